@@ -1,0 +1,36 @@
+#pragma once
+// The data model: the tables and saved queries (views) of the database, kept
+// as numbered migration scripts in data/migrations (NNNN_名稱.sql). A new file
+// gets every script; an older file is upgraded in one transaction; a file
+// written by a newer program is refused and left untouched.
+
+#include <QString>
+#include <QStringList>
+
+namespace 資料模型 {
+
+struct 遷移 {
+    int 版本;
+    QString 名稱;
+    QString 腳本;
+};
+
+// Every migration script, in version order.
+QList<遷移> 全部遷移();
+// The version a database of this program has.
+int 目前版本();
+
+enum class 準備結果 { 已建立, 已升級, 已是最新 };
+
+// Creates the encrypted file when it does not exist, else upgrades it.
+// Throws 資料庫錯誤: the general error when the file cannot be opened or the
+// key is wrong; 錯誤種類::其他 with a clear text when the file is newer.
+準備結果 準備資料庫(const QString& 檔案, const QString& 密碼);
+
+// Creates a new, empty encrypted database file (throws when it exists).
+void 建立空資料庫(const QString& 檔案, const QString& 密碼);
+
+// The text shown when a database comes from a newer program.
+QString 版本過新訊息(int 檔案版本);
+
+}  // namespace 資料模型

@@ -1,0 +1,163 @@
+#pragma once
+// The database layer: encrypted SQLCipher files opened by connection string,
+// pooled connections, statements with bound parameters, static result sets,
+// transactions and the error kinds the forms tell apart.
+//
+//   資料庫連線 cn(g().g連線字串);                 // from the pool
+//   auto rs = cn.查詢("SELECT 使用者 FROM 使用者資料 WHERE 管理者 = ?", {"Y"});
+//   while (!rs.eof()) { QString u = rs.文字("使用者"); rs.MoveNext(); }
+//   交易 t(cn); cn.執行("DELETE FROM 備忘錄 WHERE 編號 = ?", {id}); t.認可();
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+#include <stdexcept>
+
+struct sqlite3;
+
+// Error kinds: a duplicate key; the general error (not a database, damaged,
+// cannot be opened, wrong password); busy (another workstation kept the file
+// locked past the time-out); anything else.
+enum class 錯誤種類 { 重複鍵, 一般錯誤, 忙碌, 其他 };
+
+class 資料庫錯誤 : public std::runtime_error {
+public:
+    資料庫錯誤(錯誤種類 種類, int 原生碼, const QString& 訊息);
+    錯誤種類 種類() const { return 種類_; }
+    int 原生碼() const { return 原生碼_; }
+    // The text to show the user.
+    QString 訊息() const { return 訊息_; }
+
+private:
+    錯誤種類 種類_;
+    int 原生碼_;
+    QString 訊息_;
+};
+
+// The parts of a connection string: "Data Source=<file>;...Password=<key>".
+// The start-up builds it; keys are case-insensitive; "Jet OLEDB:Database
+// Password" and "Password" both name the key.
+struct 連線設定 {
+    QString 檔案;
+    QString 密碼;
+    static 連線設定 解析(const QString& 連線字串);
+    static QString 組成(const QString& 檔案, const QString& 密碼);
+};
+
+// A static, read-only result set held in memory, with the cursor moves of a
+// recordset. A null column reads as "" through 文字().
+class 資料集 {
+public:
+    資料集() = default;
+    資料集(QStringList 欄位, QVector<QVector<QVariant>> 列);
+
+    const QStringList& 欄位名稱() const { return 欄位_; }
+    int 欄位數() const { return 欄位_.size(); }
+    int RecordCount() const { return 列_.size(); }
+    bool 空的() const { return 列_.isEmpty(); }
+
+    bool bof() const { return 位置_ < 0 || 列_.isEmpty(); }
+    bool eof() const { return 位置_ >= 列_.size() || 列_.isEmpty(); }
+    void MoveFirst() { 位置_ = 0; }
+    void MoveLast() { 位置_ = 列_.size() - 1; }
+    void MoveNext() { if (位置_ < 列_.size()) ++位置_; }
+    void MovePrevious() { if (位置_ >= 0) --位置_; }
+    int AbsolutePosition() const { return 位置_; }  // 0-based
+    void 移到(int 列) { 位置_ = 列; }
+    // Moves to the first row from the current one whose column equals the
+    // value (as text); false and EOF when none.
+    bool Find(const QString& 欄位, const QVariant& 值);
+
+    int 欄位索引(const QString& 名稱) const;  // -1 when absent
+    QVariant 值(int 欄) const;
+    QVariant 值(const QString& 欄位) const;
+    QString 文字(int 欄) const;
+    QString 文字(const QString& 欄位) const;
+    double 數值(const QString& 欄位) const;   // read through val
+    QByteArray 位元組(const QString& 欄位) const;
+
+    const QVector<QVector<QVariant>>& 全部列() const { return 列_; }
+    const QVector<QVariant>& 列(int i) const { return 列_[i]; }
+
+private:
+    QStringList 欄位_;
+    QVector<QVector<QVariant>> 列_;
+    int 位置_ = 0;
+};
+
+// A connection taken from the pool of its connection string; given back when
+// the object goes out of scope (an open transaction is rolled back first).
+class 資料庫連線 {
+public:
+    explicit 資料庫連線(const QString& 連線字串);
+    ~資料庫連線();
+    資料庫連線(const 資料庫連線&) = delete;
+    資料庫連線& operator=(const 資料庫連線&) = delete;
+
+    // Runs a statement with "?" parameters; returns the number of rows changed.
+    int 執行(const QString& sql, const QVariantList& 參數 = {});
+    // Runs several statements separated by ";" (no parameters): schema scripts.
+    void 執行腳本(const QString& sql);
+    資料集 查詢(const QString& sql, const QVariantList& 參數 = {});
+    // The first column of the first row, or an invalid QVariant when no row.
+    QVariant 單值(const QString& sql, const QVariantList& 參數 = {});
+    qint64 最後插入列號() const;
+
+    // Transactions: BEGIN IMMEDIATE so the write lock is taken up front.
+    void 開始交易();
+    void 認可();
+    void 復原();
+    bool 交易中() const;
+
+    bool 資料表存在(const QString& 名稱);
+    sqlite3* 原生() const { return db_; }
+    const QString& 連線字串() const { return 字串_; }
+
+private:
+    QString 字串_;
+    sqlite3* db_ = nullptr;
+    bool 有效_ = true;  // false once an error left the handle unfit for reuse
+};
+
+// Scope guard of a transaction: begins on construction, rolls back on
+// destruction unless 認可() was called.
+class 交易 {
+public:
+    explicit 交易(資料庫連線& cn) : cn_(cn) { cn_.開始交易(); }
+    ~交易();
+    void 認可();
+    交易(const 交易&) = delete;
+    交易& operator=(const 交易&) = delete;
+
+private:
+    資料庫連線& cn_;
+    bool 完成_ = false;
+};
+
+namespace 資料庫 {
+// How long a statement waits for another workstation's lock (milliseconds).
+void 設定忙碌逾時(int 毫秒);
+int 忙碌逾時();
+// Closes every idle pooled connection (all, or those of one connection string).
+// Call before replacing, renaming or deleting a database file.
+void 清空連線池(const QString& 連線字串 = {});
+int 閒置連線數(const QString& 連線字串);
+// Opens a fresh, unpooled handle (throws 資料庫錯誤); the caller closes it with
+// sqlite3_close. Used by the pool and by compaction.
+sqlite3* 開啟新連線(const QString& 檔案, const QString& 密碼);
+// Checks that the file opens with the key and reads as a database.
+bool 可開啟(const QString& 檔案, const QString& 密碼, QString* 錯誤文字 = nullptr);
+// Copies the whole database into a new encrypted file (compacting it) under
+// the given key; the target must not exist.
+void 壓縮複製(const QString& 來源檔案, const QString& 來源密碼, const QString& 目標檔案,
+              const QString& 目標密碼);
+// Changes the key of a database file.
+void 變更密碼(const QString& 檔案, const QString& 舊密碼, const QString& 新密碼);
+// The text-number reading of the queries' val(): leading blanks skipped,
+// reading stops at the first character that cannot continue a number,
+// an empty or non-numeric text is 0.
+double val(const QString& 文字);
+}  // namespace 資料庫

@@ -1,0 +1,106 @@
+#include "platform/forms/訊息.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+class 對話框訊息服務 : public 訊息服務 {
+public:
+    訊息回答 顯示(const 訊息& m, QWidget* 父視窗) override {
+        QMessageBox box(父視窗 ? 父視窗 : QApplication::activeWindow());
+        box.setWindowTitle(m.標題);
+        box.setText(m.內容);
+        switch (m.圖示) {
+            case 訊息圖示::資訊: box.setIcon(QMessageBox::Information); break;
+            case 訊息圖示::驚嘆: box.setIcon(QMessageBox::Warning); break;
+            case 訊息圖示::錯誤: box.setIcon(QMessageBox::Critical); break;
+            case 訊息圖示::詢問: box.setIcon(QMessageBox::Question); break;
+            case 訊息圖示::無: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        struct 鈕 { QString 文字; QMessageBox::ButtonRole 角色; 訊息回答 回答; };
+        QVector<鈕> 鈕列;
+        switch (m.按鈕) {
+            case 訊息按鈕::確定: 鈕列 = {{"確定", QMessageBox::AcceptRole, 訊息回答::確定}}; break;
+            case 訊息按鈕::確定取消:
+                鈕列 = {{"確定", QMessageBox::AcceptRole, 訊息回答::確定},
+                        {"取消", QMessageBox::RejectRole, 訊息回答::取消}};
+                break;
+            case 訊息按鈕::是否:
+                鈕列 = {{"是(&Y)", QMessageBox::YesRole, 訊息回答::是},
+                        {"否(&N)", QMessageBox::NoRole, 訊息回答::否}};
+                break;
+            case 訊息按鈕::是否取消:
+                鈕列 = {{"是(&Y)", QMessageBox::YesRole, 訊息回答::是},
+                        {"否(&N)", QMessageBox::NoRole, 訊息回答::否},
+                        {"取消", QMessageBox::RejectRole, 訊息回答::取消}};
+                break;
+            case 訊息按鈕::重試取消:
+                鈕列 = {{"重試(&R)", QMessageBox::AcceptRole, 訊息回答::重試},
+                        {"取消", QMessageBox::RejectRole, 訊息回答::取消}};
+                break;
+        }
+        QVector<QPushButton*> 按鈕;
+        for (const auto& b : 鈕列) 按鈕.append(box.addButton(b.文字, b.角色));
+        if (m.預設按鈕 >= 0 && m.預設按鈕 < 按鈕.size()) box.setDefaultButton(按鈕[m.預設按鈕]);
+        box.exec();
+        for (int i = 0; i < 按鈕.size(); ++i)
+            if (box.clickedButton() == 按鈕[i]) return 鈕列[i].回答;
+        // Closed without a button: the cancelling answer of the set.
+        return 鈕列.size() > 1 ? 鈕列.last().回答 : 鈕列.first().回答;
+    }
+};
+
+對話框訊息服務& 預設服務() {
+    static 對話框訊息服務 s;
+    return s;
+}
+
+訊息服務* 目前 = nullptr;
+
+}  // namespace
+
+void 設定訊息服務(訊息服務* 服務) { 目前 = 服務; }
+
+訊息服務& 目前訊息服務() { return 目前 ? *目前 : 預設服務(); }
+
+訊息回答 顯示訊息(const QString& 內容, 訊息按鈕 按鈕, 訊息圖示 圖示, const QString& 標題,
+                  QWidget* 父視窗, int 預設按鈕) {
+    訊息 m{內容, 標題, 按鈕, 圖示, 預設按鈕};
+    return 目前訊息服務().顯示(m, 父視窗);
+}
+
+void 提示訊息(const QString& 內容, const QString& 標題, QWidget* 父視窗) {
+    顯示訊息(內容, 訊息按鈕::確定, 訊息圖示::資訊, 標題, 父視窗);
+}
+
+void 警告訊息(const QString& 內容, const QString& 標題, QWidget* 父視窗) {
+    顯示訊息(內容, 訊息按鈕::確定, 訊息圖示::驚嘆, 標題, 父視窗);
+}
+
+void 錯誤訊息(const QString& 內容, const QString& 標題, QWidget* 父視窗) {
+    顯示訊息(內容, 訊息按鈕::確定, 訊息圖示::錯誤, 標題, 父視窗);
+}
+
+bool 詢問訊息(const QString& 內容, const QString& 標題, QWidget* 父視窗, bool 預設否) {
+    return 顯示訊息(內容, 訊息按鈕::是否, 訊息圖示::詢問, 標題, 父視窗, 預設否 ? 1 : 0) ==
+           訊息回答::是;
+}
+
+訊息記錄器::訊息記錄器() : 先前服務(目前) { 設定訊息服務(this); }
+
+訊息記錄器::~訊息記錄器() { 設定訊息服務(先前服務); }
+
+訊息回答 訊息記錄器::顯示(const 訊息& m, QWidget*) {
+    已顯示.append(m);
+    if (!回答佇列.isEmpty()) return 回答佇列.dequeue();
+    switch (m.按鈕) {
+        case 訊息按鈕::確定:
+        case 訊息按鈕::確定取消: return 訊息回答::確定;
+        case 訊息按鈕::是否:
+        case 訊息按鈕::是否取消: return 訊息回答::是;
+        case 訊息按鈕::重試取消: return 訊息回答::重試;
+    }
+    return 訊息回答::確定;
+}

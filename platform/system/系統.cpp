@@ -1,0 +1,140 @@
+#include "platform/system/系統.h"
+
+#include <QFile>
+#include <QSysInfo>
+#include <QtGlobal>
+#include <cerrno>
+#include <iconv.h>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+std::optional<QDateTime> 固定時刻;
+std::optional<QString> 使用者覆寫, 電腦覆寫, 環境覆寫, 系統覆寫;
+
+// Encodes one character (one or two UTF-16 units); empty when Big5 lacks it.
+QByteArray 編碼一字(iconv_t cd, const QString& 字) {
+    QByteArray in = 字.toUtf8();
+    char out[16];
+    char* ip = in.data();
+    size_t il = in.size();
+    char* op = out;
+    size_t ol = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1)) return {};
+    return QByteArray(out, static_cast<int>(op - out));
+}
+
+template <typename F>
+void 逐字(const QString& 文字, F&& f) {
+    for (int i = 0; i < 文字.size();) {
+        int n = (文字.at(i).isHighSurrogate() && i + 1 < 文字.size()) ? 2 : 1;
+        f(文字.mid(i, n));
+        i += n;
+    }
+}
+
+struct Iconv {
+    iconv_t cd;
+    Iconv(const char* to, const char* from) : cd(iconv_open(to, from)) {}
+    ~Iconv() {
+        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    }
+};
+}  // namespace
+
+namespace 系統時鐘 {
+QDateTime 現在() { return 固定時刻 ? *固定時刻 : QDateTime::currentDateTime(); }
+QDate 今天() { return 現在().date(); }
+void 固定(const QDateTime& 時刻) { 固定時刻 = 時刻; }
+void 解除固定() { 固定時刻.reset(); }
+}  // namespace 系統時鐘
+
+namespace 系統資訊 {
+QString 使用者名稱() {
+    if (使用者覆寫) return *使用者覆寫;
+    if (passwd* pw = getpwuid(geteuid())) return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+QString 電腦名稱() {
+    if (電腦覆寫) return *電腦覆寫;
+    return QSysInfo::machineHostName();
+}
+QString 環境使用者名稱() {
+    if (環境覆寫) return *環境覆寫;
+    QString v = qEnvironmentVariable("USERNAME");
+    return v.isEmpty() ? qEnvironmentVariable("USER") : v;
+}
+QString 作業系統名稱() {
+    if (系統覆寫) return *系統覆寫;
+    return QSysInfo::prettyProductName();
+}
+void 設定使用者名稱(std::optional<QString> v) { 使用者覆寫 = std::move(v); }
+void 設定電腦名稱(std::optional<QString> v) { 電腦覆寫 = std::move(v); }
+void 設定環境使用者名稱(std::optional<QString> v) { 環境覆寫 = std::move(v); }
+void 設定作業系統名稱(std::optional<QString> v) { 系統覆寫 = std::move(v); }
+}  // namespace 系統資訊
+
+namespace Big5 {
+QByteArray 編碼(const QString& 文字) {
+    Iconv c("CP950", "UTF-8");
+    QByteArray out;
+    逐字(文字, [&](const QString& 字) {
+        QByteArray b = 編碼一字(c.cd, 字);
+        out += b.isEmpty() ? QByteArray("?") : b;
+    });
+    return out;
+}
+
+QString 解碼(const QByteArray& 位元組) {
+    Iconv c("UTF-8", "CP950");
+    QString out;
+    int i = 0;
+    while (i < 位元組.size()) {
+        unsigned char b = static_cast<unsigned char>(位元組[i]);
+        int n = (b >= 0x81 && b <= 0xFE && i + 1 < 位元組.size()) ? 2 : 1;
+        QByteArray in = 位元組.mid(i, n);
+        char buf[16];
+        char* ip = in.data();
+        size_t il = in.size();
+        char* op = buf;
+        size_t ol = sizeof buf;
+        iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(c.cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1))
+            out += QLatin1Char('?');
+        else
+            out += QString::fromUtf8(buf, static_cast<int>(op - buf));
+        i += n;
+    }
+    return out;
+}
+
+int 位元組數(const QString& 文字) {
+    Iconv c("CP950", "UTF-8");
+    int n = 0;
+    逐字(文字, [&](const QString& 字) {
+        QByteArray b = 編碼一字(c.cd, 字);
+        n += b.isEmpty() ? 1 : b.size();
+    });
+    return n;
+}
+
+QString 截取(const QString& 文字, int 最多位元組) {
+    Iconv c("CP950", "UTF-8");
+    QString out;
+    int n = 0;
+    bool 滿 = false;
+    逐字(文字, [&](const QString& 字) {
+        if (滿) return;
+        QByteArray b = 編碼一字(c.cd, 字);
+        int w = b.isEmpty() ? 1 : b.size();
+        if (n + w > 最多位元組) {
+            滿 = true;
+            return;
+        }
+        n += w;
+        out += 字;
+    });
+    return out;
+}
+}  // namespace Big5
