@@ -1,0 +1,282 @@
+#include "smsclient/DrusilSMS.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "smsclient/Cp950.h"
+#include "smsclient/Module.h"
+
+namespace corvane {
+namespace {
+
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+// A text argument in the gateway's code page; null counts as empty.
+std::string Arg(const char* text) { return text ? ToCp950(text) : std::string(); }
+
+// The decimal number formed by the leading digits; none, or a number that is
+// no port, gives 0, to which no connection can be made.
+unsigned short LeadingPort(const std::string& text) {
+    unsigned long port = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        port = port * 10 + static_cast<unsigned long>(c - '0');
+        if (port > 65535) return 0;
+    }
+    return static_cast<unsigned short>(port);
+}
+
+timeval ToTimeval(milliseconds ms) {
+    // A zero time-out would mean "wait for ever" to the socket.
+    long total = ms.count() > 0 ? static_cast<long>(ms.count()) : 1;
+    return timeval{total / 1000, static_cast<suseconds_t>((total % 1000) * 1000)};
+}
+
+bool SetNonBlocking(int fd, bool on) {
+    int flags = fcntl(fd, F_GETFL, 0);
+    if (flags < 0) return false;
+    flags = on ? (flags | O_NONBLOCK) : (flags & ~O_NONBLOCK);
+    return fcntl(fd, F_SETFL, flags) == 0;
+}
+
+// Waits until fd reports one of events, an error or a hang-up; returns the
+// reported events, 0 when the time ran out.
+short WaitFor(int fd, short events, milliseconds timeout) {
+    auto deadline = Clock::now() + timeout;
+    for (;;) {
+        auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+        pollfd p{fd, events, 0};
+        int n = poll(&p, 1, left.count() > 0 ? static_cast<int>(left.count()) : 0);
+        if (n > 0) return p.revents;
+        if (n == 0 || errno != EINTR) return 0;
+    }
+}
+
+bool ResolveHost(const std::string& name, in_addr& address) {
+    if (inet_pton(AF_INET, name.c_str(), &address) == 1) return true;
+    if (name.empty()) return false;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(name.c_str(), nullptr, &hints, &found) != 0 || !found) return false;
+    address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
+    freeaddrinfo(found);
+    return true;
+}
+
+}  // namespace
+
+DrusilSMS::DrusilSMS() : DrusilSMS(Timeouts{}) {}
+
+DrusilSMS::DrusilSMS(const Timeouts& timeouts) : timeouts_(timeouts) { module::Lock(); }
+
+DrusilSMS::~DrusilSMS() {
+    // Releasing the object ends its connection; a caller that forgot EndCon
+    // must not leave the socket behind.
+    Close();
+    module::Unlock();
+}
+
+HRESULT DrusilSMS::QueryInterface(const char* iid, void** ppv) {
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
+    if (SameId(iid, IID_IUnknown) || SameId(iid, IID_IDrusilSMS)) {
+        *ppv = static_cast<IDrusilSMS*>(this);
+        AddRef();
+        return S_OK;
+    }
+    return E_NOINTERFACE;
+}
+
+std::uint32_t DrusilSMS::AddRef() { return ++references_; }
+
+std::uint32_t DrusilSMS::Release() {
+    std::uint32_t left = --references_;
+    if (left == 0) delete this;
+    return left;
+}
+
+void DrusilSMS::ClearTexts() {
+    message_.clear();
+    sender_.clear();
+}
+
+void DrusilSMS::Close() {
+    if (socket_ < 0) return;
+    shutdown(socket_, SHUT_WR);
+    close(socket_);
+    socket_ = -1;
+}
+
+short DrusilSMS::Fail(short status, const char* text) {
+    Close();
+    message_ = text;
+    return status;
+}
+
+bool DrusilSMS::Connect(const sockaddr_in& address) {
+    if (address.sin_port == 0) return false;
+    if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return true;
+    if (errno != EINPROGRESS && errno != EINTR) return false;
+    if (!(WaitFor(socket_, POLLOUT, timeouts_.connect) & POLLOUT)) return false;
+    // Writable also after a refusal: the socket's error tells.
+    int error = 0;
+    socklen_t length = sizeof error;
+    return getsockopt(socket_, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
+short DrusilSMS::StartCon(const char* ServerName, const char* ServerPort, const char* UserID,
+                          const char* Passwd) {
+    Close();
+    ClearTexts();
+    const std::string server = Arg(ServerName);
+    const unsigned short port = LeadingPort(Arg(ServerPort));
+    const RecordFit fit = BuildLogIn(request_, Arg(UserID), Arg(Passwd));
+    if (fit != RecordFit::kFits) return Exchange(fit);  // refused before connecting
+
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    if (!ResolveHost(server, address.sin_addr)) return Fail(kStatusHostName, kTextHostName);
+
+    socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket_ < 0) return Fail(kStatusSocket, kTextCreate);
+    const timeval sendTimeout = ToTimeval(timeouts_.send);
+    if (setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout) != 0)
+        return Fail(kStatusSocket, kTextSendTimeout);
+    const timeval receiveTimeout = ToTimeval(timeouts_.receive);
+    if (setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &receiveTimeout, sizeof receiveTimeout) != 0)
+        return Fail(kStatusSocket, kTextReceiveTimeout);
+    if (!SetNonBlocking(socket_, true)) return Fail(kStatusSocket, kTextBlocking);
+    if (!Connect(address)) return Fail(kStatusConnect, kTextConnect);
+    if (!SetNonBlocking(socket_, false)) return Fail(kStatusSocket, kTextBlocking);
+
+    // The log-in request was built above; a refused log-in leaves the
+    // connection open for the caller's EndCon.
+    return Exchange(RecordFit::kFits);
+}
+
+short DrusilSMS::SendMsg(const char* MobileNum, const char* SMSMessage) {
+    ClearTexts();
+    return Exchange(BuildTextMessage(request_, Arg(MobileNum), kSendAtOnce, {}, Arg(SMSMessage)));
+}
+
+short DrusilSMS::SendMsg_Reserve(const char* MobileNum, const char* SMSMessage,
+                                 const char* Reserve_Time) {
+    ClearTexts();
+    return Exchange(BuildTextMessage(request_, Arg(MobileNum), kSendScheduled, {Arg(Reserve_Time)},
+                                     Arg(SMSMessage)));
+}
+
+short DrusilSMS::SendMsg_Expire(const char* MobileNum, const char* SMSMessage,
+                                const char* Expire_Time) {
+    ClearTexts();
+    return Exchange(BuildTextMessage(request_, Arg(MobileNum), kSendWithExpiry, {Arg(Expire_Time)},
+                                     Arg(SMSMessage)));
+}
+
+short DrusilSMS::SendMsg_Reserve_Expire(const char* MobileNum, const char* SMSMessage,
+                                        const char* Reserve_Time, const char* Expire_Time) {
+    ClearTexts();
+    return Exchange(BuildTextMessage(request_, Arg(MobileNum), kSendScheduledWithExpiry,
+                                     {Arg(Reserve_Time), Arg(Expire_Time)}, Arg(SMSMessage)));
+}
+
+short DrusilSMS::SendMsg_WapPush(const char* MobileNum, const char* WapTitle, const char* WapURL) {
+    ClearTexts();
+    return Exchange(BuildWapPush(request_, Arg(MobileNum), Arg(WapURL), Arg(WapTitle)));
+}
+
+short DrusilSMS::QueryMsg(const char* MessageID) {
+    ClearTexts();
+    return Exchange(BuildQuery(request_, kQueryMessage, Arg(MessageID)));
+}
+
+short DrusilSMS::QueryMsg_WapPush(const char* MessageID) {
+    ClearTexts();
+    return Exchange(BuildQuery(request_, kQueryWapPush, Arg(MessageID)));
+}
+
+short DrusilSMS::RecvMsg() {
+    ClearTexts();
+    BuildReceive(request_);
+    return Exchange(RecordFit::kFits, true);
+}
+
+std::string DrusilSMS::Get_Message() { return message_; }
+
+std::string DrusilSMS::Get_Send_MSISDN() { return sender_; }
+
+void DrusilSMS::EndCon() {
+    ClearTexts();
+    Close();
+}
+
+bool DrusilSMS::SendRequest() {
+    if (socket_ < 0) return false;
+    size_t sent = 0;
+    while (sent < request_.size()) {
+        // MSG_NOSIGNAL: a gateway that went away must not end the program.
+        ssize_t n = send(socket_, request_.data() + sent, request_.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool DrusilSMS::ReceiveReply() {
+    reply_.fill(0);
+    ssize_t n;
+    do {
+        n = recv(socket_, reply_.data(), reply_.size(), 0);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) return false;
+
+    // A reply of one byte or more counts; but a record split over several
+    // segments is read to its end, each further piece awaited briefly.
+    size_t got = static_cast<size_t>(n);
+    const auto deadline = Clock::now() + timeouts_.receive;
+    while (got < reply_.size()) {
+        auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) break;
+        if (!WaitFor(socket_, POLLIN, std::min(timeouts_.rest, left))) break;
+        n = recv(socket_, reply_.data() + got, reply_.size() - got, MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // closed or failed after the reply began: keep what came
+        got += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+short DrusilSMS::Exchange(RecordFit fit, bool keepSender) {
+    // Nothing that does not fit the record is sent; the connection stays.
+    if (fit == RecordFit::kParametersTooLong) {
+        message_ = kTextParametersTooLong;
+        return kStatusRequestSize;
+    }
+    if (fit == RecordFit::kMessageTooLong) {
+        message_ = kTextMessageTooLong;
+        return kStatusRequestSize;
+    }
+    if (!SendRequest()) return Fail(kStatusTransfer, kTextSend);
+    if (!ReceiveReply()) return Fail(kStatusTransfer, kTextReceive);
+    const ReplyFields reply = ReadReply(reply_);
+    message_ = FromCp950(reply.text);
+    if (keepSender && reply.status == 0) sender_ = FromCp950(reply.senderNumber);
+    return reply.status;
+}
+
+}  // namespace corvane

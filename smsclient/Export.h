@@ -1,0 +1,3 @@
+#pragma once
+// What the library exports; everything else stays hidden.
+#define CORVANE_EXPORT __attribute__((visibility("default")))

@@ -1,0 +1,463 @@
+// The SMS gateway client against the loopback gateway: byte-exact requests,
+// replies and statuses, failures, time-outs and the connection's life.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "TestGateway.h"
+#include "smsclient/DrusilSMS.h"
+
+namespace {
+
+using corvane::DrusilSMS;
+using corvane::IDrusilSMS;
+using corvane::RequestRecord;
+using gateway::Answer;
+using gateway::Connection;
+using gateway::RefusingPort;
+using gateway::TestGateway;
+using std::chrono::milliseconds;
+
+constexpr const char* kLocal = "127.0.0.1";
+
+DrusilSMS::Timeouts Fast() {
+    DrusilSMS::Timeouts t;
+    t.connect = milliseconds(2000);
+    t.send = milliseconds(500);
+    t.receive = milliseconds(300);
+    t.rest = milliseconds(50);
+    return t;
+}
+
+// The request record the gateway must get: the given length bytes, the
+// parameter bytes from offset 6 and the message bytes from offset 106; every
+// other byte 0.
+RequestRecord Expected(unsigned char kind, unsigned char coding, unsigned char parameterLength,
+                       unsigned char messageLength, const std::string& parameters,
+                       const std::string& message = {}) {
+    RequestRecord r{};
+    r[0] = kind;
+    r[1] = coding;
+    r[4] = parameterLength;
+    r[5] = messageLength;
+    std::copy(parameters.begin(), parameters.end(), r.begin() + 6);
+    std::copy(message.begin(), message.end(), r.begin() + 106);
+    return r;
+}
+
+// Writes "|" as the NUL that ends each text.
+std::string Nul(std::string text) {
+    std::replace(text.begin(), text.end(), '|', '\0');
+    return text;
+}
+
+std::string Differences(const RequestRecord& got, const RequestRecord& want) {
+    std::string out;
+    for (std::size_t i = 0; i < got.size(); ++i)
+        if (got[i] != want[i]) {
+            char line[64];
+            std::snprintf(line, sizeof line, "offset %zu: got 0x%02X, want 0x%02X\n", i, got[i],
+                          want[i]);
+            out += line;
+        }
+    return out;
+}
+
+class DrusilSMSTest : public ::testing::Test {
+  protected:
+    short LogIn(IDrusilSMS& client) {
+        return client.StartCon(kLocal, gateway_.portText().c_str(), "abc", "xyz");
+    }
+    std::vector<Connection> Closed(std::size_t index = 0) {
+        EXPECT_TRUE(gateway_.WaitClosed(index)) << "the client did not close connection " << index;
+        return gateway_.connections();
+    }
+
+    TestGateway gateway_;
+    DrusilSMS client_{Fast()};
+};
+
+// ---- Request records -------------------------------------------------------
+
+struct RecordCase {
+    const char* name;
+    std::function<short(IDrusilSMS&)> call;
+    RequestRecord expected;
+};
+
+const std::string kText159(159, 'M');
+
+std::vector<RecordCase> RecordCases() {
+    return {
+        {"SendMsg", [](IDrusilSMS& c) { return c.SendMsg("0912345678", "Hello"); },
+         Expected(1, 1, 14, 5, Nul("0912345678|01|"), Nul("Hello|"))},
+        {"SendMsg international", [](IDrusilSMS& c) { return c.SendMsg("+886912345678", "Hi"); },
+         Expected(15, 1, 17, 2, Nul("+886912345678|01|"), Nul("Hi|"))},
+        {"SendMsg_Reserve",
+         [](IDrusilSMS& c) { return c.SendMsg_Reserve("0912345678", "Hi", "250301083000"); },
+         Expected(1, 1, 27, 2, Nul("0912345678|03|250301083000|"), Nul("Hi|"))},
+        {"SendMsg_Reserve international",
+         [](IDrusilSMS& c) { return c.SendMsg_Reserve("+85291234567", "Hi", "250301083000"); },
+         Expected(15, 1, 29, 2, Nul("+85291234567|03|250301083000|"), Nul("Hi|"))},
+        {"SendMsg_Expire",
+         [](IDrusilSMS& c) { return c.SendMsg_Expire("0912345678", "Hi", "250302000000"); },
+         Expected(1, 1, 27, 2, Nul("0912345678|02|250302000000|"), Nul("Hi|"))},
+        {"SendMsg_Reserve_Expire",
+         [](IDrusilSMS& c) {
+             return c.SendMsg_Reserve_Expire("0912345678", "Hi", "250301083000", "250302000000");
+         },
+         Expected(1, 1, 40, 2, Nul("0912345678|04|250301083000|250302000000|"), Nul("Hi|"))},
+        {"SendMsg_WapPush one-byte URL and title",
+         [](IDrusilSMS& c) { return c.SendMsg_WapPush("0912345678", "T", "U"); },
+         Expected(13, 1, 14, 4, Nul("0912345678|01|"), Nul("U|T|"))},
+        {"SendMsg_WapPush URL before title",
+         [](IDrusilSMS& c) { return c.SendMsg_WapPush("+886912345678", "Title", "http://x/y"); },
+         Expected(13, 1, 17, 17, Nul("+886912345678|01|"), Nul("http://x/y|Title|"))},
+        {"QueryMsg", [](IDrusilSMS& c) { return c.QueryMsg("MID-42"); },
+         Expected(2, 0, 7, 0, Nul("MID-42|"))},
+        {"QueryMsg_WapPush", [](IDrusilSMS& c) { return c.QueryMsg_WapPush("W7"); },
+         Expected(14, 0, 3, 0, Nul("W7|"))},
+        {"RecvMsg", [](IDrusilSMS& c) { return c.RecvMsg(); }, Expected(3, 0, 0, 0, "")},
+        {"159-byte text fills the record, NUL at 265",
+         [](IDrusilSMS& c) { return c.SendMsg("0912345678", kText159.c_str()); },
+         Expected(1, 1, 14, 159, Nul("0912345678|01|"), kText159)},
+        {"Big5 text counts bytes", [](IDrusilSMS& c) { return c.SendMsg("0912345678", "測試€a"); },
+         Expected(1, 1, 14, 7, Nul("0912345678|01|"),
+                  "\xB4\xFA\xB8\xD5\xA3\xE1"
+                  "a")},
+        {"a character Big5 lacks becomes ?",
+         [](IDrusilSMS& c) { return c.SendMsg("0912345678", "x😀y"); },
+         Expected(1, 1, 14, 3, Nul("0912345678|01|"), "x?y")},
+        {"null texts count as empty", [](IDrusilSMS& c) { return c.SendMsg(nullptr, nullptr); },
+         Expected(1, 1, 4, 0, Nul("|01|"))},
+    };
+}
+
+TEST_F(DrusilSMSTest, EveryRequestKindIsSentAsItsByteRecord) {
+    const auto cases = RecordCases();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(LogIn(client_), 0);
+        EXPECT_EQ(cases[i].call(client_), 0);
+        client_.EndCon();
+        const auto connections = Closed(i);
+        ASSERT_EQ(connections[i].requests.size(), 2u);
+        EXPECT_EQ(connections[i].requests[1], cases[i].expected)
+            << Differences(connections[i].requests[1], cases[i].expected);
+    }
+}
+
+TEST_F(DrusilSMSTest, LogInRequestCarriesAccountAndPassword) {
+    ASSERT_EQ(LogIn(client_), 0);
+    client_.EndCon();
+    const auto connections = Closed();
+    ASSERT_EQ(connections[0].requests.size(), 1u);
+    const RequestRecord want = Expected(0, 0, 8, 0, Nul("abc|xyz|"));
+    EXPECT_EQ(connections[0].requests[0], want) << Differences(connections[0].requests[0], want);
+}
+
+// ---- Statuses and reply texts ---------------------------------------------
+
+TEST_F(DrusilSMSTest, RefusedLogInKeepsStatusTextAndConnection) {
+    struct Case {
+        unsigned char status;
+        const char* text;
+    };
+    const Case cases[] = {{1, "wrong password"}, {2, "no such account"}, {3, "too many links"}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        gateway_.Script({Answer::Record(cases[i].status, cases[i].text)});
+        EXPECT_EQ(LogIn(client_), cases[i].status);
+        EXPECT_EQ(client_.Get_Message(), cases[i].text);
+        EXPECT_TRUE(client_.connected());
+        EXPECT_FALSE(gateway_.connections()[i].closedByClient);
+        client_.EndCon();
+        EXPECT_EQ(client_.Get_Message(), "");
+        Closed(i);
+    }
+}
+
+TEST_F(DrusilSMSTest, EachSendReturnsTheGatewaysStatusAndText) {
+    struct Case {
+        unsigned char status;
+        std::string replyBytes;  // as the gateway sends it (Big5)
+        std::string text;        // as the caller gets it
+    };
+    const Case cases[] = {
+        {0, "MID-1001", "MID-1001"},
+        {2, "coding", "coding"},
+        {6, "\xB8\xB9\xBD\x58\xBF\xF9\xBB\x7E", "號碼錯誤"},
+        {8, "expiry", "expiry"},
+        {9, "schedule", "schedule"},
+        {11, "busy", "busy"},
+        {200, "other", "other"},
+        {0, "", ""},
+    };
+    ASSERT_EQ(LogIn(client_), 0);
+    for (const Case& c : cases) gateway_.Script({Answer::Record(c.status, c.replyBytes)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(client_.SendMsg("0912345678", "text"), c.status);
+        EXPECT_EQ(client_.Get_Message(), c.text);
+    }
+    EXPECT_TRUE(client_.connected());
+}
+
+TEST_F(DrusilSMSTest, OneByteReplyGivesItsStatusAndNoText) {
+    ASSERT_EQ(LogIn(client_), 0);
+    gateway_.Script({Answer::Raw({6})});
+    EXPECT_EQ(client_.SendMsg("0912345678", "text"), 6);
+    EXPECT_EQ(client_.Get_Message(), "");
+    // The exchange stays in step: the next request gets its own reply.
+    gateway_.Script({Answer::Record(0, "next")});
+    EXPECT_EQ(client_.QueryMsg("1"), 0);
+    EXPECT_EQ(client_.Get_Message(), "next");
+}
+
+TEST_F(DrusilSMSTest, FullReplyTextWithoutNulEndsAtTheRecord) {
+    const std::string text(160, 'x');
+    ASSERT_EQ(LogIn(client_), 0);
+    gateway_.Script({Answer::Record(0, text)});
+    EXPECT_EQ(client_.QueryMsg("1"), 0);
+    EXPECT_EQ(client_.Get_Message(), text);
+}
+
+TEST_F(DrusilSMSTest, SenderNumberWithoutNulStopsAtItsField) {
+    const std::string sender(80, '9');
+    const std::string text = "reply";
+    ASSERT_EQ(LogIn(client_), 0);
+    gateway_.Script({Answer::Record(0, text, sender)});
+    EXPECT_EQ(client_.RecvMsg(), 0);
+    EXPECT_EQ(client_.Get_Send_MSISDN(), sender);
+    EXPECT_EQ(client_.Get_Message(), text);
+}
+
+TEST_F(DrusilSMSTest, SenderNumberIsKeptOnlyForAnAcceptedReceive) {
+    ASSERT_EQ(LogIn(client_), 0);
+    gateway_.Script({Answer::Record(0, "hello", "0911222333"), Answer::Record(0, "q"),
+                     Answer::Record(4, "none", "0911222333")});
+    EXPECT_EQ(client_.RecvMsg(), 0);
+    EXPECT_EQ(client_.Get_Send_MSISDN(), "0911222333");
+    // Every request empties both kept texts first.
+    EXPECT_EQ(client_.QueryMsg("1"), 0);
+    EXPECT_EQ(client_.Get_Send_MSISDN(), "");
+    EXPECT_EQ(client_.RecvMsg(), 4);
+    EXPECT_EQ(client_.Get_Send_MSISDN(), "");
+    EXPECT_EQ(client_.Get_Message(), "none");
+}
+
+TEST_F(DrusilSMSTest, ReplySplitOverSegmentsIsReadWhole) {
+    DrusilSMS::Timeouts t = Fast();
+    t.rest = milliseconds(250);
+    client_.setTimeouts(t);
+    const std::string text = "split reply text";
+    const std::string sender = "0933444555";
+    for (std::size_t at : {1u, 10u, 90u, 200u}) {
+        SCOPED_TRACE(at);
+        ASSERT_EQ(LogIn(client_), 0);
+        gateway_.Script({Answer::Split(Answer::Record(0, text, sender), at, milliseconds(30)),
+                         Answer::Record(9, "second")});
+        EXPECT_EQ(client_.RecvMsg(), 0);
+        EXPECT_EQ(client_.Get_Message(), text);
+        EXPECT_EQ(client_.Get_Send_MSISDN(), sender);
+        // No piece of the first reply is taken for the second.
+        EXPECT_EQ(client_.SendMsg("0912345678", "x"), 9);
+        EXPECT_EQ(client_.Get_Message(), "second");
+        client_.EndCon();
+    }
+}
+
+// ---- Failures --------------------------------------------------------------
+
+TEST_F(DrusilSMSTest, ConnectionClosedWithoutReplyIsAReceiveFailure) {
+    ASSERT_EQ(LogIn(client_), 0);
+    gateway_.Script({Answer::Close()});
+    EXPECT_EQ(client_.SendMsg("0912345678", "text"), -4);
+    EXPECT_EQ(client_.Get_Message(), "Socket Receive Data Error!");
+    EXPECT_FALSE(client_.connected());
+    // Every later request fails at its send until StartCon is called again.
+    EXPECT_EQ(client_.SendMsg("0912345678", "text"), -4);
+    EXPECT_EQ(client_.Get_Message(), "Socket Send Data Error!");
+    EXPECT_EQ(LogIn(client_), 0);
+    EXPECT_EQ(client_.SendMsg("0912345678", "text"), 0);
+}
+
+TEST_F(DrusilSMSTest, LogInClosedWithoutReplyIsAReceiveFailure) {
+    gateway_.Script({Answer::Close()});
+    EXPECT_EQ(LogIn(client_), -4);
+    EXPECT_EQ(client_.Get_Message(), "Socket Receive Data Error!");
+    EXPECT_FALSE(client_.connected());
+}
+
+TEST_F(DrusilSMSTest, GatewayThatNeverAnswersEndsAtTheReceiveTimeout) {
+    ASSERT_EQ(LogIn(client_), 0);
+    gateway_.Script({Answer::Silent()});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(client_.SendMsg("0912345678", "text"), -4);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(client_.Get_Message(), "Socket Receive Data Error!");
+    EXPECT_GE(elapsed, milliseconds(250));
+    EXPECT_LT(elapsed, milliseconds(1500));
+    // The failure closes the connection.
+    EXPECT_FALSE(client_.connected());
+    Closed();
+}
+
+TEST_F(DrusilSMSTest, NothingListeningIsAConnectFailure) {
+    RefusingPort refusing;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(client_.StartCon(kLocal, refusing.portText().c_str(), "abc", "xyz"), -1);
+    // A refusal is known at once; the connect time-out is not waited out.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1000));
+    EXPECT_EQ(client_.Get_Message(), "Socket Connect Error!");
+    EXPECT_FALSE(client_.connected());
+}
+
+TEST_F(DrusilSMSTest, PortIsTheLeadingDigitsOfTheText) {
+    EXPECT_EQ(client_.StartCon(kLocal, (gateway_.portText() + "x1").c_str(), "abc", "xyz"), 0);
+    client_.EndCon();
+    EXPECT_EQ(client_.StartCon(kLocal, "", "abc", "xyz"), -1);
+    EXPECT_EQ(client_.Get_Message(), "Socket Connect Error!");
+    EXPECT_EQ(client_.StartCon(kLocal, "99999999999", "abc", "xyz"), -1);
+    EXPECT_EQ(gateway_.connections().size(), 1u);
+}
+
+TEST_F(DrusilSMSTest, UnknownHostIsANameFailure) {
+    EXPECT_EQ(
+        client_.StartCon("no-such-gateway.invalid", gateway_.portText().c_str(), "abc", "xyz"), -2);
+    EXPECT_EQ(client_.Get_Message(), "WinSock Get Domain IP Error!");
+    EXPECT_FALSE(client_.connected());
+}
+
+TEST_F(DrusilSMSTest, HostNameIsResolved) {
+    EXPECT_EQ(client_.StartCon("localhost", gateway_.portText().c_str(), "abc", "xyz"), 0);
+}
+
+TEST_F(DrusilSMSTest, RequestWithoutConnectionFailsAtItsSend) {
+    EXPECT_EQ(client_.SendMsg("0912345678", "text"), -4);
+    EXPECT_EQ(client_.Get_Message(), "Socket Send Data Error!");
+    EXPECT_EQ(client_.RecvMsg(), -4);
+    EXPECT_EQ(client_.Get_Message(), "Socket Send Data Error!");
+}
+
+// ---- Records that would not fit -------------------------------------------
+
+TEST_F(DrusilSMSTest, RequestThatDoesNotFitIsRefusedUnsent) {
+    std::string big5TooLong, big5Fits = "a";
+    for (int i = 0; i < 80; ++i) big5TooLong += "測";
+    for (int i = 0; i < 79; ++i) big5Fits += "測";
+    const std::string number96(96, '9'), number97(97, '9');
+    const std::string url100(100, 'u');
+    struct Case {
+        const char* name;
+        std::function<short(IDrusilSMS&)> call;
+        short status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"160-byte text",
+         [](IDrusilSMS& c) { return c.SendMsg("1", std::string(160, 'm').c_str()); }, -5,
+         "Message Too Long Error!"},
+        {"80 Big5 characters", [&](IDrusilSMS& c) { return c.SendMsg("1", big5TooLong.c_str()); },
+         -5, "Message Too Long Error!"},
+        {"79 Big5 characters and a letter",
+         [&](IDrusilSMS& c) { return c.SendMsg("1", big5Fits.c_str()); }, 0, ""},
+        {"parameters of 100 bytes", [&](IDrusilSMS& c) { return c.SendMsg(number96.c_str(), "m"); },
+         0, ""},
+        {"parameters of 101 bytes", [&](IDrusilSMS& c) { return c.SendMsg(number97.c_str(), "m"); },
+         -5, "Parameters Too Long Error!"},
+        {"scheduled time beyond the area",
+         [&](IDrusilSMS& c) { return c.SendMsg_Reserve(number96.c_str(), "m", "2503"); }, -5,
+         "Parameters Too Long Error!"},
+        {"message identifier of 100 bytes",
+         [](IDrusilSMS& c) { return c.QueryMsg(std::string(100, 'i').c_str()); }, -5,
+         "Parameters Too Long Error!"},
+        {"WAP push of 160 bytes",
+         [&](IDrusilSMS& c) {
+             return c.SendMsg_WapPush("1", std::string(58, 't').c_str(), url100.c_str());
+         },
+         0, ""},
+        {"WAP push of 161 bytes",
+         [&](IDrusilSMS& c) {
+             return c.SendMsg_WapPush("1", std::string(59, 't').c_str(), url100.c_str());
+         },
+         -5, "Message Too Long Error!"},
+    };
+    ASSERT_EQ(LogIn(client_), 0);
+    std::size_t sent = 1;  // the log-in
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.call(client_), c.status);
+        EXPECT_EQ(client_.Get_Message(), c.text);
+        if (c.status == 0) ++sent;
+        EXPECT_TRUE(client_.connected());
+    }
+    // Only what fitted went out; the refused requests left the connection usable.
+    EXPECT_EQ(client_.SendMsg("1", "after"), 0);
+    client_.EndCon();
+    const auto connections = Closed();
+    EXPECT_EQ(connections[0].requests.size(), sent + 1);
+    EXPECT_EQ(connections[0].trailingBytes, 0u);
+}
+
+TEST_F(DrusilSMSTest, LogInThatDoesNotFitIsRefusedBeforeConnecting) {
+    const std::string password(97, 'p');  // 4 + 98 bytes
+    EXPECT_EQ(client_.StartCon(kLocal, gateway_.portText().c_str(), "abc", password.c_str()), -5);
+    EXPECT_EQ(client_.Get_Message(), "Parameters Too Long Error!");
+    EXPECT_FALSE(client_.connected());
+    EXPECT_TRUE(gateway_.connections().empty());
+}
+
+// ---- The connection's life -------------------------------------------------
+
+TEST_F(DrusilSMSTest, EndConShutsDownAfterTheLastRequest) {
+    gateway_.Script({Answer::Record(0), Answer::Record(0, "MID-1")});
+    ASSERT_EQ(LogIn(client_), 0);
+    ASSERT_EQ(client_.SendMsg("0912345678", "one"), 0);
+    EXPECT_EQ(client_.Get_Message(), "MID-1");
+    client_.EndCon();
+    EXPECT_EQ(client_.Get_Message(), "");
+    EXPECT_FALSE(client_.connected());
+    const auto connections = Closed();
+    EXPECT_EQ(connections[0].requests.size(), 2u);
+    EXPECT_EQ(connections[0].trailingBytes, 0u);
+    // The object can connect again.
+    EXPECT_EQ(LogIn(client_), 0);
+}
+
+TEST_F(DrusilSMSTest, StartConAgainClosesThePreviousConnection) {
+    ASSERT_EQ(LogIn(client_), 0);
+    ASSERT_EQ(LogIn(client_), 0);
+    EXPECT_TRUE(gateway_.WaitClosed(0));
+    EXPECT_EQ(gateway_.connections().size(), 2u);
+}
+
+TEST_F(DrusilSMSTest, FailedStartConClosesThePreviousConnection) {
+    ASSERT_EQ(LogIn(client_), 0);
+    EXPECT_EQ(client_.StartCon("no-such-gateway.invalid", "1", "abc", "xyz"), -2);
+    EXPECT_TRUE(gateway_.WaitClosed(0));
+}
+
+TEST_F(DrusilSMSTest, ReleasingTheObjectClosesItsConnection) {
+    {
+        DrusilSMS client(Fast());
+        ASSERT_EQ(LogIn(client), 0);
+    }
+    EXPECT_TRUE(gateway_.WaitClosed(0));
+}
+
+TEST(DrusilSMSDefaults, TimeoutsAreSixSeconds) {
+    DrusilSMS client;
+    EXPECT_EQ(client.timeouts().connect, milliseconds(6000));
+    EXPECT_EQ(client.timeouts().send, milliseconds(6000));
+    EXPECT_EQ(client.timeouts().receive, milliseconds(6000));
+    EXPECT_EQ(client.Get_Message(), "");
+    EXPECT_EQ(client.Get_Send_MSISDN(), "");
+}
+
+}  // namespace
