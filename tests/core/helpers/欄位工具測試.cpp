@@ -1,0 +1,2 @@
+#include "platform/forms/欄位工具.h"
+#include <gtest/gtest.h>
