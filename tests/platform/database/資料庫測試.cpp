@@ -70,11 +70,34 @@ struct Val案例 {
 
 TEST(資料庫, val讀數字文字) {
     const Val案例 cases[] = {
-        {"", 0},       {"abc", 0},     {"  12", 12},     {"12abc", 12},   {"-3.5", -3.5},
-        {"1,000", 1},  {".5", 0.5},    {"1e3", 1000},    {"1e", 1},       {"+7", 7},
-        {"0012", 12},  {"  -", 0},     {"12.34.5", 12.34},
+        {"", 0},
+        {"abc", 0},
+        {"  12", 12},
+        {"12abc", 12},
+        {"-3.5", -3.5},
+        {"1,000", 1},
+        {".5", 0.5},
+        {"1e3", 1000},
+        {"1e", 1},
+        {"+7", 7},
+        {"0012", 12},
+        {"  -", 0},
+        {"12.34.5", 12.34},
+        // more edges: tabs, a sign before the point, exponents, a blank or a
+        // full-width digit ends the number, an overflowing exponent reads 0
+        {"\t 12", 12},
+        {"-.5", -0.5},
+        {"1E-2", 0.01},
+        {"1e+", 1},
+        {".", 0},
+        {"1 2", 1},
+        {"１２", 0},
+        {"12元", 12},
+        {"- 5", 0},
+        {"1e999", 0},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(資料庫::val(QString::fromUtf8(c.文字)), c.值) << c.文字;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(資料庫::val(QString::fromUtf8(c.文字)), c.值) << c.文字;
     暫存資料庫 db(false);
     資料庫連線 cn(db.連線字串());
     EXPECT_EQ(cn.單值("SELECT val('') + val(' 5元') + val(NULL) + val(2)").toDouble(), 7);

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "support/暫存資料庫.h"
+#include "測試工具.h"
+
+namespace {
+// The value an expression gives, on a fresh pooled connection.
+class SQL函式 : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { db_ = new 暫存資料庫(false); }
+    static void TearDownTestSuite() {
+        delete db_;
+        db_ = nullptr;
+    }
+    QVariant 求值(const QString& 運算式) {
+        資料庫連線 cn(db_->連線字串());
+        return cn.單值(QStringLiteral("SELECT ") + 運算式);
+    }
+    static 暫存資料庫* db_;
+};
+暫存資料庫* SQL函式::db_ = nullptr;
+
+QVariant 整數(qlonglong v) { return QVariant(v); }
+QVariant 文字(const char* s) { return QVariant(QString::fromUtf8(s)); }
+
+struct 案例 {
+    const char* 運算式;
+    QVariant 值;  // invalid: NULL
+};
+}  // namespace
+
+TEST_F(SQL函式, 各函式的結果) {
+    const 案例 cases[] = {
+        // val / cdbl: text read as a number, whole numbers as integers
+        {"val('  12.50元')", 12.5},
+        {"val('12')", 整數(12)},
+        {"val('abc')", 整數(0)},
+        {"val(NULL)", 整數(0)},
+        {"val(7)", 整數(7)},
+        {"cdbl('-3.25')", -3.25},
+        // iif and nz
+        {"iif(1 > 2, 'y', 'n')", 文字("n")},
+        {"iif('5', 'y', 'n')", 文字("y")},
+        {"iif(NULL, 'y', 'n')", 文字("n")},
+        {"nz(NULL)", 文字("")},
+        {"nz(NULL, 0)", 整數(0)},
+        {"nz('a', 'b')", 文字("a")},
+        // left / right / mid / len count characters, also Chinese ones
+        {"\"left\"('1130105', 5)", 文字("11301")},
+        {"\"left\"('中文字串', 2)", 文字("中文")},
+        {"\"left\"('ab', 9)", 文字("ab")},
+        {"\"right\"('中文字串', 3)", 文字("文字串")},
+        {"\"left\"(NULL, 2)", QVariant()},
+        {"mid('中文字串', 2, 2)", 文字("文字")},
+        {"mid('中文字串', 3)", 文字("字串")},
+        {"mid('abc', 9)", 文字("")},
+        {"len('中文ab')", 整數(4)},
+        {"len('')", 整數(0)},
+        {"len(NULL)", QVariant()},
+        {"len(12.5)", 整數(4)},
+        // instr: SQLite's two-argument form stays, the three-argument one is added
+        {"instr('abcabc', 'c')", 整數(3)},
+        {"instr(4, 'abcabc', 'c')", 整數(6)},
+        {"instr(1, '中文字串', '字')", 整數(3)},
+        {"instr(2, 'abc', 'x')", 整數(0)},
+        {"instr(9, 'abc', 'a')", 整數(0)},
+        {"instr(2, 'abc', '')", 整數(2)},
+        // cstr: real numbers as the old runtime wrote them
+        {"cstr(0.1 + 0.2)", 文字("0.3")},
+        {"cstr(2.0)", 文字("2")},
+        {"cstr(-1.5)", 文字("-1.5")},
+        {"cstr(1e20)", 文字("1E+20")},
+        {"cstr(0.00001)", 文字("1E-05")},
+        {"cstr(12)", 文字("12")},
+        // int floors; cint and clng round a half to the even number
+        {"int(2.7)", 整數(2)},
+        {"int(-2.5)", 整數(-3)},
+        {"int('8.9')", 整數(8)},
+        {"int(NULL)", QVariant()},
+        {"cint(2.5)", 整數(2)},
+        {"cint(3.5)", 整數(4)},
+        {"cint(-2.5)", 整數(-2)},
+        {"cint(2.51)", 整數(3)},
+        {"cint('  7.5')", 整數(8)},
+        {"cint(32767)", 整數(32767)},
+        {"clng(-2147483648.4)", 整數(-2147483648LL)},
+        {"clng(100000.5)", 整數(100000)},
+        // ucase / lcase cover letters outside ASCII; space
+        {"ucase('abc ä')", 文字("ABC Ä")},
+        {"lcase('ABC Ä')", 文字("abc ä")},
+        {"ucase(NULL)", QVariant()},
+        {"space(3) || 'x'", 文字("   x")},
+        {"space(-1)", 文字("")},
+        // the built-in trims are there
+        {"trim('  a b  ') || '|'", 文字("a b|")},
+        {"ltrim('  a ') || '|'", 文字("a |")},
+        {"rtrim('  a ') || '|'", 文字("  a|")},
+    };
+    for (const auto& c : cases) {
+        QVariant v = 求值(QString::fromUtf8(c.運算式));
+        if (!c.值.isValid()) {
+            EXPECT_TRUE(v.isNull()) << c.運算式 << " gave " << v.toString().toStdString();
+            continue;
+        }
+        EXPECT_EQ(v.typeId(), c.值.typeId()) << c.運算式 << " gave " << v.toString().toStdString();
+        EXPECT_EQ(v, c.值) << c.運算式 << " gave " << v.toString().toStdString();
+    }
+}
+
+TEST_F(SQL函式, 超出範圍為錯誤) {
+    for (const char* e :
+         {"cint(32767.5)", "cint(-32769)", "clng(2147483648)", "instr(0, 'a', 'a')"})
+        EXPECT_EQ(捕捉錯誤([&] { 求值(QString::fromUtf8(e)); }).種類(), 錯誤種類::其他) << e;
+}
+
+// The functions are there on every connection, also in saved queries (views)
+// read through a new connection of another string.
+TEST_F(SQL函式, 檢視中可用且每條連線皆有) {
+    暫存資料庫 db(false);
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行腳本(
+            "CREATE TABLE 過帳 (日期 TEXT, 金額 TEXT);"
+            "INSERT INTO 過帳 VALUES ('1130105', ' 100'), ('1130120', '50元'), ('1130201', 'x');"
+            "CREATE VIEW 月合計 AS SELECT \"left\"(日期, 5) AS 年月, sum(val(金額)) AS 合計 "
+            "FROM 過帳 GROUP BY \"left\"(日期, 5);");
+    }
+    資料庫::清空連線池();
+    資料庫連線 cn(db.連線字串());
+    資料集 rs = cn.查詢("SELECT 年月, 合計 FROM 月合計 ORDER BY 年月");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.文字("年月"), "11301");
+    EXPECT_EQ(rs.數值("合計"), 150);
+    rs.MoveNext();
+    EXPECT_EQ(rs.數值("合計"), 0);
+}
+
+TEST(val, 數字文字如舊系統) {
+    const std::pair<double, const char*> cases[] = {
+        {0.1 + 0.2, "0.3"},
+        {0, "0"},
+        {-0.0, "0"},
+        {100, "100"},
+        {1.5, "1.5"},
+        {1e15, "1E+15"},
+        {999999999999999.0, "999999999999999"},
+        {0.0001, "0.0001"},
+        {1.0 / 3, "0.333333333333333"},
+    };
+    for (const auto& [v, s] : cases) EXPECT_EQ(資料庫::數字文字(v), QString::fromUtf8(s)) << s;
+}
