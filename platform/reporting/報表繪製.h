@@ -1,0 +1,23 @@
+#pragma once
+// Drawing pages of the page model with a QPainter, and measuring text the way
+// it will be drawn. Text is laid out in twips: fonts are sized in twips (points
+// x 20) and the painter is scaled from twips to the device.
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+#include "platform/reporting/報表頁.h"
+
+class 報表文件;
+
+// The font of a report text, sized in twips for a painter working in twips.
+QFont 報表繪製字型(const 報表字型& 字型);
+
+// The height in twips that the text needs in a box of the given width.
+int 量測文字高度(const QString& 文字, const 報表字型& 字型, int 寬, bool 換行, bool 直書);
+
+// Draws the page. 每緹裝置單位: device units per twip (the painter's device
+// resolution / 1440); 原點: where the paper's top left corner lies on the device.
+void 繪製報表頁(QPainter& 畫筆, const 報表頁& 頁, const 報表文件& 文件, double 每緹裝置單位,
+                QPointF 原點 = {});

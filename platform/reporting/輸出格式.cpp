@@ -1,0 +1,424 @@
+#include "platform/reporting/輸出格式.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+#include <QTime>
+#include <cmath>
+
+namespace {
+
+// One piece of a numeric format section.
+struct 格式記號 {
+    enum 種類 { 數字位, 小數點, 千分位, 百分比, 文字 } 類;
+    QChar 符號;    // '0' or '#' for 數字位
+    QString 內容;  // for 文字
+};
+
+// Splits a format into its sections at ";" outside quotes and escapes.
+QStringList 分段(const QString& 格式) {
+    QStringList 段落;
+    QString 目前;
+    bool 引號內 = false;
+    for (int i = 0; i < 格式.size(); ++i) {
+        const QChar c = 格式[i];
+        if (c == QLatin1Char('"')) {
+            引號內 = !引號內;
+            目前 += c;
+        } else if (c == QLatin1Char('\\') && !引號內 && i + 1 < 格式.size()) {
+            目前 += c;
+            目前 += 格式[++i];
+        } else if (c == QLatin1Char(';') && !引號內) {
+            段落 << 目前;
+            目前.clear();
+        } else {
+            目前 += c;
+        }
+    }
+    段落 << 目前;
+    return 段落;
+}
+
+QList<格式記號> 拆解(const QString& 段) {
+    QList<格式記號> 記號;
+    auto 加文字 = [&](const QString& s) {
+        if (!記號.isEmpty() && 記號.back().類 == 格式記號::文字)
+            記號.back().內容 += s;
+        else
+            記號.push_back({格式記號::文字, QChar(), s});
+    };
+    for (int i = 0; i < 段.size(); ++i) {
+        const QChar c = 段[i];
+        if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            記號.push_back({格式記號::數字位, c, {}});
+        } else if (c == QLatin1Char('.')) {
+            記號.push_back({格式記號::小數點, c, {}});
+        } else if (c == QLatin1Char(',')) {
+            記號.push_back({格式記號::千分位, c, {}});
+        } else if (c == QLatin1Char('%')) {
+            記號.push_back({格式記號::百分比, c, {}});
+            加文字(QStringLiteral("%"));
+        } else if (c == QLatin1Char('\\') && i + 1 < 段.size()) {
+            加文字(QString(段[++i]));
+        } else if (c == QLatin1Char('"')) {
+            const int 結束 = 段.indexOf(QLatin1Char('"'), i + 1);
+            const int 止 = 結束 < 0 ? 段.size() : 結束;
+            加文字(段.mid(i + 1, 止 - i - 1));
+            i = 止;
+        } else {
+            加文字(QString(c));
+        }
+    }
+    return 記號;
+}
+
+// |數值| rounded half away from zero to 位數 decimals, as integer digits (no leading
+// zeros; empty for zero) and exactly 位數 fraction digits. Works on the shortest
+// decimal text of the double (15 significant digits) so 1.005 rounds to 1.01.
+void 十進位捨入(double 數值, int 位數, QString* 整數, QString* 小數) {
+    const QString 科學 = QString::number(std::fabs(數值), 'e', 14);
+    const int e位置 = 科學.indexOf(QLatin1Char('e'));
+    QString 位 = 科學.left(e位置);
+    位.remove(QLatin1Char('.'));
+    const int 指數 = 科學.mid(e位置 + 1).toInt();
+    const int 點 = 指數 + 1;  // count of integer digits in 位
+    QString 整;
+    QString 分;
+    if (點 <= 0) {
+        整 = QString();
+        分 = QString(-點, QLatin1Char('0')) + 位;
+    } else if (點 >= 位.size()) {
+        整 = 位 + QString(點 - 位.size(), QLatin1Char('0'));
+    } else {
+        整 = 位.left(點);
+        分 = 位.mid(點);
+    }
+    bool 進位 = false;
+    if (分.size() > 位數) {
+        進位 = 分[位數] >= QLatin1Char('5');
+        分.truncate(位數);
+    }
+    分 = 分.leftJustified(位數, QLatin1Char('0'));
+    if (進位) {
+        QString 全 = 整 + 分;
+        int i = 全.size() - 1;
+        for (; i >= 0; --i) {
+            if (全[i] == QLatin1Char('9')) {
+                全[i] = QLatin1Char('0');
+            } else {
+                全[i] = QChar(全[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0) 全.prepend(QLatin1Char('1'));
+        整 = 全.left(全.size() - 位數);
+        分 = 全.right(位數);
+    }
+    while (!整.isEmpty() && 整[0] == QLatin1Char('0')) 整.remove(0, 1);
+    *整數 = 整;
+    *小數 = 分;
+}
+
+QString 加千分位(const QString& 位) {
+    QString 結果;
+    const int n = 位.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) 結果 += QLatin1Char(',');
+        結果 += 位[i];
+    }
+    return 結果;
+}
+
+QString 數字格式(double 數值, const QString& 格式) {
+    const QStringList 段落 = 分段(格式);
+    QString 段 = 段落[0];
+    bool 加負號 = false;
+    if (數值 < 0) {
+        if (段落.size() >= 2 && !段落[1].isEmpty()) {
+            段 = 段落[1];
+        } else {
+            加負號 = true;
+        }
+        數值 = -數值;
+    } else if (數值 == 0 && 段落.size() >= 3 && !段落[2].isEmpty()) {
+        段 = 段落[2];
+    }
+    const QList<格式記號> 記號 = 拆解(段);
+
+    int 小數點位置 = -1;
+    for (int i = 0; i < 記號.size(); ++i) {
+        if (記號[i].類 == 格式記號::小數點) {
+            小數點位置 = i;
+            break;
+        }
+    }
+    const int 整數段尾 = 小數點位置 < 0 ? 記號.size() : 小數點位置;
+    int 小數位數 = 0;
+    bool 有百分比 = false;
+    for (int i = 0; i < 記號.size(); ++i) {
+        if (記號[i].類 == 格式記號::百分比) 有百分比 = true;
+        if (i > 小數點位置 && 小數點位置 >= 0 && 記號[i].類 == 格式記號::數字位) ++小數位數;
+    }
+    // Thousands: a comma with a digit placeholder on its right (within the integer
+    // part) groups; commas after the last integer placeholder scale by 1000.
+    int 最後整數位 = -1;
+    int 第一整數位 = -1;
+    for (int i = 0; i < 整數段尾; ++i) {
+        if (記號[i].類 == 格式記號::數字位) {
+            if (第一整數位 < 0) 第一整數位 = i;
+            最後整數位 = i;
+        }
+    }
+    bool 分組 = false;
+    int 縮放 = 0;
+    for (int i = 0; i < 整數段尾; ++i) {
+        if (記號[i].類 != 格式記號::千分位) continue;
+        if (i < 最後整數位 && i > 第一整數位)
+            分組 = true;
+        else if (i > 最後整數位 && 最後整數位 >= 0)
+            ++縮放;
+    }
+    if (有百分比) 數值 *= 100.0;
+    for (int i = 0; i < 縮放; ++i) 數值 /= 1000.0;
+
+    QString 整數位, 小數位;
+    十進位捨入(數值, 小數位數, &整數位, &小數位);
+    const bool 為零 = 整數位.isEmpty() && 小數位.count(QLatin1Char('0')) == 小數位.size();
+
+    // Integer part.
+    QString 整數文字;
+    if (第一整數位 < 0) {
+        for (int i = 0; i < 整數段尾; ++i)
+            if (記號[i].類 == 格式記號::文字) 整數文字 += 記號[i].內容;
+        整數文字 += 整數位;
+    } else if (分組) {
+        int 最少位數 = 0;
+        bool 見零 = false;
+        for (int i = 第一整數位; i <= 最後整數位; ++i) {
+            if (記號[i].類 != 格式記號::數字位) continue;
+            if (記號[i].符號 == QLatin1Char('0')) 見零 = true;
+            if (見零) ++最少位數;
+        }
+        QString 位 = 整數位.rightJustified(最少位數, QLatin1Char('0'));
+        for (int i = 0; i < 第一整數位; ++i)
+            if (記號[i].類 == 格式記號::文字) 整數文字 += 記號[i].內容;
+        整數文字 += 加千分位(位);
+        for (int i = 最後整數位 + 1; i < 整數段尾; ++i)
+            if (記號[i].類 == 格式記號::文字) 整數文字 += 記號[i].內容;
+    } else {
+        int 剩餘 = 整數位.size();
+        for (int i = 整數段尾 - 1; i >= 0; --i) {
+            const 格式記號& k = 記號[i];
+            if (k.類 == 格式記號::文字) {
+                整數文字.prepend(k.內容);
+            } else if (k.類 == 格式記號::數字位) {
+                if (i == 第一整數位) {
+                    if (剩餘 > 0) {
+                        整數文字.prepend(整數位.left(剩餘));
+                        剩餘 = 0;
+                    } else if (k.符號 == QLatin1Char('0')) {
+                        整數文字.prepend(QLatin1Char('0'));
+                    }
+                } else if (剩餘 > 0) {
+                    整數文字.prepend(整數位[--剩餘]);
+                } else if (k.符號 == QLatin1Char('0')) {
+                    整數文字.prepend(QLatin1Char('0'));
+                }
+            }
+        }
+    }
+
+    // Fraction part: optional ("#") trailing zeros are dropped.
+    QString 小數文字;
+    if (小數點位置 >= 0) {
+        QList<QChar> 位符號;
+        for (int i = 小數點位置 + 1; i < 記號.size(); ++i)
+            if (記號[i].類 == 格式記號::數字位) 位符號 << 記號[i].符號;
+        int 保留 = 小數位.size();
+        while (保留 > 0 && 位符號[保留 - 1] == QLatin1Char('#') &&
+               小數位[保留 - 1] == QLatin1Char('0'))
+            --保留;
+        小數文字 += QLatin1Char('.');
+        int 第幾位 = 0;
+        for (int i = 小數點位置 + 1; i < 記號.size(); ++i) {
+            const 格式記號& k = 記號[i];
+            if (k.類 == 格式記號::數字位) {
+                if (第幾位 < 保留) 小數文字 += 小數位[第幾位];
+                ++第幾位;
+            } else if (k.類 == 格式記號::文字) {
+                小數文字 += k.內容;
+            }
+        }
+    }
+    QString 結果 = 整數文字 + 小數文字;
+    if (加負號 && !為零) 結果.prepend(QLatin1Char('-'));
+    return 結果;
+}
+
+bool 有日期記號(const QString& 格式) {
+    bool 引號內 = false;
+    for (const QChar c : 格式) {
+        if (c == QLatin1Char('"')) 引號內 = !引號內;
+        if (引號內) continue;
+        const QChar 小 = c.toLower();
+        if (小 == QLatin1Char('y') || 小 == QLatin1Char('m') || 小 == QLatin1Char('d') ||
+            小 == QLatin1Char('h') || 小 == QLatin1Char('n') || 小 == QLatin1Char('s'))
+            return true;
+    }
+    return false;
+}
+
+QString 日期格式(const QDate& 日, const QTime& 時, const QString& 格式) {
+    QString 結果;
+    bool 前為時 = false;
+    for (int i = 0; i < 格式.size();) {
+        const QChar c = 格式[i];
+        if (c == QLatin1Char('"')) {
+            const int 結束 = 格式.indexOf(QLatin1Char('"'), i + 1);
+            const int 止 = 結束 < 0 ? 格式.size() : 結束;
+            結果 += 格式.mid(i + 1, 止 - i - 1);
+            i = 止 + 1;
+            continue;
+        }
+        if (c == QLatin1Char('\\') && i + 1 < 格式.size()) {
+            結果 += 格式[i + 1];
+            i += 2;
+            continue;
+        }
+        const QChar 小 = c.toLower();
+        int n = 1;
+        while (i + n < 格式.size() && 格式[i + n].toLower() == 小) ++n;
+        auto 兩位 = [](int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
+        if (小 == QLatin1Char('y')) {
+            結果 += n <= 2 ? 兩位(日.year() % 100) : QString::number(日.year());
+        } else if (小 == QLatin1Char('m')) {
+            // After an hour, or before seconds, "m" stands for minutes.
+            int j = i + n;
+            while (j < 格式.size() && !格式[j].isLetter()) ++j;
+            const bool 後為秒 = j < 格式.size() && 格式[j].toLower() == QLatin1Char('s');
+            if (前為時 || 後為秒)
+                結果 += n >= 2 ? 兩位(時.minute()) : QString::number(時.minute());
+            else
+                結果 += n >= 2 ? 兩位(日.month()) : QString::number(日.month());
+        } else if (小 == QLatin1Char('n')) {
+            結果 += n >= 2 ? 兩位(時.minute()) : QString::number(時.minute());
+        } else if (小 == QLatin1Char('d')) {
+            結果 += n >= 2 ? 兩位(日.day()) : QString::number(日.day());
+        } else if (小 == QLatin1Char('h')) {
+            結果 += n >= 2 ? 兩位(時.hour()) : QString::number(時.hour());
+        } else if (小 == QLatin1Char('s')) {
+            結果 += n >= 2 ? 兩位(時.second()) : QString::number(時.second());
+        } else {
+            結果 += 格式.mid(i, n);
+        }
+        if (c.isLetter()) 前為時 = 小 == QLatin1Char('h');
+        i += n;
+    }
+    return 結果;
+}
+
+}  // namespace
+
+QString 純數字文字(double 數值) {
+    if (數值 == 0) return QStringLiteral("0");
+    QString 文字 = QString::number(數值, 'f', 10);
+    if (文字.contains(QLatin1Char('.'))) {
+        while (文字.endsWith(QLatin1Char('0'))) 文字.chop(1);
+        if (文字.endsWith(QLatin1Char('.'))) 文字.chop(1);
+    }
+    if (文字 == QLatin1String("-0")) 文字 = QStringLiteral("0");
+    return 文字;
+}
+
+bool 解析數字文字(const QString& 文字, double* 數值) {
+    QString t = 文字.trimmed();
+    if (t.isEmpty()) return false;
+    int i = 0;
+    QString 正規;
+    if (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')) 正規 += t[i++];
+    bool 有數字 = false;
+    bool 見點 = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            正規 += c;
+            有數字 = true;
+        } else if (c == QLatin1Char(',') && !見點 && 有數字) {
+            continue;
+        } else if (c == QLatin1Char('.') && !見點) {
+            見點 = true;
+            正規 += c;
+        } else {
+            break;
+        }
+    }
+    if (!有數字) return false;
+    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        QString 指數 = QStringLiteral("e");
+        int j = i + 1;
+        if (j < t.size() && (t[j] == QLatin1Char('+') || t[j] == QLatin1Char('-'))) 指數 += t[j++];
+        const int 起 = j;
+        while (j < t.size() && t[j].isDigit() && t[j].unicode() < 128) 指數 += t[j++];
+        if (j == 起) return false;
+        正規 += 指數;
+        i = j;
+    }
+    if (i != t.size()) return false;
+    bool ok = false;
+    const double v = 正規.toDouble(&ok);
+    if (!ok) return false;
+    if (數值) *數值 = v;
+    return true;
+}
+
+QString 格式化輸出(const QVariant& 值, const QString& 格式) {
+    if (!值.isValid() || 值.isNull()) return QString();
+    const int 型別 = 值.typeId();
+    if (型別 == QMetaType::QDate || 型別 == QMetaType::QDateTime || 型別 == QMetaType::QTime) {
+        const QDateTime 時刻 = 型別 == QMetaType::QDate ? QDateTime(值.toDate(), QTime(0, 0))
+                               : 型別 == QMetaType::QTime
+                                   ? QDateTime(QDate(1899, 12, 30), 值.toTime())
+                                   : 值.toDateTime();
+        if (格式.trimmed().isEmpty())
+            return 型別 == QMetaType::QTime ? 時刻.time().toString(QStringLiteral("HH:mm:ss"))
+                                            : 時刻.date().toString(QStringLiteral("yyyy/M/d"));
+        return 日期格式(時刻.date(), 時刻.time(), 格式);
+    }
+    double 數值 = 0;
+    bool 是數字 = false;
+    QString 文字;
+    switch (型別) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            數值 = 值.toDouble();
+            是數字 = true;
+            break;
+        case QMetaType::Bool:
+            數值 = 值.toBool() ? -1 : 0;
+            是數字 = true;
+            break;
+        default:
+            文字 = 值.toString();
+            if (文字.trimmed().isEmpty()) return QString();
+            if (格式.isEmpty()) return 文字;
+            是數字 = 解析數字文字(文字, &數值);
+            break;
+    }
+    if (!是數字) return 文字;
+    if (格式.trimmed().isEmpty()) return 純數字文字(數值);
+    if (有日期記號(格式) && !格式.contains(QLatin1Char('0')) && !格式.contains(QLatin1Char('#'))) {
+        // A serial day number under a date format (day 0 = 1899-12-30).
+        const QDateTime 基準(QDate(1899, 12, 30), QTime(0, 0));
+        const QDateTime 時刻 = 基準.addMSecs(static_cast<qint64>(std::llround(數值 * 86400000.0)));
+        return 日期格式(時刻.date(), 時刻.time(), 格式);
+    }
+    return 數字格式(數值, 格式);
+}

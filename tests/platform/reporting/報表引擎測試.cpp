@@ -1,0 +1,430 @@
+#include <gtest/gtest.h>
+
+#include "platform/reporting/報表版面.h"
+#include "測試版面.h"
+
+namespace {
+
+QStringList 文字們(const 報表頁& 頁, const QString& 名稱) {
+    QStringList 結果;
+    for (const 繪製項* 項 : 頁.尋找(名稱)) 結果 << 項->內容;
+    return 結果;
+}
+
+QVector<std::tuple<QString, QString, int>> 兩組(int A筆數, int B筆數) {
+    QVector<std::tuple<QString, QString, int>> 列;
+    for (int i = 1; i <= A筆數; ++i)
+        列.push_back({QStringLiteral("A"), QStringLiteral("a%1").arg(i), i});
+    for (int i = 1; i <= B筆數; ++i)
+        列.push_back({QStringLiteral("B"), QStringLiteral("b%1").arg(i), 100 * i});
+    return 列;
+}
+
+TEST(報表引擎, 事件依區段順序觸發) {
+    分組測試報表 報表;
+    報表.取得欲列印陣列資料(分組資料(兩組(2, 1)));
+    報表.執行();
+    const QStringList 預期{
+        QStringLiteral("ReportStart"), QStringLiteral("PH"),   QStringLiteral("GH1:A"),
+        QStringLiteral("D:a1"),        QStringLiteral("D:a2"), QStringLiteral("GF1:a2"),
+        QStringLiteral("GH1:B"),       QStringLiteral("D:b1"), QStringLiteral("GF1:b1"),
+        QStringLiteral("RF"),          QStringLiteral("PF"),   QStringLiteral("ReportEnd")};
+    EXPECT_EQ(報表.事件, 預期);
+}
+
+TEST(報表引擎, 群組合計頁合計與總計) {
+    分組測試報表 報表;
+    報表.取得欲列印陣列資料(分組資料(兩組(30, 2)));
+    報表文件& 文件 = 報表.執行();
+    ASSERT_EQ(文件.頁數(), 2);
+    const 報表頁 第1頁 = 文件.頁(0), 第2頁 = 文件.頁(1);
+    // 20 lines fit the first half sheet; the group sums sit on page 2.
+    EXPECT_EQ(文字們(第1頁, QStringLiteral("txt代號")).size(), 20);
+    EXPECT_EQ(文字們(第2頁, QStringLiteral("txt小計")),
+              (QStringList{QStringLiteral("465"), QStringLiteral("300")}));
+    EXPECT_EQ(文字們(第2頁, QStringLiteral("txt筆數")),
+              (QStringList{QStringLiteral("30"), QStringLiteral("2")}));
+    EXPECT_EQ(第2頁.文字(QStringLiteral("txt總計")), QStringLiteral("765"));
+    EXPECT_EQ(第1頁.文字(QStringLiteral("txt頁小計")), QStringLiteral("210"));
+    EXPECT_EQ(第2頁.文字(QStringLiteral("txt頁小計")), QStringLiteral("555"));
+    EXPECT_EQ(文字們(第1頁, QStringLiteral("txt金額")).last(), QStringLiteral("20"));
+}
+
+TEST(報表引擎, 群組首在新頁重複並再觸發事件) {
+    分組測試報表 報表;
+    報表.取得欲列印陣列資料(分組資料(兩組(30, 2)));
+    報表文件& 文件 = 報表.執行();
+    ASSERT_EQ(文件.頁數(), 2);
+    const 報表頁 第2頁 = 文件.頁(1);
+    EXPECT_EQ(文字們(第2頁, QStringLiteral("txt類別")),
+              (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    // The repeated heading comes right under the page header, before the lines.
+    const 繪製項* 首 = 第2頁.尋找(QStringLiteral("txt類別")).first();
+    const 繪製項* 第一行 = 第2頁.尋找(QStringLiteral("txt代號")).first();
+    EXPECT_EQ(第一行->內容, QStringLiteral("a21"));
+    EXPECT_EQ(首->區域.top(), 300 + 600);
+    EXPECT_EQ(第一行->區域.top(), 300 + 600 + 400);
+    EXPECT_EQ(報表.群組首次數, 3);  // A, A again on page 2, B
+}
+
+TEST(報表引擎, 隱藏的明細仍觸發事件且仍累計) {
+    分組測試報表 報表;
+    報表.隱藏代號 = {QStringLiteral("a2")};
+    報表.取得欲列印陣列資料(分組資料(兩組(3, 1)));
+    報表文件& 文件 = 報表.執行();
+    ASSERT_EQ(文件.頁數(), 1);
+    const 報表頁 頁 = 文件.頁(0);
+    EXPECT_EQ(報表.明細次數, 4);
+    EXPECT_EQ(文字們(頁, QStringLiteral("txt代號")),
+              (QStringList{QStringLiteral("a1"), QStringLiteral("a3"), QStringLiteral("b1")}));
+    EXPECT_EQ(文字們(頁, QStringLiteral("txt小計")),
+              (QStringList{QStringLiteral("6"), QStringLiteral("100")}));
+    EXPECT_EQ(文字們(頁, QStringLiteral("txt筆數")),
+              (QStringList{QStringLiteral("3"), QStringLiteral("1")}));
+    EXPECT_EQ(頁.文字(QStringLiteral("txt頁小計")), QStringLiteral("106"));
+    // The hidden line leaves no gap: a3 sits right under a1.
+    const auto 行 = 頁.尋找(QStringLiteral("txt代號"));
+    EXPECT_EQ(行[1]->區域.top() - 行[0]->區域.top(), 300);
+}
+
+TEST(報表引擎, 隱藏的群組首仍觸發事件) {
+    分組測試報表 報表;
+    報表.GroupHeader1->可見 = false;
+    報表.取得欲列印陣列資料(分組資料(兩組(2, 2)));
+    報表文件& 文件 = 報表.執行();
+    EXPECT_EQ(報表.群組首次數, 2);
+    EXPECT_FALSE(文件.頁(0).含有(QStringLiteral("txt類別")));
+}
+
+TEST(報表引擎, 頁碼與總頁數) {
+    分組測試報表 報表;
+    報表.取得欲列印陣列資料(分組資料(兩組(50, 0)));
+    報表文件& 文件 = 報表.執行();
+    ASSERT_EQ(文件.頁數(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(文件.文字(i, QStringLiteral("fld頁碼")), QString::number(i + 1));
+        EXPECT_EQ(文件.文字(i, QStringLiteral("fld總頁數")), QStringLiteral("3"));
+        EXPECT_EQ(文件.文字(i, QStringLiteral("txt標題")), QStringLiteral("分組清單"));
+    }
+}
+
+TEST(報表引擎, 沒有資料仍印出一頁表頭) {
+    分組測試報表 報表;
+    報表文件& 文件 = 報表.執行();
+    ASSERT_EQ(文件.頁數(), 1);
+    EXPECT_EQ(文件.文字(0, QStringLiteral("txt標題")), QStringLiteral("分組清單"));
+    EXPECT_EQ(文件.文字(0, QStringLiteral("txt總計")), QStringLiteral("0"));
+    EXPECT_EQ(報表.明細次數, 0);
+}
+
+// A print-array layout: one band per array row, a page break after three rows.
+class 陣列清單報表 : public 報表版面 {
+  public:
+    陣列清單報表() {
+        頁面().設定邊界(400, 400, 400, 200);
+        PageHeader->高度 = 400;
+        Detail->高度 = 300;
+        Detail->每頁筆數 = 3;
+        fld代號 = Detail->新增欄位(QStringLiteral("fld代號"), 0, 0, 2000, 300, QStringLiteral("0"));
+        fld名稱 =
+            Detail->新增欄位(QStringLiteral("fld名稱"), 2000, 0, 4000, 300, QStringLiteral("1"));
+        ReportFooter->高度 = 0;
+    }
+    報表欄位 *fld代號, *fld名稱;
+};
+
+列印陣列 清單列(int 筆數) {
+    列印陣列 陣列(2, 筆數);
+    for (int r = 0; r < 筆數; ++r) {
+        陣列.設定值(0, r, QStringLiteral("C%1").arg(r + 1, 3, 10, QLatin1Char('0')));
+        陣列.設定值(1, r, QStringLiteral("名稱%1").arg(r + 1));
+    }
+    return 陣列;
+}
+
+TEST(報表引擎, 陣列版面每N筆換頁) {
+    陣列清單報表 報表;
+    報表.取得欲列印陣列資料(清單列(8));
+    報表文件& 文件 = 報表.執行();
+    ASSERT_EQ(文件.頁數(), 3);
+    EXPECT_EQ(
+        文字們(文件.頁(0), QStringLiteral("fld代號")),
+        (QStringList{QStringLiteral("C001"), QStringLiteral("C002"), QStringLiteral("C003")}));
+    EXPECT_EQ(文字們(文件.頁(2), QStringLiteral("fld名稱")),
+              (QStringList{QStringLiteral("名稱7"), QStringLiteral("名稱8")}));
+}
+
+TEST(報表引擎, 整頁剛好用完不多出空白頁) {
+    陣列清單報表 報表;
+    報表.ReportFooter->高度 = 300;  // an empty footer: nothing to print, no page of its own
+    報表.取得欲列印陣列資料(清單列(6));
+    EXPECT_EQ(報表.執行().頁數(), 2);
+}
+
+// The delivery-note frame: the layout walks the print rows itself, sets the band
+// height in the format event and the page break one band ahead in before-print,
+// and fills the page heading from the rows.
+class 送貨單式報表 : public 報表版面 {
+  public:
+    static constexpr int N = 4;
+    送貨單式報表() {
+        頁面().設定自訂紙張(半張紙寬, 半張紙高);
+        頁面().設定邊界(450, 0, 400, 200);
+        PageHeader->高度 = 900;
+        fld單號 = PageHeader->新增欄位(QStringLiteral("fld單號"), 0, 0, 2000, 300);
+        fld頁次 = PageHeader->新增欄位(QStringLiteral("fld頁次"), 9000, 0, 900, 300);
+        Detail->高度 = 270;
+        fld品名 = Detail->新增欄位(QStringLiteral("fld品名"), 0, 0, 4000, 270);
+        lbl合計 = Detail->新增標籤(QStringLiteral("lbl合計"), QString(), 6000, 300, 1500, 270);
+    }
+    報表欄位 *fld單號, *fld頁次, *fld品名;
+    報表標籤* lbl合計;
+
+  protected:
+    void ActiveReport_ReportStart() override {
+        列索引 = 0;
+        頁尾 = false;
+        頁次 = 1;
+    }
+    void Detail_Format() override {
+        const int r = 列索引;
+        Detail->高度 = (r + 1) % N == 0 ? 900 : 270;
+        if (r > 列印資料.列上限()) return;
+        fld單號->設定文字(列印資料.文字(0, r));
+        fld品名->設定文字(列印資料.文字(1, r));
+        fld頁次->設定文字(QString::number(頁次));
+        const bool 單據結束 =
+            r == 列印資料.列上限() || 列印資料.文字(0, r + 1) != 列印資料.文字(0, r);
+        if (單據結束) {
+            lbl合計->設定標題(QStringLiteral("合計"));
+            頁次 = 1;
+        } else if (頁尾) {
+            lbl合計->設定標題(QStringLiteral("續"));
+            ++頁次;
+        } else {
+            lbl合計->設定標題(QString());
+        }
+        ++列索引;
+    }
+    void Detail_BeforePrint() override {
+        const int s = 列索引;
+        if (s <= 列印資料.列上限()) {
+            頁尾 = (s + 1) % N == 0;
+            Detail->換頁 = 頁尾 ? 換頁方式::之後 : 換頁方式::無;
+        }
+    }
+
+  private:
+    int 列索引 = 0;
+    bool 頁尾 = false;
+    int 頁次 = 1;
+};
+
+TEST(報表引擎, 送貨單框架由事件決定高度與換頁) {
+    列印陣列 陣列(2, 12);
+    for (int r = 0; r < 12; ++r) {
+        陣列.設定值(0, r, r < 4 ? QStringLiteral("S1") : QStringLiteral("S2"));
+        陣列.設定值(1, r, QStringLiteral("品%1").arg(r));
+    }
+    送貨單式報表 報表;
+    報表.取得欲列印陣列資料(陣列);
+    報表文件& 文件 = 報表.執行();
+    ASSERT_EQ(文件.頁數(), 3);
+    const QStringList 單號{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S2")};
+    const QStringList 頁次{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")};
+    const QStringList 合計{QStringLiteral("合計"), QStringLiteral("續"), QStringLiteral("合計")};
+    for (int i = 0; i < 3; ++i) {
+        const 報表頁 頁 = 文件.頁(i);
+        EXPECT_EQ(文字們(頁, QStringLiteral("fld品名")).size(), 4) << i;
+        // The page heading shows the slip whose rows the page holds.
+        EXPECT_EQ(頁.文字(QStringLiteral("fld單號")), 單號[i]) << i;
+        EXPECT_EQ(頁.文字(QStringLiteral("fld頁次")), 頁次[i]) << i;
+        // Only the tall last band of a page shows the block below the line row.
+        ASSERT_EQ(頁.尋找(QStringLiteral("lbl合計")).size(), 1) << i;
+        EXPECT_EQ(頁.文字(QStringLiteral("lbl合計")), 合計[i]) << i;
+    }
+}
+
+// Handlers move, resize and hide controls and grow a text box.
+class 控制項變動報表 : public 報表版面 {
+  public:
+    控制項變動報表() {
+        Detail->高度 = 300;
+        txt代號 =
+            Detail->新增欄位(QStringLiteral("txt代號"), 0, 0, 1500, 300, QStringLiteral("代號"));
+        txt摘要 =
+            Detail->新增欄位(QStringLiteral("txt摘要"), 2000, 0, 2000, 300, QStringLiteral("摘要"));
+        txt摘要->可伸長 = true;
+        txt旗標 = Detail->新增欄位(QStringLiteral("txt旗標"), 5000, 0, 500, 300);
+    }
+    報表欄位 *txt代號, *txt摘要, *txt旗標;
+
+  protected:
+    void Detail_Format() override {
+        const bool 特別 = 欄位文字(QStringLiteral("代號")) == QStringLiteral("X");
+        txt旗標->可見 = 特別;
+        txt旗標->設定文字(QStringLiteral("*"));
+        txt代號->左 = 特別 ? 100 : 0;
+        txt代號->寬 = 特別 ? 1200 : 1500;
+    }
+};
+
+TEST(報表引擎, 事件可移動縮放隱藏控制項且文字方塊可伸長) {
+    控制項變動報表 報表;
+    const QString 長文 = QString(60, QChar(0x5B57));  // sixty 字: several lines at 2000 twips
+    報表.設定資料來源(std::make_unique<陣列資料來源>(列印陣列::由列建立(
+        {{QStringLiteral("A"), 長文}, {QStringLiteral("X"), QStringLiteral("短")}},
+        {QStringLiteral("代號"), QStringLiteral("摘要")})));
+    報表文件& 文件 = 報表.執行();
+    const 報表頁 頁 = 文件.頁(0);
+    const auto 代號 = 頁.尋找(QStringLiteral("txt代號"));
+    const auto 摘要 = 頁.尋找(QStringLiteral("txt摘要"));
+    ASSERT_EQ(代號.size(), 2);
+    EXPECT_GT(摘要[0]->區域.height(), 600);
+    // The band grew with the box: the second row starts below the whole text.
+    EXPECT_EQ(代號[1]->區域.top() - 代號[0]->區域.top(), 摘要[0]->區域.height());
+    EXPECT_EQ(代號[0]->區域.left() - 代號[1]->區域.left(), -100);
+    EXPECT_EQ(代號[1]->區域.width(), 1200);
+    ASSERT_EQ(頁.尋找(QStringLiteral("txt旗標")).size(), 1);
+    EXPECT_EQ(頁.尋找(QStringLiteral("txt旗標"))[0]->區域.top(), 代號[1]->區域.top());
+}
+
+TEST(報表引擎, 標籤兩欄先橫後直) {
+    陣列清單報表 報表;
+    報表.Detail->每頁筆數 = 0;
+    報表.Detail->欄數 = 2;
+    報表.列印寬度 = 11355;
+    報表.取得欲列印陣列資料(清單列(5));
+    const 報表頁 頁 = 報表.執行().頁(0);
+    const auto 項 = 頁.尋找(QStringLiteral("fld代號"));
+    ASSERT_EQ(項.size(), 5);
+    const int 左 = 400, 欄寬 = 11355 / 2;
+    EXPECT_EQ(項[0]->區域.left(), 左);
+    EXPECT_EQ(項[1]->區域.left(), 左 + 欄寬);
+    EXPECT_EQ(項[2]->區域.left(), 左);
+    EXPECT_EQ(項[1]->區域.top(), 項[0]->區域.top());
+    EXPECT_EQ(項[2]->區域.top(), 項[0]->區域.top() + 300);
+    EXPECT_EQ(項[4]->區域.top(), 項[0]->區域.top() + 600);
+}
+
+TEST(報表引擎, 群組首之前換頁不留空白首頁) {
+    分組測試報表 報表;
+    報表.GroupHeader1->換頁 = 換頁方式::之前;
+    報表.取得欲列印陣列資料(分組資料(兩組(2, 2)));
+    報表文件& 文件 = 報表.執行();
+    ASSERT_EQ(文件.頁數(), 2);
+    EXPECT_EQ(文件.頁(0).文字(QStringLiteral("txt類別")), QStringLiteral("A"));
+    EXPECT_EQ(文件.頁(1).文字(QStringLiteral("txt類別")), QStringLiteral("B"));
+}
+
+TEST(報表引擎, 群組尾之後換頁最後不多一頁) {
+    分組測試報表 報表;
+    報表.GroupFooter1->換頁 = 換頁方式::之後;
+    報表.ReportFooter->可見 = false;
+    報表.取得欲列印陣列資料(分組資料(兩組(2, 2)));
+    EXPECT_EQ(報表.執行().頁數(), 2);
+}
+
+TEST(報表引擎, 頁碼依群組重新起算) {
+    分組測試報表 報表;
+    報表.GroupHeader1->重新編頁 = true;
+    報表.fld頁碼->頁碼群組 = 1;
+    報表.fld總頁數->頁碼群組 = 1;
+    auto* fld全部 = 報表.PageHeader->新增欄位(QStringLiteral("fld全部頁數"), 10000, 0, 800, 300);
+    fld全部->特殊 = 特殊欄位::總頁數;
+    報表.取得欲列印陣列資料(分組資料(兩組(45, 3)));
+    報表文件& 文件 = 報表.執行();
+    ASSERT_EQ(文件.頁數(), 4);
+    const QStringList 頁碼{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("1")};
+    const QStringList 總數{QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("3"),
+                           QStringLiteral("1")};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(文件.文字(i, QStringLiteral("fld頁碼")), 頁碼[i]) << i;
+        EXPECT_EQ(文件.文字(i, QStringLiteral("fld總頁數")), 總數[i]) << i;
+        EXPECT_EQ(文件.文字(i, QStringLiteral("fld全部頁數")), QStringLiteral("4")) << i;
+    }
+    EXPECT_EQ(文件.頁(3).文字(QStringLiteral("txt類別")), QStringLiteral("B"));
+}
+
+// An unbound layout that supplies its rows in ActiveReport_FetchData.
+class 自供資料報表 : public 報表版面 {
+  public:
+    自供資料報表() {
+        Detail->高度 = 300;
+        txt號 = Detail->新增欄位(QStringLiteral("txt號"), 0, 0, 1000, 300, QStringLiteral("號"));
+    }
+    報表欄位* txt號;
+
+  protected:
+    void ActiveReport_FetchData(bool& 結束) override {
+        結束 = 已供 >= 5;
+        if (!結束) 設定欄位值(QStringLiteral("號"), ++已供);
+    }
+
+  private:
+    int 已供 = 0;
+};
+
+TEST(報表引擎, 自行供應資料列) {
+    自供資料報表 報表;
+    const 報表頁 頁 = 報表.執行().頁(0);
+    EXPECT_EQ(文字們(頁, QStringLiteral("txt號")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("4"), QStringLiteral("5")}));
+}
+
+// A layout that opens its own row source in its initialisation and looks at the
+// first row there, as the bound layouts do.
+class 自有查詢報表 : public 報表版面 {
+  public:
+    自有查詢報表() {
+        Detail->高度 = 300;
+        Detail->新增欄位(QStringLiteral("txt代號"), 0, 0, 1000, 300, QStringLiteral("代號"));
+    }
+    QString 第一筆代號;
+
+  protected:
+    void ActiveReport_Initialize() override {
+        設定資料來源(std::make_unique<陣列資料來源>(列印陣列::由列建立(
+            {{QStringLiteral("K1")}, {QStringLiteral("K2")}}, {QStringLiteral("代號")})));
+        if (移至第一筆()) 第一筆代號 = 欄位文字(QStringLiteral("代號"));
+    }
+};
+
+TEST(報表引擎, 初始化可讀第一筆且不遺漏) {
+    自有查詢報表 報表;
+    報表.載入();
+    EXPECT_EQ(報表.第一筆代號, QStringLiteral("K1"));
+    const 報表頁 頁 = 報表.執行().頁(0);
+    EXPECT_EQ(文字們(頁, QStringLiteral("txt代號")),
+              (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
+}
+
+TEST(報表引擎, 長報表逐頁串流不全留在記憶體) {
+    陣列清單報表 報表;
+    報表.Detail->每頁筆數 = 20;
+    int 已產生 = 0;
+    const int 總筆數 = 20 * 1500;
+    報表.設定資料來源(std::make_unique<函式資料來源>(
+        QStringList{QStringLiteral("0"), QStringLiteral("1")}, [&](QVector<QVariant>* 列) {
+            if (已產生 >= 總筆數) return false;
+            ++已產生;
+            *列 = {QStringLiteral("C%1").arg(已產生), QStringLiteral("名稱")};
+            return true;
+        }));
+    報表.開始執行();
+    int 最多頁 = 0;
+    while (報表.繼續執行(報表.文件()->頁數() + 100)) {
+        最多頁 = qMax(最多頁, 報表.文件()->記憶體內頁數());
+        // Rows are read as pages are made, not all at once.
+        EXPECT_LE(已產生, (報表.文件()->頁數() + 1) * 20 + 1);
+    }
+    報表文件& 文件 = *報表.文件();
+    EXPECT_EQ(文件.頁數(), 1500);
+    EXPECT_LE(最多頁, 報表文件::快取上限);
+    EXPECT_EQ(文件.頁(999).文字(QStringLiteral("fld代號")), QStringLiteral("C19981"));
+    EXPECT_EQ(文件.頁(0).文字(QStringLiteral("fld代號")), QStringLiteral("C1"));
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表繪製.h"
+#include "platform/reporting/報表輸出.h"
+
+namespace {
+
+// A plain list layout in the shape of the memo list: company heading, title,
+// print date and page number on every page; one block of labelled fields per
+// row with a date through "###/##/##" and a text box of several lines.
+class 範例清單報表 : public 報表版面 {
+  public:
+    範例清單報表() {
+        預設字型 = {QStringLiteral("新細明體"), 12};
+        PageHeader->高度 = 1890;
+        txt公司名稱 = PageHeader->新增欄位(QStringLiteral("txt公司名稱"), 720, 0, 10080, 540);
+        txt公司名稱->字型 = {QStringLiteral("標楷體"), 20};
+        txt公司名稱->對齊 = 水平對齊::置中;
+        auto* 標題 = PageHeader->新增標籤(QStringLiteral("Label1"), QStringLiteral("備忘錄資料表"),
+                                          4320, 540, 2880, 540);
+        標題->字型 = {QStringLiteral("標楷體"), 18};
+        標題->對齊 = 水平對齊::置中;
+        PageHeader->新增標籤(QStringLiteral("Label21"), QStringLiteral("印表日期："), 900, 1440,
+                             1260, 360);
+        txt列表日期 = PageHeader->新增欄位(QStringLiteral("txt列表日期"), 2160, 1440, 1350, 360);
+        PageHeader->新增標籤(QStringLiteral("Label28"), QStringLiteral("頁　　次："), 8550, 1440,
+                             1260, 360);
+        auto* 頁次 = PageHeader->新增欄位(QStringLiteral("Field2"), 9810, 1440, 720, 360);
+        頁次->特殊 = 特殊欄位::頁碼;
+
+        Detail->高度 = 5580;
+        Detail->新增線條(QStringLiteral("Line3"), 720, 0, 10800, 0);
+        Detail->新增標籤(QStringLiteral("Label2"), QStringLiteral("代　　號："), 900, 270, 1260,
+                         360);
+        Detail->新增欄位(QStringLiteral("txt代號"), 2160, 270, 3690, 360, QStringLiteral("代號"));
+        Detail->新增標籤(QStringLiteral("Label3"), QStringLiteral("日　　期："), 900, 990, 1260,
+                         360);
+        auto* 日期 = Detail->新增欄位(QStringLiteral("txt日期"), 2160, 990, 3690, 360,
+                                      QStringLiteral("日期"));
+        日期->輸出格式 = QStringLiteral("###/##/##");
+        Detail->新增標籤(QStringLiteral("Label20"), QStringLiteral("摘　　要："), 900, 2430, 1260,
+                         360);
+        Detail->新增欄位(QStringLiteral("txt摘要"), 2160, 2430, 8280, 2970, QStringLiteral("摘要"));
+        Detail->新增線條(QStringLiteral("Line2"), 720, 5490, 10800, 5490);
+    }
+
+  protected:
+    void ActiveReport_ReportStart() override {
+        頁面().方向 = 紙張方向::直式;
+        頁面().設定邊界(300, 200, 400, 300);
+    }
+    void PageHeader_Format() override {
+        txt公司名稱->設定文字(QStringLiteral("測試有限公司"));
+        txt列表日期->設定文字(QStringLiteral("114/3/5"));
+    }
+
+  private:
+    報表欄位* txt公司名稱;
+    報表欄位* txt列表日期;
+};
+
+列印陣列 備忘(int 筆數) {
+    QVector<QVector<QVariant>> 列;
+    for (int i = 1; i <= 筆數; ++i)
+        列.push_back({QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0')),
+                      QStringLiteral("0940715"),
+                      QStringLiteral("第%1則：跨行的摘要文字。").arg(i)});
+    return 列印陣列::由列建立(
+        列, {QStringLiteral("代號"), QStringLiteral("日期"), QStringLiteral("摘要")});
+}
+
+TEST(範例清單, 每頁兩則備忘與頁首) {
+    範例清單報表 報表;
+    報表.設定資料來源(std::make_unique<陣列資料來源>(備忘(5)));
+    報表文件& 文件 = 報表.執行();
+    ASSERT_EQ(文件.頁數(), 3);
+    const 報表頁 頁 = 文件.頁(1);
+    EXPECT_EQ(頁.文字(QStringLiteral("txt公司名稱")), QStringLiteral("測試有限公司"));
+    EXPECT_EQ(頁.文字(QStringLiteral("Field2")), QStringLiteral("2"));
+    ASSERT_EQ(頁.尋找(QStringLiteral("txt代號")).size(), 2);
+    EXPECT_EQ(頁.尋找(QStringLiteral("txt代號"))[0]->內容, QStringLiteral("M003"));
+    EXPECT_EQ(頁.文字(QStringLiteral("txt日期")), QStringLiteral("94/07/15"));
+    EXPECT_EQ(頁.尋找(QStringLiteral("Line2")).size(), 2);
+    // Page set-up made at report start is on the pages.
+    EXPECT_EQ(頁.設定.左邊界, 400);
+    EXPECT_EQ(頁.尋找(QStringLiteral("txt公司名稱"))[0]->區域.topLeft(), QPoint(400 + 720, 300));
+}
+
+QByteArray 讀檔(const QString& 路徑) {
+    QFile f(路徑);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The MediaBox sizes (in points) of the pages of a PDF.
+QList<QSizeF> 頁面尺寸(const QByteArray& pdf) {
+    QList<QSizeF> 結果;
+    static const QRegularExpression 樣式(
+        QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])"));
+    auto it = 樣式.globalMatch(QString::fromLatin1(pdf));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        結果 << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return 結果;
+}
+
+TEST(報表PDF, 半張紙的頁面大小) {
+    QTemporaryDir 目錄;
+    範例清單報表 報表;
+    報表.頁面().設定自訂紙張(半張紙寬, 半張紙高);
+    報表.Detail->高度 = 3000;
+    報表.設定資料來源(std::make_unique<陣列資料來源>(備忘(3)));
+    const QString 路徑 = 目錄.filePath(QStringLiteral("半張.pdf"));
+    QString 錯誤;
+    // Report start sets margins only; the half sheet set before the run stays.
+    ASSERT_TRUE(報表.匯出PDF(路徑, &錯誤)) << 錯誤.toStdString();
+    const QList<QSizeF> 尺寸 = 頁面尺寸(讀檔(路徑));
+    ASSERT_EQ(尺寸.size(), 報表.文件()->頁數());
+    for (const QSizeF& s : 尺寸) {
+        EXPECT_NEAR(s.width(), 612, 0.5);   // 8.5 in
+        EXPECT_NEAR(s.height(), 396, 0.5);  // 5.5 in
+    }
+}
+
+// An envelope: Chou #3 turned to landscape, the address in vertical writing.
+class 信封測試報表 : public 報表版面 {
+  public:
+    信封測試報表() {
+        GroupHeader1 = 新增群組(QStringLiteral("客戶代號"));
+        GroupHeader1->高度 = 4485;
+        auto* 地址 = GroupHeader1->新增欄位(QStringLiteral("txt通訊地址"), 2340, 630, 8820, 810,
+                                            QStringLiteral("通訊地址"));
+        地址->字型 = {QStringLiteral("@新細明體"), 18};
+    }
+    報表區段* GroupHeader1;
+
+  protected:
+    void ActiveReport_ReportStart() override {
+        頁面().方向 = 紙張方向::橫式;
+        頁面().紙張 = 紙張代碼::信封長3號;
+        頁面().設定邊界(400, 500, 300, 200);
+    }
+    void GroupHeader1_BeforePrint() override {
+        GroupHeader1->換頁 = 資料結束() ? 換頁方式::無 : 換頁方式::之後;
+    }
+};
+
+TEST(報表PDF, 橫式信封一封一頁) {
+    QTemporaryDir 目錄;
+    信封測試報表 報表;
+    報表.設定資料來源(std::make_unique<陣列資料來源>(
+        列印陣列::由列建立({{QStringLiteral("C1"), QStringLiteral("台北市信義路一段1號")},
+                            {QStringLiteral("C2"), QStringLiteral("台中市中港路二段2號")}},
+                           {QStringLiteral("客戶代號"), QStringLiteral("通訊地址")})));
+    const QString 路徑 = 目錄.filePath(QStringLiteral("信封.pdf"));
+    ASSERT_TRUE(報表.匯出PDF(路徑));
+    ASSERT_EQ(報表.文件()->頁數(), 2);
+    const 繪製項* 地址 = 報表.文件()->頁(1).尋找(QStringLiteral("txt通訊地址")).value(0);
+    ASSERT_NE(地址, nullptr);
+    EXPECT_TRUE(地址->直書);
+    EXPECT_EQ(地址->內容, QStringLiteral("台中市中港路二段2號"));
+    const QList<QSizeF> 尺寸 = 頁面尺寸(讀檔(路徑));
+    ASSERT_EQ(尺寸.size(), 2);
+    EXPECT_NEAR(尺寸[0].width(), 235 / 25.4 * 72, 1.0);
+    EXPECT_NEAR(尺寸[0].height(), 120 / 25.4 * 72, 1.0);
+}
+
+class 列印時失敗報表 : public 範例清單報表 {
+  protected:
+    void ActiveReport_PrintProgress() override { throw std::runtime_error("印表機離線"); }
+};
+
+TEST(報表PDF, 匯出失敗時保留原檔) {
+    QTemporaryDir 目錄;
+    const QString 路徑 = 目錄.filePath(QStringLiteral("舊檔.pdf"));
+    {
+        QFile f(路徑);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old content");
+    }
+    列印時失敗報表 報表;
+    報表.設定資料來源(std::make_unique<陣列資料來源>(備忘(2)));
+    EXPECT_THROW(報表.匯出PDF(路徑), std::runtime_error);
+    EXPECT_EQ(讀檔(路徑), QByteArray("old content"));
+    EXPECT_EQ(QDir(目錄.path()).entryList(QDir::Files).size(), 1);  // no temporary left behind
+
+    範例清單報表 好報表;
+    好報表.設定資料來源(std::make_unique<陣列資料來源>(備忘(2)));
+    ASSERT_TRUE(好報表.匯出PDF(路徑));
+    EXPECT_TRUE(讀檔(路徑).startsWith("%PDF"));
+    EXPECT_FALSE(好報表.匯出PDF(目錄.filePath(QStringLiteral("沒有的資料夾/x.pdf"))));
+}
+
+// The ink of a drawn page: the bounding box of the dark pixels.
+QRect 墨跡(const 報表頁& 頁, const 報表文件& 文件) {
+    QImage 圖(600, 600, QImage::Format_ARGB32);
+    圖.fill(Qt::white);
+    {
+        QPainter p(&圖);
+        繪製報表頁(p, 頁, 文件, 0.1);
+    }
+    QRect 框;
+    for (int y = 0; y < 圖.height(); ++y)
+        for (int x = 0; x < 圖.width(); ++x)
+            if (qGray(圖.pixel(x, y)) < 128) 框 |= QRect(x, y, 1, 1);
+    return 框;
+}
+
+TEST(報表繪製, 直書文字轉向) {
+    報表文件 文件;
+    報表頁 頁;
+    繪製項 項;
+    項.類 = 繪製項::種類::文字;
+    項.內容 = QStringLiteral("一一一");  // three horizontal strokes
+    項.字型 = {QStringLiteral("新細明體"), 36};
+    項.區域 = QRect(500, 500, 4000, 1000);
+    頁.項目 << 項;
+    const QRect 橫 = 墨跡(頁, 文件);
+    頁.項目[0].直書 = true;
+    const QRect 直 = 墨跡(頁, 文件);
+    ASSERT_TRUE(橫.isValid());
+    ASSERT_TRUE(直.isValid());
+    // Horizontally the strokes form one long line; turned, each stroke stands upright.
+    EXPECT_GT(橫.width(), 5 * 橫.height());
+    EXPECT_GT(直.height(), 3 * 橫.height());
+    EXPECT_GT(直.height(), 40);  // most of the 72-pixel em
+}
+
+TEST(報表輸出, 預覽與列印可由測試接手) {
+    int 預覽次數 = 0;
+    報表輸出::設定預覽處理([&](報表版面& 版面) {
+        ++預覽次數;
+        EXPECT_GT(版面.執行().頁數(), 0);
+    });
+    報表輸出::設定列印處理([&](報表版面&, bool 對話框) { return 對話框; });
+    範例清單報表 報表;
+    報表.設定資料來源(std::make_unique<陣列資料來源>(備忘(1)));
+    報表.預覽();
+    EXPECT_EQ(預覽次數, 1);
+    EXPECT_TRUE(報表.列印(true));
+    EXPECT_FALSE(報表.列印(false));
+    報表輸出::設定預覽處理({});
+    報表輸出::設定列印處理({});
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include <QLabel>
+#include <QtTest>
+
+#include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表預覽視窗.h"
+
+namespace {
+
+class 長清單報表 : public 報表版面 {
+  public:
+    explicit 長清單報表(int 筆數) : 筆數_(筆數) {
+        Detail->高度 = 600;
+        Detail->每頁筆數 = 10;
+        Detail->新增欄位(QStringLiteral("txt號"), 0, 0, 2000, 300, QStringLiteral("號"));
+        設定資料來源(std::make_unique<函式資料來源>(QStringList{QStringLiteral("號")},
+                                                    [this](QVector<QVariant>* 列) {
+                                                        if (已讀_ >= 筆數_) return false;
+                                                        *列 = {++已讀_};
+                                                        return true;
+                                                    }));
+    }
+    int 已讀() const { return 已讀_; }
+
+  private:
+    int 筆數_;
+    int 已讀_ = 0;
+};
+
+}  // namespace
+
+class ReportPreviewTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void showsFirstPageThenMakesTheRest() {
+        長清單報表 報表(3000);  // 300 pages
+        報表預覽視窗 視窗(報表);
+        // The window opens with the first page made and most rows not read yet.
+        QVERIFY(視窗.已產生頁數() >= 1);
+        QVERIFY(!視窗.產生完畢());
+        QVERIFY(報表.已讀() < 3000);
+        auto* 頁次 = 視窗.findChild<QLabel*>(QStringLiteral("lbl頁次"));
+        QVERIFY(頁次);
+        QVERIFY(頁次->text().contains(QStringLiteral("…")));
+        視窗.show();
+        QTRY_VERIFY_WITH_TIMEOUT(視窗.產生完畢(), 20000);
+        QCOMPARE(視窗.已產生頁數(), 300);
+        QVERIFY(頁次->text().contains(QStringLiteral("共 300 頁")));
+        QTest::keyClick(&視窗, Qt::Key_PageDown);
+        QCOMPARE(視窗.目前頁(), 2);
+        QTest::keyClick(&視窗, Qt::Key_End);
+        QCOMPARE(視窗.目前頁(), 300);
+        QTest::keyClick(&視窗, Qt::Key_PageDown);
+        QCOMPARE(視窗.目前頁(), 300);
+        QVERIFY(視窗.findChild<QWidget*>(QStringLiteral("預覽頁面")));
+    }
+
+    void jumpingAheadMakesThePagesNeeded() {
+        長清單報表 報表(500);
+        報表預覽視窗 視窗(報表);
+        視窗.移至頁(40);
+        QCOMPARE(視窗.目前頁(), 40);
+        QVERIFY(視窗.已產生頁數() >= 40);
+    }
+};
+
+QTEST_MAIN(ReportPreviewTest)
+#include "報表預覽視窗測試.moc"

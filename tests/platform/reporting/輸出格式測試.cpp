@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QTime>
+
+#include "platform/reporting/輸出格式.h"
+
+namespace {
+
+struct 格式案例 {
+    QVariant 值;
+    QString 格式;
+    QString 預期;
+};
+
+class 輸出格式表 : public ::testing::TestWithParam<格式案例> {};
+
+TEST_P(輸出格式表, 依格式印出) {
+    const 格式案例& c = GetParam();
+    EXPECT_EQ(格式化輸出(c.值, c.格式).toStdString(), c.預期.toStdString())
+        << "value " << c.值.toString().toStdString() << " format " << c.格式.toStdString();
+}
+
+const 格式案例 案例[] = {
+    // ROC dates and months through the masks: digits fill from the right, the
+    // rest go in front, a leading zero of the year is lost as a number.
+    {QStringLiteral("0940715"), QStringLiteral("###/##/##"), QStringLiteral("94/07/15")},
+    {QStringLiteral("1000715"), QStringLiteral("###/##/##"), QStringLiteral("100/07/15")},
+    {QStringLiteral("940715"), QStringLiteral("###/##/##"), QStringLiteral("94/07/15")},
+    {QStringLiteral("9999999"), QStringLiteral("###/##/##"), QStringLiteral("999/99/99")},
+    {QStringLiteral("12345678"), QStringLiteral("###/##/##"), QStringLiteral("1234/56/78")},
+    {QStringLiteral("10301"), QStringLiteral("###/##"), QStringLiteral("103/01")},
+    {QStringLiteral("99999"), QStringLiteral("###/##"), QStringLiteral("999/99")},
+    {QStringLiteral(""), QStringLiteral("###/##/##"), QStringLiteral("")},
+    {QStringLiteral("   "), QStringLiteral("###/##"), QStringLiteral("")},
+    {QVariant(), QStringLiteral("#,##0"), QStringLiteral("")},
+    // Amounts.
+    {1234567, QStringLiteral("###,###,##0"), QStringLiteral("1,234,567")},
+    {123456789012.0, QStringLiteral("###,###,##0"), QStringLiteral("123,456,789,012")},
+    {5, QStringLiteral("###,###,##0"), QStringLiteral("5")},
+    {0, QStringLiteral("#,##0"), QStringLiteral("0")},
+    {12345.6, QStringLiteral("###,###,##0"), QStringLiteral("12,346")},
+    {-52.5, QStringLiteral("#,##0"), QStringLiteral("-53")},
+    {52.5, QStringLiteral("#,##0"), QStringLiteral("53")},
+    {-0.4, QStringLiteral("#,##0"), QStringLiteral("0")},
+    {QStringLiteral("1,234"), QStringLiteral("#,##0"), QStringLiteral("1,234")},
+    {QStringLiteral(" 840 "), QStringLiteral("#,##0"), QStringLiteral("840")},
+    {1234.5, QStringLiteral("#,##0.00"), QStringLiteral("1,234.50")},
+    {1.005, QStringLiteral("0.00"), QStringLiteral("1.01")},
+    {0.125, QStringLiteral("0.00"), QStringLiteral("0.13")},
+    {2.5, QStringLiteral("0"), QStringLiteral("3")},
+    {12.3456, QStringLiteral("###,###,##0.0000"), QStringLiteral("12.3456")},
+    {0.5, QStringLiteral("0.0000"), QStringLiteral("0.5000")},
+    {999.995, QStringLiteral("#,##0.00"), QStringLiteral("1,000.00")},
+    {7, QStringLiteral("000"), QStringLiteral("007")},
+    {1234, QStringLiteral("00"), QStringLiteral("1234")},
+    {0.5, QStringLiteral("0%"), QStringLiteral("50%")},
+    {0.256, QStringLiteral("0.0%"), QStringLiteral("25.6%")},
+    {-5, QStringLiteral("#,##0;(#,##0)"), QStringLiteral("(5)")},
+    {0, QStringLiteral("#,##0;(#,##0);\"-\""), QStringLiteral("-")},
+    {1050, QStringLiteral("\"$ \"#,##0"), QStringLiteral("$ 1,050")},
+    // Texts that are not numbers come back unchanged; no format prints plainly.
+    {QStringLiteral("abc"), QStringLiteral("#,##0"), QStringLiteral("abc")},
+    {QStringLiteral("12abc"), QStringLiteral("###/##/##"), QStringLiteral("12abc")},
+    {QStringLiteral("0012"), QString(), QStringLiteral("0012")},
+    {3, QString(), QStringLiteral("3")},
+    {2.5, QString(), QStringLiteral("2.5")},
+    {-0.25, QString(), QStringLiteral("-0.25")},
+    // Dates and times.
+    {QDate(2024, 1, 5), QStringLiteral("YYYY/MM/DD"), QStringLiteral("2024/01/05")},
+    {QDate(2024, 11, 5), QStringLiteral("yyyy/m/d"), QStringLiteral("2024/11/5")},
+    {QTime(9, 5, 7), QStringLiteral("Hh:Mm:Ss"), QStringLiteral("09:05:07")},
+    {QTime(14, 30, 0), QStringLiteral("hh:mm"), QStringLiteral("14:30")},
+};
+
+INSTANTIATE_TEST_SUITE_P(遮罩, 輸出格式表, ::testing::ValuesIn(案例));
+
+TEST(解析數字文字, 接受與拒絕) {
+    double v = 0;
+    EXPECT_TRUE(解析數字文字(QStringLiteral(" -1,234.5 "), &v));
+    EXPECT_DOUBLE_EQ(v, -1234.5);
+    EXPECT_TRUE(解析數字文字(QStringLiteral("1e3"), &v));
+    EXPECT_DOUBLE_EQ(v, 1000);
+    for (const char* 非數字 : {"", "  ", "abc", "1.2.3", "12-3", ",5", "1e", "--1"})
+        EXPECT_FALSE(解析數字文字(QString::fromUtf8(非數字), &v)) << 非數字;
+}
+
+TEST(純數字文字, 不分組保留小數) {
+    EXPECT_EQ(純數字文字(13), QStringLiteral("13"));
+    EXPECT_EQ(純數字文字(2.5), QStringLiteral("2.5"));
+    EXPECT_EQ(純數字文字(-1234567.125), QStringLiteral("-1234567.125"));
+    EXPECT_EQ(純數字文字(0), QStringLiteral("0"));
+}
+
+}  // namespace
