@@ -41,56 +41,131 @@ int 目前版本() {
     return all.isEmpty() ? 0 : all.last().版本;
 }
 
-QString 版本過新訊息(int 檔案版本) {
+void 檢查遷移清單(const QList<遷移>& 清單) {
+    int 前 = 0;
+    for (const 遷移& m : 清單) {
+        if (m.版本 <= 前)
+            throw 資料庫錯誤(
+                錯誤種類::其他, 0,
+                QStringLiteral("資料庫結構版本 %1 (%2) 重複或次序錯誤").arg(m.版本).arg(m.名稱));
+        前 = m.版本;
+    }
+}
+
+QString 版本過新訊息(int 檔案版本) { return 版本過新訊息(檔案版本, 目前版本()); }
+
+QString 版本過新訊息(int 檔案版本, int 程式版本) {
     return QStringLiteral("資料庫檔案的版本 (%1) 比本程式 (%2) 新, 請使用較新版的程式開啟!")
         .arg(檔案版本)
-        .arg(目前版本());
+        .arg(程式版本);
 }
 
 void 建立空資料庫(const QString& 檔案, const QString& 密碼) {
+    if (密碼.isEmpty()) throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("資料庫密碼不可空白!"));
     if (QFileInfo::exists(檔案))
         throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("檔案已存在: ") + 檔案);
     sqlite3* db = nullptr;
     QByteArray path = QFile::encodeName(檔案);
-    int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         QByteArray key = 密碼.toUtf8();
-        sqlite3_key(db, key.constData(), key.size());
+        rc = sqlite3_key(db, key.constData(), key.size());
+    }
+    if (rc == SQLITE_OK) {
         // Writing the schema cookie makes the file exist with its key.
         rc = sqlite3_exec(db, "PRAGMA user_version = 0; CREATE TABLE __init(x); DROP TABLE __init;",
                           nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
-        QString m = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close(db);
+        QString m = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
         QFile::remove(檔案);
         throw 資料庫錯誤(錯誤種類::一般錯誤, rc, m);
     }
-    sqlite3_close(db);
+    rc = sqlite3_close(db);
+    if (rc != SQLITE_OK) {
+        QFile::remove(檔案);
+        throw 資料庫錯誤(錯誤種類::一般錯誤, rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    }
 }
 
+namespace {
+
+// While a migration script runs: it may not end or split the upgrade's
+// transaction, attach other files or leave the rollback journal.
+int 遷移授權(void*, int 動作, const char* a, const char*, const char*, const char*) {
+    switch (動作) {
+        case SQLITE_TRANSACTION:
+        case SQLITE_SAVEPOINT:
+        case SQLITE_ATTACH:
+        case SQLITE_DETACH:
+            return SQLITE_DENY;
+        case SQLITE_PRAGMA:
+            return a && (qstricmp(a, "journal_mode") == 0 || qstricmp(a, "user_version") == 0)
+                       ? SQLITE_DENY
+                       : SQLITE_OK;
+        default:
+            return SQLITE_OK;
+    }
+}
+
+struct 遷移授權範圍 {
+    sqlite3* db;
+    explicit 遷移授權範圍(sqlite3* d) : db(d) { sqlite3_set_authorizer(db, 遷移授權, nullptr); }
+    ~遷移授權範圍() { sqlite3_set_authorizer(db, nullptr, nullptr); }
+};
+
+int 讀取版本(資料庫連線& cn) { return cn.單值(QStringLiteral("PRAGMA user_version")).toInt(); }
+
+// Applies the scripts above the file's version and sets the new version, all
+// in one transaction taken before the version is read again, so that two
+// workstations starting at once upgrade the file only once.
+準備結果 升級(資料庫連線& cn, const QList<遷移>& 清單, int 目標, bool 新檔) {
+    交易 t(cn);
+    const int 版本 = 讀取版本(cn);
+    if (版本 > 目標) throw 資料庫錯誤(錯誤種類::其他, 0, 版本過新訊息(版本, 目標));
+    if (版本 == 目標) return 準備結果::已是最新;
+    for (const 遷移& m : 清單) {
+        if (m.版本 <= 版本) continue;
+        try {
+            遷移授權範圍 g(cn.原生());
+            cn.執行腳本(m.腳本);
+        } catch (const 資料庫錯誤& e) {
+            throw 資料庫錯誤(e.種類(), e.原生碼(),
+                             QStringLiteral("資料庫結構版本 %1 (%2) 無法套用: %3")
+                                 .arg(m.版本)
+                                 .arg(m.名稱, e.訊息()));
+        }
+    }
+    cn.執行(QStringLiteral("PRAGMA user_version = %1").arg(目標));
+    t.認可();
+    return 新檔 ? 準備結果::已建立 : 準備結果::已升級;
+}
+
+}  // namespace
+
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼) {
-    bool 新檔 = !QFileInfo::exists(檔案);
+    return 準備資料庫(檔案, 密碼, 全部遷移());
+}
+
+準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const QList<遷移>& 清單) {
+    檢查遷移清單(清單);
+    const int 目標 = 清單.isEmpty() ? 0 : 清單.last().版本;
+    const bool 新檔 = !QFileInfo::exists(檔案);
     if (新檔) 建立空資料庫(檔案, 密碼);
     const QString cs = 連線設定::組成(檔案, 密碼);
     try {
         資料庫連線 cn(cs);
-        int 版本 = cn.單值(QStringLiteral("PRAGMA user_version")).toInt();
-        int 目標 = 目前版本();
-        if (版本 > 目標) throw 資料庫錯誤(錯誤種類::其他, 0, 版本過新訊息(版本));
-        if (版本 == 目標) return 準備結果::已是最新;
-        交易 t(cn);
-        for (const 遷移& m : 全部遷移()) {
-            if (m.版本 <= 版本) continue;
-            cn.執行腳本(m.腳本);
-        }
-        cn.執行(QStringLiteral("PRAGMA user_version = %1").arg(目標));
-        t.認可();
-        return 新檔 ? 準備結果::已建立 : 準備結果::已升級;
+        // Only read a file that is current or newer: no lock, no write.
+        const int 版本 = 讀取版本(cn);
+        if (版本 > 目標) throw 資料庫錯誤(錯誤種類::其他, 0, 版本過新訊息(版本, 目標));
+        if (版本 == 目標 && !新檔) return 準備結果::已是最新;
+        準備結果 r = 升級(cn, 清單, 目標, 新檔);
+        return 新檔 && r == 準備結果::已是最新 ? 準備結果::已建立 : r;
     } catch (...) {
         if (新檔) {
-            資料庫::清空連線池(cs);
+            資料庫::清空檔案連線(檔案);
             QFile::remove(檔案);
         }
         throw;

@@ -17,6 +17,10 @@ struct 遷移 {
 
 // Every migration script, in version order.
 QList<遷移> 全部遷移();
+// Throws 資料庫錯誤 (其他) unless the versions are 1 or more and strictly
+// increasing: two scripts under one number would leave a file that has the
+// first without ever getting the second.
+void 檢查遷移清單(const QList<遷移>& 清單);
 // The version a database of this program has.
 int 目前版本();
 
@@ -24,13 +28,21 @@ enum class 準備結果 { 已建立, 已升級, 已是最新 };
 
 // Creates the encrypted file when it does not exist, else upgrades it.
 // Throws 資料庫錯誤: the general error when the file cannot be opened or the
-// key is wrong; 錯誤種類::其他 with a clear text when the file is newer.
+// key is wrong; 錯誤種類::其他 with a clear text when the file is newer;
+// 忙碌 when another workstation kept the file locked past the time-out.
+// An upgrade runs every missing script and sets the version in one
+// transaction: on any error the file stays as it was. A file already at the
+// current version is only read. A new file that fails is removed.
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼);
+// The same with a given list of scripts in place of the program's own.
+準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const QList<遷移>& 清單);
 
-// Creates a new, empty encrypted database file (throws when it exists).
+// Creates a new, empty encrypted database file (throws when it exists, and
+// for an empty password, which would leave the file unencrypted).
 void 建立空資料庫(const QString& 檔案, const QString& 密碼);
 
 // The text shown when a database comes from a newer program.
 QString 版本過新訊息(int 檔案版本);
+QString 版本過新訊息(int 檔案版本, int 程式版本);
 
 }  // namespace 資料模型
