@@ -1,0 +1,195 @@
+#include "platform/forms/查詢面板.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/database/資料庫.h"
+#include "platform/forms/面板色彩.h"
+#include "platform/grid/清單表格.h"
+
+查詢面板::查詢面板(const 查詢面板設定& 設定, QWidget* 父) : QWidget(父) {
+    setObjectName(QStringLiteral("pic查詢明細表"));
+    auto* 外 = new QVBoxLayout(this);
+
+    // The grid and, over it, the criteria frame.
+    表格區_ = new QWidget(this);
+    auto* 表格版面 = new QVBoxLayout(表格區_);
+    表格版面->setContentsMargins(0, 0, 0, 0);
+    MSHFlexGrid1 = new 清單表格(表格區_);
+    MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1->設定開啟方式(清單表格::Enter鍵 | 清單表格::右鍵);
+    表格版面->addWidget(MSHFlexGrid1);
+    外->addWidget(表格區_, 1);
+
+    條件框 = new QFrame(表格區_);
+    條件框->setObjectName(設定.條件框名稱);
+    條件框->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    條件框->setAutoFillBackground(true);
+    auto* 框版面 = new QVBoxLayout(條件框);
+    條件框標題 = new QLabel(設定.條件框標題, 條件框);
+    條件框標題->setObjectName(QStringLiteral("Label22"));
+    框版面->addWidget(條件框標題);
+    auto* 選項版面 = new QGridLayout;
+    框版面->addLayout(選項版面);
+    for (int i = 0; i < 設定.條件選項.size(); ++i) {
+        auto* r = new QRadioButton(設定.條件選項.at(i), 條件框);
+        r->setObjectName(QStringLiteral("sopt查詢條件(%1)").arg(i));
+        sopt查詢條件.append(r);
+        選項版面->addWidget(r, i / 3, i % 3);
+        connect(r, &QRadioButton::clicked, this, [this, i] { 選擇條件(i); });
+    }
+    auto* 方塊版面 = new QGridLayout;
+    框版面->addLayout(方塊版面);
+    for (int i = 0; i < 設定.條件方塊數; ++i) {
+        auto* l = new QLabel(條件框);
+        l->setObjectName(QStringLiteral("lbl查詢名稱(%1)").arg(i));
+        auto* t = new QLineEdit(條件框);
+        t->setObjectName(QStringLiteral("txt查詢內容(%1)").arg(i));
+        lbl查詢名稱.append(l);
+        txt查詢內容.append(t);
+        方塊版面->addWidget(l, i, 0);
+        方塊版面->addWidget(t, i, 1);
+    }
+    條件框額外區_ = new QHBoxLayout;
+    框版面->addLayout(條件框額外區_);
+    auto* 確定列 = new QHBoxLayout;
+    確定列->addStretch();
+    scmd確定 = new QPushButton(QStringLiteral("確定"), 條件框);
+    scmd確定->setObjectName(QStringLiteral("scmd確定"));
+    scmd取消 = new QPushButton(QStringLiteral("取消"), 條件框);
+    scmd取消->setObjectName(QStringLiteral("scmd取消"));
+    確定列->addWidget(scmd確定);
+    確定列->addWidget(scmd取消);
+    框版面->addLayout(確定列);
+    條件框->hide();
+
+    auto* 鈕列 = new QHBoxLayout;
+    額外區_ = new QHBoxLayout;
+    鈕列->addLayout(額外區_, 1);
+    scmd查詢條件 = new QPushButton(QStringLiteral("查詢條件"), this);
+    scmd查詢條件->setObjectName(QStringLiteral("scmd查詢條件"));
+    scmd看此資料 = new QPushButton(QStringLiteral("看此資料"), this);
+    scmd看此資料->setObjectName(QStringLiteral("scmd看此資料"));
+    scmd回前畫面_查詢 = new QPushButton(QStringLiteral("回前畫面"), this);
+    scmd回前畫面_查詢->setObjectName(QStringLiteral("scmd回前畫面_查詢"));
+    for (QPushButton* b : {scmd查詢條件, scmd看此資料, scmd回前畫面_查詢, scmd確定, scmd取消}) {
+        b->setAutoDefault(false);
+        if (b->parentWidget() == this) 鈕列->addWidget(b);
+    }
+    外->addLayout(鈕列);
+
+    connect(scmd查詢條件, &QPushButton::clicked, this, [this] {
+        啟用按鈕(false);
+        顯示條件框(true);
+    });
+    connect(scmd取消, &QPushButton::clicked, this, [this] {
+        顯示條件框(false);
+        啟用按鈕(true);
+    });
+    connect(scmd確定, &QPushButton::clicked, this, [this] {
+        顯示條件框(false);
+        啟用按鈕(true);
+        if (確定) 確定();
+    });
+    connect(scmd看此資料, &QPushButton::clicked, this, &查詢面板::開啟目前列);
+    connect(scmd回前畫面_查詢, &QPushButton::clicked, this, [this] {
+        if (回前畫面) 回前畫面();
+    });
+    MSHFlexGrid1->開啟列.連接(this, [this](int, 清單表格::開啟來源) { 開啟目前列(); });
+}
+
+void 查詢面板::啟用按鈕(bool 啟用) {
+    for (QPushButton* b : {scmd查詢條件, scmd看此資料, scmd回前畫面_查詢}) b->setEnabled(啟用);
+}
+
+void 查詢面板::顯示條件框(bool 在前) {
+    if (在前) {
+        放置條件框();
+        條件框->show();
+        條件框->raise();
+    } else {
+        條件框->hide();
+    }
+}
+
+bool 查詢面板::條件框在前() const { return !條件框->isHidden(); }
+
+void 查詢面板::放置條件框() {
+    條件框->adjustSize();
+    QSize s = 條件框->sizeHint().boundedTo(表格區_->size());
+    條件框->setGeometry((表格區_->width() - s.width()) / 2, (表格區_->height() - s.height()) / 2,
+                        s.width(), s.height());
+}
+
+void 查詢面板::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (條件框在前()) 放置條件框();
+}
+
+void 查詢面板::選擇條件(int 索引) {
+    if (索引 < 0 || 索引 >= sopt查詢條件.size()) return;
+    sopt查詢條件[索引]->setChecked(true);
+    for (int i = 0; i < sopt查詢條件.size(); ++i)
+        面板色彩::設定文字色(sopt查詢條件[i], i == 索引 ? 面板色彩::紅 : 面板色彩::灰);
+    if (條件已選) 條件已選(索引);
+}
+
+int 查詢面板::選擇() const {
+    for (int i = 0; i < sopt查詢條件.size(); ++i)
+        if (sopt查詢條件[i]->isChecked()) return i;
+    return -1;
+}
+
+void 查詢面板::保存條件() {
+    保存_.clear();
+    for (QLineEdit* t : txt查詢內容) 保存_ << t->text().trimmed();
+}
+
+void 查詢面板::恢復條件() {
+    for (int i = 0; i < txt查詢內容.size(); ++i) txt查詢內容[i]->setText(保存_.value(i));
+}
+
+QString 查詢面板::條件(int 索引) const {
+    return 索引 >= 0 && 索引 < txt查詢內容.size() ? txt查詢內容[索引]->text().trimmed() : QString();
+}
+
+int 查詢面板::載入結果(const 資料集& 結果, const QVector<int>& 欄寬) {
+    return 載入結果(結果.欄位名稱(), 結果.全部列(), 欄寬);
+}
+
+int 查詢面板::載入結果(const QStringList& 欄名, const QVector<QVector<QVariant>>& 列,
+                       const QVector<int>& 欄寬) {
+    MSHFlexGrid1->設定資料(欄名, 列);
+    MSHFlexGrid1->設定欄寬(欄寬);
+    // A list shown for the first time starts at row 1.
+    if (!列.isEmpty() && MSHFlexGrid1->目前列() == 0) MSHFlexGrid1->設定目前列(1);
+    列數已載入(列.size());
+    return 列.size();
+}
+
+void 查詢面板::列數已載入(int 列數) { scmd看此資料->setEnabled(列數 > 0); }
+
+void 查詢面板::套用表格顏色(const QStringList& 顏色文字) {
+    for (int i = 0; i < 顏色文字.size() && i < 7; ++i) {
+        const QColor c = 清單表格::顏色自文字(顏色文字.at(i));
+        if (c.isValid()) MSHFlexGrid1->設定表格顏色(i + 1, c);
+    }
+}
+
+QString 查詢面板::目前鍵() const {
+    if (MSHFlexGrid1->目前列() == 0 || MSHFlexGrid1->欄數() == 0) return {};
+    return MSHFlexGrid1->文字(MSHFlexGrid1->目前列(), MSHFlexGrid1->欄數() - 1).trimmed();
+}
+
+void 查詢面板::開啟目前列() {
+    const QString 鍵 = 目前鍵();
+    if (!鍵.isEmpty() && 開啟) 開啟(鍵);
+}
+
+void 查詢面板::焦點至表格() { MSHFlexGrid1->setFocus(); }

@@ -1,0 +1,117 @@
+#pragma once
+// The query panel pic查詢明細表 of a record form: the list grid
+// MSHFlexGrid1, the buttons scmd查詢條件, scmd看此資料 and
+// scmd回前畫面_查詢, a free area beside them for the form's filters and sort
+// options, and the criteria frame (frame查詢條件 or span查詢條件) that lies
+// behind the grid until 查詢條件 calls it up: its title, the options
+// sopt查詢條件(i), the labels lbl查詢名稱(i) with the boxes txt查詢內容(i),
+// a free area for a pick button, and scmd確定 and scmd取消.
+//
+// The panel does the parts every record form shares: the option colours
+// (chosen red, others grey) before 條件已選, calling the frame up and sending
+// it back, keeping the criteria of the last query and putting them back, the
+// list filled from a query result with its count, and a row opened by
+// 看此資料, Enter or the right mouse button with the key of its last (hidden)
+// column. What an option lays out and the query itself are the form's.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <QWidget>
+#include <functional>
+
+#include "platform/grid/表格宣告.h"
+
+class QBoxLayout;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class 資料集;
+
+struct 查詢面板設定 {
+    // objectName of the criteria frame: "span查詢條件" on most forms.
+    QString 條件框名稱 = QStringLiteral("span查詢條件");
+    QString 條件框標題 = QStringLiteral("選擇查詢條件");
+    // Captions of sopt查詢條件 in index order.
+    QStringList 條件選項;
+    // Number of lbl查詢名稱 / txt查詢內容 pairs.
+    int 條件方塊數 = 4;
+};
+
+class 查詢面板 : public QWidget {
+  public:
+    explicit 查詢面板(const 查詢面板設定& 設定, QWidget* 父 = nullptr);
+
+    清單表格* MSHFlexGrid1;
+    QPushButton* scmd查詢條件;
+    QPushButton* scmd看此資料;
+    QPushButton* scmd回前畫面_查詢;
+    QFrame* 條件框;
+    QLabel* 條件框標題;
+    QVector<QRadioButton*> sopt查詢條件;
+    QVector<QLabel*> lbl查詢名稱;
+    QVector<QLineEdit*> txt查詢內容;
+    QPushButton* scmd確定;
+    QPushButton* scmd取消;
+
+    // Where the form adds its filters and sort options (beside the buttons)
+    // and its controls inside the criteria frame (a pick button).
+    QBoxLayout* 額外區() const { return 額外區_; }
+    QBoxLayout* 條件框額外區() const { return 條件框額外區_; }
+
+    // The three panel buttons 查詢條件, 看此資料, 回前畫面.
+    void 啟用按鈕(bool 啟用);
+    // In front of the grid (true) or behind it.
+    void 顯示條件框(bool 在前);
+    bool 條件框在前() const;
+
+    // Chooses an option as a click does; -1 when none is chosen.
+    void 選擇條件(int 索引);
+    int 選擇() const;
+    // Keeps the trimmed text of every criteria box (the criteria of the query
+    // that runs); 恢復條件 puts the kept texts back.
+    void 保存條件();
+    void 恢復條件();
+    // The trimmed text of criteria box i.
+    QString 條件(int 索引) const;
+
+    // Fills the list from a query result (headings from its column names),
+    // keeping the current row by number, the last row when the list is now
+    // shorter; sets the widths (twips; 0 hides the column) and enables
+    // 看此資料 only when there are rows. Returns the number of rows.
+    int 載入結果(const 資料集& 結果, const QVector<int>& 欄寬);
+    int 載入結果(const QStringList& 欄名, const QVector<QVector<QVariant>>& 列,
+                 const QVector<int>& 欄寬);
+    // The seven grid colours of the session (g表格顏色1 to g表格顏色7, each
+    // the decimal text of red + 256 green + 65536 blue) on the list.
+    void 套用表格顏色(const QStringList& 顏色文字);
+    // The key of the current row: its last column, trimmed.
+    QString 目前鍵() const;
+    void 焦點至表格();
+
+    // What the form does (the record form sets them):
+    // after an option was chosen and coloured;
+    std::function<void(int 索引)> 條件已選;
+    // 確定 was pressed and the frame went back: the form runs its query;
+    std::function<void()> 確定;
+    // a listed record is to be opened (its key is never blank);
+    std::function<void(const QString& 鍵)> 開啟;
+    // the back button.
+    std::function<void()> 回前畫面;
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    void 放置條件框();
+    void 開啟目前列();
+    void 列數已載入(int 列數);
+
+    QBoxLayout* 額外區_;
+    QBoxLayout* 條件框額外區_;
+    QWidget* 表格區_;
+    QStringList 保存_;
+};

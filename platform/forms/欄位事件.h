@@ -1,0 +1,31 @@
+#pragma once
+// Small field events the record forms hang on their controls: a step when a
+// field loses the focus (a date padded), a step when the mouse is pressed on
+// it (a question before a key may change), and typed letters raised to upper
+// case (codes). Each lives as long as the field.
+
+#include <QObject>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+// Runs 動作 every time the field loses the focus.
+void 離開欄位時(QWidget* 欄位, std::function<void()> 動作);
+// Runs 動作 when a mouse button is pressed on the field, before the field
+// sees the press.
+void 按下滑鼠時(QWidget* 欄位, std::function<void()> 動作);
+// Letters typed or pasted into the box become upper case.
+void 安裝轉大寫(QLineEdit* 欄位);
+
+class 欄位事件監看 : public QObject {
+  public:
+    欄位事件監看(QObject* 欄位, int 事件種類, std::function<void()> 動作);
+
+  protected:
+    bool eventFilter(QObject* 物件, QEvent* e) override;
+
+  private:
+    int 種類_;
+    std::function<void()> 動作_;
+};

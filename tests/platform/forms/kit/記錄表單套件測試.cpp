@@ -1,0 +1,432 @@
+// The record-form kit apart from any one form: the navigation cursor, the
+// query conditions against a real database (typed wildcards), the query and
+// print panels through their widgets, and the keys and back buttons of the
+// record form on a small form of the test's own.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/查詢條件.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/forms/訊息.h"
+#include "platform/forms/記錄表單.h"
+#include "platform/forms/面板色彩.h"
+#include "platform/grid/清單表格.h"
+#include "support/暫存資料庫.h"
+
+Q_DECLARE_METATYPE(移動方向)
+Q_DECLARE_METATYPE(移動結果)
+
+namespace {
+
+// A record form over a fixed list of keys: it records what the kit asks of it.
+class 測試表單 : public 記錄表單 {
+  public:
+    QStringList 鍵 = {"A", "B", "C"};
+    QStringList 已顯示;
+    QStringList 呼叫;
+    QLineEdit* txt欄位;
+
+    測試表單() {
+        離開詢問 = QStringLiteral("確定離開測試嗎？");
+        txt欄位 = new QLineEdit(pic基本資料);
+        txt欄位->setObjectName("txt欄位");
+        查詢面板設定 q;
+        q.條件選項 = {"甲", "乙"};
+        q.條件方塊數 = 2;
+        設定查詢面板(new 查詢面板(q, this));
+        設定列印面板(new 列印面板({}, this));
+    }
+    using 記錄表單::目前模式_;
+
+  protected:
+    void 首次載入() override { 新增記錄(); }
+    void 新增記錄() override {
+        呼叫 << "新增";
+        目前模式_ = 模式::新增;
+        設定模式(模式::新增);
+        設定記錄按鈕(false, true);
+        txt欄位->setFocus();
+    }
+    int 載入游標() override {
+        游標_.載入(鍵);
+        return 鍵.isEmpty() ? 1 : 0;
+    }
+    int 顯示記錄(const QString& k) override {
+        已顯示 << k;
+        return 鍵.contains(k) ? 0 : 9;
+    }
+    void 刪除記錄() override { 呼叫 << "刪除"; }
+    void 儲存記錄() override { 呼叫 << "儲存"; }
+    void 開始查詢() override { 呼叫 << "查詢"; }
+    void 準備列印面板() override { 呼叫 << "列印面板"; }
+};
+
+void 等待載入(記錄表單* f) {
+    f->show();
+    QTRY_VERIFY(!f->首次啟動());
+}
+
+}  // namespace
+
+class KitTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void cursorMoves_data();
+    void cursorMoves();
+    void cursorLocate();
+    void likeConditions_data();
+    void likeConditions();
+    void queryPanel();
+    void queryPanelList();
+    void printPanel();
+    void keysFollowButtons();
+    void backButtons();
+    void escapeAndExit();
+    void editWithoutRecords();
+};
+
+void KitTest::cursorMoves_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<int>("lastResult");
+    QTest::addColumn<int>("position");
+    const QStringList abc{"A", "B", "C"};
+    auto m = [](std::initializer_list<移動方向> l) {
+        QList<int> r;
+        for (auto d : l) r << int(d);
+        return r;
+    };
+    QTest::newRow("loaded on the last") << abc << QList<int>{} << -1 << 3;
+    QTest::newRow("next past the last")
+        << abc << m({移動方向::下一筆}) << int(移動結果::已在最後一筆) << 3;
+    QTest::newRow("first then previous")
+        << abc << m({移動方向::第一筆, 移動方向::上一筆}) << int(移動結果::已在第一筆) << 1;
+    QTest::newRow("previous twice")
+        << abc << m({移動方向::上一筆, 移動方向::上一筆}) << int(移動結果::已移動) << 1;
+    QTest::newRow("empty") << QStringList{} << m({移動方向::第一筆}) << int(移動結果::無資料) << 0;
+    QTest::newRow("one key, next")
+        << QStringList{"A"} << m({移動方向::下一筆}) << int(移動結果::已在最後一筆) << 1;
+}
+
+void KitTest::cursorMoves() {
+    QFETCH(QStringList, keys);
+    QFETCH(QList<int>, moves);
+    QFETCH(int, lastResult);
+    QFETCH(int, position);
+    記錄游標 c;
+    c.載入(keys);
+    int r = -1;
+    for (int d : moves) r = int(c.移動(移動方向(d)));
+    QCOMPARE(r, lastResult);
+    QCOMPARE(c.位置(), position);
+    QCOMPARE(c.目前(), position ? keys.at(position - 1) : QString());
+}
+
+void KitTest::cursorLocate() {
+    記錄游標 c;
+    c.載入({"A", "B", "C"});
+    QVERIFY(c.定位("B"));
+    QCOMPARE(c.位置(), 2);
+    QVERIFY(!c.定位("X"));
+    QCOMPARE(c.位置(), 2);  // unchanged
+    c.釋放();
+    QVERIFY(!c.已載入());
+    QCOMPARE(c.筆數(), 0);
+}
+
+void KitTest::likeConditions_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("percent is a percent") << "包含"
+                                          << "50%" << QStringList{"1"};
+    QTest::newRow("underscore is an underscore") << "包含"
+                                                 << "A_B" << QStringList{"3"};
+    QTest::newRow("backslash is a backslash") << "包含"
+                                              << "C\\D" << QStringList{"4"};
+    QTest::newRow("quote stays text") << "包含"
+                                      << "O'K" << QStringList{"5"};
+    QTest::newRow("empty contains all non-null") << "包含"
+                                                 << "" << QStringList{"1", "2", "3", "4", "5"};
+    QTest::newRow("begins with, wildcard typed") << "開頭為"
+                                                 << "5_" << QStringList{};
+    QTest::newRow("begins with") << "開頭為"
+                                 << "50" << QStringList{"1", "2"};
+    QTest::newRow("either column") << "任一包含"
+                                   << "備註" << QStringList{"2", "6"};
+}
+
+void KitTest::likeConditions() {
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    暫存資料庫 db(false);
+    資料庫連線 cn(db.連線字串());
+    cn.執行("CREATE TABLE t (k TEXT PRIMARY KEY, a TEXT, b TEXT)");
+    const QList<QStringList> 列 = {{"1", "50%折扣", ""}, {"2", "500元", "備註"},
+                                   {"3", "A_B", ""},     {"4", "C\\D", ""},
+                                   {"5", "O'K", ""},     {"6", QString(), "另有備註"}};
+    for (const auto& r : 列)
+        cn.執行("INSERT INTO t VALUES (?, ?, ?)",
+                {r[0], r[1].isNull() ? QVariant() : QVariant(r[1]), r[2]});
+    查詢條件 w;
+    if (kind == "包含")
+        w.包含("a", typed);
+    else if (kind == "開頭為")
+        w.開頭為("a", typed);
+    else
+        w.任一包含({"a", "b"}, typed);
+    auto rs = cn.查詢("SELECT k FROM t" + w.子句() + " ORDER BY k", w.參數());
+    QStringList got;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) got << rs.文字(0);
+    QCOMPARE(got, expected);
+}
+
+void KitTest::queryPanel() {
+    查詢面板設定 s;
+    s.條件框名稱 = "frame查詢條件";
+    s.條件選項 = {"代號", "對象", "摘要"};
+    s.條件方塊數 = 3;
+    查詢面板 p(s);
+    p.show();
+    QList<int> 選了;
+    int 確定次數 = 0;
+    p.條件已選 = [&](int i) { 選了 << i; };
+    p.確定 = [&] { ++確定次數; };
+    QVERIFY(p.findChild<QFrame*>("frame查詢條件"));
+    QVERIFY(!p.條件框在前());
+
+    // An option click: chosen red, the others grey, then the form is told.
+    QTest::mouseClick(p.findChild<QRadioButton*>("sopt查詢條件(1)"), Qt::LeftButton);
+    p.顯示條件框(true);
+    QTest::mouseClick(p.findChild<QRadioButton*>("sopt查詢條件(1)"), Qt::LeftButton);
+    QCOMPARE(選了, QList<int>{1});
+    QCOMPARE(面板色彩::文字色(p.sopt查詢條件[1]), 面板色彩::紅);
+    QCOMPARE(面板色彩::文字色(p.sopt查詢條件[0]), 面板色彩::灰);
+    p.顯示條件框(false);
+
+    // 查詢條件 calls the frame up and disables the panel's buttons; 取消
+    // sends it back without a query, 確定 with one.
+    QTest::mouseClick(p.scmd查詢條件, Qt::LeftButton);
+    QVERIFY(p.條件框在前());
+    QVERIFY(!p.scmd看此資料->isEnabled() && !p.scmd回前畫面_查詢->isEnabled());
+    QTest::mouseClick(p.scmd取消, Qt::LeftButton);
+    QVERIFY(!p.條件框在前());
+    QVERIFY(p.scmd查詢條件->isEnabled());
+    QCOMPARE(確定次數, 0);
+    QTest::mouseClick(p.scmd查詢條件, Qt::LeftButton);
+    QTest::mouseClick(p.scmd確定, Qt::LeftButton);
+    QCOMPARE(確定次數, 1);
+    QVERIFY(!p.條件框在前());
+
+    // The criteria of the query that ran come back, trimmed.
+    p.txt查詢內容[0]->setText("  abc ");
+    p.txt查詢內容[2]->setText("1130101");
+    p.保存條件();
+    p.txt查詢內容[0]->setText("changed");
+    p.txt查詢內容[2]->clear();
+    p.恢復條件();
+    QCOMPARE(p.txt查詢內容[0]->text(), QString("abc"));
+    QCOMPARE(p.txt查詢內容[2]->text(), QString("1130101"));
+}
+
+void KitTest::queryPanelList() {
+    查詢面板設定 s;
+    s.條件選項 = {"代號"};
+    查詢面板 p(s);
+    p.show();
+    QStringList 開了;
+    p.開啟 = [&](const QString& k) { 開了 << k; };
+    const QStringList 欄{"代號", "對象", "H代號"};
+    auto 列 = [](int n) {
+        QVector<QVector<QVariant>> r;
+        for (int i = n; i >= 1; --i)
+            r.append({QString("M%1").arg(i), "x", QString(" M%1 ").arg(i)});
+        return r;
+    };
+    QCOMPARE(p.載入結果(欄, 列(5), {1400, 3000, 0}), 5);
+    QCOMPARE(p.MSHFlexGrid1->目前列(), 1);
+    QVERIFY(p.scmd看此資料->isEnabled());
+    QVERIFY(p.MSHFlexGrid1->isColumnHidden(2));
+    p.MSHFlexGrid1->設定目前列(4);
+    // The hidden key column still opens the row, trimmed.
+    QTest::mouseClick(p.scmd看此資料, Qt::LeftButton);
+    QCOMPARE(開了, QStringList{"M2"});
+    // A reload keeps the row number, the last row when the list is shorter.
+    p.載入結果(欄, 列(5), {1400, 3000, 0});
+    QCOMPARE(p.MSHFlexGrid1->目前列(), 4);
+    p.載入結果(欄, 列(2), {1400, 3000, 0});
+    QCOMPARE(p.MSHFlexGrid1->目前列(), 2);
+    // Enter on the grid opens the row too.
+    p.MSHFlexGrid1->setFocus();
+    QTest::keyClick(p.MSHFlexGrid1, Qt::Key_Return);
+    QCOMPARE(開了.last(), QString("M1"));
+    // An empty result: no row to open, 看此資料 disabled.
+    QCOMPARE(p.載入結果(欄, {}, {1400, 3000, 0}), 0);
+    QVERIFY(!p.scmd看此資料->isEnabled());
+    開了.clear();
+    p.scmd看此資料->setEnabled(true);  // 取消 enables the three buttons again
+    QTest::mouseClick(p.scmd看此資料, Qt::LeftButton);
+    QVERIFY(開了.isEmpty());
+}
+
+void KitTest::printPanel() {
+    列印面板設定 s;
+    s.範圍方塊數 = 3;
+    列印面板 p(s);
+    p.show();
+    QList<int> 選了;
+    QStringList 印了;
+    p.條件已選 = [&](int i) { 選了 << i; };
+    p.列印 = [&](const QString& m) { 印了 << m; };
+    QCOMPARE(p.選擇(), 0);
+    QCOMPARE(面板色彩::文字色(p.lbl列印單筆), 面板色彩::紅);
+    QVERIFY(p.findChild<QLineEdit*>("txt列印範圍(2)"));
+    QTest::mouseClick(p.sopt條件設定[2], Qt::LeftButton);
+    QCOMPARE(選了, QList<int>{2});
+    QCOMPARE(面板色彩::文字色(p.sopt條件設定[2]), 面板色彩::藍);
+    QCOMPARE(面板色彩::文字色(p.sopt條件設定[0]), 面板色彩::灰);
+    QCOMPARE(面板色彩::文字色(p.lbl列印單筆), 面板色彩::灰);
+    QCOMPARE(p.lbl列印單筆->palette().color(QPalette::Window), 面板色彩::銀);
+    QTest::mouseClick(p.ssc預覽列印, Qt::LeftButton);
+    QTest::mouseClick(p.ssc列印, Qt::LeftButton);
+    QCOMPARE(印了, (QStringList{"預覽列印", "列印"}));
+    QVERIFY(!p.ssc轉Excel檔);
+}
+
+void KitTest::keysFollowButtons() {
+    訊息記錄器 記錄;
+    auto* f = new 測試表單;
+    QPointer<測試表單> 守(f);
+    等待載入(f);
+    QCOMPARE(f->呼叫, QStringList{"新增"});
+    QVERIFY(f->按鈕("add")->isChecked());
+    // In 新增 "del" is disabled: F3 does nothing; F8 saves.
+    QTest::keyClick(f->txt欄位, Qt::Key_F3);
+    QTest::keyClick(f->txt欄位, Qt::Key_F8);
+    QCOMPARE(f->呼叫, (QStringList{"新增", "儲存"}));
+    // 修改 loads the keys and shows the last.
+    f->執行按鈕("edit");
+    QCOMPARE(f->已顯示, QStringList{"C"});
+    QCOMPARE(f->狀態面板(2)->text(), QString("3"));
+    QCOMPARE(f->狀態面板(4)->text(), QString("3"));
+    // Home alone and Ctrl+Shift+Home do not move; Ctrl+Home does.
+    QTest::keyClick(f->txt欄位, Qt::Key_Home);
+    QTest::keyClick(f->txt欄位, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f->已顯示, QStringList{"C"});
+    QTest::keyClick(f->txt欄位, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(f->已顯示.last(), QString("A"));
+    QTest::keyClick(f->txt欄位, Qt::Key_PageUp);
+    QCOMPARE(記錄.最後內容(), QString("目前的資料錄位置在第一筆!"));
+    QCOMPARE(記錄.最後標題(), QString("訊息"));
+    QTest::keyClick(f->txt欄位, Qt::Key_PageDown);
+    QCOMPARE(f->已顯示.last(), QString("B"));
+    QCOMPARE(f->狀態面板(2)->text(), QString("2"));
+    QTest::keyClick(f->txt欄位, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(f->txt欄位, Qt::Key_PageDown);
+    QCOMPARE(記錄.最後內容(), QString("目前的資料錄位置在最後一筆!"));
+    QCOMPARE(f->已顯示.last(), QString("C"));
+    // One key press, one command, however far the key travels up.
+    const int n = f->呼叫.size();
+    QTest::keyClick(f->txt欄位, Qt::Key_F3);
+    QCOMPARE(f->呼叫.size(), n + 1);
+    // 還原 asks first.
+    記錄.預定回答(訊息回答::否);
+    f->執行按鈕("reload");
+    QCOMPARE(記錄.最後內容(), QString("確定要還原此筆資料?"));
+    QCOMPARE(記錄.最後標題(), QString("還原詢問"));
+    QCOMPARE(f->已顯示.last(), QString("C"));
+    const int 顯示數 = f->已顯示.size();
+    f->執行按鈕("reload");
+    QCOMPARE(f->已顯示.size(), 顯示數 + 1);
+    f->close();
+}
+
+void KitTest::backButtons() {
+    訊息記錄器 記錄;
+    auto* f = new 測試表單;
+    等待載入(f);
+    auto* 面板區 = f->findChild<QStackedWidget*>("面板區");
+    // F2 from 新增, then back: 新增 again, the focus where it was.
+    f->txt欄位->setFocus();
+    QTest::keyClick(f->txt欄位, Qt::Key_F2);
+    QCOMPARE(f->目前模式(), 模式::查詢);
+    QCOMPARE(面板區->currentWidget()->objectName(), QString("pic查詢明細表"));
+    QCOMPARE(f->狀態面板(1)->text(), QString("查詢筆數"));
+    QVERIFY(f->按鈕("search")->isChecked());
+    QVERIFY(!f->按鈕("save")->isEnabled());
+    QCOMPARE(f->呼叫.last(), QString("查詢"));
+    QTest::mouseClick(f->pic查詢明細表->scmd回前畫面_查詢, Qt::LeftButton);
+    QCOMPARE(f->目前模式(), 模式::新增);
+    QCOMPARE(面板區->currentWidget()->objectName(), QString("pic基本資料"));
+    QVERIFY(f->按鈕("save")->isEnabled());
+    QVERIFY(!f->按鈕("del")->isEnabled());
+    QVERIFY(f->按鈕("add")->isChecked());
+    // search, print, then the back buttons go to and fro between the two.
+    f->執行按鈕("search");
+    f->執行按鈕("print");
+    QCOMPARE(面板區->currentWidget()->objectName(), QString("pic列印"));
+    QCOMPARE(f->呼叫.last(), QString("列印面板"));
+    QTest::mouseClick(f->pic列印->ssc回前畫面_列印, Qt::LeftButton);
+    QCOMPARE(f->目前模式(), 模式::查詢);
+    QTest::mouseClick(f->pic查詢明細表->scmd回前畫面_查詢, Qt::LeftButton);
+    QCOMPARE(f->目前模式(), 模式::列印);
+    QTest::mouseClick(f->pic列印->ssc回前畫面_列印, Qt::LeftButton);
+    QCOMPARE(f->目前模式(), 模式::查詢);
+    QVERIFY(f->按鈕("search")->isChecked());
+    f->close();
+}
+
+void KitTest::escapeAndExit() {
+    訊息記錄器 記錄;
+    QPointer<測試表單> f = new 測試表單;
+    等待載入(f);
+    記錄.預定回答(訊息回答::否);
+    QTest::keyClick(f->txt欄位, Qt::Key_Escape);
+    QCOMPARE(記錄.最後內容(), QString("確定離開測試嗎？"));
+    QCOMPARE(記錄.最後標題(), QString("Tallyforge"));
+    QVERIFY(f->isVisible());
+    QTest::keyClick(f->txt欄位, Qt::Key_Escape);
+    QTRY_VERIFY(f.isNull());
+
+    // "exit" closes at once; the close box asks nothing on a form without a
+    // close question.
+    f = new 測試表單;
+    等待載入(f);
+    記錄.清除();
+    f->執行按鈕("exit");
+    QTRY_VERIFY(f.isNull());
+    QVERIFY(記錄.紀錄().isEmpty());
+}
+
+void KitTest::editWithoutRecords() {
+    訊息記錄器 記錄;
+    auto* f = new 測試表單;
+    f->鍵.clear();
+    等待載入(f);
+    f->執行按鈕("edit");
+    QCOMPARE(記錄.最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+    QCOMPARE(記錄.最後標題(), QString("訊息"));
+    for (const char* k : {"reload", "del", "save", "first", "previous", "next", "last"})
+        QVERIFY2(!f->按鈕(k)->isEnabled(), k);
+    for (const char* k : {"add", "edit", "search", "print", "exit"})
+        QVERIFY2(f->按鈕(k)->isEnabled(), k);
+    // Back from the query panel to 修改 with no record: still nothing to act on.
+    f->執行按鈕("search");
+    QTest::mouseClick(f->pic查詢明細表->scmd回前畫面_查詢, Qt::LeftButton);
+    QCOMPARE(f->目前模式(), 模式::修改);
+    QVERIFY(!f->按鈕("del")->isEnabled());
+    f->close();
+}
+
+QTEST_MAIN(KitTest)
+#include "記錄表單套件測試.moc"
