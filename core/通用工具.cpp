@@ -1,14 +1,14 @@
 #include "core/通用工具.h"
 
-#include "core/工作階段.h"
-#include "platform/database/資料庫.h"
-#include "platform/forms/訊息.h"
-#include "platform/system/系統.h"
-
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <cmath>
+
+#include "core/工作階段.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/訊息.h"
+#include "platform/system/系統.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ QString 今日加減(int 天數) { return 日期轉民國日期(系統時鐘::�
 QDate 讀民國日期(const QString& s) {
     const int 年位數 = s.size() == 6 ? 2 : s.size() == 7 ? 3 : -1;
     if (年位數 < 0 || !全是數字(s)) return {};
-    return QDate(s.left(年位數).toInt() + 1911, s.mid(年位數, 2).toInt(), s.mid(年位數 + 2, 2).toInt());
+    return QDate(s.left(年位數).toInt() + 1911, s.mid(年位數, 2).toInt(),
+                 s.mid(年位數 + 2, 2).toInt());
 }
 
 QString 期別(const QString& 年, int 月) {
@@ -56,8 +57,8 @@ QString 月底(const QDate& 月中某日) {
 // What the numeric parser of the stored texts takes: blanks around, a sign,
 // digits with thousands separators, a decimal part, an exponent.
 bool 讀數字(const QString& 文字, double& 值) {
-    static const QRegularExpression 樣式(QStringLiteral(
-        R"(^\s*[+-]?(\d[\d,]*(\.\d*)?|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    static const QRegularExpression 樣式(
+        QStringLiteral(R"(^\s*[+-]?(\d[\d,]*(\.\d*)?|\.\d+)([eE][+-]?\d+)?\s*$)"));
     if (!樣式.match(文字).hasMatch()) return false;
     QString s = 文字.trimmed();
     s.remove(QLatin1Char(','));
@@ -143,9 +144,7 @@ QString 月底日期(const QString& 民國日期) {
     return 首日.isValid() ? 月底(首日) : QString();
 }
 
-QString 目前發票期別() {
-    return 期別(今日民國日期().left(3), 系統時鐘::今天().month());
-}
+QString 目前發票期別() { return 期別(今日民國日期().left(3), 系統時鐘::今天().month()); }
 
 QString 發票期別(const QString& 建檔日期) {
     if (建檔日期.size() != 9) return {};
@@ -253,22 +252,24 @@ void 依條件搜尋陣列(const QVector<QVector<QVariant>>& 陣列, const QStri
 }
 
 const QStringList& 舊縣名清單() {
-    static const QStringList 清單 = QString::fromUtf8("高雄縣 台南縣 臺南縣 台中縣 臺中縣").split(QLatin1Char(' '));
+    static const QStringList 清單 =
+        QString::fromUtf8("高雄縣 台南縣 臺南縣 台中縣 臺中縣").split(QLatin1Char(' '));
     return 清單;
 }
 
 const QStringList& 舊鄉鎮名清單() {
-    static const QStringList 清單 = QString::fromUtf8(
-        "板橋市 三重市 中和市 永和市 新莊市 新店市 土城市 蘆洲市 樹林市 汐止市 鶯歌鎮 三峽鎮 "
-        "淡水鎮 瑞芳鎮 五股鄉 泰山鄉 林口鄉 深坑鄉 石碇鄉 坪林鄉 三芝鄉 石門鄉 八里鄉 平溪鄉 "
-        "雙溪鄉 貢寮鄉 金山鄉 萬里鄉 烏來鄉 鳳山市 岡山鎮 旗山鎮 美濃鎮 大寮鄉 林園鄉 仁武鄉 "
-        "大樹鄉 鳥松鄉 梓官鄉 大社鄉 燕巢鄉 茄萣鄉 阿蓮鄉 湖內鄉 彌陀鄉 內門鄉 六龜鄉 永安鄉 "
-        "杉林鄉 田寮鄉 甲仙鄉 桃源鄉 茂林鄉 橋頭鄉 三民鄉 路竹鄉 鹽水鎮 白河鎮 柳營鄉 後壁鄉 "
-        "東山鄉 麻豆鄉 下營鄉 六甲鄉 官田鄉 大內鄉 佳里鎮 學甲鎮 西港鄉 七股鄉 將軍鄉 北門鄉 "
-        "新化鎮 善化鎮 新市鄉 安定鄉 山上鄉 玉井鄉 楠西鄉 南化鄉 左鎮鄉 仁德鄉 歸仁鄉 關廟鄉 "
-        "龍崎鄉 永康市 新營市 豐原市 東勢鎮 大甲鎮 清水鎮 沙鹿鎮 梧棲鎮 后里鄉 神岡鄉 潭子鄉 "
-        "大雅鄉 新社鄉 石岡鄉 外埔鄉 大安鄉 烏日鄉 大肚鄉 龍井鄉 霧峰鄉 太平市 大里市 和平鄉")
-                                      .split(QLatin1Char(' '));
+    static const QStringList 清單 =
+        QString::fromUtf8(
+            "板橋市 三重市 中和市 永和市 新莊市 新店市 土城市 蘆洲市 樹林市 汐止市 鶯歌鎮 三峽鎮 "
+            "淡水鎮 瑞芳鎮 五股鄉 泰山鄉 林口鄉 深坑鄉 石碇鄉 坪林鄉 三芝鄉 石門鄉 八里鄉 平溪鄉 "
+            "雙溪鄉 貢寮鄉 金山鄉 萬里鄉 烏來鄉 鳳山市 岡山鎮 旗山鎮 美濃鎮 大寮鄉 林園鄉 仁武鄉 "
+            "大樹鄉 鳥松鄉 梓官鄉 大社鄉 燕巢鄉 茄萣鄉 阿蓮鄉 湖內鄉 彌陀鄉 內門鄉 六龜鄉 永安鄉 "
+            "杉林鄉 田寮鄉 甲仙鄉 桃源鄉 茂林鄉 橋頭鄉 三民鄉 路竹鄉 鹽水鎮 白河鎮 柳營鄉 後壁鄉 "
+            "東山鄉 麻豆鄉 下營鄉 六甲鄉 官田鄉 大內鄉 佳里鎮 學甲鎮 西港鄉 七股鄉 將軍鄉 北門鄉 "
+            "新化鎮 善化鎮 新市鄉 安定鄉 山上鄉 玉井鄉 楠西鄉 南化鄉 左鎮鄉 仁德鄉 歸仁鄉 關廟鄉 "
+            "龍崎鄉 永康市 新營市 豐原市 東勢鎮 大甲鎮 清水鎮 沙鹿鎮 梧棲鎮 后里鄉 神岡鄉 潭子鄉 "
+            "大雅鄉 新社鄉 石岡鄉 外埔鄉 大安鄉 烏日鄉 大肚鄉 龍井鄉 霧峰鄉 太平市 大里市 和平鄉")
+            .split(QLatin1Char(' '));
     return 清單;
 }
 
@@ -313,7 +314,8 @@ QString 郵件連結(const QString& 地址, const QString& 主旨, const QString
                  const QString& 密件副本) {
     QString 參數;
     auto 加上 = [&](const char* 名稱, const QString& 值) {
-        if (!值.isEmpty()) 參數 += QLatin1Char('&') + QLatin1String(名稱) + QLatin1Char('=') + 編碼(值);
+        if (!值.isEmpty())
+            參數 += QLatin1Char('&') + QLatin1String(名稱) + QLatin1Char('=') + 編碼(值);
     };
     加上("Subject", 單行(主旨));
     加上("Body", 內文換行(內文));
@@ -328,8 +330,8 @@ bool 寄送郵件(QWidget* 表單, const QString& 地址, const QString& 主旨,
               const QString& 副本, const QString& 密件副本, const QString& 附件) {
     Q_UNUSED(表單);
     Q_UNUSED(附件);
-    const QUrl 連結 = QUrl::fromEncoded(郵件連結(地址, 主旨, 內文, 副本, 密件副本).toLatin1(),
-                                        QUrl::StrictMode);
+    const QUrl 連結 =
+        QUrl::fromEncoded(郵件連結(地址, 主旨, 內文, 副本, 密件副本).toLatin1(), QUrl::StrictMode);
     return 郵件開啟器 ? 郵件開啟器(連結) : QDesktopServices::openUrl(連結);
 }
 

@@ -1,7 +1,5 @@
 #include "platform/forms/欄位工具.h"
 
-#include "platform/system/系統.h"
-
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -24,15 +22,15 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "platform/system/系統.h"
+
 namespace {
 
 const char* const 鎖定屬性 = "_欄位鎖定";
 const char* const 原焦點屬性 = "_欄位原焦點";
 
 // Twips are 1/1440 inch.
-int 縲米轉像素(int 縲米, const QWidget* w) {
-    return qRound(縲米 * w->logicalDpiY() / 1440.0);
-}
+int 縲米轉像素(int 縲米, const QWidget* w) { return qRound(縲米 * w->logicalDpiY() / 1440.0); }
 
 // The line edit inside a combo box or spin box, and the editors of item
 // views, belong to their owner.
@@ -124,28 +122,29 @@ bool 是貼上動作(const QAction* a) {
 
 // Keeps a combo box from being changed by the user while it is locked.
 class 鎖定過濾器 : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* 物件, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(物件);
         if (!w || !w->property(鎖定屬性).toBool()) return false;
         switch (e->type()) {
-        case QEvent::KeyPress: {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            return !(k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return ||
-                     k == Qt::Key_Enter || k == Qt::Key_Escape);
-        }
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
+            case QEvent::KeyPress: {
+                const int k = static_cast<QKeyEvent*>(e)->key();
+                return !(k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return ||
+                         k == Qt::Key_Enter || k == Qt::Key_Escape);
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+                return true;
+            default:
+                return false;
         }
     }
 };
 
+const QString 鎖定過濾器名稱 = QStringLiteral("_鎖定過濾器");
 const QString 按鍵過濾器名稱 = QStringLiteral("_按鍵過濾器");
 const QString Enter換欄名稱 = QStringLiteral("_Enter換欄");
 const QString 選取全文名稱 = QStringLiteral("_選取全文");
@@ -160,7 +159,7 @@ bool 是控制字元(QChar c) { return c.unicode() < 32 || c.unicode() == 127; }
 // Filters what reaches a field: keys typed, pastes (keyboard and context
 // menu), drops, middle-button pastes and input-method text.
 class 按鍵過濾器 : public QObject {
-public:
+  public:
     按鍵過濾器(QWidget* 欄位, int 種類) : QObject(欄位), 欄位(欄位), 種類(種類) {
         setObjectName(按鍵過濾器名稱);
         監看(欄位);
@@ -172,25 +171,23 @@ public:
 
     bool eventFilter(QObject* 物件, QEvent* e) override {
         switch (e->type()) {
-        case QEvent::KeyPress:
-            return 按鍵(物件, static_cast<QKeyEvent*>(e));
-        case QEvent::InputMethod:
-            return 輸入法(物件, static_cast<QInputMethodEvent*>(e));
-        case QEvent::ContextMenu:
-            return 右鍵選單(static_cast<QContextMenuEvent*>(e));
-        case QEvent::Drop:
-            return 放下(物件, static_cast<QDropEvent*>(e));
-        case QEvent::MouseButtonRelease:
-            return 中鍵貼上(物件, static_cast<QMouseEvent*>(e));
-        default:
-            return false;
+            case QEvent::KeyPress:
+                return 按鍵(物件, static_cast<QKeyEvent*>(e));
+            case QEvent::InputMethod:
+                return 輸入法(物件, static_cast<QInputMethodEvent*>(e));
+            case QEvent::ContextMenu:
+                return 右鍵選單(static_cast<QContextMenuEvent*>(e));
+            case QEvent::Drop:
+                return 放下(物件, static_cast<QDropEvent*>(e));
+            case QEvent::MouseButtonRelease:
+                return 中鍵貼上(物件, static_cast<QMouseEvent*>(e));
+            default:
+                return false;
         }
     }
 
-private:
-    void 監看(QWidget* w) {
-        w->installEventFilter(this);
-    }
+  private:
+    void 監看(QWidget* w) { w->installEventFilter(this); }
 
     void 貼上(QClipboard::Mode 模式 = QClipboard::Clipboard) {
         if (已鎖定(欄位)) return;
@@ -248,16 +245,15 @@ private:
     }
 
     bool 放下(QObject* 物件, QDropEvent* e) {
-        if (轉送中 || !e->mimeData()->hasText()) return false;
-        // The field takes the filtered text as plain text, copied.
-        QMimeData 過濾後;
-        過濾後.setText(過濾文字(e->mimeData()->text(), 種類));
-        QDropEvent 替代(e->position(), Qt::CopyAction, &過濾後, e->buttons(), e->modifiers());
-        轉送中 = true;
-        QCoreApplication::sendEvent(物件, &替代);
-        轉送中 = false;
+        if (!e->mimeData()->hasText() || 已鎖定(欄位)) return false;
+        // The filtered text goes in as plain text at the drop point, copied.
+        游標移到(欄位, 物件, e->position().toPoint());
+        插入文字(欄位, 過濾文字(e->mimeData()->text(), 種類));
         e->setDropAction(Qt::CopyAction);
-        e->setAccepted(替代.isAccepted());
+        e->accept();
+        // Lets the field put away its drop caret.
+        QDragLeaveEvent 離開;
+        QCoreApplication::sendEvent(物件, &離開);
         return true;
     }
 
@@ -273,11 +269,10 @@ private:
 
     QWidget* 欄位;
     int 種類;
-    bool 轉送中 = false;
 };
 
 class Enter換欄過濾器 : public QObject {
-public:
+  public:
     explicit Enter換欄過濾器(QWidget* 欄位) : QObject(欄位) {
         setObjectName(Enter換欄名稱);
         欄位->installEventFilter(this);
@@ -296,7 +291,7 @@ public:
 };
 
 class 選取全文過濾器 : public QObject {
-public:
+  public:
     explicit 選取全文過濾器(QWidget* 欄位) : QObject(欄位) {
         setObjectName(選取全文名稱);
         欄位->installEventFilter(this);
@@ -379,8 +374,11 @@ void 設定鎖定(QWidget* 欄位, bool 鎖定) {
     } else if (auto* sb = qobject_cast<QAbstractSpinBox*>(欄位)) {
         sb->setReadOnly(鎖定);
     } else if (auto* cb = qobject_cast<QComboBox*>(欄位)) {
-        if (!cb->findChild<鎖定過濾器*>(QString(), Qt::FindDirectChildrenOnly))
-            cb->installEventFilter(new 鎖定過濾器(cb));
+        if (!找過濾器<QObject>(cb, 鎖定過濾器名稱)) {
+            auto* 過濾器 = new 鎖定過濾器(cb);
+            過濾器->setObjectName(鎖定過濾器名稱);
+            cb->installEventFilter(過濾器);
+        }
         cb->setProperty(鎖定屬性, 鎖定);
         if (cb->lineEdit()) cb->lineEdit()->setReadOnly(鎖定);
     }
@@ -482,18 +480,34 @@ int 按鍵過濾(int 按鍵碼, int 種類) {
     const bool 數字 = 按鍵碼 >= '0' && 按鍵碼 <= '9';
     bool 接受 = false;
     switch (種類) {
-    case 1: 接受 = 數字; break;
-    case 2:
-        if (按鍵碼 >= 'a' && 按鍵碼 <= 'z') 按鍵碼 = 轉大寫(按鍵碼);
-        接受 = 按鍵碼 >= 'A' && 按鍵碼 <= 'Z';
-        break;
-    case 3: 接受 = 數字 || 是("."); break;
-    case 4: 接受 = 數字 || 是(".*"); break;
-    case 5: 接受 = 數字 || 是(".+"); break;
-    case 6: 接受 = 數字 || 是(".-+"); break;
-    case 7: 接受 = 數字 || 是("-"); break;
-    case 8: 接受 = 是("YN.*"); break;
-    case 9: 接受 = 是("V.*"); break;
+        case 1:
+            接受 = 數字;
+            break;
+        case 2:
+            if (按鍵碼 >= 'a' && 按鍵碼 <= 'z') 按鍵碼 = 轉大寫(按鍵碼);
+            接受 = 按鍵碼 >= 'A' && 按鍵碼 <= 'Z';
+            break;
+        case 3:
+            接受 = 數字 || 是(".");
+            break;
+        case 4:
+            接受 = 數字 || 是(".*");
+            break;
+        case 5:
+            接受 = 數字 || 是(".+");
+            break;
+        case 6:
+            接受 = 數字 || 是(".-+");
+            break;
+        case 7:
+            接受 = 數字 || 是("-");
+            break;
+        case 8:
+            接受 = 是("YN.*");
+            break;
+        case 9:
+            接受 = 是("V.*");
+            break;
     }
     return 接受 ? 按鍵碼 : 0;
 }

@@ -94,7 +94,7 @@ void 安裝畫面選取全文(QWidget* 表單);
 // Shows the wait pointer while it lives; the normal pointer comes back when
 // it goes out of scope, also on an exception.
 class 忙碌游標 {
-public:
+  public:
     忙碌游標();
     ~忙碌游標();
     忙碌游標(const 忙碌游標&) = delete;

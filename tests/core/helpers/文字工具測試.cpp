@@ -1,11 +1,11 @@
 // Number texts, Big5 cuts, line helpers, array search, old place names and
 // the operating-system names.
+#include <gtest/gtest.h>
+
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,13 +17,13 @@ TEST(數字格式化, 表) {
         const char* 結果;
     } 案例[] = {
         {"", ""},
-        {"abc", "abc"},               // not a number: as it is
+        {"abc", "abc"},  // not a number: as it is
         {"12abc", "12abc"},
         {"-", "-"},
         {".", "."},
         {"1234", "1,234"},
         {"0", "0"},
-        {"12.50", "12.5"},            // trailing zeros do not count
+        {"12.50", "12.5"},  // trailing zeros do not count
         {"12.00", "12"},
         {"0.125", "0.125"},
         {"0.5", "0.5"},
@@ -31,20 +31,20 @@ TEST(數字格式化, 表) {
         {"1234.5678", "1,234.5678"},
         {"-1234.5", "-1,234.5"},
         {"+42", "42"},
-        {"  1234  ", "1,234"},        // blanks around
-        {"1,234.5", "1,234.5"},       // separators already in the text
+        {"  1234  ", "1,234"},   // blanks around
+        {"1,234.5", "1,234.5"},  // separators already in the text
         {"1e3", "1,000"},
         {"123456789", "123,456,789"},
         {"999999999999", "999,999,999,999"},
         {"-999", "-999"},
         {"100000", "100,000"},
         {"0.30000000000000004", "0.3"},  // 0.1 + 0.2 reads as 0.3
-        {"1.23456", "1.2346"},        // five decimals: rounded to four
+        {"1.23456", "1.2346"},           // five decimals: rounded to four
         {"1.23454", "1.2345"},
         {"0.00005", "0.0001"},
         {"0.00004", "0"},
-        {"-0.00004", "0"},            // no "-0"
-        {"1.99999", "2"},             // the rounding carries into the whole part
+        {"-0.00004", "0"},  // no "-0"
+        {"1.99999", "2"},   // the rounding carries into the whole part
         {"999.99999", "1,000"},
         {"-2.00005", "-2.0001"},
         {"1234567.891234", "1,234,567.8912"},
@@ -66,13 +66,13 @@ TEST(截取字串, Big5位元組) {
         const char* 結果;
     } 案例[] = {
         {"中文ABC", 4, "中文"},
-        {"中文ABC", 3, "中"},     // the second character would straddle the limit
+        {"中文ABC", 3, "中"},  // the second character would straddle the limit
         {"中文ABC", 5, "中文A"},
         {"中文ABC", 7, "中文ABC"},
         {"中文ABC", 100, "中文ABC"},
         {"A中文", 2, "A"},
         {"A中文", 3, "A中"},
-        {"中文", 1, ""},           // the first character already too wide
+        {"中文", 1, ""},  // the first character already too wide
         {"ABC", 0, ""},
         {"", 5, ""},
         {"ABC", -1, ""},
@@ -91,12 +91,12 @@ TEST(字串換行, 表) {
         {"ABCDEFG", 3, "ABC DEF G"},
         {"ABCDEF", 3, "ABC DEF"},
         {"ABC", 3, "ABC"},
-        {" AB", 3, " AB"},          // not longer than n: not trimmed
+        {" AB", 3, " AB"},             // not longer than n: not trimmed
         {"AB   CD ", 3, "AB    C D"},  // "AB ", "  C", "D ": trimmed at the ends only
         {"台北市中正區", 2, "台北 市中 正區"},
         {"", 3, ""},
         {"ABCD", 1, "A B C D"},
-        {"ABCD", 0, "ABCD"},         // no piece length: unchanged
+        {"ABCD", 0, "ABCD"},  // no piece length: unchanged
     };
     for (const auto& c : 案例)
         EXPECT_EQ(字串換行(u(c.文字), c.n), u(c.結果)) << c.文字 << " / " << c.n;
@@ -111,7 +111,7 @@ TEST(取第一行, 表) {
 }
 
 class 搜尋陣列 : public testing::Test {
-protected:
+  protected:
     void SetUp() override { g().gPickRow = QVector<QVariant>(51, QVariant(u("舊值"))); }
     void TearDown() override { g().重設(); }
     // Fields by rows: 陣列[欄][列].

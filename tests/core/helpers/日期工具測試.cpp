@@ -1,15 +1,16 @@
 // ROC dates, month ends, invoice periods and billing months, with today fixed.
-#include "core/通用工具.h"
-#include "platform/system/系統.h"
+#include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <gtest/gtest.h>
+
+#include "core/通用工具.h"
+#include "platform/system/系統.h"
 
 namespace {
 
 // Fixes today for one test and lets go afterwards.
 class 固定今天 : public testing::Test {
-protected:
+  protected:
     void 設今天(int 年, int 月, int 日) {
         系統時鐘::固定(QDateTime(QDate(年, 月, 日), QTime(9, 30)));
     }
@@ -39,52 +40,47 @@ TEST_P(今日日期, 今天與前後天數) {
     EXPECT_EQ(一百八十天前日期(), QString::fromUtf8(c.一百八十天前));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    案例, 今日日期,
-    testing::Values(
-        // Leading zeros of month and day; slashes without them.
-        今日案例{QDate(2024, 5, 7), "1130507", "113/5/7", "1130606", "1130407", "1130308",
-                 "1121109"},
-        // Across a year end and through a leap February.
-        今日案例{QDate(2024, 1, 15), "1130115", "113/1/15", "1130214", "1121216", "1121116",
-                 "1120719"},
-        今日案例{QDate(2024, 3, 1), "1130301", "113/3/1", "1130331", "1130131", "1130101",
-                 "1120903"},
-        // An ROC year below 100 keeps its leading zero; the slashes drop it.
-        今日案例{QDate(2010, 1, 1), "0990101", "99/1/1", "0990131", "0981202", "0981102",
-                 "0980705"},
-        今日案例{QDate(2023, 12, 31), "1121231", "112/12/31", "1130130", "1121201", "1121101",
-                 "1120704"}));
+INSTANTIATE_TEST_SUITE_P(案例, 今日日期,
+                         testing::Values(
+                             // Leading zeros of month and day; slashes without them.
+                             今日案例{QDate(2024, 5, 7), "1130507", "113/5/7", "1130606", "1130407",
+                                      "1130308", "1121109"},
+                             // Across a year end and through a leap February.
+                             今日案例{QDate(2024, 1, 15), "1130115", "113/1/15", "1130214",
+                                      "1121216", "1121116", "1120719"},
+                             今日案例{QDate(2024, 3, 1), "1130301", "113/3/1", "1130331", "1130131",
+                                      "1130101", "1120903"},
+                             // An ROC year below 100 keeps its leading zero; the slashes drop it.
+                             今日案例{QDate(2010, 1, 1), "0990101", "99/1/1", "0990131", "0981202",
+                                      "0981102", "0980705"},
+                             今日案例{QDate(2023, 12, 31), "1121231", "112/12/31", "1130130",
+                                      "1121201", "1121101", "1120704"}));
 
 TEST(檢查日期, 有效與無效) {
     struct {
         const char* 日期;
         int 結果;
     } 案例[] = {
-        {"", 0},          // empty counts as valid; callers decide
-        {"1130229", 0},   // leap year
-        {"1120229", 9},   // not a leap year
-        {"1130230", 9},
-        {"1130431", 9},   // April has 30 days
-        {"1131231", 0},
-        {"1131301", 9},   // month 13
-        {"1130001", 9},   // month 0
-        {"1130100", 9},   // day 0
-        {"990101", 0},    // 6 digits: ROC year 99
-        {"890229", 0},    // 6 digits, leap year 2000
-        {"990229", 9},    // 2010 is no leap year
-        {"0990101", 0},   // the padded form
-        {"99101", 9},     // 5 digits
-        {"11305071", 9},  // 8 digits
-        {"113/5/7", 9},   // slashes
-        {"11a0507", 9},   // a letter in the year
-        {"113 507", 9},   // a blank in the month
-        {" 130507", 9},   // not trimmed
-        {"113-5-7", 9},
-        {"１１３０５０７", 9},  // full-width digits
+        {"", 0},                                 // empty counts as valid; callers decide
+        {"1130229", 0},                          // leap year
+        {"1120229", 9},                          // not a leap year
+        {"1130230", 9},  {"1130431", 9},         // April has 30 days
+        {"1131231", 0},  {"1131301", 9},         // month 13
+        {"1130001", 9},                          // month 0
+        {"1130100", 9},                          // day 0
+        {"990101", 0},                           // 6 digits: ROC year 99
+        {"890229", 0},                           // 6 digits, leap year 2000
+        {"990229", 9},                           // 2010 is no leap year
+        {"0990101", 0},                          // the padded form
+        {"99101", 9},                            // 5 digits
+        {"11305071", 9},                         // 8 digits
+        {"113/5/7", 9},                          // slashes
+        {"11a0507", 9},                          // a letter in the year
+        {"113 507", 9},                          // a blank in the month
+        {" 130507", 9},                          // not trimmed
+        {"113-5-7", 9},  {"１１３０５０７", 9},  // full-width digits
     };
-    for (const auto& c : 案例)
-        EXPECT_EQ(檢查日期(QString::fromUtf8(c.日期)), c.結果) << c.日期;
+    for (const auto& c : 案例) EXPECT_EQ(檢查日期(QString::fromUtf8(c.日期)), c.結果) << c.日期;
 }
 
 TEST(補零日期, 字串與欄位) {
@@ -100,7 +96,7 @@ TEST(補零日期, 字串與欄位) {
         {"1130507", 0, "1130507"},  // already full
         {"99a101", 0, "99a101"},    // not a number: unchanged
         {"", 0, ""},
-        {"9901", 5, "09901"},       // a month field of width 5
+        {"9901", 5, "09901"},  // a month field of width 5
         {"11305", 5, "11305"},
         {"1", 2, "01"},
     };
@@ -145,11 +141,15 @@ TEST(月底日期, 各月) {
         const char* 日期;
         const char* 結果;
     } 案例[] = {
-        {"1121231", "1121231"}, {"1130215", "1130229"}, {"1120215", "1120228"},
-        {"1130415", "1130430"}, {"1130101", "1130131"}, {"0890205", "0890229"},
-        {"990601", "0990630"},  // a short date gives the full form
+        {"1121231", "1121231"},
+        {"1130215", "1130229"},
+        {"1120215", "1120228"},
+        {"1130415", "1130430"},
+        {"1130101", "1130131"},
+        {"0890205", "0890229"},
+        {"990601", "0990630"},   // a short date gives the full form
         {"1130299", "1130229"},  // only the year and month are read
-        {"1131301", ""},        // no such month
+        {"1131301", ""},         // no such month
         {"abc", ""},
         {"", ""},
     };
@@ -178,8 +178,12 @@ TEST(發票期別, 建檔日期) {
         const char* 日期;
         const char* 結果;
     } 案例[] = {
-        {"113-12-05", "1131112"}, {"113-11-30", "1131112"}, {"113-01-01", "1130102"},
-        {"113-02-29", "1130102"}, {"113-09-15", "1130910"}, {"113-10-15", "1130910"},
+        {"113-12-05", "1131112"},
+        {"113-11-30", "1131112"},
+        {"113-01-01", "1130102"},
+        {"113-02-29", "1130102"},
+        {"113-09-15", "1130910"},
+        {"113-10-15", "1130910"},
         {"099-04-30", "0990304"},
         {"113-02-30", ""},  // not a real date
         {"1131205", ""},    // not the hyphen form
@@ -198,18 +202,13 @@ TEST(取得請款年月, 結帳日與日期) {
         {"25", "1130525", "11305"},  // on the closing day: this month
         {"25", "1130526", "11306"},  // after it: the next month
         {"25", "1131226", "11401"},  // into the next year
-        {"25", "0991226", "10001"},
-        {"25", "0981226", "09901"},  // the year keeps three digits
-        {"25", "1130101", "11301"},
-        {"0", "1130531", "11305"},   // no closing day
-        {"", "1130531", "11305"},
-        {"abc", "1130531", "11305"},
+        {"25", "0991226", "10001"},    {"25", "0981226", "09901"},  // the year keeps three digits
+        {"25", "1130101", "11301"},    {"0", "1130531", "11305"},   // no closing day
+        {"", "1130531", "11305"},      {"abc", "1130531", "11305"},
         {"31", "1130430", "11304"},  // a closing day past the month's end
-        {"31", "1130531", "11305"},
-        {"30", "1130531", "11306"},
+        {"31", "1130531", "11305"},    {"30", "1130531", "11306"},
         {" 25日", "1130526", "11306"},  // the leading number counts
-        {"5", "1130906", "11310"},
-        {"5", "1131106", "11312"},
+        {"5", "1130906", "11310"},     {"5", "1131106", "11312"},
         {"5", "1130805", "11308"},
     };
     for (const auto& c : 案例)

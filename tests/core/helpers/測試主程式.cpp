@@ -1,6 +1,7 @@
 // The widget helpers need a QApplication; GoogleTest runs inside it.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

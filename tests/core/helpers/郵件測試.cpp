@@ -1,8 +1,9 @@
 // The mailto link and its hand-over to the desktop.
-#include "core/通用工具.h"
+#include <gtest/gtest.h>
 
 #include <QUrlQuery>
-#include <gtest/gtest.h>
+
+#include "core/通用工具.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Records what would have been opened instead of starting a mail program.
 class 郵件 : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         設定郵件開啟器([this](const QUrl& 連結) {
             開啟.append(連結);
@@ -47,7 +48,8 @@ TEST_F(郵件, 特殊字元都編碼) {
         {"a=b", "50%", "mailto:a@b.c?Subject=a%3Db&Body=50%25"},
         {"x y", "1+1", "mailto:a@b.c?Subject=x%20y&Body=1%2B1"},
         // Line breaks of the body become CR LF, those of the subject a blank.
-        {"一\r\n二", "L1\nL2\rL3\r\nL4", "mailto:a@b.c?Subject=%E4%B8%80%20%E4%BA%8C&Body=L1%0D%0AL2%0D%0AL3%0D%0AL4"},
+        {"一\r\n二", "L1\nL2\rL3\r\nL4",
+         "mailto:a@b.c?Subject=%E4%B8%80%20%E4%BA%8C&Body=L1%0D%0AL2%0D%0AL3%0D%0AL4"},
         {"完成通知", "", "mailto:a@b.c?Subject=%E5%AE%8C%E6%88%90%E9%80%9A%E7%9F%A5"},
     };
     for (const auto& c : 案例) {
