@@ -403,8 +403,10 @@ void 設定跳位(QWidget* 欄位, bool 跳位) {
     } else {
         if (目前 & Qt::TabFocus) return;
         const QVariant 原本 = 欄位->property(原焦點屬性);
-        欄位->setFocusPolicy(原本.isValid() ? static_cast<Qt::FocusPolicy>(原本.toInt())
-                                            : Qt::StrongFocus);
+        if (原本.isValid())
+            欄位->setFocusPolicy(static_cast<Qt::FocusPolicy>(原本.toInt()));
+        else if (目前 != Qt::NoFocus)  // a label or frame never takes the focus
+            欄位->setFocusPolicy(Qt::StrongFocus);
     }
 }
 

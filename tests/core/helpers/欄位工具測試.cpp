@@ -230,6 +230,11 @@ TEST(欄位外觀, 只改屬性或只改顏色) {
     可編輯欄位(f.chk停用);
     EXPECT_TRUE(可跳位(f.chk停用));
     EXPECT_EQ(f.chk停用->focusPolicy(), Qt::StrongFocus);  // its own policy back
+    f.txt代號->setFocusPolicy(Qt::ClickFocus);             // clickable but out of the tab order
+    欄位可編輯(f.txt代號);
+    EXPECT_TRUE(可跳位(f.txt代號));
+    可編輯欄位(f.lbl標題);  // a label never takes the focus
+    EXPECT_EQ(f.lbl標題->focusPolicy(), Qt::NoFocus);
 }
 
 TEST(欄位外觀, 跳位控制Tab順序) {
