@@ -1,0 +1,35 @@
+#pragma once
+// Display formats of grid columns: "0", "0.0", "0.00", "0.000", "0.0000",
+// "###,###,##0", "#,##0.00" ... A format is a run of "#", "0" and "," before an
+// optional "." and a run of "0"; a "," anywhere before the point groups the
+// whole part by thousands. An empty format (also "@" or "General") is text.
+// Rounding takes halves away from zero, on the number as it is written in
+// decimal (1.005 to two places is 1.01, -2.5 to none is -3).
+
+#include <QString>
+#include <optional>
+
+struct 數值格式 {
+    bool 是文字 = true;  // no number format: values are shown as they are
+    int 小數位數 = 0;
+    bool 千分位 = false;
+
+    static 數值格式 解析(const QString& 格式);
+};
+
+// Rounds to the given number of decimals, halves away from zero.
+double 四捨五入(double 值, int 小數位數);
+
+// The value as the format shows it ("1,234.50"); a text format shows the
+// number in plain decimals without trailing zeros.
+QString 格式化數值(double 值, const QString& 格式);
+QString 格式化數值(double 值, const 數值格式& 格式);
+
+// Plain decimal text of a number, as short as it can be while still reading
+// back as the same value ("5.5", "120", "0.1").
+QString 數值文字(double 值);
+
+// Reads a typed number: optional blanks around, optional sign, digits with an
+// optional decimal point, thousands separators allowed in the whole part
+// ("1,234.5"). Anything else (letters, two points, an empty text) is not a number.
+std::optional<double> 解析數值(const QString& 文字);

@@ -1,0 +1,309 @@
+#include "platform/grid/清單表格.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "platform/database/資料庫.h"
+#include "platform/grid/數值格式.h"
+#include "platform/grid/表格尺寸.h"
+
+class 清單表格模型 : public QAbstractTableModel {
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 列_.size(); }
+    int columnCount(const QModelIndex& p = {}) const override {
+        return p.isValid() ? 0 : 欄名_.size();
+    }
+
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid()) return {};
+        switch (role) {
+            case Qt::DisplayRole:
+                return 顯示(值(i.row(), i.column()));
+            case Qt::TextAlignmentRole:
+                return QVariant::fromValue(
+                    對齊_.value(i.column(), Qt::AlignLeft | Qt::AlignVCenter));
+            case Qt::BackgroundRole:
+                return 底色.isValid() ? QVariant(QBrush(底色)) : QVariant();
+            default:
+                return {};
+        }
+    }
+
+    QVariant headerData(int s, Qt::Orientation o, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (o == Qt::Vertical) return s + 1;
+        return s >= 0 && s < 欄名_.size() ? 欄名_[s] : QVariant();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        return i.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    QVariant 值(int 列, int 欄) const {
+        if (列 < 0 || 列 >= 列_.size() || 欄 < 0) return {};
+        return 列_[列].value(欄);
+    }
+
+    static QString 顯示(const QVariant& v) {
+        if (!v.isValid() || v.isNull()) return {};
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+            return 數值文字(v.toDouble());
+        if (v.typeId() == QMetaType::QByteArray) return {};
+        return v.toString();
+    }
+
+    void 設定(const QStringList& 欄名, const QVector<QVector<QVariant>>& 列) {
+        beginResetModel();
+        欄名_ = 欄名;
+        列_ = 列;
+        endResetModel();
+    }
+
+    void 設定對齊(int 欄, Qt::Alignment a) {
+        對齊_[欄] = a;
+        if (!列_.isEmpty() && 欄 < 欄名_.size())
+            emit dataChanged(index(0, 欄), index(列_.size() - 1, 欄));
+    }
+
+    void 設定底色(const QColor& c) {
+        底色 = c;
+        if (!列_.isEmpty() && !欄名_.isEmpty())
+            emit dataChanged(index(0, 0), index(列_.size() - 1, 欄名_.size() - 1));
+    }
+
+    QStringList 欄名_;
+    QVector<QVector<QVariant>> 列_;
+    QHash<int, Qt::Alignment> 對齊_;
+    QColor 底色;
+};
+
+TfListGrid::TfListGrid(QWidget* parent) : QTableView(parent) {
+    模型_ = new 清單表格模型(this);
+    setModel(模型_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(1);
+}
+
+TfListGrid::~TfListGrid() {
+    // No events while the widgets go: the form's handlers may be gone already.
+    開啟列.全部中斷();
+    選取變更.全部中斷();
+    焦點變更.全部中斷();
+}
+
+// --- Contents ---------------------------------------------------------------------
+
+void 清單表格::設定資料(const QStringList& 欄名, const QVector<QVector<QVariant>>& 列) {
+    const int 保留 = 目前列() > 0 ? 目前列() : 1;
+    模型_->設定(欄名, 列);
+    套用欄寬();
+    if (!列.isEmpty()) 設定目前列(qMin(保留, int(列.size())));
+}
+
+void 清單表格::設定資料(const 資料集& 結果) { 設定資料(結果.欄位名稱(), 結果.全部列()); }
+
+void 清單表格::清除() { 設定資料(模型_->欄名_, {}); }
+
+int 清單表格::列數() const { return 模型_->列_.size(); }
+
+int 清單表格::欄數() const { return 模型_->欄名_.size(); }
+
+QString 清單表格::欄名(int 欄) const { return 模型_->欄名_.value(欄); }
+
+int 清單表格::欄索引(const QString& 欄名) const { return 模型_->欄名_.indexOf(欄名); }
+
+QVariant 清單表格::值(int 列, int 欄) const { return 模型_->值(列 - 1, 欄); }
+
+QString 清單表格::文字(int 列, int 欄) const { return 清單表格模型::顯示(值(列, 欄)); }
+
+QVector<QVariant> 清單表格::列資料(int 列) const {
+    if (列 < 1 || 列 > 列數()) return {};
+    QVector<QVariant> r = 模型_->列_[列 - 1];
+    r.resize(欄數());
+    return r;
+}
+
+// --- Current row -------------------------------------------------------------------
+
+int 清單表格::目前列() const {
+    QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void 清單表格::設定目前列(int 列) {
+    if (列 < 1 || 列 > 列數() || 欄數() == 0) return;
+    int 欄 = currentIndex().isValid() ? currentIndex().column() : 0;
+    QModelIndex i = 模型_->index(列 - 1, 欄);
+    selectionModel()->setCurrentIndex(
+        i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(i);
+}
+
+QVector<QVariant> 清單表格::目前列資料() const { return 列資料(目前列()); }
+
+QString 清單表格::目前文字(int 欄) const { return 文字(目前列(), 欄); }
+
+// Scrolling goes by whole rows: the scroll position is the top row's index.
+int 清單表格::頂列() const { return 列數() > 0 ? verticalScrollBar()->value() + 1 : 0; }
+
+void 清單表格::設定頂列(int 列) {
+    if (列 < 1 || 列 > 列數()) return;
+    verticalScrollBar()->setValue(列 - 1);
+}
+
+// --- Columns -------------------------------------------------------------------------
+
+void 清單表格::設定欄寬(int 欄, int twips) {
+    if (欄 < 0) return;
+    if (欄寬_.size() <= 欄) 欄寬_.resize(欄 + 1, -1);
+    欄寬_[欄] = qMax(0, twips);
+    套用欄寬();
+}
+
+void 清單表格::設定欄寬(const QVector<int>& twips) {
+    欄寬_.clear();
+    for (int w : twips) 欄寬_.append(qMax(0, w));
+    套用欄寬();
+}
+
+int 清單表格::欄寬(int 欄) const {
+    if (欄 >= 0 && 欄 < 欄寬_.size() && 欄寬_[欄] >= 0) return 欄寬_[欄];
+    return 欄 >= 0 && 欄 < 欄數() ? 像素轉twips(columnWidth(欄), this) : 0;
+}
+
+void 清單表格::套用欄寬() {
+    for (int c = 0; c < 欄數(); ++c) {
+        const int w = 欄寬_.value(c, -1);
+        setColumnHidden(c, w == 0);
+        if (w > 0) setColumnWidth(c, twips轉像素(w, this));
+    }
+}
+
+void 清單表格::設定欄對齊(int 欄, Qt::Alignment 對齊) { 模型_->設定對齊(欄, 對齊); }
+
+// --- Colours ------------------------------------------------------------------------------
+
+QColor 清單表格::顏色自文字(const QString& 文字) {
+    bool ok = false;
+    const qlonglong v = 文字.trimmed().toLongLong(&ok);
+    if (!ok || v < 0 || v > 0xFFFFFF) return {};
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+void 清單表格::設定表格顏色(int 編號, const QColor& 顏色) {
+    if (編號 < 1 || 編號 > 7) return;
+    顏色_[編號 - 1] = 顏色;
+    if (編號 == 2) 模型_->設定底色(顏色);
+    套用顏色();
+}
+
+QColor 清單表格::表格顏色(int 編號) const {
+    return 編號 >= 1 && 編號 <= 7 ? 顏色_[編號 - 1] : QColor();
+}
+
+void 清單表格::套用顏色() {
+    auto 色 = [this](int n) { return 顏色_[n - 1].name(); };
+    auto 有 = [this](int n) { return 顏色_[n - 1].isValid(); };
+    QString 表格, 標題;
+    if (有(1)) 表格 += QStringLiteral("background-color: %1; ").arg(色(1));
+    if (有(5)) 表格 += QStringLiteral("selection-background-color: %1; ").arg(色(5));
+    if (有(6)) 表格 += QStringLiteral("selection-color: %1; ").arg(色(6));
+    if (有(7)) 表格 += QStringLiteral("gridline-color: %1; ").arg(色(7));
+    if (有(3)) 標題 += QStringLiteral("background-color: %1; ").arg(色(3));
+    if (有(4)) 標題 += QStringLiteral("color: %1; ").arg(色(4));
+    QString 樣式;
+    if (!表格.isEmpty()) 樣式 += QStringLiteral("QTableView { %1}\n").arg(表格);
+    if (!標題.isEmpty())
+        樣式 += QStringLiteral("QHeaderView::section { %1}\nQTableCornerButton::section { %1}\n")
+                    .arg(標題);
+    setStyleSheet(樣式);
+}
+
+// --- Events ---------------------------------------------------------------------------------
+
+void 清單表格::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (目前列() > 0 && (開啟方式_ & Enter鍵)) 開啟列.發出(目前列(), Enter鍵);
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void 清單表格::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) {
+        setFocus(Qt::MouseFocusReason);
+        QModelIndex i = indexAt(e->position().toPoint());
+        if (i.isValid()) 設定目前列(i.row() + 1);
+        if (i.isValid() && (開啟方式_ & 右鍵)) 開啟列.發出(目前列(), 右鍵);
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
+}
+
+void 清單表格::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableView::mouseDoubleClickEvent(e);
+    if (e->button() != Qt::LeftButton) return;
+    QModelIndex i = indexAt(e->position().toPoint());
+    if (i.isValid() && (開啟方式_ & 雙擊)) 開啟列.發出(i.row() + 1, 雙擊);
+}
+
+void 清單表格::wheelEvent(QWheelEvent* e) {
+    const QPoint 角度 = e->angleDelta();
+    if (角度.y() == 0 && 角度.x() != 0) return QTableView::wheelEvent(e);
+    if (!hasFocus()) {
+        e->ignore();
+        return;
+    }
+    滑鼠滾輪處理(角度.y(), e->modifiers(), e->buttons());
+    e->accept();
+}
+
+int 清單表格::滾輪新頂列(int 頂列, int 總列數, bool 向下) {
+    if (向下) {
+        for (int 步 = 3; 步 >= 1; --步)
+            if (頂列 + 步 < 總列數) return 頂列 + 步;
+    } else {
+        for (int 步 = 3; 步 >= 1; --步)
+            if (頂列 - 步 > 0) return 頂列 - 步;
+    }
+    return 頂列;
+}
+
+bool 清單表格::滑鼠滾輪處理(int 角度, Qt::KeyboardModifiers 修飾鍵, Qt::MouseButtons 按鈕) {
+    if (修飾鍵 != Qt::NoModifier || 按鈕 != Qt::NoButton) return true;
+    if (角度 != 120 && 角度 != -120) return true;
+    const int t = 頂列();
+    const int 新 = 滾輪新頂列(t, 列數() + 1, 角度 < 0);
+    if (新 != t) 設定頂列(新);
+    return true;
+}
+
+void 清單表格::focusInEvent(QFocusEvent* e) {
+    QTableView::focusInEvent(e);
+    焦點變更.發出(true);
+}
+
+void 清單表格::focusOutEvent(QFocusEvent* e) {
+    QTableView::focusOutEvent(e);
+    焦點變更.發出(false);
+}
+
+void 清單表格::currentChanged(const QModelIndex& 目前, const QModelIndex& 先前) {
+    QTableView::currentChanged(目前, 先前);
+    if (目前.row() != 先前.row()) 選取變更.發出(目前.isValid() ? 目前.row() + 1 : 0);
+}
