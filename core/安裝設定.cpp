@@ -1,0 +1,184 @@
+#include "core/安裝設定.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+struct 鍵 {
+    const char* 段;
+    const char* 名;
+    QString 安裝設定::*欄;
+};
+
+// The file's keys, in the order they are written.
+const 鍵 全部鍵[] = {
+    {"Database", "Password", &安裝設定::資料庫密碼},
+    {"Login", "InitialAdminPassword", &安裝設定::管理者初始密碼},
+    {"SMS", "GatewayHost", &安裝設定::簡訊主機},
+    {"Service", "Password", &安裝設定::服務密碼},
+    {"Company", "Name", &安裝設定::公司名稱},
+    {"Company", "Address", &安裝設定::公司地址},
+    {"Company", "Phone", &安裝設定::公司電話},
+    {"Company", "Fax", &安裝設定::公司傳真},
+    {"Company", "TaxId", &安裝設定::公司統一編號},
+    {"Company", "Note", &安裝設定::公司附註},
+};
+
+QString 跳脫(const QString& v) {
+    QString r;
+    for (QChar c : v) {
+        if (c == QLatin1Char('\\'))
+            r += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\n'))
+            r += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            r += QLatin1String("\\r");
+        else
+            r += c;
+    }
+    return r;
+}
+
+QString 還原(const QString& v) {
+    QString r;
+    for (int i = 0; i < v.size(); ++i) {
+        if (v[i] == QLatin1Char('\\') && i + 1 < v.size()) {
+            QChar n = v[++i];
+            r += n == QLatin1Char('n') ? QChar('\n') : n == QLatin1Char('r') ? QChar('\r') : n;
+        } else {
+            r += v[i];
+        }
+    }
+    return r;
+}
+
+void 確保亂數() {
+    if (sodium_init() < 0) throw 安裝設定錯誤(QStringLiteral("無法初始化亂數來源"));
+}
+
+}  // namespace
+
+QString 隨機密碼(int 長度) {
+    確保亂數();
+    static const char 字母[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    const uint32_t n = sizeof 字母 - 1;
+    QString r;
+    r.reserve(長度);
+    for (int i = 0; i < 長度; ++i) r += QLatin1Char(字母[randombytes_uniform(n)]);
+    return r;
+}
+
+QString 安裝設定::檔案名稱() { return QStringLiteral("Tallyforge.ini"); }
+
+QString 安裝設定::檔案路徑(const QString& 程式資料夾) {
+    return QDir(程式資料夾).filePath(檔案名稱());
+}
+
+安裝設定 安裝設定::產生() {
+    安裝設定 s;
+    s.資料庫密碼 = 隨機密碼(40);
+    s.管理者初始密碼 = 隨機密碼(12);
+    s.服務密碼 = 隨機密碼(12);
+    s.簡訊主機 = QString();
+    s.公司名稱 = QStringLiteral("Tallyforge");
+    return s;
+}
+
+void 安裝設定::建立檔案(const QString& 路徑) const {
+    QString 內容 = QStringLiteral(
+        "# Tallyforge installation settings. Keep this file private: it holds the\n"
+        "# database password and the initial administrator password.\n");
+    QString 段;
+    for (const 鍵& k : 全部鍵) {
+        if (段 != QLatin1String(k.段)) {
+            段 = QLatin1String(k.段);
+            內容 += QStringLiteral("\n[%1]\n").arg(段);
+        }
+        內容 += QLatin1String(k.名) + QLatin1Char('=') + 跳脫(this->*k.欄) + QLatin1Char('\n');
+    }
+    const QByteArray 位元組 = 內容.toUtf8();
+    const QByteArray p = QFile::encodeName(路徑);
+    // Created private from the first byte on: never a moment others could read it.
+    int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw 安裝設定錯誤(QStringLiteral("無法建立安裝設定檔 %1: %2")
+                               .arg(路徑, QString::fromLocal8Bit(std::strerror(errno))));
+    qsizetype 已寫 = 0;
+    bool ok = true;
+    while (已寫 < 位元組.size()) {
+        ssize_t w = ::write(fd, 位元組.constData() + 已寫, 位元組.size() - 已寫);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        已寫 += w;
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    ::close(fd);
+    if (!ok) {
+        ::unlink(p.constData());
+        throw 安裝設定錯誤(QStringLiteral("無法寫入安裝設定檔 %1").arg(路徑));
+    }
+}
+
+安裝設定 安裝設定::讀取(const QString& 路徑) {
+    QFile f(路徑);
+    if (!f.open(QIODevice::ReadOnly))
+        throw 安裝設定錯誤(QStringLiteral("無法讀取安裝設定檔 %1").arg(路徑));
+    const QStringList 行列 = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    安裝設定 s;
+    QString 段;
+    for (QString 行 : 行列) {
+        if (行.endsWith(QLatin1Char('\r'))) 行.chop(1);
+        const QString t = 行.trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1Char(';')))
+            continue;
+        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
+            段 = t.mid(1, t.size() - 2).trimmed();
+            continue;
+        }
+        const int eq = 行.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        const QString 名 = 行.left(eq).trimmed();
+        for (const 鍵& k : 全部鍵) {
+            if (段.compare(QLatin1String(k.段), Qt::CaseInsensitive) == 0 &&
+                名.compare(QLatin1String(k.名), Qt::CaseInsensitive) == 0)
+                s.*k.欄 = 還原(行.mid(eq + 1));
+        }
+    }
+    // An empty key would leave the database unencrypted.
+    if (s.資料庫密碼.isEmpty())
+        throw 安裝設定錯誤(QStringLiteral("安裝設定檔 %1 缺少資料庫密碼").arg(路徑));
+    return s;
+}
+
+安裝設定 安裝設定::讀取或建立(const QString& 程式資料夾, bool* 已新建) {
+    const QString 路徑 = 檔案路徑(程式資料夾);
+    if (已新建) *已新建 = false;
+    const QByteArray p = QFile::encodeName(路徑);
+    struct stat st {};
+    if (::stat(p.constData(), &st) != 0) {
+        if (errno != ENOENT) throw 安裝設定錯誤(QStringLiteral("無法讀取安裝設定檔 %1").arg(路徑));
+        try {
+            產生().建立檔案(路徑);
+            if (已新建) *已新建 = true;
+        } catch (const 安裝設定錯誤&) {
+            // Another copy may have created it in between; read that one.
+            if (!QFileInfo::exists(路徑)) throw;
+        }
+    } else if ((st.st_mode & 077) != 0) {
+        ::chmod(p.constData(), st.st_mode & 0700);
+    }
+    return 讀取(路徑);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The installation settings: the values that come with an installation and
+// are not kept in the database. They live in one file in the program folder,
+// "Tallyforge.ini", readable only by its owner. When the file is absent the
+// program creates it with fresh random secrets. Nothing here is ever logged or
+// shown by the program.
+//
+//   [Database]  Password              the key of Tallyforge.mdb and its copies
+//   [Login]     InitialAdminPassword  the password of "admin" in a new database
+//   [SMS]       GatewayHost           the SMS gateway's host
+//   [Service]   Password              the service password of the maintenance
+//   [Company]   Name, Address, Phone, Fax, TaxId, Note
+//                                     defaults of a new company record
+
+#include <QString>
+#include <stdexcept>
+
+class 安裝設定錯誤 : public std::runtime_error {
+  public:
+    explicit 安裝設定錯誤(const QString& 訊息)
+        : std::runtime_error(訊息.toStdString()), 訊息_(訊息) {}
+    QString 訊息() const { return 訊息_; }
+
+  private:
+    QString 訊息_;
+};
+
+struct 安裝設定 {
+    QString 資料庫密碼;
+    QString 管理者初始密碼;
+    QString 簡訊主機;
+    QString 服務密碼;
+    QString 公司名稱;
+    QString 公司地址;
+    QString 公司電話;
+    QString 公司傳真;
+    QString 公司統一編號;
+    QString 公司附註;
+
+    static QString 檔案名稱();  // "Tallyforge.ini"
+    static QString 檔案路徑(const QString& 程式資料夾);
+
+    // Reads the settings of the program folder; when the file does not exist,
+    // first creates it (mode 0600) with fresh random secrets. A file that
+    // others may read is made private. Throws 安裝設定錯誤 when the file
+    // cannot be created or read, or holds no database password.
+    static 安裝設定 讀取或建立(const QString& 程式資料夾, bool* 已新建 = nullptr);
+    // Reads an existing file (throws 安裝設定錯誤).
+    static 安裝設定 讀取(const QString& 路徑);
+    // New settings with fresh random secrets and the company defaults.
+    static 安裝設定 產生();
+    // Writes a new file with mode 0600; fails when the file already exists.
+    void 建立檔案(const QString& 路徑) const;
+};
+
+// A random text of letters and digits without look-alike characters
+// (no 0/O, 1/l/I), from the system's secure random source.
+QString 隨機密碼(int 長度);

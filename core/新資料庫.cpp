@@ -1,0 +1,94 @@
+#include "core/新資料庫.h"
+
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <cerrno>
+#include <cstdio>
+
+#include "core/使用者權限.h"
+#include "core/安裝設定.h"
+#include "data/資料模型.h"
+#include "platform/database/資料庫.h"
+
+namespace {
+
+// Moves the finished file into place unless a file of that name appeared
+// meanwhile (another workstation creating the database at the same moment).
+bool 不覆蓋改名(const QString& 來源, const QString& 目標) {
+    const QByteArray from = QFile::encodeName(來源), to = QFile::encodeName(目標);
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    // File systems without hard links.
+    if (QFileInfo::exists(目標)) return false;
+    return std::rename(from.constData(), to.constData()) == 0;
+}
+
+}  // namespace
+
+namespace 新資料庫 {
+
+void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定) {
+    const QString 管理者 = QStringLiteral("admin");
+    const QString 雜湊值 = 密碼雜湊::雜湊(設定.管理者初始密碼);
+
+    QStringList 使用者欄{QStringLiteral("管理者"), QStringLiteral("使用者"),
+                         QStringLiteral("密碼")};
+    QVariantList 使用者值{QStringLiteral("Y"), 管理者, 雜湊值};
+    QStringList 明細欄{QStringLiteral("使用者")};
+    QVariantList 明細值{管理者};
+    for (const 模組定義& m : 全部模組()) {
+        使用者欄 << m.權限欄();
+        使用者值 << QStringLiteral("1");
+        明細欄 << m.名稱 << m.細部欄();
+        明細值 << QStringLiteral("1") << m.管理者細部;
+    }
+    auto 插入 = [](const QString& 表, const QStringList& 欄, int n) {
+        QStringList q;
+        for (int i = 0; i < n; ++i) q << QStringLiteral("?");
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(表, 欄.join(QStringLiteral(", ")), q.join(QStringLiteral(", ")));
+    };
+
+    QStringList 設定欄;
+    QVariantList 設定值;
+    for (int i = 1; i <= 11; ++i) {
+        設定欄 << QStringLiteral("設定%1").arg(i);
+        設定值 << (i == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    cn.執行(插入(QStringLiteral("使用者資料"), 使用者欄, 使用者欄.size()), 使用者值);
+    cn.執行(插入(QStringLiteral("使用者資料明細"), 明細欄, 明細欄.size()), 明細值);
+    cn.執行(插入(QStringLiteral("設定"), 設定欄, 設定欄.size()), 設定值);
+    t.認可();
+}
+
+void 建立(const QString& 檔案, const QString& 密碼, const 安裝設定& 設定) {
+    if (QFileInfo::exists(檔案))
+        throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("檔案已存在: ") + 檔案);
+    // A name of its own, so two workstations starting at once do not meet.
+    const QString 暫存 = 檔案 + QStringLiteral(".%1.new").arg(隨機密碼(8));
+    const QString 暫存連線 = 連線設定::組成(暫存, 密碼);
+    try {
+        資料模型::準備資料庫(暫存, 密碼);
+        寫入初始資料(暫存連線, 設定);
+    } catch (...) {
+        資料庫::清空連線池(暫存連線);
+        QFile::remove(暫存);
+        throw;
+    }
+    資料庫::清空連線池(暫存連線);
+    if (!不覆蓋改名(暫存, 檔案)) {
+        QFile::remove(暫存);
+        throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("無法建立資料庫檔案: ") + 檔案);
+    }
+}
+
+}  // namespace 新資料庫

@@ -1,0 +1,22 @@
+#pragma once
+// A new database: the encrypted file with every table of the data model and
+// the rows a new database starts with — the administrator "admin" with every
+// module right, the administrator's fixed detail-rights strings and the
+// initial administrator password (hashed), and the default row of 設定.
+
+#include <QString>
+
+struct 安裝設定;
+
+namespace 新資料庫 {
+
+// Creates the database file; it must not exist. The file is built under a
+// temporary name and renamed into place only when complete, so a failed
+// creation leaves nothing behind. Throws 資料庫錯誤.
+void 建立(const QString& 檔案, const QString& 密碼, const 安裝設定& 設定);
+
+// Writes the start rows into an empty database of the current version
+// (part of 建立; exposed for tests of the rows themselves).
+void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定);
+
+}  // namespace 新資料庫

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/使用者權限.h"
+#include "core/安裝設定.h"
+#include "core/新資料庫.h"
+#include "data/資料模型.h"
+#include "platform/database/資料庫.h"
+#include "登入測試環境.h"
+
+class 新資料庫測試 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        密碼雜湊::設定強度(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+        設定 = 安裝設定::產生();
+        檔案 = 資料夾.path() + "/Tallyforge.mdb";
+        新資料庫::建立(檔案, 設定.資料庫密碼, 設定);
+        cs = 連線設定::組成(檔案, 設定.資料庫密碼);
+    }
+    void TearDown() override { 資料庫::清空連線池(); }
+
+    QTemporaryDir 資料夾;
+    安裝設定 設定;
+    QString 檔案, cs;
+};
+
+TEST_F(新資料庫測試, 加密檔案含全部資料表與目前版本) {
+    QFile f(檔案);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.read(16).startsWith("SQLite format 3"));
+    f.close();
+    EXPECT_FALSE(資料庫::可開啟(檔案, "wrong"));
+    資料庫連線 cn(cs);
+    for (const char* t : {"SYSUSER", "SYSLOAD", "使用者資料", "使用者資料明細", "設定", "業務資料",
+                          "送貨附註說明", "促銷資訊", "發薪日期設定"})
+        EXPECT_TRUE(cn.資料表存在(t)) << t;
+    EXPECT_EQ(cn.單值("PRAGMA user_version").toInt(), 資料模型::目前版本());
+    // Nothing but the finished file is left in the folder.
+    EXPECT_EQ(QDir(資料夾.path()).entryList(QDir::Files), QStringList({"Tallyforge.mdb"}));
+}
+
+TEST_F(新資料庫測試, 管理者admin與初始密碼) {
+    資料庫連線 cn(cs);
+    auto rs = cn.查詢("SELECT * FROM 使用者資料");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.文字("使用者"), "admin");
+    EXPECT_EQ(rs.文字("管理者"), "Y");
+    const QString 密碼 = rs.文字("密碼");
+    EXPECT_TRUE(密碼雜湊::是雜湊值(密碼));
+    EXPECT_FALSE(密碼.contains(設定.管理者初始密碼));
+    EXPECT_TRUE(密碼雜湊::相符(設定.管理者初始密碼, 密碼));
+    for (const 模組定義& m : 全部模組()) EXPECT_EQ(rs.文字(m.權限欄()), "1");
+
+    rs = cn.查詢("SELECT * FROM 使用者資料明細");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.文字("使用者"), "admin");
+    for (const 模組定義& m : 全部模組()) {
+        EXPECT_EQ(rs.文字(m.名稱), "1");
+        EXPECT_EQ(rs.文字(m.細部欄()), m.管理者細部);
+    }
+    EXPECT_EQ(rs.文字("銷貨作業細部"), "111111100000");
+    EXPECT_EQ(rs.文字("產品管理細部"), "111111100");
+    EXPECT_EQ(rs.文字("會計細部"), QString(20, '1'));
+}
+
+TEST_F(新資料庫測試, 預設設定列其他單列表為空) {
+    資料庫連線 cn(cs);
+    auto rs = cn.查詢("SELECT * FROM 設定");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.文字("設定1"), "1");
+    for (int i = 2; i <= 11; ++i) EXPECT_EQ(rs.文字(QString("設定%1").arg(i)), "0");
+    for (const char* t :
+         {"送貨附註說明", "促銷資訊", "發薪日期設定", "SYSUSER", "SYSLOAD", "業務資料"})
+        EXPECT_EQ(cn.單值(QString("SELECT COUNT(*) FROM %1").arg(t)).toInt(), 0) << t;
+}
+
+TEST_F(新資料庫測試, 已有檔案時不覆蓋) {
+    const qint64 大小 = QFileInfo(檔案).size();
+    EXPECT_THROW(新資料庫::建立(檔案, "other", 設定), 資料庫錯誤);
+    EXPECT_EQ(QFileInfo(檔案).size(), 大小);
+    EXPECT_TRUE(資料庫::可開啟(檔案, 設定.資料庫密碼));
+}
