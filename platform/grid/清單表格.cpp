@@ -93,6 +93,8 @@ TfListGrid::TfListGrid(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->hide();
+    // The wheel over the scroll bars follows the same rule as over the rows.
+    verticalScrollBar()->installEventFilter(this);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setMinimumSectionSize(1);
 }
@@ -107,10 +109,17 @@ TfListGrid::~TfListGrid() {
 // --- Contents ---------------------------------------------------------------------
 
 void 清單表格::設定資料(const QStringList& 欄名, const QVector<QVector<QVariant>>& 列) {
-    const int 保留 = 目前列() > 0 ? 目前列() : 1;
-    模型_->設定(欄名, 列);
-    套用欄寬();
-    if (!列.isEmpty()) 設定目前列(qMin(保留, int(列.size())));
+    const int 先前 = 目前列();
+    const int 保留 = 先前 > 0 ? 先前 : 1;
+    {
+        ++載入中_;
+        模型_->設定(欄名, 列);
+        套用欄寬();
+        if (!列.isEmpty()) 設定目前列(qMin(保留, int(列.size())));
+        --載入中_;
+    }
+    // One notice for the reload, when the current row is another one now.
+    if (目前列() != 先前) 選取變更.發出(目前列());
 }
 
 void 清單表格::設定資料(const 資料集& 結果) { 設定資料(結果.欄位名稱(), 結果.全部列()); }
@@ -262,6 +271,17 @@ void 清單表格::mouseDoubleClickEvent(QMouseEvent* e) {
     if (i.isValid() && (開啟方式_ & 雙擊)) 開啟列.發出(i.row() + 1, 雙擊);
 }
 
+bool 清單表格::eventFilter(QObject* 物件, QEvent* e) {
+    if (物件 == verticalScrollBar() && e->type() == QEvent::Wheel) {
+        auto* w = static_cast<QWheelEvent*>(e);
+        if (w->angleDelta().y() != 0) {
+            wheelEvent(w);
+            return true;
+        }
+    }
+    return QTableView::eventFilter(物件, e);
+}
+
 void 清單表格::wheelEvent(QWheelEvent* e) {
     const QPoint 角度 = e->angleDelta();
     if (角度.y() == 0 && 角度.x() != 0) return QTableView::wheelEvent(e);
@@ -305,5 +325,5 @@ void 清單表格::focusOutEvent(QFocusEvent* e) {
 
 void 清單表格::currentChanged(const QModelIndex& 目前, const QModelIndex& 先前) {
     QTableView::currentChanged(目前, 先前);
-    if (目前.row() != 先前.row()) 選取變更.發出(目前.isValid() ? 目前.row() + 1 : 0);
+    if (!載入中_ && 目前.row() != 先前.row()) 選取變更.發出(目前.isValid() ? 目前.row() + 1 : 0);
 }

@@ -100,6 +100,7 @@ class TfListGrid : public QTableView {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    bool eventFilter(QObject* 物件, QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void currentChanged(const QModelIndex& 目前, const QModelIndex& 先前) override;
@@ -112,6 +113,7 @@ class TfListGrid : public QTableView {
     QVector<int> 欄寬_;  // twips; -1 = not set
     QColor 顏色_[7];
     開啟方式 開啟方式_ = 開啟方式(Enter鍵 | 雙擊 | 右鍵);
+    int 載入中_ = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TfListGrid::開啟方式)

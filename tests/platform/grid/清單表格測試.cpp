@@ -104,6 +104,16 @@ TEST_F(清單表格測試, 重新載入保留目前列) {
     EXPECT_TRUE(表格->目前列資料().isEmpty());
     表格->設定資料(欄名, 列(5));
     EXPECT_EQ(表格->目前列(), 1);
+
+    // A reload tells of the current row once, and only when it is another row.
+    事件紀錄 選取(表格->選取變更);
+    表格->設定資料(欄名, 列(5));
+    EXPECT_EQ(選取.count(), 0);
+    表格->設定目前列(5);
+    ASSERT_EQ(選取.count(), 1);
+    表格->設定資料(欄名, 列(3));
+    ASSERT_EQ(選取.count(), 2);
+    EXPECT_EQ(std::get<0>(選取.last()), 3);
 }
 
 TEST_F(清單表格測試, 資料集填入) {
@@ -214,6 +224,13 @@ TEST_F(清單表格測試, 滾輪只在有焦點時捲動) {
     EXPECT_EQ(表格->頂列(), 1);
     滾動(表格->viewport(), 120);
     EXPECT_EQ(表格->頂列(), 1);
+    // Over the scroll bar the same rule holds.
+    滾動(表格->verticalScrollBar(), -120);
+    EXPECT_EQ(表格->頂列(), 4);
+    其他->setFocus();
+    滾動(表格->verticalScrollBar(), -120);
+    EXPECT_EQ(表格->頂列(), 4);
+    表格->setFocus();
     // At the bottom the grid stops where its last row is in view.
     for (int i = 0; i < 20; ++i) 滾動(表格->viewport(), -120);
     EXPECT_EQ(表格->頂列() - 1, 表格->verticalScrollBar()->maximum());

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -458,6 +460,30 @@ TEST_F(試算表格測試, 結束編輯時顯示訊息不會重複結束) {
     EXPECT_EQ(次數, 1);
     EXPECT_EQ(表格->文字(1, 3), "螺帽");
     EXPECT_EQ(表格->目前欄(), 4);
+}
+
+TEST_F(試算表格測試, 結束編輯處理者開啟強制回應視窗) {
+    // A modal dialog (a message box, a pick-list) opened by the handler runs
+    // its own event loop and takes the focus; the edit still ends once.
+    int 次數 = 0;
+    表格->編輯結束.連接(&情境, [this, &次數](編輯結束事件& e) {
+        ++次數;
+        QDialog 對話框(視窗.get());
+        QTimer::singleShot(0, &對話框, &QDialog::accept);
+        對話框.exec();
+        e.取消 = true;
+    });
+    表格->設定作用中儲存格(2, 1);
+    輸入("5");
+    按(Qt::Key_Return);
+    EXPECT_EQ(次數, 1);
+    EXPECT_FALSE(表格->編輯中());
+    EXPECT_EQ(表格->文字(2, 1), "");
+    EXPECT_EQ(表格->目前欄(), 1);
+    // Ending an edit from code (a save button) runs the handler as well.
+    輸入("6");
+    表格->完成編輯();
+    EXPECT_EQ(次數, 2);
 }
 
 TEST_F(試算表格測試, 下拉選單物件) {
