@@ -1,0 +1,126 @@
+#include "core/啟動程序.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QPointer>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "core/frm登入畫面.h"
+#include "core/frm登入畫面1.h"
+#include "core/修復資料庫.h"
+#include "core/安裝設定.h"
+#include "core/工作階段.h"
+#include "core/新資料庫.h"
+#include "core/資料庫使用鎖.h"
+#include "core/通用工具.h"
+#include "data/資料模型.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/訊息.h"
+
+namespace {
+
+QString 執行鎖路徑(const QString& 資料夾) {
+    QString d = 資料夾;
+    if (d.isEmpty() && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        d = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (d.isEmpty()) {
+        // No session runtime folder: a private folder of this account.
+        d = QDir(QDir::tempPath()).filePath(QStringLiteral("tallyforge-%1").arg(::getuid()));
+        QDir().mkpath(d);
+        QFile::setPermissions(
+            d, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QDir().mkpath(d);
+    return QDir(d).filePath(QStringLiteral("Tallyforge.lock"));
+}
+
+int 主螢幕寬度() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+
+// The database exists and is of this program's version afterwards, unless it
+// cannot be read: that the login finds out and repairs.
+bool 準備資料庫檔案(const QString& 檔案, const 安裝設定& 設定) {
+    try {
+        if (!QFileInfo::exists(檔案))
+            新資料庫::建立(檔案, 設定.資料庫密碼, 設定);
+        else
+            資料模型::準備資料庫(檔案, 設定.資料庫密碼);
+    } catch (const 資料庫錯誤& e) {
+        if (e.種類() == 錯誤種類::一般錯誤 && QFileInfo::exists(檔案)) return true;
+        錯誤訊息(e.訊息(), QStringLiteral("資料庫錯誤"));
+        return false;
+    } catch (const std::exception& e) {
+        錯誤訊息(QString::fromLocal8Bit(e.what()), QStringLiteral("資料庫錯誤"));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+啟動程序::啟動程序(選項 設定) : 選項_(std::move(設定)) {}
+
+啟動程序::~啟動程序() = default;
+
+bool 啟動程序::使用寬版面(int 螢幕寬度) { return 螢幕寬度 >= 1024; }
+
+QString 啟動程序::顏色文字(int 紅, int 綠, int 藍) {
+    return QString::number(紅 + 256 * 綠 + 65536 * 藍);
+}
+
+登入畫面* 啟動程序::登入表單() const { return dynamic_cast<登入畫面*>(登入_.data()); }
+
+啟動程序::結果 啟動程序::Main(const QString& 程式資料夾) {
+    工作階段& s = g();
+    s.重設();
+
+    // A second copy on this computer ends before it writes or shows anything.
+    執行鎖_ = std::make_unique<QLockFile>(執行鎖路徑(選項_.執行鎖資料夾));
+    執行鎖_->setStaleLockTime(0);
+    if (!執行鎖_->tryLock(0)) {
+        執行鎖_.reset();
+        return 結果::已有執行中程式;
+    }
+
+    s.g傳票列數 = 8;
+
+    安裝設定 設定;
+    try {
+        設定 = 安裝設定::讀取或建立(程式資料夾);
+    } catch (const 安裝設定錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("安裝設定錯誤"));
+        return 結果::無法啟動;
+    }
+    s.g資料庫密碼 = 設定.資料庫密碼;
+    s.g電腦使用者 = 取得電腦名稱() + QLatin1Char('\\') + 取得使用者名稱();
+    s.g程式資料夾 = 程式資料夾;
+    const QString 檔案 = 資料庫檔案路徑(程式資料夾);
+    s.g連線字串 = 連線設定::組成(檔案, s.g資料庫密碼);
+
+    s.g表格顏色1 = 顏色文字(0, 192, 192);
+    s.g表格顏色2 = 顏色文字(253, 254, 239);
+    s.g表格顏色3 = 顏色文字(0, 0, 217);
+    s.g表格顏色4 = 顏色文字(255, 255, 255);
+    s.g表格顏色5 = 顏色文字(62, 139, 255);
+    s.g表格顏色6 = 顏色文字(255, 255, 255);
+    s.g表格顏色7 = 顏色文字(255, 74, 74);
+
+    if (!準備資料庫檔案(檔案, 設定)) return 結果::無法啟動;
+    資料庫使用鎖::登記(檔案);
+
+    const int 寬 = 選項_.螢幕寬度 ? 選項_.螢幕寬度() : 主螢幕寬度();
+    登入畫面* 表單 = 使用寬版面(寬) ? static_cast<登入畫面*>(new frm登入畫面1)
+                                    : static_cast<登入畫面*>(new frm登入畫面);
+    登入_ = 表單;
+    s.g目前表單 = 表單;
+    表單->show();
+    return 結果::已顯示登入畫面;
+}

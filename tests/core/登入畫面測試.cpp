@@ -1,0 +1,526 @@
+// The login form, the system settings dialog, the session list and the
+// start-up, driven through their widgets.
+
+#include <sys/stat.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "core/frm登入人數.h"
+#include "core/frm登入畫面.h"
+#include "core/frm登入畫面1.h"
+#include "core/frm系統設定.h"
+#include "core/啟動程序.h"
+#include "core/安裝設定.h"
+#include "core/登入畫面.h"
+#include "core/資料庫使用鎖.h"
+#include "platform/forms/訊息.h"
+#include "登入測試環境.h"
+
+namespace {
+
+const QString 標題 = QStringLiteral("登入錯誤");
+
+// A login form of either layout, its program end and main menu recorded.
+struct 受測登入 {
+    explicit 受測登入(bool 寬版) {
+        表單 = 寬版 ? static_cast<登入畫面*>(new frm登入畫面1) : new frm登入畫面;
+        表單->結束程式 = [this] { ++結束次數; };
+        登入畫面::設定主選單開啟器([this]() -> QWidget* {
+            主選單 = new QWidget;
+            主選單->setObjectName("frm主畫面");
+            return 主選單;
+        });
+        g().g目前表單 = 表單;
+        表單->show();
+    }
+    ~受測登入() {
+        登入畫面::設定主選單開啟器(nullptr);
+        if (表單) {
+            表單->結束程式 = nullptr;
+            delete 表單;
+        }
+        delete 主選單;
+    }
+    void 按確認(const QString& 名稱, const QString& 密碼) {
+        表單->cbo名稱->setEditText(名稱);
+        表單->txt密碼->setText(密碼);
+        QTest::keyClick(表單->txt密碼, Qt::Key_Return);
+    }
+
+    QPointer<登入畫面> 表單;
+    QPointer<QWidget> 主選單;
+    int 結束次數 = 0;
+};
+
+void 處理延後刪除() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QStringList 內容(const 訊息記錄器& r) {
+    QStringList l;
+    for (const 訊息& m : r.紀錄()) l << m.內容;
+    return l;
+}
+
+}  // namespace
+
+class LoginFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        // The real hash, only cheaper.
+        密碼雜湊::設定強度(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+    }
+    void threePresses_data();
+    void threePresses();
+    void fourthPressOnlyRefuses();
+    void acceptedLoginRegistersAndOpensMenu();
+    void userListAndLastUser();
+    void enterMovesOnAndConfirms();
+    void hotAreasShowPictures();
+    void exitPictureAndCloseEndTheProgram();
+    void damagedDatabaseIsRepairedAndChecked();
+    void wrongDatabaseKeyKeepsTheFile();
+    void layoutsHaveTheirSizes();
+
+    void settingsWithoutRowShowWhatTheSystemDoes();
+    void settingsShowAndSaveStoredRow();
+    void settingsLeaveWithoutSaving();
+    void settingsSaveErrorKeepsDialogAndSession();
+
+    void sessionListInTextOrder();
+
+    void startUpCreatesDatabaseAndLogsAdminIn();
+    void startUpPicksLayoutByWidth();
+    void secondCopyEndsSilently();
+};
+
+void LoginFormTest::threePresses_data() {
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<QStringList>("users");
+    QTest::addColumn<QStringList>("expected");
+    const QString 無此 = "無此使用者, 請重新輸入!", 密碼錯 = "密碼錯誤, 請再試一次!";
+    for (bool wide : {true, false}) {
+        const char* l = wide ? "wide" : "narrow";
+        QTest::addRow("%s wrong passwords", l)
+            << wide << QStringList{"amy", "amy", "amy"}
+            << QStringList{密碼錯, 密碼錯, "密碼己錯誤三次, 跳離!"};
+        QTest::addRow("%s third is unknown user", l)
+            << wide << QStringList{"amy", "nobody", "nobody"}
+            << QStringList{密碼錯, 無此, "已錯誤三次, 跳離!"};
+        QTest::addRow("%s third is wrong password", l)
+            << wide << QStringList{"nobody", "nobody", "amy"}
+            << QStringList{無此, 無此, "密碼己錯誤三次, 跳離!"};
+    }
+}
+
+void LoginFormTest::threePresses() {
+    QFETCH(bool, wide);
+    QFETCH(QStringList, users);
+    QFETCH(QStringList, expected);
+    登入測試環境 env;
+    env.新增使用者("amy", 密碼雜湊::雜湊("right"));
+    訊息記錄器 記錄;
+    受測登入 t(wide);
+    for (int i = 0; i < 3; ++i) {
+        t.按確認(users[i], "wrong");
+        QCOMPARE(t.表單->嘗試次數(), i + 1);
+        QCOMPARE(記錄.最後內容(), expected[i]);
+        QCOMPARE(記錄.最後標題(), 標題);
+        QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::資訊);
+        QCOMPARE(記錄.紀錄().last().按鈕, 訊息按鈕::確定);
+        QCOMPARE(t.結束次數, i == 2 ? 1 : 0);
+        if (i < 2) {
+            QCOMPARE(t.表單->focusWidget(), static_cast<QWidget*>(t.表單->cbo名稱));
+            QCOMPARE(t.表單->txt密碼->text(), QString("wrong"));  // kept after a refusal
+        }
+    }
+    QCOMPARE(內容(記錄), expected);
+    處理延後刪除();
+    QVERIFY(t.表單.isNull());
+    QVERIFY(t.主選單.isNull());
+}
+
+void LoginFormTest::fourthPressOnlyRefuses() {
+    登入測試環境 env;
+    env.新增使用者("amy", 密碼雜湊::雜湊("right"));
+    env.執行("DROP TABLE SYSUSER");  // the registration fails
+    訊息記錄器 記錄;
+    受測登入 t(true);
+    t.按確認("amy", "right");
+    QCOMPARE(記錄.最後標題(), QString("處理登入人數錯誤"));
+    QVERIFY(t.表單->isVisible());
+    QVERIFY(t.主選單.isNull());
+    // The last user is recorded whatever the registration answered.
+    QCOMPARE(env.單值("SELECT \"USER\" FROM SYSLOAD").toString(), QString("amy"));
+    t.按確認("amy", "wrong");
+    t.按確認("amy", "right");
+    t.按確認("amy", "wrong");
+    QCOMPARE(t.表單->嘗試次數(), 4);
+    QCOMPARE(記錄.最後內容(), QString("密碼錯誤, 請再試一次!"));
+    QCOMPARE(t.結束次數, 0);
+    QVERIFY(t.表單->isVisible());
+}
+
+void LoginFormTest::acceptedLoginRegistersAndOpensMenu() {
+    登入測試環境 env;
+    env.新增使用者("amy", 密碼雜湊::雜湊("right"));
+    訊息記錄器 記錄;
+    受測登入 t(true);
+    t.按確認("amy", "wrong");
+    t.按確認(" amy", "right");  // not found as typed
+    t.按確認("amy", "right");
+    QCOMPARE(記錄.紀錄().size(), 2);
+    QVERIFY(!t.主選單.isNull());
+    QCOMPARE(g().g目前表單.data(), t.主選單.data());
+    QCOMPARE(g().g使用者, QString("amy"));
+    QCOMPARE(t.結束次數, 0);
+    處理延後刪除();
+    QVERIFY(t.表單.isNull());
+    QCOMPARE(env.單值("SELECT \"USER\" FROM SYSUSER WHERE ID = 'PC1\\clerk'").toString(),
+             QString("amy"));
+    QCOMPARE(env.單值("SELECT \"DATE\" FROM SYSLOAD WHERE ID = 'PC1\\clerk' AND COMPUTER = 'PC1'")
+                 .toString(),
+             QString("1130507-14:05:09"));
+}
+
+void LoginFormTest::userListAndLastUser() {
+    登入測試環境 env;
+    env.新增使用者("A", "x");
+    env.新增使用者("B", "x", "Y");
+    {
+        受測登入 t(true);
+        QCOMPARE(t.表單->cbo名稱->count(), 2);
+        QCOMPARE(t.表單->cbo名稱->itemText(0), QString("B"));
+        QCOMPARE(t.表單->cbo名稱->itemText(1), QString("A"));
+        QCOMPARE(t.表單->cbo名稱->currentText(), QString("B"));
+        QCOMPARE(t.表單->focusWidget(), static_cast<QWidget*>(t.表單->txt密碼));
+        QCOMPARE(t.表單->txt密碼->echoMode(), QLineEdit::Password);
+        QCOMPARE(t.表單->txt密碼->maxLength(), 20);
+        QVERIFY(t.表單->lblVER->text().startsWith("Tallyforge3_W  v"));
+    }
+    env.執行("INSERT INTO SYSLOAD (ID, COMPUTER, \"USER\") VALUES ('PC1\\clerk', 'PC1', 'A')");
+    受測登入 t(false);
+    QCOMPARE(t.表單->cbo名稱->currentText(), QString("A"));
+}
+
+void LoginFormTest::enterMovesOnAndConfirms() {
+    登入測試環境 env;
+    env.新增使用者("amy", 密碼雜湊::雜湊("right"));
+    訊息記錄器 記錄;
+    受測登入 t(true);
+    t.表單->cbo名稱->setFocus();
+    t.表單->cbo名稱->setEditText("amy");
+    QTest::keyClick(t.表單->cbo名稱, Qt::Key_Return);
+    QCOMPARE(t.表單->focusWidget(), static_cast<QWidget*>(t.表單->txt密碼));
+    QCOMPARE(t.表單->嘗試次數(), 0);
+    QTest::keyClicks(t.表單->txt密碼, "right");
+    QTest::keyClick(t.表單->txt密碼, Qt::Key_Enter);
+    QVERIFY(!t.主選單.isNull());
+    QVERIFY(記錄.紀錄().isEmpty());
+}
+
+void LoginFormTest::hotAreasShowPictures() {
+    登入測試環境 env;
+    env.新增使用者("amy", 密碼雜湊::雜湊("right"));
+    受測登入 t(true);
+    QVERIFY(t.表單->Picture1->isHidden());
+    QVERIFY(t.表單->Picture2->isHidden());
+    QCOMPARE(t.表單->Picture1->geometry(), t.表單->Label1->geometry());
+    QTest::mouseMove(t.表單->Label1, QPoint(5, 5));
+    QVERIFY(t.表單->Picture1->isVisible());
+    QVERIFY(t.表單->Picture2->isHidden());
+    QTest::mouseMove(t.表單->Label2, QPoint(5, 5));
+    QVERIFY(t.表單->Picture2->isVisible());
+    QVERIFY(t.表單->Picture1->isHidden());
+    QTest::mouseMove(t.表單->Label1, QPoint(6, 6));
+    t.表單->cbo名稱->setEditText("amy");
+    t.表單->txt密碼->setText("right");
+    QTest::mouseClick(t.表單->Picture1, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(t.表單->嘗試次數(), 1);
+    QVERIFY(!t.主選單.isNull());
+}
+
+void LoginFormTest::exitPictureAndCloseEndTheProgram() {
+    登入測試環境 env;
+    {
+        受測登入 t(true);
+        QTest::mouseMove(t.表單->Label2, QPoint(5, 5));
+        QTest::mouseClick(t.表單->Picture2, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(t.結束次數, 1);
+        QCOMPARE(t.表單->嘗試次數(), 0);
+        處理延後刪除();
+        QVERIFY(t.表單.isNull());
+        QVERIFY(g().g目前表單.isNull());
+    }
+    受測登入 t(false);
+    t.表單->close();  // from outside, as by the window's close box
+    QCOMPARE(t.結束次數, 1);
+}
+
+void LoginFormTest::damagedDatabaseIsRepairedAndChecked() {
+    登入測試環境 env;
+    env.新增使用者("amy", 密碼雜湊::雜湊("right"));
+    env.執行("CREATE INDEX 業務資料_名稱 ON 業務資料 (業務員名稱)");
+    env.損壞索引("業務資料_名稱");
+    訊息記錄器 記錄;
+    受測登入 t(true);
+    t.按確認("amy", "right");
+    QVERIFY2(記錄.紀錄().isEmpty(), qPrintable(記錄.最後內容()));
+    QCOMPARE(t.表單->嘗試次數(), 1);
+    QVERIFY(!t.主選單.isNull());
+    QCOMPARE(g().g使用者, QString("amy"));
+}
+
+void LoginFormTest::wrongDatabaseKeyKeepsTheFile() {
+    登入測試環境 env;
+    env.新增使用者("amy", 密碼雜湊::雜湊("right"));
+    const QByteArray 原內容 = env.檔案內容();
+    g().g資料庫密碼 = "not the key";
+    g().g連線字串 = 連線設定::組成(env.db.檔案(), g().g資料庫密碼);
+    訊息記錄器 記錄;
+    受測登入 t(true);
+    QCOMPARE(t.表單->cbo名稱->count(), 0);  // the list could not be read
+    for (int i = 0; i < 3; ++i) t.按確認("amy", "right");
+    QCOMPARE(內容(記錄).size(), 3);
+    for (const 訊息& m : 記錄.紀錄()) QCOMPARE(m.標題, QString("修復資料庫錯誤"));
+    QCOMPARE(t.結束次數, 0);  // a failed repair is no refusal
+    QVERIFY(t.表單->isVisible());
+    QCOMPARE(env.檔案內容(), 原內容);
+    QCOMPARE(QDir(env.db.資料夾()).entryList({"*.mdb"}, QDir::Files),
+             QStringList{"Tallyforge.mdb"});
+}
+
+void LoginFormTest::layoutsHaveTheirSizes() {
+    登入測試環境 env;
+    受測登入 寬(true), 窄(false);
+    QCOMPARE(寬.表單->objectName(), QString("frm登入畫面1"));
+    QCOMPARE(窄.表單->objectName(), QString("frm登入畫面"));
+    QCOMPARE(寬.表單->size(), QSize(1018, 691));  // 15270 x 10365 twips
+    QCOMPARE(窄.表單->size(), QSize(794, 550));   // 11910 x 8250 twips
+    QCOMPARE(寬.表單->windowTitle(), QString("登入畫面"));
+    for (const char* n : {"pic登入畫面", "Label4", "cbo名稱", "Label3", "txt密碼", "Label1",
+                          "Picture1", "Label2", "Picture2", "lblVER", "lbl系統人數"}) {
+        QWidget* w = 窄.表單->findChild<QWidget*>(n);
+        QVERIFY2(w, n);
+        QVERIFY2(窄.表單->rect().contains(w->geometry()), n);
+    }
+    QCOMPARE(寬.表單->Label4->text(), QString("請輸入名稱："));
+    QCOMPARE(寬.表單->Label3->text(), QString("請輸入密碼："));
+}
+
+// ---- system settings --------------------------------------------------------
+
+void LoginFormTest::settingsWithoutRowShowWhatTheSystemDoes() {
+    登入測試環境 env;
+    frm系統設定 d;
+    QCOMPARE(d.windowTitle(), QString("系統設定"));
+    // No row: the system numbers by month and every switch is off.
+    QVERIFY(d.sopt設定1[1]->isChecked());
+    QCOMPARE(d.sopt設定1[1]->objectName(), QString("sopt設定1(1)"));
+    for (int i = 2; i <= 11; ++i) QVERIFY(!d.核取方塊(i)->isChecked());
+    d.scmd確定->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(env.單值("SELECT COUNT(*) FROM 設定").toInt(), 1);
+    QCOMPARE(env.單值("SELECT 設定1 || 設定2 || 設定6 || 設定11 FROM 設定").toString(),
+             QString("2000"));
+    QCOMPARE(g().g設定1, QString("2"));
+}
+
+void LoginFormTest::settingsShowAndSaveStoredRow() {
+    登入測試環境 env;
+    env.執行("INSERT INTO 設定 (設定1, 設定3, 設定11) VALUES (' 1 ', '1', 'x')");
+    env.執行("INSERT INTO 設定 (設定1) VALUES ('2')");
+    frm系統設定 d;
+    QVERIFY(d.sopt設定1[0]->isChecked());
+    QVERIFY(d.chk設定3->isChecked());
+    QVERIFY(!d.chk設定11->isChecked());
+    QVERIFY(!d.chk設定2->isChecked());
+    d.findChild<QCheckBox*>("chk設定7")->setChecked(true);
+    d.chk設定3->setChecked(false);
+    d.scmd確定->click();
+    資料庫連線 cn(env.db.連線字串());
+    auto rs = cn.查詢("SELECT * FROM 設定");
+    QCOMPARE(rs.RecordCount(), 1);
+    QStringList 值;
+    for (int i = 1; i <= 11; ++i) 值 << rs.文字(QString("設定%1").arg(i));
+    QCOMPARE(值, (QStringList{"1", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0"}));
+    QCOMPARE(g().g設定1, QString("1"));
+    QCOMPARE(g().g設定7, QString("1"));
+    QCOMPARE(g().g設定3, QString("0"));
+}
+
+void LoginFormTest::settingsLeaveWithoutSaving() {
+    登入測試環境 env;
+    env.執行("INSERT INTO 設定 (設定1, 設定2) VALUES ('2', '1')");
+    g().g設定2 = "1";
+    frm系統設定 d;
+    QVERIFY(d.sopt設定1[1]->isChecked());
+    QVERIFY(d.chk設定2->isChecked());
+    d.chk設定2->setChecked(false);
+    d.sopt設定1[0]->setChecked(true);
+    d.cmd離開->click();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(env.單值("SELECT 設定1 || 設定2 FROM 設定").toString(), QString("21"));
+    QCOMPARE(g().g設定2, QString("1"));
+}
+
+void LoginFormTest::settingsSaveErrorKeepsDialogAndSession() {
+    登入測試環境 env;
+    env.執行("INSERT INTO 設定 (設定1) VALUES ('1')");
+    g().g設定1 = "1";
+    訊息記錄器 記錄;
+    frm系統設定 d;
+    d.show();
+    d.sopt設定1[1]->setChecked(true);
+    env.執行("DROP TABLE 設定");
+    env.執行("CREATE TABLE 設定 (設定1 VARCHAR(10))");  // the insert fails
+    d.scmd確定->click();
+    QCOMPARE(記錄.最後標題(), QString("儲存錯誤"));
+    QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::錯誤);
+    QVERIFY(d.isVisible());
+    QCOMPARE(g().g設定1, QString("1"));                          // set only after the row is stored
+    QCOMPARE(env.單值("SELECT COUNT(*) FROM 設定").toInt(), 0);  // rolled back: still empty
+
+    env.執行("DROP TABLE 設定");
+    frm系統設定 e;  // reading fails
+    QCOMPARE(記錄.最後標題(), QString("顯示錯誤"));
+}
+
+// ---- session list -------------------------------------------------------------
+
+void LoginFormTest::sessionListInTextOrder() {
+    登入測試環境 env;
+    env.執行("INSERT INTO SYSUSER VALUES ('PC2\\b', '1130507', 'PM 12:30:00', ' bob ')");
+    env.執行("INSERT INTO SYSUSER VALUES ('PC3\\c', '1130507', 'PM 01:05:00', 'carl')");
+    env.執行("INSERT INTO SYSUSER VALUES ('PC1\\a', '1130506', 'PM 5:00:00', 'amy')");
+    frm登入人數* f = new frm登入人數;
+    QPointer<frm登入人數> p = f;
+    f->show();
+    QTreeWidget* l = f->findChild<QTreeWidget*>("ListView1");
+    QVERIFY(l);
+    QCOMPARE(f->windowTitle(), QString("登入人數"));
+    QCOMPARE(l->headerItem()->text(0), QString("登入日期"));
+    QCOMPARE(l->headerItem()->text(3), QString("電腦名稱"));
+    QCOMPARE(l->topLevelItemCount(), 3);
+    QStringList 使用者;
+    for (int i = 0; i < 3; ++i) 使用者 << l->topLevelItem(i)->text(2);
+    // Text order: one o'clock comes before half past twelve.
+    QCOMPARE(使用者, (QStringList{"amy", "carl", "bob"}));
+    QCOMPARE(l->topLevelItem(2)->text(3), QString("PC2\\b"));
+    // Filled once per opening.
+    env.執行("DELETE FROM SYSUSER");
+    f->hide();
+    f->show();
+    QCOMPARE(l->topLevelItemCount(), 3);
+    QTest::keyClick(f, Qt::Key_Escape);
+    處理延後刪除();
+    QVERIFY(p.isNull());
+}
+
+// ---- start-up -------------------------------------------------------------------
+
+void LoginFormTest::startUpCreatesDatabaseAndLogsAdminIn() {
+    系統資訊::設定電腦名稱(QString("PC7"));
+    系統資訊::設定使用者名稱(QString("owner"));
+    QTemporaryDir 程式, 鎖;
+    訊息記錄器 記錄;
+    QPointer<QWidget> 主選單;
+    登入畫面::設定主選單開啟器([&]() -> QWidget* { return 主選單 = new QWidget; });
+    {
+        啟動程序 s({鎖.path(), [] { return 1280; }});
+        QCOMPARE(s.Main(程式.path()), 啟動程序::結果::已顯示登入畫面);
+        QCOMPARE(g().g傳票列數, qint16(8));
+        QCOMPARE(g().g電腦使用者, QString("PC7\\owner"));
+        QCOMPARE(g().g程式資料夾, 程式.path());
+        QCOMPARE(g().g表格顏色1, QString::number(0xC0C000));
+        QCOMPARE(g().g表格顏色2, QString::number(253 + 256 * 254 + 65536 * 239));
+        QCOMPARE(g().g表格顏色7, QString::number(255 + 256 * 74 + 65536 * 74));
+        QVERIFY(QFile::exists(程式.path() + "/Tallyforge.mdb"));
+        struct stat st {};
+        ::stat(QFile::encodeName(程式.path() + "/Tallyforge.ini").constData(), &st);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+        const 安裝設定 設定 = 安裝設定::讀取(程式.path() + "/Tallyforge.ini");
+        QCOMPARE(g().g資料庫密碼, 設定.資料庫密碼);
+        QCOMPARE(g().g連線字串, 連線設定::組成(程式.path() + "/Tallyforge.mdb", 設定.資料庫密碼));
+
+        登入畫面* f = s.登入表單();
+        QVERIFY(f);
+        QCOMPARE(g().g目前表單.data(), static_cast<QWidget*>(f));
+        f->結束程式 = [] {};
+        QCOMPARE(f->cbo名稱->currentText(), QString("admin"));
+        f->txt密碼->setText(設定.管理者初始密碼);
+        QTest::keyClick(f->txt密碼, Qt::Key_Return);
+        QVERIFY2(記錄.紀錄().isEmpty(), qPrintable(記錄.最後內容()));
+        QVERIFY(!主選單.isNull());
+        QVERIFY(g().是管理者());
+        QCOMPARE(g().g設定1, QString("1"));
+        處理延後刪除();
+        QVERIFY(s.登入表單() == nullptr);
+    }
+    delete 主選單;
+    登入畫面::設定主選單開啟器(nullptr);
+    資料庫::清空連線池();
+    資料庫使用鎖::釋放(程式.path() + "/Tallyforge.mdb");
+    系統資訊::設定電腦名稱(std::nullopt);
+    系統資訊::設定使用者名稱(std::nullopt);
+    g().重設();
+}
+
+void LoginFormTest::startUpPicksLayoutByWidth() {
+    QVERIFY(啟動程序::使用寬版面(1024));
+    QVERIFY(!啟動程序::使用寬版面(1023));
+    for (int 寬 : {1024, 1023}) {
+        登入測試環境 env;
+        QTemporaryDir 鎖;
+        安裝設定 設定 = 安裝設定::產生();
+        設定.資料庫密碼 = env.db.密碼();
+        設定.建立檔案(安裝設定::檔案路徑(env.db.資料夾()));
+        啟動程序 s({鎖.path(), [寬] { return 寬; }});
+        QCOMPARE(s.Main(env.db.資料夾()), 啟動程序::結果::已顯示登入畫面);
+        QCOMPARE(s.登入表單()->objectName(), QString(寬 >= 1024 ? "frm登入畫面1" : "frm登入畫面"));
+        s.登入表單()->結束程式 = [] {};
+        delete s.登入表單();
+        資料庫使用鎖::釋放(env.db.檔案());
+    }
+}
+
+void LoginFormTest::secondCopyEndsSilently() {
+    QTemporaryDir 第一, 第二, 鎖;
+    訊息記錄器 記錄;
+    {
+        啟動程序 a({鎖.path(), [] { return 1280; }});
+        QCOMPARE(a.Main(第一.path()), 啟動程序::結果::已顯示登入畫面);
+        a.登入表單()->結束程式 = [] {};
+        啟動程序 b({鎖.path(), [] { return 1280; }});
+        QCOMPARE(b.Main(第二.path()), 啟動程序::結果::已有執行中程式);
+        QVERIFY(b.登入表單() == nullptr);
+        QVERIFY(QDir(第二.path()).isEmpty());  // nothing written
+        QVERIFY(記錄.紀錄().isEmpty());        // nothing shown
+        delete a.登入表單();
+    }
+    // Once the first copy has ended, the program starts again.
+    啟動程序 c({鎖.path(), [] { return 1280; }});
+    QCOMPARE(c.Main(第二.path()), 啟動程序::結果::已顯示登入畫面);
+    c.登入表單()->結束程式 = [] {};
+    delete c.登入表單();
+    資料庫::清空連線池();
+    資料庫使用鎖::釋放(第一.path() + "/Tallyforge.mdb");
+    資料庫使用鎖::釋放(第二.path() + "/Tallyforge.mdb");
+    g().重設();
+}
+
+QTEST_MAIN(LoginFormTest)
+#include "登入畫面測試.moc"
