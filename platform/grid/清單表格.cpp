@@ -26,8 +26,7 @@ class 清單表格模型 : public QAbstractTableModel {
             case Qt::DisplayRole:
                 return 顯示(值(i.row(), i.column()));
             case Qt::TextAlignmentRole:
-                return QVariant::fromValue(
-                    對齊_.value(i.column(), Qt::AlignLeft | Qt::AlignVCenter));
+                return int(對齊_.value(i.column(), Qt::AlignLeft | Qt::AlignVCenter));
             case Qt::BackgroundRole:
                 return 底色.isValid() ? QVariant(QBrush(底色)) : QVariant();
             default:

@@ -125,10 +125,9 @@ class 試算表格模型 : public QAbstractTableModel {
                 return 顯示文字(i.row() + 1, i.column() + 1);
             case Qt::TextAlignmentRole: {
                 const auto& 欄 = 欄_[i.column()];
-                if (欄.對齊) return QVariant::fromValue(*欄.對齊);
+                if (欄.對齊) return int(*欄.對齊);
                 bool 數字 = c && c->值.typeId() == QMetaType::Double;
-                return QVariant::fromValue(Qt::AlignVCenter |
-                                           (數字 ? Qt::AlignRight : Qt::AlignLeft));
+                return int(Qt::AlignVCenter | (數字 ? Qt::AlignRight : Qt::AlignLeft));
             }
             case Qt::BackgroundRole:
                 if (c && c->樣式 && c->樣式->填色 && c->樣式->填色->isValid())
@@ -1015,7 +1014,7 @@ bool 試算表格::開始編輯程序(const QString& 首字, bool 帶原文) {
     if (const auto* 格 = 模型_->取(r, c); 格 && 格->樣式 && 格->樣式->字型) f = *格->樣式->字型;
     編輯框_->setFont(f);
     QVariant 對齊 = 模型_->data(模型_->index(r - 1, c - 1), Qt::TextAlignmentRole);
-    編輯框_->setAlignment(對齊.value<Qt::Alignment>());
+    編輯框_->setAlignment(Qt::Alignment(對齊.toInt()));
     編輯中_ = true;
     放置編輯框();
     編輯框_->show();

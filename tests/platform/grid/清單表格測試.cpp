@@ -88,6 +88,14 @@ TEST_F(清單表格測試, 欄寬以twips計) {
     EXPECT_EQ(表格->columnWidth(0), 表格->logicalDpiX());
 }
 
+TEST_F(清單表格測試, 欄對齊) {
+    表格->設定資料(欄名, 列(2));
+    表格->設定欄對齊(2, Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(表格->model()->index(1, 2).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_TRUE(表格->model()->index(1, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignLeft);
+}
+
 TEST_F(清單表格測試, 重新載入保留目前列) {
     表格->設定資料(欄名, 列(10));
     EXPECT_EQ(表格->目前列(), 1);

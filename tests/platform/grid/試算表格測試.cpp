@@ -301,7 +301,7 @@ TEST_F(試算表格測試, 格式欄存數值文字欄存文字) {
     // The view shows the formatted text, numbers to the right.
     auto i = 表格->model()->index(0, 6);
     EXPECT_EQ(i.data().toString(), "3");
-    EXPECT_TRUE(i.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+    EXPECT_TRUE(i.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
 }
 
 TEST_F(試算表格測試, 陣列複製進出) {
