@@ -556,6 +556,7 @@ bool 資料集::Find(const QString& 欄位, const QVariant& 值) {
 
 資料庫連線::資料庫連線(const QString& 連線字串) : 字串_(連線字串) {
     QString 檔案;
+    檔案識別 id;
     for (;;) {
         閒置連線 c{nullptr, {}};
         {
@@ -569,18 +570,18 @@ bool 資料集::Find(const QString& 欄位, const QVariant& 值) {
         }
         if (c.檔 == 識別(檔案)) {
             db_ = c.db;
+            id = c.檔;
             break;
         }
         sqlite3_close_v2(c.db);  // the file was replaced or removed meanwhile
     }
     if (!db_) {
         db_ = 資料庫::開啟新連線(檔案, 連線設定::解析(連線字串).密碼);
-        檔案識別 id = 識別(檔案);
+        id = 識別(檔案);
+    }
+    {
         std::lock_guard<std::mutex> g(池().鎖);
         池().使用中.insert(db_, id);
-    } else {
-        std::lock_guard<std::mutex> g(池().鎖);
-        池().使用中.insert(db_, 識別(檔案));
     }
     sqlite3_busy_timeout(db_, g忙碌逾時毫秒.load());
 }

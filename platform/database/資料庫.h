@@ -117,8 +117,9 @@ class 資料集 {
 // from any thread. A handle comes back to the pool only when it is sound: no
 // transaction left open, no damage or I/O error seen, the pool not cleared
 // for its connection string meanwhile, and its file not replaced on disk
-// (a compacted copy renamed over it). Temporary tables and pragmas set on a
-// connection do not travel with the next checkout.
+// (a compacted copy renamed over it). A handle keeps what was set on it
+// (temporary tables, pragmas) and the next checkout may or may not get the
+// same handle: leave nothing of the kind behind.
 class 資料庫連線 {
   public:
     explicit 資料庫連線(const QString& 連線字串);
@@ -197,7 +198,8 @@ sqlite3* 開啟新連線(const QString& 檔案, const QString& 密碼);
 // Closes the idle pooled connections of every connection string naming the
 // file (whatever the key), and keeps those in use from going back.
 void 清空檔案連線(const QString& 檔案);
-// Checks that the file opens with the key and passes SQLite's quick check.
+// Checks that the file opens with the key and passes SQLite's quick check
+// (which reads the whole file: for the repair, not for every start).
 bool 可開啟(const QString& 檔案, const QString& 密碼, QString* 錯誤文字 = nullptr);
 // The same, telling why not: 一般錯誤 for a damaged file, a file that is not
 // a database or a wrong key; 忙碌 when another workstation held it too long.
