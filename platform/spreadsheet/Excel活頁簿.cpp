@@ -1,0 +1,578 @@
+#include "platform/spreadsheet/Excel活頁簿.h"
+
+#include <xlsxwriter.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QUrl>
+#include <filesystem>
+
+namespace {
+
+constexpr int 最大列 = 1048576;
+constexpr int 最大欄 = 16384;
+
+template <typename T>
+void 疊(std::optional<T>& 下, const std::optional<T>& 上) {
+    if (上) 下 = 上;
+}
+
+template <typename T>
+QString 鍵值(const std::optional<T>& v) {
+    if (!v) return QStringLiteral("-");
+    if constexpr (std::is_same_v<T, QString>)
+        return QLatin1Char('"') + *v + QLatin1Char('"');
+    else if constexpr (std::is_same_v<T, QColor>)
+        return v->name(QColor::HexArgb);
+    else if constexpr (std::is_same_v<T, double>)
+        return QString::number(*v, 'g', 12);
+    else
+        return QString::number(static_cast<int>(*v));
+}
+
+}  // namespace
+
+儲存格格式 儲存格格式::疊加(const 儲存格格式& 上) const {
+    儲存格格式 結果 = *this;
+    疊(結果.字型名稱, 上.字型名稱);
+    疊(結果.字型大小, 上.字型大小);
+    疊(結果.粗體, 上.粗體);
+    疊(結果.斜體, 上.斜體);
+    疊(結果.底線, 上.底線);
+    疊(結果.字色, 上.字色);
+    疊(結果.水平, 上.水平);
+    疊(結果.垂直, 上.垂直);
+    疊(結果.自動換行, 上.自動換行);
+    疊(結果.縮小字型, 上.縮小字型);
+    疊(結果.縮排, 上.縮排);
+    疊(結果.文字方向, 上.文字方向);
+    疊(結果.左框, 上.左框);
+    疊(結果.右框, 上.右框);
+    疊(結果.上框, 上.上框);
+    疊(結果.下框, 上.下框);
+    疊(結果.框線色, 上.框線色);
+    疊(結果.背景色, 上.背景色);
+    疊(結果.數字格式, 上.數字格式);
+    return 結果;
+}
+
+QString 儲存格格式::鍵() const {
+    return QStringList{鍵值(字型名稱), 鍵值(字型大小), 鍵值(粗體),   鍵值(斜體),     鍵值(底線),
+                       鍵值(字色),     鍵值(水平),     鍵值(垂直),   鍵值(自動換行), 鍵值(縮小字型),
+                       鍵值(縮排),     鍵值(文字方向), 鍵值(左框),   鍵值(右框),     鍵值(上框),
+                       鍵值(下框),     鍵值(框線色),   鍵值(背景色), 鍵值(數字格式)}
+        .join(QLatin1Char('|'));
+}
+
+void Excel版面設定::設定邊界公分(double 左, double 右, double 上, double 下) {
+    左邊界 = 左 / 2.54;
+    右邊界 = 右 / 2.54;
+    上邊界 = 上 / 2.54;
+    下邊界 = 下 / 2.54;
+}
+
+// ---- A1 addresses ----
+
+QString 欄名(int 欄) {
+    QString 名;
+    while (欄 > 0) {
+        const int 餘 = (欄 - 1) % 26;
+        名.prepend(QChar('A' + 餘));
+        欄 = (欄 - 1) / 26;
+    }
+    return 名;
+}
+
+int 欄號(const QString& 名) {
+    const QString t = 名.trimmed().toUpper();
+    if (t.isEmpty() || t.size() > 3) return 0;
+    int 號 = 0;
+    for (const QChar c : t) {
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z')) return 0;
+        號 = 號 * 26 + (c.unicode() - 'A' + 1);
+    }
+    return 號 <= 最大欄 ? 號 : 0;
+}
+
+namespace {
+
+// One end of a range: column and/or row (0 when missing).
+bool 解析端點(const QString& 文字, int* 欄, int* 列) {
+    static const QRegularExpression 樣式(QStringLiteral("^\\$?([A-Za-z]{0,3})\\$?([0-9]{0,7})$"));
+    const auto m = 樣式.match(文字.trimmed());
+    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty())) return false;
+    *欄 = m.captured(1).isEmpty() ? 0 : 欄號(m.captured(1));
+    *列 = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+    if (!m.captured(1).isEmpty() && *欄 == 0) return false;
+    if (!m.captured(2).isEmpty() && (*列 < 1 || *列 > 最大列)) return false;
+    return true;
+}
+
+}  // namespace
+
+QRect 解析位址(const QString& 位址) {
+    const QStringList 端 = 位址.split(QLatin1Char(':'));
+    if (端.size() > 2) return {};
+    int 欄1, 列1, 欄2, 列2;
+    if (!解析端點(端[0], &欄1, &列1)) return {};
+    if (端.size() == 2) {
+        if (!解析端點(端[1], &欄2, &列2)) return {};
+    } else {
+        欄2 = 欄1;
+        列2 = 列1;
+    }
+    // Both ends must be of one kind: cells, whole columns or whole rows.
+    if ((欄1 == 0) != (欄2 == 0) || (列1 == 0) != (列2 == 0)) return {};
+    if (欄1 == 0) {
+        欄1 = 1;
+        欄2 = 最大欄;
+    }
+    if (列1 == 0) {
+        列1 = 1;
+        列2 = 最大列;
+    }
+    return QRect(QPoint(qMin(欄1, 欄2), qMin(列1, 列2)), QPoint(qMax(欄1, 欄2), qMax(列1, 列2)));
+}
+
+// ---- Sheet ----
+
+Excel工作表::儲存格& Excel工作表::取得儲存格(int 列, int 欄) { return 儲存格_[{列, 欄}]; }
+
+void Excel工作表::寫入文字(int 列, int 欄, const QString& 文字) {
+    if (列 < 1 || 欄 < 1 || 列 > 最大列 || 欄 > 最大欄) return;
+    取得儲存格(列, 欄).值 = 文字;
+}
+
+void Excel工作表::寫入數字(int 列, int 欄, double 數值) {
+    if (列 < 1 || 欄 < 1 || 列 > 最大列 || 欄 > 最大欄) return;
+    取得儲存格(列, 欄).值 = 數值;
+}
+
+void Excel工作表::寫入值(int 列, int 欄, const QVariant& 值) {
+    if (!值.isValid() || 值.isNull()) return 清除(列, 欄);
+    switch (值.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return 寫入數字(列, 欄, 值.toDouble());
+        default:
+            return 寫入文字(列, 欄, 值.toString());
+    }
+}
+
+void Excel工作表::清除(int 列, int 欄) {
+    auto it = 儲存格_.find({列, 欄});
+    if (it != 儲存格_.end()) it->值 = QVariant();
+}
+
+void Excel工作表::寫入文字(const QString& 位址, const QString& 文字) {
+    const QRect r = 解析位址(位址);
+    if (r.isValid()) 寫入文字(r.top(), r.left(), 文字);
+}
+
+void Excel工作表::寫入數字(const QString& 位址, double 數值) {
+    const QRect r = 解析位址(位址);
+    if (r.isValid()) 寫入數字(r.top(), r.left(), 數值);
+}
+
+void Excel工作表::寫入值(const QString& 位址, const QVariant& 值) {
+    const QRect r = 解析位址(位址);
+    if (r.isValid()) 寫入值(r.top(), r.left(), 值);
+}
+
+QVariant Excel工作表::值(int 列, int 欄) const { return 儲存格_.value({列, 欄}).值; }
+
+儲存格格式 Excel工作表::格式(int 列, int 欄) const {
+    return 預設格式_.疊加(儲存格_.value({列, 欄}).格式);
+}
+
+Excel範圍 Excel工作表::範圍(const QString& 位址) {
+    QRect r = 解析位址(位址);
+    if (!r.isValid()) return {this, QRect()};
+    // Whole rows or columns: the part of them that is in use.
+    int 末列 = 1, 末欄 = 1;
+    for (auto it = 儲存格_.cbegin(); it != 儲存格_.cend(); ++it) {
+        末列 = qMax(末列, it.key().first);
+        末欄 = qMax(末欄, it.key().second);
+    }
+    if (r.bottom() == 最大列 && r.top() == 1) r.setBottom(qMax(末列, 1));
+    if (r.right() == 最大欄 && r.left() == 1) r.setRight(qMax(末欄, 1));
+    return {this, r};
+}
+
+Excel範圍 Excel工作表::範圍(int 首列, int 首欄, int 末列, int 末欄) {
+    if (首列 < 1 || 首欄 < 1 || 末列 > 最大列 || 末欄 > 最大欄) return {this, QRect()};
+    return {this, QRect(QPoint(qMin(首欄, 末欄), qMin(首列, 末列)),
+                        QPoint(qMax(首欄, 末欄), qMax(首列, 末列)))};
+}
+
+Excel範圍 Excel工作表::選取(const QString& 位址) {
+    選取_ = 範圍(位址);
+    return 選取_;
+}
+
+void Excel工作表::設定欄寬(int 欄, double 寬) {
+    if (欄 >= 1 && 欄 <= 最大欄) 欄寬_[欄] = 寬;
+}
+
+void Excel工作表::設定欄寬(const QString& 欄, double 寬) { 設定欄寬(欄號(欄), 寬); }
+
+void Excel工作表::設定列高(int 列, double 點數) {
+    if (列 >= 1 && 列 <= 最大列) 列高_[列] = 點數;
+}
+
+void Excel工作表::設定預設列高(double 點數) {
+    預設列高_ = 點數;
+    列高_.clear();  // as Cells.RowHeight: every row
+}
+
+void Excel工作表::加入合併(const QRect& 區域) {
+    // A new merge replaces the merges it overlaps, as Excel does.
+    合併_.erase(std::remove_if(合併_.begin(), 合併_.end(),
+                               [&](const QRect& r) { return r.intersects(區域); }),
+                合併_.end());
+    if (區域.width() > 1 || 區域.height() > 1) 合併_.push_back(區域);
+}
+
+// ---- Ranges ----
+
+namespace {
+
+template <typename F>
+void 每格(Excel工作表* 表, const QRect& r, F 設定) {
+    if (!表 || !r.isValid()) return;
+    for (int 列 = r.top(); 列 <= r.bottom(); ++列)
+        for (int 欄 = r.left(); 欄 <= r.right(); ++欄) 設定(表->取得儲存格(列, 欄).格式, 列, 欄);
+}
+
+}  // namespace
+
+Excel範圍& Excel範圍::合併() {
+    if (有效()) 表_->加入合併(區域_);
+    return *this;
+}
+
+Excel範圍& Excel範圍::水平對齊(Excel水平 對齊) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.水平 = 對齊; });
+    return *this;
+}
+
+Excel範圍& Excel範圍::垂直對齊(Excel垂直 對齊) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.垂直 = 對齊; });
+    return *this;
+}
+
+Excel範圍& Excel範圍::自動換行(bool 開) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.自動換行 = 開; });
+    return *this;
+}
+
+Excel範圍& Excel範圍::縮小字型(bool 開) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.縮小字型 = 開; });
+    return *this;
+}
+
+Excel範圍& Excel範圍::縮排(int 層) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.縮排 = 層; });
+    return *this;
+}
+
+Excel範圍& Excel範圍::文字方向(int 角度) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.文字方向 = 角度; });
+    return *this;
+}
+
+Excel範圍& Excel範圍::字型(const QString& 名稱, double 大小, bool 粗) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) {
+        if (!名稱.isEmpty()) f.字型名稱 = 名稱;
+        if (大小 > 0) f.字型大小 = 大小;
+        f.粗體 = 粗;
+    });
+    return *this;
+}
+
+Excel範圍& Excel範圍::粗體(bool 開) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.粗體 = 開; });
+    return *this;
+}
+
+Excel範圍& Excel範圍::字色(const QColor& 色) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.字色 = 色; });
+    return *this;
+}
+
+Excel範圍& Excel範圍::背景色(const QColor& 色) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.背景色 = 色; });
+    return *this;
+}
+
+Excel範圍& Excel範圍::數字格式(const QString& 格式) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.數字格式 = 格式; });
+    return *this;
+}
+
+Excel範圍& Excel範圍::邊框(Excel邊 邊, Excel框線 樣式) {
+    每格(表_, 區域_, [&](儲存格格式& f, int 列, int 欄) {
+        if (邊 == Excel邊::左 && 欄 == 區域_.left()) f.左框 = 樣式;
+        if (邊 == Excel邊::右 && 欄 == 區域_.right()) f.右框 = 樣式;
+        if (邊 == Excel邊::上 && 列 == 區域_.top()) f.上框 = 樣式;
+        if (邊 == Excel邊::下 && 列 == 區域_.bottom()) f.下框 = 樣式;
+    });
+    return *this;
+}
+
+Excel範圍& Excel範圍::格線(Excel框線 樣式) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.左框 = f.右框 = f.上框 = f.下框 = 樣式; });
+    return *this;
+}
+
+Excel範圍& Excel範圍::格式(const 儲存格格式& 格式) {
+    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f = f.疊加(格式); });
+    return *this;
+}
+
+void 合併置中(Excel範圍 範圍) {
+    範圍.水平對齊(Excel水平::置中)
+        .垂直對齊(Excel垂直::置中)
+        .自動換行(false)
+        .文字方向(0)
+        .縮排(0)
+        .縮小字型(false)
+        .合併();
+}
+
+void 合併置中(Excel工作表& 表) { 合併置中(表.選取範圍()); }
+
+void 置中(Excel範圍 範圍) { 範圍.水平對齊(Excel水平::置中).垂直對齊(Excel垂直::置中); }
+
+void 置中(Excel工作表& 表) { 置中(表.選取範圍()); }
+
+void 合併靠左(Excel範圍 範圍) {
+    範圍.水平對齊(Excel水平::靠左)
+        .垂直對齊(Excel垂直::置中)
+        .自動換行(false)
+        .文字方向(0)
+        .縮排(0)
+        .縮小字型(false)
+        .合併();
+}
+
+void 靠右(Excel範圍 範圍) { 範圍.水平對齊(Excel水平::靠右).垂直對齊(Excel垂直::置中); }
+
+// ---- Workbook ----
+
+Excel活頁簿::Excel活頁簿() {
+    工作表_.push_back(std::make_unique<Excel工作表>(QStringLiteral("Sheet1")));
+}
+
+Excel活頁簿::~Excel活頁簿() = default;
+
+Excel工作表& Excel活頁簿::工作表(int 索引) { return *工作表_.at(qBound(0, 索引, 工作表數() - 1)); }
+
+Excel工作表& Excel活頁簿::新增工作表(const QString& 名稱) {
+    const QString 名 = 名稱.isEmpty() ? QStringLiteral("Sheet%1").arg(工作表數() + 1) : 名稱;
+    工作表_.push_back(std::make_unique<Excel工作表>(名));
+    return *工作表_.back();
+}
+
+namespace {
+
+// The library's values, in the order of the enumerations.
+constexpr uint8_t 框線對照[] = {LXW_BORDER_NONE,   LXW_BORDER_THIN,   LXW_BORDER_MEDIUM,
+                                LXW_BORDER_THICK,  LXW_BORDER_DASHED, LXW_BORDER_DOTTED,
+                                LXW_BORDER_DOUBLE, LXW_BORDER_HAIR};
+constexpr uint8_t 水平對照[] = {LXW_ALIGN_NONE,          LXW_ALIGN_LEFT,       LXW_ALIGN_CENTER,
+                                LXW_ALIGN_RIGHT,         LXW_ALIGN_FILL,       LXW_ALIGN_JUSTIFY,
+                                LXW_ALIGN_CENTER_ACROSS, LXW_ALIGN_DISTRIBUTED};
+constexpr uint8_t 垂直對照[] = {LXW_ALIGN_VERTICAL_BOTTOM, LXW_ALIGN_VERTICAL_CENTER,
+                                LXW_ALIGN_VERTICAL_TOP, LXW_ALIGN_VERTICAL_JUSTIFY,
+                                LXW_ALIGN_VERTICAL_DISTRIBUTED};
+
+uint8_t 框線值(Excel框線 樣式) { return 框線對照[static_cast<int>(樣式)]; }
+uint8_t 水平值(Excel水平 對齊) { return 水平對照[static_cast<int>(對齊)]; }
+uint8_t 垂直值(Excel垂直 對齊) { return 垂直對照[static_cast<int>(對齊)]; }
+
+lxw_color_t 色值(const QColor& c) { return static_cast<lxw_color_t>(c.rgb() & 0xFFFFFF); }
+
+// The libxlsxwriter formats of one save, one per distinct cell format.
+class 格式表 {
+  public:
+    explicit 格式表(lxw_workbook* 簿) : 簿_(簿) {}
+
+    lxw_format* 取得(const 儲存格格式& f) {
+        const QString 鍵 = f.鍵();
+        if (auto it = 表_.constFind(鍵); it != 表_.constEnd()) return *it;
+        lxw_format* x = workbook_add_format(簿_);
+        if (f.字型名稱) format_set_font_name(x, f.字型名稱->toUtf8().constData());
+        if (f.字型大小) format_set_font_size(x, *f.字型大小);
+        if (f.粗體.value_or(false)) format_set_bold(x);
+        if (f.斜體.value_or(false)) format_set_italic(x);
+        if (f.底線.value_or(false)) format_set_underline(x, LXW_UNDERLINE_SINGLE);
+        if (f.字色) format_set_font_color(x, 色值(*f.字色));
+        if (f.水平 && *f.水平 != Excel水平::一般) format_set_align(x, 水平值(*f.水平));
+        if (f.垂直) format_set_align(x, 垂直值(*f.垂直));
+        if (f.自動換行.value_or(false)) format_set_text_wrap(x);
+        if (f.縮小字型.value_or(false)) format_set_shrink(x);
+        if (f.縮排.value_or(0) > 0) format_set_indent(x, static_cast<uint8_t>(*f.縮排));
+        if (f.文字方向.value_or(0) != 0) format_set_rotation(x, static_cast<int16_t>(*f.文字方向));
+        if (f.左框) format_set_left(x, 框線值(*f.左框));
+        if (f.右框) format_set_right(x, 框線值(*f.右框));
+        if (f.上框) format_set_top(x, 框線值(*f.上框));
+        if (f.下框) format_set_bottom(x, 框線值(*f.下框));
+        if (f.框線色) format_set_border_color(x, 色值(*f.框線色));
+        if (f.背景色) {
+            format_set_pattern(x, LXW_PATTERN_SOLID);
+            format_set_bg_color(x, 色值(*f.背景色));
+        }
+        if (f.數字格式) format_set_num_format(x, f.數字格式->toUtf8().constData());
+        表_.insert(鍵, x);
+        return x;
+    }
+
+  private:
+    lxw_workbook* 簿_;
+    QHash<QString, lxw_format*> 表_;
+};
+
+lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel工作表& 表) {
+    lxw_worksheet* ws = workbook_add_worksheet(簿, 表.名稱().toUtf8().constData());
+    if (!ws) return LXW_ERROR_PARAMETER_VALIDATION;
+    const 儲存格格式& 預設 = 表.預設格式();
+    for (auto it = 表.欄寬().cbegin(); it != 表.欄寬().cend(); ++it)
+        worksheet_set_column(ws, it.key() - 1, it.key() - 1, it.value(), nullptr);
+    if (表.預設列高()) worksheet_set_default_row(ws, *表.預設列高(), LXW_FALSE);
+    for (auto it = 表.列高().cbegin(); it != 表.列高().cend(); ++it)
+        worksheet_set_row(ws, it.key() - 1, it.value(), nullptr);
+    for (const QRect& r : 表.合併範圍()) {
+        const lxw_error e =
+            worksheet_merge_range(ws, r.top() - 1, r.left() - 1, r.bottom() - 1, r.right() - 1, "",
+                                  格式們.取得(表.格式(r.top(), r.left())));
+        if (e != LXW_NO_ERROR) return e;
+    }
+    for (auto it = 表.儲存格們().cbegin(); it != 表.儲存格們().cend(); ++it) {
+        const lxw_row_t 列 = it.key().first - 1;
+        const lxw_col_t 欄 = it.key().second - 1;
+        lxw_format* f = 格式們.取得(預設.疊加(it->格式));
+        const QVariant& v = it->值;
+        lxw_error e = LXW_NO_ERROR;
+        if (v.typeId() == QMetaType::Double)
+            e = worksheet_write_number(ws, 列, 欄, v.toDouble(), f);
+        else if (v.typeId() == QMetaType::QString && !v.toString().isEmpty())
+            e = worksheet_write_string(ws, 列, 欄, v.toString().toUtf8().constData(), f);
+        else
+            e = worksheet_write_blank(ws, 列, 欄, f);
+        if (e != LXW_NO_ERROR && e != LXW_ERROR_NULL_PARAMETER_IGNORED) return e;
+    }
+    const Excel版面設定& 版 = 表.版面();
+    worksheet_set_paper(ws, static_cast<uint8_t>(版.紙張));
+    if (版.橫向)
+        worksheet_set_landscape(ws);
+    else
+        worksheet_set_portrait(ws);
+    worksheet_set_margins(ws, 版.左邊界, 版.右邊界, 版.上邊界, 版.下邊界);
+    lxw_header_footer_options 頁首選項{};
+    頁首選項.margin = 版.頁首邊界;
+    worksheet_set_header_opt(ws, "", &頁首選項);
+    lxw_header_footer_options 頁尾選項{};
+    頁尾選項.margin = 版.頁尾邊界;
+    worksheet_set_footer_opt(ws, "", &頁尾選項);
+    return LXW_NO_ERROR;
+}
+
+QString 暫存檔名(const QString& 目標) {
+    const QFileInfo 資訊(目標);
+    return 資訊.absolutePath() + QStringLiteral("/.~") + 資訊.completeBaseName() +
+           QStringLiteral("-%1.xlsx")
+               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+}  // namespace
+
+bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
+    auto 失敗 = [&](const QString& 原因) {
+        if (錯誤) *錯誤 = 原因;
+        return false;
+    };
+    const QFileInfo 目標(路徑);
+    if (路徑.trimmed().isEmpty()) return 失敗(QStringLiteral("沒有指定檔名"));
+    if (!目標.absoluteDir().exists())
+        return 失敗(
+            QStringLiteral("資料夾不存在：%1").arg(QDir::toNativeSeparators(目標.absolutePath())));
+    if (目標.isDir())
+        return 失敗(QStringLiteral("路徑是資料夾：%1").arg(QDir::toNativeSeparators(路徑)));
+
+    const QString 暫存 = 暫存檔名(目標.absoluteFilePath());
+    const QByteArray 暫存位元組 = QFile::encodeName(暫存);
+    const QByteArray 暫存資料夾 = QFile::encodeName(目標.absolutePath());
+    lxw_workbook_options 選項{};
+    選項.tmpdir = const_cast<char*>(暫存資料夾.constData());
+    lxw_workbook* 簿 = workbook_new_opt(暫存位元組.constData(), &選項);
+    if (!簿) return 失敗(QStringLiteral("無法建立活頁簿"));
+    格式表 格式們(簿);
+    lxw_error e = LXW_NO_ERROR;
+    for (const auto& 表 : 工作表_) {
+        e = 寫入工作表(簿, 格式們, *表);
+        if (e != LXW_NO_ERROR) break;
+    }
+    const lxw_error 關閉 = workbook_close(簿);
+    if (e == LXW_NO_ERROR) e = 關閉;
+    if (e != LXW_NO_ERROR) {
+        QFile::remove(暫存);
+        return 失敗(QStringLiteral("無法寫入活頁簿：%1").arg(QString::fromUtf8(lxw_strerror(e))));
+    }
+    std::error_code 錯;
+    std::filesystem::rename(
+        std::filesystem::path(暫存位元組.toStdString()),
+        std::filesystem::path(QFile::encodeName(目標.absoluteFilePath()).toStdString()), 錯);
+    if (錯) {
+        QFile::remove(暫存);
+        return 失敗(
+            QStringLiteral("無法取代檔案：%1").arg(QString::fromLocal8Bit(錯.message().c_str())));
+    }
+    return true;
+}
+
+QString 建議Excel檔名(const QString& 檔名) {
+    const QString t = 檔名.trimmed();
+    if (t.isEmpty()) return t;
+    if (t.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) return t;
+    if (t.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive)) return t + QLatin1Char('x');
+    const QFileInfo 資訊(t);
+    if (資訊.suffix().isEmpty()) return t + QStringLiteral(".xlsx");
+    return t;
+}
+
+namespace {
+
+std::function<void(const QString&)>& 開啟處理() {
+    static std::function<void(const QString&)> 處理;
+    return 處理;
+}
+
+bool& 已停用開啟() {
+    static bool 停用 = false;
+    return 停用;
+}
+
+}  // namespace
+
+void 設定匯出後開啟(std::function<void(const QString&)> 處理) {
+    開啟處理() = std::move(處理);
+    已停用開啟() = false;
+}
+
+void 停用匯出後開啟() { 已停用開啟() = true; }
+
+void 開啟匯出檔案(const QString& 路徑) {
+    if (已停用開啟()) return;
+    if (開啟處理()) return 開啟處理()(路徑);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(路徑).absoluteFilePath()));
+}

@@ -1,0 +1,202 @@
+#pragma once
+// Writing Excel workbooks (.xlsx). The sheet is kept in memory, so cells can
+// be formatted after they are written (as exports build a sheet: write, then
+// select a range and merge, centre, rule it), and the file is written once at
+// the end: to a temporary file in the target folder, renamed over the target
+// only when complete, so a failed export leaves an existing workbook as it was.
+//
+// Every cell is written explicitly as text or as a number: a code "0012" stays
+// text, and a text that starts with "=" is never taken as a formula.
+//
+// Rows and columns are 1-based as in Excel (row 1, column 1 = "A1"); ranges are
+// given in A1 form ("A1:G1", "C", "3:5").
+
+#include <QColor>
+#include <QMap>
+#include <QRect>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <optional>
+
+enum class Excel水平 : quint8 { 一般, 靠左, 置中, 靠右, 填滿, 左右對齊, 跨欄置中, 分散對齊 };
+enum class Excel垂直 : quint8 { 靠下, 置中, 靠上, 上下對齊, 分散對齊 };
+enum class Excel框線 : quint8 { 無, 細, 中, 粗, 虛線, 點線, 雙線, 髮絲 };
+enum class Excel邊 : quint8 { 左, 右, 上, 下 };
+
+// The format of a cell; a property left empty takes the sheet's default (and
+// then Excel's own).
+struct 儲存格格式 {
+    std::optional<QString> 字型名稱;
+    std::optional<double> 字型大小;
+    std::optional<bool> 粗體, 斜體, 底線;
+    std::optional<QColor> 字色;
+    std::optional<Excel水平> 水平;
+    std::optional<Excel垂直> 垂直;
+    std::optional<bool> 自動換行, 縮小字型;
+    std::optional<int> 縮排, 文字方向;
+    std::optional<Excel框線> 左框, 右框, 上框, 下框;
+    std::optional<QColor> 框線色;
+    std::optional<QColor> 背景色;
+    std::optional<QString> 數字格式;
+
+    // This format with the properties that 上層 sets laid over it.
+    儲存格格式 疊加(const 儲存格格式& 上層) const;
+    QString 鍵() const;  // identifies equal formats
+};
+
+struct Excel版面設定 {
+    int 紙張 = 9;  // paper-size code: 9 = A4, 1 = Letter
+    bool 橫向 = false;
+    double 左邊界 = 0.7, 右邊界 = 0.7, 上邊界 = 0.75, 下邊界 = 0.75;  // inches
+    double 頁首邊界 = 0.3, 頁尾邊界 = 0.3;
+    // Margins in centimetres, as the exports give them.
+    void 設定邊界公分(double 左, double 右, double 上, double 下);
+};
+
+class Excel工作表;
+
+// A rectangle of cells of one sheet. Its operations format every cell in it.
+class Excel範圍 {
+  public:
+    Excel範圍(Excel工作表* 表, QRect 區域) : 表_(表), 區域_(區域) {}
+    bool 有效() const { return 表_ && 區域_.isValid(); }
+    QRect 區域() const { return 區域_; }  // x = column, y = row, 1-based
+
+    Excel範圍& 合併();
+    Excel範圍& 水平對齊(Excel水平 對齊);
+    Excel範圍& 垂直對齊(Excel垂直 對齊);
+    Excel範圍& 自動換行(bool 開);
+    Excel範圍& 縮小字型(bool 開);
+    Excel範圍& 縮排(int 層);
+    Excel範圍& 文字方向(int 角度);
+    Excel範圍& 字型(const QString& 名稱, double 大小 = 0, bool 粗體 = false);
+    Excel範圍& 粗體(bool 開 = true);
+    Excel範圍& 字色(const QColor& 色);
+    Excel範圍& 背景色(const QColor& 色);
+    Excel範圍& 數字格式(const QString& 格式);
+    // A rule on one edge of the range (the outer edge of the rectangle), as Excel's
+    // Borders(xlEdgeLeft...) do.
+    Excel範圍& 邊框(Excel邊 邊, Excel框線 樣式 = Excel框線::細);
+    // All edges of every cell inside the range.
+    Excel範圍& 格線(Excel框線 樣式 = Excel框線::細);
+    Excel範圍& 格式(const 儲存格格式& 格式);
+
+  private:
+    Excel工作表* 表_;
+    QRect 區域_;
+};
+
+class Excel工作表 {
+  public:
+    explicit Excel工作表(const QString& 名稱) : 名稱_(名稱) {}
+
+    QString 名稱() const { return 名稱_; }
+
+    void 寫入文字(int 列, int 欄, const QString& 文字);
+    void 寫入數字(int 列, int 欄, double 數值);
+    // Text for a text value, a number for a numeric value; an empty value clears.
+    void 寫入值(int 列, int 欄, const QVariant& 值);
+    void 清除(int 列, int 欄);
+    void 寫入文字(const QString& 位址, const QString& 文字);
+    void 寫入數字(const QString& 位址, double 數值);
+    void 寫入值(const QString& 位址, const QVariant& 值);
+
+    // What a cell holds: a QString, a double or an invalid QVariant.
+    QVariant 值(int 列, int 欄) const;
+    儲存格格式 格式(int 列, int 欄) const;
+
+    Excel範圍 範圍(const QString& 位址);
+    Excel範圍 範圍(int 首列, int 首欄, int 末列, int 末欄);
+    // The selection, as automation code selects a range and then acts on
+    // "the selection" (合併置中, 置中).
+    Excel範圍 選取(const QString& 位址);
+    Excel範圍 選取範圍() const { return 選取_; }
+
+    void 設定欄寬(int 欄, double 寬);  // Excel's character units
+    void 設定欄寬(const QString& 欄, double 寬);
+    void 設定列高(int 列, double 點數);
+    // Every row of the sheet (Excel's Cells.RowHeight).
+    void 設定預設列高(double 點數);
+    // The format every cell of the sheet starts from (Cells.VerticalAlignment ...).
+    儲存格格式& 預設格式() { return 預設格式_; }
+    Excel版面設定& 版面() { return 版面_; }
+
+    // Used by the workbook when saving.
+    struct 儲存格 {
+        QVariant 值;
+        儲存格格式 格式;
+    };
+    const QMap<QPair<int, int>, 儲存格>& 儲存格們() const { return 儲存格_; }
+    const QVector<QRect>& 合併範圍() const { return 合併_; }
+    const QMap<int, double>& 欄寬() const { return 欄寬_; }
+    const QMap<int, double>& 列高() const { return 列高_; }
+    std::optional<double> 預設列高() const { return 預設列高_; }
+    const Excel版面設定& 版面() const { return 版面_; }
+    const 儲存格格式& 預設格式() const { return 預設格式_; }
+
+    // Used by Excel範圍.
+    儲存格& 取得儲存格(int 列, int 欄);
+    void 加入合併(const QRect& 區域);
+
+  private:
+    QString 名稱_;
+    QMap<QPair<int, int>, 儲存格> 儲存格_;  // (row, column)
+    QVector<QRect> 合併_;
+    QMap<int, double> 欄寬_, 列高_;
+    std::optional<double> 預設列高_;
+    儲存格格式 預設格式_;
+    Excel版面設定 版面_;
+    Excel範圍 選取_{nullptr, QRect()};
+};
+
+class Excel活頁簿 {
+  public:
+    Excel活頁簿();
+    ~Excel活頁簿();
+    Excel活頁簿(const Excel活頁簿&) = delete;
+    Excel活頁簿& operator=(const Excel活頁簿&) = delete;
+
+    // The first sheet exists from the start ("Sheet1").
+    Excel工作表& 工作表(int 索引 = 0);
+    Excel工作表& 新增工作表(const QString& 名稱 = {});
+    int 工作表數() const { return static_cast<int>(工作表_.size()); }
+
+    // Writes the workbook (see the top of this file). False with the reason when
+    // the folder does not exist or the file cannot be written or replaced.
+    bool 儲存(const QString& 路徑, QString* 錯誤 = nullptr) const;
+
+  private:
+    std::vector<std::unique_ptr<Excel工作表>> 工作表_;
+};
+
+// Merges the range and centres it both ways, wrapping, shrinking, indent and
+// orientation off.
+void 合併置中(Excel範圍 範圍);
+void 合併置中(Excel工作表& 表);  // on the sheet's selection
+// Centres the range both ways, without merging.
+void 置中(Excel範圍 範圍);
+void 置中(Excel工作表& 表);
+// Merges, left horizontally and centred vertically (as 合併置中 otherwise).
+void 合併靠左(Excel範圍 範圍);
+// Right horizontally, centred vertically, without merging.
+void 靠右(Excel範圍 範圍);
+
+// A1 addresses.
+QString 欄名(int 欄);           // 1 -> "A", 27 -> "AA"
+int 欄號(const QString& 欄名);  // "A" -> 1; 0 when it is no column name
+// "B3" -> QPoint(2, 3); "A1:G1" -> rectangle; "C" or "C:D" -> whole columns;
+// "3" or "3:5" -> whole rows. Invalid rectangle for anything else.
+QRect 解析位址(const QString& 位址);
+
+// The name to propose for a workbook: a ".xls" name becomes ".xlsx", a name
+// without an extension gets ".xlsx".
+QString 建議Excel檔名(const QString& 檔名);
+
+// Opens a finished export with the desktop's program for it. Tests switch this
+// off, or take the path themselves, with 設定匯出後開啟.
+void 開啟匯出檔案(const QString& 路徑);
+void 設定匯出後開啟(std::function<void(const QString&)> 處理);  // empty: the desktop's program
+void 停用匯出後開啟();

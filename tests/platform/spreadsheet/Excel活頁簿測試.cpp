@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "platform/spreadsheet/Excel活頁簿.h"
+#include "platform/spreadsheet/Excel讀取.h"
+#include "測試檔案.h"
+
+namespace {
+
+QByteArray 讀檔(const QString& 路徑) {
+    QFile f(路徑);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void 寫檔(const QString& 路徑, const QByteArray& 內容) {
+    QFile f(路徑);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(內容);
+}
+
+class Excel寫入 : public ::testing::Test {
+  protected:
+    QTemporaryDir 目錄;
+    QString 路徑(const QString& 名) const { return 目錄.filePath(名); }
+};
+
+TEST_F(Excel寫入, 文字與數字各自寫入並讀回) {
+    Excel活頁簿 簿;
+    Excel工作表& 表 = 簿.工作表();
+    表.寫入文字(1, 1, QStringLiteral("0012"));
+    表.寫入文字(QStringLiteral("B1"), QStringLiteral("=1+1"));
+    表.寫入文字(1, 3, QStringLiteral("'0012"));
+    表.寫入數字(2, 1, 12.5);
+    表.寫入數字(2, 2, 1234);
+    表.範圍(QStringLiteral("B2")).數字格式(QStringLiteral("#,##0"));
+    表.寫入數字(2, 3, 3);
+    表.範圍(QStringLiteral("C2")).數字格式(QStringLiteral("0.00"));
+    表.寫入數字(2, 4, 45296);  // 2024-01-05
+    表.範圍(QStringLiteral("D2")).數字格式(QStringLiteral("yyyy/mm/dd"));
+    表.寫入值(3, 1, QStringLiteral("客戶名稱"));
+    表.寫入值(3, 2, 7);
+    表.寫入值(3, 3, QVariant());
+    ASSERT_TRUE(簿.儲存(路徑(QStringLiteral("往返.xlsx"))));
+
+    const Excel讀取結果 讀 = 讀取Excel檔(路徑(QStringLiteral("往返.xlsx")));
+    ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+    ASSERT_EQ(讀.工作表.size(), 1);
+    const Excel讀取工作表& r = 讀.工作表[0];
+    EXPECT_EQ(r.名稱, QStringLiteral("Sheet1"));
+    EXPECT_EQ(r.值(1, 1).typeId(), QMetaType::QString);
+    EXPECT_EQ(r.文字(1, 1), QStringLiteral("0012"));
+    EXPECT_EQ(r.文字(1, 2), QStringLiteral("=1+1"));  // a text, never a formula
+    EXPECT_EQ(r.文字(1, 3), QStringLiteral("'0012"));
+    EXPECT_EQ(r.值(2, 1).typeId(), QMetaType::Double);
+    EXPECT_EQ(r.文字(2, 1), QStringLiteral("12.5"));
+    EXPECT_EQ(r.文字(2, 2), QStringLiteral("1,234"));
+    EXPECT_DOUBLE_EQ(r.值(2, 2).toDouble(), 1234);
+    EXPECT_EQ(r.文字(2, 3), QStringLiteral("3.00"));
+    EXPECT_EQ(r.文字(2, 4), QStringLiteral("2024/01/05"));
+    EXPECT_EQ(r.值(2, 4).toDateTime().date(), QDate(2024, 1, 5));
+    EXPECT_EQ(r.文字(3, 1), QStringLiteral("客戶名稱"));
+    EXPECT_EQ(r.文字(3, 2), QStringLiteral("7"));
+    EXPECT_FALSE(r.有值(3, 3));
+    const QString xml = QString::fromUtf8(
+        讀取部件(路徑(QStringLiteral("往返.xlsx")), QStringLiteral("xl/worksheets/sheet1.xml")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("<f>")));
+}
+
+TEST_F(Excel寫入, 合併置中框線字型與版面) {
+    Excel活頁簿 簿;
+    Excel工作表& 表 = 簿.工作表();
+    表.設定欄寬(QStringLiteral("A"), 10);
+    表.設定欄寬(2, 15);
+    表.設定預設列高(20);
+    表.預設格式().垂直 = Excel垂直::置中;
+    表.選取(QStringLiteral("A1:G1"));
+    合併置中(表);
+    表.設定列高(1, 23);
+    表.範圍(QStringLiteral("A1")).字型(QStringLiteral("標楷體"), 20, true);
+    表.寫入文字(QStringLiteral("A1"), QStringLiteral("公司名稱"));
+    表.選取(QStringLiteral("A5:J5"));
+    置中(表);
+    表.範圍(QStringLiteral("A4:G4")).邊框(Excel邊::下, Excel框線::中);
+    表.範圍(QStringLiteral("A5:G5")).邊框(Excel邊::下, Excel框線::細);
+    合併靠左(表.範圍(QStringLiteral("A6:C6")));
+    表.版面().紙張 = 9;
+    表.版面().設定邊界公分(1, 1, 1, 1);
+    表.版面().頁首邊界 = 0;
+    表.版面().頁尾邊界 = 0;
+
+    const 儲存格格式 f = 表.格式(1, 3);
+    EXPECT_EQ(f.水平, Excel水平::置中);
+    EXPECT_EQ(f.垂直, Excel垂直::置中);
+    EXPECT_EQ(f.自動換行, false);
+    EXPECT_EQ(表.格式(5, 10).水平, Excel水平::置中);
+    EXPECT_FALSE(表.格式(5, 10).下框.has_value());
+    EXPECT_EQ(表.格式(4, 7).下框, Excel框線::中);
+    EXPECT_FALSE(表.格式(4, 8).下框.has_value());
+
+    const QString 檔 = 路徑(QStringLiteral("格式.xlsx"));
+    ASSERT_TRUE(簿.儲存(檔));
+    const QString 表xml =
+        QString::fromUtf8(讀取部件(檔, QStringLiteral("xl/worksheets/sheet1.xml")));
+    EXPECT_TRUE(表xml.contains(QStringLiteral("<mergeCell ref=\"A1:G1\"/>")));
+    EXPECT_TRUE(表xml.contains(QStringLiteral("<mergeCell ref=\"A6:C6\"/>")));
+    EXPECT_FALSE(表xml.contains(QStringLiteral("A5:J5")));
+    EXPECT_TRUE(表xml.contains(QStringLiteral("paperSize=\"9\"")));
+    EXPECT_TRUE(表xml.contains(QStringLiteral("left=\"0.3937")));
+    EXPECT_TRUE(表xml.contains(QStringLiteral("defaultRowHeight=\"20\"")));
+    EXPECT_TRUE(表xml.contains(QStringLiteral("ht=\"23\"")));
+    const QString 樣式 = QString::fromUtf8(讀取部件(檔, QStringLiteral("xl/styles.xml")));
+    EXPECT_TRUE(樣式.contains(QStringLiteral("標楷體")));
+    EXPECT_TRUE(樣式.contains(QStringLiteral("style=\"medium\"")));
+    const Excel讀取結果 讀 = 讀取Excel檔(檔);
+    ASSERT_TRUE(讀.成功);
+    EXPECT_EQ(讀.工作表[0].文字(1, 1), QStringLiteral("公司名稱"));
+}
+
+TEST_F(Excel寫入, 失敗時保留原檔且不留暫存檔) {
+    const QString 檔 = 路徑(QStringLiteral("舊.xlsx"));
+    寫檔(檔, "old workbook");
+    Excel活頁簿 簿;
+    簿.工作表().寫入文字(1, 1, QStringLiteral("新"));
+    簿.新增工作表(QStringLiteral("不可[用]的名稱"));
+    QString 錯誤;
+    EXPECT_FALSE(簿.儲存(檔, &錯誤));
+    EXPECT_FALSE(錯誤.isEmpty());
+    EXPECT_EQ(讀檔(檔), QByteArray("old workbook"));
+    EXPECT_EQ(QDir(目錄.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    EXPECT_FALSE(簿.儲存(路徑(QStringLiteral("沒有的資料夾/x.xlsx")), &錯誤));
+    EXPECT_TRUE(錯誤.contains(QStringLiteral("資料夾不存在")));
+
+    Excel活頁簿 好;
+    好.工作表().寫入文字(1, 1, QStringLiteral("新"));
+    ASSERT_TRUE(好.儲存(檔));
+    EXPECT_TRUE(讀檔(檔).startsWith("PK"));
+    EXPECT_EQ(QDir(目錄.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(Excel位址, 解析與欄名) {
+    EXPECT_EQ(解析位址(QStringLiteral("B3")), QRect(2, 3, 1, 1));
+    EXPECT_EQ(解析位址(QStringLiteral("A1:G1")), QRect(QPoint(1, 1), QPoint(7, 1)));
+    EXPECT_EQ(解析位址(QStringLiteral("$C$2:$A$5")), QRect(QPoint(1, 2), QPoint(3, 5)));
+    EXPECT_EQ(解析位址(QStringLiteral("C:D")).left(), 3);
+    EXPECT_EQ(解析位址(QStringLiteral("3:5")).top(), 3);
+    for (const char* 壞 : {"", "A0", "1A", "A1:B", "XFE1", "A1:B2:C3", "甲1"})
+        EXPECT_FALSE(解析位址(QString::fromUtf8(壞)).isValid()) << 壞;
+    EXPECT_EQ(欄名(1), QStringLiteral("A"));
+    EXPECT_EQ(欄名(26), QStringLiteral("Z"));
+    EXPECT_EQ(欄名(27), QStringLiteral("AA"));
+    EXPECT_EQ(欄名(16384), QStringLiteral("XFD"));
+    EXPECT_EQ(欄號(QStringLiteral("aa")), 27);
+    EXPECT_EQ(欄號(QStringLiteral("A1")), 0);
+}
+
+TEST(Excel檔名, 建議xlsx) {
+    EXPECT_EQ(建議Excel檔名(QStringLiteral("C:/每月請款總表-1140305.xls")),
+              QStringLiteral("C:/每月請款總表-1140305.xlsx"));
+    EXPECT_EQ(建議Excel檔名(QStringLiteral("報表.XLS")), QStringLiteral("報表.XLSx"));
+    EXPECT_EQ(建議Excel檔名(QStringLiteral("報表.xlsx")), QStringLiteral("報表.xlsx"));
+    EXPECT_EQ(建議Excel檔名(QStringLiteral("報表")), QStringLiteral("報表.xlsx"));
+    EXPECT_EQ(建議Excel檔名(QString()), QString());
+}
+
+TEST(Excel匯出後開啟, 可停用或接手) {
+    QString 開啟的;
+    設定匯出後開啟([&](const QString& p) { 開啟的 = p; });
+    開啟匯出檔案(QStringLiteral("/tmp/a.xlsx"));
+    EXPECT_EQ(開啟的, QStringLiteral("/tmp/a.xlsx"));
+    停用匯出後開啟();
+    開啟的.clear();
+    開啟匯出檔案(QStringLiteral("/tmp/b.xlsx"));
+    EXPECT_TRUE(開啟的.isEmpty());
+}
+
+// ---- Reader ----
+
+QByteArray 內容類型() {
+    return R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>)";
+}
+
+QMap<QString, QByteArray> 手寫活頁簿(const QByteArray& 表xml, bool 日期1904 = false) {
+    QMap<QString, QByteArray> 部件;
+    部件[QStringLiteral("[Content_Types].xml")] = 內容類型();
+    部件[QStringLiteral("xl/workbook.xml")] =
+        QByteArray(
+            R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)") +
+        (日期1904 ? "<workbookPr date1904=\"1\"/>" : "") +
+        R"(<sheets><sheet name="客戶" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+    部件[QStringLiteral("xl/_rels/workbook.xml.rels")] =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="x" Target="worksheets/sheet1.xml"/></Relationships>)";
+    部件[QStringLiteral("xl/sharedStrings.xml")] =
+        R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>C001</t></si><si><r><t>台北</t></r><r><t>市</t></r><rPh><t>たいぺい</t></rPh></si></sst>)";
+    部件[QStringLiteral("xl/styles.xml")] =
+        R"x(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><numFmts count="2"><numFmt numFmtId="164" formatCode="#,##0.00;[Red]\(#,##0.00\)"/><numFmt numFmtId="165" formatCode="[$-404]e/mm/dd"/></numFmts><cellStyleXfs count="1"><xf numFmtId="14"/></cellStyleXfs><cellXfs count="5"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="14"/><xf numFmtId="165"/><xf numFmtId="10"/></cellXfs></styleSheet>)x";
+    部件[QStringLiteral("xl/worksheets/sheet1.xml")] = 表xml;
+    return 部件;
+}
+
+TEST(Excel讀取, 共用字串內嵌字串數字日期與布林) {
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("手寫.xlsx"));
+    const QByteArray 表 =
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="inlineStr"><is><t>0012</t></is></c><c t="inlineStr"><is><r><t>內</t></r><r><t>嵌</t></r></is></c></row>
+<row r="2"><c r="A2" s="1"><v>-1234.5</v></c><c r="B2" s="2"><v>45296</v></c><c r="C2" s="3"><v>45296</v></c><c r="D2" s="4"><v>0.256</v></c><c r="E2"><v>0.1</v></c><c r="F2"><v>123456789012</v></c></row>
+<row><c r="A3" t="b"><v>1</v></c><c r="B3" t="e"><v>#DIV/0!</v></c><c r="C3" t="str"><f>A1</f><v>C001</v></c><c r="D3" t="d"><v>2024-01-05T00:00:00</v></c><c r="E3"/></row>
+</sheetData></worksheet>)";
+    ASSERT_TRUE(寫入壓縮檔(檔, 手寫活頁簿(表)));
+    const Excel讀取結果 讀 = 讀取Excel檔(檔);
+    ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+    const Excel讀取工作表& r = 讀.工作表[0];
+    EXPECT_EQ(r.名稱, QStringLiteral("客戶"));
+    EXPECT_EQ(r.文字(1, 1), QStringLiteral("C001"));
+    EXPECT_EQ(r.文字(1, 2), QStringLiteral("台北市"));  // runs joined, phonetic guide left out
+    EXPECT_EQ(r.文字(1, 3), QStringLiteral("0012"));
+    EXPECT_EQ(r.文字(1, 4), QStringLiteral("內嵌"));  // no address: the next column
+    EXPECT_EQ(r.文字(2, 1), QStringLiteral("(1,234.50)"));
+    EXPECT_EQ(r.文字(2, 2), QStringLiteral("2024/1/5"));
+    EXPECT_EQ(r.文字(2, 3), QStringLiteral("113/01/05"));  // ROC year
+    EXPECT_EQ(r.文字(2, 4), QStringLiteral("25.60%"));
+    EXPECT_EQ(r.文字(2, 5), QStringLiteral("0.1"));
+    EXPECT_EQ(r.文字(2, 6), QStringLiteral("1.23457E+11"));
+    EXPECT_EQ(r.文字(3, 1), QStringLiteral("TRUE"));
+    EXPECT_EQ(r.值(3, 1).toBool(), true);
+    EXPECT_EQ(r.文字(3, 2), QStringLiteral("#DIV/0!"));
+    EXPECT_EQ(r.文字(3, 3), QStringLiteral("C001"));
+    EXPECT_EQ(r.文字(3, 4), QStringLiteral("2024/1/5"));
+    EXPECT_FALSE(r.有值(3, 5));
+    EXPECT_EQ(r.列數(), 3);
+    EXPECT_EQ(r.欄數(), 6);
+}
+
+TEST(Excel讀取, 1904日期制) {
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("1904.xlsx"));
+    const QByteArray 表 =
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" s="2"><v>0</v></c></row></sheetData></worksheet>)";
+    ASSERT_TRUE(寫入壓縮檔(檔, 手寫活頁簿(表, true)));
+    const Excel讀取結果 讀 = 讀取Excel檔(檔);
+    ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+    EXPECT_EQ(讀.工作表[0].文字(1, 1), QStringLiteral("1904/1/1"));
+}
+
+struct 顯示案例 {
+    double 值;
+    QString 格式;
+    QString 預期;
+};
+
+TEST(Excel讀取, 數字格式顯示) {
+    const 顯示案例 案例[] = {
+        {0, QStringLiteral("General"), QStringLiteral("0")},
+        {1234567, QString(), QStringLiteral("1234567")},
+        {1.0 / 3, QStringLiteral("General"), QStringLiteral("0.333333333")},
+        {-2.5, QStringLiteral("General"), QStringLiteral("-2.5")},
+        {1234.5, QStringLiteral("#,##0"), QStringLiteral("1,235")},
+        {-1234, QStringLiteral("#,##0_);(#,##0)"), QStringLiteral("(1,234)")},
+        {1234, QStringLiteral("#,##0_);(#,##0)"), QStringLiteral("1,234 ")},
+        {0.5, QStringLiteral("0%"), QStringLiteral("50%")},
+        {12, QStringLiteral("\"NT$\"#,##0"), QStringLiteral("NT$12")},
+        {12, QStringLiteral("[$NT$-404]#,##0"), QStringLiteral("NT$12")},
+        {1500, QStringLiteral("0.00E+00"), QStringLiteral("1.50E+03")},
+        {45296.75, QStringLiteral("yyyy/m/d h:mm"), QStringLiteral("2024/1/5 18:00")},
+        {0.75, QStringLiteral("h:mm AM/PM"), QStringLiteral("6:00 PM")},
+        {1.5, QStringLiteral("[h]:mm:ss"), QStringLiteral("36:00:00")},
+        {45296, QStringLiteral("d-mmm-yy"), QStringLiteral("5-Jan-24")},
+        {59, QStringLiteral("yyyy/m/d"), QStringLiteral("1900/2/28")},
+        {61, QStringLiteral("yyyy/m/d"), QStringLiteral("1900/3/1")},
+        {45296, QStringLiteral("[$-404]e\"年\"m\"月\"d\"日\""), QStringLiteral("113年1月5日")},
+        {5, QStringLiteral("@"), QStringLiteral("5")},
+    };
+    for (const 顯示案例& c : 案例)
+        EXPECT_EQ(Excel顯示文字(c.值, c.格式).toStdString(), c.預期.toStdString())
+            << c.格式.toStdString();
+    EXPECT_TRUE(Excel是日期格式(Excel內建格式(14)));
+    EXPECT_FALSE(Excel是日期格式(QStringLiteral("#,##0")));
+    EXPECT_FALSE(Excel是日期格式(QStringLiteral("General")));
+    EXPECT_FALSE(Excel是日期格式(QStringLiteral("0.00E+00")));
+    EXPECT_FALSE(Excel是日期格式(QStringLiteral("\"days\"0")));
+}
+
+TEST(Excel讀取, xls文字數字與日期) {
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("舊格式.xls"));
+    ASSERT_TRUE(測試xls::寫入(檔, QStringLiteral("產品"),
+                              {{QStringLiteral("產品代號"), QStringLiteral("單價")},
+                               {QStringLiteral("0012"), 12.5},
+                               {QStringLiteral("P-2"), 1200.0, QDate(2024, 1, 5)}}));
+    const Excel讀取結果 讀 = 讀取Excel檔(檔);
+    ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+    ASSERT_EQ(讀.工作表.size(), 1);
+    const Excel讀取工作表& r = 讀.工作表[0];
+    EXPECT_EQ(r.名稱, QStringLiteral("產品"));
+    EXPECT_EQ(r.文字(1, 1), QStringLiteral("產品代號"));
+    EXPECT_EQ(r.文字(2, 1), QStringLiteral("0012"));
+    EXPECT_EQ(r.文字(2, 2), QStringLiteral("12.5"));
+    EXPECT_EQ(r.文字(3, 2), QStringLiteral("1200"));
+    EXPECT_EQ(r.文字(3, 3), QStringLiteral("2024/1/5"));
+    EXPECT_EQ(r.值(3, 3).toDateTime().date(), QDate(2024, 1, 5));
+}
+
+TEST(Excel讀取, 非Excel檔與缺檔給出錯誤) {
+    QTemporaryDir 目錄;
+    const Excel讀取結果 缺 = 讀取Excel檔(目錄.filePath(QStringLiteral("沒有.xlsx")));
+    EXPECT_FALSE(缺.成功);
+    EXPECT_TRUE(缺.錯誤.contains(QStringLiteral("找不到")));
+    const QString 文字檔 = 目錄.filePath(QStringLiteral("假的.xlsx"));
+    寫檔(文字檔, "客戶代號,客戶名稱\n");
+    EXPECT_FALSE(讀取Excel檔(文字檔).成功);
+    const QString 空檔 = 目錄.filePath(QStringLiteral("空.xls"));
+    寫檔(空檔, "");
+    EXPECT_FALSE(讀取Excel檔(空檔).成功);
+    // A zip that is no workbook.
+    const QString 壓縮 = 目錄.filePath(QStringLiteral("zip.xlsx"));
+    ASSERT_TRUE(寫入壓縮檔(壓縮, {{QStringLiteral("readme.txt"), "hello"}}));
+    const Excel讀取結果 z = 讀取Excel檔(壓縮);
+    EXPECT_FALSE(z.成功);
+    EXPECT_TRUE(z.錯誤.contains(QStringLiteral("workbook.xml")));
+    // A shared string index past the table.
+    const QString 壞索引 = 目錄.filePath(QStringLiteral("索引.xlsx"));
+    ASSERT_TRUE(寫入壓縮檔(
+        壞索引,
+        手寫活頁簿(
+            R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>99</v></c></row></sheetData></worksheet>)")));
+    EXPECT_FALSE(讀取Excel檔(壞索引).成功);
+    // A cell address beyond the sheet.
+    const QString 壞位址 = 目錄.filePath(QStringLiteral("位址.xlsx"));
+    ASSERT_TRUE(寫入壓縮檔(
+        壞位址,
+        手寫活頁簿(
+            R"(<worksheet><sheetData><row r="1"><c r="ZZZZ99999999"><v>1</v></c></row></sheetData></worksheet>)")));
+    EXPECT_FALSE(讀取Excel檔(壞位址).成功);
+}
+
+// Feeds truncated and corrupted copies of good workbooks to the reader: each
+// must come back with a result (most with an error), never a crash or a hang.
+void 破壞測試(const QString& 原檔, const QString& 目錄, int 變形數) {
+    const QByteArray 原 = 讀檔(原檔);
+    ASSERT_GT(原.size(), 100);
+    QRandomGenerator 亂數(20240105);
+    const QString 檔 =
+        目錄 + QStringLiteral("/壞") + QFileInfo(原檔).suffix().prepend(QLatin1Char('.'));
+    int 失敗數 = 0;
+    for (int i = 0; i < 變形數; ++i) {
+        QByteArray 壞 = 原;
+        if (i % 3 == 0) {
+            壞.truncate(亂數.bounded(原.size()));
+        } else {
+            const int 次數 = 1 + 亂數.bounded(8);
+            for (int k = 0; k < 次數; ++k)
+                壞[亂數.bounded(壞.size())] = static_cast<char>(亂數.bounded(256));
+        }
+        寫檔(檔, 壞);
+        const Excel讀取結果 讀 = 讀取Excel檔(檔);
+        if (!讀.成功) {
+            ++失敗數;
+            EXPECT_FALSE(讀.錯誤.isEmpty());
+        }
+    }
+    EXPECT_GT(失敗數, 0);
+}
+
+TEST(Excel讀取, 截斷與損壞的xlsx不會崩潰) {
+    QTemporaryDir 目錄;
+    Excel活頁簿 簿;
+    for (int r = 1; r <= 50; ++r) {
+        簿.工作表().寫入文字(r, 1, QStringLiteral("C%1").arg(r));
+        簿.工作表().寫入數字(r, 2, r * 1.5);
+    }
+    const QString 檔 = 目錄.filePath(QStringLiteral("好.xlsx"));
+    ASSERT_TRUE(簿.儲存(檔));
+    破壞測試(檔, 目錄.path(), 300);
+}
+
+TEST(Excel讀取, 截斷與損壞的xls不會崩潰) {
+    QTemporaryDir 目錄;
+    QVector<QVector<QVariant>> 列們;
+    for (int r = 0; r < 40; ++r) 列們.push_back({QStringLiteral("品%1").arg(r), r * 2.5});
+    const QString 檔 = 目錄.filePath(QStringLiteral("好.xls"));
+    ASSERT_TRUE(測試xls::寫入(檔, QStringLiteral("表"), 列們));
+    ASSERT_TRUE(讀取Excel檔(檔).成功);
+    破壞測試(檔, 目錄.path(), 300);
+}
+
+}  // namespace
