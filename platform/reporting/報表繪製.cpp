@@ -1,6 +1,7 @@
 #include "platform/reporting/報表繪製.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainterPath>
 #include <QStringList>
 #include <cmath>
@@ -139,17 +140,27 @@ void 繪製文字項(QPainter& p, const 繪製項& 項, const 報表文件& 文�
     if (有色(項.背景色)) p.fillRect(r, 色(項.背景色));
     const QString 文字 = 文件.解析文字(項);
     if (!文字.isEmpty() && r.width() > 0 && r.height() > 0) {
-        p.save();
-        p.setClipRect(r, Qt::IntersectClip);
-        p.setPen(色(項.前景色));
         const QFont 字 = 報表繪製字型(項.字型);
-        if (項.直書) {
-            繪製直書(p, r, 文字, 字, 項.對齊, 項.垂直, 項.換行);
-        } else {
-            p.setFont(字);
-            p.drawText(r, 對齊旗標(項.對齊, 項.垂直) | (項.換行 ? Qt::TextWordWrap : 0), 文字);
+        p.setPen(色(項.前景色));
+        p.setFont(字);
+        const int 旗標 = 對齊旗標(項.對齊, 項.垂直) | (項.換行 ? Qt::TextWordWrap : 0);
+        // Text that runs out of its box is cut at the box; text that fits is drawn
+        // without a clip (cheaper, and a smaller PDF).
+        // A line of n characters is at most n em wide and about 1.5 em high, so most
+        // fields are known to fit without laying the text out twice.
+        const double em = 字.pixelSize();
+        const bool 必定容納 = !文字.contains(QLatin1Char('\n')) && 文字.size() * em <= r.width() &&
+                              em * 1.5 <= r.height();
+        const bool 需裁切 = 項.直書 || (!必定容納 && !r.contains(p.boundingRect(r, 旗標, 文字)));
+        if (需裁切) {
+            p.save();
+            p.setClipRect(r, Qt::IntersectClip);
         }
-        p.restore();
+        if (項.直書)
+            繪製直書(p, r, 文字, 字, 項.對齊, 項.垂直, 項.換行);
+        else
+            p.drawText(r, 旗標, 文字);
+        if (需裁切) p.restore();
     }
     繪製框線(p, r, 項.框線邊, 項.線寬, 項.線色);
 }
@@ -180,6 +191,13 @@ void 繪製圖片項(QPainter& p, const 繪製項& 項, const 報表文件& 文�
 }  // namespace
 
 QFont 報表繪製字型(const 報表字型& 字型) {
+    // Pages draw the same few fonts over and over.
+    static QHash<QString, QFont> 快取;
+    const QString 鍵 = 字型.名稱 + QLatin1Char('|') + QString::number(字型.大小) +
+                       QLatin1Char('|') +
+                       QChar(u'0' + (字型.粗體 ? 1 : 0) + (字型.斜體 ? 2 : 0) +
+                             (字型.底線 ? 4 : 0) + (字型.刪除線 ? 8 : 0));
+    if (auto it = 快取.constFind(鍵); it != 快取.constEnd()) return *it;
     QFont 字(對應字型名稱(字型.名稱));
     字.setPixelSize(qMax(1, static_cast<int>(std::lround(字型.大小 * 20.0))));
     字.setBold(字型.粗體);
@@ -187,6 +205,7 @@ QFont 報表繪製字型(const 報表字型& 字型) {
     字.setUnderline(字型.底線);
     字.setStrikeOut(字型.刪除線);
     字.setHintingPreference(QFont::PreferNoHinting);
+    快取.insert(鍵, 字);
     return 字;
 }
 
