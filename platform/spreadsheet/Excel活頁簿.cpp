@@ -339,8 +339,12 @@ Excel範圍& Excel範圍::格式(const 儲存格格式& 格式) {
     return *this;
 }
 
-void 合併置中(Excel範圍 範圍) {
-    範圍.水平對齊(Excel水平::置中)
+namespace {
+
+// Merges with the given horizontal alignment, centred vertically, and wrapping,
+// orientation, indent and shrinking off, as the exports' merge procedures set it.
+void 合併並對齊(Excel範圍 範圍, Excel水平 水平) {
+    範圍.水平對齊(水平)
         .垂直對齊(Excel垂直::置中)
         .自動換行(false)
         .文字方向(0)
@@ -348,6 +352,10 @@ void 合併置中(Excel範圍 範圍) {
         .縮小字型(false)
         .合併();
 }
+
+}  // namespace
+
+void 合併置中(Excel範圍 範圍) { 合併並對齊(範圍, Excel水平::置中); }
 
 void 合併置中(Excel工作表& 表) { 合併置中(表.選取範圍()); }
 
@@ -355,15 +363,7 @@ void 置中(Excel範圍 範圍) { 範圍.水平對齊(Excel水平::置中).垂�
 
 void 置中(Excel工作表& 表) { 置中(表.選取範圍()); }
 
-void 合併靠左(Excel範圍 範圍) {
-    範圍.水平對齊(Excel水平::靠左)
-        .垂直對齊(Excel垂直::置中)
-        .自動換行(false)
-        .文字方向(0)
-        .縮排(0)
-        .縮小字型(false)
-        .合併();
-}
+void 合併靠左(Excel範圍 範圍) { 合併並對齊(範圍, Excel水平::靠左); }
 
 void 靠右(Excel範圍 範圍) { 範圍.水平對齊(Excel水平::靠右).垂直對齊(Excel垂直::置中); }
 

@@ -253,3 +253,52 @@ TEST(報表輸出, 預覽與列印可由測試接手) {
 }
 
 }  // namespace
+
+namespace {
+
+// A logo from the bytes of a picture file and printer offsets on a preprinted form.
+class 圖片報表 : public 報表版面 {
+  public:
+    圖片報表() {
+        頁面().設定邊界(200, 200, 300, 200);
+        頁面().位移X = 100;
+        頁面().位移Y = -50;
+        PageHeader->高度 = 1000;
+        Image1 = PageHeader->新增圖片(QStringLiteral("Image1"), 90, 45, 1365, 870);
+        Image1->尺寸 = 圖片尺寸::延展;
+        Detail->高度 = 300;
+    }
+    報表圖片* Image1;
+};
+
+TEST(報表繪製, 圖片與印表位移) {
+    QImage 紅(20, 10, QImage::Format_RGB32);
+    紅.fill(Qt::red);
+    QByteArray 位元組;
+    QBuffer 緩衝(&位元組);
+    緩衝.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(紅.save(&緩衝, "PNG"));
+
+    圖片報表 報表;
+    ASSERT_TRUE(報表.Image1->設定圖片資料(位元組));
+    EXPECT_FALSE(報表.Image1->設定圖片資料(QByteArray("not a picture")));
+    EXPECT_FALSE(報表.Image1->有圖片());
+    ASSERT_TRUE(報表.Image1->設定圖片資料(位元組));
+    報表文件& 文件 = 報表.執行();
+    const 報表頁 頁 = 文件.頁(0);
+    const 繪製項* 圖 = 頁.尋找(QStringLiteral("Image1")).value(0);
+    ASSERT_NE(圖, nullptr);
+    EXPECT_EQ(圖->區域, QRect(300 + 100 + 90, 200 - 50 + 45, 1365, 870));
+    EXPECT_EQ(文件.圖片(圖->圖片鍵).size(), QSize(20, 10));
+
+    QImage 畫(1300, 1300, QImage::Format_ARGB32);
+    畫.fill(Qt::white);
+    {
+        QPainter p(&畫);
+        繪製報表頁(p, 頁, 文件, 0.1);
+    }
+    EXPECT_EQ(QColor(畫.pixel(100, 40)), QColor(Qt::red));  // inside the logo's box
+    EXPECT_EQ(QColor(畫.pixel(10, 10)), QColor(Qt::white));
+}
+
+}  // namespace
