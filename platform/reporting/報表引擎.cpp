@@ -205,6 +205,7 @@ void 報表引擎::開始() {
     } else {
         讀取下一();
     }
+    已讀首筆_ = true;
     if (!有下一_) 版面_.ActiveReport_NoData();
 }
 

@@ -49,7 +49,8 @@ class 報表引擎 {
     bool 已完成() const { return 完成_; }
 
     QVariant 欄位值(const QString& 欄名) const;
-    bool 資料結束() const { return 資料結束_; }
+    // True once no row follows the current one (rows are read one ahead).
+    bool 資料結束() const { return 資料結束_ || (已讀首筆_ && !有下一_); }
     void 設定欄位值(const QString& 欄名, const QVariant& 值);
     int 頁碼() const { return 頁碼_; }
     int 群組頁碼(int 層) const;
@@ -107,6 +108,7 @@ class 報表引擎 {
     int 待開始層_ = 1;
     bool 資料結束_ = false;
     bool 已開始_ = false;
+    bool 已讀首筆_ = false;
     bool 完成_ = false;
 
     頁狀態 頁_;

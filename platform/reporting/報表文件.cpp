@@ -35,7 +35,9 @@ void 報表文件::加入頁(報表頁 頁) {
         串流.setVersion(QDataStream::Qt_6_0);
         串流 << 頁;
     } else {
-        位置_.push_back(-1);
+        // No spool file (no room in the temporary folder): keep the page in memory.
+        位置_.push_back(-1 - 記憶體頁_.size());
+        記憶體頁_.push_back(頁);
     }
     放入快取(索引, std::move(頁));
 }
@@ -44,8 +46,9 @@ void 報表文件::加入頁(報表頁 頁) {
     if (索引 < 0 || 索引 >= 頁數()) return {};
     for (const auto& 項 : 快取_)
         if (項.first == 索引) return 項.second;
+    if (位置_[索引] < 0) return 記憶體頁_.value(-1 - 位置_[索引]);
     報表頁 頁;
-    if (暫存_ && 暫存_->isOpen() && 位置_[索引] >= 0) {
+    if (暫存_ && 暫存_->isOpen()) {
         暫存_->seek(位置_[索引]);
         QDataStream 串流(暫存_.get());
         串流.setVersion(QDataStream::Qt_6_0);

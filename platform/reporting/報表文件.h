@@ -48,7 +48,8 @@ class 報表文件 {
     void 放入快取(int 索引, 報表頁 頁) const;
 
     std::unique_ptr<QTemporaryFile> 暫存_;
-    QVector<qint64> 位置_;
+    QVector<qint64> 位置_;  // offset in the spool; -1 - n: n-th page kept in memory
+    QVector<報表頁> 記憶體頁_;
     mutable QList<QPair<int, 報表頁>> 快取_;  // most recently used first
     QHash<QByteArray, QImage> 圖片_;
     QHash<qint64, QByteArray> 快取鍵_;

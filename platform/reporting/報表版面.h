@@ -105,7 +105,10 @@ class 報表版面 : public QObject {
     // is no such column or no row.
     QVariant 欄位值(const QString& 欄名) const;
     QString 欄位文字(const QString& 欄名) const;  // trimmed, null as ""
-    bool 資料結束() const;                        // past the last row
+    // True when no row follows the current one: the rows are read one ahead, so in
+    // the sections of the last row this is already true (as a data control that
+    // has moved past its last record); then the layout asks for no page break.
+    bool 資料結束() const;
     // In ActiveReport_FetchData: the value of a column of the row being supplied.
     void 設定欄位值(const QString& 欄名, const QVariant& 值);
     // Page numbers while the layout runs: the current page of the report, and of

@@ -302,3 +302,21 @@ TEST(報表繪製, 圖片與印表位移) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(報表引擎, 資料結束在最後一筆時成立) {
+    信封測試報表 報表;
+    報表.設定資料來源(std::make_unique<陣列資料來源>(
+        列印陣列::由列建立({{QStringLiteral("C1"), QStringLiteral("甲")},
+                            {QStringLiteral("C2"), QStringLiteral("乙")},
+                            {QStringLiteral("C3"), QStringLiteral("丙")}},
+                           {QStringLiteral("客戶代號"), QStringLiteral("通訊地址")})));
+    報表文件& 文件 = 報表.執行();
+    // One envelope a page, and no blank page after the last one.
+    ASSERT_EQ(文件.頁數(), 3);
+    EXPECT_EQ(文件.頁(2).文字(QStringLiteral("txt通訊地址")), QStringLiteral("丙"));
+    EXPECT_EQ(報表.GroupHeader1->換頁, 換頁方式::無);
+}
+
+}  // namespace
