@@ -352,8 +352,8 @@ void 報表引擎::結束欄列() {
 bool 報表引擎::放置(報表區段* 區段, bool 重複頁首) {
     const 換頁方式 換頁 = 區段->換頁;  // the value in force when formatted
     if (!區段->可見) return false;
-    int 高 = 計算高度(區段);
     if (!頁_.存在) 開新頁();
+    int 高 = 計算高度(區段);
     const bool 是明細 = 區段->種類() == 區段種類::明細;
     const int 欄數 = 是明細 ? qMax(1, 區段->欄數) : 1;
     if (!重複頁首) {
