@@ -175,13 +175,6 @@ int 查詢面板::載入結果(const QStringList& 欄名, const QVector<QVector<
 
 void 查詢面板::列數已載入(int 列數) { scmd看此資料->setEnabled(列數 > 0); }
 
-void 查詢面板::套用表格顏色(const QStringList& 顏色文字) {
-    for (int i = 0; i < 顏色文字.size() && i < 7; ++i) {
-        const QColor c = 清單表格::顏色自文字(顏色文字.at(i));
-        if (c.isValid()) MSHFlexGrid1->設定表格顏色(i + 1, c);
-    }
-}
-
 QString 查詢面板::目前鍵() const {
     if (MSHFlexGrid1->目前列() == 0 || MSHFlexGrid1->欄數() == 0) return {};
     return MSHFlexGrid1->文字(MSHFlexGrid1->目前列(), MSHFlexGrid1->欄數() - 1).trimmed();

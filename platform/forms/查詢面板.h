@@ -85,9 +85,6 @@ class 查詢面板 : public QWidget {
     int 載入結果(const 資料集& 結果, const QVector<int>& 欄寬);
     int 載入結果(const QStringList& 欄名, const QVector<QVector<QVariant>>& 列,
                  const QVector<int>& 欄寬);
-    // The seven grid colours of the session (g表格顏色1 to g表格顏色7, each
-    // the decimal text of red + 256 green + 65536 blue) on the list.
-    void 套用表格顏色(const QStringList& 顏色文字);
     // The key of the current row: its last column, trimmed.
     QString 目前鍵() const;
     void 焦點至表格();

@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QValidator>
+#include <QWidget>
 
 namespace {
 
@@ -13,6 +15,37 @@ class 大寫驗證 : public QValidator {
         文字 = 文字.toUpper();
         return Acceptable;
     }
+};
+
+class 首次啟動監看 : public QObject {
+  public:
+    首次啟動監看(QWidget* 視窗, std::function<void()> 動作)
+        : QObject(視窗), 視窗_(視窗), 動作_(std::move(動作)) {
+        視窗->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate)
+            執行();
+        else if (e->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] {
+                if (視窗_->isVisible()) 執行();
+            });
+        return false;
+    }
+
+  private:
+    void 執行() {
+        if (已執行_) return;
+        已執行_ = true;
+        視窗_->removeEventFilter(this);
+        動作_();
+    }
+
+    QWidget* 視窗_;
+    std::function<void()> 動作_;
+    bool 已執行_ = false;
 };
 
 }  // namespace
@@ -36,3 +69,7 @@ void 按下滑鼠時(QWidget* 欄位, std::function<void()> 動作) {
 }
 
 void 安裝轉大寫(QLineEdit* 欄位) { 欄位->setValidator(new 大寫驗證(欄位)); }
+
+void 首次啟動時(QWidget* 視窗, std::function<void()> 動作) {
+    new 首次啟動監看(視窗, std::move(動作));
+}

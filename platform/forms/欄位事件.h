@@ -17,6 +17,10 @@ void 離開欄位時(QWidget* 欄位, std::function<void()> 動作);
 void 按下滑鼠時(QWidget* 欄位, std::function<void()> 動作);
 // Letters typed or pasted into the box become upper case.
 void 安裝轉大寫(QLineEdit* 欄位);
+// Runs 動作 once, on the window's first activation (or right after it is
+// first shown, where the window system activates no window): the first data
+// load of a form.
+void 首次啟動時(QWidget* 視窗, std::function<void()> 動作);
 
 class 欄位事件監看 : public QObject {
   public:

@@ -8,12 +8,12 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
+#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
@@ -109,6 +109,7 @@ bool 是輸入事件(QEvent::Type t) {
     setStatusBar(StatusBar1);
 
     qApp->installEventFilter(this);
+    首次啟動時(this, [this] { 啟動(); });
 }
 
 記錄表單::~記錄表單() { qApp->removeEventFilter(this); }
@@ -496,33 +497,18 @@ bool 記錄表單::eventFilter(QObject* 物件, QEvent* e) {
     if (!w || (w != this && !isAncestorOf(w))) return false;
     if (輸入暫停_ && 是輸入事件(e->type())) return true;
     if (e->type() != QEvent::KeyPress || 關閉中_) return false;
-    // The same key travelling up to the parents of the control it was
-    // delivered to is seen once.
-    if (e == 上次按鍵_ && 上次接收者_ && w->isAncestorOf(上次接收者_)) {
-        上次接收者_ = w;
-        return false;
-    }
+    // A key the control did not take travels up to its parents (no longer
+    // spontaneous, the same event, one parent at a time): it is seen once.
+    const bool 傳遞中 =
+        !e->spontaneous() && e == 上次按鍵_ && 上次接收者_ && 上次接收者_->parentWidget() == w;
     上次按鍵_ = e;
     上次接收者_ = w;
-    預覽按鍵(static_cast<QKeyEvent*>(e));
+    if (!傳遞中) 預覽按鍵(static_cast<QKeyEvent*>(e));
     // The key still reaches the control.
     return false;
 }
 
 // ---- Activation and closing ----------------------------------------------
-
-bool 記錄表單::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) 啟動();
-    return QMainWindow::event(e);
-}
-
-void 記錄表單::showEvent(QShowEvent* e) {
-    QMainWindow::showEvent(e);
-    // Where the window system activates no window, the first load still runs.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible()) 啟動();
-    });
-}
 
 void 記錄表單::啟動() {
     if (!首次啟動_) return;

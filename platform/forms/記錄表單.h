@@ -182,8 +182,6 @@ class 記錄表單 : public QMainWindow {
     // The form goes (close accepted).
     virtual void 卸載() {}
 
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* 物件, QEvent* e) override;
 

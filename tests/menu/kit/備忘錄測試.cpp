@@ -1,0 +1,564 @@
+// The memo book through its real widgets, on a database made for each test:
+// the modes and buttons of the record form, navigation with its messages,
+// save, change of code, delete, the query panel with typed wildcards, opening
+// a listed memo, the print panel and leaving. Also the next-code rule and
+// the query and print statements of 備忘錄資料.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QtTest>
+#include <memory>
+
+#include "core/工作階段.h"
+#include "menu/frm備忘錄.h"
+#include "menu/備忘錄資料.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/grid/清單表格.h"
+#include "platform/system/系統.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+void 加入備忘錄(const QString& cs, const QString& 代號, const QString& 日期 = "1130501",
+                const QString& 對象 = "客戶", const QString& 摘要 = "內容") {
+    備忘錄資料::新增(cs, {代號, 日期, 對象, 摘要});
+}
+
+int 筆數(const QString& cs) {
+    資料庫連線 cn(cs);
+    return cn.單值("SELECT COUNT(*) FROM 備忘錄").toInt();
+}
+
+QStringList 訊息文字(const 訊息記錄器& r) {
+    QStringList l;
+    for (const auto& m : r.紀錄()) l << m.內容;
+    return l;
+}
+
+}  // namespace
+
+class MemoTest : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<暫存資料庫> db;
+    std::unique_ptr<訊息記錄器> 記錄;
+    QPointer<frm備忘錄> f;
+    QString cs() const { return db->連線字串(); }
+
+    void 開啟() {
+        f = new frm備忘錄;
+        f->show();
+        QTRY_VERIFY_WITH_TIMEOUT(!f->首次啟動(), 5000);
+    }
+    QString 面板() const {
+        return f->findChild<QStackedWidget*>("面板區")->currentWidget()->objectName();
+    }
+    bool 啟用(const char* k) const { return f->按鈕(k)->isEnabled(); }
+    QWidget* 焦點() const { return QApplication::focusWidget(); }
+    void 按(int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* w = 焦點() && f->isAncestorOf(焦點()) ? 焦點() : f.data();
+        QTest::keyClick(w, Qt::Key(key), m);
+    }
+
+  private slots:
+    void init();
+    void cleanup();
+    void nextCode_data();
+    void nextCode();
+    void emptyTableStartsInAdd();
+    void saveNewMemos();
+    void navigation();
+    void updateAndCodeChange();
+    void deleteMemo();
+    void reloadAsksFirst();
+    void queryWithTypedWildcards();
+    void openFromListAndMoveOn();
+    void backButtonsAndPrintPanel();
+    void printCriteria();
+    void enterAndLeaving();
+};
+
+void MemoTest::init() {
+    db = std::make_unique<暫存資料庫>();
+    g().重設();
+    g().g連線字串 = db->連線字串();
+    系統時鐘::固定(QDateTime(QDate(2024, 5, 7), QTime(9, 0)));
+    記錄 = std::make_unique<訊息記錄器>();
+}
+
+void MemoTest::cleanup() {
+    if (f) {
+        f->close();
+        QTRY_VERIFY(f.isNull());
+    }
+    記錄.reset();
+    系統時鐘::解除固定();
+    db.reset();
+}
+
+void MemoTest::nextCode_data() {
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first of the day") << QStringList{"113050601"} << "113050701";
+    QTest::newRow("after the highest") << QStringList{"113050701", "113050703"} << "113050704";
+    QTest::newRow("ten and more by number") << QStringList{"113050709", "113050710"} << "113050711";
+    QTest::newRow("typed codes not counted")
+        << QStringList{"1130507AB", "11305071", "113050702"} << "113050703";
+    QTest::newRow("no room after 99") << QStringList{"113050799"} << "";
+}
+
+void MemoTest::nextCode() {
+    QFETCH(QStringList, existing);
+    QFETCH(QString, expected);
+    for (const QString& c : existing) 加入備忘錄(cs(), c);
+    QCOMPARE(備忘錄資料::下一代號(cs(), QDate(2024, 5, 7)), expected);
+}
+
+void MemoTest::emptyTableStartsInAdd() {
+    開啟();
+    QCOMPARE(f->windowTitle(), QString("備忘錄"));
+    QCOMPARE(f->目前模式(), QString("新增"));
+    QCOMPARE(面板(), QString("pic基本資料"));
+    QVERIFY(f->按鈕("add")->isChecked());
+    QCOMPARE(f->txt代號->text(), QString("113050701"));
+    QCOMPARE(f->txt日期->text(), QString("1130507"));
+    QCOMPARE(焦點(), f->txt代號);
+    QCOMPARE(f->狀態面板(1)->text(), QString("目前筆數"));
+    QCOMPARE(f->狀態面板(2)->text(), QString("新增中..."));
+    QCOMPARE(f->狀態面板(4)->text(), QString("0"));
+    QVERIFY(啟用("save"));
+    for (const char* k : {"reload", "del", "first", "previous", "next", "last"})
+        QVERIFY2(!啟用(k), k);
+
+    // 修改 on an empty table: the message, a locked screen, nothing to act on.
+    f->執行按鈕("edit");
+    QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+    QCOMPARE(記錄->最後標題(), QString("訊息"));
+    QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::資訊);
+    QVERIFY(已鎖定(f->txt日期));
+    QVERIFY(已鎖定(f->txt摘要));
+    for (const char* k : {"reload", "del", "save", "first", "previous", "next", "last"})
+        QVERIFY2(!啟用(k), k);
+    for (const char* k : {"add", "edit", "search", "print", "exit"}) QVERIFY2(啟用(k), k);
+    // F8 and F3 do nothing while their buttons are disabled.
+    記錄->清除();
+    按(Qt::Key_F8);
+    按(Qt::Key_F3);
+    QVERIFY(記錄->紀錄().isEmpty());
+    // F1 works in every mode.
+    按(Qt::Key_F1);
+    QCOMPARE(f->目前模式(), QString("新增"));
+    QVERIFY(!已鎖定(f->txt日期));
+}
+
+void MemoTest::saveNewMemos() {
+    開啟();
+    // A typed code is kept as typed, raised to upper case and trimmed.
+    f->txt代號->clear();
+    QTest::keyClicks(f->txt代號, "ab1");
+    QCOMPARE(f->txt代號->text(), QString("AB1"));
+    f->txt對象->setText("  王先生  ");
+    f->txt摘要->setPlainText("第一行\n第二行  ");
+    按(Qt::Key_F8);
+    QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+    QCOMPARE(記錄->最後標題(), QString("資料儲存"));
+    auto m = 備忘錄資料::讀取(cs(), "AB1");
+    QVERIFY(m);
+    QCOMPARE(m->對象, QString("王先生"));
+    QCOMPARE(m->摘要, QString("第一行\n第二行"));
+    QCOMPARE(m->日期, QString("1130507"));
+    // The screen is ready for the next memo; the proposal ignores the typed code.
+    QCOMPARE(f->目前模式(), QString("新增"));
+    QCOMPARE(f->txt代號->text(), QString("113050701"));
+    QVERIFY(f->txt對象->text().isEmpty());
+    按(Qt::Key_F8);
+    QCOMPARE(f->txt代號->text(), QString("113050702"));
+    QCOMPARE(f->狀態面板(4)->text(), QString("2"));
+
+    // An empty code is refused; a code already used is refused, nothing written.
+    f->txt代號->setText("   ");
+    按(Qt::Key_F8);
+    QCOMPARE(記錄->最後內容(), QString("「代號」欄位不可為空白!"));
+    QCOMPARE(記錄->最後標題(), QString("錯誤"));
+    f->txt代號->setText("AB1");
+    f->txt對象->setText("另一個");
+    按(Qt::Key_F8);
+    QCOMPARE(記錄->最後內容(), QString("代號重複!"));
+    QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+    QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+    QCOMPARE(備忘錄資料::讀取(cs(), "AB1")->對象, QString("王先生"));
+    QCOMPARE(f->txt對象->text(), QString("另一個"));  // the screen as typed
+    QCOMPARE(筆數(cs()), 2);
+}
+
+void MemoTest::navigation() {
+    for (QString c : {"113050101", "113050102", "113050103"})
+        加入備忘錄(cs(), c, "1130501", "對象" + c.right(1));
+    開啟();
+    f->執行按鈕("edit");
+    // The highest code is shown, the date has the focus, the code is read-only.
+    QCOMPARE(f->txt代號->text(), QString("113050103"));
+    QCOMPARE(f->txt對象->text(), QString("對象3"));
+    QVERIFY(已鎖定(f->txt代號));
+    QCOMPARE(取得背景色(f->txt代號), 唯讀背景色());
+    QCOMPARE(焦點(), f->txt日期);
+    QCOMPARE(f->狀態面板(2)->text(), QString("3"));
+    QCOMPARE(f->狀態面板(4)->text(), QString("3"));
+    for (const char* k : {"reload", "del", "save", "first", "previous", "next", "last"})
+        QVERIFY2(啟用(k), k);
+
+    記錄->清除();
+    按(Qt::Key_PageDown);
+    QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在最後一筆!"));
+    QCOMPARE(記錄->最後標題(), QString("訊息"));
+    QCOMPARE(f->txt代號->text(), QString("113050103"));
+    按(Qt::Key_PageUp);
+    QCOMPARE(f->txt代號->text(), QString("113050102"));
+    QCOMPARE(f->狀態面板(2)->text(), QString("2"));
+    按(Qt::Key_Home);  // Home alone does nothing here
+    QCOMPARE(f->txt代號->text(), QString("113050102"));
+    按(Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(f->txt代號->text(), QString("113050101"));
+    f->txt對象->setText("改過未存");
+    記錄->清除();
+    按(Qt::Key_PageUp);
+    QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在第一筆!"));
+    QCOMPARE(f->txt對象->text(), QString("改過未存"));  // the screen stays
+    按(Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(f->txt代號->text(), QString("113050103"));
+    f->執行按鈕("first");
+    QCOMPARE(f->txt代號->text(), QString("113050101"));
+    f->執行按鈕("next");
+    QCOMPARE(f->txt代號->text(), QString("113050102"));
+
+    // A memo deleted by another workstation is met as a display error.
+    備忘錄資料::刪除(cs(), "113050103");
+    記錄->清除();
+    f->執行按鈕("last");
+    QCOMPARE(記錄->最後內容(), QString("依代號顯示資料發生錯誤!"));
+    QCOMPARE(記錄->最後標題(), QString("錯誤"));
+    QVERIFY(已鎖定(f->txt日期));
+}
+
+void MemoTest::updateAndCodeChange() {
+    for (QString c : {"113050101", "113050102", "113050103"}) 加入備忘錄(cs(), c);
+    開啟();
+    f->執行按鈕("edit");
+    f->txt對象->setText("新對象");
+    // Declining the question writes nothing.
+    記錄->預定回答(訊息回答::否);
+    f->執行按鈕("save");
+    QCOMPARE(記錄->最後內容(), QString("確定更新此筆資料?"));
+    QCOMPARE(記錄->最後標題(), QString("詢問"));
+    QCOMPARE(備忘錄資料::讀取(cs(), "113050103")->對象, QString("客戶"));
+    f->執行按鈕("save");
+    QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+    QCOMPARE(記錄->最後標題(), QString("資料更新"));
+    QCOMPARE(備忘錄資料::讀取(cs(), "113050103")->對象, QString("新對象"));
+    QCOMPARE(f->txt代號->text(), QString("113050103"));  // stays on the screen
+
+    // The code opens only after "確定修改代號?".
+    記錄->預定回答(訊息回答::否);
+    QTest::mouseClick(f->txt代號, Qt::LeftButton);
+    QCOMPARE(記錄->最後內容(), QString("確定修改代號?"));
+    QVERIFY(已鎖定(f->txt代號));
+    QTest::mouseClick(f->txt代號, Qt::LeftButton);
+    QVERIFY(!已鎖定(f->txt代號));
+    // Another memo's code: "代號重複!" under 更新錯誤, both memos kept.
+    f->txt代號->setText("113050101");
+    f->執行按鈕("save");
+    QCOMPARE(記錄->最後內容(), QString("代號重複!"));
+    QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
+    QCOMPARE(筆數(cs()), 3);
+    QVERIFY(備忘錄資料::讀取(cs(), "113050103"));
+    // A free code: the memo moves to it and the first memo is shown.
+    f->txt代號->setText("113050109");
+    f->執行按鈕("save");
+    QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+    QVERIFY(!備忘錄資料::讀取(cs(), "113050103"));
+    QCOMPARE(備忘錄資料::讀取(cs(), "113050109")->對象, QString("新對象"));
+    QCOMPARE(f->txt代號->text(), QString("113050101"));
+    QCOMPARE(f->狀態面板(2)->text(), QString("1"));
+
+    // A code opened and typed, then the edge of the table: the typed code is
+    // dropped and a save keeps the memo under its stored code.
+    記錄->清除();
+    QTest::mouseClick(f->txt代號, Qt::LeftButton);
+    f->txt代號->setText("ZZZ");
+    f->執行按鈕("previous");
+    QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在第一筆!"));
+    QCOMPARE(f->txt代號->text(), QString("113050101"));
+    f->執行按鈕("save");
+    QVERIFY(!備忘錄資料::讀取(cs(), "ZZZ"));
+    QCOMPARE(筆數(cs()), 3);
+}
+
+void MemoTest::deleteMemo() {
+    for (QString c : {"113050101", "113050102"}) 加入備忘錄(cs(), c);
+    開啟();
+    f->執行按鈕("edit");
+    記錄->預定回答(訊息回答::否);
+    按(Qt::Key_F3);
+    QCOMPARE(記錄->最後內容(), QString("確定要刪除此筆資料?"));
+    QCOMPARE(記錄->最後標題(), QString("刪除詢問"));
+    QCOMPARE(筆數(cs()), 2);
+    按(Qt::Key_F3);
+    QVERIFY(訊息文字(*記錄).contains("資料刪除完畢!"));
+    QCOMPARE(筆數(cs()), 1);
+    // The highest remaining memo is shown, in 修改.
+    QCOMPARE(f->目前模式(), QString("修改"));
+    QCOMPARE(f->txt代號->text(), QString("113050101"));
+    QCOMPARE(f->狀態面板(4)->text(), QString("1"));
+    按(Qt::Key_F3);
+    QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+    QCOMPARE(筆數(cs()), 0);
+    QVERIFY(!啟用("del"));
+}
+
+void MemoTest::reloadAsksFirst() {
+    加入備忘錄(cs(), "113050101", "1130501", "原對象");
+    開啟();
+    f->執行按鈕("edit");
+    f->txt對象->setText("打錯了");
+    記錄->預定回答(訊息回答::否);
+    f->執行按鈕("reload");
+    QCOMPARE(記錄->最後內容(), QString("確定要還原此筆資料?"));
+    QCOMPARE(記錄->最後標題(), QString("還原詢問"));
+    QCOMPARE(f->txt對象->text(), QString("打錯了"));
+    f->執行按鈕("reload");
+    QCOMPARE(f->txt對象->text(), QString("原對象"));
+}
+
+void MemoTest::queryWithTypedWildcards() {
+    加入備忘錄(cs(), "113050101", "1130501", "打50%折扣", "甲");
+    加入備忘錄(cs(), "113050102", "1130502", "500元", "乙_丙");
+    加入備忘錄(cs(), "113050103", "1130503", "王", "乙X丙");
+    加入備忘錄(cs(), "113010101", "1130101", "舊的", "很久以前");  // before the default range
+    開啟();
+    按(Qt::Key_F2);
+    auto* p = f->pic查詢明細表;
+    QCOMPARE(面板(), QString("pic查詢明細表"));
+    QCOMPARE(f->狀態面板(1)->text(), QString("查詢筆數"));
+    QVERIFY(!p->條件框在前());
+    // Default: by code, from the first of the month sixty days back to the
+    // end of this month, newest code first.
+    QCOMPARE(p->選擇(), 0);
+    QCOMPARE(p->txt查詢內容[1]->text(), QString("1130301"));
+    QCOMPARE(p->txt查詢內容[2]->text(), QString("1130531"));
+    QCOMPARE(f->狀態面板(2)->text(), QString("3"));
+    QCOMPARE(p->MSHFlexGrid1->文字(1, 0), QString("113050103"));
+    QCOMPARE(p->MSHFlexGrid1->欄名(4), QString("H代號"));
+    QVERIFY(p->MSHFlexGrid1->isColumnHidden(4));
+
+    // By 對象, "50%" is a literal percent.
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    QVERIFY(p->條件框在前());
+    p->sopt查詢條件[1]->click();
+    QCOMPARE(p->lbl查詢名稱[0]->text(), QString("對　　象:"));
+    QCOMPARE(p->txt查詢內容[0]->maxLength(), 50);
+    p->txt查詢內容[0]->setText("50%");
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QVERIFY(!p->條件框在前());
+    QCOMPARE(f->狀態面板(2)->text(), QString("1"));
+    QCOMPARE(p->MSHFlexGrid1->文字(1, 0), QString("113050101"));
+    // By 摘要, "_" is a literal underscore.
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    p->sopt查詢條件[2]->click();
+    p->txt查詢內容[0]->setText("乙_丙");
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QCOMPARE(f->狀態面板(2)->text(), QString("1"));
+    QCOMPARE(p->MSHFlexGrid1->文字(1, 0), QString("113050102"));
+    // An empty text lists every memo in the range, also the old one when the
+    // range is widened.
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    p->txt查詢內容[0]->clear();
+    p->txt查詢內容[1]->setText("1130101");
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QCOMPARE(f->狀態面板(2)->text(), QString("4"));
+    // Nothing found: 0 and no 看此資料.
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    p->txt查詢內容[0]->setText("沒有這種摘要");
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QCOMPARE(f->狀態面板(2)->text(), QString("0"));
+    QVERIFY(!p->scmd看此資料->isEnabled());
+
+    // Leaving and coming back keeps the last query's criteria; after 新增
+    // the criteria start again from the first option.
+    f->執行按鈕("edit");
+    按(Qt::Key_F2);
+    QCOMPARE(p->選擇(), 0);
+    QVERIFY(p->txt查詢內容[0]->text().isEmpty());
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    p->sopt查詢條件[1]->click();
+    p->txt查詢內容[0]->setText("王");
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    f->執行按鈕("print");
+    f->執行按鈕("search");
+    QCOMPARE(p->txt查詢內容[0]->text(), QString("王"));
+    QCOMPARE(f->狀態面板(2)->text(), QString("1"));
+}
+
+void MemoTest::openFromListAndMoveOn() {
+    for (QString c : {"113050101", "113050102", "113050103"})
+        加入備忘錄(cs(), c, "1130501", "對象" + c.right(1));
+    開啟();
+    f->執行按鈕("search");
+    auto* p = f->pic查詢明細表;
+    QCOMPARE(p->MSHFlexGrid1->列數(), 3);
+    p->MSHFlexGrid1->設定目前列(2);  // 113050102
+    QTest::mouseClick(p->scmd看此資料, Qt::LeftButton);
+    QCOMPARE(f->目前模式(), QString("修改"));
+    QCOMPARE(面板(), QString("pic基本資料"));
+    QVERIFY(f->按鈕("edit")->isChecked());
+    QCOMPARE(f->txt代號->text(), QString("113050102"));
+    QCOMPARE(f->狀態面板(2)->text(), QString("2"));
+    for (const char* k : {"reload", "del", "save", "first", "previous", "next", "last"})
+        QVERIFY2(啟用(k), k);
+    // The moves go on from the memo opened.
+    f->執行按鈕("next");
+    QCOMPARE(f->txt代號->text(), QString("113050103"));
+
+    // A memo added elsewhere after the codes were loaded opens too, and the
+    // moves go on from it.
+    加入備忘錄(cs(), "113050104", "1130501", "別處新增");
+    f->執行按鈕("search");
+    QCOMPARE(p->MSHFlexGrid1->文字(1, 0), QString("113050104"));
+    p->MSHFlexGrid1->設定目前列(1);
+    p->MSHFlexGrid1->setFocus();
+    QTest::keyClick(p->MSHFlexGrid1, Qt::Key_Return);
+    QCOMPARE(f->txt代號->text(), QString("113050104"));
+    QCOMPARE(f->狀態面板(2)->text(), QString("4"));
+    f->執行按鈕("previous");
+    QCOMPARE(f->txt代號->text(), QString("113050103"));
+}
+
+void MemoTest::backButtonsAndPrintPanel() {
+    for (QString c : {"113050101", "113050102"}) 加入備忘錄(cs(), c);
+    開啟();
+    f->執行按鈕("edit");
+    f->txt對象->setFocus();
+    f->執行按鈕("search");
+    QTest::mouseClick(f->pic查詢明細表->scmd回前畫面_查詢, Qt::LeftButton);
+    QCOMPARE(f->目前模式(), QString("修改"));
+    QCOMPARE(焦點(), f->txt對象);
+    for (const char* k : {"reload", "del", "save", "first", "previous", "next", "last"})
+        QVERIFY2(啟用(k), k);
+
+    // F4: the print panel with the memo on the screen and the highest code.
+    按(Qt::Key_F4);
+    auto* pr = f->pic列印;
+    QCOMPARE(面板(), QString("pic列印"));
+    QVERIFY(f->按鈕("print")->isChecked());
+    for (int i = 1; i <= 4; ++i) QVERIFY(f->狀態面板(i)->text().isEmpty());
+    QCOMPARE(pr->lbl列印單筆->text(), QString("113050102"));
+    QCOMPARE(pr->txt列印範圍[0]->text(), QString("113050102"));
+    QCOMPARE(pr->txt列印範圍[2]->text(), QString("113050102"));
+    QCOMPARE(pr->txt列印範圍[1]->text(), QString("113050102"));
+    QVERIFY(!啟用("save"));
+    // Range: the two range boxes editable, the single one read-only.
+    pr->sopt條件設定[2]->click();
+    QVERIFY(!已鎖定(pr->txt列印範圍[0]) && !已鎖定(pr->txt列印範圍[1]));
+    QVERIFY(已鎖定(pr->txt列印範圍[2]));
+    pr->sopt條件設定[1]->click();
+    QVERIFY(已鎖定(pr->txt列印範圍[0]) && 已鎖定(pr->txt列印範圍[2]));
+    pr->sopt條件設定[0]->click();
+    QVERIFY(!已鎖定(pr->txt列印範圍[2]));
+    // Typed codes are raised.
+    pr->txt列印範圍[2]->clear();
+    QTest::keyClicks(pr->txt列印範圍[2], "x1");
+    QCOMPARE(pr->txt列印範圍[2]->text(), QString("X1"));
+    // Back from print (entered from 修改) returns to 修改.
+    QTest::mouseClick(pr->ssc回前畫面_列印, Qt::LeftButton);
+    QCOMPARE(f->目前模式(), QString("修改"));
+    QCOMPARE(面板(), QString("pic基本資料"));
+}
+
+void MemoTest::printCriteria() {
+    for (QString c : {"113050101", "113050102", "113050103"}) 加入備忘錄(cs(), c);
+    開啟();
+    f->執行按鈕("edit");
+    f->執行按鈕("print");
+    auto* pr = f->pic列印;
+    // A single code that no memo has: "查無任何資料!" and nothing printed.
+    pr->txt列印範圍[2]->setText("NOPE");
+    記錄->清除();
+    QTest::mouseClick(pr->ssc預覽列印, Qt::LeftButton);
+    QCOMPARE(g().g列印參數1, QString("-8"));
+    QCOMPARE(g().g列印參數2, QString("NOPE"));
+    QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+    QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+    pr->sopt條件設定[2]->click();
+    pr->txt列印範圍[0]->setText("113050102");
+    pr->txt列印範圍[1]->setText("113050103");
+    記錄->清除();
+    QTest::mouseClick(pr->ssc列印, Qt::LeftButton);
+    QCOMPARE(g().g列印參數1, QString("113050102"));
+    QCOMPARE(g().g列印參數2, QString("113050103"));
+    QVERIFY(!訊息文字(*記錄).contains("查無任何資料!"));
+    pr->sopt條件設定[1]->click();
+    QTest::mouseClick(pr->ssc列印, Qt::LeftButton);
+    QCOMPARE(g().g列印參數1, QString("-9"));
+
+    // The statements the report runs, every criterion a parameter.
+    資料庫連線 cn(cs());
+    auto 代號 = [&](const QString& a, const QString& b) {
+        auto s = 備忘錄資料::列印語法(a, b);
+        auto rs = cn.查詢(s.sql, s.參數);
+        QStringList r;
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) r << rs.文字("代號");
+        return r;
+    };
+    QCOMPARE(代號("-9", ""), (QStringList{"113050101", "113050102", "113050103"}));
+    QCOMPARE(代號("-8", "113050102"), QStringList{"113050102"});
+    QCOMPARE(代號("113050102", "zzz"), (QStringList{"113050102", "113050103"}));
+    QCOMPARE(代號("' OR 1=1 --", "' OR 1=1 --"), QStringList{});
+}
+
+void MemoTest::enterAndLeaving() {
+    開啟();
+    // Enter moves on, except in the text, where it starts a new line.
+    f->txt代號->setFocus();
+    QTest::keyClick(f->txt代號, Qt::Key_Return);
+    QCOMPARE(焦點(), f->txt日期);
+    // The date takes digits only and a six-digit date is padded on leaving.
+    f->txt日期->clear();
+    QTest::keyClicks(f->txt日期, "13a0507");
+    QCOMPARE(f->txt日期->text(), QString("130507"));
+    QTest::keyClick(f->txt日期, Qt::Key_Return);
+    QCOMPARE(f->txt日期->text(), QString("0130507"));
+    QCOMPARE(焦點(), f->txt對象);
+    QTest::keyClick(f->txt對象, Qt::Key_Return);
+    QCOMPARE(焦點(), f->txt摘要);
+    QTest::keyClicks(f->txt摘要, "a");
+    QTest::keyClick(f->txt摘要, Qt::Key_Return);
+    QTest::keyClicks(f->txt摘要, "b");
+    QCOMPARE(f->txt摘要->toPlainText(), QString("a\nb"));
+    QCOMPARE(焦點(), f->txt摘要);
+
+    // Esc asks; No keeps the form.
+    記錄->預定回答(訊息回答::否);
+    按(Qt::Key_Escape);
+    QCOMPARE(記錄->最後內容(), QString("確定離開備忘錄嗎？"));
+    QCOMPARE(記錄->最後標題(), QString("Tallyforge"));
+    QVERIFY(f->isVisible());
+    按(Qt::Key_Escape);
+    QTRY_VERIFY(f.isNull());
+    // The close box closes without a question.
+    開啟();
+    記錄->清除();
+    f->close();
+    QTRY_VERIFY(f.isNull());
+    QVERIFY(記錄->紀錄().isEmpty());
+}
+
+QTEST_MAIN(MemoTest)
+#include "備忘錄測試.moc"
