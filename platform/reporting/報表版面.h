@@ -22,6 +22,22 @@
 // on every page; group headers outer to inner; detail; group footers inner to
 // outer; report footer; page footer on every page) and fires each section's
 // format event also when the section is hidden. See 報表引擎.h for the details.
+//
+// In short, for the writer of a layout:
+// - Page set-up: 頁面() (paper code or custom size in twips, 方向, margins,
+//   printer offsets), usually set in ActiveReport_ReportStart; 列印寬度.
+// - Rows: 設定資料來源(std::make_unique<查詢資料來源>(...)) in the initialisation
+//   for a layout bound to its own query; a form's print rows through
+//   取得欲列印陣列資料 (one detail band per row when no row source is set, else
+//   kept in 列印資料 for looking ahead); or ActiveReport_FetchData.
+// - Groups: 新增群組(欄位) returns GroupHeaderN; 群組尾(N) is GroupFooterN;
+//   重複 = 每頁 repeats the header on every page, 重新編頁 restarts page numbers.
+// - Fields: 資料欄位 binds a column, 輸出格式 prints through a mask, 彙總 adds
+//   up a column (or another field) per group, page or report, 特殊 prints the
+//   page number or page count. Handlers set 文字/值, 可見, 左/上/寬/高, a
+//   section's 高度, 可見 and 換頁 (the value in force when a band is formatted
+//   counts for it; one set in before-print counts from the next band).
+// - Output: 預覽(), 列印(), 匯出PDF(); tests read 執行() (the page model).
 
 #include <QObject>
 #include <QString>

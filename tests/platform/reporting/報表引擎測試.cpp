@@ -32,6 +32,16 @@ TEST(報表引擎, 事件依區段順序觸發) {
     EXPECT_EQ(報表.事件, 預期);
 }
 
+TEST(報表引擎, 控制項與區段以名稱尋得) {
+    分組測試報表 報表;
+    auto* 金額 = dynamic_cast<報表欄位*>(報表.findChild<QObject*>(QStringLiteral("txt金額")));
+    ASSERT_NE(金額, nullptr);
+    EXPECT_EQ(金額->資料欄位, QStringLiteral("金額"));
+    EXPECT_EQ(金額->所屬區段(), 報表.Detail);
+    EXPECT_EQ(報表.findChild<QObject*>(QStringLiteral("GroupFooter1")), 報表.群組尾(1));
+    EXPECT_EQ(報表.Detail->控制項(QStringLiteral("txt代號")), 報表.txt代號);
+}
+
 TEST(報表引擎, 群組合計頁合計與總計) {
     分組測試報表 報表;
     報表.取得欲列印陣列資料(分組資料(兩組(30, 2)));
