@@ -1,0 +1,51 @@
+#include "core/圖片尺寸.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <algorithm>
+#include <cmath>
+
+namespace 圖片尺寸 {
+
+double 偶數捨入(double 值) {
+    double 下 = std::floor(值);
+    double 差 = 值 - 下;
+    if (差 < 0.5) return 下;
+    if (差 > 0.5) return 下 + 1;
+    return std::fmod(下, 2.0) == 0 ? 下 : 下 + 1;
+}
+
+QRect 置中縮放(int sw, int sh, int fw, int fh) {
+    if (sw <= 0 || sh <= 0) return QRect(0, 0, 0, 0);
+    if (sw < fw && sh < fh)
+        return QRect(static_cast<int>(std::floor((fw - sw) / 2.0)),
+                     static_cast<int>(std::floor((fh - sh) / 2.0)), sw, sh);
+    double r = std::min(static_cast<double>(fw) / sw, static_cast<double>(fh) / sh);
+    int w = static_cast<int>(偶數捨入(sw * r));
+    int h = static_cast<int>(偶數捨入(sh * r));
+    return QRect(static_cast<int>(std::floor((fw - w) / 2.0)),
+                 static_cast<int>(std::floor((fh - h) / 2.0)), w, h);
+}
+
+QSize 自然尺寸(const QImage& 圖片) {
+    return QSize(像素轉點(圖片.width()), 像素轉點(圖片.height()));
+}
+
+載入結果 載入圖片(const QString& 路徑) {
+    載入結果 r;
+    if (路徑.isEmpty() || !QFileInfo(路徑).isFile()) {
+        r.錯誤代碼 = 53;
+        r.錯誤文字 = QStringLiteral("找不到檔案: ") + 路徑;
+        return r;
+    }
+    QImageReader reader(路徑);
+    reader.setDecideFormatFromContent(true);
+    r.圖片 = reader.read();
+    if (r.圖片.isNull()) {
+        r.錯誤代碼 = 481;
+        r.錯誤文字 = QStringLiteral("無效的圖片: ") + 路徑;
+    }
+    return r;
+}
+
+}  // namespace 圖片尺寸
