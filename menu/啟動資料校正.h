@@ -1,0 +1,41 @@
+#pragma once
+// The start-up corrections that the main menu runs once per run, at its first
+// activation: the received amounts of the sales slips and the paid amounts of
+// the purchase slips are brought back in line with their write-off lines, the
+// company name is loaded, and, for three firms and only while no history was
+// deleted, no stock zeroed and no bill of materials exists, the stock of every
+// product is brought in line with its recorded movements.
+//
+// Each correction is one set-based update over the mismatches that the saved
+// queries 銷貨收款金額不符合, 進貨付款金額不符合 and 產品庫存數量不符合 list,
+// and all of them run in one transaction: a receipt or payment that another
+// workstation saves meanwhile waits for the commit instead of being undone.
+
+#include <QString>
+
+class QWidget;
+
+namespace 主選單 {
+
+struct 校正結果 {
+    int 銷貨筆數 = 0;       // sales slips whose received amount was set
+    int 進貨筆數 = 0;       // purchase slips whose paid amount was set
+    int 產品筆數 = 0;       // products whose stock was set
+    bool 校正庫存 = false;  // whether the stock correction ran
+};
+
+// True when the company name begins, character for character, with one of
+// the firm prefixes of the stock correction.
+bool 適用庫存校正(const QString& 公司名稱);
+
+// Runs the corrections on the database; 公司名稱 is set from the first row
+// of 公司基本資料 when the table has one and keeps its value otherwise.
+// Throws 資料庫錯誤; nothing is written then.
+校正結果 執行啟動校正(const QString& 連線字串, QString& 公司名稱);
+
+// The main menu's procedure: runs the corrections on g連線字串 and loads
+// g公司名稱; an error is shown under "檢核銷貨資料錯誤" and nothing is kept.
+// Answers false after an error.
+bool 檢核銷貨資料(QWidget* 父視窗 = nullptr);
+
+}  // namespace 主選單

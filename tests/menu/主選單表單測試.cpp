@@ -1,0 +1,683 @@
+// The main menu, the company data form and the picture viewer, driven
+// through their real widgets.
+
+#include <QtTest/qtestspontaneevent.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "core/frmPhotoView.h"
+#include "core/frm公司基本資料.h"
+#include "core/公司資料.h"
+#include "core/工作階段.h"
+#include "core/登入人數.h"
+#include "menu/主畫面基底.h"
+#include "menu/主選單.h"
+#include "menu/功能表單登錄.h"
+#include "menu/圖片按鈕.h"
+#include "platform/forms/訊息.h"
+#include "platform/system/系統.h"
+#include "support/暫存資料庫.h"
+#include "版本.h"
+
+using namespace 主選單;
+
+namespace {
+
+// A function form for the tests: counts how often it is created and whether
+// the main menu was disabled while it was.
+struct 測試表單紀錄 {
+    int 建立次數 = 0;
+    bool 建立時主選單停用 = false;
+};
+
+QWidget* 建立測試表單(測試表單紀錄* 紀錄, const QString& 名稱) {
+    ++紀錄->建立次數;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* menu = dynamic_cast<主畫面基底*>(w)) {
+            紀錄->建立時主選單停用 = !menu->isEnabled();
+        }
+    auto* w = new QWidget;
+    w->setObjectName(名稱);
+    w->resize(200, 100);
+    return w;
+}
+
+QString 建立圖檔(const QString& 資料夾, const QString& 名稱, int 寬, int 高) {
+    QImage img(寬, 高, QImage::Format_RGB32);
+    img.fill(QColor(30, 90, 160));
+    const QString p = 資料夾 + "/" + 名稱;
+    img.save(p);
+    return p;
+}
+
+void 自發關閉(QWidget* w) {
+    // Delivered as the window system delivers the close box: spontaneous.
+    // (sendEvent would clear the flag, so the event goes to the widget itself.)
+    QCloseEvent e;
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    static_cast<QObject*>(w)->event(&e);
+    if (e.isAccepted()) w->hide();
+}
+
+}  // namespace
+
+class MenuFormsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<暫存資料庫> db;
+    std::unique_ptr<訊息記錄器> 記錄;
+    int 結束次數 = 0;
+
+    std::unique_ptr<主畫面基底> 新主選單(int 寬度) {
+        設定螢幕寬度來源([寬度] { return 寬度; });
+        return std::unique_ptr<主畫面基底>(static_cast<主畫面基底*>(建立主選單(寬度)));
+    }
+    int SYSUSER列數() {
+        資料庫連線 cn(db->連線字串());
+        return cn.單值("SELECT COUNT(*) FROM SYSUSER").toInt();
+    }
+
+  private slots:
+    void init() {
+        g().重設();
+        db = std::make_unique<暫存資料庫>();
+        g().g連線字串 = db->連線字串();
+        g().g程式資料夾 = db->資料夾();
+        g().g使用者 = "小明";
+        記錄 = std::make_unique<訊息記錄器>();
+        結束次數 = 0;
+        設定結束程式動作([this] { ++結束次數; });
+        系統資訊::設定電腦名稱(QStringLiteral("PC1"));
+        系統資訊::設定環境使用者名稱(QStringLiteral("ming"));
+    }
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            w->hide();
+        }
+        記錄.reset();
+        設定結束程式動作(nullptr);
+        設定螢幕寬度來源(nullptr);
+        db.reset();
+        g().重設();
+    }
+
+    // The layout follows the screen width: 1024 and wider the wide one.
+    void layoutByScreenWidth() {
+        auto 寬 = 新主選單(1024);
+        QCOMPARE(寬->objectName(), QString("frm主畫面1"));
+        auto 窄 = 新主選單(1023);
+        QCOMPARE(窄->objectName(), QString("frm主畫面"));
+        QVERIFY(寬->centralWidget()->width() > 窄->centralWidget()->width());
+        // Both layouts hold the same controls under the same names.
+        for (主畫面基底* m : {寬.get(), 窄.get()}) {
+            QCOMPARE(m->windowTitle(), QString("Tallyforge"));
+            int 圖片按鈕數 = 0;
+            for (QLabel* l : m->findChildren<QLabel*>())
+                圖片按鈕數 += dynamic_cast<圖片按鈕*>(l) != nullptr;
+            QCOMPARE(圖片按鈕數, 57);
+            for (const char* n :
+                 {"Pic主畫面", "Pic銷貨作業", "Pic生產管理", "Pic應收帳款", "pic基本資料",
+                  "Pic進貨作業", "Pic報價作業", "Pic應付帳款", "Pic產品管理"})
+                QVERIFY2(m->findChild<QWidget*>(QString::fromUtf8(n)), n);
+            for (const char* n : {"m離開", "m會計", "m薪資", "m發票", "m兌現", "m附註", "m維護",
+                                  "m關於系統", "m傳票輸入作業", "m發薪日期設定", "m產品成本結轉"})
+                QVERIFY2(m->取得選單項目(QString::fromUtf8(n)) ||
+                             m->findChild<QMenu*>(QString::fromUtf8(n)),
+                         n);
+            QCOMPARE(m->取得圖片按鈕("img銷貨明細表依客戶1")->標籤(),
+                     QString("銷貨明細表(依客戶)"));
+            QCOMPARE(m->取得圖片按鈕("img產品管理離開1")->標籤(), QString("離開"));
+            QCOMPARE(m->狀態列文字(7), QString("Tallyforge3_W  v" TALLYFORGE_VERSION_TEXT "  "));
+            QCOMPARE(m->狀態列文字(1), QString("使用者名稱"));
+            QCOMPARE(m->狀態列文字(3), QString("登入人數"));
+            QCOMPARE(m->狀態列文字(5), QString("電腦名稱"));
+            QCOMPARE(m->狀態列文字(8), QString("系統日期"));
+            QVERIFY(m->Pic主畫面->isVisibleTo(m));
+            QVERIFY(!m->取得面板("Pic銷貨作業")->isVisibleTo(m));
+            QVERIFY(!m->取得選單項目("m促銷資訊")->isVisible());
+            QVERIFY(!m->取得選單項目("m備忘錄")->isVisible());
+            QVERIFY(!m->取得圖片按鈕("img報價基本資料1")->isVisibleTo(m));
+        }
+    }
+
+    // The login's way in: the layout of the screen, into g目前表單, modeless.
+    void showMainMenuPicksLayoutAndShows() {
+        設定螢幕寬度來源([] { return 800; });
+        QWidget* m = 顯示主選單();
+        QCOMPARE(m->objectName(), QString("frm主畫面"));
+        QCOMPARE(g().g目前表單.data(), m);
+        QVERIFY(m->isVisible());
+        QVERIFY(!m->isModal());
+        QCOMPARE(顯示主選單(), m);  // once per run
+        m->setAttribute(Qt::WA_DeleteOnClose, false);
+        m->hide();
+        delete m;
+    }
+
+    // First activation: user, computer, session count at once, corrections,
+    // module rights, the promotion item; later activations only the panels.
+    void firstActivation() {
+        {
+            資料庫連線 cn(db->連線字串());
+            cn.執行(
+                "INSERT INTO SYSUSER (ID, USER, IDATE, ITIME) VALUES ('A\\a', 'x', '1130101', "
+                "'9'), "
+                "('B\\b', 'y', '1130101', '9')");
+            cn.執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('甲公司')");
+            cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 已收金額) VALUES ('S1', '100')");
+            cn.執行(
+                "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) "
+                "VALUES ('R1', 1, 'S1', '70', '5')");
+        }
+        g().g銷貨作業權限 = "0";
+        g().g生產管理權限 = "";
+        g().g會計權限 = "0";
+        g().g薪資權限 = "1";
+        g().g促銷資訊 = "週年慶";
+        auto m = 新主選單(1024);
+        QVERIFY(!m->已首次啟用());
+        m->啟用處理();
+        QVERIFY(m->已首次啟用());
+        QCOMPARE(m->狀態列文字(2), QString("小明"));
+        QCOMPARE(m->狀態列文字(6), QString("PC1"));
+        QCOMPARE(m->狀態列文字(4), QString("2"));
+        QVERIFY(m->Timer1->isActive());
+        QCOMPARE(m->Timer1->interval(), 10000);
+        QVERIFY(m->isEnabled());
+        QCOMPARE(g().g公司名稱, QString("甲公司"));
+        {
+            資料庫連線 cn(db->連線字串());
+            QCOMPARE(cn.單值("SELECT 已收金額 FROM 銷貨資料").toString(), QString("75"));
+        }
+        QVERIFY(!m->cmd銷貨作業->isEnabled());
+        QVERIFY(m->cmd生產管理->isEnabled());  // an empty right enables
+        QVERIFY(!m->findChild<QMenu*>("m會計")->menuAction()->isEnabled());
+        QVERIFY(m->findChild<QMenu*>("m薪資")->menuAction()->isEnabled());
+        QVERIFY(m->findChild<QMenu*>("m附註")->menuAction()->isEnabled());
+        QVERIFY(m->取得選單項目("m促銷資訊")->isVisible());
+
+        // A later activation does not run the corrections again.
+        {
+            資料庫連線 cn(db->連線字串());
+            cn.執行("UPDATE 銷貨資料 SET 已收金額 = '1'");
+        }
+        g().g使用者 = "小華";
+        m->啟用處理();
+        QCOMPARE(m->狀態列文字(2), QString("小華"));
+        {
+            資料庫連線 cn(db->連線字串());
+            QCOMPARE(cn.單值("SELECT 已收金額 FROM 銷貨資料").toString(), QString("1"));
+        }
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
+    void promotionItemStaysHiddenWithoutText() {
+        auto m = 新主選單(1024);
+        m->啟用處理();
+        g().g促銷資訊 = "後來才有";
+        m->啟用處理();
+        QVERIFY(!m->取得選單項目("m促銷資訊")->isVisible());
+    }
+
+    void sessionCountKeepsTextOnError() {
+        auto m = 新主選單(1024);
+        m->啟用處理();
+        QCOMPARE(m->狀態列文字(4), QString("0"));
+        g().g連線字串 = 連線設定::組成(db->資料夾() + "/沒有/x.mdb", "k");
+        m->更新登入人數();
+        QCOMPARE(m->狀態列文字(4), QString("0"));
+    }
+
+    // The rights check of an entry, as a table.
+    void rightsCheck_data() {
+        QTest::addColumn<QString>("細部");
+        QTest::addColumn<QString>("項目");
+        QTest::addColumn<bool>("允許");
+        QTest::newRow("allowed") << "0100"
+                                 << "img銷貨明細表依客戶1" << true;
+        QTest::newRow("zero") << "1011"
+                              << "img銷貨明細表依客戶1" << false;
+        QTest::newRow("empty") << ""
+                               << "img銷貨作業系統1" << false;
+        QTest::newRow("beyond end") << "1"
+                                    << "img備忘錄1" << true;
+    }
+    void rightsCheck() {
+        QFETCH(QString, 細部);
+        QFETCH(QString, 項目);
+        QFETCH(bool, 允許);
+        g().g銷貨作業細部 = 細部;
+        auto m = 新主選單(1024);
+        auto r = m->執行功能(項目);
+        if (允許) {
+            QCOMPARE(r, 主畫面基底::執行結果::尚未提供);
+            QCOMPARE(記錄->最後內容(), QString("此功能尚未提供!"));
+        } else {
+            QCOMPARE(r, 主畫面基底::執行結果::已拒絕);
+            QCOMPARE(記錄->最後內容(), QString("你的權限無法使用該項功能!"));
+            QCOMPARE(記錄->最後標題(), QString("訊息"));
+            QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+            QCOMPARE(記錄->紀錄().last().按鈕, 訊息按鈕::確定);
+        }
+        QCOMPARE(記錄->紀錄().size(), 1);
+    }
+
+    // A refused entry sets no hand-over value and creates nothing.
+    void refusalChangesNothing() {
+        測試表單紀錄 紀錄;
+        註冊功能表單("frm大宗郵件明細", [&] { return 建立測試表單(&紀錄, "frm大宗郵件明細"); });
+        g().g應付帳款細部 = "1111110";
+        g().g視窗模式 = "原值";
+        auto m = 新主選單(1024);
+        QCOMPARE(m->執行功能("img大宗郵件明細_廠商1"), 主畫面基底::執行結果::已拒絕);
+        QCOMPARE(g().g視窗模式, QString("原值"));
+        QCOMPARE(紀錄.建立次數, 0);
+        取消註冊功能表單("frm大宗郵件明細");
+    }
+
+    // The items of 附註 open for a user whose every rights string is empty.
+    void noCheckEntriesOpenWithoutRights() {
+        auto m = 新主選單(1024);
+        for (const char* n :
+             {"m送貨附註說明", "m請款備註預設", "m廠商應付明細備註預設", "m促銷資訊"}) {
+            QCOMPARE(m->執行功能(QString::fromUtf8(n)), 主畫面基底::執行結果::尚未提供);
+            QCOMPARE(記錄->最後內容(), QString("此功能尚未提供!"));
+        }
+    }
+
+    // A function form exists once: shown again, not created again; after it
+    // closed, the next click creates it anew. The menu is disabled while the
+    // form is created and enabled afterwards.
+    void singleInstanceFunctionForm() {
+        測試表單紀錄 紀錄;
+        註冊功能表單("frm大宗郵件明細", [&] { return 建立測試表單(&紀錄, "frm大宗郵件明細"); });
+        g().g應收帳款細部 = "11111111";
+        g().g應付帳款細部 = "11111111";
+        auto m = 新主選單(1024);
+        m->show();
+        QCOMPARE(m->執行功能("img大宗郵件明細1"), 主畫面基底::執行結果::已開啟);
+        QCOMPARE(g().g視窗模式, QString("客戶"));
+        QWidget* f = 開啟中功能表單("frm大宗郵件明細");
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QVERIFY(!f->isModal());
+        QVERIFY(紀錄.建立時主選單停用);
+        QVERIFY(m->isEnabled());
+        // The vendor entry of the other panel brings the same form forward.
+        QCOMPARE(m->執行功能("img大宗郵件明細_廠商1"), 主畫面基底::執行結果::已開啟);
+        QCOMPARE(g().g視窗模式, QString("廠商"));
+        QCOMPARE(開啟中功能表單("frm大宗郵件明細"), f);
+        QCOMPARE(紀錄.建立次數, 1);
+        // Closed, it is gone; the next click creates a new one.
+        QPointer<QWidget> 舊 = f;
+        f->close();
+        QTRY_VERIFY(舊.isNull());
+        QCOMPARE(m->執行功能("img大宗郵件明細1"), 主畫面基底::執行結果::已開啟);
+        QCOMPARE(紀錄.建立次數, 2);
+        QVERIFY(開啟中功能表單("frm大宗郵件明細"));
+        取消註冊功能表單("frm大宗郵件明細");
+    }
+
+    // The slip forms: the layout of the screen width, put into g目前表單.
+    void slipFormLayoutChoice() {
+        測試表單紀錄 寬紀錄, 窄紀錄;
+        註冊功能表單("frm銷貨作業系統1", [&] { return 建立測試表單(&寬紀錄, "frm銷貨作業系統1"); });
+        註冊功能表單("frm銷貨作業系統", [&] { return 建立測試表單(&窄紀錄, "frm銷貨作業系統"); });
+        g().g銷貨作業細部 = "1";
+        auto m = 新主選單(1024);
+        QCOMPARE(m->執行功能("img銷貨作業系統1"), 主畫面基底::執行結果::已開啟);
+        QCOMPARE(g().g目前表單->objectName(), QString("frm銷貨作業系統1"));
+        設定螢幕寬度來源([] { return 1023; });
+        QCOMPARE(m->執行功能("img銷貨作業系統1"), 主畫面基底::執行結果::已開啟);
+        QCOMPARE(g().g目前表單->objectName(), QString("frm銷貨作業系統"));
+        QCOMPARE(寬紀錄.建立次數, 1);
+        QCOMPARE(窄紀錄.建立次數, 1);
+        取消註冊功能表單("frm銷貨作業系統1");
+        取消註冊功能表單("frm銷貨作業系統");
+    }
+
+    void productAnalysisEmptiesProduct() {
+        測試表單紀錄 紀錄;
+        註冊功能表單("frm產品進銷分析", [&] { return 建立測試表單(&紀錄, "frm產品進銷分析"); });
+        g().g產品管理細部 = "1111";
+        g().g產品代號 = "P1";
+        g().g產品名稱 = "螺絲";
+        auto m = 新主選單(1024);
+        QCOMPARE(m->執行功能("img產品進銷分析1"), 主畫面基底::執行結果::已開啟);
+        QVERIFY(g().g產品代號.isEmpty());
+        QVERIFY(g().g產品名稱.isEmpty());
+        取消註冊功能表單("frm產品進銷分析");
+    }
+
+    // The cost roll-forward asks first; No opens nothing.
+    void costRollForwardAsks() {
+        測試表單紀錄 紀錄;
+        註冊功能表單("frm產品成本結轉_整批",
+                     [&] { return 建立測試表單(&紀錄, "frm產品成本結轉_整批"); });
+        g().g系統維護細部 = "0000010";
+        auto m = 新主選單(1024);
+        記錄->預定回答(訊息回答::否);
+        QCOMPARE(m->執行功能("m產品成本結轉"), 主畫面基底::執行結果::已取消);
+        QCOMPARE(紀錄.建立次數, 0);
+        const 訊息 q = 記錄->紀錄().last();
+        QCOMPARE(q.標題, QString("詢問"));
+        QCOMPARE(q.按鈕, 訊息按鈕::是否);
+        QCOMPARE(q.圖示, 訊息圖示::詢問);
+        QVERIFY(q.內容.startsWith("注意：執行前請先確認其他人都離開本系統。\r\n\r\n"));
+        記錄->預定回答(訊息回答::是);
+        QCOMPARE(m->執行功能("m產品成本結轉"), 主畫面基底::執行結果::已開啟);
+        QCOMPARE(紀錄.建立次數, 1);
+        // A refused check asks nothing.
+        g().g系統維護細部 = "1111101";
+        記錄->清除();
+        QCOMPARE(m->執行功能("m產品成本結轉"), 主畫面基底::執行結果::已拒絕);
+        QCOMPARE(記錄->紀錄().size(), 1);
+        取消註冊功能表單("frm產品成本結轉_整批");
+    }
+
+    // A menu item runs its entry; the company data form is registered by the menu.
+    void menuItemOpensCompanyForm() {
+        g().g系統維護細部 = "1";
+        g().g系統維護權限 = "1";
+        auto m = 新主選單(1024);
+        m->取得選單項目("m系統參數設定")->trigger();
+        QWidget* f = 開啟中功能表單("frm公司基本資料");
+        QVERIFY(f);
+        QVERIFY(dynamic_cast<frm公司基本資料*>(f));
+        QVERIFY(f->isVisible());
+    }
+
+    // Panels: a module button shows its panel; an exit button the home panel.
+    void panelsAndHoverMark() {
+        auto m = 新主選單(1024);
+        m->show();
+        m->cmd應收帳款->click();
+        QVERIFY(m->取得面板("Pic應收帳款")->isVisible());
+        QVERIFY(!m->Pic主畫面->isVisible());
+        m->cmd應收帳款->click();
+        QVERIFY(m->取得面板("Pic應收帳款")->isVisible());
+        圖片按鈕* a = m->取得圖片按鈕("img請款明細表1");
+        圖片按鈕* b = m->取得圖片按鈕("img收款銷帳作業1");
+        QTest::mouseMove(a);
+        QCOMPARE(a->框線樣式(), 1);
+        QTest::mouseMove(b);
+        QCOMPARE(a->框線樣式(), 0);
+        QCOMPARE(b->框線樣式(), 1);
+        // Leaving through the exit button keeps the mark on the last button.
+        m->取得圖片按鈕("img應收帳款離開1")->按下();
+        QVERIFY(m->Pic主畫面->isVisible());
+        QVERIFY(!m->取得面板("Pic應收帳款")->isVisible());
+        QCOMPARE(b->框線樣式(), 1);
+        // The panel background changes nothing on the screen.
+        m->還原圖示(nullptr);
+        QVERIFY(m->Image2->isVisible());
+        // A click on a picture button runs its entry.
+        g().g應收帳款細部 = "0";
+        m->cmd應收帳款->click();
+        QTest::mouseClick(a, Qt::LeftButton);
+        QCOMPARE(記錄->最後內容(), QString("你的權限無法使用該項功能!"));
+    }
+
+    // 離開: No keeps everything; Yes removes the session and ends the program.
+    void exitQuestion() {
+        QCOMPARE(處理登入人數(true), 0);
+        QCOMPARE(SYSUSER列數(), 1);
+        auto m = 新主選單(1024);
+        m->show();
+        m->啟用處理();
+        記錄->預定回答(訊息回答::否);
+        m->取得選單項目("m離開")->trigger();
+        const 訊息 q = 記錄->紀錄().last();
+        QCOMPARE(q.內容, QString("確定離開系統嗎？"));
+        QCOMPARE(q.標題, QString("Tallyforge"));
+        QCOMPARE(q.按鈕, 訊息按鈕::是否);
+        QCOMPARE(q.圖示, 訊息圖示::詢問);
+        QVERIFY(m->isVisible());
+        QVERIFY(m->Timer1->isActive());
+        QCOMPARE(SYSUSER列數(), 1);
+        QCOMPARE(結束次數, 0);
+        記錄->預定回答(訊息回答::是);
+        m->取得選單項目("m離開")->trigger();
+        QVERIFY(!m->isVisible());
+        QVERIFY(!m->Timer1->isActive());
+        QCOMPARE(SYSUSER列數(), 0);
+        QCOMPARE(結束次數, 1);
+    }
+
+    // The close box asks the same question; a close by the program does not.
+    void closeBoxQuestion() {
+        QCOMPARE(處理登入人數(true), 0);
+        auto m = 新主選單(1024);
+        m->show();
+        記錄->預定回答(訊息回答::否);
+        自發關閉(m.get());
+        QVERIFY(m->isVisible());
+        QCOMPARE(記錄->最後內容(), QString("確定離開系統嗎？"));
+        QCOMPARE(SYSUSER列數(), 1);
+        記錄->預定回答(訊息回答::是);
+        自發關閉(m.get());
+        QVERIFY(!m->isVisible());
+        QCOMPARE(SYSUSER列數(), 0);
+        QTRY_COMPARE(結束次數, 1);
+
+        // Closed by the program: at once, no question, the session stays.
+        QCOMPARE(處理登入人數(true), 0);
+        auto n = 新主選單(1024);
+        n->show();
+        記錄->清除();
+        n->close();
+        QVERIFY(!n->isVisible());
+        QVERIFY(記錄->紀錄().isEmpty());
+        QCOMPARE(SYSUSER列數(), 1);
+    }
+
+    // ---- Company data form ----
+
+    void companyFormSavesAndLoadsWithLogo() {
+        frm公司基本資料 f;
+        f.讀取公司基本資料();
+        QVERIFY(f.txt公司名稱->text().isEmpty());
+        QVERIFY(!f.有商標());
+        QVERIFY(!f.imgView2->isVisible());
+        f.txt公司名稱->setText(" Ostrel 貿易 ");
+        f.txt電話->setText("02-1234");
+        f.schk判斷->setChecked(true);
+        const QString 圖 = 建立圖檔(db->資料夾(), "logo.png", 60, 30);
+        QVERIFY(f.指定圖檔(圖));
+        QVERIFY(f.有商標());
+        QVERIFY(f.imgView2->isVisibleTo(&f));
+        // Smaller than the frame: natural size (60 by 30 pixels), centred.
+        QCOMPARE(f.imgView2->size(), QSize(60, 30));
+        QVERIFY(f.儲存公司基本資料());
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(記錄->最後標題(), QString("資料儲存"));
+        QFile src(圖);
+        QVERIFY(src.open(QIODevice::ReadOnly));
+        auto r = 公司資料::讀取(db->連線字串());
+        QVERIFY(r && r->商標);
+        QCOMPARE(*r->商標, src.readAll());
+        QCOMPARE(r->公司名稱, QString("Ostrel 貿易"));
+        QCOMPARE(r->判斷, QString("1"));
+
+        frm公司基本資料 f2;
+        f2.讀取公司基本資料();
+        QCOMPARE(f2.txt公司名稱->text(), QString("Ostrel 貿易"));
+        QVERIFY(f2.schk判斷->isChecked());
+        QVERIFY(f2.有商標());
+        QVERIFY(f2.imgView2->isVisibleTo(&f2));
+        // Cleared and saved: the logo is Null.
+        f2.cmdClear->click();
+        QVERIFY(!f2.有商標());
+        QVERIFY(f2.儲存公司基本資料());
+        QVERIFY(!公司資料::讀取(db->連線字串())->商標.has_value());
+    }
+
+    // A failed choice of a new logo after clearing the old one must not
+    // bring the cleared logo back at the next save.
+    void failedLogoChoiceKeepsClearedLogo() {
+        公司資料::記錄 舊;
+        舊.公司名稱 = "甲";
+        舊.商標 = QByteArray("old-logo-bytes");
+        {
+            QFile f(建立圖檔(db->資料夾(), "old.png", 10, 10));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            舊.商標 = f.readAll();
+        }
+        公司資料::儲存(db->連線字串(), 舊);
+        frm公司基本資料 f;
+        f.讀取公司基本資料();
+        QVERIFY(f.有商標());
+        f.清除商標();
+        const QString 壞檔 = db->資料夾() + "/logo.wmf";
+        {
+            QFile w(壞檔);
+            QVERIFY(w.open(QIODevice::WriteOnly));
+            w.write(QByteArray::fromHex("d7cdc69a") + QByteArray(100, '\x02'));
+        }
+        QVERIFY(!f.指定圖檔(壞檔));
+        QCOMPARE(記錄->最後標題(), QString("無法載入圖檔"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+        QVERIFY(!f.有商標());
+        QVERIFY(f.儲存公司基本資料());
+        QVERIFY(!公司資料::讀取(db->連線字串())->商標.has_value());
+    }
+
+    void companyFormCancelledChoiceChangesNothing() {
+        frm公司基本資料::設定檔案選擇器([](QWidget*) { return QString(); });
+        frm公司基本資料 f;
+        f.讀取公司基本資料();
+        f.cmdLoadPhoto->click();
+        QVERIFY(記錄->紀錄().isEmpty());
+        QVERIFY(!f.有商標());
+        frm公司基本資料::設定檔案選擇器(nullptr);
+    }
+
+    void companyFormKeys() {
+        frm公司基本資料 f;
+        f.show();
+        f.讀取公司基本資料();
+        f.txt請款名稱->setText("別的名稱");
+        f.txt公司名稱->setText("甲公司");
+        f.txt公司名稱->setFocus();
+        QTest::keyClick(f.txt公司名稱, Qt::Key_Return);
+        QCOMPARE(f.txt請款名稱->text(), QString("甲公司"));
+        // The credit-line box takes the credit line when it gets the focus.
+        f.txt系統設定->setText("別的文字");
+        QTest::mouseClick(f.txt系統設定, Qt::LeftButton);
+        QCOMPARE(f.txt系統設定->text(), 公司資料::信用文字());
+        QVERIFY(f.txt系統設定->isReadOnly());
+        // Esc asks; No keeps the form and its values.
+        記錄->預定回答(訊息回答::否);
+        QTest::keyClick(f.txt電話, Qt::Key_Escape);
+        QCOMPARE(記錄->最後內容(), QString("確定離開公司基本資料嗎？"));
+        QVERIFY(f.isVisible());
+        // F8 saves.
+        QTest::keyClick(f.txt電話, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(公司資料::讀取(db->連線字串())->公司名稱, QString("甲公司"));
+        // The toolbar's exit closes without a question.
+        記錄->清除();
+        f.離開鈕->trigger();
+        QVERIFY(!f.isVisible());
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
+    // ---- Picture viewer ----
+
+    // A picture that cannot be loaded ends only the viewer.
+    void photoViewFailureClosesOnlyViewer_data() {
+        QTest::addColumn<QString>("檔名");
+        QTest::addColumn<QByteArray>("內容");
+        QTest::addColumn<QString>("標題");
+        QTest::newRow("missing") << "none.bmp" << QByteArray() << "錯誤代碼:53";
+        QTest::newRow("wmf") << "logo.wmf"
+                             << (QByteArray::fromHex("d7cdc69a") + QByteArray(64, 'x'))
+                             << "錯誤代碼:481";
+        QTest::newRow("garbage") << "logo.jpg" << QByteArray("not a picture") << "錯誤代碼:481";
+    }
+    void photoViewFailureClosesOnlyViewer() {
+        QFETCH(QString, 檔名);
+        QFETCH(QByteArray, 內容);
+        QFETCH(QString, 標題);
+        const QString 路徑 = db->資料夾() + "/" + 檔名;
+        if (!內容.isEmpty()) {
+            QFile f(路徑);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(內容);
+        }
+        QWidget 呼叫者;
+        呼叫者.show();
+        frmPhotoView v(&呼叫者);
+        v.mstrPictureName = 路徑;
+        QCOMPARE(v.exec(), int(QDialog::Rejected));
+        QVERIFY(!v.isVisible());
+        QCOMPARE(記錄->最後標題(), 標題);
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+        QVERIFY(呼叫者.isVisible());
+        QVERIFY(!QCoreApplication::closingDown());
+    }
+
+    void photoViewZoomAndScroll() {
+        frmPhotoView v;
+        v.mstrPictureName = 建立圖檔(db->資料夾(), "p.png", 200, 100);
+        v.show();
+        QVERIFY(v.isVisible());
+        QCOMPARE(v.原始尺寸(), QSize(3000, 1500));
+        QCOMPARE(v.目前尺寸(), QSize(3000, 1500));
+        QVERIFY(!v.fsbHorizontal->isEnabled());
+        QVERIFY(!v.fsbVertical->isEnabled());
+        const int fw = v.picBack->width() * 15;
+        const int fh = v.picBack->height() * 15;
+        QCOMPARE(v.圖片位置(), QPoint((fw - 3000) / 2, (fh - 1500) / 2));
+        v.縮放圖片(700);
+        QCOMPARE(v.目前尺寸(), QSize(21000, 10500));
+        QVERIFY(v.fsbHorizontal->isEnabled());
+        QVERIFY(v.fsbVertical->isEnabled());
+        QCOMPARE(v.圖片位置(), QPoint(0, 0));
+        v.fsbVertical->setValue(100);
+        QCOMPARE(v.圖片位置().x(), fw - 21000);
+        v.fsbHorizontal->setValue(50);
+        QCOMPARE(v.圖片位置().y(), (fh - 10500) / 2);
+        // A resize puts the picture back and both bars to 0, keeping the zoom.
+        v.resize(v.width() + 30, v.height() + 20);
+        QCOMPARE(v.fsbVertical->value(), 0);
+        QCOMPARE(v.fsbHorizontal->value(), 0);
+        QCOMPARE(v.圖片位置(), QPoint(0, 0));
+        QCOMPARE(v.目前尺寸(), QSize(21000, 10500));
+        // The zoom menu and the custom zoom.
+        QCOMPARE(v.mmuZoom.size(), 7);
+        v.mmuZoom[0]->trigger();
+        QCOMPARE(v.目前尺寸(), QSize(750, 375));
+        v.自訂倍率("701");
+        QCOMPARE(記錄->最後內容(), QString("倍率必須介於 10 與 700 之間！"));
+        QCOMPARE(記錄->最後標題(), QString("顯示倍率"));
+        QCOMPARE(v.目前尺寸(), QSize(750, 375));
+        v.自訂倍率("9.5");
+        QCOMPARE(v.目前尺寸(), QSize(300, 150));
+        // A narrow, tall picture enables only the vertical bar.
+        frmPhotoView t;
+        t.mstrPictureName = 建立圖檔(db->資料夾(), "tall.png", 20, 1000);
+        t.show();
+        QVERIFY(t.fsbHorizontal->isEnabled());
+        QVERIFY(!t.fsbVertical->isEnabled());
+    }
+};
+
+QTEST_MAIN(MenuFormsTest)
+#include "主選單表單測試.moc"

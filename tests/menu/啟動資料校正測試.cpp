@@ -1,0 +1,214 @@
+// The start-up corrections on a small fixture with mismatched totals.
+
+#include <gtest/gtest.h>
+
+#include "core/工作階段.h"
+#include "menu/啟動資料校正.h"
+#include "platform/forms/訊息.h"
+#include "support/暫存資料庫.h"
+#include "測試輔助.h"
+
+using namespace 主選單;
+
+namespace {
+
+class 啟動校正 : public ::testing::Test {
+  protected:
+    暫存資料庫 db;
+    資料庫連線 cn{db.連線字串()};
+
+    void 銷貨(const QString& 單號, const QVariant& 已收, const QString& 單別 = "銷貨") {
+        cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 單別, 已收金額) VALUES (?, ?, ?)",
+                {單號, 單別, 已收});
+    }
+    void 收款(const QString& 銷帳單號, int 序, const QString& 銷貨單號, const QVariant& 沖帳,
+              const QVariant& 折讓) {
+        cn.執行(
+            "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) "
+            "VALUES (?, ?, ?, ?, ?)",
+            {銷帳單號, 序, 銷貨單號, 沖帳, 折讓});
+    }
+    void 進貨(const QString& 單號, const QVariant& 已付, const QString& 確認 = "1130105") {
+        cn.執行("INSERT INTO 進貨資料 (進貨單號, 已付金額, 帳款確認) VALUES (?, ?, ?)",
+                {單號, 已付, 確認});
+    }
+    void 付款(const QString& 付款單號, int 序, const QString& 進貨單號, const QVariant& 沖帳,
+              const QVariant& 折讓) {
+        cn.執行(
+            "INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號, 本次沖帳, 折讓金額) "
+            "VALUES (?, ?, ?, ?, ?)",
+            {付款單號, 序, 進貨單號, 沖帳, 折讓});
+    }
+    void 產品(const QString& 代號, const QVariant& 庫存) {
+        cn.執行("INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES (?, ?)", {代號, 庫存});
+    }
+    void 公司(const QString& 名稱) {
+        cn.執行("INSERT INTO 公司基本資料 (公司名稱) VALUES (?)", {名稱});
+    }
+    QString 已收(const QString& 單號) {
+        return cn.單值("SELECT 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = ?", {單號}).toString();
+    }
+    QString 已付(const QString& 單號) {
+        return cn.單值("SELECT 已付金額 FROM 進貨資料 WHERE 進貨單號 = ?", {單號}).toString();
+    }
+    QString 庫存(const QString& 代號) {
+        return cn.單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = ?", {代號}).toString();
+    }
+
+    // Movements of product P1: sale 3, return 1, confirmed purchase 5,
+    // unconfirmed purchase 100, stock-in 2, stock-out 1.5 -> 3.5.
+    void 產品異動() {
+        產品("P1", "10");
+        產品("P2", "7");  // no movement at all
+        產品("P3", "-1");
+        cn.執行(
+            "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, BOM扣庫存) VALUES "
+            "('A1', 1, 'P1', '3', '1'), ('A2', 1, 'P1', '1', '1'), ('A1', 2, 'P3', '1', '1')");
+        cn.執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 單別, 已收金額) VALUES ('A1', '銷貨', '0'), "
+            "('A2', '退貨', '0')");
+        cn.執行(
+            "INSERT INTO 進貨資料 (進貨單號, 帳款確認, 已付金額) VALUES ('B1', '1130101', '0'), "
+            "('B2', '', '0')");
+        cn.執行(
+            "INSERT INTO 進貨明細 (進貨單號, 序, 產品代號, 數量) VALUES ('B1', 1, 'P1', '5'), "
+            "('B2', 1, 'P1', '100')");
+        cn.執行("INSERT INTO 入庫明細 (單號, 序, 產品代號, 數量) VALUES ('C1', 1, 'P1', '2')");
+        cn.執行("INSERT INTO 出庫明細 (單號, 序, 產品代號, 數量) VALUES ('D1', 1, 'P1 ', '1.5')");
+    }
+};
+
+}  // namespace
+
+TEST_F(啟動校正, 已收與已付金額依銷帳明細更正) {
+    銷貨("S1", "100");
+    收款("R1", 1, "S1", "60", "20");  // 80 written off
+    銷貨("S2", "30");
+    收款("R1", 2, "S2", "30", "");  // matches: untouched
+    銷貨("S3", "50");               // no write-off line: not touched
+    銷貨("S4", "0");
+    收款("R2", 1, "S4 ", "12.5", "7.5");  // a number with blanks still finds its slip
+    收款("R2", 2, "S9", "10", "0");       // its slip no longer exists
+    進貨("B1", "0");
+    付款("Y1", 1, "B1", "0.1", "0.2");
+    進貨("B2", "5");
+    付款("Y2", 1, "B2", "", "");  // an empty total sets the amount to 0
+
+    QString 名稱 = "舊名";
+    校正結果 r = 執行啟動校正(db.連線字串(), 名稱);
+    EXPECT_EQ(r.銷貨筆數, 2);
+    EXPECT_EQ(r.進貨筆數, 2);
+    EXPECT_EQ(已收("S1"), "80");
+    EXPECT_EQ(已收("S2"), "30");
+    EXPECT_EQ(已收("S3"), "50");
+    EXPECT_EQ(已收("S4"), "20");
+    EXPECT_EQ(已付("B1"), "0.3");
+    EXPECT_EQ(已付("B2"), "0");
+    EXPECT_EQ(名稱, "舊名");  // no company row: the name stays
+    EXPECT_FALSE(r.校正庫存);
+
+    // A second run finds nothing left to correct.
+    r = 執行啟動校正(db.連線字串(), 名稱);
+    EXPECT_EQ(r.銷貨筆數, 0);
+    EXPECT_EQ(r.進貨筆數, 0);
+}
+
+TEST_F(啟動校正, 載入公司名稱) {
+    公司("  Ostrel 貿易  ");
+    QString 名稱;
+    執行啟動校正(db.連線字串(), 名稱);
+    EXPECT_EQ(名稱, "Ostrel 貿易");
+}
+
+TEST_F(啟動校正, 三家公司的庫存依異動更正) {
+    公司("Veqamar 企業社");
+    產品異動();
+    QString 名稱;
+    校正結果 r = 執行啟動校正(db.連線字串(), 名稱);
+    EXPECT_TRUE(r.校正庫存);
+    EXPECT_EQ(r.產品筆數, 2);
+    EXPECT_EQ(庫存("P1"), "3.5");
+    EXPECT_EQ(庫存("P2"), "0");
+    EXPECT_EQ(庫存("P3"), "-1");  // already right: -1 from its sale
+}
+
+TEST_F(啟動校正, 庫存更正的條件) {
+    產品異動();
+    struct 例 {
+        const char* 公司名稱;
+        const char* 系統資料欄;  // a maintenance mark, or nullptr
+        bool 有元件;
+        bool 更正;
+    } 例表[] = {
+        {"Kelmora", nullptr, false, true},
+        {"其他公司", nullptr, false, false},
+        {"Veqa", nullptr, false, false},          // shorter than the prefix
+        {"veqamar 公司", nullptr, false, false},  // exact, character for character
+        {"Ostrel", "刪除時間", false, false},
+        {"Ostrel", "產品歸零時間", false, false},
+        {"Ostrel", "產品歸零含異動時間", false, false},
+        {"Ostrel", nullptr, true, false},
+    };
+    for (const 例& c : 例表) {
+        交易 t(cn);
+        cn.執行("DELETE FROM 公司基本資料");
+        cn.執行("DELETE FROM 系統資料");
+        cn.執行("DELETE FROM 產品明細");
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = '10' WHERE 產品代號 = 'P1'");
+        公司(QString::fromUtf8(c.公司名稱));
+        if (c.系統資料欄)
+            cn.執行(QStringLiteral("INSERT INTO 系統資料 (%1) VALUES ('[PC] 2024/01/01')")
+                        .arg(QString::fromUtf8(c.系統資料欄)));
+        else
+            cn.執行("INSERT INTO 系統資料 (刪除時間, 產品歸零時間) VALUES ('  ', NULL)");
+        if (c.有元件)
+            cn.執行(
+                "INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 使用量) VALUES ('X', 1, 'P2', 1)");
+        t.認可();
+        QString 名稱;
+        校正結果 r = 執行啟動校正(db.連線字串(), 名稱);
+        EXPECT_EQ(r.校正庫存, c.更正) << c.公司名稱;
+        EXPECT_EQ(庫存("P1"), c.更正 ? "3.5" : "10") << c.公司名稱;
+    }
+}
+
+TEST_F(啟動校正, 錯誤時全部不保存並顯示訊息) {
+    銷貨("S1", "100");
+    收款("R1", 1, "S1", "80", "0");
+    公司("新公司");
+    cn.執行("DROP VIEW 進貨付款金額不符合");
+    訊息記錄器 記錄;
+    g().g連線字串 = db.連線字串();
+    g().g公司名稱 = "原名";
+    EXPECT_FALSE(檢核銷貨資料());
+    ASSERT_EQ(記錄.紀錄().size(), 1);
+    EXPECT_EQ(記錄.最後標題(), "檢核銷貨資料錯誤");
+    EXPECT_EQ(記錄.紀錄().first().圖示, 訊息圖示::錯誤);
+    // The sales correction made before the failure is not kept, and the
+    // company name is not loaded.
+    EXPECT_EQ(已收("S1"), "100");
+    EXPECT_EQ(g().g公司名稱, "原名");
+    g().重設();
+}
+
+TEST_F(啟動校正, 成功時載入工作階段的公司名稱) {
+    公司("Kelmora 五金");
+    銷貨("S1", "1");
+    收款("R1", 1, "S1", "2", "0");
+    訊息記錄器 記錄;
+    g().g連線字串 = db.連線字串();
+    EXPECT_TRUE(檢核銷貨資料());
+    EXPECT_TRUE(記錄.紀錄().isEmpty());
+    EXPECT_EQ(g().g公司名稱, "Kelmora 五金");
+    EXPECT_EQ(已收("S1"), "2");
+    g().重設();
+}
+
+TEST(庫存校正適用, 前綴逐字比較) {
+    EXPECT_TRUE(適用庫存校正("Veqamar"));
+    EXPECT_TRUE(適用庫存校正("Ostrel 股份有限公司"));
+    EXPECT_TRUE(適用庫存校正("KelmoraX"));
+    EXPECT_FALSE(適用庫存校正(" Kelmora"));
+    EXPECT_FALSE(適用庫存校正("Kelmor"));
+    EXPECT_FALSE(適用庫存校正(""));
+}
