@@ -540,6 +540,12 @@ bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
     return true;
 }
 
+bool Excel活頁簿::匯出(const QString& 路徑, QString* 錯誤) const {
+    if (!儲存(路徑, 錯誤)) return false;
+    開啟匯出檔案(路徑);
+    return true;
+}
+
 QString 建議Excel檔名(const QString& 檔名) {
     const QString t = 檔名.trimmed();
     if (t.isEmpty()) return t;

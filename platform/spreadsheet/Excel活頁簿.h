@@ -167,6 +167,9 @@ class Excel活頁簿 {
     // Writes the workbook (see the top of this file). False with the reason when
     // the folder does not exist or the file cannot be written or replaced.
     bool 儲存(const QString& 路徑, QString* 錯誤 = nullptr) const;
+    // 儲存, and on success opens the workbook with the desktop's program for it
+    // (開啟匯出檔案), as an export ends.
+    bool 匯出(const QString& 路徑, QString* 錯誤 = nullptr) const;
 
   private:
     std::vector<std::unique_ptr<Excel工作表>> 工作表_;

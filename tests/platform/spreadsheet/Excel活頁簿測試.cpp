@@ -168,10 +168,14 @@ TEST(Excel檔名, 建議xlsx) {
 }
 
 TEST(Excel匯出後開啟, 可停用或接手) {
+    QTemporaryDir 目錄;
     QString 開啟的;
     設定匯出後開啟([&](const QString& p) { 開啟的 = p; });
-    開啟匯出檔案(QStringLiteral("/tmp/a.xlsx"));
-    EXPECT_EQ(開啟的, QStringLiteral("/tmp/a.xlsx"));
+    Excel活頁簿 簿;
+    EXPECT_FALSE(簿.匯出(目錄.filePath(QStringLiteral("無/a.xlsx"))));
+    EXPECT_TRUE(開啟的.isEmpty());  // nothing is opened after a failed export
+    ASSERT_TRUE(簿.匯出(目錄.filePath(QStringLiteral("a.xlsx"))));
+    EXPECT_EQ(開啟的, 目錄.filePath(QStringLiteral("a.xlsx")));
     停用匯出後開啟();
     開啟的.clear();
     開啟匯出檔案(QStringLiteral("/tmp/b.xlsx"));
