@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QFrame>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -150,6 +151,15 @@ int frmPhotoView::exec() {
 void frmPhotoView::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!已載入_ && !載入圖片()) QTimer::singleShot(0, this, &QDialog::reject);
+}
+
+void frmPhotoView::keyPressEvent(QKeyEvent* e) {
+    // The close box is the only way out: Esc and Enter do nothing here.
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 int frmPhotoView::框寬() const { return picBack->width() * 每像素點數; }

@@ -79,6 +79,7 @@ class frmPhotoView : public QDialog {
   protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void 捲動();

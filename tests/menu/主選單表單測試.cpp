@@ -487,6 +487,25 @@ class MenuFormsTest : public QObject {
         QCOMPARE(SYSUSER列數(), 1);
     }
 
+    // A double-click on panel 4 opens the one session list, directly.
+    void sessionListFromStatusBar() {
+        auto m = 新主選單(1024);
+        m->show();
+        QLabel* 欄4 = m->StatusBar1->findChild<QLabel*>("Panel4");
+        QVERIFY(欄4);
+        QTest::mouseClick(欄4, Qt::LeftButton);
+        QVERIFY(!開啟中功能表單("frm登入人數"));
+        QTest::mouseDClick(欄4, Qt::LeftButton);
+        QWidget* 清單 = 開啟中功能表單("frm登入人數");
+        QVERIFY(清單);
+        QVERIFY(清單->isVisible());
+        QVERIFY(m->isEnabled());
+        QTest::mouseDClick(m->StatusBar1->findChild<QLabel*>("Panel3"), Qt::LeftButton);
+        QTest::mouseDClick(欄4, Qt::LeftButton);
+        QCOMPARE(開啟中功能表單("frm登入人數"), 清單);
+        清單->close();
+    }
+
     // ---- Company data form ----
 
     void companyFormSavesAndLoadsWithLogo() {
@@ -591,6 +610,11 @@ class MenuFormsTest : public QObject {
         QTest::keyClick(f.txt電話, Qt::Key_F8);
         QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
         QCOMPARE(公司資料::讀取(db->連線字串())->公司名稱, QString("甲公司"));
+        // The close box asks the same; No keeps the form.
+        記錄->預定回答(訊息回答::否);
+        f.close();
+        QVERIFY(f.isVisible());
+        QCOMPARE(記錄->最後內容(), QString("確定離開公司基本資料嗎？"));
         // The toolbar's exit closes without a question.
         記錄->清除();
         f.離開鈕->trigger();
@@ -670,6 +694,9 @@ class MenuFormsTest : public QObject {
         QCOMPARE(v.目前尺寸(), QSize(750, 375));
         v.自訂倍率("9.5");
         QCOMPARE(v.目前尺寸(), QSize(300, 150));
+        // Esc does not close the viewer.
+        QTest::keyClick(&v, Qt::Key_Escape);
+        QVERIFY(v.isVisible());
         // A narrow, tall picture enables only the vertical bar.
         frmPhotoView t;
         t.mstrPictureName = 建立圖檔(db->資料夾(), "tall.png", 20, 1000);
