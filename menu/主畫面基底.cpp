@@ -411,7 +411,11 @@ void 主畫面基底::標示圖示(QLabel* 圖示) {
 }
 
 void 主畫面基底::還原圖示(QLabel* 圖示) {
-    for (QLabel* l : findChildren<QLabel*>()) {
+    // The image controls are the picture buttons and the home picture; the
+    // background pictures and status bar panels are not.
+    QVector<QLabel*> 圖示表{Image2};
+    for (圖片按鈕* b : std::as_const(圖片按鈕_)) 圖示表.append(b);
+    for (QLabel* l : 圖示表) {
         if (l->property("tag").toString() == QLatin1String("-1")) continue;
         if (l->objectName().endsWith(QLatin1Char('2'))) l->hide();
     }

@@ -427,6 +427,8 @@ class MenuFormsTest : public QObject {
         // The panel background changes nothing on the screen.
         m->還原圖示(nullptr);
         QVERIFY(m->Image2->isVisible());
+        QVERIFY(m->Picture2->isVisible());
+        QVERIFY(m->StatusBar1->findChild<QLabel*>("Panel2")->isVisible());
         // A click on a picture button runs its entry.
         g().g應收帳款細部 = "0";
         m->cmd應收帳款->click();
