@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/圖片尺寸.h"
 #include "core/工作階段.h"
@@ -104,8 +105,8 @@ void 設定面板背景(QWidget* w, const QColor& 色) {
     QPalette pal = w->palette();
     QLinearGradient g(0, 0, 0, 1);
     g.setCoordinateMode(QGradient::ObjectMode);
-    g.setColorAt(0, 色.lighter(185));
-    g.setColorAt(1, 色.lighter(135));
+    g.setColorAt(0, QColor(246, 248, 252));
+    g.setColorAt(1, 色.lighter(170));
     pal.setBrush(QPalette::Window, QBrush(g));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
@@ -311,6 +312,11 @@ void 主畫面基底::建立狀態列(const 主畫面版面& 版面) {
     StatusBar1->setSizeGripEnabled(false);
     setStatusBar(StatusBar1);
     const int 寬[9] = {1764, 2470, 1764, 1940, 1764, 2469, 版面.狀態列欄7寬, 1764, 1587};
+    // The panels' widths add up to more than the window is wide; they keep
+    // their proportions and the status bar fits the window.
+    int 總寬 = 0;
+    for (int w : 寬) 總寬 += w;
+    const double 比例 = std::min(1.0, (版面.背景.width() - 600.0) / 總寬);
     const char* 標題[9] = {"使用者名稱", "", "登入人數", "", "電腦名稱", "", "", "系統日期", ""};
     for (int i = 0; i < 9; ++i) {
         auto* 欄 = new 狀態列欄(StatusBar1);
@@ -324,10 +330,12 @@ void 主畫面基底::建立狀態列(const 主畫面版面& 版面) {
             欄->setAlignment(Qt::AlignCenter);
         }
         if (i == 6) {
-            欄->setMinimumWidth(40);
+            欄->setMinimumWidth(static_cast<int>(點轉像素(寬[i]) * 比例 / 2));
             StatusBar1->addPermanentWidget(欄, 1);
         } else {
-            欄->setFixedWidth(點轉像素(寬[i]));
+            const QString 樣本 = i == 8 ? QStringLiteral("0000/00/00") : t;
+            欄->setFixedWidth(std::max(static_cast<int>(點轉像素(寬[i]) * 比例),
+                                       欄->fontMetrics().horizontalAdvance(樣本) + 12));
             StatusBar1->addPermanentWidget(欄, 0);
         }
         狀態列欄_.append(欄);
