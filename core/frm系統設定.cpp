@@ -69,6 +69,9 @@ frm系統設定::frm系統設定(QWidget* 父視窗) : QDialog(父視窗) {
     scmd確定->setObjectName(QStringLiteral("scmd確定"));
     cmd離開 = new QPushButton(QStringLiteral("回前畫面"), this);
     cmd離開->setObjectName(QStringLiteral("cmd離開"));
+    // Enter presses no button: the dialog handles no keys of its own.
+    scmd確定->setAutoDefault(false);
+    cmd離開->setAutoDefault(false);
     auto* 按鈕列 = new QHBoxLayout;
     按鈕列->addStretch();
     按鈕列->addWidget(scmd確定);

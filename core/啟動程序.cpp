@@ -92,6 +92,16 @@ QString 啟動程序::顏色文字(int 紅, int 綠, int 藍) {
 
     s.g傳票列數 = 8;
 
+    // New random secrets would never open a database that already exists.
+    const QString 檔案 = 資料庫檔案路徑(程式資料夾);
+    if (!QFileInfo::exists(安裝設定::檔案路徑(程式資料夾)) && QFileInfo::exists(檔案)) {
+        錯誤訊息(QStringLiteral("找不到安裝設定檔 %1, 無法開啟資料庫 %2!\n"
+                                "請將原來的安裝設定檔放回程式資料夾。")
+                     .arg(安裝設定::檔案路徑(程式資料夾), 檔案),
+                 QStringLiteral("安裝設定錯誤"));
+        return 結果::無法啟動;
+    }
+
     安裝設定 設定;
     try {
         設定 = 安裝設定::讀取或建立(程式資料夾);
@@ -102,7 +112,6 @@ QString 啟動程序::顏色文字(int 紅, int 綠, int 藍) {
     s.g資料庫密碼 = 設定.資料庫密碼;
     s.g電腦使用者 = 取得電腦名稱() + QLatin1Char('\\') + 取得使用者名稱();
     s.g程式資料夾 = 程式資料夾;
-    const QString 檔案 = 資料庫檔案路徑(程式資料夾);
     s.g連線字串 = 連線設定::組成(檔案, s.g資料庫密碼);
 
     s.g表格顏色1 = 顏色文字(0, 192, 192);

@@ -105,6 +105,7 @@ class LoginFormTest : public QObject {
     void startUpCreatesDatabaseAndLogsAdminIn();
     void startUpPicksLayoutByWidth();
     void secondCopyEndsSilently();
+    void existingDatabaseWithoutSettingsIsRefused();
 };
 
 void LoginFormTest::threePresses_data() {
@@ -520,6 +521,19 @@ void LoginFormTest::secondCopyEndsSilently() {
     資料庫使用鎖::釋放(第一.path() + "/Tallyforge.mdb");
     資料庫使用鎖::釋放(第二.path() + "/Tallyforge.mdb");
     g().重設();
+}
+
+void LoginFormTest::existingDatabaseWithoutSettingsIsRefused() {
+    登入測試環境 env;  // a database, but no settings file beside it
+    QTemporaryDir 鎖;
+    const QByteArray 原內容 = env.檔案內容();
+    訊息記錄器 記錄;
+    啟動程序 s({鎖.path(), [] { return 1280; }});
+    QCOMPARE(s.Main(env.db.資料夾()), 啟動程序::結果::無法啟動);
+    QCOMPARE(記錄.最後標題(), QString("安裝設定錯誤"));
+    QVERIFY(s.登入表單() == nullptr);
+    QVERIFY(!QFile::exists(安裝設定::檔案路徑(env.db.資料夾())));
+    QCOMPARE(env.檔案內容(), 原內容);
 }
 
 QTEST_MAIN(LoginFormTest)
