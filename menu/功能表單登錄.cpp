@@ -31,6 +31,8 @@ void 確保核心表單() {
 }  // namespace
 
 bool 註冊功能表單(const QString& 表單名稱, 表單工廠 工廠) {
+    // The core's forms go in first, so that a later registration replaces them.
+    確保核心表單();
     表().工廠.insert(表單名稱, std::move(工廠));
     return true;
 }
