@@ -367,5 +367,5 @@ void frm備忘錄::列印備忘錄() {
         錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
         return;
     }
-    rpt備忘錄資料表::輸出(列印方式 == QLatin1String("預覽列印"), this);
+    rpt備忘錄資料表::輸出(列印方式 == QStringLiteral("預覽列印"), this);
 }

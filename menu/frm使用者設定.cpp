@@ -1,0 +1,458 @@
+#include "menu/frm使用者設定.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "core/使用者權限.h"
+#include "core/工作階段.h"
+#include "menu/使用者帳號.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/forms/記錄訊息.h"
+#include "platform/forms/面板色彩.h"
+
+namespace {
+
+// One detail box: its caption, whether the editor shows it, whether it is a
+// restriction position (tag "-1"), and for a restriction the position of the
+// function box it stands beside.
+struct 位置定義 {
+    const char* 標題;
+    bool 顯示;
+    bool 限制;
+    int 所屬功能;
+};
+
+// The positions of every module, in the module order of 全部模組().
+const QVector<QVector<位置定義>>& 全部位置() {
+    static const QVector<QVector<位置定義>> 表 = {
+        // 銷貨作業
+        {{"銷 貨 作 業 系 統", true, false, 0},
+         {"銷貨明細表(客戶)", true, false, 0},
+         {"銷貨明細表(日期)", true, false, 0},
+         {"銷貨明細表(業務)", true, false, 0},
+         {"備忘錄", true, false, 0},
+         {"", false, false, 0},
+         {"", false, false, 0},
+         {"僅自已", true, true, 1},
+         {"不可改", true, true, 1},
+         {"不可改日期", false, true, 1},
+         {"僅查詢", true, true, 1},
+         {"不可看成本", true, true, 1}},
+        // 生產管理
+        {{"銷貨成本表", true, false, 0},
+         {"營業額排行榜", true, false, 0},
+         {"產品排行榜", true, false, 0},
+         {"業務員排行榜", true, false, 0},
+         {"客戶銷售毛利分析", true, false, 0},
+         {"業務銷售毛利分析", true, false, 0},
+         {"營業額總表", true, false, 0}},
+        // 應收帳款
+        {{"請款明細表", true, false, 0},
+         {"收款銷帳作業", true, false, 0},
+         {"每月請款總表", true, false, 0},
+         {"未收款明細表", true, false, 0},
+         {"應收票據明細", true, false, 0},
+         {"未收帳齡分析", true, false, 0},
+         {"大宗郵件明細", true, false, 0},
+         {"票據代收作業", true, false, 0}},
+        // 基本資料
+        {{"客戶管理系統", true, false, 0},
+         {"廠商管理系統", true, false, 0},
+         {"員工管理系統", true, false, 0},
+         {"銀行基本資料", true, false, 0},
+         {"片語基本資料", true, false, 0},
+         {"手機傳簡訊", true, false, 0},
+         {"", false, false, 0},
+         {"不可看成本", false, true, 1},
+         {"不可刪", true, true, 1},
+         {"不可刪", true, true, 2},
+         {"僅查詢", false, true, 1},
+         {"僅自己", true, true, 1}},
+        // 進貨作業
+        {{"採購作業系統", true, false, 0},
+         {"採購明細表", true, false, 0},
+         {"未到料明細表", true, false, 0},
+         {"營業額排行榜", true, false, 0},
+         {"產品排行榜", true, false, 0},
+         {"", false, false, 0},
+         {"", false, false, 0},
+         {"不可刪", true, true, 1}},
+        // 報價作業
+        {{"報價作業系統", true, false, 0},
+         {"已成交明細表", true, false, 0},
+         {"未成交明細表", true, false, 0},
+         {"備註預設值", true, false, 0},
+         {"", false, false, 0},
+         {"", false, false, 0},
+         {"", false, false, 0},
+         {"不可刪", true, true, 1}},
+        // 應付帳款
+        {{"付款銷帳作業", true, false, 0},
+         {"廠商應付明細", true, false, 0},
+         {"每月付款總表", true, false, 0},
+         {"未付款明細表", true, false, 0},
+         {"應付票據明細", true, false, 0},
+         {"未付帳齡分析", true, false, 0},
+         {"大宗郵件明細", true, false, 0},
+         {"", false, false, 0}},
+        // 產品管理
+        {{"產品基本資料", true, false, 0},
+         {"入庫調整管理", true, false, 0},
+         {"出庫調整管理", true, false, 0},
+         {"產品進銷分析", true, false, 0},
+         {"產品異動表", true, false, 0},
+         {"", false, false, 0},
+         {"", false, false, 0},
+         {"不可看成本", true, true, 1},
+         {"僅查詢", true, true, 1}},
+        // 會計
+        {{"傳票作業", true, false, 0},
+         {"分類帳冊", true, false, 0},
+         {"各種報表", true, false, 0},
+         {"基本資料", true, false, 0},
+         {"票據兌現作業", true, false, 0}},
+        // 薪資
+        {{"薪資發放作業", true, false, 0},
+         {"加班作業系統", true, false, 0},
+         {"請假作業系統", true, false, 0},
+         {"遲到扣款作業", true, false, 0},
+         {"人事基本資料", true, false, 0},
+         {"壽星明細表", true, false, 0},
+         {"加項自訂項目", true, false, 0},
+         {"減項自訂項目", true, false, 0},
+         {"薪資轉帳明細", true, false, 0},
+         {"薪資狀況表", true, false, 0},
+         {"特休明細表", true, false, 0},
+         {"勞健保稅金表", true, false, 0},
+         {"發薪日期設定", true, false, 0}},
+        // 電子發票
+        {{"發票列印作業", true, false, 0},
+         {"發票月份資料", true, false, 0},
+         {"統一發票明細", true, false, 0},
+         {"發票日報明細", true, false, 0},
+         {"發票月報明細", true, false, 0},
+         {"客戶發票登錄", true, false, 0},
+         {"廠商發票登錄", true, false, 0},
+         {"已開發票明細", true, false, 0},
+         {"未開發票明細", true, false, 0},
+         {"發票營業額總表", true, false, 0}},
+        // 票據兌現
+        {{"應收票據兌現", true, false, 0}, {"應付票據兌現", true, false, 0}},
+        // 系統維護
+        {{"系統參數設定", true, false, 0},
+         {"系統維護設定", true, false, 0},
+         {"系統權限設定", true, false, 0},
+         {"備忘錄", true, false, 0},
+         {"財產目錄作業", true, false, 0},
+         {"產品成本結轉", true, false, 0},
+         {"手機簡訊設定", true, false, 0}},
+    };
+    return 表;
+}
+
+// The three bands of module groups, by module index.
+const QVector<QVector<int>> 分組 = {{0, 1, 2, 3}, {4, 5, 6, 10, 9}, {7, 8, 12, 11}};
+
+const QColor 模組色{192, 0, 0};    // &H0000C0
+const QColor 功能色{128, 0, 128};  // &H800080
+const QColor 限制色{0, 64, 0};     // &H004000
+const QColor 廠商色{128, 64, 0};   // &H004080
+
+const QString 標記 = QStringLiteral("-1");
+
+}  // namespace
+
+frm使用者設定::frm使用者設定(QWidget* 父) : QDialog(父) {
+    setObjectName(QStringLiteral("frm使用者設定"));
+    setWindowTitle(QStringLiteral("使用者設定"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    建立畫面();
+    清除畫面(this);
+    畫面置中(this);
+    修改模式_ = g().g編輯模式 == QStringLiteral("修改");
+    首次啟動時(this, [this] { 首次載入(); });
+}
+
+void frm使用者設定::建立畫面() {
+    auto* 外 = new QVBoxLayout(this);
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    QAction* 離開 = Toolbar1->addAction(QStringLiteral("離開"));
+    離開->setObjectName(QStringLiteral("exit"));
+    離開->setToolTip(QStringLiteral("離開(ESC)"));
+    QAction* 存 = Toolbar1->addAction(QStringLiteral("儲存"));
+    存->setObjectName(QStringLiteral("save"));
+    存->setToolTip(QStringLiteral("儲存(F8)"));
+    connect(離開, &QAction::triggered, this, [this] { reject(); });
+    connect(存, &QAction::triggered, this, [this] { 儲存(); });
+    外->addWidget(Toolbar1);
+
+    auto* 表頭 = new QHBoxLayout;
+    cbo使用者名稱 = new QComboBox(this);
+    cbo使用者名稱->setObjectName(QStringLiteral("cbo使用者名稱"));
+    cbo使用者名稱->setEditable(true);
+    cbo使用者名稱->setInsertPolicy(QComboBox::NoInsert);
+    cbo使用者名稱->setMinimumWidth(160);
+    txt密碼 = new QLineEdit(this);
+    txt密碼->setObjectName(QStringLiteral("txt密碼"));
+    txt確認密碼 = new QLineEdit(this);
+    txt確認密碼->setObjectName(QStringLiteral("txt確認密碼"));
+    for (QLineEdit* t : {txt密碼, txt確認密碼}) {
+        t->setEchoMode(QLineEdit::Password);
+        t->setMaxLength(15);
+    }
+    txt管理者 = new QLineEdit(this);
+    txt管理者->setObjectName(QStringLiteral("txt管理者"));
+    txt管理者->setMaxLength(1);
+    auto* lbl管理者 = new QLabel(QStringLiteral("管理者："), this);
+    表頭->addWidget(new QLabel(QStringLiteral("使用者名稱："), this));
+    表頭->addWidget(cbo使用者名稱);
+    表頭->addWidget(new QLabel(QStringLiteral("密　　碼："), this));
+    表頭->addWidget(txt密碼);
+    表頭->addWidget(new QLabel(QStringLiteral("確認密碼："), this));
+    表頭->addWidget(txt確認密碼);
+    表頭->addWidget(lbl管理者);
+    表頭->addWidget(txt管理者);
+    lbl管理者->hide();
+    txt管理者->hide();
+    表頭->addStretch();
+    外->addLayout(表頭);
+
+    pic1 = new QFrame(this);
+    pic1->setObjectName(QStringLiteral("pic1"));
+    pic1->setFrameStyle(QFrame::Box);
+    auto* 說明版面 = new QHBoxLayout(pic1);
+    lbl說明 = new QLabel(QStringLiteral("可新增、複製銷貨單，但不可修改、刪除銷貨單。"), pic1);
+    lbl說明->setObjectName(QStringLiteral("lbl說明"));
+    說明版面->addWidget(lbl說明);
+    外->addWidget(pic1);
+    pic1->hide();
+
+    fra權限設定 = new QFrame(this);
+    fra權限設定->setObjectName(QStringLiteral("fra權限設定"));
+    fra權限設定->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* 帶 = new QVBoxLayout(fra權限設定);
+    外->addWidget(fra權限設定, 1);
+
+    const auto& 模組 = 全部模組();
+    const auto& 位置 = 全部位置();
+    模組核取.resize(模組.size());
+    細部核取.resize(模組.size());
+    for (int m = 0; m < 模組.size(); ++m) {
+        auto* c = new QCheckBox(模組[m].核取標題, fra權限設定);
+        c->setObjectName(QStringLiteral("chk") + 模組[m].權限欄());
+        面板色彩::設定文字色(c, 模組色);
+        模組核取[m] = c;
+        connect(c, &QCheckBox::clicked, this, [this, m] { 模組點選(m); });
+        for (int i = 0; i < 位置[m].size(); ++i) {
+            const 位置定義& d = 位置[m][i];
+            auto* b = new QCheckBox(QString::fromUtf8(d.標題), fra權限設定);
+            b->setObjectName(QStringLiteral("chk%1(%2)").arg(模組[m].名稱).arg(i));
+            if (d.限制) 設定標記(b, 標記);
+            b->setVisible(d.顯示);
+            細部核取[m].append(b);
+        }
+        // Colours: a function box with restrictions beside it shares their
+        // green; the vendor pair of 基本資料 is brown.
+        for (int i = 0; i < 位置[m].size(); ++i) {
+            const 位置定義& d = 位置[m][i];
+            QColor 色 = d.限制 ? 限制色 : 功能色;
+            for (const 位置定義& r : 位置[m])
+                if (r.限制 && r.所屬功能 == i + 1) 色 = 限制色;
+            if (模組[m].名稱 == QStringLiteral("基本資料") && (i == 1 || i == 9)) 色 = 廠商色;
+            面板色彩::設定文字色(細部核取[m][i], 色);
+        }
+    }
+
+    // The groups: the module box, then the visible function boxes one line
+    // apart and indented, the restriction boxes to the right of the function
+    // box they qualify.
+    for (const QVector<int>& 帶模組 : 分組) {
+        auto* 列 = new QHBoxLayout;
+        for (int m : 帶模組) {
+            auto* 組 = new QGridLayout;
+            組->addWidget(模組核取[m], 0, 0, 1, 3);
+            組->setColumnMinimumWidth(0, 16);
+            int 列號 = 1;
+            QHash<int, int> 功能列;
+            for (int i = 0; i < 位置[m].size(); ++i) {
+                if (位置[m][i].限制) continue;
+                if (!位置[m][i].顯示) {
+                    組->addWidget(細部核取[m][i], 0, 3);
+                    continue;
+                }
+                功能列[i + 1] = 列號;
+                組->addWidget(細部核取[m][i], 列號++, 1);
+            }
+            QHash<int, int> 旁列;
+            for (int i = 0; i < 位置[m].size(); ++i) {
+                const 位置定義& d = 位置[m][i];
+                if (!d.限制) continue;
+                if (!d.顯示) {
+                    組->addWidget(細部核取[m][i], 0, 3);
+                    continue;
+                }
+                const int 起 = 功能列.value(d.所屬功能, 1);
+                const int r = qMax(起, 旁列.value(0, 0));
+                組->addWidget(細部核取[m][i], r, 2);
+                旁列[0] = r + 1;
+            }
+            組->setRowStretch(列號, 1);
+            列->addLayout(組);
+        }
+        列->addStretch();
+        帶->addLayout(列);
+    }
+
+    // The explanation of 銷貨作業 "不可改" while the mouse is over it.
+    for (int i = 0; i < 細部核取[0].size(); ++i) {
+        QCheckBox* b = 細部核取[0][i];
+        new 欄位事件監看(b, QEvent::Enter, [this, i] { pic1->setVisible(i == 8); });
+    }
+    new 欄位事件監看(fra權限設定, QEvent::Enter, [this] { pic1->hide(); });
+
+    安裝畫面Enter換欄(this);
+    安裝選取全文(txt密碼);
+    安裝選取全文(txt確認密碼);
+}
+
+void frm使用者設定::首次載入() {
+    首次啟動_ = false;
+    setEnabled(false);
+    if (修改模式_) {
+        if (!g().g管理者.isEmpty() && g().g編輯使用者 == g().g管理者) {
+            fra權限設定->hide();
+            設定全部權限();
+        }
+        取得所有業務資料();
+        取得使用者資料();
+    } else {
+        取得所有業務資料();
+    }
+    原使用者名稱 = cbo使用者名稱->currentText().trimmed();
+    setEnabled(true);
+    cbo使用者名稱->setFocus();
+}
+
+void frm使用者設定::取得所有業務資料() {
+    cbo使用者名稱->clear();
+    忙碌游標 忙碌;
+    QCoreApplication::processEvents();
+    try {
+        cbo使用者名稱->addItems(使用者帳號::取得所有業務名稱(g().g連線字串));
+        cbo使用者名稱->setCurrentIndex(-1);
+        cbo使用者名稱->setEditText(QString());
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得所有業務資料錯誤"), this);
+    }
+}
+
+void frm使用者設定::取得使用者資料() {
+    忙碌游標 忙碌;
+    try {
+        auto a = 使用者帳號::讀取使用者(g().g連線字串, g().g編輯使用者);
+        if (a) {
+            txt管理者->setText(a->管理者);
+            cbo使用者名稱->setEditText(a->使用者);
+            if (a->有明細) {
+                for (int m = 0; m < 模組核取.size(); ++m) {
+                    模組核取[m]->setChecked(a->模組核取.value(m));
+                    const QString 細部 = a->細部.value(m);
+                    for (int i = 0; i < 細部核取[m].size(); ++i)
+                        細部核取[m][i]->setChecked(i < 細部.size() &&
+                                                   細部.at(i) == QLatin1Char('1'));
+                }
+            }
+        }
+        if (!g().g管理者.isEmpty() && g().g編輯使用者 == g().g管理者) 設定全部權限();
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得使用者資料錯誤"), this);
+    }
+}
+
+void frm使用者設定::模組點選(int 模組) {
+    const bool 勾 = 模組核取[模組]->isChecked();
+    for (QCheckBox* b : 細部核取[模組]) b->setChecked(取得標記(b) == 標記 ? false : 勾);
+}
+
+void frm使用者設定::設定全部權限() {
+    for (QCheckBox* b : findChildren<QCheckBox*>()) {
+        b->setChecked(取得標記(b) != 標記);
+        QCoreApplication::processEvents();
+    }
+}
+
+void frm使用者設定::儲存() {
+    if (txt確認密碼->text() != txt密碼->text()) {
+        錯誤訊息(QStringLiteral("密碼與確認密碼不符合! 請重新輸入密碼!"),
+                 QStringLiteral("儲存錯誤"), this);
+        txt密碼->clear();
+        txt確認密碼->clear();
+        txt密碼->setFocus();
+        return;
+    }
+    if (儲存使用者資料() == 0) accept();
+}
+
+int frm使用者設定::儲存使用者資料() {
+    const QString 名稱 = cbo使用者名稱->currentText().trimmed();
+    if (名稱.isEmpty()) {
+        錯誤訊息(QStringLiteral("「使用者名稱」欄位不可為空白!"), QStringLiteral("錯誤"), this);
+        return 1;
+    }
+    if (!記錄訊息::確定儲存(this)) return 1;
+
+    使用者帳號::儲存內容 內容;
+    內容.新增 = !修改模式_;
+    內容.原使用者名稱 = 原使用者名稱;
+    內容.使用者 = 名稱;
+    內容.密碼 = txt密碼->text();
+    內容.保留密碼 = 修改模式_ && txt密碼->text().isEmpty() && txt確認密碼->text().isEmpty();
+    內容.管理者 = txt管理者->text();
+    內容.管理者本人 = 修改模式_ && !g().g管理者.isEmpty() && g().g編輯使用者 == g().g管理者;
+    for (int m = 0; m < 模組核取.size(); ++m) {
+        內容.模組核取 << 模組核取[m]->isChecked();
+        QString 細部;
+        for (QCheckBox* b : 細部核取[m])
+            細部 += b->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+        內容.細部 << 細部;
+    }
+    try {
+        忙碌游標 忙碌;
+        使用者帳號::儲存使用者(g().g連線字串, 內容);
+    } catch (const 資料庫錯誤& e) {
+        記錄訊息::寫入錯誤(e, QStringLiteral("儲存錯誤"), QStringLiteral("使用者名稱重複!"), this);
+        return e.種類() == 錯誤種類::重複鍵 ? 1 : 9;
+    } catch (const std::exception& e) {
+        錯誤訊息(QString::fromUtf8(e.what()), QStringLiteral("儲存錯誤"), this);
+        return 9;
+    }
+    if (內容.管理者本人) {
+        g().g管理者 = 名稱;
+        g().g使用者 = 名稱;
+    }
+    記錄訊息::儲存完畢(this);
+    return 0;
+}
+
+void frm使用者設定::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F8) {
+        儲存();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

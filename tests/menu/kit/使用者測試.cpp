@@ -1,0 +1,513 @@
+// The user list and the user editor through their widgets, on a database
+// made for each test: the module rights derived from the boxes as a table,
+// the administrator's own account, loading and keeping hidden positions,
+// passwords, duplicate and empty names, the list's cells and rights, and the
+// delete of both rows in one transaction.
+
+#include <sodium.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "core/使用者權限.h"
+#include "core/工作階段.h"
+#include "menu/frm使用者設定.h"
+#include "menu/frm系統權限設定.h"
+#include "menu/使用者帳號.h"
+#include "platform/forms/訊息.h"
+#include "platform/grid/試算表格.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+struct 列值 {
+    QString 管理者;
+    QStringList 權限;    // 13 module rights
+    QStringList 模組值;  // 13 module box values
+    QStringList 細部;    // 13 detail-rights strings
+    QString 密碼;
+};
+
+std::optional<列值> 讀列(const QString& cs, const QString& 使用者) {
+    資料庫連線 cn(cs);
+    auto a = cn.查詢("SELECT * FROM 使用者資料 WHERE 使用者 = ?", {使用者});
+    auto d = cn.查詢("SELECT * FROM 使用者資料明細 WHERE 使用者 = ?", {使用者});
+    if (a.空的() || d.空的()) return std::nullopt;
+    列值 r;
+    r.管理者 = a.文字("管理者");
+    r.密碼 = a.文字("密碼");
+    for (const 模組定義& m : 全部模組()) {
+        r.權限 << a.文字(m.權限欄());
+        r.模組值 << d.文字(m.名稱);
+        r.細部 << d.文字(m.細部欄());
+    }
+    return r;
+}
+
+int 模組索引(const QString& 名稱) {
+    for (int i = 0; i < 全部模組().size(); ++i)
+        if (全部模組()[i].名稱 == 名稱) return i;
+    return -1;
+}
+
+// Adds an account directly: 管理者, name, detail strings (module order).
+void 加入帳號(const QString& cs, const QString& 管理者, const QString& 名稱,
+              const QStringList& 細部 = {}, const QString& 密碼 = "pw") {
+    使用者帳號::儲存內容 c;
+    c.新增 = true;
+    c.使用者 = 名稱;
+    c.密碼 = 密碼;
+    for (int i = 0; i < 全部模組().size(); ++i) {
+        c.模組核取 << false;
+        c.細部 << 細部.value(i);
+    }
+    使用者帳號::儲存使用者(cs, c);
+    資料庫連線 cn(cs);
+    cn.執行("UPDATE 使用者資料 SET 管理者 = ? WHERE 使用者 = ?", {管理者, 名稱});
+}
+
+}  // namespace
+
+class UsersTest : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<暫存資料庫> db;
+    std::unique_ptr<訊息記錄器> 記錄;
+    QPointer<frm使用者設定> ed;
+    QPointer<frm系統權限設定> list;
+    QString cs() const { return db->連線字串(); }
+
+    void 開啟編輯(const QString& 模式, const QString& 使用者 = {}) {
+        g().g編輯模式 = 模式;
+        g().g編輯使用者 = 使用者;
+        ed = new frm使用者設定;
+        ed->show();
+        QTRY_VERIFY(!ed->首次啟動());
+    }
+    void 開啟清單() {
+        list = new frm系統權限設定;
+        list->show();
+        QTRY_VERIFY(!list->首次啟動());
+    }
+    QCheckBox* 模組(const QString& 名稱) const {
+        return ed->findChild<QCheckBox*>("chk" + 名稱 + "權限");
+    }
+    QCheckBox* 細部(const QString& 名稱, int i) const {
+        return ed->findChild<QCheckBox*>(QString("chk%1(%2)").arg(名稱).arg(i));
+    }
+    // Runs f on the editor once the list has shown it modally and loaded it.
+    void 處理編輯(std::function<void(frm使用者設定*)> f) {
+        auto* t = new QTimer(this);
+        t->setInterval(10);
+        connect(t, &QTimer::timeout, this, [t, f] {
+            auto* d = dynamic_cast<frm使用者設定*>(QApplication::activeModalWidget());
+            if (!d || d->首次啟動()) return;
+            t->stop();
+            t->deleteLater();
+            f(d);
+        });
+        t->start();
+    }
+    void 以管理者登入(const QString& 名稱) {
+        g().g使用者 = 名稱;
+        g().g管理者 = 名稱;
+    }
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void derivedRights_data();
+    void derivedRights();
+    void editorControls();
+    void adminOwnAccount();
+    void loadKeepsHiddenPositions();
+    void passwords();
+    void refusedSaves();
+    void listCellsAndRights();
+    void listDelete();
+    void deleteIsOneTransaction();
+    void listOpensEditor();
+};
+
+void UsersTest::initTestCase() {
+    QVERIFY(sodium_init() >= 0);
+    密碼雜湊::設定強度(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+}
+
+void UsersTest::init() {
+    db = std::make_unique<暫存資料庫>();
+    g().重設();
+    g().g連線字串 = db->連線字串();
+    記錄 = std::make_unique<訊息記錄器>();
+    以管理者登入("admin");
+    加入帳號(cs(), "Y", "admin");
+}
+
+void UsersTest::cleanup() {
+    for (QWidget* w : {static_cast<QWidget*>(ed.data()), static_cast<QWidget*>(list.data())})
+        if (w) w->close();
+    QTRY_VERIFY(ed.isNull() && list.isNull());
+    記錄.reset();
+    db.reset();
+}
+
+void UsersTest::derivedRights_data() {
+    QTest::addColumn<QStringList>("clicks");  // "銷貨作業" a module box, "銷貨作業:4" a detail box
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("nothing ticked") << QStringList{} << "銷貨作業"
+                                    << "000000000000"
+                                    << "0"
+                                    << "0";
+    QTest::newRow("nothing ticked, two positions") << QStringList{} << "票據兌現"
+                                                   << "00"
+                                                   << "0"
+                                                   << "0";
+    QTest::newRow("sales module box") << QStringList{"銷貨作業"} << "銷貨作業"
+                                      << "111111100000"
+                                      << "1"
+                                      << "1";
+    QTest::newRow("sales module, memo cleared")
+        << QStringList{"銷貨作業", "銷貨作業:4"} << "銷貨作業"
+        << "111101100000"
+        << "2"
+        << "1";
+    QTest::newRow("only 僅查詢") << QStringList{"銷貨作業:10"} << "銷貨作業"
+                                 << "000000000010"
+                                 << "0"
+                                 << "0";
+    QTest::newRow("restrictions only")
+        << QStringList{"銷貨作業:7", "銷貨作業:8", "銷貨作業:11"} << "銷貨作業"
+        << "000000011001"
+        << "0"
+        << "0";
+    QTest::newRow("payables with the hidden eighth") << QStringList{"應付帳款"} << "應付帳款"
+                                                     << "11111111"
+                                                     << "1"
+                                                     << "1";
+    QTest::newRow("basic data module, restrictions clear")
+        << QStringList{"基本資料:8", "基本資料"} << "基本資料"
+        << "111111100000"
+        << "1"
+        << "1";
+    QTest::newRow("module on and off") << QStringList{"應收帳款", "應收帳款"} << "應收帳款"
+                                       << "00000000"
+                                       << "0"
+                                       << "0";
+    QTest::newRow("one detail box of payroll") << QStringList{"薪資:12"} << "薪資"
+                                               << "0000000000001"
+                                               << "2"
+                                               << "0";
+    QTest::newRow("all of accounting by hand")
+        << QStringList{"會計:0", "會計:1", "會計:2", "會計:3", "會計:4"} << "會計"
+        << "11111"
+        << "1"
+        << "0";
+    QTest::newRow("products: function 1-5 and a restriction")
+        << QStringList{"產品管理", "產品管理:8"} << "產品管理"
+        << "111111101"
+        << "1"
+        << "1";
+}
+
+void UsersTest::derivedRights() {
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, module);
+    QFETCH(QString, detail);
+    QFETCH(QString, right);
+    QFETCH(QString, box);
+    開啟編輯("新增");
+    ed->cbo使用者名稱->setEditText("  小王 ");
+    for (const QString& c : clicks) {
+        const auto p = c.split(':');
+        QCheckBox* b = p.size() == 1 ? 模組(p[0]) : 細部(p[0], p[1].toInt());
+        QVERIFY2(b, qPrintable(c));
+        b->click();
+    }
+    ed->儲存();
+    QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+    QTRY_VERIFY(ed.isNull());
+    auto r = 讀列(cs(), "小王");  // saved trimmed
+    QVERIFY(r);
+    const int m = 模組索引(module);
+    QCOMPARE(r->細部[m], detail);
+    QCOMPARE(r->權限[m], right);
+    QCOMPARE(r->模組值[m], box);
+    QCOMPARE(r->管理者, QString("N"));
+    // Every module is written in its full length.
+    for (int i = 0; i < 全部模組().size(); ++i) QCOMPARE(r->細部[i].size(), 全部模組()[i].寫入位數);
+}
+
+void UsersTest::editorControls() {
+    開啟編輯("新增");
+    // 109 detail boxes under their names; the restriction boxes carry "-1".
+    int n = 0;
+    for (const auto& v : ed->細部核取) n += v.size();
+    QCOMPARE(n, 109);
+    QVERIFY(細部("銷貨作業", 11));
+    QCOMPARE(細部("銷貨作業", 9)->text(), QString("不可改日期"));
+    QVERIFY(細部("銷貨作業", 9)->isHidden());
+    QVERIFY(細部("應付帳款", 7)->isHidden());
+    QVERIFY(!細部("產品管理", 8)->isHidden());
+    QCOMPARE(模組("生產管理")->text(), QString("統計分析"));
+    QCOMPARE(ed->txt密碼->maxLength(), 15);
+    QCOMPARE(ed->txt密碼->echoMode(), QLineEdit::Password);
+    QVERIFY(ed->txt管理者->isHidden());
+    // The explanation of "不可改" shows while the mouse is over it.
+    QVERIFY(ed->pic1->isHidden());
+    QEvent 進入(QEvent::Enter);
+    QApplication::sendEvent(細部("銷貨作業", 8), &進入);
+    QVERIFY(!ed->pic1->isHidden());
+    QApplication::sendEvent(細部("銷貨作業", 0), &進入);
+    QVERIFY(ed->pic1->isHidden());
+}
+
+void UsersTest::adminOwnAccount() {
+    開啟編輯("修改", "admin");
+    QVERIFY(ed->fra權限設定->isHidden());
+    QCOMPARE(ed->cbo使用者名稱->currentText(), QString("admin"));
+    ed->cbo使用者名稱->setEditText("boss");
+    ed->儲存();
+    QTRY_VERIFY(ed.isNull());
+    auto r = 讀列(cs(), "boss");
+    QVERIFY(r);
+    QVERIFY(!讀列(cs(), "admin"));
+    QCOMPARE(r->管理者, QString("Y"));
+    for (const QString& p : r->權限) QCOMPARE(p, QString("1"));
+    QCOMPARE(r->細部[模組索引("銷貨作業")], QString("111111100000"));
+    QCOMPARE(r->細部[模組索引("基本資料")], QString("111111100000"));
+    QCOMPARE(r->細部[模組索引("進貨作業")], QString("11111110"));
+    QCOMPARE(r->細部[模組索引("報價作業")], QString("11111110"));
+    QCOMPARE(r->細部[模組索引("產品管理")], QString("111111100"));
+    QCOMPARE(r->細部[模組索引("薪資")], QString("1111111111111"));
+    // The stored password stays; the session carries the new name.
+    QVERIFY(密碼雜湊::相符("pw", r->密碼));
+    QCOMPARE(g().g使用者, QString("boss"));
+    QCOMPARE(g().g管理者, QString("boss"));
+}
+
+void UsersTest::loadKeepsHiddenPositions() {
+    QStringList s(13);
+    s[模組索引("銷貨作業")] = "100000000100";  // hidden 不可改日期 set
+    s[模組索引("生產管理")] = "1";             // shorter than the module
+    加入帳號(cs(), "N", "小李", s);
+    開啟編輯("修改", "小李");
+    QVERIFY(!ed->fra權限設定->isHidden());
+    QVERIFY(細部("銷貨作業", 0)->isChecked());
+    QVERIFY(細部("銷貨作業", 9)->isChecked());
+    QVERIFY(細部("生產管理", 0)->isChecked());
+    QVERIFY(!細部("生產管理", 1)->isChecked());  // beyond the end: cleared
+    ed->儲存();
+    QTRY_VERIFY(ed.isNull());
+    auto r = 讀列(cs(), "小李");
+    QCOMPARE(r->細部[模組索引("銷貨作業")], QString("100000000100"));
+    QCOMPARE(r->細部[模組索引("生產管理")], QString("1000000"));
+    QCOMPARE(r->權限[模組索引("生產管理")], QString("2"));
+    // A click on the module box clears the hidden restriction.
+    開啟編輯("修改", "小李");
+    模組("銷貨作業")->click();
+    ed->儲存();
+    QTRY_VERIFY(ed.isNull());
+    QCOMPARE(讀列(cs(), "小李")->細部[模組索引("銷貨作業")], QString("111111100000"));
+}
+
+void UsersTest::passwords() {
+    加入帳號(cs(), "N", "小陳", {}, "old");
+    開啟編輯("修改", "小陳");
+    QVERIFY(ed->txt密碼->text().isEmpty());  // never shown
+    ed->txt密碼->setText("new1");
+    ed->txt確認密碼->setText("new2");
+    ed->儲存();
+    QCOMPARE(記錄->最後內容(), QString("密碼與確認密碼不符合! 請重新輸入密碼!"));
+    QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+    QVERIFY(ed->txt密碼->text().isEmpty() && ed->txt確認密碼->text().isEmpty());
+    QVERIFY(ed->isVisible());
+    QVERIFY(密碼雜湊::相符("old", 讀列(cs(), "小陳")->密碼));
+    // Both boxes empty keeps the stored password.
+    ed->儲存();
+    QTRY_VERIFY(ed.isNull());
+    QVERIFY(密碼雜湊::相符("old", 讀列(cs(), "小陳")->密碼));
+    // Typed in both replaces it, stored hashed.
+    開啟編輯("修改", "小陳");
+    ed->txt密碼->setText(" new ");
+    ed->txt確認密碼->setText(" new ");
+    ed->儲存();
+    QTRY_VERIFY(ed.isNull());
+    const QString 存 = 讀列(cs(), "小陳")->密碼;
+    QVERIFY(密碼雜湊::是雜湊值(存));
+    QVERIFY(!存.contains("new"));
+    QVERIFY(密碼雜湊::相符("new", 存));
+}
+
+void UsersTest::refusedSaves() {
+    加入帳號(cs(), "N", "小林");
+    加入帳號(cs(), "N", "小張");
+    // A name of blanks only.
+    開啟編輯("新增");
+    ed->cbo使用者名稱->setEditText("   ");
+    ed->儲存();
+    QCOMPARE(記錄->最後內容(), QString("「使用者名稱」欄位不可為空白!"));
+    QCOMPARE(記錄->最後標題(), QString("錯誤"));
+    // Declining the question keeps the form and its entries.
+    ed->cbo使用者名稱->setEditText("小新");
+    模組("會計")->click();
+    記錄->預定回答(訊息回答::否);
+    ed->儲存();
+    QCOMPARE(記錄->最後內容(), QString("確定儲存此筆資料?"));
+    QCOMPARE(記錄->最後標題(), QString("儲存詢問"));
+    QVERIFY(ed->isVisible());
+    QVERIFY(模組("會計")->isChecked());
+    QVERIFY(!讀列(cs(), "小新"));
+    // A new user under a taken name.
+    ed->cbo使用者名稱->setEditText("小林");
+    ed->儲存();
+    QCOMPARE(記錄->最後內容(), QString("使用者名稱重複!"));
+    QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+    QVERIFY(ed->isVisible());
+    ed->close();
+    QTRY_VERIFY(ed.isNull());
+    // Renaming to another user's name changes nothing.
+    開啟編輯("修改", "小張");
+    模組("會計")->click();
+    ed->cbo使用者名稱->setEditText("小林");
+    ed->儲存();
+    QCOMPARE(記錄->最後內容(), QString("使用者名稱重複!"));
+    QCOMPARE(讀列(cs(), "小張")->細部[模組索引("會計")], QString());
+    QCOMPARE(讀列(cs(), "小林")->細部[模組索引("會計")], QString());
+}
+
+void UsersTest::listCellsAndRights() {
+    QStringList s(13);
+    s[模組索引("銷貨作業")] = "111111100000";
+    s[模組索引("應收帳款")] = "10000000";
+    加入帳號(cs(), "N", "Amy", s);
+    加入帳號(cs(), "Y", "Zed");
+    加入帳號(cs(), "X", "Bob");
+    資料庫連線(cs()).執行("INSERT INTO 業務資料 VALUES ('S2', ' 王 '), ('S1', '李')");
+    開啟清單();
+    auto* t = list->fml資料;
+    QCOMPARE(list->windowTitle(), QString("系統權限設定"));
+    QCOMPARE(t->列數(), 4);
+    // Administrators first, then by name; "V", blank, or the stored value.
+    QCOMPARE(t->文字(1, 2), QString("Zed"));
+    QCOMPARE(t->文字(2, 2), QString("admin"));
+    QCOMPARE(t->文字(1, 1), QString("V"));
+    QCOMPARE(t->欄標題(3), QString("銷貨"));
+    QCOMPARE(t->欄標題(15), QString("維護"));
+    const int amy = t->文字(3, 2) == "Amy" ? 3 : 4;
+    const int bob = 7 - amy;
+    QCOMPARE(t->文字(bob, 1), QString("X"));
+    QCOMPARE(t->文字(amy, 1), QString());
+    QCOMPARE(t->文字(amy, 3), QString("Y"));  // 銷貨 "1"
+    QCOMPARE(t->文字(amy, 5), QString("*"));  // 應收 "2"
+    QCOMPARE(t->文字(amy, 4), QString());     // 統計 "0"
+    QVERIFY(list->按鈕("add")->isEnabled());
+    // The highlighted row follows the current row.
+    t->設定作用中儲存格(3, 1);
+    t->選取變更.發出();
+    QCOMPARE(t->樣式(3, 1).填色.value_or(QColor()), QColor(255, 255, 192));
+    QVERIFY(t->樣式(1, 1).填色.value_or(QColor()) != QColor(255, 255, 192));
+    list->close();
+    QTRY_VERIFY(list.isNull());
+
+    // An ordinary user only looks.
+    g().g使用者 = "Amy";
+    g().g管理者.clear();
+    開啟清單();
+    for (const char* k : {"add", "edit", "del"}) QVERIFY2(!list->按鈕(k)->isEnabled(), k);
+    QVERIFY(list->按鈕("exit")->isEnabled());
+}
+
+void UsersTest::listDelete() {
+    加入帳號(cs(), "N", "小周");
+    開啟清單();
+    auto* t = list->fml資料;
+    QCOMPARE(t->文字(1, 2), QString("admin"));
+    // The session's own account: the question, then the refusal.
+    t->設定作用中儲存格(1, 2);
+    list->按鈕("del")->trigger();
+    QCOMPARE(記錄->紀錄().at(記錄->紀錄().size() - 2).內容, QString("確定要刪除此筆資料?"));
+    QCOMPARE(記錄->紀錄().at(記錄->紀錄().size() - 2).標題, QString("刪除詢問"));
+    QCOMPARE(記錄->最後內容(), QString("此使用者是系統管理者, 所以無法刪除!"));
+    QCOMPARE(記錄->最後標題(), QString("刪除訊息"));
+    QVERIFY(讀列(cs(), "admin"));
+    // No keeps the user.
+    t->設定作用中儲存格(2, 2);
+    記錄->預定回答(訊息回答::否);
+    list->按鈕("del")->trigger();
+    QVERIFY(讀列(cs(), "小周"));
+    // Yes removes both rows; the list shows one row fewer.
+    t->設定作用中儲存格(2, 2);
+    list->按鈕("del")->trigger();
+    QCOMPARE(記錄->最後內容(), QString("資料刪除完畢!"));
+    QCOMPARE(記錄->最後標題(), QString("資料刪除"));
+    資料庫連線 cn(cs());
+    QCOMPARE(cn.單值("SELECT COUNT(*) FROM 使用者資料明細 WHERE 使用者 = '小周'").toInt(), 0);
+    QCOMPARE(cn.單值("SELECT COUNT(*) FROM 使用者資料 WHERE 使用者 = '小周'").toInt(), 0);
+    QCOMPARE(t->列數(), 1);
+}
+
+void UsersTest::deleteIsOneTransaction() {
+    加入帳號(cs(), "N", "小吳");
+    {
+        資料庫連線 cn(cs());
+        cn.執行(
+            "CREATE TRIGGER 擋刪 BEFORE DELETE ON 使用者資料明細 BEGIN "
+            "SELECT RAISE(ABORT, '明細無法刪除'); END");
+    }
+    // The second delete fails: the first is rolled back, nothing is orphaned.
+    QVERIFY_THROWS_EXCEPTION(資料庫錯誤, 使用者帳號::刪除使用者(cs(), "小吳"));
+    QVERIFY(讀列(cs(), "小吳"));
+    // Through the list: the error under "刪除錯誤", the user still listed.
+    開啟清單();
+    list->fml資料->設定作用中儲存格(2, 2);
+    list->按鈕("del")->trigger();
+    QCOMPARE(記錄->最後標題(), QString("刪除錯誤"));
+    QVERIFY(記錄->最後內容().contains("明細無法刪除"));
+    QCOMPARE(list->fml資料->列數(), 2);
+    QVERIFY(讀列(cs(), "小吳"));
+    // With the failure gone the same name can be deleted and created again.
+    資料庫連線(cs()).執行("DROP TRIGGER 擋刪");
+    使用者帳號::刪除使用者(cs(), "小吳");
+    加入帳號(cs(), "N", "小吳");
+    QVERIFY(讀列(cs(), "小吳"));
+}
+
+void UsersTest::listOpensEditor() {
+    資料庫連線(cs()).執行("INSERT INTO 業務資料 VALUES ('S2', ' 王大明 '), ('S1', '李四')");
+    開啟清單();
+    QStringList 名單;
+    處理編輯([&](frm使用者設定* d) {
+        for (int i = 0; i < d->cbo使用者名稱->count(); ++i) 名單 << d->cbo使用者名稱->itemText(i);
+        d->cbo使用者名稱->setEditText("王大明");
+        d->儲存();
+    });
+    list->按鈕("add")->trigger();
+    // The salespeople's names in code order, trimmed; the list read again.
+    QCOMPARE(名單, (QStringList{"李四", "王大明"}));
+    QCOMPARE(g().g編輯模式, QString("新增"));
+    QCOMPARE(list->fml資料->列數(), 2);
+    QCOMPARE(list->fml資料->文字(2, 2), QString("王大明"));
+    // 修改 opens the editor on the current row's user.
+    list->fml資料->設定作用中儲存格(2, 1);
+    QString 編輯中;
+    處理編輯([&](frm使用者設定* d) {
+        編輯中 = d->cbo使用者名稱->currentText();
+        d->reject();
+    });
+    list->按鈕("edit")->trigger();
+    QCOMPARE(g().g編輯使用者, QString("王大明"));
+    QCOMPARE(編輯中, QString("王大明"));
+}
+
+QTEST_MAIN(UsersTest)
+#include "使用者測試.moc"
