@@ -17,12 +17,14 @@
 
 #include "core/工作階段.h"
 #include "menu/frm備忘錄.h"
+#include "menu/rpt備忘錄資料表.h"
 #include "menu/備忘錄資料.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
+#include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
 
@@ -85,6 +87,7 @@ class MemoTest : public QObject {
     void backButtonsAndPrintPanel();
     void printCriteria();
     void enterAndLeaving();
+    void reportPages();
 };
 
 void MemoTest::init() {
@@ -96,6 +99,8 @@ void MemoTest::init() {
 }
 
 void MemoTest::cleanup() {
+    報表輸出::設定列印處理(nullptr);
+    報表輸出::設定預覽處理(nullptr);
     if (f) {
         f->close();
         QTRY_VERIFY(f.isNull());
@@ -484,6 +489,25 @@ void MemoTest::backButtonsAndPrintPanel() {
 
 void MemoTest::printCriteria() {
     for (QString c : {"113050101", "113050102", "113050103"}) 加入備忘錄(cs(), c);
+    資料庫連線(cs()).執行("INSERT INTO 公司基本資料 (公司名稱) VALUES (' 好公司 ')");
+    // What was printed or previewed: the layout's pages, read back.
+    QStringList 輸出;
+    QStringList 印出代號;
+    auto 讀頁 = [&](報表版面& 版面) {
+        印出代號.clear();
+        auto& 文件 = 版面.執行();
+        for (int i = 0; i < 文件.頁數(); ++i)
+            for (const auto* 項 : 文件.頁(i).尋找("txt代號")) 印出代號 << 項->內容;
+    };
+    報表輸出::設定預覽處理([&](報表版面& 版面) {
+        輸出 << "預覽";
+        讀頁(版面);
+    });
+    報表輸出::設定列印處理([&](報表版面& 版面, bool 對話框) {
+        輸出 << (對話框 ? "列印對話框" : "直接列印");
+        讀頁(版面);
+        return true;
+    });
     開啟();
     f->執行按鈕("edit");
     f->執行按鈕("print");
@@ -496,6 +520,12 @@ void MemoTest::printCriteria() {
     QCOMPARE(g().g列印參數2, QString("NOPE"));
     QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
     QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+    QVERIFY(輸出.isEmpty());
+    pr->txt列印範圍[2]->setText("113050102");
+    QTest::mouseClick(pr->ssc預覽列印, Qt::LeftButton);
+    QCOMPARE(輸出, QStringList{"預覽"});
+    QCOMPARE(印出代號, QStringList{"113050102"});
+    QCOMPARE(g().g公司名稱, QString("好公司"));
     pr->sopt條件設定[2]->click();
     pr->txt列印範圍[0]->setText("113050102");
     pr->txt列印範圍[1]->setText("113050103");
@@ -504,9 +534,12 @@ void MemoTest::printCriteria() {
     QCOMPARE(g().g列印參數1, QString("113050102"));
     QCOMPARE(g().g列印參數2, QString("113050103"));
     QVERIFY(!訊息文字(*記錄).contains("查無任何資料!"));
+    QCOMPARE(輸出.last(), QString("列印對話框"));
+    QCOMPARE(印出代號, (QStringList{"113050102", "113050103"}));
     pr->sopt條件設定[1]->click();
     QTest::mouseClick(pr->ssc列印, Qt::LeftButton);
     QCOMPARE(g().g列印參數1, QString("-9"));
+    QCOMPARE(印出代號, (QStringList{"113050101", "113050102", "113050103"}));
 
     // The statements the report runs, every criterion a parameter.
     資料庫連線 cn(cs());
@@ -558,6 +591,61 @@ void MemoTest::enterAndLeaving() {
     f->close();
     QTRY_VERIFY(f.isNull());
     QVERIFY(記錄->紀錄().isEmpty());
+}
+
+void MemoTest::reportPages() {
+    加入備忘錄(cs(), "113050101", "1130501", "王先生", "第一行\n第二行");
+    加入備忘錄(cs(), "113050102", "0990101", "李小姐",
+               QString(60, QChar(u'長')) + "\n" + QString(400, QChar(u'字')));
+    加入備忘錄(cs(), "113050103", "1130503", "陳", "短");
+    g().g公司名稱 = "好公司";
+    g().g列印參數1 = "-9";
+    g().g列印參數2.clear();
+    rpt備忘錄資料表 r;
+    r.載入();
+    auto& 文件 = r.執行();
+    QVERIFY(文件.錯誤().isEmpty());
+    QCOMPARE(r.頁面().方向, 紙張方向::直式);
+    QVERIFY(文件.頁數() >= 2);
+    const 報表頁 p1 = 文件.頁(0);
+    QCOMPARE(p1.文字("txt公司名稱"), QString("好公司"));
+    QCOMPARE(p1.文字("Label1"), QString("備忘錄資料表"));
+    QCOMPARE(p1.尋找("Label1").first()->字型.名稱, QString("標楷體"));
+    QCOMPARE(p1.文字("txt列表日期"), QString("113/5/7"));
+    QCOMPARE(文件.文字(0, "Field2"), QString("1"));
+    QCOMPARE(文件.文字(文件.頁數() - 1, "Field2"), QString::number(文件.頁數()));
+    // Every memo once, in code order, its date through "###/##/##".
+    QStringList 代號, 日期, 摘要;
+    for (int i = 0; i < 文件.頁數(); ++i) {
+        const 報表頁 p = 文件.頁(i);
+        for (const auto* 項 : p.尋找("txt代號")) 代號 << 項->內容;
+        for (const auto* 項 : p.尋找("txt日期")) 日期 << 項->內容;
+        for (const auto* 項 : p.尋找("txt摘要")) 摘要 << 項->內容;
+        QCOMPARE(p.尋找("Label2").size(), p.尋找("txt代號").size());
+    }
+    QCOMPARE(代號, (QStringList{"113050101", "113050102", "113050103"}));
+    QCOMPARE(日期, (QStringList{"113/05/01", "99/01/01", "113/05/03"}));
+    QCOMPARE(摘要.first(), QString("第一行\n第二行"));
+    // The long text is printed whole: its box grows past the design height.
+    for (int i = 0; i < 文件.頁數(); ++i)
+        for (const auto* 項 : 文件.頁(i).尋找("txt摘要"))
+            if (項->內容.size() > 400) QVERIFY(項->區域.height() > 2970);
+
+    // One memo, and a range, from the criteria.
+    g().g列印參數1 = "-8";
+    g().g列印參數2 = "113050103";
+    rpt備忘錄資料表 單筆;
+    單筆.載入();
+    QCOMPARE(單筆.執行().頁數(), 1);
+    QCOMPARE(單筆.執行().頁(0).文字("txt代號"), QString("113050103"));
+    g().g列印參數1 = "113050102";
+    g().g列印參數2 = "113050103";
+    rpt備忘錄資料表 範圍;
+    範圍.載入();
+    QStringList 範圍代號;
+    for (int i = 0; i < 範圍.執行().頁數(); ++i)
+        for (const auto* 項 : 範圍.執行().頁(i).尋找("txt代號")) 範圍代號 << 項->內容;
+    QCOMPARE(範圍代號, (QStringList{"113050102", "113050103"}));
 }
 
 QTEST_MAIN(MemoTest)
