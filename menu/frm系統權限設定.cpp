@@ -84,6 +84,12 @@ frm系統權限設定::frm系統權限設定(QWidget* 父) : QMainWindow(父) {
     fml資料->設定欄對齊(1, Qt::AlignCenter);
     fml資料->選取變更.連接(this, [this] { 反白目前列(); });
     fml資料->點選.連接(this, [this](int, int) { 反白目前列(); });
+    // Esc closes the list also while the grid has the focus.
+    fml資料->按下鍵.連接(this, [this](按下鍵事件& e) {
+        if (e.按鍵 != Qt::Key_Escape) return;
+        e.按鍵 = 0;
+        close();
+    });
     版面->addWidget(fml資料, 1);
     lbl查詢名稱 =
         new QLabel(QStringLiteral("「Y」=有全部權限，「 *」=有部份權限，「  」=無任何權限"), 中央);

@@ -454,6 +454,10 @@ void UsersTest::listDelete() {
     QCOMPARE(cn.單值("SELECT COUNT(*) FROM 使用者資料明細 WHERE 使用者 = '小周'").toInt(), 0);
     QCOMPARE(cn.單值("SELECT COUNT(*) FROM 使用者資料 WHERE 使用者 = '小周'").toInt(), 0);
     QCOMPARE(t->列數(), 1);
+    // Esc closes the list, also from the grid.
+    t->setFocus();
+    QTest::keyClick(t, Qt::Key_Escape);
+    QTRY_VERIFY(list.isNull());
 }
 
 void UsersTest::deleteIsOneTransaction() {
