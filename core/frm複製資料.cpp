@@ -1,0 +1,109 @@
+#include "core/frm複製資料.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Big5輸入限制.h"
+#include "core/工作階段.h"
+#include "core/複製資料.h"
+#include "core/通用工具.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+
+frm複製資料::frm複製資料(QWidget* 父視窗) : 核心對話框(父視窗) {
+    setObjectName(QStringLiteral("frm複製資料"));
+    setWindowTitle(QStringLiteral("複製資料"));
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    lbl單號 = new QLabel(Frame1);
+    lbl單號->setObjectName(QStringLiteral("lbl單號"));
+    txt單號 = new QLineEdit(Frame1);
+    txt單號->setObjectName(QStringLiteral("txt單號"));
+    lbl日期 = new QLabel(Frame1);
+    lbl日期->setObjectName(QStringLiteral("lbl日期"));
+    txt日期 = new QLineEdit(Frame1);
+    txt日期->setObjectName(QStringLiteral("txt日期"));
+    txt日期->setMaxLength(7);
+    auto* 框版面 = new QGridLayout(Frame1);
+    框版面->addWidget(lbl單號, 0, 0, Qt::AlignRight);
+    框版面->addWidget(txt單號, 0, 1);
+    框版面->addWidget(lbl日期, 1, 0, Qt::AlignRight);
+    框版面->addWidget(txt日期, 1, 1);
+
+    scmd複製 = new QPushButton(QStringLiteral("確定"), this);
+    scmd複製->setObjectName(QStringLiteral("scmd複製"));
+    scmd取消 = new QPushButton(QStringLiteral("取消"), this);
+    scmd取消->setObjectName(QStringLiteral("scmd取消"));
+    auto* 按鈕列 = new QHBoxLayout;
+    按鈕列->addStretch();
+    按鈕列->addWidget(scmd複製);
+    按鈕列->addWidget(scmd取消);
+    auto* 版面 = new QVBoxLayout(this);
+    版面->addWidget(Frame1);
+    版面->addLayout(按鈕列);
+
+    setTabOrder(txt單號, txt日期);
+    setTabOrder(txt日期, scmd複製);
+    setTabOrder(scmd複製, scmd取消);
+
+    // Keys: the key box takes letters as upper case, the date box digits
+    // only; both select their text on focus and refuse keys once their text
+    // fills their length in Big5 bytes; a short date gets its leading "0"
+    // when the box is left.
+    安裝轉大寫(txt單號);
+    安裝按鍵過濾(txt日期, 1);
+    安裝選取全文(txt單號);
+    安裝選取全文(txt日期);
+    安裝Big5輸入限制(txt單號);
+    安裝Big5輸入限制(txt日期);
+    離開欄位時(txt日期, [this] { 補零日期欄位(txt日期); });
+
+    connect(scmd複製, &QPushButton::clicked, this, [this] { 確定(); });
+    connect(scmd取消, &QPushButton::clicked, this, [this] {
+        g().g複製確定 = false;
+        reject();
+    });
+
+    // Load: cleared, centred, captions, key length and date lock by kind.
+    清除畫面(this);
+    const 複製資料::種類設定 設定 = 複製資料::依種類(g().g複製種類);
+    lbl單號->setText(設定.單號標籤);
+    lbl日期->setText(設定.日期標籤);
+    txt單號->setMaxLength(設定.單號長度);
+    if (複製資料::日期鎖定(g().g複製種類, g())) 唯讀欄位(txt日期);
+    adjustSize();
+    setFixedSize(size());
+    畫面置中(this);
+    安裝按鍵預覽();
+}
+
+void frm複製資料::首次啟動() {
+    txt單號->setText(g().g傳回單號);
+    txt日期->setText(今日民國日期());
+    txt單號->setFocus();
+    全選文字(txt單號);
+}
+
+bool frm複製資料::確定() {
+    補零日期欄位(txt日期);
+    if (檢查日期(txt日期->text()) != 0) {
+        顯示訊息(QStringLiteral("「日期」輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                 QStringLiteral("錯誤"), this);
+        txt日期->setFocus();
+        全選文字(txt日期);
+        return false;
+    }
+    g().g傳回單號 = txt單號->text().trimmed();
+    g().g傳回日期 = txt日期->text().trimmed();
+    g().g複製確定 = true;
+    accept();
+    return true;
+}

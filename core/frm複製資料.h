@@ -1,0 +1,40 @@
+#pragma once
+// The copy-record dialog (caption "複製資料"): asks for the key and the date
+// of a copy of the record a form shows. The caller hands in the kind and the
+// proposed key and reads the answer from the session state:
+//
+//   g().g複製確定 = false;
+//   g().g傳回單號 = 下一個單號;
+//   g().g複製種類 = QStringLiteral("銷貨");
+//   frm複製資料(this).exec();
+//   if (g().g複製確定) 複製(g().g傳回單號, g().g傳回日期);
+//
+// 確定 returns the trimmed key and date (a 7-digit ROC date or empty) with
+// g複製確定 True; 取消 sets it False; the close box leaves every value as it
+// was. The dialog reads and writes no table.
+
+#include "core/核心對話框.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frm複製資料 : public 核心對話框 {
+  public:
+    explicit frm複製資料(QWidget* 父視窗 = nullptr);
+
+    // The confirm of scmd複製: false (and the dialog stays) for a bad date.
+    bool 確定();
+
+    QFrame* Frame1;
+    QLabel* lbl單號;
+    QLineEdit* txt單號;
+    QLabel* lbl日期;
+    QLineEdit* txt日期;
+    QPushButton* scmd複製;
+    QPushButton* scmd取消;
+
+  protected:
+    void 首次啟動() override;
+};

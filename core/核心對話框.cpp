@@ -1,0 +1,54 @@
+#include "core/核心對話框.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+核心對話框::核心對話框(QWidget* 父視窗) : QDialog(父視窗) {
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+bool 核心對話框::是Enter(const QKeyEvent* k) {
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+           !(k->modifiers() & ~Qt::KeypadModifier);
+}
+
+void 核心對話框::安裝按鍵預覽() {
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool 核心對話框::預覽按鍵(QWidget* 控制項, QKeyEvent* k) {
+    if (!是Enter(k)) return false;
+    // A push button takes Enter as a press; every other control passes the
+    // focus on.
+    if (qobject_cast<QPushButton*>(控制項)) return false;
+    focusNextChild();
+    return true;
+}
+
+bool 核心對話框::eventFilter(QObject* 物件, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && 物件->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(物件);
+        if (w->window() == this && 預覽按鍵(w, static_cast<QKeyEvent*>(e))) return true;
+    }
+    return QDialog::eventFilter(物件, e);
+}
+
+void 核心對話框::keyPressEvent(QKeyEvent* e) {
+    // Esc does not close these dialogs; Enter presses no default button.
+    if (e->key() == Qt::Key_Escape || 是Enter(e)) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void 核心對話框::showEvent(QShowEvent* e) {
+    if (未啟動_) {
+        未啟動_ = false;
+        首次啟動();
+    }
+    QDialog::showEvent(e);
+}

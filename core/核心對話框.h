@@ -1,0 +1,38 @@
+#pragma once
+// The small modal dialogs of the application core (copy record, deactivation
+// date, quick find, change-log viewer, unit-price help, company seal). They
+// share their keyboard: the dialog sees every key before its controls; Enter
+// in a field moves the focus to the next control, as Tab does (Enter on a
+// push button presses it); Esc does nothing, so a dialog is left only by its own
+// buttons or the window's close box. The work a form does on its first
+// activation runs once, when the dialog is first shown.
+// (No Q_OBJECT in these classes: moc takes no class names outside ASCII.)
+
+#include <QDialog>
+
+class QKeyEvent;
+
+class 核心對話框 : public QDialog {
+  public:
+    explicit 核心對話框(QWidget* 父視窗 = nullptr);
+
+  protected:
+    // The first activation: runs once, before the dialog first paints.
+    virtual void 首次啟動() {}
+    // Sees every key pressed in the dialog before the control that has the
+    // focus; true when the key was handled and the control must not see it.
+    // The default moves on for Enter in a field.
+    virtual bool 預覽按鍵(QWidget* 控制項, QKeyEvent* k);
+    // Hangs the key preview on every control the dialog holds; the
+    // constructors call it once their controls exist.
+    void 安裝按鍵預覽();
+
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* 物件, QEvent* e) override;
+
+    static bool 是Enter(const QKeyEvent* k);
+
+  private:
+    bool 未啟動_ = true;
+};
