@@ -1,0 +1,125 @@
+// The deactivation-date dialog's result contract through the real dialog.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "core/frm停用.h"
+#include "對話測試工具.h"
+
+namespace {
+
+class 停用對話 : public 對話測試 {};
+
+TEST_F(停用對話, 開啟時顯示傳入的停用日期) {
+    g().g停用日期 = u("1120101");
+    frm停用 d;
+    EXPECT_TRUE(d.isModal());
+    EXPECT_EQ(d.windowTitle(), u("停用"));
+    EXPECT_EQ(d.lbl日期->text(), u("停用日期:"));
+    EXPECT_EQ(d.scmd確定->text(), u("確定"));
+    EXPECT_EQ(d.scmd取消->text(), u("離開"));
+    EXPECT_EQ(d.txt停用日期->maxLength(), 7);
+    模態執行(d, [&] {
+        EXPECT_EQ(d.txt停用日期->text(), u("1120101"));
+        EXPECT_EQ(d.focusWidget(), d.txt停用日期);
+    });
+}
+
+TEST_F(停用對話, 日期鈕填入今日後確定) {
+    frm停用 d;
+    const int r = 模態執行(d, [&] {
+        EXPECT_EQ(d.txt停用日期->text(), u(""));
+        d.cmd日期->click();
+        EXPECT_EQ(d.txt停用日期->text(), u("1130507"));
+        d.scmd確定->click();
+    });
+    EXPECT_EQ(r, QDialog::Accepted);
+    EXPECT_EQ(g().g停用日期, u("1130507"));
+}
+
+TEST_F(停用對話, 清空後確定傳回空白) {
+    g().g停用日期 = u("1120101");
+    frm停用 d;
+    模態執行(d, [&] {
+        d.txt停用日期->clear();
+        d.scmd確定->click();
+    });
+    EXPECT_EQ(g().g停用日期, u(""));
+}
+
+TEST_F(停用對話, 六位數日期補零) {
+    frm停用 d;
+    模態執行(d, [&] {
+        d.txt停用日期->setText(u("991231"));
+        d.scmd確定->click();
+    });
+    EXPECT_EQ(g().g停用日期, u("0991231"));
+}
+
+TEST_F(停用對話, 離開後保留原日期) {
+    g().g停用日期 = u("1120101");
+    frm停用 d;
+    const int r = 模態執行(d, [&] {
+        d.txt停用日期->setText(u("1130301"));
+        d.scmd取消->click();
+    });
+    EXPECT_EQ(r, QDialog::Rejected);
+    EXPECT_EQ(g().g停用日期, u("1120101"));
+}
+
+TEST_F(停用對話, 關閉鈕保留原日期) {
+    g().g停用日期 = u("1120101");
+    frm停用 d;
+    模態執行(d, [&] {
+        d.txt停用日期->setText(u("1130301"));
+        按關閉鈕(&d);
+    });
+    EXPECT_EQ(g().g停用日期, u("1120101"));
+}
+
+TEST_F(停用對話, 不存在的日期被拒絕) {
+    g().g停用日期 = u("1120101");
+    frm停用 d;
+    const int r = 模態執行(d, [&] {
+        d.txt停用日期->setText(u("1131301"));
+        d.scmd確定->click();
+        EXPECT_EQ(d.focusWidget(), d.txt停用日期);
+        EXPECT_EQ(d.txt停用日期->selectedText(), u("1131301"));
+    });
+    EXPECT_EQ(r, 仍開啟);
+    EXPECT_EQ(訊息.最後內容(), u("「停用日期」日期輸入錯誤!"));
+    EXPECT_EQ(訊息.最後標題(), u("錯誤"));
+    EXPECT_EQ(訊息.紀錄().last().圖示, 訊息圖示::驚嘆);
+    EXPECT_EQ(g().g停用日期, u("1120101"));
+}
+
+TEST_F(停用對話, 未來與過去的日期都接受) {
+    for (const char* 日期 : {"0010101", "1991231"}) {
+        frm停用 d;
+        模態執行(d, [&] {
+            d.txt停用日期->setText(u(日期));
+            d.scmd確定->click();
+        });
+        EXPECT_EQ(g().g停用日期, u(日期));
+    }
+    EXPECT_TRUE(訊息.紀錄().isEmpty());
+}
+
+TEST_F(停用對話, 只收數字Esc無作用Enter移到下一個控制項) {
+    frm停用 d;
+    const int r = 模態執行(d, [&] {
+        d.txt停用日期->setFocus();
+        打字(d.txt停用日期, u("11a3.05-07"));
+        EXPECT_EQ(d.txt停用日期->text(), u("1130507"));
+        按(d.txt停用日期, Qt::Key_Escape);
+        按(d.txt停用日期, Qt::Key_Return);
+        EXPECT_EQ(d.focusWidget(), d.cmd日期);
+        按(d.cmd日期, Qt::Key_Return);
+        EXPECT_EQ(d.focusWidget(), d.scmd確定);
+    });
+    EXPECT_EQ(r, 仍開啟);
+    EXPECT_EQ(g().g停用日期, u(""));
+}
+
+}  // namespace
