@@ -99,5 +99,5 @@ frm關於系統::frm關於系統(QWidget* 父視窗) : QDialog(父視窗) {
     adjustSize();
     setFixedSize(size());
     畫面置中(this);
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
