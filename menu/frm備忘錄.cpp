@@ -93,8 +93,11 @@ void frm備忘錄::建立查詢面板() {
     設定.條件方塊數 = 3;
     auto* p = new 查詢面板(設定, this);
     設定查詢面板(p);
+    // The text criterion takes ten characters until an option is chosen.
+    p->txt查詢內容[0]->setMaxLength(10);
     for (int i : {1, 2}) {
         QLineEdit* t = p->txt查詢內容[i];
+        t->setMaxLength(7);
         安裝按鍵過濾(t, 1);
         離開欄位時(t, [t] { 補零日期欄位(t); });
     }
@@ -104,6 +107,7 @@ void frm備忘錄::建立查詢面板() {
 void frm備忘錄::建立列印面板() {
     列印面板設定 設定;
     設定.範圍方塊數 = 3;
+    設定.單筆方塊 = 2;
     auto* p = new 列印面板(設定, this);
     設定列印面板(p);
     for (QLineEdit* t : p->txt列印範圍) {

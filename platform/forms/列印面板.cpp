@@ -48,8 +48,14 @@
     if (txt列印範圍.size() > 1) 範圍->addWidget(txt列印範圍[1]);
     範圍->addStretch();
     左->addLayout(範圍);
-    // Boxes beyond the range (a single code, an address) stand below it.
-    for (int i = 2; i < txt列印範圍.size(); ++i) 左->addWidget(txt列印範圍[i]);
+    // The single record's box stands beside its label; other boxes beyond
+    // the range (an address) stand below it.
+    for (int i = 2; i < txt列印範圍.size(); ++i) {
+        if (i == 設定_.單筆方塊)
+            條件->addWidget(txt列印範圍[i], qMax(0, 設定_.單筆選項), 2);
+        else
+            左->addWidget(txt列印範圍[i]);
+    }
 
     額外區_ = new QVBoxLayout;
     左->addLayout(額外區_);

@@ -33,6 +33,8 @@ struct 列印面板設定 {
     int 單筆選項 = 0;
     // Number of txt列印範圍 boxes; box 0 and 1 are the range.
     int 範圍方塊數 = 2;
+    // The box of the single record's code, beside lbl列印單筆 (-1: none).
+    int 單筆方塊 = -1;
     bool 轉Excel = false;
 };
 

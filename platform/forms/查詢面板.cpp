@@ -44,6 +44,8 @@
         選項版面->addWidget(r, i / 3, i % 3);
         connect(r, &QRadioButton::clicked, this, [this, i] { 選擇條件(i); });
     }
+    // At design time the first option is the chosen one.
+    if (!sopt查詢條件.isEmpty()) sopt查詢條件[0]->setChecked(true);
     auto* 方塊版面 = new QGridLayout;
     框版面->addLayout(方塊版面);
     for (int i = 0; i < 設定.條件方塊數; ++i) {

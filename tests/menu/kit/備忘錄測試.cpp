@@ -23,6 +23,7 @@
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/面板色彩.h"
 #include "platform/grid/清單表格.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
@@ -88,6 +89,10 @@ class MemoTest : public QObject {
     void printCriteria();
     void enterAndLeaving();
     void reportPages();
+    void queryRowKeptAndRightButton();
+    void queryCriteriaBoxes();
+    void failuresLockAndReport();
+    void ctrlWithShiftIgnored();
 };
 
 void MemoTest::init() {
@@ -646,6 +651,117 @@ void MemoTest::reportPages() {
     for (int i = 0; i < 範圍.執行().頁數(); ++i)
         for (const auto* 項 : 範圍.執行().頁(i).尋找("txt代號")) 範圍代號 << 項->內容;
     QCOMPARE(範圍代號, (QStringList{"113050102", "113050103"}));
+}
+
+void MemoTest::queryRowKeptAndRightButton() {
+    for (QString c : {"113050101", "113050102", "113050103", "113050104"})
+        加入備忘錄(cs(), c, "1130501", c == "113050101" || c == "113050104" ? "甲" : "乙");
+    開啟();
+    f->執行按鈕("search");
+    auto* p = f->pic查詢明細表;
+    auto* g = p->MSHFlexGrid1;
+    QCOMPARE(g->列數(), 4);
+    QCOMPARE(g->目前列(), 1);
+    // Re-running the query keeps the row number.
+    g->設定目前列(3);
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QCOMPARE(g->目前列(), 3);
+    QCOMPARE(焦點(), g);
+    // A shorter result: the last row.
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    p->sopt查詢條件[1]->click();
+    p->txt查詢內容[0]->setText("甲");
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QCOMPARE(g->列數(), 2);
+    QCOMPARE(g->目前列(), 2);
+    QCOMPARE(g->目前文字(0), QString("113050101"));
+    // 取消 sends the frame back and the grid keeps its rows.
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    QVERIFY(!p->scmd看此資料->isEnabled() && !p->scmd回前畫面_查詢->isEnabled());
+    p->txt查詢內容[0]->setText("乙");
+    QTest::mouseClick(p->scmd取消, Qt::LeftButton);
+    QVERIFY(!p->條件框在前());
+    QVERIFY(p->scmd看此資料->isEnabled());
+    QCOMPARE(g->列數(), 2);
+    // The right mouse button opens the row under it.
+    const QRect 第一列 = g->visualRect(g->model()->index(0, 0));
+    QTest::mousePress(g->viewport(), Qt::RightButton, {}, 第一列.center());
+    QCOMPARE(f->目前模式(), QString("修改"));
+    QCOMPARE(f->txt代號->text(), QString("113050104"));
+    QCOMPARE(f->狀態面板(2)->text(), QString("4"));
+}
+
+void MemoTest::queryCriteriaBoxes() {
+    開啟();
+    auto* p = f->pic查詢明細表;
+    // At design time the first option is the chosen one, box 0 takes ten
+    // characters and the dates seven.
+    QVERIFY(p->sopt查詢條件[0]->isChecked());
+    QCOMPARE(p->txt查詢內容[0]->maxLength(), 10);
+    QCOMPARE(p->txt查詢內容[1]->maxLength(), 7);
+    f->執行按鈕("search");
+    QCOMPARE(p->lbl查詢名稱[0]->text(), QString("代　　號:"));
+    QCOMPARE(p->lbl查詢名稱[1]->text(), QString("起始日期:"));
+    QCOMPARE(p->lbl查詢名稱[2]->text(), QString("結束日期:"));
+    QCOMPARE(p->txt查詢內容[0]->maxLength(), 9);
+    QCOMPARE(面板色彩::文字色(p->sopt查詢條件[0]), 面板色彩::紅);
+    QCOMPARE(面板色彩::文字色(p->sopt查詢條件[2]), 面板色彩::灰);
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    // The date boxes take digits only; a six-digit date is padded on leaving;
+    // Enter moves on.
+    p->txt查詢內容[1]->setFocus();
+    p->txt查詢內容[1]->clear();
+    QTest::keyClicks(p->txt查詢內容[1], "99/0101");
+    QCOMPARE(p->txt查詢內容[1]->text(), QString("990101"));
+    QTest::keyClick(p->txt查詢內容[1], Qt::Key_Return);
+    QCOMPARE(p->txt查詢內容[1]->text(), QString("0990101"));
+    QCOMPARE(焦點(), p->txt查詢內容[2]);
+}
+
+void MemoTest::failuresLockAndReport() {
+    資料庫連線(cs()).執行("DROP TABLE 備忘錄");
+    開啟();
+    // The codes cannot be loaded: the error, a locked screen, no mode.
+    QCOMPARE(記錄->紀錄().first().內容.isEmpty(), false);
+    QCOMPARE(記錄->紀錄().first().標題, QString("取得所有代號錯誤"));
+    QCOMPARE(記錄->紀錄().first().圖示, 訊息圖示::錯誤);
+    QVERIFY(已鎖定(f->txt代號));
+    QVERIFY(已鎖定(f->txt日期));
+    // 新增: the next code cannot be read, the code box stays empty.
+    記錄->清除();
+    按(Qt::Key_F1);
+    QCOMPARE(記錄->最後標題(), QString("取得代號流水號錯誤"));
+    QVERIFY(f->txt代號->text().isEmpty());
+    QCOMPARE(f->txt日期->text(), QString("1130507"));
+    // The query fails under its own title.
+    記錄->清除();
+    按(Qt::Key_F2);
+    QCOMPARE(記錄->最後標題(), QString("開始查詢錯誤"));
+    // The print fails under "印表錯誤".
+    按(Qt::Key_F4);
+    f->pic列印->sopt條件設定[1]->click();
+    記錄->清除();
+    QTest::mouseClick(f->pic列印->ssc列印, Qt::LeftButton);
+    QCOMPARE(記錄->最後標題(), QString("印表錯誤"));
+}
+
+void MemoTest::ctrlWithShiftIgnored() {
+    for (QString c : {"113050101", "113050102", "113050103"}) 加入備忘錄(cs(), c);
+    開啟();
+    f->執行按鈕("edit");
+    按(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f->txt代號->text(), QString("113050103"));
+    按(Qt::Key_PageUp);
+    按(Qt::Key_End, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(f->txt代號->text(), QString("113050102"));
+    // F4 and F1 work from the query panel too.
+    按(Qt::Key_F2);
+    按(Qt::Key_F4);
+    QCOMPARE(f->目前模式(), QString("列印"));
+    按(Qt::Key_F1);
+    QCOMPARE(f->目前模式(), QString("新增"));
+    QCOMPARE(f->txt代號->text(), QString("113050701"));
 }
 
 QTEST_MAIN(MemoTest)

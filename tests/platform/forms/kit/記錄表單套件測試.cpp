@@ -204,6 +204,8 @@ void KitTest::queryPanel() {
     p.確定 = [&] { ++確定次數; };
     QVERIFY(p.findChild<QFrame*>("frame查詢條件"));
     QVERIFY(!p.條件框在前());
+    // At design time the first option is the chosen one.
+    QCOMPARE(p.選擇(), 0);
 
     // An option click: chosen red, the others grey, then the form is told.
     QTest::mouseClick(p.findChild<QRadioButton*>("sopt查詢條件(1)"), Qt::LeftButton);
@@ -282,8 +284,14 @@ void KitTest::queryPanelList() {
 void KitTest::printPanel() {
     列印面板設定 s;
     s.範圍方塊數 = 3;
+    s.單筆方塊 = 2;
     列印面板 p(s);
     p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    // The single code's box stands beside its label, in the option's row.
+    QVERIFY(qAbs(p.txt列印範圍[2]->geometry().center().y() -
+                 p.lbl列印單筆->geometry().center().y()) <= 2);
+    QVERIFY(p.txt列印範圍[2]->geometry().left() > p.lbl列印單筆->geometry().right());
     QList<int> 選了;
     QStringList 印了;
     p.條件已選 = [&](int i) { 選了 << i; };
