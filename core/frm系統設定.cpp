@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "core/工作階段.h"
 #include "core/系統設定.h"
@@ -81,6 +83,12 @@ frm系統設定::frm系統設定(QWidget* 父視窗) : QDialog(父視窗) {
     版面->addWidget(面板);
     版面->addLayout(按鈕列);
 
+    // Tab follows the boxes as they stand on the panel, top to bottom.
+    QWidget* const 次序[] = {sopt設定1[0], sopt設定1[1], chk設定2,  chk設定6, chk設定4,
+                             chk設定8,     chk設定10,    chk設定11, chk設定3, chk設定5,
+                             chk設定7,     chk設定9,     scmd確定,  cmd離開};
+    for (size_t i = 1; i < std::size(次序); ++i) setTabOrder(次序[i - 1], 次序[i]);
+
     connect(scmd確定, &QPushButton::clicked, this, [this] { 儲存(); });
     connect(cmd離開, &QPushButton::clicked, this, [this] { reject(); });
 
@@ -91,6 +99,14 @@ frm系統設定::frm系統設定(QWidget* 父視窗) : QDialog(父視窗) {
     adjustSize();
     畫面置中(this);
     取得系統設定();
+}
+
+void frm系統設定::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 QCheckBox* frm系統設定::核取方塊(int 編號) const {

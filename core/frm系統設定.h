@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -32,6 +33,10 @@ class frm系統設定 : public QDialog {
 
     // The box of switch 2-11.
     QCheckBox* 核取方塊(int 編號) const;
+
+  protected:
+    // Esc leaves the dialog open: only 回前畫面 leaves without saving.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void 取得系統設定();

@@ -89,6 +89,7 @@ class LoginFormTest : public QObject {
     void acceptedLoginRegistersAndOpensMenu();
     void userListAndLastUser();
     void enterMovesOnAndConfirms();
+    void passwordSelectedWhenEnteredAgain();
     void hotAreasShowPictures();
     void exitPictureAndCloseEndTheProgram();
     void damagedDatabaseIsRepairedAndChecked();
@@ -99,6 +100,7 @@ class LoginFormTest : public QObject {
     void settingsShowAndSaveStoredRow();
     void settingsLeaveWithoutSaving();
     void settingsSaveErrorKeepsDialogAndSession();
+    void settingsIgnoreEscAndTabFollowsThePanel();
 
     void sessionListInTextOrder();
 
@@ -231,6 +233,25 @@ void LoginFormTest::enterMovesOnAndConfirms() {
     QTest::keyClick(t.表單->txt密碼, Qt::Key_Enter);
     QVERIFY(!t.主選單.isNull());
     QVERIFY(記錄.紀錄().isEmpty());
+}
+
+void LoginFormTest::passwordSelectedWhenEnteredAgain() {
+    登入測試環境 env;
+    env.新增使用者("amy", 密碼雜湊::雜湊("right"));
+    訊息記錄器 記錄;
+    受測登入 t(false);
+    QApplication::setActiveWindow(t.表單);
+    t.按確認("amy", "wrong");
+    QCOMPARE(t.表單->focusWidget(), static_cast<QWidget*>(t.表單->cbo名稱));
+    // Back in the password box its whole text is selected, so typing replaces it.
+    QTest::keyClick(t.表單->cbo名稱, Qt::Key_Return);
+    QCOMPARE(t.表單->focusWidget(), static_cast<QWidget*>(t.表單->txt密碼));
+    QCOMPARE(t.表單->txt密碼->selectedText(), QString("wrong"));
+    QTest::keyClicks(t.表單->txt密碼, "right");
+    QCOMPARE(t.表單->txt密碼->text(), QString("right"));
+    QTest::keyClick(t.表單->txt密碼, Qt::Key_Return);
+    QCOMPARE(t.表單->嘗試次數(), 2);
+    QVERIFY(!t.主選單.isNull());
 }
 
 void LoginFormTest::hotAreasShowPictures() {
@@ -400,6 +421,33 @@ void LoginFormTest::settingsSaveErrorKeepsDialogAndSession() {
     QCOMPARE(記錄.最後標題(), QString("顯示錯誤"));
 }
 
+void LoginFormTest::settingsIgnoreEscAndTabFollowsThePanel() {
+    登入測試環境 env;
+    env.執行("INSERT INTO 設定 (設定1, 設定2) VALUES ('2', '1')");
+    g().g設定2 = "1";
+    frm系統設定 d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.chk設定2->setFocus();
+    d.chk設定2->setChecked(false);
+    // Neither Esc nor Enter leaves or saves: the dialog handles no keys.
+    QTest::keyClick(d.chk設定2, Qt::Key_Escape);
+    QTest::keyClick(d.chk設定2, Qt::Key_Return);
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.result(), 0);
+    QCOMPARE(env.單值("SELECT 設定2 FROM 設定").toString(), QString("1"));
+    QCOMPARE(g().g設定2, QString("1"));
+
+    // Tab walks the boxes in the order they stand, top to bottom.
+    QWidget* const 次序[] = {d.chk設定2,  d.chk設定6,  d.chk設定4, d.chk設定8,
+                             d.chk設定10, d.chk設定11, d.chk設定3, d.chk設定5,
+                             d.chk設定7,  d.chk設定9,  d.scmd確定, d.cmd離開};
+    for (size_t i = 1; i < std::size(次序); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), 次序[i]);
+    }
+}
+
 // ---- session list -------------------------------------------------------------
 
 void LoginFormTest::sessionListInTextOrder() {
@@ -426,7 +474,8 @@ void LoginFormTest::sessionListInTextOrder() {
     f->hide();
     f->show();
     QCOMPARE(l->topLevelItemCount(), 3);
-    QTest::keyClick(f, Qt::Key_Escape);
+    // Esc closes the form also from its list, where the focus stands.
+    QTest::keyClick(l, Qt::Key_Escape);
     處理延後刪除();
     QVERIFY(p.isNull());
 }
