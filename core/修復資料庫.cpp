@@ -1,5 +1,8 @@
 #include "core/修復資料庫.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -159,6 +162,18 @@ void 壓縮並替換(const QString& 資料庫, const QString& 暫存, const QStr
         throw 修復失敗{錯誤};
     }
     const QByteArray from = QFile::encodeName(暫存), to = QFile::encodeName(資料庫);
+    // The workstations of a firm may reach the file under other accounts of one
+    // group: the new file keeps the old one's access (and group, where allowed).
+    struct stat st {};
+    if (::stat(to.constData(), &st) == 0) {
+        if (::chown(from.constData(), static_cast<uid_t>(-1), st.st_gid) != 0) {
+            // Not a member of that group: the file keeps this account's group.
+        }
+        if (::chmod(from.constData(), st.st_mode & 07777) != 0) {
+            QFile::remove(暫存);
+            throw 修復失敗{QStringLiteral("無法設定 %1 的存取權限").arg(暫存)};
+        }
+    }
     if (std::rename(from.constData(), to.constData()) != 0)
         throw 修復失敗{QStringLiteral("無法以 %1 取代 %2").arg(暫存, 資料庫)};
 }

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -99,4 +100,22 @@ TEST(修復資料庫, 其他工作站使用中時不取代檔案) {
     EXPECT_EQ(env.檔案內容(), 原內容);
     ::close(fd);
     EXPECT_EQ(修復資料庫(), 0);
+}
+
+TEST(修復資料庫, 修復後的檔案保留原檔的存取權限) {
+    登入測試環境 env;
+    env.新增使用者("amy", "pw");
+    // Shared by the accounts of one group on a shared program folder.
+    const QByteArray 路徑 = QFile::encodeName(env.db.檔案());
+    ASSERT_EQ(::chmod(路徑.constData(), 0660), 0);
+    struct stat 前 {};
+    ASSERT_EQ(::stat(路徑.constData(), &前), 0);
+    訊息記錄器 記錄;
+    ASSERT_EQ(修復資料庫(), 0) << 記錄.最後內容().toStdString();
+    struct stat 後 {};
+    ASSERT_EQ(::stat(路徑.constData(), &後), 0);
+    EXPECT_NE(後.st_ino, 前.st_ino);  // the compacted copy took the file's place
+    EXPECT_EQ(後.st_mode & 07777, 0660u);
+    EXPECT_EQ(後.st_gid, 前.st_gid);
+    EXPECT_EQ(檢查使用者密碼("amy", "pw"), 0);
 }
