@@ -1,10 +1,13 @@
 #include "core/登入人數.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <optional>
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 
@@ -37,6 +40,11 @@ int 取得登入人數(const 工作階段& s) {
 }
 
 int 處理登入人數(bool 登入, const 工作階段& s) {
+    // Busy pointer while the registry is written. Pending events run, but no
+    // input: a second press of the login's confirm must not start again here.
+    std::optional<忙碌游標> 忙;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) 忙.emplace();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     try {
         const QDateTime 現在 = 系統時鐘::現在();
         const QString 日期 = 今日民國日期();
