@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -232,14 +233,17 @@ void frm使用者設定::建立畫面() {
     表頭->addStretch();
     外->addLayout(表頭);
 
+    表頭版面_ = 表頭;
+
+    // The explanation lies over the header row while it shows (顯示說明).
     pic1 = new QFrame(this);
     pic1->setObjectName(QStringLiteral("pic1"));
     pic1->setFrameStyle(QFrame::Box);
+    pic1->setAutoFillBackground(true);
     auto* 說明版面 = new QHBoxLayout(pic1);
     lbl說明 = new QLabel(QStringLiteral("可新增、複製銷貨單，但不可修改、刪除銷貨單。"), pic1);
     lbl說明->setObjectName(QStringLiteral("lbl說明"));
     說明版面->addWidget(lbl說明);
-    外->addWidget(pic1);
     pic1->hide();
 
     fra權限設定 = new QFrame(this);
@@ -312,22 +316,49 @@ void frm使用者設定::建立畫面() {
                 旁列[0] = r + 1;
             }
             組->setRowStretch(列號, 1);
+            // 兌現 stands a little lower than its neighbours.
+            if (模組[m].名稱 == QStringLiteral("票據兌現")) 組->setContentsMargins(0, 24, 0, 0);
             列->addLayout(組);
         }
         列->addStretch();
         帶->addLayout(列);
     }
 
-    // The explanation of 銷貨作業 "不可改" while the mouse is over it.
+    // The explanation of 銷貨作業 "不可改" while the mouse moves over it; a
+    // move over another 銷貨作業 box or over the frame's free area hides it
+    // (moves over the other modules' boxes leave it as it is).
     for (int i = 0; i < 細部核取[0].size(); ++i) {
         QCheckBox* b = 細部核取[0][i];
-        new 欄位事件監看(b, QEvent::Enter, [this, i] { pic1->setVisible(i == 8); });
+        b->setMouseTracking(true);
+        new 欄位事件監看(b, QEvent::MouseMove, [this, i] { 顯示說明(i == 8); });
     }
-    new 欄位事件監看(fra權限設定, QEvent::Enter, [this] { pic1->hide(); });
+    fra權限設定->setMouseTracking(true);
+    fra權限設定->installEventFilter(this);
 
     安裝畫面Enter換欄(this);
     安裝選取全文(txt密碼);
     安裝選取全文(txt確認密碼);
+}
+
+void frm使用者設定::顯示說明(bool 顯示) {
+    if (!顯示) {
+        pic1->hide();
+        return;
+    }
+    const QRect 表頭 = 表頭版面_->geometry();
+    const int 高 = qMax(表頭.height(), pic1->sizeHint().height());
+    pic1->setGeometry(表頭.x(), 表頭.center().y() - 高 / 2, 表頭.width(), 高);
+    pic1->raise();
+    pic1->show();
+}
+
+bool frm使用者設定::eventFilter(QObject* 物件, QEvent* e) {
+    // A move that reaches the frame from one of its boxes is not over the
+    // frame's free area.
+    if (物件 == fra權限設定 && e->type() == QEvent::MouseMove &&
+        !fra權限設定->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+        顯示說明(false);
+    return QDialog::eventFilter(物件, e);
 }
 
 void frm使用者設定::首次載入() {

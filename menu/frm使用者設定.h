@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 
+class QBoxLayout;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -38,6 +39,7 @@ class frm使用者設定 : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* 物件, QEvent* e) override;
 
   private:
     void 建立畫面();
@@ -48,8 +50,11 @@ class frm使用者設定 : public QDialog {
     int 儲存使用者資料();
     void 設定全部權限();
     void 模組點選(int 模組);
+    // The explanation pic1 over the header row, or hidden.
+    void 顯示說明(bool 顯示);
 
     bool 首次啟動_ = true;
     bool 修改模式_ = false;
     QString 原使用者名稱;
+    QBoxLayout* 表頭版面_ = nullptr;
 };

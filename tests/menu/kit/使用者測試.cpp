@@ -20,6 +20,7 @@
 #include "menu/frm使用者設定.h"
 #include "menu/frm系統權限設定.h"
 #include "menu/使用者帳號.h"
+#include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "support/暫存資料庫.h"
@@ -134,6 +135,9 @@ class UsersTest : public QObject {
     void listDelete();
     void deleteIsOneTransaction();
     void listOpensEditor();
+    void editorKeys();
+    void explanationFollowsMouse();
+    void boxTagsAndColours();
 };
 
 void UsersTest::initTestCase() {
@@ -262,12 +266,7 @@ void UsersTest::editorControls() {
     QCOMPARE(ed->txt密碼->maxLength(), 15);
     QCOMPARE(ed->txt密碼->echoMode(), QLineEdit::Password);
     QVERIFY(ed->txt管理者->isHidden());
-    // The explanation of "不可改" shows while the mouse is over it.
-    QVERIFY(ed->pic1->isHidden());
-    QEvent 進入(QEvent::Enter);
-    QApplication::sendEvent(細部("銷貨作業", 8), &進入);
-    QVERIFY(!ed->pic1->isHidden());
-    QApplication::sendEvent(細部("銷貨作業", 0), &進入);
+    // The explanation of "不可改" starts hidden (explanationFollowsMouse).
     QVERIFY(ed->pic1->isHidden());
 }
 
@@ -511,6 +510,97 @@ void UsersTest::listOpensEditor() {
     list->按鈕("edit")->trigger();
     QCOMPARE(g().g編輯使用者, QString("王大明"));
     QCOMPARE(編輯中, QString("王大明"));
+}
+
+void UsersTest::editorKeys() {
+    加入帳號(cs(), "N", "小黃");
+    // F8 saves from any field, also from inside the name's combo box.
+    開啟編輯("修改", "小黃");
+    QCOMPARE(QApplication::focusWidget(), ed->cbo使用者名稱);
+    QTest::keyClick(ed->cbo使用者名稱, Qt::Key_End);
+    QTest::keyClicks(ed->cbo使用者名稱, "2");
+    QTest::keyClick(ed->cbo使用者名稱, Qt::Key_F8);
+    QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+    QTRY_VERIFY(ed.isNull());
+    QVERIFY(讀列(cs(), "小黃2"));
+    // Enter moves on as Tab does; F8 from a password box checks the pair.
+    開啟編輯("修改", "小黃2");
+    QTest::keyClick(ed->cbo使用者名稱, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), ed->txt密碼);
+    QTest::keyClicks(ed->txt密碼, "a");
+    QTest::keyClick(ed->txt密碼, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), ed->txt確認密碼);
+    QTest::keyClick(ed->txt確認密碼, Qt::Key_F8);
+    QCOMPARE(記錄->最後內容(), QString("密碼與確認密碼不符合! 請重新輸入密碼!"));
+    QCOMPARE(QApplication::focusWidget(), ed->txt密碼);
+    // Esc closes at once, without a question and without saving.
+    模組("會計")->setFocus();
+    模組("會計")->click();
+    記錄->清除();
+    QTest::keyClick(模組("會計"), Qt::Key_Escape);
+    QTRY_VERIFY(ed.isNull());
+    QVERIFY(記錄->紀錄().isEmpty());
+    QCOMPARE(讀列(cs(), "小黃2")->細部[模組索引("會計")], QString("00000"));
+}
+
+void UsersTest::explanationFollowsMouse() {
+    開啟編輯("新增");
+    QVERIFY(QTest::qWaitForWindowExposed(ed));
+    auto 移過 = [](QWidget* w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    QVERIFY(ed->pic1->isHidden());
+    移過(細部("銷貨作業", 8));
+    QVERIFY(!ed->pic1->isHidden());
+    // Shown over the header row, the layout below stays where it is.
+    QVERIFY(ed->pic1->geometry().intersects(ed->txt密碼->geometry()));
+    移過(細部("銷貨作業", 8));
+    QVERIFY(!ed->pic1->isHidden());
+    // Over the frame's free area, or another sales box: hidden.
+    移過(ed->fra權限設定);
+    QVERIFY(ed->pic1->isHidden());
+    移過(細部("銷貨作業", 8));
+    移過(細部("銷貨作業", 0));
+    QVERIFY(ed->pic1->isHidden());
+    // A move over another module's box leaves it as it is.
+    移過(細部("銷貨作業", 8));
+    移過(細部("生產管理", 0));
+    QVERIFY(!ed->pic1->isHidden());
+    // 兌現 stands a little lower than 維護 beside it.
+    QVERIFY(模組("票據兌現")->y() > 模組("系統維護")->y());
+}
+
+void UsersTest::boxTagsAndColours() {
+    開啟編輯("新增");
+    // The restriction boxes carry the tag "-1", every other box none.
+    const QHash<QString, QList<int>> 限制{{"銷貨作業", {7, 8, 9, 10, 11}},
+                                         {"基本資料", {7, 8, 9, 10, 11}},
+                                         {"進貨作業", {7}},
+                                         {"報價作業", {7}},
+                                         {"產品管理", {7, 8}}};
+    for (int m = 0; m < 全部模組().size(); ++m) {
+        const QString 名 = 全部模組()[m].名稱;
+        for (int i = 0; i < 全部模組()[m].寫入位數; ++i) {
+            const bool 應限制 = 限制.value(名).contains(i);
+            QCOMPARE(取得標記(細部(名, i)) == "-1", 應限制);
+        }
+        QCOMPARE(模組(名)->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    }
+    // Function boxes purple; a function box with restrictions beside it and
+    // those restrictions dark green; the vendor pair brown.
+    const QColor 紫(128, 0, 128), 綠(0, 64, 0), 棕(128, 64, 0);
+    auto 色 = [&](const char* m, int i) { return 細部(m, i)->palette().color(QPalette::WindowText); };
+    QCOMPARE(色("銷貨作業", 0), 綠);
+    QCOMPARE(色("銷貨作業", 1), 紫);
+    QCOMPARE(色("銷貨作業", 10), 綠);
+    QCOMPARE(色("基本資料", 0), 綠);
+    QCOMPARE(色("基本資料", 1), 棕);
+    QCOMPARE(色("基本資料", 9), 棕);
+    QCOMPARE(色("基本資料", 8), 綠);
+    QCOMPARE(色("會計", 0), 紫);
+    QCOMPARE(色("產品管理", 0), 綠);
 }
 
 QTEST_MAIN(UsersTest)
