@@ -94,6 +94,7 @@ class LoginFormTest : public QObject {
     void exitPictureAndCloseEndTheProgram();
     void damagedDatabaseIsRepairedAndChecked();
     void wrongDatabaseKeyKeepsTheFile();
+    void secondGeneralErrorAfterRepairDoesNothing();
     void layoutsHaveTheirSizes();
 
     void settingsWithoutRowShowWhatTheSystemDoes();
@@ -323,6 +324,30 @@ void LoginFormTest::wrongDatabaseKeyKeepsTheFile() {
     QCOMPARE(env.檔案內容(), 原內容);
     QCOMPARE(QDir(env.db.資料夾()).entryList({"*.mdb"}, QDir::Files),
              QStringList{"Tallyforge.mdb"});
+}
+
+void LoginFormTest::secondGeneralErrorAfterRepairDoesNothing() {
+    登入測試環境 env;
+    env.新增使用者("amy", 密碼雜湊::雜湊("right"));
+    // The check reads a file that is no database, while the repair works on the
+    // sound database file of the program folder and succeeds: the check after
+    // the repair answers the general error again.
+    const QString 壞檔 = env.db.資料夾() + "/other.mdb";
+    QFile f(壞檔);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    g().g連線字串 = 連線設定::組成(壞檔, g().g資料庫密碼);
+    訊息記錄器 記錄;
+    受測登入 t(true);
+    for (int i = 1; i <= 3; ++i) {
+        t.按確認("amy", "right");
+        QCOMPARE(t.表單->嘗試次數(), i);
+    }
+    QVERIFY2(記錄.紀錄().isEmpty(), qPrintable(記錄.最後內容()));
+    QCOMPARE(t.結束次數, 0);
+    QVERIFY(t.主選單.isNull());
+    QVERIFY(t.表單->isVisible());
 }
 
 void LoginFormTest::layoutsHaveTheirSizes() {
