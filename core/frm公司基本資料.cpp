@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "core/frmPhotoView.h"
+#include "core/frm公司章.h"
 #include "core/公司資料.h"
 #include "core/圖片尺寸.h"
 #include "core/工作階段.h"
@@ -35,11 +36,6 @@ constexpr int 框高 = 2220;
 
 std::function<QString(QWidget*)>& 檔案選擇器() {
     static std::function<QString(QWidget*)> f;
-    return f;
-}
-
-std::function<void(QWidget*)>& 公司章開啟器() {
-    static std::function<void(QWidget*)> f;
     return f;
 }
 
@@ -79,10 +75,6 @@ QLineEdit* 文字框(QWidget* 父, const char* 名稱, int 上限) {
 
 void frm公司基本資料::設定檔案選擇器(std::function<QString(QWidget*)> 選擇器) {
     檔案選擇器() = std::move(選擇器);
-}
-
-void frm公司基本資料::設定公司章開啟器(std::function<void(QWidget*)> 開啟器) {
-    公司章開啟器() = std::move(開啟器);
 }
 
 frm公司基本資料::frm公司基本資料(QWidget* parent) : QWidget(parent) {
@@ -182,10 +174,8 @@ frm公司基本資料::frm公司基本資料(QWidget* parent) : QWidget(parent) 
     connect(cmdClear, &QPushButton::clicked, this, &frm公司基本資料::清除商標);
     connect(cmdDetail, &QPushButton::clicked, this, &frm公司基本資料::詳細檢視);
     connect(scmd公司章, &QPushButton::clicked, this, [this] {
-        if (公司章開啟器())
-            公司章開啟器()(this);
-        else
-            提示訊息(QStringLiteral("此功能尚未提供!"), QStringLiteral("訊息"), this);
+        frm公司章 章(this);
+        章.exec();
     });
 
     // The form sees the keys before its controls; every text box selects its

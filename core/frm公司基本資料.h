@@ -39,8 +39,6 @@ class frm公司基本資料 : public QWidget {
     // Where a logo file is chosen: the open-file dialog unless a chooser is
     // set (tests set one). An empty answer is a cancelled choice.
     static void 設定檔案選擇器(std::function<QString(QWidget*)> 選擇器);
-    // What the button 公司章 opens (the seal form, when it is built).
-    static void 設定公司章開啟器(std::function<void(QWidget*)> 開啟器);
 
     QLineEdit *txt公司名稱, *txt啟用日期, *txt請款名稱, *txt公司地址, *txt電話, *txt傳真,
         *txt統一編號, *txt稅藉編號, *txt公司簡稱, *txt系統設定;

@@ -508,6 +508,32 @@ class MenuFormsTest : public QObject {
         清單->close();
     }
 
+    // The About box is the one modal form of the menu; the menu is enabled again after it.
+    void aboutBoxIsModal() {
+        auto m = 新主選單(1024);
+        m->show();
+        QString 名稱;
+        bool 模態 = false, 選單停用 = false;
+        QTimer 關閉;
+        關閉.setInterval(10);
+        QObject::connect(&關閉, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            名稱 = w->objectName();
+            模態 = w->isModal();
+            選單停用 = !m->isEnabled();
+            關閉.stop();
+            w->close();
+        });
+        關閉.start();
+        m->取得選單項目("m關於系統")->trigger();
+        關閉.stop();
+        QCOMPARE(名稱, QString("frm關於系統"));
+        QVERIFY(模態);
+        QVERIFY(選單停用);
+        QVERIFY(m->isEnabled());
+    }
+
     // ---- Company data form ----
 
     void companyFormSavesAndLoadsWithLogo() {
