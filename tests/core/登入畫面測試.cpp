@@ -23,6 +23,7 @@
 #include "core/安裝設定.h"
 #include "core/登入畫面.h"
 #include "core/資料庫使用鎖.h"
+#include "data/資料模型.h"
 #include "platform/forms/訊息.h"
 #include "登入測試環境.h"
 
@@ -109,6 +110,7 @@ class LoginFormTest : public QObject {
     void startUpPicksLayoutByWidth();
     void secondCopyEndsSilently();
     void existingDatabaseWithoutSettingsIsRefused();
+    void newerDatabaseIsRefusedAndLeftAlone();
 };
 
 void LoginFormTest::threePresses_data() {
@@ -607,6 +609,26 @@ void LoginFormTest::existingDatabaseWithoutSettingsIsRefused() {
     QCOMPARE(記錄.最後標題(), QString("安裝設定錯誤"));
     QVERIFY(s.登入表單() == nullptr);
     QVERIFY(!QFile::exists(安裝設定::檔案路徑(env.db.資料夾())));
+    QCOMPARE(env.檔案內容(), 原內容);
+}
+
+void LoginFormTest::newerDatabaseIsRefusedAndLeftAlone() {
+    登入測試環境 env;
+    const int 較新 = 資料模型::目前版本() + 1;
+    env.執行(QString("PRAGMA user_version = %1").arg(較新));
+    資料庫::清空連線池();
+    安裝設定 設定 = 安裝設定::產生();
+    設定.資料庫密碼 = env.db.密碼();
+    設定.建立檔案(安裝設定::檔案路徑(env.db.資料夾()));
+    const QByteArray 原內容 = env.檔案內容();
+    QTemporaryDir 鎖;
+    訊息記錄器 記錄;
+    啟動程序 s({鎖.path(), [] { return 1280; }});
+    QCOMPARE(s.Main(env.db.資料夾()), 啟動程序::結果::無法啟動);
+    QCOMPARE(記錄.紀錄().size(), 1);
+    QCOMPARE(記錄.最後內容(), 資料模型::版本過新訊息(較新));
+    QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::錯誤);
+    QVERIFY(s.登入表單() == nullptr);
     QCOMPARE(env.檔案內容(), 原內容);
 }
 
