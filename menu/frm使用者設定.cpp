@@ -394,25 +394,31 @@ void frm使用者設定::取得所有業務資料() {
 
 void frm使用者設定::取得使用者資料() {
     忙碌游標 忙碌;
-    try {
-        auto a = 使用者帳號::讀取使用者(g().g連線字串, g().g編輯使用者);
-        if (a) {
-            txt管理者->setText(a->管理者);
-            cbo使用者名稱->setEditText(a->使用者);
-            if (a->有明細) {
-                for (int m = 0; m < 模組核取.size(); ++m) {
-                    模組核取[m]->setChecked(a->模組核取.value(m));
-                    const QString 細部 = a->細部.value(m);
-                    for (int i = 0; i < 細部核取[m].size(); ++i)
-                        細部核取[m][i]->setChecked(i < 細部.size() &&
-                                                   細部.at(i) == QLatin1Char('1'));
-                }
-            }
+    使用者帳號::帳號 a;
+    // What was read before a failure is shown all the same.
+    auto 顯示 = [this, &a] {
+        if (a.有帳號) {
+            txt管理者->setText(a.管理者);
+            cbo使用者名稱->setEditText(a.使用者);
         }
-        if (!g().g管理者.isEmpty() && g().g編輯使用者 == g().g管理者) 設定全部權限();
+        if (!a.有明細) return;
+        // The detail boxes after their module box: the string decides.
+        for (int m = 0; m < 模組核取.size(); ++m) {
+            模組核取[m]->setChecked(a.模組核取.value(m));
+            const QString 細部 = a.細部.value(m);
+            for (int i = 0; i < 細部核取[m].size(); ++i)
+                細部核取[m][i]->setChecked(i < 細部.size() && 細部.at(i) == QLatin1Char('1'));
+        }
+    };
+    try {
+        使用者帳號::讀取使用者(g().g連線字串, g().g編輯使用者, a);
     } catch (const 資料庫錯誤& e) {
+        顯示();
         錯誤訊息(e.訊息(), QStringLiteral("取得使用者資料錯誤"), this);
+        return;
     }
+    顯示();
+    if (!g().g管理者.isEmpty() && g().g編輯使用者 == g().g管理者) 設定全部權限();
 }
 
 void frm使用者設定::模組點選(int 模組) {

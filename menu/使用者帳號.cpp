@@ -48,23 +48,27 @@ QStringList 取得所有業務名稱(const QString& 連線字串) {
     return r;
 }
 
-std::optional<帳號> 讀取使用者(const QString& 連線字串, const QString& 使用者) {
+void 讀取使用者(const QString& 連線字串, const QString& 使用者, 帳號& a) {
+    a = 帳號{};
     資料庫連線 cn(連線字串);
     auto rs =
         cn.查詢(QStringLiteral("SELECT 管理者, 使用者 FROM 使用者資料 WHERE 使用者 = ?"), {使用者});
-    if (rs.空的()) return std::nullopt;
-    帳號 a;
-    a.管理者 = rs.文字(0);
-    a.使用者 = rs.文字(1);
-    auto d = cn.查詢(QStringLiteral("SELECT * FROM 使用者資料明細 WHERE 使用者 = ?"), {使用者});
-    if (!d.空的()) {
-        a.有明細 = true;
-        for (const 模組定義& m : 全部模組()) {
-            a.模組核取 << (d.文字(m.名稱) == QLatin1String("1"));
-            a.細部 << d.文字(m.細部欄());
-        }
+    if (!rs.空的()) {
+        a.有帳號 = true;
+        a.管理者 = rs.文字(0);
+        a.使用者 = rs.文字(1);
     }
-    return a;
+    auto d = cn.查詢(QStringLiteral("SELECT * FROM 使用者資料明細 WHERE 使用者 = ?"), {使用者});
+    if (d.空的()) return;
+    QVector<bool> 核取;
+    QStringList 細部;
+    for (const 模組定義& m : 全部模組()) {
+        核取 << (d.文字(m.名稱) == QLatin1String("1"));
+        細部 << d.文字(m.細部欄());
+    }
+    a.有明細 = true;
+    a.模組核取 = 核取;
+    a.細部 = 細部;
 }
 
 QStringList 模組權限(const 儲存內容& 內容) {

@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-#include <optional>
 
 namespace 使用者帳號 {
 
@@ -32,13 +31,16 @@ QStringList 取得所有業務名稱(const QString& 連線字串);
 // An account as the editor shows it. 模組核取 and 細部 follow the module
 // order of 全部模組(); without a detail row they stay empty.
 struct 帳號 {
+    bool 有帳號 = false;
     QString 使用者;
     QString 管理者;
     bool 有明細 = false;
     QVector<bool> 模組核取;
     QStringList 細部;
 };
-std::optional<帳號> 讀取使用者(const QString& 連線字串, const QString& 使用者);
+// Reads the account row, then its detail row, into 結果. When the database
+// fails it throws, and 結果 keeps what was read before the failure.
+void 讀取使用者(const QString& 連線字串, const QString& 使用者, 帳號& 結果);
 
 // What the editor saves.
 struct 儲存內容 {

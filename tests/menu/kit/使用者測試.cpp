@@ -19,6 +19,8 @@
 #include "core/工作階段.h"
 #include "menu/frm使用者設定.h"
 #include "menu/frm系統權限設定.h"
+#include "menu/主畫面基底.h"
+#include "menu/主選單.h"
 #include "menu/使用者帳號.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -138,6 +140,8 @@ class UsersTest : public QObject {
     void editorKeys();
     void explanationFollowsMouse();
     void boxTagsAndColours();
+    void closingListShowsUserInMenu();
+    void editorReadFailures();
 };
 
 void UsersTest::initTestCase() {
@@ -601,6 +605,38 @@ void UsersTest::boxTagsAndColours() {
     QCOMPARE(色("基本資料", 8), 綠);
     QCOMPARE(色("會計", 0), 紫);
     QCOMPARE(色("產品管理", 0), 綠);
+}
+
+void UsersTest::closingListShowsUserInMenu() {
+    // A user who renamed himself sees the new name in the main menu once the
+    // list closes.
+    std::unique_ptr<QWidget> 主(主選單::建立主選單(1024));
+    auto* 選單 = dynamic_cast<主選單::主畫面基底*>(主.get());
+    QVERIFY(選單);
+    開啟清單();
+    g().g使用者 = "新名字";
+    g().g管理者 = "新名字";
+    list->close();
+    QTRY_VERIFY(list.isNull());
+    QCOMPARE(選單->狀態列文字(2), QString("新名字"));
+}
+
+void UsersTest::editorReadFailures() {
+    加入帳號(cs(), "N", "小劉");
+    {
+        資料庫連線 cn(cs());
+        cn.執行("DROP TABLE 業務資料");
+        cn.執行("ALTER TABLE 使用者資料明細 RENAME TO 明細備份");
+    }
+    // Both reads fail under their own titles; the form stays open with the
+    // account row that was read before the detail row failed.
+    開啟編輯("修改", "小劉");
+    QStringList 標題;
+    for (const auto& m : 記錄->紀錄()) 標題 << m.標題;
+    QCOMPARE(標題, (QStringList{"取得所有業務資料錯誤", "取得使用者資料錯誤"}));
+    QVERIFY(ed->isVisible());
+    QCOMPARE(ed->cbo使用者名稱->currentText(), QString("小劉"));
+    QCOMPARE(ed->txt管理者->text(), QString("N"));
 }
 
 QTEST_MAIN(UsersTest)
