@@ -49,9 +49,9 @@ int 主螢幕寬度() {
 // cannot be read: that the login finds out and repairs.
 bool 準備資料庫檔案(const QString& 檔案, const 安裝設定& 設定) {
     try {
-        if (!QFileInfo::exists(檔案))
-            新資料庫::建立(檔案, 設定.資料庫密碼, 設定);
-        else
+        // A missing or empty file becomes a new database; one that another
+        // workstation has just made is taken as it is.
+        if (!新資料庫::建立或取代空檔(檔案, 設定.資料庫密碼, 設定))
             資料模型::準備資料庫(檔案, 設定.資料庫密碼);
     } catch (const 資料庫錯誤& e) {
         if (e.種類() == 錯誤種類::一般錯誤 && QFileInfo::exists(檔案)) return true;

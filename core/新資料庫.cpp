@@ -70,10 +70,11 @@ void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定)
     t.認可();
 }
 
-void 建立(const QString& 檔案, const QString& 密碼, const 安裝設定& 設定) {
-    if (QFileInfo::exists(檔案))
-        throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("檔案已存在: ") + 檔案);
-    // A name of its own, so two workstations starting at once do not meet.
+namespace {
+
+// The complete new database under a name of its own beside the file, so two
+// workstations starting at once do not meet. Answers that name.
+QString 建立暫存檔(const QString& 檔案, const QString& 密碼, const 安裝設定& 設定) {
     const QString 暫存 = 檔案 + QStringLiteral(".%1.new").arg(隨機密碼(8));
     const QString 暫存連線 = 連線設定::組成(暫存, 密碼);
     try {
@@ -85,10 +86,41 @@ void 建立(const QString& 檔案, const QString& 密碼, const 安裝設定& �
         throw;
     }
     資料庫::清空連線池(暫存連線);
+    return 暫存;
+}
+
+bool 是空檔(const QString& 檔案) {
+    const QFileInfo fi(檔案);
+    return fi.exists() && fi.isFile() && fi.size() == 0;
+}
+
+}  // namespace
+
+void 建立(const QString& 檔案, const QString& 密碼, const 安裝設定& 設定) {
+    if (QFileInfo::exists(檔案))
+        throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("檔案已存在: ") + 檔案);
+    const QString 暫存 = 建立暫存檔(檔案, 密碼, 設定);
     if (!不覆蓋改名(暫存, 檔案)) {
         QFile::remove(暫存);
         throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("無法建立資料庫檔案: ") + 檔案);
     }
+}
+
+bool 建立或取代空檔(const QString& 檔案, const QString& 密碼, const 安裝設定& 設定) {
+    if (QFileInfo::exists(檔案) && !是空檔(檔案)) return false;
+    const QString 暫存 = 建立暫存檔(檔案, 密碼, 設定);
+    bool 已建立 = false;
+    if (!QFileInfo::exists(檔案)) {
+        已建立 = 不覆蓋改名(暫存, 檔案);
+    } else if (是空檔(檔案)) {
+        const QByteArray from = QFile::encodeName(暫存), to = QFile::encodeName(檔案);
+        已建立 = std::rename(from.constData(), to.constData()) == 0;
+    }
+    if (已建立) return true;
+    QFile::remove(暫存);
+    // Something stands there now: a database made meanwhile is used as it is.
+    if (QFileInfo::exists(檔案) && !是空檔(檔案)) return false;
+    throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("無法建立資料庫檔案: ") + 檔案);
 }
 
 }  // namespace 新資料庫

@@ -15,6 +15,12 @@ namespace 新資料庫 {
 // creation leaves nothing behind. Throws 資料庫錯誤.
 void 建立(const QString& 檔案, const QString& 密碼, const 安裝設定& 設定);
 
+// The start-up's creation: makes the database when the file is missing or
+// empty (zero bytes, so no database at all: it is replaced). Answers false,
+// changing nothing, when a database stands there (another workstation may
+// have created it a moment ago). Throws 資料庫錯誤.
+bool 建立或取代空檔(const QString& 檔案, const QString& 密碼, const 安裝設定& 設定);
+
 // Writes the start rows into an empty database of the current version
 // (part of 建立; exposed for tests of the rows themselves).
 void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定);

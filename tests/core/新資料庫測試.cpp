@@ -83,3 +83,39 @@ TEST_F(新資料庫測試, 已有檔案時不覆蓋) {
     EXPECT_EQ(QFileInfo(檔案).size(), 大小);
     EXPECT_TRUE(資料庫::可開啟(檔案, 設定.資料庫密碼));
 }
+
+TEST(新資料庫啟動, 沒有或空的檔案建立新資料庫而已有的不動) {
+    密碼雜湊::設定強度(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+    const 安裝設定 設定 = 安裝設定::產生();
+    QTemporaryDir 資料夾;
+    const QString 檔案 = 資料夾.path() + "/Tallyforge.mdb";
+    auto 使用者 = [&] {
+        資料庫連線 cn(連線設定::組成(檔案, 設定.資料庫密碼));
+        return cn.單值("SELECT 使用者 FROM 使用者資料").toString();
+    };
+
+    // An empty file is no database: it is replaced by a new one with its
+    // administrator, so that somebody can log in.
+    QFile 空(檔案);
+    ASSERT_TRUE(空.open(QIODevice::WriteOnly));
+    空.close();
+    ASSERT_TRUE(新資料庫::建立或取代空檔(檔案, 設定.資料庫密碼, 設定));
+    EXPECT_EQ(使用者(), "admin");
+    EXPECT_EQ(QDir(資料夾.path()).entryList(QDir::Files), QStringList({"Tallyforge.mdb"}));
+
+    // A database that stands there (made by another workstation a moment ago)
+    // is left as it is.
+    {
+        資料庫連線 cn(連線設定::組成(檔案, 設定.資料庫密碼));
+        cn.執行("UPDATE 使用者資料 SET 使用者 = 'boss'");
+    }
+    資料庫::清空連線池();
+    EXPECT_FALSE(新資料庫::建立或取代空檔(檔案, 設定.資料庫密碼, 設定));
+    EXPECT_EQ(使用者(), "boss");
+
+    資料庫::清空連線池();
+    ASSERT_TRUE(QFile::remove(檔案));
+    ASSERT_TRUE(新資料庫::建立或取代空檔(檔案, 設定.資料庫密碼, 設定));
+    EXPECT_EQ(使用者(), "admin");
+    資料庫::清空連線池();
+}
