@@ -105,6 +105,7 @@ class LoginFormTest : public QObject {
     void settingsIgnoreEscAndTabFollowsThePanel();
 
     void sessionListInTextOrder();
+    void sessionListReadError();
 
     void startUpCreatesDatabaseAndLogsAdminIn();
     void startUpPicksLayoutByWidth();
@@ -505,6 +506,21 @@ void LoginFormTest::sessionListInTextOrder() {
     QTest::keyClick(l, Qt::Key_Escape);
     處理延後刪除();
     QVERIFY(p.isNull());
+}
+
+void LoginFormTest::sessionListReadError() {
+    登入測試環境 env;
+    env.執行("DROP TABLE SYSUSER");
+    訊息記錄器 記錄;
+    frm登入人數 f;
+    f.show();
+    QCOMPARE(記錄.紀錄().size(), 1);
+    QCOMPARE(記錄.最後標題(), QString("取得所有登入資料錯誤"));
+    QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::錯誤);
+    // The form stays usable with its headings.
+    QVERIFY(f.isEnabled());
+    QCOMPARE(f.ListView1->headerItem()->text(1), QString("登入時間"));
+    QCOMPARE(f.ListView1->topLevelItemCount(), 0);
 }
 
 // ---- start-up -------------------------------------------------------------------
