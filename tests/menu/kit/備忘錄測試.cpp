@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QtTest>
 #include <memory>
 
@@ -93,6 +94,8 @@ class MemoTest : public QObject {
     void queryCriteriaBoxes();
     void failuresLockAndReport();
     void ctrlWithShiftIgnored();
+    void toolbarAndStatusBar();
+    void reportLayout();
 };
 
 void MemoTest::init() {
@@ -762,6 +765,131 @@ void MemoTest::ctrlWithShiftIgnored() {
     按(Qt::Key_F1);
     QCOMPARE(f->目前模式(), QString("新增"));
     QCOMPARE(f->txt代號->text(), QString("113050701"));
+}
+
+void MemoTest::toolbarAndStatusBar() {
+    加入備忘錄(cs(), "113050101");
+    開啟();
+    // The twelve buttons in their order, separators after 列印, 刪除, 最末筆
+    // and 儲存.
+    const QStringList 預期{"add:新增  :新增(F1)",
+                           "edit:修改  :修改",
+                           "search:查詢:查詢(F2)",
+                           "print:列印:列印(F4)",
+                           "|",
+                           "reload:還原:還原",
+                           "del:刪除:刪除(F3)",
+                           "|",
+                           "first:  第一筆  :第一筆(Ctrl-Home)",
+                           "previous:上一筆:上一筆(Page Up)",
+                           "next:下一筆:下一筆(Page Down)",
+                           "last:最末筆:最末筆(Ctrl-End)",
+                           "|",
+                           "save:儲存:儲存(F8)",
+                           "|",
+                           "exit:離開:離開(ESC)"};
+    QStringList 實際;
+    for (QAction* a : f->Toolbar1->actions())
+        實際 << (a->isSeparator() ? QString("|")
+                                  : a->objectName() + ":" + a->text() + ":" + a->toolTip());
+    QCOMPARE(實際, 預期);
+
+    // The mode's button pressed, the others not; the status panels' captions
+    // and bevels by mode.
+    auto 邊框 = [&](int i) {
+        const int s = f->狀態面板(i)->frameStyle();
+        return s == (QFrame::Panel | QFrame::Raised)   ? QString("raised")
+               : s == (QFrame::Panel | QFrame::Sunken) ? QString("inset")
+                                                        : QString("none");
+    };
+    struct 情況 {
+        const char* 鍵;
+        const char* 模式;
+        QStringList 標題;
+        QStringList 邊框;
+    };
+    const 情況 表[] = {
+        {"edit", "修改", {"目前筆數", "1", "總筆數", "1"}, {"raised", "inset", "raised", "inset"}},
+        {"search", "查詢", {"查詢筆數", "1", "", ""}, {"raised", "inset", "none", "none"}},
+        {"print", "列印", {"", "", "", ""}, {"none", "none", "none", "none"}},
+        {"add", "新增", {"目前筆數", "新增中...", "總筆數", "1"}, {"raised", "inset", "raised", "inset"}},
+    };
+    for (const 情況& c : 表) {
+        f->執行按鈕(c.鍵);
+        QCOMPARE(f->目前模式(), QString(c.模式));
+        for (const char* k : {"add", "edit", "search", "print"})
+            QCOMPARE(f->按鈕(k)->isChecked(), QString(k) == c.鍵);
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(f->狀態面板(i)->text(), c.標題[i - 1]);
+            QCOMPARE(邊框(i), c.邊框[i - 1]);
+        }
+        QVERIFY(f->Toolbar1->isEnabled());
+    }
+    // A command that changes nothing keeps the mode's button pressed.
+    f->按鈕("add")->trigger();
+    QVERIFY(f->按鈕("add")->isChecked());
+    記錄->預定回答(訊息回答::否);
+    f->執行按鈕("edit");
+    f->按鈕("reload")->trigger();
+    QVERIFY(f->按鈕("edit")->isChecked());
+    QVERIFY(!f->按鈕("reload")->isChecked());
+}
+
+void MemoTest::reportLayout() {
+    rpt備忘錄資料表 r;
+    // Every control at its place, in its font, under its name.
+    struct 控制項 {
+        const char* 名稱;
+        int 左, 上, 寬, 高;
+        const char* 字型;
+        double 大小;
+        const char* 文字;
+    };
+    const 控制項 表[] = {
+        {"txt公司名稱", 720, 0, 10080, 540, "標楷體", 20, ""},
+        {"Label1", 4320, 540, 2880, 540, "標楷體", 18, "備忘錄資料表"},
+        {"Label21", 900, 1440, 1260, 360, "新細明體", 12, "印表日期："},
+        {"txt列表日期", 2160, 1440, 1350, 360, "新細明體", 12, ""},
+        {"Label28", 8550, 1440, 1260, 360, "新細明體", 12, "頁　　次："},
+        {"Field2", 9810, 1440, 720, 360, "新細明體", 12, ""},
+        {"Label2", 900, 270, 1260, 360, "新細明體", 12, "代　　號："},
+        {"txt代號", 2160, 270, 3690, 360, "新細明體", 12, ""},
+        {"Label3", 900, 990, 1260, 360, "新細明體", 12, "日　　期："},
+        {"txt日期", 2160, 990, 3690, 360, "新細明體", 12, ""},
+        {"Label4", 900, 1710, 1260, 360, "新細明體", 12, "對　　象："},
+        {"txt對象", 2160, 1710, 8280, 360, "新細明體", 12, ""},
+        {"Label20", 900, 2430, 1260, 360, "新細明體", 12, "摘　　要："},
+        {"txt摘要", 2160, 2430, 8280, 2970, "新細明體", 12, ""},
+    };
+    for (const 控制項& c : 表) {
+        auto* t = dynamic_cast<報表文字*>(r.findChild<QObject*>(c.名稱));
+        QVERIFY2(t, c.名稱);
+        QCOMPARE(QList<int>({t->左, t->上, t->寬, t->高}), QList<int>({c.左, c.上, c.寬, c.高}));
+        QCOMPARE(t->字型.名稱, QString(c.字型));
+        QCOMPARE(t->字型.大小, c.大小);
+        QCOMPARE(t->文字(), QString(c.文字));
+    }
+    QCOMPARE(r.txt公司名稱->對齊, 水平對齊::置中);
+    QCOMPARE(r.Label1->對齊, 水平對齊::置中);
+    QCOMPARE(r.txt代號->資料欄位, QString("代號"));
+    QCOMPARE(r.txt日期->資料欄位, QString("日期"));
+    QCOMPARE(r.txt日期->輸出格式, QString("###/##/##"));
+    QCOMPARE(r.txt對象->資料欄位, QString("對象"));
+    QCOMPARE(r.txt摘要->資料欄位, QString("摘要"));
+    QCOMPARE(r.Field2->特殊, 特殊欄位::頁碼);
+    QCOMPARE(QList<int>({r.Line3->X1, r.Line3->Y1, r.Line3->X2, r.Line3->Y2}),
+             QList<int>({720, 0, 10800, 0}));
+    QCOMPARE(QList<int>({r.Line2->X1, r.Line2->Y1, r.Line2->X2, r.Line2->Y2}),
+             QList<int>({720, 5490, 10800, 5490}));
+    // Portrait, margins of 400, 300, 300 and 200 twips.
+    g().g列印參數1 = "-9";
+    r.載入();
+    r.執行();
+    const auto& 頁 = r.頁面();
+    QCOMPARE(頁.方向, 紙張方向::直式);
+    QList<int> 邊界{頁.上邊界, 頁.下邊界, 頁.左邊界, 頁.右邊界};
+    std::sort(邊界.begin(), 邊界.end());
+    QCOMPARE(邊界, QList<int>({200, 300, 300, 400}));
 }
 
 QTEST_MAIN(MemoTest)
