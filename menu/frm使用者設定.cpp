@@ -214,6 +214,7 @@ void frm使用者設定::建立畫面() {
     txt確認密碼->setObjectName(QStringLiteral("txt確認密碼"));
     for (QLineEdit* t : {txt密碼, txt確認密碼}) {
         t->setEchoMode(QLineEdit::Password);
+        t->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
         t->setMaxLength(15);
     }
     txt管理者 = new QLineEdit(this);

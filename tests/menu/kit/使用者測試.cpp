@@ -269,6 +269,11 @@ void UsersTest::editorControls() {
     QCOMPARE(模組("生產管理")->text(), QString("統計分析"));
     QCOMPARE(ed->txt密碼->maxLength(), 15);
     QCOMPARE(ed->txt密碼->echoMode(), QLineEdit::Password);
+    // Typed characters show as "*".
+    for (QLineEdit* t : {ed->txt密碼, ed->txt確認密碼})
+        QCOMPARE(t->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, t),
+                 int('*'));
+    QCOMPARE(ed->txt確認密碼->maxLength(), 15);
     QVERIFY(ed->txt管理者->isHidden());
     // The explanation of "不可改" starts hidden (explanationFollowsMouse).
     QVERIFY(ed->pic1->isHidden());
