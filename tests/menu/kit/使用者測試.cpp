@@ -556,8 +556,8 @@ void UsersTest::explanationFollowsMouse() {
     開啟編輯("新增");
     QVERIFY(QTest::qWaitForWindowExposed(ed));
     auto 移過 = [](QWidget* w) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
-                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     };
     QVERIFY(ed->pic1->isHidden());
@@ -585,10 +585,10 @@ void UsersTest::boxTagsAndColours() {
     開啟編輯("新增");
     // The restriction boxes carry the tag "-1", every other box none.
     const QHash<QString, QList<int>> 限制{{"銷貨作業", {7, 8, 9, 10, 11}},
-                                         {"基本資料", {7, 8, 9, 10, 11}},
-                                         {"進貨作業", {7}},
-                                         {"報價作業", {7}},
-                                         {"產品管理", {7, 8}}};
+                                          {"基本資料", {7, 8, 9, 10, 11}},
+                                          {"進貨作業", {7}},
+                                          {"報價作業", {7}},
+                                          {"產品管理", {7, 8}}};
     for (int m = 0; m < 全部模組().size(); ++m) {
         const QString 名 = 全部模組()[m].名稱;
         for (int i = 0; i < 全部模組()[m].寫入位數; ++i) {
@@ -600,7 +600,9 @@ void UsersTest::boxTagsAndColours() {
     // Function boxes purple; a function box with restrictions beside it and
     // those restrictions dark green; the vendor pair brown.
     const QColor 紫(128, 0, 128), 綠(0, 64, 0), 棕(128, 64, 0);
-    auto 色 = [&](const char* m, int i) { return 細部(m, i)->palette().color(QPalette::WindowText); };
+    auto 色 = [&](const char* m, int i) {
+        return 細部(m, i)->palette().color(QPalette::WindowText);
+    };
     QCOMPARE(色("銷貨作業", 0), 綠);
     QCOMPARE(色("銷貨作業", 1), 紫);
     QCOMPARE(色("銷貨作業", 10), 綠);

@@ -800,7 +800,7 @@ void MemoTest::toolbarAndStatusBar() {
         const int s = f->狀態面板(i)->frameStyle();
         return s == (QFrame::Panel | QFrame::Raised)   ? QString("raised")
                : s == (QFrame::Panel | QFrame::Sunken) ? QString("inset")
-                                                        : QString("none");
+                                                       : QString("none");
     };
     struct 情況 {
         const char* 鍵;
@@ -812,7 +812,10 @@ void MemoTest::toolbarAndStatusBar() {
         {"edit", "修改", {"目前筆數", "1", "總筆數", "1"}, {"raised", "inset", "raised", "inset"}},
         {"search", "查詢", {"查詢筆數", "1", "", ""}, {"raised", "inset", "none", "none"}},
         {"print", "列印", {"", "", "", ""}, {"none", "none", "none", "none"}},
-        {"add", "新增", {"目前筆數", "新增中...", "總筆數", "1"}, {"raised", "inset", "raised", "inset"}},
+        {"add",
+         "新增",
+         {"目前筆數", "新增中...", "總筆數", "1"},
+         {"raised", "inset", "raised", "inset"}},
     };
     for (const 情況& c : 表) {
         f->執行按鈕(c.鍵);
