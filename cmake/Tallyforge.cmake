@@ -2,12 +2,17 @@
 
 set(TF_WARNINGS -Wall -Wextra)
 
-# tf_library(<target> SOURCES ... [LIBS ...] [SHARED])
+# tf_library(<target> SOURCES ... [LIBS ...] [SHARED] [FORMS])
 # A folder's library; its own folder is on the include path of its users, and
 # the source root is on everyone's include path so headers are included as
 # "platform/database/資料庫.h".
+# FORMS: the library registers forms with the main menu from its own files
+# (static registrars nothing else refers to), so the program links it whole.
 function(tf_library target)
-  cmake_parse_arguments(A "SHARED" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "SHARED;FORMS" "" "SOURCES;LIBS" ${ARGN})
+  if(A_FORMS)
+    set_property(GLOBAL APPEND PROPERTY TF_FORM_LIBRARIES ${target})
+  endif()
   if(A_SHARED)
     add_library(${target} SHARED ${A_SOURCES})
   else()
@@ -18,6 +23,17 @@ function(tf_library target)
   if(A_LIBS)
     target_link_libraries(${target} PUBLIC ${A_LIBS})
   endif()
+endfunction()
+
+# tf_link_forms(<executable>): links every FORMS library whole, so that their
+# form registrations are kept even though nothing calls into those files.
+function(tf_link_forms exe)
+  get_property(libs GLOBAL PROPERTY TF_FORM_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    target_link_libraries(${exe} PRIVATE ${lib})
+    target_link_options(${exe} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>"
+                        "LINKER:--no-whole-archive")
+  endforeach()
 endfunction()
 
 # tf_gtest(<name> SOURCES ... LIBS ...): a GoogleTest executable run by CTest.

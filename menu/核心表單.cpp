@@ -14,8 +14,6 @@ void 註冊核心表單() {
     註冊功能表單(QStringLiteral("frm登入人數"), [] { return new frm登入人數; });
     註冊功能表單(QStringLiteral("frm備註預設值"), [] { return new frm備註預設值; });
     註冊功能表單(QStringLiteral("frm關於系統"), [] { return new frm關於系統; });
-    註冊功能表單(QStringLiteral("frm備註預設值"), [] { return new frm備註預設值; });
-    註冊功能表單(QStringLiteral("frm關於系統"), [] { return new frm關於系統; });
 }
 
 }  // namespace 主選單

@@ -99,4 +99,7 @@ class 忙碌游標 {
     ~忙碌游標();
     忙碌游標(const 忙碌游標&) = delete;
     忙碌游標& operator=(const 忙碌游標&) = delete;
+
+  private:
+    bool 已設定_;
 };
