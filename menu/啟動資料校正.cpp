@@ -58,11 +58,12 @@ bool 適用庫存校正(const QString& 公司名稱) {
         校正(cn, QStringLiteral("進貨資料"), QStringLiteral("進貨單號"), QStringLiteral("已付金額"),
              QStringLiteral("進貨付款金額不符合"), QStringLiteral("銷帳金額"));
 
-    QString 名稱 = 公司名稱;
+    // The company name is loaded as soon as it is read: a failure of the
+    // steps after it leaves the name loaded, one before it leaves it as it was.
     資料集 公司 = cn.查詢(QStringLiteral("SELECT 公司名稱 FROM 公司基本資料"));
     if (!公司.空的()) {
         公司.MoveFirst();
-        名稱 = 公司.文字("公司名稱").trimmed();
+        公司名稱 = 公司.文字("公司名稱").trimmed();
     }
 
     資料集 系統 =
@@ -76,22 +77,19 @@ bool 適用庫存校正(const QString& 公司名稱) {
     }
     bool 有元件 = cn.單值(QStringLiteral("SELECT 1 FROM 產品明細 LIMIT 1")).isValid();
 
-    if (!歷史已變更 && !有元件 && 適用庫存校正(名稱)) {
+    if (!歷史已變更 && !有元件 && 適用庫存校正(公司名稱)) {
         r.校正庫存 = true;
         r.產品筆數 = 校正(cn, QStringLiteral("產品資料"), QStringLiteral("產品代號"),
                           QStringLiteral("庫存數量"), QStringLiteral("產品庫存數量不符合"),
                           QStringLiteral("正確庫存數量"));
     }
     t.認可();
-    公司名稱 = 名稱;
     return r;
 }
 
 bool 檢核銷貨資料(QWidget* 父視窗) {
     try {
-        QString 名稱 = g().g公司名稱;
-        執行啟動校正(g().g連線字串, 名稱);
-        g().g公司名稱 = 名稱;
+        執行啟動校正(g().g連線字串, g().g公司名稱);
         return true;
     } catch (const 資料庫錯誤& e) {
         顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("檢核銷貨資料錯誤"),

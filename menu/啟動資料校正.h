@@ -30,11 +30,13 @@ bool 適用庫存校正(const QString& 公司名稱);
 
 // Runs the corrections on the database; 公司名稱 is set from the first row
 // of 公司基本資料 when the table has one and keeps its value otherwise.
-// Throws 資料庫錯誤; nothing is written then.
+// Throws 資料庫錯誤; nothing is written to the database then, and 公司名稱 is
+// set only when the failure came after it was read (in the stock step).
 校正結果 執行啟動校正(const QString& 連線字串, QString& 公司名稱);
 
 // The main menu's procedure: runs the corrections on g連線字串 and loads
-// g公司名稱; an error is shown under "檢核銷貨資料錯誤" and nothing is kept.
+// g公司名稱; an error is shown under "檢核銷貨資料錯誤" and no correction is
+// kept (the company name stays loaded when it was read before the error).
 // Answers false after an error.
 bool 檢核銷貨資料(QWidget* 父視窗 = nullptr);
 

@@ -191,6 +191,24 @@ TEST_F(啟動校正, 錯誤時全部不保存並顯示訊息) {
     g().重設();
 }
 
+// A failure in the stock step comes after the company name was read: the
+// name is loaded, while the corrections of the received amounts are not kept.
+TEST_F(啟動校正, 庫存步驟錯誤時公司名稱已載入而更正不保存) {
+    公司("Ostrel 貿易");
+    銷貨("S1", "100");
+    收款("R1", 1, "S1", "80", "0");
+    cn.執行("DROP VIEW 產品庫存數量不符合");
+    訊息記錄器 記錄;
+    g().g連線字串 = db.連線字串();
+    g().g公司名稱 = "原名";
+    EXPECT_FALSE(檢核銷貨資料());
+    ASSERT_EQ(記錄.紀錄().size(), 1);
+    EXPECT_EQ(記錄.最後標題(), "檢核銷貨資料錯誤");
+    EXPECT_EQ(g().g公司名稱, "Ostrel 貿易");
+    EXPECT_EQ(已收("S1"), "100");
+    g().重設();
+}
+
 TEST_F(啟動校正, 成功時載入工作階段的公司名稱) {
     公司("Kelmora 五金");
     銷貨("S1", "1");
