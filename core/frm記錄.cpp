@@ -79,8 +79,11 @@ void frm記錄::顯示資料() {
         設定表格格式(400, *fml明細);
     }
     fml明細->setFocus();
-    // The cursor on the newest entry.
-    const int 目標 = 記錄筆數_ < 2 ? 1 : 記錄筆數_;
-    fml明細->設定作用中儲存格(目標, 1);
-    fml明細->捲動至(目標, 1);
+    // The cursor on the newest entry: the first cell for one row (or none);
+    // otherwise the time of the last row, where the cursor ends after moving
+    // down from the row before it.
+    const int 目標列 = 記錄筆數_ < 2 ? 1 : 記錄筆數_;
+    const int 目標欄 = 記錄筆數_ < 2 ? 1 : 2;
+    fml明細->設定作用中儲存格(目標列, 目標欄);
+    fml明細->捲動至(目標列, 目標欄);
 }

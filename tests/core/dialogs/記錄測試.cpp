@@ -112,6 +112,20 @@ TEST_F(異動記錄測試, 一筆記錄時游標在第一列) {
     });
 }
 
+TEST_F(異動記錄測試, 兩筆記錄時游標在第二列的時間) {
+    加入("記錄_付款", "付款單號", u("P01"), 1, u("甲"), u("1130501-10:00:00"));
+    加入("記錄_付款", "付款單號", u("P01"), 2, u("乙"), u("1130502-10:00:00"));
+    g().g單據種類 = u("付款");
+    g().g單據號碼 = u("P01");
+    frm記錄 d;
+    模態執行(d, [&] {
+        EXPECT_EQ(d.記錄筆數(), 2);
+        EXPECT_EQ(d.fml明細->目前列(), 2);
+        EXPECT_EQ(d.fml明細->目前欄(), 2);
+        EXPECT_EQ(d.fml明細->文字(2, 1), u("乙"));
+    });
+}
+
 TEST_F(異動記錄測試, 五筆記錄由舊到新且游標在最新一筆) {
     for (int i = 1; i <= 5; ++i)
         加入("記錄_進貨", "進貨單號", u("1130500003"), i, QString(u("使用者%1")).arg(i),
@@ -127,6 +141,7 @@ TEST_F(異動記錄測試, 五筆記錄由舊到新且游標在最新一筆) {
             EXPECT_EQ(d.fml明細->文字(i, 2), QString(u("113050%1-08:00:00")).arg(i));
         }
         EXPECT_EQ(d.fml明細->目前列(), 5);
+        EXPECT_EQ(d.fml明細->目前欄(), 2) << "the time of the newest save";
         EXPECT_EQ(d.focusWidget(), d.fml明細);
         按(d.fml明細, Qt::Key_Escape);  // no effect
         EXPECT_TRUE(d.isVisible());
