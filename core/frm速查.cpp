@@ -23,6 +23,7 @@ frm速查::frm速查(QWidget* 父視窗) : 核心對話框(父視窗) {
     lbl代號->setObjectName(QStringLiteral("lbl代號"));
     txt單號 = new QLineEdit(Frame1);
     txt單號->setObjectName(QStringLiteral("txt單號"));
+    txt單號->setMaxLength(11);
     auto* 框版面 = new QHBoxLayout(Frame1);
     框版面->addWidget(lbl代號);
     框版面->addWidget(txt單號);

@@ -28,6 +28,29 @@ TEST_F(速查對話, 傳票的標籤與長度且載入時清空傳回單號) {
     EXPECT_EQ(g().g傳回單號, u(""));
 }
 
+TEST_F(速查對話, 其他種類的單號欄也只收十一個字) {
+    g().g速查 = u("");
+    frm速查 d;
+    EXPECT_EQ(d.txt單號->maxLength(), 11);
+    模態執行(d, [&] {
+        d.txt單號->setFocus();
+        打字(d.txt單號, u("123456789012345"));
+        d.scmd確定->click();
+    });
+    EXPECT_EQ(g().g傳回單號, u("12345678901"));
+}
+
+TEST_F(速查對話, 單號欄在前而Tab依序到確定與取消) {
+    frm速查 d;
+    模態執行(d, [&] {
+        EXPECT_EQ(d.focusWidget(), d.txt單號);
+        按(d.txt單號, Qt::Key_Tab);
+        EXPECT_EQ(d.focusWidget(), d.scmd確定);
+        按(d.scmd確定, Qt::Key_Tab);
+        EXPECT_EQ(d.focusWidget(), d.scmd取消);
+    });
+}
+
 TEST_F(速查對話, 確定傳回大寫且去空白的單號) {
     frm速查 d;
     const int r = 模態執行(d, [&] {
