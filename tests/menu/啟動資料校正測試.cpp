@@ -172,41 +172,37 @@ TEST_F(啟動校正, 庫存更正的條件) {
     }
 }
 
-TEST_F(啟動校正, 錯誤時全部不保存並顯示訊息) {
-    銷貨("S1", "100");
-    收款("R1", 1, "S1", "80", "0");
-    公司("新公司");
-    cn.執行("DROP VIEW 進貨付款金額不符合");
-    訊息記錄器 記錄;
-    g().g連線字串 = db.連線字串();
-    g().g公司名稱 = "原名";
-    EXPECT_FALSE(檢核銷貨資料());
-    ASSERT_EQ(記錄.紀錄().size(), 1);
-    EXPECT_EQ(記錄.最後標題(), "檢核銷貨資料錯誤");
-    EXPECT_EQ(記錄.紀錄().first().圖示, 訊息圖示::錯誤);
-    // The sales correction made before the failure is not kept, and the
-    // company name is not loaded.
-    EXPECT_EQ(已收("S1"), "100");
-    EXPECT_EQ(g().g公司名稱, "原名");
-    g().重設();
-}
-
-// A failure in the stock step comes after the company name was read: the
-// name is loaded, while the corrections of the received amounts are not kept.
-TEST_F(啟動校正, 庫存步驟錯誤時公司名稱已載入而更正不保存) {
-    公司("Ostrel 貿易");
-    銷貨("S1", "100");
-    收款("R1", 1, "S1", "80", "0");
-    cn.執行("DROP VIEW 產品庫存數量不符合");
-    訊息記錄器 記錄;
-    g().g連線字串 = db.連線字串();
-    g().g公司名稱 = "原名";
-    EXPECT_FALSE(檢核銷貨資料());
-    ASSERT_EQ(記錄.紀錄().size(), 1);
-    EXPECT_EQ(記錄.最後標題(), "檢核銷貨資料錯誤");
-    EXPECT_EQ(g().g公司名稱, "Ostrel 貿易");
-    EXPECT_EQ(已收("S1"), "100");
-    g().重設();
+// An error keeps none of the corrections and shows its message. The company
+// name is read after the received and paid amounts and before the stock: a
+// failure in the payments leaves it as it was, one in the stock step loaded.
+TEST_F(啟動校正, 錯誤時更正不保存並顯示訊息) {
+    struct 例 {
+        const char* 缺少的查詢;
+        const char* 公司名稱;
+    } 例表[] = {
+        {"進貨付款金額不符合", "原名"},
+        {"產品庫存數量不符合", "Ostrel 貿易"},
+    };
+    for (const 例& c : 例表) {
+        暫存資料庫 壞庫;
+        資料庫連線 壞(壞庫.連線字串());
+        壞.執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('Ostrel 貿易')");
+        壞.執行("INSERT INTO 銷貨資料 (銷貨單號, 已收金額) VALUES ('S1', '100')");
+        壞.執行(
+            "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) "
+            "VALUES ('R1', 1, 'S1', '80', '0')");
+        壞.執行(QStringLiteral("DROP VIEW ") + QString::fromUtf8(c.缺少的查詢));
+        訊息記錄器 記錄;
+        g().g連線字串 = 壞庫.連線字串();
+        g().g公司名稱 = "原名";
+        EXPECT_FALSE(檢核銷貨資料()) << c.缺少的查詢;
+        ASSERT_EQ(記錄.紀錄().size(), 1) << c.缺少的查詢;
+        EXPECT_EQ(記錄.最後標題(), "檢核銷貨資料錯誤");
+        EXPECT_EQ(記錄.紀錄().first().圖示, 訊息圖示::錯誤);
+        EXPECT_EQ(g().g公司名稱, QString::fromUtf8(c.公司名稱)) << c.缺少的查詢;
+        EXPECT_EQ(壞.單值("SELECT 已收金額 FROM 銷貨資料").toString(), "100") << c.缺少的查詢;
+        g().重設();
+    }
 }
 
 TEST_F(啟動校正, 成功時載入工作階段的公司名稱) {
