@@ -15,6 +15,12 @@ namespace {
     v.按鈕間距 = 720;
     v.離開頂 = 6120;
     v.狀態列欄7寬 = 4939;
+    // The module buttons and their captions at this layout's scale.
+    const double 比例 = 11835.0 / 15255.0;
+    v.模組鈕寬 = qRound(945 * 比例);
+    v.模組鈕高 = qRound(885 * 比例);
+    v.標題距 = qRound(960 * 比例);
+    v.標題高 = qRound(315 * 比例);
     return v;
 }
 }  // namespace

@@ -239,14 +239,15 @@ void 主畫面基底::建立面板(const 主畫面版面& 版面, QWidget* 背�
         auto* 按鈕 = new QToolButton(背景);
         按鈕->setObjectName(mp.按鈕);
         按鈕->setIcon(取得圖示(QString::fromUtf8(a.主題), QString::fromUtf8(a.字), a.色));
-        按鈕->setIconSize(QSize(44, 44));
+        const int 圖示邊長 = 點轉像素(std::min(版面.模組鈕寬, 版面.模組鈕高)) - 15;
+        按鈕->setIconSize(QSize(圖示邊長, 圖示邊長));
         按鈕->setToolTip(mp.標題);
         按鈕->setAutoRaise(false);
         const int 左 = mp.欄 == 0 ? 版面.左欄 : 版面.右欄;
         const int 頂 = (mp.按鈕 == QLatin1String("cmd產品管理") && 版面.產品管理頂 > 0)
                            ? 版面.產品管理頂
                            : 版面.列頂[mp.列];
-        按鈕->setGeometry(像素矩形(左, 頂, 945, 885));
+        按鈕->setGeometry(像素矩形(左, 頂, 版面.模組鈕寬, 版面.模組鈕高));
         *按鈕欄位[i] = 按鈕;
         模組按鈕_.insert(mp.按鈕, 按鈕);
         QWidget* 目標 = 面板;
@@ -255,9 +256,13 @@ void 主畫面基底::建立面板(const 主畫面版面& 版面, QWidget* 背�
         auto* 標題 = new QLabel(mp.標題, 背景);
         標題->setObjectName(mp.標籤控制項);
         標題->setAlignment(Qt::AlignCenter);
-        標題->setFont(對應字型(QStringLiteral("標楷體"), 11, true));
+        標題->setFont(
+            對應字型(QStringLiteral("標楷體"), std::max(10.0, 11.0 * 版面.標題高 / 315), true));
         標題->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-        標題->setGeometry(像素矩形(左 - 300, 頂 + 960, 945 + 600, 315));
+        // Centred under the button and wider than it, so that four characters fit.
+        const int 延伸 = 版面.模組鈕寬 / 3;
+        標題->setGeometry(
+            像素矩形(左 - 延伸, 頂 + 版面.標題距, 版面.模組鈕寬 + 2 * 延伸, 版面.標題高));
     }
 }
 

@@ -27,11 +27,13 @@ class 圖片按鈕;
 
 // Measures of a layout, in twips.
 struct 主畫面版面 {
-    QSize 背景;              // the background picture Picture2 at 0, 0
-    int 左欄 = 0, 右欄 = 0;  // left edges of the two columns of module buttons
-    int 列頂[4] = {};        // tops of the four rows
-    int 產品管理頂 = 0;      // the top of cmd產品管理
-    QRect 主面板;            // Pic主畫面 (every module panel lies at the same place)
+    QSize 背景;                          // the background picture Picture2 at 0, 0
+    int 左欄 = 0, 右欄 = 0;              // left edges of the two columns of module buttons
+    int 列頂[4] = {};                    // tops of the four rows
+    int 產品管理頂 = 0;                  // the top of cmd產品管理
+    int 模組鈕寬 = 945, 模組鈕高 = 885;  // the module buttons
+    int 標題距 = 960, 標題高 = 315;      // their captions: below the button's top, high
+    QRect 主面板;                        // Pic主畫面 (every module panel lies at the same place)
     int 按鈕左 = 0, 按鈕頂 = 0, 按鈕間距 = 0, 離開頂 = 0;  // picture buttons in a panel
     int 狀態列欄7寬 = 0;
 };

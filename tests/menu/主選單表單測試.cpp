@@ -153,7 +153,20 @@ class MenuFormsTest : public QObject {
             QVERIFY(!m->取得選單項目("m促銷資訊")->isVisible());
             QVERIFY(!m->取得選單項目("m備忘錄")->isVisible());
             QVERIFY(!m->取得圖片按鈕("img報價基本資料1")->isVisibleTo(m));
+            // Each caption lies under its module button, centred, inside the form.
+            for (const 模組面板& mp : 全部模組面板()) {
+                auto* 按鈕 = m->findChild<QToolButton*>(mp.按鈕);
+                auto* 標題 = m->findChild<QLabel*>(mp.標籤控制項);
+                QVERIFY(按鈕 && 標題);
+                QCOMPARE(標題->text(), mp.標題);
+                QVERIFY(標題->geometry().top() > 按鈕->geometry().bottom());
+                QVERIFY(qAbs(標題->geometry().center().x() - 按鈕->geometry().center().x()) <= 1);
+                QVERIFY(m->centralWidget()->rect().contains(標題->geometry()));
+            }
         }
+        // The narrow layout's buttons are drawn at its own scale.
+        QVERIFY(窄->cmd銷貨作業->width() < 寬->cmd銷貨作業->width());
+        QVERIFY(窄->cmd銷貨作業->height() < 寬->cmd銷貨作業->height());
     }
 
     // The login's way in: the layout of the screen, into g目前表單, modeless.
