@@ -276,10 +276,16 @@ bool frm公司基本資料::顯示商標() {
 void frm公司基本資料::選擇圖檔() {
     QString 路徑;
     const QString 起點 = g().g程式資料夾.isEmpty() ? QDir::currentPath() : g().g程式資料夾;
-    if (檔案選擇器())
+    if (檔案選擇器()) {
         路徑 = 檔案選擇器()(this);
-    else
-        路徑 = QFileDialog::getOpenFileName(this, QStringLiteral("指定圖檔"), 起點, 開檔篩選());
+    } else {
+        // The open-file dialog: an existing file only, from the program folder.
+        QFileDialog dlgOpen(this, QStringLiteral("指定圖檔"), 起點, 開檔篩選());
+        dlgOpen.setObjectName(QStringLiteral("dlgOpen"));
+        dlgOpen.setAcceptMode(QFileDialog::AcceptOpen);
+        dlgOpen.setFileMode(QFileDialog::ExistingFile);
+        if (dlgOpen.exec() == QDialog::Accepted) 路徑 = dlgOpen.selectedFiles().value(0);
+    }
     if (路徑.isEmpty()) return;  // cancelled: nothing changes
     指定圖檔(路徑);
 }

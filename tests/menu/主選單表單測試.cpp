@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -626,6 +628,41 @@ class MenuFormsTest : public QObject {
         QVERIFY(記錄->紀錄().isEmpty());
         QVERIFY(!f.有商標());
         frm公司基本資料::設定檔案選擇器(nullptr);
+    }
+
+    // 指定圖檔 opens the open-file dialog dlgOpen in the program folder with the
+    // picture filters; the file chosen there becomes the logo.
+    void companyFormOpenFileDialog() {
+        frm公司基本資料 f;
+        f.show();
+        f.讀取公司基本資料();
+        const QString 圖 = 建立圖檔(db->資料夾(), "choice.png", 40, 20);
+        QString 資料夾;
+        QStringList 篩選;
+        QFileDialog::FileMode 模式 = QFileDialog::AnyFile;
+        QTimer 選擇;
+        選擇.setInterval(10);
+        QObject::connect(&選擇, &QTimer::timeout, [&] {
+            auto* d = f.findChild<QFileDialog*>("dlgOpen");
+            if (!d || !d->isVisible()) return;
+            選擇.stop();
+            資料夾 = d->directory().absolutePath();
+            篩選 = d->nameFilters();
+            模式 = d->fileMode();
+            d->selectFile(圖);
+            static_cast<QDialog*>(d)->accept();
+        });
+        選擇.start();
+        f.cmdLoadPhoto->click();
+        選擇.stop();
+        QCOMPARE(資料夾, QDir(db->資料夾()).absolutePath());
+        QCOMPARE(模式, QFileDialog::ExistingFile);
+        QCOMPARE(篩選.size(), 7);
+        QCOMPARE(篩選.first(), QString("所有圖檔 (*.bmp *.ico *.wmf *.jpg *.gif)"));
+        QCOMPARE(篩選.last(), QString("所有檔案 (*.*)"));
+        QVERIFY(f.有商標());
+        QCOMPARE(f.圖片來源(), 圖);
+        QVERIFY(!f.findChild<QFileDialog*>("dlgOpen"));
     }
 
     void companyFormKeys() {
