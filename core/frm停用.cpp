@@ -87,7 +87,7 @@ frm停用::frm停用(QWidget* 父視窗) : 核心對話框(父視窗) {
 }
 
 void frm停用::首次啟動() {
-    txt停用日期->setText(g().g停用日期);
+    放入傳入值(txt停用日期, g().g停用日期);
     txt停用日期->setFocus();
     全選文字(txt停用日期);
 }

@@ -62,7 +62,6 @@ frm複製資料::frm複製資料(QWidget* 父視窗) : 核心對話框(父視窗
     安裝按鍵過濾(txt日期, 1);
     安裝選取全文(txt單號);
     安裝選取全文(txt日期);
-    安裝Big5輸入限制(txt單號);
     安裝Big5輸入限制(txt日期);
     離開欄位時(txt日期, [this] { 補零日期欄位(txt日期); });
 
@@ -78,6 +77,9 @@ frm複製資料::frm複製資料(QWidget* 父視窗) : 核心對話框(父視窗
     lbl單號->setText(設定.單號標籤);
     lbl日期->setText(設定.日期標籤);
     txt單號->setMaxLength(設定.單號長度);
+    // The limit is the kind's length also when the proposed key is longer:
+    // such a key is shown and returned whole, but nothing more can be typed.
+    安裝Big5輸入限制(txt單號, 設定.單號長度);
     if (複製資料::日期鎖定(g().g複製種類, g())) 唯讀欄位(txt日期);
     adjustSize();
     setFixedSize(size());
@@ -86,7 +88,7 @@ frm複製資料::frm複製資料(QWidget* 父視窗) : 核心對話框(父視窗
 }
 
 void frm複製資料::首次啟動() {
-    txt單號->setText(g().g傳回單號);
+    放入傳入值(txt單號, g().g傳回單號);
     txt日期->setText(今日民國日期());
     txt單號->setFocus();
     全選文字(txt單號);

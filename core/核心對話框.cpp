@@ -1,6 +1,7 @@
 #include "core/核心對話框.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 核心對話框::核心對話框(QWidget* 父視窗) : QDialog(父視窗) {
@@ -13,6 +14,11 @@
 bool 核心對話框::是Enter(const QKeyEvent* k) {
     return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
            !(k->modifiers() & ~Qt::KeypadModifier);
+}
+
+void 核心對話框::放入傳入值(QLineEdit* 欄位, const QString& 值) {
+    if (值.size() > 欄位->maxLength()) 欄位->setMaxLength(static_cast<int>(值.size()));
+    欄位->setText(值);
 }
 
 void 核心對話框::安裝按鍵預覽() {

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 class QKeyEvent;
+class QLineEdit;
 
 class 核心對話框 : public QDialog {
   public:
@@ -32,6 +33,10 @@ class 核心對話框 : public QDialog {
     bool eventFilter(QObject* 物件, QEvent* e) override;
 
     static bool 是Enter(const QKeyEvent* k);
+    // Puts a value handed in by the caller into a box whole: the box's
+    // maximum length limits typing, never what the caller hands in (a longer
+    // value widens the box's limit to its own length instead of being cut).
+    static void 放入傳入值(QLineEdit* 欄位, const QString& 值);
 
   private:
     bool 未啟動_ = true;

@@ -94,6 +94,20 @@ TEST_F(停用對話, 不存在的日期被拒絕) {
     EXPECT_EQ(g().g停用日期, u("1120101"));
 }
 
+TEST_F(停用對話, 過長的傳入日期不被截成有效日期) {
+    // An eight-digit value from an old record: cut to seven it would be a
+    // real date and be returned as one.
+    g().g停用日期 = u("11305071");
+    frm停用 d;
+    const int r = 模態執行(d, [&] {
+        EXPECT_EQ(d.txt停用日期->text(), u("11305071"));
+        d.scmd確定->click();
+    });
+    EXPECT_EQ(r, 仍開啟);
+    EXPECT_EQ(訊息.最後內容(), u("「停用日期」日期輸入錯誤!"));
+    EXPECT_EQ(g().g停用日期, u("11305071"));
+}
+
 TEST_F(停用對話, 未來與過去的日期都接受) {
     for (const char* 日期 : {"0010101", "1991231"}) {
         frm停用 d;
