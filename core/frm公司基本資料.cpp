@@ -24,6 +24,7 @@
 #include "core/公司資料.h"
 #include "core/圖片尺寸.h"
 #include "core/工作階段.h"
+#include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -58,10 +59,16 @@ QString 開檔篩選() {
 }
 
 // The work file of this form's logo, in the program folder; no other form
-// keeps its picture there.
+// keeps its picture there. The workstations share the program folder, so the
+// name carries the computer's name: a logo chosen on one workstation never
+// becomes the logo that another one saves.
 QString 工作檔路徑() {
     const QString 資料夾 = g().g程式資料夾.isEmpty() ? QDir::tempPath() : g().g程式資料夾;
-    return QDir(資料夾).filePath(QStringLiteral("公司基本資料_商標.tmp"));
+    QString 電腦;
+    for (QChar c : 取得電腦名稱())
+        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')) 電腦 += c;
+    return QDir(資料夾).filePath(QStringLiteral("公司基本資料_商標_") + 電腦 +
+                                 QStringLiteral(".tmp"));
 }
 
 QLineEdit* 文字框(QWidget* 父, const char* 名稱, int 上限) {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -618,6 +619,30 @@ class MenuFormsTest : public QObject {
         QVERIFY(!f.有商標());
         QVERIFY(f.儲存公司基本資料());
         QVERIFY(!公司資料::讀取(db->連線字串())->商標.has_value());
+    }
+
+    // Two workstations share the program folder: a logo chosen on one is not
+    // what the other one saves.
+    void companyFormWorkFilePerWorkstation() {
+        公司資料::記錄 舊;
+        舊.公司名稱 = "甲";
+        {
+            QFile f(建立圖檔(db->資料夾(), "old.png", 10, 10));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            舊.商標 = f.readAll();
+        }
+        公司資料::儲存(db->連線字串(), 舊);
+        系統資訊::設定電腦名稱(QStringLiteral("PC1"));
+        frm公司基本資料 甲;
+        甲.讀取公司基本資料();
+        系統資訊::設定電腦名稱(QStringLiteral("PC2"));
+        frm公司基本資料 乙;
+        乙.讀取公司基本資料();
+        QVERIFY(甲.工作檔() != 乙.工作檔());
+        QCOMPARE(QFileInfo(甲.工作檔()).absolutePath(), QDir(db->資料夾()).absolutePath());
+        QVERIFY(乙.指定圖檔(建立圖檔(db->資料夾(), "new.png", 30, 30)));
+        QVERIFY(甲.儲存公司基本資料());
+        QCOMPARE(公司資料::讀取(db->連線字串())->商標.value(), 舊.商標.value());
     }
 
     void companyFormCancelledChoiceChangesNothing() {
