@@ -227,6 +227,7 @@ void frm公司基本資料::讀取公司基本資料() {
                  this);
         return;
     }
+    未寫出商標_.reset();
     if (r) {
         txt公司名稱->setText(r->公司名稱);
         txt請款名稱->setText(r->請款名稱);
@@ -242,14 +243,20 @@ void frm公司基本資料::讀取公司基本資料() {
         if (r->商標) {
             有商標_ = !r->商標->isEmpty();
             QFile f(工作檔_);
-            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                f.write(*r->商標);
-                f.close();
-            } else {
-                有商標_ = false;
-            }
+            const bool 已寫出 = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                                f.write(*r->商標) == r->商標->size();
+            f.close();
             圖片來源_ = 工作檔_;
-            顯示商標();
+            if (已寫出 || !有商標_) {
+                顯示商標();
+            } else {
+                // The stored logo is kept for the next save rather than lost
+                // because its work file could not be written.
+                未寫出商標_ = *r->商標;
+                imgView2->hide();
+                顯示訊息(QStringLiteral("無法寫入商標工作檔: ") + 工作檔_, 訊息按鈕::確定,
+                         訊息圖示::錯誤, QStringLiteral("取得公司基本資料錯誤"), this);
+            }
         } else {
             有商標_ = false;
             imgView2->hide();
@@ -321,6 +328,7 @@ bool frm公司基本資料::指定圖檔(const QString& 路徑) {
     }
     圖片來源_ = 路徑;
     有商標_ = true;
+    未寫出商標_.reset();
     顯示商標();
     return true;
 }
@@ -328,6 +336,7 @@ bool frm公司基本資料::指定圖檔(const QString& 路徑) {
 void frm公司基本資料::清除商標() {
     imgView2->hide();
     有商標_ = false;
+    未寫出商標_.reset();
 }
 
 void frm公司基本資料::詳細檢視() {
@@ -350,7 +359,7 @@ bool frm公司基本資料::儲存公司基本資料() {
     r.啟用日期 = txt啟用日期->text();
     r.系統設定 = txt系統設定->text();
     r.判斷 = schk判斷->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    r.商標 = 公司資料::儲存用商標(有商標_, 工作檔_);
+    r.商標 = 未寫出商標_ && 有商標_ ? 未寫出商標_ : 公司資料::儲存用商標(有商標_, 工作檔_);
     try {
         忙碌游標 游標;
         公司資料::儲存(g().g連線字串, r);

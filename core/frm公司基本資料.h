@@ -4,9 +4,11 @@
 // The logo is kept in a work file of this form's own in the program folder
 // and stored as the file's bytes.
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -64,6 +66,8 @@ class frm公司基本資料 : public QWidget {
     QString 工作檔_;
     QString 圖片來源_;
     bool 有商標_ = false;
+    // The stored logo when its work file could not be written at reading.
+    std::optional<QByteArray> 未寫出商標_;
     bool 首次啟用_ = true;
     bool 略過詢問_ = false;
 };

@@ -90,6 +90,15 @@ class MenuFormsTest : public QObject {
         設定螢幕寬度來源([寬度] { return 寬度; });
         return std::unique_ptr<主畫面基底>(static_cast<主畫面基底*>(建立主選單(寬度)));
     }
+    // A company row with a small picture as its logo; answers the logo's bytes.
+    QByteArray 存入舊商標() {
+        公司資料::記錄 舊;
+        舊.公司名稱 = "甲";
+        QFile f(建立圖檔(db->資料夾(), "old.png", 10, 10));
+        if (f.open(QIODevice::ReadOnly)) 舊.商標 = f.readAll();
+        公司資料::儲存(db->連線字串(), 舊);
+        return 舊.商標.value_or(QByteArray());
+    }
     int SYSUSER列數() {
         資料庫連線 cn(db->連線字串());
         return cn.單值("SELECT COUNT(*) FROM SYSUSER").toInt();
@@ -594,15 +603,7 @@ class MenuFormsTest : public QObject {
     // A failed choice of a new logo after clearing the old one must not
     // bring the cleared logo back at the next save.
     void failedLogoChoiceKeepsClearedLogo() {
-        公司資料::記錄 舊;
-        舊.公司名稱 = "甲";
-        舊.商標 = QByteArray("old-logo-bytes");
-        {
-            QFile f(建立圖檔(db->資料夾(), "old.png", 10, 10));
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            舊.商標 = f.readAll();
-        }
-        公司資料::儲存(db->連線字串(), 舊);
+        存入舊商標();
         frm公司基本資料 f;
         f.讀取公司基本資料();
         QVERIFY(f.有商標());
@@ -624,14 +625,8 @@ class MenuFormsTest : public QObject {
     // Two workstations share the program folder: a logo chosen on one is not
     // what the other one saves.
     void companyFormWorkFilePerWorkstation() {
-        公司資料::記錄 舊;
-        舊.公司名稱 = "甲";
-        {
-            QFile f(建立圖檔(db->資料夾(), "old.png", 10, 10));
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            舊.商標 = f.readAll();
-        }
-        公司資料::儲存(db->連線字串(), 舊);
+        const QByteArray 舊商標 = 存入舊商標();
+        QVERIFY(!舊商標.isEmpty());
         系統資訊::設定電腦名稱(QStringLiteral("PC1"));
         frm公司基本資料 甲;
         甲.讀取公司基本資料();
@@ -642,7 +637,30 @@ class MenuFormsTest : public QObject {
         QCOMPARE(QFileInfo(甲.工作檔()).absolutePath(), QDir(db->資料夾()).absolutePath());
         QVERIFY(乙.指定圖檔(建立圖檔(db->資料夾(), "new.png", 30, 30)));
         QVERIFY(甲.儲存公司基本資料());
-        QCOMPARE(公司資料::讀取(db->連線字串())->商標.value(), 舊.商標.value());
+        QCOMPARE(公司資料::讀取(db->連線字串())->商標.value(), 舊商標);
+    }
+
+    // A stored logo whose work file cannot be written is reported and still
+    // saved again as it was, not replaced by Null.
+    void companyFormKeepsLogoWhenWorkFileFails() {
+        const QByteArray 舊商標 = 存入舊商標();
+        QVERIFY(!舊商標.isEmpty());
+        frm公司基本資料 f;
+        f.show();
+        QTRY_VERIFY(!f.工作檔().isEmpty());
+        QFile::remove(f.工作檔());
+        QVERIFY(QDir().mkpath(f.工作檔()));  // a folder where the work file should be
+        f.讀取公司基本資料();
+        QCOMPARE(記錄->最後標題(), QString("取得公司基本資料錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        QVERIFY(f.有商標());
+        QVERIFY(f.儲存公司基本資料());
+        QCOMPARE(公司資料::讀取(db->連線字串())->商標.value(), 舊商標);
+        // Cleared by the user, it is not saved.
+        f.清除商標();
+        QVERIFY(f.儲存公司基本資料());
+        QVERIFY(!公司資料::讀取(db->連線字串())->商標.has_value());
+        QDir().rmdir(f.工作檔());
     }
 
     void companyFormCancelledChoiceChangesNothing() {
