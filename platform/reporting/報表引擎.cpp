@@ -518,8 +518,21 @@ void 報表引擎::拍攝(報表區段* 區段, int x, int y, int 高) {
         if (c->類別() == 報表控制項::種類::線條) {
             auto* 線 = static_cast<報表線條*>(c);
             if (qMin(線->Y1, 線->Y2) > 高) continue;
+            // A line that runs below the band's printed height is cut there, as
+            // text is, so that it does not cross the bands that follow (a rule
+            // drawn into a foot block that only the tall band of a page shows).
+            QPoint 甲(線->X1, 線->Y1), 乙(線->X2, 線->Y2);
+            const auto 截至底 = [高](const QPoint& 內, QPoint& 外) {
+                if (外.y() <= 高) return;
+                const double t = double(高 - 內.y()) / (外.y() - 內.y());
+                外 = QPoint(內.x() + qRound(t * (外.x() - 內.x())), 高);
+            };
+            if (甲.y() <= 乙.y())
+                截至底(甲, 乙);
+            else
+                截至底(乙, 甲);
             項.類 = 繪製項::種類::線;
-            項.線段 = QLine(x + 線->X1, y + 線->Y1, x + 線->X2, y + 線->Y2);
+            項.線段 = QLine(QPoint(x, y) + 甲, QPoint(x, y) + 乙);
             項.線寬 = 線->線寬;
             項.線色 = 轉色(線->顏色);
             項.線樣式 = 線->樣式;

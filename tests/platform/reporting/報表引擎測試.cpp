@@ -438,3 +438,40 @@ TEST(報表引擎, 長報表逐頁串流不全留在記憶體) {
 }
 
 }  // namespace
+
+namespace {
+
+// A band that is short on most rows and tall on the last one, with rules that
+// reach into the tall part: in a short band they stop at its bottom.
+class 線條截斷報表 : public 報表版面 {
+  public:
+    線條截斷報表() {
+        頁面().設定邊界(0, 0, 0, 0);
+        Detail->高度 = 300;
+        Detail->新增欄位(QStringLiteral("txt代號"), 0, 0, 1000, 300, QStringLiteral("0"));
+        Detail->新增線條(QStringLiteral("直線"), 2000, 0, 2000, 1200);
+        Detail->新增線條(QStringLiteral("倒線"), 3000, 1200, 3000, 0);
+        Detail->新增線條(QStringLiteral("斜線"), 4000, 0, 5000, 1200);
+        Detail->新增線條(QStringLiteral("下方線"), 0, 600, 5000, 600);
+    }
+
+  protected:
+    void Detail_Format() override { Detail->高度 = 資料結束() ? 1200 : 300; }
+};
+
+TEST(報表引擎, 線條在區段印出高度處截斷) {
+    線條截斷報表 報表;
+    報表.取得欲列印陣列資料(列印陣列::由列建立({{QStringLiteral("A")}, {QStringLiteral("B")}}));
+    const 報表頁 頁 = 報表.執行().頁(0);
+    const auto 直線 = 頁.尋找(QStringLiteral("直線"));
+    ASSERT_EQ(直線.size(), 2);
+    EXPECT_EQ(直線[0]->線段, QLine(2000, 0, 2000, 300));
+    EXPECT_EQ(直線[1]->線段, QLine(2000, 300, 2000, 1500));  // the tall band: whole
+    EXPECT_EQ(頁.尋找(QStringLiteral("倒線"))[0]->線段, QLine(3000, 300, 3000, 0));
+    EXPECT_EQ(頁.尋找(QStringLiteral("斜線"))[0]->線段, QLine(4000, 0, 4250, 300));
+    // Below the short band altogether: only in the tall one.
+    ASSERT_EQ(頁.尋找(QStringLiteral("下方線")).size(), 1);
+    EXPECT_EQ(頁.尋找(QStringLiteral("下方線"))[0]->線段.y1(), 300 + 600);
+}
+
+}  // namespace
