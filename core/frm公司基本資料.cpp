@@ -1,4 +1,5 @@
 #include "core/frm公司基本資料.h"
+#include "core/工作檔.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,17 +60,8 @@ QString 開檔篩選() {
 }
 
 // The work file of this form's logo, in the program folder; no other form
-// keeps its picture there. The workstations share the program folder, so the
-// name carries the computer's name: a logo chosen on one workstation never
-// becomes the logo that another one saves.
-QString 工作檔路徑() {
-    const QString 資料夾 = g().g程式資料夾.isEmpty() ? QDir::tempPath() : g().g程式資料夾;
-    QString 電腦;
-    for (QChar c : 取得電腦名稱())
-        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')) 電腦 += c;
-    return QDir(資料夾).filePath(QStringLiteral("公司基本資料_商標_") + 電腦 +
-                                 QStringLiteral(".tmp"));
-}
+// keeps its picture there.
+QString 工作檔路徑() { return 工作站工作檔路徑(g().g程式資料夾, QStringLiteral("公司基本資料_商標")); }
 
 QLineEdit* 文字框(QWidget* 父, const char* 名稱, int 上限) {
     auto* e = new QLineEdit(父);

@@ -1,4 +1,5 @@
 #include "core/公司章.h"
+#include "core/工作檔.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,8 +48,7 @@ std::optional<QByteArray> 儲存用圖檔(bool 有章, const QString& 工作檔)
 }
 
 QString 工作檔路徑(const QString& 程式資料夾) {
-    const QString 資料夾 = 程式資料夾.isEmpty() ? QDir::tempPath() : 程式資料夾;
-    return QDir(資料夾).filePath(QStringLiteral("公司章_電子章.tmp"));
+    return 工作站工作檔路徑(程式資料夾, QStringLiteral("公司章_電子章"));
 }
 
 }  // namespace 公司章

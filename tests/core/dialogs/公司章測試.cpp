@@ -11,6 +11,7 @@
 #include "core/frmPhotoView.h"
 #include "core/frm公司章.h"
 #include "core/公司章.h"
+#include "platform/system/系統.h"
 #include "platform/database/資料庫.h"
 #include "對話測試工具.h"
 
@@ -139,6 +140,17 @@ TEST_F(公司章測試, 工作檔在程式資料夾且不與公司資料的工�
     const QString 路徑 = 公司章::工作檔路徑(資料庫.資料夾());
     EXPECT_EQ(QFileInfo(路徑).absolutePath(), QFileInfo(資料庫.資料夾()).absoluteFilePath());
     EXPECT_NE(QFileInfo(路徑).fileName(), u("公司基本資料_商標.tmp"));
+}
+
+// The workstations share the program folder: each keeps its own seal work file.
+TEST_F(公司章測試, 每部電腦各有自己的工作檔) {
+    系統資訊::設定電腦名稱(u("PC-A"));
+    const QString a = 公司章::工作檔路徑(資料庫.資料夾());
+    系統資訊::設定電腦名稱(u("PC-B"));
+    const QString b = 公司章::工作檔路徑(資料庫.資料夾());
+    系統資訊::設定電腦名稱(std::nullopt);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(QFileInfo(a).fileName().contains(u("PC-A")));
 }
 
 // ---- the form ------------------------------------------------------------------
