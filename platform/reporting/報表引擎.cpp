@@ -541,7 +541,15 @@ void 報表引擎::拍攝(報表區段* 區段, int x, int y, int 高) {
         }
         if (c->上 >= 高) continue;  // below the band's printed height
         int 控制高 = 控制項高度_.value(c, c->高);
-        控制高 = qMin(控制高, 高 - c->上);
+        const bool 圖形 =
+            c->類別() == 報表控制項::種類::方框 || c->類別() == 報表控制項::種類::圖片;
+        if (圖形 && c->上 + 控制高 > 高) {
+            // Cut at the band's bottom rather than drawn smaller: a frame keeps
+            // its open sides and a picture its scale.
+            項.裁切 = QRect(x + c->左, y + c->上, c->寬, 高 - c->上);
+        } else {
+            控制高 = qMin(控制高, 高 - c->上);
+        }
         項.區域 = QRect(x + c->左, y + c->上, c->寬, qMax(0, 控制高));
         switch (c->類別()) {
             case 報表控制項::種類::標籤:

@@ -228,6 +228,11 @@ void 繪製報表頁(QPainter& p, const 報表頁& 頁, const 報表文件& 文�
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (const 繪製項& 項 : 頁.項目) {
+        const bool 裁切 = !項.裁切.isNull();
+        if (裁切) {
+            p.save();
+            p.setClipRect(QRectF(項.裁切), Qt::IntersectClip);
+        }
         switch (項.類) {
             case 繪製項::種類::文字:
                 繪製文字項(p, 項, 文件);
@@ -261,6 +266,7 @@ void 繪製報表頁(QPainter& p, const 報表頁& 頁, const 報表文件& 文�
                 繪製圖片項(p, 項, 文件);
                 break;
         }
+        if (裁切) p.restore();
     }
     p.restore();
 }

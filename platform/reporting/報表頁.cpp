@@ -58,6 +58,7 @@ QDataStream& operator<<(QDataStream& s, const 繪製項& 項) {
     寫列舉(s, 項.形狀);
     s << 項.圓角 << 項.填滿色 << 項.圖片鍵;
     寫列舉(s, 項.尺寸);
+    s << 項.裁切;
     return s;
 }
 
@@ -75,6 +76,7 @@ QDataStream& operator>>(QDataStream& s, 繪製項& 項) {
     讀列舉(s, 項.形狀);
     s >> 項.圓角 >> 項.填滿色 >> 項.圖片鍵;
     讀列舉(s, 項.尺寸);
+    s >> 項.裁切;
     return s;
 }
 

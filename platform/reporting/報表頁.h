@@ -50,6 +50,10 @@ struct 繪製項 {
     // Pictures: the key of the picture in the document's picture table.
     QByteArray 圖片鍵;
     圖片尺寸 尺寸 = 圖片尺寸::縮放;
+
+    // Boxes and pictures that reach below their band's printed height keep their
+    // whole 區域 and are cut at this rectangle (null: drawn whole).
+    QRect 裁切;
 };
 
 class 報表頁 {

@@ -121,8 +121,9 @@ class 信封標籤 : public ::testing::Test {
   protected:
     void SetUp() override {
         資料庫連線 cn(資料庫檔.連線字串());
-        cn.執行(QStringLiteral("CREATE TABLE 大宗郵件 (序 INTEGER, 客戶代號 TEXT, 客戶全銜 TEXT, "
-                               "聯絡人 TEXT, 通訊地址 TEXT)"));
+        cn.執行(
+            QStringLiteral("CREATE TABLE 大宗郵件 (序 INTEGER, 客戶代號 TEXT, 客戶全銜 TEXT, "
+                           "聯絡人 TEXT, 通訊地址 TEXT)"));
         g().g連線字串 = 資料庫檔.連線字串();
         g().g報表選擇 = 1;
         g().g上邊界 = QStringLiteral("400");
@@ -148,7 +149,8 @@ class 信封標籤 : public ::testing::Test {
 };
 
 TEST_F(信封標籤, 直式信封一封一頁以直書字型印在長三號信封) {
-    加入(1, QStringLiteral("C01"), QStringLiteral(" 陳大文 "), QStringLiteral("100 台北市中正路1號"));
+    加入(1, QStringLiteral("C01"), QStringLiteral(" 陳大文 "),
+         QStringLiteral("100 台北市中正路1號"));
     加入(2, QStringLiteral("C02"), QStringLiteral("   "), QStringLiteral("300 新竹市光復路2號"));
     加入(3, QStringLiteral("C02"), QStringLiteral("林"), QStringLiteral("300 新竹市光復路2號"));
     加入(4, QStringLiteral("C03"), QString(), QStringLiteral("200 基隆市3號"));
@@ -160,9 +162,10 @@ TEST_F(信封標籤, 直式信封一封一頁以直書字型印在長三號信�
     const 報表頁 頁 = 文件.頁(0);
     EXPECT_EQ(頁.設定.紙張, 紙張代碼::信封長3號);
     EXPECT_EQ(頁.設定.頁面大小(), QSize(公釐轉緹(235), 公釐轉緹(120)));
-    EXPECT_EQ(頁.尋找(QStringLiteral("txt客戶全銜"))[0]->區域, QRect(300 + 2790, 250 + 2250, 8370, 540));
+    EXPECT_EQ(頁.尋找(QStringLiteral("txt客戶全銜"))[0]->區域,
+              QRect(300 + 2790, 250 + 2250, 8370, 540));
     for (const QString& 名稱 : {QStringLiteral("txt通訊地址"), QStringLiteral("txt客戶全銜"),
-                               QStringLiteral("txt聯絡人")}) {
+                                QStringLiteral("txt聯絡人")}) {
         const 繪製項* 項 = 頁.尋找(名稱)[0];
         EXPECT_TRUE(項->直書) << 名稱.toStdString();
         EXPECT_EQ(項->字型.名稱, QStringLiteral("@新細明體"));
@@ -227,9 +230,10 @@ TEST_F(信封標籤, 點陣標籤紙每張四枚或一枚) {
         int 每頁;
         QSize 紙張;
     };
-    for (const 情況& c : QVector<情況>{{標籤紙::點陣四張, QStringLiteral("100"), 4, {7800, 8660}},
-                                       {標籤紙::點陣四張, QStringLiteral("200"), 3, {7800, 8660}},
-                                       {標籤紙::點陣單張, QStringLiteral("725"), 1, {7800, 2150}}}) {
+    for (const 情況& c :
+         QVector<情況>{{標籤紙::點陣四張, QStringLiteral("100"), 4, {7800, 8660}},
+                       {標籤紙::點陣四張, QStringLiteral("200"), 3, {7800, 8660}},
+                       {標籤紙::點陣單張, QStringLiteral("725"), 1, {7800, 2150}}}) {
         SCOPED_TRACE(c.上邊界.toStdString());
         資料庫連線(資料庫檔.連線字串()).執行(QStringLiteral("DELETE FROM 大宗郵件"));
         加入多筆(5);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表繪製.h"
 #include "測試版面.h"
 
 namespace {
@@ -453,10 +457,12 @@ class 線條截斷報表 : public 報表版面 {
         Detail->新增線條(QStringLiteral("倒線"), 3000, 1200, 3000, 0);
         Detail->新增線條(QStringLiteral("斜線"), 4000, 0, 5000, 1200);
         Detail->新增線條(QStringLiteral("下方線"), 0, 600, 5000, 600);
+        Detail->新增方框(QStringLiteral("外框"), 5500, 0, 1000, 1200);
     }
+    bool 全短 = false;
 
   protected:
-    void Detail_Format() override { Detail->高度 = 資料結束() ? 1200 : 300; }
+    void Detail_Format() override { Detail->高度 = 資料結束() && !全短 ? 1200 : 300; }
 };
 
 TEST(報表引擎, 線條在區段印出高度處截斷) {
@@ -472,6 +478,39 @@ TEST(報表引擎, 線條在區段印出高度處截斷) {
     // Below the short band altogether: only in the tall one.
     ASSERT_EQ(頁.尋找(QStringLiteral("下方線")).size(), 1);
     EXPECT_EQ(頁.尋找(QStringLiteral("下方線"))[0]->線段.y1(), 300 + 600);
+    // A frame keeps its size and is cut at the short band's bottom.
+    const auto 外框 = 頁.尋找(QStringLiteral("外框"));
+    ASSERT_EQ(外框.size(), 2);
+    EXPECT_EQ(外框[0]->區域, QRect(5500, 0, 1000, 1200));
+    EXPECT_EQ(外框[0]->裁切, QRect(5500, 0, 1000, 300));
+    EXPECT_TRUE(外框[1]->裁切.isNull());
+}
+
+TEST(報表引擎, 截斷的方框不畫出底邊) {
+    線條截斷報表 報表;
+    報表.全短 = true;
+    報表.取得欲列印陣列資料(列印陣列::由列建立({{QStringLiteral("A")}}));
+    報表文件& 文件 = 報表.執行();
+    // Through the spool and back.
+    const 報表頁 頁 = 文件.頁(0);
+    ASSERT_EQ(頁.尋找(QStringLiteral("外框")).size(), 1);
+    EXPECT_EQ(頁.尋找(QStringLiteral("外框"))[0]->裁切, QRect(5500, 0, 1000, 300));
+    QImage 圖(800, 200, QImage::Format_ARGB32);
+    圖.fill(Qt::white);
+    {
+        QPainter p(&圖);
+        繪製報表頁(p, 頁, 文件, 0.1);
+    }
+    int 上邊 = 0, 底邊 = 0, 之下 = 0;
+    for (int x = 570; x < 630; ++x) {
+        for (int y = 0; y <= 2; ++y) 上邊 += qGray(圖.pixel(x, y)) < 128;
+        for (int y = 28; y <= 32; ++y) 底邊 += qGray(圖.pixel(x, y)) < 128;
+    }
+    for (int y = 33; y < 200; ++y)
+        for (int x = 540; x < 660; ++x) 之下 += qGray(圖.pixel(x, y)) < 128;
+    EXPECT_GT(上邊, 0);
+    EXPECT_EQ(底邊, 0);
+    EXPECT_EQ(之下, 0);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 class rpt未收款明細表_印明細測試 : public 報表版面 {
   public:
-    bool 月模式 = true;   // the dialog's option: by billing month, else by slip date
+    bool 月模式 = true;    // the dialog's option: by billing month, else by slip date
     bool chk列印 = false;  // settled slips too
 
     rpt未收款明細表_印明細測試() {
@@ -38,20 +38,25 @@ class rpt未收款明細表_印明細測試 : public 報表版面 {
                                        QStringLiteral("客戶簡稱"));
         txt銷貨單號 = Detail->新增欄位(QStringLiteral("txt銷貨單號"), 1400, 0, 1300, 360,
                                        QStringLiteral("銷貨單號"));
-        txt單別 = Detail->新增欄位(QStringLiteral("txt單別"), 2700, 0, 600, 360, QStringLiteral("單別"));
-        Detail->新增欄位(QStringLiteral("txt產品代號"), 3300, 0, 1500, 360, QStringLiteral("產品代號"));
-        txt數量 = Detail->新增欄位(QStringLiteral("txt數量"), 7600, 0, 900, 360, QStringLiteral("應收數量"));
+        txt單別 =
+            Detail->新增欄位(QStringLiteral("txt單別"), 2700, 0, 600, 360, QStringLiteral("單別"));
+        Detail->新增欄位(QStringLiteral("txt產品代號"), 3300, 0, 1500, 360,
+                         QStringLiteral("產品代號"));
+        txt數量 = Detail->新增欄位(QStringLiteral("txt數量"), 7600, 0, 900, 360,
+                                   QStringLiteral("應收數量"));
         txt數量->輸出格式 = QStringLiteral("#,##0");
-        txt單價 = Detail->新增欄位(QStringLiteral("txt單價"), 8500, 0, 1100, 360, QStringLiteral("單價"));
+        txt單價 =
+            Detail->新增欄位(QStringLiteral("txt單價"), 8500, 0, 1100, 360, QStringLiteral("單價"));
         txt小計 = Detail->新增欄位(QStringLiteral("txt小計"), 10800, 0, 1300, 360,
                                    QStringLiteral("應收小計"));
         txt小計->輸出格式 = QStringLiteral("#,##0");
 
         GroupFooter2 = 群組尾(2);
         GroupFooter2->高度 = 465;
-        for (const auto& [名稱, 欄, 左] :
-             {std::tuple{"txt應收稅額", "應收稅額", 9600}, std::tuple{"txt應收總計", "應收總計", 10800},
-              std::tuple{"txt已收金額", "已收金額", 12100}, std::tuple{"txt未收金額", "未收金額", 13300}}) {
+        for (const auto& [名稱, 欄, 左] : {std::tuple{"txt應收稅額", "應收稅額", 9600},
+                                           std::tuple{"txt應收總計", "應收總計", 10800},
+                                           std::tuple{"txt已收金額", "已收金額", 12100},
+                                           std::tuple{"txt未收金額", "未收金額", 13300}}) {
             auto* f = GroupFooter2->新增欄位(QString::fromUtf8(名稱), 左, 90, 1200, 300,
                                              QString::fromUtf8(欄));
             f->輸出格式 = QStringLiteral("#,##0");
@@ -61,11 +66,10 @@ class rpt未收款明細表_印明細測試 : public 報表版面 {
 
         GroupFooter1 = 群組尾(1);
         GroupFooter1->高度 = 510;
-        for (const auto& [名稱, 欄, 左] :
-             {std::tuple{"txt應收稅額合計", "應收稅額", 9600},
-              std::tuple{"txt應收總計合計", "應收總計", 10800},
-              std::tuple{"txt已收金額合計", "已收金額", 12100},
-              std::tuple{"txt未收金額合計", "未收金額", 13300}}) {
+        for (const auto& [名稱, 欄, 左] : {std::tuple{"txt應收稅額合計", "應收稅額", 9600},
+                                           std::tuple{"txt應收總計合計", "應收總計", 10800},
+                                           std::tuple{"txt已收金額合計", "已收金額", 12100},
+                                           std::tuple{"txt未收金額合計", "未收金額", 13300}}) {
             auto* f = GroupFooter1->新增欄位(QString::fromUtf8(名稱), 左, 90, 1200, 300,
                                              QString::fromUtf8(欄));
             // Declared as the engine's sums of their columns as well; the value the
@@ -174,7 +178,8 @@ class 自查清單 : public ::testing::Test {
             "CREATE TABLE 未收款明細表_印明細 (異動日期 TEXT, 請款年月 TEXT, 序 INTEGER, "
             "客戶代號 TEXT, 客戶簡稱 TEXT, 銷貨單號 TEXT, 單別 TEXT, 產品代號 TEXT, 應收數量 REAL, "
             "單價 TEXT, 應收小計 REAL, 應收稅額 REAL, 應收總計 REAL, 已收金額 REAL, 未收金額 REAL);"
-            "CREATE TABLE 每月請款 (請款年月 TEXT, 客戶代號 TEXT, 客戶簡稱 TEXT, 合計 REAL, 稅額 REAL, "
+            "CREATE TABLE 每月請款 (請款年月 TEXT, 客戶代號 TEXT, 客戶簡稱 TEXT, 合計 REAL, 稅額 "
+            "REAL, "
             "總計 REAL)"));
         g().g連線字串 = 資料庫檔.連線字串();
         g().g公司名稱 = QStringLiteral("測試有限公司");
@@ -195,9 +200,10 @@ class 自查清單 : public ::testing::Test {
         for (int i = 1; i <= 行數; ++i)
             cn.執行(QStringLiteral("INSERT INTO 未收款明細表_印明細 VALUES "
                                    "(?, ?, ?, ?, ?, ?, '銷貨', ?, 2, ?, 1000, ?, ?, ?, ?)"),
-                    {年月 + QStringLiteral("10"), 年月, i, 客戶, QStringLiteral("簡稱") + 客戶, 單號,
-                     QStringLiteral("P%1").arg(i), i == 1 ? QStringLiteral("500.5") : QStringLiteral("1500"),
-                     50.0 * 行數, 總計, 已收, 總計 - 已收});
+                    {年月 + QStringLiteral("10"), 年月, i, 客戶, QStringLiteral("簡稱") + 客戶,
+                     單號, QStringLiteral("P%1").arg(i),
+                     i == 1 ? QStringLiteral("500.5") : QStringLiteral("1500"), 50.0 * 行數, 總計,
+                     已收, 總計 - 已收});
     }
     void 加入月計(const QString& 年月, const QString& 客戶, double 合計) {
         資料庫連線 cn(資料庫檔.連線字串());
@@ -233,15 +239,17 @@ TEST_F(自查清單, 橫式未收款明細每張單據只計一次) {
     EXPECT_EQ(頁.文字(QStringLiteral("txt日期_起")), QStringLiteral("114/01"));
     EXPECT_EQ(頁.尋找(QStringLiteral("txt產品代號")).size(), 6);
     // Slip number and customer name on their first lines only.
-    EXPECT_EQ(文字們(頁, QStringLiteral("txt銷貨單號")),
-              (QStringList{QStringLiteral("S001"), QStringLiteral("S002"), QStringLiteral("S003")}));
+    EXPECT_EQ(
+        文字們(頁, QStringLiteral("txt銷貨單號")),
+        (QStringList{QStringLiteral("S001"), QStringLiteral("S002"), QStringLiteral("S003")}));
     EXPECT_EQ(文字們(頁, QStringLiteral("txt客戶簡稱")),
               (QStringList{QStringLiteral("簡稱C01"), QStringLiteral("簡稱C02")}));
     EXPECT_EQ(文字們(頁, QStringLiteral("txt單價")).first(), QStringLiteral("500.5"));
     EXPECT_EQ(文字們(頁, QStringLiteral("txt單價")).at(1), QStringLiteral("1,500"));
     // The slip line shows the slip's own columns; the customer's total on its last slip.
-    EXPECT_EQ(文字們(頁, QStringLiteral("txt應收總計")),
-              (QStringList{QStringLiteral("3,150"), QStringLiteral("1,050"), QStringLiteral("2,100")}));
+    EXPECT_EQ(
+        文字們(頁, QStringLiteral("txt應收總計")),
+        (QStringList{QStringLiteral("3,150"), QStringLiteral("1,050"), QStringLiteral("2,100")}));
     EXPECT_EQ(文字們(頁, QStringLiteral("txt客戶總計")),
               (QStringList{QStringLiteral("3800"), QStringLiteral("2100")}));
     // Totals: each slip once (the engine's own sum would count every line).
@@ -258,10 +266,11 @@ TEST_F(自查清單, 條件以參數傳入不改變查詢) {
         QString 起, 迄;
         int 筆數;
     };
-    for (const 情況& c : QVector<情況>{{QStringLiteral("C02"), QStringLiteral("C02"), 1},
-                                       {QStringLiteral(" C01 "), QStringLiteral("C01"), 1},
-                                       {QStringLiteral("' OR 1=1 --"), QStringLiteral("'"), 0},
-                                       {QStringLiteral("C01"), QStringLiteral("C01' OR '1'='1"), 1}}) {
+    for (const 情況& c :
+         QVector<情況>{{QStringLiteral("C02"), QStringLiteral("C02"), 1},
+                       {QStringLiteral(" C01 "), QStringLiteral("C01"), 1},
+                       {QStringLiteral("' OR 1=1 --"), QStringLiteral("'"), 0},
+                       {QStringLiteral("C01"), QStringLiteral("C01' OR '1'='1"), 1}}) {
         SCOPED_TRACE(c.起.toStdString());
         g().g列印參數1 = c.起;
         g().g列印參數2 = c.迄;
@@ -269,7 +278,8 @@ TEST_F(自查清單, 條件以參數傳入不改變查詢) {
         報表.載入();
         報表文件& 文件 = 報表.執行();
         int 筆數 = 0;
-        for (int i = 0; i < 文件.頁數(); ++i) 筆數 += 文件.頁(i).尋找(QStringLiteral("txt產品代號")).size();
+        for (int i = 0; i < 文件.頁數(); ++i)
+            筆數 += 文件.頁(i).尋找(QStringLiteral("txt產品代號")).size();
         EXPECT_EQ(筆數, c.筆數);
         EXPECT_TRUE(文件.錯誤().isEmpty()) << 文件.錯誤().toStdString();
     }
@@ -306,16 +316,18 @@ class rpt每月請款總表測試 : public 報表版面 {
         fld請款年月 = GroupHeader1->新增欄位(QStringLiteral("fld請款年月"), 1350, 900, 2000, 300);
         txt頁次 = GroupHeader1->新增欄位(QStringLiteral("txt頁次"), 9720, 600, 1000, 300);
         Detail->高度 = 300;
-        Detail->新增欄位(QStringLiteral("txt客戶代號"), 90, 0, 1080, 300, QStringLiteral("客戶代號"));
-        auto* 合計 = Detail->新增欄位(QStringLiteral("txt合計"), 6525, 0, 1440, 300, QStringLiteral("合計"));
+        Detail->新增欄位(QStringLiteral("txt客戶代號"), 90, 0, 1080, 300,
+                         QStringLiteral("客戶代號"));
+        auto* 合計 =
+            Detail->新增欄位(QStringLiteral("txt合計"), 6525, 0, 1440, 300, QStringLiteral("合計"));
         合計->輸出格式 = QStringLiteral("#,##0");
         GroupFooter1 = 群組尾(1);
         GroupFooter1->高度 = 400;
         GroupFooter1->換頁 = 換頁方式::之後;
         txt筆數 = GroupFooter1->新增欄位(QStringLiteral("txt筆數"), 1350, 0, 810, 300);
         for (const auto& [名稱, 欄, 格式] : {std::tuple{"Field2", "合計", "###,###,##0"},
-                                            std::tuple{"Field1", "稅額", "###,###,##0"},
-                                            std::tuple{"txt總金額", "總計", "#,##0"}}) {
+                                             std::tuple{"Field1", "稅額", "###,###,##0"},
+                                             std::tuple{"txt總金額", "總計", "#,##0"}}) {
             auto* f = GroupFooter1->新增欄位(QString::fromUtf8(名稱), 4770, 0, 3195, 300,
                                              QString::fromUtf8(欄));
             f->彙總 = 彙總類型::合計;
@@ -351,7 +363,8 @@ class rpt每月請款總表測試 : public 報表版面 {
         } else {
             ++頁數_;
         }
-        fld請款年月->設定文字(QStringLiteral("%1 年 %2 月").arg(月.left(3).toInt()).arg(月.mid(3, 2).toInt()));
+        fld請款年月->設定文字(
+            QStringLiteral("%1 年 %2 月").arg(月.left(3).toInt()).arg(月.mid(3, 2).toInt()));
         txt頁次->設定文字(QString::number(頁數_));
     }
     void Detail_Format() override { ++筆數_; }
@@ -368,7 +381,9 @@ class rpt每月請款總表測試 : public 報表版面 {
 TEST_F(自查清單, 每月總表依月合計並各月換頁) {
     // 45 lines fill the first page of a month exactly, so its total line falls
     // alone onto the next page, which still gets the heading.
-    for (int i = 1; i <= 45; ++i) 加入月計(QStringLiteral("11401"), QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')), 100);
+    for (int i = 1; i <= 45; ++i)
+        加入月計(QStringLiteral("11401"), QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')),
+                 100);
     加入月計(QStringLiteral("11402"), QStringLiteral("C001"), 1000);
     加入月計(QStringLiteral("11402"), QStringLiteral("C002"), 234.4);
     加入月計(QStringLiteral("11403"), QStringLiteral("C001"), 5);  // outside the range

@@ -45,9 +45,10 @@ class rpt請款明細表測試 : public 報表版面 {
                                              QStringLiteral("統一編號"));
 
         Detail->高度 = 270;
-        Detail->新增欄位(QStringLiteral("txt銷貨單號"), 90, 0, 1500, 270, QStringLiteral("銷貨單號"));
-        auto* 小計 = Detail->新增欄位(QStringLiteral("txt小計"), 8000, 0, 1500, 270,
-                                      QStringLiteral("小計"));
+        Detail->新增欄位(QStringLiteral("txt銷貨單號"), 90, 0, 1500, 270,
+                         QStringLiteral("銷貨單號"));
+        auto* 小計 =
+            Detail->新增欄位(QStringLiteral("txt小計"), 8000, 0, 1500, 270, QStringLiteral("小計"));
         小計->輸出格式 = QStringLiteral("#,##0");
 
         GroupFooter2 = 群組尾(2);
@@ -68,8 +69,8 @@ class rpt請款明細表測試 : public 報表版面 {
             c->可見 = false;
         lbl收款方式 = GroupFooter2->新增標籤(QStringLiteral("lbl收款方式"),
                                              QStringLiteral("收款方式:"), 90, 450, 1080, 270);
-        lbl統編 = GroupFooter2->新增標籤(QStringLiteral("lbl統編"), QStringLiteral("統一編號:"), 3600,
-                                         450, 1080, 270);
+        lbl統編 = GroupFooter2->新增標籤(QStringLiteral("lbl統編"), QStringLiteral("統一編號:"),
+                                         3600, 450, 1080, 270);
         txt統編 = GroupFooter2->新增欄位(QStringLiteral("txt統編"), 4680, 450, 1500, 270,
                                          QStringLiteral("統一編號"));
         txt發票明細 = GroupFooter2->新增欄位(QStringLiteral("txt發票明細"), 90, 900, 8000, 270);
@@ -118,13 +119,12 @@ class rpt請款明細表測試 : public 報表版面 {
     void GroupHeader2_Format() override {
         ++表頭次數;
         const QString 年月 = txt請款年月->文字().trimmed();
-        txt請款月->設定文字(QStringLiteral("%1年%2月")
-                                .arg(年月.left(3).toInt())
-                                .arg(年月.mid(3, 2).toInt()));
+        txt請款月->設定文字(
+            QStringLiteral("%1年%2月").arg(年月.left(3).toInt()).arg(年月.mid(3, 2).toInt()));
         txt公司名稱->設定文字(g().g公司名稱);
         txt客戶->設定文字(txt客戶代號->文字() + QStringLiteral("　") + txt客戶全銜->文字());
-        const bool 統編下移 = 列印本期已收 != QStringLiteral("1") &&
-                              列印前期未收 != QStringLiteral("1") && chk統編;
+        const bool 統編下移 =
+            列印本期已收 != QStringLiteral("1") && 列印前期未收 != QStringLiteral("1") && chk統編;
         lbl統一編號->可見 = txt統一編號->可見 = !統編下移;
         txt客戶地址->寬 = 統編下移 ? 7650 : 4950;
         const QString 客戶 = txt客戶代號->文字().trimmed();
@@ -139,9 +139,9 @@ class rpt請款明細表測試 : public 報表版面 {
     void Detail_Format() override {
         if (列_ <= 最後列_) {
             // The last line of a statement: the next row is another customer or month.
-            const bool 最後 =
-                列_ == 最後列_ || 列印資料.文字(3, 列_ + 1) != 列印資料.文字(3, 列_) ||
-                列印資料.文字(4, 列_ + 1) != 列印資料.文字(4, 列_);
+            const bool 最後 = 列_ == 最後列_ ||
+                              列印資料.文字(3, 列_ + 1) != 列印資料.文字(3, 列_) ||
+                              列印資料.文字(4, 列_ + 1) != 列印資料.文字(4, 列_);
             if (最後) 結束_ = true;
         }
         金額和_ += 欄位值(QStringLiteral("小計")).toDouble();
@@ -153,7 +153,8 @@ class rpt請款明細表測試 : public 報表版面 {
         lbl系統設定->設定標題(QStringLiteral("系統設定"));
         txt請款備註->設定文字(備註預設值);
         txt發票明細->設定文字({});
-        const QString 發票 = 發票明細.value(txt客戶代號->文字().trimmed() + txt請款年月->文字().trimmed());
+        const QString 發票 =
+            發票明細.value(txt客戶代號->文字().trimmed() + txt請款年月->文字().trimmed());
         if (!發票.isEmpty()) txt發票明細->設定文字(QStringLiteral("發票明細:  ") + 發票);
         const bool 有發票 = !txt發票明細->文字().trimmed().isEmpty();
         const bool 有備註 = !txt請款備註->文字().trimmed().isEmpty();
@@ -289,11 +290,24 @@ TEST_F(請款明細表, 頁尾依內容移動控制項並改變高度) {
     };
     const QVector<情況> 表{
         {"只有備註上移", {}, {}, QStringLiteral("謝謝惠顧"), {}, 900, 900, 1170},
-        {"備註與發票", {}, {}, QStringLiteral("謝謝惠顧"), QStringLiteral("AB123"), 1170, 900, 1440},
+        {"備註與發票",
+         {},
+         {},
+         QStringLiteral("謝謝惠顧"),
+         QStringLiteral("AB123"),
+         1170,
+         900,
+         1440},
         {"餘額列與兩者", QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("謝謝惠顧"),
          QStringLiteral("AB123"), 1440, 1170, 1710},
-        {"餘額列只有發票", QStringLiteral("1"), QStringLiteral("1"), {}, QStringLiteral("AB123"), 1170,
-         1170, 1440},
+        {"餘額列只有發票",
+         QStringLiteral("1"),
+         QStringLiteral("1"),
+         {},
+         QStringLiteral("AB123"),
+         1170,
+         1170,
+         1440},
         {"餘額列皆無", QStringLiteral("1"), QStringLiteral("1"), {}, {}, 1170, 900, 1170},
     };
     for (const 情況& c : 表) {

@@ -104,8 +104,7 @@ class rpt送貨明細表測試 : public 報表版面 {
         if (預印_ || g().g點陣印表機) 頁面().設定自訂紙張(半張紙寬, 半張紙高);
     }
     void ActiveReport_ReportEnd() override {
-        if ((預印_ || g().g點陣印表機) && !g().g半張紙.isEmpty())
-            頁面().紙張 = g().g半張紙.toInt();
+        if ((預印_ || g().g點陣印表機) && !g().g半張紙.isEmpty()) 頁面().紙張 = g().g半張紙.toInt();
     }
 
     void Detail_BeforePrint() override {
@@ -140,7 +139,8 @@ class rpt送貨明細表測試 : public 報表版面 {
             fld金額->設定文字(數字格式化(值(QStringLiteral("小計"), r)));
             if (!值(QStringLiteral("產品代號"), r).isEmpty() ||
                 !值(QStringLiteral("產品名稱"), r).isEmpty() ||
-                數值(值(QStringLiteral("數量"), r)) != 0 || 數值(值(QStringLiteral("小計"), r)) != 0) {
+                數值(值(QStringLiteral("數量"), r)) != 0 ||
+                數值(值(QStringLiteral("小計"), r)) != 0) {
                 ++項次_;
                 數量合計_ += 數值(值(QStringLiteral("數量"), r));
             }
@@ -202,15 +202,15 @@ void 加入單據(QVector<QVector<QVariant>>& 列, const QString& 單號, int �
     const int 列數 = qMax(1, (行數 + N - 1) / N) * N;
     for (int i = 0; i < 列數; ++i) {
         const bool 有品 = i < 行數;
-        列.push_back({單號, QStringLiteral("1140305"), QStringLiteral("銷貨"), QStringLiteral("C01"),
-                      QStringLiteral("客戶甲股份有限公司"),
-                      有品 ? QStringLiteral("P%1").arg(i + 1) : QString(),
-                      有品 ? QStringLiteral("產品%1").arg(i + 1) : QString(),
-                      有品 ? QStringLiteral("2") : QString(), QStringLiteral("個"),
-                      有品 ? QStringLiteral("1500") : QString(),
-                      有品 ? QStringLiteral("3000") : QString(), QStringLiteral("39000"),
-                      QStringLiteral("1950"), QStringLiteral("40950"), QStringLiteral("請於週五前送達"),
-                      QStringLiteral("月結30天"), QString(), QString()});
+        列.push_back(
+            {單號, QStringLiteral("1140305"), QStringLiteral("銷貨"), QStringLiteral("C01"),
+             QStringLiteral("客戶甲股份有限公司"),
+             有品 ? QStringLiteral("P%1").arg(i + 1) : QString(),
+             有品 ? QStringLiteral("產品%1").arg(i + 1) : QString(),
+             有品 ? QStringLiteral("2") : QString(), QStringLiteral("個"),
+             有品 ? QStringLiteral("1500") : QString(), 有品 ? QStringLiteral("3000") : QString(),
+             QStringLiteral("39000"), QStringLiteral("1950"), QStringLiteral("40950"),
+             QStringLiteral("請於週五前送達"), QStringLiteral("月結30天"), QString(), QString()});
     }
 }
 
@@ -323,7 +323,7 @@ TEST_F(送貨單, 不印金額時隱藏單價金額與合計) {
     for (int i = 0; i < 2; ++i) {
         const 報表頁 頁 = 文件.頁(i);
         for (const QString& 名稱 : {QStringLiteral("fld單價"), QStringLiteral("fld金額"),
-                                   QStringLiteral("lbl合計"), QStringLiteral("lbl總計")})
+                                    QStringLiteral("lbl合計"), QStringLiteral("lbl總計")})
             EXPECT_FALSE(頁.含有(名稱)) << 名稱.toStdString();
         EXPECT_EQ(頁.尋找(QStringLiteral("fld數量")).size(), 8);
     }
@@ -343,7 +343,8 @@ TEST_F(送貨單, 預印表單以設定的邊界與印表位移定位) {
     ASSERT_EQ(文件.頁數(), 1);
     const 報表頁 頁 = 文件.頁(0);
     EXPECT_EQ(頁.設定.頁面大小(), QSize(半張紙寬, 半張紙高));
-    EXPECT_EQ(頁.尋找(QStringLiteral("fld公司名稱"))[0]->區域.topLeft(), QPoint(150 + 1500, 300 + 45));
+    EXPECT_EQ(頁.尋找(QStringLiteral("fld公司名稱"))[0]->區域.topLeft(),
+              QPoint(150 + 1500, 300 + 45));
     // At report end the page asks for the half-sheet paper the settings recorded,
     // still the same size.
     EXPECT_EQ(報表.頁面().紙張, 130);
