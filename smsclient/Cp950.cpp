@@ -68,10 +68,14 @@ size_t Utf8SequenceLength(std::string_view s) {
 }
 
 // Length of the Big5 character that starts the bytes: a lead byte 0x81-0xFE
-// takes its trail byte with it.
+// takes its trail byte with it when that byte can be a trail byte at all
+// (0x40-0x7E, 0xA1-0xFE); otherwise the next byte is a character of its own
+// and must not be lost with the bad lead byte.
 size_t Big5SequenceLength(std::string_view s) {
     unsigned char b = static_cast<unsigned char>(s[0]);
-    return (b >= 0x81 && b <= 0xFE && s.size() >= 2) ? 2 : 1;
+    if (b < 0x81 || b > 0xFE || s.size() < 2) return 1;
+    unsigned char t = static_cast<unsigned char>(s[1]);
+    return ((t >= 0x40 && t <= 0x7E) || (t >= 0xA1 && t <= 0xFE)) ? 2 : 1;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // replies and statuses, failures, time-outs and the connection's life.
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +24,7 @@ using gateway::Answer;
 using gateway::Connection;
 using gateway::RefusingPort;
 using gateway::TestGateway;
+using gateway::UnansweringPort;
 using std::chrono::milliseconds;
 
 constexpr const char* kLocal = "127.0.0.1";
@@ -208,6 +212,28 @@ TEST_F(DrusilSMSTest, EachSendReturnsTheGatewaysStatusAndText) {
     EXPECT_TRUE(client_.connected());
 }
 
+TEST_F(DrusilSMSTest, ReplyBytesBig5CannotReadBecomeQuestionMarks) {
+    struct Case {
+        const char* name;
+        std::string replyBytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"lead byte before a digit keeps the digit", "\x81\x30ok", "?0ok"},
+        {"lead byte before a line break", "x\xA4\ny", "x?\ny"},
+        {"unassigned pair is one mark", "\x81\x40z", "?z"},
+        {"lead byte cut by the NUL", "ab\xA4", "ab?"},
+        {"good pair after a bad byte", "\xFF\xB4\xFA", "?測"},
+    };
+    ASSERT_EQ(LogIn(client_), 0);
+    for (const Case& c : cases) gateway_.Script({Answer::Record(0, c.replyBytes)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(client_.QueryMsg("1"), 0);
+        EXPECT_EQ(client_.Get_Message(), c.text);
+    }
+}
+
 TEST_F(DrusilSMSTest, OneByteReplyGivesItsStatusAndNoText) {
     ASSERT_EQ(LogIn(client_), 0);
     gateway_.Script({Answer::Raw({6})});
@@ -318,6 +344,20 @@ TEST_F(DrusilSMSTest, NothingListeningIsAConnectFailure) {
     EXPECT_FALSE(client_.connected());
 }
 
+TEST_F(DrusilSMSTest, GatewayThatNeverAcceptsEndsAtTheConnectTimeout) {
+    UnansweringPort unanswering;
+    DrusilSMS::Timeouts t = Fast();
+    t.connect = milliseconds(300);
+    client_.setTimeouts(t);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(client_.StartCon(kLocal, unanswering.portText().c_str(), "abc", "xyz"), -1);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, milliseconds(250));
+    EXPECT_LT(elapsed, milliseconds(2000));
+    EXPECT_EQ(client_.Get_Message(), "Socket Connect Error!");
+    EXPECT_FALSE(client_.connected());
+}
+
 TEST_F(DrusilSMSTest, PortIsTheLeadingDigitsOfTheText) {
     EXPECT_EQ(client_.StartCon(kLocal, (gateway_.portText() + "x1").c_str(), "abc", "xyz"), 0);
     client_.EndCon();
@@ -343,6 +383,30 @@ TEST_F(DrusilSMSTest, RequestWithoutConnectionFailsAtItsSend) {
     EXPECT_EQ(client_.Get_Message(), "Socket Send Data Error!");
     EXPECT_EQ(client_.RecvMsg(), -4);
     EXPECT_EQ(client_.Get_Message(), "Socket Send Data Error!");
+}
+
+// Run in a child process: lowers the process's limit of open files to none,
+// so that the socket cannot be created, tries to connect and reports the
+// outcome on standard error. The text conversions are opened first and kept
+// open, so that the client's own conversions find them loaded.
+[[noreturn]] void StartConWithoutFileDescriptors() {
+    iconv_t to = iconv_open("CP950", "UTF-8");
+    iconv_t from = iconv_open("UTF-8", "CP950");
+    DrusilSMS client(Fast());
+    const rlimit none{0, 0};
+    if (to == reinterpret_cast<iconv_t>(-1) || from == reinterpret_cast<iconv_t>(-1) ||
+        setrlimit(RLIMIT_NOFILE, &none) != 0)
+        _exit(2);
+    const short status = client.StartCon(kLocal, "8000", "abc", "xyz");
+    std::fprintf(stderr, "status %d, text \"%s\", connected %d\n", status,
+                 client.Get_Message().c_str(), client.connected() ? 1 : 0);
+    _exit(0);
+}
+
+TEST(DrusilSMSDeathTest, SocketThatCannotBeCreatedIsASetUpFailure) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(StartConWithoutFileDescriptors(), ::testing::ExitedWithCode(0),
+                "status -3, text \"Socket Create Error!\", connected 0");
 }
 
 // ---- Records that would not fit -------------------------------------------

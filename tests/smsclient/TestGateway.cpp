@@ -205,4 +205,29 @@ RefusingPort::RefusingPort() { fd_ = BindLoopback(port_); }
 
 RefusingPort::~RefusingPort() { close(fd_); }
 
+UnansweringPort::UnansweringPort() {
+    listener_ = BindLoopback(port_);
+    // A backlog of 0 holds one waiting connection; further ones are dropped.
+    if (listen(listener_, 0) != 0) {
+        close(listener_);
+        throw std::runtime_error("listen");
+    }
+    queued_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port_);
+    if (queued_ < 0 ||
+        connect(queued_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        if (queued_ >= 0) close(queued_);
+        close(listener_);
+        throw std::runtime_error("connect");
+    }
+}
+
+UnansweringPort::~UnansweringPort() {
+    close(queued_);
+    close(listener_);
+}
+
 }  // namespace gateway

@@ -103,4 +103,21 @@ class RefusingPort {
     unsigned short port_ = 0;
 };
 
+// A port on 127.0.0.1 whose listener never accepts and whose queue of
+// waiting connections is already full: a further connection is neither
+// accepted nor refused, so connecting to it runs into the connect time-out.
+class UnansweringPort {
+  public:
+    UnansweringPort();
+    ~UnansweringPort();
+    UnansweringPort(const UnansweringPort&) = delete;
+    UnansweringPort& operator=(const UnansweringPort&) = delete;
+    std::string portText() const { return std::to_string(port_); }
+
+  private:
+    int listener_ = -1;
+    int queued_ = -1;
+    unsigned short port_ = 0;
+};
+
 }  // namespace gateway
