@@ -1,9 +1,12 @@
 // The SMS gateway client against the loopback gateway: byte-exact requests,
 // replies and statuses, failures, time-outs and the connection's life.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +14,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "TestGateway.h"
 #include "smsclient/DrusilSMS.h"
@@ -163,6 +168,54 @@ TEST_F(DrusilSMSTest, LogInRequestCarriesAccountAndPassword) {
     ASSERT_EQ(connections[0].requests.size(), 1u);
     const RequestRecord want = Expected(0, 0, 8, 0, Nul("abc|xyz|"));
     EXPECT_EQ(connections[0].requests[0], want) << Differences(connections[0].requests[0], want);
+}
+
+// The loopback gateway itself: a request that TCP delivers in pieces is
+// still recorded whole and answered once; a cut-off request is no request.
+TEST(TestGatewayHarness, RequestsInPiecesAreRecordedWhole) {
+    TestGateway gateway;
+    gateway.Script({Answer::Record(7, "first"), Answer::Record(8, "second")});
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(gateway.port());
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    RequestRecord first{}, second{};
+    first.fill(0x11);
+    second.fill(0x22);
+    std::vector<unsigned char> bytes(2 * corvane::kRequestSize + 10, 0x33);
+    std::copy(first.begin(), first.end(), bytes.begin());
+    std::copy(second.begin(), second.end(), bytes.begin() + corvane::kRequestSize);
+    auto sendPiece = [&](std::size_t from, std::size_t to) {
+        ASSERT_EQ(send(fd, bytes.data() + from, to - from, MSG_NOSIGNAL),
+                  static_cast<ssize_t>(to - from));
+        std::this_thread::sleep_for(milliseconds(30));
+    };
+    sendPiece(0, 1);
+    sendPiece(1, 200);
+    sendPiece(200, 266 + 100);
+    sendPiece(266 + 100, bytes.size());
+
+    std::vector<unsigned char> replies(2 * corvane::kReplySize);
+    std::size_t got = 0;
+    while (got < replies.size()) {
+        ssize_t n = recv(fd, replies.data() + got, replies.size() - got, 0);
+        ASSERT_GT(n, 0);
+        got += static_cast<std::size_t>(n);
+    }
+    EXPECT_EQ(replies[0], 7);
+    EXPECT_EQ(replies[corvane::kReplySize], 8);
+    close(fd);
+
+    ASSERT_TRUE(gateway.WaitClosed(0));
+    const auto connections = gateway.connections();
+    ASSERT_EQ(connections[0].requests.size(), 2u);
+    EXPECT_EQ(connections[0].requests[0], first);
+    EXPECT_EQ(connections[0].requests[1], second);
+    EXPECT_EQ(connections[0].trailingBytes, 10u);
 }
 
 // ---- Statuses and reply texts ---------------------------------------------
