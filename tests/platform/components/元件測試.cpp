@@ -66,6 +66,21 @@ TEST_F(元件測試, RegisteredClientIsCreatedByItsProgId) {
     }
 }
 
+TEST_F(元件測試, ProgramFolderWithChineseNameAndSpaces) {
+    const fs::path folder = folder_ / "帳務 系統";
+    fs::create_directory(folder);
+    const fs::path library = folder / "libCorvane.so";
+    fs::copy_file(library_, library);
+    const QString 資料夾 = QString::fromStdString(folder.string());
+    ASSERT_EQ(註冊({QString::fromStdString(library.string()), 資料夾}), 0) << stderr_.toStdString();
+    EXPECT_EQ(元件::註冊的程式庫(資料夾, "Corvane.DrusilSMS"),
+              QString::fromStdString(library.string()));
+    QString 錯誤;
+    元件::指標<IDrusilSMS> client = 元件::建立<IDrusilSMS>(資料夾, "Corvane.DrusilSMS", &錯誤);
+    ASSERT_TRUE(client) << 錯誤.toStdString();
+    EXPECT_EQ(client->RecvMsg(), -4);
+}
+
 TEST_F(元件測試, UnregisteredProgIdFailsWithItsText) {
     struct Case {
         const char* name;
