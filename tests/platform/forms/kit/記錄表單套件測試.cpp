@@ -11,13 +11,16 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QtTest>
+#include <functional>
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢條件.h"
 #include "platform/forms/查詢面板.h"
+#include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單.h"
+#include "platform/forms/記錄訊息.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/grid/清單表格.h"
 #include "support/暫存資料庫.h"
@@ -34,11 +37,17 @@ class 測試表單 : public 記錄表單 {
     QStringList 已顯示;
     QStringList 呼叫;
     QLineEdit* txt欄位;
+    QLineEdit* txt固定;  // tagged "-1": clearing and unlocking leave it alone
+    // The list query; none: the query only records that it ran.
+    std::function<資料集()> 查詢函式;
 
     測試表單() {
         離開詢問 = QStringLiteral("確定離開測試嗎？");
         txt欄位 = new QLineEdit(pic基本資料);
         txt欄位->setObjectName("txt欄位");
+        txt固定 = new QLineEdit(pic基本資料);
+        txt固定->setObjectName("txt固定");
+        設定標記(txt固定, "-1");
         查詢面板設定 q;
         q.條件選項 = {"甲", "乙"};
         q.條件方塊數 = 2;
@@ -51,8 +60,7 @@ class 測試表單 : public 記錄表單 {
     void 首次載入() override { 新增記錄(); }
     void 新增記錄() override {
         呼叫 << "新增";
-        目前模式_ = 模式::新增;
-        設定模式(模式::新增);
+        開始卡片模式(模式::新增);
         設定記錄按鈕(false, true);
         txt欄位->setFocus();
     }
@@ -66,7 +74,10 @@ class 測試表單 : public 記錄表單 {
     }
     void 刪除記錄() override { 呼叫 << "刪除"; }
     void 儲存記錄() override { 呼叫 << "儲存"; }
-    void 開始查詢() override { 呼叫 << "查詢"; }
+    void 開始查詢() override {
+        呼叫 << "查詢";
+        if (查詢函式) 執行查詢(查詢函式, {800, 0});
+    }
     void 準備列印面板() override { 呼叫 << "列印面板"; }
 };
 
@@ -92,6 +103,10 @@ class KitTest : public QObject {
     void backButtons();
     void escapeAndExit();
     void editWithoutRecords();
+    void screenLocks();
+    void queryRunAndOpen();
+    void recordMessages();
+    void writeErrors();
 };
 
 void KitTest::cursorMoves_data() {
@@ -434,6 +449,150 @@ void KitTest::editWithoutRecords() {
     QCOMPARE(f->目前模式(), 模式::修改);
     QVERIFY(!f->按鈕("del")->isEnabled());
     f->close();
+}
+
+void KitTest::screenLocks() {
+    訊息記錄器 記錄;
+    auto* f = new 測試表單;
+    f->txt固定->setText("固定");
+    等待載入(f);
+    // 新增: the screen cleared and unlocked, the tagged box left as it was.
+    QVERIFY(!已鎖定(f->txt欄位));
+    QCOMPARE(f->txt固定->text(), QString("固定"));
+    // 修改 on an empty table: everything locked, the tagged box too.
+    f->鍵.clear();
+    f->txt欄位->setText("typed");
+    f->執行按鈕("edit");
+    QVERIFY(f->txt欄位->text().isEmpty());
+    QVERIFY(已鎖定(f->txt欄位));
+    QVERIFY(已鎖定(f->txt固定));
+    QCOMPARE(f->txt固定->text(), QString("固定"));
+    // Back to 新增: unlocked again, but never the tagged box.
+    f->執行按鈕("add");
+    QVERIFY(!已鎖定(f->txt欄位));
+    QVERIFY(已鎖定(f->txt固定));
+    // 修改 with records: the record shown on an unlocked screen.
+    f->鍵 = QStringList{"A", "B"};
+    f->執行按鈕("edit");
+    QCOMPARE(f->已顯示.last(), QString("B"));
+    QVERIFY(!已鎖定(f->txt欄位));
+    QCOMPARE(f->狀態面板(2)->text(), QString("2"));
+    // A record that cannot be shown locks the screen and says so.
+    f->鍵 = QStringList{"A"};
+    記錄.清除();
+    f->執行按鈕("previous");
+    QCOMPARE(f->已顯示.last(), QString("A"));
+    f->執行按鈕("next");  // the cursor still holds B, the table no longer
+    QCOMPARE(記錄.最後內容(), QString("依代號顯示資料發生錯誤!"));
+    QCOMPARE(記錄.最後標題(), QString("錯誤"));
+    QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::錯誤);
+    QVERIFY(已鎖定(f->txt欄位));
+    f->close();
+}
+
+void KitTest::queryRunAndOpen() {
+    訊息記錄器 記錄;
+    auto* f = new 測試表單;
+    f->鍵 = QStringList{"A", "B"};
+    int 次數 = 0;
+    f->查詢函式 = [&] {
+        ++次數;
+        return 資料集({"代號", "H代號"}, {{"C", " C "}, {"B", "B"}, {"A", "A"}});
+    };
+    等待載入(f);
+    f->執行按鈕("search");
+    QCOMPARE(次數, 1);
+    auto* p = f->pic查詢明細表;
+    QCOMPARE(p->MSHFlexGrid1->列數(), 3);
+    QCOMPARE(f->狀態面板(2)->text(), QString("3"));
+    QVERIFY(p->MSHFlexGrid1->isColumnHidden(1));
+    QVERIFY(p->scmd看此資料->isEnabled());
+
+    // A failing query: its text under "開始查詢錯誤"; the list as it was.
+    f->查詢函式 = []() -> 資料集 {
+        throw 資料庫錯誤(錯誤種類::一般錯誤, 1, QStringLiteral("磁碟已滿"));
+    };
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QCOMPARE(記錄.最後內容(), QString("磁碟已滿"));
+    QCOMPARE(記錄.最後標題(), QString("開始查詢錯誤"));
+    QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::錯誤);
+    QCOMPARE(p->MSHFlexGrid1->列數(), 3);
+    QCOMPARE(f->狀態面板(2)->text(), QString("3"));
+
+    // A record added since the codes were loaded: opening it loads them
+    // again, so that the moves go on from it.
+    f->鍵 = QStringList{"A", "B", "C"};
+    p->MSHFlexGrid1->設定目前列(1);
+    QTest::mouseClick(p->scmd看此資料, Qt::LeftButton);
+    QCOMPARE(f->目前模式(), 模式::修改);
+    QCOMPARE(f->已顯示.last(), QString("C"));
+    QCOMPARE(f->狀態面板(2)->text(), QString("3"));
+    QCOMPARE(f->狀態面板(4)->text(), QString("3"));
+    QVERIFY(f->按鈕("edit")->isChecked());
+    for (const char* k : {"reload", "del", "save", "first", "previous", "next", "last"})
+        QVERIFY2(f->按鈕(k)->isEnabled(), k);
+    f->執行按鈕("previous");
+    QCOMPARE(f->已顯示.last(), QString("B"));
+    f->close();
+}
+
+void KitTest::recordMessages() {
+    // Each message of the record forms: its text, title, icon and buttons; a
+    // question answered No is a refusal.
+    auto 問 = [](bool (*f)(QWidget*)) { return [f] { return f(nullptr); }; };
+    auto 告 = [](void (*f)(QWidget*)) {
+        return [f] {
+            f(nullptr);
+            return false;
+        };
+    };
+    const struct {
+        std::function<bool()> 顯示;
+        const char* 內容;
+        const char* 標題;
+        訊息圖示 圖示;
+        訊息按鈕 按鈕;
+    } 案例[] = {
+        {問(記錄訊息::確定更新), "確定更新此筆資料?", "詢問", 訊息圖示::詢問, 訊息按鈕::是否},
+        {問(記錄訊息::確定刪除), "確定要刪除此筆資料?", "刪除詢問", 訊息圖示::詢問, 訊息按鈕::是否},
+        {問(記錄訊息::確定還原), "確定要還原此筆資料?", "還原詢問", 訊息圖示::詢問, 訊息按鈕::是否},
+        {問(記錄訊息::確定儲存), "確定儲存此筆資料?", "儲存詢問", 訊息圖示::詢問, 訊息按鈕::是否},
+        {告(記錄訊息::儲存完畢), "資料儲存完畢!", "資料儲存", 訊息圖示::資訊, 訊息按鈕::確定},
+        {告(記錄訊息::更新完畢), "資料更新完畢!", "資料更新", 訊息圖示::資訊, 訊息按鈕::確定},
+        {告(記錄訊息::刪除完畢), "資料刪除完畢!", "資料刪除", 訊息圖示::資訊, 訊息按鈕::確定},
+        {告(記錄訊息::無任何資料), "資料庫無任何資料, 請先新增資料!", "訊息", 訊息圖示::資訊,
+         訊息按鈕::確定},
+        {告(記錄訊息::已在第一筆), "目前的資料錄位置在第一筆!", "訊息", 訊息圖示::資訊,
+         訊息按鈕::確定},
+        {告(記錄訊息::已在最後一筆), "目前的資料錄位置在最後一筆!", "訊息", 訊息圖示::資訊,
+         訊息按鈕::確定},
+        {告(記錄訊息::查無任何資料), "查無任何資料!", "訊息", 訊息圖示::驚嘆, 訊息按鈕::確定},
+    };
+    for (const auto& c : 案例) {
+        訊息記錄器 記錄;
+        記錄.預定回答(訊息回答::否);
+        QVERIFY2(!c.顯示(), c.內容);
+        QCOMPARE(記錄.紀錄().size(), 1);
+        const 訊息& m = 記錄.紀錄().first();
+        QCOMPARE(m.內容, QString::fromUtf8(c.內容));
+        QCOMPARE(m.標題, QString::fromUtf8(c.標題));
+        QVERIFY2(m.圖示 == c.圖示, c.內容);
+        QVERIFY2(m.按鈕 == c.按鈕, c.內容);
+    }
+}
+
+void KitTest::writeErrors() {
+    訊息記錄器 記錄;
+    記錄訊息::寫入錯誤(資料庫錯誤(錯誤種類::重複鍵, 2067, "UNIQUE constraint failed"), "儲存錯誤",
+                       "代號重複!");
+    QCOMPARE(記錄.最後內容(), QString("代號重複!"));
+    QCOMPARE(記錄.最後標題(), QString("儲存錯誤"));
+    QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::錯誤);
+    記錄訊息::寫入錯誤(資料庫錯誤(錯誤種類::一般錯誤, 13, "database or disk is full"), "更新錯誤",
+                       "代號重複!");
+    QCOMPARE(記錄.最後內容(), QString("database or disk is full"));
+    QCOMPARE(記錄.最後標題(), QString("更新錯誤"));
 }
 
 QTEST_MAIN(KitTest)
