@@ -376,6 +376,13 @@ bool 報表引擎::放置(報表區段* 區段, bool 重複頁首) {
             }
         }
     }
+    // A band taller than the room left even on a fresh page (a memo of many
+    // lines) ends at the page's foot: its text is cut there instead of running
+    // over the page footer and off the paper.
+    {
+        const int 頂 = 欄數 > 1 && 頁_.欄位置 > 0 ? 頁_.列頂 : 頁_.y;
+        if (頂 + 高 > 頁_.底線) 高 = qMax(0, 頁_.底線 - 頂);
+    }
     int x = 左邊界() + 頁_.頁.設定.位移X;
     int y = 頁_.y;
     if (欄數 > 1) {

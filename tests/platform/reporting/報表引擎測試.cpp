@@ -64,6 +64,36 @@ TEST(報表引擎, 群組合計頁合計與總計) {
     EXPECT_EQ(文字們(第1頁, QStringLiteral("txt金額")).last(), QStringLiteral("20"));
 }
 
+TEST(報表引擎, 累計與各種彙總) {
+    分組測試報表 報表;
+    // A running sum over the whole report and one that restarts with each group,
+    // on the detail; average, smallest and largest per group in the footer.
+    auto 加彙總 = [](報表區段* 區段, const QString& 名稱, int 左, 彙總類型 類型, 彙總範圍 範圍,
+                     累計方式 累計) {
+        auto* f = 區段->新增欄位(名稱, 左, 0, 900, 300, QStringLiteral("金額"));
+        f->彙總 = 類型;
+        f->範圍 = 範圍;
+        f->累計 = 累計;
+    };
+    加彙總(報表.Detail, QStringLiteral("txt累計"), 5000, 彙總類型::合計, 彙總範圍::報表,
+           累計方式::全部);
+    加彙總(報表.Detail, QStringLiteral("txt組累計"), 6000, 彙總類型::合計, 彙總範圍::報表,
+           累計方式::群組);
+    加彙總(報表.GroupFooter1, QStringLiteral("txt平均"), 5000, 彙總類型::平均, 彙總範圍::群組,
+           累計方式::無);
+    加彙總(報表.GroupFooter1, QStringLiteral("txt最小"), 6000, 彙總類型::最小, 彙總範圍::群組,
+           累計方式::無);
+    加彙總(報表.GroupFooter1, QStringLiteral("txt最大"), 7000, 彙總類型::最大, 彙總範圍::群組,
+           累計方式::無);
+    報表.取得欲列印陣列資料(分組資料(兩組(3, 2)));  // A: 1, 2, 3; B: 100, 200
+    const 報表頁 頁 = 報表.執行().頁(0);
+    EXPECT_EQ(文字們(頁, QStringLiteral("txt累計")), (QStringList{"1", "3", "6", "106", "306"}));
+    EXPECT_EQ(文字們(頁, QStringLiteral("txt組累計")), (QStringList{"1", "3", "6", "100", "300"}));
+    EXPECT_EQ(文字們(頁, QStringLiteral("txt平均")), (QStringList{"2", "150"}));
+    EXPECT_EQ(文字們(頁, QStringLiteral("txt最小")), (QStringList{"1", "100"}));
+    EXPECT_EQ(文字們(頁, QStringLiteral("txt最大")), (QStringList{"3", "200"}));
+}
+
 TEST(報表引擎, 群組首在新頁重複並再觸發事件) {
     分組測試報表 報表;
     報表.取得欲列印陣列資料(分組資料(兩組(30, 2)));
@@ -301,6 +331,31 @@ TEST(報表引擎, 事件可移動縮放隱藏控制項且文字方塊可伸長)
     EXPECT_EQ(代號[1]->區域.width(), 1200);
     ASSERT_EQ(頁.尋找(QStringLiteral("txt旗標")).size(), 1);
     EXPECT_EQ(頁.尋找(QStringLiteral("txt旗標"))[0]->區域.top(), 代號[1]->區域.top());
+}
+
+TEST(報表引擎, 高過一頁的區段止於頁尾之上) {
+    控制項變動報表 報表;
+    報表.頁面().設定邊界(400, 400, 400, 200);
+    報表.PageFooter->高度 = 300;
+    報表.PageFooter->新增標籤(QStringLiteral("lbl頁尾"), QStringLiteral("頁尾"), 0, 0, 2000, 300);
+    const QString 長文 = QString(3000, QChar(0x5B57));  // far more lines than a page holds
+    報表.設定資料來源(std::make_unique<陣列資料來源>(
+        列印陣列::由列建立({{QStringLiteral("A"), QStringLiteral("短")},
+                            {QStringLiteral("B"), 長文},
+                            {QStringLiteral("C"), QStringLiteral("短")}},
+                           {QStringLiteral("代號"), QStringLiteral("摘要")})));
+    報表文件& 文件 = 報表.執行();
+    ASSERT_EQ(文件.頁數(), 3);
+    const 報表頁 第2頁 = 文件.頁(1);
+    const int 頁高 = 第2頁.設定.頁面大小().height();
+    const auto 摘要 = 第2頁.尋找(QStringLiteral("txt摘要"));
+    ASSERT_EQ(摘要.size(), 1);
+    EXPECT_EQ(摘要[0]->內容, 長文);
+    // The long box starts a page of its own and is cut at the page footer.
+    EXPECT_EQ(摘要[0]->區域.top(), 400);
+    EXPECT_EQ(摘要[0]->區域.bottom() + 1, 頁高 - 400 - 300);
+    EXPECT_EQ(第2頁.尋找(QStringLiteral("lbl頁尾"))[0]->區域.top(), 頁高 - 400 - 300);
+    EXPECT_EQ(文件.頁(2).文字(QStringLiteral("txt代號")), QStringLiteral("C"));
 }
 
 TEST(報表引擎, 標籤兩欄先橫後直) {
