@@ -7,6 +7,7 @@
 #include "menu/備忘錄資料.h"
 #include "platform/forms/訊息.h"
 #include "platform/reporting/報表查詢來源.h"
+#include "platform/reporting/報表繪製.h"
 
 rpt備忘錄資料表::rpt備忘錄資料表() {
     文件標題 = QStringLiteral("備忘錄資料表");
@@ -67,6 +68,16 @@ void rpt備忘錄資料表::ActiveReport_ReportStart() {
 void rpt備忘錄資料表::PageHeader_Format() {
     txt公司名稱->設定文字(g().g公司名稱);
     txt列表日期->設定文字(今日日期斜線());
+}
+
+void rpt備忘錄資料表::Detail_Format() {
+    // A memo longer than its box grows the box; the closing rule and the end of
+    // the block move down with it, so the rule stays below the text.
+    const int 需要 =
+        量測文字高度(txt摘要->文字(), txt摘要->字型, txt摘要->寬, txt摘要->自動換行, txt摘要->直書);
+    const int 線 = txt摘要->上 + qMax(txt摘要->高, 需要) + 線距_;
+    Line2->設定端點(Line2->X1, 線, Line2->X2, 線);
+    Detail->高度 = 線 + 區塊尾_;
 }
 
 void rpt備忘錄資料表::輸出(bool 預覽, QWidget* 父) {

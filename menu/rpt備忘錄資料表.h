@@ -38,4 +38,10 @@ class rpt備忘錄資料表 : public 報表版面 {
     void ActiveReport_Initialize() override;
     void ActiveReport_ReportStart() override;
     void PageHeader_Format() override;
+    void Detail_Format() override;
+
+  private:
+    // The rule below the memo text and the band's end below the rule, as laid out.
+    static constexpr int 線距_ = 5490 - (2430 + 2970);
+    static constexpr int 區塊尾_ = 5520 - 5490;
 };

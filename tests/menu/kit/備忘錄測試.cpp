@@ -638,6 +638,15 @@ void MemoTest::reportPages() {
     for (int i = 0; i < 文件.頁數(); ++i)
         for (const auto* 項 : 文件.頁(i).尋找("txt摘要"))
             if (項->內容.size() > 400) QVERIFY(項->區域.height() > 2970);
+    // The closing rule of each block stays below its text, grown or not.
+    for (int i = 0; i < 文件.頁數(); ++i) {
+        const 報表頁 p = 文件.頁(i);
+        const auto 摘要們 = p.尋找("txt摘要");
+        const auto 線們 = p.尋找("Line2");
+        QCOMPARE(線們.size(), 摘要們.size());
+        for (int k = 0; k < 摘要們.size(); ++k)
+            QVERIFY(線們[k]->線段.y1() > 摘要們[k]->區域.bottom());
+    }
 
     // One memo, and a range, from the criteria.
     g().g列印參數1 = "-8";
