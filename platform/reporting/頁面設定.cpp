@@ -51,9 +51,39 @@ int 頁面設定::可用寬度() const { return qMax(0, 頁面大小().width() -
 
 int 頁面設定::可用高度() const { return qMax(0, 頁面大小().height() - 上邊界 - 下邊界); }
 
+namespace {
+
+// The paper codes that name a paper the printers know by name.
+QPageSize::PageSizeId 具名紙張(int 代碼) {
+    switch (代碼) {
+        case 紙張代碼::Letter:
+            return QPageSize::Letter;
+        case 紙張代碼::A4:
+            return QPageSize::A4;
+        case 紙張代碼::A5:
+            return QPageSize::A5;
+        case 紙張代碼::B5:
+            return QPageSize::JisB5;
+        case 紙張代碼::信封DL:
+            return QPageSize::EnvelopeDL;
+        case 紙張代碼::信封長3號:
+            return QPageSize::EnvelopeChou3;
+        default:
+            return QPageSize::Custom;
+    }
+}
+
+}  // namespace
+
 QPageLayout 頁面設定::轉為版面() const {
+    // A named paper goes to the printer under its name and turned for landscape,
+    // so the printer takes it from its own tray and turns the page itself.
+    if (const QPageSize::PageSizeId 名 = 具名紙張(紙張); 名 != QPageSize::Custom)
+        return QPageLayout(QPageSize(名),
+                           方向 == 紙張方向::橫式 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     const QSize 大小 = 頁面大小();
-    // The page size is given exactly as printed, so the layout's orientation stays
+    // Another size is given exactly as printed, so the layout's orientation stays
     // portrait; a landscape report is already turned above.
     const QPageSize 紙(QSizeF(大小.width() / 20.0, 大小.height() / 20.0), QPageSize::Point,
                        QString(), QPageSize::ExactMatch);

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -174,6 +175,65 @@ TEST(報表PDF, 橫式信封一封一頁) {
     EXPECT_NEAR(尺寸[0].height(), 120 / 25.4 * 72, 1.0);
 }
 
+TEST(頁面設定, 具名紙張以其名交給印表機並依方向轉向) {
+    struct 情況 {
+        int 紙張;
+        紙張方向 方向;
+        QPageSize::PageSizeId 名;
+        QPageLayout::Orientation 印表方向;
+    };
+    const 情況 表[] = {
+        {紙張代碼::A4, 紙張方向::直式, QPageSize::A4, QPageLayout::Portrait},
+        {紙張代碼::A4, 紙張方向::橫式, QPageSize::A4, QPageLayout::Landscape},
+        {紙張代碼::Letter, 紙張方向::橫式, QPageSize::Letter, QPageLayout::Landscape},
+        {紙張代碼::B5, 紙張方向::直式, QPageSize::JisB5, QPageLayout::Portrait},
+        {紙張代碼::信封DL, 紙張方向::直式, QPageSize::EnvelopeDL, QPageLayout::Portrait},
+        {紙張代碼::信封長3號, 紙張方向::橫式, QPageSize::EnvelopeChou3, QPageLayout::Landscape},
+    };
+    for (const 情況& c : 表) {
+        SCOPED_TRACE(c.紙張);
+        頁面設定 設定;
+        設定.紙張 = c.紙張;
+        設定.方向 = c.方向;
+        const QPageLayout 版 = 設定.轉為版面();
+        EXPECT_EQ(版.pageSize().id(), c.名);
+        EXPECT_EQ(版.orientation(), c.印表方向);
+        // The page the painter works on is the page the layout lays out.
+        const QSizeF 點 = 版.fullRectPoints().size();
+        EXPECT_NEAR(點.width(), 設定.頁面大小().width() / 20.0, 1.0);
+        EXPECT_NEAR(點.height(), 設定.頁面大小().height() / 20.0, 1.0);
+    }
+    // The half sheet is no paper of a name: its size goes as it is printed.
+    頁面設定 半張;
+    半張.設定自訂紙張(半張紙寬, 半張紙高);
+    const QPageLayout 版 = 半張.轉為版面();
+    EXPECT_EQ(版.orientation(), QPageLayout::Portrait);
+    EXPECT_NEAR(版.fullRectPoints().width(), 612, 0.5);
+    EXPECT_NEAR(版.fullRectPoints().height(), 396, 0.5);
+}
+
+class 橫式清單報表 : public 範例清單報表 {
+  protected:
+    void ActiveReport_ReportStart() override {
+        範例清單報表::ActiveReport_ReportStart();
+        頁面().方向 = 紙張方向::橫式;
+    }
+};
+
+TEST(報表PDF, 橫式A4的頁面大小) {
+    QTemporaryDir 目錄;
+    橫式清單報表 報表;
+    報表.設定資料來源(std::make_unique<陣列資料來源>(備忘(3)));
+    const QString 路徑 = 目錄.filePath(QStringLiteral("橫式.pdf"));
+    ASSERT_TRUE(報表.匯出PDF(路徑));
+    const QList<QSizeF> 尺寸 = 頁面尺寸(讀檔(路徑));
+    ASSERT_FALSE(尺寸.isEmpty());
+    for (const QSizeF& s : 尺寸) {
+        EXPECT_NEAR(s.width(), 842, 1.0);
+        EXPECT_NEAR(s.height(), 595, 1.0);
+    }
+}
+
 class 列印時失敗報表 : public 範例清單報表 {
   protected:
     void ActiveReport_PrintProgress() override { throw std::runtime_error("印表機離線"); }
@@ -233,6 +293,22 @@ TEST(報表繪製, 直書文字轉向) {
     EXPECT_GT(橫.width(), 5 * 橫.height());
     EXPECT_GT(直.height(), 3 * 橫.height());
     EXPECT_GT(直.height(), 40);  // most of the 72-pixel em
+}
+
+TEST(報表繪製, 放不下的文字在方塊邊緣截斷) {
+    報表文件 文件;
+    報表頁 頁;
+    繪製項 項;
+    項.類 = 繪製項::種類::文字;
+    項.內容 = QString(200, QChar(0x5B57));  // far more lines than the box holds
+    項.字型 = {QStringLiteral("新細明體"), 12};
+    項.區域 = QRect(500, 500, 2000, 600);
+    頁.項目 << 項;
+    const QRect 墨 = 墨跡(頁, 文件);  // drawn at a tenth: the box is 50, 50, 200 x 60
+    ASSERT_TRUE(墨.isValid());
+    EXPECT_TRUE(QRect(50, 50, 200, 60).adjusted(-1, -1, 1, 1).contains(墨))
+        << 墨.y() << " " << 墨.height();
+    EXPECT_GT(墨.height(), 40);  // the lines that fit are there
 }
 
 TEST(報表輸出, 預覽與列印可由測試接手) {
