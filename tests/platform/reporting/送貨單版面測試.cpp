@@ -6,12 +6,18 @@
 // session.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
+#include "core/公司資料.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/輸出格式.h"
+#include "support/暫存資料庫.h"
 
 namespace {
 
@@ -120,6 +126,10 @@ class rpt送貨明細表測試 : public 報表版面 {
         const int N = g送貨單列數;
         Detail->高度 = (r + 1) % N == 0 ? lbl_PF->高 : lbl_D->高;
         if (最後欄_ == 0) return;
+        if (g().g列印商標)
+            Image1->載入圖片(g().g商標檔案);
+        else
+            Image1->清除圖片();
         if (g().g列印金額)
             for (報表控制項* c : QList<報表控制項*>{fld單價, fld金額, lbl合計, lbl營業稅, lbl總計})
                 c->可見 = false;
@@ -373,6 +383,53 @@ TEST_F(送貨單, PDF匯出時逐頁回報列印進度且維持半張紙) {
         << 錯誤.toStdString();
     EXPECT_EQ(報表.列印進度次數, 2);
     EXPECT_EQ(報表.文件()->頁(1).設定.頁面大小(), QSize(半張紙寬, 半張紙高));
+}
+
+TEST_F(送貨單, 商標由本次列印的暫存檔載入且印後刪除) {
+    暫存資料庫 資料庫檔;
+    g().g連線字串 = 資料庫檔.連線字串();
+    g().g程式資料夾 = 資料庫檔.資料夾();
+    QImage 商標(40, 20, QImage::Format_RGB32);
+    商標.fill(Qt::red);
+    QByteArray png;
+    QBuffer 緩衝(&png);
+    緩衝.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(商標.save(&緩衝, "PNG"));
+    資料庫連線(g().g連線字串)
+        .執行(QStringLiteral("INSERT INTO 公司基本資料 (公司名稱, IMAGE) VALUES (?, ?)"),
+              {QStringLiteral(" 抬頭有限公司 "), png});
+    QVector<QVector<QVariant>> 列;
+    加入單據(列, QStringLiteral("S001"), 3, 8);
+    auto 印一次 = [&](QString* 商標檔) {
+        公司資料::列印公司抬頭 抬頭(true);
+        *商標檔 = g().g商標檔案;
+        rpt送貨明細表測試 報表;
+        報表.載入();
+        報表.取得欲列印陣列資料(列印陣列::由列建立(列, 送貨欄名));
+        報表文件& 文件 = 報表.執行();
+        const 報表頁 頁 = 文件.頁(0);
+        EXPECT_EQ(頁.文字(QStringLiteral("fld公司名稱")), QStringLiteral("抬頭有限公司"));
+        const auto 圖 = 頁.尋找(QStringLiteral("Image1"));
+        return 圖.isEmpty() ? QSize() : 文件.圖片(圖[0]->圖片鍵).size();
+    };
+    QString 商標檔;
+    EXPECT_EQ(印一次(&商標檔), QSize(40, 20));
+    EXPECT_EQ(QFileInfo(商標檔).absolutePath(), QFileInfo(資料庫檔.資料夾()).absoluteFilePath());
+    EXPECT_FALSE(QFile::exists(商標檔));
+    EXPECT_FALSE(g().g列印商標);
+
+    // No logo stored: nothing printed, though a logo file of an earlier run is
+    // still where the session names it.
+    QFile 舊檔(資料庫檔.資料夾() + QStringLiteral("/舊商標.tmp"));
+    ASSERT_TRUE(舊檔.open(QIODevice::WriteOnly));
+    舊檔.write(png);
+    舊檔.close();
+    g().g商標檔案 = 舊檔.fileName();
+    資料庫連線(g().g連線字串).執行(QStringLiteral("UPDATE 公司基本資料 SET IMAGE = NULL"));
+    EXPECT_EQ(印一次(&商標檔), QSize());
+    g().g連線字串.clear();
+    g().g程式資料夾.clear();
+    g().g商標檔案.clear();
 }
 
 }  // namespace
