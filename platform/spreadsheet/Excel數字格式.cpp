@@ -362,7 +362,11 @@ QString Excel顯示文字(double 數值, const QString& 格式碼, bool 日期19
     bool 民國 = false;
     const QString 清 = 清理數字段(段, &民國);
     if (段有日期記號(清)) {
-        if (數值 < 0) return QStringLiteral("########");
+        // Excel's dates end with 31 December 9999; beyond it, and before its
+        // first day, it shows the cell filled with "#".
+        constexpr double 最後序號 = 2958466;
+        if (!(數值 >= 0 && 數值 < (日期1904 ? 最後序號 - 1462 : 最後序號)))
+            return QStringLiteral("########");
         return 日期時間格式(數值, 清, 日期1904, 民國);
     }
     if (清.contains(QLatin1Char('E'))) {  // scientific

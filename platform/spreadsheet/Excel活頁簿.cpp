@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "platform/spreadsheet/Excel讀取.h"
+
 namespace {
 
 constexpr int 最大列 = 1048576;
@@ -442,6 +444,18 @@ class 格式表 {
     QHash<QString, lxw_format*> 表_;
 };
 
+// A text that holds "_x0041_" as it stands: its "_" is stored as "_x005F_", or
+// Excel would show the character the sequence names ("A").
+QString 保留底線(const QString& 文字) {
+    if (!文字.contains(QLatin1String("_x"))) return 文字;
+    QString 結果;
+    for (int i = 0; i < 文字.size(); ++i) {
+        if (是Excel跳脫序列(文字, i)) 結果 += QLatin1String("_x005F");
+        結果 += 文字[i];
+    }
+    return 結果;
+}
+
 lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel工作表& 表) {
     lxw_worksheet* ws = workbook_add_worksheet(簿, 表.名稱().toUtf8().constData());
     if (!ws) return LXW_ERROR_PARAMETER_VALIDATION;
@@ -466,7 +480,7 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
         if (v.typeId() == QMetaType::Double)
             e = worksheet_write_number(ws, 列, 欄, v.toDouble(), f);
         else if (v.typeId() == QMetaType::QString && !v.toString().isEmpty())
-            e = worksheet_write_string(ws, 列, 欄, v.toString().toUtf8().constData(), f);
+            e = worksheet_write_string(ws, 列, 欄, 保留底線(v.toString()).toUtf8().constData(), f);
         else
             e = worksheet_write_blank(ws, 列, 欄, f);
         if (e != LXW_NO_ERROR && e != LXW_ERROR_NULL_PARAMETER_IGNORED) return e;

@@ -37,6 +37,33 @@ QString Excel讀取工作表::文字(int 列, int 欄) const { return 儲存格_
 
 QVariant Excel讀取工作表::值(int 列, int 欄) const { return 儲存格_.value(鍵(列, 欄)).值; }
 
+bool 是Excel跳脫序列(const QString& 文字, int 位置) {
+    if (位置 < 0 || 位置 + 6 >= 文字.size() || 文字[位置] != QLatin1Char('_') ||
+        文字[位置 + 1] != QLatin1Char('x') || 文字[位置 + 6] != QLatin1Char('_'))
+        return false;
+    for (int i = 位置 + 2; i < 位置 + 6; ++i) {
+        const ushort u = 文字[i].unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+QString 還原Excel跳脫(const QString& 文字) {
+    if (!文字.contains(QLatin1String("_x"))) return 文字;
+    QString 結果;
+    結果.reserve(文字.size());
+    for (int i = 0; i < 文字.size(); ++i) {
+        if (是Excel跳脫序列(文字, i)) {
+            結果 += QChar(static_cast<ushort>(文字.mid(i + 2, 4).toUShort(nullptr, 16)));
+            i += 6;
+        } else {
+            結果 += 文字[i];
+        }
+    }
+    return 結果;
+}
+
 // ---------------------------------------------------------------- .xlsx
 
 namespace {
@@ -153,7 +180,7 @@ QString 讀字串項(QXmlStreamReader& x, const QString& 結束元素) {
             if (x.name() == 結束元素) break;
         }
     }
-    return 文字;
+    return 還原Excel跳脫(文字);
 }
 
 struct 活頁簿資訊 {

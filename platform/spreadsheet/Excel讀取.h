@@ -50,3 +50,10 @@ Excel讀取結果 讀取xls(const QString& 路徑);
 QString Excel顯示文字(double 數值, const QString& 格式碼, bool 日期1904 = false);
 QString Excel內建格式(int 編號);  // the code of a built-in format ("General" for 0)
 bool Excel是日期格式(const QString& 格式碼);
+
+// Characters that XML cannot carry are stored in a workbook as "_xHHHH_" (a
+// carriage return as "_x000D_"), and a literal text of that shape has its "_"
+// stored as "_x005F_". 是Excel跳脫序列: whether such a sequence starts at 位置;
+// 還原Excel跳脫: the text as Excel shows it.
+bool 是Excel跳脫序列(const QString& 文字, int 位置);
+QString 還原Excel跳脫(const QString& 文字);

@@ -240,6 +240,35 @@ TEST(Excel讀取, 共用字串內嵌字串數字日期與布林) {
     EXPECT_EQ(r.欄數(), 6);
 }
 
+TEST(Excel讀取, 跳脫的字元還原) {
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("跳脫.xlsx"));
+    QMap<QString, QByteArray> 部件 = 手寫活頁簿(
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="inlineStr"><is><t>_x0041__x005F_x0042_</t></is></c><c r="D1" t="inlineStr"><is><t>_xZZZZ_ _x12_ _x0041</t></is></c></row></sheetData></worksheet>)");
+    部件[QStringLiteral("xl/sharedStrings.xml")] =
+        R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>第一行_x000D_
+第二行</t></si><si><t>a_x005F_x0009_b</t></si></sst>)";
+    ASSERT_TRUE(寫入壓縮檔(檔, 部件));
+    const Excel讀取結果 讀 = 讀取Excel檔(檔);
+    ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+    const Excel讀取工作表& r = 讀.工作表[0];
+    EXPECT_EQ(r.文字(1, 1), QStringLiteral("第一行\r\n第二行"));
+    EXPECT_EQ(r.文字(1, 2), QStringLiteral("a_x0009_b"));
+    EXPECT_EQ(r.文字(1, 3), QStringLiteral("A_x0042_"));
+    EXPECT_EQ(r.文字(1, 4), QStringLiteral("_xZZZZ_ _x12_ _x0041"));
+
+    // What the writer stores comes back as it was written.
+    Excel活頁簿 簿;
+    const QStringList 文字們{QStringLiteral("甲\x01乙"), QStringLiteral("第一行\n第二行"),
+                             QStringLiteral("_x0041_")};
+    for (int i = 0; i < 文字們.size(); ++i) 簿.工作表().寫入文字(i + 1, 1, 文字們[i]);
+    const QString 往返 = 目錄.filePath(QStringLiteral("往返.xlsx"));
+    ASSERT_TRUE(簿.儲存(往返));
+    const Excel讀取結果 回 = 讀取Excel檔(往返);
+    ASSERT_TRUE(回.成功) << 回.錯誤.toStdString();
+    for (int i = 0; i < 文字們.size(); ++i) EXPECT_EQ(回.工作表[0].文字(i + 1, 1), 文字們[i]) << i;
+}
+
 TEST(Excel讀取, 1904日期制) {
     QTemporaryDir 目錄;
     const QString 檔 = 目錄.filePath(QStringLiteral("1904.xlsx"));
@@ -278,6 +307,11 @@ TEST(Excel讀取, 數字格式顯示) {
         {61, QStringLiteral("yyyy/m/d"), QStringLiteral("1900/3/1")},
         {45296, QStringLiteral("[$-404]e\"年\"m\"月\"d\"日\""), QStringLiteral("113年1月5日")},
         {5, QStringLiteral("@"), QStringLiteral("5")},
+        // Excel's last day, and numbers beyond it or before its first day.
+        {2958465, QStringLiteral("yyyy/m/d"), QStringLiteral("9999/12/31")},
+        {2958466, QStringLiteral("yyyy/m/d"), QStringLiteral("########")},
+        {1e20, QStringLiteral("mmmm dddd"), QStringLiteral("########")},
+        {-1, QStringLiteral("yyyy/m/d"), QStringLiteral("########")},
     };
     for (const 顯示案例& c : 案例)
         EXPECT_EQ(Excel顯示文字(c.值, c.格式).toStdString(), c.預期.toStdString())
@@ -390,6 +424,63 @@ TEST(Excel讀取, 截斷與損壞的xls不會崩潰) {
     ASSERT_TRUE(測試xls::寫入(檔, QStringLiteral("表"), 列們));
     ASSERT_TRUE(讀取Excel檔(檔).成功);
     破壞測試(檔, 目錄.path(), 300);
+}
+
+// Damaged XML inside a sound zip container: parts cut short, characters
+// replaced, huge numbers put in. Every read comes back, most with an error.
+TEST(Excel讀取, 部件內容損壞不會崩潰) {
+    QTemporaryDir 目錄;
+    const QByteArray 表 =
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="inlineStr"><is><t>0012</t></is></c></row>
+<row r="2"><c r="A2" s="1"><v>-1234.5</v></c><c r="B2" s="2"><v>45296</v></c><c r="C2" s="3"><v>45296</v></c><c r="D2" s="4"><v>0.256</v></c></row>
+<row r="3"><c r="A3" t="b"><v>1</v></c><c r="B3" t="e"><v>#N/A</v></c><c r="C3" t="str"><f>A1</f><v>C001</v></c><c r="D3" t="d"><v>2024-01-05T00:00:00</v></c></row>
+</sheetData></worksheet>)";
+    const QMap<QString, QByteArray> 原 = 手寫活頁簿(表);
+    const QStringList 名稱 = 原.keys();
+    const QByteArray 字元 = "<>/=\"' 0123456789-.Ee&;#xrstv:";
+    QRandomGenerator 亂數(19120101);
+    const QString 檔 = 目錄.filePath(QStringLiteral("壞部件.xlsx"));
+    int 失敗數 = 0;
+    for (int i = 0; i < 600; ++i) {
+        QMap<QString, QByteArray> 部件 = 原;
+        QByteArray& 內容 = 部件[名稱[亂數.bounded(名稱.size())]];
+        switch (i % 3) {
+            case 0:
+                內容.truncate(亂數.bounded(內容.size() + 1));
+                break;
+            case 1:
+                for (int k = 1 + 亂數.bounded(6); k > 0 && !內容.isEmpty(); --k)
+                    內容[亂數.bounded(內容.size())] = 字元[亂數.bounded(字元.size())];
+                break;
+            default:
+                內容.insert(亂數.bounded(內容.size() + 1), "99999999999999999999");
+                break;
+        }
+        ASSERT_TRUE(寫入壓縮檔(檔, 部件));
+        const Excel讀取結果 讀 = 讀取Excel檔(檔);
+        if (!讀.成功) {
+            ++失敗數;
+            EXPECT_FALSE(讀.錯誤.isEmpty());
+        }
+    }
+    EXPECT_GT(失敗數, 0);
+}
+
+// Format codes of any shape, as a damaged or foreign styles part may hold, with
+// numbers from tiny to huge: the text comes back, nothing breaks.
+TEST(Excel讀取, 任意數字格式不會崩潰) {
+    const QString 字元 = QStringLiteral("0#?.,;%E+-\"\\[]$@*_/: ymdhsAMPeg年General");
+    const double 值們[] = {0, -1, 0.5, 1e-12, 45296.75, 2958465.99, 1e20, -1e20, 1e300};
+    QRandomGenerator 亂數(20240105);
+    for (int i = 0; i < 3000; ++i) {
+        QString 格式;
+        for (int k = 1 + 亂數.bounded(16); k > 0; --k) 格式 += 字元[亂數.bounded(字元.size())];
+        for (double v : 值們) {
+            const QString 文字 = Excel顯示文字(v, 格式, i % 2 == 0);
+            EXPECT_LT(文字.size(), 4000) << 格式.toStdString();
+        }
+    }
 }
 
 }  // namespace
