@@ -230,7 +230,13 @@ void 清單表格::套用顏色() {
     if (有(5)) 表格 += QStringLiteral("selection-background-color: %1; ").arg(色(5));
     if (有(6)) 表格 += QStringLiteral("selection-color: %1; ").arg(色(6));
     if (有(7)) 表格 += QStringLiteral("gridline-color: %1; ").arg(色(7));
-    if (有(3)) 標題 += QStringLiteral("background-color: %1; ").arg(色(3));
+    // A section with a border of its own is painted flat in the colour; with
+    // the background alone the style draws its shaded heading instead.
+    if (有(3))
+        標題 += QStringLiteral(
+                    "background-color: %1; border: none; border-right: 1px solid %2; "
+                    "border-bottom: 1px solid %2; padding: 0px 3px; ")
+                    .arg(色(3), 顏色_[2].darker(160).name());
     if (有(4)) 標題 += QStringLiteral("color: %1; ").arg(色(4));
     QString 樣式;
     if (!表格.isEmpty()) 樣式 += QStringLiteral("QTableView { %1}\n").arg(表格);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -191,6 +193,42 @@ TEST_F(清單表格測試, 表格顏色套用) {
               QColor(253, 254, 239));
     EXPECT_TRUE(表格->styleSheet().contains(QColor(62, 139, 255).name()));
     EXPECT_FALSE(表格->表格顏色(7).isValid());
+}
+
+TEST_F(清單表格測試, 七種顏色畫在各自的位置) {
+    // Seven distinct colours, each looked for where the grid paints it.
+    const QColor 顏色[7] = {QColor(0, 192, 192),   QColor(253, 254, 239), QColor(0, 0, 217),
+                            QColor(255, 255, 255), QColor(62, 139, 255),  QColor(250, 250, 0),
+                            QColor(255, 74, 74)};
+    表格->設定資料(欄名, 列(2));
+    表格->設定欄寬({1100, 1100, 800, 0});
+    表格->設定目前列(2);
+    for (int i = 0; i < 7; ++i) 表格->設定表格顏色(i + 1, 顏色[i]);
+    const QImage 圖 = 表格->grab().toImage();
+    auto 在 = [&](QPoint p) { return 圖.pixelColor(p); };
+    const QPoint 原點 = 表格->viewport()->mapTo(表格, QPoint(0, 0));
+    const QRect 第一列 = 表格->visualRect(表格->model()->index(0, 1)).translated(原點);
+    const QRect 第二列 = 表格->visualRect(表格->model()->index(1, 1)).translated(原點);
+    // The cells, the selected row, the area below the rows.
+    EXPECT_EQ(在(第一列.topLeft() + QPoint(3, 3)), 顏色[1]);
+    EXPECT_EQ(在(第二列.topLeft() + QPoint(3, 3)), 顏色[4]);
+    EXPECT_EQ(在(QPoint(第一列.left() + 3, 表格->viewport()->height() + 原點.y() - 3)), 顏色[0]);
+    // The grid line right of a cell.
+    EXPECT_EQ(在(QPoint(第一列.right() + 1, 第一列.center().y())), 顏色[6]);
+    // The heading's background.
+    const int 標題中 = 表格->horizontalHeader()->height() / 2;
+    EXPECT_EQ(在(QPoint(第一列.left() + 3, 標題中)), 顏色[2]);
+    // Texts: the heading's and the selected row's, each found among the pixels.
+    auto 含有 = [&](QRect r, const QColor& c) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (圖.pixelColor(x, y) == c) return true;
+        return false;
+    };
+    const QRect 標題區(第一列.left(), 0, 第一列.width(), 表格->horizontalHeader()->height());
+    EXPECT_TRUE(含有(標題區, 顏色[3]));
+    EXPECT_TRUE(含有(第二列.adjusted(1, 1, -1, -1), 顏色[5]));
+    EXPECT_FALSE(含有(第一列.adjusted(1, 1, -1, -1), 顏色[5]));
 }
 
 TEST(清單表格滾輪, 規則表) {
