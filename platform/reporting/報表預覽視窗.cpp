@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <exception>
+#include <limits>
 
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表繪製.h"
@@ -80,8 +82,7 @@ class 頁面畫布 : public QWidget {
     動作(QStringLiteral("act上一頁"), QStringLiteral("上一頁"), [this] { 移至頁(目前頁_ - 1); });
     動作(QStringLiteral("act下一頁"), QStringLiteral("下一頁"), [this] { 移至頁(目前頁_ + 1); });
     動作(QStringLiteral("act最後一頁"), QStringLiteral("最後一頁"), [this] {
-        版面_.執行();
-        更新狀態();
+        產生至(std::numeric_limits<int>::max());
         移至頁(已產生頁數());
     });
     lbl頁次_ = new QLabel(this);
@@ -111,11 +112,10 @@ class 頁面畫布 : public QWidget {
     版->addWidget(捲動區_, 1);
 
     // The first pages now; the rest while the window is open.
-    if (!版面_.文件()) 版面_.開始執行();
-    版面_.繼續執行(1);
     計時器_ = new QTimer(this);
     計時器_->setInterval(0);
     connect(計時器_, &QTimer::timeout, this, [this] { 產生一段(); });
+    產生至(1);
     if (!產生完畢()) 計時器_->start();
     static_cast<頁面畫布*>(畫布_)->更新大小();
     更新狀態();
@@ -123,10 +123,26 @@ class 頁面畫布 : public QWidget {
 
 int 報表預覽視窗::已產生頁數() const { return 版面_.文件() ? 版面_.文件()->頁數() : 0; }
 
-bool 報表預覽視窗::產生完畢() const { return 版面_.已執行完畢(); }
+bool 報表預覽視窗::產生完畢() const { return 中斷_ || 版面_.已執行完畢(); }
+
+void 報表預覽視窗::產生至(int 頁數) {
+    if (產生完畢()) return;
+    // A handler that fails (a database error while it reads) ends the run here:
+    // nothing may leave the window's event loop. The pages made so far stay, and
+    // the reason is kept as the document's error for the caller to show.
+    try {
+        if (!版面_.文件()) 版面_.開始執行();
+        版面_.繼續執行(頁數);
+    } catch (const std::exception& 錯誤) {
+        中斷_ = true;
+        計時器_->stop();
+        if (版面_.文件()) 版面_.文件()->設定錯誤(QString::fromUtf8(錯誤.what()));
+    }
+    if (產生完畢()) 計時器_->stop();
+}
 
 void 報表預覽視窗::產生一段() {
-    if (!版面_.繼續執行(已產生頁數() + 每次產生頁數)) 計時器_->stop();
+    產生至(已產生頁數() + 每次產生頁數);
     更新狀態();
 }
 
@@ -138,7 +154,7 @@ void 報表預覽視窗::更新狀態() {
 }
 
 void 報表預覽視窗::移至頁(int 頁碼) {
-    if (頁碼 > 已產生頁數() && !產生完畢()) 版面_.繼續執行(頁碼);
+    if (頁碼 > 已產生頁數()) 產生至(頁碼);
     目前頁_ = qBound(1, 頁碼, qMax(1, 已產生頁數()));
     static_cast<頁面畫布*>(畫布_)->更新大小();
     更新狀態();
@@ -151,7 +167,14 @@ void 報表預覽視窗::設定縮放(double 比例) {
 
 void 報表預覽視窗::列印() {
     計時器_->stop();
-    報表輸出::列印(版面_, true, this);
+    產生至(std::numeric_limits<int>::max());
+    if (!中斷_) {
+        try {
+            報表輸出::列印(版面_, true, this);
+        } catch (const std::exception& 錯誤) {
+            版面_.文件()->設定錯誤(QString::fromUtf8(錯誤.what()));
+        }
+    }
     更新狀態();
 }
 
@@ -167,7 +190,7 @@ void 報表預覽視窗::keyPressEvent(QKeyEvent* 事件) {
             移至頁(1);
             return;
         case Qt::Key_End:
-            版面_.執行();
+            產生至(std::numeric_limits<int>::max());
             移至頁(已產生頁數());
             return;
         default:

@@ -30,6 +30,7 @@ class 報表預覽視窗 : public QDialog {
     void keyPressEvent(QKeyEvent* 事件) override;
 
   private:
+    void 產生至(int 頁數);
     void 產生一段();
     void 更新狀態();
     void 列印();
@@ -42,4 +43,5 @@ class 報表預覽視窗 : public QDialog {
     QTimer* 計時器_;
     int 目前頁_ = 1;
     double 縮放_ = 1.0;
+    bool 中斷_ = false;  // a handler failed: no more pages are made
 };

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QtTest>
+#include <stdexcept>
 
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表預覽視窗.h"
@@ -20,6 +21,14 @@ class 長清單報表 : public 報表版面 {
                                                     }));
     }
     int 已讀() const { return 已讀_; }
+
+    int 失敗列 = 0;  // Detail_Format of this row fails as a database read would
+
+  protected:
+    void Detail_Format() override {
+        if (欄位值(QStringLiteral("號")).toInt() == 失敗列)
+            throw std::runtime_error("database is locked");
+    }
 
   private:
     int 筆數_;
@@ -52,6 +61,26 @@ class ReportPreviewTest : public QObject {
         QTest::keyClick(&視窗, Qt::Key_PageDown);
         QCOMPARE(視窗.目前頁(), 300);
         QVERIFY(視窗.findChild<QWidget*>(QStringLiteral("預覽頁面")));
+    }
+
+    void aFailingHandlerEndsTheRunWithItsReason() {
+        // While the window makes the rest of the pages.
+        長清單報表 後面失敗(3000);
+        後面失敗.失敗列 = 1500;
+        報表預覽視窗 視窗(後面失敗);
+        視窗.show();
+        QTRY_VERIFY_WITH_TIMEOUT(視窗.產生完畢(), 20000);
+        QCOMPARE(後面失敗.文件()->錯誤(), QStringLiteral("database is locked"));
+        QCOMPARE(視窗.已產生頁數(), 149);
+        QTest::keyClick(&視窗, Qt::Key_End);
+        QCOMPARE(視窗.目前頁(), 149);
+        // On the first page, while the window opens.
+        長清單報表 立刻失敗(30);
+        立刻失敗.失敗列 = 1;
+        報表預覽視窗 視窗2(立刻失敗);
+        QVERIFY(視窗2.產生完畢());
+        QCOMPARE(視窗2.已產生頁數(), 0);
+        QCOMPARE(立刻失敗.文件()->錯誤(), QStringLiteral("database is locked"));
     }
 
     void jumpingAheadMakesThePagesNeeded() {
