@@ -413,6 +413,8 @@ QString 格式化輸出(const QVariant& 值, const QString& 格式) {
             break;
     }
     if (!是數字) return 文字;
+    // A quotient by zero (a share of an empty total) is no number to print.
+    if (!std::isfinite(數值)) return QString();
     if (格式.trimmed().isEmpty()) return 純數字文字(數值);
     if (有日期記號(格式) && !格式.contains(QLatin1Char('0')) && !格式.contains(QLatin1Char('#'))) {
         // A serial day number under a date format (day 0 = 1899-12-30).

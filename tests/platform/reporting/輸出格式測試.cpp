@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QRandomGenerator>
 #include <QTime>
 
 #include "platform/reporting/輸出格式.h"
@@ -59,6 +60,10 @@ const 格式案例 案例[] = {
     {-5, QStringLiteral("#,##0;(#,##0)"), QStringLiteral("(5)")},
     {0, QStringLiteral("#,##0;(#,##0);\"-\""), QStringLiteral("-")},
     {1050, QStringLiteral("\"$ \"#,##0"), QStringLiteral("$ 1,050")},
+    // A quotient by zero prints nothing.
+    {qQNaN(), QStringLiteral("#,##0"), QString()},
+    {qInf(), QStringLiteral("0.00"), QString()},
+    {-qInf(), QString(), QString()},
     // Texts that are not numbers come back unchanged; no format prints plainly.
     {QStringLiteral("abc"), QStringLiteral("#,##0"), QStringLiteral("abc")},
     {QStringLiteral("12abc"), QStringLiteral("###/##/##"), QStringLiteral("12abc")},
@@ -90,6 +95,33 @@ TEST(純數字文字, 不分組保留小數) {
     EXPECT_EQ(純數字文字(2.5), QStringLiteral("2.5"));
     EXPECT_EQ(純數字文字(-1234567.125), QStringLiteral("-1234567.125"));
     EXPECT_EQ(純數字文字(0), QStringLiteral("0"));
+}
+
+// Formats of any shape (a layout's typo, a format read from a settings table)
+// on values of every kind: a text comes back, nothing breaks or hangs.
+TEST(格式化輸出, 任意格式不會崩潰) {
+    const QString 字元 = QStringLiteral("0#.,;%/\\\"-+ EeyYmMdDhHnNsS:年@");
+    const QVariant 值們[] = {0,
+                             -1,
+                             0.005,
+                             1234567.891,
+                             -1e15,
+                             1e300,
+                             -1e300,
+                             QStringLiteral("0940715"),
+                             QStringLiteral("abc"),
+                             QStringLiteral("-"),
+                             QStringLiteral("1e400"),
+                             QDate(2024, 2, 29),
+                             QTime(23, 59, 59),
+                             QDate()};
+    QRandomGenerator 亂數(19491001);
+    for (int i = 0; i < 3000; ++i) {
+        QString 格式;
+        for (int k = 1 + 亂數.bounded(14); k > 0; --k) 格式 += 字元[亂數.bounded(字元.size())];
+        for (const QVariant& v : 值們)
+            EXPECT_LT(格式化輸出(v, 格式).size(), 4000) << 格式.toStdString();
+    }
 }
 
 }  // namespace
