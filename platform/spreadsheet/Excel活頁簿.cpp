@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrl>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/spreadsheet/Excel讀取.h"
@@ -477,7 +478,9 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
         lxw_format* f = 格式們.取得(預設.疊加(it->格式));
         const QVariant& v = it->值;
         lxw_error e = LXW_NO_ERROR;
-        if (v.typeId() == QMetaType::Double)
+        // A cell holds no "not a number" or infinity (Excel would call the file
+        // damaged): such a quotient by zero is left blank.
+        if (v.typeId() == QMetaType::Double && std::isfinite(v.toDouble()))
             e = worksheet_write_number(ws, 列, 欄, v.toDouble(), f);
         else if (v.typeId() == QMetaType::QString && !v.toString().isEmpty())
             e = worksheet_write_string(ws, 列, 欄, 保留底線(v.toString()).toUtf8().constData(), f);

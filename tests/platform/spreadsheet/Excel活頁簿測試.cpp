@@ -44,6 +44,8 @@ TEST_F(Excel寫入, 文字與數字各自寫入並讀回) {
     表.寫入值(3, 1, QStringLiteral("客戶名稱"));
     表.寫入值(3, 2, 7);
     表.寫入值(3, 3, QVariant());
+    表.寫入數字(3, 4, qQNaN());  // a quotient by zero
+    表.寫入數字(3, 5, qInf());
     ASSERT_TRUE(簿.儲存(路徑(QStringLiteral("往返.xlsx"))));
 
     const Excel讀取結果 讀 = 讀取Excel檔(路徑(QStringLiteral("往返.xlsx")));
@@ -65,6 +67,8 @@ TEST_F(Excel寫入, 文字與數字各自寫入並讀回) {
     EXPECT_EQ(r.文字(3, 1), QStringLiteral("客戶名稱"));
     EXPECT_EQ(r.文字(3, 2), QStringLiteral("7"));
     EXPECT_FALSE(r.有值(3, 3));
+    EXPECT_FALSE(r.有值(3, 4));
+    EXPECT_FALSE(r.有值(3, 5));
     const QString xml = QString::fromUtf8(
         讀取部件(路徑(QStringLiteral("往返.xlsx")), QStringLiteral("xl/worksheets/sheet1.xml")));
     EXPECT_FALSE(xml.contains(QStringLiteral("<f>")));
