@@ -1,6 +1,7 @@
 #include "platform/system/系統.h"
 
 #include <QFile>
+#include <QOperatingSystemVersion>
 #include <QSysInfo>
 #include <QtGlobal>
 #include <cerrno>
@@ -67,7 +68,37 @@ QString 環境使用者名稱() {
 }
 QString 作業系統名稱() {
     if (系統覆寫) return *系統覆寫;
-    return QSysInfo::prettyProductName();
+#ifdef Q_OS_WIN
+    // Qt reads the real version (10.0 on Windows 10 and 11), not the one an
+    // application without a manifest is told.
+    const QOperatingSystemVersion v = QOperatingSystemVersion::current();
+    return Windows版本名稱(2, v.majorVersion(), v.minorVersion());
+#else
+    return Windows版本名稱(0, 0, 0);
+#endif
+}
+QString Windows版本名稱(int 平台, int 主版本, int 次版本) {
+    if (平台 == 1) {
+        if (次版本 == 0) return QStringLiteral("Windows 95");
+        if (次版本 == 10) return QStringLiteral("Windows 98");
+        return {};
+    }
+    if (平台 != 2) return QStringLiteral("Failed");
+    switch (主版本) {
+        case 3:
+            return QStringLiteral("Windows NT 3.51");
+        case 4:
+            return QStringLiteral("Windows NT 4.0");
+        case 5:
+            if (次版本 == 0) return QStringLiteral("Windows 2000");
+            if (次版本 == 1) return QStringLiteral("Windows XP");
+            if (次版本 == 2) return QStringLiteral("Windows 2003");
+            return {};
+        case 6:  // every 6.x: Vista, 7, 8 and 8.1
+            return QStringLiteral("Windows Vista");
+        default:
+            return {};
+    }
 }
 void 設定使用者名稱(std::optional<QString> v) { 使用者覆寫 = std::move(v); }
 void 設定電腦名稱(std::optional<QString> v) { 電腦覆寫 = std::move(v); }

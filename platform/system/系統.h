@@ -21,7 +21,11 @@ namespace 系統資訊 {
 QString 使用者名稱();       // the logged-in OS user
 QString 電腦名稱();         // the host name
 QString 環境使用者名稱();   // the environment's "username": USERNAME, else USER
-QString 作業系統名稱();     // a readable OS name and version
+QString 作業系統名稱();     // the Windows version name (Windows版本名稱); "Failed" elsewhere
+// The name of a Windows version: platform 1 (the Windows 95 family) or 2 (the
+// NT family) with its major and minor version, "" for a version of a known
+// platform without a name, "Failed" for any other platform.
+QString Windows版本名稱(int 平台, int 主版本, int 次版本);
 void 設定使用者名稱(std::optional<QString> 名稱);
 void 設定電腦名稱(std::optional<QString> 名稱);
 void 設定環境使用者名稱(std::optional<QString> 名稱);

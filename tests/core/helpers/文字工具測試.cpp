@@ -205,6 +205,29 @@ TEST(系統名稱, 經由系統資訊) {
     系統資訊::設定電腦名稱(std::nullopt);
     系統資訊::設定作業系統名稱(std::nullopt);
     EXPECT_FALSE(取得電腦名稱().isEmpty());
+#ifndef Q_OS_WIN
+    EXPECT_EQ(取得作業系統名稱(), u("Failed"));  // no Windows version record here
+#endif
+}
+
+TEST(系統名稱, Windows版本名稱) {
+    struct {
+        int 平台, 主版本, 次版本;
+        const char* 名稱;
+    } 案例[] = {
+        {1, 4, 0, "Windows 95"},        {1, 4, 10, "Windows 98"},
+        {1, 4, 90, ""},                 {1, 0, 0, "Windows 95"},  // the major does not count
+        {2, 3, 51, "Windows NT 3.51"},  {2, 4, 0, "Windows NT 4.0"},
+        {2, 5, 0, "Windows 2000"},      {2, 5, 1, "Windows XP"},
+        {2, 5, 2, "Windows 2003"},      {2, 5, 3, ""},
+        {2, 6, 0, "Windows Vista"},     {2, 6, 1, "Windows Vista"},  // 7 and 8 too
+        {2, 6, 3, "Windows Vista"},     {2, 10, 0, ""},
+        {2, 7, 0, ""},                  {0, 6, 0, "Failed"},  // the call failed
+        {3, 10, 0, "Failed"},
+    };
+    for (const auto& c : 案例)
+        EXPECT_EQ(系統資訊::Windows版本名稱(c.平台, c.主版本, c.次版本), u(c.名稱))
+            << c.平台 << " " << c.主版本 << "." << c.次版本;
 }
 
 }  // namespace
