@@ -32,12 +32,18 @@ const char* const 原焦點屬性 = "_欄位原焦點";
 // Twips are 1/1440 inch.
 int 縲米轉像素(int 縲米, const QWidget* w) { return qRound(縲米 * w->logicalDpiY() / 1440.0); }
 
-// The line edit inside a combo box or spin box, and the editors of item
-// views, belong to their owner.
+// A dialog or window of its own, though a child of the form: another form.
+// A floating tool window (a toolbar torn off) still belongs to the form.
+bool 是另一視窗(const QWidget* w) { return w->isWindow() && w->windowType() != Qt::Tool; }
+
+// The line edit inside a combo box or spin box and the editors of item views
+// belong to their owner; the fields of a dialog parented to the form belong
+// to that dialog.
 bool 屬於其他元件(const QWidget* w, const QWidget* 表單) {
+    if (是另一視窗(w)) return true;
     for (const QWidget* p = w->parentWidget(); p && p != 表單; p = p->parentWidget())
         if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
-            qobject_cast<const QAbstractItemView*>(p))
+            qobject_cast<const QAbstractItemView*>(p) || 是另一視窗(p))
             return true;
     return false;
 }

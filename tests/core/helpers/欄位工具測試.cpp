@@ -115,6 +115,26 @@ TEST(鎖定畫面, 鎖定全部而解除時略過標記負一) {
     EXPECT_EQ(f.txt代號->text(), u(""));
 }
 
+TEST(清除畫面, 子對話框的欄位屬於對話框) {
+    // A dialog the form keeps as its child is a form of its own.
+    測試表單 f;
+    auto* 對話框 = new QDialog(&f);
+    auto* txt對話 = new QLineEdit(u("對話框"), 對話框);
+    auto* cbo對話 = new QComboBox(對話框);
+    cbo對話->addItem(u("項目"));
+    清除畫面(&f);
+    鎖定畫面(&f);
+    EXPECT_EQ(txt對話->text(), u("對話框"));
+    EXPECT_EQ(cbo對話->count(), 1);
+    EXPECT_FALSE(已鎖定(txt對話));
+    EXPECT_FALSE(已鎖定(cbo對話));
+    EXPECT_TRUE(已鎖定(f.txt代號));
+    // The dialog's own call reaches them.
+    清除畫面(對話框);
+    EXPECT_EQ(txt對話->text(), u(""));
+    EXPECT_EQ(cbo對話->count(), 0);
+}
+
 TEST(鎖定畫面, 鎖定的欄位不接受輸入) {
     測試表單 f;
     顯示並啟用(f);
