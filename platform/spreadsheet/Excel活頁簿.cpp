@@ -219,6 +219,10 @@ Excel範圍 Excel工作表::範圍(int 首列, int 首欄, int 末列, int 末�
 
 Excel範圍 Excel工作表::選取(const QString& 位址) {
     選取_ = 範圍(位址);
+    const QRect r = 選取_.區域();
+    if (r.isValid() && r.width() == 1 && r.height() == 1)
+        for (const QRect& 合併 : 合併_)
+            if (合併.contains(r.topLeft())) 選取_ = Excel範圍(this, 合併);
     return 選取_;
 }
 
@@ -367,6 +371,8 @@ void 置中(Excel範圍 範圍) { 範圍.水平對齊(Excel水平::置中).垂�
 void 置中(Excel工作表& 表) { 置中(表.選取範圍()); }
 
 void 合併靠左(Excel範圍 範圍) { 合併並對齊(範圍, Excel水平::靠左); }
+
+void 合併靠右(Excel範圍 範圍) { 合併並對齊(範圍, Excel水平::靠右); }
 
 void 靠右(Excel範圍 範圍) { 範圍.水平對齊(Excel水平::靠右).垂直對齊(Excel垂直::置中); }
 

@@ -111,7 +111,8 @@ class Excel工作表 {
     Excel範圍 範圍(const QString& 位址);
     Excel範圍 範圍(int 首列, int 首欄, int 末列, int 末欄);
     // The selection, as automation code selects a range and then acts on
-    // "the selection" (合併置中, 置中).
+    // "the selection" (合併置中, 置中). Selecting one cell of a merged range
+    // selects the whole merged range, as in Excel.
     Excel範圍 選取(const QString& 位址);
     Excel範圍 選取範圍() const { return 選取_; }
 
@@ -182,8 +183,10 @@ void 合併置中(Excel工作表& 表);  // on the sheet's selection
 // Centres the range both ways, without merging.
 void 置中(Excel範圍 範圍);
 void 置中(Excel工作表& 表);
-// Merges, left horizontally and centred vertically (as 合併置中 otherwise).
+// Merges, left or right horizontally and centred vertically (as 合併置中
+// otherwise).
 void 合併靠左(Excel範圍 範圍);
+void 合併靠右(Excel範圍 範圍);
 // Right horizontally, centred vertically, without merging.
 void 靠右(Excel範圍 範圍);
 

@@ -124,6 +124,33 @@ TEST_F(Excel寫入, 合併置中框線字型與版面) {
     EXPECT_EQ(讀.工作表[0].文字(1, 1), QStringLiteral("公司名稱"));
 }
 
+TEST_F(Excel寫入, 選取合併範圍的一格即選取整個合併範圍) {
+    Excel活頁簿 簿;
+    Excel工作表& 表 = 簿.工作表();
+    合併置中(表.範圍(QStringLiteral("A1:K1")));
+    表.選取(QStringLiteral("A1"));
+    EXPECT_EQ(表.選取範圍().區域(), 解析位址(QStringLiteral("A1:K1")));
+    // A frame drawn on the selection reaches the merged cell's right edge.
+    表.選取範圍().邊框(Excel邊::右, Excel框線::中);
+    EXPECT_EQ(表.格式(1, 11).右框, Excel框線::中);
+    表.選取(QStringLiteral("C1"));
+    EXPECT_EQ(表.選取範圍().區域(), 解析位址(QStringLiteral("A1:K1")));
+    表.選取(QStringLiteral("B2"));
+    EXPECT_EQ(表.選取範圍().區域(), 解析位址(QStringLiteral("B2")));
+    表.選取(QStringLiteral("A1:B2"));
+    EXPECT_EQ(表.選取範圍().區域(), 解析位址(QStringLiteral("A1:B2")));
+
+    合併靠右(表.範圍(QStringLiteral("J3:K3")));
+    EXPECT_EQ(表.格式(3, 10).水平, Excel水平::靠右);
+    EXPECT_EQ(表.格式(3, 11).垂直, Excel垂直::置中);
+    EXPECT_EQ(表.格式(3, 10).自動換行, false);
+    const QString 檔 = 路徑(QStringLiteral("合併.xlsx"));
+    ASSERT_TRUE(簿.儲存(檔));
+    const QString 表xml =
+        QString::fromUtf8(讀取部件(檔, QStringLiteral("xl/worksheets/sheet1.xml")));
+    EXPECT_TRUE(表xml.contains(QStringLiteral("<mergeCell ref=\"J3:K3\"/>")));
+}
+
 TEST_F(Excel寫入, 失敗時保留原檔且不留暫存檔) {
     const QString 檔 = 路徑(QStringLiteral("舊.xlsx"));
     寫檔(檔, "old workbook");
