@@ -215,14 +215,22 @@ TEST(系統名稱, Windows版本名稱) {
         int 平台, 主版本, 次版本;
         const char* 名稱;
     } 案例[] = {
-        {1, 4, 0, "Windows 95"},        {1, 4, 10, "Windows 98"},
-        {1, 4, 90, ""},                 {1, 0, 0, "Windows 95"},  // the major does not count
-        {2, 3, 51, "Windows NT 3.51"},  {2, 4, 0, "Windows NT 4.0"},
-        {2, 5, 0, "Windows 2000"},      {2, 5, 1, "Windows XP"},
-        {2, 5, 2, "Windows 2003"},      {2, 5, 3, ""},
-        {2, 6, 0, "Windows Vista"},     {2, 6, 1, "Windows Vista"},  // 7 and 8 too
-        {2, 6, 3, "Windows Vista"},     {2, 10, 0, ""},
-        {2, 7, 0, ""},                  {0, 6, 0, "Failed"},  // the call failed
+        {1, 4, 0, "Windows 95"},
+        {1, 4, 10, "Windows 98"},
+        {1, 4, 90, ""},
+        {1, 0, 0, "Windows 95"},  // the major does not count
+        {2, 3, 51, "Windows NT 3.51"},
+        {2, 4, 0, "Windows NT 4.0"},
+        {2, 5, 0, "Windows 2000"},
+        {2, 5, 1, "Windows XP"},
+        {2, 5, 2, "Windows 2003"},
+        {2, 5, 3, ""},
+        {2, 6, 0, "Windows Vista"},
+        {2, 6, 1, "Windows Vista"},  // 7 and 8 too
+        {2, 6, 3, "Windows Vista"},
+        {2, 10, 0, ""},
+        {2, 7, 0, ""},
+        {0, 6, 0, "Failed"},  // the call failed
         {3, 10, 0, "Failed"},
     };
     for (const auto& c : 案例)
