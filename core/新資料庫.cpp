@@ -48,13 +48,8 @@ void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定)
         明細欄 << m.名稱 << m.細部欄();
         明細值 << QStringLiteral("1") << m.管理者細部;
     }
-    auto 插入 = [](const QString& 表, const QStringList& 欄, int n) {
-        QStringList q;
-        for (int i = 0; i < n; ++i) q << QStringLiteral("?");
-        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(表, 欄.join(QStringLiteral(", ")), q.join(QStringLiteral(", ")));
-    };
 
+    // Slips numbered by date, every other switch off.
     QStringList 設定欄;
     QVariantList 設定值;
     for (int i = 1; i <= 11; ++i) {
@@ -63,11 +58,30 @@ void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定)
     }
 
     資料庫連線 cn(連線字串);
+    auto 插入 = [&cn](const QString& 表, const QStringList& 欄, const QVariantList& 值) {
+        QStringList q;
+        for (int i = 0; i < 欄.size(); ++i) q << QStringLiteral("?");
+        cn.執行(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(表, 欄.join(QStringLiteral(", ")), q.join(QStringLiteral(", "))),
+                值);
+    };
     交易 t(cn);
-    cn.執行(插入(QStringLiteral("使用者資料"), 使用者欄, 使用者欄.size()), 使用者值);
-    cn.執行(插入(QStringLiteral("使用者資料明細"), 明細欄, 明細欄.size()), 明細值);
-    cn.執行(插入(QStringLiteral("設定"), 設定欄, 設定欄.size()), 設定值);
+    插入(QStringLiteral("使用者資料"), 使用者欄, 使用者值);
+    插入(QStringLiteral("使用者資料明細"), 明細欄, 明細值);
+    插入(QStringLiteral("設定"), 設定欄, 設定值);
+    // The footnote of the first delivery-note copy; the other two stay empty.
+    插入(QStringLiteral("送貨附註說明"), {QStringLiteral("第一聯")}, {送貨附註預設()});
+    // Paid on the 5th of each month, payslips on the first paper of the list.
+    插入(QStringLiteral("發薪日期設定"),
+         {QStringLiteral("發薪方式"), QStringLiteral("發薪日期"), QStringLiteral("員工薪資表預設")},
+         {QStringLiteral("1"), QStringLiteral("05"), QStringLiteral("0")});
     t.認可();
+}
+
+QString 送貨附註預設() {
+    return QStringLiteral(
+        "附註：貨款未清及票據未兌現前，上列貨物所有權，概屬賣方所有。"
+        "  第一聯：收款聯  第二聯：銷貨人  第三聯：客戶聯");
 }
 
 namespace {

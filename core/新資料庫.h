@@ -2,7 +2,8 @@
 // A new database: the encrypted file with every table of the data model and
 // the rows a new database starts with — the administrator "admin" with every
 // module right, the administrator's fixed detail-rights strings and the
-// initial administrator password (hashed), and the default row of 設定.
+// initial administrator password (hashed), and the default rows of the
+// one-row settings tables 設定, 送貨附註說明 and 發薪日期設定.
 
 #include <QString>
 
@@ -24,5 +25,8 @@ bool 建立或取代空檔(const QString& 檔案, const QString& 密碼, const �
 // Writes the start rows into an empty database of the current version
 // (part of 建立; exposed for tests of the rows themselves).
 void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定);
+
+// The footnote of the first delivery-note copy that a database starts with.
+QString 送貨附註預設();
 
 }  // namespace 新資料庫

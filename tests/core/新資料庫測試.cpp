@@ -66,14 +66,27 @@ TEST_F(新資料庫測試, 管理者admin與初始密碼) {
     EXPECT_EQ(rs.文字("會計細部"), QString(20, '1'));
 }
 
-TEST_F(新資料庫測試, 預設設定列其他單列表為空) {
+TEST_F(新資料庫測試, 單列設定表的預設列) {
     資料庫連線 cn(cs);
     auto rs = cn.查詢("SELECT * FROM 設定");
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.文字("設定1"), "1");
     for (int i = 2; i <= 11; ++i) EXPECT_EQ(rs.文字(QString("設定%1").arg(i)), "0");
-    for (const char* t :
-         {"送貨附註說明", "促銷資訊", "發薪日期設定", "SYSUSER", "SYSLOAD", "業務資料"})
+
+    rs = cn.查詢("SELECT * FROM 送貨附註說明");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    const QString 附註 = rs.文字("第一聯");
+    EXPECT_EQ(附註.size(), 57);
+    EXPECT_TRUE(附註.startsWith("附註：貨款未清及票據未兌現前，上列貨物所有權，概屬賣方所有。"));
+    EXPECT_TRUE(附註.endsWith("。  第一聯：收款聯  第二聯：銷貨人  第三聯：客戶聯"));
+    EXPECT_TRUE(rs.值("第二聯").isNull());
+    EXPECT_TRUE(rs.值("第三聯").isNull());
+
+    rs = cn.查詢("SELECT 發薪方式 || '|' || 發薪日期 || '|' || 員工薪資表預設 FROM 發薪日期設定");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.文字(0), "1|05|0");
+
+    for (const char* t : {"促銷資訊", "SYSUSER", "SYSLOAD", "業務資料"})
         EXPECT_EQ(cn.單值(QString("SELECT COUNT(*) FROM %1").arg(t)).toInt(), 0) << t;
 }
 
