@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <iterator>
+#include <optional>
 
 #include "core/工作階段.h"
 #include "core/系統設定.h"
@@ -116,19 +117,24 @@ QCheckBox* frm系統設定::核取方塊(int 編號) const {
 }
 
 void frm系統設定::取得系統設定() {
-    忙碌游標 忙;
-    QCoreApplication::processEvents();
-    try {
-        const auto 值 = 系統設定::讀取(g().g連線字串);
-        if (!值) return;
-        const bool 依日期 = 值->value(0).trimmed() == QLatin1String("1");
-        sopt設定1[依日期 ? 0 : 1]->setChecked(true);
-        // A box shows on exactly when the system reads the switch as on.
-        for (int i = 2; i <= 11; ++i)
-            核取方塊(i)->setChecked(值->value(i - 1).trimmed() == QLatin1String("1"));
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("顯示錯誤"), this);
+    std::optional<QString> 錯誤;
+    {
+        忙碌游標 忙;
+        QCoreApplication::processEvents();
+        try {
+            const auto 值 = 系統設定::讀取(g().g連線字串);
+            if (!值) return;
+            const bool 依日期 = 值->value(0).trimmed() == QLatin1String("1");
+            sopt設定1[依日期 ? 0 : 1]->setChecked(true);
+            // A box shows on exactly when the system reads the switch as on.
+            for (int i = 2; i <= 11; ++i)
+                核取方塊(i)->setChecked(值->value(i - 1).trimmed() == QLatin1String("1"));
+        } catch (const 資料庫錯誤& e) {
+            錯誤 = e.訊息();
+        }
     }
+    // Shown under the normal pointer.
+    if (錯誤) 錯誤訊息(*錯誤, QStringLiteral("顯示錯誤"), this);
 }
 
 void frm系統設定::儲存() {
@@ -136,15 +142,19 @@ void frm系統設定::儲存() {
     值 << (sopt設定1[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
     for (int i = 2; i <= 11; ++i)
         值 << (核取方塊(i)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    std::optional<QString> 錯誤;
     {
         忙碌游標 忙;
         QCoreApplication::processEvents();
         try {
             系統設定::儲存(g().g連線字串, 值);
         } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("儲存錯誤"), this);
-            return;
+            錯誤 = e.訊息();
         }
+    }
+    if (錯誤) {
+        錯誤訊息(*錯誤, QStringLiteral("儲存錯誤"), this);
+        return;
     }
     // Only a stored row changes the running session.
     系統設定::套用(g(), 值);

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <cstdio>
 
 #define SQLITE_HAS_CODEC 1
@@ -24,6 +26,21 @@ namespace {
 struct 修復失敗 {
     QString 訊息;
 };
+
+// The caller keeps the busy pointer up through the repair and the check that
+// follows it; a failure is read under the normal pointer all the same, and
+// the caller's pointers are back in place afterwards.
+void 以一般游標顯示錯誤(const QString& 內容, const QString& 標題) {
+    QList<QCursor> 暫停;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        while (const QCursor* c = QGuiApplication::overrideCursor()) {
+            暫停.prepend(*c);
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    錯誤訊息(內容, 標題);
+    for (const QCursor& c : 暫停) QGuiApplication::setOverrideCursor(c);
+}
 
 // A stale compaction file may be the only copy left by an earlier run that
 // was cut off: it is moved aside under a name of its own, never deleted.
@@ -215,7 +232,7 @@ int 修復資料庫(const 工作階段& s) {
         }
         交還鎖();
     } catch (const 修復失敗& e) {
-        錯誤訊息(e.訊息, QStringLiteral("修復資料庫錯誤"));
+        以一般游標顯示錯誤(e.訊息, QStringLiteral("修復資料庫錯誤"));
         return 9;
     }
     return 0;

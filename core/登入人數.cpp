@@ -66,6 +66,7 @@ int 處理登入人數(bool 登入, const 工作階段& s) {
         }
         t.認可();
     } catch (const 資料庫錯誤& e) {
+        忙.reset();  // the message is read under the normal pointer
         錯誤訊息(e.訊息(), QStringLiteral("處理登入人數錯誤"));
         return 9;
     }

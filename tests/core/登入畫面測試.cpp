@@ -19,11 +19,15 @@
 #include "core/frm登入畫面.h"
 #include "core/frm登入畫面1.h"
 #include "core/frm系統設定.h"
+#include "core/修復資料庫.h"
 #include "core/啟動程序.h"
 #include "core/安裝設定.h"
+#include "core/新資料庫.h"
+#include "core/登入人數.h"
 #include "core/登入畫面.h"
 #include "core/資料庫使用鎖.h"
 #include "data/資料模型.h"
+#include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "登入測試環境.h"
 
@@ -68,6 +72,23 @@ void 處理延後刪除() {
     QCoreApplication::processEvents();
 }
 
+// Records each message's title and whether a busy pointer was up under it.
+class 游標訊息記錄 : public 訊息服務 {
+  public:
+    游標訊息記錄() : 先前_(&目前訊息服務()) { 設定訊息服務(this); }
+    ~游標訊息記錄() override { 設定訊息服務(先前_); }
+    訊息回答 顯示(const 訊息& m, QWidget*) override {
+        標題 << m.標題;
+        忙碌 << (QGuiApplication::overrideCursor() != nullptr);
+        return 訊息回答::確定;
+    }
+    QStringList 標題;
+    QList<bool> 忙碌;
+
+  private:
+    訊息服務* 先前_;
+};
+
 QStringList 內容(const 訊息記錄器& r) {
     QStringList l;
     for (const 訊息& m : r.紀錄()) l << m.內容;
@@ -106,6 +127,8 @@ class LoginFormTest : public QObject {
 
     void sessionListInTextOrder();
     void sessionListReadError();
+
+    void errorsShowUnderTheNormalPointer();
 
     void startUpCreatesDatabaseAndLogsAdminIn();
     void startUpPicksLayoutByWidth();
@@ -523,6 +546,32 @@ void LoginFormTest::sessionListReadError() {
     QCOMPARE(f.ListView1->topLevelItemCount(), 0);
 }
 
+void LoginFormTest::errorsShowUnderTheNormalPointer() {
+    登入測試環境 env;
+    env.執行("DROP TABLE SYSUSER");
+    env.執行("DROP TABLE 設定");
+    游標訊息記錄 記錄;
+    QCOMPARE(處理登入人數(true), 9);
+    {
+        frm系統設定 d;        // reading fails
+        d.scmd確定->click();  // and so does saving
+        QVERIFY(d.result() != QDialog::Accepted);
+    }
+    // The login keeps its busy pointer up through the repair; a failure is
+    // read under the normal pointer, and the login's pointer comes back.
+    g().g資料庫密碼 = "wrong";
+    {
+        忙碌游標 忙;
+        QCOMPARE(修復資料庫(), 9);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(記錄.標題,
+             (QStringList{"處理登入人數錯誤", "顯示錯誤", "儲存錯誤", "修復資料庫錯誤"}));
+    QCOMPARE(記錄.忙碌, QList<bool>(4, false));
+}
+
 // ---- start-up -------------------------------------------------------------------
 
 void LoginFormTest::startUpCreatesDatabaseAndLogsAdminIn() {
@@ -559,7 +608,11 @@ void LoginFormTest::startUpCreatesDatabaseAndLogsAdminIn() {
         QVERIFY2(記錄.紀錄().isEmpty(), qPrintable(記錄.最後內容()));
         QVERIFY(!主選單.isNull());
         QVERIFY(g().是管理者());
+        // The new database's one-row settings reach the session.
         QCOMPARE(g().g設定1, QString("1"));
+        QCOMPARE(g().g設定2, QString("0"));
+        QCOMPARE(g().g送貨附註說明, 新資料庫::送貨附註預設());
+        QCOMPARE(g().g發薪日期, QString("05"));
         處理延後刪除();
         QVERIFY(s.登入表單() == nullptr);
     }
