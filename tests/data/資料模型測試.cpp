@@ -328,3 +328,51 @@ TEST_F(資料模型測試, 多個工作站同時啟動只升級一次) {
     資料庫連線 cn(連線(f));
     EXPECT_EQ(cn.單值("SELECT count(*) FROM 乙").toInt(), 100000);
 }
+
+// The tables the start-up, the login, the session registry, the system
+// settings and the user accounts read and write, with their columns (in this
+// order where a reader goes by position) and keys.
+TEST_F(資料模型測試, 登入與工作階段的資料表與欄位) {
+    struct 表 {
+        const char* 名稱;
+        QStringList 欄位;
+        QStringList 鍵;
+        bool 依序;
+    };
+    QStringList 權限欄{"管理者", "使用者", "密碼"}, 明細欄{"使用者"}, 設定欄;
+    for (const char* m :
+         {"銷貨作業", "生產管理", "應收帳款", "基本資料", "進貨作業", "報價作業", "應付帳款",
+          "產品管理", "會計", "薪資", "電子發票", "票據兌現", "系統維護"}) {
+        權限欄 << QString(m) + "權限";
+        明細欄 << m << QString(m) + "細部";
+    }
+    for (int i = 1; i <= 11; ++i) 設定欄 << QString("設定%1").arg(i);
+    const 表 表列[] = {
+        {"SYSUSER", {"ID", "IDATE", "ITIME", "USER"}, {"ID"}, false},
+        {"SYSLOAD", {"ID", "COMPUTER", "USER", "DATE"}, {"ID", "COMPUTER"}, false},
+        {"使用者資料", 權限欄, {"使用者"}, true},
+        {"使用者資料明細", 明細欄, {"使用者"}, true},
+        {"設定", 設定欄, {}, false},
+        {"業務資料", {"業務員代號", "業務員名稱"}, {"業務員代號"}, false},
+        {"送貨附註說明", {"第一聯", "第二聯", "第三聯"}, {}, false},
+        {"促銷資訊", {"促銷資訊", "促銷資訊字體大小"}, {}, false},
+        {"發薪日期設定", {"發薪方式", "發薪日期", "員工薪資表預設"}, {}, false},
+        {"公司章", {"IMAGE"}, {}, false},
+    };
+    const QString f = 檔案();
+    資料模型::準備資料庫(f, k密碼);
+    資料庫連線 cn(連線(f));
+    for (const 表& t : 表列) {
+        資料集 rs = cn.查詢(QStringLiteral("PRAGMA table_info(\"%1\")").arg(t.名稱));
+        QStringList 欄位, 鍵;
+        for (; !rs.eof(); rs.MoveNext()) {
+            欄位 << rs.文字("name");
+            if (rs.值("pk").toInt() > 0) 鍵 << rs.文字("name");
+        }
+        ASSERT_FALSE(欄位.isEmpty()) << t.名稱;
+        if (t.依序) EXPECT_EQ(欄位.mid(0, t.欄位.size()), t.欄位) << t.名稱;
+        for (const QString& c : t.欄位)
+            EXPECT_TRUE(欄位.contains(c)) << t.名稱 << " " << c.toStdString();
+        EXPECT_EQ(鍵, t.鍵) << t.名稱;
+    }
+}
