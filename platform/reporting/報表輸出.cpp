@@ -111,16 +111,26 @@ bool 列印(報表版面& 版面, bool 顯示列印對話框, QWidget* 父視窗
     印表機.setDocName(版面.文件標題);
     印表機.setFullPage(true);
     if (文件.頁數() > 0) 印表機.setPageLayout(文件.頁(0).設定.轉為版面());
+    int 從頁 = 0, 到頁 = 0;
     if (顯示列印對話框) {
         QPrintDialog 對話框(&印表機, 父視窗);
         對話框.setMinMax(1, qMax(1, 文件.頁數()));
-        if (對話框.exec() != QDialog::Accepted) return false;
-        if (印表機.printRange() == QPrinter::PageRange)
-            return 繪製至印表機(版面, 印表機, 印表機.fromPage(), 印表機.toPage());
+        if (對話框.exec() != QDialog::Accepted) return false;  // the user's own choice
+        if (印表機.printRange() == QPrinter::PageRange) {
+            從頁 = 印表機.fromPage();
+            到頁 = 印表機.toPage();
+        }
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
+        // Nothing printed is no success: the reason stays with the pages for the
+        // caller to show.
+        文件.設定錯誤(QStringLiteral("找不到預設印表機"));
         return false;
     }
-    return 繪製至印表機(版面, 印表機);
+    if (!繪製至印表機(版面, 印表機, 從頁, 到頁)) {
+        文件.設定錯誤(QStringLiteral("無法列印到印表機 %1").arg(印表機.printerName()));
+        return false;
+    }
+    return true;
 }
 
 void 預覽(報表版面& 版面, QWidget* 父視窗) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <stdexcept>
@@ -326,6 +327,14 @@ TEST(報表輸出, 預覽與列印可由測試接手) {
     EXPECT_FALSE(報表.列印(false));
     報表輸出::設定預覽處理({});
     報表輸出::設定列印處理({});
+}
+
+TEST(報表輸出, 沒有預設印表機時直接列印失敗並留下原因) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer exists";
+    範例清單報表 報表;
+    報表.設定資料來源(std::make_unique<陣列資料來源>(備忘(1)));
+    EXPECT_FALSE(報表.列印(false));
+    EXPECT_EQ(報表.文件()->錯誤(), QStringLiteral("找不到預設印表機"));
 }
 
 }  // namespace
