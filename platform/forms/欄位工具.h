@@ -7,7 +7,8 @@
 // Fields are Qt widgets: "text boxes" are QLineEdit, QTextEdit and
 // QPlainTextEdit; "combo boxes" QComboBox. The line edit inside a combo box or
 // spin box and the editors of item views belong to their owner and are not
-// fields of their own. A widget whose dynamic property "tag" is "-1" is left
+// fields of their own; the fields of a dialog or window parented to a form
+// belong to that dialog, not to the form. A widget whose dynamic property "tag" is "-1" is left
 // alone by 清除畫面 and 解除鎖定畫面.
 
 #include <QColor>
