@@ -312,6 +312,44 @@ TEST(報表繪製, 放不下的文字在方塊邊緣截斷) {
     EXPECT_GT(墨.height(), 40);  // the lines that fit are there
 }
 
+TEST(報表繪製, 文字的字色底色粗體與對齊) {
+    報表版面 版面;
+    版面.頁面().設定邊界(0, 0, 0, 0);
+    版面.PageHeader->高度 = 1200;
+    auto* 標 = 版面.PageHeader->新增標籤(QStringLiteral("lbl標"), QStringLiteral("一一"), 500, 500,
+                                         4000, 600);
+    標->字型 = {QStringLiteral("新細明體"), 20, true};
+    標->前景色 = Qt::red;
+    標->背景色 = Qt::yellow;
+    標->對齊 = 水平對齊::靠右;
+    報表文件& 文件 = 版面.執行();
+    const 報表頁 頁 = 文件.頁(0);
+    const 繪製項* 項 = 頁.尋找(QStringLiteral("lbl標")).value(0);
+    ASSERT_NE(項, nullptr);
+    EXPECT_TRUE(項->字型.粗體);
+    EXPECT_EQ(QColor::fromRgba(項->前景色), QColor(Qt::red));
+    EXPECT_EQ(QColor::fromRgba(項->背景色), QColor(Qt::yellow));
+
+    // Drawn at a tenth: the box is 50, 50, 400 x 60 pixels.
+    QImage 圖(600, 200, QImage::Format_RGB32);
+    圖.fill(Qt::white);
+    {
+        QPainter p(&圖);
+        繪製報表頁(p, 頁, 文件, 0.1);
+    }
+    EXPECT_EQ(QColor(圖.pixel(60, 60)), QColor(Qt::yellow));  // the box's background
+    QRect 紅字;
+    for (int y = 0; y < 圖.height(); ++y)
+        for (int x = 0; x < 圖.width(); ++x) {
+            const QColor c(圖.pixel(x, y));
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) 紅字 |= QRect(x, y, 1, 1);
+        }
+    ASSERT_TRUE(紅字.isValid());
+    // Right-aligned in the box.
+    EXPECT_GT(紅字.left(), 250);
+    EXPECT_LE(紅字.right(), 450);
+}
+
 TEST(報表輸出, 預覽與列印可由測試接手) {
     int 預覽次數 = 0;
     報表輸出::設定預覽處理([&](報表版面& 版面) {
