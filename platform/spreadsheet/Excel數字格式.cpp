@@ -235,6 +235,52 @@ QString 日期時間格式(double 序號, const QString& 段, bool 日期1904, b
     return 結果;
 }
 
+// A fraction format ("# ?/?", "# ??/??", "?/4"; the "?" already read as "#"):
+// the whole part when the format has one, then the fraction, with the
+// denominator fixed or the closest one of as many digits as the format gives.
+bool 分數格式(double 數值, const QString& 段, QString* 結果) {
+    static const QRegularExpression 樣式(
+        QStringLiteral(R"(^([^#0/"]*?)(?:([#0,]+) +)?([#0]+)/([#0]+|[1-9][0-9]*)([^#0/"]*)$)"));
+    const auto m = 樣式.match(段);
+    if (!m.hasMatch()) return false;
+    const double 絕對 = std::fabs(數值);
+    const bool 有整數 = m.capturedLength(2) > 0;
+    qint64 整數 = 有整數 ? static_cast<qint64>(std::floor(絕對)) : 0;
+    const double 餘 = 絕對 - 整數;
+    const QString 母 = m.captured(4);
+    qint64 分子 = 0, 分母 = 1;
+    if (母[0] != QLatin1Char('#') && 母[0] != QLatin1Char('0')) {
+        分母 = 母.toLongLong();
+        分子 = std::llround(餘 * 分母);
+    } else {
+        const int 上限 = static_cast<int>(std::pow(10, qMin<qsizetype>(母.size(), 4))) - 1;
+        double 最小誤差 = 2;
+        for (int d = 1; d <= 上限; ++d) {
+            const qint64 n = std::llround(餘 * d);
+            const double 誤差 = std::fabs(餘 - static_cast<double>(n) / d);
+            if (誤差 < 最小誤差 - 1e-12) {
+                最小誤差 = 誤差;
+                分子 = n;
+                分母 = d;
+            }
+        }
+    }
+    if (有整數 && 分子 == 分母) {
+        ++整數;
+        分子 = 0;
+    }
+    QString 文 = m.captured(1);
+    if (數值 < 0 && (整數 != 0 || 分子 != 0)) 文 += QLatin1Char('-');
+    if (有整數 && (整數 != 0 || 分子 == 0)) 文 += QString::number(整數);
+    if (!有整數 && 分子 == 0) 文 += QLatin1Char('0');
+    if (分子 != 0) {
+        if (有整數 && 整數 != 0) 文 += QLatin1Char(' ');
+        文 += QStringLiteral("%1/%2").arg(分子).arg(分母);
+    }
+    *結果 = 文 + m.captured(5);
+    return true;
+}
+
 }  // namespace
 
 QString Excel內建格式(int 編號) {
@@ -369,6 +415,7 @@ QString Excel顯示文字(double 數值, const QString& 格式碼, bool 日期19
             return QStringLiteral("########");
         return 日期時間格式(數值, 清, 日期1904, 民國);
     }
+    if (QString 分數; 分數格式(去負號 ? -數值 : 數值, 清, &分數)) return 分數;
     if (清.contains(QLatin1Char('E'))) {  // scientific
         QString s = QString::number(去負號 ? -數值 : 數值, 'E', 2);
         static const QRegularExpression 指數(QStringLiteral("E([+-])0*(\\d\\d)"));

@@ -338,6 +338,14 @@ TEST(Excel讀取, 數字格式顯示) {
         {61, QStringLiteral("yyyy/m/d"), QStringLiteral("1900/3/1")},
         {45296, QStringLiteral("[$-404]e\"年\"m\"月\"d\"日\""), QStringLiteral("113年1月5日")},
         {5, QStringLiteral("@"), QStringLiteral("5")},
+        // Fractions.
+        {1.5, QStringLiteral("# ?/?"), QStringLiteral("1 1/2")},
+        {0.75, QStringLiteral("# ?\?/?\?"), QStringLiteral("3/4")},
+        {2, QStringLiteral("# ?/?"), QStringLiteral("2")},
+        {-1.25, QStringLiteral("# ?/4"), QStringLiteral("-1 1/4")},
+        {0.333, QStringLiteral("?/?"), QStringLiteral("1/3")},
+        {1.5, QStringLiteral("?/?"), QStringLiteral("3/2")},
+        {0.99, QStringLiteral("# ?/?"), QStringLiteral("1")},
         // Excel's last day, and numbers beyond it or before its first day.
         {2958465, QStringLiteral("yyyy/m/d"), QStringLiteral("9999/12/31")},
         {2958466, QStringLiteral("yyyy/m/d"), QStringLiteral("########")},
