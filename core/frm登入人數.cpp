@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
@@ -38,7 +39,7 @@ frm登入人數::frm登入人數(QWidget* 父視窗) : QWidget(父視窗, Qt::Wi
 
 void frm登入人數::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    忙碌游標 忙;
+    std::optional<忙碌游標> 忙(std::in_place);
     QCoreApplication::processEvents();
     setEnabled(false);
     if (!已啟動_) {
@@ -48,12 +49,16 @@ void frm登入人數::showEvent(QShowEvent* e) {
         // 900, 1300, 1500 and 3500 twips.
         const int 寬[] = {60, 87, 100, 233};
         for (int i = 0; i < 4; ++i) ListView1->setColumnWidth(i, 寬[i]);
-        填入清單();
+        if (const auto 錯誤 = 填入清單()) {
+            // Read under the normal pointer; the lines read so far stay.
+            忙.reset();
+            錯誤訊息(*錯誤, QStringLiteral("取得所有登入資料錯誤"), this);
+        }
     }
     setEnabled(true);
 }
 
-void frm登入人數::填入清單() {
+std::optional<QString> frm登入人數::填入清單() {
     try {
         資料庫連線 cn(g().g連線字串);
         資料集 rs = cn.查詢(
@@ -64,8 +69,9 @@ void frm登入人數::填入清單() {
             ListView1->addTopLevelItem(new QTreeWidgetItem(欄));
         }
     } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有登入資料錯誤"), this);
+        return e.訊息();
     }
+    return std::nullopt;
 }
 
 void frm登入人數::keyPressEvent(QKeyEvent* e) {

@@ -3,6 +3,7 @@
 // when the form is first shown.
 
 #include <QWidget>
+#include <optional>
 
 class QGroupBox;
 class QTreeWidget;
@@ -19,6 +20,7 @@ class frm登入人數 : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
-    void 填入清單();
+    // Fills the list; answers the error text when the read failed.
+    std::optional<QString> 填入清單();
     bool 已啟動_ = false;
 };

@@ -553,6 +553,11 @@ void LoginFormTest::errorsShowUnderTheNormalPointer() {
     游標訊息記錄 記錄;
     QCOMPARE(處理登入人數(true), 9);
     {
+        frm登入人數 f;
+        f.show();
+        QVERIFY(f.isEnabled());
+    }
+    {
         frm系統設定 d;        // reading fails
         d.scmd確定->click();  // and so does saving
         QVERIFY(d.result() != QDialog::Accepted);
@@ -567,9 +572,9 @@ void LoginFormTest::errorsShowUnderTheNormalPointer() {
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     QVERIFY(!QGuiApplication::overrideCursor());
-    QCOMPARE(記錄.標題,
-             (QStringList{"處理登入人數錯誤", "顯示錯誤", "儲存錯誤", "修復資料庫錯誤"}));
-    QCOMPARE(記錄.忙碌, QList<bool>(4, false));
+    QCOMPARE(記錄.標題, (QStringList{"處理登入人數錯誤", "取得所有登入資料錯誤", "顯示錯誤",
+                                     "儲存錯誤", "修復資料庫錯誤"}));
+    QCOMPARE(記錄.忙碌, QList<bool>(5, false));
 }
 
 // ---- start-up -------------------------------------------------------------------
