@@ -370,7 +370,9 @@ TEST_F(資料模型測試, 登入與工作階段的資料表與欄位) {
             if (rs.值("pk").toInt() > 0) 鍵 << rs.文字("name");
         }
         ASSERT_FALSE(欄位.isEmpty()) << t.名稱;
-        if (t.依序) EXPECT_EQ(欄位.mid(0, t.欄位.size()), t.欄位) << t.名稱;
+        if (t.依序) {
+            EXPECT_EQ(欄位.mid(0, t.欄位.size()), t.欄位) << t.名稱;
+        }
         for (const QString& c : t.欄位)
             EXPECT_TRUE(欄位.contains(c)) << t.名稱 << " " << c.toStdString();
         EXPECT_EQ(鍵, t.鍵) << t.名稱;
