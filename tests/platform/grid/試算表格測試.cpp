@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -533,6 +534,37 @@ TEST_F(試算表格測試, 樣式合併) {
     EXPECT_EQ(表格->最後使用列(), 0);  // a style is not data
     表格->清除範圍(1, 1, 1, 7);
     EXPECT_TRUE(表格->樣式(1, 2).空的());
+}
+
+TEST_F(試算表格測試, 樣式畫在格上且編輯框用格的字型) {
+    QFont 大字(表格->font());
+    大字.setPointSize(表格->font().pointSize() + 6);
+    大字.setBold(true);
+    儲存格樣式 s;
+    s.填色 = QColor(255, 255, 192);
+    s.字型 = 大字;
+    s.文字色 = QColor(0, 0, 255);
+    s.上框 = s.下框 = 框線{框線樣式::細線, QColor(255, 0, 255)};
+    表格->套用樣式(2, 2, 2, 3, s);
+    表格->設定文字(2, 2, "A001");
+    const auto i = 表格->model()->index(1, 1);
+    EXPECT_EQ(i.data(Qt::FontRole).value<QFont>(), 大字);
+    EXPECT_EQ(i.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
+    表格->設定作用中儲存格(1, 1);
+    const QImage 圖 = 表格->viewport()->grab().toImage();
+    const QRect 格 = 表格->visualRect(i);
+    EXPECT_EQ(圖.pixelColor(格.topLeft() + QPoint(4, 格.height() / 2)), QColor(255, 255, 192));
+    EXPECT_EQ(圖.pixelColor(QPoint(格.center().x(), 格.top())), QColor(255, 0, 255));
+    EXPECT_EQ(圖.pixelColor(QPoint(格.center().x(), 格.bottom())), QColor(255, 0, 255));
+    // An unstyled cell: none of it.
+    const QRect 別格 = 表格->visualRect(表格->model()->index(3, 1));
+    EXPECT_NE(圖.pixelColor(別格.topLeft() + QPoint(4, 別格.height() / 2)), QColor(255, 255, 192));
+    // The cell editor writes in the cell's font.
+    表格->設定作用中儲存格(2, 2);
+    按(Qt::Key_F2);
+    ASSERT_TRUE(表格->編輯中());
+    EXPECT_EQ(表格->編輯框()->font(), 大字);
+    按(Qt::Key_Escape);
 }
 
 TEST_F(試算表格測試, 事件處理者隨情境物件消失) {
