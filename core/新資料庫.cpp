@@ -49,14 +49,6 @@ void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定)
         明細值 << QStringLiteral("1") << m.管理者細部;
     }
 
-    // Slips numbered by date, every other switch off.
-    QStringList 設定欄;
-    QVariantList 設定值;
-    for (int i = 1; i <= 11; ++i) {
-        設定欄 << QStringLiteral("設定%1").arg(i);
-        設定值 << (i == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-
     資料庫連線 cn(連線字串);
     auto 插入 = [&cn](const QString& 表, const QStringList& 欄, const QVariantList& 值) {
         QStringList q;
@@ -68,13 +60,18 @@ void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定)
     交易 t(cn);
     插入(QStringLiteral("使用者資料"), 使用者欄, 使用者值);
     插入(QStringLiteral("使用者資料明細"), 明細欄, 明細值);
-    插入(QStringLiteral("設定"), 設定欄, 設定值);
-    // The footnote of the first delivery-note copy; the other two stay empty.
-    插入(QStringLiteral("送貨附註說明"), {QStringLiteral("第一聯")}, {送貨附註預設()});
-    // Paid on the 5th of each month, payslips on the first paper of the list.
-    插入(QStringLiteral("發薪日期設定"),
-         {QStringLiteral("發薪方式"), QStringLiteral("發薪日期"), QStringLiteral("員工薪資表預設")},
-         {QStringLiteral("1"), QStringLiteral("05"), QStringLiteral("0")});
+    for (const 預設列& r : 單列設定預設()) {
+        // A table the data model does not hold yet is left out; new databases
+        // get its row once it does.
+        if (!cn.資料表存在(r.表)) continue;
+        QStringList 欄;
+        QVariantList 值;
+        for (const auto& [名, v] : r.欄值) {
+            欄 << 名;
+            值 << v;
+        }
+        插入(r.表, 欄, 值);
+    }
     t.認可();
 }
 
@@ -82,6 +79,52 @@ QString 送貨附註預設() {
     return QStringLiteral(
         "附註：貨款未清及票據未兌現前，上列貨物所有權，概屬賣方所有。"
         "  第一聯：收款聯  第二聯：銷貨人  第三聯：客戶聯");
+}
+
+const QVector<預設列>& 單列設定預設() {
+    auto 零 = [](const QStringList& 欄) {
+        QList<QPair<QString, QString>> r;
+        for (const QString& c : 欄) r.append({c, QStringLiteral("0")});
+        return r;
+    };
+    auto 設定欄 = [](int n) {
+        QStringList r;
+        for (int i = 1; i <= n; ++i) r << QStringLiteral("設定%1").arg(i);
+        return r;
+    };
+    static const QVector<預設列> 清單 = [&] {
+        QVector<預設列> v;
+        // The footnote of the first delivery-note copy; the other two stay empty.
+        v.append({QStringLiteral("送貨附註說明"), {{QStringLiteral("第一聯"), 送貨附註預設()}}});
+        // Billing statements: every switch off.
+        v.append({QStringLiteral("系統設定"), 零(設定欄(4))});
+        // The statement dialog: layout 表1 on A4, remarks printed, no box checked.
+        auto 請款 = 零(設定欄(5));
+        請款.prepend({QStringLiteral("列印欄位"), QStringLiteral("1")});
+        請款.prepend({QStringLiteral("紙張大小"), QStringLiteral("1")});
+        請款.prepend({QStringLiteral("選擇報表"), QStringLiteral("1")});
+        v.append({QStringLiteral("請款單設定"), 請款});
+        // Slips numbered by date, every other switch off.
+        auto 系統 = 零(設定欄(11));
+        系統[0].second = QStringLiteral("1");
+        v.append({QStringLiteral("設定"), 系統});
+        // The delivery-note print: layout 表1, no amounts, remarks or heading,
+        // the large font, 中一刀 paper.
+        v.append({QStringLiteral("送貨單選項設定"),
+                  {{QStringLiteral("報表"), QStringLiteral("1")},
+                   {QStringLiteral("列印金額"), QStringLiteral("2")},
+                   {QStringLiteral("列印備註"), QStringLiteral("2")},
+                   {QStringLiteral("列印抬頭"), QStringLiteral("2")},
+                   {QStringLiteral("字體大小"), QStringLiteral("1")},
+                   {QStringLiteral("紙張大小"), QStringLiteral("1")}}});
+        // Paid on the 5th of each month, payslips on the first paper of the list.
+        v.append({QStringLiteral("發薪日期設定"),
+                  {{QStringLiteral("發薪方式"), QStringLiteral("1")},
+                   {QStringLiteral("發薪日期"), QStringLiteral("05")},
+                   {QStringLiteral("員工薪資表預設"), QStringLiteral("0")}}});
+        return v;
+    }();
+    return 清單;
 }
 
 namespace {

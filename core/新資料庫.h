@@ -2,10 +2,13 @@
 // A new database: the encrypted file with every table of the data model and
 // the rows a new database starts with — the administrator "admin" with every
 // module right, the administrator's fixed detail-rights strings and the
-// initial administrator password (hashed), and the default rows of the
-// one-row settings tables 設定, 送貨附註說明 and 發薪日期設定.
+// initial administrator password (hashed), and the default row of each
+// one-row settings table.
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 struct 安裝設定;
 
@@ -28,5 +31,14 @@ void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定)
 
 // The footnote of the first delivery-note copy that a database starts with.
 QString 送貨附註預設();
+
+// The default row of a one-row settings table: column and text.
+struct 預設列 {
+    QString 表;
+    QList<QPair<QString, QString>> 欄值;
+};
+// The rows 寫入初始資料 writes, each into its table where the data model has
+// it: 送貨附註說明, 系統設定, 請款單設定, 設定, 送貨單選項設定, 發薪日期設定.
+const QVector<預設列>& 單列設定預設();
 
 }  // namespace 新資料庫

@@ -90,6 +90,47 @@ TEST_F(新資料庫測試, 單列設定表的預設列) {
         EXPECT_EQ(cn.單值(QString("SELECT COUNT(*) FROM %1").arg(t)).toInt(), 0) << t;
 }
 
+TEST(新資料庫預設列, 每個單列設定表各得一列預設值) {
+    密碼雜湊::設定強度(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+    QTemporaryDir 資料夾;
+    const QString 檔案 = 資料夾.path() + "/t.mdb";
+    資料模型::準備資料庫(檔案, "k");
+    const QString cs = 連線設定::組成(檔案, "k");
+    {
+        // The settings tables of the statement and delivery-note prints.
+        資料庫連線 cn(cs);
+        for (const char* t : {"系統設定", "請款單設定", "送貨單選項設定"}) {
+            if (cn.資料表存在(t)) continue;
+            QStringList 欄;
+            for (const 新資料庫::預設列& r : 新資料庫::單列設定預設())
+                if (r.表 == t)
+                    for (const auto& c : r.欄值) 欄 << c.first + " TEXT";
+            cn.執行(QString("CREATE TABLE %1 (%2, 其他 TEXT)").arg(t, 欄.join(", ")));
+        }
+    }
+    新資料庫::寫入初始資料(cs, 安裝設定::產生());
+    資料庫連線 cn(cs);
+    auto 列 = [&](const char* 表) {
+        auto rs = cn.查詢(QString("SELECT * FROM %1").arg(表));
+        EXPECT_EQ(rs.RecordCount(), 1) << 表;
+        QStringList r;
+        for (int i = 0; i < rs.欄位數(); ++i)
+            if (!rs.值(i).isNull()) r << rs.欄位名稱()[i] + "=" + rs.文字(i);
+        return r.join(" ");
+    };
+    EXPECT_EQ(列("系統設定"), "設定1=0 設定2=0 設定3=0 設定4=0");
+    EXPECT_EQ(列("請款單設定"),
+              "選擇報表=1 紙張大小=1 列印欄位=1 設定1=0 設定2=0 設定3=0 設定4=0 設定5=0");
+    EXPECT_EQ(列("設定"),
+              "設定1=1 設定2=0 設定3=0 設定4=0 設定5=0 設定6=0 設定7=0 設定8=0 設定9=0 設定10=0 "
+              "設定11=0");
+    EXPECT_EQ(列("送貨單選項設定"),
+              "報表=1 列印金額=2 列印備註=2 列印抬頭=2 字體大小=1 紙張大小=1");
+    EXPECT_EQ(列("發薪日期設定"), "發薪方式=1 發薪日期=05 員工薪資表預設=0");
+    EXPECT_EQ(列("送貨附註說明"), "第一聯=" + 新資料庫::送貨附註預設());
+    資料庫::清空連線池();
+}
+
 TEST_F(新資料庫測試, 已有檔案時不覆蓋) {
     const qint64 大小 = QFileInfo(檔案).size();
     EXPECT_THROW(新資料庫::建立(檔案, "other", 設定), 資料庫錯誤);
