@@ -9,6 +9,7 @@
 #include "platform/grid/數值格式.h"
 #include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
+#include "platform/reporting/字型對應.h"
 
 namespace {
 // A value of a record as the text the grid receives.
@@ -136,8 +137,8 @@ void 設定權限表格(int 前一列, 試算表格& 表格) {
     表格.設定重繪(false);
     const int 列 = 表格.目前列();
     const int 欄數 = 表格.欄數();
-    QFont 字型(QStringLiteral("新細明體"));
-    字型.setPointSize(12);
+    // 新細明體 12 points, in the installed face that stands for it.
+    const QFont 字型 = 對應字型(QStringLiteral("新細明體"), 12);
 
     儲存格樣式 一般;
     一般.填色 = QColor();  // no fill

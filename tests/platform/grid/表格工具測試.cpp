@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "core/表格工具.h"
 #include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
+#include "platform/reporting/字型對應.h"
 #include "事件紀錄.h"
 #include "測試輔助.h"
 
@@ -246,6 +248,9 @@ TEST_F(表格工具測試, 設定權限表格) {
     const auto 一般 = 表格->樣式(1, 3);
     EXPECT_TRUE(一般.填色 && !一般.填色->isValid());
     EXPECT_EQ(一般.字型->pointSize(), 12);
+    // The Ming face installed here, not a fallback for an unknown name.
+    EXPECT_EQ(QFontInfo(*一般.字型).family(), 對應字型名稱("新細明體"));
+    EXPECT_EQ(表格->樣式(2, 4).字型->family(), 一般.字型->family());
     EXPECT_EQ(一般.左框->樣式, 框線樣式::髮線);
     EXPECT_EQ(一般.左框->顏色, QColor(Qt::black));
     const auto 反白 = 表格->樣式(2, 4);
