@@ -1,6 +1,8 @@
 #include "platform/forms/訊息.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -44,7 +46,13 @@ public:
         QVector<QPushButton*> 按鈕;
         for (const auto& b : 鈕列) 按鈕.append(box.addButton(b.文字, b.角色));
         if (m.預設按鈕 >= 0 && m.預設按鈕 < 按鈕.size()) box.setDefaultButton(按鈕[m.預設按鈕]);
+        // A message is read and answered with the normal pointer, also when it
+        // comes in the middle of work that shows the busy pointer; the busy
+        // pointer comes back with the work after the answer.
+        const bool 忙碌中 = QGuiApplication::overrideCursor() != nullptr;
+        if (忙碌中) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
         box.exec();
+        if (忙碌中) QGuiApplication::restoreOverrideCursor();
         for (int i = 0; i < 按鈕.size(); ++i)
             if (box.clickedButton() == 按鈕[i]) return 鈕列[i].回答;
         // Closed without a button: the cancelling answer of the set.
