@@ -1,26 +1,46 @@
 #include "platform/grid/數值格式.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
 namespace {
-// The magnitude of the value rounded to 小數位數 places, as decimal digits
-// split at the point: {whole, fraction}. The shortest text that reads back as
-// the same double is the decimal the user typed, so rounding works on it.
+// A number as decimal digits split at the point: {whole, fraction}.
 struct 十進位 {
     QString 整數;
     QString 小數;
     bool 負 = false;
 };
 
-十進位 十進位四捨五入(double 值, int 小數位數) {
+// The magnitude as the decimal of its first 15 significant digits, as the
+// spreadsheet component and the forms' runtime show a double: a product such
+// as 15 x 4.1 (61.49999999999999 in binary) reads 61.5, the amount the user
+// means. The fraction has no trailing zeros.
+十進位 十五位十進位(double 值) {
     十進位 結果;
     結果.負 = std::signbit(值);
-    QString 文字 = QString::number(std::fabs(值), 'f', QLocale::FloatingPointShortest);
-    int 點 = 文字.indexOf(QLatin1Char('.'));
-    QString 整數 = 點 < 0 ? 文字 : 文字.left(點);
-    QString 小數 = 點 < 0 ? QString() : 文字.mid(點 + 1);
+    // "d.dddddddddddddde+XX": the 15 digits and the power of ten of the first.
+    const QString 科學 = QString::number(std::fabs(值), 'e', 14);
+    const int e位置 = 科學.indexOf(QLatin1Char('e'));
+    const QString 數字 = 科學.left(1) + 科學.mid(2, e位置 - 2);
+    const int 點位 = 科學.mid(e位置 + 1).toInt() + 1;  // digits before the point
+    if (點位 <= 0) {
+        結果.整數 = QStringLiteral("0");
+        結果.小數 = QString(-點位, QLatin1Char('0')) + 數字;
+    } else if (點位 >= 數字.size()) {
+        結果.整數 = 數字 + QString(點位 - 數字.size(), QLatin1Char('0'));
+    } else {
+        結果.整數 = 數字.left(點位);
+        結果.小數 = 數字.mid(點位);
+    }
+    while (結果.小數.endsWith(QLatin1Char('0'))) 結果.小數.chop(1);
+    while (結果.整數.size() > 1 && 結果.整數.startsWith(QLatin1Char('0'))) 結果.整數.remove(0, 1);
+    return 結果;
+}
+
+十進位 十進位四捨五入(double 值, int 小數位數) {
+    十進位 結果 = 十五位十進位(值);
+    QString 整數 = 結果.整數;
+    QString 小數 = 結果.小數;
     bool 進位 = 小數.size() > 小數位數 && 小數.at(小數位數) >= QLatin1Char('5');
     小數 = 小數.left(小數位數).leftJustified(小數位數, QLatin1Char('0'));
     if (進位) {
@@ -82,8 +102,12 @@ double 四捨五入(double 值, int 小數位數) {
 }
 
 QString 數值文字(double 值) {
-    if (值 == 0) return QStringLiteral("0");
-    return QString::number(值, 'f', QLocale::FloatingPointShortest);
+    if (!std::isfinite(值)) return QString();
+    const 十進位 d = 十五位十進位(值);
+    if (d.整數 == QLatin1String("0") && d.小數.isEmpty()) return QStringLiteral("0");
+    QString t = d.整數;
+    if (!d.小數.isEmpty()) t += QLatin1Char('.') + d.小數;
+    return d.負 ? QLatin1Char('-') + t : t;
 }
 
 QString 格式化數值(double 值, const 數值格式& 格式) {

@@ -3,8 +3,10 @@
 // "###,###,##0", "#,##0.00" ... A format is a run of "#", "0" and "," before an
 // optional "." and a run of "0"; a "," anywhere before the point groups the
 // whole part by thousands. An empty format (also "@" or "General") is text.
-// Rounding takes halves away from zero, on the number as it is written in
-// decimal (1.005 to two places is 1.01, -2.5 to none is -3).
+// A number is read as the decimal of its first 15 significant digits, as the
+// spreadsheet component shows a double (15 x 4.1 is 61.5, not the binary
+// 61.49999999999999); rounding takes halves of that decimal away from zero
+// (1.005 to two places is 1.01, -2.5 to none is -3, 15 x 4.1 to none is 62).
 
 #include <QString>
 #include <optional>
@@ -25,8 +27,8 @@ double 四捨五入(double 值, int 小數位數);
 QString 格式化數值(double 值, const QString& 格式);
 QString 格式化數值(double 值, const 數值格式& 格式);
 
-// Plain decimal text of a number, as short as it can be while still reading
-// back as the same value ("5.5", "120", "0.1").
+// Plain decimal text of a number, its first 15 significant digits without
+// trailing zeros or an exponent ("5.5", "120", "0.3" for 0.1 + 0.2).
 QString 數值文字(double 值);
 
 // Reads a typed number: optional blanks around, optional sign, digits with an
