@@ -55,6 +55,7 @@ class 測試表單 : public 記錄表單 {
         設定列印面板(new 列印面板({}, this));
     }
     using 記錄表單::目前模式_;
+    using 記錄表單::關閉詢問;
 
   protected:
     void 首次載入() override { 新增記錄(); }
@@ -102,6 +103,7 @@ class KitTest : public QObject {
     void keysFollowButtons();
     void backButtons();
     void escapeAndExit();
+    void closeBoxAsks();
     void editWithoutRecords();
     void screenLocks();
     void queryRunAndOpen();
@@ -424,6 +426,33 @@ void KitTest::escapeAndExit() {
     // "exit" closes at once; the close box asks nothing on a form without a
     // close question.
     f = new 測試表單;
+    等待載入(f);
+    記錄.清除();
+    f->執行按鈕("exit");
+    QTRY_VERIFY(f.isNull());
+    QVERIFY(記錄.紀錄().isEmpty());
+}
+
+void KitTest::closeBoxAsks() {
+    訊息記錄器 記錄;
+    QPointer<測試表單> f = new 測試表單;
+    f->關閉詢問 = QStringLiteral("確定離開測試？");
+    等待載入(f);
+    // The close box asks its own question; No keeps the form.
+    記錄.預定回答(訊息回答::否);
+    f->close();
+    QCOMPARE(記錄.最後內容(), QString("確定離開測試？"));
+    QCOMPARE(記錄.最後標題(), QString("Tallyforge"));
+    QVERIFY(f && f->isVisible());
+    // Esc answered Yes closes without a second question.
+    記錄.清除();
+    QTest::keyClick(f->txt欄位, Qt::Key_Escape);
+    QTRY_VERIFY(f.isNull());
+    QCOMPARE(記錄.紀錄().size(), 1);
+    QCOMPARE(記錄.最後內容(), QString("確定離開測試嗎？"));
+    // "exit" asks nothing either.
+    f = new 測試表單;
+    f->關閉詢問 = QStringLiteral("確定離開測試？");
     等待載入(f);
     記錄.清除();
     f->執行按鈕("exit");
