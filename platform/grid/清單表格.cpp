@@ -240,6 +240,8 @@ void 清單表格::套用顏色() {
     if (有(4)) 標題 += QStringLiteral("color: %1; ").arg(色(4));
     QString 樣式;
     if (!表格.isEmpty()) 樣式 += QStringLiteral("QTableView { %1}\n").arg(表格);
+    // The heading strip right of the last column is area without cells too.
+    if (有(1)) 樣式 += QStringLiteral("QHeaderView { background-color: %1; }\n").arg(色(1));
     if (!標題.isEmpty())
         樣式 += QStringLiteral("QHeaderView::section { %1}\nQTableCornerButton::section { %1}\n")
                     .arg(標題);

@@ -220,6 +220,9 @@ TEST_F(清單表格測試, 七種顏色畫在各自的位置) {
     // The heading's background.
     const int 標題中 = 表格->horizontalHeader()->height() / 2;
     EXPECT_EQ(在(QPoint(第一列.left() + 3, 標題中)), 顏色[2]);
+    // Right of the last column, in the heading strip too: area without cells.
+    const QRect 末欄 = 表格->visualRect(表格->model()->index(0, 2)).translated(原點);
+    EXPECT_EQ(在(QPoint(末欄.right() + 10, 標題中)), 顏色[0]);
     // Texts: the heading's and the selected row's, each found among the pixels.
     auto 含有 = [&](QRect r, const QColor& c) {
         for (int y = r.top(); y <= r.bottom(); ++y)
