@@ -738,9 +738,20 @@ void 試算表格::設定作用中儲存格(int 列, int 欄) {
     scrollTo(模型_->index(列 - 1, 欄 - 1));
 }
 
-QString 試算表格::作用中文字() const { return 文字(目前列(), 目前欄()); }
+bool 試算表格::編輯作用中儲存格() const {
+    return 編輯中_ && 目前列() == 編輯列_ && 目前欄() == 編輯欄_;
+}
 
-void 試算表格::設定作用中文字(const QString& 文字) { 設定文字(目前列(), 目前欄(), 文字); }
+QString 試算表格::作用中文字() const {
+    return 編輯作用中儲存格() ? 編輯框_->text() : 文字(目前列(), 目前欄());
+}
+
+void 試算表格::設定作用中文字(const QString& 文字) {
+    // While the cell is edited the entry becomes the text too, so that the
+    // end of the edit stores what was set rather than what was typed.
+    if (編輯作用中儲存格()) 編輯框_->setText(文字);
+    設定文字(目前列(), 目前欄(), 文字);
+}
 
 void 試算表格::捲動至(int 列, int 欄) {
     if (模型_->範圍內(列, 欄)) scrollTo(模型_->index(列 - 1, 欄 - 1), PositionAtTop);

@@ -202,6 +202,9 @@ class TfSpreadsheetGrid : public QTableView {
     int 目前列() const;  // 0 on a sheet without cells
     int 目前欄() const;
     void 設定作用中儲存格(int 列, int 欄);
+    // The active cell's text; while that cell is edited, the entry as typed so
+    // far (what a key handler judges). Setting it while the cell is edited
+    // sets the entry as well, so the end of the edit keeps it.
     QString 作用中文字() const;
     void 設定作用中文字(const QString& 文字);
     // Scrolls so that the cell is in view.
@@ -276,6 +279,7 @@ class TfSpreadsheetGrid : public QTableView {
     enum class 移動 { 不動, 下一格, 右, 左, 上, 下 };
 
     bool 處理按鍵(QKeyEvent* e);
+    bool 編輯作用中儲存格() const;
     bool 拆除中_ = false;
     int 過濾字元(int 字元);
     bool 開始編輯程序(const QString& 首字, bool 帶原文);

@@ -242,6 +242,42 @@ TEST_F(試算表格測試, 按下鍵可丟棄按鍵) {
     EXPECT_EQ(變更.count(), 1);
 }
 
+TEST_F(試算表格測試, 按鍵處理者讀寫輸入中的文字) {
+    // Enter on an empty cell is refused, F9 in column 5 picks a unit and
+    // moves on: the handlers judge and set the entry being typed.
+    事件紀錄 結束(表格->編輯結束);
+    表格->按下鍵.連接(&情境, [this](按下鍵事件& e) {
+        if (e.按鍵 == Qt::Key_Return && 表格->作用中文字().trimmed().isEmpty()) e.按鍵 = 0;
+        if (e.按鍵 == Qt::Key_F9 && 表格->目前欄() == 5) {
+            表格->設定作用中文字("箱");
+            表格->設定作用中儲存格(表格->目前列(), 6);
+        }
+    });
+    表格->設定作用中儲存格(1, 2);
+    按(Qt::Key_Return);
+    EXPECT_EQ(表格->目前欄(), 2);
+    輸入("A0");
+    EXPECT_EQ(表格->作用中文字(), "A0");
+    按(Qt::Key_Return);
+    EXPECT_FALSE(表格->編輯中());
+    EXPECT_EQ(表格->文字(1, 2), "A0");
+    EXPECT_EQ(表格->目前欄(), 3);
+
+    表格->設定作用中儲存格(1, 5);
+    輸入("x");
+    按(Qt::Key_F9);
+    EXPECT_FALSE(表格->編輯中());
+    EXPECT_EQ(表格->文字(1, 5), "箱");
+    EXPECT_EQ(表格->目前欄(), 6);
+    EXPECT_EQ(std::get<0>(結束.last()).文字, "箱");
+    // Set while editing and then abandoned: the cell keeps what was set.
+    表格->設定作用中儲存格(2, 5);
+    輸入("y");
+    表格->設定作用中文字("盒");
+    按(Qt::Key_Escape);
+    EXPECT_EQ(表格->文字(2, 5), "盒");
+}
+
 TEST_F(試算表格測試, 鎖定的欄與儲存格不能編輯) {
     表格->設定欄鎖定(7, true);
     表格->設定作用中儲存格(1, 7);
