@@ -289,6 +289,13 @@ void KitTest::queryPanelList() {
     p.MSHFlexGrid1->setFocus();
     QTest::keyClick(p.MSHFlexGrid1, Qt::Key_Return);
     QCOMPARE(開了.last(), QString("M1"));
+    // A row whose key column is blank opens nothing, by Enter or right button.
+    p.載入結果(欄, {{"M9", "x", "  "}}, {1400, 3000, 0});
+    const int 已開 = 開了.size();
+    QTest::keyClick(p.MSHFlexGrid1, Qt::Key_Return);
+    const QRect 空鍵列 = p.MSHFlexGrid1->visualRect(p.MSHFlexGrid1->model()->index(0, 0));
+    QTest::mousePress(p.MSHFlexGrid1->viewport(), Qt::RightButton, {}, 空鍵列.center());
+    QCOMPARE(開了.size(), 已開);
     // An empty result: no row to open, 看此資料 disabled.
     QCOMPARE(p.載入結果(欄, {}, {1400, 3000, 0}), 0);
     QVERIFY(!p.scmd看此資料->isEnabled());
