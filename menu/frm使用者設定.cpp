@@ -363,7 +363,6 @@ bool frm使用者設定::eventFilter(QObject* 物件, QEvent* e) {
 }
 
 void frm使用者設定::首次載入() {
-    首次啟動_ = false;
     setEnabled(false);
     if (修改模式_) {
         if (!g().g管理者.isEmpty() && g().g編輯使用者 == g().g管理者) {
@@ -378,6 +377,8 @@ void frm使用者設定::首次載入() {
     原使用者名稱 = cbo使用者名稱->currentText().trimmed();
     setEnabled(true);
     cbo使用者名稱->setFocus();
+    // Loading lets pending events run; the form counts as started only now.
+    首次啟動_ = false;
 }
 
 void frm使用者設定::取得所有業務資料() {

@@ -121,11 +121,12 @@ QAction* frm系統權限設定::按鈕(const QString& 鍵) const {
 }
 
 void frm系統權限設定::首次載入() {
-    首次啟動_ = false;
     清除表格(*fml資料);
     重新讀取();
     if (!g().是管理者())
         for (const char* k : {"add", "edit", "del"}) 按鈕(QString::fromUtf8(k))->setEnabled(false);
+    // Loading lets pending events run; the form counts as started only now.
+    首次啟動_ = false;
 }
 
 int frm系統權限設定::取得所有使用者資料() {

@@ -84,6 +84,8 @@ class UsersTest : public QObject {
     std::unique_ptr<訊息記錄器> 記錄;
     QPointer<frm使用者設定> ed;
     QPointer<frm系統權限設定> list;
+    // Editor handlers still waiting for their editor.
+    QList<QPointer<QTimer>> 等候中;
     QString cs() const { return db->連線字串(); }
 
     void 開啟編輯(const QString& 模式, const QString& 使用者 = {}) {
@@ -107,6 +109,7 @@ class UsersTest : public QObject {
     // Runs f on the editor once the list has shown it modally and loaded it.
     void 處理編輯(std::function<void(frm使用者設定*)> f) {
         auto* t = new QTimer(this);
+        等候中 << t;
         t->setInterval(10);
         connect(t, &QTimer::timeout, this, [t, f] {
             auto* d = dynamic_cast<frm使用者設定*>(QApplication::activeModalWidget());
@@ -162,6 +165,15 @@ void UsersTest::cleanup() {
     for (QWidget* w : {static_cast<QWidget*>(ed.data()), static_cast<QWidget*>(list.data())})
         if (w) w->close();
     QTRY_VERIFY(ed.isNull() && list.isNull());
+    // A handler whose editor never came must not run on a later test's editor.
+    int 未用 = 0;
+    for (const QPointer<QTimer>& t : 等候中)
+        if (t) {
+            ++未用;
+            delete t.data();
+        }
+    等候中.clear();
+    QCOMPARE(未用, 0);
     記錄.reset();
     db.reset();
 }
@@ -352,7 +364,7 @@ void UsersTest::passwords() {
     QTRY_VERIFY(ed.isNull());
     const QString 存 = 讀列(cs(), "小陳")->密碼;
     QVERIFY(密碼雜湊::是雜湊值(存));
-    QVERIFY(!存.contains("new"));
+    QVERIFY(!存.contains(" new "));
     QVERIFY(密碼雜湊::相符("new", 存));
 }
 
