@@ -2,12 +2,14 @@
 
 #include "core/啟動程序.h"
 #include "core/工作階段.h"
+#include "core/程式外觀.h"
 #include "core/登入畫面.h"
 #include "menu/主選單.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyforge"));
+    套用程式外觀(app);
     登入畫面::設定主選單開啟器([] { return 主選單::顯示主選單(); });
 
     啟動程序 啟動;

@@ -9,7 +9,7 @@ PKGS=(
   libshp-dev mdbtools-dev
   libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-noto-cjk fonts-arphic-ukai
+  fonts-noto-cjk fonts-arphic-ukai qt6-translations-l10n
   xdg-utils
 )
 missing=()
