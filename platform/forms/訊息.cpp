@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// Room for the title bar's icon and its buttons beside the title.
+constexpr int 標題列按鈕寬 = 140;
 
 class 對話框訊息服務 : public 訊息服務 {
 public:
@@ -46,6 +50,13 @@ public:
         QVector<QPushButton*> 按鈕;
         for (const auto& b : 鈕列) 按鈕.append(box.addButton(b.文字, b.角色));
         if (m.預設按鈕 >= 0 && m.預設按鈕 < 按鈕.size()) box.setDefaultButton(按鈕[m.預設按鈕]);
+        // The box (its layout made, after the icon and buttons) is at least as wide as its title and the title bar's
+        // buttons, so a short message does not cut its title to "...".
+        if (auto* 格 = qobject_cast<QGridLayout*>(box.layout())) {
+            const int 寬 = box.fontMetrics().horizontalAdvance(m.標題) + 標題列按鈕寬;
+            格->addItem(new QSpacerItem(寬, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                        格->rowCount(), 0, 1, 格->columnCount());
+        }
         // A message is read and answered with the normal pointer, also when it
         // comes in the middle of work that shows the busy pointer; the busy
         // pointer comes back with the work after the answer.

@@ -58,6 +58,17 @@ private slots:
         QCOMPARE(預設, QStringLiteral("否(&N)"));
     }
 
+    void boxIsWideEnoughForItsTitle() {
+        int 寬 = 0, 標題寬 = 0;
+        等訊息框([&](QMessageBox* box) {
+            寬 = box->width();
+            標題寬 = box->fontMetrics().horizontalAdvance(box->windowTitle());
+            box->accept();
+        });
+        提示訊息(QStringLiteral("好"), QStringLiteral("取得所有使用者資料錯誤"));
+        QVERIFY2(寬 > 標題寬 + 100, qPrintable(QStringLiteral("%1 <= %2").arg(寬).arg(標題寬)));
+    }
+
     void closedWithoutButtonGivesCancellingAnswer() {
         等訊息框([](QMessageBox* box) { box->reject(); });
         QCOMPARE(顯示訊息(QStringLiteral("x"), 訊息按鈕::確定取消), 訊息回答::取消);
