@@ -247,7 +247,9 @@ TEST_F(信封標籤, 點陣標籤紙每張四枚或一枚) {
         EXPECT_EQ(頁.設定.頁面大小(), c.紙張);
         const auto 地址 = 頁.尋找(QStringLiteral("txt通訊地址"));
         ASSERT_EQ(地址.size(), c.每頁);
-        if (c.每頁 > 1) EXPECT_EQ(地址[1]->區域.top() - 地址[0]->區域.top(), 2140);
+        if (c.每頁 > 1) {
+            EXPECT_EQ(地址[1]->區域.top() - 地址[0]->區域.top(), 2140);
+        }
     }
 }
 
