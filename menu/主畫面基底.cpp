@@ -207,7 +207,7 @@ void 主畫面基底::建立面板(const 主畫面版面& 版面, QWidget* 背�
         面板->setGeometry(面板區);
         設定面板背景(面板, a.色);
         面板->setMouseTracking(true);
-        if (mp.面板 != QLatin1String("Pic進貨作業")) 面板->installEventFilter(this);
+        if (mp.面板 != QStringLiteral("Pic進貨作業")) 面板->installEventFilter(this);
         面板_.insert(mp.面板, 面板);
         int 列 = 0;
         for (const 功能項目& e : 全部功能項目()) {
@@ -244,7 +244,7 @@ void 主畫面基底::建立面板(const 主畫面版面& 版面, QWidget* 背�
         按鈕->setToolTip(mp.標題);
         按鈕->setAutoRaise(false);
         const int 左 = mp.欄 == 0 ? 版面.左欄 : 版面.右欄;
-        const int 頂 = (mp.按鈕 == QLatin1String("cmd產品管理") && 版面.產品管理頂 > 0)
+        const int 頂 = (mp.按鈕 == QStringLiteral("cmd產品管理") && 版面.產品管理頂 > 0)
                            ? 版面.產品管理頂
                            : 版面.列頂[mp.列];
         按鈕->setGeometry(像素矩形(左, 頂, 版面.模組鈕寬, 版面.模組鈕高));

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -75,6 +76,39 @@ void 自發關閉(QWidget* w) {
     QSpontaneKeyEvent::setSpontaneous(&e);
     static_cast<QObject*>(w)->event(&e);
     if (e.isAccepted()) w->hide();
+}
+
+// The menu bar as text: each item "name:caption", a hidden item marked with
+// "*", a separator "-name", a submenu's items in brackets.
+QString 選單樹(const QList<QAction*>& 項目) {
+    QStringList 段;
+    for (QAction* a : 項目) {
+        if (a->isSeparator()) {
+            段 << "-" + a->objectName();
+            continue;
+        }
+        QString t = a->objectName() + ":" + a->text() + (a->isVisible() ? "" : "*");
+        if (a->menu()) t += "[" + 選單樹(a->menu()->actions()) + "]";
+        段 << t;
+    }
+    return 段.join(' ');
+}
+
+// The controls the thirteen module rights enable, in the order of the rights
+// (g銷貨作業權限 ... g系統維護權限).
+const QStringList& 模組控制項() {
+    static const QStringList t{"cmd銷貨作業", "cmd生產管理", "cmd應收帳款", "cmd基本資料", "m發票",
+                               "cmd進貨作業", "cmd報價作業", "cmd應付帳款", "cmd產品管理", "m薪資",
+                               "m會計",       "m兌現",       "m維護"};
+    return t;
+}
+
+// Whether the module button or menu of that name takes clicks.
+bool 已啟用(主畫面基底* m, const QString& 名稱) {
+    if (auto* b = m->findChild<QToolButton*>(名稱)) return b->isEnabled();
+    if (auto* s = m->findChild<QMenu*>(名稱)) return s->menuAction()->isEnabled();
+    if (QAction* a = m->取得選單項目(名稱)) return a->isEnabled();
+    return false;
 }
 
 }  // namespace
@@ -416,6 +450,120 @@ class MenuFormsTest : public QObject {
         取消註冊功能表單("frm產品成本結轉_整批");
     }
 
+    // The menu bar of both layouts: its menus, submenus and items in order,
+    // their captions and names, the separator and the items hidden in the design.
+    void menuBarTree() {
+        const QString 期望 =
+            QStringList{
+                "m離開:離開",
+                "m會計:會計[m傳票作業:傳票作業[m傳票輸入作業:傳票輸入作業 "
+                "m現金收入傳票:現金收入傳票 "
+                "m現金支出傳票:現金支出傳票 m整批審單作業:整批審單作業] "
+                "m分類帳冊:分類帳冊[m普通日記帳:"
+                "普通日記帳 m明細分類帳:明細分類帳 m總分類帳:總分類帳 m現金帳:現金帳] "
+                "m各種報表:各種報表["
+                "m資產負債表:資產負債表 m損益表:損益表 m試算表:試算表] "
+                "m基本資料:基本資料[m會計科目資料:"
+                "會計科目資料 m科目分類資料:科目分類資料 m摘要基本資料:摘要基本資料] "
+                "m票據兌現作業:票據兌現作業*]",
+                "m薪資:薪資[m薪資發放系統:薪資發放系統 m加班作業系統:加班作業系統 m請假作業系統:"
+                "請假作業系統 m遲到扣款作業:遲到扣款作業 m基本資料管理:基本資料管理[m人事管理系統:"
+                "人事管理系統 m壽星明細表:壽星明細表 m加項自訂項目:加項自訂項目 "
+                "m減項自訂項目:減項自訂項目 "
+                "m發薪日期設定:發薪日期設定] m薪資轉帳明細:薪資轉帳明細 m薪資狀況表:薪資狀況表 "
+                "m特休明細表:特休明細表 m勞健保稅金明細表:勞健保稅金明細表]",
+                "m發票:發票[m發票列印作業:發票列印作業 m發票月份資料:發票月份資料 "
+                "m統一發票明細:統一發票明細 "
+                "m依客戶排發票明細:發票日報明細 m依單號排發票明細:發票月報明細 "
+                "m發票營業額總表:發票營業額總表 "
+                "m其它:其它[m客戶發票登錄:客戶發票登錄 m廠商發票登錄:廠商發票登錄 "
+                "m已開發票明細:已開發票明細 "
+                "m未開發票明細:未開發票明細]]",
+                "m兌現:兌現[m應收票據兌現:應收票據兌現 m應付票據兌現:應付票據兌現]",
+                "m附註:附註[m送貨附註說明:送貨附註說明 m請款備註預設:請款備註預設 "
+                "m廠商應付明細備註預設:廠商應付明細備註預設 m促銷資訊:促銷資訊*]",
+                "m維護:維護[m系統參數設定:系統參數設定 m系統維護設定:系統維護設定 "
+                "m系統權限設定:系統權限設定 "
+                "m財產目錄作業:財產目錄作業 m備忘錄:備忘錄* m手機簡訊設定:手機簡訊設定 -m1 "
+                "m產品成本結轉:產品成本結轉]",
+                "m說明:說明[m關於系統:關於系統]"}
+                .join(' ');
+        for (int 寬度 : {1024, 800}) {
+            auto m = 新主選單(寬度);
+            QCOMPARE(選單樹(m->menuBar()->actions()), 期望);
+        }
+    }
+
+    // Each module right enables or disables its own module button or menu,
+    // and only that one; 離開, 附註 and 說明 stay enabled whatever the rights.
+    void moduleRightsEachControl_data() {
+        QTest::addColumn<int>("欄位");
+        for (int i = 0; i < 13; ++i) QTest::newRow(模組控制項()[i].toUtf8().constData()) << i;
+    }
+    void moduleRightsEachControl() {
+        QFETCH(int, 欄位);
+        const QString 控制項 = 模組控制項()[欄位];
+        QString 工作階段::*const 權限[] = {
+            &工作階段::g銷貨作業權限, &工作階段::g生產管理權限, &工作階段::g應收帳款權限,
+            &工作階段::g基本資料權限, &工作階段::g電子發票權限, &工作階段::g進貨作業權限,
+            &工作階段::g報價作業權限, &工作階段::g應付帳款權限, &工作階段::g產品管理權限,
+            &工作階段::g薪資權限,     &工作階段::g會計權限,     &工作階段::g票據兌現權限,
+            &工作階段::g系統維護權限};
+        for (int i = 0; i < 13; ++i) g().*(權限[i]) = i == 欄位 ? "0" : "2";
+        auto m = 新主選單(1024);
+        m->設定模組權限();
+        for (const QString& n : 模組控制項()) QCOMPARE(已啟用(m.get(), n), n != 控制項);
+        for (const char* n : {"m離開", "m附註", "m說明"}) QVERIFY(已啟用(m.get(), n));
+        // An empty right enables it again.
+        g().*(權限[欄位]) = "";
+        m->設定模組權限();
+        QVERIFY(已啟用(m.get(), 控制項));
+    }
+
+    // Where the buttons lie: the module buttons in their two columns and four
+    // rows, the picture buttons of each panel one row apart from the top in
+    // the order of their rights positions, the exit button at its own place.
+    void buttonPlaces_data() {
+        QTest::addColumn<int>("寬度");
+        QTest::addColumn<QList<int>>("量");  // in twips
+        // left column, right column, four row tops, 產品管理 top, panel left,
+        // top, width, height, buttons' left, first top, step, exit top
+        QTest::newRow("wide") << 1024 << QList<int>{1335, 12915, 540,  2980, 5420, 7860, 7860, 3600,
+                                                    420,  7995,  8955, 2340, 540,  900,  7740};
+        QTest::newRow("narrow") << 1023
+                                << QList<int>{795, 10035, 480,  2280, 4080, 5820, 5880, 2520,
+                                              240, 6735,  7095, 1800, 360,  720,  6120};
+    }
+    void buttonPlaces() {
+        QFETCH(int, 寬度);
+        QFETCH(QList<int>, 量);
+        auto px = [](int 點) { return 點 / 15; };
+        auto m = 新主選單(寬度);
+        const QRect 面板(px(量[7]), px(量[8]), px(量[9]), px(量[10]));
+        for (const 模組面板& mp : 全部模組面板()) {
+            auto* b = m->findChild<QToolButton*>(mp.按鈕);
+            const int 頂 = mp.按鈕 == "cmd產品管理" ? 量[6] : 量[2 + mp.列];
+            QCOMPARE(b->pos(), QPoint(px(量[mp.欄]), px(頂)));
+            QWidget* p = m->取得面板(mp.面板);
+            QCOMPARE(p->geometry(), 面板);
+            int 列 = 0;
+            for (const 功能項目& e : 全部功能項目()) {
+                if (e.所在 != mp.面板 || e.隱藏) continue;
+                圖片按鈕* pb = m->取得圖片按鈕(e.名稱);
+                QCOMPARE(pb->parentWidget(), p);
+                QCOMPARE(pb->size(), QSize(220, 40));
+                QCOMPARE(pb->pos(), QPoint(px(量[11]), px(量[12] + 列 * 量[13])));
+                QVERIFY2(p->rect().contains(pb->geometry()), qPrintable(e.名稱));
+                ++列;
+            }
+            圖片按鈕* 離開 = m->取得圖片按鈕(mp.離開按鈕);
+            QCOMPARE(離開->parentWidget(), p);
+            QCOMPARE(離開->pos(), QPoint(px(量[11]), px(量[14])));
+            QVERIFY(p->rect().contains(離開->geometry()));
+        }
+        QCOMPARE(m->Pic主畫面->geometry(), 面板);
+    }
+
     // A menu item runs its entry; the company data form is registered by the menu.
     void menuItemOpensCompanyForm() {
         g().g系統維護細部 = "1";
@@ -459,6 +607,28 @@ class MenuFormsTest : public QObject {
         m->cmd應收帳款->click();
         QTest::mouseClick(a, Qt::LeftButton);
         QCOMPARE(記錄->最後內容(), QString("你的權限無法使用該項功能!"));
+    }
+
+    // The mouse over a module panel's background runs 還原圖示, which hides
+    // the image controls named "...2" that are not tagged "-1"; the purchase
+    // panel has no such handler. With the home picture's tag taken away the
+    // handler shows: it hides the home picture.
+    void panelBackgroundHandler() {
+        auto m = 新主選單(1024);
+        m->show();
+        m->Image2->setProperty("tag", QString());
+        auto 移過 = [](QWidget* w) {
+            const QPointF p(w->width() - 5, 5);
+            QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        m->cmd進貨作業->click();
+        移過(m->取得面板("Pic進貨作業"));
+        QVERIFY(!m->Image2->isHidden());
+        m->cmd應收帳款->click();
+        移過(m->取得面板("Pic應收帳款"));
+        QVERIFY(m->Image2->isHidden());
     }
 
     // 離開: No keeps everything; Yes removes the session and ends the program.
