@@ -93,6 +93,11 @@ void 登入畫面::設定主選單開啟器(主選單開啟器 f) { 開啟器() 
     cbo名稱 = new QComboBox(this);
     cbo名稱->setObjectName(QStringLiteral("cbo名稱"));
     cbo名稱->setEditable(true);
+    // The name typed is the name checked: no completion from the list (Qt's
+    // default one completes inline and ignores case, so "test" became
+    // "tester" and "admin" "Admin"). Without a completer, leaving the box
+    // only selects an item of exactly the typed text.
+    cbo名稱->setCompleter(nullptr);
     cbo名稱->setInsertPolicy(QComboBox::NoInsert);
     cbo名稱->setGeometry(版面_.名稱欄());
     cbo名稱->setFont(字(16));

@@ -111,6 +111,9 @@ class LoginFormTest : public QObject {
     void acceptedLoginRegistersAndOpensMenu();
     void userListAndLastUser();
     void enterMovesOnAndConfirms();
+    void typedNameIsKept_data();
+    void typedNameIsKept();
+    void choosingFromTheListSetsTheName();
     void passwordSelectedWhenEnteredAgain();
     void hotAreasShowPictures();
     void exitPictureAndCloseEndTheProgram();
@@ -260,6 +263,83 @@ void LoginFormTest::enterMovesOnAndConfirms() {
     QTest::keyClick(t.表單->txt密碼, Qt::Key_Enter);
     QVERIFY(!t.主選單.isNull());
     QVERIFY(記錄.紀錄().isEmpty());
+}
+
+void LoginFormTest::typedNameIsKept_data() {
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byEnter");  // else the focus leaves by a click in the password box
+    // Users: "tester" (listed first, an administrator), "test", "Admin" and "admin".
+    for (bool wide : {true, false}) {
+        const char* l = wide ? "wide" : "narrow";
+        for (const char* typed : {"test", "Admin", "admin"}) {
+            QTest::addRow("%s %s by Enter", l, typed) << wide << QString(typed) << true;
+            QTest::addRow("%s %s by leaving", l, typed) << wide << QString(typed) << false;
+        }
+    }
+}
+
+void LoginFormTest::typedNameIsKept() {
+    // The name typed is the name checked: no completion from the list, not
+    // even one that only differs in case, and no switch to another item when
+    // the user box is left.
+    QFETCH(bool, wide);
+    QFETCH(QString, typed);
+    QFETCH(bool, byEnter);
+    登入測試環境 env;
+    env.新增使用者("tester", 密碼雜湊::雜湊("pw-tester"), "Y");
+    for (const char* n : {"test", "Admin", "admin"})
+        env.新增使用者(n, 密碼雜湊::雜湊(QString("pw-") + n));
+    訊息記錄器 記錄;
+    受測登入 t(wide);
+    QApplication::setActiveWindow(t.表單);
+    QVERIFY(QTest::qWaitForWindowActive(t.表單));
+    QComboBox* cbo = t.表單->cbo名稱;
+    QCOMPARE(cbo->count(), 4);
+    cbo->setFocus();
+    cbo->clearEditText();
+    QTest::keyClicks(cbo, typed);
+    QCOMPARE(cbo->currentText(), typed);
+    if (byEnter)
+        QTest::keyClick(cbo, Qt::Key_Return);
+    else
+        t.表單->txt密碼->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(t.表單->focusWidget(), static_cast<QWidget*>(t.表單->txt密碼));
+    QCOMPARE(cbo->currentText(), typed);
+    QTest::keyClicks(t.表單->txt密碼, "pw-" + typed);
+    QTest::keyClick(t.表單->txt密碼, Qt::Key_Return);
+    QCOMPARE(內容(記錄), QStringList());
+    QVERIFY(!t.主選單.isNull());
+    QCOMPARE(g().g使用者, typed);
+    QCOMPARE(t.表單->嘗試次數(), 1);
+}
+
+void LoginFormTest::choosingFromTheListSetsTheName() {
+    登入測試環境 env;
+    env.新增使用者("tester", 密碼雜湊::雜湊("right"), "Y");
+    env.新增使用者("test", 密碼雜湊::雜湊("other"));
+    訊息記錄器 記錄;
+    受測登入 t(false);
+    QApplication::setActiveWindow(t.表單);
+    QVERIFY(QTest::qWaitForWindowActive(t.表單));
+    QComboBox* cbo = t.表單->cbo名稱;
+    QCOMPARE(cbo->currentText(), QString("tester"));
+    cbo->setFocus();
+    QTest::keyClick(cbo, Qt::Key_Down);
+    QCOMPARE(cbo->currentText(), QString("test"));
+    QTest::keyClick(cbo, Qt::Key_Up);
+    QCOMPARE(cbo->currentText(), QString("tester"));
+    // A name typed over the chosen one replaces it as typed.
+    cbo->clearEditText();
+    QTest::keyClicks(cbo, "tes");
+    QTest::keyClick(cbo, Qt::Key_Return);
+    QCOMPARE(cbo->currentText(), QString("tes"));
+    // Chosen with the mouse: the item's text.
+    cbo->setCurrentIndex(1);
+    QCOMPARE(cbo->currentText(), QString("test"));
+    t.按確認(cbo->currentText(), "other");
+    QVERIFY(!t.主選單.isNull());
+    QCOMPARE(g().g使用者, QString("test"));
 }
 
 void LoginFormTest::passwordSelectedWhenEnteredAgain() {
