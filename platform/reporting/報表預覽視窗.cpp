@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -63,11 +66,23 @@ class 頁面畫布 : public QWidget {
 
 }  // namespace
 
+QSize 報表預覽視窗::開啟大小() const {
+    const QSize 想要(900, 700);
+    QScreen* 螢幕 = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!螢幕) return 想要;
+    // The frame is not known before the window shows: room for a title bar
+    // and thin borders, so that the whole window fits the free area.
+    const int 邊 = 4;
+    const int 標題 = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize 可用 = 螢幕->availableGeometry().size() - QSize(2 * 邊, 標題 + 2 * 邊);
+    return 想要.boundedTo(可用.expandedTo(QSize(1, 1)));
+}
+
 報表預覽視窗::報表預覽視窗(報表版面& 版面, QWidget* 父) : QDialog(父), 版面_(版面) {
     setObjectName(QStringLiteral("報表預覽視窗"));
     setWindowTitle(版面.文件標題.isEmpty() ? QStringLiteral("預覽列印") : 版面.文件標題);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    resize(900, 700);
+    resize(開啟大小());
 
     auto* 工具列 = new QToolBar(this);
     auto 動作 = [&](const QString& 名稱, const QString& 文字, auto 處理) {

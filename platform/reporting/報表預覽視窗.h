@@ -30,6 +30,8 @@ class 報表預覽視窗 : public QDialog {
     void keyPressEvent(QKeyEvent* 事件) override;
 
   private:
+    // 900 x 700, or smaller when the screen's free area is smaller.
+    QSize 開啟大小() const;
     void 產生至(int 頁數);
     void 產生一段();
     void 更新狀態();

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 #include <stdexcept>
 
@@ -81,6 +82,25 @@ class ReportPreviewTest : public QObject {
         QVERIFY(視窗2.產生完畢());
         QCOMPARE(視窗2.已產生頁數(), 0);
         QCOMPARE(立刻失敗.文件()->錯誤(), QStringLiteral("database is locked"));
+    }
+
+    void opensWithinTheScreen() {
+        // 900 x 700 where there is room; never larger than the screen's free
+        // area (the test screen is 800 x 600).
+        長清單報表 報表(30);
+        報表預覽視窗 視窗(報表);
+        視窗.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&視窗));
+        const QRect 可用 = 視窗.screen()->availableGeometry();
+        const QRect 框 = 視窗.frameGeometry();
+        QVERIFY2(框.width() <= 可用.width() && 框.height() <= 可用.height(),
+                 qPrintable(QString("%1x%2 on %3x%4")
+                                .arg(框.width())
+                                .arg(框.height())
+                                .arg(可用.width())
+                                .arg(可用.height())));
+        QVERIFY(可用.contains(框));
+        if (可用.width() >= 1000 && 可用.height() >= 800) QCOMPARE(視窗.size(), QSize(900, 700));
     }
 
     void jumpingAheadMakesThePagesNeeded() {
