@@ -96,6 +96,10 @@ class MemoTest : public QObject {
     void ctrlWithShiftIgnored();
     void toolbarAndStatusBar();
     void reportLayout();
+    void queryListAndReturn();
+    void backButtonsAlternate();
+    void codeChangeQuestion();
+    void keysFromAnyField();
 };
 
 void MemoTest::init() {
@@ -902,6 +906,181 @@ void MemoTest::reportLayout() {
     QList<int> 邊界{頁.上邊界, 頁.下邊界, 頁.左邊界, 頁.右邊界};
     std::sort(邊界.begin(), 邊界.end());
     QCOMPARE(邊界, QList<int>({200, 300, 300, 400}));
+}
+
+void MemoTest::queryListAndReturn() {
+    for (QString c : {"113050101", "113050102", "113050103"})
+        加入備忘錄(cs(), c, "1130501", "對象" + c.right(1));
+    // The session's grid colours (BGR numbers) reach the list when the form loads.
+    g().g表格顏色2 = "255";
+    開啟();
+    auto* p = f->pic查詢明細表;
+    QCOMPARE(p->MSHFlexGrid1->表格顏色(2), QColor(255, 0, 0));
+    f->執行按鈕("search");
+    // The headings are the column names; the widths in twips, the key hidden.
+    const QStringList 欄名{"代號", "日期", "對象", "摘要", "H代號"};
+    const QVector<int> 欄寬{1400, 1200, 3000, 4300, 0};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(p->MSHFlexGrid1->欄名(i), 欄名[i]);
+        QCOMPARE(p->MSHFlexGrid1->欄寬(i), 欄寬[i]);
+    }
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    p->sopt查詢條件[1]->click();
+    p->txt查詢內容[0]->setText("對象2");
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QCOMPARE(p->MSHFlexGrid1->列數(), 1);
+    // An opened memo has the date box focused with its text selected.
+    QTest::mouseClick(p->scmd看此資料, Qt::LeftButton);
+    QCOMPARE(焦點(), f->txt日期);
+    QCOMPARE(f->txt日期->selectedText(), QString("1130501"));
+    // Opening a listed memo is no 修改 of the toolbar: the next visit of the
+    // list keeps the criteria of the last query.
+    按(Qt::Key_F2);
+    QCOMPARE(p->選擇(), 1);
+    QCOMPARE(p->lbl查詢名稱[0]->text(), QString("對　　象:"));
+    QCOMPARE(p->txt查詢內容[0]->text(), QString("對象2"));
+    QCOMPARE(f->狀態面板(2)->text(), QString("1"));
+    // Moving through the memos keeps them too; 修改 starts them again.
+    QTest::mouseClick(p->scmd看此資料, Qt::LeftButton);
+    f->執行按鈕("next");
+    按(Qt::Key_F2);
+    QCOMPARE(p->txt查詢內容[0]->text(), QString("對象2"));
+    f->執行按鈕("edit");
+    按(Qt::Key_F2);
+    QCOMPARE(p->選擇(), 0);
+    QCOMPARE(f->狀態面板(2)->text(), QString("3"));
+}
+
+void MemoTest::backButtonsAlternate() {
+    加入備忘錄(cs(), "113050101");
+    開啟();
+    // 新增 → 查詢 → back: the memo being typed is still there, with the focus
+    // where it was and only "save" of the record buttons.
+    f->txt對象->setText("打到一半");
+    f->txt對象->setFocus();
+    f->執行按鈕("search");
+    QTest::mouseClick(f->pic查詢明細表->scmd回前畫面_查詢, Qt::LeftButton);
+    QCOMPARE(f->目前模式(), QString("新增"));
+    QCOMPARE(面板(), QString("pic基本資料"));
+    QCOMPARE(f->txt對象->text(), QString("打到一半"));
+    QCOMPARE(焦點(), f->txt對象);
+    QCOMPARE(f->狀態面板(2)->text(), QString("新增中..."));
+    QVERIFY(啟用("save"));
+    for (const char* k : {"reload", "del", "first", "previous", "next", "last"})
+        QVERIFY2(!啟用(k), k);
+
+    // 查詢 → 列印: each back button switches between the two panels, the
+    // record buttons staying off.
+    f->執行按鈕("search");
+    f->執行按鈕("print");
+    const struct {
+        QPushButton* 按鈕;
+        const char* 模式;
+        const char* 面板;
+    } 步驟[] = {
+        {f->pic列印->ssc回前畫面_列印, "查詢", "pic查詢明細表"},
+        {f->pic查詢明細表->scmd回前畫面_查詢, "列印", "pic列印"},
+        {f->pic列印->ssc回前畫面_列印, "查詢", "pic查詢明細表"},
+    };
+    for (const auto& s : 步驟) {
+        QTest::mouseClick(s.按鈕, Qt::LeftButton);
+        QCOMPARE(f->目前模式(), QString(s.模式));
+        QCOMPARE(面板(), QString(s.面板));
+        QVERIFY(f->按鈕(s.模式 == QString("查詢") ? "search" : "print")->isChecked());
+        for (const char* k : {"reload", "del", "save", "first", "previous", "next", "last"})
+            QVERIFY2(!啟用(k), k);
+    }
+    QCOMPARE(f->狀態面板(1)->text(), QString("查詢筆數"));
+    // F3 and F8 do nothing in either panel.
+    記錄->清除();
+    for (const char* k : {"search", "print"}) {
+        f->執行按鈕(k);
+        按(Qt::Key_F3);
+        按(Qt::Key_F8);
+        QCOMPARE(f->目前模式(), QString(k == QString("search") ? "查詢" : "列印"));
+    }
+    QVERIFY(記錄->紀錄().isEmpty());
+    QCOMPARE(筆數(cs()), 1);
+}
+
+void MemoTest::codeChangeQuestion() {
+    加入備忘錄(cs(), "113050101");
+    開啟();
+    // In 新增 the code is simply typed.
+    QTest::mouseClick(f->txt代號, Qt::LeftButton);
+    QVERIFY(記錄->紀錄().isEmpty());
+    f->執行按鈕("edit");
+    QVERIFY(!可跳位(f->txt代號));
+    QTest::mouseClick(f->txt代號, Qt::LeftButton);
+    QCOMPARE(記錄->紀錄().size(), 1);
+    const 訊息 m = 記錄->紀錄().last();
+    QCOMPARE(m.內容, QString("確定修改代號?"));
+    QCOMPARE(m.標題, QString("詢問"));
+    QCOMPARE(m.圖示, 訊息圖示::詢問);
+    QCOMPARE(m.按鈕, 訊息按鈕::是否);
+    // Yes: the editable look, a tab stop and the focus; asked once only.
+    QVERIFY(!已鎖定(f->txt代號));
+    QCOMPARE(取得背景色(f->txt代號), 可編輯背景色());
+    QVERIFY(可跳位(f->txt代號));
+    QCOMPARE(焦點(), f->txt代號);
+    QTest::mouseClick(f->txt代號, Qt::LeftButton);
+    QCOMPARE(記錄->紀錄().size(), 1);
+    // Showing the memo again closes the code.
+    f->執行按鈕("reload");
+    QVERIFY(已鎖定(f->txt代號));
+    QCOMPARE(取得背景色(f->txt代號), 唯讀背景色());
+}
+
+void MemoTest::keysFromAnyField() {
+    for (QString c : {"113050101", "113050102", "113050103"})
+        加入備忘錄(cs(), c, "1130501", "對象", "摘要" + c.right(1));
+    開啟();
+    f->執行按鈕("edit");
+    // The form sees the keys before the multi-line text does.
+    const struct {
+        int 鍵;
+        Qt::KeyboardModifiers 修飾;
+        const char* 代號;
+    } 表[] = {
+        {Qt::Key_PageUp, Qt::NoModifier, "113050102"},
+        {Qt::Key_Home, Qt::ControlModifier, "113050101"},
+        {Qt::Key_PageDown, Qt::NoModifier, "113050102"},
+        {Qt::Key_End, Qt::ControlModifier, "113050103"},
+    };
+    for (const auto& k : 表) {
+        f->txt摘要->setFocus();
+        QTest::keyClick(f->txt摘要, Qt::Key(k.鍵), k.修飾);
+        QCOMPARE(f->txt代號->text(), QString(k.代號));
+        QCOMPARE(f->txt摘要->toPlainText(), "摘要" + QString(k.代號).right(1));
+    }
+    // Entering a box by Enter selects its text, in every panel.
+    f->txt日期->setFocus();
+    QTest::keyClick(f->txt日期, Qt::Key_Return);
+    QCOMPARE(焦點(), f->txt對象);
+    QCOMPARE(f->txt對象->selectedText(), QString("對象"));
+    按(Qt::Key_F4);
+    f->pic列印->txt列印範圍[0]->setFocus();
+    QTest::keyClick(f->pic列印->txt列印範圍[0], Qt::Key_Return);
+    QCOMPARE(焦點(), f->pic列印->txt列印範圍[1]);
+    QCOMPARE(f->pic列印->txt列印範圍[1]->selectedText(), QString("113050103"));
+
+    // Esc asks from the list too, Yes/No with the question icon.
+    按(Qt::Key_F2);
+    f->pic查詢明細表->MSHFlexGrid1->setFocus();
+    記錄->預定回答(訊息回答::否);
+    QTest::keyClick(f->pic查詢明細表->MSHFlexGrid1, Qt::Key_Escape);
+    QCOMPARE(記錄->最後內容(), QString("確定離開備忘錄嗎？"));
+    QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::詢問);
+    QCOMPARE(記錄->紀錄().last().按鈕, 訊息按鈕::是否);
+    QVERIFY(f->isVisible());
+    // The "exit" button leaves at once, whatever was typed.
+    f->執行按鈕("edit");
+    f->txt對象->setText("未存");
+    記錄->清除();
+    QVERIFY(f->執行按鈕("exit"));
+    QTRY_VERIFY(f.isNull());
+    QVERIFY(記錄->紀錄().isEmpty());
+    QCOMPARE(備忘錄資料::讀取(cs(), "113050103")->對象, QString("對象"));
 }
 
 QTEST_MAIN(MemoTest)
