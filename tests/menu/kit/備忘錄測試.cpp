@@ -532,6 +532,7 @@ void MemoTest::printCriteria() {
     QCOMPARE(g().g列印參數2, QString("NOPE"));
     QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
     QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+    QCOMPARE(記錄->最後標題(), QString("訊息"));
     QVERIFY(輸出.isEmpty());
     pr->txt列印範圍[2]->setText("113050102");
     QTest::mouseClick(pr->ssc預覽列印, Qt::LeftButton);
