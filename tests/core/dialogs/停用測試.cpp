@@ -57,6 +57,26 @@ TEST_F(停用對話, 六位數日期補零) {
     EXPECT_EQ(g().g停用日期, u("0991231"));
 }
 
+TEST_F(停用對話, 離開日期欄時六位數補零而其他長度不動) {
+    frm停用 d;
+    模態執行(d, [&] {
+        ASSERT_TRUE(啟用視窗(&d));
+        for (const char* 打入 : {"991231", "1130507", "11305", ""}) {
+            d.txt停用日期->setFocus();
+            d.txt停用日期->setText(u(打入));
+            按(d.txt停用日期, Qt::Key_Return);
+            EXPECT_EQ(d.focusWidget(), d.cmd日期);
+            const QString 預期 = qstrlen(打入) == 6 ? u("0") + u(打入) : u(打入);
+            EXPECT_EQ(d.txt停用日期->text(), 預期) << 打入;
+        }
+        // Back into the box: its whole text is selected.
+        d.txt停用日期->setText(u("1130507"));
+        按(d.cmd日期, Qt::Key_Backtab);
+        EXPECT_EQ(d.focusWidget(), d.txt停用日期);
+        EXPECT_EQ(d.txt停用日期->selectedText(), u("1130507"));
+    });
+}
+
 TEST_F(停用對話, 離開後保留原日期) {
     g().g停用日期 = u("1120101");
     frm停用 d;

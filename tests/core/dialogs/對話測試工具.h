@@ -71,5 +71,12 @@ inline void 打字(QWidget* w, const QString& 文字) {
     }
 }
 
+// Makes the window the active one, as it is on a desktop, so that focus
+// changes send their focus-in and focus-out events.
+inline bool 啟用視窗(QWidget* w) {
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
 // The close box of a window.
 inline void 按關閉鈕(QWidget* w) { w->close(); }

@@ -139,6 +139,27 @@ TEST_F(複製對話, 六位數日期補零成七位) {
     EXPECT_EQ(g().g傳回日期, u("0990228"));
 }
 
+TEST_F(複製對話, 離開日期欄時六位數補零且進入欄位時全選) {
+    frm複製資料 d;
+    模態執行(d, [&] {
+        ASSERT_TRUE(啟用視窗(&d));
+        d.txt單號->setFocus();
+        按(d.txt單號, Qt::Key_Return);
+        ASSERT_EQ(d.focusWidget(), d.txt日期);
+        EXPECT_EQ(d.txt日期->selectedText(), u("1130507")) << "the date is selected on entry";
+        d.txt日期->setText(u("990228"));
+        按(d.txt日期, Qt::Key_Return);
+        EXPECT_EQ(d.focusWidget(), d.scmd複製);
+        EXPECT_EQ(d.txt日期->text(), u("0990228"));
+        按(d.scmd複製, Qt::Key_Backtab);
+        EXPECT_EQ(d.txt日期->selectedText(), u("0990228"));
+        按(d.txt日期, Qt::Key_Backtab);
+        EXPECT_EQ(d.focusWidget(), d.txt單號);
+        EXPECT_EQ(d.txt單號->selectedText(), u("1130500012"));
+    });
+    EXPECT_FALSE(g().g複製確定);
+}
+
 TEST_F(複製對話, 空白日期視為有效並傳回空白) {
     frm複製資料 d;
     模態執行(d, [&] {

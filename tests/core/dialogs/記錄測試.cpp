@@ -1,6 +1,7 @@
 // The change-log viewer: each kind reads its own table, oldest first, and the
 // window shows the rows with the cursor on the newest.
 #include <QPushButton>
+#include <QScreen>
 
 #include "core/frm記錄.h"
 #include "core/異動記錄.h"
@@ -96,6 +97,19 @@ TEST_F(異動記錄測試, 沒有記錄時顯示一列空白) {
         EXPECT_EQ(d.fml明細->目前列(), 1);
     });
     EXPECT_TRUE(訊息.紀錄().isEmpty());
+}
+
+TEST_F(異動記錄測試, 視窗頂端在螢幕頂端下2750點且列高400點) {
+    加入("記錄_銷貨", "銷貨單號", u("113050001"), 1, u("甲"), u("1130501-10:00:00"));
+    g().g單據種類 = u("銷貨");
+    g().g單據號碼 = u("113050001");
+    frm記錄 d;
+    模態執行(d, [&] {
+        ASSERT_TRUE(d.screen());
+        EXPECT_EQ(d.frameGeometry().top() - d.screen()->geometry().top(),
+                  qRound(2750 * d.logicalDpiY() / 1440.0));
+        EXPECT_EQ(d.fml明細->列高(), qRound(400 * d.fml明細->logicalDpiY() / 1440.0));
+    });
 }
 
 TEST_F(異動記錄測試, 一筆記錄時游標在第一列) {
