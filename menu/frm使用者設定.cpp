@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/視窗範圍.h"
 #include "platform/forms/記錄訊息.h"
 #include "platform/forms/面板色彩.h"
 
@@ -175,6 +177,18 @@ const QColor 廠商色{128, 64, 0};   // &H004080
 
 const QString 標記 = QStringLiteral("-1");
 
+// The scroll area of the rights frame asks for the frame's whole size, so
+// that on a screen large enough the editor shows every box without
+// scrolling; only a smaller screen makes it scroll.
+class 權限捲動區 : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const int 框 = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(框, 框) : QScrollArea::sizeHint();
+    }
+};
+
 }  // namespace
 
 frm使用者設定::frm使用者設定(QWidget* 父) : QDialog(父) {
@@ -183,7 +197,11 @@ frm使用者設定::frm使用者設定(QWidget* 父) : QDialog(父) {
     setAttribute(Qt::WA_DeleteOnClose);
     建立畫面();
     清除畫面(this);
+    // Centred at the size it opens with: its layout's, or on a small screen
+    // the screen's (the rights then scroll).
+    調整視窗大小(this, sizeHint());
     畫面置中(this);
+    移入可用範圍(this);
     修改模式_ = g().g編輯模式 == QStringLiteral("修改");
     首次啟動時(this, [this] { 首次載入(); });
 }
@@ -206,6 +224,11 @@ void frm使用者設定::建立畫面() {
     cbo使用者名稱 = new QComboBox(this);
     cbo使用者名稱->setObjectName(QStringLiteral("cbo使用者名稱"));
     cbo使用者名稱->setEditable(true);
+    // The name typed is the name saved: no completion from the staff names
+    // (Qt's default one completes inline, so "王" became "王小明"). Without
+    // a completer, leaving the box only selects an item of exactly the
+    // typed text.
+    cbo使用者名稱->setCompleter(nullptr);
     cbo使用者名稱->setInsertPolicy(QComboBox::NoInsert);
     cbo使用者名稱->setMinimumWidth(160);
     txt密碼 = new QLineEdit(this);
@@ -251,7 +274,12 @@ void frm使用者設定::建立畫面() {
     fra權限設定->setObjectName(QStringLiteral("fra權限設定"));
     fra權限設定->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto* 帶 = new QVBoxLayout(fra權限設定);
-    外->addWidget(fra權限設定, 1);
+    // The boxes cannot shrink: on a small screen the frame scrolls.
+    權限捲動_ = new 權限捲動區(this);
+    權限捲動_->setObjectName(QStringLiteral("scr權限設定"));
+    權限捲動_->setFrameShape(QFrame::NoFrame);
+    權限捲動_->setWidgetResizable(true);
+    外->addWidget(權限捲動_, 1);
 
     const auto& 模組 = 全部模組();
     const auto& 位置 = 全部位置();
@@ -324,6 +352,7 @@ void frm使用者設定::建立畫面() {
         列->addStretch();
         帶->addLayout(列);
     }
+    權限捲動_->setWidget(fra權限設定);
 
     // The explanation of 銷貨作業 "不可改" while the mouse moves over it; a
     // move over another 銷貨作業 box or over the frame's free area hides it
@@ -367,6 +396,7 @@ void frm使用者設定::首次載入() {
     if (修改模式_) {
         if (!g().g管理者.isEmpty() && g().g編輯使用者 == g().g管理者) {
             fra權限設定->hide();
+            權限捲動_->hide();
             設定全部權限();
         }
         取得所有業務資料();
@@ -375,6 +405,14 @@ void frm使用者設定::首次載入() {
         取得所有業務資料();
     }
     原使用者名稱 = cbo使用者名稱->currentText().trimmed();
+    if (權限捲動_->isHidden()) {
+        // Without the rights the window shrinks to the toolbar and the
+        // header row, centred again.
+        layout()->activate();
+        調整視窗大小(this, sizeHint());
+        畫面置中(this);
+        移入可用範圍(this);
+    }
     setEnabled(true);
     cbo使用者名稱->setFocus();
     // Loading lets pending events run; the form counts as started only now.

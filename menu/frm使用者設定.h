@@ -14,6 +14,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QToolBar;
 
 class frm使用者設定 : public QDialog {
@@ -57,4 +58,6 @@ class frm使用者設定 : public QDialog {
     bool 修改模式_ = false;
     QString 原使用者名稱;
     QBoxLayout* 表頭版面_ = nullptr;
+    // Holds fra權限設定; hidden with it.
+    QScrollArea* 權限捲動_ = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/forms/視窗範圍.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
 #include "platform/grid/試算表格.h"
@@ -106,10 +107,12 @@ frm系統權限設定::frm系統權限設定(QWidget* 父) : QMainWindow(父) {
     StatusBar1->addWidget(日期標題);
     StatusBar1->addWidget(日期, 1);
     setStatusBar(StatusBar1);
-    resize(820, 460);
+    // No wider or higher than the screen: the grid scrolls instead.
+    調整視窗大小(this, QSize(820, 460));
 
     清除畫面(this);
     畫面置中(this);
+    移入可用範圍(this);
     安裝畫面Enter換欄(this);
     首次啟動時(this, [this] { 首次載入(); });
 }

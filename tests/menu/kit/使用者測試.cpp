@@ -10,7 +10,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLayout>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -23,6 +27,7 @@
 #include "menu/主選單.h"
 #include "menu/使用者帳號.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/forms/視窗範圍.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "support/暫存資料庫.h"
@@ -73,6 +78,50 @@ void 加入帳號(const QString& cs, const QString& 管理者, const QString& �
     使用者帳號::儲存使用者(cs, c);
     資料庫連線 cn(cs);
     cn.執行("UPDATE 使用者資料 SET 管理者 = ? WHERE 使用者 = ?", {管理者, 名稱});
+}
+
+// Typing into a field: Latin letters as keys, Chinese as the input method
+// commits them.
+void 打字(QWidget* w, const QString& 文字) {
+    for (QChar c : 文字) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(w, c.toLatin1());
+            continue;
+        }
+        QInputMethodEvent e;
+        e.setCommitString(QString(c));
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+// A screen of the given free area in place of the real one while it lives.
+struct 假螢幕 {
+    explicit 假螢幕(QRect 範圍) {
+        設定可用螢幕範圍([範圍] { return 範圍; });
+    }
+    ~假螢幕() { 設定可用螢幕範圍({}); }
+};
+
+// Every box that shows can be scrolled into the view of the rights.
+void 每格可達(QScrollArea* 捲動, QWidget* 表單) {
+    for (QCheckBox* b : 表單->findChildren<QCheckBox*>()) {
+        if (b->isHidden()) continue;
+        捲動->ensureWidgetVisible(b, 0, 0);
+        const QRect r(b->mapTo(捲動->viewport(), QPoint(0, 0)), b->size());
+        QVERIFY2(捲動->viewport()->rect().contains(r), qPrintable(b->objectName()));
+    }
+}
+
+// The frame of the window lies in the area, in its middle across.
+void 置中於(QWidget* w, const QRect& 範圍) {
+    const QRect f = w->frameGeometry();
+    QVERIFY2(範圍.contains(f), qPrintable(QString("%1,%2 %3x%4")
+                                               .arg(f.x())
+                                               .arg(f.y())
+                                               .arg(f.width())
+                                               .arg(f.height())));
+    QVERIFY2(qAbs(f.center().x() - 範圍.center().x()) <= 8,
+             qPrintable(QString::number(f.center().x())));
 }
 
 }  // namespace
@@ -145,6 +194,14 @@ class UsersTest : public QObject {
     void boxTagsAndColours();
     void closingListShowsUserInMenu();
     void editorReadFailures();
+    void editorKeepsTypedName_data();
+    void editorKeepsTypedName();
+    void editorChoosesFromTheList();
+    void editorCentredAtItsSize();
+    void editorFitsSmallScreen();
+    void editorOnLargeScreenNeedsNoScrolling();
+    void adminOwnAccountWindowShrinks();
+    void listFitsSmallScreen();
 };
 
 void UsersTest::initTestCase() {
@@ -656,6 +713,146 @@ void UsersTest::editorReadFailures() {
     QVERIFY(ed->isVisible());
     QCOMPARE(ed->cbo使用者名稱->currentText(), QString("小劉"));
     QCOMPARE(ed->txt管理者->text(), QString("N"));
+}
+
+void UsersTest::editorKeepsTypedName_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byEnter");  // else the focus leaves by a click in the password box
+    for (const char* mode : {"新增", "修改"})
+        for (const char* typed : {"王", "amy", "Amy小"}) {
+            QTest::addRow("%s %s by Enter", mode, typed) << mode << QString(typed) << true;
+            QTest::addRow("%s %s by leaving", mode, typed) << mode << QString(typed) << false;
+        }
+}
+
+void UsersTest::editorKeepsTypedName() {
+    // The name typed is the name saved: no completion from the staff names,
+    // not even one that only differs in case, and leaving the box picks no
+    // other name.
+    QFETCH(QString, mode);
+    QFETCH(QString, typed);
+    QFETCH(bool, byEnter);
+    資料庫連線(cs()).執行("INSERT INTO 業務資料 VALUES ('S1', '王小明'), ('S2', 'Amy'), ('S3', 'Amy小姐')");
+    加入帳號(cs(), "N", "小王");
+    if (mode == "修改")
+        開啟編輯(mode, "小王");
+    else
+        開啟編輯(mode);
+    QComboBox* cbo = ed->cbo使用者名稱;
+    QCOMPARE(cbo->count(), 3);
+    cbo->setFocus();
+    cbo->clearEditText();
+    打字(cbo, typed);
+    QCOMPARE(cbo->currentText(), typed);
+    if (byEnter)
+        QTest::keyClick(cbo, Qt::Key_Return);
+    else
+        ed->txt密碼->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), ed->txt密碼);
+    QCOMPARE(cbo->currentText(), typed);
+    QTest::keyClick(ed->txt密碼, Qt::Key_F8);
+    QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+    QTRY_VERIFY(ed.isNull());
+    QVERIFY(讀列(cs(), typed));
+    for (const char* other : {"王小明", "Amy", "Amy小姐"}) QVERIFY2(!讀列(cs(), other), other);
+    // 修改 renamed 小王; 新增 left him alone.
+    QCOMPARE(bool(讀列(cs(), "小王")), mode == "新增");
+}
+
+void UsersTest::editorChoosesFromTheList() {
+    資料庫連線(cs()).執行("INSERT INTO 業務資料 VALUES ('S1', '王小明'), ('S2', '李四')");
+    開啟編輯("新增");
+    QComboBox* cbo = ed->cbo使用者名稱;
+    QCOMPARE(cbo->currentText(), QString());
+    cbo->setFocus();
+    QTest::keyClick(cbo, Qt::Key_Down);
+    QCOMPARE(cbo->currentText(), QString("王小明"));
+    QTest::keyClick(cbo, Qt::Key_Down);
+    QCOMPARE(cbo->currentText(), QString("李四"));
+    // Typed over the chosen name: as typed.
+    cbo->clearEditText();
+    打字(cbo, "李");
+    QTest::keyClick(cbo, Qt::Key_Return);
+    QCOMPARE(cbo->currentText(), QString("李"));
+    // Chosen from the list again: the item's text, and that is saved.
+    cbo->setCurrentIndex(0);
+    QCOMPARE(cbo->currentText(), QString("王小明"));
+    ed->儲存();
+    QTRY_VERIFY(ed.isNull());
+    QVERIFY(讀列(cs(), "王小明"));
+}
+
+void UsersTest::editorCentredAtItsSize() {
+    開啟編輯("新增");
+    QVERIFY(QTest::qWaitForWindowExposed(ed));
+    置中於(ed, ed->screen()->availableGeometry());
+}
+
+void UsersTest::editorFitsSmallScreen() {
+    // 800 x 600 with a task bar: the rights scroll, every box within reach.
+    const QRect 範圍(0, 0, 800, 560);
+    假螢幕 螢幕(範圍);
+    開啟編輯("新增");
+    QVERIFY(QTest::qWaitForWindowExposed(ed));
+    QVERIFY(範圍.contains(ed->frameGeometry()));
+    auto* 捲動 = ed->findChild<QScrollArea*>();
+    QVERIFY(捲動);
+    QCOMPARE(捲動->widget(), static_cast<QWidget*>(ed->fra權限設定));
+    QVERIFY(捲動->verticalScrollBar()->maximum() > 0);
+    每格可達(捲動, ed);
+    // The header row stays in view.
+    QVERIFY(ed->rect().contains(ed->txt確認密碼->geometry()));
+    // Still usable by mouse: a box scrolled into view takes a click.
+    QCheckBox* 兌現 = 模組("票據兌現");
+    捲動->ensureWidgetVisible(兌現);
+    QTest::mouseClick(兌現, Qt::LeftButton, {}, QPoint(8, 兌現->height() / 2));
+    QVERIFY(兌現->isChecked());
+    QVERIFY(細部("票據兌現", 1)->isChecked());
+}
+
+void UsersTest::editorOnLargeScreenNeedsNoScrolling() {
+    假螢幕 螢幕(QRect(0, 0, 1920, 1040));
+    開啟編輯("新增");
+    QVERIFY(QTest::qWaitForWindowExposed(ed));
+    auto* 捲動 = ed->findChild<QScrollArea*>();
+    QVERIFY(捲動);
+    QCOMPARE(捲動->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(捲動->horizontalScrollBar()->maximum(), 0);
+    for (QCheckBox* b : ed->findChildren<QCheckBox*>()) {
+        if (b->isHidden()) continue;
+        const QRect r(b->mapTo(捲動->viewport(), QPoint(0, 0)), b->size());
+        QVERIFY2(捲動->viewport()->rect().contains(r), qPrintable(b->objectName()));
+    }
+}
+
+void UsersTest::adminOwnAccountWindowShrinks() {
+    // Without the rights the window is the toolbar and the header row, no
+    // empty space below them, and centred at that size.
+    開啟編輯("修改", "admin");
+    QVERIFY(QTest::qWaitForWindowExposed(ed));
+    QVERIFY(ed->fra權限設定->isHidden());
+    const int 表頭底 = ed->txt密碼->mapTo(ed.data(), QPoint(0, ed->txt密碼->height())).y();
+    QVERIFY2(ed->height() - 表頭底 <= ed->layout()->contentsMargins().bottom() + 8,
+             qPrintable(QString("%1 below %2").arg(ed->height()).arg(表頭底)));
+    置中於(ed, ed->screen()->availableGeometry());
+    QVERIFY(ed->frameGeometry().center().y() <= ed->screen()->availableGeometry().center().y());
+}
+
+void UsersTest::listFitsSmallScreen() {
+    const QRect 範圍(0, 0, 800, 560);
+    {
+        假螢幕 螢幕(範圍);
+        開啟清單();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QVERIFY(範圍.contains(list->frameGeometry()));
+        list->close();
+        QTRY_VERIFY(list.isNull());
+    }
+    // With room enough it keeps its size.
+    假螢幕 螢幕(QRect(0, 0, 1920, 1040));
+    開啟清單();
+    QCOMPARE(list->size(), QSize(820, 460));
 }
 
 QTEST_MAIN(UsersTest)
