@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/forms/面板色彩.h"
+#include "platform/forms/欄位事件.h"
 
 列印面板::列印面板(const 列印面板設定& 設定, QWidget* 父) : QWidget(父), 設定_(設定) {
     setObjectName(QStringLiteral("pic列印"));
@@ -27,7 +28,7 @@
         r->setObjectName(QStringLiteral("sopt條件設定(%1)").arg(i));
         sopt條件設定.append(r);
         條件->addWidget(r, i, 0);
-        connect(r, &QRadioButton::clicked, this, [this, i] { 選擇條件(i); });
+        選項點選時(r, [this, i] { 選擇條件(i); });
     }
     lbl列印單筆 = new QLabel(this);
     lbl列印單筆->setObjectName(QStringLiteral("lbl列印單筆"));

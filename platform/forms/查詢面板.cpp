@@ -11,6 +11,7 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/面板色彩.h"
+#include "platform/forms/欄位事件.h"
 #include "platform/grid/清單表格.h"
 
 查詢面板::查詢面板(const 查詢面板設定& 設定, QWidget* 父) : QWidget(父) {
@@ -42,7 +43,7 @@
         r->setObjectName(QStringLiteral("sopt查詢條件(%1)").arg(i));
         sopt查詢條件.append(r);
         選項版面->addWidget(r, i / 3, i % 3);
-        connect(r, &QRadioButton::clicked, this, [this, i] { 選擇條件(i); });
+        選項點選時(r, [this, i] { 選擇條件(i); });
     }
     // At design time the first option is the chosen one.
     if (!sopt查詢條件.isEmpty()) sopt查詢條件[0]->setChecked(true);

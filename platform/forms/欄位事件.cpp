@@ -1,7 +1,10 @@
 #include "platform/forms/欄位事件.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QValidator>
 #include <QWidget>
@@ -72,4 +75,15 @@ void 安裝轉大寫(QLineEdit* 欄位) { 欄位->setValidator(new 大寫驗證(
 
 void 首次啟動時(QWidget* 視窗, std::function<void()> 動作) {
     new 首次啟動監看(視窗, std::move(動作));
+}
+
+void 選項點選時(QAbstractButton* 選項, std::function<void()> 動作) {
+    QObject::connect(選項, &QAbstractButton::clicked, 選項, [選項, 動作] {
+        動作();
+        QPointer<QWidget> 焦點 = QApplication::focusWidget();
+        if (焦點 && 焦點 != 選項)
+            QTimer::singleShot(0, 焦點, [焦點] {
+                if (焦點 && 焦點->isVisible() && 焦點->isEnabled()) 焦點->setFocus();
+            });
+    });
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <functional>
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -21,6 +22,10 @@ void 安裝轉大寫(QLineEdit* 欄位);
 // first shown, where the window system activates no window): the first data
 // load of a form.
 void 首次啟動時(QWidget* 視窗, std::function<void()> 動作);
+// Runs 動作 when the option is chosen, by the mouse or by the arrow keys. An
+// arrow key chooses the option first and focuses it afterwards; a focus that
+// 動作 gives to another control stays there in both cases.
+void 選項點選時(QAbstractButton* 選項, std::function<void()> 動作);
 
 class 欄位事件監看 : public QObject {
   public:

@@ -231,6 +231,24 @@ void KitTest::queryPanel() {
     QCOMPARE(選了, QList<int>{1});
     QCOMPARE(面板色彩::文字色(p.sopt查詢條件[1]), 面板色彩::紅);
     QCOMPARE(面板色彩::文字色(p.sopt查詢條件[0]), 面板色彩::灰);
+    // An arrow key chooses the next option; the focus the form gives to the
+    // criteria box stays there, as after a mouse click.
+    p.條件已選 = [&](int i) {
+        選了 << i;
+        p.txt查詢內容[0]->setFocus();
+    };
+    p.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    p.sopt查詢條件[1]->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p.sopt查詢條件[1]));
+    QTest::keyClick(p.sopt查詢條件[1], Qt::Key_Right);
+    QCOMPARE(p.選擇(), 2);
+    QCOMPARE(選了.last(), 2);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p.txt查詢內容[0]));
+    QTest::mouseClick(p.sopt查詢條件[0], Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p.txt查詢內容[0]));
+    QCOMPARE(p.選擇(), 0);
+    p.條件已選 = [&](int i) { 選了 << i; };
     p.顯示條件框(false);
 
     // 查詢條件 calls the frame up and disables the panel's buttons; 取消
