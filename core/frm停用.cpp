@@ -55,17 +55,9 @@ frm停用::frm停用(QWidget* 父視窗) : 核心對話框(父視窗) {
     框版面->addWidget(txt停用日期);
     框版面->addWidget(cmd日期);
 
-    scmd確定 = new QPushButton(QStringLiteral("確定"), this);
-    scmd確定->setObjectName(QStringLiteral("scmd確定"));
-    scmd取消 = new QPushButton(QStringLiteral("離開"), this);
-    scmd取消->setObjectName(QStringLiteral("scmd取消"));
-    auto* 按鈕列 = new QHBoxLayout;
-    按鈕列->addStretch();
-    按鈕列->addWidget(scmd確定);
-    按鈕列->addWidget(scmd取消);
-    auto* 版面 = new QVBoxLayout(this);
-    版面->addWidget(Frame1);
-    版面->addLayout(按鈕列);
+    scmd確定 = 建立按鈕(QStringLiteral("scmd確定"), QStringLiteral("確定"));
+    scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral("離開"));
+    框與按鈕版面(Frame1, {scmd確定, scmd取消});
 
     setTabOrder(txt停用日期, cmd日期);
     setTabOrder(cmd日期, scmd確定);

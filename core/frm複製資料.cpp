@@ -38,17 +38,9 @@ frm複製資料::frm複製資料(QWidget* 父視窗) : 核心對話框(父視窗
     框版面->addWidget(lbl日期, 1, 0, Qt::AlignRight);
     框版面->addWidget(txt日期, 1, 1);
 
-    scmd複製 = new QPushButton(QStringLiteral("確定"), this);
-    scmd複製->setObjectName(QStringLiteral("scmd複製"));
-    scmd取消 = new QPushButton(QStringLiteral("取消"), this);
-    scmd取消->setObjectName(QStringLiteral("scmd取消"));
-    auto* 按鈕列 = new QHBoxLayout;
-    按鈕列->addStretch();
-    按鈕列->addWidget(scmd複製);
-    按鈕列->addWidget(scmd取消);
-    auto* 版面 = new QVBoxLayout(this);
-    版面->addWidget(Frame1);
-    版面->addLayout(按鈕列);
+    scmd複製 = 建立按鈕(QStringLiteral("scmd複製"), QStringLiteral("確定"));
+    scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral("取消"));
+    框與按鈕版面(Frame1, {scmd複製, scmd取消});
 
     setTabOrder(txt單號, txt日期);
     setTabOrder(txt日期, scmd複製);

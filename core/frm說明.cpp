@@ -29,14 +29,8 @@ frm說明::frm說明(QWidget* 父視窗) : 核心對話框(父視窗) {
         框版面->addWidget(lbl代號[i]);
     }
 
-    scmd取消 = new QPushButton(QStringLiteral("離開"), this);
-    scmd取消->setObjectName(QStringLiteral("scmd取消"));
-    auto* 按鈕列 = new QHBoxLayout;
-    按鈕列->addStretch();
-    按鈕列->addWidget(scmd取消);
-    auto* 版面 = new QVBoxLayout(this);
-    版面->addWidget(Frame1);
-    版面->addLayout(按鈕列);
+    scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral("離開"));
+    框與按鈕版面(Frame1, {scmd取消});
     connect(scmd取消, &QPushButton::clicked, this, [this] { reject(); });
 
     清除畫面(this);

@@ -1,5 +1,6 @@
 #include "core/核心對話框.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,4 +58,19 @@ void 核心對話框::showEvent(QShowEvent* e) {
         首次啟動();
     }
     QDialog::showEvent(e);
+}
+
+QPushButton* 核心對話框::建立按鈕(const QString& 名稱, const QString& 標題) {
+    auto* b = new QPushButton(標題, this);
+    b->setObjectName(名稱);
+    return b;
+}
+
+void 核心對話框::框與按鈕版面(QWidget* 框, std::initializer_list<QPushButton*> 按鈕) {
+    auto* 按鈕列 = new QHBoxLayout;
+    按鈕列->addStretch();
+    for (QPushButton* b : 按鈕) 按鈕列->addWidget(b);
+    auto* 版面 = new QVBoxLayout(this);
+    版面->addWidget(框);
+    版面->addLayout(按鈕列);
 }

@@ -10,8 +10,11 @@
 
 #include <QDialog>
 
+#include <initializer_list>
+
 class QKeyEvent;
 class QLineEdit;
+class QPushButton;
 
 class 核心對話框 : public QDialog {
   public:
@@ -37,6 +40,12 @@ class 核心對話框 : public QDialog {
     // maximum length limits typing, never what the caller hands in (a longer
     // value widens the box's limit to its own length instead of being cut).
     static void 放入傳入值(QLineEdit* 欄位, const QString& 值);
+
+    // A push button of the dialog under its control name.
+    QPushButton* 建立按鈕(const QString& 名稱, const QString& 標題);
+    // The dialog's layout: its frame above, its buttons in a row at the
+    // bottom right.
+    void 框與按鈕版面(QWidget* 框, std::initializer_list<QPushButton*> 按鈕);
 
   private:
     bool 未啟動_ = true;
