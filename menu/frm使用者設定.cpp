@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -179,13 +180,17 @@ const QString 標記 = QStringLiteral("-1");
 
 // The scroll area of the rights frame asks for the frame's whole size, so
 // that on a screen large enough the editor shows every box without
-// scrolling; only a smaller screen makes it scroll.
+// scrolling; only a smaller screen makes it scroll. Its width keeps room for
+// the vertical scroll bar, so that a screen a little too low for the frame
+// scrolls it up and down only, never sideways as well.
 class 權限捲動區 : public QScrollArea {
   public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override {
         const int 框 = 2 * frameWidth();
-        return widget() ? widget()->sizeHint() + QSize(框, 框) : QScrollArea::sizeHint();
+        if (!widget()) return QScrollArea::sizeHint();
+        return widget()->sizeHint() +
+               QSize(框 + verticalScrollBar()->sizeHint().width(), 框);
     }
 };
 

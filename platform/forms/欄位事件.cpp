@@ -79,9 +79,12 @@ void 首次啟動時(QWidget* 視窗, std::function<void()> 動作) {
 
 void 選項點選時(QAbstractButton* 選項, std::function<void()> 動作) {
     QObject::connect(選項, &QAbstractButton::clicked, 選項, [選項, 動作] {
+        // An arrow key clicks while the option left still has the focus;
+        // only a focus that 動作 itself moved is kept.
+        QWidget* 之前 = QApplication::focusWidget();
         動作();
         QPointer<QWidget> 焦點 = QApplication::focusWidget();
-        if (焦點 && 焦點 != 選項)
+        if (焦點 && 焦點 != 之前 && 焦點 != 選項)
             QTimer::singleShot(0, 焦點, [焦點] {
                 if (焦點 && 焦點->isVisible() && 焦點->isEnabled()) 焦點->setFocus();
             });

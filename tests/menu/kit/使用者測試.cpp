@@ -200,6 +200,7 @@ class UsersTest : public QObject {
     void editorCentredAtItsSize();
     void editorFitsSmallScreen();
     void editorOnLargeScreenNeedsNoScrolling();
+    void editorOnALowScreenScrollsOnlyUpAndDown();
     void adminOwnAccountWindowShrinks();
     void listFitsSmallScreen();
 };
@@ -824,6 +825,17 @@ void UsersTest::editorOnLargeScreenNeedsNoScrolling() {
         const QRect r(b->mapTo(捲動->viewport(), QPoint(0, 0)), b->size());
         QVERIFY2(捲動->viewport()->rect().contains(r), qPrintable(b->objectName()));
     }
+}
+
+void UsersTest::editorOnALowScreenScrollsOnlyUpAndDown() {
+    // Wide enough, a little too low: up and down only, never sideways.
+    假螢幕 螢幕(QRect(0, 0, 1280, 800));
+    開啟編輯("新增");
+    QVERIFY(QTest::qWaitForWindowExposed(ed));
+    auto* 捲動 = ed->findChild<QScrollArea*>();
+    QVERIFY(捲動);
+    QVERIFY(捲動->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(捲動->horizontalScrollBar()->maximum(), 0);
 }
 
 void UsersTest::adminOwnAccountWindowShrinks() {

@@ -351,6 +351,24 @@ void KitTest::printPanel() {
     QTest::mouseClick(p.ssc列印, Qt::LeftButton);
     QCOMPARE(印了, (QStringList{"預覽列印", "列印"}));
     QVERIFY(!p.ssc轉Excel檔);
+
+    // The arrow keys: an option whose choice moves no focus keeps it, as
+    // the desktop does; one that gives the focus to a box leaves it there.
+    p.條件已選 = [&](int i) {
+        選了 << i;
+        if (i == 2) p.txt列印範圍[0]->setFocus();
+    };
+    p.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    p.選擇條件(0);
+    p.sopt條件設定[0]->setFocus();
+    QTest::keyClick(p.sopt條件設定[0], Qt::Key_Down);
+    QCOMPARE(p.選擇(), 1);
+    QTest::qWait(20);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p.sopt條件設定[1]));
+    QTest::keyClick(p.sopt條件設定[1], Qt::Key_Down);
+    QCOMPARE(p.選擇(), 2);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p.txt列印範圍[0]));
 }
 
 void KitTest::keysFollowButtons() {
