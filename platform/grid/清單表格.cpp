@@ -64,6 +64,13 @@ class 清單表格模型 : public QAbstractTableModel {
         endResetModel();
     }
 
+    void 設定值(int 列, int 欄, const QVariant& v) {
+        if (列 < 0 || 列 >= 列_.size() || 欄 < 0 || 欄 >= 欄名_.size()) return;
+        if (列_[列].size() <= 欄) 列_[列].resize(欄名_.size());
+        列_[列][欄] = v;
+        emit dataChanged(index(列, 欄), index(列, 欄));
+    }
+
     void 設定對齊(int 欄, Qt::Alignment a) {
         對齊_[欄] = a;
         if (!列_.isEmpty() && 欄 < 欄名_.size())
@@ -143,6 +150,8 @@ QVector<QVariant> 清單表格::列資料(int 列) const {
     r.resize(欄數());
     return r;
 }
+
+void 清單表格::設定值(int 列, int 欄, const QVariant& 值) { 模型_->設定值(列 - 1, 欄, 值); }
 
 // --- Current row -------------------------------------------------------------------
 

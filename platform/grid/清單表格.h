@@ -50,6 +50,9 @@ class TfListGrid : public QTableView {
     QVariant 值(int 列, int 欄) const;
     QString 文字(int 列, int 欄) const;  // as shown
     QVector<QVariant> 列資料(int 列) const;
+    // Replaces one value that the program writes into the list (a tick mark);
+    // the rows, the current row and the scroll position stay.
+    void 設定值(int 列, int 欄, const QVariant& 值);
 
     // --- Current row --------------------------------------------------------------
     int 目前列() const;  // 0 when no row is selected
