@@ -39,6 +39,7 @@ QString 勾選記號() { return QString(QChar(0x2164)); }
     setObjectName(宣告_.表單名稱);
     setWindowTitle(宣告_.標題);
     setModal(true);
+    setProperty("已啟動", false);
 
     SSPanel1 = new QFrame(this);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
@@ -157,6 +158,7 @@ void 挑選視窗::showEvent(QShowEvent* e) {
     首次啟動();
     setEnabled(true);
     MSHFlexGrid1->setFocus();
+    setProperty("已啟動", true);
 }
 
 void 挑選視窗::首次啟動() {
