@@ -67,7 +67,8 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
         "SELECT 廠商代號, 廠商簡稱, 電話1 AS 聯絡電話, 發票稅率, 傳真號碼, 稅率別, 結帳日, "
         "聯絡人, 廠商產品, 廠商全銜, 通訊地址, 郵遞區號 FROM 廠商資料");
     q.固定條件 = 有效;
-    q.鍵條件 = 像(QStringLiteral("廠商代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("廠商簡稱"));
+    q.鍵條件 =
+        像(QStringLiteral("廠商代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("廠商簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY 廠商代號");
     return 執行(cn, q);
@@ -84,7 +85,8 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
         q.固定條件 += QStringLiteral(" AND 業務員代號 = ?");
         q.固定參數 = {業務員代號};
     }
-    q.鍵條件 = 像(QStringLiteral("客戶代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("客戶簡稱"));
+    q.鍵條件 =
+        像(QStringLiteral("客戶代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("客戶簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY 客戶代號");
     return 執行(cn, q);
@@ -96,7 +98,8 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
         "SELECT DISTINCT c.客戶代號 AS 客戶代號, c.客戶簡稱 AS 客戶簡稱, c.電話1 AS 聯絡電話 "
         "FROM 客戶資料 c JOIN 銷貨未銷明細 o ON o.客戶代號 = c.客戶代號");
     q.固定條件 = QStringLiteral("o.未收金額 <> 0");
-    q.鍵條件 = 像(QStringLiteral("c.客戶代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("c.客戶簡稱"));
+    q.鍵條件 = 像(QStringLiteral("c.客戶代號")) + QStringLiteral(" OR ") +
+               像(QStringLiteral("c.客戶簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY c.客戶代號");
     return 執行(cn, q);
@@ -108,7 +111,8 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
         "SELECT DISTINCT v.廠商代號 AS 廠商代號, v.廠商簡稱 AS 廠商簡稱, v.電話1 AS 聯絡電話, "
         "v.發票稅率 AS 發票稅率 FROM 廠商資料 v JOIN 進貨未付明細 o ON o.廠商代號 = v.廠商代號");
     q.固定條件 = QStringLiteral("o.未付金額 <> 0");
-    q.鍵條件 = 像(QStringLiteral("v.廠商代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("v.廠商簡稱"));
+    q.鍵條件 = 像(QStringLiteral("v.廠商代號")) + QStringLiteral(" OR ") +
+               像(QStringLiteral("v.廠商簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY v.廠商代號");
     return 執行(cn, q);
@@ -127,7 +131,8 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
         return 執行(cn, q);
     }
     if (限司機) q.固定條件 += QStringLiteral(" AND 司機 = '1'");
-    q.鍵條件 = 像(QStringLiteral("業務員代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("業務員名稱"));
+    q.鍵條件 = 像(QStringLiteral("業務員代號")) + QStringLiteral(" OR ") +
+               像(QStringLiteral("業務員名稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
     bool 是備用 = false;
     資料集 rs = 執行(cn, q, &是備用);
@@ -137,7 +142,8 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
 資料集 銀行清單(資料庫連線& cn, const QString& 鍵) {
     清單查詢 q;
     q.選取 = QStringLiteral("SELECT 銀行代號, 銀行名稱, 帳號, 會計科目代號 FROM 銀行資料");
-    q.鍵條件 = 像(QStringLiteral("銀行代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("銀行名稱"));
+    q.鍵條件 =
+        像(QStringLiteral("銀行代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("銀行名稱"));
     q.鍵參數 = {開頭樣式(鍵), 包含樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY 銀行代號");
     return 執行(cn, q);
@@ -215,18 +221,19 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
             break;
     }
     if (搜尋 == 產品搜尋::包含) {
-        條件 << QLatin1Char('(') + 像(代號欄) + QStringLiteral(" OR ") + 像(QStringLiteral("p.產品名稱")) +
-                    QLatin1Char(')');
+        條件 << QLatin1Char('(') + 像(代號欄) + QStringLiteral(" OR ") +
+                    像(QStringLiteral("p.產品名稱")) + QLatin1Char(')');
         參數 << 包含樣式(鍵) << 包含樣式(鍵);
     } else {
         條件 << 像(代號欄);
         參數 << 開頭樣式(鍵);
     }
     const QString sql =
-        QStringLiteral("SELECT '' AS 選, %1 AS 產品代號, p.產品名稱 AS 產品名稱, %2 AS 成本, "
-                       "%3 AS 售價, p.庫存數量 AS 庫存, p.安全存量 AS 安全量, p.單位 AS 單位, "
-                       "CASE WHEN trim(coalesce(p.BOM, '')) = 'Y' THEN 'V' ELSE '' END AS BOM "
-                       "FROM %4 WHERE %5 ORDER BY %6")
+        QStringLiteral(
+            "SELECT '' AS 選, %1 AS 產品代號, p.產品名稱 AS 產品名稱, %2 AS 成本, "
+            "%3 AS 售價, p.庫存數量 AS 庫存, p.安全存量 AS 安全量, p.單位 AS 單位, "
+            "CASE WHEN trim(coalesce(p.BOM, '')) = 'Y' THEN 'V' ELSE '' END AS BOM "
+            "FROM %4 WHERE %5 ORDER BY %6")
             .arg(代號欄, 成本欄, 售價欄, 來源, 條件.join(QStringLiteral(" AND ")), 排序);
     return cn.查詢(sql, 參數);
 }
@@ -243,7 +250,8 @@ bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業
     q.選取 = QStringLiteral(
         "SELECT 客戶代號, 客戶簡稱, 電話1 AS 聯絡電話, 傳真號碼, 聯絡人, 發票稅率, 結帳日, "
         "送貨地址1, 送貨地址2, 送貨地址3, 通訊地址, 統一編號, 客戶全銜 FROM 客戶資料");
-    q.鍵條件 = 像(QStringLiteral("客戶代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("客戶簡稱"));
+    q.鍵條件 =
+        像(QStringLiteral("客戶代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("客戶簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 包含樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY 客戶代號");
     return 執行(cn, q);
@@ -254,7 +262,8 @@ bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業
     q.選取 = QStringLiteral(
         "SELECT 廠商代號, 廠商簡稱, 電話1 AS 聯絡電話, 發票稅率, 送貨地址1, 送貨地址2, 送貨地址3, "
         "通訊地址, 聯絡人, 廠商全銜 FROM 廠商資料");
-    q.鍵條件 = 像(QStringLiteral("廠商代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("廠商簡稱"));
+    q.鍵條件 =
+        像(QStringLiteral("廠商代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("廠商簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY 廠商代號");
     return 執行(cn, q);
@@ -266,21 +275,25 @@ bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業
     switch (來源) {
         case 收件來源::客戶:
             q.選取 = QStringLiteral("SELECT 客戶代號, 客戶簡稱, 行動電話, EMAIL FROM 客戶資料");
-            q.鍵條件 = 像(QStringLiteral("客戶代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("客戶簡稱"));
+            q.鍵條件 = 像(QStringLiteral("客戶代號")) + QStringLiteral(" OR ") +
+                       像(QStringLiteral("客戶簡稱"));
             q.鍵參數 = {開頭樣式(鍵), 包含樣式(鍵)};
             q.排序 = QStringLiteral("ORDER BY 客戶代號");
             break;
         case 收件來源::廠商:
             q.選取 = QStringLiteral("SELECT 廠商代號, 廠商簡稱, 行動電話, EMAIL FROM 廠商資料");
-            q.鍵條件 = 像(QStringLiteral("廠商代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("廠商簡稱"));
+            q.鍵條件 = 像(QStringLiteral("廠商代號")) + QStringLiteral(" OR ") +
+                       像(QStringLiteral("廠商簡稱"));
             q.鍵參數 = {開頭樣式(鍵), 包含樣式(鍵)};
             q.排序 = QStringLiteral("ORDER BY 廠商代號");
             break;
         case 收件來源::員工:
             q.選取 = QStringLiteral(
-                "SELECT 業務員代號 AS 員工代號, 業務員名稱 AS 員工姓名, 行動電話, EMAIL FROM 業務資料");
+                "SELECT 業務員代號 AS 員工代號, 業務員名稱 AS 員工姓名, 行動電話, EMAIL FROM "
+                "業務資料");
             q.固定條件 += QStringLiteral(" AND (離職日期 IS NULL OR 離職日期 = '')");
-            q.鍵條件 = 像(QStringLiteral("業務員代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("業務員名稱"));
+            q.鍵條件 = 像(QStringLiteral("業務員代號")) + QStringLiteral(" OR ") +
+                       像(QStringLiteral("業務員名稱"));
             q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
             q.排序 = QStringLiteral("ORDER BY 業務員代號");
             break;
@@ -292,28 +305,27 @@ bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業
 
 資料集 單價歷史清單(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號,
                     const QString& 產品名稱) {
-    return cn.查詢(
-        QStringLiteral(
-            "SELECT s.異動日期 AS 銷貨日期, s.銷貨單號 AS 銷貨單號, d.數量 AS 數量, d.單價 AS 單價, "
-            "d.小計 AS 小計, s.備註 AS 備註 "
-            "FROM 銷貨資料 s JOIN 客戶資料 c ON c.客戶代號 = s.客戶代號 "
-            "JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
-            "WHERE s.客戶代號 = ? AND d.產品代號 = ? AND d.產品名稱 = ? "
-            "ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序"),
-        {客戶代號, 產品代號, 產品名稱});
+    return cn.查詢(QStringLiteral("SELECT s.異動日期 AS 銷貨日期, s.銷貨單號 AS 銷貨單號, d.數量 "
+                                  "AS 數量, d.單價 AS 單價, "
+                                  "d.小計 AS 小計, s.備註 AS 備註 "
+                                  "FROM 銷貨資料 s JOIN 客戶資料 c ON c.客戶代號 = s.客戶代號 "
+                                  "JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
+                                  "WHERE s.客戶代號 = ? AND d.產品代號 = ? AND d.產品名稱 = ? "
+                                  "ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序"),
+                   {客戶代號, 產品代號, 產品名稱});
 }
 
 // ---- The history picker's all-lines lists ---------------------------------------------------
 
 資料集 銷貨歷史清單(資料庫連線& cn, const QString& 客戶代號) {
     return cn.查詢(
-        QStringLiteral(
-            "SELECT '' AS 選, s.異動日期 AS 銷貨日期, d.產品代號 AS 產品代號, d.產品名稱 AS 產品名稱, "
-            "d.應收數量 AS 數量, d.單位 AS 單位, d.單價 AS 單價, d.應收小計 AS 小計, "
-            "p.成本價格 AS 成本價格 "
-            "FROM 銷貨資料 s JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
-            "LEFT JOIN 產品資料 p ON p.產品代號 = d.產品代號 "
-            "WHERE s.客戶代號 = ? ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序"),
+        QStringLiteral("SELECT '' AS 選, s.異動日期 AS 銷貨日期, d.產品代號 AS 產品代號, "
+                       "d.產品名稱 AS 產品名稱, "
+                       "d.應收數量 AS 數量, d.單位 AS 單位, d.單價 AS 單價, d.應收小計 AS 小計, "
+                       "p.成本價格 AS 成本價格 "
+                       "FROM 銷貨資料 s JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
+                       "LEFT JOIN 產品資料 p ON p.產品代號 = d.產品代號 "
+                       "WHERE s.客戶代號 = ? ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序"),
         {客戶代號});
 }
 

@@ -17,13 +17,13 @@ QString 包含樣式(const QString& 鍵);
 
 // A list read with a key condition and, when that finds nothing, without it.
 struct 清單查詢 {
-    QString 選取;            // "SELECT ... FROM ..."
-    QString 固定條件;        // always applied; may be empty
+    QString 選取;      // "SELECT ... FROM ..."
+    QString 固定條件;  // always applied; may be empty
     QVariantList 固定參數;
-    QString 鍵條件;          // applied in the first read; may be empty
+    QString 鍵條件;  // applied in the first read; may be empty
     QVariantList 鍵參數;
-    QString 排序;            // "ORDER BY ..."
-    bool 備用 = true;        // read again without 鍵條件 when the first read is empty
+    QString 排序;      // "ORDER BY ..."
+    bool 備用 = true;  // read again without 鍵條件 when the first read is empty
 };
 // 是備用 (when given) tells whether the rows came from the second read.
 資料集 執行(資料庫連線& cn, const 清單查詢& q, bool* 是備用 = nullptr);

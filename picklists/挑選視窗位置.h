@@ -16,4 +16,4 @@ inline constexpr int 每像素twips = 15;
 // The fixed top-left corner in twips, or nothing when the window stays
 // centred (表單數 not above 門檻).
 std::optional<QPoint> 挑選視窗固定位置(位置規則 規則, int 螢幕寬度像素, int 表單數, int 門檻,
-                                        int 視窗寬度twips);
+                                       int 視窗寬度twips);

@@ -12,8 +12,8 @@ namespace 歷史資料暫存 {
     r.產品SQL = QStringLiteral("SELECT 產品代號 FROM 歷史資料查詢_A WHERE 客戶代號 = ?");
     r.產品參數 = {客戶代號};
     if (!篩選.isEmpty()) {
-        r.產品SQL += QStringLiteral(
-            " AND (產品代號 LIKE ? ESCAPE '\\' OR 產品名稱 LIKE ? ESCAPE '\\')");
+        r.產品SQL +=
+            QStringLiteral(" AND (產品代號 LIKE ? ESCAPE '\\' OR 產品名稱 LIKE ? ESCAPE '\\')");
         r.產品參數 << 挑選清單::包含樣式(篩選) << 挑選清單::包含樣式(篩選);
     }
     r.產品SQL += QStringLiteral(" ORDER BY 產品代號");
@@ -63,10 +63,11 @@ int 填入歷史資料暫存(資料庫連線& cn, const QString& 工作階段, c
     交易 t(cn);
     cn.執行(QStringLiteral("DELETE FROM 歷史資料_暫存 WHERE 工作階段 = ?"), {工作階段});
     for (const QVariantList& 值 : 列)
-        cn.執行(QStringLiteral("INSERT INTO 歷史資料_暫存 (單號, 異動日期, 產品代號, 產品名稱, 數量, "
-                               "單位, 單價, 小計, 成本價格, 工作階段) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                值);
+        cn.執行(
+            QStringLiteral("INSERT INTO 歷史資料_暫存 (單號, 異動日期, 產品代號, 產品名稱, 數量, "
+                           "單位, 單價, 小計, 成本價格, 工作階段) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            值);
     t.認可();
     return 總數;
 }
@@ -78,7 +79,7 @@ void 清除(資料庫連線& cn, const QString& 工作階段) {
 資料集 讀取(資料庫連線& cn, const QString& 工作階段, const QString& 日期欄名) {
     // The heading is one of two fixed names, never typed text.
     const QString 日期 = 日期欄名 == QStringLiteral("銷貨日期") ? QStringLiteral("銷貨日期")
-                                                                 : QStringLiteral("報價日期");
+                                                                : QStringLiteral("報價日期");
     return cn.查詢(
         QStringLiteral("SELECT '' AS 選, 異動日期 AS %1, 產品代號, 產品名稱, 數量, 單位, 單價, "
                        "小計, 成本價格 FROM 歷史資料_暫存 WHERE 工作階段 = ? "

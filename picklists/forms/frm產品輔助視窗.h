@@ -10,8 +10,8 @@
 // drops the ticks. The cost column is hidden by the user's rights (position 8
 // of g產品管理細部, 12 of g銷貨作業細部) but still returned.
 
-#include "picklists/挑選清單查詢.h"
 #include "picklists/forms/挑選視窗.h"
+#include "picklists/挑選清單查詢.h"
 
 class QCheckBox;
 class QLabel;

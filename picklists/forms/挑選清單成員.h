@@ -16,10 +16,10 @@
 
 #include "picklists/forms/挑選視窗.h"
 
-#define TF_挑選清單成員(名稱)                              \
-    class 名稱 : public 挑選視窗 {                          \
-      public:                                               \
-        explicit 名稱(QWidget* 父視窗 = nullptr);           \
+#define TF_挑選清單成員(名稱)                     \
+    class 名稱 : public 挑選視窗 {                \
+      public:                                     \
+        explicit 名稱(QWidget* 父視窗 = nullptr); \
     };
 
 TF_挑選清單成員(frm廠商輔助視窗)

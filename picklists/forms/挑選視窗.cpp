@@ -72,8 +72,9 @@ QString 勾選記號() { return QString(QChar(0x2164)); }
     // Enter and the right button are the window's own (they act on an empty
     // list too, and the right button takes the current row wherever it is
     // pressed); the grid opens a row only by a double click.
-    MSHFlexGrid1->設定開啟方式(宣告_.雙擊選取 && !宣告_.勾選模式 ? 清單表格::開啟方式(清單表格::雙擊)
-                                                                 : 清單表格::開啟方式());
+    MSHFlexGrid1->設定開啟方式(宣告_.雙擊選取 && !宣告_.勾選模式
+                                   ? 清單表格::開啟方式(清單表格::雙擊)
+                                   : 清單表格::開啟方式());
     MSHFlexGrid1->開啟列.連接(this, [this](int 列, 清單表格::開啟來源) {
         if (isEnabled() && 列 > 0) 選擇(列);
     });
@@ -122,7 +123,9 @@ void 挑選視窗::套用顏色() {
 
 void 挑選視窗::設定螢幕寬度來源(std::function<int()> 來源) { 螢幕寬度來源() = std::move(來源); }
 void 挑選視窗::設定表單數來源(std::function<int()> 來源) { 表單數來源() = std::move(來源); }
-void 挑選視窗::設定載入中觀察(std::function<void(挑選視窗*)> 觀察) { 載入中觀察() = std::move(觀察); }
+void 挑選視窗::設定載入中觀察(std::function<void(挑選視窗*)> 觀察) {
+    載入中觀察() = std::move(觀察);
+}
 
 int 挑選視窗::螢幕寬度() {
     if (螢幕寬度來源()) return 螢幕寬度來源()();

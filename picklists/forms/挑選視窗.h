@@ -45,7 +45,7 @@ class 挑選視窗 : public QDialog {
         QHash<int, Qt::Alignment> 欄對齊;
         bool 標題列著色 = false;  // the heading row takes g表格顏色3 and 4
         位置規則 規則 = 位置規則::依螢幕寬度;
-        int 門檻 = 2;  // the fixed place once more forms than this are loaded
+        int 門檻 = 2;      // the fixed place once more forms than this are loaded
         QString 查詢名稱;  // the error title is this followed by "錯誤"
         // The list for the key (gPickKey unless the window says otherwise).
         std::function<資料集(資料庫連線& cn, const QString& 鍵)> 查詢;

@@ -64,7 +64,9 @@ template <typename 視窗>
 
 挑選結果 開啟銀行輔助視窗(const QString& 鍵, QWidget* p) { return 單選<frm銀行輔助視窗>(鍵, p); }
 挑選結果 開啟分類輔助視窗(const QString& 鍵, QWidget* p) { return 單選<frm分類輔助視窗>(鍵, p); }
-挑選結果 開啟片語輔助視窗(const QString& 類別, QWidget* p) { return 單選<frm片語輔助視窗>(類別, p); }
+挑選結果 開啟片語輔助視窗(const QString& 類別, QWidget* p) {
+    return 單選<frm片語輔助視窗>(類別, p);
+}
 
 挑選結果 開啟客戶明細輔助視窗(const QString& 客戶代號, QWidget* p) {
     return 單選<frm客戶明細輔助視窗>(客戶代號, p);
@@ -74,8 +76,8 @@ template <typename 視窗>
     return 單選<frm銀行輔助視窗_客戶>(客戶代號, p);
 }
 
-多選結果 開啟產品輔助視窗(const QString& 鍵, const QString& 產品視窗範圍, const QString& 客戶廠商代號,
-                          QWidget* p) {
+多選結果 開啟產品輔助視窗(const QString& 鍵, const QString& 產品視窗範圍,
+                          const QString& 客戶廠商代號, QWidget* p) {
     g().gPickKey = 鍵;
     g().g產品視窗範圍 = 產品視窗範圍;
     g().g客戶廠商代號 = 客戶廠商代號;

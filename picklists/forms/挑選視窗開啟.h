@@ -14,15 +14,16 @@ class QWidget;
 using 挑選結果 = QVector<QVariant>;  // gPickRow, 51 elements
 
 struct 多選結果 {
-    bool 已確認 = false;              // gPickConfirmed
-    QVector<QVector<QVariant>> 列;    // gPickRows: the returned rows only
+    bool 已確認 = false;            // gPickConfirmed
+    QVector<QVector<QVariant>> 列;  // gPickRows: the returned rows only
 };
 
 挑選結果 開啟廠商輔助視窗(const QString& 鍵, QWidget* 父視窗 = nullptr);
 挑選結果 開啟客戶輔助視窗(const QString& 鍵, bool 限本人客戶, QWidget* 父視窗 = nullptr);
 挑選結果 開啟客戶輔助視窗_帳款(const QString& 鍵, QWidget* 父視窗 = nullptr);
 挑選結果 開啟廠商輔助視窗_帳款(const QString& 鍵, QWidget* 父視窗 = nullptr);
-挑選結果 開啟業務輔助視窗(const QString& 鍵, bool 限司機, bool 限本人客戶, QWidget* 父視窗 = nullptr);
+挑選結果 開啟業務輔助視窗(const QString& 鍵, bool 限司機, bool 限本人客戶,
+                          QWidget* 父視窗 = nullptr);
 挑選結果 開啟銀行輔助視窗(const QString& 鍵, QWidget* 父視窗 = nullptr);
 挑選結果 開啟分類輔助視窗(const QString& 鍵, QWidget* 父視窗 = nullptr);
 挑選結果 開啟片語輔助視窗(const QString& 類別, QWidget* 父視窗 = nullptr);

@@ -8,8 +8,8 @@
 //   frm業務輔助視窗1    4 columns  people with a mobile number, by opt來源
 //                                  (客戶, 廠商, 員工; "員工" at every opening)
 
-#include "picklists/挑選清單查詢.h"
 #include "picklists/forms/挑選視窗.h"
+#include "picklists/挑選清單查詢.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,8 +4,8 @@
 // colours and the opening functions.
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "picklists/forms/挑選清單成員.h"
@@ -19,9 +19,13 @@ class 單選測試 : public 視窗測試 {
     void SetUp() override {
         視窗測試::SetUp();
         for (const char* v : {"A100", "A200", "B300"})
-            加(cn, "廠商資料", {{"廠商代號", u(v)}, {"廠商簡稱", u("簡") + u(v)}, {"電話1", u("電") + u(v)},
-                               {"郵遞區號", u("郵") + u(v)}});
-        加(cn, "廠商資料", {{"廠商代號", u("A150")}, {"廠商簡稱", u("停")}, {"停用日期", u("1130101")}});
+            加(cn, "廠商資料",
+               {{"廠商代號", u(v)},
+                {"廠商簡稱", u("簡") + u(v)},
+                {"電話1", u("電") + u(v)},
+                {"郵遞區號", u("郵") + u(v)}});
+        加(cn, "廠商資料",
+           {{"廠商代號", u("A150")}, {"廠商簡稱", u("停")}, {"停用日期", u("1130101")}});
     }
 };
 
@@ -116,7 +120,8 @@ TEST_F(單選測試, 載入中的Esc與右鍵不理會) {
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
         const QPointF p(5, 5);
         QApplication::postEvent(w->MSHFlexGrid1->viewport(),
-                                new QMouseEvent(QEvent::MouseButtonPress, p, w->MSHFlexGrid1->viewport()->mapToGlobal(p),
+                                new QMouseEvent(QEvent::MouseButtonPress, p,
+                                                w->MSHFlexGrid1->viewport()->mapToGlobal(p),
                                                 Qt::RightButton, Qt::RightButton, Qt::NoModifier));
         w->close();
     });
@@ -145,7 +150,8 @@ TEST_F(單選測試, 位置依螢幕寬度與表單數) {
         模態執行(w, [&] {
             const QRect f = w.frameGeometry();
             if (c.固定) {
-                EXPECT_NEAR(f.left() * 15 + f.width() * 15, c.右緣, 15) << c.寬度 << "/" << c.表單數;
+                EXPECT_NEAR(f.left() * 15 + f.width() * 15, c.右緣, 15)
+                    << c.寬度 << "/" << c.表單數;
                 EXPECT_NEAR(f.top() * 15, c.上緣, 15) << c.寬度;
             } else {
                 const QRect s = QGuiApplication::primaryScreen()->geometry();
@@ -184,8 +190,11 @@ TEST_F(單選測試, 表格顏色_標題列只在指定的視窗著色) {
 // ---- Members through their opening functions ---------------------------------------------
 
 TEST_F(單選測試, 客戶視窗_限本人客戶_關閉後清除旗標) {
-    加(cn, "客戶資料", {{"客戶代號", u("C001")}, {"客戶簡稱", u("甲")}, {"業務員代號", u("S1")},
-                       {"統一編號", u("111")}});
+    加(cn, "客戶資料",
+       {{"客戶代號", u("C001")},
+        {"客戶簡稱", u("甲")},
+        {"業務員代號", u("S1")},
+        {"統一編號", u("111")}});
     加(cn, "客戶資料", {{"客戶代號", u("C002")}, {"客戶簡稱", u("乙")}, {"業務員代號", u("S2")}});
     g().g業務員代號 = u("S2");
     在模態視窗中<frm客戶輔助視窗>([](frm客戶輔助視窗& w) {
@@ -219,7 +228,8 @@ TEST_F(單選測試, 業務視窗_司機模式_關閉後清除旗標) {
 }
 
 TEST_F(單選測試, 客戶明細視窗_雙擊不選_Enter才選) {
-    加(cn, "客戶明細", {{"客戶代號", u("C001")}, {"序", 1}, {"聯絡人", u("甲")}, {"傳真", u("02-9")}});
+    加(cn, "客戶明細",
+       {{"客戶代號", u("C001")}, {"序", 1}, {"聯絡人", u("甲")}, {"傳真", u("02-9")}});
     在模態視窗中<frm客戶明細輔助視窗>([](frm客戶明細輔助視窗& w) {
         雙擊(w.MSHFlexGrid1, 1);
         EXPECT_TRUE(w.isVisible());

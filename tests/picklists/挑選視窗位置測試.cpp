@@ -23,19 +23,19 @@ TEST_P(位置測試, 固定位置) {
 const auto 依寬 = 位置規則::依螢幕寬度;
 const auto 窄 = 位置規則::固定窄版;
 
-INSTANTIATE_TEST_SUITE_P(
-    表, 位置測試,
-    ::testing::Values(
-        // Two forms (main menu and this one): centred.
-        位置案例{依寬, 1023, 2, 2, std::nullopt}, 位置案例{依寬, 1280, 2, 2, std::nullopt},
-        // Three forms: the fixed place, the wide one from exactly 1024 pixels.
-        位置案例{依寬, 1023, 3, 2, QPoint(11858 - 4125, 1150)},
-        位置案例{依寬, 1024, 3, 2, QPoint(15258 - 4125, 1350)},
-        // The narrow rule ignores the screen width.
-        位置案例{窄, 1024, 3, 2, QPoint(11858 - 4125, 1150)},
-        位置案例{窄, 1920, 2, 2, std::nullopt},
-        // The customer's detail lists move once more than one form is loaded.
-        位置案例{依寬, 1280, 2, 1, QPoint(15258 - 4125, 1350)},
-        位置案例{依寬, 800, 1, 1, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(表, 位置測試,
+                         ::testing::Values(
+                             // Two forms (main menu and this one): centred.
+                             位置案例{依寬, 1023, 2, 2, std::nullopt},
+                             位置案例{依寬, 1280, 2, 2, std::nullopt},
+                             // Three forms: the fixed place, the wide one from exactly 1024 pixels.
+                             位置案例{依寬, 1023, 3, 2, QPoint(11858 - 4125, 1150)},
+                             位置案例{依寬, 1024, 3, 2, QPoint(15258 - 4125, 1350)},
+                             // The narrow rule ignores the screen width.
+                             位置案例{窄, 1024, 3, 2, QPoint(11858 - 4125, 1150)},
+                             位置案例{窄, 1920, 2, 2, std::nullopt},
+                             // The customer's detail lists move once more than one form is loaded.
+                             位置案例{依寬, 1280, 2, 1, QPoint(15258 - 4125, 1350)},
+                             位置案例{依寬, 800, 1, 1, std::nullopt}));
 
 }  // namespace

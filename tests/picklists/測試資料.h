@@ -34,7 +34,7 @@ inline QStringList 欄(const 資料集& rs, int 欄號 = 0) {
 }
 
 inline void 加銷貨(資料庫連線& cn, const char* 單號, const char* 日期, const char* 客戶,
-                  std::initializer_list<欄值> 其他 = {}) {
+                   std::initializer_list<欄值> 其他 = {}) {
     QStringList 欄名{u("銷貨單號"), u("異動日期"), u("客戶代號")};
     QVariantList 參數{u(單號), u(日期), u(客戶)};
     QStringList 問號{u("?"), u("?"), u("?")};
@@ -43,13 +43,15 @@ inline void 加銷貨(資料庫連線& cn, const char* 單號, const char* 日�
         參數 << v;
         問號 << u("?");
     }
-    cn.執行(u("INSERT INTO 銷貨資料 (%1) VALUES (%2)").arg(欄名.join(u(",")), 問號.join(u(","))), 參數);
+    cn.執行(u("INSERT INTO 銷貨資料 (%1) VALUES (%2)").arg(欄名.join(u(",")), 問號.join(u(","))),
+            參數);
 }
 
 inline void 加銷貨明細(資料庫連線& cn, const char* 單號, int 序, const char* 產品, const char* 名稱,
-                      const char* 數量, const char* 單價, const char* 小計 = "",
-                      const char* 應收數量 = "", const char* 應收小計 = "") {
-    cn.執行(u("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 應收數量, "
+                       const char* 數量, const char* 單價, const char* 小計 = "",
+                       const char* 應收數量 = "", const char* 應收小計 = "") {
+    cn.執行(u("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, "
+              "應收數量, "
               "應收小計) VALUES (?, ?, ?, ?, ?, '個', ?, ?, ?, ?)"),
             {u(單號), 序, u(產品), u(名稱), u(數量), u(單價), u(小計), u(應收數量), u(應收小計)});
 }

@@ -88,10 +88,20 @@ void 在模態視窗中(std::function<void(視窗&)> 動作, int 剩餘 = 2000) 
 
 inline void 按鍵(QWidget* w, Qt::Key 鍵) { QTest::keyClick(w, 鍵); }
 
+// Characters typed one by one, any script.
+inline void 打字(QWidget* w, const QString& 文字) {
+    for (QChar c : 文字) {
+        QKeyEvent 按下(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &按下);
+        QKeyEvent 放開(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &放開);
+    }
+}
+
 // A mouse button pressed on a data row of the grid (0 = below the rows).
 inline void 按滑鼠(清單表格* 表格, Qt::MouseButton 鈕, int 列) {
     QPoint p = 列 > 0 ? 表格->visualRect(表格->model()->index(列 - 1, 0)).center()
-                     : QPoint(5, 表格->viewport()->height() - 3);
+                      : QPoint(5, 表格->viewport()->height() - 3);
     QTest::mousePress(表格->viewport(), 鈕, Qt::NoModifier, p);
     if (表格->isVisible() && 表格->window()->isVisible())
         QTest::mouseRelease(表格->viewport(), 鈕, Qt::NoModifier, p);
