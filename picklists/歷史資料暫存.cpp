@@ -7,21 +7,41 @@
 
 namespace 歷史資料暫存 {
 
-最末筆來源 銷貨最末筆來源(const QString& 客戶代號, const QString& 篩選) {
-    最末筆來源 r;
-    r.產品SQL = QStringLiteral("SELECT 產品代號 FROM 歷史資料查詢_A WHERE 客戶代號 = ?");
-    r.產品參數 = {客戶代號};
+namespace {
+// Keeps the products whose code or name contains the text; then the order.
+void 加篩選(最末筆來源& r, const QString& 篩選) {
     if (!篩選.isEmpty()) {
         r.產品SQL +=
             QStringLiteral(" AND (產品代號 LIKE ? ESCAPE '\\' OR 產品名稱 LIKE ? ESCAPE '\\')");
         r.產品參數 << 挑選清單::包含樣式(篩選) << 挑選清單::包含樣式(篩選);
     }
     r.產品SQL += QStringLiteral(" ORDER BY 產品代號");
+}
+}  // namespace
+
+最末筆來源 銷貨最末筆來源(const QString& 客戶代號, const QString& 篩選) {
+    最末筆來源 r;
+    r.產品SQL = QStringLiteral("SELECT 產品代號 FROM 歷史資料查詢_A WHERE 客戶代號 = ?");
+    r.產品參數 = {客戶代號};
+    加篩選(r, 篩選);
     r.明細SQL = QStringLiteral(
         "SELECT 銷貨單號, 異動日期, 產品名稱, 數量, 單位, 單價, 小計, 成本價格 "
         "FROM 歷史資料查詢_B WHERE 客戶代號 = ? AND 產品代號 = ? "
         "ORDER BY 異動日期 DESC, 銷貨單號 DESC, 序 DESC");
     r.明細參數 = {客戶代號};
+    return r;
+}
+
+最末筆來源 進貨最末筆來源(const QString& 廠商代號, const QString& 篩選) {
+    最末筆來源 r;
+    r.產品SQL = QStringLiteral("SELECT 產品代號 FROM 廠商歷史資料A WHERE 廠商代號 = ?");
+    r.產品參數 = {廠商代號.trimmed()};
+    加篩選(r, 篩選);
+    r.明細SQL = QStringLiteral(
+        "SELECT 進貨單號, 異動日期, 產品名稱, 數量, 單位, 單價, 小計, 成本價格 "
+        "FROM 廠商歷史資料B WHERE trim(廠商代號) = ? AND trim(產品代號) = ? "
+        "ORDER BY 異動日期 DESC, 進貨單號 DESC");
+    r.明細參數 = {廠商代號.trimmed()};
     return r;
 }
 

@@ -38,6 +38,10 @@ struct 最末筆來源 {
 // lines (歷史資料查詢2).
 最末筆來源 報價最末筆來源(const QString& 客戶代號);
 
+// The vendor's purchased products (廠商歷史資料A) and their latest purchase
+// lines (廠商歷史資料B: latest date, then highest slip number); 篩選 as above.
+最末筆來源 進貨最末筆來源(const QString& 廠商代號, const QString& 篩選 = {});
+
 // Called after each product with the number done and the total.
 using 進度回報 = std::function<void(int 已完成, int 總數)>;
 
