@@ -67,6 +67,7 @@ QString 勾選記號() { return QString(QChar(0x2164)); }
     resize(像素(宣告_.寬度twips), 像素(宣告_.高度twips));
 
     MSHFlexGrid1->設定欄寬(宣告_.欄寬);
+    MSHFlexGrid1->設定標題隨欄對齊(!宣告_.欄對齊.isEmpty());
     for (auto it = 宣告_.欄對齊.cbegin(); it != 宣告_.欄對齊.cend(); ++it)
         MSHFlexGrid1->設定欄對齊(it.key(), it.value());
     // Enter and the right button are the window's own (they act on an empty

@@ -69,6 +69,8 @@ class TfListGrid : public QTableView {
     void 設定欄寬(const QVector<int>& twips);
     int 欄寬(int 欄) const;  // twips
     void 設定欄對齊(int 欄, Qt::Alignment 對齊);
+    // Whether a heading takes its column's alignment (off: headings centred).
+    void 設定標題隨欄對齊(bool 隨欄);
 
     // --- Colours --------------------------------------------------------------------
     // The seven grid colours: 1 the area without cells, 2 the cells, 3 and 4

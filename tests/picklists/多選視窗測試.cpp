@@ -41,6 +41,14 @@ class 產品視窗測試 : public 視窗測試 {
 TEST_F(產品視窗測試, 勾選第三與第七列_確定依列序傳回九欄) {
     在模態視窗中<frm產品輔助視窗>([](frm產品輔助視窗& w) {
         EXPECT_EQ(w.windowTitle(), u("產品輔助視窗"));
+        auto* m = w.MSHFlexGrid1->model();
+        EXPECT_EQ(m->headerData(4, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+                  int(Qt::AlignRight));
+        EXPECT_EQ(m->data(m->index(0, 4), Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+                  int(Qt::AlignRight));
+        EXPECT_EQ(
+            m->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter,
+            int(Qt::AlignHCenter));
         EXPECT_FALSE(w.chk只秀該客戶->isVisible());
         ASSERT_EQ(w.MSHFlexGrid1->列數(), 8);
         w.MSHFlexGrid1->設定目前列(7);
