@@ -20,18 +20,12 @@ class 廠商查詢測試 : public ::testing::Test {
                 "WHERE 廠商代號 = 'AC2'");
         庫.執行("UPDATE 廠商資料 SET 結帳日 = '31', 通訊地址 = '新竹100巷' WHERE 廠商代號 = 'B10'");
     }
-    QStringList 代號(const 語法& s) {
+    // The codes a statement lists, from its column 欄.
+    QStringList 代號(const 語法& s, const QString& 欄 = QStringLiteral("H廠商代號")) {
         資料庫連線 cn(庫.連線字串());
         資料集 rs = cn.查詢(s.sql, s.參數);
         QStringList r;
-        for (; !rs.eof(); rs.MoveNext()) r << rs.文字("H廠商代號");
-        return r;
-    }
-    QStringList 名冊(const 語法& s) {
-        資料庫連線 cn(庫.連線字串());
-        資料集 rs = cn.查詢(s.sql, s.參數);
-        QStringList r;
-        for (; !rs.eof(); rs.MoveNext()) r << rs.文字("廠商代號");
+        for (; !rs.eof(); rs.MoveNext()) r << rs.文字(欄);
         return r;
     }
     廠商測試庫 庫;
@@ -111,7 +105,8 @@ TEST_F(廠商查詢測試, 名冊選擇_空白條件不排除空值的廠商) {
         {"%", "", false, {"B10"}},
     };
     for (const auto& e : 例表)
-        EXPECT_EQ(名冊(名冊語法(QString::fromUtf8(e.廠商), QString::fromUtf8(e.地址), e.停用不印)),
+        EXPECT_EQ(代號(名冊語法(QString::fromUtf8(e.廠商), QString::fromUtf8(e.地址), e.停用不印),
+                       "廠商代號"),
                   e.結果)
             << e.廠商 << "/" << e.地址;
 }
