@@ -1,63 +1,52 @@
 #include "masters/vendors/廠商查詢.h"
 
 #include "platform/database/資料庫.h"
-#include "platform/forms/查詢條件.h"
+#include "platform/records/查詢條件.h"
 
 namespace 廠商查詢 {
 
 namespace {
 
-const QString 樣式子句 = QStringLiteral(" LIKE ? ESCAPE '\\'");
-
-QString 開頭樣式(const QString& t) { return 轉義LIKE(t) + QStringLiteral("%"); }
-QString 包含樣式(const QString& t) { return QStringLiteral("%") + 轉義LIKE(t) + QStringLiteral("%"); }
-
-// 甲 begins with the text or 乙 contains it.
-void 開頭或包含(查詢條件& w, const QString& 甲, const QString& 乙, const QString& t) {
-    w.加入(QStringLiteral("(") + 甲 + 樣式子句 + QStringLiteral(" Or ") + 乙 + 樣式子句 +
-               QStringLiteral(")"),
-           {開頭樣式(t), 包含樣式(t)});
-}
-
-const QString 停用條件 = QStringLiteral("(停用日期 = '' Or 停用日期 Is Null)");
+查詢比對 開頭(const char* 欄) { return {QString::fromUtf8(欄), 比對::開頭為}; }
+查詢比對 含(const char* 欄) { return {QString::fromUtf8(欄), 比對::包含}; }
 
 }  // namespace
 
-語法 查詢語法(int 種類, const QString& T0, const QString& T1, bool 停用不列) {
-    查詢條件 w;
-    const QString t0 = T0.trimmed(), t1 = T1.trimmed();
-    if (種類 == 代號區間) {
-        if (!t0.isEmpty()) w.加入(QStringLiteral("廠商代號 >= ?"), {t0});
-        if (!t1.isEmpty()) w.加入(QStringLiteral("廠商代號 <= ?"), {t1});
-    } else if (!t0.isEmpty()) {
-        switch (種類) {
-            case 電話傳真:
-                w.任一包含({QStringLiteral("電話1"), QStringLiteral("電話2"),
-                            QStringLiteral("行動電話"), QStringLiteral("傳真號碼")},
-                           t0);
-                break;
-            case 統一編號:
-                w.包含(QStringLiteral("統一編號"), t0);
-                break;
-            case 通訊地址:
-                開頭或包含(w, QStringLiteral("郵遞區號"), QStringLiteral("通訊地址"), t0);
-                break;
-            case 結帳日:
-                w.包含(QStringLiteral("結帳日"), t0);
-                break;
-            default:
-                開頭或包含(w, QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱"), t0);
-                break;
-        }
-    }
-    if (停用不列) w.加入(停用條件);
-    return {QStringLiteral("SELECT 廠商代號, 廠商簡稱, 聯絡人, 電話1 AS 聯絡電話, 傳真號碼, "
-                           "行動電話, 統一編號, 廠商代號 AS H廠商代號 FROM 廠商資料") +
-                w.子句() + QStringLiteral(" ORDER BY 廠商代號"),
-            w.參數()};
+const 查詢定義& 查詢() {
+    static const 查詢定義 q = [] {
+        查詢定義 q;
+        q.來源 = QStringLiteral("廠商資料");
+        q.欄 = {{QStringLiteral("廠商代號"), QStringLiteral("廠商代號"), 1300},
+                {QStringLiteral("廠商簡稱"), QStringLiteral("廠商簡稱"), 1400},
+                {QStringLiteral("聯絡人"), QStringLiteral("聯絡人"), 1200},
+                {QStringLiteral("電話1"), QStringLiteral("聯絡電話"), 1600},
+                {QStringLiteral("傳真號碼"), QStringLiteral("傳真號碼"), 1600},
+                {QStringLiteral("行動電話"), QStringLiteral("行動電話"), 1300},
+                {QStringLiteral("統一編號"), QStringLiteral("統一編號"), 1500},
+                {QStringLiteral("廠商代號"), QStringLiteral("H廠商代號"), 0}};
+        const QVector<查詢比對> 代號或簡稱 = {開頭("廠商代號"), 含("廠商簡稱")};
+        q.選項 = {
+            {QStringLiteral("廠商代號"), QStringLiteral("廠商代號:"), 10, 代號或簡稱, {}, {}, false},
+            {QStringLiteral("廠商簡稱"), QStringLiteral("廠商簡稱:"), 20, 代號或簡稱},
+            {QStringLiteral("電話,傳真"), QStringLiteral("電話,傳真:"), 20,
+             {含("電話1"), 含("電話2"), 含("行動電話"), 含("傳真號碼")}},
+            {QStringLiteral("統一編號"), QStringLiteral("統一編號:"), 14, {含("統一編號")}},
+            {QStringLiteral("通訊地址"), QStringLiteral("通訊地址:"), 20,
+             {開頭("郵遞區號"), 含("通訊地址")}},
+            {QStringLiteral("結 帳 日"), QStringLiteral("結 帳 日:"), 2, {含("結帳日")}},
+            {QStringLiteral("代號區間"), QStringLiteral("起始代號:"), 10,
+             {{QStringLiteral("廠商代號"), 比對::介於}}, QStringLiteral("結束代號:"),
+             QStringLiteral("zzzzzzzzzz")},
+        };
+        q.排序 = QStringLiteral("廠商代號");
+        q.方塊數 = 2;
+        q.轉大寫 = true;
+        return q;
+    }();
+    return q;
 }
 
-QVector<int> 查詢欄寬() { return {1300, 1400, 1200, 1600, 1600, 1300, 1500, 0}; }
+void 加入停用條件(查詢條件& w) { w.加入(QStringLiteral("(停用日期 = '' Or 停用日期 Is Null)")); }
 
 QString 速查(const QString& 連線字串, const QString& 名稱, const QString& 電話) {
     const QString n = 名稱.trimmed(), p = 電話.trimmed();
@@ -76,11 +65,17 @@ QString 速查(const QString& 連線字串, const QString& 名稱, const QString
 }
 
 語法 名冊語法(const QString& 廠商文字, const QString& 地址文字, bool 停用不印) {
+    // The two filters as two condition kinds: vendor text, address text.
+    static const 查詢定義 篩選 = [] {
+        查詢定義 q;
+        q.選項 = {{QStringLiteral("廠商"), {}, 0, {含("廠商代號"), 含("廠商簡稱")}},
+                  {QStringLiteral("地址"), {}, 0, {開頭("郵遞區號"), 含("通訊地址")}}};
+        return q;
+    }();
     查詢條件 w;
-    const QString v = 廠商文字.trimmed(), a = 地址文字.trimmed();
-    if (!v.isEmpty()) w.任一包含({QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱")}, v);
-    if (!a.isEmpty()) 開頭或包含(w, QStringLiteral("郵遞區號"), QStringLiteral("通訊地址"), a);
-    if (停用不印) w.加入(停用條件);
+    加入查詢條件(篩選, 0, {廠商文字}, w);
+    加入查詢條件(篩選, 1, {地址文字}, w);
+    if (停用不印) 加入停用條件(w);
     return {QStringLiteral("SELECT * FROM 廠商資料") + w.子句() + QStringLiteral(" ORDER BY 廠商代號"),
             w.參數()};
 }

@@ -1,6 +1,6 @@
 #include "masters/vendors/廠商歷史.h"
 
-#include "platform/forms/查詢條件.h"
+#include "platform/records/查詢條件.h"
 
 namespace 廠商歷史 {
 

@@ -1,39 +1,34 @@
 #pragma once
-// The vendor table 廠商資料 and its record procedures: the codes in text
-// order, one vendor with its last purchase date and enquiry marker, the
-// proposed next code, the moves, the duplicate warning before a new vendor
-// is stored, the save (a new vendor, or a change with the code and short
-// name carried into the tables that hold them) and the delete with its
-// in-use checks. No widgets; each procedure opens its own connection, runs
-// a write in one transaction and throws 資料庫錯誤 when the database fails
-// (the transaction is then rolled back).
+// The vendor table 廠商資料, declared for the record kit (its columns, the
+// code and short-name cascade of a change, the in-use checks and the rows
+// deleted with a vendor), and the vendor's own record procedures: one vendor
+// with its last purchase date and enquiry marker, the moves, the values a
+// save writes, the duplicate warning before a new vendor is stored and the
+// delete right. The save and delete themselves are the kit's (記錄程序):
+// one transaction each, a code another vendor has failing as 重複鍵 with
+// every table left as it was. No widgets.
 
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <optional>
 
-namespace 廠商資料 {
+#include "platform/records/記錄定義.h"
 
-// A vendor: column name -> text.
-using 記錄 = QVariantMap;
+namespace 廠商資料 {
 
 // The 25 columns of 廠商資料 in table (and screen) order.
 const QStringList& 欄位();
 
-// Every code, ascending in text order (deactivated vendors included).
-QStringList 所有代號(const QString& 連線字串);
-// The code that sorts last as text; empty when there is no vendor.
-QString 最高代號(const QString& 連線字串);
-
-// The code proposed for a new vendor, from the codes in use: the prefix of
-// the highest code (text order) is kept; among the codes with that prefix
-// the one with the highest numeric tail (read as val reads it, compared as
-// numbers) gives the number, plus one, zero-padded to the width of its tail:
-// V0099 -> V0100, A99 -> A100, A12B -> A013, A9 and A10 -> A11. A highest
-// code without a digit is proposed again as it is; no codes give "".
-QString 下一代號(const QStringList& 代號);
-QString 取得廠商代號流水號(const QString& 連線字串);
+// The table as the kit writes it: every column but 廠商產品 (empty in a new
+// vendor, kept by a change; the vendor products window keeps it), 特別注意
+// stored as typed. A change carries a new code into 進貨資料, 付款銷帳資料,
+// 廠商產品資料 and 廠商詢價記錄, and the code and short name, on every change,
+// into 廠商發票登錄, 應付票據兌現明細, 產品調價記錄 and 財產目錄資料; a vendor
+// deleted meanwhile fails the change. The delete is refused while
+// 進貨資料, 付款銷帳資料, 廠商發票登錄 or 財產目錄資料 (in this order) hold
+// the code, and takes 產品調價記錄, 廠商產品資料 and 廠商詢價記錄 with it;
+// 應付票據兌現明細 is neither checked nor touched.
+const 資料表定義& 資料表();
 
 struct 顯示內容 {
     記錄 資料;          // every column, trimmed (特別注意 as stored), null as ""
@@ -62,25 +57,8 @@ struct 移動結果 {
 // none. Asked before a new vendor is stored.
 QString 重複欄位(const QString& 連線字串, const 記錄& 資料);
 
-// Stores a new vendor (廠商產品 empty). Throws 重複鍵 when the code is taken.
-void 新增(const QString& 連線字串, const 記錄& 資料);
-// Rewrites the vendor stored under 原代號. With 代號釋放 the code may change:
-// 進貨資料, 付款銷帳資料, 廠商產品資料 and 廠商詢價記錄 take the new code;
-// on every update 廠商發票登錄, 應付票據兌現明細, 產品調價記錄 and 財產目錄資料
-// take the code and the short name. One transaction: a code another vendor
-// has fails (重複鍵) and leaves every table as it was; a vendor no longer
-// stored fails too. 廠商產品 stays as stored.
-void 更新(const QString& 連線字串, const QString& 原代號, bool 代號釋放, const 記錄& 資料);
-
 // May the user delete vendors: an administrator always; any other user
 // unless position 10 of the basic-data detail rights is "1".
 bool 可刪除(bool 管理者, const QString& 基本資料細部);
-// The in-use refusal of a function: "『採購作業系統』中包含此筆相關資料, 故無法刪除資料!".
-QString 使用中訊息(const QString& 功能名稱);
-// Deletes a vendor with its price records, products and enquiries, unless
-// 進貨資料, 付款銷帳資料, 廠商發票登錄 or 財產目錄資料 (checked in this order)
-// hold it: then nothing is deleted and the function's name (in 『』) is
-// returned. 應付票據兌現明細 is neither checked nor touched.
-QString 刪除(const QString& 連線字串, const QString& 代號);
 
 }  // namespace 廠商資料

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "masters/vendors/廠商查詢.h"
+#include "platform/records/查詢條件.h"
 #include "廠商測試環境.h"
 
 using namespace 廠商查詢;
 
 namespace {
+
+語法 查詢語法(int 種類, const QString& T0, const QString& T1, bool 停用不列) {
+    return 組合查詢(查詢(), 種類, {T0, T1},
+                    停用不列 ? std::function<void(查詢條件&)>(加入停用條件) : nullptr);
+}
 
 class 廠商查詢測試 : public ::testing::Test {
   protected:
@@ -69,7 +75,9 @@ TEST_F(廠商查詢測試, 清單八欄與欄寬) {
     EXPECT_EQ(rs.欄位名稱(), (QStringList{"廠商代號", "廠商簡稱", "聯絡人", "聯絡電話", "傳真號碼",
                                           "行動電話", "統一編號", "H廠商代號"}));
     EXPECT_EQ(rs.文字("聯絡電話"), "02-111");
-    EXPECT_EQ(查詢欄寬(), (QVector<int>{1300, 1400, 1200, 1600, 1600, 1300, 1500, 0}));
+    EXPECT_EQ(查詢().欄寬(), (QVector<int>{1300, 1400, 1200, 1600, 1600, 1300, 1500, 0}));
+    EXPECT_EQ(查詢().選項.size(), 7);
+    EXPECT_FALSE(查詢().選項[0].取焦點);
 }
 
 TEST_F(廠商查詢測試, 速查只取完全相符) {

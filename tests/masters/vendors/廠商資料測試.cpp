@@ -13,6 +13,7 @@ struct 代號例 {
 };
 
 TEST(廠商下一代號, 依數字尾碼遞增並保留前綴與寬度) {
+    // The kit's next-code rule over vendor codes.
     QStringList 一百筆;
     for (int i = 1; i <= 99; ++i) 一百筆 << QStringLiteral("V%1").arg(i, 4, 10, QLatin1Char('0'));
     const 代號例 例[] = {
@@ -27,7 +28,7 @@ TEST(廠商下一代號, 依數字尾碼遞增並保留前綴與寬度) {
         {{}, ""},
     };
     for (const auto& e : 例)
-        EXPECT_EQ(下一代號(e.代號), e.建議) << e.代號.join(',').toStdString();
+        EXPECT_EQ(::下一代號(e.代號), e.建議) << e.代號.join(',').toStdString();
 }
 
 TEST(廠商移動, 依文字次序移動並在兩端停住) {
@@ -69,6 +70,7 @@ TEST(廠商寫入值, 修剪_特別注意照原樣_付款方式截取_稅率取�
         EXPECT_EQ(整理寫入值(畫面)["發票稅率"].toString(), QString::fromUtf8(結果)) << 輸入;
     }
     EXPECT_EQ(r.size(), 欄位().size());
+    EXPECT_FALSE(資料表().欄位.contains("廠商產品"));  // kept by a change
 }
 
 TEST(廠商寫入值, 付款方式不切開雙位元組字) {
@@ -183,7 +185,7 @@ class 廠商連動測試 : public ::testing::Test {
 };
 
 TEST_F(廠商連動測試, 改名帶入八個表_廠商產品不變) {
-    更新(庫.連線字串(), "V1", true, 畫面("V9", "甲新"));
+    記錄程序::更新(庫.連線字串(), 資料表(), "V1", 畫面("V9", "甲新"));
     for (const QString& t : 改名表) EXPECT_EQ(代號筆數(t, "V9"), 1) << t.toStdString();
     for (const QString& t : 簡稱表) EXPECT_EQ(簡稱筆數(t, "V9", "甲新"), 1) << t.toStdString();
     EXPECT_EQ(庫.筆數("廠商資料", "廠商代號 = 'V9' AND 廠商產品 = 'V'"), 1);
@@ -191,8 +193,7 @@ TEST_F(廠商連動測試, 改名帶入八個表_廠商產品不變) {
 }
 
 TEST_F(廠商連動測試, 只改簡稱不動進貨與付款) {
-    // Without the code release a typed code is ignored.
-    更新(庫.連線字串(), "V1", false, 畫面("V9", "甲新"));
+    記錄程序::更新(庫.連線字串(), 資料表(), "V1", 畫面("V1", "甲新"));
     for (const QString& t : 改名表) EXPECT_EQ(代號筆數(t, "V1"), 1) << t.toStdString();
     for (const QString& t : 簡稱表) EXPECT_EQ(簡稱筆數(t, "V1", "甲新"), 1) << t.toStdString();
     EXPECT_EQ(庫.筆數("廠商資料", "廠商代號 = 'V1' AND 廠商簡稱 = '甲新'"), 1);
@@ -200,7 +201,7 @@ TEST_F(廠商連動測試, 只改簡稱不動進貨與付款) {
 
 TEST_F(廠商連動測試, 改成他人代號全部復原) {
     try {
-        更新(庫.連線字串(), "V1", true, 畫面("V2", "甲新"));
+        記錄程序::更新(庫.連線字串(), 資料表(), "V1", 畫面("V2", "甲新"));
         FAIL() << "a taken code must fail";
     } catch (const 資料庫錯誤& e) {
         EXPECT_EQ(e.種類(), 錯誤種類::重複鍵);
@@ -213,7 +214,13 @@ TEST_F(廠商連動測試, 改成他人代號全部復原) {
 TEST_F(廠商連動測試, 已被刪除的廠商更新失敗且不留痕跡) {
     const 記錄 r = 畫面("V1", "甲新");
     庫.執行("DELETE FROM 廠商資料 WHERE 廠商代號 = 'V1'");
-    EXPECT_THROW(更新(庫.連線字串(), "V1", false, r), 資料庫錯誤);
+    try {
+        記錄程序::更新(庫.連線字串(), 資料表(), "V1", r);
+        FAIL() << "a vendor deleted meanwhile must fail the change";
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_EQ(e.訊息(), 記錄程序::原列不存在訊息());
+    }
+    EXPECT_EQ(庫.筆數("廠商資料"), 1);
     for (const QString& t : 簡稱表) EXPECT_EQ(簡稱筆數(t, "V1", "甲"), 1) << t.toStdString();
 }
 
@@ -222,7 +229,7 @@ TEST(廠商新增, 寫入全部欄位_代號重複為重複鍵) {
     記錄 r;
     for (const QString& c : 欄位()) r[c] = c + "值";
     r["特別注意"] = " 多行\n";
-    新增(庫.連線字串(), 整理寫入值(r));
+    記錄程序::新增(庫.連線字串(), 資料表(), 整理寫入值(r));
     auto 讀 = 讀取(庫.連線字串(), "廠商代號值");
     ASSERT_TRUE(讀);
     EXPECT_EQ(讀->資料["廠商產品"].toString(), "");
@@ -230,7 +237,7 @@ TEST(廠商新增, 寫入全部欄位_代號重複為重複鍵) {
     EXPECT_EQ(讀->資料["特別注意"].toString(), " 多行\n");
     EXPECT_EQ(讀->資料["發票稅率"].toString(), "0");
     try {
-        新增(庫.連線字串(), 整理寫入值(r));
+        記錄程序::新增(庫.連線字串(), 資料表(), 整理寫入值(r));
         FAIL();
     } catch (const 資料庫錯誤& e) {
         EXPECT_EQ(e.種類(), 錯誤種類::重複鍵);
@@ -260,23 +267,22 @@ TEST_F(廠商連動測試, 刪除檢查依序並說出功能名稱) {
                 {"廠商發票登錄", "『財產目錄作業』"}};
     for (const auto& e : 例表) {
         if (*e.清除到) 庫.執行(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(e.清除到)));
-        EXPECT_EQ(刪除(庫.連線字串(), "V1"), QString::fromUtf8(e.功能));
+        EXPECT_EQ(記錄程序::刪除(庫.連線字串(), 資料表(), "V1").使用中功能, QString::fromUtf8(e.功能));
         EXPECT_EQ(代號筆數("廠商資料", "V1"), 1);
         EXPECT_EQ(代號筆數("廠商產品資料", "V1"), 1);
     }
-    EXPECT_EQ(使用中訊息("『採購作業系統』"), "『採購作業系統』中包含此筆相關資料, 故無法刪除資料!");
+    
 }
 
 TEST_F(廠商連動測試, 刪除連帶刪除四表_兌現明細保留) {
     for (const char* t : {"進貨資料", "付款銷帳資料", "廠商發票登錄", "財產目錄資料"})
         庫.執行(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(t)));
-    EXPECT_EQ(刪除(庫.連線字串(), "V1"), "");
+    EXPECT_EQ(記錄程序::刪除(庫.連線字串(), 資料表(), "V1").使用中功能, "");
     for (const char* t : {"廠商資料", "產品調價記錄", "廠商產品資料", "廠商詢價記錄"})
         EXPECT_EQ(代號筆數(QString::fromUtf8(t), "V1"), 0) << t;
     EXPECT_EQ(代號筆數("應付票據兌現明細", "V1"), 1);
     EXPECT_EQ(代號筆數("廠商資料", "V2"), 1);
-    EXPECT_EQ(最高代號(庫.連線字串()), "V2");
-    EXPECT_EQ(所有代號(庫.連線字串()), QStringList{"V2"});
+    EXPECT_EQ(記錄程序::所有鍵(庫.連線字串(), 資料表()), QStringList{"V2"});
 }
 
 }  // namespace
