@@ -1,0 +1,639 @@
+#include "masters/vendors/frm廠商管理系統.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "core/frm停用.h"
+#include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "masters/vendors/frm廠商歷史交易.h"
+#include "masters/vendors/frm廠商特別注意.h"
+#include "masters/vendors/frm廠商產品資料.h"
+#include "masters/vendors/rpt廠商名冊資料表.h"
+#include "masters/vendors/外部視窗.h"
+#include "masters/vendors/廠商查詢.h"
+#include "masters/vendors/廠商資料.h"
+#include "menu/功能表單登錄.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/forms/記錄訊息.h"
+#include "platform/forms/面板色彩.h"
+#include "platform/records/查詢條件.h"
+
+註冊功能表單類別(frm廠商管理系統);
+
+namespace {
+
+const QString 必填 = QStringLiteral("「廠商代號」、「廠商簡稱」、「廠商全銜」欄位不可為空白!");
+const QString 離開問句 = QStringLiteral("確定離開廠商管理系統嗎？");
+
+// Runs 動作 when Enter goes down in the field, before whatever moves the
+// focus on; the key itself goes on.
+class Enter監看 : public QObject {
+  public:
+    Enter監看(QWidget* 欄位, std::function<void()> 動作)
+        : QObject(欄位), 動作_(std::move(動作)) {
+        欄位->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) 動作_();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> 動作_;
+};
+
+QFrame* 標記線(const QString& 名稱, QWidget* 父) {
+    auto* l = new QFrame(父);
+    l->setObjectName(名稱);
+    l->setFixedHeight(3);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::red);
+    l->setPalette(p);
+    l->hide();
+    return l;
+}
+
+}  // namespace
+
+frm廠商管理系統::frm廠商管理系統(QWidget* 父) : 主檔表單(父) {
+    setObjectName(QStringLiteral("frm廠商管理系統"));
+    setWindowTitle(QStringLiteral("廠商管理系統"));
+    離開詢問 = 離開問句;
+    關閉詢問 = 離開問句;
+    顯示錯誤文字 = QStringLiteral("依廠商代號顯示資料發生錯誤!");
+    重複訊息 = QStringLiteral("廠商代號重複!");
+    載入錯誤標題 = QStringLiteral("取得所有廠商代號錯誤");
+    代號錯誤標題 = QStringLiteral("取得廠商代號流水號錯誤");
+    邊界還原鍵 = false;
+    資料表 = 廠商資料::資料表();
+    顯示焦點欄位 = QStringLiteral("txt廠商簡稱");
+
+    建立卡片();
+    建立附屬工具列();
+    建立速查();
+    建立查詢頁();
+    建立列印頁();
+    resize(900, 640);
+    畫面置中(this);
+    清除畫面();
+    更新附屬按鈕();
+}
+
+// ---- The card ---------------------------------------------------------------------
+
+void frm廠商管理系統::建立卡片() {
+    // clang-format off
+    宣告卡片({
+        {.名稱 = "txt廠商代號", .種類 = 欄位種類::代號, .欄 = "廠商代號", .標籤 = "廠商代號:", .長度 = 10,
+         .必填訊息 = 必填, .解鎖詢問 = "確定修改廠商代號?", .列 = 0, .行 = 0, .成員 = 綁定(txt廠商代號)},
+        {.名稱 = "txt廠商簡稱", .欄 = "廠商簡稱", .標籤 = "廠商簡稱:", .長度 = 20, .必填訊息 = 必填,
+         .列 = 0, .行 = 1, .成員 = 綁定(txt廠商簡稱)},
+        {.名稱 = "txt建檔日期", .種類 = 欄位種類::民國日期, .欄 = "建檔日期", .標籤 = "建檔日期:",
+         .預設 = 今日民國日期, .列 = 0, .行 = 2, .成員 = 綁定(txt建檔日期)},
+        {.名稱 = "txt廠商全銜", .欄 = "廠商全銜", .標籤 = "廠商全銜:", .長度 = 50, .必填訊息 = 必填,
+         .列 = 1, .行 = 0, .跨行 = 3, .成員 = 綁定(txt廠商全銜)},
+        {.名稱 = "cbo付款方式", .種類 = 欄位種類::下拉, .欄 = "付款方式", .標籤 = "付款方式:",
+         .保留 = true, .列 = 1, .行 = 2, .成員 = 綁定(cbo付款方式)},
+        {.名稱 = "txt負責人", .欄 = "負責人", .標籤 = "負  責  人:", .長度 = 20, .列 = 2, .行 = 0,
+         .成員 = 綁定(txt負責人)},
+        {.名稱 = "txt聯絡人", .欄 = "聯絡人", .標籤 = "聯  絡  人:", .長度 = 20, .列 = 2, .行 = 1,
+         .成員 = 綁定(txt聯絡人)},
+        {.名稱 = "txt發票稅率", .種類 = 欄位種類::數字, .欄 = "發票稅率", .標籤 = "發票稅率:", .長度 = 4,
+         .按鍵 = 1, .預設 = 預設值("5"), .列 = 2, .行 = 2, .成員 = 綁定(txt發票稅率)},
+        {.名稱 = "cbo稅率別", .種類 = 欄位種類::下拉, .欄 = "稅率別", .標籤 = "%",
+         .預設 = 預設值("外稅"), .保留 = true, .項目 = {"外稅", "內稅", "零稅"}, .可輸入 = false,
+         .列 = 2, .行 = 3, .成員 = 綁定(cbo稅率別)},
+        {.名稱 = "txt電話1", .欄 = "電話1", .標籤 = "電話 (一):", .長度 = 20, .列 = 3, .行 = 0,
+         .成員 = 綁定(txt電話1)},
+        {.名稱 = "txt電話2", .欄 = "電話2", .標籤 = "電話 (二):", .長度 = 20, .列 = 3, .行 = 1,
+         .成員 = 綁定(txt電話2)},
+        {.名稱 = "txt結帳日", .欄 = "結帳日", .標籤 = "結  帳  日:", .長度 = 2, .按鍵 = 1,
+         .預設 = 預設值("31"), .列 = 3, .行 = 2, .成員 = 綁定(txt結帳日)},
+        {.名稱 = "txt行動電話", .欄 = "行動電話", .標籤 = "行動電話:", .長度 = 20, .列 = 4, .行 = 0,
+         .成員 = 綁定(txt行動電話)},
+        {.名稱 = "txt傳真號碼", .欄 = "傳真號碼", .標籤 = "傳真號碼:", .長度 = 20, .列 = 4, .行 = 1,
+         .成員 = 綁定(txt傳真號碼)},
+        {.名稱 = "txt統一編號", .欄 = "統一編號", .標籤 = "統一編號:", .長度 = 15, .列 = 4, .行 = 2,
+         .成員 = 綁定(txt統一編號)},
+        {.名稱 = "txt郵遞區號", .欄 = "郵遞區號", .標籤 = "通訊地址:", .長度 = 10, .列 = 5, .行 = 0,
+         .成員 = 綁定(txt郵遞區號)},
+        {.名稱 = "txt通訊地址", .欄 = "通訊地址", .長度 = 80, .列 = 5, .行 = 1, .跨行 = 5,
+         .成員 = 綁定(txt通訊地址)},
+        {.名稱 = "txt送貨地址1", .欄 = "送貨地址1", .標籤 = "送貨地址:", .長度 = 80, .列 = 6, .行 = 0,
+         .跨行 = 7, .成員 = 綁定(txt送貨地址1)},
+        {.名稱 = "txt送貨地址2", .欄 = "送貨地址2", .長度 = 80, .列 = 7, .行 = 0, .跨行 = 7,
+         .成員 = 綁定(txt送貨地址2)},
+        {.名稱 = "txt送貨地址3", .欄 = "送貨地址3", .長度 = 80, .列 = 8, .行 = 0, .跨行 = 7,
+         .成員 = 綁定(txt送貨地址3)},
+        {.名稱 = "txtEMAIL", .欄 = "EMAIL", .標籤 = "E-MAIL  :", .長度 = 80, .列 = 9, .行 = 0,
+         .跨行 = 7, .成員 = 綁定(txtEMAIL)},
+        {.名稱 = "txt備註", .欄 = "備註", .標籤 = "備　　註:", .長度 = 255, .列 = 10, .行 = 0,
+         .跨行 = 7, .成員 = 綁定(txt備註)},
+        {.名稱 = "txt最後交易", .欄 = "最後交易", .標籤 = "最後交易:", .長度 = 7, .唯讀 = true,
+         .列 = 11, .行 = 0, .成員 = 綁定(txt最後交易)},
+        {.名稱 = "txt廠商產品", .欄 = "廠商產品", .長度 = 1, .隱藏 = true, .列 = 12,
+         .成員 = 綁定(txt廠商產品)},
+        {.名稱 = "txt停用日期", .欄 = "停用日期", .長度 = 7, .隱藏 = true, .列 = 12, .行 = 1,
+         .成員 = 綁定(txt停用日期)},
+        {.名稱 = "txt特別注意", .種類 = 欄位種類::多行文字, .欄 = "特別注意", .Enter = Enter動作::無,
+         .隱藏 = true, .列 = 12, .行 = 2, .成員 = 綁定(txt特別注意)},
+    });
+    // clang-format on
+    // " 停用" right of the code box while a deactivation date is set.
+    lbl停用 = new QLabel(QStringLiteral(" 停用"), pic基本資料);
+    lbl停用->setObjectName(QStringLiteral("lbl停用"));
+    面板色彩::設定文字色(lbl停用, 面板色彩::紅);
+    lbl停用->hide();
+    卡().版面()->addWidget(lbl停用, 0, 1, Qt::AlignRight);
+    txt廠商代號->setMaximumWidth(txt廠商代號->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 10);
+    卡().版面()->setColumnStretch(3, 1);
+
+    connect(txt特別注意, &QPlainTextEdit::textChanged, this, [this] { 更新標記(); });
+    connect(txt停用日期, &QLineEdit::textChanged, this, [this] { 更新標記(); });
+    connect(txt廠商產品, &QLineEdit::textChanged, this, [this] { 更新標記(); });
+}
+
+void frm廠商管理系統::更新標記() {
+    lne特別注意->setVisible(!txt特別注意->toPlainText().trimmed().isEmpty());
+    const bool 停用 = !txt停用日期->text().trimmed().isEmpty();
+    lbl停用->setVisible(停用);
+    lne停用->setVisible(停用);
+    lne產品->setVisible(txt廠商產品->text().trimmed() == QStringLiteral("V"));
+}
+
+// ---- The satellite toolbars ---------------------------------------------------------
+
+void frm廠商管理系統::建立附屬工具列() {
+    struct 鈕 {
+        int 列;
+        const char* 鍵;
+        const char* 標題;
+        const char* 提示;
+        QFrame** 標記;
+        const char* 標記名;
+    };
+    const 鈕 定義[] = {
+        {2, "特別注意", "特別注意", "特別注意", &lne特別注意, "lne特別注意"},
+        {2, "歷史交易", "歷史交易", "查採購歷史資料", nullptr, nullptr},
+        {2, "近期交易", "近期交易", "查同產品採購尾筆資料", nullptr, nullptr},
+        {2, "詢價記錄", "詢價記錄", "詢價記錄", &lne詢價記錄, "lne詢價記錄"},
+        {3, "牌價", "牌價", "廠商牌價資料", &lne產品, "lne產品"},
+        {3, "停用", "停用", "停用", &lne停用, "lne停用"},
+        {4, "excel", "匯入excel", "匯入excel", nullptr, nullptr},
+    };
+    auto* 列 = new QHBoxLayout;
+    QToolBar* 工具列[5] = {};
+    QHBoxLayout* 標記列[5] = {};
+    for (int n : {2, 3, 4}) {
+        auto* 欄 = new QVBoxLayout;
+        欄->setSpacing(0);
+        auto* t = new QToolBar(pic基本資料);
+        t->setObjectName(QStringLiteral("Toolbar%1").arg(n));
+        t->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        t->setContextMenuPolicy(Qt::PreventContextMenu);
+        工具列[n] = t;
+        標記列[n] = new QHBoxLayout;
+        標記列[n]->setSpacing(t->layout()->spacing());
+        欄->addWidget(t);
+        欄->addLayout(標記列[n]);
+        列->addLayout(欄);
+        connect(t, &QToolBar::actionTriggered, this, [this, t](QAction* a) {
+            t->setEnabled(false);
+            附屬工具鈕(a->objectName());
+            t->setEnabled(true);
+        });
+    }
+    列->addStretch(1);
+    Toolbar2 = 工具列[2];
+    Toolbar3 = 工具列[3];
+    Toolbar4 = 工具列[4];
+    for (const 鈕& b : 定義) {
+        QAction* a = 工具列[b.列]->addAction(QString::fromUtf8(b.標題));
+        a->setObjectName(QString::fromUtf8(b.鍵));
+        a->setToolTip(QString::fromUtf8(b.提示));
+        // A red line under the button while the vendor has data there.
+        QWidget* 按鈕 = 工具列[b.列]->widgetForAction(a);
+        auto* 位 = new QFrame(pic基本資料);
+        位->setFixedHeight(3);
+        位->setMinimumWidth(按鈕 ? 按鈕->sizeHint().width() : 40);
+        auto* 內 = new QHBoxLayout(位);
+        內->setContentsMargins(0, 0, 0, 0);
+        if (b.標記) {
+            *b.標記 = 標記線(QString::fromUtf8(b.標記名), 位);
+            內->addWidget(*b.標記);
+        }
+        標記列[b.列]->addWidget(位);
+    }
+    for (int n : {2, 3, 4}) 標記列[n]->addStretch(1);
+    卡().版面()->addLayout(列, 13, 0, 1, 8);
+}
+
+QAction* frm廠商管理系統::附屬按鈕(const QString& 鍵) const {
+    for (QToolBar* t : {Toolbar2, Toolbar3, Toolbar4})
+        for (QAction* a : t->actions())
+            if (a->objectName() == 鍵) return a;
+    return nullptr;
+}
+
+void frm廠商管理系統::更新附屬按鈕() {
+    // The enquiries and the product list belong to a stored vendor.
+    const bool 有廠商 = 目前模式() == 模式::修改 && !目前鍵().isEmpty();
+    附屬按鈕(QStringLiteral("詢價記錄"))->setEnabled(有廠商);
+    附屬按鈕(QStringLiteral("牌價"))->setEnabled(有廠商);
+}
+
+void frm廠商管理系統::附屬工具鈕(const QString& 鍵) {
+    auto& s = g();
+    if (鍵 == QStringLiteral("特別注意")) {
+        frm廠商特別注意 d(txt特別注意, this);
+        d.exec();
+    } else if (鍵 == QStringLiteral("歷史交易") || 鍵 == QStringLiteral("近期交易")) {
+        s.g客戶廠商代號 = txt廠商代號->text().trimmed();
+        s.g客戶廠商名稱 = txt廠商簡稱->text().trimmed();
+        s.g視窗模式 = 鍵 == QStringLiteral("歷史交易") ? QStringLiteral("全部") : QStringLiteral("末筆");
+        frm廠商歷史交易 d(this);
+        d.exec();
+    } else if (鍵 == QStringLiteral("詢價記錄")) {
+        s.g主檔代號 = 目前鍵();
+        顯示外部視窗(QStringLiteral("frm廠商詢價記錄"), QStringLiteral("廠商詢價記錄"), this);
+    } else if (鍵 == QStringLiteral("牌價")) {
+        s.g主檔代號 = 目前鍵();
+        frm廠商產品資料 d(txt廠商產品, this);
+        d.exec();
+    } else if (鍵 == QStringLiteral("停用")) {
+        s.g停用日期 = txt停用日期->text().trimmed();
+        frm停用 d(this);
+        d.exec();
+        txt停用日期->setText(s.g停用日期);
+    } else if (鍵 == QStringLiteral("excel")) {
+        if (顯示外部視窗(QStringLiteral("frm廠商資料匯入Excel"), QStringLiteral("廠商資料匯入Excel"),
+                         this) &&
+            目前模式() == 模式::修改)
+            修改記錄();
+    }
+}
+
+// ---- The quick search ----------------------------------------------------------------
+
+void frm廠商管理系統::建立速查() {
+    SSFrame1 = new QGroupBox(QStringLiteral("速查"), pic基本資料);
+    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
+    auto* 版 = new QHBoxLayout(SSFrame1);
+    auto 方塊 = [this](const char* 名稱) {
+        auto* t = new QLineEdit(SSFrame1);
+        t->setObjectName(QString::fromUtf8(名稱));
+        設定標記(t, QStringLiteral("-1"));  // the record's clear leaves the search alone
+        return t;
+    };
+    auto 按鈕 = [this](const char* 名稱, const char* 提示) {
+        auto* b = new QToolButton(SSFrame1);
+        b->setObjectName(QString::fromUtf8(名稱));
+        b->setText(QStringLiteral("…"));
+        b->setToolTip(QString::fromUtf8(提示));
+        connect(b, &QToolButton::clicked, this, [this] { 速查按鈕(); });
+        return b;
+    };
+    txt簡稱 = 方塊("txt簡稱");
+    txt電話 = 方塊("txt電話");
+    scmd簡稱查詢 = 按鈕("scmd簡稱查詢", "代號或簡稱查詢");
+    scmd電話查詢 = 按鈕("scmd電話查詢", "電話1、電話2、行動電話、傳真號碼查詢");
+    版->addWidget(new QLabel(QStringLiteral("廠商:"), SSFrame1));
+    版->addWidget(txt簡稱);
+    版->addWidget(scmd簡稱查詢);
+    版->addWidget(new QLabel(QStringLiteral("電話:"), SSFrame1));
+    版->addWidget(txt電話);
+    版->addWidget(scmd電話查詢);
+    卡().版面()->addWidget(SSFrame1, 11, 2, 1, 6);
+}
+
+void frm廠商管理系統::速查按鈕() {
+    const QString 名稱 = txt簡稱->text().trimmed(), 電話 = txt電話->text().trimmed();
+    if (名稱.isEmpty() && 電話.isEmpty()) {
+        顯示訊息(QStringLiteral("請輸入欲查詢資料!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                 QStringLiteral("訊息"), this);
+        return;
+    }
+    速查(名稱, 電話);
+}
+
+void frm廠商管理系統::速查(const QString& 名稱, const QString& 電話) {
+    重設查詢條件 = false;
+    QString 代號;
+    if (!試行(QStringLiteral("速查錯誤"), [&] { 代號 = 廠商查詢::速查(連線字串(), 名稱, 電話); }))
+        return;
+    if (!代號.isEmpty()) {
+        標準開啟(代號);
+        return;
+    }
+    // No exact match: the query page searches the name or phone as a pattern.
+    auto* p = pic查詢明細表;
+    p->啟用按鈕(true);
+    目前模式_ = 模式::查詢;
+    p->顯示條件框(false);
+    設定模式(模式::查詢);
+    設定記錄按鈕(false, false);
+    if (!電話.isEmpty()) {
+        p->選擇條件(廠商查詢::電話傳真);
+        p->txt查詢內容[0]->setText(txt電話->text());
+    }
+    if (!名稱.isEmpty()) {
+        p->選擇條件(廠商查詢::廠商簡稱);
+        p->txt查詢內容[0]->setText(txt簡稱->text());
+    }
+    開始查詢();
+}
+
+// ---- The query page ---------------------------------------------------------------------
+
+void frm廠商管理系統::建立查詢頁() {
+    查詢面板設定 面板;
+    宣告查詢(廠商查詢::查詢(), 面板);
+    auto* p = pic查詢明細表;
+    chk停用不列 = new QCheckBox(QStringLiteral("停用不列"), p);
+    chk停用不列->setObjectName(QStringLiteral("chk停用不列"));
+    chk停用不列->setChecked(true);
+    p->額外區()->addWidget(chk停用不列);
+    connect(chk停用不列, &QCheckBox::clicked, this, [this] { 開始查詢(); });
+    lbl電話 = new QLabel(QStringLiteral("(電話1、電話2、行動電話、傳真號碼查詢)"), p);
+    lbl電話->setObjectName(QStringLiteral("lbl電話"));
+    lbl電話->hide();
+    p->條件框額外區()->addWidget(lbl電話);
+}
+
+void frm廠商管理系統::設定查詢條件(int 索引) {
+    主檔表單::設定查詢條件(索引);
+    lbl電話->setVisible(索引 == 廠商查詢::電話傳真);
+}
+
+void frm廠商管理系統::查詢額外條件(查詢條件& w) {
+    if (chk停用不列->isChecked()) 廠商查詢::加入停用條件(w);
+}
+
+// ---- The print page ---------------------------------------------------------------------
+
+void frm廠商管理系統::建立列印頁() {
+    列印宣告 宣告;
+    宣告.面板.條件選項 = {};
+    宣告.面板.單筆選項 = -1;
+    宣告.面板.範圍方塊數 = 2;
+    宣告.面板.轉Excel = true;
+    宣告.全部選項 = -1;
+    宣告.範圍選項 = -1;
+    宣告.交付 = [this](列印交付& x) {
+        x.參數[4] = pic列印->txt列印範圍[0]->text().trimmed();
+        x.參數[5] = pic列印->txt列印範圍[1]->text().trimmed();
+        x.選項 = chk停用不印->isChecked() ? 1 : 0;
+        g().g單據種類 = 名稱選擇();
+    };
+    宣告.資料 = [](const 列印交付& x) {
+        return 廠商查詢::名冊語法(x.參數[4], x.參數[5], x.選項 == 1);
+    };
+    宣告.輸出 = [this](const 列印交付& x) {
+        if (x.方式 == QStringLiteral("轉Excel"))
+            顯示外部視窗(QStringLiteral("frm廠商轉Excel"), QStringLiteral("廠商轉Excel"), this);
+        else
+            廠商名冊::輸出(報表選擇(), 名稱選擇(), x.方式 == QStringLiteral("預覽列印"), this);
+    };
+    宣告列印(宣告);
+
+    auto* p = pic列印;
+    p->lbl列印單筆->hide();
+    p->Label2->hide();
+    // The two filters, each with its label, in place of the range boxes.
+    auto* 條件 = new QGridLayout;
+    條件->addWidget(new QLabel(QStringLiteral("廠　　商:"), p), 0, 0);
+    條件->addWidget(p->txt列印範圍[0], 0, 1);
+    scmd廠商 = new QToolButton(p);
+    scmd廠商->setObjectName(QStringLiteral("scmd廠商"));
+    scmd廠商->setText(QStringLiteral("…"));
+    scmd廠商->setToolTip(QStringLiteral("廠商視窗"));
+    條件->addWidget(scmd廠商, 0, 2);
+    條件->addWidget(new QLabel(QStringLiteral("通訊地址:"), p), 1, 0);
+    條件->addWidget(p->txt列印範圍[1], 1, 1, 1, 2);
+    p->txt列印範圍[0]->setMaxLength(20);
+    p->txt列印範圍[1]->setMaxLength(100);
+    chk停用不印 = new QCheckBox(QStringLiteral("停用不印"), p);
+    chk停用不印->setObjectName(QStringLiteral("chk停用不印"));
+    chk停用不印->setChecked(true);
+    條件->addWidget(chk停用不印, 2, 1);
+
+    auto* 報表框 = new QGroupBox(QStringLiteral("選擇報表"), p);
+    auto* 報表版 = new QGridLayout(報表框);
+    const QStringList 報表 = {QStringLiteral("簡易報表1"), QStringLiteral("簡易報表2"),
+                              QStringLiteral("簡易報表3"), QStringLiteral("詳細報表")};
+    for (int i = 0; i < 報表.size(); ++i) {
+        auto* o = new QRadioButton(報表[i], 報表框);
+        o->setObjectName(QStringLiteral("sopt選擇報表(%1)").arg(i));
+        sopt選擇報表 << o;
+        報表版->addWidget(o, i / 2, i % 2);
+        選項點選時(o, [this, i] { 選擇報表(i); });
+    }
+    pic廠商 = new QGroupBox(p);
+    pic廠商->setObjectName(QStringLiteral("pic廠商"));
+    auto* 名稱版 = new QHBoxLayout(pic廠商);
+    const QStringList 名稱 = {QStringLiteral("全銜"), QStringLiteral("簡稱"), QStringLiteral("簡稱+全銜")};
+    for (int i = 0; i < 名稱.size(); ++i) {
+        auto* o = new QRadioButton(名稱[i], pic廠商);
+        o->setObjectName(QStringLiteral("sopt廠商(%1)").arg(i));
+        sopt廠商 << o;
+        名稱版->addWidget(o);
+    }
+    sopt廠商[0]->setChecked(true);
+    p->額外區()->addWidget(報表框);
+    p->額外區()->addLayout(條件);
+    p->額外區()->addWidget(pic廠商);
+    sopt選擇報表[0]->setChecked(true);
+    選擇報表(0);
+
+    connect(scmd廠商, &QToolButton::clicked, this, [this] {
+        QLineEdit* t = pic列印->txt列印範圍[0];
+        g().gPickKey = t->text().trimmed();
+        g().gPickRow = QVector<QVariant>(51);
+        if (!顯示外部視窗(QStringLiteral("frm廠商輔助視窗"), QStringLiteral("廠商輔助視窗"), this))
+            return;
+        if (g().gPickRow.value(0).toString().trimmed().isEmpty()) return;
+        t->setText(g().gPickRow.value(1).toString());
+        t->setFocus();
+    });
+}
+
+void frm廠商管理系統::選擇報表(int 索引) {
+    for (int i = 0; i < sopt選擇報表.size(); ++i)
+        面板色彩::設定文字色(sopt選擇報表[i], i == 索引 ? 面板色彩::藍 : 面板色彩::灰);
+    // The name choice belongs to the one-line rosters; the export does not
+    // depend on the layout, so every output button stays where it is.
+    pic廠商->setVisible(索引 == 0);
+}
+
+QString frm廠商管理系統::報表選擇() const {
+    for (QRadioButton* o : sopt選擇報表)
+        if (o->isChecked()) return o->text();
+    return QStringLiteral("簡易報表1");
+}
+
+QString frm廠商管理系統::名稱選擇() const {
+    if (sopt廠商[1]->isChecked()) return QStringLiteral("廠商簡稱");
+    if (sopt廠商[2]->isChecked()) return QStringLiteral("全部");
+    return QStringLiteral("廠商全銜");
+}
+
+// ---- Record steps ------------------------------------------------------------------------
+
+void frm廠商管理系統::首次載入() {
+    取得所有片語資料();
+    // Enter in the short name fills the full name, in the address the first
+    // delivery address; the focus still moves on.
+    new Enter監看(txt廠商簡稱, [this] {
+        if (txt廠商全銜->text().trimmed().isEmpty())
+            txt廠商全銜->setText(txt廠商簡稱->text() + QStringLiteral("有限公司"));
+    });
+    new Enter監看(txt通訊地址, [this] {
+        if (txt送貨地址1->text().trimmed().isEmpty())
+            txt送貨地址1->setText(
+                (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed());
+    });
+    for (QLineEdit* t : {txt簡稱, txt電話}) {
+        // Enter in a quick-search box searches (and moves nowhere).
+        new Enter監看(t, [this] { 速查按鈕(); });
+    }
+    const QString 代號 = g().g顯示代號.trimmed();
+    if (代號.isEmpty()) {
+        修改記錄();
+    } else {
+        g().g顯示代號.clear();
+        標準開啟(代號);
+    }
+}
+
+void frm廠商管理系統::取得所有片語資料() {
+    cbo付款方式->clear();
+    try {
+        資料庫連線 cn(連線字串());
+        資料集 rs = cn.查詢(
+            QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號"),
+            {QStringLiteral("B-收款方式")});
+        for (; !rs.eof(); rs.MoveNext()) cbo付款方式->addItem(rs.文字(0));
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得所有片語資料錯誤"), this);
+    }
+    cbo付款方式->setCurrentIndex(-1);
+}
+
+void frm廠商管理系統::新增記錄() {
+    lne詢價記錄->hide();
+    主檔表單::新增記錄();
+    唯讀欄位(txt最後交易);
+    更新附屬按鈕();
+}
+
+void frm廠商管理系統::修改記錄() {
+    主檔表單::修改記錄();
+    更新附屬按鈕();
+}
+
+void frm廠商管理系統::移動記錄(移動方向 方向) {
+    // Every move reads the codes again, so vendors added, renamed or deleted
+    // elsewhere take part; a vendor deleted elsewhere moves to its neighbour.
+    const bool 兩端 = 方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆;
+    if (兩端) 解除鎖定畫面();
+    QStringList 鍵;
+    if (!試行(QStringLiteral("移動資料錯誤"), [&] { 鍵 = 記錄程序::所有鍵(連線字串(), 資料表); }))
+        return;
+    游標_.載入(鍵);
+    static const 廠商資料::移動 對照[] = {廠商資料::移動::第一筆, 廠商資料::移動::上一筆,
+                                          廠商資料::移動::下一筆, 廠商資料::移動::最末筆};
+    const auto r = 廠商資料::移動代號(鍵, 目前鍵(), 對照[static_cast<int>(方向)]);
+    if (r.狀態 == 1) {
+        游標_.定位(目前鍵());
+        到達邊界();
+        方向 == 移動方向::上一筆 ? 記錄訊息::已在第一筆(this) : 記錄訊息::已在最後一筆(this);
+        顯示筆數();
+        return;
+    }
+    if (r.代號.isEmpty()) return;
+    游標_.定位(r.代號);
+    顯示並檢查(r.代號);
+}
+
+std::optional<記錄> frm廠商管理系統::讀取記錄(const QString& 鍵) {
+    const auto r = 廠商資料::讀取(連線字串(), 鍵);
+    if (!r) return std::nullopt;
+    記錄 資料 = r->資料;
+    資料.insert(QStringLiteral("最後交易"), r->最後交易);
+    資料.insert(QStringLiteral("有詢價記錄"), r->有詢價記錄);
+    return 資料;
+}
+
+void frm廠商管理系統::記錄已顯示(const 記錄& r) {
+    唯讀欄位(txt最後交易);
+    lne詢價記錄->setVisible(r.value(QStringLiteral("有詢價記錄")).toBool());
+    // A tax kind outside the three (an import's) is shown and kept as stored.
+    const QString 稅率別 = r.value(QStringLiteral("稅率別")).toString();
+    if (!稅率別.isEmpty() && cbo稅率別->findText(稅率別) < 0) {
+        cbo稅率別->addItem(稅率別);
+        cbo稅率別->setCurrentIndex(cbo稅率別->count() - 1);
+    }
+    // The combo box takes the stored payment terms as its text.
+    cbo付款方式->setEditText(r.value(QStringLiteral("付款方式")).toString());
+    更新標記();
+    更新附屬按鈕();
+    txt廠商簡稱->setFocus();
+    全選文字(txt廠商簡稱);
+}
+
+記錄 frm廠商管理系統::組成記錄(const QString& 鍵) {
+    記錄 r = 卡().讀入();
+    r.insert(QStringLiteral("廠商代號"), 鍵);
+    return 廠商資料::整理寫入值(r);
+}
+
+bool frm廠商管理系統::儲存前檢查() {
+    txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
+    if (檢查日期(txt建檔日期->text()) != 0) {
+        顯示訊息(QStringLiteral("「建檔日期」日期輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                 QStringLiteral("錯誤"), this);
+        txt建檔日期->setFocus();
+        全選文字(txt建檔日期);
+        return false;
+    }
+    if (目前模式() != 模式::新增) return true;
+    // Asked before the save's transaction begins (one writer at a time).
+    QString 重複;
+    if (!試行(QStringLiteral("儲存錯誤"),
+              [&] { 重複 = 廠商資料::重複欄位(連線字串(), 卡().讀入()); }))
+        return false;
+    return 重複.isEmpty() ||
+           詢問訊息(QStringLiteral("資料重複!! 確定新增此筆資料?"), QStringLiteral("詢問"), this);
+}
+
+bool frm廠商管理系統::可刪除() {
+    if (廠商資料::可刪除(!g().g管理者.isEmpty(), g().g基本資料細部)) return true;
+    警告訊息(QStringLiteral("您的權限不可以刪除！"), QStringLiteral("警告"), this);
+    return false;
+}
+
+void frm廠商管理系統::模式變更(const QString&) {
+    if (Toolbar3) 更新附屬按鈕();
+}
