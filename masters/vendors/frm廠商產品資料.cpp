@@ -209,9 +209,10 @@ void frm廠商產品資料::編輯結束(編輯結束事件& e) {
             if (產品) {
                 填入列(e.列, (*產品)[1].trimmed(), (*產品)[2].trimmed(), (*產品)[3]);
             } else {
-                const QString 原文 = fml明細->文字(e.列, e.欄);
-                開啟產品輔助視窗(e.文字);
-                if (fml明細->文字(e.列, e.欄) == 原文) e.取消 = true;
+                // The typed text goes unless a chosen product landed in its cell.
+                const int 起列 = 列數_ + 1;
+                const bool 已選 = 開啟產品輔助視窗(e.文字);
+                if (!已選 || e.列 < 起列 || e.列 > 列數_) e.取消 = true;
             }
         }
     } else if (欄 == 成本欄) {

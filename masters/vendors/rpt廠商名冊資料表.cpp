@@ -85,17 +85,16 @@ rpt廠商名冊資料表::rpt廠商名冊資料表() {
         if (*x.標籤)
             Detail->新增標籤(QStringLiteral("Label%1").arg(100 + i), QString::fromUtf8(x.標籤),
                              x.左, 上, 1300, 280);
-        auto* f = Detail->新增欄位(QStringLiteral("txt") + (欄.isEmpty() ? QString::number(i) : 欄),
-                                   x.左 + 1300, 上, x.寬, 280, 欄);
-        if (QString::fromUtf8(x.標籤) == QStringLiteral("建檔日期：")) txt建檔日期 = f;
-        if (QString::fromUtf8(x.標籤) == QStringLiteral("通訊地址：")) txt通訊地址 = f;
+        // The date and the address are set by Detail_Format, not bound.
+        const QString 名 = 欄.isEmpty() ? QString::fromUtf8(x.標籤).chopped(1) : 欄;
+        auto* f = Detail->新增欄位(QStringLiteral("txt") + 名, x.左 + 1300, 上, x.寬, 280, 欄);
+        if (名 == QStringLiteral("建檔日期")) txt建檔日期 = f;
+        if (名 == QStringLiteral("通訊地址")) txt通訊地址 = f;
         if (欄 == QStringLiteral("發票稅率"))
             Detail->新增標籤(QStringLiteral("Label%1").arg(200 + i), QStringLiteral("%"),
                              x.左 + 1900, 上, 300, 280);
         ++i;
     }
-    txt建檔日期->資料欄位.clear();
-    txt通訊地址->資料欄位.clear();
     Detail->新增線條(QStringLiteral("Line2"), 0, 3150, 11100, 3150);
     PageFooter->高度 = 0;
 }
