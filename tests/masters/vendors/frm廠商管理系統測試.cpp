@@ -27,6 +27,7 @@
 #include "masters/vendors/frm廠商產品資料.h"
 #include "masters/vendors/frm廠商管理系統.h"
 #include "masters/vendors/rpt廠商名冊資料表.h"
+#include "menu/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
@@ -95,6 +96,7 @@ class VendorFormTest : public QObject {
         庫->加入廠商("A9", "乙");
         庫->執行("INSERT INTO 片語資料 (類別, 代號, 內容) VALUES ('B-收款方式', 'B2', '月結30天'), "
                  "('B-收款方式', 'B1', '現金'), ('A-其他', 'A1', '別類')");
+        QVERIFY(主選單::已註冊功能表單("frm廠商管理系統"));
         開啟();
         QCOMPARE(f->windowTitle(), QString("廠商管理系統"));
         QCOMPARE(f->目前模式(), QString("修改"));
