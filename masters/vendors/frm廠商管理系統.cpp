@@ -28,6 +28,10 @@
 #include "masters/vendors/廠商資料.h"
 #include "menu/功能表單登錄.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/Enter事件.h"
+#include "platform/forms/名冊列印.h"
+#include "platform/forms/速查框.h"
+#include "platform/forms/附屬工具列.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -41,40 +45,6 @@ namespace {
 
 const QString 必填 = QStringLiteral("「廠商代號」、「廠商簡稱」、「廠商全銜」欄位不可為空白!");
 const QString 離開問句 = QStringLiteral("確定離開廠商管理系統嗎？");
-
-// Runs 動作 when Enter goes down in the field, before whatever moves the
-// focus on; the key itself goes on.
-class Enter監看 : public QObject {
-  public:
-    Enter監看(QWidget* 欄位, std::function<void()> 動作)
-        : QObject(欄位), 動作_(std::move(動作)) {
-        欄位->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) 動作_();
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> 動作_;
-};
-
-QFrame* 標記線(const QString& 名稱, QWidget* 父) {
-    auto* l = new QFrame(父);
-    l->setObjectName(名稱);
-    l->setFixedHeight(3);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::red);
-    l->setPalette(p);
-    l->hide();
-    return l;
-}
 
 }  // namespace
 
@@ -101,6 +71,10 @@ frm廠商管理系統::frm廠商管理系統(QWidget* 父) : 主檔表單(父) {
     清除畫面();
     更新附屬按鈕();
 }
+
+
+
+frm廠商管理系統::~frm廠商管理系統() = default;
 
 // ---- The card ---------------------------------------------------------------------
 
@@ -187,76 +161,29 @@ void frm廠商管理系統::更新標記() {
 // ---- The satellite toolbars ---------------------------------------------------------
 
 void frm廠商管理系統::建立附屬工具列() {
-    struct 鈕 {
-        int 列;
-        const char* 鍵;
-        const char* 標題;
-        const char* 提示;
-        QFrame** 標記;
-        const char* 標記名;
-    };
-    const 鈕 定義[] = {
-        {2, "特別注意", "特別注意", "特別注意", &lne特別注意, "lne特別注意"},
-        {2, "歷史交易", "歷史交易", "查採購歷史資料", nullptr, nullptr},
-        {2, "近期交易", "近期交易", "查同產品採購尾筆資料", nullptr, nullptr},
-        {2, "詢價記錄", "詢價記錄", "詢價記錄", &lne詢價記錄, "lne詢價記錄"},
-        {3, "牌價", "牌價", "廠商牌價資料", &lne產品, "lne產品"},
-        {3, "停用", "停用", "停用", &lne停用, "lne停用"},
-        {4, "excel", "匯入excel", "匯入excel", nullptr, nullptr},
-    };
-    auto* 列 = new QHBoxLayout;
-    QToolBar* 工具列[5] = {};
-    QHBoxLayout* 標記列[5] = {};
-    for (int n : {2, 3, 4}) {
-        auto* 欄 = new QVBoxLayout;
-        欄->setSpacing(0);
-        auto* t = new QToolBar(pic基本資料);
-        t->setObjectName(QStringLiteral("Toolbar%1").arg(n));
-        t->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        t->setContextMenuPolicy(Qt::PreventContextMenu);
-        工具列[n] = t;
-        標記列[n] = new QHBoxLayout;
-        標記列[n]->setSpacing(t->layout()->spacing());
-        欄->addWidget(t);
-        欄->addLayout(標記列[n]);
-        列->addLayout(欄);
-        connect(t, &QToolBar::actionTriggered, this, [this, t](QAction* a) {
-            t->setEnabled(false);
-            附屬工具鈕(a->objectName());
-            t->setEnabled(true);
-        });
-    }
-    列->addStretch(1);
-    Toolbar2 = 工具列[2];
-    Toolbar3 = 工具列[3];
-    Toolbar4 = 工具列[4];
-    for (const 鈕& b : 定義) {
-        QAction* a = 工具列[b.列]->addAction(QString::fromUtf8(b.標題));
-        a->setObjectName(QString::fromUtf8(b.鍵));
-        a->setToolTip(QString::fromUtf8(b.提示));
-        // A red line under the button while the vendor has data there.
-        QWidget* 按鈕 = 工具列[b.列]->widgetForAction(a);
-        auto* 位 = new QFrame(pic基本資料);
-        位->setFixedHeight(3);
-        位->setMinimumWidth(按鈕 ? 按鈕->sizeHint().width() : 40);
-        auto* 內 = new QHBoxLayout(位);
-        內->setContentsMargins(0, 0, 0, 0);
-        if (b.標記) {
-            *b.標記 = 標記線(QString::fromUtf8(b.標記名), 位);
-            內->addWidget(*b.標記);
-        }
-        標記列[b.列]->addWidget(位);
-    }
-    for (int n : {2, 3, 4}) 標記列[n]->addStretch(1);
-    卡().版面()->addLayout(列, 13, 0, 1, 8);
+    // clang-format off
+    附屬工具列_ = new 附屬工具列組({
+        {"Toolbar2", {{"特別注意", "特別注意", "特別注意", "lne特別注意"},
+                      {"歷史交易", "歷史交易", "查採購歷史資料"},
+                      {"近期交易", "近期交易", "查同產品採購尾筆資料"},
+                      {"詢價記錄", "詢價記錄", "詢價記錄", "lne詢價記錄"}}},
+        {"Toolbar3", {{"牌價", "牌價", "廠商牌價資料", "lne產品"},
+                      {"停用", "停用", "停用", "lne停用"}}},
+        {"Toolbar4", {{"excel", "匯入excel", "匯入excel"}}},
+    }, pic基本資料);
+    // clang-format on
+    附屬工具列_->按下 = [this](const QString& 鍵) { 附屬工具鈕(鍵); };
+    Toolbar2 = 附屬工具列_->工具列(QStringLiteral("Toolbar2"));
+    Toolbar3 = 附屬工具列_->工具列(QStringLiteral("Toolbar3"));
+    Toolbar4 = 附屬工具列_->工具列(QStringLiteral("Toolbar4"));
+    lne特別注意 = 附屬工具列_->標記(QStringLiteral("lne特別注意"));
+    lne詢價記錄 = 附屬工具列_->標記(QStringLiteral("lne詢價記錄"));
+    lne產品 = 附屬工具列_->標記(QStringLiteral("lne產品"));
+    lne停用 = 附屬工具列_->標記(QStringLiteral("lne停用"));
+    卡().版面()->addWidget(附屬工具列_, 13, 0, 1, 8);
 }
 
-QAction* frm廠商管理系統::附屬按鈕(const QString& 鍵) const {
-    for (QToolBar* t : {Toolbar2, Toolbar3, Toolbar4})
-        for (QAction* a : t->actions())
-            if (a->objectName() == 鍵) return a;
-    return nullptr;
-}
+QAction* frm廠商管理系統::附屬按鈕(const QString& 鍵) const { return 附屬工具列_->按鈕(鍵); }
 
 void frm廠商管理系統::更新附屬按鈕() {
     // The enquiries and the product list belong to a stored vendor.
@@ -299,44 +226,13 @@ void frm廠商管理系統::附屬工具鈕(const QString& 鍵) {
 // ---- The quick search ----------------------------------------------------------------
 
 void frm廠商管理系統::建立速查() {
-    SSFrame1 = new QGroupBox(QStringLiteral("速查"), pic基本資料);
-    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    auto* 版 = new QHBoxLayout(SSFrame1);
-    auto 方塊 = [this](const char* 名稱) {
-        auto* t = new QLineEdit(SSFrame1);
-        t->setObjectName(QString::fromUtf8(名稱));
-        設定標記(t, QStringLiteral("-1"));  // the record's clear leaves the search alone
-        return t;
-    };
-    auto 按鈕 = [this](const char* 名稱, const char* 提示) {
-        auto* b = new QToolButton(SSFrame1);
-        b->setObjectName(QString::fromUtf8(名稱));
-        b->setText(QStringLiteral("…"));
-        b->setToolTip(QString::fromUtf8(提示));
-        connect(b, &QToolButton::clicked, this, [this] { 速查按鈕(); });
-        return b;
-    };
-    txt簡稱 = 方塊("txt簡稱");
-    txt電話 = 方塊("txt電話");
-    scmd簡稱查詢 = 按鈕("scmd簡稱查詢", "代號或簡稱查詢");
-    scmd電話查詢 = 按鈕("scmd電話查詢", "電話1、電話2、行動電話、傳真號碼查詢");
-    版->addWidget(new QLabel(QStringLiteral("廠商:"), SSFrame1));
-    版->addWidget(txt簡稱);
-    版->addWidget(scmd簡稱查詢);
-    版->addWidget(new QLabel(QStringLiteral("電話:"), SSFrame1));
-    版->addWidget(txt電話);
-    版->addWidget(scmd電話查詢);
+    SSFrame1 = new 速查框({}, pic基本資料);
+    txt簡稱 = SSFrame1->txt簡稱;
+    txt電話 = SSFrame1->txt電話;
+    scmd簡稱查詢 = SSFrame1->scmd簡稱查詢;
+    scmd電話查詢 = SSFrame1->scmd電話查詢;
+    SSFrame1->速查 = [this](const QString& 名稱, const QString& 電話) { 速查(名稱, 電話); };
     卡().版面()->addWidget(SSFrame1, 11, 2, 1, 6);
-}
-
-void frm廠商管理系統::速查按鈕() {
-    const QString 名稱 = txt簡稱->text().trimmed(), 電話 = txt電話->text().trimmed();
-    if (名稱.isEmpty() && 電話.isEmpty()) {
-        顯示訊息(QStringLiteral("請輸入欲查詢資料!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                 QStringLiteral("訊息"), this);
-        return;
-    }
-    速查(名稱, 電話);
 }
 
 void frm廠商管理系統::速查(const QString& 名稱, const QString& 電話) {
@@ -412,10 +308,10 @@ void frm廠商管理系統::建立列印頁() {
     宣告.全部選項 = -1;
     宣告.範圍選項 = -1;
     宣告.交付 = [this](列印交付& x) {
-        x.參數[4] = pic列印->txt列印範圍[0]->text().trimmed();
-        x.參數[5] = pic列印->txt列印範圍[1]->text().trimmed();
-        x.選項 = chk停用不印->isChecked() ? 1 : 0;
-        g().g單據種類 = 名稱選擇();
+        x.參數[4] = 名冊_->篩選(0);
+        x.參數[5] = 名冊_->篩選(1);
+        x.選項 = 名冊_->停用不印() ? 1 : 0;
+        g().g單據種類 = 名冊_->名稱選擇();
     };
     宣告.資料 = [](const 列印交付& x) {
         return 廠商查詢::名冊語法(x.參數[4], x.參數[5], x.選項 == 1);
@@ -424,59 +320,24 @@ void frm廠商管理系統::建立列印頁() {
         if (x.方式 == QStringLiteral("轉Excel"))
             顯示外部視窗(QStringLiteral("frm廠商轉Excel"), QStringLiteral("廠商轉Excel"), this);
         else
-            廠商名冊::輸出(報表選擇(), 名稱選擇(), x.方式 == QStringLiteral("預覽列印"), this);
+            廠商名冊::輸出(名冊_->報表選擇(), 名冊_->名稱選擇(), x.方式 == QStringLiteral("預覽列印"), this);
     };
     宣告列印(宣告);
 
-    auto* p = pic列印;
-    p->lbl列印單筆->hide();
-    p->Label2->hide();
-    // The two filters, each with its label, in place of the range boxes.
-    auto* 條件 = new QGridLayout;
-    條件->addWidget(new QLabel(QStringLiteral("廠　　商:"), p), 0, 0);
-    條件->addWidget(p->txt列印範圍[0], 0, 1);
-    scmd廠商 = new QToolButton(p);
-    scmd廠商->setObjectName(QStringLiteral("scmd廠商"));
-    scmd廠商->setText(QStringLiteral("…"));
-    scmd廠商->setToolTip(QStringLiteral("廠商視窗"));
-    條件->addWidget(scmd廠商, 0, 2);
-    條件->addWidget(new QLabel(QStringLiteral("通訊地址:"), p), 1, 0);
-    條件->addWidget(p->txt列印範圍[1], 1, 1, 1, 2);
-    p->txt列印範圍[0]->setMaxLength(20);
-    p->txt列印範圍[1]->setMaxLength(100);
-    chk停用不印 = new QCheckBox(QStringLiteral("停用不印"), p);
-    chk停用不印->setObjectName(QStringLiteral("chk停用不印"));
-    chk停用不印->setChecked(true);
-    條件->addWidget(chk停用不印, 2, 1);
-
-    auto* 報表框 = new QGroupBox(QStringLiteral("選擇報表"), p);
-    auto* 報表版 = new QGridLayout(報表框);
-    const QStringList 報表 = {QStringLiteral("簡易報表1"), QStringLiteral("簡易報表2"),
-                              QStringLiteral("簡易報表3"), QStringLiteral("詳細報表")};
-    for (int i = 0; i < 報表.size(); ++i) {
-        auto* o = new QRadioButton(報表[i], 報表框);
-        o->setObjectName(QStringLiteral("sopt選擇報表(%1)").arg(i));
-        sopt選擇報表 << o;
-        報表版->addWidget(o, i / 2, i % 2);
-        選項點選時(o, [this, i] { 選擇報表(i); });
-    }
-    pic廠商 = new QGroupBox(p);
-    pic廠商->setObjectName(QStringLiteral("pic廠商"));
-    auto* 名稱版 = new QHBoxLayout(pic廠商);
-    const QStringList 名稱 = {QStringLiteral("全銜"), QStringLiteral("簡稱"), QStringLiteral("簡稱+全銜")};
-    for (int i = 0; i < 名稱.size(); ++i) {
-        auto* o = new QRadioButton(名稱[i], pic廠商);
-        o->setObjectName(QStringLiteral("sopt廠商(%1)").arg(i));
-        sopt廠商 << o;
-        名稱版->addWidget(o);
-    }
-    sopt廠商[0]->setChecked(true);
-    p->額外區()->addWidget(報表框);
-    p->額外區()->addLayout(條件);
-    p->額外區()->addWidget(pic廠商);
-    sopt選擇報表[0]->setChecked(true);
-    選擇報表(0);
-
+    名冊列印設定 頁;
+    頁.篩選標籤 = {QStringLiteral("廠　　商:"), QStringLiteral("通訊地址:")};
+    頁.篩選長度 = {20, 100};
+    頁.挑選按鈕 = QStringLiteral("scmd廠商");
+    頁.挑選提示 = QStringLiteral("廠商視窗");
+    頁.名稱框 = QStringLiteral("pic廠商");
+    頁.名稱選項名 = QStringLiteral("sopt廠商");
+    頁.名稱值 = {QStringLiteral("廠商全銜"), QStringLiteral("廠商簡稱"), QStringLiteral("全部")};
+    名冊_ = std::make_unique<名冊列印>(pic列印, 頁);
+    sopt選擇報表 = 名冊_->sopt選擇報表;
+    pic廠商 = 名冊_->名稱框;
+    sopt廠商 = 名冊_->名稱選項;
+    chk停用不印 = 名冊_->chk停用不印;
+    scmd廠商 = 名冊_->挑選;
     connect(scmd廠商, &QToolButton::clicked, this, [this] {
         QLineEdit* t = pic列印->txt列印範圍[0];
         g().gPickKey = t->text().trimmed();
@@ -489,25 +350,6 @@ void frm廠商管理系統::建立列印頁() {
     });
 }
 
-void frm廠商管理系統::選擇報表(int 索引) {
-    for (int i = 0; i < sopt選擇報表.size(); ++i)
-        面板色彩::設定文字色(sopt選擇報表[i], i == 索引 ? 面板色彩::藍 : 面板色彩::灰);
-    // The name choice belongs to the one-line rosters; the export does not
-    // depend on the layout, so every output button stays where it is.
-    pic廠商->setVisible(索引 == 0);
-}
-
-QString frm廠商管理系統::報表選擇() const {
-    for (QRadioButton* o : sopt選擇報表)
-        if (o->isChecked()) return o->text();
-    return QStringLiteral("簡易報表1");
-}
-
-QString frm廠商管理系統::名稱選擇() const {
-    if (sopt廠商[1]->isChecked()) return QStringLiteral("廠商簡稱");
-    if (sopt廠商[2]->isChecked()) return QStringLiteral("全部");
-    return QStringLiteral("廠商全銜");
-}
 
 // ---- Record steps ------------------------------------------------------------------------
 
@@ -515,19 +357,15 @@ void frm廠商管理系統::首次載入() {
     取得所有片語資料();
     // Enter in the short name fills the full name, in the address the first
     // delivery address; the focus still moves on.
-    new Enter監看(txt廠商簡稱, [this] {
+    按Enter時(txt廠商簡稱, [this] {
         if (txt廠商全銜->text().trimmed().isEmpty())
             txt廠商全銜->setText(txt廠商簡稱->text() + QStringLiteral("有限公司"));
     });
-    new Enter監看(txt通訊地址, [this] {
+    按Enter時(txt通訊地址, [this] {
         if (txt送貨地址1->text().trimmed().isEmpty())
             txt送貨地址1->setText(
                 (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed());
     });
-    for (QLineEdit* t : {txt簡稱, txt電話}) {
-        // Enter in a quick-search box searches (and moves nowhere).
-        new Enter監看(t, [this] { 速查按鈕(); });
-    }
     const QString 代號 = g().g顯示代號.trimmed();
     if (代號.isEmpty()) {
         修改記錄();

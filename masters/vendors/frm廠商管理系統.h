@@ -9,6 +9,7 @@
 // It is the written-out model of the product and customer screens.
 
 #include <QVector>
+#include <memory>
 
 #include "platform/forms/主檔表單.h"
 
@@ -16,7 +17,9 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGroupBox;
+class 名冊列印;
+class 速查框;
+class 附屬工具列組;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -27,6 +30,7 @@ class QToolButton;
 class frm廠商管理系統 : public 主檔表單 {
   public:
     explicit frm廠商管理系統(QWidget* 父 = nullptr);
+    ~frm廠商管理系統() override;
 
     // The card.
     QLineEdit *txt廠商代號, *txt廠商簡稱, *txt建檔日期, *txt廠商全銜;
@@ -42,7 +46,7 @@ class frm廠商管理系統 : public 主檔表單 {
     QToolBar *Toolbar2 = nullptr, *Toolbar3 = nullptr, *Toolbar4 = nullptr;
     QFrame *lne特別注意 = nullptr, *lne詢價記錄 = nullptr, *lne產品 = nullptr, *lne停用 = nullptr;
     // The quick search.
-    QGroupBox* SSFrame1;
+    速查框* SSFrame1;
     QLineEdit *txt簡稱, *txt電話;
     QToolButton *scmd簡稱查詢, *scmd電話查詢;
     // The query page.
@@ -60,9 +64,6 @@ class frm廠商管理系統 : public 主檔表單 {
     // The quick search: a vendor by exact code, short name or phone, else the
     // query page on the name (kind 1) or the phone (kind 2).
     void 速查(const QString& 名稱, const QString& 電話);
-    // The layout and name choice of the print page.
-    QString 報表選擇() const;
-    QString 名稱選擇() const;
 
   protected:
     void 首次載入() override;
@@ -88,6 +89,7 @@ class frm廠商管理系統 : public 主檔表單 {
     void 取得所有片語資料();
     void 更新附屬按鈕();
     void 更新標記();
-    void 選擇報表(int 索引);
-    void 速查按鈕();
+
+    附屬工具列組* 附屬工具列_ = nullptr;
+    std::unique_ptr<名冊列印> 名冊_;
 };

@@ -323,7 +323,8 @@ class VendorFormTest : public QObject {
         QTest::mouseClick(f->scmd簡稱查詢, Qt::LeftButton);
         QCOMPARE(訊息(), QStringList{"請輸入欲查詢資料!"});
         f->txt簡稱->setText("同心");
-        QTest::mouseClick(f->scmd電話查詢, Qt::LeftButton);
+        f->txt簡稱->setFocus();
+        按(f->txt簡稱, Qt::Key_Return);  // Enter searches too
         QCOMPARE(f->目前模式(), QString("修改"));
         QCOMPARE(f->txt廠商代號->text(), QString("A2"));  // deactivated too
         f->txt簡稱->setText("同");
