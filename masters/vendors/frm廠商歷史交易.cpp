@@ -37,8 +37,8 @@ frm廠商歷史交易::frm廠商歷史交易(QWidget* 父視窗)
     安裝選取全文(txt篩選);
     auto* 排序列 = new QHBoxLayout;
     排序列->addWidget(new QLabel(QStringLiteral("排序:"), this));
-    const QStringList 選項 = {QStringLiteral("日期"), QStringLiteral("品名"), QStringLiteral("數量"),
-                              QStringLiteral("單價")};
+    const QStringList 選項 = {QStringLiteral("日期"), QStringLiteral("品名"),
+                              QStringLiteral("數量"), QStringLiteral("單價")};
     for (int i = 0; i < 選項.size(); ++i) {
         auto* o = new QRadioButton(選項[i], this);
         o->setObjectName(QStringLiteral("sopt排序(%1)").arg(i));

@@ -251,8 +251,8 @@ void frm廠商產品資料::刪除明細() {
 bool frm廠商產品資料::儲存資料() {
     QVector<廠商產品::產品列> 列;
     for (int r = 1; r <= 列數_; ++r)
-        列.append({fml明細->文字(r, 1), fml明細->文字(r, 2), fml明細->文字(r, 3),
-                   fml明細->文字(r, 4)});
+        列.append(
+            {fml明細->文字(r, 1), fml明細->文字(r, 2), fml明細->文字(r, 3), fml明細->文字(r, 4)});
     bool 有產品 = false;
     try {
         忙碌游標 忙碌;

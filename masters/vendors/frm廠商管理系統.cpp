@@ -3,16 +3,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QToolBar>
 #include <QToolButton>
 #include <QValidator>
 
@@ -30,12 +23,12 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/名冊列印.h"
-#include "platform/forms/速查框.h"
-#include "platform/forms/附屬工具列.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
+#include "platform/forms/速查框.h"
+#include "platform/forms/附屬工具列.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/records/查詢條件.h"
 
@@ -71,8 +64,6 @@ frm廠商管理系統::frm廠商管理系統(QWidget* 父) : 主檔表單(父) {
     清除畫面();
     更新附屬按鈕();
 }
-
-
 
 frm廠商管理系統::~frm廠商管理系統() = default;
 
@@ -142,7 +133,8 @@ void frm廠商管理系統::建立卡片() {
     面板色彩::設定文字色(lbl停用, 面板色彩::紅);
     lbl停用->hide();
     卡().版面()->addWidget(lbl停用, 0, 1, Qt::AlignRight);
-    txt廠商代號->setMaximumWidth(txt廠商代號->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 10);
+    txt廠商代號->setMaximumWidth(txt廠商代號->fontMetrics().horizontalAdvance(QLatin1Char('W')) *
+                                 10);
     卡().版面()->setColumnStretch(3, 1);
 
     connect(txt特別注意, &QPlainTextEdit::textChanged, this, [this] { 更新標記(); });
@@ -200,7 +192,8 @@ void frm廠商管理系統::附屬工具鈕(const QString& 鍵) {
     } else if (鍵 == QStringLiteral("歷史交易") || 鍵 == QStringLiteral("近期交易")) {
         s.g客戶廠商代號 = txt廠商代號->text().trimmed();
         s.g客戶廠商名稱 = txt廠商簡稱->text().trimmed();
-        s.g視窗模式 = 鍵 == QStringLiteral("歷史交易") ? QStringLiteral("全部") : QStringLiteral("末筆");
+        s.g視窗模式 =
+            鍵 == QStringLiteral("歷史交易") ? QStringLiteral("全部") : QStringLiteral("末筆");
         frm廠商歷史交易 d(this);
         d.exec();
     } else if (鍵 == QStringLiteral("詢價記錄")) {
@@ -216,8 +209,8 @@ void frm廠商管理系統::附屬工具鈕(const QString& 鍵) {
         d.exec();
         txt停用日期->setText(s.g停用日期);
     } else if (鍵 == QStringLiteral("excel")) {
-        if (顯示外部視窗(QStringLiteral("frm廠商資料匯入Excel"), QStringLiteral("廠商資料匯入Excel"),
-                         this) &&
+        if (顯示外部視窗(QStringLiteral("frm廠商資料匯入Excel"),
+                         QStringLiteral("廠商資料匯入Excel"), this) &&
             目前模式() == 模式::修改)
             修改記錄();
     }
@@ -320,7 +313,8 @@ void frm廠商管理系統::建立列印頁() {
         if (x.方式 == QStringLiteral("轉Excel"))
             顯示外部視窗(QStringLiteral("frm廠商轉Excel"), QStringLiteral("廠商轉Excel"), this);
         else
-            廠商名冊::輸出(名冊_->報表選擇(), 名冊_->名稱選擇(), x.方式 == QStringLiteral("預覽列印"), this);
+            廠商名冊::輸出(名冊_->報表選擇(), 名冊_->名稱選擇(),
+                           x.方式 == QStringLiteral("預覽列印"), this);
     };
     宣告列印(宣告);
 
@@ -350,7 +344,6 @@ void frm廠商管理系統::建立列印頁() {
     });
 }
 
-
 // ---- Record steps ------------------------------------------------------------------------
 
 void frm廠商管理系統::首次載入() {
@@ -379,9 +372,9 @@ void frm廠商管理系統::取得所有片語資料() {
     cbo付款方式->clear();
     try {
         資料庫連線 cn(連線字串());
-        資料集 rs = cn.查詢(
-            QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號"),
-            {QStringLiteral("B-收款方式")});
+        資料集 rs =
+            cn.查詢(QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號"),
+                    {QStringLiteral("B-收款方式")});
         for (; !rs.eof(); rs.MoveNext()) cbo付款方式->addItem(rs.文字(0));
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("取得所有片語資料錯誤"), this);

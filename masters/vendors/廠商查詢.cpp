@@ -26,16 +26,29 @@ const 查詢定義& 查詢() {
                 {QStringLiteral("廠商代號"), QStringLiteral("H廠商代號"), 0}};
         const QVector<查詢比對> 代號或簡稱 = {開頭("廠商代號"), 含("廠商簡稱")};
         q.選項 = {
-            {QStringLiteral("廠商代號"), QStringLiteral("廠商代號:"), 10, 代號或簡稱, {}, {}, false},
+            {QStringLiteral("廠商代號"),
+             QStringLiteral("廠商代號:"),
+             10,
+             代號或簡稱,
+             {},
+             {},
+             false},
             {QStringLiteral("廠商簡稱"), QStringLiteral("廠商簡稱:"), 20, 代號或簡稱},
-            {QStringLiteral("電話,傳真"), QStringLiteral("電話,傳真:"), 20,
+            {QStringLiteral("電話,傳真"),
+             QStringLiteral("電話,傳真:"),
+             20,
              {含("電話1"), 含("電話2"), 含("行動電話"), 含("傳真號碼")}},
             {QStringLiteral("統一編號"), QStringLiteral("統一編號:"), 14, {含("統一編號")}},
-            {QStringLiteral("通訊地址"), QStringLiteral("通訊地址:"), 20,
+            {QStringLiteral("通訊地址"),
+             QStringLiteral("通訊地址:"),
+             20,
              {開頭("郵遞區號"), 含("通訊地址")}},
             {QStringLiteral("結 帳 日"), QStringLiteral("結 帳 日:"), 2, {含("結帳日")}},
-            {QStringLiteral("代號區間"), QStringLiteral("起始代號:"), 10,
-             {{QStringLiteral("廠商代號"), 比對::介於}}, QStringLiteral("結束代號:"),
+            {QStringLiteral("代號區間"),
+             QStringLiteral("起始代號:"),
+             10,
+             {{QStringLiteral("廠商代號"), 比對::介於}},
+             QStringLiteral("結束代號:"),
              QStringLiteral("zzzzzzzzzz")},
         };
         q.排序 = QStringLiteral("廠商代號");
@@ -57,9 +70,10 @@ QString 速查(const QString& 連線字串, const QString& 名稱, const QString
                {p, p, p, p});
     if (w.空的()) return {};
     資料庫連線 cn(連線字串);
-    return cn.單值(QStringLiteral("SELECT 廠商代號 FROM 廠商資料") + w.子句() +
-                       QStringLiteral(" LIMIT 1"),
-                   w.參數())
+    return cn
+        .單值(
+            QStringLiteral("SELECT 廠商代號 FROM 廠商資料") + w.子句() + QStringLiteral(" LIMIT 1"),
+            w.參數())
         .toString()
         .trimmed();
 }
@@ -76,8 +90,9 @@ QString 速查(const QString& 連線字串, const QString& 名稱, const QString
     加入查詢條件(篩選, 0, {廠商文字}, w);
     加入查詢條件(篩選, 1, {地址文字}, w);
     if (停用不印) 加入停用條件(w);
-    return {QStringLiteral("SELECT * FROM 廠商資料") + w.子句() + QStringLiteral(" ORDER BY 廠商代號"),
-            w.參數()};
+    return {
+        QStringLiteral("SELECT * FROM 廠商資料") + w.子句() + QStringLiteral(" ORDER BY 廠商代號"),
+        w.參數()};
 }
 
 }  // namespace 廠商查詢

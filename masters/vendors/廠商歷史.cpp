@@ -8,7 +8,7 @@ namespace {
 
 QString 排序子句(排序 次序, const QString& 單號欄, bool 含序) {
     const QString 尾 = QStringLiteral("異動日期 DESC, ") + 單號欄 + QStringLiteral(" DESC") +
-                      (含序 ? QStringLiteral(", 序") : QString());
+                       (含序 ? QStringLiteral(", 序") : QString());
     switch (次序) {
         case 排序::日期:
             return 尾;
@@ -24,8 +24,7 @@ QString 排序子句(排序 次序, const QString& 單號欄, bool 含序) {
 
 }  // namespace
 
-資料集 全部交易(const QString& 連線字串, const QString& 廠商代號, const QString& 篩選,
-                排序 次序) {
+資料集 全部交易(const QString& 連線字串, const QString& 廠商代號, const QString& 篩選, 排序 次序) {
     查詢條件 w;
     w.等於(QStringLiteral("廠商代號"), 廠商代號.trimmed());
     const QString f = 篩選.trimmed();

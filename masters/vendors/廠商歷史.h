@@ -15,8 +15,7 @@ enum class 排序 { 日期, 品名, 數量, 單價 };
 
 // Every purchase line: 採購單號, 採購日期, 產品代號, 產品名稱, 數量, 單位,
 // 單價, 小計.
-資料集 全部交易(const QString& 連線字串, const QString& 廠商代號, const QString& 篩選,
-                排序 次序);
+資料集 全部交易(const QString& 連線字串, const QString& 廠商代號, const QString& 篩選, 排序 次序);
 
 // The latest line of each product bought from the vendor: 進貨單號,
 // 採購日期, 產品代號, 產品名稱, 數量, 單位, 單價, 小計. The work-table rows of

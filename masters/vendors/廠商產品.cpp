@@ -33,7 +33,7 @@ std::optional<QStringList> 依產品代號取得產品資料(const QString& 連�
 }
 
 double 依廠商代號與產品代號取得成本價格(const QString& 連線字串, const QString& 廠商代號,
-                                       const QString& 產品代號) {
+                                        const QString& 產品代號) {
     資料庫連線 cn(連線字串);
     const QVariant v = cn.單值(
         QStringLiteral("SELECT d.單價 FROM 進貨資料 h JOIN 進貨明細 d ON d.進貨單號 = h.進貨單號 "

@@ -32,7 +32,7 @@ std::optional<QStringList> 依產品代號取得產品資料(const QString& 連�
 // The vendor's latest non-zero purchase price of the product (newest slip
 // by 異動日期, then 進貨單號); -1 when there is none.
 double 依廠商代號與產品代號取得成本價格(const QString& 連線字串, const QString& 廠商代號,
-                                       const QString& 產品代號);
+                                        const QString& 產品代號);
 // The cost written for a product entering the list: the purchase price when
 // it is 0 or more, else the product's own cost, as plain number text.
 QString 建議成本(double 查詢單價, const QString& 產品成本);

@@ -15,14 +15,14 @@ QString 文字值(const 記錄& r, const QString& 欄) { return r.value(欄).toS
 
 const QStringList& 欄位() {
     static const QStringList 欄 = {
-        QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱"), QStringLiteral("建檔日期"),
-        QStringLiteral("廠商全銜"), QStringLiteral("付款方式"), QStringLiteral("負責人"),
-        QStringLiteral("聯絡人"),   QStringLiteral("發票稅率"), QStringLiteral("稅率別"),
-        QStringLiteral("電話1"),    QStringLiteral("電話2"),    QStringLiteral("結帳日"),
-        QStringLiteral("行動電話"), QStringLiteral("傳真號碼"), QStringLiteral("統一編號"),
-        QStringLiteral("郵遞區號"), QStringLiteral("通訊地址"), QStringLiteral("送貨地址1"),
+        QStringLiteral("廠商代號"),  QStringLiteral("廠商簡稱"),  QStringLiteral("建檔日期"),
+        QStringLiteral("廠商全銜"),  QStringLiteral("付款方式"),  QStringLiteral("負責人"),
+        QStringLiteral("聯絡人"),    QStringLiteral("發票稅率"),  QStringLiteral("稅率別"),
+        QStringLiteral("電話1"),     QStringLiteral("電話2"),     QStringLiteral("結帳日"),
+        QStringLiteral("行動電話"),  QStringLiteral("傳真號碼"),  QStringLiteral("統一編號"),
+        QStringLiteral("郵遞區號"),  QStringLiteral("通訊地址"),  QStringLiteral("送貨地址1"),
         QStringLiteral("送貨地址2"), QStringLiteral("送貨地址3"), QStringLiteral("EMAIL"),
-        QStringLiteral("備註"),     QStringLiteral("廠商產品"), QStringLiteral("停用日期"),
+        QStringLiteral("備註"),      QStringLiteral("廠商產品"),  QStringLiteral("停用日期"),
         QStringLiteral("特別注意")};
     return 欄;
 }
@@ -39,8 +39,10 @@ const 資料表定義& 資料表() {
         for (const char* 表 : {"進貨資料", "付款銷帳資料", "廠商產品資料", "廠商詢價記錄"})
             d.改名連動.append({QString::fromUtf8(表), d.鍵欄});
         for (const char* 表 : {"廠商發票登錄", "應付票據兌現明細", "產品調價記錄", "財產目錄資料"})
-            d.改名連動.append({QString::fromUtf8(表), d.鍵欄,
-                               {{QStringLiteral("廠商簡稱"), QStringLiteral("廠商簡稱")}}, false});
+            d.改名連動.append({QString::fromUtf8(表),
+                               d.鍵欄,
+                               {{QStringLiteral("廠商簡稱"), QStringLiteral("廠商簡稱")}},
+                               false});
         d.使用中 = {{QStringLiteral("進貨資料"), d.鍵欄, QStringLiteral("『採購作業系統』")},
                     {QStringLiteral("付款銷帳資料"), d.鍵欄, QStringLiteral("『付款銷帳作業』")},
                     {QStringLiteral("廠商發票登錄"), d.鍵欄, QStringLiteral("『廠商發票登錄』")},
@@ -56,8 +58,8 @@ std::optional<顯示內容> 讀取(const QString& 連線字串, const QString& �
     資料庫連線 cn(連線字串);
     const QString 鍵 = 代號.trimmed();
     資料集 rs = cn.查詢(QStringLiteral("SELECT ") + 欄位().join(QStringLiteral(", ")) +
-                          QStringLiteral(" FROM 廠商資料 WHERE 廠商代號 = ?"),
-                      {鍵});
+                            QStringLiteral(" FROM 廠商資料 WHERE 廠商代號 = ?"),
+                        {鍵});
     if (rs.空的()) return std::nullopt;
     顯示內容 r;
     for (const QString& 欄 : 欄位())
@@ -65,8 +67,8 @@ std::optional<顯示內容> 讀取(const QString& 連線字串, const QString& �
     r.最後交易 = cn.單值(QStringLiteral("SELECT 異動日期 FROM 進貨資料 WHERE 廠商代號 = ? "
                                         "ORDER BY 異動日期 DESC, 進貨單號 DESC LIMIT 1"),
                          {鍵})
-                    .toString()
-                    .trimmed();
+                     .toString()
+                     .trimmed();
     r.有詢價記錄 =
         cn.單值(QStringLiteral("SELECT count(*) FROM 廠商詢價記錄 WHERE 廠商代號 = ?"), {鍵})
             .toInt() > 0;

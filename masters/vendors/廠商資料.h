@@ -31,8 +31,8 @@ const QStringList& 欄位();
 const 資料表定義& 資料表();
 
 struct 顯示內容 {
-    記錄 資料;          // every column, trimmed (特別注意 as stored), null as ""
-    QString 最後交易;   // 異動日期 of the newest purchase slip, "" when none
+    記錄 資料;         // every column, trimmed (特別注意 as stored), null as ""
+    QString 最後交易;  // 異動日期 of the newest purchase slip, "" when none
     bool 有詢價記錄 = false;
 };
 // The vendor of a code (trimmed); none when it is not stored.
@@ -40,8 +40,8 @@ std::optional<顯示內容> 讀取(const QString& 連線字串, const QString& �
 
 enum class 移動 { 第一筆, 上一筆, 下一筆, 最末筆 };
 struct 移動結果 {
-    int 狀態 = 0;    // 0 moved (or nothing to move), 1 already at that end
-    QString 代號;    // the code reached (status 0 and a code list not empty)
+    int 狀態 = 0;  // 0 moved (or nothing to move), 1 already at that end
+    QString 代號;  // the code reached (status 0 and a code list not empty)
 };
 // A move over the codes (ascending). A current code that is no longer in the
 // list (deleted at another workstation) moves to its neighbour in text order.

@@ -80,8 +80,9 @@ QString 名冊列印::名稱選擇() const {
 }
 
 QString 名冊列印::篩選(int 索引) const {
-    return 索引 >= 0 && 索引 < 面板_->txt列印範圍.size() ? 面板_->txt列印範圍[索引]->text().trimmed()
-                                                        : QString();
+    return 索引 >= 0 && 索引 < 面板_->txt列印範圍.size()
+               ? 面板_->txt列印範圍[索引]->text().trimmed()
+               : QString();
 }
 
 bool 名冊列印::停用不印() const { return chk停用不印->isChecked(); }

@@ -33,7 +33,8 @@ struct 名冊列印設定 {
     // handed over; shown while the layout 名稱報表 is chosen.
     QString 名稱框 = {};
     QString 名稱選項名 = {};
-    QStringList 名稱選項 = {QStringLiteral("全銜"), QStringLiteral("簡稱"), QStringLiteral("簡稱+全銜")};
+    QStringList 名稱選項 = {QStringLiteral("全銜"), QStringLiteral("簡稱"),
+                            QStringLiteral("簡稱+全銜")};
     QStringList 名稱值;
     int 名稱報表 = 0;
 };

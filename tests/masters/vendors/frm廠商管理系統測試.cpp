@@ -94,8 +94,9 @@ class VendorFormTest : public QObject {
     void opensOnHighestOrHandedCode() {
         庫->加入廠商("A10", "甲");
         庫->加入廠商("A9", "乙");
-        庫->執行("INSERT INTO 片語資料 (類別, 代號, 內容) VALUES ('B-收款方式', 'B2', '月結30天'), "
-                 "('B-收款方式', 'B1', '現金'), ('A-其他', 'A1', '別類')");
+        庫->執行(
+            "INSERT INTO 片語資料 (類別, 代號, 內容) VALUES ('B-收款方式', 'B2', '月結30天'), "
+            "('B-收款方式', 'B1', '現金'), ('A-其他', 'A1', '別類')");
         QVERIFY(主選單::已註冊功能表單("frm廠商管理系統"));
         開啟();
         QCOMPARE(f->windowTitle(), QString("廠商管理系統"));
@@ -150,8 +151,8 @@ class VendorFormTest : public QObject {
         庫->加入廠商("B");
         庫->加入廠商("C", "丙", "", "", "1130101");  // deactivated, still reached
         開啟();
-        const QStringList 鍵 = {"add", "edit", "search", "print", "reload", "del",
-                                "first", "previous", "next", "last", "save", "exit"};
+        const QStringList 鍵 = {"add",   "edit",     "search", "print", "reload", "del",
+                                "first", "previous", "next",   "last",  "save",   "exit"};
         QStringList 實際;
         for (QAction* a : f->Toolbar1->actions())
             if (!a->objectName().isEmpty()) 實際 << a->objectName();
@@ -257,8 +258,9 @@ class VendorFormTest : public QObject {
         記錄->清除();
         f->執行按鈕("save");  // Yes
         QCOMPARE(訊息(), (QStringList{"資料重複!! 確定新增此筆資料?", "資料儲存完畢!"}));
-        QCOMPARE(筆數("廠商資料", "廠商代號 = 'A2' AND 建檔日期 = '0130507' AND "
-                                  "付款方式 = '月結六十天期票據付款' AND 發票稅率 = '5'"),
+        QCOMPARE(筆數("廠商資料",
+                      "廠商代號 = 'A2' AND 建檔日期 = '0130507' AND "
+                      "付款方式 = '月結六十天期票據付款' AND 發票稅率 = '5'"),
                  1);
         QCOMPARE(f->目前模式(), QString("新增"));
         QCOMPARE(f->txt廠商代號->text(), QString("A3"));
@@ -268,7 +270,8 @@ class VendorFormTest : public QObject {
         庫->加入廠商("A1", "甲");
         庫->加入廠商("A2", "乙");
         庫->執行("INSERT INTO 進貨資料 (進貨單號, 廠商代號) VALUES ('P1', 'A2')");
-        庫->執行("INSERT INTO 廠商發票登錄 (發票號碼, 廠商代號, 廠商簡稱) VALUES ('I1', 'A2', '乙')");
+        庫->執行(
+            "INSERT INTO 廠商發票登錄 (發票號碼, 廠商代號, 廠商簡稱) VALUES ('I1', 'A2', '乙')");
         開啟();
         f->txt廠商簡稱->setText("乙新");
         記錄->清除();
@@ -464,8 +467,8 @@ class VendorFormTest : public QObject {
             d.show();
             QTRY_COMPARE(d.lbl廠商->text(), QString("V1  甲"));
             const bool 近期 = QString(模式) == "末筆";
-            QCOMPARE(d.windowTitle(), 近期 ? QString("廠商歷史交易-近期交易")
-                                           : QString("廠商歷史交易-歷史交易"));
+            QCOMPARE(d.windowTitle(),
+                     近期 ? QString("廠商歷史交易-近期交易") : QString("廠商歷史交易-歷史交易"));
             QCOMPARE(d.MSHFlexGrid1->列數(), 近期 ? 1 : 2);
             QCOMPARE(d.MSHFlexGrid1->欄名(0), 近期 ? QString("進貨單號") : QString("採購單號"));
             QCOMPARE(d.MSHFlexGrid1->文字(1, 0), QString("S2"));
@@ -536,8 +539,9 @@ class VendorFormTest : public QObject {
         庫->加入廠商("A1", "甲");
         庫->加入廠商("A2", "乙", "", "", "1130101");
         庫->加入廠商("A3", "丙");
-        庫->執行("UPDATE 廠商資料 SET 郵遞區號 = '100', 通訊地址 = '台北市', 建檔日期 = '0930105', "
-                 "EMAIL = 'abcdefghijklmnopqrstuvw' WHERE 廠商代號 = 'A1'");
+        庫->執行(
+            "UPDATE 廠商資料 SET 郵遞區號 = '100', 通訊地址 = '台北市', 建檔日期 = '0930105', "
+            "EMAIL = 'abcdefghijklmnopqrstuvw' WHERE 廠商代號 = 'A1'");
         庫->執行("UPDATE 廠商資料 SET 郵遞區號 = ' ', 通訊地址 = '新竹市' WHERE 廠商代號 = 'A3'");
         g().g公司名稱 = "好公司";
         g().g列印參數5 = "";

@@ -20,10 +20,12 @@ class 廠商查詢測試 : public ::testing::Test {
         庫.加入廠商("AC2", "同AB行", "", "03-555", "1130101");  // deactivated
         庫.加入廠商("B10", "50%折扣", "04-777");
         庫.加入廠商("C_1", "乙");
-        庫.執行("UPDATE 廠商資料 SET 結帳日 = '15', 郵遞區號 = '100', 通訊地址 = '台北市10號' "
-                "WHERE 廠商代號 = 'AB1'");
-        庫.執行("UPDATE 廠商資料 SET 結帳日 = '25', 行動電話 = '0912', 郵遞區號 = '200' "
-                "WHERE 廠商代號 = 'AC2'");
+        庫.執行(
+            "UPDATE 廠商資料 SET 結帳日 = '15', 郵遞區號 = '100', 通訊地址 = '台北市10號' "
+            "WHERE 廠商代號 = 'AB1'");
+        庫.執行(
+            "UPDATE 廠商資料 SET 結帳日 = '25', 行動電話 = '0912', 郵遞區號 = '200' "
+            "WHERE 廠商代號 = 'AC2'");
         庫.執行("UPDATE 廠商資料 SET 結帳日 = '31', 通訊地址 = '新竹100巷' WHERE 廠商代號 = 'B10'");
     }
     // The codes a statement lists, from its column 欄.
@@ -50,8 +52,8 @@ TEST_F(廠商查詢測試, 七種條件) {
         {廠商代號, "AB", "", false, {"AB1", "AC2"}},  // code begins, short name contains
         {廠商簡稱, "AB", "", false, {"AB1", "AC2"}},  // the same as kind 0
         {廠商代號, "B", "", false, {"AC2", "B10"}},
-        {廠商代號, "C_", "", false, {"C_1"}},         // "_" matches itself
-        {廠商簡稱, "%", "", false, {"B10"}},          // "%" matches itself
+        {廠商代號, "C_", "", false, {"C_1"}},  // "_" matches itself
+        {廠商簡稱, "%", "", false, {"B10"}},   // "%" matches itself
         {電話傳真, "999", "", false, {"AB1"}},
         {電話傳真, "0912", "", false, {"AC2"}},
         {電話傳真, "0912", "", true, {}},
@@ -63,8 +65,9 @@ TEST_F(廠商查詢測試, 七種條件) {
         {代號區間, "", "zzzzzzzzzz", false, {"AB1", "AC2", "B10", "C_1"}},
     };
     for (const auto& e : 例表)
-        EXPECT_EQ(代號(查詢語法(e.種類, QString::fromUtf8(e.T0), QString::fromUtf8(e.T1), e.停用不列)),
-                  e.結果)
+        EXPECT_EQ(
+            代號(查詢語法(e.種類, QString::fromUtf8(e.T0), QString::fromUtf8(e.T1), e.停用不列)),
+            e.結果)
             << e.種類 << " " << e.T0;
 }
 
@@ -86,10 +89,10 @@ TEST_F(廠商查詢測試, 速查只取完全相符) {
         const char* 電話;
         const char* 結果;
     } 例表[] = {
-        {"AB1", "", "AB1"},  {"大同", "", "AB1"},     {"大", "", ""},
-        {"", "03-555", "AC2"},  // deactivated vendors count; fax
-        {"", "0912", "AC2"},     {"大同", "02-111", "AB1"}, {"大同", "04-777", ""},
-        {"", "", ""},
+        {"AB1", "", "AB1"},     {"大同", "", "AB1"},
+        {"大", "", ""},         {"", "03-555", "AC2"},  // deactivated vendors count; fax
+        {"", "0912", "AC2"},    {"大同", "02-111", "AB1"},
+        {"大同", "04-777", ""}, {"", "", ""},
     };
     for (const auto& e : 例表)
         EXPECT_EQ(速查(庫.連線字串(), QString::fromUtf8(e.名稱), QString::fromUtf8(e.電話)),

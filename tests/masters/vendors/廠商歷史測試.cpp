@@ -36,12 +36,16 @@ TEST_F(廠商歷史測試, 全部交易四種排序與篩選) {
     EXPECT_EQ(rs.欄位名稱(), (QStringList{"採購單號", "採購日期", "產品代號", "產品名稱", "數量",
                                           "單位", "單價", "小計"}));
     EXPECT_EQ(欄(rs, "採購單號"), (QStringList{"S3", "S2", "S4", "S1"}));
-    EXPECT_EQ(欄(全部交易(cs, "V1", "", 排序::品名), "採購單號"), (QStringList{"S3", "S2", "S1", "S4"}));
+    EXPECT_EQ(欄(全部交易(cs, "V1", "", 排序::品名), "採購單號"),
+              (QStringList{"S3", "S2", "S1", "S4"}));
     // 9 before 10 (numbers), equal quantities newest first.
-    EXPECT_EQ(欄(全部交易(cs, "V1", "", 排序::數量), "採購單號"), (QStringList{"S4", "S1", "S3", "S2"}));
-    EXPECT_EQ(欄(全部交易(cs, "V1", "", 排序::單價), "採購單號"), (QStringList{"S4", "S1", "S2", "S3"}));
+    EXPECT_EQ(欄(全部交易(cs, "V1", "", 排序::數量), "採購單號"),
+              (QStringList{"S4", "S1", "S3", "S2"}));
+    EXPECT_EQ(欄(全部交易(cs, "V1", "", 排序::單價), "採購單號"),
+              (QStringList{"S4", "S1", "S2", "S3"}));
     EXPECT_EQ(欄(全部交易(cs, "V1", "帽", 排序::日期), "採購單號"), QStringList{"S4"});
-    EXPECT_EQ(欄(全部交易(cs, "V1", "P1", 排序::日期), "採購單號"), (QStringList{"S3", "S2", "S1"}));
+    EXPECT_EQ(欄(全部交易(cs, "V1", "P1", 排序::日期), "採購單號"),
+              (QStringList{"S3", "S2", "S1"}));
     EXPECT_TRUE(全部交易(cs, "V9", "", 排序::日期).空的());
 }
 

@@ -41,13 +41,14 @@ class 廠商測試庫 {
         執行(QStringLiteral("INSERT INTO 進貨資料 (進貨單號, 廠商代號, 異動日期) VALUES (?, ?, ?)"),
              {單號, 廠商, 日期});
         if (!產品.isEmpty())
-            執行(QStringLiteral("INSERT INTO 進貨明細 (序, 產品代號, 產品名稱, 數量, 單位, 單價, "
-                                "小計, 成本價格, 進貨單號) VALUES (1, ?, ?, ?, '個', ?, ?, '0', ?)"),
-                 {產品, 名稱, 數量, 單價,
-                  資料庫::數字文字(資料庫::val(單價) * 資料庫::val(數量)), 單號});
+            執行(
+                QStringLiteral("INSERT INTO 進貨明細 (序, 產品代號, 產品名稱, 數量, 單位, 單價, "
+                               "小計, 成本價格, 進貨單號) VALUES (1, ?, ?, ?, '個', ?, ?, '0', ?)"),
+                {產品, 名稱, 數量, 單價, 資料庫::數字文字(資料庫::val(單價) * 資料庫::val(數量)),
+                 單號});
     }
-    void 加入產品(const QString& 代號, const QString& 名稱, const QString& 成本 = QStringLiteral("0"),
-                  const QString& 停用日期 = {}) {
+    void 加入產品(const QString& 代號, const QString& 名稱,
+                  const QString& 成本 = QStringLiteral("0"), const QString& 停用日期 = {}) {
         執行(QStringLiteral("INSERT INTO 產品資料 (產品代號, 產品名稱, 成本價格, 停用日期, BOM) "
                             "VALUES (?, ?, ?, ?, 'N')"),
              {代號, 名稱, 成本, 停用日期});

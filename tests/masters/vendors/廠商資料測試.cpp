@@ -22,9 +22,9 @@ TEST(廠商下一代號, 依數字尾碼遞增並保留前綴與寬度) {
         {{"A12B"}, "A013"},
         {{"ABC"}, "ABC"},
         {{"0099", "0007"}, "0100"},
-        {{"A9", "A10"}, "A11"},          // compared by number, not by text
-        {{"A9", "A10", "B2"}, "B3"},     // the prefix of the highest code
-        {{"B2", "AB7"}, "B3"},           // another prefix does not count
+        {{"A9", "A10"}, "A11"},       // compared by number, not by text
+        {{"A9", "A10", "B2"}, "B3"},  // the prefix of the highest code
+        {{"B2", "AB7"}, "B3"},        // another prefix does not count
         {{}, ""},
     };
     for (const auto& e : 例)
@@ -39,12 +39,17 @@ TEST(廠商移動, 依文字次序移動並在兩端停住) {
         int 狀態;
         QString 到達;
     } 例表[] = {
-        {"A9", 移動::第一筆, 0, "A10"},  {"A9", 移動::最末筆, 0, "B1"},
-        {"A9", 移動::上一筆, 0, "A10"},  {"A9", 移動::下一筆, 0, "B1"},
-        {"A10", 移動::上一筆, 1, ""},    {"B1", 移動::下一筆, 1, ""},
+        {"A9", 移動::第一筆, 0, "A10"},
+        {"A9", 移動::最末筆, 0, "B1"},
+        {"A9", 移動::上一筆, 0, "A10"},
+        {"A9", 移動::下一筆, 0, "B1"},
+        {"A10", 移動::上一筆, 1, ""},
+        {"B1", 移動::下一筆, 1, ""},
         // The current vendor was deleted elsewhere: its neighbours in text order.
-        {"A5", 移動::上一筆, 0, "A10"},  {"A5", 移動::下一筆, 0, "A9"},
-        {"A0", 移動::上一筆, 1, ""},     {"C", 移動::下一筆, 1, ""},
+        {"A5", 移動::上一筆, 0, "A10"},
+        {"A5", 移動::下一筆, 0, "A9"},
+        {"A0", 移動::上一筆, 1, ""},
+        {"C", 移動::下一筆, 1, ""},
     };
     for (const auto& e : 例表) {
         const auto r = 移動代號(代號, e.目前, e.方向);
@@ -65,7 +70,8 @@ TEST(廠商寫入值, 修剪_特別注意照原樣_付款方式截取_稅率取�
     EXPECT_EQ(r["特別注意"].toString(), "  第一行\n第二行  \n");
     EXPECT_EQ(r["付款方式"].toString(), QStringLiteral("月結六十天期票據付款"));  // 20 Big5 bytes
     EXPECT_EQ(r["發票稅率"].toString(), "5");
-    for (const auto& [輸入, 結果] : {std::pair{"", "0"}, {"abc", "0"}, {"12", "12"}, {"5.50", "5.5"}}) {
+    for (const auto& [輸入, 結果] :
+         {std::pair{"", "0"}, {"abc", "0"}, {"12", "12"}, {"5.50", "5.5"}}) {
         畫面["發票稅率"] = QString::fromUtf8(輸入);
         EXPECT_EQ(整理寫入值(畫面)["發票稅率"].toString(), QString::fromUtf8(結果)) << 輸入;
     }
@@ -155,9 +161,10 @@ class 廠商連動測試 : public ::testing::Test {
         庫.執行("INSERT INTO 廠商產品資料 (廠商代號, 產品代號) VALUES ('V1', 'A')");
         庫.執行("INSERT INTO 廠商詢價記錄 (廠商代號, 產品代號) VALUES ('V1', 'A')");
         for (const char* 表 : {"廠商發票登錄", "應付票據兌現明細", "產品調價記錄", "財產目錄資料"})
-            庫.執行(QStringLiteral("INSERT INTO %1 (%2, 廠商代號, 廠商簡稱) VALUES (%3, 'V1', '甲')")
-                       .arg(QString::fromUtf8(表), 鍵欄(表),
-                            鍵欄(表).contains(',') ? "'K', 1" : "'K'"));
+            庫.執行(
+                QStringLiteral("INSERT INTO %1 (%2, 廠商代號, 廠商簡稱) VALUES (%3, 'V1', '甲')")
+                    .arg(QString::fromUtf8(表), 鍵欄(表),
+                         鍵欄(表).contains(',') ? "'K', 1" : "'K'"));
     }
     static QString 鍵欄(const char* 表) {
         const QString t = QString::fromUtf8(表);
@@ -250,8 +257,9 @@ TEST(廠商刪除權限, 第十碼為一者不可刪除_管理者不受限) {
         const char* 細部;
         bool 可;
     } 例表[] = {
-        {false, "0000000001", false}, {false, "1111111111", false}, {false, "111111111", true},
-        {false, "", true},            {false, "0000000000", true},  {false, "00000000010", false},
+        {false, "0000000001", false}, {false, "1111111111", false},
+        {false, "111111111", true},   {false, "", true},
+        {false, "0000000000", true},  {false, "00000000010", false},
         {true, "0000000001", true},   {true, "111111100000", true},
     };
     for (const auto& e : 例表) EXPECT_EQ(可刪除(e.管理者, e.細部), e.可) << e.細部;
@@ -267,11 +275,11 @@ TEST_F(廠商連動測試, 刪除檢查依序並說出功能名稱) {
                 {"廠商發票登錄", "『財產目錄作業』"}};
     for (const auto& e : 例表) {
         if (*e.清除到) 庫.執行(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(e.清除到)));
-        EXPECT_EQ(記錄程序::刪除(庫.連線字串(), 資料表(), "V1").使用中功能, QString::fromUtf8(e.功能));
+        EXPECT_EQ(記錄程序::刪除(庫.連線字串(), 資料表(), "V1").使用中功能,
+                  QString::fromUtf8(e.功能));
         EXPECT_EQ(代號筆數("廠商資料", "V1"), 1);
         EXPECT_EQ(代號筆數("廠商產品資料", "V1"), 1);
     }
-    
 }
 
 TEST_F(廠商連動測試, 刪除連帶刪除四表_兌現明細保留) {
