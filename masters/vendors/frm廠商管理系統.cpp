@@ -134,9 +134,14 @@ void frm廠商管理系統::建立卡片() {
     lbl停用->setObjectName(QStringLiteral("lbl停用"));
     面板色彩::設定文字色(lbl停用, 面板色彩::紅);
     lbl停用->hide();
-    卡().版面()->addWidget(lbl停用, 0, 1, Qt::AlignRight);
-    txt廠商代號->setMaximumWidth(txt廠商代號->fontMetrics().horizontalAdvance(QLatin1Char('W')) *
-                                 10);
+    auto* 代號列 = new QHBoxLayout;
+    卡().版面()->removeWidget(txt廠商代號);
+    代號列->addWidget(txt廠商代號, 1);
+    代號列->addWidget(lbl停用);
+    卡().版面()->addLayout(代號列, 0, 1);
+    // The hidden notes take no room; the page's free space is below the toolbars.
+    卡().版面()->setRowStretch(12, 0);
+    卡().版面()->setRowStretch(14, 1);
     卡().版面()->setColumnStretch(3, 1);
 
     connect(txt特別注意, &QPlainTextEdit::textChanged, this, [this] { 更新標記(); });
