@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -452,6 +454,55 @@ class VendorFormTest : public QObject {
         QVERIFY(d.儲存資料());
         QCOMPARE(旗標.text(), QString());
         QCOMPARE(筆數("廠商產品資料"), 0);
+    }
+
+    void vendorProductsPickList() {
+        庫->加入廠商("V1");
+        庫->加入產品("P1", "螺絲", "2.5");
+        庫->加入產品("P2", "螺帽", "1");
+        庫->加入進貨("S1", "V1", "1130101", "P2", "4");
+        // A stand-in pick-list that confirms P1 and P2 (as the real one returns them).
+        主選單::註冊功能表單("frm產品輔助視窗", [] {
+            auto* d = new QDialog;
+            QTimer::singleShot(0, d, [d] {
+                g().gPickRows = QVector<QVector<QVariant>>(1001, QVector<QVariant>(31));
+                g().gPickRows[0][1] = "P1";
+                g().gPickRows[0][2] = "螺絲";
+                g().gPickRows[0][3] = "2.5";
+                g().gPickRows[1][1] = "P2";
+                g().gPickRows[1][2] = "螺帽";
+                g().gPickRows[1][3] = "1";
+                g().gPickConfirmed = true;
+                d->accept();
+            });
+            return static_cast<QWidget*>(d);
+        });
+        g().g主檔代號 = "V1";
+        QLineEdit 旗標;
+        frm廠商產品資料 d(&旗標);
+        d.show();
+        auto* t = d.fml明細;
+        t->setFocus();
+        t->設定作用中儲存格(1, 3);
+        d.輔助();  // F9 outside the product column does nothing
+        QCOMPARE(d.列數(), 0);
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClick(t, Qt::Key_F9);
+        QCOMPARE(d.列數(), 2);
+        QCOMPARE(t->文字(1, 1), QString("P1"));
+        QCOMPARE(t->數值(1, 3), 2.5);  // no purchase: the product's cost
+        QCOMPARE(t->數值(2, 3), 4.0);  // the vendor's purchase price
+        QVERIFY(d.儲存資料());
+        // Chosen again: listed twice, the save refuses and keeps the window.
+        t->設定作用中儲存格(3, 1);
+        QTest::mouseClick(d.scmd輔助, Qt::LeftButton);
+        QCOMPARE(d.列數(), 4);
+        記錄->清除();
+        QVERIFY(!d.儲存資料());
+        QCOMPARE(訊息(), QStringList{"產品代號重複!"});
+        QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+        QCOMPARE(筆數("廠商產品資料"), 2);
+        主選單::取消註冊功能表單("frm產品輔助視窗");
     }
 
     void historyWindow() {
