@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QValidator>
 
@@ -182,12 +183,10 @@ void frm客戶管理系統::建立卡片() {
     卡().版面()->setColumnStretch(3, 1);
 
     connect(txt業務代號, &QLineEdit::textChanged, this, [this] { lbl業務名稱->clear(); });
-    按Enter時(txt業務代號, [this] { 業務代號查詢(); });
     connect(scmd業務代號, &QToolButton::clicked, this, [this] { 挑選業務員(false); });
     // The invoice flags exclude one another as the user ticks them; a record
     // shown keeps its stored ticks and tax settings.
     連結發票旗標(chk不開發票, chk月結發票, chk隨貨附發票, [this] {
-        if (顯示中_) return;
         cbo稅率別->setCurrentText(QStringLiteral("零稅"));
         txt發票稅率->setText(QStringLiteral("0"));
     });
@@ -564,6 +563,7 @@ void frm客戶管理系統::首次載入() {
             txt送貨地址1->setText(
                 (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed());
     });
+    按Enter時(txt業務代號, [this] { 業務代號查詢(); });
     const QString 代號 = g().g顯示代號.trimmed();
     if (代號.isEmpty()) {
         修改記錄();
@@ -655,9 +655,12 @@ void frm客戶管理系統::移動記錄(移動方向 方向) {
 
 int frm客戶管理系統::顯示記錄(const QString& 鍵) {
     // The stored values are shown as stored: the flags' rules do not run.
-    顯示中_ = true;
-    const int r = 主檔表單::顯示記錄(鍵);
-    顯示中_ = false;
+    int r;
+    {
+        const QSignalBlocker 不開(chk不開發票), 月結(chk月結發票), 隨貨(chk隨貨附發票);
+        r = 主檔表單::顯示記錄(鍵);
+    }
+    更新標記();
     更新附屬按鈕();
     return r;
 }

@@ -111,5 +111,4 @@ class frm客戶管理系統 : public 主檔表單 {
 
     附屬工具列組* 附屬工具列_ = nullptr;
     名冊列印* 名冊_ = nullptr;
-    bool 顯示中_ = false;
 };

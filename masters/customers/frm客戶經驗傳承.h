@@ -44,6 +44,6 @@ class frm客戶經驗傳承 : public 核心對話框 {
 };
 
 // The invoice flags' rule on three check boxes: ticking 不開發票 clears the two
-// others, ticking either of them clears 不開發票; 之後 runs after each change.
+// others (then 不開發票勾選 runs), ticking either of them clears 不開發票.
 void 連結發票旗標(QCheckBox* 不開發票, QCheckBox* 月結發票, QCheckBox* 隨貨附發票,
                   const std::function<void()>& 不開發票勾選 = {});

@@ -45,13 +45,13 @@ QString 速查(const QString& 連線字串, const QString& 名稱, const QString
              const QString& 業務員代號);
 
 struct 名冊條件 {
-    QString 客戶;    // code or short name contains
-    QString 業務;    // salesperson code or name contains
-    QString 等級;    // grade contains
-    QString 地址;    // postcode begins with, or address contains
+    QString 客戶 = {};  // code or short name contains
+    QString 業務 = {};  // salesperson code or name contains
+    QString 等級 = {};  // grade contains
+    QString 地址 = {};  // postcode begins with, or address contains
     bool 停用不印 = false;
     bool 限本人 = false;
-    QString 業務員代號;
+    QString 業務員代號 = {};
 };
 // The roster selection ordered by code: every column, or (簡表4) only
 // 客戶代號, 客戶簡稱, 電話1 and 行動電話.
