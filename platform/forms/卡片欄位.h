@@ -58,7 +58,7 @@ inline std::function<QVariant()> 預設值(const QVariant& 值) {
 }
 
 struct 卡片欄位 {
-    QString 名稱;
+    QString 名稱 = {};
     欄位種類 種類 = 欄位種類::文字;
     // The column in the record; empty for a field that is not stored.
     QString 欄 = {};
@@ -151,8 +151,8 @@ class 卡片 {
     QWidget* 容器_ = nullptr;
     QGridLayout* 版面_ = nullptr;
     int 下一列_ = 0;
-    QVector<卡片欄位> 欄位_;
-    QStringList 已解鎖_;
+    QVector<卡片欄位> 欄位_ = {};
+    QStringList 已解鎖_ = {};
 };
 
 // A ROC date of 6 digits (a year below 100) padded to 7 with a leading zero:
