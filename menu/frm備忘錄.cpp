@@ -11,10 +11,12 @@
 #include "menu/備忘錄資料.h"
 #include "menu/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/forms/記錄表單登錄.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 
 註冊功能表單類別(frm備忘錄);
+註冊記錄表單類別(frm備忘錄);
 
 frm備忘錄::frm備忘錄(QWidget* 父) : 主檔表單(父) {
     setObjectName(QStringLiteral("frm備忘錄"));

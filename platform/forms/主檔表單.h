@@ -85,6 +85,10 @@ class 主檔表單 : public 記錄表單 {
     const 列印宣告& 列印設定() const { return 列印_; }
     // The key of the record on the screen as stored (empty in 新增).
     const QString& 目前鍵() const { return 目前鍵_; }
+    // The card field of the key and the message of a taken key.
+    const QString& 鍵欄位名稱() const { return 鍵欄位; }
+    const QString& 重複訊息文字() const { return 重複訊息; }
+    const 資料表定義& 資料表宣告() const { return 資料表; }
 
   protected:
     // ---- Declarations, from the derived constructor ------------------------

@@ -28,7 +28,8 @@ class 查詢定義測試 : public ::testing::Test {
     void SetUp() override {
         資料庫連線 cn(db.連線字串());
         cn.執行腳本(QStringLiteral(
-            "CREATE TABLE 廠商 (代號 TEXT, 簡稱 TEXT, 結帳日 TEXT, 額度 TEXT, 統編 TEXT, 建檔日期 TEXT);"
+            "CREATE TABLE 廠商 (代號 TEXT, 簡稱 TEXT, 結帳日 TEXT, 額度 TEXT, 統編 TEXT, 建檔日期 "
+            "TEXT);"
             "INSERT INTO 廠商 VALUES ('A01', '大%公司', '5', '100', '111', '1130101');"
             "INSERT INTO 廠商 VALUES ('A_2', '小公司', '15', '2000', '222', '1130201');"
             "INSERT INTO 廠商 VALUES ('B01', '甲A0行', '25', '30', '333', '1130301');"
@@ -81,6 +82,8 @@ TEST_F(查詢定義測試, RangesOfTheirOwnBoxesHoldForEveryKind) {
     EXPECT_EQ(代號(0, {"A", "", "", "1130131"}), (QStringList{"A01"}));
 }
 
-TEST_F(查詢定義測試, WidthsInDeclaredOrder) { EXPECT_EQ(定義().欄寬(), (QVector<int>{1300, 1400, 0})); }
+TEST_F(查詢定義測試, WidthsInDeclaredOrder) {
+    EXPECT_EQ(定義().欄寬(), (QVector<int>{1300, 1400, 0}));
+}
 
 }  // namespace

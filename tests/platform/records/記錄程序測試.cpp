@@ -13,11 +13,11 @@ class 記錄程序測試 : public ::testing::Test {
   protected:
     void SetUp() override {
         資料庫連線 cn(db.連線字串());
-        cn.執行腳本(QStringLiteral(
-            "CREATE TABLE 主檔 (代號 TEXT PRIMARY KEY, 簡稱 TEXT, 備註 TEXT);"
-            "CREATE TABLE 單據 (單號 TEXT, 代號 TEXT);"
-            "CREATE TABLE 登錄 (序號 INTEGER, 代號 TEXT, 簡稱 TEXT);"
-            "CREATE TABLE 明細 (代號 TEXT, 品名 TEXT);"));
+        cn.執行腳本(
+            QStringLiteral("CREATE TABLE 主檔 (代號 TEXT PRIMARY KEY, 簡稱 TEXT, 備註 TEXT);"
+                           "CREATE TABLE 單據 (單號 TEXT, 代號 TEXT);"
+                           "CREATE TABLE 登錄 (序號 INTEGER, 代號 TEXT, 簡稱 TEXT);"
+                           "CREATE TABLE 明細 (代號 TEXT, 品名 TEXT);"));
         d.表 = "主檔";
         d.鍵欄 = "代號";
         d.欄位 = {"代號", "簡稱", "備註"};
@@ -111,7 +111,8 @@ TEST_F(記錄程序測試, DeleteRefusesARecordInUseAndDeletesDependentRowsOther
     const auto 使用中 = 記錄程序::刪除(cs(), d, "A01");
     EXPECT_EQ(使用中.使用中功能, "進貨作業");
     EXPECT_EQ(使用中.筆數, 0);
-    EXPECT_EQ(記錄程序::使用中訊息(使用中.使用中功能), "進貨作業中包含此筆相關資料, 故無法刪除資料!");
+    EXPECT_EQ(記錄程序::使用中訊息(使用中.使用中功能),
+              "進貨作業中包含此筆相關資料, 故無法刪除資料!");
     EXPECT_EQ(筆數("SELECT COUNT(*) FROM 主檔"), 2);
     const auto 刪 = 記錄程序::刪除(cs(), d, " B01");
     EXPECT_EQ(刪.筆數, 1);
@@ -131,13 +132,14 @@ TEST_P(下一代號測試, ProposesFromTheHighestNumericTail) {
     EXPECT_EQ(下一代號(GetParam().既有), GetParam().預期);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    代號, 下一代號測試,
-    ::testing::Values(代號例{{}, ""}, 代號例{{"V0001", "V0099"}, "V0100"}, 代號例{{"A99"}, "A100"},
-                      代號例{{"A12B"}, "A013"}, 代號例{{"ABC"}, "ABC"}, 代號例{{"0007"}, "0008"},
-                      代號例{{"C9", "C10"}, "C11"}, 代號例{{"C9", "C10", "C11"}, "C12"},
-                      代號例{{"9", "10"}, "11"}, 代號例{{"A05", "B01"}, "B02"},
-                      代號例{{" A01 ", "A02 "}, "A03"}));
+INSTANTIATE_TEST_SUITE_P(代號, 下一代號測試,
+                         ::testing::Values(代號例{{}, ""}, 代號例{{"V0001", "V0099"}, "V0100"},
+                                           代號例{{"A99"}, "A100"}, 代號例{{"A12B"}, "A013"},
+                                           代號例{{"ABC"}, "ABC"}, 代號例{{"0007"}, "0008"},
+                                           代號例{{"C9", "C10"}, "C11"},
+                                           代號例{{"C9", "C10", "C11"}, "C12"},
+                                           代號例{{"9", "10"}, "11"}, 代號例{{"A05", "B01"}, "B02"},
+                                           代號例{{" A01 ", "A02 "}, "A03"}));
 
 TEST(下一流水號, CountsOnlyCodesOfThePrefixAndWidth) {
     EXPECT_EQ(下一流水號({}, "11305", 2), "1130501");

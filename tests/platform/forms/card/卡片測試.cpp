@@ -94,15 +94,15 @@ class CardTest : public QObject {
     }
 
     void writeReadAndClearEveryKind() {
-        const 記錄 r{{"代號", "A01"}, {"名稱", "甲"}, {"日期", "1130101"}, {"稅率", "5"},
-                     {"稅別", "內稅"}, {"停用", "V"}, {"類別", "B"}, {"備註", "一\n二"}};
+        const 記錄 r{{"代號", "A01"},  {"名稱", "甲"}, {"日期", "1130101"}, {"稅率", "5"},
+                     {"稅別", "內稅"}, {"停用", "V"},  {"類別", "B"},       {"備註", "一\n二"}};
         c.寫出(r);
         QCOMPARE(c.讀入(), r);
         QVERIFY(找<QCheckBox>("chk停用")->isChecked());
         QVERIFY(找<QRadioButton>("opt類別(1)")->isChecked());
         c.清除();
         const 記錄 空{{"代號", ""}, {"名稱", ""}, {"日期", ""}, {"稅率", ""},
-                      {"稅別", ""}, {"停用", ""},  {"類別", ""}, {"備註", ""}};
+                      {"稅別", ""}, {"停用", ""}, {"類別", ""}, {"備註", ""}};
         QCOMPARE(c.讀入(), 空);
         // The drop-down keeps its items.
         QCOMPARE(找<QComboBox>("cbo稅別")->count(), 3);
