@@ -19,10 +19,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/frmPhotoView.h"
 #include "core/frm公司章.h"
 #include "core/公司資料.h"
 #include "core/圖片尺寸.h"
+#include "core/圖片框.h"
 #include "core/工作檔.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
@@ -31,10 +31,6 @@
 #include "platform/forms/訊息.h"
 
 namespace {
-
-// The logo frame, 2880 by 2220 twips.
-constexpr int 框寬 = 2880;
-constexpr int 框高 = 2220;
 
 std::function<QString(QWidget*)>& 檔案選擇器() {
     static std::function<QString(QWidget*)> f;
@@ -106,17 +102,10 @@ frm公司基本資料::frm公司基本資料(QWidget* parent) : 設定表單(par
     auto* 商標區 = new QVBoxLayout;
     表->addLayout(商標區, 0, 2, 列數 + 2, 1);
     商標區->addWidget(new QLabel(QStringLiteral("LOGO:"), pic基本資料));
-    picDst2 = new QFrame(pic基本資料);
-    picDst2->setObjectName(QStringLiteral("picDst2"));
-    picDst2->setFrameShape(QFrame::Box);
-    picDst2->setFixedSize(圖片尺寸::點轉像素(框寬), 圖片尺寸::點轉像素(框高));
-    imgView2 = new QLabel(picDst2);
-    imgView2->setObjectName(QStringLiteral("imgView2"));
-    imgView2->setScaledContents(true);
-    imgView2->hide();
-    picSrc2 = new QLabel(pic基本資料);
-    picSrc2->setObjectName(QStringLiteral("picSrc2"));
-    picSrc2->hide();
+    picDst2 = new 圖片框(QStringLiteral("picDst2"), QStringLiteral("imgView2"),
+                         QStringLiteral("picSrc2"), pic基本資料);
+    imgView2 = picDst2->檢視;
+    picSrc2 = picDst2->來源;
     商標區->addWidget(picDst2);
     cmdLoadPhoto = new QPushButton(QStringLiteral("指定圖檔"), pic基本資料);
     cmdLoadPhoto->setObjectName(QStringLiteral("cmdLoadPhoto"));
@@ -221,21 +210,8 @@ void frm公司基本資料::組成記錄(記錄& r) {
 }
 
 bool frm公司基本資料::顯示商標() {
-    if (!有商標_) {
-        imgView2->hide();
-        return false;
-    }
-    imgView2->hide();
-    圖片尺寸::載入結果 圖 = 圖片尺寸::載入圖片(圖片來源_);
-    if (!圖.成功()) return false;
-    picSrc2->setPixmap(QPixmap::fromImage(圖.圖片));
-    const QSize n = 圖片尺寸::自然尺寸(圖.圖片);
-    const QRect 位置 = 圖片尺寸::置中縮放(n.width(), n.height(), 框寬, 框高);
-    imgView2->setGeometry(圖片尺寸::點轉像素(位置.x()), 圖片尺寸::點轉像素(位置.y()),
-                          圖片尺寸::點轉像素(位置.width()), 圖片尺寸::點轉像素(位置.height()));
-    imgView2->setPixmap(QPixmap::fromImage(圖.圖片));
-    imgView2->show();
-    return true;
+    picDst2->隱藏();
+    return 有商標_ && picDst2->顯示(圖片來源_);
 }
 
 void frm公司基本資料::選擇圖檔() {
@@ -291,10 +267,7 @@ void frm公司基本資料::清除商標() {
 }
 
 void frm公司基本資料::詳細檢視() {
-    if (!有商標_) return;
-    frmPhotoView v(this);
-    v.mstrPictureName = 工作檔_;
-    v.exec();
+    if (有商標_) 詳細檢視圖片(工作檔_, this);
 }
 
 bool frm公司基本資料::儲存公司基本資料() { return 儲存(); }

@@ -15,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class 圖片框;
 
 class frm公司基本資料 : public 設定表單 {
   public:
@@ -44,7 +45,7 @@ class frm公司基本資料 : public 設定表單 {
         *txt統一編號, *txt稅藉編號, *txt公司簡稱, *txt系統設定;
     QCheckBox* schk判斷;
     QPushButton* scmd公司章;
-    QFrame* picDst2;
+    圖片框* picDst2;
     QLabel* imgView2;
     QLabel* picSrc2;
     QPushButton *cmdLoadPhoto, *cmdClear, *cmdDetail;
