@@ -4,10 +4,16 @@
 
 #include "core/通用工具.h"
 
+QString 檔名用文字(const QString& 名稱) {
+    QString r;
+    for (QChar c : 名稱)
+        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')) r += c;
+    return r;
+}
+
 QString 工作站工作檔路徑(const QString& 程式資料夾, const QString& 名稱) {
     const QString 資料夾 = 程式資料夾.isEmpty() ? QDir::tempPath() : 程式資料夾;
-    QString 電腦;
-    for (QChar c : 取得電腦名稱())
-        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')) 電腦 += c;
-    return QDir(資料夾).filePath(名稱 + QLatin1Char('_') + 電腦 + QStringLiteral(".tmp"));
+    return QDir(資料夾).filePath(名稱 + QLatin1Char('_') + 檔名用文字(取得電腦名稱()) +
+                                 QLatin1Char('_') + 檔名用文字(取得使用者名稱()) +
+                                 QStringLiteral(".tmp"));
 }
