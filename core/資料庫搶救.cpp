@@ -233,6 +233,9 @@ QStringList 目標資料表(sqlite3* db) {
         欄 << 識別名(c);
         問號 << QStringLiteral("?");
     }
+    // The rows a migration seeds (default charts and lists) give way to the
+    // file's own.
+    執行(目標, QStringLiteral("DELETE FROM main.%1").arg(識別名(表)));
     陳述 寫(目標, QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
                      .arg(識別名(表), 欄.join(QLatin1Char(',')), 問號.join(QLatin1Char(','))));
     if (!寫.可用()) throw 搶救失敗(錯誤(目標));

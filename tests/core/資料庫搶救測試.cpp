@@ -86,7 +86,7 @@ struct 損壞案例 {
     std::function<void(夾具&)> 損壞;
     bool 可登入;          // amy still logs in after the repair
     bool 備忘錄完整;      // every memo came back
-    bool 結構受損;
+    int 結構受損;  // 1 yes, 0 no, -1 either (a cut may or may not reach the schema)
 };
 
 }  // namespace
@@ -100,7 +100,7 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
              ASSERT_GT(p, 0);
              損壞頁(f.檔案(), p);
          },
-         true, false, false},
+         true, false, 0},
         {"index page",
          [](夾具& f) {
              const int 表頁 = f.env.單值("SELECT rootpage FROM sqlite_master WHERE name = "
@@ -110,7 +110,7 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
              ASSERT_GT(表頁, 0);
              損壞頁(f.檔案(), 表頁);
          },
-         true, true, false},
+         true, true, 0},
         {"schema page",
          [](夾具& f) {
              const int p = 找出頁(f.檔案(), f.密碼(), 2, f.備忘錄起頁 - 1,
@@ -118,10 +118,10 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
              ASSERT_GT(p, 0);
              損壞頁(f.檔案(), p);
          },
-         false, false, true},
+         false, false, 1},
         {"cut in half",
          [](夾具& f) { ASSERT_TRUE(QFile::resize(f.檔案(), qint64(f.頁數 / 2) * 頁大小)); },
-         true, false, false},
+         true, false, -1},
     };
     for (const 損壞案例& c : 案例) {
         SCOPED_TRACE(c.名稱);
@@ -133,7 +133,9 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
         修復結果 r = 修復資料庫檔案(f.env.db.資料夾(), f.密碼());
         ASSERT_EQ(r.答覆, 0) << r.錯誤.toStdString();
         EXPECT_TRUE(r.已搶救);
-        EXPECT_EQ(r.搶救.結構受損, c.結構受損);
+        if (c.結構受損 >= 0) {
+            EXPECT_EQ(r.搶救.結構受損, c.結構受損 == 1);
+        }
         EXPECT_EQ(r.搶救.版本, 資料模型::目前版本());
 
         // The damaged original stays beside the new file, byte for byte.
@@ -156,6 +158,11 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
         const 搶救表結果* 備忘結果 = r.搶救.找("備忘錄");
         ASSERT_NE(備忘結果, nullptr);
         EXPECT_EQ(備忘結果->救回, 備忘);
+        // The rows a migration seeds come back as the file held them, once.
+        const 搶救表結果* 科目 = r.搶救.找("會計科目預設值");
+        if (科目 && 科目->完整()) {
+            EXPECT_EQ(f.env.單值("SELECT count(*) FROM 會計科目預設值").toLongLong(), 科目->原有);
+        }
         if (c.備忘錄完整) {
             EXPECT_EQ(備忘, 備忘筆數);
             EXPECT_TRUE(r.遺失說明().isEmpty()) << r.遺失說明().toStdString();
