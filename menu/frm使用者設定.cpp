@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <limits>
@@ -344,6 +345,14 @@ void frm使用者設定::建立畫面() {
             面板色彩::設定文字色(細部核取[m][i], 色);
         }
     }
+
+    // One line apart: each box as high as its text (or its indicator), not as
+    // high as the style's padding would make it, so that the rights fit a
+    // screen of 1024 x 768.
+    const int 行高 = qMax(fontMetrics().height(),
+                          style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this)) +
+                     2;
+    for (QCheckBox* b : fra權限設定->findChildren<QCheckBox*>()) b->setFixedHeight(行高);
 
     // The groups: the module box, then the visible function boxes one line
     // apart and indented, the restriction boxes to the right of the function
