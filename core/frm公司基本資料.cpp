@@ -290,7 +290,7 @@ bool frm公司基本資料::指定圖檔(const QString& 路徑) {
     if (工作檔_.isEmpty()) 工作檔_ = 工作檔路徑();
     const QString 暫存 = 工作檔_ + QStringLiteral(".new");
     QFile::remove(暫存);
-    bool 已複製 = QFile::copy(路徑, 暫存);
+    bool 已複製 = 複製為工作檔(路徑, 暫存);
     if (已複製) {
         QFile::remove(工作檔_);
         已複製 = QFile::rename(暫存, 工作檔_);

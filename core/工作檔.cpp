@@ -1,6 +1,9 @@
 #include "core/工作檔.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 
 #include "core/通用工具.h"
 
@@ -16,4 +19,15 @@ QString 工作站工作檔路徑(const QString& 程式資料夾, const QString& 
     return QDir(資料夾).filePath(名稱 + QLatin1Char('_') + 檔名用文字(取得電腦名稱()) +
                                  QLatin1Char('_') + 檔名用文字(取得使用者名稱()) +
                                  QStringLiteral(".tmp"));
+}
+
+bool 複製為工作檔(const QString& 來源, const QString& 工作檔) {
+    if (!QFile::copy(來源, 工作檔)) return false;
+    const mode_t 遮罩 = ::umask(0);
+    ::umask(遮罩);
+    if (::chmod(QFile::encodeName(工作檔).constData(), 0666 & ~遮罩) != 0) {
+        QFile::remove(工作檔);
+        return false;
+    }
+    return true;
 }

@@ -15,3 +15,8 @@ QString 工作站工作檔路徑(const QString& 程式資料夾, const QString& 
 
 // A name for use in a file name: letters, digits, "-" and "_" only.
 QString 檔名用文字(const QString& 名稱);
+
+// Copies a chosen file into a work file as a file this program makes: with
+// the rights a new file gets (never the source file's, which may let others
+// read it), so that in a folder shared by a group it is the group's alone.
+bool 複製為工作檔(const QString& 來源, const QString& 工作檔);

@@ -42,6 +42,9 @@ if [ -f "$BUILD_DIR/smsclient/libCorvane.so" ]; then
   # Register the SMS gateway client as an installer would.
   if [ -x "$BUILD_DIR/smsclient/corvane-register" ]; then
     "$BUILD_DIR/smsclient/corvane-register" "$PROGRAM_DIR/libCorvane.so" "$PROGRAM_DIR"
+    if [ -n "$PROGRAM_GROUP" ] && [ -f "$PROGRAM_DIR/components.reg" ]; then
+      chmod 0640 "$PROGRAM_DIR/components.reg"
+    fi
   fi
 fi
 cd "$PROGRAM_DIR"

@@ -57,7 +57,15 @@ TEST(共用安裝, 群組共用時資料庫與工作檔群組可讀寫且他人�
     QFile 工作檔(工作站工作檔路徑(共用.path(), "公司章_電子章"));
     ASSERT_TRUE(工作檔.open(QIODevice::WriteOnly));
     工作檔.close();
+    // A chosen picture that anyone may read becomes a work file of the group.
+    QTemporaryDir 別處;
+    const QString 圖 = 別處.path() + "/logo.png";
+    QFile(圖).open(QIODevice::WriteOnly);
+    ::chmod(QFile::encodeName(圖).constData(), 0644);
+    const QString 商標 = 工作站工作檔路徑(共用.path(), "公司基本資料_商標");
+    ASSERT_TRUE(複製為工作檔(圖, 商標));
     ::umask(原遮罩);
+    EXPECT_EQ(權限(商標), 0660);
     資料庫::清空連線池();
     EXPECT_EQ(權限(資料庫), 0660);
     EXPECT_EQ(權限(工作檔.fileName()) & 0667, 0660);
