@@ -44,8 +44,9 @@ void 以一般游標(F 顯示) {
 QString 未用名稱(const QString& 資料夾, const QString& 前綴) {
     const QString 時戳 = 系統時鐘::現在().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int n = 0; n < 1000; ++n) {
-        const QString 名 = QDir(資料夾).filePath(QStringLiteral("%1%2%3.mdb").arg(
-            前綴, 時戳, n ? QStringLiteral("-%1").arg(n) : QString()));
+        const QString 名 = QDir(資料夾).filePath(
+            QStringLiteral("%1%2%3.mdb")
+                .arg(前綴, 時戳, n ? QStringLiteral("-%1").arg(n) : QString()));
         if (!QFileInfo::exists(名)) return 名;
     }
     return {};
@@ -167,8 +168,7 @@ QString 修復結果::遺失說明() const {
         else
             行 << QStringLiteral("・%1: 救回 %2 筆, 其餘無法讀取").arg(t.表).arg(t.救回);
     }
-    if (!登入資料完整())
-        行 << QStringLiteral("使用者資料不完整, 部分使用者可能無法登入。");
+    if (!登入資料完整()) 行 << QStringLiteral("使用者資料不完整, 部分使用者可能無法登入。");
     if (!原檔.isEmpty())
         行 << QStringLiteral("原來的資料庫檔案保留為 %1。").arg(QFileInfo(原檔).fileName());
     return 行.join(QLatin1Char('\n'));

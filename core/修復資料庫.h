@@ -20,11 +20,11 @@ QString 資料庫檔案路徑(const QString& 程式資料夾);
 QString 壓縮暫存檔路徑(const QString& 程式資料夾);
 
 struct 修復結果 {
-    int 答覆 = 9;        // 0 repaired, 9 failed (the file then stays as it was)
-    QString 錯誤;        // why it failed, in words
-    bool 已搶救 = false; // the file was damaged and salvaged
-    搶救結果 搶救;       // what the salvage read (when 已搶救)
-    QString 原檔;        // where the original was kept ("" when not kept)
+    int 答覆 = 9;         // 0 repaired, 9 failed (the file then stays as it was)
+    QString 錯誤;         // why it failed, in words
+    bool 已搶救 = false;  // the file was damaged and salvaged
+    搶救結果 搶救;        // what the salvage read (when 已搶救)
+    QString 原檔;         // where the original was kept ("" when not kept)
 
     // True unless the salvage lost rows of the user tables.
     bool 登入資料完整() const;

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,14 +11,15 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QScreen>
+#include <cerrno>
 
 #include "core/frm登入畫面.h"
 #include "core/frm登入畫面1.h"
 #include "core/修復資料庫.h"
 #include "core/共用模式.h"
 #include "core/安裝設定.h"
-#include "core/工作階段.h"
 #include "core/工作檔.h"
+#include "core/工作階段.h"
 #include "core/新資料庫.h"
 #include "core/資料庫使用鎖.h"
 #include "core/通用工具.h"
@@ -84,7 +83,8 @@ QString 啟動程序::預設執行鎖路徑() {
     // Its name carries the computer's, since a home folder may be shared.
     const QString 檔名 = QStringLiteral("Tallyforge-%1.lock").arg(檔名用文字(取得電腦名稱()));
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) {
-        const QString 資料夾 = QDir(QFile::decodeName(pw->pw_dir)).filePath(QStringLiteral(".tallyforge"));
+        const QString 資料夾 =
+            QDir(QFile::decodeName(pw->pw_dir)).filePath(QStringLiteral(".tallyforge"));
         if (私人資料夾(資料夾)) return QDir(資料夾).filePath(檔名);
     }
     // No usable home folder: a private folder of this account under /tmp.

@@ -181,7 +181,8 @@ void 安裝設定::建立檔案(const QString& 路徑, int 權限) const {
     const bool 共用 = 共用模式::是共用資料夾(程式資料夾);
     if (::stat(p.constData(), &st) != 0) {
         if (errno != ENOENT)
-            throw 安裝設定錯誤(錯誤說明::檔案錯誤(QStringLiteral("無法讀取安裝設定檔"), 路徑, errno));
+            throw 安裝設定錯誤(
+                錯誤說明::檔案錯誤(QStringLiteral("無法讀取安裝設定檔"), 路徑, errno));
         try {
             產生().建立檔案(路徑, 共用 ? 0640 : 0600);
             if (已新建) *已新建 = true;

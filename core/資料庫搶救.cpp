@@ -58,7 +58,7 @@ struct 控制代碼 {
 // The engine's text with its explanation in words.
 QString 錯誤(sqlite3* db) {
     return 錯誤說明::加上說明(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db),
-                             sqlite3_system_errno(db));
+                              sqlite3_system_errno(db));
 }
 
 // Opens the damaged file read-only. The schema may be read only in part: with
@@ -107,9 +107,9 @@ bool 逐列讀取(sqlite3* db, const QString& 表, const QStringList& 欄, F 處
     QStringList 選 = {QStringLiteral("rowid")};
     for (const QString& c : 欄) 選 << 識別名(c);
     陳述 讀(db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid >= ? ORDER BY rowid")
-                   .arg(選.join(QLatin1Char(',')), 識別名(表)));
+                    .arg(選.join(QLatin1Char(',')), 識別名(表)));
     陳述 探(db, QStringLiteral("SELECT rowid FROM %1 WHERE rowid >= ? ORDER BY rowid LIMIT 1")
-                   .arg(識別名(表)));
+                    .arg(識別名(表)));
     if (!讀.可用() || !探.可用()) return true;
 
     // Whether a seek to x succeeds; *有 and *下一 tell the first rowid >= x.
@@ -203,7 +203,9 @@ bool 可查詢(sqlite3* db, const QString& 表) {
     return st.可用();
 }
 
-bool 是內部名稱(const QString& 名稱) { return 名稱.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive); }
+bool 是內部名稱(const QString& 名稱) {
+    return 名稱.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
 
 void 執行(sqlite3* db, const QString& sql) {
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -212,7 +214,8 @@ void 執行(sqlite3* db, const QString& sql) {
 
 QStringList 目標資料表(sqlite3* db) {
     QStringList r;
-    陳述 st(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    陳述 st(db,
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
     while (st.可用() && sqlite3_step(*st) == SQLITE_ROW) {
         const QString n = 文字(*st, 0);
         if (!是內部名稱(n)) r << n;
@@ -237,12 +240,13 @@ QStringList 目標資料表(sqlite3* db) {
     // file's own.
     執行(目標, QStringLiteral("DELETE FROM main.%1").arg(識別名(表)));
     陳述 寫(目標, QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
-                     .arg(識別名(表), 欄.join(QLatin1Char(',')), 問號.join(QLatin1Char(','))));
+                      .arg(識別名(表), 欄.join(QLatin1Char(',')), 問號.join(QLatin1Char(','))));
     if (!寫.可用()) throw 搶救失敗(錯誤(目標));
     qint64 寫入失敗 = 0;
     const bool 跳過 = 逐列讀取(來源, 表, 共同欄, [&](sqlite3_stmt* st) {
         sqlite3_reset(*寫);
-        for (int i = 0; i <= 共同欄.size(); ++i) sqlite3_bind_value(*寫, i + 1, sqlite3_column_value(st, i));
+        for (int i = 0; i <= 共同欄.size(); ++i)
+            sqlite3_bind_value(*寫, i + 1, sqlite3_column_value(st, i));
         if (sqlite3_step(*寫) == SQLITE_DONE)
             ++r.救回;
         else
@@ -275,8 +279,7 @@ const 搶救表結果* 搶救結果::找(const QString& 名稱) const {
     控制代碼 來源{開啟來源(來源檔, 密碼)};
     搶救結果 結果;
     結果.版本 = 讀取版本(來源.db);
-    if (結果.版本 > 資料模型::目前版本())
-        throw 搶救失敗(資料模型::版本過新訊息(結果.版本));
+    if (結果.版本 > 資料模型::目前版本()) throw 搶救失敗(資料模型::版本過新訊息(結果.版本));
     const QVector<結構列> 結構 = 讀取結構(來源.db, &結果.結構受損);
 
     // The new file: the data model's tables at the file's version, so that
@@ -330,7 +333,8 @@ const 搶救表結果* 搶救結果::找(const QString& 名稱) const {
         if (可查詢(來源.db, QStringLiteral("sqlite_sequence")) &&
             可查詢(目標.db, QStringLiteral("sqlite_sequence"))) {
             陳述 刪(目標.db, QStringLiteral("DELETE FROM main.sqlite_sequence WHERE name = ?"));
-            陳述 加(目標.db, QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)"));
+            陳述 加(目標.db,
+                    QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)"));
             逐列讀取(來源.db, QStringLiteral("sqlite_sequence"),
                      {QStringLiteral("name"), QStringLiteral("seq")}, [&](sqlite3_stmt* st) {
                          sqlite3_reset(*刪);

@@ -16,16 +16,16 @@
 struct 搶救表結果 {
     QString 表;
     qint64 救回 = 0;
-    qint64 原有 = -1;         // the table's row count, -1 when it could not be counted
-    bool 無法讀取 = false;    // nothing of the table could be read
-    bool 部分遺失 = false;    // some rows could not be read
+    qint64 原有 = -1;       // the table's row count, -1 when it could not be counted
+    bool 無法讀取 = false;  // nothing of the table could be read
+    bool 部分遺失 = false;  // some rows could not be read
     bool 完整() const { return !無法讀取 && !部分遺失; }
 };
 
 struct 搶救結果 {
     QVector<搶救表結果> 表;  // every table of the new file, in name order
-    bool 結構受損 = false;    // the stored schema could not be read whole
-    int 版本 = 0;             // the data model version of the file
+    bool 結構受損 = false;   // the stored schema could not be read whole
+    int 版本 = 0;            // the data model version of the file
     // The tables that lost rows or could not be read.
     QVector<搶救表結果> 遺失() const;
     const 搶救表結果* 找(const QString& 表) const;

@@ -190,7 +190,8 @@ QVector<QVector<int>> 分欄(const QVector<int>& 列數, int 欄數) {
     for (int i = 0; i < n; ++i) 前綴[i + 1] = 前綴[i] + 列數[i];
     // 最少[k][i]: the least longest run when the first i groups make k runs.
     const int 無限 = std::numeric_limits<int>::max();
-    QVector<QVector<int>> 最少(欄數 + 1, QVector<int>(n + 1, 無限)), 切(欄數 + 1, QVector<int>(n + 1, 0));
+    QVector<QVector<int>> 最少(欄數 + 1, QVector<int>(n + 1, 無限)),
+        切(欄數 + 1, QVector<int>(n + 1, 0));
     最少[0][0] = 0;
     for (int k = 1; k <= 欄數; ++k)
         for (int i = 1; i <= n; ++i)

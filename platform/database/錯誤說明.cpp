@@ -1,9 +1,9 @@
 #include "platform/database/錯誤說明.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <cerrno>
 #include <cstring>
-
-#include <sqlcipher/sqlite3.h>
 
 namespace 錯誤說明 {
 
@@ -60,8 +60,7 @@ QString 說明(錯誤情形 情形) {
         case 錯誤情形::忙碌:
             return QStringLiteral("資料庫正由其他工作站使用中, 請稍後再試!");
         case 錯誤情形::無法開啟:
-            return QStringLiteral(
-                "無法開啟資料庫檔案: 檔案不存在, 或網路磁碟機無法連線。");
+            return QStringLiteral("無法開啟資料庫檔案: 檔案不存在, 或網路磁碟機無法連線。");
         case 錯誤情形::讀寫錯誤:
             return QStringLiteral(
                 "讀寫資料庫檔案時發生錯誤, 可能是磁碟或網路磁碟機的問題。請檢查連線後再試一次。");

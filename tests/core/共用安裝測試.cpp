@@ -69,7 +69,8 @@ TEST(共用安裝, 群組共用時資料庫與工作檔群組可讀寫且他人�
     資料庫::清空連線池();
     EXPECT_EQ(權限(資料庫), 0660);
     EXPECT_EQ(權限(工作檔.fileName()) & 0667, 0660);
-    struct stat 資料夾 {}, 檔 {};
+    struct stat 資料夾 {
+    }, 檔{};
     ::stat(QFile::encodeName(共用.path()).constData(), &資料夾);
     ::stat(QFile::encodeName(資料庫).constData(), &檔);
     EXPECT_EQ(檔.st_gid, 資料夾.st_gid);
@@ -86,8 +87,9 @@ TEST(共用安裝, 設定檔無法建立或讀取時說明哪個檔案與原因)
         安裝設定::讀取或建立(不存在);
         FAIL();
     } catch (const 安裝設定錯誤& e) {
-        EXPECT_TRUE(e.訊息().startsWith("無法建立安裝設定檔 " + 不存在 + "/Tallyforge.ini: "
-                                       "檔案或資料夾不存在"))
+        EXPECT_TRUE(e.訊息().startsWith("無法建立安裝設定檔 " + 不存在 +
+                                        "/Tallyforge.ini: "
+                                        "檔案或資料夾不存在"))
             << e.訊息().toStdString();
     }
     QTemporaryDir d;

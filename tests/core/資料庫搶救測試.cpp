@@ -44,7 +44,7 @@ bool 可執行(const QString& 檔案, const QString& 密碼, const char* sql) {
 // The first page in [從, 到] whose damage makes the statement fail: the
 // pages of what the statement reads, found on copies of the file.
 int 找出頁(const QString& 檔案, const QString& 密碼, int 從, int 到, const char* sql,
-          int 略過 = 0) {
+           int 略過 = 0) {
     const QString 副本 = 檔案 + ".probe";
     for (int p = 從; p <= 到; ++p) {
         if (p == 略過) continue;
@@ -84,9 +84,9 @@ struct 夾具 {
 struct 損壞案例 {
     const char* 名稱;
     std::function<void(夾具&)> 損壞;
-    bool 可登入;          // amy still logs in after the repair
-    bool 備忘錄完整;      // every memo came back
-    int 結構受損;  // 1 yes, 0 no, -1 either (a cut may or may not reach the schema)
+    bool 可登入;      // amy still logs in after the repair
+    bool 備忘錄完整;  // every memo came back
+    int 結構受損;     // 1 yes, 0 no, -1 either (a cut may or may not reach the schema)
 };
 
 }  // namespace
@@ -96,16 +96,18 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
         {"table page",
          [](夾具& f) {
              const int p = 找出頁(f.檔案(), f.密碼(), f.備忘錄起頁 + 8, f.頁數,
-                                 "SELECT sum(length(摘要)) FROM 備忘錄");
+                                  "SELECT sum(length(摘要)) FROM 備忘錄");
              ASSERT_GT(p, 0);
              損壞頁(f.檔案(), p);
          },
          true, false, 0},
         {"index page",
          [](夾具& f) {
-             const int 表頁 = f.env.單值("SELECT rootpage FROM sqlite_master WHERE name = "
-                                        "'sqlite_autoindex_備忘錄_1'")
-                                 .toInt();
+             const int 表頁 = f.env
+                                  .單值(
+                                      "SELECT rootpage FROM sqlite_master WHERE name = "
+                                      "'sqlite_autoindex_備忘錄_1'")
+                                  .toInt();
              資料庫::清空連線池();
              ASSERT_GT(表頁, 0);
              損壞頁(f.檔案(), 表頁);
@@ -114,14 +116,14 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
         {"schema page",
          [](夾具& f) {
              const int p = 找出頁(f.檔案(), f.密碼(), 2, f.備忘錄起頁 - 1,
-                                 "SELECT count(*) FROM sqlite_master");
+                                  "SELECT count(*) FROM sqlite_master");
              ASSERT_GT(p, 0);
              損壞頁(f.檔案(), p);
          },
          false, false, 1},
         {"cut in half",
-         [](夾具& f) { ASSERT_TRUE(QFile::resize(f.檔案(), qint64(f.頁數 / 2) * 頁大小)); },
-         true, false, -1},
+         [](夾具& f) { ASSERT_TRUE(QFile::resize(f.檔案(), qint64(f.頁數 / 2) * 頁大小)); }, true,
+         false, -1},
     };
     for (const 損壞案例& c : 案例) {
         SCOPED_TRACE(c.名稱);
@@ -148,7 +150,8 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
 
         // The new file is sound and has every table of the data model.
         EXPECT_TRUE(完整檢查(f.檔案(), f.密碼()));
-        for (const char* t : {"使用者資料", "使用者資料明細", "備忘錄", "設定", "公司章", "SYSUSER"})
+        for (const char* t :
+             {"使用者資料", "使用者資料明細", "備忘錄", "設定", "公司章", "SYSUSER"})
             EXPECT_EQ(f.env.單值("SELECT count(*) FROM sqlite_master WHERE name = ?", {t}).toInt(),
                       1)
                 << t;
@@ -173,9 +176,10 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
             EXPECT_TRUE(r.遺失說明().contains(QFileInfo(r.原檔).fileName()));
         }
         // Whatever came back is what was stored, row for row.
-        EXPECT_EQ(f.env.單值("SELECT count(*) FROM 備忘錄 WHERE 摘要 <> printf('%0200d', "
-                             "CAST(substr(代號, 2) AS INTEGER)) OR 對象 <> '客戶' || "
-                             "CAST(substr(代號, 2) AS INTEGER)")
+        EXPECT_EQ(f.env
+                      .單值("SELECT count(*) FROM 備忘錄 WHERE 摘要 <> printf('%0200d', "
+                            "CAST(substr(代號, 2) AS INTEGER)) OR 對象 <> '客戶' || "
+                            "CAST(substr(代號, 2) AS INTEGER)")
                       .toInt(),
                   0);
 
@@ -215,7 +219,7 @@ TEST(資料庫搶救, 第一頁損壞時無法搶救且原檔不動) {
 TEST(資料庫搶救, 登入時修復並說明遺失的資料) {
     夾具 f;
     const int p = 找出頁(f.檔案(), f.密碼(), f.備忘錄起頁 + 8, f.頁數,
-                        "SELECT sum(length(摘要)) FROM 備忘錄");
+                         "SELECT sum(length(摘要)) FROM 備忘錄");
     ASSERT_GT(p, 0);
     損壞頁(f.檔案(), p);
     訊息記錄器 記錄;

@@ -80,7 +80,8 @@ TEST(錯誤說明, 資料庫層的錯誤帶有說明與引擎原文) {
 
 TEST(錯誤說明, 檔案錯誤說明哪個檔案與原因) {
     const QString t = 錯誤說明::檔案錯誤("無法讀取安裝設定檔", "/x/Tallyforge.ini", EACCES);
-    EXPECT_TRUE(t.startsWith("無法讀取安裝設定檔 /x/Tallyforge.ini: 這個帳號沒有存取權限")) << t.toStdString();
+    EXPECT_TRUE(t.startsWith("無法讀取安裝設定檔 /x/Tallyforge.ini: 這個帳號沒有存取權限"))
+        << t.toStdString();
     EXPECT_TRUE(t.endsWith(")"));
     EXPECT_TRUE(錯誤說明::檔案錯誤("無法建立", "f", ENOSPC).contains("磁碟空間已滿"));
     EXPECT_EQ(錯誤說明::檔案錯誤("無法建立", "f", 0), "無法建立 f");
