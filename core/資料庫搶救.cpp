@@ -1,10 +1,13 @@
 #include "core/資料庫搶救.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMessageAuthenticationCode>
 #include <QSet>
 #include <QStringList>
+#include <QtEndian>
 #include <algorithm>
 #include <limits>
 
@@ -177,6 +180,7 @@ bool 逐列讀取(sqlite3* db, const QString& 表, const QStringList& 欄, F 處
 
 struct 結構列 {
     QString 種類, 名稱, 表名, sql;
+    qint64 根頁 = 0;
 };
 
 // The schema rows that can be read, walked by rowid like any table.
@@ -184,9 +188,10 @@ QVector<結構列> 讀取結構(sqlite3* db, bool* 受損) {
     QVector<結構列> 列;
     *受損 = 逐列讀取(db, QStringLiteral("sqlite_master"),
                      {QStringLiteral("type"), QStringLiteral("name"), QStringLiteral("tbl_name"),
-                      QStringLiteral("sql")},
+                      QStringLiteral("sql"), QStringLiteral("rootpage")},
                      [&](sqlite3_stmt* st) {
-                         列.append({文字(st, 1), 文字(st, 2), 文字(st, 3), 文字(st, 4)});
+                         列.append({文字(st, 1), 文字(st, 2), 文字(st, 3), 文字(st, 4),
+                                    sqlite3_column_int64(st, 5)});
                      });
     return 列;
 }
@@ -223,16 +228,19 @@ QStringList 目標資料表(sqlite3* db) {
     return r;
 }
 
-// Copies the readable rows of one table; 目標欄 are the columns both sides have.
-搶救表結果 複製資料表(sqlite3* 來源, sqlite3* 目標, const QString& 表, const QStringList& 共同欄) {
+// Copies the readable rows of the source table 來源表 into the table 表 of
+// the new file, each column of 來源欄 into the column of 目標欄 at the same
+// place.
+搶救表結果 複製資料表(sqlite3* 來源, sqlite3* 目標, const QString& 來源表,
+                      const QStringList& 來源欄, const QString& 表, const QStringList& 目標欄) {
     搶救表結果 r;
     r.表 = 表;
     {
-        陳述 數(來源, QStringLiteral("SELECT count(*) FROM %1").arg(識別名(表)));
+        陳述 數(來源, QStringLiteral("SELECT count(*) FROM %1").arg(識別名(來源表)));
         if (數.可用() && sqlite3_step(*數) == SQLITE_ROW) r.原有 = sqlite3_column_int64(*數, 0);
     }
     QStringList 欄 = {QStringLiteral("rowid")}, 問號 = {QStringLiteral("?")};
-    for (const QString& c : 共同欄) {
+    for (const QString& c : 目標欄) {
         欄 << 識別名(c);
         問號 << QStringLiteral("?");
     }
@@ -243,9 +251,9 @@ QStringList 目標資料表(sqlite3* db) {
                       .arg(識別名(表), 欄.join(QLatin1Char(',')), 問號.join(QLatin1Char(','))));
     if (!寫.可用()) throw 搶救失敗(錯誤(目標));
     qint64 寫入失敗 = 0;
-    const bool 跳過 = 逐列讀取(來源, 表, 共同欄, [&](sqlite3_stmt* st) {
+    const bool 跳過 = 逐列讀取(來源, 來源表, 來源欄, [&](sqlite3_stmt* st) {
         sqlite3_reset(*寫);
-        for (int i = 0; i <= 共同欄.size(); ++i)
+        for (int i = 0; i <= 目標欄.size(); ++i)
             sqlite3_bind_value(*寫, i + 1, sqlite3_column_value(st, i));
         if (sqlite3_step(*寫) == SQLITE_DONE)
             ++r.救回;
@@ -258,6 +266,152 @@ QStringList 目標資料表(sqlite3* db) {
     if (r.無法讀取) r.部分遺失 = false;
     return r;
 }
+
+// The key SQLCipher derives from the passphrase and a file's salt (its first
+// 16 bytes): PBKDF2 with HMAC-SHA1, 64000 rounds, 32 bytes, the settings of
+// the files this program writes.
+QByteArray 衍生金鑰(const QByteArray& 密碼, const QByteArray& 鹽) {
+    const int 輪數 = 64000;
+    QByteArray 結果;
+    for (quint32 區塊 = 1; 結果.size() < 32; ++區塊) {
+        QByteArray 序(4, 0);
+        qToBigEndian(區塊, 序.data());
+        QByteArray u = QMessageAuthenticationCode::hash(鹽 + 序, 密碼, QCryptographicHash::Sha1);
+        QByteArray t = u;
+        QMessageAuthenticationCode mac(QCryptographicHash::Sha1, 密碼);
+        for (int i = 1; i < 輪數; ++i) {
+            mac.reset();
+            mac.addData(u);
+            u = mac.result();
+            for (int j = 0; j < t.size(); ++j) t[j] = char(t[j] ^ u[j]);
+        }
+        結果 += t;
+    }
+    return 結果.left(32);
+}
+
+// A second way into the damaged file when its schema cannot be loaded: a
+// scratch copy whose first page is that of a new file under the same key and
+// salt, its schema holding one row at a time: the lost table's root page and
+// a plain definition of its columns. The other pages are the damaged file's,
+// so the engine walks the table's own pages. Both scratch files are removed
+// at the end.
+class 另立結構 {
+  public:
+    另立結構(const QString& 來源, const QString& 目標, const QString& 密碼)
+        : 新檔_(目標 + QStringLiteral(".schema")), 拼檔_(目標 + QStringLiteral(".pages")) {
+        QFile f(來源);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        原頁_ = f.readAll();
+        if (原頁_.size() < 2 * 頁大小) return;
+        const QByteArray 鹽 = 原頁_.left(16);
+        金鑰_ = QByteArray("x'") + (衍生金鑰(密碼.toUtf8(), 鹽) + 鹽).toHex() + "'";
+        QFile::remove(新檔_);
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(新檔_).constData(), &db,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
+            sqlite3_key(db, 金鑰_.constData(), 金鑰_.size()) != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            return;
+        }
+        新_.db = db;
+        // As many pages as the damaged file, so that the engine reads all of
+        // its pages; then an empty schema.
+        const QString 墊 = QStringLiteral(
+                               "PRAGMA page_size = %1; CREATE TABLE 墊 (x); INSERT INTO 墊 "
+                               "VALUES (zeroblob(%2)); DROP TABLE 墊; PRAGMA writable_schema = ON;")
+                               .arg(頁大小)
+                               .arg(原頁_.size() + 4 * 頁大小);
+        可用_ = sqlite3_exec(db, 墊.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~另立結構() {
+        sqlite3_close_v2(新_.db);
+        新_.db = nullptr;
+        QFile::remove(新檔_);
+        QFile::remove(拼檔_);
+    }
+
+    搶救表結果 讀取(const 結構列& t, sqlite3* 目標) {
+        搶救表結果 失敗;
+        失敗.表 = t.名稱;
+        失敗.無法讀取 = true;
+        if (!可用_) return 失敗;
+        // The columns in their order, from the stored definition; the rowid
+        // alias stays one, since its value lives in the rowid.
+        控制代碼 記憶;
+        if (sqlite3_open(":memory:", &記憶.db) != SQLITE_OK ||
+            sqlite3_exec(記憶.db, t.sql.toUtf8().constData(), nullptr, nullptr, nullptr) !=
+                SQLITE_OK)
+            return 失敗;
+        QStringList 原欄, 定義, 代欄;
+        {
+            陳述 st(記憶.db, QStringLiteral("PRAGMA table_info(%1)").arg(識別名(t.名稱)));
+            QVector<int> 主鍵;
+            QStringList 型別;
+            while (st.可用() && sqlite3_step(*st) == SQLITE_ROW) {
+                原欄 << 文字(*st, 1);
+                型別 << 文字(*st, 2);
+                主鍵 << sqlite3_column_int(*st, 5);
+            }
+            const bool 單一主鍵 =
+                std::count_if(主鍵.begin(), 主鍵.end(), [](int k) { return k > 0; }) == 1;
+            for (int i = 0; i < 原欄.size(); ++i) {
+                代欄 << QStringLiteral("c%1").arg(i);
+                const bool 別名 =
+                    單一主鍵 && 主鍵[i] == 1 &&
+                    型別[i].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+                定義 << 代欄.last() + (別名 ? QStringLiteral(" INTEGER PRIMARY KEY") : QString());
+            }
+        }
+        const QStringList 目標欄 = 欄位(目標, QStringLiteral("main"), t.名稱);
+        QStringList 來源欄, 寫入欄;
+        for (int i = 0; i < 原欄.size(); ++i)
+            for (const QString& c : 目標欄)
+                if (c.compare(原欄[i], Qt::CaseInsensitive) == 0) {
+                    來源欄 << 代欄[i];
+                    寫入欄 << c;
+                }
+        // The new file's schema: this one table only, on its own first page.
+        陳述 清(新_.db, QStringLiteral("DELETE FROM sqlite_master"));
+        陳述 加(新_.db, QStringLiteral("INSERT INTO sqlite_master (type, name, tbl_name, rootpage, "
+                                       "sql) VALUES ('table', 't', 't', ?, ?)"));
+        if (!清.可用() || !加.可用() || sqlite3_step(*清) != SQLITE_DONE) return 失敗;
+        const QByteArray sql =
+            QStringLiteral("CREATE TABLE t (%1)").arg(定義.join(QLatin1Char(','))).toUtf8();
+        sqlite3_bind_int64(*加, 1, t.根頁);
+        sqlite3_bind_text(*加, 2, sql.constData(), sql.size(), SQLITE_TRANSIENT);
+        if (sqlite3_step(*加) != SQLITE_DONE) return 失敗;
+        // Only a first page that holds it all: an overflow page would be one
+        // of the damaged file's.
+        if (sql.size() > 頁大小 / 2) return 失敗;
+        QFile 新(新檔_);
+        if (!新.open(QIODevice::ReadOnly)) return 失敗;
+        QByteArray 拼 = 新.readAll();
+        if (拼.size() < 原頁_.size()) return 失敗;
+        拼.replace(頁大小, 原頁_.size() - 頁大小, 原頁_.mid(頁大小));
+        QFile 出(拼檔_);
+        if (!出.open(QIODevice::WriteOnly | QIODevice::Truncate) || 出.write(拼) != 拼.size())
+            return 失敗;
+        出.close();
+        控制代碼 拼檔;
+        if (sqlite3_open_v2(QFile::encodeName(拼檔_).constData(), &拼檔.db, SQLITE_OPEN_READONLY,
+                            nullptr) != SQLITE_OK ||
+            sqlite3_key(拼檔.db, 金鑰_.constData(), 金鑰_.size()) != SQLITE_OK ||
+            !可查詢(拼檔.db, QStringLiteral("t")))
+            return 失敗;
+        搶救表結果 r = 複製資料表(拼檔.db, 目標, QStringLiteral("t"), 來源欄, t.名稱, 寫入欄);
+        // Rows that could not be counted are not known to be all there.
+        if (!r.無法讀取 && r.原有 < 0) r.部分遺失 = true;
+        return r;
+    }
+
+  private:
+    static constexpr int 頁大小 = 1024;
+    QString 新檔_, 拼檔_;
+    QByteArray 原頁_, 金鑰_;
+    控制代碼 新_;
+    bool 可用_ = false;
+};
 
 }  // namespace
 
@@ -327,7 +481,25 @@ const 搶救表結果* 搶救結果::找(const QString& 名稱) const {
             QStringList 共同;
             for (const QString& c : 欄位(目標.db, QStringLiteral("main"), 表))
                 if (來源欄.contains(c, Qt::CaseInsensitive)) 共同 << c;
-            各表.insert(表, 複製資料表(來源.db, 目標.db, 表, 共同));
+            各表.insert(表, 複製資料表(來源.db, 目標.db, 表, 共同, 表, 共同));
+        }
+        // Tables whose schema row was read but which the engine could not
+        // load (the damage came before them in the schema): read through a
+        // schema of their own.
+        {
+            QVector<結構列> 未載入;
+            for (const 結構列& t : 結構)
+                if (t.種類 == QLatin1String("table") && !是內部名稱(t.名稱) && t.根頁 > 1 &&
+                    各表.contains(t.名稱) && 各表.value(t.名稱).無法讀取 &&
+                    !可查詢(來源.db, t.名稱))
+                    未載入 << t;
+            if (!未載入.isEmpty()) {
+                另立結構 另(來源檔, 目標檔, 密碼);
+                for (const 結構列& t : 未載入) {
+                    搶救表結果 r = 另.讀取(t, 目標.db);
+                    if (!r.無法讀取) 各表.insert(t.名稱, r);
+                }
+            }
         }
         // AUTOINCREMENT counters: never lower than what the rows hold.
         if (可查詢(來源.db, QStringLiteral("sqlite_sequence")) &&

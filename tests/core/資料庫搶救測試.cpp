@@ -84,9 +84,10 @@ struct 夾具 {
 struct 損壞案例 {
     const char* 名稱;
     std::function<void(夾具&)> 損壞;
-    bool 可登入;      // amy still logs in after the repair
-    bool 備忘錄完整;  // every memo came back
-    int 結構受損;     // 1 yes, 0 no, -1 either (a cut may or may not reach the schema)
+    bool 可登入;     // amy still logs in after the repair
+    int 備忘錄完整;  // 1 every memo came back, 0 some did not, -1 either
+    int 結構受損;    // 1 yes, 0 no, -1 either (a cut may or may not reach the schema)
+    int 最多遺失表;  // how many tables may be lost at the most
 };
 
 }  // namespace
@@ -100,7 +101,7 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
              ASSERT_GT(p, 0);
              損壞頁(f.檔案(), p);
          },
-         true, false, 0},
+         true, 0, 0, 1},
         {"index page",
          [](夾具& f) {
              const int 表頁 = f.env
@@ -112,7 +113,7 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
              ASSERT_GT(表頁, 0);
              損壞頁(f.檔案(), 表頁);
          },
-         true, true, 0},
+         true, 1, 0, 0},
         {"schema page",
          [](夾具& f) {
              const int p = 找出頁(f.檔案(), f.密碼(), 2, f.備忘錄起頁 - 1,
@@ -120,10 +121,12 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
              ASSERT_GT(p, 0);
              損壞頁(f.檔案(), p);
          },
-         false, false, 1},
+         // Only the tables whose schema rows stood on that page are lost:
+         // the others are read through a schema of their own.
+         false, -1, 1, 4},
         {"cut in half",
          [](夾具& f) { ASSERT_TRUE(QFile::resize(f.檔案(), qint64(f.頁數 / 2) * 頁大小)); }, true,
-         false, -1},
+         0, -1, 1000},
     };
     for (const 損壞案例& c : 案例) {
         SCOPED_TRACE(c.名稱);
@@ -146,7 +149,8 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
         ASSERT_TRUE(原.open(QIODevice::ReadOnly));
         EXPECT_EQ(原.readAll(), 損壞內容);
         EXPECT_TRUE(QFileInfo(r.原檔).fileName().startsWith("Tallyforge-修復前-20240507-140509"));
-        EXPECT_FALSE(f.資料夾檔案().contains("Tmp.mdb"));
+        // No scratch file is left behind.
+        EXPECT_TRUE(QDir(f.env.db.資料夾()).entryList({"Tmp*"}, QDir::Files).isEmpty());
 
         // The new file is sound and has every table of the data model.
         EXPECT_TRUE(完整檢查(f.檔案(), f.密碼()));
@@ -166,9 +170,13 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
         if (科目 && 科目->完整()) {
             EXPECT_EQ(f.env.單值("SELECT count(*) FROM 會計科目預設值").toLongLong(), 科目->原有);
         }
-        if (c.備忘錄完整) {
+        EXPECT_LE(r.搶救.遺失().size(), c.最多遺失表) << r.遺失說明().toStdString();
+        if (c.備忘錄完整 == 1) {
             EXPECT_EQ(備忘, 備忘筆數);
             EXPECT_TRUE(r.遺失說明().isEmpty()) << r.遺失說明().toStdString();
+        } else if (c.備忘錄完整 == -1 && 備忘結果->完整()) {
+            EXPECT_EQ(備忘, 備忘筆數);
+            EXPECT_FALSE(r.遺失說明().contains("備忘錄")) << r.遺失說明().toStdString();
         } else {
             EXPECT_LT(備忘, 備忘筆數);
             EXPECT_FALSE(備忘結果->完整());
