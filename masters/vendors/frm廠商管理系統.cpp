@@ -22,6 +22,7 @@
 #include "masters/vendors/廠商查詢.h"
 #include "masters/vendors/廠商資料.h"
 #include "menu/功能表單登錄.h"
+#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/名冊列印.h"
@@ -341,12 +342,9 @@ void frm廠商管理系統::建立列印頁() {
     scmd廠商 = 名冊_->挑選;
     connect(scmd廠商, &QToolButton::clicked, this, [this] {
         QLineEdit* t = pic列印->txt列印範圍[0];
-        g().gPickKey = t->text().trimmed();
-        g().gPickRow = QVector<QVariant>(51);
-        if (!顯示外部視窗(QStringLiteral("frm廠商輔助視窗"), QStringLiteral("廠商輔助視窗"), this))
-            return;
-        if (g().gPickRow.value(0).toString().trimmed().isEmpty()) return;
-        t->setText(g().gPickRow.value(1).toString());
+        const 挑選結果 r = 開啟廠商輔助視窗(t->text().trimmed(), this);
+        if (r.value(0).toString().trimmed().isEmpty()) return;
+        t->setText(r.value(1).toString());
         t->setFocus();
     });
 }
