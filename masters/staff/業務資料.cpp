@@ -3,7 +3,6 @@
 #include "masters/staff/代號流水號.h"
 #include "masters/staff/主檔語法.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/查詢條件.h"
 
 namespace 業務資料 {
 
@@ -21,7 +20,7 @@ QVariantList 值清單(const 業務員& m) {
 }
 
 // The status filter of the list and the rosters.
-void 加入狀態(查詢條件& w, int 狀態) {
+void 加入狀態(主檔語法::條件& w, int 狀態) {
     if (狀態 == 1)
         w.加入(QStringLiteral("(離職日期 = '' Or 離職日期 Is Null)"));
     else if (狀態 == 2)
@@ -30,7 +29,7 @@ void 加入狀態(查詢條件& w, int 狀態) {
 
 語法 名冊語法(const QString& 資料表, const QString& 代號欄, const QString& 參數1,
               const QString& 參數2, int 選項) {
-    查詢條件 w;
+    主檔語法::條件 w;
     主檔語法::加入列印範圍(w, 代號欄, 參數1, 參數2, true);
     加入狀態(w, 選項);
     return 主檔語法::全欄依代號(資料表, 代號欄, w);
@@ -148,7 +147,7 @@ QString 刪除(const QString& 連線字串, const QString& 代號) {
 語法 查詢語法(int 條件, const QString& 文字, int 狀態) {
     static const char* const 欄[] = {"業務員代號", "業務員名稱", "電話1", "行動電話",
                                      "身份證字號"};
-    查詢條件 w;
+    主檔語法::條件 w;
     const QString t = 文字.trimmed();
     const int i = 條件 >= 0 && 條件 < 5 ? 條件 : 0;
     if (i == 1)

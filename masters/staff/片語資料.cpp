@@ -3,7 +3,6 @@
 #include "masters/staff/代號流水號.h"
 #include "masters/staff/主檔語法.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/查詢條件.h"
 
 namespace 片語資料 {
 
@@ -70,7 +69,7 @@ int 刪除(const QString& 連線字串, const QString& 代號) {
 
 語法 查詢語法(int 條件, const QString& 文字) {
     static const char* const 欄[] = {"類別", "代號", "內容"};
-    查詢條件 w;
+    主檔語法::條件 w;
     w.包含(QString::fromUtf8(欄[條件 >= 0 && 條件 < 3 ? 條件 : 0]), 文字.trimmed());
     return {QStringLiteral("SELECT 類別, 代號, 內容, 備註, 代號 AS H代號 FROM 片語資料") +
                 w.子句() + QStringLiteral(" ORDER BY 代號"),
@@ -80,7 +79,7 @@ int 刪除(const QString& 連線字串, const QString& 代號) {
 QVector<int> 查詢欄寬() { return {1500, 1300, 3800, 3300, 0}; }
 
 語法 列印語法(const QString& 參數1, const QString& 參數2) {
-    查詢條件 w;
+    主檔語法::條件 w;
     主檔語法::加入列印範圍(w, QStringLiteral("代號"), 參數1, 參數2);
     return 主檔語法::全欄依代號(QStringLiteral("片語資料"), QStringLiteral("代號"), w);
 }

@@ -3,7 +3,6 @@
 #include "masters/staff/代號流水號.h"
 #include "masters/staff/主檔語法.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/查詢條件.h"
 
 namespace 銀行資料 {
 
@@ -91,7 +90,7 @@ std::optional<會計科目> 查詢會計科目(const QString& 連線字串, cons
 }
 
 語法 查詢語法(int 條件, const QString& 文字) {
-    查詢條件 w;
+    主檔語法::條件 w;
     if (條件 == 1)
         w.包含(QStringLiteral("銀行名稱"), 文字.trimmed());
     else
@@ -104,7 +103,7 @@ std::optional<會計科目> 查詢會計科目(const QString& 連線字串, cons
 QVector<int> 查詢欄寬() { return {1500, 5000, 3400, 0}; }
 
 語法 列印語法(const QString& 參數1, const QString& 參數2) {
-    查詢條件 w;
+    主檔語法::條件 w;
     主檔語法::加入列印範圍(w, QStringLiteral("銀行代號"), 參數1, 參數2);
     return 主檔語法::全欄依代號(QStringLiteral("銀行資料"), QStringLiteral("銀行代號"), w);
 }

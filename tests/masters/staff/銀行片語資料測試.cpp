@@ -87,17 +87,14 @@ TEST_F(銀行片語測試, 銀行代號重複與已刪除) {
 TEST_F(銀行片語測試, 會計科目查詢) {
     {
         資料庫連線 cn(cs());
-        if (!cn.資料表存在("會計科目資料"))
-            cn.執行("CREATE TABLE 會計科目資料 (會計科目 TEXT PRIMARY KEY, 科目名稱 TEXT, "
-                    "分類代號 TEXT, 科目分類 TEXT, 借貸 TEXT)");
         cn.執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
-                "VALUES ('1102', ' 銀行存款 ', '11', '流動資產', '借')");
+                "VALUES ('Z102', ' 銀行存款 ', '11', '流動資產', '借')");
     }
-    const auto a = 銀行資料::查詢會計科目(cs(), "1102");
+    const auto a = 銀行資料::查詢會計科目(cs(), "Z102");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->科目名稱, "銀行存款");
     EXPECT_EQ(a->借貸, "借");
-    EXPECT_FALSE(銀行資料::查詢會計科目(cs(), "11"));
+    EXPECT_FALSE(銀行資料::查詢會計科目(cs(), "Z10"));
     EXPECT_FALSE(銀行資料::查詢會計科目(cs(), ""));
 }
 
