@@ -11,6 +11,6 @@ class rpt人事名冊資料表_簡表1 : public 名冊版面 {
     rpt人事名冊資料表_簡表1();
 
   protected:
-    主檔語法::語法 語法() const override;
+    語法 選取語法() const override;
     void ActiveReport_ReportStart() override;
 };

@@ -56,7 +56,7 @@
 }
 
 void 名冊版面::ActiveReport_Initialize() {
-    const auto s = 語法();
+    const auto s = 選取語法();
     設定資料來源(std::make_unique<查詢資料來源>(g().g連線字串, s.sql, s.參數));
 }
 

@@ -45,7 +45,7 @@ class 名冊版面 : public 報表版面 {
     名冊版面(const QString& 標題, const QString& 日期標籤, const QVector<欄>& 欄們, int 寬度);
 
     // The roster's rows, from the report criteria of the session.
-    virtual 主檔語法::語法 語法() const = 0;
+    virtual 語法 選取語法() const = 0;
 
     void ActiveReport_Initialize() override;
     void GroupHeader1_Format() override;

@@ -11,6 +11,6 @@ class rpt業務名冊資料表2 : public 名冊版面 {
     rpt業務名冊資料表2();
 
   protected:
-    主檔語法::語法 語法() const override;
+    語法 選取語法() const override;
     void ActiveReport_ReportStart() override;
 };

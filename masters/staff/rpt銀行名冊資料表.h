@@ -10,6 +10,6 @@ class rpt銀行名冊資料表 : public 名冊版面 {
     rpt銀行名冊資料表();
 
   protected:
-    主檔語法::語法 語法() const override;
+    語法 選取語法() const override;
     void ActiveReport_ReportStart() override;
 };
