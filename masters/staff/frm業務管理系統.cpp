@@ -128,6 +128,7 @@ frm業務管理系統::frm業務管理系統(QWidget* 父)
 
     列印宣告 列印;
     列印.面板.轉Excel = true;
+    列印.範圍轉大寫 = false;
     列印.交付 = [this](列印交付& x) {
         const int i = 選擇(sopt在職);
         x.選項 = i == 0 ? 1 : i == 1 ? 2 : 0;
@@ -136,7 +137,7 @@ frm業務管理系統::frm業務管理系統(QWidget* 父)
         return 業務資料::列印語法(x.參數[0], x.參數[1], x.選項);
     };
     宣告名冊列印(列印, 10, [this](const 列印交付& x) -> std::unique_ptr<報表版面> {
-        if (x.方式 == QLatin1String("轉Excel")) {
+        if (x.方式 == QStringLiteral("轉Excel")) {
             尚未提供(QStringLiteral("轉Excel檔"), this);
             return nullptr;
         }

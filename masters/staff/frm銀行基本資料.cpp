@@ -82,7 +82,6 @@ frm銀行基本資料::frm銀行基本資料(QWidget* 父)
     版->addWidget(lbl會計科目, 列, 行 + 跨行 + 1);
     版->setColumnStretch(行 + 跨行 + 1, 1);
     connect(txt會計科目代號, &QLineEdit::textChanged, lbl會計科目, &QLabel::clear);
-    txt會計科目代號->installEventFilter(new Enter監看(txt會計科目代號, [this] { 科目輸入(); }));
     connect(scmd會計科目, &QPushButton::clicked, this, [this] {
         挑選科目(QString());
         txt會計科目代號->setFocus();
@@ -96,12 +95,20 @@ frm銀行基本資料::frm銀行基本資料(QWidget* 父)
     列印宣告 列印;
     列印.面板.範圍方塊數 = 3;
     列印.面板.單筆方塊 = 2;
+    列印.範圍轉大寫 = false;
     列印.資料 = [](const 列印交付& x) { return 銀行資料::列印語法(x.參數[0], x.參數[1]); };
     宣告名冊列印(列印, 4, [](const 列印交付&) { return std::make_unique<rpt銀行名冊資料表>(); });
 
     resize(700, 420);
     畫面置中(this);
     清除畫面();
+}
+
+void frm銀行基本資料::首次載入() {
+    // Installed after the form's own Enter handling, so it sees the key first;
+    // the Enter then moves on as in every field.
+    txt會計科目代號->installEventFilter(new Enter監看(txt會計科目代號, [this] { 科目輸入(); }));
+    基本資料表單::首次載入();
 }
 
 std::optional<QStringList> frm銀行基本資料::取得科目(const QString& 代號) {

@@ -33,6 +33,7 @@ class frm銀行基本資料 : public 基本資料表單 {
     static void 設定科目挑選(科目挑選 挑選);
 
   protected:
+    void 首次載入() override;
     void 記錄已顯示(const 記錄& r) override;
     bool 儲存前檢查() override;
     void 寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) override;

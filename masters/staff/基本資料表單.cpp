@@ -25,7 +25,7 @@ void 基本資料表單::宣告名冊列印(列印宣告 宣告, int 代號長�
     宣告.範圍迄預設 = QString(代號長度, QLatin1Char('z'));
     宣告.輸出 = [this, 報表](const 列印交付& x) {
         if (std::unique_ptr<報表版面> r = 報表(x))
-            名冊版面::輸出(*r, x.方式 == QLatin1String("預覽列印"), this);
+            名冊版面::輸出(*r, x.方式 == QStringLiteral("預覽列印"), this);
     };
     宣告列印(宣告);
     pic列印->選擇條件(宣告.全部選項);
