@@ -178,8 +178,10 @@ function(tf_link_forms exe)
   get_property(libs GLOBAL PROPERTY TF_FORM_LIBRARIES)
   foreach(lib IN LISTS libs)
     target_link_libraries(${exe} PRIVATE ${lib})
-    target_link_options(${exe} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>"
-                        "LINKER:--no-whole-archive")
+    # One SHELL: option per library: CMake drops repeated link options, which
+    # would leave every library after the first outside --whole-archive.
+    target_link_options(${exe} PRIVATE
+                        "SHELL:LINKER:--whole-archive $<TARGET_FILE:${lib}> LINKER:--no-whole-archive")
   endforeach()
 endfunction()
 
