@@ -63,6 +63,9 @@ QString frm片語基本資料::取得下一代號() {
     if (類別.isEmpty()) return {};
     QString 代號;
     試行(代號錯誤標題, [&] { 代號 = 片語資料::下一代號(連線字串(), 類別); });
+    // Past serial 999 a proposal is six characters: the box shows it whole;
+    // its five characters limit what is typed.
+    txt代號->setMaxLength(qMax(5, static_cast<int>(代號.size())));
     return 代號;
 }
 
@@ -92,7 +95,10 @@ void frm片語基本資料::解除鎖定畫面() {
 }
 
 int frm片語基本資料::顯示記錄(const QString& 鍵) {
+    // A stored code longer than five characters is shown whole.
+    txt代號->setMaxLength(32767);
     const int r = 基本資料表單::顯示記錄(鍵);
+    txt代號->setMaxLength(qMax(5, static_cast<int>(txt代號->text().size())));
     唯讀欄位(cbo類別);
     return r;
 }
@@ -122,4 +128,11 @@ void frm片語基本資料::開始查詢() {
     if (pic查詢明細表->選擇() == 0)
         pic查詢明細表->txt查詢內容[0]->setText(cbo查詢類別->currentText());
     基本資料表單::開始查詢();
+}
+
+void frm片語基本資料::準備列印面板() {
+    基本資料表單::準備列印面板();
+    // The range boxes are editable only while "列印範圍" is chosen.
+    if (pic列印->選擇() != 列印設定().範圍選項)
+        for (int i : {0, 1}) 欄位唯讀(pic列印->txt列印範圍[i]);
 }

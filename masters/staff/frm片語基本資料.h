@@ -31,6 +31,7 @@ class frm片語基本資料 : public 基本資料表單 {
     void 進入查詢() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
+    void 準備列印面板() override;
 
   private:
     QString 上次類別_;

@@ -478,7 +478,17 @@ class StaffFormsTest : public QObject {
         按(f, Qt::Key_F2);
         QCOMPARE(f->cbo查詢類別->currentText(), QString("B-收款方式"));
         QCOMPARE(f->狀態面板(2)->text(), QString("2"));
+        // Past 999 the proposal has four digits and shows whole.
+        記錄程序::新增(cs(), 片語資料::資料表(),
+                       {{"代號", "C-999"}, {"類別", "C-客戶等級"}, {"內容", "x"}, {"備註", ""}});
+        f->執行按鈕("add");
+        f->cbo類別->setCurrentIndex(2);
+        QCOMPARE(f->txt代號->text(), QString("C-1000"));
         f->執行按鈕("print");
+        // The range boxes are open only under "列印範圍".
+        QVERIFY(已鎖定(f->pic列印->txt列印範圍[0]));
+        f->pic列印->sopt條件設定[2]->click();
+        QVERIFY(!已鎖定(f->pic列印->txt列印範圍[0]));
         // Typed range codes are raised to capitals, the open end with them.
         QCOMPARE(f->pic列印->txt列印範圍[1]->text(), QString("ZZZZZ"));
     }
