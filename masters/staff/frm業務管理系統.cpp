@@ -133,9 +133,7 @@ frm業務管理系統::frm業務管理系統(QWidget* 父)
         const int i = 選擇(sopt在職);
         x.選項 = i == 0 ? 1 : i == 1 ? 2 : 0;
     };
-    列印.資料 = [](const 列印交付& x) {
-        return 業務資料::列印語法(x.參數[0], x.參數[1], x.選項);
-    };
+    列印.資料 = [](const 列印交付& x) { return 業務資料::列印語法(x.參數[0], x.參數[1], x.選項); };
     宣告名冊列印(列印, 10, [this](const 列印交付& x) -> std::unique_ptr<報表版面> {
         if (x.方式 == QStringLiteral("轉Excel")) {
             尚未提供(QStringLiteral("轉Excel檔"), this);
@@ -144,12 +142,12 @@ frm業務管理系統::frm業務管理系統(QWidget* 父)
         if (選擇(sopt選擇報表) == 0) return std::make_unique<rpt業務名冊資料表2>();
         return std::make_unique<rpt業務名冊資料表>();
     });
-    sopt在職 = 選項群(pic列印->額外區(), {}, QStringLiteral("sopt在職"),
-                      {QStringLiteral("在職"), QStringLiteral("離職"), QStringLiteral("全部")},
-                      pic列印);
-    sopt選擇報表 = 選項群(pic列印->額外區(), QStringLiteral("選擇報表"),
-                          QStringLiteral("sopt選擇報表"),
-                          {QStringLiteral("簡易報表"), QStringLiteral("詳細報表")}, pic列印);
+    sopt在職 =
+        選項群(pic列印->額外區(), {}, QStringLiteral("sopt在職"),
+               {QStringLiteral("在職"), QStringLiteral("離職"), QStringLiteral("全部")}, pic列印);
+    sopt選擇報表 =
+        選項群(pic列印->額外區(), QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
+               {QStringLiteral("簡易報表"), QStringLiteral("詳細報表")}, pic列印);
     for (int i = 0; i < sopt選擇報表.size(); ++i)
         選項點選時(sopt選擇報表[i], [this, i] { pic列印->ssc轉Excel檔->setEnabled(i == 0); });
 
@@ -159,6 +157,7 @@ frm業務管理系統::frm業務管理系統(QWidget* 父)
 }
 
 bool frm業務管理系統::儲存前檢查() {
+    if (!基本資料表單::儲存前檢查()) return false;
     const struct {
         QLineEdit* 欄;
         const char* 名稱;

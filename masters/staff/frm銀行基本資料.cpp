@@ -141,6 +141,7 @@ void frm銀行基本資料::挑選科目(const QString& 篩選) {
 }
 
 bool frm銀行基本資料::儲存前檢查() {
+    if (!基本資料表單::儲存前檢查()) return false;
     const bool 新增 = 目前模式_ == 模式::新增;
     bool 已用 = false;
     if (!試行(新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"), [&] {

@@ -33,7 +33,8 @@
     首->新增線條(QStringLiteral("Line1"), 0, 1470, 寬度, 1470);
     報表區段* 尾 = 群組尾(1);
     尾->高度 = 510;
-    lbl合計 = 尾->新增標籤(QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 90, 1260, 330);
+    lbl合計 =
+        尾->新增標籤(QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 90, 1260, 330);
     txt筆數 = 尾->新增欄位(QStringLiteral("txt筆數"), 1260, 90, 900, 330);
     txt筆數->彙總 = 彙總類型::筆數;
     txt筆數->範圍 = 彙總範圍::報表;

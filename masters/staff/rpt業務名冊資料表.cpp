@@ -28,8 +28,8 @@ rpt業務名冊資料表::rpt業務名冊資料表() {
     PageHeader->新增標籤(QStringLiteral("lbl日期"), QStringLiteral("印表日期："), 0, 1110, 1260,
                          330);
     txt印表日期 = PageHeader->新增欄位(QStringLiteral("txt印表日期"), 1260, 1110, 1500, 330);
-    PageHeader->新增標籤(QStringLiteral("lbl頁次"), QStringLiteral("頁　　次："), 寬度 - 2100,
-                         1110, 1260, 330);
+    PageHeader->新增標籤(QStringLiteral("lbl頁次"), QStringLiteral("頁　　次："), 寬度 - 2100, 1110,
+                         1260, 330);
     txt頁次 = PageHeader->新增欄位(QStringLiteral("txt頁次"), 寬度 - 840, 1110, 840, 330);
     txt頁次->特殊 = 特殊欄位::頁碼;
     PageHeader->新增線條(QStringLiteral("Line1"), 0, 1500, 寬度, 1500);
@@ -42,13 +42,17 @@ rpt業務名冊資料表::rpt業務名冊資料表() {
         bool 日期;
     };
     static const 項 三欄[4][3] = {
-        {{"員工代號：", "業務員代號", false}, {"員工姓名：", "業務員名稱", false},
+        {{"員工代號：", "業務員代號", false},
+         {"員工姓名：", "業務員名稱", false},
          {"到職日期：", "到職日期", true}},
-        {{"身分證號：", "身份證字號", false}, {"出生日期：", "出生日期", true},
+        {{"身分證號：", "身份證字號", false},
+         {"出生日期：", "出生日期", true},
          {"離職日期：", "離職日期", true}},
-        {{"聯  絡  人：", "聯絡人", false}, {"電話 (一)：", "電話1", false},
+        {{"聯  絡  人：", "聯絡人", false},
+         {"電話 (一)：", "電話1", false},
          {"電話 (二)：", "電話2", false}},
-        {{"行動電話：", "行動電話", false}, {"加保日期：", "加保日期", true},
+        {{"行動電話：", "行動電話", false},
+         {"加保日期：", "加保日期", true},
          {"退保日期：", "退保日期", true}},
     };
     static const 項 單欄[4] = {{"通訊地址：", "通訊地址", false},
@@ -60,8 +64,8 @@ rpt業務名冊資料表::rpt業務名冊資料表() {
         const QString 欄位 = QString::fromUtf8(x.欄位);
         Detail->新增標籤(QStringLiteral("lbl") + 欄位, QString::fromUtf8(x.標籤), 左, 上, 1200,
                          行高);
-        auto* f = Detail->新增欄位(QStringLiteral("txt") + 欄位, 左 + 1200, 上, 欄寬 - 1200, 行高,
-                                   欄位);
+        auto* f =
+            Detail->新增欄位(QStringLiteral("txt") + 欄位, 左 + 1200, 上, 欄寬 - 1200, 行高, 欄位);
         f->自動換行 = false;
         if (x.日期) f->輸出格式 = QStringLiteral("###/##/##");
     };

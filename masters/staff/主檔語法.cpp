@@ -29,8 +29,10 @@ void 加入有值條件(const 查詢定義& 定義, int 選項, const QString& �
     if (!文字.trimmed().isEmpty() || 選項 < 0 || 選項 >= 定義.選項.size()) return;
     QStringList 有值;
     for (const 查詢比對& m : 定義.選項.at(選項).比對)
-        if (m.種類 == 比對::開頭為 || m.種類 == 比對::包含) 有值.append(m.欄 + QStringLiteral(" Is Not Null"));
-    if (!有值.isEmpty()) w.加入(QStringLiteral("(") + 有值.join(QStringLiteral(" Or ")) + QStringLiteral(")"));
+        if (m.種類 == 比對::開頭為 || m.種類 == 比對::包含)
+            有值.append(m.欄 + QStringLiteral(" Is Not Null"));
+    if (!有值.isEmpty())
+        w.加入(QStringLiteral("(") + 有值.join(QStringLiteral(" Or ")) + QStringLiteral(")"));
 }
 
 語法 列表語法(const 查詢定義& 定義, int 選項, const QString& 文字,

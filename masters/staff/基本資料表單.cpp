@@ -8,6 +8,7 @@
 #include "masters/staff/rpt名冊版面.h"
 #include "masters/staff/主檔語法.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
 
 基本資料表單::基本資料表單(const QString& 名稱, const QString& 標題, QWidget* 父) : 主檔表單(父) {
     setObjectName(名稱);
@@ -35,6 +36,16 @@ QString 基本資料表單::取得下一代號() {
     QString 代號;
     試行(代號錯誤標題, [&] { 代號 = 主檔語法::下一代號(連線字串(), 資料表.表, 資料表.鍵欄); });
     return 代號;
+}
+
+bool 基本資料表單::儲存前檢查() {
+    if (目前模式_ != 模式::修改) return true;
+    std::optional<記錄> r;
+    if (!試行(QStringLiteral("更新錯誤"), [&] { r = 讀取記錄(目前鍵()); })) return false;
+    if (!r)
+        錯誤訊息(QStringLiteral("找不到此筆資料, 可能已被刪除, 無法更新!"),
+                 QStringLiteral("更新錯誤"), this);
+    return r.has_value();
 }
 
 void 基本資料表單::儲存後(bool 新增, bool, const QString& 鍵) {

@@ -7,7 +7,8 @@
 // matches only rows holding a value, a save after the code was released that
 // goes on to the first record, the print panel starting on "列印全部" with
 // as many "z" as the code box takes as the open end of the range, and the
-// roster made, printed or previewed by the print panel.
+// roster made, printed or previewed by the print panel, and a change refused
+// when its record is no longer there.
 
 #include <QString>
 #include <functional>
@@ -31,6 +32,9 @@ class 基本資料表單 : public 主檔表單 {
 
     void 首次載入() override { 修改記錄(); }
     QString 取得下一代號() override;
+    // A change whose record another workstation deleted meanwhile is refused
+    // under "更新錯誤" (the forms' own checks run after this one).
+    bool 儲存前檢查() override;
     void 儲存後(bool 新增, bool 改名, const QString& 鍵) override;
     void 查詢額外條件(查詢條件& w) override;
     bool eventFilter(QObject* 物件, QEvent* e) override;

@@ -45,8 +45,7 @@ const 資料表定義& 資料表() {
         };
         for (const 處& p : 九處) {
             連動更新 u{QString::fromUtf8(p.表), QString::fromUtf8(p.代號欄), {}, false};
-            if (*p.名稱欄)
-                u.同步 = {{QString::fromUtf8(p.名稱欄), QStringLiteral("業務員名稱")}};
+            if (*p.名稱欄) u.同步 = {{QString::fromUtf8(p.名稱欄), QStringLiteral("業務員名稱")}};
             d.改名連動.append(u);
             d.使用中.append(
                 {QString::fromUtf8(p.表), QString::fromUtf8(p.代號欄), QString::fromUtf8(p.名稱)});

@@ -70,9 +70,9 @@ bool 名稱已用(const QString& 連線字串, const QString& 名稱, const QStr
                                              "帳號 = ?, 會計科目代號 = ? WHERE 銀行代號 = ?"),
                               參數);
         if (n == 0)
-            throw 資料庫錯誤(錯誤種類::其他, 0,
-                             QStringLiteral("找不到銀行代號「%1」的資料, 可能已被刪除!")
-                                 .arg(原代號.trimmed()));
+            throw 資料庫錯誤(
+                錯誤種類::其他, 0,
+                QStringLiteral("找不到銀行代號「%1」的資料, 可能已被刪除!").arg(原代號.trimmed()));
     }
     t.認可();
     return 儲存結果::完成;

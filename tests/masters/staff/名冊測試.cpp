@@ -7,12 +7,12 @@
 
 #include "core/工作階段.h"
 #include "masters/staff/rpt人事名冊資料表_簡表1.h"
-#include "masters/staff/rpt片語名冊資料表.h"
 #include "masters/staff/rpt業務名冊資料表.h"
 #include "masters/staff/rpt業務名冊資料表2.h"
+#include "masters/staff/rpt片語名冊資料表.h"
 #include "masters/staff/rpt銀行名冊資料表.h"
-#include "masters/staff/片語資料.h"
 #include "masters/staff/業務資料.h"
+#include "masters/staff/片語資料.h"
 #include "masters/staff/銀行資料.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
@@ -42,8 +42,11 @@ class RosterTest : public QObject {
 
     void 加入員工(const QString& 代號, const QString& 離職 = {}, const QString& 到職 = {}) {
         記錄程序::新增(cs(), 業務資料::資料表(),
-                       {{"業務員代號", 代號}, {"業務員名稱", "員工" + 代號}, {"離職日期", 離職},
-                        {"到職日期", 到職}, {"司機", "0"}});
+                       {{"業務員代號", 代號},
+                        {"業務員名稱", "員工" + 代號},
+                        {"離職日期", 離職},
+                        {"到職日期", 到職},
+                        {"司機", "0"}});
     }
 
   private slots:
@@ -88,15 +91,20 @@ class RosterTest : public QObject {
         QTest::addColumn<QString>("參數2");
         QTest::addColumn<int>("選項");
         QTest::addColumn<QStringList>("代號");
-        QTest::newRow("-9 everybody, text order") << "-9" << "" << 0
-                                                  << QStringList({"10", "20", "9"});
-        QTest::newRow("-9 employed (Null and empty)") << "-9" << "" << 1
-                                                      << QStringList({"10", "9"});
-        QTest::newRow("-9 left") << "-9" << "" << 2 << QStringList({"20"});
-        QTest::newRow("-8 one") << "-8" << "9" << 0 << QStringList({"9"});
-        QTest::newRow("-8 filtered away") << "-8" << "20" << 1 << QStringList();
-        QTest::newRow("range with status") << "10" << "9" << 1 << QStringList({"10", "9"});
-        QTest::newRow("range upside down") << "9" << "10" << 0 << QStringList();
+        QTest::newRow("-9 everybody, text order") << "-9"
+                                                  << "" << 0 << QStringList({"10", "20", "9"});
+        QTest::newRow("-9 employed (Null and empty)") << "-9"
+                                                      << "" << 1 << QStringList({"10", "9"});
+        QTest::newRow("-9 left") << "-9"
+                                 << "" << 2 << QStringList({"20"});
+        QTest::newRow("-8 one") << "-8"
+                                << "9" << 0 << QStringList({"9"});
+        QTest::newRow("-8 filtered away") << "-8"
+                                          << "20" << 1 << QStringList();
+        QTest::newRow("range with status") << "10"
+                                           << "9" << 1 << QStringList({"10", "9"});
+        QTest::newRow("range upside down") << "9"
+                                           << "10" << 0 << QStringList();
     }
     void selectionFollowsCriteria() {
         QFETCH(QString, 參數1);
@@ -142,10 +150,12 @@ class RosterTest : public QObject {
     void employeeRosterReadsEmployees() {
         {
             資料庫連線 cn(cs());
-            cn.執行("INSERT INTO 員工資料 (員工代號, 員工姓名, 身份證號, 聯絡電話) "
-                    "VALUES ('E01', '甲', 'A1', '02-1')");
-            cn.執行("INSERT INTO 員工資料 (員工代號, 員工姓名, 離職日期) "
-                    "VALUES ('E02', '乙', '1130101')");
+            cn.執行(
+                "INSERT INTO 員工資料 (員工代號, 員工姓名, 身份證號, 聯絡電話) "
+                "VALUES ('E01', '甲', 'A1', '02-1')");
+            cn.執行(
+                "INSERT INTO 員工資料 (員工代號, 員工姓名, 離職日期) "
+                "VALUES ('E02', '乙', '1130101')");
         }
         加入員工("S01");
         準則("-9", "", 1);
@@ -160,11 +170,12 @@ class RosterTest : public QObject {
     }
 
     void bankRoster() {
-        for (const auto& [代號, 名稱, 帳號] : {std::tuple{"0001", "台灣銀行", "111"},
-                                           std::tuple{"0002", "土地銀行", "222"},
-                                           std::tuple{"0003", "合作金庫", "333"}})
-        銀行資料::寫入(cs(), true, {},
-                       {{"銀行代號", 代號}, {"銀行名稱", 名稱}, {"帳號", 帳號}, {"會計科目代號", ""}});
+        for (const auto& [代號, 名稱, 帳號] :
+             {std::tuple{"0001", "台灣銀行", "111"}, std::tuple{"0002", "土地銀行", "222"},
+              std::tuple{"0003", "合作金庫", "333"}})
+            銀行資料::寫入(
+                cs(), true, {},
+                {{"銀行代號", 代號}, {"銀行名稱", 名稱}, {"帳號", 帳號}, {"會計科目代號", ""}});
         準則("0002", "zzzz");
         rpt銀行名冊資料表 r;
         r.載入();
@@ -181,8 +192,8 @@ class RosterTest : public QObject {
     }
 
     void phraseRoster() {
-        for (const auto& [代號, 類別, 內容] : {std::tuple{"A-001", "A-單位", "個"},
-                                               std::tuple{"B-001", "B-收款方式", "月結"}})
+        for (const auto& [代號, 類別, 內容] :
+             {std::tuple{"A-001", "A-單位", "個"}, std::tuple{"B-001", "B-收款方式", "月結"}})
             記錄程序::新增(cs(), 片語資料::資料表(),
                            {{"代號", 代號}, {"類別", 類別}, {"內容", 內容}, {"備註", ""}});
         準則("-8", "B-001");

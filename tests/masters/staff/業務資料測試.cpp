@@ -58,8 +58,9 @@ class 業務資料測試 : public ::testing::Test {
         }
         QStringList 問號;
         for (int i = 0; i < 欄.size(); ++i) 問號 << "?";
-        cn.執行(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(p.表, 欄.join(", "), 問號.join(", ")),
-                值);
+        cn.執行(
+            QString("INSERT INTO %1 (%2) VALUES (%3)").arg(p.表, 欄.join(", "), 問號.join(", ")),
+            值);
     }
 
     // The code and the name kept by one place in its row of key 鍵.
@@ -67,9 +68,9 @@ class 業務資料測試 : public ::testing::Test {
         const 連動更新& p = d.改名連動.at(處);
         資料庫連線 cn(cs());
         const QString 名 = 名稱欄(p).isEmpty() ? QString("''") : 名稱欄(p);
-        auto rs = cn.查詢(QString("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                              .arg(p.欄, 名, p.表, 鍵欄(p.表).first()),
-                          {鍵 + "0"});
+        auto rs = cn.查詢(
+            QString("SELECT %1, %2 FROM %3 WHERE %4 = ?").arg(p.欄, 名, p.表, 鍵欄(p.表).first()),
+            {鍵 + "0"});
         if (rs.空的()) return {};
         return {rs.文字(0), rs.文字(1)};
     }
@@ -94,11 +95,10 @@ TEST_F(業務資料測試, 表格十七欄依序且代號唯一) {
 TEST_F(業務資料測試, 九處的次序與名稱) {
     ASSERT_EQ(d.改名連動.size(), 9);
     ASSERT_EQ(d.使用中.size(), 9);
-    const QStringList 名稱 = {"『銷貨作業系統-業務』",     "『銷貨作業系統-司機』",
-                              "『報價作業系統』",           "『進貨作業系統-申購人員』",
-                              "『進貨作業系統-採購人員』", "『客戶管理系統』",
-                              "『產品詢價記錄』",           "『廠商詢價記錄』",
-                              "『財產目錄作業』"};
+    const QStringList 名稱 = {
+        "『銷貨作業系統-業務』",     "『銷貨作業系統-司機』",     "『報價作業系統』",
+        "『進貨作業系統-申購人員』", "『進貨作業系統-採購人員』", "『客戶管理系統』",
+        "『產品詢價記錄』",          "『廠商詢價記錄』",          "『財產目錄作業』"};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(d.使用中[i].功能名稱, 名稱[i]) << i;
         EXPECT_EQ(d.使用中[i].表, d.改名連動[i].表) << i;
@@ -217,9 +217,10 @@ void 加入名單(const QString& cs) {
     for (const auto& r : 列) {
         QVariantList v;
         for (const QString& s : r) v << (s == "-" ? QVariant() : QVariant(s));
-        cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱, 電話1, 行動電話, 身份證字號, "
-                "離職日期, 司機) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                v);
+        cn.執行(
+            "INSERT INTO 業務資料 (業務員代號, 業務員名稱, 電話1, 行動電話, 身份證字號, "
+            "離職日期, 司機) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            v);
     }
 }
 
@@ -299,14 +300,16 @@ TEST_F(業務資料測試, 名冊選取_單筆全部範圍與狀態) {
         {"0009", "0002", 0, {}},  // first above last: nobody
     };
     for (const 例& e : 例們)
-        EXPECT_EQ(查詢代號(cs(), 業務資料::列印語法(e.參數1, e.參數2, e.選項), "業務員代號"), e.代號)
+        EXPECT_EQ(查詢代號(cs(), 業務資料::列印語法(e.參數1, e.參數2, e.選項), "業務員代號"),
+                  e.代號)
             << e.參數1.toStdString() << ' ' << e.參數2.toStdString() << ' ' << e.選項;
 }
 
 TEST_F(業務資料測試, 員工名冊選取員工資料) {
     {
         資料庫連線 cn(cs());
-        cn.執行("INSERT INTO 員工資料 (員工代號, 員工姓名, 離職日期) VALUES ('E2', '乙', '1120101')");
+        cn.執行(
+            "INSERT INTO 員工資料 (員工代號, 員工姓名, 離職日期) VALUES ('E2', '乙', '1120101')");
         cn.執行("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('E1', '甲')");
         cn.執行("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('', '無代號')");
     }

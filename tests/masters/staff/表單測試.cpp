@@ -18,11 +18,11 @@
 #include <memory>
 
 #include "core/工作階段.h"
-#include "masters/staff/frm片語基本資料.h"
 #include "masters/staff/frm業務管理系統.h"
+#include "masters/staff/frm片語基本資料.h"
 #include "masters/staff/frm銀行基本資料.h"
-#include "masters/staff/片語資料.h"
 #include "masters/staff/業務資料.h"
+#include "masters/staff/片語資料.h"
 #include "masters/staff/銀行資料.h"
 #include "menu/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
@@ -30,8 +30,8 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
-#include "platform/reporting/報表輸出.h"
 #include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
 
@@ -65,7 +65,8 @@ class StaffFormsTest : public QObject {
     }
     void 員工(const QString& 代號, const QString& 名稱 = {}) {
         記錄程序::新增(cs(), 業務資料::資料表(),
-                       {{"業務員代號", 代號}, {"業務員名稱", 名稱.isEmpty() ? "員工" + 代號 : 名稱},
+                       {{"業務員代號", 代號},
+                        {"業務員名稱", 名稱.isEmpty() ? "員工" + 代號 : 名稱},
                         {"司機", "0"}});
     }
     void 執行(const QString& sql) {
@@ -157,7 +158,9 @@ class StaffFormsTest : public QObject {
     void staffSaveCarriesCodeAndName() {
         員工("S001", "舊名");
         員工("S002", "別人");
-        執行("INSERT INTO 客戶資料 (客戶代號, 業務員代號, 業務員名稱) VALUES ('C1', 'S002', '別人')");
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 業務員代號, 業務員名稱) VALUES ('C1', 'S002', "
+            "'別人')");
         執行("INSERT INTO 銷貨資料 (銷貨單號, 司機代號, 司機) VALUES ('X1', 'S002', '別人')");
         auto* f = 開啟<frm業務管理系統>();
         QCOMPARE(f->txt業務員代號->text(), QString("S002"));
@@ -187,6 +190,19 @@ class StaffFormsTest : public QObject {
         QCOMPARE(單值("SELECT 司機代號 FROM 銷貨資料"), QString("S100"));
         QCOMPARE(f->txt業務員代號->text(), QString("S001"));
         QCOMPARE(f->目前模式(), QString("修改"));
+    }
+
+    void staffChangeOfAVanishedRecord() {
+        員工("S001");
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 業務員代號, 業務員名稱) VALUES ('C1', 'S001', "
+            "'員工S001')");
+        auto* f = 開啟<frm業務管理系統>();
+        執行("DELETE FROM 業務資料");
+        f->txt業務員名稱->setText("新名");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
+        QCOMPARE(單值("SELECT 業務員名稱 FROM 客戶資料"), QString("員工S001"));
     }
 
     void staffSaveChecks() {
@@ -248,6 +264,13 @@ class StaffFormsTest : public QObject {
     void staffBackButtonsAndKeys() {
         員工("S001");
         auto* f = 開啟<frm業務管理系統>();
+        // With no toolbar click since opening, the back button leaves the
+        // print pane where it is.
+        按(f, Qt::Key_F4);
+        QCOMPARE(面板(f), QString("pic列印"));
+        f->pic列印->ssc回前畫面_列印->click();
+        QCOMPARE(面板(f), QString("pic列印"));
+        f->執行按鈕("edit");
         // A toolbar click records where the back button returns; a function
         // key does not.
         f->執行按鈕("print");
@@ -342,7 +365,8 @@ class StaffFormsTest : public QObject {
         f->執行按鈕("save");
         QCOMPARE(記錄->最後內容(), QString("銀行名稱重複!"));
         QCOMPARE(記錄->最後標題(), QString("資料重複"));
-        QCOMPARE(單值("SELECT 銀行名稱 FROM 銀行資料 WHERE 銀行代號 = '0002'"), QString("土地銀行"));
+        QCOMPARE(單值("SELECT 銀行名稱 FROM 銀行資料 WHERE 銀行代號 = '0002'"),
+                 QString("土地銀行"));
         f->txt銀行名稱->setText("土地銀行");
         f->txt帳號->setText("123");
         f->執行按鈕("save");
@@ -358,7 +382,8 @@ class StaffFormsTest : public QObject {
 
     void bankLedgerAccount() {
         執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱) VALUES ('Z102', '測試存款')");
-        銀行資料::寫入(cs(), true, {}, {{"銀行代號", "0001"}, {"銀行名稱", "甲"}, {"會計科目代號", "Z102"}});
+        銀行資料::寫入(cs(), true, {},
+                       {{"銀行代號", "0001"}, {"銀行名稱", "甲"}, {"會計科目代號", "Z102"}});
         QStringList 篩選;
         std::optional<QStringList> 回答;
         frm銀行基本資料::設定科目挑選([&](const QString& k, QWidget*) {
@@ -459,8 +484,9 @@ class StaffFormsTest : public QObject {
     }
 
     void phraseQueryByCategory() {
-        for (const auto& [代號, 類別] : {std::pair{"A-001", "A-單位"}, std::pair{"B-001", "B-收款方式"},
-                                         std::pair{"B-002", "B-收款方式"}})
+        for (const auto& [代號, 類別] :
+             {std::pair{"A-001", "A-單位"}, std::pair{"B-001", "B-收款方式"},
+              std::pair{"B-002", "B-收款方式"}})
             記錄程序::新增(cs(), 片語資料::資料表(),
                            {{"代號", 代號}, {"類別", 類別}, {"內容", "x"}, {"備註", ""}});
         auto* f = 開啟<frm片語基本資料>();
