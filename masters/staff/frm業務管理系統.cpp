@@ -19,6 +19,7 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/grid/清單表格.h"
 #include "platform/records/查詢條件.h"
 
 註冊功能表單類別(frm業務管理系統);
@@ -121,6 +122,8 @@ frm業務管理系統::frm業務管理系統(QWidget* 父)
 
     宣告查詢(業務資料::查詢());
     pic查詢明細表->lbl查詢名稱[0]->setText(QStringLiteral("業務代號:"));
+    // The driver mark stands in the middle of its column.
+    pic查詢明細表->MSHFlexGrid1->設定欄對齊(6, Qt::AlignCenter);
     opt在職 = 選項群(pic查詢明細表->額外區(), {}, QStringLiteral("opt在職"),
                      {QStringLiteral("在職"), QStringLiteral("離職"), QStringLiteral("全部")},
                      pic查詢明細表);

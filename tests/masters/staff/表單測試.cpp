@@ -319,7 +319,8 @@ class StaffFormsTest : public QObject {
         f->opt在職[1]->click();
         QCOMPARE(f->狀態面板(2)->text(), QString("1"));
         QCOMPARE(f->pic查詢明細表->目前鍵(), QString("0002"));
-        Q_UNUSED(grid);
+        QCOMPARE(grid->model()->index(0, 6).data(Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignCenter));
         // The print panel: every person, the left ones only: the roster's rows.
         f->執行按鈕("print");
         QVERIFY(f->pic列印->sopt條件設定[1]->isChecked());
