@@ -71,10 +71,10 @@ class RegisteredFormsTest : public QObject {
         QTest::keyClick(w && f->isAncestorOf(w) ? w : f.data(), Qt::Key(key));
     }
     QString 面板(int i) const { return f->狀態面板(i)->text(); }
-    // Fills every empty field of the card that the user may type in.
+    // Fills the required fields left empty (the others keep their defaults).
     void 填寫(const QString& 序) {
         for (const 卡片欄位& d : f->卡().欄位()) {
-            if (d.唯讀 || d.隱藏 || d.欄.isEmpty() || d.名稱 == f->鍵欄位名稱()) continue;
+            if (d.必填訊息.isEmpty() || d.名稱 == f->鍵欄位名稱()) continue;
             QWidget* w = d.控制項;
             if (auto* t = qobject_cast<QLineEdit*>(w)) {
                 if (t->text().trimmed().isEmpty()) t->setText(樣本值(d, 序));
