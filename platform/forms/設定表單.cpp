@@ -98,6 +98,9 @@ bool 設定表單::event(QEvent* e) {
     if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && 首次啟動_) {
         const bool r = QMainWindow::event(e);
         首次啟動_ = false;
+        // Enter moves on in the one-line fields; the form's own key preview,
+        // installed after, sees the keys first.
+        安裝畫面Enter換欄(this);
         for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
         載入();
         return r;

@@ -1,7 +1,8 @@
 #pragma once
 // A settings form of one row (備註預設值, 公司基本資料, and the like): the
 // toolbar Toolbar1 with 離開 ("exit") and 儲存 ("save"), the card
-// pic基本資料 with its declared fields, F8 saves, Esc leaves (after the
+// pic基本資料 with its declared fields, Enter moves on in a one-line field,
+// F8 saves, Esc leaves (after the
 // form's question, when it has one; the close box asks it too; "exit" never
 // asks). The row, or the declared defaults when there is none, is read on
 // the first activation; a save writes the row in one transaction, and only
