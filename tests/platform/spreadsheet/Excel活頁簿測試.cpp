@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "platform/spreadsheet/Excel活頁簿.h"
@@ -456,6 +457,11 @@ TEST(Excel讀取, 截斷與損壞的xlsx不會崩潰) {
 }
 
 TEST(Excel讀取, 截斷與損壞的xls不會崩潰) {
+    // FreeXL's own reading: the converter is tried on damaged copies in the
+    // corpus test, a few at a time, as each conversion takes seconds.
+    const QString 轉換程式 = xls轉換程式();
+    設定xls轉換程式(QString());
+    const auto 還原 = qScopeGuard([&] { 設定xls轉換程式(轉換程式); });
     QTemporaryDir 目錄;
     QVector<QVector<QVariant>> 列們;
     for (int r = 0; r < 40; ++r) 列們.push_back({QStringLiteral("品%1").arg(r), r * 2.5});
