@@ -438,6 +438,9 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
     QByteArray 內容;
     if (!檔.讀取(部件, &內容)) return *錯誤 = 檔.錯誤(), false;
     static const auto 一般 = Excel數字格式::取得(QStringLiteral("General"));
+    // Dates repeat, and making a local date and time asks the system for its
+    // time zone: each day is made once.
+    QHash<double, QDateTime> 日期們;
     QXmlStreamReader x(內容);
     int 列 = 0, 下一欄 = 1;
     while (!x.atEnd()) {
@@ -530,9 +533,14 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
             if (!ok || !std::isfinite(d))
                 return *錯誤 = QStringLiteral("%1 有無效的數值").arg(部件), false;
             格.文字 = 格式.顯示(d, 資訊.日期1904);
-            if (格式.是日期() && d >= 0)
-                格.值 = 序號日期(d, 資訊.日期1904);
-            else
+            if (格式.是日期() && d >= 0) {
+                auto it = 日期們.constFind(d);
+                if (it == 日期們.constEnd()) {
+                    if (日期們.size() > 100000) 日期們.clear();
+                    it = 日期們.insert(d, 序號日期(d, 資訊.日期1904));
+                }
+                格.值 = *it;
+            } else
                 格.值 = d;
         }
         if (++*總數 > 最大儲存格數) return *錯誤 = QStringLiteral("活頁簿過大"), false;
