@@ -12,17 +12,6 @@
 
 namespace {
 
-QByteArray 讀檔(const QString& 路徑) {
-    QFile f(路徑);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void 寫檔(const QString& 路徑, const QByteArray& 內容) {
-    QFile f(路徑);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(內容);
-}
-
 class Excel寫入 : public ::testing::Test {
   protected:
     QTemporaryDir 目錄;
@@ -153,11 +142,13 @@ TEST_F(Excel寫入, 選取合併範圍的一格即選取整個合併範圍) {
 }
 
 TEST_F(Excel寫入, 失敗時保留原檔且不留暫存檔) {
-    const QString 檔 = 路徑(QStringLiteral("舊.xlsx"));
+    // A name the file system takes, whose temporary companion (".~name-xxxxxxxx.xlsx")
+    // it does not: the library fails while writing. (A sheet name Excel would
+    // refuse no longer fails: it is made valid.)
+    const QString 檔 = 路徑(QString(245, QLatin1Char('a')) + QStringLiteral(".xlsx"));
     寫檔(檔, "old workbook");
     Excel活頁簿 簿;
     簿.工作表().寫入文字(1, 1, QStringLiteral("新"));
-    簿.新增工作表(QStringLiteral("不可[用]的名稱"));
     QString 錯誤;
     EXPECT_FALSE(簿.儲存(檔, &錯誤));
     EXPECT_FALSE(錯誤.isEmpty());
@@ -167,11 +158,13 @@ TEST_F(Excel寫入, 失敗時保留原檔且不留暫存檔) {
     EXPECT_FALSE(簿.儲存(路徑(QStringLiteral("沒有的資料夾/x.xlsx")), &錯誤));
     EXPECT_TRUE(錯誤.contains(QStringLiteral("資料夾不存在")));
 
+    const QString 舊檔 = 路徑(QStringLiteral("舊.xlsx"));
+    寫檔(舊檔, "old workbook");
     Excel活頁簿 好;
     好.工作表().寫入文字(1, 1, QStringLiteral("新"));
-    ASSERT_TRUE(好.儲存(檔));
-    EXPECT_TRUE(讀檔(檔).startsWith("PK"));
-    EXPECT_EQ(QDir(目錄.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    ASSERT_TRUE(好.儲存(舊檔));
+    EXPECT_TRUE(讀檔(舊檔).startsWith("PK"));
+    EXPECT_EQ(QDir(目錄.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST(Excel位址, 解析與欄名) {
