@@ -474,9 +474,18 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement()) {
-                if (x.name() == QLatin1String("v"))
-                    值文字 = x.readElementText();
-                else if (x.name() == QLatin1String("is")) {
+                if (x.name() == QLatin1String("v")) {
+                    // The text of the value, without the copy readElementText makes.
+                    while (!x.atEnd()) {
+                        x.readNext();
+                        if (x.isCharacters())
+                            值文字 += x.text();
+                        else if (x.isEndElement())
+                            break;
+                        else if (x.isStartElement())
+                            x.raiseError(QStringLiteral("<v> 中不應有元素"));
+                    }
+                } else if (x.name() == QLatin1String("is")) {
                     內嵌 = 讀字串項(x, QLatin1String("is"));
                     有內嵌 = true;
                 }
