@@ -784,7 +784,11 @@ Excel讀取結果 讀取xls(const QString& 路徑) {
             "或安裝 LibreOffice。");
     }
     Excel讀取結果 結果 = 以FreeXL讀取(路徑);
-    if (結果.成功) 結果.提醒 = 提醒;
+    if (結果.成功)
+        結果.提醒 = 提醒;
+    else if (程式.isEmpty() && 結果.錯誤 != 密碼保護)
+        // FreeXL refuses some valid workbooks (BIFF5 rich text, an empty text cell...).
+        結果.錯誤 += QStringLiteral("（若檔案在 Excel 中可以開啟：另存為 .xlsx，或安裝 LibreOffice 後再試）");
     return 結果;
 }
 

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "platform/spreadsheet/Excel讀取.h"
 #include "測試檔案.h"
@@ -197,6 +198,76 @@ TEST(Excel活頁簿集, xls經轉換讀到格式與公式結果) {
     EXPECT_EQ(格式->文字(8, 1), QStringLiteral("1,234,567"));
     EXPECT_EQ(格式->文字(13, 1), QStringLiteral("113/1/5"));
     EXPECT_TRUE(找表(r, QStringLiteral("隱藏"))->隱藏);
+}
+
+// The workbook stream with a record put in after the globals' BOF, the sheet's
+// offset in BOUNDSHEET moved along.
+QByteArray 插入紀錄(QByteArray 串流, quint16 型, const QByteArray& 資料) {
+    QByteArray 紀錄;
+    測試xls::紀錄(紀錄, 型, 資料);
+    const int bof長 = 4 + qFromLittleEndian<quint16>(串流.constData() + 2);
+    for (int i = 0; i + 4 <= 串流.size();) {
+        const quint16 t = qFromLittleEndian<quint16>(串流.constData() + i);
+        const quint16 n = qFromLittleEndian<quint16>(串流.constData() + i + 2);
+        if (t == 0x0085) {
+            const quint32 位 = qFromLittleEndian<quint32>(串流.constData() + i + 4);
+            qToLittleEndian<quint32>(位 + 紀錄.size(), 串流.data() + i + 4);
+            break;
+        }
+        i += 4 + n;
+    }
+    串流.insert(bof長, 紀錄);
+    return 串流;
+}
+
+TEST(Excel活頁簿集, 舊xls的特別情形) {
+    QTemporaryDir 目錄;
+    const QVector<QVector<QVariant>> 列們 = {{QStringLiteral("代號"), QString()}, {QStringLiteral("0012"), 5.0}};
+    const QByteArray 串流 = 測試xls::工作簿串流(QStringLiteral("表"), 列們);
+
+    // A workbook obfuscated with a password: said so, with or without the converter.
+    const QString 密碼 = 目錄.filePath(QStringLiteral("密碼.xls"));
+    QByteArray 密碼資料;
+    測試xls::u16(密碼資料, 0);  // XOR obfuscation: type, key, verifier
+    測試xls::u16(密碼資料, 0x1234);
+    測試xls::u16(密碼資料, 0x5678);
+    const QByteArray 單純 = 測試xls::工作簿串流(QStringLiteral("表"), {{QStringLiteral("代號"), 1.0}});
+    ASSERT_TRUE(寫檔(密碼, 測試xls::複合檔(插入紀錄(單純, 0x002F, 密碼資料))));
+    const Excel讀取結果 有密碼 = 讀取Excel檔(密碼);
+    EXPECT_FALSE(有密碼.成功);
+    EXPECT_TRUE(有密碼.錯誤.contains(QStringLiteral("密碼"))) << 有密碼.錯誤.toStdString();
+
+    // FreeXL alone refuses a text cell with an empty text, and says what helps.
+    const QString 空字串 = 目錄.filePath(QStringLiteral("空字串.xls"));
+    ASSERT_TRUE(寫檔(空字串, 測試xls::複合檔(串流)));
+    {
+        const QString 轉換程式 = xls轉換程式();
+        設定xls轉換程式(QString());
+        const auto 還原 = qScopeGuard([&] { 設定xls轉換程式(轉換程式); });
+        const Excel讀取結果 無 = 讀取Excel檔(空字串);
+        EXPECT_FALSE(無.成功);
+        EXPECT_TRUE(無.錯誤.contains(QStringLiteral("LibreOffice"))) << 無.錯誤.toStdString();
+    }
+
+    if (!有轉換程式()) GTEST_SKIP() << "LibreOffice is not installed";
+    // The workbook stream's name in capitals, and a text cell with an empty
+    // text: read as any other (an empty text is an empty cell).
+    QByteArray 大寫 = 測試xls::複合檔(串流);
+    const QString 名 = QStringLiteral("Workbook"), 大寫名 = 名.toUpper();
+    const int 位置 = 大寫.indexOf(QByteArray(reinterpret_cast<const char*>(名.utf16()), 名.size() * 2));
+    ASSERT_GT(位置, 0);
+    大寫.replace(位置, 名.size() * 2,
+                 QByteArray(reinterpret_cast<const char*>(大寫名.utf16()), 大寫名.size() * 2));
+    const QString 大寫檔 = 目錄.filePath(QStringLiteral("大寫.xls"));
+    ASSERT_TRUE(寫檔(大寫檔, 大寫));
+    const Excel讀取結果 r = 讀取Excel檔(大寫檔);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    EXPECT_TRUE(r.提醒.isEmpty());
+    ASSERT_FALSE(r.工作表.isEmpty());
+    EXPECT_EQ(r.工作表[0].文字(1, 1), QStringLiteral("代號"));
+    EXPECT_FALSE(r.工作表[0].有值(1, 2));
+    EXPECT_EQ(r.工作表[0].文字(2, 1), QStringLiteral("0012"));
+    EXPECT_EQ(r.工作表[0].文字(2, 2), QStringLiteral("5"));
 }
 
 // Every read of a mutated copy returns; one that succeeds reads exactly what
