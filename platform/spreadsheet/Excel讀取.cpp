@@ -17,6 +17,11 @@
 #include <cmath>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <unistd.h>
+#endif
+
 #include "platform/spreadsheet/Excel數字格式.h"
 
 namespace {
@@ -742,9 +747,17 @@ QString 轉換xls(const QString& 程式, const QString& 路徑, const QTemporary
     環境.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     程序.setProcessEnvironment(環境);
     程序.setProcessChannelMode(QProcess::MergedChannels);
+#ifdef Q_OS_UNIX
+    // Its own process group: soffice starts the office as a child of its own,
+    // and a conversion that hangs is ended whole.
+    程序.setChildProcessModifier([] { ::setsid(); });
+#endif
     程序.start();
     if (!程序.waitForStarted(30000)) return {};
     if (!程序.waitForFinished(180000)) {
+#ifdef Q_OS_UNIX
+        ::kill(-static_cast<pid_t>(程序.processId()), SIGKILL);
+#endif
         程序.kill();
         程序.waitForFinished(5000);
         return {};
