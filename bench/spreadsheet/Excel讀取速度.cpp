@@ -68,7 +68,8 @@ BENCHMARK(BM_日期格式顯示)->Unit(benchmark::kMicrosecond);
 void BM_金額格式顯示(benchmark::State& state) {
     double v = 0.5;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Excel顯示文字(v, QStringLiteral("#,##0.00_ ;[Red]\\-#,##0.00\\ ")));
+        benchmark::DoNotOptimize(
+            Excel顯示文字(v, QStringLiteral("#,##0.00_ ;[Red]\\-#,##0.00\\ ")));
         v += 12.345;
     }
 }

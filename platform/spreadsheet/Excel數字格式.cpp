@@ -91,8 +91,8 @@ QStringList 分段(const QString& 格式) {
         if (c == QLatin1Char('"') && !括號內) 引號內 = !引號內;
         if (!引號內 && c == QLatin1Char('[')) 括號內 = true;
         if (!引號內 && c == QLatin1Char(']')) 括號內 = false;
-        if ((c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) &&
-            !引號內 && i + 1 < 格式.size()) {
+        if ((c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) && !引號內 &&
+            i + 1 < 格式.size()) {
             目前 += c;
             目前 += 格式[++i];
             continue;
@@ -128,7 +128,8 @@ void 讀地區(const QString& 內容, 段* s) {
     const QString 地區 = 內容.mid(橫 + 1);
     bool ok = false;
     const uint 碼 = 地區.toUInt(&ok, 16);
-    if ((ok && (碼 & 0xFFFF) == 0x0404) || 地區.compare(QLatin1String("zh-TW"), Qt::CaseInsensitive) == 0)
+    if ((ok && (碼 & 0xFFFF) == 0x0404) ||
+        地區.compare(QLatin1String("zh-TW"), Qt::CaseInsensitive) == 0)
         s->民國 = s->中文 = true;
 }
 
@@ -155,8 +156,8 @@ void 讀地區(const QString& 內容, 段* s) {
             int 止 = 文.indexOf(QLatin1Char(']'), i + 1);
             if (止 < 0) 止 = 文.size();
             const QString 內容 = 文.mid(i + 1, 止 - i - 1);
-            static const QRegularExpression 條件(
-                QStringLiteral(R"(^\s*(<=|>=|<>|<|>|=)\s*([-+]?[0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\s*$)"));
+            static const QRegularExpression 條件(QStringLiteral(
+                R"(^\s*(<=|>=|<>|<|>|=)\s*([-+]?[0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\s*$)"));
             const auto m = 條件.match(內容);
             const QString 低 = 內容.toLower();
             if (m.hasMatch()) {
@@ -255,7 +256,9 @@ void 讀地區(const QString& 內容, 段* s) {
                 }
             }
             if (k.種 == 記::數位 || k.種 == 記::小數點 || k.種 == 記::逗號 || k.種 == 記::指數) {
-                加字面(新, k.種 == 記::數位 ? QString(k.字) : k.種 == 記::指數 ? QString(k.字) + k.文 : k.文);
+                加字面(新, k.種 == 記::數位   ? QString(k.字)
+                           : k.種 == 記::指數 ? QString(k.字) + k.文
+                                              : k.文);
                 continue;
             }
             if (k.種 == 記::上下午) s.十二時制 = true;
@@ -268,7 +271,8 @@ void 讀地區(const QString& 內容, 段* s) {
                 if (是日期記號(新[j].種)) 前 = 新[j].種;
             for (int j = i + 1; j < 新.size() && 後 == 記::字面; ++j)
                 if (是日期記號(新[j].種) && 新[j].種 != 記::秒小數) 後 = 新[j].種;
-            if (前 == 記::時 || 前 == 記::經過時 || 後 == 記::秒 || 後 == 記::經過秒) 新[i].種 = 記::分;
+            if (前 == 記::時 || 前 == 記::經過時 || 後 == 記::秒 || 後 == 記::經過秒)
+                新[i].種 = 記::分;
         }
         t = 新;
         s.點 = s.指 = -1;
@@ -307,13 +311,15 @@ void 讀地區(const QString& 內容, 段* s) {
     for (int i = 1; i < t.size() && 有數位 && s.點 < 0 && s.指 < 0; ++i) {
         if (t[i].種 != 記::字面 || !t[i].文.startsWith(QLatin1Char('/')) || t[i - 1].種 != 記::數位)
             continue;
-        const bool 後 = (i + 1 < t.size() && t[i + 1].種 == 記::數位) ||
-                       (t[i].文.size() > 1 && t[i].文[1].isDigit() && t[i].文[1] != QLatin1Char('0'));
+        const bool 後 =
+            (i + 1 < t.size() && t[i + 1].種 == 記::數位) ||
+            (t[i].文.size() > 1 && t[i].文[1].isDigit() && t[i].文[1] != QLatin1Char('0'));
         if (!後) continue;
         s.類 = 段::分數;
         for (const 記號& k : t)
-            s.分數碼 += k.種 == 記::數位 ? (k.字 == QLatin1Char('?') ? QStringLiteral("#") : QString(k.字))
-                                          : k.文;
+            s.分數碼 += k.種 == 記::數位
+                            ? (k.字 == QLatin1Char('?') ? QStringLiteral("#") : QString(k.字))
+                            : k.文;
         return s;
     }
     s.類 = 有數位 ? 段::數字 : 有一般 ? 段::一般 : 段::字面;
@@ -505,9 +511,9 @@ QString 數字段文字(const 段& s, double x) {
 QString 補零(qint64 v, int 位) { return QString::number(v).rightJustified(位, QLatin1Char('0')); }
 
 QString 日期段文字(const 段& s, double 序號, bool 日期1904) {
-    static const char* const 月名[] = {"January", "February", "March",     "April",
-                                       "May",     "June",     "July",      "August",
-                                       "September", "October", "November", "December"};
+    static const char* const 月名[] = {"January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December"};
     static const char* const 週名[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                        "Thursday", "Friday", "Saturday"};
     static const char16_t 中文數[] = u"日一二三四五六";
@@ -779,9 +785,7 @@ QString Excel數字格式::顯示文字(const QString& 文字) const {
     return 出;
 }
 
-bool Excel數字格式::是日期() const {
-    return !一般_ && !段們_.isEmpty() && 段們_[0].類 == 段::日期;
-}
+bool Excel數字格式::是日期() const { return !一般_ && !段們_.isEmpty() && 段們_[0].類 == 段::日期; }
 
 QString Excel內建格式(int 編號) {
     switch (編號) {

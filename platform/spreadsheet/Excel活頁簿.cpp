@@ -520,8 +520,10 @@ bool Excel可存日期(const QDateTime& t) {
 }
 
 lxw_datetime 日期值(const QDateTime& t) {
-    return {t.date().year(), static_cast<uint8_t>(t.date().month()),
-            static_cast<uint8_t>(t.date().day()), static_cast<uint8_t>(t.time().hour()),
+    return {t.date().year(),
+            static_cast<uint8_t>(t.date().month()),
+            static_cast<uint8_t>(t.date().day()),
+            static_cast<uint8_t>(t.time().hour()),
             static_cast<uint8_t>(t.time().minute()),
             t.time().second() + t.time().msec() / 1000.0};
 }
@@ -557,18 +559,22 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
             const QString 全文 = 保留底線(v.toString());
             const QString 文字 = 截至上限(全文);
             if (文字.size() < 全文.size())
-                *截斷 << QStringLiteral("%1!%2%3").arg(表.名稱(), 欄名(it.key().second)).arg(it.key().first);
+                *截斷 << QStringLiteral("%1!%2%3")
+                             .arg(表.名稱(), 欄名(it.key().second))
+                             .arg(it.key().first);
             e = worksheet_write_string(ws, 列, 欄, 文字.toUtf8().constData(), f);
         } else if (型別 == QMetaType::Bool) {
             e = worksheet_write_boolean(ws, 列, 欄, v.toBool(), f);
         } else if (型別 == QMetaType::QDate || 型別 == QMetaType::QDateTime) {
-            const QDateTime t = 型別 == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0))
-                                                          : v.toDateTime();
+            const QDateTime t =
+                型別 == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
             if (!Excel可存日期(t)) {
                 // Before Excel's first day: the date as text, as Excel keeps it.
-                const QString 文字 = t.isValid() ? t.toString(QStringLiteral("yyyy/M/d")) : QString();
-                e = 文字.isEmpty() ? worksheet_write_blank(ws, 列, 欄, f)
-                                   : worksheet_write_string(ws, 列, 欄, 文字.toUtf8().constData(), f);
+                const QString 文字 =
+                    t.isValid() ? t.toString(QStringLiteral("yyyy/M/d")) : QString();
+                e = 文字.isEmpty()
+                        ? worksheet_write_blank(ws, 列, 欄, f)
+                        : worksheet_write_string(ws, 列, 欄, 文字.toUtf8().constData(), f);
             } else {
                 lxw_format* 日期格式 = f;
                 if (!格式.數字格式) {
@@ -663,7 +669,8 @@ QString Excel活頁簿::截斷提醒() const {
     constexpr int 列出 = 20;
     QString 名單 = 截斷_.mid(0, 列出).join(QStringLiteral("、"));
     if (截斷_.size() > 列出) 名單 += QStringLiteral(" 等 %1 格").arg(截斷_.size());
-    return QStringLiteral("下列儲存格的文字超過 Excel 一格可容納的 32,767 個字元，已截斷：%1").arg(名單);
+    return QStringLiteral("下列儲存格的文字超過 Excel 一格可容納的 32,767 個字元，已截斷：%1")
+        .arg(名單);
 }
 
 bool Excel活頁簿::匯出(const QString& 路徑, QString* 錯誤) const {

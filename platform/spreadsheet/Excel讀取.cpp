@@ -44,7 +44,7 @@ bool 先於(const Excel已填儲存格& 格, int 列, int 欄) {
 // A serial day number as a date and time (Excel's day 60, 29 February 1900,
 // never was; days before it count from 31 December 1899).
 QDateTime 序號日期(double 序號, bool 日期1904) {
-    const QDateTime 基準 = 日期1904  ? QDateTime(QDate(1904, 1, 1), QTime(0, 0))
+    const QDateTime 基準 = 日期1904    ? QDateTime(QDate(1904, 1, 1), QTime(0, 0))
                            : 序號 < 61 ? QDateTime(QDate(1899, 12, 31), QTime(0, 0))
                                        : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
     return 基準.addMSecs(static_cast<qint64>(std::llround(序號 * 86400000.0)));
@@ -67,9 +67,10 @@ void Excel讀取工作表::設定(int 列, int 欄, Excel讀取儲存格 格) {
         格_.push_back({列, 欄, std::move(格)});
         return;
     }
-    auto it = std::lower_bound(
-        格_.begin(), 格_.end(), std::pair{列, 欄},
-        [](const Excel已填儲存格& c, const std::pair<int, int>& 位) { return 先於(c, 位.first, 位.second); });
+    auto it = std::lower_bound(格_.begin(), 格_.end(), std::pair{列, 欄},
+                               [](const Excel已填儲存格& c, const std::pair<int, int>& 位) {
+                                   return 先於(c, 位.first, 位.second);
+                               });
     if (it != 格_.end() && it->列 == 列 && it->欄 == 欄)
         it->格 = std::move(格);
     else
@@ -173,7 +174,8 @@ class 壓縮檔 {
         }
         zip_file_t* f = zip_fopen_index(檔_, 索引, 0);
         if (!f) {
-            錯誤_ = QStringLiteral("無法開啟 %1：%2").arg(名稱, QString::fromUtf8(zip_strerror(檔_)));
+            錯誤_ =
+                QStringLiteral("無法開啟 %1：%2").arg(名稱, QString::fromUtf8(zip_strerror(檔_)));
             return false;
         }
         // Read to the end, one byte past the stated size, so that the library
@@ -198,7 +200,8 @@ class 壓縮檔 {
         if (成功 && 已讀 != static_cast<qint64>(資訊.size)) 成功 = false;
         if (!成功) {
             const char* 原因 = zip_file_strerror(f);
-            錯誤_ = QStringLiteral("檔案已損壞（%1：%2）").arg(名稱, QString::fromUtf8(原因 ? 原因 : ""));
+            錯誤_ = QStringLiteral("檔案已損壞（%1：%2）")
+                        .arg(名稱, QString::fromUtf8(原因 ? 原因 : ""));
         }
         zip_fclose(f);
         內容->resize(static_cast<qsizetype>(已讀));
@@ -242,7 +245,8 @@ QString 部件資料夾(const QString& 部件) {
 QString 解析目標(const QString& 來源部件, const QString& 目標) {
     QString t = QUrl::fromPercentEncoding(目標.toUtf8());
     t.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString 全 = t.startsWith(QLatin1Char('/')) ? t : 部件資料夾(來源部件) + QLatin1Char('/') + t;
+    const QString 全 =
+        t.startsWith(QLatin1Char('/')) ? t : 部件資料夾(來源部件) + QLatin1Char('/') + t;
     QStringList 段;
     for (const QString& s : 全.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (s == QLatin1String(".")) continue;
@@ -258,8 +262,8 @@ QString 解析目標(const QString& 來源部件, const QString& 目標) {
 QString 關聯部件(const QString& 部件) {
     const QString 資料夾 = 部件資料夾(部件);
     const QString 名 = 部件.mid(資料夾.isEmpty() ? 0 : 資料夾.size() + 1);
-    return (資料夾.isEmpty() ? QString() : 資料夾 + QLatin1Char('/')) + QStringLiteral("_rels/") + 名 +
-           QStringLiteral(".rels");
+    return (資料夾.isEmpty() ? QString() : 資料夾 + QLatin1Char('/')) + QStringLiteral("_rels/") +
+           名 + QStringLiteral(".rels");
 }
 
 struct 關聯 {
@@ -397,7 +401,8 @@ bool 讀活頁簿(壓縮檔& 檔, 活頁簿資訊* 資訊, bool 轉自xls, QStri
         const QString 名 = 解析目標(活頁簿, 常用名);
         return 檔.有(名) ? 名 : QString();
     };
-    const QString 字串部件 = 找部件(QLatin1String("sharedStrings"), QLatin1String("sharedStrings.xml"));
+    const QString 字串部件 =
+        找部件(QLatin1String("sharedStrings"), QLatin1String("sharedStrings.xml"));
     if (!字串部件.isEmpty()) {
         if (!檔.讀取(字串部件, &內容)) return *錯誤 = 檔.錯誤(), false;
         QXmlStreamReader x(內容);
@@ -417,13 +422,11 @@ bool 讀活頁簿(壓縮檔& 檔, 活頁簿資訊* 資訊, bool 轉自xls, QStri
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement()) {
-                if (x.name() == QLatin1String("numFmt"))
-                {
+                if (x.name() == QLatin1String("numFmt")) {
                     const QString 碼 = x.attributes().value(QLatin1String("formatCode")).toString();
                     自訂.insert(x.attributes().value(QLatin1String("numFmtId")).toInt(),
                                 轉自xls ? 轉換後的內建格式(碼) : 碼);
-                }
-                else if (x.name() == QLatin1String("cellXfs"))
+                } else if (x.name() == QLatin1String("cellXfs"))
                     在格式區 = true;
                 else if (x.name() == QLatin1String("xf") && 在格式區) {
                     const int 編號 = x.attributes().value(QLatin1String("numFmtId")).toInt();
@@ -521,8 +524,9 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
         } else if (型別 == QLatin1String("e")) {
             格.值 = 格.文字 = 值文字;
         } else if (型別 == QLatin1String("b")) {
-            const bool b = 值文字.trimmed() == QLatin1String("1") ||
-                           值文字.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+            const bool b =
+                值文字.trimmed() == QLatin1String("1") ||
+                值文字.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
             格.值 = b;
             格.文字 = b ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         } else if (型別 == QLatin1String("d")) {
@@ -531,11 +535,10 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
                 格.值 = 格.文字 = 值文字;
             } else {
                 格.值 = t;
-                const double 序號 =
-                    (資訊.日期1904 ? QDateTime(QDate(1904, 1, 1), QTime(0, 0))
-                                   : QDateTime(QDate(1899, 12, 30), QTime(0, 0)))
-                        .msecsTo(t) /
-                    86400000.0;
+                const double 序號 = (資訊.日期1904 ? QDateTime(QDate(1904, 1, 1), QTime(0, 0))
+                                                   : QDateTime(QDate(1899, 12, 30), QTime(0, 0)))
+                                        .msecsTo(t) /
+                                    86400000.0;
                 格.文字 = 格式.是日期() ? 格式.顯示(序號, 資訊.日期1904)
                                         : t.toString(t.time() == QTime(0, 0)
                                                          ? QStringLiteral("yyyy/M/d")
@@ -736,12 +739,13 @@ QString 轉換xls(const QString& 程式, const QString& 路徑, const QTemporary
         return {};
     QProcess 程序;
     程序.setProgram(程式);
-    程序.setArguments({QStringLiteral("-env:UserInstallation=") +
-                           QUrl::fromLocalFile(資料夾.filePath(QStringLiteral("profile"))).toString(),
-                       QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                       QStringLiteral("--nolockcheck"), QStringLiteral("--convert-to"),
-                       QStringLiteral("xlsx:Calc MS Excel 2007 XML"), QStringLiteral("--outdir"),
-                       輸出資料夾, 輸入});
+    程序.setArguments(
+        {QStringLiteral("-env:UserInstallation=") +
+             QUrl::fromLocalFile(資料夾.filePath(QStringLiteral("profile"))).toString(),
+         QStringLiteral("--headless"), QStringLiteral("--norestore"),
+         QStringLiteral("--nolockcheck"), QStringLiteral("--convert-to"),
+         QStringLiteral("xlsx:Calc MS Excel 2007 XML"), QStringLiteral("--outdir"), 輸出資料夾,
+         輸入});
     QProcessEnvironment 環境 = QProcessEnvironment::systemEnvironment();
     環境.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
     環境.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
@@ -772,7 +776,8 @@ void 設定xls轉換程式(const QString& 程式) { 轉換程式設定() = 程�
 
 QString xls轉換程式() {
     const QString& 設定 = 轉換程式設定();
-    if (設定 == QLatin1String("*")) return QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (設定 == QLatin1String("*"))
+        return QStandardPaths::findExecutable(QStringLiteral("soffice"));
     return 設定;
 }
 
@@ -801,7 +806,8 @@ Excel讀取結果 讀取xls(const QString& 路徑) {
         結果.提醒 = 提醒;
     else if (程式.isEmpty() && 結果.錯誤 != 密碼保護)
         // FreeXL refuses some valid workbooks (BIFF5 rich text, an empty text cell...).
-        結果.錯誤 += QStringLiteral("（若檔案在 Excel 中可以開啟：另存為 .xlsx，或安裝 LibreOffice 後再試）");
+        結果.錯誤 += QStringLiteral(
+            "（若檔案在 Excel 中可以開啟：另存為 .xlsx，或安裝 LibreOffice 後再試）");
     return 結果;
 }
 

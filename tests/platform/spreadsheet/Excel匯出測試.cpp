@@ -17,7 +17,8 @@ TEST(Excel匯出, 過長文字截斷後繼續並告知) {
     Excel工作表& 表 = 簿.新增工作表(QStringLiteral("備註"));
     const QString 長 = QString(40000, QChar(u'字'));
     // A character outside the basic plane straddling the limit is not split.
-    const QString 跨界 = QString(32766, QLatin1Char('a')) + QStringLiteral("😀") + QStringLiteral("bc");
+    const QString 跨界 =
+        QString(32766, QLatin1Char('a')) + QStringLiteral("😀") + QStringLiteral("bc");
     表.寫入文字(2, 3, 長);
     表.寫入文字(3, 1, 跨界);
     表.寫入文字(4, 1, QString(32767, QLatin1Char('x')));  // exactly the limit: kept whole
@@ -52,7 +53,9 @@ TEST(Excel匯出, 工作表名稱改為Excel接受的名稱) {
         {"客戶/廠商", {}, "客戶_廠商"},
         {"a\\b?c*d:e[f]g", {}, "a_b_c_d_e_f_g"},
         {"'報表'", {}, "報表"},
-        {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二", {}, "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一"},
+        {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二",
+         {},
+         "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一"},
         {"銷貨", {QStringLiteral("銷貨")}, "銷貨 (2)"},
         {"SALES", {QStringLiteral("sales"), QStringLiteral("Sales (2)")}, "SALES (3)"},
         {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一",
@@ -63,7 +66,8 @@ TEST(Excel匯出, 工作表名稱改為Excel接受的名稱) {
         {"''", {QStringLiteral("Sheet1")}, "Sheet2"},
     };
     for (const auto& c : 案例)
-        EXPECT_EQ(有效工作表名稱(QString::fromUtf8(c.名稱), c.已用).toStdString(), std::string(c.預期))
+        EXPECT_EQ(有效工作表名稱(QString::fromUtf8(c.名稱), c.已用).toStdString(),
+                  std::string(c.預期))
             << c.名稱;
 
     // The workbook saves, with the names Excel shows.
@@ -95,7 +99,7 @@ TEST(Excel匯出, 布林與日期寫成Excel的值) {
     表.寫入值(2, 4, QDate(2024, 1, 5));
     表.範圍(QStringLiteral("D2")).數字格式(QStringLiteral("[$-404]e/mm/dd"));
     表.寫入值(3, 1, QDate(1899, 12, 1));  // before Excel's first day
-    表.寫入值(3, 2, QDate());              // no date: a blank cell
+    表.寫入值(3, 2, QDate());             // no date: a blank cell
     const QString 檔 = 目錄.filePath(QStringLiteral("值.xlsx"));
     ASSERT_TRUE(簿.儲存(檔));
     // Stored as Excel's own values, not texts.

@@ -42,12 +42,13 @@ void 比對格式表(const QString& 檔名, const QMap<int, QString>& 另有顯�
 }
 
 TEST(Excel活頁簿集, 各程式寫的格式表逐格如Excel顯示) {
-    for (const char* 名 : {"openpyxl.xlsx", "嚴格.xlsx", "空值.xlsx", "時間不一致.xlsx", "未壓縮.xlsx"})
+    for (const char* 名 :
+         {"openpyxl.xlsx", "嚴格.xlsx", "空值.xlsx", "時間不一致.xlsx", "未壓縮.xlsx"})
         比對格式表(QString::fromUtf8(名));
     // LibreOffice writes Excel's locale formats (built-in 14 and 22) as its own
     // US codes, which Excel then shows as such.
     const QMap<int, QString> LibreOffice的 = {{11, QStringLiteral("1/5/2024")},
-                                             {12, QStringLiteral("1/5/2024 13:05")}};
+                                              {12, QStringLiteral("1/5/2024 13:05")}};
     比對格式表(QStringLiteral("LibreOffice.xlsx"), LibreOffice的);
     if (有轉換程式()) 比對格式表(QStringLiteral("LibreOffice.xls"), LibreOffice的);
 }
@@ -75,27 +76,43 @@ void 比對儲存格(const QString& 檔名, std::initializer_list<格預期> 預
 
 TEST(Excel活頁簿集, 文字合併格與公式結果) {
     // openpyxl stores formulas without results (<v></v>): those cells are empty.
-    比對儲存格(QStringLiteral("openpyxl.xlsx"),
-               {{"文字", 2, 1, "C0001"}, {"文字", 2, 2, "台北市大安區"}, {"文字", 2, 3, "1000"},
-                {"文字", 3, 1, "0012"}, {"文字", 2, 4, "甲乙"}, {"文字", 3, 5, nullptr},
-                {"公式", 1, 1, "21"}, {"公式", 2, 1, nullptr}, {"公式", 3, 1, nullptr},
-                {"公式", 4, 1, nullptr}, {"公式", 5, 1, nullptr}, {"公式", 6, 1, nullptr}});
+    比對儲存格(QStringLiteral("openpyxl.xlsx"), {{"文字", 2, 1, "C0001"},
+                                                 {"文字", 2, 2, "台北市大安區"},
+                                                 {"文字", 2, 3, "1000"},
+                                                 {"文字", 3, 1, "0012"},
+                                                 {"文字", 2, 4, "甲乙"},
+                                                 {"文字", 3, 5, nullptr},
+                                                 {"公式", 1, 1, "21"},
+                                                 {"公式", 2, 1, nullptr},
+                                                 {"公式", 3, 1, nullptr},
+                                                 {"公式", 4, 1, nullptr},
+                                                 {"公式", 5, 1, nullptr},
+                                                 {"公式", 6, 1, nullptr}});
     // <v/>, <v />, a text formula with <v></v>, rich-text runs and a phonetic guide.
-    比對儲存格(QStringLiteral("空值.xlsx"),
-               {{"文字", 2, 2, "台北市大安區"}, {"公式", 2, 1, nullptr}, {"公式", 3, 1, nullptr},
-                {"公式", 4, 1, nullptr}, {"公式", 1, 1, "21"}});
+    比對儲存格(QStringLiteral("空值.xlsx"), {{"文字", 2, 2, "台北市大安區"},
+                                             {"公式", 2, 1, nullptr},
+                                             {"公式", 3, 1, nullptr},
+                                             {"公式", 4, 1, nullptr},
+                                             {"公式", 1, 1, "21"}});
     // LibreOffice stores each formula's result, and shared strings.
-    比對儲存格(QStringLiteral("LibreOffice.xlsx"),
-               {{"文字", 2, 2, "台北市大安區"}, {"文字", 3, 1, "0012"}, {"文字", 2, 4, "甲乙"},
-                {"公式", 2, 1, "42"}, {"公式", 3, 1, "甲乙"}, {"公式", 4, 1, "#DIV/0!"},
-                {"公式", 5, 1, "TRUE"}, {"公式", 6, 1, nullptr}});
+    比對儲存格(QStringLiteral("LibreOffice.xlsx"), {{"文字", 2, 2, "台北市大安區"},
+                                                    {"文字", 3, 1, "0012"},
+                                                    {"文字", 2, 4, "甲乙"},
+                                                    {"公式", 2, 1, "42"},
+                                                    {"公式", 3, 1, "甲乙"},
+                                                    {"公式", 4, 1, "#DIV/0!"},
+                                                    {"公式", 5, 1, "TRUE"},
+                                                    {"公式", 6, 1, nullptr}});
     // Through LibreOffice's conversion (a boolean formula result comes out of
     // it as the number 1, so that cell is left out).
     if (有轉換程式())
-        比對儲存格(QStringLiteral("LibreOffice.xls"),
-                   {{"文字", 2, 2, "台北市大安區"}, {"文字", 3, 1, "0012"}, {"文字", 2, 4, "甲乙"},
-                    {"公式", 2, 1, "42"}, {"公式", 3, 1, "甲乙"}, {"公式", 4, 1, "#DIV/0!"},
-                    {"公式", 6, 1, nullptr}});
+        比對儲存格(QStringLiteral("LibreOffice.xls"), {{"文字", 2, 2, "台北市大安區"},
+                                                       {"文字", 3, 1, "0012"},
+                                                       {"文字", 2, 4, "甲乙"},
+                                                       {"公式", 2, 1, "42"},
+                                                       {"公式", 3, 1, "甲乙"},
+                                                       {"公式", 4, 1, "#DIV/0!"},
+                                                       {"公式", 6, 1, nullptr}});
 }
 
 TEST(Excel活頁簿集, 圖表與隱藏工作表分得出且只走已填的格) {
@@ -103,8 +120,9 @@ TEST(Excel活頁簿集, 圖表與隱藏工作表分得出且只走已填的格) 
     ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
     QStringList 名稱;
     for (const auto& 表 : r.工作表) 名稱 << 表.名稱;
-    EXPECT_EQ(名稱, QStringList({QStringLiteral("圖表"), QStringLiteral("格式"), QStringLiteral("文字"),
-                                 QStringLiteral("公式"), QStringLiteral("隱藏"), QStringLiteral("遠處")}));
+    EXPECT_EQ(名稱, QStringList({QStringLiteral("圖表"), QStringLiteral("格式"),
+                                 QStringLiteral("文字"), QStringLiteral("公式"),
+                                 QStringLiteral("隱藏"), QStringLiteral("遠處")}));
     EXPECT_EQ(r.工作表[0].種類, Excel工作表種類::圖表);
     EXPECT_EQ(r.工作表[1].種類, Excel工作表種類::工作表);
     EXPECT_TRUE(找表(r, QStringLiteral("隱藏"))->隱藏);
@@ -222,7 +240,8 @@ QByteArray 插入紀錄(QByteArray 串流, quint16 型, const QByteArray& 資料
 
 TEST(Excel活頁簿集, 舊xls的特別情形) {
     QTemporaryDir 目錄;
-    const QVector<QVector<QVariant>> 列們 = {{QStringLiteral("代號"), QString()}, {QStringLiteral("0012"), 5.0}};
+    const QVector<QVector<QVariant>> 列們 = {{QStringLiteral("代號"), QString()},
+                                             {QStringLiteral("0012"), 5.0}};
     const QByteArray 串流 = 測試xls::工作簿串流(QStringLiteral("表"), 列們);
 
     // A workbook obfuscated with a password: said so, with or without the converter.
@@ -231,7 +250,8 @@ TEST(Excel活頁簿集, 舊xls的特別情形) {
     測試xls::u16(密碼資料, 0);  // XOR obfuscation: type, key, verifier
     測試xls::u16(密碼資料, 0x1234);
     測試xls::u16(密碼資料, 0x5678);
-    const QByteArray 單純 = 測試xls::工作簿串流(QStringLiteral("表"), {{QStringLiteral("代號"), 1.0}});
+    const QByteArray 單純 =
+        測試xls::工作簿串流(QStringLiteral("表"), {{QStringLiteral("代號"), 1.0}});
     ASSERT_TRUE(寫檔(密碼, 測試xls::複合檔(插入紀錄(單純, 0x002F, 密碼資料))));
     const Excel讀取結果 有密碼 = 讀取Excel檔(密碼);
     EXPECT_FALSE(有密碼.成功);
@@ -254,7 +274,8 @@ TEST(Excel活頁簿集, 舊xls的特別情形) {
     // text: read as any other (an empty text is an empty cell).
     QByteArray 大寫 = 測試xls::複合檔(串流);
     const QString 名 = QStringLiteral("Workbook"), 大寫名 = 名.toUpper();
-    const int 位置 = 大寫.indexOf(QByteArray(reinterpret_cast<const char*>(名.utf16()), 名.size() * 2));
+    const int 位置 =
+        大寫.indexOf(QByteArray(reinterpret_cast<const char*>(名.utf16()), 名.size() * 2));
     ASSERT_GT(位置, 0);
     大寫.replace(位置, 名.size() * 2,
                  QByteArray(reinterpret_cast<const char*>(大寫名.utf16()), 大寫名.size() * 2));
@@ -279,7 +300,10 @@ QString 全部內容(const Excel讀取結果& r) {
         s += 表.名稱 + QLatin1Char('|') + QString::number(static_cast<int>(表.種類)) +
              QString::number(表.隱藏) + QLatin1Char('\n');
         for (const auto& 格 : 表.已填儲存格())
-            s += QStringLiteral("%1,%2=%3|%4\n").arg(格.列).arg(格.欄).arg(格.格.文字, 格.格.值.toString());
+            s += QStringLiteral("%1,%2=%3|%4\n")
+                     .arg(格.列)
+                     .arg(格.欄)
+                     .arg(格.格.文字, 格.格.值.toString());
     }
     return s;
 }
