@@ -673,8 +673,20 @@ QString Excel活頁簿::截斷提醒() const {
         .arg(名單);
 }
 
+namespace {
+
+std::function<void(const QString&)>& 匯出提醒處理() {
+    static std::function<void(const QString&)> 處理;
+    return 處理;
+}
+
+}  // namespace
+
+void 設定匯出提醒(std::function<void(const QString&)> 處理) { 匯出提醒處理() = std::move(處理); }
+
 bool Excel活頁簿::匯出(const QString& 路徑, QString* 錯誤) const {
     if (!儲存(路徑, 錯誤)) return false;
+    if (!截斷_.isEmpty() && 匯出提醒處理()) 匯出提醒處理()(截斷提醒());
     開啟匯出檔案(路徑);
     return true;
 }

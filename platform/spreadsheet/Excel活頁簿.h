@@ -227,3 +227,7 @@ QString 建議Excel檔名(const QString& 檔名);
 void 開啟匯出檔案(const QString& 路徑);
 void 設定匯出後開啟(std::function<void(const QString&)> 處理);  // empty: the desktop's program
 void 停用匯出後開啟();
+// Who tells the user, after 匯出, which cells were cut (the text of 截斷提醒):
+// the program sets it once to show the message through its message service.
+// Empty: nobody (a caller of 儲存 reads 截斷提醒 itself).
+void 設定匯出提醒(std::function<void(const QString&)> 處理);

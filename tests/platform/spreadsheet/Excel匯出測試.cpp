@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "platform/spreadsheet/Excel活頁簿.h"
@@ -36,12 +37,27 @@ TEST(Excel匯出, 過長文字截斷後繼續並告知) {
     EXPECT_EQ(r.文字(3, 1), QString(32766, QLatin1Char('a')));
     EXPECT_EQ(r.文字(4, 1).size(), 32767);
     EXPECT_EQ(r.文字(5, 1), QStringLiteral("7"));
+    // 匯出 tells whoever the program named, then opens the workbook.
+    QStringList 經過;
+    設定匯出提醒([&](const QString& 訊息) { 經過 << 訊息; });
+    設定匯出後開啟([&](const QString&) { 經過 << QStringLiteral("開啟"); });
+    const auto 還原 = qScopeGuard([] {
+        設定匯出提醒({});
+        停用匯出後開啟();
+    });
+    ASSERT_TRUE(簿.匯出(檔));
+    ASSERT_EQ(經過.size(), 2);
+    EXPECT_EQ(經過[0], 簿.截斷提醒());
+    EXPECT_EQ(經過[1], QStringLiteral("開啟"));
     // A save without long texts leaves no message behind.
     表.寫入文字(2, 3, QStringLiteral("短"));
     表.寫入文字(3, 1, QStringLiteral("短"));
     ASSERT_TRUE(簿.儲存(檔));
     EXPECT_TRUE(簿.截斷儲存格().isEmpty());
     EXPECT_TRUE(簿.截斷提醒().isEmpty());
+    經過.clear();
+    ASSERT_TRUE(簿.匯出(檔));
+    EXPECT_EQ(經過, QStringList({QStringLiteral("開啟")}));
 }
 
 TEST(Excel匯出, 工作表名稱改為Excel接受的名稱) {
