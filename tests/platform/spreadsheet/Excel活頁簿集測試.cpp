@@ -308,7 +308,7 @@ QString 全部內容(const Excel讀取結果& r) {
     return s;
 }
 
-void 變形讀取(const QString& 檔名, int 份數, bool 須與原檔相同) {
+void 變形讀取(const QString& 檔名, int 份數, bool 須與原檔相同, bool 須有拒絕 = true) {
     SCOPED_TRACE(檔名.toStdString());
     const QByteArray 原 = 讀檔(集(檔名));
     ASSERT_GT(原.size(), 1000);
@@ -351,7 +351,9 @@ void 變形讀取(const QString& 檔名, int 份數, bool 須與原檔相同) {
             EXPECT_EQ(全部內容(r), 好內容) << "copy " << i << " read as good but differs";
         }
     }
-    EXPECT_GT(拒絕, 0);
+    if (須有拒絕) {
+        EXPECT_GT(拒絕, 0);
+    }
 }
 
 TEST(Excel活頁簿集, 變形的複本不崩潰也不當作好檔) {
@@ -362,6 +364,11 @@ TEST(Excel活頁簿集, 變形的複本不崩潰也不當作好檔) {
     設定xls轉換程式(QString());
     const auto 還原 = qScopeGuard([&] { 設定xls轉換程式(轉換程式); });
     變形讀取(QStringLiteral("LibreOffice.xls"), 400, false);
+    // A few through the converter too (each takes seconds): they come back.
+    if (!轉換程式.isEmpty()) {
+        設定xls轉換程式(轉換程式);
+        變形讀取(QStringLiteral("LibreOffice.xls"), 3, false, false);
+    }
 }
 
 }  // namespace
