@@ -11,6 +11,7 @@
 #include <QStatusBar>
 
 #include "core/工作階段.h"
+#include "core/登入人數.h"
 #include "core/表格工具.h"
 #include "masters/vendors/廠商歷史.h"
 #include "platform/forms/欄位事件.h"
@@ -18,11 +19,6 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
-
-QString 歷史工作階段鍵() {
-    return 系統資訊::電腦名稱() + QLatin1Char('/') + g().g使用者 + QLatin1Char('/') +
-           QString::number(QCoreApplication::applicationPid());
-}
 
 frm廠商歷史交易::frm廠商歷史交易(QWidget* 父視窗)
     : QDialog(父視窗), 近期_(g().g視窗模式 != QStringLiteral("全部")) {
@@ -108,7 +104,7 @@ void frm廠商歷史交易::取得所有進貨資料() {
     try {
         忙碌游標 忙碌;
         const 資料集 結果 =
-            近期_ ? 廠商歷史::近期交易(g().g連線字串, 歷史工作階段鍵(), g().g客戶廠商代號,
+            近期_ ? 廠商歷史::近期交易(g().g連線字串, 登入識別(), g().g客戶廠商代號,
                                        txt篩選->text(), 次序)
                   : 廠商歷史::全部交易(g().g連線字串, g().g客戶廠商代號, txt篩選->text(), 次序);
         MSHFlexGrid1->設定資料(結果);

@@ -42,7 +42,3 @@ class frm廠商歷史交易 : public QDialog {
     bool 近期_;
     bool 首次_ = true;
 };
-
-// The key under which this session keeps its rows of the shared history work
-// table: the computer, the user and the running program.
-QString 歷史工作階段鍵();

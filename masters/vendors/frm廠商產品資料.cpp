@@ -8,8 +8,8 @@
 #include "core/工作階段.h"
 #include "core/表格工具.h"
 #include "core/通用工具.h"
-#include "masters/vendors/外部視窗.h"
 #include "masters/vendors/廠商產品.h"
+#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -173,15 +173,13 @@ void frm廠商產品資料::填入列(int 列, const QString& 代號, const QStr
 }
 
 bool frm廠商產品資料::開啟產品輔助視窗(const QString& 篩選) {
-    g().gPickKey = 篩選;
-    g().gPickConfirmed = false;
-    if (!顯示外部視窗(QStringLiteral("frm產品輔助視窗"), QStringLiteral("產品輔助視窗"), this) ||
-        !g().gPickConfirmed)
-        return false;
-    for (const auto& r : g().gPickRows) {
-        const QString 代號 = r.value(1).toString().trimmed();
+    // No one-vendor restriction here: any active product may be listed.
+    const 多選結果 r = ::開啟產品輔助視窗(篩選, QString(), QString(), this);
+    if (!r.已確認) return false;
+    for (const auto& 列 : r.列) {
+        const QString 代號 = 列.value(1).toString().trimmed();
         if (代號.isEmpty()) break;
-        附加產品(代號, r.value(2).toString().trimmed(), r.value(3).toString());
+        附加產品(代號, 列.value(2).toString().trimmed(), 列.value(3).toString());
     }
     return true;
 }

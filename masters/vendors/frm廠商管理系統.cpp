@@ -1,3 +1,4 @@
+#include "platform/forms/記錄表單登錄.h"
 #include "masters/vendors/frm廠商管理系統.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include "masters/vendors/廠商查詢.h"
 #include "masters/vendors/廠商資料.h"
 #include "menu/功能表單登錄.h"
+#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/名冊列印.h"
@@ -35,6 +37,7 @@
 #include "platform/records/查詢條件.h"
 
 註冊功能表單類別(frm廠商管理系統);
+註冊記錄表單類別(frm廠商管理系統);
 
 namespace {
 
@@ -341,12 +344,9 @@ void frm廠商管理系統::建立列印頁() {
     scmd廠商 = 名冊_->挑選;
     connect(scmd廠商, &QToolButton::clicked, this, [this] {
         QLineEdit* t = pic列印->txt列印範圍[0];
-        g().gPickKey = t->text().trimmed();
-        g().gPickRow = QVector<QVariant>(51);
-        if (!顯示外部視窗(QStringLiteral("frm廠商輔助視窗"), QStringLiteral("廠商輔助視窗"), this))
-            return;
-        if (g().gPickRow.value(0).toString().trimmed().isEmpty()) return;
-        t->setText(g().gPickRow.value(1).toString());
+        const 挑選結果 r = 開啟廠商輔助視窗(t->text().trimmed(), this);
+        if (r.value(0).toString().trimmed().isEmpty()) return;
+        t->setText(r.value(1).toString());
         t->setFocus();
     });
 }

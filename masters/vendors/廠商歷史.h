@@ -18,15 +18,9 @@ enum class 排序 { 日期, 品名, 數量, 單價 };
 資料集 全部交易(const QString& 連線字串, const QString& 廠商代號, const QString& 篩選, 排序 次序);
 
 // The latest line of each product bought from the vendor: 進貨單號,
-// 採購日期, 產品代號, 產品名稱, 數量, 單位, 單價, 小計. The work-table rows of
-// the session key are replaced in one transaction.
+// 採購日期, 產品代號, 產品名稱, 數量, 單位, 單價, 小計. The session's rows of
+// the history work table are refilled (by the pick-lists' shared filler).
 資料集 近期交易(const QString& 連線字串, const QString& 工作階段鍵, const QString& 廠商代號,
                 const QString& 篩選, 排序 次序);
-
-// Fills the session's rows of 歷史資料_暫存 with the vendor's latest line of
-// each product matching the filter (its earlier rows of the session are
-// removed first). Runs on the caller's connection and transaction.
-void 填入近期交易(資料庫連線& cn, const QString& 工作階段鍵, const QString& 廠商代號,
-                  const QString& 篩選);
 
 }  // namespace 廠商歷史

@@ -30,6 +30,7 @@
 #include "masters/vendors/frm廠商管理系統.h"
 #include "masters/vendors/rpt廠商名冊資料表.h"
 #include "menu/功能表單登錄.h"
+#include "picklists/forms/frm產品輔助視窗.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
@@ -37,6 +38,25 @@
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "廠商測試環境.h"
+
+namespace {
+
+// Acts on the modal window of type W as soon as it is shown and loaded.
+template <typename W>
+void 模態時(std::function<void(W&)> 動作) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, 動作] {
+        auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
+        if (!w || !w->isEnabled()) return;
+        t->stop();
+        t->deleteLater();
+        動作(*w);
+    });
+    t->start();
+}
+
+}  // namespace
 
 class VendorFormTest : public QObject {
     Q_OBJECT
@@ -434,10 +454,15 @@ class VendorFormTest : public QObject {
         輸入(t, 2, 4, "1131301");
         QCOMPARE(訊息(), QStringList{"建檔日期輸入錯誤!"});
         QCOMPARE(t->文字(2, 4), QString("1131301"));
-        // A text that is neither code nor name opens the pick-list, not there yet.
-        記錄->清除();
+        // A text that is neither code nor name opens the pick-list filtered by
+        // it; cancelled, the cell is left empty and the row uncounted.
+        QString 篩選;
+        模態時<frm產品輔助視窗>([&](frm產品輔助視窗& w) {
+            篩選 = g().gPickKey;
+            w.scmd取消->click();
+        });
         輸入(t, 3, 1, "XYZ");
-        QCOMPARE(訊息(), QStringList{"「產品輔助視窗」功能尚未提供!"});
+        QCOMPARE(篩選, QString("XYZ"));
         QCOMPARE(t->文字(3, 1), QString());
         QCOMPARE(d.列數(), 2);
         QVERIFY(d.儲存資料());
@@ -461,22 +486,14 @@ class VendorFormTest : public QObject {
         庫->加入產品("P1", "螺絲", "2.5");
         庫->加入產品("P2", "螺帽", "1");
         庫->加入進貨("S1", "V1", "1130101", "P2", "4");
-        // A stand-in pick-list that confirms P1 and P2 (as the real one returns them).
-        主選單::註冊功能表單("frm產品輔助視窗", [] {
-            auto* d = new QDialog;
-            QTimer::singleShot(0, d, [d] {
-                g().gPickRows = QVector<QVector<QVariant>>(1001, QVector<QVariant>(31));
-                g().gPickRows[0][1] = "P1";
-                g().gPickRows[0][2] = "螺絲";
-                g().gPickRows[0][3] = "2.5";
-                g().gPickRows[1][1] = "P2";
-                g().gPickRows[1][2] = "螺帽";
-                g().gPickRows[1][3] = "1";
-                g().gPickConfirmed = true;
-                d->accept();
-            });
-            return static_cast<QWidget*>(d);
-        });
+        // The pick-list: P1 and P2 ticked and confirmed.
+        auto 選兩項 = [](frm產品輔助視窗& w) {
+            for (int r = 1; r <= w.MSHFlexGrid1->列數(); ++r) {
+                w.MSHFlexGrid1->設定目前列(r);
+                QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+            }
+            w.scmd確定->click();
+        };
         g().g主檔代號 = "V1";
         QLineEdit 旗標;
         frm廠商產品資料 d(&旗標);
@@ -487,6 +504,7 @@ class VendorFormTest : public QObject {
         d.輔助();  // F9 outside the product column does nothing
         QCOMPARE(d.列數(), 0);
         t->設定作用中儲存格(1, 1);
+        模態時<frm產品輔助視窗>(選兩項);
         QTest::keyClick(t, Qt::Key_F9);
         QCOMPARE(d.列數(), 2);
         QCOMPARE(t->文字(1, 1), QString("P1"));
@@ -495,6 +513,7 @@ class VendorFormTest : public QObject {
         QVERIFY(d.儲存資料());
         // Chosen again: listed twice, the save refuses and keeps the window.
         t->設定作用中儲存格(3, 1);
+        模態時<frm產品輔助視窗>(選兩項);
         QTest::mouseClick(d.scmd輔助, Qt::LeftButton);
         QCOMPARE(d.列數(), 4);
         記錄->清除();
@@ -502,7 +521,6 @@ class VendorFormTest : public QObject {
         QCOMPARE(訊息(), QStringList{"產品代號重複!"});
         QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
         QCOMPARE(筆數("廠商產品資料"), 2);
-        主選單::取消註冊功能表單("frm產品輔助視窗");
     }
 
     void historyWindow() {
