@@ -31,6 +31,7 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
+#include "platform/forms/記錄表單登錄.h"
 #include "platform/forms/名冊列印.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
@@ -42,6 +43,7 @@
 #include "platform/records/查詢條件.h"
 
 註冊功能表單類別(frm客戶管理系統);
+註冊記錄表單類別(frm客戶管理系統);
 
 namespace {
 
