@@ -23,9 +23,8 @@ QPushButton* 按鈕(const QString& 名稱, const QString& 標題, QWidget* 父) 
 }
 }  // namespace
 
-客戶清單視窗::客戶清單視窗(客戶明細::清單 種類, const QVector<欄設定>& 欄,
-                           const QString& 刪除鈕名, const QString& 超長訊息格式,
-                           bool 超長仍接受, QFrame* 標記, QWidget* 父)
+客戶清單視窗::客戶清單視窗(客戶明細::清單 種類, const QVector<欄設定>& 欄, const QString& 刪除鈕名,
+                           const QString& 超長訊息格式, bool 超長仍接受, QFrame* 標記, QWidget* 父)
     : QDialog(父),
       種類_(種類),
       欄_(欄),
@@ -164,7 +163,8 @@ bool 客戶清單視窗::儲存資料() {
 }
 
 frm客戶明細::frm客戶明細(QFrame* 標記, QWidget* 父視窗)
-    : 客戶清單視窗(客戶明細::清單::明細, {{16, 20}, {50, 80}, {18, 20}, {18, 20}, {18, 20}, {40, 50}},
+    : 客戶清單視窗(客戶明細::清單::明細,
+                   {{16, 20}, {50, 80}, {18, 20}, {18, 20}, {18, 20}, {40, 50}},
                    QStringLiteral("scmd刪除"), QStringLiteral("最多只可輸入%1個字元!"), false, 標記,
                    父視窗) {
     setObjectName(QStringLiteral("frm客戶明細"));

@@ -32,8 +32,8 @@ class 客戶清單視窗 : public QDialog {
 
   protected:
     struct 欄設定 {
-        int 寬;         // characters
-        int 位元組;     // the limit
+        int 寬;      // characters
+        int 位元組;  // the limit
     };
     // 標記: the screen's marker line for this list.
     客戶清單視窗(客戶明細::清單 種類, const QVector<欄設定>& 欄, const QString& 刪除鈕名,

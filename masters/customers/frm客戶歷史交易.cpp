@@ -91,14 +91,15 @@ void frm客戶歷史交易::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!首次_) return;
     首次_ = false;
-    lbl客戶->setText((g().g客戶廠商代號.trimmed() + QStringLiteral("  ") +
-                      g().g客戶廠商名稱.trimmed())
-                         .trimmed());
+    lbl客戶->setText(
+        (g().g客戶廠商代號.trimmed() + QStringLiteral("  ") + g().g客戶廠商名稱.trimmed())
+            .trimmed());
     StatusBar1->showMessage(QStringLiteral("篩選資料中，請稍候!"));
     取得所有銷貨資料();
-    StatusBar1->showMessage(模式_ == 客戶歷史::模式::報價   ? QStringLiteral("查報價歷史資料!")
-                            : 模式_ == 客戶歷史::模式::全部 ? QStringLiteral("查銷貨歷史資料!")
-                                                           : QStringLiteral("查同產品銷貨尾筆資料"));
+    StatusBar1->showMessage(模式_ == 客戶歷史::模式::報價 ? QStringLiteral("查報價歷史資料!")
+                            : 模式_ == 客戶歷史::模式::全部
+                                ? QStringLiteral("查銷貨歷史資料!")
+                                : QStringLiteral("查同產品銷貨尾筆資料"));
 }
 
 void frm客戶歷史交易::keyPressEvent(QKeyEvent* e) {

@@ -31,11 +31,11 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
-#include "platform/forms/記錄表單登錄.h"
 #include "platform/forms/名冊列印.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/記錄表單登錄.h"
 #include "platform/forms/記錄訊息.h"
 #include "platform/forms/速查框.h"
 #include "platform/forms/附屬工具列.h"
@@ -296,9 +296,8 @@ void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
         frm客戶銀行 d(lne銀行, this);
         d.exec();
     } else if (鍵 == QStringLiteral("經驗傳承")) {
-        frm客戶經驗傳承 d({txt經驗傳承, chk不開發票, chk月結發票, chk隨貨附發票, cbo稅率別,
-                           txt發票稅率},
-                          this);
+        frm客戶經驗傳承 d(
+            {txt經驗傳承, chk不開發票, chk月結發票, chk隨貨附發票, cbo稅率別, txt發票稅率}, this);
         d.exec();
     } else if (鍵 == QStringLiteral("發票明細")) {
         s.g主檔代號 = 目前鍵();
@@ -324,9 +323,9 @@ void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
         s.g轉銷貨客戶代號 = txt客戶代號->text().trimmed();
         const QScreen* 螢幕 = screen() ? screen() : QGuiApplication::primaryScreen();
         const bool 寬 = 螢幕 && 螢幕->geometry().width() >= 1024;
-        s.g目前表單 = 開啟註冊表單(寬 ? QStringLiteral("frm銷貨作業系統1")
-                                      : QStringLiteral("frm銷貨作業系統"),
-                                  QStringLiteral("銷貨"), this);
+        s.g目前表單 = 開啟註冊表單(
+            寬 ? QStringLiteral("frm銷貨作業系統1") : QStringLiteral("frm銷貨作業系統"),
+            QStringLiteral("銷貨"), this);
         if (!s.g目前表單) s.g轉銷貨客戶代號.clear();
     } else if (鍵 == QStringLiteral("牌價")) {
         s.g主檔代號 = 目前鍵();
@@ -372,8 +371,8 @@ void frm客戶管理系統::複製資料() {
     記錄 r = 卡().讀入();
     r.insert(QStringLiteral("業務員名稱"), lbl業務名稱->text());
     if (!試行(
-            QStringLiteral("更新錯誤"),
-            [&] { 客戶資料::複製(連線字串(), r, 代號, s.g傳回日期); }, 重複訊息))
+            QStringLiteral("更新錯誤"), [&] { 客戶資料::複製(連線字串(), r, 代號, s.g傳回日期); },
+            重複訊息))
         return;
     s.g傳回單號 = 代號;
     提示訊息(QStringLiteral("資料複製完畢!"), QStringLiteral("資料更新"), this);
@@ -397,9 +396,8 @@ void frm客戶管理系統::建立速查() {
 void frm客戶管理系統::速查(const QString& 名稱, const QString& 電話) {
     重設查詢條件 = false;
     QString 代號;
-    if (!試行(QStringLiteral("速查錯誤"), [&] {
-            代號 = 客戶查詢::速查(連線字串(), 名稱, 電話, 限本人(), g().g業務員代號);
-        }))
+    if (!試行(QStringLiteral("速查錯誤"),
+              [&] { 代號 = 客戶查詢::速查(連線字串(), 名稱, 電話, 限本人(), g().g業務員代號); }))
         return;
     if (!代號.isEmpty()) {
         標準開啟(代號);

@@ -9,8 +9,8 @@ QString 表名(清單 種類) {
 }
 
 const QStringList& 欄位(清單 種類) {
-    static const QStringList 明細 = {QStringLiteral("聯絡人"), QStringLiteral("地址"),
-                                     QStringLiteral("電話"),   QStringLiteral("傳真"),
+    static const QStringList 明細 = {QStringLiteral("聯絡人"),   QStringLiteral("地址"),
+                                     QStringLiteral("電話"),     QStringLiteral("傳真"),
                                      QStringLiteral("行動電話"), QStringLiteral("備註")};
     static const QStringList 銀行 = {QStringLiteral("銀行名稱"), QStringLiteral("帳號")};
     return 種類 == 清單::明細 ? 明細 : 銀行;
@@ -37,9 +37,9 @@ int 儲存(const QString& 連線字串, 清單 種類, const QString& 客戶代�
     const QStringList& 欄 = 欄位(種類);
     QStringList 問號;
     for (int i = 0; i < 欄.size() + 2; ++i) 問號 << QStringLiteral("?");
-    const QString 插入 = QStringLiteral("INSERT INTO %1 (%2, 客戶代號, 序) VALUES (%3)")
-                             .arg(表名(種類), 欄.join(QStringLiteral(", ")),
-                                  問號.join(QStringLiteral(", ")));
+    const QString 插入 =
+        QStringLiteral("INSERT INTO %1 (%2, 客戶代號, 序) VALUES (%3)")
+            .arg(表名(種類), 欄.join(QStringLiteral(", ")), 問號.join(QStringLiteral(", ")));
     資料庫連線 cn(連線字串);
     交易 t(cn);
     cn.執行(QStringLiteral("DELETE FROM %1 WHERE 客戶代號 = ?").arg(表名(種類)), {客戶});

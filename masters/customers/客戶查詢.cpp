@@ -27,7 +27,13 @@ const 查詢定義& 查詢() {
                 {QStringLiteral("客戶代號"), QStringLiteral("H客戶代號"), 0}};
         const QVector<查詢比對> 代號或簡稱 = {開頭("客戶代號"), 含("客戶簡稱")};
         q.選項 = {
-            {QStringLiteral("客戶代號"), QStringLiteral("客戶代號:"), 10, 代號或簡稱, {}, {}, false},
+            {QStringLiteral("客戶代號"),
+             QStringLiteral("客戶代號:"),
+             10,
+             代號或簡稱,
+             {},
+             {},
+             false},
             {QStringLiteral("客戶簡稱"), QStringLiteral("客戶簡稱:"), 20, 代號或簡稱},
             {QStringLiteral("電話,傳真"),
              QStringLiteral("電話,傳真:"),
@@ -101,8 +107,8 @@ QString 速查(const QString& 連線字串, const QString& 名稱, const QString
     加入查詢條件(篩選, 3, {c.地址}, w);
     if (c.停用不印) 加入停用條件(w);
     if (c.限本人) 加入本人條件(w, c.業務員代號);
-    const QString 欄 = 四欄 ? QStringLiteral("客戶代號, 客戶簡稱, 電話1, 行動電話")
-                            : QStringLiteral("*");
+    const QString 欄 =
+        四欄 ? QStringLiteral("客戶代號, 客戶簡稱, 電話1, 行動電話") : QStringLiteral("*");
     return {QStringLiteral("SELECT ") + 欄 + QStringLiteral(" FROM 客戶資料") + w.子句() +
                 QStringLiteral(" ORDER BY 客戶代號"),
             w.參數()};

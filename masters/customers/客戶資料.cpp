@@ -22,11 +22,12 @@ const QStringList& 欄位() {
     static const QStringList 欄 = [] {
         QStringList r;
         for (const char* c :
-             {"客戶代號", "建檔日期", "停用日期", "客戶簡稱", "客戶全銜", "收款方式", "負責人",
-              "聯絡人", "發票稅率", "稅率別", "月結發票", "不開發票", "電話1", "電話2", "結帳日",
-              "行動電話", "傳真號碼", "統一編號", "業務員代號", "業務員名稱", "等級", "郵遞區號",
-              "通訊地址", "送貨地址1", "送貨地址2", "送貨地址3", "EMAIL", "備註", "銷貨備註",
-              "經驗傳承", "隨貨附發票", "客戶產品"})
+             {"客戶代號",   "建檔日期",   "停用日期", "客戶簡稱", "客戶全銜", "收款方式",
+              "負責人",     "聯絡人",     "發票稅率", "稅率別",   "月結發票", "不開發票",
+              "電話1",      "電話2",      "結帳日",   "行動電話", "傳真號碼", "統一編號",
+              "業務員代號", "業務員名稱", "等級",     "郵遞區號", "通訊地址", "送貨地址1",
+              "送貨地址2",  "送貨地址3",  "EMAIL",    "備註",     "銷貨備註", "經驗傳承",
+              "隨貨附發票", "客戶產品"})
             r << QString::fromUtf8(c);
         return r;
     }();
@@ -42,9 +43,9 @@ const 資料表定義& 資料表() {
         d.欄位.removeAll(QStringLiteral("客戶產品"));
         d.不修剪 = {不修剪欄};
         d.更新須有原列 = true;
-        for (const char* 表 : {"銷貨資料", "報價作業", "客戶產品成本價", "發票列印作業",
-                               "收款銷帳資料", "客戶明細", "客戶銀行", "客戶發票明細",
-                               "客戶產品資料"})
+        for (const char* 表 :
+             {"銷貨資料", "報價作業", "客戶產品成本價", "發票列印作業", "收款銷帳資料", "客戶明細",
+              "客戶銀行", "客戶發票明細", "客戶產品資料"})
             d.改名連動.append({QString::fromUtf8(表), d.鍵欄});
         for (const char* 表 : {"客戶發票登錄", "票據代收明細", "應收票據兌現明細"})
             d.改名連動.append({QString::fromUtf8(表),
@@ -159,7 +160,7 @@ QString 複製代號(const QString& 輸入) {
 }
 
 QString 複製(const QString& 連線字串, const 記錄& 資料, const QString& 新代號,
-            const QString& 新日期) {
+             const QString& 新日期) {
     const QString 代號 = 複製代號(新代號);
     if (代號.isEmpty()) throw std::invalid_argument("copy code");
     記錄 r = 整理寫入值(資料);
@@ -176,7 +177,7 @@ bool 可刪除(bool 管理者, const QString& 基本資料細部) {
 }
 
 std::optional<業務員> 依業務代號取得業務資料(const QString& 連線字串, const QString& 文字,
-                                            bool 限本人, const QString& 本人代號) {
+                                             bool 限本人, const QString& 本人代號) {
     資料庫連線 cn(連線字串);
     const QString t = 文字.trimmed();
     QString sql = QStringLiteral(
@@ -193,8 +194,9 @@ std::optional<業務員> 依業務代號取得業務資料(const QString& 連線
 
 QString 業務員名稱(const QString& 連線字串, const QString& 代號) {
     資料庫連線 cn(連線字串);
-    return cn.單值(QStringLiteral("SELECT 業務員名稱 FROM 業務資料 WHERE 業務員代號 = ?"),
-                   {代號.trimmed()})
+    return cn
+        .單值(QStringLiteral("SELECT 業務員名稱 FROM 業務資料 WHERE 業務員代號 = ?"),
+              {代號.trimmed()})
         .toString()
         .trimmed();
 }

@@ -33,10 +33,10 @@ const QStringList& 欄位();
 const 資料表定義& 資料表();
 
 struct 顯示內容 {
-    記錄 資料;          // every column, trimmed (經驗傳承 as stored), null as ""
-    QString 最後交貨;   // 異動日期 of the newest sales slip, "" when none
-    QString 未收金額;   // plain decimal text, "0" when none
-    QString 未兌金額;   // the same
+    記錄 資料;         // every column, trimmed (經驗傳承 as stored), null as ""
+    QString 最後交貨;  // 異動日期 of the newest sales slip, "" when none
+    QString 未收金額;  // plain decimal text, "0" when none
+    QString 未兌金額;  // the same
     bool 有明細 = false, 有銀行 = false, 有發票明細 = false;
 };
 // The customer of a code (trimmed), whatever the restriction; none when it is
@@ -65,7 +65,7 @@ QString 重複欄位(const QString& 連線字串, const 記錄& 資料);
 // cased; an empty or over-long code is refused before anything is written
 // (std::invalid_argument). Throws 資料庫錯誤 (重複鍵 for a code in use).
 QString 複製(const QString& 連線字串, const 記錄& 資料, const QString& 新代號,
-            const QString& 新日期);
+             const QString& 新日期);
 // The code a copy is stored under ("" when it cannot be: empty or longer
 // than 10 characters).
 QString 複製代號(const QString& 輸入);
@@ -81,7 +81,7 @@ struct 業務員 {
 // The salesperson whose code or name equals the text exactly (any, also one
 // who has left; only the user's own under the restriction); none when no row.
 std::optional<業務員> 依業務代號取得業務資料(const QString& 連線字串, const QString& 文字,
-                                            bool 限本人, const QString& 本人代號);
+                                             bool 限本人, const QString& 本人代號);
 // The name of a salesperson code in 業務資料, "" when there is no row.
 QString 業務員名稱(const QString& 連線字串, const QString& 代號);
 

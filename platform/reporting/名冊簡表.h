@@ -7,8 +7,8 @@
 // of records and "件". The form supplies the rows (its roster selection), the
 // company name, the print date and, for a wrapped column, the wrapping.
 //
-//   名冊簡表 r("rpt客戶名冊資料表_簡表2", "客戶名冊資料表", 樣式, {{"代    號", "客戶代號", 1260}, ...});
-//   r.來源 = [](報表版面& v) { v.設定資料來源(...); };
+//   名冊簡表 r("rpt客戶名冊資料表_簡表2", "客戶名冊資料表", 樣式, {{"代    號", "客戶代號", 1260},
+//   ...}); r.來源 = [](報表版面& v) { v.設定資料來源(...); };
 
 #include <QString>
 #include <QVector>

@@ -96,8 +96,9 @@ class CustomerFormTest : public QObject {
     void opensOnHighestOrHandedCode() {
         庫->加入客戶("C10", "甲");
         庫->加入客戶("C9", "乙");
-        庫->執行("INSERT INTO 片語資料 (類別, 代號, 內容) VALUES ('B-收款方式', 'B2', '月結'), "
-                 "('B-收款方式', 'B1', '現金'), ('C-客戶等級', 'C1', 'A級')");
+        庫->執行(
+            "INSERT INTO 片語資料 (類別, 代號, 內容) VALUES ('B-收款方式', 'B2', '月結'), "
+            "('B-收款方式', 'B1', '現金'), ('C-客戶等級', 'C1', 'A級')");
         QVERIFY(主選單::已註冊功能表單("frm客戶管理系統"));
         開啟();
         QCOMPARE(f->windowTitle(), QString("客戶管理系統"));
@@ -160,10 +161,11 @@ class CustomerFormTest : public QObject {
     }
 
     void storedFlagsShownAsStored() {
-        庫->執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜, 稅率別, 發票稅率, 月結發票, "
-                 "不開發票, 隨貨附發票) VALUES "
-                 "('C1', '甲', '甲', '外稅', 5, '1', '0', '0'),"
-                 "('C2', '乙', '乙', '外稅', 5, '1', '1', '1')");
+        庫->執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜, 稅率別, 發票稅率, 月結發票, "
+            "不開發票, 隨貨附發票) VALUES "
+            "('C1', '甲', '甲', '外稅', 5, '1', '0', '0'),"
+            "('C2', '乙', '乙', '外稅', 5, '1', '1', '1')");
         g().g顯示代號 = "C1";
         開啟();
         QVERIFY(f->chk月結發票->isChecked());
@@ -210,7 +212,8 @@ class CustomerFormTest : public QObject {
         記錄->預定回答(訊息回答::是);
         f->執行按鈕("save");
         QCOMPARE(訊息().last(), QString("資料儲存完畢!"));
-        QCOMPARE(庫->筆數("客戶資料", "客戶代號 = 'C2' And 業務員名稱 = '王一' And 月結發票 = '0'"), 1);
+        QCOMPARE(庫->筆數("客戶資料", "客戶代號 = 'C2' And 業務員名稱 = '王一' And 月結發票 = '0'"),
+                 1);
         QCOMPARE(f->目前模式(), QString("新增"));
         QCOMPARE(f->txt客戶代號->text(), QString("C3"));
     }
@@ -291,7 +294,7 @@ class CustomerFormTest : public QObject {
         記錄->預定回答(訊息回答::是);
         按(f->txt客戶簡稱, Qt::Key_F3);
         QCOMPARE(訊息(), (QStringList{"確定要刪除此筆資料?",
-                                       "『報價作業系統』中包含此筆相關資料, 故無法刪除資料!"}));
+                                      "『報價作業系統』中包含此筆相關資料, 故無法刪除資料!"}));
     }
 
     void notesDialogs() {
@@ -409,14 +412,15 @@ class CustomerFormTest : public QObject {
         for (int i = 1; i <= 5; ++i)
             庫->加入客戶(QStringLiteral("C%1").arg(i), QStringLiteral("客%1").arg(i));
         庫->執行("UPDATE 客戶資料 SET 等級 = NULL, 建檔日期 = '' WHERE 客戶代號 = 'C1'");
-        庫->執行("UPDATE 客戶資料 SET 建檔日期 = '1030105', 郵遞區號 = '100', 通訊地址 = '台北' "
-                 "WHERE 客戶代號 = 'C2'");
+        庫->執行(
+            "UPDATE 客戶資料 SET 建檔日期 = '1030105', 郵遞區號 = '100', 通訊地址 = '台北' "
+            "WHERE 客戶代號 = 'C2'");
         g().g公司名稱 = "好公司";
         g().g列印選項 = 1;
         auto 卡 = 客戶名冊::建立("詳細報表", "");
         卡->載入();
         const QStringList 日期 = 文字(*卡, "txt建檔日期");
-        QCOMPARE(日期.size(), 5);  // a null grade is listed too
+        QCOMPARE(日期.size(), 5);            // a null grade is listed too
         QCOMPARE(日期.value(0), QString());  // an empty date prints empty
         QCOMPARE(日期.value(1), QString("103 年 1 月 5 日"));
         QCOMPARE(文字(*卡, "txt通訊地址").value(1), QString("100 台北"));
