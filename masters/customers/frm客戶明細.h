@@ -61,9 +61,3 @@ class frm客戶明細 : public 客戶清單視窗 {
     explicit frm客戶明細(QFrame* 標記 = nullptr, QWidget* 父視窗 = nullptr);
     QPushButton* scmd刪除;
 };
-
-class frm客戶銀行 : public 客戶清單視窗 {
-  public:
-    explicit frm客戶銀行(QFrame* 標記 = nullptr, QWidget* 父視窗 = nullptr);
-    QPushButton* cmd刪除;
-};

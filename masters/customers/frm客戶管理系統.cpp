@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QValidator>
 
 #include "core/frm停用.h"
 #include "core/frm複製資料.h"
@@ -22,6 +21,7 @@
 #include "masters/customers/frm客戶歷史交易.h"
 #include "masters/customers/frm客戶產品資料.h"
 #include "masters/customers/frm客戶經驗傳承.h"
+#include "masters/customers/frm客戶銀行.h"
 #include "masters/customers/frm客戶銷貨備註.h"
 #include "masters/customers/rpt客戶名冊資料表.h"
 #include "masters/customers/客戶查詢.h"
@@ -184,6 +184,13 @@ void frm客戶管理系統::建立卡片() {
     卡().版面()->setRowStretch(17, 1);
     卡().版面()->setColumnStretch(3, 1);
 
+    // The record fields select their whole text when they get the focus.
+    for (QLineEdit* t :
+         {txt客戶代號,  txt客戶簡稱, txt客戶全銜, txt建檔日期, txt負責人,    txt結帳日,
+          txt聯絡人,    txt發票稅率, txt電話1,    txt電話2,    txt行動電話,  txt傳真號碼,
+          txt統一編號,  txt業務代號, txt郵遞區號, txt通訊地址, txt送貨地址1, txt送貨地址2,
+          txt送貨地址3, txt備註,     txtEMAIL,    txt最後交貨, txt未收金額})
+        安裝選取全文(t);
     connect(txt業務代號, &QLineEdit::textChanged, this, [this] { lbl業務名稱->clear(); });
     connect(scmd業務代號, &QToolButton::clicked, this, [this] { 挑選業務員(false); });
     // The invoice flags exclude one another as the user ticks them; a record
@@ -426,6 +433,8 @@ void frm客戶管理系統::速查(const QString& 名稱, const QString& 電話)
 void frm客戶管理系統::建立查詢頁() {
     宣告查詢(客戶查詢::查詢());
     auto* p = pic查詢明細表;
+    // The end code of the range keeps what is typed (the start code is in capitals).
+    p->txt查詢內容[1]->setValidator(nullptr);
     chk停用不列 = new QCheckBox(QStringLiteral("停用不列"), p);
     chk停用不列->setObjectName(QStringLiteral("chk停用不列"));
     chk停用不列->setChecked(true);
@@ -440,14 +449,6 @@ void frm客戶管理系統::建立查詢頁() {
 void frm客戶管理系統::設定查詢條件(int 索引) {
     主檔表單::設定查詢條件(索引);
     lbl電話->setVisible(索引 == 客戶查詢::電話傳真);
-    if (索引 == 客戶查詢::代號區間) {
-        // The open upper end stays in small letters (above every code).
-        QLineEdit* t = pic查詢明細表->txt查詢內容[1];
-        const QValidator* v = t->validator();
-        t->setValidator(nullptr);
-        t->setText(客戶查詢::查詢().選項[索引].迄預設);
-        t->setValidator(v);
-    }
 }
 
 void frm客戶管理系統::查詢額外條件(查詢條件& w) {

@@ -27,6 +27,7 @@
 #include "masters/customers/frm客戶產品資料.h"
 #include "masters/customers/frm客戶管理系統.h"
 #include "masters/customers/frm客戶經驗傳承.h"
+#include "masters/customers/frm客戶銀行.h"
 #include "masters/customers/frm客戶銷貨備註.h"
 #include "masters/customers/rpt客戶名冊資料表.h"
 #include "menu/功能表單登錄.h"
@@ -405,7 +406,14 @@ class CustomerFormTest : public QObject {
         QCOMPARE(f->pic查詢明細表->txt查詢內容[0]->text(), QString("同"));
         QCOMPARE(f->狀態面板(2)->text(), QString("2"));
         f->pic查詢明細表->sopt查詢條件[7]->click();
-        QCOMPARE(f->pic查詢明細表->txt查詢內容[1]->text(), QString("zzzzzzzzzz"));
+        auto& 內容 = f->pic查詢明細表->txt查詢內容;
+        QCOMPARE(內容[1]->text(), QString("zzzzzzzzzz"));
+        內容[0]->clear();
+        內容[1]->clear();
+        QTest::keyClicks(內容[0], "c1");
+        QTest::keyClicks(內容[1], "c2");
+        QCOMPARE(內容[0]->text(), QString("C1"));  // the start in capitals
+        QCOMPARE(內容[1]->text(), QString("c2"));  // the end as typed
     }
 
     void rosterPages() {
