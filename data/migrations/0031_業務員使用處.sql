@@ -1,0 +1,192 @@
+-- Tables of other subsystems that hold a staff code (the staff master renames
+-- the code in them and refuses to delete a code they still use), and the
+-- employee table of the personnel roster. Each is created here only when no
+-- earlier script made it, with the columns its own subsystem names, in its
+-- order. Amounts are numbers kept as text and read through val().
+
+-- Quotation headers.
+CREATE TABLE IF NOT EXISTS 報價作業 (
+    報價單號 TEXT NOT NULL PRIMARY KEY,
+    報價日期 TEXT,
+    成交 TEXT,
+    銷貨單號 TEXT,
+    進貨單號 TEXT,
+    客戶代號 TEXT,
+    聯絡電話 TEXT,
+    傳真電話 TEXT,
+    行動電話 TEXT,
+    聯絡人 TEXT,
+    印件名稱 TEXT,
+    成品規格 TEXT,
+    數量 TEXT,
+    成交單價 TEXT,
+    成交總價 TEXT,
+    稅率別 TEXT,
+    成本 TEXT,
+    合計 TEXT,
+    稅額 TEXT,
+    總計 TEXT,
+    備註 TEXT,
+    業務員代號 TEXT,
+    業務員名稱 TEXT
+);
+
+-- Customers, in the order the customer master writes them.
+CREATE TABLE IF NOT EXISTS 客戶資料 (
+    客戶代號 TEXT NOT NULL PRIMARY KEY,
+    建檔日期 TEXT,
+    停用日期 TEXT,
+    客戶簡稱 TEXT,
+    客戶全銜 TEXT,
+    收款方式 TEXT,
+    負責人 TEXT,
+    聯絡人 TEXT,
+    發票稅率 REAL,
+    稅率別 TEXT,
+    月結發票 TEXT,
+    不開發票 TEXT,
+    電話1 TEXT,
+    電話2 TEXT,
+    結帳日 TEXT,
+    行動電話 TEXT,
+    傳真號碼 TEXT,
+    統一編號 TEXT,
+    業務員代號 TEXT,
+    業務員名稱 TEXT,
+    等級 TEXT,
+    郵遞區號 TEXT,
+    通訊地址 TEXT,
+    送貨地址1 TEXT,
+    送貨地址2 TEXT,
+    送貨地址3 TEXT,
+    EMAIL TEXT,
+    備註 TEXT,
+    銷貨備註 TEXT,
+    經驗傳承 TEXT,
+    隨貨附發票 TEXT,
+    客戶產品 TEXT
+);
+
+-- The purchase price each vendor offers a product, one row per product and
+-- vendor; the grid window reads the columns in this order.
+CREATE TABLE IF NOT EXISTS 產品調價記錄 (
+    廠商代號 TEXT NOT NULL,
+    廠商簡稱 TEXT,
+    調價日期 TEXT,
+    數量 TEXT,
+    單價 TEXT,
+    調價人員代號 TEXT,
+    調價人員 TEXT,
+    備註 TEXT,
+    產品代號 TEXT NOT NULL,
+    PRIMARY KEY (產品代號, 廠商代號)
+);
+
+-- Price enquiries made to a vendor, one row per vendor and product.
+CREATE TABLE IF NOT EXISTS 廠商詢價記錄 (
+    產品代號 TEXT NOT NULL,
+    調價日期 TEXT,
+    數量 TEXT,
+    單價 TEXT,
+    調價人員代號 TEXT,
+    調價人員 TEXT,
+    備註 TEXT,
+    廠商代號 TEXT NOT NULL,
+    PRIMARY KEY (廠商代號, 產品代號)
+);
+
+-- Fixed assets; 業務員代號 and 業務員名稱 name the custodian.
+CREATE TABLE IF NOT EXISTS 財產目錄資料 (
+    財產編號 TEXT NOT NULL PRIMARY KEY,
+    日期 TEXT,
+    業務員代號 TEXT,
+    業務員名稱 TEXT,
+    財產名稱 TEXT,
+    廠商代號 TEXT,
+    廠商簡稱 TEXT,
+    應折期數 TEXT,
+    已折期數 TEXT,
+    取得成本 TEXT,
+    累積折舊 TEXT,
+    殘值 TEXT,
+    說明 TEXT,
+    提列日期 TEXT
+);
+
+-- Employees of the personnel subsystem (not the staff of 業務資料): personal
+-- data, pay defaults and the insurance enrolments. Readers select by name.
+CREATE TABLE IF NOT EXISTS 員工資料 (
+    員工代號 TEXT NOT NULL PRIMARY KEY,
+    員工姓名 TEXT,
+    身份證號 TEXT,
+    出生日期 TEXT,
+    聯絡電話 TEXT,
+    行動電話 TEXT,
+    通訊地址 TEXT,
+    戶籍地址 TEXT,
+    到職日期 TEXT,
+    離職日期 TEXT,
+    轉帳銀行 TEXT,
+    轉帳帳號 TEXT,
+    日月薪 TEXT,
+    月薪 TEXT,
+    日薪 TEXT,
+    時薪 TEXT,
+    全勤獎金 TEXT,
+    職務加給 TEXT,
+    加班費1 TEXT,
+    加班費1_1 TEXT,
+    加班費2 TEXT,
+    加班費2_1 TEXT,
+    其他加項1 TEXT,
+    其他加項2 TEXT,
+    其他加項3 TEXT,
+    其他加項4 TEXT,
+    其他加項5 TEXT,
+    其他加項6 TEXT,
+    其他加項7 TEXT,
+    其他加項8 TEXT,
+    扣勞保費 TEXT,
+    扣健保費 TEXT,
+    所得稅 TEXT,
+    事假 TEXT,
+    事假單位 TEXT,
+    病假 TEXT,
+    病假單位 TEXT,
+    曠職 TEXT,
+    曠職單位 TEXT,
+    遲到扣款 TEXT,
+    遲到扣款2 TEXT,
+    其他減項1 TEXT,
+    其他減項2 TEXT,
+    其他減項3 TEXT,
+    其他減項4 TEXT,
+    特休天數 TEXT,
+    已休天數 TEXT,
+    加保日期1 TEXT,
+    加保日期2 TEXT,
+    加保日期3 TEXT,
+    加保日期4 TEXT,
+    加保日期5 TEXT,
+    加保日期6 TEXT,
+    加保金額1 TEXT,
+    加保金額2 TEXT,
+    加保金額3 TEXT,
+    加保金額4 TEXT,
+    加保金額5 TEXT,
+    加保金額6 TEXT,
+    勞健保轉出日 TEXT,
+    加保日期7 TEXT,
+    加保日期8 TEXT,
+    加保日期9 TEXT,
+    加保日期10 TEXT,
+    加保日期11 TEXT,
+    加保日期12 TEXT,
+    加保金額7 TEXT,
+    加保金額8 TEXT,
+    加保金額9 TEXT,
+    加保金額10 TEXT,
+    加保金額11 TEXT,
+    加保金額12 TEXT,
+    勞健保轉出日2 TEXT
+);
