@@ -2,16 +2,24 @@
 
 set(TF_WARNINGS -Wall -Wextra)
 
-# tf_library(<target> SOURCES ... [LIBS ...] [SHARED] [FORMS])
+# tf_library(<target> SOURCES ... [LIBS ...] [SHARED] [FORMS] [MIXED])
 # A folder's library; its own folder is on the include path of its users, and
 # the source root is on everyone's include path so headers are included as
 # "platform/database/資料庫.h".
 # FORMS: the library registers forms with the main menu from its own files
 # (static registrars nothing else refers to), so the program links it whole.
+# A FORMS library links the forms of the folders it names: a name X in LIBS
+# whose folder is split (see tf_folder) stands for X_forms.
+# MIXED (implied by FORMS): a folder whose logic and forms are one library, as
+# folders were before tf_folder; the logic check below only warns about them.
 function(tf_library target)
-  cmake_parse_arguments(A "SHARED;FORMS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "SHARED;FORMS;MIXED" "" "SOURCES;LIBS" ${ARGN})
   if(A_FORMS)
     set_property(GLOBAL APPEND PROPERTY TF_FORM_LIBRARIES ${target})
+    _tf_forms_of(A_LIBS ${target} ${A_LIBS})
+  endif()
+  if(A_FORMS OR A_MIXED)
+    set_property(GLOBAL APPEND PROPERTY TF_MIXED_LIBRARIES ${target})
   endif()
   if(A_SHARED)
     add_library(${target} SHARED ${A_SOURCES})
@@ -25,6 +33,145 @@ function(tf_library target)
   endif()
 endfunction()
 
+# _tf_forms_of(<out> <self> <libs>...): each plain target name X becomes X_forms
+# where that target exists when the build is generated (folders are read in any
+# order), X otherwise; <self> and imported names (Qt6::Widgets) stay as they are.
+function(_tf_forms_of out self)
+  set(r "")
+  foreach(lib IN LISTS ARGN)
+    if(lib MATCHES "::|^\\$<|^-|/" OR lib STREQUAL self OR "${lib}_forms" STREQUAL self)
+      list(APPEND r ${lib})
+    else()
+      list(APPEND r "$<IF:$<TARGET_EXISTS:${lib}_forms>,${lib}_forms,${lib}>")
+    endif()
+  endforeach()
+  set(${out} ${r} PARENT_SCOPE)
+endfunction()
+
+# tf_folder(<name> [LIBS ...] [FORMS_LIBS ...] [FORM_SOURCES ...] [LOGIC_SOURCES ...])
+# The two targets of a source folder, from every .h and .cpp file in it:
+#   <name>        its logic: records, procedures, SQL. Links LIBS and never Qt
+#                 Widgets (checked when the build is configured), so the logic
+#                 tests that link it build and run without any widget.
+#   <name>_forms  its forms and report layouts, on top of <name>: the files
+#                 named frm* and rpt*, and those listed in FORM_SOURCES (file
+#                 names in the folder, for widget helpers named otherwise).
+#                 Links <name>, the forms of the folders in LIBS, FORMS_LIBS,
+#                 Qt Widgets and PrintSupport; the program links it whole, so its
+#                 form registrations are kept.
+# LOGIC_SOURCES turns the rule round for a folder that is mostly widgets: only
+# the files listed are the logic. A folder without logic files still has an
+# <name> target (linking LIBS), a folder without forms has no <name>_forms.
+#   tf_folder(masters_vendors
+#     LIBS core data platform_database
+#     FORMS_LIBS picklists platform_forms platform_grid platform_reporting)
+function(tf_folder name)
+  cmake_parse_arguments(A "" "" "LIBS;FORMS_LIBS;FORM_SOURCES;LOGIC_SOURCES" ${ARGN})
+  file(GLOB all CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(SORT all)
+  set(logic "")
+  set(forms "")
+  foreach(f IN LISTS all)
+    if(A_LOGIC_SOURCES)
+      list(FIND A_LOGIC_SOURCES ${f} is_logic)
+      if(is_logic EQUAL -1)
+        list(APPEND forms ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+      else()
+        list(APPEND logic ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+      endif()
+    else()
+      list(FIND A_FORM_SOURCES ${f} is_form)
+      if(f MATCHES "^(frm|rpt)" OR NOT is_form EQUAL -1)
+        list(APPEND forms ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+      else()
+        list(APPEND logic ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+      endif()
+    endif()
+  endforeach()
+  foreach(listed IN LISTS A_FORM_SOURCES A_LOGIC_SOURCES)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${listed})
+      message(FATAL_ERROR "tf_folder(${name}): ${listed} is not a file of ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+  endforeach()
+
+  if(logic)
+    tf_library(${name} SOURCES ${logic} LIBS ${A_LIBS} Qt6::Core)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${name} INTERFACE ${A_LIBS} Qt6::Core)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TF_LOGIC_LIBRARIES ${name})
+
+  if(forms)
+    tf_library(${name}_forms FORMS
+      SOURCES ${forms}
+      LIBS ${name} ${A_LIBS} ${A_FORMS_LIBS} Qt6::Widgets Qt6::PrintSupport)
+  endif()
+endfunction()
+
+# The logic targets never reach Qt Widgets through what they link. Checked
+# once every folder has been read; a chain through a MIXED library (a folder
+# not yet split into logic and forms) is only warned about.
+function(_tf_check_logic_libraries)
+  get_property(logic GLOBAL PROPERTY TF_LOGIC_LIBRARIES)
+  foreach(t IN LISTS logic)
+    set(queue ${t})
+    set(seen ${t})
+    set(via_${t} ${t})
+    while(queue)
+      list(POP_FRONT queue cur)
+      get_target_property(type ${cur} TYPE)
+      set(deps "")
+      if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(d ${cur} LINK_LIBRARIES)
+        if(d)
+          list(APPEND deps ${d})
+        endif()
+      endif()
+      get_target_property(d ${cur} INTERFACE_LINK_LIBRARIES)
+      if(d)
+        list(APPEND deps ${d})
+      endif()
+      foreach(dep IN LISTS deps)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" dep "${dep}")
+        if(dep MATCHES "^Qt6?::(Widgets|PrintSupport)$")
+          get_property(mixed GLOBAL PROPERTY TF_MIXED_LIBRARIES)
+          set(legacy "")
+          foreach(step IN LISTS via_${cur})
+            if(step IN_LIST mixed)
+              set(legacy ${step})
+              break()
+            endif()
+          endforeach()
+          string(REPLACE ";" " -> " chain "${via_${cur}};${dep}")
+          if(legacy)
+            message(AUTHOR_WARNING "The logic of ${t} links Qt Widgets through ${legacy}, "
+                    "whose logic and forms are not apart yet: ${chain}")
+          else()
+            message(FATAL_ERROR "The logic library ${t} must not link Qt Widgets: ${chain}. "
+                    "Move the widget code to a frm*/rpt* file or list it in FORM_SOURCES.")
+          endif()
+          set(queue "")
+          break()
+        endif()
+        if(dep MATCHES "^\\$<|::" OR NOT TARGET ${dep})
+          continue()
+        endif()
+        get_target_property(imported ${dep} IMPORTED)
+        list(FIND seen ${dep} was_seen)
+        if(NOT imported AND was_seen EQUAL -1)
+          list(APPEND seen ${dep})
+          list(APPEND queue ${dep})
+          set(via_${dep} ${via_${cur}} ${dep})
+        endif()
+      endforeach()
+    endwhile()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _tf_check_logic_libraries)
+
 # tf_link_forms(<executable>): links every FORMS library whole, so that their
 # form registrations are kept even though nothing calls into those files.
 function(tf_link_forms exe)
@@ -37,8 +184,13 @@ function(tf_link_forms exe)
 endfunction()
 
 # tf_gtest(<name> SOURCES ... LIBS ...): a GoogleTest executable run by CTest.
+# A test that names Qt6::Widgets or Qt6::Test drives widgets and links the
+# forms of the folders it names (see tf_library); a logic test links the logic.
 function(tf_gtest name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  if("Qt6::Widgets" IN_LIST A_LIBS OR "Qt6::Test" IN_LIST A_LIBS)
+    _tf_forms_of(A_LIBS ${name} ${A_LIBS})
+  endif()
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${TF_WARNINGS})
@@ -51,6 +203,7 @@ endfunction()
 # widgets under the offscreen platform.
 function(tf_qttest name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  _tf_forms_of(A_LIBS ${name} ${A_LIBS})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${TF_WARNINGS})

@@ -225,8 +225,9 @@ QString 字串換行(const QString& 文字, int n) {
 }
 
 QString 取第一行(const QString& 文字) {
-    static const QRegularExpression 換行(QStringLiteral("[\r\n]"));
-    const qsizetype i = 文字.indexOf(換行);
+    // Only a carriage return ends the line: an imported cell broken by a line
+    // feed alone stays whole.
+    const qsizetype i = 文字.indexOf(QLatin1Char('\r'));
     return i < 0 ? 文字 : 文字.left(i);
 }
 

@@ -70,7 +70,8 @@ QString 截取字串(const QString& 文字, int 位元組數);
 // A text longer than n characters cut into pieces of n joined by one blank,
 // trimmed; a shorter one unchanged. n below 1 leaves the text as it is.
 QString 字串換行(const QString& 文字, int n);
-// The text up to its first line break (CR or LF); the whole text when none.
+// The text up to its first carriage return (character 13); the whole text when
+// there is none. A line feed alone does not cut.
 QString 取第一行(const QString& 文字);
 
 // ---- Array search -------------------------------------------------------------------

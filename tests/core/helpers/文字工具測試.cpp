@@ -106,7 +106,9 @@ TEST(取第一行, 表) {
     EXPECT_EQ(取第一行(u("一行")), u("一行"));
     EXPECT_EQ(取第一行(u("第一\r\n第二")), u("第一"));
     EXPECT_EQ(取第一行(u("\r後面")), u(""));
-    EXPECT_EQ(取第一行(u("第一\n第二")), u("第一"));  // an Excel cell breaks with LF
+    // A line feed alone does not cut: an imported cell without a carriage return stays whole.
+    EXPECT_EQ(取第一行(u("第一\n第二")), u("第一\n第二"));
+    EXPECT_EQ(取第一行(u("第一\n第二\r第三")), u("第一\n第二"));
     EXPECT_EQ(取第一行(QString()), QString());
 }
 
