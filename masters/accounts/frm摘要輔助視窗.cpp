@@ -1,0 +1,15 @@
+#include "masters/accounts/frm摘要輔助視窗.h"
+
+#include "masters/accounts/輔助視窗資料.h"
+#include "platform/database/資料庫.h"
+
+frm摘要輔助視窗::frm摘要輔助視窗(QWidget* 父視窗)
+    : 輔助視窗基底({QStringLiteral("frm摘要輔助視窗"), QStringLiteral("摘要輔助視窗"),
+                    QStringLiteral("取得所有摘要資料錯誤"), &輔助視窗資料::取得所有摘要資料,
+                    輔助視窗資料::摘要欄寬()},
+                   父視窗) {}
+
+QVector<QVariant> 開啟摘要輔助視窗(const QString& 鍵, QWidget* 父視窗) {
+    frm摘要輔助視窗 視窗(父視窗);
+    return 顯示輔助視窗(視窗, 鍵);
+}
