@@ -90,6 +90,7 @@ TEST_F(銀行片語測試, 會計科目查詢) {
         if (!cn.資料表存在("會計科目資料"))
             cn.執行("CREATE TABLE 會計科目資料 (會計科目 TEXT PRIMARY KEY, 科目名稱 TEXT, "
                     "分類代號 TEXT, 科目分類 TEXT, 借貸 TEXT)");
+        cn.執行("DELETE FROM 會計科目資料 WHERE 會計科目 = '1102'");
         cn.執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
                 "VALUES ('1102', ' 銀行存款 ', '11', '流動資產', '借')");
     }
