@@ -1,22 +1,34 @@
 #include "masters/accounts/會計科目資料.h"
 
-#include "masters/accounts/主檔表.h"
-#include "masters/accounts/代號流水號.h"
-#include "masters/accounts/查詢子句.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/查詢條件.h"
 
 namespace 會計科目資料 {
 
 namespace {
-const QString 欄位清單 = QStringLiteral("會計科目, 科目名稱, 分類代號, 科目分類, 借貸");
+QString 文字(const 記錄& r, const char* 欄) { return r.value(QString::fromUtf8(欄)).toString(); }
 
-會計科目 修整(const 會計科目& a) {
-    return {a.會計科目.trimmed(), a.科目名稱.trimmed(), a.分類代號.trimmed(), a.科目分類.trimmed(),
-            a.借貸.trimmed()};
+會計科目 轉會計科目(const 記錄& r) {
+    return {文字(r, "會計科目"), 文字(r, "科目名稱"), 文字(r, "分類代號"), 文字(r, "科目分類"),
+            文字(r, "借貸")};
 }
 
-const QStringList 分類欄 = {QStringLiteral("分類代號"), QStringLiteral("科目分類")};
 }  // namespace
+
+const 資料表定義& 資料表() {
+    static const 資料表定義 d{.表 = "會計科目資料",
+                              .鍵欄 = "會計科目",
+                              .欄位 = {"會計科目", "科目名稱", "分類代號", "科目分類", "借貸"}};
+    return d;
+}
+
+記錄 轉記錄(const 會計科目& a) {
+    return {{"會計科目", a.會計科目},
+            {"科目名稱", a.科目名稱},
+            {"分類代號", a.分類代號},
+            {"科目分類", a.科目分類},
+            {"借貸", a.借貸}};
+}
 
 const QStringList& 固定科目() {
     static const QStringList 清單 = {QStringLiteral("1101"), QStringLiteral("3211"),
@@ -28,21 +40,17 @@ const QStringList& 固定科目() {
 
 bool 是固定科目(const QString& 代號) { return 固定科目().contains(代號.trimmed()); }
 
-QStringList 所有代號(const QString& 連線字串) {
-    return 主檔表::代號清單(連線字串, QStringLiteral("會計科目資料"), QStringLiteral("會計科目"));
-}
+QStringList 所有代號(const QString& 連線字串) { return 記錄程序::所有鍵(連線字串, 資料表()); }
 
 std::optional<會計科目> 讀取(const QString& 連線字串, const QString& 代號) {
-    資料庫連線 cn(連線字串);
-    auto rs = cn.查詢(QStringLiteral("SELECT ") + 欄位清單 +
-                          QStringLiteral(" FROM 會計科目資料 WHERE 會計科目 = ?"),
-                      {代號.trimmed()});
-    if (rs.空的()) return std::nullopt;
-    return 會計科目{rs.文字(0), rs.文字(1), rs.文字(2), rs.文字(3), rs.文字(4)};
+    auto r = 記錄程序::讀取(連線字串, 資料表(), 代號);
+    if (!r) return std::nullopt;
+    return 轉會計科目(*r);
 }
 
 QString 下一代號(const QString& 連線字串) {
-    return 代號流水號::下一代號(所有代號(連線字串), QStringLiteral("0001"));
+    const QString 代號 = ::下一代號(所有代號(連線字串));
+    return 代號.isEmpty() ? QStringLiteral("0001") : 代號;
 }
 
 std::optional<科目分類> 依分類代號取得科目分類(const QString& 連線字串, const QString& 分類代號) {
@@ -54,13 +62,15 @@ std::optional<科目分類> 依分類代號取得科目分類(const QString& 連
     return 科目分類{rs.文字(0).trimmed(), rs.文字(1).trimmed()};
 }
 
-QString 儲存檢查(bool 允許修改, const QString& 目前代號, const 會計科目& 資料) {
+QString 儲存檢查(bool 允許修改, const QString& 目前代號, const 會計科目& a) {
     if (允許修改 && 是固定科目(目前代號)) return QStringLiteral("固定科目不可修改!");
-    const 會計科目 a = 修整(資料);
-    if (a.會計科目.isEmpty() || a.分類代號.isEmpty() || a.科目名稱.isEmpty() ||
-        a.科目分類.isEmpty())
-        return QStringLiteral("所有欄位皆不可為空白!");
+    for (const QString* v : {&a.會計科目, &a.分類代號, &a.科目名稱, &a.科目分類})
+        if (v->trimmed().isEmpty()) return QStringLiteral("所有欄位皆不可為空白!");
     return {};
+}
+
+QString 儲存檢查(bool 允許修改, const QString& 目前代號, const 記錄& 資料) {
+    return 儲存檢查(允許修改, 目前代號, 轉會計科目(資料));
 }
 
 QString 刪除檢查(const QString& 代號) {
@@ -68,77 +78,78 @@ QString 刪除檢查(const QString& 代號) {
 }
 
 void 新增(const QString& 連線字串, const 會計科目& 資料) {
-    主檔表::刪除並插入(連線字串, QStringLiteral("會計科目資料"), QStringLiteral("會計科目"),
-                       QString(), 欄位清單.split(QStringLiteral(", ")),
-                       {資料.會計科目, 資料.科目名稱, 資料.分類代號, 資料.科目分類, 資料.借貸});
+    記錄程序::新增(連線字串, 資料表(), 轉記錄(資料));
 }
 
-void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料) {
-    const 會計科目 a = 修整(資料);
+void 更新(const QString& 連線字串, const QString& 原代號, const 記錄& 資料) {
     const QString 原 = 原代號.trimmed();
+    const QString 新代號 = 文字(資料, "會計科目").trimmed();
+    const QString 名稱 = 文字(資料, "科目名稱").trimmed();
     資料庫連線 cn(連線字串);
     交易 t(cn);
+    // Every save of a change rewrites both sides of the voucher lines, whether
+    // or not the code or the name changed.
     cn.執行(
         QStringLiteral("UPDATE 轉帳傳票作業明細 SET 借方代號 = ?, 借方科目 = ? WHERE 借方代號 = ?"),
-        {a.會計科目, a.科目名稱, 原});
+        {新代號, 名稱, 原});
     cn.執行(
         QStringLiteral("UPDATE 轉帳傳票作業明細 SET 貸方代號 = ?, 貸方科目 = ? WHERE 貸方代號 = ?"),
-        {a.會計科目, a.科目名稱, 原});
-    const int n = cn.執行(QStringLiteral("UPDATE 會計科目資料 SET 會計科目 = ?, 科目名稱 = ?, "
-                                         "分類代號 = ?, 科目分類 = ?, 借貸 = ? WHERE 會計科目 = ?"),
-                          {a.會計科目, a.科目名稱, a.分類代號, a.科目分類, a.借貸, 原});
+        {新代號, 名稱, 原});
+    QStringList 設定;
+    QVariantList 參數;
+    for (const QString& c : 資料表().欄位) {
+        設定 << c + QStringLiteral(" = ?");
+        參數 << 資料.value(c).toString().trimmed();
+    }
+    參數 << 原;
+    const int n =
+        cn.執行(QStringLiteral("UPDATE 會計科目資料 SET ") + 設定.join(QStringLiteral(", ")) +
+                    QStringLiteral(" WHERE 會計科目 = ?"),
+                參數);
+    // Another workstation deleted the account meanwhile: nothing is written.
     if (n == 0)
         throw 資料庫錯誤(錯誤種類::其他, 0,
                          QStringLiteral("找不到會計科目 %1, 可能已被其他使用者刪除!").arg(原));
     t.認可();
 }
 
+void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料) {
+    更新(連線字串, 原代號, 轉記錄(資料));
+}
+
 int 刪除(const QString& 連線字串, const QString& 代號) {
-    return 主檔表::刪除(連線字串, QStringLiteral("會計科目資料"), QStringLiteral("會計科目"), 代號);
+    return 記錄程序::刪除(連線字串, 資料表(), 代號).筆數;
 }
 
-語法 查詢語法(int 選項, const QString& 文字) {
-    查詢子句 w;
-    const QString t = 文字.trimmed();
-    if (!t.isEmpty()) {
-        switch (選項) {
-            case 0:
-                w.開頭為({QStringLiteral("會計科目")}, t);
-                break;
-            case 1:
-                w.開頭為({QStringLiteral("科目名稱")}, t);
-                break;
-            case 2:
-                w.開頭為(分類欄, t);
-                break;
-            case 3:
-                w.開頭為({QStringLiteral("借貸")}, t);
-                break;
-            default:
-                break;
-        }
-    }
-    return {QStringLiteral("SELECT 會計科目, 科目名稱, "
-                           "COALESCE(分類代號, '') || '  ' || COALESCE(科目分類, '') AS 科目分類, "
-                           "借貸, 會計科目 AS H會計科目 FROM 會計科目資料") +
-                w.子句() + QStringLiteral(" ORDER BY 會計科目"),
-            w.參數()};
+查詢定義 查詢() {
+    查詢定義 q;
+    q.來源 = QStringLiteral("會計科目資料");
+    q.欄 = {{"會計科目", "會計科目", 1500},
+            {"科目名稱", "科目名稱", 4000},
+            {"COALESCE(分類代號, '') || '  ' || COALESCE(科目分類, '')", "科目分類", 2900},
+            {"借貸", "借貸", 1500},
+            {"會計科目", "H會計科目", 0}};
+    q.選項 = {
+        {"會計科目", "會計科目:", 10, {{"會計科目", 比對::開頭為}}},
+        {"科目名稱", "科目名稱:", 20, {{"科目名稱", 比對::開頭為}}},
+        {"科目分類", "科目分類:", 20, {{"分類代號", 比對::開頭為}, {"科目分類", 比對::開頭為}}},
+        {"借／貸", "科目借貸:", 0, {{"借貸", 比對::開頭為}}}};
+    q.排序 = QStringLiteral("會計科目");
+    q.方塊數 = 1;
+    q.轉大寫 = true;
+    return q;
 }
-
-QVector<int> 查詢欄寬() { return {1500, 4000, 2900, 1500, 0}; }
 
 語法 列印語法(const 列印條件& 條件) {
-    // An empty criterion adds no condition, so that accounts with a null
-    // name or side are printed too when nothing restricts them.
-    查詢子句 w;
-    auto 加入 = [&w](const QStringList& 欄, const QString& 文字) {
-        if (!文字.trimmed().isEmpty()) w.開頭為(欄, 文字.trimmed());
-    };
-    加入({QStringLiteral("會計科目")}, 條件.會計科目);
-    加入({QStringLiteral("科目名稱")}, 條件.科目名稱);
-    加入(分類欄, 條件.科目分類);
-    加入({QStringLiteral("借貸")}, 條件.借貸);
-    return {QStringLiteral("SELECT ") + 欄位清單 + QStringLiteral(" FROM 會計科目資料") + w.子句() +
+    // Each criterion matches as the list option of its column does; an empty
+    // one adds no condition, so that accounts with a null name or side are
+    // printed too when nothing restricts them.
+    const 查詢定義 d = 查詢();
+    查詢條件 w;
+    const QString 文字[] = {條件.會計科目, 條件.科目名稱, 條件.科目分類, 條件.借貸};
+    for (int i = 0; i < 4; ++i) 加入查詢條件(d, i, {文字[i]}, w);
+    return {QStringLiteral("SELECT ") + 資料表().欄位.join(QStringLiteral(", ")) +
+                QStringLiteral(" FROM 會計科目資料") + w.子句() +
                 QStringLiteral(" ORDER BY 會計科目"),
             w.參數()};
 }

@@ -1,22 +1,25 @@
 #include "masters/accounts/科目分類資料.h"
 
-#include "masters/accounts/主檔表.h"
-#include "masters/accounts/查詢子句.h"
-#include "platform/database/資料庫.h"
-
 namespace 科目分類資料 {
 
-QStringList 所有代號(const QString& 連線字串) {
-    return 主檔表::代號清單(連線字串, QStringLiteral("科目分類資料"), QStringLiteral("分類代號"));
+namespace {
+記錄 轉記錄(const 科目分類& a) { return {{"分類代號", a.分類代號}, {"分類說明", a.分類說明}}; }
+}  // namespace
+
+const 資料表定義& 資料表() {
+    static const 資料表定義 d{.表 = "科目分類資料",
+                              .鍵欄 = "分類代號",
+                              .欄位 = {"分類代號", "分類說明"},
+                              .修改時刪除再新增 = true};
+    return d;
 }
 
+QStringList 所有代號(const QString& 連線字串) { return 記錄程序::所有鍵(連線字串, 資料表()); }
+
 std::optional<科目分類> 讀取(const QString& 連線字串, const QString& 代號) {
-    資料庫連線 cn(連線字串);
-    auto rs =
-        cn.查詢(QStringLiteral("SELECT 分類代號, 分類說明 FROM 科目分類資料 WHERE 分類代號 = ?"),
-                {代號.trimmed()});
-    if (rs.空的()) return std::nullopt;
-    return 科目分類{rs.文字(0).trimmed(), rs.文字(1).trimmed()};
+    auto r = 記錄程序::讀取(連線字串, 資料表(), 代號);
+    if (!r) return std::nullopt;
+    return 科目分類{r->value("分類代號").toString(), r->value("分類說明").toString()};
 }
 
 QString 儲存檢查(const 科目分類& 資料) {
@@ -25,34 +28,30 @@ QString 儲存檢查(const 科目分類& 資料) {
     return {};
 }
 
-namespace {
-void 存入(const QString& 連線字串, const QString& 原代號, const 科目分類& 資料) {
-    主檔表::刪除並插入(連線字串, QStringLiteral("科目分類資料"), QStringLiteral("分類代號"), 原代號,
-                       {QStringLiteral("分類代號"), QStringLiteral("分類說明")},
-                       {資料.分類代號, 資料.分類說明});
+void 新增(const QString& 連線字串, const 科目分類& 資料) {
+    記錄程序::新增(連線字串, 資料表(), 轉記錄(資料));
 }
-}  // namespace
-
-void 新增(const QString& 連線字串, const 科目分類& 資料) { 存入(連線字串, QString(), 資料); }
 
 void 更新(const QString& 連線字串, const QString& 原代號, const 科目分類& 資料) {
-    存入(連線字串, 原代號.isNull() ? QStringLiteral("") : 原代號, 資料);
+    記錄程序::更新(連線字串, 資料表(), 原代號, 轉記錄(資料));
 }
 
 int 刪除(const QString& 連線字串, const QString& 代號) {
-    return 主檔表::刪除(連線字串, QStringLiteral("科目分類資料"), QStringLiteral("分類代號"), 代號);
+    return 記錄程序::刪除(連線字串, 資料表(), 代號).筆數;
 }
 
-語法 查詢語法(int 選項, const QString& 文字) {
-    查詢子句 w;
-    const QString t = 文字.trimmed();
-    if (!t.isEmpty())
-        w.開頭為({選項 == 1 ? QStringLiteral("分類說明") : QStringLiteral("分類代號")}, t);
-    return {QStringLiteral("SELECT 分類代號, 分類說明, 分類代號 AS H分類代號 FROM 科目分類資料") +
-                w.子句() + QStringLiteral(" ORDER BY 分類代號"),
-            w.參數()};
+查詢定義 查詢() {
+    查詢定義 q;
+    q.來源 = QStringLiteral("科目分類資料");
+    q.欄 = {{"分類代號", "分類代號", 1500},
+            {"分類說明", "分類說明", 4000},
+            {"分類代號", "H分類代號", 0}};
+    q.選項 = {{"分類代號", "分類代號:", 10, {{"分類代號", 比對::開頭為}}},
+              {"分類說明", "分類說明:", 20, {{"分類說明", 比對::開頭為}}}};
+    q.排序 = QStringLiteral("分類代號");
+    q.方塊數 = 1;
+    q.轉大寫 = true;
+    return q;
 }
-
-QVector<int> 查詢欄寬() { return {1500, 4000, 0}; }
 
 }  // namespace 科目分類資料

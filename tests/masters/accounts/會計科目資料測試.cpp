@@ -183,7 +183,7 @@ TEST_F(會計科目資料測試, 分類代號完全相符才找到) {
 
 // ---- List query ------------------------------------------------------------
 
-QStringList 列出(const QString& cs, const 會計科目資料::語法& s, int 欄 = 0) {
+QStringList 列出(const QString& cs, const 語法& s, int 欄 = 0) {
     資料庫連線 cn(cs);
     auto rs = cn.查詢(s.sql, s.參數);
     QStringList r;
@@ -207,7 +207,8 @@ class 查詢表 : public 會計科目資料測試, public ::testing::WithParamIn
 
 TEST_P(查詢表, 條件) {
     const 查詢例& e = GetParam();
-    EXPECT_EQ(列出(cs(), 會計科目資料::查詢語法(e.選項, e.文字)), e.預期) << e.文字.toStdString();
+    EXPECT_EQ(列出(cs(), 組合查詢(會計科目資料::查詢(), e.選項, {e.文字})), e.預期)
+        << e.文字.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,7 +226,7 @@ TEST_F(會計科目資料測試, 空白條件列出全部與欄位) {
         資料庫連線 cn(cs());
         cn.執行("INSERT INTO 會計科目資料 (會計科目) VALUES ('9999')");
     }
-    const auto s = 會計科目資料::查詢語法(1, "  ");
+    const auto s = 組合查詢(會計科目資料::查詢(), 1, {"  "});
     資料庫連線 cn(cs());
     auto rs = cn.查詢(s.sql, s.參數);
     EXPECT_EQ(rs.RecordCount(), 16);
@@ -234,7 +235,7 @@ TEST_F(會計科目資料測試, 空白條件列出全部與欄位) {
     EXPECT_EQ(rs.文字("科目分類"), "11  流動資產");
     rs.MoveLast();
     EXPECT_EQ(rs.文字("H會計科目"), "9999");
-    EXPECT_EQ(會計科目資料::查詢欄寬(), QVector<int>({1500, 4000, 2900, 1500, 0}));
+    EXPECT_EQ(會計科目資料::查詢().欄寬(), QVector<int>({1500, 4000, 2900, 1500, 0}));
 }
 
 // ---- Print query -----------------------------------------------------------
