@@ -36,4 +36,13 @@ QVector<int> 會計科目欄寬() { return {1500, 3500, 0, 0, 0}; }
 
 QVector<int> 摘要欄寬() { return {1200, 3800, 0}; }
 
+資料集 取得所有科目分類(const QString& 連線字串, const QString& 鍵) {
+    查詢條件 w;
+    if (!鍵.isEmpty()) w.開頭為(QStringLiteral("分類代號"), 鍵);
+    return 篩選或全部(連線字串, QStringLiteral("SELECT 分類代號, 分類說明 FROM 科目分類資料"),
+                      QStringLiteral(" ORDER BY 分類代號"), w);
+}
+
+QVector<int> 科目分類欄寬() { return {1200, 3000}; }
+
 }  // namespace 輔助視窗資料

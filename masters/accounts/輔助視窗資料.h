@@ -20,4 +20,9 @@ QVector<int> 會計科目欄寬();
 資料集 取得所有摘要資料(const QString& 連線字串, const QString& 鍵);
 QVector<int> 摘要欄寬();
 
+// 分類代號, 分類說明 of the account classes whose code begins with the key,
+// by code.
+資料集 取得所有科目分類(const QString& 連線字串, const QString& 鍵);
+QVector<int> 科目分類欄寬();
+
 }  // namespace 輔助視窗資料
