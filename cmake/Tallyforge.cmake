@@ -178,8 +178,9 @@ function(tf_link_forms exe)
   get_property(libs GLOBAL PROPERTY TF_FORM_LIBRARIES)
   foreach(lib IN LISTS libs)
     target_link_libraries(${exe} PRIVATE ${lib})
-    target_link_options(${exe} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>"
-                        "LINKER:--no-whole-archive")
+    # One option per library: CMake would merge repeated separate options.
+    target_link_options(${exe} PRIVATE
+                        "SHELL:-Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive")
   endforeach()
 endfunction()
 

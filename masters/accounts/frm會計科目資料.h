@@ -37,6 +37,8 @@ class frm會計科目資料 : public 科目主檔表單 {
   protected:
     void 首次載入() override;
     void 清除畫面() override;
+    // An account that can no longer be shown is reported by nothing more.
+    void 還原記錄() override { 顯示記錄(目前記錄鍵()); }
     QString 取得下一代號() override;
     void 記錄已顯示(const 記錄& r) override;
     記錄 組成記錄(const QString& 鍵) override;

@@ -39,7 +39,7 @@ QVector<int> 摘要欄寬() { return {1200, 3800, 0}; }
 資料集 取得所有科目分類(const QString& 連線字串, const QString& 鍵) {
     查詢條件 w;
     if (!鍵.isEmpty()) w.開頭為(QStringLiteral("分類代號"), 鍵);
-    return 篩選或全部(連線字串, QStringLiteral("SELECT 分類代號, 分類說明 FROM 科目分類資料"),
+    return 篩選或全部(連線字串, QStringLiteral("SELECT 分類代號 AS 分類, 分類說明 FROM 科目分類資料"),
                       QStringLiteral(" ORDER BY 分類代號"), w);
 }
 
