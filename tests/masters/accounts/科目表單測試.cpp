@@ -32,6 +32,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "support/暫存資料庫.h"
+#include "模態工具.h"
 
 namespace {
 QStringList 列表(清單表格* 表格, int 欄 = 0) {
@@ -85,11 +86,9 @@ class AccountFormsTest : public QObject {
     // Answers the next modal pick-list: checks its first column, then
     // chooses the row (0: Esc).
     void 預定選擇(const QStringList& 預期, int 列) {
-        QTimer::singleShot(0, [預期, 列] {
-            auto* w = QApplication::activeModalWidget();
+        在模態中([預期, 列](QWidget* w) {
             QVERIFY(w);
             auto* 表格 = w->findChild<清單表格*>("MSHFlexGrid1");
-            QTRY_VERIFY_WITH_TIMEOUT(表格->列數() > 0, 5000);
             QCOMPARE(列表(表格), 預期);
             if (列 == 0) {
                 QTest::keyClick(表格, Qt::Key_Escape);

@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "core/工作階段.h"
-#include "masters/accounts/frm摘要輔助視窗.h"
 #include "masters/accounts/frm會計科目輔助視窗.h"
 #include "masters/accounts/摘要資料.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "support/暫存資料庫.h"
+#include "模態工具.h"
 
 namespace {
 QStringList 欄(清單表格* 表格, int 欄號) {
@@ -112,11 +112,10 @@ class PickListTest : public QObject {
     }
 
     void openingFunctionReturnsTheChoice() {
-        QTimer::singleShot(0, [] {
-            auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        在模態中([](QWidget* w) {
             QVERIFY(w);
             auto* 表格 = w->findChild<清單表格*>("MSHFlexGrid1");
-            QTRY_COMPARE_WITH_TIMEOUT(表格->列數(), 1, 5000);
+            QCOMPARE(表格->列數(), 1);
             QTest::keyClick(表格, Qt::Key_Return);
         });
         const QVector<QVariant> r = 開啟會計科目輔助視窗("1102");
@@ -124,11 +123,19 @@ class PickListTest : public QObject {
         QCOMPARE(r.value(1).toString(), QString("銀行存款"));
         QCOMPARE(g().gPickKey, QString("1102"));
 
-        QTimer::singleShot(0, [] {
-            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 5000);
-            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        在模態中([](QWidget* w) {
+            QVERIFY(w);
+            QTest::keyClick(w, Qt::Key_Escape);
         });
         QVERIFY(開啟摘要輔助視窗("收").value(0).toString().isEmpty());
+    }
+
+    void placedLowAtTheLeftBesideOtherWindows() {
+        QWidget 其他;
+        其他.show();
+        auto w = 開啟<frm會計科目輔助視窗>("");
+        QCOMPARE(w->frameGeometry().left(), 1150 / 15);
+        QCOMPARE(w->frameGeometry().bottom() + 1, 11858 / 15);
     }
 
     void listingErrorShowsItsTitle() {

@@ -40,8 +40,9 @@ class 輔助視窗表 : public ::testing::TestWithParam<例> {
 
 TEST_P(輔助視窗表, 篩選與次序) {
     const 例& e = GetParam();
-    const 資料集 rs = e.科目 ? 輔助視窗資料::取得所有會計目科資料(db->連線字串(), e.鍵)
-                             : 輔助視窗資料::取得所有摘要資料(db->連線字串(), e.鍵);
+    資料庫連線 cn(db->連線字串());
+    const 資料集 rs = e.科目 ? 輔助視窗資料::取得所有會計目科資料(cn, e.鍵)
+                             : 輔助視窗資料::取得所有摘要資料(cn, e.鍵);
     QStringList 代號;
     for (const auto& r : rs.全部列()) 代號 << r[0].toString();
     if (e.預期.size() == 1 && e.預期[0] == "*全部")
@@ -61,11 +62,12 @@ INSTANTIATE_TEST_SUITE_P(鍵, 輔助視窗表,
 
 TEST(輔助視窗資料測試, 欄位次序與寬度) {
     auto db = 建立();
-    const 資料集 a = 輔助視窗資料::取得所有會計目科資料(db->連線字串(), "4101");
+    資料庫連線 cn(db->連線字串());
+    const 資料集 a = 輔助視窗資料::取得所有會計目科資料(cn, "4101");
     EXPECT_EQ(a.欄位名稱(), QStringList({"會計科目", "科目名稱", "分類代號", "科目分類", "借貸"}));
     ASSERT_EQ(a.RecordCount(), 1);
     EXPECT_EQ(a.文字(3), "營業收入");
-    const 資料集 m = 輔助視窗資料::取得所有摘要資料(db->連線字串(), "收帳");
+    const 資料集 m = 輔助視窗資料::取得所有摘要資料(cn, "收帳");
     EXPECT_EQ(m.欄位名稱(), QStringList({"代號", "摘要說明", "備註"}));
     EXPECT_EQ(m.文字(2), "甲");
     EXPECT_EQ(輔助視窗資料::會計科目欄寬(), QVector<int>({1500, 3500, 0, 0, 0}));
