@@ -5,30 +5,16 @@
 // g列印參數2, "-9" every text, otherwise the codes from g列印參數1 to
 // g列印參數2.
 
-#include "platform/reporting/報表版面.h"
+#include "masters/accounts/rpt清單報表基底.h"
 
-class rpt摘要說明資料表 : public 報表版面 {
+class rpt摘要說明資料表 : public rpt清單報表基底 {
   public:
     rpt摘要說明資料表();
 
-    報表區段* GroupHeader1;
-    報表區段* GroupFooter1;
-    報表欄位* txt公司名稱;
-    報表欄位* txt印表日期;
-    報表欄位* txt頁次;
     報表欄位* txt代號;
     報表欄位* txt摘要說明;
     報表欄位* txt備註;
-    報表欄位* txt筆數;
 
   protected:
     void ActiveReport_Initialize() override;
-    void ActiveReport_ReportStart() override;
-    void GroupHeader1_Format() override;
-    void Detail_Format() override;
-    void GroupFooter1_Format() override;
-
-  private:
-    int 頁次計數_ = 0;
-    double 筆數計數_ = 0;
 };
