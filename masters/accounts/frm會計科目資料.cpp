@@ -1,9 +1,7 @@
 #include "masters/accounts/frm會計科目資料.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +10,7 @@
 #include "masters/accounts/frm科目分類選擇.h"
 #include "masters/accounts/rpt會計科目資料表.h"
 #include "menu/功能表單登錄.h"
+#include "platform/forms/Enter事件.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -21,23 +20,6 @@
 namespace {
 const QStringList 借貸項目 = {QStringLiteral("借方"), QStringLiteral("貸方")};
 
-// Runs 動作 on Enter in the box before the box moves on.
-class Enter前過濾 : public QObject {
-  public:
-    Enter前過濾(QObject* 父, std::function<void()> 動作) : QObject(父), 動作_(std::move(動作)) {
-        父->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) 動作_();
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> 動作_;
-};
 }  // namespace
 
 frm會計科目資料::frm會計科目資料(QWidget* 父) : 科目主檔表單(父) {
@@ -115,7 +97,7 @@ void frm會計科目資料::清除畫面() {
 void frm會計科目資料::首次載入() {
     // Installed now, after the form's Enter-moves-on, so that the look-up
     // runs before the box is left.
-    new Enter前過濾(txt分類代號, [this] { 依分類代號取得科目分類(); });
+    按Enter時(txt分類代號, [this] { 依分類代號取得科目分類(); });
     科目主檔表單::首次載入();
 }
 
@@ -143,13 +125,6 @@ bool frm會計科目資料::儲存前檢查() {
     if (訊息.isEmpty()) return true;
     錯誤訊息(訊息, QStringLiteral("錯誤"), this);
     return false;
-}
-
-void frm會計科目資料::寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) {
-    if (新增)
-        記錄程序::新增(連線字串(), 資料表, 資料);
-    else
-        會計科目資料::更新(連線字串(), 原鍵, 資料);
 }
 
 bool frm會計科目資料::可刪除() {

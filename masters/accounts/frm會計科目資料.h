@@ -43,7 +43,6 @@ class frm會計科目資料 : public 科目主檔表單 {
     void 記錄已顯示(const 記錄& r) override;
     記錄 組成記錄(const QString& 鍵) override;
     bool 儲存前檢查() override;
-    void 寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) override;
     bool 可刪除() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;

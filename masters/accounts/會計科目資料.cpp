@@ -16,9 +16,16 @@ QString 文字(const 記錄& r, const char* 欄) { return r.value(QString::fromU
 }  // namespace
 
 const 資料表定義& 資料表() {
-    static const 資料表定義 d{.表 = "會計科目資料",
-                              .鍵欄 = "會計科目",
-                              .欄位 = {"會計科目", "科目名稱", "分類代號", "科目分類", "借貸"}};
+    // Every save of a change carries the code and the name into both sides of
+    // the transfer-voucher lines, whether or not either changed; an account
+    // deleted meanwhile fails the save before anything is written.
+    static const 資料表定義 d{
+        .表 = "會計科目資料",
+        .鍵欄 = "會計科目",
+        .欄位 = {"會計科目", "科目名稱", "分類代號", "科目分類", "借貸"},
+        .更新須有原列 = true,
+        .改名連動 = {{"轉帳傳票作業明細", "借方代號", {{"借方科目", "科目名稱"}}, false},
+                     {"轉帳傳票作業明細", "貸方代號", {{"貸方科目", "科目名稱"}}, false}}};
     return d;
 }
 
@@ -81,40 +88,8 @@ void 新增(const QString& 連線字串, const 會計科目& 資料) {
     記錄程序::新增(連線字串, 資料表(), 轉記錄(資料));
 }
 
-void 更新(const QString& 連線字串, const QString& 原代號, const 記錄& 資料) {
-    const QString 原 = 原代號.trimmed();
-    const QString 新代號 = 文字(資料, "會計科目").trimmed();
-    const QString 名稱 = 文字(資料, "科目名稱").trimmed();
-    資料庫連線 cn(連線字串);
-    交易 t(cn);
-    // Every save of a change rewrites both sides of the voucher lines, whether
-    // or not the code or the name changed.
-    cn.執行(
-        QStringLiteral("UPDATE 轉帳傳票作業明細 SET 借方代號 = ?, 借方科目 = ? WHERE 借方代號 = ?"),
-        {新代號, 名稱, 原});
-    cn.執行(
-        QStringLiteral("UPDATE 轉帳傳票作業明細 SET 貸方代號 = ?, 貸方科目 = ? WHERE 貸方代號 = ?"),
-        {新代號, 名稱, 原});
-    QStringList 設定;
-    QVariantList 參數;
-    for (const QString& c : 資料表().欄位) {
-        設定 << c + QStringLiteral(" = ?");
-        參數 << 資料.value(c).toString().trimmed();
-    }
-    參數 << 原;
-    const int n =
-        cn.執行(QStringLiteral("UPDATE 會計科目資料 SET ") + 設定.join(QStringLiteral(", ")) +
-                    QStringLiteral(" WHERE 會計科目 = ?"),
-                參數);
-    // Another workstation deleted the account meanwhile: nothing is written.
-    if (n == 0)
-        throw 資料庫錯誤(錯誤種類::其他, 0,
-                         QStringLiteral("找不到會計科目 %1, 可能已被其他使用者刪除!").arg(原));
-    t.認可();
-}
-
 void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料) {
-    更新(連線字串, 原代號, 轉記錄(資料));
+    記錄程序::更新(連線字串, 資料表(), 原代號, 轉記錄(資料));
 }
 
 int 刪除(const QString& 連線字串, const QString& 代號) {

@@ -25,7 +25,8 @@ struct 會計科目 {
     QString 借貸;
 };
 
-// The table: key 會計科目, the five columns, updated in place.
+// The table: key 會計科目, the five columns, updated in place, with the
+// voucher-line rewrite on every change.
 const 資料表定義& 資料表();
 記錄 轉記錄(const 會計科目& a);
 
@@ -64,7 +65,6 @@ void 新增(const QString& 連線字串, const 會計科目& 資料);
 // under 原代號 is updated in place. A new code already used, or an account no
 // longer there, throws and leaves accounts and lines as they were.
 void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料);
-void 更新(const QString& 連線字串, const QString& 原代號, const 記錄& 資料);
 // Deletes the account of a code (no use check); the number of rows deleted.
 int 刪除(const QString& 連線字串, const QString& 代號);
 
