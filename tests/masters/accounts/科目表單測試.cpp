@@ -292,6 +292,26 @@ class AccountFormsTest : public QObject {
         QCOMPARE(f->目前模式(), QString("修改"));
     }
 
+    void shortcutRecordsModeAndFocus() {
+        auto f = 開啟<frm會計科目資料>();
+        f->txt分類代號->setFocus();
+        QTest::keyClick(f->txt分類代號, Qt::Key_F2);
+        QCOMPARE(f->目前模式(), QString("查詢"));
+        f->pic查詢明細表->scmd回前畫面_查詢->click();
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(QApplication::focusWidget(), f->txt分類代號);
+        QVERIFY(f->按鈕("del")->isEnabled());
+        // F1 from the class box: back from the print panel returns to 新增.
+        QTest::keyClick(f->txt分類代號, Qt::Key_F1);
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QTest::keyClick(f->txt會計科目, Qt::Key_F4);
+        f->pic列印->ssc回前畫面_列印->click();
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(QApplication::focusWidget(), f->txt會計科目);
+        QVERIFY(f->按鈕("save")->isEnabled());
+        QVERIFY(!f->按鈕("del")->isEnabled());
+    }
+
     void leavingAsks() {
         auto f = 開啟<frm會計科目資料>();
         記錄->預定回答(訊息回答::否);
