@@ -178,8 +178,10 @@ function(tf_link_forms exe)
   get_property(libs GLOBAL PROPERTY TF_FORM_LIBRARIES)
   foreach(lib IN LISTS libs)
     target_link_libraries(${exe} PRIVATE ${lib})
-    target_link_options(${exe} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>"
-                        "LINKER:--no-whole-archive")
+    # One option per library: CMake drops repeated options, so separate
+    # "--whole-archive" / "--no-whole-archive" items would be kept only once.
+    target_link_options(${exe} PRIVATE
+                        "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
   endforeach()
 endfunction()
 
