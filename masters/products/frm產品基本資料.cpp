@@ -16,8 +16,8 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QToolButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "core/frmPhotoView.h"
 #include "core/frm停用.h"
@@ -33,6 +33,8 @@
 #include "masters/vendors/廠商資料.h"
 #include "menu/功能表單登錄.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -40,8 +42,6 @@
 #include "platform/forms/速查框.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/面板色彩.h"
-#include "platform/forms/列印面板.h"
-#include "platform/forms/查詢面板.h"
 #include "platform/records/查詢條件.h"
 
 註冊功能表單類別(frm產品基本資料);
@@ -159,9 +159,10 @@ void frm產品基本資料::建立卡片() {
         if (!已鎖定(txt產品名稱) || 持有清單_.isEmpty()) return;
         QString 清單 = 持有清單_;
         if (清單.endsWith(QStringLiteral("、"))) 清單.chop(1);
-        if (顯示訊息(清單 + QStringLiteral("\r\n中包含此筆產品資料, 若修改產品名稱各系統會同步修改, "
-                                        "確定修改產品名稱?"),
-                     訊息按鈕::是否, 訊息圖示::詢問, 記錄訊息::應用程式標題(), this) != 訊息回答::是)
+        if (顯示訊息(
+                清單 + QStringLiteral("\r\n中包含此筆產品資料, 若修改產品名稱各系統會同步修改, "
+                                      "確定修改產品名稱?"),
+                訊息按鈕::是否, 訊息圖示::詢問, 記錄訊息::應用程式標題(), this) != 訊息回答::是)
             return;
         可編輯欄位(txt產品名稱);
         txt產品名稱->setFocus();
@@ -354,9 +355,9 @@ void frm產品基本資料::顯示圖片() {
 // ---- The quick search ----------------------------------------------------------------
 
 void frm產品基本資料::建立速查() {
-    SSFrame1 = new 速查框({QStringLiteral("代號:"), QStringLiteral("代號查詢"),
-                           QStringLiteral("名稱查詢")},
-                          pic基本資料);
+    SSFrame1 = new 速查框(
+        {QStringLiteral("代號:"), QStringLiteral("代號查詢"), QStringLiteral("名稱查詢")},
+        pic基本資料);
     txt代號 = SSFrame1->txt簡稱;
     txt名稱 = SSFrame1->txt電話;
     scmd代號查詢 = SSFrame1->scmd簡稱查詢;
@@ -480,7 +481,8 @@ void frm產品基本資料::建立列印頁() {
     };
     宣告.資料 = [this](const 列印交付&) {
         const 產品報表::條件 c = 列印條件();
-        return c.報表 == 產品報表::BOM明細表 ? 產品資料::BOM選擇(c.篩選) : 產品資料::產品選擇(c.篩選);
+        return c.報表 == 產品報表::BOM明細表 ? 產品資料::BOM選擇(c.篩選)
+                                             : 產品資料::產品選擇(c.篩選);
     };
     宣告.輸出 = [this](const 列印交付& x) {
         const 產品報表::條件 c = 列印條件();
@@ -507,8 +509,9 @@ void frm產品基本資料::建立列印頁() {
     }
     sopt選擇報表[0]->setChecked(true);
     版->addWidget(報表框, 0, 0, 1, 2);
-    版->addWidget(new QLabel(QStringLiteral("產品代號: 起 ～ 迄 (上方)；產品名稱: (上方第三格)"), 區),
-                 1, 0, 1, 2);
+    版->addWidget(
+        new QLabel(QStringLiteral("產品代號: 起 ～ 迄 (上方)；產品名稱: (上方第三格)"), 區), 1, 0,
+        1, 2);
     schk選 = new QCheckBox(QStringLiteral("選項"), 區);
     schk選->setObjectName(QStringLiteral("schk選"));
     版->addWidget(schk選, 2, 0);
@@ -565,7 +568,12 @@ void frm產品基本資料::選擇報表(int 索引) {
         p->txt列印範圍[1]->setText(目前鍵());
     } else {
         p->txt列印範圍[0]->clear();
-        p->txt列印範圍[1]->setText(QString(15, QLatin1Char('z')));
+        // The open upper end stays in small letters (above every code).
+        QLineEdit* t = p->txt列印範圍[1];
+        const QValidator* v = t->validator();
+        t->setValidator(nullptr);
+        t->setText(QString(15, QLatin1Char('z')));
+        t->setValidator(v);
         chk列印儲位->setVisible(索引 == 0 && schk選->isChecked());
     }
 }

@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "masters/products/產品視窗.h"
-
 #include "platform/forms/主檔表單.h"
 
 class QAction;
@@ -36,9 +35,9 @@ class frm產品基本資料 : public 主檔表單 {
     ~frm產品基本資料() override;
 
     // The card.
-    QLineEdit *txt產品代號, *txt建檔日期, *txt產品名稱, *txt成本價格, *txt建議售價,
-        *txt庫存數量, *txt安全存量, *txt備註, *txt備註2, *txt備註3, *txt備註4, *txt備註5,
-        *txt備註6, *txt儲位, *txt停用日期, *txtBOM;
+    QLineEdit *txt產品代號, *txt建檔日期, *txt產品名稱, *txt成本價格, *txt建議售價, *txt庫存數量,
+        *txt安全存量, *txt備註, *txt備註2, *txt備註3, *txt備註4, *txt備註5, *txt備註6, *txt儲位,
+        *txt停用日期, *txtBOM;
     QComboBox* cbo單位;
     QPlainTextEdit* txt產品說明;
     QLabel *lbl說明, *lbl停用;

@@ -33,23 +33,33 @@ const 單據明細 單據[] = {
 const int 改名順序[] = {0, 1, 2, 4, 3};
 
 // The satellite, customer and vendor tables keyed by the product code.
-const char* const 附屬表[] = {"產品牌價",       "產品調價記錄", "產品成本結轉",
-                              "產品組合明細",   "客戶產品成本價", "客戶產品資料",
-                              "廠商產品資料",   "廠商詢價記錄"};
+const char* const 附屬表[] = {"產品牌價",       "產品調價記錄", "產品成本結轉", "產品組合明細",
+                              "客戶產品成本價", "客戶產品資料", "廠商產品資料", "廠商詢價記錄"};
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
 const QStringList& 欄位() {
-    static const QStringList 欄 = {
-        QStringLiteral("產品代號"), QStringLiteral("建檔日期"), QStringLiteral("產品名稱"),
-        QStringLiteral("成本價格"), QStringLiteral("建議售價"), QStringLiteral("庫存數量"),
-        QStringLiteral("單位"),     QStringLiteral("安全存量"), QStringLiteral("備註"),
-        QStringLiteral("備註2"),    QStringLiteral("備註3"),    QStringLiteral("備註4"),
-        QStringLiteral("備註5"),    QStringLiteral("備註6"),    QStringLiteral("儲位"),
-        說明欄,                     QStringLiteral("停用日期"), QStringLiteral("BOM"),
-        圖片欄};
+    static const QStringList 欄 = {QStringLiteral("產品代號"),
+                                   QStringLiteral("建檔日期"),
+                                   QStringLiteral("產品名稱"),
+                                   QStringLiteral("成本價格"),
+                                   QStringLiteral("建議售價"),
+                                   QStringLiteral("庫存數量"),
+                                   QStringLiteral("單位"),
+                                   QStringLiteral("安全存量"),
+                                   QStringLiteral("備註"),
+                                   QStringLiteral("備註2"),
+                                   QStringLiteral("備註3"),
+                                   QStringLiteral("備註4"),
+                                   QStringLiteral("備註5"),
+                                   QStringLiteral("備註6"),
+                                   QStringLiteral("儲位"),
+                                   說明欄,
+                                   QStringLiteral("停用日期"),
+                                   QStringLiteral("BOM"),
+                                   圖片欄};
     return 欄;
 }
 
@@ -82,9 +92,9 @@ QString 持有清單(const QString& 連線字串, const QString& 代號) {
     QString 清單;
     // The table and column names come from the list above, never from the user.
     for (const 單據明細& t : 單據)
-        if (cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                        .arg(U(t.表), U(t.代號欄)),
-                    {代號.trimmed()})
+        if (cn.單值(
+                  QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(U(t.表), U(t.代號欄)),
+                  {代號.trimmed()})
                 .isValid())
             清單 += U(t.名稱);
     return 清單;
@@ -124,9 +134,8 @@ std::optional<顯示內容> 讀取(const QString& 連線字串, const QString& �
     }
     for (const char* 欄 : {"建議售價", "安全存量"}) r[U(欄)] = 數字(文字(r, U(欄)));
     const QString 成本 = 文字(r, QStringLiteral("成本價格"));
-    r[QStringLiteral("成本價格")] = 要求.隱藏成本 && 成本 == QStringLiteral("********")
-                                       ? *要求.隱藏成本
-                                       : 數字(成本);
+    r[QStringLiteral("成本價格")] =
+        要求.隱藏成本 && 成本 == QStringLiteral("********") ? *要求.隱藏成本 : 數字(成本);
     if (要求.種類 == 儲存種類::複製) {
         r[QStringLiteral("產品代號")] = 要求.新代號.trimmed();
         r[QStringLiteral("建檔日期")] = 要求.新日期.trimmed();
@@ -156,7 +165,8 @@ QString 儲存(const QString& 連線字串, const 儲存要求& 要求) {
         if (改名) {
             cn.執行(QStringLiteral("UPDATE 產品明細 SET 子產品代號 = ? WHERE 子產品代號 = ?"),
                     {新, 原});
-            cn.執行(QStringLiteral("UPDATE 產品明細 SET 產品代號 = ? WHERE 產品代號 = ?"), {新, 原});
+            cn.執行(QStringLiteral("UPDATE 產品明細 SET 產品代號 = ? WHERE 產品代號 = ?"),
+                    {新, 原});
             for (const char* 表 : 附屬表)
                 cn.執行(QStringLiteral("UPDATE %1 SET 產品代號 = ? WHERE 產品代號 = ?").arg(U(表)),
                         {新, 原});
@@ -170,8 +180,9 @@ QString 儲存(const QString& 連線字串, const 儲存要求& 要求) {
         for (int i : 改名順序) {
             const 單據明細& d = 單據[i];
             if (改名)
-                cn.執行(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(U(d.表), U(d.代號欄)),
-                        {新, 原});
+                cn.執行(
+                    QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(U(d.表), U(d.代號欄)),
+                    {新, 原});
             if (要求.使用中 && 名稱變更)
                 cn.執行(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                             .arg(U(d.表), U(d.名稱欄), U(d.代號欄)),
@@ -185,10 +196,10 @@ QString 儲存(const QString& 連線字串, const 儲存要求& 要求) {
             值 << (欄 == 圖片欄 ? 圖片值 : r.value(欄));
         }
         值 << 原;
-        const int n = cn.執行(QStringLiteral("UPDATE 產品資料 SET ") +
-                                  設定.join(QStringLiteral(", ")) +
-                                  QStringLiteral(" WHERE 產品代號 = ?"),
-                              值);
+        const int n =
+            cn.執行(QStringLiteral("UPDATE 產品資料 SET ") + 設定.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE 產品代號 = ?"),
+                    值);
         if (n == 0) throw 資料庫錯誤(錯誤種類::其他, 0, 記錄程序::原列不存在訊息());
     } else {
         QVariantList 值;
@@ -216,12 +227,24 @@ const 查詢定義& 查詢(bool 成本隱藏) {
                 {QStringLiteral("單位"), QStringLiteral("單位"), 600},
                 {QStringLiteral("儲位"), QStringLiteral("儲位"), 1000},
                 {QStringLiteral("產品代號"), QStringLiteral("H產品代號"), 0}};
-        q.選項 = {{QStringLiteral("產品代號"), QStringLiteral("產品代號:"), 15,
-                   {{QStringLiteral("產品代號"), 比對::包含}}, {}, {}, false},
-                  {QStringLiteral("產品名稱"), QStringLiteral("產品名稱:"), 50,
+        q.選項 = {{QStringLiteral("產品代號"),
+                   QStringLiteral("產品代號:"),
+                   15,
+                   {{QStringLiteral("產品代號"), 比對::包含}},
+                   {},
+                   {},
+                   false},
+                  {QStringLiteral("產品名稱"),
+                   QStringLiteral("產品名稱:"),
+                   50,
                    {{QStringLiteral("產品名稱"), 比對::包含}}},
-                  {QStringLiteral("儲　　位"), QStringLiteral("儲　　位:"), 20,
-                   {{QStringLiteral("儲位"), 比對::包含}}, {}, {}, false}};
+                  {QStringLiteral("儲　　位"),
+                   QStringLiteral("儲　　位:"),
+                   20,
+                   {{QStringLiteral("儲位"), 比對::包含}},
+                   {},
+                   {},
+                   false}};
         q.排序 = QStringLiteral("產品代號");
         q.方塊數 = 1;
         q.轉大寫 = true;
@@ -246,9 +269,9 @@ QString 速查(const QString& 連線字串, const QString& 代號, const QString
     if (w.空的()) return {};
     資料庫連線 cn(連線字串);
     return cn
-        .單值(QStringLiteral("SELECT 產品代號 FROM 產品資料") + w.子句() +
-                  QStringLiteral(" LIMIT 1"),
-              w.參數())
+        .單值(
+            QStringLiteral("SELECT 產品代號 FROM 產品資料") + w.子句() + QStringLiteral(" LIMIT 1"),
+            w.參數())
         .toString()
         .trimmed();
 }
@@ -265,8 +288,8 @@ namespace {
     w.包含(前置 + QStringLiteral("產品名稱"), c.名稱.trimmed());
     if (c.庫存大於零) w.加入(QStringLiteral("val(%1庫存數量) > 0").arg(前置));
     if (c.低於安全存量)
-        w.加入(QStringLiteral("val(%1安全存量) <> 0 And val(%1庫存數量) < val(%1安全存量)")
-                   .arg(前置));
+        w.加入(
+            QStringLiteral("val(%1安全存量) <> 0 And val(%1庫存數量) < val(%1安全存量)").arg(前置));
     if (c.停用不印) w.加入(QStringLiteral("(%1停用日期 = '' Or %1停用日期 Is Null)").arg(前置));
     return w;
 }
@@ -275,9 +298,9 @@ namespace {
 
 語法 產品選擇(const 列印條件& 條件) {
     const 查詢條件 w = 列印篩選(條件, {});
-    return {QStringLiteral("SELECT * FROM 產品資料") + w.子句() +
-                QStringLiteral(" ORDER BY 產品代號"),
-            w.參數()};
+    return {
+        QStringLiteral("SELECT * FROM 產品資料") + w.子句() + QStringLiteral(" ORDER BY 產品代號"),
+        w.參數()};
 }
 
 語法 BOM選擇(const 列印條件& 條件) {

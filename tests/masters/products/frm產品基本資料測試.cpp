@@ -1,0 +1,356 @@
+// The product screen through its real widgets on a database made for each
+// test: opening, new-product defaults, the hidden cost, the holder list and
+// the name prompt, the code release, save with rename and copy, the rights,
+// the query filters, the print criteria and the picture.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "core/frm複製資料.h"
+#include "core/工作階段.h"
+#include "masters/products/frm產品基本資料.h"
+#include "menu/功能表單登錄.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/grid/清單表格.h"
+#include "platform/system/系統.h"
+#include "產品測試環境.h"
+
+namespace {
+
+template <typename W>
+void 模態時(std::function<void(W&)> 動作) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, 動作] {
+        auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
+        if (!w || !w->isEnabled()) return;
+        t->stop();
+        t->deleteLater();
+        動作(*w);
+    });
+    t->start();
+}
+
+}  // namespace
+
+class ProductFormTest : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<產品測試庫> 庫;
+    std::unique_ptr<訊息記錄器> 記錄;
+    QPointer<frm產品基本資料> f;
+
+    void 開啟() {
+        f = new frm產品基本資料;
+        f->show();
+        QTRY_VERIFY_WITH_TIMEOUT(!f->首次啟動(), 5000);
+    }
+    QStringList 訊息() const {
+        QStringList l;
+        for (const auto& m : 記錄->紀錄()) l << m.內容;
+        return l;
+    }
+    void 按(QWidget* w, int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(w, Qt::Key(key), m);
+    }
+
+  private slots:
+    void init() {
+        庫 = std::make_unique<產品測試庫>();
+        g().重設();
+        g().g連線字串 = 庫->連線字串();
+        g().g使用者 = "tester";
+        g().g產品管理細部 = "111111100";
+        系統時鐘::固定(QDateTime(QDate(2024, 5, 7), QTime(9, 0)));
+        記錄 = std::make_unique<訊息記錄器>();
+    }
+    void cleanup() {
+        if (f) {
+            f->close();
+            delete f;
+        }
+        記錄.reset();
+        系統時鐘::解除固定();
+        庫.reset();
+    }
+
+    void opensOnHighestOrHandedCode() {
+        庫->加入產品("A10", "甲");
+        庫->加入產品("A9", "乙", "3", "0", "", "", "12.50");
+        庫->執行(
+            "INSERT INTO 片語資料 (類別, 代號, 內容) VALUES ('A-單位', 'A2', '箱'), "
+            "('A-單位', 'A1', '個'), ('F-儲位', 'F1', '甲區')");
+        QVERIFY(主選單::已註冊功能表單("frm產品基本資料"));
+        開啟();
+        QCOMPARE(f->windowTitle(), QString("產品基本資料"));
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->txt產品代號->text(), QString("A9"));
+        QCOMPARE(f->txt成本價格->text(), QString("12.5"));
+        QCOMPARE(f->txt建議售價->text(), QString("0"));
+        QCOMPARE(f->cbo單位->itemText(0), QString("個"));
+        QCOMPARE(f->cbo儲位查詢->count(), 1);
+        QVERIFY(已鎖定(f->txt產品代號));
+        QVERIFY(已鎖定(f->txt庫存數量));
+        QVERIFY(!已鎖定(f->txt產品名稱));
+        QCOMPARE(QApplication::focusWidget(), f->txt建檔日期);
+        QCOMPARE(g().g產品代號, QString("A9"));
+        QCOMPARE(g().g產品名稱, QString("乙"));
+        QVERIFY(f->附屬按鈕("成本結轉")->isEnabled());
+        f->close();
+        delete f;
+        g().g顯示代號 = "A10";
+        開啟();
+        QCOMPARE(f->txt產品代號->text(), QString("A10"));
+        QVERIFY(g().g顯示代號.isEmpty());
+    }
+
+    void newProductDefaultsAndHiddenCost() {
+        struct 例 {
+            QString 細部;
+            QString 管理者;
+            bool 隱藏;
+        } 例表[] = {{"11111111", "", true},
+                    {"1111111", "", false},
+                    {"", "", false},
+                    {"11111111", "tester", false}};
+        for (const auto& e : 例表) {
+            g().g產品管理細部 = e.細部;
+            g().g管理者 = e.管理者;
+            庫 = std::make_unique<產品測試庫>();
+            g().g連線字串 = 庫->連線字串();
+            庫->加入產品("P09", "舊", "0", "0", "", "", "33.3");
+            開啟();
+            QCOMPARE(f->txt成本價格->text(), e.隱藏 ? QString("********") : QString("33.3"));
+            按(f->txt建檔日期, Qt::Key_F1);
+            QCOMPARE(f->目前模式(), QString("新增"));
+            QCOMPARE(f->txt產品代號->text(), QString("P10"));
+            QCOMPARE(f->txt建檔日期->text(), QString("1130507"));
+            QCOMPARE(f->txtBOM->text(), QString("N"));
+            QCOMPARE(f->cbo單位->currentText(), QString());
+            QVERIFY(已鎖定(f->txt庫存數量));
+            QVERIFY(f->圖片().isEmpty());
+            QCOMPARE(f->txt成本價格->text(), e.隱藏 ? QString("********") : QString());
+            QVERIFY(!f->附屬按鈕("複製")->isEnabled());
+            QVERIFY(!f->附屬按鈕("牌價")->isEnabled());
+            QVERIFY(f->附屬按鈕("儲位")->isEnabled());
+            f->txt產品名稱->setText("新品");
+            按(f->txt產品名稱, Qt::Key_F8);
+            QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+            QCOMPARE(f->目前模式(), QString("修改"));
+            QCOMPARE(f->txt產品代號->text(), QString("P10"));
+            QCOMPARE(庫->單值("SELECT 成本價格 FROM 產品資料 WHERE 產品代號 = 'P10'").toString(),
+                     QString("0"));
+            // The shown product keeps its real cost through a save.
+            f->close();
+            delete f;
+            g().g顯示代號 = "P09";
+            開啟();
+            按(f->txt建檔日期, Qt::Key_F8);
+            QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+            QCOMPARE(庫->單值("SELECT 成本價格 FROM 產品資料 WHERE 產品代號 = 'P09'").toString(),
+                     QString("33.3"));
+            f->close();
+            delete f;
+        }
+    }
+
+    void holderListNamePromptAndCascade() {
+        庫->加入產品("P1", "舊名");
+        庫->加入單據明細("進貨明細", "P1", "舊名");
+        庫->加入單據明細("銷貨明細", "P1", "舊名");
+        開啟();
+        QCOMPARE(f->持有清單(), QString("『銷貨作業系統』、『進貨作業系統』、"));
+        QVERIFY(已鎖定(f->txt產品名稱));
+        記錄->預定回答(訊息回答::否);
+        QTest::mouseClick(f->txt產品名稱, Qt::LeftButton);
+        QCOMPARE(
+            記錄->最後內容(),
+            QString(
+                "『銷貨作業系統』、『進貨作業系統』\r\n中包含此筆產品資料, 若修改產品名稱各系統會"
+                "同步修改, 確定修改產品名稱?"));
+        QVERIFY(已鎖定(f->txt產品名稱));
+        QTest::mouseClick(f->txt產品名稱, Qt::LeftButton);
+        QVERIFY(!已鎖定(f->txt產品名稱));
+        f->txt產品名稱->setText("新名");
+        // A sales slip's BOM editor changed the session's product meanwhile.
+        g().g產品名稱 = "新名";
+        按(f->txt產品名稱, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(庫->筆數("銷貨明細", "產品名稱 = '新名'"), 1);
+        QCOMPARE(庫->筆數("進貨明細", "產品名稱 = '新名'"), 1);
+    }
+
+    void codeReleaseAndRename() {
+        庫->加入產品("P1", "甲");
+        庫->加入產品("P2", "乙");
+        g().g設定10 = "1";
+        g().g顯示代號 = "P1";
+        開啟();
+        記錄->清除();
+        QTest::mouseClick(f->txt產品代號, Qt::LeftButton);
+        QVERIFY(訊息().isEmpty());
+        QVERIFY(已鎖定(f->txt產品代號));
+        g().g設定10 = "0";
+        QTest::mouseClick(f->txt產品代號, Qt::LeftButton);
+        QCOMPARE(記錄->最後內容(), QString("確定修改產品代號?"));
+        QVERIFY(!已鎖定(f->txt產品代號));
+        f->txt產品代號->setText("P2");
+        按(f->txt產品名稱, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("產品代號重複!"));
+        QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
+        f->txt產品代號->setText("P3");
+        按(f->txt產品名稱, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(f->txt產品代號->text(), QString("P3"));
+        QVERIFY(已鎖定(f->txt產品代號));
+        QCOMPARE(庫->筆數("產品資料", "產品代號 = 'P1'"), 0);
+    }
+
+    void copyThroughTheDialog() {
+        庫->加入產品("P1", "甲", "9");
+        開啟();
+        QVERIFY(f->載入圖檔(QFINDTESTDATA("frm產品基本資料測試.cpp")) == false);
+        QCOMPARE(記錄->最後標題(), QString("無法載入圖檔"));
+        模態時<frm複製資料>([](frm複製資料& d) {
+            QCOMPARE(d.txt單號->text(), QString("P2"));
+            d.txt日期->setText("1130506");
+            d.scmd複製->click();
+        });
+        f->附屬工具鈕("複製");
+        QCOMPARE(記錄->最後內容(), QString("資料複製完畢!"));
+        QCOMPARE(f->txt產品代號->text(), QString("P2"));
+        QCOMPARE(f->txt庫存數量->text(), QString("0"));
+        QCOMPARE(庫->單值("SELECT 建檔日期 FROM 產品資料 WHERE 產品代號 = 'P2'").toString(),
+                 QString("1130506"));
+    }
+
+    void queriesOnlyRightsAndAnalysisRight() {
+        庫->加入產品("P1", "甲");
+        g().g產品管理細部 = "111111111";
+        開啟();
+        按(f->txt產品名稱, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("您的權限僅可以查詢！"));
+        按(f->txt產品名稱, Qt::Key_F3);
+        QCOMPARE(記錄->最後內容(), QString("您的權限僅可以查詢！"));
+        QCOMPARE(庫->筆數("產品資料"), 1);
+        g().g產品管理細部 = "111011111";
+        f->附屬工具鈕("產銷資訊");
+        QCOMPARE(記錄->最後內容(), QString("你的權限無法使用該項功能!"));
+        g().g產品管理細部 = "";
+        f->附屬工具鈕("產銷資訊");
+        QCOMPARE(記錄->最後內容(), QString("你的權限無法使用該項功能!"));
+    }
+
+    void queryFiltersAndQuickSearch() {
+        庫->加入產品("A1", "螺絲", "5");
+        庫->加入產品("A2", "螺帽", "-1");
+        庫->加入產品("A3", "停用品", "1", "0", "1130101");
+        開啟();
+        按(f->txt產品名稱, Qt::Key_F2);
+        auto* p = f->pic查詢明細表;
+        QCOMPARE(f->目前模式(), QString("查詢"));
+        QCOMPARE(p->MSHFlexGrid1->列數(), 2);
+        f->chk庫存小於零->click();
+        QCOMPARE(p->MSHFlexGrid1->列數(), 1);
+        f->chk庫存大於零->click();
+        QVERIFY(!f->chk庫存小於零->isChecked());
+        f->chk停用不列->click();
+        QCOMPARE(p->MSHFlexGrid1->列數(), 2);
+        // Quick search: exact code opens it; a name that matches nothing exactly lists.
+        f->速查("A2", "");
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->txt產品代號->text(), QString("A2"));
+        按(f->txt產品名稱, Qt::Key_F1);
+        f->txt名稱->setText("螺");
+        f->scmd名稱查詢->click();
+        QCOMPARE(f->目前模式(), QString("查詢"));
+        QCOMPARE(p->txt查詢內容[0]->text(), QString("螺"));
+        f->txt代號->clear();
+        f->txt名稱->clear();
+        f->scmd代號查詢->click();
+        QCOMPARE(記錄->最後內容(), QString("請輸入欲查詢資料!"));
+    }
+
+    void printPagePresetsAndCriteria() {
+        庫->加入產品("P01", "甲", "5");
+        開啟();
+        按(f->txt產品名稱, Qt::Key_F4);
+        auto* p = f->pic列印;
+        QCOMPARE(p->txt列印範圍[0]->text(), QString());
+        QCOMPARE(p->txt列印範圍[1]->text(), QString(15, 'z'));
+        QVERIFY(p->ssc轉Excel檔->isVisibleTo(f));
+        f->sopt選擇報表[2]->click();
+        QCOMPARE(p->txt列印範圍[0]->text(), QString("P01"));
+        QCOMPARE(p->txt列印範圍[1]->text(), QString("P01"));
+        QVERIFY(!p->ssc轉Excel檔->isVisibleTo(f));
+        f->sopt選擇報表[0]->click();
+        QVERIFY(!f->chk列印儲位->isVisibleTo(f));
+        f->schk選->click();
+        QVERIFY(f->chk列印儲位->isVisibleTo(f));
+        f->schk庫存->click();
+        f->schk選->click();  // hidden, still applies
+        QVERIFY(f->列印條件().篩選.庫存大於零);
+        p->txt列印範圍[1]->setText("P0");
+        p->txt列印範圍[2]->setText("甲");
+        p->ssc預覽列印->click();
+        QCOMPARE(g().g列印參數5, QString(""));
+        QCOMPARE(g().g列印參數6, QString("P0") + QString(13, 'z'));
+        QCOMPARE(g().g列印參數1, QString("甲"));
+        QCOMPARE(g().g列印參數2, QString("甲"));
+        QCOMPARE(int(g().g報表選擇), 1);
+        p->txt列印範圍[2]->setText("乙");
+        p->ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+    }
+
+    void pictureFitAndBytes() {
+        庫->加入產品("P1", "甲");
+        開啟();
+        QTemporaryDir d;
+        struct 例 {
+            int w, h;    // pixels (15 twips each)
+            QRect 位置;  // in pixels within the 192 x 148 frame
+        } 例表[] = {
+            {100, 50, QRect(46, 49, 100, 50)},   // smaller both ways: natural, centred
+            {384, 74, QRect(0, 55, 192, 37)},    // twice as wide, half as high
+            {192, 100, QRect(0, 24, 192, 100)},  // exactly as wide: kept
+        };
+        for (const auto& e : 例表) {
+            QImage 圖(e.w, e.h, QImage::Format_RGB32);
+            圖.fill(Qt::red);
+            const QString 路徑 = d.filePath(QStringLiteral("p%1.png").arg(e.w));
+            QVERIFY(圖.save(路徑));
+            QVERIFY(f->載入圖檔(路徑));
+            QCOMPARE(f->imgView2->geometry(), e.位置);
+        }
+        QFile 檔(d.filePath("p192.png"));
+        QVERIFY(檔.open(QIODevice::ReadOnly));
+        const QByteArray 位元組 = 檔.readAll();
+        QVERIFY(!f->載入圖檔(d.filePath("none.png")));  // keeps the previous picture
+        QCOMPARE(f->圖片(), 位元組);
+        按(f->txt產品名稱, Qt::Key_F8);
+        QCOMPARE(庫->單值("SELECT IMAGE FROM 產品資料").toByteArray(), 位元組);
+        f->cmdClear->click();
+        QVERIFY(!f->imgView2->isVisibleTo(f));
+        按(f->txt產品名稱, Qt::Key_F8);
+        QCOMPARE(庫->筆數("產品資料", "IMAGE IS NULL"), 1);
+    }
+};
+
+QTEST_MAIN(ProductFormTest)
+#include "frm產品基本資料測試.moc"
