@@ -314,3 +314,26 @@ namespace {
 }
 
 }  // namespace 產品資料
+
+#include <QSet>
+
+#include "picklists/挑選清單查詢.h"
+
+namespace 產品資料 {
+
+資料集 牌價挑選清單(資料庫連線& cn, const QString& 鍵, const QStringList& 已選代號) {
+    QSet<QString> 已選;
+    for (int i = 1; i < 已選代號.size(); ++i) 已選.insert(已選代號[i].trimmed());
+    const auto 讀取 = [&](const QString& k) {
+        資料集 rs =
+            挑選清單::產品清單(cn, k, 挑選清單::產品搜尋::包含, 挑選清單::產品範圍::全部, {});
+        QVector<QVector<QVariant>> 列;
+        for (const auto& r : rs.全部列())
+            if (!已選.contains(r.value(1).toString().trimmed())) 列.append(r);
+        return 資料集(rs.欄位名稱(), 列);
+    };
+    資料集 rs = 讀取(鍵);
+    return rs.空的() && !鍵.isEmpty() ? 讀取(QString()) : rs;
+}
+
+}  // namespace 產品資料

@@ -116,3 +116,17 @@ QString 結束代號補足(const QString& 代號);
 語法 BOM選擇(const 列印條件& 條件);
 
 }  // namespace 產品資料
+
+class 資料集;
+class 資料庫連線;
+namespace 產品資料 {
+
+// The list of the multi-select price picker: the nine columns of the product
+// pick-list (active products whose code or name contains the key, by code)
+// without the codes already chosen (compared trimmed; element 0 of the
+// hand-over is unused and may be anything); when the key finds nothing, every
+// active product not chosen. The chosen codes are left out here rather than in
+// the statement, so that any number of them stays within the engine's limits.
+資料集 牌價挑選清單(資料庫連線& cn, const QString& 鍵, const QStringList& 已選代號);
+
+}  // namespace 產品資料

@@ -21,6 +21,7 @@
 #include "core/frm複製資料.h"
 #include "core/工作階段.h"
 #include "masters/products/frm產品基本資料.h"
+#include "masters/products/frm產品輔助視窗_牌價.h"
 #include "menu/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
@@ -349,6 +350,37 @@ class ProductFormTest : public QObject {
         QVERIFY(!f->imgView2->isVisibleTo(f));
         按(f->txt產品名稱, Qt::Key_F8);
         QCOMPARE(庫->筆數("產品資料", "IMAGE IS NULL"), 1);
+    }
+
+    void pricePickerTicksAndReturns() {
+        庫->加入產品("A1", "螺絲", "5", "0", "", "", "7.5");
+        庫->加入產品("A2", "螺帽");
+        庫->加入產品("A3", "墊片");
+        g().g產品管理細部 = "11111111";
+        g().g已選代號 = {QString(), "A2"};
+        g().gPickKey = "";
+        QVERIFY(主選單::已註冊功能表單("frm產品輔助視窗_牌價"));
+        frm產品輔助視窗_牌價 w;
+        w.show();
+        QTRY_COMPARE_WITH_TIMEOUT(w.MSHFlexGrid1->列數(), 2, 5000);
+        QCOMPARE(w.windowTitle(), QString("產品輔助視窗"));
+        QCOMPARE(w.MSHFlexGrid1->欄寬(3), 0);
+        QCOMPARE(w.MSHFlexGrid1->欄寬(2), 4000);
+        w.scmd確定->click();
+        QCOMPARE(記錄->最後內容(), QString("至少要點選一筆產品！"));
+        QVERIFY(w.isVisible());
+        w.MSHFlexGrid1->setFocus();
+        w.MSHFlexGrid1->設定目前列(2);
+        按(w.MSHFlexGrid1, Qt::Key_Return);
+        w.MSHFlexGrid1->設定目前列(1);
+        按(w.MSHFlexGrid1, Qt::Key_Return);
+        w.scmd確定->click();
+        QVERIFY(g().gPickConfirmed);
+        QCOMPARE(g().gPickRows[0][1].toString(), QString("A1"));
+        QCOMPARE(g().gPickRows[0][0].toString(), QString(QChar(0x2164)));
+        QCOMPARE(g().gPickRows[0][3].toString(), QString("7.5"));  // hidden, still returned
+        QCOMPARE(g().gPickRows[1][1].toString(), QString("A3"));
+        QVERIFY(g().gPickRows[2][1].toString().isEmpty());
     }
 };
 

@@ -331,3 +331,26 @@ TEST(產品列印, 代號範圍名稱與選項) {
     for (資料集 rs = cn.查詢(s.sql, s.參數); !rs.eof(); rs.MoveNext()) 子 << rs.文字(2);
     EXPECT_EQ(子.join(','), QString("A10,B1"));
 }
+
+TEST(產品牌價挑選, 排除已選並在查無時列出全部) {
+    產品測試庫 庫;
+    庫.加入產品("A1", "螺絲");
+    庫.加入產品("A2", "螺帽");
+    庫.加入產品("B1", "墊片");
+    庫.加入產品("C1", "停用", "0", "0", "1130101");
+    資料庫連線 cn(庫.連線字串());
+    const auto 代號 = [](const 資料集& rs) {
+        QStringList l;
+        for (const auto& r : rs.全部列()) l << r.value(1).toString();
+        return l.join(',');
+    };
+    EXPECT_EQ(代號(牌價挑選清單(cn, "", {})), QString("A1,A2,B1"));
+    EXPECT_EQ(代號(牌價挑選清單(cn, "", {"A1", " A2 "})), QString("A1,B1"));  // element 0 unused
+    EXPECT_EQ(代號(牌價挑選清單(cn, "螺", {"", "A1"})), QString("A2"));
+    EXPECT_EQ(代號(牌價挑選清單(cn, "zz", {"", "B1"})), QString("A1,A2"));
+    QStringList 多;
+    for (int i = 0; i < 40000; ++i) 多 << QStringLiteral("X%1").arg(i);
+    多 << "A2";
+    EXPECT_EQ(代號(牌價挑選清單(cn, "", 多)), QString("A1,B1"));
+    EXPECT_EQ(牌價挑選清單(cn, "", {}).欄位數(), 9);
+}
