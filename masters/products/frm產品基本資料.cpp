@@ -27,6 +27,8 @@
 #include "core/工作檔.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
+#include "masters/products/frm產品成本結轉.h"
+#include "masters/products/frm產品說明.h"
 #include "masters/products/產品視窗.h"
 #include "masters/products/產品資料.h"
 #include "masters/vendors/外部視窗.h"
@@ -259,8 +261,15 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
             修改記錄();
     } else if (鍵 == QStringLiteral("成本結轉")) {
         s.g主檔代號 = 目前鍵();
-        s.gPickConfirmed = false;
-        if (產品附屬視窗::開啟(鍵, this) && s.gPickConfirmed) 標準開啟(目前鍵());
+        frm產品成本結轉 d(this);
+        d.exec();
+        if (s.gPickConfirmed) 標準開啟(目前鍵());
+    } else if (鍵 == QStringLiteral("儲位")) {
+        frm儲位 d(txt儲位, this);
+        d.exec();
+    } else if (鍵 == QStringLiteral("產品說明")) {
+        frm產品說明 d(txt產品說明, this);
+        d.exec();
     } else {
         if (鍵 == QStringLiteral("調價記錄")) s.g主檔代號 = 目前鍵();
         產品附屬視窗::開啟(鍵, this);

@@ -1,8 +1,8 @@
 #pragma once
 // What the product screen hands to windows of its own subsystem that are
-// built apart from it: the satellite windows (bill of materials, storage
-// place, list prices, price log, description, cost roll-forward), each
-// registered in the main menu's form registry under its form name, and the
+// built apart from it: the satellite windows that keep rows of their own
+// (bill of materials, list prices, price log), each registered in the main
+// menu's form registry under its form name, and the
 // product list layouts, which take the print page's criteria explicitly.
 // Until a window or layout is there the user is told plainly that the
 // function is not available yet.

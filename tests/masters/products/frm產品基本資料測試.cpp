@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -21,6 +22,8 @@
 #include "core/frm複製資料.h"
 #include "core/工作階段.h"
 #include "masters/products/frm產品基本資料.h"
+#include "masters/products/frm產品成本結轉.h"
+#include "masters/products/frm產品說明.h"
 #include "masters/products/frm產品輔助視窗_牌價.h"
 #include "menu/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
@@ -28,6 +31,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
+#include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
 #include "產品測試環境.h"
 
@@ -381,6 +385,89 @@ class ProductFormTest : public QObject {
         QCOMPARE(g().gPickRows[0][3].toString(), QString("7.5"));  // hidden, still returned
         QCOMPARE(g().gPickRows[1][1].toString(), QString("A3"));
         QVERIFY(g().gPickRows[2][1].toString().isEmpty());
+    }
+
+    void storagePlaceAndDescriptionDialogs() {
+        庫->加入產品("P1", "甲");
+        庫->執行("INSERT INTO 片語資料 (類別, 代號, 內容) VALUES ('F-儲位', 'F1', ' 甲區 ')");
+        開啟();
+        模態時<frm儲位>([](frm儲位& d) {
+            QCOMPARE(d.cbo儲位->count(), 1);
+            QCOMPARE(d.cbo儲位->itemText(0), QString("甲區"));
+            d.cbo儲位->setEditText("  一二三四五六七八九十一二  ");  // 24 Big5 bytes
+            d.scmd確定->click();
+        });
+        f->附屬工具鈕("儲位");
+        QCOMPARE(f->txt儲位->text(), QString("一二三四五六七八九十"));
+        QVERIFY(f->lne儲位->isVisibleTo(f));
+        模態時<frm儲位>([](frm儲位& d) {
+            QCOMPARE(d.cbo儲位->currentText(), QString("一二三四五六七八九十"));
+            d.scmd取消->click();
+        });
+        f->附屬工具鈕("儲位");
+        QCOMPARE(f->txt儲位->text(), QString("一二三四五六七八九十"));
+        模態時<frm產品說明>([](frm產品說明& d) {
+            d.txt產品說明->setPlainText("  第一行\n第二行 ");
+            d.scmd確定->click();
+        });
+        f->附屬工具鈕("產品說明");
+        QCOMPARE(f->txt產品說明->toPlainText(), QString("  第一行\n第二行 "));
+        QVERIFY(f->lne產品說明->isVisibleTo(f));
+        模態時<frm產品說明>([](frm產品說明& d) {
+            d.txt產品說明->setPlainText(QString(300, 'a'));
+            QCOMPARE(d.txt產品說明->toPlainText().size(), 255);
+            d.scmd取消->click();
+        });
+        f->附屬工具鈕("產品說明");
+        QCOMPARE(f->txt產品說明->toPlainText(), QString("  第一行\n第二行 "));
+        按(f->txt建檔日期, Qt::Key_F8);
+        QCOMPARE(庫->單值("SELECT 儲位 FROM 產品資料").toString(), QString("一二三四五六七八九十"));
+    }
+
+    void costRollForwardFromTheScreen() {
+        庫->加入產品("P1", "甲", "10", "0", "", "", "1");
+        庫->執行(
+            "INSERT INTO 進貨資料 (進貨單號, 異動日期, 帳款確認) VALUES ('S1', '1130501', "
+            "'1130501')");
+        庫->執行(
+            "INSERT INTO 進貨明細 (序, 產品代號, 數量, 單價, 進貨單號) VALUES (1, 'P1', '25', "
+            "'12.34', 'S1')");
+        開啟();
+        模態時<frm產品成本結轉>([](frm產品成本結轉& d) { d.scmd成本結轉->click(); });
+        f->附屬工具鈕("成本結轉");
+        QCOMPARE(訊息().mid(訊息().size() - 2),
+                 QStringList({"確定執行成本結轉?", "成本結轉完畢!"}));
+        QCOMPARE(f->txt成本價格->text(), QString("12.3"));
+        QCOMPARE(庫->單值("SELECT 時間 FROM 產品成本結轉").toString(), QString("1130507-09:00:00"));
+        模態時<frm產品成本結轉>([](frm產品成本結轉& d) {
+            QCOMPARE(d.fml明細->文字(1, 3), QString("12.3"));
+            d.scmd成本結轉->click();
+        });
+        f->附屬工具鈕("成本結轉");
+        QCOMPARE(記錄->最後內容(), QString("成本無需結轉!"));
+        庫->執行("UPDATE 產品資料 SET 庫存數量 = '0'");
+        模態時<frm產品成本結轉>([](frm產品成本結轉& d) {
+            d.scmd成本結轉->click();
+            d.scmd取消->click();
+        });
+        f->附屬工具鈕("成本結轉");
+        QCOMPARE(記錄->最後內容(), QString("「庫存數量」小於或等於「0」, 無法執行成本結轉!"));
+    }
+
+    void batchRollForwardRunsOnShow() {
+        庫->加入產品("P1", "甲", "10", "0", "", "", "1");
+        庫->執行(
+            "INSERT INTO 進貨資料 (進貨單號, 異動日期, 帳款確認) VALUES ('S1', '1130501', "
+            "'1130501')");
+        庫->執行(
+            "INSERT INTO 進貨明細 (序, 產品代號, 數量, 單價, 進貨單號) VALUES (1, 'P1', '25', '2', "
+            "'S1')");
+        QVERIFY(主選單::已註冊功能表單("frm產品成本結轉_整批"));
+        QPointer<frm產品成本結轉_整批> w = new frm產品成本結轉_整批;
+        w->show();
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 5000);
+        QCOMPARE(記錄->最後內容(), QString("結轉完畢，共 1 筆產品成本結轉!!"));
+        QCOMPARE(庫->單值("SELECT 成本價格 FROM 產品資料").toString(), QString("2"));
     }
 };
 
