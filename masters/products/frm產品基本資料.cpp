@@ -28,6 +28,7 @@
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "masters/products/frm產品成本結轉.h"
+#include "masters/products/frm產品牌價資料.h"
 #include "masters/products/frm產品說明.h"
 #include "masters/products/產品視窗.h"
 #include "masters/products/產品資料.h"
@@ -264,6 +265,9 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
         frm產品成本結轉 d(this);
         d.exec();
         if (s.gPickConfirmed) 標準開啟(目前鍵());
+    } else if (鍵 == QStringLiteral("牌價")) {
+        frm產品牌價資料 d(lne牌價, this);
+        d.exec();
     } else if (鍵 == QStringLiteral("儲位")) {
         frm儲位 d(txt儲位, this);
         d.exec();

@@ -12,7 +12,6 @@ bool 開啟(const QString& 鍵, QWidget* 父) {
         const char* 功能;
     };
     static const 項 表[] = {{"產品明細", "frm產品明細資料", "BOM"},
-                            {"牌價", "frm產品牌價資料", "牌價"},
                             {"調價記錄", "frm產品調價記錄", "採購詢價"}};
     for (const 項& x : 表)
         if (鍵 == QString::fromUtf8(x.鍵))

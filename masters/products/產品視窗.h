@@ -1,7 +1,7 @@
 #pragma once
 // What the product screen hands to windows of its own subsystem that are
 // built apart from it: the satellite windows that keep rows of their own
-// (bill of materials, list prices, price log), each registered in the main
+// (bill of materials, price log), each registered in the main
 // menu's form registry under its form name, and the
 // product list layouts, which take the print page's criteria explicitly.
 // Until a window or layout is there the user is told plainly that the

@@ -23,6 +23,7 @@
 #include "core/工作階段.h"
 #include "masters/products/frm產品基本資料.h"
 #include "masters/products/frm產品成本結轉.h"
+#include "masters/products/frm產品牌價資料.h"
 #include "masters/products/frm產品說明.h"
 #include "masters/products/frm產品輔助視窗_牌價.h"
 #include "menu/功能表單登錄.h"
@@ -69,6 +70,12 @@ class ProductFormTest : public QObject {
         QStringList l;
         for (const auto& m : 記錄->紀錄()) l << m.內容;
         return l;
+    }
+    static void 輸入(試算表格* t, int 列, int 欄, const QString& 文字) {
+        t->設定作用中儲存格(列, 欄);
+        QVERIFY(t->開始編輯());
+        t->編輯框()->setText(文字);
+        t->完成編輯();
     }
     void 按(QWidget* w, int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(w, Qt::Key(key), m);
@@ -468,6 +475,30 @@ class ProductFormTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 5000);
         QCOMPARE(記錄->最後內容(), QString("結轉完畢，共 1 筆產品成本結轉!!"));
         QCOMPARE(庫->單值("SELECT 成本價格 FROM 產品資料").toString(), QString("2"));
+    }
+
+    void priceListGridRules() {
+        庫->加入產品("P1", "甲");
+        開啟();
+        QVERIFY(!f->lne牌價->isVisibleTo(f));
+        模態時<frm產品牌價資料>([this](frm產品牌價資料& d) {
+            auto* t = d.fml明細;
+            QVERIFY(!d.cmd刪除->isEnabled());
+            輸入(t, 1, 1, "12.3456");
+            QCOMPARE(t->文字(1, 1), QString("12.346"));
+            輸入(t, 1, 3, "1234567890123");
+            QCOMPARE(t->文字(1, 3), QString("1234567890"));
+            QCOMPARE(記錄->最後內容(), QString("最多只可輸入10個字!"));
+            t->設定作用中儲存格(3, 1);
+            QTest::keyClick(t, Qt::Key_5);
+            QCOMPARE(記錄->最後內容(), QString("前一列資料尚未輸入!"));
+            QCOMPARE(d.列數(), 1);
+            d.scmd確定->click();
+        });
+        f->附屬工具鈕("牌價");
+        QCOMPARE(庫->單值("SELECT 數量1 || '/' || 數量2 || '/' || 售價 FROM 產品牌價").toString(),
+                 QString("12.346/0/1234567890"));
+        QVERIFY(f->lne牌價->isVisibleTo(f));
     }
 };
 
