@@ -28,6 +28,7 @@
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "masters/products/frm產品成本結轉.h"
+#include "masters/products/frm產品明細資料.h"
 #include "masters/products/frm產品牌價資料.h"
 #include "masters/products/frm產品說明.h"
 #include "masters/products/產品視窗.h"
@@ -265,6 +266,9 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
         frm產品成本結轉 d(this);
         d.exec();
         if (s.gPickConfirmed) 標準開啟(目前鍵());
+    } else if (鍵 == QStringLiteral("產品明細")) {
+        frm產品明細資料 d(this);
+        d.exec();
     } else if (鍵 == QStringLiteral("牌價")) {
         frm產品牌價資料 d(lne牌價, this);
         d.exec();
@@ -278,6 +282,11 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
         if (鍵 == QStringLiteral("調價記錄")) s.g主檔代號 = 目前鍵();
         產品附屬視窗::開啟(鍵, this);
     }
+}
+
+void frm產品基本資料::BOM已儲存(const QString& 代號, const QString& 旗標) {
+    if (目前模式() == 模式::修改 && !目前鍵().isEmpty() && 代號.trimmed() == 目前鍵())
+        txtBOM->setText(旗標);
 }
 
 // ---- The picture ---------------------------------------------------------------------

@@ -75,6 +75,8 @@ class frm產品基本資料 : public 主檔表單 {
     void 速查(const QString& 代號, const QString& 名稱);
     // The print page's choice and criteria.
     產品報表::條件 列印條件() const;
+    // The BOM editor saved a product's flag: taken when this product is shown.
+    void BOM已儲存(const QString& 代號, const QString& 旗標);
     // Runs a satellite button (as a click does).
     void 附屬工具鈕(const QString& 鍵);
 

@@ -11,8 +11,7 @@ bool 開啟(const QString& 鍵, QWidget* 父) {
         const char* 表單;
         const char* 功能;
     };
-    static const 項 表[] = {{"產品明細", "frm產品明細資料", "BOM"},
-                            {"調價記錄", "frm產品調價記錄", "採購詢價"}};
+    static const 項 表[] = {{"調價記錄", "frm產品調價記錄", "採購詢價"}};
     for (const 項& x : 表)
         if (鍵 == QString::fromUtf8(x.鍵))
             return 顯示外部視窗(QString::fromUtf8(x.表單), QString::fromUtf8(x.功能), 父);

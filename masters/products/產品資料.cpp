@@ -336,4 +336,14 @@ namespace 產品資料 {
     return rs.空的() && !鍵.isEmpty() ? 讀取(QString()) : rs;
 }
 
+資料集 單選挑選清單(資料庫連線& cn, const QString& 鍵) {
+    const QString 欄 =
+        QStringLiteral("SELECT 產品代號, 產品名稱, 建議售價, 庫存數量, 成本價格 FROM 產品資料");
+    查詢條件 w;
+    w.任一包含({QStringLiteral("產品代號"), QStringLiteral("產品名稱")}, 鍵.trimmed());
+    w.加入(QStringLiteral("(停用日期 = '' Or 停用日期 Is Null)"));
+    資料集 rs = cn.查詢(欄 + w.子句() + QStringLiteral(" ORDER BY 產品代號"), w.參數());
+    return rs.空的() ? cn.查詢(欄 + QStringLiteral(" ORDER BY 產品代號")) : rs;
+}
+
 }  // namespace 產品資料

@@ -129,4 +129,10 @@ namespace 產品資料 {
 // the statement, so that any number of them stays within the engine's limits.
 資料集 牌價挑選清單(資料庫連線& cn, const QString& 鍵, const QStringList& 已選代號);
 
+// The list of the one-product pick-list (invoice lines, BOM components):
+// 產品代號, 產品名稱, 建議售價, 庫存數量, 成本價格 of the active products whose
+// code or name contains the key, by code; when that finds none, every
+// product, deactivated ones included.
+資料集 單選挑選清單(資料庫連線& cn, const QString& 鍵);
+
 }  // namespace 產品資料

@@ -23,9 +23,11 @@
 #include "core/工作階段.h"
 #include "masters/products/frm產品基本資料.h"
 #include "masters/products/frm產品成本結轉.h"
+#include "masters/products/frm產品明細資料.h"
 #include "masters/products/frm產品牌價資料.h"
 #include "masters/products/frm產品說明.h"
 #include "masters/products/frm產品輔助視窗_牌價.h"
+#include "masters/products/frm產品輔助視窗_發票.h"
 #include "menu/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
@@ -499,6 +501,80 @@ class ProductFormTest : public QObject {
         QCOMPARE(庫->單值("SELECT 數量1 || '/' || 數量2 || '/' || 售價 FROM 產品牌價").toString(),
                  QString("12.346/0/1234567890"));
         QVERIFY(f->lne牌價->isVisibleTo(f));
+    }
+
+    void bomEditorLookupPickSaveAndAssembly() {
+        庫->加入產品("P", "組合", "0");
+        庫->加入產品("A", "甲件", "10", "0", "", "", "2.5");
+        庫->加入產品("B", "乙件", "7", "0", "", "", "1");
+        開啟();
+        QVERIFY(!f->lneBOM->isVisibleTo(f));
+        模態時<frm產品明細資料>([this](frm產品明細資料& d) {
+            auto* t = d.fml明細;
+            QVERIFY(!d.scmd組成產品->isEnabled());
+            輸入(t, 1, 1, "甲件");  // an exact name finds the code
+            QCOMPARE(t->文字(1, 1), QString("A"));
+            QCOMPARE(t->文字(1, 5), QString("10"));
+            輸入(t, 1, 3, "2");
+            QCOMPARE(t->文字(1, 7), QString("5"));  // usage × cost
+            QCOMPARE(d.lbl單位成本->text(), QString("5"));
+            // Neither code nor name: the pick-list, left without a choice.
+            模態時<frm產品輔助視窗_發票>([](frm產品輔助視窗_發票& w) {
+                QCOMPARE(w.MSHFlexGrid1->欄寬(3), 1200);  // the stock in the BOM mode
+                w.reject();
+            });
+            輸入(t, 2, 1, "ZZ");
+            QCOMPARE(d.列數(), 1);
+            QVERIFY(t->文字(2, 1).isEmpty());
+            QVERIFY(g().g視窗模式.isEmpty());
+            // The pick-list chooses 乙件.
+            模態時<frm產品輔助視窗_發票>([](frm產品輔助視窗_發票& w) {
+                w.MSHFlexGrid1->設定目前列(2);
+                QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+            });
+            輸入(t, 2, 1, "件");
+            QCOMPARE(t->文字(2, 1), QString("B"));
+            輸入(t, 2, 3, "3");
+            t->設定作用中儲存格(4, 4);
+            QTest::keyClick(t, Qt::Key_A);
+            QCOMPARE(記錄->最後內容(), QString("前一列資料尚未輸入!"));
+            輸入(t, 3, 1, "P");  // the product itself
+            QCOMPARE(d.列數(), 3);
+            QVERIFY(!d.儲存產品明細(true));
+            QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+            t->設定作用中儲存格(3, 1);
+            d.cmd刪除->click();
+            QCOMPARE(d.列數(), 2);
+            QTest::keyClick(&d, Qt::Key_F8);
+        });
+        f->附屬工具鈕("產品明細");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(f->txtBOM->text(), QString("Y"));
+        QVERIFY(f->lbl說明->isVisibleTo(f));
+        QCOMPARE(庫->筆數("產品明細", "產品代號 = 'P'"), 2);
+        // The assembly from the editor: P = min(10 / 2, 7 / 3) = 2.
+        模態時<frm產品明細資料>([](frm產品明細資料& d) {
+            QVERIFY(d.scmd組成產品->isEnabled());
+            模態時<frm產品組合明細>([](frm產品組合明細& a) {
+                QCOMPARE(a.txt可組成數量->text(), QString("2"));
+                a.txt組成數量->setText("3");
+                a.scmd組成產品->click();
+                a.txt組成數量->setText("0");
+                a.scmd組成產品->click();
+                a.txt組成數量->setText("2");
+                a.scmd組成產品->click();
+            });
+            d.scmd組成產品->click();
+            QCOMPARE(d.fml明細->文字(1, 5), QString("6"));
+            d.reject();
+        });
+        f->附屬工具鈕("產品明細");
+        QVERIFY(訊息().contains("組成數量不可大於「2」!"));
+        QVERIFY(訊息().contains("總共組成 2 個產品!"));
+        QCOMPARE(庫->單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P'").toString(),
+                 QString("2"));
+        QCOMPARE(庫->單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'B'").toString(),
+                 QString("1"));
     }
 };
 
