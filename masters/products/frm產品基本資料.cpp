@@ -31,6 +31,7 @@
 #include "masters/products/frm產品明細資料.h"
 #include "masters/products/frm產品牌價資料.h"
 #include "masters/products/frm產品說明.h"
+#include "masters/products/frm產品調價記錄.h"
 #include "masters/products/產品視窗.h"
 #include "masters/products/產品資料.h"
 #include "masters/vendors/外部視窗.h"
@@ -269,6 +270,10 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
     } else if (鍵 == QStringLiteral("產品明細")) {
         frm產品明細資料 d(this);
         d.exec();
+    } else if (鍵 == QStringLiteral("調價記錄")) {
+        s.g主檔代號 = 目前鍵();
+        frm產品調價記錄 d(lne調價記錄, this);
+        d.exec();
     } else if (鍵 == QStringLiteral("牌價")) {
         frm產品牌價資料 d(lne牌價, this);
         d.exec();
@@ -278,9 +283,6 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
     } else if (鍵 == QStringLiteral("產品說明")) {
         frm產品說明 d(txt產品說明, this);
         d.exec();
-    } else {
-        if (鍵 == QStringLiteral("調價記錄")) s.g主檔代號 = 目前鍵();
-        產品附屬視窗::開啟(鍵, this);
     }
 }
 

@@ -1,24 +1,6 @@
 #include "masters/products/產品視窗.h"
 
-#include "masters/vendors/外部視窗.h"
 #include "platform/forms/訊息.h"
-
-namespace 產品附屬視窗 {
-
-bool 開啟(const QString& 鍵, QWidget* 父) {
-    struct 項 {
-        const char* 鍵;
-        const char* 表單;
-        const char* 功能;
-    };
-    static const 項 表[] = {{"調價記錄", "frm產品調價記錄", "採購詢價"}};
-    for (const 項& x : 表)
-        if (鍵 == QString::fromUtf8(x.鍵))
-            return 顯示外部視窗(QString::fromUtf8(x.表單), QString::fromUtf8(x.功能), 父);
-    return false;
-}
-
-}  // namespace 產品附屬視窗
 
 namespace 產品報表 {
 

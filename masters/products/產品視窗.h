@@ -1,11 +1,8 @@
 #pragma once
-// What the product screen hands to windows of its own subsystem that are
-// built apart from it: the satellite windows that keep rows of their own
-// (bill of materials, price log), each registered in the main
-// menu's form registry under its form name, and the
-// product list layouts, which take the print page's criteria explicitly.
-// Until a window or layout is there the user is told plainly that the
-// function is not available yet.
+// What the product screen's print page hands to the product list layouts:
+// the chosen list and its criteria, explicitly. The layouts install their
+// output here; until they do the user is told plainly that the list is not
+// available yet.
 
 #include <QString>
 #include <functional>
@@ -13,12 +10,6 @@
 #include "masters/products/產品資料.h"
 
 class QWidget;
-
-namespace 產品附屬視窗 {
-// Shows the satellite window of a toolbar key modally; false when it is not
-// available (after the message).
-bool 開啟(const QString& 鍵, QWidget* 父);
-}  // namespace 產品附屬視窗
 
 namespace 產品報表 {
 

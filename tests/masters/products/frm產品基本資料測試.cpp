@@ -26,6 +26,7 @@
 #include "masters/products/frm產品明細資料.h"
 #include "masters/products/frm產品牌價資料.h"
 #include "masters/products/frm產品說明.h"
+#include "masters/products/frm產品調價記錄.h"
 #include "masters/products/frm產品輔助視窗_牌價.h"
 #include "masters/products/frm產品輔助視窗_發票.h"
 #include "menu/功能表單登錄.h"
@@ -575,6 +576,63 @@ class ProductFormTest : public QObject {
                  QString("2"));
         QCOMPARE(庫->單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'B'").toString(),
                  QString("1"));
+    }
+
+    void vendorPricesAndEnquiries() {
+        庫->加入產品("P1", "甲", "0", "0", "", "", "3.5");
+        庫->加入產品("P2", "乙", "0", "0", "", "", "4");
+        庫->執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '甲商'), ('V2', '乙商')");
+        庫->執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '王大')");
+        g().g顯示代號 = "P1";
+        開啟();
+        模態時<frm產品調價記錄>([this](frm產品調價記錄& d) {
+            auto* t = d.fml明細;
+            輸入(t, 1, 1, "乙商");  // a short name finds the vendor
+            QCOMPARE(t->文字(1, 1), QString("V2"));
+            QCOMPARE(t->文字(1, 2), QString("乙商"));
+            輸入(t, 1, 3, "1131301");
+            QCOMPARE(記錄->最後內容(), QString("詢價日期輸入錯誤!"));
+            輸入(t, 1, 3, "130101");
+            QCOMPARE(t->文字(1, 3), QString("0130101"));
+            輸入(t, 1, 4, "12.346");
+            QCOMPARE(t->文字(1, 4), QString("12.35"));
+            輸入(t, 1, 7, "王大");
+            QCOMPARE(t->文字(1, 6), QString("S1"));
+            輸入(t, 2, 1, "V2");
+            d.scmd確定->click();
+            QCOMPARE(記錄->最後內容(), QString("廠商重複!"));
+            t->設定作用中儲存格(2, 1);
+            d.scmd刪除->click();
+            d.scmd確定->click();
+        });
+        f->附屬工具鈕("調價記錄");
+        QCOMPARE(庫->單值("SELECT 廠商代號 || '/' || 調價日期 || '/' || 數量 || '/' || 調價人員 "
+                          "FROM 產品調價記錄 WHERE 產品代號 = 'P1'")
+                     .toString(),
+                 QString("V2/0130101/12.35/王大"));
+        QVERIFY(f->lne調價記錄->isVisibleTo(f));
+        // The vendor's enquiries: F9 adds the ticked products below the rows.
+        QVERIFY(主選單::已註冊功能表單("frm廠商詢價記錄"));
+        g().g主檔代號 = "V1";
+        frm廠商詢價記錄 w;
+        w.show();
+        QTRY_VERIFY(w.isVisible());
+        模態時<frm產品輔助視窗_牌價>([](frm產品輔助視窗_牌價& p) {
+            QTRY_COMPARE(p.MSHFlexGrid1->列數(), 2);
+            p.MSHFlexGrid1->設定目前列(1);
+            QTest::keyClick(p.MSHFlexGrid1, Qt::Key_Return);
+            p.MSHFlexGrid1->設定目前列(2);
+            QTest::keyClick(p.MSHFlexGrid1, Qt::Key_Return);
+            p.scmd確定->click();
+        });
+        w.fml明細->設定作用中儲存格(1, 1);
+        w.輔助();
+        QCOMPARE(w.列數(), 2);
+        QCOMPARE(w.fml明細->文字(2, 1), QString("P2"));
+        QCOMPARE(w.fml明細->文字(2, 3), QString("1130507"));
+        QCOMPARE(w.fml明細->文字(2, 5), QString("4"));
+        w.scmd確定->click();
+        QCOMPARE(庫->筆數("廠商詢價記錄", "廠商代號 = 'V1'"), 2);
     }
 };
 
