@@ -1,11 +1,9 @@
 #pragma once
 // What the product screen's print page hands to the product list layouts:
-// the chosen list and its criteria, explicitly. The layouts install their
-// output here; until they do the user is told plainly that the list is not
-// available yet.
+// the chosen list and its criteria, explicitly (the layouts read nothing of
+// the screen).
 
 #include <QString>
-#include <functional>
 
 #include "masters/products/產品資料.h"
 
@@ -23,9 +21,8 @@ struct 條件 {
     bool 列印儲位 = false;
 };
 
-// Prints (or previews) the chosen list; installed by the layouts' own source.
-using 輸出程序 = std::function<void(const 條件&, bool 預覽, QWidget* 父)>;
-void 設定輸出(輸出程序 程序);
+// Makes the chosen layout, previews it modally or prints it through the
+// print dialog, and unloads it; a failure shows its text under "印表錯誤".
 void 輸出(const 條件& c, bool 預覽, QWidget* 父);
 
 }  // namespace 產品報表

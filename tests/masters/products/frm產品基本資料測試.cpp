@@ -29,6 +29,7 @@
 #include "masters/products/frm產品調價記錄.h"
 #include "masters/products/frm產品輔助視窗_牌價.h"
 #include "masters/products/frm產品輔助視窗_發票.h"
+#include "masters/products/rpt產品報表.h"
 #include "menu/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
@@ -36,6 +37,9 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
+#include "platform/reporting/報表文件.h"
+#include "platform/reporting/報表輸出.h"
+#include "platform/reporting/報表頁.h"
 #include "platform/system/系統.h"
 #include "產品測試環境.h"
 
@@ -95,6 +99,7 @@ class ProductFormTest : public QObject {
         記錄 = std::make_unique<訊息記錄器>();
     }
     void cleanup() {
+        報表輸出::設定預覽處理(nullptr);
         if (f) {
             f->close();
             delete f;
@@ -318,11 +323,15 @@ class ProductFormTest : public QObject {
         f->schk選->click();
         QVERIFY(f->chk列印儲位->isVisibleTo(f));
         f->schk庫存->click();
+        f->chk列印儲位->click();
         f->schk選->click();  // hidden, still applies
         QVERIFY(f->列印條件().篩選.庫存大於零);
         p->txt列印範圍[1]->setText("P0");
         p->txt列印範圍[2]->setText("甲");
+        QString 預覽;
+        報表輸出::設定預覽處理([&](報表版面& v) { 預覽 = v.objectName(); });
         p->ssc預覽列印->click();
+        QCOMPARE(預覽, QString("rpt產品庫存表"));  // 列印儲位 ticked, options hidden
         QCOMPARE(g().g列印參數5, QString(""));
         QCOMPARE(g().g列印參數6, QString("P0") + QString(13, 'z'));
         QCOMPARE(g().g列印參數1, QString("甲"));
@@ -633,6 +642,66 @@ class ProductFormTest : public QObject {
         QCOMPARE(w.fml明細->文字(2, 5), QString("4"));
         w.scmd確定->click();
         QCOMPARE(庫->筆數("廠商詢價記錄", "廠商代號 = 'V1'"), 2);
+    }
+
+    void listLayoutsThroughThePageModel() {
+        庫->加入產品("A1", "甲", "2.5", "0", "", "甲區", "3");
+        庫->加入產品("A10", "乙", "1", "0", "", "", "0.4");
+        庫->加入產品("B1", "丙", "4", "0", "", "", "1");
+        庫->執行(
+            "INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 子產品名稱, 使用量, 備註) VALUES "
+            "('A1', 1, 'B1', '丙', 0.5, '註')");
+        g().g公司名稱 = "好公司";
+        auto 文字 = [](報表版面& v, const QString& 名) {
+            QStringList r;
+            auto& 文件 = v.執行();
+            for (int i = 0; i < 文件.頁數(); ++i)
+                for (const auto* x : 文件.頁(i).尋找(名)) r << x->內容;
+            return r;
+        };
+        產品報表::條件 c;
+        c.篩選.結束代號 = "A1";
+        {
+            auto v = 產品報表::建立(c);
+            v->載入();
+            QCOMPARE(v->objectName(), QString("rpt產品庫存表_價值"));
+            QCOMPARE(文字(*v, "txt產品代號"), (QStringList{"A1", "A10"}));
+            QCOMPARE(文字(*v, "txt庫存價值"), (QStringList{"8", "0"}));  // 7.5 -> 8, 0.4 -> 0
+            QCOMPARE(文字(*v, "txt價值合計"), QStringList{"8"});
+            QCOMPARE(文字(*v, "txt庫存合計"), QStringList{"3.5"});
+            QCOMPARE(文字(*v, "txt合計"), QStringList{"2"});
+            QCOMPARE(文字(*v, "txt公司名稱"), QStringList{"好公司"});
+        }
+        g().g產品管理細部 = "11111111";
+        {
+            auto v = 產品報表::建立(c);
+            v->載入();
+            QCOMPARE(文字(*v, "txt庫存價值"), (QStringList{"", ""}));
+            QCOMPARE(文字(*v, "txt成本價格"), (QStringList{"", ""}));
+            QCOMPARE(文字(*v, "txt價值合計"), QStringList{""});
+            QCOMPARE(文字(*v, "txt合計"), QStringList{"2"});
+        }
+        c.報表 = 產品報表::盤點表;
+        {
+            auto v = 產品報表::建立(c);
+            v->載入();
+            QCOMPARE(文字(*v, "txt庫存數量"), (QStringList{"2.5", "1"}));
+            QCOMPARE(文字(*v, "txt範圍").value(0), QString(" ～ A1") + QString(13, 'z'));
+        }
+        c.報表 = 產品報表::BOM明細表;
+        {
+            auto v = 產品報表::建立(c);
+            v->載入();
+            QCOMPARE(文字(*v, "txt子產品代號"), QStringList{"B1"});
+            QCOMPARE(文字(*v, "txt使用量"), QStringList{"1"});  // 0.5 as "#,##0"
+            QCOMPARE(文字(*v, "txt產品名稱"), QStringList{"A1  甲"});
+        }
+        c.報表 = 產品報表::產品圖;
+        {
+            auto v = 產品報表::建立(c);
+            v->載入();
+            QCOMPARE(v->執行().頁數(), 2);
+        }
     }
 };
 
