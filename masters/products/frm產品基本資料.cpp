@@ -42,6 +42,7 @@
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/forms/記錄表單登錄.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
 #include "platform/forms/速查框.h"
@@ -50,6 +51,7 @@
 #include "platform/records/查詢條件.h"
 
 註冊功能表單類別(frm產品基本資料);
+註冊記錄表單類別(frm產品基本資料);
 
 namespace {
 
