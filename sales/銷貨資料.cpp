@@ -157,7 +157,7 @@ void 記錄送貨地址(資料庫連線& cn, const 銷貨表頭& h) {
 
 }  // namespace
 
-bool 是銷貨(const QString& 單別) { return 單別.trimmed() == QLatin1String("銷貨"); }
+bool 是銷貨(const QString& 單別) { return 單別.trimmed() == QStringLiteral("銷貨"); }
 
 bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單) {
     auto rs = cn.查詢(QStringLiteral("SELECT ") + 表頭欄位 +
@@ -334,8 +334,8 @@ int 移動(資料庫連線& cn, const QString& 方向, const QString& 業務員�
     const QString 限 = 業務員代號.isEmpty() ? QString() : QStringLiteral(" AND 業務員代號 = ?");
     QVariantList 參;
     QString sql;
-    const bool 首末 = 方向 == QLatin1String("第一筆") || 方向 == QLatin1String("最末筆");
-    const bool 向前 = 方向 == QLatin1String("上一筆") || 方向 == QLatin1String("最末筆");
+    const bool 首末 = 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆");
+    const bool 向前 = 方向 == QStringLiteral("上一筆") || 方向 == QStringLiteral("最末筆");
     const QString 序 = 向前 ? QStringLiteral(" ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1")
                              : QStringLiteral(" ORDER BY 異動日期, 銷貨單號 LIMIT 1");
     if (首末) {
@@ -375,11 +375,11 @@ int 移動(資料庫連線& cn, const QString& 方向, const QString& 業務員�
         r.成本 += val(格(列, 銷貨欄::成本));
     }
     const QString 別 = 稅率別.trimmed();
-    if (別 == QLatin1String("內稅")) {
+    if (別 == QStringLiteral("內稅")) {
         r.總計 = 小計和;
         r.合計 = std::round(小計和 / (1 + 稅率 / 100));
         r.稅額 = r.總計 - r.合計;
-    } else if (別 == QLatin1String("零稅")) {
+    } else if (別 == QStringLiteral("零稅")) {
         r.合計 = 小計和;
         r.總計 = 小計和;
     } else {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <ostream>
 
 #include "platform/database/資料庫.h"
 #include "support/暫存資料庫.h"
@@ -24,3 +25,6 @@ inline QString 庫存(資料庫連線& cn, const QString& 代號) {
 inline int 筆數(資料庫連線& cn, const QString& sql, const QVariantList& 參數 = {}) {
     return cn.單值(sql, 參數).toInt();
 }
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
