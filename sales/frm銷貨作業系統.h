@@ -16,6 +16,7 @@
 #include "sales/銷貨查詢.h"
 
 class QCheckBox;
+class 資料庫連線;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -70,6 +71,8 @@ class frm銷貨作業系統 : public 單據表單 {
     void 客戶代號Enter();
     void 員工Enter(bool 司機);
     void 明細編輯結束(int 列, int 欄);
+    void 加入產品(資料庫連線& cn, int 列, const 銷貨產品& p);
+    void 加入挑選產品(資料庫連線& cn, int 列, const QVector<QVector<QVariant>>& 挑選);
     QString 限定業務員() const;
 };
 

@@ -188,6 +188,26 @@ class SalesFormTest : public QObject {
         QCOMPARE(單值("SELECT 經驗傳承 FROM 客戶資料 WHERE 客戶代號 = 'C2'"), QString("x"));
     }
 
+    void gridWarnsOfStockAndPriceAndRefusesARepeatedLineNumber() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "12");
+        QCOMPARE(記錄->最後內容(), QString("本次出貨後庫存數已低於 0 !"));
+        記錄->清除();
+        輸入格(f->fml明細, 1, 6, "50");
+        QTRY_COMPARE(記錄->最後內容(), QString("單價 < 成本價：60"));
+        QTRY_COMPARE(f->txt合計->text(), QString("600"));
+        輸入格(f->fml明細, 2, 1, "1");
+        QCOMPARE(記錄->最後內容(), QString("序號重複, 請重新輸入!"));
+        QVERIFY(f->fml明細->文字(2, 1).isEmpty());
+        // A return warns of no stock.
+        記錄->清除();
+        f->cbo單別->setCurrentText("退貨");
+        輸入格(f->fml明細, 1, 4, "20");
+        QTRY_COMPARE(f->fml明細->文字(1, 7), QString("1000"));
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
     void checksComeInOrder() {
         auto* f = 開啟();
         QTest::keyClick(f, Qt::Key_F8);
