@@ -144,6 +144,45 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         fml明細->setFocus();
         fml明細->設定作用中儲存格(1, 1);
     });
+    // Beside the grid: delete the current line; F9 in the grid.
+    auto* 鈕列 = new QHBoxLayout;
+    cmd刪除 = new QPushButton(QStringLiteral("刪明細"), pic基本資料);
+    cmd刪除->setObjectName(QStringLiteral("cmd刪除"));
+    cmd刪除->setToolTip(QStringLiteral("刪除明細"));
+    cmd輔助 = new QPushButton(QStringLiteral("全產品"), pic基本資料);
+    cmd輔助->setObjectName(QStringLiteral("cmd輔助"));
+    cmd輔助->setToolTip(QStringLiteral("查所有產品資料(F9)"));
+    鈕列->addWidget(cmd刪除);
+    鈕列->addWidget(cmd輔助);
+    鈕列->addStretch();
+    static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
+    QObject::connect(cmd刪除, &QPushButton::clicked, this, [this] {
+        const int 列 = fml明細->目前列();
+        if (列 < 1 || 列 > m明細筆數) return;
+        fml明細->刪除列(列);
+        --m明細筆數;
+        計算合計金額();
+        fml明細->setFocus();
+    });
+    QObject::connect(cmd輔助, &QPushButton::clicked, this, [this] {
+        fml明細->setFocus();
+        const int 列 = std::max(1, fml明細->目前列());
+        try {
+            資料庫連線 cn(g().g連線字串);
+            const auto 挑 = 開啟產品輔助視窗({},
+                                             txt客戶產品->text().trimmed() == QLatin1String("V")
+                                                 ? QStringLiteral("-9")
+                                                 : QString(),
+                                             txt客戶代號->text().trimmed(), this);
+            if (挑.已確認 && !挑.列.isEmpty()) {
+                加入挑選產品(cn, fml明細->文字(列, 2).trimmed().isEmpty() ? 列 : m明細筆數 + 1,
+                             挑.列);
+                計算合計金額();
+            }
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
+        }
+    });
     建立MEMO();
     // Text changes drop what was looked up for the old text.
     QObject::connect(txt客戶代號, &QLineEdit::textChanged, this, [this] {

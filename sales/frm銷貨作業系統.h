@@ -21,6 +21,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 class frm銷貨作業系統 : public 單據表單 {
   public:
@@ -34,6 +35,7 @@ class frm銷貨作業系統 : public 單據表單 {
     QPlainTextEdit* txt經驗傳承;
     QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl已請款;
     試算表格* fml明細 = nullptr;
+    QPushButton *cmd刪除, *cmd輔助;
 
     QString m原單別;  // the kind of the slip as displayed or last saved
     QString m已收金額;
