@@ -27,7 +27,7 @@ TEST_F(銷貨測試, 新銷貨單寫入全部過帳) {
     // Customer price: lines with a code and a price only.
     EXPECT_EQ(值("SELECT group_concat(產品代號 || '=' || 成本價格) FROM "
                  "(SELECT * FROM 客戶產品成本價 ORDER BY 產品代號)"),
-              "P=100.0,Q=350.0");
+              "P=100,Q=350");
     // The voucher.
     EXPECT_EQ(r.傳票ID, "11405200001");
     EXPECT_EQ(值("SELECT DATE || '/' || 單號 FROM 轉帳傳票作業"), "1140520/銷貨114050001");
