@@ -353,6 +353,7 @@ void frm銷貨作業系統::新單據() {
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
     cbo請款->setCurrentText(QStringLiteral("N"));
     txt異動日期->setText(今日民國日期());
+    按鈕(QStringLiteral("下單號"))->setEnabled(true);
     m原單別.clear();
     m已收金額.clear();
     txt經驗傳承->clear();

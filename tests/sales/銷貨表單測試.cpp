@@ -115,7 +115,8 @@ class SalesFormTest : public QObject {
         QVERIFY(!f->chk回簽->isChecked());
         QVERIFY(f->txt業務代號->text().isEmpty());
         QVERIFY(f->按鈕("save")->isEnabled());
-        for (const char* k : {"reload", "del", "first", "previous", "next", "last", "下單號"})
+        QVERIFY(f->按鈕("下單號")->isEnabled());
+        for (const char* k : {"reload", "del", "first", "previous", "next", "last"})
             QVERIFY2(!f->按鈕(QString::fromUtf8(k))->isEnabled(), k);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cbo單別));
     }
