@@ -2,6 +2,7 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
+#include "slips/庫存過帳.h"
 
 namespace 庫存報表 {
 
@@ -155,7 +156,7 @@ int 填入進銷分析(資料庫連線& cn, const QString& 工作階段, const �
                         {工作階段});
     const double 進 = rs.值(0).toDouble();
     const double 銷 = rs.值(1).toDouble();
-    return {資料庫::數字文字(進), 資料庫::數字文字(銷), 庫存調整::庫存文字(進 - 銷)};
+    return {資料庫::數字文字(進), 資料庫::數字文字(銷), 庫存過帳::庫存文字(進 - 銷)};
 }
 
 }  // namespace 庫存報表

@@ -1,10 +1,10 @@
 #include "stock/庫存調整.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
+#include "slips/庫存過帳.h"
 
 namespace 庫存調整 {
 
@@ -26,28 +26,6 @@ const 單據設定& 設定(種類 k) {
                                QStringLiteral("產品入庫明細表"),
                                1.0};
     return k == 種類::出庫 ? 出庫 : 入庫;
-}
-
-// ---- Stock text ------------------------------------------------------------------
-
-QString 庫存文字(double 值) {
-    // Two decimals, a half away from zero; the nudge keeps 1.005 (held as
-    // 1.00499…) from rounding down.
-    double 分 = std::round(值 * 100.0 + (值 >= 0 ? 1e-7 : -1e-7));
-    double r = 分 / 100.0;
-    if (r == 0) r = 0;  // no "-0"
-    return 資料庫::數字文字(r);
-}
-
-bool 移動庫存(資料庫連線& cn, const QString& 產品代號, double 變動) {
-    const QString 代號 = 產品代號.trimmed();
-    if (代號.isEmpty()) return false;
-    QVariant 舊 = cn.單值(
-        QStringLiteral("SELECT coalesce(庫存數量, '') FROM 產品資料 WHERE 產品代號 = ?"), {代號});
-    if (!舊.isValid()) return false;
-    cn.執行(QStringLiteral("UPDATE 產品資料 SET 庫存數量 = ? WHERE 產品代號 = ?"),
-            {庫存文字(資料庫::val(舊.toString()) + 變動), 代號});
-    return true;
 }
 
 // ---- Numbers -----------------------------------------------------------------------
@@ -165,7 +143,8 @@ bool 相同單據(const 單據& 存, const 單據& 顯示) {
 
 // Takes the slip's stored lines back out of (into) stock.
 void 退回庫存(資料庫連線& cn, 種類 k, const 單據& 存) {
-    for (const auto& m : 存.明細們) 移動庫存(cn, m.產品代號, -設定(k).符號 * 資料庫::val(m.數量));
+    for (const auto& m : 存.明細們)
+        庫存過帳::調整產品(cn, m.產品代號.trimmed(), -設定(k).符號 * 資料庫::val(m.數量));
 }
 
 bool 單號存在(資料庫連線& cn, 種類 k, const QString& 單號) {
@@ -269,7 +248,7 @@ bool 單號存在(資料庫連線& cn, 種類 k, const QString& 單號) {
                 QStringLiteral("INSERT INTO ") + c.明細表 +
                     QStringLiteral(" (產品代號, 產品名稱, 數量, 單號, 序) VALUES (?, ?, ?, ?, ?)"),
                 {m.產品代號.trimmed(), m.產品名稱.trimmed(), 資料庫::數字文字(數量), 單號, i + 1});
-            移動庫存(cn, m.產品代號, c.符號 * 數量);
+            庫存過帳::調整產品(cn, m.產品代號.trimmed(), c.符號 * 數量);
         }
         t.認可();
     } catch (const 資料庫錯誤& e) {

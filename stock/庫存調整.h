@@ -53,15 +53,6 @@ struct 單據 {
     QVector<明細> 明細們;
 };
 
-// ---- Stock text ------------------------------------------------------------------
-// The new stock text: the old text read by the leading-number rule, plus the
-// change, rounded to two decimals, as the plain text of that number (7.5,
-// 6.46, -5, 10).
-QString 庫存文字(double 值);
-// Moves the product's 庫存數量 by 變動 (inside the caller's transaction).
-// False when no product has that code (nothing is written).
-bool 移動庫存(資料庫連線& cn, const QString& 產品代號, double 變動);
-
 // ---- Numbers -----------------------------------------------------------------------
 // The prefix of the numbers drawn on a day: ROC year (3 digits) and month.
 QString 單號前綴(const QDate& 日期);

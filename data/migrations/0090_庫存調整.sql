@@ -3,8 +3,10 @@
 -- saved queries, the stock movement query and the purchase-sales analysis
 -- work table. Quantities are numbers kept as text and read through val().
 
--- One row per slip (the sales issue may have made 出庫作業 already). The origin (銷貨單號 / 進貨單號) is the sales or purchase
--- slip that made this one; null for a slip entered on its own form.
+-- One row per slip (出庫作業 may stand already: the sales slips' migration
+-- makes it for their linked slips). The origin (銷貨單號 / 進貨單號) is the
+-- sales or purchase slip that made this one; null for a slip entered on its
+-- own form.
 CREATE TABLE IF NOT EXISTS 出庫作業 (
     單號 VARCHAR(9) NOT NULL PRIMARY KEY,
     日期 VARCHAR(7),

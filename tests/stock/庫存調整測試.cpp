@@ -7,6 +7,7 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
+#include "slips/庫存過帳.h"
 #include "stock/庫存調整.h"
 #include "support/暫存資料庫.h"
 
@@ -87,7 +88,7 @@ class 庫存調整測試 : public ::testing::TestWithParam<種類> {
     }
     double 符號() const { return 設定(GetParam()).符號; }
     // The expected stock text of a start value moved by the sign times q.
-    QString 預期(double 起, double q) const { return 庫存文字(起 + 符號() * q); }
+    QString 預期(double 起, double q) const { return 庫存過帳::庫存文字(起 + 符號() * q); }
 
     暫存資料庫 庫_;
 };
@@ -99,7 +100,7 @@ TEST(庫存文字, 兩位小數的純文字) {
     };
     for (auto e : {例{7.5, "7.5"}, 例{6.4567, "6.46"}, 例{-5, "-5"}, 例{10.0, "10"},
                    例{0.1 + 0.2, "0.3"}, 例{1.005, "1.01"}, 例{-0.001, "0"}, 例{12.50, "12.5"}})
-        EXPECT_EQ(庫存文字(e.值), QString::fromUtf8(e.文字)) << e.值;
+        EXPECT_EQ(庫存過帳::庫存文字(e.值), QString::fromUtf8(e.文字)) << e.值;
 }
 
 TEST_P(庫存調整測試, 新增修改刪除時庫存精確移動) {
@@ -161,7 +162,7 @@ TEST_P(庫存調整測試, 庫存案例表) {
         // delete brings every product back to its start
         ASSERT_TRUE(刪除(cs(), GetParam(), 號).成功了());
         for (auto it = e.起.begin(); it != e.起.end(); ++it)
-            EXPECT_EQ(庫存(it.key()), 庫存文字(it.value())) << it.key().toStdString();
+            EXPECT_EQ(庫存(it.key()), 庫存過帳::庫存文字(it.value())) << it.key().toStdString();
     }
 }
 
