@@ -1,0 +1,123 @@
+// The stock layouts through the report engine's page model: the movement
+// report's groups, opening balances and running balances, and the lists'
+// first-line fields and totals.
+
+#include <QtTest>
+
+#include "platform/database/資料庫.h"
+#include "platform/system/系統.h"
+#include "stock/rpt產品入庫明細表.h"
+#include "stock/rpt產品出庫明細表.h"
+#include "stock/rpt產品異動表.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+QStringList 文字們(報表版面& v, const QString& 名) {
+    QStringList r;
+    auto& 文件 = v.執行();
+    for (int i = 0; i < 文件.頁數(); ++i)
+        for (const auto* x : 文件.頁(i).尋找(名)) r << x->內容;
+    return r;
+}
+
+}  // namespace
+
+class StockLayoutTest : public QObject {
+    Q_OBJECT
+    暫存資料庫* 庫_ = nullptr;
+
+    void 執行(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(庫_->連線字串());
+        cn.執行(sql, p);
+    }
+
+  private slots:
+    void init() {
+        系統時鐘::固定(QDateTime(QDate(2024, 1, 20), QTime(9, 0)));
+        庫_ = new 暫存資料庫;
+        執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量) VALUES ('P1', '螺絲', '13.00')");
+        執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量) VALUES ('P2', '螺帽', '1234')");
+        執行("INSERT INTO 入庫作業 (單號, 日期, 備註) VALUES ('I0', '1121220', '期初')");
+        執行(
+            "INSERT INTO 入庫明細 (產品代號, 產品名稱, 數量, 單號, 序) VALUES ('P1', '螺絲', '10', "
+            "'I0', 1)");
+        執行(
+            "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 異動日期, 帳款確認) VALUES ('B1', 'V1', "
+            "'1130102', '1130102')");
+        執行("INSERT INTO 進貨明細 (序, 產品代號, 數量, 進貨單號) VALUES (1, 'P1', '5', 'B1')");
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 單別, 異動日期) VALUES ('S1', '銷貨', '1130103')");
+        執行(
+            "INSERT INTO 銷貨明細 (序, 產品代號, 數量, 應收數量, BOM扣庫存, 銷貨單號) VALUES (1, "
+            "'P1', '3', '3', '1', 'S1')");
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 單別, 異動日期) VALUES ('S2', '退貨', '1130104')");
+        執行(
+            "INSERT INTO 銷貨明細 (序, 產品代號, 數量, 應收數量, BOM扣庫存, 銷貨單號) VALUES (1, "
+            "'P1', '1', '-1', '1', 'S2')");
+        執行("INSERT INTO 出庫作業 (單號, 日期, 備註) VALUES ('O1', '1130105', '報廢')");
+        執行(
+            "INSERT INTO 出庫明細 (產品代號, 產品名稱, 數量, 單號, 序) VALUES ('P2', '螺帽', "
+            "'1500', 'O1', 1)");
+        執行(
+            "INSERT INTO 出庫明細 (產品代號, 產品名稱, 數量, 單號, 序) VALUES ('P1', '螺絲', "
+            "'0.5', 'O1', 2)");
+        執行("INSERT INTO 出庫作業 (單號, 日期, 備註) VALUES ('O2', '1130106', '樣品')");
+        執行(
+            "INSERT INTO 出庫明細 (產品代號, 產品名稱, 數量, 單號, 序) VALUES ('P2', '螺帽', '2', "
+            "'O2', 1)");
+    }
+    void cleanup() {
+        delete 庫_;
+        系統時鐘::解除固定();
+    }
+
+    void movementBalances() {
+        const auto p = 庫存報表::異動表參數("1130101", "", "", "", "");
+        rpt產品異動表 v(庫_->連線字串(), p, "好公司");
+        v.載入();
+        QCOMPARE(文字們(v, "txt產品代號"), (QStringList{"P1", "P2"}));
+        QCOMPARE(文字們(v, "txt庫存數量"), (QStringList{"13", "1,234"}));
+        QCOMPARE(文字們(v, "txt期初庫存"), (QStringList{"10", "0"}));
+        QCOMPARE(文字們(v, "txt單別"),
+                 (QStringList{"採購", "銷貨", "退貨", "出庫", "出庫", "出庫"}));
+        QCOMPARE(文字們(v, "txt數量"), (QStringList{"5", "-3", "1", "-0.5", "-1,500", "-2"}));
+        QCOMPARE(文字們(v, "txt結餘數量"),
+                 (QStringList{"15", "12", "13", "12.5", "-1,500", "-1,502"}));
+        QCOMPARE(文字們(v, "txt日期"), (QStringList{"113/01/02", "113/01/03", "113/01/04",
+                                                    "113/01/05", "113/01/05", "113/01/06"}));
+        QCOMPARE(文字們(v, "txt筆數"), QStringList{"2"});
+        QCOMPARE(文字們(v, "txt頁次"), QStringList{"1"});
+        QCOMPARE(文字們(v, "txt日期2"), QStringList{"999/99/99"});
+        QCOMPARE(文字們(v, "txt公司名稱"), QStringList{"好公司"});
+    }
+
+    void listFirstLineAndTotals() {
+        庫存報表::列印參數 p;
+        p.參數6 = "9999999";
+        p.參數2 = QString(15, 'z');
+        const auto s = 庫存報表::明細表語法(庫存調整::種類::出庫, 庫存報表::列印範圍::全部, {}, p);
+        rpt產品出庫明細表 v(庫_->連線字串(), s, p, "好公司");
+        v.載入();
+        QCOMPARE(文字們(v, "txt產品代號"), (QStringList{"P2", "P1", "P2"}));
+        QCOMPARE(文字們(v, "txt單號"), (QStringList{"O1", "O2"}));
+        QCOMPARE(文字們(v, "txt備註"), (QStringList{"報廢", "樣品"}));
+        QCOMPARE(文字們(v, "txt日期"), (QStringList{"113/01/05", "113/01/06"}));
+        QCOMPARE(文字們(v, "txt數量"), (QStringList{"1,500", "0.5", "2"}));
+        QCOMPARE(文字們(v, "txt數量1"), QStringList{"1,502.5"});
+        QCOMPARE(文字們(v, "txt筆數"), QStringList{"3"});
+        QCOMPARE(文字們(v, "Label1"), QStringList{"產品出庫明細表"});
+        QCOMPARE(文字們(v, "lbl欄1"), QStringList{"出庫單號"});
+        QCOMPARE(文字們(v, "txt印表日期"), QStringList{"113/01/20"});
+
+        const auto 單 =
+            庫存報表::明細表語法(庫存調整::種類::入庫, 庫存報表::列印範圍::單筆, "I0", p);
+        rpt產品入庫明細表 w(庫_->連線字串(), 單, p, "好公司");
+        w.載入();
+        QCOMPARE(文字們(w, "txt單號"), QStringList{"I0"});
+        QCOMPARE(文字們(w, "Label1"), QStringList{"產品入庫明細表"});
+        QCOMPARE(文字們(w, "Label3"), QStringList{"入庫日期："});
+    }
+};
+
+QTEST_MAIN(StockLayoutTest)
+#include "庫存版面測試.moc"
