@@ -2,10 +2,16 @@
 // report's groups, opening balances and running balances, and the lists'
 // first-line fields and totals.
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
+#include "core/工作階段.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/訊息.h"
+#include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
+#include "stock/frm產品異動表.h"
 #include "stock/rpt產品入庫明細表.h"
 #include "stock/rpt產品出庫明細表.h"
 #include "stock/rpt產品異動表.h"
@@ -36,6 +42,8 @@ class StockLayoutTest : public QObject {
     void init() {
         系統時鐘::固定(QDateTime(QDate(2024, 1, 20), QTime(9, 0)));
         庫_ = new 暫存資料庫;
+        g().g連線字串 = 庫_->連線字串();
+        執行("INSERT INTO 公司基本資料 (公司名稱) VALUES (' 好公司 ')");
         執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量) VALUES ('P1', '螺絲', '13.00')");
         執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量) VALUES ('P2', '螺帽', '1234')");
         執行("INSERT INTO 入庫作業 (單號, 日期, 備註) VALUES ('I0', '1121220', '期初')");
@@ -67,6 +75,7 @@ class StockLayoutTest : public QObject {
             "'O2', 1)");
     }
     void cleanup() {
+        報表輸出::設定預覽處理({});
         delete 庫_;
         系統時鐘::解除固定();
     }
@@ -116,6 +125,47 @@ class StockLayoutTest : public QObject {
         QCOMPARE(文字們(w, "txt單號"), QStringList{"I0"});
         QCOMPARE(文字們(w, "Label1"), QStringList{"產品入庫明細表"});
         QCOMPARE(文字們(w, "Label3"), QStringList{"入庫日期："});
+    }
+
+    void movementDialog() {
+        訊息記錄器 記錄;
+        frm產品異動表 f;
+        f.show();
+        QTRY_COMPARE(f.txt日期_起->text(), QString("1130101"));
+        QCOMPARE(f.txt日期_末->text(), QString("1130131"));
+        QCOMPARE(f.txt代號_末->text(), QString(15, 'z'));
+        f.txt代號_起->setFocus();
+        QTest::keyClicks(f.txt代號_起, "p1");
+        QCOMPARE(f.txt代號_起->text(), QString("P1"));
+        f.txt代號_起->clear();
+        QStringList 印出;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            for (int i = 0; i < v.執行().頁數(); ++i)
+                印出 << QString::number(v.執行().頁(i).尋找("txt產品代號").size());
+            印出 << v.執行().頁(0).文字("txt公司名稱");
+        });
+        // a bad date: message and nothing queried
+        f.txt日期_末->setText("1130230");
+        f.ssc預覽列印->click();
+        QCOMPARE(記錄.紀錄().size(), 1);
+        QCOMPARE(記錄.紀錄().last().內容, QString("「日期」輸入錯誤!"));
+        QCOMPARE(記錄.紀錄().last().標題, QString("錯誤"));
+        QVERIFY(印出.isEmpty());
+        // a six-digit date is padded; no movement: "查無任何資料!"
+        f.txt日期_起->setText("990101");
+        f.txt日期_末->setText("991231");
+        f.ssc預覽列印->click();
+        QCOMPARE(f.txt日期_起->text(), QString("0990101"));
+        QCOMPARE(記錄.紀錄().last().內容, QString("查無任何資料!"));
+        QVERIFY(印出.isEmpty());
+        // the last code padded with "z": P1 only
+        f.txt日期_起->clear();
+        f.txt日期_末->clear();
+        f.txt代號_末->setText("P1");
+        f.ssc預覽列印->click();
+        QCOMPARE(g().g列印參數2, QString("P1zzzzzzzzzzzzz"));
+        QCOMPARE(g().g列印參數6, QString("9999999"));
+        QCOMPARE(印出, (QStringList{"1", "好公司"}));
     }
 };
 
