@@ -23,6 +23,7 @@
 #include <optional>
 
 class 資料庫連線;
+class 資料集;
 
 namespace 庫存調整 {
 
@@ -76,6 +77,22 @@ std::optional<單據> 讀取(資料庫連線& cn, 種類 k, const QString& 單�
 QStringList 所有單號(資料庫連線& cn, 種類 k);
 // The product's stock text for the stock label; "0" when the code is unknown.
 QString 產品庫存(資料庫連線& cn, const QString& 產品代號);
+
+// A product by its exact code or name (trimmed): code, name and stock text;
+// nullopt when none. 含停用 false passes over deactivated products.
+struct 產品 {
+    QString 代號, 名稱, 庫存;
+};
+std::optional<產品> 查詢產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用);
+
+// The list of the query panel: 單號 (under the form's heading), 日期,
+// 產品代號, 產品名稱, 數量, 備註 and the hidden H單號, a row per line (a
+// slip without lines gives one row when its header meets the condition), by
+// number descending, then 序. Option 0 number contains, 1 code begins with,
+// 2 name contains, 3 remark contains the text ("%" and "_" keep their
+// pattern meaning here), and the date lies between 日期起 and 日期末.
+資料集 查詢清單(資料庫連線& cn, 種類 k, int 選項, const QString& 文字, const QString& 日期起,
+                const QString& 日期末);
 
 // ---- Checks ------------------------------------------------------------------------
 enum class 檢查項目 { 無, 單號日期空白, 日期錯誤, 明細錯誤 };

@@ -11,6 +11,8 @@
 #include "stock/庫存調整.h"
 #include "support/暫存資料庫.h"
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+
 using namespace 庫存調整;
 
 namespace {
@@ -326,6 +328,41 @@ TEST_P(庫存調整測試, 兩站同一提案取得兩個單號) {
     auto 丙 =
         新增(slip(QStringLiteral("113010001"), {line("P1", "1")}), QStringLiteral("113010003"));
     EXPECT_EQ(丙.結果值, 結果::單號重複);
+}
+
+TEST_P(庫存調整測試, 查詢清單與產品查找) {
+    ASSERT_TRUE(
+        新增(slip(QStringLiteral("Q1"), {line("P1", "1"), line("P3", "2")}, "1130105")).成功了());
+    ASSERT_TRUE(新增(slip(QStringLiteral("Q2"), {line("P1", "3")}, "1130110")).成功了());
+    執行(QStringLiteral("INSERT INTO ") + 設定(GetParam()).表頭表 +
+         " (單號, 日期, 備註) VALUES ('Q3', '1130112', '100%')");
+    資料庫連線 cn(cs());
+    auto 單號們 = [&](int 選項, const QString& t, const QString& 起 = "1130101",
+                      const QString& 末 = "1130131") {
+        const 資料集 rs = 查詢清單(cn, GetParam(), 選項, t, 起, 末);
+        QStringList l;
+        for (const auto& 列 : rs.全部列())
+            l << 列.value(0).toString() + ":" + 列.value(2).toString();
+        return l;
+    };
+    EXPECT_EQ(單號們(0, ""), (QStringList{"Q3:", "Q2:P1", "Q1:P1", "Q1:P3"}));
+    EXPECT_EQ(單號們(1, "P3"), QStringList{"Q1:P3"});
+    EXPECT_EQ(單號們(1, "3"), QStringList{});  // begins with
+    EXPECT_EQ(單號們(2, "1名"), (QStringList{"Q2:P1", "Q1:P1"}));
+    // "%" keeps its pattern meaning in this list
+    EXPECT_EQ(單號們(3, "%"), (QStringList{"Q3:", "Q2:P1", "Q1:P1", "Q1:P3"}));
+    EXPECT_EQ(單號們(3, "0%"), QStringList{"Q3:"});
+    EXPECT_EQ(單號們(0, "", "1130106", "1130111"), QStringList{"Q2:P1"});
+    const 資料集 標題 = 查詢清單(cn, GetParam(), 0, "", "", "9999999");
+    EXPECT_EQ(標題.欄位名稱().first(),
+              GetParam() == 種類::出庫 ? QString("出庫單號") : QString("入庫單號"));
+    EXPECT_EQ(標題.欄位名稱().last(), QString("H單號"));
+
+    EXPECT_EQ(查詢產品(cn, "P1", false)->名稱, QString("P1名"));
+    EXPECT_EQ(查詢產品(cn, "P3名", false)->代號, QString("P3"));
+    EXPECT_FALSE(查詢產品(cn, "P9", false).has_value());  // deactivated
+    EXPECT_EQ(查詢產品(cn, "P9", true)->庫存, QString("3"));
+    EXPECT_FALSE(查詢產品(cn, "P", true).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(兩種單據, 庫存調整測試, ::testing::Values(種類::出庫, 種類::入庫),
