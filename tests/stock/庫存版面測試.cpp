@@ -2,6 +2,8 @@
 // report's groups, opening balances and running balances, and the lists'
 // first-line fields and totals.
 
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -9,8 +11,10 @@
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
+#include "platform/grid/試算表格.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
+#include "stock/frm入庫調整管理.h"
 #include "stock/frm產品異動表.h"
 #include "stock/rpt產品入庫明細表.h"
 #include "stock/rpt產品出庫明細表.h"
@@ -166,6 +170,88 @@ class StockLayoutTest : public QObject {
         QCOMPARE(g().g列印參數2, QString("P1zzzzzzzzzzzzz"));
         QCOMPARE(g().g列印參數6, QString("9999999"));
         QCOMPARE(印出, (QStringList{"1", "好公司"}));
+    }
+
+    void adjustmentForm() {
+        訊息記錄器 記錄;
+        auto* f = new frm出庫調整管理;
+        f->show();
+        QTRY_COMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->windowTitle(), QString("出庫調整管理"));
+        QCOMPARE(f->txt單號->text(), QString("113010001"));
+        QCOMPARE(f->txt日期->text(), QString("1130120"));
+        QVERIFY(f->按鈕("save")->isEnabled());
+        QVERIFY(!f->按鈕("del")->isEnabled());
+        // a line typed into the grid: the product by its name, the quantity rounded
+        f->fml明細->setFocus();
+        f->fml明細->設定作用中儲存格(1, 1);
+        QVERIFY(f->fml明細->開始編輯());
+        f->fml明細->編輯框()->setText("螺絲");
+        QTest::keyClick(f->fml明細->編輯框(), Qt::Key_Return);
+        QCOMPARE(f->fml明細->文字(1, 1), QString("P1"));
+        QCOMPARE(f->fml明細->文字(1, 2), QString("螺絲"));
+        QCOMPARE(f->lbl庫存數->text(), QString("13"));
+        f->fml明細->設定作用中儲存格(1, 3);
+        QTest::keyClicks(f->fml明細, "2.346");
+        QTest::keyClick(f->fml明細, Qt::Key_Return);
+        QCOMPARE(f->fml明細->文字(1, 3), QString("2.35"));
+        QCOMPARE(f->明細列數, 1);
+        // a row below an empty one is refused
+        f->fml明細->設定作用中儲存格(3, 1);
+        QTest::keyClicks(f->fml明細, "P2");
+        QCOMPARE(記錄.紀錄().last().內容, QString("前一列資料尚未輸入!"));
+        QTest::keyClick(f->fml明細, Qt::Key_F8);
+        QCOMPARE(記錄.紀錄().last().內容, QString("資料儲存完畢!"));
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->目前單號, QString("113010001"));
+        QVERIFY(f->按鈕("del")->isEnabled());
+        資料庫連線 cn(庫_->連線字串());
+        QCOMPARE(cn.單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P1'").toString(),
+                 QString("10.65"));
+        // the number box asks before a renumbering
+        記錄.預定回答(訊息回答::否);
+        QTest::mouseClick(f->txt單號, Qt::LeftButton);
+        QCOMPARE(記錄.紀錄().last().內容, QString("確定修改單號?"));
+        QVERIFY(f->txt單號->isReadOnly());
+        // delete: stock back; the table empty afterwards
+        QVERIFY(f->執行按鈕("del"));
+        QCOMPARE(cn.單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P1'").toString(),
+                 QString("13"));
+        QStringList 內容;
+        for (const auto& m : 記錄.紀錄()) 內容 << m.內容;
+        QVERIFY(內容.contains("資料刪除完畢!"));
+        QCOMPARE(記錄.紀錄().last().內容, QString("資料刪除完畢!"));
+        QCOMPARE(f->目前單號, QString("O2"));  // the highest number left
+        QCOMPARE(f->fml明細->文字(1, 1), QString("P2"));
+        f->close();
+        QCOMPARE(記錄.紀錄().last().內容, QString("確定離開出庫調整管理嗎？"));
+    }
+
+    void adjustmentFormLinkedAndNavigation() {
+        訊息記錄器 記錄;
+        auto* f = new frm入庫調整管理;
+        f->show();
+        QTRY_COMPARE(f->目前模式(), QString("新增"));
+        QVERIFY(f->執行按鈕("edit"));
+        QCOMPARE(f->目前單號, QString("I0"));
+        執行("INSERT INTO 入庫作業 (單號, 日期, 進貨單號) VALUES ('I5', '1130110', 'B1')");
+        QVERIFY(f->執行按鈕("next"));
+        QCOMPARE(f->目前單號, QString("I5"));
+        QCOMPARE(f->txt來源單號->text(), QString("B1"));
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(記錄.紀錄().last().內容,
+                 QString("此單由採購系統自動產生, 故無法「修改」或「刪除」!"));
+        QVERIFY(f->執行按鈕("next"));
+        QCOMPARE(記錄.紀錄().last().內容, QString("目前的資料錄位置在最後一筆!"));
+        // a slip deleted elsewhere: the move goes on from its place
+        執行("DELETE FROM 入庫作業 WHERE 單號 = 'I5'");
+        QVERIFY(f->執行按鈕("previous"));
+        QCOMPARE(f->目前單號, QString("I0"));
+        記錄.預定回答(訊息回答::否);
+        f->close();
+        QVERIFY(f->isVisible());
+        QCOMPARE(記錄.紀錄().last().內容, QString("確定離開入庫調整管理？"));
+        QVERIFY(f->執行按鈕("exit"));
     }
 };
 
