@@ -32,10 +32,9 @@ using namespace 庫存調整;
 
 namespace {
 enum 明細欄 { 代號欄 = 1, 名稱欄 = 2, 數量欄 = 3 };
-const int 位元組上限[] = {0, 15, 100, 10};
 }  // namespace
 
-庫存調整表單::庫存調整表單(種類 k, QWidget* 父) : 記錄表單(父), 種類_(k) {
+庫存調整表單::庫存調整表單(種類 k, QWidget* 父) : 單據表單(父), 種類_(k) {
     const bool 出 = k == 種類::出庫;
     const QString 名 = 出 ? QStringLiteral("出庫調整管理") : QStringLiteral("入庫調整管理");
     setObjectName(QStringLiteral("frm") + 名);
@@ -43,7 +42,8 @@ const int 位元組上限[] = {0, 15, 100, 10};
     setAttribute(Qt::WA_DeleteOnClose);
     離開詢問 = QStringLiteral("確定離開%1嗎？").arg(名);
     關閉詢問 = 出 ? 離開詢問 : QStringLiteral("確定離開%1？").arg(名);
-    建立卡片();
+    顯示錯誤文字 = QStringLiteral("依單號顯示資料發生錯誤!");
+    建立單據畫面();
     建立明細();
     建立查詢面板();
     建立列印面板();
@@ -53,44 +53,62 @@ const int 位元組上限[] = {0, 15, 100, 10};
 
 // ---- Building ---------------------------------------------------------------
 
-void 庫存調整表單::建立卡片() {
+void 庫存調整表單::建立單據畫面() {
     const bool 出 = 種類_ == 種類::出庫;
-    auto* 版面 = new QVBoxLayout(pic基本資料);
-    auto* 表頭 = new QHBoxLayout;
-    txt單號 = 庫存表單::文字框(pic基本資料, QStringLiteral("txt單號"), 9);
-    txt日期 = 庫存表單::文字框(pic基本資料, QStringLiteral("txt日期"), 8);
-    txt備註 = 庫存表單::文字框(pic基本資料, QStringLiteral("txt備註"), 40);
-    txt來源單號 = 庫存表單::文字框(
-        pic基本資料, 出 ? QStringLiteral("txt銷貨單號") : QStringLiteral("txt進貨單號"), 9);
-    txt來源單號->setVisible(false);
-    表頭->addWidget(
-        new QLabel(出 ? QStringLiteral("出庫單號:") : QStringLiteral("入庫單號:"), pic基本資料));
-    表頭->addWidget(txt單號);
-    表頭->addWidget(new QLabel(QStringLiteral("日　　期:"), pic基本資料));
-    表頭->addWidget(txt日期);
-    表頭->addWidget(new QLabel(QStringLiteral("備　　註:"), pic基本資料));
-    表頭->addWidget(txt備註, 1);
-    版面->addLayout(表頭);
-
-    庫存表單::鍵入轉大寫(txt單號);
-    庫存表單::日期欄(txt日期);
+    using K = 欄位種類;
+    QVector<卡片欄位> 表頭欄位{
+        {.名稱 = QStringLiteral("txt單號"),
+         .種類 = K::代號,
+         .欄 = QStringLiteral("單號"),
+         .標籤 = 出 ? QStringLiteral("出庫單號:") : QStringLiteral("入庫單號:"),
+         .長度 = 9,
+         .解鎖詢問 = QStringLiteral("確定修改單號?"),
+         .列 = 0,
+         .行 = 0,
+         .成員 = 綁定(txt單號)},
+        {.名稱 = QStringLiteral("txt日期"),
+         .種類 = K::民國日期,
+         .欄 = QStringLiteral("日期"),
+         .標籤 = QStringLiteral("日　　期:"),
+         .長度 = 8,
+         .列 = 0,
+         .行 = 1,
+         .成員 = 綁定(txt日期)},
+        {.名稱 = QStringLiteral("txt備註"),
+         .種類 = K::文字,
+         .欄 = QStringLiteral("備註"),
+         .標籤 = QStringLiteral("備　　註:"),
+         .長度 = 40,
+         .列 = 0,
+         .行 = 2,
+         .成員 = 綁定(txt備註)},
+        {.名稱 = 出 ? QStringLiteral("txt銷貨單號") : QStringLiteral("txt進貨單號"),
+         .種類 = K::文字,
+         .欄 = 設定(種類_).來源欄,
+         .長度 = 9,
+         .隱藏 = true,
+         .列 = 0,
+         .行 = 3,
+         .成員 = 綁定(txt來源單號)},
+    };
+    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    QVector<明細欄位> 明細欄{
+        {.標題 = QStringLiteral("產品代號"), .寬 = 14, .位元組 = 15},
+        {.標題 = QStringLiteral("產品名稱"), .寬 = 36, .位元組 = 100},
+        {.標題 = QStringLiteral("數量"),
+         .寬 = 10,
+         .位元組 = 10,
+         .對齊 = 右,
+         .過濾 = [](int c) { return 按鍵過濾(c, 3); }},
+    };
+    建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
+    fml明細 = 表格_;
+    fml明細->設定列高Twips(400);
     按下滑鼠時(txt單號, [this] { 單號按下(); });
 }
 
 void 庫存調整表單::建立明細() {
     auto* 版面 = static_cast<QVBoxLayout*>(pic基本資料->layout());
-    fml明細 = new 試算表格(pic基本資料);
-    fml明細->setObjectName(QStringLiteral("fml明細"));
-    fml明細->設定欄標題(
-        {QStringLiteral("產品代號"), QStringLiteral("產品名稱"), QStringLiteral("數量")});
-    fml明細->設定欄寬Twips(代號欄, 2000);
-    fml明細->設定欄寬Twips(名稱欄, 5000);
-    fml明細->設定欄寬Twips(數量欄, 1400);
-    fml明細->設定欄對齊(數量欄, Qt::AlignRight | Qt::AlignVCenter);
-    fml明細->設定欄按鍵過濾(數量欄, [](int c) { return 按鍵過濾(c, 3); });
-    for (int c = 代號欄; c <= 數量欄; ++c) fml明細->設定欄位元組上限(c, 位元組上限[c]);
-    fml明細->設定列高Twips(400);
-    版面->addWidget(fml明細, 1);
 
     auto* 下 = new QHBoxLayout;
     cmd刪除 = 庫存表單::按鈕(pic基本資料, QStringLiteral("cmd刪除"), QStringLiteral("刪除"));
@@ -113,7 +131,7 @@ void 庫存調整表單::建立明細() {
 
     fml明細->編輯開始.連接(this, [this](編輯開始事件& e) {
         // Lines are entered from the top: a row below an empty one is refused.
-        if (e.列 > 1 && e.列 > 明細列數 + 1) {
+        if (e.列 > 1 && e.列 > m明細筆數 + 1) {
             e.取消 = true;
             錯誤訊息(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("錯誤"), this);
             return;
@@ -128,11 +146,11 @@ void 庫存調整表單::建立明細() {
         } else if (e.按鍵 == Qt::Key_Delete && !fml明細->編輯中()) {
             const int 列 = fml明細->目前列();
             // Delete empties a cell of a line only where the line stays whole.
-            if (列 <= 明細列數 && fml明細->目前欄() != 數量欄) e.按鍵 = 0;
+            if (列 <= m明細筆數 && fml明細->目前欄() != 數量欄) e.按鍵 = 0;
         }
     });
     fml明細->選取變更.連接(this, [this] {
-        cmd刪除->setEnabled(明細列數 >= fml明細->目前列());
+        cmd刪除->setEnabled(m明細筆數 >= fml明細->目前列());
         顯示庫存(fml明細->目前列());
     });
     connect(cmd刪除, &QPushButton::clicked, this, [this] { 刪除明細列(); });
@@ -173,13 +191,13 @@ void 庫存調整表單::建立列印面板() {
 void 庫存調整表單::首次載入() { 新增記錄(); }
 
 void 庫存調整表單::新增記錄() {
-    開始卡片模式(模式::新增);
-    目前單號.clear();
-    明細列數 = 0;
+    單據表單::新增記錄();
     原明細 = {};
-    fml明細->清除範圍(1, 1, fml明細->列數(), fml明細->欄數());
-    fml明細->設定作用中儲存格(1, 1);
-    可編輯欄位(txt單號);
+    txt單號->setFocus();
+    全選文字(txt單號);
+}
+
+void 庫存調整表單::新單據() {
     cmd刪除->setEnabled(false);
     QString 錯誤;
     提案單號 = 取得單號流水號(g().g連線字串, 種類_, &錯誤);
@@ -187,34 +205,62 @@ void 庫存調整表單::新增記錄() {
     txt單號->setText(提案單號);
     txt日期->setText(今日民國日期());
     lbl庫存數->clear();
-    if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(true);
-    txt單號->setFocus();
-    全選文字(txt單號);
 }
 
-int 庫存調整表單::載入游標() {
+QString 庫存調整表單::最新單號(bool* 錯誤) {
     try {
         資料庫連線 cn(g().g連線字串);
         const QStringList 號們 = 所有單號(cn, 種類_);
-        游標_.載入(號們);
-        if (號們.isEmpty()) return 1;
-        目前單號 = 游標_.目前();
-        return 0;
+        return 號們.isEmpty() ? QString() : 號們.last();
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("取得所有單號錯誤"), this);
-        return 9;
+        *錯誤 = true;
+        return {};
     }
 }
 
-int 庫存調整表單::顯示記錄(const QString& 單號) {
+int 庫存調整表單::移動單號(移動方向 方向, QString* 單號) {
+    // The numbers are read afresh for every move; from a number deleted or
+    // renumbered elsewhere the move goes on from where it stood in the order.
+    QStringList 號們;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        號們 = 所有單號(cn, 種類_);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("移動資料錯誤"), this);
+        return 9;
+    }
+    if (號們.isEmpty()) return 1;
+    const QString 原 = *單號;
+    int i = 0;  // the first number not below the one shown
+    while (i < 號們.size() && 號們[i] < 原) ++i;
+    const bool 在 = i < 號們.size() && 號們[i] == 原;
+    switch (方向) {
+        case 移動方向::第一筆:
+            *單號 = 號們.first();
+            return 0;
+        case 移動方向::最末筆:
+            *單號 = 號們.last();
+            return 0;
+        case 移動方向::上一筆:
+            if (i == 0) return 1;
+            *單號 = 號們[i - 1];
+            return 0;
+        case 移動方向::下一筆: {
+            const int j = 在 ? i + 1 : i;
+            if (j >= 號們.size()) return 1;
+            *單號 = 號們[j];
+            return 0;
+        }
+    }
+    return 9;
+}
+
+int 庫存調整表單::顯示單據(const QString& 單號) {
     忙碌游標 忙;
-    清除畫面();
-    fml明細->清除範圍(1, 1, fml明細->列數(), fml明細->欄數());
-    明細列數 = 0;
     原明細 = {};
-    唯讀欄位(txt單號);
-    單號已修改 = false;
-    目前單號 = 單號;
+    表頭_.鎖定鍵欄();
+    lbl庫存數->clear();
     try {
         資料庫連線 cn(g().g連線字串);
         auto s = 讀取(cn, 種類_, 單號);
@@ -223,15 +269,14 @@ int 庫存調整表單::顯示記錄(const QString& 單號) {
         txt日期->setText(s->日期);
         txt備註->setText(s->備註);
         txt來源單號->setText(s->來源);
-        for (int i = 0; i < s->明細們.size(); ++i) {
-            fml明細->設定文字(i + 1, 代號欄, s->明細們[i].產品代號);
-            fml明細->設定文字(i + 1, 名稱欄, s->明細們[i].產品名稱);
-            fml明細->設定文字(i + 1, 數量欄, s->明細們[i].數量);
-        }
-        明細列數 = s->明細們.size();
+        QVector<QStringList> 列們;
+        for (const auto& m : s->明細們) 列們.append({m.產品代號, m.產品名稱, m.數量});
+        陣列轉表格(列們);
+        m明細筆數 = s->明細們.size();
+        m原明細 = 列們;
         原明細 = *s;
         fml明細->設定作用中儲存格(1, 1);
-        cmd刪除->setEnabled(明細列數 >= 1);
+        cmd刪除->setEnabled(m明細筆數 >= 1);
         顯示庫存(1);
     } catch (const 資料庫錯誤&) {
         return 9;
@@ -241,53 +286,15 @@ int 庫存調整表單::顯示記錄(const QString& 單號) {
     return 0;
 }
 
-void 庫存調整表單::顯示指定單據(const QString& 單號) {
-    目前模式_ = 模式::修改;
-    設定模式(模式::修改);
-    if (!游標_.定位(單號) && 載入游標() == 0) 游標_.定位(單號);
-    目前單號 = 單號;
-    設定記錄按鈕(true, true);
-    解除鎖定畫面();
-    顯示並檢查(單號);
-}
+void 庫存調整表單::顯示指定單據(const QString& 單號) { 依單號顯示(單號); }
 
 void 庫存調整表單::開啟查詢結果(const QString& 單號) { 顯示指定單據(單號); }
 
-void 庫存調整表單::移動記錄(移動方向 方向) {
-    // The numbers are read afresh for every move; from a number deleted or
-    // renumbered elsewhere the move goes on from where it stood in the order.
-    const QString 原 = 目前單號;
-    if (載入游標() == 9) return;
-    if (!游標_.定位(原)) {
-        const QStringList& 號們 = 游標_.全部鍵();
-        int i = 0;
-        while (i < 號們.size() && 號們[i] < 原) ++i;
-        if (方向 == 移動方向::上一筆 && i > 0) {
-            顯示並檢查(號們[i - 1]);
-            游標_.定位(號們[i - 1]);
-            return;
-        }
-        if (方向 == 移動方向::下一筆 && i < 號們.size()) {
-            游標_.定位(號們[i]);
-            顯示並檢查(號們[i]);
-            return;
-        }
-        if (i > 0) 游標_.定位(號們[i - 1]);
-    }
-    標準移動(方向);
-}
-
-void 庫存調整表單::到達邊界() {
-    單號已修改 = false;
-    唯讀欄位(txt單號);
-}
+void 庫存調整表單::到達邊界() { 表頭_.鎖定鍵欄(); }
 
 void 庫存調整表單::單號按下() {
-    if (目前模式() != 模式::修改 || 單號已修改) return;
-    if (!詢問訊息(QStringLiteral("確定修改單號?"), QStringLiteral("詢問"), this)) return;
-    單號已修改 = true;
-    可編輯欄位(txt單號);
-    txt單號->setFocus();
+    if (目前模式() != 模式::修改 || m單號可修改) return;
+    m單號可修改 = 表頭_.要求解鎖(QStringLiteral("txt單號"), this);
 }
 
 單據 庫存調整表單::畫面單據() const {
@@ -296,7 +303,7 @@ void 庫存調整表單::單號按下() {
     s.日期 = txt日期->text().trimmed();
     s.備註 = txt備註->text().trimmed();
     s.來源 = txt來源單號->text().trimmed();
-    for (int r = 1; r <= 明細列數; ++r)
+    for (int r = 1; r <= m明細筆數; ++r)
         s.明細們.push_back({fml明細->文字(r, 代號欄).trimmed(), fml明細->文字(r, 名稱欄).trimmed(),
                             資料庫::數字文字(fml明細->數值(r, 數量欄))});
     return s;
@@ -311,7 +318,7 @@ void 庫存調整表單::刪除記錄() {
     結果 r;
     {
         忙碌游標 忙;
-        r = 刪除(g().g連線字串, 種類_, 目前單號);
+        r = 刪除(g().g連線字串, 種類_, m目前單號);
     }
     if (!r.成功了()) {
         顯示訊息(r.訊息, 訊息按鈕::確定,
@@ -343,7 +350,7 @@ void 庫存調整表單::儲存記錄() {
     if (!新增 && !記錄訊息::確定更新(this)) return;
     儲存要求 要求;
     要求.新增 = 新增;
-    要求.目前單號 = 目前單號;
+    要求.目前單號 = m目前單號;
     要求.原單據 = 原明細;
     要求.新單據 = 新;
     要求.提案單號 = 新增 ? 提案單號 : QString();
@@ -370,7 +377,7 @@ void 庫存調整表單::儲存記錄() {
 void 庫存調整表單::明細編輯結束(int 列, int 欄, QString& 文字, bool& 取消) {
     if (欄 == 代號欄) {
         // In a change of a saved slip the product of a line stays.
-        if (目前模式() != 模式::新增 && 列 <= 明細列數 &&
+        if (目前模式() != 模式::新增 && 列 <= m明細筆數 &&
             !fml明細->文字(列, 代號欄).trimmed().isEmpty() &&
             文字.trimmed() != fml明細->文字(列, 代號欄).trimmed()) {
             取消 = true;
@@ -412,18 +419,18 @@ void 庫存調整表單::附加挑選產品(const QString& 鍵) {
     const 多選結果 r = 開啟產品輔助視窗(鍵, g().g產品視窗範圍, QString(), this);
     if (!r.已確認) return;
     for (const auto& 列 : r.列) {
-        const int 新列 = 明細列數 + 1;
+        const int 新列 = m明細筆數 + 1;
         fml明細->設定文字(新列, 代號欄, 列.value(1).toString().trimmed());
         fml明細->設定文字(新列, 名稱欄, 列.value(2).toString().trimmed());
-        明細列數 = 新列;
+        m明細筆數 = 新列;
     }
-    cmd刪除->setEnabled(明細列數 >= fml明細->目前列());
+    cmd刪除->setEnabled(m明細筆數 >= fml明細->目前列());
 }
 
 void 庫存調整表單::更新列數() {
     const int 列 = fml明細->目前列();
-    if (明細列數 < 列) 明細列數 = 列;
-    cmd刪除->setEnabled(明細列數 >= 列);
+    if (m明細筆數 < 列) m明細筆數 = 列;
+    cmd刪除->setEnabled(m明細筆數 >= 列);
 }
 
 void 庫存調整表單::顯示庫存(int 列) {
@@ -442,10 +449,10 @@ void 庫存調整表單::顯示庫存(int 列) {
 
 void 庫存調整表單::刪除明細列() {
     const int 列 = fml明細->目前列();
-    if (列 < 1 || 列 > 明細列數) return;
+    if (列 < 1 || 列 > m明細筆數) return;
     fml明細->刪除列(列);
-    --明細列數;
-    cmd刪除->setEnabled(明細列數 >= fml明細->目前列());
+    --m明細筆數;
+    cmd刪除->setEnabled(m明細筆數 >= fml明細->目前列());
     fml明細->setFocus();
 }
 
@@ -486,7 +493,7 @@ void 庫存調整表單::開始查詢() {
 
 void 庫存調整表單::準備列印面板() {
     auto* p = pic列印;
-    p->lbl列印單筆->setText(目前單號);
+    p->lbl列印單筆->setText(m目前單號);
     p->txt列印範圍[0]->setText(六十天前日期().left(5) + QStringLiteral("01"));
     p->txt列印範圍[1]->setText(本月最後一天());
     p->txt列印範圍[3]->setText(QString(15, QLatin1Char('z')));
@@ -518,7 +525,7 @@ void 庫存調整表單::列印(const QString& 方式) {
     s.g列印參數1 = 參數.參數1;
     s.g列印參數2 = 參數.參數2;
     s.g列印參數3 = 參數.參數3;
-    const auto 語法 = 庫存報表::明細表語法(種類_, 範圍, 目前單號, 參數);
+    const auto 語法 = 庫存報表::明細表語法(種類_, 範圍, m目前單號, 參數);
     try {
         {
             忙碌游標 忙;

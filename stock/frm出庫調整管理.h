@@ -1,21 +1,20 @@
 #pragma once
 // The stock adjustment forms: one design over two pairs of tables, set up by
 // the kind of slip (tables, origin box, refusal, stock sign, labels, the
-// leaving questions, the query and list names). The frame (toolbar, modes,
-// keys, panels, navigation) is the record-form kit's; the slip on the card
-// is a header row and the line grid fml明細.
+// leaving questions, the query and list names), declared on the slip-form
+// kit: a header row (number, date, remark, the hidden origin) over the line
+// grid fml明細 (code, name, quantity).
 
 #include <QString>
 
-#include "platform/forms/記錄表單.h"
-#include "platform/grid/表格宣告.h"
+#include "platform/forms/單據表單.h"
 #include "stock/庫存調整.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class 庫存調整表單 : public 記錄表單 {
+class 庫存調整表單 : public 單據表單 {
   public:
     庫存調整表單(庫存調整::種類 k, QWidget* 父 = nullptr);
 
@@ -30,10 +29,10 @@ class 庫存調整表單 : public 記錄表單 {
     QLabel* Label5;
     QLabel* lbl庫存數;
 
-    // Form-level state under the names the forms use.
-    QString 目前單號;
-    int 明細列數 = 0;
-    bool 單號已修改 = false;
+    // Form-level state under the names the forms use, over the kit's.
+    const QString& 目前單號() const { return m目前單號; }
+    int 明細列數() const { return m明細筆數; }
+    bool 單號已修改() const { return m單號可修改; }
     庫存調整::單據 原明細;  // the slip as displayed (header and lines)
     QString 提案單號;       // the number proposed for the new slip
 
@@ -42,13 +41,12 @@ class 庫存調整表單 : public 記錄表單 {
   protected:
     void 首次載入() override;
     void 新增記錄() override;
+    void 新單據() override;
+    QString 最新單號(bool* 錯誤) override;
+    int 移動單號(移動方向 方向, QString* 單號) override;
+    int 顯示單據(const QString& 單號) override;
     void 刪除記錄() override;
     void 儲存記錄() override;
-    void 移動記錄(移動方向 方向) override;
-    int 載入游標() override;
-    int 顯示記錄(const QString& 單號) override;
-    QString 目前記錄鍵() const override { return 目前單號; }
-    bool 有目前記錄() const override { return !目前單號.isEmpty(); }
     void 到達邊界() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
@@ -57,7 +55,7 @@ class 庫存調整表單 : public 記錄表單 {
     void 列印(const QString& 方式) override;
 
   private:
-    void 建立卡片();
+    void 建立單據畫面();
     void 建立明細();
     void 建立查詢面板();
     void 建立列印面板();

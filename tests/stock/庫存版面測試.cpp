@@ -195,7 +195,7 @@ class StockLayoutTest : public QObject {
         QTest::keyClicks(f->fml明細, "2.346");
         QTest::keyClick(f->fml明細, Qt::Key_Return);
         QCOMPARE(f->fml明細->文字(1, 3), QString("2.35"));
-        QCOMPARE(f->明細列數, 1);
+        QCOMPARE(f->明細列數(), 1);
         // a row below an empty one is refused
         f->fml明細->設定作用中儲存格(3, 1);
         QTest::keyClicks(f->fml明細, "P2");
@@ -203,7 +203,7 @@ class StockLayoutTest : public QObject {
         QTest::keyClick(f->fml明細, Qt::Key_F8);
         QCOMPARE(記錄.紀錄().last().內容, QString("資料儲存完畢!"));
         QCOMPARE(f->目前模式(), QString("修改"));
-        QCOMPARE(f->目前單號, QString("113010001"));
+        QCOMPARE(f->目前單號(), QString("113010001"));
         QVERIFY(f->按鈕("del")->isEnabled());
         資料庫連線 cn(庫_->連線字串());
         QCOMPARE(cn.單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P1'").toString(),
@@ -221,7 +221,7 @@ class StockLayoutTest : public QObject {
         for (const auto& m : 記錄.紀錄()) 內容 << m.內容;
         QVERIFY(內容.contains("資料刪除完畢!"));
         QCOMPARE(記錄.紀錄().last().內容, QString("資料刪除完畢!"));
-        QCOMPARE(f->目前單號, QString("O2"));  // the highest number left
+        QCOMPARE(f->目前單號(), QString("O2"));  // the highest number left
         QCOMPARE(f->fml明細->文字(1, 1), QString("P2"));
         f->close();
         QCOMPARE(記錄.紀錄().last().內容, QString("確定離開出庫調整管理嗎？"));
@@ -233,10 +233,10 @@ class StockLayoutTest : public QObject {
         f->show();
         QTRY_COMPARE(f->目前模式(), QString("新增"));
         QVERIFY(f->執行按鈕("edit"));
-        QCOMPARE(f->目前單號, QString("I0"));
+        QCOMPARE(f->目前單號(), QString("I0"));
         執行("INSERT INTO 入庫作業 (單號, 日期, 進貨單號) VALUES ('I5', '1130110', 'B1')");
         QVERIFY(f->執行按鈕("next"));
-        QCOMPARE(f->目前單號, QString("I5"));
+        QCOMPARE(f->目前單號(), QString("I5"));
         QCOMPARE(f->txt來源單號->text(), QString("B1"));
         QVERIFY(f->執行按鈕("save"));
         QCOMPARE(記錄.紀錄().last().內容,
@@ -246,7 +246,21 @@ class StockLayoutTest : public QObject {
         // a slip deleted elsewhere: the move goes on from its place
         執行("DELETE FROM 入庫作業 WHERE 單號 = 'I5'");
         QVERIFY(f->執行按鈕("previous"));
-        QCOMPARE(f->目前單號, QString("I0"));
+        QCOMPARE(f->目前單號(), QString("I0"));
+        // renumbered after the question, saved under the new number
+        QTest::mouseClick(f->txt單號, Qt::LeftButton);
+        QCOMPARE(記錄.紀錄().last().內容, QString("確定修改單號?"));
+        QVERIFY(!f->txt單號->isReadOnly());
+        f->txt單號->setText("I1");
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(記錄.紀錄().last().內容, QString("資料更新完畢!"));
+        QCOMPARE(f->目前單號(), QString("I1"));
+        QVERIFY(f->txt單號->isReadOnly());
+        // reload of a slip deleted elsewhere: reported, the screen locked
+        執行("DELETE FROM 入庫作業 WHERE 單號 = 'I1'");
+        QVERIFY(f->執行按鈕("reload"));
+        QCOMPARE(記錄.紀錄().last().內容, QString("依單號顯示資料發生錯誤!"));
+        QVERIFY(f->txt日期->isReadOnly());
         記錄.預定回答(訊息回答::否);
         f->close();
         QVERIFY(f->isVisible());
