@@ -1,3 +1,4 @@
+#include "platform/forms/記錄表單登錄.h"
 #include "masters/staff/frm銀行基本資料.h"
 
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include "platform/forms/訊息.h"
 
 註冊功能表單類別(frm銀行基本資料);
+註冊記錄表單類別(frm銀行基本資料);
 
 namespace {
 
