@@ -9,16 +9,23 @@
 #include <QtTest>
 
 #include "core/工作階段.h"
+#include "core/登入人數.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
+#include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
 #include "platform/reporting/報表輸出.h"
+#include "platform/spreadsheet/Excel讀取.h"
 #include "platform/system/系統.h"
 #include "stock/frm入庫調整管理.h"
 #include "stock/frm產品異動表.h"
+#include "stock/frm產品進銷分析.h"
 #include "stock/rpt產品入庫明細表.h"
 #include "stock/rpt產品出庫明細表.h"
 #include "stock/rpt產品異動表.h"
+#include "stock/rpt產品進銷分析表.h"
+#include "stock/庫存報表.h"
+#include "stock/進銷分析活頁簿.h"
 #include "support/暫存資料庫.h"
 
 namespace {
@@ -266,6 +273,104 @@ class StockLayoutTest : public QObject {
         QVERIFY(f->isVisible());
         QCOMPARE(記錄.紀錄().last().內容, QString("確定離開入庫調整管理？"));
         QVERIFY(f->執行按鈕("exit"));
+    }
+
+    void analysisFormAndLayout() {
+        訊息記錄器 記錄;
+        g().g產品代號 = "P1";
+        g().g產品名稱 = "螺絲";
+        執行("UPDATE 進貨資料 SET 請款年月 = '11301'");
+        auto* f = new frm產品進銷分析;
+        f->show();
+        QTRY_COMPARE(f->txt進貨數量->text(), QString("15"));      // stock-in 10, purchase 5
+        QCOMPARE(f->txt異動日期_起->text(), QString("1120701"));  // 180 days back: July 113-1
+        QCOMPARE(f->txt銷貨數量->text(), QString("2.5"));         // 3 sold, 1 returned, 0.5 out
+        QCOMPARE(f->txt結餘->text(), QString("12.5"));
+        QCOMPARE(f->MSHFlexGrid1->列數(), 5);
+        QCOMPARE(f->MSHFlexGrid1->文字(1, 0), QString("入庫"));
+        QCOMPARE(f->MSHFlexGrid1->欄名(3), QString("客戶廠商"));
+        // the print refills first and previews the session's rows
+        QStringList 印出;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            auto& d = v.執行();
+            for (const auto* x : d.頁(0).尋找("txt單別")) 印出 << x->內容;
+            印出 << d.頁(0).文字("txt產品") << d.頁(0).文字("txt銷貨數量1")
+                 << d.頁(0).文字("txt筆數") << d.頁(0).文字("txt日期_末");
+        });
+        QVERIFY(QMetaObject::invokeMethod(f, [f] { f->列印產品進銷分析({}); }));
+        QCOMPARE(印出, (QStringList{"入庫", "採購", "銷貨", "退貨", "出庫", "P1  螺絲", "2.5", "5",
+                                    "113/01/31"}));
+        // another session's fill does not reach this one's print
+        {
+            資料庫連線 cn(庫_->連線字串());
+            庫存報表::分析條件 c;
+            c.產品代號 = "P2";
+            庫存報表::填入進銷分析(cn, "別站", c);
+            QCOMPARE(庫存報表::讀取進銷分析(cn, 登入識別()).RecordCount(), 5);
+        }
+        f->txt產品代號->clear();
+        f->cmd確定->click();
+        QCOMPARE(記錄.紀錄().last().內容, QString("請先選擇欲查詢的產品!"));
+        f->close();
+        g().g產品代號.clear();
+        g().g產品名稱.clear();
+    }
+
+    void analysisWorkbook() {
+        QTemporaryDir 夾;
+        auto 列們 = [](int n) {
+            QVector<QVector<QVariant>> r;
+            for (int i = 1; i <= n; ++i)
+                r.append(
+                    {"銷貨", "1130105", QString("S%1").arg(i), "甲", "", "2", "個", "1.5", "3"});
+            r.append({"入庫", "1130106", "I1", "", "1.25", "", "", "", ""});
+            return 資料集({"單別", "日期", "單號", "客戶廠商", "進貨數量", "銷貨數量", "單位",
+                           "單價", "金額"},
+                          r);
+        };
+        const 進銷分析抬頭 抬頭{"好公司", "1130101", "9999999", "P1", "螺絲"};
+        const QString 檔 = 夾.filePath("分析.xlsx");
+        QString 錯誤;
+        // 35 lines fill the first block; the totals on row 41
+        QVERIFY2(寫入進銷分析活頁簿(列們(34), 抬頭, 檔, &錯誤), qPrintable(錯誤));
+        auto 讀 = 讀取Excel檔(檔);
+        QVERIFY(讀.成功);
+        const auto* 表 = 讀.第一個工作表();
+        QCOMPARE(表->文字(1, 1), QString("好公司"));
+        QCOMPARE(表->文字(3, 1), QString("異動日期：113/01/01 ～ 999/99/99"));
+        QCOMPARE(表->文字(4, 1), QString("產品名稱：P1  螺絲"));
+        QCOMPARE(表->值(6, 2), QVariant(QString("113/01/05")));
+        QCOMPARE(表->值(6, 6).toDouble(), 2.0);
+        QCOMPARE(表->值(6, 5).toDouble(), 0.0);  // empty is 0
+        QCOMPARE(表->文字(40, 1), QString("入庫"));
+        QCOMPARE(表->文字(41, 1), QString("合　　計：35 件"));
+        QCOMPARE(表->值(41, 5).toDouble(), 1.25);
+        QCOMPARE(表->值(41, 6).toDouble(), 68.0);
+        QCOMPARE(表->值(41, 9).toDouble(), 102.0);
+        // 36 lines: block 2's heading on rows 42 to 46, the 36th line on 47, totals on 48
+        QVERIFY(寫入進銷分析活頁簿(列們(35), 抬頭, 檔, &錯誤));
+        讀 = 讀取Excel檔(檔);
+        表 = 讀.第一個工作表();
+        QCOMPARE(表->文字(42, 1), QString("好公司"));
+        QCOMPARE(表->文字(44, 8), QString("頁　　次：2"));
+        QCOMPARE(表->文字(47, 1), QString("入庫"));
+        QCOMPARE(表->文字(48, 1), QString("合　　計：36 件"));
+        // a failing export leaves the old workbook as it was
+        const QByteArray 舊 = [&] {
+            QFile f(檔);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        QVERIFY(!寫入進銷分析活頁簿(列們(3), 抬頭, 夾.filePath("無此資料夾/分析.xlsx"), &錯誤));
+        QFile 唯讀夾(夾.path());
+        QVERIFY(唯讀夾.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        const bool 寫入 = 寫入進銷分析活頁簿(列們(3), 抬頭, 檔, &錯誤);
+        唯讀夾.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!寫入) {
+            QFile f(檔);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), 舊);
+        }
     }
 };
 
