@@ -11,6 +11,8 @@
 #include "core/工作階段.h"
 #include "core/登入人數.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
@@ -273,6 +275,52 @@ class StockLayoutTest : public QObject {
         QVERIFY(f->isVisible());
         QCOMPARE(記錄.紀錄().last().內容, QString("確定離開入庫調整管理？"));
         QVERIFY(f->執行按鈕("exit"));
+    }
+
+    void adjustmentQueryAndPrint() {
+        訊息記錄器 記錄;
+        auto* f = new frm出庫調整管理;
+        f->show();
+        QTRY_COMPARE(f->目前模式(), QString("新增"));
+        // the query after an add: the first option, the default period
+        QVERIFY(f->執行按鈕("search"));
+        auto* q = f->pic查詢明細表;
+        QCOMPARE(q->選擇(), 0);
+        QCOMPARE(q->txt查詢內容[2]->text(), QString("1121101"));  // 60 days back: November 112
+        QCOMPARE(q->txt查詢內容[3]->text(), QString("1130131"));
+        QCOMPARE(q->MSHFlexGrid1->列數(), 3);
+        QCOMPARE(q->MSHFlexGrid1->欄名(0), QString("出庫單號"));
+        QCOMPARE(q->目前鍵(), QString("O2"));
+        // opening a listed slip shows it in 修改
+        q->scmd看此資料->click();
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->目前單號(), QString("O2"));
+        // the print options: one slip, every slip, the ranges
+        QStringList 單號;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            單號.clear();
+            for (int i = 0; i < v.執行().頁數(); ++i)
+                for (const auto* x : v.執行().頁(i).尋找("txt產品代號")) 單號 << x->內容;
+        });
+        QVERIFY(f->執行按鈕("print"));
+        auto* p = f->pic列印;
+        QCOMPARE(p->lbl列印單筆->text(), QString("O2"));
+        p->選擇條件(0);
+        p->ssc預覽列印->click();
+        QCOMPARE(單號, QStringList{"P2"});
+        p->選擇條件(1);
+        p->ssc預覽列印->click();
+        QCOMPARE(單號, (QStringList{"P2", "P1", "P2"}));
+        p->選擇條件(2);
+        p->txt列印範圍[2]->setText("P1");
+        p->txt列印範圍[3]->setText("P1");
+        p->ssc預覽列印->click();
+        QCOMPARE(單號, QStringList{"P1"});
+        p->txt列印範圍[2]->setText("X");
+        p->txt列印範圍[3]->setText("X");
+        p->ssc預覽列印->click();
+        QCOMPARE(記錄.紀錄().last().內容, QString("資料庫中沒有符合條件的資料!"));
+        f->執行按鈕("exit");
     }
 
     void analysisFormAndLayout() {
