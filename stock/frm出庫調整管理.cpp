@@ -93,11 +93,10 @@ void 庫存調整表單::建立單據畫面() {
     };
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     QVector<明細欄位> 明細欄{
-        {.標題 = QStringLiteral("產品代號"), .寬 = 14, .位元組 = 15},
-        {.標題 = QStringLiteral("產品名稱"), .寬 = 36, .位元組 = 100},
+        {.標題 = QStringLiteral("產品代號"), .寬 = 14},
+        {.標題 = QStringLiteral("產品名稱"), .寬 = 36},
         {.標題 = QStringLiteral("數量"),
          .寬 = 10,
-         .位元組 = 10,
          .對齊 = 右,
          .過濾 = [](int c) { return 按鍵過濾(c, 3); }},
     };
@@ -375,6 +374,15 @@ void 庫存調整表單::儲存記錄() {
 // ---- The grid ---------------------------------------------------------------
 
 void 庫存調整表單::明細編輯結束(int 列, int 欄, QString& 文字, bool& 取消) {
+    // Entries longer than the column takes are cut, said so, and neither
+    // looked up nor formatted.
+    const int 上限 = 欄 == 代號欄 ? 15 : 欄 == 名稱欄 ? 100 : 10;
+    if (Big5::位元組數(文字) > 上限) {
+        文字 = Big5::截取(文字, 上限);
+        警告訊息(QStringLiteral("最多只可輸入%1個字!").arg(上限), QStringLiteral("訊息"), this);
+        更新列數();
+        return;
+    }
     if (欄 == 代號欄) {
         // In a change of a saved slip the product of a line stays.
         if (目前模式() != 模式::新增 && 列 <= m明細筆數 &&

@@ -205,6 +205,20 @@ class StockLayoutTest : public QObject {
         QTest::keyClick(f->fml明細, Qt::Key_Return);
         QCOMPARE(f->fml明細->文字(1, 3), QString("2.35"));
         QCOMPARE(f->明細列數(), 1);
+        // too long: cut, said so, not looked up
+        f->fml明細->設定作用中儲存格(2, 1);
+        QTest::keyClicks(f->fml明細, "ABCDEFGHIJKLMNOP");
+        QTest::keyClick(f->fml明細->編輯框(), Qt::Key_Return);
+        QCOMPARE(記錄.紀錄().last().內容, QString("最多只可輸入15個字!"));
+        QCOMPARE(f->fml明細->文字(2, 1), QString("ABCDEFGHIJKLMNO"));
+        // the save refuses the unknown code and keeps everything
+        QTest::keyClick(f->fml明細, Qt::Key_F8);
+        QCOMPARE(記錄.紀錄().last().內容, QString("第2列的產品代號「ABCDEFGHIJKLMNO」不存在!"));
+        QCOMPARE(f->fml明細->目前列(), 2);
+        // the line deleted with the line button
+        f->cmd刪除->click();
+        QCOMPARE(f->明細列數(), 1);
+        QVERIFY(f->fml明細->文字(2, 1).isEmpty());
         // a row below an empty one is refused
         f->fml明細->設定作用中儲存格(3, 1);
         QTest::keyClicks(f->fml明細, "P2");
