@@ -179,6 +179,10 @@ void 庫存調整表單::建立列印面板() {
     設定列印面板(p);
     const int 長度[] = {7, 7, 15, 15, 50};
     for (int i = 0; i < 5; ++i) p->txt列印範圍[i]->setMaxLength(長度[i]);
+    const QString 字 = 種類_ == 種類::出庫 ? QStringLiteral("出庫") : QStringLiteral("入庫");
+    庫存表單::標籤列(p->txt列印範圍[0], 字 + QStringLiteral("日期:"));
+    庫存表單::標籤列(p->txt列印範圍[2], QStringLiteral("產品代號:"), p->txt列印範圍[3]);
+    庫存表單::標籤列(p->txt列印範圍[4], QStringLiteral("產品名稱:"));
     庫存表單::日期欄(p->txt列印範圍[0]);
     庫存表單::日期欄(p->txt列印範圍[1]);
     庫存表單::鍵入轉大寫(p->txt列印範圍[2]);

@@ -20,6 +20,9 @@ void 範圍列(QGridLayout* 版面, int 列, const QString& 標籤, QLineEdit* �
 // Typed letters become capitals; a text the program puts in stays as it is
 // (the fifteen "z" of an open upper bound).
 void 鍵入轉大寫(QLineEdit* 欄位);
+// Puts a row of a label and boxes (with "～" between two) where the first box
+// stands in its layout: the print panel's range rows with their captions.
+void 標籤列(QLineEdit* 起, const QString& 標題, QLineEdit* 末 = nullptr);
 // Digits only; a six-digit date gets a leading "0" when the box is left.
 void 日期欄(QLineEdit* 欄位);
 // Pads the date and checks it: false after "「日期」輸入錯誤!" (the box then

@@ -319,6 +319,10 @@ class StockLayoutTest : public QObject {
         QVERIFY(f->執行按鈕("print"));
         auto* p = f->pic列印;
         QCOMPARE(p->lbl列印單筆->text(), QString("O2"));
+        QStringList 標籤;
+        for (auto* l : p->findChildren<QLabel*>()) 標籤 << l->text();
+        QVERIFY(標籤.contains("出庫日期:") && 標籤.contains("產品代號:") &&
+                標籤.contains("產品名稱:"));
         p->選擇條件(0);
         p->ssc預覽列印->click();
         QCOMPARE(單號, QStringList{"P2"});
