@@ -31,6 +31,42 @@ function(tf_library target)
   if(A_LIBS)
     target_link_libraries(${target} PUBLIC ${A_LIBS})
   endif()
+  if(A_FORMS OR "Qt6::Widgets" IN_LIST A_LIBS)
+    _tf_use_pch(${target} tf_pch_forms)
+  endif()
+endfunction()
+
+# Precompiled headers: the Qt and standard headers every form includes are
+# parsed once for all the widget libraries (tf_pch_forms) and once for all the
+# widget tests (tf_pch_tests), and reused by every target whose flags agree:
+# the users link the same Qt modules, so their definitions match the header's.
+# TF_PCH=OFF builds without them.
+option(TF_PCH "Reuse precompiled Qt and standard headers" ON)
+if(TF_PCH)
+  add_library(tf_pch_forms STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/表單.cpp)
+  target_link_libraries(tf_pch_forms PUBLIC Qt6::Widgets Qt6::PrintSupport)
+  target_compile_options(tf_pch_forms PRIVATE ${TF_WARNINGS})
+  target_precompile_headers(tf_pch_forms PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/表單.h)
+  set_target_properties(tf_pch_forms PROPERTIES AUTOMOC OFF)
+  add_executable(tf_pch_tests ${CMAKE_SOURCE_DIR}/cmake/pch/測試.cpp)
+  # Not Qt6::Test: it defines each test's own build folder, which would make the
+  # header unusable for every other test. A definition the header does not
+  # have is no obstacle.
+  target_link_libraries(tf_pch_tests PRIVATE Qt6::Widgets Qt6::PrintSupport GTest::gtest)
+  target_compile_options(tf_pch_tests PRIVATE ${TF_WARNINGS})
+  target_precompile_headers(tf_pch_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/測試.h)
+  set_target_properties(tf_pch_tests PROPERTIES AUTOMOC OFF)
+endif()
+
+function(_tf_use_pch target from)
+  if(TF_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${from})
+    if(from STREQUAL "tf_pch_tests")
+      target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Test GTest::gtest)
+    else()
+      target_link_libraries(${target} PUBLIC Qt6::Widgets Qt6::PrintSupport)
+    endif()
+  endif()
 endfunction()
 
 # _tf_forms_of(<out> <self> <libs>...): each plain target name X becomes X_forms
@@ -178,8 +214,9 @@ function(tf_link_forms exe)
   get_property(libs GLOBAL PROPERTY TF_FORM_LIBRARIES)
   foreach(lib IN LISTS libs)
     target_link_libraries(${exe} PRIVATE ${lib})
-    target_link_options(${exe} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>"
-                        "LINKER:--no-whole-archive")
+    # One option per library: CMake would merge repeated separate options.
+    target_link_options(${exe} PRIVATE
+                        "SHELL:-Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive")
   endforeach()
 endfunction()
 
@@ -195,6 +232,9 @@ function(tf_gtest name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${TF_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if("Qt6::Widgets" IN_LIST A_LIBS OR "Qt6::Test" IN_LIST A_LIBS)
+    _tf_use_pch(${name} tf_pch_tests)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
@@ -208,6 +248,7 @@ function(tf_qttest name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${TF_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} Qt6::Test Qt6::Widgets)
+  _tf_use_pch(${name} tf_pch_tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
