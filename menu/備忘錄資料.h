@@ -12,6 +12,8 @@
 #include <optional>
 
 #include "platform/database/資料庫.h"
+#include "platform/records/查詢定義.h"
+#include "platform/records/記錄定義.h"
 
 namespace 備忘錄資料 {
 
@@ -43,31 +45,17 @@ void 更新(const QString& 連線字串, const QString& 原代號, const 備忘�
 // Deletes the memo of a code; the number of rows deleted.
 int 刪除(const QString& 連線字串, const QString& 代號);
 
-// The list panel's criteria: the option (0 代號 begins with, 1 對象 contains,
-// 2 摘要 contains; an empty text matches every memo) and the date range,
-// both ends included.
-struct 查詢條件值 {
-    int 選項 = 0;
-    QString 文字;
-    QString 起始日期;
-    QString 結束日期;
-};
+// The table with its columns (a change deletes and inserts the row).
+const 資料表定義& 資料表();
 
-struct 語法 {
-    QString sql;
-    QVariantList 參數;
-};
-
-// The list query: 代號, 日期, 對象, 摘要 and 代號 again as H代號, newest code
-// first; every typed value a parameter, LIKE wildcards typed matched as
-// themselves.
-語法 查詢語法(const 查詢條件值& 條件);
+// The list panel: 代號 begins with, 對象 or 摘要 contains the text (an empty
+// text matches every memo), the date between the two date boxes (60 days back
+// from the first of that month to the month's end), newest code first; the
+// last column, H代號, hidden.
+查詢定義 查詢();
 
 // The rows a print takes (all columns, in code order): 參數1 "-8" the memo of
 // code 參數2, "-9" every memo, otherwise the codes from 參數1 to 參數2.
 語法 列印語法(const QString& 參數1, const QString& 參數2);
-
-// The column widths of the list, in twips (the last, H代號, hidden).
-QVector<int> 查詢欄寬();
 
 }  // namespace 備忘錄資料

@@ -553,6 +553,13 @@ void 安裝Enter換欄(QWidget* 欄位) {
     if (欄位 && !找過濾器<QObject>(欄位, Enter換欄名稱)) new Enter換欄過濾器(欄位);
 }
 
+void 停用Enter換欄(QWidget* 欄位) {
+    if (!欄位) return;
+    delete 找過濾器<QObject>(欄位, Enter換欄名稱);
+    // A marker of the same name: 安裝Enter換欄 finds it and installs nothing.
+    (new QObject(欄位))->setObjectName(Enter換欄名稱);
+}
+
 void 安裝畫面Enter換欄(QWidget* 表單) {
     for (const QPointer<QWidget>& w : 表單元件(表單)) {
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||

@@ -85,6 +85,8 @@ void 安裝Enter換欄(QWidget* 欄位);
 // The same for every line edit, combo box, spin box, check box and option
 // button of a form (not for multi-line text boxes and buttons).
 void 安裝畫面Enter換欄(QWidget* 表單);
+// The field keeps its Enter key: neither of the two above installs on it.
+void 停用Enter換欄(QWidget* 欄位);
 
 // The field selects its whole text when it gets the focus.
 void 安裝選取全文(QWidget* 欄位);

@@ -24,7 +24,7 @@ TEST(修復資料庫, 損壞的索引修復後再檢查即可登入) {
     env.新增使用者("amy", 密碼雜湊::雜湊("pw"));
     env.新增使用者("bob", "plain");
     env.執行("INSERT INTO 設定 (設定1) VALUES ('1')");
-    env.執行("INSERT INTO 業務資料 VALUES ('S01', 'amy')");
+    env.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S01', 'amy')");
     // The index the login's salesperson lookup reads; the compaction copies
     // the rows and builds the index anew.
     env.執行("CREATE INDEX 業務資料_名稱 ON 業務資料 (業務員名稱)");

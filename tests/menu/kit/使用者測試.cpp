@@ -470,7 +470,7 @@ void UsersTest::listCellsAndRights() {
     加入帳號(cs(), "N", "Amy", s);
     加入帳號(cs(), "Y", "Zed");
     加入帳號(cs(), "X", "Bob");
-    資料庫連線(cs()).執行("INSERT INTO 業務資料 VALUES ('S2', ' 王 '), ('S1', '李')");
+    資料庫連線(cs()).執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S2', ' 王 '), ('S1', '李')");
     開啟清單();
     auto* t = list->fml資料;
     QCOMPARE(list->windowTitle(), QString("系統權限設定"));
@@ -565,7 +565,7 @@ void UsersTest::deleteIsOneTransaction() {
 }
 
 void UsersTest::listOpensEditor() {
-    資料庫連線(cs()).執行("INSERT INTO 業務資料 VALUES ('S2', ' 王大明 '), ('S1', '李四')");
+    資料庫連線(cs()).執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S2', ' 王大明 '), ('S1', '李四')");
     開啟清單();
     QStringList 名單;
     處理編輯([&](frm使用者設定* d) {
@@ -734,7 +734,7 @@ void UsersTest::editorKeepsTypedName() {
     QFETCH(QString, mode);
     QFETCH(QString, typed);
     QFETCH(bool, byEnter);
-    資料庫連線(cs()).執行("INSERT INTO 業務資料 VALUES ('S1', '王小明'), ('S2', 'Amy'), ('S3', 'Amy小姐')");
+    資料庫連線(cs()).執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '王小明'), ('S2', 'Amy'), ('S3', 'Amy小姐')");
     加入帳號(cs(), "N", "小王");
     if (mode == "修改")
         開啟編輯(mode, "小王");
@@ -762,7 +762,7 @@ void UsersTest::editorKeepsTypedName() {
 }
 
 void UsersTest::editorChoosesFromTheList() {
-    資料庫連線(cs()).執行("INSERT INTO 業務資料 VALUES ('S1', '王小明'), ('S2', '李四')");
+    資料庫連線(cs()).執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '王小明'), ('S2', '李四')");
     開啟編輯("新增");
     QComboBox* cbo = ed->cbo使用者名稱;
     QCOMPARE(cbo->currentText(), QString());

@@ -1,4 +1,4 @@
-#include "platform/forms/查詢條件.h"
+#include "platform/records/查詢條件.h"
 
 namespace {
 const QString 轉義子句 = QStringLiteral(" LIKE ? ESCAPE '\\'");

@@ -1,4 +1,4 @@
-#include "core/Big5輸入限制.h"
+#include "platform/forms/Big5輸入限制.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

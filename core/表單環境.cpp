@@ -1,0 +1,22 @@
+#include "core/表單環境.h"
+
+#include "core/公司資料.h"
+#include "core/工作階段.h"
+#include "core/表格工具.h"
+#include "platform/forms/主檔表單.h"
+
+void 安裝記錄表單環境() {
+    記錄表單環境 e;
+    e.連線字串 = [] { return g().g連線字串; };
+    e.交付列印 = [](const 列印交付& x) {
+        QString* 參數[6] = {&g().g列印參數1, &g().g列印參數2, &g().g列印參數3,
+                            &g().g列印參數4, &g().g列印參數5, &g().g列印參數6};
+        for (int i = 0; i < 6; ++i) *參數[i] = x.參數.value(i);
+        g().g列印選項 = static_cast<qint16>(x.選項);
+    };
+    e.準備列印 = [](const QString& 連線字串) {
+        if (!公司資料::讀取公司抬頭(連線字串)) g().g公司名稱.clear();
+    };
+    e.設定清單 = [](清單表格& 表格) { 設定清單表格(表格); };
+    設定記錄表單環境(e);
+}

@@ -1,0 +1,165 @@
+#pragma once
+// A master form declared on the record-form kit: the table (資料表), the card
+// fields (宣告卡片), the query panel (宣告查詢) and the print panel (宣告列印).
+// The kit then runs the record steps every master shares, with the system's
+// messages: the keys loaded, a record shown by key, the next code proposed,
+// the save (insert in 新增; update, or delete-and-insert, with the declared
+// rename cascade, in 修改), the duplicate-key message, the delete with its
+// question and in-use checks, restore; and the query and print panels. Every
+// database error goes through one handler (試行): the transaction rolled
+// back, the error's text under the step's title, mode and screen kept.
+//
+// A form overrides a step only where its own behaviour differs, and calls
+// the standard step for the part it keeps. See platform/forms/README.md.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+#include "platform/forms/列印面板.h"
+#include "platform/forms/卡片欄位.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/forms/記錄表單.h"
+#include "platform/records/查詢定義.h"
+#include "platform/records/記錄定義.h"
+
+class 查詢條件;
+#include "platform/grid/表格宣告.h"
+
+// The criteria a print hands to its layouts (the session's g列印參數1...6
+// and g列印選項), and the output asked for.
+struct 列印交付 {
+    // "列印", "預覽列印" or "轉Excel".
+    QString 方式;
+    // The chosen scope option of the panel.
+    int 範圍 = -1;
+    // g列印參數1 ... g列印參數6: [0] is "-8" for the record on the screen,
+    // "-9" for every record, else the range's start; [1] the record's key or
+    // the range's end.
+    QStringList 參數 = QStringList(6);
+    int 選項 = 0;
+};
+
+// The print panel, declared.
+struct 列印宣告 {
+    列印面板設定 面板 = {};
+    // The scope options that print every record and a range (-1: none).
+    int 全部選項 = 1;
+    int 範圍選項 = 2;
+    // The range boxes: their length and capitals; the end offered (empty: the
+    // last key; else a fixed text such as "zzzzz").
+    int 範圍長度 = 0;
+    bool 範圍轉大寫 = true;
+    QString 範圍迄預設 = {};
+    // The form's own criteria: adds to or changes the hand-over.
+    std::function<void(列印交付&)> 交付 = {};
+    // The rows the print takes: none gives "查無任何資料!" before a layout is
+    // made (not set: no check).
+    std::function<語法(const 列印交付&)> 資料 = {};
+    // Makes the layout and prints, previews or exports it.
+    std::function<void(const 列印交付&)> 輸出 = {};
+};
+
+// What the kit needs of the program around it: the session's connection
+// string, the hand-over of print criteria into the session, and the reading
+// of what every print heading shows (the company name). The core installs it.
+struct 記錄表單環境 {
+    std::function<QString()> 連線字串;
+    std::function<void(const 列印交付&)> 交付列印;
+    // Reads the company heading for a print (throws 資料庫錯誤).
+    std::function<void(const QString& 連線字串)> 準備列印;
+    // The house look of a list grid (fonts, colours, row height).
+    std::function<void(清單表格&)> 設定清單;
+};
+void 設定記錄表單環境(const 記錄表單環境& 環境);
+const 記錄表單環境& 目前記錄表單環境();
+
+class 主檔表單 : public 記錄表單 {
+  public:
+    explicit 主檔表單(QWidget* 父 = nullptr);
+
+    // The card and its fields.
+    卡片& 卡() { return 卡片_; }
+    const 查詢定義& 查詢宣告() const { return 查詢_; }
+    const 列印宣告& 列印設定() const { return 列印_; }
+    // The key of the record on the screen as stored (empty in 新增).
+    const QString& 目前鍵() const { return 目前鍵_; }
+
+  protected:
+    // ---- Declarations, from the derived constructor ------------------------
+    void 宣告卡片(const QVector<卡片欄位>& 欄位);
+    // 面板 names the frame and sizes the boxes; its options come from 定義.
+    void 宣告查詢(const 查詢定義& 定義, 查詢面板設定 面板 = {});
+    void 宣告列印(const 列印宣告& 宣告);
+
+    // The table and its save, rename and delete rules.
+    資料表定義 資料表;
+    // The card field of the key (default: the field of 資料表.鍵欄).
+    QString 鍵欄位;
+    // The field that gets the focus after a record is shown, and in 新增.
+    QString 顯示焦點欄位;
+    QString 新增焦點欄位;
+    // "代號重複!" (the form's own "廠商代號重複!").
+    QString 重複訊息 = QStringLiteral("代號重複!");
+    // The title of a required field's message.
+    QString 必填標題 = QStringLiteral("錯誤");
+    // A move that stops at either end puts the stored key back into the key box.
+    bool 邊界還原鍵 = false;
+    // Titles of the steps' error messages.
+    QString 載入錯誤標題 = QStringLiteral("取得所有代號錯誤");
+    QString 代號錯誤標題 = QStringLiteral("取得代號流水號錯誤");
+
+    QString 連線字串() const;
+    // Runs 動作 under the busy pointer; a database error is shown under 標題
+    // (重複文字 in place of the text when the key is taken) after the
+    // rollback, and gives false.
+    bool 試行(const QString& 標題, const std::function<void()>& 動作, const QString& 重複文字 = {});
+
+    // ---- Record steps (overridable) -------------------------------------
+    // 新增: the card cleared, unlocked and set to the defaults, the next code.
+    void 新增記錄() override;
+    void 儲存記錄() override;
+    void 刪除記錄() override;
+    int 載入游標() override;
+    int 顯示記錄(const QString& 鍵) override;
+    QString 目前記錄鍵() const override { return 目前鍵_; }
+    void 到達邊界() override;
+    void 清除畫面() override;
+    void 鎖定畫面() override;
+    void 解除鎖定畫面() override;
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 準備列印面板() override;
+    void 設定列印條件(int 索引) override;
+    void 列印(const QString& 方式) override;
+    void 卸載() override { 游標_.釋放(); }
+
+    // The code proposed for a new record (default: the next code of the key column).
+    virtual QString 取得下一代號();
+    // Reads the record of a key (default: the declared table); none: missing.
+    virtual std::optional<記錄> 讀取記錄(const QString& 鍵);
+    // After the card shows a record (derived fields, markers).
+    virtual void 記錄已顯示(const 記錄&) {}
+    // The record the save writes (default: the card's fields); 鍵 is the key
+    // it is stored under.
+    virtual 記錄 組成記錄(const QString& 鍵);
+    // Checks before a save (beyond the required fields); false stops it.
+    virtual bool 儲存前檢查() { return true; }
+    // Writes the record (default: the declared table's insert or update).
+    virtual void 寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料);
+    // After a save: 新增 starts the next new record; a rename shows the renamed
+    // record in 修改 (keys loaded again).
+    virtual void 儲存後(bool 新增, bool 改名, const QString& 鍵);
+    // The delete's rights check (a refusal shows its own message).
+    virtual bool 可刪除() { return true; }
+    // The form's own conditions of the list query (a filter check box).
+    virtual void 查詢額外條件(查詢條件&) {}
+
+  private:
+    卡片 卡片_;
+    查詢定義 查詢_;
+    列印宣告 列印_;
+    QString 目前鍵_;
+    int 查詢選項_ = -1;
+};

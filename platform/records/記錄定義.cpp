@@ -1,0 +1,216 @@
+#include "platform/records/記錄定義.h"
+
+#include "platform/database/資料庫.h"
+#include "platform/records/查詢條件.h"
+
+namespace {
+
+QVariant 寫入值(const 資料表定義& d, const QString& 欄, const QVariant& v) {
+    if (v.typeId() == QMetaType::QString && !d.不修剪.contains(欄)) return v.toString().trimmed();
+    return v;
+}
+
+QString 欄清單(const 資料表定義& d) { return d.欄位.join(QStringLiteral(", ")); }
+
+QString 新鍵(const 資料表定義& d, const 記錄& r) { return r.value(d.鍵欄).toString().trimmed(); }
+
+void 執行更新(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
+    QStringList 設定;
+    QVariantList 參數;
+    for (const QString& c : d.欄位) {
+        設定.append(c + QStringLiteral(" = ?"));
+        參數.append(寫入值(d, c, r.value(c, QString())));
+    }
+    參數.append(原鍵);
+    cn.執行(QStringLiteral("UPDATE ") + d.表 + QStringLiteral(" SET ") +
+                設定.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + d.鍵欄 +
+                QStringLiteral(" = ?"),
+            參數);
+}
+
+void 執行連動(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
+    const QString 鍵 = 新鍵(d, r);
+    const bool 改名 = 鍵 != 原鍵;
+    for (const 連動更新& u : d.改名連動) {
+        if (u.僅改名時 && !改名) continue;
+        QStringList 設定{u.欄 + QStringLiteral(" = ?")};
+        QVariantList 參數{鍵};
+        for (const auto& [目標, 來源] : u.同步) {
+            設定.append(目標 + QStringLiteral(" = ?"));
+            參數.append(寫入值(d, 來源, r.value(來源, QString())));
+        }
+        參數.append(原鍵);
+        cn.執行(QStringLiteral("UPDATE ") + u.表 + QStringLiteral(" SET ") +
+                    設定.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + u.欄 +
+                    QStringLiteral(" = ?"),
+                參數);
+    }
+}
+
+}  // namespace
+
+namespace 記錄程序 {
+
+QStringList 所有鍵(const QString& 連線字串, const 資料表定義& d) {
+    資料庫連線 cn(連線字串);
+    auto rs = cn.查詢(QStringLiteral("SELECT ") + d.鍵欄 + QStringLiteral(" FROM ") + d.表 +
+                      QStringLiteral(" ORDER BY ") + d.鍵欄);
+    QStringList r;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) r.append(rs.文字(0).trimmed());
+    return r;
+}
+
+std::optional<記錄> 讀取(const QString& 連線字串, const 資料表定義& d, const QString& 鍵) {
+    資料庫連線 cn(連線字串);
+    auto rs = cn.查詢(QStringLiteral("SELECT ") + 欄清單(d) + QStringLiteral(" FROM ") + d.表 +
+                          QStringLiteral(" WHERE ") + d.鍵欄 + QStringLiteral(" = ?"),
+                      {鍵.trimmed()});
+    if (rs.空的()) return std::nullopt;
+    記錄 r;
+    for (int i = 0; i < d.欄位.size(); ++i) {
+        const QString& c = d.欄位.at(i);
+        const QVariant v = rs.值(i);
+        if (v.typeId() == QMetaType::QByteArray)
+            r.insert(c, v);
+        else
+            r.insert(c, d.不修剪.contains(c) ? rs.文字(i) : rs.文字(i).trimmed());
+    }
+    return r;
+}
+
+語法 插入語法(const 資料表定義& d, const 記錄& r) {
+    QStringList 問號;
+    QVariantList 參數;
+    for (const QString& c : d.欄位) {
+        問號.append(QStringLiteral("?"));
+        參數.append(寫入值(d, c, r.value(c, QString())));
+    }
+    return {QStringLiteral("INSERT INTO ") + d.表 + QStringLiteral(" (") + 欄清單(d) +
+                QStringLiteral(") VALUES (") + 問號.join(QStringLiteral(", ")) +
+                QStringLiteral(")"),
+            參數};
+}
+
+void 新增(const QString& 連線字串, const 資料表定義& d, const 記錄& r) {
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    const auto s = 插入語法(d, r);
+    cn.執行(s.sql, s.參數);
+    t.認可();
+}
+
+void 更新(const QString& 連線字串, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
+    const QString 舊 = 原鍵.trimmed();
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    執行連動(cn, d, 舊, r);
+    if (d.修改時刪除再新增) {
+        cn.執行(QStringLiteral("DELETE FROM ") + d.表 + QStringLiteral(" WHERE ") + d.鍵欄 +
+                    QStringLiteral(" = ?"),
+                {舊});
+        const auto s = 插入語法(d, r);
+        cn.執行(s.sql, s.參數);
+    } else {
+        執行更新(cn, d, 舊, r);
+    }
+    t.認可();
+}
+
+QString 使用中訊息(const QString& 功能名稱) {
+    return 功能名稱 + QStringLiteral("中包含此筆相關資料, 故無法刪除資料!");
+}
+
+刪除結果 刪除(const QString& 連線字串, const 資料表定義& d, const QString& 鍵) {
+    const QString k = 鍵.trimmed();
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    for (const 使用中檢查& c : d.使用中) {
+        QString sql = QStringLiteral("SELECT 1 FROM ") + c.表 + QStringLiteral(" WHERE ") + c.欄 +
+                      QStringLiteral(" = ?");
+        if (!c.條件.isEmpty()) sql += QStringLiteral(" AND (") + c.條件 + QStringLiteral(")");
+        if (!cn.查詢(sql, {k}).空的()) {
+            t.認可();
+            return {0, c.功能名稱};
+        }
+    }
+    刪除結果 r;
+    r.筆數 = cn.執行(QStringLiteral("DELETE FROM ") + d.表 + QStringLiteral(" WHERE ") + d.鍵欄 +
+                         QStringLiteral(" = ?"),
+                     {k});
+    for (const 連帶刪除& x : d.連帶刪除表)
+        cn.執行(QStringLiteral("DELETE FROM ") + x.表 + QStringLiteral(" WHERE ") + x.欄 +
+                    QStringLiteral(" = ?"),
+                {k});
+    t.認可();
+    return r;
+}
+
+}  // namespace 記錄程序
+
+namespace {
+// Splits a code at its first digit: the prefix before it and the tail from it.
+bool 分開(const QString& 代號, QString* 前置, QString* 尾) {
+    for (int i = 0; i < 代號.size(); ++i)
+        if (代號.at(i).isDigit() && 代號.at(i).unicode() < 128) {
+            *前置 = 代號.left(i);
+            *尾 = 代號.mid(i);
+            return true;
+        }
+    return false;
+}
+
+qint64 尾數(const QString& 尾) {
+    qint64 n = 0;
+    for (QChar c : 尾) {
+        if (!c.isDigit() || c.unicode() >= 128) break;
+        if (n > (Q_INT64_C(1) << 58)) break;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+}  // namespace
+
+QString 下一代號(const QStringList& 代號) {
+    QString 最高;
+    bool 有 = false;
+    for (const QString& c : 代號) {
+        const QString t = c.trimmed();
+        if (!有 || t > 最高) 最高 = t, 有 = true;
+    }
+    if (!有) return {};
+    QString 前置, 尾;
+    if (!分開(最高, &前置, &尾)) return 最高;
+    qint64 最大 = 尾數(尾);
+    int 寬度 = 尾.size();
+    for (const QString& c : 代號) {
+        QString p, t;
+        if (!分開(c.trimmed(), &p, &t) || p != 前置) continue;
+        const qint64 n = 尾數(t);
+        if (n > 最大) 最大 = n, 寬度 = t.size();
+    }
+    return 前置 + QStringLiteral("%1").arg(最大 + 1, 寬度, 10, QLatin1Char('0'));
+}
+
+QString 下一代號(const QString& 連線字串, const QString& 表, const QString& 欄) {
+    資料庫連線 cn(連線字串);
+    auto rs = cn.查詢(QStringLiteral("SELECT ") + 欄 + QStringLiteral(" FROM ") + 表);
+    QStringList l;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) l.append(rs.文字(0));
+    return 下一代號(l);
+}
+
+QString 下一流水號(const QStringList& 代號, const QString& 前置, int 寬度) {
+    qint64 最大 = 0;
+    for (const QString& c : 代號) {
+        const QString t = c.trimmed();
+        if (t.size() != 前置.size() + 寬度 || !t.startsWith(前置)) continue;
+        const QString 尾 = t.mid(前置.size());
+        bool 全數字 = true;
+        for (QChar ch : 尾) 全數字 = 全數字 && ch.isDigit() && ch.unicode() < 128;
+        if (全數字) 最大 = qMax(最大, 尾.toLongLong());
+    }
+    qint64 上限 = 1;
+    for (int i = 0; i < 寬度; ++i) 上限 *= 10;
+    if (最大 + 1 >= 上限) return {};
+    return 前置 + QStringLiteral("%1").arg(最大 + 1, 寬度, 10, QLatin1Char('0'));
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The record logic of a master form, declared once as a table: its key column
+// and the columns the card shows, how a change is written, the tables a
+// changed code is carried into, the tables whose rows keep a record from being
+// deleted and the rows deleted with it. The procedures below serve every such
+// table; each opens its own connection, runs a write in one transaction and
+// throws 資料庫錯誤 when the database fails (the transaction is rolled back).
+// No widgets: a subsystem's logic target links this.
+//
+//   資料表定義 d;
+//   d.表 = "廠商資料"; d.鍵欄 = "廠商代號";
+//   d.欄位 = {"廠商代號", "廠商簡稱", ...};
+//   d.改名連動 = {{"進貨資料", "廠商代號"},
+//                 {"廠商發票登錄", "廠商代號", {{"廠商簡稱", "廠商簡稱"}}, false}};
+//   d.使用中 = {{"進貨資料", "廠商代號", "進貨作業"}};
+//   d.連帶刪除 = {{"廠商產品資料", "廠商代號"}};
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QVector>
+#include <optional>
+
+// A record: column name -> value (texts for the text columns).
+using 記錄 = QVariantMap;
+
+// A table that holds the code of the record: on a rename the rows whose 欄
+// holds the old code get the new one; 同步 columns are set from the record
+// too ({column of that table, column of the record}), e.g. a short name.
+// With 僅改名時 false the update runs on every save of a change, rename or
+// not (so a changed short name reaches the table).
+struct 連動更新 {
+    QString 表;
+    QString 欄;
+    QVector<QPair<QString, QString>> 同步 = {};
+    bool 僅改名時 = true;
+};
+
+// A table whose rows keep a record from being deleted: 功能名稱 names the
+// function shown in the message ("進貨作業中包含此筆相關資料, 故無法刪除資料!").
+// 條件 is an optional extra condition of that table's own (SQL text, no values).
+struct 使用中檢查 {
+    QString 表;
+    QString 欄;
+    QString 功能名稱;
+    QString 條件 = {};
+};
+
+// Rows of another table deleted together with the record (in the same transaction).
+struct 連帶刪除 {
+    QString 表;
+    QString 欄;
+};
+
+struct 資料表定義 {
+    QString 表;
+    QString 鍵欄;
+    // Columns read and written, the key column among them.
+    QStringList 欄位;
+    // Columns whose text is stored and shown as it is; every other text is
+    // trimmed when written and when read.
+    QStringList 不修剪 = {};
+    // A change deletes the stored row and inserts the new one (else: UPDATE).
+    bool 修改時刪除再新增 = false;
+    QVector<連動更新> 改名連動 = {};
+    QVector<使用中檢查> 使用中 = {};
+    QVector<連帶刪除> 連帶刪除表 = {};
+};
+
+// A statement with its bound values.
+struct 語法 {
+    QString sql;
+    QVariantList 參數;
+};
+
+namespace 記錄程序 {
+
+// Every key in key order (trimmed).
+QStringList 所有鍵(const QString& 連線字串, const 資料表定義& 定義);
+// The record of a key (trimmed), null values read as empty texts; none when missing.
+std::optional<記錄> 讀取(const QString& 連線字串, const 資料表定義& 定義, const QString& 鍵);
+// Stores a new record. Throws (重複鍵) when its key is taken.
+void 新增(const QString& 連線字串, const 資料表定義& 定義, const 記錄& 資料);
+// Writes a change of the record stored under 原鍵, which may carry a new key:
+// the declared rename cascade and the row in one transaction. A new key that
+// another record has fails (重複鍵) and leaves every table as it was.
+void 更新(const QString& 連線字串, const 資料表定義& 定義, const QString& 原鍵, const 記錄& 資料);
+
+struct 刪除結果 {
+    int 筆數 = 0;
+    // The function of the first in-use check that found a row; nothing was deleted.
+    QString 使用中功能;
+};
+// Runs the in-use checks, then deletes the record and its dependent rows, all
+// in one transaction.
+刪除結果 刪除(const QString& 連線字串, const 資料表定義& 定義, const QString& 鍵);
+// The in-use message of a function: "<功能>中包含此筆相關資料, 故無法刪除資料!".
+QString 使用中訊息(const QString& 功能名稱);
+
+// The statement of the column values in the declared order (for tests and
+// for the forms' own writes on a connection they hold).
+語法 插入語法(const 資料表定義& 定義, const 記錄& 資料);
+
+}  // namespace 記錄程序
+
+// The next code of a master or a slip, from the codes in use. The prefix of the
+// highest code (text order) is kept; among the codes with that prefix the one
+// with the highest numeric tail (compared as numbers, the tail read as val
+// reads it) gives the number, plus one, written with at least the width of its
+// tail, zero-padded: "V0099" -> "V0100", "A99" -> "A100", "A12B" -> "A013",
+// "C9" and "C10" -> "C11". A code without a digit is proposed again as it is;
+// no codes give an empty text.
+QString 下一代號(const QStringList& 代號);
+// The same over the codes of a column.
+QString 下一代號(const QString& 連線字串, const QString& 表, const QString& 欄);
+// The next code of a fixed prefix and tail width (a day's serial such as
+// "11305" + "07"): the codes that are exactly the prefix and 寬度 digits count;
+// empty when the highest already has the largest number of that width.
+QString 下一流水號(const QStringList& 代號, const QString& 前置, int 寬度);
