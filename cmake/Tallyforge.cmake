@@ -232,9 +232,10 @@ function(tf_link_forms exe)
   get_property(libs GLOBAL PROPERTY TF_FORM_LIBRARIES)
   foreach(lib IN LISTS libs)
     target_link_libraries(${exe} PRIVATE ${lib})
-    # One option per library: CMake would merge repeated separate options.
+    # One option per library: CMake drops repeated options, so separate
+    # "--whole-archive" / "--no-whole-archive" items would be kept only once.
     target_link_options(${exe} PRIVATE
-                        "SHELL:-Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive")
+                        "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
   endforeach()
 endfunction()
 

@@ -41,24 +41,6 @@ std::function<QString(QWidget*)>& 檔案選擇器() {
     return f;
 }
 
-QString 開檔篩選() {
-    // The filter of the open-file dialog, from its five parts.
-    const QString 原文 = QStringLiteral("所有圖檔 (*.bmp;*.ico;*.wmf;*.jpg;") +
-                         QStringLiteral("*.gif)|*.bmp;*.ico;*.wmf;*.jpg;*.gif|點陣圖 (*.bmp)") +
-                         QStringLiteral("|*.bmp|圖示檔(*.ico)|*.ico|中繼檔 (*.wmf)|") +
-                         QStringLiteral("*.wmf|Jpeg檔 (*.jpg)|*.jpg|Gif檔 (*.gif)|") +
-                         QStringLiteral("*.gif|所有檔案 (*.*)|*.*");
-    const QStringList 段 = 原文.split(QLatin1Char('|'));
-    QStringList 篩選;
-    for (int i = 0; i + 1 < 段.size(); i += 2) {
-        QString 樣式 = 段[i + 1];
-        樣式.replace(QLatin1Char(';'), QLatin1Char(' '));
-        篩選 << 段[i].section(QLatin1Char('('), 0, 0).trimmed() + QStringLiteral(" (") + 樣式 +
-                    QStringLiteral(")");
-    }
-    return 篩選.join(QStringLiteral(";;"));
-}
-
 // The work file of this form's logo, in the program folder; no other form
 // keeps its picture there.
 QString 工作檔路徑() { return 工作站工作檔路徑(g().g程式資料夾, QStringLiteral("公司基本資料_商標")); }
@@ -286,7 +268,8 @@ void frm公司基本資料::選擇圖檔() {
         路徑 = 檔案選擇器()(this);
     } else {
         // The open-file dialog: an existing file only, from the program folder.
-        QFileDialog dlgOpen(this, QStringLiteral("指定圖檔"), 起點, 開檔篩選());
+        QFileDialog dlgOpen(this, QStringLiteral("指定圖檔"), 起點);
+        dlgOpen.setNameFilters(圖片尺寸::圖檔篩選());
         dlgOpen.setObjectName(QStringLiteral("dlgOpen"));
         dlgOpen.setAcceptMode(QFileDialog::AcceptOpen);
         dlgOpen.setFileMode(QFileDialog::ExistingFile);
@@ -307,7 +290,7 @@ bool frm公司基本資料::指定圖檔(const QString& 路徑) {
     if (工作檔_.isEmpty()) 工作檔_ = 工作檔路徑();
     const QString 暫存 = 工作檔_ + QStringLiteral(".new");
     QFile::remove(暫存);
-    bool 已複製 = QFile::copy(路徑, 暫存);
+    bool 已複製 = 複製為工作檔(路徑, 暫存);
     if (已複製) {
         QFile::remove(工作檔_);
         已複製 = QFile::rename(暫存, 工作檔_);

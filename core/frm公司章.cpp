@@ -28,30 +28,6 @@ namespace {
 constexpr int 框寬 = 2880;
 constexpr int 框高 = 2220;
 
-// The open-file dialog's filter, in the "name|patterns|name|patterns" form
-// of the old common dialog, made of its five parts.
-QString 原始篩選() {
-    return QStringLiteral("所有圖檔 (*.bmp;*.ico;*.wmf;*.jpg;") +
-           QStringLiteral("*.gif)|*.bmp;*.ico;*.wmf;*.jpg;*.gif|點陣圖 (*.bmp)") +
-           QStringLiteral("|*.bmp|圖示檔(*.ico)|*.ico|中繼檔 (*.wmf)|") +
-           QStringLiteral("*.wmf|Jpeg檔 (*.jpg)|*.jpg|Gif檔 (*.gif)|") +
-           QStringLiteral("*.gif|所有檔案 (*.*)|*.*");
-}
-
-// The same filter as Qt's name filters: each name with its patterns.
-QStringList 名稱篩選() {
-    QStringList 篩選;
-    const QStringList 段 = 原始篩選().split(QLatin1Char('|'));
-    for (qsizetype i = 0; i + 1 < 段.size(); i += 2) {
-        const QString 名稱 = 段.at(i).left(段.at(i).indexOf(QLatin1Char('('))).trimmed();
-        QStringList 樣式 = 段.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString& s : 樣式)
-            if (s == QLatin1String("*.*")) s = QStringLiteral("*");
-        篩選 << QStringLiteral("%1 (%2)").arg(名稱, 樣式.join(QLatin1Char(' ')));
-    }
-    return 篩選;
-}
-
 QString 程式資料夾() { return g().g程式資料夾.isEmpty() ? QDir::currentPath() : g().g程式資料夾; }
 
 }  // namespace
@@ -88,7 +64,7 @@ frm公司章::frm公司章(QWidget* 父視窗) : 核心對話框(父視窗) {
     dlgOpen->setAcceptMode(QFileDialog::AcceptOpen);
     dlgOpen->setFileMode(QFileDialog::ExistingFile);
     dlgOpen->setOption(QFileDialog::DontUseNativeDialog, true);
-    dlgOpen->setNameFilters(名稱篩選());
+    dlgOpen->setNameFilters(圖片尺寸::圖檔篩選());
 
     auto* 圖鈕 = new QVBoxLayout;
     圖鈕->addWidget(cmdLoadPhoto);

@@ -8,16 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStringList>
+#include <cerrno>
 #include <cstdio>
 
-#define SQLITE_HAS_CODEC 1
-#include <sqlcipher/sqlite3.h>
-
-#include <QVector>
-
 #include "core/資料庫使用鎖.h"
-#include "data/資料模型.h"
 #include "platform/database/資料庫.h"
+#include "platform/database/錯誤說明.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 
@@ -28,9 +25,10 @@ struct 修復失敗 {
 };
 
 // The caller keeps the busy pointer up through the repair and the check that
-// follows it; a failure is read under the normal pointer all the same, and
+// follows it; a message is read under the normal pointer all the same, and
 // the caller's pointers are back in place afterwards.
-void 以一般游標顯示錯誤(const QString& 內容, const QString& 標題) {
+template <class F>
+void 以一般游標(F 顯示) {
     QList<QCursor> 暫停;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         while (const QCursor* c = QGuiApplication::overrideCursor()) {
@@ -38,146 +36,45 @@ void 以一般游標顯示錯誤(const QString& 內容, const QString& 標題) {
             QGuiApplication::restoreOverrideCursor();
         }
     }
-    錯誤訊息(內容, 標題);
+    顯示();
     for (const QCursor& c : 暫停) QGuiApplication::setOverrideCursor(c);
+}
+
+// A name beside 檔案 that does not exist yet: 前綴, the time and a counter.
+QString 未用名稱(const QString& 資料夾, const QString& 前綴) {
+    const QString 時戳 = 系統時鐘::現在().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 0; n < 1000; ++n) {
+        const QString 名 = QDir(資料夾).filePath(
+            QStringLiteral("%1%2%3.mdb")
+                .arg(前綴, 時戳, n ? QStringLiteral("-%1").arg(n) : QString()));
+        if (!QFileInfo::exists(名)) return 名;
+    }
+    return {};
 }
 
 // A stale compaction file may be the only copy left by an earlier run that
 // was cut off: it is moved aside under a name of its own, never deleted.
 void 移開舊暫存檔(const QString& 暫存) {
     if (!QFileInfo::exists(暫存)) return;
-    const QFileInfo fi(暫存);
-    const QString 時戳 = 系統時鐘::現在().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 0; n < 1000; ++n) {
-        QString 新名 = fi.dir().filePath(
-            QStringLiteral("Tmp-%1%2.mdb").arg(時戳, n ? QStringLiteral("-%1").arg(n) : QString()));
-        if (QFileInfo::exists(新名)) continue;
-        if (QFile::rename(暫存, 新名)) return;
-        break;
-    }
+    const QString 新名 = 未用名稱(QFileInfo(暫存).path(), QStringLiteral("Tmp-"));
+    if (!新名.isEmpty() && QFile::rename(暫存, 新名)) return;
     throw 修復失敗{QStringLiteral("無法移開舊的暫存檔 %1").arg(暫存)};
 }
 
-QString 識別名(const QString& 名稱) {
-    return QLatin1Char('"') + QString(名稱).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
+// Keeps the original under a dated name: a second name for the same file
+// where the file system allows it, else a copy.
+QString 保留原檔(const QString& 資料庫) {
+    const QString 名 = 未用名稱(QFileInfo(資料庫).path(), QStringLiteral("Tallyforge-修復前-"));
+    if (名.isEmpty()) throw 修復失敗{QStringLiteral("無法保留原來的資料庫檔案 %1").arg(資料庫)};
+    const QByteArray from = QFile::encodeName(資料庫), to = QFile::encodeName(名);
+    if (::link(from.constData(), to.constData()) == 0) return 名;
+    if (QFile::copy(資料庫, 名)) return 名;
+    const int e = errno;
+    QFile::remove(名);
+    throw 修復失敗{錯誤說明::檔案錯誤(QStringLiteral("無法保留原來的資料庫檔案, 複製到"), 名, e)};
 }
 
-// The copy of the rescue: every table's rows read through the table itself and
-// the indexes built anew in the new file. A plain export copies the indexes as
-// they are, so damage in an index would stop it.
-class 逐表複製 {
-  public:
-    逐表複製(const QString& 來源, const QString& 目標, const QString& 密碼) : 目標_(目標) {
-        try {
-            資料模型::建立空資料庫(目標, 密碼);
-            db_ = 資料庫::開啟新連線(目標, 密碼);
-        } catch (const 資料庫錯誤& e) {
-            QFile::remove(目標);
-            throw 修復失敗{e.訊息()};
-        }
-        附加(來源, 密碼);
-        執行(QStringLiteral("BEGIN"));
-        QVector<QPair<QString, QString>> 資料表, 其他;  // name, sql
-        {
-            sqlite3_stmt* st = 準備(QStringLiteral(
-                "SELECT type, name, sql FROM 來源.sqlite_master WHERE sql IS NOT NULL AND "
-                "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY CASE type WHEN 'table' THEN 0 "
-                "WHEN 'index' THEN 1 WHEN 'view' THEN 2 ELSE 3 END"));
-            int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-                const QString 種類 = 文字(st, 0), 名稱 = 文字(st, 1), sql = 文字(st, 2);
-                (種類 == QLatin1String("table") ? 資料表 : 其他).append({名稱, sql});
-            }
-            sqlite3_finalize(st);
-            if (rc != SQLITE_DONE) 失敗();
-        }
-        for (const auto& t : 資料表) 執行(t.second);
-        // "WHERE 1" keeps SQLite from copying the source's index pages as they are.
-        for (const auto& t : 資料表)
-            執行(QStringLiteral("INSERT INTO main.%1 SELECT * FROM 來源.%1 WHERE 1")
-                     .arg(識別名(t.first)));
-        if (有表(QStringLiteral("來源")) && 有表(QStringLiteral("main")))
-            執行(
-                QStringLiteral("DELETE FROM main.sqlite_sequence; INSERT INTO main.sqlite_sequence "
-                               "SELECT * FROM 來源.sqlite_sequence"));
-        for (const auto& o : 其他) 執行(o.second);
-        sqlite3_stmt* st = 準備(QStringLiteral("PRAGMA 來源.user_version"));
-        const int 版本 = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
-        sqlite3_finalize(st);
-        執行(QStringLiteral("PRAGMA main.user_version = %1").arg(版本));
-        執行(QStringLiteral("COMMIT"));
-        執行(QStringLiteral("DETACH DATABASE 來源"));
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
-    ~逐表複製() {
-        if (db_) sqlite3_close(db_);
-    }
-
-  private:
-    static QString 文字(sqlite3_stmt* st, int c) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                 sqlite3_column_bytes(st, c));
-    }
-    [[noreturn]] void 失敗() {
-        const QString m = QString::fromUtf8(sqlite3_errmsg(db_));
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-        db_ = nullptr;
-        QFile::remove(目標_);
-        throw 修復失敗{m};
-    }
-    sqlite3_stmt* 準備(const QString& sql) {
-        sqlite3_stmt* st = nullptr;
-        const QByteArray u = sql.toUtf8();
-        if (sqlite3_prepare_v2(db_, u.constData(), u.size(), &st, nullptr) != SQLITE_OK) 失敗();
-        return st;
-    }
-    void 執行(const QString& sql) {
-        if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            失敗();
-    }
-    bool 有表(const QString& 結構) {
-        sqlite3_stmt* st = 準備(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE "
-                                               "name = 'sqlite_sequence'")
-                                    .arg(結構));
-        const bool 有 = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
-        sqlite3_finalize(st);
-        return 有;
-    }
-    void 附加(const QString& 來源, const QString& 密碼) {
-        sqlite3_stmt* st = 準備(QStringLiteral("ATTACH DATABASE ? AS 來源 KEY ?"));
-        const QByteArray path = QFile::encodeName(來源), key = 密碼.toUtf8();
-        sqlite3_bind_text(st, 1, path.constData(), path.size(), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, key.constData(), key.size(), SQLITE_TRANSIENT);
-        const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) 失敗();
-    }
-
-    QString 目標_;
-    sqlite3* db_ = nullptr;
-};
-
-void 壓縮並替換(const QString& 資料庫, const QString& 暫存, const QString& 密碼) {
-    移開舊暫存檔(暫存);
-    try {
-        資料庫::壓縮複製(資料庫, 密碼, 暫存, 密碼);
-    } catch (const 資料庫錯誤& e) {
-        // A damaged file: rescue what the tables hold (a wrong key fails there
-        // too). Any other failure is reported as it is.
-        if (e.種類() != 錯誤種類::一般錯誤) throw 修復失敗{e.訊息()};
-        // Our own unfinished copy; the original is untouched.
-        QFile::remove(暫存);
-        逐表複製(資料庫, 暫存, 密碼);
-    }
-    QString 錯誤;
-    if (!資料庫::可開啟(暫存, 密碼, &錯誤)) {
-        // The original is still in place, so this failed copy is no loss.
-        QFile::remove(暫存);
-        throw 修復失敗{錯誤};
-    }
+void 取代(const QString& 資料庫, const QString& 暫存, 修復結果& r) {
     const QByteArray from = QFile::encodeName(暫存), to = QFile::encodeName(資料庫);
     // The workstations of a firm may reach the file under other accounts of one
     // group: the new file keeps the old one's access (and group, where allowed).
@@ -187,13 +84,52 @@ void 壓縮並替換(const QString& 資料庫, const QString& 暫存, const QStr
             // Not a member of that group: the file keeps this account's group.
         }
         if (::chmod(from.constData(), st.st_mode & 07777) != 0) {
+            const int e = errno;
             QFile::remove(暫存);
-            throw 修復失敗{QStringLiteral("無法設定 %1 的存取權限").arg(暫存)};
+            throw 修復失敗{錯誤說明::檔案錯誤(QStringLiteral("無法設定存取權限:"), 暫存, e)};
         }
     }
-    if (std::rename(from.constData(), to.constData()) != 0)
-        throw 修復失敗{QStringLiteral("無法以 %1 取代 %2").arg(暫存, 資料庫)};
+    r.原檔 = 保留原檔(資料庫);
+    if (std::rename(from.constData(), to.constData()) != 0) {
+        const int e = errno;
+        // The original is still in place under both names: drop the second.
+        QFile::remove(r.原檔);
+        r.原檔.clear();
+        throw 修復失敗{錯誤說明::檔案錯誤(QStringLiteral("無法以修復後的檔案取代"), 資料庫, e)};
+    }
 }
+
+void 修復(const QString& 資料庫, const QString& 暫存, const QString& 密碼, 修復結果& r) {
+    移開舊暫存檔(暫存);
+    try {
+        資料庫::壓縮複製(資料庫, 密碼, 暫存, 密碼);
+    } catch (const 資料庫錯誤& e) {
+        // Any failure but damage (a full disk, a read-only folder) is reported
+        // as it is; the original is untouched.
+        if (e.種類() != 錯誤種類::一般錯誤) throw 修復失敗{e.訊息()};
+        資料庫::清空檔案連線(暫存);
+        QFile::remove(暫存);  // our own unfinished copy
+        try {
+            r.搶救 = 搶救資料庫(資料庫, 暫存, 密碼);
+            r.已搶救 = true;
+        } catch (const 搶救失敗& f) {
+            throw 修復失敗{f.訊息()};
+        }
+    }
+    資料庫::清空檔案連線(暫存);
+    QString 原因;
+    if (!完整檢查(暫存, 密碼, &原因)) {
+        // The original is still in place, so this failed copy is no loss.
+        資料庫::清空檔案連線(暫存);
+        QFile::remove(暫存);
+        throw 修復失敗{原因};
+    }
+    資料庫::清空檔案連線(暫存);
+    取代(資料庫, 暫存, r);
+}
+
+// The tables a login reads to accept a user.
+const char* const 登入資料表[] = {"使用者資料", "使用者資料明細"};
 
 }  // namespace
 
@@ -205,9 +141,43 @@ QString 壓縮暫存檔路徑(const QString& 程式資料夾) {
     return QDir(程式資料夾).filePath(QStringLiteral("Tmp.mdb"));
 }
 
-int 修復資料庫(const 工作階段& s) {
-    const QString 資料庫 = 資料庫檔案路徑(s.g程式資料夾);
-    const QString 暫存 = 壓縮暫存檔路徑(s.g程式資料夾);
+bool 修復結果::登入資料完整() const {
+    if (!已搶救) return true;
+    for (const char* t : 登入資料表) {
+        const 搶救表結果* r = 搶救.找(QString::fromUtf8(t));
+        if (r && !r->完整()) return false;
+    }
+    return true;
+}
+
+QString 修復結果::遺失說明() const {
+    if (!已搶救) return {};
+    const QVector<搶救表結果> 遺失 = 搶救.遺失();
+    if (遺失.isEmpty()) return {};
+    QStringList 行;
+    行 << QStringLiteral("資料庫檔案已損壞, 已救回能讀取的資料, 下列資料無法讀取而遺失:");
+    for (const 搶救表結果& t : 遺失) {
+        if (t.無法讀取)
+            行 << QStringLiteral("・%1: 整個資料表無法讀取").arg(t.表);
+        else if (t.原有 > t.救回)
+            行 << QStringLiteral("・%1: 原有 %2 筆, 救回 %3 筆, 遺失 %4 筆")
+                      .arg(t.表)
+                      .arg(t.原有)
+                      .arg(t.救回)
+                      .arg(t.原有 - t.救回);
+        else
+            行 << QStringLiteral("・%1: 救回 %2 筆, 其餘無法讀取").arg(t.表).arg(t.救回);
+    }
+    if (!登入資料完整()) 行 << QStringLiteral("使用者資料不完整, 部分使用者可能無法登入。");
+    if (!原檔.isEmpty())
+        行 << QStringLiteral("原來的資料庫檔案保留為 %1。").arg(QFileInfo(原檔).fileName());
+    return 行.join(QLatin1Char('\n'));
+}
+
+修復結果 修復資料庫檔案(const QString& 程式資料夾, const QString& 密碼) {
+    const QString 資料庫 = 資料庫檔案路徑(程式資料夾);
+    const QString 暫存 = 壓縮暫存檔路徑(程式資料夾);
+    修復結果 r;
     // No pooled handle of this program may keep the old file.
     資料庫::清空連線池();
     const bool 原已登記 = 資料庫使用鎖::已登記(資料庫);
@@ -225,15 +195,28 @@ int 修復資料庫(const 工作階段& s) {
             throw 修復失敗{QStringLiteral("資料庫正由其他工作站使用中, 無法修復!")};
         }
         try {
-            壓縮並替換(資料庫, 暫存, s.g資料庫密碼);
+            修復(資料庫, 暫存, 密碼, r);
         } catch (...) {
             交還鎖();
             throw;
         }
         交還鎖();
     } catch (const 修復失敗& e) {
-        以一般游標顯示錯誤(e.訊息, QStringLiteral("修復資料庫錯誤"));
+        r.答覆 = 9;
+        r.錯誤 = e.訊息;
+        return r;
+    }
+    r.答覆 = 0;
+    return r;
+}
+
+int 修復資料庫(const 工作階段& s) {
+    const 修復結果 r = 修復資料庫檔案(s.g程式資料夾, s.g資料庫密碼);
+    if (r.答覆 != 0) {
+        以一般游標([&] { 錯誤訊息(r.錯誤, QStringLiteral("修復資料庫錯誤")); });
         return 9;
     }
+    const QString 遺失 = r.遺失說明();
+    if (!遺失.isEmpty()) 以一般游標([&] { 警告訊息(遺失, QStringLiteral("修復資料庫")); });
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "core/啟動程序.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -9,12 +11,14 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QScreen>
-#include <QStandardPaths>
+#include <cerrno>
 
 #include "core/frm登入畫面.h"
 #include "core/frm登入畫面1.h"
 #include "core/修復資料庫.h"
+#include "core/共用模式.h"
 #include "core/安裝設定.h"
+#include "core/工作檔.h"
 #include "core/工作階段.h"
 #include "core/新資料庫.h"
 #include "core/資料庫使用鎖.h"
@@ -26,18 +30,19 @@
 namespace {
 
 QString 執行鎖路徑(const QString& 資料夾) {
-    QString d = 資料夾;
-    if (d.isEmpty() && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        d = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (d.isEmpty()) {
-        // No session runtime folder: a private folder of this account.
-        d = QDir(QDir::tempPath()).filePath(QStringLiteral("tallyforge-%1").arg(::getuid()));
-        QDir().mkpath(d);
-        QFile::setPermissions(
-            d, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    QDir().mkpath(d);
-    return QDir(d).filePath(QStringLiteral("Tallyforge.lock"));
+    if (資料夾.isEmpty()) return 啟動程序::預設執行鎖路徑();
+    QDir().mkpath(資料夾);
+    return QDir(資料夾).filePath(QStringLiteral("Tallyforge.lock"));
+}
+
+// A folder of this account alone: created 0700, and refused when it is
+// someone else's or others may write into it.
+bool 私人資料夾(const QString& 路徑) {
+    const QByteArray p = QFile::encodeName(路徑);
+    if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st {};
+    return ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 022) == 0;
 }
 
 int 主螢幕寬度() {
@@ -72,6 +77,22 @@ bool 準備資料庫檔案(const QString& 檔案, const 安裝設定& 設定) {
 
 bool 啟動程序::使用寬版面(int 螢幕寬度) { return 螢幕寬度 >= 1024; }
 
+QString 啟動程序::預設執行鎖路徑() {
+    // The account's home folder as the system records it, not as the
+    // environment says: every start of this account finds the same lock.
+    // Its name carries the computer's, since a home folder may be shared.
+    const QString 檔名 = QStringLiteral("Tallyforge-%1.lock").arg(檔名用文字(取得電腦名稱()));
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) {
+        const QString 資料夾 =
+            QDir(QFile::decodeName(pw->pw_dir)).filePath(QStringLiteral(".tallyforge"));
+        if (私人資料夾(資料夾)) return QDir(資料夾).filePath(檔名);
+    }
+    // No usable home folder: a private folder of this account under /tmp.
+    const QString 資料夾 = QStringLiteral("/tmp/tallyforge-%1").arg(::getuid());
+    私人資料夾(資料夾);
+    return QDir(資料夾).filePath(檔名);
+}
+
 QString 啟動程序::顏色文字(int 紅, int 綠, int 藍) {
     return QString::number(紅 + 256 * 綠 + 65536 * 藍);
 }
@@ -91,6 +112,9 @@ QString 啟動程序::顏色文字(int 紅, int 綠, int 藍) {
     }
 
     s.g傳票列數 = 8;
+
+    // A program folder shared by a group: what this copy creates is the group's too.
+    共用模式::套用(程式資料夾);
 
     // New random secrets would never open a database that already exists.
     const QString 檔案 = 資料庫檔案路徑(程式資料夾);
@@ -123,6 +147,7 @@ QString 啟動程序::顏色文字(int 紅, int 綠, int 藍) {
     s.g表格顏色7 = 顏色文字(255, 74, 74);
 
     if (!準備資料庫檔案(檔案, 設定)) return 結果::無法啟動;
+    共用模式::開放群組讀寫(程式資料夾, 檔案);
     資料庫使用鎖::登記(檔案);
 
     const int 寬 = 選項_.螢幕寬度 ? 選項_.螢幕寬度() : 主螢幕寬度();

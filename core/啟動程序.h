@@ -16,7 +16,7 @@ class 登入畫面;
 class 啟動程序 {
   public:
     struct 選項 {
-        // Where the running-copy lock lives; empty = the user's runtime folder.
+        // Where the running-copy lock lives; empty = 預設執行鎖路徑().
         QString 執行鎖資料夾;
         // The screen width in pixels; empty = the primary screen's.
         std::function<int()> 螢幕寬度;
@@ -41,6 +41,11 @@ class 啟動程序 {
 
     // The login layout for a screen width: true for frm登入畫面1 (>= 1024).
     static bool 使用寬版面(int 螢幕寬度);
+    // The running-copy lock of this account on this computer: in the home
+    // folder the system records for the account (a private folder under
+    // /tmp when there is none), whatever the environment holds, so that
+    // every start of the account meets the same lock.
+    static QString 預設執行鎖路徑();
     // The grid colour of red, green and blue as the session keeps it.
     static QString 顏色文字(int 紅, int 綠, int 藍);
 

@@ -48,4 +48,14 @@ QSize 自然尺寸(const QImage& 圖片) {
     return r;
 }
 
+QStringList 圖檔篩選() {
+    return {QStringLiteral("所有圖檔 (*.bmp *.ico *.jpg *.jpeg *.gif *.png)"),
+            QStringLiteral("點陣圖 (*.bmp)"),
+            QStringLiteral("圖示檔 (*.ico)"),
+            QStringLiteral("Jpeg檔 (*.jpg *.jpeg)"),
+            QStringLiteral("Gif檔 (*.gif)"),
+            QStringLiteral("Png檔 (*.png)"),
+            QStringLiteral("所有檔案 (*)")};
+}
+
 }  // namespace 圖片尺寸

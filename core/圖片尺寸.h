@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace 圖片尺寸 {
 
@@ -36,5 +37,10 @@ struct 載入結果 {
     bool 成功() const { return 錯誤代碼 == 0; }
 };
 載入結果 載入圖片(const QString& 路徑);
+
+// The name filters of the dialogs that choose a picture file (logo, seal,
+// photo): first "所有圖檔" with every format 載入圖片 shows, then each format
+// alone, then every file. No metafile: it cannot be shown.
+QStringList 圖檔篩選();
 
 }  // namespace 圖片尺寸

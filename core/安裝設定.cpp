@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cerrno>
-#include <cstring>
+
+#include "core/共用模式.h"
+#include "platform/database/錯誤說明.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ QString 安裝設定::檔案路徑(const QString& 程式資料夾) {
     return s;
 }
 
-void 安裝設定::建立檔案(const QString& 路徑) const {
+void 安裝設定::建立檔案(const QString& 路徑, int 權限) const {
     QString 內容 = QStringLiteral(
         "# Tallyforge installation settings. Keep this file private: it holds the\n"
         "# database password and the initial administrator password.\n");
@@ -108,11 +110,12 @@ void 安裝設定::建立檔案(const QString& 路徑) const {
     }
     const QByteArray 位元組 = 內容.toUtf8();
     const QByteArray p = QFile::encodeName(路徑);
-    // Created private from the first byte on: never a moment others could read it.
-    int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // Created with its final rights from the first byte on: never a moment
+    // others could read it.
+    int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 權限 & 0640);
     if (fd < 0)
-        throw 安裝設定錯誤(QStringLiteral("無法建立安裝設定檔 %1: %2")
-                               .arg(路徑, QString::fromLocal8Bit(std::strerror(errno))));
+        throw 安裝設定錯誤(錯誤說明::檔案錯誤(QStringLiteral("無法建立安裝設定檔"), 路徑, errno));
+    ::fchmod(fd, 權限 & 0640);  // whatever the umask took away
     qsizetype 已寫 = 0;
     bool ok = true;
     while (已寫 < 位元組.size()) {
@@ -127,15 +130,21 @@ void 安裝設定::建立檔案(const QString& 路徑) const {
     if (ok && ::fsync(fd) != 0) ok = false;
     ::close(fd);
     if (!ok) {
+        const int e = errno;
         ::unlink(p.constData());
-        throw 安裝設定錯誤(QStringLiteral("無法寫入安裝設定檔 %1").arg(路徑));
+        throw 安裝設定錯誤(錯誤說明::檔案錯誤(QStringLiteral("無法寫入安裝設定檔"), 路徑, e));
     }
 }
 
 安裝設定 安裝設定::讀取(const QString& 路徑) {
-    QFile f(路徑);
-    if (!f.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(路徑).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw 安裝設定錯誤(錯誤說明::檔案錯誤(QStringLiteral("無法讀取安裝設定檔"), 路徑, errno));
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw 安裝設定錯誤(QStringLiteral("無法讀取安裝設定檔 %1").arg(路徑));
+    }
     const QStringList 行列 = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     安裝設定 s;
     QString 段;
@@ -168,17 +177,22 @@ void 安裝設定::建立檔案(const QString& 路徑) const {
     if (已新建) *已新建 = false;
     const QByteArray p = QFile::encodeName(路徑);
     struct stat st {};
+    // In a folder shared by a group, the group's accounts read the file too.
+    const bool 共用 = 共用模式::是共用資料夾(程式資料夾);
     if (::stat(p.constData(), &st) != 0) {
-        if (errno != ENOENT) throw 安裝設定錯誤(QStringLiteral("無法讀取安裝設定檔 %1").arg(路徑));
+        if (errno != ENOENT)
+            throw 安裝設定錯誤(
+                錯誤說明::檔案錯誤(QStringLiteral("無法讀取安裝設定檔"), 路徑, errno));
         try {
-            產生().建立檔案(路徑);
+            產生().建立檔案(路徑, 共用 ? 0640 : 0600);
             if (已新建) *已新建 = true;
         } catch (const 安裝設定錯誤&) {
             // Another copy may have created it in between; read that one.
             if (!QFileInfo::exists(路徑)) throw;
         }
-    } else if ((st.st_mode & 077) != 0) {
-        ::chmod(p.constData(), st.st_mode & 0700);
+    } else if (st.st_uid == ::geteuid()) {
+        const mode_t 應有 = (st.st_mode & 0700) | (共用 ? 0040 : 0);
+        if ((st.st_mode & 0777) != 應有) ::chmod(p.constData(), 應有);
     }
     return 讀取(路徑);
 }

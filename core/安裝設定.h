@@ -1,7 +1,8 @@
 #pragma once
 // The installation settings: the values that come with an installation and
 // are not kept in the database. They live in one file in the program folder,
-// "Tallyforge.ini", readable only by its owner. When the file is absent the
+// "Tallyforge.ini", readable only by its owner (and its group in a shared
+// installation). When the file is absent the
 // program creates it with fresh random secrets. Nothing here is ever logged or
 // shown by the program.
 //
@@ -42,15 +43,19 @@ struct 安裝設定 {
 
     // Reads the settings of the program folder; when the file does not exist,
     // first creates it (mode 0600) with fresh random secrets. A file that
-    // others may read is made private. Throws 安裝設定錯誤 when the file
-    // cannot be created or read, or holds no database password.
+    // others may read is made private. In a program folder shared by a group
+    // (共用模式.h) the file is 0640 instead: every account of the group reads
+    // the database password from it. Throws 安裝設定錯誤, saying which file
+    // and why, when the file cannot be created or read, or holds no database
+    // password.
     static 安裝設定 讀取或建立(const QString& 程式資料夾, bool* 已新建 = nullptr);
     // Reads an existing file (throws 安裝設定錯誤).
     static 安裝設定 讀取(const QString& 路徑);
     // New settings with fresh random secrets and the company defaults.
     static 安裝設定 產生();
-    // Writes a new file with mode 0600; fails when the file already exists.
-    void 建立檔案(const QString& 路徑) const;
+    // Writes a new file with mode 0600 (0640 for a folder shared by a group);
+    // fails when the file already exists.
+    void 建立檔案(const QString& 路徑, int 權限 = 0600) const;
 };
 
 // A random text of letters and digits without look-alike characters

@@ -1,13 +1,33 @@
 #include "core/工作檔.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 
 #include "core/通用工具.h"
 
+QString 檔名用文字(const QString& 名稱) {
+    QString r;
+    for (QChar c : 名稱)
+        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')) r += c;
+    return r;
+}
+
 QString 工作站工作檔路徑(const QString& 程式資料夾, const QString& 名稱) {
     const QString 資料夾 = 程式資料夾.isEmpty() ? QDir::tempPath() : 程式資料夾;
-    QString 電腦;
-    for (QChar c : 取得電腦名稱())
-        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')) 電腦 += c;
-    return QDir(資料夾).filePath(名稱 + QLatin1Char('_') + 電腦 + QStringLiteral(".tmp"));
+    return QDir(資料夾).filePath(名稱 + QLatin1Char('_') + 檔名用文字(取得電腦名稱()) +
+                                 QLatin1Char('_') + 檔名用文字(取得使用者名稱()) +
+                                 QStringLiteral(".tmp"));
+}
+
+bool 複製為工作檔(const QString& 來源, const QString& 工作檔) {
+    if (!QFile::copy(來源, 工作檔)) return false;
+    const mode_t 遮罩 = ::umask(0);
+    ::umask(遮罩);
+    if (::chmod(QFile::encodeName(工作檔).constData(), 0666 & ~遮罩) != 0) {
+        QFile::remove(工作檔);
+        return false;
+    }
+    return true;
 }

@@ -13,8 +13,10 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <limits>
 #include <stdexcept>
 
 #include "core/使用者權限.h"
@@ -30,7 +32,8 @@
 
 namespace {
 
-// The three bands of module groups, by module index.
+// The module groups in the order they stand (by module index), column by
+// column.
 const QVector<QVector<int>> 分組 = {{0, 1, 2, 3}, {4, 5, 6, 10, 9}, {7, 8, 12, 11}};
 
 const QColor 模組色{192, 0, 0};    // &H0000C0
@@ -39,6 +42,34 @@ const QColor 限制色{0, 64, 0};     // &H004000
 const QColor 廠商色{128, 64, 0};   // &H004080
 
 const QString 標記 = QStringLiteral("-1");
+
+// The groups, kept in their order, cut into 欄數 runs whose longest run has
+// the fewest rows (the columns of the rights frame).
+QVector<QVector<int>> 分欄(const QVector<int>& 列數, int 欄數) {
+    const int n = 列數.size();
+    欄數 = qBound(1, 欄數, qMax(1, n));
+    QVector<int> 前綴(n + 1, 0);
+    for (int i = 0; i < n; ++i) 前綴[i + 1] = 前綴[i] + 列數[i];
+    // 最少[k][i]: the least longest run when the first i groups make k runs.
+    const int 無限 = std::numeric_limits<int>::max();
+    QVector<QVector<int>> 最少(欄數 + 1, QVector<int>(n + 1, 無限)),
+        切(欄數 + 1, QVector<int>(n + 1, 0));
+    最少[0][0] = 0;
+    for (int k = 1; k <= 欄數; ++k)
+        for (int i = 1; i <= n; ++i)
+            for (int j = k - 1; j < i; ++j) {
+                if (最少[k - 1][j] == 無限) continue;
+                const int v = qMax(最少[k - 1][j], 前綴[i] - 前綴[j]);
+                if (v < 最少[k][i]) {
+                    最少[k][i] = v;
+                    切[k][i] = j;
+                }
+            }
+    QVector<QVector<int>> 欄(欄數);
+    for (int k = 欄數, i = n; k > 0; i = 切[k][i], --k)
+        for (int g = 切[k][i]; g < i; ++g) 欄[k - 1] << g;
+    return 欄;
+}
 
 // The scroll area of the rights frame asks for the frame's whole size, so
 // that on a screen large enough the editor shows every box without
@@ -177,13 +208,23 @@ void frm使用者設定::建立畫面() {
         }
     }
 
+    // One line apart: each box as high as its text (or its indicator), not as
+    // high as the style's padding would make it, so that the rights fit a
+    // screen of 1024 x 768.
+    const int 行高 = qMax(fontMetrics().height(),
+                          style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this)) +
+                     2;
+    for (QCheckBox* b : fra權限設定->findChildren<QCheckBox*>()) b->setFixedHeight(行高);
+
     // The groups: the module box, then the visible function boxes one line
     // apart and indented, the restriction boxes to the right of the function
     // box they qualify.
+    QVector<QGridLayout*> 組表;
+    QVector<int> 組列數;
     for (const QVector<int>& 帶模組 : 分組) {
-        auto* 列 = new QHBoxLayout;
         for (int m : 帶模組) {
             auto* 組 = new QGridLayout;
+            組->setVerticalSpacing(0);
             組->addWidget(模組核取[m], 0, 0, 1, 3);
             組->setColumnMinimumWidth(0, 16);
             int 列號 = 1;
@@ -210,14 +251,11 @@ void frm使用者設定::建立畫面() {
                 組->addWidget(細部核取[m][i], r, 2);
                 旁列[0] = r + 1;
             }
-            組->setRowStretch(列號, 1);
-            // 兌現 stands a little lower than its neighbours.
-            if (模組[m].名稱 == QStringLiteral("票據兌現")) 組->setContentsMargins(0, 24, 0, 0);
-            列->addLayout(組);
+            組表 << 組;
+            組列數 << 列號;
         }
-        列->addStretch();
-        帶->addLayout(列);
     }
+    排列權限組(帶, 組表, 組列數);
     權限捲動_->setWidget(fra權限設定);
 
     // The explanation of 銷貨作業 "不可改" while the mouse moves over it; a
@@ -234,6 +272,47 @@ void frm使用者設定::建立畫面() {
     安裝畫面Enter換欄(this);
     安裝選取全文(txt密碼);
     安裝選取全文(txt確認密碼);
+}
+
+// The module groups stand in columns, in module order, as many columns as
+// the screen is wide enough for (each column about as long as the others),
+// so that the rights need no scrolling on a screen of 1024 x 768 or more and
+// scroll only up and down on a smaller one.
+void frm使用者設定::排列權限組(QBoxLayout* 帶, const QVector<QGridLayout*>& 組表,
+                               const QVector<int>& 列數) {
+    const int 組距 = 6, 欄距 = 18;
+    // The widest the frame may be: the window's largest client area less its
+    // margins, the scroll area's frame and its vertical scroll bar.
+    const QMargins 外距 = layout()->contentsMargins();
+    const int 最寬 = 最大視窗大小(this).width() - 外距.left() - 外距.right() -
+                     2 * 權限捲動_->frameWidth() -
+                     權限捲動_->verticalScrollBar()->sizeHint().width();
+    for (int 欄數 = qMin(6, int(組表.size()));; --欄數) {
+        auto* 欄列 = new QHBoxLayout;
+        欄列->setSpacing(欄距);
+        QVector<QVBoxLayout*> 直表;
+        for (const QVector<int>& c : 分欄(列數, 欄數)) {
+            auto* 直 = new QVBoxLayout;
+            直->setSpacing(組距);
+            for (int g : c) 直->addLayout(組表[g]);
+            直->addStretch();
+            欄列->addLayout(直);
+            直表 << 直;
+        }
+        欄列->addStretch();
+        帶->addLayout(欄列);
+        帶->activate();
+        if (欄數 == 1 || fra權限設定->sizeHint().width() <= 最寬) return;
+        // Too wide for the screen: the same groups in one column fewer.
+        帶->removeItem(欄列);
+        for (QVBoxLayout* 直 : 直表)
+            for (QGridLayout* 組 : 組表)
+                if (直->indexOf(組) >= 0) {
+                    直->removeItem(組);
+                    組->setParent(nullptr);
+                }
+        delete 欄列;
+    }
 }
 
 void frm使用者設定::顯示說明(bool 顯示) {

@@ -12,6 +12,7 @@
 class QBoxLayout;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -44,6 +45,7 @@ class frm使用者設定 : public QDialog {
 
   private:
     void 建立畫面();
+    void 排列權限組(QBoxLayout* 帶, const QVector<QGridLayout*>& 組表, const QVector<int>& 列數);
     void 首次載入();
     void 取得所有業務資料();
     void 取得使用者資料();

@@ -12,6 +12,11 @@ PKGS=(
   fonts-noto-cjk fonts-arphic-ukai qt6-translations-l10n
   xdg-utils
 )
+# LibreOffice converts old .xls workbooks so that their number formats and
+# formula results are read; the program and its tests work without it.
+if [ "${WITH_LIBREOFFICE:-0}" = "1" ]; then
+  PKGS+=(libreoffice-calc-nogui)
+fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

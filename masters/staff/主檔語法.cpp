@@ -1,16 +1,12 @@
 #include "masters/staff/主檔語法.h"
 
-#include "platform/database/資料庫.h"
-#include "platform/forms/查詢條件.h"
+#include "platform/records/查詢條件.h"
 
 namespace 主檔語法 {
 
-QStringList 代號清單(const QString& 連線字串, const QString& 資料表, const QString& 代號欄) {
-    資料庫連線 cn(連線字串);
-    auto rs = cn.查詢(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(代號欄, 資料表));
-    QStringList r;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) r.append(rs.文字(0).trimmed());
-    return r;
+QString 下一代號(const QString& 連線字串, const QString& 表, const QString& 欄) {
+    const QString r = ::下一代號(連線字串, 表, 欄);
+    return r.isEmpty() ? QStringLiteral("0001") : r;
 }
 
 void 加入列印範圍(查詢條件& w, const QString& 代號欄, const QString& 參數1, const QString& 參數2,
@@ -27,6 +23,24 @@ void 加入列印範圍(查詢條件& w, const QString& 代號欄, const QString
     return {QStringLiteral("SELECT * FROM ") + 資料表 + w.子句() + QStringLiteral(" ORDER BY ") +
                 代號欄,
             w.參數()};
+}
+
+void 加入有值條件(const 查詢定義& 定義, int 選項, const QString& 文字, 查詢條件& w) {
+    if (!文字.trimmed().isEmpty() || 選項 < 0 || 選項 >= 定義.選項.size()) return;
+    QStringList 有值;
+    for (const 查詢比對& m : 定義.選項.at(選項).比對)
+        if (m.種類 == 比對::開頭為 || m.種類 == 比對::包含)
+            有值.append(m.欄 + QStringLiteral(" Is Not Null"));
+    if (!有值.isEmpty())
+        w.加入(QStringLiteral("(") + 有值.join(QStringLiteral(" Or ")) + QStringLiteral(")"));
+}
+
+語法 列表語法(const 查詢定義& 定義, int 選項, const QString& 文字,
+              const std::function<void(查詢條件&)>& 額外) {
+    return 組合查詢(定義, 選項, {文字}, [&](查詢條件& w) {
+        加入有值條件(定義, 選項, 文字, w);
+        if (額外) 額外(w);
+    });
 }
 
 }  // namespace 主檔語法

@@ -1,20 +1,11 @@
 #include "masters/staff/片語資料.h"
 
-#include "masters/staff/代號流水號.h"
 #include "masters/staff/主檔語法.h"
+#include "masters/staff/代號流水號.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/查詢條件.h"
+#include "platform/records/查詢條件.h"
 
 namespace 片語資料 {
-
-namespace {
-
-void 插入(資料庫連線& cn, const 片語& p) {
-    cn.執行(QStringLiteral("INSERT INTO 片語資料 (代號, 類別, 內容, 備註) VALUES (?, ?, ?, ?)"),
-            {p.代號.trimmed(), p.類別.trimmed(), p.內容.trimmed(), p.備註.trimmed()});
-}
-
-}  // namespace
 
 const QStringList& 類別清單() {
     static const QStringList r = {QStringLiteral("A-單位"),     QStringLiteral("B-收款方式"),
@@ -24,17 +15,35 @@ const QStringList& 類別清單() {
     return r;
 }
 
-QStringList 所有代號(const QString& 連線字串) {
-    return 主檔語法::代號清單(連線字串, QStringLiteral("片語資料"), QStringLiteral("代號"));
+const 資料表定義& 資料表() {
+    static const 資料表定義 d = [] {
+        資料表定義 d;
+        d.表 = QStringLiteral("片語資料");
+        d.鍵欄 = QStringLiteral("代號");
+        d.欄位 = QStringList{"代號", "類別", "內容", "備註"};
+        d.修改時刪除再新增 = true;
+        return d;
+    }();
+    return d;
 }
 
-std::optional<片語> 讀取(const QString& 連線字串, const QString& 代號) {
-    資料庫連線 cn(連線字串);
-    auto rs = cn.查詢(QStringLiteral("SELECT 代號, 類別, 內容, 備註 FROM 片語資料 WHERE 代號 = ?"),
-                      {代號.trimmed()});
-    if (rs.空的()) return std::nullopt;
-    return 片語{rs.文字(0).trimmed(), rs.文字(1).trimmed(), rs.文字(2).trimmed(),
-                rs.文字(3).trimmed()};
+const 查詢定義& 查詢() {
+    static const 查詢定義 q = [] {
+        查詢定義 q;
+        q.來源 = QStringLiteral("片語資料");
+        q.欄 = {{"類別", "類別", 1500},
+                {"代號", "代號", 1300},
+                {"內容", "內容", 3800},
+                {"備註", "備註", 3300},
+                {"代號", "H代號", 0}};
+        q.選項 = {{"類　　別", "類　　別:", 0, {{"類別", 比對::包含}}},
+                  {"代　　號", "代　　號:", 6, {{"代號", 比對::包含}}},
+                  {"內　　容", "內　　容:", 20, {{"內容", 比對::包含}}}};
+        q.排序 = QStringLiteral("代號");
+        q.方塊數 = 1;
+        return q;
+    }();
+    return q;
 }
 
 QString 下一代號(const QString& 連線字串, const QString& 類別) {
@@ -44,40 +53,6 @@ QString 下一代號(const QString& 連線字串, const QString& 類別) {
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) 代號們.append(rs.文字(0));
     return 代號流水號::下一片語代號(類別, 代號們);
 }
-
-void 新增(const QString& 連線字串, const 片語& 資料) {
-    資料庫連線 cn(連線字串);
-    交易 t(cn);
-    插入(cn, 資料);
-    t.認可();
-}
-
-void 取代(const QString& 連線字串, const QString& 原代號, const 片語& 資料) {
-    資料庫連線 cn(連線字串);
-    交易 t(cn);
-    cn.執行(QStringLiteral("DELETE FROM 片語資料 WHERE 代號 = ?"), {原代號.trimmed()});
-    插入(cn, 資料);
-    t.認可();
-}
-
-int 刪除(const QString& 連線字串, const QString& 代號) {
-    資料庫連線 cn(連線字串);
-    交易 t(cn);
-    const int n = cn.執行(QStringLiteral("DELETE FROM 片語資料 WHERE 代號 = ?"), {代號.trimmed()});
-    t.認可();
-    return n;
-}
-
-語法 查詢語法(int 條件, const QString& 文字) {
-    static const char* const 欄[] = {"類別", "代號", "內容"};
-    查詢條件 w;
-    w.包含(QString::fromUtf8(欄[條件 >= 0 && 條件 < 3 ? 條件 : 0]), 文字.trimmed());
-    return {QStringLiteral("SELECT 類別, 代號, 內容, 備註, 代號 AS H代號 FROM 片語資料") +
-                w.子句() + QStringLiteral(" ORDER BY 代號"),
-            w.參數()};
-}
-
-QVector<int> 查詢欄寬() { return {1500, 1300, 3800, 3300, 0}; }
 
 語法 列印語法(const QString& 參數1, const QString& 參數2) {
     查詢條件 w;

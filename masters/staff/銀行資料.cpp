@@ -1,107 +1,93 @@
 #include "masters/staff/銀行資料.h"
 
-#include "masters/staff/代號流水號.h"
 #include "masters/staff/主檔語法.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/查詢條件.h"
+#include "platform/records/查詢條件.h"
 
 namespace 銀行資料 {
 
 namespace {
 
-QVariantList 值清單(const 銀行& b) {
-    return {b.銀行代號.trimmed(), b.銀行名稱.trimmed(), b.帳號.trimmed(),
-            b.會計科目代號.trimmed()};
-}
-
-// Another bank (not the row stored under 除外代號) already has the name.
-bool 名稱已用(資料庫連線& cn, const QString& 名稱, const QString* 除外代號) {
+bool 名稱已用(資料庫連線& cn, const QString& 名稱, const QString& 除外代號) {
     QString sql = QStringLiteral("SELECT 1 FROM 銀行資料 WHERE 銀行名稱 = ?");
     QVariantList 參數{名稱.trimmed()};
-    if (除外代號) {
+    if (!除外代號.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND 銀行代號 <> ?");
-        參數.append(除外代號->trimmed());
+        參數.append(除外代號.trimmed());
     }
-    return cn.單值(sql + QStringLiteral(" LIMIT 1"), 參數).isValid();
+    return !cn.查詢(sql, 參數).空的();
 }
 
 }  // namespace
 
-QStringList 所有代號(const QString& 連線字串) {
-    return 主檔語法::代號清單(連線字串, QStringLiteral("銀行資料"), QStringLiteral("銀行代號"));
+const 資料表定義& 資料表() {
+    static const 資料表定義 d = [] {
+        資料表定義 d;
+        d.表 = QStringLiteral("銀行資料");
+        d.鍵欄 = QStringLiteral("銀行代號");
+        d.欄位 = QStringList{"銀行代號", "銀行名稱", "帳號", "會計科目代號"};
+        return d;
+    }();
+    return d;
 }
 
-std::optional<銀行> 讀取(const QString& 連線字串, const QString& 代號) {
+const 查詢定義& 查詢() {
+    static const 查詢定義 q = [] {
+        查詢定義 q;
+        q.來源 = QStringLiteral("銀行資料");
+        q.欄 = {{"銀行代號", "銀行代號", 1500},
+                {"銀行名稱", "銀行名稱", 5000},
+                {"帳號", "帳號", 3400},
+                {"銀行代號", "H銀行代號", 0}};
+        q.選項 = {{"銀行代號", "銀行代號:", 4, {{"銀行代號", 比對::開頭為}}},
+                  {"銀行名稱", "銀行名稱:", 50, {{"銀行名稱", 比對::包含}}}};
+        q.排序 = QStringLiteral("銀行代號");
+        q.方塊數 = 1;
+        return q;
+    }();
+    return q;
+}
+
+bool 名稱已用(const QString& 連線字串, const QString& 名稱, const QString& 除外代號) {
     資料庫連線 cn(連線字串);
-    auto rs = cn.查詢(QStringLiteral("SELECT 銀行代號, 銀行名稱, 帳號, 會計科目代號 FROM 銀行資料 "
-                                     "WHERE 銀行代號 = ?"),
-                      {代號.trimmed()});
-    if (rs.空的()) return std::nullopt;
-    return 銀行{rs.文字(0).trimmed(), rs.文字(1).trimmed(), rs.文字(2).trimmed(),
-                rs.文字(3).trimmed()};
+    return 名稱已用(cn, 名稱, 除外代號);
 }
 
-QString 下一代號(const QString& 連線字串) { return 代號流水號::下一代號(所有代號(連線字串)); }
-
-儲存結果 新增(const QString& 連線字串, const 銀行& 資料) {
+儲存結果 寫入(const QString& 連線字串, bool 新增, const QString& 原代號, const 記錄& 資料) {
+    const 資料表定義& d = 資料表();
     資料庫連線 cn(連線字串);
     交易 t(cn);
-    if (名稱已用(cn, 資料.銀行名稱, nullptr)) return 儲存結果::名稱重複;
-    cn.執行(QStringLiteral("INSERT INTO 銀行資料 (銀行代號, 銀行名稱, 帳號, 會計科目代號) "
-                           "VALUES (?, ?, ?, ?)"),
-            值清單(資料));
+    if (名稱已用(cn, 資料.value(QStringLiteral("銀行名稱")).toString(), 新增 ? QString() : 原代號))
+        return 儲存結果::名稱重複;
+    if (新增) {
+        const auto s = 記錄程序::插入語法(d, 資料);
+        cn.執行(s.sql, s.參數);
+    } else {
+        QVariantList 參數;
+        for (const QString& c : d.欄位) 參數.append(資料.value(c).toString().trimmed());
+        參數.append(原代號.trimmed());
+        const int n = cn.執行(QStringLiteral("UPDATE 銀行資料 SET 銀行代號 = ?, 銀行名稱 = ?, "
+                                             "帳號 = ?, 會計科目代號 = ? WHERE 銀行代號 = ?"),
+                              參數);
+        if (n == 0)
+            throw 資料庫錯誤(
+                錯誤種類::其他, 0,
+                QStringLiteral("找不到銀行代號「%1」的資料, 可能已被刪除!").arg(原代號.trimmed()));
+    }
     t.認可();
     return 儲存結果::完成;
 }
 
-儲存結果 更新(const QString& 連線字串, const QString& 原代號, const 銀行& 資料) {
-    資料庫連線 cn(連線字串);
-    交易 t(cn);
-    if (名稱已用(cn, 資料.銀行名稱, &原代號)) return 儲存結果::名稱重複;
-    QVariantList 參數 = 值清單(資料);
-    參數.append(原代號.trimmed());
-    const int n = cn.執行(QStringLiteral("UPDATE 銀行資料 SET 銀行代號 = ?, 銀行名稱 = ?, 帳號 = ?, "
-                                         "會計科目代號 = ? WHERE 銀行代號 = ?"),
-                          參數);
-    if (n == 0)
-        throw 資料庫錯誤(錯誤種類::其他, 0,
-                         QStringLiteral("找不到銀行代號「%1」的資料, 可能已被刪除!")
-                             .arg(原代號.trimmed()));
-    t.認可();
-    return 儲存結果::完成;
-}
-
-int 刪除(const QString& 連線字串, const QString& 代號) {
-    資料庫連線 cn(連線字串);
-    交易 t(cn);
-    const int n =
-        cn.執行(QStringLiteral("DELETE FROM 銀行資料 WHERE 銀行代號 = ?"), {代號.trimmed()});
-    t.認可();
-    return n;
-}
-
-std::optional<會計科目> 查詢會計科目(const QString& 連線字串, const QString& 科目代號) {
+std::optional<QStringList> 查詢會計科目(const QString& 連線字串, const QString& 科目代號) {
     資料庫連線 cn(連線字串);
     auto rs = cn.查詢(QStringLiteral("SELECT 會計科目, 科目名稱, 分類代號, 科目分類, 借貸 "
                                      "FROM 會計科目資料 WHERE 會計科目 = ?"),
                       {科目代號});
     if (rs.空的()) return std::nullopt;
-    return 會計科目{rs.文字(0).trimmed(), rs.文字(1).trimmed(), rs.文字(2).trimmed(),
-                    rs.文字(3).trimmed(), rs.文字(4).trimmed()};
+    QStringList r;
+    for (int i = 0; i < 5; ++i) r.append(rs.文字(i).trimmed());
+    return r;
 }
-
-語法 查詢語法(int 條件, const QString& 文字) {
-    查詢條件 w;
-    if (條件 == 1)
-        w.包含(QStringLiteral("銀行名稱"), 文字.trimmed());
-    else
-        w.開頭為(QStringLiteral("銀行代號"), 文字.trimmed());
-    return {QStringLiteral("SELECT 銀行代號, 銀行名稱, 帳號, 銀行代號 AS H銀行代號 FROM 銀行資料") +
-                w.子句() + QStringLiteral(" ORDER BY 銀行代號"),
-            w.參數()};
-}
-
-QVector<int> 查詢欄寬() { return {1500, 5000, 3400, 0}; }
 
 語法 列印語法(const QString& 參數1, const QString& 參數2) {
     查詢條件 w;

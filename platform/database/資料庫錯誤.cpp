@@ -1,5 +1,6 @@
 // The layer's errors: their kind, the engine's code and the text shown.
 #include "platform/database/資料庫內部.h"
+#include "platform/database/錯誤說明.h"
 
 namespace 資料庫內部 {
 
@@ -32,6 +33,7 @@ bool 損壞(int rc) {
     錯誤種類 k = 分類(rc, ext);
     QString text = 錯誤文字(db, rc);
     if (k == 錯誤種類::忙碌) text = 資料庫::忙碌訊息();
+    text = 錯誤說明::加上說明(text, ext, db ? sqlite3_system_errno(db) : 0);
     if (!附註.isEmpty() && 附註 != text) text += QStringLiteral("\n") + 附註;
     throw 資料庫錯誤(k, ext, text);
 }
@@ -42,7 +44,7 @@ bool 損壞(int rc) {
 [[noreturn]] void 關閉並拋出(sqlite3* db, int rc) {
     int ext = db ? sqlite3_extended_errcode(db) : rc;
     if ((ext & 0xff) != (rc & 0xff)) ext = rc;
-    QString m = 錯誤文字(db, rc);
+    QString m = 錯誤說明::加上說明(錯誤文字(db, rc), ext, db ? sqlite3_system_errno(db) : 0);
     sqlite3_close_v2(db);
     錯誤種類 k = 分類(rc, ext);
     if (k == 錯誤種類::忙碌)

@@ -99,6 +99,9 @@ bool 是輸入事件(QEvent::Type t) {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    // Each panel's frame is drawn a pixel outside it; without the size grip
+    // nothing else keeps the last one off the window's right edge.
+    StatusBar1->setContentsMargins(0, 0, 2, 0);
     for (int i = 0; i < 4; ++i) {
         狀態_[i] = new QLabel(StatusBar1);
         狀態_[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));

@@ -35,6 +35,9 @@ class 清單表格模型 : public QAbstractTableModel {
     }
 
     QVariant headerData(int s, Qt::Orientation o, int role) const override {
+        if (role == Qt::TextAlignmentRole && o == Qt::Horizontal && 標題隨欄對齊 &&
+            對齊_.contains(s))
+            return int(對齊_.value(s));
         if (role != Qt::DisplayRole) return {};
         if (o == Qt::Vertical) return s + 1;
         return s >= 0 && s < 欄名_.size() ? 欄名_[s] : QVariant();
@@ -64,6 +67,13 @@ class 清單表格模型 : public QAbstractTableModel {
         endResetModel();
     }
 
+    void 設定值(int 列, int 欄, const QVariant& v) {
+        if (列 < 0 || 列 >= 列_.size() || 欄 < 0 || 欄 >= 欄名_.size()) return;
+        if (列_[列].size() <= 欄) 列_[列].resize(欄名_.size());
+        列_[列][欄] = v;
+        emit dataChanged(index(列, 欄), index(列, 欄));
+    }
+
     void 設定對齊(int 欄, Qt::Alignment a) {
         對齊_[欄] = a;
         if (!列_.isEmpty() && 欄 < 欄名_.size())
@@ -80,6 +90,7 @@ class 清單表格模型 : public QAbstractTableModel {
     QVector<QVector<QVariant>> 列_;
     QHash<int, Qt::Alignment> 對齊_;
     QColor 底色;
+    bool 標題隨欄對齊 = false;
 };
 
 TfListGrid::TfListGrid(QWidget* parent) : QTableView(parent) {
@@ -144,6 +155,8 @@ QVector<QVariant> 清單表格::列資料(int 列) const {
     return r;
 }
 
+void 清單表格::設定值(int 列, int 欄, const QVariant& 值) { 模型_->設定值(列 - 1, 欄, 值); }
+
 // --- Current row -------------------------------------------------------------------
 
 int 清單表格::目前列() const {
@@ -201,6 +214,11 @@ void 清單表格::套用欄寬() {
 }
 
 void 清單表格::設定欄對齊(int 欄, Qt::Alignment 對齊) { 模型_->設定對齊(欄, 對齊); }
+
+void 清單表格::設定標題隨欄對齊(bool 隨欄) {
+    模型_->標題隨欄對齊 = 隨欄;
+    if (欄數() > 0) emit 模型_->headerDataChanged(Qt::Horizontal, 0, 欄數() - 1);
+}
 
 // --- Colours ------------------------------------------------------------------------------
 

@@ -50,6 +50,9 @@ class TfListGrid : public QTableView {
     QVariant 值(int 列, int 欄) const;
     QString 文字(int 列, int 欄) const;  // as shown
     QVector<QVariant> 列資料(int 列) const;
+    // Replaces one value that the program writes into the list (a tick mark);
+    // the rows, the current row and the scroll position stay.
+    void 設定值(int 列, int 欄, const QVariant& 值);
 
     // --- Current row --------------------------------------------------------------
     int 目前列() const;  // 0 when no row is selected
@@ -66,6 +69,8 @@ class TfListGrid : public QTableView {
     void 設定欄寬(const QVector<int>& twips);
     int 欄寬(int 欄) const;  // twips
     void 設定欄對齊(int 欄, Qt::Alignment 對齊);
+    // Whether a heading takes its column's alignment (off: headings centred).
+    void 設定標題隨欄對齊(bool 隨欄);
 
     // --- Colours --------------------------------------------------------------------
     // The seven grid colours: 1 the area without cells, 2 the cells, 3 and 4

@@ -14,7 +14,7 @@ QString 欄清單(const 資料表定義& d) { return d.欄位.join(QStringLitera
 
 QString 新鍵(const 資料表定義& d, const 記錄& r) { return r.value(d.鍵欄).toString().trimmed(); }
 
-void 執行更新(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
+int 執行更新(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
     QStringList 設定;
     QVariantList 參數;
     for (const QString& c : d.欄位) {
@@ -22,10 +22,10 @@ void 執行更新(資料庫連線& cn, const 資料表定義& d, const QString& 
         參數.append(寫入值(d, c, r.value(c, QString())));
     }
     參數.append(原鍵);
-    cn.執行(QStringLiteral("UPDATE ") + d.表 + QStringLiteral(" SET ") +
-                設定.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + d.鍵欄 +
-                QStringLiteral(" = ?"),
-            參數);
+    return cn.執行(QStringLiteral("UPDATE ") + d.表 + QStringLiteral(" SET ") +
+                       設定.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + d.鍵欄 +
+                       QStringLiteral(" = ?"),
+                   參數);
 }
 
 void 執行連動(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
@@ -104,16 +104,22 @@ void 更新(const QString& 連線字串, const 資料表定義& d, const QString
     資料庫連線 cn(連線字串);
     交易 t(cn);
     執行連動(cn, d, 舊, r);
+    int 筆數 = 0;
     if (d.修改時刪除再新增) {
-        cn.執行(QStringLiteral("DELETE FROM ") + d.表 + QStringLiteral(" WHERE ") + d.鍵欄 +
-                    QStringLiteral(" = ?"),
-                {舊});
+        筆數 = cn.執行(QStringLiteral("DELETE FROM ") + d.表 + QStringLiteral(" WHERE ") +
+                           d.鍵欄 + QStringLiteral(" = ?"),
+                       {舊});
         const auto s = 插入語法(d, r);
         cn.執行(s.sql, s.參數);
     } else {
-        執行更新(cn, d, 舊, r);
+        筆數 = 執行更新(cn, d, 舊, r);
     }
+    if (d.更新須有原列 && 筆數 == 0) throw 資料庫錯誤(錯誤種類::其他, 0, 原列不存在訊息());
     t.認可();
+}
+
+QString 原列不存在訊息() {
+    return QStringLiteral("此筆資料已不存在(可能已被其他使用者刪除), 無法更新!");
 }
 
 QString 使用中訊息(const QString& 功能名稱) {

@@ -65,6 +65,9 @@ struct 資料表定義 {
     QStringList 不修剪 = {};
     // A change deletes the stored row and inserts the new one (else: UPDATE).
     bool 修改時刪除再新增 = false;
+    // A change of a record no longer stored under its key (deleted at another
+    // workstation meanwhile) fails with 原列不存在訊息 instead of writing nothing.
+    bool 更新須有原列 = false;
     QVector<連動更新> 改名連動 = {};
     QVector<使用中檢查> 使用中 = {};
     QVector<連帶刪除> 連帶刪除表 = {};
@@ -97,6 +100,8 @@ struct 刪除結果 {
 // Runs the in-use checks, then deletes the record and its dependent rows, all
 // in one transaction.
 刪除結果 刪除(const QString& 連線字串, const 資料表定義& 定義, const QString& 鍵);
+// The failure of a change whose record is no longer stored (更新須有原列).
+QString 原列不存在訊息();
 // The in-use message of a function: "<功能>中包含此筆相關資料, 故無法刪除資料!".
 QString 使用中訊息(const QString& 功能名稱);
 

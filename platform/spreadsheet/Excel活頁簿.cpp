@@ -166,6 +166,12 @@ void Excel工作表::寫入值(int 列, int 欄, const QVariant& 值) {
         case QMetaType::Double:
         case QMetaType::Float:
             return 寫入數字(列, 欄, 值.toDouble());
+        case QMetaType::Bool:
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+            if (列 < 1 || 欄 < 1 || 列 > 最大列 || 欄 > 最大欄) return;
+            取得儲存格(列, 欄).值 = 值;
+            return;
         default:
             return 寫入文字(列, 欄, 值.toString());
     }
@@ -387,9 +393,46 @@ Excel活頁簿::~Excel活頁簿() = default;
 Excel工作表& Excel活頁簿::工作表(int 索引) { return *工作表_.at(qBound(0, 索引, 工作表數() - 1)); }
 
 Excel工作表& Excel活頁簿::新增工作表(const QString& 名稱) {
+    QStringList 已用;
+    for (const auto& 表 : 工作表_) 已用 << 表->名稱();
     const QString 名 = 名稱.isEmpty() ? QStringLiteral("Sheet%1").arg(工作表數() + 1) : 名稱;
-    工作表_.push_back(std::make_unique<Excel工作表>(名));
+    工作表_.push_back(std::make_unique<Excel工作表>(有效工作表名稱(名, 已用)));
     return *工作表_.back();
+}
+
+QString 有效工作表名稱(const QString& 名稱, const QStringList& 已用名稱) {
+    constexpr int 上限 = 31;
+    QString 名;
+    for (const QChar c : 名稱) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('?') ||
+            c == QLatin1Char('*') || c == QLatin1Char(':') || c == QLatin1Char('[') ||
+            c == QLatin1Char(']'))
+            名 += QLatin1Char('_');
+        else if (c.unicode() >= 0x20)
+            名 += c;
+    }
+    名 = 名.trimmed();
+    while (名.startsWith(QLatin1Char('\''))) 名.remove(0, 1);
+    while (名.endsWith(QLatin1Char('\''))) 名.chop(1);
+    auto 截 = [](QString s, int 長) {
+        if (s.size() <= 長) return s;
+        s.truncate(長);
+        if (s.back().isHighSurrogate()) s.chop(1);
+        return s;
+    };
+    名 = 截(名, 上限);
+    if (名.isEmpty()) 名 = QStringLiteral("Sheet%1").arg(已用名稱.size() + 1);
+    auto 已用 = [&](const QString& s) {
+        // Excel keeps "History" for itself.
+        return s.compare(QLatin1String("History"), Qt::CaseInsensitive) == 0 ||
+               已用名稱.contains(s, Qt::CaseInsensitive);
+    };
+    if (!已用(名)) return 名;
+    for (int n = 2;; ++n) {
+        const QString 尾 = QStringLiteral(" (%1)").arg(n);
+        const QString 候選 = 截(名, 上限 - 尾.size()) + 尾;
+        if (!已用(候選)) return 候選;
+    }
 }
 
 namespace {
@@ -463,7 +506,29 @@ QString 保留底線(const QString& 文字) {
     return 結果;
 }
 
-lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel工作表& 表) {
+// A text cut to what a cell holds (never between the halves of a character).
+QString 截至上限(const QString& 文字) {
+    if (文字.size() <= Excel儲存格字數上限) return 文字;
+    QString t = 文字.left(Excel儲存格字數上限);
+    if (t.back().isHighSurrogate()) t.chop(1);
+    return t;
+}
+
+// Excel's days run from 1 January 1900 to 31 December 9999.
+bool Excel可存日期(const QDateTime& t) {
+    return t.isValid() && t.date().year() >= 1900 && t.date().year() <= 9999;
+}
+
+lxw_datetime 日期值(const QDateTime& t) {
+    return {t.date().year(),
+            static_cast<uint8_t>(t.date().month()),
+            static_cast<uint8_t>(t.date().day()),
+            static_cast<uint8_t>(t.time().hour()),
+            static_cast<uint8_t>(t.time().minute()),
+            t.time().second() + t.time().msec() / 1000.0};
+}
+
+lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel工作表& 表, QStringList* 截斷) {
     lxw_worksheet* ws = workbook_add_worksheet(簿, 表.名稱().toUtf8().constData());
     if (!ws) return LXW_ERROR_PARAMETER_VALIDATION;
     const 儲存格格式& 預設 = 表.預設格式();
@@ -481,17 +546,52 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
     for (auto it = 表.儲存格們().cbegin(); it != 表.儲存格們().cend(); ++it) {
         const lxw_row_t 列 = it.key().first - 1;
         const lxw_col_t 欄 = it.key().second - 1;
-        lxw_format* f = 格式們.取得(預設.疊加(it->格式));
+        const 儲存格格式 格式 = 預設.疊加(it->格式);
+        lxw_format* f = 格式們.取得(格式);
         const QVariant& v = it->值;
         lxw_error e = LXW_NO_ERROR;
+        const int 型別 = v.typeId();
         // A cell holds no "not a number" or infinity (Excel would call the file
         // damaged): such a quotient by zero is left blank.
-        if (v.typeId() == QMetaType::Double && std::isfinite(v.toDouble()))
+        if (型別 == QMetaType::Double && std::isfinite(v.toDouble())) {
             e = worksheet_write_number(ws, 列, 欄, v.toDouble(), f);
-        else if (v.typeId() == QMetaType::QString && !v.toString().isEmpty())
-            e = worksheet_write_string(ws, 列, 欄, 保留底線(v.toString()).toUtf8().constData(), f);
-        else
+        } else if (型別 == QMetaType::QString && !v.toString().isEmpty()) {
+            const QString 全文 = 保留底線(v.toString());
+            const QString 文字 = 截至上限(全文);
+            if (文字.size() < 全文.size())
+                *截斷 << QStringLiteral("%1!%2%3")
+                             .arg(表.名稱(), 欄名(it.key().second))
+                             .arg(it.key().first);
+            e = worksheet_write_string(ws, 列, 欄, 文字.toUtf8().constData(), f);
+        } else if (型別 == QMetaType::Bool) {
+            e = worksheet_write_boolean(ws, 列, 欄, v.toBool(), f);
+        } else if (型別 == QMetaType::QDate || 型別 == QMetaType::QDateTime) {
+            const QDateTime t =
+                型別 == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+            if (!Excel可存日期(t)) {
+                // Before Excel's first day: the date as text, as Excel keeps it.
+                const QString 文字 =
+                    t.isValid() ? t.toString(QStringLiteral("yyyy/M/d")) : QString();
+                e = 文字.isEmpty()
+                        ? worksheet_write_blank(ws, 列, 欄, f)
+                        : worksheet_write_string(ws, 列, 欄, 文字.toUtf8().constData(), f);
+            } else {
+                lxw_format* 日期格式 = f;
+                if (!格式.數字格式) {
+                    儲存格格式 帶格式 = 格式;
+                    const QTime 時 = t.time();
+                    帶格式.數字格式 = 時 == QTime(0, 0) ? QStringLiteral("yyyy/m/d")
+                                      : 時.second() == 0 && 時.msec() == 0
+                                          ? QStringLiteral("yyyy/m/d h:mm")
+                                          : QStringLiteral("yyyy/m/d h:mm:ss");
+                    日期格式 = 格式們.取得(帶格式);
+                }
+                lxw_datetime 值 = 日期值(t);
+                e = worksheet_write_datetime(ws, 列, 欄, &值, 日期格式);
+            }
+        } else {
             e = worksheet_write_blank(ws, 列, 欄, f);
+        }
         if (e != LXW_NO_ERROR && e != LXW_ERROR_NULL_PARAMETER_IGNORED) return e;
     }
     const Excel版面設定& 版 = 表.版面();
@@ -541,8 +641,9 @@ bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
     if (!簿) return 失敗(QStringLiteral("無法建立活頁簿"));
     格式表 格式們(簿);
     lxw_error e = LXW_NO_ERROR;
+    截斷_.clear();
     for (const auto& 表 : 工作表_) {
-        e = 寫入工作表(簿, 格式們, *表);
+        e = 寫入工作表(簿, 格式們, *表, &截斷_);
         if (e != LXW_NO_ERROR) break;
     }
     const lxw_error 關閉 = workbook_close(簿);
@@ -563,8 +664,29 @@ bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
     return true;
 }
 
+QString Excel活頁簿::截斷提醒() const {
+    if (截斷_.isEmpty()) return {};
+    constexpr int 列出 = 20;
+    QString 名單 = 截斷_.mid(0, 列出).join(QStringLiteral("、"));
+    if (截斷_.size() > 列出) 名單 += QStringLiteral(" 等 %1 格").arg(截斷_.size());
+    return QStringLiteral("下列儲存格的文字超過 Excel 一格可容納的 32,767 個字元，已截斷：%1")
+        .arg(名單);
+}
+
+namespace {
+
+std::function<void(const QString&)>& 匯出提醒處理() {
+    static std::function<void(const QString&)> 處理;
+    return 處理;
+}
+
+}  // namespace
+
+void 設定匯出提醒(std::function<void(const QString&)> 處理) { 匯出提醒處理() = std::move(處理); }
+
 bool Excel活頁簿::匯出(const QString& 路徑, QString* 錯誤) const {
     if (!儲存(路徑, 錯誤)) return false;
+    if (!截斷_.isEmpty() && 匯出提醒處理()) 匯出提醒處理()(截斷提醒());
     開啟匯出檔案(路徑);
     return true;
 }

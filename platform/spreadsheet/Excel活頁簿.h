@@ -5,8 +5,11 @@
 // the end: to a temporary file in the target folder, renamed over the target
 // only when complete, so a failed export leaves an existing workbook as it was.
 //
-// Every cell is written explicitly as text or as a number: a code "0012" stays
-// text, and a text that starts with "=" is never taken as a formula.
+// Every cell is written explicitly as text, a number, a boolean or a date: a
+// code "0012" stays text, and a text that starts with "=" is never taken as a
+// formula. A text longer than a cell holds (32,767 characters) is cut there and
+// the save goes on; 截斷提醒 then names the cells that were cut. A sheet name
+// Excel would refuse is made valid when the sheet is added.
 //
 // Rows and columns are 1-based as in Excel (row 1, column 1 = "A1"); ranges are
 // given in A1 form ("A1:G1", "C", "3:5").
@@ -15,6 +18,7 @@
 #include <QMap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
@@ -97,14 +101,17 @@ class Excel工作表 {
 
     void 寫入文字(int 列, int 欄, const QString& 文字);
     void 寫入數字(int 列, int 欄, double 數值);
-    // Text for a text value, a number for a numeric value; an empty value clears.
+    // Text for a text value, a number for a numeric value, TRUE/FALSE for a
+    // boolean, a date (shown as yyyy/m/d, with the time when it has one, unless
+    // the cell has a number format) for a QDate or QDateTime; an empty value clears.
     void 寫入值(int 列, int 欄, const QVariant& 值);
     void 清除(int 列, int 欄);
     void 寫入文字(const QString& 位址, const QString& 文字);
     void 寫入數字(const QString& 位址, double 數值);
     void 寫入值(const QString& 位址, const QVariant& 值);
 
-    // What a cell holds: a QString, a double or an invalid QVariant.
+    // What a cell holds: a QString, a double, a bool, a QDate, a QDateTime or an
+    // invalid QVariant.
     QVariant 值(int 列, int 欄) const;
     儲存格格式 格式(int 列, int 欄) const;
 
@@ -160,7 +167,8 @@ class Excel活頁簿 {
     Excel活頁簿(const Excel活頁簿&) = delete;
     Excel活頁簿& operator=(const Excel活頁簿&) = delete;
 
-    // The first sheet exists from the start ("Sheet1").
+    // The first sheet exists from the start ("Sheet1"). A new sheet's name is
+    // made one Excel takes (see 有效工作表名稱).
     Excel工作表& 工作表(int 索引 = 0);
     Excel工作表& 新增工作表(const QString& 名稱 = {});
     int 工作表數() const { return static_cast<int>(工作表_.size()); }
@@ -172,9 +180,22 @@ class Excel活頁簿 {
     // (開啟匯出檔案), as an export ends.
     bool 匯出(const QString& 路徑, QString* 錯誤 = nullptr) const;
 
+    // After a save: the cells whose text was cut to what a cell holds
+    // ("客戶!B3"), and the message that tells the user of them (empty when none).
+    QStringList 截斷儲存格() const { return 截斷_; }
+    QString 截斷提醒() const;
+
   private:
     std::vector<std::unique_ptr<Excel工作表>> 工作表_;
+    mutable QStringList 截斷_;
 };
+
+constexpr int Excel儲存格字數上限 = 32767;
+
+// A sheet name Excel takes: / \ ? * : [ ] become "_", no apostrophe at either
+// end, at most 31 characters, "Sheet1" style when empty, and a name already
+// used (in any case) gets " (2)", " (3)"... as Excel names a copied sheet.
+QString 有效工作表名稱(const QString& 名稱, const QStringList& 已用名稱);
 
 // Merges the range and centres it both ways, wrapping, shrinking, indent and
 // orientation off.
@@ -206,3 +227,7 @@ QString 建議Excel檔名(const QString& 檔名);
 void 開啟匯出檔案(const QString& 路徑);
 void 設定匯出後開啟(std::function<void(const QString&)> 處理);  // empty: the desktop's program
 void 停用匯出後開啟();
+// Who tells the user, after 匯出, which cells were cut (the text of 截斷提醒):
+// the program sets it once to show the message through its message service.
+// Empty: nobody (a caller of 儲存 reads 截斷提醒 itself).
+void 設定匯出提醒(std::function<void(const QString&)> 處理);

@@ -4,13 +4,25 @@
 #include <zip.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
-#include "platform/reporting/輸出格式.h"
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <unistd.h>
+#endif
+
+#include "platform/spreadsheet/Excel數字格式.h"
 
 namespace {
 
@@ -25,17 +37,61 @@ Excel讀取結果 失敗(const QString& 原因) {
     return r;
 }
 
-}  // namespace
-
-void Excel讀取工作表::設定(int 列, int 欄, Excel讀取儲存格 格) {
-    儲存格_.insert(鍵(列, 欄), std::move(格));
-    列數_ = qMax(列數_, 列);
-    欄數_ = qMax(欄數_, 欄);
+bool 先於(const Excel已填儲存格& 格, int 列, int 欄) {
+    return 格.列 < 列 || (格.列 == 列 && 格.欄 < 欄);
 }
 
-QString Excel讀取工作表::文字(int 列, int 欄) const { return 儲存格_.value(鍵(列, 欄)).文字; }
+// A serial day number as a date and time (Excel's day 60, 29 February 1900,
+// never was; days before it count from 31 December 1899).
+QDateTime 序號日期(double 序號, bool 日期1904) {
+    const QDateTime 基準 = 日期1904    ? QDateTime(QDate(1904, 1, 1), QTime(0, 0))
+                           : 序號 < 61 ? QDateTime(QDate(1899, 12, 31), QTime(0, 0))
+                                       : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    return 基準.addMSecs(static_cast<qint64>(std::llround(序號 * 86400000.0)));
+}
 
-QVariant Excel讀取工作表::值(int 列, int 欄) const { return 儲存格_.value(鍵(列, 欄)).值; }
+}  // namespace
+
+const Excel已填儲存格* Excel讀取工作表::找(int 列, int 欄) const {
+    auto it = std::lower_bound(格_.begin(), 格_.end(), std::pair{列, 欄},
+                               [](const Excel已填儲存格& 格, const std::pair<int, int>& 位) {
+                                   return 先於(格, 位.first, 位.second);
+                               });
+    return it != 格_.end() && it->列 == 列 && it->欄 == 欄 ? &*it : nullptr;
+}
+
+void Excel讀取工作表::設定(int 列, int 欄, Excel讀取儲存格 格) {
+    列數_ = qMax(列數_, 列);
+    欄數_ = qMax(欄數_, 欄);
+    if (格_.empty() || 先於(格_.back(), 列, 欄)) {
+        格_.push_back({列, 欄, std::move(格)});
+        return;
+    }
+    auto it = std::lower_bound(格_.begin(), 格_.end(), std::pair{列, 欄},
+                               [](const Excel已填儲存格& c, const std::pair<int, int>& 位) {
+                                   return 先於(c, 位.first, 位.second);
+                               });
+    if (it != 格_.end() && it->列 == 列 && it->欄 == 欄)
+        it->格 = std::move(格);
+    else
+        格_.insert(it, {列, 欄, std::move(格)});
+}
+
+QString Excel讀取工作表::文字(int 列, int 欄) const {
+    const Excel已填儲存格* 格 = 找(列, 欄);
+    return 格 ? 格->格.文字 : QString();
+}
+
+QVariant Excel讀取工作表::值(int 列, int 欄) const {
+    const Excel已填儲存格* 格 = 找(列, 欄);
+    return 格 ? 格->格.值 : QVariant();
+}
+
+const Excel讀取工作表* Excel讀取結果::第一個工作表() const {
+    for (const Excel讀取工作表& 表 : 工作表)
+        if (表.種類 == Excel工作表種類::工作表 && !表.隱藏) return &表;
+    return nullptr;
+}
 
 bool 是Excel跳脫序列(const QString& 文字, int 位置) {
     if (位置 < 0 || 位置 + 6 >= 文字.size() || 文字[位置] != QLatin1Char('_') ||
@@ -72,13 +128,21 @@ class 壓縮檔 {
   public:
     explicit 壓縮檔(const QString& 路徑) {
         int 錯誤碼 = 0;
-        檔_ = zip_open(QFile::encodeName(路徑).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &錯誤碼);
+        // No ZIP_CHECKCONS: local and central headers that differ in what does
+        // not matter (a timestamp) are accepted, as every other reader does;
+        // the content itself is checked against its checksum as it is read.
+        檔_ = zip_open(QFile::encodeName(路徑).constData(), ZIP_RDONLY, &錯誤碼);
         if (!檔_) {
             zip_error_t e;
             zip_error_init_with_code(&e, 錯誤碼);
             錯誤_ = QString::fromUtf8(zip_error_strerror(&e));
             zip_error_fini(&e);
+            return;
         }
+        const zip_int64_t n = zip_get_num_entries(檔_, 0);
+        for (zip_int64_t i = 0; i < n; ++i)
+            if (const char* 名 = zip_get_name(檔_, static_cast<zip_uint64_t>(i), 0))
+                索引_.insert(QString::fromUtf8(名).toLower(), i);
     }
     ~壓縮檔() {
         if (檔_) zip_discard(檔_);
@@ -88,13 +152,12 @@ class 壓縮檔 {
 
     bool 開啟() const { return 檔_ != nullptr; }
     QString 錯誤() const { return 錯誤_; }
-    bool 有(const QString& 名稱) const {
-        return 檔_ && zip_name_locate(檔_, 名稱.toUtf8().constData(), 0) >= 0;
-    }
+    // Part names are compared without regard to case, as the package format says.
+    bool 有(const QString& 名稱) const { return 索引_.contains(名稱.toLower()); }
 
     // The whole part, or false with a reason (missing, too large, damaged).
     bool 讀取(const QString& 名稱, QByteArray* 內容) {
-        const zip_int64_t 索引 = zip_name_locate(檔_, 名稱.toUtf8().constData(), 0);
+        const zip_int64_t 索引 = 索引_.value(名稱.toLower(), -1);
         if (索引 < 0) {
             錯誤_ = QStringLiteral("缺少 %1").arg(名稱);
             return false;
@@ -115,39 +178,52 @@ class 壓縮檔 {
                 QStringLiteral("無法開啟 %1：%2").arg(名稱, QString::fromUtf8(zip_strerror(檔_)));
             return false;
         }
-        內容->resize(static_cast<qsizetype>(資訊.size));
+        // Read to the end, one byte past the stated size, so that the library
+        // compares the checksum: a part cut short, grown or changed is damaged.
+        內容->resize(static_cast<qsizetype>(資訊.size) + 1);
         qint64 已讀 = 0;
         bool 成功 = true;
-        while (已讀 < static_cast<qint64>(資訊.size)) {
-            const zip_int64_t n = zip_fread(f, 內容->data() + 已讀, 資訊.size - 已讀);
-            if (n <= 0) {
+        for (;;) {
+            const qint64 剩 = 內容->size() - 已讀;
+            const zip_int64_t n = zip_fread(f, 內容->data() + 已讀, static_cast<zip_uint64_t>(剩));
+            if (n < 0) {
                 成功 = false;
                 break;
             }
+            if (n == 0) break;
             已讀 += n;
+            if (已讀 > static_cast<qint64>(資訊.size)) {
+                成功 = false;
+                break;
+            }
         }
-        if (!成功)
-            錯誤_ =
-                QStringLiteral("%1 已損壞：%2").arg(名稱, QString::fromUtf8(zip_file_strerror(f)));
+        if (成功 && 已讀 != static_cast<qint64>(資訊.size)) 成功 = false;
+        if (!成功) {
+            const char* 原因 = zip_file_strerror(f);
+            錯誤_ = QStringLiteral("檔案已損壞（%1：%2）")
+                        .arg(名稱, QString::fromUtf8(原因 ? 原因 : ""));
+        }
         zip_fclose(f);
+        內容->resize(static_cast<qsizetype>(已讀));
         return 成功;
     }
 
   private:
     zip_t* 檔_ = nullptr;
+    QHash<QString, zip_int64_t> 索引_;
     QString 錯誤_;
 };
 
 // "AB12" -> column 28, row 12.
 bool 解析儲存格位址(QStringView 位址, int* 列, int* 欄) {
     int i = 0, c = 0, r = 0;
-    while (i < 位址.size() && 位址[i].isLetter() && 位址[i].unicode() < 128) {
+    while (i < 位址.size() && 位址[i].unicode() < 128 && 位址[i].isLetter()) {
         c = c * 26 + (位址[i].toUpper().unicode() - 'A' + 1);
         if (c > 最大欄) return false;
         ++i;
     }
     const int 字母 = i;
-    while (i < 位址.size() && 位址[i].isDigit() && 位址[i].unicode() < 128) {
+    while (i < 位址.size() && 位址[i].unicode() < 128 && 位址[i].isDigit()) {
         r = r * 10 + (位址[i].unicode() - '0');
         if (r > 最大列) return false;
         ++i;
@@ -158,16 +234,75 @@ bool 解析儲存格位址(QStringView 位址, int* 列, int* 欄) {
     return true;
 }
 
-QString 相對路徑(const QString& 目標) {
-    QString t = 目標;
-    if (t.startsWith(QLatin1Char('/'))) return t.mid(1);
-    if (t.startsWith(QStringLiteral("../"))) return t.mid(3);
-    return QStringLiteral("xl/") + t;
+// ---- the package: parts found through their relationships
+
+QString 部件資料夾(const QString& 部件) {
+    const int 斜 = 部件.lastIndexOf(QLatin1Char('/'));
+    return 斜 < 0 ? QString() : 部件.left(斜);
+}
+
+// The part a relationship's target names, from the part that holds it.
+QString 解析目標(const QString& 來源部件, const QString& 目標) {
+    QString t = QUrl::fromPercentEncoding(目標.toUtf8());
+    t.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString 全 =
+        t.startsWith(QLatin1Char('/')) ? t : 部件資料夾(來源部件) + QLatin1Char('/') + t;
+    QStringList 段;
+    for (const QString& s : 全.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (s == QLatin1String(".")) continue;
+        if (s == QLatin1String("..")) {
+            if (!段.isEmpty()) 段.removeLast();
+            continue;
+        }
+        段 << s;
+    }
+    return 段.join(QLatin1Char('/'));
+}
+
+QString 關聯部件(const QString& 部件) {
+    const QString 資料夾 = 部件資料夾(部件);
+    const QString 名 = 部件.mid(資料夾.isEmpty() ? 0 : 資料夾.size() + 1);
+    return (資料夾.isEmpty() ? QString() : 資料夾 + QLatin1Char('/')) + QStringLiteral("_rels/") +
+           名 + QStringLiteral(".rels");
+}
+
+struct 關聯 {
+    QString 種類;  // the last word of its type: worksheet, chartsheet, styles...
+    QString 部件;
+};
+
+bool 解析XML錯誤(const QXmlStreamReader& x, const QString& 部件, QString* 錯誤) {
+    if (!x.hasError()) return false;
+    *錯誤 = QStringLiteral("%1 格式錯誤（第 %2 行）：%3")
+                .arg(部件)
+                .arg(x.lineNumber())
+                .arg(x.errorString());
+    return true;
+}
+
+// The relationships of a part, by id; none when it has no relationship part.
+bool 讀關聯(壓縮檔& 檔, const QString& 部件, QHash<QString, 關聯>* 關聯們, QString* 錯誤) {
+    const QString 名 = 關聯部件(部件);
+    if (!檔.有(名)) return true;
+    QByteArray 內容;
+    if (!檔.讀取(名, &內容)) return *錯誤 = 檔.錯誤(), false;
+    QXmlStreamReader x(內容);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement() || x.name() != QLatin1String("Relationship")) continue;
+        const auto a = x.attributes();
+        if (a.value(QLatin1String("TargetMode")) == QLatin1String("External")) continue;
+        const QString 型 = a.value(QLatin1String("Type")).toString();
+        關聯們->insert(a.value(QLatin1String("Id")).toString(),
+                       {型.section(QLatin1Char('/'), -1),
+                        解析目標(部件, a.value(QLatin1String("Target")).toString())});
+    }
+    return !解析XML錯誤(x, 名, 錯誤);
 }
 
 // The text of a shared string or an inline string: its <t> elements, without
 // the phonetic runs (<rPh>).
-QString 讀字串項(QXmlStreamReader& x, const QString& 結束元素) {
+QString 讀字串項(QXmlStreamReader& x, QLatin1String 結束元素) {
     QString 文字;
     int 注音深度 = 0;
     while (!x.atEnd()) {
@@ -183,26 +318,46 @@ QString 讀字串項(QXmlStreamReader& x, const QString& 結束元素) {
     return 還原Excel跳脫(文字);
 }
 
+struct 表資訊 {
+    QString 名稱;
+    QString 部件;
+    Excel工作表種類 種類 = Excel工作表種類::工作表;
+    bool 隱藏 = false;
+};
+
 struct 活頁簿資訊 {
-    QVector<QPair<QString, QString>> 工作表;  // name, part
+    QVector<表資訊> 工作表;
     QStringList 共用字串;
-    QVector<QString> 樣式格式;  // format code per cell style (cellXfs)
+    QVector<std::shared_ptr<const Excel數字格式>> 樣式格式;  // per cell style (cellXfs)
     bool 日期1904 = false;
 };
 
-bool 解析XML錯誤(const QXmlStreamReader& x, const QString& 部件, QString* 錯誤) {
-    if (!x.hasError()) return false;
-    *錯誤 = QStringLiteral("%1 格式錯誤（第 %2 行）：%3")
-                .arg(部件)
-                .arg(x.lineNumber())
-                .arg(x.errorString());
-    return true;
+// The workbook part: through the package's relationships, or where Excel puts
+// it when the package has none.
+QString 找活頁簿(壓縮檔& 檔, QString* 錯誤) {
+    QHash<QString, 關聯> 根;
+    if (!讀關聯(檔, QString(), &根, 錯誤)) return {};
+    for (const 關聯& r : std::as_const(根))
+        if (r.種類 == QLatin1String("officeDocument")) return r.部件;
+    return QStringLiteral("xl/workbook.xml");
 }
 
-bool 讀活頁簿(壓縮檔& 檔, 活頁簿資訊* 資訊, QString* 錯誤) {
+// An .xls converted by LibreOffice (run in the US English locale) carries the
+// locale's short date and date-time, Excel's built-in formats 14 and 22, as
+// tagged codes; Excel shows those built-ins in the Taiwanese short date.
+QString 轉換後的內建格式(const QString& 碼) {
+    if (碼 == QLatin1String("[$-409]m/d/yyyy")) return Excel內建格式(14);
+    if (碼 == QLatin1String("[$-409]m/d/yyyy\\ h:mm")) return Excel內建格式(22);
+    return 碼;
+}
+
+bool 讀活頁簿(壓縮檔& 檔, 活頁簿資訊* 資訊, bool 轉自xls, QString* 錯誤) {
+    const QString 活頁簿 = 找活頁簿(檔, 錯誤);
+    if (活頁簿.isEmpty()) return false;
     QByteArray 內容;
-    if (!檔.讀取(QStringLiteral("xl/workbook.xml"), &內容)) return *錯誤 = 檔.錯誤(), false;
-    QVector<QPair<QString, QString>> 表與關聯;
+    if (!檔.讀取(活頁簿, &內容)) return *錯誤 = 檔.錯誤(), false;
+    QHash<QString, 關聯> 關聯們;
+    if (!讀關聯(檔, 活頁簿, &關聯們, 錯誤)) return false;
     {
         QXmlStreamReader x(內容);
         while (!x.atEnd()) {
@@ -212,67 +367,76 @@ bool 讀活頁簿(壓縮檔& 檔, 活頁簿資訊* 資訊, QString* 錯誤) {
                 const auto v = x.attributes().value(QLatin1String("date1904"));
                 資訊->日期1904 = v == QLatin1String("1") || v == QLatin1String("true");
             } else if (x.name() == QLatin1String("sheet")) {
-                QString 關聯;
-                for (const QXmlStreamAttribute& a : x.attributes())
-                    if (a.name() == QLatin1String("id")) 關聯 = a.value().toString();
-                表與關聯.push_back({x.attributes().value(QLatin1String("name")).toString(), 關聯});
+                表資訊 表;
+                QString 編號;
+                for (const QXmlStreamAttribute& a : x.attributes()) {
+                    if (a.name() == QLatin1String("id") && !a.namespaceUri().isEmpty())
+                        編號 = a.value().toString();
+                    else if (a.name() == QLatin1String("name"))
+                        表.名稱 = a.value().toString();
+                    else if (a.name() == QLatin1String("state"))
+                        表.隱藏 = a.value() != QLatin1String("visible");
+                }
+                const auto it = 關聯們.constFind(編號);
+                if (it == 關聯們.constEnd())
+                    return *錯誤 = QStringLiteral("工作表「%1」找不到內容").arg(表.名稱), false;
+                表.部件 = it->部件;
+                if (it->種類 == QLatin1String("chartsheet"))
+                    表.種類 = Excel工作表種類::圖表;
+                else if (it->種類 == QLatin1String("dialogsheet") ||
+                         it->種類.contains(QLatin1String("acrosheet"), Qt::CaseInsensitive))
+                    表.種類 = Excel工作表種類::其他;
+                資訊->工作表.push_back(表);
             }
         }
-        if (解析XML錯誤(x, QStringLiteral("workbook.xml"), 錯誤)) return false;
-    }
-    QHash<QString, QString> 目標;
-    if (!檔.讀取(QStringLiteral("xl/_rels/workbook.xml.rels"), &內容))
-        return *錯誤 = 檔.錯誤(), false;
-    {
-        QXmlStreamReader x(內容);
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == QLatin1String("Relationship"))
-                目標.insert(x.attributes().value(QLatin1String("Id")).toString(),
-                            x.attributes().value(QLatin1String("Target")).toString());
-        }
-        if (解析XML錯誤(x, QStringLiteral("workbook.xml.rels"), 錯誤)) return false;
-    }
-    for (const auto& [名稱, 關聯] : 表與關聯) {
-        if (!目標.contains(關聯))
-            return *錯誤 = QStringLiteral("工作表「%1」找不到內容").arg(名稱), false;
-        資訊->工作表.push_back({名稱, 相對路徑(目標.value(關聯))});
+        if (解析XML錯誤(x, 活頁簿, 錯誤)) return false;
     }
     if (資訊->工作表.isEmpty()) return *錯誤 = QStringLiteral("活頁簿沒有工作表"), false;
 
-    if (檔.有(QStringLiteral("xl/sharedStrings.xml"))) {
-        if (!檔.讀取(QStringLiteral("xl/sharedStrings.xml"), &內容))
-            return *錯誤 = 檔.錯誤(), false;
+    // Shared strings and styles by their relationships; a package that lacks
+    // them may still have the parts under their usual names.
+    auto 找部件 = [&](QLatin1String 種類, QLatin1String 常用名) {
+        for (const 關聯& r : std::as_const(關聯們))
+            if (r.種類 == 種類) return r.部件;
+        const QString 名 = 解析目標(活頁簿, 常用名);
+        return 檔.有(名) ? 名 : QString();
+    };
+    const QString 字串部件 =
+        找部件(QLatin1String("sharedStrings"), QLatin1String("sharedStrings.xml"));
+    if (!字串部件.isEmpty()) {
+        if (!檔.讀取(字串部件, &內容)) return *錯誤 = 檔.錯誤(), false;
         QXmlStreamReader x(內容);
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement() && x.name() == QLatin1String("si"))
-                資訊->共用字串 << 讀字串項(x, QStringLiteral("si"));
+                資訊->共用字串 << 讀字串項(x, QLatin1String("si"));
         }
-        if (解析XML錯誤(x, QStringLiteral("sharedStrings.xml"), 錯誤)) return false;
+        if (解析XML錯誤(x, 字串部件, 錯誤)) return false;
     }
-    if (檔.有(QStringLiteral("xl/styles.xml"))) {
-        if (!檔.讀取(QStringLiteral("xl/styles.xml"), &內容)) return *錯誤 = 檔.錯誤(), false;
+    const QString 樣式部件 = 找部件(QLatin1String("styles"), QLatin1String("styles.xml"));
+    if (!樣式部件.isEmpty()) {
+        if (!檔.讀取(樣式部件, &內容)) return *錯誤 = 檔.錯誤(), false;
         QXmlStreamReader x(內容);
         QHash<int, QString> 自訂;
         bool 在格式區 = false;
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement()) {
-                if (x.name() == QLatin1String("numFmt"))
+                if (x.name() == QLatin1String("numFmt")) {
+                    const QString 碼 = x.attributes().value(QLatin1String("formatCode")).toString();
                     自訂.insert(x.attributes().value(QLatin1String("numFmtId")).toInt(),
-                                x.attributes().value(QLatin1String("formatCode")).toString());
-                else if (x.name() == QLatin1String("cellXfs"))
+                                轉自xls ? 轉換後的內建格式(碼) : 碼);
+                } else if (x.name() == QLatin1String("cellXfs"))
                     在格式區 = true;
                 else if (x.name() == QLatin1String("xf") && 在格式區) {
                     const int 編號 = x.attributes().value(QLatin1String("numFmtId")).toInt();
-                    資訊->樣式格式 << 自訂.value(編號, Excel內建格式(編號));
+                    資訊->樣式格式 << Excel數字格式::取得(自訂.value(編號, Excel內建格式(編號)));
                 }
             } else if (x.isEndElement() && x.name() == QLatin1String("cellXfs")) {
                 在格式區 = false;
             }
         }
-        if (解析XML錯誤(x, QStringLiteral("styles.xml"), 錯誤)) return false;
+        if (解析XML錯誤(x, 樣式部件, 錯誤)) return false;
     }
     return true;
 }
@@ -281,6 +445,10 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
               qint64* 總數, QString* 錯誤) {
     QByteArray 內容;
     if (!檔.讀取(部件, &內容)) return *錯誤 = 檔.錯誤(), false;
+    static const auto 一般 = Excel數字格式::取得(QStringLiteral("General"));
+    // Dates repeat, and making a local date and time asks the system for its
+    // time zone: each day is made once.
+    QHash<double, QDateTime> 日期們;
     QXmlStreamReader x(內容);
     int 列 = 0, 下一欄 = 1;
     while (!x.atEnd()) {
@@ -295,28 +463,38 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
             continue;
         }
         if (x.name() != QLatin1String("c")) continue;
-        int 格列 = 列, 格欄 = 下一欄;
-        const auto 位址 = x.attributes().value(QLatin1String("r"));
+        int 格列 = qMax(列, 1), 格欄 = 下一欄;
+        const QXmlStreamAttributes 屬性 = x.attributes();
+        const auto 位址 = 屬性.value(QLatin1String("r"));
         if (!位址.isEmpty() && !解析儲存格位址(位址, &格列, &格欄))
             return *錯誤 = QStringLiteral("%1 的儲存格位址無效：%2").arg(部件, 位址.toString()),
                    false;
-        if (格列 < 1 || 格欄 < 1 || 格欄 > 最大欄)
+        if (格欄 < 1 || 格欄 > 最大欄)
             return *錯誤 = QStringLiteral("%1 的儲存格位置無效").arg(部件), false;
         下一欄 = 格欄 + 1;
-        const QString 型別 = x.attributes().value(QLatin1String("t")).toString();
-        const int 樣式 = x.attributes().value(QLatin1String("s")).toInt();
+        const auto 型別 = 屬性.value(QLatin1String("t"));
+        const int 樣式 = 屬性.value(QLatin1String("s")).toInt();
+        const Excel數字格式& 格式 =
+            樣式 >= 0 && 樣式 < 資訊.樣式格式.size() ? *資訊.樣式格式[樣式] : *一般;
         QString 值文字;
-        bool 有值 = false;
         QString 內嵌;
         bool 有內嵌 = false;
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement()) {
                 if (x.name() == QLatin1String("v")) {
-                    值文字 = x.readElementText();
-                    有值 = true;
+                    // The text of the value, without the copy readElementText makes.
+                    while (!x.atEnd()) {
+                        x.readNext();
+                        if (x.isCharacters())
+                            值文字 += x.text();
+                        else if (x.isEndElement())
+                            break;
+                        else if (x.isStartElement())
+                            x.raiseError(QStringLiteral("<v> 中不應有元素"));
+                    }
                 } else if (x.name() == QLatin1String("is")) {
-                    內嵌 = 讀字串項(x, QStringLiteral("is"));
+                    內嵌 = 讀字串項(x, QLatin1String("is"));
                     有內嵌 = true;
                 }
             } else if (x.isEndElement() && x.name() == QLatin1String("c")) {
@@ -324,49 +502,63 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
             }
         }
         if (x.hasError()) break;
+        // No value, or an empty one (<v/>, a formula without its result): an
+        // empty cell.
+        if (值文字.isEmpty() && !有內嵌) continue;
         Excel讀取儲存格 格;
         if (型別 == QLatin1String("s")) {
             bool ok = false;
-            const int i = 值文字.toInt(&ok);
-            if (!有值) continue;
+            const int i = 值文字.trimmed().toInt(&ok);
             if (!ok || i < 0 || i >= 資訊.共用字串.size())
                 return *錯誤 = QStringLiteral("%1 引用了不存在的共用字串").arg(部件), false;
-            格.值 = 格.文字 = 資訊.共用字串[i];
+            格.值 = 資訊.共用字串[i];
+            格.文字 = 格式.顯示文字(資訊.共用字串[i]);
         } else if (型別 == QLatin1String("inlineStr")) {
-            if (!有內嵌 && !有值) continue;
-            格.值 = 格.文字 = 有內嵌 ? 內嵌 : 值文字;
-        } else if (型別 == QLatin1String("str") || 型別 == QLatin1String("e")) {
-            if (!有值) continue;
+            const QString& 文 = 有內嵌 ? 內嵌 : 值文字;
+            if (文.isEmpty()) continue;
+            格.值 = 文;
+            格.文字 = 格式.顯示文字(文);
+        } else if (型別 == QLatin1String("str")) {
+            格.值 = 值文字;
+            格.文字 = 格式.顯示文字(值文字);
+        } else if (型別 == QLatin1String("e")) {
             格.值 = 格.文字 = 值文字;
         } else if (型別 == QLatin1String("b")) {
-            if (!有值) continue;
-            const bool b = 值文字.trimmed() == QLatin1String("1");
+            const bool b =
+                值文字.trimmed() == QLatin1String("1") ||
+                值文字.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
             格.值 = b;
             格.文字 = b ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         } else if (型別 == QLatin1String("d")) {
-            if (!有值) continue;
             const QDateTime t = QDateTime::fromString(值文字.trimmed(), Qt::ISODate);
-            格.值 = t.isValid() ? QVariant(t) : QVariant(值文字);
-            格.文字 = t.isValid()
-                          ? t.toString(t.time() == QTime(0, 0) ? QStringLiteral("yyyy/M/d")
-                                                               : QStringLiteral("yyyy/M/d HH:mm"))
-                          : 值文字;
+            if (!t.isValid()) {
+                格.值 = 格.文字 = 值文字;
+            } else {
+                格.值 = t;
+                const double 序號 = (資訊.日期1904 ? QDateTime(QDate(1904, 1, 1), QTime(0, 0))
+                                                   : QDateTime(QDate(1899, 12, 30), QTime(0, 0)))
+                                        .msecsTo(t) /
+                                    86400000.0;
+                格.文字 = 格式.是日期() ? 格式.顯示(序號, 資訊.日期1904)
+                                        : t.toString(t.time() == QTime(0, 0)
+                                                         ? QStringLiteral("yyyy/M/d")
+                                                         : QStringLiteral("yyyy/M/d HH:mm"));
+            }
         } else {
-            if (!有值) continue;
             bool ok = false;
-            const double d = 值文字.trimmed().toDouble(&ok);
+            const double d = QStringView(值文字).trimmed().toDouble(&ok);
             if (!ok || !std::isfinite(d))
                 return *錯誤 = QStringLiteral("%1 有無效的數值").arg(部件), false;
-            const QString 格式碼 =
-                樣式 >= 0 && 樣式 < 資訊.樣式格式.size() ? 資訊.樣式格式[樣式] : QString();
-            格.文字 = Excel顯示文字(d, 格式碼, 資訊.日期1904);
-            if (Excel是日期格式(格式碼)) {
-                const QDateTime 基準 = 資訊.日期1904 ? QDateTime(QDate(1904, 1, 1), QTime(0, 0))
-                                                     : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
-                格.值 = 基準.addMSecs(static_cast<qint64>(std::llround(d * 86400000.0)));
-            } else {
+            格.文字 = 格式.顯示(d, 資訊.日期1904);
+            if (格式.是日期() && d >= 0) {
+                auto it = 日期們.constFind(d);
+                if (it == 日期們.constEnd()) {
+                    if (日期們.size() > 100000) 日期們.clear();
+                    it = 日期們.insert(d, 序號日期(d, 資訊.日期1904));
+                }
+                格.值 = *it;
+            } else
                 格.值 = d;
-            }
         }
         if (++*總數 > 最大儲存格數) return *錯誤 = QStringLiteral("活頁簿過大"), false;
         表->設定(格列, 格欄, std::move(格));
@@ -376,23 +568,33 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
 
 }  // namespace
 
-Excel讀取結果 讀取xlsx(const QString& 路徑) {
+namespace {
+
+Excel讀取結果 讀取活頁簿檔(const QString& 路徑, bool 轉自xls) {
     壓縮檔 檔(路徑);
     if (!檔.開啟()) return 失敗(QStringLiteral("不是有效的 Excel 檔（%1）").arg(檔.錯誤()));
     活頁簿資訊 資訊;
     QString 錯誤;
-    if (!讀活頁簿(檔, &資訊, &錯誤)) return 失敗(錯誤);
+    if (!讀活頁簿(檔, &資訊, 轉自xls, &錯誤)) return 失敗(錯誤);
     Excel讀取結果 結果;
     qint64 總數 = 0;
-    for (const auto& [名稱, 部件] : 資訊.工作表) {
+    for (const 表資訊& 表資 : std::as_const(資訊.工作表)) {
         Excel讀取工作表 表;
-        表.名稱 = 名稱;
-        if (!讀工作表(檔, 資訊, 部件, &表, &總數, &錯誤)) return 失敗(錯誤);
+        表.名稱 = 表資.名稱;
+        表.種類 = 表資.種類;
+        表.隱藏 = 表資.隱藏;
+        // A chart sheet holds no cells; a worksheet's part must be there.
+        if (表.種類 == Excel工作表種類::工作表 && !讀工作表(檔, 資訊, 表資.部件, &表, &總數, &錯誤))
+            return 失敗(錯誤);
         結果.工作表.push_back(std::move(表));
     }
     結果.成功 = true;
     return 結果;
 }
+
+}  // namespace
+
+Excel讀取結果 讀取xlsx(const QString& 路徑) { return 讀取活頁簿檔(路徑, false); }
 
 // ---------------------------------------------------------------- .xls
 
@@ -421,9 +623,16 @@ QString FreeXL錯誤(int 碼) {
     }
 }
 
-}  // namespace
+const QString 密碼保護 = QStringLiteral("檔案有密碼保護，無法讀取；請在 Excel 中移除密碼後再試");
 
-Excel讀取結果 讀取xls(const QString& 路徑) {
+QString& 轉換程式設定() {
+    static QString 程式 = QStringLiteral("*");  // "*": soffice on the PATH
+    return 程式;
+}
+
+// The values of an .xls through FreeXL: numbers in General form and no formula
+// results, as FreeXL gives neither formats nor results.
+Excel讀取結果 以FreeXL讀取(const QString& 路徑) {
     FreeXL檔 檔;
     int r = freexl_open(QFile::encodeName(路徑).constData(), &檔.h);
     if (r != FREEXL_OK) {
@@ -433,7 +642,7 @@ Excel讀取結果 讀取xls(const QString& 路徑) {
     unsigned int 密碼 = 0;
     if (freexl_get_info(檔.h, FREEXL_BIFF_PASSWORD, &密碼) == FREEXL_OK &&
         密碼 == FREEXL_BIFF_OBFUSCATED)
-        return 失敗(QStringLiteral("檔案有密碼保護"));
+        return 失敗(密碼保護);
     unsigned int 表數 = 0;
     if ((r = freexl_get_info(檔.h, FREEXL_BIFF_SHEET_COUNT, &表數)) != FREEXL_OK)
         return 失敗(FreeXL錯誤(r));
@@ -507,14 +716,128 @@ Excel讀取結果 讀取xls(const QString& 路徑) {
     return 結果;
 }
 
+// Whether FreeXL sees a password on the workbook (its stream is encrypted).
+bool xls有密碼(const QString& 路徑) {
+    FreeXL檔 檔;
+    if (freexl_open_info(QFile::encodeName(路徑).constData(), &檔.h) != FREEXL_OK) {
+        檔.h = nullptr;
+        return false;
+    }
+    unsigned int 密碼 = 0;
+    return freexl_get_info(檔.h, FREEXL_BIFF_PASSWORD, &密碼) == FREEXL_OK &&
+           密碼 == FREEXL_BIFF_OBFUSCATED;
+}
+
+// The .xls converted to .xlsx in a private folder by the converter, with a
+// profile of its own (so a LibreOffice the user has open is not disturbed) and
+// a time limit. Empty when it could not be converted.
+QString 轉換xls(const QString& 程式, const QString& 路徑, const QTemporaryDir& 資料夾) {
+    const QString 輸入 = 資料夾.filePath(QStringLiteral("in/workbook.xls"));
+    const QString 輸出資料夾 = 資料夾.filePath(QStringLiteral("out"));
+    if (!QDir().mkpath(資料夾.filePath(QStringLiteral("in"))) || !QDir().mkpath(輸出資料夾) ||
+        !QFile::copy(路徑, 輸入))
+        return {};
+    QProcess 程序;
+    程序.setProgram(程式);
+    程序.setArguments(
+        {QStringLiteral("-env:UserInstallation=") +
+             QUrl::fromLocalFile(資料夾.filePath(QStringLiteral("profile"))).toString(),
+         QStringLiteral("--headless"), QStringLiteral("--norestore"),
+         QStringLiteral("--nolockcheck"), QStringLiteral("--convert-to"),
+         QStringLiteral("xlsx:Calc MS Excel 2007 XML"), QStringLiteral("--outdir"), 輸出資料夾,
+         輸入});
+    QProcessEnvironment 環境 = QProcessEnvironment::systemEnvironment();
+    環境.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    環境.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    程序.setProcessEnvironment(環境);
+    程序.setProcessChannelMode(QProcess::MergedChannels);
+#ifdef Q_OS_UNIX
+    // Its own process group: soffice starts the office as a child of its own,
+    // and a conversion that hangs is ended whole.
+    程序.setChildProcessModifier([] { ::setsid(); });
+#endif
+    程序.start();
+    if (!程序.waitForStarted(30000)) return {};
+    if (!程序.waitForFinished(180000)) {
+#ifdef Q_OS_UNIX
+        ::kill(-static_cast<pid_t>(程序.processId()), SIGKILL);
+#endif
+        程序.kill();
+        程序.waitForFinished(5000);
+        return {};
+    }
+    const QString 結果 = 輸出資料夾 + QStringLiteral("/workbook.xlsx");
+    return 程序.exitStatus() == QProcess::NormalExit && QFileInfo::exists(結果) ? 結果 : QString();
+}
+
+}  // namespace
+
+void 設定xls轉換程式(const QString& 程式) { 轉換程式設定() = 程式; }
+
+QString xls轉換程式() {
+    const QString& 設定 = 轉換程式設定();
+    if (設定 == QLatin1String("*"))
+        return QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    return 設定;
+}
+
+Excel讀取結果 讀取xls(const QString& 路徑) {
+    if (xls有密碼(路徑)) return 失敗(密碼保護);
+    const QString 程式 = xls轉換程式();
+    QString 提醒;
+    if (!程式.isEmpty()) {
+        QTemporaryDir 資料夾;
+        const QString 轉換後 = 資料夾.isValid() ? 轉換xls(程式, 路徑, 資料夾) : QString();
+        if (!轉換後.isEmpty()) {
+            Excel讀取結果 結果 = 讀取活頁簿檔(轉換後, true);
+            if (結果.成功) return 結果;
+        }
+        提醒 = QStringLiteral(
+            "此 .xls 檔無法以 LibreOffice 轉換，只讀出了儲存格的值：數字以一般格式顯示，"
+            "公式的結果沒有讀出。請在 Excel 中另存為 .xlsx 後再匯入。");
+    } else {
+        提醒 = QStringLiteral(
+            "此電腦沒有安裝 LibreOffice（libreoffice-calc-nogui），舊版 .xls 檔只讀出了儲存格的值："
+            "數字以一般格式顯示，公式的結果沒有讀出。請在 Excel 中另存為 .xlsx 後再匯入，"
+            "或安裝 LibreOffice。");
+    }
+    Excel讀取結果 結果 = 以FreeXL讀取(路徑);
+    if (結果.成功)
+        結果.提醒 = 提醒;
+    else if (程式.isEmpty() && 結果.錯誤 != 密碼保護)
+        // FreeXL refuses some valid workbooks (BIFF5 rich text, an empty text cell...).
+        結果.錯誤 += QStringLiteral(
+            "（若檔案在 Excel 中可以開啟：另存為 .xlsx，或安裝 LibreOffice 後再試）");
+    return 結果;
+}
+
+namespace {
+
+// An encrypted .xlsx is a compound file holding the encrypted package.
+bool 是加密活頁簿(QFile& 檔) {
+    const qint64 大小 = 檔.size();
+    uchar* 對映 = 大小 > 0 ? 檔.map(0, 大小) : nullptr;
+    if (!對映) return false;
+    const QByteArrayView 內容(reinterpret_cast<const char*>(對映), 大小);
+    const QString 名 = QStringLiteral("EncryptedPackage");
+    const QByteArrayView 名位元組(reinterpret_cast<const char*>(名.utf16()), 名.size() * 2);
+    const bool 是 = 內容.indexOf(名位元組) >= 0;
+    檔.unmap(對映);
+    return 是;
+}
+
+}  // namespace
+
 Excel讀取結果 讀取Excel檔(const QString& 路徑) {
     QFile 檔(路徑);
     if (!QFileInfo::exists(路徑)) return 失敗(QStringLiteral("找不到檔案：%1").arg(路徑));
     if (!檔.open(QIODevice::ReadOnly))
         return 失敗(QStringLiteral("無法開啟檔案：%1").arg(檔.errorString()));
     const QByteArray 開頭 = 檔.read(8);
-    檔.close();
     if (開頭.startsWith("PK")) return 讀取xlsx(路徑);
-    if (開頭 == QByteArray::fromHex("D0CF11E0A1B11AE1")) return 讀取xls(路徑);
+    if (開頭 == QByteArray::fromHex("D0CF11E0A1B11AE1")) {
+        if (是加密活頁簿(檔)) return 失敗(密碼保護);
+        return 讀取xls(路徑);
+    }
     return 失敗(QStringLiteral("不是 Excel 檔"));
 }

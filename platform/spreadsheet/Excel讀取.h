@@ -1,36 +1,54 @@
 #pragma once
-// Reading Excel workbooks for the imports: .xls (through FreeXL) and .xlsx
-// (its zip container through libzip, its XML through QXmlStreamReader). Each
-// cell gives its value and its text as Excel shows it (numbers and dates
-// through the cell's number format). The kind of file is told by its content,
-// not by its name. A damaged, truncated or foreign file gives a readable error,
-// never a crash.
+// Reading Excel workbooks for the imports: .xlsx (its zip container through
+// libzip, its parts found through the package's relationships, its XML through
+// QXmlStreamReader) and .xls (converted to .xlsx by LibreOffice where it is
+// installed, else read by FreeXL without formats and formula results, and the
+// result says so). Each cell gives its value and its text as Excel shows it
+// (numbers and dates through the cell's number format, a formula cell through
+// its cached result). The kind of file is told by its content, not by its
+// name. A damaged, truncated or foreign file gives a readable error, never a
+// crash and never data that is not in it: every part is read to its end and
+// its checksum checked.
 
-#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <vector>
 
 struct Excel讀取儲存格 {
     QVariant 值;   // QString, double, bool or QDateTime (a number under a date format)
     QString 文字;  // as Excel shows it
 };
 
+struct Excel已填儲存格 {
+    int 列;
+    int 欄;
+    Excel讀取儲存格 格;
+};
+
+enum class Excel工作表種類 : quint8 { 工作表, 圖表, 其他 };  // 其他: dialog and macro sheets
+
 class Excel讀取工作表 {
   public:
     QString 名稱;
+    Excel工作表種類 種類 = Excel工作表種類::工作表;
+    bool 隱藏 = false;  // hidden or very hidden in Excel
+
     // Rows and columns are 1-based; counts are the last used row and column.
     int 列數() const { return 列數_; }
     int 欄數() const { return 欄數_; }
     QString 文字(int 列, int 欄) const;
     QVariant 值(int 列, int 欄) const;
-    bool 有值(int 列, int 欄) const { return 儲存格_.contains(鍵(列, 欄)); }
+    bool 有值(int 列, int 欄) const { return 找(列, 欄) != nullptr; }
+    // Only the cells that hold something, row by row and left to right: walk
+    // these rather than every row and column up to 列數 and 欄數.
+    const std::vector<Excel已填儲存格>& 已填儲存格() const { return 格_; }
 
     void 設定(int 列, int 欄, Excel讀取儲存格 格);
 
   private:
-    static qint64 鍵(int 列, int 欄) { return (static_cast<qint64>(列) << 16) | 欄; }
-    QHash<qint64, Excel讀取儲存格> 儲存格_;
+    const Excel已填儲存格* 找(int 列, int 欄) const;
+    std::vector<Excel已填儲存格> 格_;  // ordered by row, then column
     int 列數_ = 0;
     int 欄數_ = 0;
 };
@@ -38,12 +56,22 @@ class Excel讀取工作表 {
 struct Excel讀取結果 {
     bool 成功 = false;
     QString 錯誤;  // why the file could not be read
-    QVector<Excel讀取工作表> 工作表;
+    QString 提醒;  // read, but with a limit the user must be told of (an old .xls without formats)
+    QVector<Excel讀取工作表> 工作表;  // every sheet, charts and hidden ones included, in order
+
+    // The first visible worksheet (not a chart, not hidden), or nullptr.
+    const Excel讀取工作表* 第一個工作表() const;
 };
 
 Excel讀取結果 讀取Excel檔(const QString& 路徑);
 Excel讀取結果 讀取xlsx(const QString& 路徑);
 Excel讀取結果 讀取xls(const QString& 路徑);
+
+// The program that converts an old .xls to .xlsx (LibreOffice's soffice). By
+// default soffice is looked for on the PATH; an empty name means none, so the
+// .xls is read by FreeXL alone.
+void 設定xls轉換程式(const QString& 程式);
+QString xls轉換程式();
 
 // A number shown through an Excel number format (a format code or a built-in
 // format number), as Excel shows it; 日期1904: the workbook counts dates from 1904.

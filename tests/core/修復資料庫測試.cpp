@@ -40,7 +40,9 @@ TEST(修復資料庫, 損壞的索引修復後再檢查即可登入) {
     EXPECT_EQ(env.單值("PRAGMA user_version").toInt(), 資料模型::目前版本());
     EXPECT_EQ(env.單值("PRAGMA integrity_check").toString(), "ok");
     EXPECT_TRUE(記錄.紀錄().isEmpty());
-    EXPECT_EQ(資料夾檔案(env), QStringList({"Tallyforge.mdb"}));
+    // The damaged original is kept beside the repaired file under a dated name.
+    EXPECT_EQ(資料夾檔案(env),
+              QStringList({"Tallyforge-修復前-20240507-140509.mdb", "Tallyforge.mdb"}));
 }
 
 TEST(修復資料庫, 金鑰錯誤時失敗且原檔不動) {
@@ -69,7 +71,8 @@ TEST(修復資料庫, 舊的暫存檔移到一旁而不刪除) {
     訊息記錄器 記錄;
     EXPECT_EQ(修復資料庫(), 0);
     const QStringList 檔案 = 資料夾檔案(env);
-    ASSERT_EQ(檔案.size(), 2) << 檔案.join(",").toStdString();
+    ASSERT_EQ(檔案.size(), 3) << 檔案.join(",").toStdString();
+    EXPECT_EQ(檔案.filter("Tallyforge-修復前-").size(), 1);
     EXPECT_TRUE(檔案.contains("Tallyforge.mdb"));
     QFile 移開(env.db.資料夾() + "/" + 檔案.filter("Tmp-").value(0));
     ASSERT_TRUE(移開.open(QIODevice::ReadOnly));

@@ -135,6 +135,7 @@ class LoginFormTest : public QObject {
 
     void startUpCreatesDatabaseAndLogsAdminIn();
     void startUpPicksLayoutByWidth();
+    void sharedFolderKeepsFilesToTheGroup();
     void secondCopyEndsSilently();
     void existingDatabaseWithoutSettingsIsRefused();
     void newerDatabaseIsRefusedAndLeftAlone();
@@ -707,6 +708,43 @@ void LoginFormTest::startUpCreatesDatabaseAndLogsAdminIn() {
     資料庫使用鎖::釋放(程式.path() + "/Tallyforge.mdb");
     系統資訊::設定電腦名稱(std::nullopt);
     系統資訊::設定使用者名稱(std::nullopt);
+    g().重設();
+}
+
+// A program folder the set-up gave to a group (mode 2770): after the first
+// start and after a repair, what the program made is the group's to read and
+// write as it needs, and nobody else's.
+void LoginFormTest::sharedFolderKeepsFilesToTheGroup() {
+    QTemporaryDir 程式, 鎖;
+    QVERIFY(::chmod(QFile::encodeName(程式.path()).constData(), 02770) == 0);
+    const mode_t 原遮罩 = ::umask(022);
+    訊息記錄器 記錄;
+    auto 權限 = [](const QString& 檔) {
+        struct stat st {};
+        ::stat(QFile::encodeName(檔).constData(), &st);
+        return st.st_mode & 0777;
+    };
+    auto 他人無權 = [&] {
+        for (const QFileInfo& fi : QDir(程式.path()).entryInfoList(QDir::Files | QDir::Hidden))
+            QVERIFY2((權限(fi.filePath()) & 007) == 0, qPrintable(fi.fileName()));
+    };
+    {
+        啟動程序 s({鎖.path(), [] { return 1280; }});
+        QCOMPARE(s.Main(程式.path()), 啟動程序::結果::已顯示登入畫面);
+        s.登入表單()->結束程式 = [] {};
+        QCOMPARE(權限(程式.path() + "/Tallyforge.ini"), 0640u);
+        QCOMPARE(權限(程式.path() + "/Tallyforge.mdb"), 0660u);
+        他人無權();
+        QCOMPARE(修復資料庫(), 0);
+        QVERIFY2(記錄.紀錄().isEmpty(), qPrintable(記錄.最後內容()));
+        QCOMPARE(權限(程式.path() + "/Tallyforge.mdb"), 0660u);
+        QCOMPARE(QDir(程式.path()).entryList({"Tallyforge-修復前-*.mdb"}).size(), 1);
+        他人無權();
+        delete s.登入表單();
+    }
+    ::umask(原遮罩);
+    資料庫::清空連線池();
+    資料庫使用鎖::釋放(程式.path() + "/Tallyforge.mdb");
     g().重設();
 }
 

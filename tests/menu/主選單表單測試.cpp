@@ -24,6 +24,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/圖片尺寸.h"
 #include "core/frmPhotoView.h"
 #include "core/frm公司基本資料.h"
 #include "core/公司資料.h"
@@ -870,9 +871,10 @@ class MenuFormsTest : public QObject {
         選擇.stop();
         QCOMPARE(資料夾, QDir(db->資料夾()).absolutePath());
         QCOMPARE(模式, QFileDialog::ExistingFile);
-        QCOMPARE(篩選.size(), 7);
-        QCOMPARE(篩選.first(), QString("所有圖檔 (*.bmp *.ico *.wmf *.jpg *.gif)"));
-        QCOMPARE(篩選.last(), QString("所有檔案 (*.*)"));
+        // The filters every picture dialog shares: PNG and JPEG among all
+        // pictures, no metafile.
+        QCOMPARE(篩選, 圖片尺寸::圖檔篩選());
+        QVERIFY(篩選.first().startsWith("所有圖檔 ("));
         QVERIFY(f.有商標());
         QCOMPARE(f.圖片來源(), 圖);
         QVERIFY(!f.findChild<QFileDialog*>("dlgOpen"));

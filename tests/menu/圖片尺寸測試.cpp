@@ -101,3 +101,34 @@ TEST(圖片尺寸, 載入失敗的錯誤代碼) {
     EXPECT_TRUE(r.成功());
     EXPECT_EQ(自然尺寸(r.圖片), QSize(3000, 1500));
 }
+
+// Every pattern that "所有圖檔" offers is a picture the program shows: PNG
+// and JPEG among them, no metafile.
+TEST(圖片尺寸, 圖檔篩選只列出能顯示的格式) {
+    const QStringList 篩選 = 圖檔篩選();
+    ASSERT_FALSE(篩選.isEmpty());
+    const QString 全部 = 篩選.first();
+    ASSERT_TRUE(全部.startsWith("所有圖檔 (") && 全部.endsWith(")"));
+    const QStringList 樣式 = 全部.mid(6, 全部.size() - 7).split(' ');
+    for (const char* 必有 : {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif"})
+        EXPECT_TRUE(樣式.contains(必有)) << 必有;
+    for (const QString& f : 篩選) EXPECT_FALSE(f.contains("wmf")) << f.toStdString();
+    EXPECT_EQ(篩選.last(), "所有檔案 (*)");
+    QTemporaryDir dir;
+    QImage img(32, 16, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    for (const QString& s : 樣式) {
+        const QString 副檔名 = s.mid(2);
+        const QString 檔 = dir.path() + "/pic." + 副檔名;
+        // GIF has no writer here: the smallest GIF by hand.
+        if (副檔名 == "gif") {
+            QFile f(檔);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c"
+                                        "00000000010001000002024401003b"));
+        } else {
+            ASSERT_TRUE(img.save(檔, 副檔名 == "jpg" ? "JPEG" : nullptr)) << s.toStdString();
+        }
+        EXPECT_TRUE(載入圖片(檔).成功()) << s.toStdString();
+    }
+}

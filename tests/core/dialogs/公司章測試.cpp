@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/圖片尺寸.h"
 #include "core/frmPhotoView.h"
 #include "core/frm公司章.h"
 #include "core/公司章.h"
@@ -241,8 +242,7 @@ TEST_F(公司章測試, 從開檔對話選圖後確定存入新章) {
     const QString 檔 = 寫檔(u("seal.png"), 新章);
     frm公司章 d;
     EXPECT_EQ(d.dlgOpen->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_TRUE(d.dlgOpen->nameFilters().first().startsWith(u("所有圖檔")));
-    EXPECT_EQ(d.dlgOpen->nameFilters().size(), 7);
+    EXPECT_EQ(d.dlgOpen->nameFilters(), 圖片尺寸::圖檔篩選());
     const int r = 模態執行(d, [&] {
         QTimer::singleShot(0, &d, [&] {
             EXPECT_TRUE(d.dlgOpen->isVisible());

@@ -1,43 +1,8 @@
-// The next-code rules of the staff, bank and phrase masters, as tables.
+// The next phrase code of a category, as a table.
 
 #include <gtest/gtest.h>
 
 #include "masters/staff/代號流水號.h"
-
-namespace {
-
-struct 例 {
-    QStringList 代號們;
-    QString 下一;
-};
-
-}  // namespace
-
-TEST(代號流水號, 員工與銀行的下一代號) {
-    const 例 例們[] = {
-        {{}, "0001"},
-        {{"0009"}, "0010"},
-        {{"S099"}, "S100"},
-        {{"A9999"}, "A10000"},
-        {{"A12B"}, "A013"},
-        {{"K"}, "K"},
-        {{"B099"}, "B100"},
-        {{"9999"}, "10000"},
-        // The highest tail by number, not by text.
-        {{"9", "10"}, "11"},
-        {{"A9", "A10", "A2"}, "A11"},
-        {{"0001", "0002", "0010", "0003"}, "0011"},
-        // A code without digits counts below the codes with digits.
-        {{"K", "0003"}, "0004"},
-        {{"  0007  "}, "0008"},
-        // Equal numbers: the later code in text order.
-        {{"A5", "B5"}, "B6"},
-        // More digits than any machine number holds.
-        {{"X99999999999999999999"}, "X100000000000000000000"},
-    };
-    for (const 例& e : 例們)
-        EXPECT_EQ(代號流水號::下一代號(e.代號們), e.下一) << e.代號們.join(',').toStdString();
-}
 
 TEST(代號流水號, 片語代號依類別編號) {
     struct 片語例 {

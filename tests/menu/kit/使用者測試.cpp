@@ -199,7 +199,9 @@ class UsersTest : public QObject {
     void editorChoosesFromTheList();
     void editorCentredAtItsSize();
     void editorFitsSmallScreen();
+    void editorOnLargeScreenNeedsNoScrolling_data();
     void editorOnLargeScreenNeedsNoScrolling();
+    void editorOnALowScreenScrollsOnlyUpAndDown_data();
     void editorOnALowScreenScrollsOnlyUpAndDown();
     void adminOwnAccountWindowShrinks();
     void listFitsSmallScreen();
@@ -812,10 +814,20 @@ void UsersTest::editorFitsSmallScreen() {
     QVERIFY(細部("票據兌現", 1)->isChecked());
 }
 
+void UsersTest::editorOnLargeScreenNeedsNoScrolling_data() {
+    QTest::addColumn<QRect>("screen");
+    // Free areas of screens of 1024 x 768 and more, with a task bar.
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 728);
+    QTest::newRow("1280x1024") << QRect(0, 0, 1280, 984);
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1040);
+}
+
 void UsersTest::editorOnLargeScreenNeedsNoScrolling() {
-    假螢幕 螢幕(QRect(0, 0, 1920, 1040));
+    QFETCH(QRect, screen);
+    假螢幕 螢幕(screen);
     開啟編輯("新增");
     QVERIFY(QTest::qWaitForWindowExposed(ed));
+    QVERIFY(screen.contains(ed->frameGeometry()));
     auto* 捲動 = ed->findChild<QScrollArea*>();
     QVERIFY(捲動);
     QCOMPARE(捲動->verticalScrollBar()->maximum(), 0);
@@ -824,18 +836,29 @@ void UsersTest::editorOnLargeScreenNeedsNoScrolling() {
         if (b->isHidden()) continue;
         const QRect r(b->mapTo(捲動->viewport(), QPoint(0, 0)), b->size());
         QVERIFY2(捲動->viewport()->rect().contains(r), qPrintable(b->objectName()));
+        // No box is cut by its neighbour: its whole text shows.
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
     }
 }
 
+void UsersTest::editorOnALowScreenScrollsOnlyUpAndDown_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::newRow("800x600") << QRect(0, 0, 800, 560);
+    QTest::newRow("1024x600") << QRect(0, 0, 1024, 560);
+}
+
 void UsersTest::editorOnALowScreenScrollsOnlyUpAndDown() {
-    // Wide enough, a little too low: up and down only, never sideways.
-    假螢幕 螢幕(QRect(0, 0, 1280, 800));
+    // Too low for every box: up and down only, never sideways.
+    QFETCH(QRect, screen);
+    假螢幕 螢幕(screen);
     開啟編輯("新增");
     QVERIFY(QTest::qWaitForWindowExposed(ed));
+    QVERIFY(screen.contains(ed->frameGeometry()));
     auto* 捲動 = ed->findChild<QScrollArea*>();
     QVERIFY(捲動);
     QVERIFY(捲動->verticalScrollBar()->maximum() > 0);
     QCOMPARE(捲動->horizontalScrollBar()->maximum(), 0);
+    每格可達(捲動, ed);
 }
 
 void UsersTest::adminOwnAccountWindowShrinks() {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "platform/spreadsheet/Excel活頁簿.h"
@@ -10,17 +11,6 @@
 #include "測試檔案.h"
 
 namespace {
-
-QByteArray 讀檔(const QString& 路徑) {
-    QFile f(路徑);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void 寫檔(const QString& 路徑, const QByteArray& 內容) {
-    QFile f(路徑);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(內容);
-}
 
 class Excel寫入 : public ::testing::Test {
   protected:
@@ -152,11 +142,13 @@ TEST_F(Excel寫入, 選取合併範圍的一格即選取整個合併範圍) {
 }
 
 TEST_F(Excel寫入, 失敗時保留原檔且不留暫存檔) {
-    const QString 檔 = 路徑(QStringLiteral("舊.xlsx"));
+    // A name the file system takes, whose temporary companion (".~name-xxxxxxxx.xlsx")
+    // it does not: the library fails while writing. (A sheet name Excel would
+    // refuse no longer fails: it is made valid.)
+    const QString 檔 = 路徑(QString(245, QLatin1Char('a')) + QStringLiteral(".xlsx"));
     寫檔(檔, "old workbook");
     Excel活頁簿 簿;
     簿.工作表().寫入文字(1, 1, QStringLiteral("新"));
-    簿.新增工作表(QStringLiteral("不可[用]的名稱"));
     QString 錯誤;
     EXPECT_FALSE(簿.儲存(檔, &錯誤));
     EXPECT_FALSE(錯誤.isEmpty());
@@ -166,11 +158,13 @@ TEST_F(Excel寫入, 失敗時保留原檔且不留暫存檔) {
     EXPECT_FALSE(簿.儲存(路徑(QStringLiteral("沒有的資料夾/x.xlsx")), &錯誤));
     EXPECT_TRUE(錯誤.contains(QStringLiteral("資料夾不存在")));
 
+    const QString 舊檔 = 路徑(QStringLiteral("舊.xlsx"));
+    寫檔(舊檔, "old workbook");
     Excel活頁簿 好;
     好.工作表().寫入文字(1, 1, QStringLiteral("新"));
-    ASSERT_TRUE(好.儲存(檔));
-    EXPECT_TRUE(讀檔(檔).startsWith("PK"));
-    EXPECT_EQ(QDir(目錄.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    ASSERT_TRUE(好.儲存(舊檔));
+    EXPECT_TRUE(讀檔(舊檔).startsWith("PK"));
+    EXPECT_EQ(QDir(目錄.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST(Excel位址, 解析與欄名) {
@@ -456,6 +450,11 @@ TEST(Excel讀取, 截斷與損壞的xlsx不會崩潰) {
 }
 
 TEST(Excel讀取, 截斷與損壞的xls不會崩潰) {
+    // FreeXL's own reading: the converter is tried on damaged copies in the
+    // corpus test, a few at a time, as each conversion takes seconds.
+    const QString 轉換程式 = xls轉換程式();
+    設定xls轉換程式(QString());
+    const auto 還原 = qScopeGuard([&] { 設定xls轉換程式(轉換程式); });
     QTemporaryDir 目錄;
     QVector<QVector<QVariant>> 列們;
     for (int r = 0; r < 40; ++r) 列們.push_back({QStringLiteral("品%1").arg(r), r * 2.5});

@@ -14,6 +14,16 @@
 #include <QtEndian>
 #include <cstring>
 
+inline QByteArray 讀檔(const QString& 路徑) {
+    QFile f(路徑);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool 寫檔(const QString& 路徑, const QByteArray& 內容) {
+    QFile f(路徑);
+    return f.open(QIODevice::WriteOnly) && f.write(內容) == 內容.size();
+}
+
 // Writes the parts (name -> content) as a zip file.
 inline bool 寫入壓縮檔(const QString& 路徑, const QMap<QString, QByteArray>& 部件) {
     int 錯誤 = 0;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QtTest>
 #include <functional>
 
@@ -109,6 +110,7 @@ class KitTest : public QObject {
     void queryRunAndOpen();
     void recordMessages();
     void writeErrors();
+    void statusPanelsInsideWindow();
 };
 
 void KitTest::cursorMoves_data() {
@@ -670,4 +672,23 @@ void KitTest::writeErrors() {
 }
 
 QTEST_MAIN(KitTest)
+// Each status panel's frame, drawn one pixel around it, lies inside the
+// window, the last one's right edge too, at any width the window takes.
+void KitTest::statusPanelsInsideWindow() {
+    auto* f = new 測試表單;
+    QPointer<測試表單> 守(f);
+    等待載入(f);
+    for (int 寬 : {760, 500, 1100}) {
+        f->resize(寬, f->height());
+        QTRY_COMPARE(f->width(), 寬);
+        QTRY_COMPARE(f->StatusBar1->width(), 寬);
+        for (int i = 1; i <= 4; ++i) {
+            const QRect 框 = f->狀態面板(i)->geometry().adjusted(-1, -1, 1, 1);
+            QVERIFY2(QRect(QPoint(0, 0), f->StatusBar1->size()).contains(框),
+                     qPrintable(QString("width %1, panel %2").arg(寬).arg(i)));
+        }
+    }
+    delete 守.data();
+}
+
 #include "記錄表單套件測試.moc"

@@ -1,0 +1,15 @@
+#pragma once
+// The bank roster: one line per bank (code, name, account number) under the
+// company name, the title and the print date, with the count at the end. Its
+// rows follow g列印參數1 and g列印參數2.
+
+#include "masters/staff/rpt名冊版面.h"
+
+class rpt銀行名冊資料表 : public 名冊版面 {
+  public:
+    rpt銀行名冊資料表();
+
+  protected:
+    語法 選取語法() const override;
+    void ActiveReport_ReportStart() override;
+};

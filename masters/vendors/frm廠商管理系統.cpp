@@ -1,0 +1,485 @@
+#include "masters/vendors/frm廠商管理系統.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QValidator>
+
+#include "core/frm停用.h"
+#include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "masters/vendors/frm廠商歷史交易.h"
+#include "masters/vendors/frm廠商特別注意.h"
+#include "masters/vendors/frm廠商產品資料.h"
+#include "masters/vendors/rpt廠商名冊資料表.h"
+#include "masters/vendors/外部視窗.h"
+#include "masters/vendors/廠商查詢.h"
+#include "masters/vendors/廠商資料.h"
+#include "menu/功能表單登錄.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/Enter事件.h"
+#include "platform/forms/名冊列印.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/forms/記錄訊息.h"
+#include "platform/forms/速查框.h"
+#include "platform/forms/附屬工具列.h"
+#include "platform/forms/面板色彩.h"
+#include "platform/records/查詢條件.h"
+
+註冊功能表單類別(frm廠商管理系統);
+
+namespace {
+
+const QString 必填 = QStringLiteral("「廠商代號」、「廠商簡稱」、「廠商全銜」欄位不可為空白!");
+const QString 離開問句 = QStringLiteral("確定離開廠商管理系統嗎？");
+
+}  // namespace
+
+frm廠商管理系統::frm廠商管理系統(QWidget* 父) : 主檔表單(父) {
+    setObjectName(QStringLiteral("frm廠商管理系統"));
+    setWindowTitle(QStringLiteral("廠商管理系統"));
+    離開詢問 = 離開問句;
+    關閉詢問 = 離開問句;
+    顯示錯誤文字 = QStringLiteral("依廠商代號顯示資料發生錯誤!");
+    重複訊息 = QStringLiteral("廠商代號重複!");
+    載入錯誤標題 = QStringLiteral("取得所有廠商代號錯誤");
+    代號錯誤標題 = QStringLiteral("取得廠商代號流水號錯誤");
+    邊界還原鍵 = false;
+    資料表 = 廠商資料::資料表();
+    顯示焦點欄位 = QStringLiteral("txt廠商簡稱");
+
+    建立卡片();
+    建立附屬工具列();
+    建立速查();
+    建立查詢頁();
+    建立列印頁();
+    resize(900, 640);
+    畫面置中(this);
+    清除畫面();
+    更新附屬按鈕();
+}
+
+frm廠商管理系統::~frm廠商管理系統() = default;
+
+// ---- The card ---------------------------------------------------------------------
+
+void frm廠商管理系統::建立卡片() {
+    // clang-format off
+    宣告卡片({
+        {.名稱 = "txt廠商代號", .種類 = 欄位種類::代號, .欄 = "廠商代號", .標籤 = "廠商代號:", .長度 = 10,
+         .必填訊息 = 必填, .解鎖詢問 = "確定修改廠商代號?", .列 = 0, .行 = 0, .成員 = 綁定(txt廠商代號)},
+        {.名稱 = "txt廠商簡稱", .欄 = "廠商簡稱", .標籤 = "廠商簡稱:", .長度 = 20, .必填訊息 = 必填,
+         .列 = 0, .行 = 1, .成員 = 綁定(txt廠商簡稱)},
+        {.名稱 = "txt建檔日期", .種類 = 欄位種類::民國日期, .欄 = "建檔日期", .標籤 = "建檔日期:",
+         .預設 = 今日民國日期, .列 = 0, .行 = 2, .成員 = 綁定(txt建檔日期)},
+        {.名稱 = "txt廠商全銜", .欄 = "廠商全銜", .標籤 = "廠商全銜:", .長度 = 50, .必填訊息 = 必填,
+         .列 = 1, .行 = 0, .跨行 = 3, .成員 = 綁定(txt廠商全銜)},
+        {.名稱 = "cbo付款方式", .種類 = 欄位種類::下拉, .欄 = "付款方式", .標籤 = "付款方式:",
+         .保留 = true, .列 = 1, .行 = 2, .成員 = 綁定(cbo付款方式)},
+        {.名稱 = "txt負責人", .欄 = "負責人", .標籤 = "負  責  人:", .長度 = 20, .列 = 2, .行 = 0,
+         .成員 = 綁定(txt負責人)},
+        {.名稱 = "txt聯絡人", .欄 = "聯絡人", .標籤 = "聯  絡  人:", .長度 = 20, .列 = 2, .行 = 1,
+         .成員 = 綁定(txt聯絡人)},
+        {.名稱 = "txt發票稅率", .種類 = 欄位種類::數字, .欄 = "發票稅率", .標籤 = "發票稅率:", .長度 = 4,
+         .按鍵 = 1, .預設 = 預設值("5"), .列 = 2, .行 = 2, .成員 = 綁定(txt發票稅率)},
+        {.名稱 = "cbo稅率別", .種類 = 欄位種類::下拉, .欄 = "稅率別", .標籤 = "%",
+         .預設 = 預設值("外稅"), .保留 = true, .項目 = {"外稅", "內稅", "零稅"}, .可輸入 = false,
+         .列 = 2, .行 = 3, .成員 = 綁定(cbo稅率別)},
+        {.名稱 = "txt電話1", .欄 = "電話1", .標籤 = "電話 (一):", .長度 = 20, .列 = 3, .行 = 0,
+         .成員 = 綁定(txt電話1)},
+        {.名稱 = "txt電話2", .欄 = "電話2", .標籤 = "電話 (二):", .長度 = 20, .列 = 3, .行 = 1,
+         .成員 = 綁定(txt電話2)},
+        {.名稱 = "txt結帳日", .欄 = "結帳日", .標籤 = "結  帳  日:", .長度 = 2, .按鍵 = 1,
+         .預設 = 預設值("31"), .列 = 3, .行 = 2, .成員 = 綁定(txt結帳日)},
+        {.名稱 = "txt行動電話", .欄 = "行動電話", .標籤 = "行動電話:", .長度 = 20, .列 = 4, .行 = 0,
+         .成員 = 綁定(txt行動電話)},
+        {.名稱 = "txt傳真號碼", .欄 = "傳真號碼", .標籤 = "傳真號碼:", .長度 = 20, .列 = 4, .行 = 1,
+         .成員 = 綁定(txt傳真號碼)},
+        {.名稱 = "txt統一編號", .欄 = "統一編號", .標籤 = "統一編號:", .長度 = 15, .列 = 4, .行 = 2,
+         .成員 = 綁定(txt統一編號)},
+        {.名稱 = "txt郵遞區號", .欄 = "郵遞區號", .標籤 = "通訊地址:", .長度 = 10, .列 = 5, .行 = 0,
+         .成員 = 綁定(txt郵遞區號)},
+        {.名稱 = "txt通訊地址", .欄 = "通訊地址", .長度 = 80, .列 = 5, .行 = 1, .跨行 = 5,
+         .成員 = 綁定(txt通訊地址)},
+        {.名稱 = "txt送貨地址1", .欄 = "送貨地址1", .標籤 = "送貨地址:", .長度 = 80, .列 = 6, .行 = 0,
+         .跨行 = 7, .成員 = 綁定(txt送貨地址1)},
+        {.名稱 = "txt送貨地址2", .欄 = "送貨地址2", .長度 = 80, .列 = 7, .行 = 0, .跨行 = 7,
+         .成員 = 綁定(txt送貨地址2)},
+        {.名稱 = "txt送貨地址3", .欄 = "送貨地址3", .長度 = 80, .列 = 8, .行 = 0, .跨行 = 7,
+         .成員 = 綁定(txt送貨地址3)},
+        {.名稱 = "txtEMAIL", .欄 = "EMAIL", .標籤 = "E-MAIL  :", .長度 = 80, .列 = 9, .行 = 0,
+         .跨行 = 7, .成員 = 綁定(txtEMAIL)},
+        {.名稱 = "txt備註", .欄 = "備註", .標籤 = "備　　註:", .長度 = 255, .列 = 10, .行 = 0,
+         .跨行 = 7, .成員 = 綁定(txt備註)},
+        {.名稱 = "txt最後交易", .欄 = "最後交易", .標籤 = "最後交易:", .長度 = 7, .唯讀 = true,
+         .列 = 11, .行 = 0, .成員 = 綁定(txt最後交易)},
+        {.名稱 = "txt廠商產品", .欄 = "廠商產品", .長度 = 1, .隱藏 = true, .列 = 12,
+         .成員 = 綁定(txt廠商產品)},
+        {.名稱 = "txt停用日期", .欄 = "停用日期", .長度 = 7, .隱藏 = true, .列 = 12, .行 = 1,
+         .成員 = 綁定(txt停用日期)},
+        {.名稱 = "txt特別注意", .種類 = 欄位種類::多行文字, .欄 = "特別注意", .Enter = Enter動作::無,
+         .隱藏 = true, .列 = 12, .行 = 2, .成員 = 綁定(txt特別注意)},
+    });
+    // clang-format on
+    // " 停用" right of the code box while a deactivation date is set.
+    lbl停用 = new QLabel(QStringLiteral(" 停用"), pic基本資料);
+    lbl停用->setObjectName(QStringLiteral("lbl停用"));
+    面板色彩::設定文字色(lbl停用, 面板色彩::紅);
+    lbl停用->hide();
+    auto* 代號列 = new QHBoxLayout;
+    卡().版面()->removeWidget(txt廠商代號);
+    代號列->addWidget(txt廠商代號, 1);
+    代號列->addWidget(lbl停用);
+    卡().版面()->addLayout(代號列, 0, 1);
+    // The hidden notes take no room; the page's free space is below the toolbars.
+    卡().版面()->setRowStretch(12, 0);
+    卡().版面()->setRowStretch(14, 1);
+    卡().版面()->setColumnStretch(3, 1);
+
+    connect(txt特別注意, &QPlainTextEdit::textChanged, this, [this] { 更新標記(); });
+    connect(txt停用日期, &QLineEdit::textChanged, this, [this] { 更新標記(); });
+    connect(txt廠商產品, &QLineEdit::textChanged, this, [this] { 更新標記(); });
+}
+
+void frm廠商管理系統::更新標記() {
+    lne特別注意->setVisible(!txt特別注意->toPlainText().trimmed().isEmpty());
+    const bool 停用 = !txt停用日期->text().trimmed().isEmpty();
+    lbl停用->setVisible(停用);
+    lne停用->setVisible(停用);
+    lne產品->setVisible(txt廠商產品->text().trimmed() == QStringLiteral("V"));
+}
+
+// ---- The satellite toolbars ---------------------------------------------------------
+
+void frm廠商管理系統::建立附屬工具列() {
+    // clang-format off
+    附屬工具列_ = new 附屬工具列組({
+        {"Toolbar2", {{"特別注意", "特別注意", "特別注意", "lne特別注意"},
+                      {"歷史交易", "歷史交易", "查採購歷史資料"},
+                      {"近期交易", "近期交易", "查同產品採購尾筆資料"},
+                      {"詢價記錄", "詢價記錄", "詢價記錄", "lne詢價記錄"}}},
+        {"Toolbar3", {{"牌價", "牌價", "廠商牌價資料", "lne產品"},
+                      {"停用", "停用", "停用", "lne停用"}}},
+        {"Toolbar4", {{"excel", "匯入excel", "匯入excel"}}},
+    }, pic基本資料);
+    // clang-format on
+    附屬工具列_->按下 = [this](const QString& 鍵) { 附屬工具鈕(鍵); };
+    Toolbar2 = 附屬工具列_->工具列(QStringLiteral("Toolbar2"));
+    Toolbar3 = 附屬工具列_->工具列(QStringLiteral("Toolbar3"));
+    Toolbar4 = 附屬工具列_->工具列(QStringLiteral("Toolbar4"));
+    lne特別注意 = 附屬工具列_->標記(QStringLiteral("lne特別注意"));
+    lne詢價記錄 = 附屬工具列_->標記(QStringLiteral("lne詢價記錄"));
+    lne產品 = 附屬工具列_->標記(QStringLiteral("lne產品"));
+    lne停用 = 附屬工具列_->標記(QStringLiteral("lne停用"));
+    卡().版面()->addWidget(附屬工具列_, 13, 0, 1, 8);
+}
+
+QAction* frm廠商管理系統::附屬按鈕(const QString& 鍵) const { return 附屬工具列_->按鈕(鍵); }
+
+void frm廠商管理系統::更新附屬按鈕() {
+    // The enquiries and the product list belong to a stored vendor.
+    const bool 有廠商 = 目前模式() == 模式::修改 && !目前鍵().isEmpty();
+    附屬按鈕(QStringLiteral("詢價記錄"))->setEnabled(有廠商);
+    附屬按鈕(QStringLiteral("牌價"))->setEnabled(有廠商);
+}
+
+void frm廠商管理系統::附屬工具鈕(const QString& 鍵) {
+    auto& s = g();
+    if (鍵 == QStringLiteral("特別注意")) {
+        frm廠商特別注意 d(txt特別注意, this);
+        d.exec();
+    } else if (鍵 == QStringLiteral("歷史交易") || 鍵 == QStringLiteral("近期交易")) {
+        s.g客戶廠商代號 = txt廠商代號->text().trimmed();
+        s.g客戶廠商名稱 = txt廠商簡稱->text().trimmed();
+        s.g視窗模式 =
+            鍵 == QStringLiteral("歷史交易") ? QStringLiteral("全部") : QStringLiteral("末筆");
+        frm廠商歷史交易 d(this);
+        d.exec();
+    } else if (鍵 == QStringLiteral("詢價記錄")) {
+        s.g主檔代號 = 目前鍵();
+        顯示外部視窗(QStringLiteral("frm廠商詢價記錄"), QStringLiteral("廠商詢價記錄"), this);
+    } else if (鍵 == QStringLiteral("牌價")) {
+        s.g主檔代號 = 目前鍵();
+        frm廠商產品資料 d(txt廠商產品, this);
+        d.exec();
+    } else if (鍵 == QStringLiteral("停用")) {
+        s.g停用日期 = txt停用日期->text().trimmed();
+        frm停用 d(this);
+        d.exec();
+        txt停用日期->setText(s.g停用日期);
+    } else if (鍵 == QStringLiteral("excel")) {
+        if (顯示外部視窗(QStringLiteral("frm廠商資料匯入Excel"),
+                         QStringLiteral("廠商資料匯入Excel"), this) &&
+            目前模式() == 模式::修改)
+            修改記錄();
+    }
+}
+
+// ---- The quick search ----------------------------------------------------------------
+
+void frm廠商管理系統::建立速查() {
+    SSFrame1 = new 速查框({}, pic基本資料);
+    txt簡稱 = SSFrame1->txt簡稱;
+    txt電話 = SSFrame1->txt電話;
+    scmd簡稱查詢 = SSFrame1->scmd簡稱查詢;
+    scmd電話查詢 = SSFrame1->scmd電話查詢;
+    SSFrame1->速查 = [this](const QString& 名稱, const QString& 電話) { 速查(名稱, 電話); };
+    卡().版面()->addWidget(SSFrame1, 11, 2, 1, 6);
+}
+
+void frm廠商管理系統::速查(const QString& 名稱, const QString& 電話) {
+    重設查詢條件 = false;
+    QString 代號;
+    if (!試行(QStringLiteral("速查錯誤"), [&] { 代號 = 廠商查詢::速查(連線字串(), 名稱, 電話); }))
+        return;
+    if (!代號.isEmpty()) {
+        標準開啟(代號);
+        return;
+    }
+    // No exact match: the query page searches the name or phone as a pattern.
+    auto* p = pic查詢明細表;
+    p->啟用按鈕(true);
+    目前模式_ = 模式::查詢;
+    p->顯示條件框(false);
+    設定模式(模式::查詢);
+    設定記錄按鈕(false, false);
+    if (!電話.isEmpty()) {
+        p->選擇條件(廠商查詢::電話傳真);
+        p->txt查詢內容[0]->setText(txt電話->text());
+    }
+    if (!名稱.isEmpty()) {
+        p->選擇條件(廠商查詢::廠商簡稱);
+        p->txt查詢內容[0]->setText(txt簡稱->text());
+    }
+    開始查詢();
+}
+
+// ---- The query page ---------------------------------------------------------------------
+
+void frm廠商管理系統::建立查詢頁() {
+    查詢面板設定 面板;
+    宣告查詢(廠商查詢::查詢(), 面板);
+    auto* p = pic查詢明細表;
+    chk停用不列 = new QCheckBox(QStringLiteral("停用不列"), p);
+    chk停用不列->setObjectName(QStringLiteral("chk停用不列"));
+    chk停用不列->setChecked(true);
+    p->額外區()->addWidget(chk停用不列);
+    connect(chk停用不列, &QCheckBox::clicked, this, [this] { 開始查詢(); });
+    lbl電話 = new QLabel(QStringLiteral("(電話1、電話2、行動電話、傳真號碼查詢)"), p);
+    lbl電話->setObjectName(QStringLiteral("lbl電話"));
+    lbl電話->hide();
+    p->條件框額外區()->addWidget(lbl電話);
+}
+
+void frm廠商管理系統::設定查詢條件(int 索引) {
+    主檔表單::設定查詢條件(索引);
+    lbl電話->setVisible(索引 == 廠商查詢::電話傳真);
+    if (索引 == 廠商查詢::代號區間) {
+        // The open upper end stays in small letters (above every code); the
+        // capitals apply to what is typed.
+        QLineEdit* t = pic查詢明細表->txt查詢內容[1];
+        const QValidator* v = t->validator();
+        t->setValidator(nullptr);
+        t->setText(廠商查詢::查詢().選項[索引].迄預設);
+        t->setValidator(v);
+    }
+}
+
+void frm廠商管理系統::查詢額外條件(查詢條件& w) {
+    if (chk停用不列->isChecked()) 廠商查詢::加入停用條件(w);
+}
+
+// ---- The print page ---------------------------------------------------------------------
+
+void frm廠商管理系統::建立列印頁() {
+    列印宣告 宣告;
+    宣告.面板.條件選項 = {};
+    宣告.面板.單筆選項 = -1;
+    宣告.面板.範圍方塊數 = 2;
+    宣告.面板.轉Excel = true;
+    宣告.全部選項 = -1;
+    宣告.範圍選項 = -1;
+    宣告.交付 = [this](列印交付& x) {
+        x.參數[4] = 名冊_->篩選(0);
+        x.參數[5] = 名冊_->篩選(1);
+        x.選項 = 名冊_->停用不印() ? 1 : 0;
+        g().g單據種類 = 名冊_->名稱選擇();
+    };
+    宣告.資料 = [](const 列印交付& x) {
+        return 廠商查詢::名冊語法(x.參數[4], x.參數[5], x.選項 == 1);
+    };
+    宣告.輸出 = [this](const 列印交付& x) {
+        if (x.方式 == QStringLiteral("轉Excel"))
+            顯示外部視窗(QStringLiteral("frm廠商轉Excel"), QStringLiteral("廠商轉Excel"), this);
+        else
+            廠商名冊::輸出(名冊_->報表選擇(), 名冊_->名稱選擇(),
+                           x.方式 == QStringLiteral("預覽列印"), this);
+    };
+    宣告列印(宣告);
+
+    名冊列印設定 頁;
+    頁.篩選標籤 = {QStringLiteral("廠　　商:"), QStringLiteral("通訊地址:")};
+    頁.篩選長度 = {20, 100};
+    頁.挑選按鈕 = QStringLiteral("scmd廠商");
+    頁.挑選提示 = QStringLiteral("廠商視窗");
+    頁.名稱框 = QStringLiteral("pic廠商");
+    頁.名稱選項名 = QStringLiteral("sopt廠商");
+    頁.名稱值 = {QStringLiteral("廠商全銜"), QStringLiteral("廠商簡稱"), QStringLiteral("全部")};
+    名冊_ = std::make_unique<名冊列印>(pic列印, 頁);
+    sopt選擇報表 = 名冊_->sopt選擇報表;
+    pic廠商 = 名冊_->名稱框;
+    sopt廠商 = 名冊_->名稱選項;
+    chk停用不印 = 名冊_->chk停用不印;
+    scmd廠商 = 名冊_->挑選;
+    connect(scmd廠商, &QToolButton::clicked, this, [this] {
+        QLineEdit* t = pic列印->txt列印範圍[0];
+        const 挑選結果 r = 開啟廠商輔助視窗(t->text().trimmed(), this);
+        if (r.value(0).toString().trimmed().isEmpty()) return;
+        t->setText(r.value(1).toString());
+        t->setFocus();
+    });
+}
+
+// ---- Record steps ------------------------------------------------------------------------
+
+void frm廠商管理系統::首次載入() {
+    取得所有片語資料();
+    // Enter in the short name fills the full name, in the address the first
+    // delivery address; the focus still moves on.
+    按Enter時(txt廠商簡稱, [this] {
+        if (txt廠商全銜->text().trimmed().isEmpty())
+            txt廠商全銜->setText(txt廠商簡稱->text() + QStringLiteral("有限公司"));
+    });
+    按Enter時(txt通訊地址, [this] {
+        if (txt送貨地址1->text().trimmed().isEmpty())
+            txt送貨地址1->setText(
+                (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed());
+    });
+    const QString 代號 = g().g顯示代號.trimmed();
+    if (代號.isEmpty()) {
+        修改記錄();
+    } else {
+        g().g顯示代號.clear();
+        標準開啟(代號);
+    }
+}
+
+void frm廠商管理系統::取得所有片語資料() {
+    cbo付款方式->clear();
+    try {
+        資料庫連線 cn(連線字串());
+        資料集 rs =
+            cn.查詢(QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號"),
+                    {QStringLiteral("B-收款方式")});
+        for (; !rs.eof(); rs.MoveNext()) cbo付款方式->addItem(rs.文字(0));
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得所有片語資料錯誤"), this);
+    }
+    cbo付款方式->setCurrentIndex(-1);
+}
+
+void frm廠商管理系統::新增記錄() {
+    lne詢價記錄->hide();
+    主檔表單::新增記錄();
+    唯讀欄位(txt最後交易);
+    更新附屬按鈕();
+}
+
+void frm廠商管理系統::修改記錄() {
+    主檔表單::修改記錄();
+    更新附屬按鈕();
+}
+
+void frm廠商管理系統::移動記錄(移動方向 方向) {
+    // Every move reads the codes again, so vendors added, renamed or deleted
+    // elsewhere take part; a vendor deleted elsewhere moves to its neighbour.
+    const bool 兩端 = 方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆;
+    if (兩端) 解除鎖定畫面();
+    QStringList 鍵;
+    if (!試行(QStringLiteral("移動資料錯誤"), [&] { 鍵 = 記錄程序::所有鍵(連線字串(), 資料表); }))
+        return;
+    游標_.載入(鍵);
+    static const 廠商資料::移動 對照[] = {廠商資料::移動::第一筆, 廠商資料::移動::上一筆,
+                                          廠商資料::移動::下一筆, 廠商資料::移動::最末筆};
+    const auto r = 廠商資料::移動代號(鍵, 目前鍵(), 對照[static_cast<int>(方向)]);
+    if (r.狀態 == 1) {
+        游標_.定位(目前鍵());
+        到達邊界();
+        方向 == 移動方向::上一筆 ? 記錄訊息::已在第一筆(this) : 記錄訊息::已在最後一筆(this);
+        顯示筆數();
+        return;
+    }
+    if (r.代號.isEmpty()) return;
+    游標_.定位(r.代號);
+    顯示並檢查(r.代號);
+}
+
+std::optional<記錄> frm廠商管理系統::讀取記錄(const QString& 鍵) {
+    const auto r = 廠商資料::讀取(連線字串(), 鍵);
+    if (!r) return std::nullopt;
+    記錄 資料 = r->資料;
+    資料.insert(QStringLiteral("最後交易"), r->最後交易);
+    資料.insert(QStringLiteral("有詢價記錄"), r->有詢價記錄);
+    return 資料;
+}
+
+void frm廠商管理系統::記錄已顯示(const 記錄& r) {
+    唯讀欄位(txt最後交易);
+    lne詢價記錄->setVisible(r.value(QStringLiteral("有詢價記錄")).toBool());
+    // A tax kind outside the three (an import's) is shown and kept as stored.
+    const QString 稅率別 = r.value(QStringLiteral("稅率別")).toString();
+    if (!稅率別.isEmpty() && cbo稅率別->findText(稅率別) < 0) {
+        cbo稅率別->addItem(稅率別);
+        cbo稅率別->setCurrentIndex(cbo稅率別->count() - 1);
+    }
+    // The combo box takes the stored payment terms as its text.
+    cbo付款方式->setEditText(r.value(QStringLiteral("付款方式")).toString());
+    更新標記();
+    更新附屬按鈕();
+    txt廠商簡稱->setFocus();
+    全選文字(txt廠商簡稱);
+}
+
+記錄 frm廠商管理系統::組成記錄(const QString& 鍵) {
+    記錄 r = 卡().讀入();
+    r.insert(QStringLiteral("廠商代號"), 鍵);
+    return 廠商資料::整理寫入值(r);
+}
+
+bool frm廠商管理系統::儲存前檢查() {
+    txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
+    if (檢查日期(txt建檔日期->text()) != 0) {
+        顯示訊息(QStringLiteral("「建檔日期」日期輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                 QStringLiteral("錯誤"), this);
+        txt建檔日期->setFocus();
+        全選文字(txt建檔日期);
+        return false;
+    }
+    if (目前模式() != 模式::新增) return true;
+    // Asked before the save's transaction begins (one writer at a time).
+    QString 重複;
+    if (!試行(QStringLiteral("儲存錯誤"),
+              [&] { 重複 = 廠商資料::重複欄位(連線字串(), 卡().讀入()); }))
+        return false;
+    return 重複.isEmpty() ||
+           詢問訊息(QStringLiteral("資料重複!! 確定新增此筆資料?"), QStringLiteral("詢問"), this);
+}
+
+bool frm廠商管理系統::可刪除() {
+    if (廠商資料::可刪除(!g().g管理者.isEmpty(), g().g基本資料細部)) return true;
+    警告訊息(QStringLiteral("您的權限不可以刪除！"), QStringLiteral("警告"), this);
+    return false;
+}
+
+void frm廠商管理系統::模式變更(const QString&) {
+    if (Toolbar3) 更新附屬按鈕();
+}

@@ -1,0 +1,344 @@
+#include "picklists/挑選清單查詢.h"
+
+namespace 挑選清單 {
+
+namespace {
+
+QString 跳脫(const QString& 鍵) {
+    QString r;
+    r.reserve(鍵.size() + 4);
+    for (QChar c : 鍵) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            r += QLatin1Char('\\');
+        r += c;
+    }
+    return r;
+}
+
+// "col LIKE ? ESCAPE '\'"
+QString 像(const QString& 欄) { return 欄 + QStringLiteral(" LIKE ? ESCAPE '\\'"); }
+
+const QString 有效 = QStringLiteral("(停用日期 IS NULL OR 停用日期 = '')");
+
+// A fallback list gets another heading for one column.
+資料集 改欄名(const 資料集& 原, int 欄, const QString& 名稱) {
+    QStringList 欄名 = 原.欄位名稱();
+    if (欄 < 欄名.size()) 欄名[欄] = 名稱;
+    return 資料集(欄名, 原.全部列());
+}
+
+}  // namespace
+
+QString 開頭樣式(const QString& 鍵) { return 跳脫(鍵) + QLatin1Char('%'); }
+QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵) + QLatin1Char('%'); }
+
+資料集 執行(資料庫連線& cn, const 清單查詢& q, bool* 是備用) {
+    auto 組 = [&q](bool 含鍵, QVariantList& 參數) {
+        QStringList 條件;
+        if (!q.固定條件.isEmpty()) {
+            條件 << QLatin1Char('(') + q.固定條件 + QLatin1Char(')');
+            參數 << q.固定參數;
+        }
+        if (含鍵 && !q.鍵條件.isEmpty()) {
+            條件 << QLatin1Char('(') + q.鍵條件 + QLatin1Char(')');
+            參數 << q.鍵參數;
+        }
+        QString sql = q.選取;
+        if (!條件.isEmpty()) sql += QStringLiteral(" WHERE ") + 條件.join(QStringLiteral(" AND "));
+        if (!q.排序.isEmpty()) sql += QLatin1Char(' ') + q.排序;
+        return sql;
+    };
+    if (是備用) *是備用 = false;
+    QVariantList 參數;
+    資料集 rs = cn.查詢(組(true, 參數), 參數);
+    if (rs.空的() && q.備用 && !q.鍵條件.isEmpty()) {
+        if (是備用) *是備用 = true;
+        QVariantList 參數2;
+        rs = cn.查詢(組(false, 參數2), 參數2);
+    }
+    return rs;
+}
+
+// ---- Single-select lists ------------------------------------------------------------
+
+資料集 廠商清單(資料庫連線& cn, const QString& 鍵) {
+    清單查詢 q;
+    q.選取 = QStringLiteral(
+        "SELECT 廠商代號, 廠商簡稱, 電話1 AS 聯絡電話, 發票稅率, 傳真號碼, 稅率別, 結帳日, "
+        "聯絡人, 廠商產品, 廠商全銜, 通訊地址, 郵遞區號 FROM 廠商資料");
+    q.固定條件 = 有效;
+    q.鍵條件 =
+        像(QStringLiteral("廠商代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("廠商簡稱"));
+    q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
+    q.排序 = QStringLiteral("ORDER BY 廠商代號");
+    return 執行(cn, q);
+}
+
+資料集 客戶清單(資料庫連線& cn, const QString& 鍵, bool 限本人客戶, const QString& 業務員代號) {
+    清單查詢 q;
+    q.選取 = QStringLiteral(
+        "SELECT 客戶代號, 客戶簡稱, 電話1 AS 聯絡電話, 傳真號碼, 聯絡人, 發票稅率, 結帳日, "
+        "送貨地址1, 送貨地址2, 送貨地址3, 銷貨備註, 稅率別, 業務員代號, 業務員名稱, 月結發票, "
+        "不開發票, 客戶產品, 行動電話, 客戶全銜, 通訊地址, 郵遞區號, 統一編號 FROM 客戶資料");
+    q.固定條件 = 有效;
+    if (限本人客戶) {
+        q.固定條件 += QStringLiteral(" AND 業務員代號 = ?");
+        q.固定參數 = {業務員代號};
+    }
+    q.鍵條件 =
+        像(QStringLiteral("客戶代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("客戶簡稱"));
+    q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
+    q.排序 = QStringLiteral("ORDER BY 客戶代號");
+    return 執行(cn, q);
+}
+
+資料集 客戶帳款清單(資料庫連線& cn, const QString& 鍵) {
+    清單查詢 q;
+    q.選取 = QStringLiteral(
+        "SELECT DISTINCT c.客戶代號 AS 客戶代號, c.客戶簡稱 AS 客戶簡稱, c.電話1 AS 聯絡電話 "
+        "FROM 客戶資料 c JOIN 銷貨未銷明細 o ON o.客戶代號 = c.客戶代號");
+    q.固定條件 = QStringLiteral("o.未收金額 <> 0");
+    q.鍵條件 = 像(QStringLiteral("c.客戶代號")) + QStringLiteral(" OR ") +
+               像(QStringLiteral("c.客戶簡稱"));
+    q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
+    q.排序 = QStringLiteral("ORDER BY c.客戶代號");
+    return 執行(cn, q);
+}
+
+資料集 廠商帳款清單(資料庫連線& cn, const QString& 鍵) {
+    清單查詢 q;
+    q.選取 = QStringLiteral(
+        "SELECT DISTINCT v.廠商代號 AS 廠商代號, v.廠商簡稱 AS 廠商簡稱, v.電話1 AS 聯絡電話, "
+        "v.發票稅率 AS 發票稅率 FROM 廠商資料 v JOIN 進貨未付明細 o ON o.廠商代號 = v.廠商代號");
+    q.固定條件 = QStringLiteral("o.未付金額 <> 0");
+    q.鍵條件 = 像(QStringLiteral("v.廠商代號")) + QStringLiteral(" OR ") +
+               像(QStringLiteral("v.廠商簡稱"));
+    q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
+    q.排序 = QStringLiteral("ORDER BY v.廠商代號");
+    return 執行(cn, q);
+}
+
+資料集 業務清單(資料庫連線& cn, const QString& 鍵, bool 限司機, bool 限本人,
+                const QString& 業務員代號) {
+    清單查詢 q;
+    q.選取 = QStringLiteral("SELECT 業務員代號 AS 員工代號, 業務員名稱 AS 業務姓名 FROM 業務資料");
+    q.固定條件 = QStringLiteral("(離職日期 IS NULL OR 離職日期 = '')");
+    q.排序 = QStringLiteral("ORDER BY 業務員代號");
+    if (!限司機 && 限本人) {
+        q.固定條件 += QStringLiteral(" AND 業務員代號 = ?");
+        q.固定參數 = {業務員代號};
+        q.備用 = false;
+        return 執行(cn, q);
+    }
+    if (限司機) q.固定條件 += QStringLiteral(" AND 司機 = '1'");
+    q.鍵條件 = 像(QStringLiteral("業務員代號")) + QStringLiteral(" OR ") +
+               像(QStringLiteral("業務員名稱"));
+    q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
+    bool 是備用 = false;
+    資料集 rs = 執行(cn, q, &是備用);
+    return 是備用 ? 改欄名(rs, 1, QStringLiteral("員工姓名")) : rs;
+}
+
+資料集 銀行清單(資料庫連線& cn, const QString& 鍵) {
+    清單查詢 q;
+    q.選取 = QStringLiteral("SELECT 銀行代號, 銀行名稱, 帳號, 會計科目代號 FROM 銀行資料");
+    q.鍵條件 =
+        像(QStringLiteral("銀行代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("銀行名稱"));
+    q.鍵參數 = {開頭樣式(鍵), 包含樣式(鍵)};
+    q.排序 = QStringLiteral("ORDER BY 銀行代號");
+    return 執行(cn, q);
+}
+
+資料集 分類清單(資料庫連線& cn, const QString& 鍵) {
+    清單查詢 q;
+    q.選取 = QStringLiteral("SELECT 分類代號 AS 分類, 分類說明 FROM 科目分類資料");
+    q.鍵條件 = 像(QStringLiteral("分類代號"));
+    q.鍵參數 = {開頭樣式(鍵.trimmed())};
+    q.排序 = QStringLiteral("ORDER BY 分類代號");
+    return 執行(cn, q);
+}
+
+資料集 片語清單(資料庫連線& cn, const QString& 鍵) {
+    清單查詢 q;
+    q.選取 = QStringLiteral("SELECT 代號, 內容, 備註 FROM 片語資料");
+    q.鍵條件 = 像(QStringLiteral("類別"));
+    q.鍵參數 = {開頭樣式(鍵)};
+    q.排序 = QStringLiteral("ORDER BY 代號");
+    q.備用 = false;
+    return 執行(cn, q);
+}
+
+資料集 客戶明細清單(資料庫連線& cn, const QString& 客戶代號) {
+    return cn.查詢(QStringLiteral("SELECT 聯絡人, 地址, 電話, 傳真, 行動電話 FROM 客戶明細 "
+                                  "WHERE 客戶代號 = ? ORDER BY 序"),
+                   {客戶代號});
+}
+
+資料集 客戶銀行清單(資料庫連線& cn, const QString& 客戶代號) {
+    return cn.查詢(QStringLiteral("SELECT 銀行名稱, 帳號 FROM 客戶銀行 WHERE 客戶代號 = ? "
+                                  "ORDER BY 銀行名稱, 帳號"),
+                   {客戶代號});
+}
+
+// ---- The multi-select product list --------------------------------------------------
+
+產品範圍 產品範圍自文字(const QString& 產品視窗範圍) {
+    if (產品視窗範圍 == QStringLiteral("-8")) return 產品範圍::廠商;
+    if (產品視窗範圍 == QStringLiteral("-9")) return 產品範圍::客戶;
+    return 產品範圍::全部;
+}
+
+資料集 產品清單(資料庫連線& cn, const QString& 鍵, 產品搜尋 搜尋, 產品範圍 範圍,
+                const QString& 客戶廠商代號) {
+    QString 代號欄, 成本欄, 售價欄, 來源, 排序;
+    QVariantList 參數;
+    QStringList 條件{QStringLiteral("(p.停用日期 IS NULL OR p.停用日期 = '')")};
+    switch (範圍) {
+        case 產品範圍::全部:
+            代號欄 = QStringLiteral("p.產品代號");
+            成本欄 = QStringLiteral("p.成本價格");
+            售價欄 = QStringLiteral("p.建議售價");
+            來源 = QStringLiteral("產品資料 p");
+            排序 = QStringLiteral("p.產品代號");
+            break;
+        case 產品範圍::廠商:
+            代號欄 = QStringLiteral("v.產品代號");
+            成本欄 = QStringLiteral("v.成本價");
+            售價欄 = QStringLiteral("p.建議售價");
+            來源 = QStringLiteral("廠商產品資料 v JOIN 產品資料 p ON p.產品代號 = v.產品代號");
+            條件 << QStringLiteral("v.廠商代號 = ?");
+            參數 << 客戶廠商代號;
+            排序 = QStringLiteral("v.產品代號");
+            break;
+        case 產品範圍::客戶:
+            代號欄 = QStringLiteral("c.產品代號");
+            成本欄 = QStringLiteral("p.成本價格");
+            售價欄 = QStringLiteral("c.售價");
+            來源 = QStringLiteral("客戶產品資料 c JOIN 產品資料 p ON p.產品代號 = c.產品代號");
+            條件 << QStringLiteral("c.客戶代號 = ?");
+            參數 << 客戶廠商代號;
+            排序 = QStringLiteral("c.產品代號, val(c.數量1), val(c.數量2), val(c.序)");
+            break;
+    }
+    if (搜尋 == 產品搜尋::包含) {
+        條件 << QLatin1Char('(') + 像(代號欄) + QStringLiteral(" OR ") +
+                    像(QStringLiteral("p.產品名稱")) + QLatin1Char(')');
+        參數 << 包含樣式(鍵) << 包含樣式(鍵);
+    } else {
+        條件 << 像(代號欄);
+        參數 << 開頭樣式(鍵);
+    }
+    const QString sql =
+        QStringLiteral(
+            "SELECT '' AS 選, %1 AS 產品代號, p.產品名稱 AS 產品名稱, %2 AS 成本, "
+            "%3 AS 售價, p.庫存數量 AS 庫存, p.安全存量 AS 安全量, p.單位 AS 單位, "
+            "CASE WHEN trim(coalesce(p.BOM, '')) = 'Y' THEN 'V' ELSE '' END AS BOM "
+            "FROM %4 WHERE %5 ORDER BY %6")
+            .arg(代號欄, 成本欄, 售價欄, 來源, 條件.join(QStringLiteral(" AND ")), 排序);
+    return cn.查詢(sql, 參數);
+}
+
+bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業細部) {
+    return 產品管理細部.mid(7, 1) == QStringLiteral("1") ||
+           銷貨作業細部.mid(11, 1) == QStringLiteral("1");
+}
+
+// ---- The lists with a filter box ------------------------------------------------------
+
+資料集 客戶篩選清單(資料庫連線& cn, const QString& 鍵) {
+    清單查詢 q;
+    q.選取 = QStringLiteral(
+        "SELECT 客戶代號, 客戶簡稱, 電話1 AS 聯絡電話, 傳真號碼, 聯絡人, 發票稅率, 結帳日, "
+        "送貨地址1, 送貨地址2, 送貨地址3, 通訊地址, 統一編號, 客戶全銜 FROM 客戶資料");
+    q.鍵條件 =
+        像(QStringLiteral("客戶代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("客戶簡稱"));
+    q.鍵參數 = {開頭樣式(鍵), 包含樣式(鍵)};
+    q.排序 = QStringLiteral("ORDER BY 客戶代號");
+    return 執行(cn, q);
+}
+
+資料集 廠商篩選清單(資料庫連線& cn, const QString& 鍵) {
+    清單查詢 q;
+    q.選取 = QStringLiteral(
+        "SELECT 廠商代號, 廠商簡稱, 電話1 AS 聯絡電話, 發票稅率, 送貨地址1, 送貨地址2, 送貨地址3, "
+        "通訊地址, 聯絡人, 廠商全銜 FROM 廠商資料");
+    q.鍵條件 =
+        像(QStringLiteral("廠商代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("廠商簡稱"));
+    q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
+    q.排序 = QStringLiteral("ORDER BY 廠商代號");
+    return 執行(cn, q);
+}
+
+資料集 收件人篩選清單(資料庫連線& cn, const QString& 鍵, 收件來源 來源) {
+    清單查詢 q;
+    q.固定條件 = QStringLiteral("行動電話 IS NOT NULL AND 行動電話 <> ''");
+    switch (來源) {
+        case 收件來源::客戶:
+            q.選取 = QStringLiteral("SELECT 客戶代號, 客戶簡稱, 行動電話, EMAIL FROM 客戶資料");
+            q.鍵條件 = 像(QStringLiteral("客戶代號")) + QStringLiteral(" OR ") +
+                       像(QStringLiteral("客戶簡稱"));
+            q.鍵參數 = {開頭樣式(鍵), 包含樣式(鍵)};
+            q.排序 = QStringLiteral("ORDER BY 客戶代號");
+            break;
+        case 收件來源::廠商:
+            q.選取 = QStringLiteral("SELECT 廠商代號, 廠商簡稱, 行動電話, EMAIL FROM 廠商資料");
+            q.鍵條件 = 像(QStringLiteral("廠商代號")) + QStringLiteral(" OR ") +
+                       像(QStringLiteral("廠商簡稱"));
+            q.鍵參數 = {開頭樣式(鍵), 包含樣式(鍵)};
+            q.排序 = QStringLiteral("ORDER BY 廠商代號");
+            break;
+        case 收件來源::員工:
+            q.選取 = QStringLiteral(
+                "SELECT 業務員代號 AS 員工代號, 業務員名稱 AS 員工姓名, 行動電話, EMAIL FROM "
+                "業務資料");
+            q.固定條件 += QStringLiteral(" AND (離職日期 IS NULL OR 離職日期 = '')");
+            q.鍵條件 = 像(QStringLiteral("業務員代號")) + QStringLiteral(" OR ") +
+                       像(QStringLiteral("業務員名稱"));
+            q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
+            q.排序 = QStringLiteral("ORDER BY 業務員代號");
+            break;
+    }
+    return 執行(cn, q);
+}
+
+// ---- The price history -------------------------------------------------------------------
+
+資料集 單價歷史清單(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號,
+                    const QString& 產品名稱) {
+    return cn.查詢(QStringLiteral("SELECT s.異動日期 AS 銷貨日期, s.銷貨單號 AS 銷貨單號, d.數量 "
+                                  "AS 數量, d.單價 AS 單價, "
+                                  "d.小計 AS 小計, s.備註 AS 備註 "
+                                  "FROM 銷貨資料 s JOIN 客戶資料 c ON c.客戶代號 = s.客戶代號 "
+                                  "JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
+                                  "WHERE s.客戶代號 = ? AND d.產品代號 = ? AND d.產品名稱 = ? "
+                                  "ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序"),
+                   {客戶代號, 產品代號, 產品名稱});
+}
+
+// ---- The history picker's all-lines lists ---------------------------------------------------
+
+資料集 銷貨歷史清單(資料庫連線& cn, const QString& 客戶代號) {
+    return cn.查詢(
+        QStringLiteral("SELECT '' AS 選, s.異動日期 AS 銷貨日期, d.產品代號 AS 產品代號, "
+                       "d.產品名稱 AS 產品名稱, "
+                       "d.應收數量 AS 數量, d.單位 AS 單位, d.單價 AS 單價, d.應收小計 AS 小計, "
+                       "p.成本價格 AS 成本價格 "
+                       "FROM 銷貨資料 s JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
+                       "LEFT JOIN 產品資料 p ON p.產品代號 = d.產品代號 "
+                       "WHERE s.客戶代號 = ? ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序"),
+        {客戶代號});
+}
+
+資料集 報價歷史清單(資料庫連線& cn, const QString& 客戶代號) {
+    return cn.查詢(
+        QStringLiteral(
+            "SELECT '' AS 選, h.報價日期 AS 報價日期, d.代號 AS 產品代號, d.內容 AS 產品名稱, "
+            "d.數量 AS 數量, d.單位 AS 單位, d.單價 AS 單價, d.金額 AS 小計, "
+            "p.成本價格 AS 成本價格 "
+            "FROM 報價作業 h JOIN 報價明細 d ON d.報價單號 = h.報價單號 "
+            "LEFT JOIN 產品資料 p ON p.產品代號 = d.代號 "
+            "WHERE h.客戶代號 = ? ORDER BY h.報價日期 DESC, h.報價單號 DESC, d.序"),
+        {客戶代號});
+}
+
+}  // namespace 挑選清單

@@ -1,0 +1,88 @@
+#include "platform/forms/名冊列印.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "platform/forms/列印面板.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/面板色彩.h"
+
+名冊列印::名冊列印(列印面板* p, const 名冊列印設定& 設定) : 面板_(p), 設定_(設定) {
+    p->lbl列印單筆->hide();
+    p->Label2->hide();
+    auto* 報表框 = new QGroupBox(QStringLiteral("選擇報表"), p);
+    auto* 報表版 = new QGridLayout(報表框);
+    for (int i = 0; i < 設定.報表.size(); ++i) {
+        auto* o = new QRadioButton(設定.報表[i], 報表框);
+        o->setObjectName(QStringLiteral("sopt選擇報表(%1)").arg(i));
+        sopt選擇報表 << o;
+        報表版->addWidget(o, i / 2, i % 2);
+        選項點選時(o, [this, i] { 選擇報表(i); });
+    }
+    // The filters, each with its label, in place of a range.
+    auto* 條件 = new QGridLayout;
+    for (int i = 0; i < p->txt列印範圍.size() && i < 設定.篩選標籤.size(); ++i) {
+        條件->addWidget(new QLabel(設定.篩選標籤[i], p), i, 0);
+        條件->addWidget(p->txt列印範圍[i], i, 1, 1, i == 0 ? 1 : 2);
+        if (i < 設定.篩選長度.size()) p->txt列印範圍[i]->setMaxLength(設定.篩選長度[i]);
+    }
+    挑選 = new QToolButton(p);
+    挑選->setObjectName(設定.挑選按鈕);
+    挑選->setText(QStringLiteral("…"));
+    挑選->setToolTip(設定.挑選提示);
+    條件->addWidget(挑選, 0, 2);
+    chk停用不印 = new QCheckBox(QStringLiteral("停用不印"), p);
+    chk停用不印->setObjectName(QStringLiteral("chk停用不印"));
+    chk停用不印->setChecked(true);
+    條件->addWidget(chk停用不印, 設定.篩選標籤.size(), 1);
+
+    名稱框 = new QGroupBox(p);
+    名稱框->setObjectName(設定.名稱框);
+    auto* 名稱版 = new QHBoxLayout(名稱框);
+    for (int i = 0; i < 設定.名稱選項.size(); ++i) {
+        auto* o = new QRadioButton(設定.名稱選項[i], 名稱框);
+        o->setObjectName(設定.名稱選項名 + QStringLiteral("(%1)").arg(i));
+        名稱選項 << o;
+        名稱版->addWidget(o);
+    }
+    if (!名稱選項.isEmpty()) 名稱選項[0]->setChecked(true);
+    p->額外區()->addWidget(報表框);
+    p->額外區()->addLayout(條件);
+    p->額外區()->addWidget(名稱框);
+    if (!sopt選擇報表.isEmpty()) {
+        sopt選擇報表[0]->setChecked(true);
+        選擇報表(0);
+    }
+}
+
+void 名冊列印::選擇報表(int 索引) {
+    for (int i = 0; i < sopt選擇報表.size(); ++i)
+        面板色彩::設定文字色(sopt選擇報表[i], i == 索引 ? 面板色彩::藍 : 面板色彩::灰);
+    名稱框->setVisible(索引 == 設定_.名稱報表);
+}
+
+QString 名冊列印::報表選擇() const {
+    for (QRadioButton* o : sopt選擇報表)
+        if (o->isChecked()) return o->text();
+    return 設定_.報表.value(0);
+}
+
+QString 名冊列印::名稱選擇() const {
+    for (int i = 0; i < 名稱選項.size(); ++i)
+        if (名稱選項[i]->isChecked()) return 設定_.名稱值.value(i);
+    return 設定_.名稱值.value(0);
+}
+
+QString 名冊列印::篩選(int 索引) const {
+    return 索引 >= 0 && 索引 < 面板_->txt列印範圍.size()
+               ? 面板_->txt列印範圍[索引]->text().trimmed()
+               : QString();
+}
+
+bool 名冊列印::停用不印() const { return chk停用不印->isChecked(); }

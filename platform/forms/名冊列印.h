@@ -1,0 +1,63 @@
+#pragma once
+// The roster print page of a master (vendors, customers): the layout choice
+// "選擇報表" (sopt選擇報表(i), the chosen one blue), the filter boxes of the
+// print panel each with its label and, beside the first, a pick-list button,
+// the "停用不印" switch (ticked), and the name choice (全銜, 簡稱, 簡稱+全銜)
+// shown only while its layout is chosen. The print, preview and export
+// buttons stay where they are whatever the layout.
+//
+//   名冊列印 頁(pic列印, 設定);
+//   x.參數[4] = 頁.篩選(0); g().g單據種類 = 頁.名稱選擇(); ...
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+class QCheckBox;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+class 列印面板;
+
+struct 名冊列印設定 {
+    QStringList 報表 = {QStringLiteral("簡易報表1"), QStringLiteral("簡易報表2"),
+                        QStringLiteral("簡易報表3"), QStringLiteral("詳細報表")};
+    // The labels of the panel's filter boxes txt列印範圍(i), and their lengths.
+    QStringList 篩選標籤;
+    QVector<int> 篩選長度;
+    // The pick-list button beside box 0 (its name and tool tip).
+    QString 挑選按鈕;
+    QString 挑選提示;
+    // The name choice: its frame and options' names, captions and the values
+    // handed over; shown while the layout 名稱報表 is chosen.
+    QString 名稱框 = {};
+    QString 名稱選項名 = {};
+    QStringList 名稱選項 = {QStringLiteral("全銜"), QStringLiteral("簡稱"),
+                            QStringLiteral("簡稱+全銜")};
+    QStringList 名稱值;
+    int 名稱報表 = 0;
+};
+
+class 名冊列印 {
+  public:
+    名冊列印(列印面板* 面板, const 名冊列印設定& 設定);
+
+    QVector<QRadioButton*> sopt選擇報表;
+    QWidget* 名稱框;
+    QVector<QRadioButton*> 名稱選項;
+    QCheckBox* chk停用不印;
+    QToolButton* 挑選;
+
+    // The chosen layout's caption; the chosen name's value.
+    QString 報表選擇() const;
+    QString 名稱選擇() const;
+    // The trimmed text of filter box i.
+    QString 篩選(int 索引) const;
+    bool 停用不印() const;
+    void 選擇報表(int 索引);
+
+  private:
+    列印面板* 面板_;
+    名冊列印設定 設定_;
+};

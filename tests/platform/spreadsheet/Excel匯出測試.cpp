@@ -1,0 +1,142 @@
+// What the writer makes of texts too long for a cell, sheet names Excel would
+// refuse, and booleans and dates: read back through the reader.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include "platform/spreadsheet/Excel活頁簿.h"
+#include "platform/spreadsheet/Excel讀取.h"
+#include "測試檔案.h"
+
+namespace {
+
+TEST(Excel匯出, 過長文字截斷後繼續並告知) {
+    QTemporaryDir 目錄;
+    Excel活頁簿 簿;
+    Excel工作表& 表 = 簿.新增工作表(QStringLiteral("備註"));
+    const QString 長 = QString(40000, QChar(u'字'));
+    // A character outside the basic plane straddling the limit is not split.
+    const QString 跨界 =
+        QString(32766, QLatin1Char('a')) + QStringLiteral("😀") + QStringLiteral("bc");
+    表.寫入文字(2, 3, 長);
+    表.寫入文字(3, 1, 跨界);
+    表.寫入文字(4, 1, QString(32767, QLatin1Char('x')));  // exactly the limit: kept whole
+    表.寫入數字(5, 1, 7);
+    const QString 檔 = 目錄.filePath(QStringLiteral("長.xlsx"));
+    QString 錯誤;
+    ASSERT_TRUE(簿.儲存(檔, &錯誤)) << 錯誤.toStdString();
+    EXPECT_EQ(簿.截斷儲存格(), QStringList({QStringLiteral("備註!C2"), QStringLiteral("備註!A3")}));
+    EXPECT_TRUE(簿.截斷提醒().contains(QStringLiteral("備註!C2")));
+    EXPECT_TRUE(簿.截斷提醒().contains(QStringLiteral("32,767")));
+    const Excel讀取結果 讀 = 讀取Excel檔(檔);
+    ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+    const Excel讀取工作表& r = 讀.工作表[1];
+    EXPECT_EQ(r.文字(2, 3), 長.left(32767));
+    EXPECT_EQ(r.文字(3, 1), QString(32766, QLatin1Char('a')));
+    EXPECT_EQ(r.文字(4, 1).size(), 32767);
+    EXPECT_EQ(r.文字(5, 1), QStringLiteral("7"));
+    // 匯出 tells whoever the program named, then opens the workbook.
+    QStringList 經過;
+    設定匯出提醒([&](const QString& 訊息) { 經過 << 訊息; });
+    設定匯出後開啟([&](const QString&) { 經過 << QStringLiteral("開啟"); });
+    const auto 還原 = qScopeGuard([] {
+        設定匯出提醒({});
+        停用匯出後開啟();
+    });
+    ASSERT_TRUE(簿.匯出(檔));
+    ASSERT_EQ(經過.size(), 2);
+    EXPECT_EQ(經過[0], 簿.截斷提醒());
+    EXPECT_EQ(經過[1], QStringLiteral("開啟"));
+    // A save without long texts leaves no message behind.
+    表.寫入文字(2, 3, QStringLiteral("短"));
+    表.寫入文字(3, 1, QStringLiteral("短"));
+    ASSERT_TRUE(簿.儲存(檔));
+    EXPECT_TRUE(簿.截斷儲存格().isEmpty());
+    EXPECT_TRUE(簿.截斷提醒().isEmpty());
+    經過.clear();
+    ASSERT_TRUE(簿.匯出(檔));
+    EXPECT_EQ(經過, QStringList({QStringLiteral("開啟")}));
+}
+
+TEST(Excel匯出, 工作表名稱改為Excel接受的名稱) {
+    const struct {
+        const char* 名稱;
+        QStringList 已用;
+        const char* 預期;
+    } 案例[] = {
+        {"客戶/廠商", {}, "客戶_廠商"},
+        {"a\\b?c*d:e[f]g", {}, "a_b_c_d_e_f_g"},
+        {"'報表'", {}, "報表"},
+        {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二",
+         {},
+         "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一"},
+        {"銷貨", {QStringLiteral("銷貨")}, "銷貨 (2)"},
+        {"SALES", {QStringLiteral("sales"), QStringLiteral("Sales (2)")}, "SALES (3)"},
+        {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一",
+         {QStringLiteral("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一")},
+         "一二三四五六七八九十一二三四五六七八九十一二三四五六七 (2)"},
+        {"History", {}, "History (2)"},
+        {"///", {}, "___"},
+        {"''", {QStringLiteral("Sheet1")}, "Sheet2"},
+    };
+    for (const auto& c : 案例)
+        EXPECT_EQ(有效工作表名稱(QString::fromUtf8(c.名稱), c.已用).toStdString(),
+                  std::string(c.預期))
+            << c.名稱;
+
+    // The workbook saves, with the names Excel shows.
+    QTemporaryDir 目錄;
+    Excel活頁簿 簿;
+    簿.新增工作表(QStringLiteral("1/2月"));
+    簿.新增工作表(QStringLiteral("1/2月"));
+    簿.新增工作表(QStringLiteral("sheet1"));
+    const QString 檔 = 目錄.filePath(QStringLiteral("名.xlsx"));
+    QString 錯誤;
+    ASSERT_TRUE(簿.儲存(檔, &錯誤)) << 錯誤.toStdString();
+    const Excel讀取結果 讀 = 讀取Excel檔(檔);
+    ASSERT_TRUE(讀.成功);
+    QStringList 名稱;
+    for (const auto& 表 : 讀.工作表) 名稱 << 表.名稱;
+    EXPECT_EQ(名稱, QStringList({QStringLiteral("Sheet1"), QStringLiteral("1_2月"),
+                                 QStringLiteral("1_2月 (2)"), QStringLiteral("sheet1 (2)")}));
+}
+
+TEST(Excel匯出, 布林與日期寫成Excel的值) {
+    QTemporaryDir 目錄;
+    Excel活頁簿 簿;
+    Excel工作表& 表 = 簿.工作表();
+    表.寫入值(1, 1, true);
+    表.寫入值(1, 2, false);
+    表.寫入值(2, 1, QDate(2024, 1, 5));
+    表.寫入值(2, 2, QDateTime(QDate(2024, 1, 5), QTime(13, 5)));
+    表.寫入值(2, 3, QDateTime(QDate(2024, 1, 5), QTime(13, 5, 9)));
+    表.寫入值(2, 4, QDate(2024, 1, 5));
+    表.範圍(QStringLiteral("D2")).數字格式(QStringLiteral("[$-404]e/mm/dd"));
+    表.寫入值(3, 1, QDate(1899, 12, 1));  // before Excel's first day
+    表.寫入值(3, 2, QDate());             // no date: a blank cell
+    const QString 檔 = 目錄.filePath(QStringLiteral("值.xlsx"));
+    ASSERT_TRUE(簿.儲存(檔));
+    // Stored as Excel's own values, not texts.
+    const QByteArray 表xml = 讀取部件(檔, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(表xml.contains(R"(<c r="A1" t="b"><v>1</v></c>)")) << 表xml.constData();
+    EXPECT_TRUE(表xml.contains(R"(<v>45296</v>)"));
+    EXPECT_FALSE(表xml.contains("true"));
+    EXPECT_FALSE(表xml.contains("T13"));
+    const Excel讀取結果 讀 = 讀取Excel檔(檔);
+    ASSERT_TRUE(讀.成功);
+    const Excel讀取工作表& r = 讀.工作表[0];
+    EXPECT_EQ(r.值(1, 1), QVariant(true));
+    EXPECT_EQ(r.文字(1, 1), QStringLiteral("TRUE"));
+    EXPECT_EQ(r.文字(1, 2), QStringLiteral("FALSE"));
+    EXPECT_EQ(r.文字(2, 1), QStringLiteral("2024/1/5"));
+    EXPECT_EQ(r.值(2, 1).toDateTime().date(), QDate(2024, 1, 5));
+    EXPECT_EQ(r.文字(2, 2), QStringLiteral("2024/1/5 13:05"));
+    EXPECT_EQ(r.文字(2, 3), QStringLiteral("2024/1/5 13:05:09"));
+    EXPECT_EQ(r.文字(2, 4), QStringLiteral("113/01/05"));
+    EXPECT_EQ(r.文字(3, 1), QStringLiteral("1899/12/1"));
+    EXPECT_FALSE(r.有值(3, 2));
+}
+
+}  // namespace
