@@ -44,7 +44,7 @@ frm停用::frm停用(QWidget* 父視窗) : 核心對話框(父視窗) {
     lbl日期->setObjectName(QStringLiteral("lbl日期"));
     txt停用日期 = new QLineEdit(Frame1);
     txt停用日期->setObjectName(QStringLiteral("txt停用日期"));
-    txt停用日期->setMaxLength(7);
+    設為日期欄位(txt停用日期);
     cmd日期 = new QToolButton(Frame1);
     cmd日期->setObjectName(QStringLiteral("cmd日期"));
     cmd日期->setIcon(日曆圖示());
@@ -63,13 +63,9 @@ frm停用::frm停用(QWidget* 父視窗) : 核心對話框(父視窗) {
     setTabOrder(cmd日期, scmd確定);
     setTabOrder(scmd確定, scmd取消);
 
-    安裝按鍵過濾(txt停用日期, 1);
-    安裝選取全文(txt停用日期);
-    離開欄位時(txt停用日期, [this] { 補零日期欄位(txt停用日期); });
-
     connect(cmd日期, &QToolButton::clicked, this, [this] { txt停用日期->setText(今日民國日期()); });
     connect(scmd確定, &QPushButton::clicked, this, [this] { 確定(); });
-    connect(scmd取消, &QPushButton::clicked, this, [this] { reject(); });
+    connect(scmd取消, &QPushButton::clicked, this, [this] { 取消結束(); });
 
     清除畫面(this);
     adjustSize();
@@ -85,15 +81,8 @@ void frm停用::首次啟動() {
 }
 
 bool frm停用::確定() {
-    補零日期欄位(txt停用日期);
-    if (檢查日期(txt停用日期->text()) != 0) {
-        顯示訊息(QStringLiteral("「停用日期」日期輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                 QStringLiteral("錯誤"), this);
-        txt停用日期->setFocus();
-        全選文字(txt停用日期);
-        return false;
-    }
+    if (!檢查日期欄位(txt停用日期, QStringLiteral("「停用日期」日期輸入錯誤!"))) return false;
     g().g停用日期 = txt停用日期->text().trimmed();
-    accept();
+    確認結束();
     return true;
 }

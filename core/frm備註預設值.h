@@ -4,36 +4,23 @@
 // toolbar's 儲存 stores it; Esc or 離開 closes the form at once, without a
 // question and without saving. The main menu opens it modeless.
 
-#include <QMainWindow>
+#include "platform/forms/設定表單.h"
 
-class QAction;
-class QFrame;
 class QLabel;
 class QPlainTextEdit;
-class QStatusBar;
-class QToolBar;
 
-class frm備註預設值 : public QMainWindow {
+class frm備註預設值 : public 設定表單 {
   public:
     explicit frm備註預設值(QWidget* 父視窗 = nullptr);
 
     // Shows the stored text.
-    void 取得備註預設值();
+    void 取得備註預設值() { 載入(); }
     // Stores the text; true when it was stored.
-    bool 儲存備註預設值();
+    bool 儲存備註預設值() { return 儲存(); }
 
-    QToolBar* Toolbar1;
-    QAction* 離開鈕;  // key "exit"
-    QAction* 儲存鈕;  // key "save"
-    QFrame* pic基本資料;
     QLabel* Label1;
     QPlainTextEdit* txt備註;
-    QStatusBar* StatusBar1;
 
   protected:
-    bool event(QEvent* e) override;
-    bool eventFilter(QObject* 物件, QEvent* e) override;
-
-  private:
-    bool 首次啟動_ = true;
+    void 組成記錄(記錄& r) override;
 };

@@ -1,5 +1,4 @@
 #include "core/frm公司基本資料.h"
-#include "core/工作檔.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,10 +19,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/frmPhotoView.h"
 #include "core/frm公司章.h"
 #include "core/公司資料.h"
 #include "core/圖片尺寸.h"
+#include "core/圖片框.h"
+#include "core/工作檔.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
@@ -32,10 +32,6 @@
 
 namespace {
 
-// The logo frame, 2880 by 2220 twips.
-constexpr int 框寬 = 2880;
-constexpr int 框高 = 2220;
-
 std::function<QString(QWidget*)>& 檔案選擇器() {
     static std::function<QString(QWidget*)> f;
     return f;
@@ -43,13 +39,8 @@ std::function<QString(QWidget*)>& 檔案選擇器() {
 
 // The work file of this form's logo, in the program folder; no other form
 // keeps its picture there.
-QString 工作檔路徑() { return 工作站工作檔路徑(g().g程式資料夾, QStringLiteral("公司基本資料_商標")); }
-
-QLineEdit* 文字框(QWidget* 父, const char* 名稱, int 上限) {
-    auto* e = new QLineEdit(父);
-    e->setObjectName(QString::fromUtf8(名稱));
-    e->setMaxLength(上限);
-    return e;
+QString 工作檔路徑() {
+    return 工作站工作檔路徑(g().g程式資料夾, QStringLiteral("公司基本資料_商標"));
 }
 
 }  // namespace
@@ -58,81 +49,51 @@ void frm公司基本資料::設定檔案選擇器(std::function<QString(QWidget*
     檔案選擇器() = std::move(選擇器);
 }
 
-frm公司基本資料::frm公司基本資料(QWidget* parent) : QWidget(parent) {
+frm公司基本資料::frm公司基本資料(QWidget* parent) : 設定表單(parent, false) {
     setObjectName(QStringLiteral("frm公司基本資料"));
     setWindowTitle(QStringLiteral("公司基本資料"));
-    setWindowFlag(Qt::Window);
+    讀取錯誤標題 = QStringLiteral("取得公司基本資料錯誤");
+    離開詢問 = QStringLiteral("確定離開公司基本資料嗎？");
+    焦點欄位 = QStringLiteral("txt公司名稱");
 
-    auto* 外框 = new QVBoxLayout(this);
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    離開鈕 = Toolbar1->addAction(QStringLiteral("離開"));
-    離開鈕->setObjectName(QStringLiteral("exit"));
-    離開鈕->setToolTip(QStringLiteral("離開(ESC)"));
-    儲存鈕 = Toolbar1->addAction(QStringLiteral("儲存"));
-    儲存鈕->setObjectName(QStringLiteral("save"));
-    儲存鈕->setToolTip(QStringLiteral("儲存(F8)"));
-    外框->addWidget(Toolbar1);
-
-    auto* 內容 = new QHBoxLayout;
-    外框->addLayout(內容);
-    auto* 表 = new QGridLayout;
-    內容->addLayout(表, 1);
-
-    txt公司名稱 = 文字框(this, "txt公司名稱", 50);
-    txt啟用日期 = 文字框(this, "txt啟用日期", 7);
-    txt請款名稱 = 文字框(this, "txt請款名稱", 50);
-    txt公司地址 = 文字框(this, "txt公司地址", 80);
-    txt電話 = 文字框(this, "txt電話", 19);
-    txt傳真 = 文字框(this, "txt傳真", 19);
-    txt統一編號 = 文字框(this, "txt統一編號", 14);
-    txt稅藉編號 = 文字框(this, "txt稅藉編號", 14);
-    txt公司簡稱 = 文字框(this, "txt公司簡稱", 14);
-    txt系統設定 = 文字框(this, "txt系統設定", 60);
-    struct 列 {
-        const char* 標題;
-        QLineEdit* 框;
-    } 列表[] = {{"公司名稱:", txt公司名稱}, {"啟用日期:", txt啟用日期}, {"請款名稱:", txt請款名稱},
-                {"公司地址:", txt公司地址}, {"電　　話:", txt電話},     {"傳　　真:", txt傳真},
-                {"統一編號:", txt統一編號}, {"稅籍編號:", txt稅藉編號}, {"公司簡稱:", txt公司簡稱},
-                {"系統設定:", txt系統設定}};
-    int r = 0;
-    for (const 列& l : 列表) {
-        auto* 標 = new QLabel(QString::fromUtf8(l.標題), this);
-        標->setBuddy(l.框);
-        表->addWidget(標, r, 0);
-        表->addWidget(l.框, r, 1);
-        ++r;
-    }
-    schk判斷 =
-        new QCheckBox(QStringLiteral("「客戶」、「廠商」資料需判斷統一編號是否重複！"), this);
-    schk判斷->setObjectName(QStringLiteral("schk判斷"));
-    表->addWidget(schk判斷, r++, 0, 1, 2);
-    scmd公司章 = new QPushButton(QStringLiteral("公司章"), this);
+    // clang-format off
+    宣告卡片({
+        {.名稱 = "txt公司名稱", .欄 = "公司名稱", .標籤 = "公司名稱:", .長度 = 50, .成員 = 綁定(txt公司名稱)},
+        {.名稱 = "txt啟用日期", .欄 = "啟用日期", .標籤 = "啟用日期:", .長度 = 7, .成員 = 綁定(txt啟用日期)},
+        {.名稱 = "txt請款名稱", .欄 = "請款名稱", .標籤 = "請款名稱:", .長度 = 50, .成員 = 綁定(txt請款名稱)},
+        {.名稱 = "txt公司地址", .欄 = "公司地址", .標籤 = "公司地址:", .長度 = 80, .成員 = 綁定(txt公司地址)},
+        {.名稱 = "txt電話", .欄 = "電話", .標籤 = "電　　話:", .長度 = 19, .成員 = 綁定(txt電話)},
+        {.名稱 = "txt傳真", .欄 = "傳真", .標籤 = "傳　　真:", .長度 = 19, .成員 = 綁定(txt傳真)},
+        {.名稱 = "txt統一編號", .欄 = "統一編號", .標籤 = "統一編號:", .長度 = 14, .成員 = 綁定(txt統一編號)},
+        {.名稱 = "txt稅藉編號", .欄 = "稅藉編號", .標籤 = "稅籍編號:", .長度 = 14, .成員 = 綁定(txt稅藉編號)},
+        {.名稱 = "txt公司簡稱", .欄 = "公司簡稱", .標籤 = "公司簡稱:", .長度 = 14, .成員 = 綁定(txt公司簡稱)},
+        {.名稱 = "txt系統設定", .欄 = "系統設定", .標籤 = "系統設定:", .長度 = 60, .成員 = 綁定(txt系統設定)},
+        {.名稱 = "schk判斷", .種類 = 欄位種類::核取, .欄 = "判斷",
+         .項目 = {"「客戶」、「廠商」資料需判斷統一編號是否重複！"}, .值 = {"1", "0"}, .跨行 = 2,
+         .成員 = 綁定(schk判斷)},
+    });
+    // clang-format on
+    auto* 表 = 卡().版面();
+    const int 列數 = 表->rowCount();
+    scmd公司章 = new QPushButton(QStringLiteral("公司章"), pic基本資料);
     scmd公司章->setObjectName(QStringLiteral("scmd公司章"));
-    表->addWidget(scmd公司章, r++, 0, 1, 1);
+    表->addWidget(scmd公司章, 列數, 0);
+    表->setRowStretch(列數 + 1, 1);
 
+    // The logo, right of the fields.
     auto* 商標區 = new QVBoxLayout;
-    內容->addLayout(商標區);
-    商標區->addWidget(new QLabel(QStringLiteral("LOGO:"), this));
-    picDst2 = new QFrame(this);
-    picDst2->setObjectName(QStringLiteral("picDst2"));
-    picDst2->setFrameShape(QFrame::Box);
-    picDst2->setFixedSize(圖片尺寸::點轉像素(框寬), 圖片尺寸::點轉像素(框高));
-    imgView2 = new QLabel(picDst2);
-    imgView2->setObjectName(QStringLiteral("imgView2"));
-    imgView2->setScaledContents(true);
-    imgView2->hide();
-    picSrc2 = new QLabel(this);
-    picSrc2->setObjectName(QStringLiteral("picSrc2"));
-    picSrc2->hide();
+    表->addLayout(商標區, 0, 2, 列數 + 2, 1);
+    商標區->addWidget(new QLabel(QStringLiteral("LOGO:"), pic基本資料));
+    picDst2 = new 圖片框(QStringLiteral("picDst2"), QStringLiteral("imgView2"),
+                         QStringLiteral("picSrc2"), pic基本資料);
+    imgView2 = picDst2->檢視;
+    picSrc2 = picDst2->來源;
     商標區->addWidget(picDst2);
-    cmdLoadPhoto = new QPushButton(QStringLiteral("指定圖檔"), this);
+    cmdLoadPhoto = new QPushButton(QStringLiteral("指定圖檔"), pic基本資料);
     cmdLoadPhoto->setObjectName(QStringLiteral("cmdLoadPhoto"));
-    cmdClear = new QPushButton(QStringLiteral("清除內容"), this);
+    cmdClear = new QPushButton(QStringLiteral("清除內容"), pic基本資料);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    cmdDetail = new QPushButton(QStringLiteral("詳細檢視"), this);
+    cmdDetail = new QPushButton(QStringLiteral("詳細檢視"), pic基本資料);
     cmdDetail->setObjectName(QStringLiteral("cmdDetail"));
     auto* 鈕列 = new QHBoxLayout;
     鈕列->addWidget(cmdLoadPhoto);
@@ -141,16 +102,10 @@ frm公司基本資料::frm公司基本資料(QWidget* parent) : QWidget(parent) 
     商標區->addLayout(鈕列);
     商標區->addStretch(1);
 
-    QWidget* 次序[] = {txt公司名稱, txt啟用日期,  txt請款名稱, txt公司地址, txt電話,
-                       txt傳真,     txt統一編號,  txt稅藉編號, txt公司簡稱, schk判斷,
-                       scmd公司章,  cmdLoadPhoto, cmdClear,    cmdDetail};
+    QWidget* 次序[] = {schk判斷, scmd公司章, cmdLoadPhoto, cmdClear, cmdDetail};
+    setTabOrder(txt公司簡稱, 次序[0]);
     for (size_t i = 0; i + 1 < std::size(次序); ++i) setTabOrder(次序[i], 次序[i + 1]);
 
-    connect(離開鈕, &QAction::triggered, this, [this] {
-        略過詢問_ = true;
-        close();
-    });
-    connect(儲存鈕, &QAction::triggered, this, [this] { 儲存公司基本資料(); });
     connect(cmdLoadPhoto, &QPushButton::clicked, this, &frm公司基本資料::選擇圖檔);
     connect(cmdClear, &QPushButton::clicked, this, &frm公司基本資料::清除商標);
     connect(cmdDetail, &QPushButton::clicked, this, &frm公司基本資料::詳細檢視);
@@ -159,10 +114,9 @@ frm公司基本資料::frm公司基本資料(QWidget* parent) : QWidget(parent) 
         章.exec();
     });
 
-    // The form sees the keys before its controls; every text box selects its
-    // text on focus, and the credit-line box takes the credit line on focus.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-    installEventFilter(this);
+    // Every text box selects its text on focus, and the credit-line box takes
+    // the credit line on focus.
+    txt系統設定->installEventFilter(this);
     安裝畫面選取全文(this);
     欄位唯讀(txt系統設定);
     txt系統設定->setFocusPolicy(Qt::ClickFocus);
@@ -174,91 +128,72 @@ frm公司基本資料::frm公司基本資料(QWidget* parent) : QWidget(parent) 
 }
 
 bool frm公司基本資料::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) {
-        const bool r = QWidget::event(e);
-        工作檔_ = 工作檔路徑();
-        if (首次啟用_) {
-            首次啟用_ = false;
-            setEnabled(false);
-            讀取公司基本資料();
-            setEnabled(true);
-        }
-        return r;
-    }
-    return QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) 工作檔_ = 工作檔路徑();
+    return 設定表單::event(e);
 }
 
 void frm公司基本資料::讀取公司基本資料() {
     if (工作檔_.isEmpty()) 工作檔_ = 工作檔路徑();
-    清除畫面(this);
+    載入();
+}
+
+std::optional<記錄> frm公司基本資料::讀取資料(const QString& 連線字串) {
+    const auto r = 公司資料::讀取(連線字串);
+    if (!r) return std::nullopt;
+    記錄 x{{"公司名稱", r->公司名稱}, {"請款名稱", r->請款名稱}, {"公司地址", r->公司地址},
+           {"電話", r->電話},         {"傳真", r->傳真},         {"統一編號", r->統一編號},
+           {"稅藉編號", r->稅藉編號}, {"公司簡稱", r->公司簡稱}, {"啟用日期", r->啟用日期},
+           {"系統設定", r->系統設定}, {"判斷", r->判斷}};
+    if (r->商標) x.insert(QStringLiteral("IMAGE"), *r->商標);
+    return x;
+}
+
+void frm公司基本資料::寫入資料(const QString& 連線字串, const 記錄& x) {
+    公司資料::記錄 r;
+    QString* 文字[] = {&r.公司名稱, &r.請款名稱, &r.公司地址, &r.電話,     &r.傳真, &r.統一編號,
+                       &r.稅藉編號, &r.公司簡稱, &r.啟用日期, &r.系統設定, &r.判斷};
+    const char* 欄[] = {"公司名稱", "請款名稱", "公司地址", "電話",     "傳真", "統一編號",
+                        "稅藉編號", "公司簡稱", "啟用日期", "系統設定", "判斷"};
+    for (size_t i = 0; i < std::size(欄); ++i)
+        *文字[i] = x.value(QString::fromUtf8(欄[i])).toString();
+    if (x.contains(QStringLiteral("IMAGE")))
+        r.商標 = x.value(QStringLiteral("IMAGE")).toByteArray();
+    公司資料::儲存(連線字串, r);
+}
+
+void frm公司基本資料::已載入(const std::optional<記錄>& r) {
     欄位唯讀(txt系統設定);
-    std::optional<公司資料::記錄> r;
-    try {
-        忙碌游標 游標;
-        r = 公司資料::讀取(g().g連線字串);
-    } catch (const 資料庫錯誤& e) {
-        顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("取得公司基本資料錯誤"),
-                 this);
-        return;
-    }
     未寫出商標_.reset();
-    if (r) {
-        txt公司名稱->setText(r->公司名稱);
-        txt請款名稱->setText(r->請款名稱);
-        txt公司地址->setText(r->公司地址);
-        txt電話->setText(r->電話);
-        txt傳真->setText(r->傳真);
-        txt統一編號->setText(r->統一編號);
-        txt稅藉編號->setText(r->稅藉編號);
-        txt公司簡稱->setText(r->公司簡稱);
-        txt啟用日期->setText(r->啟用日期);
-        txt系統設定->setText(r->系統設定);
-        schk判斷->setChecked(r->判斷 == QLatin1String("1"));
-        if (r->商標) {
-            有商標_ = !r->商標->isEmpty();
-            QFile f(工作檔_);
-            const bool 已寫出 = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                                f.write(*r->商標) == r->商標->size();
-            f.close();
-            圖片來源_ = 工作檔_;
-            if (已寫出 || !有商標_) {
-                顯示商標();
-            } else {
-                // The stored logo is kept for the next save rather than lost
-                // because its work file could not be written.
-                未寫出商標_ = *r->商標;
-                imgView2->hide();
-                顯示訊息(QStringLiteral("無法寫入商標工作檔: ") + 工作檔_, 訊息按鈕::確定,
-                         訊息圖示::錯誤, QStringLiteral("取得公司基本資料錯誤"), this);
-            }
+    有商標_ = false;
+    imgView2->hide();
+    if (r && r->contains(QStringLiteral("IMAGE"))) {
+        const QByteArray 商標 = r->value(QStringLiteral("IMAGE")).toByteArray();
+        有商標_ = !商標.isEmpty();
+        QFile f(工作檔_);
+        const bool 已寫出 =
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(商標) == 商標.size();
+        f.close();
+        圖片來源_ = 工作檔_;
+        if (已寫出 || !有商標_) {
+            顯示商標();
         } else {
-            有商標_ = false;
-            imgView2->hide();
+            // The stored logo is kept for the next save rather than lost
+            // because its work file could not be written.
+            未寫出商標_ = 商標;
+            錯誤訊息(QStringLiteral("無法寫入商標工作檔: ") + 工作檔_, 讀取錯誤標題, this);
         }
-    } else {
-        有商標_ = false;
-        imgView2->hide();
     }
-    txt公司名稱->setFocus();
     txt公司名稱->selectAll();
 }
 
+void frm公司基本資料::組成記錄(記錄& r) {
+    const auto 商標 = 未寫出商標_ && 有商標_ ? 未寫出商標_ : 公司資料::儲存用商標(有商標_, 工作檔_);
+    if (商標) r.insert(QStringLiteral("IMAGE"), *商標);
+}
+
 bool frm公司基本資料::顯示商標() {
-    if (!有商標_) {
-        imgView2->hide();
-        return false;
-    }
-    imgView2->hide();
-    圖片尺寸::載入結果 圖 = 圖片尺寸::載入圖片(圖片來源_);
-    if (!圖.成功()) return false;
-    picSrc2->setPixmap(QPixmap::fromImage(圖.圖片));
-    const QSize n = 圖片尺寸::自然尺寸(圖.圖片);
-    const QRect 位置 = 圖片尺寸::置中縮放(n.width(), n.height(), 框寬, 框高);
-    imgView2->setGeometry(圖片尺寸::點轉像素(位置.x()), 圖片尺寸::點轉像素(位置.y()),
-                          圖片尺寸::點轉像素(位置.width()), 圖片尺寸::點轉像素(位置.height()));
-    imgView2->setPixmap(QPixmap::fromImage(圖.圖片));
-    imgView2->show();
-    return true;
+    picDst2->隱藏();
+    return 有商標_ && picDst2->顯示(圖片來源_);
 }
 
 void frm公司基本資料::選擇圖檔() {
@@ -315,77 +250,25 @@ void frm公司基本資料::清除商標() {
 }
 
 void frm公司基本資料::詳細檢視() {
-    if (!有商標_) return;
-    frmPhotoView v(this);
-    v.mstrPictureName = 工作檔_;
-    v.exec();
+    if (有商標_) 詳細檢視圖片(工作檔_, this);
 }
 
-bool frm公司基本資料::儲存公司基本資料() {
-    公司資料::記錄 r;
-    r.公司名稱 = txt公司名稱->text();
-    r.請款名稱 = txt請款名稱->text();
-    r.公司地址 = txt公司地址->text();
-    r.電話 = txt電話->text();
-    r.傳真 = txt傳真->text();
-    r.統一編號 = txt統一編號->text();
-    r.稅藉編號 = txt稅藉編號->text();
-    r.公司簡稱 = txt公司簡稱->text();
-    r.啟用日期 = txt啟用日期->text();
-    r.系統設定 = txt系統設定->text();
-    r.判斷 = schk判斷->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    r.商標 = 未寫出商標_ && 有商標_ ? 未寫出商標_ : 公司資料::儲存用商標(有商標_, 工作檔_);
-    try {
-        忙碌游標 游標;
-        公司資料::儲存(g().g連線字串, r);
-    } catch (const 資料庫錯誤& e) {
-        顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("儲存錯誤"), this);
-        return false;
-    }
-    顯示訊息(QStringLiteral("資料儲存完畢!"), 訊息按鈕::確定, 訊息圖示::資訊,
-             QStringLiteral("資料儲存"), this);
-    return true;
-}
-
-bool frm公司基本資料::詢問離開() {
-    return 顯示訊息(QStringLiteral("確定離開公司基本資料嗎？"), 訊息按鈕::是否, 訊息圖示::詢問,
-                    QStringLiteral("Tallyforge"), this) == 訊息回答::是;
-}
+bool frm公司基本資料::儲存公司基本資料() { return 儲存(); }
 
 bool frm公司基本資料::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn && o == txt系統設定) {
         txt系統設定->setText(公司資料::信用文字());
         txt系統設定->selectAll();
-    } else if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        switch (k->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
-                if (o == txt公司名稱) txt請款名稱->setText(txt公司名稱->text());
-                focusNextChild();
-                return true;
-            case Qt::Key_F8:
-                儲存公司基本資料();
-                return true;
-            case Qt::Key_Escape:
-                if (詢問離開()) {
-                    略過詢問_ = true;
-                    close();
-                }
-                return true;
-            default:
-                break;
-        }
     }
-    return QWidget::eventFilter(o, e);
+    return 設定表單::eventFilter(o, e);
 }
 
-void frm公司基本資料::closeEvent(QCloseEvent* e) {
-    if (!略過詢問_ && !詢問離開()) {
-        e->ignore();
-        return;
+bool frm公司基本資料::預覽按鍵(QWidget* 控制項, QKeyEvent* k) {
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+        !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (控制項 == txt公司名稱) txt請款名稱->setText(txt公司名稱->text());
+        focusNextChild();
+        return true;
     }
-    略過詢問_ = false;
-    e->accept();
+    return 設定表單::預覽按鍵(控制項, k);
 }

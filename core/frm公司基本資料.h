@@ -6,19 +6,18 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <optional>
 
-class QAction;
+#include "platform/forms/設定表單.h"
+
 class QCheckBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolBar;
+class 圖片框;
 
-class frm公司基本資料 : public QWidget {
+class frm公司基本資料 : public 設定表單 {
   public:
     explicit frm公司基本資料(QWidget* parent = nullptr);
 
@@ -46,28 +45,26 @@ class frm公司基本資料 : public QWidget {
         *txt統一編號, *txt稅藉編號, *txt公司簡稱, *txt系統設定;
     QCheckBox* schk判斷;
     QPushButton* scmd公司章;
-    QFrame* picDst2;
+    圖片框* picDst2;
     QLabel* imgView2;
     QLabel* picSrc2;
     QPushButton *cmdLoadPhoto, *cmdClear, *cmdDetail;
-    QToolBar* Toolbar1;
-    QAction* 離開鈕;
-    QAction* 儲存鈕;
 
   protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    bool 預覽按鍵(QWidget* 控制項, QKeyEvent* k) override;
+    std::optional<記錄> 讀取資料(const QString& 連線字串) override;
+    void 寫入資料(const QString& 連線字串, const 記錄& 資料) override;
+    void 已載入(const std::optional<記錄>& r) override;
+    void 組成記錄(記錄& r) override;
 
   private:
     void 選擇圖檔();
-    bool 詢問離開();
 
     QString 工作檔_;
     QString 圖片來源_;
     bool 有商標_ = false;
     // The stored logo when its work file could not be written at reading.
     std::optional<QByteArray> 未寫出商標_;
-    bool 首次啟用_ = true;
-    bool 略過詢問_ = false;
 };

@@ -14,9 +14,9 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
-#include "core/frmPhotoView.h"
 #include "core/公司章.h"
 #include "core/圖片尺寸.h"
+#include "core/圖片框.h"
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
@@ -24,9 +24,6 @@
 
 namespace {
 
-// The seal frame, 2880 by 2220 twips.
-constexpr int 框寬 = 2880;
-constexpr int 框高 = 2220;
 
 QString 程式資料夾() { return g().g程式資料夾.isEmpty() ? QDir::currentPath() : g().g程式資料夾; }
 
@@ -36,17 +33,10 @@ frm公司章::frm公司章(QWidget* 父視窗) : 核心對話框(父視窗) {
     setObjectName(QStringLiteral("frm公司章"));
     setWindowTitle(QStringLiteral("電子章"));
 
-    picDst1 = new QFrame(this);
-    picDst1->setObjectName(QStringLiteral("picDst1"));
-    picDst1->setFrameShape(QFrame::Box);
-    picDst1->setFixedSize(圖片尺寸::點轉像素(框寬), 圖片尺寸::點轉像素(框高));
-    imgView1 = new QLabel(picDst1);
-    imgView1->setObjectName(QStringLiteral("imgView1"));
-    imgView1->setScaledContents(true);
-    imgView1->hide();
-    picSrc1 = new QLabel(this);
-    picSrc1->setObjectName(QStringLiteral("picSrc1"));
-    picSrc1->hide();
+    picDst1 = new 圖片框(QStringLiteral("picDst1"), QStringLiteral("imgView1"),
+                         QStringLiteral("picSrc1"), this);
+    imgView1 = picDst1->檢視;
+    picSrc1 = picDst1->來源;
 
     auto 按鈕 = [this](const char* 名稱, const QString& 標題) {
         auto* b = new QPushButton(標題, this);
@@ -135,20 +125,8 @@ void frm公司章::讀取公司章() {
 }
 
 bool frm公司章::顯示公司章() {
-    imgView1->hide();
-    if (!有章_) return false;
-    圖片尺寸::載入結果 圖 = 圖片尺寸::載入圖片(圖片來源_);
-    if (!圖.成功()) return false;
-    const QPixmap 像 = QPixmap::fromImage(圖.圖片);
-    picSrc1->setPixmap(像);
-    picSrc1->resize(像.size());
-    const QSize n = 圖片尺寸::自然尺寸(圖.圖片);
-    const QRect 位置 = 圖片尺寸::置中縮放(n.width(), n.height(), 框寬, 框高);
-    imgView1->setGeometry(圖片尺寸::點轉像素(位置.x()), 圖片尺寸::點轉像素(位置.y()),
-                          圖片尺寸::點轉像素(位置.width()), 圖片尺寸::點轉像素(位置.height()));
-    imgView1->setPixmap(像);
-    imgView1->show();
-    return true;
+    picDst1->隱藏();
+    return 有章_ && picDst1->顯示(圖片來源_);
 }
 
 void frm公司章::選擇圖檔() {
@@ -200,10 +178,7 @@ void frm公司章::清除內容() {
 }
 
 void frm公司章::詳細檢視() {
-    if (!有章_) return;
-    frmPhotoView v(this);
-    v.mstrPictureName = 工作檔_;
-    v.exec();
+    if (有章_) 詳細檢視圖片(工作檔_, this);
 }
 
 bool frm公司章::儲存公司章() {

@@ -10,9 +10,9 @@
 #include "core/核心對話框.h"
 
 class QFileDialog;
-class QFrame;
 class QLabel;
 class QPushButton;
+class 圖片框;
 
 class frm公司章 : public 核心對話框 {
   public:
@@ -35,7 +35,7 @@ class frm公司章 : public 核心對話框 {
     QString 工作檔() const { return 工作檔_; }
     QString 圖片來源() const { return 圖片來源_; }
 
-    QFrame* picDst1;
+    圖片框* picDst1;
     QLabel* imgView1;
     QLabel* picSrc1;
     QPushButton* cmdLoadPhoto;

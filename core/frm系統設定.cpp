@@ -15,6 +15,7 @@
 #include "core/工作階段.h"
 #include "core/系統設定.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/單列設定.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 
@@ -97,6 +98,22 @@ frm系統設定::frm系統設定(QWidget* 父視窗) : QDialog(父視窗) {
     // the table holds no row.
     sopt設定1[1]->setChecked(true);
 
+    // The switches as a card over the controls laid out above: 設定1 an
+    // option pair ("1" by date, "2" by month), 設定2-設定11 on at "1".
+    QVector<卡片欄位> 欄位{{.名稱 = "sopt設定1",
+                            .種類 = 欄位種類::選項群,
+                            .欄 = "設定1",
+                            .預設 = 預設值("2"),
+                            .值 = {"1", "2"},
+                            .控制項 = 面板}};
+    for (int i = 2; i <= 11; ++i)
+        欄位.append({.名稱 = 核取方塊(i)->objectName(),
+                     .種類 = 欄位種類::核取,
+                     .欄 = QStringLiteral("設定%1").arg(i),
+                     .值 = {"1", "0"},
+                     .控制項 = 核取方塊(i)});
+    卡片_.建立(面板, 欄位);
+
     adjustSize();
     畫面置中(this);
     取得系統設定();
@@ -116,47 +133,30 @@ QCheckBox* frm系統設定::核取方塊(int 編號) const {
     return (編號 >= 2 && 編號 <= 11) ? 方塊[編號 - 2] : nullptr;
 }
 
+namespace {
+QStringList 轉值(const 記錄& r) {
+    QStringList 值;
+    for (int i = 1; i <= 11; ++i) 值 << r.value(QStringLiteral("設定%1").arg(i)).toString();
+    return 值;
+}
+}  // namespace
+
 void frm系統設定::取得系統設定() {
-    std::optional<QString> 錯誤;
-    {
-        忙碌游標 忙;
-        QCoreApplication::processEvents();
-        try {
-            const auto 值 = 系統設定::讀取(g().g連線字串);
-            if (!值) return;
-            const bool 依日期 = 值->value(0).trimmed() == QLatin1String("1");
-            sopt設定1[依日期 ? 0 : 1]->setChecked(true);
-            // A box shows on exactly when the system reads the switch as on.
-            for (int i = 2; i <= 11; ++i)
-                核取方塊(i)->setChecked(值->value(i - 1).trimmed() == QLatin1String("1"));
-        } catch (const 資料庫錯誤& e) {
-            錯誤 = e.訊息();
-        }
-    }
-    // Shown under the normal pointer.
-    if (錯誤) 錯誤訊息(*錯誤, QStringLiteral("顯示錯誤"), this);
+    單列設定 p(this, 卡片_);
+    p.資料表 = 系統設定::資料表();
+    p.已載入 = [this](const std::optional<記錄>&) {
+        // Any value but "1" numbers the slips by month.
+        if (!sopt設定1[0]->isChecked()) sopt設定1[1]->setChecked(true);
+    };
+    QCoreApplication::processEvents();
+    p.載入();
 }
 
 void frm系統設定::儲存() {
-    QStringList 值;
-    值 << (sopt設定1[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
-    for (int i = 2; i <= 11; ++i)
-        值 << (核取方塊(i)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    std::optional<QString> 錯誤;
-    {
-        忙碌游標 忙;
-        QCoreApplication::processEvents();
-        try {
-            系統設定::儲存(g().g連線字串, 值);
-        } catch (const 資料庫錯誤& e) {
-            錯誤 = e.訊息();
-        }
-    }
-    if (錯誤) {
-        錯誤訊息(*錯誤, QStringLiteral("儲存錯誤"), this);
-        return;
-    }
-    // Only a stored row changes the running session.
-    系統設定::套用(g(), 值);
-    accept();
+    單列設定 p(this, 卡片_);
+    p.資料表 = 系統設定::資料表();
+    p.寫入 = [](const QString& cs, const 記錄& r) { 系統設定::儲存(cs, 轉值(r)); };
+    p.已儲存 = [](const 記錄& r) { 系統設定::套用(g(), 轉值(r)); };
+    QCoreApplication::processEvents();
+    if (p.儲存()) accept();
 }

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "platform/forms/卡片欄位.h"
+
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
@@ -41,4 +43,6 @@ class frm系統設定 : public QDialog {
   private:
     void 取得系統設定();
     void 儲存();
+
+    卡片 卡片_;
 };

@@ -31,7 +31,7 @@ frm複製資料::frm複製資料(QWidget* 父視窗) : 核心對話框(父視窗
     lbl日期->setObjectName(QStringLiteral("lbl日期"));
     txt日期 = new QLineEdit(Frame1);
     txt日期->setObjectName(QStringLiteral("txt日期"));
-    txt日期->setMaxLength(7);
+    設為日期欄位(txt日期);
     auto* 框版面 = new QGridLayout(Frame1);
     框版面->addWidget(lbl單號, 0, 0, Qt::AlignRight);
     框版面->addWidget(txt單號, 0, 1);
@@ -51,16 +51,13 @@ frm複製資料::frm複製資料(QWidget* 父視窗) : 核心對話框(父視窗
     // fills their length in Big5 bytes; a short date gets its leading "0"
     // when the box is left.
     安裝轉大寫(txt單號);
-    安裝按鍵過濾(txt日期, 1);
     安裝選取全文(txt單號);
-    安裝選取全文(txt日期);
     安裝Big5輸入限制(txt日期);
-    離開欄位時(txt日期, [this] { 補零日期欄位(txt日期); });
 
     connect(scmd複製, &QPushButton::clicked, this, [this] { 確定(); });
     connect(scmd取消, &QPushButton::clicked, this, [this] {
         g().g複製確定 = false;
-        reject();
+        取消結束();
     });
 
     // Load: cleared, centred, captions, key length and date lock by kind.
@@ -87,17 +84,10 @@ void frm複製資料::首次啟動() {
 }
 
 bool frm複製資料::確定() {
-    補零日期欄位(txt日期);
-    if (檢查日期(txt日期->text()) != 0) {
-        顯示訊息(QStringLiteral("「日期」輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                 QStringLiteral("錯誤"), this);
-        txt日期->setFocus();
-        全選文字(txt日期);
-        return false;
-    }
+    if (!檢查日期欄位(txt日期, QStringLiteral("「日期」輸入錯誤!"))) return false;
     g().g傳回單號 = txt單號->text().trimmed();
     g().g傳回日期 = txt日期->text().trimmed();
     g().g複製確定 = true;
-    accept();
+    確認結束();
     return true;
 }

@@ -5,19 +5,19 @@
 
 namespace 備註預設值 {
 
+const 單列定義& 資料表() {
+    static const 單列定義 d{.表 = "備註預設值", .欄位 = {"備註"}, .不修剪 = {"備註"}};
+    return d;
+}
+
 std::optional<QString> 讀取(const QString& 連線字串) {
-    資料庫連線 cn(連線字串);
-    資料集 rs = cn.查詢(QStringLiteral("SELECT 備註 FROM 備註預設值"));
-    if (rs.空的()) return std::nullopt;
-    return rs.文字(QStringLiteral("備註"));
+    const auto r = 讀取單列(連線字串, 資料表());
+    if (!r) return std::nullopt;
+    return r->value(QStringLiteral("備註")).toString();
 }
 
 void 儲存(const QString& 連線字串, const QString& 備註) {
-    資料庫連線 cn(連線字串);
-    交易 t(cn);
-    cn.執行(QStringLiteral("DELETE FROM 備註預設值"));
-    cn.執行(QStringLiteral("INSERT INTO 備註預設值 (備註) VALUES (?)"), {去除前後空白(備註)});
-    t.認可();
+    儲存單列(連線字串, 資料表(), {{QStringLiteral("備註"), 去除前後空白(備註)}});
 }
 
 QString 去除前後空白(const QString& 文字) {

@@ -5,7 +5,12 @@
 #include <QString>
 #include <optional>
 
+#include "platform/records/單列資料.h"
+
 namespace 備註預設值 {
+
+// The table: one row, its 備註 kept as typed (line breaks at the ends too).
+const 單列定義& 資料表();
 
 // 備註 of the first row ("" for Null); nothing when the table is empty.
 // Throws 資料庫錯誤.

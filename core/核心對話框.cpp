@@ -5,6 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/通用工具.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+
 核心對話框::核心對話框(QWidget* 父視窗) : QDialog(父視窗) {
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -73,4 +78,30 @@ void 核心對話框::框與按鈕版面(QWidget* 框, std::initializer_list<QPu
     auto* 版面 = new QVBoxLayout(this);
     版面->addWidget(框);
     版面->addLayout(按鈕列);
+}
+
+void 核心對話框::確認結束() {
+    結果_ = 對話結果::確定;
+    accept();
+}
+
+void 核心對話框::取消結束() {
+    結果_ = 對話結果::取消;
+    reject();
+}
+
+void 核心對話框::設為日期欄位(QLineEdit* 欄位) {
+    欄位->setMaxLength(7);
+    安裝按鍵過濾(欄位, 1);
+    安裝選取全文(欄位);
+    離開欄位時(欄位, [欄位] { 補零日期欄位(欄位); });
+}
+
+bool 核心對話框::檢查日期欄位(QLineEdit* 欄位, const QString& 錯誤文字) {
+    補零日期欄位(欄位);
+    if (檢查日期(欄位->text()) == 0) return true;
+    顯示訊息(錯誤文字, 訊息按鈕::確定, 訊息圖示::驚嘆, QStringLiteral("錯誤"), this);
+    欄位->setFocus();
+    全選文字(欄位);
+    return false;
 }

@@ -9,16 +9,21 @@
 // (No Q_OBJECT in these classes: moc takes no class names outside ASCII.)
 
 #include <QDialog>
-
 #include <initializer_list>
 
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
+// How a dialog was left: by its confirm button, by its cancel button, or by
+// the window's close box (neither; the caller's values stay as they were).
+enum class 對話結果 { 關閉, 確定, 取消 };
+
 class 核心對話框 : public QDialog {
   public:
     explicit 核心對話框(QWidget* 父視窗 = nullptr);
+
+    對話結果 結果() const { return 結果_; }
 
   protected:
     // The first activation: runs once, before the dialog first paints.
@@ -41,6 +46,18 @@ class 核心對話框 : public QDialog {
     // value widens the box's limit to its own length instead of being cut).
     static void 放入傳入值(QLineEdit* 欄位, const QString& 值);
 
+    // Leaves the dialog confirmed (accepted) or cancelled (rejected); the
+    // close box rejects with the result 關閉.
+    void 確認結束();
+    void 取消結束();
+
+    // A ROC date box: 7 characters, digits only, its text selected on focus,
+    // a 6-digit date padded with a leading "0" when the box is left.
+    static void 設為日期欄位(QLineEdit* 欄位);
+    // Pads the box's date and checks it (empty passes); a bad date shows 錯誤文字
+    // (exclamation, "錯誤"), selects the box's text and gives false.
+    bool 檢查日期欄位(QLineEdit* 欄位, const QString& 錯誤文字);
+
     // A push button of the dialog under its control name.
     QPushButton* 建立按鈕(const QString& 名稱, const QString& 標題);
     // The dialog's layout: its frame above, its buttons in a row at the
@@ -49,4 +66,5 @@ class 核心對話框 : public QDialog {
 
   private:
     bool 未啟動_ = true;
+    對話結果 結果_ = 對話結果::關閉;
 };

@@ -19,29 +19,28 @@ std::optional<QStringList> 讀取(const QString& 連線字串) {
     return 讀取(cn);
 }
 
+const 單列定義& 資料表() {
+    static const 單列定義 d = [] {
+        單列定義 x;
+        x.表 = QStringLiteral("設定");
+        for (int i = 1; i <= 11; ++i) x.欄位 << 欄名(i);
+        return x;
+    }();
+    return d;
+}
+
 std::optional<QStringList> 讀取(資料庫連線& cn) {
-    資料集 rs = cn.查詢(QStringLiteral("SELECT * FROM 設定"));
-    if (rs.空的()) return std::nullopt;
+    const auto r = 讀取單列(cn, 資料表());
+    if (!r) return std::nullopt;
     QStringList 值;
-    for (int i = 1; i <= 11; ++i) 值 << rs.文字(欄名(i));
+    for (int i = 1; i <= 11; ++i) 值 << r->value(欄名(i)).toString();
     return 值;
 }
 
 void 儲存(const QString& 連線字串, const QStringList& 值) {
-    QStringList 欄, 問號;
-    QVariantList 參數;
-    for (int i = 1; i <= 11; ++i) {
-        欄 << 欄名(i);
-        問號 << QStringLiteral("?");
-        參數 << 值.value(i - 1);
-    }
-    資料庫連線 cn(連線字串);
-    交易 t(cn);
-    cn.執行(QStringLiteral("DELETE FROM 設定"));
-    cn.執行(QStringLiteral("INSERT INTO 設定 (%1) VALUES (%2)")
-                .arg(欄.join(QStringLiteral(", ")), 問號.join(QStringLiteral(", "))),
-            參數);
-    t.認可();
+    記錄 r;
+    for (int i = 1; i <= 11; ++i) r.insert(欄名(i), 值.value(i - 1));
+    儲存單列(連線字串, 資料表(), r);
 }
 
 void 套用(工作階段& s, const QStringList& 值) {

@@ -8,10 +8,14 @@
 #include <optional>
 
 #include "core/工作階段.h"
+#include "platform/records/單列資料.h"
 
 class 資料庫連線;
 
 namespace 系統設定 {
+
+// The table: one row of 設定1-設定11, replaced whole on a save.
+const 單列定義& 資料表();
 
 // The eleven stored texts of the row, or nothing when the table has no row.
 // Throws 資料庫錯誤.

@@ -5,16 +5,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "menu/rpt備忘錄資料表.h"
 #include "menu/備忘錄資料.h"
 #include "menu/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/記錄表單登錄.h"
 #include "platform/system/系統.h"
 
 註冊功能表單類別(frm備忘錄);
+註冊記錄表單類別(frm備忘錄);
 
 frm備忘錄::frm備忘錄(QWidget* 父) : 主檔表單(父) {
     setObjectName(QStringLiteral("frm備忘錄"));
@@ -68,7 +69,7 @@ void frm備忘錄::首次載入() {
 
 QString frm備忘錄::取得下一代號() {
     QString 代號;
-    if (!試行(代號錯誤標題, [&] { 代號 = 備忘錄資料::下一代號(g().g連線字串, 系統時鐘::今天()); }))
+    if (!試行(代號錯誤標題, [&] { 代號 = 備忘錄資料::下一代號(連線字串(), 系統時鐘::今天()); }))
         return {};
     // Serial 99 is the last one a day's code has room for; the user types one.
     if (代號.isEmpty())

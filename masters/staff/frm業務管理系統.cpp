@@ -1,3 +1,4 @@
+#include "platform/forms/記錄表單登錄.h"
 #include "masters/staff/frm業務管理系統.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include "platform/records/查詢條件.h"
 
 註冊功能表單類別(frm業務管理系統);
+註冊記錄表單類別(frm業務管理系統);
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "platform/forms/記錄表單登錄.h"
 #include "masters/staff/frm片語基本資料.h"
 
 #include <QBoxLayout>
@@ -11,6 +12,7 @@
 #include "platform/forms/欄位工具.h"
 
 註冊功能表單類別(frm片語基本資料);
+註冊記錄表單類別(frm片語基本資料);
 
 frm片語基本資料::frm片語基本資料(QWidget* 父)
     : 基本資料表單(QStringLiteral("frm片語基本資料"), QStringLiteral("片語基本資料"), 父) {

@@ -1,3 +1,4 @@
+#include "platform/forms/記錄表單登錄.h"
 #include "masters/vendors/frm廠商管理系統.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@
 #include "platform/records/查詢條件.h"
 
 註冊功能表單類別(frm廠商管理系統);
+註冊記錄表單類別(frm廠商管理系統);
 
 namespace {
 

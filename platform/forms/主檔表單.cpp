@@ -251,7 +251,7 @@ void 主檔表單::設定查詢條件(int 索引) {
         p->txt查詢內容[1]->setVisible(o.範圍());
         if (o.範圍()) {
             p->lbl查詢名稱[1]->setText(o.標籤2);
-            p->txt查詢內容[1]->setText(o.迄預設);
+            放入原文(p->txt查詢內容[1], o.迄預設);
         }
     }
     for (const 查詢區間& r : 查詢_.區間) {
@@ -301,7 +301,7 @@ void 主檔表單::準備列印面板() {
     if (列印_.範圍選項 >= 0 && p->txt列印範圍.size() > 1) {
         p->txt列印範圍[0]->setText(目前鍵_);
         if (!列印_.範圍迄預設.isEmpty())
-            p->txt列印範圍[1]->setText(列印_.範圍迄預設);
+            放入原文(p->txt列印範圍[1], 列印_.範圍迄預設);
         else if (!游標_.空的())
             p->txt列印範圍[1]->setText(游標_.最末鍵().trimmed());
     }

@@ -31,7 +31,7 @@ class 查詢條件;
 // and g列印選項), and the output asked for.
 struct 列印交付 {
     // "列印", "預覽列印" or "轉Excel".
-    QString 方式;
+    QString 方式 = {};
     // The chosen scope option of the panel.
     int 範圍 = -1;
     // g列印參數1 ... g列印參數6: [0] is "-8" for the record on the screen,
@@ -65,12 +65,12 @@ struct 列印宣告 {
 // string, the hand-over of print criteria into the session, and the reading
 // of what every print heading shows (the company name). The core installs it.
 struct 記錄表單環境 {
-    std::function<QString()> 連線字串;
-    std::function<void(const 列印交付&)> 交付列印;
+    std::function<QString()> 連線字串 = {};
+    std::function<void(const 列印交付&)> 交付列印 = {};
     // Reads the company heading for a print (throws 資料庫錯誤).
-    std::function<void(const QString& 連線字串)> 準備列印;
+    std::function<void(const QString& 連線字串)> 準備列印 = {};
     // The house look of a list grid (fonts, colours, row height).
-    std::function<void(清單表格&)> 設定清單;
+    std::function<void(清單表格&)> 設定清單 = {};
 };
 void 設定記錄表單環境(const 記錄表單環境& 環境);
 const 記錄表單環境& 目前記錄表單環境();
@@ -85,6 +85,10 @@ class 主檔表單 : public 記錄表單 {
     const 列印宣告& 列印設定() const { return 列印_; }
     // The key of the record on the screen as stored (empty in 新增).
     const QString& 目前鍵() const { return 目前鍵_; }
+    // The card field of the key and the message of a taken key.
+    const QString& 鍵欄位名稱() const { return 鍵欄位; }
+    const QString& 重複訊息文字() const { return 重複訊息; }
+    const 資料表定義& 資料表宣告() const { return 資料表; }
 
   protected:
     // ---- Declarations, from the derived constructor ------------------------
@@ -96,10 +100,10 @@ class 主檔表單 : public 記錄表單 {
     // The table and its save, rename and delete rules.
     資料表定義 資料表;
     // The card field of the key (default: the field of 資料表.鍵欄).
-    QString 鍵欄位;
+    QString 鍵欄位 = {};
     // The field that gets the focus after a record is shown, and in 新增.
-    QString 顯示焦點欄位;
-    QString 新增焦點欄位;
+    QString 顯示焦點欄位 = {};
+    QString 新增焦點欄位 = {};
     // "代號重複!" (the form's own "廠商代號重複!").
     QString 重複訊息 = QStringLiteral("代號重複!");
     // The title of a required field's message.
@@ -117,6 +121,8 @@ class 主檔表單 : public 記錄表單 {
     bool 試行(const QString& 標題, const std::function<void()>& 動作, const QString& 重複文字 = {});
 
     // ---- Record steps (overridable) -------------------------------------
+    // The first activation: 修改 on the record with the highest key.
+    void 首次載入() override { 修改記錄(); }
     // 新增: the card cleared, unlocked and set to the defaults, the next code.
     void 新增記錄() override;
     void 儲存記錄() override;
@@ -160,6 +166,6 @@ class 主檔表單 : public 記錄表單 {
     卡片 卡片_;
     查詢定義 查詢_;
     列印宣告 列印_;
-    QString 目前鍵_;
+    QString 目前鍵_ = {};
     int 查詢選項_ = -1;
 };

@@ -93,7 +93,8 @@ QWidget* 卡片::建立控制項(卡片欄位& f) {
         版面_->addWidget(w, 列, f.行 * 2 + 1, 1, f.跨行);
         if (f.種類 == 欄位種類::多行文字) 版面_->setRowStretch(列, 1);
     }
-    w->setObjectName(f.名稱);
+    // A control the form laid out keeps the name the form gave it.
+    if (!f.控制項 || w->objectName().isEmpty()) w->setObjectName(f.名稱);
     if (f.隱藏) w->hide();
     if (f.保留) 設定標記(w, QStringLiteral("-1"));
 
@@ -125,9 +126,11 @@ QWidget* 卡片::建立控制項(卡片欄位& f) {
 }
 
 void 卡片::加入(const QVector<卡片欄位>& 欄位) {
-    const int 起 = 欄位_.size();
     for (卡片欄位 f : 欄位) {
+        const bool 自己的 = f.控制項 != nullptr;
         f.控制項 = 建立控制項(f);
+        // A form that laid its controls out set their tab order too.
+        if (自己的 && f.跳位 < 0) f.跳位 = -2;
         if (f.唯讀) 唯讀欄位(f.控制項);
         欄位_.append(f);
     }
@@ -141,6 +144,7 @@ void 卡片::加入(const QVector<卡片欄位>& 欄位) {
     });
     QWidget* 前 = nullptr;
     for (int i : 次序) {
+        if (欄位_[i].跳位 == -2) continue;
         QWidget* w = 欄位_[i].控制項;
         if (欄位_[i].種類 == 欄位種類::選項群) {
             const auto r = 選項鈕(w);
@@ -150,7 +154,6 @@ void 卡片::加入(const QVector<卡片欄位>& 欄位) {
         if (前) QWidget::setTabOrder(前, w);
         前 = w;
     }
-    Q_UNUSED(起);
 }
 
 QWidget* 卡片::控制項(const QString& 名稱) const {

@@ -58,7 +58,7 @@ inline std::function<QVariant()> 預設值(const QVariant& 值) {
 }
 
 struct 卡片欄位 {
-    QString 名稱;
+    QString 名稱 = {};
     欄位種類 種類 = 欄位種類::文字;
     // The column in the record; empty for a field that is not stored.
     QString 欄 = {};
@@ -71,7 +71,8 @@ struct 卡片欄位 {
     int 按鍵 = 0;
     // Typed letters become capitals (always for 代號).
     bool 大寫 = false;
-    // The place in the tab order (-1: the declaration order).
+    // The place in the tab order (-1: the declaration order; a control the
+    // form laid out keeps the order the form gave it unless one is set here).
     int 跳位 = -1;
     Enter動作 Enter = Enter動作::下一欄;
     // The value of a new record (新增); empty text when not set.
@@ -96,7 +97,9 @@ struct 卡片欄位 {
     int 列 = -1;
     int 行 = 0;
     int 跨行 = 1;
-    // A control the form laid out itself (bound, not created).
+    // A control the form laid out itself (bound, not created; its objectName
+    // stays when it has one). For an option group: the widget whose direct
+    // children are the options.
     QWidget* 控制項 = nullptr;
     std::function<void(QWidget*)> 成員 = {};
 };
@@ -151,8 +154,8 @@ class 卡片 {
     QWidget* 容器_ = nullptr;
     QGridLayout* 版面_ = nullptr;
     int 下一列_ = 0;
-    QVector<卡片欄位> 欄位_;
-    QStringList 已解鎖_;
+    QVector<卡片欄位> 欄位_ = {};
+    QStringList 已解鎖_ = {};
 };
 
 // A ROC date of 6 digits (a year below 100) padded to 7 with a leading zero:

@@ -73,6 +73,13 @@ void 按下滑鼠時(QWidget* 欄位, std::function<void()> 動作) {
 
 void 安裝轉大寫(QLineEdit* 欄位) { 欄位->setValidator(new 大寫驗證(欄位)); }
 
+void 放入原文(QLineEdit* 欄位, const QString& 文字) {
+    const QValidator* v = 欄位->validator();
+    欄位->setValidator(nullptr);
+    欄位->setText(文字);
+    欄位->setValidator(v);
+}
+
 void 首次啟動時(QWidget* 視窗, std::function<void()> 動作) {
     new 首次啟動監看(視窗, std::move(動作));
 }

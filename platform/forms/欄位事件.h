@@ -18,6 +18,9 @@ void 離開欄位時(QWidget* 欄位, std::function<void()> 動作);
 void 按下滑鼠時(QWidget* 欄位, std::function<void()> 動作);
 // Letters typed or pasted into the box become upper case.
 void 安裝轉大寫(QLineEdit* 欄位);
+// Puts a text into a box as it is, past the box's upper-casing (an offered
+// open end such as "zzzzz").
+void 放入原文(QLineEdit* 欄位, const QString& 文字);
 // Runs 動作 once, on the window's first activation (or right after it is
 // first shown, where the window system activates no window): the first data
 // load of a form.

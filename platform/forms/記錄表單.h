@@ -68,6 +68,8 @@ class 記錄表單 : public QMainWindow {
     const QString& 前一模式() const { return 前一模式_; }
     const 記錄游標& 游標() const { return 游標_; }
     bool 首次啟動() const { return 首次啟動_; }
+    // The Esc question ("確定離開備忘錄嗎？"), empty when Esc does not ask.
+    const QString& 離開詢問文字() const { return 離開詢問; }
 
     // Runs a toolbar key as a click on its button does (for the menu's hand-
     // over and for tests); false when the button is absent or disabled.

@@ -32,15 +32,15 @@ enum class 比對 {
 };
 
 struct 查詢比對 {
-    QString 欄;
+    QString 欄 = {};
     比對 種類 = 比對::包含;
 };
 
 // A list column: the select expression, its heading (the alias) and its width
 // in twips (0 hides it). The last column is the key a listed row opens.
 struct 查詢欄 {
-    QString 運算式;
-    QString 標題;
+    QString 運算式 = {};
+    QString 標題 = {};
     int 寬度 = 0;
 };
 
@@ -48,8 +48,8 @@ struct 查詢欄 {
 // range kind (介於, 數值介於) reads box 0 and box 1 and shows box 1 with the
 // label 標籤2, filled with 迄預設 (the open upper end such as "zzzzzzzzzz").
 struct 查詢選項 {
-    QString 標題;
-    QString 標籤;
+    QString 標題 = {};
+    QString 標籤 = {};
     int 長度 = 0;
     QVector<查詢比對> 比對 = {};
     QString 標籤2 = {};
@@ -62,11 +62,11 @@ struct 查詢選項 {
 // A range on boxes of their own (the memo book's dates): the boxes 起方塊 and
 // 迄方塊 with their labels, refilled with the defaults whenever a kind is chosen.
 struct 查詢區間 {
-    QString 欄;
+    QString 欄 = {};
     int 起方塊 = 1;
     int 迄方塊 = 2;
-    QString 起標籤;
-    QString 迄標籤;
+    QString 起標籤 = {};
+    QString 迄標籤 = {};
     int 長度 = 7;
     std::function<QString()> 起預設 = {};
     std::function<QString()> 迄預設 = {};
@@ -74,13 +74,13 @@ struct 查詢區間 {
 
 struct 查詢定義 {
     // FROM clause (a table, or tables joined).
-    QString 來源;
-    QVector<查詢欄> 欄;
-    QVector<查詢選項> 選項;
+    QString 來源 = {};
+    QVector<查詢欄> 欄 = {};
+    QVector<查詢選項> 選項 = {};
     // Ranges that hold for every kind.
     QVector<查詢區間> 區間 = {};
     // ORDER BY clause ("廠商代號", "備忘錄.代號 DESC").
-    QString 排序;
+    QString 排序 = {};
     // The number of criteria boxes on the panel (at least 2 with a range kind).
     int 方塊數 = 2;
     // Typed letters in the criteria boxes become capitals.

@@ -91,30 +91,37 @@ std::optional<記錄> 讀取(const QString& 連線字串, const 資料表定義&
             參數};
 }
 
-void 新增(const QString& 連線字串, const 資料表定義& d, const 記錄& r) {
-    資料庫連線 cn(連線字串);
-    交易 t(cn);
+void 新增(資料庫連線& cn, const 資料表定義& d, const 記錄& r) {
     const auto s = 插入語法(d, r);
     cn.執行(s.sql, s.參數);
-    t.認可();
 }
 
-void 更新(const QString& 連線字串, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
+void 更新(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
     const QString 舊 = 原鍵.trimmed();
-    資料庫連線 cn(連線字串);
-    交易 t(cn);
     執行連動(cn, d, 舊, r);
     int 筆數 = 0;
     if (d.修改時刪除再新增) {
         筆數 = cn.執行(QStringLiteral("DELETE FROM ") + d.表 + QStringLiteral(" WHERE ") +
                            d.鍵欄 + QStringLiteral(" = ?"),
                        {舊});
-        const auto s = 插入語法(d, r);
-        cn.執行(s.sql, s.參數);
+        新增(cn, d, r);
     } else {
         筆數 = 執行更新(cn, d, 舊, r);
     }
     if (d.更新須有原列 && 筆數 == 0) throw 資料庫錯誤(錯誤種類::其他, 0, 原列不存在訊息());
+}
+
+void 新增(const QString& 連線字串, const 資料表定義& d, const 記錄& r) {
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    新增(cn, d, r);
+    t.認可();
+}
+
+void 更新(const QString& 連線字串, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    更新(cn, d, 原鍵, r);
     t.認可();
 }
 
@@ -126,18 +133,13 @@ QString 使用中訊息(const QString& 功能名稱) {
     return 功能名稱 + QStringLiteral("中包含此筆相關資料, 故無法刪除資料!");
 }
 
-刪除結果 刪除(const QString& 連線字串, const 資料表定義& d, const QString& 鍵) {
+刪除結果 刪除(資料庫連線& cn, const 資料表定義& d, const QString& 鍵) {
     const QString k = 鍵.trimmed();
-    資料庫連線 cn(連線字串);
-    交易 t(cn);
     for (const 使用中檢查& c : d.使用中) {
         QString sql = QStringLiteral("SELECT 1 FROM ") + c.表 + QStringLiteral(" WHERE ") + c.欄 +
                       QStringLiteral(" = ?");
         if (!c.條件.isEmpty()) sql += QStringLiteral(" AND (") + c.條件 + QStringLiteral(")");
-        if (!cn.查詢(sql, {k}).空的()) {
-            t.認可();
-            return {0, c.功能名稱};
-        }
+        if (!cn.查詢(sql, {k}).空的()) return {0, c.功能名稱};
     }
     刪除結果 r;
     r.筆數 = cn.執行(QStringLiteral("DELETE FROM ") + d.表 + QStringLiteral(" WHERE ") + d.鍵欄 +
@@ -147,6 +149,14 @@ QString 使用中訊息(const QString& 功能名稱) {
         cn.執行(QStringLiteral("DELETE FROM ") + x.表 + QStringLiteral(" WHERE ") + x.欄 +
                     QStringLiteral(" = ?"),
                 {k});
+    return r;
+}
+
+刪除結果 刪除(const QString& 連線字串, const 資料表定義& d, const QString& 鍵) {
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    const 刪除結果 r = 刪除(cn, d, 鍵);
+    // A record in use: nothing was changed, the transaction ends as it is.
     t.認可();
     return r;
 }

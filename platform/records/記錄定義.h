@@ -24,6 +24,8 @@
 #include <QVector>
 #include <optional>
 
+class 資料庫連線;
+
 // A record: column name -> value (texts for the text columns).
 using 記錄 = QVariantMap;
 
@@ -33,8 +35,8 @@ using 記錄 = QVariantMap;
 // With 僅改名時 false the update runs on every save of a change, rename or
 // not (so a changed short name reaches the table).
 struct 連動更新 {
-    QString 表;
-    QString 欄;
+    QString 表 = {};
+    QString 欄 = {};
     QVector<QPair<QString, QString>> 同步 = {};
     bool 僅改名時 = true;
 };
@@ -43,23 +45,23 @@ struct 連動更新 {
 // function shown in the message ("進貨作業中包含此筆相關資料, 故無法刪除資料!").
 // 條件 is an optional extra condition of that table's own (SQL text, no values).
 struct 使用中檢查 {
-    QString 表;
-    QString 欄;
-    QString 功能名稱;
+    QString 表 = {};
+    QString 欄 = {};
+    QString 功能名稱 = {};
     QString 條件 = {};
 };
 
 // Rows of another table deleted together with the record (in the same transaction).
 struct 連帶刪除 {
-    QString 表;
-    QString 欄;
+    QString 表 = {};
+    QString 欄 = {};
 };
 
 struct 資料表定義 {
-    QString 表;
-    QString 鍵欄;
+    QString 表 = {};
+    QString 鍵欄 = {};
     // Columns read and written, the key column among them.
-    QStringList 欄位;
+    QStringList 欄位 = {};
     // Columns whose text is stored and shown as it is; every other text is
     // trimmed when written and when read.
     QStringList 不修剪 = {};
@@ -75,7 +77,7 @@ struct 資料表定義 {
 
 // A statement with its bound values.
 struct 語法 {
-    QString sql;
+    QString sql = {};
     QVariantList 參數;
 };
 
@@ -95,7 +97,7 @@ void 更新(const QString& 連線字串, const 資料表定義& 定義, const QS
 struct 刪除結果 {
     int 筆數 = 0;
     // The function of the first in-use check that found a row; nothing was deleted.
-    QString 使用中功能;
+    QString 使用中功能 = {};
 };
 // Runs the in-use checks, then deletes the record and its dependent rows, all
 // in one transaction.
@@ -108,6 +110,12 @@ QString 使用中訊息(const QString& 功能名稱);
 // The statement of the column values in the declared order (for tests and
 // for the forms' own writes on a connection they hold).
 語法 插入語法(const 資料表定義& 定義, const 記錄& 資料);
+
+// The same steps on a connection whose transaction the caller holds (a form
+// that asks or checks more inside the save's transaction).
+void 新增(資料庫連線& cn, const 資料表定義& 定義, const 記錄& 資料);
+void 更新(資料庫連線& cn, const 資料表定義& 定義, const QString& 原鍵, const 記錄& 資料);
+刪除結果 刪除(資料庫連線& cn, const 資料表定義& 定義, const QString& 鍵);
 
 }  // namespace 記錄程序
 

@@ -157,3 +157,25 @@ TEST_F(停用對話, 只收數字Esc無作用Enter移到下一個控制項) {
 }
 
 }  // namespace
+
+// The result contract shared by the small dialogs: confirmed, cancelled, or
+// left by the close box.
+TEST_F(停用對話, 結果分確定取消與關閉) {
+    struct 例 {
+        const char* 說明;
+        std::function<void(frm停用&)> 動作;
+        對話結果 預期;
+    };
+    const 例 表[] = {
+        {"confirm", [](frm停用& d) { d.scmd確定->click(); }, 對話結果::確定},
+        {"cancel", [](frm停用& d) { d.scmd取消->click(); }, 對話結果::取消},
+        {"close box", [](frm停用& d) { 按關閉鈕(&d); }, 對話結果::關閉},
+    };
+    for (const 例& c : 表) {
+        g().g停用日期 = u("1120101");
+        frm停用 d;
+        EXPECT_EQ(d.結果(), 對話結果::關閉) << c.說明;
+        模態執行(d, [&] { c.動作(d); });
+        EXPECT_EQ(d.結果(), c.預期) << c.說明;
+    }
+}

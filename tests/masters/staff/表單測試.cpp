@@ -516,8 +516,9 @@ class StaffFormsTest : public QObject {
         QVERIFY(已鎖定(f->pic列印->txt列印範圍[0]));
         f->pic列印->sopt條件設定[2]->click();
         QVERIFY(!已鎖定(f->pic列印->txt列印範圍[0]));
-        // Typed range codes are raised to capitals, the open end with them.
-        QCOMPARE(f->pic列印->txt列印範圍[1]->text(), QString("ZZZZZ"));
+        // Typed range codes are raised to capitals; the offered open end stays
+        // as offered, so that codes sorting after "Z" stay in the range.
+        QCOMPARE(f->pic列印->txt列印範圍[1]->text(), QString("zzzzz"));
     }
 };
 

@@ -1,0 +1,86 @@
+#pragma once
+// A settings form of one row (備註預設值, 公司基本資料, and the like): the
+// toolbar Toolbar1 with 離開 ("exit") and 儲存 ("save"), the card
+// pic基本資料 with its declared fields, Enter moves on in a one-line field,
+// F8 saves, Esc leaves (after the
+// form's question, when it has one; the close box asks it too; "exit" never
+// asks). The row, or the declared defaults when there is none, is read on
+// the first activation; a save writes the row in one transaction, and only
+// after the commit sets what the running session keeps (已儲存).
+//
+//   class frm備註預設值 : public 設定表單 {
+//       frm備註預設值() {
+//           資料表 = {.表 = "備註預設值", .欄位 = {"備註"}};
+//           宣告卡片({{.名稱 = "txt備註", .種類 = 欄位種類::多行文字, .欄 = "備註", ...}});
+//       }
+//   };
+
+#include <QMainWindow>
+#include <QString>
+#include <optional>
+
+#include "platform/forms/卡片欄位.h"
+#include "platform/forms/單列設定.h"
+#include "platform/records/單列資料.h"
+
+class QAction;
+class QFrame;
+class QStatusBar;
+class QToolBar;
+
+class 設定表單 : public QMainWindow {
+  public:
+    // 分隔: a separator between the two buttons.
+    explicit 設定表單(QWidget* 父 = nullptr, bool 分隔 = true);
+
+    QToolBar* Toolbar1;
+    QAction* 離開鈕;  // key "exit"
+    QAction* 儲存鈕;  // key "save"
+    QFrame* pic基本資料;
+    QStatusBar* StatusBar1;
+
+    卡片& 卡() { return 卡片_; }
+    // Reads the row into the card (the defaults when there is none); false
+    // when reading failed (reported under 讀取錯誤標題).
+    bool 載入();
+    // Saves the card; false (reported under 儲存錯誤標題, the session
+    // unchanged) when the database refused it.
+    bool 儲存();
+
+  protected:
+    void 宣告卡片(const QVector<卡片欄位>& 欄位);
+
+    單列定義 資料表;
+    QString 讀取錯誤標題 = QStringLiteral("顯示錯誤");
+    QString 儲存錯誤標題 = QStringLiteral("儲存錯誤");
+    // The message after a save ("資料儲存完畢!" under "資料儲存"); empty: none.
+    QString 完畢訊息 = QStringLiteral("資料儲存完畢!");
+    // Asked (under the application's title) before Esc or the close box
+    // closes the form; empty: they close at once.
+    QString 離開詢問;
+    // The field that gets the focus after loading (default: the first).
+    QString 焦點欄位;
+
+    // The row (default: the declared one-row table).
+    virtual std::optional<記錄> 讀取資料(const QString& 連線字串);
+    virtual void 寫入資料(const QString& 連線字串, const 記錄& 資料);
+    // After the card shows the row or the defaults (row: none for defaults).
+    virtual void 已載入(const std::optional<記錄>&) {}
+    // The record a save writes, from the card's.
+    virtual void 組成記錄(記錄&) {}
+    // After the commit: the session values.
+    virtual void 已儲存(const 記錄&) {}
+    // Sees the keys of the form before its controls; true when handled.
+    virtual bool 預覽按鍵(QWidget* 控制項, QKeyEvent* k);
+
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* 物件, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    單列設定 程序();
+
+    卡片 卡片_;
+    bool 首次啟動_ = true;
+    bool 略過詢問_ = false;
+};

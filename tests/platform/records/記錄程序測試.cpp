@@ -1,0 +1,155 @@
+// The record procedures of a declared table on a fixture of three tables: a
+// master (代號, 簡稱, 備註), a slip table that holds the code, and a register
+// that holds the code and the short name.
+
+#include <gtest/gtest.h>
+
+#include "platform/records/記錄定義.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+class 記錄程序測試 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        資料庫連線 cn(db.連線字串());
+        cn.執行腳本(
+            QStringLiteral("CREATE TABLE 主檔 (代號 TEXT PRIMARY KEY, 簡稱 TEXT, 備註 TEXT);"
+                           "CREATE TABLE 單據 (單號 TEXT, 代號 TEXT);"
+                           "CREATE TABLE 登錄 (序號 INTEGER, 代號 TEXT, 簡稱 TEXT);"
+                           "CREATE TABLE 明細 (代號 TEXT, 品名 TEXT);"));
+        d.表 = "主檔";
+        d.鍵欄 = "代號";
+        d.欄位 = {"代號", "簡稱", "備註"};
+        d.不修剪 = {"備註"};
+        d.改名連動 = {{"單據", "代號"}, {"登錄", "代號", {{"簡稱", "簡稱"}}, false}};
+        d.使用中 = {{"單據", "代號", "進貨作業"}};
+        d.連帶刪除表 = {{"明細", "代號"}};
+    }
+    QString cs() const { return db.連線字串(); }
+    int 筆數(const QString& sql, const QVariantList& 參數 = {}) {
+        資料庫連線 cn(cs());
+        return cn.單值(sql, 參數).toInt();
+    }
+    void 執行(const QString& sql, const QVariantList& 參數 = {}) {
+        資料庫連線 cn(cs());
+        cn.執行(sql, 參數);
+    }
+
+    暫存資料庫 db{false};
+    資料表定義 d;
+};
+
+TEST_F(記錄程序測試, InsertTrimsTextsButTheUntrimmedColumnsAndReadsBack) {
+    記錄程序::新增(cs(), d, {{"代號", " A01 "}, {"簡稱", " 甲 "}, {"備註", " 行一\n"}});
+    EXPECT_EQ(記錄程序::所有鍵(cs(), d), QStringList{"A01"});
+    const auto r = 記錄程序::讀取(cs(), d, "A01 ");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->value("簡稱").toString(), "甲");
+    EXPECT_EQ(r->value("備註").toString(), " 行一\n");
+    EXPECT_FALSE(記錄程序::讀取(cs(), d, "ZZ"));
+}
+
+TEST_F(記錄程序測試, NullsReadAsEmptyTextsAndMissingColumnsWriteEmpty) {
+    記錄程序::新增(cs(), d, {{"代號", "A01"}});
+    執行("UPDATE 主檔 SET 簡稱 = NULL");
+    const auto r = 記錄程序::讀取(cs(), d, "A01");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->value("簡稱").toString(), "");
+    EXPECT_EQ(r->value("備註").toString(), "");
+}
+
+TEST_F(記錄程序測試, DuplicateKeyIsReportedAsSuch) {
+    記錄程序::新增(cs(), d, {{"代號", "A01"}});
+    try {
+        記錄程序::新增(cs(), d, {{"代號", "A01"}});
+        FAIL() << "no error";
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_EQ(e.種類(), 錯誤種類::重複鍵);
+    }
+}
+
+TEST_F(記錄程序測試, RenameCarriesTheCodeIntoTheDeclaredTables) {
+    記錄程序::新增(cs(), d, {{"代號", "A01"}, {"簡稱", "甲"}});
+    執行("INSERT INTO 單據 VALUES ('S1', 'A01')");
+    執行("INSERT INTO 登錄 VALUES (1, 'A01', '甲')");
+    記錄程序::更新(cs(), d, "A01", {{"代號", "B01"}, {"簡稱", "乙"}});
+    EXPECT_EQ(筆數("SELECT COUNT(*) FROM 主檔 WHERE 代號 = 'B01' AND 簡稱 = '乙'"), 1);
+    EXPECT_EQ(筆數("SELECT COUNT(*) FROM 主檔 WHERE 代號 = 'A01'"), 0);
+    EXPECT_EQ(筆數("SELECT COUNT(*) FROM 單據 WHERE 代號 = 'B01'"), 1);
+    EXPECT_EQ(筆數("SELECT COUNT(*) FROM 登錄 WHERE 代號 = 'B01' AND 簡稱 = '乙'"), 1);
+}
+
+TEST_F(記錄程序測試, AChangeWithoutRenameCarriesOnlyTheAlwaysColumns) {
+    記錄程序::新增(cs(), d, {{"代號", "A01"}, {"簡稱", "甲"}});
+    執行("INSERT INTO 登錄 VALUES (1, 'A01', '甲')");
+    記錄程序::更新(cs(), d, "A01", {{"代號", "A01"}, {"簡稱", "丙"}});
+    EXPECT_EQ(筆數("SELECT COUNT(*) FROM 登錄 WHERE 代號 = 'A01' AND 簡稱 = '丙'"), 1);
+}
+
+TEST_F(記錄程序測試, RenameToATakenCodeLeavesEveryTableAsItWas) {
+    for (bool 刪除再新增 : {false, true}) {
+        SCOPED_TRACE(刪除再新增);
+        d.修改時刪除再新增 = 刪除再新增;
+        執行("DELETE FROM 主檔");
+        執行("DELETE FROM 單據");
+        記錄程序::新增(cs(), d, {{"代號", "A01"}, {"簡稱", "甲"}});
+        記錄程序::新增(cs(), d, {{"代號", "B01"}, {"簡稱", "乙"}});
+        執行("INSERT INTO 單據 VALUES ('S1', 'A01')");
+        EXPECT_THROW(記錄程序::更新(cs(), d, "A01", {{"代號", "B01"}, {"簡稱", "新"}}), 資料庫錯誤);
+        EXPECT_EQ(筆數("SELECT COUNT(*) FROM 單據 WHERE 代號 = 'A01'"), 1);
+        EXPECT_EQ(筆數("SELECT COUNT(*) FROM 主檔 WHERE 代號 = 'A01' AND 簡稱 = '甲'"), 1);
+        EXPECT_EQ(筆數("SELECT COUNT(*) FROM 主檔 WHERE 代號 = 'B01' AND 簡稱 = '乙'"), 1);
+    }
+}
+
+TEST_F(記錄程序測試, DeleteRefusesARecordInUseAndDeletesDependentRowsOtherwise) {
+    記錄程序::新增(cs(), d, {{"代號", "A01"}});
+    記錄程序::新增(cs(), d, {{"代號", "B01"}});
+    執行("INSERT INTO 單據 VALUES ('S1', 'A01')");
+    執行("INSERT INTO 明細 VALUES ('B01', 'x'), ('B01', 'y'), ('A01', 'z')");
+    const auto 使用中 = 記錄程序::刪除(cs(), d, "A01");
+    EXPECT_EQ(使用中.使用中功能, "進貨作業");
+    EXPECT_EQ(使用中.筆數, 0);
+    EXPECT_EQ(記錄程序::使用中訊息(使用中.使用中功能),
+              "進貨作業中包含此筆相關資料, 故無法刪除資料!");
+    EXPECT_EQ(筆數("SELECT COUNT(*) FROM 主檔"), 2);
+    const auto 刪 = 記錄程序::刪除(cs(), d, " B01");
+    EXPECT_EQ(刪.筆數, 1);
+    EXPECT_TRUE(刪.使用中功能.isEmpty());
+    EXPECT_EQ(筆數("SELECT COUNT(*) FROM 明細"), 1);
+    EXPECT_EQ(記錄程序::所有鍵(cs(), d), QStringList{"A01"});
+}
+
+struct 代號例 {
+    QStringList 既有;
+    QString 預期;
+};
+
+class 下一代號測試 : public ::testing::TestWithParam<代號例> {};
+
+TEST_P(下一代號測試, ProposesFromTheHighestNumericTail) {
+    EXPECT_EQ(下一代號(GetParam().既有), GetParam().預期);
+}
+
+INSTANTIATE_TEST_SUITE_P(代號, 下一代號測試,
+                         ::testing::Values(代號例{{}, ""}, 代號例{{"V0001", "V0099"}, "V0100"},
+                                           代號例{{"A99"}, "A100"}, 代號例{{"A12B"}, "A013"},
+                                           代號例{{"ABC"}, "ABC"}, 代號例{{"0007"}, "0008"},
+                                           代號例{{"C9", "C10"}, "C11"},
+                                           代號例{{"C9", "C10", "C11"}, "C12"},
+                                           代號例{{"9", "10"}, "11"}, 代號例{{"A05", "B01"}, "B02"},
+                                           代號例{{" A01 ", "A02 "}, "A03"}));
+
+TEST(下一流水號, CountsOnlyCodesOfThePrefixAndWidth) {
+    EXPECT_EQ(下一流水號({}, "11305", 2), "1130501");
+    EXPECT_EQ(下一流水號({"1130509", "1130510", "113051X", "113051"}, "11305", 2), "1130511");
+    EXPECT_EQ(下一流水號({"1130599"}, "11305", 2), "");
+}
+
+TEST_F(記錄程序測試, NextCodeOverAColumn) {
+    for (const char* c : {"C9", "C10"}) 記錄程序::新增(cs(), d, {{"代號", c}});
+    EXPECT_EQ(下一代號(cs(), "主檔", "代號"), "C11");
+}
+
+}  // namespace
