@@ -3,9 +3,9 @@
 -- saved queries, the stock movement query and the purchase-sales analysis
 -- work table. Quantities are numbers kept as text and read through val().
 
--- One row per slip. The origin (銷貨單號 / 進貨單號) is the sales or purchase
+-- One row per slip (the sales issue may have made 出庫作業 already). The origin (銷貨單號 / 進貨單號) is the sales or purchase
 -- slip that made this one; null for a slip entered on its own form.
-CREATE TABLE 出庫作業 (
+CREATE TABLE IF NOT EXISTS 出庫作業 (
     單號 VARCHAR(9) NOT NULL PRIMARY KEY,
     日期 VARCHAR(7),
     備註 VARCHAR(40),
@@ -19,7 +19,7 @@ CREATE TABLE 入庫作業 (
     進貨單號 VARCHAR(9)
 );
 
-CREATE INDEX 出庫作業_銷貨單號 ON 出庫作業 (銷貨單號);
+CREATE INDEX IF NOT EXISTS 出庫作業_銷貨單號 ON 出庫作業 (銷貨單號);
 CREATE INDEX 入庫作業_進貨單號 ON 入庫作業 (進貨單號);
 CREATE INDEX 出庫明細_產品代號 ON 出庫明細 (產品代號);
 CREATE INDEX 入庫明細_產品代號 ON 入庫明細 (產品代號);
