@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/database/資料庫.h"
+#include "slips/傳票過帳.h"
 #include "slips/單據編號.h"
 #include "slips/單據記錄.h"
-#include "slips/傳票過帳.h"
 #include "slips/庫存過帳.h"
 
 namespace 銷貨資料 {
@@ -27,18 +27,19 @@ const QString 表頭欄位 = QStringLiteral(
 // The 28 header values in 表頭欄位's order.
 QVariantList 表頭值(const 銷貨表頭& h) {
     const double 號 = 是銷貨(h.單別) ? 1 : -1;
-    return {h.銷貨單號, h.異動日期, h.單別,    h.下單號碼,    h.客戶代號,   h.稅率別,
-            h.聯絡電話, h.傳真號碼, h.聯絡人,  h.送貨地址,    h.業務員代號, h.司機代號,
-            h.司機,     h.備註,     數(h.成本), 數(h.合計),    數(h.稅額),   數(h.總計),
-            數(號 * h.合計), 數(號 * h.稅額), 數(號 * h.總計), h.請款年月, h.發票號碼, h.請款,
-            h.報價單號, h.審單,     h.回簽,    h.回簽日期};
+    return {h.銷貨單號,      h.異動日期,      h.單別,          h.下單號碼, h.客戶代號,   h.稅率別,
+            h.聯絡電話,      h.傳真號碼,      h.聯絡人,        h.送貨地址, h.業務員代號, h.司機代號,
+            h.司機,          h.備註,          數(h.成本),      數(h.合計), 數(h.稅額),   數(h.總計),
+            數(號 * h.合計), 數(號 * h.稅額), 數(號 * h.總計), h.請款年月, h.發票號碼,   h.請款,
+            h.報價單號,      h.審單,          h.回簽,          h.回簽日期};
 }
 
 void 修剪(銷貨表頭& h) {
-    for (QString* s : {&h.銷貨單號, &h.異動日期, &h.單別, &h.下單號碼, &h.客戶代號, &h.稅率別,
-                       &h.聯絡電話, &h.傳真號碼, &h.聯絡人, &h.送貨地址, &h.業務員代號,
-                       &h.司機代號, &h.司機, &h.備註, &h.請款年月, &h.發票號碼, &h.請款,
-                       &h.報價單號, &h.審單, &h.回簽, &h.回簽日期})
+    for (QString* s :
+         {&h.銷貨單號, &h.異動日期, &h.單別,     &h.下單號碼, &h.客戶代號,   &h.稅率別,
+          &h.聯絡電話, &h.傳真號碼, &h.聯絡人,   &h.送貨地址, &h.業務員代號, &h.司機代號,
+          &h.司機,     &h.備註,     &h.請款年月, &h.發票號碼, &h.請款,       &h.報價單號,
+          &h.審單,     &h.回簽,     &h.回簽日期})
         *s = s->trimmed();
 }
 
@@ -55,8 +56,8 @@ void 還原庫存(資料庫連線& cn, const 銷貨單& 舊) {
 
 void 刪除出庫(資料庫連線& cn, const QString& 單號) {
     cn.執行(QStringLiteral("DELETE FROM 出庫作業 WHERE 銷貨單號 = ?"), {單號});
-    單據記錄::刪除孤兒(cn, QStringLiteral("出庫明細"), QStringLiteral("單號"), QStringLiteral("出庫作業"),
-                       QStringLiteral("單號"));
+    單據記錄::刪除孤兒(cn, QStringLiteral("出庫明細"), QStringLiteral("單號"),
+                       QStringLiteral("出庫作業"), QStringLiteral("單號"));
 }
 
 // The stored slip, refused when it is gone or changed since it was shown.
@@ -80,13 +81,14 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 銷貨表頭
         const double 小計 = val(列[銷貨欄::小計]);
         列[銷貨欄::BOM扣庫存] = 庫存過帳::決定扣庫存(cn, 代號, 數量, 出貨, 元件扣庫存);
         if (複製) 列[銷貨欄::序] = QString::number(i + 1);
-        cn.執行(QStringLiteral("INSERT INTO 銷貨明細 (序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, "
-                               "成本價格, 成本, 備註, BOM扣庫存, 銷貨單號, 應收數量, 應收小計) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {val(列[銷貨欄::序]), 代號, 列[銷貨欄::產品名稱].trimmed(), 數(數量),
-                 列[銷貨欄::單位].trimmed(), 數(單價), 數(小計), val(列[銷貨欄::成本價格]),
-                 val(列[銷貨欄::成本]), 列[銷貨欄::備註].trimmed(), 列[銷貨欄::BOM扣庫存], 單號,
-                 數(號 * 數量), 數(號 * 小計)});
+        cn.執行(
+            QStringLiteral("INSERT INTO 銷貨明細 (序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, "
+                           "成本價格, 成本, 備註, BOM扣庫存, 銷貨單號, 應收數量, 應收小計) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {val(列[銷貨欄::序]), 代號, 列[銷貨欄::產品名稱].trimmed(), 數(數量),
+             列[銷貨欄::單位].trimmed(), 數(單價), 數(小計), val(列[銷貨欄::成本價格]),
+             val(列[銷貨欄::成本]), 列[銷貨欄::備註].trimmed(), 列[銷貨欄::BOM扣庫存], 單號,
+             數(號 * 數量), 數(號 * 小計)});
         庫存過帳::移動(cn, 代號, 列[銷貨欄::BOM扣庫存], -號 * 數量);
         if (!代號.isEmpty() && 單價 != 0) {
             if (cn.執行(QStringLiteral("UPDATE 客戶產品成本價 SET 成本價格 = ? "
@@ -144,12 +146,14 @@ void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號,
 void 記錄送貨地址(資料庫連線& cn, const 銷貨表頭& h) {
     if (h.送貨地址.isEmpty() || h.客戶代號.isEmpty()) return;
     const QVariant 已有 = cn.單值(
-        QStringLiteral("SELECT 1 FROM 客戶資料 WHERE 客戶代號 = ? AND (通訊地址 = ? OR 送貨地址1 = ? "
-                       "OR 送貨地址2 = ? OR 送貨地址3 = ?) "
-                       "UNION ALL SELECT 1 FROM 客戶明細 WHERE 客戶代號 = ? AND 地址 = ? LIMIT 1"),
+        QStringLiteral(
+            "SELECT 1 FROM 客戶資料 WHERE 客戶代號 = ? AND (通訊地址 = ? OR 送貨地址1 = ? "
+            "OR 送貨地址2 = ? OR 送貨地址3 = ?) "
+            "UNION ALL SELECT 1 FROM 客戶明細 WHERE 客戶代號 = ? AND 地址 = ? LIMIT 1"),
         {h.客戶代號, h.送貨地址, h.送貨地址, h.送貨地址, h.送貨地址, h.客戶代號, h.送貨地址});
     if (!已有.isNull()) return;
-    const int 序 = 單據記錄::下一序(cn, QStringLiteral("客戶明細"), QStringLiteral("客戶代號"), h.客戶代號);
+    const int 序 =
+        單據記錄::下一序(cn, QStringLiteral("客戶明細"), QStringLiteral("客戶代號"), h.客戶代號);
     cn.執行(QStringLiteral("INSERT INTO 客戶明細 (聯絡人, 地址, 電話, 傳真, 客戶代號, 序) "
                            "VALUES (?, ?, ?, ?, ?, ?)"),
             {h.聯絡人, h.送貨地址, h.聯絡電話, h.傳真號碼, h.客戶代號, 序});
@@ -165,9 +169,9 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單) {
                       {單號});
     if (rs.空的()) return false;
     銷貨表頭& h = 單->表頭;
-    QString* 文[] = {&h.銷貨單號, &h.異動日期, &h.單別,    &h.下單號碼, &h.客戶代號, &h.稅率別,
-                     &h.聯絡電話, &h.傳真號碼, &h.聯絡人,  &h.送貨地址, &h.業務員代號,
-                     &h.司機代號, &h.司機,     &h.備註};
+    QString* 文[] = {&h.銷貨單號,   &h.異動日期, &h.單別,     &h.下單號碼, &h.客戶代號,
+                     &h.稅率別,     &h.聯絡電話, &h.傳真號碼, &h.聯絡人,   &h.送貨地址,
+                     &h.業務員代號, &h.司機代號, &h.司機,     &h.備註};
     int c = 0;
     for (QString* s : 文) *s = rs.文字(c++);
     h.成本 = val(rs.文字(c++));
@@ -175,13 +179,15 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單) {
     h.稅額 = val(rs.文字(c++));
     h.總計 = val(rs.文字(c++));
     c += 3;
-    for (QString* s : {&h.請款年月, &h.發票號碼, &h.請款, &h.報價單號, &h.審單, &h.回簽, &h.回簽日期})
+    for (QString* s :
+         {&h.請款年月, &h.發票號碼, &h.請款, &h.報價單號, &h.審單, &h.回簽, &h.回簽日期})
         *s = rs.文字(c++);
     單->已收金額 = rs.文字(c++);
     單->付訂 = rs.文字(c++);
-    auto 明 = cn.查詢(QStringLiteral("SELECT 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, "
-                                     "成本, 備註, BOM扣庫存 FROM 銷貨明細 WHERE 銷貨單號 = ? ORDER BY 序"),
-                      {單號});
+    auto 明 = cn.查詢(
+        QStringLiteral("SELECT 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, "
+                       "成本, 備註, BOM扣庫存 FROM 銷貨明細 WHERE 銷貨單號 = ? ORDER BY 序"),
+        {單號});
     單->明細.clear();
     for (; !明.eof(); 明.MoveNext()) {
         銷貨明細列 列;
@@ -231,8 +237,10 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             原參考 = 參考(舊.表頭.單別, 目前);
             原傳票ID = 傳票過帳::讀取ID(cn, 原參考);
             for (const char16_t* 表 : {u"記錄_銷貨", u"報價作業", u"發票列印作業"})
-                單據記錄::改連結(cn, QString::fromUtf16(表), QStringLiteral("銷貨單號"), 目前, 單號);
-            cn.執行(QStringLiteral("UPDATE 收款銷帳明細 SET 銷貨單號 = ?, 發票號碼 = ? WHERE 銷貨單號 = ?"),
+                單據記錄::改連結(cn, QString::fromUtf16(表), QStringLiteral("銷貨單號"), 目前,
+                                 單號);
+            cn.執行(QStringLiteral(
+                        "UPDATE 收款銷帳明細 SET 銷貨單號 = ?, 發票號碼 = ? WHERE 銷貨單號 = ?"),
                     {單號, h.發票號碼, 目前});
             cn.執行(QStringLiteral("DELETE FROM 銷貨明細 WHERE 銷貨單號 = ?"), {目前});
             還原庫存(cn, 舊);
@@ -247,15 +255,16 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
                     值);
         } else {
             if (單號.isEmpty()) {
-                const QString 前 = 單據編號::前置(h.異動日期, !複製, 環境.依日編號, 環境.時刻.date());
+                const QString 前 =
+                    單據編號::前置(h.異動日期, !複製, 環境.依日編號, 環境.時刻.date());
                 單號 = 單據編號::下一單號(cn, 規則, 前, 環境.依日編號);
             }
             h.銷貨單號 = 單號;
             QVariantList 值 = 表頭值(h);
             值 << QStringLiteral("0") << QStringLiteral("0");
             cn.執行(QStringLiteral("INSERT INTO 銷貨資料 (") + 表頭欄位 +
-                        QStringLiteral(", 已收金額, 付訂) VALUES (?") + QStringLiteral(", ?").repeated(29) +
-                        QStringLiteral(")"),
+                        QStringLiteral(", 已收金額, 付訂) VALUES (?") +
+                        QStringLiteral(", ?").repeated(29) + QStringLiteral(")"),
                     值);
         }
         寫入明細(cn, 單號, h, 明細, 複製, 環境.元件扣庫存);
@@ -264,14 +273,15 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
         if (!環境.不產生傳票 && h.總計 != 0) {
             傳票ID = (複製 || 原傳票ID.isEmpty()) ? 單據編號::下一傳票ID(cn, h.異動日期) : 原傳票ID;
             const QString 簡稱 =
-                cn.單值(QStringLiteral("SELECT 客戶簡稱 FROM 客戶資料 WHERE 客戶代號 = ?"), {h.客戶代號})
+                cn.單值(QStringLiteral("SELECT 客戶簡稱 FROM 客戶資料 WHERE 客戶代號 = ?"),
+                        {h.客戶代號})
                     .toString()
                     .trimmed();
             寫入傳票(cn, 傳票ID, 單號, h, 簡稱);
         }
         記錄送貨地址(cn, h);
-        單據記錄::附加(cn, QStringLiteral("記錄_銷貨"), QStringLiteral("銷貨單號"), 單號, 環境.使用者,
-                       環境.時刻);
+        單據記錄::附加(cn, QStringLiteral("記錄_銷貨"), QStringLiteral("銷貨單號"), 單號,
+                       環境.使用者, 環境.時刻);
     };
     static_cast<單據交易::結果&>(結果) = 單據交易::執行(環境.連線字串, {重複訊息, 錯誤標題}, 工作);
     if (結果.成功) {
@@ -283,25 +293,30 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
 }
 
 單據交易::結果 刪除(const 銷貨作業環境& 環境, const QString& 單號, const QString& 顯示影像) {
-    return 單據交易::執行(環境.連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
-        const 銷貨單 舊 = 讀取未變(cn, 單號, 顯示影像);
-        if (val(舊.已收金額) != 0) throw 單據失敗(收款訊息, QStringLiteral("警告"));
-        for (const char16_t* 表 : {u"銷貨資料", u"銷貨明細", u"記錄_銷貨", u"送貨明細暫存表", u"收款銷帳明細"})
-            cn.執行(QStringLiteral("DELETE FROM %1 WHERE 銷貨單號 = ?").arg(QString::fromUtf16(表)), {單號});
-        還原庫存(cn, 舊);
-        const QString 報價 = 舊.表頭.報價單號.trimmed();
-        if (!報價.isEmpty()) {
-            const QVariant 其他 = cn.單值(
-                QStringLiteral("SELECT trim(銷貨單號) FROM 銷貨資料 WHERE 報價單號 = ? "
-                               "ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1"),
-                {報價});
-            cn.執行(QStringLiteral("UPDATE 報價作業 SET 銷貨單號 = ? WHERE 報價單號 = ?"),
-                    {其他.isNull() ? QVariant() : 其他, 報價});
-        }
-        單據記錄::改連結(cn, QStringLiteral("發票列印作業"), QStringLiteral("銷貨單號"), 單號, QString(""));
-        刪除出庫(cn, 單號);
-        傳票過帳::刪除(cn, 參考(舊.表頭.單別, 單號));
-    });
+    return 單據交易::執行(
+        環境.連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
+            const 銷貨單 舊 = 讀取未變(cn, 單號, 顯示影像);
+            if (val(舊.已收金額) != 0) throw 單據失敗(收款訊息, QStringLiteral("警告"));
+            for (const char16_t* 表 :
+                 {u"銷貨資料", u"銷貨明細", u"記錄_銷貨", u"送貨明細暫存表", u"收款銷帳明細"})
+                cn.執行(
+                    QStringLiteral("DELETE FROM %1 WHERE 銷貨單號 = ?").arg(QString::fromUtf16(表)),
+                    {單號});
+            還原庫存(cn, 舊);
+            const QString 報價 = 舊.表頭.報價單號.trimmed();
+            if (!報價.isEmpty()) {
+                const QVariant 其他 =
+                    cn.單值(QStringLiteral("SELECT trim(銷貨單號) FROM 銷貨資料 WHERE 報價單號 = ? "
+                                           "ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1"),
+                            {報價});
+                cn.執行(QStringLiteral("UPDATE 報價作業 SET 銷貨單號 = ? WHERE 報價單號 = ?"),
+                        {其他.isNull() ? QVariant() : 其他, 報價});
+            }
+            單據記錄::改連結(cn, QStringLiteral("發票列印作業"), QStringLiteral("銷貨單號"), 單號,
+                             QString(""));
+            刪除出庫(cn, 單號);
+            傳票過帳::刪除(cn, 參考(舊.表頭.單別, 單號));
+        });
 }
 
 QString 下一單號(資料庫連線& cn, const QString& 前置, bool 依日編號) {
@@ -321,12 +336,14 @@ QString 權限訊息(bool 管理者, const QString& 細部, 銷貨動作 動作)
 
 QString 最新單號(資料庫連線& cn, const QString& 業務員代號) {
     if (業務員代號.isEmpty())
-        return cn.單值(QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 "
-                                      "ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1"))
+        return cn
+            .單值(QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 "
+                                 "ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1"))
             .toString();
-    return cn.單值(QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 WHERE 業務員代號 = ? "
-                                  "ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1"),
-                   {業務員代號})
+    return cn
+        .單值(QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 WHERE 業務員代號 = ? "
+                             "ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1"),
+              {業務員代號})
         .toString();
 }
 
@@ -337,7 +354,7 @@ int 移動(資料庫連線& cn, const QString& 方向, const QString& 業務員�
     const bool 首末 = 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆");
     const bool 向前 = 方向 == QStringLiteral("上一筆") || 方向 == QStringLiteral("最末筆");
     const QString 序 = 向前 ? QStringLiteral(" ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1")
-                             : QStringLiteral(" ORDER BY 異動日期, 銷貨單號 LIMIT 1");
+                            : QStringLiteral(" ORDER BY 異動日期, 銷貨單號 LIMIT 1");
     if (首末) {
         sql = QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 WHERE 1 = 1") + 限 + 序;
     } else {
@@ -353,8 +370,9 @@ int 移動(資料庫連線& cn, const QString& 方向, const QString& 業務員�
                         : QStringLiteral(" ORDER BY 銷貨單號 LIMIT 1"));
             參 << *單號;
         } else {
-            sql = QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 WHERE (coalesce(異動日期, '') %1 ? OR "
-                                 "(coalesce(異動日期, '') = ? AND 銷貨單號 %1 ?))")
+            sql = QStringLiteral(
+                      "SELECT 銷貨單號 FROM 銷貨資料 WHERE (coalesce(異動日期, '') %1 ? OR "
+                      "(coalesce(異動日期, '') = ? AND 銷貨單號 %1 ?))")
                       .arg(比) +
                   限 + 序;
             參 << 日期 << 日期 << *單號;

@@ -19,8 +19,8 @@ class 資料庫連線;
 
 // The header as the form holds it (text trimmed by the service).
 struct 銷貨表頭 {
-    QString 銷貨單號, 異動日期, 單別, 下單號碼, 客戶代號, 稅率別, 聯絡電話, 傳真號碼, 聯絡人, 送貨地址,
-        業務員代號, 司機代號, 司機, 備註;
+    QString 銷貨單號, 異動日期, 單別, 下單號碼, 客戶代號, 稅率別, 聯絡電話, 傳真號碼, 聯絡人,
+        送貨地址, 業務員代號, 司機代號, 司機, 備註;
     double 成本 = 0, 合計 = 0, 稅額 = 0, 總計 = 0;
     QString 請款年月, 發票號碼, 請款, 報價單號, 審單, 回簽, 回簽日期;
 };
@@ -65,9 +65,9 @@ struct 銷貨儲存要求 {
 };
 
 struct 銷貨儲存結果 : 單據交易::結果 {
-    QString 單號;                 // the slip saved (the copy's for a copy)
-    QString 傳票ID;               // "" when no voucher was written
-    QVector<銷貨明細列> 明細;      // the lines as stored, flags decided
+    QString 單號;              // the slip saved (the copy's for a copy)
+    QString 傳票ID;            // "" when no voucher was written
+    QVector<銷貨明細列> 明細;  // the lines as stored, flags decided
 };
 
 namespace 銷貨資料 {

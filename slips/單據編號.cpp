@@ -14,8 +14,7 @@ QString 民國日期(const QDate& 日期) {
 }
 
 QString 前置(const QString& 單據日期, bool 依單據日期, bool 依日編號, const QDate& 今天) {
-    if (依單據日期 && !單據日期.isEmpty())
-        return 依日編號 ? 單據日期.trimmed() : 單據日期.left(5);
+    if (依單據日期 && !單據日期.isEmpty()) return 依日編號 ? 單據日期.trimmed() : 單據日期.left(5);
     const QString 今日 = 民國日期(今天);
     return 依日編號 ? 今日 : 今日.left(5);
 }
@@ -35,8 +34,9 @@ namespace {
 // its index ("" when none).
 QString 最高值(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 前置) {
     const QString 欄 = 可更新列::引用名稱(欄位);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ? AND %1 < ? ORDER BY %1 DESC LIMIT 1")
-                            .arg(欄, 可更新列::引用名稱(資料表));
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ? AND %1 < ? ORDER BY %1 DESC LIMIT 1")
+            .arg(欄, 可更新列::引用名稱(資料表));
     // Every text that begins with the prefix sorts below prefix + U+FFFF.
     return cn.單值(sql, {前置, 前置 + QChar(0xFFFF)}).toString();
 }

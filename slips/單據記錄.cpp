@@ -38,8 +38,9 @@ int 改連結(資料庫連線& cn, const QString& 資料表, const QString& 欄�
 
 int 刪除孤兒(資料庫連線& cn, const QString& 明細表, const QString& 明細鍵, const QString& 主表,
              const QString& 主鍵) {
-    return cn.執行(QStringLiteral("DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %3 h WHERE h.%4 = %1.%2)")
-                       .arg(q(明細表), q(明細鍵), q(主表), q(主鍵)));
+    return cn.執行(
+        QStringLiteral("DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %3 h WHERE h.%4 = %1.%2)")
+            .arg(q(明細表), q(明細鍵), q(主表), q(主鍵)));
 }
 
 }  // namespace 單據記錄

@@ -63,7 +63,8 @@ bool 元件足夠(資料庫連線& cn, const QString& 產品代號, double 數�
     return true;
 }
 
-QString 決定扣庫存(資料庫連線& cn, const QString& 產品代號, double 數量, bool 出貨, bool 元件扣庫存) {
+QString 決定扣庫存(資料庫連線& cn, const QString& 產品代號, double 數量, bool 出貨,
+                   bool 元件扣庫存) {
     const QString 本身 = QStringLiteral("1");
     if (!元件扣庫存 || !出貨) return 本身;
     double 庫存 = 0;

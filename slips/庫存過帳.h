@@ -32,7 +32,8 @@ bool 元件足夠(資料庫連線& cn, const QString& 產品代號, double 數�
 // The flag of a line being posted: "1" unless 元件扣庫存 (setting 設定11 on),
 // the line goes out of stock (出貨), the product exists but does not cover it and the
 // components do, then "2". The stock seen includes what earlier lines moved.
-QString 決定扣庫存(資料庫連線& cn, const QString& 產品代號, double 數量, bool 出貨, bool 元件扣庫存);
+QString 決定扣庫存(資料庫連線& cn, const QString& 產品代號, double 數量, bool 出貨,
+                   bool 元件扣庫存);
 
 // Moves the stock of one line by its flag: 變動 is the signed quantity (a
 // sale posts −數量, its undo +數量). "2" moves the components, "1" or empty

@@ -13,13 +13,15 @@ TEST_F(銷貨測試, 新銷貨單寫入全部過帳) {
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(r.單號, "114050001");
     EXPECT_EQ(值("SELECT count(*) FROM 銷貨資料"), "1");
-    EXPECT_EQ(值("SELECT 已收金額 || '/' || 付訂 || '/' || 應收總計 || '/' || 送貨地址 FROM 銷貨資料"),
-              "0/0/1050/新莊四路");
+    EXPECT_EQ(
+        值("SELECT 已收金額 || '/' || 付訂 || '/' || 應收總計 || '/' || 送貨地址 FROM 銷貨資料"),
+        "0/0/1050/新莊四路");
     // Every row written, flags decided and handed back.
     EXPECT_EQ(值("SELECT count(*) FROM 銷貨明細 WHERE 銷貨單號 = '114050001'"), "3");
     EXPECT_EQ(r.明細[0][銷貨欄::BOM扣庫存], "1");
-    EXPECT_EQ(值("SELECT 應收數量 || '/' || 應收小計 || '/' || BOM扣庫存 FROM 銷貨明細 WHERE 序 = 1"),
-              "3/300/1");
+    EXPECT_EQ(
+        值("SELECT 應收數量 || '/' || 應收小計 || '/' || BOM扣庫存 FROM 銷貨明細 WHERE 序 = 1"),
+        "3/300/1");
     EXPECT_EQ(庫存(cn, "P"), "2");
     EXPECT_EQ(庫存(cn, "Q"), "98");
     // Customer price: lines with a code and a price only.
@@ -29,7 +31,8 @@ TEST_F(銷貨測試, 新銷貨單寫入全部過帳) {
     // The voucher.
     EXPECT_EQ(r.傳票ID, "11405200001");
     EXPECT_EQ(值("SELECT DATE || '/' || 單號 FROM 轉帳傳票作業"), "1140520/銷貨114050001");
-    EXPECT_EQ(值("SELECT 借方代號 || 借方科目 || 借方金額 || 貸方代號 || 貸方科目 || 貸方金額 || '/' || 說明 "
+    EXPECT_EQ(值("SELECT 借方代號 || 借方科目 || 借方金額 || 貸方代號 || 貸方科目 || 貸方金額 || "
+                 "'/' || 說明 "
                  "FROM 轉帳傳票作業明細 WHERE NO = 1"),
               "1201應收帳款10504101銷貨收入1000/114050001 , 甲公司");
     // The new address, under the customer's next serial; the change log.
@@ -41,8 +44,9 @@ TEST_F(銷貨測試, 新銷貨單寫入全部過帳) {
 TEST_F(銷貨測試, 退貨單應收為負並回補庫存) {
     const auto r = 存新單(表頭("退貨", 300, 15), {列("1", "P", 3, 100)});
     ASSERT_TRUE(r.成功);
-    EXPECT_EQ(值("SELECT 合計 || '/' || 應收合計 || '/' || 應收稅額 || '/' || 應收總計 FROM 銷貨資料"),
-              "300/-300/-15/-315");
+    EXPECT_EQ(
+        值("SELECT 合計 || '/' || 應收合計 || '/' || 應收稅額 || '/' || 應收總計 FROM 銷貨資料"),
+        "300/-300/-15/-315");
     EXPECT_EQ(值("SELECT 數量 || '/' || 應收數量 || '/' || 應收小計 FROM 銷貨明細"), "3/-3/-300");
     EXPECT_EQ(庫存(cn, "P"), "8");
     EXPECT_EQ(值("SELECT 成本價格 FROM 客戶產品成本價"), "100");
@@ -67,14 +71,17 @@ TEST_F(銷貨測試, 傳票分錄表) {
         環境.不產生傳票 = e.設定8;
         const auto r = 存新單(表頭(e.單別, e.合計, e.稅額), {列("1", "Q", 1, e.合計)});
         ASSERT_TRUE(r.成功);
-        const QString 分錄 = 值(
-            "SELECT group_concat(x, ';') FROM (SELECT trim(coalesce(借方代號, '') || ' ' || "
-            "coalesce(借方金額, '')) || '|' || trim(coalesce(貸方代號, '') || ' ' || coalesce(貸方金額, '')) "
-            "AS x FROM 轉帳傳票作業明細 d JOIN 轉帳傳票作業 h ON h.ID = d.ID WHERE h.單號 = ? ORDER BY NO)",
-            {QString::fromUtf8(e.單別) + r.單號});
+        const QString 分錄 =
+            值("SELECT group_concat(x, ';') FROM (SELECT trim(coalesce(借方代號, '') || ' ' || "
+               "coalesce(借方金額, '')) || '|' || trim(coalesce(貸方代號, '') || ' ' || "
+               "coalesce(貸方金額, '')) "
+               "AS x FROM 轉帳傳票作業明細 d JOIN 轉帳傳票作業 h ON h.ID = d.ID WHERE h.單號 = ? "
+               "ORDER BY NO)",
+               {QString::fromUtf8(e.單別) + r.單號});
         EXPECT_EQ(分錄, QString::fromUtf8(e.分錄)) << e.單別 << e.合計 << e.稅額;
         // The empty side of a tax line has no description either.
-        EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE (借方代號 IS NULL AND 說明 IS NOT NULL) "
+        EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE (借方代號 IS NULL AND 說明 IS "
+                     "NOT NULL) "
                      "OR (貸方代號 IS NULL AND 貸方說明 IS NOT NULL)"),
                   "0");
     }
@@ -87,8 +94,9 @@ TEST_F(銷貨測試, 元件扣庫存看得到前面的明細) {
     // product again (−1).
     const auto r = 存新單(表頭(), {列("1", "P", 3, 10), 列("2", "P", 3, 10), 列("3", "P", 3, 10)});
     ASSERT_TRUE(r.成功);
-    EXPECT_EQ(值("SELECT group_concat(BOM扣庫存, '') FROM (SELECT BOM扣庫存 FROM 銷貨明細 ORDER BY 序)"),
-              "121");
+    EXPECT_EQ(
+        值("SELECT group_concat(BOM扣庫存, '') FROM (SELECT BOM扣庫存 FROM 銷貨明細 ORDER BY 序)"),
+        "121");
     EXPECT_EQ(r.明細[1][銷貨欄::BOM扣庫存], "2");
     EXPECT_EQ(庫存(cn, "P"), "-1");
     EXPECT_EQ(庫存(cn, "A"), "4");
@@ -103,7 +111,9 @@ TEST_F(銷貨測試, 修改單號時改連結並先還原庫存) {
     ASSERT_TRUE(r.成功);
     const QString 舊號 = r.單號;
     const QString 傳票ID = r.傳票ID;
-    cn.執行("INSERT INTO 收款銷帳明細 (銷貨單號, 發票號碼, 序, 銷帳單號) VALUES (?, 'OLD', 1, 'R1')", {舊號});
+    cn.執行(
+        "INSERT INTO 收款銷帳明細 (銷貨單號, 發票號碼, 序, 銷帳單號) VALUES (?, 'OLD', 1, 'R1')",
+        {舊號});
     cn.執行("INSERT INTO 報價作業 (報價單號, 銷貨單號) VALUES ('Q01', ?)", {舊號});
     cn.執行("INSERT INTO 發票列印作業 (發票號碼, 銷貨單號) VALUES ('AB12345678', ?)", {舊號});
     cn.執行("INSERT INTO 出庫作業 (單號, 銷貨單號) VALUES ('O1', ?)", {舊號});
@@ -121,9 +131,11 @@ TEST_F(銷貨測試, 修改單號時改連結並先還原庫存) {
     const struct {
         const char* 表;
         const char* 筆數;
-    } 連結[] = {{"記錄_銷貨", "2"}, {"收款銷帳明細", "1"}, {"報價作業", "1"}, {"發票列印作業", "1"}};
+    } 連結[] = {
+        {"記錄_銷貨", "2"}, {"收款銷帳明細", "1"}, {"報價作業", "1"}, {"發票列印作業", "1"}};
     for (const auto& e : 連結)
-        EXPECT_EQ(值(QString("SELECT count(*) FROM %1 WHERE 銷貨單號 = '114059000'").arg(QString::fromUtf8(e.表))),
+        EXPECT_EQ(值(QString("SELECT count(*) FROM %1 WHERE 銷貨單號 = '114059000'")
+                         .arg(QString::fromUtf8(e.表))),
                   QString::fromUtf8(e.筆數))
             << e.表;
     EXPECT_EQ(值("SELECT 發票號碼 FROM 收款銷帳明細"), "CD87654321");
@@ -177,12 +189,15 @@ TEST_F(銷貨測試, 複製成新單) {
     const auto c = 銷貨資料::儲存(環境, q, "更新錯誤");
     ASSERT_TRUE(c.成功) << c.訊息.toStdString();
     EXPECT_EQ(c.單號, "114060001");
-    EXPECT_EQ(值("SELECT 發票號碼 || '|' || 請款 || 報價單號 || 審單 || 回簽 || 回簽日期 || '|' || 已收金額 || 付訂 "
+    EXPECT_EQ(值("SELECT 發票號碼 || '|' || 請款 || 報價單號 || 審單 || 回簽 || 回簽日期 || '|' || "
+                 "已收金額 || 付訂 "
                  "FROM 銷貨資料 WHERE 銷貨單號 = ?",
                  {c.單號}),
               "|N0|00");
-    EXPECT_EQ(值("SELECT group_concat(序) FROM (SELECT 序 FROM 銷貨明細 WHERE 銷貨單號 = ? ORDER BY 序)", {c.單號}),
-              "1,2,3");
+    EXPECT_EQ(
+        值("SELECT group_concat(序) FROM (SELECT 序 FROM 銷貨明細 WHERE 銷貨單號 = ? ORDER BY 序)",
+           {c.單號}),
+        "1,2,3");
     EXPECT_EQ(c.傳票ID, "11406010001");
     EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業"), "2");
     EXPECT_EQ(值("SELECT 序 FROM 記錄_銷貨 WHERE 銷貨單號 = ?", {c.單號}), "1");
@@ -212,13 +227,14 @@ TEST_F(銷貨測試, 重複單號或序號整筆復原) {
 }
 
 TEST_F(銷貨測試, 送貨地址只比對本客戶) {
-    cn.執行("INSERT INTO 客戶明細 (客戶代號, 序, 地址) VALUES ('C1', 1, '舊址'), ('C1', 3, '另址')");
+    cn.執行(
+        "INSERT INTO 客戶明細 (客戶代號, 序, 地址) VALUES ('C1', 1, '舊址'), ('C1', 3, '另址')");
     const struct {
         const char* 地址;
         bool 新增;
-    } 例[] = {{"台北市一路", false}, {"板橋二路", false}, {"舊址", false},
-             {"新竹三路", true},      // C2's mailing address is not C1's
-             {"", false},          {"新竹三路", false}};
+    } 例[] = {{"台北市一路", false}, {"板橋二路", false},
+              {"舊址", false},       {"新竹三路", true},  // C2's mailing address is not C1's
+              {"", false},           {"新竹三路", false}};
     for (const auto& e : 例) {
         auto h = 表頭();
         h.送貨地址 = QString::fromUtf8(e.地址);
@@ -236,10 +252,8 @@ TEST(銷貨合計, 稅別) {
         QStringList 小計;
         double 合計, 稅額, 總計;
     } 例[] = {
-        {"內稅", {"52"}, 50, 2, 52},
-        {"外稅", {"52"}, 52, 3, 55},
-        {"零稅", {"52"}, 52, 0, 52},
-        {"外稅", {"100", "", "1000"}, 1100, 55, 1155},
+        {"內稅", {"52"}, 50, 2, 52},        {"外稅", {"52"}, 52, 3, 55},
+        {"零稅", {"52"}, 52, 0, 52},        {"外稅", {"100", "", "1000"}, 1100, 55, 1155},
         {"內稅", {"1050"}, 1000, 50, 1050},
     };
     for (const auto& e : 例) {
@@ -271,7 +285,8 @@ TEST(銷貨權限, 權限字串位置) {
         {true, "11111111111", A::刪除, ""},
     };
     for (const auto& e : 例)
-        EXPECT_EQ(銷貨資料::權限訊息(e.管理者, QString::fromUtf8(e.細部), e.動作), QString::fromUtf8(e.訊息))
+        EXPECT_EQ(銷貨資料::權限訊息(e.管理者, QString::fromUtf8(e.細部), e.動作),
+                  QString::fromUtf8(e.訊息))
             << e.細部;
 }
 

@@ -18,9 +18,12 @@ class 銷貨測試 : public ::testing::Test {
         環境.連線字串 = db.連線字串();
         環境.使用者 = "王小明";
         環境.時刻 = QDateTime(QDate(2025, 5, 20), QTime(9, 5, 7));
-        cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 通訊地址, 送貨地址1) VALUES "
-                "('C1', '甲公司', '台北市一路', '板橋二路')");
-        cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 通訊地址) VALUES ('C2', '乙公司', '新竹三路')");
+        cn.執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 通訊地址, 送貨地址1) VALUES "
+            "('C1', '甲公司', '台北市一路', '板橋二路')");
+        cn.執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 通訊地址) VALUES ('C2', '乙公司', "
+            "'新竹三路')");
         加產品(cn, "P", "5");
         加產品(cn, "A", "10");
         加產品(cn, "B", "10");
@@ -30,8 +33,17 @@ class 銷貨測試 : public ::testing::Test {
     }
 
     static 銷貨明細列 列(const QString& 序, const QString& 代號, double 數量, double 單價) {
-        return {序, 代號, 代號 + "名", QString::number(數量), "個", QString::number(單價),
-                QString::number(數量 * 單價), "1.5", QString::number(數量 * 1.5), "", ""};
+        return {序,
+                代號,
+                代號 + "名",
+                QString::number(數量),
+                "個",
+                QString::number(單價),
+                QString::number(數量 * 單價),
+                "1.5",
+                QString::number(數量 * 1.5),
+                "",
+                ""};
     }
 
     銷貨表頭 表頭(const QString& 單別 = "銷貨", double 合計 = 1000, double 稅額 = 50) {
@@ -70,5 +82,7 @@ class 銷貨測試 : public ::testing::Test {
         return 銷貨資料::儲存(環境, q, "更新錯誤");
     }
 
-    QString 值(const QString& sql, const QVariantList& 參數 = {}) { return cn.單值(sql, 參數).toString(); }
+    QString 值(const QString& sql, const QVariantList& 參數 = {}) {
+        return cn.單值(sql, 參數).toString();
+    }
 };

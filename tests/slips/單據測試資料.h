@@ -13,13 +13,16 @@ inline void 加產品(資料庫連線& cn, const QString& 代號, const QVariant
             {代號, 代號 + QStringLiteral("名"), 庫存});
 }
 
-inline void 加元件(資料庫連線& cn, const QString& 產品, int 序, const QString& 元件, double 使用量) {
-    cn.執行(QStringLiteral("INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 使用量) VALUES (?, ?, ?, ?)"),
+inline void 加元件(資料庫連線& cn, const QString& 產品, int 序, const QString& 元件,
+                   double 使用量) {
+    cn.執行(QStringLiteral(
+                "INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 使用量) VALUES (?, ?, ?, ?)"),
             {產品, 序, 元件, 使用量});
 }
 
 inline QString 庫存(資料庫連線& cn, const QString& 代號) {
-    return cn.單值(QStringLiteral("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = ?"), {代號}).toString();
+    return cn.單值(QStringLiteral("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = ?"), {代號})
+        .toString();
 }
 
 inline int 筆數(資料庫連線& cn, const QString& sql, const QVariantList& 參數 = {}) {

@@ -7,12 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "單據測試資料.h"
+#include "slips/傳票過帳.h"
 #include "slips/單據交易.h"
 #include "slips/單據編號.h"
 #include "slips/單據記錄.h"
-#include "slips/傳票過帳.h"
 #include "slips/庫存過帳.h"
+#include "單據測試資料.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ TEST(庫存文字, 兩位小數去尾零) {
     const struct {
         double 值;
         const char* 文字;
-    } 例[] = {{12.5, "12.5"}, {7, "7"},         {-2.25, "-2.25"}, {10 - 2.3456, "7.65"},
-             {2.675, "2.68"}, {1 - 1, "0"},     {-0.001, "0"},    {14.499, "14.5"},
-             {0.1 + 0.2, "0.3"}, {-3, "-3"}};
+    } 例[] = {{12.5, "12.5"},     {7, "7"},     {-2.25, "-2.25"}, {10 - 2.3456, "7.65"},
+              {2.675, "2.68"},    {1 - 1, "0"}, {-0.001, "0"},    {14.499, "14.5"},
+              {0.1 + 0.2, "0.3"}, {-3, "-3"}};
     for (const auto& e : 例) EXPECT_EQ(庫存過帳::庫存文字(e.值), QString::fromUtf8(e.文字)) << e.值;
 }
 
@@ -66,7 +66,8 @@ TEST_F(過帳, 下一單號依前置最高者) {
     for (const auto& e : 例) {
         cn.執行("DELETE FROM 銷貨資料");
         for (const auto& s : e.已有) 加單(s);
-        EXPECT_EQ(單據編號::下一單號(cn, 規則, e.前置, e.依日), QString::fromUtf8(e.結果)) << e.前置;
+        EXPECT_EQ(單據編號::下一單號(cn, 規則, e.前置, e.依日), QString::fromUtf8(e.結果))
+            << e.前置;
     }
 }
 
@@ -100,13 +101,13 @@ TEST_F(過帳, 元件扣庫存決定) {
         bool 出貨, 設定11;
         const char* 旗標;
     } 例[] = {
-        {"5", 10, 10, 3, true, true, "1"},    // the product covers
-        {"2", 10, 10, 3, true, true, "2"},    // A needs 6, B 3
-        {"2", 10, 0, 3, true, true, "1"},     // B short: components do not cover
-        {"2", 4, 10, 3, true, true, "1"},     // A short
-        {"2", 10, 10, 3, false, true, "1"},   // a return
-        {"2", 10, 10, 3, true, false, "1"},   // 設定11 off
-        {"", 10, 10, 0, true, true, "1"},     // empty stock covers 0
+        {"5", 10, 10, 3, true, true, "1"},   // the product covers
+        {"2", 10, 10, 3, true, true, "2"},   // A needs 6, B 3
+        {"2", 10, 0, 3, true, true, "1"},    // B short: components do not cover
+        {"2", 4, 10, 3, true, true, "1"},    // A short
+        {"2", 10, 10, 3, false, true, "1"},  // a return
+        {"2", 10, 10, 3, true, false, "1"},  // 設定11 off
+        {"", 10, 10, 0, true, true, "1"},    // empty stock covers 0
     };
     加產品(cn, "A", 0);
     加產品(cn, "B", 0);
@@ -114,10 +115,14 @@ TEST_F(過帳, 元件扣庫存決定) {
     加元件(cn, "P", 1, "A", 2);
     加元件(cn, "P", 2, "B ", 1);
     for (const auto& e : 例) {
-        cn.執行("UPDATE 產品資料 SET 庫存數量 = ? WHERE 產品代號 = 'P'", {QString::fromUtf8(e.產品庫存)});
-        cn.執行("UPDATE 產品資料 SET 庫存數量 = ? WHERE 產品代號 = 'A'", {庫存過帳::庫存文字(e.A庫存)});
-        cn.執行("UPDATE 產品資料 SET 庫存數量 = ? WHERE 產品代號 = 'B'", {庫存過帳::庫存文字(e.B庫存)});
-        EXPECT_EQ(庫存過帳::決定扣庫存(cn, "P", e.數量, e.出貨, e.設定11), QString::fromUtf8(e.旗標))
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = ? WHERE 產品代號 = 'P'",
+                {QString::fromUtf8(e.產品庫存)});
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = ? WHERE 產品代號 = 'A'",
+                {庫存過帳::庫存文字(e.A庫存)});
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = ? WHERE 產品代號 = 'B'",
+                {庫存過帳::庫存文字(e.B庫存)});
+        EXPECT_EQ(庫存過帳::決定扣庫存(cn, "P", e.數量, e.出貨, e.設定11),
+                  QString::fromUtf8(e.旗標))
             << e.產品庫存 << " " << e.A庫存 << " " << e.B庫存;
     }
     // Without component rows the components never cover; a missing product is "1".
@@ -134,13 +139,11 @@ TEST_F(過帳, 依旗標移動庫存) {
     const struct {
         const char* 旗標;
         double 變動;
-        const char* P, *A, *B;
+        const char *P, *A, *B;
     } 例[] = {
-        {"1", -2, "10.5", "10", "5"},
-        {"", 2, "14.5", "10", "5"},
+        {"1", -2, "10.5", "10", "5"}, {"", 2, "14.5", "10", "5"},
         {"2", -3, "12.50", "4", "2"},  // the product itself untouched
-        {"2", 2, "12.50", "14", "7"},
-        {" 1", -12.5, "0", "10", "5"},
+        {"2", 2, "12.50", "14", "7"}, {" 1", -12.5, "0", "10", "5"},
     };
     加產品(cn, "A", "10");
     加產品(cn, "B", "5");
@@ -148,8 +151,9 @@ TEST_F(過帳, 依旗標移動庫存) {
     加元件(cn, "P", 1, "A", 2);
     加元件(cn, "P", 2, "B", 1);
     for (const auto& e : 例) {
-        cn.執行("UPDATE 產品資料 SET 庫存數量 = CASE 產品代號 WHEN 'P' THEN '12.50' WHEN 'A' THEN '10' "
-                "ELSE '5' END");
+        cn.執行(
+            "UPDATE 產品資料 SET 庫存數量 = CASE 產品代號 WHEN 'P' THEN '12.50' WHEN 'A' THEN '10' "
+            "ELSE '5' END");
         庫存過帳::移動(cn, "P", QString::fromUtf8(e.旗標), e.變動);
         EXPECT_EQ(庫存(cn, "P"), QString::fromUtf8(e.P)) << e.旗標 << e.變動;
         EXPECT_EQ(庫存(cn, "A"), QString::fromUtf8(e.A)) << e.旗標 << e.變動;
@@ -171,7 +175,8 @@ TEST_F(過帳, 傳票刪除清掉孤兒明細) {
     cn.執行("INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('11405010002', '銷貨114050002')");
     cn.執行("INSERT INTO 轉帳傳票作業明細 (ID, NO) VALUES ('11405010002', 1)");
     EXPECT_EQ(傳票過帳::讀取ID(cn, "銷貨114050001"), "11405010001");
-    EXPECT_TRUE(cn.單值("SELECT 借方代號 FROM 轉帳傳票作業明細 WHERE ID = '11405010001' AND NO = 2").isNull());
+    EXPECT_TRUE(cn.單值("SELECT 借方代號 FROM 轉帳傳票作業明細 WHERE ID = '11405010001' AND NO = 2")
+                    .isNull());
     傳票過帳::刪除(cn, "銷貨114050001");
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業明細"), 1);
     EXPECT_EQ(傳票過帳::讀取ID(cn, "銷貨114050001"), "");

@@ -1,0 +1,132 @@
+#include "masters/accounts/會計科目資料.h"
+
+#include "platform/database/資料庫.h"
+#include "platform/records/查詢條件.h"
+
+namespace 會計科目資料 {
+
+namespace {
+QString 文字(const 記錄& r, const char* 欄) { return r.value(QString::fromUtf8(欄)).toString(); }
+
+會計科目 轉會計科目(const 記錄& r) {
+    return {文字(r, "會計科目"), 文字(r, "科目名稱"), 文字(r, "分類代號"), 文字(r, "科目分類"),
+            文字(r, "借貸")};
+}
+
+}  // namespace
+
+const 資料表定義& 資料表() {
+    // Every save of a change carries the code and the name into both sides of
+    // the transfer-voucher lines, whether or not either changed; an account
+    // deleted meanwhile fails the save before anything is written.
+    static const 資料表定義 d{
+        .表 = "會計科目資料",
+        .鍵欄 = "會計科目",
+        .欄位 = {"會計科目", "科目名稱", "分類代號", "科目分類", "借貸"},
+        .更新須有原列 = true,
+        .改名連動 = {{"轉帳傳票作業明細", "借方代號", {{"借方科目", "科目名稱"}}, false},
+                     {"轉帳傳票作業明細", "貸方代號", {{"貸方科目", "科目名稱"}}, false}}};
+    return d;
+}
+
+記錄 轉記錄(const 會計科目& a) {
+    return {{"會計科目", a.會計科目},
+            {"科目名稱", a.科目名稱},
+            {"分類代號", a.分類代號},
+            {"科目分類", a.科目分類},
+            {"借貸", a.借貸}};
+}
+
+const QStringList& 固定科目() {
+    static const QStringList 清單 = {QStringLiteral("1101"), QStringLiteral("3211"),
+                                     QStringLiteral("3213"), QStringLiteral("4101"),
+                                     QStringLiteral("4102"), QStringLiteral("5201"),
+                                     QStringLiteral("5202"), QStringLiteral("5203")};
+    return 清單;
+}
+
+bool 是固定科目(const QString& 代號) { return 固定科目().contains(代號.trimmed()); }
+
+QStringList 所有代號(const QString& 連線字串) { return 記錄程序::所有鍵(連線字串, 資料表()); }
+
+std::optional<會計科目> 讀取(const QString& 連線字串, const QString& 代號) {
+    auto r = 記錄程序::讀取(連線字串, 資料表(), 代號);
+    if (!r) return std::nullopt;
+    return 轉會計科目(*r);
+}
+
+QString 下一代號(const QString& 連線字串) {
+    const QString 代號 = ::下一代號(所有代號(連線字串));
+    return 代號.isEmpty() ? QStringLiteral("0001") : 代號;
+}
+
+std::optional<科目分類> 依分類代號取得科目分類(const QString& 連線字串, const QString& 分類代號) {
+    資料庫連線 cn(連線字串);
+    auto rs =
+        cn.查詢(QStringLiteral("SELECT 分類代號, 分類說明 FROM 科目分類資料 WHERE 分類代號 = ?"),
+                {分類代號.trimmed()});
+    if (rs.空的()) return std::nullopt;
+    return 科目分類{rs.文字(0).trimmed(), rs.文字(1).trimmed()};
+}
+
+QString 儲存檢查(bool 允許修改, const QString& 目前代號, const 會計科目& a) {
+    if (允許修改 && 是固定科目(目前代號)) return QStringLiteral("固定科目不可修改!");
+    for (const QString* v : {&a.會計科目, &a.分類代號, &a.科目名稱, &a.科目分類})
+        if (v->trimmed().isEmpty()) return QStringLiteral("所有欄位皆不可為空白!");
+    return {};
+}
+
+QString 儲存檢查(bool 允許修改, const QString& 目前代號, const 記錄& 資料) {
+    return 儲存檢查(允許修改, 目前代號, 轉會計科目(資料));
+}
+
+QString 刪除檢查(const QString& 代號) {
+    return 是固定科目(代號) ? QStringLiteral("固定科目不可刪除!") : QString();
+}
+
+void 新增(const QString& 連線字串, const 會計科目& 資料) {
+    記錄程序::新增(連線字串, 資料表(), 轉記錄(資料));
+}
+
+void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料) {
+    記錄程序::更新(連線字串, 資料表(), 原代號, 轉記錄(資料));
+}
+
+int 刪除(const QString& 連線字串, const QString& 代號) {
+    return 記錄程序::刪除(連線字串, 資料表(), 代號).筆數;
+}
+
+查詢定義 查詢() {
+    查詢定義 q;
+    q.來源 = QStringLiteral("會計科目資料");
+    q.欄 = {{"會計科目", "會計科目", 1500},
+            {"科目名稱", "科目名稱", 4000},
+            {"COALESCE(分類代號, '') || '  ' || COALESCE(科目分類, '')", "科目分類", 2900},
+            {"借貸", "借貸", 1500},
+            {"會計科目", "H會計科目", 0}};
+    q.選項 = {
+        {"會計科目", "會計科目:", 10, {{"會計科目", 比對::開頭為}}},
+        {"科目名稱", "科目名稱:", 20, {{"科目名稱", 比對::開頭為}}},
+        {"科目分類", "科目分類:", 20, {{"分類代號", 比對::開頭為}, {"科目分類", 比對::開頭為}}},
+        {"借／貸", "科目借貸:", 0, {{"借貸", 比對::開頭為}}}};
+    q.排序 = QStringLiteral("會計科目");
+    q.方塊數 = 1;
+    q.轉大寫 = true;
+    return q;
+}
+
+語法 列印語法(const 列印條件& 條件) {
+    // Each criterion matches as the list option of its column does; an empty
+    // one adds no condition, so that accounts with a null name or side are
+    // printed too when nothing restricts them.
+    const 查詢定義 d = 查詢();
+    查詢條件 w;
+    const QString 文字[] = {條件.會計科目, 條件.科目名稱, 條件.科目分類, 條件.借貸};
+    for (int i = 0; i < 4; ++i) 加入查詢條件(d, i, {文字[i]}, w);
+    return {QStringLiteral("SELECT ") + 資料表().欄位.join(QStringLiteral(", ")) +
+                QStringLiteral(" FROM 會計科目資料") + w.子句() +
+                QStringLiteral(" ORDER BY 會計科目"),
+            w.參數()};
+}
+
+}  // namespace 會計科目資料

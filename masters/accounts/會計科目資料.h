@@ -1,0 +1,87 @@
+#pragma once
+// The chart of accounts 會計科目資料 and its procedures: the table as the
+// record-form kit declares it, one account by code, the next proposed code,
+// the class look-up, the save (a new account, or a change in place that first
+// carries the stored code's new code and name into both sides of the
+// transfer-voucher lines, all in one transaction), the delete, the fixed
+// accounts, the list query and the print query. No widgets; each procedure
+// opens its own connection and throws 資料庫錯誤 when the database fails
+// (錯誤種類::重複鍵 for a code already used).
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/records/查詢定義.h"
+#include "platform/records/記錄定義.h"
+
+namespace 會計科目資料 {
+
+struct 會計科目 {
+    QString 會計科目;
+    QString 科目名稱;
+    QString 分類代號;
+    QString 科目分類;
+    QString 借貸;
+};
+
+// The table: key 會計科目, the five columns, updated in place, with the
+// voucher-line rewrite on every change.
+const 資料表定義& 資料表();
+記錄 轉記錄(const 會計科目& a);
+
+// The accounts the postings and statements name by code: their codes can be
+// neither changed nor deleted.
+const QStringList& 固定科目();
+bool 是固定科目(const QString& 代號);
+
+// Every code in code order (text order).
+QStringList 所有代號(const QString& 連線字串);
+// The account of a code (trimmed), nulls read as empty texts; none when missing.
+std::optional<會計科目> 讀取(const QString& 連線字串, const QString& 代號);
+// The code proposed for a new account ("0001" on an empty chart).
+QString 下一代號(const QString& 連線字串);
+
+// The class of a code, exactly (trimmed code and description); none when no
+// class has that code.
+struct 科目分類 {
+    QString 分類代號;
+    QString 分類說明;
+};
+std::optional<科目分類> 依分類代號取得科目分類(const QString& 連線字串, const QString& 分類代號);
+
+// The checks before a save, in their order; the message to show (title
+// "錯誤"), empty when the save may go on. 允許修改 is the confirmed code
+// change; the fixed accounts are tested on the stored code 目前代號.
+QString 儲存檢查(bool 允許修改, const QString& 目前代號, const 會計科目& 資料);
+QString 儲存檢查(bool 允許修改, const QString& 目前代號, const 記錄& 資料);
+// The check before a delete: "固定科目不可刪除!" or empty.
+QString 刪除檢查(const QString& 代號);
+
+// Stores a new account, every text trimmed.
+void 新增(const QString& 連線字串, const 會計科目& 資料);
+// In one transaction: every transfer-voucher line whose debit or credit code
+// is 原代號 gets the new code and name on that side, then the account stored
+// under 原代號 is updated in place. A new code already used, or an account no
+// longer there, throws and leaves accounts and lines as they were.
+void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料);
+// Deletes the account of a code (no use check); the number of rows deleted.
+int 刪除(const QString& 連線字串, const QString& 代號);
+
+// The list panel: 會計科目, 科目名稱, the class as code, two blanks and
+// description (named 科目分類), 借貸 and 會計科目 again as H會計科目, by
+// code. Options 0 code, 1 name, 3 side begin with the text; 2 the class code
+// or the class description begins with it; an empty text restricts nothing.
+查詢定義 查詢();
+
+// The print criteria (each restricts when not empty).
+struct 列印條件 {
+    QString 會計科目;
+    QString 科目名稱;
+    QString 科目分類;  // class code or description begins with it
+    QString 借貸;
+};
+// All columns of the accounts meeting every criterion, by code.
+語法 列印語法(const 列印條件& 條件);
+
+}  // namespace 會計科目資料
