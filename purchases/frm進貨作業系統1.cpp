@@ -13,6 +13,7 @@
 #include "menu/功能表單登錄.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/單據步驟.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
@@ -608,41 +609,29 @@ void frm進貨作業系統1::儲存進貨資料(const QString& 種類) {
     if (lbl廠商簡稱->text().trimmed().isEmpty()) txt廠商代號->clear();
     // A staff code left by Tab is looked up now: a valid one keeps its name,
     // an unknown one is refused.
-    for (auto [代號, 名稱, 訊息] : {std::tuple{txt申購人員代號, lbl申購人員, "查無此申購人員代號!"},
-                                    {txt採購人員代號, lbl採購人員, "查無此採購人員代號!"}}) {
-        if (代號->text().trimmed().isEmpty()) {
-            名稱->clear();
-            continue;
-        }
+    for (auto [代號, 名稱] :
+         {std::pair{txt申購人員代號, lbl申購人員}, {txt採購人員代號, lbl採購人員}}) {
+        名稱->clear();
         人員查找(代號, 名稱, false);
-        if (名稱->text().trimmed().isEmpty()) {
-            顯示訊息(QString::fromUtf8(訊息), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                     QStringLiteral("錯誤"), this);
-            代號->setFocus();
-            return;
-        }
     }
-    struct 檢查 {
-        bool 失敗;
-        const char* 訊息;
-        bool 嚴重;
-        QWidget* 焦點;
+    auto 無人員 = [](QLineEdit* 代號, QLabel* 名稱) {
+        return !代號->text().trimmed().isEmpty() && 名稱->text().trimmed().isEmpty();
     };
-    const 檢查 檢查表[] = {
-        {修改 && txt進貨單號->text().trimmed().isEmpty(), "「採購單號」欄位不可為空白!", true,
-         txt進貨單號},
-        {lbl廠商簡稱->text().trimmed().isEmpty() || txt異動日期->text().trimmed().isEmpty(),
-         "「廠商」、「採購日期」欄位不可為空白!", true, txt廠商代號},
-        {檢查日期(txt異動日期->text()) == 9, "「採購日期」日期輸入錯誤!", false, txt異動日期},
-        {檢查日期(txt帳款確認->text()) == 9, "「入帳確認」日期輸入錯誤!", false, txt帳款確認},
-    };
-    for (const auto& c : 檢查表)
-        if (c.失敗) {
-            顯示訊息(QString::fromUtf8(c.訊息), 訊息按鈕::確定,
-                     c.嚴重 ? 訊息圖示::錯誤 : 訊息圖示::驚嘆, QStringLiteral("錯誤"), this);
-            c.焦點->setFocus();
-            return;
-        }
+    if (!通過檢查(
+            {{無人員(txt申購人員代號, lbl申購人員), QStringLiteral("查無此申購人員代號!"), false,
+              txt申購人員代號},
+             {無人員(txt採購人員代號, lbl採購人員), QStringLiteral("查無此採購人員代號!"), false,
+              txt採購人員代號},
+             {修改 && txt進貨單號->text().trimmed().isEmpty(),
+              QStringLiteral("「採購單號」欄位不可為空白!"), true, txt進貨單號},
+             {lbl廠商簡稱->text().trimmed().isEmpty() || txt異動日期->text().trimmed().isEmpty(),
+              QStringLiteral("「廠商」、「採購日期」欄位不可為空白!"), true, txt廠商代號},
+             {檢查日期(txt異動日期->text()) == 9, QStringLiteral("「採購日期」日期輸入錯誤!"),
+              false, txt異動日期},
+             {檢查日期(txt帳款確認->text()) == 9, QStringLiteral("「入帳確認」日期輸入錯誤!"),
+              false, txt帳款確認}},
+            this))
+        return;
     if (修改 && !詢問訊息(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), this))
         return;
 
@@ -681,7 +670,7 @@ void frm進貨作業系統1::儲存進貨資料(const QString& 種類) {
     const QString 標題 = 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
     const auto r = 進貨資料::儲存(環境(), q, 標題);
     if (!r.成功) {
-        錯誤訊息(r.訊息, r.標題, this);
+        顯示單據失敗(r.訊息, r.標題, this);
         return;
     }
     提示訊息(複製 ? QStringLiteral("資料複製完畢!")
@@ -702,10 +691,7 @@ void frm進貨作業系統1::刪除進貨單(const QString& 單號) {
     if (!詢問訊息(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"), this)) return;
     const auto r = 進貨資料::刪除(環境(), 單號, m顯示影像);
     if (!r.成功) {
-        if (r.標題 == QStringLiteral("警告"))
-            警告訊息(r.訊息, r.標題, this);
-        else
-            錯誤訊息(r.訊息, r.標題, this);
+        顯示單據失敗(r.訊息, r.標題, this);
         return;
     }
     提示訊息(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"), this);
