@@ -13,12 +13,15 @@
 #include <QString>
 
 #include "platform/forms/單據表單.h"
+#include "sales/銷貨查詢.h"
 
 class QCheckBox;
+class 資料庫連線;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 class frm銷貨作業系統 : public 單據表單 {
   public:
@@ -32,6 +35,7 @@ class frm銷貨作業系統 : public 單據表單 {
     QPlainTextEdit* txt經驗傳承;
     QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl已請款;
     試算表格* fml明細 = nullptr;
+    QPushButton *cmd刪除, *cmd輔助;
 
     QString m原單別;  // the kind of the slip as displayed or last saved
     QString m已收金額;
@@ -48,6 +52,11 @@ class frm銷貨作業系統 : public 單據表單 {
     // The customer's fill of the header; false when none matched.
     bool 依客戶代號填入(const QString& 代號, bool 含停用);
 
+    QWidget* picMEMO = nullptr;
+    // The customer's memo into txt經驗傳承; 顯示 not empty shows the panel.
+    void 取得經驗傳承(const QString& 客戶代號, const QString& 顯示);
+    void 儲存經驗傳承(const QString& 客戶代號);
+
   protected:
     void 首次載入() override;
     void 新單據() override;
@@ -59,7 +68,13 @@ class frm銷貨作業系統 : public 單據表單 {
     void 其他工具鈕(const QString& 鍵) override;
 
   private:
+    void 建立MEMO();
+    void 填入客戶(const 銷貨客戶& c);
+    void 客戶代號Enter();
+    void 員工Enter(bool 司機);
     void 明細編輯結束(int 列, int 欄);
+    void 加入產品(資料庫連線& cn, int 列, const 銷貨產品& p);
+    void 加入挑選產品(資料庫連線& cn, int 列, const QVector<QVector<QVariant>>& 挑選);
     QString 限定業務員() const;
 };
 

@@ -8,10 +8,12 @@
 #include "masters/accounts/rpt摘要說明資料表.h"
 #include "masters/accounts/摘要資料.h"
 #include "menu/功能表單登錄.h"
+#include "platform/forms/記錄表單登錄.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 
 註冊功能表單類別(frm摘要基本資料);
+註冊記錄表單類別(frm摘要基本資料);
 
 frm摘要基本資料::frm摘要基本資料(QWidget* 父) : 科目主檔表單(父) {
     setObjectName(QStringLiteral("frm摘要基本資料"));

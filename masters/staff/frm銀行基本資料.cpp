@@ -10,6 +10,7 @@
 #include "core/工作階段.h"
 #include "masters/staff/rpt銀行名冊資料表.h"
 #include "masters/staff/銀行資料.h"
+#include "masters/accounts/frm會計科目輔助視窗.h"
 #include "menu/功能表單登錄.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位事件.h"
@@ -21,13 +22,16 @@
 
 namespace {
 
-// Until the chart of accounts brings its pick-list, choosing from a list says
-// that it is not there yet.
+// The chart of accounts' pick-list.
+std::optional<QStringList> 科目輔助視窗挑選(const QString& 篩選, QWidget* 父) {
+    QStringList 值;
+    for (const QVariant& v : 開啟會計科目輔助視窗(篩選, 父)) 值 << v.toString();
+    return 值;
+}
+
+// The pick-list the form calls, unless a test puts its own in place.
 frm銀行基本資料::科目挑選& 挑選函式() {
-    static frm銀行基本資料::科目挑選 f = [](const QString&, QWidget* 父) {
-        提示訊息(QStringLiteral("「會計科目輔助視窗」的功能尚未提供!"), QStringLiteral("訊息"), 父);
-        return std::optional<QStringList>();
-    };
+    static frm銀行基本資料::科目挑選 f = 科目輔助視窗挑選;
     return f;
 }
 
@@ -51,7 +55,9 @@ class Enter監看 : public QObject {
 
 }  // namespace
 
-void frm銀行基本資料::設定科目挑選(科目挑選 挑選) { 挑選函式() = std::move(挑選); }
+void frm銀行基本資料::設定科目挑選(科目挑選 挑選) {
+    挑選函式() = 挑選 ? std::move(挑選) : 科目挑選(科目輔助視窗挑選);
+}
 
 frm銀行基本資料::frm銀行基本資料(QWidget* 父)
     : 基本資料表單(QStringLiteral("frm銀行基本資料"), QStringLiteral("銀行基本資料"), 父) {

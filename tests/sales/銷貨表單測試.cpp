@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -53,10 +55,8 @@ class SalesFormTest : public QObject {
     }
     void 輸入客戶(frm銷貨作業系統* f, const QString& 代號) {
         f->txt客戶代號->setFocus();
-        f->txt客戶代號->clear();
-        QTest::keyClicks(f->txt客戶代號, 代號);
-        f->cbo稅率別->setFocus();
-        QCoreApplication::processEvents();
+        f->txt客戶代號->setText(代號);
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
     }
     void 一行(frm銷貨作業系統* f, int 列, const QString& 產品, const QString& 數量) {
         輸入格(f->fml明細, 列, 2, 產品);
@@ -77,9 +77,12 @@ class SalesFormTest : public QObject {
         執行(
             "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 電話1, 聯絡人, 發票稅率, 稅率別, 結帳日, "
             "送貨地址1, "
-            "送貨地址2, 業務員代號, 業務員名稱) VALUES ('C1', '甲公司', '02-1', '陳', 5, '外稅', "
-            "'0', "
-            "'板橋', '', 'S1', '李業務')");
+            "送貨地址2, 業務員代號, 業務員名稱, 郵遞區號, 通訊地址, 經驗傳承) VALUES ('C1', "
+            "'甲公司', '02-1', "
+            "'陳', 5, '外稅', '0', '板橋', '', 'S1', '李業務', '100', '台北一路', '')");
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 稅率別, 經驗傳承, 銷貨備註) VALUES "
+            "('C2', '乙商行', '內稅', '只收現金', '樣品')");
         執行(
             "INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 建議售價, 成本價格, 單位) VALUES "
             "('P1', '螺絲', '10', '100', '60', '個')");
@@ -112,7 +115,8 @@ class SalesFormTest : public QObject {
         QVERIFY(!f->chk回簽->isChecked());
         QVERIFY(f->txt業務代號->text().isEmpty());
         QVERIFY(f->按鈕("save")->isEnabled());
-        for (const char* k : {"reload", "del", "first", "previous", "next", "last", "下單號"})
+        QVERIFY(f->按鈕("下單號")->isEnabled());
+        for (const char* k : {"reload", "del", "first", "previous", "next", "last"})
             QVERIFY2(!f->按鈕(QString::fromUtf8(k))->isEnabled(), k);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cbo單別));
     }
@@ -123,8 +127,9 @@ class SalesFormTest : public QObject {
         QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
         QCOMPARE(f->txt聯絡人->text(), QString("陳"));
         QCOMPARE(f->txt業務代號->text(), QString("S1"));
-        QCOMPARE(f->cbo送貨地址->count(), 3);
-        QCOMPARE(f->cbo送貨地址->currentText(), QString("板橋"));
+        QCOMPARE(f->cbo送貨地址->count(), 4);
+        QCOMPARE(f->cbo送貨地址->currentText(), QString("100 台北一路"));
+        QCOMPARE(f->cbo送貨地址->itemText(1), QString("板橋"));
         QCOMPARE(f->txt請款年月->text(), QString("11403"));
         QVERIFY(g().g轉銷貨客戶代號.isEmpty());
         f->執行按鈕("add");
@@ -158,6 +163,76 @@ class SalesFormTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
         QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("7"));
         QCOMPARE(單值("SELECT max(序) FROM 記錄_銷貨"), QString("2"));
+    }
+
+    void enterInTheCustomerBoxFindsByShortNameAndPopsTheMemo() {
+        auto* f = 開啟();
+        f->txt客戶代號->setFocus();
+        f->txt客戶代號->setText("乙商行");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+        QCOMPARE(f->txt客戶代號->text(), QString("C2"));
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("乙商行"));
+        QCOMPARE(f->cbo稅率別->currentText(), QString("內稅"));
+        QCOMPARE(f->txt備註->text(), QString("樣品"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt聯絡電話));
+        QCOMPARE(f->txt經驗傳承->toPlainText(), QString("只收現金"));
+        QVERIFY(f->picMEMO->isVisible());
+        // Editing the code drops the customer and the memo.
+        f->txt客戶代號->setText("C");
+        QVERIFY(f->lbl客戶簡稱->text().isEmpty());
+        QVERIFY(!f->picMEMO->isVisible());
+        // The memo save says when no customer matched.
+        f->txt經驗傳承->setPlainText("x");
+        f->儲存經驗傳承("無此");
+        QCOMPARE(記錄->最後內容(), QString("查無此客戶, MEMO資料未儲存!"));
+        f->儲存經驗傳承("C2");
+        QCOMPARE(記錄->最後內容(), QString("MEMO資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 經驗傳承 FROM 客戶資料 WHERE 客戶代號 = 'C2'"), QString("x"));
+    }
+
+    void gridWarnsOfStockAndPriceAndRefusesARepeatedLineNumber() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "12");
+        QCOMPARE(記錄->最後內容(), QString("本次出貨後庫存數已低於 0 !"));
+        記錄->清除();
+        輸入格(f->fml明細, 1, 6, "50");
+        QTRY_COMPARE(記錄->最後內容(), QString("單價 < 成本價：60"));
+        QTRY_COMPARE(f->txt合計->text(), QString("600"));
+        輸入格(f->fml明細, 2, 1, "1");
+        QCOMPARE(記錄->最後內容(), QString("序號重複, 請重新輸入!"));
+        QVERIFY(f->fml明細->文字(2, 1).isEmpty());
+        // A return warns of no stock.
+        記錄->清除();
+        f->cbo單別->setCurrentText("退貨");
+        輸入格(f->fml明細, 1, 4, "20");
+        QTRY_COMPARE(f->fml明細->文字(1, 7), QString("1000"));
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
+    void copySavesANewSlipAndShowsIt() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "1");
+        一行(f, 2, "P1", "2");
+        QTest::keyClick(f, Qt::Key_F8);
+        const QString 原號 = f->txt銷貨單號->text();
+        // The line delete button: the second line goes.
+        f->fml明細->設定作用中儲存格(2, 2);
+        f->cmd刪除->click();
+        QCOMPARE(f->m明細筆數, 1);
+        QCOMPARE(f->txt合計->text(), QString("100"));
+        g().g傳回單號 = "114039999";
+        g().g傳回日期 = "1140310";
+        記錄->清除();
+        f->儲存銷貨資料("複製");
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), QString("資料複製完畢!"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("114039999"));
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(單值("SELECT count(*) FROM 銷貨明細 WHERE 銷貨單號 = ?", {原號}), QString("2"));
+        QCOMPARE(單值("SELECT count(*) FROM 銷貨明細 WHERE 銷貨單號 = '114039999'"), QString("1"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("6"));
     }
 
     void checksComeInOrder() {
