@@ -1,0 +1,391 @@
+#include "purchases/進貨資料.h"
+
+#include <cmath>
+
+#include "platform/database/資料庫.h"
+#include "slips/傳票過帳.h"
+#include "slips/單據編號.h"
+#include "slips/單據記錄.h"
+#include "slips/庫存過帳.h"
+
+namespace 進貨資料 {
+
+namespace {
+
+const 單號規則 規則{QStringLiteral("進貨資料"), QStringLiteral("進貨單號"), 用完訊息};
+
+QString 數(double v) { return 資料庫::數字文字(v); }
+double val(const QString& s) { return 資料庫::val(s); }
+QString 格(const 進貨明細列& 列, int c) { return c < 列.size() ? 列[c] : QString(); }
+QString 參考(const QString& 單號) { return QStringLiteral("進") + 單號; }
+
+const QString 表頭欄位 = QStringLiteral(
+    "進貨單號, 廠商代號, 異動日期, 聯絡電話, 傳真號碼, 申購人員代號, 申購人員, 採購人員代號, "
+    "採購人員, "
+    "發票號碼, 帳款確認, 稅率別, 備註, 成本, 合計, 稅額, 總計, 報價單號, 請款年月");
+
+// An empty text of a column the copy leaves without value is stored as null.
+QVariant 值或無(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+// The 19 header values in 表頭欄位's order.
+QVariantList 表頭值(const 進貨表頭& h) {
+    return {h.進貨單號, h.廠商代號,         h.異動日期,         h.聯絡電話,
+            h.傳真號碼, h.申購人員代號,     h.申購人員,         h.採購人員代號,
+            h.採購人員, 值或無(h.發票號碼), 值或無(h.帳款確認), h.稅率別,
+            h.備註,     數(h.成本),         數(h.合計),         數(h.稅額),
+            數(h.總計), 值或無(h.報價單號), h.請款年月};
+}
+
+void 修剪(進貨表頭& h) {
+    for (QString* s : {&h.進貨單號, &h.廠商代號, &h.異動日期, &h.聯絡電話, &h.傳真號碼,
+                       &h.申購人員代號, &h.申購人員, &h.採購人員代號, &h.採購人員, &h.發票號碼,
+                       &h.帳款確認, &h.稅率別, &h.備註, &h.報價單號, &h.請款年月})
+        *s = s->trimmed();
+}
+
+bool 已入庫(const 進貨表頭& h) { return !h.帳款確認.trimmed().isEmpty(); }
+
+// Moves the stock of every line of a received slip: +1 puts its goods in,
+// −1 takes them back. Lines of unknown products are passed over.
+void 移動庫存(資料庫連線& cn, const 進貨表頭& h, const QVector<進貨明細列>& 明細, double 方向) {
+    if (!已入庫(h)) return;
+    for (const auto& 列 : 明細)
+        庫存過帳::調整產品(cn, 格(列, 進貨欄::產品代號).trimmed(),
+                           方向 * val(格(列, 進貨欄::數量)));
+}
+
+// The stored slip, refused when it is gone or saved or paid since it was shown.
+進貨單 讀取未變(資料庫連線& cn, const QString& 單號, const QString& 顯示戳記) {
+    進貨單 舊;
+    if (!讀取(cn, 單號, &舊) || (!顯示戳記.isEmpty() && 戳記(cn, 單號) != 顯示戳記))
+        throw 單據失敗(異動訊息);
+    return 舊;
+}
+
+// The product's cost price and the vendor's price record follow a line of a
+// new slip or a copy.
+void 記錄價格(資料庫連線& cn, const 進貨表頭& h, const QString& 簡稱, const QString& 代號,
+              double 數量, double 單價) {
+    if (代號.isEmpty()) return;
+    if (單價 != 0)
+        cn.執行(QStringLiteral("UPDATE 產品資料 SET 成本價格 = ? WHERE 產品代號 = ?"),
+                {數(單價), 代號});
+    const QVariantList 值{h.廠商代號, 簡稱, h.異動日期, 數(數量), 數(單價), 代號};
+    if (cn.執行(QStringLiteral(
+                    "UPDATE 產品調價記錄 SET 廠商代號 = ?, 廠商簡稱 = ?, 調價日期 = ?, 數量 = ?, "
+                    "單價 = ?, 產品代號 = ? WHERE 產品代號 = ? AND 廠商代號 = ?"),
+                值 + QVariantList{代號, h.廠商代號}) == 0)
+        cn.執行(QStringLiteral(
+                    "INSERT INTO 產品調價記錄 (廠商代號, 廠商簡稱, 調價日期, 數量, 單價, 產品代號) "
+                    "VALUES (?, ?, ?, ?, ?, ?)"),
+                值);
+}
+
+void 寫入明細(資料庫連線& cn, const QString& 單號, const 進貨表頭& h, const QString& 簡稱,
+              const QVector<進貨明細列>& 明細, bool 記價) {
+    for (const auto& 列 : 明細) {
+        const QString 代號 = 格(列, 進貨欄::產品代號).trimmed();
+        const double 數量 = val(格(列, 進貨欄::數量));
+        const double 單價 = val(格(列, 進貨欄::單價));
+        cn.執行(QStringLiteral(
+                    "INSERT INTO 進貨明細 (序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, "
+                    "成本價格, 成本, 備註, 進貨單號) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {val(格(列, 進貨欄::序)), 代號, 格(列, 進貨欄::產品名稱).trimmed(), 數(數量),
+                 格(列, 進貨欄::單位).trimmed(), 數(單價), 數(val(格(列, 進貨欄::小計))),
+                 數(val(格(列, 進貨欄::成本價格))), 數(val(格(列, 進貨欄::成本))),
+                 格(列, 進貨欄::備註).trimmed(), 單號});
+        if (記價) 記錄價格(cn, h, 簡稱, 代號, 數量, 單價);
+    }
+}
+
+// Purchases and input tax debited against accounts payable, on the receipt
+// date.
+void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號, const 進貨表頭& h,
+              const QString& 簡稱) {
+    const QString 參 = 參考(單號);
+    const QString 說明 = 單號 + QStringLiteral(" , ") + 簡稱;
+    auto 借方 = [&](const char16_t* 代號, const char16_t* 科目, double 金額) {
+        傳票分錄 e;
+        e.借方代號 = QString::fromUtf16(代號);
+        e.借方科目 = QString::fromUtf16(科目);
+        e.借方金額 = 數(金額);
+        e.借方單號 = 參;
+        e.說明 = 說明;
+        return e;
+    };
+    傳票分錄 一 = 借方(u"5201", u"進貨", h.合計);
+    一.貸方代號 = QStringLiteral("2201");
+    一.貸方科目 = QStringLiteral("應付帳款");
+    一.貸方金額 = 數(h.總計);
+    一.貸方單號 = 參;
+    一.貸方說明 = 說明;
+    QVector<傳票分錄> 分錄{一};
+    if (h.稅額 != 0) 分錄.append(借方(u"1301", u"進項稅額", h.稅額));
+    傳票過帳::寫入(cn, ID, h.帳款確認, 參, 分錄);
+}
+
+// Stock-in slips made from a purchase slip: their lines' stock is taken back
+// and they go, with every line left without its header.
+void 刪除入庫(資料庫連線& cn, const QString& 單號) {
+    auto rs = cn.查詢(QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 入庫明細 d "
+                                     "JOIN 入庫作業 h ON h.單號 = d.單號 WHERE h.進貨單號 = ? "
+                                     "ORDER BY d.單號, d.序"),
+                      {單號});
+    for (; !rs.eof(); rs.MoveNext()) 庫存過帳::調整產品(cn, rs.文字(0), -val(rs.文字(1)));
+    cn.執行(QStringLiteral("DELETE FROM 入庫作業 WHERE 進貨單號 = ?"), {單號});
+    單據記錄::刪除孤兒(cn, QStringLiteral("入庫明細"), QStringLiteral("單號"),
+                       QStringLiteral("入庫作業"), QStringLiteral("單號"));
+}
+
+bool 總計相符(const 進貨表頭& h) { return std::fabs(h.合計 + h.稅額 - h.總計) < 0.00005; }
+
+}  // namespace
+
+bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單) {
+    auto rs = cn.查詢(QStringLiteral("SELECT ") + 表頭欄位 +
+                          QStringLiteral(", 已付金額 FROM 進貨資料 WHERE 進貨單號 = ?"),
+                      {單號});
+    if (rs.空的()) return false;
+    進貨表頭& h = 單->表頭;
+    int c = 0;
+    for (QString* s :
+         {&h.進貨單號, &h.廠商代號, &h.異動日期, &h.聯絡電話, &h.傳真號碼, &h.申購人員代號,
+          &h.申購人員, &h.採購人員代號, &h.採購人員, &h.發票號碼, &h.帳款確認, &h.稅率別, &h.備註})
+        *s = rs.文字(c++);
+    for (double* d : {&h.成本, &h.合計, &h.稅額, &h.總計}) *d = val(rs.文字(c++));
+    h.報價單號 = rs.文字(c++);
+    h.請款年月 = rs.文字(c++);
+    單->已付金額 = rs.文字(c++);
+    auto 明 =
+        cn.查詢(QStringLiteral(
+                    "SELECT 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, 成本, 備註 "
+                    "FROM 進貨明細 WHERE 進貨單號 = ? ORDER BY 序"),
+                {單號});
+    單->明細.clear();
+    for (; !明.eof(); 明.MoveNext()) {
+        進貨明細列 列;
+        for (int i = 0; i < 進貨欄::欄數; ++i) 列.append(明.文字(i));
+        單->明細.append(列);
+    }
+    return true;
+}
+
+QString 戳記(資料庫連線& cn, const QString& 單號) {
+    const QVariant 已付 = cn.單值(
+        QStringLiteral("SELECT coalesce(trim(已付金額), '') FROM 進貨資料 WHERE 進貨單號 = ?"),
+        {單號});
+    if (已付.isNull()) return {};
+    const int 記錄數 =
+        cn.單值(QStringLiteral("SELECT count(*) FROM 記錄_進貨 WHERE 進貨單號 = ?"), {單號})
+            .toInt();
+    return QString::number(記錄數) + QLatin1Char('|') + 數(val(已付.toString()));
+}
+
+進貨儲存結果 儲存(const 進貨作業環境& 環境, 進貨儲存要求 要求, const QString& 錯誤標題) {
+    進貨儲存結果 結果;
+    修剪(要求.表頭);
+    const bool 複製 = 要求.種類 == 進貨儲存種類::複製;
+    const bool 修改 = 要求.種類 == 進貨儲存種類::修改;
+    if (!總計相符(要求.表頭)) {
+        結果.訊息 = 總計訊息;
+        結果.標題 = QStringLiteral("錯誤");
+        return 結果;
+    }
+    QString 單號, 傳票ID;
+    auto 工作 = [&](資料庫連線& cn) {
+        進貨表頭 h = 要求.表頭;
+        QVector<進貨明細列> 明細 = 要求.明細;
+        if (複製) {
+            h.發票號碼.clear();
+            h.帳款確認.clear();
+            h.報價單號.clear();
+            for (int i = 0; i < 明細.size(); ++i) {
+                while (明細[i].size() < 進貨欄::欄數) 明細[i].append(QString());
+                明細[i][進貨欄::序] = QString::number(i + 1);
+            }
+        }
+        if (!已入庫(h)) h.請款年月.clear();
+        單號 = h.進貨單號;
+        QString 原傳票ID;
+        if (修改) {
+            const QString& 舊號 = 要求.目前單號;
+            const 進貨單 舊 = 讀取未變(cn, 舊號, 要求.顯示戳記);
+            if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「採購單號」欄位不可為空白!"));
+            單據記錄::改連結(cn, QStringLiteral("入庫作業"), QStringLiteral("進貨單號"), 舊號,
+                             單號);
+            原傳票ID = 傳票過帳::讀取ID(cn, 參考(舊號));
+            for (const char16_t* 表 : {u"記錄_進貨", u"付款銷帳明細", u"報價作業"})
+                單據記錄::改連結(cn, QString::fromUtf16(表), QStringLiteral("進貨單號"), 舊號,
+                                 單號);
+            cn.執行(QStringLiteral("DELETE FROM 進貨明細 WHERE 進貨單號 = ?"), {舊號});
+            移動庫存(cn, 舊.表頭, 舊.明細, -1);
+            QStringList 設 = 表頭欄位.split(QStringLiteral(", "));
+            for (QString& s : 設) s += QStringLiteral(" = ?");
+            cn.執行(QStringLiteral("UPDATE 進貨資料 SET ") + 設.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE 進貨單號 = ?"),
+                    表頭值(h) + QVariantList{舊號});
+            傳票過帳::刪除(cn, 參考(舊號));
+        } else {
+            if (單號.isEmpty()) {
+                const QString 前 =
+                    單據編號::前置(h.異動日期, !複製, 環境.依日編號, 環境.時刻.date());
+                單號 = 單據編號::下一單號(cn, 規則, 前, 環境.依日編號);
+            }
+            h.進貨單號 = 單號;
+            cn.執行(QStringLiteral("INSERT INTO 進貨資料 (") + 表頭欄位 +
+                        QStringLiteral(", 已付金額) VALUES (?") +
+                        QStringLiteral(", ?").repeated(19) + QStringLiteral(")"),
+                    表頭值(h) + QVariantList{QStringLiteral("0")});
+        }
+        const QString 簡稱 =
+            cn.單值(QStringLiteral("SELECT 廠商簡稱 FROM 廠商資料 WHERE 廠商代號 = ?"),
+                    {h.廠商代號})
+                .toString()
+                .trimmed();
+        寫入明細(cn, 單號, h, 簡稱, 明細, !修改);
+        傳票ID.clear();
+        if (!複製) {
+            移動庫存(cn, h, 明細, 1);
+            if (!環境.不產生傳票 && h.總計 != 0 && 已入庫(h)) {
+                傳票ID = 原傳票ID.isEmpty() ? 單據編號::下一傳票ID(cn, h.帳款確認) : 原傳票ID;
+                寫入傳票(cn, 傳票ID, 單號, h, 簡稱);
+            }
+        }
+        單據記錄::附加(cn, QStringLiteral("記錄_進貨"), QStringLiteral("進貨單號"), 單號,
+                       環境.使用者, 環境.時刻);
+    };
+    static_cast<單據交易::結果&>(結果) = 單據交易::執行(環境.連線字串, {重複訊息, 錯誤標題}, 工作);
+    if (結果.成功) {
+        結果.單號 = 單號;
+        結果.傳票ID = 傳票ID;
+    }
+    return 結果;
+}
+
+單據交易::結果 刪除(const 進貨作業環境& 環境, const QString& 單號, const QString& 顯示戳記) {
+    return 單據交易::執行(
+        環境.連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
+            const 進貨單 舊 = 讀取未變(cn, 單號, 顯示戳記);
+            if (val(舊.已付金額) != 0) throw 單據失敗(付款訊息, QStringLiteral("警告"));
+            for (const char16_t* 表 : {u"進貨資料", u"進貨明細", u"記錄_進貨", u"付款銷帳明細"})
+                cn.執行(
+                    QStringLiteral("DELETE FROM %1 WHERE 進貨單號 = ?").arg(QString::fromUtf16(表)),
+                    {單號});
+            移動庫存(cn, 舊.表頭, 舊.明細, -1);
+            const QString 報價 = 舊.表頭.報價單號.trimmed();
+            if (!報價.isEmpty()) {
+                const QVariant 其他 =
+                    cn.單值(QStringLiteral("SELECT trim(進貨單號) FROM 進貨資料 WHERE 報價單號 = ? "
+                                           "ORDER BY 異動日期 DESC, 進貨單號 DESC LIMIT 1"),
+                            {報價});
+                cn.執行(QStringLiteral("UPDATE 報價作業 SET 進貨單號 = ? WHERE 報價單號 = ?"),
+                        {其他, 報價});
+            }
+            刪除入庫(cn, 單號);
+            傳票過帳::刪除(cn, 參考(單號));
+        });
+}
+
+bool 可刪除(bool 管理者, const QString& 細部) {
+    return 管理者 || 細部.size() < 8 || 細部[7] != QLatin1Char('1');
+}
+
+QString 前置(const QString& 單據日期, bool 依單據日期, bool 依日編號, const QDate& 今天) {
+    return 單據編號::前置(單據日期, 依單據日期, 依日編號, 今天);
+}
+
+QString 下一單號(資料庫連線& cn, const QString& 前置, bool 依日編號) {
+    return 單據編號::下一單號(cn, 規則, 前置, 依日編號);
+}
+
+QString 最新單號(資料庫連線& cn) {
+    return cn
+        .單值(QStringLiteral(
+            "SELECT 進貨單號 FROM 進貨資料 ORDER BY 異動日期 DESC, 進貨單號 DESC LIMIT 1"))
+        .toString()
+        .trimmed();
+}
+
+int 移動(資料庫連線& cn, const QString& 方向, const QString& 日期, QString* 單號) {
+    const bool 首末 = 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆");
+    const bool 向前 = 方向 == QStringLiteral("上一筆") || 方向 == QStringLiteral("最末筆");
+    if (!首末 && 方向 != QStringLiteral("上一筆") && 方向 != QStringLiteral("下一筆")) return 0;
+    const QString 序 =
+        向前 ? QStringLiteral(" ORDER BY coalesce(異動日期, '') DESC, 進貨單號 DESC LIMIT 1")
+             : QStringLiteral(" ORDER BY coalesce(異動日期, ''), 進貨單號 LIMIT 1");
+    QVariant 目標;
+    if (首末) {
+        目標 = cn.單值(QStringLiteral("SELECT trim(進貨單號) FROM 進貨資料") + 序);
+    } else {
+        const QString 比 = 向前 ? QStringLiteral("<") : QStringLiteral(">");
+        目標 = cn.單值(
+            QStringLiteral("SELECT trim(進貨單號) FROM 進貨資料 WHERE coalesce(異動日期, '') %1 ? "
+                           "OR (coalesce(異動日期, '') = ? AND 進貨單號 %1 ?)")
+                    .arg(比) +
+                序,
+            {日期, 日期, *單號});
+    }
+    if (目標.isNull()) return 首末 ? 0 : 1;
+    *單號 = 目標.toString();
+    return 0;
+}
+
+double 整數金額(double 值) {
+    // Products of decimal prices land a hair off the half (2 × 10.25).
+    return std::round(值 + (值 >= 0 ? 1e-9 : -1e-9)) + 0.0;
+}
+
+合計金額 重算合計(QVector<進貨明細列>& 明細, const QString& 稅率別, double 稅率, bool 重算小計) {
+    合計金額 r;
+    double S = 0;
+    for (auto& 列 : 明細) {
+        while (列.size() < 進貨欄::欄數) 列.append(QString());
+        if (重算小計)
+            列[進貨欄::小計] = 數(整數金額(val(列[進貨欄::數量]) * val(列[進貨欄::單價])));
+        S += val(列[進貨欄::小計]);
+        r.成本 += val(列[進貨欄::成本]);
+    }
+    r.成本 = 整數金額(r.成本);
+    const QString 別 = 稅率別.trimmed();
+    if (別 == QStringLiteral("外稅")) {
+        r.合計 = S;
+        r.稅額 = 整數金額(S * 稅率 / 100);
+        r.總計 = r.合計 + r.稅額;
+    } else if (別 == QStringLiteral("內稅")) {
+        r.總計 = S;
+        r.合計 = 整數金額(S / (1 + 稅率 / 100));
+        r.稅額 = S - r.合計;
+    } else if (別 == QStringLiteral("零稅")) {
+        r.合計 = S;
+        r.總計 = S;
+    } else {
+        r.有效 = false;
+    }
+    return r;
+}
+
+double 建議單價(資料庫連線& cn, const QString& 廠商代號, const QString& 產品代號) {
+    const double 廠商價 = val(
+        cn.單值(
+              QStringLiteral("SELECT 成本價 FROM 廠商產品資料 WHERE 廠商代號 = ? AND 產品代號 = ?"),
+              {廠商代號, 產品代號})
+            .toString());
+    if (廠商價 != 0) return 廠商價;
+    auto rs =
+        cn.查詢(QStringLiteral(
+                    "SELECT d.單價 FROM 進貨明細 d JOIN 進貨資料 h ON h.進貨單號 = d.進貨單號 "
+                    "WHERE h.廠商代號 = ? AND d.產品代號 = ? AND val(d.單價) <> 0 "
+                    "ORDER BY coalesce(h.異動日期, '') DESC, h.進貨單號 DESC, d.序 DESC LIMIT 1"),
+                {廠商代號, 產品代號});
+    if (!rs.空的()) return val(rs.文字(0));
+    return val(
+        cn.單值(QStringLiteral("SELECT 成本價格 FROM 產品資料 WHERE 產品代號 = ?"), {產品代號})
+            .toString());
+}
+
+bool 儲存特別注意(資料庫連線& cn, const QString& 廠商代號, const QString& 特別注意) {
+    return cn.執行(QStringLiteral("UPDATE 廠商資料 SET 特別注意 = ? WHERE 廠商代號 = ?"),
+                   {特別注意.trimmed(), 廠商代號.trimmed()}) > 0;
+}
+
+}  // namespace 進貨資料

@@ -1,0 +1,138 @@
+#pragma once
+// A purchase slip as stored (進貨資料 with its lines 進貨明細) and the
+// services the slip form and the quotation conversion call with plain values:
+// read, save with every posting (stock in, cost price, price record, voucher,
+// change log), delete with every undo, numbering, moves, totals, the price
+// proposal and the vendor memo. None of them touches a widget.
+//
+// Stock: a received slip (帳款確認 filled) holds each line's 數量 in its
+// product's 庫存數量; an unreceived one holds nothing. Payable: only a
+// received slip, in the billing month of its receipt date.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "slips/單據交易.h"
+
+class 資料庫連線;
+
+// The header as the form holds it (text trimmed by the service).
+struct 進貨表頭 {
+    QString 進貨單號, 廠商代號, 異動日期, 聯絡電話, 傳真號碼, 申購人員代號, 申購人員, 採購人員代號,
+        採購人員, 發票號碼, 帳款確認, 稅率別, 備註;
+    double 成本 = 0, 合計 = 0, 稅額 = 0, 總計 = 0;
+    QString 報價單號;
+    // The payable month of the receipt date by the vendor's closing day (the
+    // caller's); stored only while the slip is received.
+    QString 請款年月;
+};
+
+// The ten line columns in grid order (序 ... 備註), as grid text.
+namespace 進貨欄 {
+enum { 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, 成本, 備註, 欄數 };
+}
+using 進貨明細列 = QStringList;
+
+// A stored slip.
+struct 進貨單 {
+    進貨表頭 表頭;
+    QString 已付金額;
+    QVector<進貨明細列> 明細;  // ordered by 序, the ten columns as stored text
+};
+
+// The settings and session values a save reads.
+struct 進貨作業環境 {
+    QString 連線字串;
+    bool 依日編號 = false;    // 設定1 "1"
+    bool 不產生傳票 = false;  // 設定8 "1"
+    QString 使用者;
+    QDateTime 時刻;  // the save's time (the program's clock)
+};
+
+enum class 進貨儲存種類 { 新增, 修改, 複製 };
+
+struct 進貨儲存要求 {
+    進貨儲存種類 種類 = 進貨儲存種類::新增;
+    // 修改: the number the slip is stored under (表頭.進貨單號 may be a new
+    // number the user was allowed to type) and its stamp when it was shown
+    // ("" skips the check).
+    QString 目前單號;
+    QString 顯示戳記;
+    // 新增: an empty number is drawn from the slip date's prefix. 複製: the
+    // copy's number (empty: drawn from today's prefix) and date in 表頭.
+    進貨表頭 表頭;
+    QVector<進貨明細列> 明細;
+};
+
+struct 進貨儲存結果 : 單據交易::結果 {
+    QString 單號;    // the slip saved (the copy's for a copy)
+    QString 傳票ID;  // "" when no voucher was written
+};
+
+namespace 進貨資料 {
+
+inline const QString 重複訊息 = QStringLiteral("採購單號或序號重複!");
+inline const QString 用完訊息 = QStringLiteral("採購單號已用完, 無法新增!");
+inline const QString 異動訊息 = QStringLiteral("此筆採購單已被其他使用者異動, 請先還原再修改!");
+inline const QString 付款訊息 = QStringLiteral("此筆資料已有相關付款資料, 故無法「刪除」!");
+inline const QString 總計訊息 = QStringLiteral("「總計」必須等於「合計」加「稅額」!");
+inline const QString 權限訊息 = QStringLiteral("您的權限不可以刪除！");
+
+// Reads a slip; false when there is none.
+bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單);
+// What says whether a slip was saved or paid elsewhere since it was shown:
+// its change-log count and its paid amount; "" when there is no such slip.
+QString 戳記(資料庫連線& cn, const QString& 單號);
+
+// Saves a slip with every posting in one transaction. On failure nothing is
+// kept and the result carries "採購單號或序號重複!" for a duplicate key, a
+// refusal's own text, else the error's text, under 錯誤標題 ("儲存錯誤" or
+// "更新錯誤").
+進貨儲存結果 儲存(const 進貨作業環境& 環境, 進貨儲存要求 要求, const QString& 錯誤標題);
+
+// Deletes a slip and undoes its postings in one transaction (title "刪除錯誤";
+// a slip with a paid amount is refused under "警告").
+單據交易::結果 刪除(const 進貨作業環境& 環境, const QString& 單號, const QString& 顯示戳記);
+
+// A non-administrator whose rights string holds "1" at position 8 may not
+// delete.
+bool 可刪除(bool 管理者, const QString& 細部);
+
+// The prefix of a new number: the slip date's (依單據日期, a date given) or
+// today's month (yyyMM) or, with daily numbering, date (yyyMMdd).
+QString 前置(const QString& 單據日期, bool 依單據日期, bool 依日編號, const QDate& 今天);
+// The next number of a prefix outside any save (the copy dialog's proposal).
+QString 下一單號(資料庫連線& cn, const QString& 前置, bool 依日編號);
+
+// The newest slip (latest date, then highest number), "" when none.
+QString 最新單號(資料庫連線& cn);
+// Moves in browsing order (異動日期, 進貨單號) from the slip shown, given by
+// its remembered date and number, so that a slip deleted elsewhere still has
+// neighbours: "第一筆", "最末筆", "上一筆", "下一筆". Returns 0 with the
+// target in *單號 (unchanged when there are no slips), 1 at the edge.
+int 移動(資料庫連線& cn, const QString& 方向, const QString& 日期, QString* 單號);
+
+// Totals of the lines. 稅率別 "外稅", "內稅" or "零稅" (any other kind:
+// 有效 false, the boxes are left as they are); 稅率 in percent. With
+// 重算小計 (設定4) each line's 小計 first becomes 數量 × 單價, rounded to a
+// whole amount. Halves are rounded away from zero.
+struct 合計金額 {
+    bool 有效 = true;
+    double 成本 = 0, 合計 = 0, 稅額 = 0, 總計 = 0;
+};
+合計金額 重算合計(QVector<進貨明細列>& 明細, const QString& 稅率別, double 稅率, bool 重算小計);
+// A whole amount rounded half away from zero.
+double 整數金額(double 值);
+
+// The unit price proposed for a product bought from a vendor: the vendor's
+// own non-zero cost price of it, else the newest non-zero price paid to the
+// vendor for it, else the product's cost price (0 when none).
+double 建議單價(資料庫連線& cn, const QString& 廠商代號, const QString& 產品代號);
+
+// Stores a vendor's memo; false when there is no such vendor.
+bool 儲存特別注意(資料庫連線& cn, const QString& 廠商代號, const QString& 特別注意);
+
+}  // namespace 進貨資料

@@ -1,0 +1,410 @@
+// The purchase slip save: stock by receipt, cost prices and price records,
+// the voucher, the change log, numbering, renumbering, copies, totals and the
+// refusals, each through the service on a real database file.
+
+#include "進貨測試資料.h"
+
+namespace {
+
+// ---- Stock: the effect of one save by the receipt date before and after ----
+
+struct 庫存案例 {
+    const char* 名稱;
+    const char* 原確認;  // nullptr: a new slip
+    const char* 新確認;
+    double 原數量, 新數量;
+    const char* A庫存;  // A starts at 10 (before the first save)
+};
+
+class 庫存效果 : public 進貨測試, public ::testing::WithParamInterface<庫存案例> {};
+
+TEST_P(庫存效果, 依入庫確認移動庫存) {
+    const auto& c = GetParam();
+    SCOPED_TRACE(c.名稱);
+    QString 單號;
+    if (c.原確認) {
+        auto r = 存新單(表頭(c.原確認), {列("1", "A", c.原數量, 100)});
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        單號 = r.單號;
+        auto h = 表頭(c.新確認);
+        h.進貨單號 = 單號;
+        r = 存修改(單號, h, {列("1", "A", c.新數量, 100)});
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    } else {
+        ASSERT_TRUE(存新單(表頭(c.新確認), {列("1", "A", c.新數量, 100)}).成功);
+    }
+    EXPECT_EQ(庫存(cn, "A"), c.A庫存);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    表, 庫存效果,
+    ::testing::Values(庫存案例{"新單未入庫", nullptr, "", 0, 5, "10"},
+                      庫存案例{"新單入庫", nullptr, "1140521", 0, 2.5, "12.5"},
+                      庫存案例{"未入庫改未入庫", "", "", 5, 7, "10"},
+                      庫存案例{"未入庫改入庫", "", "1140521", 5, 5, "15"},
+                      庫存案例{"入庫改數量", "1140521", "1140522", 10, 12, "22"},
+                      庫存案例{"入庫清空確認", "1140521", "", 10, 10, "10"},
+                      庫存案例{"小數兩位", nullptr, "1140521", 0, 0.125, "10.13"}));
+
+TEST_F(進貨測試, 空庫存與不存在的產品) {
+    const auto r =
+        存新單(表頭("1140521"), {列("1", "N", 4, 10), 列("2", "X", 3, 10), 列("3", "", 0, 0)});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(庫存(cn, "N"), "4");
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 產品資料 WHERE 產品代號 = 'X'"), 0);
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 進貨明細"), 3);  // the line without product too
+    // A line deleted from a received slip: its quantity goes back out.
+    auto h = 表頭("1140521");
+    h.進貨單號 = r.單號;
+    ASSERT_TRUE(存修改(r.單號, h, {列("2", "X", 3, 10)}).成功);
+    EXPECT_EQ(庫存(cn, "N"), "0");
+}
+
+// ---- Cost price and price records ----
+
+TEST_F(進貨測試, 新單記成本價與調價記錄) {
+    cn.執行(
+        "INSERT INTO 產品調價記錄 (廠商代號, 產品代號, 調價人員代號, 調價人員, 備註, 單價) "
+        "VALUES ('V1', 'B', 'S1', '老張', '舊', '7')");
+    const auto r = 存新單(表頭(), {列("1", "A", 2, 100), 列("2", "A", 3, 120), 列("3", "B", 1, 0),
+                                   列("4", "X", 1, 9)});
+    ASSERT_TRUE(r.成功);
+    EXPECT_EQ(值("SELECT 成本價格 FROM 產品資料 WHERE 產品代號 = 'A'"), "120");
+    EXPECT_EQ(值("SELECT 成本價格 FROM 產品資料 WHERE 產品代號 = 'B'"), "");  // 單價 0 leaves it
+    EXPECT_EQ(
+        值("SELECT 數量 || '/' || 單價 || '/' || 調價日期 || '/' || 廠商簡稱 FROM 產品調價記錄 "
+           "WHERE 產品代號 = 'A'"),
+        "3/120/1140520/甲廠");
+    EXPECT_TRUE(cn.單值("SELECT 調價人員代號 FROM 產品調價記錄 WHERE 產品代號 = 'A'").isNull());
+    EXPECT_EQ(值("SELECT 單價 || 調價人員 || 備註 FROM 產品調價記錄 WHERE 產品代號 = 'B'"),
+              "0老張舊");
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 產品調價記錄 WHERE 產品代號 = 'X'"), 1);
+    // A change touches neither.
+    auto h = 表頭();
+    h.進貨單號 = r.單號;
+    ASSERT_TRUE(存修改(r.單號, h, {列("1", "A", 2, 80)}).成功);
+    EXPECT_EQ(值("SELECT 成本價格 FROM 產品資料 WHERE 產品代號 = 'A'"), "120");
+    EXPECT_EQ(值("SELECT 單價 FROM 產品調價記錄 WHERE 產品代號 = 'A'"), "120");
+}
+
+TEST_F(進貨測試, 複製用新日期且不入庫不開傳票) {
+    const auto r =
+        存新單(表頭("1140521"), {列("1", "A", 2, 100), 列("3", "B", 1, 50), 列("7", "A", 1, 90)});
+    ASSERT_TRUE(r.成功);
+    cn.執行("UPDATE 進貨資料 SET 發票號碼 = 'AB123', 報價單號 = 'Q1', 已付金額 = '300'");
+    const auto c = 存複製("", "1140615", 表頭("1140521"),
+                          {列("1", "A", 2, 100), 列("3", "B", 1, 50), 列("7", "A", 1, 90)});
+    ASSERT_TRUE(c.成功) << c.訊息.toStdString();
+    EXPECT_EQ(c.單號, "114050002");  // today's prefix (the clock's May), not the copy date's
+    EXPECT_EQ(
+        值("SELECT group_concat(序) FROM (SELECT 序 FROM 進貨明細 WHERE 進貨單號 = ? ORDER BY 序)",
+           {c.單號}),
+        "1,2,3");
+    EXPECT_EQ(值("SELECT coalesce(帳款確認, '無') || coalesce(發票號碼, '無') || "
+                 "coalesce(報價單號, '無') || 已付金額 "
+                 "|| 異動日期 FROM 進貨資料 WHERE 進貨單號 = ?",
+                 {c.單號}),
+              "無無無01140615");
+    EXPECT_EQ(庫存(cn, "A"), "13");  // only the original's 3
+    EXPECT_EQ(c.傳票ID, "");
+    EXPECT_EQ(值("SELECT 調價日期 FROM 產品調價記錄 WHERE 產品代號 = 'B'"), "1140615");
+    EXPECT_EQ(值("SELECT 序 FROM 記錄_進貨 WHERE 進貨單號 = ?", {c.單號}), "1");
+}
+
+// ---- Voucher ----
+
+TEST_F(進貨測試, 傳票分錄) {
+    const auto r = 存新單(表頭("1140521"), {列("1", "A", 10, 100)});
+    ASSERT_TRUE(r.成功);
+    EXPECT_EQ(r.傳票ID, "11405210001");
+    EXPECT_EQ(值("SELECT DATE || '/' || 單號 || '/' || coalesce(審單, '無') FROM 轉帳傳票作業"),
+              "1140521/進" + r.單號 + "/無");
+    EXPECT_EQ(值("SELECT group_concat(x, ';') FROM (SELECT NO || ' ' || 借方代號 || 借方科目 || "
+                 "借方金額 || ' ' || "
+                 "coalesce(貸方代號 || 貸方科目 || 貸方金額, '-') || ' ' || 說明 AS x FROM "
+                 "轉帳傳票作業明細 ORDER BY NO)"),
+              "1 5201進貨1000 2201應付帳款1050 " + r.單號 + " , 甲廠;2 1301進項稅額50 - " + r.單號 +
+                  " , 甲廠");
+    EXPECT_TRUE(cn.單值("SELECT 貸方單號 FROM 轉帳傳票作業明細 WHERE NO = 2").isNull());
+}
+
+struct 傳票案例 {
+    const char* 名稱;
+    const char* 確認;
+    double 合計, 稅額;
+    bool 不產生;
+    int 傳票數, 分錄數;
+};
+
+class 傳票條件 : public 進貨測試, public ::testing::WithParamInterface<傳票案例> {};
+
+// A received slip with a voucher, saved again under each case: the voucher
+// stays (with its ID), goes, or loses its tax line.
+TEST_P(傳票條件, 再存一次) {
+    const auto& c = GetParam();
+    SCOPED_TRACE(c.名稱);
+    const auto r = 存新單(表頭("1140521"), {列("1", "A", 10, 100)});
+    ASSERT_TRUE(r.成功);
+    cn.執行("UPDATE 轉帳傳票作業 SET 審單 = 'V'");
+    環境.不產生傳票 = c.不產生;
+    auto h = 表頭(c.確認, c.合計, c.稅額);
+    h.進貨單號 = r.單號;
+    const auto r2 = 存修改(r.單號, h, {列("1", "A", 10, 100)});
+    ASSERT_TRUE(r2.成功) << r2.訊息.toStdString();
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業"), c.傳票數);
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業明細"), c.分錄數);
+    if (c.傳票數) {
+        EXPECT_EQ(r2.傳票ID, "11405210001");  // kept, also for another receipt date
+        EXPECT_EQ(值("SELECT DATE || coalesce(審單, '無') FROM 轉帳傳票作業"),
+                  QString(c.確認) + "無");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(表, 傳票條件,
+                         ::testing::Values(傳票案例{"新金額", "1140521", 2000, 100, false, 1, 2},
+                                           傳票案例{"零稅", "1140521", 1000, 0, false, 1, 1},
+                                           傳票案例{"改確認日", "1140601", 1000, 50, false, 1, 2},
+                                           傳票案例{"清空確認", "", 1000, 50, false, 0, 0},
+                                           傳票案例{"總計為零", "1140521", 0, 0, false, 0, 0},
+                                           傳票案例{"設定8", "1140521", 1000, 50, true, 0, 0}));
+
+TEST_F(進貨測試, 未入庫不開傳票_入庫後才開) {
+    const auto r = 存新單(表頭(), {列("1", "A", 1, 100)});
+    ASSERT_TRUE(r.成功);
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業"), 0);
+    cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('11405250001', '1140525', '其他')");
+    auto h = 表頭("1140525");
+    h.進貨單號 = r.單號;
+    const auto r2 = 存修改(r.單號, h, {列("1", "A", 1, 100)});
+    ASSERT_TRUE(r2.成功);
+    EXPECT_EQ(r2.傳票ID, "11405250002");
+    EXPECT_EQ(值("SELECT 請款年月 FROM 進貨資料"), "11406");
+    EXPECT_EQ(值("SELECT 付款年月 || '/' || 應付金額 || '/' || CAST(未付金額 AS INTEGER) FROM "
+                 "進貨未付明細"),
+              "11406/1050/1050");
+}
+
+TEST_F(進貨測試, 未入庫不算應付) {
+    ASSERT_TRUE(存新單(表頭(), {列("1", "A", 1, 100)}).成功);
+    EXPECT_EQ(值("SELECT coalesce(請款年月, '') || '/' || 應付金額 || '/' || CAST(未付金額 AS "
+                 "INTEGER) FROM 進貨未付明細 "
+                 "JOIN 進貨資料 USING (進貨單號)"),
+              "/0/0");
+}
+
+// ---- Change log ----
+
+TEST_F(進貨測試, 異動記錄逐次加一) {
+    const auto r = 存新單(表頭(), {列("1", "A", 1, 100)});
+    auto h = 表頭();
+    h.進貨單號 = r.單號;
+    環境.時刻 = 環境.時刻.addSecs(3600 * 5);
+    ASSERT_TRUE(存修改(r.單號, h, {列("1", "A", 1, 100)}).成功);
+    ASSERT_TRUE(存修改(r.單號, h, {列("1", "A", 1, 100)}).成功);
+    EXPECT_EQ(值("SELECT group_concat(x, ';') FROM (SELECT 序 || 人員 || 時間 AS x FROM 記錄_進貨 "
+                 "ORDER BY 序)"),
+              "1王小明1140520-09:05:07;2王小明1140520-14:05:07;3王小明1140520-14:05:07");
+}
+
+// ---- Numbering ----
+
+struct 編號案例 {
+    const char* 名稱;
+    bool 依日;
+    const char* 既有;  // comma-separated numbers already stored
+    const char* 日期;
+    const char* 期望;
+};
+
+class 編號 : public 進貨測試, public ::testing::WithParamInterface<編號案例> {};
+
+TEST_P(編號, 依單據日期前置) {
+    const auto& c = GetParam();
+    SCOPED_TRACE(c.名稱);
+    環境.依日編號 = c.依日;
+    for (const QString& n : QString(c.既有).split(',', Qt::SkipEmptyParts))
+        cn.執行("INSERT INTO 進貨資料 (進貨單號, 異動日期) VALUES (?, '1140101')", {n});
+    auto h = 表頭();
+    h.異動日期 = c.日期;
+    const auto r = 存新單(h, {});
+    if (QString(c.期望).startsWith("!")) {
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 進貨資料::用完訊息);
+        EXPECT_EQ(r.標題, "儲存錯誤");
+        EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 記錄_進貨"), 0);
+    } else {
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        EXPECT_EQ(r.單號, c.期望);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    表, 編號,
+    ::testing::Values(編號案例{"月首張", false, "", "1140520", "114050001"},
+                      編號案例{"月有空號", false, "114050012,114050041", "1140520", "114050042"},
+                      編號案例{"前月單據", false, "114050003", "1140410", "114040001"},
+                      編號案例{"日首張", true, "", "1140520", "114052001"},
+                      編號案例{"日接續", true, "114052007,114052106", "1140520", "114052008"},
+                      編號案例{"尾碼非數字", false, "11405012A", "1140520", "114050013"},
+                      編號案例{"空日期用今天", false, "114050001", "", "114050002"},
+                      編號案例{"月用完", false, "114059999", "1140520", "!"},
+                      編號案例{"日用完", true, "114052099", "1140520", "!"}));
+
+// ---- Renumbering, its cascade and its rollback ----
+
+class 改號 : public 進貨測試 {
+  protected:
+    QString 舊;
+    void SetUp() override {
+        進貨測試::SetUp();
+        const auto r = 存新單(表頭("1140521"), {列("1", "A", 2, 100)});
+        ASSERT_TRUE(r.成功);
+        舊 = r.單號;
+        cn.執行("INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號) VALUES ('F1', 1, ?)", {舊});
+        cn.執行("INSERT INTO 報價作業 (報價單號, 進貨單號) VALUES ('Q1', ?)", {舊});
+        cn.執行("INSERT INTO 入庫作業 (單號, 進貨單號) VALUES ('I1', ?)", {舊});
+        cn.執行("INSERT INTO 入庫明細 (單號, 序, 產品代號, 數量) VALUES ('I1', 1, 'B', '4')");
+        cn.執行("UPDATE 進貨資料 SET 報價單號 = 'Q1' WHERE 進貨單號 = ?", {舊});
+    }
+    int 帶號(const QString& 號) {
+        int n = 0;
+        for (const char* 表 :
+             {"進貨資料", "進貨明細", "記錄_進貨", "付款銷帳明細", "報價作業", "入庫作業"})
+            n += 筆數(cn, QString("SELECT count(*) FROM %1 WHERE 進貨單號 = ?").arg(表), {號});
+        return n;
+    }
+};
+
+TEST_F(改號, 改成空號全部跟著改) {
+    auto h = 表頭("1140521");
+    h.進貨單號 = "114059000";
+    h.報價單號 = "Q1";
+    const auto r = 存修改(舊, h, {列("1", "A", 2, 100)});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(帶號(舊), 0);
+    EXPECT_EQ(帶號("114059000"), 7);  // and the change-log row of this save
+    EXPECT_EQ(值("SELECT 單號 FROM 轉帳傳票作業"), "進114059000");
+    EXPECT_EQ(r.傳票ID, "11405210001");
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 入庫明細"), 1);  // the stock-in slip is kept
+    EXPECT_EQ(庫存(cn, "A"), "12");
+}
+
+TEST_F(改號, 改成已有單號整筆還原) {
+    ASSERT_TRUE(存新單(表頭(), {列("1", "B", 1, 10)}).成功);  // 114050002
+    auto h = 表頭("");
+    h.進貨單號 = "114050002";
+    const auto r = 存修改(舊, h, {列("1", "A", 9, 100)});
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 進貨資料::重複訊息);
+    EXPECT_EQ(r.標題, "更新錯誤");
+    EXPECT_EQ(帶號(舊), 6);
+    EXPECT_EQ(庫存(cn, "A"), "12");
+    EXPECT_EQ(值("SELECT 數量 FROM 進貨明細 WHERE 進貨單號 = ?", {舊}), "2");
+    EXPECT_EQ(值("SELECT 單號 FROM 轉帳傳票作業"), "進" + 舊);
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 進貨明細 WHERE 進貨單號 = '114050002'"), 1);
+}
+
+// ---- Refusals ----
+
+TEST_F(進貨測試, 總計不等於合計加稅額不存) {
+    auto h = 表頭("1140521");
+    h.總計 = 1100;
+    const auto r = 存新單(h, {列("1", "A", 1, 100)});
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 進貨資料::總計訊息);
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 進貨資料"), 0);
+}
+
+TEST_F(進貨測試, 重複序號不存) {
+    const auto r = 存新單(表頭("1140521"), {列("1", "A", 1, 100), 列("1", "B", 1, 100)});
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 進貨資料::重複訊息);
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 進貨資料"), 0);
+    EXPECT_EQ(庫存(cn, "A"), "10");
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 產品調價記錄"), 0);
+}
+
+TEST_F(進貨測試, 顯示後他處異動或付款則拒絕) {
+    const auto r = 存新單(表頭("1140521"), {列("1", "A", 2, 100)});
+    const QString 戳 = 進貨資料::戳記(cn, r.單號);
+    auto h = 表頭("1140521");
+    h.進貨單號 = r.單號;
+    cn.執行("UPDATE 進貨資料 SET 已付金額 = '500'");  // paid elsewhere
+    auto r2 = 存修改(r.單號, h, {列("1", "A", 5, 100)}, 戳);
+    EXPECT_FALSE(r2.成功);
+    EXPECT_EQ(r2.訊息, 進貨資料::異動訊息);
+    EXPECT_EQ(庫存(cn, "A"), "12");
+    const QString 戳2 = 進貨資料::戳記(cn, r.單號);
+    r2 = 存修改(r.單號, h, {列("1", "A", 5, 100)}, 戳2);
+    ASSERT_TRUE(r2.成功);
+    EXPECT_EQ(值("SELECT 已付金額 FROM 進貨資料"), "500");  // untouched by a change
+    EXPECT_EQ(庫存(cn, "A"), "15");
+    r2 = 存修改(r.單號, h, {列("1", "A", 6, 100)}, 戳2);  // saved since 戳2
+    EXPECT_EQ(r2.訊息, 進貨資料::異動訊息);
+}
+
+// ---- Totals ----
+
+struct 合計案例 {
+    const char* 名稱;
+    const char* 稅率別;
+    double 數量, 單價;
+    bool 重算小計;
+    double 合計, 稅額, 總計;
+};
+
+class 合計 : public ::testing::TestWithParam<合計案例> {};
+
+TEST_P(合計, 依稅率別) {
+    const auto& c = GetParam();
+    SCOPED_TRACE(c.名稱);
+    QVector<進貨明細列> 明細{{"1", "A", "", QString::number(c.數量), "", QString::number(c.單價),
+                              QString::number(c.數量 * c.單價), "", "3.5", ""},
+                             {"2", "", "", "", "", "", "", "", "", ""}};
+    const auto r = 進貨資料::重算合計(明細, c.稅率別, 5, c.重算小計);
+    ASSERT_TRUE(r.有效);
+    EXPECT_DOUBLE_EQ(r.合計, c.合計);
+    EXPECT_DOUBLE_EQ(r.稅額, c.稅額);
+    EXPECT_DOUBLE_EQ(r.總計, c.總計);
+    EXPECT_DOUBLE_EQ(r.成本, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    表, 合計,
+    ::testing::Values(合計案例{"外稅進位", "外稅", 1, 350, false, 350, 18, 368},
+                      合計案例{"內稅52", "內稅", 1, 52, false, 50, 2, 52},
+                      合計案例{"內稅210", "內稅", 1, 210, false, 200, 10, 210},
+                      合計案例{"零稅", "零稅", 1, 300, false, 300, 0, 300},
+                      合計案例{"設定4小計四捨五入", "零稅", 2, 10.25, true, 21, 0, 21}));
+
+TEST(進貨合計, 其他稅率別不動) {
+    QVector<進貨明細列> 明細{{"1", "A", "", "1", "", "5", "5", "", "", ""}};
+    EXPECT_FALSE(進貨資料::重算合計(明細, "免稅", 5, false).有效);
+}
+
+// ---- Price proposal ----
+
+TEST_F(進貨測試, 建議單價順序) {
+    cn.執行("UPDATE 產品資料 SET 成本價格 = '40' WHERE 產品代號 = 'A'");
+    EXPECT_DOUBLE_EQ(進貨資料::建議單價(cn, "V1", "A"), 40);
+    ASSERT_TRUE(存新單(表頭(), {列("1", "A", 1, 55)}).成功);
+    auto h = 表頭();
+    h.異動日期 = "1140601";
+    ASSERT_TRUE(存新單(h, {列("1", "A", 1, 0)}).成功);  // a newer price of 0 is skipped
+    cn.執行("UPDATE 產品資料 SET 成本價格 = '40' WHERE 產品代號 = 'A'");
+    EXPECT_DOUBLE_EQ(進貨資料::建議單價(cn, "V1", "A"), 55);
+    EXPECT_DOUBLE_EQ(進貨資料::建議單價(cn, "V2", "A"), 40);
+    cn.執行(
+        "INSERT INTO 廠商產品資料 (廠商代號, 產品代號, 成本價) VALUES ('V1', 'A', '0'), ('V2', "
+        "'A', '33')");
+    EXPECT_DOUBLE_EQ(進貨資料::建議單價(cn, "V1", "A"), 55);
+    EXPECT_DOUBLE_EQ(進貨資料::建議單價(cn, "V2", "A"), 33);
+}
+
+TEST_F(進貨測試, 特別注意只存給存在的廠商) {
+    EXPECT_TRUE(進貨資料::儲存特別注意(cn, "V1", " 先付款 "));
+    EXPECT_EQ(值("SELECT 特別注意 FROM 廠商資料 WHERE 廠商代號 = 'V1'"), "先付款");
+    EXPECT_FALSE(進貨資料::儲存特別注意(cn, "V9", "x"));
+}
+
+}  // namespace
