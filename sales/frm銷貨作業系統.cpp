@@ -6,12 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "menu/功能表單登錄.h"
+#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/Enter事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
@@ -92,7 +96,6 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         欄("txt合計", K::數字, "合　　計:", 8, 0, 綁定(txt合計)),
         欄("txt稅額", K::數字, "稅　　額:", 8, 1, 綁定(txt稅額)),
         欄("txt總計", K::數字, "總　　計:", 8, 2, 綁定(txt總計)),
-        欄("txt經驗傳承", K::多行文字, "經驗傳承:", 9, 0, 綁定(txt經驗傳承)),
     };
     表頭欄位[0].項目 = {QStringLiteral("銷貨"), QStringLiteral("退貨")};
     表頭欄位[0].可輸入 = false;
@@ -103,8 +106,6 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     表頭欄位[10].可輸入 = false;
     表頭欄位[11].跨行 = 5;
     表頭欄位[15].跨行 = 3;
-    表頭欄位.last().Enter = Enter動作::無;
-    表頭欄位.last().跨行 = 7;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     QVector<明細欄位> 明細欄{
         {.標題 = "序", .寬 = 4, .位元組 = 10, .過濾 = 序過濾},
@@ -143,25 +144,21 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         fml明細->setFocus();
         fml明細->設定作用中儲存格(1, 1);
     });
-    QObject::connect(txt客戶代號, &QLineEdit::editingFinished, this, [this] {
-        if (載入中() || !txt客戶代號->isModified()) return;
-        txt客戶代號->setModified(false);
-        if (txt客戶代號->text().trimmed().isEmpty()) {
-            lbl客戶簡稱->clear();
-            return;
-        }
-        if (!依客戶代號填入(txt客戶代號->text().trimmed(), false)) lbl客戶簡稱->clear();
+    建立MEMO();
+    // Text changes drop what was looked up for the old text.
+    QObject::connect(txt客戶代號, &QLineEdit::textChanged, this, [this] {
+        lbl客戶簡稱->clear();
+        txt客戶產品->clear();
+        txt經驗傳承->clear();
     });
-    QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
-        if (載入中()) return;
-        資料庫連線 cn(g().g連線字串);
-        lbl業務名稱->setText(銷貨查詢::業務名稱(cn, txt業務代號->text().trimmed(), false));
+    QObject::connect(txt業務代號, &QLineEdit::textChanged, this, [this] { lbl業務名稱->clear(); });
+    QObject::connect(txt司機, &QLineEdit::textChanged, this, [this] { txt司機代號->clear(); });
+    QObject::connect(txt經驗傳承, &QPlainTextEdit::textChanged, this, [this] {
+        if (m作業模式() == 模式::新增)
+            picMEMO->setVisible(!txt經驗傳承->toPlainText().trimmed().isEmpty());
     });
-    QObject::connect(txt司機代號, &QLineEdit::editingFinished, this, [this] {
-        if (載入中() || txt司機代號->text().trimmed().isEmpty()) return;
-        資料庫連線 cn(g().g連線字串);
-        txt司機->setText(銷貨查詢::業務名稱(cn, txt司機代號->text().trimmed(), g().g限司機));
-    });
+    停用Enter換欄(txt客戶代號);
+    QObject::connect(txt客戶代號, &QLineEdit::returnPressed, this, [this] { 客戶代號Enter(); });
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
         if (!載入中()) 計算合計金額();
     });
@@ -179,7 +176,118 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
 
 QString frm銷貨作業系統::限定業務員() const { return 細部位置(8) ? g().g業務員代號 : QString(); }
 
-void frm銷貨作業系統::首次載入() { 新增記錄(); }
+void frm銷貨作業系統::首次載入() {
+    // The Enter steps of these boxes run before Enter moves on.
+    按Enter時(txt異動日期, [this] {
+        if (txt請款年月->isReadOnly()) return;
+        QString 日 = txt異動日期->text();
+        補零日期字串(日, 7);
+        txt異動日期->setText(日);
+        if (檢查日期(日) == 9) {
+            顯示訊息(QStringLiteral("「銷貨日期」日期輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                     QStringLiteral("錯誤"), this);
+            txt異動日期->setFocus();
+            return;
+        }
+        txt請款年月->setText(取得請款年月(g().g結帳日, 日));
+    });
+    按Enter時(txt業務代號, [this] { 員工Enter(false); });
+    按Enter時(txt司機, [this] { 員工Enter(true); });
+    新增記錄();
+}
+
+void frm銷貨作業系統::建立MEMO() {
+    picMEMO = new QWidget(this, Qt::Tool);
+    picMEMO->setObjectName(QStringLiteral("picMEMO"));
+    picMEMO->setWindowTitle(QStringLiteral(" M  E  M  O"));
+    auto* 版 = new QVBoxLayout(picMEMO);
+    txt經驗傳承 = new QPlainTextEdit(picMEMO);
+    txt經驗傳承->setObjectName(QStringLiteral("txt經驗傳承"));
+    版->addWidget(txt經驗傳承);
+    auto* 鈕列 = new QHBoxLayout;
+    auto* 儲存 = new QPushButton(QStringLiteral("儲存"), picMEMO);
+    儲存->setObjectName(QStringLiteral("scmd儲存"));
+    auto* 離開 = new QPushButton(QStringLiteral("離開"), picMEMO);
+    離開->setObjectName(QStringLiteral("scmd離開MEMO"));
+    鈕列->addWidget(儲存);
+    鈕列->addWidget(離開);
+    版->addLayout(鈕列);
+    QObject::connect(儲存, &QPushButton::clicked, this,
+                     [this] { 儲存經驗傳承(txt客戶代號->text().trimmed()); });
+    QObject::connect(離開, &QPushButton::clicked, picMEMO, &QWidget::hide);
+    picMEMO->hide();
+}
+
+void frm銷貨作業系統::取得經驗傳承(const QString& 客戶代號, const QString& 顯示) {
+    txt經驗傳承->clear();
+    try {
+        資料庫連線 cn(g().g連線字串);
+        txt經驗傳承->setPlainText(銷貨查詢::經驗傳承(cn, 客戶代號));
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得經驗傳承錯誤"), this);
+        return;
+    }
+    if (!顯示.isEmpty()) picMEMO->show();
+}
+
+void frm銷貨作業系統::儲存經驗傳承(const QString& 客戶代號) {
+    bool 有 = false;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        有 = 銷貨查詢::儲存經驗傳承(cn, 客戶代號, txt經驗傳承->toPlainText());
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("儲存經驗傳承錯誤"), this);
+        return;
+    }
+    if (有)
+        提示訊息(QStringLiteral("MEMO資料儲存完畢!"), QStringLiteral("資料更新"), this);
+    else
+        警告訊息(QStringLiteral("查無此客戶, MEMO資料未儲存!"), QStringLiteral("資料更新"), this);
+}
+
+void frm銷貨作業系統::客戶代號Enter() {
+    if (txt客戶代號->isReadOnly() || !txt客戶代號->isEnabled()) return;
+    const QString 鍵 = txt客戶代號->text().trimmed();
+    銷貨客戶 c;
+    bool 找到 = false;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        找到 = 銷貨查詢::客戶(cn, 鍵, false, 限定業務員(), &c);
+        if (!找到) {
+            const 挑選結果 列 = 開啟客戶輔助視窗(鍵, 細部位置(8), this);
+            const QString 代號 = 列.value(0).toString().trimmed();
+            找到 = !代號.isEmpty() && 銷貨查詢::客戶(cn, 代號, true, {}, &c);
+        }
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依客戶代號取得客戶資料錯誤"), this);
+    }
+    if (資料庫::val(m已收金額) == 0) 填入客戶(找到 ? c : 銷貨客戶{});
+    txt聯絡電話->setFocus();
+}
+
+void frm銷貨作業系統::員工Enter(bool 司機) {
+    QLineEdit* 框 = 司機 ? txt司機 : txt業務代號;
+    const QString 鍵 = 框->text().trimmed();
+    if (鍵.isEmpty()) return;
+    QString 代號, 名稱;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        if (!銷貨查詢::業務(cn, 鍵, 限定業務員(), &代號, &名稱)) {
+            const 挑選結果 列 = 開啟業務輔助視窗(鍵, 司機, 細部位置(8), this);
+            代號 = 列.value(0).toString().trimmed();
+            名稱 = 列.value(1).toString().trimmed();
+        }
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依業務代號取得業務資料錯誤"), this);
+    }
+    if (司機) {
+        txt司機->setText(名稱);
+        txt司機代號->setText(代號);
+    } else {
+        txt業務代號->setText(代號);
+        lbl業務名稱->setText(名稱);
+    }
+}
 
 void frm銷貨作業系統::新單據() {
     cbo單別->setCurrentText(QStringLiteral("銷貨"));
@@ -188,6 +296,8 @@ void frm銷貨作業系統::新單據() {
     txt異動日期->setText(今日民國日期());
     m原單別.clear();
     m已收金額.clear();
+    txt經驗傳承->clear();
+    picMEMO->hide();
     lbl客戶簡稱->clear();
     lbl業務名稱->clear();
     lbl成本->clear();
@@ -213,6 +323,11 @@ bool frm銷貨作業系統::依客戶代號填入(const QString& 代號, bool �
         錯誤訊息(e.訊息(), QStringLiteral("依客戶代號取得客戶資料錯誤"), this);
         return false;
     }
+    填入客戶(c);
+    return true;
+}
+
+void frm銷貨作業系統::填入客戶(const 銷貨客戶& c) {
     txt客戶代號->setText(c.客戶代號);
     lbl客戶簡稱->setText(c.客戶簡稱);
     txt聯絡電話->setText(c.聯絡電話);
@@ -225,13 +340,16 @@ bool frm銷貨作業系統::依客戶代號填入(const QString& 代號, bool �
     g().g結帳日 = c.結帳日;
     txt請款年月->setText(取得請款年月(c.結帳日, txt異動日期->text()));
     cbo送貨地址->clear();
-    cbo送貨地址->addItems(c.送貨地址);
-    cbo送貨地址->setCurrentIndex(0);
-    txt備註->setText(c.銷貨備註);
+    if (!c.客戶代號.isEmpty()) {
+        cbo送貨地址->addItem((c.郵遞區號 + QLatin1Char(' ') + c.通訊地址).trimmed());
+        cbo送貨地址->addItems(c.送貨地址);
+        cbo送貨地址->setCurrentIndex(0);
+    }
+    if (!c.銷貨備註.isEmpty()) txt備註->setText(c.銷貨備註);
     chk月結發票->setChecked(資料庫::val(c.月結發票) != 0);
     chk不開發票->setChecked(資料庫::val(c.不開發票) != 0);
     txt客戶產品->setText(c.客戶產品);
-    return true;
+    if (!c.客戶代號.isEmpty()) 取得經驗傳承(c.客戶代號, {});
 }
 
 QString frm銷貨作業系統::最新單號(bool* 錯誤) {
@@ -258,22 +376,19 @@ int frm銷貨作業系統::移動單號(移動方向 方向, QString* 單號) {
 
 int frm銷貨作業系統::顯示單據(const QString& 單號) {
     銷貨單 單;
+    銷貨客戶 客戶;
+    QString 業務名稱;
     try {
         資料庫連線 cn(g().g連線字串);
         if (!銷貨資料::讀取(cn, 單號, &單)) return 9;
         清除畫面();
         const 銷貨表頭& h = 單.表頭;
-        銷貨客戶 c;
-        if (銷貨查詢::客戶(cn, h.客戶代號, true, {}, &c)) {
-            lbl客戶簡稱->setText(c.客戶簡稱);
-            g().g發票稅率 = c.發票稅率;
-            g().g結帳日 = c.結帳日;
-            chk月結發票->setChecked(資料庫::val(c.月結發票) != 0);
-            chk不開發票->setChecked(資料庫::val(c.不開發票) != 0);
-            txt客戶產品->setText(c.客戶產品);
-            cbo送貨地址->addItems(c.送貨地址);
+        if (銷貨查詢::客戶(cn, h.客戶代號, true, {}, &客戶)) {
+            g().g發票稅率 = 客戶.發票稅率;
+            g().g結帳日 = 客戶.結帳日;
+            客戶.經驗傳承 = 銷貨查詢::經驗傳承(cn, 客戶.客戶代號);
         }
-        lbl業務名稱->setText(銷貨查詢::業務名稱(cn, h.業務員代號.trimmed(), false));
+        業務名稱 = 銷貨查詢::業務名稱(cn, h.業務員代號.trimmed(), false);
         m顯示影像 = 銷貨資料::影像(單);
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("依銷貨單號顯示資料錯誤"), this);
@@ -289,10 +404,20 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     txt聯絡電話->setText(h.聯絡電話);
     txt傳真號碼->setText(h.傳真號碼);
     txt聯絡人->setText(h.聯絡人);
+    if (!客戶.客戶代號.isEmpty()) {
+        lbl客戶簡稱->setText(客戶.客戶簡稱);
+        chk月結發票->setChecked(資料庫::val(客戶.月結發票) != 0);
+        chk不開發票->setChecked(資料庫::val(客戶.不開發票) != 0);
+        txt客戶產品->setText(客戶.客戶產品);
+        cbo送貨地址->addItem((客戶.郵遞區號 + QLatin1Char(' ') + 客戶.通訊地址).trimmed());
+        cbo送貨地址->addItems(客戶.送貨地址);
+        txt經驗傳承->setPlainText(客戶.經驗傳承);
+    }
     cbo送貨地址->setCurrentText(h.送貨地址);
     txt業務代號->setText(h.業務員代號);
-    txt司機代號->setText(h.司機代號);
+    lbl業務名稱->setText(業務名稱);
     txt司機->setText(h.司機);
+    txt司機代號->setText(h.司機代號);
     txt備註->setText(h.備註);
     txt請款年月->setText(h.請款年月);
     txt發票號碼->setText(h.發票號碼);

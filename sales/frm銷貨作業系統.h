@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "platform/forms/單據表單.h"
+#include "sales/銷貨查詢.h"
 
 class QCheckBox;
 class QComboBox;
@@ -48,6 +49,11 @@ class frm銷貨作業系統 : public 單據表單 {
     // The customer's fill of the header; false when none matched.
     bool 依客戶代號填入(const QString& 代號, bool 含停用);
 
+    QWidget* picMEMO = nullptr;
+    // The customer's memo into txt經驗傳承; 顯示 not empty shows the panel.
+    void 取得經驗傳承(const QString& 客戶代號, const QString& 顯示);
+    void 儲存經驗傳承(const QString& 客戶代號);
+
   protected:
     void 首次載入() override;
     void 新單據() override;
@@ -59,6 +65,10 @@ class frm銷貨作業系統 : public 單據表單 {
     void 其他工具鈕(const QString& 鍵) override;
 
   private:
+    void 建立MEMO();
+    void 填入客戶(const 銷貨客戶& c);
+    void 客戶代號Enter();
+    void 員工Enter(bool 司機);
     void 明細編輯結束(int 列, int 欄);
     QString 限定業務員() const;
 };

@@ -9,7 +9,8 @@ bool 客戶(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用,
     QString sql = QStringLiteral(
         "SELECT 客戶代號, 客戶簡稱, 電話1, 傳真號碼, 聯絡人, 發票稅率, 結帳日, 送貨地址1, "
         "送貨地址2, "
-        "送貨地址3, 銷貨備註, 稅率別, 業務員代號, 業務員名稱, 月結發票, 不開發票, 客戶產品 "
+        "送貨地址3, 銷貨備註, 稅率別, 業務員代號, 業務員名稱, 月結發票, 不開發票, 客戶產品, "
+        "通訊地址, 郵遞區號 "
         "FROM 客戶資料 WHERE (客戶代號 = ? OR 客戶簡稱 = ?)");
     QVariantList 參{代號或簡稱, 代號或簡稱};
     if (!含停用) sql += QStringLiteral(" AND coalesce(trim(停用日期), '') = ''");
@@ -37,6 +38,8 @@ bool 客戶(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用,
     r->月結發票 = 下();
     r->不開發票 = 下();
     r->客戶產品 = 下();
+    r->通訊地址 = 下();
+    r->郵遞區號 = 下();
     return true;
 }
 
@@ -75,6 +78,32 @@ QString 業務名稱(資料庫連線& cn, const QString& 代號, bool 限司機)
                      "AND 司機 = '1'")
                : QStringLiteral("SELECT 業務員名稱 FROM 業務資料 WHERE 業務員代號 = ?");
     return cn.單值(sql, {代號}).toString().trimmed();
+}
+
+bool 業務(資料庫連線& cn, const QString& 代號或名稱, const QString& 業務員限制, QString* 代號,
+          QString* 名稱) {
+    QString sql = QStringLiteral(
+        "SELECT 業務員代號, 業務員名稱 FROM 業務資料 WHERE (業務員代號 = ? OR 業務員名稱 = ?)");
+    QVariantList 參{代號或名稱, 代號或名稱};
+    if (!業務員限制.isEmpty()) {
+        sql += QStringLiteral(" AND 業務員代號 = ?");
+        參 << 業務員限制;
+    }
+    auto rs = cn.查詢(sql + QStringLiteral(" ORDER BY 業務員代號 LIMIT 1"), 參);
+    if (rs.空的()) return false;
+    *代號 = rs.文字(0).trimmed();
+    *名稱 = rs.文字(1).trimmed();
+    return true;
+}
+
+QString 經驗傳承(資料庫連線& cn, const QString& 客戶代號) {
+    return cn.單值(QStringLiteral("SELECT 經驗傳承 FROM 客戶資料 WHERE 客戶代號 = ?"), {客戶代號})
+        .toString();
+}
+
+bool 儲存經驗傳承(資料庫連線& cn, const QString& 客戶代號, const QString& 經驗傳承) {
+    return cn.執行(QStringLiteral("UPDATE 客戶資料 SET 經驗傳承 = ? WHERE 客戶代號 = ?"),
+                   {經驗傳承.trimmed(), 客戶代號}) > 0;
 }
 
 }  // namespace 銷貨查詢

@@ -14,6 +14,8 @@ struct 銷貨客戶 {
     QString 結帳日;
     QStringList 送貨地址;  // the three, empty ones included
     QString 銷貨備註, 稅率別, 業務員代號, 業務員名稱, 月結發票, 不開發票, 客戶產品;
+    QString 通訊地址, 郵遞區號;
+    QString 經驗傳承;  // read apart (銷貨查詢::經驗傳承)
 };
 
 struct 銷貨產品 {
@@ -34,5 +36,13 @@ bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用,
 double 建議單價(資料庫連線& cn, const QString& 客戶代號, const 銷貨產品& 產品);
 // A staff member's name by code ("" when none); 限司機 only drivers.
 QString 業務名稱(資料庫連線& cn, const QString& 代號, bool 限司機);
+// The first staff member whose code or name equals the text (only
+// 業務員限制 itself when that is not empty); false when none.
+bool 業務(資料庫連線& cn, const QString& 代號或名稱, const QString& 業務員限制, QString* 代號,
+          QString* 名稱);
+// A customer's memo ("" when none).
+QString 經驗傳承(資料庫連線& cn, const QString& 客戶代號);
+// Writes a customer's memo; false when no customer has the code.
+bool 儲存經驗傳承(資料庫連線& cn, const QString& 客戶代號, const QString& 經驗傳承);
 
 }  // namespace 銷貨查詢

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 #include <memory>
 
@@ -53,10 +54,8 @@ class SalesFormTest : public QObject {
     }
     void 輸入客戶(frm銷貨作業系統* f, const QString& 代號) {
         f->txt客戶代號->setFocus();
-        f->txt客戶代號->clear();
-        QTest::keyClicks(f->txt客戶代號, 代號);
-        f->cbo稅率別->setFocus();
-        QCoreApplication::processEvents();
+        f->txt客戶代號->setText(代號);
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
     }
     void 一行(frm銷貨作業系統* f, int 列, const QString& 產品, const QString& 數量) {
         輸入格(f->fml明細, 列, 2, 產品);
@@ -77,9 +76,12 @@ class SalesFormTest : public QObject {
         執行(
             "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 電話1, 聯絡人, 發票稅率, 稅率別, 結帳日, "
             "送貨地址1, "
-            "送貨地址2, 業務員代號, 業務員名稱) VALUES ('C1', '甲公司', '02-1', '陳', 5, '外稅', "
-            "'0', "
-            "'板橋', '', 'S1', '李業務')");
+            "送貨地址2, 業務員代號, 業務員名稱, 郵遞區號, 通訊地址, 經驗傳承) VALUES ('C1', "
+            "'甲公司', '02-1', "
+            "'陳', 5, '外稅', '0', '板橋', '', 'S1', '李業務', '100', '台北一路', '')");
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 稅率別, 經驗傳承, 銷貨備註) VALUES "
+            "('C2', '乙商行', '內稅', '只收現金', '樣品')");
         執行(
             "INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 建議售價, 成本價格, 單位) VALUES "
             "('P1', '螺絲', '10', '100', '60', '個')");
@@ -123,8 +125,9 @@ class SalesFormTest : public QObject {
         QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
         QCOMPARE(f->txt聯絡人->text(), QString("陳"));
         QCOMPARE(f->txt業務代號->text(), QString("S1"));
-        QCOMPARE(f->cbo送貨地址->count(), 3);
-        QCOMPARE(f->cbo送貨地址->currentText(), QString("板橋"));
+        QCOMPARE(f->cbo送貨地址->count(), 4);
+        QCOMPARE(f->cbo送貨地址->currentText(), QString("100 台北一路"));
+        QCOMPARE(f->cbo送貨地址->itemText(1), QString("板橋"));
         QCOMPARE(f->txt請款年月->text(), QString("11403"));
         QVERIFY(g().g轉銷貨客戶代號.isEmpty());
         f->執行按鈕("add");
@@ -158,6 +161,31 @@ class SalesFormTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
         QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("7"));
         QCOMPARE(單值("SELECT max(序) FROM 記錄_銷貨"), QString("2"));
+    }
+
+    void enterInTheCustomerBoxFindsByShortNameAndPopsTheMemo() {
+        auto* f = 開啟();
+        f->txt客戶代號->setFocus();
+        f->txt客戶代號->setText("乙商行");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+        QCOMPARE(f->txt客戶代號->text(), QString("C2"));
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("乙商行"));
+        QCOMPARE(f->cbo稅率別->currentText(), QString("內稅"));
+        QCOMPARE(f->txt備註->text(), QString("樣品"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt聯絡電話));
+        QCOMPARE(f->txt經驗傳承->toPlainText(), QString("只收現金"));
+        QVERIFY(f->picMEMO->isVisible());
+        // Editing the code drops the customer and the memo.
+        f->txt客戶代號->setText("C");
+        QVERIFY(f->lbl客戶簡稱->text().isEmpty());
+        QVERIFY(!f->picMEMO->isVisible());
+        // The memo save says when no customer matched.
+        f->txt經驗傳承->setPlainText("x");
+        f->儲存經驗傳承("無此");
+        QCOMPARE(記錄->最後內容(), QString("查無此客戶, MEMO資料未儲存!"));
+        f->儲存經驗傳承("C2");
+        QCOMPARE(記錄->最後內容(), QString("MEMO資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 經驗傳承 FROM 客戶資料 WHERE 客戶代號 = 'C2'"), QString("x"));
     }
 
     void checksComeInOrder() {
