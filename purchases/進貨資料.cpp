@@ -21,8 +21,7 @@ QString 參考(const QString& 單號) { return QStringLiteral("進") + 單號; }
 
 const QString 表頭欄位 = QStringLiteral(
     "進貨單號, 廠商代號, 異動日期, 聯絡電話, 傳真號碼, 申購人員代號, 申購人員, 採購人員代號, "
-    "採購人員, "
-    "發票號碼, 帳款確認, 稅率別, 備註, 成本, 合計, 稅額, 總計, 報價單號, 請款年月");
+    "採購人員, 發票號碼, 帳款確認, 稅率別, 備註, 成本, 合計, 稅額, 總計, 報價單號, 請款年月");
 
 // An empty text of a column the copy leaves without value is stored as null.
 QVariant 值或無(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
@@ -45,40 +44,12 @@ void 修剪(進貨表頭& h) {
 
 bool 已入庫(const 進貨表頭& h) { return !h.帳款確認.trimmed().isEmpty(); }
 
-// Moves the stock of every line of a received slip: +1 puts its goods in,
-// −1 takes them back. Lines of unknown products are passed over.
-void 移動庫存(資料庫連線& cn, const 進貨表頭& h, const QVector<進貨明細列>& 明細, double 方向) {
-    if (!已入庫(h)) return;
-    for (const auto& 列 : 明細)
-        庫存過帳::調整產品(cn, 格(列, 進貨欄::產品代號).trimmed(),
-                           方向 * val(格(列, 進貨欄::數量)));
-}
-
 // The stored slip, refused when it is gone or saved or paid since it was shown.
 進貨單 讀取未變(資料庫連線& cn, const QString& 單號, const QString& 顯示戳記) {
     進貨單 舊;
     if (!讀取(cn, 單號, &舊) || (!顯示戳記.isEmpty() && 戳記(cn, 單號) != 顯示戳記))
         throw 單據失敗(異動訊息);
     return 舊;
-}
-
-// The product's cost price and the vendor's price record follow a line of a
-// new slip or a copy.
-void 記錄價格(資料庫連線& cn, const 進貨表頭& h, const QString& 簡稱, const QString& 代號,
-              double 數量, double 單價) {
-    if (代號.isEmpty()) return;
-    if (單價 != 0)
-        cn.執行(QStringLiteral("UPDATE 產品資料 SET 成本價格 = ? WHERE 產品代號 = ?"),
-                {數(單價), 代號});
-    const QVariantList 值{h.廠商代號, 簡稱, h.異動日期, 數(數量), 數(單價), 代號};
-    if (cn.執行(QStringLiteral(
-                    "UPDATE 產品調價記錄 SET 廠商代號 = ?, 廠商簡稱 = ?, 調價日期 = ?, 數量 = ?, "
-                    "單價 = ?, 產品代號 = ? WHERE 產品代號 = ? AND 廠商代號 = ?"),
-                值 + QVariantList{代號, h.廠商代號}) == 0)
-        cn.執行(QStringLiteral(
-                    "INSERT INTO 產品調價記錄 (廠商代號, 廠商簡稱, 調價日期, 數量, 單價, 產品代號) "
-                    "VALUES (?, ?, ?, ?, ?, ?)"),
-                值);
 }
 
 void 寫入明細(資料庫連線& cn, const QString& 單號, const 進貨表頭& h, const QString& 簡稱,
@@ -94,12 +65,51 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 進貨表頭
                  格(列, 進貨欄::單位).trimmed(), 數(單價), 數(val(格(列, 進貨欄::小計))),
                  數(val(格(列, 進貨欄::成本價格))), 數(val(格(列, 進貨欄::成本))),
                  格(列, 進貨欄::備註).trimmed(), 單號});
-        if (記價) 記錄價格(cn, h, 簡稱, 代號, 數量, 單價);
+        if (記價) 記錄價格(cn, h.廠商代號, 簡稱, h.異動日期, 代號, 數量, 單價);
     }
 }
 
-// Purchases and input tax debited against accounts payable, on the receipt
-// date.
+// Stock-in slips made from a purchase slip: their lines' stock is taken back
+// and they go, with every line left without its header.
+void 刪除入庫(資料庫連線& cn, const QString& 單號) {
+    auto rs = cn.查詢(QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 入庫明細 d "
+                                     "JOIN 入庫作業 h ON h.單號 = d.單號 WHERE h.進貨單號 = ? "
+                                     "ORDER BY d.單號, d.序"),
+                      {單號});
+    for (; !rs.eof(); rs.MoveNext()) 庫存過帳::調整產品(cn, rs.文字(0), -val(rs.文字(1)));
+    cn.執行(QStringLiteral("DELETE FROM 入庫作業 WHERE 進貨單號 = ?"), {單號});
+    單據記錄::刪除孤兒(cn, QStringLiteral("入庫明細"), QStringLiteral("單號"),
+                       QStringLiteral("入庫作業"), QStringLiteral("單號"));
+}
+
+bool 總計相符(const 進貨表頭& h) { return std::fabs(h.合計 + h.稅額 - h.總計) < 0.00005; }
+
+}  // namespace
+
+void 移動庫存(資料庫連線& cn, const 進貨表頭& h, const QVector<進貨明細列>& 明細, double 方向) {
+    if (h.帳款確認.trimmed().isEmpty()) return;
+    for (const auto& 列 : 明細)
+        庫存過帳::調整產品(cn, 格(列, 進貨欄::產品代號).trimmed(),
+                           方向 * val(格(列, 進貨欄::數量)));
+}
+
+void 記錄價格(資料庫連線& cn, const QString& 廠商代號, const QString& 簡稱, const QString& 日期,
+              const QString& 代號, double 數量, double 單價) {
+    if (代號.isEmpty()) return;
+    if (單價 != 0)
+        cn.執行(QStringLiteral("UPDATE 產品資料 SET 成本價格 = ? WHERE 產品代號 = ?"),
+                {數(單價), 代號});
+    const QVariantList 值{廠商代號, 簡稱, 日期, 數(數量), 數(單價), 代號};
+    if (cn.執行(QStringLiteral(
+                    "UPDATE 產品調價記錄 SET 廠商代號 = ?, 廠商簡稱 = ?, 調價日期 = ?, 數量 = ?, "
+                    "單價 = ?, 產品代號 = ? WHERE 產品代號 = ? AND 廠商代號 = ?"),
+                值 + QVariantList{代號, 廠商代號}) == 0)
+        cn.執行(QStringLiteral(
+                    "INSERT INTO 產品調價記錄 (廠商代號, 廠商簡稱, 調價日期, 數量, 單價, 產品代號) "
+                    "VALUES (?, ?, ?, ?, ?, ?)"),
+                值);
+}
+
 void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號, const 進貨表頭& h,
               const QString& 簡稱) {
     const QString 參 = 參考(單號);
@@ -123,23 +133,6 @@ void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號,
     if (h.稅額 != 0) 分錄.append(借方(u"1301", u"進項稅額", h.稅額));
     傳票過帳::寫入(cn, ID, h.帳款確認, 參, 分錄);
 }
-
-// Stock-in slips made from a purchase slip: their lines' stock is taken back
-// and they go, with every line left without its header.
-void 刪除入庫(資料庫連線& cn, const QString& 單號) {
-    auto rs = cn.查詢(QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 入庫明細 d "
-                                     "JOIN 入庫作業 h ON h.單號 = d.單號 WHERE h.進貨單號 = ? "
-                                     "ORDER BY d.單號, d.序"),
-                      {單號});
-    for (; !rs.eof(); rs.MoveNext()) 庫存過帳::調整產品(cn, rs.文字(0), -val(rs.文字(1)));
-    cn.執行(QStringLiteral("DELETE FROM 入庫作業 WHERE 進貨單號 = ?"), {單號});
-    單據記錄::刪除孤兒(cn, QStringLiteral("入庫明細"), QStringLiteral("單號"),
-                       QStringLiteral("入庫作業"), QStringLiteral("單號"));
-}
-
-bool 總計相符(const 進貨表頭& h) { return std::fabs(h.合計 + h.稅額 - h.總計) < 0.00005; }
-
-}  // namespace
 
 bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單) {
     auto rs = cn.查詢(QStringLiteral("SELECT ") + 表頭欄位 +
@@ -285,6 +278,11 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
             刪除入庫(cn, 單號);
             傳票過帳::刪除(cn, 參考(單號));
         });
+}
+
+int 附加記錄(資料庫連線& cn, const QString& 單號, const 進貨作業環境& 環境) {
+    return 單據記錄::附加(cn, QStringLiteral("記錄_進貨"), QStringLiteral("進貨單號"), 單號,
+                          環境.使用者, 環境.時刻);
 }
 
 bool 可刪除(bool 管理者, const QString& 細部) {

@@ -137,6 +137,23 @@ double 整數金額(double 值);
 // vendor for it, else the product's cost price (0 when none).
 double 建議單價(資料庫連線& cn, const QString& 廠商代號, const QString& 產品代號);
 
+// ---- The postings, on the caller's connection inside its transaction (the
+// quotation conversion writes its slip with them) ----
+// Moves the stock of every line of a received slip (帳款確認 filled): +1 puts
+// its goods in, −1 takes them back. Lines of unknown products are passed over.
+void 移動庫存(資料庫連線& cn, const 進貨表頭& 表頭, const QVector<進貨明細列>& 明細, double 方向);
+// A line of a new slip: the product's cost price becomes a non-zero 單價, and
+// the vendor's price record of the product (added when absent) takes the
+// date, quantity and price. An empty code records nothing.
+void 記錄價格(資料庫連線& cn, const QString& 廠商代號, const QString& 簡稱, const QString& 日期,
+              const QString& 產品代號, double 數量, double 單價);
+// The slip's "進" voucher on its receipt date: 5201 進貨 合計 against 2201
+// 應付帳款 總計, and 1301 進項稅額 稅額 on a second line when not 0.
+void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號, const 進貨表頭& 表頭,
+              const QString& 簡稱);
+// Appends the slip's change-log row.
+int 附加記錄(資料庫連線& cn, const QString& 單號, const 進貨作業環境& 環境);
+
 // Stores a vendor's memo; false when there is no such vendor.
 bool 儲存特別注意(資料庫連線& cn, const QString& 廠商代號, const QString& 特別注意);
 
