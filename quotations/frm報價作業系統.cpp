@@ -17,6 +17,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "purchases/進貨資料.h"
+#include "quotations/frm轉進貨.h"
 #include "quotations/報價資料.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
@@ -147,7 +148,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
         }
         const bool 是 = txt成交->text() != QLatin1String("Y");
         if (詢問訊息(是 ? QStringLiteral("確定此筆報價單已成交?")
-                       : QStringLiteral("確定此筆報價單取消成交?"),
+                        : QStringLiteral("確定此筆報價單取消成交?"),
                      QStringLiteral("詢問"), this))
             成交(是);
     });
@@ -272,9 +273,13 @@ int frm報價作業系統::顯示單據(const QString& 單號) {
     txt進貨單號->setText(h.進貨單號);
     txt客戶代號->setText(h.客戶代號);
     lbl客戶簡稱->setText(單.客戶簡稱);
-    for (auto [e, v] : {std::pair{txt聯絡電話, h.聯絡電話}, {txt傳真電話, h.傳真電話},
-                        {txt行動電話, h.行動電話}, {txt聯絡人, h.聯絡人}, {txt印件名稱, h.印件名稱},
-                        {txt成品規格, h.成品規格}, {txt業務代號, h.業務員代號}})
+    for (auto [e, v] : {std::pair{txt聯絡電話, h.聯絡電話},
+                        {txt傳真電話, h.傳真電話},
+                        {txt行動電話, h.行動電話},
+                        {txt聯絡人, h.聯絡人},
+                        {txt印件名稱, h.印件名稱},
+                        {txt成品規格, h.成品規格},
+                        {txt業務代號, h.業務員代號}})
         e->setText(v);
     cbo稅率別->setCurrentText(h.稅率別.trimmed());
     txt數量->setText(數(h.數量));
@@ -328,10 +333,12 @@ void frm報價作業系統::明細編輯結束(int 列, int 欄) {
     }
     if (fml明細->文字(列, 1).trimmed().isEmpty() && !fml明細->文字(列, 2).trimmed().isEmpty()) {
         double 最大 = 0;
-        for (int r = 1; r <= std::max(m明細筆數, 列); ++r) 最大 = std::max(最大, fml明細->數值(r, 1));
+        for (int r = 1; r <= std::max(m明細筆數, 列); ++r)
+            最大 = std::max(最大, fml明細->數值(r, 1));
         fml明細->設定數值(列, 1, std::floor(最大) + 1);
     }
-    if (欄 == 5 || 欄 == 7) fml明細->設定數值(列, 8, std::round(fml明細->數值(列, 5) * fml明細->數值(列, 7)));
+    if (欄 == 5 || 欄 == 7)
+        fml明細->設定數值(列, 8, std::round(fml明細->數值(列, 5) * fml明細->數值(列, 7)));
     m明細筆數 = std::max(m明細筆數, 列);
     重算合計();
 }
@@ -467,14 +474,24 @@ void frm報價作業系統::複製() {
 }
 
 void frm報價作業系統::轉單按鈕(bool 銷貨) {
+    if (!報價資料::可轉單(g().是管理者(), 銷貨 ? g().g銷貨作業細部 : g().g進貨作業細部, 銷貨)) {
+        提示訊息(報價資料::權限不足, QStringLiteral("訊息"), this);
+        return;
+    }
     const QString& 已轉 = (銷貨 ? txt銷貨單號 : txt進貨單號)->text();
     if (!已轉.trimmed().isEmpty() &&
         !詢問訊息(QStringLiteral("此筆報價單已執行過轉單!確定再次執行轉單?"),
                   QStringLiteral("詢問"), this))
         return;
-    提示訊息(QStringLiteral("「%1」對話框尚未提供!").arg(銷貨 ? QStringLiteral("轉銷貨")
-                                                          : QStringLiteral("轉採購")),
-             QStringLiteral("訊息"), this);
+    if (銷貨) {
+        // The sales slip's own conversion dialog is not there yet.
+        提示訊息(QStringLiteral("「轉銷貨」功能尚未提供!"), QStringLiteral("訊息"), this);
+        return;
+    }
+    g().g轉單確定 = false;
+    frm轉進貨 d(this);
+    d.exec();
+    if (g().g轉單確定) 轉進貨(d.建議單號);
 }
 
 void frm報價作業系統::轉銷貨(const QString& 建議單號) {

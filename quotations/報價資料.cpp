@@ -30,11 +30,11 @@ const QString 明細欄位 =
 QVariant 值或無(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
 QVariantList 表頭值(const 報價表頭& h) {
-    return {h.報價單號, h.報價日期,       h.成交,         值或無(h.銷貨單號), 值或無(h.進貨單號),
-            h.客戶代號, h.聯絡電話,       h.傳真電話,     h.行動電話,         h.聯絡人,
-            h.印件名稱, h.成品規格,       數(h.數量),     數(h.成交單價),     數(h.成交總價),
-            h.稅率別,   數(h.成本),       數(h.合計),     數(h.稅額),         數(h.總計),
-            h.備註,     h.業務員代號,     h.業務員名稱};
+    return {h.報價單號, h.報價日期,   h.成交,      值或無(h.銷貨單號), 值或無(h.進貨單號),
+            h.客戶代號, h.聯絡電話,   h.傳真電話,  h.行動電話,         h.聯絡人,
+            h.印件名稱, h.成品規格,   數(h.數量),  數(h.成交單價),     數(h.成交總價),
+            h.稅率別,   數(h.成本),   數(h.合計),  數(h.稅額),         數(h.總計),
+            h.備註,     h.業務員代號, h.業務員名稱};
 }
 
 void 修剪(報價表頭& h) {
@@ -87,14 +87,6 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const QVector<報�
     }
 }
 
-// Rights of a conversion's target: position 1 opens the slip form (an empty
-// string or "0" does not); a sale also needs position 11 ("queries only")
-// not set for a non-administrator.
-bool 可轉單(bool 管理者, const QString& 細部, bool 銷貨) {
-    if (細部.isEmpty() || 細部[0] == QLatin1Char('0')) return false;
-    return !(銷貨 && !管理者 && 細部.size() >= 11 && 細部[10] == QLatin1Char('1'));
-}
-
 // The checks shared by both conversions; "" when the conversion may run.
 QString 轉單檢查(const 轉單要求& q, bool 銷貨) {
     if (!可轉單(q.管理者, q.細部, 銷貨)) return 權限不足;
@@ -116,6 +108,11 @@ QString 轉單單號(const 轉單要求& q, bool 依日編號, 取號 下一個)
 }
 
 }  // namespace
+
+bool 可轉單(bool 管理者, const QString& 細部, bool 銷貨) {
+    if (細部.isEmpty() || 細部[0] == QLatin1Char('0')) return false;
+    return !(銷貨 && !管理者 && 細部.size() >= 11 && 細部[10] == QLatin1Char('1'));
+}
 
 bool 讀取(資料庫連線& cn, const QString& 單號, 報價單* 單) {
     QStringList 欄;
@@ -149,9 +146,9 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 報價單* 單) {
 }
 
 QString 影像(資料庫連線& cn, const QString& 單號) {
-    auto rs = cn.查詢(QStringLiteral("SELECT ") + 表頭欄位 +
-                          QStringLiteral(" FROM 報價作業 WHERE 報價單號 = ?"),
-                      {單號});
+    auto rs = cn.查詢(
+        QStringLiteral("SELECT ") + 表頭欄位 + QStringLiteral(" FROM 報價作業 WHERE 報價單號 = ?"),
+        {單號});
     if (rs.空的()) return {};
     QStringList 部分;
     for (int i = 0; i < 23; ++i) 部分 << rs.文字(i);
@@ -191,8 +188,8 @@ QString 下一單號(資料庫連線& cn, const QString& 前置) {
     try {
         資料庫連線 cn(環境.連線字串);
         if (修改 && h.報價單號.isEmpty())
-            return 拒絕(QStringLiteral("「報價單號」欄位不可為空白!"), QStringLiteral("txt報價單號"),
-                        QStringLiteral("錯誤"));
+            return 拒絕(QStringLiteral("「報價單號」欄位不可為空白!"),
+                        QStringLiteral("txt報價單號"), QStringLiteral("錯誤"));
         const bool 有客戶 =
             !h.客戶代號.isEmpty() &&
             !cn.單值(QStringLiteral("SELECT 1 FROM 客戶資料 WHERE 客戶代號 = ?"), {h.客戶代號})
@@ -241,7 +238,7 @@ QString 下一單號(資料庫連線& cn, const QString& 前置) {
                 寫.進貨單號.clear();
                 if (單號.isEmpty() || 單號 == 要求.建議單號.trimmed())
                     單號 = 下一單號(cn, 單號.isEmpty() ? 前置({}, 環境.時刻.date())
-                                                      : 單號.left(單號.size() - 4));
+                                                       : 單號.left(單號.size() - 4));
             } else if (單號.isEmpty()) {
                 單號 = 下一單號(cn, 前置(寫.報價日期, 環境.時刻.date()));
             }
@@ -283,8 +280,8 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
 
 單據交易::結果 設定成交(const 報價作業環境& 環境, const QString& 單號, const QString& 顯示影像,
                         bool 成交, QString* 結果成交) {
-    auto r = 單據交易::執行(
-        環境.連線字串, {重複訊息, QStringLiteral("成交錯誤")}, [&](資料庫連線& cn) {
+    auto r =
+        單據交易::執行(環境.連線字串, {重複訊息, QStringLiteral("成交錯誤")}, [&](資料庫連線& cn) {
             auto rs = cn.查詢(QStringLiteral("SELECT trim(coalesce(銷貨單號, '')), "
                                              "trim(coalesce(進貨單號, '')) FROM 報價作業 "
                                              "WHERE 報價單號 = ?"),
@@ -386,8 +383,8 @@ QString 請款年月(const QString& 結帳日, const QString& 日期) {
     報價表頭 q = 要求.表頭;
     修剪(q);
     QString 拒絕 = 轉單檢查(要求, true);
-    if (拒絕.isEmpty() && 進貨資料::整數金額((q.合計 + q.稅額) * 100) !=
-                              進貨資料::整數金額(q.總計 * 100))
+    if (拒絕.isEmpty() &&
+        進貨資料::整數金額((q.合計 + q.稅額) * 100) != 進貨資料::整數金額(q.總計 * 100))
         拒絕 = 進貨資料::總計訊息;
     銷貨儲存要求 s;
     s.種類 = 銷貨儲存種類::新增;
@@ -482,8 +479,7 @@ QString 請款年月(const QString& 結帳日, const QString& 日期) {
             const double A = 進貨資料::整數金額(數量 * P);
             T += A;
             s.明細.append({QString::number(i + 1), 代號, 格(列, 報價欄::內容), 數(數量),
-                           格(列, 報價欄::單位), 數(P), 數(A), 數(P), 數(A),
-                           格(列, 報價欄::備註)});
+                           格(列, 報價欄::單位), 數(P), 數(A), 數(P), 數(A), 格(列, 報價欄::備註)});
         }
         h.成本 = T;
         const QString 別 = h.稅率別;

@@ -38,7 +38,7 @@ using 報價明細列 = QStringList;
 
 struct 報價單 {
     報價表頭 表頭;
-    QString 客戶簡稱;            // joined from 客戶資料
+    QString 客戶簡稱;          // joined from 客戶資料
     QVector<報價明細列> 明細;  // by 序 as numbers, the first eleven columns as stored
 };
 
@@ -148,6 +148,11 @@ bool 計算成交單價(double 合計, double 數量, QString* 成交單價, QSt
 // The billing month yyyMM of a slip date for a closing day: the next month
 // when the day is past a closing day above 0.
 QString 請款年月(const QString& 結帳日, const QString& 日期);
+
+// Whether the rights string of the target slip allows a conversion: position
+// 1 opens the slip form (an empty string or "0" does not); a sale also needs
+// position 11 ("queries only") not set for a non-administrator.
+bool 可轉單(bool 管理者, const QString& 細部, bool 銷貨);
 
 // The conversions. Both refuse before writing: rights of the target, an
 // empty number or date, a bad date, a partner not found, no line, and for a

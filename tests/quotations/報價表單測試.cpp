@@ -19,6 +19,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "quotations/frm報價作業系統.h"
+#include "quotations/frm轉進貨.h"
 #include "support/暫存資料庫.h"
 
 class QuotationFormTest : public QObject {
@@ -73,6 +74,7 @@ class QuotationFormTest : public QObject {
         g().g使用者 = "王小明";
         g().g管理者 = "王小明";
         g().g銷貨作業細部 = "1";
+        g().g進貨作業細部 = "1";
         系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
         記錄 = std::make_unique<訊息記錄器>();
         執行(
@@ -166,6 +168,57 @@ class QuotationFormTest : public QObject {
         QTest::keyClick(f, Qt::Key_F8);
         QCOMPARE(記錄->最後內容(), QString("此筆報價單已被其他使用者異動, 請先還原再修改!"));
         QCOMPARE(單值("SELECT 進貨單號 FROM 報價作業"), QString("X1"));
+    }
+
+    void purchaseDialogChecksAndHandsOver() {
+        執行(
+            "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 停用日期) VALUES ('V1', '甲廠', '1130101')");
+        執行("INSERT INTO 進貨資料 (進貨單號, 廠商代號) VALUES ('114030004', 'V1')");
+        g().g轉單確定 = true;
+        frm轉進貨 d;
+        d.show();
+        QTRY_COMPARE(d.txt單號->text(), QString("114030005"));
+        QCOMPARE(d.txt日期->text(), QString("1140305"));
+        QCOMPARE(d.windowTitle(), QString("轉採購"));
+        QVERIFY(!d.確定());
+        QCOMPARE(記錄->最後內容(), QString("「廠商」欄位不可為空白!"));
+        d.txt廠商代號->setFocus();
+        d.txt廠商代號->setText("甲廠");
+        QTest::keyClick(d.txt廠商代號, Qt::Key_Return);
+        QCOMPARE(d.txt廠商代號->text(), QString("V1"));  // deactivated ones too
+        QCOMPARE(d.lbl廠商簡稱->text(), QString("甲廠"));
+        QTest::keyClick(d.txt廠商代號, Qt::Key_Escape);
+        QVERIFY(d.isVisible());
+        d.txt日期->setText("1140231");
+        QVERIFY(!d.確定());
+        QCOMPARE(記錄->最後內容(), QString("「日期」輸入錯誤!"));
+        QVERIFY(d.isVisible());
+        d.txt日期->setText("1140305");
+        QVERIFY(d.確定());
+        QVERIFY(g().g轉單確定);
+        QCOMPARE(g().g傳回單號, QString("114030005"));
+        QCOMPARE(g().g主檔代號, QString("V1"));
+        // The quotation turned into an unconfirmed purchase slip.
+        存一張();
+        QVERIFY(f);
+        f->轉進貨(d.建議單號);
+        QCOMPARE(記錄->最後內容(), QString("資料轉單完畢!"));
+        QCOMPARE(f->txt進貨單號->text(), QString("114030005"));
+        QCOMPARE(f->txt成交->text(), QString("N"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("10"));
+        QCOMPARE(單值("SELECT 單價 FROM 進貨明細"), QString("60"));  // the product's cost price
+    }
+
+    void conversionsNeedTheTargetsRights() {
+        存一張();
+        QVERIFY(f);
+        g().g管理者.clear();
+        g().g進貨作業細部 = "0";
+        f->scmd轉進貨->click();
+        QCOMPARE(記錄->最後內容(), QString("你的權限無法使用該項功能!"));
+        g().g銷貨作業細部 = "10000000001";
+        f->scmd轉銷貨->click();
+        QCOMPARE(記錄->最後內容(), QString("你的權限無法使用該項功能!"));
     }
 
     void escAsksTheLeaveQuestion() {
