@@ -12,6 +12,7 @@
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "menu/功能表單登錄.h"
+#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -135,6 +136,10 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
         表頭_.版面()->addWidget(b, 列, 行);
         return b;
     };
+    scmd客戶代號 = 按鈕("scmd客戶代號", "...", 1, 4);
+    scmd客戶代號->setToolTip(QStringLiteral("客戶視窗"));
+    scmd業務代號 = 按鈕("scmd業務代號", "...", 3, 3);
+    scmd業務代號->setToolTip(QStringLiteral("員工視窗"));
     scmd成交 = 按鈕("scmd成交", "成交", 0, 6);
     scmd複製 = 按鈕("scmd複製", "複製", 0, 7);
     scmd轉銷貨 = 按鈕("scmd轉銷貨", "轉銷貨", 1, 6);
@@ -160,6 +165,20 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
         if (載入中() || !txt客戶代號->isModified()) return;
         txt客戶代號->setModified(false);
         if (!依客戶代號填入(txt客戶代號->text().trimmed())) lbl客戶簡稱->clear();
+    });
+    停用Enter換欄(txt客戶代號);
+    停用Enter換欄(txt業務代號);
+    QObject::connect(txt客戶代號, &QLineEdit::returnPressed, this, [this] { 客戶Enter(); });
+    QObject::connect(txt業務代號, &QLineEdit::returnPressed, this, [this] { 業務Enter(); });
+    QObject::connect(scmd客戶代號, &QPushButton::clicked, this, [this] {
+        const 挑選結果 r = 開啟客戶輔助視窗(txt客戶代號->text().trimmed(), false, this);
+        if (!r.isEmpty() && !r[0].toString().isEmpty()) 依客戶代號填入(r[0].toString().trimmed());
+    });
+    QObject::connect(scmd業務代號, &QPushButton::clicked, this, [this] {
+        const 挑選結果 r = 開啟業務輔助視窗(txt業務代號->text().trimmed(), false, false, this);
+        if (r.isEmpty() || r[0].toString().isEmpty()) return;
+        txt業務代號->setText(r[0].toString().trimmed());
+        lbl業務名稱->setText(r.value(1).toString().trimmed());
     });
     QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
         if (載入中()) return;
@@ -224,6 +243,43 @@ bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
     g().g結帳日 = c.結帳日;
     重算合計();
     return true;
+}
+
+void frm報價作業系統::客戶Enter() {
+    const QString 鍵 = txt客戶代號->text().trimmed();
+    txt客戶代號->setModified(false);
+    if (鍵.isEmpty() || 依客戶代號填入(鍵)) {
+        txt聯絡人->setFocus();
+        return;
+    }
+    const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
+    if (!r.isEmpty() && !r[0].toString().isEmpty() && 依客戶代號填入(r[0].toString().trimmed())) {
+        txt聯絡人->setFocus();
+        return;
+    }
+    for (QLineEdit* e : {txt客戶代號, txt聯絡人, txt聯絡電話, txt傳真電話, txt業務代號}) e->clear();
+    lbl客戶簡稱->clear();
+    lbl業務名稱->clear();
+}
+
+void frm報價作業系統::業務Enter() {
+    const QString 鍵 = txt業務代號->text().trimmed();
+    QString 代號, 名稱;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        if (!鍵.isEmpty() && !銷貨查詢::業務(cn, 鍵, {}, &代號, &名稱)) {
+            const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
+            if (!r.isEmpty()) {
+                代號 = r[0].toString().trimmed();
+                名稱 = 代號.isEmpty() ? QString() : r.value(1).toString().trimmed();
+            }
+        }
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依業務代號取得業務資料錯誤"), this);
+    }
+    txt業務代號->setText(代號);
+    lbl業務名稱->setText(名稱);
+    cbo稅率別->setFocus();
 }
 
 QString frm報價作業系統::最新單號(bool* 錯誤) {

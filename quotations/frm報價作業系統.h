@@ -25,7 +25,8 @@ class frm報價作業系統 : public 單據表單 {
     QComboBox* cbo稅率別;
     QPlainTextEdit* txt備註;
     QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl毛利, *lbl毛利率;
-    QPushButton *scmd成交, *scmd複製, *scmd轉銷貨, *scmd轉進貨, *scmd計算;
+    QPushButton *scmd客戶代號, *scmd業務代號, *scmd成交, *scmd複製, *scmd轉銷貨, *scmd轉進貨,
+        *scmd計算;
     試算表格* fml明細 = nullptr;
 
     // The form's names over the kit's state.
@@ -56,6 +57,10 @@ class frm報價作業系統 : public 單據表單 {
     void 其他工具鈕(const QString& 鍵) override;
 
   private:
+    // Enter in the customer or salesperson box: the exact code or name, else
+    // the pick-list; a cancelled pick blanks what the box fills.
+    void 客戶Enter();
+    void 業務Enter();
     void 明細編輯結束(int 列, int 欄);
     void 複製();
     void 轉單按鈕(bool 銷貨);

@@ -221,6 +221,29 @@ class QuotationFormTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("你的權限無法使用該項功能!"));
     }
 
+    void customerAndSalespersonByEnter() {
+        執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S7', '林業務')");
+        auto* f = 開啟();
+        f->txt客戶代號->setFocus();
+        f->txt客戶代號->setText("甲公司");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+        QCOMPARE(f->txt客戶代號->text(), QString("C1"));
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
+        QCOMPARE(f->txt聯絡電話->text(), QString("02-1"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt聯絡人));
+        f->txt業務代號->setFocus();
+        f->txt業務代號->setText("林業務");
+        QTest::keyClick(f->txt業務代號, Qt::Key_Return);
+        QCOMPARE(f->txt業務代號->text(), QString("S7"));
+        QCOMPARE(f->lbl業務名稱->text(), QString("林業務"));
+        // The salesperson is saved by code and name.
+        輸入格(f->fml明細, 1, 2, "P1");
+        QTRY_COMPARE(f->fml明細->文字(1, 3), QString("螺絲"));
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 業務員代號 || 業務員名稱 FROM 報價作業"), QString("S7林業務"));
+    }
+
     void escAsksTheLeaveQuestion() {
         auto* f = 開啟();
         記錄->預定回答(訊息回答::否);
