@@ -602,5 +602,8 @@ void frm報價作業系統::轉進貨(const QString& 建議單號) {
 }
 
 void frm報價作業系統::其他工具鈕(const QString& 鍵) {
-    提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(鍵), QStringLiteral("訊息"), this);
+    // Quotation printing is another subsystem's; until its run is there the
+    // preview says so plainly.
+    const QString 名 = 鍵 == QLatin1String("preview") ? QStringLiteral("預覽") : 鍵;
+    提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(名), QStringLiteral("訊息"), this);
 }

@@ -125,6 +125,8 @@ class QuotationFormTest : public QObject {
         QCOMPARE(f->lbl成本->text(), QString("180"));
         QCOMPARE(單值("SELECT 總計 FROM 報價作業"), QString("315"));
         QCOMPARE(單值("SELECT 金額 FROM 報價明細"), QString("300"));
+        QVERIFY(f->執行按鈕("preview"));
+        QCOMPARE(記錄->最後內容(), QString("「預覽」功能尚未提供!"));
         QVERIFY(f->scmd成交->isEnabled());
         記錄->預定回答(訊息回答::是);
         f->scmd成交->click();
