@@ -18,7 +18,7 @@ CREATE INDEX 收款銷帳資料_客戶代號 ON 收款銷帳資料 (客戶代號
 CREATE TABLE 客戶產品成本價 (
     客戶代號 TEXT NOT NULL,
     產品代號 TEXT NOT NULL,
-    成本價格 TEXT,
+    成本價格 REAL,
     PRIMARY KEY (客戶代號, 產品代號)
 );
 
@@ -62,11 +62,12 @@ CREATE TABLE 應收票據兌現明細 (
 
 -- A product's price list by quantity band (numbers kept as text).
 CREATE TABLE 產品牌價 (
-    產品代號 TEXT NOT NULL,
-    序 TEXT NOT NULL,
     數量1 TEXT,
     數量2 TEXT,
     售價 TEXT,
+    備註 TEXT,
+    產品代號 TEXT NOT NULL,
+    序 INTEGER NOT NULL,
     PRIMARY KEY (產品代號, 序)
 );
 
