@@ -144,6 +144,45 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         fml明細->setFocus();
         fml明細->設定作用中儲存格(1, 1);
     });
+    // Beside the grid: delete the current line; F9 in the grid.
+    auto* 鈕列 = new QHBoxLayout;
+    cmd刪除 = new QPushButton(QStringLiteral("刪明細"), pic基本資料);
+    cmd刪除->setObjectName(QStringLiteral("cmd刪除"));
+    cmd刪除->setToolTip(QStringLiteral("刪除明細"));
+    cmd輔助 = new QPushButton(QStringLiteral("全產品"), pic基本資料);
+    cmd輔助->setObjectName(QStringLiteral("cmd輔助"));
+    cmd輔助->setToolTip(QStringLiteral("查所有產品資料(F9)"));
+    鈕列->addWidget(cmd刪除);
+    鈕列->addWidget(cmd輔助);
+    鈕列->addStretch();
+    static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
+    QObject::connect(cmd刪除, &QPushButton::clicked, this, [this] {
+        const int 列 = fml明細->目前列();
+        if (列 < 1 || 列 > m明細筆數) return;
+        fml明細->刪除列(列);
+        --m明細筆數;
+        計算合計金額();
+        fml明細->setFocus();
+    });
+    QObject::connect(cmd輔助, &QPushButton::clicked, this, [this] {
+        fml明細->setFocus();
+        const int 列 = std::max(1, fml明細->目前列());
+        try {
+            資料庫連線 cn(g().g連線字串);
+            const auto 挑 = 開啟產品輔助視窗({},
+                                             txt客戶產品->text().trimmed() == QLatin1String("V")
+                                                 ? QStringLiteral("-9")
+                                                 : QString(),
+                                             txt客戶代號->text().trimmed(), this);
+            if (挑.已確認 && !挑.列.isEmpty()) {
+                加入挑選產品(cn, fml明細->文字(列, 2).trimmed().isEmpty() ? 列 : m明細筆數 + 1,
+                             挑.列);
+                計算合計金額();
+            }
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
+        }
+    });
     建立MEMO();
     // Text changes drop what was looked up for the old text.
     QObject::connect(txt客戶代號, &QLineEdit::textChanged, this, [this] {
@@ -163,6 +202,26 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         if (!載入中()) 計算合計金額();
     });
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
+        const QString 標 = fml明細->欄標題(e.欄);
+        auto 捨入 = [&](int 位) {
+            const double m = std::pow(10.0, 位), v = 資料庫::val(e.文字);
+            e.文字 = 數(std::round(v * m + (v >= 0 ? 1e-9 : -1e-9)) / m);
+        };
+        if (標 == QStringLiteral("序")) {
+            if (e.文字.trimmed().isEmpty()) return;
+            if (fml明細->搜尋(e.文字.trimmed(), 1, 1, std::max(m明細筆數, e.列)) > 0) {
+                警告訊息(QStringLiteral("序號重複, 請重新輸入!"), QStringLiteral("警告"), this);
+                e.取消 = true;
+                return;
+            }
+            捨入(1);
+        } else if (標 == QStringLiteral("數量")) {
+            捨入(2);
+        } else if (標 == QStringLiteral("單價") || 標 == QStringLiteral("成本價")) {
+            捨入(4);
+        } else if (標 == QStringLiteral("小計")) {
+            捨入(0);
+        }
         const int 列 = e.列, 欄 = e.欄;
         QMetaObject::invokeMethod(
             this, [this, 列, 欄] { 明細編輯結束(列, 欄); }, Qt::QueuedConnection);
@@ -294,6 +353,7 @@ void frm銷貨作業系統::新單據() {
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
     cbo請款->setCurrentText(QStringLiteral("N"));
     txt異動日期->setText(今日民國日期());
+    按鈕(QStringLiteral("下單號"))->setEnabled(true);
     m原單別.clear();
     m已收金額.clear();
     txt經驗傳承->clear();
@@ -461,27 +521,68 @@ void frm銷貨作業系統::更新顯示影像() {
 
 void frm銷貨作業系統::明細編輯結束(int 列, int 欄) {
     if (列 < 1) return;
-    if (欄 == 2 && !fml明細->文字(列, 2).trimmed().isEmpty()) {
-        銷貨產品 p;
+    m明細筆數 = std::max(m明細筆數, 列);
+    const QString 代號 = fml明細->文字(列, 2).trimmed();
+    try {
         資料庫連線 cn(g().g連線字串);
-        if (銷貨查詢::產品(cn, fml明細->文字(列, 2).trimmed(), false, &p)) {
-            const double 單價 = 銷貨查詢::建議單價(cn, txt客戶代號->text().trimmed(), p);
-            fml明細->設定文字(列, 2, p.產品代號);
-            fml明細->設定文字(列, 3, p.產品名稱);
-            fml明細->設定文字(列, 5, p.單位);
-            fml明細->設定數值(列, 6, 單價);
-            fml明細->設定數值(列, 8, p.成本價格);
-            if (fml明細->文字(列, 4).isEmpty()) fml明細->設定數值(列, 4, 1);
+        銷貨產品 p;
+        if (欄 == 2 && !代號.isEmpty()) {
+            if (銷貨查詢::產品(cn, 代號, false, &p)) {
+                加入產品(cn, 列, p);
+            } else {
+                const auto 挑 = 開啟產品輔助視窗(代號,
+                                                 txt客戶產品->text().trimmed() == QLatin1String("V")
+                                                     ? QStringLiteral("-9")
+                                                     : QString(),
+                                                 txt客戶代號->text().trimmed(), this);
+                加入挑選產品(cn, 列, 挑.已確認 ? 挑.列 : QVector<QVector<QVariant>>{});
+            }
+        } else if (欄 == 4 && !代號.isEmpty() && g().g設定7 != QLatin1String("1") &&
+                   m作業模式() == 模式::新增 && 銷貨資料::是銷貨(cbo單別->currentText())) {
+            for (const QString& m : 銷貨查詢::庫存警告(cn, 代號, fml明細->數值(列, 4)))
+                警告訊息(m, QStringLiteral("警告"), this);
+        } else if (欄 == 6 && 銷貨查詢::產品(cn, 代號, true, &p) && p.成本價格 != 0 &&
+                   p.成本價格 > fml明細->數值(列, 6)) {
+            計算合計金額();
+            警告訊息(QStringLiteral("單價 < 成本價：") + 數(p.成本價格), QStringLiteral("警告"),
+                     this);
         }
-        if (fml明細->文字(列, 1).trimmed().isEmpty()) {
-            double 最大 = 0;
-            for (int r = 1; r <= std::max(m明細筆數, 列); ++r)
-                最大 = std::max(最大, fml明細->數值(r, 1));
-            fml明細->設定數值(列, 1, std::floor(最大) + 1);
-        }
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
+    }
+    計算合計金額();
+}
+
+void frm銷貨作業系統::加入產品(資料庫連線& cn, int 列, const 銷貨產品& p) {
+    const double 單價 = g().g設定9 == QLatin1String("1")
+                            ? p.建議售價
+                            : 銷貨查詢::建議單價(cn, txt客戶代號->text().trimmed(), p);
+    fml明細->設定文字(列, 2, p.產品代號);
+    fml明細->設定文字(列, 3, p.產品名稱);
+    fml明細->設定文字(列, 5, p.單位);
+    fml明細->設定數值(列, 6, 單價);
+    fml明細->設定數值(列, 8, p.成本價格);
+    if (fml明細->文字(列, 4).isEmpty()) fml明細->設定數值(列, 4, 1);
+    if (fml明細->文字(列, 1).trimmed().isEmpty()) {
+        double 最大 = 0;
+        for (int r = 1; r <= m明細筆數; ++r) 最大 = std::max(最大, fml明細->數值(r, 1));
+        fml明細->設定數值(列, 1, std::floor(最大) + 1);
     }
     m明細筆數 = std::max(m明細筆數, 列);
-    計算合計金額();
+}
+
+void frm銷貨作業系統::加入挑選產品(資料庫連線& cn, int 列, const QVector<QVector<QVariant>>& 挑選) {
+    if (挑選.isEmpty()) {
+        fml明細->設定文字(列, 2, {});
+        return;
+    }
+    int 目標 = 列;
+    for (const auto& r : 挑選) {
+        銷貨產品 p;
+        if (!銷貨查詢::產品(cn, r.value(1).toString().trimmed(), true, &p)) continue;
+        加入產品(cn, 目標, p);
+        目標 = m明細筆數 + 1;
+    }
 }
 
 void frm銷貨作業系統::計算合計金額() {

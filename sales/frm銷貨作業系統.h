@@ -16,10 +16,12 @@
 #include "sales/銷貨查詢.h"
 
 class QCheckBox;
+class 資料庫連線;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 class frm銷貨作業系統 : public 單據表單 {
   public:
@@ -33,6 +35,7 @@ class frm銷貨作業系統 : public 單據表單 {
     QPlainTextEdit* txt經驗傳承;
     QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl已請款;
     試算表格* fml明細 = nullptr;
+    QPushButton *cmd刪除, *cmd輔助;
 
     QString m原單別;  // the kind of the slip as displayed or last saved
     QString m已收金額;
@@ -70,6 +73,8 @@ class frm銷貨作業系統 : public 單據表單 {
     void 客戶代號Enter();
     void 員工Enter(bool 司機);
     void 明細編輯結束(int 列, int 欄);
+    void 加入產品(資料庫連線& cn, int 列, const 銷貨產品& p);
+    void 加入挑選產品(資料庫連線& cn, int 列, const QVector<QVector<QVariant>>& 挑選);
     QString 限定業務員() const;
 };
 

@@ -1,6 +1,9 @@
 #include "sales/銷貨查詢.h"
 
+#include <cmath>
+
 #include "platform/database/資料庫.h"
+#include "slips/庫存過帳.h"
 
 namespace 銷貨查詢 {
 
@@ -78,6 +81,23 @@ QString 業務名稱(資料庫連線& cn, const QString& 代號, bool 限司機)
                      "AND 司機 = '1'")
                : QStringLiteral("SELECT 業務員名稱 FROM 業務資料 WHERE 業務員代號 = ?");
     return cn.單值(sql, {代號}).toString().trimmed();
+}
+
+QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量) {
+    QStringList r;
+    銷貨產品 p;
+    if (!產品(cn, 產品代號, true, &p)) return r;
+    bool 靜音 = false;
+    if (p.庫存數量 - 數量 < 0) {
+        if (p.BOM == QLatin1String("Y") && 庫存過帳::元件足夠(cn, p.產品代號, 數量))
+            靜音 = true;
+        else
+            r << QStringLiteral("本次出貨後庫存數已低於 0 !");
+    }
+    if (p.安全存量 != 0 && p.安全存量 > p.庫存數量 - 數量 && !靜音)
+        r << QStringLiteral("本次出貨後庫存數已低於安全存量: ") +
+                 資料庫::數字文字(std::round(p.安全存量));
+    return r;
 }
 
 bool 業務(資料庫連線& cn, const QString& 代號或名稱, const QString& 業務員限制, QString* 代號,

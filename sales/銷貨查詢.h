@@ -34,6 +34,10 @@ bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用,
 // The price proposed for a line: the customer's last price of the product
 // when there is one, else the product's suggested price.
 double 建議單價(資料庫連線& cn, const QString& 客戶代號, const 銷貨產品& 產品);
+// The warnings of a sale line of 數量 of a product, in order: below zero
+// (none when a product with a bill of materials is covered by its
+// components, by the same check the save makes) and below the safety stock.
+QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量);
 // A staff member's name by code ("" when none); 限司機 only drivers.
 QString 業務名稱(資料庫連線& cn, const QString& 代號, bool 限司機);
 // The first staff member whose code or name equals the text (only

@@ -93,10 +93,10 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 銷貨表頭
         if (!代號.isEmpty() && 單價 != 0) {
             if (cn.執行(QStringLiteral("UPDATE 客戶產品成本價 SET 成本價格 = ? "
                                        "WHERE 客戶代號 = ? AND 產品代號 = ?"),
-                        {單價, h.客戶代號, 代號}) == 0)
+                        {數(單價), h.客戶代號, 代號}) == 0)
                 cn.執行(QStringLiteral("INSERT INTO 客戶產品成本價 (客戶代號, 產品代號, 成本價格) "
                                        "VALUES (?, ?, ?)"),
-                        {h.客戶代號, 代號, 單價});
+                        {h.客戶代號, 代號, 數(單價)});
         }
     }
 }

@@ -239,9 +239,9 @@ void 原始明細(原始連線& r, const QString& 號, const 銷貨表頭& h, co
         else
             調整(代號, -q);
         if (r.改("UPDATE 客戶產品成本價 SET 成本價格 = ? WHERE 客戶代號 = ? AND 產品代號 = ?",
-                 {100.0, h.客戶代號, 代號}) == 0)
+                 {QStringLiteral("100"), h.客戶代號, 代號}) == 0)
             r.改("INSERT INTO 客戶產品成本價 (客戶代號, 產品代號, 成本價格) VALUES (?, ?, ?)",
-                 {h.客戶代號, 代號, 100.0});
+                 {h.客戶代號, 代號, QStringLiteral("100")});
     }
 }
 

@@ -1,16 +1,9 @@
--- Sales slips: the customer's last price per product, the tables the sales
--- save and delete relink or clear that their own subsystems have not brought
--- yet (created only when absent, with the columns the sales slip uses), and
--- the indexes of every look-up the save, delete, moves and numbering make.
--- 銷貨資料 and 銷貨明細 already stand with all their columns in order.
-
--- The unit price a customer was last charged for a product on a saved slip.
-CREATE TABLE IF NOT EXISTS 客戶產品成本價 (
-    客戶代號 VARCHAR(10) NOT NULL,
-    產品代號 VARCHAR(20) NOT NULL,
-    成本價格 REAL,
-    PRIMARY KEY (客戶代號, 產品代號)
-);
+-- Sales slips: the tables the sales save and delete relink or clear that
+-- their own subsystems have not brought yet (created only when absent, with
+-- the columns the sales slip uses), the invoice's link to its slip, and the
+-- indexes of every look-up the save, delete, moves and numbering make.
+-- 銷貨資料 and 銷貨明細 already stand with all their columns in order;
+-- 客戶產品成本價 comes with the customer master.
 
 -- Stock-issue slips; 銷貨單號 names the sales slip one was made for.
 CREATE TABLE IF NOT EXISTS 出庫作業 (
@@ -20,13 +13,10 @@ CREATE TABLE IF NOT EXISTS 出庫作業 (
     銷貨單號 VARCHAR(9)
 );
 
--- Issued invoices; 銷貨單號 names the slip an invoice was issued for.
-CREATE TABLE IF NOT EXISTS 發票列印作業 (
-    發票號碼 VARCHAR(10) NOT NULL PRIMARY KEY,
-    發票日期 VARCHAR(7),
-    銷貨單號 VARCHAR(9),
-    作廢 VARCHAR(1)
-);
+-- Issued invoices: the slip an invoice was issued for and its voiding mark
+-- ("N" = valid).
+ALTER TABLE 發票列印作業 ADD COLUMN 銷貨單號 VARCHAR(9);
+ALTER TABLE 發票列印作業 ADD COLUMN 作廢 VARCHAR(1);
 
 -- Delivery-note print lines, per session.
 CREATE TABLE IF NOT EXISTS 送貨明細暫存表 (

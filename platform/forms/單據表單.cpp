@@ -116,11 +116,11 @@ void 單據表單::新增記錄() {
     m原明細.clear();
     m顯示影像.clear();
     m單號可修改 = false;
+    設定記錄按鈕(false, true);
     載入([this] {
         表頭_.套用預設();
         新單據();
     });
-    設定記錄按鈕(false, true);
     m已編輯 = false;
 }
 

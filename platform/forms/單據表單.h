@@ -78,7 +78,8 @@ class 單據表單 : public 記錄表單 {
     // Shows a stored slip: header, grid, m原明細, m明細筆數, m顯示影像;
     // 0 shown, 9 failed.
     virtual int 顯示單據(const QString& 單號) = 0;
-    // A new slip's defaults after the screen was cleared.
+    // A new slip's defaults after the screen was cleared and the record
+    // buttons disabled (a slip may enable its own again).
     virtual void 新單據() {}
 
     // ---- The shared steps ----------------------------------------------

@@ -27,7 +27,7 @@ TEST_F(銷貨測試, 新銷貨單寫入全部過帳) {
     // Customer price: lines with a code and a price only.
     EXPECT_EQ(值("SELECT group_concat(產品代號 || '=' || 成本價格) FROM "
                  "(SELECT * FROM 客戶產品成本價 ORDER BY 產品代號)"),
-              "P=100.0,Q=350.0");
+              "P=100,Q=350");
     // The voucher.
     EXPECT_EQ(r.傳票ID, "11405200001");
     EXPECT_EQ(值("SELECT DATE || '/' || 單號 FROM 轉帳傳票作業"), "1140520/銷貨114050001");
@@ -288,6 +288,35 @@ TEST(銷貨權限, 權限字串位置) {
         EXPECT_EQ(銷貨資料::權限訊息(e.管理者, QString::fromUtf8(e.細部), e.動作),
                   QString::fromUtf8(e.訊息))
             << e.細部;
+}
+
+}  // namespace
+
+namespace {
+
+// The grid's stock warnings: below zero unless the components cover the
+// line (the save's own check), below the safety stock unless so covered.
+TEST_F(銷貨測試, 庫存警告) {
+    cn.執行("UPDATE 產品資料 SET 安全存量 = '5' WHERE 產品代號 = 'Q'");
+    cn.執行("UPDATE 產品資料 SET BOM = 'Y' WHERE 產品代號 = 'P'");
+    const struct {
+        const char* 產品;
+        double 數量;
+        QStringList 訊息;
+    } 例[] = {
+        {"Q", 95, {}},
+        {"Q", 96, {"本次出貨後庫存數已低於安全存量: 5"}},
+        {"Q", 101, {"本次出貨後庫存數已低於 0 !", "本次出貨後庫存數已低於安全存量: 5"}},
+        {"P", 5, {}},
+        {"P", 8, {"本次出貨後庫存數已低於 0 !"}},  // A needs 16 of 10
+        {"無此", 1, {}},
+    };
+    for (const auto& e : 例)
+        EXPECT_EQ(銷貨查詢::庫存警告(cn, QString::fromUtf8(e.產品), e.數量), e.訊息)
+            << e.產品 << e.數量;
+    // P short by itself (5 − 6) but A (10 − 12) short too: warned; 4 is covered by A and B.
+    cn.執行("UPDATE 產品資料 SET 庫存數量 = '3' WHERE 產品代號 = 'P'");
+    EXPECT_TRUE(銷貨查詢::庫存警告(cn, "P", 4).isEmpty());
 }
 
 }  // namespace

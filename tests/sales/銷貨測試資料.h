@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/database/資料庫.h"
+#include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
 #include "slips/單據測試資料.h"
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -114,7 +115,8 @@ class SalesFormTest : public QObject {
         QVERIFY(!f->chk回簽->isChecked());
         QVERIFY(f->txt業務代號->text().isEmpty());
         QVERIFY(f->按鈕("save")->isEnabled());
-        for (const char* k : {"reload", "del", "first", "previous", "next", "last", "下單號"})
+        QVERIFY(f->按鈕("下單號")->isEnabled());
+        for (const char* k : {"reload", "del", "first", "previous", "next", "last"})
             QVERIFY2(!f->按鈕(QString::fromUtf8(k))->isEnabled(), k);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cbo單別));
     }
@@ -186,6 +188,51 @@ class SalesFormTest : public QObject {
         f->儲存經驗傳承("C2");
         QCOMPARE(記錄->最後內容(), QString("MEMO資料儲存完畢!"));
         QCOMPARE(單值("SELECT 經驗傳承 FROM 客戶資料 WHERE 客戶代號 = 'C2'"), QString("x"));
+    }
+
+    void gridWarnsOfStockAndPriceAndRefusesARepeatedLineNumber() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "12");
+        QCOMPARE(記錄->最後內容(), QString("本次出貨後庫存數已低於 0 !"));
+        記錄->清除();
+        輸入格(f->fml明細, 1, 6, "50");
+        QTRY_COMPARE(記錄->最後內容(), QString("單價 < 成本價：60"));
+        QTRY_COMPARE(f->txt合計->text(), QString("600"));
+        輸入格(f->fml明細, 2, 1, "1");
+        QCOMPARE(記錄->最後內容(), QString("序號重複, 請重新輸入!"));
+        QVERIFY(f->fml明細->文字(2, 1).isEmpty());
+        // A return warns of no stock.
+        記錄->清除();
+        f->cbo單別->setCurrentText("退貨");
+        輸入格(f->fml明細, 1, 4, "20");
+        QTRY_COMPARE(f->fml明細->文字(1, 7), QString("1000"));
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
+    void copySavesANewSlipAndShowsIt() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "1");
+        一行(f, 2, "P1", "2");
+        QTest::keyClick(f, Qt::Key_F8);
+        const QString 原號 = f->txt銷貨單號->text();
+        // The line delete button: the second line goes.
+        f->fml明細->設定作用中儲存格(2, 2);
+        f->cmd刪除->click();
+        QCOMPARE(f->m明細筆數, 1);
+        QCOMPARE(f->txt合計->text(), QString("100"));
+        g().g傳回單號 = "114039999";
+        g().g傳回日期 = "1140310";
+        記錄->清除();
+        f->儲存銷貨資料("複製");
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), QString("資料複製完畢!"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("114039999"));
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(單值("SELECT count(*) FROM 銷貨明細 WHERE 銷貨單號 = ?", {原號}), QString("2"));
+        QCOMPARE(單值("SELECT count(*) FROM 銷貨明細 WHERE 銷貨單號 = '114039999'"), QString("1"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("6"));
     }
 
     void checksComeInOrder() {
