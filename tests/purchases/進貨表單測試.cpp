@@ -1,0 +1,271 @@
+// The purchase slip form through its real widgets on a database made for
+// each test: a new slip's defaults, the vendor fill with its memo, a line
+// typed into the grid with the price proposal, the price warning and the
+// totals, the save and its messages, the checks, the staff code left by Tab,
+// a paid slip's display and locks, delete, the moves and their edges.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "core/工作階段.h"
+#include "menu/功能表單登錄.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/訊息.h"
+#include "platform/system/系統.h"
+#include "purchases/frm進貨作業系統1.h"
+#include "support/暫存資料庫.h"
+
+class PurchaseFormTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<暫存資料庫> db;
+    std::unique_ptr<訊息記錄器> 記錄;
+    QList<QPointer<QWidget>> 開啟的;
+
+    frm進貨作業系統1* 開啟() {
+        auto* f = new frm進貨作業系統1;
+        開啟的 << f;
+        f->show();
+        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
+        return f;
+    }
+    void 執行(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(db->連線字串());
+        cn.執行(sql, p);
+    }
+    QString 單值(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(db->連線字串());
+        return cn.單值(sql, p).toString();
+    }
+    static void 輸入格(試算表格* t, int 列, int 欄, const QString& 文字) {
+        t->setFocus();
+        t->設定作用中儲存格(列, 欄);
+        QVERIFY(t->開始編輯());
+        t->編輯框()->setText(文字);
+        t->完成編輯();
+    }
+    // A click on a cell as the user makes it.
+    static void 點格(試算表格* t, int 列, int 欄) {
+        const QRect r = t->visualRect(t->model()->index(列 - 1, 欄 - 1));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static void 輸入廠商(frm進貨作業系統1* f, const QString& 代號) {
+        f->txt廠商代號->setFocus();
+        f->txt廠商代號->clear();
+        f->txt廠商代號->insert(代號);  // typed (a Chinese short name cannot go through keyClicks)
+        f->txt廠商代號->setModified(true);
+        f->txt發票號碼->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void 一行(frm進貨作業系統1* f, int 列, const QString& 產品, const QString& 數量) {
+        輸入格(f->fml明細, 列, 2, 產品);
+        QTRY_VERIFY(!f->fml明細->文字(列, 3).isEmpty());
+        輸入格(f->fml明細, 列, 4, 數量);
+        QTRY_VERIFY(f->fml明細->數值(列, 7) ==
+                    std::round(f->fml明細->數值(列, 4) * f->fml明細->數值(列, 6)));
+    }
+
+  private slots:
+    void init() {
+        db = std::make_unique<暫存資料庫>();
+        g().重設();
+        g().g連線字串 = db->連線字串();
+        g().g使用者 = "王小明";
+        g().g管理者 = "王小明";
+        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
+        記錄 = std::make_unique<訊息記錄器>();
+        執行(
+            "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 電話1, 發票稅率, 稅率別, 結帳日, 特別注意) "
+            "VALUES "
+            "('V1', '甲廠', '02-1', '5', '外稅', '25', ' 先付款')");
+        執行(
+            "INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 成本價格, 單位, 產品說明) VALUES "
+            "('P1', '螺絲', '10', '20', '個', '不鏽鋼'), ('P2', '螺帽', '', '0', '個', '')");
+        執行("INSERT INTO 廠商產品資料 (廠商代號, 產品代號, 成本價) VALUES ('V1', 'P1', '30')");
+        執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '李採購')");
+    }
+    void cleanup() {
+        for (auto& f : 開啟的)
+            if (f) {
+                記錄->預定回答(訊息回答::是);
+                f->close();
+                QTRY_VERIFY(f.isNull());
+            }
+        開啟的.clear();
+        記錄.reset();
+        系統時鐘::解除固定();
+        db.reset();
+    }
+
+    void registeredForTheMenu() {
+        for (const char* n : {"frm進貨作業系統", "frm進貨作業系統1"})
+            QVERIFY2(主選單::已註冊功能表單(QString::fromUtf8(n)), n);
+    }
+
+    void opensOnANewSlip() {
+        auto* f = 開啟();
+        QCOMPARE(f->windowTitle(), QString("採購作業系統"));
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->cbo稅率別->currentText(), QString("外稅"));
+        QCOMPARE(f->txt異動日期->text(), QString("1140305"));
+        QVERIFY(f->按鈕("save")->isEnabled());
+        for (const char* k : {"reload", "del", "first", "previous", "next", "last"})
+            QVERIFY2(!f->按鈕(QString::fromUtf8(k))->isEnabled(), k);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt廠商代號));
+        QVERIFY(f->fml明細->欄隱藏(8) && f->fml明細->欄隱藏(9) && f->fml明細->欄隱藏(11));
+        QCOMPARE(f->fml明細->欄數(), 12);
+    }
+
+    void vendorLineProposalWarningAndTotals() {
+        auto* f = 開啟();
+        輸入廠商(f, "甲廠");  // by short name
+        QCOMPARE(f->txt廠商代號->text(), QString("V1"));
+        QCOMPARE(f->lbl廠商簡稱->text(), QString("甲廠"));
+        QCOMPARE(f->txt聯絡電話->text(), QString("02-1"));
+        QVERIFY(f->picMEMO->isVisible());
+        QCOMPARE(f->txt特別注意->toPlainText(), QString(" 先付款"));
+        一行(f, 1, "P1", "2");
+        QCOMPARE(f->fml明細->數值(1, 6), 30.0);  // the vendor's own cost price
+        QCOMPARE(f->fml明細->數值(1, 8), 20.0);  // the product's cost
+        QCOMPARE(f->fml明細->文字(1, 1), QString("1.0"));
+        QCOMPARE(f->txt合計->text(), QString("60"));
+        QCOMPARE(f->txt稅額->text(), QString("3"));
+        QCOMPARE(f->txt總計->text(), QString("63"));
+        QCOMPARE(f->txt成本->text(), QString("40"));
+        輸入格(f->fml明細, 1, 6, "25");
+        QTRY_COMPARE(記錄->最後內容(), QString("單價 > 成本價：20"));
+        QCOMPARE(記錄->最後標題(), QString("警告"));
+        QTRY_COMPARE(f->txt合計->text(), QString("50"));
+        QCOMPARE(f->fml明細->數值(1, 6), 25.0);  // the price stays
+        f->cbo稅率別->setCurrentText("內稅");
+        QCOMPARE(f->txt合計->text(), QString("48"));
+        QCOMPARE(f->txt稅額->text(), QString("2"));
+        QCOMPARE(f->txt總計->text(), QString("50"));
+        // A typed 合計 gives tax and total (none under 零稅).
+        f->cbo稅率別->setCurrentText("零稅");
+        f->txt合計->setFocus();
+        f->txt合計->selectAll();
+        QTest::keyClicks(f->txt合計, "200");
+        QCOMPARE(f->txt稅額->text(), QString("0"));
+        QCOMPARE(f->txt總計->text(), QString("200"));
+    }
+
+    void saveANewSlipThroughTheWidgets() {
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        一行(f, 1, "P1", "2");
+        f->txt帳款確認->setText("1140306");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(記錄->最後標題(), QString("資料更新"));
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->txt進貨單號->text(), QString("114030001"));
+        QCOMPARE(f->txt傳票單號->text(), QString("11403060001"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P1'"), QString("12"));
+        QCOMPARE(單值("SELECT 總計 || '/' || 請款年月 FROM 進貨資料"), QString("63/11403"));
+        QCOMPARE(單值("SELECT 成本價格 FROM 產品資料 WHERE 產品代號 = 'P1'"), QString("30"));
+        QCOMPARE(f->lbl庫存數->text(), QString("12"));
+        // Saved again: the question, then "資料更新完畢!"; stock stays.
+        記錄->清除();
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->紀錄().at(0).內容, QString("確定更新此筆資料?"));
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P1'"), QString("12"));
+        QCOMPARE(單值("SELECT max(序) FROM 記錄_進貨"), QString("2"));
+    }
+
+    void checksAndTheStaffCodeLeftByTab() {
+        auto* f = 開啟();
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("「廠商」、「採購日期」欄位不可為空白!"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt廠商代號));
+        輸入廠商(f, "V1");
+        f->txt帳款確認->setText("1141301");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("「入帳確認」日期輸入錯誤!"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt帳款確認));
+        f->txt帳款確認->clear();
+        f->txt採購人員代號->setText("S9");  // unknown, never looked up
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("查無此採購人員代號!"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt採購人員代號));
+        f->txt採購人員代號->setText("S1");  // valid, never looked up
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 採購人員代號 || 採購人員 FROM 進貨資料"), QString("S1李採購"));
+        QCOMPARE(單值("SELECT count(*) FROM 轉帳傳票作業"), QString("0"));
+    }
+
+    void aPaidSlipIsLockedAndCannotBeDeleted() {
+        執行(
+            "INSERT INTO 進貨資料 (進貨單號, 異動日期, 廠商代號, 稅率別, 合計, 稅額, 總計, "
+            "已付金額) VALUES "
+            "('114020001', '1140201', 'V1', '外稅', '1000', '50', '1050', '1234567')");
+        auto* f = 開啟();
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt進貨單號->text(), QString("114020001"));
+        QVERIFY(f->pic付款紀錄->isVisible());
+        QCOMPARE(f->lbl已付金額->text(), QString("已付金額: 1,234,567"));
+        QVERIFY(!f->txt廠商代號->isEnabled());
+        QVERIFY(!f->txt帳款確認->isEnabled());
+        QVERIFY(!f->cbo稅率別->isEnabled());
+        QCOMPARE(f->txt總計->text(), QString("1050"));
+        QTest::keyClick(f, Qt::Key_F3);
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已有相關付款資料, 故無法「刪除」!"));
+        QCOMPARE(單值("SELECT count(*) FROM 進貨資料"), QString("1"));
+    }
+
+    void deleteMovesToTheNewestAndEdgesAreSaid() {
+        執行(
+            "INSERT INTO 進貨資料 (進貨單號, 異動日期, 廠商代號, 稅率別, 已付金額) VALUES "
+            "('114020001', '1140201', 'V1', '外稅', '0'), ('114010005', '1140115', 'V1', '外稅', "
+            "'0')");
+        g().g管理者.clear();
+        g().g進貨作業細部 = "000000010";
+        auto* f = 開啟();
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt進貨單號->text(), QString("114020001"));
+        f->執行按鈕("next");
+        QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在最後一筆!"));
+        f->執行按鈕("previous");
+        QCOMPARE(f->txt進貨單號->text(), QString("114010005"));
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("您的權限不可以刪除！"));
+        g().g進貨作業細部 = "0000000";
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("資料刪除完畢!"));
+        QCOMPARE(f->txt進貨單號->text(), QString("114020001"));
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+    }
+
+    void productDescriptionIntoTheRemark() {
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        一行(f, 1, "P1", "1");
+        點格(f->fml明細, 1, 12);
+        QCOMPARE(f->txt備註->toPlainText(), QString("不鏽鋼"));
+        一行(f, 2, "P2", "1");
+        點格(f->fml明細, 2, 12);
+        QCOMPARE(記錄->最後內容(), QString("此產品沒有說明資料!"));
+    }
+
+    void leaveAsks() {
+        auto* f = 開啟();
+        記錄->預定回答(訊息回答::否);
+        QTest::keyClick(f, Qt::Key_Escape);
+        QCOMPARE(記錄->最後內容(), QString("確定離開採購作業系統嗎？"));
+        QVERIFY(f->isVisible());
+    }
+};
+
+QTEST_MAIN(PurchaseFormTest)
+#include "進貨表單測試.moc"
