@@ -14,14 +14,6 @@ CREATE TABLE 收款銷帳資料 (
 );
 CREATE INDEX 收款銷帳資料_客戶代號 ON 收款銷帳資料 (客戶代號);
 
--- The cost price of each product sold to a customer.
-CREATE TABLE 客戶產品成本價 (
-    客戶代號 TEXT NOT NULL,
-    產品代號 TEXT NOT NULL,
-    成本價格 REAL,
-    PRIMARY KEY (客戶代號, 產品代號)
-);
-
 -- Issued uniform invoices.
 CREATE TABLE 發票列印作業 (
     發票號碼 TEXT NOT NULL PRIMARY KEY,
@@ -58,17 +50,6 @@ CREATE TABLE 應收票據兌現明細 (
     客戶代號 TEXT,
     客戶簡稱 TEXT,
     PRIMARY KEY (兌現單號, 序)
-);
-
--- A product's price list by quantity band (numbers kept as text).
-CREATE TABLE 產品牌價 (
-    數量1 TEXT,
-    數量2 TEXT,
-    售價 TEXT,
-    備註 TEXT,
-    產品代號 TEXT NOT NULL,
-    序 INTEGER NOT NULL,
-    PRIMARY KEY (產品代號, 序)
 );
 
 -- One row per sales slip line with its slip.
