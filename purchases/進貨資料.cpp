@@ -198,6 +198,7 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
             }
         }
         if (!已入庫(h)) h.請款年月.clear();
+        if (要求.交易前工作) 要求.交易前工作(cn, h);
         單號 = h.進貨單號;
         QString 原傳票ID;
         if (修改) {

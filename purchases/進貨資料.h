@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 #include "slips/單據交易.h"
 
@@ -65,6 +66,10 @@ struct 進貨儲存要求 {
     // copy's number (empty: drawn from today's prefix) and date in 表頭.
     進貨表頭 表頭;
     QVector<進貨明細列> 明細;
+    // The caller's own work, run first inside the save's transaction on its
+    // connection, before the number is taken from the header (a document the
+    // slip is made from is linked there, a proposed number drawn again).
+    std::function<void(資料庫連線&, 進貨表頭&)> 交易前工作;
 };
 
 struct 進貨儲存結果 : 單據交易::結果 {

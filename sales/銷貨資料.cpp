@@ -219,6 +219,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
     QString 單號, 傳票ID;
     auto 工作 = [&](資料庫連線& cn) {
         明細 = 要求.明細;
+        if (要求.交易前工作) 要求.交易前工作(cn, h);
         單號 = h.銷貨單號;
         QString 原傳票ID;
         QString 原參考;

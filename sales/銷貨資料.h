@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 #include "slips/單據交易.h"
 
@@ -62,6 +63,10 @@ struct 銷貨儲存要求 {
     // is the caller's (the customer's closing day and the new date).
     銷貨表頭 表頭;
     QVector<銷貨明細列> 明細;
+    // The caller's own work, run first inside the save's transaction on its
+    // connection, before the number is taken from the header (a document the
+    // slip is made from is linked there, a proposed number drawn again).
+    std::function<void(資料庫連線&, 銷貨表頭&)> 交易前工作;
 };
 
 struct 銷貨儲存結果 : 單據交易::結果 {

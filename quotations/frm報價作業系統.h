@@ -1,0 +1,72 @@
+#pragma once
+// The quotation form: a quotation's header and quoted lines declared on the
+// slip-form kit; its save, delete, deal flag and the two conversions go
+// through the quotation service (報價資料), which takes plain values.
+// Registered for the main menu as frm報價作業系統 and frm報價作業系統1 (the
+// wide layout's name; the same form).
+
+#include <QString>
+
+#include "platform/forms/單據表單.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class frm報價作業系統 : public 單據表單 {
+  public:
+    explicit frm報價作業系統(QWidget* 父 = nullptr);
+
+    QLineEdit *txt報價單號, *txt報價日期, *txt成交, *txt客戶代號, *txt聯絡人, *txt聯絡電話,
+        *txt傳真電話, *txt行動電話, *txt業務代號, *txt合計, *txt稅額, *txt總計, *txt印件名稱,
+        *txt成品規格, *txt數量, *txt成交單價, *txt成交總價, *txt銷貨單號, *txt進貨單號;
+    QComboBox* cbo稅率別;
+    QPlainTextEdit* txt備註;
+    QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl毛利, *lbl毛利率;
+    QPushButton *scmd客戶代號, *scmd業務代號, *scmd成交, *scmd複製, *scmd轉銷貨, *scmd轉進貨,
+        *scmd計算;
+    試算表格* fml明細 = nullptr;
+
+    // The form's names over the kit's state.
+    QString m畫面模式() const { return m作業模式(); }
+    QString m報價單號() const { return m目前單號; }
+
+    // "" for 新增 and 修改, "複製" for a copy (g傳回單號, g傳回日期).
+    void 儲存報價單(const QString& 種類);
+    void 刪除(const QString& 單號);
+    bool 開啟報價單(const QString& 單號);
+    void 成交(bool 成交);
+    void 重算合計();
+    void 計算成交單價();
+    // The conversions of the quotation on screen, with the dialog's results
+    // in g傳回單號, g傳回日期 (and g主檔代號 for a purchase).
+    void 轉銷貨(const QString& 建議單號 = {});
+    void 轉進貨(const QString& 建議單號 = {});
+    bool 依客戶代號填入(const QString& 代號);
+
+  protected:
+    void 首次載入() override;
+    void 新單據() override;
+    QString 最新單號(bool* 錯誤) override;
+    int 移動單號(移動方向 方向, QString* 單號) override;
+    int 顯示單據(const QString& 單號) override;
+    void 儲存記錄() override { 儲存報價單({}); }
+    void 刪除記錄() override { 刪除(m目前單號); }
+    void 其他工具鈕(const QString& 鍵) override;
+
+  private:
+    // Enter in the customer or salesperson box: the exact code or name, else
+    // the pick-list; a cancelled pick blanks what the box fills.
+    void 客戶Enter();
+    void 業務Enter();
+    void 明細編輯結束(int 列, int 欄);
+    void 複製();
+    void 轉單按鈕(bool 銷貨);
+};
+
+class frm報價作業系統1 : public frm報價作業系統 {
+  public:
+    explicit frm報價作業系統1(QWidget* 父 = nullptr) : frm報價作業系統(父) {}
+};

@@ -1,0 +1,122 @@
+#include "quotations/frm轉進貨.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/訊息.h"
+#include "platform/system/系統.h"
+#include "purchases/進貨資料.h"
+
+frm轉進貨::frm轉進貨(QWidget* 父視窗) : 核心對話框(父視窗) {
+    setObjectName(QStringLiteral("frm轉進貨"));
+    setWindowTitle(QStringLiteral("轉採購"));
+    auto* 框 = new QFrame(this);
+    auto* 版 = new QGridLayout(框);
+    auto 欄 = [&](const char* 名, const char* 標, int 列) {
+        auto* e = new QLineEdit(框);
+        e->setObjectName(QString::fromUtf8(名));
+        版->addWidget(new QLabel(QString::fromUtf8(標), 框), 列, 0, Qt::AlignRight);
+        版->addWidget(e, 列, 1);
+        return e;
+    };
+    txt單號 = 欄("txt單號", "採購單號:", 0);
+    txt日期 = 欄("txt日期", "採購日期:", 1);
+    txt廠商代號 = 欄("txt廠商代號", "廠商代號:", 2);
+    設為日期欄位(txt日期);
+    scmd廠商 = new QPushButton(QStringLiteral("..."), 框);
+    scmd廠商->setObjectName(QStringLiteral("scmd廠商"));
+    版->addWidget(scmd廠商, 2, 2);
+    lbl廠商簡稱 = new QLabel(框);
+    lbl廠商簡稱->setObjectName(QStringLiteral("lbl廠商簡稱"));
+    版->addWidget(lbl廠商簡稱, 2, 3);
+    scmd確定 = 建立按鈕(QStringLiteral("scmd確定"), QStringLiteral("確定"));
+    scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral("取消"));
+    框與按鈕版面(框, {scmd確定, scmd取消});
+    安裝按鍵預覽();
+    connect(txt廠商代號, &QLineEdit::textChanged, this, [this] { lbl廠商簡稱->clear(); });
+    connect(scmd廠商, &QPushButton::clicked, this, [this] {
+        const 挑選結果 r = 開啟廠商輔助視窗(txt廠商代號->text().trimmed(), this);
+        if (r.isEmpty() || r[0].toString().isEmpty()) return;
+        txt廠商代號->setText(r[0].toString().trimmed());
+        lbl廠商簡稱->setText(r.value(1).toString().trimmed());
+    });
+    connect(scmd確定, &QPushButton::clicked, this, [this] { 確定(); });
+    connect(scmd取消, &QPushButton::clicked, this, [this] {
+        g().g轉單確定 = false;
+        取消結束();
+    });
+}
+
+void frm轉進貨::首次啟動() {
+    const QDate 今天 = 系統時鐘::今天();
+    const bool 依日 = g().g設定1 == QLatin1String("1");
+    try {
+        資料庫連線 cn(g().g連線字串);
+        建議單號 = 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日, 今天), 依日);
+    } catch (const std::exception&) {
+        建議單號.clear();
+    }
+    txt單號->setText(建議單號);
+    txt日期->setText(日期轉民國日期(今天));
+    txt廠商代號->setFocus();
+}
+
+bool frm轉進貨::預覽按鍵(QWidget* 控制項, QKeyEvent* k) {
+    if (k->key() == Qt::Key_Escape) return true;
+    if (控制項 == txt廠商代號 && 是Enter(k)) {
+        查廠商();
+        return true;
+    }
+    return 核心對話框::預覽按鍵(控制項, k);
+}
+
+void frm轉進貨::查廠商() {
+    const QString 鍵 = txt廠商代號->text().trimmed();
+    if (鍵.isEmpty()) return;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        auto rs = cn.查詢(QStringLiteral("SELECT 廠商代號, 廠商簡稱 FROM 廠商資料 "
+                                         "WHERE 廠商代號 = ? OR 廠商簡稱 = ? ORDER BY 廠商代號"),
+                          {鍵, 鍵});
+        if (!rs.空的()) {
+            txt廠商代號->setText(rs.文字(0).trimmed());
+            lbl廠商簡稱->setText(rs.文字(1).trimmed());
+            scmd確定->setFocus();
+            return;
+        }
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依廠商代號取得廠商資料錯誤"), this);
+        return;
+    }
+    scmd廠商->click();
+}
+
+bool frm轉進貨::確定() {
+    if (lbl廠商簡稱->text().trimmed().isEmpty()) 查廠商();
+    auto 拒絕 = [this](const QString& 訊息, QLineEdit* 焦點) {
+        錯誤訊息(訊息, QStringLiteral("錯誤"), this);
+        焦點->setFocus();
+        return false;
+    };
+    if (lbl廠商簡稱->text().trimmed().isEmpty())
+        return 拒絕(QStringLiteral("「廠商」欄位不可為空白!"), txt廠商代號);
+    if (txt單號->text().trimmed().isEmpty() || txt日期->text().trimmed().isEmpty())
+        return 拒絕(QStringLiteral("「單號」、「日期」欄位不可為空白!"), txt單號);
+    if (!檢查日期欄位(txt日期, QStringLiteral("「日期」輸入錯誤!"))) return false;
+    if (txt日期->text().trimmed().size() != 7)
+        return 拒絕(QStringLiteral("「日期」輸入錯誤!"), txt日期);
+    g().g傳回單號 = txt單號->text().trimmed();
+    g().g傳回日期 = txt日期->text().trimmed();
+    g().g主檔代號 = txt廠商代號->text().trimmed();
+    g().g轉單確定 = true;
+    確認結束();
+    return true;
+}

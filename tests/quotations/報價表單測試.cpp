@@ -1,0 +1,259 @@
+// The quotation form through its real widgets on a database made for each
+// test: a new quotation's defaults, the customer fill, a line typed with its
+// totals, the save and the renewed display, the deal button and its refusals,
+// the delete refusals, a conversion into a sales slip, moves and the leave
+// question.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "core/工作階段.h"
+#include "menu/功能表單登錄.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/訊息.h"
+#include "platform/system/系統.h"
+#include "quotations/frm報價作業系統.h"
+#include "quotations/frm轉進貨.h"
+#include "support/暫存資料庫.h"
+
+class QuotationFormTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<暫存資料庫> db;
+    std::unique_ptr<訊息記錄器> 記錄;
+    QList<QPointer<QWidget>> 開啟的;
+
+    frm報價作業系統* 開啟() {
+        auto* f = new frm報價作業系統;
+        開啟的 << f;
+        f->show();
+        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
+        return f;
+    }
+    void 執行(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(db->連線字串());
+        cn.執行(sql, p);
+    }
+    QString 單值(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(db->連線字串());
+        return cn.單值(sql, p).toString();
+    }
+    static void 輸入格(試算表格* t, int 列, int 欄, const QString& 文字) {
+        t->setFocus();
+        t->設定作用中儲存格(列, 欄);
+        QVERIFY(t->開始編輯());
+        t->編輯框()->setText(文字);
+        t->完成編輯();
+    }
+    // A saved quotation of customer C1 with one line of P1 × 3 at 100.
+    frm報價作業系統* f = nullptr;
+    void 存一張() {
+        f = 開啟();
+        f->txt客戶代號->setFocus();
+        QTest::keyClicks(f->txt客戶代號, "C1");
+        f->txt聯絡人->setFocus();
+        QCoreApplication::processEvents();
+        輸入格(f->fml明細, 1, 2, "P1");
+        QTRY_COMPARE(f->fml明細->文字(1, 3), QString("螺絲"));
+        輸入格(f->fml明細, 1, 5, "3");
+        QTRY_COMPARE(f->txt總計->text(), QString("315"));
+        QTest::keyClick(f, Qt::Key_F8);
+    }
+
+  private slots:
+    void init() {
+        f = nullptr;
+        db = std::make_unique<暫存資料庫>();
+        g().重設();
+        g().g連線字串 = db->連線字串();
+        g().g使用者 = "王小明";
+        g().g管理者 = "王小明";
+        g().g銷貨作業細部 = "1";
+        g().g進貨作業細部 = "1";
+        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
+        記錄 = std::make_unique<訊息記錄器>();
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 電話1, 聯絡人, 發票稅率, 稅率別, 結帳日, "
+            "送貨地址1) VALUES ('C1', '甲公司', '02-1', '陳', 5, '外稅', '0', '板橋')");
+        執行(
+            "INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 建議售價, 成本價格, 單位) VALUES "
+            "('P1', '螺絲', '10', '100', '60', '個')");
+    }
+    void cleanup() {
+        for (auto& f : 開啟的)
+            if (f) {
+                記錄->預定回答(訊息回答::是);
+                f->close();
+                QTRY_VERIFY(f.isNull());
+            }
+        開啟的.clear();
+        記錄.reset();
+        系統時鐘::解除固定();
+        db.reset();
+    }
+
+    void registeredForTheMenu() {
+        for (const char* n : {"frm報價作業系統", "frm報價作業系統1"})
+            QVERIFY2(主選單::已註冊功能表單(QString::fromUtf8(n)), n);
+    }
+
+    void opensOnANewQuotation() {
+        執行("INSERT INTO 備註預設值 (備註) VALUES ('交期兩週')");
+        auto* f = 開啟();
+        QCOMPARE(f->windowTitle(), QString("報價作業系統"));
+        QCOMPARE(f->m畫面模式(), QString("新增"));
+        QCOMPARE(f->txt報價日期->text(), QString("1140305"));
+        QCOMPARE(f->txt成交->text(), QString("N"));
+        QCOMPARE(f->cbo稅率別->currentText(), QString("外稅"));
+        QCOMPARE(f->txt備註->toPlainText(), QString("交期兩週"));
+        QVERIFY(!f->scmd成交->isEnabled());
+        QVERIFY(!f->按鈕("preview")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt客戶代號));
+    }
+
+    void saveThroughTheWidgetsThenTheDealButton() {
+        存一張();
+        QVERIFY(f);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(f->m畫面模式(), QString("修改"));
+        QCOMPARE(f->txt報價單號->text(), QString("114030001"));
+        QCOMPARE(f->lbl成本->text(), QString("180"));
+        QCOMPARE(單值("SELECT 總計 FROM 報價作業"), QString("315"));
+        QCOMPARE(單值("SELECT 金額 FROM 報價明細"), QString("300"));
+        QVERIFY(f->執行按鈕("preview"));
+        QCOMPARE(記錄->最後內容(), QString("「預覽」功能尚未提供!"));
+        QVERIFY(f->scmd成交->isEnabled());
+        記錄->預定回答(訊息回答::是);
+        f->scmd成交->click();
+        QCOMPARE(f->txt成交->text(), QString("Y"));
+        QVERIFY(f->txt客戶代號->isReadOnly());
+        QCOMPARE(單值("SELECT 成交 FROM 報價作業"), QString("Y"));
+        // A deal is neither saved nor deleted.
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("此筆報價單已成交故不可修改!"));
+        記錄->清除();
+        QTest::keyClick(f, Qt::Key_F3);
+        QCOMPARE(記錄->最後內容(), QString("此筆報價單已成交故不可刪除！"));
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(單值("SELECT count(*) FROM 報價作業"), QString("1"));
+    }
+
+    void aConvertedQuotationKeepsItsDealFlag() {
+        存一張();
+        QVERIFY(f);
+        g().g傳回單號 = "114030009";
+        g().g傳回日期 = "1140305";
+        f->轉銷貨();
+        QCOMPARE(記錄->最後內容(), QString("資料轉單完畢!"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030009"));
+        QCOMPARE(f->txt成交->text(), QString("Y"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("7"));
+        f->scmd成交->click();
+        QCOMPARE(記錄->最後內容(), QString("此筆報價單已轉銷貨單或採購單, 故不可取消成交!"));
+        // A second conversion onto the same number is refused and leaves all.
+        f->轉銷貨();
+        QCOMPARE(記錄->最後內容(), QString("新銷貨單號重複!"));
+        QCOMPARE(記錄->最後標題(), QString("轉銷貨錯誤"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("7"));
+    }
+
+    void aSaveRefusedWhenConvertedElsewhere() {
+        存一張();
+        QVERIFY(f);
+        執行("UPDATE 報價作業 SET 進貨單號 = 'X1'");
+        記錄->預定回答(訊息回答::是);
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("此筆報價單已被其他使用者異動, 請先還原再修改!"));
+        QCOMPARE(單值("SELECT 進貨單號 FROM 報價作業"), QString("X1"));
+    }
+
+    void purchaseDialogChecksAndHandsOver() {
+        執行(
+            "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 停用日期) VALUES ('V1', '甲廠', '1130101')");
+        執行("INSERT INTO 進貨資料 (進貨單號, 廠商代號) VALUES ('114030004', 'V1')");
+        g().g轉單確定 = true;
+        frm轉進貨 d;
+        d.show();
+        QTRY_COMPARE(d.txt單號->text(), QString("114030005"));
+        QCOMPARE(d.txt日期->text(), QString("1140305"));
+        QCOMPARE(d.windowTitle(), QString("轉採購"));
+        QVERIFY(!d.確定());
+        QCOMPARE(記錄->最後內容(), QString("「廠商」欄位不可為空白!"));
+        d.txt廠商代號->setFocus();
+        d.txt廠商代號->setText("甲廠");
+        QTest::keyClick(d.txt廠商代號, Qt::Key_Return);
+        QCOMPARE(d.txt廠商代號->text(), QString("V1"));  // deactivated ones too
+        QCOMPARE(d.lbl廠商簡稱->text(), QString("甲廠"));
+        QTest::keyClick(d.txt廠商代號, Qt::Key_Escape);
+        QVERIFY(d.isVisible());
+        d.txt日期->setText("1140231");
+        QVERIFY(!d.確定());
+        QCOMPARE(記錄->最後內容(), QString("「日期」輸入錯誤!"));
+        QVERIFY(d.isVisible());
+        d.txt日期->setText("1140305");
+        QVERIFY(d.確定());
+        QVERIFY(g().g轉單確定);
+        QCOMPARE(g().g傳回單號, QString("114030005"));
+        QCOMPARE(g().g主檔代號, QString("V1"));
+        // The quotation turned into an unconfirmed purchase slip.
+        存一張();
+        QVERIFY(f);
+        f->轉進貨(d.建議單號);
+        QCOMPARE(記錄->最後內容(), QString("資料轉單完畢!"));
+        QCOMPARE(f->txt進貨單號->text(), QString("114030005"));
+        QCOMPARE(f->txt成交->text(), QString("N"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("10"));
+        QCOMPARE(單值("SELECT 單價 FROM 進貨明細"), QString("60"));  // the product's cost price
+    }
+
+    void conversionsNeedTheTargetsRights() {
+        存一張();
+        QVERIFY(f);
+        g().g管理者.clear();
+        g().g進貨作業細部 = "0";
+        f->scmd轉進貨->click();
+        QCOMPARE(記錄->最後內容(), QString("你的權限無法使用該項功能!"));
+        g().g銷貨作業細部 = "10000000001";
+        f->scmd轉銷貨->click();
+        QCOMPARE(記錄->最後內容(), QString("你的權限無法使用該項功能!"));
+    }
+
+    void customerAndSalespersonByEnter() {
+        執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S7', '林業務')");
+        auto* f = 開啟();
+        f->txt客戶代號->setFocus();
+        f->txt客戶代號->setText("甲公司");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+        QCOMPARE(f->txt客戶代號->text(), QString("C1"));
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
+        QCOMPARE(f->txt聯絡電話->text(), QString("02-1"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt聯絡人));
+        f->txt業務代號->setFocus();
+        f->txt業務代號->setText("林業務");
+        QTest::keyClick(f->txt業務代號, Qt::Key_Return);
+        QCOMPARE(f->txt業務代號->text(), QString("S7"));
+        QCOMPARE(f->lbl業務名稱->text(), QString("林業務"));
+        // The salesperson is saved by code and name.
+        輸入格(f->fml明細, 1, 2, "P1");
+        QTRY_COMPARE(f->fml明細->文字(1, 3), QString("螺絲"));
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 業務員代號 || 業務員名稱 FROM 報價作業"), QString("S7林業務"));
+    }
+
+    void escAsksTheLeaveQuestion() {
+        auto* f = 開啟();
+        記錄->預定回答(訊息回答::否);
+        QTest::keyClick(f, Qt::Key_Escape);
+        QCOMPARE(記錄->最後內容(), QString("確定離開報價作業系統嗎？"));
+        QVERIFY(f->isVisible());
+    }
+};
+
+QTEST_MAIN(QuotationFormTest)
+#include "報價表單測試.moc"
