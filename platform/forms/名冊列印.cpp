@@ -1,6 +1,7 @@
 #include "platform/forms/名冊列印.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,20 +28,37 @@
     }
     // The filters, each with its label, in place of a range.
     auto* 條件 = new QGridLayout;
+    const bool 有下拉 = !設定.下拉名稱.isEmpty();
+    auto 列之 = [&](int i) { return 有下拉 && i >= 設定.下拉位置 ? i + 1 : i; };
+    auto 挑選鈕 = [&](const QString& 名稱, const QString& 提示, int 列) {
+        auto* b = new QToolButton(p);
+        b->setObjectName(名稱);
+        b->setText(QStringLiteral("…"));
+        b->setToolTip(提示);
+        條件->addWidget(b, 列, 2);
+        return b;
+    };
     for (int i = 0; i < p->txt列印範圍.size() && i < 設定.篩選標籤.size(); ++i) {
-        條件->addWidget(new QLabel(設定.篩選標籤[i], p), i, 0);
-        條件->addWidget(p->txt列印範圍[i], i, 1, 1, i == 0 ? 1 : 2);
+        const bool 有鈕 = i == 0 || (i == 1 && !設定.挑選按鈕2.isEmpty());
+        條件->addWidget(new QLabel(設定.篩選標籤[i], p), 列之(i), 0);
+        條件->addWidget(p->txt列印範圍[i], 列之(i), 1, 1, 有鈕 ? 1 : 2);
         if (i < 設定.篩選長度.size()) p->txt列印範圍[i]->setMaxLength(設定.篩選長度[i]);
     }
-    挑選 = new QToolButton(p);
-    挑選->setObjectName(設定.挑選按鈕);
-    挑選->setText(QStringLiteral("…"));
-    挑選->setToolTip(設定.挑選提示);
-    條件->addWidget(挑選, 0, 2);
+    挑選 = 挑選鈕(設定.挑選按鈕, 設定.挑選提示, 0);
+    if (!設定.挑選按鈕2.isEmpty()) 挑選2 = 挑選鈕(設定.挑選按鈕2, 設定.挑選提示2, 列之(1));
+    int 列數 = static_cast<int>(設定.篩選標籤.size());
+    if (有下拉) {
+        下拉 = new QComboBox(p);
+        下拉->setObjectName(設定.下拉名稱);
+        下拉->setEditable(true);
+        條件->addWidget(new QLabel(設定.下拉標籤, p), 設定.下拉位置, 0);
+        條件->addWidget(下拉, 設定.下拉位置, 1, 1, 2);
+        ++列數;
+    }
     chk停用不印 = new QCheckBox(QStringLiteral("停用不印"), p);
     chk停用不印->setObjectName(QStringLiteral("chk停用不印"));
     chk停用不印->setChecked(true);
-    條件->addWidget(chk停用不印, 設定.篩選標籤.size(), 1);
+    條件->addWidget(chk停用不印, 列數, 1);
 
     名稱框 = new QGroupBox(p);
     名稱框->setObjectName(設定.名稱框);
@@ -84,5 +102,7 @@ QString 名冊列印::篩選(int 索引) const {
                ? 面板_->txt列印範圍[索引]->text().trimmed()
                : QString();
 }
+
+QString 名冊列印::下拉篩選() const { return 下拉 ? 下拉->currentText().trimmed() : QString(); }
 
 bool 名冊列印::停用不印() const { return chk停用不印->isChecked(); }

@@ -15,6 +15,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QRadioButton;
 class QToolButton;
 class QWidget;
@@ -29,6 +30,14 @@ struct 名冊列印設定 {
     // The pick-list button beside box 0 (its name and tool tip).
     QString 挑選按鈕;
     QString 挑選提示;
+    // A second pick-list button beside box 1 (none when 挑選按鈕2 is empty).
+    QString 挑選按鈕2 = {};
+    QString 挑選提示2 = {};
+    // An editable drop-down filter (e.g. a grade) placed before box
+    // 下拉位置 (none when 下拉名稱 is empty); the program adds no items.
+    QString 下拉名稱 = {};
+    QString 下拉標籤 = {};
+    int 下拉位置 = -1;
     // The name choice: its frame and options' names, captions and the values
     // handed over; shown while the layout 名稱報表 is chosen.
     QString 名稱框 = {};
@@ -48,12 +57,15 @@ class 名冊列印 {
     QVector<QRadioButton*> 名稱選項;
     QCheckBox* chk停用不印;
     QToolButton* 挑選;
+    QToolButton* 挑選2 = nullptr;
+    QComboBox* 下拉 = nullptr;
 
     // The chosen layout's caption; the chosen name's value.
     QString 報表選擇() const;
     QString 名稱選擇() const;
-    // The trimmed text of filter box i.
+    // The trimmed text of filter box i; of the drop-down filter.
     QString 篩選(int 索引) const;
+    QString 下拉篩選() const;
     bool 停用不印() const;
     void 選擇報表(int 索引);
 

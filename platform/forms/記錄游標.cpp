@@ -41,3 +41,26 @@ bool 記錄游標::定位(const QString& 鍵) {
     位置_ = i;
     return true;
 }
+
+移動結果 記錄游標::移動自(const QString& 鍵, 移動方向 方向) {
+    if (鍵_.isEmpty()) return 移動結果::無資料;
+    if (方向 == 移動方向::上一筆) {
+        for (int i = 鍵_.size() - 1; i >= 0; --i)
+            if (鍵_.at(i) < 鍵) {
+                位置_ = i;
+                return 移動結果::已移動;
+            }
+        定位(鍵);
+        return 移動結果::已在第一筆;
+    }
+    if (方向 == 移動方向::下一筆) {
+        for (int i = 0; i < 鍵_.size(); ++i)
+            if (鍵_.at(i) > 鍵) {
+                位置_ = i;
+                return 移動結果::已移動;
+            }
+        定位(鍵);
+        return 移動結果::已在最後一筆;
+    }
+    return 移動(方向);
+}

@@ -34,6 +34,10 @@ class 記錄游標 {
     // Stands on the key (searched from the first one); false, and the
     // position unchanged, when the snapshot does not hold it.
     bool 定位(const QString& 鍵);
+    // A move from a key that the snapshot may no longer hold (deleted or
+    // renamed elsewhere): previous stands on the nearest key before it, next
+    // on the nearest after it (text order); first and last as 移動.
+    移動結果 移動自(const QString& 鍵, 移動方向 方向);
 
   private:
     QStringList 鍵_;

@@ -1,0 +1,322 @@
+#include "masters/customers/rpt客戶名冊資料表.h"
+
+#include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "masters/customers/客戶查詢.h"
+#include "masters/customers/客戶資料.h"
+#include "platform/forms/訊息.h"
+#include "platform/reporting/報表查詢來源.h"
+
+namespace {
+
+const QString 明體 = QStringLiteral("新細明體");
+const QString 楷體 = QStringLiteral("標楷體");
+
+// The roster selection of the criteria the print left in the session.
+void 設定名冊來源(報表版面& 版面) {
+    const auto& s = g();
+    客戶查詢::名冊條件 c;
+    c.客戶 = s.g列印參數5;
+    c.業務 = s.g列印參數6;
+    c.等級 = s.g列印參數1;
+    c.地址 = s.g列印參數2;
+    c.停用不印 = s.g列印選項 == 1;
+    c.限本人 = 客戶資料::限本人(s.g基本資料細部);
+    c.業務員代號 = s.g業務員代號;
+    const 語法 q = 客戶查詢::名冊語法(c);
+    版面.設定資料來源(std::make_unique<查詢資料來源>(s.g連線字串, q.sql, q.參數));
+}
+
+// A list roster bound to the selection, with the session's heading values.
+void 接上(名冊簡表& r) {
+    r.來源 = 設定名冊來源;
+    r.公司名稱 = [] { return g().g公司名稱; };
+    r.列印日期 = [] { return 今日日期斜線(); };
+    r.換行 = [](const QString& t) { return 字串換行(t, 11); };
+}
+
+名冊簡表::樣式 一行式() {
+    名冊簡表::樣式 s;
+    s.橫式 = true;
+    s.名稱含標題 = true;
+    s.郵遞區號 = true;
+    return s;
+}
+
+名冊簡表::樣式 直式(int 字級, int 標題高, int 明細高, int 合計高) {
+    名冊簡表::樣式 s;
+    s.字級 = 字級;
+    s.標題高 = 標題高;
+    s.明細高 = 明細高;
+    s.合計高 = 合計高;
+    s.下邊界 = 1000;
+    return s;
+}
+
+const QString 標題 = QStringLiteral("客戶名冊資料表");
+
+}  // namespace
+
+// ---- The card -------------------------------------------------------------------
+
+rpt客戶名冊資料表::rpt客戶名冊資料表() {
+    setObjectName(QStringLiteral("rpt客戶名冊資料表"));
+    文件標題 = 標題;
+    預設字型 = {明體, 11};
+    PageHeader->高度 = 1650;
+    txt公司名稱 = PageHeader->新增欄位(QStringLiteral("txt公司名稱"), 0, 0, 11100, 540);
+    txt公司名稱->字型 = {楷體, 20};
+    txt公司名稱->對齊 = 水平對齊::置中;
+    auto* t = PageHeader->新增標籤(QStringLiteral("Label1"), 標題, 3600, 540, 3900, 480);
+    t->字型 = {楷體, 18};
+    t->對齊 = 水平對齊::置中;
+    PageHeader->新增標籤(QStringLiteral("Label21"), QStringLiteral("印表日期："), 0, 1140, 1260,
+                         360);
+    txt列表日期 = PageHeader->新增欄位(QStringLiteral("txt列表日期"), 1260, 1140, 1500, 360);
+    PageHeader->新增標籤(QStringLiteral("Label28"), QStringLiteral("頁　　次："), 8820, 1140, 1260,
+                         360);
+    auto* 頁 = PageHeader->新增欄位(QStringLiteral("Field2"), 10080, 1140, 900, 360);
+    頁->特殊 = 特殊欄位::頁碼;
+    PageHeader->新增線條(QStringLiteral("Line1"), 0, 1620, 11100, 1620);
+
+    Detail->高度 = 3165;
+    struct 項 {
+        const char* 標籤;
+        const char* 欄;
+        int 列, 左, 寬;
+    };
+    // Label at 左, value 1170 further right.
+    const 項 卡[] = {
+        {"客戶代號：", "客戶代號", 0, 180, 2400},  {"客戶簡稱：", "客戶簡稱", 0, 3960, 2600},
+        {"建檔日期：", "", 0, 7740, 2200},         {"客戶全銜：", "客戶全銜", 1, 180, 6200},
+        {"收款方式：", "收款方式", 1, 7740, 2200}, {"負  責  人：", "負責人", 2, 180, 2400},
+        {"聯  絡  人：", "聯絡人", 2, 3960, 2600}, {"發票稅率：", "發票稅率", 2, 7740, 600},
+        {"電話 (一)：", "電話1", 3, 180, 2400},    {"電話 (二)：", "電話2", 3, 3960, 2600},
+        {"結  帳  日：", "結帳日", 3, 7740, 2200}, {"行動電話：", "行動電話", 4, 180, 2400},
+        {"傳真號碼：", "傳真號碼", 4, 3960, 2600}, {"統一編號：", "統一編號", 4, 7740, 2200},
+        {"通訊地址：", "", 5, 180, 9600},          {"送貨地址：", "送貨地址1", 6, 180, 9600},
+        {"", "送貨地址2", 7, 180, 9600},           {"", "送貨地址3", 8, 180, 9600},
+        {" E - MAIL：", "EMAIL", 9, 180, 9600},    {"備　　註：", "備註", 10, 180, 9600},
+    };
+    int i = 0;
+    for (const 項& x : 卡) {
+        const int 上 = 90 + x.列 * 270;
+        const QString 欄 = QString::fromUtf8(x.欄);
+        if (*x.標籤)
+            Detail->新增標籤(QStringLiteral("Label%1").arg(100 + i), QString::fromUtf8(x.標籤),
+                             x.左, 上, 1170, 270);
+        // The date and the address are set by Detail_Format, not bound.
+        const QString 名 = 欄.isEmpty() ? QString::fromUtf8(x.標籤).chopped(1) : 欄;
+        auto* f = Detail->新增欄位(QStringLiteral("txt") + 名, x.左 + 1170, 上, x.寬, 270, 欄);
+        if (名 == QStringLiteral("建檔日期")) txt建檔日期 = f;
+        if (名 == QStringLiteral("通訊地址")) txt通訊地址 = f;
+        if (欄 == QStringLiteral("發票稅率"))
+            Detail->新增標籤(QStringLiteral("Label%1").arg(200 + i), QStringLiteral("%"),
+                             x.左 + 1770, 上, 300, 270);
+        ++i;
+    }
+    // The postcode is read by the address, never printed on its own.
+    auto* 郵遞 =
+        Detail->新增欄位(QStringLiteral("txt郵遞區號"), 0, 0, 0, 0, QStringLiteral("郵遞區號"));
+    郵遞->可見 = false;
+    Detail->新增線條(QStringLiteral("Line2"), 0, 3135, 11100, 3135);
+    PageFooter->高度 = 0;
+}
+
+void rpt客戶名冊資料表::ActiveReport_Initialize() { 設定名冊來源(*this); }
+
+void rpt客戶名冊資料表::ActiveReport_ReportStart() {
+    頁面().方向 = 紙張方向::直式;
+    頁面().設定邊界(400, 300, 400, 400);
+}
+
+void rpt客戶名冊資料表::PageHeader_Format() {
+    txt公司名稱->設定文字(g().g公司名稱);
+    txt列表日期->設定文字(今日日期斜線());
+}
+
+void rpt客戶名冊資料表::Detail_Format() {
+    txt建檔日期->設定文字(名冊卡片日期(欄位文字(QStringLiteral("建檔日期"))));
+    txt通訊地址->設定文字(名冊郵遞地址(欄位值(QStringLiteral("郵遞區號")).toString(),
+                                       欄位值(QStringLiteral("通訊地址")).toString()));
+}
+
+// ---- The data-bound lists ----------------------------------------------------------
+
+rpt客戶名冊資料表_簡表1::rpt客戶名冊資料表_簡表1()
+    : 名冊簡表(QStringLiteral("rpt客戶名冊資料表_簡表1"), 標題, 一行式(),
+               {{"客戶代號", "客戶代號", 990},
+                {"客　　戶　　名　　稱", "客戶全銜", 3780},
+                {"聯  絡  電  話", "電話1", 1440},
+                {"傳  真  號  碼", "傳真號碼", 1440},
+                {"統一編號", "統一編號", 900},
+                {"聯 絡 人", "聯絡人", 1035},
+                {"通　　　　訊　　　　地　　　　址", "通訊地址", 4860}}) {
+    接上(*this);
+}
+
+rpt客戶名冊資料表_簡表4::rpt客戶名冊資料表_簡表4()
+    : 名冊簡表(QStringLiteral("rpt客戶名冊資料表_簡表4"), 標題, 一行式(),
+               {{"客戶代號", "客戶代號", 990},
+                {"客  戶  簡  稱", "客戶簡稱", 1890},
+                {"聯  絡  電  話", "電話1", 1890},
+                {"傳  真  號  碼", "傳真號碼", 1890},
+                {"統一編號", "統一編號", 945},
+                {"聯   絡   人", "聯絡人", 1530},
+                {"通　　　　訊　　　　地　　　　址", "通訊地址", 5310}}) {
+    接上(*this);
+}
+
+rpt客戶名冊資料表_簡表5::rpt客戶名冊資料表_簡表5()
+    : 名冊簡表(QStringLiteral("rpt客戶名冊資料表_簡表5"), 標題, 一行式(),
+               {{"客戶代號", "客戶代號", 990},
+                {"客戶簡稱", "客戶簡稱", 1350},
+                {"客　戶　全　銜", "客戶全銜", 2925},
+                {"聯  絡  電  話", "電話1", 1440},
+                {"傳  真  號  碼", "傳真號碼", 1440},
+                {"統一編號", "統一編號", 900},
+                {"聯 絡 人", "聯絡人", 1035},
+                {"通　　　　訊　　　　地　　　　址", "通訊地址", 4320}}) {
+    接上(*this);
+}
+
+rpt客戶名冊資料表_簡表2::rpt客戶名冊資料表_簡表2()
+    : 名冊簡表(QStringLiteral("rpt客戶名冊資料表_簡表2"), 標題, 直式(14, 2280, 510, 600),
+               {{"代    號", "客戶代號", 1260},
+                {"客 戶 簡 稱", "客戶簡稱", 1980},
+                {"聯   絡   電   話", "電話1", 2790},
+                {"行 動 電 話", "行動電話", 2070},
+                {"傳   真   號   碼", "傳真號碼", 2430}}) {
+    接上(*this);
+}
+
+rpt客戶名冊資料表_簡表3::rpt客戶名冊資料表_簡表3()
+    : 名冊簡表(QStringLiteral("rpt客戶名冊資料表_簡表3"), 標題,
+               [] {
+                   auto s = 直式(10, 2175, 375, 495);
+                   s.換行欄 = QStringLiteral("EMAIL");
+                   return s;
+               }(),
+               {{"代    號", "客戶代號", 900},
+                {"客  戶  簡  稱", "客戶簡稱", 1710},
+                {"聯絡電話", "電話1", 1710},
+                {"傳真號碼", "傳真號碼", 1350},
+                {"聯絡人", "聯絡人", 1260},
+                {"行動電話", "行動電話", 1170},
+                {"E-MAIL", "EMAIL", 2340}}) {
+    接上(*this);
+}
+
+// ---- Two a line ------------------------------------------------------------------------
+
+rpt客戶名冊資料表_簡表6::rpt客戶名冊資料表_簡表6() {
+    setObjectName(QStringLiteral("rpt客戶名冊資料表_簡表6"));
+    文件標題 = 標題;
+    預設字型 = {明體, 12};
+    PageHeader->高度 = 0;
+    PageFooter->高度 = 0;
+    auto* 首 = 新增群組();
+    首->重複 = 重複方式::每頁;
+    首->高度 = 1560;
+    txt公司名稱 = 首->新增欄位(QStringLiteral("txt公司名稱"), 0, 0, 11000, 300);
+    txt公司名稱->可見 = false;
+    auto* t = 首->新增標籤(QStringLiteral("Label1"), 標題, 0, 0, 11000, 480);
+    t->字型 = {楷體, 18};
+    t->對齊 = 水平對齊::置中;
+    首->新增標籤(QStringLiteral("Label21"), QStringLiteral("印表日期："), 0, 600, 1260, 300);
+    txt列表日期 = 首->新增欄位(QStringLiteral("txt列表日期"), 1260, 600, 1500, 300);
+    首->新增標籤(QStringLiteral("Label28"), QStringLiteral("頁次："), 9600, 600, 700, 300);
+    txt頁次 = 首->新增欄位(QStringLiteral("txt頁次"), 10300, 600, 700, 300);
+    首->新增線條(QStringLiteral("Line1"), 0, 960, 11000, 960);
+    const struct {
+        const char* 標題;
+        const char* 欄;
+        int 寬;
+    } 欄[] = {{"代  號", "代號", 810},
+              {"客戶簡稱", "簡稱", 1080},
+              {"聯  絡  電  話", "電話", 1530},
+              {"行動電話", "行動", 1755}};
+    Detail->高度 = 420;
+    for (int 半 = 0; 半 < 2; ++半) {
+        int x = 半 == 0 ? 0 : 5580;
+        const QString 邊 = 半 == 0 ? QStringLiteral("左") : QStringLiteral("右");
+        for (const auto& c : 欄) {
+            auto* h = 首->新增標籤(QStringLiteral("lbl") + 邊 + QString::fromUtf8(c.欄),
+                                   QString::fromUtf8(c.標題), x, 1080, c.寬, 360);
+            h->字型.底線 = true;
+            Detail->新增欄位(QStringLiteral("txt") + 邊 + QString::fromUtf8(c.欄), x, 60, c.寬, 300,
+                             邊 + QString::fromUtf8(c.欄));
+            x += c.寬;
+        }
+    }
+    首->新增線條(QStringLiteral("Line3"), 5490, 1020, 5490, 1560);
+    Detail->新增線條(QStringLiteral("Line4"), 5490, 0, 5490, 420);
+    Detail->新增線條(QStringLiteral("Line2"), 0, 405, 11000, 405);
+    auto* 尾 = 群組尾(1);
+    尾->高度 = 495;
+    尾->新增標籤(QStringLiteral("Label30"), QStringLiteral("合　　計："), 0, 60, 1260, 300);
+    txt合計 = 尾->新增欄位(QStringLiteral("txt合計"), 1260, 60, 900, 300);
+    txt合計->對齊 = 水平對齊::靠右;
+    尾->新增標籤(QStringLiteral("Label31"), QStringLiteral("件"), 2200, 60, 400, 300);
+}
+
+void rpt客戶名冊資料表_簡表6::取得欲列印陣列資料(const 列印陣列& 陣列) {
+    // Pairs of rows: the left half one row, the right half the next.
+    筆數_ = 陣列.列數();
+    QVector<QVector<QVariant>> 對;
+    for (int r = 0; r < 陣列.列數(); r += 2) {
+        QVector<QVariant> 列;
+        for (int 半 = 0; 半 < 2; ++半)
+            for (int c = 0; c < 4; ++c)
+                列 << (r + 半 < 陣列.列數() ? 陣列.文字(c, r + 半) : QString());
+        對.append(列);
+    }
+    QStringList 名;
+    for (const char* 邊 : {"左", "右"})
+        for (const char* c : {"代號", "簡稱", "電話", "行動"})
+            名 << QString::fromUtf8(邊) + QString::fromUtf8(c);
+    報表版面::取得欲列印陣列資料(列印陣列::由列建立(對, 名));
+}
+
+void rpt客戶名冊資料表_簡表6::ActiveReport_ReportStart() {
+    頁面().方向 = 紙張方向::直式;
+    頁面().設定邊界(400, 1000, 600, 200);
+    頁數_ = 0;
+}
+
+void rpt客戶名冊資料表_簡表6::GroupHeader1_Format() {
+    ++頁數_;
+    txt頁次->設定文字(QString::number(頁數_));
+    txt公司名稱->設定文字(g().g公司名稱);
+    txt列表日期->設定文字(今日日期斜線());
+}
+
+void rpt客戶名冊資料表_簡表6::GroupFooter1_Format() { txt合計->設定文字(QString::number(筆數_)); }
+
+namespace 客戶名冊 {
+
+std::unique_ptr<報表版面> 建立(const QString& 報表, const QString& 名稱) {
+    if (報表 == QStringLiteral("簡易報表1")) {
+        if (名稱 == QStringLiteral("客戶簡稱")) return std::make_unique<rpt客戶名冊資料表_簡表4>();
+        if (名稱 == QStringLiteral("全部")) return std::make_unique<rpt客戶名冊資料表_簡表5>();
+        return std::make_unique<rpt客戶名冊資料表_簡表1>();
+    }
+    if (報表 == QStringLiteral("簡易報表2")) return std::make_unique<rpt客戶名冊資料表_簡表2>();
+    if (報表 == QStringLiteral("簡易報表3")) return std::make_unique<rpt客戶名冊資料表_簡表3>();
+    if (報表 == QStringLiteral("簡易報表4")) return std::make_unique<rpt客戶名冊資料表_簡表6>();
+    return std::make_unique<rpt客戶名冊資料表>();
+}
+
+void 輸出(const QString& 報表, const QString& 名稱, const 列印陣列& 列, bool 預覽, QWidget* 父) {
+    auto 版面 = 建立(報表, 名稱);
+    版面->載入();
+    if (報表 == QStringLiteral("簡易報表4")) 版面->取得欲列印陣列資料(列);
+    if (預覽)
+        版面->預覽(父);
+    else
+        版面->列印(true, 父);
+    if (版面->文件() && !版面->文件()->錯誤().isEmpty())
+        錯誤訊息(版面->文件()->錯誤(), QStringLiteral("印表錯誤"), 父);
+}
+
+}  // namespace 客戶名冊

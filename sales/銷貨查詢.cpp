@@ -1,0 +1,129 @@
+#include "sales/銷貨查詢.h"
+
+#include <cmath>
+
+#include "platform/database/資料庫.h"
+#include "slips/庫存過帳.h"
+
+namespace 銷貨查詢 {
+
+bool 客戶(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用, const QString& 業務員代號,
+          銷貨客戶* r) {
+    QString sql = QStringLiteral(
+        "SELECT 客戶代號, 客戶簡稱, 電話1, 傳真號碼, 聯絡人, 發票稅率, 結帳日, 送貨地址1, "
+        "送貨地址2, "
+        "送貨地址3, 銷貨備註, 稅率別, 業務員代號, 業務員名稱, 月結發票, 不開發票, 客戶產品, "
+        "通訊地址, 郵遞區號 "
+        "FROM 客戶資料 WHERE (客戶代號 = ? OR 客戶簡稱 = ?)");
+    QVariantList 參{代號或簡稱, 代號或簡稱};
+    if (!含停用) sql += QStringLiteral(" AND coalesce(trim(停用日期), '') = ''");
+    if (!業務員代號.isEmpty()) {
+        sql += QStringLiteral(" AND 業務員代號 = ?");
+        參 << 業務員代號;
+    }
+    sql += QStringLiteral(" ORDER BY 客戶代號 LIMIT 1");
+    auto rs = cn.查詢(sql, 參);
+    if (rs.空的()) return false;
+    int c = 0;
+    auto 下 = [&] { return rs.文字(c++).trimmed(); };
+    r->客戶代號 = 下();
+    r->客戶簡稱 = 下();
+    r->聯絡電話 = 下();
+    r->傳真號碼 = 下();
+    r->聯絡人 = 下();
+    r->發票稅率 = 資料庫::val(下());
+    r->結帳日 = 下();
+    r->送貨地址 = {下(), 下(), 下()};
+    r->銷貨備註 = 下();
+    r->稅率別 = 下();
+    r->業務員代號 = 下();
+    r->業務員名稱 = 下();
+    r->月結發票 = 下();
+    r->不開發票 = 下();
+    r->客戶產品 = 下();
+    r->通訊地址 = 下();
+    r->郵遞區號 = 下();
+    return true;
+}
+
+bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用, 銷貨產品* r) {
+    QString sql = QStringLiteral(
+        "SELECT 產品代號, 產品名稱, 成本價格, 建議售價, 庫存數量, 安全存量, 單位, BOM FROM "
+        "產品資料 "
+        "WHERE (產品代號 = ? OR 產品名稱 = ?)");
+    if (!含停用) sql += QStringLiteral(" AND coalesce(trim(停用日期), '') = ''");
+    sql += QStringLiteral(" ORDER BY 產品代號 LIMIT 1");
+    auto rs = cn.查詢(sql, {代號或名稱, 代號或名稱});
+    if (rs.空的()) return false;
+    r->產品代號 = rs.文字(0).trimmed();
+    r->產品名稱 = rs.文字(1).trimmed();
+    r->成本價格 = 資料庫::val(rs.文字(2));
+    r->建議售價 = 資料庫::val(rs.文字(3));
+    r->庫存數量 = 資料庫::val(rs.文字(4));
+    r->安全存量 = 資料庫::val(rs.文字(5));
+    r->單位 = rs.文字(6).trimmed();
+    r->BOM = rs.文字(7).trimmed();
+    return true;
+}
+
+double 建議單價(資料庫連線& cn, const QString& 客戶代號, const 銷貨產品& 產品) {
+    const QVariant v = cn.單值(QStringLiteral("SELECT 成本價格 FROM 客戶產品成本價 "
+                                              "WHERE 客戶代號 = ? AND 產品代號 = ?"),
+                               {客戶代號, 產品.產品代號});
+    if (!v.isNull() && v.toDouble() != 0) return v.toDouble();
+    return 產品.建議售價;
+}
+
+QString 業務名稱(資料庫連線& cn, const QString& 代號, bool 限司機) {
+    const QString sql =
+        限司機 ? QStringLiteral(
+                     "SELECT 業務員名稱 FROM 業務資料 WHERE 業務員代號 = ? "
+                     "AND 司機 = '1'")
+               : QStringLiteral("SELECT 業務員名稱 FROM 業務資料 WHERE 業務員代號 = ?");
+    return cn.單值(sql, {代號}).toString().trimmed();
+}
+
+QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量) {
+    QStringList r;
+    銷貨產品 p;
+    if (!產品(cn, 產品代號, true, &p)) return r;
+    bool 靜音 = false;
+    if (p.庫存數量 - 數量 < 0) {
+        if (p.BOM == QLatin1String("Y") && 庫存過帳::元件足夠(cn, p.產品代號, 數量))
+            靜音 = true;
+        else
+            r << QStringLiteral("本次出貨後庫存數已低於 0 !");
+    }
+    if (p.安全存量 != 0 && p.安全存量 > p.庫存數量 - 數量 && !靜音)
+        r << QStringLiteral("本次出貨後庫存數已低於安全存量: ") +
+                 資料庫::數字文字(std::round(p.安全存量));
+    return r;
+}
+
+bool 業務(資料庫連線& cn, const QString& 代號或名稱, const QString& 業務員限制, QString* 代號,
+          QString* 名稱) {
+    QString sql = QStringLiteral(
+        "SELECT 業務員代號, 業務員名稱 FROM 業務資料 WHERE (業務員代號 = ? OR 業務員名稱 = ?)");
+    QVariantList 參{代號或名稱, 代號或名稱};
+    if (!業務員限制.isEmpty()) {
+        sql += QStringLiteral(" AND 業務員代號 = ?");
+        參 << 業務員限制;
+    }
+    auto rs = cn.查詢(sql + QStringLiteral(" ORDER BY 業務員代號 LIMIT 1"), 參);
+    if (rs.空的()) return false;
+    *代號 = rs.文字(0).trimmed();
+    *名稱 = rs.文字(1).trimmed();
+    return true;
+}
+
+QString 經驗傳承(資料庫連線& cn, const QString& 客戶代號) {
+    return cn.單值(QStringLiteral("SELECT 經驗傳承 FROM 客戶資料 WHERE 客戶代號 = ?"), {客戶代號})
+        .toString();
+}
+
+bool 儲存經驗傳承(資料庫連線& cn, const QString& 客戶代號, const QString& 經驗傳承) {
+    return cn.執行(QStringLiteral("UPDATE 客戶資料 SET 經驗傳承 = ? WHERE 客戶代號 = ?"),
+                   {經驗傳承.trimmed(), 客戶代號}) > 0;
+}
+
+}  // namespace 銷貨查詢

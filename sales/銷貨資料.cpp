@@ -1,0 +1,411 @@
+#include "sales/銷貨資料.h"
+
+#include <cmath>
+
+#include "platform/database/資料庫.h"
+#include "slips/傳票過帳.h"
+#include "slips/單據編號.h"
+#include "slips/單據記錄.h"
+#include "slips/庫存過帳.h"
+
+namespace 銷貨資料 {
+
+namespace {
+
+const 單號規則 規則{QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"),
+                    QStringLiteral("銷貨單號已用完, 無法新增!")};
+
+QString 數(double v) { return 資料庫::數字文字(v); }
+double val(const QString& s) { return 資料庫::val(s); }
+QString 格(const 銷貨明細列& 列, int c) { return c < 列.size() ? 列[c] : QString(); }
+
+const QString 表頭欄位 = QStringLiteral(
+    "銷貨單號, 異動日期, 單別, 下單號碼, 客戶代號, 稅率別, 聯絡電話, 傳真號碼, 聯絡人, 送貨地址, "
+    "業務員代號, 司機代號, 司機, 備註, 成本, 合計, 稅額, 總計, 應收合計, 應收稅額, 應收總計, "
+    "請款年月, 發票號碼, 請款, 報價單號, 審單, 回簽, 回簽日期");
+
+// The 28 header values in 表頭欄位's order.
+QVariantList 表頭值(const 銷貨表頭& h) {
+    const double 號 = 是銷貨(h.單別) ? 1 : -1;
+    return {h.銷貨單號,      h.異動日期,      h.單別,          h.下單號碼, h.客戶代號,   h.稅率別,
+            h.聯絡電話,      h.傳真號碼,      h.聯絡人,        h.送貨地址, h.業務員代號, h.司機代號,
+            h.司機,          h.備註,          數(h.成本),      數(h.合計), 數(h.稅額),   數(h.總計),
+            數(號 * h.合計), 數(號 * h.稅額), 數(號 * h.總計), h.請款年月, h.發票號碼,   h.請款,
+            h.報價單號,      h.審單,          h.回簽,          h.回簽日期};
+}
+
+void 修剪(銷貨表頭& h) {
+    for (QString* s :
+         {&h.銷貨單號, &h.異動日期, &h.單別,     &h.下單號碼, &h.客戶代號,   &h.稅率別,
+          &h.聯絡電話, &h.傳真號碼, &h.聯絡人,   &h.送貨地址, &h.業務員代號, &h.司機代號,
+          &h.司機,     &h.備註,     &h.請款年月, &h.發票號碼, &h.請款,       &h.報價單號,
+          &h.審單,     &h.回簽,     &h.回簽日期})
+        *s = s->trimmed();
+}
+
+QString 參考(const QString& 單別, const QString& 單號) { return 單別.trimmed() + 單號; }
+
+// Moves back what the stored lines moved: a sale's quantities return to
+// stock, a return's leave it again; the flag says what moved.
+void 還原庫存(資料庫連線& cn, const 銷貨單& 舊) {
+    const double 方向 = 是銷貨(舊.表頭.單別) ? 1 : -1;
+    for (const auto& 列 : 舊.明細)
+        庫存過帳::移動(cn, 格(列, 銷貨欄::產品代號).trimmed(), 格(列, 銷貨欄::BOM扣庫存),
+                       方向 * val(格(列, 銷貨欄::數量)));
+}
+
+void 刪除出庫(資料庫連線& cn, const QString& 單號) {
+    cn.執行(QStringLiteral("DELETE FROM 出庫作業 WHERE 銷貨單號 = ?"), {單號});
+    單據記錄::刪除孤兒(cn, QStringLiteral("出庫明細"), QStringLiteral("單號"),
+                       QStringLiteral("出庫作業"), QStringLiteral("單號"));
+}
+
+// The stored slip, refused when it is gone or changed since it was shown.
+銷貨單 讀取未變(資料庫連線& cn, const QString& 單號, const QString& 顯示影像) {
+    銷貨單 舊;
+    if (!讀取(cn, 單號, &舊) || (!顯示影像.isEmpty() && 影像(舊) != 顯示影像))
+        throw 單據失敗(異動訊息);
+    return 舊;
+}
+
+void 寫入明細(資料庫連線& cn, const QString& 單號, const 銷貨表頭& h, QVector<銷貨明細列>& 明細,
+              bool 複製, bool 元件扣庫存) {
+    const bool 出貨 = 是銷貨(h.單別);
+    const double 號 = 出貨 ? 1 : -1;
+    for (int i = 0; i < 明細.size(); ++i) {
+        銷貨明細列& 列 = 明細[i];
+        while (列.size() < 銷貨欄::欄數) 列.append(QString());
+        const QString 代號 = 列[銷貨欄::產品代號].trimmed();
+        const double 數量 = val(列[銷貨欄::數量]);
+        const double 單價 = val(列[銷貨欄::單價]);
+        const double 小計 = val(列[銷貨欄::小計]);
+        列[銷貨欄::BOM扣庫存] = 庫存過帳::決定扣庫存(cn, 代號, 數量, 出貨, 元件扣庫存);
+        if (複製) 列[銷貨欄::序] = QString::number(i + 1);
+        cn.執行(
+            QStringLiteral("INSERT INTO 銷貨明細 (序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, "
+                           "成本價格, 成本, 備註, BOM扣庫存, 銷貨單號, 應收數量, 應收小計) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {val(列[銷貨欄::序]), 代號, 列[銷貨欄::產品名稱].trimmed(), 數(數量),
+             列[銷貨欄::單位].trimmed(), 數(單價), 數(小計), val(列[銷貨欄::成本價格]),
+             val(列[銷貨欄::成本]), 列[銷貨欄::備註].trimmed(), 列[銷貨欄::BOM扣庫存], 單號,
+             數(號 * 數量), 數(號 * 小計)});
+        庫存過帳::移動(cn, 代號, 列[銷貨欄::BOM扣庫存], -號 * 數量);
+        if (!代號.isEmpty() && 單價 != 0) {
+            if (cn.執行(QStringLiteral("UPDATE 客戶產品成本價 SET 成本價格 = ? "
+                                       "WHERE 客戶代號 = ? AND 產品代號 = ?"),
+                        {數(單價), h.客戶代號, 代號}) == 0)
+                cn.執行(QStringLiteral("INSERT INTO 客戶產品成本價 (客戶代號, 產品代號, 成本價格) "
+                                       "VALUES (?, ?, ?)"),
+                        {h.客戶代號, 代號, 數(單價)});
+        }
+    }
+}
+
+void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號, const 銷貨表頭& h,
+              const QString& 簡稱) {
+    const QString 參 = 參考(h.單別, 單號);
+    const QString 說明 = 單號 + QStringLiteral(" , ") + 簡稱;
+    QVector<傳票分錄> 分錄;
+    傳票分錄 一;
+    const bool 出貨 = 是銷貨(h.單別);
+    auto 借 = [&](傳票分錄& e, const char16_t* 代號, const char16_t* 科目, double 金額) {
+        e.借方代號 = QString::fromUtf16(代號);
+        e.借方科目 = QString::fromUtf16(科目);
+        e.借方金額 = 數(金額);
+        e.借方單號 = 參;
+        e.說明 = 說明;
+    };
+    auto 貸 = [&](傳票分錄& e, const char16_t* 代號, const char16_t* 科目, double 金額) {
+        e.貸方代號 = QString::fromUtf16(代號);
+        e.貸方科目 = QString::fromUtf16(科目);
+        e.貸方金額 = 數(金額);
+        e.貸方單號 = 參;
+        e.貸方說明 = 說明;
+    };
+    if (出貨) {
+        借(一, u"1201", u"應收帳款", h.總計);
+        貸(一, u"4101", u"銷貨收入", h.合計);
+    } else {
+        借(一, u"4102", u"銷貨退回折讓", h.合計);
+        貸(一, u"1201", u"應收帳款", h.總計);
+    }
+    分錄.append(一);
+    if (h.稅額 != 0) {
+        傳票分錄 二;
+        if (出貨)
+            貸(二, u"2301", u"銷項稅額", h.稅額);
+        else
+            借(二, u"2301", u"銷項稅額", h.稅額);
+        分錄.append(二);
+    }
+    傳票過帳::寫入(cn, ID, h.異動日期, 參, 分錄);
+}
+
+// A delivery address the customer does not have on record becomes a further
+// address row of that customer.
+void 記錄送貨地址(資料庫連線& cn, const 銷貨表頭& h) {
+    if (h.送貨地址.isEmpty() || h.客戶代號.isEmpty()) return;
+    const QVariant 已有 = cn.單值(
+        QStringLiteral(
+            "SELECT 1 FROM 客戶資料 WHERE 客戶代號 = ? AND (通訊地址 = ? OR 送貨地址1 = ? "
+            "OR 送貨地址2 = ? OR 送貨地址3 = ?) "
+            "UNION ALL SELECT 1 FROM 客戶明細 WHERE 客戶代號 = ? AND 地址 = ? LIMIT 1"),
+        {h.客戶代號, h.送貨地址, h.送貨地址, h.送貨地址, h.送貨地址, h.客戶代號, h.送貨地址});
+    if (!已有.isNull()) return;
+    const int 序 =
+        單據記錄::下一序(cn, QStringLiteral("客戶明細"), QStringLiteral("客戶代號"), h.客戶代號);
+    cn.執行(QStringLiteral("INSERT INTO 客戶明細 (聯絡人, 地址, 電話, 傳真, 客戶代號, 序) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {h.聯絡人, h.送貨地址, h.聯絡電話, h.傳真號碼, h.客戶代號, 序});
+}
+
+}  // namespace
+
+bool 是銷貨(const QString& 單別) { return 單別.trimmed() == QStringLiteral("銷貨"); }
+
+bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單) {
+    auto rs = cn.查詢(QStringLiteral("SELECT ") + 表頭欄位 +
+                          QStringLiteral(", 已收金額, 付訂 FROM 銷貨資料 WHERE 銷貨單號 = ?"),
+                      {單號});
+    if (rs.空的()) return false;
+    銷貨表頭& h = 單->表頭;
+    QString* 文[] = {&h.銷貨單號,   &h.異動日期, &h.單別,     &h.下單號碼, &h.客戶代號,
+                     &h.稅率別,     &h.聯絡電話, &h.傳真號碼, &h.聯絡人,   &h.送貨地址,
+                     &h.業務員代號, &h.司機代號, &h.司機,     &h.備註};
+    int c = 0;
+    for (QString* s : 文) *s = rs.文字(c++);
+    h.成本 = val(rs.文字(c++));
+    h.合計 = val(rs.文字(c++));
+    h.稅額 = val(rs.文字(c++));
+    h.總計 = val(rs.文字(c++));
+    c += 3;
+    for (QString* s :
+         {&h.請款年月, &h.發票號碼, &h.請款, &h.報價單號, &h.審單, &h.回簽, &h.回簽日期})
+        *s = rs.文字(c++);
+    單->已收金額 = rs.文字(c++);
+    單->付訂 = rs.文字(c++);
+    auto 明 = cn.查詢(
+        QStringLiteral("SELECT 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, "
+                       "成本, 備註, BOM扣庫存 FROM 銷貨明細 WHERE 銷貨單號 = ? ORDER BY 序"),
+        {單號});
+    單->明細.clear();
+    for (; !明.eof(); 明.MoveNext()) {
+        銷貨明細列 列;
+        for (int i = 0; i < 銷貨欄::欄數; ++i) 列.append(明.文字(i));
+        單->明細.append(列);
+    }
+    return true;
+}
+
+QString 影像(const 銷貨單& 單) {
+    QStringList 部分;
+    for (const QVariant& v : 表頭值(單.表頭)) 部分.append(v.toString());
+    部分 << 單.已收金額 << 單.付訂;
+    for (const auto& 列 : 單.明細) 部分.append(列.join(QChar(0x1F)));
+    return 部分.join(QChar(0x1E));
+}
+
+QString 影像(資料庫連線& cn, const QString& 單號) {
+    銷貨單 單;
+    return 讀取(cn, 單號, &單) ? 影像(單) : QString();
+}
+
+銷貨儲存結果 儲存(const 銷貨作業環境& 環境, 銷貨儲存要求 要求, const QString& 錯誤標題) {
+    銷貨儲存結果 結果;
+    修剪(要求.表頭);
+    銷貨表頭& h = 要求.表頭;
+    const bool 複製 = 要求.種類 == 銷貨儲存種類::複製;
+    QVector<銷貨明細列> 明細 = 要求.明細;
+    QString 單號, 傳票ID;
+    auto 工作 = [&](資料庫連線& cn) {
+        明細 = 要求.明細;
+        單號 = h.銷貨單號;
+        QString 原傳票ID;
+        QString 原參考;
+        if (複製) {
+            h.發票號碼.clear();
+            h.請款 = QStringLiteral("N");
+            h.報價單號.clear();
+            h.審單.clear();
+            h.回簽 = QStringLiteral("0");
+            h.回簽日期.clear();
+        }
+        if (要求.種類 == 銷貨儲存種類::修改) {
+            const 銷貨單 舊 = 讀取未變(cn, 要求.目前單號, 要求.顯示影像);
+            const QString& 目前 = 要求.目前單號;
+            刪除出庫(cn, 目前);
+            原參考 = 參考(舊.表頭.單別, 目前);
+            原傳票ID = 傳票過帳::讀取ID(cn, 原參考);
+            for (const char16_t* 表 : {u"記錄_銷貨", u"報價作業", u"發票列印作業"})
+                單據記錄::改連結(cn, QString::fromUtf16(表), QStringLiteral("銷貨單號"), 目前,
+                                 單號);
+            cn.執行(QStringLiteral(
+                        "UPDATE 收款銷帳明細 SET 銷貨單號 = ?, 發票號碼 = ? WHERE 銷貨單號 = ?"),
+                    {單號, h.發票號碼, 目前});
+            cn.執行(QStringLiteral("DELETE FROM 銷貨明細 WHERE 銷貨單號 = ?"), {目前});
+            還原庫存(cn, 舊);
+            if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「銷貨單號」欄位不可為空白!"));
+            h.銷貨單號 = 單號;
+            QVariantList 值 = 表頭值(h);
+            QStringList 設 = 表頭欄位.split(QStringLiteral(", "));
+            for (QString& s : 設) s += QStringLiteral(" = ?");
+            值.append(目前);
+            cn.執行(QStringLiteral("UPDATE 銷貨資料 SET ") + 設.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE 銷貨單號 = ?"),
+                    值);
+        } else {
+            if (單號.isEmpty()) {
+                const QString 前 =
+                    單據編號::前置(h.異動日期, !複製, 環境.依日編號, 環境.時刻.date());
+                單號 = 單據編號::下一單號(cn, 規則, 前, 環境.依日編號);
+            }
+            h.銷貨單號 = 單號;
+            QVariantList 值 = 表頭值(h);
+            值 << QStringLiteral("0") << QStringLiteral("0");
+            cn.執行(QStringLiteral("INSERT INTO 銷貨資料 (") + 表頭欄位 +
+                        QStringLiteral(", 已收金額, 付訂) VALUES (?") +
+                        QStringLiteral(", ?").repeated(29) + QStringLiteral(")"),
+                    值);
+        }
+        寫入明細(cn, 單號, h, 明細, 複製, 環境.元件扣庫存);
+        if (!原參考.isEmpty()) 傳票過帳::刪除(cn, 原參考);
+        傳票ID.clear();
+        if (!環境.不產生傳票 && h.總計 != 0) {
+            傳票ID = (複製 || 原傳票ID.isEmpty()) ? 單據編號::下一傳票ID(cn, h.異動日期) : 原傳票ID;
+            const QString 簡稱 =
+                cn.單值(QStringLiteral("SELECT 客戶簡稱 FROM 客戶資料 WHERE 客戶代號 = ?"),
+                        {h.客戶代號})
+                    .toString()
+                    .trimmed();
+            寫入傳票(cn, 傳票ID, 單號, h, 簡稱);
+        }
+        記錄送貨地址(cn, h);
+        單據記錄::附加(cn, QStringLiteral("記錄_銷貨"), QStringLiteral("銷貨單號"), 單號,
+                       環境.使用者, 環境.時刻);
+    };
+    static_cast<單據交易::結果&>(結果) = 單據交易::執行(環境.連線字串, {重複訊息, 錯誤標題}, 工作);
+    if (結果.成功) {
+        結果.單號 = 單號;
+        結果.傳票ID = 傳票ID;
+        結果.明細 = 明細;
+    }
+    return 結果;
+}
+
+單據交易::結果 刪除(const 銷貨作業環境& 環境, const QString& 單號, const QString& 顯示影像) {
+    return 單據交易::執行(
+        環境.連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
+            const 銷貨單 舊 = 讀取未變(cn, 單號, 顯示影像);
+            if (val(舊.已收金額) != 0) throw 單據失敗(收款訊息, QStringLiteral("警告"));
+            for (const char16_t* 表 :
+                 {u"銷貨資料", u"銷貨明細", u"記錄_銷貨", u"送貨明細暫存表", u"收款銷帳明細"})
+                cn.執行(
+                    QStringLiteral("DELETE FROM %1 WHERE 銷貨單號 = ?").arg(QString::fromUtf16(表)),
+                    {單號});
+            還原庫存(cn, 舊);
+            const QString 報價 = 舊.表頭.報價單號.trimmed();
+            if (!報價.isEmpty()) {
+                const QVariant 其他 =
+                    cn.單值(QStringLiteral("SELECT trim(銷貨單號) FROM 銷貨資料 WHERE 報價單號 = ? "
+                                           "ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1"),
+                            {報價});
+                cn.執行(QStringLiteral("UPDATE 報價作業 SET 銷貨單號 = ? WHERE 報價單號 = ?"),
+                        {其他.isNull() ? QVariant() : 其他, 報價});
+            }
+            單據記錄::改連結(cn, QStringLiteral("發票列印作業"), QStringLiteral("銷貨單號"), 單號,
+                             QString(""));
+            刪除出庫(cn, 單號);
+            傳票過帳::刪除(cn, 參考(舊.表頭.單別, 單號));
+        });
+}
+
+QString 下一單號(資料庫連線& cn, const QString& 前置, bool 依日編號) {
+    return 單據編號::下一單號(cn, 規則, 前置, 依日編號);
+}
+
+QString 權限訊息(bool 管理者, const QString& 細部, 銷貨動作 動作) {
+    if (管理者) return {};
+    auto 位置 = [&](int n) { return 細部.size() > n - 1 && 細部[n - 1] == QLatin1Char('1'); };
+    if (位置(11)) return QStringLiteral("您的權限僅可以查詢！");
+    if (位置(9)) {
+        if (動作 == 銷貨動作::儲存修改) return QStringLiteral("您的權限不可以修改資料！");
+        if (動作 == 銷貨動作::刪除) return QStringLiteral("您的權限不可以刪除！");
+    }
+    return {};
+}
+
+QString 最新單號(資料庫連線& cn, const QString& 業務員代號) {
+    if (業務員代號.isEmpty())
+        return cn
+            .單值(QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 "
+                                 "ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1"))
+            .toString();
+    return cn
+        .單值(QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 WHERE 業務員代號 = ? "
+                             "ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1"),
+              {業務員代號})
+        .toString();
+}
+
+int 移動(資料庫連線& cn, const QString& 方向, const QString& 業務員代號, QString* 單號) {
+    const QString 限 = 業務員代號.isEmpty() ? QString() : QStringLiteral(" AND 業務員代號 = ?");
+    QVariantList 參;
+    QString sql;
+    const bool 首末 = 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆");
+    const bool 向前 = 方向 == QStringLiteral("上一筆") || 方向 == QStringLiteral("最末筆");
+    const QString 序 = 向前 ? QStringLiteral(" ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1")
+                            : QStringLiteral(" ORDER BY 異動日期, 銷貨單號 LIMIT 1");
+    if (首末) {
+        sql = QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 WHERE 1 = 1") + 限 + 序;
+    } else {
+        // From the slip shown, by its stored date and number; a slip gone
+        // meanwhile is passed by its number alone.
+        const QVariant 日期 = cn.單值(QStringLiteral("SELECT coalesce(異動日期, '') FROM 銷貨資料 "
+                                                     "WHERE 銷貨單號 = ?"),
+                                      {*單號});
+        const QString 比 = 向前 ? QStringLiteral("<") : QStringLiteral(">");
+        if (日期.isNull()) {
+            sql = QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 WHERE 銷貨單號 %1 ?").arg(比) + 限 +
+                  (向前 ? QStringLiteral(" ORDER BY 銷貨單號 DESC LIMIT 1")
+                        : QStringLiteral(" ORDER BY 銷貨單號 LIMIT 1"));
+            參 << *單號;
+        } else {
+            sql = QStringLiteral(
+                      "SELECT 銷貨單號 FROM 銷貨資料 WHERE (coalesce(異動日期, '') %1 ? OR "
+                      "(coalesce(異動日期, '') = ? AND 銷貨單號 %1 ?))")
+                      .arg(比) +
+                  限 + 序;
+            參 << 日期 << 日期 << *單號;
+        }
+    }
+    if (!業務員代號.isEmpty()) 參 << 業務員代號;
+    const QVariant 目標 = cn.單值(sql, 參);
+    if (目標.isNull()) return 首末 ? 0 : 1;
+    *單號 = 目標.toString();
+    return 0;
+}
+
+合計金額 計算合計(const QVector<銷貨明細列>& 明細, const QString& 稅率別, double 稅率) {
+    合計金額 r;
+    double 小計和 = 0;
+    for (const auto& 列 : 明細) {
+        小計和 += val(格(列, 銷貨欄::小計));
+        r.成本 += val(格(列, 銷貨欄::成本));
+    }
+    const QString 別 = 稅率別.trimmed();
+    if (別 == QStringLiteral("內稅")) {
+        r.總計 = 小計和;
+        r.合計 = std::round(小計和 / (1 + 稅率 / 100));
+        r.稅額 = r.總計 - r.合計;
+    } else if (別 == QStringLiteral("零稅")) {
+        r.合計 = 小計和;
+        r.總計 = 小計和;
+    } else {
+        r.合計 = 小計和;
+        r.稅額 = std::round(小計和 * 稅率 / 100);
+        r.總計 = r.合計 + r.稅額;
+    }
+    return r;
+}
+
+}  // namespace 銷貨資料

@@ -1,0 +1,121 @@
+#pragma once
+// A sales or return slip as stored (銷貨資料 with its lines 銷貨明細) and the
+// services the slip form and the quotation conversion call with plain values:
+// read, save with every posting, delete with every undo, numbering, moves,
+// totals and rights. None of them touches a widget.
+//
+// Receivable sign: on a slip whose 單別 is not exactly "銷貨" the receivable
+// fields (應收合計, 應收稅額, 應收總計; 應收數量, 應收小計) are the negated
+// amounts; the plain fields keep what was entered.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "slips/單據交易.h"
+
+class 資料庫連線;
+
+// The header as the form holds it (text trimmed by the service).
+struct 銷貨表頭 {
+    QString 銷貨單號, 異動日期, 單別, 下單號碼, 客戶代號, 稅率別, 聯絡電話, 傳真號碼, 聯絡人,
+        送貨地址, 業務員代號, 司機代號, 司機, 備註;
+    double 成本 = 0, 合計 = 0, 稅額 = 0, 總計 = 0;
+    QString 請款年月, 發票號碼, 請款, 報價單號, 審單, 回簽, 回簽日期;
+};
+
+// The eleven line columns in grid order (序 ... BOM扣庫存), as grid text.
+namespace 銷貨欄 {
+enum { 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, 成本, 備註, BOM扣庫存, 欄數 };
+}
+using 銷貨明細列 = QStringList;
+
+// A stored slip.
+struct 銷貨單 {
+    銷貨表頭 表頭;
+    QString 已收金額, 付訂;
+    QVector<銷貨明細列> 明細;  // ordered by 序, the eleven columns as stored text
+};
+
+// The settings and session values a save reads.
+struct 銷貨作業環境 {
+    QString 連線字串;
+    bool 依日編號 = false;    // 設定1 "1"
+    bool 不產生傳票 = false;  // 設定8 "1"
+    bool 元件扣庫存 = false;  // 設定11 "1"
+    QString 使用者;
+    QDateTime 時刻;  // the save's time (the program's clock)
+};
+
+enum class 銷貨儲存種類 { 新增, 修改, 複製 };
+
+struct 銷貨儲存要求 {
+    銷貨儲存種類 種類 = 銷貨儲存種類::新增;
+    // 修改: the stored number the slip was shown under (表頭.銷貨單號 may be a
+    // new number the user was allowed to type) and the stored image taken
+    // when it was shown ("" skips the check).
+    QString 目前單號;
+    QString 顯示影像;
+    // 新增: an empty number is drawn from the slip date's prefix. 複製: the
+    // copy's number (empty: drawn from today's prefix) and date; its 請款年月
+    // is the caller's (the customer's closing day and the new date).
+    銷貨表頭 表頭;
+    QVector<銷貨明細列> 明細;
+};
+
+struct 銷貨儲存結果 : 單據交易::結果 {
+    QString 單號;              // the slip saved (the copy's for a copy)
+    QString 傳票ID;            // "" when no voucher was written
+    QVector<銷貨明細列> 明細;  // the lines as stored, flags decided
+};
+
+namespace 銷貨資料 {
+
+inline const QString 重複訊息 = QStringLiteral("銷貨單號或序號重複!");
+inline const QString 異動訊息 = QStringLiteral("此筆銷貨單已被其他使用者異動, 請先還原再修改!");
+inline const QString 收款訊息 = QStringLiteral("此筆資料已有相關收款資料, 故無法「刪除」!");
+
+bool 是銷貨(const QString& 單別);
+
+// Reads a slip; false when there is none.
+bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單);
+// What a slip holds now, as one text: a save or delete refuses a slip whose
+// image changed since the form showed it. The form takes it again after its
+// own writes (invoice poll, approval).
+QString 影像(const 銷貨單& 單);
+QString 影像(資料庫連線& cn, const QString& 單號);
+
+// Saves a slip with every posting in one transaction. On failure nothing is
+// kept and the result carries "銷貨單號或序號重複!" for a duplicate key, else
+// the error's text, under 錯誤標題 ("儲存錯誤" or "更新錯誤").
+銷貨儲存結果 儲存(const 銷貨作業環境& 環境, 銷貨儲存要求 要求, const QString& 錯誤標題);
+
+// Deletes a slip and undoes its postings in one transaction (title "刪除錯誤";
+// a slip with a received amount is refused under "警告").
+單據交易::結果 刪除(const 銷貨作業環境& 環境, const QString& 單號, const QString& 顯示影像);
+
+// The next number of a prefix outside any save (the copy dialog's proposal).
+QString 下一單號(資料庫連線& cn, const QString& 前置, bool 依日編號);
+
+// Rights: the refusal text, "" when allowed. Position 11 "1" queries only,
+// position 9 "1" no change (not checked for a new slip or a copy) and no
+// delete; binding only a non-administrator whose string holds the position.
+enum class 銷貨動作 { 儲存新增, 儲存修改, 複製, 刪除 };
+QString 權限訊息(bool 管理者, const QString& 細部, 銷貨動作 動作);
+
+// The newest slip (latest date, then highest number), "" when none;
+// 業務員代號 non-empty restricts to that salesperson's slips.
+QString 最新單號(資料庫連線& cn, const QString& 業務員代號);
+// Moves from the slip shown by (date, number): "第一筆", "最末筆", "上一筆",
+// "下一筆". Returns 0 with the target in *單號 (unchanged when there are no
+// slips), 1 at the edge for 上一筆/下一筆.
+int 移動(資料庫連線& cn, const QString& 方向, const QString& 業務員代號, QString* 單號);
+
+// Totals of a slip's lines. 稅率別 "外稅", "內稅" or "零稅"; 稅率 in percent.
+struct 合計金額 {
+    double 合計 = 0, 稅額 = 0, 總計 = 0, 成本 = 0;
+};
+合計金額 計算合計(const QVector<銷貨明細列>& 明細, const QString& 稅率別, double 稅率);
+
+}  // namespace 銷貨資料

@@ -1,0 +1,39 @@
+#pragma once
+// Slip numbers and voucher IDs: a date prefix followed by a serial that
+// counts the numbers of that prefix. The next one is read on the save's own
+// connection inside its IMMEDIATE transaction, so two workstations never draw
+// the same number and a failed save leaves nothing drawn.
+
+#include <QDate>
+#include <QString>
+
+class 資料庫連線;
+
+// Where a kind of slip keeps its numbers, and what is said when a prefix has
+// no serial left.
+struct 單號規則 {
+    QString 資料表;    // e.g. 銷貨資料
+    QString 單號欄位;  // e.g. 銷貨單號
+    QString 用完訊息;  // e.g. "銷貨單號已用完, 無法新增!"
+};
+
+namespace 單據編號 {
+
+// A date as a 7-digit ROC date (yyyMMdd).
+QString 民國日期(const QDate& 日期);
+// The prefix of a new number: with 依單據日期 and a slip date holding text,
+// its first 5 characters (monthly) or its trimmed text (daily); otherwise
+// today's ROC month (5 characters) or date (7).
+QString 前置(const QString& 單據日期, bool 依單據日期, bool 依日編號, const QDate& 今天);
+// The value of a number's tail: its leading digits, blanks skipped, 0 when
+// none ("012A" is 12).
+int 尾碼數值(const QString& 尾碼);
+// The next number of the prefix: the highest number beginning with it (in
+// text order) plus 1 in its last 4 (monthly) or 2 (daily) characters; the
+// first is "0001" or "01". Throws 單據失敗 with 用完訊息 past 9999 (99).
+QString 下一單號(資料庫連線& cn, const 單號規則& 規則, const QString& 前置, bool 依日編號);
+// The next transfer-voucher ID of a ROC date: the date and a 4-digit serial.
+// Throws 單據失敗 "傳票單號已用完!" past 9999.
+QString 下一傳票ID(資料庫連線& cn, const QString& 日期);
+
+}  // namespace 單據編號

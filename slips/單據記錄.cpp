@@ -1,0 +1,46 @@
+#include "slips/單據記錄.h"
+
+#include "platform/database/可更新列.h"
+#include "platform/database/資料庫.h"
+#include "slips/單據編號.h"
+
+namespace 單據記錄 {
+
+namespace {
+QString q(const QString& 名稱) { return 可更新列::引用名稱(名稱); }
+}  // namespace
+
+QString 記錄時間(const QDateTime& 時刻) {
+    return 單據編號::民國日期(時刻.date()) + QLatin1Char('-') +
+           時刻.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+int 下一序(資料庫連線& cn, const QString& 資料表, const QString& 鍵欄位, const QString& 鍵值) {
+    const QVariant 最高 = cn.單值(
+        QStringLiteral("SELECT max(序) FROM %1 WHERE %2 = ?").arg(q(資料表), q(鍵欄位)), {鍵值});
+    return 最高.isNull() ? 1 : 最高.toInt() + 1;
+}
+
+int 附加(資料庫連線& cn, const QString& 記錄表, const QString& 單號欄位, const QString& 單號,
+         const QString& 人員, const QDateTime& 時刻) {
+    const int 序 = 下一序(cn, 記錄表, 單號欄位, 單號);
+    cn.執行(QStringLiteral("INSERT INTO %1 (%2, 序, 人員, 時間) VALUES (?, ?, ?, ?)")
+                .arg(q(記錄表), q(單號欄位)),
+            {單號, 序, 人員, 記錄時間(時刻)});
+    return 序;
+}
+
+int 改連結(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 舊值,
+           const QVariant& 新值) {
+    return cn.執行(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(q(資料表), q(欄位)),
+                   {新值, 舊值});
+}
+
+int 刪除孤兒(資料庫連線& cn, const QString& 明細表, const QString& 明細鍵, const QString& 主表,
+             const QString& 主鍵) {
+    return cn.執行(
+        QStringLiteral("DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %3 h WHERE h.%4 = %1.%2)")
+            .arg(q(明細表), q(明細鍵), q(主表), q(主鍵)));
+}
+
+}  // namespace 單據記錄

@@ -1,0 +1,29 @@
+#pragma once
+// The change log of a slip, the rows of other tables that follow a slip's
+// number, and detail rows left without their header: the small statements
+// every slip save and delete repeats, on the caller's connection.
+// Table and column names come from the program and are quoted here.
+
+#include <QDateTime>
+#include <QString>
+
+class 資料庫連線;
+
+namespace 單據記錄 {
+
+// The time a change-log row records: ROC date, "-", hh:mm:ss (16 characters).
+QString 記錄時間(const QDateTime& 時刻);
+// Appends a change-log row under the slip's next 序 (the highest + 1, so a
+// deleted row never makes it collide); returns that 序.
+int 附加(資料庫連線& cn, const QString& 記錄表, const QString& 單號欄位, const QString& 單號,
+         const QString& 人員, const QDateTime& 時刻);
+// The next 序 of the rows whose 鍵欄位 is 鍵值 (the highest + 1; 1 when none).
+int 下一序(資料庫連線& cn, const QString& 資料表, const QString& 鍵欄位, const QString& 鍵值);
+// Sets 欄位 to 新值 on every row whose 欄位 is 舊值; returns the rows changed.
+int 改連結(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 舊值,
+           const QVariant& 新值);
+// Deletes every row of 明細表 whose 明細鍵 has no row of 主表 with that 主鍵.
+int 刪除孤兒(資料庫連線& cn, const QString& 明細表, const QString& 明細鍵, const QString& 主表,
+             const QString& 主鍵);
+
+}  // namespace 單據記錄

@@ -1,0 +1,82 @@
+#include "slips/庫存過帳.h"
+
+#include <QVector>
+#include <cmath>
+
+#include "platform/database/資料庫.h"
+
+namespace 庫存過帳 {
+
+QString 庫存文字(double 數量) {
+    // Round half away from zero at the second decimal, as "0.00" formats.
+    double 值 = std::round(數量 * 100.0 + (數量 >= 0 ? 1e-9 : -1e-9)) / 100.0;
+    if (值 == 0) 值 = 0;  // no "-0"
+    return 資料庫::數字文字(值);
+}
+
+namespace {
+
+// The stock of a product read through val; false when it does not exist.
+bool 讀取庫存(資料庫連線& cn, const QString& 代號, double* 庫存) {
+    auto rs = cn.查詢(QStringLiteral("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = ?"), {代號});
+    if (rs.空的()) return false;
+    *庫存 = 資料庫::val(rs.文字(0));
+    return true;
+}
+
+struct 元件 {
+    QString 代號;
+    double 使用量;
+};
+
+QVector<元件> 元件列(資料庫連線& cn, const QString& 產品代號) {
+    auto rs = cn.查詢(QStringLiteral("SELECT trim(子產品代號), 使用量 FROM 產品明細 "
+                                     "WHERE 產品代號 = ? ORDER BY 序"),
+                      {產品代號});
+    QVector<元件> 列;
+    for (; !rs.eof(); rs.MoveNext()) 列.append({rs.文字(0), 資料庫::val(rs.文字(1))});
+    return 列;
+}
+
+}  // namespace
+
+bool 調整產品(資料庫連線& cn, const QString& 產品代號, double 變動) {
+    double 庫存 = 0;
+    if (!讀取庫存(cn, 產品代號, &庫存)) return false;
+    cn.執行(QStringLiteral("UPDATE 產品資料 SET 庫存數量 = ? WHERE 產品代號 = ?"),
+            {庫存文字(庫存 + 變動), 產品代號});
+    return true;
+}
+
+void 調整元件(資料庫連線& cn, const QString& 產品代號, double 變動) {
+    for (const auto& c : 元件列(cn, 產品代號)) 調整產品(cn, c.代號, c.使用量 * 變動);
+}
+
+bool 元件足夠(資料庫連線& cn, const QString& 產品代號, double 數量) {
+    const auto 列 = 元件列(cn, 產品代號);
+    if (列.isEmpty()) return false;
+    for (const auto& c : 列) {
+        double 庫存 = 0;
+        if (!讀取庫存(cn, c.代號, &庫存)) return false;
+        if (庫存 - c.使用量 * 數量 < 0) return false;
+    }
+    return true;
+}
+
+QString 決定扣庫存(資料庫連線& cn, const QString& 產品代號, double 數量, bool 出貨,
+                   bool 元件扣庫存) {
+    const QString 本身 = QStringLiteral("1");
+    if (!元件扣庫存 || !出貨) return 本身;
+    double 庫存 = 0;
+    if (!讀取庫存(cn, 產品代號, &庫存) || 庫存 - 數量 >= 0) return 本身;
+    return 元件足夠(cn, 產品代號, 數量) ? QStringLiteral("2") : 本身;
+}
+
+void 移動(資料庫連線& cn, const QString& 產品代號, const QString& 旗標, double 變動) {
+    if (旗標.trimmed() == QLatin1String("2"))
+        調整元件(cn, 產品代號, 變動);
+    else
+        調整產品(cn, 產品代號, 變動);
+}
+
+}  // namespace 庫存過帳

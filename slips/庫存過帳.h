@@ -1,0 +1,43 @@
+#pragma once
+// Stock of products and of their bill-of-materials components, moved by the
+// slip saves and moved back by their undo, on the caller's connection inside
+// its transaction. A line records what it moved in its flag: "1" (or empty,
+// as older rows have it) the product itself, "2" its components.
+//
+// Stock quantities are stored as text: rounded to two decimals and written
+// without trailing zeros (12.5, 7, -2.25).
+
+#include <QString>
+
+class 資料庫連線;
+
+namespace 庫存過帳 {
+
+// The stored text of a stock quantity.
+QString 庫存文字(double 數量);
+
+// Adds 變動 to the product's stock; false (nothing moved) when there is no
+// such product.
+bool 調整產品(資料庫連線& cn, const QString& 產品代號, double 變動);
+// Adds 使用量 × 變動 to the stock of every component of the product; missing
+// components are passed over.
+void 調整元件(資料庫連線& cn, const QString& 產品代號, double 變動);
+
+// Whether the components can cover a line of 數量: the product has component
+// rows and each of them names an existing product whose stock covers
+// 使用量 × 數量. The one check behind the grid's warning, the save and the
+// quotation conversion.
+bool 元件足夠(資料庫連線& cn, const QString& 產品代號, double 數量);
+
+// The flag of a line being posted: "1" unless 元件扣庫存 (setting 設定11 on),
+// the line goes out of stock (出貨), the product exists but does not cover it and the
+// components do, then "2". The stock seen includes what earlier lines moved.
+QString 決定扣庫存(資料庫連線& cn, const QString& 產品代號, double 數量, bool 出貨,
+                   bool 元件扣庫存);
+
+// Moves the stock of one line by its flag: 變動 is the signed quantity (a
+// sale posts −數量, its undo +數量). "2" moves the components, "1" or empty
+// the product.
+void 移動(資料庫連線& cn, const QString& 產品代號, const QString& 旗標, double 變動);
+
+}  // namespace 庫存過帳

@@ -1,0 +1,322 @@
+// The sales slip save through its service: new, return, changed and copied
+// slips with their stock, customer prices, voucher, addresses and change log;
+// refusals and rollbacks.
+
+#include "銷貨測試資料.h"
+
+namespace {
+
+TEST_F(銷貨測試, 新銷貨單寫入全部過帳) {
+    auto h = 表頭();
+    h.送貨地址 = "  新莊四路 ";
+    const auto r = 存新單(h, {列("1", "P", 3, 100), 列("2", "", 1, 0), 列("3", "Q", 2, 350)});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(r.單號, "114050001");
+    EXPECT_EQ(值("SELECT count(*) FROM 銷貨資料"), "1");
+    EXPECT_EQ(
+        值("SELECT 已收金額 || '/' || 付訂 || '/' || 應收總計 || '/' || 送貨地址 FROM 銷貨資料"),
+        "0/0/1050/新莊四路");
+    // Every row written, flags decided and handed back.
+    EXPECT_EQ(值("SELECT count(*) FROM 銷貨明細 WHERE 銷貨單號 = '114050001'"), "3");
+    EXPECT_EQ(r.明細[0][銷貨欄::BOM扣庫存], "1");
+    EXPECT_EQ(
+        值("SELECT 應收數量 || '/' || 應收小計 || '/' || BOM扣庫存 FROM 銷貨明細 WHERE 序 = 1"),
+        "3/300/1");
+    EXPECT_EQ(庫存(cn, "P"), "2");
+    EXPECT_EQ(庫存(cn, "Q"), "98");
+    // Customer price: lines with a code and a price only.
+    EXPECT_EQ(值("SELECT group_concat(產品代號 || '=' || 成本價格) FROM "
+                 "(SELECT * FROM 客戶產品成本價 ORDER BY 產品代號)"),
+              "P=100,Q=350");
+    // The voucher.
+    EXPECT_EQ(r.傳票ID, "11405200001");
+    EXPECT_EQ(值("SELECT DATE || '/' || 單號 FROM 轉帳傳票作業"), "1140520/銷貨114050001");
+    EXPECT_EQ(值("SELECT 借方代號 || 借方科目 || 借方金額 || 貸方代號 || 貸方科目 || 貸方金額 || "
+                 "'/' || 說明 "
+                 "FROM 轉帳傳票作業明細 WHERE NO = 1"),
+              "1201應收帳款10504101銷貨收入1000/114050001 , 甲公司");
+    // The new address, under the customer's next serial; the change log.
+    EXPECT_EQ(值("SELECT 序 || 地址 || 聯絡人 || 電話 FROM 客戶明細 WHERE 客戶代號 = 'C1'"),
+              "1新莊四路陳先生02-1234");
+    EXPECT_EQ(值("SELECT 序 || 人員 || 時間 FROM 記錄_銷貨"), "1王小明1140520-09:05:07");
+}
+
+TEST_F(銷貨測試, 退貨單應收為負並回補庫存) {
+    const auto r = 存新單(表頭("退貨", 300, 15), {列("1", "P", 3, 100)});
+    ASSERT_TRUE(r.成功);
+    EXPECT_EQ(
+        值("SELECT 合計 || '/' || 應收合計 || '/' || 應收稅額 || '/' || 應收總計 FROM 銷貨資料"),
+        "300/-300/-15/-315");
+    EXPECT_EQ(值("SELECT 數量 || '/' || 應收數量 || '/' || 應收小計 FROM 銷貨明細"), "3/-3/-300");
+    EXPECT_EQ(庫存(cn, "P"), "8");
+    EXPECT_EQ(值("SELECT 成本價格 FROM 客戶產品成本價"), "100");
+}
+
+// Voucher lines by kind and tax; none under 設定8 or a total of 0.
+TEST_F(銷貨測試, 傳票分錄表) {
+    const struct {
+        const char* 單別;
+        double 合計, 稅額;
+        bool 設定8;
+        const char* 分錄;  // per line: debit code amount | credit code amount
+    } 例[] = {
+        {"銷貨", 1000, 50, false, "1201 1050|4101 1000;|2301 50"},
+        {"退貨", 1000, 50, false, "4102 1000|1201 1050;2301 50|"},
+        {"銷貨", 1000, 0, false, "1201 1000|4101 1000"},
+        {"退貨", 500, 0, false, "4102 500|1201 500"},
+        {"銷貨", 1000, 50, true, ""},
+        {"銷貨", 0, 0, false, ""},
+    };
+    for (const auto& e : 例) {
+        環境.不產生傳票 = e.設定8;
+        const auto r = 存新單(表頭(e.單別, e.合計, e.稅額), {列("1", "Q", 1, e.合計)});
+        ASSERT_TRUE(r.成功);
+        const QString 分錄 =
+            值("SELECT group_concat(x, ';') FROM (SELECT trim(coalesce(借方代號, '') || ' ' || "
+               "coalesce(借方金額, '')) || '|' || trim(coalesce(貸方代號, '') || ' ' || "
+               "coalesce(貸方金額, '')) "
+               "AS x FROM 轉帳傳票作業明細 d JOIN 轉帳傳票作業 h ON h.ID = d.ID WHERE h.單號 = ? "
+               "ORDER BY NO)",
+               {QString::fromUtf8(e.單別) + r.單號});
+        EXPECT_EQ(分錄, QString::fromUtf8(e.分錄)) << e.單別 << e.合計 << e.稅額;
+        // The empty side of a tax line has no description either.
+        EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE (借方代號 IS NULL AND 說明 IS "
+                     "NOT NULL) "
+                     "OR (貸方代號 IS NULL AND 貸方說明 IS NOT NULL)"),
+                  "0");
+    }
+}
+
+TEST_F(銷貨測試, 元件扣庫存看得到前面的明細) {
+    環境.元件扣庫存 = true;
+    // P stock 5: line 1 takes 3 of the product (2 left); line 2 of 3 goes to
+    // the components (A 10 − 6, B 10 − 3); line 3 of 3: A short, so the
+    // product again (−1).
+    const auto r = 存新單(表頭(), {列("1", "P", 3, 10), 列("2", "P", 3, 10), 列("3", "P", 3, 10)});
+    ASSERT_TRUE(r.成功);
+    EXPECT_EQ(
+        值("SELECT group_concat(BOM扣庫存, '') FROM (SELECT BOM扣庫存 FROM 銷貨明細 ORDER BY 序)"),
+        "121");
+    EXPECT_EQ(r.明細[1][銷貨欄::BOM扣庫存], "2");
+    EXPECT_EQ(庫存(cn, "P"), "-1");
+    EXPECT_EQ(庫存(cn, "A"), "4");
+    EXPECT_EQ(庫存(cn, "B"), "7");
+}
+
+TEST_F(銷貨測試, 修改單號時改連結並先還原庫存) {
+    環境.元件扣庫存 = true;
+    auto h = 表頭();
+    h.報價單號 = "Q01";
+    auto r = 存新單(h, {列("1", "P", 3, 10), 列("2", "P", 3, 10)});  // P 5→2, then A 10→4, B 10→7
+    ASSERT_TRUE(r.成功);
+    const QString 舊號 = r.單號;
+    const QString 傳票ID = r.傳票ID;
+    cn.執行(
+        "INSERT INTO 收款銷帳明細 (銷貨單號, 發票號碼, 序, 銷帳單號) VALUES (?, 'OLD', 1, 'R1')",
+        {舊號});
+    cn.執行("INSERT INTO 報價作業 (報價單號, 銷貨單號) VALUES ('Q01', ?)", {舊號});
+    cn.執行("INSERT INTO 發票列印作業 (發票號碼, 銷貨單號) VALUES ('AB12345678', ?)", {舊號});
+    cn.執行("INSERT INTO 出庫作業 (單號, 銷貨單號) VALUES ('O1', ?)", {舊號});
+    cn.執行("INSERT INTO 出庫明細 (單號, 序) VALUES ('O1', 1)");
+    const QString 影像 = 銷貨資料::影像(cn, 舊號);
+    // 設定11 switched off meanwhile: the undo still restores what moved.
+    環境.元件扣庫存 = false;
+    h.銷貨單號 = "114059000";
+    h.單別 = "退貨";
+    h.發票號碼 = "CD87654321";
+    r = 存修改(舊號, h, {列("1", "P", 1, 10)}, 影像);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(值("SELECT count(*) FROM 銷貨資料"), "1");
+    EXPECT_EQ(值("SELECT 銷貨單號 || 單別 || 已收金額 FROM 銷貨資料"), "114059000退貨0");
+    const struct {
+        const char* 表;
+        const char* 筆數;
+    } 連結[] = {
+        {"記錄_銷貨", "2"}, {"收款銷帳明細", "1"}, {"報價作業", "1"}, {"發票列印作業", "1"}};
+    for (const auto& e : 連結)
+        EXPECT_EQ(值(QString("SELECT count(*) FROM %1 WHERE 銷貨單號 = '114059000'")
+                         .arg(QString::fromUtf8(e.表))),
+                  QString::fromUtf8(e.筆數))
+            << e.表;
+    EXPECT_EQ(值("SELECT 發票號碼 FROM 收款銷帳明細"), "CD87654321");
+    EXPECT_EQ(值("SELECT count(*) FROM 出庫作業") + 值("SELECT count(*) FROM 出庫明細"), "00");
+    // Undo: P +3 (5), A +6, B +3 (10, 10); the return of 1 then adds 1 to P.
+    EXPECT_EQ(庫存(cn, "P"), "6");
+    EXPECT_EQ(庫存(cn, "A"), "10");
+    EXPECT_EQ(庫存(cn, "B"), "10");
+    // The voucher keeps its ID under the new reference.
+    EXPECT_EQ(值("SELECT ID || 單號 FROM 轉帳傳票作業"), 傳票ID + "退貨114059000");
+    EXPECT_EQ(值("SELECT max(序) FROM 記錄_銷貨 WHERE 銷貨單號 = '114059000'"), "2");
+}
+
+TEST_F(銷貨測試, 他處異動過的單據拒絕修改) {
+    auto r = 存新單(表頭(), {列("1", "P", 3, 10)});
+    ASSERT_TRUE(r.成功);
+    const QString 影像 = 銷貨資料::影像(cn, r.單號);
+    cn.執行("UPDATE 銷貨資料 SET 發票號碼 = 'XY00000001'");  // invoiced elsewhere
+    auto h = 表頭();
+    h.銷貨單號 = r.單號;
+    const auto r2 = 存修改(r.單號, h, {列("1", "P", 1, 10)}, 影像);
+    EXPECT_FALSE(r2.成功);
+    EXPECT_EQ(r2.訊息, 銷貨資料::異動訊息);
+    EXPECT_EQ(r2.標題, "更新錯誤");
+    EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料"), "XY00000001");
+    EXPECT_EQ(庫存(cn, "P"), "2");
+    EXPECT_EQ(值("SELECT 數量 FROM 銷貨明細"), "3");
+    // Taken again after the change, the image lets the save through.
+    EXPECT_TRUE(存修改(r.單號, h, {列("1", "P", 1, 10)}, 銷貨資料::影像(cn, r.單號)).成功);
+    EXPECT_EQ(庫存(cn, "P"), "4");
+}
+
+TEST_F(銷貨測試, 複製成新單) {
+    auto h = 表頭();
+    h.發票號碼 = "AB00000001";
+    h.報價單號 = "Q9";
+    h.審單 = "V";
+    h.回簽 = "1";
+    h.回簽日期 = "1140521";
+    h.請款 = "Y";
+    auto r = 存新單(h, {列("2", "Q", 1, 1000), 列("5", "Q", 1, 0), 列("9", "Q", 1, 0)});
+    ASSERT_TRUE(r.成功);
+    const QString 原號 = r.單號;
+    銷貨儲存要求 q;
+    q.種類 = 銷貨儲存種類::複製;
+    q.表頭 = h;
+    q.表頭.銷貨單號 = "";  // drawn from today's prefix
+    q.表頭.異動日期 = "1140601";
+    q.明細 = {列("2", "Q", 1, 1000), 列("5", "Q", 1, 0), 列("9", "Q", 1, 0)};
+    環境.時刻 = QDateTime(QDate(2025, 6, 1), QTime(8, 0));
+    const auto c = 銷貨資料::儲存(環境, q, "更新錯誤");
+    ASSERT_TRUE(c.成功) << c.訊息.toStdString();
+    EXPECT_EQ(c.單號, "114060001");
+    EXPECT_EQ(值("SELECT 發票號碼 || '|' || 請款 || 報價單號 || 審單 || 回簽 || 回簽日期 || '|' || "
+                 "已收金額 || 付訂 "
+                 "FROM 銷貨資料 WHERE 銷貨單號 = ?",
+                 {c.單號}),
+              "|N0|00");
+    EXPECT_EQ(
+        值("SELECT group_concat(序) FROM (SELECT 序 FROM 銷貨明細 WHERE 銷貨單號 = ? ORDER BY 序)",
+           {c.單號}),
+        "1,2,3");
+    EXPECT_EQ(c.傳票ID, "11406010001");
+    EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業"), "2");
+    EXPECT_EQ(值("SELECT 序 FROM 記錄_銷貨 WHERE 銷貨單號 = ?", {c.單號}), "1");
+    EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料 WHERE 銷貨單號 = ?", {原號}), "AB00000001");
+}
+
+TEST_F(銷貨測試, 重複單號或序號整筆復原) {
+    ASSERT_TRUE(存新單(表頭(), {列("1", "Q", 1, 100)}).成功);
+    const QString 庫存前 = 庫存(cn, "Q");
+    auto h = 表頭();
+    h.銷貨單號 = "114050001";  // typed, already taken
+    auto r = 存新單(h, {列("1", "Q", 5, 100)});
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 銷貨資料::重複訊息);
+    EXPECT_EQ(r.標題, "儲存錯誤");
+    EXPECT_TRUE(r.單號.isEmpty());
+    // Two lines under one 序: the second fails after stock, price and header moved.
+    r = 存新單(表頭(), {列("1", "Q", 5, 777), 列("1", "Q", 5, 777)});
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 銷貨資料::重複訊息);
+    EXPECT_EQ(庫存(cn, "Q"), 庫存前);
+    EXPECT_EQ(值("SELECT count(*) FROM 銷貨資料"), "1");
+    EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業"), "1");
+    EXPECT_EQ(值("SELECT 成本價格 FROM 客戶產品成本價 WHERE 產品代號 = 'Q'"), "100");
+    // The next save draws the next number.
+    EXPECT_EQ(存新單(表頭(), {}).單號, "114050002");
+}
+
+TEST_F(銷貨測試, 送貨地址只比對本客戶) {
+    cn.執行(
+        "INSERT INTO 客戶明細 (客戶代號, 序, 地址) VALUES ('C1', 1, '舊址'), ('C1', 3, '另址')");
+    const struct {
+        const char* 地址;
+        bool 新增;
+    } 例[] = {{"台北市一路", false}, {"板橋二路", false},
+              {"舊址", false},       {"新竹三路", true},  // C2's mailing address is not C1's
+              {"", false},           {"新竹三路", false}};
+    for (const auto& e : 例) {
+        auto h = 表頭();
+        h.送貨地址 = QString::fromUtf8(e.地址);
+        const int 前 = 值("SELECT count(*) FROM 客戶明細").toInt();
+        ASSERT_TRUE(存新單(h, {}).成功);
+        EXPECT_EQ(值("SELECT count(*) FROM 客戶明細").toInt() - 前, e.新增 ? 1 : 0) << e.地址;
+    }
+    // After the deleted serial 2 the new row takes max + 1.
+    EXPECT_EQ(值("SELECT 序 FROM 客戶明細 WHERE 地址 = '新竹三路'"), "4");
+}
+
+TEST(銷貨合計, 稅別) {
+    const struct {
+        const char* 稅率別;
+        QStringList 小計;
+        double 合計, 稅額, 總計;
+    } 例[] = {
+        {"內稅", {"52"}, 50, 2, 52},        {"外稅", {"52"}, 52, 3, 55},
+        {"零稅", {"52"}, 52, 0, 52},        {"外稅", {"100", "", "1000"}, 1100, 55, 1155},
+        {"內稅", {"1050"}, 1000, 50, 1050},
+    };
+    for (const auto& e : 例) {
+        QVector<銷貨明細列> 明細;
+        for (const auto& s : e.小計) 明細.append({"", "", "", "", "", "", s, "", "2", "", ""});
+        const auto t = 銷貨資料::計算合計(明細, QString::fromUtf8(e.稅率別), 5);
+        EXPECT_EQ(t.合計, e.合計) << e.稅率別;
+        EXPECT_EQ(t.稅額, e.稅額) << e.稅率別;
+        EXPECT_EQ(t.總計, e.總計) << e.稅率別;
+        EXPECT_EQ(t.成本, 2 * e.小計.size());
+    }
+}
+
+TEST(銷貨權限, 權限字串位置) {
+    using A = 銷貨資料::銷貨動作;
+    const struct {
+        bool 管理者;
+        const char* 細部;
+        A 動作;
+        const char* 訊息;
+    } 例[] = {
+        {false, "00000000001", A::複製, "您的權限僅可以查詢！"},
+        {false, "00000000101", A::儲存修改, "您的權限僅可以查詢！"},
+        {false, "000000001", A::儲存修改, "您的權限不可以修改資料！"},
+        {false, "000000001", A::儲存新增, ""},
+        {false, "000000001", A::複製, ""},
+        {false, "000000001", A::刪除, "您的權限不可以刪除！"},
+        {false, "00000000", A::儲存修改, ""},
+        {true, "11111111111", A::刪除, ""},
+    };
+    for (const auto& e : 例)
+        EXPECT_EQ(銷貨資料::權限訊息(e.管理者, QString::fromUtf8(e.細部), e.動作),
+                  QString::fromUtf8(e.訊息))
+            << e.細部;
+}
+
+}  // namespace
+
+namespace {
+
+// The grid's stock warnings: below zero unless the components cover the
+// line (the save's own check), below the safety stock unless so covered.
+TEST_F(銷貨測試, 庫存警告) {
+    cn.執行("UPDATE 產品資料 SET 安全存量 = '5' WHERE 產品代號 = 'Q'");
+    cn.執行("UPDATE 產品資料 SET BOM = 'Y' WHERE 產品代號 = 'P'");
+    const struct {
+        const char* 產品;
+        double 數量;
+        QStringList 訊息;
+    } 例[] = {
+        {"Q", 95, {}},
+        {"Q", 96, {"本次出貨後庫存數已低於安全存量: 5"}},
+        {"Q", 101, {"本次出貨後庫存數已低於 0 !", "本次出貨後庫存數已低於安全存量: 5"}},
+        {"P", 5, {}},
+        {"P", 8, {"本次出貨後庫存數已低於 0 !"}},  // A needs 16 of 10
+        {"無此", 1, {}},
+    };
+    for (const auto& e : 例)
+        EXPECT_EQ(銷貨查詢::庫存警告(cn, QString::fromUtf8(e.產品), e.數量), e.訊息)
+            << e.產品 << e.數量;
+    // P short by itself (5 − 6) but A (10 − 12) short too: warned; 4 is covered by A and B.
+    cn.執行("UPDATE 產品資料 SET 庫存數量 = '3' WHERE 產品代號 = 'P'");
+    EXPECT_TRUE(銷貨查詢::庫存警告(cn, "P", 4).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,338 @@
+// The sales slip form through its real widgets on a database made for each
+// test: a new slip's defaults, the customer fill, a line typed into the grid
+// with its totals, the save and its messages, the checks in order, a failed
+// save keeping what was typed, edit mode, the moves and their edges, delete,
+// and the leave question.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "core/工作階段.h"
+#include "menu/功能表單登錄.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/system/系統.h"
+#include "sales/frm銷貨作業系統.h"
+#include "support/暫存資料庫.h"
+
+class SalesFormTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<暫存資料庫> db;
+    std::unique_ptr<訊息記錄器> 記錄;
+    QList<QPointer<QWidget>> 開啟的;
+
+    frm銷貨作業系統* 開啟() {
+        auto* f = new frm銷貨作業系統;
+        開啟的 << f;
+        f->show();
+        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
+        return f;
+    }
+    void 執行(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(db->連線字串());
+        cn.執行(sql, p);
+    }
+    QString 單值(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(db->連線字串());
+        return cn.單值(sql, p).toString();
+    }
+    // Types a cell's entry as the user does: edit, text, Enter.
+    static void 輸入格(試算表格* t, int 列, int 欄, const QString& 文字) {
+        t->setFocus();
+        t->設定作用中儲存格(列, 欄);
+        QVERIFY(t->開始編輯());
+        t->編輯框()->setText(文字);
+        t->完成編輯();
+    }
+    void 輸入客戶(frm銷貨作業系統* f, const QString& 代號) {
+        f->txt客戶代號->setFocus();
+        f->txt客戶代號->setText(代號);
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+    }
+    void 一行(frm銷貨作業系統* f, int 列, const QString& 產品, const QString& 數量) {
+        輸入格(f->fml明細, 列, 2, 產品);
+        QTRY_COMPARE(f->fml明細->文字(列, 3).isEmpty(), false);
+        輸入格(f->fml明細, 列, 4, 數量);
+        QTRY_VERIFY(f->fml明細->數值(列, 7) == f->fml明細->數值(列, 4) * f->fml明細->數值(列, 6));
+    }
+
+  private slots:
+    void init() {
+        db = std::make_unique<暫存資料庫>();
+        g().重設();
+        g().g連線字串 = db->連線字串();
+        g().g使用者 = "王小明";
+        g().g管理者 = "王小明";
+        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
+        記錄 = std::make_unique<訊息記錄器>();
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 電話1, 聯絡人, 發票稅率, 稅率別, 結帳日, "
+            "送貨地址1, "
+            "送貨地址2, 業務員代號, 業務員名稱, 郵遞區號, 通訊地址, 經驗傳承) VALUES ('C1', "
+            "'甲公司', '02-1', "
+            "'陳', 5, '外稅', '0', '板橋', '', 'S1', '李業務', '100', '台北一路', '')");
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 稅率別, 經驗傳承, 銷貨備註) VALUES "
+            "('C2', '乙商行', '內稅', '只收現金', '樣品')");
+        執行(
+            "INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 建議售價, 成本價格, 單位) VALUES "
+            "('P1', '螺絲', '10', '100', '60', '個')");
+    }
+    void cleanup() {
+        for (auto& f : 開啟的)
+            if (f) {
+                記錄->預定回答(訊息回答::是);
+                f->close();
+                QTRY_VERIFY(f.isNull());
+            }
+        開啟的.clear();
+        記錄.reset();
+        系統時鐘::解除固定();
+        db.reset();
+    }
+
+    void registeredForTheMenu() {
+        for (const char* n : {"frm銷貨作業系統", "frm銷貨作業系統1"})
+            QVERIFY2(主選單::已註冊功能表單(QString::fromUtf8(n)), n);
+    }
+
+    void opensOnANewSlip() {
+        auto* f = 開啟();
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->cbo單別->currentText(), QString("銷貨"));
+        QCOMPARE(f->cbo稅率別->currentText(), QString("外稅"));
+        QCOMPARE(f->cbo請款->currentText(), QString("N"));
+        QCOMPARE(f->txt異動日期->text(), QString("1140305"));
+        QVERIFY(!f->chk回簽->isChecked());
+        QVERIFY(f->txt業務代號->text().isEmpty());
+        QVERIFY(f->按鈕("save")->isEnabled());
+        QVERIFY(f->按鈕("下單號")->isEnabled());
+        for (const char* k : {"reload", "del", "first", "previous", "next", "last"})
+            QVERIFY2(!f->按鈕(QString::fromUtf8(k))->isEnabled(), k);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cbo單別));
+    }
+
+    void customerHandedOverIsUsedOnce() {
+        g().g轉銷貨客戶代號 = "C1";
+        auto* f = 開啟();
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
+        QCOMPARE(f->txt聯絡人->text(), QString("陳"));
+        QCOMPARE(f->txt業務代號->text(), QString("S1"));
+        QCOMPARE(f->cbo送貨地址->count(), 4);
+        QCOMPARE(f->cbo送貨地址->currentText(), QString("100 台北一路"));
+        QCOMPARE(f->cbo送貨地址->itemText(1), QString("板橋"));
+        QCOMPARE(f->txt請款年月->text(), QString("11403"));
+        QVERIFY(g().g轉銷貨客戶代號.isEmpty());
+        f->執行按鈕("add");
+        QVERIFY(f->txt客戶代號->text().isEmpty());
+    }
+
+    void saveANewSlipThroughTheWidgets() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
+        一行(f, 1, "螺絲", "3");
+        QCOMPARE(f->fml明細->文字(1, 1), QString("1"));
+        QCOMPARE(f->fml明細->文字(1, 2), QString("P1"));
+        QCOMPARE(f->txt合計->text(), QString("300"));
+        QCOMPARE(f->txt稅額->text(), QString("15"));
+        QCOMPARE(f->txt總計->text(), QString("315"));
+        QVERIFY(f->m已編輯);
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(記錄->最後標題(), QString("資料更新"));
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030001"));
+        QCOMPARE(f->fml明細->文字(1, 11), QString("1"));
+        QVERIFY(!f->m已編輯);
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("7"));
+        QCOMPARE(單值("SELECT 總計 FROM 銷貨資料"), QString("315"));
+        // Saved again: the question, then "資料更新完畢!".
+        記錄->清除();
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->紀錄().at(0).內容, QString("確定更新此筆資料?"));
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("7"));
+        QCOMPARE(單值("SELECT max(序) FROM 記錄_銷貨"), QString("2"));
+    }
+
+    void enterInTheCustomerBoxFindsByShortNameAndPopsTheMemo() {
+        auto* f = 開啟();
+        f->txt客戶代號->setFocus();
+        f->txt客戶代號->setText("乙商行");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+        QCOMPARE(f->txt客戶代號->text(), QString("C2"));
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("乙商行"));
+        QCOMPARE(f->cbo稅率別->currentText(), QString("內稅"));
+        QCOMPARE(f->txt備註->text(), QString("樣品"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt聯絡電話));
+        QCOMPARE(f->txt經驗傳承->toPlainText(), QString("只收現金"));
+        QVERIFY(f->picMEMO->isVisible());
+        // Editing the code drops the customer and the memo.
+        f->txt客戶代號->setText("C");
+        QVERIFY(f->lbl客戶簡稱->text().isEmpty());
+        QVERIFY(!f->picMEMO->isVisible());
+        // The memo save says when no customer matched.
+        f->txt經驗傳承->setPlainText("x");
+        f->儲存經驗傳承("無此");
+        QCOMPARE(記錄->最後內容(), QString("查無此客戶, MEMO資料未儲存!"));
+        f->儲存經驗傳承("C2");
+        QCOMPARE(記錄->最後內容(), QString("MEMO資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 經驗傳承 FROM 客戶資料 WHERE 客戶代號 = 'C2'"), QString("x"));
+    }
+
+    void gridWarnsOfStockAndPriceAndRefusesARepeatedLineNumber() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "12");
+        QCOMPARE(記錄->最後內容(), QString("本次出貨後庫存數已低於 0 !"));
+        記錄->清除();
+        輸入格(f->fml明細, 1, 6, "50");
+        QTRY_COMPARE(記錄->最後內容(), QString("單價 < 成本價：60"));
+        QTRY_COMPARE(f->txt合計->text(), QString("600"));
+        輸入格(f->fml明細, 2, 1, "1");
+        QCOMPARE(記錄->最後內容(), QString("序號重複, 請重新輸入!"));
+        QVERIFY(f->fml明細->文字(2, 1).isEmpty());
+        // A return warns of no stock.
+        記錄->清除();
+        f->cbo單別->setCurrentText("退貨");
+        輸入格(f->fml明細, 1, 4, "20");
+        QTRY_COMPARE(f->fml明細->文字(1, 7), QString("1000"));
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
+    void copySavesANewSlipAndShowsIt() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "1");
+        一行(f, 2, "P1", "2");
+        QTest::keyClick(f, Qt::Key_F8);
+        const QString 原號 = f->txt銷貨單號->text();
+        // The line delete button: the second line goes.
+        f->fml明細->設定作用中儲存格(2, 2);
+        f->cmd刪除->click();
+        QCOMPARE(f->m明細筆數, 1);
+        QCOMPARE(f->txt合計->text(), QString("100"));
+        g().g傳回單號 = "114039999";
+        g().g傳回日期 = "1140310";
+        記錄->清除();
+        f->儲存銷貨資料("複製");
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), QString("資料複製完畢!"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("114039999"));
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(單值("SELECT count(*) FROM 銷貨明細 WHERE 銷貨單號 = ?", {原號}), QString("2"));
+        QCOMPARE(單值("SELECT count(*) FROM 銷貨明細 WHERE 銷貨單號 = '114039999'"), QString("1"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("6"));
+    }
+
+    void checksComeInOrder() {
+        auto* f = 開啟();
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("「客戶」、「銷貨日期」欄位不可為空白!"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt客戶代號));
+        輸入客戶(f, "C1");
+        f->txt異動日期->setText("1140231");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("「銷貨日期」日期輸入錯誤!"));
+        f->txt異動日期->setText("1140305");
+        f->txt請款年月->setText("11413");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("「請款年月」日期輸入錯誤!"));
+        QCOMPARE(單值("SELECT count(*) FROM 銷貨資料"), QString("0"));
+    }
+
+    void aFailedSaveKeepsWhatWasTyped() {
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期) VALUES ('114030007', '1140301')");
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        f->txt銷貨單號->setText("114030007");
+        一行(f, 1, "P1", "2");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("銷貨單號或序號重複!"));
+        QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->fml明細->文字(1, 2), QString("P1"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("10"));
+        // An emptied box draws the next number of the date's month.
+        f->txt銷貨單號->clear();
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030008"));
+    }
+
+    void editShowsTheNewestAndMovesStopAtTheEdges() {
+        執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 總計) VALUES "
+            "('114030002', '1140301', 'C1', '銷貨', '10'), ('114030001', '1140302', 'C1', '退貨', "
+            "'20')");
+        auto* f = 開啟();
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030001"));
+        QCOMPARE(f->cbo單別->currentText(), QString("退貨"));
+        QCOMPARE(f->txt總計->text(), QString("20"));
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
+        QTest::keyClick(f, Qt::Key_PageDown);
+        QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在最後一筆!"));
+        QTest::keyClick(f, Qt::Key_PageUp);
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030002"));
+        記錄->清除();
+        QTest::keyClick(f, Qt::Key_PageUp);
+        QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在第一筆!"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030002"));
+        QTest::keyClick(f, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030001"));
+    }
+
+    void emptyDatabaseInEditMode() {
+        auto* f = 開啟();
+        f->執行按鈕("edit");
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QVERIFY(!f->按鈕("save")->isEnabled());
+    }
+
+    void deleteAsksThenShowsTheNewestLeft() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "4");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("6"));
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        QTest::keyClick(f, Qt::Key_F3);
+        QCOMPARE(記錄->紀錄().at(0).內容, QString("確定要刪除此筆資料?"));
+        QCOMPARE(記錄->紀錄().at(1).內容, QString("資料刪除完畢!"));
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("10"));
+    }
+
+    void rightsRefuseBeforeAnything() {
+        g().g管理者.clear();
+        g().g銷貨作業細部 = "00000000001";
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("您的權限僅可以查詢！"));
+        QCOMPARE(單值("SELECT count(*) FROM 銷貨資料"), QString("0"));
+    }
+
+    void escAsksBeforeLeaving() {
+        auto* f = 開啟();
+        記錄->預定回答(訊息回答::否);
+        QTest::keyClick(f, Qt::Key_Escape);
+        QCOMPARE(記錄->最後內容(), QString("確定離開銷貨作業系統嗎？"));
+        QVERIFY(f->isVisible());
+    }
+};
+
+QTEST_MAIN(SalesFormTest)
+#include "銷貨表單測試.moc"

@@ -1,0 +1,243 @@
+// The slip posting kit on a real database file: stock texts, numbering inside
+// the transaction, the bill-of-materials decision, stock moves by flag, the
+// voucher writer, the change log and the failure path.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "slips/傳票過帳.h"
+#include "slips/單據交易.h"
+#include "slips/單據編號.h"
+#include "slips/單據記錄.h"
+#include "slips/庫存過帳.h"
+#include "單據測試資料.h"
+
+namespace {
+
+TEST(庫存文字, 兩位小數去尾零) {
+    const struct {
+        double 值;
+        const char* 文字;
+    } 例[] = {{12.5, "12.5"},     {7, "7"},     {-2.25, "-2.25"}, {10 - 2.3456, "7.65"},
+              {2.675, "2.68"},    {1 - 1, "0"}, {-0.001, "0"},    {14.499, "14.5"},
+              {0.1 + 0.2, "0.3"}, {-3, "-3"}};
+    for (const auto& e : 例) EXPECT_EQ(庫存過帳::庫存文字(e.值), QString::fromUtf8(e.文字)) << e.值;
+}
+
+TEST(單據編號, 前置與尾碼) {
+    const QDate 今天(2025, 5, 31);
+    EXPECT_EQ(單據編號::前置("1140415", true, false, 今天), "11404");
+    EXPECT_EQ(單據編號::前置(" 1140415 ", true, true, 今天), "1140415");
+    EXPECT_EQ(單據編號::前置("", true, false, 今天), "11405");
+    EXPECT_EQ(單據編號::前置("1140415", false, true, 今天), "1140531");
+    EXPECT_EQ(單據編號::前置("", true, false, QDate(2010, 1, 2)), "09901");
+    EXPECT_EQ(單據編號::尾碼數值("012A"), 12);
+    EXPECT_EQ(單據編號::尾碼數值(" 7"), 7);
+    EXPECT_EQ(單據編號::尾碼數值("AB"), 0);
+}
+
+class 過帳 : public ::testing::Test {
+  protected:
+    暫存資料庫 db;
+    資料庫連線 cn{db.連線字串()};
+    單號規則 規則{"銷貨資料", "銷貨單號", "銷貨單號已用完, 無法新增!"};
+    void 加單(const QString& 單號) {
+        cn.執行("INSERT INTO 銷貨資料 (銷貨單號) VALUES (?)", {單號});
+    }
+};
+
+TEST_F(過帳, 下一單號依前置最高者) {
+    const struct {
+        QStringList 已有;
+        const char* 前置;
+        bool 依日;
+        const char* 結果;
+    } 例[] = {
+        {{}, "11405", false, "114050001"},
+        {{}, "1140531", true, "114053101"},
+        {{"114050012", "114050041"}, "11405", false, "114050042"},
+        {{"114050041", "114060099"}, "11406", false, "114060100"},
+        {{"11405012A"}, "11405", false, "114050013"},
+        // A monthly number of the 5th begins with that day's daily prefix.
+        {{"114050512"}, "1140505", true, "114050513"},
+    };
+    for (const auto& e : 例) {
+        cn.執行("DELETE FROM 銷貨資料");
+        for (const auto& s : e.已有) 加單(s);
+        EXPECT_EQ(單據編號::下一單號(cn, 規則, e.前置, e.依日), QString::fromUtf8(e.結果))
+            << e.前置;
+    }
+}
+
+TEST_F(過帳, 序號用完時拒絕) {
+    加單("114059999");
+    try {
+        單據編號::下一單號(cn, 規則, "11405", false);
+        FAIL();
+    } catch (const 單據失敗& e) {
+        EXPECT_EQ(e.訊息(), "銷貨單號已用完, 無法新增!");
+    }
+    加單("114053199");
+    EXPECT_THROW(單據編號::下一單號(cn, 規則, "1140531", true), 單據失敗);
+    cn.執行("INSERT INTO 轉帳傳票作業 (ID) VALUES ('11405319999')");
+    try {
+        單據編號::下一傳票ID(cn, "1140531");
+        FAIL();
+    } catch (const 單據失敗& e) {
+        EXPECT_EQ(e.訊息(), "傳票單號已用完!");
+    }
+    EXPECT_EQ(單據編號::下一傳票ID(cn, "1140601"), "11406010001");
+}
+
+// The decision of a sale line under 設定11: the product covers, else the
+// components cover only when every one of them does.
+TEST_F(過帳, 元件扣庫存決定) {
+    const struct {
+        const char* 產品庫存;
+        double A庫存, B庫存;
+        double 數量;
+        bool 出貨, 設定11;
+        const char* 旗標;
+    } 例[] = {
+        {"5", 10, 10, 3, true, true, "1"},   // the product covers
+        {"2", 10, 10, 3, true, true, "2"},   // A needs 6, B 3
+        {"2", 10, 0, 3, true, true, "1"},    // B short: components do not cover
+        {"2", 4, 10, 3, true, true, "1"},    // A short
+        {"2", 10, 10, 3, false, true, "1"},  // a return
+        {"2", 10, 10, 3, true, false, "1"},  // 設定11 off
+        {"", 10, 10, 0, true, true, "1"},    // empty stock covers 0
+    };
+    加產品(cn, "A", 0);
+    加產品(cn, "B", 0);
+    加產品(cn, "P", 0);
+    加元件(cn, "P", 1, "A", 2);
+    加元件(cn, "P", 2, "B ", 1);
+    for (const auto& e : 例) {
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = ? WHERE 產品代號 = 'P'",
+                {QString::fromUtf8(e.產品庫存)});
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = ? WHERE 產品代號 = 'A'",
+                {庫存過帳::庫存文字(e.A庫存)});
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = ? WHERE 產品代號 = 'B'",
+                {庫存過帳::庫存文字(e.B庫存)});
+        EXPECT_EQ(庫存過帳::決定扣庫存(cn, "P", e.數量, e.出貨, e.設定11),
+                  QString::fromUtf8(e.旗標))
+            << e.產品庫存 << " " << e.A庫存 << " " << e.B庫存;
+    }
+    // Without component rows the components never cover; a missing product is "1".
+    加產品(cn, "Q", 0);
+    EXPECT_FALSE(庫存過帳::元件足夠(cn, "Q", 1));
+    EXPECT_EQ(庫存過帳::決定扣庫存(cn, "Q", 1, true, true), "1");
+    EXPECT_EQ(庫存過帳::決定扣庫存(cn, "無此", 1, true, true), "1");
+    // A component row naming a missing product does not cover.
+    加元件(cn, "Q", 1, "無此", 1);
+    EXPECT_FALSE(庫存過帳::元件足夠(cn, "Q", 1));
+}
+
+TEST_F(過帳, 依旗標移動庫存) {
+    const struct {
+        const char* 旗標;
+        double 變動;
+        const char *P, *A, *B;
+    } 例[] = {
+        {"1", -2, "10.5", "10", "5"}, {"", 2, "14.5", "10", "5"},
+        {"2", -3, "12.50", "4", "2"},  // the product itself untouched
+        {"2", 2, "12.50", "14", "7"}, {" 1", -12.5, "0", "10", "5"},
+    };
+    加產品(cn, "A", "10");
+    加產品(cn, "B", "5");
+    加產品(cn, "P", "12.50");
+    加元件(cn, "P", 1, "A", 2);
+    加元件(cn, "P", 2, "B", 1);
+    for (const auto& e : 例) {
+        cn.執行(
+            "UPDATE 產品資料 SET 庫存數量 = CASE 產品代號 WHEN 'P' THEN '12.50' WHEN 'A' THEN '10' "
+            "ELSE '5' END");
+        庫存過帳::移動(cn, "P", QString::fromUtf8(e.旗標), e.變動);
+        EXPECT_EQ(庫存(cn, "P"), QString::fromUtf8(e.P)) << e.旗標 << e.變動;
+        EXPECT_EQ(庫存(cn, "A"), QString::fromUtf8(e.A)) << e.旗標 << e.變動;
+        EXPECT_EQ(庫存(cn, "B"), QString::fromUtf8(e.B)) << e.旗標 << e.變動;
+    }
+    // A missing product moves nothing and is no error.
+    EXPECT_FALSE(庫存過帳::調整產品(cn, "無此", 1));
+    // An empty stock field counts 0.
+    cn.執行("UPDATE 產品資料 SET 庫存數量 = NULL WHERE 產品代號 = 'A'");
+    庫存過帳::移動(cn, "A", "1", 2);
+    EXPECT_EQ(庫存(cn, "A"), "2");
+}
+
+TEST_F(過帳, 傳票刪除清掉孤兒明細) {
+    傳票過帳::寫入(cn, "11405010001", "1140501", "銷貨114050001",
+                   {{"1201", "應收帳款", "105", "r", "d", "4101", "銷貨收入", "100", "r", "d"},
+                    {"", "", "", "", "", "2301", "銷項稅額", "5", "r", "d"}});
+    cn.執行("INSERT INTO 轉帳傳票作業明細 (ID, NO) VALUES ('孤兒', 1)");
+    cn.執行("INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('11405010002', '銷貨114050002')");
+    cn.執行("INSERT INTO 轉帳傳票作業明細 (ID, NO) VALUES ('11405010002', 1)");
+    EXPECT_EQ(傳票過帳::讀取ID(cn, "銷貨114050001"), "11405010001");
+    EXPECT_TRUE(cn.單值("SELECT 借方代號 FROM 轉帳傳票作業明細 WHERE ID = '11405010001' AND NO = 2")
+                    .isNull());
+    傳票過帳::刪除(cn, "銷貨114050001");
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業明細"), 1);
+    EXPECT_EQ(傳票過帳::讀取ID(cn, "銷貨114050001"), "");
+}
+
+TEST_F(過帳, 記錄序號取最高加一) {
+    const QDateTime t(QDate(2025, 5, 1), QTime(9, 5, 7));
+    EXPECT_EQ(單據記錄::記錄時間(t), "1140501-09:05:07");
+    EXPECT_EQ(單據記錄::附加(cn, "記錄_銷貨", "銷貨單號", "X", "王", t), 1);
+    EXPECT_EQ(單據記錄::附加(cn, "記錄_銷貨", "銷貨單號", "X", "王", t), 2);
+    EXPECT_EQ(單據記錄::附加(cn, "記錄_銷貨", "銷貨單號", "X", "王", t), 3);
+    cn.執行("DELETE FROM 記錄_銷貨 WHERE 序 = 2");
+    EXPECT_EQ(單據記錄::附加(cn, "記錄_銷貨", "銷貨單號", "X", "王", t), 4);
+    EXPECT_EQ(單據記錄::改連結(cn, "記錄_銷貨", "銷貨單號", "X", QString("Y")), 3);
+}
+
+TEST_F(過帳, 失敗先復原再回報) {
+    const auto r = 單據交易::執行(db.連線字串(), {"重複!", "儲存錯誤"}, [](資料庫連線& c) {
+        c.執行("INSERT INTO 銷貨資料 (銷貨單號) VALUES ('A')");
+        c.執行("INSERT INTO 銷貨資料 (銷貨單號) VALUES ('A')");
+    });
+    EXPECT_FALSE(r.成功);
+    EXPECT_TRUE(r.重複鍵);
+    EXPECT_EQ(r.訊息, "重複!");
+    EXPECT_EQ(r.標題, "儲存錯誤");
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 銷貨資料"), 0);
+    // The write lock is free again: another connection writes at once.
+    cn.執行("INSERT INTO 銷貨資料 (銷貨單號) VALUES ('B')");
+
+    const auto r2 = 單據交易::執行(db.連線字串(), {"重複!", "儲存錯誤"}, [](資料庫連線& c) {
+        c.執行("INSERT INTO 銷貨資料 (銷貨單號) VALUES ('C')");
+        throw 單據失敗("已用完", "警告");
+    });
+    EXPECT_FALSE(r2.成功);
+    EXPECT_EQ(r2.訊息, "已用完");
+    EXPECT_EQ(r2.標題, "警告");
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 銷貨資料"), 1);
+}
+
+// A process killed in the middle of its save leaves nothing: the next
+// connection rolls the journal back.
+TEST_F(過帳, 中途被終止的儲存不留痕跡) {
+    加產品(cn, "P", "10");
+    資料庫::清空連線池();
+    const QString cs = db.連線字串();
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        單據交易::執行(cs, {"", ""}, [](資料庫連線& c) {
+            c.執行("INSERT INTO 銷貨資料 (銷貨單號) VALUES ('K')");
+            庫存過帳::移動(c, "P", "1", -3);
+            ::kill(::getpid(), SIGKILL);
+        });
+        ::_exit(1);
+    }
+    int 狀態 = 0;
+    ::waitpid(pid, &狀態, 0);
+    ASSERT_TRUE(WIFSIGNALED(狀態));
+    資料庫連線 c2(cs);
+    EXPECT_EQ(筆數(c2, "SELECT count(*) FROM 銷貨資料"), 0);
+    EXPECT_EQ(庫存(c2, "P"), "10");
+}
+
+}  // namespace
