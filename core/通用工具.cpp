@@ -7,6 +7,7 @@
 
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 
@@ -65,29 +66,6 @@ bool 讀數字(const QString& 文字, double& 值) {
     bool ok = false;
     值 = s.toDouble(&ok);
     return ok && std::isfinite(值);
-}
-
-QString 加千分位(const QString& 整數) {
-    QString out;
-    const qsizetype n = 整數.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += QLatin1Char(',');
-        out += 整數[i];
-    }
-    return out;
-}
-
-// Adds one unit to the last digit of a digit string; true when it carries out.
-bool 進位(QString& 數字) {
-    for (qsizetype i = 數字.size() - 1; i >= 0; --i) {
-        if (數字[i] == QLatin1Char('9')) {
-            數字[i] = QLatin1Char('0');
-        } else {
-            數字[i] = QChar(數字[i].unicode() + 1);
-            return false;
-        }
-    }
-    return true;
 }
 
 const int 最多小數位 = 4;
@@ -184,29 +162,12 @@ QString 數字格式化(const QString& 數字) {
     double 值 = 0;
     if (!讀數字(數字, 值)) return 數字;
 
-    // The value's shortest text: 15 significant digits, so 0.1 + 0.2 reads 0.3.
-    const QString e = QString::number(std::fabs(值), 'e', 14);  // d.dddddddddddddde±XX
-    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
-    const QString 有效 = e.left(1) + e.mid(2, ePos - 2);  // 15 digits
-    const int 整數位數 = e.mid(ePos + 1).toInt() + 1;
-    QString 整數, 小數;
-    if (整數位數 <= 0) {
-        整數 = QStringLiteral("0");
-        小數 = QString(-整數位數, QLatin1Char('0')) + 有效;
-    } else if (整數位數 >= 有效.size()) {
-        整數 = 有效 + QString(整數位數 - 有效.size(), QLatin1Char('0'));
-    } else {
-        整數 = 有效.left(整數位數);
-        小數 = 有效.mid(整數位數);
-    }
-    // More decimals than shown: round half away from zero on the decimal digits.
-    if (小數.size() > 最多小數位) {
-        const bool 進 = 小數[最多小數位] >= QLatin1Char('5');
-        小數.truncate(最多小數位);
-        if (進 && 進位(小數) && 進位(整數)) 整數.prepend(QLatin1Char('1'));
-    }
+    // The value's shortest text (15 significant digits, so 0.1 + 0.2 reads 0.3),
+    // rounded half away from zero to at most four decimals.
+    十進位數 d = 十進位四捨五入(值, 最多小數位);
+    const QString 整數 = d.整數;
+    QString 小數 = d.小數;
     while (小數.endsWith(QLatin1Char('0'))) 小數.chop(1);
-    while (整數.size() > 1 && 整數.startsWith(QLatin1Char('0'))) 整數.remove(0, 1);
 
     const bool 是零 = 整數 == QLatin1String("0") && 小數.isEmpty();
     QString out = (值 < 0 && !是零) ? QStringLiteral("-") : QString();

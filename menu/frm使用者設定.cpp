@@ -32,144 +32,6 @@
 
 namespace {
 
-// One detail box: its caption, whether the editor shows it, whether it is a
-// restriction position (tag "-1"), and for a restriction the position of the
-// function box it stands beside.
-struct 位置定義 {
-    const char* 標題;
-    bool 顯示;
-    bool 限制;
-    int 所屬功能;
-};
-
-// The positions of every module, in the module order of 全部模組().
-const QVector<QVector<位置定義>>& 全部位置() {
-    static const QVector<QVector<位置定義>> 表 = {
-        // 銷貨作業
-        {{"銷 貨 作 業 系 統", true, false, 0},
-         {"銷貨明細表(客戶)", true, false, 0},
-         {"銷貨明細表(日期)", true, false, 0},
-         {"銷貨明細表(業務)", true, false, 0},
-         {"備忘錄", true, false, 0},
-         {"", false, false, 0},
-         {"", false, false, 0},
-         {"僅自已", true, true, 1},
-         {"不可改", true, true, 1},
-         {"不可改日期", false, true, 1},
-         {"僅查詢", true, true, 1},
-         {"不可看成本", true, true, 1}},
-        // 生產管理
-        {{"銷貨成本表", true, false, 0},
-         {"營業額排行榜", true, false, 0},
-         {"產品排行榜", true, false, 0},
-         {"業務員排行榜", true, false, 0},
-         {"客戶銷售毛利分析", true, false, 0},
-         {"業務銷售毛利分析", true, false, 0},
-         {"營業額總表", true, false, 0}},
-        // 應收帳款
-        {{"請款明細表", true, false, 0},
-         {"收款銷帳作業", true, false, 0},
-         {"每月請款總表", true, false, 0},
-         {"未收款明細表", true, false, 0},
-         {"應收票據明細", true, false, 0},
-         {"未收帳齡分析", true, false, 0},
-         {"大宗郵件明細", true, false, 0},
-         {"票據代收作業", true, false, 0}},
-        // 基本資料
-        {{"客戶管理系統", true, false, 0},
-         {"廠商管理系統", true, false, 0},
-         {"員工管理系統", true, false, 0},
-         {"銀行基本資料", true, false, 0},
-         {"片語基本資料", true, false, 0},
-         {"手機傳簡訊", true, false, 0},
-         {"", false, false, 0},
-         {"不可看成本", false, true, 1},
-         {"不可刪", true, true, 1},
-         {"不可刪", true, true, 2},
-         {"僅查詢", false, true, 1},
-         {"僅自己", true, true, 1}},
-        // 進貨作業
-        {{"採購作業系統", true, false, 0},
-         {"採購明細表", true, false, 0},
-         {"未到料明細表", true, false, 0},
-         {"營業額排行榜", true, false, 0},
-         {"產品排行榜", true, false, 0},
-         {"", false, false, 0},
-         {"", false, false, 0},
-         {"不可刪", true, true, 1}},
-        // 報價作業
-        {{"報價作業系統", true, false, 0},
-         {"已成交明細表", true, false, 0},
-         {"未成交明細表", true, false, 0},
-         {"備註預設值", true, false, 0},
-         {"", false, false, 0},
-         {"", false, false, 0},
-         {"", false, false, 0},
-         {"不可刪", true, true, 1}},
-        // 應付帳款
-        {{"付款銷帳作業", true, false, 0},
-         {"廠商應付明細", true, false, 0},
-         {"每月付款總表", true, false, 0},
-         {"未付款明細表", true, false, 0},
-         {"應付票據明細", true, false, 0},
-         {"未付帳齡分析", true, false, 0},
-         {"大宗郵件明細", true, false, 0},
-         {"", false, false, 0}},
-        // 產品管理
-        {{"產品基本資料", true, false, 0},
-         {"入庫調整管理", true, false, 0},
-         {"出庫調整管理", true, false, 0},
-         {"產品進銷分析", true, false, 0},
-         {"產品異動表", true, false, 0},
-         {"", false, false, 0},
-         {"", false, false, 0},
-         {"不可看成本", true, true, 1},
-         {"僅查詢", true, true, 1}},
-        // 會計
-        {{"傳票作業", true, false, 0},
-         {"分類帳冊", true, false, 0},
-         {"各種報表", true, false, 0},
-         {"基本資料", true, false, 0},
-         {"票據兌現作業", true, false, 0}},
-        // 薪資
-        {{"薪資發放作業", true, false, 0},
-         {"加班作業系統", true, false, 0},
-         {"請假作業系統", true, false, 0},
-         {"遲到扣款作業", true, false, 0},
-         {"人事基本資料", true, false, 0},
-         {"壽星明細表", true, false, 0},
-         {"加項自訂項目", true, false, 0},
-         {"減項自訂項目", true, false, 0},
-         {"薪資轉帳明細", true, false, 0},
-         {"薪資狀況表", true, false, 0},
-         {"特休明細表", true, false, 0},
-         {"勞健保稅金表", true, false, 0},
-         {"發薪日期設定", true, false, 0}},
-        // 電子發票
-        {{"發票列印作業", true, false, 0},
-         {"發票月份資料", true, false, 0},
-         {"統一發票明細", true, false, 0},
-         {"發票日報明細", true, false, 0},
-         {"發票月報明細", true, false, 0},
-         {"客戶發票登錄", true, false, 0},
-         {"廠商發票登錄", true, false, 0},
-         {"已開發票明細", true, false, 0},
-         {"未開發票明細", true, false, 0},
-         {"發票營業額總表", true, false, 0}},
-        // 票據兌現
-        {{"應收票據兌現", true, false, 0}, {"應付票據兌現", true, false, 0}},
-        // 系統維護
-        {{"系統參數設定", true, false, 0},
-         {"系統維護設定", true, false, 0},
-         {"系統權限設定", true, false, 0},
-         {"備忘錄", true, false, 0},
-         {"財產目錄作業", true, false, 0},
-         {"產品成本結轉", true, false, 0},
-         {"手機簡訊設定", true, false, 0}},
-    };
-    return 表;
-}
-
 // The module groups in the order they stand (by module index), column by
 // column.
 const QVector<QVector<int>> 分組 = {{0, 1, 2, 3}, {4, 5, 6, 10, 9}, {7, 8, 12, 11}};
@@ -318,7 +180,6 @@ void frm使用者設定::建立畫面() {
     外->addWidget(權限捲動_, 1);
 
     const auto& 模組 = 全部模組();
-    const auto& 位置 = 全部位置();
     模組核取.resize(模組.size());
     細部核取.resize(模組.size());
     for (int m = 0; m < 模組.size(); ++m) {
@@ -327,8 +188,8 @@ void frm使用者設定::建立畫面() {
         面板色彩::設定文字色(c, 模組色);
         模組核取[m] = c;
         connect(c, &QCheckBox::clicked, this, [this, m] { 模組點選(m); });
-        for (int i = 0; i < 位置[m].size(); ++i) {
-            const 位置定義& d = 位置[m][i];
+        for (int i = 0; i < 模組[m].位置.size(); ++i) {
+            const 細部位置& d = 模組[m].位置[i];
             auto* b = new QCheckBox(QString::fromUtf8(d.標題), fra權限設定);
             b->setObjectName(QStringLiteral("chk%1(%2)").arg(模組[m].名稱).arg(i));
             if (d.限制) 設定標記(b, 標記);
@@ -337,10 +198,10 @@ void frm使用者設定::建立畫面() {
         }
         // Colours: a function box with restrictions beside it shares their
         // green; the vendor pair of 基本資料 is brown.
-        for (int i = 0; i < 位置[m].size(); ++i) {
-            const 位置定義& d = 位置[m][i];
+        for (int i = 0; i < 模組[m].位置.size(); ++i) {
+            const 細部位置& d = 模組[m].位置[i];
             QColor 色 = d.限制 ? 限制色 : 功能色;
-            for (const 位置定義& r : 位置[m])
+            for (const 細部位置& r : 模組[m].位置)
                 if (r.限制 && r.所屬功能 == i + 1) 色 = 限制色;
             if (模組[m].名稱 == QStringLiteral("基本資料") && (i == 1 || i == 9)) 色 = 廠商色;
             面板色彩::設定文字色(細部核取[m][i], 色);
@@ -368,9 +229,9 @@ void frm使用者設定::建立畫面() {
             組->setColumnMinimumWidth(0, 16);
             int 列號 = 1;
             QHash<int, int> 功能列;
-            for (int i = 0; i < 位置[m].size(); ++i) {
-                if (位置[m][i].限制) continue;
-                if (!位置[m][i].顯示) {
+            for (int i = 0; i < 模組[m].位置.size(); ++i) {
+                if (模組[m].位置[i].限制) continue;
+                if (!模組[m].位置[i].顯示) {
                     組->addWidget(細部核取[m][i], 0, 3);
                     continue;
                 }
@@ -378,8 +239,8 @@ void frm使用者設定::建立畫面() {
                 組->addWidget(細部核取[m][i], 列號++, 1);
             }
             QHash<int, int> 旁列;
-            for (int i = 0; i < 位置[m].size(); ++i) {
-                const 位置定義& d = 位置[m][i];
+            for (int i = 0; i < 模組[m].位置.size(); ++i) {
+                const 細部位置& d = 模組[m].位置[i];
                 if (!d.限制) continue;
                 if (!d.顯示) {
                     組->addWidget(細部核取[m][i], 0, 3);

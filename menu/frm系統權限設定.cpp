@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "core/表格工具.h"
 #include "menu/frm使用者設定.h"
@@ -71,9 +72,7 @@ frm系統權限設定::frm系統權限設定(QWidget* 父) : QMainWindow(父) {
     fml資料 = new 試算表格(中央);
     fml資料->setObjectName(QStringLiteral("fml資料"));
     QStringList 標題{QStringLiteral("管理者"), QStringLiteral("使用者名稱")};
-    for (const char* t : {"銷貨", "統計", "應收", "基本", "採購", "報價", "應付", "產品", "會計",
-                          "薪資", "發票", "兌現", "維護"})
-        標題 << QString::fromUtf8(t);
+    for (const 模組定義& m : 全部模組()) 標題 << m.欄標題;
     fml資料->設定欄標題(標題);
     fml資料->設定可輸入(false);
     fml資料->設定欄寬字元(1, 6);

@@ -19,6 +19,7 @@
 
 #include "core/圖片尺寸.h"
 #include "core/工作階段.h"
+#include "core/核心表單登錄.h"
 #include "core/登入人數.h"
 #include "core/通用工具.h"
 #include "menu/主選單.h"
@@ -139,6 +140,7 @@ void 狀態列欄::mouseDoubleClickEvent(QMouseEvent* e) {
 
 主畫面基底::主畫面基底(const QString& 名稱, const 主畫面版面& 版面, QWidget* parent)
     : QMainWindow(parent) {
+    註冊核心表單();
     setObjectName(名稱);
     setWindowTitle(QStringLiteral("Tallyforge"));
     setWindowIcon(繪製圖示(QStringLiteral("T"), QColor(24, 80, 150)));

@@ -2,37 +2,18 @@
 
 #include <QHash>
 
+#include "core/使用者權限.h"
+
 namespace 主選單 {
 
 namespace {
 
-struct 模組欄位 {
-    模組 m;
-    const char* 名稱;
-    QString 工作階段::*權限;
-    QString 工作階段::*細部;
-};
-
-const 模組欄位 模組表[] = {
-    {模組::銷貨作業, "銷貨作業", &工作階段::g銷貨作業權限, &工作階段::g銷貨作業細部},
-    {模組::生產管理, "生產管理", &工作階段::g生產管理權限, &工作階段::g生產管理細部},
-    {模組::應收帳款, "應收帳款", &工作階段::g應收帳款權限, &工作階段::g應收帳款細部},
-    {模組::基本資料, "基本資料", &工作階段::g基本資料權限, &工作階段::g基本資料細部},
-    {模組::進貨作業, "進貨作業", &工作階段::g進貨作業權限, &工作階段::g進貨作業細部},
-    {模組::報價作業, "報價作業", &工作階段::g報價作業權限, &工作階段::g報價作業細部},
-    {模組::應付帳款, "應付帳款", &工作階段::g應付帳款權限, &工作階段::g應付帳款細部},
-    {模組::產品管理, "產品管理", &工作階段::g產品管理權限, &工作階段::g產品管理細部},
-    {模組::會計, "會計", &工作階段::g會計權限, &工作階段::g會計細部},
-    {模組::薪資, "薪資", &工作階段::g薪資權限, &工作階段::g薪資細部},
-    {模組::電子發票, "電子發票", &工作階段::g電子發票權限, &工作階段::g電子發票細部},
-    {模組::票據兌現, "票據兌現", &工作階段::g票據兌現權限, &工作階段::g票據兌現細部},
-    {模組::系統維護, "系統維護", &工作階段::g系統維護權限, &工作階段::g系統維護細部},
-};
-
-const 模組欄位* 找模組(模組 m) {
-    for (const auto& f : 模組表)
-        if (f.m == m) return &f;
-    return nullptr;
+// The module's entry in the rights catalogue of the core; the enumeration
+// follows its order.
+const 模組定義* 找模組(模組 m) {
+    const auto& 全部 = 全部模組();
+    const int i = static_cast<int>(m);
+    return i >= 0 && i < 全部.size() ? &全部[i] : nullptr;
 }
 
 功能項目 項(const char* 名稱, const char* 標籤, const char* 所在, 模組 m, int 位置,
@@ -216,17 +197,17 @@ QVector<功能項目> 建立功能表() {
 }  // namespace
 
 QString 模組名稱(模組 m) {
-    const 模組欄位* f = 找模組(m);
-    return f ? QString::fromUtf8(f->名稱) : QString();
+    const 模組定義* f = 找模組(m);
+    return f ? f->名稱 : QString();
 }
 
 QString 模組權限(模組 m, const 工作階段& s) {
-    const 模組欄位* f = 找模組(m);
+    const 模組定義* f = 找模組(m);
     return f ? s.*(f->權限) : QString();
 }
 
 QString 細部權限(模組 m, const 工作階段& s) {
-    const 模組欄位* f = 找模組(m);
+    const 模組定義* f = 找模組(m);
     return f ? s.*(f->細部) : QString();
 }
 
@@ -246,11 +227,7 @@ const 功能項目* 尋找功能項目(const QString& 名稱) {
     return it == 索引.constEnd() ? nullptr : &全部功能項目()[*it];
 }
 
-bool 細部權限允許(const QString& 細部, int 位置) {
-    if (細部.isEmpty()) return false;
-    if (位置 < 1 || 位置 > 細部.size()) return true;
-    return 細部.at(位置 - 1) != QLatin1Char('0');
-}
+bool 細部權限允許(const QString& 細部, int 位置) { return ::功能允許(細部, 位置); }
 
 bool 功能允許(const 功能項目& 項目, const 工作階段& s) {
     if (!項目.需檢查()) return true;

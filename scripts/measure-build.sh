@@ -22,10 +22,11 @@ minutes() { awk -v s="$1" 'BEGIN { printf "%d min %04.1f s", int(s / 60), s - 60
 lines() { git ls-files -z -- "$@" | grep -zE '\.(cpp|h)$' | xargs -0 cat | grep -cv '^[[:space:]]*$'; }
 
 rm -rf "$MEASURE_DIR"
+mkdir -p "$MEASURE_DIR"
 export CCACHE_DISABLE=1
 
 t0=$(seconds)
-"${PIN[@]}" cmake -S . -B "$MEASURE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+"${PIN[@]}" cmake -S . -B "$MEASURE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$MEASURE_DIR/configure.log" 2>&1
 "${PIN[@]}" cmake --build "$MEASURE_DIR" -j "$JOBS" >/dev/null
 t1=$(seconds)
 cold=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')

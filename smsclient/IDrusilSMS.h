@@ -3,11 +3,10 @@
 // and the program that creates its object by ProgID. Header only: the program
 // includes it and loads the library at run time; it never links against it.
 //
-// The shape follows an in-process component: every interface derives from
-// IUnknown (reference count and interface query), the library hands out a
-// class factory through the C entry point DllGetClassObject, and the factory
-// creates the object. Identifiers are GUID texts in braces; comparisons ignore
-// case.
+// The shape follows an in-process component (platform/components/元件介面.h):
+// the interface derives from IUnknown, the library hands out a class factory
+// through the C entry point DllGetClassObject, and the factory creates the
+// object.
 //
 // Texts crossing the interface are UTF-8; a null pointer counts as an empty
 // text. The client converts them to the gateway's code page (Big5, CP950) and
@@ -16,21 +15,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/components/元件介面.h"
+
 namespace corvane {
 
-using HRESULT = std::int32_t;
-
-inline constexpr HRESULT S_OK = 0;
-inline constexpr HRESULT S_FALSE = 1;
-inline constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
-inline constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003u);
-inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
-inline constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
-inline constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = static_cast<HRESULT>(0x80040111u);
-inline constexpr HRESULT SELFREG_E_CLASS = static_cast<HRESULT>(0x80040201u);
-
-inline constexpr const char* IID_IUnknown = "{00000000-0000-0000-C000-000000000046}";
-inline constexpr const char* IID_IClassFactory = "{00000001-0000-0000-C000-000000000046}";
+// The component contract: result codes, IUnknown, IClassFactory, the entry points.
+using namespace 元件;
 
 // The server and its one class.
 inline constexpr const char* kProgID = "Corvane.DrusilSMS";
@@ -41,43 +31,6 @@ inline constexpr const char* IID_IDrusilSMS = "{E6995926-9CF7-4271-9795-CA45439D
 inline constexpr const char* LIBID_CorvaneLib = "{E8AD38C0-F656-45B1-97AB-3BBA49C1CD8C}";
 inline constexpr const char* APPID_Corvane = "{92C8F0A2-14D2-4041-9A8D-52A6E71439FC}";
 inline constexpr const char* kVersion = "1.0.0.1";
-
-// Identifiers and ProgIDs compare without regard to case; null matches nothing.
-inline bool SameId(const char* a, const char* b) {
-    if (!a || !b) return false;
-    auto lower = [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    for (; *a && *b; ++a, ++b)
-        if (lower(*a) != lower(*b)) return false;
-    return *a == *b;
-}
-
-// Name of the registration file kept beside the library in the program
-// folder: one line per ProgID, "ProgID<TAB>absolute library path".
-inline constexpr const char* kRegistrationFileName = "components.reg";
-
-struct IUnknown {
-    static constexpr const char* kIID = IID_IUnknown;
-    virtual HRESULT QueryInterface(const char* iid, void** ppv) = 0;
-    virtual std::uint32_t AddRef() = 0;
-    virtual std::uint32_t Release() = 0;
-
-  protected:
-    ~IUnknown() = default;
-};
-
-struct IClassFactory : IUnknown {
-    static constexpr const char* kIID = IID_IClassFactory;
-    // Creates a new object and returns its interface iid in *ppv (one
-    // reference, released by the caller).
-    virtual HRESULT CreateInstance(const char* iid, void** ppv) = 0;
-    // Keeps the library in memory while locked (DllCanUnloadNow answers S_FALSE).
-    virtual HRESULT LockServer(bool lock) = 0;
-
-  protected:
-    ~IClassFactory() = default;
-};
 
 // Client statuses below 0 (0 to 255 are the gateway's status byte).
 inline constexpr short kStatusConnect = -1;      // not connected within the connect time-out
@@ -118,14 +71,5 @@ struct IDrusilSMS : IUnknown {
   protected:
     ~IDrusilSMS() = default;
 };
-
-// The library's C entry points, as the program resolves them. classId is the
-// CLSID or one of the class's ProgIDs.
-extern "C" {
-using DllGetClassObjectFunc = HRESULT (*)(const char* classId, const char* iid, void** ppv);
-using DllCanUnloadNowFunc = HRESULT (*)();
-using DllRegisterServerFunc = HRESULT (*)();
-using DllUnregisterServerFunc = HRESULT (*)();
-}
 
 }  // namespace corvane

@@ -36,10 +36,10 @@ CREATE TABLE 產品成本結轉 (
 );
 
 -- The price a customer was last charged for a product (written by the sales
--- slip save).
+-- slip save as number text, read through val()).
 CREATE TABLE 客戶產品成本價 (
     客戶代號 TEXT NOT NULL,
     產品代號 TEXT NOT NULL,
-    成本價格 REAL,
+    成本價格 TEXT,
     PRIMARY KEY (客戶代號, 產品代號)
 );

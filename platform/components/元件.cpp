@@ -8,7 +8,7 @@
 namespace 元件 {
 namespace {
 
-using corvane::HRESULT;
+using 元件::HRESULT;
 
 void 設定錯誤(QString* 錯誤, const QString& 文字) {
     if (錯誤) *錯誤 = 文字;
@@ -22,7 +22,7 @@ void* 失敗(QString* 錯誤, const QString& progId, const QString& 原因) {
 }  // namespace
 
 QString 註冊的程式庫(const QString& 程式資料夾, const QString& progId) {
-    QFile 檔案(QDir(程式資料夾).filePath(QString::fromLatin1(corvane::kRegistrationFileName)));
+    QFile 檔案(QDir(程式資料夾).filePath(QString::fromLatin1(元件::kRegistrationFileName)));
     if (!檔案.open(QIODevice::ReadOnly)) return {};
     while (!檔案.atEnd()) {
         QString 行 = QString::fromUtf8(檔案.readLine());
@@ -49,7 +49,7 @@ void* 建立物件(const QString& 程式資料夾, const QString& progId, const 
             錯誤, progId,
             QStringLiteral("無法載入元件程式庫「%1」（%2）。").arg(程式庫, 載入.errorString()));
     auto 取得類別工廠 =
-        reinterpret_cast<corvane::DllGetClassObjectFunc>(載入.resolve("DllGetClassObject"));
+        reinterpret_cast<元件::DllGetClassObjectFunc>(載入.resolve("DllGetClassObject"));
     if (!取得類別工廠) {
         載入.unload();
         return 失敗(錯誤, progId, QStringLiteral("「%1」不是元件程式庫。").arg(程式庫));
@@ -57,16 +57,16 @@ void* 建立物件(const QString& 程式資料夾, const QString& progId, const 
 
     const QByteArray 類別 = progId.toUtf8();
     void* 工廠指標 = nullptr;
-    if (取得類別工廠(類別.constData(), corvane::IID_IClassFactory, &工廠指標) != corvane::S_OK ||
+    if (取得類別工廠(類別.constData(), 元件::IID_IClassFactory, &工廠指標) != 元件::S_OK ||
         !工廠指標)
         return 失敗(錯誤, progId, QStringLiteral("元件程式庫「%1」不提供此類別。").arg(程式庫));
-    指標<corvane::IClassFactory> 工廠(static_cast<corvane::IClassFactory*>(工廠指標));
+    指標<元件::IClassFactory> 工廠(static_cast<元件::IClassFactory*>(工廠指標));
 
     void* 物件 = nullptr;
     const HRESULT hr = 工廠->CreateInstance(iid, &物件);
-    if (hr == corvane::E_NOINTERFACE)
+    if (hr == 元件::E_NOINTERFACE)
         return 失敗(錯誤, progId, QStringLiteral("元件不支援所要求的介面。"));
-    if (hr != corvane::S_OK || !物件)
+    if (hr != 元件::S_OK || !物件)
         return 失敗(錯誤, progId,
                     QStringLiteral("元件無法建立物件（0x%1）。")
                         .arg(static_cast<quint32>(hr), 8, 16, QLatin1Char('0')));

@@ -9,7 +9,7 @@
 #include <QString>
 #include <memory>
 
-#include "smsclient/IDrusilSMS.h"
+#include "platform/components/元件介面.h"
 
 namespace 元件 {
 

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <iterator>
 
+#include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "menu/功能表.h"
 
@@ -382,4 +383,27 @@ TEST(功能表, 訊息文字) {
     EXPECT_EQ(權限不足訊息(), "你的權限無法使用該項功能!");
     EXPECT_EQ(成本結轉詢問文字(),
               "注意：執行前請先確認其他人都離開本系統。\r\n\r\n確定執行產品成本結轉?\r\n");
+}
+
+// The function table and the rights catalogue of the core are one source: the
+// modules in the same order, and every checked entry reads a position the
+// catalogue names as a function (not a restriction; unused only when hidden).
+TEST(權限檢查, 功能項目的位置皆為目錄中具名的功能) {
+    const auto& 目錄 = 全部模組();
+    ASSERT_EQ(目錄.size(), static_cast<int>(模組::無));
+    for (int i = 0; i < 目錄.size(); ++i) {
+        EXPECT_EQ(模組名稱(static_cast<模組>(i)), 目錄[i].名稱);
+        EXPECT_EQ(目錄[i].位置.size(), 目錄[i].寫入位數) << 目錄[i].名稱.toStdString();
+    }
+    for (const 功能項目& e : 全部功能項目()) {
+        if (!e.需檢查()) continue;
+        const 模組定義& m = 目錄[static_cast<int>(e.權限模組)];
+        ASSERT_LE(e.位置, m.位置.size()) << e.名稱.toStdString();
+        const 細部位置& p = m.位置[e.位置 - 1];
+        EXPECT_FALSE(p.限制) << e.名稱.toStdString();
+        // A hidden entry may read a position the user editor leaves unnamed.
+        if (!e.隱藏) {
+            EXPECT_FALSE(QString::fromUtf8(p.標題).isEmpty()) << e.名稱.toStdString();
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/components/元件.h"
+#include "smsclient/IDrusilSMS.h"
 
 namespace {
 

@@ -370,7 +370,9 @@ void KitTest::printPanel() {
     p.sopt條件設定[0]->setFocus();
     QTest::keyClick(p.sopt條件設定[0], Qt::Key_Down);
     QCOMPARE(p.選擇(), 1);
-    QTest::qWait(20);
+    // Whatever the key set going has run before the focus is judged.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p.sopt條件設定[1]));
     QTest::keyClick(p.sopt條件設定[1], Qt::Key_Down);
     QCOMPARE(p.選擇(), 2);

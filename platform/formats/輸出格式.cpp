@@ -1,10 +1,12 @@
-#include "platform/reporting/輸出格式.h"
+#include "platform/formats/輸出格式.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
 #include <QTime>
 #include <cmath>
+
+#include "platform/formats/十進位.h"
 
 namespace {
 
@@ -73,60 +75,11 @@ QList<格式記號> 拆解(const QString& 段) {
 }
 
 // |數值| rounded half away from zero to 位數 decimals, as integer digits (no leading
-// zeros; empty for zero) and exactly 位數 fraction digits. Works on the shortest
-// decimal text of the double (15 significant digits) so 1.005 rounds to 1.01.
+// zeros; empty for zero) and exactly 位數 fraction digits.
 void 十進位捨入(double 數值, int 位數, QString* 整數, QString* 小數) {
-    const QString 科學 = QString::number(std::fabs(數值), 'e', 14);
-    const int e位置 = 科學.indexOf(QLatin1Char('e'));
-    QString 位 = 科學.left(e位置);
-    位.remove(QLatin1Char('.'));
-    const int 指數 = 科學.mid(e位置 + 1).toInt();
-    const int 點 = 指數 + 1;  // count of integer digits in 位
-    QString 整;
-    QString 分;
-    if (點 <= 0) {
-        整 = QString();
-        分 = QString(-點, QLatin1Char('0')) + 位;
-    } else if (點 >= 位.size()) {
-        整 = 位 + QString(點 - 位.size(), QLatin1Char('0'));
-    } else {
-        整 = 位.left(點);
-        分 = 位.mid(點);
-    }
-    bool 進位 = false;
-    if (分.size() > 位數) {
-        進位 = 分[位數] >= QLatin1Char('5');
-        分.truncate(位數);
-    }
-    分 = 分.leftJustified(位數, QLatin1Char('0'));
-    if (進位) {
-        QString 全 = 整 + 分;
-        int i = 全.size() - 1;
-        for (; i >= 0; --i) {
-            if (全[i] == QLatin1Char('9')) {
-                全[i] = QLatin1Char('0');
-            } else {
-                全[i] = QChar(全[i].unicode() + 1);
-                break;
-            }
-        }
-        if (i < 0) 全.prepend(QLatin1Char('1'));
-        整 = 全.left(全.size() - 位數);
-        分 = 全.right(位數);
-    }
-    while (!整.isEmpty() && 整[0] == QLatin1Char('0')) 整.remove(0, 1);
-    *整數 = 整;
-    *小數 = 分;
-}
-
-QString 加千分位(const QString& 位) {
-    QString 結果;
-    const int n = 位.size();
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) 結果 += QLatin1Char(',');
-        結果 += 位[i];
-    }
-    return 結果;
+    const 十進位數 d = 十進位四捨五入(std::fabs(數值), 位數);
+    *整數 = d.整數 == QLatin1String("0") ? QString() : d.整數;
+    *小數 = d.小數;
 }
 
 QString 數字格式(double 數值, const QString& 格式) {

@@ -4,7 +4,7 @@
 #include <QRandomGenerator>
 #include <QTime>
 
-#include "platform/reporting/輸出格式.h"
+#include "platform/formats/輸出格式.h"
 
 namespace {
 

@@ -1,19 +1,17 @@
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 namespace 主選單 {
-
-// The forms of the application core, which cannot depend on the menu, are
-// registered here (核心表單.cpp).
-void 註冊核心表單();
 
 namespace {
 
 struct 登錄表 {
     QHash<QString, 表單工廠> 工廠;
     QHash<QString, QPointer<QWidget>> 實例;
+    QSet<QString> 預設;  // registered as defaults, replaced by any other
 };
 
 登錄表& 表() {
@@ -21,31 +19,27 @@ struct 登錄表 {
     return t;
 }
 
-void 確保核心表單() {
-    static bool 已完成 = false;
-    if (已完成) return;
-    已完成 = true;
-    註冊核心表單();
-}
-
 }  // namespace
 
 bool 註冊功能表單(const QString& 表單名稱, 表單工廠 工廠) {
-    // The core's forms go in first, so that a later registration replaces them.
-    確保核心表單();
+    表().預設.remove(表單名稱);
+    表().工廠.insert(表單名稱, std::move(工廠));
+    return true;
+}
+
+bool 註冊預設功能表單(const QString& 表單名稱, 表單工廠 工廠) {
+    if (表().工廠.contains(表單名稱) && !表().預設.contains(表單名稱)) return true;
+    表().預設.insert(表單名稱);
     表().工廠.insert(表單名稱, std::move(工廠));
     return true;
 }
 
 void 取消註冊功能表單(const QString& 表單名稱) {
-    確保核心表單();
+    表().預設.remove(表單名稱);
     表().工廠.remove(表單名稱);
 }
 
-bool 已註冊功能表單(const QString& 表單名稱) {
-    確保核心表單();
-    return 表().工廠.contains(表單名稱);
-}
+bool 已註冊功能表單(const QString& 表單名稱) { return 表().工廠.contains(表單名稱); }
 
 QWidget* 開啟中功能表單(const QString& 表單名稱) {
     auto it = 表().實例.constFind(表單名稱);
@@ -54,7 +48,6 @@ QWidget* 開啟中功能表單(const QString& 表單名稱) {
 
 QWidget* 取得或建立功能表單(const QString& 表單名稱) {
     if (QWidget* w = 開啟中功能表單(表單名稱)) return w;
-    確保核心表單();
     auto it = 表().工廠.constFind(表單名稱);
     if (it == 表().工廠.constEnd() || !*it) return nullptr;
     QWidget* w = nullptr;

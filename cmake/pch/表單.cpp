@@ -1,0 +1,1 @@
+int tf_pch_anchor() { return 0; }

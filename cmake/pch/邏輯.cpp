@@ -1,0 +1,1 @@
+int tf_pch_logic_anchor() { return 0; }

@@ -1,0 +1,79 @@
+#pragma once
+// The stock adjustment forms: one design over two pairs of tables, set up by
+// the kind of slip (tables, origin box, refusal, stock sign, labels, the
+// leaving questions, the query and list names), declared on the slip-form
+// kit: a header row (number, date, remark, the hidden origin) over the line
+// grid fml明細 (code, name, quantity).
+
+#include <QString>
+
+#include "platform/forms/單據表單.h"
+#include "stock/庫存調整.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class 庫存調整表單 : public 單據表單 {
+  public:
+    庫存調整表單(庫存調整::種類 k, QWidget* 父 = nullptr);
+
+    QLineEdit* txt單號;
+    QLineEdit* txt日期;
+    QLineEdit* txt備註;
+    QLineEdit* txt來源單號;  // txt銷貨單號 / txt進貨單號, not visible
+    試算表格* fml明細;
+    QPushButton* cmd刪除;
+    QPushButton* cmd輔助;
+    QWidget* pic價格視窗;
+    QLabel* Label5;
+    QLabel* lbl庫存數;
+
+    // Form-level state under the names the forms use, over the kit's.
+    const QString& 目前單號() const { return m目前單號; }
+    int 明細列數() const { return m明細筆數; }
+    bool 單號已修改() const { return m單號可修改; }
+    庫存調整::單據 原明細;  // the slip as displayed (header and lines)
+    QString 提案單號;       // the number proposed for the new slip
+
+    const 庫存調整::單據設定& 單據設定值() const { return 庫存調整::設定(種類_); }
+
+  protected:
+    void 首次載入() override;
+    void 新增記錄() override;
+    void 新單據() override;
+    QString 最新單號(bool* 錯誤) override;
+    int 移動單號(移動方向 方向, QString* 單號) override;
+    int 顯示單據(const QString& 單號) override;
+    void 刪除記錄() override;
+    void 儲存記錄() override;
+    void 到達邊界() override;
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 開啟查詢結果(const QString& 單號) override;
+    void 準備列印面板() override;
+    void 列印(const QString& 方式) override;
+
+  private:
+    void 建立單據畫面();
+    void 建立明細();
+    void 建立查詢面板();
+    void 建立列印面板();
+    void 顯示指定單據(const QString& 單號);
+    void 單號按下();
+    // The grid.
+    void 明細編輯結束(int 列, int 欄, QString& 文字, bool& 取消);
+    bool 產品代號輸入(int 列, const QString& 文字);
+    void 附加挑選產品(const QString& 鍵);
+    void 更新列數();
+    void 顯示庫存(int 列);
+    void 刪除明細列();
+    庫存調整::單據 畫面單據() const;
+
+    庫存調整::種類 種類_;
+};
+
+class frm出庫調整管理 : public 庫存調整表單 {
+  public:
+    explicit frm出庫調整管理(QWidget* 父 = nullptr) : 庫存調整表單(庫存調整::種類::出庫, 父) {}
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The stock movement report dialog: a period and a range of products, then
+// the movement layout previewed or printed.
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QToolBar;
+
+class frm產品異動表 : public QWidget {
+  public:
+    explicit frm產品異動表(QWidget* 父 = nullptr);
+
+    QLineEdit* txt日期_起;
+    QLineEdit* txt日期_末;
+    QLineEdit* txt代號_起;
+    QLineEdit* txt代號_末;
+    QLineEdit* txt名稱;
+    QPushButton* ssc列印;
+    QPushButton* ssc預覽列印;
+    QPushButton* ssc回前畫面_列印;
+    QToolBar* Toolbar1;
+    QStatusBar* StatusBar1;
+
+    // Checks the dates, then prints (or previews) the movements selected.
+    void 列印(bool 預覽);
+
+  private:
+    void 首次啟動();
+    void 列印產品異動表(bool 預覽);
+};

@@ -1,0 +1,129 @@
+#include "stock/庫存表單工具.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/通用工具.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/reporting/報表版面.h"
+
+namespace 庫存表單 {
+
+QLineEdit* 文字框(QWidget* 父, const QString& 名稱, int 最大長度) {
+    auto* t = new QLineEdit(父);
+    t->setObjectName(名稱);
+    t->setMaxLength(最大長度);
+    return t;
+}
+
+QPushButton* 按鈕(QWidget* 父, const QString& 名稱, const QString& 標題) {
+    auto* b = new QPushButton(標題, 父);
+    b->setObjectName(名稱);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void 範圍列(QGridLayout* 版面, int 列, const QString& 標籤, QLineEdit* 起, QLineEdit* 末) {
+    auto* l = new QLabel(標籤, 起->parentWidget());
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    版面->addWidget(l, 列, 0);
+    版面->addWidget(起, 列, 1, 1, 末 ? 1 : 3);
+    if (末) {
+        版面->addWidget(new QLabel(QStringLiteral("～"), 起->parentWidget()), 列, 2);
+        版面->addWidget(末, 列, 3);
+    }
+}
+
+void 鍵入轉大寫(QLineEdit* 欄位) {
+    struct 轉大寫監看 : QObject {
+        using QObject::QObject;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() != QEvent::KeyPress) return false;
+            auto* k = static_cast<QKeyEvent*>(e);
+            const QString t = k->text();
+            if (t.size() != 1 || !t[0].isLower() ||
+                (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                return false;
+            static_cast<QLineEdit*>(o)->insert(t.toUpper());
+            return true;
+        }
+    };
+    欄位->installEventFilter(new 轉大寫監看(欄位));
+}
+
+namespace {
+
+// The box layout that holds the widget, searched from 版面 down.
+QBoxLayout* 所在版面(QLayout* 版面, QWidget* w, int* 位置) {
+    if (!版面) return nullptr;
+    for (int i = 0; i < 版面->count(); ++i) {
+        QLayoutItem* 項 = 版面->itemAt(i);
+        if (項->widget() == w) {
+            *位置 = i;
+            return qobject_cast<QBoxLayout*>(版面);
+        }
+        if (QBoxLayout* b = 所在版面(項->layout(), w, 位置)) return b;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void 標籤列(QLineEdit* 起, const QString& 標題, QLineEdit* 末) {
+    QWidget* 父 = 起->parentWidget();
+    int 位置 = 0;
+    QBoxLayout* 版 = 所在版面(父->layout(), 起, &位置);
+    if (!版) return;
+    auto* l = new QLabel(標題, 父);
+    if (版->direction() == QBoxLayout::LeftToRight && !末) {
+        版->insertWidget(位置, l);
+        return;
+    }
+    版->removeWidget(起);
+    auto* 列 = new QHBoxLayout;
+    列->addWidget(l);
+    列->addWidget(起);
+    if (末) {
+        int 末位置 = 0;
+        if (QBoxLayout* 末版 = 所在版面(父->layout(), 末, &末位置)) 末版->removeWidget(末);
+        列->addWidget(new QLabel(QStringLiteral("～"), 父));
+        列->addWidget(末);
+    }
+    列->addStretch();
+    版->insertLayout(位置, 列);
+}
+
+void 日期欄(QLineEdit* 欄位) {
+    安裝按鍵過濾(欄位, 1);
+    離開欄位時(欄位, [欄位] { 補零日期欄位(欄位, 0); });
+}
+
+bool 檢查日期欄(QLineEdit* 欄位, QWidget* 父) {
+    補零日期欄位(欄位, 0);
+    if (檢查日期(欄位->text()) != 9) return true;
+    顯示訊息(QStringLiteral("「日期」輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+             QStringLiteral("錯誤"), 父);
+    欄位->setFocus();
+    全選文字(欄位);
+    return false;
+}
+
+void 輸出版面(報表版面& 版面, bool 預覽, QWidget* 父) {
+    版面.載入();
+    if (預覽)
+        版面.預覽(父);
+    else
+        版面.列印(true, 父);
+    if (版面.文件() && !版面.文件()->錯誤().isEmpty())
+        錯誤訊息(版面.文件()->錯誤(), QStringLiteral("印表錯誤"), 父);
+}
+
+}  // namespace 庫存表單

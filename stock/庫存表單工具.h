@@ -1,0 +1,35 @@
+#pragma once
+// Small widget helpers the stock dialogs share: named boxes and buttons, a
+// range row, the date boxes' keys and padding, the date check with its
+// message, and the hand-over of a layout to the preview or the printer.
+
+#include <QString>
+
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class 報表版面;
+
+namespace 庫存表單 {
+
+QLineEdit* 文字框(QWidget* 父, const QString& 名稱, int 最大長度);
+QPushButton* 按鈕(QWidget* 父, const QString& 名稱, const QString& 標題);
+// A label, the first box and, when given, "～" and the second box on one row.
+void 範圍列(QGridLayout* 版面, int 列, const QString& 標籤, QLineEdit* 起, QLineEdit* 末);
+// Typed letters become capitals; a text the program puts in stays as it is
+// (the fifteen "z" of an open upper bound).
+void 鍵入轉大寫(QLineEdit* 欄位);
+// Puts a row of a label and boxes (with "～" between two) where the first box
+// stands in its layout: the print panel's range rows with their captions.
+void 標籤列(QLineEdit* 起, const QString& 標題, QLineEdit* 末 = nullptr);
+// Digits only; a six-digit date gets a leading "0" when the box is left.
+void 日期欄(QLineEdit* 欄位);
+// Pads the date and checks it: false after "「日期」輸入錯誤!" (the box then
+// has the focus with its text selected).
+bool 檢查日期欄(QLineEdit* 欄位, QWidget* 父);
+// Loads the layout and previews it (modal) or prints it; an error of the
+// layout's rows is shown under "印表錯誤".
+void 輸出版面(報表版面& 版面, bool 預覽, QWidget* 父);
+
+}  // namespace 庫存表單

@@ -1,0 +1,444 @@
+// The stock layouts through the report engine's page model: the movement
+// report's groups, opening balances and running balances, and the lists'
+// first-line fields and totals.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/工作階段.h"
+#include "core/登入人數.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/forms/訊息.h"
+#include "platform/grid/清單表格.h"
+#include "platform/grid/試算表格.h"
+#include "platform/reporting/報表輸出.h"
+#include "platform/spreadsheet/Excel讀取.h"
+#include "platform/system/系統.h"
+#include "stock/frm入庫調整管理.h"
+#include "stock/frm產品異動表.h"
+#include "stock/frm產品進銷分析.h"
+#include "stock/rpt產品入庫明細表.h"
+#include "stock/rpt產品出庫明細表.h"
+#include "stock/rpt產品異動表.h"
+#include "stock/rpt產品進銷分析表.h"
+#include "stock/庫存報表.h"
+#include "stock/進銷分析活頁簿.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+QStringList 文字們(報表版面& v, const QString& 名) {
+    QStringList r;
+    auto& 文件 = v.執行();
+    for (int i = 0; i < 文件.頁數(); ++i)
+        for (const auto* x : 文件.頁(i).尋找(名)) r << x->內容;
+    return r;
+}
+
+}  // namespace
+
+class StockLayoutTest : public QObject {
+    Q_OBJECT
+    暫存資料庫* 庫_ = nullptr;
+
+    void 執行(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(庫_->連線字串());
+        cn.執行(sql, p);
+    }
+
+  private slots:
+    void init() {
+        系統時鐘::固定(QDateTime(QDate(2024, 1, 20), QTime(9, 0)));
+        庫_ = new 暫存資料庫;
+        g().g連線字串 = 庫_->連線字串();
+        執行("INSERT INTO 公司基本資料 (公司名稱) VALUES (' 好公司 ')");
+        執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量) VALUES ('P1', '螺絲', '13.00')");
+        執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量) VALUES ('P2', '螺帽', '1234')");
+        執行("INSERT INTO 入庫作業 (單號, 日期, 備註) VALUES ('I0', '1121220', '期初')");
+        執行(
+            "INSERT INTO 入庫明細 (產品代號, 產品名稱, 數量, 單號, 序) VALUES ('P1', '螺絲', '10', "
+            "'I0', 1)");
+        執行(
+            "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 異動日期, 帳款確認) VALUES ('B1', 'V1', "
+            "'1130102', '1130102')");
+        執行("INSERT INTO 進貨明細 (序, 產品代號, 數量, 進貨單號) VALUES (1, 'P1', '5', 'B1')");
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 單別, 異動日期) VALUES ('S1', '銷貨', '1130103')");
+        執行(
+            "INSERT INTO 銷貨明細 (序, 產品代號, 數量, 應收數量, BOM扣庫存, 銷貨單號) VALUES (1, "
+            "'P1', '3', '3', '1', 'S1')");
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 單別, 異動日期) VALUES ('S2', '退貨', '1130104')");
+        執行(
+            "INSERT INTO 銷貨明細 (序, 產品代號, 數量, 應收數量, BOM扣庫存, 銷貨單號) VALUES (1, "
+            "'P1', '1', '-1', '1', 'S2')");
+        執行("INSERT INTO 出庫作業 (單號, 日期, 備註) VALUES ('O1', '1130105', '報廢')");
+        執行(
+            "INSERT INTO 出庫明細 (產品代號, 產品名稱, 數量, 單號, 序) VALUES ('P2', '螺帽', "
+            "'1500', 'O1', 1)");
+        執行(
+            "INSERT INTO 出庫明細 (產品代號, 產品名稱, 數量, 單號, 序) VALUES ('P1', '螺絲', "
+            "'0.5', 'O1', 2)");
+        執行("INSERT INTO 出庫作業 (單號, 日期, 備註) VALUES ('O2', '1130106', '樣品')");
+        執行(
+            "INSERT INTO 出庫明細 (產品代號, 產品名稱, 數量, 單號, 序) VALUES ('P2', '螺帽', '2', "
+            "'O2', 1)");
+    }
+    void cleanup() {
+        報表輸出::設定預覽處理({});
+        delete 庫_;
+        系統時鐘::解除固定();
+    }
+
+    void movementBalances() {
+        const auto p = 庫存報表::異動表參數("1130101", "", "", "", "");
+        rpt產品異動表 v(庫_->連線字串(), p, "好公司");
+        v.載入();
+        QCOMPARE(文字們(v, "txt產品代號"), (QStringList{"P1", "P2"}));
+        QCOMPARE(文字們(v, "txt庫存數量"), (QStringList{"13", "1,234"}));
+        QCOMPARE(文字們(v, "txt期初庫存"), (QStringList{"10", "0"}));
+        QCOMPARE(文字們(v, "txt單別"),
+                 (QStringList{"採購", "銷貨", "退貨", "出庫", "出庫", "出庫"}));
+        QCOMPARE(文字們(v, "txt數量"), (QStringList{"5", "-3", "1", "-0.5", "-1,500", "-2"}));
+        QCOMPARE(文字們(v, "txt結餘數量"),
+                 (QStringList{"15", "12", "13", "12.5", "-1,500", "-1,502"}));
+        QCOMPARE(文字們(v, "txt日期"), (QStringList{"113/01/02", "113/01/03", "113/01/04",
+                                                    "113/01/05", "113/01/05", "113/01/06"}));
+        QCOMPARE(文字們(v, "txt筆數"), QStringList{"2"});
+        QCOMPARE(文字們(v, "txt頁次"), QStringList{"1"});
+        QCOMPARE(文字們(v, "txt日期2"), QStringList{"999/99/99"});
+        QCOMPARE(文字們(v, "txt公司名稱"), QStringList{"好公司"});
+    }
+
+    void listFirstLineAndTotals() {
+        庫存報表::列印參數 p;
+        p.參數6 = "9999999";
+        p.參數2 = QString(15, 'z');
+        const auto s = 庫存報表::明細表語法(庫存調整::種類::出庫, 庫存報表::列印範圍::全部, {}, p);
+        rpt產品出庫明細表 v(庫_->連線字串(), s, p, "好公司");
+        v.載入();
+        QCOMPARE(文字們(v, "txt產品代號"), (QStringList{"P2", "P1", "P2"}));
+        QCOMPARE(文字們(v, "txt單號"), (QStringList{"O1", "O2"}));
+        QCOMPARE(文字們(v, "txt備註"), (QStringList{"報廢", "樣品"}));
+        QCOMPARE(文字們(v, "txt日期"), (QStringList{"113/01/05", "113/01/06"}));
+        QCOMPARE(文字們(v, "txt數量"), (QStringList{"1,500", "0.5", "2"}));
+        QCOMPARE(文字們(v, "txt數量1"), QStringList{"1,502.5"});
+        QCOMPARE(文字們(v, "txt筆數"), QStringList{"3"});
+        QCOMPARE(文字們(v, "Label1"), QStringList{"產品出庫明細表"});
+        QCOMPARE(文字們(v, "lbl欄1"), QStringList{"出庫單號"});
+        QCOMPARE(文字們(v, "txt印表日期"), QStringList{"113/01/20"});
+
+        const auto 單 =
+            庫存報表::明細表語法(庫存調整::種類::入庫, 庫存報表::列印範圍::單筆, "I0", p);
+        rpt產品入庫明細表 w(庫_->連線字串(), 單, p, "好公司");
+        w.載入();
+        QCOMPARE(文字們(w, "txt單號"), QStringList{"I0"});
+        QCOMPARE(文字們(w, "Label1"), QStringList{"產品入庫明細表"});
+        QCOMPARE(文字們(w, "Label3"), QStringList{"入庫日期："});
+    }
+
+    void movementDialog() {
+        訊息記錄器 記錄;
+        frm產品異動表 f;
+        f.show();
+        QTRY_COMPARE(f.txt日期_起->text(), QString("1130101"));
+        QCOMPARE(f.txt日期_末->text(), QString("1130131"));
+        QCOMPARE(f.txt代號_末->text(), QString(15, 'z'));
+        f.txt代號_起->setFocus();
+        QTest::keyClicks(f.txt代號_起, "p1");
+        QCOMPARE(f.txt代號_起->text(), QString("P1"));
+        f.txt代號_起->clear();
+        QStringList 印出;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            for (int i = 0; i < v.執行().頁數(); ++i)
+                印出 << QString::number(v.執行().頁(i).尋找("txt產品代號").size());
+            印出 << v.執行().頁(0).文字("txt公司名稱");
+        });
+        // a bad date: message and nothing queried
+        f.txt日期_末->setText("1130230");
+        f.ssc預覽列印->click();
+        QCOMPARE(記錄.紀錄().size(), 1);
+        QCOMPARE(記錄.紀錄().last().內容, QString("「日期」輸入錯誤!"));
+        QCOMPARE(記錄.紀錄().last().標題, QString("錯誤"));
+        QVERIFY(印出.isEmpty());
+        // a six-digit date is padded; no movement: "查無任何資料!"
+        f.txt日期_起->setText("990101");
+        f.txt日期_末->setText("991231");
+        f.ssc預覽列印->click();
+        QCOMPARE(f.txt日期_起->text(), QString("0990101"));
+        QCOMPARE(記錄.紀錄().last().內容, QString("查無任何資料!"));
+        QVERIFY(印出.isEmpty());
+        // the last code padded with "z": P1 only
+        f.txt日期_起->clear();
+        f.txt日期_末->clear();
+        f.txt代號_末->setText("P1");
+        f.ssc預覽列印->click();
+        QCOMPARE(g().g列印參數2, QString("P1zzzzzzzzzzzzz"));
+        QCOMPARE(g().g列印參數6, QString("9999999"));
+        QCOMPARE(印出, (QStringList{"1", "好公司"}));
+    }
+
+    void adjustmentForm() {
+        訊息記錄器 記錄;
+        auto* f = new frm出庫調整管理;
+        f->show();
+        QTRY_COMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->windowTitle(), QString("出庫調整管理"));
+        QCOMPARE(f->txt單號->text(), QString("113010001"));
+        QCOMPARE(f->txt日期->text(), QString("1130120"));
+        QVERIFY(f->按鈕("save")->isEnabled());
+        QVERIFY(!f->按鈕("del")->isEnabled());
+        // a line typed into the grid: the product by its name, the quantity rounded
+        f->fml明細->setFocus();
+        f->fml明細->設定作用中儲存格(1, 1);
+        QVERIFY(f->fml明細->開始編輯());
+        f->fml明細->編輯框()->setText("螺絲");
+        QTest::keyClick(f->fml明細->編輯框(), Qt::Key_Return);
+        QCOMPARE(f->fml明細->文字(1, 1), QString("P1"));
+        QCOMPARE(f->fml明細->文字(1, 2), QString("螺絲"));
+        QCOMPARE(f->lbl庫存數->text(), QString("13"));
+        f->fml明細->設定作用中儲存格(1, 3);
+        QTest::keyClicks(f->fml明細, "2.346");
+        QTest::keyClick(f->fml明細, Qt::Key_Return);
+        QCOMPARE(f->fml明細->文字(1, 3), QString("2.35"));
+        QCOMPARE(f->明細列數(), 1);
+        // too long: cut, said so, not looked up
+        f->fml明細->設定作用中儲存格(2, 1);
+        QTest::keyClicks(f->fml明細, "ABCDEFGHIJKLMNOP");
+        QTest::keyClick(f->fml明細->編輯框(), Qt::Key_Return);
+        QCOMPARE(記錄.紀錄().last().內容, QString("最多只可輸入15個字!"));
+        QCOMPARE(f->fml明細->文字(2, 1), QString("ABCDEFGHIJKLMNO"));
+        // the save refuses the unknown code and keeps everything
+        QTest::keyClick(f->fml明細, Qt::Key_F8);
+        QCOMPARE(記錄.紀錄().last().內容, QString("第2列的產品代號「ABCDEFGHIJKLMNO」不存在!"));
+        QCOMPARE(f->fml明細->目前列(), 2);
+        // the line deleted with the line button
+        f->cmd刪除->click();
+        QCOMPARE(f->明細列數(), 1);
+        QVERIFY(f->fml明細->文字(2, 1).isEmpty());
+        // a row below an empty one is refused
+        f->fml明細->設定作用中儲存格(3, 1);
+        QTest::keyClicks(f->fml明細, "P2");
+        QCOMPARE(記錄.紀錄().last().內容, QString("前一列資料尚未輸入!"));
+        QTest::keyClick(f->fml明細, Qt::Key_F8);
+        QCOMPARE(記錄.紀錄().last().內容, QString("資料儲存完畢!"));
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->目前單號(), QString("113010001"));
+        QVERIFY(f->按鈕("del")->isEnabled());
+        資料庫連線 cn(庫_->連線字串());
+        QCOMPARE(cn.單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P1'").toString(),
+                 QString("10.65"));
+        // the number box asks before a renumbering
+        記錄.預定回答(訊息回答::否);
+        QTest::mouseClick(f->txt單號, Qt::LeftButton);
+        QCOMPARE(記錄.紀錄().last().內容, QString("確定修改單號?"));
+        QVERIFY(f->txt單號->isReadOnly());
+        // delete: stock back; the table empty afterwards
+        QVERIFY(f->執行按鈕("del"));
+        QCOMPARE(cn.單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P1'").toString(),
+                 QString("13"));
+        QStringList 內容;
+        for (const auto& m : 記錄.紀錄()) 內容 << m.內容;
+        QVERIFY(內容.contains("資料刪除完畢!"));
+        QCOMPARE(記錄.紀錄().last().內容, QString("資料刪除完畢!"));
+        QCOMPARE(f->目前單號(), QString("O2"));  // the highest number left
+        QCOMPARE(f->fml明細->文字(1, 1), QString("P2"));
+        f->close();
+        QCOMPARE(記錄.紀錄().last().內容, QString("確定離開出庫調整管理嗎？"));
+    }
+
+    void adjustmentFormLinkedAndNavigation() {
+        訊息記錄器 記錄;
+        auto* f = new frm入庫調整管理;
+        f->show();
+        QTRY_COMPARE(f->目前模式(), QString("新增"));
+        QVERIFY(f->執行按鈕("edit"));
+        QCOMPARE(f->目前單號(), QString("I0"));
+        執行("INSERT INTO 入庫作業 (單號, 日期, 進貨單號) VALUES ('I5', '1130110', 'B1')");
+        QVERIFY(f->執行按鈕("next"));
+        QCOMPARE(f->目前單號(), QString("I5"));
+        QCOMPARE(f->txt來源單號->text(), QString("B1"));
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(記錄.紀錄().last().內容,
+                 QString("此單由採購系統自動產生, 故無法「修改」或「刪除」!"));
+        QVERIFY(f->執行按鈕("next"));
+        QCOMPARE(記錄.紀錄().last().內容, QString("目前的資料錄位置在最後一筆!"));
+        // a slip deleted elsewhere: the move goes on from its place
+        執行("DELETE FROM 入庫作業 WHERE 單號 = 'I5'");
+        QVERIFY(f->執行按鈕("previous"));
+        QCOMPARE(f->目前單號(), QString("I0"));
+        // renumbered after the question, saved under the new number
+        QTest::mouseClick(f->txt單號, Qt::LeftButton);
+        QCOMPARE(記錄.紀錄().last().內容, QString("確定修改單號?"));
+        QVERIFY(!f->txt單號->isReadOnly());
+        f->txt單號->setText("I1");
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(記錄.紀錄().last().內容, QString("資料更新完畢!"));
+        QCOMPARE(f->目前單號(), QString("I1"));
+        QVERIFY(f->txt單號->isReadOnly());
+        // reload of a slip deleted elsewhere: reported, the screen locked
+        執行("DELETE FROM 入庫作業 WHERE 單號 = 'I1'");
+        QVERIFY(f->執行按鈕("reload"));
+        QCOMPARE(記錄.紀錄().last().內容, QString("依單號顯示資料發生錯誤!"));
+        QVERIFY(f->txt日期->isReadOnly());
+        記錄.預定回答(訊息回答::否);
+        f->close();
+        QVERIFY(f->isVisible());
+        QCOMPARE(記錄.紀錄().last().內容, QString("確定離開入庫調整管理？"));
+        QVERIFY(f->執行按鈕("exit"));
+    }
+
+    void adjustmentQueryAndPrint() {
+        訊息記錄器 記錄;
+        auto* f = new frm出庫調整管理;
+        f->show();
+        QTRY_COMPARE(f->目前模式(), QString("新增"));
+        // the query after an add: the first option, the default period
+        QVERIFY(f->執行按鈕("search"));
+        auto* q = f->pic查詢明細表;
+        QCOMPARE(q->選擇(), 0);
+        QCOMPARE(q->txt查詢內容[2]->text(), QString("1121101"));  // 60 days back: November 112
+        QCOMPARE(q->txt查詢內容[3]->text(), QString("1130131"));
+        QCOMPARE(q->MSHFlexGrid1->列數(), 3);
+        QCOMPARE(q->MSHFlexGrid1->欄名(0), QString("出庫單號"));
+        QCOMPARE(q->目前鍵(), QString("O2"));
+        // opening a listed slip shows it in 修改
+        q->scmd看此資料->click();
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->目前單號(), QString("O2"));
+        // the print options: one slip, every slip, the ranges
+        QStringList 單號;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            單號.clear();
+            for (int i = 0; i < v.執行().頁數(); ++i)
+                for (const auto* x : v.執行().頁(i).尋找("txt產品代號")) 單號 << x->內容;
+        });
+        QVERIFY(f->執行按鈕("print"));
+        auto* p = f->pic列印;
+        QCOMPARE(p->lbl列印單筆->text(), QString("O2"));
+        QStringList 標籤;
+        for (auto* l : p->findChildren<QLabel*>()) 標籤 << l->text();
+        QVERIFY(標籤.contains("出庫日期:") && 標籤.contains("產品代號:") &&
+                標籤.contains("產品名稱:"));
+        p->選擇條件(0);
+        p->ssc預覽列印->click();
+        QCOMPARE(單號, QStringList{"P2"});
+        p->選擇條件(1);
+        p->ssc預覽列印->click();
+        QCOMPARE(單號, (QStringList{"P2", "P1", "P2"}));
+        p->選擇條件(2);
+        p->txt列印範圍[2]->setText("P1");
+        p->txt列印範圍[3]->setText("P1");
+        p->ssc預覽列印->click();
+        QCOMPARE(單號, QStringList{"P1"});
+        p->txt列印範圍[2]->setText("X");
+        p->txt列印範圍[3]->setText("X");
+        p->ssc預覽列印->click();
+        QCOMPARE(記錄.紀錄().last().內容, QString("資料庫中沒有符合條件的資料!"));
+        f->執行按鈕("exit");
+    }
+
+    void analysisFormAndLayout() {
+        訊息記錄器 記錄;
+        g().g產品代號 = "P1";
+        g().g產品名稱 = "螺絲";
+        執行("UPDATE 進貨資料 SET 請款年月 = '11301'");
+        auto* f = new frm產品進銷分析;
+        f->show();
+        QTRY_COMPARE(f->txt進貨數量->text(), QString("15"));      // stock-in 10, purchase 5
+        QCOMPARE(f->txt異動日期_起->text(), QString("1120701"));  // 180 days back: July 113-1
+        QCOMPARE(f->txt銷貨數量->text(), QString("2.5"));         // 3 sold, 1 returned, 0.5 out
+        QCOMPARE(f->txt結餘->text(), QString("12.5"));
+        QCOMPARE(f->MSHFlexGrid1->列數(), 5);
+        QCOMPARE(f->MSHFlexGrid1->文字(1, 0), QString("入庫"));
+        QCOMPARE(f->MSHFlexGrid1->欄名(3), QString("客戶廠商"));
+        // the print refills first and previews the session's rows
+        QStringList 印出;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            auto& d = v.執行();
+            for (const auto* x : d.頁(0).尋找("txt單別")) 印出 << x->內容;
+            印出 << d.頁(0).文字("txt產品") << d.頁(0).文字("txt銷貨數量1")
+                 << d.頁(0).文字("txt筆數") << d.頁(0).文字("txt日期_末");
+        });
+        QVERIFY(QMetaObject::invokeMethod(f, [f] { f->列印產品進銷分析({}); }));
+        QCOMPARE(印出, (QStringList{"入庫", "採購", "銷貨", "退貨", "出庫", "P1  螺絲", "2.5", "5",
+                                    "113/01/31"}));
+        // another session's fill does not reach this one's print
+        {
+            資料庫連線 cn(庫_->連線字串());
+            庫存報表::分析條件 c;
+            c.產品代號 = "P2";
+            庫存報表::填入進銷分析(cn, "別站", c);
+            QCOMPARE(庫存報表::讀取進銷分析(cn, 登入識別()).RecordCount(), 5);
+        }
+        f->txt產品代號->clear();
+        f->cmd確定->click();
+        QCOMPARE(記錄.紀錄().last().內容, QString("請先選擇欲查詢的產品!"));
+        f->close();
+        g().g產品代號.clear();
+        g().g產品名稱.clear();
+    }
+
+    void analysisWorkbook() {
+        QTemporaryDir 夾;
+        auto 列們 = [](int n) {
+            QVector<QVector<QVariant>> r;
+            for (int i = 1; i <= n; ++i)
+                r.append(
+                    {"銷貨", "1130105", QString("S%1").arg(i), "甲", "", "2", "個", "1.5", "3"});
+            r.append({"入庫", "1130106", "I1", "", "1.25", "", "", "", ""});
+            return 資料集({"單別", "日期", "單號", "客戶廠商", "進貨數量", "銷貨數量", "單位",
+                           "單價", "金額"},
+                          r);
+        };
+        const 進銷分析抬頭 抬頭{"好公司", "1130101", "9999999", "P1", "螺絲"};
+        const QString 檔 = 夾.filePath("分析.xlsx");
+        QString 錯誤;
+        // 35 lines fill the first block; the totals on row 41
+        QVERIFY2(寫入進銷分析活頁簿(列們(34), 抬頭, 檔, &錯誤), qPrintable(錯誤));
+        auto 讀 = 讀取Excel檔(檔);
+        QVERIFY(讀.成功);
+        const auto* 表 = 讀.第一個工作表();
+        QCOMPARE(表->文字(1, 1), QString("好公司"));
+        QCOMPARE(表->文字(3, 1), QString("異動日期：113/01/01 ～ 999/99/99"));
+        QCOMPARE(表->文字(4, 1), QString("產品名稱：P1  螺絲"));
+        QCOMPARE(表->值(6, 2), QVariant(QString("113/01/05")));
+        QCOMPARE(表->值(6, 6).toDouble(), 2.0);
+        QCOMPARE(表->值(6, 5).toDouble(), 0.0);  // empty is 0
+        QCOMPARE(表->文字(40, 1), QString("入庫"));
+        QCOMPARE(表->文字(41, 1), QString("合　　計：35 件"));
+        QCOMPARE(表->值(41, 5).toDouble(), 1.25);
+        QCOMPARE(表->值(41, 6).toDouble(), 68.0);
+        QCOMPARE(表->值(41, 9).toDouble(), 102.0);
+        // 36 lines: block 2's heading on rows 42 to 46, the 36th line on 47, totals on 48
+        QVERIFY(寫入進銷分析活頁簿(列們(35), 抬頭, 檔, &錯誤));
+        讀 = 讀取Excel檔(檔);
+        表 = 讀.第一個工作表();
+        QCOMPARE(表->文字(42, 1), QString("好公司"));
+        QCOMPARE(表->文字(44, 8), QString("頁　　次：2"));
+        QCOMPARE(表->文字(47, 1), QString("入庫"));
+        QCOMPARE(表->文字(48, 1), QString("合　　計：36 件"));
+        // a failing export leaves the old workbook as it was
+        const QByteArray 舊 = [&] {
+            QFile f(檔);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        QVERIFY(!寫入進銷分析活頁簿(列們(3), 抬頭, 夾.filePath("無此資料夾/分析.xlsx"), &錯誤));
+        QFile 唯讀夾(夾.path());
+        QVERIFY(唯讀夾.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        const bool 寫入 = 寫入進銷分析活頁簿(列們(3), 抬頭, 檔, &錯誤);
+        唯讀夾.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!寫入) {
+            QFile f(檔);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), 舊);
+        }
+    }
+};
+
+QTEST_MAIN(StockLayoutTest)
+#include "庫存版面測試.moc"
