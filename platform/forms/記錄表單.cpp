@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -17,6 +18,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
+#include "platform/forms/視窗範圍.h"
 
 namespace {
 
@@ -94,7 +96,14 @@ bool 是輸入事件(QEvent::Type t) {
     pic基本資料 = new QWidget(面板區);
     pic基本資料->setObjectName(QStringLiteral("pic基本資料"));
     面板區->addWidget(pic基本資料);
-    setCentralWidget(面板區);
+    // On a screen smaller than the form the panels scroll rather than being
+    // cut off at the window's edge.
+    auto* 捲動區 = new QScrollArea(this);
+    捲動區->setObjectName(QStringLiteral("捲動區"));
+    捲動區->setFrameShape(QFrame::NoFrame);
+    捲動區->setWidgetResizable(true);
+    捲動區->setWidget(面板區);
+    setCentralWidget(捲動區);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -524,6 +533,18 @@ void 記錄表單::啟動() {
     輸入暫停_ = true;
     首次載入();
     輸入暫停_ = false;
+}
+
+void 記錄表單::setVisible(bool 顯示) {
+    // The size a form asks for is kept to the screen it opens on, and the
+    // window is placed inside it, title bar and toolbar included. This runs
+    // before the window shows, while its frame is still only guessed.
+    if (顯示 && !isVisible() && !已合螢幕_) {
+        已合螢幕_ = true;
+        調整視窗大小(this, size());
+        移入可用範圍(this);
+    }
+    QMainWindow::setVisible(顯示);
 }
 
 void 記錄表單::closeEvent(QCloseEvent* e) {

@@ -51,6 +51,7 @@ class 記錄表單 : public QMainWindow {
   public:
     explicit 記錄表單(QWidget* 父 = nullptr);
     ~記錄表單() override;
+    void setVisible(bool 顯示) override;
 
     QToolBar* Toolbar1;
     QStatusBar* StatusBar1;
@@ -198,6 +199,7 @@ class 記錄表單 : public QMainWindow {
     QActionGroup* 模式群組_;
     QStringList 記錄按鈕鍵_;
     QLabel* 狀態_[4];
+    bool 已合螢幕_ = false;
     bool 關閉中_ = false;
     bool 輸入暫停_ = false;
     const QEvent* 上次按鍵_ = nullptr;

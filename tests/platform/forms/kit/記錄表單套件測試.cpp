@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QtTest>
@@ -22,6 +24,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單.h"
 #include "platform/forms/記錄訊息.h"
+#include "platform/forms/視窗範圍.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/grid/清單表格.h"
 #include "support/暫存資料庫.h"
@@ -111,6 +114,7 @@ class KitTest : public QObject {
     void recordMessages();
     void writeErrors();
     void statusPanelsInsideWindow();
+    void fitsSmallScreen();
 };
 
 void KitTest::cursorMoves_data() {
@@ -689,6 +693,34 @@ void KitTest::statusPanelsInsideWindow() {
         }
     }
     delete 守.data();
+}
+
+// A form that asks for more than a small screen holds opens inside it, and
+// its card scrolls rather than being cut off at the window's edge.
+void KitTest::fitsSmallScreen() {
+    const QRect 螢幕(0, 0, 800, 560);
+    設定可用螢幕範圍([螢幕] { return 螢幕; });
+    auto* f = new 測試表單;
+    QPointer<測試表單> 守(f);
+    f->pic基本資料->setMinimumSize(880, 620);
+    f->resize(900, 640);
+    f->move(-48, 6);
+    等待載入(f);
+    QVERIFY2(螢幕.contains(f->frameGeometry()),
+             qPrintable(QString("%1,%2 %3x%4")
+                            .arg(f->frameGeometry().x())
+                            .arg(f->frameGeometry().y())
+                            .arg(f->frameGeometry().width())
+                            .arg(f->frameGeometry().height())));
+    auto* 捲動 = f->findChild<QScrollArea*>("捲動區");
+    QVERIFY(捲動);
+    QTRY_VERIFY(捲動->horizontalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(捲動->verticalScrollBar()->maximum() > 0);
+    // The far corner of the card can be scrolled into view.
+    捲動->ensureVisible(879, 619, 0, 0);
+    QVERIFY(捲動->horizontalScrollBar()->value() > 0);
+    delete 守.data();
+    設定可用螢幕範圍({});
 }
 
 #include "記錄表單套件測試.moc"
