@@ -92,12 +92,12 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
         欄("txt備註", K::多行文字, "備　　註:", 8, 0, 綁定(txt備註)),
     };
     for (auto& f : 表頭欄位) {
-        if (f.名稱 == QLatin1String("cbo稅率別")) {
+        if (f.名稱 == QStringLiteral("cbo稅率別")) {
             f.項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
             f.可輸入 = false;
         }
-        if (f.名稱 == QLatin1String("txt成交") || f.名稱 == QLatin1String("txt銷貨單號") ||
-            f.名稱 == QLatin1String("txt進貨單號"))
+        if (f.名稱 == QStringLiteral("txt成交") || f.名稱 == QStringLiteral("txt銷貨單號") ||
+            f.名稱 == QStringLiteral("txt進貨單號"))
             f.唯讀 = true;
     }
     表頭欄位.last().Enter = Enter動作::無;
@@ -472,7 +472,7 @@ void frm報價作業系統::儲存報價單(const QString& 種類) {
         m作業模式() == 模式::新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
     const auto r = 報價資料::儲存(環境(), q, 標題);
     if (!r.成功) {
-        if (r.標題 == QLatin1String("警告"))
+        if (r.標題 == QStringLiteral("警告"))
             警告訊息(r.訊息, r.標題, this);
         else
             錯誤訊息(r.訊息, r.標題, this);

@@ -709,7 +709,7 @@ void frm銷貨作業系統::刪除銷貨單(const QString& 單號) {
     if (!詢問訊息(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"), this)) return;
     const auto r = 銷貨資料::刪除(環境(), 單號, m顯示影像);
     if (!r.成功) {
-        if (r.標題 == QLatin1String("警告"))
+        if (r.標題 == QStringLiteral("警告"))
             警告訊息(r.訊息, r.標題, this);
         else
             錯誤訊息(r.訊息, r.標題, this);

@@ -552,7 +552,7 @@ void 庫存調整表單::列印(const QString& 方式) {
                 參數.參數5 = 參數.參數6 = rs.文字(QStringLiteral("日期"));
             公司資料::讀取公司抬頭(s.g連線字串);
         }
-        const bool 預覽 = 方式 != QLatin1String("列印");
+        const bool 預覽 = 方式 != QStringLiteral("列印");
         if (種類_ == 種類::出庫) {
             rpt產品出庫明細表 v(s.g連線字串, 語法, 參數, s.g公司名稱);
             庫存表單::輸出版面(v, 預覽, this);

@@ -264,7 +264,7 @@ void frm產品進銷分析::列印產品進銷分析(const QString& 鍵) {
         錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
         return;
     }
-    if (鍵 == QLatin1String("轉Excel")) {
+    if (鍵 == QStringLiteral("轉Excel")) {
         frm產品進銷分析轉Excel d(登入識別(), 抬頭(), this);
         d.exec();
         return;

@@ -334,6 +334,17 @@ class StockLayoutTest : public QObject {
         p->txt列印範圍[3]->setText("P1");
         p->ssc預覽列印->click();
         QCOMPARE(單號, QStringList{"P1"});
+        // 列印 goes to the printer, not to the preview.
+        int 列印次數 = 0;
+        單號.clear();
+        報表輸出::設定列印處理([&](報表版面&, bool) {
+            ++列印次數;
+            return true;
+        });
+        p->ssc列印->click();
+        QCOMPARE(列印次數, 1);
+        QVERIFY(單號.isEmpty());
+        報表輸出::設定列印處理(nullptr);
         p->txt列印範圍[2]->setText("X");
         p->txt列印範圍[3]->setText("X");
         p->ssc預覽列印->click();
