@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "platform/forms/欄位工具.h"
@@ -32,6 +33,10 @@ void 單據表單::建立單據(const QVector<卡片欄位>& 表頭欄位, const
     for (const auto& c : 欄) 標題 << c.標題;
     表格_->設定欄標題(標題);
     表格_->設定列數(列數);
+    // The lines are the slip: on a low screen the form scrolls rather than
+    // squeezing the grid down to a row or two under a tall header.
+    表格_->setMinimumHeight(表格_->列高() * (最少可見列數 + 1) + 2 * 表格_->frameWidth() +
+                            表格_->horizontalScrollBar()->sizeHint().height());
     for (int i = 0; i < 欄.size(); ++i) {
         const auto& c = 欄[i];
         const int n = i + 1;

@@ -54,6 +54,8 @@ class 單據表單 : public 記錄表單 {
     bool m已編輯 = false;
 
     試算表格* 明細表格() const { return 表格_; }
+    // Lines the grid always shows, whatever the height of the screen.
+    static constexpr int 最少可見列數 = 6;
     const 卡片& 表頭() const { return 表頭_; }
     // The grid rows 1..列數 as text, one list of 欄數 cells per row (the
     // save's snapshot).

@@ -108,6 +108,17 @@ class PurchaseFormTest : public QObject {
             QVERIFY2(主選單::已註冊功能表單(QString::fromUtf8(n)), n);
     }
 
+    void gridKeepsItsLinesOnALowScreen() {
+        // At 800 x 600 the window is no taller than the screen; the tall memo
+        // box must not squeeze the line grid down to a row or two.
+        auto* f = 開啟();
+        f->resize(792, 540);
+        QCoreApplication::processEvents();
+        auto* g = f->fml明細;
+        const int 可見列 = (g->viewport()->height()) / g->列高();
+        QVERIFY2(可見列 >= 5, qPrintable(QString::number(可見列)));
+    }
+
     void opensOnANewSlip() {
         auto* f = 開啟();
         QCOMPARE(f->windowTitle(), QString("採購作業系統"));
