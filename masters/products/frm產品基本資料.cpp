@@ -34,7 +34,7 @@
 #include "masters/products/frm產品調價記錄.h"
 #include "masters/products/產品視窗.h"
 #include "masters/products/產品資料.h"
-#include "masters/vendors/外部視窗.h"
+#include "menu/註冊表單開啟.h"
 #include "masters/vendors/廠商資料.h"
 #include "menu/功能表單登錄.h"
 #include "platform/database/資料庫.h"
@@ -260,7 +260,7 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
         w->raise();
         w->activateWindow();
     } else if (鍵 == QStringLiteral("excel")) {
-        if (顯示外部視窗(QStringLiteral("frm產品資料匯入Excel"), QStringLiteral("匯入excel"),
+        if (顯示註冊表單(QStringLiteral("frm產品資料匯入Excel"), QStringLiteral("匯入excel"),
                          this) &&
             目前模式() == 模式::修改)
             修改記錄();
@@ -513,7 +513,7 @@ void frm產品基本資料::建立列印頁() {
     宣告.輸出 = [this](const 列印交付& x) {
         const 產品報表::條件 c = 列印條件();
         if (x.方式 == QStringLiteral("轉Excel"))
-            顯示外部視窗(QStringLiteral("frm產品轉Excel"), QStringLiteral("產品轉Excel"), this);
+            顯示註冊表單(QStringLiteral("frm產品轉Excel"), QStringLiteral("產品轉Excel"), this);
         else
             產品報表::輸出(c, x.方式 == QStringLiteral("預覽列印"), this);
     };

@@ -19,7 +19,7 @@
 #include "masters/vendors/frm廠商特別注意.h"
 #include "masters/vendors/frm廠商產品資料.h"
 #include "masters/vendors/rpt廠商名冊資料表.h"
-#include "masters/vendors/外部視窗.h"
+#include "menu/註冊表單開啟.h"
 #include "masters/vendors/廠商查詢.h"
 #include "masters/vendors/廠商資料.h"
 #include "menu/功能表單登錄.h"
@@ -208,7 +208,7 @@ void frm廠商管理系統::附屬工具鈕(const QString& 鍵) {
         d.exec();
     } else if (鍵 == QStringLiteral("詢價記錄")) {
         s.g主檔代號 = 目前鍵();
-        顯示外部視窗(QStringLiteral("frm廠商詢價記錄"), QStringLiteral("廠商詢價記錄"), this);
+        顯示註冊表單(QStringLiteral("frm廠商詢價記錄"), QStringLiteral("廠商詢價記錄"), this);
     } else if (鍵 == QStringLiteral("牌價")) {
         s.g主檔代號 = 目前鍵();
         frm廠商產品資料 d(txt廠商產品, this);
@@ -219,7 +219,7 @@ void frm廠商管理系統::附屬工具鈕(const QString& 鍵) {
         d.exec();
         txt停用日期->setText(s.g停用日期);
     } else if (鍵 == QStringLiteral("excel")) {
-        if (顯示外部視窗(QStringLiteral("frm廠商資料匯入Excel"),
+        if (顯示註冊表單(QStringLiteral("frm廠商資料匯入Excel"),
                          QStringLiteral("廠商資料匯入Excel"), this) &&
             目前模式() == 模式::修改)
             修改記錄();
@@ -321,7 +321,7 @@ void frm廠商管理系統::建立列印頁() {
     };
     宣告.輸出 = [this](const 列印交付& x) {
         if (x.方式 == QStringLiteral("轉Excel"))
-            顯示外部視窗(QStringLiteral("frm廠商轉Excel"), QStringLiteral("廠商轉Excel"), this);
+            顯示註冊表單(QStringLiteral("frm廠商轉Excel"), QStringLiteral("廠商轉Excel"), this);
         else
             廠商名冊::輸出(名冊_->報表選擇(), 名冊_->名稱選擇(),
                            x.方式 == QStringLiteral("預覽列印"), this);
