@@ -411,21 +411,8 @@ void frm客戶管理系統::速查(const QString& 名稱, const QString& 電話)
         return;
     }
     // No exact match: the query page searches the phone, then the name, as a pattern.
-    auto* p = pic查詢明細表;
-    p->啟用按鈕(true);
-    目前模式_ = 模式::查詢;
-    p->顯示條件框(false);
-    設定模式(模式::查詢);
-    設定記錄按鈕(false, false);
-    if (!電話.isEmpty()) {
-        p->選擇條件(客戶查詢::電話傳真);
-        p->txt查詢內容[0]->setText(txt電話->text());
-    }
-    if (!名稱.isEmpty()) {
-        p->選擇條件(客戶查詢::客戶簡稱);
-        p->txt查詢內容[0]->setText(txt簡稱->text());
-    }
-    開始查詢();
+    速查改查詢(
+        {{客戶查詢::電話傳真, 電話, txt電話->text()}, {客戶查詢::客戶簡稱, 名稱, txt簡稱->text()}});
 }
 
 // ---- The query page ---------------------------------------------------------------------

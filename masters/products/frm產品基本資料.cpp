@@ -410,21 +410,8 @@ void frm產品基本資料::速查(const QString& 代號, const QString& 名稱)
         return;
     }
     // No exact match: the query page lists what contains the code, else the name.
-    auto* p = pic查詢明細表;
-    p->啟用按鈕(true);
-    目前模式_ = 模式::查詢;
-    p->顯示條件框(false);
-    設定模式(模式::查詢);
-    設定記錄按鈕(false, false);
-    if (!代號.isEmpty()) {
-        p->選擇條件(產品資料::產品代號);
-        p->txt查詢內容[0]->setText(txt代號->text());
-    }
-    if (!名稱.isEmpty()) {
-        p->選擇條件(產品資料::產品名稱);
-        p->txt查詢內容[0]->setText(txt名稱->text());
-    }
-    開始查詢();
+    速查改查詢({{產品資料::產品代號, 代號, txt代號->text()},
+                {產品資料::產品名稱, 名稱, txt名稱->text()}});
 }
 
 // ---- The query page ---------------------------------------------------------------------

@@ -162,6 +162,16 @@ class 主檔表單 : public 記錄表單 {
     // The form's own conditions of the list query (a filter check box).
     virtual void 查詢額外條件(查詢條件&) {}
 
+    // A quick search that found no exact match: the query page opens without
+    // its condition box, each condition whose 依據 is not empty is chosen in
+    // turn with 文字 in its box (the last one wins), and the query runs.
+    struct 速查條件 {
+        int 選項;
+        QString 依據;
+        QString 文字;
+    };
+    void 速查改查詢(const QVector<速查條件>& 條件);
+
   private:
     卡片 卡片_;
     查詢定義 查詢_;
