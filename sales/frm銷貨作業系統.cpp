@@ -29,7 +29,8 @@ namespace {
 
 QString 數(double v) { return 資料庫::數字文字(v); }
 
-int 序過濾(int k) { return (k >= '0' && k <= '9') || k == '.' || k == 8 || k == 13 ? k : 0; }
+int 序過濾(int k) { return 按鍵過濾(k, 3); }
+int 數字過濾(int k) { return 按鍵過濾(k, 1); }
 
 銷貨作業環境 環境() {
     銷貨作業環境 e;
@@ -106,19 +107,21 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     表頭欄位[10].可輸入 = false;
     表頭欄位[11].跨行 = 5;
     表頭欄位[15].跨行 = 3;
+    表頭欄位[1].解鎖詢問 = QStringLiteral("確定修改銷貨單號?");
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     QVector<明細欄位> 明細欄{
-        {.標題 = "序", .寬 = 4, .位元組 = 10, .過濾 = 序過濾},
-        {.標題 = "產品代號", .寬 = 12, .位元組 = 15},
-        {.標題 = "產品名稱", .寬 = 24, .位元組 = 50},
-        {.標題 = "數量", .寬 = 8, .對齊 = 右},
-        {.標題 = "單位", .寬 = 5, .位元組 = 4},
-        {.標題 = "單價", .寬 = 9, .對齊 = 右},
-        {.標題 = "小計", .寬 = 10, .對齊 = 右},
-        {.標題 = "成本價", .寬 = 9, .格式 = "0.0000", .位元組 = 10, .對齊 = 右},
-        {.標題 = "成本", .寬 = 9, .對齊 = 右},
-        {.標題 = "備註", .寬 = 16, .位元組 = 50},
-        {.標題 = "BOM扣庫存", .寬 = 6, .鎖定 = true},
+        {.標題 = "序", .寬 = 5, .格式 = "0.0", .位元組 = 10, .對齊 = 右, .過濾 = 序過濾},
+        {.標題 = "產品代號", .寬 = 18, .位元組 = 15, .過濾 = 轉大寫,
+         .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); }},
+        {.標題 = "產品名稱", .寬 = 38, .位元組 = 50},
+        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右},
+        {.標題 = "單位", .寬 = 6, .位元組 = 4, .片語類別 = "A-單位"},
+        {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右},
+        {.標題 = "小計", .寬 = 10, .格式 = "0", .位元組 = 10, .對齊 = 右, .過濾 = 數字過濾},
+        {.標題 = "成本價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右},
+        {.標題 = "成本", .寬 = 12, .格式 = "0", .隱藏 = true, .對齊 = 右},
+        {.標題 = "備註", .寬 = 16.6, .位元組 = 50},
+        {.標題 = "BOM扣庫存", .寬 = 14.5, .隱藏 = true, .鎖定 = true},
         {.標題 = "銷貨單號", .隱藏 = true},
         {.標題 = "應收數量", .隱藏 = true},
         {.標題 = "應收小計", .隱藏 = true},
@@ -155,6 +158,14 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     鈕列->addWidget(cmd刪除);
     鈕列->addWidget(cmd輔助);
     鈕列->addStretch();
+    for (auto [標, 成員, 名] : {std::tuple{"庫存數:", &lbl庫存數, "lbl庫存數"},
+                                std::tuple{"成本價:", &lbl成本價, "lbl成本價"}}) {
+        鈕列->addWidget(new QLabel(QString::fromUtf8(標), pic基本資料));
+        *成員 = new QLabel(pic基本資料);
+        (*成員)->setObjectName(QString::fromUtf8(名));
+        (*成員)->setMinimumWidth(60);
+        鈕列->addWidget(*成員);
+    }
     static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
     QObject::connect(cmd刪除, &QPushButton::clicked, this, [this] {
         const int 列 = fml明細->目前列();
@@ -166,22 +177,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     });
     QObject::connect(cmd輔助, &QPushButton::clicked, this, [this] {
         fml明細->setFocus();
-        const int 列 = std::max(1, fml明細->目前列());
-        try {
-            資料庫連線 cn(g().g連線字串);
-            const auto 挑 = 開啟產品輔助視窗({},
-                                             txt客戶產品->text().trimmed() == QLatin1String("V")
-                                                 ? QStringLiteral("-9")
-                                                 : QString(),
-                                             txt客戶代號->text().trimmed(), this);
-            if (挑.已確認 && !挑.列.isEmpty()) {
-                加入挑選產品(cn, fml明細->文字(列, 2).trimmed().isEmpty() ? 列 : m明細筆數 + 1,
-                             挑.列);
-                計算合計金額();
-            }
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
-        }
+        明細F9();
     });
     建立MEMO();
     // Text changes drop what was looked up for the old text.
@@ -201,36 +197,81 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
         if (!載入中()) 計算合計金額();
     });
-    fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
+    fml明細->編輯開始.連接(this, [this](編輯開始事件& e) {
         const QString 標 = fml明細->欄標題(e.欄);
-        auto 捨入 = [&](int 位) {
-            const double m = std::pow(10.0, 位), v = 資料庫::val(e.文字);
-            e.文字 = 數(std::round(v * m + (v >= 0 ? 1e-9 : -1e-9)) / m);
-        };
-        if (標 == QStringLiteral("序")) {
-            if (e.文字.trimmed().isEmpty()) return;
-            if (fml明細->搜尋(e.文字.trimmed(), 1, 1, std::max(m明細筆數, e.列)) > 0) {
-                警告訊息(QStringLiteral("序號重複, 請重新輸入!"), QStringLiteral("警告"), this);
-                e.取消 = true;
-                return;
+        if (標 == QStringLiteral("產品代號") || 標 == QStringLiteral("產品名稱"))
+            e.文字 = fml明細->文字(e.列, e.欄);
+    });
+    fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
+        const QString 原文字 = fml明細->文字(e.列, e.欄);
+        const bool 已截取 = 明細已截取();
+        if (!已截取) {
+            const QString 標 = fml明細->欄標題(e.欄);
+            auto 捨入 = [&](int 位) {
+                if (e.文字.trimmed().isEmpty()) return;
+                const double m = std::pow(10.0, 位), v = 資料庫::val(e.文字);
+                e.文字 = 數(std::round(v * m + (v >= 0 ? 1e-9 : -1e-9)) / m);
+            };
+            if (標 == QStringLiteral("序")) {
+                if (!e.文字.trimmed().isEmpty() &&
+                    fml明細->搜尋(e.文字.trimmed(), 1, 1, std::max(m明細筆數, e.列)) > 0) {
+                    警告訊息(QStringLiteral("序號重複, 請重新輸入!"), QStringLiteral("警告"), this);
+                    e.取消 = true;
+                    return;
+                }
+                捨入(1);
+            } else if (標 == QStringLiteral("數量")) {
+                捨入(2);
+            } else if (標 == QStringLiteral("單價") || 標 == QStringLiteral("成本價")) {
+                捨入(4);
+            } else if (標 == QStringLiteral("小計")) {
+                捨入(0);
             }
-            捨入(1);
-        } else if (標 == QStringLiteral("數量")) {
-            捨入(2);
-        } else if (標 == QStringLiteral("單價") || 標 == QStringLiteral("成本價")) {
-            捨入(4);
-        } else if (標 == QStringLiteral("小計")) {
-            捨入(0);
         }
+        // The look-ups may open a pick-list: they run once the grid has
+        // stored the entry.
         const int 列 = e.列, 欄 = e.欄;
         QMetaObject::invokeMethod(
-            this, [this, 列, 欄] { 明細編輯結束(列, 欄); }, Qt::QueuedConnection);
+            this, [this, 列, 欄, 已截取, 原文字] { 明細編輯結束(列, 欄, 已截取, 原文字); },
+            Qt::QueuedConnection);
     });
-    if (細部位置(12) && !g().是管理者()) {
+    fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
+        const int 欄 = fml明細->目前欄(), 列 = fml明細->目前列();
+        if (e.按鍵 == Qt::Key_Return || e.按鍵 == Qt::Key_Enter) {
+            // Enter on an empty cell stays; in the product column it opens
+            // the product pick-list.
+            if (!fml明細->作用中文字().trimmed().isEmpty()) return;
+            e.按鍵 = 0;
+            if (欄 == 2 && fml明細->可輸入()) {
+                fml明細->取消編輯();
+                產品挑選({});
+            }
+        } else if (e.按鍵 == Qt::Key_Delete && !fml明細->編輯中()) {
+            if (欄 == 1 || 欄 == 2 || (欄 == 3 && !fml明細->文字(列, 2).isEmpty()) ||
+                (欄 == 8 && !可改成本價()))
+                e.按鍵 = 0;
+        } else if (e.按鍵 == Qt::Key_F2) {
+            e.按鍵 = 0;
+        }
+    });
+    fml明細->選取變更.連接(this, [this] { 明細選取變更(); });
+    // The cost price is typed only under 設定3 by a user who may see costs;
+    // without 設定3 its column gives its room to the product name.
+    const bool 隱藏成本 = 細部位置(12) && !g().是管理者();
+    fml明細->設定欄鎖定(8, !可改成本價());
+    if (g().g設定3 != QLatin1String("1") || 隱藏成本) {
         fml明細->設定欄隱藏(8, true);
-        fml明細->設定欄隱藏(9, true);
-        lbl成本->hide();
+        fml明細->設定欄寬Twips(3, 5150);
     }
+    if (隱藏成本) {
+        lbl成本->hide();
+        lbl成本價->hide();
+    }
+    審單複製鈕停用();
+}
+
+bool frm銷貨作業系統::可改成本價() const {
+    return g().g設定3 == QLatin1String("1") && !(細部位置(12) && !g().是管理者());
 }
 
 QString frm銷貨作業系統::限定業務員() const { return 細部位置(8) ? g().g業務員代號 : QString(); }
@@ -252,6 +293,7 @@ void frm銷貨作業系統::首次載入() {
     });
     按Enter時(txt業務代號, [this] { 員工Enter(false); });
     按Enter時(txt司機, [this] { 員工Enter(true); });
+    取得所有片語資料(g().g連線字串);
     新增記錄();
 }
 
@@ -354,6 +396,10 @@ void frm銷貨作業系統::新單據() {
     cbo請款->setCurrentText(QStringLiteral("N"));
     txt異動日期->setText(今日民國日期());
     按鈕(QStringLiteral("下單號"))->setEnabled(true);
+    客戶審單複製鈕啟用();
+    審單複製鈕停用();
+    lbl庫存數->clear();
+    lbl成本價->clear();
     m原單別.clear();
     m已收金額.clear();
     txt經驗傳承->clear();
@@ -434,7 +480,16 @@ int frm銷貨作業系統::移動單號(移動方向 方向, QString* 單號) {
     }
 }
 
+void frm銷貨作業系統::修改記錄() {
+    客戶審單複製鈕啟用();
+    m目前單號.clear();
+    單據表單::修改記錄();
+    if (m目前單號.isEmpty()) 客戶審單複製鈕停用();
+}
+
 int frm銷貨作業系統::顯示單據(const QString& 單號) {
+    客戶審單複製鈕啟用();
+    picMEMO->hide();
     銷貨單 單;
     銷貨客戶 客戶;
     QString 業務名稱;
@@ -503,13 +558,13 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     for (QWidget* w : {static_cast<QWidget*>(txt客戶代號), static_cast<QWidget*>(cbo單別),
                        static_cast<QWidget*>(cbo稅率別), static_cast<QWidget*>(txt銷貨單號)})
         w->setEnabled(!已收);
+    明細選取變更();
+    txt異動日期->setFocus();
+    全選文字(txt異動日期);
     return 0;
 }
 
-bool frm銷貨作業系統::依銷貨單號顯示資料(const QString& 單號) {
-    m目前單號 = 單號;
-    return 依單號顯示(單號);
-}
+bool frm銷貨作業系統::依銷貨單號顯示資料(const QString& 單號) { return 依單號顯示(單號.trimmed()); }
 
 void frm銷貨作業系統::更新顯示影像() {
     try {
@@ -519,78 +574,216 @@ void frm銷貨作業系統::更新顯示影像() {
     }
 }
 
-void frm銷貨作業系統::明細編輯結束(int 列, int 欄) {
+void frm銷貨作業系統::明細編輯結束(int 列, int 欄, bool 已截取, const QString& 原文字) {
     if (列 < 1) return;
-    m明細筆數 = std::max(m明細筆數, 列);
     const QString 代號 = fml明細->文字(列, 2).trimmed();
-    try {
-        資料庫連線 cn(g().g連線字串);
-        銷貨產品 p;
-        if (欄 == 2 && !代號.isEmpty()) {
-            if (銷貨查詢::產品(cn, 代號, false, &p)) {
-                加入產品(cn, 列, p);
-            } else {
-                const auto 挑 = 開啟產品輔助視窗(代號,
-                                                 txt客戶產品->text().trimmed() == QLatin1String("V")
-                                                     ? QStringLiteral("-9")
-                                                     : QString(),
-                                                 txt客戶代號->text().trimmed(), this);
-                加入挑選產品(cn, 列, 挑.已確認 ? 挑.列 : QVector<QVector<QVariant>>{});
+    bool 取消 = false;
+    if (!已截取) try {
+            資料庫連線 cn(g().g連線字串);
+            銷貨產品 p;
+            if (欄 == 2 && !代號.isEmpty()) {
+                if (銷貨查詢::產品(cn, 代號, false, &p)) {
+                    加入產品(列, p);
+                } else {
+                    const auto 挑 = 開啟產品輔助視窗(
+                        代號,
+                        txt客戶產品->text().trimmed() == QLatin1String("V") ? QStringLiteral("-9")
+                                                                             : QString(),
+                        txt客戶代號->text().trimmed(), this);
+                    if (挑.已確認)
+                        加入挑選產品(挑.列);
+                    else
+                        取消 = true;
+                }
+            } else if (欄 == 4) {
+                if (!代號.isEmpty()) {
+                    依客戶產品與數量取得成本價格(txt客戶代號->text(), 代號, fml明細->數值(列, 4));
+                    if (g().g查詢單價 > 0) fml明細->設定數值(列, 6, g().g查詢單價);
+                }
+                fml明細->設定數值(列, 7, std::round(fml明細->數值(列, 4) * fml明細->數值(列, 6)));
+                // No stock warnings on a return slip: it brings stock back.
+                if (!代號.isEmpty() && g().g設定7 != QLatin1String("1") &&
+                    m作業模式() == 模式::新增 && 銷貨資料::是銷貨(cbo單別->currentText()))
+                    for (const QString& m : 銷貨查詢::庫存警告(cn, 代號, fml明細->數值(列, 4)))
+                        警告訊息(m, QStringLiteral("警告"), this);
+            } else if (欄 == 6) {
+                if (銷貨查詢::產品(cn, 代號, true, &p) && p.成本價格 != 0 &&
+                    p.成本價格 > fml明細->數值(列, 6)) {
+                    計算合計金額();
+                    警告訊息(QStringLiteral("單價 < 成本價：") + 數(p.成本價格),
+                             QStringLiteral("警告"), this);
+                }
+                fml明細->設定數值(列, 7, std::round(fml明細->數值(列, 4) * fml明細->數值(列, 6)));
             }
-        } else if (欄 == 4 && !代號.isEmpty() && g().g設定7 != QLatin1String("1") &&
-                   m作業模式() == 模式::新增 && 銷貨資料::是銷貨(cbo單別->currentText())) {
-            for (const QString& m : 銷貨查詢::庫存警告(cn, 代號, fml明細->數值(列, 4)))
-                警告訊息(m, QStringLiteral("警告"), this);
-        } else if (欄 == 6 && 銷貨查詢::產品(cn, 代號, true, &p) && p.成本價格 != 0 &&
-                   p.成本價格 > fml明細->數值(列, 6)) {
-            計算合計金額();
-            警告訊息(QStringLiteral("單價 < 成本價：") + 數(p.成本價格), QStringLiteral("警告"),
-                     this);
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
         }
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
+    if (取消) {
+        // A product that matched nothing and was not picked: the cell keeps
+        // what it held.
+        載入([&] { fml明細->設定文字(列, 欄, 原文字); });
+    } else {
+        if (m明細筆數 < 列) m明細筆數 = 列;
+        cmd刪除->setEnabled(m明細筆數 >= fml明細->目前列());
     }
     計算合計金額();
 }
 
-void frm銷貨作業系統::加入產品(資料庫連線& cn, int 列, const 銷貨產品& p) {
-    const double 單價 = g().g設定9 == QLatin1String("1")
-                            ? p.建議售價
-                            : 銷貨查詢::建議單價(cn, txt客戶代號->text().trimmed(), p);
+void frm銷貨作業系統::依客戶代號與產品代號取得成本價格(const QString& 客戶代號,
+                                                      const QString& 產品代號) {
+    g().g查詢單價 = -1;
+    try {
+        忙碌游標 忙;
+        資料庫連線 cn(g().g連線字串);
+        g().g查詢單價 = 銷貨查詢::產品單價(cn, 客戶代號, 產品代號);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依客戶代號與產品代號取得成本價格錯誤"), this);
+    }
+}
+
+void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QString& 客戶代號, const QString& 產品代號,
+                                                    double 數量) {
+    g().g查詢單價 = -1;
+    try {
+        忙碌游標 忙;
+        資料庫連線 cn(g().g連線字串);
+        g().g查詢單價 = 銷貨查詢::數量單價(cn, 客戶代號, 產品代號, 數量,
+                                           g().g設定9 == QLatin1String("1"));
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依客戶產品與數量取得成本價格錯誤"), this);
+    }
+}
+
+void frm銷貨作業系統::產品挑選(const QString& 鍵) {
+    const auto 挑 = 開啟產品輔助視窗(
+        鍵, txt客戶產品->text().trimmed() == QLatin1String("V") ? QStringLiteral("-9") : QString(),
+        txt客戶代號->text().trimmed(), this);
+    if (!挑.已確認) return;
+    加入挑選產品(挑.列);
+    計算合計金額();
+}
+
+void frm銷貨作業系統::加入產品(int 列, const 銷貨產品& p) {
+    double 單價 = p.建議售價;
+    if (g().g設定9 != QLatin1String("1")) {
+        依客戶代號與產品代號取得成本價格(txt客戶代號->text(), p.產品代號);
+        if (g().g查詢單價 >= 0) 單價 = g().g查詢單價;
+    }
     fml明細->設定文字(列, 2, p.產品代號);
     fml明細->設定文字(列, 3, p.產品名稱);
     fml明細->設定文字(列, 5, p.單位);
     fml明細->設定數值(列, 6, 單價);
     fml明細->設定數值(列, 8, p.成本價格);
-    if (fml明細->文字(列, 4).isEmpty()) fml明細->設定數值(列, 4, 1);
-    if (fml明細->文字(列, 1).trimmed().isEmpty()) {
-        double 最大 = 0;
-        for (int r = 1; r <= m明細筆數; ++r) 最大 = std::max(最大, fml明細->數值(r, 1));
-        fml明細->設定數值(列, 1, std::floor(最大) + 1);
-    }
-    m明細筆數 = std::max(m明細筆數, 列);
 }
 
-void frm銷貨作業系統::加入挑選產品(資料庫連線& cn, int 列, const QVector<QVector<QVariant>>& 挑選) {
-    if (挑選.isEmpty()) {
-        fml明細->設定文字(列, 2, {});
-        return;
-    }
-    int 目標 = 列;
+void frm銷貨作業系統::加入挑選產品(const QVector<QVector<QVariant>>& 挑選) {
+    // The picked products follow the last line, numbered on from the
+    // highest line number.
+    double 最大 = 0;
+    for (int r = 1; r <= m明細筆數; ++r) 最大 = std::max(最大, fml明細->數值(r, 1));
     for (const auto& r : 挑選) {
-        銷貨產品 p;
-        if (!銷貨查詢::產品(cn, r.value(1).toString().trimmed(), true, &p)) continue;
-        加入產品(cn, 目標, p);
-        目標 = m明細筆數 + 1;
+        const QString 代號 = r.value(1).toString().trimmed();
+        if (代號.isEmpty()) break;
+        const int 列 = ++m明細筆數;
+        最大 = std::floor(最大) + 1;
+        double 單價 = 資料庫::val(r.value(4).toString());
+        if (g().g設定9 != QLatin1String("1")) {
+            依客戶代號與產品代號取得成本價格(txt客戶代號->text(), 代號);
+            if (g().g查詢單價 >= 0) 單價 = g().g查詢單價;
+        }
+        fml明細->設定數值(列, 1, 最大);
+        fml明細->設定文字(列, 2, 代號);
+        fml明細->設定文字(列, 3, r.value(2).toString().trimmed());
+        fml明細->設定文字(列, 5, r.value(7).toString().trimmed());
+        fml明細->設定數值(列, 6, 單價);
+        fml明細->設定數值(列, 8, 資料庫::val(r.value(3).toString()));
     }
+}
+
+void frm銷貨作業系統::明細選取變更() {
+    顯示片語選單();
+    const int 列 = fml明細->目前列(), 欄 = fml明細->目前欄();
+    const QString 代號 = fml明細->文字(列, 2).trimmed();
+    設定按鈕(QStringLiteral("查單價"), !代號.isEmpty() || !fml明細->文字(列, 3).trimmed().isEmpty());
+    lbl庫存數->clear();
+    lbl成本價->clear();
+    設定按鈕(QStringLiteral("scmdBOM"), false);
+    if (!代號.isEmpty()) {
+        try {
+            資料庫連線 cn(g().g連線字串);
+            銷貨產品 p;
+            if (銷貨查詢::產品(cn, 代號, true, &p)) {
+                lbl庫存數->setText(數(p.庫存數量));
+                設定按鈕(QStringLiteral("scmdBOM"), p.BOM == QLatin1String("Y"));
+            }
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
+        }
+        lbl成本價->setText(數(fml明細->數值(列, 8)));
+    }
+    cmd輔助->setEnabled(欄 == 2 && fml明細->可輸入() && 檢查上一列());
+    cmd刪除->setEnabled(m明細筆數 >= 列);
+}
+
+void frm銷貨作業系統::明細已變更(int, int) {
+    cmd刪除->setEnabled(m明細筆數 >= fml明細->目前列());
+    計算合計金額();
+}
+
+QString frm銷貨作業系統::挑選片語(const QString& 類別) {
+    return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
+}
+
+bool frm銷貨作業系統::可修改單號() const { return 資料庫::val(m已收金額) == 0; }
+
+QString frm銷貨作業系統::開啟拒絕(const QString& 單號) {
+    if (!細部位置(8)) return {};
+    銷貨單 單;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        if (!銷貨資料::讀取(cn, 單號.trimmed(), &單)) return {};
+    } catch (const 資料庫錯誤&) {
+        return {};  // the display reports the failure
+    }
+    if (單.表頭.業務員代號.trimmed() == g().g業務員代號) return {};
+    return QStringLiteral("您的權限只可以查看自己業務員的銷貨單!");
+}
+
+// The buttons switched by name: the periphery lays some of them out.
+void frm銷貨作業系統::設定按鈕(const QString& 名稱, bool 可) {
+    for (QWidget* w : findChildren<QWidget*>(名稱)) w->setEnabled(可);
+    for (QAction* a : findChildren<QAction*>(名稱))
+        if (a->parent() != Toolbar1) a->setEnabled(可);
+}
+
+void frm銷貨作業系統::客戶審單複製鈕啟用() {
+    for (const char* n : {"scmd客戶代號", "scmd審單", "scmd複製", "審單", "複製"})
+        設定按鈕(QString::fromUtf8(n), true);
+}
+
+void frm銷貨作業系統::審單複製鈕停用() {
+    for (const char* n : {"scmd審單", "scmd複製", "審單", "複製"}) 設定按鈕(QString::fromUtf8(n), false);
+}
+
+void frm銷貨作業系統::客戶審單複製鈕停用() {
+    for (const char* n : {"scmd客戶代號", "scmd審單", "scmd複製", "審單", "複製"})
+        設定按鈕(QString::fromUtf8(n), false);
 }
 
 void frm銷貨作業系統::計算合計金額() {
     載入([&] {
+        // A current line without a number gets the next free one.
+        const int 目前 = fml明細->目前列();
+        if (m明細筆數 > 0 && 目前 >= 1 && 目前 <= m明細筆數 &&
+            fml明細->文字(目前, 1).trimmed().isEmpty()) {
+            double 候選 = 目前 == 1 ? 1 : fml明細->數值(目前 - 1, 1) + 1;
+            while (fml明細->搜尋(數(候選), 1, 1, fml明細->最後使用列()) > 0) 候選 += 1;
+            fml明細->設定數值(目前, 1, 候選);
+        }
+        const bool 重算小計 = g().g設定4 == QLatin1String("1");
         for (int r = 1; r <= m明細筆數; ++r) {
-            if (fml明細->文字(r, 2).trimmed().isEmpty() && fml明細->文字(r, 4).isEmpty()) continue;
             const double 數量 = fml明細->數值(r, 4);
-            fml明細->設定數值(r, 7, std::round(數量 * fml明細->數值(r, 6)));
+            if (重算小計) fml明細->設定數值(r, 7, std::round(數量 * fml明細->數值(r, 6)));
             fml明細->設定數值(r, 9, std::round(數量 * fml明細->數值(r, 8)));
         }
     });
@@ -692,7 +885,7 @@ void frm銷貨作業系統::儲存銷貨資料(const QString& 種類) {
         return;
     }
     提示訊息(完成, QStringLiteral("資料更新"), this);
-    依銷貨單號顯示資料(r.單號);
+    依單號顯示(r.單號, false);
 }
 
 void frm銷貨作業系統::刪除銷貨單(const QString& 單號) {

@@ -141,7 +141,7 @@ class SalesFormTest : public QObject {
         輸入客戶(f, "C1");
         QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
         一行(f, 1, "螺絲", "3");
-        QCOMPARE(f->fml明細->文字(1, 1), QString("1"));
+        QCOMPARE(f->fml明細->文字(1, 1), QString("1.0"));
         QCOMPARE(f->fml明細->文字(1, 2), QString("P1"));
         QCOMPARE(f->txt合計->text(), QString("300"));
         QCOMPARE(f->txt稅額->text(), QString("15"));
@@ -202,11 +202,12 @@ class SalesFormTest : public QObject {
         輸入格(f->fml明細, 2, 1, "1");
         QCOMPARE(記錄->最後內容(), QString("序號重複, 請重新輸入!"));
         QVERIFY(f->fml明細->文字(2, 1).isEmpty());
-        // A return warns of no stock.
+        // A return warns of no stock. The quantity's price chain ends with
+        // the suggested price, which replaces the 50 typed.
         記錄->清除();
         f->cbo單別->setCurrentText("退貨");
         輸入格(f->fml明細, 1, 4, "20");
-        QTRY_COMPARE(f->fml明細->文字(1, 7), QString("1000"));
+        QTRY_COMPARE(f->fml明細->文字(1, 7), QString("2000"));
         QVERIFY(記錄->紀錄().isEmpty());
     }
 
@@ -323,6 +324,147 @@ class SalesFormTest : public QObject {
         QTest::keyClick(f, Qt::Key_F8);
         QCOMPARE(記錄->最後內容(), QString("您的權限僅可以查詢！"));
         QCOMPARE(單值("SELECT count(*) FROM 銷貨資料"), QString("0"));
+    }
+
+    void unitListComesFromThePhrasesReadAtFirstActivation() {
+        for (auto [代號, 內容] : {std::pair{"A-單位001", "箱"}, std::pair{"A-單位002", "個"},
+                                  std::pair{"A-單位003", "打"}})
+            執行("INSERT INTO 片語資料 (代號, 類別, 內容) VALUES (?, 'A-單位', ?)",
+                 {QString::fromUtf8(代號), QString::fromUtf8(內容)});
+        auto* f = 開啟();
+        QCOMPARE(f->m片語陣列.size(), 3);
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "2");
+        auto* t = f->fml明細;
+        t->setFocus();
+        t->設定作用中儲存格(1, 4);
+        QTest::keyClick(t, Qt::Key_Right);
+        auto* 選單 = t->下拉選單物件(f->m單位選單);
+        QVERIFY(選單 && 選單->isVisible());
+        QStringList 項;
+        for (int i = 0; i < 選單->count(); ++i) 項 << 選單->itemText(i);
+        QCOMPARE(項, QStringList({"個", "箱", "打"}));
+        選單->setCurrentIndex(1);
+        emit 選單->activated(1);
+        QCOMPARE(t->文字(1, 5), QString("箱"));
+        // A unit of three Chinese characters is cut to two, and said so.
+        輸入格(t, 1, 5, "公斤重");
+        QCOMPARE(記錄->最後內容(), QString("最多只可輸入4個字!"));
+        QCOMPARE(t->文字(1, 5), QString("公斤"));
+        // The line's stock and cost price follow the current line.
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClick(t, Qt::Key_Right);
+        QCOMPARE(f->lbl庫存數->text(), QString("10"));
+        QCOMPARE(f->lbl成本價->text(), QString("60"));
+        QVERIFY(f->cmd輔助->isEnabled());
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(!f->cmd輔助->isEnabled());
+    }
+
+    void priceChainOnTheGrid_data() {
+        QTest::addColumn<QString>("設定9");
+        QTest::addColumn<QString>("產品價");
+        QTest::addColumn<QString>("數量12價");
+        QTest::addColumn<QString>("數量50價");
+        // Bands 1-9 at 90 and 10-20 at 80; the last sale at 95; suggested 100.
+        QTest::newRow("customer's lowest band, then the band of the quantity")
+            << "" << "90" << "80" << "95";
+        QTest::newRow("設定9: the suggested price, and no last sale for a quantity")
+            << "1" << "100" << "80" << "100";
+    }
+    void priceChainOnTheGrid() {
+        QFETCH(QString, 設定9);
+        QFETCH(QString, 產品價);
+        QFETCH(QString, 數量12價);
+        QFETCH(QString, 數量50價);
+        g().g設定9 = 設定9;
+        執行("INSERT INTO 客戶產品資料 (客戶代號, 序, 產品代號, 數量1, 數量2, 售價) VALUES "
+             "('C1', '1', 'P1', '10', '20', '80'), ('C1', '2', 'P1', '1', '9', '90')");
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別) VALUES "
+             "('114020001', '1140201', 'C1', '銷貨')");
+        執行("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 單價) VALUES ('114020001', 1, 'P1', '95')");
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        輸入格(f->fml明細, 1, 2, "P1");
+        QTRY_COMPARE(f->fml明細->文字(1, 3), QString("螺絲"));
+        QCOMPARE(資料庫::數字文字(f->fml明細->數值(1, 6)), 產品價);
+        QVERIFY(f->fml明細->文字(1, 4).isEmpty());
+        輸入格(f->fml明細, 1, 4, "12");
+        QTRY_COMPARE(資料庫::數字文字(f->fml明細->數值(1, 6)), 數量12價);
+        QCOMPARE(f->fml明細->數值(1, 7), 12 * 數量12價.toDouble());
+        輸入格(f->fml明細, 1, 4, "50");
+        QTRY_COMPARE(資料庫::數字文字(f->fml明細->數值(1, 6)), 數量50價);
+    }
+
+    void aStoredNumberChangesOnlyAfterTheQuestion() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "1");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030001"));
+        QVERIFY(f->txt銷貨單號->isReadOnly());
+        記錄->清除();
+        記錄->預定回答(訊息回答::否);
+        QTest::mouseClick(f->txt銷貨單號, Qt::LeftButton);
+        QCOMPARE(記錄->最後內容(), QString("確定修改銷貨單號?"));
+        QVERIFY(f->txt銷貨單號->isReadOnly());
+        QTest::mouseClick(f->txt銷貨單號, Qt::LeftButton);
+        QVERIFY(!f->txt銷貨單號->isReadOnly());
+        QVERIFY(f->m單號可修改);
+        f->txt銷貨單號->setText("114030050");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(單值("SELECT group_concat(銷貨單號) FROM 銷貨資料"), QString("114030050"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030050"));
+        QVERIFY(f->txt銷貨單號->isReadOnly());
+        QVERIFY(!f->m單號可修改);
+        // A slip with receipts keeps its number: no question.
+        執行("UPDATE 銷貨資料 SET 已收金額 = '100'");
+        f->執行按鈕("edit");
+        記錄->清除();
+        QTest::mouseClick(f->txt銷貨單號, Qt::LeftButton);
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
+    void ownSalespersonOnlyWhenASlipIsOpenedByNumber() {
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 業務員代號) VALUES "
+             "('114030001', '1140301', 'C1', '銷貨', 'S1'), "
+             "('114030002', '1140302', 'C1', '銷貨', 'S2')");
+        g().g管理者.clear();
+        g().g業務員代號 = "S1";
+        g().g銷貨作業細部 = "00000001";
+        auto* f = 開啟();
+        QVERIFY(!f->依銷貨單號顯示資料("114030002"));
+        QCOMPARE(記錄->最後內容(), QString("您的權限只可以查看自己業務員的銷貨單!"));
+        QCOMPARE(記錄->最後標題(), QString("警告"));
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QVERIFY(f->txt銷貨單號->text().isEmpty());
+        QVERIFY(f->依銷貨單號顯示資料("114030001"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030001"));
+        // Without the restriction any slip opens.
+        g().g銷貨作業細部 = "0000000";
+        QVERIFY(f->依銷貨單號顯示資料("114030002"));
+    }
+
+    void approvalCopyAndCustomerButtonsFollowTheSlip() {
+        auto* f = 開啟();
+        QVector<QPushButton*> 鈕;
+        for (const char* n : {"scmd客戶代號", "scmd審單", "scmd複製"}) {
+            auto* b = new QPushButton(f);
+            b->setObjectName(QString::fromUtf8(n));
+            鈕 << b;
+        }
+        f->執行按鈕("add");
+        QVERIFY(鈕[0]->isEnabled());
+        QVERIFY(!鈕[1]->isEnabled());
+        QVERIFY(!鈕[2]->isEnabled());
+        f->執行按鈕("edit");  // no slip at all
+        for (auto* b : 鈕) QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        輸入客戶(f, "C1");
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別) VALUES "
+             "('114030001', '1140301', 'C1', '銷貨')");
+        f->執行按鈕("edit");
+        for (auto* b : 鈕) QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     }
 
     void escAsksBeforeLeaving() {
