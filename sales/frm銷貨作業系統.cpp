@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -21,6 +22,7 @@
 #include "platform/system/系統.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
+#include "slips/傳票過帳.h"
 
 註冊功能表單類別(frm銷貨作業系統);
 註冊功能表單類別(frm銷貨作業系統1);
@@ -94,6 +96,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         欄("txt客戶產品", K::文字, "客戶產品:", 6, 3, 綁定(txt客戶產品)),
         欄("chk月結發票", K::核取, "月結發票:", 7, 0, 綁定(chk月結發票)),
         欄("chk不開發票", K::核取, "不開發票:", 7, 1, 綁定(chk不開發票)),
+        欄("txt傳票單號", K::文字, "傳票單號:", 7, 2, 綁定(txt傳票單號)),
         欄("txt合計", K::數字, "合　　計:", 8, 0, 綁定(txt合計)),
         欄("txt稅額", K::數字, "稅　　額:", 8, 1, 綁定(txt稅額)),
         欄("txt總計", K::數字, "總　　計:", 8, 2, 綁定(txt總計)),
@@ -107,6 +110,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     表頭欄位[10].可輸入 = false;
     表頭欄位[11].跨行 = 5;
     表頭欄位[15].跨行 = 3;
+    表頭欄位[24].唯讀 = true;
     表頭欄位[1].解鎖詢問 = QStringLiteral("確定修改銷貨單號?");
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     QVector<明細欄位> 明細欄{
@@ -134,11 +138,103 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         表頭_.版面()->addWidget(l, 列, 行);
         return l;
     };
-    lbl客戶簡稱 = 標籤("lbl客戶簡稱", 1, 2);
-    lbl業務名稱 = 標籤("lbl業務名稱", 4, 2);
-    lbl成本 = 標籤("lbl成本", 8, 6);
+    for (auto [成員, 名] : {std::pair{&lbl客戶簡稱, "lbl客戶簡稱"}, std::pair{&lbl業務名稱, "lbl業務名稱"}}) {
+        *成員 = new QLabel(pic表頭);  // laid out beside its pick button below
+        (*成員)->setObjectName(QString::fromUtf8(名));
+    }
     lbl已請款 = 標籤("lbl已請款", 0, 8);
-    lbl已請款->setText(QStringLiteral("已請款"));
+    lbl審單 = 標籤("lbl審單", 1, 8);
+    lbl審單->setText(QStringLiteral(" 已審單 "));
+    lbl審單->hide();
+    lbl回簽 = 標籤("lbl回簽", 2, 8);
+    lbl回簽->setText(QStringLiteral(" 已回簽"));
+    lbl回簽->hide();
+    // Beside the totals: the cost and the gross margin (hidden from a user
+    // who may not see costs); the received amount of a slip with receipts.
+    auto 面板 = [this](const char* 名, int 列, int 行, int 跨) {
+        auto* w = new QWidget(pic表頭);
+        w->setObjectName(QString::fromUtf8(名));
+        auto* 版 = new QHBoxLayout(w);
+        版->setContentsMargins(0, 0, 0, 0);
+        表頭_.版面()->addWidget(w, 列, 行, 1, 跨);
+        return w;
+    };
+    auto 面板標籤 = [](QWidget* w, const char* 標, const char* 名) {
+        if (*標) w->layout()->addWidget(new QLabel(QString::fromUtf8(標), w));
+        auto* l = new QLabel(w);
+        l->setObjectName(QString::fromUtf8(名));
+        w->layout()->addWidget(l);
+        return l;
+    };
+    pic成本 = 面板("pic成本", 8, 6, 3);
+    lbl成本 = 面板標籤(pic成本, "成本:", "lbl成本");
+    lbl毛利 = 面板標籤(pic成本, "毛利:", "lbl毛利");
+    lbl毛利率 = 面板標籤(pic成本, "毛利率:", "lbl毛利率");
+    pic收款紀錄 = 面板("pic收款紀錄", 7, 6, 3);
+    lbl已收金額 = 面板標籤(pic收款紀錄, "", "lbl已收金額");
+    pic收款紀錄->hide();
+    // The pick buttons beside the customer, the salesperson and the driver.
+    auto 挑選鈕 = [this](const char* 名, const char* 提示, QLabel* 旁, int 列, int 行) {
+        auto* b = new QToolButton(pic表頭);
+        b->setObjectName(QString::fromUtf8(名));
+        b->setText(QStringLiteral("..."));
+        b->setToolTip(QString::fromUtf8(提示));
+        b->setFocusPolicy(Qt::NoFocus);
+        auto* 格 = new QWidget(pic表頭);
+        auto* 版 = new QHBoxLayout(格);
+        版->setContentsMargins(0, 0, 0, 0);
+        版->addWidget(b);
+        if (旁) 版->addWidget(旁, 1);
+        表頭_.版面()->addWidget(格, 列, 行);
+        return b;
+    };
+    scmd客戶代號 = 挑選鈕("scmd客戶代號", "客戶視窗", lbl客戶簡稱, 1, 2);
+    scmd業務代號 = 挑選鈕("scmd業務代號", "員工視窗", lbl業務名稱, 4, 2);
+    scmd司機代號 = 挑選鈕("scmd司機代號", "員工視窗", nullptr, 4, 8);
+    QObject::connect(scmd客戶代號, &QToolButton::clicked, this, [this] {
+        const 挑選結果 列 = 開啟客戶輔助視窗(txt客戶代號->text().trimmed(), 細部位置(8), this);
+        const QString 代號 = 列.value(0).toString().trimmed();
+        if (代號.isEmpty()) return;
+        依客戶代號填入(代號, true);
+        txt聯絡電話->setFocus();
+    });
+    QObject::connect(scmd業務代號, &QToolButton::clicked, this, [this] {
+        const 挑選結果 列 = 開啟業務輔助視窗({}, false, 細部位置(8), this);
+        if (列.value(0).toString().trimmed().isEmpty()) return;
+        txt業務代號->setText(列.value(0).toString().trimmed());
+        lbl業務名稱->setText(列.value(1).toString().trimmed());
+        cbo送貨地址->setFocus();
+    });
+    QObject::connect(scmd司機代號, &QToolButton::clicked, this, [this] {
+        const 挑選結果 列 = 開啟業務輔助視窗(txt司機->text().trimmed(), true, false, this);
+        if (列.value(0).toString().trimmed().isEmpty()) return;
+        txt司機->setText(列.value(1).toString().trimmed());
+        txt司機代號->setText(列.value(0).toString().trimmed());
+        txt業務代號->setFocus();
+    });
+    // The stamps follow their boxes; a typed total brings its tax and sum.
+    QObject::connect(txt審單, &QLineEdit::textChanged, this,
+                     [this] { lbl審單->setVisible(txt審單->text().trimmed() == QLatin1String("V")); });
+    QObject::connect(chk回簽, &QCheckBox::toggled, this, [this](bool 勾) {
+        txt回簽日期->setText(勾 ? 今日民國日期() : QString());
+        lbl回簽->setVisible(勾);
+    });
+    QObject::connect(cbo請款, &QComboBox::currentTextChanged, this,
+                     [this](const QString& t) { lbl已請款->setVisible(t == QLatin1String("Y")); });
+    QObject::connect(txt合計, &QLineEdit::textEdited, this, [this] {
+        const double 合計 = 資料庫::val(txt合計->text());
+        // Under 零稅 a typed total carries no tax.
+        const double 稅額 = cbo稅率別->currentText().trimmed() == QStringLiteral("零稅")
+                                ? 0
+                                : std::round(g().g發票稅率 * 合計 / 100);
+        txt稅額->setText(數(稅額));
+        txt總計->setText(數(合計 + 稅額));
+        計算毛利();
+    });
+    QObject::connect(txt稅額, &QLineEdit::textEdited, this, [this] {
+        txt總計->setText(數(std::round(資料庫::val(txt合計->text()) + 資料庫::val(txt稅額->text()))));
+    });
+    lbl已請款->setText(QStringLiteral(" 已請款"));
     lbl已請款->hide();
     // Enter in the billing month goes to the first cell of the grid.
     停用Enter換欄(txt請款年月);
@@ -172,6 +268,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         if (列 < 1 || 列 > m明細筆數) return;
         fml明細->刪除列(列);
         --m明細筆數;
+        cmd刪除->setEnabled(m明細筆數 >= fml明細->目前列());
         計算合計金額();
         fml明細->setFocus();
     });
@@ -264,7 +361,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         fml明細->設定欄寬Twips(3, 5150);
     }
     if (隱藏成本) {
-        lbl成本->hide();
+        pic成本->hide();
         lbl成本價->hide();
     }
     審單複製鈕停用();
@@ -374,7 +471,7 @@ void frm銷貨作業系統::員工Enter(bool 司機) {
     try {
         資料庫連線 cn(g().g連線字串);
         if (!銷貨查詢::業務(cn, 鍵, 限定業務員(), &代號, &名稱)) {
-            const 挑選結果 列 = 開啟業務輔助視窗(鍵, 司機, 細部位置(8), this);
+            const 挑選結果 列 = 開啟業務輔助視窗(鍵, 司機, !司機 && 細部位置(8), this);
             代號 = 列.value(0).toString().trimmed();
             名稱 = 列.value(1).toString().trimmed();
         }
@@ -400,6 +497,8 @@ void frm銷貨作業系統::新單據() {
     審單複製鈕停用();
     lbl庫存數->clear();
     lbl成本價->clear();
+    收款鎖定(0);
+    固定業務員();
     m原單別.clear();
     m已收金額.clear();
     txt經驗傳承->clear();
@@ -492,7 +591,7 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     picMEMO->hide();
     銷貨單 單;
     銷貨客戶 客戶;
-    QString 業務名稱;
+    QString 業務名稱, 傳票ID;
     try {
         資料庫連線 cn(g().g連線字串);
         if (!銷貨資料::讀取(cn, 單號, &單)) return 9;
@@ -504,6 +603,7 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
             客戶.經驗傳承 = 銷貨查詢::經驗傳承(cn, 客戶.客戶代號);
         }
         業務名稱 = 銷貨查詢::業務名稱(cn, h.業務員代號.trimmed(), false);
+        傳票ID = 傳票過帳::讀取ID(cn, h.單別.trimmed() + 單號);
         m顯示影像 = 銷貨資料::影像(單);
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("依銷貨單號顯示資料錯誤"), this);
@@ -537,7 +637,6 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     txt請款年月->setText(h.請款年月);
     txt發票號碼->setText(h.發票號碼);
     cbo請款->setCurrentText(h.請款.trimmed());
-    lbl已請款->setVisible(h.請款.trimmed() == QLatin1String("Y"));
     txt報價單號->setText(h.報價單號);
     txt審單->setText(h.審單);
     chk回簽->setChecked(h.回簽.trimmed() == QLatin1String("1"));
@@ -547,21 +646,47 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     txt稅額->setText(數(h.稅額));
     txt總計->setText(數(h.總計));
     lbl成本->setText(數(h.成本));
+    計算毛利();
+    txt傳票單號->setText(傳票ID);
     陣列轉表格(單.明細);
     m明細筆數 = 單.明細.size();
     m原明細 = 單.明細;
     m原單別 = h.單別.trimmed();
     m原單號 = 單號;
     m已收金額 = 單.已收金額;
-    // A slip with receipts keeps its customer, kind, tax kind and number.
-    const bool 已收 = 資料庫::val(單.已收金額) != 0;
-    for (QWidget* w : {static_cast<QWidget*>(txt客戶代號), static_cast<QWidget*>(cbo單別),
-                       static_cast<QWidget*>(cbo稅率別), static_cast<QWidget*>(txt銷貨單號)})
-        w->setEnabled(!已收);
+    收款鎖定(資料庫::val(單.已收金額));
+    for (QLineEdit* t : {txt合計, txt稅額, txt總計})
+        if (g().g設定4 == QLatin1String("1")) 唯讀欄位(t);
+    固定業務員();
     明細選取變更();
     txt異動日期->setFocus();
     全選文字(txt異動日期);
     return 0;
+}
+
+// A slip with receipts keeps its kind, customer, billing month and tax kind
+// (and its number: 可修改單號); the receipt panel shows the amount.
+void frm銷貨作業系統::收款鎖定(double 已收金額) {
+    const bool 已收 = 已收金額 != 0;
+    for (QWidget* w : {static_cast<QWidget*>(cbo單別), static_cast<QWidget*>(txt客戶代號),
+                       static_cast<QWidget*>(txt請款年月), static_cast<QWidget*>(cbo稅率別),
+                       static_cast<QWidget*>(scmd客戶代號)})
+        w->setEnabled(!已收);
+    lbl已收金額->setText(QStringLiteral("已收: ") + QLocale(QLocale::English).toString(已收金額, 'f', 0));
+    pic收款紀錄->setVisible(已收);
+}
+
+// Under 設定5 the salesperson of a slip is not changed.
+void frm銷貨作業系統::固定業務員() {
+    if (g().g設定5 != QLatin1String("1")) return;
+    唯讀欄位(txt業務代號);
+    scmd業務代號->setEnabled(false);
+}
+
+void frm銷貨作業系統::計算毛利() {
+    const double 合計 = 資料庫::val(txt合計->text()), 毛利 = 合計 - 資料庫::val(lbl成本->text());
+    lbl毛利->setText(數(毛利));
+    lbl毛利率->setText(合計 == 0 ? QStringLiteral("0") : 數(std::round(毛利 / 合計 * 10000) / 100));
 }
 
 bool frm銷貨作業系統::依銷貨單號顯示資料(const QString& 單號) { return 依單號顯示(單號.trimmed()); }
@@ -794,6 +919,7 @@ void frm銷貨作業系統::計算合計金額() {
     txt稅額->setText(數(t.稅額));
     txt總計->setText(數(t.總計));
     lbl成本->setText(數(t.成本));
+    計算毛利();
 }
 
 void frm銷貨作業系統::儲存銷貨資料(const QString& 種類) {

@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 class frm銷貨作業系統 : public 單據表單 {
   public:
@@ -29,10 +30,14 @@ class frm銷貨作業系統 : public 單據表單 {
     QComboBox *cbo單別, *cbo稅率別, *cbo送貨地址, *cbo請款;
     QLineEdit *txt銷貨單號, *txt異動日期, *txt下單號碼, *txt客戶代號, *txt聯絡電話, *txt傳真號碼,
         *txt聯絡人, *txt業務代號, *txt司機代號, *txt司機, *txt備註, *txt請款年月, *txt發票號碼,
-        *txt報價單號, *txt審單, *txt回簽日期, *txt合計, *txt稅額, *txt總計, *txt客戶產品;
+        *txt報價單號, *txt審單, *txt回簽日期, *txt合計, *txt稅額, *txt總計, *txt客戶產品,
+        *txt傳票單號;
     QCheckBox *chk回簽, *chk月結發票, *chk不開發票;
     QPlainTextEdit* txt經驗傳承;
-    QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl已請款, *lbl庫存數, *lbl成本價;
+    QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl毛利, *lbl毛利率, *lbl已請款, *lbl審單,
+        *lbl回簽, *lbl庫存數, *lbl成本價, *lbl已收金額;
+    QWidget *pic成本, *pic收款紀錄;
+    QToolButton *scmd客戶代號, *scmd業務代號, *scmd司機代號;
     試算表格* fml明細 = nullptr;
     QPushButton *cmd刪除, *cmd輔助;
 
@@ -95,6 +100,9 @@ class frm銷貨作業系統 : public 單據表單 {
     void 加入產品(int 列, const 銷貨產品& p);
     void 加入挑選產品(const QVector<QVector<QVariant>>& 挑選);
     void 設定按鈕(const QString& 名稱, bool 可);
+    void 收款鎖定(double 已收金額);
+    void 固定業務員();
+    void 計算毛利();
     QString 限定業務員() const;
 };
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -465,6 +466,53 @@ class SalesFormTest : public QObject {
              "('114030001', '1140301', 'C1', '銷貨')");
         f->執行按鈕("edit");
         for (auto* b : 鈕) QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+    }
+
+    void displayShowsStampsVoucherMarginAndReceipts() {
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 審單, 回簽, 回簽日期, 請款, "
+             "已收金額, 合計, 稅額, 總計, 成本) VALUES ('114030001', '1140301', 'C1', '退貨', 'V', '1', "
+             "'1140102', 'Y', '1500', '1000', '50', '1050', '600')");
+        執行("INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('11403010003', '退貨114030001')");
+        g().g設定5 = "1";
+        auto* f = 開啟();
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt傳票單號->text(), QString("11403010003"));
+        QVERIFY(f->lbl審單->isVisible());
+        QVERIFY(f->lbl回簽->isVisible());
+        QVERIFY(f->lbl已請款->isVisible());
+        QCOMPARE(f->txt回簽日期->text(), QString("1140102"));
+        QCOMPARE(f->txt稅額->text(), QString("50"));
+        QCOMPARE(f->lbl毛利->text(), QString("400"));
+        QCOMPARE(f->lbl毛利率->text(), QString("40"));
+        // Receipts: the panel, and kind, customer, billing month and tax kind kept.
+        QVERIFY(f->pic收款紀錄->isVisible());
+        QCOMPARE(f->lbl已收金額->text(), QString("已收: 1,500"));
+        for (QWidget* w : {static_cast<QWidget*>(f->cbo單別), static_cast<QWidget*>(f->txt客戶代號),
+                           static_cast<QWidget*>(f->txt請款年月), static_cast<QWidget*>(f->cbo稅率別),
+                           static_cast<QWidget*>(f->scmd客戶代號)})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        // 設定5: the salesperson stays.
+        QVERIFY(f->txt業務代號->isReadOnly());
+        QVERIFY(!f->scmd業務代號->isEnabled());
+        // A new slip opens them again.
+        f->執行按鈕("add");
+        QVERIFY(!f->pic收款紀錄->isVisible());
+        QVERIFY(f->txt客戶代號->isEnabled());
+        QVERIFY(!f->lbl審單->isVisible());
+        QVERIFY(f->txt傳票單號->text().isEmpty());
+        // A typed total brings its tax, except under 零稅.
+        輸入客戶(f, "C1");
+        f->txt合計->setFocus();
+        f->txt合計->selectAll();
+        QTest::keyClicks(f->txt合計, "200");
+        QCOMPARE(f->txt稅額->text(), QString("10"));
+        QCOMPARE(f->txt總計->text(), QString("210"));
+        f->cbo稅率別->setCurrentText("零稅");
+        QCOMPARE(f->cbo稅率別->currentText(), QString("零稅"));
+        f->txt合計->selectAll();
+        QTest::keyClicks(f->txt合計, "300");
+        QCOMPARE(f->txt稅額->text(), QString("0"));
+        QCOMPARE(f->txt總計->text(), QString("300"));
     }
 
     void escAsksBeforeLeaving() {
