@@ -13,17 +13,39 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "core/工作階段.h"
 #include "menu/功能表單登錄.h"
+#include "picklists/forms/frm產品輔助視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/grid/清單表格.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "sales/frm銷貨作業系統.h"
 #include "support/暫存資料庫.h"
+
+namespace {
+
+// Acts on the modal window of type W as soon as it is shown and loaded.
+template <typename W>
+void 模態時(std::function<void(W&)> 動作) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, 動作] {
+        auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
+        if (!w || !w->isEnabled()) return;
+        t->stop();
+        t->deleteLater();
+        動作(*w);
+    });
+    t->start();
+}
+
+}  // namespace
 
 class SalesFormTest : public QObject {
     Q_OBJECT
@@ -513,6 +535,42 @@ class SalesFormTest : public QObject {
         QTest::keyClicks(f->txt合計, "300");
         QCOMPARE(f->txt稅額->text(), QString("0"));
         QCOMPARE(f->txt總計->text(), QString("300"));
+    }
+
+    void pickedProductsFollowTheLastLineNumberedOn() {
+        執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 建議售價, 成本價格, 單位) VALUES "
+             "('P2', '螺帽', '5', '30', '12', '包')");
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        auto* t = f->fml明細;
+        一行(f, 1, "P1", "1");
+        輸入格(t, 1, 1, "2.5");
+        QTRY_COMPARE(t->文字(1, 1), QString("2.5"));
+        // F9 in the product column: both ticked, appended after the last line.
+        t->setFocus();
+        t->設定作用中儲存格(2, 2);
+        模態時<frm產品輔助視窗>([](frm產品輔助視窗& w) {
+            for (int r = 1; r <= w.MSHFlexGrid1->列數(); ++r) {
+                w.MSHFlexGrid1->設定目前列(r);
+                QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+            }
+            w.scmd確定->click();
+        });
+        QTest::keyClick(t, Qt::Key_F9);
+        QCOMPARE(f->m明細筆數, 3);
+        QCOMPARE(t->文字(2, 1), QString("3.0"));
+        QCOMPARE(t->文字(3, 1), QString("4.0"));
+        QCOMPARE(t->文字(3, 2), QString("P2"));
+        QCOMPARE(t->文字(3, 5), QString("包"));
+        QCOMPARE(t->數值(3, 6), 30.0);  // no customer or list price: the pick-list's
+        QCOMPARE(t->數值(3, 8), 12.0);
+        QVERIFY(t->文字(3, 4).isEmpty());
+        // A code that matches nothing, pick-list cancelled: the cell keeps
+        // what it held and no line is counted.
+        模態時<frm產品輔助視窗>([](frm產品輔助視窗& w) { w.scmd取消->click(); });
+        輸入格(t, 4, 2, "XYZ");
+        QTRY_VERIFY(t->文字(4, 2).isEmpty());
+        QCOMPARE(f->m明細筆數, 3);
     }
 
     void escAsksBeforeLeaving() {
