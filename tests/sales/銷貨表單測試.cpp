@@ -27,25 +27,7 @@
 #include "platform/system/系統.h"
 #include "sales/frm銷貨作業系統.h"
 #include "support/暫存資料庫.h"
-
-namespace {
-
-// Acts on the modal window of type W as soon as it is shown and loaded.
-template <typename W>
-void 模態時(std::function<void(W&)> 動作) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, 動作] {
-        auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
-        if (!w || !w->isEnabled()) return;
-        t->stop();
-        t->deleteLater();
-        動作(*w);
-    });
-    t->start();
-}
-
-}  // namespace
+#include "support/模態時.h"
 
 class SalesFormTest : public QObject {
     Q_OBJECT
