@@ -17,6 +17,7 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
+#include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
@@ -191,27 +192,6 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     scmd客戶代號 = 挑選鈕("scmd客戶代號", "客戶視窗", lbl客戶簡稱, 1, 2);
     scmd業務代號 = 挑選鈕("scmd業務代號", "員工視窗", lbl業務名稱, 4, 2);
     scmd司機代號 = 挑選鈕("scmd司機代號", "員工視窗", nullptr, 4, 8);
-    QObject::connect(scmd客戶代號, &QToolButton::clicked, this, [this] {
-        const 挑選結果 列 = 開啟客戶輔助視窗(txt客戶代號->text().trimmed(), 細部位置(8), this);
-        const QString 代號 = 列.value(0).toString().trimmed();
-        if (代號.isEmpty()) return;
-        依客戶代號填入(代號, true);
-        txt聯絡電話->setFocus();
-    });
-    QObject::connect(scmd業務代號, &QToolButton::clicked, this, [this] {
-        const 挑選結果 列 = 開啟業務輔助視窗({}, false, 細部位置(8), this);
-        if (列.value(0).toString().trimmed().isEmpty()) return;
-        txt業務代號->setText(列.value(0).toString().trimmed());
-        lbl業務名稱->setText(列.value(1).toString().trimmed());
-        cbo送貨地址->setFocus();
-    });
-    QObject::connect(scmd司機代號, &QToolButton::clicked, this, [this] {
-        const 挑選結果 列 = 開啟業務輔助視窗(txt司機->text().trimmed(), true, false, this);
-        if (列.value(0).toString().trimmed().isEmpty()) return;
-        txt司機->setText(列.value(1).toString().trimmed());
-        txt司機代號->setText(列.value(0).toString().trimmed());
-        txt業務代號->setFocus();
-    });
     // The stamps follow their boxes; a typed total brings its tax and sum.
     QObject::connect(txt審單, &QLineEdit::textChanged, this,
                      [this] { lbl審單->setVisible(txt審單->text().trimmed() == QLatin1String("V")); });
@@ -276,7 +256,11 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         fml明細->setFocus();
         明細F9();
     });
-    建立MEMO();
+    const 備忘面板 備忘 = 建立備忘面板(this, QStringLiteral("picMEMO"), QStringLiteral(" M  E  M  O"),
+                                      QStringLiteral("txt經驗傳承"),
+                                      [this] { 儲存經驗傳承(txt客戶代號->text().trimmed()); });
+    picMEMO = 備忘.面板;
+    txt經驗傳承 = 備忘.文字;
     // Text changes drop what was looked up for the old text.
     QObject::connect(txt客戶代號, &QLineEdit::textChanged, this, [this] {
         lbl客戶簡稱->clear();
@@ -285,12 +269,6 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     });
     QObject::connect(txt業務代號, &QLineEdit::textChanged, this, [this] { lbl業務名稱->clear(); });
     QObject::connect(txt司機, &QLineEdit::textChanged, this, [this] { txt司機代號->clear(); });
-    QObject::connect(txt經驗傳承, &QPlainTextEdit::textChanged, this, [this] {
-        if (m作業模式() == 模式::新增)
-            picMEMO->setVisible(!txt經驗傳承->toPlainText().trimmed().isEmpty());
-    });
-    停用Enter換欄(txt客戶代號);
-    QObject::connect(txt客戶代號, &QLineEdit::returnPressed, this, [this] { 客戶代號Enter(); });
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
         if (!載入中()) 計算合計金額();
     });
@@ -388,32 +366,46 @@ void frm銷貨作業系統::首次載入() {
         }
         txt請款年月->setText(取得請款年月(g().g結帳日, 日));
     });
-    按Enter時(txt業務代號, [this] { 員工Enter(false); });
-    按Enter時(txt司機, [this] { 員工Enter(true); });
+    // The customer, the salesperson and the driver: typed (code or name) or
+    // chosen in their pick-lists.
+    設定對象查找(this, {.代號 = txt客戶代號,
+                        .挑選鈕 = scmd客戶代號,
+                        .查詢 = [this](const QString& 鍵) { return 查詢客戶(鍵); },
+                        .挑選 =
+                            [this](const QString& 鍵) {
+                                return 開啟客戶輔助視窗(鍵, 細部位置(8), this)
+                                    .value(0)
+                                    .toString()
+                                    .trimmed();
+                            },
+                        .填入 =
+                            [this](const QString& 代號) {
+                                // A slip with receipts keeps its customer.
+                                if (資料庫::val(m已收金額) != 0) return;
+                                if (代號.isEmpty() || !依客戶代號填入(代號, true)) 填入客戶({});
+                            },
+                        .下一欄 = txt聯絡電話,
+                        .未選填入 = true});
+    for (const bool 司機 : {false, true}) {
+        QLineEdit* 框 = 司機 ? txt司機 : txt業務代號;
+        設定對象查找(this, {.代號 = 框,
+                            .挑選鈕 = 司機 ? scmd司機代號 : scmd業務代號,
+                            .查詢 = [this](const QString& 鍵) { return 查詢業務(鍵); },
+                            .挑選 =
+                                [this, 司機](const QString& 鍵) {
+                                    return 開啟業務輔助視窗(鍵, 司機, !司機 && 細部位置(8), this)
+                                        .value(0)
+                                        .toString()
+                                        .trimmed();
+                                },
+                            .填入 = [this, 司機](const QString& 代號) { 填入員工(代號, 司機); },
+                            .空白不查 = true,
+                            .未選填入 = true,
+                            .按鈕全部 = !司機,
+                            .按鈕下一欄 = 司機 ? static_cast<QWidget*>(txt業務代號) : cbo送貨地址});
+    }
     取得所有片語資料(g().g連線字串);
     新增記錄();
-}
-
-void frm銷貨作業系統::建立MEMO() {
-    picMEMO = new QWidget(this, Qt::Tool);
-    picMEMO->setObjectName(QStringLiteral("picMEMO"));
-    picMEMO->setWindowTitle(QStringLiteral(" M  E  M  O"));
-    auto* 版 = new QVBoxLayout(picMEMO);
-    txt經驗傳承 = new QPlainTextEdit(picMEMO);
-    txt經驗傳承->setObjectName(QStringLiteral("txt經驗傳承"));
-    版->addWidget(txt經驗傳承);
-    auto* 鈕列 = new QHBoxLayout;
-    auto* 儲存 = new QPushButton(QStringLiteral("儲存"), picMEMO);
-    儲存->setObjectName(QStringLiteral("scmd儲存"));
-    auto* 離開 = new QPushButton(QStringLiteral("離開"), picMEMO);
-    離開->setObjectName(QStringLiteral("scmd離開MEMO"));
-    鈕列->addWidget(儲存);
-    鈕列->addWidget(離開);
-    版->addLayout(鈕列);
-    QObject::connect(儲存, &QPushButton::clicked, this,
-                     [this] { 儲存經驗傳承(txt客戶代號->text().trimmed()); });
-    QObject::connect(離開, &QPushButton::clicked, picMEMO, &QWidget::hide);
-    picMEMO->hide();
 }
 
 void frm銷貨作業系統::取得經驗傳承(const QString& 客戶代號, const QString& 顯示) {
@@ -437,47 +429,39 @@ void frm銷貨作業系統::儲存經驗傳承(const QString& 客戶代號) {
         錯誤訊息(e.訊息(), QStringLiteral("儲存經驗傳承錯誤"), this);
         return;
     }
-    if (有)
-        提示訊息(QStringLiteral("MEMO資料儲存完畢!"), QStringLiteral("資料更新"), this);
-    else
-        警告訊息(QStringLiteral("查無此客戶, MEMO資料未儲存!"), QStringLiteral("資料更新"), this);
+    備忘儲存結果(有, QStringLiteral("查無此客戶, MEMO資料未儲存!"), this);
 }
 
-void frm銷貨作業系統::客戶代號Enter() {
-    if (txt客戶代號->isReadOnly() || !txt客戶代號->isEnabled()) return;
-    const QString 鍵 = txt客戶代號->text().trimmed();
+QString frm銷貨作業系統::查詢客戶(const QString& 鍵) {
     銷貨客戶 c;
-    bool 找到 = false;
     try {
         資料庫連線 cn(g().g連線字串);
-        找到 = 銷貨查詢::客戶(cn, 鍵, false, 限定業務員(), &c);
-        if (!找到) {
-            const 挑選結果 列 = 開啟客戶輔助視窗(鍵, 細部位置(8), this);
-            const QString 代號 = 列.value(0).toString().trimmed();
-            找到 = !代號.isEmpty() && 銷貨查詢::客戶(cn, 代號, true, {}, &c);
-        }
+        銷貨查詢::客戶(cn, 鍵, false, 限定業務員(), &c);
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("依客戶代號取得客戶資料錯誤"), this);
     }
-    if (資料庫::val(m已收金額) == 0) 填入客戶(找到 ? c : 銷貨客戶{});
-    txt聯絡電話->setFocus();
+    return c.客戶代號;
 }
 
-void frm銷貨作業系統::員工Enter(bool 司機) {
-    QLineEdit* 框 = 司機 ? txt司機 : txt業務代號;
-    const QString 鍵 = 框->text().trimmed();
-    if (鍵.isEmpty()) return;
+QString frm銷貨作業系統::查詢業務(const QString& 鍵) {
     QString 代號, 名稱;
     try {
         資料庫連線 cn(g().g連線字串);
-        if (!銷貨查詢::業務(cn, 鍵, 限定業務員(), &代號, &名稱)) {
-            const 挑選結果 列 = 開啟業務輔助視窗(鍵, 司機, !司機 && 細部位置(8), this);
-            代號 = 列.value(0).toString().trimmed();
-            名稱 = 列.value(1).toString().trimmed();
-        }
+        銷貨查詢::業務(cn, 鍵, 限定業務員(), &代號, &名稱);
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("依業務代號取得業務資料錯誤"), this);
     }
+    return 代號;
+}
+
+void frm銷貨作業系統::填入員工(const QString& 代號, bool 司機) {
+    QString 名稱;
+    if (!代號.isEmpty()) try {
+            資料庫連線 cn(g().g連線字串);
+            名稱 = 銷貨查詢::業務名稱(cn, 代號, false);
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依業務代號取得業務資料錯誤"), this);
+        }
     if (司機) {
         txt司機->setText(名稱);
         txt司機代號->setText(代號);

@@ -90,10 +90,10 @@ class frm銷貨作業系統 : public 單據表單 {
     void 明細已變更(int 列, int 欄) override;
 
   private:
-    void 建立MEMO();
     void 填入客戶(const 銷貨客戶& c);
-    void 客戶代號Enter();
-    void 員工Enter(bool 司機);
+    QString 查詢客戶(const QString& 鍵);
+    QString 查詢業務(const QString& 鍵);
+    void 填入員工(const QString& 代號, bool 司機);
     void 明細編輯結束(int 列, int 欄, bool 已截取, const QString& 原文字);
     bool 可改成本價() const;
     void 產品挑選(const QString& 鍵);

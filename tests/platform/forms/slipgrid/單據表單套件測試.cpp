@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
 #include "platform/database/資料庫.h"
+#include "platform/forms/單據對象.h"
 #include "platform/forms/單據表單.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
@@ -27,6 +31,16 @@ class 測試單據 : public 單據表單 {
     QVector<int> F9列;
     QVector<QPair<int, int>> 變更;
     QStringList 顯示過;
+    // The party: codes the look-up knows, the pick-list's answer, what was
+    // asked and filled.
+    QLineEdit* txt客戶 = nullptr;
+    QLineEdit* txt電話 = nullptr;
+    QToolButton* scmd客戶 = nullptr;
+    QStringList 已知客戶{"C1"};
+    QString 挑選回答;
+    QStringList 挑選鍵, 已填入;
+    備忘面板 備忘;
+    int 備忘儲存次數 = 0;
 
     explicit 測試單據(bool 前一列 = true) {
         單據名稱 = QStringLiteral("測試");
@@ -36,7 +50,9 @@ class 測試單據 : public 單據表單 {
                    .標籤 = "單號:",
                    .解鎖詢問 = "確定修改測試單號?",
                    .成員 = 綁定(txt單號)},
-                  {.名稱 = "txt備註", .標籤 = "備註:", .成員 = 綁定(txt備註)}},
+                  {.名稱 = "txt備註", .標籤 = "備註:", .成員 = 綁定(txt備註)},
+                  {.名稱 = "txt客戶", .標籤 = "客戶:", .成員 = 綁定(txt客戶)},
+                  {.名稱 = "txt電話", .標籤 = "電話:", .成員 = 綁定(txt電話)}},
                  QStringLiteral("fml明細"),
                  {{.標題 = "代號", .位元組 = 15, .F9 = [this](int 列) { F9列 << 列; }},
                   {.標題 = "名稱", .位元組 = 6},
@@ -44,6 +60,25 @@ class 測試單據 : public 單據表單 {
                   {.標題 = "數量", .格式 = "0.00"}});
     }
     試算表格* 表格() const { return 明細表格(); }
+    void 首次載入() override {
+        scmd客戶 = new QToolButton(this);
+        scmd客戶->setObjectName("scmd客戶");
+        設定對象查找(this, {.代號 = txt客戶,
+                            .挑選鈕 = scmd客戶,
+                            .查詢 = [this](const QString& 鍵) {
+                                return 已知客戶.contains(鍵) ? 鍵 : QString();
+                            },
+                            .挑選 =
+                                [this](const QString& 鍵) {
+                                    挑選鍵 << 鍵;
+                                    return 挑選回答;
+                                },
+                            .填入 = [this](const QString& 代號) { 已填入 << 代號; },
+                            .下一欄 = txt電話,
+                            .未選填入 = true});
+        備忘 = 建立備忘面板(this, "picMEMO", " M  E  M  O", "txt經驗傳承",
+                            [this] { ++備忘儲存次數; });
+    }
     using 單據表單::依單號顯示;
     using 單據表單::明細F9;
     using 單據表單::開啟查詢結果;
@@ -281,6 +316,66 @@ class SlipKitTest : public QObject {
         QTest::mouseClick(f->txt單號, Qt::LeftButton);
         QVERIFY(記錄->紀錄().isEmpty());
         QVERIFY(f->txt單號->isReadOnly());
+    }
+
+    void aPartyIsTypedOrPicked() {
+        開啟();
+        auto Enter = [this](const QString& 文字) {
+            f->txt客戶->setFocus();
+            f->txt客戶->setText(文字);
+            QTest::keyClick(f->txt客戶, Qt::Key_Return);
+        };
+        // Found: filled, no pick-list, the focus moves to the next box.
+        Enter(" C1 ");
+        QCOMPARE(f->已填入, QStringList({"C1"}));
+        QVERIFY(f->挑選鍵.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt電話));
+        // Not found: the pick-list with the text; its choice is filled.
+        f->挑選回答 = "C7";
+        Enter("甲");
+        QCOMPARE(f->挑選鍵, QStringList({"甲"}));
+        QCOMPARE(f->已填入.last(), QString("C7"));
+        // Nothing chosen: filled with "" (the party emptied).
+        f->挑選回答.clear();
+        Enter("乙");
+        QCOMPARE(f->已填入.last(), QString());
+        // A locked box does nothing.
+        f->已填入.clear();
+        f->txt客戶->setReadOnly(true);
+        Enter("C1");
+        QVERIFY(f->已填入.isEmpty());
+        f->txt客戶->setReadOnly(false);
+        // The button: the pick-list with the text; nothing chosen changes nothing.
+        f->txt客戶->setText("丙");
+        f->scmd客戶->click();
+        QCOMPARE(f->挑選鍵.last(), QString("丙"));
+        QVERIFY(f->已填入.isEmpty());
+        f->挑選回答 = "C9";
+        f->scmd客戶->click();
+        QCOMPARE(f->已填入, QStringList({"C9"}));
+    }
+
+    void theMemoPopsUpOnANewSlipOnly() {
+        開啟();
+        auto* 面板 = f->findChild<QWidget*>("picMEMO");
+        auto* 文字 = f->findChild<QPlainTextEdit*>("txt經驗傳承");
+        QVERIFY(面板 && 文字);
+        文字->setPlainText("只收現金");
+        QVERIFY(面板->isVisible());
+        文字->setPlainText("  ");
+        QVERIFY(!面板->isVisible());
+        f->findChild<QPushButton*>("scmd儲存")->click();
+        QCOMPARE(f->備忘儲存次數, 1);
+        文字->setPlainText("x");
+        f->findChild<QPushButton*>("scmd離開MEMO")->click();
+        QVERIFY(!面板->isVisible());
+        f->執行按鈕("edit");
+        文字->setPlainText("修改時不彈出");
+        QVERIFY(!面板->isVisible());
+        備忘儲存結果(true, "查無此客戶!", f.get());
+        QCOMPARE(記錄->最後內容(), QString("MEMO資料儲存完畢!"));
+        備忘儲存結果(false, "查無此客戶!", f.get());
+        QCOMPARE(記錄->最後內容(), QString("查無此客戶!"));
     }
 
     void aSlipRefusedToTheUserIsNotOpenedByNumber() {
