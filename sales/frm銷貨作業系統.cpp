@@ -115,15 +115,28 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     表頭欄位[1].解鎖詢問 = QStringLiteral("確定修改銷貨單號?");
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     QVector<明細欄位> 明細欄{
-        {.標題 = "序", .寬 = 5, .格式 = "0.0", .位元組 = 10, .對齊 = 右, .過濾 = 序過濾},
+        {.標題 = "序",
+         .寬 = 5,
+         .格式 = "0.0",
+         .位元組 = 10,
+         .對齊 = 右,
+         .過濾 = 序過濾,
+         .捨入 = true,
+         .重複訊息 = "序號重複, 請重新輸入!"},
         {.標題 = "產品代號", .寬 = 18, .位元組 = 15, .過濾 = 轉大寫,
          .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); }},
         {.標題 = "產品名稱", .寬 = 38, .位元組 = 50},
-        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右},
+        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true},
         {.標題 = "單位", .寬 = 6, .位元組 = 4, .片語類別 = "A-單位"},
-        {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右},
-        {.標題 = "小計", .寬 = 10, .格式 = "0", .位元組 = 10, .對齊 = 右, .過濾 = 數字過濾},
-        {.標題 = "成本價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右},
+        {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true},
+        {.標題 = "小計",
+         .寬 = 10,
+         .格式 = "0",
+         .位元組 = 10,
+         .對齊 = 右,
+         .過濾 = 數字過濾,
+         .捨入 = true},
+        {.標題 = "成本價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true},
         {.標題 = "成本", .寬 = 12, .格式 = "0", .隱藏 = true, .對齊 = 右},
         {.標題 = "備註", .寬 = 16.6, .位元組 = 50},
         {.標題 = "BOM扣庫存", .寬 = 14.5, .隱藏 = true, .鎖定 = true},
@@ -225,14 +238,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     });
     // Beside the grid: delete the current line; F9 in the grid.
     auto* 鈕列 = new QHBoxLayout;
-    cmd刪除 = new QPushButton(QStringLiteral("刪明細"), pic基本資料);
-    cmd刪除->setObjectName(QStringLiteral("cmd刪除"));
-    cmd刪除->setToolTip(QStringLiteral("刪除明細"));
-    cmd輔助 = new QPushButton(QStringLiteral("全產品"), pic基本資料);
-    cmd輔助->setObjectName(QStringLiteral("cmd輔助"));
-    cmd輔助->setToolTip(QStringLiteral("查所有產品資料(F9)"));
-    鈕列->addWidget(cmd刪除);
-    鈕列->addWidget(cmd輔助);
+    建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪除明細"),
+                 QStringLiteral("全產品"), QStringLiteral("查所有產品資料(F9)"));
     鈕列->addStretch();
     for (auto [標, 成員, 名] : {std::tuple{"庫存數:", &lbl庫存數, "lbl庫存數"},
                                 std::tuple{"成本價:", &lbl成本價, "lbl成本價"}}) {
@@ -243,19 +250,6 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         鈕列->addWidget(*成員);
     }
     static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
-    QObject::connect(cmd刪除, &QPushButton::clicked, this, [this] {
-        const int 列 = fml明細->目前列();
-        if (列 < 1 || 列 > m明細筆數) return;
-        fml明細->刪除列(列);
-        --m明細筆數;
-        cmd刪除->setEnabled(m明細筆數 >= fml明細->目前列());
-        計算合計金額();
-        fml明細->setFocus();
-    });
-    QObject::connect(cmd輔助, &QPushButton::clicked, this, [this] {
-        fml明細->setFocus();
-        明細F9();
-    });
     const 備忘面板 備忘 = 建立備忘面板(this, QStringLiteral("picMEMO"), QStringLiteral(" M  E  M  O"),
                                       QStringLiteral("txt經驗傳承"),
                                       [this] { 儲存經驗傳承(txt客戶代號->text().trimmed()); });
@@ -278,34 +272,12 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
             e.文字 = fml明細->文字(e.列, e.欄);
     });
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
-        const QString 原文字 = fml明細->文字(e.列, e.欄);
-        const bool 已截取 = 明細已截取();
-        if (!已截取) {
-            const QString 標 = fml明細->欄標題(e.欄);
-            auto 捨入 = [&](int 位) {
-                if (e.文字.trimmed().isEmpty()) return;
-                const double m = std::pow(10.0, 位), v = 資料庫::val(e.文字);
-                e.文字 = 數(std::round(v * m + (v >= 0 ? 1e-9 : -1e-9)) / m);
-            };
-            if (標 == QStringLiteral("序")) {
-                if (!e.文字.trimmed().isEmpty() &&
-                    fml明細->搜尋(e.文字.trimmed(), 1, 1, std::max(m明細筆數, e.列)) > 0) {
-                    警告訊息(QStringLiteral("序號重複, 請重新輸入!"), QStringLiteral("警告"), this);
-                    e.取消 = true;
-                    return;
-                }
-                捨入(1);
-            } else if (標 == QStringLiteral("數量")) {
-                捨入(2);
-            } else if (標 == QStringLiteral("單價") || 標 == QStringLiteral("成本價")) {
-                捨入(4);
-            } else if (標 == QStringLiteral("小計")) {
-                捨入(0);
-            }
-        }
+        if (e.取消) return;
         // The look-ups may open a pick-list: they run once the grid has
         // stored the entry.
         const int 列 = e.列, 欄 = e.欄;
+        const bool 已截取 = 明細已截取();
+        const QString 原文字 = fml明細->文字(列, 欄);
         QMetaObject::invokeMethod(
             this, [this, 列, 欄, 已截取, 原文字] { 明細編輯結束(列, 欄, 已截取, 原文字); },
             Qt::QueuedConnection);
@@ -733,7 +705,7 @@ void frm銷貨作業系統::明細編輯結束(int 列, int 欄, bool 已截取,
         載入([&] { fml明細->設定文字(列, 欄, 原文字); });
     } else {
         if (m明細筆數 < 列) m明細筆數 = 列;
-        cmd刪除->setEnabled(m明細筆數 >= fml明細->目前列());
+        設定明細按鈕();
     }
     計算合計金額();
 }
@@ -811,7 +783,7 @@ void frm銷貨作業系統::加入挑選產品(const QVector<QVector<QVariant>>&
 
 void frm銷貨作業系統::明細選取變更() {
     顯示片語選單();
-    const int 列 = fml明細->目前列(), 欄 = fml明細->目前欄();
+    const int 列 = fml明細->目前列();
     const QString 代號 = fml明細->文字(列, 2).trimmed();
     設定按鈕(QStringLiteral("查單價"), !代號.isEmpty() || !fml明細->文字(列, 3).trimmed().isEmpty());
     lbl庫存數->clear();
@@ -830,14 +802,10 @@ void frm銷貨作業系統::明細選取變更() {
         }
         lbl成本價->setText(數(fml明細->數值(列, 8)));
     }
-    cmd輔助->setEnabled(欄 == 2 && fml明細->可輸入() && 檢查上一列());
-    cmd刪除->setEnabled(m明細筆數 >= 列);
+    設定明細按鈕();
 }
 
-void frm銷貨作業系統::明細已變更(int, int) {
-    cmd刪除->setEnabled(m明細筆數 >= fml明細->目前列());
-    計算合計金額();
-}
+void frm銷貨作業系統::明細已變更(int, int) { 計算合計金額(); }
 
 QString frm銷貨作業系統::挑選片語(const QString& 類別) {
     return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();

@@ -39,7 +39,6 @@ class frm銷貨作業系統 : public 單據表單 {
     QWidget *pic成本, *pic收款紀錄;
     QToolButton *scmd客戶代號, *scmd業務代號, *scmd司機代號;
     試算表格* fml明細 = nullptr;
-    QPushButton *cmd刪除, *cmd輔助;
 
     QString m原單別;  // the kind of the slip as displayed or last saved
     QString m已收金額;

@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位事件.h"
@@ -70,11 +72,31 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
     表格_->編輯結束.連接(this, [this](編輯結束事件& e) {
         已截取_ = false;
         if (e.取消 || e.欄 < 1 || e.欄 > 明細欄_.size()) return;
-        const int 上限 = 明細欄_[e.欄 - 1].位元組;
-        if (上限 <= 0 || Big5::位元組數(e.文字) <= 上限) return;
-        e.文字 = Big5::截取(e.文字, 上限);
-        已截取_ = true;
-        警告訊息(QStringLiteral("最多只可輸入%1個字!").arg(上限), QStringLiteral("訊息"), this);
+        const 明細欄位& c = 明細欄_[e.欄 - 1];
+        if (c.位元組 > 0 && Big5::位元組數(e.文字) > c.位元組) {
+            e.文字 = Big5::截取(e.文字, c.位元組);
+            已截取_ = true;
+            警告訊息(QStringLiteral("最多只可輸入%1個字!").arg(c.位元組), QStringLiteral("訊息"),
+                     this);
+            return;
+        }
+        const QString 值 = e.文字.trimmed();
+        if (值.isEmpty()) {
+            if (c.捨入) e.文字.clear();  // a blank number is no number
+            return;
+        }
+        if (!c.重複訊息.isEmpty() &&
+            表格_->搜尋(值, e.欄, 1, std::max(m明細筆數, e.列)) > 0) {
+            警告訊息(c.重複訊息, QStringLiteral("警告"), this);
+            e.取消 = true;
+            return;
+        }
+        if (c.捨入) {
+            const int 點 = c.格式.indexOf(QLatin1Char('.'));
+            const int 位 = 點 < 0 ? 0 : int(c.格式.size()) - 點 - 1;
+            const double m = std::pow(10.0, 位), v = 資料庫::val(值);
+            e.文字 = 資料庫::數字文字(std::round(v * m + (v >= 0 ? 1e-9 : -1e-9)) / m);
+        }
     });
     表格_->按鍵.連接(this, [this](按鍵事件& e) {
         if (!檢查前一列 || e.按鍵 < 32 || !表格_->可輸入() || 檢查上一列()) return;
@@ -86,13 +108,17 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
         e.按鍵 = 0;
         明細F9();
     });
-    表格_->選取變更.連接(this, [this] { 顯示片語選單(); });
+    表格_->選取變更.連接(this, [this] {
+        顯示片語選單();
+        設定明細按鈕();
+    });
     表格_->下拉選單變更.連接(this, [this](int 識別碼) {
         auto* 選單 = 表格_->下拉選單物件(識別碼);
         if (識別碼 != m單位選單 || !選單 || 選單->currentIndex() < 0) return;
         const int 列 = 表格_->目前列(), 欄 = 表格_->目前欄();
         表格_->設定作用中文字(選單->currentText());
         if (m明細筆數 < 列) ++m明細筆數;
+        設定明細按鈕();
         明細已變更(列, 欄);
     });
 }
@@ -105,6 +131,40 @@ void 單據表單::明細F9() {
         挑選片語至儲存格(c.片語類別);
     else if (c.F9)
         c.F9(表格_->目前列());
+}
+
+void 單據表單::建立明細按鈕(QBoxLayout* 版面, const QString& 刪除標題, const QString& 刪除提示,
+                            const QString& 輔助標題, const QString& 輔助提示) {
+    auto 鈕 = [&](const char* 名, const QString& 標題, const QString& 提示) {
+        auto* b = new QPushButton(標題, pic基本資料);
+        b->setObjectName(QString::fromUtf8(名));
+        b->setToolTip(提示);
+        版面->addWidget(b);
+        return b;
+    };
+    cmd刪除 = 鈕("cmd刪除", 刪除標題, 刪除提示);
+    cmd輔助 = 鈕("cmd輔助", 輔助標題, 輔助提示);
+    QObject::connect(cmd刪除, &QPushButton::clicked, this, [this] {
+        const int 列 = 表格_->目前列();
+        if (列 < 1 || 列 > m明細筆數) return;
+        表格_->刪除列(列);
+        --m明細筆數;
+        設定明細按鈕();
+        明細已變更(列, 0);
+        表格_->setFocus();
+    });
+    QObject::connect(cmd輔助, &QPushButton::clicked, this, [this] {
+        表格_->setFocus();
+        明細F9();
+    });
+}
+
+void 單據表單::設定明細按鈕() {
+    const int 列 = 表格_->目前列(), 欄 = 表格_->目前欄();
+    if (cmd刪除) cmd刪除->setEnabled(列 >= 1 && m明細筆數 >= 列);
+    if (cmd輔助)
+        cmd輔助->setEnabled(表格_->可輸入() && 欄 >= 1 && 欄 <= 明細欄_.size() &&
+                            bool(明細欄_[欄 - 1].F9) && 檢查上一列());
 }
 
 bool 單據表單::檢查上一列() const {
@@ -165,6 +225,7 @@ void 單據表單::挑選片語至儲存格(const QString& 類別) {
     const int 列 = 表格_->目前列(), 欄 = 表格_->目前欄();
     表格_->設定作用中文字(內容);
     if (m明細筆數 < 列) ++m明細筆數;
+    設定明細按鈕();
     明細已變更(列, 欄);
     for (int k = 欄 + 1; k <= 表格_->欄數(); ++k)
         if (!表格_->欄隱藏(k)) {

@@ -47,6 +47,9 @@
 #include "platform/forms/記錄表單.h"
 #include "platform/grid/試算表格.h"
 
+class QBoxLayout;
+class QPushButton;
+
 // One column of the line grid.
 struct 明細欄位 {
     QString 標題;
@@ -57,6 +60,12 @@ struct 明細欄位 {
     bool 鎖定 = false;
     Qt::Alignment 對齊 = Qt::AlignLeft | Qt::AlignVCenter;
     按鍵過濾函式 過濾 = {};
+    // An entry is rounded to the format's decimals (halves away from zero)
+    // and kept as plain number text.
+    bool 捨入 = false;
+    // An entry already in the column (the row's own included) is refused
+    // with this message (title "警告") and the cell keeps what it held.
+    QString 重複訊息 = {};
     // The phrase category whose phrases the column offers (drop-down, F9).
     QString 片語類別 = {};
     // F9 in the column (a pick-list), run with the current row.
@@ -86,6 +95,9 @@ class 單據表單 : public 記錄表單 {
     // The phrase table as read at the first activation (ordered by 代號).
     QVector<片語> m片語陣列;
     int m單位選單 = 0;  // the grid's drop-down list object (0: none yet)
+    // The buttons beside the grid (建立明細按鈕), when the form has them.
+    QPushButton* cmd刪除 = nullptr;
+    QPushButton* cmd輔助 = nullptr;
 
     // Reads every phrase into m片語陣列; a failure keeps what it held and
     // says its text under "取得所有片語資料錯誤".
@@ -179,6 +191,14 @@ class 單據表單 : public 記錄表單 {
     // it after giving the grid the focus): the phrase pick-list of a phrase
     // column, else the column's F9; nothing below an empty row.
     void 明細F9();
+    // The two buttons beside the grid, added to 版面: cmd刪除 deletes the
+    // current line (enabled while the cursor is on a line), cmd輔助 runs
+    // 明細F9 (enabled in a column with an F9 below a filled row). After a
+    // delete 明細已變更(列, 0) follows.
+    void 建立明細按鈕(QBoxLayout* 版面, const QString& 刪除標題, const QString& 刪除提示,
+                      const QString& 輔助標題, const QString& 輔助提示);
+    // The buttons' states for the cursor (the kit runs it on every move).
+    void 設定明細按鈕();
 
     // Runs code that fills the screen without marking it edited.
     template <class F>

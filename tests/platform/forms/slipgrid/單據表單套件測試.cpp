@@ -3,6 +3,7 @@
 // F9 or moves, and the number question and the open-by-number refusal.
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,10 +55,16 @@ class 測試單據 : public 單據表單 {
                   {.名稱 = "txt客戶", .標籤 = "客戶:", .成員 = 綁定(txt客戶)},
                   {.名稱 = "txt電話", .標籤 = "電話:", .成員 = 綁定(txt電話)}},
                  QStringLiteral("fml明細"),
-                 {{.標題 = "代號", .位元組 = 15, .F9 = [this](int 列) { F9列 << 列; }},
+                 {{.標題 = "代號",
+                   .位元組 = 15,
+                   .重複訊息 = "代號重複!",
+                   .F9 = [this](int 列) { F9列 << 列; }},
                   {.標題 = "名稱", .位元組 = 6},
                   {.標題 = "單位", .位元組 = 4, .片語類別 = "A-單位"},
-                  {.標題 = "數量", .格式 = "0.00"}});
+                  {.標題 = "數量", .格式 = "0.00", .捨入 = true}});
+        auto* 鈕列 = new QHBoxLayout;
+        建立明細按鈕(鈕列, "刪明細", "刪除明細", "全產品", "查所有產品資料(F9)");
+        pic基本資料->layout()->addItem(鈕列);
     }
     試算表格* 表格() const { return 明細表格(); }
     void 首次載入() override {
@@ -316,6 +323,71 @@ class SlipKitTest : public QObject {
         QTest::mouseClick(f->txt單號, Qt::LeftButton);
         QVERIFY(記錄->紀錄().isEmpty());
         QVERIFY(f->txt單號->isReadOnly());
+    }
+
+    void declaredColumnsRoundAndRefuseRepeats_data() {
+        QTest::addColumn<QString>("文字");
+        QTest::addColumn<QString>("存入");
+        QTest::newRow("halves away from zero") << "2.345" << "2.35";
+        QTest::newRow("negative halves too") << "-2.345" << "-2.35";
+        QTest::newRow("plain number text") << "5.50" << "5.5";
+        QTest::newRow("blank stays blank") << " " << "";
+    }
+    void declaredColumnsRoundAndRefuseRepeats() {
+        QFETCH(QString, 文字);
+        QFETCH(QString, 存入);
+        開啟();
+        auto* t = f->表格();
+        鍵入(1, 1, "P1");
+        t->setFocus();
+        t->設定作用中儲存格(1, 4);
+        QVERIFY(t->開始編輯());
+        t->編輯框()->setText(文字);
+        t->完成編輯();
+        QCOMPARE(t->值(1, 4).isValid() ? 資料庫::數字文字(t->數值(1, 4)) : QString(), 存入);
+        // A repeated code, the row's own included, is refused; the cell keeps
+        // what it held.
+        鍵入(2, 1, "P2");
+        記錄->清除();
+        鍵入(2, 1, "p1");
+        QCOMPARE(記錄->最後內容(), QString("代號重複!"));
+        QCOMPARE(t->文字(2, 1), QString("P2"));
+        鍵入(2, 1, "P2");
+        QCOMPARE(記錄->最後內容(), QString("代號重複!"));
+    }
+
+    void theLineButtonsFollowTheCursor() {
+        開啟();
+        auto* t = f->表格();
+        鍵入(1, 1, "P1");
+        鍵入(2, 1, "P2");
+        f->m明細筆數 = 2;
+        // On a line: delete on; in a column with F9 below a filled row: lookup on.
+        t->設定作用中儲存格(2, 2);
+        QTest::keyClick(t, Qt::Key_Left);
+        QVERIFY(f->cmd刪除->isEnabled());
+        QVERIFY(f->cmd輔助->isEnabled());
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(!f->cmd輔助->isEnabled());
+        f->cmd輔助->click();  // disabled: nothing
+        QVERIFY(f->F9列.isEmpty());
+        t->設定作用中儲存格(3, 2);
+        QTest::keyClick(t, Qt::Key_Left);
+        QVERIFY(!f->cmd刪除->isEnabled());
+        QVERIFY(f->cmd輔助->isEnabled());
+        f->cmd輔助->click();
+        QCOMPARE(f->F9列, QVector<int>({3}));
+        // Deleting the first line moves the second up.
+        t->設定作用中儲存格(1, 2);
+        QTest::keyClick(t, Qt::Key_Left);
+        f->cmd刪除->click();
+        QCOMPARE(f->m明細筆數, 1);
+        QCOMPARE(t->文字(1, 1), QString("P2"));
+        QCOMPARE(f->變更.last(), qMakePair(1, 0));
+        QVERIFY(f->cmd刪除->isEnabled());
+        f->cmd刪除->click();
+        QCOMPARE(f->m明細筆數, 0);
+        QVERIFY(!f->cmd刪除->isEnabled());
     }
 
     void aPartyIsTypedOrPicked() {
