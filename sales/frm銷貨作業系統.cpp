@@ -886,7 +886,18 @@ void frm銷貨作業系統::儲存銷貨資料(const QString& 種類) {
         return;
     }
     fml明細->完成編輯();
-    if (g().g設定4 == QLatin1String("1")) 計算合計金額();
+    if (g().g設定4 == QLatin1String("1")) {
+        // The amounts are the lines' own: the customer's tax rate again first.
+        try {
+            資料庫連線 cn(g().g連線字串);
+            銷貨客戶 c;
+            if (銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, {}, &c))
+                g().g發票稅率 = c.發票稅率;
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依客戶代號取得客戶資料錯誤"), this);
+        }
+        計算合計金額();
+    }
     txt異動日期->setText(補零民國日期(txt異動日期->text()));
     txt回簽日期->setText(補零民國日期(txt回簽日期->text()));
     QString 月 = txt請款年月->text();

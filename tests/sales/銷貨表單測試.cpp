@@ -553,6 +553,51 @@ class SalesFormTest : public QObject {
         輸入格(t, 4, 2, "XYZ");
         QTRY_VERIFY(t->文字(4, 2).isEmpty());
         QCOMPARE(f->m明細筆數, 3);
+        // Enter on an empty product cell opens the pick-list and stays.
+        bool 開啟了 = false;
+        模態時<frm產品輔助視窗>([&](frm產品輔助視窗& w) {
+            開啟了 = true;
+            w.scmd取消->click();
+        });
+        t->setFocus();
+        t->設定作用中儲存格(4, 2);
+        QTest::keyClick(t, Qt::Key_Return);
+        QVERIFY(開啟了);
+        QCOMPARE(t->目前欄(), 2);
+        // Delete does not empty a line's number or product.
+        t->設定作用中儲存格(1, 2);
+        QTest::keyClick(t, Qt::Key_Delete);
+        QCOMPARE(t->文字(1, 2), QString("P1"));
+        t->設定作用中儲存格(1, 10);
+        t->設定文字(1, 10, "備");
+        QTest::keyClick(t, Qt::Key_Delete);
+        QVERIFY(t->文字(1, 10).isEmpty());
+    }
+
+    void aTypedAmountStaysUnlessAmountsAreComputed_data() {
+        QTest::addColumn<QString>("設定4");
+        QTest::addColumn<QString>("小計");
+        QTest::addColumn<QString>("合計");
+        QTest::newRow("typed amount stands") << "" << "250" << "250";
+        QTest::newRow("設定4: quantity times price") << "1" << "300" << "300";
+    }
+    void aTypedAmountStaysUnlessAmountsAreComputed() {
+        QFETCH(QString, 設定4);
+        QFETCH(QString, 小計);
+        QFETCH(QString, 合計);
+        g().g設定4 = 設定4;
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "3");
+        輸入格(f->fml明細, 1, 7, "250");
+        QTRY_COMPARE(f->fml明細->文字(1, 7), 小計);
+        QTRY_COMPARE(f->txt合計->text(), 合計);
+        // The save under 設定4 takes the customer's rate again and recomputes;
+        // otherwise the totals shown are saved.
+        g().g發票稅率 = 0;
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 稅額 FROM 銷貨資料"), 設定4 == "1" ? QString("15") : QString("13"));
     }
 
     void escAsksBeforeLeaving() {
