@@ -146,6 +146,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
     fml明細 = 表格_;
+    fml明細->設定列高Twips(400);
     auto 標籤 = [this](const char* 名, int 列, int 行) {
         auto* l = new QLabel(pic表頭);
         l->setObjectName(QString::fromUtf8(名));
@@ -301,7 +302,6 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
             e.按鍵 = 0;
         }
     });
-    fml明細->選取變更.連接(this, [this] { 明細選取變更(); });
     // The cost price is typed only under 設定3 by a user who may see costs;
     // without 設定3 its column gives its room to the product name.
     const bool 隱藏成本 = 細部位置(12) && !g().是管理者();
@@ -783,6 +783,11 @@ void frm銷貨作業系統::加入挑選產品(const QVector<QVector<QVariant>>&
 
 void frm銷貨作業系統::明細選取變更() {
     顯示片語選單();
+    設定明細按鈕();
+    明細游標已移動();
+}
+
+void frm銷貨作業系統::明細游標已移動() {
     const int 列 = fml明細->目前列();
     const QString 代號 = fml明細->文字(列, 2).trimmed();
     設定按鈕(QStringLiteral("查單價"), !代號.isEmpty() || !fml明細->文字(列, 3).trimmed().isEmpty());
@@ -802,7 +807,6 @@ void frm銷貨作業系統::明細選取變更() {
         }
         lbl成本價->setText(數(fml明細->數值(列, 8)));
     }
-    設定明細按鈕();
 }
 
 void frm銷貨作業系統::明細已變更(int, int) { 計算合計金額(); }

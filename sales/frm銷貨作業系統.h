@@ -8,7 +8,10 @@
 // and 3, side buttons, dialogs): 進入查詢 / 進入列印 of the record form,
 // 儲存銷貨資料("複製") for the copy buttons, 依銷貨單號顯示資料 for a list
 // row or quick find, 更新顯示影像 after the invoice poll or the approval
-// wrote the stored slip.
+// wrote the stored slip. Buttons the periphery lays out under these names
+// are switched by the core: scmd客戶代號 (the header's own), scmd審單,
+// scmd複製, scmdBOM and the toolbar actions 審單, 複製, 查單價 (by their
+// objectName; see 客戶審單複製鈕啟用 and 明細選取變更).
 
 #include <QString>
 
@@ -87,6 +90,7 @@ class frm銷貨作業系統 : public 單據表單 {
     QString 開啟拒絕(const QString& 單號) override;
     QString 挑選片語(const QString& 類別) override;
     void 明細已變更(int 列, int 欄) override;
+    void 明細游標已移動() override;
 
   private:
     void 填入客戶(const 銷貨客戶& c);

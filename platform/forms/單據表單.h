@@ -156,6 +156,9 @@ class 單據表單 : public 記錄表單 {
         Q_UNUSED(類別);
         return {};
     }
+    // The user moved the grid's cursor (after the kit's drop-down and button
+    // states): the form's labels for the current line.
+    virtual void 明細游標已移動() {}
     // After the kit changed a line's cell itself (a phrase picked or chosen
     // in the drop-down), m明細筆數 already raised.
     virtual void 明細已變更(int 列, int 欄) {
