@@ -18,6 +18,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/單據對象.h"
+#include "platform/forms/單據步驟.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
@@ -910,29 +911,19 @@ void frm銷貨作業系統::儲存銷貨資料(const QString& 種類) {
     if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
     if (txt司機代號->text().isEmpty()) txt司機->clear();
-    struct 檢查 {
-        bool 失敗;
-        const char* 訊息;
-        bool 嚴重;
-        QWidget* 焦點;
-    };
-    const 檢查 檢查表[] = {
-        {修改 && txt銷貨單號->text().trimmed().isEmpty(), "「銷貨單號」欄位不可為空白!", true,
-         txt銷貨單號},
-        {lbl客戶簡稱->text().trimmed().isEmpty() || txt異動日期->text().trimmed().isEmpty(),
-         "「客戶」、「銷貨日期」欄位不可為空白!", true, txt客戶代號},
-        {檢查日期(txt異動日期->text()) == 9, "「銷貨日期」日期輸入錯誤!", false, txt異動日期},
-        {檢查日期(txt回簽日期->text()) == 9, "「回簽日期」日期輸入錯誤!", false, txt回簽日期},
-        {!txt請款年月->text().trimmed().isEmpty() && 檢查日期(txt請款年月->text() + "01") == 9,
-         "「請款年月」日期輸入錯誤!", false, txt請款年月},
-    };
-    for (const auto& c : 檢查表)
-        if (c.失敗) {
-            顯示訊息(QString::fromUtf8(c.訊息), 訊息按鈕::確定,
-                     c.嚴重 ? 訊息圖示::錯誤 : 訊息圖示::驚嘆, QStringLiteral("錯誤"), this);
-            c.焦點->setFocus();
-            return;
-        }
+    const bool 通過 = 通過檢查(
+        {{修改 && txt銷貨單號->text().trimmed().isEmpty(),
+          QStringLiteral("「銷貨單號」欄位不可為空白!"), true, txt銷貨單號},
+         {lbl客戶簡稱->text().trimmed().isEmpty() || txt異動日期->text().trimmed().isEmpty(),
+          QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"), true, txt客戶代號},
+         {檢查日期(txt異動日期->text()) == 9, QStringLiteral("「銷貨日期」日期輸入錯誤!"), false,
+          txt異動日期},
+         {檢查日期(txt回簽日期->text()) == 9, QStringLiteral("「回簽日期」日期輸入錯誤!"), false,
+          txt回簽日期},
+         {!txt請款年月->text().trimmed().isEmpty() && 檢查日期(txt請款年月->text() + "01") == 9,
+          QStringLiteral("「請款年月」日期輸入錯誤!"), false, txt請款年月}},
+        this);
+    if (!通過) return;
     if (修改 && !詢問訊息(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), this))
         return;
 
@@ -995,10 +986,7 @@ void frm銷貨作業系統::刪除銷貨單(const QString& 單號) {
     if (!詢問訊息(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"), this)) return;
     const auto r = 銷貨資料::刪除(環境(), 單號, m顯示影像);
     if (!r.成功) {
-        if (r.標題 == QStringLiteral("警告"))
-            警告訊息(r.訊息, r.標題, this);
-        else
-            錯誤訊息(r.訊息, r.標題, this);
+        顯示單據失敗(r.訊息, r.標題, this);
         return;
     }
     提示訊息(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"), this);
