@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -107,7 +108,18 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     表頭欄位[0].可輸入 = false;
     表頭欄位[5].項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
     表頭欄位[5].可輸入 = false;
-    表頭欄位[6].長度 = 5;
+    // Longest entries; typed capitals; digits only in the billing month.
+    const QHash<QString, int> 長度{{"txt銷貨單號", 9}, {"txt異動日期", 7}, {"txt客戶代號", 10},
+                                   {"txt聯絡電話", 20}, {"txt傳真號碼", 20}, {"txt聯絡人", 20},
+                                   {"txt業務代號", 10}, {"txt司機", 10},     {"txt請款年月", 5},
+                                   {"txt回簽日期", 7},  {"txt發票號碼", 14}, {"txt備註", 80},
+                                   {"txt客戶產品", 1}};
+    for (auto& f : 表頭欄位) {
+        f.長度 = 長度.value(f.名稱, f.長度);
+        if (f.名稱 == QStringLiteral("txt發票號碼") || f.名稱 == QStringLiteral("txt司機"))
+            f.大寫 = true;
+        if (f.名稱 == QStringLiteral("txt請款年月")) f.按鍵 = 1;
+    }
     表頭欄位[10].項目 = {QStringLiteral("Y"), QStringLiteral("N")};
     表頭欄位[10].可輸入 = false;
     表頭欄位[11].跨行 = 5;
@@ -146,6 +158,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         {.標題 = "應收小計", .隱藏 = true},
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
+    for (const auto& f : 表頭_.欄位())
+        if (qobject_cast<QLineEdit*>(f.控制項)) 安裝選取全文(f.控制項);
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
     auto 標籤 = [this](const char* 名, int 列, int 行) {

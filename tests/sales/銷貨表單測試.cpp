@@ -124,6 +124,16 @@ class SalesFormTest : public QObject {
         for (const char* k : {"reload", "del", "first", "previous", "next", "last"})
             QVERIFY2(!f->按鈕(QString::fromUtf8(k))->isEnabled(), k);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cbo單別));
+        // The header boxes' limits and key filters.
+        QCOMPARE(f->txt備註->maxLength(), 80);
+        QCOMPARE(f->txt銷貨單號->maxLength(), 9);
+        f->txt請款年月->setFocus();
+        f->txt請款年月->clear();
+        QTest::keyClicks(f->txt請款年月, "11a40x3");
+        QCOMPARE(f->txt請款年月->text(), QString("11403"));
+        f->txt發票號碼->setFocus();
+        QTest::keyClicks(f->txt發票號碼, "ab12");
+        QCOMPARE(f->txt發票號碼->text(), QString("AB12"));
     }
 
     void customerHandedOverIsUsedOnce() {
