@@ -109,12 +109,17 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     表頭欄位[5].項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
     表頭欄位[5].可輸入 = false;
     // Longest entries; typed capitals; digits only in the billing month.
-    const QHash<QString, int> 長度{{"txt銷貨單號", 9}, {"txt異動日期", 7}, {"txt客戶代號", 10},
+    const QHash<QString, int> 長度{{"txt銷貨單號", 9},  {"txt異動日期", 7},  {"txt客戶代號", 10},
                                    {"txt聯絡電話", 20}, {"txt傳真號碼", 20}, {"txt聯絡人", 20},
                                    {"txt業務代號", 10}, {"txt司機", 10},     {"txt請款年月", 5},
                                    {"txt回簽日期", 7},  {"txt發票號碼", 14}, {"txt備註", 80},
                                    {"txt客戶產品", 1}};
+    // The tab order of the header; the other boxes follow as declared.
+    const QStringList 跳位{"txt銷貨單號", "cbo單別", "txt異動日期", "txt客戶代號", "txt聯絡電話",
+                           "txt傳真號碼", "txt司機", "txt業務代號", "cbo送貨地址", "txt發票號碼",
+                           "chk回簽",     "txt備註", "txt請款年月", "cbo稅率別"};
     for (auto& f : 表頭欄位) {
+        f.跳位 = 跳位.indexOf(f.名稱);
         f.長度 = 長度.value(f.名稱, f.長度);
         if (f.名稱 == QStringLiteral("txt發票號碼") || f.名稱 == QStringLiteral("txt司機"))
             f.大寫 = true;
@@ -136,7 +141,10 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
          .過濾 = 序過濾,
          .捨入 = true,
          .重複訊息 = "序號重複, 請重新輸入!"},
-        {.標題 = "產品代號", .寬 = 18, .位元組 = 15, .過濾 = 轉大寫,
+        {.標題 = "產品代號",
+         .寬 = 18,
+         .位元組 = 15,
+         .過濾 = 轉大寫,
          .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); }},
         {.標題 = "產品名稱", .寬 = 38, .位元組 = 50},
         {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true},
@@ -168,7 +176,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         表頭_.版面()->addWidget(l, 列, 行);
         return l;
     };
-    for (auto [成員, 名] : {std::pair{&lbl客戶簡稱, "lbl客戶簡稱"}, std::pair{&lbl業務名稱, "lbl業務名稱"}}) {
+    for (auto [成員, 名] :
+         {std::pair{&lbl客戶簡稱, "lbl客戶簡稱"}, std::pair{&lbl業務名稱, "lbl業務名稱"}}) {
         *成員 = new QLabel(pic表頭);  // laid out beside its pick button below
         (*成員)->setObjectName(QString::fromUtf8(名));
     }
@@ -222,8 +231,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     scmd業務代號 = 挑選鈕("scmd業務代號", "員工視窗", lbl業務名稱, 4, 2);
     scmd司機代號 = 挑選鈕("scmd司機代號", "員工視窗", nullptr, 4, 8);
     // The stamps follow their boxes; a typed total brings its tax and sum.
-    QObject::connect(txt審單, &QLineEdit::textChanged, this,
-                     [this] { lbl審單->setVisible(txt審單->text().trimmed() == QLatin1String("V")); });
+    QObject::connect(txt審單, &QLineEdit::textChanged, this, [this] {
+        lbl審單->setVisible(txt審單->text().trimmed() == QLatin1String("V"));
+    });
     QObject::connect(chk回簽, &QCheckBox::toggled, this, [this](bool 勾) {
         txt回簽日期->setText(勾 ? 今日民國日期() : QString());
         lbl回簽->setVisible(勾);
@@ -241,7 +251,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         計算毛利();
     });
     QObject::connect(txt稅額, &QLineEdit::textEdited, this, [this] {
-        txt總計->setText(數(std::round(資料庫::val(txt合計->text()) + 資料庫::val(txt稅額->text()))));
+        txt總計->setText(
+            數(std::round(資料庫::val(txt合計->text()) + 資料庫::val(txt稅額->text()))));
     });
     lbl已請款->setText(QStringLiteral(" 已請款"));
     lbl已請款->hide();
@@ -266,9 +277,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         鈕列->addWidget(*成員);
     }
     static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
-    const 備忘面板 備忘 = 建立備忘面板(this, QStringLiteral("picMEMO"), QStringLiteral(" M  E  M  O"),
-                                      QStringLiteral("txt經驗傳承"),
-                                      [this] { 儲存經驗傳承(txt客戶代號->text().trimmed()); });
+    const 備忘面板 備忘 = 建立備忘面板(this, QStringLiteral("picMEMO"),
+                                       QStringLiteral(" M  E  M  O"), QStringLiteral("txt經驗傳承"),
+                                       [this] { 儲存經驗傳承(txt客戶代號->text().trimmed()); });
     picMEMO = 備忘.面板;
     txt經驗傳承 = 備忘.文字;
     // Text changes drop what was looked up for the old text.
@@ -355,24 +366,22 @@ void frm銷貨作業系統::首次載入() {
     });
     // The customer, the salesperson and the driver: typed (code or name) or
     // chosen in their pick-lists.
-    設定對象查找(this, {.代號 = txt客戶代號,
-                        .挑選鈕 = scmd客戶代號,
-                        .查詢 = [this](const QString& 鍵) { return 查詢客戶(鍵); },
-                        .挑選 =
-                            [this](const QString& 鍵) {
-                                return 開啟客戶輔助視窗(鍵, 細部位置(8), this)
-                                    .value(0)
-                                    .toString()
-                                    .trimmed();
-                            },
-                        .填入 =
-                            [this](const QString& 代號) {
-                                // A slip with receipts keeps its customer.
-                                if (資料庫::val(m已收金額) != 0) return;
-                                if (代號.isEmpty() || !依客戶代號填入(代號, true)) 填入客戶({});
-                            },
-                        .下一欄 = txt聯絡電話,
-                        .未選填入 = true});
+    設定對象查找(
+        this, {.代號 = txt客戶代號,
+               .挑選鈕 = scmd客戶代號,
+               .查詢 = [this](const QString& 鍵) { return 查詢客戶(鍵); },
+               .挑選 =
+                   [this](const QString& 鍵) {
+                       return 開啟客戶輔助視窗(鍵, 細部位置(8), this).value(0).toString().trimmed();
+                   },
+               .填入 =
+                   [this](const QString& 代號) {
+                       // A slip with receipts keeps its customer.
+                       if (資料庫::val(m已收金額) != 0) return;
+                       if (代號.isEmpty() || !依客戶代號填入(代號, true)) 填入客戶({});
+                   },
+               .下一欄 = txt聯絡電話,
+               .未選填入 = true});
     for (const bool 司機 : {false, true}) {
         QLineEdit* 框 = 司機 ? txt司機 : txt業務代號;
         設定對象查找(this, {.代號 = 框,
@@ -643,7 +652,8 @@ void frm銷貨作業系統::收款鎖定(double 已收金額) {
                        static_cast<QWidget*>(txt請款年月), static_cast<QWidget*>(cbo稅率別),
                        static_cast<QWidget*>(scmd客戶代號)})
         w->setEnabled(!已收);
-    lbl已收金額->setText(QStringLiteral("已收: ") + QLocale(QLocale::English).toString(已收金額, 'f', 0));
+    lbl已收金額->setText(QStringLiteral("已收: ") +
+                         QLocale(QLocale::English).toString(已收金額, 'f', 0));
     pic收款紀錄->setVisible(已收);
 }
 
@@ -684,7 +694,7 @@ void frm銷貨作業系統::明細編輯結束(int 列, int 欄, bool 已截取,
                     const auto 挑 = 開啟產品輔助視窗(
                         代號,
                         txt客戶產品->text().trimmed() == QLatin1String("V") ? QStringLiteral("-9")
-                                                                             : QString(),
+                                                                            : QString(),
                         txt客戶代號->text().trimmed(), this);
                     if (挑.已確認)
                         加入挑選產品(挑.列);
@@ -726,7 +736,7 @@ void frm銷貨作業系統::明細編輯結束(int 列, int 欄, bool 已截取,
 }
 
 void frm銷貨作業系統::依客戶代號與產品代號取得成本價格(const QString& 客戶代號,
-                                                      const QString& 產品代號) {
+                                                       const QString& 產品代號) {
     g().g查詢單價 = -1;
     try {
         忙碌游標 忙;
@@ -738,13 +748,13 @@ void frm銷貨作業系統::依客戶代號與產品代號取得成本價格(con
 }
 
 void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QString& 客戶代號, const QString& 產品代號,
-                                                    double 數量) {
+                                                   double 數量) {
     g().g查詢單價 = -1;
     try {
         忙碌游標 忙;
         資料庫連線 cn(g().g連線字串);
-        g().g查詢單價 = 銷貨查詢::數量單價(cn, 客戶代號, 產品代號, 數量,
-                                           g().g設定9 == QLatin1String("1"));
+        g().g查詢單價 =
+            銷貨查詢::數量單價(cn, 客戶代號, 產品代號, 數量, g().g設定9 == QLatin1String("1"));
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("依客戶產品與數量取得成本價格錯誤"), this);
     }
@@ -805,7 +815,8 @@ void frm銷貨作業系統::明細選取變更() {
 void frm銷貨作業系統::明細游標已移動() {
     const int 列 = fml明細->目前列();
     const QString 代號 = fml明細->文字(列, 2).trimmed();
-    設定按鈕(QStringLiteral("查單價"), !代號.isEmpty() || !fml明細->文字(列, 3).trimmed().isEmpty());
+    設定按鈕(QStringLiteral("查單價"),
+             !代號.isEmpty() || !fml明細->文字(列, 3).trimmed().isEmpty());
     lbl庫存數->clear();
     lbl成本價->clear();
     設定按鈕(QStringLiteral("scmdBOM"), false);
@@ -858,7 +869,8 @@ void frm銷貨作業系統::客戶審單複製鈕啟用() {
 }
 
 void frm銷貨作業系統::審單複製鈕停用() {
-    for (const char* n : {"scmd審單", "scmd複製", "審單", "複製"}) 設定按鈕(QString::fromUtf8(n), false);
+    for (const char* n : {"scmd審單", "scmd複製", "審單", "複製"})
+        設定按鈕(QString::fromUtf8(n), false);
 }
 
 void frm銷貨作業系統::客戶審單複製鈕停用() {

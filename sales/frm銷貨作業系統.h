@@ -61,7 +61,8 @@ class frm銷貨作業系統 : public 單據表單 {
     // The unit price of a product put on a line, and of a line's quantity,
     // into g查詢單價 (-1: none found).
     void 依客戶代號與產品代號取得成本價格(const QString& 客戶代號, const QString& 產品代號);
-    void 依客戶產品與數量取得成本價格(const QString& 客戶代號, const QString& 產品代號, double 數量);
+    void 依客戶產品與數量取得成本價格(const QString& 客戶代號, const QString& 產品代號,
+                                      double 數量);
     // The customer pick button and the approval and copy buttons (by their
     // names, wherever the form has them: scmd客戶代號, scmd審單, scmd複製 and
     // Toolbar3's 審單 and 複製).

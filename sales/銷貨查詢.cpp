@@ -92,10 +92,11 @@ const QString 最近售價 = QStringLiteral(
 
 double 產品單價(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號) {
     const QString 客 = 客戶代號.trimmed(), 品 = 產品代號.trimmed();
-    double r = 價格(cn,
-                    QStringLiteral("SELECT 售價 FROM 客戶產品資料 WHERE 客戶代號 = ? AND 產品代號 = ? "
-                                   "AND val(售價) <> 0 ORDER BY val(數量1), val(數量2), 序"),
-                    {客, 品});
+    double r =
+        價格(cn,
+             QStringLiteral("SELECT 售價 FROM 客戶產品資料 WHERE 客戶代號 = ? AND 產品代號 = ? "
+                            "AND val(售價) <> 0 ORDER BY val(數量1), val(數量2), 序"),
+             {客, 品});
     if (r == -1)
         r = 價格(cn,
                  QStringLiteral("SELECT 售價 FROM 產品牌價 WHERE 產品代號 = ? AND val(售價) <> 0 "
@@ -108,11 +109,12 @@ double 產品單價(資料庫連線& cn, const QString& 客戶代號, const QStr
 double 數量單價(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號, double 數量,
                 bool 略過最近售價) {
     const QString 客 = 客戶代號.trimmed(), 品 = 產品代號.trimmed();
-    double r = 價格(cn,
-                    QStringLiteral("SELECT 售價 FROM 客戶產品資料 WHERE 客戶代號 = ? AND 產品代號 = ? "
-                                   "AND val(數量1) <= ? AND val(數量2) >= ? AND val(售價) <> 0 "
-                                   "ORDER BY 序"),
-                    {客, 品, 數量, 數量});
+    double r =
+        價格(cn,
+             QStringLiteral("SELECT 售價 FROM 客戶產品資料 WHERE 客戶代號 = ? AND 產品代號 = ? "
+                            "AND val(數量1) <= ? AND val(數量2) >= ? AND val(售價) <> 0 "
+                            "ORDER BY 序"),
+             {客, 品, 數量, 數量});
     if (r == -1)
         r = 價格(cn,
                  QStringLiteral("SELECT 售價 FROM 產品牌價 WHERE 產品代號 = ? AND val(數量1) <= ? "

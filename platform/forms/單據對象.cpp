@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "platform/forms/Enter事件.h"
-#include "platform/forms/欄位工具.h"
 #include "platform/forms/單據表單.h"
+#include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 
 void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定) {

@@ -85,8 +85,7 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
             if (c.捨入) e.文字.clear();  // a blank number is no number
             return;
         }
-        if (!c.重複訊息.isEmpty() &&
-            表格_->搜尋(值, e.欄, 1, std::max(m明細筆數, e.列)) > 0) {
+        if (!c.重複訊息.isEmpty() && 表格_->搜尋(值, e.欄, 1, std::max(m明細筆數, e.列)) > 0) {
             警告訊息(c.重複訊息, QStringLiteral("警告"), this);
             e.取消 = true;
             return;
@@ -181,7 +180,8 @@ bool 單據表單::取得所有片語資料(const QString& 連線字串) {
     try {
         忙碌游標 忙;
         資料庫連線 cn(連線字串);
-        auto rs = cn.查詢(QStringLiteral("SELECT 代號, 類別, 內容, 備註 FROM 片語資料 ORDER BY 代號"));
+        auto rs =
+            cn.查詢(QStringLiteral("SELECT 代號, 類別, 內容, 備註 FROM 片語資料 ORDER BY 代號"));
         for (; !rs.eof(); rs.MoveNext())
             讀到.append({rs.文字(0).trimmed(), rs.文字(1).trimmed(), rs.文字(2).trimmed(),
                          rs.文字(3).trimmed()});

@@ -11,9 +11,10 @@ class 銷貨單價測試 : public 銷貨測試 {
   public:
     void 客戶價(const QString& 客戶, const QString& 序, const QString& 產品, const QString& 數量1,
                 const QString& 數量2, const QString& 售價) {
-        cn.執行("INSERT INTO 客戶產品資料 (客戶代號, 序, 產品代號, 數量1, 數量2, 售價) VALUES "
-                "(?, ?, ?, ?, ?, ?)",
-                {客戶, 序, 產品, 數量1, 數量2, 售價});
+        cn.執行(
+            "INSERT INTO 客戶產品資料 (客戶代號, 序, 產品代號, 數量1, 數量2, 售價) VALUES "
+            "(?, ?, ?, ?, ?, ?)",
+            {客戶, 序, 產品, 數量1, 數量2, 售價});
     }
     void 牌價(const QString& 產品, int 序, const QString& 數量1, const QString& 數量2,
               const QString& 售價) {
@@ -56,10 +57,12 @@ TEST_F(銷貨單價測試, 依來源順序取價) {
              t.牌價("P", 1, "1", "99", "120");
          },
          10, false, 100, 90},
-        {"both bounds belong to the band", [](銷貨單價測試& t) {
+        {"both bounds belong to the band",
+         [](銷貨單價測試& t) {
              t.客戶價("C1", "1", "P", "1", "9", "100");
              t.客戶價("C1", "2", "P", "10", "99", "90");
-         }, 9, false, 100, 100},
+         },
+         9, false, 100, 100},
         {"a quantity outside every band falls to the price list's band",
          [](銷貨單價測試& t) {
              t.客戶價("C1", "1", "P", "1", "9", "100");

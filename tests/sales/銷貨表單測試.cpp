@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -22,8 +22,8 @@
 #include "picklists/forms/frm產品輔助視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/grid/清單表格.h"
 #include "platform/forms/訊息.h"
+#include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
 #include "sales/frm銷貨作業系統.h"
 #include "support/暫存資料庫.h"
@@ -134,6 +134,16 @@ class SalesFormTest : public QObject {
         f->txt發票號碼->setFocus();
         QTest::keyClicks(f->txt發票號碼, "ab12");
         QCOMPARE(f->txt發票號碼->text(), QString("AB12"));
+        // The tab order runs number, kind, date, customer, phone, ...
+        QCOMPARE(f->txt銷貨單號->nextInFocusChain(), static_cast<QWidget*>(f->cbo單別));
+        QWidget* w = f->txt客戶代號;
+        for (QWidget* 下 :
+             {static_cast<QWidget*>(f->txt聯絡電話), static_cast<QWidget*>(f->txt傳真號碼),
+              static_cast<QWidget*>(f->txt司機), static_cast<QWidget*>(f->txt業務代號)}) {
+            while ((w = w->nextInFocusChain()) && !(w->focusPolicy() & Qt::TabFocus)) {
+            }
+            QCOMPARE(w, 下);
+        }
     }
 
     void customerHandedOverIsUsedOnce() {
@@ -382,10 +392,14 @@ class SalesFormTest : public QObject {
         QTest::addColumn<QString>("數量12價");
         QTest::addColumn<QString>("數量50價");
         // Bands 1-9 at 90 and 10-20 at 80; the last sale at 95; suggested 100.
-        QTest::newRow("customer's lowest band, then the band of the quantity")
-            << "" << "90" << "80" << "95";
-        QTest::newRow("設定9: the suggested price, and no last sale for a quantity")
-            << "1" << "100" << "80" << "100";
+        QTest::newRow("customer's lowest band, then the band of the quantity") << ""
+                                                                               << "90"
+                                                                               << "80"
+                                                                               << "95";
+        QTest::newRow("設定9: the suggested price, and no last sale for a quantity") << "1"
+                                                                                     << "100"
+                                                                                     << "80"
+                                                                                     << "100";
     }
     void priceChainOnTheGrid() {
         QFETCH(QString, 設定9);
@@ -393,11 +407,15 @@ class SalesFormTest : public QObject {
         QFETCH(QString, 數量12價);
         QFETCH(QString, 數量50價);
         g().g設定9 = 設定9;
-        執行("INSERT INTO 客戶產品資料 (客戶代號, 序, 產品代號, 數量1, 數量2, 售價) VALUES "
-             "('C1', '1', 'P1', '10', '20', '80'), ('C1', '2', 'P1', '1', '9', '90')");
-        執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別) VALUES "
-             "('114020001', '1140201', 'C1', '銷貨')");
-        執行("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 單價) VALUES ('114020001', 1, 'P1', '95')");
+        執行(
+            "INSERT INTO 客戶產品資料 (客戶代號, 序, 產品代號, 數量1, 數量2, 售價) VALUES "
+            "('C1', '1', 'P1', '10', '20', '80'), ('C1', '2', 'P1', '1', '9', '90')");
+        執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別) VALUES "
+            "('114020001', '1140201', 'C1', '銷貨')");
+        執行(
+            "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 單價) VALUES ('114020001', 1, 'P1', "
+            "'95')");
         auto* f = 開啟();
         輸入客戶(f, "C1");
         輸入格(f->fml明細, 1, 2, "P1");
@@ -442,9 +460,10 @@ class SalesFormTest : public QObject {
     }
 
     void ownSalespersonOnlyWhenASlipIsOpenedByNumber() {
-        執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 業務員代號) VALUES "
-             "('114030001', '1140301', 'C1', '銷貨', 'S1'), "
-             "('114030002', '1140302', 'C1', '銷貨', 'S2')");
+        執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 業務員代號) VALUES "
+            "('114030001', '1140301', 'C1', '銷貨', 'S1'), "
+            "('114030002', '1140302', 'C1', '銷貨', 'S2')");
         g().g管理者.clear();
         g().g業務員代號 = "S1";
         g().g銷貨作業細部 = "00000001";
@@ -476,16 +495,19 @@ class SalesFormTest : public QObject {
         f->執行按鈕("edit");  // no slip at all
         for (auto* b : 鈕) QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         輸入客戶(f, "C1");
-        執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別) VALUES "
-             "('114030001', '1140301', 'C1', '銷貨')");
+        執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別) VALUES "
+            "('114030001', '1140301', 'C1', '銷貨')");
         f->執行按鈕("edit");
         for (auto* b : 鈕) QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     }
 
     void displayShowsStampsVoucherMarginAndReceipts() {
-        執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 審單, 回簽, 回簽日期, 請款, "
-             "已收金額, 合計, 稅額, 總計, 成本) VALUES ('114030001', '1140301', 'C1', '退貨', 'V', '1', "
-             "'1140102', 'Y', '1500', '1000', '50', '1050', '600')");
+        執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 審單, 回簽, 回簽日期, 請款, "
+            "已收金額, 合計, 稅額, 總計, 成本) VALUES ('114030001', '1140301', 'C1', '退貨', 'V', "
+            "'1', "
+            "'1140102', 'Y', '1500', '1000', '50', '1050', '600')");
         執行("INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('11403010003', '退貨114030001')");
         g().g設定5 = "1";
         auto* f = 開啟();
@@ -501,9 +523,10 @@ class SalesFormTest : public QObject {
         // Receipts: the panel, and kind, customer, billing month and tax kind kept.
         QVERIFY(f->pic收款紀錄->isVisible());
         QCOMPARE(f->lbl已收金額->text(), QString("已收: 1,500"));
-        for (QWidget* w : {static_cast<QWidget*>(f->cbo單別), static_cast<QWidget*>(f->txt客戶代號),
-                           static_cast<QWidget*>(f->txt請款年月), static_cast<QWidget*>(f->cbo稅率別),
-                           static_cast<QWidget*>(f->scmd客戶代號)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(f->cbo單別), static_cast<QWidget*>(f->txt客戶代號),
+              static_cast<QWidget*>(f->txt請款年月), static_cast<QWidget*>(f->cbo稅率別),
+              static_cast<QWidget*>(f->scmd客戶代號)})
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         // 設定5: the salesperson stays.
         QVERIFY(f->txt業務代號->isReadOnly());
@@ -530,8 +553,9 @@ class SalesFormTest : public QObject {
     }
 
     void pickedProductsFollowTheLastLineNumberedOn() {
-        執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 建議售價, 成本價格, 單位) VALUES "
-             "('P2', '螺帽', '5', '30', '12', '包')");
+        執行(
+            "INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 建議售價, 成本價格, 單位) VALUES "
+            "('P2', '螺帽', '5', '30', '12', '包')");
         auto* f = 開啟();
         輸入客戶(f, "C1");
         auto* t = f->fml明細;
@@ -588,8 +612,12 @@ class SalesFormTest : public QObject {
         QTest::addColumn<QString>("設定4");
         QTest::addColumn<QString>("小計");
         QTest::addColumn<QString>("合計");
-        QTest::newRow("typed amount stands") << "" << "250" << "250";
-        QTest::newRow("設定4: quantity times price") << "1" << "300" << "300";
+        QTest::newRow("typed amount stands") << ""
+                                             << "250"
+                                             << "250";
+        QTest::newRow("設定4: quantity times price") << "1"
+                                                     << "300"
+                                                     << "300";
     }
     void aTypedAmountStaysUnlessAmountsAreComputed() {
         QFETCH(QString, 設定4);

@@ -70,21 +70,21 @@ class 測試單據 : public 單據表單 {
     void 首次載入() override {
         scmd客戶 = new QToolButton(this);
         scmd客戶->setObjectName("scmd客戶");
-        設定對象查找(this, {.代號 = txt客戶,
-                            .挑選鈕 = scmd客戶,
-                            .查詢 = [this](const QString& 鍵) {
-                                return 已知客戶.contains(鍵) ? 鍵 : QString();
-                            },
-                            .挑選 =
-                                [this](const QString& 鍵) {
-                                    挑選鍵 << 鍵;
-                                    return 挑選回答;
-                                },
-                            .填入 = [this](const QString& 代號) { 已填入 << 代號; },
-                            .下一欄 = txt電話,
-                            .未選填入 = true});
-        備忘 = 建立備忘面板(this, "picMEMO", " M  E  M  O", "txt經驗傳承",
-                            [this] { ++備忘儲存次數; });
+        設定對象查找(
+            this,
+            {.代號 = txt客戶,
+             .挑選鈕 = scmd客戶,
+             .查詢 = [this](const QString& 鍵) { return 已知客戶.contains(鍵) ? 鍵 : QString(); },
+             .挑選 =
+                 [this](const QString& 鍵) {
+                     挑選鍵 << 鍵;
+                     return 挑選回答;
+                 },
+             .填入 = [this](const QString& 代號) { 已填入 << 代號; },
+             .下一欄 = txt電話,
+             .未選填入 = true});
+        備忘 =
+            建立備忘面板(this, "picMEMO", " M  E  M  O", "txt經驗傳承", [this] { ++備忘儲存次數; });
     }
     using 單據表單::依單號顯示;
     using 單據表單::明細F9;
@@ -148,10 +148,9 @@ class SlipKitTest : public QObject {
         db = std::make_unique<暫存資料庫>();
         記錄 = std::make_unique<訊息記錄器>();
         資料庫連線 cn(db->連線字串());
-        for (auto [代號, 類別, 內容] : {std::tuple{"A-單位001", "A-單位", "個"},
-                                        std::tuple{"A-單位002", "A-單位", "箱"},
-                                        std::tuple{"A-單位003", "A-單位", "打"},
-                                        std::tuple{"B-付款001", "B-付款", "現金"}})
+        for (auto [代號, 類別, 內容] :
+             {std::tuple{"A-單位001", "A-單位", "個"}, std::tuple{"A-單位002", "A-單位", "箱"},
+              std::tuple{"A-單位003", "A-單位", "打"}, std::tuple{"B-付款001", "B-付款", "現金"}})
             cn.執行("INSERT INTO 片語資料 (代號, 類別, 內容) VALUES (?, ?, ?)",
                     {QString::fromUtf8(代號), QString::fromUtf8(類別), QString::fromUtf8(內容)});
     }
@@ -166,13 +165,21 @@ class SlipKitTest : public QObject {
         QTest::addColumn<QString>("文字");
         QTest::addColumn<QString>("存入");
         QTest::addColumn<QString>("訊息");
-        QTest::newRow("ascii over 15") << 1 << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLMNO"
+        QTest::newRow("ascii over 15") << 1 << "ABCDEFGHIJKLMNOP"
+                                       << "ABCDEFGHIJKLMNO"
                                        << "最多只可輸入15個字!";
-        QTest::newRow("ascii at 15") << 1 << "ABCDEFGHIJKLMNO" << "ABCDEFGHIJKLMNO" << "";
-        QTest::newRow("three Chinese in 4 bytes") << 3 << "公斤重" << "公斤" << "最多只可輸入4個字!";
-        QTest::newRow("a Chinese character is never split")
-            << 2 << "ab三四五" << "ab三四" << "最多只可輸入6個字!";
-        QTest::newRow("no limit declared") << 4 << "123456789012" << "123456789012" << "";
+        QTest::newRow("ascii at 15") << 1 << "ABCDEFGHIJKLMNO"
+                                     << "ABCDEFGHIJKLMNO"
+                                     << "";
+        QTest::newRow("three Chinese in 4 bytes") << 3 << "公斤重"
+                                                  << "公斤"
+                                                  << "最多只可輸入4個字!";
+        QTest::newRow("a Chinese character is never split") << 2 << "ab三四五"
+                                                            << "ab三四"
+                                                            << "最多只可輸入6個字!";
+        QTest::newRow("no limit declared") << 4 << "123456789012"
+                                           << "123456789012"
+                                           << "";
     }
     void entriesOverTheByteLimitAreCutAndSaidSo() {
         QFETCH(int, 欄);
@@ -328,10 +335,14 @@ class SlipKitTest : public QObject {
     void declaredColumnsRoundAndRefuseRepeats_data() {
         QTest::addColumn<QString>("文字");
         QTest::addColumn<QString>("存入");
-        QTest::newRow("halves away from zero") << "2.345" << "2.35";
-        QTest::newRow("negative halves too") << "-2.345" << "-2.35";
-        QTest::newRow("plain number text") << "5.50" << "5.5";
-        QTest::newRow("blank stays blank") << " " << "";
+        QTest::newRow("halves away from zero") << "2.345"
+                                               << "2.35";
+        QTest::newRow("negative halves too") << "-2.345"
+                                             << "-2.35";
+        QTest::newRow("plain number text") << "5.50"
+                                           << "5.5";
+        QTest::newRow("blank stays blank") << " "
+                                           << "";
     }
     void declaredColumnsRoundAndRefuseRepeats() {
         QFETCH(QString, 文字);
