@@ -22,9 +22,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
-class QToolBar;
-class 附屬工具列組;
 
 class frm銷貨作業系統 : public 單據表單 {
   public:
@@ -82,8 +79,8 @@ class frm銷貨作業系統 : public 單據表單 {
 
     // ---- The slip's periphery (frm銷貨作業系統_周邊.cpp, _發票.cpp, _查詢列印.cpp) ----
   public:
-    附屬工具列組* 附屬工具列 = nullptr;  // Toolbar2 and Toolbar3
-    QToolBar *Toolbar2 = nullptr, *Toolbar3 = nullptr;
+    class 附屬工具列組* 附屬工具列 = nullptr;  // Toolbar2 and Toolbar3
+    class QToolBar *Toolbar2 = nullptr, *Toolbar3 = nullptr;
     QPushButton *scmd多址 = nullptr, *scmd客戶 = nullptr, *scmd產品 = nullptr, *scmdBOM = nullptr,
                 *scmd查尾筆 = nullptr, *scmd查報價 = nullptr, *scmd查歷史 = nullptr,
                 *scmd查單價 = nullptr, *scmd記錄 = nullptr, *scmd速查 = nullptr,
@@ -91,7 +88,7 @@ class frm銷貨作業系統 : public 單據表單 {
                 *scmd經驗 = nullptr, *scmd說明 = nullptr, *scmd邊界設定 = nullptr,
                 *scmd發票 = nullptr, *scmd發票號碼 = nullptr;
     QLabel *lbl審單 = nullptr, *lbl毛利 = nullptr, *lbl毛利率 = nullptr;
-    QTimer* Timer1 = nullptr;  // the invoice-number poll (running while active)
+    class QTimer* Timer1 = nullptr;  // the invoice-number poll (running while active)
 
     // The actions of Toolbar2, Toolbar3 and the side buttons, by key.
     void 附屬動作(const QString& 鍵);
