@@ -100,12 +100,39 @@ class frm銷貨作業系統 : public 單據表單 {
     void 發票號碼輪詢();
     void 取得前次發票號碼();
 
+    // Query mode: the list's filters and sorts.
+    class 單據查詢* 查詢_ = nullptr;
+    QCheckBox *chk未回簽 = nullptr, *chk已審單 = nullptr, *chk未審單 = nullptr,
+              *chk成本異常 = nullptr, *chk未請款 = nullptr, *chk退貨 = nullptr;
+    QVector<class QRadioButton*> opt排序;
+    // Print mode: the delivery note's layout and options.
+    QVector<QRadioButton*> sopt選擇報表, sopt金額, sopt紙張大小, sopt備註, sopt抬頭, sopt字體大小;
+    QWidget *pic作業系統 = nullptr, *pic紙張大小 = nullptr, *pic備註 = nullptr, *pic抬頭 = nullptr,
+            *pic字體大小 = nullptr, *pic選 = nullptr;
+    QCheckBox* chk選 = nullptr;
+    // The delivery-note printing and its saved options, set by the subsystem
+    // that prints delivery notes (方式 "" or "轉Excel"); until then the print
+    // buttons say the function is not available yet and the panel keeps its
+    // initial choices.
+    static inline std::function<void(frm銷貨作業系統& 表單, bool 預覽, const QString& 方式)>
+        列印送貨單服務;
+    static inline std::function<void(frm銷貨作業系統& 表單)> 取得送貨單選項設定服務;
+
   protected:
     int 顯示記錄(const QString& 鍵) override;
     void 模式變更(const QString& 模式) override;
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 開啟查詢結果(const QString& 鍵) override;
+    void 準備列印面板() override;
+    void 設定列印條件(int 索引) override;
+    void 列印(const QString& 列印方式) override;
 
   private:
     void 建立周邊();
+    void 建立查詢面板();
+    void 建立列印面板();
+    void 選擇報表(int 索引);
     void 周邊工具鈕(const QString& 鍵);
     void 建立側邊按鈕();
     void 安裝欄位事件();

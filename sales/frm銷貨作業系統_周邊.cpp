@@ -24,6 +24,7 @@
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/單據帶入.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -109,6 +110,8 @@ void frm銷貨作業系統::建立周邊() {
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { 發票號碼輪詢(); });
 
     建立側邊按鈕();
+    建立查詢面板();
+    建立列印面板();
     安裝欄位事件();
     啟用審單複製(false);
 }
@@ -141,7 +144,6 @@ void frm銷貨作業系統::建立側邊按鈕() {
     scmd傳真 = 鈕("scmd傳真", "傳真", "傳真號碼");
     scmd經驗 = 鈕("scmd經驗", "經驗", "");
     scmd說明 = 鈕("scmd說明", "說明", "");
-    scmd邊界設定 = 鈕("scmd邊界設定", "邊界設定", "");
     scmd發票 = 鈕("scmd發票", "發票", "發票列印作業");
     scmd發票號碼 = 鈕("scmd發票號碼", "末筆", "末筆發票號碼");
     static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(格);
@@ -216,9 +218,6 @@ void frm銷貨作業系統::建立側邊按鈕() {
     });
     QObject::connect(scmd說明, &QPushButton::clicked, this, [this] { frm說明(this).exec(); });
     scmd說明->setVisible(g().g設定9 != QStringLiteral("1"));
-    QObject::connect(scmd邊界設定, &QPushButton::clicked, this, [this] {
-        顯示註冊表單(QStringLiteral("frm送貨單_邊界設定"), QStringLiteral("邊界設定"), this);
-    });
     QObject::connect(scmd發票, &QPushButton::clicked, this, [this] { 轉發票(); });
     QObject::connect(scmd發票號碼, &QPushButton::clicked, this, [this] { 取得前次發票號碼(); });
 }
@@ -407,14 +406,7 @@ void frm銷貨作業系統::歷史挑選(const QString& 視窗模式) {
     fml明細->完成編輯();
     const 多選結果 r = 開啟歷史資料視窗(視窗模式, g().g客戶廠商代號, g().g客戶廠商名稱, this);
     if (!r.已確認) return;
-    double 最大 = 0;
-    for (int 列 = 1; 列 <= m明細筆數; ++列) 最大 = std::max(最大, fml明細->數值(列, 1));
-    for (const auto& 回 : r.列) {
-        const int 列 = ++m明細筆數;
-        最大 = std::floor(最大) + 1;
-        fml明細->設定文字(列, 1, 數字文字(最大));
-        for (int 欄 = 2; 欄 <= 8; ++欄)
-            fml明細->設定文字(列, 欄, 回.value(欄).toString().trimmed());
-        fml明細->設定文字(列, 9, 數字文字(std::round(fml明細->數值(列, 4) * fml明細->數值(列, 8))));
-    }
+    歷史帶入設定 設定;
+    設定.目標欄 = {2, 3, 4, 5, 6, 7, 8};
+    帶入歷史明細(*this, r.列, 設定);
 }
