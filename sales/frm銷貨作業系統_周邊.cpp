@@ -293,6 +293,10 @@ void frm銷貨作業系統::模式變更(const QString& 模式) {
         scmd發票->setEnabled(false);
         scmdBOM->setEnabled(false);
     }
+    // Back in 新增 from the query or print panel the order number is open
+    // again (a new slip's own start enables it as well).
+    if (模式 == 模式::新增)
+        if (QAction* a = 按鈕(QStringLiteral("下單號"))) a->setEnabled(true);
 }
 
 int frm銷貨作業系統::顯示記錄(const QString& 鍵) {

@@ -204,8 +204,9 @@ void frm銷貨作業系統::選擇報表(int 索引) {
 void frm銷貨作業系統::準備列印面板() {
     for (QLineEdit* t : pic列印->txt列印範圍) 欄位可編輯(t);
     pic列印->lbl列印單筆->setText(m目前單號);
-    pic列印->txt列印範圍[0]->setText(m目前單號);
-    pic列印->txt列印範圍[1]->setText(QString(9, QLatin1Char('z')));
+    放入原文(pic列印->txt列印範圍[0], m目前單號);
+    // An open upper end, as long as a slip number.
+    放入原文(pic列印->txt列印範圍[1], QString(9, QLatin1Char('z')));
     if (取得送貨單選項設定服務) 取得送貨單選項設定服務(*this);
 }
 
