@@ -260,7 +260,8 @@ void frm銷貨作業系統::安裝欄位事件() {
         安裝按鍵過濾(t, 3);
     }
     安裝選取全文(txt下單號碼);
-    for (QLineEdit* t : {txt客戶代號, txt銷貨單號, txt發票號碼}) 安裝轉大寫(t);
+    // (The code boxes take capitals as code fields.)
+    安裝轉大寫(txt發票號碼);
     安裝按鍵過濾(txt異動日期, 1);
 }
 
