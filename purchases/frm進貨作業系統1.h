@@ -14,8 +14,11 @@
 
 #include "platform/forms/單據表單.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QRadioButton;
+class 附屬工具列組;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -65,6 +68,46 @@ class frm進貨作業系統1 : public 單據表單 {
     void 填入產品(int 列, const QString& 代號或名稱);
     void 顯示產品(int 列);
     bool 付款鎖定 = false;
+
+    // ---- The slip's periphery (frm進貨作業系統1_週邊.cpp): the query list,
+    // the print panel and its printouts, the side buttons with their twins
+    // on Toolbar2 and Toolbar3, the history take-over, quick find and copy.
+  public:
+    QPushButton *scmd查尾筆 = nullptr, *scmd查詢價 = nullptr, *scmd查歷史 = nullptr,
+                *scmd記錄 = nullptr, *scmd複製 = nullptr, *scmd廠商 = nullptr, *scmd產品 = nullptr,
+                *scmd速查 = nullptr, *scmd傳票 = nullptr, *scmd離開MEMO = nullptr;
+    附屬工具列組* 附屬工具列 = nullptr;  // Toolbar2 ("查歷史", "查尾筆"), Toolbar3
+    QVector<QRadioButton*> sopt選擇報表, sopt印表機;
+    QCheckBox* chk不列印單價 = nullptr;
+
+    void 進入列印模式() { 執行按鈕(QStringLiteral("print")); }
+    // Prints (false) or previews (true) the slips chosen on the print panel.
+    void 列印進貨單(bool 預覽);
+    // The history window of the vendor ("全部", "進貨", "詢價"); the ticked
+    // lines are added after the slip's lines.
+    void 帶入歷史明細(const QString& 模式);
+    // The side buttons and their twins, by key ("查歷史", "記錄", ...).
+    void 側邊按鈕(const QString& 鍵);
+    // The newest slip numbered 單號 and/or of the vendor 名稱; none: the
+    // query list with that condition.
+    void 速查(const QString& 單號, const QString& 名稱);
+    void 複製鈕停用() { 設定複製鈕(false); }
+    void 複製鈕啟用() { 設定複製鈕(true); }
+
+  protected:
+    void 準備列印面板() override;
+    void 設定列印條件(int 索引) override;
+    void 列印(const QString& 方式) override;
+    void 模式變更(const QString& 模式) override;
+    void 鎖定畫面() override;
+
+  private:
+    void 建立週邊();
+    void 建立側邊按鈕();
+    void 建立列印面板();
+    void 設定複製鈕(bool 啟用);
+    void 複製進貨單();
+    bool m列印選項已設 = false;
 };
 
 // The menu's narrow name of the same form.

@@ -1,0 +1,366 @@
+// The purchase slip form's periphery: the print panel and its printouts, the
+// side buttons with their toolbar twins, the history take-over, the quick
+// find and the copy.
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "core/frm複製資料.h"
+#include "core/frm記錄.h"
+#include "core/使用者權限.h"
+#include "core/公司資料.h"
+#include "core/工作階段.h"
+#include "core/登入人數.h"
+#include "menu/註冊表單開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/附屬工具列.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/forms/面板色彩.h"
+#include "platform/system/系統.h"
+#include "purchases/frm歷史資料視窗_進貨.h"
+#include "purchases/frm進貨作業系統1.h"
+#include "purchases/rpt進貨明細表1_xp.h"
+#include "purchases/rpt進貨明細表2_xp.h"
+#include "purchases/rpt進貨明細表_xp.h"
+#include "purchases/主檔視窗開啟.h"
+#include "purchases/進貨列印.h"
+#include "purchases/進貨查詢.h"
+#include "purchases/進貨清單.h"
+#include "purchases/進貨資料.h"
+
+namespace {
+
+const QString 權限訊息 = QStringLiteral("你的權限無法使用該項功能!");
+
+QPushButton* 側邊鈕(QWidget* 父, const char* 名, const char* 標題, const char* 提示 = nullptr) {
+    auto* b = new QPushButton(QString::fromUtf8(標題), 父);
+    b->setObjectName(QString::fromUtf8(名));
+    b->setFocusPolicy(Qt::NoFocus);
+    if (提示) b->setToolTip(QString::fromUtf8(提示));
+    return b;
+}
+
+// A set of radio options in a titled frame, the chosen caption blue and the
+// others grey.
+QVector<QRadioButton*> 選項組(QWidget* 父, const char* 名, const QString& 標題,
+                             const QStringList& 標題們) {
+    auto* 框 = new QGroupBox(標題, 父);
+    auto* 版 = new QHBoxLayout(框);
+    QVector<QRadioButton*> r;
+    for (int i = 0; i < 標題們.size(); ++i) {
+        auto* b = new QRadioButton(標題們[i], 框);
+        b->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(名)).arg(i));
+        版->addWidget(b);
+        r << b;
+    }
+    for (QRadioButton* b : r)
+        QObject::connect(b, &QRadioButton::toggled, b, [r] {
+            for (QRadioButton* x : r)
+                面板色彩::設定文字色(x, x->isChecked() ? 面板色彩::藍 : 面板色彩::灰);
+        });
+    return r;
+}
+
+int 選中(const QVector<QRadioButton*>& 組) {
+    for (int i = 0; i < 組.size(); ++i)
+        if (組[i]->isChecked()) return i;
+    return -1;
+}
+
+}  // namespace
+
+void frm進貨作業系統1::建立週邊() {
+    建立側邊按鈕();
+    建立列印面板();
+    scmd離開MEMO = new QPushButton(QStringLiteral("離開"), picMEMO);
+    scmd離開MEMO->setObjectName(QStringLiteral("scmd離開MEMO"));
+    picMEMO->layout()->addWidget(scmd離開MEMO);
+    QObject::connect(scmd離開MEMO, &QPushButton::clicked, picMEMO, &QWidget::hide);
+    複製鈕停用();
+}
+
+void frm進貨作業系統1::建立側邊按鈕() {
+    auto* 側邊 = new QWidget(pic表頭);
+    側邊->setObjectName(QStringLiteral("pic側邊"));
+    auto* 版 = new QVBoxLayout(側邊);
+    版->setContentsMargins(0, 0, 0, 0);
+    附屬工具列 = new 附屬工具列組(
+        {{QStringLiteral("Toolbar2"),
+          {{QStringLiteral("查歷史"), QStringLiteral("查歷史"), QStringLiteral("查採購歷史資料")},
+           {QStringLiteral("查尾筆"), QStringLiteral("查尾筆"),
+            QStringLiteral("查同產品採購尾筆資料")}}},
+         {QStringLiteral("Toolbar3"),
+          {{QStringLiteral("複製"), QStringLiteral("複製"), QStringLiteral("複製")},
+           {QStringLiteral("記錄"), QStringLiteral("記錄"), QStringLiteral("記錄")},
+           {QStringLiteral("廠商"), QStringLiteral("廠商"), QStringLiteral("廠商管理系統")},
+           {QStringLiteral("產品"), QStringLiteral("產品"), QStringLiteral("產品基本資料")}}}},
+        側邊);
+    附屬工具列->按下 = [this](const QString& 鍵) { 側邊按鈕(鍵); };
+    版->addWidget(附屬工具列);
+    auto* 鈕區 = new QGridLayout;
+    版->addLayout(鈕區);
+    scmd查歷史 = 側邊鈕(側邊, "scmd查歷史", "採購史", "查採購歷史資料");
+    scmd查尾筆 = 側邊鈕(側邊, "scmd查尾筆", "查尾筆", "查同產品採購尾筆資料");
+    scmd查詢價 = 側邊鈕(側邊, "scmd查詢價", "查詢價", "查廠商詢價記錄");
+    scmd記錄 = 側邊鈕(側邊, "scmd記錄", "記錄");
+    scmd複製 = 側邊鈕(側邊, "scmd複製", "複製");
+    scmd廠商 = 側邊鈕(側邊, "scmd廠商", "廠商", "廠商管理系統");
+    scmd產品 = 側邊鈕(側邊, "scmd產品", "產品", "產品基本資料");
+    scmd速查 = 側邊鈕(側邊, "scmd速查", "速查");
+    scmd傳票 = 側邊鈕(側邊, "scmd傳票", "傳票", "傳票輸入作業");
+    const std::pair<QPushButton*, const char*> 鈕們[] = {
+        {scmd查歷史, "查歷史"}, {scmd查尾筆, "查尾筆"}, {scmd查詢價, "查詢價"},
+        {scmd記錄, "記錄"},     {scmd複製, "複製"},     {scmd廠商, "廠商"},
+        {scmd產品, "產品"},     {scmd速查, "速查"},     {scmd傳票, "傳票"}};
+    int i = 0;
+    for (auto [b, 鍵] : 鈕們) {
+        鈕區->addWidget(b, i / 3, i % 3);
+        ++i;
+        const QString k = QString::fromUtf8(鍵);
+        QObject::connect(b, &QPushButton::clicked, this, [this, k] { 側邊按鈕(k); });
+    }
+    表頭_.版面()->addWidget(側邊, 0, 10, 4, 1);
+}
+
+void frm進貨作業系統1::設定複製鈕(bool 啟用) {
+    if (scmd複製) scmd複製->setEnabled(啟用);
+    if (附屬工具列)
+        if (QAction* a = 附屬工具列->按鈕(QStringLiteral("複製"))) a->setEnabled(啟用);
+}
+
+void frm進貨作業系統1::模式變更(const QString& 模式) {
+    if (模式 == 模式::新增) 複製鈕停用();
+    if (模式 == 模式::修改) 複製鈕啟用();
+}
+
+void frm進貨作業系統1::鎖定畫面() {
+    單據表單::鎖定畫面();
+    複製鈕停用();
+}
+
+// ---- Side buttons --------------------------------------------------------------------------
+
+void frm進貨作業系統1::側邊按鈕(const QString& 鍵) {
+    auto& s = g();
+    if (鍵 == QStringLiteral("查歷史")) {
+        帶入歷史明細(QStringLiteral("全部"));
+    } else if (鍵 == QStringLiteral("查尾筆")) {
+        帶入歷史明細(QStringLiteral("進貨"));
+    } else if (鍵 == QStringLiteral("查詢價")) {
+        帶入歷史明細(QStringLiteral("詢價"));
+    } else if (鍵 == QStringLiteral("記錄")) {
+        s.g單據種類 = QStringLiteral("進貨");
+        s.g單據號碼 = m目前單號;
+        frm記錄 d(this);
+        d.exec();
+    } else if (鍵 == QStringLiteral("產品")) {
+        if (!功能允許(s.g產品管理細部, 1)) {
+            警告訊息(權限訊息, QStringLiteral("訊息"), this);
+            return;
+        }
+        const int 列 = fml明細->目前列();
+        const QString 代號 = 列 >= 1 ? fml明細->文字(列, 2).trimmed() : QString();
+        進貨產品 p;
+        try {
+            資料庫連線 cn(s.g連線字串);
+            if (!代號.isEmpty()) 進貨查詢::產品(cn, 代號, true, &p);
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
+        }
+        開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), p.產品代號,
+                     this);
+    } else if (鍵 == QStringLiteral("廠商")) {
+        if (!功能允許(s.g基本資料細部, 2)) {
+            警告訊息(權限訊息, QStringLiteral("訊息"), this);
+            return;
+        }
+        進貨廠商 v;
+        try {
+            資料庫連線 cn(s.g連線字串);
+            const QString 代號 = txt廠商代號->text().trimmed();
+            if (!代號.isEmpty()) 進貨查詢::廠商(cn, 代號, true, &v);
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依廠商代號取得廠商資料錯誤"), this);
+        }
+        開啟主檔視窗(QStringLiteral("frm廠商管理系統"), QStringLiteral("廠商管理系統"), v.廠商代號,
+                     this);
+    } else if (鍵 == QStringLiteral("傳票")) {
+        if (!功能允許(s.g會計細部, 1)) {
+            警告訊息(權限訊息, QStringLiteral("訊息"), this);
+            return;
+        }
+        開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"),
+                     txt傳票單號->text(), this);
+    } else if (鍵 == QStringLiteral("速查")) {
+        s.g速查 = QStringLiteral("進貨");
+        s.g傳回單號.clear();
+        s.g主檔代號.clear();
+        if (!顯示註冊表單(QStringLiteral("frm速查_銷貨"), QStringLiteral("速查"), this)) return;
+        if (s.g傳回單號.trimmed().isEmpty() && s.g主檔代號.trimmed().isEmpty()) return;
+        速查(s.g傳回單號.trimmed(), s.g主檔代號.trimmed());
+    } else if (鍵 == QStringLiteral("複製")) {
+        複製進貨單();
+    }
+}
+
+void frm進貨作業系統1::複製進貨單() {
+    auto& s = g();
+    s.g複製確定 = false;
+    QString 提案;
+    const bool 依日 = s.g設定1 == QLatin1String("1");
+    try {
+        資料庫連線 cn(s.g連線字串);
+        提案 = 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日, 系統時鐘::今天()), 依日);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得進貨單號流水號錯誤"), this);
+    }
+    s.g傳回單號 = 提案;
+    s.g複製種類 = QStringLiteral("進貨");
+    {
+        frm複製資料 d(this);
+        d.exec();
+    }
+    if (!s.g複製確定) return;
+    // The proposal kept as it was is drawn again inside the save, so that a
+    // number another station took meanwhile is not refused as a duplicate; a
+    // number typed by the user is kept.
+    if (s.g傳回單號.trimmed() == 提案) s.g傳回單號.clear();
+    儲存進貨資料(QStringLiteral("複製"));
+}
+
+void frm進貨作業系統1::帶入歷史明細(const QString& 模式) {
+    auto& s = g();
+    s.g視窗模式 = 模式;
+    s.g客戶廠商代號 = txt廠商代號->text().trimmed();
+    s.g客戶廠商名稱 = lbl廠商簡稱->text().trimmed();
+    {
+        frm歷史資料視窗_進貨 d(this);
+        d.exec();
+    }
+    if (!s.gPickConfirmed) return;
+}
+
+void frm進貨作業系統1::速查(const QString& 單號, const QString& 名稱) {
+    QString 找到;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        找到 = 進貨清單::速查(cn, 單號, 名稱);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("速查錯誤"), this);
+        return;
+    }
+    if (!找到.isEmpty()) 依進貨單號顯示資料(找到);
+}
+
+// ---- Print panel -------------------------------------------------------------------------
+
+void frm進貨作業系統1::建立列印面板() {
+    auto* p = new 列印面板(列印面板設定{});
+    p->setObjectName(QStringLiteral("pic列印"));
+    設定列印面板(p);
+    for (QLineEdit* t : p->txt列印範圍) {
+        t->setMaxLength(9);
+        安裝轉大寫(t);
+    }
+    sopt選擇報表 = 選項組(p, "sopt選擇報表", QStringLiteral("選擇報表"),
+                          {QStringLiteral("採購單"), QStringLiteral("詢價單1"),
+                           QStringLiteral("詢價單2")});
+    chk不列印單價 = new QCheckBox(QStringLiteral("不列印單價"), p);
+    chk不列印單價->setObjectName(QStringLiteral("chk不列印單價"));
+    sopt印表機 = 選項組(p, "sopt印表機", QStringLiteral("印表機"),
+                        {QStringLiteral("點陣"), QStringLiteral("噴墨、雷射")});
+    p->額外區()->addWidget(sopt選擇報表[0]->parentWidget());
+    p->額外區()->addWidget(chk不列印單價);
+    p->額外區()->addWidget(sopt印表機[0]->parentWidget());
+    for (QRadioButton* b : sopt選擇報表)
+        QObject::connect(b, &QRadioButton::toggled, this,
+                         [this] { chk不列印單價->setVisible(選中(sopt選擇報表) == 0); });
+}
+
+void frm進貨作業系統1::準備列印面板() {
+    auto* p = pic列印;
+    if (!m列印選項已設) {
+        m列印選項已設 = true;
+        sopt選擇報表[0]->setChecked(true);
+        sopt印表機[1]->setChecked(true);
+        p->選擇條件(0);
+    }
+    for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
+    p->lbl列印單筆->setText(m目前單號);
+    p->txt列印範圍[0]->setText(m目前單號);
+    // The open upper end stays in small letters (above every number).
+    放入原文(p->txt列印範圍[1], QString(9, QLatin1Char('z')));
+    // The option chosen decides again which boxes may be typed in.
+    設定列印條件(p->選擇());
+}
+
+void frm進貨作業系統1::設定列印條件(int 索引) {
+    auto* p = pic列印;
+    const bool 範圍 = 索引 == p->sopt條件設定.size() - 1;
+    for (QLineEdit* t : p->txt列印範圍) {
+        if (範圍)
+            欄位可編輯(t);
+        else
+            欄位唯讀(t);
+    }
+    if (範圍 && isVisible()) p->txt列印範圍[0]->setFocus();
+}
+
+void frm進貨作業系統1::列印(const QString& 方式) { 列印進貨單(方式 != QStringLiteral("列印")); }
+
+void frm進貨作業系統1::列印進貨單(bool 預覽) {
+    auto& s = g();
+    auto* p = pic列印;
+    const auto 報表 = static_cast<進貨列印::報表>(qMax(0, 選中(sopt選擇報表)));
+    const bool 點陣 = 選中(sopt印表機) != 1;
+    const int n = 進貨列印::每頁列數(報表, 點陣);
+    const int 條件 = p->選擇();
+    const 進貨列印::選擇 選 =
+        條件 == 1   ? 進貨列印::選擇::全部()
+        : 條件 == 2 ? 進貨列印::選擇::範圍內(p->txt列印範圍[0]->text(), p->txt列印範圍[1]->text())
+                    : 進貨列印::選擇::單筆(p->lbl列印單筆->text());
+    const QString 階段 = 登入識別();
+    std::unique_ptr<rpt進貨明細表基底> 版面;
+    std::unique_ptr<公司資料::列印公司抬頭> 抬頭;
+    try {
+        忙碌游標 忙;
+        資料庫連線 cn(s.g連線字串);
+        進貨列印::填入列印明細(cn, 階段, 選, n);
+        s.g點陣印表機 = 點陣;
+        s.g列印金額 = 進貨列印::不印金額(s.g銷貨作業細部, chk不列印單價->isChecked());
+        const 資料集 rs = 進貨列印::讀取列印資料(cn, 階段, 選);
+        if (rs.空的()) {
+            提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
+            return;
+        }
+        // The heading and the logo file, deleted when 抬頭 goes, whatever
+        // the outcome of the print.
+        抬頭 = std::make_unique<公司資料::列印公司抬頭>(true);
+        if (報表 == 進貨列印::報表::詢價單1)
+            版面 = std::make_unique<rpt進貨明細表1_xp>();
+        else if (報表 == 進貨列印::報表::詢價單2)
+            版面 = std::make_unique<rpt進貨明細表2_xp>();
+        else
+            版面 = std::make_unique<rpt進貨明細表_xp>();
+        版面->載入();
+        版面->取得欲列印陣列資料(列印陣列::由列建立(rs.全部列(), rs.欄位名稱()));
+    } catch (const 資料庫錯誤& e) {
+        提示訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
+        return;
+    }
+    if (預覽)
+        版面->預覽(this);
+    else
+        版面->列印(true, this);
+    if (版面->文件() && !版面->文件()->錯誤().isEmpty())
+        提示訊息(版面->文件()->錯誤(), QStringLiteral("印表錯誤"), this);
+}
