@@ -18,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
+class 單據查詢;
 class 附屬工具列組;
 class QLineEdit;
 class QPlainTextEdit;
@@ -79,6 +80,8 @@ class frm進貨作業系統1 : public 單據表單 {
     附屬工具列組* 附屬工具列 = nullptr;  // Toolbar2 ("查歷史", "查尾筆"), Toolbar3
     QVector<QRadioButton*> sopt選擇報表, sopt印表機;
     QCheckBox* chk不列印單價 = nullptr;
+    QCheckBox *chk未到貨 = nullptr, *chk成本異常 = nullptr;
+    QVector<QRadioButton*> opt排序;
 
     void 進入列印模式() { 執行按鈕(QStringLiteral("print")); }
     // Prints (false) or previews (true) the slips chosen on the print panel.
@@ -95,6 +98,9 @@ class frm進貨作業系統1 : public 單據表單 {
     void 複製鈕啟用() { 設定複製鈕(true); }
 
   protected:
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 開啟查詢結果(const QString& 鍵) override { 依進貨單號顯示資料(鍵); }
     void 準備列印面板() override;
     void 設定列印條件(int 索引) override;
     void 列印(const QString& 方式) override;
@@ -105,6 +111,8 @@ class frm進貨作業系統1 : public 單據表單 {
     void 建立週邊();
     void 建立側邊按鈕();
     void 建立列印面板();
+    void 建立查詢面板();
+    單據查詢* 查詢_ = nullptr;
     void 設定複製鈕(bool 啟用);
     void 複製進貨單();
     bool m列印選項已設 = false;

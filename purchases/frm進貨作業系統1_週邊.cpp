@@ -19,7 +19,13 @@
 #include "core/登入人數.h"
 #include "menu/註冊表單開啟.h"
 #include "platform/database/資料庫.h"
+#include "core/通用工具.h"
+#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/單據帶入.h"
+#include "platform/forms/單據查詢.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/records/查詢條件.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
@@ -80,6 +86,7 @@ int 選中(const QVector<QRadioButton*>& 組) {
 
 void frm進貨作業系統1::建立週邊() {
     建立側邊按鈕();
+    建立查詢面板();
     建立列印面板();
     scmd離開MEMO = new QPushButton(QStringLiteral("離開"), picMEMO);
     scmd離開MEMO->setObjectName(QStringLiteral("scmd離開MEMO"));
@@ -247,6 +254,14 @@ void frm進貨作業系統1::帶入歷史明細(const QString& 模式) {
         d.exec();
     }
     if (!s.gPickConfirmed) return;
+    // Every returned row is ticked: the rows end at the first one that is
+    // not, so a ticked enquiry without a date is taken over too.
+    歷史帶入設定 設定;
+    設定.目標欄 = {2, 3, 4, 5, 6, 7, 8};
+    設定.結束於 = 歷史帶入設定::結束::未勾選;
+    if (::帶入歷史明細(*this, s.gPickRows, 設定) == 0) return;
+    m已編輯 = true;
+    重算合計();
 }
 
 void frm進貨作業系統1::速查(const QString& 單號, const QString& 名稱) {
@@ -258,7 +273,57 @@ void frm進貨作業系統1::速查(const QString& 單號, const QString& 名稱
         錯誤訊息(e.訊息(), QStringLiteral("速查錯誤"), this);
         return;
     }
-    if (!找到.isEmpty()) 依進貨單號顯示資料(找到);
+    if (!找到.isEmpty()) {
+        依進貨單號顯示資料(找到);
+        return;
+    }
+    // None: the list with the number (the narrower), else the vendor.
+    auto* p = pic查詢明細表;
+    p->啟用按鈕(true);
+    目前模式_ = 模式::查詢;
+    p->顯示條件框(false);
+    設定模式(模式::查詢);
+    設定記錄按鈕(false, false);
+    p->選擇條件(單號.isEmpty() ? 進貨清單::廠商名稱 : 進貨清單::採購單號);
+    p->txt查詢內容[0]->setText(單號.isEmpty() ? 名稱 : 單號);
+    開始查詢();
+}
+
+// ---- Query mode ---------------------------------------------------------------------------
+
+void frm進貨作業系統1::建立查詢面板() {
+    單據查詢定義 q = 進貨清單::定義(進貨清單::隱藏價格(g().g銷貨作業細部));
+    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
+    q.迄預設 = [] { return 本月最後一天(); };
+    查詢_ = new 單據查詢(q, this);
+    設定查詢面板(查詢_->面板());
+    查詢_->重新查詢 = [this] { 開始查詢(); };
+    chk未到貨 = 查詢_->加入篩選(QStringLiteral("chk未到貨"), QStringLiteral("未到貨"));
+    chk成本異常 = 查詢_->加入篩選(QStringLiteral("chk成本異常"), QStringLiteral("成本異常"));
+    opt排序 = 查詢_->加入排序(QStringLiteral("opt排序"), QStringLiteral("排序方式"),
+                              {QStringLiteral("採購單號"), QStringLiteral("採購日期"),
+                               QStringLiteral("廠商代號")});
+    查詢_->挑選 = [this](const QString& 鍵) {
+        return 開啟廠商輔助視窗(鍵, this).value(1).toString();
+    };
+}
+
+void frm進貨作業系統1::設定查詢條件(int 索引) { 查詢_->設定條件(索引); }
+
+void frm進貨作業系統1::開始查詢() {
+    執行查詢(
+        [&] {
+            const 語法 s = 查詢_->組合(
+                [this](查詢條件& w) {
+                    進貨清單::加入篩選(w, chk未到貨->isChecked(), chk成本異常->isChecked());
+                },
+                進貨清單::排序子句(查詢_->排序()));
+            資料庫連線 cn(g().g連線字串);
+            return cn.查詢(s.sql, s.參數);
+        },
+        查詢_->欄寬());
+    查詢_->對齊欄位();
+    pic查詢明細表->焦點至表格();
 }
 
 // ---- Print panel -------------------------------------------------------------------------

@@ -22,6 +22,8 @@
 #include "menu/功能表單登錄.h"
 #include "picklists/視窗測試工具.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/grid/清單表格.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/reporting/報表輸出.h"
@@ -374,6 +376,7 @@ struct 速查替身 : QDialog {
         EXPECT_EQ(g().g速查, u("進貨"));
         g().g傳回單號 = *n_;
         g().g主檔代號 = *c_;
+        deleteLater();  // closed: the next opening makes a new one
         return Accepted;
     }
     const QString *n_, *c_;
@@ -435,6 +438,175 @@ TEST_F(進貨週邊表單, 離開MEMO隱藏備忘) {
     EXPECT_TRUE(f->picMEMO->isVisible());
     f->scmd離開MEMO->click();
     EXPECT_FALSE(f->picMEMO->isVisible());
+}
+
+// ---- Query mode -------------------------------------------------------------
+
+TEST_F(進貨週邊表單, 查詢模式的預設條件清單與開啟) {
+    單(u("114030003"), u("1140201"), 1);
+    cn.執行(u("UPDATE 進貨資料 SET 帳款確認 = '1140303' WHERE 進貨單號 = '114030001'"));
+    g().g銷貨作業細部 = u("000000000001");
+    auto* f = 開啟();
+    f->執行按鈕(u("search"));
+    auto* p = f->pic查詢明細表;
+    EXPECT_EQ(f->目前模式(), u("查詢"));
+    EXPECT_TRUE(p->sopt查詢條件[0]->isChecked());
+    EXPECT_EQ(p->lbl查詢名稱[0]->text(), u("採購單號:"));
+    EXPECT_EQ(p->txt查詢內容[0]->maxLength(), 9);
+    EXPECT_EQ(p->txt查詢內容[2]->text(), u("1140101"));
+    EXPECT_EQ(p->txt查詢內容[3]->text(), u("1140331"));
+    EXPECT_FALSE(f->findChild<QWidget*>(u("scmd客戶查詢"))->isVisibleTo(p));
+    for (const char* k : {"reload", "del", "save", "first", "previous", "next", "last"})
+        EXPECT_FALSE(f->按鈕(QString::fromUtf8(k))->isEnabled()) << k;
+    // Newest number first, the lines of a slip in order; prices hidden.
+    auto* 表 = p->MSHFlexGrid1;
+    EXPECT_EQ(f->狀態面板(2)->text(), u("5"));
+    ASSERT_EQ(表->列數(), 5);
+    EXPECT_EQ(表->文字(1, 10), u("114030003"));
+    EXPECT_EQ(表->文字(1, 6), u(""));
+    EXPECT_EQ(表->文字(2, 0), u("114030002"));
+    EXPECT_EQ(表->文字(2, 3), u(""));  // a slip without lines, once
+    // The row kept by number when a filter runs the list again.
+    表->設定目前列(4);
+    f->chk未到貨->click();
+    EXPECT_EQ(f->狀態面板(2)->text(), u("2"));
+    EXPECT_EQ(表->目前列(), 2);
+    f->chk未到貨->click();
+    // Vendor kind: product row and pick button.
+    p->scmd查詢條件->click();
+    p->sopt查詢條件[5]->click();
+    EXPECT_EQ(p->lbl查詢名稱[2]->text(), u("確認日起:"));
+    EXPECT_TRUE(p->txt查詢內容[1]->isVisibleTo(p));
+    EXPECT_TRUE(f->findChild<QWidget*>(u("scmd客戶查詢"))->isVisibleTo(p));
+    p->txt查詢內容[0]->setText(u("甲"));
+    p->scmd確定->click();
+    EXPECT_EQ(f->狀態面板(2)->text(), u("3"));
+    // Nothing found: one empty row, 看此資料 off, Enter opens nothing.
+    p->scmd查詢條件->click();
+    p->sopt查詢條件[0]->click();
+    p->txt查詢內容[0]->setText(u("' OR 1=1"));
+    p->scmd確定->click();
+    EXPECT_EQ(f->狀態面板(2)->text(), u("0"));
+    EXPECT_FALSE(p->scmd看此資料->isEnabled());
+    QTest::keyClick(表, Qt::Key_Return);
+    EXPECT_EQ(f->目前模式(), u("查詢"));
+    p->scmd查詢條件->click();
+    p->txt查詢內容[0]->setText(u("0001"));
+    p->scmd確定->click();
+    p->scmd看此資料->click();
+    EXPECT_EQ(f->目前模式(), u("修改"));
+    EXPECT_EQ(f->txt進貨單號->text(), u("114030001"));
+    // The kept conditions come back, until an edit resets them.
+    f->執行按鈕(u("search"));
+    EXPECT_EQ(p->txt查詢內容[0]->text(), u("0001"));
+    f->執行按鈕(u("edit"));
+    f->執行按鈕(u("search"));
+    EXPECT_EQ(p->txt查詢內容[0]->text(), u(""));
+}
+
+TEST_F(進貨週邊表單, 回前畫面依前一模式) {
+    auto* f = 開啟();
+    ASSERT_TRUE(f->依進貨單號顯示資料(u("114030001")));
+    f->執行按鈕(u("edit"));
+    f->執行按鈕(u("search"));
+    f->pic查詢明細表->scmd回前畫面_查詢->click();
+    EXPECT_EQ(f->目前模式(), u("修改"));
+    for (const char* k : {"reload", "del", "save", "first", "previous", "next", "last"})
+        EXPECT_TRUE(f->按鈕(QString::fromUtf8(k))->isEnabled()) << k;
+    f->執行按鈕(u("search"));
+    f->執行按鈕(u("print"));
+    f->pic列印->ssc回前畫面_列印->click();
+    EXPECT_EQ(f->目前模式(), u("查詢"));
+    f->pic查詢明細表->scmd回前畫面_查詢->click();
+    EXPECT_EQ(f->目前模式(), u("列印"));
+    f->執行按鈕(u("add"));
+    f->執行按鈕(u("print"));
+    f->pic列印->ssc回前畫面_列印->click();
+    EXPECT_EQ(f->目前模式(), u("新增"));
+    EXPECT_TRUE(f->按鈕(u("save"))->isEnabled());
+    EXPECT_FALSE(f->按鈕(u("del"))->isEnabled());
+}
+
+TEST_F(進貨週邊表單, 速查找不到時以條件進入查詢) {
+    QString N, C;
+    主選單::註冊功能表單(u("frm速查_銷貨"), [&] { return new 速查替身(&N, &C); });
+    auto* f = 開啟();
+    struct 例 {
+        QString N, C;
+        int 選項;
+        QString 方塊0;
+    };
+    for (const 例& e : QList<例>{{u("999"), u("甲廠"), 0, u("999")}, {u(""), u("無此廠"), 1, u("無此廠")}}) {
+        N = e.N;
+        C = e.C;
+        f->側邊按鈕(u("速查"));
+        auto* p = f->pic查詢明細表;
+        EXPECT_EQ(f->目前模式(), u("查詢"));
+        EXPECT_TRUE(p->sopt查詢條件[e.選項]->isChecked());
+        EXPECT_EQ(p->txt查詢內容[0]->text(), e.方塊0);
+        EXPECT_EQ(p->txt查詢內容[2]->text(), u("1140101"));
+        EXPECT_EQ(f->狀態面板(2)->text(), u("0"));
+        EXPECT_FALSE(f->按鈕(u("del"))->isEnabled());
+    }
+    N.clear();
+    C.clear();
+    f->側邊按鈕(u("速查"));  // both empty: nothing
+    EXPECT_EQ(f->目前模式(), u("查詢"));
+    主選單::取消註冊功能表單(u("frm速查_銷貨"));
+}
+
+// ---- History take-over -------------------------------------------------------
+
+TEST_F(進貨週邊表單, 帶入歷史明細接在最大序之後並重算合計) {
+    單(u("114030009"), u("1140303"), 0);
+    for (int 序 : {1, 2, 5})
+        加(cn, "進貨明細",
+           {{"進貨單號", u("114030009")}, {"序", 序}, {"產品代號", u("B")}, {"產品名稱", u("B名")},
+            {"數量", u("2")}, {"單價", u("4")}, {"小計", u("8")}, {"成本價格", u("3")}});
+    加(cn, "廠商詢價記錄",
+       {{"廠商代號", u("V1")}, {"產品代號", u("A")}, {"調價日期", u("")}, {"數量", u("3")},
+        {"單價", u("2.5")}});
+    加(cn, "廠商詢價記錄",
+       {{"廠商代號", u("V1")}, {"產品代號", u("B")}, {"調價日期", u("1140201")}, {"數量", u("1")},
+        {"單價", u("5")}});
+    auto* f = 開啟();
+    ASSERT_TRUE(f->依進貨單號顯示資料(u("114030009")));
+    auto* 表 = f->fml明細;
+    ASSERT_EQ(f->m明細筆數, 3);
+    // Three purchase lines of the vendor's history.
+    在模態視窗中<frm歷史資料視窗_進貨>([](frm歷史資料視窗_進貨& w) {
+        for (int r : {1, 2, 3}) 按滑鼠(w.MSHFlexGrid1, Qt::LeftButton, r);
+        按滑鼠(w.MSHFlexGrid1, Qt::RightButton, 1);
+    });
+    f->scmd查歷史->click();
+    EXPECT_EQ(g().g視窗模式, u("全部"));
+    EXPECT_EQ(g().g客戶廠商代號, u("V1"));
+    EXPECT_EQ(g().g客戶廠商名稱, u("甲廠"));
+    ASSERT_EQ(f->m明細筆數, 6);
+    EXPECT_EQ(表->數值(4, 1), 6);
+    EXPECT_EQ(表->數值(5, 1), 7);
+    EXPECT_EQ(表->數值(6, 1), 8);
+    EXPECT_EQ(表->文字(4, 2), u("B"));
+    EXPECT_EQ(表->數值(4, 9), 6);  // 2 × 3
+    EXPECT_EQ(f->txt合計->text(), u("48"));
+    EXPECT_EQ(f->txt總計->text(), u("50"));
+    // Enquiries: the undated one and the one after it both come in.
+    在模態視窗中<frm歷史資料視窗_進貨>([](frm歷史資料視窗_進貨& w) {
+        按滑鼠(w.MSHFlexGrid1, Qt::LeftButton, 1);
+        按滑鼠(w.MSHFlexGrid1, Qt::LeftButton, 2);
+        按滑鼠(w.MSHFlexGrid1, Qt::RightButton, 1);
+    });
+    f->scmd查詢價->click();
+    ASSERT_EQ(f->m明細筆數, 8);
+    EXPECT_EQ(表->文字(7, 2), u("A"));
+    EXPECT_EQ(表->數值(7, 1), 9);
+    EXPECT_EQ(表->文字(8, 2), u("B"));
+    EXPECT_EQ(表->數值(7, 9), 30);  // 3 × A's cost 10
+    // Cancelled: nothing changes.
+    在模態視窗中<frm歷史資料視窗_進貨>([](frm歷史資料視窗_進貨& w) { w.scmd離開->click(); });
+    f->附屬工具列->按鈕(u("查尾筆"))->trigger();
+    EXPECT_EQ(g().g視窗模式, u("進貨"));
+    EXPECT_EQ(f->m明細筆數, 8);
 }
 
 }  // namespace
