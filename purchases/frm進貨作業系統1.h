@@ -5,9 +5,9 @@
 // Registered for the main menu as frm進貨作業系統1 and under the menu's
 // narrow name frm進貨作業系統.
 //
-// Hooks left for the slip's periphery (query list, print panel, the side
-// buttons and the copy dialog): 進入查詢 / 進入列印 of the record form,
-// 儲存進貨資料("複製") for the copy, 依進貨單號顯示資料 for a list row.
+// The slip's periphery (query list, print panel and printouts, side
+// buttons, history take-over, quick find, copy) is in
+// frm進貨作業系統1_週邊.cpp, declared in the marked block below.
 
 #include <QString>
 #include <QStringList>
@@ -115,7 +115,6 @@ class frm進貨作業系統1 : public 單據表單 {
     單據查詢* 查詢_ = nullptr;
     void 設定複製鈕(bool 啟用);
     void 複製進貨單();
-    bool m列印選項已設 = false;
 };
 
 // The menu's narrow name of the same form.

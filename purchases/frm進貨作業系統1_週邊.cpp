@@ -335,6 +335,7 @@ void frm進貨作業系統1::建立列印面板() {
     for (QLineEdit* t : p->txt列印範圍) {
         t->setMaxLength(9);
         安裝轉大寫(t);
+        安裝選取全文(t);
     }
     sopt選擇報表 = 選項組(p, "sopt選擇報表", QStringLiteral("選擇報表"),
                           {QStringLiteral("採購單"), QStringLiteral("詢價單1"),
@@ -349,23 +350,21 @@ void frm進貨作業系統1::建立列印面板() {
     for (QRadioButton* b : sopt選擇報表)
         QObject::connect(b, &QRadioButton::toggled, this,
                          [this] { chk不列印單價->setVisible(選中(sopt選擇報表) == 0); });
+    // The choices a new form starts with.
+    sopt選擇報表[0]->setChecked(true);
+    sopt印表機[1]->setChecked(true);
+    p->選擇條件(0);
 }
 
 void frm進貨作業系統1::準備列印面板() {
     auto* p = pic列印;
-    if (!m列印選項已設) {
-        m列印選項已設 = true;
-        sopt選擇報表[0]->setChecked(true);
-        sopt印表機[1]->setChecked(true);
-        p->選擇條件(0);
-    }
+    // Whichever option is chosen, the boxes take typing until an option is
+    // clicked; the choices stay as the last print left them.
     for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
     p->lbl列印單筆->setText(m目前單號);
     p->txt列印範圍[0]->setText(m目前單號);
     // The open upper end stays in small letters (above every number).
     放入原文(p->txt列印範圍[1], QString(9, QLatin1Char('z')));
-    // The option chosen decides again which boxes may be typed in.
-    設定列印條件(p->選擇());
 }
 
 void frm進貨作業系統1::設定列印條件(int 索引) {

@@ -110,7 +110,11 @@ TEST_F(進貨週邊表單, 列印模式的預設與選項) {
     EXPECT_TRUE(選項(p, "sopt選擇報表(0)")->isChecked());
     EXPECT_TRUE(選項(p, "sopt印表機(1)")->isChecked());
     EXPECT_EQ(p->txt列印範圍[0]->maxLength(), 9);
+    EXPECT_FALSE(p->txt列印範圍[0]->isReadOnly());  // editable on entry
+    選項(p, "sopt條件設定(0)")->click();
     EXPECT_TRUE(p->txt列印範圍[0]->isReadOnly());
+    EXPECT_TRUE(p->txt列印範圍[1]->isReadOnly());
+    EXPECT_EQ(面板色彩::文字色(p->lbl列印單筆), 面板色彩::紅);
     選項(p, "sopt條件設定(2)")->click();
     EXPECT_FALSE(p->txt列印範圍[0]->isReadOnly());
     EXPECT_FALSE(p->txt列印範圍[1]->isReadOnly());
@@ -215,6 +219,37 @@ TEST_F(進貨週邊表單, 隱藏成本的使用者印不出價格且商標印�
     EXPECT_TRUE(檔在);
     EXPECT_TRUE(有圖);
     EXPECT_FALSE(QFile::exists(商標檔));
+    // No logo now: none printed, though the last run had one.
+    cn.執行(u("UPDATE 公司基本資料 SET IMAGE = NULL"));
+    f->pic列印->ssc預覽列印->click();
+    EXPECT_FALSE(有圖);
+    // A failing print says so under 印表錯誤 and leaves no logo file.
+    cn.執行(u("UPDATE 公司基本資料 SET IMAGE = ?"), {png});
+    cn.執行(u("DROP VIEW 進貨明細表"));
+    訊息.清除();
+    f->pic列印->ssc預覽列印->click();
+    EXPECT_EQ(訊息.最後標題(), u("印表錯誤"));
+    EXPECT_EQ(訊息.紀錄().last().圖示, 訊息圖示::資訊);
+    EXPECT_FALSE(g().g列印商標);
+    EXPECT_EQ(cn.單值(u("SELECT count(*) FROM 進貨明細暫存表")).toInt(), 25);
+}
+
+TEST_F(進貨週邊表單, 歷史視窗載入中Esc無效) {
+    g().g視窗模式 = u("進貨");
+    g().g客戶廠商代號 = u("V1");
+    bool 載入中開著 = false;
+    挑選視窗::設定載入中觀察([&](挑選視窗* w) {
+        QTest::keyClick(w, Qt::Key_Escape);
+        載入中開著 = w->isVisible();
+    });
+    frm歷史資料視窗_進貨 w;
+    模態執行(w, [&] {
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.MSHFlexGrid1->列數(), 1);
+        按鍵(w.MSHFlexGrid1, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(載入中開著);
+    EXPECT_FALSE(g().gPickConfirmed);
 }
 
 // ---- The history window ----------------------------------------------------
