@@ -234,6 +234,35 @@ TEST_F(進貨週邊表單, 隱藏成本的使用者印不出價格且商標印�
     EXPECT_EQ(cn.單值(u("SELECT count(*) FROM 進貨明細暫存表")).toInt(), 25);
 }
 
+// The window with its tick step reachable, to tick many rows at once.
+struct 可勾選歷史視窗 : frm歷史資料視窗_進貨 {
+    using 挑選視窗::切換勾選;
+};
+
+TEST_F(進貨週邊表單, 歷史視窗勾選超過上限時拒絕並留著) {
+    {
+        交易 t(cn);
+        for (int i = 4; i <= 1002; ++i)
+            加(cn, "進貨明細",
+               {{"進貨單號", u("114030001")}, {"序", i}, {"產品代號", u("A")}, {"數量", u("1")}});
+        t.認可();
+    }
+    g().g視窗模式 = u("全部");
+    g().g客戶廠商代號 = u("V1");
+    可勾選歷史視窗 w;
+    模態執行(w, [&] {
+        ASSERT_EQ(w.MSHFlexGrid1->列數(), 1002);
+        for (int r = 1; r <= 1002; ++r) w.切換勾選(r);
+        w.傳回點選資料();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(訊息.最後標題(), u("警告"));
+        w.切換勾選(1);
+        w.傳回點選資料();
+    });
+    EXPECT_TRUE(g().gPickConfirmed);
+    EXPECT_EQ(g().gPickRows[1000][0].toString(), u("Ⅴ"));
+}
+
 TEST_F(進貨週邊表單, 歷史視窗載入中Esc無效) {
     g().g視窗模式 = u("進貨");
     g().g客戶廠商代號 = u("V1");
