@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include <QToolBar>
 #include <memory>
 
 #include "core/frm複製資料.h"
@@ -17,20 +17,20 @@
 #include "core/公司資料.h"
 #include "core/工作階段.h"
 #include "core/登入人數.h"
-#include "menu/註冊表單開啟.h"
-#include "platform/database/資料庫.h"
 #include "core/通用工具.h"
+#include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據帶入.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/查詢面板.h"
-#include "platform/records/查詢條件.h"
-#include "platform/forms/附屬工具列.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/附屬工具列.h"
 #include "platform/forms/面板色彩.h"
+#include "platform/records/查詢條件.h"
 #include "platform/system/系統.h"
 #include "purchases/frm歷史資料視窗_進貨.h"
 #include "purchases/frm進貨作業系統1.h"
@@ -58,7 +58,7 @@ QPushButton* 側邊鈕(QWidget* 父, const char* 名, const char* 標題, const 
 // A set of radio options in a titled frame, the chosen caption blue and the
 // others grey.
 QVector<QRadioButton*> 選項組(QWidget* 父, const char* 名, const QString& 標題,
-                             const QStringList& 標題們) {
+                              const QStringList& 標題們) {
     auto* 框 = new QGroupBox(標題, 父);
     auto* 版 = new QHBoxLayout(框);
     QVector<QRadioButton*> r;
@@ -96,10 +96,7 @@ void frm進貨作業系統1::建立週邊() {
 }
 
 void frm進貨作業系統1::建立側邊按鈕() {
-    auto* 側邊 = new QWidget(pic表頭);
-    側邊->setObjectName(QStringLiteral("pic側邊"));
-    auto* 版 = new QVBoxLayout(側邊);
-    版->setContentsMargins(0, 0, 0, 0);
+    // Toolbar2 and Toolbar3 stand beside Toolbar1 in every mode.
     附屬工具列 = new 附屬工具列組(
         {{QStringLiteral("Toolbar2"),
           {{QStringLiteral("查歷史"), QStringLiteral("查歷史"), QStringLiteral("查採購歷史資料")},
@@ -110,11 +107,17 @@ void frm進貨作業系統1::建立側邊按鈕() {
            {QStringLiteral("記錄"), QStringLiteral("記錄"), QStringLiteral("記錄")},
            {QStringLiteral("廠商"), QStringLiteral("廠商"), QStringLiteral("廠商管理系統")},
            {QStringLiteral("產品"), QStringLiteral("產品"), QStringLiteral("產品基本資料")}}}},
-        側邊);
+        this);
     附屬工具列->按下 = [this](const QString& 鍵) { 側邊按鈕(鍵); };
-    版->addWidget(附屬工具列);
-    auto* 鈕區 = new QGridLayout;
-    版->addLayout(鈕區);
+    auto* 區 = new QToolBar(this);
+    區->setObjectName(QStringLiteral("附屬工具列區"));
+    區->setMovable(false);
+    區->addWidget(附屬工具列);
+    addToolBar(Qt::TopToolBarArea, 區);
+    auto* 側邊 = new QWidget(pic表頭);
+    側邊->setObjectName(QStringLiteral("pic側邊"));
+    auto* 鈕區 = new QGridLayout(側邊);
+    鈕區->setContentsMargins(0, 0, 0, 0);
     scmd查歷史 = 側邊鈕(側邊, "scmd查歷史", "採購史", "查採購歷史資料");
     scmd查尾筆 = 側邊鈕(側邊, "scmd查尾筆", "查尾筆", "查同產品採購尾筆資料");
     scmd查詢價 = 側邊鈕(側邊, "scmd查詢價", "查詢價", "查廠商詢價記錄");
@@ -300,9 +303,9 @@ void frm進貨作業系統1::建立查詢面板() {
     查詢_->重新查詢 = [this] { 開始查詢(); };
     chk未到貨 = 查詢_->加入篩選(QStringLiteral("chk未到貨"), QStringLiteral("未到貨"));
     chk成本異常 = 查詢_->加入篩選(QStringLiteral("chk成本異常"), QStringLiteral("成本異常"));
-    opt排序 = 查詢_->加入排序(QStringLiteral("opt排序"), QStringLiteral("排序方式"),
-                              {QStringLiteral("採購單號"), QStringLiteral("採購日期"),
-                               QStringLiteral("廠商代號")});
+    opt排序 = 查詢_->加入排序(
+        QStringLiteral("opt排序"), QStringLiteral("排序方式"),
+        {QStringLiteral("採購單號"), QStringLiteral("採購日期"), QStringLiteral("廠商代號")});
     查詢_->挑選 = [this](const QString& 鍵) {
         return 開啟廠商輔助視窗(鍵, this).value(1).toString();
     };
@@ -337,9 +340,9 @@ void frm進貨作業系統1::建立列印面板() {
         安裝轉大寫(t);
         安裝選取全文(t);
     }
-    sopt選擇報表 = 選項組(p, "sopt選擇報表", QStringLiteral("選擇報表"),
-                          {QStringLiteral("採購單"), QStringLiteral("詢價單1"),
-                           QStringLiteral("詢價單2")});
+    sopt選擇報表 =
+        選項組(p, "sopt選擇報表", QStringLiteral("選擇報表"),
+               {QStringLiteral("採購單"), QStringLiteral("詢價單1"), QStringLiteral("詢價單2")});
     chk不列印單價 = new QCheckBox(QStringLiteral("不列印單價"), p);
     chk不列印單價->setObjectName(QStringLiteral("chk不列印單價"));
     sopt印表機 = 選項組(p, "sopt印表機", QStringLiteral("印表機"),
@@ -389,7 +392,7 @@ void frm進貨作業系統1::列印進貨單(bool 預覽) {
     const int n = 進貨列印::每頁列數(報表, 點陣);
     const int 條件 = p->選擇();
     const 進貨列印::選擇 選 =
-        條件 == 1   ? 進貨列印::選擇::全部()
+        條件 == 1 ? 進貨列印::選擇::全部()
         : 條件 == 2 ? 進貨列印::選擇::範圍內(p->txt列印範圍[0]->text(), p->txt列印範圍[1]->text())
                     : 進貨列印::選擇::單筆(p->lbl列印單筆->text());
     const QString 階段 = 登入識別();

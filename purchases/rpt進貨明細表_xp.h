@@ -6,5 +6,6 @@
 
 class rpt進貨明細表_xp : public rpt進貨明細表基底 {
   public:
-    rpt進貨明細表_xp() : rpt進貨明細表基底(進貨列印::報表::採購單, QStringLiteral("採 購 單"), 2160) {}
+    rpt進貨明細表_xp()
+        : rpt進貨明細表基底(進貨列印::報表::採購單, QStringLiteral("採 購 單"), 2160) {}
 };

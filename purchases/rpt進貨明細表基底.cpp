@@ -76,12 +76,16 @@ void rpt進貨明細表基底::建立頁首(const QString& 標題) {
     const struct {
         const char* 文字;
         int 左, 寬;
-    } 標題列[] = {{"序", 90, 450},         {"產品代號", 540, 1530},
+    } 標題列[] = {{"序", 90, 450},
+                  {"產品代號", 540, 1530},
                   {"產           品           名           稱", 2070, 4050},
-                  {"數 量", 6120, 810},    {"單位", 6930, 540},
-                  {"單 價", 7470, 810},    {"金  額", 8280, 990},
+                  {"數 量", 6120, 810},
+                  {"單位", 6930, 540},
+                  {"單 價", 7470, 810},
+                  {"金  額", 8280, 990},
                   {"備      註", 9270, 1440}};
-    for (const auto& h : 標題列) 標籤(QString::fromUtf8(h.文字), h.左, 2880, h.寬)->對齊 = 水平對齊::置中;
+    for (const auto& h : 標題列)
+        標籤(QString::fromUtf8(h.文字), h.左, 2880, h.寬)->對齊 = 水平對齊::置中;
     int 線號 = 0;
     auto 線 = [&](int x1, int y1, int x2, int y2) {
         PageHeader->新增線條(QStringLiteral("Line%1").arg(++線號), x1, y1, x2, y2);
@@ -131,7 +135,8 @@ void rpt進貨明細表基底::建立備註框(int 備註寬) {
     線("lne備註隔", 540, 底線y, 540, 1530);
     線("lne備註底", 左框, 1530, 右框, 1530);
     for (auto [名, 字, 上] : {std::tuple{"lbl備", "備", 585}, std::tuple{"lbl註", "註", 1080}}) {
-        報表標籤* l = Detail->新增標籤(QString::fromUtf8(名), QString::fromUtf8(字), 90, 上, 450, 360);
+        報表標籤* l =
+            Detail->新增標籤(QString::fromUtf8(名), QString::fromUtf8(字), 90, 上, 450, 360);
         l->對齊 = 水平對齊::置中;
         頁末控制項_ << l;
     }
@@ -141,14 +146,16 @@ void rpt進貨明細表基底::建立備註框(int 備註寬) {
 }
 
 void rpt進貨明細表基底::建立合計框() {
-    for (auto [名, x1, y1, x2, y2] :
-         {std::tuple{"lne合計隔1", 8280, 底線y, 8280, 1530}, {"lne合計隔2", 9270, 底線y, 9270, 1530},
-          {"lne合計線1", 8280, 810, 右框, 810}, {"lne合計線2", 8280, 1170, 右框, 1170}})
+    for (auto [名, x1, y1, x2, y2] : {std::tuple{"lne合計隔1", 8280, 底線y, 8280, 1530},
+                                      {"lne合計隔2", 9270, 底線y, 9270, 1530},
+                                      {"lne合計線1", 8280, 810, 右框, 810},
+                                      {"lne合計線2", 8280, 1170, 右框, 1170}})
         頁末控制項_ << Detail->新增線條(QString::fromUtf8(名), x1, y1, x2, y2);
     int i = 0;
-    for (const QString& 字 : {QStringLiteral("合　計"), QStringLiteral("營業稅"), QStringLiteral("總　計")}) {
-        報表標籤* l = Detail->新增標籤(QStringLiteral("lbl合計%1").arg(i + 1), 字, 8280, 515 + 360 * i,
-                                       990, 360);
+    for (const QString& 字 :
+         {QStringLiteral("合　計"), QStringLiteral("營業稅"), QStringLiteral("總　計")}) {
+        報表標籤* l = Detail->新增標籤(QStringLiteral("lbl合計%1").arg(i + 1), 字, 8280,
+                                       515 + 360 * i, 990, 360);
         l->對齊 = 水平對齊::置中;
         頁末控制項_ << l;
         ++i;
@@ -167,7 +174,8 @@ void rpt進貨明細表基底::建立合計框() {
 
 void rpt進貨明細表基底::建立簽名列(int y) {
     auto 標籤 = [&](const char* 名, const char* 字, int 左) {
-        頁末控制項_ << Detail->新增標籤(QString::fromUtf8(名), QString::fromUtf8(字), 左, y, 900, 360);
+        頁末控制項_ << Detail->新增標籤(QString::fromUtf8(名), QString::fromUtf8(字), 左, y, 900,
+                                        360);
     };
     auto 人員 = [&](const char* 名, int 左) {
         報表欄位* f = Detail->新增欄位(QString::fromUtf8(名), 左, y, 1440, 360);
@@ -183,7 +191,8 @@ void rpt進貨明細表基底::建立簽名列(int y) {
     int 線號 = 0;
     for (int 線y : {y + 315, y + 360})
         for (auto [x1, x2] : {std::pair{540, 3150}, {4050, 6660}, {7560, 10170}})
-            頁末控制項_ << Detail->新增線條(QStringLiteral("lne簽名%1").arg(++線號), x1, 線y, x2, 線y);
+            頁末控制項_ << Detail->新增線條(QStringLiteral("lne簽名%1").arg(++線號), x1, 線y, x2,
+                                            線y);
 }
 
 void rpt進貨明細表基底::取得欲列印陣列資料(const 列印陣列& 陣列) {
@@ -234,8 +243,9 @@ void rpt進貨明細表基底::Detail_Format() {
     }
     if (r > m最後列) return;
     fld公司名稱->設定文字(g().g公司名稱);
-    fld公司地址->設定文字(g().g公司地址.trimmed() + QStringLiteral("  TEL：") + g().g公司電話.trimmed() +
-                          QStringLiteral("  FAX：") + g().g公司傳真.trimmed());
+    fld公司地址->設定文字(g().g公司地址.trimmed() + QStringLiteral("  TEL：") +
+                          g().g公司電話.trimmed() + QStringLiteral("  FAX：") +
+                          g().g公司傳真.trimmed());
     fld進貨單號->設定文字(值(欄單號, r));
     設定日期(fld異動日期, 值(欄日期, r));
     fld廠商名稱->設定文字(值(欄廠商名稱, r));

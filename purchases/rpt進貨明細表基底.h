@@ -56,8 +56,8 @@ class rpt進貨明細表基底 : public 報表版面 {
         *fld明細備註;
     報表標籤 *lbl_D, *lbl_PF;
     // Footer fields (nullptr where the printout has none).
-    報表欄位 *fld備註 = nullptr, *fld申購人員 = nullptr, *fld採購人員 = nullptr,
-             *fld合計 = nullptr, *fld稅額 = nullptr, *fld總計 = nullptr;
+    報表欄位 *fld備註 = nullptr, *fld申購人員 = nullptr, *fld採購人員 = nullptr, *fld合計 = nullptr,
+             *fld稅額 = nullptr, *fld總計 = nullptr;
 
   protected:
     rpt進貨明細表基底(進貨列印::報表 種類, const QString& 標題, int 頁末高度);

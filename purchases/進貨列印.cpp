@@ -58,7 +58,8 @@ int 填入列印明細(資料庫連線& cn, const QString& 工作階段, const �
         int i = 0;
         for (const auto& 列 : 明細.全部列()) {
             QVariantList 值{單號, ++i};
-            for (int k = 0; k < 7; ++k) 值 << (列.value(k).isNull() ? QString() : 列.value(k).toString());
+            for (int k = 0; k < 7; ++k)
+                值 << (列.value(k).isNull() ? QString() : 列.value(k).toString());
             值 << 工作階段;
             cn.執行(寫入, 值);
         }

@@ -28,8 +28,13 @@ namespace 進貨清單 {
                                      {QStringLiteral("廠商資料.廠商簡稱"), 比對::包含}};
     const QVector<查詢比對> 產品比對{{QStringLiteral("進貨明細.產品代號"), 比對::包含},
                                      {QStringLiteral("進貨明細.產品名稱"), 比對::包含}};
-    單據查詢選項 廠商選項{QStringLiteral("廠商名稱"), QStringLiteral("廠商名稱:"), 20, 廠商比對,
-                          QStringLiteral("產品名稱:"), 50, 產品比對};
+    單據查詢選項 廠商選項{QStringLiteral("廠商名稱"),
+                          QStringLiteral("廠商名稱:"),
+                          20,
+                          廠商比對,
+                          QStringLiteral("產品名稱:"),
+                          50,
+                          產品比對};
     廠商選項.挑選 = true;
     單據查詢選項 入庫選項 = 廠商選項;
     入庫選項.標題 = QStringLiteral("入庫確認");
@@ -37,14 +42,22 @@ namespace 進貨清單 {
     入庫選項.起標籤 = QStringLiteral("確認日起:");
     入庫選項.迄標籤 = QStringLiteral("確認日迄:");
     q.選項 = {
-        {QStringLiteral("採購單號"), QStringLiteral("採購單號:"), 9,
+        {QStringLiteral("採購單號"),
+         QStringLiteral("採購單號:"),
+         9,
          {{QStringLiteral("進貨資料.進貨單號"), 比對::包含}}},
         廠商選項,
-        {QStringLiteral("聯絡電話"), QStringLiteral("聯絡電話:"), 20,
+        {QStringLiteral("聯絡電話"),
+         QStringLiteral("聯絡電話:"),
+         20,
          {{QStringLiteral("進貨資料.聯絡電話"), 比對::包含}}},
-        {QStringLiteral("產品代號"), QStringLiteral("產品代號:"), 20,
+        {QStringLiteral("產品代號"),
+         QStringLiteral("產品代號:"),
+         20,
          {{QStringLiteral("進貨明細.產品代號"), 比對::包含}}},
-        {QStringLiteral("產品名稱"), QStringLiteral("產品名稱:"), 50,
+        {QStringLiteral("產品名稱"),
+         QStringLiteral("產品名稱:"),
+         50,
          {{QStringLiteral("進貨明細.產品名稱"), 比對::包含}}},
         入庫選項,
     };
@@ -54,8 +67,9 @@ namespace 進貨清單 {
 void 加入篩選(查詢條件& w, bool 未到貨, bool 成本異常) {
     if (未到貨) w.加入(QStringLiteral("coalesce(進貨資料.帳款確認, '') = ''"));
     if (成本異常)
-        w.加入(QStringLiteral("產品資料.成本價格 IS NOT NULL AND trim(產品資料.成本價格) <> '' "
-                              "AND val(進貨明細.單價) > val(產品資料.成本價格)"));
+        w.加入(
+            QStringLiteral("產品資料.成本價格 IS NOT NULL AND trim(產品資料.成本價格) <> '' "
+                           "AND val(進貨明細.單價) > val(產品資料.成本價格)"));
 }
 
 QString 排序子句(int 排序) {

@@ -21,14 +21,29 @@ void 加入單據(QVector<QVector<QVariant>>& 列, const QString& 單號, int �
     for (int i = 0; i < 列數; ++i) {
         const bool 有 = i < 行數;
         auto 若 = [有](const QString& s) { return 有 ? s : QString(); };
-        列.push_back({單號, 日期, QStringLiteral("V1"), QStringLiteral("甲廠股份有限公司"),
-                      QStringLiteral("02-1111"), QStringLiteral("02-9999"), QStringLiteral("AB123"),
-                      QStringLiteral("1140306"), i + 1, 若(QStringLiteral("P%1").arg(i + 1)),
-                      若(QStringLiteral("產品%1").arg(i + 1)), 若(QStringLiteral("1200")),
-                      若(QStringLiteral("個")), 若(QStringLiteral("12.5")), 若(QStringLiteral("15000")),
-                      若(QStringLiteral("備")), QStringLiteral("單據備註"), QStringLiteral("申甲"),
-                      QStringLiteral("採乙"), QStringLiteral("1234567"), QStringLiteral("61728"),
-                      QStringLiteral("1296295"), QStringLiteral("陳先生")});
+        列.push_back({單號,
+                      日期,
+                      QStringLiteral("V1"),
+                      QStringLiteral("甲廠股份有限公司"),
+                      QStringLiteral("02-1111"),
+                      QStringLiteral("02-9999"),
+                      QStringLiteral("AB123"),
+                      QStringLiteral("1140306"),
+                      i + 1,
+                      若(QStringLiteral("P%1").arg(i + 1)),
+                      若(QStringLiteral("產品%1").arg(i + 1)),
+                      若(QStringLiteral("1200")),
+                      若(QStringLiteral("個")),
+                      若(QStringLiteral("12.5")),
+                      若(QStringLiteral("15000")),
+                      若(QStringLiteral("備")),
+                      QStringLiteral("單據備註"),
+                      QStringLiteral("申甲"),
+                      QStringLiteral("採乙"),
+                      QStringLiteral("1234567"),
+                      QStringLiteral("61728"),
+                      QStringLiteral("1296295"),
+                      QStringLiteral("陳先生")});
     }
 }
 
@@ -177,8 +192,8 @@ TEST_F(進貨版面, 詢價單的列數頁尾與印表機) {
         bool 點陣;
         int n, 頁尾高;
     };
-    for (const 例& e : QList<例>{{1, true, 8, 1080}, {1, false, 28, 1080}, {2, true, 7, 1620},
-                                 {2, false, 28, 1620}}) {
+    for (const 例& e : QList<例>{
+             {1, true, 8, 1080}, {1, false, 28, 1080}, {2, true, 7, 1620}, {2, false, 28, 1620}}) {
         g().g點陣印表機 = e.點陣;
         QVector<QVector<QVariant>> 列;
         加入單據(列, "P1", e.n + 1, e.n);

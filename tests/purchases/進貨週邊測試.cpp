@@ -3,8 +3,8 @@
 #include <QVariantList>
 #include <thread>
 
-#include "purchases/進貨歷史.h"
 #include "purchases/進貨列印.h"
+#include "purchases/進貨歷史.h"
 #include "purchases/進貨清單.h"
 #include "進貨週邊資料.h"
 
@@ -68,8 +68,9 @@ TEST_F(進貨清單測試, 各查詢條件選項列出符合的明細) {
 TEST_F(進貨清單測試, 欄位次序與無明細的單據) {
     const 資料集 rs = 進貨清單::查詢(cn, 預設(進貨清單::採購單號, "P003"));
     ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(rs.欄位名稱(), (QStringList{"採購單號", "日期", "廠商", "產品代號", "產品名稱", "數量",
-                                          "單價", "小計", "入庫確認", "備註", "H進貨單號"}));
+    EXPECT_EQ(rs.欄位名稱(),
+              (QStringList{"採購單號", "日期", "廠商", "產品代號", "產品名稱", "數量", "單價",
+                           "小計", "入庫確認", "備註", "H進貨單號"}));
     EXPECT_EQ(rs.文字(3), "");
     EXPECT_EQ(rs.文字(2), "甲廠");
     EXPECT_EQ(進貨清單::欄寬().size(), 11);
@@ -185,8 +186,15 @@ TEST_F(進貨列印測試, 補足到整頁) {
     struct 例 {
         int 明細數, n, 列數;
     };
-    for (const 例& e : QList<例>{{3, 5, 5}, {7, 5, 10}, {5, 5, 5}, {30, 28, 56}, {0, 5, 5},
-                                 {0, 28, 28}, {1, 7, 7}, {8, 8, 8}, {9, 8, 16}}) {
+    for (const 例& e : QList<例>{{3, 5, 5},
+                                 {7, 5, 10},
+                                 {5, 5, 5},
+                                 {30, 28, 56},
+                                 {0, 5, 5},
+                                 {0, 28, 28},
+                                 {1, 7, 7},
+                                 {8, 8, 8},
+                                 {9, 8, 16}}) {
         cn.執行("DELETE FROM 進貨明細");
         cn.執行("DELETE FROM 進貨資料");
         加單("P1", 一到(e.明細數));
@@ -247,9 +255,12 @@ TEST_F(進貨列印測試, 檢視的二十三欄次序) {
     ASSERT_GE(rs.欄位數(), 23);
     QStringList 首列;
     for (int k = 0; k < 23; ++k) 首列 << rs.列(0).value(k).toString();
-    EXPECT_EQ(首列, (QStringList{"P1", "1140310", "V1", "甲廠股份有限公司", "02-1", "02-9", "AB1",
-                                 "1140312", "1", "A", "A名", "2", "個", "12", "24", "備3",
-                                 "單備註", "申甲", "採乙", "1000", "50", "1050", "陳先生"}));
+    EXPECT_EQ(首列, (QStringList{"P1",     "1140310", "V1",    "甲廠股份有限公司",
+                                 "02-1",   "02-9",    "AB1",   "1140312",
+                                 "1",      "A",       "A名",   "2",
+                                 "個",     "12",      "24",    "備3",
+                                 "單備註", "申甲",    "採乙",  "1000",
+                                 "50",     "1050",    "陳先生"}));
     // A vendor without a full name is printed by its short name.
     EXPECT_EQ(rs.列(5).value(3).toString(), "乙廠");
     EXPECT_EQ(rs.列(5).value(22).toString(), "林小姐");
@@ -286,8 +297,9 @@ TEST_F(進貨列印測試, 兩個工作階段互不清除) {
 TEST_F(進貨列印測試, 失敗時不留半套資料) {
     加單("P1", {1});
     進貨列印::填入列印明細(cn, "甲", 進貨列印::選擇::單筆("P1"), 5);
-    cn.執行("CREATE TRIGGER 擋 BEFORE INSERT ON 進貨明細暫存表 WHEN NEW.序 = 3 "
-            "BEGIN SELECT RAISE(ABORT, '寫入失敗'); END");
+    cn.執行(
+        "CREATE TRIGGER 擋 BEFORE INSERT ON 進貨明細暫存表 WHEN NEW.序 = 3 "
+        "BEGIN SELECT RAISE(ABORT, '寫入失敗'); END");
     EXPECT_THROW(進貨列印::填入列印明細(cn, "甲", 進貨列印::選擇::全部(), 5), 資料庫錯誤);
     EXPECT_EQ(列("甲", "P1").size(), 5);  // the earlier rows stay
     EXPECT_FALSE(cn.交易中());

@@ -27,16 +27,17 @@ class 進貨週邊測試 : public ::testing::Test {
 
     // A slip header.
     void 單(const QString& 單號, const QString& 廠商, const QString& 日期,
-           const QString& 帳款確認 = {}, const QString& 電話 = {}) {
+            const QString& 帳款確認 = {}, const QString& 電話 = {}) {
         cn.執行(
-            "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 異動日期, 帳款確認, 聯絡電話, 備註, 申購人員, "
+            "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 異動日期, 帳款確認, 聯絡電話, 備註, "
+            "申購人員, "
             "採購人員, 合計, 稅額, 總計) VALUES (?, ?, ?, ?, ?, '單備註', '申甲', '採乙', '1000', "
             "'50', '1050')",
             {單號, 廠商, 日期, 帳款確認, 電話});
     }
     // A line.
     void 行(const QString& 單號, int 序, const QString& 代號, const QString& 數量 = "2",
-           const QString& 單價 = "12") {
+            const QString& 單價 = "12") {
         cn.執行(
             "INSERT INTO 進貨明細 (進貨單號, 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, "
             "成本價格, 備註) VALUES (?, ?, ?, ?, ?, '個', ?, ?, '1', ?)",
