@@ -7,7 +7,8 @@
 //
 // The slip's periphery (query list, print panel and printouts, side
 // buttons, history take-over, quick find, copy) is in
-// frm進貨作業系統1_週邊.cpp, declared in the marked block below.
+// frm進貨作業系統1_查詢列印.cpp and frm進貨作業系統1_側邊.cpp, declared in
+// the marked block below.
 
 #include <QString>
 #include <QStringList>
@@ -70,9 +71,10 @@ class frm進貨作業系統1 : public 單據表單 {
     void 顯示產品(int 列);
     bool 付款鎖定 = false;
 
-    // ---- The slip's periphery (frm進貨作業系統1_週邊.cpp): the query list,
-    // the print panel and its printouts, the side buttons with their twins
-    // on Toolbar2 and Toolbar3, the history take-over, quick find and copy.
+    // ---- The slip's periphery (frm進貨作業系統1_查詢列印.cpp and
+    // frm進貨作業系統1_側邊.cpp): the query list, the print panel and its
+    // printouts, the side buttons with their twins on Toolbar2 and
+    // Toolbar3, the history take-over, quick find and copy.
   public:
     QPushButton *scmd查尾筆 = nullptr, *scmd查詢價 = nullptr, *scmd查歷史 = nullptr,
                 *scmd記錄 = nullptr, *scmd複製 = nullptr, *scmd廠商 = nullptr, *scmd產品 = nullptr,
