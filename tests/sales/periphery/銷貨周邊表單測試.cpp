@@ -726,6 +726,43 @@ class SalesPeripheryTest : public QObject {
         QVERIFY(f->按鈕("下單號")->isEnabled());
     }
 
+    void pickButtonPutsTheName() {
+        auto* f = 開啟();
+        f->執行按鈕("search");
+        auto* p = f->pic查詢明細表;
+        const struct {
+            int 選項;
+            const char* 鍵;
+            const char* 視窗;
+            const char* 名稱;
+        } 表[] = {{2, "E2", "frm業務輔助視窗", "李小華"}, {1, "C2", "frm客戶輔助視窗", "乙商行"}};
+        for (const auto& c : 表) {
+            p->scmd查詢條件->click();
+            p->sopt查詢條件[c.選項]->click();
+            p->txt查詢內容[0]->setText(QString::fromUtf8(c.鍵));
+            QString 開啟的;
+            在模態中<挑選視窗>([&](挑選視窗* w) {
+                QTRY_VERIFY(w->property("已啟動").toBool());
+                開啟的 = w->objectName();
+                w->MSHFlexGrid1->setFocus();
+                QTest::keyClick(w->MSHFlexGrid1, Qt::Key_Return);
+            });
+            f->查詢_->scmd客戶查詢->click();
+            QCOMPARE(開啟的, QString::fromUtf8(c.視窗));
+            QCOMPARE(p->txt查詢內容[0]->text(), QString::fromUtf8(c.名稱));
+            p->scmd取消->click();
+        }
+    }
+
+    void printModeOnANewSlip() {
+        auto* f = 開啟();
+        f->執行按鈕("print");
+        QCOMPARE(f->pic列印->lbl列印單筆->text(), QString());
+        QCOMPARE(f->pic列印->txt列印範圍[0]->text(), QString());
+        QCOMPARE(f->pic列印->txt列印範圍[1]->text(), QString("zzzzzzzzz"));
+        QVERIFY(!f->pic列印->txt列印範圍[1]->isReadOnly());
+    }
+
     void queryListFiltersAndOpen() {
         加單("S1", "1140301", "C1", 2, "E1", "V");
         加單("S2", "1140302", "C2", 1, "E2", "");
