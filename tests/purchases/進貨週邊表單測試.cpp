@@ -32,7 +32,7 @@
 #include "purchases/frm歷史資料視窗_進貨.h"
 #include "purchases/frm進貨作業系統1.h"
 #include "purchases/rpt進貨明細表基底.h"
-#include "purchases/主檔視窗開啟.h"
+#include "menu/註冊表單開啟.h"
 
 namespace {
 
