@@ -202,8 +202,7 @@ void frm銷貨作業系統::建立側邊按鈕() {
                 錯誤訊息(e.訊息(), QStringLiteral("錯誤"), this);
                 return;
             }
-        g().g顯示代號 = 編號;
-        開啟註冊表單(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), this);
+        開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), 編號, this);
     });
     QObject::connect(scmd傳真, &QPushButton::clicked, this, [this] {
         QString 傳真 = txt傳真號碼->text().trimmed(), 聯絡人 = txt聯絡人->text().trimmed();
@@ -383,8 +382,8 @@ void frm銷貨作業系統::附屬動作(const QString& 鍵) {
         } catch (const 資料庫錯誤& e) {
             錯誤訊息(e.訊息(), QStringLiteral("依客戶代號取得客戶資料錯誤"), this);
         }
-        g().g顯示代號 = c.客戶代號.trimmed();
-        開啟註冊表單(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"), this);
+        開啟主檔視窗(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"), c.客戶代號,
+                     this);
     } else if (鍵 == QStringLiteral("產品")) {
         if (!權限允許(g().g產品管理細部)) return;
         銷貨產品 p;
@@ -394,8 +393,8 @@ void frm銷貨作業系統::附屬動作(const QString& 鍵) {
         } catch (const 資料庫錯誤& e) {
             錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
         }
-        g().g顯示代號 = p.產品代號.trimmed();
-        開啟註冊表單(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), this);
+        開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), p.產品代號,
+                     this);
     } else if (鍵 == QStringLiteral("速查")) {
         g().g速查 = QStringLiteral("銷貨");
         frm速查_銷貨(this).exec();
