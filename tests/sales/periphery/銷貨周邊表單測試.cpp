@@ -671,6 +671,33 @@ class SalesPeripheryTest : public QObject {
         QVERIFY(記錄->紀錄().isEmpty());
     }
 
+    void databaseFailuresAreShown() {
+        加單("S1", "1140301", "C1", 1);
+        auto* f = 開啟();
+        QVERIFY(f->依銷貨單號顯示資料("S1"));
+        f->txt發票號碼->setText("AA1");
+        g().g連線字串 = 連線設定::組成(db->資料夾() + "/沒有/這個.mdb", "x");
+        const struct {
+            std::function<void()> 動作;
+            const char* 標題;
+        } 表[] = {
+            {[f] { f->速查("S1", ""); }, "速查錯誤"},
+            {[f] { f->取得前次發票號碼(); }, "取得前次發票號碼錯誤"},
+        };
+        for (const auto& c : 表) {
+            記錄->清除();
+            c.動作();
+            QCOMPARE(記錄->最後標題(), QString::fromUtf8(c.標題));
+        }
+        // The slip and the box stay as they were; a failing poll tick says nothing.
+        QCOMPARE(f->m目前單號, QString("S1"));
+        QCOMPARE(f->txt發票號碼->text(), QString("AA1"));
+        記錄->清除();
+        f->發票號碼輪詢();
+        QVERIFY(記錄->紀錄().isEmpty());
+        g().g連線字串 = db->連線字串();
+    }
+
     void quickFindCancelledSearchesNothing() {
         auto* f = 開啟();
         在模態中<frm速查_銷貨>([](frm速查_銷貨* d) { d->scmd取消->click(); });
