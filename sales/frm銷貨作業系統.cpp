@@ -182,9 +182,6 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         (*成員)->setObjectName(QString::fromUtf8(名));
     }
     lbl已請款 = 標籤("lbl已請款", 0, 8);
-    lbl審單 = 標籤("lbl審單", 1, 8);
-    lbl審單->setText(QStringLiteral(" 已審單 "));
-    lbl審單->hide();
     lbl回簽 = 標籤("lbl回簽", 2, 8);
     lbl回簽->setText(QStringLiteral(" 已回簽"));
     lbl回簽->hide();
@@ -205,10 +202,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         w->layout()->addWidget(l);
         return l;
     };
-    pic成本 = 面板("pic成本", 8, 6, 3);
-    lbl成本 = 面板標籤(pic成本, "成本:", "lbl成本");
-    lbl毛利 = 面板標籤(pic成本, "毛利:", "lbl毛利");
-    lbl毛利率 = 面板標籤(pic成本, "毛利率:", "lbl毛利率");
+    lbl成本 = 標籤("lbl成本", 8, 6);
     pic收款紀錄 = 面板("pic收款紀錄", 7, 6, 3);
     lbl已收金額 = 面板標籤(pic收款紀錄, "", "lbl已收金額");
     pic收款紀錄->hide();
@@ -230,30 +224,13 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     scmd客戶代號 = 挑選鈕("scmd客戶代號", "客戶視窗", lbl客戶簡稱, 1, 2);
     scmd業務代號 = 挑選鈕("scmd業務代號", "員工視窗", lbl業務名稱, 4, 2);
     scmd司機代號 = 挑選鈕("scmd司機代號", "員工視窗", nullptr, 4, 8);
-    // The stamps follow their boxes; a typed total brings its tax and sum.
-    QObject::connect(txt審單, &QLineEdit::textChanged, this, [this] {
-        lbl審單->setVisible(txt審單->text().trimmed() == QLatin1String("V"));
-    });
+    // The stamps follow their boxes.
     QObject::connect(chk回簽, &QCheckBox::toggled, this, [this](bool 勾) {
         txt回簽日期->setText(勾 ? 今日民國日期() : QString());
         lbl回簽->setVisible(勾);
     });
     QObject::connect(cbo請款, &QComboBox::currentTextChanged, this,
                      [this](const QString& t) { lbl已請款->setVisible(t == QLatin1String("Y")); });
-    QObject::connect(txt合計, &QLineEdit::textEdited, this, [this] {
-        const double 合計 = 資料庫::val(txt合計->text());
-        // Under 零稅 a typed total carries no tax.
-        const double 稅額 = cbo稅率別->currentText().trimmed() == QStringLiteral("零稅")
-                                ? 0
-                                : std::round(g().g發票稅率 * 合計 / 100);
-        txt稅額->setText(數(稅額));
-        txt總計->setText(數(合計 + 稅額));
-        計算毛利();
-    });
-    QObject::connect(txt稅額, &QLineEdit::textEdited, this, [this] {
-        txt總計->setText(
-            數(std::round(資料庫::val(txt合計->text()) + 資料庫::val(txt稅額->text()))));
-    });
     lbl已請款->setText(QStringLiteral(" 已請款"));
     lbl已請款->hide();
     // Enter in the billing month goes to the first cell of the grid.
@@ -337,9 +314,10 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         fml明細->設定欄寬Twips(3, 5150);
     }
     if (隱藏成本) {
-        pic成本->hide();
+        lbl成本->hide();
         lbl成本價->hide();
     }
+    建立周邊();
     審單複製鈕停用();
 }
 
@@ -626,7 +604,6 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     txt稅額->setText(數(h.稅額));
     txt總計->setText(數(h.總計));
     lbl成本->setText(數(h.成本));
-    計算毛利();
     txt傳票單號->setText(傳票ID);
     陣列轉表格(單.明細);
     m明細筆數 = 單.明細.size();
@@ -662,12 +639,6 @@ void frm銷貨作業系統::固定業務員() {
     if (g().g設定5 != QLatin1String("1")) return;
     唯讀欄位(txt業務代號);
     scmd業務代號->setEnabled(false);
-}
-
-void frm銷貨作業系統::計算毛利() {
-    const double 合計 = 資料庫::val(txt合計->text()), 毛利 = 合計 - 資料庫::val(lbl成本->text());
-    lbl毛利->setText(數(毛利));
-    lbl毛利率->setText(合計 == 0 ? QStringLiteral("0") : 數(std::round(毛利 / 合計 * 10000) / 100));
 }
 
 bool frm銷貨作業系統::依銷貨單號顯示資料(const QString& 單號) { return 依單號顯示(單號.trimmed()); }
@@ -902,7 +873,6 @@ void frm銷貨作業系統::計算合計金額() {
     txt稅額->setText(數(t.稅額));
     txt總計->setText(數(t.總計));
     lbl成本->setText(數(t.成本));
-    計算毛利();
 }
 
 void frm銷貨作業系統::儲存銷貨資料(const QString& 種類) {
@@ -1019,6 +989,4 @@ void frm銷貨作業系統::刪除銷貨單(const QString& 單號) {
     執行按鈕(QStringLiteral("edit"));
 }
 
-void frm銷貨作業系統::其他工具鈕(const QString& 鍵) {
-    提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(鍵), QStringLiteral("訊息"), this);
-}
+void frm銷貨作業系統::其他工具鈕(const QString& 鍵) { 周邊工具鈕(鍵); }
