@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "core/工作階段.h"
@@ -30,6 +29,7 @@
 #include "stock/庫存報表.h"
 #include "stock/進銷分析活頁簿.h"
 #include "support/暫存資料庫.h"
+#include "support/模態看守.h"
 
 namespace {
 
@@ -258,17 +258,8 @@ class StockLayoutTest : public QObject {
         QTRY_COMPARE(f->目前模式(), QString("新增"));
         QVERIFY(f->cmd輔助->isEnabled());
         QVERIFY(!f->cmd刪除->isEnabled());
-        // The next modal window: its name noted, closed without a choice.
-        QString 開啟的;
-        QTimer 看守;
-        看守.setInterval(10);
-        connect(&看守, &QTimer::timeout, [&] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                開啟的 = w->objectName();
-                w->close();
-            }
-        });
-        看守.start();
+        模態看守 看守;  // notes and closes the pick-lists
+        QString& 開啟的 = 看守.開啟的;
         auto* t = f->fml明細;
         t->setFocus();
         t->設定作用中儲存格(1, 2);
