@@ -49,7 +49,7 @@ class frm進貨作業系統1 : public 單據表單 {
     void 儲存進貨資料(const QString& 種類);
     void 刪除進貨單(const QString& 單號);
     // 修改 and show a slip.
-    bool 依進貨單號顯示資料(const QString& 單號);
+    bool 依進貨單號顯示資料(const QString& 單號) { return 依單號顯示(單號); }
     // Numbering of the current line, then the totals from the grid.
     void 明細重算();
     void 重算合計();
@@ -107,7 +107,6 @@ class frm進貨作業系統1 : public 單據表單 {
   protected:
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
-    void 開啟查詢結果(const QString& 鍵) override { 依進貨單號顯示資料(鍵); }
     void 準備列印面板() override;
     void 設定列印條件(int 索引) override;
     void 列印(const QString& 方式) override;

@@ -123,11 +123,6 @@ int frm進貨作業系統1::顯示單據(const QString& 單號) {
     return 0;
 }
 
-bool frm進貨作業系統1::依進貨單號顯示資料(const QString& 單號) {
-    m目前單號 = 單號;
-    return 依單號顯示(單號);
-}
-
 void frm進貨作業系統1::儲存進貨資料(const QString& 種類) {
     const bool 複製 = 種類 == QStringLiteral("複製");
     const bool 新增 = m作業模式() == 模式::新增;
