@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "core/frm複製資料.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "menu/功能表單登錄.h"
@@ -18,7 +17,6 @@
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "purchases/進貨資料.h"
-#include "quotations/frm轉進貨.h"
 #include "quotations/報價資料.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
@@ -140,27 +138,11 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
     scmd客戶代號->setToolTip(QStringLiteral("客戶視窗"));
     scmd業務代號 = 按鈕("scmd業務代號", "...", 3, 3);
     scmd業務代號->setToolTip(QStringLiteral("員工視窗"));
-    scmd成交 = 按鈕("scmd成交", "成交", 0, 6);
-    scmd複製 = 按鈕("scmd複製", "複製", 0, 7);
-    scmd轉銷貨 = 按鈕("scmd轉銷貨", "轉銷貨", 1, 6);
-    scmd轉進貨 = 按鈕("scmd轉進貨", "轉採購", 1, 7);
     scmd計算 = 按鈕("scmd計算", "計算", 5, 6);
     scmd計算->setToolTip(QStringLiteral("計算成交單價"));
-    QObject::connect(scmd成交, &QPushButton::clicked, this, [this] {
-        if (!txt銷貨單號->text().trimmed().isEmpty() || !txt進貨單號->text().trimmed().isEmpty()) {
-            提示訊息(報價資料::已轉單訊息, QStringLiteral("訊息"), this);
-            return;
-        }
-        const bool 是 = txt成交->text() != QLatin1String("Y");
-        if (詢問訊息(是 ? QStringLiteral("確定此筆報價單已成交?")
-                        : QStringLiteral("確定此筆報價單取消成交?"),
-                     QStringLiteral("詢問"), this))
-            成交(是);
-    });
-    QObject::connect(scmd複製, &QPushButton::clicked, this, [this] { 複製(); });
-    QObject::connect(scmd轉銷貨, &QPushButton::clicked, this, [this] { 轉單按鈕(true); });
-    QObject::connect(scmd轉進貨, &QPushButton::clicked, this, [this] { 轉單按鈕(false); });
     QObject::connect(scmd計算, &QPushButton::clicked, this, [this] { 計算成交單價(); });
+    建立側邊();
+    建立查詢列印();
     QObject::connect(txt客戶代號, &QLineEdit::editingFinished, this, [this] {
         if (載入中() || !txt客戶代號->isModified()) return;
         txt客戶代號->setModified(false);
@@ -216,7 +198,7 @@ void frm報價作業系統::新單據() {
         錯誤訊息(e.訊息(), QStringLiteral("取得預設值資料錯誤"), this);
     }
     for (QLabel* l : {lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率}) l->clear();
-    for (QPushButton* b : {scmd成交, scmd複製, scmd轉銷貨, scmd轉進貨}) b->setEnabled(false);
+    啟用功能按鈕(false);
     const bool 固定 = g().g設定4 == QLatin1String("1");
     for (QLineEdit* e : {txt合計, txt稅額, txt總計}) e->setReadOnly(固定);
     txt客戶代號->setFocus();
@@ -355,7 +337,7 @@ int frm報價作業系統::顯示單據(const QString& 單號) {
     m原單號 = 單號;
     const bool 已成交 = h.成交.trimmed() == QLatin1String("Y");
     txt客戶代號->setReadOnly(已成交);
-    for (QPushButton* b : {scmd成交, scmd複製, scmd轉銷貨, scmd轉進貨}) b->setEnabled(true);
+    啟用功能按鈕(true);
     return 0;
 }
 
@@ -516,40 +498,6 @@ void frm報價作業系統::成交(bool 是) {
     }
 }
 
-void frm報價作業系統::複製() {
-    try {
-        資料庫連線 cn(g().g連線字串);
-        g().g傳回單號 = 報價資料::下一單號(cn, 報價資料::前置({}, 系統時鐘::今天()));
-    } catch (const std::exception&) {
-        g().g傳回單號.clear();
-    }
-    g().g複製確定 = false;
-    g().g複製種類 = QStringLiteral("報價");
-    frm複製資料(this).exec();
-    if (g().g複製確定) 儲存報價單(QStringLiteral("複製"));
-}
-
-void frm報價作業系統::轉單按鈕(bool 銷貨) {
-    if (!報價資料::可轉單(g().是管理者(), 銷貨 ? g().g銷貨作業細部 : g().g進貨作業細部, 銷貨)) {
-        提示訊息(報價資料::權限不足, QStringLiteral("訊息"), this);
-        return;
-    }
-    const QString& 已轉 = (銷貨 ? txt銷貨單號 : txt進貨單號)->text();
-    if (!已轉.trimmed().isEmpty() &&
-        !詢問訊息(QStringLiteral("此筆報價單已執行過轉單!確定再次執行轉單?"),
-                  QStringLiteral("詢問"), this))
-        return;
-    if (銷貨) {
-        // The sales slip's own conversion dialog is not there yet.
-        提示訊息(QStringLiteral("「轉銷貨」功能尚未提供!"), QStringLiteral("訊息"), this);
-        return;
-    }
-    g().g轉單確定 = false;
-    frm轉進貨 d(this);
-    d.exec();
-    if (g().g轉單確定) 轉進貨(d.建議單號);
-}
-
 void frm報價作業系統::轉銷貨(const QString& 建議單號) {
     fml明細->完成編輯();
     轉單要求 q;
@@ -599,11 +547,4 @@ void frm報價作業系統::轉進貨(const QString& 建議單號) {
     }
     提示訊息(QStringLiteral("資料轉單完畢!"), QStringLiteral("轉單"), this);
     開啟報價單(txt報價單號->text().trimmed());
-}
-
-void frm報價作業系統::其他工具鈕(const QString& 鍵) {
-    // Quotation printing is another subsystem's; until its run is there the
-    // preview says so plainly.
-    const QString 名 = 鍵 == QLatin1String("preview") ? QStringLiteral("預覽") : 鍵;
-    提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(名), QStringLiteral("訊息"), this);
 }

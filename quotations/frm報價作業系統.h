@@ -6,14 +6,20 @@
 // wide layout's name; the same form).
 
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 #include "platform/forms/單據表單.h"
 
+class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
+class 附屬工具列組;
 
 class frm報價作業系統 : public 單據表單 {
   public:
@@ -28,6 +34,14 @@ class frm報價作業系統 : public 單據表單 {
     QPushButton *scmd客戶代號, *scmd業務代號, *scmd成交, *scmd複製, *scmd轉銷貨, *scmd轉進貨,
         *scmd計算;
     試算表格* fml明細 = nullptr;
+    // The side buttons beside the data and the second toolbar (複製, 成交,
+    // 轉銷貨, 轉進貨, 查尾筆, 查歷史, 客戶).
+    QPushButton *scmd查尾筆, *scmd查歷史, *scmd客戶, *scmd產品, *scmd記錄, *scmd速查;
+    附屬工具列組* Toolbar2 = nullptr;
+    QAction* 工具列2按鈕(const QString& 鍵) const;
+    // The print panel's own choices.
+    QCheckBox* chk不印備註 = nullptr;
+    QVector<QRadioButton*> sopt選擇報表;
 
     // The form's names over the kit's state.
     QString m畫面模式() const { return m作業模式(); }
@@ -45,6 +59,15 @@ class frm報價作業系統 : public 單據表單 {
     void 轉銷貨(const QString& 建議單號 = {});
     void 轉進貨(const QString& 建議單號 = {});
     bool 依客戶代號填入(const QString& 代號);
+    // Shows the quotation a quick find names, else the query panel with the
+    // criterion (the customer's when both are given).
+    void 速查(const QString& 單號, const QString& 客戶);
+    // A side function by its Toolbar2 key ("複製", "成交", "轉銷貨", "轉進貨",
+    // "查尾筆", "查歷史", "客戶") or side name ("產品", "記錄", "速查").
+    void 側邊功能(const QString& 鍵);
+    // Prints, previews or exports (種類 "轉Excel") one quotation (單號) or the
+    // print panel's choice (單號 empty) through the registered print run.
+    void 印表(bool 預覽, const QString& 單號, const QString& 種類);
 
   protected:
     void 首次載入() override;
@@ -55,6 +78,9 @@ class frm報價作業系統 : public 單據表單 {
     void 儲存記錄() override { 儲存報價單({}); }
     void 刪除記錄() override { 刪除(m目前單號); }
     void 其他工具鈕(const QString& 鍵) override;
+    void 準備列印面板() override;
+    void 設定列印條件(int 索引) override;
+    void 列印(const QString& 方式) override;
 
   private:
     // Enter in the customer or salesperson box: the exact code or name, else
@@ -62,8 +88,17 @@ class frm報價作業系統 : public 單據表單 {
     void 客戶Enter();
     void 業務Enter();
     void 明細編輯結束(int 列, int 欄);
+    void 建立側邊();
+    // The four buttons and keys that act on a stored quotation.
+    void 啟用功能按鈕(bool 啟用);
+    void 成交按鈕();
     void 複製();
     void 轉單按鈕(bool 銷貨);
+    void 查歷史(bool 尾筆);
+    void 開啟主檔(bool 客戶);
+    void 建立查詢列印();
+    void 速查改查詢(const QString& 單號, const QString& 客戶);
+    void 帶入歷史明細(const QVector<QVector<QVariant>>& 列);
 };
 
 class frm報價作業系統1 : public frm報價作業系統 {

@@ -314,6 +314,25 @@ QString 最新單號(資料庫連線& cn) {
         .toString();
 }
 
+QString 速查(資料庫連線& cn, const QString& 單號, const QString& 客戶) {
+    const QString n = 單號.trimmed(), c = 客戶.trimmed();
+    if (n.isEmpty() && c.isEmpty()) return {};
+    if (c.isEmpty())
+        return cn.單值(QStringLiteral("SELECT 報價單號 FROM 報價作業 WHERE 報價單號 = ?"), {n})
+            .toString()
+            .trimmed();
+    QString sql = QStringLiteral(
+        "SELECT h.報價單號 FROM 客戶資料 c JOIN 報價作業 h ON h.客戶代號 = c.客戶代號 "
+        "WHERE (h.客戶代號 = ? OR c.客戶簡稱 = ?)");
+    QVariantList 參{c, c};
+    if (!n.isEmpty()) {
+        sql += QStringLiteral(" AND h.報價單號 = ?");
+        參 << n;
+    }
+    sql += QStringLiteral(" ORDER BY h.報價日期 DESC, h.報價單號 DESC LIMIT 1");
+    return cn.單值(sql, 參).toString().trimmed();
+}
+
 int 移動(資料庫連線& cn, const QString& 方向, QString* 單號) {
     const bool 首末 = 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆");
     const bool 向前 = 方向 == QStringLiteral("上一筆") || 方向 == QStringLiteral("最末筆");

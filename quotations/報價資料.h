@@ -129,6 +129,11 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
 
 // The newest quotation (highest number), "" when none.
 QString 最新單號(資料庫連線& cn);
+// The quotation a quick find opens: by number alone any quotation of that
+// number; with a customer (code or short name) the customer's newest one
+// (latest date, then highest number), which must also have the number when
+// one is given. "" when none matches.
+QString 速查(資料庫連線& cn, const QString& 單號, const QString& 客戶);
 // Moves in number order from the number shown, which may be gone: "第一筆",
 // "最末筆", "上一筆", "下一筆". 0 with the target in *單號, 1 at the edge.
 int 移動(資料庫連線& cn, const QString& 方向, QString* 單號);
