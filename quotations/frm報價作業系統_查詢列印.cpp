@@ -3,13 +3,15 @@
 // the registered quotation-print run.
 
 #include <QCheckBox>
-#include <QHBoxLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "core/工作階段.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/面板色彩.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "quotations/frm報價作業系統.h"
@@ -22,21 +24,21 @@ void frm報價作業系統::建立查詢列印() {
     chk不印備註 = new QCheckBox(QStringLiteral("不印備註"), p);
     chk不印備註->setObjectName(QStringLiteral("chk不印備註"));
     p->額外區()->addWidget(chk不印備註);
-    p->額外區()->addWidget(new QLabel(QStringLiteral("選擇報表"), p));
+    // The layouts are a group of their own, apart from the range options.
+    auto* 報表框 = new QGroupBox(QStringLiteral("選擇報表"), p);
+    報表框->setObjectName(QStringLiteral("fra選擇報表"));
+    auto* 報表版 = new QVBoxLayout(報表框);
+    p->額外區()->addWidget(報表框);
     for (int i = 0; i < 2; ++i) {
         auto* r = new QRadioButton(i == 0 ? QStringLiteral("報價單(13行)")
                                           : QStringLiteral("報價單(10行)"),
-                                   p);
+                                   報表框);
         r->setObjectName(QStringLiteral("sopt選擇報表(%1)").arg(i));
         sopt選擇報表 << r;
-        p->額外區()->addWidget(r);
+        報表版->addWidget(r);
         QObject::connect(r, &QRadioButton::toggled, this, [this] {
-            for (QRadioButton* o : sopt選擇報表) {
-                QPalette pal = o->palette();
-                pal.setColor(QPalette::WindowText,
-                             o->isChecked() ? QColor(0, 0, 255) : QColor(128, 128, 128));
-                o->setPalette(pal);
-            }
+            for (QRadioButton* o : sopt選擇報表)
+                面板色彩::設定文字色(o, o->isChecked() ? 面板色彩::藍 : 面板色彩::灰);
         });
     }
     sopt選擇報表[0]->setChecked(true);

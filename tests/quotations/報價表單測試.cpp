@@ -21,35 +21,10 @@
 #include "quotations/frm報價作業系統.h"
 #include "quotations/frm轉進貨.h"
 #include "support/暫存資料庫.h"
+#include "報價表單夾具.h"
 
-class QuotationFormTest : public QObject {
+class QuotationFormTest : public QObject, public QuoteFixture {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QList<QPointer<QWidget>> 開啟的;
-
-    frm報價作業系統* 開啟() {
-        auto* f = new frm報價作業系統;
-        開啟的 << f;
-        f->show();
-        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
-        return f;
-    }
-    void 執行(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql, p);
-    }
-    QString 單值(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        return cn.單值(sql, p).toString();
-    }
-    static void 輸入格(試算表格* t, int 列, int 欄, const QString& 文字) {
-        t->setFocus();
-        t->設定作用中儲存格(列, 欄);
-        QVERIFY(t->開始編輯());
-        t->編輯框()->setText(文字);
-        t->完成編輯();
-    }
     // A saved quotation of customer C1 with one line of P1 × 3 at 100.
     frm報價作業系統* f = nullptr;
     void 存一張() {
@@ -68,34 +43,9 @@ class QuotationFormTest : public QObject {
   private slots:
     void init() {
         f = nullptr;
-        db = std::make_unique<暫存資料庫>();
-        g().重設();
-        g().g連線字串 = db->連線字串();
-        g().g使用者 = "王小明";
-        g().g管理者 = "王小明";
-        g().g銷貨作業細部 = "1";
-        g().g進貨作業細部 = "1";
-        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
-        執行(
-            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 電話1, 聯絡人, 發票稅率, 稅率別, 結帳日, "
-            "送貨地址1) VALUES ('C1', '甲公司', '02-1', '陳', 5, '外稅', '0', '板橋')");
-        執行(
-            "INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 建議售價, 成本價格, 單位) VALUES "
-            "('P1', '螺絲', '10', '100', '60', '個')");
+        開始();
     }
-    void cleanup() {
-        for (auto& f : 開啟的)
-            if (f) {
-                記錄->預定回答(訊息回答::是);
-                f->close();
-                QTRY_VERIFY(f.isNull());
-            }
-        開啟的.clear();
-        記錄.reset();
-        系統時鐘::解除固定();
-        db.reset();
-    }
+    void cleanup() { 結束(); }
 
     void registeredForTheMenu() {
         for (const char* n : {"frm報價作業系統", "frm報價作業系統1"})
