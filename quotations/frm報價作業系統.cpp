@@ -13,6 +13,7 @@
 #include "menu/功能表單登錄.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
@@ -29,7 +30,8 @@ namespace {
 QString 數(double v) { return 資料庫::數字文字(v); }
 double val(const QString& s) { return 資料庫::val(s); }
 
-int 序過濾(int k) { return (k >= '0' && k <= '9') || k == '.' || k == 8 || k == 13 ? k : 0; }
+int 數字點(int k) { return 按鍵過濾(k, 3); }
+int 數字(int k) { return 按鍵過濾(k, 1); }
 
 報價作業環境 環境() { return {g().g連線字串, g().g使用者, 系統時鐘::現在()}; }
 
@@ -89,6 +91,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
         欄("txt總計", K::數字, "總　　計:", 7, 2, 綁定(txt總計), 10),
         欄("txt備註", K::多行文字, "備　　註:", 8, 0, 綁定(txt備註)),
     };
+    表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改報價單號?");
     for (auto& f : 表頭欄位) {
         if (f.名稱 == QStringLiteral("cbo稅率別")) {
             f.項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
@@ -101,18 +104,20 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
     表頭欄位.last().Enter = Enter動作::無;
     表頭欄位.last().跨行 = 5;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    // Longer entries are cut when the edit ends (建立明細規則), so the
+    // columns carry the key filters only.
     QVector<明細欄位> 明細欄{
-        {.標題 = "序", .寬 = 4, .位元組 = 5, .過濾 = 序過濾},
-        {.標題 = "產品代號", .寬 = 12, .位元組 = 15},
-        {.標題 = "產品名稱", .寬 = 24, .位元組 = 50},
-        {.標題 = "規格", .寬 = 12, .位元組 = 30},
-        {.標題 = "數量", .寬 = 8, .對齊 = 右},
-        {.標題 = "單位", .寬 = 5, .位元組 = 4},
-        {.標題 = "單價", .寬 = 9, .對齊 = 右},
-        {.標題 = "金額", .寬 = 10, .對齊 = 右},
+        {.標題 = "序", .寬 = 4, .過濾 = 數字點},
+        {.標題 = "產品代號", .寬 = 12, .過濾 = 轉大寫},
+        {.標題 = "產品名稱", .寬 = 24},
+        {.標題 = "規格", .寬 = 12},
+        {.標題 = "數量", .寬 = 8, .對齊 = 右, .過濾 = 數字點},
+        {.標題 = "單位", .寬 = 5},
+        {.標題 = "單價", .寬 = 9, .對齊 = 右, .過濾 = 數字點},
+        {.標題 = "金額", .寬 = 10, .對齊 = 右, .過濾 = 數字},
         {.標題 = "成本價格", .寬 = 9, .對齊 = 右},
         {.標題 = "成本", .寬 = 9, .對齊 = 右},
-        {.標題 = "備註", .寬 = 16, .位元組 = 50},
+        {.標題 = "備註", .寬 = 16},
         {.標題 = "BOM扣庫存", .寬 = 6, .鎖定 = true},
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
@@ -168,22 +173,32 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
         lbl業務名稱->setText(銷貨查詢::業務名稱(cn, txt業務代號->text().trimmed(), false));
     });
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
-        if (!載入中()) 重算合計();
+        if (!載入中()) 明細重算();
     });
-    fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
-        const int 列 = e.列, 欄 = e.欄;
-        QMetaObject::invokeMethod(
-            this, [this, 列, 欄] { 明細編輯結束(列, 欄); }, Qt::QueuedConnection);
+    建立明細規則();
+    // A press on the stored number asks before it may be changed; the save
+    // then renumbers the quotation.
+    按下滑鼠時(txt報價單號, [this] {
+        if (m作業模式() == 模式::修改 && !m目前單號.isEmpty() && !m單號可修改)
+            m單號可修改 = 表頭_.要求解鎖(QStringLiteral("txt報價單號"), this);
     });
     const QString& 細 = g().g銷貨作業細部;
     if (細.size() >= 12 && 細[11] == QLatin1Char('1') && !g().是管理者()) {
         fml明細->設定欄隱藏(9, true);
         fml明細->設定欄隱藏(10, true);
-        for (QLabel* l : {lbl成本, lbl毛利, lbl毛利率}) l->hide();
+        for (QLabel* l : {lbl成本, lbl毛利, lbl毛利率, lbl成本價}) l->hide();
     }
 }
 
-void frm報價作業系統::首次載入() { 新增記錄(); }
+void frm報價作業系統::首次載入() {
+    try {
+        資料庫連線 cn(g().g連線字串);
+        m片語陣列 = 報價資料::單位片語(cn);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得所有片語資料錯誤"), this);
+    }
+    新增記錄();
+}
 
 void frm報價作業系統::新單據() {
     g().g發票稅率 = 0;
@@ -292,6 +307,7 @@ int frm報價作業系統::顯示單據(const QString& 單號) {
         資料庫連線 cn(g().g連線字串);
         if (!報價資料::讀取(cn, 單號, &單)) return 9;
         清除畫面();
+        表頭_.鎖定鍵欄();
         銷貨客戶 c;
         if (銷貨查詢::客戶(cn, 單.表頭.客戶代號, true, {}, &c)) {
             g().g發票稅率 = c.發票稅率;
@@ -341,44 +357,11 @@ int frm報價作業系統::顯示單據(const QString& 單號) {
     return 0;
 }
 
+void frm報價作業系統::到達邊界() { 表頭_.鎖定鍵欄(); }
+
 bool frm報價作業系統::開啟報價單(const QString& 單號) {
     m目前單號 = 單號;
     return 依單號顯示(單號);
-}
-
-void frm報價作業系統::明細編輯結束(int 列, int 欄) {
-    if (列 < 1) return;
-    if (欄 == 1) {
-        const double 序 = fml明細->數值(列, 1);
-        for (int r = 1; r <= m明細筆數; ++r)
-            if (r != 列 && !fml明細->文字(列, 1).isEmpty() && fml明細->數值(r, 1) == 序) {
-                警告訊息(QStringLiteral("序號重複, 請重新輸入!"), QStringLiteral("警告"), this);
-                fml明細->設定文字(列, 1, QString());
-                break;
-            }
-    }
-    if (欄 == 2 && !fml明細->文字(列, 2).trimmed().isEmpty()) {
-        銷貨產品 p;
-        資料庫連線 cn(g().g連線字串);
-        if (銷貨查詢::產品(cn, fml明細->文字(列, 2).trimmed(), false, &p)) {
-            fml明細->設定文字(列, 2, p.產品代號);
-            fml明細->設定文字(列, 3, p.產品名稱);
-            fml明細->設定文字(列, 6, p.單位);
-            fml明細->設定數值(列, 7, 銷貨查詢::建議單價(cn, txt客戶代號->text().trimmed(), p));
-            fml明細->設定數值(列, 9, p.成本價格);
-            if (fml明細->文字(列, 5).isEmpty()) fml明細->設定數值(列, 5, 1);
-        }
-    }
-    if (fml明細->文字(列, 1).trimmed().isEmpty() && !fml明細->文字(列, 2).trimmed().isEmpty()) {
-        double 最大 = 0;
-        for (int r = 1; r <= std::max(m明細筆數, 列); ++r)
-            最大 = std::max(最大, fml明細->數值(r, 1));
-        fml明細->設定數值(列, 1, std::floor(最大) + 1);
-    }
-    if (欄 == 5 || 欄 == 7)
-        fml明細->設定數值(列, 8, std::round(fml明細->數值(列, 5) * fml明細->數值(列, 7)));
-    m明細筆數 = std::max(m明細筆數, 列);
-    重算合計();
 }
 
 void frm報價作業系統::重算合計() {
@@ -446,22 +429,22 @@ void frm報價作業系統::儲存報價單(const QString& 種類) {
     h.備註 = txt備註->toPlainText();
     h.業務員代號 = txt業務代號->text();
     q.明細 = 表格轉陣列(m明細筆數);
-    if (修改 && txt成交->text().trimmed() != QLatin1String("Y") &&
-        !txt報價單號->text().trimmed().isEmpty() && !lbl客戶簡稱->text().isEmpty() &&
-        !詢問訊息(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), this))
-        return;
     const QString 標題 =
         m作業模式() == 模式::新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
-    const auto r = 報價資料::儲存(環境(), q, 標題);
-    if (!r.成功) {
+    auto 拒絕 = [this](const 報價儲存結果& r) {
         if (r.標題 == QStringLiteral("警告"))
             警告訊息(r.訊息, r.標題, this);
         else
             錯誤訊息(r.訊息, r.標題, this);
         if (QWidget* w = findChild<QWidget*>(r.焦點.isEmpty() ? QStringLiteral("-") : r.焦點))
             w->setFocus();
+    };
+    // The checks come before the question, so a refused entry is not asked.
+    if (const auto c = 報價資料::儲存檢查(環境(), q, 標題); !c.成功) return 拒絕(c);
+    if (修改 && !詢問訊息(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), this))
         return;
-    }
+    const auto r = 報價資料::儲存(環境(), q, 標題);
+    if (!r.成功) return 拒絕(r);
     if (!複製 && !修改) txt報價單號->setText(r.單號);
     提示訊息(複製 ? QStringLiteral("資料複製完畢!")
                   : (修改 ? QStringLiteral("資料更新完畢!") : QStringLiteral("資料儲存完畢!")),

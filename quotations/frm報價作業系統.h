@@ -39,6 +39,14 @@ class frm報價作業系統 : public 單據表單 {
     QPushButton *scmd查尾筆, *scmd查歷史, *scmd客戶, *scmd產品, *scmd記錄, *scmd速查;
     附屬工具列組* Toolbar2 = nullptr;
     QAction* 工具列2按鈕(const QString& 鍵) const;
+    // Beside the grid: the line delete, the product pick-list (F9), and the
+    // stock and cost price of the current line.
+    QPushButton *cmd刪除, *cmd輔助;
+    QLabel *lbl庫存數, *lbl成本價;
+    // The unit phrases (category "A-單位") read at the first activation and
+    // the grid's unit list (0 while there is none).
+    QStringList m片語陣列;
+    int m明細代號 = 0;
     // The print panel's own choices.
     QCheckBox* chk不印備註 = nullptr;
     QVector<QRadioButton*> sopt選擇報表;
@@ -78,6 +86,7 @@ class frm報價作業系統 : public 單據表單 {
     void 儲存記錄() override { 儲存報價單({}); }
     void 刪除記錄() override { 刪除(m目前單號); }
     void 其他工具鈕(const QString& 鍵) override;
+    void 到達邊界() override;
     void 準備列印面板() override;
     void 設定列印條件(int 索引) override;
     void 列印(const QString& 方式) override;
@@ -87,7 +96,18 @@ class frm報價作業系統 : public 單據表單 {
     // the pick-list; a cancelled pick blanks what the box fills.
     void 客戶Enter();
     void 業務Enter();
-    void 明細編輯結束(int 列, int 欄);
+    // The grid's rules by column title.
+    void 建立明細規則();
+    bool 列開啟(int 列) const;
+    void 明細編輯結束(編輯結束事件& e);
+    void 明細按鍵(按下鍵事件& e);
+    void 明細F9();
+    void 明細選取變更();
+    void 明細重算();
+    void 更新列數(int 列);
+    void 設定按鈕狀態();
+    // Chosen products below the last line (序 = whole part of the highest + 1).
+    void 附加產品(const QVector<QVector<QVariant>>& 列);
     void 建立側邊();
     // The four buttons and keys that act on a stored quotation.
     void 啟用功能按鈕(bool 啟用);

@@ -170,13 +170,12 @@ QString 下一單號(資料庫連線& cn, const QString& 前置) {
     return 單據編號::下一單號(cn, 規則, 前置, false);
 }
 
-報價儲存結果 儲存(const 報價作業環境& 環境, 報價儲存要求 要求, const QString& 錯誤標題) {
+報價儲存結果 儲存檢查(const 報價作業環境& 環境, 報價儲存要求& 要求, const QString& 錯誤標題) {
     報價儲存結果 結果;
     結果.標題 = QStringLiteral("錯誤");
     修剪(要求.表頭);
     報價表頭& h = 要求.表頭;
     h.報價日期 = 補零(h.報價日期);
-    const bool 複製 = 要求.種類 == 報價儲存種類::複製;
     const bool 修改 = 要求.種類 == 報價儲存種類::修改;
     auto 拒絕 = [&](const QString& 訊息, const QString& 焦點, const QString& 標題) {
         結果.訊息 = 訊息;
@@ -215,6 +214,17 @@ QString 下一單號(資料庫連線& cn, const QString& 前置) {
     } catch (const 資料庫錯誤& e) {
         return 拒絕(e.訊息(), {}, 錯誤標題);
     }
+    結果.成功 = true;
+    return 結果;
+}
+
+報價儲存結果 儲存(const 報價作業環境& 環境, 報價儲存要求 要求, const QString& 錯誤標題) {
+    報價儲存結果 結果 = 儲存檢查(環境, 要求, 錯誤標題);
+    if (!結果.成功) return 結果;
+    結果.成功 = false;
+    const 報價表頭& h = 要求.表頭;
+    const bool 複製 = 要求.種類 == 報價儲存種類::複製;
+    const bool 修改 = 要求.種類 == 報價儲存種類::修改;
     QString 單號;
     auto 工作 = [&](資料庫連線& cn) {
         報價表頭 寫 = h;
@@ -306,6 +316,14 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
             結果成交->clear();
         }
     }
+    return r;
+}
+
+QStringList 單位片語(資料庫連線& cn) {
+    QStringList r;
+    auto rs = cn.查詢(
+        QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號"), {QStringLiteral("A-單位")});
+    for (; !rs.eof(); rs.MoveNext()) r << rs.文字(0).trimmed();
     return r;
 }
 
