@@ -74,18 +74,21 @@ void 加入查詢條件(const 查詢定義& d, int 選項, const QStringList& �
     }
 }
 
+QString 選取清單(const QVector<查詢欄>& 欄) {
+    QStringList r;
+    for (const 查詢欄& c : 欄)
+        r.append(c.標題.isEmpty() || c.標題 == c.運算式 ? c.運算式
+                                                       : c.運算式 + QStringLiteral(" AS ") + c.標題);
+    return r.join(QStringLiteral(", "));
+}
+
 語法 組合查詢(const 查詢定義& d, int 選項, const QStringList& 文字,
               const std::function<void(查詢條件&)>& 額外) {
     查詢條件 w;
     加入查詢條件(d, 選項, 文字, w);
     if (額外) 額外(w);
-    QStringList 欄;
-    for (const 查詢欄& c : d.欄)
-        欄.append(c.標題.isEmpty() || c.標題 == c.運算式
-                      ? c.運算式
-                      : c.運算式 + QStringLiteral(" AS ") + c.標題);
-    QString sql = QStringLiteral("SELECT ") + 欄.join(QStringLiteral(", ")) +
-                  QStringLiteral(" FROM ") + d.來源 + w.子句();
+    QString sql = QStringLiteral("SELECT ") + 選取清單(d.欄) + QStringLiteral(" FROM ") + d.來源 +
+                  w.子句();
     if (!d.排序.isEmpty()) sql += QStringLiteral(" ORDER BY ") + d.排序;
     return {sql, w.參數()};
 }

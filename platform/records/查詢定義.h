@@ -92,6 +92,8 @@ struct 查詢定義 {
     QVector<int> 欄寬() const;
 };
 
+// The select list of the columns ("a AS 標題, b, ...").
+QString 選取清單(const QVector<查詢欄>& 欄);
 // Adds the conditions of option 選項 and of the ranges from the criteria texts
 // (box i = 文字[i], trimmed) to w.
 void 加入查詢條件(const 查詢定義& 定義, int 選項, const QStringList& 文字, 查詢條件& w);

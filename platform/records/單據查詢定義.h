@@ -1,0 +1,84 @@
+#pragma once
+// The query list of a slip form, declared: one list row per slip line, found
+// by a condition kind (the options sopt查詢條件) on box 0, an optional product
+// text on box 1, and a date range on boxes 2 and 3 that every kind has. The
+// form adds its own filters (tick boxes) and its order when it runs the list.
+// No widgets.
+//
+//   單據查詢定義 q;
+//   q.來源 = "廠商資料 INNER JOIN 進貨資料 ON ... LEFT JOIN 進貨明細 ON ...";
+//   q.欄 = {{"進貨資料.進貨單號", "採購單號", 1100}, ..., {"進貨資料.進貨單號", "H進貨單號", 0}};
+//   q.區間欄 = "進貨資料.異動日期";
+//   q.選項 = {
+//       {"採購單號", "採購單號:", 9, {{"進貨資料.進貨單號", 比對::包含}}},
+//       {"廠商名稱", "廠商名稱:", 20, {{"進貨資料.廠商代號", 比對::包含}, {"廠商資料.廠商簡稱", 比對::包含}},
+//        "產品名稱:", 50, {{"進貨明細.產品代號", 比對::包含}, {"進貨明細.產品名稱", 比對::包含}}},
+//   };
+//
+// Unlike a master's list, a slip's conditions stand even for an empty box:
+// "contains an empty text" matches every value that is not null (a slip
+// without lines drops out of a product condition), and the date range is
+// always compared, both ends included, as text.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+#include "platform/records/查詢定義.h"
+
+class 查詢條件;
+
+struct 單據查詢選項 {
+    QString 標題 = {};
+    QString 標籤 = {};  // box 0's label
+    int 長度 = 20;      // box 0's length
+    // Box 0: any of these matches the text.
+    QVector<查詢比對> 比對 = {};
+    // Row 1 (label 1, box 1) shows with this label when it is not empty.
+    QString 標籤1 = {};
+    int 長度1 = 50;
+    // Box 1: any of these matches the text; only when the text is not empty,
+    // unless 比對1總是.
+    QVector<查詢比對> 比對1 = {};
+    bool 比對1總是 = false;
+    // The column the range of boxes 2 and 3 compares (empty: the definition's).
+    QString 區間欄 = {};
+    QString 起標籤 = QStringLiteral("起始日期:");
+    QString 迄標籤 = QStringLiteral("結束日期:");
+    // The range boxes' length; 7 is a ROC date (digits only, a six-digit
+    // date padded with a leading zero when the box is left).
+    int 區間長度 = 7;
+    // The range boxes' texts whenever the kind is chosen (empty: the
+    // definition's).
+    std::function<QString()> 起預設 = {};
+    std::function<QString()> 迄預設 = {};
+    // Whether the pick button beside box 0 shows.
+    bool 挑選 = false;
+};
+
+struct 單據查詢定義 {
+    QString 來源 = {};
+    QVector<查詢欄> 欄 = {};
+    // List columns shown right-aligned (quantities and amounts) and centred.
+    QVector<int> 靠右欄 = {};
+    QVector<int> 置中欄 = {};
+    QVector<單據查詢選項> 選項 = {};
+    QString 區間欄 = {};
+    std::function<QString()> 起預設 = {};
+    std::function<QString()> 迄預設 = {};
+    // Typed letters in box 0 become capitals.
+    bool 轉大寫 = false;
+
+    QVector<int> 欄寬() const;
+    // The range defaults of kind i (the kind's own, else the definition's).
+    QString 起始(int 選項) const;
+    QString 結束(int 選項) const;
+};
+
+// The conditions of kind 選項 for the box texts (trimmed) into w.
+void 加入單據查詢條件(const 單據查詢定義& 定義, int 選項, const QStringList& 文字, 查詢條件& w);
+// The list statement: the kind's conditions, then the form's (額外: filters,
+// own-salesperson rules), then ORDER BY 排序 when it is not empty.
+語法 組合單據查詢(const 單據查詢定義& 定義, int 選項, const QStringList& 文字,
+                  const std::function<void(查詢條件&)>& 額外, const QString& 排序);

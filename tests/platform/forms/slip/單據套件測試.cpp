@@ -1,0 +1,259 @@
+// The slip-form kit's query panel (the kinds' layout, the date boxes, the pick
+// button, filters and sorts running the list again, the list with its count,
+// kept row and alignments) and the history take-over, on a slip form of the
+// test's own over a small fixture.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "platform/database/資料庫.h"
+#include "platform/forms/單據帶入.h"
+#include "platform/forms/單據表單.h"
+#include "platform/forms/單據查詢.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/grid/清單表格.h"
+#include "platform/grid/試算表格.h"
+#include "platform/records/查詢條件.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+單據查詢定義 查詢定義值() {
+    單據查詢定義 q;
+    q.來源 = "單 LEFT JOIN 明細 ON 單.單號 = 明細.單號";
+    q.欄 = {{"單.單號", "單號", 1100}, {"明細.品名", "品名", 1600}, {"明細.數量", "數量", 800},
+            {"單.單號", "H單號", 0}};
+    q.靠右欄 = {2};
+    q.區間欄 = "單.日期";
+    q.起預設 = [] { return QStringLiteral("1130101"); };
+    q.迄預設 = [] { return QStringLiteral("1131231"); };
+    q.選項 = {
+        {"單號", "單號:", 9, {{"單.單號", 比對::包含}}},
+        {"客戶", "客戶名稱:", 20, {{"單.客戶", 比對::包含}}, "產品名稱:", 50, {{"明細.品名", 比對::包含}}},
+        {"請款", "客戶名稱:", 20, {{"單.客戶", 比對::包含}}, {}, 50, {}, false, "單.請款", "請款月起:",
+         "請款月迄:", 5, [] { return QStringLiteral("11312"); }, [] { return QStringLiteral("11312"); }},
+    };
+    q.選項[1].挑選 = true;
+    return q;
+}
+
+class 測試單據 : public 單據表單 {
+  public:
+    QString 連線;
+    int 查詢次數 = 0;
+    單據查詢* 查詢_;
+    QCheckBox* chk未確認;
+    QCheckBox* chk已確認;
+    QVector<QRadioButton*> opt排序;
+
+    explicit 測試單據(const QString& 連線字串) : 連線(連線字串) {
+        建立單據({}, "fml明細",
+                 {{"序"}, {"產品代號"}, {"產品名稱"}, {"數量"}, {"單位"}, {"單價"}, {"小計"}, {"成本價"},
+                  {"成本"}});
+        查詢_ = new 單據查詢(查詢定義值(), this);
+        設定查詢面板(查詢_->面板());
+        查詢_->重新查詢 = [this] { 開始查詢(); };
+        chk未確認 = 查詢_->加入篩選("chk未確認", "未確認");
+        chk已確認 = 查詢_->加入篩選("chk已確認", "已確認");
+        單據查詢::互斥(chk未確認, chk已確認);
+        opt排序 = 查詢_->加入排序("opt排序", "排序方式", {"單號", "數量"});
+        查詢_->挑選 = [](const QString& 鍵) { return 鍵 == "x" ? QString() : QStringLiteral(" 大同 "); };
+    }
+    void 進入() { 進入查詢(); }
+
+  protected:
+    QString 最新單號(bool*) override { return {}; }
+    int 移動單號(移動方向, QString*) override { return 1; }
+    int 顯示單據(const QString&) override { return 0; }
+    void 設定查詢條件(int i) override { 查詢_->設定條件(i); }
+    void 開始查詢() override {
+        ++查詢次數;
+        執行查詢(
+            [&] {
+                const auto s = 查詢_->組合(
+                    [this](查詢條件& w) {
+                        if (chk未確認->isChecked()) w.加入("單.確認 = ''");
+                        if (chk已確認->isChecked()) w.加入("單.確認 <> ''");
+                    },
+                    查詢_->排序() == 1 ? "明細.數量 DESC" : "單.單號, 明細.序");
+                資料庫連線 cn(連線);
+                return cn.查詢(s.sql, s.參數);
+            },
+            查詢_->欄寬());
+        查詢_->對齊欄位();
+    }
+};
+
+}  // namespace
+
+class SlipKitTest : public QObject {
+    Q_OBJECT
+    暫存資料庫* db = nullptr;
+
+  private slots:
+    void init() {
+        db = new 暫存資料庫(false);
+        資料庫連線 cn(db->連線字串());
+        cn.執行腳本(QStringLiteral(
+            "CREATE TABLE 單 (單號 TEXT, 客戶 TEXT, 日期 TEXT, 請款 TEXT, 確認 TEXT);"
+            "CREATE TABLE 明細 (單號 TEXT, 序 REAL, 品名 TEXT, 數量 TEXT);"
+            "INSERT INTO 單 VALUES ('S1', '大同', '1130105', '11301', 'Y'), ('S2', '小林', '1130201', "
+            "'11312', ''), ('S3', '大同', '1120101', '11201', '');"
+            "INSERT INTO 明細 VALUES ('S1', 1, '螺絲', '5'), ('S1', 2, '螺帽', '12'), ('S2', 1, '墊片', "
+            "'3');"));
+    }
+    void cleanup() {
+        delete db;
+        db = nullptr;
+    }
+
+    void kindLayoutDefaultsAndDateBoxes() {
+        測試單據 f(db->連線字串());
+        f.show();
+        f.進入();
+        auto* p = f.查詢_->面板();
+        // Option 0 on entry: no product row, no pick button, the definition's range.
+        QVERIFY(p->txt查詢內容[1]->isHidden());
+        QVERIFY(f.查詢_->scmd客戶查詢->isHidden());
+        QCOMPARE(p->lbl查詢名稱[0]->text(), QString("單號:"));
+        QCOMPARE(p->txt查詢內容[0]->maxLength(), 9);
+        QCOMPARE(p->txt查詢內容[2]->text(), QString("1130101"));
+        QCOMPARE(p->txt查詢內容[3]->text(), QString("1131231"));
+        QCOMPARE(p->lbl查詢名稱[2]->text(), QString("起始日期:"));
+
+        p->txt查詢內容[1]->setText("留下");
+        p->選擇條件(1);
+        QVERIFY(!p->txt查詢內容[1]->isHidden());
+        QCOMPARE(p->txt查詢內容[1]->text(), QString());  // emptied
+        QCOMPARE(p->lbl查詢名稱[1]->text(), QString("產品名稱:"));
+        QCOMPARE(p->txt查詢內容[1]->maxLength(), 50);
+        QVERIFY(!f.查詢_->scmd客戶查詢->isHidden());
+        QCOMPARE(QApplication::focusWidget(), p->txt查詢內容[0]);
+
+        // A kind with its own month range: labels, length and defaults.
+        p->選擇條件(2);
+        QCOMPARE(p->lbl查詢名稱[2]->text(), QString("請款月起:"));
+        QCOMPARE(p->txt查詢內容[2]->maxLength(), 5);
+        QCOMPARE(p->txt查詢內容[3]->text(), QString("11312"));
+
+        // A date box takes digits only and pads six digits when left.
+        p->選擇條件(0);
+        QLineEdit* t2 = p->txt查詢內容[2];
+        t2->clear();
+        t2->setFocus();
+        QTest::keyClicks(t2, "1a3b0101");
+        QCOMPARE(t2->text(), QString("130101"));
+        p->txt查詢內容[3]->setFocus();
+        QCOMPARE(t2->text(), QString("0130101"));
+    }
+
+    void pickButtonPutsTheNameIntoBoxZero() {
+        測試單據 f(db->連線字串());
+        f.show();
+        f.進入();
+        auto* p = f.查詢_->面板();
+        p->選擇條件(1);
+        p->txt查詢內容[0]->setText("x");
+        f.查詢_->scmd客戶查詢->click();
+        QCOMPARE(p->txt查詢內容[0]->text(), QString("x"));  // nothing picked: unchanged
+        p->txt查詢內容[0]->setText("大");
+        f.查詢_->scmd客戶查詢->click();
+        QCOMPARE(p->txt查詢內容[0]->text(), QString("大同"));
+        QCOMPARE(QApplication::focusWidget(), p->txt查詢內容[0]);
+    }
+
+    void listCountKeptRowFiltersAndSorts() {
+        測試單據 f(db->連線字串());
+        f.show();
+        f.進入();
+        auto* p = f.查詢_->面板();
+        清單表格* g = p->MSHFlexGrid1;
+        // S1 twice (two lines), S2 once; S3 is outside the dates.
+        QCOMPARE(f.查詢次數, 1);
+        QCOMPARE(f.狀態面板(2)->text(), QString("3"));
+        QCOMPARE(g->文字(1, 0), QString("S1"));
+        QVERIFY(g->model()->index(0, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+        g->設定目前列(3);
+
+        // A filter click runs the list again; the row number stays, the last
+        // row when the list is shorter.
+        f.chk未確認->click();
+        QCOMPARE(f.查詢次數, 2);
+        QCOMPARE(f.狀態面板(2)->text(), QString("1"));
+        QCOMPARE(p->目前鍵(), QString("S2"));
+        // The two exclude each other.
+        f.chk已確認->click();
+        QVERIFY(!f.chk未確認->isChecked());
+        QCOMPARE(f.狀態面板(2)->text(), QString("2"));
+        f.chk已確認->click();
+
+        // A sort option runs it again in its order.
+        f.opt排序[1]->click();
+        QCOMPARE(f.查詢次數, 5);
+        QCOMPARE(g->文字(1, 2), QString("5"));  // 數量 as text, descending: 5, 3, 12
+        QCOMPARE(p->目前鍵(), g->文字(g->目前列(), 3).trimmed());
+
+        // Nothing found: count 0, 看此資料 off.
+        p->scmd查詢條件->click();
+        p->txt查詢內容[0]->setText("none");
+        p->scmd確定->click();
+        QCOMPARE(f.狀態面板(2)->text(), QString("0"));
+        QVERIFY(!p->scmd看此資料->isEnabled());
+    }
+
+    void historyTakeOverAsTable() {
+        struct 例 {
+            const char* 名稱;
+            QStringList 既有序;  // the saved lines' 序
+            QVector<QVector<QVariant>> 列;
+            歷史帶入設定::結束 結束於;
+            QStringList 新序;
+            QString 首列成本;
+        };
+        const auto 列 = [](const QString& 勾, const QString& 日期, const QString& 數量,
+                           const QString& 成本價) {
+            return QVector<QVariant>{勾, 日期, " P1 ", "品", 數量, "個", "10", "20", 成本價};
+        };
+        const 例 例們[] = {
+            {"after 1, 2, 5", {"1", "2", "5"},
+             {列("Ⅴ", "1130101", "3", "12.6"), 列("Ⅴ", "1130102", "1", "1"), 列("", "", "", "")},
+             歷史帶入設定::結束::空白日期, {"6", "7"}, "38"},
+            {"after 2.5 the whole part", {"2.5"}, {列("Ⅴ", "1130101", "2", "0.25")},
+             歷史帶入設定::結束::空白日期, {"3"}, "1"},
+            {"no lines yet", {}, {列("Ⅴ", "1130101", "1", "0")}, 歷史帶入設定::結束::空白日期, {"1"}, "0"},
+            {"blank date stops", {}, {列("Ⅴ", "", "1", "1"), 列("Ⅴ", "1130101", "1", "1")},
+             歷史帶入設定::結束::空白日期, {}, ""},
+            {"an undated enquiry ticked goes in", {},
+             {列("Ⅴ", "", "2", "3"), 列("Ⅴ", "1130101", "1", "1"), 列("", "1130101", "1", "1")},
+             歷史帶入設定::結束::未勾選, {"1", "2"}, "6"},
+        };
+        for (const 例& e : 例們) {
+            測試單據 f(db->連線字串());
+            試算表格* g = f.明細表格();
+            for (int i = 0; i < e.既有序.size(); ++i) g->設定文字(i + 1, 1, e.既有序[i]);
+            f.m明細筆數 = e.既有序.size();
+            歷史帶入設定 s;
+            s.目標欄 = {2, 3, 4, 5, 6, 7, 8};
+            s.結束於 = e.結束於;
+            const int n = 帶入歷史明細(f, e.列, s);
+            QCOMPARE(n, e.新序.size());
+            QCOMPARE(f.m明細筆數, e.既有序.size() + e.新序.size());
+            for (int i = 0; i < e.新序.size(); ++i)
+                QCOMPARE(g->文字(e.既有序.size() + 1 + i, 1), e.新序[i]);
+            if (!e.新序.isEmpty()) {
+                const int r = e.既有序.size() + 1;
+                QCOMPARE(g->文字(r, 2), QString("P1"));  // trimmed
+                QCOMPARE(g->文字(r, 9), e.首列成本);
+            }
+            QVERIFY2(g->文字(f.m明細筆數 + 1, 1).isEmpty(), e.名稱);
+        }
+    }
+};
+
+QTEST_MAIN(SlipKitTest)
+#include "單據套件測試.moc"
