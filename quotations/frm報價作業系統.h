@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class 附屬工具列組;
+class 單據查詢;
 
 class frm報價作業系統 : public 單據表單 {
   public:
@@ -47,6 +48,9 @@ class frm報價作業系統 : public 單據表單 {
     // the grid's unit list (0 while there is none).
     QStringList m片語陣列;
     int m明細代號 = 0;
+    // The query panel's deal filters.
+    QCheckBox *chk已成交 = nullptr, *chk未成交 = nullptr;
+    單據查詢* 查詢_ = nullptr;
     // The print panel's own choices.
     QCheckBox* chk不印備註 = nullptr;
     QVector<QRadioButton*> sopt選擇報表;
@@ -87,6 +91,9 @@ class frm報價作業系統 : public 單據表單 {
     void 刪除記錄() override { 刪除(m目前單號); }
     void 其他工具鈕(const QString& 鍵) override;
     void 到達邊界() override;
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 開啟查詢結果(const QString& 鍵) override { 開啟報價單(鍵); }
     void 準備列印面板() override;
     void 設定列印條件(int 索引) override;
     void 列印(const QString& 方式) override;

@@ -16,6 +16,7 @@
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/單據帶入.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
@@ -176,6 +177,19 @@ void frm報價作業系統::查歷史(bool 尾筆) {
         開啟歷史資料視窗(尾筆 ? QStringLiteral("銷貨") : QStringLiteral("全部報價"),
                          txt客戶代號->text().trimmed(), lbl客戶簡稱->text().trimmed(), this);
     if (r.已確認) 帶入歷史明細(r.列);
+}
+
+void frm報價作業系統::帶入歷史明細(const QVector<QVector<QVariant>>& 列) {
+    // Returned columns 2..8 (產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格)
+    // into the grid's 產品代號, 產品名稱, 數量, 單位, 單價, 金額, 成本價格.
+    歷史帶入設定 設定;
+    設定.序欄 = 1;
+    設定.目標欄 = {2, 3, 5, 6, 7, 8, 9};
+    設定.數量欄 = 5;
+    設定.成本價欄 = 9;
+    設定.成本欄 = 10;
+    設定.結束於 = 歷史帶入設定::結束::空白日期;
+    ::帶入歷史明細(*this, 列, 設定);
 }
 
 void frm報價作業系統::開啟主檔(bool 客戶) {

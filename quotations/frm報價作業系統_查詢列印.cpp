@@ -10,6 +10,12 @@
 #include <QRadioButton>
 
 #include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/單據查詢.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/records/查詢條件.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/forms/欄位工具.h"
@@ -17,7 +23,64 @@
 #include "quotations/frm報價作業系統.h"
 #include "quotations/報價列印.h"
 
+namespace {
+
+// The list: one row per quotation line (a quotation without lines gives one
+// row with empty line columns), the key in the hidden last column.
+單據查詢定義 報價查詢定義() {
+    const QString 產品標籤 = QStringLiteral("產品名稱:");
+    const QVector<查詢比對> 產品{{QStringLiteral("報價明細.代號"), 比對::開頭為},
+                                {QStringLiteral("報價明細.內容"), 比對::包含}};
+    單據查詢定義 q;
+    q.來源 = QStringLiteral(
+        "客戶資料 INNER JOIN 報價作業 ON 客戶資料.客戶代號 = 報價作業.客戶代號 "
+        "LEFT JOIN 報價明細 ON 報價作業.報價單號 = 報價明細.報價單號");
+    q.欄 = {{"報價作業.報價單號", "報價單號", 1000},
+            {"報價作業.報價日期", "報價日期", 900},
+            {"客戶資料.客戶簡稱", "客戶", 1000},
+            {"報價明細.代號", "產品代號", 1400},
+            {"報價明細.內容", "產品名稱", 2750},
+            {"報價明細.數量", "數量", 800},
+            {"報價明細.單價", "單價", 800},
+            {"報價明細.金額", "金額", 800},
+            {"CASE WHEN 報價作業.成交 = 'Y' THEN 'Y' ELSE '' END", "成交", 500},
+            {"報價作業.報價單號", "H報價單號", 0}};
+    q.靠右欄 = {5, 6, 7};
+    q.置中欄 = {8};
+    q.區間欄 = QStringLiteral("報價作業.報價日期");
+    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
+    q.迄預設 = [] { return 本月最後一天(); };
+    q.轉大寫 = false;
+    q.選項 = {
+        {"報價單號", "報價單號:", 9, {{"報價作業.報價單號", 比對::開頭為}}},
+        {"客戶名稱", "客戶名稱:", 20,
+         {{"報價作業.客戶代號", 比對::開頭為}, {"客戶資料.客戶簡稱", 比對::包含}}, 產品標籤, 50,
+         產品, true},
+        {"業  務  員", "業  務  員:", 20,
+         {{"報價作業.業務員代號", 比對::開頭為}, {"報價作業.業務員名稱", 比對::包含}}, 產品標籤,
+         50, 產品, true},
+        {"產品代號", "產品代號:", 15, {{"報價明細.代號", 比對::包含}}},
+        {"產品名稱", "產品名稱:", 50, {{"報價明細.內容", 比對::包含}}},
+    };
+    q.選項[1].挑選 = q.選項[2].挑選 = true;
+    return q;
+}
+
+}  // namespace
+
 void frm報價作業系統::建立查詢列印() {
+    查詢_ = new 單據查詢(報價查詢定義(), this);
+    設定查詢面板(查詢_->面板());
+    查詢_->重新查詢 = [this] { 開始查詢(); };
+    chk已成交 = 查詢_->加入篩選(QStringLiteral("chk已成交"), QStringLiteral("已成交"));
+    chk未成交 = 查詢_->加入篩選(QStringLiteral("chk未成交"), QStringLiteral("未成交"));
+    單據查詢::互斥(chk已成交, chk未成交);
+    查詢_->挑選 = [this](const QString& 鍵) {
+        const 挑選結果 r = 查詢_->選擇() == 2 ? 開啟業務輔助視窗(鍵, false, false, this)
+                                               : 開啟客戶輔助視窗(鍵, false, this);
+        return r.value(1).toString();
+    };
+
     列印面板設定 印;
     印.轉Excel = true;
     auto* p = new 列印面板(印, this);
@@ -95,6 +158,45 @@ void frm報價作業系統::印表(bool 預覽, const QString& 單號, const QSt
     執行(q, this);
 }
 
-void frm報價作業系統::速查改查詢(const QString&, const QString&) {}
+void frm報價作業系統::設定查詢條件(int 索引) { 查詢_->設定條件(索引); }
 
-void frm報價作業系統::帶入歷史明細(const QVector<QVector<QVariant>>&) {}
+void frm報價作業系統::開始查詢() {
+    執行查詢(
+        [this] {
+            const 語法 s = 查詢_->組合(
+                [this](查詢條件& w) {
+                    if (chk未成交->isChecked())
+                        w.加入(QStringLiteral("(報價作業.成交 = 'N' OR 報價作業.成交 = '' OR "
+                                              "報價作業.成交 IS NULL)"));
+                    if (chk已成交->isChecked()) w.加入(QStringLiteral("報價作業.成交 = 'Y'"));
+                },
+                QStringLiteral("報價作業.報價單號 DESC, 報價明細.序"));
+            資料庫連線 cn(g().g連線字串);
+            return cn.查詢(s.sql, s.參數);
+        },
+        查詢_->欄寬());
+    查詢_->對齊欄位();
+    pic查詢明細表->焦點至表格();
+}
+
+void frm報價作業系統::速查改查詢(const QString& 單號, const QString& 客戶) {
+    前一模式_ = 目前模式_;
+    前一焦點 = focusWidget();
+    auto* p = pic查詢明細表;
+    p->啟用按鈕(true);
+    目前模式_ = 模式::查詢;
+    p->顯示條件框(false);
+    設定模式(模式::查詢);
+    設定記錄按鈕(false, false);
+    if (!單號.isEmpty()) {
+        p->選擇條件(0);
+        p->txt查詢內容[0]->setText(單號);
+    }
+    if (!客戶.isEmpty()) {
+        p->選擇條件(1);
+        p->txt查詢內容[0]->setText(客戶);
+    }
+    開始查詢();
+}
+
+
