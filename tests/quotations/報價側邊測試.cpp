@@ -13,7 +13,12 @@
 
 #include "core/frm記錄.h"
 #include "menu/功能表單登錄.h"
+#include "picklists/forms/frm歷史資料視窗.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/grid/清單表格.h"
+#include "platform/grid/試算表格.h"
+#include <QStatusBar>
 #include "quotations/報價列印.h"
 #include "sales/frm轉銷貨.h"
 #include "報價表單夾具.h"
@@ -238,6 +243,7 @@ class QuotationSideTest : public QObject {
     }
 
     void quickFindWithoutTheDialogSaysSo() {
+        主選單::取消註冊功能表單("frm速查_銷貨");
         auto* f = x.開啟();
         f->scmd速查->click();
         QCOMPARE(x.記錄->最後內容(), QString("「速查」功能尚未提供!"));
@@ -260,6 +266,127 @@ class QuotationSideTest : public QObject {
         速查客戶 = "";
         f->scmd速查->click();
         QCOMPARE(f->m報價單號(), QString("114020009"));
+    }
+
+
+    void quickFindFallsBackToTheQuery() {
+        主選單::註冊功能表單("frm速查_銷貨", [] { return new 速查替身; });
+        x.存入("114030001");
+        auto* f = x.開啟();
+        for (const auto& [號, 客戶, 選項, 文字] :
+             {std::tuple{"X9", "", 0, "X9"}, {"114030001", "乙公司", 1, "乙公司"}}) {
+            速查單號 = 號;
+            速查客戶 = 客戶;
+            f->scmd速查->click();
+            QCOMPARE(f->m畫面模式(), QString("查詢"));
+            auto* p = f->pic查詢明細表;
+            QCOMPARE(p->選擇(), 選項);
+            QCOMPARE(p->txt查詢內容[0]->text(), QString(文字));
+            QCOMPARE(p->MSHFlexGrid1->列數(), 0);
+            QVERIFY(!p->scmd看此資料->isEnabled());
+            QCOMPARE(f->狀態面板(1)->text(), QString("查詢筆數"));
+            QCOMPARE(f->狀態面板(2)->text(), QString("0"));
+            p->scmd回前畫面_查詢->click();
+            QCOMPARE(f->m畫面模式(), QString("新增"));
+        }
+    }
+
+    void queryListsLinesWithDealFilters() {
+        x.存入("114030001", "1140301");
+        x.執行(
+            "INSERT INTO 報價明細 (報價單號, 序, 代號, 內容, 數量) VALUES "
+            "('114030001', 2, 'P2', '螺帽', '5')");
+        x.執行("UPDATE 報價作業 SET 成交 = 'Y'");
+        x.存入("114020003", "1140215");
+        x.執行(
+            "INSERT INTO 報價作業 (報價單號, 報價日期, 客戶代號) VALUES ('114030002', '1140303', "
+            "'C1'), ('113120001', '1131220', 'C1')");
+        auto* f = x.開啟();
+        QTest::keyClick(f, Qt::Key_F2);
+        QCOMPARE(f->m畫面模式(), QString("查詢"));
+        auto* p = f->pic查詢明細表;
+        auto* 表 = p->MSHFlexGrid1;
+        QCOMPARE(p->txt查詢內容[2]->text(), QString("1140101"));
+        QCOMPARE(p->txt查詢內容[3]->text(), QString("1140331"));
+        QCOMPARE(p->lbl查詢名稱[0]->text(), QString("報價單號:"));
+        auto 單號們 = [&] {
+            QStringList r;
+            for (int i = 1; i <= 表->列數(); ++i) r << 表->文字(i, 9);
+            return r;
+        };
+        // One row per line, newest number first; a quotation without lines once.
+        QCOMPARE(單號們(), (QStringList{"114030002", "114030001", "114030001", "114020003"}));
+        QCOMPARE(f->狀態面板(2)->text(), QString("4"));
+        QCOMPARE(表->文字(2, 8), QString("Y"));
+        QCOMPARE(表->文字(2, 4), QString("螺絲"));
+        // The row kept on a requery; the deal filters exclude each other.
+        表->設定目前列(3);
+        f->chk已成交->click();
+        QCOMPARE(單號們(), (QStringList{"114030001", "114030001"}));
+        QCOMPARE(表->目前列(), 2);
+        f->chk未成交->click();
+        QVERIFY(!f->chk已成交->isChecked());
+        QCOMPARE(單號們(), (QStringList{"114030002", "114020003"}));
+        f->chk未成交->click();
+        // The customer condition with an empty product text wants lines.
+        p->選擇條件(1);
+        QVERIFY(!p->txt查詢內容[1]->isHidden());
+        p->txt查詢內容[0]->setText("甲");
+        p->scmd確定->click();
+        QCOMPARE(單號們(), (QStringList{"114030001", "114030001", "114020003"}));
+        // 看此資料 opens the row's quotation.
+        表->設定目前列(3);
+        p->scmd看此資料->click();
+        QCOMPARE(f->m畫面模式(), QString("修改"));
+        QCOMPARE(f->m報價單號(), QString("114020003"));
+        // Opening a listed quotation keeps the conditions for the next visit;
+        // entering 修改 through "edit" starts them afresh.
+        QTest::keyClick(f, Qt::Key_F2);
+        QCOMPARE(p->選擇(), 1);
+        QCOMPARE(p->txt查詢內容[0]->text(), QString("甲"));
+        f->執行按鈕("edit");
+        QTest::keyClick(f, Qt::Key_F2);
+        QCOMPARE(p->選擇(), 0);
+        QCOMPARE(p->txt查詢內容[0]->text(), QString());
+    }
+
+    void historyLinesAreAppended() {
+        x.存入("114020003", "1140215");
+        x.執行(
+            "INSERT INTO 報價明細 (報價單號, 序, 代號, 內容, 數量, 單位, 單價, 金額, 成本價格) "
+            "VALUES ('114020003', 2, 'P2', '螺帽', '4', '包', '20', '80', '7')");
+        x.執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 成本價格) VALUES ('P2', '螺帽', '7.5')");
+        auto* f = x.開啟();
+        f->txt客戶代號->setText("C1");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+        x.輸入格(f->fml明細, 1, 3, "手寫");
+        x.輸入格(f->fml明細, 1, 1, "2.5");
+        QCOMPARE(f->m明細筆數, 1);
+        在模態視窗中([](QWidget* w) {
+            auto* d = dynamic_cast<frm歷史資料視窗*>(w);
+            QVERIFY(d);
+            QTRY_COMPARE(d->MSHFlexGrid1->列數(), 2);
+            d->MSHFlexGrid1->setFocus();
+            for (int r : {1, 2}) {
+                d->MSHFlexGrid1->設定目前列(r);
+                QTest::keyClick(d->MSHFlexGrid1, Qt::Key_Return);
+            }
+            d->傳回點選資料();
+        });
+        f->工具列2按鈕("查歷史")->trigger();
+        QCOMPARE(g().g視窗模式, QString("全部報價"));
+        QCOMPARE(f->m明細筆數, 3);
+        auto* t = f->fml明細;
+        QCOMPARE(t->文字(2, 1), QString("3"));
+        QCOMPARE(t->文字(3, 1), QString("4"));
+        QStringList 代號{t->文字(2, 2), t->文字(3, 2)};
+        代號.sort();
+        QCOMPARE(代號, (QStringList{"P1", "P2"}));
+        const int 螺帽 = t->文字(2, 2) == "P2" ? 2 : 3;
+        QCOMPARE(t->文字(螺帽, 6), QString("包"));
+        QCOMPARE(t->文字(螺帽, 10), QString("30"));  // 4 × 7.5
+        QCOMPARE(t->文字(螺帽, 4), QString());
+        QCOMPARE(f->txt合計->text(), QString("380"));  // 300 + 80, through the grid's change
     }
 
     void printHandsThePanelOver() {
