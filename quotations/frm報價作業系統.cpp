@@ -55,7 +55,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
     顯示錯誤文字 = QStringLiteral("依報價單號顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("報價");
     加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
-               QStringLiteral("last"), true);
+               QStringLiteral("print"), true);
     using K = 欄位種類;
     auto 欄 = [](const char* 名, K 種, const char* 標, int 列, int 行, auto 成員, int 長度 = 0) {
         卡片欄位 f;
@@ -72,13 +72,13 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
         欄("txt報價單號", K::代號, "報價單號:", 0, 0, 綁定(txt報價單號), 9),
         欄("txt報價日期", K::民國日期, "報價日期:", 0, 1, 綁定(txt報價日期), 7),
         欄("txt成交", K::文字, "成　　交:", 0, 2, 綁定(txt成交), 1),
-        欄("txt客戶代號", K::代號, "客戶代號:", 1, 0, 綁定(txt客戶代號), 10),
+        欄("txt客戶代號", K::代號, "客戶名稱:", 1, 0, 綁定(txt客戶代號), 10),
         欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別)),
-        欄("txt聯絡人", K::文字, "聯 絡 人:", 2, 0, 綁定(txt聯絡人), 20),
+        欄("txt聯絡人", K::文字, "聯  絡  人:", 2, 0, 綁定(txt聯絡人), 20),
         欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 1, 綁定(txt聯絡電話), 19),
         欄("txt傳真電話", K::文字, "傳真電話:", 2, 2, 綁定(txt傳真電話), 19),
         欄("txt行動電話", K::文字, "行動電話:", 3, 0, 綁定(txt行動電話), 19),
-        欄("txt業務代號", K::代號, "業務代號:", 3, 1, 綁定(txt業務代號), 10),
+        欄("txt業務代號", K::代號, "業務名稱:", 3, 1, 綁定(txt業務代號), 10),
         欄("txt印件名稱", K::文字, "產品名稱:", 4, 0, 綁定(txt印件名稱), 50),
         欄("txt成品規格", K::文字, "成品規格:", 4, 2, 綁定(txt成品規格), 20),
         欄("txt數量", K::數字, "訂購數量:", 5, 0, 綁定(txt數量), 8),
@@ -86,9 +86,9 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
         欄("txt成交總價", K::數字, "成交總價:", 5, 2, 綁定(txt成交總價), 10),
         欄("txt銷貨單號", K::文字, "銷貨單號:", 6, 0, 綁定(txt銷貨單號), 9),
         欄("txt進貨單號", K::文字, "採購單號:", 6, 1, 綁定(txt進貨單號), 9),
-        欄("txt合計", K::數字, "合　　計:", 7, 0, 綁定(txt合計), 10),
-        欄("txt稅額", K::數字, "稅　　額:", 7, 1, 綁定(txt稅額), 10),
-        欄("txt總計", K::數字, "總　　計:", 7, 2, 綁定(txt總計), 10),
+        欄("txt合計", K::數字, "合計:", 7, 0, 綁定(txt合計), 10),
+        欄("txt稅額", K::數字, "稅額:", 7, 1, 綁定(txt稅額), 10),
+        欄("txt總計", K::數字, "總計:", 7, 2, 綁定(txt總計), 10),
         欄("txt備註", K::多行文字, "備　　註:", 8, 0, 綁定(txt備註)),
     };
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改報價單號?");
@@ -130,9 +130,6 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
     };
     lbl客戶簡稱 = 標籤("lbl客戶簡稱", 1, 2);
     lbl業務名稱 = 標籤("lbl業務名稱", 3, 4);
-    lbl成本 = 標籤("lbl成本", 7, 6);
-    lbl毛利 = 標籤("lbl毛利", 7, 7);
-    lbl毛利率 = 標籤("lbl毛利率", 7, 8);
     auto 按鈕 = [this](const char* 名, const char* 標, int 列, int 行) {
         auto* b = new QPushButton(QString::fromUtf8(標), pic表頭);
         b->setObjectName(QString::fromUtf8(名));
@@ -148,33 +145,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
     QObject::connect(scmd計算, &QPushButton::clicked, this, [this] { 計算成交單價(); });
     建立側邊();
     建立查詢列印();
-    QObject::connect(txt客戶代號, &QLineEdit::editingFinished, this, [this] {
-        if (載入中() || !txt客戶代號->isModified()) return;
-        txt客戶代號->setModified(false);
-        if (!依客戶代號填入(txt客戶代號->text().trimmed())) lbl客戶簡稱->clear();
-    });
-    停用Enter換欄(txt客戶代號);
-    停用Enter換欄(txt業務代號);
-    QObject::connect(txt客戶代號, &QLineEdit::returnPressed, this, [this] { 客戶Enter(); });
-    QObject::connect(txt業務代號, &QLineEdit::returnPressed, this, [this] { 業務Enter(); });
-    QObject::connect(scmd客戶代號, &QPushButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟客戶輔助視窗(txt客戶代號->text().trimmed(), false, this);
-        if (!r.isEmpty() && !r[0].toString().isEmpty()) 依客戶代號填入(r[0].toString().trimmed());
-    });
-    QObject::connect(scmd業務代號, &QPushButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟業務輔助視窗(txt業務代號->text().trimmed(), false, false, this);
-        if (r.isEmpty() || r[0].toString().isEmpty()) return;
-        txt業務代號->setText(r[0].toString().trimmed());
-        lbl業務名稱->setText(r.value(1).toString().trimmed());
-    });
-    QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
-        if (載入中()) return;
-        資料庫連線 cn(g().g連線字串);
-        lbl業務名稱->setText(銷貨查詢::業務名稱(cn, txt業務代號->text().trimmed(), false));
-    });
-    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
-        if (!載入中()) 明細重算();
-    });
+    建立表頭規則();
     建立明細規則();
     // A press on the stored number asks before it may be changed; the save
     // then renumbers the quotation.
@@ -186,7 +157,8 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
     if (細.size() >= 12 && 細[11] == QLatin1Char('1') && !g().是管理者()) {
         fml明細->設定欄隱藏(9, true);
         fml明細->設定欄隱藏(10, true);
-        for (QLabel* l : {lbl成本, lbl毛利, lbl毛利率, lbl成本價}) l->hide();
+        pic成本->hide();
+        lbl成本價->hide();
     }
 }
 
@@ -217,66 +189,6 @@ void frm報價作業系統::新單據() {
     const bool 固定 = g().g設定4 == QLatin1String("1");
     for (QLineEdit* e : {txt合計, txt稅額, txt總計}) e->setReadOnly(固定);
     txt客戶代號->setFocus();
-}
-
-bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
-    銷貨客戶 c;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        if (代號.isEmpty() || !銷貨查詢::客戶(cn, 代號, false, {}, &c)) return false;
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依客戶代號取得客戶資料錯誤"), this);
-        return false;
-    }
-    txt客戶代號->setText(c.客戶代號);
-    lbl客戶簡稱->setText(c.客戶簡稱);
-    txt聯絡電話->setText(c.聯絡電話);
-    txt傳真電話->setText(c.傳真號碼);
-    txt聯絡人->setText(c.聯絡人);
-    if (!c.稅率別.isEmpty()) cbo稅率別->setCurrentText(c.稅率別);
-    txt業務代號->setText(c.業務員代號);
-    lbl業務名稱->setText(c.業務員名稱);
-    g().g發票稅率 = c.發票稅率;
-    g().g結帳日 = c.結帳日;
-    重算合計();
-    return true;
-}
-
-void frm報價作業系統::客戶Enter() {
-    const QString 鍵 = txt客戶代號->text().trimmed();
-    txt客戶代號->setModified(false);
-    if (鍵.isEmpty() || 依客戶代號填入(鍵)) {
-        txt聯絡人->setFocus();
-        return;
-    }
-    const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
-    if (!r.isEmpty() && !r[0].toString().isEmpty() && 依客戶代號填入(r[0].toString().trimmed())) {
-        txt聯絡人->setFocus();
-        return;
-    }
-    for (QLineEdit* e : {txt客戶代號, txt聯絡人, txt聯絡電話, txt傳真電話, txt業務代號}) e->clear();
-    lbl客戶簡稱->clear();
-    lbl業務名稱->clear();
-}
-
-void frm報價作業系統::業務Enter() {
-    const QString 鍵 = txt業務代號->text().trimmed();
-    QString 代號, 名稱;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        if (!鍵.isEmpty() && !銷貨查詢::業務(cn, 鍵, {}, &代號, &名稱)) {
-            const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
-            if (!r.isEmpty()) {
-                代號 = r[0].toString().trimmed();
-                名稱 = 代號.isEmpty() ? QString() : r.value(1).toString().trimmed();
-            }
-        }
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依業務代號取得業務資料錯誤"), this);
-    }
-    txt業務代號->setText(代號);
-    lbl業務名稱->setText(名稱);
-    cbo稅率別->setFocus();
 }
 
 QString frm報價作業系統::最新單號(bool* 錯誤) {
@@ -343,9 +255,7 @@ int frm報價作業系統::顯示單據(const QString& 單號) {
     txt稅額->setText(數(h.稅額));
     txt總計->setText(數(h.總計));
     lbl成本->setText(數(h.成本));
-    lbl毛利->setText(數(h.合計 - h.成本));
-    lbl毛利率->setText(h.合計 == 0 ? QStringLiteral("0")
-                                   : 數(std::round((h.合計 - h.成本) / h.合計 * 10000) / 100));
+    顯示毛利();
     txt備註->setPlainText(h.備註);
     陣列轉表格(單.明細);
     m明細筆數 = 單.明細.size();
@@ -353,6 +263,25 @@ int frm報價作業系統::顯示單據(const QString& 單號) {
     m原單號 = 單號;
     const bool 已成交 = h.成交.trimmed() == QLatin1String("Y");
     txt客戶代號->setReadOnly(已成交);
+    scmd客戶代號->setEnabled(!已成交);
+    if (g().g設定4 == QLatin1String("1"))
+        for (QLineEdit* e : {txt合計, txt稅額, txt總計}) 唯讀欄位(e);
+    // The stock and cost price of the first line.
+    QString 庫存 = QStringLiteral("0");
+    if (!單.明細.isEmpty()) {
+        try {
+            資料庫連線 cn(g().g連線字串);
+            銷貨產品 p;
+            if (銷貨查詢::產品(cn, 單.明細[0][報價欄::代號].trimmed(), true, &p))
+                庫存 = 數(p.庫存數量);
+        } catch (const 資料庫錯誤&) {
+        }
+    }
+    lbl庫存數->setText(庫存);
+    lbl成本價->setText(數(單.明細.isEmpty() ? 0 : val(單.明細[0][報價欄::成本價格])));
+    fml明細->設定作用中儲存格(1, 1);
+    設定按鈕狀態();
+    txt報價日期->setFocus();
     啟用功能按鈕(true);
     return 0;
 }
@@ -380,10 +309,7 @@ void frm報價作業系統::重算合計() {
         txt稅額->setText(數(t.稅額));
         txt總計->setText(數(t.總計));
     }
-    const double 合計 = val(txt合計->text());
-    lbl毛利->setText(數(合計 - t.成本));
-    lbl毛利率->setText(合計 == 0 ? QStringLiteral("0")
-                                 : 數(std::round((合計 - t.成本) / 合計 * 10000) / 100));
+    顯示毛利();
 }
 
 void frm報價作業系統::計算成交單價() {
@@ -474,6 +400,7 @@ void frm報價作業系統::成交(bool 是) {
     if (!r.成功) 錯誤訊息(r.訊息, r.標題, this);
     txt成交->setText(現在);
     txt客戶代號->setReadOnly(現在 == QLatin1String("Y"));
+    scmd客戶代號->setEnabled(現在 != QLatin1String("Y"));
     try {
         資料庫連線 cn(g().g連線字串);
         m顯示影像 = 報價資料::影像(cn, m目前單號);

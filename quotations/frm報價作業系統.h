@@ -14,6 +14,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -32,6 +33,8 @@ class frm報價作業系統 : public 單據表單 {
     QComboBox* cbo稅率別;
     QPlainTextEdit* txt備註;
     QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl毛利, *lbl毛利率;
+    QWidget* pic成本;
+    QFrame *lne轉銷貨, *lne轉進貨;
     QPushButton *scmd客戶代號, *scmd業務代號, *scmd成交, *scmd複製, *scmd轉銷貨, *scmd轉進貨,
         *scmd計算;
     試算表格* fml明細 = nullptr;
@@ -115,6 +118,11 @@ class frm報價作業系統 : public 單據表單 {
     void 設定按鈕狀態();
     // Chosen products below the last line (序 = whole part of the highest + 1).
     void 附加產品(const QVector<QVector<QVariant>>& 列);
+    void 建立表頭規則();
+    void 顯示毛利();
+    // The salesperson a lookup is limited to (position 8 of the sales
+    // rights: the user's own), "" for any.
+    QString 本人業務員() const;
     void 建立側邊();
     // The four buttons and keys that act on a stored quotation.
     void 啟用功能按鈕(bool 啟用);

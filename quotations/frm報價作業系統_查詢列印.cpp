@@ -18,6 +18,7 @@
 #include "platform/records/查詢條件.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/面板色彩.h"
+#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "quotations/frm報價作業系統.h"
@@ -105,14 +106,19 @@ void frm報價作業系統::建立查詢列印() {
         });
     }
     sopt選擇報表[0]->setChecked(true);
+    for (QLineEdit* t : p->txt列印範圍) {
+        安裝轉大寫(t);
+        安裝選取全文(t);
+    }
     設定列印面板(p);
 }
 
 void frm報價作業系統::準備列印面板() {
     for (QLineEdit* t : pic列印->txt列印範圍) 欄位可編輯(t);
     pic列印->lbl列印單筆->setText(m目前單號);
-    pic列印->txt列印範圍[0]->setText(m目前單號);
-    pic列印->txt列印範圍[1]->setText(QString(txt報價單號->maxLength(), QLatin1Char('z')));
+    放入原文(pic列印->txt列印範圍[0], m目前單號);
+    // The open upper end stays in lower case (it sorts after every number).
+    放入原文(pic列印->txt列印範圍[1], QString(txt報價單號->maxLength(), QLatin1Char('z')));
 }
 
 void frm報價作業系統::設定列印條件(int 索引) {

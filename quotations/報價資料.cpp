@@ -319,6 +319,12 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
     return r;
 }
 
+QString 客戶行動電話(資料庫連線& cn, const QString& 客戶代號) {
+    return cn.單值(QStringLiteral("SELECT 行動電話 FROM 客戶資料 WHERE 客戶代號 = ?"), {客戶代號})
+        .toString()
+        .trimmed();
+}
+
 QStringList 單位片語(資料庫連線& cn) {
     QStringList r;
     auto rs = cn.查詢(

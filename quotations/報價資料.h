@@ -131,6 +131,8 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
 單據交易::結果 設定成交(const 報價作業環境& 環境, const QString& 單號, const QString& 顯示影像,
                         bool 成交, QString* 結果成交);
 
+// A customer's mobile phone ("" when none).
+QString 客戶行動電話(資料庫連線& cn, const QString& 客戶代號);
 // The unit phrases (片語資料 of category "A-單位") by code.
 QStringList 單位片語(資料庫連線& cn);
 // The newest quotation (highest number), "" when none.
