@@ -323,7 +323,7 @@ void frm報價作業系統::儲存報價單(const QString& 種類) {
     const bool 複製 = 種類 == QStringLiteral("複製");
     const bool 修改 = !複製 && m作業模式() == 模式::修改;
     fml明細->完成編輯();
-    if (g().g設定4 == QLatin1String("1")) 重算合計();
+    if (g().g設定4 == QLatin1String("1")) 明細重算();
     txt報價日期->setText(補零民國日期(txt報價日期->text()));
     if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
     報價儲存要求 q;
