@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include "quotations/報價列印.h"
 #include "sales/frm轉銷貨.h"
+#include "sales/frm速查_銷貨.h"
 #include "報價表單夾具.h"
 
 namespace {
@@ -268,6 +269,29 @@ class QuotationSideTest : public QObject {
         QCOMPARE(f->m報價單號(), QString("114020009"));
     }
 
+
+    void quickFindThroughTheSalesDialog() {
+        主選單::註冊功能表單("frm速查_銷貨", [] { return new frm速查_銷貨; });
+        x.存入("114030001");
+        x.存入("114030002");
+        auto* f = x.開啟();
+        QString 標籤;
+        在模態視窗中([&](QWidget* w) {
+            auto* d = dynamic_cast<frm速查_銷貨*>(w);
+            QVERIFY(d);
+            標籤 = d->lbl單號->text();
+            d->txt銷貨單號->setText("114030001");
+            d->scmd確定->click();
+        });
+        f->scmd速查->click();
+        QCOMPARE(標籤, QString("報價單號:"));
+        QCOMPARE(f->m畫面模式(), QString("修改"));
+        QCOMPARE(f->m報價單號(), QString("114030001"));
+        // Cancelled: nothing is searched.
+        在模態視窗中([](QWidget* w) { dynamic_cast<frm速查_銷貨*>(w)->scmd取消->click(); });
+        f->scmd速查->click();
+        QCOMPARE(f->m報價單號(), QString("114030001"));
+    }
 
     void quickFindFallsBackToTheQuery() {
         主選單::註冊功能表單("frm速查_銷貨", [] { return new 速查替身; });
