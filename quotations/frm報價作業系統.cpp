@@ -163,6 +163,13 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
 }
 
 void frm報價作業系統::首次載入() {
+    // Without the list of numbers the form stays locked (the error was shown).
+    bool 錯誤 = false;
+    最新單號(&錯誤);
+    if (錯誤) {
+        鎖定畫面();
+        return;
+    }
     try {
         資料庫連線 cn(g().g連線字串);
         m片語陣列 = 報價資料::單位片語(cn);
@@ -184,10 +191,14 @@ void frm報價作業系統::新單據() {
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("取得預設值資料錯誤"), this);
     }
-    for (QLabel* l : {lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率}) l->clear();
+    for (QLabel* l : {lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價})
+        l->clear();
     啟用功能按鈕(false);
     const bool 固定 = g().g設定4 == QLatin1String("1");
     for (QLineEdit* e : {txt合計, txt稅額, txt總計}) e->setReadOnly(固定);
+    // A number may be typed; a blank one is drawn by the save.
+    可編輯欄位(txt報價單號);
+    欄位反白(txt報價單號);
     txt客戶代號->setFocus();
 }
 

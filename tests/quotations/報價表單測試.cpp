@@ -292,6 +292,20 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         QCOMPARE(f->txt業務代號->text(), QString("S8"));
     }
 
+    void unreadableNumbersLockTheForm() {
+        執行("DROP TABLE 報價作業");
+        auto* f = 開啟();
+        QCOMPARE(記錄->最後標題(), QString("取得所有報價單號錯誤"));
+        QVERIFY(f->txt客戶代號->isReadOnly());
+        QVERIFY(f->isEnabled());
+    }
+
+    void aNewQuotationTakesATypedNumber() {
+        auto* f = 開啟();
+        QVERIFY(!f->txt報價單號->isReadOnly());
+        QVERIFY(f->txt成交->isReadOnly());
+    }
+
     void escAsksTheLeaveQuestion() {
         auto* f = 開啟();
         記錄->預定回答(訊息回答::否);
