@@ -11,6 +11,8 @@
 #include <QPushButton>
 
 #include "picklists/forms/frm產品輔助視窗.h"
+#include "picklists/forms/挑選視窗.h"
+#include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
 #include "報價表單夾具.h"
 
@@ -170,6 +172,45 @@ class QuotationGridTest : public QObject, public QuoteFixture {
         QStringList 項;
         for (int i = 0; i < 清單->count(); ++i) 項 << 清單->itemText(i);
         QCOMPARE(項, (QStringList{"個", "箱"}));
+    }
+
+    void f9InTheUnitColumnPicksAPhrase() {
+        輸入格(t(), 1, 3, "甲");
+        在模態視窗中([](QWidget* w) {
+            auto* d = dynamic_cast<挑選視窗*>(w);
+            QVERIFY(d);
+            QTRY_VERIFY(d->MSHFlexGrid1->列數() >= 1);
+            d->MSHFlexGrid1->setFocus();
+            d->MSHFlexGrid1->設定目前列(1);
+            QTest::keyClick(d->MSHFlexGrid1, Qt::Key_Return);
+        });
+        t()->setFocus();
+        t()->設定作用中儲存格(1, 6);
+        QTest::keyClick(t(), Qt::Key_F9);
+        QTRY_COMPARE(t()->文字(1, 6), QString("箱"));  // U1 first by code
+        QCOMPARE(g().gPickKey, QString("A-單位"));
+        QCOMPARE(t()->目前欄(), 7);
+        // F9 below an empty row does nothing.
+        t()->設定作用中儲存格(3, 6);
+        QTest::keyClick(t(), Qt::Key_F9);
+        QCoreApplication::processEvents();
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void lineDeleteKeepsTheOtherNumbers() {
+        for (const char* 名 : {"甲", "乙", "丙"}) 輸入格(t(), f->m明細筆數 + 1, 3, 名);
+        QCOMPARE(f->m明細筆數, 3);
+        t()->setFocus();
+        t()->設定作用中儲存格(2, 3);
+        QTest::keyClick(t(), Qt::Key_Right);
+        QVERIFY(f->cmd刪除->isEnabled());
+        f->cmd刪除->click();
+        QCOMPARE(f->m明細筆數, 2);
+        QCOMPARE(t()->文字(2, 3), QString("丙"));
+        QCOMPARE(t()->文字(2, 1), QString("3"));
+        t()->設定作用中儲存格(3, 3);
+        QTest::keyClick(t(), Qt::Key_Right);
+        QVERIFY(!f->cmd刪除->isEnabled());
     }
 
     void deleteKeepsCodesAndNumbers() {
