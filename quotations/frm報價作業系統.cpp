@@ -35,16 +35,6 @@ int 數字(int k) { return 按鍵過濾(k, 1); }
 
 報價作業環境 環境() { return {g().g連線字串, g().g使用者, 系統時鐘::現在()}; }
 
-template <class E>
-E 單據環境() {
-    E e;
-    e.連線字串 = g().g連線字串;
-    e.依日編號 = g().g設定1 == QLatin1String("1");
-    e.不產生傳票 = g().g設定8 == QLatin1String("1");
-    e.使用者 = g().g使用者;
-    e.時刻 = 系統時鐘::現在();
-    return e;
-}
 
 }  // namespace
 
@@ -330,65 +320,6 @@ void frm報價作業系統::計算成交單價() {
     txt成交總價->setText(總價);
 }
 
-void frm報價作業系統::儲存報價單(const QString& 種類) {
-    const bool 複製 = 種類 == QStringLiteral("複製");
-    const bool 修改 = !複製 && m作業模式() == 模式::修改;
-    fml明細->完成編輯();
-    if (g().g設定4 == QLatin1String("1")) 明細重算();
-    txt報價日期->setText(補零民國日期(txt報價日期->text()));
-    if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
-    報價儲存要求 q;
-    q.種類 = 複製 ? 報價儲存種類::複製 : (修改 ? 報價儲存種類::修改 : 報價儲存種類::新增);
-    q.目前單號 = m目前單號;
-    q.顯示影像 = m顯示影像;
-    q.建議單號 = 複製 ? g().g傳回單號 : QString();
-    報價表頭& h = q.表頭;
-    h.報價單號 = 複製 ? g().g傳回單號 : txt報價單號->text();
-    h.報價日期 = 複製 ? g().g傳回日期 : txt報價日期->text();
-    h.成交 = 複製 ? QString() : txt成交->text();
-    h.銷貨單號 = txt銷貨單號->text();
-    h.進貨單號 = txt進貨單號->text();
-    h.客戶代號 = txt客戶代號->text();
-    h.聯絡電話 = txt聯絡電話->text();
-    h.傳真電話 = txt傳真電話->text();
-    h.行動電話 = txt行動電話->text();
-    h.聯絡人 = txt聯絡人->text();
-    h.印件名稱 = txt印件名稱->text();
-    h.成品規格 = txt成品規格->text();
-    h.數量 = val(txt數量->text());
-    h.成交單價 = val(txt成交單價->text());
-    h.成交總價 = val(txt成交總價->text());
-    h.稅率別 = cbo稅率別->currentText();
-    h.成本 = val(lbl成本->text());
-    h.合計 = val(txt合計->text());
-    h.稅額 = val(txt稅額->text());
-    h.總計 = val(txt總計->text());
-    h.備註 = txt備註->toPlainText();
-    h.業務員代號 = txt業務代號->text();
-    q.明細 = 表格轉陣列(m明細筆數);
-    const QString 標題 =
-        m作業模式() == 模式::新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
-    auto 拒絕 = [this](const 報價儲存結果& r) {
-        if (r.標題 == QStringLiteral("警告"))
-            警告訊息(r.訊息, r.標題, this);
-        else
-            錯誤訊息(r.訊息, r.標題, this);
-        if (QWidget* w = findChild<QWidget*>(r.焦點.isEmpty() ? QStringLiteral("-") : r.焦點))
-            w->setFocus();
-    };
-    // The checks come before the question, so a refused entry is not asked.
-    if (const auto c = 報價資料::儲存檢查(環境(), q, 標題); !c.成功) return 拒絕(c);
-    if (修改 && !詢問訊息(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), this))
-        return;
-    const auto r = 報價資料::儲存(環境(), q, 標題);
-    if (!r.成功) return 拒絕(r);
-    if (!複製 && !修改) txt報價單號->setText(r.單號);
-    提示訊息(複製 ? QStringLiteral("資料複製完畢!")
-                  : (修改 ? QStringLiteral("資料更新完畢!") : QStringLiteral("資料儲存完畢!")),
-             QStringLiteral("資料更新"), this);
-    開啟報價單(r.單號);
-}
-
 void frm報價作業系統::刪除(const QString& 單號) {
     const QString 拒絕 = 報價資料::刪除檢查(g().是管理者(), g().g報價作業細部, txt成交->text());
     if (!拒絕.isEmpty()) {
@@ -419,53 +350,3 @@ void frm報價作業系統::成交(bool 是) {
     }
 }
 
-void frm報價作業系統::轉銷貨(const QString& 建議單號) {
-    fml明細->完成編輯();
-    轉單要求 q;
-    q.表頭.報價單號 = txt報價單號->text();
-    q.表頭.客戶代號 = txt客戶代號->text();
-    q.表頭.稅率別 = cbo稅率別->currentText();
-    q.表頭.聯絡電話 = txt聯絡電話->text();
-    q.表頭.傳真電話 = txt傳真電話->text();
-    q.表頭.聯絡人 = txt聯絡人->text();
-    q.表頭.業務員代號 = txt業務代號->text();
-    q.表頭.成本 = val(lbl成本->text());
-    q.表頭.合計 = val(txt合計->text());
-    q.表頭.稅額 = val(txt稅額->text());
-    q.表頭.總計 = val(txt總計->text());
-    q.明細 = 表格轉陣列(m明細筆數);
-    q.單號 = g().g傳回單號;
-    q.日期 = g().g傳回日期;
-    q.建議單號 = 建議單號;
-    q.管理者 = g().是管理者();
-    q.細部 = g().g銷貨作業細部;
-    auto e = 單據環境<銷貨作業環境>();
-    e.元件扣庫存 = g().g設定11 == QLatin1String("1");
-    const auto r = 報價資料::轉銷貨(e, q);
-    if (!r.成功) {
-        錯誤訊息(r.訊息, r.標題, this);
-        return;
-    }
-    提示訊息(QStringLiteral("資料轉單完畢!"), QStringLiteral("轉單"), this);
-    開啟報價單(txt報價單號->text().trimmed());
-}
-
-void frm報價作業系統::轉進貨(const QString& 建議單號) {
-    fml明細->完成編輯();
-    轉單要求 q;
-    q.表頭.報價單號 = txt報價單號->text();
-    q.明細 = 表格轉陣列(m明細筆數);
-    q.單號 = g().g傳回單號;
-    q.日期 = g().g傳回日期;
-    q.廠商代號 = g().g主檔代號;
-    q.建議單號 = 建議單號;
-    q.管理者 = g().是管理者();
-    q.細部 = g().g進貨作業細部;
-    const auto r = 報價資料::轉進貨(單據環境<進貨作業環境>(), q);
-    if (!r.成功) {
-        錯誤訊息(r.訊息, r.標題, this);
-        return;
-    }
-    提示訊息(QStringLiteral("資料轉單完畢!"), QStringLiteral("轉單"), this);
-    開啟報價單(txt報價單號->text().trimmed());
-}

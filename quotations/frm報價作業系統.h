@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include "platform/forms/單據表單.h"
+#include "quotations/報價資料.h"
 
 class QAction;
 class QCheckBox;
@@ -118,6 +119,10 @@ class frm報價作業系統 : public 單據表單 {
     void 設定按鈕狀態();
     // Chosen products below the last line (序 = whole part of the highest + 1).
     void 附加產品(const QVector<QVector<QVariant>>& 列);
+    // The header as the screen holds it (the save's and the conversions').
+    報價表頭 畫面表頭() const;
+    轉單要求 轉單內容(const QString& 建議單號, const QString& 細部);
+    void 轉單完成(const 轉單結果& r);
     void 建立表頭規則();
     void 顯示毛利();
     // The salesperson a lookup is limited to (position 8 of the sales
