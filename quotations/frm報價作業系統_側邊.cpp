@@ -12,7 +12,6 @@
 #include "core/frm複製資料.h"
 #include "core/frm記錄.h"
 #include "core/工作階段.h"
-#include "menu/功能表單登錄.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
@@ -197,31 +196,29 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
         警告訊息(報價資料::權限不足, QStringLiteral("訊息"), this);
         return;
     }
-    const QString 表單 = 客戶 ? QStringLiteral("frm客戶管理系統") : QStringLiteral("frm產品基本資料");
-    // An open master only comes to the front and keeps its record.
-    if (!主選單::開啟中功能表單(表單)) {
-        QString 代號;
-        try {
-            資料庫連線 cn(g().g連線字串);
-            if (客戶) {
-                銷貨客戶 c;
-                if (銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, {}, &c))
-                    代號 = c.客戶代號.trimmed();
-            } else {
-                銷貨產品 p;
-                const int 列 = fml明細->目前列();
-                if (列 >= 1 && 銷貨查詢::產品(cn, fml明細->文字(列, 2).trimmed(), true, &p))
-                    代號 = p.產品代號.trimmed();
-            }
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(),
-                     客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
-                          : QStringLiteral("依產品代號取得產品資料錯誤"),
-                     this);
+    QString 代號;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        if (客戶) {
+            銷貨客戶 c;
+            if (銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, {}, &c)) 代號 = c.客戶代號;
+        } else {
+            銷貨產品 p;
+            const int 列 = fml明細->目前列();
+            if (列 >= 1 && 銷貨查詢::產品(cn, fml明細->文字(列, 2).trimmed(), true, &p))
+                代號 = p.產品代號;
         }
-        g().g顯示代號 = 代號;
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(),
+                 客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
+                      : QStringLiteral("依產品代號取得產品資料錯誤"),
+                 this);
     }
-    開啟註冊表單(表單, 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料"), this);
+    // An open master only comes to the front and keeps its record.
+    if (客戶)
+        開啟主檔視窗(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"), 代號, this);
+    else
+        開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), 代號, this);
 }
 
 void frm報價作業系統::速查(const QString& 單號, const QString& 客戶) {

@@ -220,6 +220,11 @@ class QuotationSideTest : public QObject {
         f->txt客戶代號->setText("甲公司");
         f->scmd客戶->click();
         QCOMPARE(收到, QString("C1"));  // deactivated ones too
+        // Open already: only brought to the front, the code not left behind.
+        收到 = "未開";
+        f->工具列2按鈕("客戶")->trigger();
+        QCOMPARE(收到, QString("未開"));
+        QCOMPARE(g().g顯示代號, QString());
         if (QWidget* w = 主選單::開啟中功能表單("frm客戶管理系統")) w->close();
         主選單::取消註冊功能表單("frm客戶管理系統");
     }
