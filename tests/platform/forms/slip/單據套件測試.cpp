@@ -136,6 +136,15 @@ class SlipKitTest : public QObject {
         QVERIFY(!f.查詢_->scmd客戶查詢->isHidden());
         QCOMPARE(QApplication::focusWidget(), p->txt查詢內容[0]);
 
+        // With the frame in front, a kind that shows a row makes it taller.
+        p->scmd查詢條件->click();
+        p->選擇條件(0);
+        const int 矮 = p->條件框->height();
+        p->選擇條件(1);
+        QVERIFY(p->條件框->height() > 矮);
+        QVERIFY(p->txt查詢內容[1]->height() >= p->txt查詢內容[1]->minimumSizeHint().height());
+        p->scmd取消->click();
+
         // A kind with its own month range: labels, length and defaults.
         p->選擇條件(2);
         QCOMPARE(p->lbl查詢名稱[2]->text(), QString("請款月起:"));
