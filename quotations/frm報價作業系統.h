@@ -44,14 +44,8 @@ class frm報價作業系統 : public 單據表單 {
     QPushButton *scmd查尾筆, *scmd查歷史, *scmd客戶, *scmd產品, *scmd記錄, *scmd速查;
     附屬工具列組* Toolbar2 = nullptr;
     QAction* 工具列2按鈕(const QString& 鍵) const;
-    // Beside the grid: the line delete, the product pick-list (F9), and the
-    // stock and cost price of the current line.
-    QPushButton *cmd刪除, *cmd輔助;
+    // The stock and cost price of the current line.
     QLabel *lbl庫存數, *lbl成本價;
-    // The unit phrases (category "A-單位") read at the first activation and
-    // the grid's unit list (0 while there is none).
-    QStringList m片語陣列;
-    int m明細代號 = 0;
     // The query panel's deal filters.
     QCheckBox *chk已成交 = nullptr, *chk未成交 = nullptr;
     單據查詢* 查詢_ = nullptr;
@@ -94,7 +88,8 @@ class frm報價作業系統 : public 單據表單 {
     void 儲存記錄() override { 儲存報價單({}); }
     void 刪除記錄() override { 刪除(m目前單號); }
     void 其他工具鈕(const QString& 鍵) override;
-    void 到達邊界() override;
+    QString 挑選片語(const QString& 類別) override;
+    void 明細游標已移動() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 開啟查詢結果(const QString& 鍵) override { 開啟報價單(鍵); }
@@ -107,16 +102,14 @@ class frm報價作業系統 : public 單據表單 {
     // the pick-list; a cancelled pick blanks what the box fills.
     void 客戶Enter();
     void 業務Enter();
-    // The grid's rules by column title.
-    void 建立明細規則();
-    bool 列開啟(int 列) const;
+    // The grid's rules by column title (beyond the kit's).
+    void 建立報價明細規則();
     void 明細編輯結束(編輯結束事件& e);
     void 明細按鍵(按下鍵事件& e);
-    void 明細F9();
-    void 明細選取變更();
     void 明細重算();
     void 更新列數(int 列);
-    void 設定按鈕狀態();
+    // The product pick-list from a text; confirmed products are appended.
+    void 產品挑選(const QString& 鍵);
     // Chosen products below the last line (序 = whole part of the highest + 1).
     void 附加產品(const QVector<QVector<QVariant>>& 列);
     // The header as the screen holds it (the save's and the conversions').

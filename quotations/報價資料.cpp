@@ -325,14 +325,6 @@ QString 客戶行動電話(資料庫連線& cn, const QString& 客戶代號) {
         .trimmed();
 }
 
-QStringList 單位片語(資料庫連線& cn) {
-    QStringList r;
-    auto rs = cn.查詢(
-        QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號"), {QStringLiteral("A-單位")});
-    for (; !rs.eof(); rs.MoveNext()) r << rs.文字(0).trimmed();
-    return r;
-}
-
 QString 最新單號(資料庫連線& cn) {
     return cn.單值(QStringLiteral("SELECT 報價單號 FROM 報價作業 ORDER BY 報價單號 DESC LIMIT 1"))
         .toString();

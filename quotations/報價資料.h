@@ -133,8 +133,6 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
 
 // A customer's mobile phone ("" when none).
 QString 客戶行動電話(資料庫連線& cn, const QString& 客戶代號);
-// The unit phrases (片語資料 of category "A-單位") by code.
-QStringList 單位片語(資料庫連線& cn);
 // The newest quotation (highest number), "" when none.
 QString 最新單號(資料庫連線& cn);
 // The quotation a quick find opens: by number alone any quotation of that

@@ -347,10 +347,3 @@ INSTANTIATE_TEST_SUITE_P(
                       速查案例{"兩者皆空", "", "", ""}));
 
 }  // namespace
-
-TEST_F(報價測試, 單位片語只取A單位並依代號排列) {
-    cn.執行(
-        "INSERT INTO 片語資料 (代號, 類別, 內容) VALUES ('U2', 'A-單位', ' 箱 '), "
-        "('U1', 'A-單位', '個'), ('X1', 'B-其他', '別')");
-    EXPECT_EQ(報價資料::單位片語(cn), (QStringList{"個", "箱"}));
-}

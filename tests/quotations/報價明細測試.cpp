@@ -130,17 +130,15 @@ class QuotationGridTest : public QObject, public QuoteFixture {
         QVERIFY(f->cmd刪除->isEnabled());
     }
 
-    void aUsedNumberStaysInEditing() {
+    void aUsedNumberIsRefused() {
         輸入格(t(), 1, 3, "甲");
         輸入格(t(), 2, 3, "乙");
         QCOMPARE(t()->文字(2, 1), QString("2"));
         for (const char* 號 : {"1", "2"}) {  // another line's, and its own
             記錄->清除();
             輸入格(t(), 2, 1, 號);
-            QTRY_COMPARE(記錄->最後內容(), QString("序號重複, 請重新輸入!"));
-            QTRY_VERIFY(t()->編輯中());
-            QCOMPARE(t()->編輯文字(), QString(號));
-            t()->取消編輯();
+            QCOMPARE(記錄->最後內容(), QString("序號重複, 請重新輸入!"));
+            QCOMPARE(記錄->最後標題(), QString("警告"));
             QCOMPARE(t()->文字(2, 1), QString("2"));
         }
     }
@@ -167,8 +165,8 @@ class QuotationGridTest : public QObject, public QuoteFixture {
         t()->設定作用中儲存格(1, 5);
         QTest::keyClick(t(), Qt::Key_Right);
         QCOMPARE(t()->目前欄(), 6);
-        QVERIFY(f->m明細代號 > 0);
-        auto* 清單 = t()->下拉選單物件(f->m明細代號);
+        QVERIFY(f->m單位選單 > 0);
+        auto* 清單 = t()->下拉選單物件(f->m單位選單);
         QStringList 項;
         for (int i = 0; i < 清單->count(); ++i) 項 << 清單->itemText(i);
         QCOMPARE(項, (QStringList{"個", "箱"}));
