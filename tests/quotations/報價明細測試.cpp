@@ -80,7 +80,7 @@ class QuotationGridTest : public QObject, public QuoteFixture {
         QTest::newRow("code 16") << 2 << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLMNO"
                                  << "最多只可輸入15個字!";
         QTest::newRow("unit 3 Chinese") << 6 << "公斤重" << "公斤" << "最多只可輸入4個字!";
-        QTest::newRow("spec 21") << 4 << QString(21, 'x') << QString(20, 'x')
+        QTest::newRow("規格 21") << 4 << QString(21, 'x') << QString(20, 'x')
                                  << "最多只可輸入20個字!";
         QTest::newRow("remark 51") << 11 << QString(51, 'y') << QString(50, 'y')
                                    << "最多只可輸入50個字!";
