@@ -3,7 +3,9 @@
 // the kind of slip (tables, origin box, refusal, stock sign, labels, the
 // leaving questions, the query and list names), declared on the slip-form
 // kit: a header row (number, date, remark, the hidden origin) over the line
-// grid fml明細 (code, name, quantity).
+// grid fml明細 (code, name, quantity). The grid's handling is in
+// frm出庫調整管理_明細.cpp, the query and print panels in
+// frm出庫調整管理_查詢列印.cpp.
 
 #include <QString>
 
@@ -12,7 +14,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 class 庫存調整表單 : public 單據表單 {
   public:
