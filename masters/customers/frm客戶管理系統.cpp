@@ -63,6 +63,7 @@ frm客戶管理系統::frm客戶管理系統(QWidget* 父) : 主檔表單(父) {
     代號錯誤標題 = QStringLiteral("取得客戶代號流水號錯誤");
     // A move that stops at either end puts the stored code back into the box.
     邊界還原鍵 = true;
+    開啟指定代號 = true;
     資料表 = 客戶資料::資料表();
     顯示焦點欄位 = QStringLiteral("txt客戶簡稱");
 
@@ -74,7 +75,6 @@ frm客戶管理系統::frm客戶管理系統(QWidget* 父) : 主檔表單(父) {
     resize(960, 680);
     畫面置中(this);
     清除畫面();
-    更新附屬按鈕();
 }
 
 frm客戶管理系統::~frm客戶管理系統() = default;
@@ -158,16 +158,9 @@ void frm客戶管理系統::建立卡片() {
          .隱藏 = true, .列 = 15, .行 = 3, .成員 = 綁定(txt經驗傳承)},
     });
     // clang-format on
+    宣告片語下拉({{cbo收款方式, QStringLiteral("B-收款方式")}, {cbo等級, QStringLiteral("C-客戶等級")}});
     // " 停用" right of the code box while a deactivation date is set.
-    lbl停用 = new QLabel(QStringLiteral(" 停用"), pic基本資料);
-    lbl停用->setObjectName(QStringLiteral("lbl停用"));
-    面板色彩::設定文字色(lbl停用, 面板色彩::紅);
-    lbl停用->hide();
-    auto* 代號列 = new QHBoxLayout;
-    卡().版面()->removeWidget(txt客戶代號);
-    代號列->addWidget(txt客戶代號, 1);
-    代號列->addWidget(lbl停用);
-    卡().版面()->addLayout(代號列, 0, 1);
+    lbl停用 = 加入停用標示();
     // The salesperson: its code, the pick-list button and the name.
     scmd業務代號 = new QToolButton(pic基本資料);
     scmd業務代號->setObjectName(QStringLiteral("scmd業務代號"));
@@ -252,44 +245,26 @@ void frm客戶管理系統::挑選業務員(bool) {
 
 void frm客戶管理系統::建立附屬工具列() {
     // clang-format off
-    附屬工具列_ = new 附屬工具列組({
-        {"Toolbar5", {{"明細", "明細", "明細", "lne明細"},
-                      {"銀行", "銀行", "銀行", "lne銀行"}}},
-        {"Toolbar2", {{"經驗傳承", "經驗傳承", "經驗傳承", "lne經驗傳承"},
-                      {"發票明細", "發票明細", "發票明細", "lne發票明細"},
-                      {"銷貨備註", "銷貨備註", "銷貨備註", "lne銷貨備註"},
-                      {"歷史交易", "歷史交易", "查銷貨歷史資料"},
-                      {"近期交易", "近期交易", "查同產品銷貨尾筆資料"},
-                      {"查報價", "查報價", "查報價歷史資料"}}},
-        {"Toolbar3", {{"銷貨", "銷貨", "銷貨作業系統"},
-                      {"牌價", "牌價", "客戶牌價資料", "lne產品"},
-                      {"停用", "停用", "停用", "lne停用"},
-                      {"複製", "複製", "複製"}}},
-        {"Toolbar4", {{"excel", "匯入excel", "匯入excel"}}},
-    }, pic基本資料);
+    宣告附屬工具列({
+        .工具列 = {
+            {"Toolbar5", {{"明細", "明細", "明細", "lne明細", 綁定(lne明細)},
+                          {"銀行", "銀行", "銀行", "lne銀行", 綁定(lne銀行)}}, 綁定(Toolbar5)},
+            {"Toolbar2", {{"經驗傳承", "經驗傳承", "經驗傳承", "lne經驗傳承", 綁定(lne經驗傳承)},
+                          {"發票明細", "發票明細", "發票明細", "lne發票明細", 綁定(lne發票明細)},
+                          {"銷貨備註", "銷貨備註", "銷貨備註", "lne銷貨備註", 綁定(lne銷貨備註)},
+                          {"歷史交易", "歷史交易", "查銷貨歷史資料"},
+                          {"近期交易", "近期交易", "查同產品銷貨尾筆資料"},
+                          {"查報價", "查報價", "查報價歷史資料"}}, 綁定(Toolbar2)},
+            {"Toolbar3", {{"銷貨", "銷貨", "銷貨作業系統"},
+                          {"牌價", "牌價", "客戶牌價資料", "lne產品", 綁定(lne產品)},
+                          {"停用", "停用", "停用", "lne停用", 綁定(lne停用)},
+                          {"複製", "複製", "複製"}}, 綁定(Toolbar3)},
+            {"Toolbar4", {{"excel", "匯入excel", "匯入excel"}}, 綁定(Toolbar4)}},
+        // Contacts, banks, invoice notes, prices and the copy need a stored customer.
+        .需記錄 = {"明細", "銀行", "發票明細", "牌價", "複製"},
+        .按下 = [this](const QString& 鍵) { 附屬工具鈕(鍵); },
+        .列 = 16, .跨行 = 8});
     // clang-format on
-    附屬工具列_->按下 = [this](const QString& 鍵) { 附屬工具鈕(鍵); };
-    Toolbar2 = 附屬工具列_->工具列(QStringLiteral("Toolbar2"));
-    Toolbar3 = 附屬工具列_->工具列(QStringLiteral("Toolbar3"));
-    Toolbar4 = 附屬工具列_->工具列(QStringLiteral("Toolbar4"));
-    Toolbar5 = 附屬工具列_->工具列(QStringLiteral("Toolbar5"));
-    lne明細 = 附屬工具列_->標記(QStringLiteral("lne明細"));
-    lne銀行 = 附屬工具列_->標記(QStringLiteral("lne銀行"));
-    lne經驗傳承 = 附屬工具列_->標記(QStringLiteral("lne經驗傳承"));
-    lne發票明細 = 附屬工具列_->標記(QStringLiteral("lne發票明細"));
-    lne銷貨備註 = 附屬工具列_->標記(QStringLiteral("lne銷貨備註"));
-    lne產品 = 附屬工具列_->標記(QStringLiteral("lne產品"));
-    lne停用 = 附屬工具列_->標記(QStringLiteral("lne停用"));
-    卡().版面()->addWidget(附屬工具列_, 16, 0, 1, 8);
-}
-
-QAction* frm客戶管理系統::附屬按鈕(const QString& 鍵) const { return 附屬工具列_->按鈕(鍵); }
-
-void frm客戶管理系統::更新附屬按鈕() {
-    // Contacts, banks, invoice notes, prices and the copy need a stored customer.
-    const bool 有客戶 = 目前模式() == 模式::修改 && !目前鍵().isEmpty();
-    for (const char* k : {"明細", "銀行", "發票明細", "牌價", "複製"})
-        附屬按鈕(QString::fromUtf8(k))->setEnabled(有客戶);
 }
 
 void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
@@ -389,30 +364,20 @@ void frm客戶管理系統::複製資料() {
 // ---- The quick search ----------------------------------------------------------------
 
 void frm客戶管理系統::建立速查() {
-    速查框設定 設定;
-    設定.名稱標籤 = QStringLiteral("客戶:");
-    SSFrame1 = new 速查框(設定, pic基本資料);
+    // No exact match: the query page searches the phone, then the name, as a pattern.
+    SSFrame1 = 宣告速查({.框 = {.名稱標籤 = QStringLiteral("客戶:")},
+                         .找 = [this](const QString& 名稱, const QString& 電話) {
+                             return 客戶查詢::速查(連線字串(), 名稱, 電話, 限本人(), g().g業務員代號);
+                         },
+                         .改查詢 = {{客戶查詢::電話傳真, 1}, {客戶查詢::客戶簡稱, 0}},
+                         .列 = 12,
+                         .行 = 2,
+                         .跨列 = 3,
+                         .跨行 = 6});
     txt簡稱 = SSFrame1->txt簡稱;
     txt電話 = SSFrame1->txt電話;
     scmd簡稱查詢 = SSFrame1->scmd簡稱查詢;
     scmd電話查詢 = SSFrame1->scmd電話查詢;
-    SSFrame1->速查 = [this](const QString& 名稱, const QString& 電話) { 速查(名稱, 電話); };
-    卡().版面()->addWidget(SSFrame1, 12, 2, 3, 6);
-}
-
-void frm客戶管理系統::速查(const QString& 名稱, const QString& 電話) {
-    重設查詢條件 = false;
-    QString 代號;
-    if (!試行(QStringLiteral("速查錯誤"),
-              [&] { 代號 = 客戶查詢::速查(連線字串(), 名稱, 電話, 限本人(), g().g業務員代號); }))
-        return;
-    if (!代號.isEmpty()) {
-        標準開啟(代號);
-        return;
-    }
-    // No exact match: the query page searches the phone, then the name, as a pattern.
-    速查改查詢(
-        {{客戶查詢::電話傳真, 電話, txt電話->text()}, {客戶查詢::客戶簡稱, 名稱, txt簡稱->text()}});
 }
 
 // ---- The query page ---------------------------------------------------------------------
@@ -422,20 +387,9 @@ void frm客戶管理系統::建立查詢頁() {
     auto* p = pic查詢明細表;
     // The end code of the range keeps what is typed (the start code is in capitals).
     p->txt查詢內容[1]->setValidator(nullptr);
-    chk停用不列 = new QCheckBox(QStringLiteral("停用不列"), p);
-    chk停用不列->setObjectName(QStringLiteral("chk停用不列"));
-    chk停用不列->setChecked(true);
-    p->額外區()->addWidget(chk停用不列);
-    connect(chk停用不列, &QCheckBox::clicked, this, [this] { 開始查詢(); });
-    lbl電話 = new QLabel(QStringLiteral("(電話1、電話2、行動電話、傳真號碼查詢)"), p);
-    lbl電話->setObjectName(QStringLiteral("lbl電話"));
-    lbl電話->hide();
-    p->條件框額外區()->addWidget(lbl電話);
-}
-
-void frm客戶管理系統::設定查詢條件(int 索引) {
-    主檔表單::設定查詢條件(索引);
-    lbl電話->setVisible(索引 == 客戶查詢::電話傳真);
+    chk停用不列 = 加入查詢篩選(QStringLiteral("chk停用不列"), QStringLiteral("停用不列"), true);
+    lbl電話 = 加入條件提示(客戶查詢::電話傳真, QStringLiteral("lbl電話"),
+                           QStringLiteral("(電話1、電話2、行動電話、傳真號碼查詢)"));
 }
 
 void frm客戶管理系統::查詢額外條件(查詢條件& w) {
@@ -460,22 +414,8 @@ namespace {
 }  // namespace
 
 void frm客戶管理系統::建立列印頁() {
-    列印宣告 宣告;
-    宣告.面板.條件選項 = {};
-    宣告.面板.單筆選項 = -1;
-    宣告.面板.範圍方塊數 = 3;
-    宣告.面板.轉Excel = true;
-    宣告.全部選項 = -1;
-    宣告.範圍選項 = -1;
-    // g列印參數5 customer, 6 salesperson, 1 grade, 2 postcode or address.
-    宣告.交付 = [this](列印交付& x) {
-        x.參數[4] = 名冊_->篩選(0);
-        x.參數[5] = 名冊_->篩選(1);
-        x.參數[0] = 名冊_->下拉篩選();
-        x.參數[1] = 名冊_->篩選(2);
-        x.選項 = 名冊_->停用不印() ? 1 : 0;
-        g().g單據種類 = 名冊_->名稱選擇();
-    };
+    列印宣告 宣告 = 篩選列印宣告(3);
+    宣告.交付 = [this](列印交付&) { g().g單據種類 = 名冊_->名稱選擇(); };
     宣告.資料 = [this](const 列印交付& x) {
         return 客戶查詢::名冊語法(名冊條件之(x), 名冊_->報表選擇() == QStringLiteral("簡易報表4"));
     };
@@ -494,7 +434,6 @@ void frm客戶管理系統::建立列印頁() {
         }
         客戶名冊::輸出(報表, 名冊_->名稱選擇(), 列, x.方式 == QStringLiteral("預覽列印"), this);
     };
-    宣告列印(宣告);
 
     名冊列印設定 頁;
     頁.報表 = {QStringLiteral("簡易報表1"), QStringLiteral("簡易報表2"),
@@ -513,7 +452,14 @@ void frm客戶管理系統::建立列印頁() {
     頁.名稱框 = QStringLiteral("pic客戶");
     頁.名稱選項名 = QStringLiteral("sopt客戶");
     頁.名稱值 = {QStringLiteral("客戶全銜"), QStringLiteral("客戶簡稱"), QStringLiteral("全部")};
-    名冊_ = new 名冊列印(pic列印, 頁);
+    // g列印參數5 customer, 6 salesperson, 1 grade, 2 postcode or address.
+    頁.篩選參數 = {4, 5, 1};
+    頁.下拉參數 = 0;
+    頁.挑選清單 = [this](const QString& 文字) { return 開啟客戶輔助視窗(文字, 限本人(), this); };
+    頁.挑選清單2 = [this](const QString& 文字) {
+        return 開啟業務輔助視窗(文字, false, 限本人(), this);
+    };
+    名冊_ = 宣告名冊列印(宣告, 頁);
     sopt選擇報表 = 名冊_->sopt選擇報表;
     pic客戶 = 名冊_->名稱框;
     sopt客戶 = 名冊_->名稱選項;
@@ -521,25 +467,11 @@ void frm客戶管理系統::建立列印頁() {
     cbo等級列印 = 名冊_->下拉;
     scmd客戶 = 名冊_->挑選;
     scmd業務 = 名冊_->挑選2;
-    auto 挑選到 = [this](QLineEdit* t, const 挑選結果& r) {
-        if (r.value(0).toString().trimmed().isEmpty()) return;
-        t->setText(r.value(1).toString());
-        t->setFocus();
-    };
-    connect(scmd客戶, &QToolButton::clicked, this, [this, 挑選到] {
-        QLineEdit* t = pic列印->txt列印範圍[0];
-        挑選到(t, 開啟客戶輔助視窗(t->text().trimmed(), 限本人(), this));
-    });
-    connect(scmd業務, &QToolButton::clicked, this, [this, 挑選到] {
-        QLineEdit* t = pic列印->txt列印範圍[1];
-        挑選到(t, 開啟業務輔助視窗(t->text().trimmed(), false, 限本人(), this));
-    });
 }
 
 // ---- Record steps ------------------------------------------------------------------------
 
 void frm客戶管理系統::首次載入() {
-    取得所有片語資料();
     // Enter in the short name fills the full name, in the address the first
     // delivery address; the focus still moves on.
     按Enter時(txt客戶簡稱, [this] {
@@ -552,31 +484,7 @@ void frm客戶管理系統::首次載入() {
                 (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed());
     });
     按Enter時(txt業務代號, [this] { 業務代號查詢(); });
-    const QString 代號 = g().g顯示代號.trimmed();
-    if (代號.isEmpty()) {
-        修改記錄();
-    } else {
-        g().g顯示代號.clear();
-        標準開啟(代號);
-    }
-}
-
-void frm客戶管理系統::取得所有片語資料() {
-    cbo收款方式->clear();
-    cbo等級->clear();
-    try {
-        資料庫連線 cn(連線字串());
-        const QString sql =
-            QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號");
-        for (資料集 rs = cn.查詢(sql, {QStringLiteral("B-收款方式")}); !rs.eof(); rs.MoveNext())
-            cbo收款方式->addItem(rs.文字(0));
-        for (資料集 rs = cn.查詢(sql, {QStringLiteral("C-客戶等級")}); !rs.eof(); rs.MoveNext())
-            cbo等級->addItem(rs.文字(0));
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有片語資料錯誤"), this);
-    }
-    cbo收款方式->setCurrentIndex(-1);
-    cbo等級->setCurrentIndex(-1);
+    主檔表單::首次載入();
 }
 
 void frm客戶管理系統::清除畫面() {
@@ -598,12 +506,6 @@ void frm客戶管理系統::新增記錄() {
         lbl業務名稱->setText(名稱.isEmpty() ? g().g使用者 : 名稱);
     }
     更新標記();
-    更新附屬按鈕();
-}
-
-void frm客戶管理系統::修改記錄() {
-    主檔表單::修改記錄();
-    更新附屬按鈕();
 }
 
 int frm客戶管理系統::載入游標() {
@@ -649,7 +551,6 @@ int frm客戶管理系統::顯示記錄(const QString& 鍵) {
         r = 主檔表單::顯示記錄(鍵);
     }
     更新標記();
-    更新附屬按鈕();
     return r;
 }
 
@@ -700,15 +601,9 @@ void frm客戶管理系統::記錄已顯示(const 記錄& r) {
 }
 
 bool frm客戶管理系統::儲存前檢查() {
-    txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
-    if (檢查日期(txt建檔日期->text()) != 0) {
-        顯示訊息(QStringLiteral("「建檔日期」日期輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                 QStringLiteral("錯誤"), this);
-        txt建檔日期->setFocus();
-        全選文字(txt建檔日期);
+    if (!檢查日期欄位(QStringLiteral("txt建檔日期"), QStringLiteral("「建檔日期」日期輸入錯誤!")))
         return false;
-    }
     if (目前模式() != 模式::新增) return true;
     // Asked before the save's transaction begins (one writer at a time).
     QString 重複;
@@ -725,6 +620,3 @@ bool frm客戶管理系統::可刪除() {
     return false;
 }
 
-void frm客戶管理系統::模式變更(const QString&) {
-    if (Toolbar3) 更新附屬按鈕();
-}

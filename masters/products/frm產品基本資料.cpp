@@ -77,6 +77,7 @@ frm產品基本資料::frm產品基本資料(QWidget* 父) : 主檔表單(父) {
     資料表 = 產品資料::資料表();
     鍵欄位 = QStringLiteral("txt產品代號");
     顯示焦點欄位 = QStringLiteral("txt建檔日期");
+    開啟指定代號 = true;
 
     建立卡片();
     建立附屬工具列();
@@ -87,7 +88,6 @@ frm產品基本資料::frm產品基本資料(QWidget* 父) : 主檔表單(父) {
     resize(900, 660);
     畫面置中(this);
     清除畫面();
-    更新附屬按鈕();
 }
 
 frm產品基本資料::~frm產品基本資料() = default;
@@ -129,15 +129,7 @@ void frm產品基本資料::建立卡片() {
     });
     // clang-format on
     // " 停用" right of the code box while a deactivation date is set.
-    lbl停用 = new QLabel(QStringLiteral(" 停用"), pic基本資料);
-    lbl停用->setObjectName(QStringLiteral("lbl停用"));
-    面板色彩::設定文字色(lbl停用, 面板色彩::紅);
-    lbl停用->hide();
-    auto* 代號列 = new QHBoxLayout;
-    卡().版面()->removeWidget(txt產品代號);
-    代號列->addWidget(txt產品代號, 1);
-    代號列->addWidget(lbl停用);
-    卡().版面()->addLayout(代號列, 0, 1);
+    lbl停用 = 加入停用標示();
     lbl說明 = new QLabel(QStringLiteral("此產品包含BOM明細 !"), pic基本資料);
     lbl說明->setObjectName(QStringLiteral("lbl說明"));
     面板色彩::設定文字色(lbl說明, 面板色彩::紅);
@@ -191,38 +183,23 @@ void frm產品基本資料::更新標記() {
 
 void frm產品基本資料::建立附屬工具列() {
     // clang-format off
-    附屬工具列_ = new 附屬工具列組({
-        {"Toolbar2", {{"複製", "複製", "複製產品資料"},
-                      {"產品明細", "BOM", "產品BOM明細", "lneBOM"},
-                      {"儲位", "儲位", "產品儲位", "lne儲位"},
-                      {"牌價", "牌價", "產品牌價", "lne牌價"},
-                      {"停用", "停用", "停用", "lne停用"}}},
-        {"Toolbar3", {{"調價記錄", "採購詢價", "產品採購詢價記錄", "lne調價記錄"},
-                      {"產品說明", "產品說明", "產品說明", "lne產品說明"},
-                      {"產銷資訊", "產銷資訊", "產品進銷分析"},
-                      {"excel", "匯入excel", "匯入excel"},
-                      {"成本結轉", "成本結轉", "成本結轉"}}},
-    }, pic基本資料);
+    宣告附屬工具列({
+        .工具列 = {
+            {"Toolbar2", {{"複製", "複製", "複製產品資料"},
+                          {"產品明細", "BOM", "產品BOM明細", "lneBOM", 綁定(lneBOM)},
+                          {"儲位", "儲位", "產品儲位", "lne儲位", 綁定(lne儲位)},
+                          {"牌價", "牌價", "產品牌價", "lne牌價", 綁定(lne牌價)},
+                          {"停用", "停用", "停用", "lne停用", 綁定(lne停用)}}, 綁定(Toolbar2)},
+            {"Toolbar3", {{"調價記錄", "採購詢價", "產品採購詢價記錄", "lne調價記錄", 綁定(lne調價記錄)},
+                          {"產品說明", "產品說明", "產品說明", "lne產品說明", 綁定(lne產品說明)},
+                          {"產銷資訊", "產銷資訊", "產品進銷分析"},
+                          {"excel", "匯入excel", "匯入excel"},
+                          {"成本結轉", "成本結轉", "成本結轉"}}, 綁定(Toolbar3)}},
+        // These belong to a stored product.
+        .需記錄 = {"複製", "產品明細", "牌價", "調價記錄", "成本結轉"},
+        .按下 = [this](const QString& 鍵) { 附屬工具鈕(鍵); },
+        .列 = 13, .跨行 = 6});
     // clang-format on
-    附屬工具列_->按下 = [this](const QString& 鍵) { 附屬工具鈕(鍵); };
-    Toolbar2 = 附屬工具列_->工具列(QStringLiteral("Toolbar2"));
-    Toolbar3 = 附屬工具列_->工具列(QStringLiteral("Toolbar3"));
-    lneBOM = 附屬工具列_->標記(QStringLiteral("lneBOM"));
-    lne儲位 = 附屬工具列_->標記(QStringLiteral("lne儲位"));
-    lne牌價 = 附屬工具列_->標記(QStringLiteral("lne牌價"));
-    lne停用 = 附屬工具列_->標記(QStringLiteral("lne停用"));
-    lne調價記錄 = 附屬工具列_->標記(QStringLiteral("lne調價記錄"));
-    lne產品說明 = 附屬工具列_->標記(QStringLiteral("lne產品說明"));
-    卡().版面()->addWidget(附屬工具列_, 13, 0, 1, 6);
-}
-
-QAction* frm產品基本資料::附屬按鈕(const QString& 鍵) const { return 附屬工具列_->按鈕(鍵); }
-
-void frm產品基本資料::更新附屬按鈕() {
-    // These belong to a stored product.
-    const bool 有產品 = 目前模式() == 模式::修改 && !目前鍵().isEmpty();
-    for (const char* 鍵 : {"複製", "產品明細", "牌價", "調價記錄", "成本結轉"})
-        附屬按鈕(QString::fromUtf8(鍵))->setEnabled(有產品);
 }
 
 void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
@@ -381,37 +358,25 @@ void frm產品基本資料::顯示圖片() {
 // ---- The quick search ----------------------------------------------------------------
 
 void frm產品基本資料::建立速查() {
-    SSFrame1 = new 速查框(
-        {QStringLiteral("代號:"), QStringLiteral("代號查詢"), QStringLiteral("名稱查詢")},
-        pic基本資料);
+    // No exact match: the query page lists what contains the code, else the name.
+    SSFrame1 = 宣告速查({.框 = {.名稱標籤 = QStringLiteral("代號:"),
+                                .名稱提示 = QStringLiteral("代號查詢"),
+                                .電話提示 = QStringLiteral("名稱查詢"),
+                                .電話標籤 = QStringLiteral("名稱:"),
+                                .方塊名稱 = {QStringLiteral("txt代號"), QStringLiteral("txt名稱")},
+                                .按鈕名稱 = {QStringLiteral("scmd代號查詢"),
+                                             QStringLiteral("scmd名稱查詢")},
+                                .方塊長度 = {20, 50}},
+                         .找 = [this](const QString& 代號, const QString& 名稱) {
+                             return 產品資料::速查(連線字串(), 代號, 名稱);
+                         },
+                         .改查詢 = {{產品資料::產品代號, 0}, {產品資料::產品名稱, 1}},
+                         .列 = 12,
+                         .跨行 = 4});
     txt代號 = SSFrame1->txt簡稱;
     txt名稱 = SSFrame1->txt電話;
     scmd代號查詢 = SSFrame1->scmd簡稱查詢;
     scmd名稱查詢 = SSFrame1->scmd電話查詢;
-    txt代號->setObjectName(QStringLiteral("txt代號"));
-    txt名稱->setObjectName(QStringLiteral("txt名稱"));
-    scmd代號查詢->setObjectName(QStringLiteral("scmd代號查詢"));
-    scmd名稱查詢->setObjectName(QStringLiteral("scmd名稱查詢"));
-    txt代號->setMaxLength(20);
-    txt名稱->setMaxLength(50);
-    for (QLabel* l : SSFrame1->findChildren<QLabel*>())
-        if (l->text() == QStringLiteral("電話:")) l->setText(QStringLiteral("名稱:"));
-    SSFrame1->速查 = [this](const QString& 代號, const QString& 名稱) { 速查(代號, 名稱); };
-    卡().版面()->addWidget(SSFrame1, 12, 0, 1, 4);
-}
-
-void frm產品基本資料::速查(const QString& 代號, const QString& 名稱) {
-    重設查詢條件 = false;
-    QString 找到;
-    if (!試行(QStringLiteral("速查錯誤"), [&] { 找到 = 產品資料::速查(連線字串(), 代號, 名稱); }))
-        return;
-    if (!找到.isEmpty()) {
-        標準開啟(找到);
-        return;
-    }
-    // No exact match: the query page lists what contains the code, else the name.
-    速查改查詢({{產品資料::產品代號, 代號, txt代號->text()},
-                {產品資料::產品名稱, 名稱, txt名稱->text()}});
 }
 
 // ---- The query page ---------------------------------------------------------------------
@@ -419,32 +384,24 @@ void frm產品基本資料::速查(const QString& 代號, const QString& 名稱)
 void frm產品基本資料::建立查詢頁() {
     宣告查詢(產品資料::查詢(成本隱藏()));
     auto* p = pic查詢明細表;
-    auto 勾選 = [&](QCheckBox*& c, const char* 名稱, const char* 標題, bool 預設) {
-        c = new QCheckBox(QString::fromUtf8(標題), p);
-        c->setObjectName(QString::fromUtf8(名稱));
-        c->setChecked(預設);
-        p->額外區()->addWidget(c);
-    };
-    勾選(chk庫存大於零, "chk庫存大於零", "庫存 > 0", false);
-    勾選(chk庫存小於零, "chk庫存小於零", "庫存 < 0", false);
-    勾選(chk低於安全量, "chk低於安全量", "低於安全量", false);
-    勾選(chk停用不列, "chk停用不列", "停用不列", true);
-    connect(chk庫存大於零, &QCheckBox::clicked, this, [this](bool 勾) {
-        if (勾) chk庫存小於零->setChecked(false);
-        開始查詢();
-    });
-    connect(chk庫存小於零, &QCheckBox::clicked, this, [this](bool 勾) {
-        if (勾) chk庫存大於零->setChecked(false);
-        開始查詢();
-    });
-    connect(chk低於安全量, &QCheckBox::clicked, this, [this] { 開始查詢(); });
-    connect(chk停用不列, &QCheckBox::clicked, this, [this] { 開始查詢(); });
+    // Above and below zero exclude each other.
+    chk庫存大於零 = 加入查詢篩選(QStringLiteral("chk庫存大於零"), QStringLiteral("庫存 > 0"), false,
+                                 [this](bool 勾) {
+                                     if (勾) chk庫存小於零->setChecked(false);
+                                 });
+    chk庫存小於零 = 加入查詢篩選(QStringLiteral("chk庫存小於零"), QStringLiteral("庫存 < 0"), false,
+                                 [this](bool 勾) {
+                                     if (勾) chk庫存大於零->setChecked(false);
+                                 });
+    chk低於安全量 = 加入查詢篩選(QStringLiteral("chk低於安全量"), QStringLiteral("低於安全量"), false);
+    chk停用不列 = 加入查詢篩選(QStringLiteral("chk停用不列"), QStringLiteral("停用不列"), true);
     cbo儲位查詢 = new QComboBox(p);
     cbo儲位查詢->setObjectName(QStringLiteral("cbo儲位查詢"));
     cbo儲位查詢->setEditable(true);
     設定標記(cbo儲位查詢, QStringLiteral("-1"));
     cbo儲位查詢->hide();
     p->條件框額外區()->addWidget(cbo儲位查詢);
+    宣告片語下拉({{cbo單位, QStringLiteral("A-單位")}, {cbo儲位查詢, QStringLiteral("F-儲位")}});
 }
 
 void frm產品基本資料::設定查詢條件(int 索引) {
@@ -476,13 +433,7 @@ void frm產品基本資料::查詢額外條件(查詢條件& w) {
 // ---- The print page ---------------------------------------------------------------------
 
 void frm產品基本資料::建立列印頁() {
-    列印宣告 宣告;
-    宣告.面板.條件選項 = {};
-    宣告.面板.單筆選項 = -1;
-    宣告.面板.範圍方塊數 = 3;
-    宣告.面板.轉Excel = true;
-    宣告.全部選項 = -1;
-    宣告.範圍選項 = -1;
+    列印宣告 宣告 = 篩選列印宣告(3);
     宣告.範圍長度 = 15;
     宣告.交付 = [this](列印交付& x) {
         const 產品報表::條件 c = 列印條件();
@@ -599,35 +550,6 @@ void frm產品基本資料::準備列印面板() {
 
 // ---- Record steps ------------------------------------------------------------------------
 
-void frm產品基本資料::首次載入() {
-    取得所有片語資料();
-    const QString 代號 = g().g顯示代號.trimmed();
-    if (代號.isEmpty()) {
-        修改記錄();
-    } else {
-        g().g顯示代號.clear();
-        標準開啟(代號);
-    }
-}
-
-void frm產品基本資料::取得所有片語資料() {
-    cbo單位->clear();
-    cbo儲位查詢->clear();
-    try {
-        資料庫連線 cn(連線字串());
-        for (auto [類別, 框] : {std::pair{QStringLiteral("A-單位"), cbo單位},
-                                std::pair{QStringLiteral("F-儲位"), cbo儲位查詢}}) {
-            資料集 rs = cn.查詢(
-                QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號"), {類別});
-            for (; !rs.eof(); rs.MoveNext()) 框->addItem(rs.文字(0));
-        }
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有片語資料錯誤"), this);
-    }
-    cbo單位->setCurrentIndex(-1);
-    cbo儲位查詢->setCurrentIndex(-1);
-}
-
 void frm產品基本資料::新增記錄() {
     重設查詢條件 = true;
     持有清單_.clear();
@@ -646,13 +568,11 @@ void frm產品基本資料::新增記錄() {
         唯讀欄位(txt成本價格);
     }
     更新標記();
-    更新附屬按鈕();
 }
 
 void frm產品基本資料::修改記錄() {
     重設查詢條件 = true;
     主檔表單::修改記錄();
-    更新附屬按鈕();
 }
 
 void frm產品基本資料::移動記錄(移動方向 方向) {
@@ -714,7 +634,6 @@ int frm產品基本資料::顯示記錄(const QString& 鍵) {
     g().g產品代號 = 目前鍵();
     g().g產品名稱 = 顯示名稱_;
     更新標記();
-    更新附屬按鈕();
     txt建檔日期->setFocus();
     全選文字(txt建檔日期);
     return 0;
@@ -732,13 +651,8 @@ void frm產品基本資料::儲存資料(bool 複製) {
     if (僅可查詢()) return;
     txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
     if (!卡().檢查必填(this, QStringLiteral("錯誤"))) return;
-    if (檢查日期(txt建檔日期->text()) != 0) {
-        顯示訊息(QStringLiteral("「建檔日期」日期輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                 QStringLiteral("錯誤"), this);
-        txt建檔日期->setFocus();
-        全選文字(txt建檔日期);
+    if (!檢查日期欄位(QStringLiteral("txt建檔日期"), QStringLiteral("「建檔日期」日期輸入錯誤!")))
         return;
-    }
     const bool 新增 = 目前模式() == 模式::新增;
     if (!複製 && !新增 && !記錄訊息::確定更新(this)) return;
     產品資料::儲存要求 要求;
@@ -772,6 +686,3 @@ void frm產品基本資料::刪除記錄() {
     主檔表單::刪除記錄();
 }
 
-void frm產品基本資料::模式變更(const QString&) {
-    if (Toolbar3) 更新附屬按鈕();
-}

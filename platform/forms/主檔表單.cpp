@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "platform/database/資料庫.h"
+#include "platform/forms/名冊列印.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -24,6 +25,8 @@ void 設定記錄表單環境(const 記錄表單環境& 值) { 環境() = 值; }
 const 記錄表單環境& 目前記錄表單環境() { return 環境(); }
 
 主檔表單::主檔表單(QWidget* 父) : 記錄表單(父) {}
+
+主檔表單::~主檔表單() = default;
 
 QString 主檔表單::連線字串() const { return 環境().連線字串 ? 環境().連線字串() : QString(); }
 
@@ -147,11 +150,16 @@ int 主檔表單::顯示記錄(const QString& 鍵) {
     try {
         r = 讀取記錄(目前鍵_);
     } catch (const 資料庫錯誤&) {
+        更新附屬按鈕();
         return 9;
     }
-    if (!r) return 9;
+    if (!r) {
+        更新附屬按鈕();
+        return 9;
+    }
     卡片_.寫出(*r);
     記錄已顯示(*r);
+    更新附屬按鈕();
     if (QWidget* w = 卡片_.控制項(顯示焦點欄位)) {
         w->setFocus();
         全選文字(w);
@@ -181,6 +189,7 @@ void 主檔表單::新增記錄() {
         w->setFocus();
         全選文字(w);
     }
+    更新附屬按鈕();
 }
 
 記錄 主檔表單::組成記錄(const QString& 鍵) {
@@ -241,6 +250,7 @@ void 主檔表單::刪除記錄() {
 // ---- Query panel ----------------------------------------------------------------
 
 void 主檔表單::設定查詢條件(int 索引) {
+    for (const auto& [選項, 提示] : 條件提示_) 提示->setVisible(索引 == 選項);
     if (!pic查詢明細表 || 索引 < 0 || 索引 >= 查詢_.選項.size()) return;
     auto* p = pic查詢明細表;
     const 查詢選項& o = 查詢_.選項.at(索引);

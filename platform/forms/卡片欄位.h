@@ -118,6 +118,8 @@ class 卡片 {
     // The field of a column, or nullptr.
     const 卡片欄位* 欄位之(const QString& 欄) const;
     QGridLayout* 版面() const { return 版面_; }
+    // Puts 旁 right of a field's control, in the control's grid cell.
+    void 旁加(const QString& 名稱, QWidget* 旁);
 
     // Every field empty (drop-downs keep their declared items, unchecked,
     // no option chosen).

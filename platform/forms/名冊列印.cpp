@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "platform/forms/主檔表單.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/面板色彩.h"
@@ -46,6 +47,19 @@
     }
     挑選 = 挑選鈕(設定.挑選按鈕, 設定.挑選提示, 0);
     if (!設定.挑選按鈕2.isEmpty()) 挑選2 = 挑選鈕(設定.挑選按鈕2, 設定.挑選提示2, 列之(1));
+    // A row picked puts its name into the box beside the button.
+    auto 接上 = [p](QToolButton* b, int 方塊, const auto& 清單) {
+        if (!b || !清單 || 方塊 >= p->txt列印範圍.size()) return;
+        QObject::connect(b, &QToolButton::clicked, b, [p, 方塊, 清單] {
+            QLineEdit* t = p->txt列印範圍[方塊];
+            const QVector<QVariant> r = 清單(t->text().trimmed());
+            if (r.value(0).toString().trimmed().isEmpty()) return;
+            t->setText(r.value(1).toString());
+            t->setFocus();
+        });
+    };
+    接上(挑選, 0, 設定.挑選清單);
+    接上(挑選2, 1, 設定.挑選清單2);
     int 列數 = static_cast<int>(設定.篩選標籤.size());
     if (有下拉) {
         下拉 = new QComboBox(p);
@@ -106,3 +120,11 @@ QString 名冊列印::篩選(int 索引) const {
 QString 名冊列印::下拉篩選() const { return 下拉 ? 下拉->currentText().trimmed() : QString(); }
 
 bool 名冊列印::停用不印() const { return chk停用不印->isChecked(); }
+
+void 名冊列印::交付(列印交付& x) const {
+    for (int i = 0; i < 設定_.篩選參數.size(); ++i)
+        if (設定_.篩選參數[i] >= 0 && 設定_.篩選參數[i] < x.參數.size())
+            x.參數[設定_.篩選參數[i]] = 篩選(i);
+    if (設定_.下拉參數 >= 0 && 設定_.下拉參數 < x.參數.size()) x.參數[設定_.下拉參數] = 下拉篩選();
+    x.選項 = 停用不印() ? 1 : 0;
+}
