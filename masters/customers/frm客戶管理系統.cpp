@@ -48,22 +48,23 @@
 namespace {
 
 const QString 必填 = QStringLiteral("「客戶代號」、「客戶簡稱」、「客戶全銜」欄位不可為空白!");
-const QString 離開問句 = QStringLiteral("確定離開客戶管理系統嗎？");
 
 }  // namespace
 
 frm客戶管理系統::frm客戶管理系統(QWidget* 父) : 主檔表單(父) {
-    setObjectName(QStringLiteral("frm客戶管理系統"));
-    setWindowTitle(QStringLiteral("客戶管理系統"));
-    離開詢問 = 離開問句;
-    關閉詢問 = 離開問句;
-    顯示錯誤文字 = QStringLiteral("依客戶代號顯示資料發生錯誤!");
-    重複訊息 = QStringLiteral("客戶代號重複!");
-    載入錯誤標題 = QStringLiteral("取得所有客戶代號錯誤");
-    代號錯誤標題 = QStringLiteral("取得客戶代號流水號錯誤");
-    // A move that stops at either end puts the stored code back into the box.
+    宣告主檔名稱(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"),
+                 QStringLiteral("客戶"));
+    // A move that stops at either end puts the stored code back into the box;
+    // every move reads the codes again, so customers added, renamed or
+    // deleted elsewhere take part.
     邊界還原鍵 = true;
+    移動重讀 = true;
+    兩端解鎖 = true;
     開啟指定代號 = true;
+    刪除權限 = [] { return 客戶資料::可刪除(!g().g管理者.isEmpty(), g().g基本資料細部); };
+    重複檢查 = [](const QString& 連線字串, const 記錄& 畫面) {
+        return 客戶資料::重複欄位(連線字串, 畫面);
+    };
     資料表 = 客戶資料::資料表();
     顯示焦點欄位 = QStringLiteral("txt客戶簡稱");
 
@@ -105,7 +106,7 @@ void frm客戶管理系統::建立卡片() {
          .預設 = 預設值("5"), .列 = 2, .行 = 2, .成員 = 綁定(txt發票稅率)},
         {.名稱 = "cbo稅率別", .種類 = 欄位種類::下拉, .欄 = "稅率別", .標籤 = "%",
          .預設 = 預設值("外稅"), .保留 = true, .項目 = {"外稅", "內稅", "零稅"}, .可輸入 = false,
-         .列 = 2, .行 = 3, .成員 = 綁定(cbo稅率別)},
+         .保留外值 = true, .列 = 2, .行 = 3, .成員 = 綁定(cbo稅率別)},
         {.名稱 = "chk月結發票", .種類 = 欄位種類::核取, .欄 = "月結發票", .項目 = {"月結發票"},
          .值 = 旗標值, .列 = 3, .行 = 3, .成員 = 綁定(chk月結發票)},
         {.名稱 = "chk不開發票", .種類 = 欄位種類::核取, .欄 = "不開發票", .項目 = {"不開發票"},
@@ -474,14 +475,10 @@ void frm客戶管理系統::建立列印頁() {
 void frm客戶管理系統::首次載入() {
     // Enter in the short name fills the full name, in the address the first
     // delivery address; the focus still moves on.
-    按Enter時(txt客戶簡稱, [this] {
-        if (txt客戶全銜->text().trimmed().isEmpty())
-            txt客戶全銜->setText(txt客戶簡稱->text() + QStringLiteral("有限公司"));
-    });
-    按Enter時(txt通訊地址, [this] {
-        if (txt送貨地址1->text().trimmed().isEmpty())
-            txt送貨地址1->setText(
-                (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed());
+    空白時帶入(txt客戶簡稱, txt客戶全銜,
+               [this] { return txt客戶簡稱->text() + QStringLiteral("有限公司"); });
+    空白時帶入(txt通訊地址, txt送貨地址1, [this] {
+        return (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed();
     });
     按Enter時(txt業務代號, [this] { 業務代號查詢(); });
     主檔表單::首次載入();
@@ -508,39 +505,8 @@ void frm客戶管理系統::新增記錄() {
     更新標記();
 }
 
-int frm客戶管理系統::載入游標() {
-    游標_.釋放();
-    QStringList 鍵;
-    if (!試行(載入錯誤標題,
-              [&] { 鍵 = 客戶資料::所有代號(連線字串(), 限本人(), g().g業務員代號); }))
-        return 9;
-    游標_.載入(鍵);
-    return 游標_.空的() ? 1 : 0;
-}
-
-void frm客戶管理系統::移動記錄(移動方向 方向) {
-    // Every move reads the codes again, so customers added, renamed or deleted
-    // elsewhere take part; a customer gone meanwhile moves to its neighbour.
-    const bool 兩端 = 方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆;
-    if (兩端) 解除鎖定畫面();
-    QStringList 鍵;
-    if (!試行(QStringLiteral("移動資料錯誤"),
-              [&] { 鍵 = 客戶資料::所有代號(連線字串(), 限本人(), g().g業務員代號); }))
-        return;
-    游標_.載入(鍵);
-    switch (游標_.移動自(目前鍵(), 方向)) {
-        case 移動結果::已在第一筆:
-        case 移動結果::已在最後一筆:
-            到達邊界();
-            方向 == 移動方向::上一筆 ? 記錄訊息::已在第一筆(this) : 記錄訊息::已在最後一筆(this);
-            顯示筆數();
-            return;
-        case 移動結果::無資料:
-            return;
-        case 移動結果::已移動:
-            break;
-    }
-    顯示並檢查(游標_.目前());
+QStringList frm客戶管理系統::讀取所有鍵() {
+    return 客戶資料::所有代號(連線字串(), 限本人(), g().g業務員代號);
 }
 
 int frm客戶管理系統::顯示記錄(const QString& 鍵) {
@@ -579,12 +545,6 @@ void frm客戶管理系統::記錄已顯示(const 記錄& r) {
     } else {
         scmd業務代號->setEnabled(true);
     }
-    // A tax kind outside the three (an import's) is shown and kept as stored.
-    const QString 稅率別 = r.value(QStringLiteral("稅率別")).toString();
-    if (!稅率別.isEmpty() && cbo稅率別->findText(稅率別) < 0) {
-        cbo稅率別->addItem(稅率別);
-        cbo稅率別->setCurrentIndex(cbo稅率別->count() - 1);
-    }
     cbo收款方式->setEditText(r.value(QStringLiteral("收款方式")).toString());
     cbo等級->setEditText(r.value(QStringLiteral("等級")).toString());
     lne明細->setVisible(r.value(QStringLiteral("有明細")).toBool());
@@ -604,19 +564,6 @@ bool frm客戶管理系統::儲存前檢查() {
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
     if (!檢查日期欄位(QStringLiteral("txt建檔日期"), QStringLiteral("「建檔日期」日期輸入錯誤!")))
         return false;
-    if (目前模式() != 模式::新增) return true;
-    // Asked before the save's transaction begins (one writer at a time).
-    QString 重複;
-    if (!試行(QStringLiteral("儲存錯誤"),
-              [&] { 重複 = 客戶資料::重複欄位(連線字串(), 卡().讀入()); }))
-        return false;
-    return 重複.isEmpty() ||
-           詢問訊息(QStringLiteral("資料重複!! 確定新增此筆資料?"), QStringLiteral("詢問"), this);
-}
-
-bool frm客戶管理系統::可刪除() {
-    if (客戶資料::可刪除(!g().g管理者.isEmpty(), g().g基本資料細部)) return true;
-    警告訊息(QStringLiteral("您的權限不可以刪除！"), QStringLiteral("警告"), this);
-    return false;
+    return true;
 }
 

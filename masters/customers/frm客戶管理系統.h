@@ -77,14 +77,12 @@ class frm客戶管理系統 : public 主檔表單 {
   protected:
     void 首次載入() override;
     void 新增記錄() override;
-    void 移動記錄(移動方向 方向) override;
-    int 載入游標() override;
+    QStringList 讀取所有鍵() override;
     int 顯示記錄(const QString& 鍵) override;
     std::optional<記錄> 讀取記錄(const QString& 鍵) override;
     void 記錄已顯示(const 記錄& r) override;
     記錄 組成記錄(const QString& 鍵) override;
     bool 儲存前檢查() override;
-    bool 可刪除() override;
     void 清除畫面() override;
     void 查詢額外條件(查詢條件& w) override;
 

@@ -35,7 +35,6 @@
 #include "masters/products/產品視窗.h"
 #include "masters/products/產品資料.h"
 #include "menu/註冊表單開啟.h"
-#include "masters/vendors/廠商資料.h"
 #include "menu/功能表單登錄.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
@@ -56,7 +55,6 @@
 namespace {
 
 const QString 必填 = QStringLiteral("「產品代號」、「產品名稱」欄位不可為空白!");
-const QString 離開問句 = QStringLiteral("確定離開產品基本資料嗎？");
 const QString 遮蔽 = QStringLiteral("********");
 // The picture frame in twips.
 constexpr int 框寬 = 2880, 框高 = 2220;
@@ -66,14 +64,11 @@ bool 成本隱藏() { return 受限制(g(), g().g產品管理細部, 8); }
 }  // namespace
 
 frm產品基本資料::frm產品基本資料(QWidget* 父) : 主檔表單(父) {
-    setObjectName(QStringLiteral("frm產品基本資料"));
-    setWindowTitle(QStringLiteral("產品基本資料"));
-    離開詢問 = 離開問句;
-    關閉詢問 = 離開問句;
-    顯示錯誤文字 = QStringLiteral("依產品代號顯示資料發生錯誤!");
-    重複訊息 = QStringLiteral("產品代號重複!");
-    載入錯誤標題 = QStringLiteral("取得所有產品代號錯誤");
-    代號錯誤標題 = QStringLiteral("取得產品代號流水號錯誤");
+    宣告主檔名稱(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"),
+                 QStringLiteral("產品"));
+    // Every move reads the codes again; a product deleted elsewhere moves to
+    // its neighbour in code order.
+    移動重讀 = true;
     資料表 = 產品資料::資料表();
     鍵欄位 = QStringLiteral("txt產品代號");
     顯示焦點欄位 = QStringLiteral("txt建檔日期");
@@ -573,28 +568,6 @@ void frm產品基本資料::新增記錄() {
 void frm產品基本資料::修改記錄() {
     重設查詢條件 = true;
     主檔表單::修改記錄();
-}
-
-void frm產品基本資料::移動記錄(移動方向 方向) {
-    // Every move reads the codes again; a product deleted elsewhere moves to
-    // its neighbour in code order.
-    QStringList 鍵;
-    if (!試行(QStringLiteral("移動資料錯誤"), [&] { 鍵 = 記錄程序::所有鍵(連線字串(), 資料表); }))
-        return;
-    游標_.載入(鍵);
-    static const 廠商資料::移動 對照[] = {廠商資料::移動::第一筆, 廠商資料::移動::上一筆,
-                                          廠商資料::移動::下一筆, 廠商資料::移動::最末筆};
-    const auto r = 廠商資料::移動代號(鍵, 目前鍵(), 對照[static_cast<int>(方向)]);
-    if (r.狀態 == 1) {
-        游標_.定位(目前鍵());
-        到達邊界();
-        方向 == 移動方向::上一筆 ? 記錄訊息::已在第一筆(this) : 記錄訊息::已在最後一筆(this);
-        顯示筆數();
-        return;
-    }
-    if (r.代號.isEmpty()) return;
-    游標_.定位(r.代號);
-    顯示並檢查(r.代號);
 }
 
 std::optional<記錄> frm產品基本資料::讀取記錄(const QString& 鍵) {

@@ -81,7 +81,6 @@ class frm產品基本資料 : public 主檔表單 {
     void 修改記錄() override;
     void 儲存記錄() override;
     void 刪除記錄() override;
-    void 移動記錄(移動方向 方向) override;
     int 顯示記錄(const QString& 鍵) override;
     std::optional<記錄> 讀取記錄(const QString& 鍵) override;
     void 查詢額外條件(查詢條件& w) override;

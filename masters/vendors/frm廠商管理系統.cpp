@@ -42,21 +42,21 @@
 namespace {
 
 const QString 必填 = QStringLiteral("「廠商代號」、「廠商簡稱」、「廠商全銜」欄位不可為空白!");
-const QString 離開問句 = QStringLiteral("確定離開廠商管理系統嗎？");
 
 }  // namespace
 
 frm廠商管理系統::frm廠商管理系統(QWidget* 父) : 主檔表單(父) {
-    setObjectName(QStringLiteral("frm廠商管理系統"));
-    setWindowTitle(QStringLiteral("廠商管理系統"));
-    離開詢問 = 離開問句;
-    關閉詢問 = 離開問句;
-    顯示錯誤文字 = QStringLiteral("依廠商代號顯示資料發生錯誤!");
-    重複訊息 = QStringLiteral("廠商代號重複!");
-    載入錯誤標題 = QStringLiteral("取得所有廠商代號錯誤");
-    代號錯誤標題 = QStringLiteral("取得廠商代號流水號錯誤");
-    邊界還原鍵 = false;
+    宣告主檔名稱(QStringLiteral("frm廠商管理系統"), QStringLiteral("廠商管理系統"),
+                 QStringLiteral("廠商"));
+    // Every move reads the codes again, so vendors added, renamed or deleted
+    // elsewhere take part.
+    移動重讀 = true;
+    兩端解鎖 = true;
     開啟指定代號 = true;
+    刪除權限 = [] { return 廠商資料::可刪除(!g().g管理者.isEmpty(), g().g基本資料細部); };
+    重複檢查 = [](const QString& 連線字串, const 記錄& 畫面) {
+        return 廠商資料::重複欄位(連線字串, 畫面);
+    };
     資料表 = 廠商資料::資料表();
     顯示焦點欄位 = QStringLiteral("txt廠商簡稱");
 
@@ -95,7 +95,7 @@ void frm廠商管理系統::建立卡片() {
          .按鍵 = 1, .預設 = 預設值("5"), .列 = 2, .行 = 2, .成員 = 綁定(txt發票稅率)},
         {.名稱 = "cbo稅率別", .種類 = 欄位種類::下拉, .欄 = "稅率別", .標籤 = "%",
          .預設 = 預設值("外稅"), .保留 = true, .項目 = {"外稅", "內稅", "零稅"}, .可輸入 = false,
-         .列 = 2, .行 = 3, .成員 = 綁定(cbo稅率別)},
+         .保留外值 = true, .列 = 2, .行 = 3, .成員 = 綁定(cbo稅率別)},
         {.名稱 = "txt電話1", .欄 = "電話1", .標籤 = "電話 (一):", .長度 = 20, .列 = 3, .行 = 0,
          .成員 = 綁定(txt電話1)},
         {.名稱 = "txt電話2", .欄 = "電話2", .標籤 = "電話 (二):", .長度 = 20, .列 = 3, .行 = 1,
@@ -288,14 +288,10 @@ void frm廠商管理系統::建立列印頁() {
 void frm廠商管理系統::首次載入() {
     // Enter in the short name fills the full name, in the address the first
     // delivery address; the focus still moves on.
-    按Enter時(txt廠商簡稱, [this] {
-        if (txt廠商全銜->text().trimmed().isEmpty())
-            txt廠商全銜->setText(txt廠商簡稱->text() + QStringLiteral("有限公司"));
-    });
-    按Enter時(txt通訊地址, [this] {
-        if (txt送貨地址1->text().trimmed().isEmpty())
-            txt送貨地址1->setText(
-                (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed());
+    空白時帶入(txt廠商簡稱, txt廠商全銜,
+               [this] { return txt廠商簡稱->text() + QStringLiteral("有限公司"); });
+    空白時帶入(txt通訊地址, txt送貨地址1, [this] {
+        return (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed();
     });
     主檔表單::首次載入();
 }
@@ -304,30 +300,6 @@ void frm廠商管理系統::新增記錄() {
     lne詢價記錄->hide();
     主檔表單::新增記錄();
     唯讀欄位(txt最後交易);
-}
-
-void frm廠商管理系統::移動記錄(移動方向 方向) {
-    // Every move reads the codes again, so vendors added, renamed or deleted
-    // elsewhere take part; a vendor deleted elsewhere moves to its neighbour.
-    const bool 兩端 = 方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆;
-    if (兩端) 解除鎖定畫面();
-    QStringList 鍵;
-    if (!試行(QStringLiteral("移動資料錯誤"), [&] { 鍵 = 記錄程序::所有鍵(連線字串(), 資料表); }))
-        return;
-    游標_.載入(鍵);
-    static const 廠商資料::移動 對照[] = {廠商資料::移動::第一筆, 廠商資料::移動::上一筆,
-                                          廠商資料::移動::下一筆, 廠商資料::移動::最末筆};
-    const auto r = 廠商資料::移動代號(鍵, 目前鍵(), 對照[static_cast<int>(方向)]);
-    if (r.狀態 == 1) {
-        游標_.定位(目前鍵());
-        到達邊界();
-        方向 == 移動方向::上一筆 ? 記錄訊息::已在第一筆(this) : 記錄訊息::已在最後一筆(this);
-        顯示筆數();
-        return;
-    }
-    if (r.代號.isEmpty()) return;
-    游標_.定位(r.代號);
-    顯示並檢查(r.代號);
 }
 
 std::optional<記錄> frm廠商管理系統::讀取記錄(const QString& 鍵) {
@@ -342,12 +314,6 @@ std::optional<記錄> frm廠商管理系統::讀取記錄(const QString& 鍵) {
 void frm廠商管理系統::記錄已顯示(const 記錄& r) {
     唯讀欄位(txt最後交易);
     lne詢價記錄->setVisible(r.value(QStringLiteral("有詢價記錄")).toBool());
-    // A tax kind outside the three (an import's) is shown and kept as stored.
-    const QString 稅率別 = r.value(QStringLiteral("稅率別")).toString();
-    if (!稅率別.isEmpty() && cbo稅率別->findText(稅率別) < 0) {
-        cbo稅率別->addItem(稅率別);
-        cbo稅率別->setCurrentIndex(cbo稅率別->count() - 1);
-    }
     // The combo box takes the stored payment terms as its text.
     cbo付款方式->setEditText(r.value(QStringLiteral("付款方式")).toString());
     更新標記();
@@ -364,19 +330,6 @@ void frm廠商管理系統::記錄已顯示(const 記錄& r) {
 bool frm廠商管理系統::儲存前檢查() {
     if (!檢查日期欄位(QStringLiteral("txt建檔日期"), QStringLiteral("「建檔日期」日期輸入錯誤!")))
         return false;
-    if (目前模式() != 模式::新增) return true;
-    // Asked before the save's transaction begins (one writer at a time).
-    QString 重複;
-    if (!試行(QStringLiteral("儲存錯誤"),
-              [&] { 重複 = 廠商資料::重複欄位(連線字串(), 卡().讀入()); }))
-        return false;
-    return 重複.isEmpty() ||
-           詢問訊息(QStringLiteral("資料重複!! 確定新增此筆資料?"), QStringLiteral("詢問"), this);
-}
-
-bool frm廠商管理系統::可刪除() {
-    if (廠商資料::可刪除(!g().g管理者.isEmpty(), g().g基本資料細部)) return true;
-    警告訊息(QStringLiteral("您的權限不可以刪除！"), QStringLiteral("警告"), this);
-    return false;
+    return true;
 }
 

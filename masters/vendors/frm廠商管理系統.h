@@ -62,12 +62,10 @@ class frm廠商管理系統 : public 主檔表單 {
   protected:
     void 首次載入() override;
     void 新增記錄() override;
-    void 移動記錄(移動方向 方向) override;
     std::optional<記錄> 讀取記錄(const QString& 鍵) override;
     void 記錄已顯示(const 記錄& r) override;
     記錄 組成記錄(const QString& 鍵) override;
     bool 儲存前檢查() override;
-    bool 可刪除() override;
     void 查詢額外條件(查詢條件& w) override;
     void 設定查詢條件(int 索引) override;
 

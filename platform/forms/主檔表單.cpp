@@ -132,9 +132,35 @@ int 主檔表單::載入游標() {
     忙碌游標 忙碌;
     游標_.釋放();
     QStringList 鍵;
-    if (!試行(載入錯誤標題, [&] { 鍵 = 記錄程序::所有鍵(連線字串(), 資料表); })) return 9;
+    if (!試行(載入錯誤標題, [&] { 鍵 = 讀取所有鍵(); })) return 9;
     游標_.載入(鍵);
     return 游標_.空的() ? 1 : 0;
+}
+
+QStringList 主檔表單::讀取所有鍵() { return 記錄程序::所有鍵(連線字串(), 資料表); }
+
+void 主檔表單::移動記錄(移動方向 方向) {
+    if (!移動重讀) {
+        記錄表單::移動記錄(方向);
+        return;
+    }
+    if (兩端解鎖 && (方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆)) 解除鎖定畫面();
+    QStringList 鍵;
+    if (!試行(QStringLiteral("移動資料錯誤"), [&] { 鍵 = 讀取所有鍵(); })) return;
+    游標_.載入(鍵);
+    switch (游標_.移動自(目前鍵_, 方向)) {
+        case 移動結果::已在第一筆:
+        case 移動結果::已在最後一筆:
+            到達邊界();
+            方向 == 移動方向::上一筆 ? 記錄訊息::已在第一筆(this) : 記錄訊息::已在最後一筆(this);
+            顯示筆數();
+            return;
+        case 移動結果::無資料:
+            return;
+        case 移動結果::已移動:
+            break;
+    }
+    顯示並檢查(游標_.目前());
 }
 
 std::optional<記錄> 主檔表單::讀取記錄(const QString& 鍵) {
@@ -209,6 +235,15 @@ void 主檔表單::儲存記錄() {
     if (!卡片_.檢查必填(this, 必填標題)) return;
     if (!儲存前檢查()) return;
     const bool 新增 = 目前模式_ == 模式::新增;
+    if (新增 && 重複檢查) {
+        // Asked before the save's transaction begins (one writer at a time).
+        QString 重複;
+        if (!試行(QStringLiteral("儲存錯誤"), [&] { 重複 = 重複檢查(連線字串(), 卡片_.讀入()); }))
+            return;
+        if (!重複.isEmpty() && !詢問訊息(QStringLiteral("資料重複!! 確定新增此筆資料?"),
+                                         QStringLiteral("詢問"), this))
+            return;
+    }
     if (!新增 && !記錄訊息::確定更新(this)) return;
     // Without the question answered the key of a stored record stays as stored.
     const bool 可改鍵 = 新增 || 卡片_.已解鎖(鍵欄位);
@@ -230,6 +265,12 @@ void 主檔表單::儲存後(bool 新增, bool 改名, const QString& 鍵) {
     } else if (改名) {
         標準開啟(鍵);
     }
+}
+
+bool 主檔表單::可刪除() {
+    if (!刪除權限 || 刪除權限()) return true;
+    警告訊息(QStringLiteral("您的權限不可以刪除！"), QStringLiteral("警告"), this);
+    return false;
 }
 
 void 主檔表單::刪除記錄() {

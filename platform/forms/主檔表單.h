@@ -119,6 +119,11 @@ class 主檔表單 : public 記錄表單 {
 
   protected:
     // ---- Declarations, from the derived constructor ------------------------
+    // The names a master's own texts are made of: its objectName, its caption
+    // ("客戶管理系統") and its record ("客戶"): "確定離開客戶管理系統嗎？" on Esc
+    // and the close box, "依客戶代號顯示資料發生錯誤!", "客戶代號重複!", and the
+    // titles "取得所有客戶代號錯誤" and "取得客戶代號流水號錯誤".
+    void 宣告主檔名稱(const QString& 物件名稱, const QString& 標題, const QString& 記錄名稱);
     void 宣告卡片(const QVector<卡片欄位>& 欄位);
 
     // The quick-search frame on the card's grid. 找 looks for an exact match
@@ -146,6 +151,9 @@ class 主檔表單 : public 記錄表單 {
     附屬工具列組* 宣告附屬工具列(const 附屬宣告& 宣告);
     void 更新附屬按鈕();
 
+    // Enter in 來源 fills 目標 with 值() while 目標 is blank; the focus
+    // still moves on (from the first activation, after the card's own keys).
+    void 空白時帶入(QLineEdit* 來源, QLineEdit* 目標, const std::function<QString()>& 值);
     // Drop-downs whose items are a phrase category's texts, read on the
     // first activation ("取得所有片語資料錯誤" on a failure); none chosen.
     void 宣告片語下拉(const QVector<QPair<QComboBox*, QString>>& 清單);
@@ -186,6 +194,17 @@ class 主檔表單 : public 記錄表單 {
     QString 必填標題 = QStringLiteral("錯誤");
     // A move that stops at either end puts the stored key back into the key box.
     bool 邊界還原鍵 = false;
+    // Every move reads the keys again (讀取所有鍵), so records added, renamed
+    // or deleted elsewhere take part and a record gone meanwhile moves to its
+    // neighbour; 兩端解鎖: first and last unlock the screen before they move.
+    bool 移動重讀 = false;
+    bool 兩端解鎖 = false;
+    // The delete's rights (not set: allowed); a refusal says
+    // "您的權限不可以刪除！" (title "警告").
+    std::function<bool()> 刪除權限 = {};
+    // A new record like a stored one (the likeness found, empty: none; throws
+    // 資料庫錯誤) asks "資料重複!! 確定新增此筆資料?" before it is saved.
+    std::function<QString(const QString& 連線字串, const 記錄& 畫面)> 重複檢查 = {};
     // Titles of the steps' error messages.
     QString 載入錯誤標題 = QStringLiteral("取得所有代號錯誤");
     QString 代號錯誤標題 = QStringLiteral("取得代號流水號錯誤");
@@ -207,6 +226,9 @@ class 主檔表單 : public 記錄表單 {
     void 儲存記錄() override;
     void 刪除記錄() override;
     int 載入游標() override;
+    void 移動記錄(移動方向 方向) override;
+    // The keys in key order (default: the declared table's); throws 資料庫錯誤.
+    virtual QStringList 讀取所有鍵();
     int 顯示記錄(const QString& 鍵) override;
     QString 目前記錄鍵() const override { return 目前鍵_; }
     void 到達邊界() override;
@@ -236,8 +258,9 @@ class 主檔表單 : public 記錄表單 {
     // After a save: 新增 starts the next new record; a rename shows the renamed
     // record in 修改 (keys loaded again).
     virtual void 儲存後(bool 新增, bool 改名, const QString& 鍵);
-    // The delete's rights check (a refusal shows its own message).
-    virtual bool 可刪除() { return true; }
+    // The delete's rights check (a refusal shows its own message; default:
+    // 刪除權限).
+    virtual bool 可刪除();
     // The form's own conditions of the list query (a filter check box).
     virtual void 查詢額外條件(查詢條件&) {}
 

@@ -10,11 +10,23 @@
 #include <QLineEdit>
 
 #include "platform/database/資料庫.h"
+#include "platform/forms/Enter事件.h"
 #include "platform/forms/主檔表單.h"
 #include "platform/forms/名冊列印.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/面板色彩.h"
+
+void 主檔表單::宣告主檔名稱(const QString& 物件名稱, const QString& 標題, const QString& 記錄名稱) {
+    setObjectName(物件名稱);
+    setWindowTitle(標題);
+    離開詢問 = QStringLiteral("確定離開%1嗎？").arg(標題);
+    關閉詢問 = 離開詢問;
+    顯示錯誤文字 = QStringLiteral("依%1代號顯示資料發生錯誤!").arg(記錄名稱);
+    重複訊息 = QStringLiteral("%1代號重複!").arg(記錄名稱);
+    載入錯誤標題 = QStringLiteral("取得所有%1代號錯誤").arg(記錄名稱);
+    代號錯誤標題 = QStringLiteral("取得%1代號流水號錯誤").arg(記錄名稱);
+}
 
 列印宣告 篩選列印宣告(int 方塊數) {
     列印宣告 宣告;
@@ -85,6 +97,12 @@ void 主檔表單::修改記錄() {
 void 主檔表單::模式變更(const QString&) { 更新附屬按鈕(); }
 
 // ---- The first activation and its drop-downs -------------------------------------------
+
+void 主檔表單::空白時帶入(QLineEdit* 來源, QLineEdit* 目標, const std::function<QString()>& 值) {
+    按Enter時(來源, [目標, 值] {
+        if (目標->text().trimmed().isEmpty()) 目標->setText(值());
+    });
+}
 
 void 主檔表單::宣告片語下拉(const QVector<QPair<QComboBox*, QString>>& 清單) { 片語下拉_ = 清單; }
 

@@ -289,7 +289,11 @@ void 卡片::設定值(const QString& 名稱, const QVariant& v) {
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
         p->setPlainText(s);
     else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const int i = c->findText(s);
+        int i = c->findText(s);
+        if (i < 0 && f->保留外值 && !c->isEditable() && !s.isEmpty()) {
+            c->addItem(s);
+            i = c->count() - 1;
+        }
         if (c->isEditable())
             c->setEditText(s);
         else

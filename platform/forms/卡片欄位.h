@@ -92,6 +92,9 @@ struct 卡片欄位 {
     QStringList 項目 = {};
     QStringList 值 = {};
     bool 可輸入 = true;
+    // A drop-down that takes no typing shows a stored value outside its items
+    // as an item of its own (kept), not as no choice.
+    bool 保留外值 = false;
     bool 隱藏 = false;
     // Place on the grid (列 -1: the next row).
     int 列 = -1;

@@ -3,7 +3,9 @@
 // query page, the satellite toolbars (members bound, buttons that need a
 // stored record), the phrase drop-downs and the code asked for on the first
 // activation, the deactivation marker, the date check, the query filters and
-// hints, and the roster print page's hand-over and pick-lists.
+// hints, the roster print page's hand-over and pick-lists; the names of the
+// form's texts, the moves that read the keys again, the delete's rights, the
+// likeness question, a stored value outside a drop-down and the Enter fill.
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,7 +35,9 @@ namespace {
 class frm部件主檔 : public 主檔表單 {
   public:
     QLineEdit *txt代號 = nullptr, *txt名稱 = nullptr, *txt日期 = nullptr;
-    QComboBox *cbo單位 = nullptr, *cbo等級 = nullptr;
+    QComboBox *cbo單位 = nullptr, *cbo等級 = nullptr, *cbo種類 = nullptr;
+    QLineEdit* txt全名 = nullptr;
+    bool 可刪 = true;
     QToolBar *Toolbar2 = nullptr, *Toolbar3 = nullptr;
     QFrame* lne停用 = nullptr;
     QLabel *lbl停用 = nullptr, *lbl名稱 = nullptr;
@@ -47,11 +51,18 @@ class frm部件主檔 : public 主檔表單 {
     QMap<QString, QString> 速查表 = {{"甲", "A1"}};
 
     explicit frm部件主檔(bool 指定代號) {
-        setObjectName("frm部件主檔");
+        宣告主檔名稱("frm部件主檔", "部件主檔", "部件");
         開啟指定代號 = 指定代號;
+        移動重讀 = true;
+        兩端解鎖 = true;
+        刪除權限 = [this] { return 可刪; };
+        重複檢查 = [](const QString& 連線字串, const 記錄& 畫面) {
+            資料庫連線 cn(連線字串);
+            return cn.單值("SELECT 代號 FROM 主檔 WHERE 名稱 = ?", {畫面.value("名稱")}).toString();
+        };
         資料表.表 = "主檔";
         資料表.鍵欄 = "代號";
-        資料表.欄位 = {"代號", "名稱", "日期", "單位"};
+        資料表.欄位 = {"代號", "名稱", "日期", "單位", "種類", "全名"};
         // clang-format off
         宣告卡片({
             {.名稱 = "txt代號", .種類 = 欄位種類::代號, .欄 = "代號", .標籤 = "代號:", .長度 = 6,
@@ -63,6 +74,9 @@ class frm部件主檔 : public 主檔表單 {
              .成員 = 綁定(cbo單位)},
             {.名稱 = "cbo等級", .種類 = 欄位種類::下拉, .保留 = true, .列 = 4, .行 = 0,
              .成員 = 綁定(cbo等級)},
+            {.名稱 = "cbo種類", .種類 = 欄位種類::下拉, .欄 = "種類", .項目 = {"甲", "乙"},
+             .可輸入 = false, .保留外值 = true, .列 = 4, .行 = 1, .成員 = 綁定(cbo種類)},
+            {.名稱 = "txt全名", .欄 = "全名", .列 = 1, .行 = 1, .成員 = 綁定(txt全名)},
         });
         宣告附屬工具列({
             .工具列 = {{"Toolbar2", {{"甲", "甲", "甲鈕"}, {"乙", "乙", "乙鈕"}}, 綁定(Toolbar2)},
@@ -117,6 +131,10 @@ class frm部件主檔 : public 主檔表單 {
     }
 
     bool 儲存前檢查() override { return 檢查日期欄位("txt日期", "「日期」日期輸入錯誤!"); }
+    void 首次載入() override {
+        空白時帶入(txt名稱, txt全名, [this] { return txt名稱->text() + "公司"; });
+        主檔表單::首次載入();
+    }
     void 開始查詢() override {
         ++查詢次數;
         主檔表單::開始查詢();
@@ -148,7 +166,9 @@ class MasterPartsTest : public QObject {
   private slots:
     void init() {
         db = std::make_unique<暫存資料庫>(false);
-        執行("CREATE TABLE 主檔 (代號 TEXT PRIMARY KEY, 名稱 TEXT, 日期 TEXT, 單位 TEXT)");
+        執行(
+            "CREATE TABLE 主檔 (代號 TEXT PRIMARY KEY, 名稱 TEXT, 日期 TEXT, 單位 TEXT, 種類 TEXT, "
+            "全名 TEXT)");
         執行("INSERT INTO 主檔 (代號, 名稱) VALUES ('A1', '甲'), ('B1', '乙'), ('C1', '丙')");
         記錄表單環境 e;
         e.連線字串 = [this] { return cs(); };
@@ -316,6 +336,101 @@ class MasterPartsTest : public QObject {
         QVERIFY(!f->lbl名稱->isHidden());
         f->pic查詢明細表->sopt查詢條件[0]->click();
         QVERIFY(f->lbl名稱->isHidden());
+    }
+
+    void namesMakeTheTexts() {
+        開啟();
+        QCOMPARE(f->objectName(), QString("frm部件主檔"));
+        QCOMPARE(f->windowTitle(), QString("部件主檔"));
+        QCOMPARE(f->離開詢問文字(), QString("確定離開部件主檔嗎？"));
+        QCOMPARE(f->重複訊息文字(), QString("部件代號重複!"));
+        執行("DROP TABLE 主檔");
+        f->執行按鈕("edit");
+        QCOMPARE(記錄->最後標題(), QString("取得所有部件代號錯誤"));
+    }
+
+    void movesReadTheKeysAgain() {
+        開啟();
+        QCOMPARE(f->目前鍵(), QString("C1"));
+        // B1 renamed and A0 added elsewhere: previous goes to the neighbour.
+        執行("UPDATE 主檔 SET 代號 = 'B9' WHERE 代號 = 'B1'");
+        執行("INSERT INTO 主檔 (代號, 名稱) VALUES ('A0', '零')");
+        f->執行按鈕("previous");
+        QCOMPARE(f->目前鍵(), QString("B9"));
+        // The shown record deleted elsewhere: next is the nearest after it.
+        執行("DELETE FROM 主檔 WHERE 代號 = 'B9'");
+        f->執行按鈕("next");
+        QCOMPARE(f->目前鍵(), QString("C1"));
+        f->執行按鈕("first");
+        QCOMPARE(f->目前鍵(), QString("A0"));
+        記錄->清除();
+        f->執行按鈕("previous");
+        QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在第一筆!"));
+        QCOMPARE(f->目前鍵(), QString("A0"));
+        f->執行按鈕("last");
+        QCOMPARE(f->目前鍵(), QString("C1"));
+        QCOMPARE(f->游標().筆數(), 3);
+    }
+
+    void deleteRightsRefuse() {
+        開啟();
+        f->可刪 = false;
+        記錄->清除();
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("您的權限不可以刪除！"));
+        QCOMPARE(記錄->最後標題(), QString("警告"));
+        QCOMPARE(記錄->紀錄().size(), 1);  // not even the question
+        f->可刪 = true;
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        資料庫連線 cn(cs());
+        QCOMPARE(cn.單值("SELECT COUNT(*) FROM 主檔").toInt(), 2);
+    }
+
+    void likenessAsksBeforeANewRecord() {
+        開啟();
+        f->執行按鈕("add");
+        f->txt代號->setText("D1");
+        f->txt名稱->setText("甲");
+        記錄->清除();
+        記錄->預定回答(訊息回答::否);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料重複!! 確定新增此筆資料?"));
+        資料庫連線 cn(cs());
+        QCOMPARE(cn.單值("SELECT COUNT(*) FROM 主檔").toInt(), 3);
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(cn.單值("SELECT COUNT(*) FROM 主檔 WHERE 名稱 = '甲'").toInt(), 2);
+        // A change of a stored record is not asked.
+        f->執行按鈕("edit");
+        f->txt名稱->setText("甲");
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->紀錄().first().內容, QString("確定更新此筆資料?"));
+    }
+
+    void storedValueOutsideTheItemsIsShown() {
+        執行("UPDATE 主檔 SET 種類 = '丙' WHERE 代號 = 'C1'");
+        開啟();
+        QCOMPARE(f->cbo種類->currentText(), QString("丙"));
+        QCOMPARE(f->卡().值("cbo種類").toString(), QString("丙"));
+        f->執行按鈕("previous");
+        QCOMPARE(f->cbo種類->currentIndex(), -1);
+        QCOMPARE(f->cbo種類->findText("甲"), 0);
+    }
+
+    void enterFillsABlankField() {
+        開啟();
+        f->txt全名->clear();
+        f->txt名稱->setText("丁");
+        f->txt名稱->setFocus();
+        QTest::keyClick(f->txt名稱, Qt::Key_Return);
+        QCOMPARE(f->txt全名->text(), QString("丁公司"));
+        f->txt名稱->setText("戊");
+        f->txt名稱->setFocus();
+        QTest::keyClick(f->txt名稱, Qt::Key_Return);
+        QCOMPARE(f->txt全名->text(), QString("丁公司"));  // not blank: kept
     }
 
     void rosterPageHandsOverFiltersAndPicks() {
