@@ -315,10 +315,7 @@ void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
         frm客戶產品資料 d(txt客戶產品, this);
         d.exec();
     } else if (鍵 == QStringLiteral("停用")) {
-        s.g停用日期 = txt停用日期->text().trimmed();
-        frm停用 d(this);
-        d.exec();
-        txt停用日期->setText(s.g停用日期);
+        編輯停用日期(txt停用日期, this);
     } else if (鍵 == QStringLiteral("複製")) {
         複製資料();
     } else if (鍵 == QStringLiteral("excel")) {
@@ -331,13 +328,8 @@ void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
 
 void frm客戶管理系統::複製資料() {
     if (目前鍵().isEmpty()) return;
+    if (!詢問複製(QStringLiteral("客戶"), 取得下一代號(), this)) return;
     auto& s = g();
-    s.g複製確定 = false;
-    s.g傳回單號 = 取得下一代號();
-    s.g複製種類 = QStringLiteral("客戶");
-    frm複製資料 d(this);
-    d.exec();
-    if (!s.g複製確定) return;
     // The save's checks of the card, then the copy's own code.
     txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();

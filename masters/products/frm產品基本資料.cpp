@@ -206,17 +206,9 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
         s.g產品名稱 = 顯示名稱_;
     }
     if (鍵 == QStringLiteral("複製")) {
-        s.g複製確定 = false;
-        s.g傳回單號 = 取得下一代號();
-        s.g複製種類 = QStringLiteral("產品");
-        frm複製資料 d(this);
-        d.exec();
-        if (s.g複製確定) 儲存資料(true);
+        if (詢問複製(QStringLiteral("產品"), 取得下一代號(), this)) 儲存資料(true);
     } else if (鍵 == QStringLiteral("停用")) {
-        s.g停用日期 = txt停用日期->text().trimmed();
-        frm停用 d(this);
-        d.exec();
-        txt停用日期->setText(s.g停用日期);
+        編輯停用日期(txt停用日期, this);
     } else if (鍵 == QStringLiteral("產銷資訊")) {
         if (!功能允許(s.g產品管理細部, 4)) {
             警告訊息(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), this);

@@ -194,10 +194,7 @@ void frm廠商管理系統::附屬工具鈕(const QString& 鍵) {
         frm廠商產品資料 d(txt廠商產品, this);
         d.exec();
     } else if (鍵 == QStringLiteral("停用")) {
-        s.g停用日期 = txt停用日期->text().trimmed();
-        frm停用 d(this);
-        d.exec();
-        txt停用日期->setText(s.g停用日期);
+        編輯停用日期(txt停用日期, this);
     } else if (鍵 == QStringLiteral("excel")) {
         if (顯示註冊表單(QStringLiteral("frm廠商資料匯入Excel"),
                          QStringLiteral("廠商資料匯入Excel"), this) &&
