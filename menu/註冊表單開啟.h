@@ -14,3 +14,10 @@ bool 顯示註冊表單(const QString& 表單名稱, const QString& 功能, QWid
 // Shows the registered window modeless and returns it; nullptr (after the
 // message) when no such window is registered.
 QWidget* 開啟註冊表單(const QString& 表單名稱, const QString& 功能, QWidget* 父視窗);
+// Opens a master or voucher window on one record: the code goes to the window
+// in g顯示代號, which it takes at its first activation. A window that is open
+// already only comes to the front and never takes the code, so it is cleared
+// at once and cannot surface in the next window opened; so is it when the
+// window is not registered yet (after the registry's message).
+QWidget* 開啟主檔視窗(const QString& 表單名稱, const QString& 功能, const QString& 代號,
+                      QWidget* 父視窗);

@@ -5,17 +5,22 @@
 // Registered for the main menu as frm進貨作業系統1 and under the menu's
 // narrow name frm進貨作業系統.
 //
-// Hooks left for the slip's periphery (query list, print panel, the side
-// buttons and the copy dialog): 進入查詢 / 進入列印 of the record form,
-// 儲存進貨資料("複製") for the copy, 依進貨單號顯示資料 for a list row.
+// The slip's periphery (query list, print panel and printouts, side
+// buttons, history take-over, quick find, copy) is in
+// frm進貨作業系統1_查詢列印.cpp and frm進貨作業系統1_側邊.cpp, declared in
+// the marked block below.
 
 #include <QString>
 #include <QStringList>
 
 #include "platform/forms/單據表單.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QRadioButton;
+class 單據查詢;
+class 附屬工具列組;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -65,6 +70,53 @@ class frm進貨作業系統1 : public 單據表單 {
     void 填入產品(int 列, const QString& 代號或名稱);
     void 顯示產品(int 列);
     bool 付款鎖定 = false;
+
+    // ---- The slip's periphery (frm進貨作業系統1_查詢列印.cpp and
+    // frm進貨作業系統1_側邊.cpp): the query list, the print panel and its
+    // printouts, the side buttons with their twins on Toolbar2 and
+    // Toolbar3, the history take-over, quick find and copy.
+  public:
+    QPushButton *scmd查尾筆 = nullptr, *scmd查詢價 = nullptr, *scmd查歷史 = nullptr,
+                *scmd記錄 = nullptr, *scmd複製 = nullptr, *scmd廠商 = nullptr, *scmd產品 = nullptr,
+                *scmd速查 = nullptr, *scmd傳票 = nullptr, *scmd離開MEMO = nullptr;
+    附屬工具列組* 附屬工具列 = nullptr;  // Toolbar2 ("查歷史", "查尾筆"), Toolbar3
+    QVector<QRadioButton*> sopt選擇報表, sopt印表機;
+    QCheckBox* chk不列印單價 = nullptr;
+    QCheckBox *chk未到貨 = nullptr, *chk成本異常 = nullptr;
+    QVector<QRadioButton*> opt排序;
+
+    void 進入列印模式() { 執行按鈕(QStringLiteral("print")); }
+    // Prints (false) or previews (true) the slips chosen on the print panel.
+    void 列印進貨單(bool 預覽);
+    // The history window of the vendor ("全部", "進貨", "詢價"); the ticked
+    // lines are added after the slip's lines.
+    void 帶入歷史明細(const QString& 模式);
+    // The side buttons and their twins, by key ("查歷史", "記錄", ...).
+    void 側邊按鈕(const QString& 鍵);
+    // The newest slip numbered 單號 and/or of the vendor 名稱; none: the
+    // query list with that condition.
+    void 速查(const QString& 單號, const QString& 名稱);
+    void 複製鈕停用() { 設定複製鈕(false); }
+    void 複製鈕啟用() { 設定複製鈕(true); }
+
+  protected:
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 開啟查詢結果(const QString& 鍵) override { 依進貨單號顯示資料(鍵); }
+    void 準備列印面板() override;
+    void 設定列印條件(int 索引) override;
+    void 列印(const QString& 方式) override;
+    void 模式變更(const QString& 模式) override;
+    void 鎖定畫面() override;
+
+  private:
+    void 建立週邊();
+    void 建立側邊按鈕();
+    void 建立列印面板();
+    void 建立查詢面板();
+    單據查詢* 查詢_ = nullptr;
+    void 設定複製鈕(bool 啟用);
+    void 複製進貨單();
 };
 
 // The menu's narrow name of the same form.

@@ -231,6 +231,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         fml明細->設定欄隱藏(9, true);
         lbl成本->hide();
     }
+    建立周邊();
 }
 
 QString frm銷貨作業系統::限定業務員() const { return 細部位置(8) ? g().g業務員代號 : QString(); }
@@ -719,6 +720,4 @@ void frm銷貨作業系統::刪除銷貨單(const QString& 單號) {
     執行按鈕(QStringLiteral("edit"));
 }
 
-void frm銷貨作業系統::其他工具鈕(const QString& 鍵) {
-    提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(鍵), QStringLiteral("訊息"), this);
-}
+void frm銷貨作業系統::其他工具鈕(const QString& 鍵) { 周邊工具鈕(鍵); }

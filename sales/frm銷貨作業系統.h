@@ -76,6 +76,72 @@ class frm銷貨作業系統 : public 單據表單 {
     void 加入產品(資料庫連線& cn, int 列, const 銷貨產品& p);
     void 加入挑選產品(資料庫連線& cn, int 列, const QVector<QVector<QVariant>>& 挑選);
     QString 限定業務員() const;
+
+    // ---- The slip's periphery (frm銷貨作業系統_周邊.cpp, _發票.cpp, _查詢列印.cpp) ----
+  public:
+    class 附屬工具列組* 附屬工具列 = nullptr;  // Toolbar2 and Toolbar3
+    class QToolBar *Toolbar2 = nullptr, *Toolbar3 = nullptr;
+    QPushButton *scmd多址 = nullptr, *scmd客戶 = nullptr, *scmd產品 = nullptr, *scmdBOM = nullptr,
+                *scmd查尾筆 = nullptr, *scmd查報價 = nullptr, *scmd查歷史 = nullptr,
+                *scmd查單價 = nullptr, *scmd記錄 = nullptr, *scmd速查 = nullptr,
+                *scmd傳票 = nullptr, *scmd審單 = nullptr, *scmd複製 = nullptr, *scmd傳真 = nullptr,
+                *scmd經驗 = nullptr, *scmd說明 = nullptr, *scmd邊界設定 = nullptr,
+                *scmd發票 = nullptr, *scmd發票號碼 = nullptr;
+    QLabel *lbl審單 = nullptr, *lbl毛利 = nullptr, *lbl毛利率 = nullptr;
+    class QTimer* Timer1 = nullptr;  // the invoice-number poll (running while active)
+
+    // The actions of Toolbar2, Toolbar3 and the side buttons, by key.
+    void 附屬動作(const QString& 鍵);
+    // Shows the slip found by number and/or customer, else the list of the
+    // query mode with that condition.
+    void 速查(const QString& 單號, const QString& 客戶);
+    // The invoice hand-over (scmd發票), one poll tick, the last number used.
+    void 轉發票();
+    void 發票號碼輪詢();
+    void 取得前次發票號碼();
+
+    // Query mode: the list's filters and sorts.
+    class 單據查詢* 查詢_ = nullptr;
+    QCheckBox *chk未回簽 = nullptr, *chk已審單 = nullptr, *chk未審單 = nullptr,
+              *chk成本異常 = nullptr, *chk未請款 = nullptr, *chk退貨 = nullptr;
+    QVector<class QRadioButton*> opt排序;
+    // Print mode: the delivery note's layout and options.
+    QVector<QRadioButton*> sopt選擇報表, sopt金額, sopt紙張大小, sopt備註, sopt抬頭, sopt字體大小;
+    QWidget *pic作業系統 = nullptr, *pic紙張大小 = nullptr, *pic備註 = nullptr, *pic抬頭 = nullptr,
+            *pic字體大小 = nullptr, *pic選 = nullptr;
+    QCheckBox* chk選 = nullptr;
+    // The delivery-note printing and its saved options, set by the subsystem
+    // that prints delivery notes (方式 "" or "轉Excel"); until then the print
+    // buttons say the function is not available yet and the panel keeps its
+    // initial choices.
+    static inline std::function<void(frm銷貨作業系統& 表單, bool 預覽, const QString& 方式)>
+        列印送貨單服務;
+    static inline std::function<void(frm銷貨作業系統& 表單)> 取得送貨單選項設定服務;
+
+  protected:
+    int 顯示記錄(const QString& 鍵) override;
+    void 模式變更(const QString& 模式) override;
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 開啟查詢結果(const QString& 鍵) override;
+    void 準備列印面板() override;
+    void 設定列印條件(int 索引) override;
+    void 列印(const QString& 列印方式) override;
+
+  private:
+    void 建立周邊();
+    void 建立查詢面板();
+    void 建立列印面板();
+    void 選擇報表(int 索引);
+    void 周邊工具鈕(const QString& 鍵);
+    void 建立側邊按鈕();
+    void 安裝欄位事件();
+    void 啟用審單複製(bool 啟用);
+    void 更新毛利();
+    void 歷史挑選(const QString& 視窗模式);
+    bool 權限允許(const QString& 細部);
+    // Query mode with condition 選項 holding 文字 in its first box, the list run.
+    void 速查進入查詢(int 選項, const QString& 文字);
 };
 
 // The same form under the menu's second name.

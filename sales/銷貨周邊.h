@@ -1,0 +1,47 @@
+#pragma once
+// The small reads of the sales slip's periphery, on the caller's connection,
+// every value bound: the quick find, the invoice number the poll shows, the
+// last invoice number used, whether a slip has a valid invoice, the slip's
+// transfer voucher, the copy's proposed number and the SMS notice's product
+// list. None of them touches a widget.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+class 資料庫連線;
+
+namespace 銷貨周邊 {
+
+// The slip a quick find shows: by number, by customer (客戶代號 or 客戶簡稱
+// equal to the text) or by both, newest first (date, then number, both
+// descending); "" when none. Values are compared exactly as passed.
+QString 速查單號(資料庫連線& cn, const QString& 單號, const QString& 客戶);
+
+// The stored invoice number of slip 單號 of kind 單別, trimmed (a null reads
+// empty); nullopt when there is no such slip.
+std::optional<QString> 發票號碼(資料庫連線& cn, const QString& 單號, const QString& 單別);
+
+// The invoice number of the newest slip (date, then number) that has one,
+// trimmed; "" when no slip has one.
+QString 前次發票號碼(資料庫連線& cn);
+
+// True when an invoice issued for the slip is not voided (作廢 other than "Y").
+bool 有有效發票(資料庫連線& cn, const QString& 單號);
+
+// The ID of the slip's automatic transfer voucher (reference 單別 + 單號);
+// "" when it has none.
+QString 傳票單號(資料庫連線& cn, const QString& 單別, const QString& 單號);
+
+// The next sales slip number of today's prefix (month, or day with
+// 依日編號); throws 單據失敗 "銷貨單號已用完, 無法新增!" when the prefix has
+// no serial left.
+QString 今日下一單號(資料庫連線& cn, const QDate& 今天, bool 依日編號);
+
+// The SMS notice's product list: the trimmed names (column 3) of the lines
+// whose trimmed code (column 2) is not empty, in line order, joined by "，".
+QString 簡訊產品名稱(const QVector<QStringList>& 明細);
+
+}  // namespace 銷貨周邊
