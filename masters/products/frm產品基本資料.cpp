@@ -32,6 +32,7 @@
 #include "masters/products/frm產品牌價資料.h"
 #include "masters/products/frm產品說明.h"
 #include "masters/products/frm產品調價記錄.h"
+#include "masters/products/產品權限.h"
 #include "masters/products/產品視窗.h"
 #include "masters/products/產品資料.h"
 #include "menu/註冊表單開啟.h"
@@ -604,16 +605,10 @@ int frm產品基本資料::顯示記錄(const QString& 鍵) {
     return 0;
 }
 
-bool frm產品基本資料::僅可查詢() {
-    if (!受限制(g(), g().g產品管理細部, 9)) return false;
-    警告訊息(QStringLiteral("您的權限僅可以查詢！"), QStringLiteral("警告"), this);
-    return true;
-}
-
 void frm產品基本資料::儲存記錄() { 儲存資料(false); }
 
 void frm產品基本資料::儲存資料(bool 複製) {
-    if (僅可查詢()) return;
+    if (產品僅可查詢(this)) return;
     txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
     if (!卡().檢查必填(this, QStringLiteral("錯誤"))) return;
     if (!檢查日期欄位(QStringLiteral("txt建檔日期"), QStringLiteral("「建檔日期」日期輸入錯誤!")))
@@ -647,7 +642,7 @@ void frm產品基本資料::儲存資料(bool 複製) {
 }
 
 void frm產品基本資料::刪除記錄() {
-    if (僅可查詢()) return;
+    if (產品僅可查詢(this)) return;
     主檔表單::刪除記錄();
 }
 

@@ -99,7 +99,6 @@ class frm產品基本資料 : public 主檔表單 {
     void 顯示圖片();
     void 選擇報表(int 索引);
     void 儲存資料(bool 複製);
-    bool 僅可查詢();
 
     QString 持有清單_;
     QString 隱藏成本_;
