@@ -39,6 +39,7 @@
 #include "menu/功能表單登錄.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/報表選擇框.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
@@ -449,18 +450,13 @@ void frm產品基本資料::建立列印頁() {
     p->txt列印範圍[2]->setMaxLength(50);
     auto* 區 = new QWidget(p);
     auto* 版 = new QGridLayout(區);
-    auto* 報表框 = new QGroupBox(QStringLiteral("選擇報表"), 區);
-    auto* 報表版 = new QGridLayout(報表框);
-    const char* 報表名[] = {"庫存表", "盤點表", "BOM明細表", "產品圖"};
-    for (int i = 0; i < 4; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(報表名[i]), 報表框);
-        r->setObjectName(QStringLiteral("sopt選擇報表(%1)").arg(i));
-        sopt選擇報表.append(r);
-        報表版->addWidget(r, i / 3, i % 3);
-        connect(r, &QRadioButton::clicked, this, [this, i] { 選擇報表(i); });
-    }
+    報表框_ = new 報表選擇框({QStringLiteral("庫存表"), QStringLiteral("盤點表"),
+                              QStringLiteral("BOM明細表"), QStringLiteral("產品圖")},
+                             3, 區);
+    報表框_->選擇時 = [this](int i) { 選擇報表(i); };
+    sopt選擇報表 = 報表框_->選項;
     sopt選擇報表[0]->setChecked(true);
-    版->addWidget(報表框, 0, 0, 1, 2);
+    版->addWidget(報表框_, 0, 0, 1, 2);
     版->addWidget(
         new QLabel(QStringLiteral("產品代號: 起 ～ 迄 (上方)；產品名稱: (上方第三格)"), 區), 1, 0,
         1, 2);
@@ -492,8 +488,7 @@ void frm產品基本資料::建立列印頁() {
 
 產品報表::條件 frm產品基本資料::列印條件() const {
     產品報表::條件 c;
-    for (int i = 0; i < sopt選擇報表.size(); ++i)
-        if (sopt選擇報表[i]->isChecked()) c.報表 = i;
+    if (報表框_->選擇() >= 0) c.報表 = 報表框_->選擇();
     c.篩選.起始代號 = pic列印->txt列印範圍[0]->text();
     c.篩選.結束代號 = pic列印->txt列印範圍[1]->text();
     c.篩選.名稱 = pic列印->txt列印範圍[2]->text();
@@ -506,10 +501,7 @@ void frm產品基本資料::建立列印頁() {
 
 void frm產品基本資料::選擇報表(int 索引) {
     auto* p = pic列印;
-    for (int i = 0; i < sopt選擇報表.size(); ++i) {
-        sopt選擇報表[i]->setChecked(i == 索引);
-        面板色彩::設定文字色(sopt選擇報表[i], i == 索引 ? 面板色彩::藍 : 面板色彩::灰);
-    }
+    報表框_->選擇報表(索引);
     chk列印儲位->hide();
     const bool 單一 = 索引 >= 2;
     // The stock-take export is the only one there is: no export of a BOM list
@@ -532,8 +524,7 @@ void frm產品基本資料::選擇報表(int 索引) {
 
 void frm產品基本資料::準備列印面板() {
     主檔表單::準備列印面板();
-    for (int i = 0; i < sopt選擇報表.size(); ++i)
-        if (sopt選擇報表[i]->isChecked()) 選擇報表(i);
+    if (報表框_->選擇() >= 0) 選擇報表(報表框_->選擇());
 }
 
 // ---- Record steps ------------------------------------------------------------------------

@@ -21,6 +21,7 @@ class QRadioButton;
 class QToolButton;
 class QWidget;
 class 列印面板;
+class 報表選擇框;
 struct 列印交付;
 
 struct 名冊列印設定 {
@@ -84,5 +85,6 @@ class 名冊列印 {
 
   private:
     列印面板* 面板_;
+    報表選擇框* 報表框_ = nullptr;
     名冊列印設定 設定_;
 };

@@ -1,6 +1,7 @@
-// Parts of the kit that dialogs share: the groups laid out in balanced
-// columns within a width, the scroll area that asks for its widget's whole
-// size, and the exit-and-save toolbar with F8.
+// Parts of the kit that dialogs and print pages share: the groups laid out in
+// balanced columns within a width, the scroll area that asks for its widget's
+// whole size, the exit-and-save toolbar with F8, and the layout choice of a
+// print page.
 
 #include <QAction>
 #include <QBoxLayout>
@@ -8,11 +9,14 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QtTest>
 
 #include "platform/forms/分欄排列.h"
+#include "platform/forms/報表選擇框.h"
+#include "platform/forms/面板色彩.h"
 #include "platform/forms/離開儲存工具列.h"
 
 using 分欄 = QVector<QVector<int>>;
@@ -124,6 +128,33 @@ class DialogPartsTest : public QObject {
         QTest::keyClick(方塊, Qt::Key_F7);
         QCOMPARE(儲存, 2);
         QCOMPARE(方塊->text(), QString("a"));
+    }
+
+    void layoutChoiceColoursAndCalls() {
+        QWidget w;
+        報表選擇框 框({"甲表", "乙表", "丙表", "丁表"}, 3, &w);
+        QStringList 呼叫;
+        框.選擇時 = [&](int i) { 呼叫 << QString::number(i); };
+        QCOMPARE(框.title(), QString("選擇報表"));
+        QCOMPARE(框.選項.size(), 4);
+        QCOMPARE(框.選項[3]->objectName(), QString("sopt選擇報表(3)"));
+        QCOMPARE(框.選擇(), -1);
+        auto* 版 = static_cast<QGridLayout*>(框.layout());
+        int 列 = -1, 行 = -1, 跨列 = 0, 跨行 = 0;
+        版->getItemPosition(版->indexOf(框.選項[3]), &列, &行, &跨列, &跨行);
+        QCOMPARE(列, 1);  // three to a row
+        QCOMPARE(行, 0);
+        框.選擇報表(1);  // set by the program: no call
+        QVERIFY(框.選項[1]->isChecked());
+        QCOMPARE(框.選擇(), 1);
+        QVERIFY(呼叫.isEmpty());
+        QCOMPARE(面板色彩::文字色(框.選項[1]), 面板色彩::藍);
+        QCOMPARE(面板色彩::文字色(框.選項[0]), 面板色彩::灰);
+        框.選項[2]->click();
+        QCOMPARE(呼叫, QStringList{"2"});
+        QCOMPARE(框.選擇(), 2);
+        QCOMPARE(面板色彩::文字色(框.選項[2]), 面板色彩::藍);
+        QCOMPARE(面板色彩::文字色(框.選項[1]), 面板色彩::灰);
     }
 };
 
