@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -16,11 +18,14 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
+#include "platform/forms/單據對象.h"
+#include "platform/forms/單據步驟.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
+#include "slips/傳票過帳.h"
 
 註冊功能表單類別(frm銷貨作業系統);
 註冊功能表單類別(frm銷貨作業系統1);
@@ -29,7 +34,8 @@ namespace {
 
 QString 數(double v) { return 資料庫::數字文字(v); }
 
-int 序過濾(int k) { return (k >= '0' && k <= '9') || k == '.' || k == 8 || k == 13 ? k : 0; }
+int 序過濾(int k) { return 按鍵過濾(k, 3); }
+int 數字過濾(int k) { return 按鍵過濾(k, 1); }
 
 銷貨作業環境 環境() {
     銷貨作業環境 e;
@@ -93,6 +99,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         欄("txt客戶產品", K::文字, "客戶產品:", 6, 3, 綁定(txt客戶產品)),
         欄("chk月結發票", K::核取, "月結發票:", 7, 0, 綁定(chk月結發票)),
         欄("chk不開發票", K::核取, "不開發票:", 7, 1, 綁定(chk不開發票)),
+        欄("txt傳票單號", K::文字, "傳票單號:", 7, 2, 綁定(txt傳票單號)),
         欄("txt合計", K::數字, "合　　計:", 8, 0, 綁定(txt合計)),
         欄("txt稅額", K::數字, "稅　　額:", 8, 1, 綁定(txt稅額)),
         欄("txt總計", K::數字, "總　　計:", 8, 2, 綁定(txt總計)),
@@ -101,41 +108,130 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     表頭欄位[0].可輸入 = false;
     表頭欄位[5].項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
     表頭欄位[5].可輸入 = false;
-    表頭欄位[6].長度 = 5;
+    // Longest entries; typed capitals; digits only in the billing month.
+    const QHash<QString, int> 長度{{"txt銷貨單號", 9},  {"txt異動日期", 7},  {"txt客戶代號", 10},
+                                   {"txt聯絡電話", 20}, {"txt傳真號碼", 20}, {"txt聯絡人", 20},
+                                   {"txt業務代號", 10}, {"txt司機", 10},     {"txt請款年月", 5},
+                                   {"txt回簽日期", 7},  {"txt發票號碼", 14}, {"txt備註", 80},
+                                   {"txt客戶產品", 1}};
+    // The tab order of the header; the other boxes follow as declared.
+    const QStringList 跳位{"txt銷貨單號", "cbo單別", "txt異動日期", "txt客戶代號", "txt聯絡電話",
+                           "txt傳真號碼", "txt司機", "txt業務代號", "cbo送貨地址", "txt發票號碼",
+                           "chk回簽",     "txt備註", "txt請款年月", "cbo稅率別"};
+    for (auto& f : 表頭欄位) {
+        f.跳位 = 跳位.indexOf(f.名稱);
+        f.長度 = 長度.value(f.名稱, f.長度);
+        if (f.名稱 == QStringLiteral("txt發票號碼") || f.名稱 == QStringLiteral("txt司機"))
+            f.大寫 = true;
+        if (f.名稱 == QStringLiteral("txt請款年月")) f.按鍵 = 1;
+    }
     表頭欄位[10].項目 = {QStringLiteral("Y"), QStringLiteral("N")};
     表頭欄位[10].可輸入 = false;
     表頭欄位[11].跨行 = 5;
     表頭欄位[15].跨行 = 3;
+    表頭欄位[24].唯讀 = true;
+    表頭欄位[1].解鎖詢問 = QStringLiteral("確定修改銷貨單號?");
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     QVector<明細欄位> 明細欄{
-        {.標題 = "序", .寬 = 4, .位元組 = 10, .過濾 = 序過濾},
-        {.標題 = "產品代號", .寬 = 12, .位元組 = 15},
-        {.標題 = "產品名稱", .寬 = 24, .位元組 = 50},
-        {.標題 = "數量", .寬 = 8, .對齊 = 右},
-        {.標題 = "單位", .寬 = 5, .位元組 = 4},
-        {.標題 = "單價", .寬 = 9, .對齊 = 右},
-        {.標題 = "小計", .寬 = 10, .對齊 = 右},
-        {.標題 = "成本價", .寬 = 9, .格式 = "0.0000", .位元組 = 10, .對齊 = 右},
-        {.標題 = "成本", .寬 = 9, .對齊 = 右},
-        {.標題 = "備註", .寬 = 16, .位元組 = 50},
-        {.標題 = "BOM扣庫存", .寬 = 6, .鎖定 = true},
+        {.標題 = "序",
+         .寬 = 5,
+         .格式 = "0.0",
+         .位元組 = 10,
+         .對齊 = 右,
+         .過濾 = 序過濾,
+         .捨入 = true,
+         .重複訊息 = "序號重複, 請重新輸入!"},
+        {.標題 = "產品代號",
+         .寬 = 18,
+         .位元組 = 15,
+         .過濾 = 轉大寫,
+         .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); }},
+        {.標題 = "產品名稱", .寬 = 38, .位元組 = 50},
+        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true},
+        {.標題 = "單位", .寬 = 6, .位元組 = 4, .片語類別 = "A-單位"},
+        {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true},
+        {.標題 = "小計",
+         .寬 = 10,
+         .格式 = "0",
+         .位元組 = 10,
+         .對齊 = 右,
+         .過濾 = 數字過濾,
+         .捨入 = true},
+        {.標題 = "成本價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true},
+        {.標題 = "成本", .寬 = 12, .格式 = "0", .隱藏 = true, .對齊 = 右},
+        {.標題 = "備註", .寬 = 16.6, .位元組 = 50},
+        {.標題 = "BOM扣庫存", .寬 = 14.5, .隱藏 = true, .鎖定 = true},
         {.標題 = "銷貨單號", .隱藏 = true},
         {.標題 = "應收數量", .隱藏 = true},
         {.標題 = "應收小計", .隱藏 = true},
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
+    for (const auto& f : 表頭_.欄位())
+        if (qobject_cast<QLineEdit*>(f.控制項)) 安裝選取全文(f.控制項);
     fml明細 = 表格_;
+    fml明細->設定列高Twips(400);
     auto 標籤 = [this](const char* 名, int 列, int 行) {
         auto* l = new QLabel(pic表頭);
         l->setObjectName(QString::fromUtf8(名));
         表頭_.版面()->addWidget(l, 列, 行);
         return l;
     };
-    lbl客戶簡稱 = 標籤("lbl客戶簡稱", 1, 2);
-    lbl業務名稱 = 標籤("lbl業務名稱", 4, 2);
-    lbl成本 = 標籤("lbl成本", 8, 6);
+    for (auto [成員, 名] :
+         {std::pair{&lbl客戶簡稱, "lbl客戶簡稱"}, std::pair{&lbl業務名稱, "lbl業務名稱"}}) {
+        *成員 = new QLabel(pic表頭);  // laid out beside its pick button below
+        (*成員)->setObjectName(QString::fromUtf8(名));
+    }
     lbl已請款 = 標籤("lbl已請款", 0, 8);
-    lbl已請款->setText(QStringLiteral("已請款"));
+    lbl回簽 = 標籤("lbl回簽", 2, 8);
+    lbl回簽->setText(QStringLiteral(" 已回簽"));
+    lbl回簽->hide();
+    // Beside the totals: the cost and the gross margin (hidden from a user
+    // who may not see costs); the received amount of a slip with receipts.
+    auto 面板 = [this](const char* 名, int 列, int 行, int 跨) {
+        auto* w = new QWidget(pic表頭);
+        w->setObjectName(QString::fromUtf8(名));
+        auto* 版 = new QHBoxLayout(w);
+        版->setContentsMargins(0, 0, 0, 0);
+        表頭_.版面()->addWidget(w, 列, 行, 1, 跨);
+        return w;
+    };
+    auto 面板標籤 = [](QWidget* w, const char* 標, const char* 名) {
+        if (*標) w->layout()->addWidget(new QLabel(QString::fromUtf8(標), w));
+        auto* l = new QLabel(w);
+        l->setObjectName(QString::fromUtf8(名));
+        w->layout()->addWidget(l);
+        return l;
+    };
+    lbl成本 = 標籤("lbl成本", 8, 6);
+    pic收款紀錄 = 面板("pic收款紀錄", 7, 6, 3);
+    lbl已收金額 = 面板標籤(pic收款紀錄, "", "lbl已收金額");
+    pic收款紀錄->hide();
+    // The pick buttons beside the customer, the salesperson and the driver.
+    auto 挑選鈕 = [this](const char* 名, const char* 提示, QLabel* 旁, int 列, int 行) {
+        auto* b = new QToolButton(pic表頭);
+        b->setObjectName(QString::fromUtf8(名));
+        b->setText(QStringLiteral("..."));
+        b->setToolTip(QString::fromUtf8(提示));
+        b->setFocusPolicy(Qt::NoFocus);
+        auto* 格 = new QWidget(pic表頭);
+        auto* 版 = new QHBoxLayout(格);
+        版->setContentsMargins(0, 0, 0, 0);
+        版->addWidget(b);
+        if (旁) 版->addWidget(旁, 1);
+        表頭_.版面()->addWidget(格, 列, 行);
+        return b;
+    };
+    scmd客戶代號 = 挑選鈕("scmd客戶代號", "客戶視窗", lbl客戶簡稱, 1, 2);
+    scmd業務代號 = 挑選鈕("scmd業務代號", "員工視窗", lbl業務名稱, 4, 2);
+    scmd司機代號 = 挑選鈕("scmd司機代號", "員工視窗", nullptr, 4, 8);
+    // The stamps follow their boxes.
+    QObject::connect(chk回簽, &QCheckBox::toggled, this, [this](bool 勾) {
+        txt回簽日期->setText(勾 ? 今日民國日期() : QString());
+        lbl回簽->setVisible(勾);
+    });
+    QObject::connect(cbo請款, &QComboBox::currentTextChanged, this,
+                     [this](const QString& t) { lbl已請款->setVisible(t == QLatin1String("Y")); });
+    lbl已請款->setText(QStringLiteral(" 已請款"));
     lbl已請款->hide();
     // Enter in the billing month goes to the first cell of the grid.
     停用Enter換欄(txt請款年月);
@@ -146,44 +242,23 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     });
     // Beside the grid: delete the current line; F9 in the grid.
     auto* 鈕列 = new QHBoxLayout;
-    cmd刪除 = new QPushButton(QStringLiteral("刪明細"), pic基本資料);
-    cmd刪除->setObjectName(QStringLiteral("cmd刪除"));
-    cmd刪除->setToolTip(QStringLiteral("刪除明細"));
-    cmd輔助 = new QPushButton(QStringLiteral("全產品"), pic基本資料);
-    cmd輔助->setObjectName(QStringLiteral("cmd輔助"));
-    cmd輔助->setToolTip(QStringLiteral("查所有產品資料(F9)"));
-    鈕列->addWidget(cmd刪除);
-    鈕列->addWidget(cmd輔助);
+    建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪除明細"),
+                 QStringLiteral("全產品"), QStringLiteral("查所有產品資料(F9)"));
     鈕列->addStretch();
+    for (auto [標, 成員, 名] : {std::tuple{"庫存數:", &lbl庫存數, "lbl庫存數"},
+                                std::tuple{"成本價:", &lbl成本價, "lbl成本價"}}) {
+        鈕列->addWidget(new QLabel(QString::fromUtf8(標), pic基本資料));
+        *成員 = new QLabel(pic基本資料);
+        (*成員)->setObjectName(QString::fromUtf8(名));
+        (*成員)->setMinimumWidth(60);
+        鈕列->addWidget(*成員);
+    }
     static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
-    QObject::connect(cmd刪除, &QPushButton::clicked, this, [this] {
-        const int 列 = fml明細->目前列();
-        if (列 < 1 || 列 > m明細筆數) return;
-        fml明細->刪除列(列);
-        --m明細筆數;
-        計算合計金額();
-        fml明細->setFocus();
-    });
-    QObject::connect(cmd輔助, &QPushButton::clicked, this, [this] {
-        fml明細->setFocus();
-        const int 列 = std::max(1, fml明細->目前列());
-        try {
-            資料庫連線 cn(g().g連線字串);
-            const auto 挑 = 開啟產品輔助視窗({},
-                                             txt客戶產品->text().trimmed() == QLatin1String("V")
-                                                 ? QStringLiteral("-9")
-                                                 : QString(),
-                                             txt客戶代號->text().trimmed(), this);
-            if (挑.已確認 && !挑.列.isEmpty()) {
-                加入挑選產品(cn, fml明細->文字(列, 2).trimmed().isEmpty() ? 列 : m明細筆數 + 1,
-                             挑.列);
-                計算合計金額();
-            }
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
-        }
-    });
-    建立MEMO();
+    const 備忘面板 備忘 = 建立備忘面板(this, QStringLiteral("picMEMO"),
+                                       QStringLiteral(" M  E  M  O"), QStringLiteral("txt經驗傳承"),
+                                       [this] { 儲存經驗傳承(txt客戶代號->text().trimmed()); });
+    picMEMO = 備忘.面板;
+    txt經驗傳承 = 備忘.文字;
     // Text changes drop what was looked up for the old text.
     QObject::connect(txt客戶代號, &QLineEdit::textChanged, this, [this] {
         lbl客戶簡稱->clear();
@@ -192,46 +267,62 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     });
     QObject::connect(txt業務代號, &QLineEdit::textChanged, this, [this] { lbl業務名稱->clear(); });
     QObject::connect(txt司機, &QLineEdit::textChanged, this, [this] { txt司機代號->clear(); });
-    QObject::connect(txt經驗傳承, &QPlainTextEdit::textChanged, this, [this] {
-        if (m作業模式() == 模式::新增)
-            picMEMO->setVisible(!txt經驗傳承->toPlainText().trimmed().isEmpty());
-    });
-    停用Enter換欄(txt客戶代號);
-    QObject::connect(txt客戶代號, &QLineEdit::returnPressed, this, [this] { 客戶代號Enter(); });
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
         if (!載入中()) 計算合計金額();
     });
-    fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
+    fml明細->編輯開始.連接(this, [this](編輯開始事件& e) {
         const QString 標 = fml明細->欄標題(e.欄);
-        auto 捨入 = [&](int 位) {
-            const double m = std::pow(10.0, 位), v = 資料庫::val(e.文字);
-            e.文字 = 數(std::round(v * m + (v >= 0 ? 1e-9 : -1e-9)) / m);
-        };
-        if (標 == QStringLiteral("序")) {
-            if (e.文字.trimmed().isEmpty()) return;
-            if (fml明細->搜尋(e.文字.trimmed(), 1, 1, std::max(m明細筆數, e.列)) > 0) {
-                警告訊息(QStringLiteral("序號重複, 請重新輸入!"), QStringLiteral("警告"), this);
-                e.取消 = true;
-                return;
-            }
-            捨入(1);
-        } else if (標 == QStringLiteral("數量")) {
-            捨入(2);
-        } else if (標 == QStringLiteral("單價") || 標 == QStringLiteral("成本價")) {
-            捨入(4);
-        } else if (標 == QStringLiteral("小計")) {
-            捨入(0);
-        }
-        const int 列 = e.列, 欄 = e.欄;
-        QMetaObject::invokeMethod(
-            this, [this, 列, 欄] { 明細編輯結束(列, 欄); }, Qt::QueuedConnection);
+        if (標 == QStringLiteral("產品代號") || 標 == QStringLiteral("產品名稱"))
+            e.文字 = fml明細->文字(e.列, e.欄);
     });
-    if (細部位置(12) && !g().是管理者()) {
+    fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
+        if (e.取消) return;
+        // The look-ups may open a pick-list: they run once the grid has
+        // stored the entry.
+        const int 列 = e.列, 欄 = e.欄;
+        const bool 已截取 = 明細已截取();
+        const QString 原文字 = fml明細->文字(列, 欄);
+        QMetaObject::invokeMethod(
+            this, [this, 列, 欄, 已截取, 原文字] { 明細編輯結束(列, 欄, 已截取, 原文字); },
+            Qt::QueuedConnection);
+    });
+    fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
+        const int 欄 = fml明細->目前欄(), 列 = fml明細->目前列();
+        if (e.按鍵 == Qt::Key_Return || e.按鍵 == Qt::Key_Enter) {
+            // Enter on an empty cell stays; in the product column it opens
+            // the product pick-list.
+            if (!fml明細->作用中文字().trimmed().isEmpty()) return;
+            e.按鍵 = 0;
+            if (欄 == 2 && fml明細->可輸入()) {
+                fml明細->取消編輯();
+                產品挑選({});
+            }
+        } else if (e.按鍵 == Qt::Key_Delete && !fml明細->編輯中()) {
+            if (欄 == 1 || 欄 == 2 || (欄 == 3 && !fml明細->文字(列, 2).isEmpty()) ||
+                (欄 == 8 && !可改成本價()))
+                e.按鍵 = 0;
+        } else if (e.按鍵 == Qt::Key_F2) {
+            e.按鍵 = 0;
+        }
+    });
+    // The cost price is typed only under 設定3 by a user who may see costs;
+    // without 設定3 its column gives its room to the product name.
+    const bool 隱藏成本 = 細部位置(12) && !g().是管理者();
+    fml明細->設定欄鎖定(8, !可改成本價());
+    if (g().g設定3 != QLatin1String("1") || 隱藏成本) {
         fml明細->設定欄隱藏(8, true);
-        fml明細->設定欄隱藏(9, true);
+        fml明細->設定欄寬Twips(3, 5150);
+    }
+    if (隱藏成本) {
         lbl成本->hide();
+        lbl成本價->hide();
     }
     建立周邊();
+    審單複製鈕停用();
+}
+
+bool frm銷貨作業系統::可改成本價() const {
+    return g().g設定3 == QLatin1String("1") && !(細部位置(12) && !g().是管理者());
 }
 
 QString frm銷貨作業系統::限定業務員() const { return 細部位置(8) ? g().g業務員代號 : QString(); }
@@ -251,31 +342,44 @@ void frm銷貨作業系統::首次載入() {
         }
         txt請款年月->setText(取得請款年月(g().g結帳日, 日));
     });
-    按Enter時(txt業務代號, [this] { 員工Enter(false); });
-    按Enter時(txt司機, [this] { 員工Enter(true); });
+    // The customer, the salesperson and the driver: typed (code or name) or
+    // chosen in their pick-lists.
+    設定對象查找(
+        this, {.代號 = txt客戶代號,
+               .挑選鈕 = scmd客戶代號,
+               .查詢 = [this](const QString& 鍵) { return 查詢客戶(鍵); },
+               .挑選 =
+                   [this](const QString& 鍵) {
+                       return 開啟客戶輔助視窗(鍵, 細部位置(8), this).value(0).toString().trimmed();
+                   },
+               .填入 =
+                   [this](const QString& 代號) {
+                       // A slip with receipts keeps its customer.
+                       if (資料庫::val(m已收金額) != 0) return;
+                       if (代號.isEmpty() || !依客戶代號填入(代號, true)) 填入客戶({});
+                   },
+               .下一欄 = txt聯絡電話,
+               .未選填入 = true});
+    for (const bool 司機 : {false, true}) {
+        QLineEdit* 框 = 司機 ? txt司機 : txt業務代號;
+        設定對象查找(this, {.代號 = 框,
+                            .挑選鈕 = 司機 ? scmd司機代號 : scmd業務代號,
+                            .查詢 = [this](const QString& 鍵) { return 查詢業務(鍵); },
+                            .挑選 =
+                                [this, 司機](const QString& 鍵) {
+                                    return 開啟業務輔助視窗(鍵, 司機, !司機 && 細部位置(8), this)
+                                        .value(0)
+                                        .toString()
+                                        .trimmed();
+                                },
+                            .填入 = [this, 司機](const QString& 代號) { 填入員工(代號, 司機); },
+                            .空白不查 = true,
+                            .未選填入 = true,
+                            .按鈕全部 = !司機,
+                            .按鈕下一欄 = 司機 ? static_cast<QWidget*>(txt業務代號) : cbo送貨地址});
+    }
+    取得所有片語資料(g().g連線字串);
     新增記錄();
-}
-
-void frm銷貨作業系統::建立MEMO() {
-    picMEMO = new QWidget(this, Qt::Tool);
-    picMEMO->setObjectName(QStringLiteral("picMEMO"));
-    picMEMO->setWindowTitle(QStringLiteral(" M  E  M  O"));
-    auto* 版 = new QVBoxLayout(picMEMO);
-    txt經驗傳承 = new QPlainTextEdit(picMEMO);
-    txt經驗傳承->setObjectName(QStringLiteral("txt經驗傳承"));
-    版->addWidget(txt經驗傳承);
-    auto* 鈕列 = new QHBoxLayout;
-    auto* 儲存 = new QPushButton(QStringLiteral("儲存"), picMEMO);
-    儲存->setObjectName(QStringLiteral("scmd儲存"));
-    auto* 離開 = new QPushButton(QStringLiteral("離開"), picMEMO);
-    離開->setObjectName(QStringLiteral("scmd離開MEMO"));
-    鈕列->addWidget(儲存);
-    鈕列->addWidget(離開);
-    版->addLayout(鈕列);
-    QObject::connect(儲存, &QPushButton::clicked, this,
-                     [this] { 儲存經驗傳承(txt客戶代號->text().trimmed()); });
-    QObject::connect(離開, &QPushButton::clicked, picMEMO, &QWidget::hide);
-    picMEMO->hide();
 }
 
 void frm銷貨作業系統::取得經驗傳承(const QString& 客戶代號, const QString& 顯示) {
@@ -299,47 +403,39 @@ void frm銷貨作業系統::儲存經驗傳承(const QString& 客戶代號) {
         錯誤訊息(e.訊息(), QStringLiteral("儲存經驗傳承錯誤"), this);
         return;
     }
-    if (有)
-        提示訊息(QStringLiteral("MEMO資料儲存完畢!"), QStringLiteral("資料更新"), this);
-    else
-        警告訊息(QStringLiteral("查無此客戶, MEMO資料未儲存!"), QStringLiteral("資料更新"), this);
+    備忘儲存結果(有, QStringLiteral("查無此客戶, MEMO資料未儲存!"), this);
 }
 
-void frm銷貨作業系統::客戶代號Enter() {
-    if (txt客戶代號->isReadOnly() || !txt客戶代號->isEnabled()) return;
-    const QString 鍵 = txt客戶代號->text().trimmed();
+QString frm銷貨作業系統::查詢客戶(const QString& 鍵) {
     銷貨客戶 c;
-    bool 找到 = false;
     try {
         資料庫連線 cn(g().g連線字串);
-        找到 = 銷貨查詢::客戶(cn, 鍵, false, 限定業務員(), &c);
-        if (!找到) {
-            const 挑選結果 列 = 開啟客戶輔助視窗(鍵, 細部位置(8), this);
-            const QString 代號 = 列.value(0).toString().trimmed();
-            找到 = !代號.isEmpty() && 銷貨查詢::客戶(cn, 代號, true, {}, &c);
-        }
+        銷貨查詢::客戶(cn, 鍵, false, 限定業務員(), &c);
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("依客戶代號取得客戶資料錯誤"), this);
     }
-    if (資料庫::val(m已收金額) == 0) 填入客戶(找到 ? c : 銷貨客戶{});
-    txt聯絡電話->setFocus();
+    return c.客戶代號;
 }
 
-void frm銷貨作業系統::員工Enter(bool 司機) {
-    QLineEdit* 框 = 司機 ? txt司機 : txt業務代號;
-    const QString 鍵 = 框->text().trimmed();
-    if (鍵.isEmpty()) return;
+QString frm銷貨作業系統::查詢業務(const QString& 鍵) {
     QString 代號, 名稱;
     try {
         資料庫連線 cn(g().g連線字串);
-        if (!銷貨查詢::業務(cn, 鍵, 限定業務員(), &代號, &名稱)) {
-            const 挑選結果 列 = 開啟業務輔助視窗(鍵, 司機, 細部位置(8), this);
-            代號 = 列.value(0).toString().trimmed();
-            名稱 = 列.value(1).toString().trimmed();
-        }
+        銷貨查詢::業務(cn, 鍵, 限定業務員(), &代號, &名稱);
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("依業務代號取得業務資料錯誤"), this);
     }
+    return 代號;
+}
+
+void frm銷貨作業系統::填入員工(const QString& 代號, bool 司機) {
+    QString 名稱;
+    if (!代號.isEmpty()) try {
+            資料庫連線 cn(g().g連線字串);
+            名稱 = 銷貨查詢::業務名稱(cn, 代號, false);
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依業務代號取得業務資料錯誤"), this);
+        }
     if (司機) {
         txt司機->setText(名稱);
         txt司機代號->setText(代號);
@@ -355,6 +451,12 @@ void frm銷貨作業系統::新單據() {
     cbo請款->setCurrentText(QStringLiteral("N"));
     txt異動日期->setText(今日民國日期());
     按鈕(QStringLiteral("下單號"))->setEnabled(true);
+    客戶審單複製鈕啟用();
+    審單複製鈕停用();
+    lbl庫存數->clear();
+    lbl成本價->clear();
+    收款鎖定(0);
+    固定業務員();
     m原單別.clear();
     m已收金額.clear();
     txt經驗傳承->clear();
@@ -435,10 +537,19 @@ int frm銷貨作業系統::移動單號(移動方向 方向, QString* 單號) {
     }
 }
 
+void frm銷貨作業系統::修改記錄() {
+    客戶審單複製鈕啟用();
+    m目前單號.clear();
+    單據表單::修改記錄();
+    if (m目前單號.isEmpty()) 客戶審單複製鈕停用();
+}
+
 int frm銷貨作業系統::顯示單據(const QString& 單號) {
+    客戶審單複製鈕啟用();
+    picMEMO->hide();
     銷貨單 單;
     銷貨客戶 客戶;
-    QString 業務名稱;
+    QString 業務名稱, 傳票ID;
     try {
         資料庫連線 cn(g().g連線字串);
         if (!銷貨資料::讀取(cn, 單號, &單)) return 9;
@@ -450,6 +561,7 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
             客戶.經驗傳承 = 銷貨查詢::經驗傳承(cn, 客戶.客戶代號);
         }
         業務名稱 = 銷貨查詢::業務名稱(cn, h.業務員代號.trimmed(), false);
+        傳票ID = 傳票過帳::讀取ID(cn, h.單別.trimmed() + 單號);
         m顯示影像 = 銷貨資料::影像(單);
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("依銷貨單號顯示資料錯誤"), this);
@@ -483,7 +595,6 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     txt請款年月->setText(h.請款年月);
     txt發票號碼->setText(h.發票號碼);
     cbo請款->setCurrentText(h.請款.trimmed());
-    lbl已請款->setVisible(h.請款.trimmed() == QLatin1String("Y"));
     txt報價單號->setText(h.報價單號);
     txt審單->setText(h.審單);
     chk回簽->setChecked(h.回簽.trimmed() == QLatin1String("1"));
@@ -493,24 +604,44 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     txt稅額->setText(數(h.稅額));
     txt總計->setText(數(h.總計));
     lbl成本->setText(數(h.成本));
+    txt傳票單號->setText(傳票ID);
     陣列轉表格(單.明細);
     m明細筆數 = 單.明細.size();
     m原明細 = 單.明細;
     m原單別 = h.單別.trimmed();
     m原單號 = 單號;
     m已收金額 = 單.已收金額;
-    // A slip with receipts keeps its customer, kind, tax kind and number.
-    const bool 已收 = 資料庫::val(單.已收金額) != 0;
-    for (QWidget* w : {static_cast<QWidget*>(txt客戶代號), static_cast<QWidget*>(cbo單別),
-                       static_cast<QWidget*>(cbo稅率別), static_cast<QWidget*>(txt銷貨單號)})
-        w->setEnabled(!已收);
+    收款鎖定(資料庫::val(單.已收金額));
+    for (QLineEdit* t : {txt合計, txt稅額, txt總計})
+        if (g().g設定4 == QLatin1String("1")) 唯讀欄位(t);
+    固定業務員();
+    明細選取變更();
+    txt異動日期->setFocus();
+    全選文字(txt異動日期);
     return 0;
 }
 
-bool frm銷貨作業系統::依銷貨單號顯示資料(const QString& 單號) {
-    m目前單號 = 單號;
-    return 依單號顯示(單號);
+// A slip with receipts keeps its kind, customer, billing month and tax kind
+// (and its number: 可修改單號); the receipt panel shows the amount.
+void frm銷貨作業系統::收款鎖定(double 已收金額) {
+    const bool 已收 = 已收金額 != 0;
+    for (QWidget* w : {static_cast<QWidget*>(cbo單別), static_cast<QWidget*>(txt客戶代號),
+                       static_cast<QWidget*>(txt請款年月), static_cast<QWidget*>(cbo稅率別),
+                       static_cast<QWidget*>(scmd客戶代號)})
+        w->setEnabled(!已收);
+    lbl已收金額->setText(QStringLiteral("已收: ") +
+                         QLocale(QLocale::English).toString(已收金額, 'f', 0));
+    pic收款紀錄->setVisible(已收);
 }
+
+// Under 設定5 the salesperson of a slip is not changed.
+void frm銷貨作業系統::固定業務員() {
+    if (g().g設定5 != QLatin1String("1")) return;
+    唯讀欄位(txt業務代號);
+    scmd業務代號->setEnabled(false);
+}
+
+bool frm銷貨作業系統::依銷貨單號顯示資料(const QString& 單號) { return 依單號顯示(單號.trimmed()); }
 
 void frm銷貨作業系統::更新顯示影像() {
     try {
@@ -520,78 +651,218 @@ void frm銷貨作業系統::更新顯示影像() {
     }
 }
 
-void frm銷貨作業系統::明細編輯結束(int 列, int 欄) {
+void frm銷貨作業系統::明細編輯結束(int 列, int 欄, bool 已截取, const QString& 原文字) {
     if (列 < 1) return;
-    m明細筆數 = std::max(m明細筆數, 列);
     const QString 代號 = fml明細->文字(列, 2).trimmed();
-    try {
-        資料庫連線 cn(g().g連線字串);
-        銷貨產品 p;
-        if (欄 == 2 && !代號.isEmpty()) {
-            if (銷貨查詢::產品(cn, 代號, false, &p)) {
-                加入產品(cn, 列, p);
-            } else {
-                const auto 挑 = 開啟產品輔助視窗(代號,
-                                                 txt客戶產品->text().trimmed() == QLatin1String("V")
-                                                     ? QStringLiteral("-9")
-                                                     : QString(),
-                                                 txt客戶代號->text().trimmed(), this);
-                加入挑選產品(cn, 列, 挑.已確認 ? 挑.列 : QVector<QVector<QVariant>>{});
+    bool 取消 = false;
+    if (!已截取) try {
+            資料庫連線 cn(g().g連線字串);
+            銷貨產品 p;
+            if (欄 == 2 && !代號.isEmpty()) {
+                if (銷貨查詢::產品(cn, 代號, false, &p)) {
+                    加入產品(列, p);
+                } else {
+                    const auto 挑 = 開啟產品輔助視窗(
+                        代號,
+                        txt客戶產品->text().trimmed() == QLatin1String("V") ? QStringLiteral("-9")
+                                                                            : QString(),
+                        txt客戶代號->text().trimmed(), this);
+                    if (挑.已確認)
+                        加入挑選產品(挑.列);
+                    else
+                        取消 = true;
+                }
+            } else if (欄 == 4) {
+                if (!代號.isEmpty()) {
+                    依客戶產品與數量取得成本價格(txt客戶代號->text(), 代號, fml明細->數值(列, 4));
+                    if (g().g查詢單價 > 0) fml明細->設定數值(列, 6, g().g查詢單價);
+                }
+                fml明細->設定數值(列, 7, std::round(fml明細->數值(列, 4) * fml明細->數值(列, 6)));
+                // No stock warnings on a return slip: it brings stock back.
+                if (!代號.isEmpty() && g().g設定7 != QLatin1String("1") &&
+                    m作業模式() == 模式::新增 && 銷貨資料::是銷貨(cbo單別->currentText()))
+                    for (const QString& m : 銷貨查詢::庫存警告(cn, 代號, fml明細->數值(列, 4)))
+                        警告訊息(m, QStringLiteral("警告"), this);
+            } else if (欄 == 6) {
+                if (銷貨查詢::產品(cn, 代號, true, &p) && p.成本價格 != 0 &&
+                    p.成本價格 > fml明細->數值(列, 6)) {
+                    計算合計金額();
+                    警告訊息(QStringLiteral("單價 < 成本價：") + 數(p.成本價格),
+                             QStringLiteral("警告"), this);
+                }
+                fml明細->設定數值(列, 7, std::round(fml明細->數值(列, 4) * fml明細->數值(列, 6)));
             }
-        } else if (欄 == 4 && !代號.isEmpty() && g().g設定7 != QLatin1String("1") &&
-                   m作業模式() == 模式::新增 && 銷貨資料::是銷貨(cbo單別->currentText())) {
-            for (const QString& m : 銷貨查詢::庫存警告(cn, 代號, fml明細->數值(列, 4)))
-                警告訊息(m, QStringLiteral("警告"), this);
-        } else if (欄 == 6 && 銷貨查詢::產品(cn, 代號, true, &p) && p.成本價格 != 0 &&
-                   p.成本價格 > fml明細->數值(列, 6)) {
-            計算合計金額();
-            警告訊息(QStringLiteral("單價 < 成本價：") + 數(p.成本價格), QStringLiteral("警告"),
-                     this);
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
         }
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
+    if (取消) {
+        // A product that matched nothing and was not picked: the cell keeps
+        // what it held.
+        載入([&] { fml明細->設定文字(列, 欄, 原文字); });
+    } else {
+        if (m明細筆數 < 列) m明細筆數 = 列;
+        設定明細按鈕();
     }
     計算合計金額();
 }
 
-void frm銷貨作業系統::加入產品(資料庫連線& cn, int 列, const 銷貨產品& p) {
-    const double 單價 = g().g設定9 == QLatin1String("1")
-                            ? p.建議售價
-                            : 銷貨查詢::建議單價(cn, txt客戶代號->text().trimmed(), p);
+void frm銷貨作業系統::依客戶代號與產品代號取得成本價格(const QString& 客戶代號,
+                                                       const QString& 產品代號) {
+    g().g查詢單價 = -1;
+    try {
+        忙碌游標 忙;
+        資料庫連線 cn(g().g連線字串);
+        g().g查詢單價 = 銷貨查詢::產品單價(cn, 客戶代號, 產品代號);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依客戶代號與產品代號取得成本價格錯誤"), this);
+    }
+}
+
+void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QString& 客戶代號, const QString& 產品代號,
+                                                   double 數量) {
+    g().g查詢單價 = -1;
+    try {
+        忙碌游標 忙;
+        資料庫連線 cn(g().g連線字串);
+        g().g查詢單價 =
+            銷貨查詢::數量單價(cn, 客戶代號, 產品代號, 數量, g().g設定9 == QLatin1String("1"));
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依客戶產品與數量取得成本價格錯誤"), this);
+    }
+}
+
+void frm銷貨作業系統::產品挑選(const QString& 鍵) {
+    const auto 挑 = 開啟產品輔助視窗(
+        鍵, txt客戶產品->text().trimmed() == QLatin1String("V") ? QStringLiteral("-9") : QString(),
+        txt客戶代號->text().trimmed(), this);
+    if (!挑.已確認) return;
+    加入挑選產品(挑.列);
+    計算合計金額();
+}
+
+void frm銷貨作業系統::加入產品(int 列, const 銷貨產品& p) {
+    double 單價 = p.建議售價;
+    if (g().g設定9 != QLatin1String("1")) {
+        依客戶代號與產品代號取得成本價格(txt客戶代號->text(), p.產品代號);
+        if (g().g查詢單價 >= 0) 單價 = g().g查詢單價;
+    }
     fml明細->設定文字(列, 2, p.產品代號);
     fml明細->設定文字(列, 3, p.產品名稱);
     fml明細->設定文字(列, 5, p.單位);
     fml明細->設定數值(列, 6, 單價);
     fml明細->設定數值(列, 8, p.成本價格);
-    if (fml明細->文字(列, 4).isEmpty()) fml明細->設定數值(列, 4, 1);
-    if (fml明細->文字(列, 1).trimmed().isEmpty()) {
-        double 最大 = 0;
-        for (int r = 1; r <= m明細筆數; ++r) 最大 = std::max(最大, fml明細->數值(r, 1));
-        fml明細->設定數值(列, 1, std::floor(最大) + 1);
-    }
-    m明細筆數 = std::max(m明細筆數, 列);
 }
 
-void frm銷貨作業系統::加入挑選產品(資料庫連線& cn, int 列, const QVector<QVector<QVariant>>& 挑選) {
-    if (挑選.isEmpty()) {
-        fml明細->設定文字(列, 2, {});
-        return;
-    }
-    int 目標 = 列;
+void frm銷貨作業系統::加入挑選產品(const QVector<QVector<QVariant>>& 挑選) {
+    // The picked products follow the last line, numbered on from the
+    // highest line number.
+    double 最大 = 0;
+    for (int r = 1; r <= m明細筆數; ++r) 最大 = std::max(最大, fml明細->數值(r, 1));
     for (const auto& r : 挑選) {
-        銷貨產品 p;
-        if (!銷貨查詢::產品(cn, r.value(1).toString().trimmed(), true, &p)) continue;
-        加入產品(cn, 目標, p);
-        目標 = m明細筆數 + 1;
+        const QString 代號 = r.value(1).toString().trimmed();
+        if (代號.isEmpty()) break;
+        const int 列 = ++m明細筆數;
+        最大 = std::floor(最大) + 1;
+        double 單價 = 資料庫::val(r.value(4).toString());
+        if (g().g設定9 != QLatin1String("1")) {
+            依客戶代號與產品代號取得成本價格(txt客戶代號->text(), 代號);
+            if (g().g查詢單價 >= 0) 單價 = g().g查詢單價;
+        }
+        fml明細->設定數值(列, 1, 最大);
+        fml明細->設定文字(列, 2, 代號);
+        fml明細->設定文字(列, 3, r.value(2).toString().trimmed());
+        fml明細->設定文字(列, 5, r.value(7).toString().trimmed());
+        fml明細->設定數值(列, 6, 單價);
+        fml明細->設定數值(列, 8, 資料庫::val(r.value(3).toString()));
     }
+}
+
+void frm銷貨作業系統::明細選取變更() {
+    顯示片語選單();
+    設定明細按鈕();
+    明細游標已移動();
+}
+
+void frm銷貨作業系統::明細游標已移動() {
+    const int 列 = fml明細->目前列();
+    const QString 代號 = fml明細->文字(列, 2).trimmed();
+    設定按鈕(QStringLiteral("查單價"),
+             !代號.isEmpty() || !fml明細->文字(列, 3).trimmed().isEmpty());
+    lbl庫存數->clear();
+    lbl成本價->clear();
+    設定按鈕(QStringLiteral("scmdBOM"), false);
+    if (!代號.isEmpty()) {
+        try {
+            資料庫連線 cn(g().g連線字串);
+            銷貨產品 p;
+            if (銷貨查詢::產品(cn, 代號, true, &p)) {
+                lbl庫存數->setText(數(p.庫存數量));
+                設定按鈕(QStringLiteral("scmdBOM"), p.BOM == QLatin1String("Y"));
+            }
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
+        }
+        lbl成本價->setText(數(fml明細->數值(列, 8)));
+    }
+}
+
+void frm銷貨作業系統::明細已變更(int, int) { 計算合計金額(); }
+
+QString frm銷貨作業系統::挑選片語(const QString& 類別) {
+    return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
+}
+
+bool frm銷貨作業系統::可修改單號() const { return 資料庫::val(m已收金額) == 0; }
+
+QString frm銷貨作業系統::開啟拒絕(const QString& 單號) {
+    if (!細部位置(8)) return {};
+    銷貨單 單;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        if (!銷貨資料::讀取(cn, 單號.trimmed(), &單)) return {};
+    } catch (const 資料庫錯誤&) {
+        return {};  // the display reports the failure
+    }
+    if (單.表頭.業務員代號.trimmed() == g().g業務員代號) return {};
+    return QStringLiteral("您的權限只可以查看自己業務員的銷貨單!");
+}
+
+// The buttons switched by name: the periphery lays some of them out.
+void frm銷貨作業系統::設定按鈕(const QString& 名稱, bool 可) {
+    for (QWidget* w : findChildren<QWidget*>(名稱)) w->setEnabled(可);
+    for (QAction* a : findChildren<QAction*>(名稱))
+        if (a->parent() != Toolbar1) a->setEnabled(可);
+}
+
+void frm銷貨作業系統::客戶審單複製鈕啟用() {
+    for (const char* n : {"scmd客戶代號", "scmd審單", "scmd複製", "審單", "複製"})
+        設定按鈕(QString::fromUtf8(n), true);
+}
+
+void frm銷貨作業系統::審單複製鈕停用() {
+    for (const char* n : {"scmd審單", "scmd複製", "審單", "複製"})
+        設定按鈕(QString::fromUtf8(n), false);
+}
+
+void frm銷貨作業系統::客戶審單複製鈕停用() {
+    for (const char* n : {"scmd客戶代號", "scmd審單", "scmd複製", "審單", "複製"})
+        設定按鈕(QString::fromUtf8(n), false);
 }
 
 void frm銷貨作業系統::計算合計金額() {
     載入([&] {
+        // A current line without a number gets the next free one.
+        const int 目前 = fml明細->目前列();
+        if (m明細筆數 > 0 && 目前 >= 1 && 目前 <= m明細筆數 &&
+            fml明細->文字(目前, 1).trimmed().isEmpty()) {
+            double 候選 = 目前 == 1 ? 1 : fml明細->數值(目前 - 1, 1) + 1;
+            while (fml明細->搜尋(數(候選), 1, 1, fml明細->最後使用列()) > 0) 候選 += 1;
+            fml明細->設定數值(目前, 1, 候選);
+        }
+        const bool 重算小計 = g().g設定4 == QLatin1String("1");
         for (int r = 1; r <= m明細筆數; ++r) {
-            if (fml明細->文字(r, 2).trimmed().isEmpty() && fml明細->文字(r, 4).isEmpty()) continue;
             const double 數量 = fml明細->數值(r, 4);
-            fml明細->設定數值(r, 7, std::round(數量 * fml明細->數值(r, 6)));
+            if (重算小計) fml明細->設定數值(r, 7, std::round(數量 * fml明細->數值(r, 6)));
             fml明細->設定數值(r, 9, std::round(數量 * fml明細->數值(r, 8)));
         }
     });
@@ -616,7 +887,18 @@ void frm銷貨作業系統::儲存銷貨資料(const QString& 種類) {
         return;
     }
     fml明細->完成編輯();
-    if (g().g設定4 == QLatin1String("1")) 計算合計金額();
+    if (g().g設定4 == QLatin1String("1")) {
+        // The amounts are the lines' own: the customer's tax rate again first.
+        try {
+            資料庫連線 cn(g().g連線字串);
+            銷貨客戶 c;
+            if (銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, {}, &c))
+                g().g發票稅率 = c.發票稅率;
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依客戶代號取得客戶資料錯誤"), this);
+        }
+        計算合計金額();
+    }
     txt異動日期->setText(補零民國日期(txt異動日期->text()));
     txt回簽日期->setText(補零民國日期(txt回簽日期->text()));
     QString 月 = txt請款年月->text();
@@ -625,29 +907,19 @@ void frm銷貨作業系統::儲存銷貨資料(const QString& 種類) {
     if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
     if (txt司機代號->text().isEmpty()) txt司機->clear();
-    struct 檢查 {
-        bool 失敗;
-        const char* 訊息;
-        bool 嚴重;
-        QWidget* 焦點;
-    };
-    const 檢查 檢查表[] = {
-        {修改 && txt銷貨單號->text().trimmed().isEmpty(), "「銷貨單號」欄位不可為空白!", true,
-         txt銷貨單號},
-        {lbl客戶簡稱->text().trimmed().isEmpty() || txt異動日期->text().trimmed().isEmpty(),
-         "「客戶」、「銷貨日期」欄位不可為空白!", true, txt客戶代號},
-        {檢查日期(txt異動日期->text()) == 9, "「銷貨日期」日期輸入錯誤!", false, txt異動日期},
-        {檢查日期(txt回簽日期->text()) == 9, "「回簽日期」日期輸入錯誤!", false, txt回簽日期},
-        {!txt請款年月->text().trimmed().isEmpty() && 檢查日期(txt請款年月->text() + "01") == 9,
-         "「請款年月」日期輸入錯誤!", false, txt請款年月},
-    };
-    for (const auto& c : 檢查表)
-        if (c.失敗) {
-            顯示訊息(QString::fromUtf8(c.訊息), 訊息按鈕::確定,
-                     c.嚴重 ? 訊息圖示::錯誤 : 訊息圖示::驚嘆, QStringLiteral("錯誤"), this);
-            c.焦點->setFocus();
-            return;
-        }
+    const bool 通過 = 通過檢查(
+        {{修改 && txt銷貨單號->text().trimmed().isEmpty(),
+          QStringLiteral("「銷貨單號」欄位不可為空白!"), true, txt銷貨單號},
+         {lbl客戶簡稱->text().trimmed().isEmpty() || txt異動日期->text().trimmed().isEmpty(),
+          QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"), true, txt客戶代號},
+         {檢查日期(txt異動日期->text()) == 9, QStringLiteral("「銷貨日期」日期輸入錯誤!"), false,
+          txt異動日期},
+         {檢查日期(txt回簽日期->text()) == 9, QStringLiteral("「回簽日期」日期輸入錯誤!"), false,
+          txt回簽日期},
+         {!txt請款年月->text().trimmed().isEmpty() && 檢查日期(txt請款年月->text() + "01") == 9,
+          QStringLiteral("「請款年月」日期輸入錯誤!"), false, txt請款年月}},
+        this);
+    if (!通過) return;
     if (修改 && !詢問訊息(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), this))
         return;
 
@@ -693,7 +965,7 @@ void frm銷貨作業系統::儲存銷貨資料(const QString& 種類) {
         return;
     }
     提示訊息(完成, QStringLiteral("資料更新"), this);
-    依銷貨單號顯示資料(r.單號);
+    依單號顯示(r.單號, false);
 }
 
 void frm銷貨作業系統::刪除銷貨單(const QString& 單號) {
@@ -710,10 +982,7 @@ void frm銷貨作業系統::刪除銷貨單(const QString& 單號) {
     if (!詢問訊息(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"), this)) return;
     const auto r = 銷貨資料::刪除(環境(), 單號, m顯示影像);
     if (!r.成功) {
-        if (r.標題 == QStringLiteral("警告"))
-            警告訊息(r.訊息, r.標題, this);
-        else
-            錯誤訊息(r.訊息, r.標題, this);
+        顯示單據失敗(r.訊息, r.標題, this);
         return;
     }
     提示訊息(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"), this);

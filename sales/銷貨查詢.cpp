@@ -74,6 +74,61 @@ double 建議單價(資料庫連線& cn, const QString& 客戶代號, const 銷�
     return 產品.建議售價;
 }
 
+namespace {
+
+// The price of the query's first row; -1 when none (a stored -1 reads the
+// same, so the next source is asked).
+double 價格(資料庫連線& cn, const QString& sql, const QVariantList& 參數) {
+    auto rs = cn.查詢(sql + QStringLiteral(" LIMIT 1"), 參數);
+    return rs.空的() ? -1 : 資料庫::val(rs.文字(0));
+}
+
+const QString 最近售價 = QStringLiteral(
+    "SELECT d.單價 FROM 銷貨明細 d INNER JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 "
+    "WHERE h.客戶代號 = ? AND d.產品代號 = ? AND val(d.單價) <> 0 "
+    "ORDER BY h.異動日期 DESC, h.銷貨單號 DESC");
+
+}  // namespace
+
+double 產品單價(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號) {
+    const QString 客 = 客戶代號.trimmed(), 品 = 產品代號.trimmed();
+    double r =
+        價格(cn,
+             QStringLiteral("SELECT 售價 FROM 客戶產品資料 WHERE 客戶代號 = ? AND 產品代號 = ? "
+                            "AND val(售價) <> 0 ORDER BY val(數量1), val(數量2), 序"),
+             {客, 品});
+    if (r == -1)
+        r = 價格(cn,
+                 QStringLiteral("SELECT 售價 FROM 產品牌價 WHERE 產品代號 = ? AND val(售價) <> 0 "
+                                "ORDER BY val(數量1), val(數量2), 序"),
+                 {品});
+    if (r == -1) r = 價格(cn, 最近售價, {客, 品});
+    return r;
+}
+
+double 數量單價(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號, double 數量,
+                bool 略過最近售價) {
+    const QString 客 = 客戶代號.trimmed(), 品 = 產品代號.trimmed();
+    double r =
+        價格(cn,
+             QStringLiteral("SELECT 售價 FROM 客戶產品資料 WHERE 客戶代號 = ? AND 產品代號 = ? "
+                            "AND val(數量1) <= ? AND val(數量2) >= ? AND val(售價) <> 0 "
+                            "ORDER BY 序"),
+             {客, 品, 數量, 數量});
+    if (r == -1)
+        r = 價格(cn,
+                 QStringLiteral("SELECT 售價 FROM 產品牌價 WHERE 產品代號 = ? AND val(數量1) <= ? "
+                                "AND val(數量2) >= ? AND val(售價) <> 0 ORDER BY 序"),
+                 {品, 數量, 數量});
+    if (r == -1 && !略過最近售價) r = 價格(cn, 最近售價, {客, 品});
+    if (r == -1)
+        r = 價格(cn,
+                 QStringLiteral("SELECT 建議售價 FROM 產品資料 WHERE 產品代號 = ? "
+                                "AND val(建議售價) <> 0"),
+                 {品});
+    return r;
+}
+
 QString 業務名稱(資料庫連線& cn, const QString& 代號, bool 限司機) {
     const QString sql =
         限司機 ? QStringLiteral(

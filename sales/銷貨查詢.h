@@ -34,6 +34,19 @@ bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用,
 // The price proposed for a line: the customer's last price of the product
 // when there is one, else the product's suggested price.
 double 建議單價(資料庫連線& cn, const QString& 客戶代號, const 銷貨產品& 產品);
+// The unit price proposed when a product is put on a customer's line, -1
+// when none: the customer's own price of the product (the band with the
+// lowest lower bound, then the lowest upper bound, then the lowest 序), else
+// the price list's in the same order, else the price of the latest line
+// sold to the customer (latest date, then the higher number; returns count
+// as sales). Prices of 0 are passed over, and so is a stored -1.
+double 產品單價(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號);
+// The unit price for a line's quantity, -1 when none: the customer's price
+// of the band holding the quantity (both bounds in the band), else the price
+// list's band, else (unless 略過最近售價: setting 設定9) the latest price
+// sold to the customer, else the product's suggested price. Zeros passed over.
+double 數量單價(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號, double 數量,
+                bool 略過最近售價);
 // The warnings of a sale line of 數量 of a product, in order: below zero
 // (none when a product with a bill of materials is covered by its
 // components, by the same check the save makes) and below the safety stock.

@@ -60,7 +60,6 @@ class 庫存調整表單 : public 單據表單 {
     void 建立查詢面板();
     void 建立列印面板();
     void 顯示指定單據(const QString& 單號);
-    void 單號按下();
     // The grid.
     void 明細編輯結束(int 列, int 欄, QString& 文字, bool& 取消);
     bool 產品代號輸入(int 列, const QString& 文字);

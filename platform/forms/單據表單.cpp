@@ -7,12 +7,17 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "platform/database/資料庫.h"
+#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
+#include "platform/system/系統.h"
 
 單據表單::單據表單(QWidget* 父) : 記錄表單(父) {}
 
@@ -24,7 +29,13 @@ void 單據表單::建立單據(const QVector<卡片欄位>& 表頭欄位, const
     pic表頭->setObjectName(QStringLiteral("pic表頭"));
     版->addWidget(pic表頭);
     表頭_.建立(pic表頭, 表頭欄位);
-    for (const auto& f : 表頭_.欄位()) 監看編輯(f.控制項);
+    for (const auto& f : 表頭_.欄位()) {
+        監看編輯(f.控制項);
+        if (!f.解鎖詢問.isEmpty()) {
+            const QString 名稱 = f.名稱;
+            按下滑鼠時(f.控制項, [this, 名稱] { 單號按下(名稱); });
+        }
+    }
 
     表格_ = new 試算表格(pic基本資料);
     表格_->setObjectName(表格名稱);
@@ -42,7 +53,6 @@ void 單據表單::建立單據(const QVector<卡片欄位>& 表頭欄位, const
         const int n = i + 1;
         表格_->設定欄寬字元(n, c.寬);
         if (!c.格式.isEmpty()) 表格_->設定欄格式(n, c.格式);
-        if (c.位元組 > 0) 表格_->設定欄位元組上限(n, c.位元組);
         表格_->設定欄隱藏(n, c.隱藏);
         表格_->設定欄鎖定(n, c.鎖定);
         表格_->設定欄對齊(n, c.對齊);
@@ -51,6 +61,187 @@ void 單據表單::建立單據(const QVector<卡片欄位>& 表頭欄位, const
     表格_->內容變更.連接(this, [this] {
         if (!載入中_) m已編輯 = true;
     });
+    建立明細規則(欄);
+    // A slip wants a wide window: the header's three columns and a grid of
+    // many lines. The record form fits it to a smaller screen when it shows.
+    resize(1000, 740);
+    畫面置中(this);
+}
+
+void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
+    明細欄_ = 欄;
+    // Connected before the form's own handlers, so that they see the cut
+    // entry and the refused key.
+    表格_->編輯開始.連接(this, [this](編輯開始事件&) { 已截取_ = false; });
+    表格_->編輯結束.連接(this, [this](編輯結束事件& e) {
+        已截取_ = false;
+        if (e.取消 || e.欄 < 1 || e.欄 > 明細欄_.size()) return;
+        const 明細欄位& c = 明細欄_[e.欄 - 1];
+        if (c.位元組 > 0 && Big5::位元組數(e.文字) > c.位元組) {
+            e.文字 = Big5::截取(e.文字, c.位元組);
+            已截取_ = true;
+            警告訊息(QStringLiteral("最多只可輸入%1個字!").arg(c.位元組), QStringLiteral("訊息"),
+                     this);
+            return;
+        }
+        const QString 值 = e.文字.trimmed();
+        if (值.isEmpty()) {
+            if (c.捨入) e.文字.clear();  // a blank number is no number
+            return;
+        }
+        if (!c.重複訊息.isEmpty() && 表格_->搜尋(值, e.欄, 1, std::max(m明細筆數, e.列)) > 0) {
+            警告訊息(c.重複訊息, QStringLiteral("警告"), this);
+            e.取消 = true;
+            return;
+        }
+        if (c.捨入) {
+            const int 點 = c.格式.indexOf(QLatin1Char('.'));
+            const int 位 = 點 < 0 ? 0 : int(c.格式.size()) - 點 - 1;
+            const double m = std::pow(10.0, 位), v = 資料庫::val(值);
+            e.文字 = 資料庫::數字文字(std::round(v * m + (v >= 0 ? 1e-9 : -1e-9)) / m);
+        }
+    });
+    表格_->按鍵.連接(this, [this](按鍵事件& e) {
+        if (!檢查前一列 || e.按鍵 < 32 || !表格_->可輸入() || 檢查上一列()) return;
+        e.按鍵 = 0;
+        警告訊息(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("警告"), this);
+    });
+    表格_->按下鍵.連接(this, [this](按下鍵事件& e) {
+        if (e.按鍵 != Qt::Key_F9 || e.修飾鍵 != Qt::NoModifier) return;
+        e.按鍵 = 0;
+        明細F9();
+    });
+    表格_->選取變更.連接(this, [this] {
+        顯示片語選單();
+        設定明細按鈕();
+        明細游標已移動();
+    });
+    表格_->下拉選單變更.連接(this, [this](int 識別碼) {
+        auto* 選單 = 表格_->下拉選單物件(識別碼);
+        if (識別碼 != m單位選單 || !選單 || 選單->currentIndex() < 0) return;
+        const int 列 = 表格_->目前列(), 欄 = 表格_->目前欄();
+        表格_->設定作用中文字(選單->currentText());
+        if (m明細筆數 < 列) ++m明細筆數;
+        設定明細按鈕();
+        明細已變更(列, 欄);
+    });
+}
+
+void 單據表單::明細F9() {
+    const int 欄 = 表格_->目前欄();
+    if (!表格_->可輸入() || 欄 < 1 || 欄 > 明細欄_.size() || !檢查上一列()) return;
+    const 明細欄位& c = 明細欄_[欄 - 1];
+    if (!c.片語類別.isEmpty())
+        挑選片語至儲存格(c.片語類別);
+    else if (c.F9)
+        c.F9(表格_->目前列());
+}
+
+void 單據表單::建立明細按鈕(QBoxLayout* 版面, const QString& 刪除標題, const QString& 刪除提示,
+                            const QString& 輔助標題, const QString& 輔助提示) {
+    auto 鈕 = [&](const char* 名, const QString& 標題, const QString& 提示) {
+        auto* b = new QPushButton(標題, pic基本資料);
+        b->setObjectName(QString::fromUtf8(名));
+        b->setToolTip(提示);
+        版面->addWidget(b);
+        return b;
+    };
+    cmd刪除 = 鈕("cmd刪除", 刪除標題, 刪除提示);
+    cmd輔助 = 鈕("cmd輔助", 輔助標題, 輔助提示);
+    QObject::connect(cmd刪除, &QPushButton::clicked, this, [this] {
+        const int 列 = 表格_->目前列();
+        if (列 < 1 || 列 > m明細筆數) return;
+        表格_->刪除列(列);
+        --m明細筆數;
+        設定明細按鈕();
+        明細已變更(列, 0);
+        表格_->setFocus();
+    });
+    QObject::connect(cmd輔助, &QPushButton::clicked, this, [this] {
+        表格_->setFocus();
+        明細F9();
+    });
+}
+
+void 單據表單::設定明細按鈕() {
+    const int 列 = 表格_->目前列(), 欄 = 表格_->目前欄();
+    if (cmd刪除) cmd刪除->setEnabled(列 >= 1 && m明細筆數 >= 列);
+    if (cmd輔助)
+        cmd輔助->setEnabled(表格_->可輸入() && 欄 >= 1 && 欄 <= 明細欄_.size() &&
+                            bool(明細欄_[欄 - 1].F9) && 檢查上一列());
+}
+
+bool 單據表單::檢查上一列() const {
+    const int 列 = 表格_->目前列();
+    if (列 <= 1) return true;
+    for (int 欄 = 1; 欄 <= 表格_->欄數(); ++欄)
+        if (!表格_->文字(列 - 1, 欄).trimmed().isEmpty()) return true;
+    return false;
+}
+
+bool 單據表單::取得所有片語資料(const QString& 連線字串) {
+    QVector<片語> 讀到;
+    try {
+        忙碌游標 忙;
+        資料庫連線 cn(連線字串);
+        auto rs =
+            cn.查詢(QStringLiteral("SELECT 代號, 類別, 內容, 備註 FROM 片語資料 ORDER BY 代號"));
+        for (; !rs.eof(); rs.MoveNext())
+            讀到.append({rs.文字(0).trimmed(), rs.文字(1).trimmed(), rs.文字(2).trimmed(),
+                         rs.文字(3).trimmed()});
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得所有片語資料錯誤"), this);
+        return false;
+    }
+    m片語陣列 = 讀到;
+    return true;
+}
+
+QStringList 單據表單::片語內容(const QString& 類別) const {
+    QStringList r;
+    for (const auto& p : m片語陣列)
+        if (p.類別 == 類別) r << p.內容;
+    return r;
+}
+
+void 單據表單::顯示片語選單() {
+    表格_->隱藏下拉選單();
+    const int 列 = 表格_->目前列(), 欄 = 表格_->目前欄();
+    if (欄 < 1 || 欄 > 明細欄_.size() || 明細欄_[欄 - 1].片語類別.isEmpty()) return;
+    if (!表格_->可編輯(列, 欄) || !檢查上一列()) return;
+    if (m單位選單 == 0 || !表格_->下拉選單物件(m單位選單))
+        m單位選單 = 表格_->建立下拉選單物件(表格_->objectName());
+    auto* 選單 = 表格_->下拉選單物件(m單位選單);
+    選單->clear();
+    // The cell's own text first, then the category's other phrases.
+    const QString 文字 = 表格_->作用中文字().trimmed();
+    選單->addItem(文字);
+    for (const QString& p : 片語內容(明細欄_[欄 - 1].片語類別))
+        if (p != 文字) 選單->addItem(p);
+    if (列 > 16350) return;
+    表格_->放置下拉選單(m單位選單, 列, 欄, 欄, 選單->count());
+    選單->setCurrentIndex(0);
+    選單->show();
+}
+
+void 單據表單::挑選片語至儲存格(const QString& 類別) {
+    const QString 內容 = 挑選片語(類別).trimmed();
+    if (內容.isEmpty()) return;
+    const int 列 = 表格_->目前列(), 欄 = 表格_->目前欄();
+    表格_->設定作用中文字(內容);
+    if (m明細筆數 < 列) ++m明細筆數;
+    設定明細按鈕();
+    明細已變更(列, 欄);
+    for (int k = 欄 + 1; k <= 表格_->欄數(); ++k)
+        if (!表格_->欄隱藏(k)) {
+            表格_->設定作用中儲存格(列, k);
+            break;
+        }
+}
+
+void 單據表單::單號按下(const QString& 名稱) {
+    if (目前模式() != 模式::修改 || m單號可修改 || !可修改單號()) return;
+    m單號可修改 = 表頭_.要求解鎖(名稱, this);
 }
 
 void 單據表單::監看編輯(QWidget* w) {
@@ -152,12 +343,21 @@ int 單據表單::顯示記錄(const QString& 鍵) {
     int r = 9;
     m目前單號 = 鍵;
     m單號可修改 = false;
+    表頭_.鎖定鍵欄();
+    表格_->隱藏下拉選單();
     載入([&] { r = 顯示單據(鍵); });
     if (r == 0) m已編輯 = false;
     return r;
 }
 
-bool 單據表單::依單號顯示(const QString& 單號) {
+bool 單據表單::依單號顯示(const QString& 單號, bool 檢查權限) {
+    if (檢查權限) {
+        const QString 拒絕 = 開啟拒絕(單號);
+        if (!拒絕.isEmpty()) {
+            警告訊息(拒絕, QStringLiteral("警告"), this);
+            return false;
+        }
+    }
     if (目前模式() != 模式::修改) {
         目前模式_ = 模式::修改;
         設定模式(模式::修改);
@@ -180,6 +380,7 @@ void 單據表單::移動記錄(移動方向 方向) {
         case 1:
             到達邊界();
             m單號可修改 = false;
+            表頭_.鎖定鍵欄();
             提示訊息(方向 == 移動方向::上一筆 ? QStringLiteral("目前的資料錄位置在第一筆!")
                                               : QStringLiteral("目前的資料錄位置在最後一筆!"),
                      QStringLiteral("訊息"), this);

@@ -13,6 +13,27 @@
 //                     the mode steps 新增 / 修改 / moves / 還原 with the
 //                     slip's messages, the edited-since-display flag.
 //
+// The line grid's rules every slip shares, switched on by the declaration:
+//   - a column with 位元組 takes longer entries, and at the end of the edit
+//     the cell keeps the longest part within the limit and the user is told
+//     "最多只可輸入N個字!" (title "訊息"); 明細已截取() tells the form's own
+//     edit-end handler (connected after the kit's) to skip its look-ups;
+//   - typing into a row below an empty one is refused with
+//     "前一列資料尚未輸入!" (title "警告"), unless 檢查前一列 is off;
+//   - a column with 片語類別 (the unit: "A-單位") offers a drop-down of the
+//     cell's text and the category's phrases of m片語陣列 (read once with
+//     取得所有片語資料) while it is the current cell; F9 there opens the
+//     phrase pick-list (挑選片語) and the chosen phrase fills the cell and the
+//     cursor moves right;
+//   - F9 in a column with an F9 action runs it (only when the row above is
+//     filled in);
+//   - a header field with 解鎖詢問 (the number: "確定修改銷貨單號?") is
+//     locked in 修改 until a mouse button pressed in it is answered Yes with
+//     可修改單號() true; then m單號可修改 is set; every display locks it again;
+//   - 依單號顯示 (a list row, a quick find, a slip named elsewhere) asks
+//     開啟拒絕 first: a refused slip is not shown, the refusal said under
+//     "警告".
+//
 // Moves run from the slip on the screen by the slip's own order (date, then
 // number) through 移動單號, never through a list loaded earlier, so a slip
 // added or deleted elsewhere does not break them.
@@ -20,10 +41,14 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 #include "platform/forms/卡片欄位.h"
 #include "platform/forms/記錄表單.h"
 #include "platform/grid/試算表格.h"
+
+class QBoxLayout;
+class QPushButton;
 
 // One column of the line grid.
 struct 明細欄位 {
@@ -35,6 +60,21 @@ struct 明細欄位 {
     bool 鎖定 = false;
     Qt::Alignment 對齊 = Qt::AlignLeft | Qt::AlignVCenter;
     按鍵過濾函式 過濾 = {};
+    // An entry is rounded to the format's decimals (halves away from zero)
+    // and kept as plain number text.
+    bool 捨入 = false;
+    // An entry already in the column (the row's own included) is refused
+    // with this message (title "警告") and the cell keeps what it held.
+    QString 重複訊息 = {};
+    // The phrase category whose phrases the column offers (drop-down, F9).
+    QString 片語類別 = {};
+    // F9 in the column (a pick-list), run with the current row.
+    std::function<void(int 列)> F9 = {};
+};
+
+// One row of the phrase table 片語資料: 代號, 類別, 內容, 備註 (trimmed).
+struct 片語 {
+    QString 代號, 類別, 內容, 備註;
 };
 
 class 單據表單 : public 記錄表單 {
@@ -52,6 +92,24 @@ class 單據表單 : public 記錄表單 {
     // True once the user changed the header or the grid since the slip was
     // shown or started (display, save and new slip clear it).
     bool m已編輯 = false;
+    // The phrase table as read at the first activation (ordered by 代號).
+    QVector<片語> m片語陣列;
+    int m單位選單 = 0;  // the grid's drop-down list object (0: none yet)
+    // The buttons beside the grid (建立明細按鈕), when the form has them.
+    QPushButton* cmd刪除 = nullptr;
+    QPushButton* cmd輔助 = nullptr;
+
+    // Reads every phrase into m片語陣列; a failure keeps what it held and
+    // says its text under "取得所有片語資料錯誤".
+    bool 取得所有片語資料(const QString& 連線字串);
+    // The phrases of a category, in 代號 order.
+    QStringList 片語內容(const QString& 類別) const;
+    // True when the grid's current row is row 1 or the row above holds a
+    // non-blank cell.
+    bool 檢查上一列() const;
+    // During the kit's edit end and the handlers after it: the entry was cut
+    // to the column's byte limit.
+    bool 明細已截取() const { return 已截取_; }
 
     試算表格* 明細表格() const { return 表格_; }
     // Lines the grid always shows, whatever the height of the screen.
@@ -71,6 +129,8 @@ class 單據表單 : public 記錄表單 {
                   const QVector<明細欄位>& 欄, int 列數 = 200);
     // The slip word in the messages ("銷貨").
     QString 單據名稱;
+    // Typing below an empty row is refused (set before 建立單據).
+    bool 檢查前一列 = true;
 
     // ---- Hooks ---------------------------------------------------------
     // The newest slip ("" when none). 錯誤: the hook showed its error.
@@ -83,6 +143,28 @@ class 單據表單 : public 記錄表單 {
     // A new slip's defaults after the screen was cleared and the record
     // buttons disabled (a slip may enable its own again).
     virtual void 新單據() {}
+    // The number field's question may be asked (false: e.g. a slip with
+    // receipts keeps its number; nothing is said).
+    virtual bool 可修改單號() const { return true; }
+    // A slip the user may not open by number: the refusal text ("" opens it).
+    virtual QString 開啟拒絕(const QString& 單號) {
+        Q_UNUSED(單號);
+        return {};
+    }
+    // The phrase pick-list of a category: the chosen phrase ("" none).
+    virtual QString 挑選片語(const QString& 類別) {
+        Q_UNUSED(類別);
+        return {};
+    }
+    // The user moved the grid's cursor (after the kit's drop-down and button
+    // states): the form's labels for the current line.
+    virtual void 明細游標已移動() {}
+    // After the kit changed a line's cell itself (a phrase picked or chosen
+    // in the drop-down), m明細筆數 already raised.
+    virtual void 明細已變更(int 列, int 欄) {
+        Q_UNUSED(列);
+        Q_UNUSED(欄);
+    }
 
     // ---- The shared steps ----------------------------------------------
     // 新增: the card mode, the grid cleared and open, defaults, focus.
@@ -94,7 +176,9 @@ class 單據表單 : public 記錄表單 {
     void 還原記錄() override;
     // Shows a slip in 修改 (after a save, from the query list): the mode set,
     // the record buttons on, the slip shown; a failure locks the screen.
-    bool 依單號顯示(const QString& 單號);
+    // With 檢查權限 a slip refused by 開啟拒絕 is not shown (false).
+    bool 依單號顯示(const QString& 單號, bool 檢查權限 = true);
+    void 開啟查詢結果(const QString& 鍵) override { 依單號顯示(鍵); }
     bool 有目前記錄() const override { return !m目前單號.isEmpty(); }
     QString 目前記錄鍵() const override { return m目前單號; }
     int 顯示記錄(const QString& 鍵) override;
@@ -102,6 +186,22 @@ class 單據表單 : public 記錄表單 {
     void 清除畫面() override;
     void 鎖定畫面() override;
     void 解除鎖定畫面() override;
+
+    // The grid's selection moved: the phrase drop-down hidden, and shown
+    // again over a phrase column's cell (a display calls it after filling).
+    void 顯示片語選單();
+    // F9 on the grid's current cell (the lookup button beside the grid calls
+    // it after giving the grid the focus): the phrase pick-list of a phrase
+    // column, else the column's F9; nothing below an empty row.
+    void 明細F9();
+    // The two buttons beside the grid, added to 版面: cmd刪除 deletes the
+    // current line (enabled while the cursor is on a line), cmd輔助 runs
+    // 明細F9 (enabled in a column with an F9 below a filled row). After a
+    // delete 明細已變更(列, 0) follows.
+    void 建立明細按鈕(QBoxLayout* 版面, const QString& 刪除標題, const QString& 刪除提示,
+                      const QString& 輔助標題, const QString& 輔助提示);
+    // The buttons' states for the cursor (the kit runs it on every move).
+    void 設定明細按鈕();
 
     // Runs code that fills the screen without marking it edited.
     template <class F>
@@ -119,5 +219,10 @@ class 單據表單 : public 記錄表單 {
 
   private:
     void 監看編輯(QWidget* w);
+    void 建立明細規則(const QVector<明細欄位>& 欄);
+    void 單號按下(const QString& 名稱);
+    void 挑選片語至儲存格(const QString& 類別);
     bool 載入中_ = false;
+    bool 已截取_ = false;
+    QVector<明細欄位> 明細欄_;
 };

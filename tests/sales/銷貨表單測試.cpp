@@ -12,17 +12,22 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
 #include "core/工作階段.h"
 #include "menu/功能表單登錄.h"
+#include "picklists/forms/frm產品輔助視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
 #include "sales/frm銷貨作業系統.h"
 #include "support/暫存資料庫.h"
+#include "support/模態時.h"
 
 class SalesFormTest : public QObject {
     Q_OBJECT
@@ -119,6 +124,26 @@ class SalesFormTest : public QObject {
         for (const char* k : {"reload", "del", "first", "previous", "next", "last"})
             QVERIFY2(!f->按鈕(QString::fromUtf8(k))->isEnabled(), k);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cbo單別));
+        // The header boxes' limits and key filters.
+        QCOMPARE(f->txt備註->maxLength(), 80);
+        QCOMPARE(f->txt銷貨單號->maxLength(), 9);
+        f->txt請款年月->setFocus();
+        f->txt請款年月->clear();
+        QTest::keyClicks(f->txt請款年月, "11a40x3");
+        QCOMPARE(f->txt請款年月->text(), QString("11403"));
+        f->txt發票號碼->setFocus();
+        QTest::keyClicks(f->txt發票號碼, "ab12");
+        QCOMPARE(f->txt發票號碼->text(), QString("AB12"));
+        // The tab order runs number, kind, date, customer, phone, ...
+        QCOMPARE(f->txt銷貨單號->nextInFocusChain(), static_cast<QWidget*>(f->cbo單別));
+        QWidget* w = f->txt客戶代號;
+        for (QWidget* 下 :
+             {static_cast<QWidget*>(f->txt聯絡電話), static_cast<QWidget*>(f->txt傳真號碼),
+              static_cast<QWidget*>(f->txt司機), static_cast<QWidget*>(f->txt業務代號)}) {
+            while ((w = w->nextInFocusChain()) && !(w->focusPolicy() & Qt::TabFocus)) {
+            }
+            QCOMPARE(w, 下);
+        }
     }
 
     void customerHandedOverIsUsedOnce() {
@@ -141,7 +166,7 @@ class SalesFormTest : public QObject {
         輸入客戶(f, "C1");
         QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
         一行(f, 1, "螺絲", "3");
-        QCOMPARE(f->fml明細->文字(1, 1), QString("1"));
+        QCOMPARE(f->fml明細->文字(1, 1), QString("1.0"));
         QCOMPARE(f->fml明細->文字(1, 2), QString("P1"));
         QCOMPARE(f->txt合計->text(), QString("300"));
         QCOMPARE(f->txt稅額->text(), QString("15"));
@@ -202,11 +227,12 @@ class SalesFormTest : public QObject {
         輸入格(f->fml明細, 2, 1, "1");
         QCOMPARE(記錄->最後內容(), QString("序號重複, 請重新輸入!"));
         QVERIFY(f->fml明細->文字(2, 1).isEmpty());
-        // A return warns of no stock.
+        // A return warns of no stock. The quantity's price chain ends with
+        // the suggested price, which replaces the 50 typed.
         記錄->清除();
         f->cbo單別->setCurrentText("退貨");
         輸入格(f->fml明細, 1, 4, "20");
-        QTRY_COMPARE(f->fml明細->文字(1, 7), QString("1000"));
+        QTRY_COMPARE(f->fml明細->文字(1, 7), QString("2000"));
         QVERIFY(記錄->紀錄().isEmpty());
     }
 
@@ -323,6 +349,293 @@ class SalesFormTest : public QObject {
         QTest::keyClick(f, Qt::Key_F8);
         QCOMPARE(記錄->最後內容(), QString("您的權限僅可以查詢！"));
         QCOMPARE(單值("SELECT count(*) FROM 銷貨資料"), QString("0"));
+    }
+
+    void unitListComesFromThePhrasesReadAtFirstActivation() {
+        for (auto [代號, 內容] : {std::pair{"A-單位001", "箱"}, std::pair{"A-單位002", "個"},
+                                  std::pair{"A-單位003", "打"}})
+            執行("INSERT INTO 片語資料 (代號, 類別, 內容) VALUES (?, 'A-單位', ?)",
+                 {QString::fromUtf8(代號), QString::fromUtf8(內容)});
+        auto* f = 開啟();
+        QCOMPARE(f->m片語陣列.size(), 3);
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "2");
+        auto* t = f->fml明細;
+        t->setFocus();
+        t->設定作用中儲存格(1, 4);
+        QTest::keyClick(t, Qt::Key_Right);
+        auto* 選單 = t->下拉選單物件(f->m單位選單);
+        QVERIFY(選單 && 選單->isVisible());
+        QStringList 項;
+        for (int i = 0; i < 選單->count(); ++i) 項 << 選單->itemText(i);
+        QCOMPARE(項, QStringList({"個", "箱", "打"}));
+        選單->setCurrentIndex(1);
+        emit 選單->activated(1);
+        QCOMPARE(t->文字(1, 5), QString("箱"));
+        // A unit of three Chinese characters is cut to two, and said so.
+        輸入格(t, 1, 5, "公斤重");
+        QCOMPARE(記錄->最後內容(), QString("最多只可輸入4個字!"));
+        QCOMPARE(t->文字(1, 5), QString("公斤"));
+        // The line's stock and cost price follow the current line.
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClick(t, Qt::Key_Right);
+        QCOMPARE(f->lbl庫存數->text(), QString("10"));
+        QCOMPARE(f->lbl成本價->text(), QString("60"));
+        QVERIFY(f->cmd輔助->isEnabled());
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(!f->cmd輔助->isEnabled());
+    }
+
+    void priceChainOnTheGrid_data() {
+        QTest::addColumn<QString>("設定9");
+        QTest::addColumn<QString>("產品價");
+        QTest::addColumn<QString>("數量12價");
+        QTest::addColumn<QString>("數量50價");
+        // Bands 1-9 at 90 and 10-20 at 80; the last sale at 95; suggested 100.
+        QTest::newRow("customer's lowest band, then the band of the quantity") << ""
+                                                                               << "90"
+                                                                               << "80"
+                                                                               << "95";
+        QTest::newRow("設定9: the suggested price, and no last sale for a quantity") << "1"
+                                                                                     << "100"
+                                                                                     << "80"
+                                                                                     << "100";
+    }
+    void priceChainOnTheGrid() {
+        QFETCH(QString, 設定9);
+        QFETCH(QString, 產品價);
+        QFETCH(QString, 數量12價);
+        QFETCH(QString, 數量50價);
+        g().g設定9 = 設定9;
+        執行(
+            "INSERT INTO 客戶產品資料 (客戶代號, 序, 產品代號, 數量1, 數量2, 售價) VALUES "
+            "('C1', '1', 'P1', '10', '20', '80'), ('C1', '2', 'P1', '1', '9', '90')");
+        執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別) VALUES "
+            "('114020001', '1140201', 'C1', '銷貨')");
+        執行(
+            "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 單價) VALUES ('114020001', 1, 'P1', "
+            "'95')");
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        輸入格(f->fml明細, 1, 2, "P1");
+        QTRY_COMPARE(f->fml明細->文字(1, 3), QString("螺絲"));
+        QCOMPARE(資料庫::數字文字(f->fml明細->數值(1, 6)), 產品價);
+        QVERIFY(f->fml明細->文字(1, 4).isEmpty());
+        輸入格(f->fml明細, 1, 4, "12");
+        QTRY_COMPARE(資料庫::數字文字(f->fml明細->數值(1, 6)), 數量12價);
+        QCOMPARE(f->fml明細->數值(1, 7), 12 * 數量12價.toDouble());
+        輸入格(f->fml明細, 1, 4, "50");
+        QTRY_COMPARE(資料庫::數字文字(f->fml明細->數值(1, 6)), 數量50價);
+    }
+
+    void aStoredNumberChangesOnlyAfterTheQuestion() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "1");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030001"));
+        QVERIFY(f->txt銷貨單號->isReadOnly());
+        記錄->清除();
+        記錄->預定回答(訊息回答::否);
+        QTest::mouseClick(f->txt銷貨單號, Qt::LeftButton);
+        QCOMPARE(記錄->最後內容(), QString("確定修改銷貨單號?"));
+        QVERIFY(f->txt銷貨單號->isReadOnly());
+        QTest::mouseClick(f->txt銷貨單號, Qt::LeftButton);
+        QVERIFY(!f->txt銷貨單號->isReadOnly());
+        QVERIFY(f->m單號可修改);
+        f->txt銷貨單號->setText("114030050");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(單值("SELECT group_concat(銷貨單號) FROM 銷貨資料"), QString("114030050"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030050"));
+        QVERIFY(f->txt銷貨單號->isReadOnly());
+        QVERIFY(!f->m單號可修改);
+        // A slip with receipts keeps its number: no question.
+        執行("UPDATE 銷貨資料 SET 已收金額 = '100'");
+        f->執行按鈕("edit");
+        記錄->清除();
+        QTest::mouseClick(f->txt銷貨單號, Qt::LeftButton);
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
+    void ownSalespersonOnlyWhenASlipIsOpenedByNumber() {
+        執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 業務員代號) VALUES "
+            "('114030001', '1140301', 'C1', '銷貨', 'S1'), "
+            "('114030002', '1140302', 'C1', '銷貨', 'S2')");
+        g().g管理者.clear();
+        g().g業務員代號 = "S1";
+        g().g銷貨作業細部 = "00000001";
+        auto* f = 開啟();
+        QVERIFY(!f->依銷貨單號顯示資料("114030002"));
+        QCOMPARE(記錄->最後內容(), QString("您的權限只可以查看自己業務員的銷貨單!"));
+        QCOMPARE(記錄->最後標題(), QString("警告"));
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QVERIFY(f->txt銷貨單號->text().isEmpty());
+        QVERIFY(f->依銷貨單號顯示資料("114030001"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030001"));
+        // Without the restriction any slip opens.
+        g().g銷貨作業細部 = "0000000";
+        QVERIFY(f->依銷貨單號顯示資料("114030002"));
+    }
+
+    void approvalCopyAndCustomerButtonsFollowTheSlip() {
+        auto* f = 開啟();
+        QVector<QPushButton*> 鈕;
+        for (const char* n : {"scmd客戶代號", "scmd審單", "scmd複製"}) {
+            auto* b = new QPushButton(f);
+            b->setObjectName(QString::fromUtf8(n));
+            鈕 << b;
+        }
+        f->執行按鈕("add");
+        QVERIFY(鈕[0]->isEnabled());
+        QVERIFY(!鈕[1]->isEnabled());
+        QVERIFY(!鈕[2]->isEnabled());
+        f->執行按鈕("edit");  // no slip at all
+        for (auto* b : 鈕) QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        輸入客戶(f, "C1");
+        執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別) VALUES "
+            "('114030001', '1140301', 'C1', '銷貨')");
+        f->執行按鈕("edit");
+        for (auto* b : 鈕) QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+    }
+
+    void displayShowsStampsVoucherMarginAndReceipts() {
+        執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 審單, 回簽, 回簽日期, 請款, "
+            "已收金額, 合計, 稅額, 總計, 成本) VALUES ('114030001', '1140301', 'C1', '退貨', 'V', "
+            "'1', "
+            "'1140102', 'Y', '1500', '1000', '50', '1050', '600')");
+        執行("INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('11403010003', '退貨114030001')");
+        g().g設定5 = "1";
+        auto* f = 開啟();
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt傳票單號->text(), QString("11403010003"));
+        QVERIFY(f->lbl審單->isVisible());
+        QVERIFY(f->lbl回簽->isVisible());
+        QVERIFY(f->lbl已請款->isVisible());
+        QCOMPARE(f->txt回簽日期->text(), QString("1140102"));
+        QCOMPARE(f->txt稅額->text(), QString("50"));
+        QCOMPARE(f->lbl毛利->text(), QString("400"));
+        QCOMPARE(f->lbl毛利率->text(), QString("40"));
+        // Receipts: the panel, and kind, customer, billing month and tax kind kept.
+        QVERIFY(f->pic收款紀錄->isVisible());
+        QCOMPARE(f->lbl已收金額->text(), QString("已收: 1,500"));
+        for (QWidget* w :
+             {static_cast<QWidget*>(f->cbo單別), static_cast<QWidget*>(f->txt客戶代號),
+              static_cast<QWidget*>(f->txt請款年月), static_cast<QWidget*>(f->cbo稅率別),
+              static_cast<QWidget*>(f->scmd客戶代號)})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        // 設定5: the salesperson stays.
+        QVERIFY(f->txt業務代號->isReadOnly());
+        QVERIFY(!f->scmd業務代號->isEnabled());
+        // A new slip opens them again.
+        f->執行按鈕("add");
+        QVERIFY(!f->pic收款紀錄->isVisible());
+        QVERIFY(f->txt客戶代號->isEnabled());
+        QVERIFY(!f->lbl審單->isVisible());
+        QVERIFY(f->txt傳票單號->text().isEmpty());
+        // A typed total brings its tax, except under 零稅.
+        輸入客戶(f, "C1");
+        f->txt合計->setFocus();
+        f->txt合計->selectAll();
+        QTest::keyClicks(f->txt合計, "200");
+        QCOMPARE(f->txt稅額->text(), QString("10"));
+        QCOMPARE(f->txt總計->text(), QString("210"));
+        f->cbo稅率別->setCurrentText("零稅");
+        QCOMPARE(f->cbo稅率別->currentText(), QString("零稅"));
+        f->txt合計->selectAll();
+        QTest::keyClicks(f->txt合計, "300");
+        QCOMPARE(f->txt稅額->text(), QString("0"));
+        QCOMPARE(f->txt總計->text(), QString("300"));
+    }
+
+    void pickedProductsFollowTheLastLineNumberedOn() {
+        執行(
+            "INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 建議售價, 成本價格, 單位) VALUES "
+            "('P2', '螺帽', '5', '30', '12', '包')");
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        auto* t = f->fml明細;
+        一行(f, 1, "P1", "1");
+        輸入格(t, 1, 1, "2.5");
+        QTRY_COMPARE(t->文字(1, 1), QString("2.5"));
+        // F9 in the product column: both ticked, appended after the last line.
+        t->setFocus();
+        t->設定作用中儲存格(2, 2);
+        模態時<frm產品輔助視窗>([](frm產品輔助視窗& w) {
+            for (int r = 1; r <= w.MSHFlexGrid1->列數(); ++r) {
+                w.MSHFlexGrid1->設定目前列(r);
+                QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+            }
+            w.scmd確定->click();
+        });
+        QTest::keyClick(t, Qt::Key_F9);
+        QCOMPARE(f->m明細筆數, 3);
+        QCOMPARE(t->文字(2, 1), QString("3.0"));
+        QCOMPARE(t->文字(3, 1), QString("4.0"));
+        QCOMPARE(t->文字(3, 2), QString("P2"));
+        QCOMPARE(t->文字(3, 5), QString("包"));
+        QCOMPARE(t->數值(3, 6), 30.0);  // no customer or list price: the pick-list's
+        QCOMPARE(t->數值(3, 8), 12.0);
+        QVERIFY(t->文字(3, 4).isEmpty());
+        // A code that matches nothing, pick-list cancelled: the cell keeps
+        // what it held and no line is counted.
+        模態時<frm產品輔助視窗>([](frm產品輔助視窗& w) { w.scmd取消->click(); });
+        輸入格(t, 4, 2, "XYZ");
+        QTRY_VERIFY(t->文字(4, 2).isEmpty());
+        QCOMPARE(f->m明細筆數, 3);
+        // Enter on an empty product cell opens the pick-list and stays.
+        bool 開啟了 = false;
+        模態時<frm產品輔助視窗>([&](frm產品輔助視窗& w) {
+            開啟了 = true;
+            w.scmd取消->click();
+        });
+        t->setFocus();
+        t->設定作用中儲存格(4, 2);
+        QTest::keyClick(t, Qt::Key_Return);
+        QVERIFY(開啟了);
+        QCOMPARE(t->目前欄(), 2);
+        // Delete does not empty a line's number or product.
+        t->設定作用中儲存格(1, 2);
+        QTest::keyClick(t, Qt::Key_Delete);
+        QCOMPARE(t->文字(1, 2), QString("P1"));
+        t->設定作用中儲存格(1, 10);
+        t->設定文字(1, 10, "備");
+        QTest::keyClick(t, Qt::Key_Delete);
+        QVERIFY(t->文字(1, 10).isEmpty());
+    }
+
+    void aTypedAmountStaysUnlessAmountsAreComputed_data() {
+        QTest::addColumn<QString>("設定4");
+        QTest::addColumn<QString>("小計");
+        QTest::addColumn<QString>("合計");
+        QTest::newRow("typed amount stands") << ""
+                                             << "250"
+                                             << "250";
+        QTest::newRow("設定4: quantity times price") << "1"
+                                                     << "300"
+                                                     << "300";
+    }
+    void aTypedAmountStaysUnlessAmountsAreComputed() {
+        QFETCH(QString, 設定4);
+        QFETCH(QString, 小計);
+        QFETCH(QString, 合計);
+        g().g設定4 = 設定4;
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "3");
+        輸入格(f->fml明細, 1, 7, "250");
+        QTRY_COMPARE(f->fml明細->文字(1, 7), 小計);
+        QTRY_COMPARE(f->txt合計->text(), 合計);
+        // The save under 設定4 takes the customer's rate again and recomputes;
+        // otherwise the totals shown are saved.
+        g().g發票稅率 = 0;
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 稅額 FROM 銷貨資料"), 設定4 == "1" ? QString("15") : QString("13"));
     }
 
     void escAsksBeforeLeaving() {

@@ -360,9 +360,9 @@ class SalesPeripheryTest : public QObject {
         });
         f->scmd查歷史->click();
         QCOMPARE(f->m明細筆數, 4);
-        QCOMPARE(f->fml明細->文字(4, 1), QString("6"));
+        QCOMPARE(f->fml明細->數值(4, 1), 6.0);
         QCOMPARE(f->fml明細->文字(4, 2), QString("P2"));
-        QCOMPARE(f->fml明細->文字(4, 4), QString("3"));
+        QCOMPARE(f->fml明細->數值(4, 4), 3.0);
         QCOMPARE(f->fml明細->數值(4, 9), 38.0);
         // Cancelled: nothing appended.
         在模態中<挑選視窗>([](挑選視窗* w) { w->reject(); });

@@ -1,0 +1,76 @@
+#include "platform/forms/單據對象.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/forms/Enter事件.h"
+#include "platform/forms/單據表單.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+
+void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定) {
+    QLineEdit* 框 = 設定.代號;
+    auto Enter = [設定, 框] {
+        if (框->isReadOnly() || !框->isEnabled()) return;
+        const QString 鍵 = 框->text().trimmed();
+        if (鍵.isEmpty() && 設定.空白不查) return;
+        QString 代號 = 設定.查詢(鍵);
+        if (代號.isEmpty()) 代號 = 設定.挑選(鍵);
+        if (!代號.isEmpty() || 設定.未選填入) 設定.填入(代號);
+        if (設定.下一欄) 設定.下一欄->setFocus();
+    };
+    if (設定.下一欄) {
+        停用Enter換欄(框);
+        QObject::connect(框, &QLineEdit::returnPressed, 表單, Enter);
+    } else {
+        按Enter時(框, Enter);
+    }
+    if (!設定.挑選鈕) return;
+    QObject::connect(設定.挑選鈕, &QAbstractButton::clicked, 表單, [設定, 框] {
+        const QString 代號 = 設定.挑選(設定.按鈕全部 ? QString() : 框->text().trimmed());
+        if (代號.isEmpty()) return;
+        設定.填入(代號);
+        if (QWidget* 下 = 設定.按鈕下一欄 ? 設定.按鈕下一欄 : 設定.下一欄) 下->setFocus();
+    });
+}
+
+備忘面板 建立備忘面板(單據表單* 表單, const QString& 面板名稱, const QString& 標題,
+                      const QString& 文字名稱, std::function<void()> 儲存) {
+    備忘面板 p;
+    p.面板 = new QWidget(表單, Qt::Tool);
+    p.面板->setObjectName(面板名稱);
+    p.面板->setWindowTitle(標題);
+    auto* 版 = new QVBoxLayout(p.面板);
+    p.文字 = new QPlainTextEdit(p.面板);
+    p.文字->setObjectName(文字名稱);
+    停用Enter換欄(p.文字);
+    版->addWidget(p.文字);
+    auto* 鈕列 = new QHBoxLayout;
+    p.儲存 = new QPushButton(QStringLiteral("儲存"), p.面板);
+    p.儲存->setObjectName(QStringLiteral("scmd儲存"));
+    p.離開 = new QPushButton(QStringLiteral("離開"), p.面板);
+    p.離開->setObjectName(QStringLiteral("scmd離開MEMO"));
+    鈕列->addWidget(p.儲存);
+    鈕列->addWidget(p.離開);
+    版->addLayout(鈕列);
+    QObject::connect(p.儲存, &QPushButton::clicked, 表單, std::move(儲存));
+    QObject::connect(p.離開, &QPushButton::clicked, p.面板, &QWidget::hide);
+    // On a new slip the memo pops up while it holds text.
+    QObject::connect(p.文字, &QPlainTextEdit::textChanged, 表單, [表單, p] {
+        if (表單->目前模式() == 模式::新增)
+            p.面板->setVisible(!p.文字->toPlainText().trimmed().isEmpty());
+    });
+    p.面板->hide();
+    return p;
+}
+
+void 備忘儲存結果(bool 已寫入, const QString& 無對象訊息, QWidget* 父視窗) {
+    if (已寫入)
+        提示訊息(QStringLiteral("MEMO資料儲存完畢!"), QStringLiteral("資料更新"), 父視窗);
+    else
+        警告訊息(無對象訊息, QStringLiteral("資料更新"), 父視窗);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// What a slip's header does with the parties it names (the customer or
+// vendor, the salesperson, the driver) and with a party's memo, declared by
+// the form with its own look-ups and pick-lists:
+//
+//   對象查找: Enter in the code box looks the typed text up (a code or a
+//   name) and else opens the pick-list with it; what was found or chosen is
+//   filled in. The pick button opens the pick-list and fills a choice.
+//
+//   設定對象查找(this, {.代號 = txt業務代號, .挑選鈕 = scmd業務代號,
+//                       .查詢 = [this](const QString& 鍵) { ... return 代號; },
+//                       .挑選 = [this](const QString& 鍵) { ... return 代號; },
+//                       .填入 = [this](const QString& 代號) { ... },
+//                       .空白不查 = true, .未選填入 = true,
+//                       .按鈕全部 = true, .按鈕下一欄 = cbo送貨地址});
+//
+//   備忘面板: a tool window with the memo box and the buttons 儲存 and 離開;
+//   on a new slip it shows itself while the memo box holds text.
+
+#include <QString>
+#include <functional>
+
+class QAbstractButton;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+class 單據表單;
+
+struct 對象查找設定 {
+    QLineEdit* 代號 = nullptr;
+    QAbstractButton* 挑選鈕 = nullptr;
+    // The exact look-up of the typed text: the code found, "" for none.
+    std::function<QString(const QString& 鍵)> 查詢 = {};
+    // The pick-list opened with a key: the code chosen, "" for none.
+    std::function<QString(const QString& 鍵)> 挑選 = {};
+    // Fills the party of the code ("" empties it, see 未選填入).
+    std::function<void(const QString& 代號)> 填入 = {};
+    // After Enter: the focus goes there (none: Enter moves on as anywhere).
+    QWidget* 下一欄 = nullptr;
+    // Enter in an empty box does nothing.
+    bool 空白不查 = false;
+    // Enter with nothing found nor chosen still fills, with "".
+    bool 未選填入 = false;
+    // The pick button lists every party (an empty key), not the typed text.
+    bool 按鈕全部 = false;
+    // After a choice with the pick button (none: 下一欄).
+    QWidget* 按鈕下一欄 = nullptr;
+};
+
+// Connects Enter in the code box (a read-only or disabled box does nothing)
+// and the pick button. Call it from the form's first activation, so that the
+// party's Enter step runs before Enter moves on.
+void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定);
+
+struct 備忘面板 {
+    QWidget* 面板 = nullptr;
+    QPlainTextEdit* 文字 = nullptr;
+    QPushButton* 儲存 = nullptr;
+    QPushButton* 離開 = nullptr;
+};
+
+// The memo panel named 面板名稱 with its box 文字名稱 and the buttons
+// scmd儲存 and scmd離開MEMO; 儲存 runs the form's save of the memo.
+備忘面板 建立備忘面板(單據表單* 表單, const QString& 面板名稱, const QString& 標題,
+                      const QString& 文字名稱, std::function<void()> 儲存);
+
+// The outcome of a memo save: "MEMO資料儲存完畢!", or 無對象訊息 when no party
+// has the code (nothing was written).
+void 備忘儲存結果(bool 已寫入, const QString& 無對象訊息, QWidget* 父視窗);
