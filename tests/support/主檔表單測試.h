@@ -30,21 +30,7 @@
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
-
-// Acts on the modal window of type W as soon as it is shown and loaded.
-template <typename W>
-void 模態時(std::function<void(W&)> 動作) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, 動作] {
-        auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
-        if (!w || !w->isEnabled()) return;
-        t->stop();
-        t->deleteLater();
-        動作(*w);
-    });
-    t->start();
-}
+#include "support/模態時.h"
 
 // Types a text into a cell of a spreadsheet grid and ends the edit.
 inline void 輸入(試算表格* t, int 列, int 欄, const QString& 文字) {
