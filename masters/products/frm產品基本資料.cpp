@@ -19,11 +19,11 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "core/frmPhotoView.h"
 #include "core/frm停用.h"
 #include "core/frm複製資料.h"
 #include "core/使用者權限.h"
 #include "core/圖片尺寸.h"
+#include "core/圖片框.h"
 #include "core/工作檔.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
@@ -58,8 +58,6 @@ namespace {
 
 const QString 必填 = QStringLiteral("「產品代號」、「產品名稱」欄位不可為空白!");
 const QString 遮蔽 = QStringLiteral("********");
-// The picture frame in twips.
-constexpr int 框寬 = 2880, 框高 = 2220;
 
 bool 成本隱藏() { return 受限制(g(), g().g產品管理細部, 8); }
 
@@ -266,14 +264,9 @@ void frm產品基本資料::建立圖片() {
     auto* v = new QVBoxLayout(區);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(new QLabel(QStringLiteral("產品圖案:"), 區));
-    picDst2 = new QFrame(區);
-    picDst2->setObjectName(QStringLiteral("picDst2"));
-    picDst2->setFrameShape(QFrame::Box);
-    picDst2->setFixedSize(圖片尺寸::點轉像素(框寬), 圖片尺寸::點轉像素(框高));
-    imgView2 = new QLabel(picDst2);
-    imgView2->setObjectName(QStringLiteral("imgView2"));
-    imgView2->setScaledContents(true);
-    imgView2->hide();
+    picDst2 = 圖片框_ = new 圖片框(QStringLiteral("picDst2"), QStringLiteral("imgView2"),
+                                    QStringLiteral("picSrc2"), 區);
+    imgView2 = 圖片框_->檢視;
     v->addWidget(picDst2);
     auto* 鈕列 = new QHBoxLayout;
     auto 鈕 = [&](QPushButton*& b, const char* 名稱, const char* 標題) {
@@ -301,9 +294,7 @@ void frm產品基本資料::建立圖片() {
         const QString 路徑 = 工作站工作檔路徑(g().g程式資料夾, QStringLiteral("產品圖案"));
         QSaveFile f(路徑);
         if (!f.open(QIODevice::WriteOnly) || f.write(圖片_) != 圖片_.size() || !f.commit()) return;
-        frmPhotoView v(this);
-        v.mstrPictureName = 路徑;
-        v.exec();
+        詳細檢視圖片(路徑, this);
     });
 }
 
@@ -336,12 +327,7 @@ void frm產品基本資料::顯示圖片() {
         imgView2->clear();
         return;
     }
-    const QSize 自然 = 圖片尺寸::自然尺寸(圖);
-    const QRect r = 圖片尺寸::置中縮放(自然.width(), 自然.height(), 框寬, 框高);
-    imgView2->setGeometry(圖片尺寸::點轉像素(r.x()), 圖片尺寸::點轉像素(r.y()),
-                          圖片尺寸::點轉像素(r.width()), 圖片尺寸::點轉像素(r.height()));
-    imgView2->setPixmap(QPixmap::fromImage(圖));
-    imgView2->show();
+    圖片框_->顯示圖片(圖);
 }
 
 // ---- The quick search ----------------------------------------------------------------

@@ -28,6 +28,7 @@ class QToolButton;
 class QWidget;
 class 速查框;
 class 報表選擇框;
+class 圖片框;
 class 附屬工具列組;
 
 class frm產品基本資料 : public 主檔表單 {
@@ -102,6 +103,7 @@ class frm產品基本資料 : public 主檔表單 {
     void 儲存資料(bool 複製);
 
     報表選擇框* 報表框_ = nullptr;
+    圖片框* 圖片框_ = nullptr;
     QString 持有清單_;
     QString 隱藏成本_;
     QString 顯示名稱_;
