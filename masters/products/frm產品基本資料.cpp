@@ -214,15 +214,7 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
             警告訊息(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), this);
             return;
         }
-        const QString 名稱 = QStringLiteral("frm產品進銷分析");
-        QWidget* w = 主選單::已註冊功能表單(名稱) ? 主選單::取得或建立功能表單(名稱) : nullptr;
-        if (!w) {
-            提示訊息(QStringLiteral("「產銷資訊」功能尚未提供!"), QStringLiteral("訊息"), this);
-            return;
-        }
-        w->show();
-        w->raise();
-        w->activateWindow();
+        開啟註冊表單(QStringLiteral("frm產品進銷分析"), QStringLiteral("產銷資訊"), this);
     } else if (鍵 == QStringLiteral("excel")) {
         if (顯示註冊表單(QStringLiteral("frm產品資料匯入Excel"), QStringLiteral("匯入excel"),
                          this) &&
