@@ -70,6 +70,19 @@ frm客戶管理系統::frm客戶管理系統(QWidget* 父) : 主檔表單(父) {
 
     建立卡片();
     建立附屬工具列();
+    // The markers follow the notes, the invoice flags, the deactivation and
+    // the customer's own prices.
+    宣告標記({{{lne銷貨備註}, 有內容(txt銷貨備註), {txt銷貨備註}},
+              {{lne經驗傳承},
+               [this] {
+                   return 有內容(txt經驗傳承)() || chk不開發票->isChecked() ||
+                          chk月結發票->isChecked() || chk隨貨附發票->isChecked();
+               },
+               {chk不開發票, chk月結發票, chk隨貨附發票, txt經驗傳承}},
+              {{lbl停用, lne停用}, 有內容(txt停用日期), {txt停用日期}},
+              {{lne產品},
+               [this] { return txt客戶產品->text().trimmed() == QStringLiteral("V"); },
+               {txt客戶產品}}});
     建立速查();
     建立查詢頁();
     建立列印頁();
@@ -193,23 +206,6 @@ void frm客戶管理系統::建立卡片() {
         cbo稅率別->setCurrentText(QStringLiteral("零稅"));
         txt發票稅率->setText(QStringLiteral("0"));
     });
-    for (QCheckBox* c : {chk不開發票, chk月結發票, chk隨貨附發票})
-        connect(c, &QCheckBox::toggled, this, [this] { 更新標記(); });
-    connect(txt經驗傳承, &QPlainTextEdit::textChanged, this, [this] { 更新標記(); });
-    for (QLineEdit* t : {txt銷貨備註, txt停用日期, txt客戶產品})
-        connect(t, &QLineEdit::textChanged, this, [this] { 更新標記(); });
-}
-
-void frm客戶管理系統::更新標記() {
-    if (!lne經驗傳承) return;
-    lne銷貨備註->setVisible(!txt銷貨備註->text().trimmed().isEmpty());
-    lne經驗傳承->setVisible(!txt經驗傳承->toPlainText().trimmed().isEmpty() ||
-                            chk不開發票->isChecked() || chk月結發票->isChecked() ||
-                            chk隨貨附發票->isChecked());
-    const bool 停用 = !txt停用日期->text().trimmed().isEmpty();
-    lbl停用->setVisible(停用);
-    lne停用->setVisible(停用);
-    lne產品->setVisible(txt客戶產品->text().trimmed() == QStringLiteral("V"));
 }
 
 void frm客戶管理系統::業務代號查詢() {

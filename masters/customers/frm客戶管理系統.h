@@ -93,7 +93,6 @@ class frm客戶管理系統 : public 主檔表單 {
     void 建立查詢頁();
     void 建立列印頁();
     void 附屬工具鈕(const QString& 鍵);
-    void 更新標記();
     void 挑選業務員(bool 帶鍵);
     bool 限本人() const;
 

@@ -76,6 +76,14 @@ frm產品基本資料::frm產品基本資料(QWidget* 父) : 主檔表單(父) {
 
     建立卡片();
     建立附屬工具列();
+    // The markers follow the deactivation, the bill of materials, the storage
+    // place and the description.
+    宣告標記({{{lbl停用, lne停用}, 有內容(txt停用日期), {txt停用日期}},
+              {{lbl說明, lneBOM},
+               [this] { return txtBOM->text().trimmed() == QStringLiteral("Y"); },
+               {txtBOM}},
+              {{lne儲位}, 有內容(txt儲位), {txt儲位}},
+              {{lne產品說明}, [this] { return !txt產品說明->toPlainText().isEmpty(); }, {txt產品說明}}});
     建立圖片();
     建立速查();
     建立查詢頁();
@@ -134,11 +142,6 @@ void frm產品基本資料::建立卡片() {
     卡().版面()->setRowStretch(14, 1);
     卡().版面()->setColumnStretch(5, 1);
 
-    connect(txt停用日期, &QLineEdit::textChanged, this, [this] { 更新標記(); });
-    connect(txt儲位, &QLineEdit::textChanged, this, [this] { 更新標記(); });
-    connect(txtBOM, &QLineEdit::textChanged, this, [this] { 更新標記(); });
-    connect(txt產品說明, &QPlainTextEdit::textChanged, this, [this] { 更新標記(); });
-
     // The code box of a stored product is released only after the question,
     // never while setting 10 is "1"; the name of a product that documents
     // hold only after the holder question.
@@ -161,17 +164,6 @@ void frm產品基本資料::建立卡片() {
         可編輯欄位(txt產品名稱);
         txt產品名稱->setFocus();
     });
-}
-
-void frm產品基本資料::更新標記() {
-    const bool 停用 = !txt停用日期->text().trimmed().isEmpty();
-    lbl停用->setVisible(停用);
-    lne停用->setVisible(停用);
-    const bool BOM = txtBOM->text().trimmed() == QStringLiteral("Y");
-    lbl說明->setVisible(BOM);
-    lneBOM->setVisible(BOM);
-    lne儲位->setVisible(!txt儲位->text().trimmed().isEmpty());
-    lne產品說明->setVisible(!txt產品說明->toPlainText().isEmpty());
 }
 
 // ---- The satellite toolbars ---------------------------------------------------------

@@ -97,7 +97,6 @@ class frm產品基本資料 : public 主檔表單 {
     void 建立速查();
     void 建立查詢頁();
     void 建立列印頁();
-    void 更新標記();
     void 顯示圖片();
     void 選擇報表(int 索引);
     void 儲存資料(bool 複製);

@@ -62,6 +62,13 @@ frm廠商管理系統::frm廠商管理系統(QWidget* 父) : 主檔表單(父) {
 
     建立卡片();
     建立附屬工具列();
+    // The markers follow the special notes, the deactivation and the vendor's
+    // own products.
+    宣告標記({{{lne特別注意}, 有內容(txt特別注意), {txt特別注意}},
+              {{lbl停用, lne停用}, 有內容(txt停用日期), {txt停用日期}},
+              {{lne產品},
+               [this] { return txt廠商產品->text().trimmed() == QStringLiteral("V"); },
+               {txt廠商產品}}});
     建立速查();
     建立查詢頁();
     建立列印頁();
@@ -139,18 +146,6 @@ void frm廠商管理系統::建立卡片() {
     卡().版面()->setRowStretch(12, 0);
     卡().版面()->setRowStretch(14, 1);
     卡().版面()->setColumnStretch(3, 1);
-
-    connect(txt特別注意, &QPlainTextEdit::textChanged, this, [this] { 更新標記(); });
-    connect(txt停用日期, &QLineEdit::textChanged, this, [this] { 更新標記(); });
-    connect(txt廠商產品, &QLineEdit::textChanged, this, [this] { 更新標記(); });
-}
-
-void frm廠商管理系統::更新標記() {
-    lne特別注意->setVisible(!txt特別注意->toPlainText().trimmed().isEmpty());
-    const bool 停用 = !txt停用日期->text().trimmed().isEmpty();
-    lbl停用->setVisible(停用);
-    lne停用->setVisible(停用);
-    lne產品->setVisible(txt廠商產品->text().trimmed() == QStringLiteral("V"));
 }
 
 // ---- The satellite toolbars ---------------------------------------------------------

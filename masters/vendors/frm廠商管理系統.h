@@ -76,7 +76,6 @@ class frm廠商管理系統 : public 主檔表單 {
     void 建立查詢頁();
     void 建立列印頁();
     void 附屬工具鈕(const QString& 鍵);
-    void 更新標記();
 
     名冊列印* 名冊_ = nullptr;
 };

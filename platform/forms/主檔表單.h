@@ -154,6 +154,18 @@ class 主檔表單 : public 記錄表單 {
     // Enter in 來源 fills 目標 with 值() while 目標 is blank; the focus
     // still moves on (from the first activation, after the card's own keys).
     void 空白時帶入(QLineEdit* 來源, QLineEdit* 目標, const std::function<QString()>& 值);
+    // Markers (a satellite's red line, the " 停用" label) shown while their
+    // rule holds. The rules run again whenever one of their fields changes
+    // (a line or text box's text, a check box's tick) and on 更新標記().
+    struct 標記規則 {
+        QVector<QWidget*> 標記;
+        std::function<bool()> 條件;
+        QVector<QWidget*> 欄位 = {};
+    };
+    void 宣告標記(const QVector<標記規則>& 規則);
+    void 更新標記();
+    // The rule "the box is not blank" (trimmed) of a line or text box.
+    static std::function<bool()> 有內容(QWidget* 欄位);
     // Drop-downs whose items are a phrase category's texts, read on the
     // first activation ("取得所有片語資料錯誤" on a failure); none chosen.
     void 宣告片語下拉(const QVector<QPair<QComboBox*, QString>>& 清單);
@@ -288,5 +300,7 @@ class 主檔表單 : public 記錄表單 {
     QStringList 需記錄_;
     QVector<QPair<QComboBox*, QString>> 片語下拉_;
     QVector<QPair<int, QLabel*>> 條件提示_;
+    QVector<標記規則> 標記規則_;
+    QVector<QWidget*> 標記欄位_;
     std::unique_ptr<名冊列印> 名冊_;
 };

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
@@ -95,6 +96,40 @@ void 主檔表單::修改記錄() {
 }
 
 void 主檔表單::模式變更(const QString&) { 更新附屬按鈕(); }
+
+// ---- Markers -----------------------------------------------------------------------------
+
+void 主檔表單::宣告標記(const QVector<標記規則>& 規則) {
+    標記規則_ += 規則;
+    for (const 標記規則& r : 規則)
+        for (QWidget* w : r.欄位) {
+            if (標記欄位_.contains(w)) continue;
+            標記欄位_ << w;
+            if (auto* t = qobject_cast<QLineEdit*>(w))
+                connect(t, &QLineEdit::textChanged, this, [this] { 更新標記(); });
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+                connect(p, &QPlainTextEdit::textChanged, this, [this] { 更新標記(); });
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                connect(b, &QAbstractButton::toggled, this, [this] { 更新標記(); });
+        }
+}
+
+void 主檔表單::更新標記() {
+    for (const 標記規則& r : 標記規則_) {
+        const bool 顯示 = r.條件 && r.條件();
+        for (QWidget* w : r.標記)
+            if (w) w->setVisible(顯示);
+    }
+}
+
+std::function<bool()> 主檔表單::有內容(QWidget* 欄位) {
+    return [欄位] {
+        if (auto* t = qobject_cast<QLineEdit*>(欄位)) return !t->text().trimmed().isEmpty();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(欄位))
+            return !p->toPlainText().trimmed().isEmpty();
+        return false;
+    };
+}
 
 // ---- The first activation and its drop-downs -------------------------------------------
 

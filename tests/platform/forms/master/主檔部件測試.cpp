@@ -37,6 +37,8 @@ class frm部件主檔 : public 主檔表單 {
     QLineEdit *txt代號 = nullptr, *txt名稱 = nullptr, *txt日期 = nullptr;
     QComboBox *cbo單位 = nullptr, *cbo等級 = nullptr, *cbo種類 = nullptr;
     QLineEdit* txt全名 = nullptr;
+    QLabel* lbl標記 = nullptr;
+    QCheckBox* chk標記 = nullptr;
     bool 可刪 = true;
     QToolBar *Toolbar2 = nullptr, *Toolbar3 = nullptr;
     QFrame* lne停用 = nullptr;
@@ -94,6 +96,11 @@ class frm部件主檔 : public 主檔表單 {
                              .跨行 = 4});
         宣告片語下拉({{cbo單位, "A-單位"}, {cbo等級, "C-等級"}});
         lbl停用 = 加入停用標示();
+        lbl標記 = new QLabel("有全名", pic基本資料);
+        chk標記 = new QCheckBox("標記", pic基本資料);
+        宣告標記({{{lbl標記, lne停用},
+                   [this] { return 有內容(txt全名)() || chk標記->isChecked(); },
+                   {txt全名, chk標記}}});
 
         查詢定義 q;
         q.來源 = "主檔";
@@ -431,6 +438,21 @@ class MasterPartsTest : public QObject {
         f->txt名稱->setFocus();
         QTest::keyClick(f->txt名稱, Qt::Key_Return);
         QCOMPARE(f->txt全名->text(), QString("丁公司"));  // not blank: kept
+    }
+
+    void markersFollowTheirFields() {
+        執行("UPDATE 主檔 SET 全名 = ' 丙公司 ' WHERE 代號 = 'C1'");
+        開啟();
+        QVERIFY(!f->lbl標記->isHidden());  // shown with the record
+        QVERIFY(!f->lne停用->isHidden());
+        f->txt全名->setText("   ");
+        QVERIFY(f->lbl標記->isHidden());
+        QVERIFY(f->lne停用->isHidden());
+        f->chk標記->setChecked(true);
+        QVERIFY(!f->lbl標記->isHidden());
+        f->chk標記->setChecked(false);
+        f->執行按鈕("previous");  // B1 has no full name
+        QVERIFY(f->lbl標記->isHidden());
     }
 
     void rosterPageHandsOverFiltersAndPicks() {
