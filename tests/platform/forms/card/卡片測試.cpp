@@ -180,6 +180,16 @@ class CardTest : public QObject {
         k.寫出({{"自己", "xyz"}});
         QCOMPARE(自己的->text(), QString("xyz"));
     }
+
+    // A date squeezed into a narrow window still shows its seven digits.
+    void shortBoxesKeepTheirEntryWidth() {
+        視窗->resize(120, 200);
+        QCoreApplication::processEvents();
+        auto* t = 找<QLineEdit>("txt日期");
+        t->setText("1151217");
+        QVERIFY(t->width() >= t->fontMetrics().horizontalAdvance("1151217"));
+        QVERIFY(txt代號->width() >= txt代號->fontMetrics().horizontalAdvance("00000"));
+    }
 };
 
 QTEST_MAIN(CardTest)
