@@ -374,11 +374,7 @@ void frm產品基本資料::開始查詢() {
     auto* p = pic查詢明細表;
     if (p->選擇() == 產品資料::儲位) {
         // The storage place comes from its combo box (no capitals forced on it).
-        QLineEdit* t = p->txt查詢內容[0];
-        const QValidator* v = t->validator();
-        t->setValidator(nullptr);
-        t->setText(cbo儲位查詢->currentText());
-        t->setValidator(v);
+        放入原文(p->txt查詢內容[0], cbo儲位查詢->currentText());
     }
     主檔表單::開始查詢();
 }
@@ -483,11 +479,7 @@ void frm產品基本資料::選擇報表(int 索引) {
     } else {
         p->txt列印範圍[0]->clear();
         // The open upper end stays in small letters (above every code).
-        QLineEdit* t = p->txt列印範圍[1];
-        const QValidator* v = t->validator();
-        t->setValidator(nullptr);
-        t->setText(QString(15, QLatin1Char('z')));
-        t->setValidator(v);
+        放入原文(p->txt列印範圍[1], QString(15, QLatin1Char('z')));
         chk列印儲位->setVisible(索引 == 0 && schk選->isChecked());
     }
 }

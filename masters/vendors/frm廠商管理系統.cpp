@@ -224,19 +224,6 @@ void frm廠商管理系統::建立查詢頁() {
                            QStringLiteral("(電話1、電話2、行動電話、傳真號碼查詢)"));
 }
 
-void frm廠商管理系統::設定查詢條件(int 索引) {
-    主檔表單::設定查詢條件(索引);
-    if (索引 == 廠商查詢::代號區間) {
-        // The open upper end stays in small letters (above every code); the
-        // capitals apply to what is typed.
-        QLineEdit* t = pic查詢明細表->txt查詢內容[1];
-        const QValidator* v = t->validator();
-        t->setValidator(nullptr);
-        t->setText(廠商查詢::查詢().選項[索引].迄預設);
-        t->setValidator(v);
-    }
-}
-
 void frm廠商管理系統::查詢額外條件(查詢條件& w) {
     if (chk停用不列->isChecked()) 廠商查詢::加入停用條件(w);
 }

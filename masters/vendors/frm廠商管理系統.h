@@ -67,7 +67,6 @@ class frm廠商管理系統 : public 主檔表單 {
     記錄 組成記錄(const QString& 鍵) override;
     bool 儲存前檢查() override;
     void 查詢額外條件(查詢條件& w) override;
-    void 設定查詢條件(int 索引) override;
 
   private:
     void 建立卡片();
