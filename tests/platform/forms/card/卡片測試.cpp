@@ -183,12 +183,13 @@ class CardTest : public QObject {
 
     // A date squeezed into a narrow window still shows its seven digits.
     void shortBoxesKeepTheirEntryWidth() {
-        視窗->resize(120, 200);
-        QCoreApplication::processEvents();
+        // What a layout may squeeze a box to: its minimum size.
+        const auto 最窄 = [](QLineEdit* t) {
+            return qMax(t->minimumWidth(), t->minimumSizeHint().width());
+        };
         auto* t = 找<QLineEdit>("txt日期");
-        t->setText("1151217");
-        QVERIFY(t->width() >= t->fontMetrics().horizontalAdvance("1151217"));
-        QVERIFY(txt代號->width() >= txt代號->fontMetrics().horizontalAdvance("00000"));
+        QVERIFY(最窄(t) >= t->fontMetrics().horizontalAdvance("1151217") + 8);
+        QVERIFY(最窄(txt代號) >= txt代號->fontMetrics().horizontalAdvance("00000") + 8);
     }
 };
 
