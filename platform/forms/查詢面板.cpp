@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "platform/database/資料庫.h"
@@ -72,9 +73,15 @@
     框版面->addLayout(確定列);
     條件框->hide();
 
-    auto* 鈕列 = new QHBoxLayout;
+    // The form's filters and sorts, then the panel's buttons: one row, or
+    // the buttons on a row of their own under them on a narrow screen.
+    鈕列_ = new QGridLayout;
     額外區_ = new QHBoxLayout;
-    鈕列->addLayout(額外區_, 1);
+    鈕列_->addLayout(額外區_, 0, 0);
+    鈕列_->setColumnStretch(0, 1);
+    按鈕區_ = new QHBoxLayout;
+    按鈕區_->addStretch(1);
+    鈕列_->addLayout(按鈕區_, 0, 1);
     scmd查詢條件 = new QPushButton(QStringLiteral("查詢條件"), this);
     scmd查詢條件->setObjectName(QStringLiteral("scmd查詢條件"));
     scmd看此資料 = new QPushButton(QStringLiteral("看此資料"), this);
@@ -83,9 +90,9 @@
     scmd回前畫面_查詢->setObjectName(QStringLiteral("scmd回前畫面_查詢"));
     for (QPushButton* b : {scmd查詢條件, scmd看此資料, scmd回前畫面_查詢, scmd確定, scmd取消}) {
         b->setAutoDefault(false);
-        if (b->parentWidget() == this) 鈕列->addWidget(b);
+        if (b->parentWidget() == this) 按鈕區_->addWidget(b);
     }
-    外->addLayout(鈕列);
+    外->addLayout(鈕列_);
 
     connect(scmd查詢條件, &QPushButton::clicked, this, [this] {
         啟用按鈕(false);
@@ -131,7 +138,36 @@ void 查詢面板::放置條件框() {
                         s.width(), s.height());
 }
 
+int 查詢面板::一列寬() const {
+    const QMargins m = contentsMargins() + layout()->contentsMargins();
+    return 額外區_->minimumSize().width() + 按鈕區_->minimumSize().width() +
+           鈕列_->horizontalSpacing() + m.left() + m.right();
+}
+
+void 查詢面板::排列鈕列(int 寬) {
+    const bool 兩列 = 寬 < 一列寬();
+    if (兩列 == 兩列_) return;
+    兩列_ = 兩列;
+    鈕列_->removeItem(按鈕區_);
+    if (兩列)
+        鈕列_->addLayout(按鈕區_, 1, 0);
+    else
+        鈕列_->addLayout(按鈕區_, 0, 1);
+}
+
+QSize 查詢面板::minimumSizeHint() const {
+    // As narrow as the buttons under the filters allow: a narrow screen
+    // gets the two rows instead of a panel wider than the window.
+    QSize s = QWidget::minimumSizeHint();
+    const QMargins m = contentsMargins() + layout()->contentsMargins();
+    const int 窄 = qMax(額外區_->minimumSize().width(), 按鈕區_->minimumSize().width()) + m.left() +
+                   m.right();
+    s.setWidth(qMax(qMin(s.width(), 窄), MSHFlexGrid1->minimumSizeHint().width()));
+    return s;
+}
+
 void 查詢面板::resizeEvent(QResizeEvent* e) {
+    排列鈕列(e->size().width());
     QWidget::resizeEvent(e);
     if (條件框在前()) 放置條件框();
 }

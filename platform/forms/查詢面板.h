@@ -24,6 +24,7 @@
 #include "platform/grid/表格宣告.h"
 
 class QBoxLayout;
+class QGridLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -99,15 +100,24 @@ class 查詢面板 : public QWidget {
     // the back button.
     std::function<void()> 回前畫面;
 
+    QSize minimumSizeHint() const override;
+    // True while the buttons sit on a row of their own under the filters.
+    bool 按鈕另起一列() const { return 兩列_; }
+
   protected:
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    int 一列寬() const;
+    void 排列鈕列(int 寬);
     void 放置條件框();
     void 開啟目前列();
     void 列數已載入(int 列數);
 
+    QGridLayout* 鈕列_;
     QBoxLayout* 額外區_;
+    QBoxLayout* 按鈕區_;
+    bool 兩列_ = false;
     QBoxLayout* 條件框額外區_;
     QWidget* 表格區_;
     QStringList 保存_;

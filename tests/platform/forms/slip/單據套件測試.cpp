@@ -230,6 +230,24 @@ class SlipKitTest : public QObject {
         設定可用螢幕範圍({});
     }
 
+    // On a narrow window the panel's buttons go under the filters and stay
+    // in sight; on a wide one they share the row.
+    void panelButtonsStayInSight() {
+        測試單據 f(db->連線字串());
+        f.resize(1000, 700);
+        f.show();
+        f.進入();
+        auto* p = f.查詢_->面板();
+        QTRY_VERIFY(!p->按鈕另起一列());
+        f.resize(420, 700);
+        QTRY_VERIFY(p->按鈕另起一列());
+        QTRY_VERIFY(p->width() <= 420);
+        const QRect 鈕(p->scmd回前畫面_查詢->mapTo(p, QPoint(0, 0)), p->scmd回前畫面_查詢->size());
+        QVERIFY(p->rect().contains(鈕));
+        f.resize(1000, 700);
+        QTRY_VERIFY(!p->按鈕另起一列());
+    }
+
     void historyTakeOverAsTable() {
         struct 例 {
             const char* 名稱;
