@@ -76,7 +76,7 @@ void frm進貨作業系統1::建立週邊() {
 }
 
 void frm進貨作業系統1::建立側邊按鈕() {
-    // Toolbar2 and Toolbar3 stand beside Toolbar1 in every mode.
+    // Toolbar2 and Toolbar3 stand under Toolbar1 in every mode.
     附屬工具列 = new 附屬工具列組(
         {{QStringLiteral("Toolbar2"),
           {{QStringLiteral("查歷史"), QStringLiteral("查歷史"), QStringLiteral("查採購歷史資料")},
@@ -93,6 +93,9 @@ void frm進貨作業系統1::建立側邊按鈕() {
     區->setObjectName(QStringLiteral("附屬工具列區"));
     區->setMovable(false);
     區->addWidget(附屬工具列);
+    // On a row of their own, so that Toolbar1's keys keep their room on a
+    // narrow screen.
+    addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, 區);
     auto* 側邊 = new QWidget(pic表頭);
     側邊->setObjectName(QStringLiteral("pic側邊"));
