@@ -68,7 +68,11 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
     明細欄_ = 欄;
     // Connected before the form's own handlers, so that they see the cut
     // entry and the refused key.
-    表格_->編輯開始.連接(this, [this](編輯開始事件&) { 已截取_ = false; });
+    表格_->編輯開始.連接(this, [this](編輯開始事件& e) {
+        已截取_ = false;
+        if (e.欄 >= 1 && e.欄 <= 明細欄_.size() && 明細欄_[e.欄 - 1].續寫)
+            e.文字 = 表格_->文字(e.列, e.欄);
+    });
     表格_->編輯結束.連接(this, [this](編輯結束事件& e) {
         已截取_ = false;
         if (e.取消 || e.欄 < 1 || e.欄 > 明細欄_.size()) return;
@@ -107,6 +111,7 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
         e.按鍵 = 0;
         明細F9();
     });
+    表格_->按下鍵.連接(this, [this](按下鍵事件& e) { 明細按鍵規則(e); });
     表格_->選取變更.連接(this, [this] {
         顯示片語選單();
         設定明細按鈕();
@@ -121,6 +126,55 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
         設定明細按鈕();
         明細已變更(列, 欄);
     });
+    // Last of the kit's edit-end handlers: the form's step after the grid
+    // stored the entry.
+    表格_->編輯結束.連接(this, [this](編輯結束事件& e) {
+        if (e.取消) return;
+        const int 列 = e.列, 欄 = e.欄;
+        const bool 截取 = 已截取_;
+        const QString 原文字 = 表格_->文字(列, 欄);
+        QMetaObject::invokeMethod(
+            this, [this, 列, 欄, 截取, 原文字] { 明細已輸入(列, 欄, 截取, 原文字); },
+            Qt::QueuedConnection);
+    });
+}
+
+void 單據表單::明細按鍵規則(按下鍵事件& e) {
+    const int 列 = 表格_->目前列(), 欄 = 表格_->目前欄();
+    const 明細欄位* c = 欄 >= 1 && 欄 <= 明細欄_.size() ? &明細欄_[欄 - 1] : nullptr;
+    if (e.按鍵 == Qt::Key_Return || e.按鍵 == Qt::Key_Enter) {
+        if (!空白Enter停留 || !表格_->作用中文字().trimmed().isEmpty()) return;
+        e.按鍵 = 0;
+        if (c && c->空白Enter && 表格_->可輸入()) {
+            表格_->取消編輯();
+            c->空白Enter(列);
+        }
+    } else if (e.按鍵 == Qt::Key_Delete && !表格_->編輯中()) {
+        if (c && c->可清除 && !c->可清除(列)) e.按鍵 = 0;
+    } else if (e.按鍵 == Qt::Key_F2 && 停用F2) {
+        e.按鍵 = 0;
+    }
+}
+
+void 單據表單::設定具名按鈕(const QStringList& 名稱, bool 可) {
+    for (const QString& n : 名稱) {
+        for (QWidget* w : findChildren<QWidget*>(n)) w->setEnabled(可);
+        for (QAction* a : findChildren<QAction*>(n))
+            if (a->parent() != Toolbar1) a->setEnabled(可);
+    }
+}
+
+void 單據表單::儲存完畢訊息(bool 複製) {
+    提示訊息(複製 ? QStringLiteral("資料複製完畢!")
+                  : (目前模式() == 模式::新增 ? QStringLiteral("資料儲存完畢!")
+                                              : QStringLiteral("資料更新完畢!")),
+             QStringLiteral("資料更新"), this);
+}
+
+void 單據表單::補零表頭日期() {
+    for (const auto& f : 表頭_.欄位())
+        if (f.種類 == 欄位種類::民國日期)
+            if (auto* t = qobject_cast<QLineEdit*>(f.控制項)) t->setText(補零民國日期(t->text()));
 }
 
 void 單據表單::明細F9() {
