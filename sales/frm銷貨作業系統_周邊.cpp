@@ -236,8 +236,7 @@ void frm銷貨作業系統::安裝欄位事件() {
         // Under 零稅 a typed amount carries no tax.
         const double 稅率 =
             cbo稅率別->currentText().trimmed() == QStringLiteral("零稅") ? 0 : g().g發票稅率;
-        txt稅額->setText(
-            數字文字(std::round(稅率 * 合計 / 100 + (合計 >= 0 ? 1e-9 : -1e-9))));
+        txt稅額->setText(數字文字(std::round(稅率 * 合計 / 100 + (合計 >= 0 ? 1e-9 : -1e-9))));
         txt總計->setText(數字文字(std::round(資料庫::val(txt稅額->text()) + 合計)));
         更新毛利();
     });
