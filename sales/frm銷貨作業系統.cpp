@@ -21,17 +21,8 @@
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "menu/功能表單登錄.h"
-#include "picklists/forms/挑選視窗開啟.h"
-#include "platform/database/資料庫.h"
-#include "platform/forms/Enter事件.h"
 #include "platform/forms/單據對象.h"
-#include "platform/forms/單據步驟.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/forms/訊息.h"
-#include "platform/system/系統.h"
-#include "sales/銷貨查詢.h"
-#include "sales/銷貨資料.h"
-#include "slips/傳票過帳.h"
 
 註冊功能表單類別(frm銷貨作業系統);
 註冊功能表單類別(frm銷貨作業系統1);

@@ -10,7 +10,6 @@
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/欄位工具.h"
