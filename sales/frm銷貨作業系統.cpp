@@ -48,16 +48,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     加入工具鈕(QStringLiteral("下單號"), QStringLiteral("下單號"), QStringLiteral("下單號"),
                QStringLiteral("last"), true);
     using K = 欄位種類;
-    auto 欄 = [](const char* 名, K 種, const char* 標, int 列, int 行, auto 成員) {
-        卡片欄位 f;
-        f.名稱 = QString::fromUtf8(名);
-        f.種類 = 種;
-        f.標籤 = QString::fromUtf8(標);
-        f.列 = 列;
-        f.行 = 行;
-        f.成員 = 成員;
-        return f;
-    };
+    const auto 欄 = 表頭欄;
     QVector<卡片欄位> 表頭欄位{
         欄("cbo單別", K::下拉, "單　　別:", 0, 0, 綁定(cbo單別)),
         欄("txt銷貨單號", K::代號, "銷貨單號:", 0, 1, 綁定(txt銷貨單號)),
@@ -175,10 +166,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
     auto 標籤 = [this](const char* 名, int 列, int 行) {
-        auto* l = new QLabel(pic表頭);
-        l->setObjectName(QString::fromUtf8(名));
-        表頭_.版面()->addWidget(l, 列, 行);
-        return l;
+        return 加入表頭標籤(QString::fromUtf8(名), 列, 行);
     };
     for (auto [成員, 名] :
          {std::pair{&lbl客戶簡稱, "lbl客戶簡稱"}, std::pair{&lbl業務名稱, "lbl業務名稱"}}) {
@@ -191,43 +179,19 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     lbl回簽->hide();
     // Beside the totals: the cost and the gross margin (hidden from a user
     // who may not see costs); the received amount of a slip with receipts.
-    auto 面板 = [this](const char* 名, int 列, int 行, int 跨) {
-        auto* w = new QWidget(pic表頭);
-        w->setObjectName(QString::fromUtf8(名));
-        auto* 版 = new QHBoxLayout(w);
-        版->setContentsMargins(0, 0, 0, 0);
-        表頭_.版面()->addWidget(w, 列, 行, 1, 跨);
-        return w;
-    };
-    auto 面板標籤 = [](QWidget* w, const char* 標, const char* 名) {
-        if (*標) w->layout()->addWidget(new QLabel(QString::fromUtf8(標), w));
-        auto* l = new QLabel(w);
-        l->setObjectName(QString::fromUtf8(名));
-        w->layout()->addWidget(l);
-        return l;
-    };
     lbl成本 = 標籤("lbl成本", 8, 6);
-    pic收款紀錄 = 面板("pic收款紀錄", 7, 6, 3);
-    lbl已收金額 = 面板標籤(pic收款紀錄, "", "lbl已收金額");
+    pic收款紀錄 = 加入表頭面板(QStringLiteral("pic收款紀錄"), 7, 6, 3);
+    lbl已收金額 = new QLabel(pic收款紀錄);
+    lbl已收金額->setObjectName(QStringLiteral("lbl已收金額"));
+    pic收款紀錄->layout()->addWidget(lbl已收金額);
     pic收款紀錄->hide();
     // The pick buttons beside the customer, the salesperson and the driver.
-    auto 挑選鈕 = [this](const char* 名, const char* 提示, QLabel* 旁, int 列, int 行) {
-        auto* b = new QToolButton(pic表頭);
-        b->setObjectName(QString::fromUtf8(名));
-        b->setText(QStringLiteral("..."));
-        b->setToolTip(QString::fromUtf8(提示));
-        b->setFocusPolicy(Qt::NoFocus);
-        auto* 格 = new QWidget(pic表頭);
-        auto* 版 = new QHBoxLayout(格);
-        版->setContentsMargins(0, 0, 0, 0);
-        版->addWidget(b);
-        if (旁) 版->addWidget(旁, 1);
-        表頭_.版面()->addWidget(格, 列, 行);
-        return b;
-    };
-    scmd客戶代號 = 挑選鈕("scmd客戶代號", "客戶視窗", lbl客戶簡稱, 1, 2);
-    scmd業務代號 = 挑選鈕("scmd業務代號", "員工視窗", lbl業務名稱, 4, 2);
-    scmd司機代號 = 挑選鈕("scmd司機代號", "員工視窗", nullptr, 4, 8);
+    scmd客戶代號 =
+        加入挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"), lbl客戶簡稱, 1, 2);
+    scmd業務代號 =
+        加入挑選鈕(QStringLiteral("scmd業務代號"), QStringLiteral("員工視窗"), lbl業務名稱, 4, 2);
+    scmd司機代號 =
+        加入挑選鈕(QStringLiteral("scmd司機代號"), QStringLiteral("員工視窗"), nullptr, 4, 8);
     // The stamps follow their boxes.
     QObject::connect(chk回簽, &QCheckBox::toggled, this, [this](bool 勾) {
         txt回簽日期->setText(勾 ? 今日民國日期() : QString());

@@ -79,10 +79,7 @@ void frm銷貨作業系統::建立周邊() {
     static_cast<QVBoxLayout*>(pic基本資料->layout())->insertWidget(0, 附屬工具列);
 
     auto 標籤 = [this](const char* 名, int 列, int 行) {
-        auto* l = new QLabel(pic表頭);
-        l->setObjectName(QString::fromUtf8(名));
-        表頭_.版面()->addWidget(l, 列, 行);
-        return l;
+        return 加入表頭標籤(QString::fromUtf8(名), 列, 行);
     };
     lbl審單 = 標籤("lbl審單", 0, 9);
     lbl審單->setText(QStringLiteral(" 已審單 "));

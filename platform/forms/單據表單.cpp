@@ -5,10 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -162,6 +166,50 @@ void 單據表單::設定具名按鈕(const QStringList& 名稱, bool 可) {
         for (QAction* a : findChildren<QAction*>(n))
             if (a->parent() != Toolbar1) a->setEnabled(可);
     }
+}
+
+卡片欄位 表頭欄(const char* 名稱, 欄位種類 種類, const char* 標籤, int 列, int 行,
+                std::function<void(QWidget*)> 成員) {
+    卡片欄位 f;
+    f.名稱 = QString::fromUtf8(名稱);
+    f.種類 = 種類;
+    f.標籤 = QString::fromUtf8(標籤);
+    f.列 = 列;
+    f.行 = 行;
+    f.成員 = std::move(成員);
+    return f;
+}
+
+QLabel* 單據表單::加入表頭標籤(const QString& 名稱, int 列, int 行) {
+    auto* l = new QLabel(pic表頭);
+    l->setObjectName(名稱);
+    表頭_.版面()->addWidget(l, 列, 行);
+    return l;
+}
+
+QWidget* 單據表單::加入表頭面板(const QString& 名稱, int 列, int 行, int 跨行) {
+    auto* w = new QWidget(pic表頭);
+    w->setObjectName(名稱);
+    auto* 版 = new QHBoxLayout(w);
+    版->setContentsMargins(0, 0, 0, 0);
+    表頭_.版面()->addWidget(w, 列, 行, 1, 跨行);
+    return w;
+}
+
+QToolButton* 單據表單::加入挑選鈕(const QString& 名稱, const QString& 提示, QWidget* 旁, int 列,
+                                  int 行) {
+    auto* b = new QToolButton(pic表頭);
+    b->setObjectName(名稱);
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(提示);
+    b->setFocusPolicy(Qt::NoFocus);
+    auto* 格 = new QWidget(pic表頭);
+    auto* 版 = new QHBoxLayout(格);
+    版->setContentsMargins(0, 0, 0, 0);
+    版->addWidget(b);
+    if (旁) 版->addWidget(旁, 1);
+    表頭_.版面()->addWidget(格, 列, 行);
+    return b;
 }
 
 void 單據表單::儲存完畢訊息(bool 複製) {

@@ -51,7 +51,9 @@
 #include "platform/grid/試算表格.h"
 
 class QBoxLayout;
+class QLabel;
 class QPushButton;
+class QToolButton;
 
 // One column of the line grid.
 struct 明細欄位 {
@@ -82,6 +84,12 @@ struct 明細欄位 {
     // edit and runs this with the current row (a pick-list).
     std::function<void(int 列)> 空白Enter = {};
 };
+
+// A header field placed on the header's grid at 列, 行 (a label in column
+// 2*行, the control right of it), bound to 成員; the other options are set on
+// the result.
+卡片欄位 表頭欄(const char* 名稱, 欄位種類 種類, const char* 標籤, int 列, int 行,
+                std::function<void(QWidget*)> 成員 = {});
 
 // One row of the phrase table 片語資料: 代號, 類別, 內容, 備註 (trimmed).
 struct 片語 {
@@ -226,6 +234,17 @@ class 單據表單 : public 記錄表單 {
                       const QString& 輔助標題, const QString& 輔助提示);
     // The buttons' states for the cursor (the kit runs it on every move).
     void 設定明細按鈕();
+
+    // ---- Header extras beside the declared fields (after 建立單據) -----
+    // An empty label named 名稱 in the header's grid cell 列, 行 (a stamp, a
+    // total, a looked-up name).
+    QLabel* 加入表頭標籤(const QString& 名稱, int 列, int 行);
+    // A panel named 名稱 over 跨行 cells of the header's grid from 列, 行,
+    // laying out its children in a row without margins.
+    QWidget* 加入表頭面板(const QString& 名稱, int 列, int 行, int 跨行);
+    // The "..." pick button named 名稱 (tool tip 提示, out of the tab order)
+    // in the cell 列, 行, with 旁 (the party's looked-up name) beside it.
+    QToolButton* 加入挑選鈕(const QString& 名稱, const QString& 提示, QWidget* 旁, int 列, int 行);
 
     // Enables or disables every button and action named 名稱 wherever the
     // form has it (a side button, a satellite toolbar's action); the record

@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
@@ -54,7 +56,9 @@ class 測試單據 : public 單據表單 {
     QLineEdit *txt單號 = nullptr, *txt日期 = nullptr, *txt客戶 = nullptr, *txt名稱 = nullptr,
               *txt合計 = nullptr, *txt備註 = nullptr;
     QCheckBox* chk回簽 = nullptr;
-    QLabel* lbl成本 = nullptr;
+    QLabel *lbl成本 = nullptr, *lbl名稱 = nullptr;
+    QToolButton* scmd客戶 = nullptr;
+    QWidget* pic收款 = nullptr;
     QVector<int> 空白Enter列;
     QVector<輸入紀錄> 輸入;
     bool 可清單價 = false;
@@ -74,7 +78,7 @@ class 測試單據 : public 單據表單 {
                   {.名稱 = "txt名稱", .成員 = 綁定(txt名稱)},
                   {.名稱 = "chk回簽", .種類 = 欄位種類::核取, .成員 = 綁定(chk回簽)},
                   {.名稱 = "txt合計", .種類 = 欄位種類::數字, .成員 = 綁定(txt合計)},
-                  {.名稱 = "txt備註", .成員 = 綁定(txt備註)}},
+                  表頭欄("txt備註", 欄位種類::文字, "備註:", 20, 1, 綁定(txt備註))},
                  QStringLiteral("fml明細"),
                  {{.標題 = "代號",
                    .位元組 = 6,
@@ -83,8 +87,10 @@ class 測試單據 : public 單據表單 {
                    .空白Enter = [this](int 列) { 空白Enter列 << 列; }},
                   {.標題 = "名稱"},
                   {.標題 = "單價", .可清除 = [this](int) { return 可清單價; }}});
-        lbl成本 = new QLabel(pic表頭);
-        lbl成本->setObjectName("lbl成本");
+        lbl成本 = 加入表頭標籤("lbl成本", 21, 0);
+        lbl名稱 = new QLabel(pic表頭);
+        scmd客戶 = 加入挑選鈕("scmd客戶", "客戶視窗", lbl名稱, 21, 1);
+        pic收款 = 加入表頭面板("pic收款", 22, 0, 3);
         // A new customer code drops the name looked up for the old one.
         QObject::connect(txt客戶, &QLineEdit::textChanged, txt名稱, &QLineEdit::clear);
     }
@@ -134,6 +140,39 @@ class SlipStepsTest : public QObject {
         f.reset();
         記錄.reset();
         db.reset();
+    }
+
+    void theHeaderExtrasSitInTheirCells() {
+        開啟();
+        auto* 版 = f->表頭().版面();
+        auto 格 = [&](int 列, int 行) {
+            auto* i = 版->itemAtPosition(列, 行);
+            return i ? i->widget() : nullptr;
+        };
+        // A field by its short form: the label left of the control.
+        QCOMPARE(格(20, 3), static_cast<QWidget*>(f->txt備註));
+        auto* 標 = qobject_cast<QLabel*>(格(20, 2));
+        QVERIFY(標);
+        QCOMPARE(標->text(), QString("備註:"));
+        QCOMPARE(f->表頭().宣告("txt備註")->種類, 欄位種類::文字);
+
+        QCOMPARE(格(21, 0), static_cast<QWidget*>(f->lbl成本));
+        QCOMPARE(f->lbl成本->text(), QString());
+        // The pick button and the name beside it share one cell.
+        QCOMPARE(f->scmd客戶->objectName(), QString("scmd客戶"));
+        QCOMPARE(f->scmd客戶->text(), QString("..."));
+        QCOMPARE(f->scmd客戶->toolTip(), QString("客戶視窗"));
+        QCOMPARE(f->scmd客戶->focusPolicy(), Qt::NoFocus);
+        QWidget* 鈕格 = 格(21, 1);
+        QVERIFY(鈕格);
+        QCOMPARE(f->scmd客戶->parentWidget(), 鈕格);
+        QCOMPARE(f->lbl名稱->parentWidget(), 鈕格);
+        QCOMPARE(f->findChild<QToolButton*>("scmd客戶"), f->scmd客戶);
+        // A panel spans its cells and lays its children out in a row.
+        QCOMPARE(格(22, 0), f->pic收款);
+        QCOMPARE(格(22, 2), f->pic收款);
+        QVERIFY(qobject_cast<QHBoxLayout*>(f->pic收款->layout()));
+        QCOMPARE(f->pic收款->layout()->contentsMargins(), QMargins());
     }
 
     void theHeaderIsShownInTheDeclaredOrderAndReadBack() {
