@@ -8,17 +8,16 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "core/frm複製資料.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "menu/功能表單登錄.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "purchases/進貨資料.h"
-#include "quotations/frm轉進貨.h"
 #include "quotations/報價資料.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
@@ -31,20 +30,11 @@ namespace {
 QString 數(double v) { return 資料庫::數字文字(v); }
 double val(const QString& s) { return 資料庫::val(s); }
 
-int 序過濾(int k) { return (k >= '0' && k <= '9') || k == '.' || k == 8 || k == 13 ? k : 0; }
+int 數字點(int k) { return 按鍵過濾(k, 3); }
+int 數字(int k) { return 按鍵過濾(k, 1); }
 
 報價作業環境 環境() { return {g().g連線字串, g().g使用者, 系統時鐘::現在()}; }
 
-template <class E>
-E 單據環境() {
-    E e;
-    e.連線字串 = g().g連線字串;
-    e.依日編號 = g().g設定1 == QLatin1String("1");
-    e.不產生傳票 = g().g設定8 == QLatin1String("1");
-    e.使用者 = g().g使用者;
-    e.時刻 = 系統時鐘::現在();
-    return e;
-}
 
 }  // namespace
 
@@ -55,7 +45,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
     顯示錯誤文字 = QStringLiteral("依報價單號顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("報價");
     加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
-               QStringLiteral("last"), true);
+               QStringLiteral("print"), true);
     using K = 欄位種類;
     auto 欄 = [](const char* 名, K 種, const char* 標, int 列, int 行, auto 成員, int 長度 = 0) {
         卡片欄位 f;
@@ -72,13 +62,13 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
         欄("txt報價單號", K::代號, "報價單號:", 0, 0, 綁定(txt報價單號), 9),
         欄("txt報價日期", K::民國日期, "報價日期:", 0, 1, 綁定(txt報價日期), 7),
         欄("txt成交", K::文字, "成　　交:", 0, 2, 綁定(txt成交), 1),
-        欄("txt客戶代號", K::代號, "客戶代號:", 1, 0, 綁定(txt客戶代號), 10),
+        欄("txt客戶代號", K::代號, "客戶名稱:", 1, 0, 綁定(txt客戶代號), 10),
         欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別)),
-        欄("txt聯絡人", K::文字, "聯 絡 人:", 2, 0, 綁定(txt聯絡人), 20),
+        欄("txt聯絡人", K::文字, "聯  絡  人:", 2, 0, 綁定(txt聯絡人), 20),
         欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 1, 綁定(txt聯絡電話), 19),
         欄("txt傳真電話", K::文字, "傳真電話:", 2, 2, 綁定(txt傳真電話), 19),
         欄("txt行動電話", K::文字, "行動電話:", 3, 0, 綁定(txt行動電話), 19),
-        欄("txt業務代號", K::代號, "業務代號:", 3, 1, 綁定(txt業務代號), 10),
+        欄("txt業務代號", K::代號, "業務名稱:", 3, 1, 綁定(txt業務代號), 10),
         欄("txt印件名稱", K::文字, "產品名稱:", 4, 0, 綁定(txt印件名稱), 50),
         欄("txt成品規格", K::文字, "成品規格:", 4, 2, 綁定(txt成品規格), 20),
         欄("txt數量", K::數字, "訂購數量:", 5, 0, 綁定(txt數量), 8),
@@ -86,11 +76,12 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
         欄("txt成交總價", K::數字, "成交總價:", 5, 2, 綁定(txt成交總價), 10),
         欄("txt銷貨單號", K::文字, "銷貨單號:", 6, 0, 綁定(txt銷貨單號), 9),
         欄("txt進貨單號", K::文字, "採購單號:", 6, 1, 綁定(txt進貨單號), 9),
-        欄("txt合計", K::數字, "合　　計:", 7, 0, 綁定(txt合計), 10),
-        欄("txt稅額", K::數字, "稅　　額:", 7, 1, 綁定(txt稅額), 10),
-        欄("txt總計", K::數字, "總　　計:", 7, 2, 綁定(txt總計), 10),
+        欄("txt合計", K::數字, "合計:", 7, 0, 綁定(txt合計), 10),
+        欄("txt稅額", K::數字, "稅額:", 7, 1, 綁定(txt稅額), 10),
+        欄("txt總計", K::數字, "總計:", 7, 2, 綁定(txt總計), 10),
         欄("txt備註", K::多行文字, "備　　註:", 8, 0, 綁定(txt備註)),
     };
+    表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改報價單號?");
     for (auto& f : 表頭欄位) {
         if (f.名稱 == QStringLiteral("cbo稅率別")) {
             f.項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
@@ -103,15 +94,19 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
     表頭欄位.last().Enter = Enter動作::無;
     表頭欄位.last().跨行 = 5;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    // The kit cuts longer entries (with their message), refuses a repeated
+    // 序, offers the unit phrases and runs F9; the rest is 建立報價明細規則's.
     QVector<明細欄位> 明細欄{
-        {.標題 = "序", .寬 = 4, .位元組 = 5, .過濾 = 序過濾},
-        {.標題 = "產品代號", .寬 = 12, .位元組 = 15},
+        {.標題 = "序", .寬 = 4, .位元組 = 10, .過濾 = 數字點,
+         .重複訊息 = "序號重複, 請重新輸入!"},
+        {.標題 = "產品代號", .寬 = 12, .位元組 = 15, .過濾 = 轉大寫,
+         .F9 = [this](int 列) { 產品挑選(fml明細->文字(列, 2)); }},
         {.標題 = "產品名稱", .寬 = 24, .位元組 = 50},
-        {.標題 = "規格", .寬 = 12, .位元組 = 30},
-        {.標題 = "數量", .寬 = 8, .對齊 = 右},
-        {.標題 = "單位", .寬 = 5, .位元組 = 4},
-        {.標題 = "單價", .寬 = 9, .對齊 = 右},
-        {.標題 = "金額", .寬 = 10, .對齊 = 右},
+        {.標題 = "規格", .寬 = 12, .位元組 = 20},
+        {.標題 = "數量", .寬 = 8, .位元組 = 10, .對齊 = 右, .過濾 = 數字點},
+        {.標題 = "單位", .寬 = 5, .位元組 = 4, .片語類別 = "A-單位"},
+        {.標題 = "單價", .寬 = 9, .位元組 = 10, .對齊 = 右, .過濾 = 數字點},
+        {.標題 = "金額", .寬 = 10, .位元組 = 10, .對齊 = 右, .過濾 = 數字},
         {.標題 = "成本價格", .寬 = 9, .對齊 = 右},
         {.標題 = "成本", .寬 = 9, .對齊 = 右},
         {.標題 = "備註", .寬 = 16, .位元組 = 50},
@@ -127,9 +122,6 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
     };
     lbl客戶簡稱 = 標籤("lbl客戶簡稱", 1, 2);
     lbl業務名稱 = 標籤("lbl業務名稱", 3, 4);
-    lbl成本 = 標籤("lbl成本", 7, 6);
-    lbl毛利 = 標籤("lbl毛利", 7, 7);
-    lbl毛利率 = 標籤("lbl毛利率", 7, 8);
     auto 按鈕 = [this](const char* 名, const char* 標, int 列, int 行) {
         auto* b = new QPushButton(QString::fromUtf8(標), pic表頭);
         b->setObjectName(QString::fromUtf8(名));
@@ -140,68 +132,33 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
     scmd客戶代號->setToolTip(QStringLiteral("客戶視窗"));
     scmd業務代號 = 按鈕("scmd業務代號", "...", 3, 3);
     scmd業務代號->setToolTip(QStringLiteral("員工視窗"));
-    scmd成交 = 按鈕("scmd成交", "成交", 0, 6);
-    scmd複製 = 按鈕("scmd複製", "複製", 0, 7);
-    scmd轉銷貨 = 按鈕("scmd轉銷貨", "轉銷貨", 1, 6);
-    scmd轉進貨 = 按鈕("scmd轉進貨", "轉採購", 1, 7);
     scmd計算 = 按鈕("scmd計算", "計算", 5, 6);
     scmd計算->setToolTip(QStringLiteral("計算成交單價"));
-    QObject::connect(scmd成交, &QPushButton::clicked, this, [this] {
-        if (!txt銷貨單號->text().trimmed().isEmpty() || !txt進貨單號->text().trimmed().isEmpty()) {
-            提示訊息(報價資料::已轉單訊息, QStringLiteral("訊息"), this);
-            return;
-        }
-        const bool 是 = txt成交->text() != QLatin1String("Y");
-        if (詢問訊息(是 ? QStringLiteral("確定此筆報價單已成交?")
-                        : QStringLiteral("確定此筆報價單取消成交?"),
-                     QStringLiteral("詢問"), this))
-            成交(是);
-    });
-    QObject::connect(scmd複製, &QPushButton::clicked, this, [this] { 複製(); });
-    QObject::connect(scmd轉銷貨, &QPushButton::clicked, this, [this] { 轉單按鈕(true); });
-    QObject::connect(scmd轉進貨, &QPushButton::clicked, this, [this] { 轉單按鈕(false); });
     QObject::connect(scmd計算, &QPushButton::clicked, this, [this] { 計算成交單價(); });
-    QObject::connect(txt客戶代號, &QLineEdit::editingFinished, this, [this] {
-        if (載入中() || !txt客戶代號->isModified()) return;
-        txt客戶代號->setModified(false);
-        if (!依客戶代號填入(txt客戶代號->text().trimmed())) lbl客戶簡稱->clear();
-    });
-    停用Enter換欄(txt客戶代號);
-    停用Enter換欄(txt業務代號);
-    QObject::connect(txt客戶代號, &QLineEdit::returnPressed, this, [this] { 客戶Enter(); });
-    QObject::connect(txt業務代號, &QLineEdit::returnPressed, this, [this] { 業務Enter(); });
-    QObject::connect(scmd客戶代號, &QPushButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟客戶輔助視窗(txt客戶代號->text().trimmed(), false, this);
-        if (!r.isEmpty() && !r[0].toString().isEmpty()) 依客戶代號填入(r[0].toString().trimmed());
-    });
-    QObject::connect(scmd業務代號, &QPushButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟業務輔助視窗(txt業務代號->text().trimmed(), false, false, this);
-        if (r.isEmpty() || r[0].toString().isEmpty()) return;
-        txt業務代號->setText(r[0].toString().trimmed());
-        lbl業務名稱->setText(r.value(1).toString().trimmed());
-    });
-    QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
-        if (載入中()) return;
-        資料庫連線 cn(g().g連線字串);
-        lbl業務名稱->setText(銷貨查詢::業務名稱(cn, txt業務代號->text().trimmed(), false));
-    });
-    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
-        if (!載入中()) 重算合計();
-    });
-    fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
-        const int 列 = e.列, 欄 = e.欄;
-        QMetaObject::invokeMethod(
-            this, [this, 列, 欄] { 明細編輯結束(列, 欄); }, Qt::QueuedConnection);
-    });
+    建立側邊();
+    建立查詢列印();
+    建立表頭規則();
+    建立報價明細規則();
     const QString& 細 = g().g銷貨作業細部;
     if (細.size() >= 12 && 細[11] == QLatin1Char('1') && !g().是管理者()) {
         fml明細->設定欄隱藏(9, true);
         fml明細->設定欄隱藏(10, true);
-        for (QLabel* l : {lbl成本, lbl毛利, lbl毛利率}) l->hide();
+        pic成本->hide();
+        lbl成本價->hide();
     }
 }
 
-void frm報價作業系統::首次載入() { 新增記錄(); }
+void frm報價作業系統::首次載入() {
+    // Without the list of numbers the form stays locked (the error was shown).
+    bool 錯誤 = false;
+    最新單號(&錯誤);
+    if (錯誤) {
+        鎖定畫面();
+        return;
+    }
+    取得所有片語資料(g().g連線字串);
+    新增記錄();
+}
 
 void frm報價作業系統::新單據() {
     g().g發票稅率 = 0;
@@ -215,71 +172,15 @@ void frm報價作業系統::新單據() {
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("取得預設值資料錯誤"), this);
     }
-    for (QLabel* l : {lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率}) l->clear();
-    for (QPushButton* b : {scmd成交, scmd複製, scmd轉銷貨, scmd轉進貨}) b->setEnabled(false);
+    for (QLabel* l : {lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價})
+        l->clear();
+    啟用功能按鈕(false);
     const bool 固定 = g().g設定4 == QLatin1String("1");
     for (QLineEdit* e : {txt合計, txt稅額, txt總計}) e->setReadOnly(固定);
+    // A number may be typed; a blank one is drawn by the save.
+    可編輯欄位(txt報價單號);
+    欄位反白(txt報價單號);
     txt客戶代號->setFocus();
-}
-
-bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
-    銷貨客戶 c;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        if (代號.isEmpty() || !銷貨查詢::客戶(cn, 代號, false, {}, &c)) return false;
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依客戶代號取得客戶資料錯誤"), this);
-        return false;
-    }
-    txt客戶代號->setText(c.客戶代號);
-    lbl客戶簡稱->setText(c.客戶簡稱);
-    txt聯絡電話->setText(c.聯絡電話);
-    txt傳真電話->setText(c.傳真號碼);
-    txt聯絡人->setText(c.聯絡人);
-    if (!c.稅率別.isEmpty()) cbo稅率別->setCurrentText(c.稅率別);
-    txt業務代號->setText(c.業務員代號);
-    lbl業務名稱->setText(c.業務員名稱);
-    g().g發票稅率 = c.發票稅率;
-    g().g結帳日 = c.結帳日;
-    重算合計();
-    return true;
-}
-
-void frm報價作業系統::客戶Enter() {
-    const QString 鍵 = txt客戶代號->text().trimmed();
-    txt客戶代號->setModified(false);
-    if (鍵.isEmpty() || 依客戶代號填入(鍵)) {
-        txt聯絡人->setFocus();
-        return;
-    }
-    const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
-    if (!r.isEmpty() && !r[0].toString().isEmpty() && 依客戶代號填入(r[0].toString().trimmed())) {
-        txt聯絡人->setFocus();
-        return;
-    }
-    for (QLineEdit* e : {txt客戶代號, txt聯絡人, txt聯絡電話, txt傳真電話, txt業務代號}) e->clear();
-    lbl客戶簡稱->clear();
-    lbl業務名稱->clear();
-}
-
-void frm報價作業系統::業務Enter() {
-    const QString 鍵 = txt業務代號->text().trimmed();
-    QString 代號, 名稱;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        if (!鍵.isEmpty() && !銷貨查詢::業務(cn, 鍵, {}, &代號, &名稱)) {
-            const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
-            if (!r.isEmpty()) {
-                代號 = r[0].toString().trimmed();
-                名稱 = 代號.isEmpty() ? QString() : r.value(1).toString().trimmed();
-            }
-        }
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依業務代號取得業務資料錯誤"), this);
-    }
-    txt業務代號->setText(代號);
-    lbl業務名稱->setText(名稱);
-    cbo稅率別->setFocus();
 }
 
 QString frm報價作業系統::最新單號(bool* 錯誤) {
@@ -345,9 +246,7 @@ int frm報價作業系統::顯示單據(const QString& 單號) {
     txt稅額->setText(數(h.稅額));
     txt總計->setText(數(h.總計));
     lbl成本->setText(數(h.成本));
-    lbl毛利->setText(數(h.合計 - h.成本));
-    lbl毛利率->setText(h.合計 == 0 ? QStringLiteral("0")
-                                   : 數(std::round((h.合計 - h.成本) / h.合計 * 10000) / 100));
+    顯示毛利();
     txt備註->setPlainText(h.備註);
     陣列轉表格(單.明細);
     m明細筆數 = 單.明細.size();
@@ -355,48 +254,32 @@ int frm報價作業系統::顯示單據(const QString& 單號) {
     m原單號 = 單號;
     const bool 已成交 = h.成交.trimmed() == QLatin1String("Y");
     txt客戶代號->setReadOnly(已成交);
-    for (QPushButton* b : {scmd成交, scmd複製, scmd轉銷貨, scmd轉進貨}) b->setEnabled(true);
+    scmd客戶代號->setEnabled(!已成交);
+    if (g().g設定4 == QLatin1String("1"))
+        for (QLineEdit* e : {txt合計, txt稅額, txt總計}) 唯讀欄位(e);
+    // The stock and cost price of the first line.
+    QString 庫存 = QStringLiteral("0");
+    if (!單.明細.isEmpty()) {
+        try {
+            資料庫連線 cn(g().g連線字串);
+            銷貨產品 p;
+            if (銷貨查詢::產品(cn, 單.明細[0][報價欄::代號].trimmed(), true, &p))
+                庫存 = 數(p.庫存數量);
+        } catch (const 資料庫錯誤&) {
+        }
+    }
+    lbl庫存數->setText(庫存);
+    lbl成本價->setText(數(單.明細.isEmpty() ? 0 : val(單.明細[0][報價欄::成本價格])));
+    fml明細->設定作用中儲存格(1, 1);
+    設定明細按鈕();
+    txt報價日期->setFocus();
+    啟用功能按鈕(true);
     return 0;
 }
 
 bool frm報價作業系統::開啟報價單(const QString& 單號) {
     m目前單號 = 單號;
     return 依單號顯示(單號);
-}
-
-void frm報價作業系統::明細編輯結束(int 列, int 欄) {
-    if (列 < 1) return;
-    if (欄 == 1) {
-        const double 序 = fml明細->數值(列, 1);
-        for (int r = 1; r <= m明細筆數; ++r)
-            if (r != 列 && !fml明細->文字(列, 1).isEmpty() && fml明細->數值(r, 1) == 序) {
-                警告訊息(QStringLiteral("序號重複, 請重新輸入!"), QStringLiteral("警告"), this);
-                fml明細->設定文字(列, 1, QString());
-                break;
-            }
-    }
-    if (欄 == 2 && !fml明細->文字(列, 2).trimmed().isEmpty()) {
-        銷貨產品 p;
-        資料庫連線 cn(g().g連線字串);
-        if (銷貨查詢::產品(cn, fml明細->文字(列, 2).trimmed(), false, &p)) {
-            fml明細->設定文字(列, 2, p.產品代號);
-            fml明細->設定文字(列, 3, p.產品名稱);
-            fml明細->設定文字(列, 6, p.單位);
-            fml明細->設定數值(列, 7, 銷貨查詢::建議單價(cn, txt客戶代號->text().trimmed(), p));
-            fml明細->設定數值(列, 9, p.成本價格);
-            if (fml明細->文字(列, 5).isEmpty()) fml明細->設定數值(列, 5, 1);
-        }
-    }
-    if (fml明細->文字(列, 1).trimmed().isEmpty() && !fml明細->文字(列, 2).trimmed().isEmpty()) {
-        double 最大 = 0;
-        for (int r = 1; r <= std::max(m明細筆數, 列); ++r)
-            最大 = std::max(最大, fml明細->數值(r, 1));
-        fml明細->設定數值(列, 1, std::floor(最大) + 1);
-    }
-    if (欄 == 5 || 欄 == 7)
-        fml明細->設定數值(列, 8, std::round(fml明細->數值(列, 5) * fml明細->數值(列, 7)));
-    m明細筆數 = std::max(m明細筆數, 列);
-    重算合計();
 }
 
 void frm報價作業系統::重算合計() {
@@ -415,10 +298,7 @@ void frm報價作業系統::重算合計() {
         txt稅額->setText(數(t.稅額));
         txt總計->setText(數(t.總計));
     }
-    const double 合計 = val(txt合計->text());
-    lbl毛利->setText(數(合計 - t.成本));
-    lbl毛利率->setText(合計 == 0 ? QStringLiteral("0")
-                                 : 數(std::round((合計 - t.成本) / 合計 * 10000) / 100));
+    顯示毛利();
 }
 
 void frm報價作業系統::計算成交單價() {
@@ -426,65 +306,6 @@ void frm報價作業系統::計算成交單價() {
     if (!報價資料::計算成交單價(val(txt合計->text()), val(txt數量->text()), &單價, &總價)) return;
     txt成交單價->setText(單價);
     txt成交總價->setText(總價);
-}
-
-void frm報價作業系統::儲存報價單(const QString& 種類) {
-    const bool 複製 = 種類 == QStringLiteral("複製");
-    const bool 修改 = !複製 && m作業模式() == 模式::修改;
-    fml明細->完成編輯();
-    if (g().g設定4 == QLatin1String("1")) 重算合計();
-    txt報價日期->setText(補零民國日期(txt報價日期->text()));
-    if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
-    報價儲存要求 q;
-    q.種類 = 複製 ? 報價儲存種類::複製 : (修改 ? 報價儲存種類::修改 : 報價儲存種類::新增);
-    q.目前單號 = m目前單號;
-    q.顯示影像 = m顯示影像;
-    q.建議單號 = 複製 ? g().g傳回單號 : QString();
-    報價表頭& h = q.表頭;
-    h.報價單號 = 複製 ? g().g傳回單號 : txt報價單號->text();
-    h.報價日期 = 複製 ? g().g傳回日期 : txt報價日期->text();
-    h.成交 = 複製 ? QString() : txt成交->text();
-    h.銷貨單號 = txt銷貨單號->text();
-    h.進貨單號 = txt進貨單號->text();
-    h.客戶代號 = txt客戶代號->text();
-    h.聯絡電話 = txt聯絡電話->text();
-    h.傳真電話 = txt傳真電話->text();
-    h.行動電話 = txt行動電話->text();
-    h.聯絡人 = txt聯絡人->text();
-    h.印件名稱 = txt印件名稱->text();
-    h.成品規格 = txt成品規格->text();
-    h.數量 = val(txt數量->text());
-    h.成交單價 = val(txt成交單價->text());
-    h.成交總價 = val(txt成交總價->text());
-    h.稅率別 = cbo稅率別->currentText();
-    h.成本 = val(lbl成本->text());
-    h.合計 = val(txt合計->text());
-    h.稅額 = val(txt稅額->text());
-    h.總計 = val(txt總計->text());
-    h.備註 = txt備註->toPlainText();
-    h.業務員代號 = txt業務代號->text();
-    q.明細 = 表格轉陣列(m明細筆數);
-    if (修改 && txt成交->text().trimmed() != QLatin1String("Y") &&
-        !txt報價單號->text().trimmed().isEmpty() && !lbl客戶簡稱->text().isEmpty() &&
-        !詢問訊息(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), this))
-        return;
-    const QString 標題 =
-        m作業模式() == 模式::新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
-    const auto r = 報價資料::儲存(環境(), q, 標題);
-    if (!r.成功) {
-        if (r.標題 == QStringLiteral("警告"))
-            警告訊息(r.訊息, r.標題, this);
-        else
-            錯誤訊息(r.訊息, r.標題, this);
-        if (QWidget* w = findChild<QWidget*>(r.焦點.isEmpty() ? QStringLiteral("-") : r.焦點))
-            w->setFocus();
-        return;
-    }
-    if (!複製 && !修改) txt報價單號->setText(r.單號);
-    提示訊息(複製 ? QStringLiteral("資料複製完畢!")
-                  : (修改 ? QStringLiteral("資料更新完畢!") : QStringLiteral("資料儲存完畢!")),
-             QStringLiteral("資料更新"), this);
-    開啟報價單(r.單號);
 }
 
 void frm報價作業系統::刪除(const QString& 單號) {
@@ -509,6 +330,7 @@ void frm報價作業系統::成交(bool 是) {
     if (!r.成功) 錯誤訊息(r.訊息, r.標題, this);
     txt成交->setText(現在);
     txt客戶代號->setReadOnly(現在 == QLatin1String("Y"));
+    scmd客戶代號->setEnabled(現在 != QLatin1String("Y"));
     try {
         資料庫連線 cn(g().g連線字串);
         m顯示影像 = 報價資料::影像(cn, m目前單號);
@@ -516,94 +338,3 @@ void frm報價作業系統::成交(bool 是) {
     }
 }
 
-void frm報價作業系統::複製() {
-    try {
-        資料庫連線 cn(g().g連線字串);
-        g().g傳回單號 = 報價資料::下一單號(cn, 報價資料::前置({}, 系統時鐘::今天()));
-    } catch (const std::exception&) {
-        g().g傳回單號.clear();
-    }
-    g().g複製確定 = false;
-    g().g複製種類 = QStringLiteral("報價");
-    frm複製資料(this).exec();
-    if (g().g複製確定) 儲存報價單(QStringLiteral("複製"));
-}
-
-void frm報價作業系統::轉單按鈕(bool 銷貨) {
-    if (!報價資料::可轉單(g().是管理者(), 銷貨 ? g().g銷貨作業細部 : g().g進貨作業細部, 銷貨)) {
-        提示訊息(報價資料::權限不足, QStringLiteral("訊息"), this);
-        return;
-    }
-    const QString& 已轉 = (銷貨 ? txt銷貨單號 : txt進貨單號)->text();
-    if (!已轉.trimmed().isEmpty() &&
-        !詢問訊息(QStringLiteral("此筆報價單已執行過轉單!確定再次執行轉單?"),
-                  QStringLiteral("詢問"), this))
-        return;
-    if (銷貨) {
-        // The sales slip's own conversion dialog is not there yet.
-        提示訊息(QStringLiteral("「轉銷貨」功能尚未提供!"), QStringLiteral("訊息"), this);
-        return;
-    }
-    g().g轉單確定 = false;
-    frm轉進貨 d(this);
-    d.exec();
-    if (g().g轉單確定) 轉進貨(d.建議單號);
-}
-
-void frm報價作業系統::轉銷貨(const QString& 建議單號) {
-    fml明細->完成編輯();
-    轉單要求 q;
-    q.表頭.報價單號 = txt報價單號->text();
-    q.表頭.客戶代號 = txt客戶代號->text();
-    q.表頭.稅率別 = cbo稅率別->currentText();
-    q.表頭.聯絡電話 = txt聯絡電話->text();
-    q.表頭.傳真電話 = txt傳真電話->text();
-    q.表頭.聯絡人 = txt聯絡人->text();
-    q.表頭.業務員代號 = txt業務代號->text();
-    q.表頭.成本 = val(lbl成本->text());
-    q.表頭.合計 = val(txt合計->text());
-    q.表頭.稅額 = val(txt稅額->text());
-    q.表頭.總計 = val(txt總計->text());
-    q.明細 = 表格轉陣列(m明細筆數);
-    q.單號 = g().g傳回單號;
-    q.日期 = g().g傳回日期;
-    q.建議單號 = 建議單號;
-    q.管理者 = g().是管理者();
-    q.細部 = g().g銷貨作業細部;
-    auto e = 單據環境<銷貨作業環境>();
-    e.元件扣庫存 = g().g設定11 == QLatin1String("1");
-    const auto r = 報價資料::轉銷貨(e, q);
-    if (!r.成功) {
-        錯誤訊息(r.訊息, r.標題, this);
-        return;
-    }
-    提示訊息(QStringLiteral("資料轉單完畢!"), QStringLiteral("轉單"), this);
-    開啟報價單(txt報價單號->text().trimmed());
-}
-
-void frm報價作業系統::轉進貨(const QString& 建議單號) {
-    fml明細->完成編輯();
-    轉單要求 q;
-    q.表頭.報價單號 = txt報價單號->text();
-    q.明細 = 表格轉陣列(m明細筆數);
-    q.單號 = g().g傳回單號;
-    q.日期 = g().g傳回日期;
-    q.廠商代號 = g().g主檔代號;
-    q.建議單號 = 建議單號;
-    q.管理者 = g().是管理者();
-    q.細部 = g().g進貨作業細部;
-    const auto r = 報價資料::轉進貨(單據環境<進貨作業環境>(), q);
-    if (!r.成功) {
-        錯誤訊息(r.訊息, r.標題, this);
-        return;
-    }
-    提示訊息(QStringLiteral("資料轉單完畢!"), QStringLiteral("轉單"), this);
-    開啟報價單(txt報價單號->text().trimmed());
-}
-
-void frm報價作業系統::其他工具鈕(const QString& 鍵) {
-    // Quotation printing is another subsystem's; until its run is there the
-    // preview says so plainly.
-    const QString 名 = 鍵 == QLatin1String("preview") ? QStringLiteral("預覽") : 鍵;
-    提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(名), QStringLiteral("訊息"), this);
-}

@@ -6,14 +6,23 @@
 // wide layout's name; the same form).
 
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 #include "platform/forms/單據表單.h"
+#include "quotations/報價資料.h"
 
+class QAction;
+class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
+class 附屬工具列組;
+class 單據查詢;
 
 class frm報價作業系統 : public 單據表單 {
   public:
@@ -25,9 +34,24 @@ class frm報價作業系統 : public 單據表單 {
     QComboBox* cbo稅率別;
     QPlainTextEdit* txt備註;
     QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl毛利, *lbl毛利率;
+    QWidget* pic成本;
+    QFrame *lne轉銷貨, *lne轉進貨;
     QPushButton *scmd客戶代號, *scmd業務代號, *scmd成交, *scmd複製, *scmd轉銷貨, *scmd轉進貨,
         *scmd計算;
     試算表格* fml明細 = nullptr;
+    // The side buttons beside the data and the second toolbar (複製, 成交,
+    // 轉銷貨, 轉進貨, 查尾筆, 查歷史, 客戶).
+    QPushButton *scmd查尾筆, *scmd查歷史, *scmd客戶, *scmd產品, *scmd記錄, *scmd速查;
+    附屬工具列組* Toolbar2 = nullptr;
+    QAction* 工具列2按鈕(const QString& 鍵) const;
+    // The stock and cost price of the current line.
+    QLabel *lbl庫存數, *lbl成本價;
+    // The query panel's deal filters.
+    QCheckBox *chk已成交 = nullptr, *chk未成交 = nullptr;
+    單據查詢* 查詢_ = nullptr;
+    // The print panel's own choices.
+    QCheckBox* chk不印備註 = nullptr;
+    QVector<QRadioButton*> sopt選擇報表;
 
     // The form's names over the kit's state.
     QString m畫面模式() const { return m作業模式(); }
@@ -45,6 +69,15 @@ class frm報價作業系統 : public 單據表單 {
     void 轉銷貨(const QString& 建議單號 = {});
     void 轉進貨(const QString& 建議單號 = {});
     bool 依客戶代號填入(const QString& 代號);
+    // Shows the quotation a quick find names, else the query panel with the
+    // criterion (the customer's when both are given).
+    void 速查(const QString& 單號, const QString& 客戶);
+    // A side function by its Toolbar2 key ("複製", "成交", "轉銷貨", "轉進貨",
+    // "查尾筆", "查歷史", "客戶") or side name ("產品", "記錄", "速查").
+    void 側邊功能(const QString& 鍵);
+    // Prints, previews or exports (種類 "轉Excel") one quotation (單號) or the
+    // print panel's choice (單號 empty) through the registered print run.
+    void 印表(bool 預覽, const QString& 單號, const QString& 種類);
 
   protected:
     void 首次載入() override;
@@ -55,15 +88,50 @@ class frm報價作業系統 : public 單據表單 {
     void 儲存記錄() override { 儲存報價單({}); }
     void 刪除記錄() override { 刪除(m目前單號); }
     void 其他工具鈕(const QString& 鍵) override;
+    QString 挑選片語(const QString& 類別) override;
+    void 明細游標已移動() override;
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 開啟查詢結果(const QString& 鍵) override { 開啟報價單(鍵); }
+    void 準備列印面板() override;
+    void 設定列印條件(int 索引) override;
+    void 列印(const QString& 方式) override;
 
   private:
     // Enter in the customer or salesperson box: the exact code or name, else
     // the pick-list; a cancelled pick blanks what the box fills.
     void 客戶Enter();
     void 業務Enter();
-    void 明細編輯結束(int 列, int 欄);
+    // The grid's rules by column title (beyond the kit's).
+    void 建立報價明細規則();
+    void 明細編輯結束(編輯結束事件& e);
+    void 明細按鍵(按下鍵事件& e);
+    void 明細重算();
+    void 更新列數(int 列);
+    // The product pick-list from a text; confirmed products are appended.
+    void 產品挑選(const QString& 鍵);
+    // Chosen products below the last line (序 = whole part of the highest + 1).
+    void 附加產品(const QVector<QVector<QVariant>>& 列);
+    // The header as the screen holds it (the save's and the conversions').
+    報價表頭 畫面表頭() const;
+    轉單要求 轉單內容(const QString& 建議單號, const QString& 細部);
+    void 轉單完成(const 轉單結果& r);
+    void 建立表頭規則();
+    void 顯示毛利();
+    // The salesperson a lookup is limited to (position 8 of the sales
+    // rights: the user's own), "" for any.
+    QString 本人業務員() const;
+    void 建立側邊();
+    // The four buttons and keys that act on a stored quotation.
+    void 啟用功能按鈕(bool 啟用);
+    void 成交按鈕();
     void 複製();
     void 轉單按鈕(bool 銷貨);
+    void 查歷史(bool 尾筆);
+    void 開啟主檔(bool 客戶);
+    void 建立查詢列印();
+    void 速查改查詢(const QString& 單號, const QString& 客戶);
+    void 帶入歷史明細(const QVector<QVector<QVariant>>& 列);
 };
 
 class frm報價作業系統1 : public frm報價作業系統 {

@@ -170,13 +170,12 @@ QString 下一單號(資料庫連線& cn, const QString& 前置) {
     return 單據編號::下一單號(cn, 規則, 前置, false);
 }
 
-報價儲存結果 儲存(const 報價作業環境& 環境, 報價儲存要求 要求, const QString& 錯誤標題) {
+報價儲存結果 儲存檢查(const 報價作業環境& 環境, 報價儲存要求& 要求, const QString& 錯誤標題) {
     報價儲存結果 結果;
     結果.標題 = QStringLiteral("錯誤");
     修剪(要求.表頭);
     報價表頭& h = 要求.表頭;
     h.報價日期 = 補零(h.報價日期);
-    const bool 複製 = 要求.種類 == 報價儲存種類::複製;
     const bool 修改 = 要求.種類 == 報價儲存種類::修改;
     auto 拒絕 = [&](const QString& 訊息, const QString& 焦點, const QString& 標題) {
         結果.訊息 = 訊息;
@@ -215,6 +214,17 @@ QString 下一單號(資料庫連線& cn, const QString& 前置) {
     } catch (const 資料庫錯誤& e) {
         return 拒絕(e.訊息(), {}, 錯誤標題);
     }
+    結果.成功 = true;
+    return 結果;
+}
+
+報價儲存結果 儲存(const 報價作業環境& 環境, 報價儲存要求 要求, const QString& 錯誤標題) {
+    報價儲存結果 結果 = 儲存檢查(環境, 要求, 錯誤標題);
+    if (!結果.成功) return 結果;
+    結果.成功 = false;
+    const 報價表頭& h = 要求.表頭;
+    const bool 複製 = 要求.種類 == 報價儲存種類::複製;
+    const bool 修改 = 要求.種類 == 報價儲存種類::修改;
     QString 單號;
     auto 工作 = [&](資料庫連線& cn) {
         報價表頭 寫 = h;
@@ -309,9 +319,34 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
     return r;
 }
 
+QString 客戶行動電話(資料庫連線& cn, const QString& 客戶代號) {
+    return cn.單值(QStringLiteral("SELECT 行動電話 FROM 客戶資料 WHERE 客戶代號 = ?"), {客戶代號})
+        .toString()
+        .trimmed();
+}
+
 QString 最新單號(資料庫連線& cn) {
     return cn.單值(QStringLiteral("SELECT 報價單號 FROM 報價作業 ORDER BY 報價單號 DESC LIMIT 1"))
         .toString();
+}
+
+QString 速查(資料庫連線& cn, const QString& 單號, const QString& 客戶) {
+    const QString n = 單號.trimmed(), c = 客戶.trimmed();
+    if (n.isEmpty() && c.isEmpty()) return {};
+    if (c.isEmpty())
+        return cn.單值(QStringLiteral("SELECT 報價單號 FROM 報價作業 WHERE 報價單號 = ?"), {n})
+            .toString()
+            .trimmed();
+    QString sql = QStringLiteral(
+        "SELECT h.報價單號 FROM 客戶資料 c JOIN 報價作業 h ON h.客戶代號 = c.客戶代號 "
+        "WHERE (h.客戶代號 = ? OR c.客戶簡稱 = ?)");
+    QVariantList 參{c, c};
+    if (!n.isEmpty()) {
+        sql += QStringLiteral(" AND h.報價單號 = ?");
+        參 << n;
+    }
+    sql += QStringLiteral(" ORDER BY h.報價日期 DESC, h.報價單號 DESC LIMIT 1");
+    return cn.單值(sql, 參).toString().trimmed();
 }
 
 int 移動(資料庫連線& cn, const QString& 方向, QString* 單號) {

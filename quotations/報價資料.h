@@ -113,6 +113,10 @@ QString 前置(const QString& 報價日期, const QDate& 今天);
 // transaction; a renumbering carries the number into the log and the slips.
 // 錯誤標題: "儲存錯誤" or "更新錯誤".
 報價儲存結果 儲存(const 報價作業環境& 環境, 報價儲存要求 要求, const QString& 錯誤標題);
+// The checks of the save alone (the form runs them before it asks to save a
+// change): 成功 when they pass, the request's header then trimmed, its date
+// padded and its salesperson's name read.
+報價儲存結果 儲存檢查(const 報價作業環境& 環境, 報價儲存要求& 要求, const QString& 錯誤標題);
 
 // The refusal before the delete question, "" when allowed: rights position 8
 // (non-administrators), then a deal on screen.
@@ -127,8 +131,15 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
 單據交易::結果 設定成交(const 報價作業環境& 環境, const QString& 單號, const QString& 顯示影像,
                         bool 成交, QString* 結果成交);
 
+// A customer's mobile phone ("" when none).
+QString 客戶行動電話(資料庫連線& cn, const QString& 客戶代號);
 // The newest quotation (highest number), "" when none.
 QString 最新單號(資料庫連線& cn);
+// The quotation a quick find opens: by number alone any quotation of that
+// number; with a customer (code or short name) the customer's newest one
+// (latest date, then highest number), which must also have the number when
+// one is given. "" when none matches.
+QString 速查(資料庫連線& cn, const QString& 單號, const QString& 客戶);
 // Moves in number order from the number shown, which may be gone: "第一筆",
 // "最末筆", "上一筆", "下一筆". 0 with the target in *單號, 1 at the edge.
 int 移動(資料庫連線& cn, const QString& 方向, QString* 單號);

@@ -102,6 +102,11 @@ QWidget* 卡片::建立控制項(卡片欄位& f) {
         int 長度 = f.長度;
         if (f.種類 == 欄位種類::民國日期 && 長度 == 0) 長度 = 7;
         if (長度 > 0) t->setMaxLength(長度);
+        // A short box (a date, a code, an amount) never narrows below its
+        // longest entry, however many columns share the row.
+        if (長度 > 0 && 長度 <= 12)
+            t->setMinimumWidth(t->fontMetrics().horizontalAdvance(QString(長度, QLatin1Char('0'))) +
+                               16);
         if (f.位元組 && 長度 > 0) 安裝Big5輸入限制(t, 長度);
         int 過濾 = f.按鍵;
         if (過濾 == 0 && f.種類 == 欄位種類::民國日期) 過濾 = 1;

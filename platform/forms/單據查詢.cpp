@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +40,15 @@
     scmd客戶查詢->setObjectName(QStringLiteral("scmd客戶查詢"));
     scmd客戶查詢->setAutoDefault(false);
     scmd客戶查詢->hide();
-    p->條件框額外區()->addWidget(scmd客戶查詢);
+    // Beside box 0, in the boxes' grid.
+    QGridLayout* 方塊格 = nullptr;
+    for (QLayout* l : p->條件框->findChildren<QLayout*>())
+        if (auto* g = qobject_cast<QGridLayout*>(l); g && g->indexOf(p->txt查詢內容[0]) >= 0)
+            方塊格 = g;
+    if (方塊格)
+        方塊格->addWidget(scmd客戶查詢, 0, 2);
+    else
+        p->條件框額外區()->addWidget(scmd客戶查詢);
     QObject::connect(scmd客戶查詢, &QPushButton::clicked, p, [this] {
         if (!挑選) return;
         QLineEdit* t0 = 面板_->txt查詢內容[0];

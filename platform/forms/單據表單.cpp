@@ -66,6 +66,10 @@ void 單據表單::建立單據(const QVector<卡片欄位>& 表頭欄位, const
         if (!載入中_) m已編輯 = true;
     });
     建立明細規則(欄);
+    // A slip wants a wide window: the header's three columns and a grid of
+    // many lines. The record form fits it to a smaller screen when it shows.
+    resize(1000, 740);
+    畫面置中(this);
 }
 
 void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {

@@ -124,6 +124,7 @@ void 查詢面板::顯示條件框(bool 在前) {
 bool 查詢面板::條件框在前() const { return !條件框->isHidden(); }
 
 void 查詢面板::放置條件框() {
+    條件框->layout()->activate();
     條件框->adjustSize();
     QSize s = 條件框->sizeHint().boundedTo(表格區_->size());
     條件框->setGeometry((表格區_->width() - s.width()) / 2, (表格區_->height() - s.height()) / 2,
@@ -141,6 +142,8 @@ void 查詢面板::選擇條件(int 索引) {
     for (int i = 0; i < sopt查詢條件.size(); ++i)
         面板色彩::設定文字色(sopt查詢條件[i], i == 索引 ? 面板色彩::紅 : 面板色彩::灰);
     if (條件已選) 條件已選(索引);
+    // The option may have shown or hidden rows: the frame takes their height.
+    if (條件框在前()) 放置條件框();
 }
 
 int 查詢面板::選擇() const {

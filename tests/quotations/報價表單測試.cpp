@@ -5,7 +5,11 @@
 // question.
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QToolBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,35 +25,10 @@
 #include "quotations/frm報價作業系統.h"
 #include "quotations/frm轉進貨.h"
 #include "support/暫存資料庫.h"
+#include "報價表單夾具.h"
 
-class QuotationFormTest : public QObject {
+class QuotationFormTest : public QObject, public QuoteFixture {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QList<QPointer<QWidget>> 開啟的;
-
-    frm報價作業系統* 開啟() {
-        auto* f = new frm報價作業系統;
-        開啟的 << f;
-        f->show();
-        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
-        return f;
-    }
-    void 執行(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql, p);
-    }
-    QString 單值(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        return cn.單值(sql, p).toString();
-    }
-    static void 輸入格(試算表格* t, int 列, int 欄, const QString& 文字) {
-        t->setFocus();
-        t->設定作用中儲存格(列, 欄);
-        QVERIFY(t->開始編輯());
-        t->編輯框()->setText(文字);
-        t->完成編輯();
-    }
     // A saved quotation of customer C1 with one line of P1 × 3 at 100.
     frm報價作業系統* f = nullptr;
     void 存一張() {
@@ -68,34 +47,9 @@ class QuotationFormTest : public QObject {
   private slots:
     void init() {
         f = nullptr;
-        db = std::make_unique<暫存資料庫>();
-        g().重設();
-        g().g連線字串 = db->連線字串();
-        g().g使用者 = "王小明";
-        g().g管理者 = "王小明";
-        g().g銷貨作業細部 = "1";
-        g().g進貨作業細部 = "1";
-        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
-        執行(
-            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 電話1, 聯絡人, 發票稅率, 稅率別, 結帳日, "
-            "送貨地址1) VALUES ('C1', '甲公司', '02-1', '陳', 5, '外稅', '0', '板橋')");
-        執行(
-            "INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 建議售價, 成本價格, 單位) VALUES "
-            "('P1', '螺絲', '10', '100', '60', '個')");
+        開始();
     }
-    void cleanup() {
-        for (auto& f : 開啟的)
-            if (f) {
-                記錄->預定回答(訊息回答::是);
-                f->close();
-                QTRY_VERIFY(f.isNull());
-            }
-        開啟的.clear();
-        記錄.reset();
-        系統時鐘::解除固定();
-        db.reset();
-    }
+    void cleanup() { 結束(); }
 
     void registeredForTheMenu() {
         for (const char* n : {"frm報價作業系統", "frm報價作業系統1"})
@@ -132,6 +86,7 @@ class QuotationFormTest : public QObject {
         f->scmd成交->click();
         QCOMPARE(f->txt成交->text(), QString("Y"));
         QVERIFY(f->txt客戶代號->isReadOnly());
+        QVERIFY(!f->scmd客戶代號->isEnabled());
         QCOMPARE(單值("SELECT 成交 FROM 報價作業"), QString("Y"));
         // A deal is neither saved nor deleted.
         QTest::keyClick(f, Qt::Key_F8);
@@ -151,6 +106,8 @@ class QuotationFormTest : public QObject {
         f->轉銷貨();
         QCOMPARE(記錄->最後內容(), QString("資料轉單完畢!"));
         QCOMPARE(f->txt銷貨單號->text(), QString("114030009"));
+        QVERIFY(f->lne轉銷貨->isVisibleTo(f));
+        QVERIFY(!f->lne轉進貨->isVisibleTo(f));
         QCOMPARE(f->txt成交->text(), QString("Y"));
         QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("7"));
         f->scmd成交->click();
@@ -244,6 +201,109 @@ class QuotationFormTest : public QObject {
         QTest::keyClick(f, Qt::Key_F8);
         QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
         QCOMPARE(單值("SELECT 業務員代號 || 業務員名稱 FROM 報價作業"), QString("S7林業務"));
+    }
+
+
+    void toolbarKeysInTheirOrder() {
+        auto* f = 開啟();
+        QStringList 鍵;
+        for (QAction* a : f->Toolbar1->actions())
+            if (!a->objectName().isEmpty()) 鍵 << a->objectName();
+        QCOMPARE(鍵, (QStringList{"add", "edit", "search", "print", "preview", "reload", "del",
+                                  "first", "previous", "next", "last", "save", "exit"}));
+    }
+
+    void typedTotalsFollowTheTaxKind_data() {
+        QTest::addColumn<QString>("稅率別");
+        QTest::addColumn<QString>("稅額");
+        QTest::addColumn<QString>("總計");
+        QTest::newRow("外稅") << "外稅" << "5" << "105";
+        QTest::newRow("內稅") << "內稅" << "5" << "105";
+        QTest::newRow("零稅") << "零稅" << "0" << "100";
+    }
+    void typedTotalsFollowTheTaxKind() {
+        QFETCH(QString, 稅率別);
+        QFETCH(QString, 稅額);
+        QFETCH(QString, 總計);
+        auto* f = 開啟();
+        f->txt客戶代號->setText("C1");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+        f->cbo稅率別->setCurrentText(稅率別);
+        f->txt合計->setFocus();
+        f->txt合計->selectAll();
+        QTest::keyClicks(f->txt合計, "100");
+        QCOMPARE(f->txt稅額->text(), 稅額);
+        QCOMPARE(f->txt總計->text(), 總計);
+        QCOMPARE(f->lbl毛利->text(), QString("100"));
+        f->txt數量->setText("4");
+        f->txt成交單價->setFocus();
+        QTest::keyClicks(f->txt成交單價, "2.5");
+        QCOMPARE(f->txt成交總價->text(), QString("10"));
+    }
+
+    void enterRulesOfCustomerAndSalesperson() {
+        執行("UPDATE 客戶資料 SET 行動電話 = '0912'");
+        auto* f = 開啟();
+        f->txt客戶代號->setText("C1");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+        QCOMPARE(f->txt行動電話->text(), QString("0912"));
+        QCOMPARE(g().g發票稅率, 5.0);
+        f->cbo稅率別->setCurrentText("零稅");
+        // A code that matches nothing and a cancelled pick-list blank the
+        // customer's fields and keep the tax kind.
+        在模態視窗中([](QWidget* w) {
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        f->txt客戶代號->setFocus();
+        f->txt客戶代號->setText("無此");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+        for (QLineEdit* e : {f->txt客戶代號, f->txt行動電話, f->txt聯絡電話, f->txt聯絡人})
+            QCOMPARE(e->text(), QString());
+        QCOMPARE(g().g發票稅率, 0.0);
+        QCOMPARE(f->cbo稅率別->currentText(), QString("零稅"));
+        // Enter in an empty salesperson box does nothing; with a code it
+        // goes on to the first cell of the lines.
+        執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S7', '林業務')");
+        f->txt業務代號->setFocus();
+        QTest::keyClick(f->txt業務代號, Qt::Key_Return);
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->txt業務代號));
+        f->txt業務代號->setText("S7");
+        QTest::keyClick(f->txt業務代號, Qt::Key_Return);
+        QCOMPARE(f->lbl業務名稱->text(), QString("林業務"));
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->fml明細));
+        QCOMPARE(f->fml明細->目前列(), 1);
+        QCOMPARE(f->fml明細->目前欄(), 1);
+    }
+
+    void ownSalespersonOnly() {
+        執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S7', '林業務'), ('S8', '王業務')");
+        g().g銷貨作業細部 = "10000001";
+        g().g業務員代號 = "S8";
+        auto* f = 開啟();
+        在模態視窗中([](QWidget* w) {
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        f->txt業務代號->setFocus();
+        f->txt業務代號->setText("S7");
+        QTest::keyClick(f->txt業務代號, Qt::Key_Return);
+        QCOMPARE(f->txt業務代號->text(), QString());  // not found, the pick cancelled
+        f->txt業務代號->setText("王業務");
+        QTest::keyClick(f->txt業務代號, Qt::Key_Return);
+        QCOMPARE(f->txt業務代號->text(), QString("S8"));
+    }
+
+    void unreadableNumbersLockTheForm() {
+        執行("DROP TABLE 報價作業");
+        auto* f = 開啟();
+        QCOMPARE(記錄->最後標題(), QString("取得所有報價單號錯誤"));
+        QVERIFY(f->txt客戶代號->isReadOnly());
+        QVERIFY(f->isEnabled());
+    }
+
+    void aNewQuotationTakesATypedNumber() {
+        auto* f = 開啟();
+        QVERIFY(!f->txt報價單號->isReadOnly());
+        QVERIFY(f->txt成交->isReadOnly());
     }
 
     void escAsksTheLeaveQuestion() {

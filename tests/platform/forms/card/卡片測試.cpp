@@ -180,6 +180,17 @@ class CardTest : public QObject {
         k.寫出({{"自己", "xyz"}});
         QCOMPARE(自己的->text(), QString("xyz"));
     }
+
+    // A date squeezed into a narrow window still shows its seven digits.
+    void shortBoxesKeepTheirEntryWidth() {
+        // What a layout may squeeze a box to: its minimum size.
+        const auto 最窄 = [](QLineEdit* t) {
+            return qMax(t->minimumWidth(), t->minimumSizeHint().width());
+        };
+        auto* t = 找<QLineEdit>("txt日期");
+        QVERIFY(最窄(t) >= t->fontMetrics().horizontalAdvance("1151217") + 8);
+        QVERIFY(最窄(txt代號) >= txt代號->fontMetrics().horizontalAdvance("00000") + 8);
+    }
 };
 
 QTEST_MAIN(CardTest)

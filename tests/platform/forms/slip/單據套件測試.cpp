@@ -16,6 +16,7 @@
 #include "platform/forms/單據表單.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/查詢面板.h"
+#include "platform/forms/視窗範圍.h"
 #include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
 #include "platform/records/查詢條件.h"
@@ -135,6 +136,15 @@ class SlipKitTest : public QObject {
         QVERIFY(!f.查詢_->scmd客戶查詢->isHidden());
         QCOMPARE(QApplication::focusWidget(), p->txt查詢內容[0]);
 
+        // With the frame in front, a kind that shows a row makes it taller.
+        p->scmd查詢條件->click();
+        p->選擇條件(0);
+        const int 矮 = p->條件框->height();
+        p->選擇條件(1);
+        QVERIFY(p->條件框->height() > 矮);
+        QVERIFY(p->txt查詢內容[1]->height() >= p->txt查詢內容[1]->minimumSizeHint().height());
+        p->scmd取消->click();
+
         // A kind with its own month range: labels, length and defaults.
         p->選擇條件(2);
         QCOMPARE(p->lbl查詢名稱[2]->text(), QString("請款月起:"));
@@ -204,6 +214,20 @@ class SlipKitTest : public QObject {
         p->scmd確定->click();
         QCOMPARE(f.狀態面板(2)->text(), QString("0"));
         QVERIFY(!p->scmd看此資料->isEnabled());
+    }
+
+    // A slip opens wide on a large screen and within a small one.
+    void windowFitsTheScreen() {
+        for (const QRect 螢幕 : {QRect(0, 0, 1280, 1024), QRect(0, 0, 800, 600)}) {
+            設定可用螢幕範圍([螢幕] { return 螢幕; });
+            測試單據 f(db->連線字串());
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            if (螢幕.width() > 1100) QCOMPARE(f.size(), QSize(1000, 740));
+            QVERIFY(f.width() <= 螢幕.width() && f.height() <= 螢幕.height());
+            QVERIFY(螢幕.contains(f.geometry().topLeft()));
+        }
+        設定可用螢幕範圍({});
     }
 
     void historyTakeOverAsTable() {

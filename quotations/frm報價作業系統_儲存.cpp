@@ -1,0 +1,141 @@
+// The quotation form's save and its two conversions: the screen read into
+// the quotation service's request, the service's one message shown, the
+// stored quotation opened again.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "core/工作階段.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/卡片欄位.h"
+#include "platform/forms/訊息.h"
+#include "platform/system/系統.h"
+#include "purchases/進貨資料.h"
+#include "quotations/frm報價作業系統.h"
+#include "quotations/報價資料.h"
+#include "sales/銷貨資料.h"
+
+namespace {
+
+double val(const QString& s) { return 資料庫::val(s); }
+
+報價作業環境 環境() { return {g().g連線字串, g().g使用者, 系統時鐘::現在()}; }
+
+template <class E>
+E 單據環境() {
+    E e;
+    e.連線字串 = g().g連線字串;
+    e.依日編號 = g().g設定1 == QLatin1String("1");
+    e.不產生傳票 = g().g設定8 == QLatin1String("1");
+    e.使用者 = g().g使用者;
+    e.時刻 = 系統時鐘::現在();
+    return e;
+}
+
+}  // namespace
+
+報價表頭 frm報價作業系統::畫面表頭() const {
+    報價表頭 h;
+    for (auto [v, e] : {std::pair{&h.報價單號, txt報價單號},
+                        {&h.報價日期, txt報價日期},
+                        {&h.成交, txt成交},
+                        {&h.銷貨單號, txt銷貨單號},
+                        {&h.進貨單號, txt進貨單號},
+                        {&h.客戶代號, txt客戶代號},
+                        {&h.聯絡電話, txt聯絡電話},
+                        {&h.傳真電話, txt傳真電話},
+                        {&h.行動電話, txt行動電話},
+                        {&h.聯絡人, txt聯絡人},
+                        {&h.印件名稱, txt印件名稱},
+                        {&h.成品規格, txt成品規格},
+                        {&h.業務員代號, txt業務代號}})
+        *v = e->text();
+    for (auto [v, e] : {std::pair{&h.數量, txt數量},
+                        {&h.成交單價, txt成交單價},
+                        {&h.成交總價, txt成交總價},
+                        {&h.合計, txt合計},
+                        {&h.稅額, txt稅額},
+                        {&h.總計, txt總計}})
+        *v = val(e->text());
+    h.稅率別 = cbo稅率別->currentText();
+    h.成本 = val(lbl成本->text());
+    h.備註 = txt備註->toPlainText();
+    return h;
+}
+
+void frm報價作業系統::儲存報價單(const QString& 種類) {
+    const bool 複製 = 種類 == QStringLiteral("複製");
+    const bool 修改 = !複製 && m作業模式() == 模式::修改;
+    fml明細->完成編輯();
+    if (g().g設定4 == QLatin1String("1")) 明細重算();
+    txt報價日期->setText(補零民國日期(txt報價日期->text()));
+    if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
+    報價儲存要求 q;
+    q.種類 = 複製 ? 報價儲存種類::複製 : (修改 ? 報價儲存種類::修改 : 報價儲存種類::新增);
+    q.目前單號 = m目前單號;
+    q.顯示影像 = m顯示影像;
+    q.表頭 = 畫面表頭();
+    if (複製) {
+        q.建議單號 = q.表頭.報價單號 = g().g傳回單號;
+        q.表頭.報價日期 = g().g傳回日期;
+        q.表頭.成交.clear();
+    }
+    q.明細 = 表格轉陣列(m明細筆數);
+    const QString 標題 =
+        m作業模式() == 模式::新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
+    auto 拒絕 = [this](const 報價儲存結果& r) {
+        if (r.標題 == QStringLiteral("警告"))
+            警告訊息(r.訊息, r.標題, this);
+        else
+            錯誤訊息(r.訊息, r.標題, this);
+        if (QWidget* w = findChild<QWidget*>(r.焦點.isEmpty() ? QStringLiteral("-") : r.焦點))
+            w->setFocus();
+    };
+    // The checks come before the question, so a refused entry is not asked.
+    if (const auto c = 報價資料::儲存檢查(環境(), q, 標題); !c.成功) return 拒絕(c);
+    if (修改 && !詢問訊息(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), this))
+        return;
+    const auto r = 報價資料::儲存(環境(), q, 標題);
+    if (!r.成功) return 拒絕(r);
+    if (!複製 && !修改) txt報價單號->setText(r.單號);
+    提示訊息(複製 ? QStringLiteral("資料複製完畢!")
+                  : (修改 ? QStringLiteral("資料更新完畢!") : QStringLiteral("資料儲存完畢!")),
+             QStringLiteral("資料更新"), this);
+    開啟報價單(r.單號);
+}
+
+轉單要求 frm報價作業系統::轉單內容(const QString& 建議單號, const QString& 細部) {
+    fml明細->完成編輯();
+    轉單要求 q;
+    q.表頭 = 畫面表頭();
+    q.明細 = 表格轉陣列(m明細筆數);
+    q.單號 = g().g傳回單號;
+    q.日期 = g().g傳回日期;
+    q.建議單號 = 建議單號;
+    q.管理者 = g().是管理者();
+    q.細部 = 細部;
+    return q;
+}
+
+void frm報價作業系統::轉單完成(const 轉單結果& r) {
+    if (!r.成功) {
+        錯誤訊息(r.訊息, r.標題, this);
+        return;
+    }
+    提示訊息(QStringLiteral("資料轉單完畢!"), QStringLiteral("轉單"), this);
+    開啟報價單(txt報價單號->text().trimmed());
+}
+
+void frm報價作業系統::轉銷貨(const QString& 建議單號) {
+    auto e = 單據環境<銷貨作業環境>();
+    e.元件扣庫存 = g().g設定11 == QLatin1String("1");
+    轉單完成(報價資料::轉銷貨(e, 轉單內容(建議單號, g().g銷貨作業細部)));
+}
+
+void frm報價作業系統::轉進貨(const QString& 建議單號) {
+    轉單要求 q = 轉單內容(建議單號, g().g進貨作業細部);
+    q.廠商代號 = g().g主檔代號;
+    轉單完成(報價資料::轉進貨(單據環境<進貨作業環境>(), q));
+}

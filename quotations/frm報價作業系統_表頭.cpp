@@ -1,0 +1,201 @@
+// The quotation form's header rules: the customer and salesperson by Enter
+// or button, the amount rules for typed totals, the print job's total, the
+// marks beside the conversion buttons and the cost panel.
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "core/工作階段.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/grid/試算表格.h"
+#include "quotations/frm報價作業系統.h"
+#include "quotations/報價資料.h"
+#include "sales/銷貨查詢.h"
+
+namespace {
+QString 數(double v) { return 資料庫::數字文字(v); }
+double val(const QString& s) { return 資料庫::val(s); }
+}  // namespace
+
+void frm報價作業系統::建立表頭規則() {
+    auto* 版 = 表頭_.版面();
+    // The cost panel (hidden with position 12 of the sales rights).
+    pic成本 = new QWidget(pic表頭);
+    pic成本->setObjectName(QStringLiteral("pic成本"));
+    auto* 成本版 = new QHBoxLayout(pic成本);
+    成本版->setContentsMargins(0, 0, 0, 0);
+    auto 成本標籤 = [&](const char* 名, const char* 標) {
+        成本版->addWidget(new QLabel(QString::fromUtf8(標), pic成本));
+        auto* l = new QLabel(pic成本);
+        l->setObjectName(QString::fromUtf8(名));
+        成本版->addWidget(l);
+        return l;
+    };
+    lbl成本 = 成本標籤("lbl成本", "成本:");
+    lbl毛利 = 成本標籤("lbl毛利", "毛利:");
+    lbl毛利率 = 成本標籤("lbl毛利率", "毛利率:");
+    版->addWidget(pic成本, 7, 6, 1, 3);
+    // The marks beside the conversion buttons follow the slip numbers.
+    auto 標記 = [&](const char* 名, QLineEdit* 單號, int 列) {
+        auto* l = new QFrame(pic表頭);
+        l->setObjectName(QString::fromUtf8(名));
+        l->setFrameShape(QFrame::HLine);
+        l->setLineWidth(2);
+        l->hide();
+        版->addWidget(l, 列, 8);
+        QObject::connect(單號, &QLineEdit::textChanged, l,
+                         [l](const QString& t) { l->setVisible(!t.trimmed().isEmpty()); });
+        return l;
+    };
+    lne轉銷貨 = 標記("lne轉銷貨", txt銷貨單號, 1);
+    lne轉進貨 = 標記("lne轉進貨", txt進貨單號, 2);
+
+    QObject::connect(txt客戶代號, &QLineEdit::editingFinished, this, [this] {
+        if (載入中() || !txt客戶代號->isModified()) return;
+        txt客戶代號->setModified(false);
+        if (!依客戶代號填入(txt客戶代號->text().trimmed())) lbl客戶簡稱->clear();
+    });
+    停用Enter換欄(txt客戶代號);
+    停用Enter換欄(txt業務代號);
+    QObject::connect(txt客戶代號, &QLineEdit::returnPressed, this, [this] { 客戶Enter(); });
+    QObject::connect(txt業務代號, &QLineEdit::returnPressed, this, [this] { 業務Enter(); });
+    QObject::connect(txt客戶代號, &QLineEdit::textEdited, lbl客戶簡稱, &QLabel::clear);
+    QObject::connect(txt業務代號, &QLineEdit::textEdited, lbl業務名稱, &QLabel::clear);
+    QObject::connect(scmd客戶代號, &QPushButton::clicked, this, [this] {
+        const 挑選結果 r = 開啟客戶輔助視窗(txt客戶代號->text().trimmed(), false, this);
+        if (!r.value(0).toString().trimmed().isEmpty()) 依客戶代號填入(r[0].toString().trimmed());
+    });
+    // The staff list is not narrowed by what the box holds.
+    QObject::connect(scmd業務代號, &QPushButton::clicked, this, [this] {
+        const 挑選結果 r = 開啟業務輔助視窗({}, false, false, this);
+        if (r.value(0).toString().trimmed().isEmpty()) return;
+        txt業務代號->setText(r[0].toString().trimmed());
+        lbl業務名稱->setText(r.value(1).toString().trimmed());
+        fml明細->setFocus();
+    });
+    QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
+        if (載入中() || !lbl業務名稱->text().isEmpty()) return;
+        QString 代號, 名稱;
+        try {
+            資料庫連線 cn(g().g連線字串);
+            if (!txt業務代號->text().trimmed().isEmpty())
+                銷貨查詢::業務(cn, txt業務代號->text().trimmed(), 本人業務員(), &代號, &名稱);
+        } catch (const 資料庫錯誤&) {
+        }
+        if (代號 == txt業務代號->text().trimmed()) lbl業務名稱->setText(名稱);
+    });
+    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
+        if (!載入中()) 明細重算();
+    });
+    // Typed totals: 稅額 from 合計 (none under 零稅), 總計 = 合計 + 稅額.
+    QObject::connect(txt合計, &QLineEdit::textEdited, this, [this] {
+        const double 合計 = val(txt合計->text());
+        const double 稅額 = cbo稅率別->currentText().trimmed() == QStringLiteral("零稅")
+                                ? 0
+                                : std::round(g().g發票稅率 * 合計 / 100);
+        txt稅額->setText(數(稅額));
+        txt總計->setText(數(合計 + 稅額));
+        顯示毛利();
+    });
+    QObject::connect(txt稅額, &QLineEdit::textEdited, this, [this] {
+        txt總計->setText(數(std::round(val(txt合計->text()) + val(txt稅額->text()))));
+    });
+    QObject::connect(txt成交單價, &QLineEdit::textChanged, this, [this] {
+        if (載入中()) return;
+        txt成交總價->setText(數(std::round(val(txt數量->text()) * val(txt成交單價->text()))));
+    });
+    安裝按鍵過濾(txt數量, 1);
+    安裝按鍵過濾(txt報價日期, 1);
+    for (QLineEdit* e : {txt合計, txt稅額, txt總計, txt成交單價}) 安裝按鍵過濾(e, 3);
+}
+
+void frm報價作業系統::顯示毛利() {
+    const double 合計 = val(txt合計->text()), 成本 = val(lbl成本->text());
+    lbl毛利->setText(數(合計 - 成本));
+    lbl毛利率->setText(合計 == 0 ? QStringLiteral("0")
+                                 : 數(std::round((合計 - 成本) / 合計 * 10000) / 100));
+}
+
+QString frm報價作業系統::本人業務員() const {
+    const QString& 細 = g().g銷貨作業細部;
+    return 細.size() >= 8 && 細[7] == QLatin1Char('1') ? g().g業務員代號 : QString();
+}
+
+bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
+    銷貨客戶 c;
+    QString 行動電話;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        if (代號.isEmpty() || !銷貨查詢::客戶(cn, 代號, false, {}, &c)) return false;
+        行動電話 = 報價資料::客戶行動電話(cn, c.客戶代號);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依客戶代號取得客戶資料錯誤"), this);
+        return false;
+    }
+    txt客戶代號->setText(c.客戶代號.trimmed());
+    lbl客戶簡稱->setText(c.客戶簡稱.trimmed());
+    txt聯絡電話->setText(c.聯絡電話.trimmed());
+    txt傳真電話->setText(c.傳真號碼.trimmed());
+    txt行動電話->setText(行動電話);
+    txt聯絡人->setText(c.聯絡人.trimmed());
+    g().g發票稅率 = c.發票稅率;
+    g().g結帳日 = c.結帳日.trimmed();
+    if (!c.稅率別.trimmed().isEmpty()) cbo稅率別->setCurrentText(c.稅率別.trimmed());
+    txt業務代號->setText(c.業務員代號.trimmed());
+    lbl業務名稱->setText(c.業務員名稱.trimmed());
+    明細重算();
+    return true;
+}
+
+void frm報價作業系統::客戶Enter() {
+    if (txt客戶代號->isReadOnly()) return;
+    const QString 鍵 = txt客戶代號->text().trimmed();
+    txt客戶代號->setModified(false);
+    bool 有 = !鍵.isEmpty() && 依客戶代號填入(鍵);
+    if (!有) {
+        const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
+        const QString 選 = r.value(0).toString().trimmed();
+        有 = !選.isEmpty() && 依客戶代號填入(選);
+    }
+    if (!有) {
+        // A cancelled pick blanks what the customer fills; the tax kind stays.
+        for (QLineEdit* e : {txt客戶代號, txt傳真電話, txt聯絡電話, txt行動電話, txt聯絡人,
+                             txt業務代號})
+            e->clear();
+        lbl客戶簡稱->clear();
+        lbl業務名稱->clear();
+        g().g發票稅率 = 0;
+        g().g結帳日.clear();
+    }
+    txt聯絡人->setFocus();
+}
+
+void frm報價作業系統::業務Enter() {
+    const QString 鍵 = txt業務代號->text().trimmed();
+    if (鍵.isEmpty()) return;
+    QString 代號, 名稱;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        if (!銷貨查詢::業務(cn, 鍵, 本人業務員(), &代號, &名稱)) {
+            const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
+            代號 = r.value(0).toString().trimmed();
+            名稱 = r.value(1).toString().trimmed();
+        }
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依業務代號取得業務資料錯誤"), this);
+    }
+    txt業務代號->setText(代號);
+    lbl業務名稱->setText(名稱);
+    // Enter here goes on to the first cell of the lines.
+    fml明細->setFocus();
+    fml明細->設定作用中儲存格(1, 1);
+}
