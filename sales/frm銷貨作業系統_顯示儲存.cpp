@@ -88,9 +88,10 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     銷貨單 單;
     銷貨客戶 客戶;
     QString 業務名稱, 傳票ID;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        if (!銷貨資料::讀取(cn, 單號, &單)) return 9;
+    bool 有 = false;  // the slip is stored
+    auto 讀取 = [&](資料庫連線& cn) {
+        if (!銷貨資料::讀取(cn, 單號, &單)) return;
+        有 = true;
         清除畫面();
         const 銷貨表頭& h = 單.表頭;
         if (銷貨查詢::客戶(cn, h.客戶代號, true, {}, &客戶)) {
@@ -101,10 +102,9 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
         業務名稱 = 銷貨查詢::業務名稱(cn, h.業務員代號.trimmed(), false);
         傳票ID = 傳票過帳::讀取ID(cn, h.單別.trimmed() + 單號);
         m顯示影像 = 銷貨資料::影像(單);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依銷貨單號顯示資料錯誤"), this);
+    };
+    if (!連線試行(g().g連線字串, QStringLiteral("依銷貨單號顯示資料錯誤"), this, 讀取) || !有)
         return 9;
-    }
     const 銷貨表頭& h = 單.表頭;
     // The customer's addresses first: the stored one is then chosen among them.
     if (!客戶.客戶代號.isEmpty()) {
