@@ -86,3 +86,10 @@ bool frm停用::確定() {
     確認結束();
     return true;
 }
+
+void 編輯停用日期(QLineEdit* 停用日期, QWidget* 父) {
+    g().g停用日期 = 停用日期->text().trimmed();
+    frm停用 d(父);
+    d.exec();
+    停用日期->setText(g().g停用日期);
+}

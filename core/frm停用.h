@@ -31,3 +31,7 @@ class frm停用 : public 核心對話框 {
   protected:
     void 首次啟動() override;
 };
+
+// The dialog on a master's deactivation box: the box's date handed over in
+// g停用日期, the dialog run, and g停用日期 put back into the box.
+void 編輯停用日期(QLineEdit* 停用日期, QWidget* 父);

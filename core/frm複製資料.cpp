@@ -91,3 +91,13 @@ bool frm複製資料::確定() {
     確認結束();
     return true;
 }
+
+bool 詢問複製(const QString& 種類, const QString& 建議單號, QWidget* 父) {
+    auto& s = g();
+    s.g複製確定 = false;
+    s.g傳回單號 = 建議單號;
+    s.g複製種類 = 種類;
+    frm複製資料 d(父);
+    d.exec();
+    return s.g複製確定;
+}

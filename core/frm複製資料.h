@@ -38,3 +38,8 @@ class frm複製資料 : public 核心對話框 {
   protected:
     void 首次啟動() override;
 };
+
+// The dialog for a copy of a record of 種類 ("客戶", "產品"), with 建議單號
+// proposed: true when confirmed (the key and date then in g傳回單號 and
+// g傳回日期).
+bool 詢問複製(const QString& 種類, const QString& 建議單號, QWidget* 父);

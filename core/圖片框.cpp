@@ -31,16 +31,20 @@ bool 圖片框::顯示(const QString& 路徑) {
     檢視->hide();
     圖片尺寸::載入結果 圖 = 圖片尺寸::載入圖片(路徑);
     if (!圖.成功()) return false;
-    const QPixmap 像 = QPixmap::fromImage(圖.圖片);
+    顯示圖片(圖.圖片);
+    return true;
+}
+
+void 圖片框::顯示圖片(const QImage& 圖) {
+    const QPixmap 像 = QPixmap::fromImage(圖);
     來源->setPixmap(像);
     來源->resize(像.size());
-    const QSize n = 圖片尺寸::自然尺寸(圖.圖片);
+    const QSize n = 圖片尺寸::自然尺寸(圖);
     const QRect 位置 = 圖片尺寸::置中縮放(n.width(), n.height(), 框寬, 框高);
     檢視->setGeometry(圖片尺寸::點轉像素(位置.x()), 圖片尺寸::點轉像素(位置.y()),
                       圖片尺寸::點轉像素(位置.width()), 圖片尺寸::點轉像素(位置.height()));
     檢視->setPixmap(像);
     檢視->show();
-    return true;
 }
 
 void 詳細檢視圖片(const QString& 檔案, QWidget* 父) {

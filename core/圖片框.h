@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QString>
 
+class QImage;
 class QLabel;
 
 class 圖片框 : public QFrame {
@@ -21,6 +22,8 @@ class 圖片框 : public QFrame {
 
     // Shows the picture file; false (nothing shown) when it cannot be loaded.
     bool 顯示(const QString& 路徑);
+    // Shows a picture already read (a stored one).
+    void 顯示圖片(const QImage& 圖);
     void 隱藏();
 };
 

@@ -3,6 +3,8 @@
 #include "core/公司資料.h"
 #include "core/工作階段.h"
 #include "core/表格工具.h"
+#include "core/通用工具.h"
+#include "platform/database/資料庫.h"
 #include "platform/forms/主檔表單.h"
 
 void 安裝記錄表單環境() {
@@ -18,5 +20,20 @@ void 安裝記錄表單環境() {
         if (!公司資料::讀取公司抬頭(連線字串)) g().g公司名稱.clear();
     };
     e.設定清單 = [](清單表格& 表格) { 設定清單表格(表格); };
+    e.片語清單 = [](const QString& 連線字串, const QString& 類別) {
+        資料庫連線 cn(連線字串);
+        QStringList 內容;
+        for (資料集 rs = cn.查詢(
+                 QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號"), {類別});
+             !rs.eof(); rs.MoveNext())
+            內容 << rs.文字(0);
+        return 內容;
+    };
+    e.取走顯示代號 = [] {
+        const QString 代號 = g().g顯示代號.trimmed();
+        if (!代號.isEmpty()) g().g顯示代號.clear();
+        return 代號;
+    };
+    e.日期有效 = [](const QString& 日期) { return 檢查日期(日期) == 0; };
     設定記錄表單環境(e);
 }

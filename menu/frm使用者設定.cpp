@@ -16,18 +16,19 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <limits>
 #include <stdexcept>
 
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "menu/使用者帳號.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/分欄排列.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/視窗範圍.h"
 #include "platform/forms/記錄訊息.h"
+#include "platform/forms/離開儲存工具列.h"
 #include "platform/forms/面板色彩.h"
 
 namespace {
@@ -42,50 +43,6 @@ const QColor 限制色{0, 64, 0};     // &H004000
 const QColor 廠商色{128, 64, 0};   // &H004080
 
 const QString 標記 = QStringLiteral("-1");
-
-// The groups, kept in their order, cut into 欄數 runs whose longest run has
-// the fewest rows (the columns of the rights frame).
-QVector<QVector<int>> 分欄(const QVector<int>& 列數, int 欄數) {
-    const int n = 列數.size();
-    欄數 = qBound(1, 欄數, qMax(1, n));
-    QVector<int> 前綴(n + 1, 0);
-    for (int i = 0; i < n; ++i) 前綴[i + 1] = 前綴[i] + 列數[i];
-    // 最少[k][i]: the least longest run when the first i groups make k runs.
-    const int 無限 = std::numeric_limits<int>::max();
-    QVector<QVector<int>> 最少(欄數 + 1, QVector<int>(n + 1, 無限)),
-        切(欄數 + 1, QVector<int>(n + 1, 0));
-    最少[0][0] = 0;
-    for (int k = 1; k <= 欄數; ++k)
-        for (int i = 1; i <= n; ++i)
-            for (int j = k - 1; j < i; ++j) {
-                if (最少[k - 1][j] == 無限) continue;
-                const int v = qMax(最少[k - 1][j], 前綴[i] - 前綴[j]);
-                if (v < 最少[k][i]) {
-                    最少[k][i] = v;
-                    切[k][i] = j;
-                }
-            }
-    QVector<QVector<int>> 欄(欄數);
-    for (int k = 欄數, i = n; k > 0; i = 切[k][i], --k)
-        for (int g = 切[k][i]; g < i; ++g) 欄[k - 1] << g;
-    return 欄;
-}
-
-// The scroll area of the rights frame asks for the frame's whole size, so
-// that on a screen large enough the editor shows every box without
-// scrolling; only a smaller screen makes it scroll. Its width keeps room for
-// the vertical scroll bar, so that a screen a little too low for the frame
-// scrolls it up and down only, never sideways as well.
-class 權限捲動區 : public QScrollArea {
-  public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override {
-        const int 框 = 2 * frameWidth();
-        if (!widget()) return QScrollArea::sizeHint();
-        return widget()->sizeHint() +
-               QSize(框 + verticalScrollBar()->sizeHint().width(), 框);
-    }
-};
 
 }  // namespace
 
@@ -106,16 +63,7 @@ frm使用者設定::frm使用者設定(QWidget* 父) : QDialog(父) {
 
 void frm使用者設定::建立畫面() {
     auto* 外 = new QVBoxLayout(this);
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    QAction* 離開 = Toolbar1->addAction(QStringLiteral("離開"));
-    離開->setObjectName(QStringLiteral("exit"));
-    離開->setToolTip(QStringLiteral("離開(ESC)"));
-    QAction* 存 = Toolbar1->addAction(QStringLiteral("儲存"));
-    存->setObjectName(QStringLiteral("save"));
-    存->setToolTip(QStringLiteral("儲存(F8)"));
-    connect(離開, &QAction::triggered, this, [this] { reject(); });
-    connect(存, &QAction::triggered, this, [this] { 儲存(); });
+    Toolbar1 = 建立離開儲存工具列(this, [this] { reject(); }, [this] { 儲存(); });
     外->addWidget(Toolbar1);
 
     auto* 表頭 = new QHBoxLayout;
@@ -173,7 +121,9 @@ void frm使用者設定::建立畫面() {
     fra權限設定->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto* 帶 = new QVBoxLayout(fra權限設定);
     // The boxes cannot shrink: on a small screen the frame scrolls.
-    權限捲動_ = new 權限捲動區(this);
+    // The scroll area asks for the frame's whole size, so that on a screen
+    // large enough the editor shows every box without scrolling.
+    權限捲動_ = new 全尺寸捲動區(this);
     權限捲動_->setObjectName(QStringLiteral("scr權限設定"));
     權限捲動_->setFrameShape(QFrame::NoFrame);
     權限捲動_->setWidgetResizable(true);
@@ -280,39 +230,13 @@ void frm使用者設定::建立畫面() {
 // scroll only up and down on a smaller one.
 void frm使用者設定::排列權限組(QBoxLayout* 帶, const QVector<QGridLayout*>& 組表,
                                const QVector<int>& 列數) {
-    const int 組距 = 6, 欄距 = 18;
     // The widest the frame may be: the window's largest client area less its
     // margins, the scroll area's frame and its vertical scroll bar.
     const QMargins 外距 = layout()->contentsMargins();
     const int 最寬 = 最大視窗大小(this).width() - 外距.left() - 外距.right() -
                      2 * 權限捲動_->frameWidth() -
                      權限捲動_->verticalScrollBar()->sizeHint().width();
-    for (int 欄數 = qMin(6, int(組表.size()));; --欄數) {
-        auto* 欄列 = new QHBoxLayout;
-        欄列->setSpacing(欄距);
-        QVector<QVBoxLayout*> 直表;
-        for (const QVector<int>& c : 分欄(列數, 欄數)) {
-            auto* 直 = new QVBoxLayout;
-            直->setSpacing(組距);
-            for (int g : c) 直->addLayout(組表[g]);
-            直->addStretch();
-            欄列->addLayout(直);
-            直表 << 直;
-        }
-        欄列->addStretch();
-        帶->addLayout(欄列);
-        帶->activate();
-        if (欄數 == 1 || fra權限設定->sizeHint().width() <= 最寬) return;
-        // Too wide for the screen: the same groups in one column fewer.
-        帶->removeItem(欄列);
-        for (QVBoxLayout* 直 : 直表)
-            for (QGridLayout* 組 : 組表)
-                if (直->indexOf(組) >= 0) {
-                    直->removeItem(組);
-                    組->setParent(nullptr);
-                }
-        delete 欄列;
-    }
+    分欄排列(帶, fra權限設定, 組表, 列數, 最寬);
 }
 
 void frm使用者設定::顯示說明(bool 顯示) {
@@ -471,10 +395,3 @@ int frm使用者設定::儲存使用者資料() {
     return 0;
 }
 
-void frm使用者設定::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F8) {
-        儲存();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}

@@ -40,7 +40,6 @@ class frm使用者設定 : public QDialog {
     bool 首次啟動() const { return 首次啟動_; }
 
   protected:
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* 物件, QEvent* e) override;
 
   private:

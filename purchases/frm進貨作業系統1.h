@@ -5,8 +5,11 @@
 // Registered for the main menu as frm進貨作業系統1 and under the menu's
 // narrow name frm進貨作業系統.
 //
-// The slip's periphery (query list, print panel and printouts, side
-// buttons, history take-over, quick find, copy) is in
+// The form's sources by topic: the frame and a new slip here, the header's
+// boxes in frm進貨作業系統1_表頭.cpp, the line grid in
+// frm進貨作業系統1_明細.cpp, display, moves, save and delete in
+// frm進貨作業系統1_單據.cpp; the slip's periphery (query list, print panel
+// and printouts, side buttons, history take-over, quick find, copy) in
 // frm進貨作業系統1_查詢列印.cpp and frm進貨作業系統1_側邊.cpp, declared in
 // the marked block below.
 
@@ -41,13 +44,12 @@ class frm進貨作業系統1 : public 單據表單 {
 
     QString m原帳款確認;  // the receipt date as displayed or last saved
     QString m異動日期;    // the date of the slip shown (moves start from it)
-    QStringList m片語陣列;
 
     // The save: "" for 新增 and 修改, "複製" for a copy (g傳回單號, g傳回日期).
     void 儲存進貨資料(const QString& 種類);
     void 刪除進貨單(const QString& 單號);
     // 修改 and show a slip.
-    bool 依進貨單號顯示資料(const QString& 單號);
+    bool 依進貨單號顯示資料(const QString& 單號) { return 依單號顯示(單號); }
     // Numbering of the current line, then the totals from the grid.
     void 明細重算();
     void 重算合計();
@@ -64,9 +66,12 @@ class frm進貨作業系統1 : public 單據表單 {
     void 刪除記錄() override { 刪除進貨單(m目前單號); }
 
   private:
+    void 建立表頭事件();
+    void 建立明細事件();
     void 廠商Enter();
     void 人員查找(QLineEdit* 代號, QLabel* 名稱, bool 開啟清單);
-    void 明細編輯結束(int 列, int 欄);
+    // 已截取: the entry was cut to the column's limit (no look-up).
+    void 明細編輯結束(int 列, int 欄, bool 已截取);
     void 填入產品(int 列, const QString& 代號或名稱);
     void 顯示產品(int 列);
     bool 付款鎖定 = false;
@@ -102,7 +107,6 @@ class frm進貨作業系統1 : public 單據表單 {
   protected:
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
-    void 開啟查詢結果(const QString& 鍵) override { 依進貨單號顯示資料(鍵); }
     void 準備列印面板() override;
     void 設定列印條件(int 索引) override;
     void 列印(const QString& 方式) override;

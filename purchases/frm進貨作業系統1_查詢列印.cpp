@@ -35,7 +35,6 @@
 #include "purchases/rpt進貨明細表1_xp.h"
 #include "purchases/rpt進貨明細表2_xp.h"
 #include "purchases/rpt進貨明細表_xp.h"
-#include "menu/註冊表單開啟.h"
 #include "purchases/進貨列印.h"
 #include "purchases/進貨查詢.h"
 #include "purchases/進貨清單.h"

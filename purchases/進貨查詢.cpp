@@ -63,11 +63,4 @@ bool 人員(資料庫連線& cn, const QString& 代號或名稱, QString* 代號
     return true;
 }
 
-QStringList 片語(資料庫連線& cn) {
-    QStringList r;
-    auto rs = cn.查詢(QStringLiteral("SELECT 內容 FROM 片語資料 ORDER BY 代號"));
-    for (; !rs.eof(); rs.MoveNext()) r << rs.文字(0).trimmed();
-    return r;
-}
-
 }  // namespace 進貨查詢

@@ -28,6 +28,4 @@ bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用,
 // A staff member whose code or name equals the text: true with the code and
 // the name.
 bool 人員(資料庫連線& cn, const QString& 代號或名稱, QString* 代號, QString* 名稱);
-// The phrases (內容 of 片語資料 by 代號) the unit list offers.
-QStringList 片語(資料庫連線& cn);
 }  // namespace 進貨查詢

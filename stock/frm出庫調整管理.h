@@ -3,7 +3,9 @@
 // the kind of slip (tables, origin box, refusal, stock sign, labels, the
 // leaving questions, the query and list names), declared on the slip-form
 // kit: a header row (number, date, remark, the hidden origin) over the line
-// grid fml明細 (code, name, quantity).
+// grid fml明細 (code, name, quantity). The grid's handling is in
+// frm出庫調整管理_明細.cpp, the query and print panels in
+// frm出庫調整管理_查詢列印.cpp.
 
 #include <QString>
 
@@ -12,7 +14,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 class 庫存調整表單 : public 單據表單 {
   public:
@@ -23,8 +24,6 @@ class 庫存調整表單 : public 單據表單 {
     QLineEdit* txt備註;
     QLineEdit* txt來源單號;  // txt銷貨單號 / txt進貨單號, not visible
     試算表格* fml明細;
-    QPushButton* cmd刪除;
-    QPushButton* cmd輔助;
     QWidget* pic價格視窗;
     QLabel* Label5;
     QLabel* lbl庫存數;
@@ -47,26 +46,24 @@ class 庫存調整表單 : public 單據表單 {
     int 顯示單據(const QString& 單號) override;
     void 刪除記錄() override;
     void 儲存記錄() override;
-    void 到達邊界() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
-    void 開啟查詢結果(const QString& 單號) override;
     void 準備列印面板() override;
     void 列印(const QString& 方式) override;
+    void 明細游標已移動() override { 顯示庫存(fml明細->目前列()); }
 
   private:
     void 建立單據畫面();
-    void 建立明細();
     void 建立查詢面板();
     void 建立列印面板();
-    void 顯示指定單據(const QString& 單號);
-    // The grid.
+    // The grid (frm出庫調整管理_明細.cpp): the line buttons, the product
+    // look-up and pick-list, the stock of the current line.
+    void 建立明細();
     void 明細編輯結束(int 列, int 欄, QString& 文字, bool& 取消);
     bool 產品代號輸入(int 列, const QString& 文字);
     void 附加挑選產品(const QString& 鍵);
     void 更新列數();
     void 顯示庫存(int 列);
-    void 刪除明細列();
     庫存調整::單據 畫面單據() const;
 
     庫存調整::種類 種類_;

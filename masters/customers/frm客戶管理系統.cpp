@@ -48,33 +48,47 @@
 namespace {
 
 const QString 必填 = QStringLiteral("「客戶代號」、「客戶簡稱」、「客戶全銜」欄位不可為空白!");
-const QString 離開問句 = QStringLiteral("確定離開客戶管理系統嗎？");
 
 }  // namespace
 
 frm客戶管理系統::frm客戶管理系統(QWidget* 父) : 主檔表單(父) {
-    setObjectName(QStringLiteral("frm客戶管理系統"));
-    setWindowTitle(QStringLiteral("客戶管理系統"));
-    離開詢問 = 離開問句;
-    關閉詢問 = 離開問句;
-    顯示錯誤文字 = QStringLiteral("依客戶代號顯示資料發生錯誤!");
-    重複訊息 = QStringLiteral("客戶代號重複!");
-    載入錯誤標題 = QStringLiteral("取得所有客戶代號錯誤");
-    代號錯誤標題 = QStringLiteral("取得客戶代號流水號錯誤");
-    // A move that stops at either end puts the stored code back into the box.
+    宣告主檔名稱(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"),
+                 QStringLiteral("客戶"));
+    // A move that stops at either end puts the stored code back into the box;
+    // every move reads the codes again, so customers added, renamed or
+    // deleted elsewhere take part.
     邊界還原鍵 = true;
+    移動重讀 = true;
+    兩端解鎖 = true;
+    開啟指定代號 = true;
+    刪除權限 = [] { return 客戶資料::可刪除(!g().g管理者.isEmpty(), g().g基本資料細部); };
+    重複檢查 = [](const QString& 連線字串, const 記錄& 畫面) {
+        return 客戶資料::重複欄位(連線字串, 畫面);
+    };
     資料表 = 客戶資料::資料表();
     顯示焦點欄位 = QStringLiteral("txt客戶簡稱");
 
     建立卡片();
     建立附屬工具列();
+    // The markers follow the notes, the invoice flags, the deactivation and
+    // the customer's own prices.
+    宣告標記({{{lne銷貨備註}, 有內容(txt銷貨備註), {txt銷貨備註}},
+              {{lne經驗傳承},
+               [this] {
+                   return 有內容(txt經驗傳承)() || chk不開發票->isChecked() ||
+                          chk月結發票->isChecked() || chk隨貨附發票->isChecked();
+               },
+               {chk不開發票, chk月結發票, chk隨貨附發票, txt經驗傳承}},
+              {{lbl停用, lne停用}, 有內容(txt停用日期), {txt停用日期}},
+              {{lne產品},
+               [this] { return txt客戶產品->text().trimmed() == QStringLiteral("V"); },
+               {txt客戶產品}}});
     建立速查();
     建立查詢頁();
     建立列印頁();
     resize(960, 680);
     畫面置中(this);
     清除畫面();
-    更新附屬按鈕();
 }
 
 frm客戶管理系統::~frm客戶管理系統() = default;
@@ -105,7 +119,7 @@ void frm客戶管理系統::建立卡片() {
          .預設 = 預設值("5"), .列 = 2, .行 = 2, .成員 = 綁定(txt發票稅率)},
         {.名稱 = "cbo稅率別", .種類 = 欄位種類::下拉, .欄 = "稅率別", .標籤 = "%",
          .預設 = 預設值("外稅"), .保留 = true, .項目 = {"外稅", "內稅", "零稅"}, .可輸入 = false,
-         .列 = 2, .行 = 3, .成員 = 綁定(cbo稅率別)},
+         .保留外值 = true, .列 = 2, .行 = 3, .成員 = 綁定(cbo稅率別)},
         {.名稱 = "chk月結發票", .種類 = 欄位種類::核取, .欄 = "月結發票", .項目 = {"月結發票"},
          .值 = 旗標值, .列 = 3, .行 = 3, .成員 = 綁定(chk月結發票)},
         {.名稱 = "chk不開發票", .種類 = 欄位種類::核取, .欄 = "不開發票", .項目 = {"不開發票"},
@@ -158,16 +172,9 @@ void frm客戶管理系統::建立卡片() {
          .隱藏 = true, .列 = 15, .行 = 3, .成員 = 綁定(txt經驗傳承)},
     });
     // clang-format on
+    宣告片語下拉({{cbo收款方式, QStringLiteral("B-收款方式")}, {cbo等級, QStringLiteral("C-客戶等級")}});
     // " 停用" right of the code box while a deactivation date is set.
-    lbl停用 = new QLabel(QStringLiteral(" 停用"), pic基本資料);
-    lbl停用->setObjectName(QStringLiteral("lbl停用"));
-    面板色彩::設定文字色(lbl停用, 面板色彩::紅);
-    lbl停用->hide();
-    auto* 代號列 = new QHBoxLayout;
-    卡().版面()->removeWidget(txt客戶代號);
-    代號列->addWidget(txt客戶代號, 1);
-    代號列->addWidget(lbl停用);
-    卡().版面()->addLayout(代號列, 0, 1);
+    lbl停用 = 加入停用標示();
     // The salesperson: its code, the pick-list button and the name.
     scmd業務代號 = new QToolButton(pic基本資料);
     scmd業務代號->setObjectName(QStringLiteral("scmd業務代號"));
@@ -199,23 +206,6 @@ void frm客戶管理系統::建立卡片() {
         cbo稅率別->setCurrentText(QStringLiteral("零稅"));
         txt發票稅率->setText(QStringLiteral("0"));
     });
-    for (QCheckBox* c : {chk不開發票, chk月結發票, chk隨貨附發票})
-        connect(c, &QCheckBox::toggled, this, [this] { 更新標記(); });
-    connect(txt經驗傳承, &QPlainTextEdit::textChanged, this, [this] { 更新標記(); });
-    for (QLineEdit* t : {txt銷貨備註, txt停用日期, txt客戶產品})
-        connect(t, &QLineEdit::textChanged, this, [this] { 更新標記(); });
-}
-
-void frm客戶管理系統::更新標記() {
-    if (!lne經驗傳承) return;
-    lne銷貨備註->setVisible(!txt銷貨備註->text().trimmed().isEmpty());
-    lne經驗傳承->setVisible(!txt經驗傳承->toPlainText().trimmed().isEmpty() ||
-                            chk不開發票->isChecked() || chk月結發票->isChecked() ||
-                            chk隨貨附發票->isChecked());
-    const bool 停用 = !txt停用日期->text().trimmed().isEmpty();
-    lbl停用->setVisible(停用);
-    lne停用->setVisible(停用);
-    lne產品->setVisible(txt客戶產品->text().trimmed() == QStringLiteral("V"));
 }
 
 void frm客戶管理系統::業務代號查詢() {
@@ -252,44 +242,26 @@ void frm客戶管理系統::挑選業務員(bool) {
 
 void frm客戶管理系統::建立附屬工具列() {
     // clang-format off
-    附屬工具列_ = new 附屬工具列組({
-        {"Toolbar5", {{"明細", "明細", "明細", "lne明細"},
-                      {"銀行", "銀行", "銀行", "lne銀行"}}},
-        {"Toolbar2", {{"經驗傳承", "經驗傳承", "經驗傳承", "lne經驗傳承"},
-                      {"發票明細", "發票明細", "發票明細", "lne發票明細"},
-                      {"銷貨備註", "銷貨備註", "銷貨備註", "lne銷貨備註"},
-                      {"歷史交易", "歷史交易", "查銷貨歷史資料"},
-                      {"近期交易", "近期交易", "查同產品銷貨尾筆資料"},
-                      {"查報價", "查報價", "查報價歷史資料"}}},
-        {"Toolbar3", {{"銷貨", "銷貨", "銷貨作業系統"},
-                      {"牌價", "牌價", "客戶牌價資料", "lne產品"},
-                      {"停用", "停用", "停用", "lne停用"},
-                      {"複製", "複製", "複製"}}},
-        {"Toolbar4", {{"excel", "匯入excel", "匯入excel"}}},
-    }, pic基本資料);
+    宣告附屬工具列({
+        .工具列 = {
+            {"Toolbar5", {{"明細", "明細", "明細", "lne明細", 綁定(lne明細)},
+                          {"銀行", "銀行", "銀行", "lne銀行", 綁定(lne銀行)}}, 綁定(Toolbar5)},
+            {"Toolbar2", {{"經驗傳承", "經驗傳承", "經驗傳承", "lne經驗傳承", 綁定(lne經驗傳承)},
+                          {"發票明細", "發票明細", "發票明細", "lne發票明細", 綁定(lne發票明細)},
+                          {"銷貨備註", "銷貨備註", "銷貨備註", "lne銷貨備註", 綁定(lne銷貨備註)},
+                          {"歷史交易", "歷史交易", "查銷貨歷史資料"},
+                          {"近期交易", "近期交易", "查同產品銷貨尾筆資料"},
+                          {"查報價", "查報價", "查報價歷史資料"}}, 綁定(Toolbar2)},
+            {"Toolbar3", {{"銷貨", "銷貨", "銷貨作業系統"},
+                          {"牌價", "牌價", "客戶牌價資料", "lne產品", 綁定(lne產品)},
+                          {"停用", "停用", "停用", "lne停用", 綁定(lne停用)},
+                          {"複製", "複製", "複製"}}, 綁定(Toolbar3)},
+            {"Toolbar4", {{"excel", "匯入excel", "匯入excel"}}, 綁定(Toolbar4)}},
+        // Contacts, banks, invoice notes, prices and the copy need a stored customer.
+        .需記錄 = {"明細", "銀行", "發票明細", "牌價", "複製"},
+        .按下 = [this](const QString& 鍵) { 附屬工具鈕(鍵); },
+        .列 = 16, .跨行 = 8});
     // clang-format on
-    附屬工具列_->按下 = [this](const QString& 鍵) { 附屬工具鈕(鍵); };
-    Toolbar2 = 附屬工具列_->工具列(QStringLiteral("Toolbar2"));
-    Toolbar3 = 附屬工具列_->工具列(QStringLiteral("Toolbar3"));
-    Toolbar4 = 附屬工具列_->工具列(QStringLiteral("Toolbar4"));
-    Toolbar5 = 附屬工具列_->工具列(QStringLiteral("Toolbar5"));
-    lne明細 = 附屬工具列_->標記(QStringLiteral("lne明細"));
-    lne銀行 = 附屬工具列_->標記(QStringLiteral("lne銀行"));
-    lne經驗傳承 = 附屬工具列_->標記(QStringLiteral("lne經驗傳承"));
-    lne發票明細 = 附屬工具列_->標記(QStringLiteral("lne發票明細"));
-    lne銷貨備註 = 附屬工具列_->標記(QStringLiteral("lne銷貨備註"));
-    lne產品 = 附屬工具列_->標記(QStringLiteral("lne產品"));
-    lne停用 = 附屬工具列_->標記(QStringLiteral("lne停用"));
-    卡().版面()->addWidget(附屬工具列_, 16, 0, 1, 8);
-}
-
-QAction* frm客戶管理系統::附屬按鈕(const QString& 鍵) const { return 附屬工具列_->按鈕(鍵); }
-
-void frm客戶管理系統::更新附屬按鈕() {
-    // Contacts, banks, invoice notes, prices and the copy need a stored customer.
-    const bool 有客戶 = 目前模式() == 模式::修改 && !目前鍵().isEmpty();
-    for (const char* k : {"明細", "銀行", "發票明細", "牌價", "複製"})
-        附屬按鈕(QString::fromUtf8(k))->setEnabled(有客戶);
 }
 
 void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
@@ -339,10 +311,7 @@ void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
         frm客戶產品資料 d(txt客戶產品, this);
         d.exec();
     } else if (鍵 == QStringLiteral("停用")) {
-        s.g停用日期 = txt停用日期->text().trimmed();
-        frm停用 d(this);
-        d.exec();
-        txt停用日期->setText(s.g停用日期);
+        編輯停用日期(txt停用日期, this);
     } else if (鍵 == QStringLiteral("複製")) {
         複製資料();
     } else if (鍵 == QStringLiteral("excel")) {
@@ -355,13 +324,8 @@ void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
 
 void frm客戶管理系統::複製資料() {
     if (目前鍵().isEmpty()) return;
+    if (!詢問複製(QStringLiteral("客戶"), 取得下一代號(), this)) return;
     auto& s = g();
-    s.g複製確定 = false;
-    s.g傳回單號 = 取得下一代號();
-    s.g複製種類 = QStringLiteral("客戶");
-    frm複製資料 d(this);
-    d.exec();
-    if (!s.g複製確定) return;
     // The save's checks of the card, then the copy's own code.
     txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
@@ -389,30 +353,20 @@ void frm客戶管理系統::複製資料() {
 // ---- The quick search ----------------------------------------------------------------
 
 void frm客戶管理系統::建立速查() {
-    速查框設定 設定;
-    設定.名稱標籤 = QStringLiteral("客戶:");
-    SSFrame1 = new 速查框(設定, pic基本資料);
+    // No exact match: the query page searches the phone, then the name, as a pattern.
+    SSFrame1 = 宣告速查({.框 = {.名稱標籤 = QStringLiteral("客戶:")},
+                         .找 = [this](const QString& 名稱, const QString& 電話) {
+                             return 客戶查詢::速查(連線字串(), 名稱, 電話, 限本人(), g().g業務員代號);
+                         },
+                         .改查詢 = {{客戶查詢::電話傳真, 1}, {客戶查詢::客戶簡稱, 0}},
+                         .列 = 12,
+                         .行 = 2,
+                         .跨列 = 3,
+                         .跨行 = 6});
     txt簡稱 = SSFrame1->txt簡稱;
     txt電話 = SSFrame1->txt電話;
     scmd簡稱查詢 = SSFrame1->scmd簡稱查詢;
     scmd電話查詢 = SSFrame1->scmd電話查詢;
-    SSFrame1->速查 = [this](const QString& 名稱, const QString& 電話) { 速查(名稱, 電話); };
-    卡().版面()->addWidget(SSFrame1, 12, 2, 3, 6);
-}
-
-void frm客戶管理系統::速查(const QString& 名稱, const QString& 電話) {
-    重設查詢條件 = false;
-    QString 代號;
-    if (!試行(QStringLiteral("速查錯誤"),
-              [&] { 代號 = 客戶查詢::速查(連線字串(), 名稱, 電話, 限本人(), g().g業務員代號); }))
-        return;
-    if (!代號.isEmpty()) {
-        標準開啟(代號);
-        return;
-    }
-    // No exact match: the query page searches the phone, then the name, as a pattern.
-    速查改查詢(
-        {{客戶查詢::電話傳真, 電話, txt電話->text()}, {客戶查詢::客戶簡稱, 名稱, txt簡稱->text()}});
 }
 
 // ---- The query page ---------------------------------------------------------------------
@@ -422,20 +376,9 @@ void frm客戶管理系統::建立查詢頁() {
     auto* p = pic查詢明細表;
     // The end code of the range keeps what is typed (the start code is in capitals).
     p->txt查詢內容[1]->setValidator(nullptr);
-    chk停用不列 = new QCheckBox(QStringLiteral("停用不列"), p);
-    chk停用不列->setObjectName(QStringLiteral("chk停用不列"));
-    chk停用不列->setChecked(true);
-    p->額外區()->addWidget(chk停用不列);
-    connect(chk停用不列, &QCheckBox::clicked, this, [this] { 開始查詢(); });
-    lbl電話 = new QLabel(QStringLiteral("(電話1、電話2、行動電話、傳真號碼查詢)"), p);
-    lbl電話->setObjectName(QStringLiteral("lbl電話"));
-    lbl電話->hide();
-    p->條件框額外區()->addWidget(lbl電話);
-}
-
-void frm客戶管理系統::設定查詢條件(int 索引) {
-    主檔表單::設定查詢條件(索引);
-    lbl電話->setVisible(索引 == 客戶查詢::電話傳真);
+    chk停用不列 = 加入查詢篩選(QStringLiteral("chk停用不列"), QStringLiteral("停用不列"), true);
+    lbl電話 = 加入條件提示(客戶查詢::電話傳真, QStringLiteral("lbl電話"),
+                           QStringLiteral("(電話1、電話2、行動電話、傳真號碼查詢)"));
 }
 
 void frm客戶管理系統::查詢額外條件(查詢條件& w) {
@@ -460,22 +403,8 @@ namespace {
 }  // namespace
 
 void frm客戶管理系統::建立列印頁() {
-    列印宣告 宣告;
-    宣告.面板.條件選項 = {};
-    宣告.面板.單筆選項 = -1;
-    宣告.面板.範圍方塊數 = 3;
-    宣告.面板.轉Excel = true;
-    宣告.全部選項 = -1;
-    宣告.範圍選項 = -1;
-    // g列印參數5 customer, 6 salesperson, 1 grade, 2 postcode or address.
-    宣告.交付 = [this](列印交付& x) {
-        x.參數[4] = 名冊_->篩選(0);
-        x.參數[5] = 名冊_->篩選(1);
-        x.參數[0] = 名冊_->下拉篩選();
-        x.參數[1] = 名冊_->篩選(2);
-        x.選項 = 名冊_->停用不印() ? 1 : 0;
-        g().g單據種類 = 名冊_->名稱選擇();
-    };
+    列印宣告 宣告 = 篩選列印宣告(3);
+    宣告.交付 = [this](列印交付&) { g().g單據種類 = 名冊_->名稱選擇(); };
     宣告.資料 = [this](const 列印交付& x) {
         return 客戶查詢::名冊語法(名冊條件之(x), 名冊_->報表選擇() == QStringLiteral("簡易報表4"));
     };
@@ -494,7 +423,6 @@ void frm客戶管理系統::建立列印頁() {
         }
         客戶名冊::輸出(報表, 名冊_->名稱選擇(), 列, x.方式 == QStringLiteral("預覽列印"), this);
     };
-    宣告列印(宣告);
 
     名冊列印設定 頁;
     頁.報表 = {QStringLiteral("簡易報表1"), QStringLiteral("簡易報表2"),
@@ -513,7 +441,14 @@ void frm客戶管理系統::建立列印頁() {
     頁.名稱框 = QStringLiteral("pic客戶");
     頁.名稱選項名 = QStringLiteral("sopt客戶");
     頁.名稱值 = {QStringLiteral("客戶全銜"), QStringLiteral("客戶簡稱"), QStringLiteral("全部")};
-    名冊_ = new 名冊列印(pic列印, 頁);
+    // g列印參數5 customer, 6 salesperson, 1 grade, 2 postcode or address.
+    頁.篩選參數 = {4, 5, 1};
+    頁.下拉參數 = 0;
+    頁.挑選清單 = [this](const QString& 文字) { return 開啟客戶輔助視窗(文字, 限本人(), this); };
+    頁.挑選清單2 = [this](const QString& 文字) {
+        return 開啟業務輔助視窗(文字, false, 限本人(), this);
+    };
+    名冊_ = 宣告名冊列印(宣告, 頁);
     sopt選擇報表 = 名冊_->sopt選擇報表;
     pic客戶 = 名冊_->名稱框;
     sopt客戶 = 名冊_->名稱選項;
@@ -521,62 +456,20 @@ void frm客戶管理系統::建立列印頁() {
     cbo等級列印 = 名冊_->下拉;
     scmd客戶 = 名冊_->挑選;
     scmd業務 = 名冊_->挑選2;
-    auto 挑選到 = [this](QLineEdit* t, const 挑選結果& r) {
-        if (r.value(0).toString().trimmed().isEmpty()) return;
-        t->setText(r.value(1).toString());
-        t->setFocus();
-    };
-    connect(scmd客戶, &QToolButton::clicked, this, [this, 挑選到] {
-        QLineEdit* t = pic列印->txt列印範圍[0];
-        挑選到(t, 開啟客戶輔助視窗(t->text().trimmed(), 限本人(), this));
-    });
-    connect(scmd業務, &QToolButton::clicked, this, [this, 挑選到] {
-        QLineEdit* t = pic列印->txt列印範圍[1];
-        挑選到(t, 開啟業務輔助視窗(t->text().trimmed(), false, 限本人(), this));
-    });
 }
 
 // ---- Record steps ------------------------------------------------------------------------
 
 void frm客戶管理系統::首次載入() {
-    取得所有片語資料();
     // Enter in the short name fills the full name, in the address the first
     // delivery address; the focus still moves on.
-    按Enter時(txt客戶簡稱, [this] {
-        if (txt客戶全銜->text().trimmed().isEmpty())
-            txt客戶全銜->setText(txt客戶簡稱->text() + QStringLiteral("有限公司"));
-    });
-    按Enter時(txt通訊地址, [this] {
-        if (txt送貨地址1->text().trimmed().isEmpty())
-            txt送貨地址1->setText(
-                (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed());
+    空白時帶入(txt客戶簡稱, txt客戶全銜,
+               [this] { return txt客戶簡稱->text() + QStringLiteral("有限公司"); });
+    空白時帶入(txt通訊地址, txt送貨地址1, [this] {
+        return (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed();
     });
     按Enter時(txt業務代號, [this] { 業務代號查詢(); });
-    const QString 代號 = g().g顯示代號.trimmed();
-    if (代號.isEmpty()) {
-        修改記錄();
-    } else {
-        g().g顯示代號.clear();
-        標準開啟(代號);
-    }
-}
-
-void frm客戶管理系統::取得所有片語資料() {
-    cbo收款方式->clear();
-    cbo等級->clear();
-    try {
-        資料庫連線 cn(連線字串());
-        const QString sql =
-            QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號");
-        for (資料集 rs = cn.查詢(sql, {QStringLiteral("B-收款方式")}); !rs.eof(); rs.MoveNext())
-            cbo收款方式->addItem(rs.文字(0));
-        for (資料集 rs = cn.查詢(sql, {QStringLiteral("C-客戶等級")}); !rs.eof(); rs.MoveNext())
-            cbo等級->addItem(rs.文字(0));
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有片語資料錯誤"), this);
-    }
-    cbo收款方式->setCurrentIndex(-1);
-    cbo等級->setCurrentIndex(-1);
+    主檔表單::首次載入();
 }
 
 void frm客戶管理系統::清除畫面() {
@@ -598,47 +491,10 @@ void frm客戶管理系統::新增記錄() {
         lbl業務名稱->setText(名稱.isEmpty() ? g().g使用者 : 名稱);
     }
     更新標記();
-    更新附屬按鈕();
 }
 
-void frm客戶管理系統::修改記錄() {
-    主檔表單::修改記錄();
-    更新附屬按鈕();
-}
-
-int frm客戶管理系統::載入游標() {
-    游標_.釋放();
-    QStringList 鍵;
-    if (!試行(載入錯誤標題,
-              [&] { 鍵 = 客戶資料::所有代號(連線字串(), 限本人(), g().g業務員代號); }))
-        return 9;
-    游標_.載入(鍵);
-    return 游標_.空的() ? 1 : 0;
-}
-
-void frm客戶管理系統::移動記錄(移動方向 方向) {
-    // Every move reads the codes again, so customers added, renamed or deleted
-    // elsewhere take part; a customer gone meanwhile moves to its neighbour.
-    const bool 兩端 = 方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆;
-    if (兩端) 解除鎖定畫面();
-    QStringList 鍵;
-    if (!試行(QStringLiteral("移動資料錯誤"),
-              [&] { 鍵 = 客戶資料::所有代號(連線字串(), 限本人(), g().g業務員代號); }))
-        return;
-    游標_.載入(鍵);
-    switch (游標_.移動自(目前鍵(), 方向)) {
-        case 移動結果::已在第一筆:
-        case 移動結果::已在最後一筆:
-            到達邊界();
-            方向 == 移動方向::上一筆 ? 記錄訊息::已在第一筆(this) : 記錄訊息::已在最後一筆(this);
-            顯示筆數();
-            return;
-        case 移動結果::無資料:
-            return;
-        case 移動結果::已移動:
-            break;
-    }
-    顯示並檢查(游標_.目前());
+QStringList frm客戶管理系統::讀取所有鍵() {
+    return 客戶資料::所有代號(連線字串(), 限本人(), g().g業務員代號);
 }
 
 int frm客戶管理系統::顯示記錄(const QString& 鍵) {
@@ -649,7 +505,6 @@ int frm客戶管理系統::顯示記錄(const QString& 鍵) {
         r = 主檔表單::顯示記錄(鍵);
     }
     更新標記();
-    更新附屬按鈕();
     return r;
 }
 
@@ -678,12 +533,6 @@ void frm客戶管理系統::記錄已顯示(const 記錄& r) {
     } else {
         scmd業務代號->setEnabled(true);
     }
-    // A tax kind outside the three (an import's) is shown and kept as stored.
-    const QString 稅率別 = r.value(QStringLiteral("稅率別")).toString();
-    if (!稅率別.isEmpty() && cbo稅率別->findText(稅率別) < 0) {
-        cbo稅率別->addItem(稅率別);
-        cbo稅率別->setCurrentIndex(cbo稅率別->count() - 1);
-    }
     cbo收款方式->setEditText(r.value(QStringLiteral("收款方式")).toString());
     cbo等級->setEditText(r.value(QStringLiteral("等級")).toString());
     lne明細->setVisible(r.value(QStringLiteral("有明細")).toBool());
@@ -700,31 +549,9 @@ void frm客戶管理系統::記錄已顯示(const 記錄& r) {
 }
 
 bool frm客戶管理系統::儲存前檢查() {
-    txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
-    if (檢查日期(txt建檔日期->text()) != 0) {
-        顯示訊息(QStringLiteral("「建檔日期」日期輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                 QStringLiteral("錯誤"), this);
-        txt建檔日期->setFocus();
-        全選文字(txt建檔日期);
+    if (!檢查日期欄位(QStringLiteral("txt建檔日期"), QStringLiteral("「建檔日期」日期輸入錯誤!")))
         return false;
-    }
-    if (目前模式() != 模式::新增) return true;
-    // Asked before the save's transaction begins (one writer at a time).
-    QString 重複;
-    if (!試行(QStringLiteral("儲存錯誤"),
-              [&] { 重複 = 客戶資料::重複欄位(連線字串(), 卡().讀入()); }))
-        return false;
-    return 重複.isEmpty() ||
-           詢問訊息(QStringLiteral("資料重複!! 確定新增此筆資料?"), QStringLiteral("詢問"), this);
+    return true;
 }
 
-bool frm客戶管理系統::可刪除() {
-    if (客戶資料::可刪除(!g().g管理者.isEmpty(), g().g基本資料細部)) return true;
-    警告訊息(QStringLiteral("您的權限不可以刪除！"), QStringLiteral("警告"), this);
-    return false;
-}
-
-void frm客戶管理系統::模式變更(const QString&) {
-    if (Toolbar3) 更新附屬按鈕();
-}

@@ -68,11 +68,6 @@ class frm客戶管理系統 : public 主檔表單 {
     QComboBox* cbo等級列印;
     QToolButton *scmd客戶, *scmd業務;
 
-    // A button of the satellite toolbars by its key.
-    QAction* 附屬按鈕(const QString& 鍵) const;
-    // The quick search: a customer by exact code, short name or phone, else
-    // the query page on the phone (kind 2) or the name (kind 1).
-    void 速查(const QString& 名稱, const QString& 電話);
     // The salesperson field's Enter: by exact code or name, else the staff
     // pick-list on the text.
     void 業務代號查詢();
@@ -82,19 +77,14 @@ class frm客戶管理系統 : public 主檔表單 {
   protected:
     void 首次載入() override;
     void 新增記錄() override;
-    void 修改記錄() override;
-    void 移動記錄(移動方向 方向) override;
-    int 載入游標() override;
+    QStringList 讀取所有鍵() override;
     int 顯示記錄(const QString& 鍵) override;
     std::optional<記錄> 讀取記錄(const QString& 鍵) override;
     void 記錄已顯示(const 記錄& r) override;
     記錄 組成記錄(const QString& 鍵) override;
     bool 儲存前檢查() override;
-    bool 可刪除() override;
     void 清除畫面() override;
     void 查詢額外條件(查詢條件& w) override;
-    void 設定查詢條件(int 索引) override;
-    void 模式變更(const QString& 模式) override;
 
   private:
     void 建立卡片();
@@ -103,12 +93,8 @@ class frm客戶管理系統 : public 主檔表單 {
     void 建立查詢頁();
     void 建立列印頁();
     void 附屬工具鈕(const QString& 鍵);
-    void 取得所有片語資料();
-    void 更新附屬按鈕();
-    void 更新標記();
     void 挑選業務員(bool 帶鍵);
     bool 限本人() const;
 
-    附屬工具列組* 附屬工具列_ = nullptr;
     名冊列印* 名冊_ = nullptr;
 };

@@ -16,26 +16,16 @@
 #include <QString>
 #include <memory>
 
+#include "platform/reporting/名冊卡片.h"
 #include "platform/reporting/名冊簡表.h"
 #include "platform/reporting/報表版面.h"
 
 class QWidget;
 struct 工作階段;
 
-class rpt客戶名冊資料表 : public 報表版面 {
+class rpt客戶名冊資料表 : public 名冊卡片 {
   public:
     rpt客戶名冊資料表();
-
-    報表欄位* txt公司名稱;
-    報表欄位* txt列表日期;
-    報表欄位* txt建檔日期;
-    報表欄位* txt通訊地址;
-
-  protected:
-    void ActiveReport_Initialize() override;
-    void ActiveReport_ReportStart() override;
-    void PageHeader_Format() override;
-    void Detail_Format() override;
 };
 
 class rpt客戶名冊資料表_簡表1 : public 名冊簡表 {

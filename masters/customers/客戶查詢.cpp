@@ -2,6 +2,7 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
+#include "platform/records/首筆鍵.h"
 
 namespace 客戶查詢 {
 
@@ -81,13 +82,7 @@ QString 速查(const QString& 連線字串, const QString& 名稱, const QString
                {p, p, p, p});
     if (w.空的()) return {};
     if (限本人) 加入本人條件(w, 業務員代號);
-    資料庫連線 cn(連線字串);
-    return cn
-        .單值(QStringLiteral("SELECT 客戶代號 FROM 客戶資料") + w.子句() +
-                  QStringLiteral(" ORDER BY 客戶代號 LIMIT 1"),
-              w.參數())
-        .toString()
-        .trimmed();
+    return 首筆鍵(連線字串, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"), w, true);
 }
 
 語法 名冊語法(const 名冊條件& c, bool 四欄) {

@@ -19,11 +19,11 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "core/frmPhotoView.h"
 #include "core/frm停用.h"
 #include "core/frm複製資料.h"
 #include "core/使用者權限.h"
 #include "core/圖片尺寸.h"
+#include "core/圖片框.h"
 #include "core/工作檔.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
@@ -32,13 +32,14 @@
 #include "masters/products/frm產品牌價資料.h"
 #include "masters/products/frm產品說明.h"
 #include "masters/products/frm產品調價記錄.h"
+#include "masters/products/產品權限.h"
 #include "masters/products/產品視窗.h"
 #include "masters/products/產品資料.h"
 #include "menu/註冊表單開啟.h"
-#include "masters/vendors/廠商資料.h"
 #include "menu/功能表單登錄.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/報表選擇框.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
@@ -56,30 +57,33 @@
 namespace {
 
 const QString 必填 = QStringLiteral("「產品代號」、「產品名稱」欄位不可為空白!");
-const QString 離開問句 = QStringLiteral("確定離開產品基本資料嗎？");
 const QString 遮蔽 = QStringLiteral("********");
-// The picture frame in twips.
-constexpr int 框寬 = 2880, 框高 = 2220;
 
 bool 成本隱藏() { return 受限制(g(), g().g產品管理細部, 8); }
 
 }  // namespace
 
 frm產品基本資料::frm產品基本資料(QWidget* 父) : 主檔表單(父) {
-    setObjectName(QStringLiteral("frm產品基本資料"));
-    setWindowTitle(QStringLiteral("產品基本資料"));
-    離開詢問 = 離開問句;
-    關閉詢問 = 離開問句;
-    顯示錯誤文字 = QStringLiteral("依產品代號顯示資料發生錯誤!");
-    重複訊息 = QStringLiteral("產品代號重複!");
-    載入錯誤標題 = QStringLiteral("取得所有產品代號錯誤");
-    代號錯誤標題 = QStringLiteral("取得產品代號流水號錯誤");
+    宣告主檔名稱(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"),
+                 QStringLiteral("產品"));
+    // Every move reads the codes again; a product deleted elsewhere moves to
+    // its neighbour in code order.
+    移動重讀 = true;
     資料表 = 產品資料::資料表();
     鍵欄位 = QStringLiteral("txt產品代號");
     顯示焦點欄位 = QStringLiteral("txt建檔日期");
+    開啟指定代號 = true;
 
     建立卡片();
     建立附屬工具列();
+    // The markers follow the deactivation, the bill of materials, the storage
+    // place and the description.
+    宣告標記({{{lbl停用, lne停用}, 有內容(txt停用日期), {txt停用日期}},
+              {{lbl說明, lneBOM},
+               [this] { return txtBOM->text().trimmed() == QStringLiteral("Y"); },
+               {txtBOM}},
+              {{lne儲位}, 有內容(txt儲位), {txt儲位}},
+              {{lne產品說明}, [this] { return !txt產品說明->toPlainText().isEmpty(); }, {txt產品說明}}});
     建立圖片();
     建立速查();
     建立查詢頁();
@@ -87,7 +91,6 @@ frm產品基本資料::frm產品基本資料(QWidget* 父) : 主檔表單(父) {
     resize(900, 660);
     畫面置中(this);
     清除畫面();
-    更新附屬按鈕();
 }
 
 frm產品基本資料::~frm產品基本資料() = default;
@@ -129,15 +132,7 @@ void frm產品基本資料::建立卡片() {
     });
     // clang-format on
     // " 停用" right of the code box while a deactivation date is set.
-    lbl停用 = new QLabel(QStringLiteral(" 停用"), pic基本資料);
-    lbl停用->setObjectName(QStringLiteral("lbl停用"));
-    面板色彩::設定文字色(lbl停用, 面板色彩::紅);
-    lbl停用->hide();
-    auto* 代號列 = new QHBoxLayout;
-    卡().版面()->removeWidget(txt產品代號);
-    代號列->addWidget(txt產品代號, 1);
-    代號列->addWidget(lbl停用);
-    卡().版面()->addLayout(代號列, 0, 1);
+    lbl停用 = 加入停用標示();
     lbl說明 = new QLabel(QStringLiteral("此產品包含BOM明細 !"), pic基本資料);
     lbl說明->setObjectName(QStringLiteral("lbl說明"));
     面板色彩::設定文字色(lbl說明, 面板色彩::紅);
@@ -146,11 +141,6 @@ void frm產品基本資料::建立卡片() {
     卡().版面()->setRowStretch(11, 0);
     卡().版面()->setRowStretch(14, 1);
     卡().版面()->setColumnStretch(5, 1);
-
-    connect(txt停用日期, &QLineEdit::textChanged, this, [this] { 更新標記(); });
-    connect(txt儲位, &QLineEdit::textChanged, this, [this] { 更新標記(); });
-    connect(txtBOM, &QLineEdit::textChanged, this, [this] { 更新標記(); });
-    connect(txt產品說明, &QPlainTextEdit::textChanged, this, [this] { 更新標記(); });
 
     // The code box of a stored product is released only after the question,
     // never while setting 10 is "1"; the name of a product that documents
@@ -176,53 +166,27 @@ void frm產品基本資料::建立卡片() {
     });
 }
 
-void frm產品基本資料::更新標記() {
-    const bool 停用 = !txt停用日期->text().trimmed().isEmpty();
-    lbl停用->setVisible(停用);
-    lne停用->setVisible(停用);
-    const bool BOM = txtBOM->text().trimmed() == QStringLiteral("Y");
-    lbl說明->setVisible(BOM);
-    lneBOM->setVisible(BOM);
-    lne儲位->setVisible(!txt儲位->text().trimmed().isEmpty());
-    lne產品說明->setVisible(!txt產品說明->toPlainText().isEmpty());
-}
-
 // ---- The satellite toolbars ---------------------------------------------------------
 
 void frm產品基本資料::建立附屬工具列() {
     // clang-format off
-    附屬工具列_ = new 附屬工具列組({
-        {"Toolbar2", {{"複製", "複製", "複製產品資料"},
-                      {"產品明細", "BOM", "產品BOM明細", "lneBOM"},
-                      {"儲位", "儲位", "產品儲位", "lne儲位"},
-                      {"牌價", "牌價", "產品牌價", "lne牌價"},
-                      {"停用", "停用", "停用", "lne停用"}}},
-        {"Toolbar3", {{"調價記錄", "採購詢價", "產品採購詢價記錄", "lne調價記錄"},
-                      {"產品說明", "產品說明", "產品說明", "lne產品說明"},
-                      {"產銷資訊", "產銷資訊", "產品進銷分析"},
-                      {"excel", "匯入excel", "匯入excel"},
-                      {"成本結轉", "成本結轉", "成本結轉"}}},
-    }, pic基本資料);
+    宣告附屬工具列({
+        .工具列 = {
+            {"Toolbar2", {{"複製", "複製", "複製產品資料"},
+                          {"產品明細", "BOM", "產品BOM明細", "lneBOM", 綁定(lneBOM)},
+                          {"儲位", "儲位", "產品儲位", "lne儲位", 綁定(lne儲位)},
+                          {"牌價", "牌價", "產品牌價", "lne牌價", 綁定(lne牌價)},
+                          {"停用", "停用", "停用", "lne停用", 綁定(lne停用)}}, 綁定(Toolbar2)},
+            {"Toolbar3", {{"調價記錄", "採購詢價", "產品採購詢價記錄", "lne調價記錄", 綁定(lne調價記錄)},
+                          {"產品說明", "產品說明", "產品說明", "lne產品說明", 綁定(lne產品說明)},
+                          {"產銷資訊", "產銷資訊", "產品進銷分析"},
+                          {"excel", "匯入excel", "匯入excel"},
+                          {"成本結轉", "成本結轉", "成本結轉"}}, 綁定(Toolbar3)}},
+        // These belong to a stored product.
+        .需記錄 = {"複製", "產品明細", "牌價", "調價記錄", "成本結轉"},
+        .按下 = [this](const QString& 鍵) { 附屬工具鈕(鍵); },
+        .列 = 13, .跨行 = 6});
     // clang-format on
-    附屬工具列_->按下 = [this](const QString& 鍵) { 附屬工具鈕(鍵); };
-    Toolbar2 = 附屬工具列_->工具列(QStringLiteral("Toolbar2"));
-    Toolbar3 = 附屬工具列_->工具列(QStringLiteral("Toolbar3"));
-    lneBOM = 附屬工具列_->標記(QStringLiteral("lneBOM"));
-    lne儲位 = 附屬工具列_->標記(QStringLiteral("lne儲位"));
-    lne牌價 = 附屬工具列_->標記(QStringLiteral("lne牌價"));
-    lne停用 = 附屬工具列_->標記(QStringLiteral("lne停用"));
-    lne調價記錄 = 附屬工具列_->標記(QStringLiteral("lne調價記錄"));
-    lne產品說明 = 附屬工具列_->標記(QStringLiteral("lne產品說明"));
-    卡().版面()->addWidget(附屬工具列_, 13, 0, 1, 6);
-}
-
-QAction* frm產品基本資料::附屬按鈕(const QString& 鍵) const { return 附屬工具列_->按鈕(鍵); }
-
-void frm產品基本資料::更新附屬按鈕() {
-    // These belong to a stored product.
-    const bool 有產品 = 目前模式() == 模式::修改 && !目前鍵().isEmpty();
-    for (const char* 鍵 : {"複製", "產品明細", "牌價", "調價記錄", "成本結轉"})
-        附屬按鈕(QString::fromUtf8(鍵))->setEnabled(有產品);
 }
 
 void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
@@ -234,31 +198,15 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
         s.g產品名稱 = 顯示名稱_;
     }
     if (鍵 == QStringLiteral("複製")) {
-        s.g複製確定 = false;
-        s.g傳回單號 = 取得下一代號();
-        s.g複製種類 = QStringLiteral("產品");
-        frm複製資料 d(this);
-        d.exec();
-        if (s.g複製確定) 儲存資料(true);
+        if (詢問複製(QStringLiteral("產品"), 取得下一代號(), this)) 儲存資料(true);
     } else if (鍵 == QStringLiteral("停用")) {
-        s.g停用日期 = txt停用日期->text().trimmed();
-        frm停用 d(this);
-        d.exec();
-        txt停用日期->setText(s.g停用日期);
+        編輯停用日期(txt停用日期, this);
     } else if (鍵 == QStringLiteral("產銷資訊")) {
         if (!功能允許(s.g產品管理細部, 4)) {
             警告訊息(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), this);
             return;
         }
-        const QString 名稱 = QStringLiteral("frm產品進銷分析");
-        QWidget* w = 主選單::已註冊功能表單(名稱) ? 主選單::取得或建立功能表單(名稱) : nullptr;
-        if (!w) {
-            提示訊息(QStringLiteral("「產銷資訊」功能尚未提供!"), QStringLiteral("訊息"), this);
-            return;
-        }
-        w->show();
-        w->raise();
-        w->activateWindow();
+        開啟註冊表單(QStringLiteral("frm產品進銷分析"), QStringLiteral("產銷資訊"), this);
     } else if (鍵 == QStringLiteral("excel")) {
         if (顯示註冊表單(QStringLiteral("frm產品資料匯入Excel"), QStringLiteral("匯入excel"),
                          this) &&
@@ -300,14 +248,9 @@ void frm產品基本資料::建立圖片() {
     auto* v = new QVBoxLayout(區);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(new QLabel(QStringLiteral("產品圖案:"), 區));
-    picDst2 = new QFrame(區);
-    picDst2->setObjectName(QStringLiteral("picDst2"));
-    picDst2->setFrameShape(QFrame::Box);
-    picDst2->setFixedSize(圖片尺寸::點轉像素(框寬), 圖片尺寸::點轉像素(框高));
-    imgView2 = new QLabel(picDst2);
-    imgView2->setObjectName(QStringLiteral("imgView2"));
-    imgView2->setScaledContents(true);
-    imgView2->hide();
+    picDst2 = 圖片框_ = new 圖片框(QStringLiteral("picDst2"), QStringLiteral("imgView2"),
+                                    QStringLiteral("picSrc2"), 區);
+    imgView2 = 圖片框_->檢視;
     v->addWidget(picDst2);
     auto* 鈕列 = new QHBoxLayout;
     auto 鈕 = [&](QPushButton*& b, const char* 名稱, const char* 標題) {
@@ -335,9 +278,7 @@ void frm產品基本資料::建立圖片() {
         const QString 路徑 = 工作站工作檔路徑(g().g程式資料夾, QStringLiteral("產品圖案"));
         QSaveFile f(路徑);
         if (!f.open(QIODevice::WriteOnly) || f.write(圖片_) != 圖片_.size() || !f.commit()) return;
-        frmPhotoView v(this);
-        v.mstrPictureName = 路徑;
-        v.exec();
+        詳細檢視圖片(路徑, this);
     });
 }
 
@@ -370,48 +311,31 @@ void frm產品基本資料::顯示圖片() {
         imgView2->clear();
         return;
     }
-    const QSize 自然 = 圖片尺寸::自然尺寸(圖);
-    const QRect r = 圖片尺寸::置中縮放(自然.width(), 自然.height(), 框寬, 框高);
-    imgView2->setGeometry(圖片尺寸::點轉像素(r.x()), 圖片尺寸::點轉像素(r.y()),
-                          圖片尺寸::點轉像素(r.width()), 圖片尺寸::點轉像素(r.height()));
-    imgView2->setPixmap(QPixmap::fromImage(圖));
-    imgView2->show();
+    圖片框_->顯示圖片(圖);
 }
 
 // ---- The quick search ----------------------------------------------------------------
 
 void frm產品基本資料::建立速查() {
-    SSFrame1 = new 速查框(
-        {QStringLiteral("代號:"), QStringLiteral("代號查詢"), QStringLiteral("名稱查詢")},
-        pic基本資料);
+    // No exact match: the query page lists what contains the code, else the name.
+    SSFrame1 = 宣告速查({.框 = {.名稱標籤 = QStringLiteral("代號:"),
+                                .名稱提示 = QStringLiteral("代號查詢"),
+                                .電話提示 = QStringLiteral("名稱查詢"),
+                                .電話標籤 = QStringLiteral("名稱:"),
+                                .方塊名稱 = {QStringLiteral("txt代號"), QStringLiteral("txt名稱")},
+                                .按鈕名稱 = {QStringLiteral("scmd代號查詢"),
+                                             QStringLiteral("scmd名稱查詢")},
+                                .方塊長度 = {20, 50}},
+                         .找 = [this](const QString& 代號, const QString& 名稱) {
+                             return 產品資料::速查(連線字串(), 代號, 名稱);
+                         },
+                         .改查詢 = {{產品資料::產品代號, 0}, {產品資料::產品名稱, 1}},
+                         .列 = 12,
+                         .跨行 = 4});
     txt代號 = SSFrame1->txt簡稱;
     txt名稱 = SSFrame1->txt電話;
     scmd代號查詢 = SSFrame1->scmd簡稱查詢;
     scmd名稱查詢 = SSFrame1->scmd電話查詢;
-    txt代號->setObjectName(QStringLiteral("txt代號"));
-    txt名稱->setObjectName(QStringLiteral("txt名稱"));
-    scmd代號查詢->setObjectName(QStringLiteral("scmd代號查詢"));
-    scmd名稱查詢->setObjectName(QStringLiteral("scmd名稱查詢"));
-    txt代號->setMaxLength(20);
-    txt名稱->setMaxLength(50);
-    for (QLabel* l : SSFrame1->findChildren<QLabel*>())
-        if (l->text() == QStringLiteral("電話:")) l->setText(QStringLiteral("名稱:"));
-    SSFrame1->速查 = [this](const QString& 代號, const QString& 名稱) { 速查(代號, 名稱); };
-    卡().版面()->addWidget(SSFrame1, 12, 0, 1, 4);
-}
-
-void frm產品基本資料::速查(const QString& 代號, const QString& 名稱) {
-    重設查詢條件 = false;
-    QString 找到;
-    if (!試行(QStringLiteral("速查錯誤"), [&] { 找到 = 產品資料::速查(連線字串(), 代號, 名稱); }))
-        return;
-    if (!找到.isEmpty()) {
-        標準開啟(找到);
-        return;
-    }
-    // No exact match: the query page lists what contains the code, else the name.
-    速查改查詢({{產品資料::產品代號, 代號, txt代號->text()},
-                {產品資料::產品名稱, 名稱, txt名稱->text()}});
 }
 
 // ---- The query page ---------------------------------------------------------------------
@@ -419,32 +343,24 @@ void frm產品基本資料::速查(const QString& 代號, const QString& 名稱)
 void frm產品基本資料::建立查詢頁() {
     宣告查詢(產品資料::查詢(成本隱藏()));
     auto* p = pic查詢明細表;
-    auto 勾選 = [&](QCheckBox*& c, const char* 名稱, const char* 標題, bool 預設) {
-        c = new QCheckBox(QString::fromUtf8(標題), p);
-        c->setObjectName(QString::fromUtf8(名稱));
-        c->setChecked(預設);
-        p->額外區()->addWidget(c);
-    };
-    勾選(chk庫存大於零, "chk庫存大於零", "庫存 > 0", false);
-    勾選(chk庫存小於零, "chk庫存小於零", "庫存 < 0", false);
-    勾選(chk低於安全量, "chk低於安全量", "低於安全量", false);
-    勾選(chk停用不列, "chk停用不列", "停用不列", true);
-    connect(chk庫存大於零, &QCheckBox::clicked, this, [this](bool 勾) {
-        if (勾) chk庫存小於零->setChecked(false);
-        開始查詢();
-    });
-    connect(chk庫存小於零, &QCheckBox::clicked, this, [this](bool 勾) {
-        if (勾) chk庫存大於零->setChecked(false);
-        開始查詢();
-    });
-    connect(chk低於安全量, &QCheckBox::clicked, this, [this] { 開始查詢(); });
-    connect(chk停用不列, &QCheckBox::clicked, this, [this] { 開始查詢(); });
+    // Above and below zero exclude each other.
+    chk庫存大於零 = 加入查詢篩選(QStringLiteral("chk庫存大於零"), QStringLiteral("庫存 > 0"), false,
+                                 [this](bool 勾) {
+                                     if (勾) chk庫存小於零->setChecked(false);
+                                 });
+    chk庫存小於零 = 加入查詢篩選(QStringLiteral("chk庫存小於零"), QStringLiteral("庫存 < 0"), false,
+                                 [this](bool 勾) {
+                                     if (勾) chk庫存大於零->setChecked(false);
+                                 });
+    chk低於安全量 = 加入查詢篩選(QStringLiteral("chk低於安全量"), QStringLiteral("低於安全量"), false);
+    chk停用不列 = 加入查詢篩選(QStringLiteral("chk停用不列"), QStringLiteral("停用不列"), true);
     cbo儲位查詢 = new QComboBox(p);
     cbo儲位查詢->setObjectName(QStringLiteral("cbo儲位查詢"));
     cbo儲位查詢->setEditable(true);
     設定標記(cbo儲位查詢, QStringLiteral("-1"));
     cbo儲位查詢->hide();
     p->條件框額外區()->addWidget(cbo儲位查詢);
+    宣告片語下拉({{cbo單位, QStringLiteral("A-單位")}, {cbo儲位查詢, QStringLiteral("F-儲位")}});
 }
 
 void frm產品基本資料::設定查詢條件(int 索引) {
@@ -458,11 +374,7 @@ void frm產品基本資料::開始查詢() {
     auto* p = pic查詢明細表;
     if (p->選擇() == 產品資料::儲位) {
         // The storage place comes from its combo box (no capitals forced on it).
-        QLineEdit* t = p->txt查詢內容[0];
-        const QValidator* v = t->validator();
-        t->setValidator(nullptr);
-        t->setText(cbo儲位查詢->currentText());
-        t->setValidator(v);
+        放入原文(p->txt查詢內容[0], cbo儲位查詢->currentText());
     }
     主檔表單::開始查詢();
 }
@@ -476,13 +388,7 @@ void frm產品基本資料::查詢額外條件(查詢條件& w) {
 // ---- The print page ---------------------------------------------------------------------
 
 void frm產品基本資料::建立列印頁() {
-    列印宣告 宣告;
-    宣告.面板.條件選項 = {};
-    宣告.面板.單筆選項 = -1;
-    宣告.面板.範圍方塊數 = 3;
-    宣告.面板.轉Excel = true;
-    宣告.全部選項 = -1;
-    宣告.範圍選項 = -1;
+    列印宣告 宣告 = 篩選列印宣告(3);
     宣告.範圍長度 = 15;
     宣告.交付 = [this](列印交付& x) {
         const 產品報表::條件 c = 列印條件();
@@ -510,18 +416,13 @@ void frm產品基本資料::建立列印頁() {
     p->txt列印範圍[2]->setMaxLength(50);
     auto* 區 = new QWidget(p);
     auto* 版 = new QGridLayout(區);
-    auto* 報表框 = new QGroupBox(QStringLiteral("選擇報表"), 區);
-    auto* 報表版 = new QGridLayout(報表框);
-    const char* 報表名[] = {"庫存表", "盤點表", "BOM明細表", "產品圖"};
-    for (int i = 0; i < 4; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(報表名[i]), 報表框);
-        r->setObjectName(QStringLiteral("sopt選擇報表(%1)").arg(i));
-        sopt選擇報表.append(r);
-        報表版->addWidget(r, i / 3, i % 3);
-        connect(r, &QRadioButton::clicked, this, [this, i] { 選擇報表(i); });
-    }
+    報表框_ = new 報表選擇框({QStringLiteral("庫存表"), QStringLiteral("盤點表"),
+                              QStringLiteral("BOM明細表"), QStringLiteral("產品圖")},
+                             3, 區);
+    報表框_->選擇時 = [this](int i) { 選擇報表(i); };
+    sopt選擇報表 = 報表框_->選項;
     sopt選擇報表[0]->setChecked(true);
-    版->addWidget(報表框, 0, 0, 1, 2);
+    版->addWidget(報表框_, 0, 0, 1, 2);
     版->addWidget(
         new QLabel(QStringLiteral("產品代號: 起 ～ 迄 (上方)；產品名稱: (上方第三格)"), 區), 1, 0,
         1, 2);
@@ -553,8 +454,7 @@ void frm產品基本資料::建立列印頁() {
 
 產品報表::條件 frm產品基本資料::列印條件() const {
     產品報表::條件 c;
-    for (int i = 0; i < sopt選擇報表.size(); ++i)
-        if (sopt選擇報表[i]->isChecked()) c.報表 = i;
+    if (報表框_->選擇() >= 0) c.報表 = 報表框_->選擇();
     c.篩選.起始代號 = pic列印->txt列印範圍[0]->text();
     c.篩選.結束代號 = pic列印->txt列印範圍[1]->text();
     c.篩選.名稱 = pic列印->txt列印範圍[2]->text();
@@ -567,10 +467,7 @@ void frm產品基本資料::建立列印頁() {
 
 void frm產品基本資料::選擇報表(int 索引) {
     auto* p = pic列印;
-    for (int i = 0; i < sopt選擇報表.size(); ++i) {
-        sopt選擇報表[i]->setChecked(i == 索引);
-        面板色彩::設定文字色(sopt選擇報表[i], i == 索引 ? 面板色彩::藍 : 面板色彩::灰);
-    }
+    報表框_->選擇報表(索引);
     chk列印儲位->hide();
     const bool 單一 = 索引 >= 2;
     // The stock-take export is the only one there is: no export of a BOM list
@@ -582,51 +479,17 @@ void frm產品基本資料::選擇報表(int 索引) {
     } else {
         p->txt列印範圍[0]->clear();
         // The open upper end stays in small letters (above every code).
-        QLineEdit* t = p->txt列印範圍[1];
-        const QValidator* v = t->validator();
-        t->setValidator(nullptr);
-        t->setText(QString(15, QLatin1Char('z')));
-        t->setValidator(v);
+        放入原文(p->txt列印範圍[1], QString(15, QLatin1Char('z')));
         chk列印儲位->setVisible(索引 == 0 && schk選->isChecked());
     }
 }
 
 void frm產品基本資料::準備列印面板() {
     主檔表單::準備列印面板();
-    for (int i = 0; i < sopt選擇報表.size(); ++i)
-        if (sopt選擇報表[i]->isChecked()) 選擇報表(i);
+    if (報表框_->選擇() >= 0) 選擇報表(報表框_->選擇());
 }
 
 // ---- Record steps ------------------------------------------------------------------------
-
-void frm產品基本資料::首次載入() {
-    取得所有片語資料();
-    const QString 代號 = g().g顯示代號.trimmed();
-    if (代號.isEmpty()) {
-        修改記錄();
-    } else {
-        g().g顯示代號.clear();
-        標準開啟(代號);
-    }
-}
-
-void frm產品基本資料::取得所有片語資料() {
-    cbo單位->clear();
-    cbo儲位查詢->clear();
-    try {
-        資料庫連線 cn(連線字串());
-        for (auto [類別, 框] : {std::pair{QStringLiteral("A-單位"), cbo單位},
-                                std::pair{QStringLiteral("F-儲位"), cbo儲位查詢}}) {
-            資料集 rs = cn.查詢(
-                QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號"), {類別});
-            for (; !rs.eof(); rs.MoveNext()) 框->addItem(rs.文字(0));
-        }
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有片語資料錯誤"), this);
-    }
-    cbo單位->setCurrentIndex(-1);
-    cbo儲位查詢->setCurrentIndex(-1);
-}
 
 void frm產品基本資料::新增記錄() {
     重設查詢條件 = true;
@@ -646,35 +509,11 @@ void frm產品基本資料::新增記錄() {
         唯讀欄位(txt成本價格);
     }
     更新標記();
-    更新附屬按鈕();
 }
 
 void frm產品基本資料::修改記錄() {
     重設查詢條件 = true;
     主檔表單::修改記錄();
-    更新附屬按鈕();
-}
-
-void frm產品基本資料::移動記錄(移動方向 方向) {
-    // Every move reads the codes again; a product deleted elsewhere moves to
-    // its neighbour in code order.
-    QStringList 鍵;
-    if (!試行(QStringLiteral("移動資料錯誤"), [&] { 鍵 = 記錄程序::所有鍵(連線字串(), 資料表); }))
-        return;
-    游標_.載入(鍵);
-    static const 廠商資料::移動 對照[] = {廠商資料::移動::第一筆, 廠商資料::移動::上一筆,
-                                          廠商資料::移動::下一筆, 廠商資料::移動::最末筆};
-    const auto r = 廠商資料::移動代號(鍵, 目前鍵(), 對照[static_cast<int>(方向)]);
-    if (r.狀態 == 1) {
-        游標_.定位(目前鍵());
-        到達邊界();
-        方向 == 移動方向::上一筆 ? 記錄訊息::已在第一筆(this) : 記錄訊息::已在最後一筆(this);
-        顯示筆數();
-        return;
-    }
-    if (r.代號.isEmpty()) return;
-    游標_.定位(r.代號);
-    顯示並檢查(r.代號);
 }
 
 std::optional<記錄> frm產品基本資料::讀取記錄(const QString& 鍵) {
@@ -714,31 +553,19 @@ int frm產品基本資料::顯示記錄(const QString& 鍵) {
     g().g產品代號 = 目前鍵();
     g().g產品名稱 = 顯示名稱_;
     更新標記();
-    更新附屬按鈕();
     txt建檔日期->setFocus();
     全選文字(txt建檔日期);
     return 0;
 }
 
-bool frm產品基本資料::僅可查詢() {
-    if (!受限制(g(), g().g產品管理細部, 9)) return false;
-    警告訊息(QStringLiteral("您的權限僅可以查詢！"), QStringLiteral("警告"), this);
-    return true;
-}
-
 void frm產品基本資料::儲存記錄() { 儲存資料(false); }
 
 void frm產品基本資料::儲存資料(bool 複製) {
-    if (僅可查詢()) return;
+    if (產品僅可查詢(this)) return;
     txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
     if (!卡().檢查必填(this, QStringLiteral("錯誤"))) return;
-    if (檢查日期(txt建檔日期->text()) != 0) {
-        顯示訊息(QStringLiteral("「建檔日期」日期輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                 QStringLiteral("錯誤"), this);
-        txt建檔日期->setFocus();
-        全選文字(txt建檔日期);
+    if (!檢查日期欄位(QStringLiteral("txt建檔日期"), QStringLiteral("「建檔日期」日期輸入錯誤!")))
         return;
-    }
     const bool 新增 = 目前模式() == 模式::新增;
     if (!複製 && !新增 && !記錄訊息::確定更新(this)) return;
     產品資料::儲存要求 要求;
@@ -768,10 +595,7 @@ void frm產品基本資料::儲存資料(bool 複製) {
 }
 
 void frm產品基本資料::刪除記錄() {
-    if (僅可查詢()) return;
+    if (產品僅可查詢(this)) return;
     主檔表單::刪除記錄();
 }
 
-void frm產品基本資料::模式變更(const QString&) {
-    if (Toolbar3) 更新附屬按鈕();
-}

@@ -27,6 +27,8 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class 速查框;
+class 報表選擇框;
+class 圖片框;
 class 附屬工具列組;
 
 class frm產品基本資料 : public 主檔表單 {
@@ -61,8 +63,6 @@ class frm產品基本資料 : public 主檔表單 {
     QCheckBox *schk選, *schk庫存, *schk停用, *schk安全存量, *chk列印儲位;
     QWidget* pic選;
 
-    // A button of the satellite toolbars by its key.
-    QAction* 附屬按鈕(const QString& 鍵) const;
     // The holder list of the shown product and whether the cost is hidden.
     const QString& 持有清單() const { return 持有清單_; }
     // The picture's bytes (null: no picture).
@@ -71,8 +71,6 @@ class frm產品基本資料 : public 主檔表單 {
     // "無法載入圖檔") when it is no picture this program can show.
     bool 載入圖檔(const QString& 路徑);
     void 清除圖片();
-    // The quick search: exact code and/or name, else the query page.
-    void 速查(const QString& 代號, const QString& 名稱);
     // The print page's choice and criteria.
     產品報表::條件 列印條件() const;
     // The BOM editor saved a product's flag: taken when this product is shown.
@@ -81,19 +79,16 @@ class frm產品基本資料 : public 主檔表單 {
     void 附屬工具鈕(const QString& 鍵);
 
   protected:
-    void 首次載入() override;
     void 新增記錄() override;
     void 修改記錄() override;
     void 儲存記錄() override;
     void 刪除記錄() override;
-    void 移動記錄(移動方向 方向) override;
     int 顯示記錄(const QString& 鍵) override;
     std::optional<記錄> 讀取記錄(const QString& 鍵) override;
     void 查詢額外條件(查詢條件& w) override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 準備列印面板() override;
-    void 模式變更(const QString& 模式) override;
 
   private:
     void 建立卡片();
@@ -102,15 +97,12 @@ class frm產品基本資料 : public 主檔表單 {
     void 建立速查();
     void 建立查詢頁();
     void 建立列印頁();
-    void 取得所有片語資料();
-    void 更新附屬按鈕();
-    void 更新標記();
     void 顯示圖片();
     void 選擇報表(int 索引);
     void 儲存資料(bool 複製);
-    bool 僅可查詢();
 
-    附屬工具列組* 附屬工具列_ = nullptr;
+    報表選擇框* 報表框_ = nullptr;
+    圖片框* 圖片框_ = nullptr;
     QString 持有清單_;
     QString 隱藏成本_;
     QString 顯示名稱_;

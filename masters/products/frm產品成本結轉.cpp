@@ -17,6 +17,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
+#include "masters/products/產品權限.h"
 
 註冊功能表單類別(frm產品成本結轉_整批);
 
@@ -74,10 +75,7 @@ void frm產品成本結轉::顯示資料() {
 }
 
 void frm產品成本結轉::執行() {
-    if (受限制(g(), g().g產品管理細部, 9)) {
-        警告訊息(QStringLiteral("您的權限僅可以查詢！"), QStringLiteral("警告"), this);
-        return;
-    }
+    if (產品僅可查詢(this)) return;
     if (庫存_ <= 0) {
         錯誤訊息(QStringLiteral("「庫存數量」小於或等於「0」, 無法執行成本結轉!"),
                  QStringLiteral("錯誤"), this);

@@ -14,12 +14,16 @@
 #include "core/表格工具.h"
 #include "core/通用工具.h"
 #include "masters/products/frm產品基本資料.h"
+#include "masters/products/frm產品組合明細.h"
 #include "masters/products/frm產品輔助視窗_發票.h"
+#include "masters/products/產品權限.h"
 #include "menu/功能表單登錄.h"
 #include "picklists/挑選清單查詢.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/離開儲存工具列.h"
+#include "platform/forms/對話按鈕.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
 
@@ -34,40 +38,18 @@ const QString 庫存欄 = QStringLiteral("庫存數量");
 const QString 成本價欄 = QStringLiteral("成本價格");
 const QString 成本欄 = QStringLiteral("成本");
 
-QPushButton* 按鈕(const QString& 名稱, const QString& 標題, QWidget* 父) {
-    auto* b = new QPushButton(標題, 父);
-    b->setObjectName(名稱);
-    b->setAutoDefault(false);
-    return b;
-}
-void 驚嘆(const QString& 內容, QWidget* 父) {
-    顯示訊息(內容, 訊息按鈕::確定, 訊息圖示::驚嘆, QStringLiteral("訊息"), 父);
-}
 bool 成本隱藏() {
     return 挑選清單::隱藏成本(g().g產品管理細部, g().g銷貨作業細部) && !g().是管理者();
-}
-bool 僅可查詢(QWidget* 父) {
-    if (!受限制(g(), g().g產品管理細部, 9)) return false;
-    警告訊息(QStringLiteral("您的權限僅可以查詢！"), QStringLiteral("警告"), 父);
-    return true;
-}
-QString 記錄時間() {
-    return 今日民國日期() + QLatin1Char('-') +
-           系統時鐘::現在().toString(QStringLiteral("HH:mm:ss"));
 }
 }  // namespace
 
 frm產品明細資料::frm產品明細資料(QWidget* 父視窗) : QDialog(父視窗), 代號_(g().g產品代號) {
     setObjectName(QStringLiteral("frm產品明細資料"));
     setWindowTitle(QStringLiteral("產品明細資料"));
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    QAction* 離開 = Toolbar1->addAction(QStringLiteral("離開"));
-    離開->setObjectName(QStringLiteral("exit"));
-    離開->setToolTip(QStringLiteral("離開(ESC)"));
-    QAction* 儲存 = Toolbar1->addAction(QStringLiteral("儲存"));
-    儲存->setObjectName(QStringLiteral("save"));
-    儲存->setToolTip(QStringLiteral("儲存(F8)"));
+    // 儲存 and F8 save and close.
+    Toolbar1 = 建立離開儲存工具列(this, [this] { reject(); }, [this] {
+        if (儲存產品明細(true)) accept();
+    });
     lbl產品代號 = new QLabel(g().g產品代號 + QStringLiteral("  ") + g().g產品名稱, this);
     lbl產品代號->setObjectName(QStringLiteral("lbl產品代號"));
     fml明細 = new 試算表格(this);
@@ -79,9 +61,9 @@ frm產品明細資料::frm產品明細資料(QWidget* 父視窗) : QDialog(父�
     fml明細->設定欄隱藏(6, true);
     const bool 隱藏 = 成本隱藏();
     fml明細->設定欄隱藏(7, 隱藏);
-    cmd刪除 = 按鈕(QStringLiteral("cmd刪除"), QStringLiteral("明細刪除"), this);
-    cmd輔助 = 按鈕(QStringLiteral("cmd輔助"), QStringLiteral("輔助(F9)"), this);
-    scmd組成產品 = 按鈕(QStringLiteral("scmd組成產品"), QStringLiteral("組成產品"), this);
+    cmd刪除 = 對話按鈕(QStringLiteral("cmd刪除"), QStringLiteral("明細刪除"), this);
+    cmd輔助 = 對話按鈕(QStringLiteral("cmd輔助"), QStringLiteral("輔助(F9)"), this);
+    scmd組成產品 = 對話按鈕(QStringLiteral("scmd組成產品"), QStringLiteral("組成產品"), this);
     lbl單位成本 = new QLabel(this);
     lbl單位成本->setObjectName(QStringLiteral("lbl單位成本"));
     auto* 成本標籤 = new QLabel(QStringLiteral("單位成本:"), this);
@@ -121,10 +103,6 @@ frm產品明細資料::frm產品明細資料(QWidget* 父視窗) : QDialog(父�
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) { 編輯結束(e); });
     fml明細->選取變更.連接(this, [this] { 更新按鈕(); });
     fml明細->內容變更.連接(this, [this] { 計算單位成本(); });
-    connect(離開, &QAction::triggered, this, &QDialog::reject);
-    connect(儲存, &QAction::triggered, this, [this] {
-        if (儲存產品明細(true)) accept();
-    });
     connect(cmd刪除, &QPushButton::clicked, this, [this] {
         if (fml明細->目前列() > 列數_ || 列數_ == 0) return;
         刪除表格列(*fml明細, 0);
@@ -155,10 +133,6 @@ void frm產品明細資料::showEvent(QShowEvent* e) {
 }
 
 void frm產品明細資料::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F8) {
-        if (儲存產品明細(true)) accept();
-        return;
-    }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         return;
@@ -277,7 +251,7 @@ void frm產品明細資料::編輯結束(編輯結束事件& e) {
     const auto 截取 = [&](int 上限) {
         if (Big5::位元組數(e.文字) <= 上限) return false;
         e.文字 = 截取字串(e.文字, 上限);
-        驚嘆(QStringLiteral("最多只可輸入%1個字!").arg(上限), this);
+        警告訊息(QStringLiteral("最多只可輸入%1個字!").arg(上限), QStringLiteral("訊息"), this);
         return true;
     };
     if (欄 == 代號欄) {
@@ -305,7 +279,7 @@ void frm產品明細資料::編輯結束(編輯結束事件& e) {
 
 bool frm產品明細資料::儲存產品明細(bool 顯示) {
     if (fml明細->編輯中()) fml明細->完成編輯();
-    if (僅可查詢(this)) return false;
+    if (產品僅可查詢(this)) return false;
     const auto 列 = 明細();
     const int 自身 = 產品明細::自身列(代號_, 列);
     if (自身 >= 0) {
@@ -329,109 +303,5 @@ bool frm產品明細資料::儲存產品明細(bool 顯示) {
     if (顯示)
         顯示訊息(QStringLiteral("資料儲存完畢!"), 訊息按鈕::確定, 訊息圖示::資訊,
                  QStringLiteral("資料儲存"), this);
-    return true;
-}
-
-// ---- The assembly -------------------------------------------------------------------
-
-frm產品組合明細::frm產品組合明細(QWidget* 父視窗) : QDialog(父視窗), 代號_(g().g產品代號) {
-    setObjectName(QStringLiteral("frm產品組合明細"));
-    setWindowTitle(QStringLiteral("組成產品"));
-    g().gPickConfirmed = false;
-    txt可組成數量 = new QLineEdit(this);
-    txt可組成數量->setObjectName(QStringLiteral("txt可組成數量"));
-    txt組成數量 = new QLineEdit(this);
-    txt組成數量->setObjectName(QStringLiteral("txt組成數量"));
-    for (QLineEdit* t : {txt可組成數量, txt組成數量}) {
-        t->setMaxLength(10);
-        t->setAlignment(Qt::AlignRight);
-    }
-    唯讀欄位(txt可組成數量);
-    安裝按鍵過濾(txt組成數量, 1);
-    安裝選取全文(txt組成數量);
-    fml明細 = new 試算表格(this);
-    fml明細->setObjectName(QStringLiteral("fml明細"));
-    fml明細->設定欄標題({QStringLiteral("人員"), QStringLiteral("時間(年月日-時:分:秒)"),
-                         QStringLiteral("組成數量")});
-    fml明細->設定欄寬字元(1, 15);
-    fml明細->設定欄寬字元(2, 18);
-    fml明細->設定欄寬字元(3, 12);
-    for (int c = 1; c <= 3; ++c) fml明細->設定欄鎖定(c, true);
-    清除表格(*fml明細);
-    設定表格格式(400, *fml明細);
-    scmd組成產品 = 按鈕(QStringLiteral("scmd組成產品"), QStringLiteral("執行組成產品"), this);
-    scmd取消 = 按鈕(QStringLiteral("scmd取消"), QStringLiteral("離 開"), this);
-    auto* 版面 = new QGridLayout(this);
-    版面->addWidget(new QLabel(QStringLiteral("可組成數量:"), this), 0, 0);
-    版面->addWidget(txt可組成數量, 0, 1);
-    版面->addWidget(new QLabel(QStringLiteral("欲組成數量:"), this), 0, 2);
-    版面->addWidget(txt組成數量, 0, 3);
-    版面->addWidget(fml明細, 1, 0, 1, 4);
-    版面->addWidget(scmd組成產品, 2, 2);
-    版面->addWidget(scmd取消, 2, 3);
-    resize(560, 400);
-    畫面置中(this);
-    connect(scmd組成產品, &QPushButton::clicked, this, [this] {
-        if (執行組成產品()) {
-            g().gPickConfirmed = true;
-            accept();
-        }
-    });
-    connect(scmd取消, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void frm產品組合明細::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!首次_) return;
-    首次_ = false;
-    顯示資料();
-}
-
-void frm產品組合明細::顯示資料() {
-    try {
-        忙碌游標 忙碌;
-        const QString P = QString::number(產品明細::可組成數量(g().g連線字串, 代號_));
-        txt可組成數量->setText(P);
-        txt組成數量->setText(P);
-        表格陣列 陣列;
-        for (const auto& r : 產品明細::讀取組合記錄(g().g連線字串, 代號_))
-            陣列.append({r.人員, r.時間, r.數量});
-        if (!陣列.isEmpty()) {
-            int n = 陣列.size();
-            陣列填入表格(*fml明細, 陣列);
-            更新列數(n, *fml明細);
-        }
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("顯示資料錯誤"), this);
-    }
-    txt組成數量->setFocus();
-}
-
-bool frm產品組合明細::執行組成產品() {
-    if (僅可查詢(this)) return false;
-    const double P = 資料庫::val(txt可組成數量->text());
-    const double N = 資料庫::val(txt組成數量->text());
-    if (N <= 0) {
-        顯示訊息(QStringLiteral("組成數量必須大於「0」!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                 QStringLiteral("錯誤"), this);
-        txt組成數量->setFocus();
-        return false;
-    }
-    if (P < N) {
-        顯示訊息(QStringLiteral("組成數量不可大於「%1」!").arg(資料庫::數字文字(P)), 訊息按鈕::確定,
-                 訊息圖示::驚嘆, QStringLiteral("錯誤"), this);
-        txt組成數量->setFocus();
-        return false;
-    }
-    if (!詢問訊息(QStringLiteral("確定執行組成產品?"), QStringLiteral("詢問"), this)) return false;
-    try {
-        忙碌游標 忙碌;
-        產品明細::組成(g().g連線字串, 代號_, N, g().g使用者, 記錄時間());
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("儲存錯誤"), this);
-        return false;
-    }
-    顯示訊息(QStringLiteral("總共組成 %1 個產品!").arg(資料庫::數字文字(N)), 訊息按鈕::確定,
-             訊息圖示::資訊, QStringLiteral("組成完畢"), this);
     return true;
 }

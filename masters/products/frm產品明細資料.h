@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QVector>
 
+#include "masters/products/frm產品組合明細.h"
 #include "masters/products/產品明細.h"
 #include "platform/grid/表格宣告.h"
 
@@ -61,26 +62,4 @@ class frm產品明細資料 : public QDialog {
     int 列數_ = 0;
     bool 首次_ = true;
     bool 計算中_ = false;
-};
-
-class frm產品組合明細 : public QDialog {
-  public:
-    explicit frm產品組合明細(QWidget* 父視窗 = nullptr);
-
-    class QLineEdit* txt可組成數量;
-    class QLineEdit* txt組成數量;
-    試算表格* fml明細;
-    QPushButton* scmd組成產品;
-    QPushButton* scmd取消;
-
-    void 顯示資料();
-    // The assembly: true when it was written (the window then closes).
-    bool 執行組成產品();
-
-  protected:
-    void showEvent(QShowEvent* e) override;
-
-  private:
-    QString 代號_;
-    bool 首次_ = true;
 };

@@ -14,8 +14,10 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/對話按鈕.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
+#include "masters/products/產品權限.h"
 
 註冊功能表單類別(frm產品牌價資料);
 
@@ -25,12 +27,6 @@ const QString 迄欄 = QStringLiteral("數量(迄)");
 const QString 售價欄 = QStringLiteral("售價");
 const QString 備註欄 = QStringLiteral("備註");
 
-QPushButton* 按鈕(const QString& 名稱, const QString& 標題, QWidget* 父) {
-    auto* b = new QPushButton(標題, 父);
-    b->setObjectName(名稱);
-    b->setAutoDefault(false);
-    return b;
-}
 }  // namespace
 
 frm產品牌價資料::frm產品牌價資料(QFrame* 牌價標記, QWidget* 父視窗)
@@ -45,9 +41,9 @@ frm產品牌價資料::frm產品牌價資料(QFrame* 牌價標記, QWidget* 父�
         fml明細->設定欄對齊(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     fml明細->設定欄寬字元(4, 20);
-    scmd確定 = 按鈕(QStringLiteral("scmd確定"), QStringLiteral("確 定"), this);
-    scmd取消 = 按鈕(QStringLiteral("scmd取消"), QStringLiteral("取 消"), this);
-    cmd刪除 = 按鈕(QStringLiteral("cmd刪除"), QStringLiteral("明細刪除"), this);
+    scmd確定 = 對話按鈕(QStringLiteral("scmd確定"), QStringLiteral("確 定"), this);
+    scmd取消 = 對話按鈕(QStringLiteral("scmd取消"), QStringLiteral("取 消"), this);
+    cmd刪除 = 對話按鈕(QStringLiteral("cmd刪除"), QStringLiteral("明細刪除"), this);
     auto* 版面 = new QGridLayout(this);
     版面->addWidget(fml明細, 0, 0, 1, 4);
     版面->addWidget(cmd刪除, 1, 0);
@@ -136,10 +132,7 @@ void frm產品牌價資料::編輯結束(編輯結束事件& e) {
 }
 
 bool frm產品牌價資料::儲存牌價資料() {
-    if (受限制(g(), g().g產品管理細部, 9)) {
-        警告訊息(QStringLiteral("您的權限僅可以查詢！"), QStringLiteral("警告"), this);
-        return false;
-    }
+    if (產品僅可查詢(this)) return false;
     QVector<產品牌價::列> 列表;
     for (int r = 1; r <= 列數_; ++r)
         列表.append(

@@ -18,8 +18,10 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/對話按鈕.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
+#include "masters/products/產品權限.h"
 
 註冊功能表單類別(frm產品調價記錄);
 註冊功能表單類別(frm廠商詢價記錄);
@@ -31,15 +33,6 @@ const QString 單價欄 = QStringLiteral("單價");
 const QString 人員欄 = QStringLiteral("詢價人員");
 const QString 備註欄 = QStringLiteral("備註");
 
-QPushButton* 按鈕(const QString& 名稱, const QString& 標題, QWidget* 父) {
-    auto* b = new QPushButton(標題, 父);
-    b->setObjectName(名稱);
-    b->setAutoDefault(false);
-    return b;
-}
-void 驚嘆(const QString& 內容, QWidget* 父) {
-    顯示訊息(內容, 訊息按鈕::確定, 訊息圖示::驚嘆, QStringLiteral("訊息"), 父);
-}
 }  // namespace
 
 frm廠商詢價記錄::frm廠商詢價記錄(QWidget* 父視窗)
@@ -70,11 +63,11 @@ frm廠商詢價記錄::frm廠商詢價記錄(QWidget* 父視窗)
     fml明細->設定欄對齊(5, Qt::AlignRight | Qt::AlignVCenter);
     fml明細->設定欄隱藏(6, true);
     if (受限制(g(), g().g產品管理細部, 8)) fml明細->設定欄隱藏(5, true);
-    scmd確定 = 按鈕(QStringLiteral("scmd確定"), QStringLiteral("確 定"), this);
-    scmd取消 = 按鈕(QStringLiteral("scmd取消"),
+    scmd確定 = 對話按鈕(QStringLiteral("scmd確定"), QStringLiteral("確 定"), this);
+    scmd取消 = 對話按鈕(QStringLiteral("scmd取消"),
                     產品 ? QStringLiteral("取 消") : QStringLiteral("離 開"), this);
-    scmd刪除 = 按鈕(QStringLiteral("scmd刪除"), QStringLiteral("明細刪除"), this);
-    scmd輔助 = 按鈕(QStringLiteral("scmd輔助"), QStringLiteral("輔助(F9)"), this);
+    scmd刪除 = 對話按鈕(QStringLiteral("scmd刪除"), QStringLiteral("明細刪除"), this);
+    scmd輔助 = 對話按鈕(QStringLiteral("scmd輔助"), QStringLiteral("輔助(F9)"), this);
     auto* 版面 = new QGridLayout(this);
     版面->addWidget(fml明細, 0, 0, 1, 5);
     版面->addWidget(scmd輔助, 1, 0);
@@ -243,7 +236,7 @@ void 詢價表格視窗::編輯結束(編輯結束事件& e) {
     const auto 過長 = [&](int 上限, const QString& 訊息) {
         if (Big5::位元組數(e.文字) <= 上限) return false;
         e.文字 = 截取字串(e.文字, 上限);
-        驚嘆(訊息, this);
+        警告訊息(訊息, QStringLiteral("訊息"), this);
         return true;
     };
     const QString& 連線 = g().g連線字串;
@@ -337,10 +330,7 @@ void 詢價表格視窗::編輯結束(編輯結束事件& e) {
 
 bool 詢價表格視窗::儲存資料() {
     if (fml明細->編輯中()) fml明細->完成編輯();
-    if (受限制(g(), g().g產品管理細部, 9)) {
-        警告訊息(QStringLiteral("您的權限僅可以查詢！"), QStringLiteral("警告"), this);
-        return false;
-    }
+    if (產品僅可查詢(this)) return false;
     QVector<詢價記錄::列> 列表;
     for (int r = 1; r <= 列數_; ++r)
         列表.append({fml明細->文字(r, 1), fml明細->文字(r, 2), fml明細->文字(r, 3),

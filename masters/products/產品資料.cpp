@@ -3,6 +3,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢定義.h"
 #include "platform/records/查詢條件.h"
+#include "platform/records/首筆鍵.h"
 
 namespace 產品資料 {
 
@@ -266,14 +267,7 @@ QString 速查(const QString& 連線字串, const QString& 代號, const QString
     查詢條件 w;
     if (!代號.trimmed().isEmpty()) w.等於(QStringLiteral("產品代號"), 代號.trimmed());
     if (!名稱.trimmed().isEmpty()) w.等於(QStringLiteral("產品名稱"), 名稱.trimmed());
-    if (w.空的()) return {};
-    資料庫連線 cn(連線字串);
-    return cn
-        .單值(
-            QStringLiteral("SELECT 產品代號 FROM 產品資料") + w.子句() + QStringLiteral(" LIMIT 1"),
-            w.參數())
-        .toString()
-        .trimmed();
+    return 首筆鍵(連線字串, QStringLiteral("產品資料"), QStringLiteral("產品代號"), w);
 }
 
 QString 結束代號補足(const QString& 代號) {

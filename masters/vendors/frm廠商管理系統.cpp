@@ -42,32 +42,39 @@
 namespace {
 
 const QString 必填 = QStringLiteral("「廠商代號」、「廠商簡稱」、「廠商全銜」欄位不可為空白!");
-const QString 離開問句 = QStringLiteral("確定離開廠商管理系統嗎？");
 
 }  // namespace
 
 frm廠商管理系統::frm廠商管理系統(QWidget* 父) : 主檔表單(父) {
-    setObjectName(QStringLiteral("frm廠商管理系統"));
-    setWindowTitle(QStringLiteral("廠商管理系統"));
-    離開詢問 = 離開問句;
-    關閉詢問 = 離開問句;
-    顯示錯誤文字 = QStringLiteral("依廠商代號顯示資料發生錯誤!");
-    重複訊息 = QStringLiteral("廠商代號重複!");
-    載入錯誤標題 = QStringLiteral("取得所有廠商代號錯誤");
-    代號錯誤標題 = QStringLiteral("取得廠商代號流水號錯誤");
-    邊界還原鍵 = false;
+    宣告主檔名稱(QStringLiteral("frm廠商管理系統"), QStringLiteral("廠商管理系統"),
+                 QStringLiteral("廠商"));
+    // Every move reads the codes again, so vendors added, renamed or deleted
+    // elsewhere take part.
+    移動重讀 = true;
+    兩端解鎖 = true;
+    開啟指定代號 = true;
+    刪除權限 = [] { return 廠商資料::可刪除(!g().g管理者.isEmpty(), g().g基本資料細部); };
+    重複檢查 = [](const QString& 連線字串, const 記錄& 畫面) {
+        return 廠商資料::重複欄位(連線字串, 畫面);
+    };
     資料表 = 廠商資料::資料表();
     顯示焦點欄位 = QStringLiteral("txt廠商簡稱");
 
     建立卡片();
     建立附屬工具列();
+    // The markers follow the special notes, the deactivation and the vendor's
+    // own products.
+    宣告標記({{{lne特別注意}, 有內容(txt特別注意), {txt特別注意}},
+              {{lbl停用, lne停用}, 有內容(txt停用日期), {txt停用日期}},
+              {{lne產品},
+               [this] { return txt廠商產品->text().trimmed() == QStringLiteral("V"); },
+               {txt廠商產品}}});
     建立速查();
     建立查詢頁();
     建立列印頁();
     resize(900, 640);
     畫面置中(this);
     清除畫面();
-    更新附屬按鈕();
 }
 
 frm廠商管理系統::~frm廠商管理系統() = default;
@@ -95,7 +102,7 @@ void frm廠商管理系統::建立卡片() {
          .按鍵 = 1, .預設 = 預設值("5"), .列 = 2, .行 = 2, .成員 = 綁定(txt發票稅率)},
         {.名稱 = "cbo稅率別", .種類 = 欄位種類::下拉, .欄 = "稅率別", .標籤 = "%",
          .預設 = 預設值("外稅"), .保留 = true, .項目 = {"外稅", "內稅", "零稅"}, .可輸入 = false,
-         .列 = 2, .行 = 3, .成員 = 綁定(cbo稅率別)},
+         .保留外值 = true, .列 = 2, .行 = 3, .成員 = 綁定(cbo稅率別)},
         {.名稱 = "txt電話1", .欄 = "電話1", .標籤 = "電話 (一):", .長度 = 20, .列 = 3, .行 = 0,
          .成員 = 綁定(txt電話1)},
         {.名稱 = "txt電話2", .欄 = "電話2", .標籤 = "電話 (二):", .長度 = 20, .列 = 3, .行 = 1,
@@ -132,66 +139,34 @@ void frm廠商管理系統::建立卡片() {
          .隱藏 = true, .列 = 12, .行 = 2, .成員 = 綁定(txt特別注意)},
     });
     // clang-format on
+    宣告片語下拉({{cbo付款方式, QStringLiteral("B-收款方式")}});
     // " 停用" right of the code box while a deactivation date is set.
-    lbl停用 = new QLabel(QStringLiteral(" 停用"), pic基本資料);
-    lbl停用->setObjectName(QStringLiteral("lbl停用"));
-    面板色彩::設定文字色(lbl停用, 面板色彩::紅);
-    lbl停用->hide();
-    auto* 代號列 = new QHBoxLayout;
-    卡().版面()->removeWidget(txt廠商代號);
-    代號列->addWidget(txt廠商代號, 1);
-    代號列->addWidget(lbl停用);
-    卡().版面()->addLayout(代號列, 0, 1);
+    lbl停用 = 加入停用標示();
     // The hidden notes take no room; the page's free space is below the toolbars.
     卡().版面()->setRowStretch(12, 0);
     卡().版面()->setRowStretch(14, 1);
     卡().版面()->setColumnStretch(3, 1);
-
-    connect(txt特別注意, &QPlainTextEdit::textChanged, this, [this] { 更新標記(); });
-    connect(txt停用日期, &QLineEdit::textChanged, this, [this] { 更新標記(); });
-    connect(txt廠商產品, &QLineEdit::textChanged, this, [this] { 更新標記(); });
-}
-
-void frm廠商管理系統::更新標記() {
-    lne特別注意->setVisible(!txt特別注意->toPlainText().trimmed().isEmpty());
-    const bool 停用 = !txt停用日期->text().trimmed().isEmpty();
-    lbl停用->setVisible(停用);
-    lne停用->setVisible(停用);
-    lne產品->setVisible(txt廠商產品->text().trimmed() == QStringLiteral("V"));
 }
 
 // ---- The satellite toolbars ---------------------------------------------------------
 
 void frm廠商管理系統::建立附屬工具列() {
     // clang-format off
-    附屬工具列_ = new 附屬工具列組({
-        {"Toolbar2", {{"特別注意", "特別注意", "特別注意", "lne特別注意"},
-                      {"歷史交易", "歷史交易", "查採購歷史資料"},
-                      {"近期交易", "近期交易", "查同產品採購尾筆資料"},
-                      {"詢價記錄", "詢價記錄", "詢價記錄", "lne詢價記錄"}}},
-        {"Toolbar3", {{"牌價", "牌價", "廠商牌價資料", "lne產品"},
-                      {"停用", "停用", "停用", "lne停用"}}},
-        {"Toolbar4", {{"excel", "匯入excel", "匯入excel"}}},
-    }, pic基本資料);
+    宣告附屬工具列({
+        .工具列 = {
+            {"Toolbar2", {{"特別注意", "特別注意", "特別注意", "lne特別注意", 綁定(lne特別注意)},
+                          {"歷史交易", "歷史交易", "查採購歷史資料"},
+                          {"近期交易", "近期交易", "查同產品採購尾筆資料"},
+                          {"詢價記錄", "詢價記錄", "詢價記錄", "lne詢價記錄", 綁定(lne詢價記錄)}},
+             綁定(Toolbar2)},
+            {"Toolbar3", {{"牌價", "牌價", "廠商牌價資料", "lne產品", 綁定(lne產品)},
+                          {"停用", "停用", "停用", "lne停用", 綁定(lne停用)}}, 綁定(Toolbar3)},
+            {"Toolbar4", {{"excel", "匯入excel", "匯入excel"}}, 綁定(Toolbar4)}},
+        // The enquiries and the product list belong to a stored vendor.
+        .需記錄 = {"詢價記錄", "牌價"},
+        .按下 = [this](const QString& 鍵) { 附屬工具鈕(鍵); },
+        .列 = 13, .跨行 = 8});
     // clang-format on
-    附屬工具列_->按下 = [this](const QString& 鍵) { 附屬工具鈕(鍵); };
-    Toolbar2 = 附屬工具列_->工具列(QStringLiteral("Toolbar2"));
-    Toolbar3 = 附屬工具列_->工具列(QStringLiteral("Toolbar3"));
-    Toolbar4 = 附屬工具列_->工具列(QStringLiteral("Toolbar4"));
-    lne特別注意 = 附屬工具列_->標記(QStringLiteral("lne特別注意"));
-    lne詢價記錄 = 附屬工具列_->標記(QStringLiteral("lne詢價記錄"));
-    lne產品 = 附屬工具列_->標記(QStringLiteral("lne產品"));
-    lne停用 = 附屬工具列_->標記(QStringLiteral("lne停用"));
-    卡().版面()->addWidget(附屬工具列_, 13, 0, 1, 8);
-}
-
-QAction* frm廠商管理系統::附屬按鈕(const QString& 鍵) const { return 附屬工具列_->按鈕(鍵); }
-
-void frm廠商管理系統::更新附屬按鈕() {
-    // The enquiries and the product list belong to a stored vendor.
-    const bool 有廠商 = 目前模式() == 模式::修改 && !目前鍵().isEmpty();
-    附屬按鈕(QStringLiteral("詢價記錄"))->setEnabled(有廠商);
-    附屬按鈕(QStringLiteral("牌價"))->setEnabled(有廠商);
 }
 
 void frm廠商管理系統::附屬工具鈕(const QString& 鍵) {
@@ -214,10 +189,7 @@ void frm廠商管理系統::附屬工具鈕(const QString& 鍵) {
         frm廠商產品資料 d(txt廠商產品, this);
         d.exec();
     } else if (鍵 == QStringLiteral("停用")) {
-        s.g停用日期 = txt停用日期->text().trimmed();
-        frm停用 d(this);
-        d.exec();
-        txt停用日期->setText(s.g停用日期);
+        編輯停用日期(txt停用日期, this);
     } else if (鍵 == QStringLiteral("excel")) {
         if (顯示註冊表單(QStringLiteral("frm廠商資料匯入Excel"),
                          QStringLiteral("廠商資料匯入Excel"), this) &&
@@ -229,58 +201,27 @@ void frm廠商管理系統::附屬工具鈕(const QString& 鍵) {
 // ---- The quick search ----------------------------------------------------------------
 
 void frm廠商管理系統::建立速查() {
-    SSFrame1 = new 速查框({}, pic基本資料);
+    // No exact match: the query page searches the phone, then the name, as a pattern.
+    SSFrame1 = 宣告速查({.找 = [this](const QString& 名稱, const QString& 電話) {
+                             return 廠商查詢::速查(連線字串(), 名稱, 電話);
+                         },
+                         .改查詢 = {{廠商查詢::電話傳真, 1}, {廠商查詢::廠商簡稱, 0}},
+                         .列 = 11,
+                         .行 = 2,
+                         .跨行 = 6});
     txt簡稱 = SSFrame1->txt簡稱;
     txt電話 = SSFrame1->txt電話;
     scmd簡稱查詢 = SSFrame1->scmd簡稱查詢;
     scmd電話查詢 = SSFrame1->scmd電話查詢;
-    SSFrame1->速查 = [this](const QString& 名稱, const QString& 電話) { 速查(名稱, 電話); };
-    卡().版面()->addWidget(SSFrame1, 11, 2, 1, 6);
-}
-
-void frm廠商管理系統::速查(const QString& 名稱, const QString& 電話) {
-    重設查詢條件 = false;
-    QString 代號;
-    if (!試行(QStringLiteral("速查錯誤"), [&] { 代號 = 廠商查詢::速查(連線字串(), 名稱, 電話); }))
-        return;
-    if (!代號.isEmpty()) {
-        標準開啟(代號);
-        return;
-    }
-    // No exact match: the query page searches the name or phone as a pattern.
-    速查改查詢({{廠商查詢::電話傳真, 電話, txt電話->text()},
-                {廠商查詢::廠商簡稱, 名稱, txt簡稱->text()}});
 }
 
 // ---- The query page ---------------------------------------------------------------------
 
 void frm廠商管理系統::建立查詢頁() {
-    查詢面板設定 面板;
-    宣告查詢(廠商查詢::查詢(), 面板);
-    auto* p = pic查詢明細表;
-    chk停用不列 = new QCheckBox(QStringLiteral("停用不列"), p);
-    chk停用不列->setObjectName(QStringLiteral("chk停用不列"));
-    chk停用不列->setChecked(true);
-    p->額外區()->addWidget(chk停用不列);
-    connect(chk停用不列, &QCheckBox::clicked, this, [this] { 開始查詢(); });
-    lbl電話 = new QLabel(QStringLiteral("(電話1、電話2、行動電話、傳真號碼查詢)"), p);
-    lbl電話->setObjectName(QStringLiteral("lbl電話"));
-    lbl電話->hide();
-    p->條件框額外區()->addWidget(lbl電話);
-}
-
-void frm廠商管理系統::設定查詢條件(int 索引) {
-    主檔表單::設定查詢條件(索引);
-    lbl電話->setVisible(索引 == 廠商查詢::電話傳真);
-    if (索引 == 廠商查詢::代號區間) {
-        // The open upper end stays in small letters (above every code); the
-        // capitals apply to what is typed.
-        QLineEdit* t = pic查詢明細表->txt查詢內容[1];
-        const QValidator* v = t->validator();
-        t->setValidator(nullptr);
-        t->setText(廠商查詢::查詢().選項[索引].迄預設);
-        t->setValidator(v);
-    }
+    宣告查詢(廠商查詢::查詢());
+    chk停用不列 = 加入查詢篩選(QStringLiteral("chk停用不列"), QStringLiteral("停用不列"), true);
+    lbl電話 = 加入條件提示(廠商查詢::電話傳真, QStringLiteral("lbl電話"),
+                           QStringLiteral("(電話1、電話2、行動電話、傳真號碼查詢)"));
 }
 
 void frm廠商管理系統::查詢額外條件(查詢條件& w) {
@@ -290,19 +231,9 @@ void frm廠商管理系統::查詢額外條件(查詢條件& w) {
 // ---- The print page ---------------------------------------------------------------------
 
 void frm廠商管理系統::建立列印頁() {
-    列印宣告 宣告;
-    宣告.面板.條件選項 = {};
-    宣告.面板.單筆選項 = -1;
-    宣告.面板.範圍方塊數 = 2;
-    宣告.面板.轉Excel = true;
-    宣告.全部選項 = -1;
-    宣告.範圍選項 = -1;
-    宣告.交付 = [this](列印交付& x) {
-        x.參數[4] = 名冊_->篩選(0);
-        x.參數[5] = 名冊_->篩選(1);
-        x.選項 = 名冊_->停用不印() ? 1 : 0;
-        g().g單據種類 = 名冊_->名稱選擇();
-    };
+    // g列印參數5 vendor, 6 postcode or address.
+    列印宣告 宣告 = 篩選列印宣告(2);
+    宣告.交付 = [this](列印交付&) { g().g單據種類 = 名冊_->名稱選擇(); };
     宣告.資料 = [](const 列印交付& x) {
         return 廠商查詢::名冊語法(x.參數[4], x.參數[5], x.選項 == 1);
     };
@@ -313,7 +244,6 @@ void frm廠商管理系統::建立列印頁() {
             廠商名冊::輸出(名冊_->報表選擇(), 名冊_->名稱選擇(),
                            x.方式 == QStringLiteral("預覽列印"), this);
     };
-    宣告列印(宣告);
 
     名冊列印設定 頁;
     頁.篩選標籤 = {QStringLiteral("廠　　商:"), QStringLiteral("通訊地址:")};
@@ -323,93 +253,32 @@ void frm廠商管理系統::建立列印頁() {
     頁.名稱框 = QStringLiteral("pic廠商");
     頁.名稱選項名 = QStringLiteral("sopt廠商");
     頁.名稱值 = {QStringLiteral("廠商全銜"), QStringLiteral("廠商簡稱"), QStringLiteral("全部")};
-    名冊_ = std::make_unique<名冊列印>(pic列印, 頁);
+    頁.挑選清單 = [this](const QString& 文字) { return 開啟廠商輔助視窗(文字, this); };
+    名冊_ = 宣告名冊列印(宣告, 頁);
     sopt選擇報表 = 名冊_->sopt選擇報表;
     pic廠商 = 名冊_->名稱框;
     sopt廠商 = 名冊_->名稱選項;
     chk停用不印 = 名冊_->chk停用不印;
     scmd廠商 = 名冊_->挑選;
-    connect(scmd廠商, &QToolButton::clicked, this, [this] {
-        QLineEdit* t = pic列印->txt列印範圍[0];
-        const 挑選結果 r = 開啟廠商輔助視窗(t->text().trimmed(), this);
-        if (r.value(0).toString().trimmed().isEmpty()) return;
-        t->setText(r.value(1).toString());
-        t->setFocus();
-    });
 }
 
 // ---- Record steps ------------------------------------------------------------------------
 
 void frm廠商管理系統::首次載入() {
-    取得所有片語資料();
     // Enter in the short name fills the full name, in the address the first
     // delivery address; the focus still moves on.
-    按Enter時(txt廠商簡稱, [this] {
-        if (txt廠商全銜->text().trimmed().isEmpty())
-            txt廠商全銜->setText(txt廠商簡稱->text() + QStringLiteral("有限公司"));
+    空白時帶入(txt廠商簡稱, txt廠商全銜,
+               [this] { return txt廠商簡稱->text() + QStringLiteral("有限公司"); });
+    空白時帶入(txt通訊地址, txt送貨地址1, [this] {
+        return (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed();
     });
-    按Enter時(txt通訊地址, [this] {
-        if (txt送貨地址1->text().trimmed().isEmpty())
-            txt送貨地址1->setText(
-                (txt郵遞區號->text() + QLatin1Char(' ') + txt通訊地址->text()).trimmed());
-    });
-    const QString 代號 = g().g顯示代號.trimmed();
-    if (代號.isEmpty()) {
-        修改記錄();
-    } else {
-        g().g顯示代號.clear();
-        標準開啟(代號);
-    }
-}
-
-void frm廠商管理系統::取得所有片語資料() {
-    cbo付款方式->clear();
-    try {
-        資料庫連線 cn(連線字串());
-        資料集 rs =
-            cn.查詢(QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號"),
-                    {QStringLiteral("B-收款方式")});
-        for (; !rs.eof(); rs.MoveNext()) cbo付款方式->addItem(rs.文字(0));
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有片語資料錯誤"), this);
-    }
-    cbo付款方式->setCurrentIndex(-1);
+    主檔表單::首次載入();
 }
 
 void frm廠商管理系統::新增記錄() {
     lne詢價記錄->hide();
     主檔表單::新增記錄();
     唯讀欄位(txt最後交易);
-    更新附屬按鈕();
-}
-
-void frm廠商管理系統::修改記錄() {
-    主檔表單::修改記錄();
-    更新附屬按鈕();
-}
-
-void frm廠商管理系統::移動記錄(移動方向 方向) {
-    // Every move reads the codes again, so vendors added, renamed or deleted
-    // elsewhere take part; a vendor deleted elsewhere moves to its neighbour.
-    const bool 兩端 = 方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆;
-    if (兩端) 解除鎖定畫面();
-    QStringList 鍵;
-    if (!試行(QStringLiteral("移動資料錯誤"), [&] { 鍵 = 記錄程序::所有鍵(連線字串(), 資料表); }))
-        return;
-    游標_.載入(鍵);
-    static const 廠商資料::移動 對照[] = {廠商資料::移動::第一筆, 廠商資料::移動::上一筆,
-                                          廠商資料::移動::下一筆, 廠商資料::移動::最末筆};
-    const auto r = 廠商資料::移動代號(鍵, 目前鍵(), 對照[static_cast<int>(方向)]);
-    if (r.狀態 == 1) {
-        游標_.定位(目前鍵());
-        到達邊界();
-        方向 == 移動方向::上一筆 ? 記錄訊息::已在第一筆(this) : 記錄訊息::已在最後一筆(this);
-        顯示筆數();
-        return;
-    }
-    if (r.代號.isEmpty()) return;
-    游標_.定位(r.代號);
-    顯示並檢查(r.代號);
 }
 
 std::optional<記錄> frm廠商管理系統::讀取記錄(const QString& 鍵) {
@@ -424,16 +293,9 @@ std::optional<記錄> frm廠商管理系統::讀取記錄(const QString& 鍵) {
 void frm廠商管理系統::記錄已顯示(const 記錄& r) {
     唯讀欄位(txt最後交易);
     lne詢價記錄->setVisible(r.value(QStringLiteral("有詢價記錄")).toBool());
-    // A tax kind outside the three (an import's) is shown and kept as stored.
-    const QString 稅率別 = r.value(QStringLiteral("稅率別")).toString();
-    if (!稅率別.isEmpty() && cbo稅率別->findText(稅率別) < 0) {
-        cbo稅率別->addItem(稅率別);
-        cbo稅率別->setCurrentIndex(cbo稅率別->count() - 1);
-    }
     // The combo box takes the stored payment terms as its text.
     cbo付款方式->setEditText(r.value(QStringLiteral("付款方式")).toString());
     更新標記();
-    更新附屬按鈕();
     txt廠商簡稱->setFocus();
     全選文字(txt廠商簡稱);
 }
@@ -445,30 +307,8 @@ void frm廠商管理系統::記錄已顯示(const 記錄& r) {
 }
 
 bool frm廠商管理系統::儲存前檢查() {
-    txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
-    if (檢查日期(txt建檔日期->text()) != 0) {
-        顯示訊息(QStringLiteral("「建檔日期」日期輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                 QStringLiteral("錯誤"), this);
-        txt建檔日期->setFocus();
-        全選文字(txt建檔日期);
+    if (!檢查日期欄位(QStringLiteral("txt建檔日期"), QStringLiteral("「建檔日期」日期輸入錯誤!")))
         return false;
-    }
-    if (目前模式() != 模式::新增) return true;
-    // Asked before the save's transaction begins (one writer at a time).
-    QString 重複;
-    if (!試行(QStringLiteral("儲存錯誤"),
-              [&] { 重複 = 廠商資料::重複欄位(連線字串(), 卡().讀入()); }))
-        return false;
-    return 重複.isEmpty() ||
-           詢問訊息(QStringLiteral("資料重複!! 確定新增此筆資料?"), QStringLiteral("詢問"), this);
+    return true;
 }
 
-bool frm廠商管理系統::可刪除() {
-    if (廠商資料::可刪除(!g().g管理者.isEmpty(), g().g基本資料細部)) return true;
-    警告訊息(QStringLiteral("您的權限不可以刪除！"), QStringLiteral("警告"), this);
-    return false;
-}
-
-void frm廠商管理系統::模式變更(const QString&) {
-    if (Toolbar3) 更新附屬按鈕();
-}

@@ -59,25 +59,14 @@ class frm廠商管理系統 : public 主檔表單 {
     QCheckBox* chk停用不印;
     QToolButton* scmd廠商;
 
-    // A button of the satellite toolbars by its key.
-    QAction* 附屬按鈕(const QString& 鍵) const;
-    // The quick search: a vendor by exact code, short name or phone, else the
-    // query page on the name (kind 1) or the phone (kind 2).
-    void 速查(const QString& 名稱, const QString& 電話);
-
   protected:
     void 首次載入() override;
     void 新增記錄() override;
-    void 修改記錄() override;
-    void 移動記錄(移動方向 方向) override;
     std::optional<記錄> 讀取記錄(const QString& 鍵) override;
     void 記錄已顯示(const 記錄& r) override;
     記錄 組成記錄(const QString& 鍵) override;
     bool 儲存前檢查() override;
-    bool 可刪除() override;
     void 查詢額外條件(查詢條件& w) override;
-    void 設定查詢條件(int 索引) override;
-    void 模式變更(const QString& 模式) override;
 
   private:
     void 建立卡片();
@@ -86,10 +75,6 @@ class frm廠商管理系統 : public 主檔表單 {
     void 建立查詢頁();
     void 建立列印頁();
     void 附屬工具鈕(const QString& 鍵);
-    void 取得所有片語資料();
-    void 更新附屬按鈕();
-    void 更新標記();
 
-    附屬工具列組* 附屬工具列_ = nullptr;
-    std::unique_ptr<名冊列印> 名冊_;
+    名冊列印* 名冊_ = nullptr;
 };

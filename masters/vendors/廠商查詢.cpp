@@ -2,6 +2,7 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
+#include "platform/records/首筆鍵.h"
 
 namespace 廠商查詢 {
 
@@ -68,14 +69,7 @@ QString 速查(const QString& 連線字串, const QString& 名稱, const QString
     if (!p.isEmpty())
         w.加入(QStringLiteral("(電話1 = ? Or 電話2 = ? Or 行動電話 = ? Or 傳真號碼 = ?)"),
                {p, p, p, p});
-    if (w.空的()) return {};
-    資料庫連線 cn(連線字串);
-    return cn
-        .單值(
-            QStringLiteral("SELECT 廠商代號 FROM 廠商資料") + w.子句() + QStringLiteral(" LIMIT 1"),
-            w.參數())
-        .toString()
-        .trimmed();
+    return 首筆鍵(連線字串, QStringLiteral("廠商資料"), QStringLiteral("廠商代號"), w);
 }
 
 語法 名冊語法(const QString& 廠商文字, const QString& 地址文字, bool 停用不印) {

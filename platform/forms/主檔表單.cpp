@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "platform/database/資料庫.h"
+#include "platform/forms/名冊列印.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -24,6 +25,8 @@ void 設定記錄表單環境(const 記錄表單環境& 值) { 環境() = 值; }
 const 記錄表單環境& 目前記錄表單環境() { return 環境(); }
 
 主檔表單::主檔表單(QWidget* 父) : 記錄表單(父) {}
+
+主檔表單::~主檔表單() = default;
 
 QString 主檔表單::連線字串() const { return 環境().連線字串 ? 環境().連線字串() : QString(); }
 
@@ -129,9 +132,35 @@ int 主檔表單::載入游標() {
     忙碌游標 忙碌;
     游標_.釋放();
     QStringList 鍵;
-    if (!試行(載入錯誤標題, [&] { 鍵 = 記錄程序::所有鍵(連線字串(), 資料表); })) return 9;
+    if (!試行(載入錯誤標題, [&] { 鍵 = 讀取所有鍵(); })) return 9;
     游標_.載入(鍵);
     return 游標_.空的() ? 1 : 0;
+}
+
+QStringList 主檔表單::讀取所有鍵() { return 記錄程序::所有鍵(連線字串(), 資料表); }
+
+void 主檔表單::移動記錄(移動方向 方向) {
+    if (!移動重讀) {
+        記錄表單::移動記錄(方向);
+        return;
+    }
+    if (兩端解鎖 && (方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆)) 解除鎖定畫面();
+    QStringList 鍵;
+    if (!試行(QStringLiteral("移動資料錯誤"), [&] { 鍵 = 讀取所有鍵(); })) return;
+    游標_.載入(鍵);
+    switch (游標_.移動自(目前鍵_, 方向)) {
+        case 移動結果::已在第一筆:
+        case 移動結果::已在最後一筆:
+            到達邊界();
+            方向 == 移動方向::上一筆 ? 記錄訊息::已在第一筆(this) : 記錄訊息::已在最後一筆(this);
+            顯示筆數();
+            return;
+        case 移動結果::無資料:
+            return;
+        case 移動結果::已移動:
+            break;
+    }
+    顯示並檢查(游標_.目前());
 }
 
 std::optional<記錄> 主檔表單::讀取記錄(const QString& 鍵) {
@@ -147,11 +176,16 @@ int 主檔表單::顯示記錄(const QString& 鍵) {
     try {
         r = 讀取記錄(目前鍵_);
     } catch (const 資料庫錯誤&) {
+        更新附屬按鈕();
         return 9;
     }
-    if (!r) return 9;
+    if (!r) {
+        更新附屬按鈕();
+        return 9;
+    }
     卡片_.寫出(*r);
     記錄已顯示(*r);
+    更新附屬按鈕();
     if (QWidget* w = 卡片_.控制項(顯示焦點欄位)) {
         w->setFocus();
         全選文字(w);
@@ -181,6 +215,7 @@ void 主檔表單::新增記錄() {
         w->setFocus();
         全選文字(w);
     }
+    更新附屬按鈕();
 }
 
 記錄 主檔表單::組成記錄(const QString& 鍵) {
@@ -200,6 +235,15 @@ void 主檔表單::儲存記錄() {
     if (!卡片_.檢查必填(this, 必填標題)) return;
     if (!儲存前檢查()) return;
     const bool 新增 = 目前模式_ == 模式::新增;
+    if (新增 && 重複檢查) {
+        // Asked before the save's transaction begins (one writer at a time).
+        QString 重複;
+        if (!試行(QStringLiteral("儲存錯誤"), [&] { 重複 = 重複檢查(連線字串(), 卡片_.讀入()); }))
+            return;
+        if (!重複.isEmpty() && !詢問訊息(QStringLiteral("資料重複!! 確定新增此筆資料?"),
+                                         QStringLiteral("詢問"), this))
+            return;
+    }
     if (!新增 && !記錄訊息::確定更新(this)) return;
     // Without the question answered the key of a stored record stays as stored.
     const bool 可改鍵 = 新增 || 卡片_.已解鎖(鍵欄位);
@@ -223,6 +267,12 @@ void 主檔表單::儲存後(bool 新增, bool 改名, const QString& 鍵) {
     }
 }
 
+bool 主檔表單::可刪除() {
+    if (!刪除權限 || 刪除權限()) return true;
+    警告訊息(QStringLiteral("您的權限不可以刪除！"), QStringLiteral("警告"), this);
+    return false;
+}
+
 void 主檔表單::刪除記錄() {
     if (!可刪除()) return;
     if (!記錄訊息::確定刪除(this)) return;
@@ -241,6 +291,7 @@ void 主檔表單::刪除記錄() {
 // ---- Query panel ----------------------------------------------------------------
 
 void 主檔表單::設定查詢條件(int 索引) {
+    for (const auto& [選項, 提示] : 條件提示_) 提示->setVisible(索引 == 選項);
     if (!pic查詢明細表 || 索引 < 0 || 索引 >= 查詢_.選項.size()) return;
     auto* p = pic查詢明細表;
     const 查詢選項& o = 查詢_.選項.at(索引);

@@ -15,16 +15,25 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QPair>
 #include <functional>
+#include <memory>
 
 #include "platform/forms/列印面板.h"
 #include "platform/forms/卡片欄位.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/記錄表單.h"
+#include "platform/forms/速查框.h"
+#include "platform/forms/附屬工具列.h"
 #include "platform/records/查詢定義.h"
 #include "platform/records/記錄定義.h"
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
 class 查詢條件;
+class 名冊列印;
+struct 名冊列印設定;
 #include "platform/grid/表格宣告.h"
 
 // The criteria a print hands to its layouts (the session's g列印參數1...6
@@ -71,13 +80,25 @@ struct 記錄表單環境 {
     std::function<void(const QString& 連線字串)> 準備列印 = {};
     // The house look of a list grid (fonts, colours, row height).
     std::function<void(清單表格&)> 設定清單 = {};
+    // The texts of a phrase category in code order (throws 資料庫錯誤).
+    std::function<QStringList(const QString& 連線字串, const QString& 類別)> 片語清單 = {};
+    // The code another window asked the next master opened to show, taken
+    // once (empty: none).
+    std::function<QString()> 取走顯示代號 = {};
+    // Whether a ROC date text is a date (not set: every text is).
+    std::function<bool(const QString& 日期)> 日期有效 = {};
 };
 void 設定記錄表單環境(const 記錄表單環境& 環境);
 const 記錄表單環境& 目前記錄表單環境();
 
+// The print page of a form whose print takes filter boxes only (no single,
+// all or range scope): 方塊數 boxes, the export button.
+列印宣告 篩選列印宣告(int 方塊數);
+
 class 主檔表單 : public 記錄表單 {
   public:
     explicit 主檔表單(QWidget* 父 = nullptr);
+    ~主檔表單() override;
 
     // The card and its fields.
     卡片& 卡() { return 卡片_; }
@@ -90,9 +111,84 @@ class 主檔表單 : public 記錄表單 {
     const QString& 重複訊息文字() const { return 重複訊息; }
     const 資料表定義& 資料表宣告() const { return 資料表; }
 
+    // The quick search (宣告速查): the record of an exact match opened in
+    // 修改, else the query page on the declared options.
+    void 速查(const QString& 第一, const QString& 第二);
+    // A button of the satellite toolbars by its key (宣告附屬工具列), or nullptr.
+    QAction* 附屬按鈕(const QString& 鍵) const;
+
   protected:
     // ---- Declarations, from the derived constructor ------------------------
+    // The names a master's own texts are made of: its objectName, its caption
+    // ("客戶管理系統") and its record ("客戶"): "確定離開客戶管理系統嗎？" on Esc
+    // and the close box, "依客戶代號顯示資料發生錯誤!", "客戶代號重複!", and the
+    // titles "取得所有客戶代號錯誤" and "取得客戶代號流水號錯誤".
+    void 宣告主檔名稱(const QString& 物件名稱, const QString& 標題, const QString& 記錄名稱);
     void 宣告卡片(const QVector<卡片欄位>& 欄位);
+
+    // The quick-search frame on the card's grid. 找 looks for an exact match
+    // of the two texts (trimmed, at least one not blank; throws 資料庫錯誤;
+    // empty: none; an error shows under "速查錯誤"); without one the query
+    // page opens on each {option, box (0 the first, 1 the second)} of 改查詢
+    // whose box is not blank, the last one winning, with the box's text.
+    struct 速查宣告 {
+        速查框設定 框 = {};
+        std::function<QString(const QString& 第一, const QString& 第二)> 找 = {};
+        QVector<QPair<int, int>> 改查詢 = {};
+        int 列 = 0, 行 = 0, 跨列 = 1, 跨行 = 1;
+    };
+    速查框* 宣告速查(const 速查宣告& 宣告);
+
+    // The satellite toolbars on the card's grid. The buttons of 需記錄 are
+    // enabled only while a stored record is shown in 修改 (the kit updates
+    // them on every mode change, 新增, 修改 and record shown).
+    struct 附屬宣告 {
+        QVector<附屬工具列定義> 工具列 = {};
+        QStringList 需記錄 = {};
+        std::function<void(const QString& 鍵)> 按下 = {};
+        int 列 = 0, 行 = 0, 跨列 = 1, 跨行 = 1;
+    };
+    附屬工具列組* 宣告附屬工具列(const 附屬宣告& 宣告);
+    void 更新附屬按鈕();
+
+    // Enter in 來源 fills 目標 with 值() while 目標 is blank; the focus
+    // still moves on (from the first activation, after the card's own keys).
+    void 空白時帶入(QLineEdit* 來源, QLineEdit* 目標, const std::function<QString()>& 值);
+    // Markers (a satellite's red line, the " 停用" label) shown while their
+    // rule holds. The rules run again whenever one of their fields changes
+    // (a line or text box's text, a check box's tick) and on 更新標記().
+    struct 標記規則 {
+        QVector<QWidget*> 標記;
+        std::function<bool()> 條件;
+        QVector<QWidget*> 欄位 = {};
+    };
+    void 宣告標記(const QVector<標記規則>& 規則);
+    void 更新標記();
+    // The rule "the box is not blank" (trimmed) of a line or text box.
+    static std::function<bool()> 有內容(QWidget* 欄位);
+    // Drop-downs whose items are a phrase category's texts, read on the
+    // first activation ("取得所有片語資料錯誤" on a failure); none chosen.
+    void 宣告片語下拉(const QVector<QPair<QComboBox*, QString>>& 清單);
+    // The first activation shows the code another window asked for (taken
+    // once) instead of the highest one.
+    bool 開啟指定代號 = false;
+    // The red " 停用" (lbl停用) right of the key box, hidden.
+    QLabel* 加入停用標示();
+    // A ROC date field padded and checked: a bad date says 訊息 (title
+    // "錯誤"), selects the field and gives false.
+    bool 檢查日期欄位(const QString& 名稱, const QString& 訊息);
+
+    // A check box in the query panel's free area that runs the query again
+    // when clicked (點選 first, with the new state).
+    QCheckBox* 加入查詢篩選(const QString& 名稱, const QString& 標題, bool 預設,
+                            const std::function<void(bool)>& 點選 = {});
+    // A hint in the condition frame, shown while option 選項 is chosen.
+    QLabel* 加入條件提示(int 選項, const QString& 名稱, const QString& 文字);
+
+    // The roster print page (名冊列印) on a filter-only print panel: the
+    // filters, the drop-down and "停用不印" handed over as 頁 declares before
+    // 宣告.交付 runs. The page is the kit's.
+    名冊列印* 宣告名冊列印(列印宣告 宣告, const 名冊列印設定& 頁);
     // 面板 names the frame and sizes the boxes; its options come from 定義.
     void 宣告查詢(const 查詢定義& 定義, 查詢面板設定 面板 = {});
     void 宣告列印(const 列印宣告& 宣告);
@@ -110,6 +206,17 @@ class 主檔表單 : public 記錄表單 {
     QString 必填標題 = QStringLiteral("錯誤");
     // A move that stops at either end puts the stored key back into the key box.
     bool 邊界還原鍵 = false;
+    // Every move reads the keys again (讀取所有鍵), so records added, renamed
+    // or deleted elsewhere take part and a record gone meanwhile moves to its
+    // neighbour; 兩端解鎖: first and last unlock the screen before they move.
+    bool 移動重讀 = false;
+    bool 兩端解鎖 = false;
+    // The delete's rights (not set: allowed); a refusal says
+    // "您的權限不可以刪除！" (title "警告").
+    std::function<bool()> 刪除權限 = {};
+    // A new record like a stored one (the likeness found, empty: none; throws
+    // 資料庫錯誤) asks "資料重複!! 確定新增此筆資料?" before it is saved.
+    std::function<QString(const QString& 連線字串, const 記錄& 畫面)> 重複檢查 = {};
     // Titles of the steps' error messages.
     QString 載入錯誤標題 = QStringLiteral("取得所有代號錯誤");
     QString 代號錯誤標題 = QStringLiteral("取得代號流水號錯誤");
@@ -121,13 +228,19 @@ class 主檔表單 : public 記錄表單 {
     bool 試行(const QString& 標題, const std::function<void()>& 動作, const QString& 重複文字 = {});
 
     // ---- Record steps (overridable) -------------------------------------
-    // The first activation: 修改 on the record with the highest key.
-    void 首次載入() override { 修改記錄(); }
+    // The first activation: the phrase drop-downs filled, 修改 on the record
+    // with the highest key (or the code asked for, 開啟指定代號).
+    void 首次載入() override;
+    void 修改記錄() override;
+    void 模式變更(const QString& 模式) override;
     // 新增: the card cleared, unlocked and set to the defaults, the next code.
     void 新增記錄() override;
     void 儲存記錄() override;
     void 刪除記錄() override;
     int 載入游標() override;
+    void 移動記錄(移動方向 方向) override;
+    // The keys in key order (default: the declared table's); throws 資料庫錯誤.
+    virtual QStringList 讀取所有鍵();
     int 顯示記錄(const QString& 鍵) override;
     QString 目前記錄鍵() const override { return 目前鍵_; }
     void 到達邊界() override;
@@ -157,8 +270,9 @@ class 主檔表單 : public 記錄表單 {
     // After a save: 新增 starts the next new record; a rename shows the renamed
     // record in 修改 (keys loaded again).
     virtual void 儲存後(bool 新增, bool 改名, const QString& 鍵);
-    // The delete's rights check (a refusal shows its own message).
-    virtual bool 可刪除() { return true; }
+    // The delete's rights check (a refusal shows its own message; default:
+    // 刪除權限).
+    virtual bool 可刪除();
     // The form's own conditions of the list query (a filter check box).
     virtual void 查詢額外條件(查詢條件&) {}
 
@@ -173,9 +287,20 @@ class 主檔表單 : public 記錄表單 {
     void 速查改查詢(const QVector<速查條件>& 條件);
 
   private:
+    void 取得片語資料();
+
     卡片 卡片_;
     查詢定義 查詢_;
     列印宣告 列印_;
     QString 目前鍵_ = {};
     int 查詢選項_ = -1;
+    速查框* 速查框_ = nullptr;
+    速查宣告 速查_;
+    附屬工具列組* 附屬_ = nullptr;
+    QStringList 需記錄_;
+    QVector<QPair<QComboBox*, QString>> 片語下拉_;
+    QVector<QPair<int, QLabel*>> 條件提示_;
+    QVector<標記規則> 標記規則_;
+    QVector<QWidget*> 標記欄位_;
+    std::unique_ptr<名冊列印> 名冊_;
 };

@@ -161,6 +161,19 @@ void 卡片::加入(const QVector<卡片欄位>& 欄位) {
     }
 }
 
+void 卡片::旁加(const QString& 名稱, QWidget* 旁) {
+    QWidget* w = 控制項(名稱);
+    const int 索引 = w && 版面_ ? 版面_->indexOf(w) : -1;
+    if (索引 < 0) return;
+    int 列 = 0, 行 = 0, 跨列 = 1, 跨行 = 1;
+    版面_->getItemPosition(索引, &列, &行, &跨列, &跨行);
+    版面_->removeWidget(w);
+    auto* 列版 = new QHBoxLayout;
+    列版->addWidget(w, 1);
+    列版->addWidget(旁);
+    版面_->addLayout(列版, 列, 行, 跨列, 跨行);
+}
+
 QWidget* 卡片::控制項(const QString& 名稱) const {
     const 卡片欄位* f = 宣告(名稱);
     return f ? f->控制項 : nullptr;
@@ -281,7 +294,11 @@ void 卡片::設定值(const QString& 名稱, const QVariant& v) {
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
         p->setPlainText(s);
     else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const int i = c->findText(s);
+        int i = c->findText(s);
+        if (i < 0 && f->保留外值 && !c->isEditable() && !s.isEmpty()) {
+            c->addItem(s);
+            i = c->count() - 1;
+        }
         if (c->isEditable())
             c->setEditText(s);
         else

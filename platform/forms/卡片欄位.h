@@ -92,6 +92,9 @@ struct 卡片欄位 {
     QStringList 項目 = {};
     QStringList 值 = {};
     bool 可輸入 = true;
+    // A drop-down that takes no typing shows a stored value outside its items
+    // as an item of its own (kept), not as no choice.
+    bool 保留外值 = false;
     bool 隱藏 = false;
     // Place on the grid (列 -1: the next row).
     int 列 = -1;
@@ -118,6 +121,8 @@ class 卡片 {
     // The field of a column, or nullptr.
     const 卡片欄位* 欄位之(const QString& 欄) const;
     QGridLayout* 版面() const { return 版面_; }
+    // Puts 旁 right of a field's control, in the control's grid cell.
+    void 旁加(const QString& 名稱, QWidget* 旁);
 
     // Every field empty (drop-downs keep their declared items, unchecked,
     // no option chosen).

@@ -10,22 +10,18 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "platform/forms/主檔表單.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/報表選擇框.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/面板色彩.h"
 
 名冊列印::名冊列印(列印面板* p, const 名冊列印設定& 設定) : 面板_(p), 設定_(設定) {
     p->lbl列印單筆->hide();
     p->Label2->hide();
-    auto* 報表框 = new QGroupBox(QStringLiteral("選擇報表"), p);
-    auto* 報表版 = new QGridLayout(報表框);
-    for (int i = 0; i < 設定.報表.size(); ++i) {
-        auto* o = new QRadioButton(設定.報表[i], 報表框);
-        o->setObjectName(QStringLiteral("sopt選擇報表(%1)").arg(i));
-        sopt選擇報表 << o;
-        報表版->addWidget(o, i / 2, i % 2);
-        選項點選時(o, [this, i] { 選擇報表(i); });
-    }
+    報表框_ = new 報表選擇框(設定.報表, 2, p);
+    報表框_->選擇時 = [this](int i) { 名稱框->setVisible(i == 設定_.名稱報表); };
+    sopt選擇報表 = 報表框_->選項;
     // The filters, each with its label, in place of a range.
     auto* 條件 = new QGridLayout;
     const bool 有下拉 = !設定.下拉名稱.isEmpty();
@@ -46,6 +42,19 @@
     }
     挑選 = 挑選鈕(設定.挑選按鈕, 設定.挑選提示, 0);
     if (!設定.挑選按鈕2.isEmpty()) 挑選2 = 挑選鈕(設定.挑選按鈕2, 設定.挑選提示2, 列之(1));
+    // A row picked puts its name into the box beside the button.
+    auto 接上 = [p](QToolButton* b, int 方塊, const auto& 清單) {
+        if (!b || !清單 || 方塊 >= p->txt列印範圍.size()) return;
+        QObject::connect(b, &QToolButton::clicked, b, [p, 方塊, 清單] {
+            QLineEdit* t = p->txt列印範圍[方塊];
+            const QVector<QVariant> r = 清單(t->text().trimmed());
+            if (r.value(0).toString().trimmed().isEmpty()) return;
+            t->setText(r.value(1).toString());
+            t->setFocus();
+        });
+    };
+    接上(挑選, 0, 設定.挑選清單);
+    接上(挑選2, 1, 設定.挑選清單2);
     int 列數 = static_cast<int>(設定.篩選標籤.size());
     if (有下拉) {
         下拉 = new QComboBox(p);
@@ -70,18 +79,14 @@
         名稱版->addWidget(o);
     }
     if (!名稱選項.isEmpty()) 名稱選項[0]->setChecked(true);
-    p->額外區()->addWidget(報表框);
+    p->額外區()->addWidget(報表框_);
     p->額外區()->addLayout(條件);
     p->額外區()->addWidget(名稱框);
-    if (!sopt選擇報表.isEmpty()) {
-        sopt選擇報表[0]->setChecked(true);
-        選擇報表(0);
-    }
+    if (!sopt選擇報表.isEmpty()) 選擇報表(0);
 }
 
 void 名冊列印::選擇報表(int 索引) {
-    for (int i = 0; i < sopt選擇報表.size(); ++i)
-        面板色彩::設定文字色(sopt選擇報表[i], i == 索引 ? 面板色彩::藍 : 面板色彩::灰);
+    報表框_->選擇報表(索引);
     名稱框->setVisible(索引 == 設定_.名稱報表);
 }
 
@@ -106,3 +111,11 @@ QString 名冊列印::篩選(int 索引) const {
 QString 名冊列印::下拉篩選() const { return 下拉 ? 下拉->currentText().trimmed() : QString(); }
 
 bool 名冊列印::停用不印() const { return chk停用不印->isChecked(); }
+
+void 名冊列印::交付(列印交付& x) const {
+    for (int i = 0; i < 設定_.篩選參數.size(); ++i)
+        if (設定_.篩選參數[i] >= 0 && 設定_.篩選參數[i] < x.參數.size())
+            x.參數[設定_.篩選參數[i]] = 篩選(i);
+    if (設定_.下拉參數 >= 0 && 設定_.下拉參數 < x.參數.size()) x.參數[設定_.下拉參數] = 下拉篩選();
+    x.選項 = 停用不印() ? 1 : 0;
+}

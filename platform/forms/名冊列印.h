@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <functional>
 
@@ -20,6 +21,8 @@ class QRadioButton;
 class QToolButton;
 class QWidget;
 class 列印面板;
+class 報表選擇框;
+struct 列印交付;
 
 struct 名冊列印設定 {
     QStringList 報表 = {QStringLiteral("簡易報表1"), QStringLiteral("簡易報表2"),
@@ -46,6 +49,15 @@ struct 名冊列印設定 {
                             QStringLiteral("簡稱+全銜")};
     QStringList 名稱值;
     int 名稱報表 = 0;
+    // The pick-lists of the two buttons: given the box's trimmed text, the
+    // row picked (its code in 0, blank when nothing was picked, its name in
+    // 1, which goes into the box).
+    std::function<QVector<QVariant>(const QString& 文字)> 挑選清單 = {};
+    std::function<QVector<QVariant>(const QString& 文字)> 挑選清單2 = {};
+    // The hand-over (交付): the print parameter of each filter box and of
+    // the drop-down (-1: not handed over); "停用不印" is the option 1.
+    QVector<int> 篩選參數 = {4, 5};
+    int 下拉參數 = -1;
 };
 
 class 名冊列印 {
@@ -68,8 +80,11 @@ class 名冊列印 {
     QString 下拉篩選() const;
     bool 停用不印() const;
     void 選擇報表(int 索引);
+    // The filters into their print parameters, "停用不印" into the option.
+    void 交付(列印交付& x) const;
 
   private:
     列印面板* 面板_;
+    報表選擇框* 報表框_ = nullptr;
     名冊列印設定 設定_;
 };

@@ -13,9 +13,10 @@
 速查框::速查框(const 速查框設定& 設定, QWidget* 父) : QGroupBox(QStringLiteral("速查"), 父) {
     setObjectName(QStringLiteral("SSFrame1"));
     auto* 版 = new QHBoxLayout(this);
-    auto 方塊 = [this](const char* 名稱) {
+    auto 方塊 = [this](const QString& 名稱, int 長度) {
         auto* t = new QLineEdit(this);
-        t->setObjectName(QString::fromUtf8(名稱));
+        t->setObjectName(名稱);
+        if (長度 > 0) t->setMaxLength(長度);
         設定標記(t, QStringLiteral("-1"));
         安裝選取全文(t);
         // Enter searches instead of moving on.
@@ -23,23 +24,23 @@
         t->installEventFilter(this);
         return t;
     };
-    auto 按鈕 = [this](const char* 名稱, const QString& 提示) {
+    auto 按鈕 = [this](const QString& 名稱, const QString& 提示) {
         auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromUtf8(名稱));
+        b->setObjectName(名稱);
         b->setText(QStringLiteral("…"));
         b->setToolTip(提示);
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, [this] { 查詢(); });
         return b;
     };
-    txt簡稱 = 方塊("txt簡稱");
-    txt電話 = 方塊("txt電話");
-    scmd簡稱查詢 = 按鈕("scmd簡稱查詢", 設定.名稱提示);
-    scmd電話查詢 = 按鈕("scmd電話查詢", 設定.電話提示);
+    txt簡稱 = 方塊(設定.方塊名稱.value(0), 設定.方塊長度.value(0));
+    txt電話 = 方塊(設定.方塊名稱.value(1), 設定.方塊長度.value(1));
+    scmd簡稱查詢 = 按鈕(設定.按鈕名稱.value(0), 設定.名稱提示);
+    scmd電話查詢 = 按鈕(設定.按鈕名稱.value(1), 設定.電話提示);
     版->addWidget(new QLabel(設定.名稱標籤, this));
     版->addWidget(txt簡稱);
     版->addWidget(scmd簡稱查詢);
-    版->addWidget(new QLabel(QStringLiteral("電話:"), this));
+    版->addWidget(new QLabel(設定.電話標籤, this));
     版->addWidget(txt電話);
     版->addWidget(scmd電話查詢);
 }

@@ -7,6 +7,8 @@
 // tag "-1", so clearing the record page leaves them alone.
 
 #include <QGroupBox>
+#include <QStringList>
+#include <QVector>
 #include <functional>
 
 class QLineEdit;
@@ -16,6 +18,12 @@ struct 速查框設定 {
     QString 名稱標籤 = QStringLiteral("廠商:");
     QString 名稱提示 = QStringLiteral("代號或簡稱查詢");
     QString 電話提示 = QStringLiteral("電話1、電話2、行動電話、傳真號碼查詢");
+    // The second box's label; the names of the two boxes and their buttons;
+    // the boxes' lengths (0: no limit).
+    QString 電話標籤 = QStringLiteral("電話:");
+    QStringList 方塊名稱 = {QStringLiteral("txt簡稱"), QStringLiteral("txt電話")};
+    QStringList 按鈕名稱 = {QStringLiteral("scmd簡稱查詢"), QStringLiteral("scmd電話查詢")};
+    QVector<int> 方塊長度 = {0, 0};
 };
 
 class 速查框 : public QGroupBox {

@@ -34,6 +34,7 @@ QFrame* 紅線(const QString& 名稱, QWidget* 父) {
         t->setToolButtonStyle(Qt::ToolButtonTextOnly);
         t->setContextMenuPolicy(Qt::PreventContextMenu);
         工具列_.append(t);
+        if (d.成員) d.成員(t);
         auto* 標記列 = new QHBoxLayout;
         標記列->setSpacing(t->layout()->spacing());
         標記列->setContentsMargins(t->layout()->contentsMargins());
@@ -51,6 +52,7 @@ QFrame* 紅線(const QString& 名稱, QWidget* 父) {
                 QFrame* l = 紅線(b.標記, 位);
                 內->addWidget(l);
                 標記_.append(l);
+                if (b.標記成員) b.標記成員(l);
             }
             標記列->addWidget(位);
         }

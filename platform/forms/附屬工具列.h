@@ -10,6 +10,8 @@
 //                     {"歷史交易", "歷史交易", "查採購歷史資料"}}},
 //       {"Toolbar3", {{"停用", "停用", "停用", "lne停用"}}}}, pic基本資料);
 //   t->按下 = [this](const QString& 鍵) { ... };
+// A toolbar and a marker line may bind a form's member as they are made
+// ({"Toolbar3", {...}, 綁定(Toolbar3)}; {"停用", "停用", "停用", "lne停用", 綁定(lne停用)}).
 //   t->標記("lne停用")->setVisible(...);
 
 #include <QString>
@@ -27,11 +29,15 @@ struct 附屬按鈕定義 {
     QString 提示;
     // The marker line's name under the button ("" for none).
     QString 標記 = {};
+    // Binds a form's member to the marker line (綁定 of 卡片欄位.h).
+    std::function<void(QWidget*)> 標記成員 = {};
 };
 
 struct 附屬工具列定義 {
     QString 名稱;
     QVector<附屬按鈕定義> 按鈕;
+    // Binds a form's member to the toolbar.
+    std::function<void(QWidget*)> 成員 = {};
 };
 
 class 附屬工具列組 : public QWidget {

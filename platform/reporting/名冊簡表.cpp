@@ -67,6 +67,24 @@ QString 名冊郵遞地址(const QString& 郵遞區號, const QString& 通訊地
     尾->新增標籤(QStringLiteral("Label31"), QStringLiteral("件"), 2200, 60, 400, 300);
 }
 
+名冊簡表::樣式 名冊簡表::一行式() {
+    樣式 s;
+    s.橫式 = true;
+    s.名稱含標題 = true;
+    s.郵遞區號 = true;
+    return s;
+}
+
+名冊簡表::樣式 名冊簡表::直式(int 字級, int 標題高, int 明細高, int 合計高) {
+    樣式 s;
+    s.字級 = 字級;
+    s.標題高 = 標題高;
+    s.明細高 = 明細高;
+    s.合計高 = 合計高;
+    s.下邊界 = 1000;
+    return s;
+}
+
 void 名冊簡表::ActiveReport_Initialize() {
     if (來源) 來源(*this);
 }

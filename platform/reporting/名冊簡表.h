@@ -40,6 +40,11 @@ class 名冊簡表 : public 報表版面 {
         // The column whose text passes through 換行 before it prints.
         QString 換行欄 = {};
     };
+    // The two looks the rosters share: one line a record in landscape with the
+    // title after the company name and the postcode before the address; and
+    // portrait at a font size with the given heading, line and total heights.
+    static 樣式 一行式();
+    static 樣式 直式(int 字級, int 標題高, int 明細高, int 合計高);
     名冊簡表(const QString& 名稱, const QString& 標題, const 樣式& 樣式, const QVector<欄>& 欄);
 
     // Set by the form before the layout is loaded.

@@ -21,6 +21,7 @@
 #include "platform/system/系統.h"
 #include "purchases/frm進貨作業系統1.h"
 #include "support/暫存資料庫.h"
+#include "support/模態看守.h"
 
 class PurchaseFormTest : public QObject {
     Q_OBJECT
@@ -267,6 +268,43 @@ class PurchaseFormTest : public QObject {
         一行(f, 2, "P2", "1");
         點格(f->fml明細, 2, 12);
         QCOMPARE(記錄->最後內容(), QString("此產品沒有說明資料!"));
+    }
+
+    void gridRulesAndPhrases() {
+        執行(
+            "INSERT INTO 片語資料 (代號, 類別, 內容, 備註) VALUES ('A-單位002', 'A-單位', ' 箱 ', "
+            "''), "
+            "('A-單位001', 'A-單位', '個', ''), ('B-付款001', 'B-付款', '月結', '')");
+        auto* f = 開啟();
+        // The phrases read once at the first activation, in code order.
+        QCOMPARE(f->m片語陣列.size(), 3);
+        QCOMPARE(f->片語內容("A-單位"), (QStringList{"個", "箱"}));
+        輸入廠商(f, "V1");
+        模態看守 看守;  // notes and closes the pick-lists
+        QString& 開啟的 = 看守.開啟的;
+        auto* t = f->fml明細;
+        // An unknown code opens the product pick-list.
+        輸入格(t, 1, 2, "X1");
+        QTRY_COMPARE(開啟的, QString("frm產品輔助視窗"));
+        // A code cut to 15 bytes is said so and not looked up.
+        開啟的.clear();
+        t->setFocus();
+        t->設定作用中儲存格(1, 2);
+        QVERIFY(t->開始編輯());
+        t->編輯框()->setText("ABCDEFGHIJKLMNOP");
+        QTest::keyClick(t->編輯框(), Qt::Key_Return);
+        QCOMPARE(記錄->最後內容(), QString("最多只可輸入15個字!"));
+        QCOMPARE(記錄->最後標題(), QString("訊息"));
+        QCOMPARE(t->文字(1, 2), QString("ABCDEFGHIJKLMNO"));
+        QCoreApplication::processEvents();  // the form's own edit end runs queued
+        QVERIFY2(開啟的.isEmpty(), qPrintable(開啟的));
+        QVERIFY(t->文字(1, 3).isEmpty());
+        // Typing below an empty row is refused.
+        t->設定作用中儲存格(3, 2);
+        QTest::keyClicks(t, "P");
+        QCOMPARE(記錄->最後內容(), QString("前一列資料尚未輸入!"));
+        QCOMPARE(記錄->最後標題(), QString("警告"));
+        QVERIFY(t->文字(3, 2).isEmpty());
     }
 
     void leaveAsks() {

@@ -29,6 +29,7 @@
 #include "stock/庫存報表.h"
 #include "stock/進銷分析活頁簿.h"
 #include "support/暫存資料庫.h"
+#include "support/模態看守.h"
 
 namespace {
 
@@ -248,6 +249,56 @@ class StockLayoutTest : public QObject {
         QCOMPARE(f->fml明細->文字(1, 1), QString("P2"));
         f->close();
         QCOMPARE(記錄.紀錄().last().內容, QString("確定離開出庫調整管理嗎？"));
+    }
+
+    void adjustmentGridF9AndLineButtons() {
+        訊息記錄器 記錄;
+        auto* f = new frm出庫調整管理;
+        f->show();
+        QTRY_COMPARE(f->目前模式(), QString("新增"));
+        QVERIFY(f->cmd輔助->isEnabled());
+        QVERIFY(!f->cmd刪除->isEnabled());
+        模態看守 看守;  // notes and closes the pick-lists
+        QString& 開啟的 = 看守.開啟的;
+        auto* t = f->fml明細;
+        t->setFocus();
+        t->設定作用中儲存格(1, 2);
+        QTest::keyClick(t, Qt::Key_F9);
+        QCOMPARE(開啟的, QString("frm產品輔助視窗"));
+        QCOMPARE(f->明細列數(), 0);
+        // the line button beside the grid does the same
+        開啟的.clear();
+        f->cmd輔助->click();
+        QCOMPARE(開啟的, QString("frm產品輔助視窗"));
+        // a line typed: the user's moves show its stock, and none on an empty row
+        t->設定作用中儲存格(1, 1);
+        QVERIFY(t->開始編輯());
+        t->編輯框()->setText("P2");
+        QTest::keyClick(t->編輯框(), Qt::Key_Return);
+        QCOMPARE(f->lbl庫存數->text(), QString("1234"));
+        t->設定作用中儲存格(1, 2);
+        QTest::keyClick(t, Qt::Key_Down);
+        QCOMPARE(t->目前列(), 2);
+        QVERIFY(f->lbl庫存數->text().isEmpty());
+        QVERIFY(!f->cmd刪除->isEnabled());
+        QTest::keyClick(t, Qt::Key_Up);
+        QCOMPARE(f->lbl庫存數->text(), QString("1234"));
+        QVERIFY(f->cmd刪除->isEnabled());
+        // F9 below an empty row opens nothing
+        t->設定作用中儲存格(3, 1);
+        開啟的.clear();
+        QTest::keyClick(t, Qt::Key_F9);
+        QVERIFY(開啟的.isEmpty());
+        // a long name is cut to 100 bytes with the message
+        t->設定作用中儲存格(1, 2);
+        QVERIFY(t->開始編輯());
+        t->編輯框()->setText(QString(60, QChar(0x87BA)));  // 120 bytes of 螺
+        QTest::keyClick(t->編輯框(), Qt::Key_Return);
+        QCOMPARE(記錄.紀錄().last().內容, QString("最多只可輸入100個字!"));
+        QCOMPARE(t->文字(1, 2), QString(50, QChar(0x87BA)));
+        QCOMPARE(t->文字(1, 1), QString("P2"));
+        記錄.預定回答(訊息回答::是);
+        f->close();
     }
 
     void adjustmentFormLinkedAndNavigation() {

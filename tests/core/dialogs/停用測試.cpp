@@ -156,6 +156,27 @@ TEST_F(停用對話, 只收數字Esc無作用Enter移到下一個控制項) {
     EXPECT_EQ(g().g停用日期, u(""));
 }
 
+// A master's deactivation box: its date handed over trimmed, the answer put
+// back; leaving the dialog puts the handed date back.
+TEST_F(停用對話, 主檔停用日期方塊帶入並帶回) {
+    QLineEdit 方塊;
+    方塊.setText(u(" 1120101 "));
+    於下個對話<frm停用>([](frm停用& d) {
+        EXPECT_EQ(d.txt停用日期->text(), u("1120101"));
+        d.txt停用日期->setText(u("1130507"));
+        d.scmd確定->click();
+    });
+    編輯停用日期(&方塊, nullptr);
+    EXPECT_EQ(方塊.text(), u("1130507"));
+    方塊.setText(u(" 1120101 "));
+    於下個對話<frm停用>([](frm停用& d) {
+        d.txt停用日期->clear();
+        d.scmd取消->click();
+    });
+    編輯停用日期(&方塊, nullptr);
+    EXPECT_EQ(方塊.text(), u("1120101"));
+}
+
 }  // namespace
 
 // The result contract shared by the small dialogs: confirmed, cancelled, or

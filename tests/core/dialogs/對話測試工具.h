@@ -54,6 +54,30 @@ inline int 模態執行(QDialog& d, std::function<void()> 動作) {
     return d.exec();
 }
 
+// Runs 動作 on the dialog of type D that the code under test opens next and
+// runs modally (waited for, with a bound); a dialog the action leaves open is
+// closed.
+template <class D>
+void 於下個對話(std::function<void(D&)> 動作, int 剩餘次數 = 500) {
+    QTimer::singleShot(剩餘次數 == 500 ? 0 : 10, [動作, 剩餘次數] {
+        D* d = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* x = dynamic_cast<D*>(w); x && x->isVisible()) d = x;
+        if (!d) {
+            if (剩餘次數 > 0)
+                於下個對話<D>(動作, 剩餘次數 - 1);
+            else {
+                ADD_FAILURE() << "the dialog did not open";
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* x = qobject_cast<QDialog*>(w); x && x->isVisible()) x->reject();
+            }
+            return;
+        }
+        動作(*d);
+        if (d->isVisible()) d->done(仍開啟);
+    });
+}
+
 // A key pressed on the widget as the user would: its filters see it first.
 inline void 按(QWidget* w, Qt::Key 鍵, Qt::KeyboardModifiers 修飾 = Qt::NoModifier) {
     QTest::keyClick(w, 鍵, 修飾);

@@ -119,6 +119,25 @@ TEST_F(複製對話, 確定傳回去空白的單號與日期) {
     EXPECT_EQ(g().g傳回日期, u("1130601"));
 }
 
+// A master's copy: the kind and the proposed key handed over, the answer
+// returned.
+TEST_F(複製對話, 主檔詢問複製) {
+    g().g複製確定 = true;
+    於下個對話<frm複製資料>([](frm複製資料& d) {
+        EXPECT_EQ(d.lbl單號->text(), u("新客戶代號:"));
+        EXPECT_EQ(d.txt單號->text(), u("C0012"));
+        d.scmd複製->click();
+    });
+    EXPECT_TRUE(詢問複製(u("客戶"), u("C0012"), nullptr));
+    EXPECT_EQ(g().g複製種類, u("客戶"));
+    EXPECT_EQ(g().g傳回單號, u("C0012"));
+    於下個對話<frm複製資料>([](frm複製資料& d) { d.scmd取消->click(); });
+    EXPECT_FALSE(詢問複製(u("產品"), u("P1"), nullptr));
+    // The close box: not confirmed either (the flag was cleared before).
+    於下個對話<frm複製資料>([](frm複製資料& d) { d.close(); });
+    EXPECT_FALSE(詢問複製(u("產品"), u("P1"), nullptr));
+}
+
 TEST_F(複製對話, 建議單號不因改日期而變) {
     frm複製資料 d;
     模態執行(d, [&] {

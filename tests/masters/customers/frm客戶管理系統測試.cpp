@@ -36,63 +36,18 @@
 #include "platform/grid/試算表格.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
+#include "support/主檔表單測試.h"
 #include "客戶測試環境.h"
 
-class CustomerFormTest : public QObject {
-    Q_OBJECT
-  private:
-    std::unique_ptr<客戶測試庫> 庫;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QPointer<frm客戶管理系統> f;
+// (moc reads only ASCII base names.)
+using CustomerFixture = 主檔表單測試<客戶測試庫, frm客戶管理系統>;
 
-    void 開啟() {
-        f = new frm客戶管理系統;
-        f->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!f->首次啟動(), 5000);
-    }
-    QStringList 訊息() const {
-        QStringList l;
-        for (const auto& m : 記錄->紀錄()) l << m.內容;
-        return l;
-    }
-    void 按(QWidget* w, int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(w, Qt::Key(key), m);
-    }
-    static void 輸入(試算表格* t, int 列, int 欄, const QString& 文字) {
-        t->設定作用中儲存格(列, 欄);
-        QVERIFY(t->開始編輯());
-        t->編輯框()->setText(文字);
-        t->完成編輯();
-    }
-    static QStringList 文字(報表版面& v, const QString& 名) {
-        QStringList r;
-        auto& 文件 = v.執行();
-        for (int i = 0; i < 文件.頁數(); ++i)
-            for (const auto* x : 文件.頁(i).尋找(名)) r << x->內容;
-        return r;
-    }
+class CustomerFormTest : public QObject, public CustomerFixture {
+    Q_OBJECT
 
   private slots:
-    void init() {
-        庫 = std::make_unique<客戶測試庫>();
-        g().重設();
-        g().g連線字串 = 庫->連線字串();
-        g().g使用者 = "tester";
-        系統時鐘::固定(QDateTime(QDate(2024, 5, 7), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
-    }
-    void cleanup() {
-        報表輸出::設定列印處理(nullptr);
-        報表輸出::設定預覽處理(nullptr);
-        if (f) {
-            f->close();
-            QTRY_VERIFY(f.isNull() || !f->isVisible());
-            delete f;
-        }
-        記錄.reset();
-        系統時鐘::解除固定();
-        庫.reset();
-    }
+    void init() { 準備(); }
+    void cleanup() { 收拾(); }
 
     void opensOnHighestOrHandedCode() {
         庫->加入客戶("C10", "甲");
@@ -427,24 +382,24 @@ class CustomerFormTest : public QObject {
         g().g列印選項 = 1;
         auto 卡 = 客戶名冊::建立("詳細報表", "");
         卡->載入();
-        const QStringList 日期 = 文字(*卡, "txt建檔日期");
+        const QStringList 日期 = 版面文字(*卡, "txt建檔日期");
         QCOMPARE(日期.size(), 5);            // a null grade is listed too
         QCOMPARE(日期.value(0), QString());  // an empty date prints empty
         QCOMPARE(日期.value(1), QString("103 年 1 月 5 日"));
-        QCOMPARE(文字(*卡, "txt通訊地址").value(1), QString("100 台北"));
+        QCOMPARE(版面文字(*卡, "txt通訊地址").value(1), QString("100 台北"));
         auto 簡6 = 客戶名冊::建立("簡易報表4", "");
         簡6->載入();
         QVector<QVector<QVariant>> 列;
         for (int i = 1; i <= 5; ++i)
             列.append({QStringLiteral("C%1").arg(i), QStringLiteral("客%1").arg(i), "", ""});
         簡6->取得欲列印陣列資料(列印陣列::由列建立(列));
-        QCOMPARE(文字(*簡6, "txt左代號"), (QStringList{"C1", "C3", "C5"}));
-        QCOMPARE(文字(*簡6, "txt右代號"), (QStringList{"C2", "C4", ""}));
-        QCOMPARE(文字(*簡6, "txt合計"), QStringList{"5"});
+        QCOMPARE(版面文字(*簡6, "txt左代號"), (QStringList{"C1", "C3", "C5"}));
+        QCOMPARE(版面文字(*簡6, "txt右代號"), (QStringList{"C2", "C4", ""}));
+        QCOMPARE(版面文字(*簡6, "txt合計"), QStringList{"5"});
         auto 簡3 = 客戶名冊::建立("簡易報表3", "");
         簡3->載入();
-        QCOMPARE(文字(*簡3, "txt合計"), QStringList{"5"});
-        QCOMPARE(文字(*簡3, "txt頁次"), QStringList{"1"});
+        QCOMPARE(版面文字(*簡3, "txt合計"), QStringList{"5"});
+        QCOMPARE(版面文字(*簡3, "txt頁次"), QStringList{"1"});
         QCOMPARE(客戶名冊::建立("簡易報表1", "全部")->objectName(),
                  QString("rpt客戶名冊資料表_簡表5"));
     }

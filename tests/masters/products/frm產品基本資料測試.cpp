@@ -41,62 +41,19 @@
 #include "platform/reporting/報表輸出.h"
 #include "platform/reporting/報表頁.h"
 #include "platform/system/系統.h"
+#include "support/主檔表單測試.h"
 #include "產品測試環境.h"
 
-namespace {
+// (moc reads only ASCII base names.)
+using ProductFixture = 主檔表單測試<產品測試庫, frm產品基本資料>;
 
-template <typename W>
-void 模態時(std::function<void(W&)> 動作) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, 動作] {
-        auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
-        if (!w || !w->isEnabled()) return;
-        t->stop();
-        t->deleteLater();
-        動作(*w);
-    });
-    t->start();
-}
-
-}  // namespace
-
-class ProductFormTest : public QObject {
+class ProductFormTest : public QObject, public ProductFixture {
     Q_OBJECT
-  private:
-    std::unique_ptr<產品測試庫> 庫;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QPointer<frm產品基本資料> f;
-
-    void 開啟() {
-        f = new frm產品基本資料;
-        f->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!f->首次啟動(), 5000);
-    }
-    QStringList 訊息() const {
-        QStringList l;
-        for (const auto& m : 記錄->紀錄()) l << m.內容;
-        return l;
-    }
-    static void 輸入(試算表格* t, int 列, int 欄, const QString& 文字) {
-        t->設定作用中儲存格(列, 欄);
-        QVERIFY(t->開始編輯());
-        t->編輯框()->setText(文字);
-        t->完成編輯();
-    }
-    void 按(QWidget* w, int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(w, Qt::Key(key), m);
-    }
 
   private slots:
     void init() {
-        庫 = std::make_unique<產品測試庫>();
-        g().重設();
-        g().g連線字串 = 庫->連線字串();
-        g().g使用者 = "tester";
+        準備();
         g().g產品管理細部 = "111111100";
-        系統時鐘::固定(QDateTime(QDate(2024, 5, 7), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
     }
     void cleanup() {
         報表輸出::設定預覽處理(nullptr);
@@ -652,49 +609,42 @@ class ProductFormTest : public QObject {
             "INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 子產品名稱, 使用量, 備註) VALUES "
             "('A1', 1, 'B1', '丙', 0.5, '註')");
         g().g公司名稱 = "好公司";
-        auto 文字 = [](報表版面& v, const QString& 名) {
-            QStringList r;
-            auto& 文件 = v.執行();
-            for (int i = 0; i < 文件.頁數(); ++i)
-                for (const auto* x : 文件.頁(i).尋找(名)) r << x->內容;
-            return r;
-        };
         產品報表::條件 c;
         c.篩選.結束代號 = "A1";
         {
             auto v = 產品報表::建立(c);
             v->載入();
             QCOMPARE(v->objectName(), QString("rpt產品庫存表_價值"));
-            QCOMPARE(文字(*v, "txt產品代號"), (QStringList{"A1", "A10"}));
-            QCOMPARE(文字(*v, "txt庫存價值"), (QStringList{"8", "0"}));  // 7.5 -> 8, 0.4 -> 0
-            QCOMPARE(文字(*v, "txt價值合計"), QStringList{"8"});
-            QCOMPARE(文字(*v, "txt庫存合計"), QStringList{"3.5"});
-            QCOMPARE(文字(*v, "txt合計"), QStringList{"2"});
-            QCOMPARE(文字(*v, "txt公司名稱"), QStringList{"好公司"});
+            QCOMPARE(版面文字(*v, "txt產品代號"), (QStringList{"A1", "A10"}));
+            QCOMPARE(版面文字(*v, "txt庫存價值"), (QStringList{"8", "0"}));  // 7.5 -> 8, 0.4 -> 0
+            QCOMPARE(版面文字(*v, "txt價值合計"), QStringList{"8"});
+            QCOMPARE(版面文字(*v, "txt庫存合計"), QStringList{"3.5"});
+            QCOMPARE(版面文字(*v, "txt合計"), QStringList{"2"});
+            QCOMPARE(版面文字(*v, "txt公司名稱"), QStringList{"好公司"});
         }
         g().g產品管理細部 = "11111111";
         {
             auto v = 產品報表::建立(c);
             v->載入();
-            QCOMPARE(文字(*v, "txt庫存價值"), (QStringList{"", ""}));
-            QCOMPARE(文字(*v, "txt成本價格"), (QStringList{"", ""}));
-            QCOMPARE(文字(*v, "txt價值合計"), QStringList{""});
-            QCOMPARE(文字(*v, "txt合計"), QStringList{"2"});
+            QCOMPARE(版面文字(*v, "txt庫存價值"), (QStringList{"", ""}));
+            QCOMPARE(版面文字(*v, "txt成本價格"), (QStringList{"", ""}));
+            QCOMPARE(版面文字(*v, "txt價值合計"), QStringList{""});
+            QCOMPARE(版面文字(*v, "txt合計"), QStringList{"2"});
         }
         c.報表 = 產品報表::盤點表;
         {
             auto v = 產品報表::建立(c);
             v->載入();
-            QCOMPARE(文字(*v, "txt庫存數量"), (QStringList{"2.5", "1"}));
-            QCOMPARE(文字(*v, "txt範圍").value(0), QString(" ～ A1") + QString(13, 'z'));
+            QCOMPARE(版面文字(*v, "txt庫存數量"), (QStringList{"2.5", "1"}));
+            QCOMPARE(版面文字(*v, "txt範圍").value(0), QString(" ～ A1") + QString(13, 'z'));
         }
         c.報表 = 產品報表::BOM明細表;
         {
             auto v = 產品報表::建立(c);
             v->載入();
-            QCOMPARE(文字(*v, "txt子產品代號"), QStringList{"B1"});
-            QCOMPARE(文字(*v, "txt使用量"), QStringList{"1"});  // 0.5 as "#,##0"
-            QCOMPARE(文字(*v, "txt產品名稱"), QStringList{"A1  甲"});
+            QCOMPARE(版面文字(*v, "txt子產品代號"), QStringList{"B1"});
+            QCOMPARE(版面文字(*v, "txt使用量"), QStringList{"1"});  // 0.5 as "#,##0"
+            QCOMPARE(版面文字(*v, "txt產品名稱"), QStringList{"A1  甲"});
         }
         c.報表 = 產品報表::產品圖;
         {

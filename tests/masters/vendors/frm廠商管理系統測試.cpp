@@ -37,81 +37,24 @@
 #include "platform/grid/試算表格.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
+#include "support/主檔表單測試.h"
 #include "廠商測試環境.h"
 
-namespace {
+// (moc reads only ASCII base names.)
+using VendorFixture = 主檔表單測試<廠商測試庫, frm廠商管理系統>;
 
-// Acts on the modal window of type W as soon as it is shown and loaded.
-template <typename W>
-void 模態時(std::function<void(W&)> 動作) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, 動作] {
-        auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
-        if (!w || !w->isEnabled()) return;
-        t->stop();
-        t->deleteLater();
-        動作(*w);
-    });
-    t->start();
-}
-
-}  // namespace
-
-class VendorFormTest : public QObject {
+class VendorFormTest : public QObject, public VendorFixture {
     Q_OBJECT
   private:
-    std::unique_ptr<廠商測試庫> 庫;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QPointer<frm廠商管理系統> f;
-
-    void 開啟() {
-        f = new frm廠商管理系統;
-        f->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!f->首次啟動(), 5000);
-    }
     QString 面板() const {
         return f->findChild<QStackedWidget*>("面板區")->currentWidget()->objectName();
     }
-    QStringList 訊息() const {
-        QStringList l;
-        for (const auto& m : 記錄->紀錄()) l << m.內容;
-        return l;
-    }
     bool 啟用(const char* k) const { return f->按鈕(k)->isEnabled(); }
-    void 按(QWidget* w, int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(w, Qt::Key(key), m);
-    }
     int 筆數(const QString& 表, const QString& 條件 = {}) { return 庫->筆數(表, 條件); }
-    // Types a text into a cell of a spreadsheet grid and ends the edit.
-    static void 輸入(試算表格* t, int 列, int 欄, const QString& 文字) {
-        t->設定作用中儲存格(列, 欄);
-        QVERIFY(t->開始編輯());
-        t->編輯框()->setText(文字);
-        t->完成編輯();
-    }
 
   private slots:
-    void init() {
-        庫 = std::make_unique<廠商測試庫>();
-        g().重設();
-        g().g連線字串 = 庫->連線字串();
-        g().g使用者 = "tester";
-        系統時鐘::固定(QDateTime(QDate(2024, 5, 7), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
-    }
-    void cleanup() {
-        報表輸出::設定列印處理(nullptr);
-        報表輸出::設定預覽處理(nullptr);
-        if (f) {
-            f->close();
-            QTRY_VERIFY(f.isNull() || !f->isVisible());
-            delete f;
-        }
-        記錄.reset();
-        系統時鐘::解除固定();
-        庫.reset();
-    }
+    void init() { 準備(); }
+    void cleanup() { 收拾(); }
 
     void opensOnHighestOrHandedCode() {
         庫->加入廠商("A10", "甲");
@@ -616,36 +559,29 @@ class VendorFormTest : public QObject {
         g().g列印參數5 = "";
         g().g列印參數6 = "";
         g().g列印選項 = 1;
-        auto 文字 = [](報表版面& v, const QString& 名) {
-            QStringList r;
-            auto& 文件 = v.執行();
-            for (int i = 0; i < 文件.頁數(); ++i)
-                for (const auto* x : 文件.頁(i).尋找(名)) r << x->內容;
-            return r;
-        };
         for (int 次 = 0; 次 < 2; ++次) {  // a second run counts afresh
             auto v = 廠商名冊::建立("簡易報表1", "廠商全銜");
             v->載入();
             QCOMPARE(v->objectName(), QString("rpt廠商名冊資料表_簡表1"));
-            QCOMPARE(文字(*v, "txt廠商代號"), (QStringList{"A1", "A3"}));
-            QCOMPARE(文字(*v, "txt通訊地址"), (QStringList{"100 台北市", "新竹市"}));
-            QCOMPARE(文字(*v, "txt合計"), QStringList{"2"});
-            QCOMPARE(文字(*v, "txt頁次"), QStringList{"1"});
-            QCOMPARE(文字(*v, "txt公司名稱"), QStringList{"好公司 廠商名冊資料表"});
+            QCOMPARE(版面文字(*v, "txt廠商代號"), (QStringList{"A1", "A3"}));
+            QCOMPARE(版面文字(*v, "txt通訊地址"), (QStringList{"100 台北市", "新竹市"}));
+            QCOMPARE(版面文字(*v, "txt合計"), QStringList{"2"});
+            QCOMPARE(版面文字(*v, "txt頁次"), QStringList{"1"});
+            QCOMPARE(版面文字(*v, "txt公司名稱"), QStringList{"好公司 廠商名冊資料表"});
         }
         auto 卡 = 廠商名冊::建立("詳細報表", "");
         卡->載入();
-        QCOMPARE(文字(*卡, "txt公司名稱").value(0), QString("好公司"));
-        const QStringList 日期 = 文字(*卡, "txt建檔日期");
+        QCOMPARE(版面文字(*卡, "txt公司名稱").value(0), QString("好公司"));
+        const QStringList 日期 = 版面文字(*卡, "txt建檔日期");
         QCOMPARE(日期.value(0), QString("93 年 1 月 5 日"));
         QCOMPARE(日期.value(1), QString());  // an empty date prints empty
         auto 簡3 = 廠商名冊::建立("簡易報表3", "廠商簡稱");
         簡3->載入();
-        QCOMPARE(文字(*簡3, "txtEMAIL").value(0), QString("abcdefghijk lmnopqrstuv w"));
+        QCOMPARE(版面文字(*簡3, "txtEMAIL").value(0), QString("abcdefghijk lmnopqrstuv w"));
         g().g列印選項 = 0;
         auto 簡2 = 廠商名冊::建立("簡易報表2", "全部");
         簡2->載入();
-        QCOMPARE(文字(*簡2, "txt合計"), QStringList{"3"});
+        QCOMPARE(版面文字(*簡2, "txt合計"), QStringList{"3"});
         QCOMPARE(廠商名冊::卡片日期("1130507"), QString("113 年 5 月 7 日"));
     }
 };

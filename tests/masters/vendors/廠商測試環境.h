@@ -6,25 +6,10 @@
 #include <QVariantList>
 
 #include "platform/database/資料庫.h"
-#include "support/暫存資料庫.h"
+#include "support/測試庫.h"
 
-class 廠商測試庫 {
+class 廠商測試庫 : public 測試庫 {
   public:
-    QString 連線字串() const { return 庫_.連線字串(); }
-    int 執行(const QString& sql, const QVariantList& 參數 = {}) {
-        資料庫連線 cn(連線字串());
-        return cn.執行(sql, 參數);
-    }
-    QVariant 單值(const QString& sql, const QVariantList& 參數 = {}) {
-        資料庫連線 cn(連線字串());
-        return cn.單值(sql, 參數);
-    }
-    int 筆數(const QString& 表, const QString& 條件 = {}, const QVariantList& 參數 = {}) {
-        return 單值(QStringLiteral("SELECT count(*) FROM ") + 表 +
-                        (條件.isEmpty() ? QString() : QStringLiteral(" WHERE ") + 條件),
-                    參數)
-            .toInt();
-    }
     // A vendor with a short name and optional phone, fax and tax number.
     void 加入廠商(const QString& 代號, const QString& 簡稱 = {}, const QString& 電話1 = {},
                   const QString& 傳真 = {}, const QString& 停用日期 = {},
@@ -53,7 +38,4 @@ class 廠商測試庫 {
                             "VALUES (?, ?, ?, ?, 'N')"),
              {代號, 名稱, 成本, 停用日期});
     }
-
-  private:
-    暫存資料庫 庫_;
 };

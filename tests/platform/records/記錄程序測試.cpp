@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/records/查詢條件.h"
 #include "platform/records/記錄定義.h"
+#include "platform/records/首筆鍵.h"
 #include "support/暫存資料庫.h"
 
 namespace {
@@ -153,3 +155,17 @@ TEST_F(記錄程序測試, NextCodeOverAColumn) {
 }
 
 }  // namespace
+
+TEST_F(記錄程序測試, 首筆鍵依條件找第一筆) {
+    執行("INSERT INTO 主檔 (代號, 簡稱) VALUES ('B2', '同'), ('A1', '同'), ('C3', '異')");
+    查詢條件 無;
+    EXPECT_EQ(首筆鍵(cs(), "主檔", "代號", 無), "");  // no condition: nothing searched
+    查詢條件 同;
+    同.等於("簡稱", "同");
+    EXPECT_EQ(首筆鍵(cs(), "主檔", "代號", 同, true), "A1");  // the lowest key
+    const QString 任一 = 首筆鍵(cs(), "主檔", "代號", 同);
+    EXPECT_TRUE(任一 == "A1" || 任一 == "B2");
+    查詢條件 無此;
+    無此.等於("簡稱", "無");
+    EXPECT_EQ(首筆鍵(cs(), "主檔", "代號", 無此), "");
+}

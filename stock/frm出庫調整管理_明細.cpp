@@ -1,0 +1,137 @@
+// The stock adjustment forms' line grid: the line buttons, the product
+// look-up and pick-list, the quantity rounded to two decimals, the stock of
+// the current line.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/工作階段.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/訊息.h"
+#include "platform/grid/試算表格.h"
+#include "stock/frm出庫調整管理.h"
+
+using namespace 庫存調整;
+
+namespace {
+enum 明細欄 { 代號欄 = 1, 名稱欄 = 2, 數量欄 = 3 };
+}  // namespace
+
+void 庫存調整表單::建立明細() {
+    auto* 版面 = static_cast<QVBoxLayout*>(pic基本資料->layout());
+
+    auto* 下 = new QHBoxLayout;
+    建立明細按鈕(下, QStringLiteral("刪除"), {}, QStringLiteral("產品輔助(F9)"), {});
+    pic價格視窗 = new QWidget(pic基本資料);
+    pic價格視窗->setObjectName(QStringLiteral("pic價格視窗"));
+    auto* 價 = new QHBoxLayout(pic價格視窗);
+    Label5 = new QLabel(QStringLiteral("庫存數量:"), pic價格視窗);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    lbl庫存數 = new QLabel(pic價格視窗);
+    lbl庫存數->setObjectName(QStringLiteral("lbl庫存數"));
+    價->addWidget(Label5);
+    價->addWidget(lbl庫存數);
+    下->addStretch(1);
+    下->addWidget(pic價格視窗);
+    版面->addLayout(下);
+
+    fml明細->編輯開始.連接(this, [this](編輯開始事件& e) {
+        // F2 or a double-click in a row below an empty one (typing there is
+        // refused by the grid's own rule).
+        if (e.列 > 1 && e.列 > m明細筆數 + 1) {
+            e.取消 = true;
+            錯誤訊息(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("錯誤"), this);
+        }
+    });
+    fml明細->編輯結束.連接(this,
+                           [this](編輯結束事件& e) { 明細編輯結束(e.列, e.欄, e.文字, e.取消); });
+    fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
+        if (e.按鍵 == Qt::Key_Delete && !fml明細->編輯中()) {
+            const int 列 = fml明細->目前列();
+            // Delete empties a cell of a line only where the line stays whole.
+            if (列 <= m明細筆數 && fml明細->目前欄() != 數量欄) e.按鍵 = 0;
+        }
+    });
+}
+
+void 庫存調整表單::明細編輯結束(int 列, int 欄, QString& 文字, bool& 取消) {
+    // An entry cut to the column's limit is neither looked up nor formatted.
+    if (明細已截取()) {
+        更新列數();
+        return;
+    }
+    if (欄 == 代號欄) {
+        // In a change of a saved slip the product of a line stays.
+        if (目前模式() != 模式::新增 && 列 <= m明細筆數 &&
+            !fml明細->文字(列, 代號欄).trimmed().isEmpty() &&
+            文字.trimmed() != fml明細->文字(列, 代號欄).trimmed()) {
+            取消 = true;
+            return;
+        }
+        if (文字.trimmed().isEmpty()) return;
+        if (!產品代號輸入(列, 文字)) 取消 = true;
+        return;
+    }
+    if (欄 == 數量欄) {
+        文字 = 文字.trimmed().isEmpty()
+                   ? QStringLiteral("0")
+                   : 資料庫::數字文字(資料庫::val(QString::number(資料庫::val(文字), 'f', 2)));
+    }
+    更新列數();
+}
+
+bool 庫存調整表單::產品代號輸入(int 列, const QString& 文字) {
+    try {
+        資料庫連線 cn(g().g連線字串);
+        if (auto p = 查詢產品(cn, 文字, false)) {
+            fml明細->設定文字(列, 代號欄, p->代號);
+            fml明細->設定文字(列, 名稱欄, p->名稱);
+            更新列數();
+            顯示庫存(列);
+            return true;
+        }
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
+        return false;
+    }
+    // Not found: the pick-list, its products appended below the last line;
+    // the typed text is dropped.
+    附加挑選產品(文字.trimmed());
+    return false;
+}
+
+void 庫存調整表單::附加挑選產品(const QString& 鍵) {
+    const 多選結果 r = 開啟產品輔助視窗(鍵, g().g產品視窗範圍, QString(), this);
+    if (!r.已確認) return;
+    for (const auto& 列 : r.列) {
+        const int 新列 = m明細筆數 + 1;
+        fml明細->設定文字(新列, 代號欄, 列.value(1).toString().trimmed());
+        fml明細->設定文字(新列, 名稱欄, 列.value(2).toString().trimmed());
+        m明細筆數 = 新列;
+    }
+    設定明細按鈕();
+}
+
+void 庫存調整表單::更新列數() {
+    const int 列 = fml明細->目前列();
+    if (m明細筆數 < 列) m明細筆數 = 列;
+    設定明細按鈕();
+}
+
+void 庫存調整表單::顯示庫存(int 列) {
+    const QString 代號 = fml明細->文字(列, 代號欄).trimmed();
+    if (代號.isEmpty()) {
+        lbl庫存數->clear();
+        return;
+    }
+    try {
+        資料庫連線 cn(g().g連線字串);
+        lbl庫存數->setText(產品庫存(cn, 代號));
+    } catch (const 資料庫錯誤&) {
+        lbl庫存數->clear();
+    }
+}
