@@ -92,18 +92,19 @@ class frm銷貨作業系統 : public 單據表單 {
     QString 挑選片語(const QString& 類別) override;
     void 明細已變更(int 列, int 欄) override;
     void 明細游標已移動() override;
+    void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
 
   private:
+    // Position n (from 1) of the user's sales rights is "1".
+    static bool 細部位置(int n);
     void 填入客戶(const 銷貨客戶& c);
     QString 查詢客戶(const QString& 鍵);
     QString 查詢業務(const QString& 鍵);
     void 填入員工(const QString& 代號, bool 司機);
-    void 明細編輯結束(int 列, int 欄, bool 已截取, const QString& 原文字);
     bool 可改成本價() const;
     void 產品挑選(const QString& 鍵);
     void 加入產品(int 列, const 銷貨產品& p);
     void 加入挑選產品(const QVector<QVector<QVariant>>& 挑選);
-    void 設定按鈕(const QString& 名稱, bool 可);
     void 收款鎖定(double 已收金額);
     void 固定業務員();
     QString 限定業務員() const;

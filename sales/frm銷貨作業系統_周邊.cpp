@@ -1,6 +1,6 @@
 // The sales slip form's periphery: Toolbar2 and Toolbar3, the side buttons,
-// the toolbar keys "下單號" and "發簡訊", the field events of the header and
-// the enabling of the approval, copy and invoice buttons by mode.
+// the field events of the header and the enabling of the approval, copy and
+// invoice buttons by mode (the actions they run: _附屬動作).
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,32 +16,22 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/frm複製資料.h"
-#include "core/frm記錄.h"
 #include "core/frm說明.h"
-#include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/單據帶入.h"
+#include "platform/forms/單據步驟.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/system/系統.h"
-#include "sales/frm下單號碼.h"
-#include "sales/frm審單.h"
-#include "sales/frm速查_銷貨.h"
 #include "sales/frm銷貨作業系統.h"
 #include "sales/銷貨周邊.h"
-#include "sales/銷貨審單.h"
 #include "sales/銷貨查詢.h"
-#include "slips/單據交易.h"
 
 namespace {
-
-const QString 權限不足 = QStringLiteral("你的權限無法使用該項功能!");
 
 QString 數字文字(double v) { return 資料庫::數字文字(v); }
 
@@ -89,10 +79,7 @@ void frm銷貨作業系統::建立周邊() {
     static_cast<QVBoxLayout*>(pic基本資料->layout())->insertWidget(0, 附屬工具列);
 
     auto 標籤 = [this](const char* 名, int 列, int 行) {
-        auto* l = new QLabel(pic表頭);
-        l->setObjectName(QString::fromUtf8(名));
-        表頭_.版面()->addWidget(l, 列, 行);
-        return l;
+        return 加入表頭標籤(QString::fromUtf8(名), 列, 行);
     };
     lbl審單 = 標籤("lbl審單", 0, 9);
     lbl審單->setText(QStringLiteral(" 已審單 "));
@@ -195,13 +182,10 @@ void frm銷貨作業系統::建立側邊按鈕() {
     QObject::connect(scmd傳票, &QPushButton::clicked, this, [this] {
         if (!權限允許(g().g會計細部)) return;
         QString 編號;
-        if (!m目前單號.isEmpty()) try {
-                資料庫連線 cn(g().g連線字串);
-                編號 = 銷貨周邊::傳票單號(cn, m原單別, m目前單號);
-            } catch (const 資料庫錯誤& e) {
-                錯誤訊息(e.訊息(), QStringLiteral("錯誤"), this);
-                return;
-            }
+        if (!m目前單號.isEmpty() &&
+            !連線試行(g().g連線字串, QStringLiteral("錯誤"), this,
+                      [&](資料庫連線& cn) { 編號 = 銷貨周邊::傳票單號(cn, m原單別, m目前單號); }))
+            return;
         開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), 編號, this);
     });
     QObject::connect(scmd傳真, &QPushButton::clicked, this, [this] {
@@ -236,8 +220,7 @@ void frm銷貨作業系統::安裝欄位事件() {
         // Under 零稅 a typed amount carries no tax.
         const double 稅率 =
             cbo稅率別->currentText().trimmed() == QStringLiteral("零稅") ? 0 : g().g發票稅率;
-        txt稅額->setText(
-            數字文字(std::round(稅率 * 合計 / 100 + (合計 >= 0 ? 1e-9 : -1e-9))));
+        txt稅額->setText(數字文字(std::round(稅率 * 合計 / 100 + (合計 >= 0 ? 1e-9 : -1e-9))));
         txt總計->setText(數字文字(std::round(資料庫::val(txt稅額->text()) + 合計)));
         更新毛利();
     });
@@ -275,16 +258,8 @@ void frm銷貨作業系統::更新毛利() {
                                  : 數字文字(std::round(毛利 / 合計 * 10000) / 100));
 }
 
-bool frm銷貨作業系統::權限允許(const QString& 細部) {
-    if (功能允許(細部, 1)) return true;
-    顯示訊息(權限不足, 訊息按鈕::確定, 訊息圖示::驚嘆, QStringLiteral("訊息"), this);
-    return false;
-}
-
 void frm銷貨作業系統::啟用審單複製(bool 啟用) {
-    for (QPushButton* b : {scmd審單, scmd複製}) b->setEnabled(啟用);
-    for (const char* k : {"審單", "複製"})
-        if (QAction* a = 附屬工具列->按鈕(QString::fromUtf8(k))) a->setEnabled(啟用);
+    設定具名按鈕({"scmd審單", "scmd複製", "審單", "複製"}, 啟用);
 }
 
 void frm銷貨作業系統::模式變更(const QString& 模式) {
@@ -313,107 +288,4 @@ int frm銷貨作業系統::顯示記錄(const QString& 鍵) {
         更新毛利();
     }
     return r;
-}
-
-void frm銷貨作業系統::周邊工具鈕(const QString& 鍵) {
-    picMEMO->hide();
-    if (鍵 == QStringLiteral("下單號")) {
-        frm下單號碼(txt下單號碼, cbo請款, this).exec();
-    } else if (鍵 == QStringLiteral("發簡訊")) {
-        // Refused when the basic-data rights are empty or position 6 is "0";
-        // a string too short to hold position 6 allows.
-        if (!g().是管理者() && !功能允許(g().g基本資料細部, 6)) {
-            顯示訊息(QStringLiteral("您的權限無法使用此功能！"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                     QStringLiteral("警告"), this);
-            return;
-        }
-        fml明細->完成編輯();
-        g().g簡訊資料 = {QStringLiteral("送貨"), txt客戶代號->text().trimmed(),
-                         銷貨周邊::簡訊產品名稱(表格轉陣列(m明細筆數))};
-        顯示註冊表單(QStringLiteral("frm手機簡訊作業1"), QStringLiteral("發簡訊"), this);
-    }
-}
-
-void frm銷貨作業系統::附屬動作(const QString& 鍵) {
-    if (鍵 == QStringLiteral("查歷史")) {
-        歷史挑選(QStringLiteral("全部"));
-    } else if (鍵 == QStringLiteral("查尾筆")) {
-        歷史挑選(QStringLiteral("銷貨"));
-    } else if (鍵 == QStringLiteral("查報價")) {
-        歷史挑選(QStringLiteral("報價"));
-    } else if (鍵 == QStringLiteral("查單價")) {
-        const int 列 = fml明細->目前列();
-        開啟單價輔助視窗(txt客戶代號->text().trimmed(), lbl客戶簡稱->text().trimmed(),
-                         fml明細->文字(列, 2), fml明細->文字(列, 3), this);
-    } else if (鍵 == QStringLiteral("記錄")) {
-        g().g單據種類 = QStringLiteral("銷貨");
-        g().g單據號碼 = m目前單號;
-        frm記錄(this).exec();
-    } else if (鍵 == QStringLiteral("審單")) {
-        const QString 拒絕 = 銷貨審單::權限訊息(g().是管理者(), g().g銷貨作業細部);
-        if (!拒絕.isEmpty()) {
-            警告訊息(拒絕, QStringLiteral("警告"), this);
-            return;
-        }
-        g().g單據號碼 = m目前單號;
-        bool 已儲存 = false;
-        // The dialog writes the stored flag: the box mirrors it, the slip on
-        // the screen is no more edited than it was.
-        載入([&] { 已儲存 = frm審單(txt審單, this).exec() == QDialog::Accepted; });
-        if (已儲存) 更新顯示影像();
-    } else if (鍵 == QStringLiteral("複製")) {
-        g().g複製確定 = false;
-        QString 提議;
-        try {
-            資料庫連線 cn(g().g連線字串);
-            提議 = 銷貨周邊::今日下一單號(cn, 系統時鐘::今天(), g().g設定1 == QStringLiteral("1"));
-        } catch (const 單據失敗& e) {
-            警告訊息(e.訊息(), QStringLiteral("取得銷貨單號流水號錯誤"), this);
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("取得銷貨單號流水號錯誤"), this);
-        }
-        g().g傳回單號 = 提議;
-        g().g複製種類 = QStringLiteral("銷貨");
-        frm複製資料(this).exec();
-        if (g().g複製確定) 儲存銷貨資料(QStringLiteral("複製"));
-    } else if (鍵 == QStringLiteral("客戶")) {
-        if (!權限允許(g().g基本資料細部)) return;
-        銷貨客戶 c;
-        try {
-            資料庫連線 cn(g().g連線字串);
-            銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, 限定業務員(), &c);
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("依客戶代號取得客戶資料錯誤"), this);
-        }
-        開啟主檔視窗(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"), c.客戶代號,
-                     this);
-    } else if (鍵 == QStringLiteral("產品")) {
-        if (!權限允許(g().g產品管理細部)) return;
-        銷貨產品 p;
-        try {
-            資料庫連線 cn(g().g連線字串);
-            銷貨查詢::產品(cn, fml明細->文字(fml明細->目前列(), 2).trimmed(), true, &p);
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
-        }
-        開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), p.產品代號,
-                     this);
-    } else if (鍵 == QStringLiteral("速查")) {
-        g().g速查 = QStringLiteral("銷貨");
-        frm速查_銷貨(this).exec();
-        const QString 單號 = g().g傳回單號, 客戶 = g().g主檔代號;
-        if (!單號.isEmpty() || !客戶.isEmpty()) 速查(單號, 客戶);
-    }
-}
-
-void frm銷貨作業系統::歷史挑選(const QString& 視窗模式) {
-    g().g視窗模式 = 視窗模式;
-    g().g客戶廠商代號 = txt客戶代號->text().trimmed();
-    g().g客戶廠商名稱 = lbl客戶簡稱->text().trimmed();
-    fml明細->完成編輯();
-    const 多選結果 r = 開啟歷史資料視窗(視窗模式, g().g客戶廠商代號, g().g客戶廠商名稱, this);
-    if (!r.已確認) return;
-    歷史帶入設定 設定;
-    設定.目標欄 = {2, 3, 4, 5, 6, 7, 8};
-    帶入歷史明細(*this, r.列, 設定);
 }

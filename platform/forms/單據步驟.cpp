@@ -1,8 +1,10 @@
 #include "platform/forms/單據步驟.h"
 
-#include <QWidget>
-
-#include "platform/forms/訊息.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 bool 通過檢查(const QVector<欄位檢查>& 檢查表, QWidget* 父視窗) {
     for (const auto& c : 檢查表) {
@@ -20,4 +22,27 @@ void 顯示單據失敗(const QString& 訊息, const QString& 標題, QWidget* �
         警告訊息(訊息, 標題, 父視窗);
     else
         錯誤訊息(訊息, 標題, 父視窗);
+}
+
+QString 控制項文字(const QWidget* w) {
+    if (auto* t = qobject_cast<const QLineEdit*>(w)) return t->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* k = qobject_cast<const QCheckBox*>(w))
+        return k->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    return {};
+}
+
+void 設定控制項文字(QWidget* w, const QString& 文字) {
+    if (auto* t = qobject_cast<QLineEdit*>(w))
+        t->setText(文字);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        c->setCurrentText(文字);
+    else if (auto* k = qobject_cast<QCheckBox*>(w))
+        k->setChecked(文字 == QLatin1String("1"));
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setPlainText(文字);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(文字);
 }

@@ -72,7 +72,11 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
     明細欄_ = 欄;
     // Connected before the form's own handlers, so that they see the cut
     // entry and the refused key.
-    表格_->編輯開始.連接(this, [this](編輯開始事件&) { 已截取_ = false; });
+    表格_->編輯開始.連接(this, [this](編輯開始事件& e) {
+        已截取_ = false;
+        if (e.欄 >= 1 && e.欄 <= 明細欄_.size() && 明細欄_[e.欄 - 1].續寫)
+            e.文字 = 表格_->文字(e.列, e.欄);
+    });
     表格_->編輯結束.連接(this, [this](編輯結束事件& e) {
         已截取_ = false;
         if (e.取消 || e.欄 < 1 || e.欄 > 明細欄_.size()) return;
@@ -111,6 +115,7 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
         e.按鍵 = 0;
         明細F9();
     });
+    表格_->按下鍵.連接(this, [this](按下鍵事件& e) { 明細按鍵規則(e); });
     表格_->選取變更.連接(this, [this] {
         顯示片語選單();
         設定明細按鈕();
@@ -124,6 +129,17 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
         if (m明細筆數 < 列) ++m明細筆數;
         設定明細按鈕();
         明細已變更(列, 欄);
+    });
+    // Last of the kit's edit-end handlers: the form's step after the grid
+    // stored the entry.
+    表格_->編輯結束.連接(this, [this](編輯結束事件& e) {
+        if (e.取消) return;
+        const int 列 = e.列, 欄 = e.欄;
+        const bool 截取 = 已截取_;
+        const QString 原文字 = 表格_->文字(列, 欄);
+        QMetaObject::invokeMethod(
+            this, [this, 列, 欄, 截取, 原文字] { 明細已輸入(列, 欄, 截取, 原文字); },
+            Qt::QueuedConnection);
     });
 }
 

@@ -42,13 +42,18 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <utility>
 
 #include "platform/forms/卡片欄位.h"
+#include "platform/forms/單據步驟.h"
+#include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單.h"
 #include "platform/grid/試算表格.h"
 
 class QBoxLayout;
+class QLabel;
 class QPushButton;
+class QToolButton;
 
 // One column of the line grid.
 struct 明細欄位 {
@@ -70,7 +75,21 @@ struct 明細欄位 {
     QString 片語類別 = {};
     // F9 in the column (a pick-list), run with the current row.
     std::function<void(int 列)> F9 = {};
+    // An edit of the cell starts from the text it holds (not empty).
+    bool 續寫 = false;
+    // Delete on the cell outside an edit clears it only while this says so
+    // (run with the current row; unset: always).
+    std::function<bool(int 列)> 可清除 = {};
+    // With 空白Enter停留: Enter on the empty cell of an open grid cancels the
+    // edit and runs this with the current row (a pick-list).
+    std::function<void(int 列)> 空白Enter = {};
 };
+
+// A header field placed on the header's grid at 列, 行 (a label in column
+// 2*行, the control right of it), bound to 成員; the other options are set on
+// the result.
+卡片欄位 表頭欄(const char* 名稱, 欄位種類 種類, const char* 標籤, int 列, int 行,
+                std::function<void(QWidget*)> 成員 = {});
 
 // One row of the phrase table 片語資料: 代號, 類別, 內容, 備註 (trimmed).
 struct 片語 {
@@ -131,6 +150,10 @@ class 單據表單 : public 記錄表單 {
     QString 單據名稱;
     // Typing below an empty row is refused (set before 建立單據).
     bool 檢查前一列 = true;
+    // Enter on a cell whose text is blank keeps the cursor there (the
+    // column's 空白Enter runs); F2 does nothing in the grid.
+    bool 空白Enter停留 = false;
+    bool 停用F2 = false;
 
     // ---- Hooks ---------------------------------------------------------
     // The newest slip ("" when none). 錯誤: the hook showed its error.
@@ -164,6 +187,15 @@ class 單據表單 : public 記錄表單 {
     virtual void 明細已變更(int 列, int 欄) {
         Q_UNUSED(列);
         Q_UNUSED(欄);
+    }
+    // An entry the grid kept (an edit not cancelled), run once the grid has
+    // stored it, so that a look-up may open a window: the cell's text before
+    // the edit in 原文字, 已截取 when the kit cut it to the byte limit.
+    virtual void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) {
+        Q_UNUSED(列);
+        Q_UNUSED(欄);
+        Q_UNUSED(已截取);
+        Q_UNUSED(原文字);
     }
 
     // ---- The shared steps ----------------------------------------------
@@ -203,6 +235,48 @@ class 單據表單 : public 記錄表單 {
     // The buttons' states for the cursor (the kit runs it on every move).
     void 設定明細按鈕();
 
+    // ---- Header extras beside the declared fields (after 建立單據) -----
+    // An empty label named 名稱 in the header's grid cell 列, 行 (a stamp, a
+    // total, a looked-up name).
+    QLabel* 加入表頭標籤(const QString& 名稱, int 列, int 行);
+    // A panel named 名稱 over 跨行 cells of the header's grid from 列, 行,
+    // laying out its children in a row without margins.
+    QWidget* 加入表頭面板(const QString& 名稱, int 列, int 行, int 跨行);
+    // The "..." pick button named 名稱 (tool tip 提示, out of the tab order)
+    // in the cell 列, 行, with 旁 (the party's looked-up name) beside it.
+    QToolButton* 加入挑選鈕(const QString& 名稱, const QString& 提示, QWidget* 旁, int 列, int 行);
+
+    // Enables or disables every button and action named 名稱 wherever the
+    // form has it (a side button, a satellite toolbar's action); the record
+    // toolbar's own actions are left to the modes.
+    void 設定具名按鈕(const QStringList& 名稱, bool 可);
+    // Every ROC-date header field padded to 7 digits ("990101" ->
+    // "0990101"), a save's first step.
+    void 補零表頭日期();
+
+    // The delete once the form's own refusals passed: "確定要刪除此筆資料?"
+    // (title "刪除詢問"); on Yes 刪除() runs the posting service's delete
+    // and hands back its result (成功, 訊息, 標題): a failure is shown as
+    // 顯示單據失敗 shows it, else "資料刪除完畢!" (title "資料刪除") and 修改
+    // on the newest slip. True when the slip was deleted.
+    template <class F>
+    bool 刪除單據(F&& 刪除) {
+        if (!詢問訊息(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"), this))
+            return false;
+        const auto r = std::forward<F>(刪除)();
+        if (!r.成功) {
+            顯示單據失敗(r.訊息, r.標題, this);
+            return false;
+        }
+        提示訊息(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"), this);
+        執行按鈕(QStringLiteral("edit"));
+        return true;
+    }
+    // The message of a save that went through (title "資料更新"):
+    // "資料複製完畢!" for a copy, else "資料儲存完畢!" in 新增 and
+    // "資料更新完畢!" in 修改.
+    void 儲存完畢訊息(bool 複製);
+
     // Runs code that fills the screen without marking it edited.
     template <class F>
     void 載入(F&& f) {
@@ -222,6 +296,7 @@ class 單據表單 : public 記錄表單 {
     void 建立明細規則(const QVector<明細欄位>& 欄);
     void 單號按下(const QString& 名稱);
     void 挑選片語至儲存格(const QString& 類別);
+    void 明細按鍵規則(按下鍵事件& e);
     bool 載入中_ = false;
     bool 已截取_ = false;
     QVector<明細欄位> 明細欄_;
