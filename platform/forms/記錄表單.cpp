@@ -213,7 +213,19 @@ void 記錄表單::設定模式(const QString& 模式) {
     else
         return;
     if (QAction* a = 按鈕(模式按鈕鍵(模式))) a->setChecked(true);
-    if (面板) 面板區->setCurrentWidget(面板);
+    if (面板) {
+        // The panel area takes the size of the panel shown, not of the
+        // largest one: a short query page on a small screen keeps its
+        // buttons in sight instead of scrolling under a tall card's height.
+        for (int i = 0; i < 面板區->count(); ++i) {
+            QWidget* p = 面板區->widget(i);
+            const bool 目前 = p == 面板;
+            p->setSizePolicy(目前 ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                             目前 ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        }
+        面板區->setCurrentWidget(面板);
+        面板區->adjustSize();
+    }
     顯示狀態列(模式);
     模式變更(模式);
 }

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLayout>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include "platform/database/資料庫.h"
@@ -246,6 +248,21 @@ class SlipKitTest : public QObject {
         QVERIFY(p->rect().contains(鈕));
         f.resize(1000, 700);
         QTRY_VERIFY(!p->按鈕另起一列());
+    }
+
+    // The page shown sets the panel area's size: a tall card does not push
+    // the query page's buttons out of sight.
+    void panelAreaTakesTheShownPage() {
+        測試單據 f(db->連線字串());
+        auto* 高 = new QWidget(f.pic基本資料);
+        高->setMinimumHeight(3000);
+        f.pic基本資料->layout()->addWidget(高);
+        f.resize(1000, 700);
+        f.show();
+        auto* 區 = f.findChild<QStackedWidget*>("面板區");
+        QVERIFY(區);
+        f.進入();
+        QTRY_VERIFY(區->height() < 3000);
     }
 
     void historyTakeOverAsTable() {
