@@ -94,14 +94,44 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父)
     成本欄.唯讀 = true;
     表頭欄位.append(成本欄);
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    // Enter on an empty cell stays (in the product column it opens the
+    // product pick-list); F2 does nothing; Delete leaves the number, the
+    // product and a product's name.
+    空白Enter停留 = true;
+    停用F2 = true;
+    const auto 不清除 = [](int) { return false; };
     const QVector<明細欄位> 明細欄{
-        {.標題 = "序", .寬 = 4, .格式 = "0.0", .對齊 = 右},
-        {.標題 = "產品代號", .寬 = 16, .位元組 = 15, .過濾 = 大寫過濾},
-        {.標題 = "產品名稱", .寬 = 38, .位元組 = 50},
-        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .對齊 = 右},
-        {.標題 = "單位", .寬 = 6, .位元組 = 4},
-        {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .對齊 = 右},
-        {.標題 = "小計", .寬 = 10, .格式 = "0", .對齊 = 右, .過濾 = 數字過濾},
+        {.標題 = "序",
+         .寬 = 4,
+         .格式 = "0.0",
+         .位元組 = 10,
+         .對齊 = 右,
+         .捨入 = true,
+         .重複訊息 = "序號重複, 請重新輸入!",
+         .可清除 = 不清除},
+        {.標題 = "產品代號",
+         .寬 = 16,
+         .位元組 = 15,
+         .過濾 = 大寫過濾,
+         .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); },
+         .續寫 = true,
+         .可清除 = 不清除,
+         .空白Enter = [this](int) { 產品挑選({}); }},
+        {.標題 = "產品名稱",
+         .寬 = 38,
+         .位元組 = 50,
+         .續寫 = true,
+         .可清除 = [this](int 列) { return fml明細->文字(列, 欄代號).trimmed().isEmpty(); }},
+        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true},
+        {.標題 = "單位", .寬 = 6, .位元組 = 4, .片語類別 = "A-單位"},
+        {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true},
+        {.標題 = "小計",
+         .寬 = 10,
+         .格式 = "0",
+         .位元組 = 10,
+         .對齊 = 右,
+         .過濾 = 數字過濾,
+         .捨入 = true},
         {.標題 = "成本價格", .寬 = 12, .格式 = "0.000", .隱藏 = true, .對齊 = 右},
         {.標題 = "成本", .寬 = 12, .格式 = "0", .隱藏 = true, .對齊 = 右},
         {.標題 = "備註", .寬 = 20, .位元組 = 50},
@@ -151,6 +181,11 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父)
     版->addWidget(picMEMO, 4, 8, 1, 2);
     auto* 產品框 = 框(pic表頭, "pic產品");
     auto* 產品版 = new QHBoxLayout(產品框);
+    // Beside the grid: delete the current line; F9 in the grid.
+    建立明細按鈕(產品版, QStringLiteral("刪明細"), QStringLiteral("刪除明細"),
+                 QStringLiteral("全產品"), QStringLiteral("查所有產品資料(F9)"));
+    cmd刪除->setEnabled(false);
+    cmd輔助->setEnabled(false);
     lbl庫存數 = new QLabel(產品框);
     lbl庫存數->setObjectName(QStringLiteral("lbl庫存數"));
     lbl成本價 = new QLabel(產品框);
@@ -195,5 +230,6 @@ void frm進貨作業系統1::新單據() {
     scmd廠商代號->setEnabled(true);
     const bool 鎖總計 = g().g設定4 == QLatin1String("1");
     for (QLineEdit* t : {txt合計, txt稅額, txt總計}) t->setReadOnly(鎖總計);
+    設定明細按鈕();
     txt廠商代號->setFocus();
 }

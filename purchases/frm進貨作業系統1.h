@@ -27,6 +27,7 @@ class 附屬工具列組;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class 資料庫連線;
 
 class frm進貨作業系統1 : public 單據表單 {
   public:
@@ -64,15 +65,24 @@ class frm進貨作業系統1 : public 單據表單 {
     int 顯示單據(const QString& 單號) override;
     void 儲存記錄() override { 儲存進貨資料({}); }
     void 刪除記錄() override { 刪除進貨單(m目前單號); }
+    QString 挑選片語(const QString& 類別) override;
+    void 明細游標已移動() override;
+    void 明細已變更(int 列, int 欄) override;
+    void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
 
   private:
     void 建立表頭事件();
     void 建立明細事件();
     void 廠商Enter();
     void 人員查找(QLineEdit* 代號, QLabel* 名稱, bool 開啟清單);
-    // 已截取: the entry was cut to the column's limit (no look-up).
-    void 明細編輯結束(int 列, int 欄, bool 已截取);
-    void 填入產品(int 列, const QString& 代號或名稱);
+    // A typed code or name on the line 列; nothing matched: the pick-list.
+    // False when the product was neither found nor picked.
+    bool 填入產品(int 列, const QString& 代號或名稱);
+    // The product pick-list with 鍵; the products chosen follow the last
+    // line. False when it was not confirmed.
+    bool 產品挑選(const QString& 鍵);
+    // A product's code, name, unit, proposed price and cost price on 列.
+    void 寫入產品(資料庫連線& cn, int 列, const QString& 代號);
     void 顯示產品(int 列);
     bool 付款鎖定 = false;
 

@@ -118,6 +118,7 @@ int frm進貨作業系統1::顯示單據(const QString& 單號) {
     m異動日期 = h.異動日期;
     m原單號 = 單號;
     顯示產品(單.明細.isEmpty() ? 0 : 1);
+    設定明細按鈕();
     txt異動日期->setFocus();
     txt異動日期->selectAll();
     return 0;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <cmath>
 
 #include "core/工作階段.h"
 #include "picklists/forms/挑選視窗開啟.h"
@@ -18,28 +19,9 @@
 using namespace 進貨表單;
 
 void frm進貨作業系統1::建立明細事件() {
-    fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
-        const int 列 = e.列, 欄 = e.欄;
-        const bool 已截取 = 明細已截取();
-        QMetaObject::invokeMethod(
-            this, [this, 列, 欄, 已截取] { 明細編輯結束(列, 欄, 已截取); }, Qt::QueuedConnection);
-    });
-    fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
-        if (e.按鍵 == Qt::Key_F2) {
-            e.按鍵 = 0;
-            return;
-        }
-        const int 列 = fml明細->目前列();
-        if ((e.按鍵 == Qt::Key_Return || e.按鍵 == Qt::Key_Enter) && fml明細->目前欄() == 欄代號 &&
-            !fml明細->編輯中() && fml明細->文字(列, 欄代號).trimmed().isEmpty()) {
-            e.按鍵 = 0;
-            QMetaObject::invokeMethod(
-                this, [this, 列] { 填入產品(列, {}); }, Qt::QueuedConnection);
-        }
-    });
-    fml明細->選取變更.連接(this, [this] { 顯示產品(fml明細->目前列()); });
     fml明細->點選.連接(this, [this](int 列, int 欄) {
-        if (欄 != 欄說明 || 列 < 1) return;
+        設定明細按鈕();
+        if (欄 != 欄說明 || 列 < 1 || 列 > m明細筆數) return;
         const QString 代號 = fml明細->文字(列, 欄代號).trimmed();
         if (代號.isEmpty()) return;
         進貨產品 p;
@@ -51,69 +33,102 @@ void frm進貨作業系統1::建立明細事件() {
     });
 }
 
-void frm進貨作業系統1::填入產品(int 列, const QString& 代號或名稱) {
-    if (列 < 1) return;
-    QStringList 代號們;
-    資料庫連線 cn(g().g連線字串);
-    進貨產品 p;
-    if (!代號或名稱.isEmpty() && 進貨查詢::產品(cn, 代號或名稱, false, &p)) {
-        代號們 << p.產品代號;
-    } else {
-        g().g客戶廠商代號 = txt廠商代號->text().trimmed();
-        const auto r = 開啟產品輔助視窗(代號或名稱, g().g產品視窗範圍, g().g客戶廠商代號, this);
-        if (r.已確認)
-            for (const auto& 行 : r.列)
-                if (行.size() > 1 && !行[1].toString().trimmed().isEmpty())
-                    代號們 << 行[1].toString().trimmed();
-        if (代號們.isEmpty()) return;
-    }
-    const QString 廠商 = txt廠商代號->text().trimmed();
-    載入([&] {
-        int r = 列;
-        for (const QString& 碼 : 代號們) {
-            if (!進貨查詢::產品(cn, 碼, true, &p)) continue;
-            const double 單價 = 進貨資料::建議單價(cn, 廠商, p.產品代號);
-            fml明細->設定文字(r, 欄代號, p.產品代號);
-            fml明細->設定文字(r, 欄名稱, p.產品名稱);
-            fml明細->設定文字(r, 欄單位, p.單位);
-            fml明細->設定數值(r, 欄單價, 單價);
-            fml明細->設定數值(r, 欄成本價格, p.成本價格);
-            if (fml明細->文字(r, 欄數量).isEmpty()) fml明細->設定數值(r, 欄數量, 1);
-            const double 數量 = fml明細->數值(r, 欄數量);
-            fml明細->設定數值(r, 欄小計, 進貨資料::整數金額(數量 * 單價));
-            fml明細->設定數值(r, 欄成本, 進貨資料::整數金額(數量 * p.成本價格));
-            m明細筆數 = std::max(m明細筆數, r);
-            fml明細->設定作用中儲存格(r, 欄序);
-            明細重算();
-            ++r;
-        }
-    });
-    m已編輯 = true;
-    重算合計();
-    顯示產品(列);
+QString frm進貨作業系統1::挑選片語(const QString& 類別) {
+    return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
 }
 
-void frm進貨作業系統1::明細編輯結束(int 列, int 欄, bool 已截取) {
-    if (列 < 1) return;
-    if (欄 == 欄代號) {
-        // A code cut to the column's limit is not looked up.
-        const QString 文字 = fml明細->文字(列, 欄代號).trimmed();
-        if (!文字.isEmpty() && !已截取) 填入產品(列, 文字);
-    } else if (欄 == 欄數量 || 欄 == 欄單價) {
-        const double 單價 = fml明細->數值(列, 欄單價);
-        const double 成本價 = fml明細->數值(列, 欄成本價格);
-        if (欄 == 欄單價 && 成本價 != 0 && 成本價 < 單價)
-            提示訊息(QStringLiteral("單價 > 成本價：") + 數(成本價), QStringLiteral("警告"), this);
-        載入([&] {
-            const double 數量 = fml明細->數值(列, 欄數量);
-            fml明細->設定數值(列, 欄小計, 進貨資料::整數金額(數量 * 單價));
-            if (欄 == 欄數量) fml明細->設定數值(列, 欄成本, 進貨資料::整數金額(數量 * 成本價));
-        });
-    } else if (欄 == 欄小計) {
-        載入([&] { fml明細->設定數值(列, 欄小計, 進貨資料::整數金額(fml明細->數值(列, 欄小計))); });
+void frm進貨作業系統1::明細游標已移動() { 顯示產品(fml明細->目前列()); }
+
+void frm進貨作業系統1::明細已變更(int, int) { 明細重算(); }
+
+void frm進貨作業系統1::寫入產品(資料庫連線& cn, int 列, const QString& 代號) {
+    進貨產品 p;
+    if (!進貨查詢::產品(cn, 代號, true, &p)) return;
+    // The vendor's agreed price or the last price paid, else the cost price.
+    const double 單價 = 進貨資料::建議單價(cn, txt廠商代號->text().trimmed(), p.產品代號);
+    載入([&] {
+        fml明細->設定文字(列, 欄代號, p.產品代號);
+        fml明細->設定文字(列, 欄名稱, p.產品名稱);
+        fml明細->設定文字(列, 欄單位, p.單位);
+        fml明細->設定數值(列, 欄單價, 單價);
+        fml明細->設定數值(列, 欄成本價格, p.成本價格);
+    });
+}
+
+bool frm進貨作業系統1::填入產品(int 列, const QString& 代號或名稱) {
+    if (列 < 1) return false;
+    資料庫連線 cn(g().g連線字串);
+    進貨產品 p;
+    if (!進貨查詢::產品(cn, 代號或名稱, false, &p)) return 產品挑選(代號或名稱);
+    寫入產品(cn, 列, p.產品代號);
+    m明細筆數 = std::max(m明細筆數, 列);
+    m已編輯 = true;
+    return true;
+}
+
+bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
+    g().g客戶廠商代號 = txt廠商代號->text().trimmed();
+    const auto r = 開啟產品輔助視窗(鍵, g().g產品視窗範圍, g().g客戶廠商代號, this);
+    if (!r.已確認) return false;
+    // The chosen products follow the last line, numbered on from the whole
+    // part of the highest line number.
+    資料庫連線 cn(g().g連線字串);
+    double 最高 = 0;
+    for (int 列 = 1; 列 <= m明細筆數; ++列) 最高 = std::max(最高, fml明細->數值(列, 欄序));
+    for (int i = 0; i < r.列.size() && i <= 1000; ++i) {
+        const QString 代號 = r.列[i].value(1).toString().trimmed();
+        if (代號.isEmpty() || m明細筆數 + 1 > fml明細->列數()) break;
+        const int 列 = ++m明細筆數;
+        最高 = std::floor(最高) + 1;
+        載入([&] { fml明細->設定數值(列, 欄序, 最高); });
+        寫入產品(cn, 列, 代號);
     }
-    if (!fml明細->文字(列, 欄代號).trimmed().isEmpty() || !fml明細->文字(列, 欄數量).isEmpty())
-        m明細筆數 = std::max(m明細筆數, 列);
+    m已編輯 = true;
+    設定明細按鈕();
+    明細重算();
+    顯示產品(fml明細->目前列());
+    return true;
+}
+
+void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) {
+    if (列 < 1) return;
+    // A cut entry is kept as cut, without a look-up.
+    if (已截取) {
+    } else if (欄 == 欄代號) {
+        const QString 文字 = fml明細->文字(列, 欄代號).trimmed();
+        // Neither found nor picked: the cell keeps what it held.
+        if (!文字.isEmpty() && !填入產品(列, 文字)) {
+            載入([&] { fml明細->設定文字(列, 欄, 原文字); });
+            明細重算();
+            return;
+        }
+    } else if (欄 == 欄數量) {
+        const double 數量 = fml明細->數值(列, 欄數量);
+        載入([&] {
+            fml明細->設定數值(列, 欄小計, 進貨資料::整數金額(數量 * fml明細->數值(列, 欄單價)));
+            fml明細->設定數值(列, 欄成本, 進貨資料::整數金額(數量 * fml明細->數值(列, 欄成本價格)));
+        });
+    } else if (欄 == 欄單價) {
+        const double 單價 = fml明細->數值(列, 欄單價);
+        const QString 代號 = fml明細->文字(列, 欄代號).trimmed();
+        進貨產品 p;
+        if (!代號.isEmpty()) {
+            資料庫連線 cn(g().g連線字串);
+            if (!進貨查詢::產品(cn, 代號, true, &p)) p = {};
+        }
+        // The totals are brought up to date before the warning; the line's
+        // amount follows the new price after it.
+        if (p.成本價格 != 0 && p.成本價格 < 單價) {
+            明細重算();
+            警告訊息(QStringLiteral("單價 > 成本價：") + 數(p.成本價格), QStringLiteral("警告"),
+                     this);
+        }
+        載入([&] {
+            fml明細->設定數值(列, 欄小計, 進貨資料::整數金額(fml明細->數值(列, 欄數量) * 單價));
+        });
+    }
+    if (m明細筆數 < 列) m明細筆數 = 列;
+    設定明細按鈕();
     明細重算();
 }
 
