@@ -2,7 +2,8 @@
 // each test: a new slip's defaults, the vendor fill with its memo, a line
 // typed into the grid with the price proposal, the price warning and the
 // totals, the save and its messages, the checks, the staff code left by Tab,
-// a paid slip's display and locks, delete, the moves and their edges.
+// a paid slip's display and locks, delete, the moves and their edges; the
+// grid's columns, unit drop-down, pick-lists and line buttons.
 
 #include <QAction>
 #include <QApplication>
@@ -16,11 +17,14 @@
 
 #include "core/工作階段.h"
 #include "menu/功能表單登錄.h"
+#include "picklists/forms/frm產品輔助視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
+#include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
 #include "purchases/frm進貨作業系統1.h"
 #include "support/暫存資料庫.h"
+#include "support/模態時.h"
 #include "support/模態看守.h"
 
 class PurchaseFormTest : public QObject {
@@ -305,6 +309,247 @@ class PurchaseFormTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("前一列資料尚未輸入!"));
         QCOMPARE(記錄->最後標題(), QString("警告"));
         QVERIFY(t->文字(3, 2).isEmpty());
+    }
+
+    void columnLimitsAndRounding_data() {
+        QTest::addColumn<int>("欄");
+        QTest::addColumn<QString>("輸入");
+        QTest::addColumn<QString>("結果");
+        QTest::addColumn<QString>("訊息");
+        const QString 長(26, QChar(0x7532));  // 52 bytes
+        QTest::newRow("序 to one decimal") << 1 << "2.55"
+                                           << "2.6"
+                                           << "";
+        // A cut entry is kept as cut and shown in the column's format.
+        QTest::newRow("序 over 10 bytes") << 1 << "12345678901"
+                                          << "1234567890.0"
+                                          << "最多只可輸入10個字!";
+        QTest::newRow("數量 to two decimals") << 4 << "2.345"
+                                              << "2.35"
+                                              << "";
+        QTest::newRow("數量 over 10 bytes") << 4 << "12345678901"
+                                            << "1234567890.00"
+                                            << "最多只可輸入10個字!";
+        QTest::newRow("數量 not a number") << 4 << "abc"
+                                           << "0.00"
+                                           << "";
+        QTest::newRow("單位 over 4 bytes") << 5 << "公斤重"
+                                           << "公斤"
+                                           << "最多只可輸入4個字!";
+        QTest::newRow("單價 to four decimals") << 6 << "12.34567"
+                                               << "12.3457"
+                                               << "";
+        QTest::newRow("單價 over 10 bytes") << 6 << "123456789012"
+                                            << "1234567890.0000"
+                                            << "最多只可輸入10個字!";
+        QTest::newRow("小計 whole") << 7 << "1234.5"
+                                    << "1235"
+                                    << "";
+        QTest::newRow("產品名稱 over 50 bytes") << 3 << 長 << 長.left(25) << "最多只可輸入50個字!";
+        QTest::newRow("備註 over 50 bytes") << 10 << 長 << 長.left(25) << "最多只可輸入50個字!";
+    }
+    void columnLimitsAndRounding() {
+        QFETCH(int, 欄);
+        QFETCH(QString, 輸入);
+        QFETCH(QString, 結果);
+        QFETCH(QString, 訊息);
+        auto* f = 開啟();
+        記錄->清除();
+        輸入格(f->fml明細, 1, 欄, 輸入);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->fml明細->文字(1, 欄), 結果);
+        QCOMPARE(記錄->最後內容(), 訊息);
+        if (!訊息.isEmpty()) QCOMPARE(記錄->最後標題(), QString("訊息"));
+    }
+
+    void aUsedLineNumberIsRefused() {
+        auto* f = 開啟();
+        auto* t = f->fml明細;
+        輸入格(t, 1, 3, "甲");
+        QTRY_COMPARE(t->文字(1, 1), QString("1.0"));
+        輸入格(t, 2, 3, "乙");
+        QTRY_COMPARE(t->文字(2, 1), QString("2.0"));
+        for (const char* 號 : {"1", "2"}) {  // another line's, and its own
+            記錄->清除();
+            輸入格(t, 2, 1, 號);
+            QCOMPARE(記錄->最後內容(), QString("序號重複, 請重新輸入!"));
+            QCOMPARE(記錄->最後標題(), QString("警告"));
+            QCOMPARE(t->文字(2, 1), QString("2.0"));
+        }
+    }
+
+    void unitDropDownAndPhrasePickList() {
+        執行(
+            "INSERT INTO 片語資料 (代號, 類別, 內容) VALUES ('A-單位001', 'A-單位', '箱'), "
+            "('A-單位002', 'A-單位', '個'), ('A-單位003', 'A-單位', '打'), "
+            "('B-付款001', 'B-付款', '月結')");
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        一行(f, 1, "P1", "2");
+        auto* t = f->fml明細;
+        // The cell's own unit first, then the other units in code order.
+        t->setFocus();
+        t->設定作用中儲存格(1, 4);
+        QTest::keyClick(t, Qt::Key_Right);
+        QCOMPARE(t->目前欄(), 5);
+        QVERIFY(f->m單位選單 > 0);
+        auto* 選單 = t->下拉選單物件(f->m單位選單);
+        QVERIFY(選單 && 選單->isVisible());
+        QStringList 項;
+        for (int i = 0; i < 選單->count(); ++i) 項 << 選單->itemText(i);
+        QCOMPARE(項, (QStringList{"個", "箱", "打"}));
+        選單->setCurrentIndex(2);
+        emit 選單->activated(2);
+        QCOMPARE(t->文字(1, 5), QString("打"));
+        // No drop-down over another column.
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(!選單->isVisible());
+        // F9 in the unit of the row below the lines: the unit phrases; the
+        // phrase chosen fills the cell, makes the row a line and the cursor
+        // moves on to the price.
+        模態時<挑選視窗>([](挑選視窗& w) {
+            QTRY_VERIFY(w.MSHFlexGrid1->列數() >= 1);
+            w.MSHFlexGrid1->setFocus();
+            w.MSHFlexGrid1->設定目前列(1);
+            QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+        });
+        t->設定作用中儲存格(2, 5);
+        QTest::keyClick(t, Qt::Key_F9);
+        QTRY_COMPARE(t->文字(2, 5), QString("箱"));
+        QCOMPARE(g().gPickKey, QString("A-單位"));
+        QCOMPARE(t->目前欄(), 6);
+        QCOMPARE(f->m明細筆數, 2);
+        QTRY_COMPARE(t->文字(2, 1), QString("2.0"));
+        // Neither F9 nor the drop-down below an empty row.
+        t->設定作用中儲存格(4, 5);
+        QVERIFY(!選單->isVisible());
+        模態看守 看守;
+        QTest::keyClick(t, Qt::Key_F9);
+        QCoreApplication::processEvents();
+        QVERIFY2(看守.開啟的.isEmpty(), qPrintable(看守.開啟的));
+        QVERIFY(t->文字(4, 5).isEmpty());
+    }
+
+    void productPickListsAppendAfterTheLastLine() {
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        auto* t = f->fml明細;
+        一行(f, 1, "P1", "1");
+        輸入格(t, 1, 1, "2.5");
+        QCOMPARE(t->文字(1, 1), QString("2.5"));
+        // F9 on a line hands its code and the vendor to the pick-list; a
+        // cancelled pick changes nothing.
+        模態時<frm產品輔助視窗>([](frm產品輔助視窗& w) { w.scmd取消->click(); });
+        t->setFocus();
+        t->設定作用中儲存格(1, 2);
+        QTest::keyClick(t, Qt::Key_F9);
+        QCOMPARE(g().gPickKey, QString("P1"));
+        QCOMPARE(g().g客戶廠商代號, QString("V1"));
+        QCOMPARE(f->m明細筆數, 1);
+        QCOMPARE(t->文字(1, 2), QString("P1"));
+        // 全產品 on the empty row: the products ticked follow the last line,
+        // numbered on from the whole part of the highest number, priced by
+        // the vendor's price or else the cost price, quantity left empty.
+        t->設定作用中儲存格(2, 2);
+        QTest::keyClick(t, Qt::Key_Left);
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(f->cmd輔助->isEnabled());
+        QCOMPARE(f->cmd輔助->text(), QString("全產品"));
+        QCOMPARE(f->cmd輔助->toolTip(), QString("查所有產品資料(F9)"));
+        模態時<frm產品輔助視窗>([](frm產品輔助視窗& w) {
+            QTRY_VERIFY(w.MSHFlexGrid1->列數() >= 2);
+            for (int r = 1; r <= w.MSHFlexGrid1->列數(); ++r) {
+                w.MSHFlexGrid1->設定目前列(r);
+                QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+            }
+            w.scmd確定->click();
+        });
+        f->cmd輔助->click();
+        QCOMPARE(g().gPickKey, QString());
+        QCOMPARE(f->m明細筆數, 3);
+        QCOMPARE(t->文字(2, 1), QString("3.0"));
+        QCOMPARE(t->文字(3, 1), QString("4.0"));
+        QCOMPARE(t->文字(2, 2), QString("P1"));
+        QCOMPARE(t->數值(2, 6), 30.0);  // the vendor's agreed price
+        QCOMPARE(t->數值(2, 8), 20.0);
+        QCOMPARE(t->文字(3, 2), QString("P2"));
+        QCOMPARE(t->文字(3, 3), QString("螺帽"));
+        QCOMPARE(t->文字(3, 5), QString("個"));
+        QCOMPARE(t->數值(3, 6), 0.0);  // no vendor price: the cost price
+        QVERIFY(t->文字(3, 4).isEmpty());
+        QCOMPARE(f->txt合計->text(), QString("30"));
+        // The button is off outside the product column.
+        t->設定作用中儲存格(1, 3);
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(!f->cmd輔助->isEnabled());
+        // Enter on an empty product cell opens the pick-list with no search
+        // text, and the cursor stays.
+        bool 開啟了 = false;
+        g().gPickKey = "舊";
+        模態時<frm產品輔助視窗>([&](frm產品輔助視窗& w) {
+            開啟了 = true;
+            w.scmd取消->click();
+        });
+        t->設定作用中儲存格(4, 2);
+        QTest::keyClick(t, Qt::Key_Return);
+        QVERIFY(開啟了);
+        QCOMPARE(g().gPickKey, QString());
+        QCOMPARE(t->目前欄(), 2);
+        // A code that matches nothing, pick-list cancelled: not taken.
+        模態時<frm產品輔助視窗>([](frm產品輔助視窗& w) { w.scmd取消->click(); });
+        輸入格(t, 4, 2, "XYZ");
+        QTRY_VERIFY(t->文字(4, 2).isEmpty());
+        QCOMPARE(f->m明細筆數, 3);
+        // Delete leaves a line's number, code and a coded line's name.
+        for (int 欄 : {1, 2, 3}) {
+            t->設定作用中儲存格(1, 欄);
+            QTest::keyClick(t, Qt::Key_Delete);
+            QVERIFY(!t->文字(1, 欄).isEmpty());
+        }
+    }
+
+    void lineDeleteButton() {
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        auto* t = f->fml明細;
+        一行(f, 1, "P1", "1");
+        一行(f, 2, "P1", "3");
+        一行(f, 3, "P1", "2");
+        QCOMPARE(f->txt合計->text(), QString("180"));
+        QCOMPARE(f->cmd刪除->text(), QString("刪明細"));
+        QCOMPARE(f->cmd刪除->toolTip(), QString("刪除明細"));
+        t->setFocus();
+        t->設定作用中儲存格(2, 3);
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(f->cmd刪除->isEnabled());
+        f->cmd刪除->click();
+        // The lines below move up and keep their numbers; the totals follow.
+        QCOMPARE(f->m明細筆數, 2);
+        QCOMPARE(t->文字(2, 4), QString("2.00"));
+        QCOMPARE(t->文字(2, 1), QString("3.0"));
+        QVERIFY(t->文字(3, 2).isEmpty());
+        QTRY_COMPARE(f->txt合計->text(), QString("90"));
+        QCOMPARE(f->txt成本->text(), QString("60"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t));
+        QVERIFY(f->cmd刪除->isEnabled());
+        // The row below the lines is no line.
+        t->設定作用中儲存格(3, 3);
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(!f->cmd刪除->isEnabled());
+        f->cmd刪除->click();
+        QCOMPARE(f->m明細筆數, 2);
+        // Deleting every line leaves none and the button off.
+        for (int i = 0; i < 2; ++i) {
+            t->設定作用中儲存格(1, 3);
+            QTest::keyClick(t, Qt::Key_Right);
+            f->cmd刪除->click();
+        }
+        QCOMPARE(f->m明細筆數, 0);
+        QVERIFY(t->文字(1, 2).isEmpty());
+        QTRY_COMPARE(f->txt合計->text(), QString("0"));
+        t->設定作用中儲存格(1, 3);
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(!f->cmd刪除->isEnabled());
     }
 
     void leaveAsks() {
