@@ -75,8 +75,7 @@ class frm進貨作業系統1 : public 單據表單 {
     void 建立明細事件();
     void 廠商Enter();
     void 人員查找(QLineEdit* 代號, QLabel* 名稱, bool 開啟清單);
-    // A typed code or name on the line 列; nothing matched: the pick-list.
-    // False when the product was neither found nor picked.
+    // An active product by code or name put on the line 列 (false: none).
     bool 填入產品(int 列, const QString& 代號或名稱);
     // The product pick-list with 鍵; the products chosen follow the last
     // line. False when it was not confirmed.

@@ -56,12 +56,10 @@ void frm進貨作業系統1::寫入產品(資料庫連線& cn, int 列, const QS
 }
 
 bool frm進貨作業系統1::填入產品(int 列, const QString& 代號或名稱) {
-    if (列 < 1) return false;
     資料庫連線 cn(g().g連線字串);
     進貨產品 p;
-    if (!進貨查詢::產品(cn, 代號或名稱, false, &p)) return 產品挑選(代號或名稱);
+    if (!進貨查詢::產品(cn, 代號或名稱, false, &p)) return false;
     寫入產品(cn, 列, p.產品代號);
-    m明細筆數 = std::max(m明細筆數, 列);
     m已編輯 = true;
     return true;
 }
@@ -96,11 +94,15 @@ void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, c
     if (已截取) {
     } else if (欄 == 欄代號) {
         const QString 文字 = fml明細->文字(列, 欄代號).trimmed();
-        // Neither found nor picked: the cell keeps what it held.
         if (!文字.isEmpty() && !填入產品(列, 文字)) {
+            // Not an active product: the typed text is not kept; the
+            // products picked instead follow the last line. Without a
+            // choice the row is no new line.
             載入([&] { fml明細->設定文字(列, 欄, 原文字); });
-            明細重算();
-            return;
+            if (!產品挑選(文字)) {
+                明細重算();
+                return;
+            }
         }
     } else if (欄 == 欄數量) {
         const double 數量 = fml明細->數值(列, 欄數量);

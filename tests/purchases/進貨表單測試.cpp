@@ -500,6 +500,20 @@ class PurchaseFormTest : public QObject {
         輸入格(t, 4, 2, "XYZ");
         QTRY_VERIFY(t->文字(4, 2).isEmpty());
         QCOMPARE(f->m明細筆數, 3);
+        // The same on a line, picked: the line keeps its product and the
+        // products picked follow the last line.
+        模態時<frm產品輔助視窗>([](frm產品輔助視窗& w) {
+            QTRY_VERIFY(w.MSHFlexGrid1->列數() >= 1);
+            w.MSHFlexGrid1->設定目前列(1);
+            QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+            w.scmd確定->click();
+        });
+        輸入格(t, 1, 2, "螺");
+        QTRY_COMPARE(f->m明細筆數, 4);
+        QCOMPARE(g().gPickKey, QString("螺"));
+        QCOMPARE(t->文字(1, 2), QString("P1"));
+        QVERIFY(!t->文字(4, 2).isEmpty());
+        QCOMPARE(t->文字(4, 1), QString("5.0"));
         // Delete leaves a line's number, code and a coded line's name.
         for (int 欄 : {1, 2, 3}) {
             t->設定作用中儲存格(1, 欄);
