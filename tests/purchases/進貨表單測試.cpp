@@ -566,6 +566,49 @@ class PurchaseFormTest : public QObject {
         QVERIFY(!f->cmd刪除->isEnabled());
     }
 
+    void priceWarningComesAfterTheTotalsOfTheOldPrice_data() {
+        QTest::addColumn<QString>("單價");
+        QTest::addColumn<bool>("警告");
+        QTest::newRow("equal to the cost") << "20" << false;
+        QTest::newRow("a cent above") << "20.01" << true;
+        QTest::newRow("below") << "19" << false;
+    }
+    void priceWarningComesAfterTheTotalsOfTheOldPrice() {
+        QFETCH(QString, 單價);
+        QFETCH(bool, 警告);
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        一行(f, 1, "P1", "2");  // 30 a piece: 60
+        f->cbo稅率別->setCurrentText("零稅");
+        // What the screen holds while the warning is shown.
+        struct 當時記錄器 : 訊息記錄器 {
+            std::function<void()> 當時;
+            訊息回答 顯示(const 訊息& m, QWidget* 父) override {
+                if (當時) 當時();
+                return 訊息記錄器::顯示(m, 父);
+            }
+        } 當時;
+        QString 當時合計, 當時小計;
+        當時.當時 = [&] {
+            當時合計 = f->txt合計->text();
+            當時小計 = f->fml明細->文字(1, 7);
+        };
+        輸入格(f->fml明細, 1, 6, 單價);
+        QTRY_COMPARE(f->fml明細->數值(1, 7), std::round(2 * 單價.toDouble()));
+        QCOMPARE(f->fml明細->數值(1, 9), 40.0);  // the line cost stays
+        if (!警告) {
+            QVERIFY(當時.紀錄().isEmpty());
+            return;
+        }
+        QCOMPARE(當時.紀錄().size(), 1);
+        QCOMPARE(當時.最後內容(), QString("單價 > 成本價：20"));
+        QCOMPARE(當時.最後標題(), QString("警告"));
+        QCOMPARE(當時.紀錄().last().圖示, 訊息圖示::驚嘆);
+        QCOMPARE(當時合計, QString("60"));
+        QCOMPARE(當時小計, QString("60"));
+        QTRY_COMPARE(f->txt合計->text(), QString("40"));
+    }
+
     void leaveAsks() {
         auto* f = 開啟();
         記錄->預定回答(訊息回答::否);
