@@ -212,6 +212,10 @@ class 單據表單 : public 記錄表單 {
     bool 依單號顯示(const QString& 單號, bool 檢查權限 = true);
     void 開啟查詢結果(const QString& 鍵) override { 依單號顯示(鍵); }
     bool 有目前記錄() const override { return !m目前單號.isEmpty(); }
+    // A slip's status bar is blank and flat outside the query list (which
+    // shows its count); a slip keeps no record count.
+    void 顯示狀態列(const QString& 名稱) override;
+    void 顯示筆數() override {}
     QString 目前記錄鍵() const override { return m目前單號; }
     int 顯示記錄(const QString& 鍵) override;
 

@@ -3,6 +3,7 @@
 // kept row and alignments) and the history take-over, on a slip form of the
 // test's own over a small fixture.
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -263,6 +264,22 @@ class SlipKitTest : public QObject {
         QVERIFY(區);
         f.進入();
         QTRY_VERIFY(區->height() < 3000);
+    }
+
+    // Blank and flat outside the query list; the list's count in panel 2.
+    void statusBarBlankOutsideTheList() {
+        測試單據 f(db->連線字串());
+        f.show();
+        f.進入();
+        QCOMPARE(f.狀態面板(1)->text(), QString("查詢筆數"));
+        QCOMPARE(f.狀態面板(2)->text(), QString("3"));
+        f.查詢_->面板()->scmd回前畫面_查詢->click();  // no earlier mode: stays
+        QAction* 新增 = nullptr;
+        for (QAction* a : f.findChildren<QAction*>())
+            if (a->objectName() == "add") 新增 = a;
+        QVERIFY(新增);
+        新增->trigger();
+        for (int i = 1; i <= 4; ++i) QCOMPARE(f.狀態面板(i)->text(), QString());
     }
 
     void historyTakeOverAsTable() {
