@@ -34,8 +34,6 @@ int 數字點(int k) { return 按鍵過濾(k, 3); }
 int 數字(int k) { return 按鍵過濾(k, 1); }
 
 報價作業環境 環境() { return {g().g連線字串, g().g使用者, 系統時鐘::現在()}; }
-
-
 }  // namespace
 
 frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
@@ -48,13 +46,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
                QStringLiteral("print"), true);
     using K = 欄位種類;
     auto 欄 = [](const char* 名, K 種, const char* 標, int 列, int 行, auto 成員, int 長度 = 0) {
-        卡片欄位 f;
-        f.名稱 = QString::fromUtf8(名);
-        f.種類 = 種;
-        f.標籤 = QString::fromUtf8(標);
-        f.列 = 列;
-        f.行 = 行;
-        f.成員 = 成員;
+        卡片欄位 f = 表頭欄(名, 種, 標, 列, 行, 成員);
         f.長度 = 長度;
         return f;
     };
@@ -114,14 +106,8 @@ frm報價作業系統::frm報價作業系統(QWidget* 父) : 單據表單(父) {
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
     fml明細 = 表格_;
-    auto 標籤 = [this](const char* 名, int 列, int 行) {
-        auto* l = new QLabel(pic表頭);
-        l->setObjectName(QString::fromUtf8(名));
-        表頭_.版面()->addWidget(l, 列, 行);
-        return l;
-    };
-    lbl客戶簡稱 = 標籤("lbl客戶簡稱", 1, 2);
-    lbl業務名稱 = 標籤("lbl業務名稱", 3, 4);
+    lbl客戶簡稱 = 加入表頭標籤(QStringLiteral("lbl客戶簡稱"), 1, 2);
+    lbl業務名稱 = 加入表頭標籤(QStringLiteral("lbl業務名稱"), 3, 4);
     auto 按鈕 = [this](const char* 名, const char* 標, int 列, int 行) {
         auto* b = new QPushButton(QString::fromUtf8(標), pic表頭);
         b->setObjectName(QString::fromUtf8(名));
@@ -166,12 +152,9 @@ void frm報價作業系統::新單據() {
     txt報價日期->setText(今日民國日期());
     txt成交->setText(QStringLiteral("N"));
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
-    try {
-        資料庫連線 cn(g().g連線字串);
+    連線試行(g().g連線字串, QStringLiteral("取得預設值資料錯誤"), this, [&](資料庫連線& cn) {
         txt備註->setPlainText(cn.單值(QStringLiteral("SELECT 備註 FROM 備註預設值")).toString());
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得預設值資料錯誤"), this);
-    }
+    });
     for (QLabel* l : {lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價})
         l->clear();
     啟用功能按鈕(false);
@@ -184,32 +167,28 @@ void frm報價作業系統::新單據() {
 }
 
 QString frm報價作業系統::最新單號(bool* 錯誤) {
-    try {
-        資料庫連線 cn(g().g連線字串);
-        return 報價資料::最新單號(cn);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有報價單號錯誤"), this);
+    QString 單號;
+    if (!連線試行(g().g連線字串, QStringLiteral("取得所有報價單號錯誤"), this,
+                  [&](資料庫連線& cn) { 單號 = 報價資料::最新單號(cn); }))
         *錯誤 = true;
-        return {};
-    }
+    return 單號;
 }
 
 int frm報價作業系統::移動單號(移動方向 方向, QString* 單號) {
     static const char* 名[] = {"第一筆", "上一筆", "下一筆", "最末筆"};
-    try {
-        資料庫連線 cn(g().g連線字串);
-        return 報價資料::移動(cn, QString::fromUtf8(名[int(方向)]), 單號);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("移動資料錯誤"), this);
-        return 9;
-    }
+    int r = 9;
+    連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this, [&](資料庫連線& cn) {
+        r = 報價資料::移動(cn, QString::fromUtf8(名[int(方向)]), 單號);
+    });
+    return r;
 }
 
 int frm報價作業系統::顯示單據(const QString& 單號) {
     報價單 單;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        if (!報價資料::讀取(cn, 單號, &單)) return 9;
+    bool 有 = false;  // the quotation is stored
+    auto 讀取 = [&](資料庫連線& cn) {
+        if (!報價資料::讀取(cn, 單號, &單)) return;
+        有 = true;
         清除畫面();
         銷貨客戶 c;
         if (銷貨查詢::客戶(cn, 單.表頭.客戶代號, true, {}, &c)) {
@@ -218,36 +197,13 @@ int frm報價作業系統::顯示單據(const QString& 單號) {
         }
         lbl業務名稱->setText(單.表頭.業務員名稱);
         m顯示影像 = 報價資料::影像(cn, 單號);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依報價單號顯示資料錯誤"), this);
+    };
+    if (!連線試行(g().g連線字串, QStringLiteral("依報價單號顯示資料錯誤"), this, 讀取) || !有)
         return 9;
-    }
     const 報價表頭& h = 單.表頭;
-    txt報價單號->setText(h.報價單號);
-    txt報價日期->setText(h.報價日期);
-    txt成交->setText(h.成交.trimmed());
-    txt銷貨單號->setText(h.銷貨單號);
-    txt進貨單號->setText(h.進貨單號);
-    txt客戶代號->setText(h.客戶代號);
+    表頭顯示(pic表頭, h, 表頭對應表());
     lbl客戶簡稱->setText(單.客戶簡稱);
-    for (auto [e, v] : {std::pair{txt聯絡電話, h.聯絡電話},
-                        {txt傳真電話, h.傳真電話},
-                        {txt行動電話, h.行動電話},
-                        {txt聯絡人, h.聯絡人},
-                        {txt印件名稱, h.印件名稱},
-                        {txt成品規格, h.成品規格},
-                        {txt業務代號, h.業務員代號}})
-        e->setText(v);
-    cbo稅率別->setCurrentText(h.稅率別.trimmed());
-    txt數量->setText(數(h.數量));
-    txt成交單價->setText(數(h.成交單價));
-    txt成交總價->setText(數(h.成交總價));
-    txt合計->setText(數(h.合計));
-    txt稅額->setText(數(h.稅額));
-    txt總計->setText(數(h.總計));
-    lbl成本->setText(數(h.成本));
     顯示毛利();
-    txt備註->setPlainText(h.備註);
     陣列轉表格(單.明細);
     m明細筆數 = 單.明細.size();
     m原明細 = 單.明細;
@@ -314,14 +270,7 @@ void frm報價作業系統::刪除(const QString& 單號) {
         警告訊息(拒絕, QStringLiteral("警告"), this);
         return;
     }
-    if (!詢問訊息(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"), this)) return;
-    const auto r = 報價資料::刪除(環境(), 單號, m顯示影像);
-    if (!r.成功) {
-        錯誤訊息(r.訊息, r.標題, this);
-        return;
-    }
-    提示訊息(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"), this);
-    執行按鈕(QStringLiteral("edit"));
+    刪除單據([&] { return 報價資料::刪除(環境(), 單號, m顯示影像); }, true);
 }
 
 void frm報價作業系統::成交(bool 是) {

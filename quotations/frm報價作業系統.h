@@ -114,6 +114,9 @@ class frm報價作業系統 : public 單據表單 {
     void 附加產品(const QVector<QVector<QVariant>>& 列);
     // The header as the screen holds it (the save's and the conversions').
     報價表頭 畫面表頭() const;
+    // The header's controls and the stored quotation, in the order the
+    // display fills them; the save reads them back.
+    static const QVector<表頭對應<報價表頭>>& 表頭對應表();
     轉單要求 轉單內容(const QString& 建議單號, const QString& 細部);
     void 轉單完成(const 轉單結果& r);
     void 建立表頭規則();

@@ -9,7 +9,6 @@
 
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/卡片欄位.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "purchases/進貨資料.h"
@@ -18,8 +17,6 @@
 #include "sales/銷貨資料.h"
 
 namespace {
-
-double val(const QString& s) { return 資料庫::val(s); }
 
 報價作業環境 環境() { return {g().g連線字串, g().g使用者, 系統時鐘::現在()}; }
 
@@ -36,32 +33,27 @@ E 單據環境() {
 
 }  // namespace
 
+const QVector<表頭對應<報價表頭>>& frm報價作業系統::表頭對應表() {
+    using H = 報價表頭;
+    static const QVector<表頭對應<H>> 對應{
+        {"txt報價單號", &H::報價單號},     {"txt報價日期", &H::報價日期},
+        {"txt成交", &H::成交, true},       {"txt銷貨單號", &H::銷貨單號},
+        {"txt進貨單號", &H::進貨單號},     {"txt客戶代號", &H::客戶代號},
+        {"txt聯絡電話", &H::聯絡電話},     {"txt傳真電話", &H::傳真電話},
+        {"txt行動電話", &H::行動電話},     {"txt聯絡人", &H::聯絡人},
+        {"txt印件名稱", &H::印件名稱},     {"txt成品規格", &H::成品規格},
+        {"txt業務代號", &H::業務員代號},   {"cbo稅率別", &H::稅率別, true},
+        {"txt數量", &H::數量},             {"txt成交單價", &H::成交單價},
+        {"txt成交總價", &H::成交總價},     {"txt合計", &H::合計},
+        {"txt稅額", &H::稅額},             {"txt總計", &H::總計},
+        {"lbl成本", &H::成本},             {"txt備註", &H::備註},
+    };
+    return 對應;
+}
+
 報價表頭 frm報價作業系統::畫面表頭() const {
     報價表頭 h;
-    for (auto [v, e] : {std::pair{&h.報價單號, txt報價單號},
-                        {&h.報價日期, txt報價日期},
-                        {&h.成交, txt成交},
-                        {&h.銷貨單號, txt銷貨單號},
-                        {&h.進貨單號, txt進貨單號},
-                        {&h.客戶代號, txt客戶代號},
-                        {&h.聯絡電話, txt聯絡電話},
-                        {&h.傳真電話, txt傳真電話},
-                        {&h.行動電話, txt行動電話},
-                        {&h.聯絡人, txt聯絡人},
-                        {&h.印件名稱, txt印件名稱},
-                        {&h.成品規格, txt成品規格},
-                        {&h.業務員代號, txt業務代號}})
-        *v = e->text();
-    for (auto [v, e] : {std::pair{&h.數量, txt數量},
-                        {&h.成交單價, txt成交單價},
-                        {&h.成交總價, txt成交總價},
-                        {&h.合計, txt合計},
-                        {&h.稅額, txt稅額},
-                        {&h.總計, txt總計}})
-        *v = val(e->text());
-    h.稅率別 = cbo稅率別->currentText();
-    h.成本 = val(lbl成本->text());
-    h.備註 = txt備註->toPlainText();
+    表頭讀出(pic表頭, 表頭對應表(), &h);
     return h;
 }
 
@@ -70,7 +62,7 @@ void frm報價作業系統::儲存報價單(const QString& 種類) {
     const bool 修改 = !複製 && m作業模式() == 模式::修改;
     fml明細->完成編輯();
     if (g().g設定4 == QLatin1String("1")) 明細重算();
-    txt報價日期->setText(補零民國日期(txt報價日期->text()));
+    補零表頭日期();
     if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
     報價儲存要求 q;
     q.種類 = 複製 ? 報價儲存種類::複製 : (修改 ? 報價儲存種類::修改 : 報價儲存種類::新增);
@@ -86,10 +78,7 @@ void frm報價作業系統::儲存報價單(const QString& 種類) {
     const QString 標題 =
         m作業模式() == 模式::新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
     auto 拒絕 = [this](const 報價儲存結果& r) {
-        if (r.標題 == QStringLiteral("警告"))
-            警告訊息(r.訊息, r.標題, this);
-        else
-            錯誤訊息(r.訊息, r.標題, this);
+        顯示單據失敗(r.訊息, r.標題, this);
         if (QWidget* w = findChild<QWidget*>(r.焦點.isEmpty() ? QStringLiteral("-") : r.焦點))
             w->setFocus();
     };
@@ -100,9 +89,7 @@ void frm報價作業系統::儲存報價單(const QString& 種類) {
     const auto r = 報價資料::儲存(環境(), q, 標題);
     if (!r.成功) return 拒絕(r);
     if (!複製 && !修改) txt報價單號->setText(r.單號);
-    提示訊息(複製 ? QStringLiteral("資料複製完畢!")
-                  : (修改 ? QStringLiteral("資料更新完畢!") : QStringLiteral("資料儲存完畢!")),
-             QStringLiteral("資料更新"), this);
+    儲存完畢訊息(複製);
     開啟報價單(r.單號);
 }
 

@@ -133,14 +133,15 @@ QString frm報價作業系統::本人業務員() const {
 bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
     銷貨客戶 c;
     QString 行動電話;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        if (代號.isEmpty() || !銷貨查詢::客戶(cn, 代號, false, {}, &c)) return false;
-        行動電話 = 報價資料::客戶行動電話(cn, c.客戶代號);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依客戶代號取得客戶資料錯誤"), this);
+    bool 有 = false;
+    if (!連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
+                  [&](資料庫連線& cn) {
+                      if (代號.isEmpty() || !銷貨查詢::客戶(cn, 代號, false, {}, &c)) return;
+                      有 = true;
+                      行動電話 = 報價資料::客戶行動電話(cn, c.客戶代號);
+                  }) ||
+        !有)
         return false;
-    }
     txt客戶代號->setText(c.客戶代號.trimmed());
     lbl客戶簡稱->setText(c.客戶簡稱.trimmed());
     txt聯絡電話->setText(c.聯絡電話.trimmed());
@@ -183,16 +184,13 @@ void frm報價作業系統::業務Enter() {
     const QString 鍵 = txt業務代號->text().trimmed();
     if (鍵.isEmpty()) return;
     QString 代號, 名稱;
-    try {
-        資料庫連線 cn(g().g連線字串);
+    連線試行(g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"), this, [&](資料庫連線& cn) {
         if (!銷貨查詢::業務(cn, 鍵, 本人業務員(), &代號, &名稱)) {
             const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
             代號 = r.value(0).toString().trimmed();
             名稱 = r.value(1).toString().trimmed();
         }
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依業務代號取得業務資料錯誤"), this);
-    }
+    });
     txt業務代號->setText(代號);
     lbl業務名稱->setText(名稱);
     // Enter here goes on to the first cell of the lines.

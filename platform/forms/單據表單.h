@@ -262,14 +262,18 @@ class 單據表單 : public 記錄表單 {
     // (title "刪除詢問"); on Yes 刪除() runs the posting service's delete
     // and hands back its result (成功, 訊息, 標題): a failure is shown as
     // 顯示單據失敗 shows it, else "資料刪除完畢!" (title "資料刪除") and 修改
-    // on the newest slip. True when the slip was deleted.
+    // on the newest slip. True when the slip was deleted. With 一律嚴重 every
+    // failure is said with the critical icon (a refusal too).
     template <class F>
-    bool 刪除單據(F&& 刪除) {
+    bool 刪除單據(F&& 刪除, bool 一律嚴重 = false) {
         if (!詢問訊息(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"), this))
             return false;
         const auto r = std::forward<F>(刪除)();
         if (!r.成功) {
-            顯示單據失敗(r.訊息, r.標題, this);
+            if (一律嚴重)
+                錯誤訊息(r.訊息, r.標題, this);
+            else
+                顯示單據失敗(r.訊息, r.標題, this);
             return false;
         }
         提示訊息(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"), this);
