@@ -44,34 +44,24 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父)
     顯示錯誤文字 = QStringLiteral("依進貨單號顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("採購");
     using K = 欄位種類;
-    auto 欄 = [](const char* 名, K 種, const char* 標, int 列, int 行, auto 成員) {
-        卡片欄位 f;
-        f.名稱 = QString::fromUtf8(名);
-        f.種類 = 種;
-        f.標籤 = QString::fromUtf8(標);
-        f.列 = 列;
-        f.行 = 行;
-        f.成員 = 成員;
-        return f;
-    };
     QVector<卡片欄位> 表頭欄位{
-        欄("txt進貨單號", K::代號, "採購單號:", 0, 0, 綁定(txt進貨單號)),
-        欄("txt異動日期", K::民國日期, "採購日期:", 0, 1, 綁定(txt異動日期)),
-        欄("txt帳款確認", K::民國日期, "入庫確認:", 0, 2, 綁定(txt帳款確認)),
-        欄("txt發票號碼", K::文字, "發票號碼:", 0, 3, 綁定(txt發票號碼)),
-        欄("txt廠商代號", K::代號, "廠商代號:", 1, 0, 綁定(txt廠商代號)),
-        欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別)),
-        欄("txt報價單號", K::文字, "報價單號:", 1, 3, 綁定(txt報價單號)),
-        欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 0, 綁定(txt聯絡電話)),
-        欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 1, 綁定(txt傳真號碼)),
-        欄("txt廠商產品", K::文字, "廠商產品:", 2, 2, 綁定(txt廠商產品)),
-        欄("txt傳票單號", K::文字, "傳票單號:", 2, 3, 綁定(txt傳票單號)),
-        欄("txt申購人員代號", K::代號, "申購人員:", 3, 0, 綁定(txt申購人員代號)),
-        欄("txt採購人員代號", K::代號, "採購人員:", 3, 1, 綁定(txt採購人員代號)),
-        欄("txt備註", K::多行文字, "備　　註:", 4, 0, 綁定(txt備註)),
-        欄("txt合計", K::數字, "合　　計:", 5, 1, 綁定(txt合計)),
-        欄("txt稅額", K::數字, "稅　　額:", 5, 2, 綁定(txt稅額)),
-        欄("txt總計", K::數字, "總　　計:", 5, 3, 綁定(txt總計)),
+        表頭欄("txt進貨單號", K::代號, "採購單號:", 0, 0, 綁定(txt進貨單號)),
+        表頭欄("txt異動日期", K::民國日期, "採購日期:", 0, 1, 綁定(txt異動日期)),
+        表頭欄("txt帳款確認", K::民國日期, "入庫確認:", 0, 2, 綁定(txt帳款確認)),
+        表頭欄("txt發票號碼", K::文字, "發票號碼:", 0, 3, 綁定(txt發票號碼)),
+        表頭欄("txt廠商代號", K::代號, "廠商代號:", 1, 0, 綁定(txt廠商代號)),
+        表頭欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別)),
+        表頭欄("txt報價單號", K::文字, "報價單號:", 1, 3, 綁定(txt報價單號)),
+        表頭欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 0, 綁定(txt聯絡電話)),
+        表頭欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 1, 綁定(txt傳真號碼)),
+        表頭欄("txt廠商產品", K::文字, "廠商產品:", 2, 2, 綁定(txt廠商產品)),
+        表頭欄("txt傳票單號", K::文字, "傳票單號:", 2, 3, 綁定(txt傳票單號)),
+        表頭欄("txt申購人員代號", K::代號, "申購人員:", 3, 0, 綁定(txt申購人員代號)),
+        表頭欄("txt採購人員代號", K::代號, "採購人員:", 3, 1, 綁定(txt採購人員代號)),
+        表頭欄("txt備註", K::多行文字, "備　　註:", 4, 0, 綁定(txt備註)),
+        表頭欄("txt合計", K::數字, "合　　計:", 5, 1, 綁定(txt合計)),
+        表頭欄("txt稅額", K::數字, "稅　　額:", 5, 2, 綁定(txt稅額)),
+        表頭欄("txt總計", K::數字, "總　　計:", 5, 3, 綁定(txt總計)),
     };
     表頭欄位[0].長度 = 9;
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改進貨單號?");
@@ -89,7 +79,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父)
     txt成本 = new QLineEdit(pic成本);
     txt成本->setObjectName(QStringLiteral("txt成本"));
     成本版->addWidget(txt成本);
-    卡片欄位 成本欄 = 欄("txt成本", K::數字, "", 5, 0, 綁定(txt成本));
+    卡片欄位 成本欄 = 表頭欄("txt成本", K::數字, "", 5, 0, 綁定(txt成本));
     成本欄.控制項 = txt成本;
     成本欄.唯讀 = true;
     表頭欄位.append(成本欄);
@@ -142,27 +132,19 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父)
     fml明細 = 表格_;
     QGridLayout* 版 = 表頭_.版面();
     版->addWidget(pic成本, 5, 0, 1, 2);
-    auto 標籤 = [this](const char* 名) {
-        auto* l = new QLabel(pic表頭);
-        l->setObjectName(QString::fromUtf8(名));
-        return l;
-    };
     auto 鈕 = [this](const char* 名, const char* 標題) {
         auto* b = new QPushButton(QString::fromUtf8(標題), pic表頭);
         b->setObjectName(QString::fromUtf8(名));
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    lbl廠商簡稱 = 標籤("lbl廠商簡稱");
-    lbl申購人員 = 標籤("lbl申購人員");
-    lbl採購人員 = 標籤("lbl採購人員");
+    lbl廠商簡稱 = 加入表頭標籤(QStringLiteral("lbl廠商簡稱"), 1, 3);
+    lbl申購人員 = 加入表頭標籤(QStringLiteral("lbl申購人員"), 3, 4);
+    lbl採購人員 = 加入表頭標籤(QStringLiteral("lbl採購人員"), 3, 5);
     scmd廠商代號 = 鈕("scmd廠商代號", "…");
     cmd日期 = 鈕("cmd日期", "今日");
     版->addWidget(scmd廠商代號, 1, 2);
-    版->addWidget(lbl廠商簡稱, 1, 3);
     版->addWidget(cmd日期, 0, 9);
-    版->addWidget(lbl申購人員, 3, 4);
-    版->addWidget(lbl採購人員, 3, 5);
     // Payments panel, memo panel, the current line's product box.
     pic付款紀錄 = 框(pic表頭, "pic付款紀錄");
     lbl已付金額 = new QLabel(pic付款紀錄);

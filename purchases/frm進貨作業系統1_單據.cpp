@@ -34,28 +34,49 @@ namespace {
     return e;
 }
 
+// The header's controls and the stored slip (the vendor aside: the display
+// shows the vendor's own code), in the order the display fills them.
+const QVector<表頭對應<進貨表頭>>& 表頭對應表() {
+    using H = 進貨表頭;
+    static const QVector<表頭對應<H>> 對應{
+        {"txt進貨單號", &H::進貨單號, true},
+        {"txt異動日期", &H::異動日期, true},
+        {"txt聯絡電話", &H::聯絡電話, true},
+        {"txt傳真號碼", &H::傳真號碼, true},
+        {"txt申購人員代號", &H::申購人員代號, true},
+        {"lbl申購人員", &H::申購人員, true},
+        {"txt採購人員代號", &H::採購人員代號, true},
+        {"lbl採購人員", &H::採購人員, true},
+        {"txt發票號碼", &H::發票號碼, true},
+        {"txt帳款確認", &H::帳款確認, true},
+        {"cbo稅率別", &H::稅率別, true},
+        {"txt備註", &H::備註, true},
+        {"txt成本", &H::成本},
+        {"txt合計", &H::合計},
+        {"txt稅額", &H::稅額},
+        {"txt總計", &H::總計},
+        {"txt報價單號", &H::報價單號, true},
+    };
+    return 對應;
+}
+
 }  // namespace
 
 QString frm進貨作業系統1::最新單號(bool* 錯誤) {
-    try {
-        資料庫連線 cn(g().g連線字串);
-        return 進貨資料::最新單號(cn);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有進貨單號錯誤"), this);
+    QString 單號;
+    if (!連線試行(g().g連線字串, QStringLiteral("取得所有進貨單號錯誤"), this,
+                  [&](資料庫連線& cn) { 單號 = 進貨資料::最新單號(cn); }))
         *錯誤 = true;
-        return {};
-    }
+    return 單號;
 }
 
 int frm進貨作業系統1::移動單號(移動方向 方向, QString* 單號) {
     static const char* 名[] = {"第一筆", "上一筆", "下一筆", "最末筆"};
-    try {
-        資料庫連線 cn(g().g連線字串);
-        return 進貨資料::移動(cn, QString::fromUtf8(名[int(方向)]), m異動日期, 單號);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("移動資料錯誤"), this);
-        return 9;
-    }
+    int r = 9;
+    連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this, [&](資料庫連線& cn) {
+        r = 進貨資料::移動(cn, QString::fromUtf8(名[int(方向)]), m異動日期, 單號);
+    });
+    return r;
 }
 
 int frm進貨作業系統1::顯示單據(const QString& 單號) {
@@ -81,27 +102,11 @@ int frm進貨作業系統1::顯示單據(const QString& 單號) {
     g().g發票稅率 = v.發票稅率;
     txt廠商產品->setText(v.廠商產品);
     txt特別注意->setPlainText(v.特別注意);
-    txt進貨單號->setText(h.進貨單號.trimmed());
-    txt異動日期->setText(h.異動日期.trimmed());
-    txt聯絡電話->setText(h.聯絡電話.trimmed());
-    txt傳真號碼->setText(h.傳真號碼.trimmed());
-    txt申購人員代號->setText(h.申購人員代號.trimmed());
-    lbl申購人員->setText(h.申購人員.trimmed());
-    txt採購人員代號->setText(h.採購人員代號.trimmed());
-    lbl採購人員->setText(h.採購人員.trimmed());
-    txt發票號碼->setText(h.發票號碼.trimmed());
-    txt帳款確認->setText(h.帳款確認.trimmed());
-    cbo稅率別->setCurrentText(h.稅率別.trimmed());
-    txt備註->setPlainText(h.備註.trimmed());
-    txt成本->setText(數(h.成本));
-    txt合計->setText(數(h.合計));
-    txt稅額->setText(數(h.稅額));
-    txt總計->setText(數(h.總計));
+    表頭顯示(pic表頭, h, 表頭對應表());
     lbl已付金額->setText(QStringLiteral("已付金額: ") +
                          (單.已付金額.trimmed().isEmpty()
                               ? QString()
                               : 數字格式化(數(std::round(val(單.已付金額))))));
-    txt報價單號->setText(h.報價單號.trimmed());
     txt傳票單號->setText(傳票ID);
     // A paid slip keeps its vendor, receipt date and tax kind.
     付款鎖定 = val(單.已付金額) != 0;
@@ -130,18 +135,16 @@ void frm進貨作業系統1::儲存進貨資料(const QString& 種類) {
     const bool 修改 = !複製 && !新增;
     fml明細->完成編輯();
     if (g().g設定4 == QLatin1String("1")) {
-        進貨廠商 v;
-        try {
-            資料庫連線 cn(g().g連線字串);
-            if (進貨查詢::廠商(cn, txt廠商代號->text(), true, &v)) g().g發票稅率 = v.發票稅率;
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("依廠商代號取得廠商資料錯誤"), this);
+        if (!連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this,
+                      [&](資料庫連線& cn) {
+                          進貨廠商 v;
+                          if (進貨查詢::廠商(cn, txt廠商代號->text(), true, &v))
+                              g().g發票稅率 = v.發票稅率;
+                      }))
             return;
-        }
         重算合計();
     }
-    txt異動日期->setText(補零民國日期(txt異動日期->text()));
-    txt帳款確認->setText(補零民國日期(txt帳款確認->text()));
+    補零表頭日期();
     if (lbl廠商簡稱->text().trimmed().isEmpty()) txt廠商代號->clear();
     // A staff code left by Tab is looked up now: a valid one keeps its name,
     // an unknown one is refused.
@@ -176,24 +179,12 @@ void frm進貨作業系統1::儲存進貨資料(const QString& 種類) {
     q.目前單號 = m目前單號;
     q.顯示戳記 = m顯示影像;
     進貨表頭& h = q.表頭;
-    h.進貨單號 = 複製 ? g().g傳回單號 : txt進貨單號->text();
-    h.異動日期 = 複製 ? g().g傳回日期 : txt異動日期->text();
+    表頭讀出(pic表頭, 表頭對應表(), &h);
     h.廠商代號 = txt廠商代號->text();
-    h.聯絡電話 = txt聯絡電話->text();
-    h.傳真號碼 = txt傳真號碼->text();
-    h.申購人員代號 = txt申購人員代號->text();
-    h.申購人員 = lbl申購人員->text();
-    h.採購人員代號 = txt採購人員代號->text();
-    h.採購人員 = lbl採購人員->text();
-    h.發票號碼 = txt發票號碼->text();
-    h.帳款確認 = txt帳款確認->text();
-    h.稅率別 = cbo稅率別->currentText();
-    h.備註 = txt備註->toPlainText();
-    h.成本 = val(txt成本->text());
-    h.合計 = val(txt合計->text());
-    h.稅額 = val(txt稅額->text());
-    h.總計 = val(txt總計->text());
-    h.報價單號 = txt報價單號->text();
+    if (複製) {
+        h.進貨單號 = g().g傳回單號;
+        h.異動日期 = g().g傳回日期;
+    }
     try {
         資料庫連線 cn(g().g連線字串);
         進貨廠商 v;
@@ -209,9 +200,7 @@ void frm進貨作業系統1::儲存進貨資料(const QString& 種類) {
         顯示單據失敗(r.訊息, r.標題, this);
         return;
     }
-    提示訊息(複製 ? QStringLiteral("資料複製完畢!")
-                  : (新增 ? QStringLiteral("資料儲存完畢!") : QStringLiteral("資料更新完畢!")),
-             QStringLiteral("資料更新"), this);
+    儲存完畢訊息(複製);
     依進貨單號顯示資料(r.單號);
 }
 
@@ -224,12 +213,5 @@ void frm進貨作業系統1::刪除進貨單(const QString& 單號) {
         警告訊息(進貨資料::付款訊息, QStringLiteral("警告"), this);
         return;
     }
-    if (!詢問訊息(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"), this)) return;
-    const auto r = 進貨資料::刪除(環境(), 單號, m顯示影像);
-    if (!r.成功) {
-        顯示單據失敗(r.訊息, r.標題, this);
-        return;
-    }
-    提示訊息(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"), this);
-    執行按鈕(QStringLiteral("edit"));
+    刪除單據([&] { return 進貨資料::刪除(環境(), 單號, m顯示影像); });
 }
