@@ -119,28 +119,22 @@ void 庫存調整表單::新單據() {
 }
 
 QString 庫存調整表單::最新單號(bool* 錯誤) {
-    try {
-        資料庫連線 cn(g().g連線字串);
-        const QStringList 號們 = 所有單號(cn, 種類_);
-        return 號們.isEmpty() ? QString() : 號們.last();
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有單號錯誤"), this);
+    QString 單號;
+    if (!連線試行(g().g連線字串, QStringLiteral("取得所有單號錯誤"), this, [&](資料庫連線& cn) {
+            const QStringList 號們 = 所有單號(cn, 種類_);
+            if (!號們.isEmpty()) 單號 = 號們.last();
+        }))
         *錯誤 = true;
-        return {};
-    }
+    return 單號;
 }
 
 int 庫存調整表單::移動單號(移動方向 方向, QString* 單號) {
     // The numbers are read afresh for every move; from a number deleted or
     // renumbered elsewhere the move goes on from where it stood in the order.
     QStringList 號們;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        號們 = 所有單號(cn, 種類_);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("移動資料錯誤"), this);
+    if (!連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this,
+                  [&](資料庫連線& cn) { 號們 = 所有單號(cn, 種類_); }))
         return 9;
-    }
     if (號們.isEmpty()) return 1;
     const QString 原 = *單號;
     int i = 0;  // the first number not below the one shown
