@@ -160,24 +160,20 @@ void frm進貨作業系統1::側邊按鈕(const QString& 鍵) {
         const int 列 = fml明細->目前列();
         const QString 代號 = 列 >= 1 ? fml明細->文字(列, 2).trimmed() : QString();
         進貨產品 p;
-        try {
-            資料庫連線 cn(s.g連線字串);
-            if (!代號.isEmpty()) 進貨查詢::產品(cn, 代號, true, &p);
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
-        }
+        連線試行(s.g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
+                 [&](資料庫連線& cn) {
+                     if (!代號.isEmpty()) 進貨查詢::產品(cn, 代號, true, &p);
+                 });
         開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), p.產品代號,
                      this);
     } else if (鍵 == QStringLiteral("廠商")) {
         if (!允許(s.g基本資料細部, 2, this)) return;
         進貨廠商 v;
-        try {
-            資料庫連線 cn(s.g連線字串);
-            const QString 代號 = txt廠商代號->text().trimmed();
-            if (!代號.isEmpty()) 進貨查詢::廠商(cn, 代號, true, &v);
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("依廠商代號取得廠商資料錯誤"), this);
-        }
+        連線試行(s.g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this,
+                 [&](資料庫連線& cn) {
+                     const QString 代號 = txt廠商代號->text().trimmed();
+                     if (!代號.isEmpty()) 進貨查詢::廠商(cn, 代號, true, &v);
+                 });
         開啟主檔視窗(QStringLiteral("frm廠商管理系統"), QStringLiteral("廠商管理系統"), v.廠商代號,
                      this);
     } else if (鍵 == QStringLiteral("傳票")) {
@@ -201,12 +197,9 @@ void frm進貨作業系統1::複製進貨單() {
     s.g複製確定 = false;
     QString 提案;
     const bool 依日 = s.g設定1 == QLatin1String("1");
-    try {
-        資料庫連線 cn(s.g連線字串);
+    連線試行(s.g連線字串, QStringLiteral("取得進貨單號流水號錯誤"), this, [&](資料庫連線& cn) {
         提案 = 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日, 系統時鐘::今天()), 依日);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得進貨單號流水號錯誤"), this);
-    }
+    });
     s.g傳回單號 = 提案;
     s.g複製種類 = QStringLiteral("進貨");
     {
@@ -243,13 +236,9 @@ void frm進貨作業系統1::帶入歷史明細(const QString& 模式) {
 
 void frm進貨作業系統1::速查(const QString& 單號, const QString& 名稱) {
     QString 找到;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        找到 = 進貨清單::速查(cn, 單號, 名稱);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("速查錯誤"), this);
+    if (!連線試行(g().g連線字串, QStringLiteral("速查錯誤"), this,
+                  [&](資料庫連線& cn) { 找到 = 進貨清單::速查(cn, 單號, 名稱); }))
         return;
-    }
     if (!找到.isEmpty()) {
         依進貨單號顯示資料(找到);
         return;

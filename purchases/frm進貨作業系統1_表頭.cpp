@@ -42,16 +42,13 @@ void frm進貨作業系統1::建立表頭事件() {
         picMEMO->setVisible(!txt特別注意->toPlainText().trimmed().isEmpty());
     });
     QObject::connect(cmd儲存特別注意, &QPushButton::clicked, this, [this] {
-        try {
-            資料庫連線 cn(g().g連線字串);
+        連線試行(g().g連線字串, QStringLiteral("儲存特別注意錯誤"), this, [&](資料庫連線& cn) {
             if (進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText()))
                 提示訊息(QStringLiteral("MEMO資料儲存完畢!"), QStringLiteral("資料更新"), this);
             else
                 警告訊息(QStringLiteral("查無此廠商, MEMO資料未儲存!"), QStringLiteral("警告"),
                          this);
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("儲存特別注意錯誤"), this);
-        }
+        });
     });
     for (auto [代號, 名稱] :
          {std::pair{txt申購人員代號, lbl申購人員}, {txt採購人員代號, lbl採購人員}}) {
@@ -84,13 +81,11 @@ void frm進貨作業系統1::建立表頭事件() {
 
 bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool 含停用) {
     進貨廠商 v;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        if (!進貨查詢::廠商(cn, 代號, 含停用, &v)) return false;
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依廠商代號取得廠商資料錯誤"), this);
+    bool 有 = false;
+    if (!連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this,
+                  [&](資料庫連線& cn) { 有 = 進貨查詢::廠商(cn, 代號, 含停用, &v); }) ||
+        !有)
         return false;
-    }
     txt廠商代號->setText(v.廠商代號);
     lbl廠商簡稱->setText(v.廠商簡稱);
     txt聯絡電話->setText(v.聯絡電話);

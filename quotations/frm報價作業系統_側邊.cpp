@@ -197,23 +197,21 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
         return;
     }
     QString 代號;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        if (客戶) {
-            銷貨客戶 c;
-            if (銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, {}, &c)) 代號 = c.客戶代號;
-        } else {
-            銷貨產品 p;
-            const int 列 = fml明細->目前列();
-            if (列 >= 1 && 銷貨查詢::產品(cn, fml明細->文字(列, 2).trimmed(), true, &p))
-                代號 = p.產品代號;
-        }
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(),
-                 客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
-                      : QStringLiteral("依產品代號取得產品資料錯誤"),
-                 this);
-    }
+    連線試行(g().g連線字串,
+             客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
+                  : QStringLiteral("依產品代號取得產品資料錯誤"),
+             this, [&](資料庫連線& cn) {
+                 if (客戶) {
+                     銷貨客戶 c;
+                     if (銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, {}, &c))
+                         代號 = c.客戶代號;
+                 } else {
+                     銷貨產品 p;
+                     const int 列 = fml明細->目前列();
+                     if (列 >= 1 && 銷貨查詢::產品(cn, fml明細->文字(列, 2).trimmed(), true, &p))
+                         代號 = p.產品代號;
+                 }
+             });
     // An open master only comes to the front and keeps its record.
     if (客戶)
         開啟主檔視窗(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"), 代號, this);
@@ -223,13 +221,9 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
 
 void frm報價作業系統::速查(const QString& 單號, const QString& 客戶) {
     QString 找到;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        找到 = 報價資料::速查(cn, 單號, 客戶);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("速查錯誤"), this);
+    if (!連線試行(g().g連線字串, QStringLiteral("速查錯誤"), this,
+                  [&](資料庫連線& cn) { 找到 = 報價資料::速查(cn, 單號, 客戶); }))
         return;
-    }
     if (!找到.isEmpty()) {
         開啟報價單(找到);
         return;

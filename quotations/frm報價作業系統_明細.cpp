@@ -93,12 +93,8 @@ void frm報價作業系統::明細編輯結束(編輯結束事件& e) {
     } else if (標題 == QStringLiteral("產品代號")) {
         銷貨產品 p;
         bool 找到 = false;
-        try {
-            資料庫連線 cn(g().g連線字串);
-            找到 = 銷貨查詢::產品(cn, t, false, &p);
-        } catch (const 資料庫錯誤& x) {
-            錯誤訊息(x.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
-        }
+        連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
+                 [&](資料庫連線& cn) { 找到 = 銷貨查詢::產品(cn, t, false, &p); });
         if (!找到) {
             // Not an active product: the pick-list once the edit has ended;
             // without a choice the cell is edited again with the text.
@@ -143,14 +139,11 @@ void frm報價作業系統::明細游標已移動() {
     const int 列 = fml明細->目前列();
     if (列 < 1) return;
     銷貨產品 p;
-    const QString 代號 =
-        fml明細->文字(列, fml明細->尋找欄(QStringLiteral("產品代號"))).trimmed();
-    try {
-        資料庫連線 cn(g().g連線字串);
-        if (代號.isEmpty() || !銷貨查詢::產品(cn, 代號, true, &p)) p = {};
-    } catch (const 資料庫錯誤& x) {
-        錯誤訊息(x.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
-    }
+    const QString 代號 = fml明細->文字(列, fml明細->尋找欄(QStringLiteral("產品代號"))).trimmed();
+    連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
+             [&](資料庫連線& cn) {
+                 if (代號.isEmpty() || !銷貨查詢::產品(cn, 代號, true, &p)) p = {};
+             });
     lbl庫存數->setText(數(p.庫存數量));
     lbl成本價->setText(數(val(fml明細->文字(列, fml明細->尋找欄(QStringLiteral("成本價格"))))));
 }
