@@ -1,21 +1,6 @@
 #include "menu/frm使用者設定.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHash>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QStyle>
-#include <QToolBar>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 #include "core/使用者權限.h"

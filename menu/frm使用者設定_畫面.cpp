@@ -1,18 +1,15 @@
-#include <QAction>
+// The user-settings dialog's layout: the header, the rights grouped by module in columns, and the
+// help shown over the header.
+
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <stdexcept>
 

@@ -1,28 +1,15 @@
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGuiApplication>
+// The customer screen's card: its fields and the salesperson look-up.
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <QToolButton>
 
-#include "core/frm停用.h"
-#include "core/frm複製資料.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
-#include "masters/customers/frm客戶明細.h"
-#include "masters/customers/frm客戶歷史交易.h"
-#include "masters/customers/frm客戶產品資料.h"
 #include "masters/customers/frm客戶管理系統.h"
 #include "masters/customers/frm客戶經驗傳承.h"
-#include "masters/customers/frm客戶銀行.h"
-#include "masters/customers/frm客戶銷貨備註.h"
-#include "masters/customers/rpt客戶名冊資料表.h"
 #include "masters/customers/客戶查詢.h"
 #include "masters/customers/客戶資料.h"
 #include "menu/功能表單登錄.h"

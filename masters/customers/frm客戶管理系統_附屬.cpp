@@ -1,15 +1,7 @@
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
+// The customer screen's satellite toolbars: the windows they open, and the copy.
+
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QSignalBlocker>
-#include <QToolButton>
 
 #include "core/frm停用.h"
 #include "core/frm複製資料.h"
@@ -22,7 +14,6 @@
 #include "masters/customers/frm客戶經驗傳承.h"
 #include "masters/customers/frm客戶銀行.h"
 #include "masters/customers/frm客戶銷貨備註.h"
-#include "masters/customers/rpt客戶名冊資料表.h"
 #include "masters/customers/客戶查詢.h"
 #include "masters/customers/客戶資料.h"
 #include "menu/功能表單登錄.h"

@@ -1,37 +1,13 @@
 #include "masters/products/frm產品基本資料.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFile>
-#include <QFileDialog>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSaveFile>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include <QValidator>
 
-#include "core/frm停用.h"
-#include "core/frm複製資料.h"
 #include "core/使用者權限.h"
 #include "core/圖片尺寸.h"
 #include "core/圖片框.h"
 #include "core/工作檔.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
-#include "masters/products/frm產品成本結轉.h"
-#include "masters/products/frm產品明細資料.h"
-#include "masters/products/frm產品牌價資料.h"
-#include "masters/products/frm產品說明.h"
-#include "masters/products/frm產品調價記錄.h"
 #include "masters/products/產品權限.h"
 #include "masters/products/產品視窗.h"
 #include "masters/products/產品資料.h"

@@ -1,21 +1,13 @@
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
+// The product screen's card, its satellite toolbars and the picture.
+
 #include <QFile>
 #include <QFileDialog>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSaveFile>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include "core/frm停用.h"
 #include "core/frm複製資料.h"
