@@ -43,6 +43,8 @@ class frm使用者設定 : public QDialog {
     bool eventFilter(QObject* 物件, QEvent* e) override;
 
   private:
+    // The mark of a restriction box (a right that a tick takes away).
+    static const QString 標記;
     void 建立畫面();
     void 排列權限組(QBoxLayout* 帶, const QVector<QGridLayout*>& 組表, const QVector<int>& 列數);
     void 首次載入();

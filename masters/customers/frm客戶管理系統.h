@@ -95,6 +95,8 @@ class frm客戶管理系統 : public 主檔表單 {
     void 附屬工具鈕(const QString& 鍵);
     void 挑選業務員(bool 帶鍵);
     bool 限本人() const;
+    // The message of an empty code, short name or full name.
+    static const QString 必填;
 
     名冊列印* 名冊_ = nullptr;
 };

@@ -91,6 +91,9 @@ class frm產品基本資料 : public 主檔表單 {
     void 準備列印面板() override;
 
   private:
+    // The message of an empty code or name; whether this user's cost prices are hidden.
+    static const QString 必填;
+    static bool 成本隱藏();
     void 建立卡片();
     void 建立附屬工具列();
     void 建立圖片();

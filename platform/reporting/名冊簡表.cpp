@@ -85,6 +85,23 @@ QString 名冊郵遞地址(const QString& 郵遞區號, const QString& 通訊地
     return s;
 }
 
+名冊簡表::樣式 名冊簡表::聯絡清單() {
+    樣式 s = 直式(10, 2175, 375, 495);
+    s.換行欄 = QStringLiteral("EMAIL");
+    return s;
+}
+
+QVector<名冊簡表::欄> 名冊簡表::聯絡清單欄(const QString& 代號欄, const QString& 簡稱標題,
+                                           const QString& 簡稱欄) {
+    return {{QStringLiteral("代    號"), 代號欄, 900},
+            {簡稱標題, 簡稱欄, 1710},
+            {QStringLiteral("聯絡電話"), QStringLiteral("電話1"), 1710},
+            {QStringLiteral("傳真號碼"), QStringLiteral("傳真號碼"), 1350},
+            {QStringLiteral("聯絡人"), QStringLiteral("聯絡人"), 1260},
+            {QStringLiteral("行動電話"), QStringLiteral("行動電話"), 1170},
+            {QStringLiteral("E-MAIL"), QStringLiteral("EMAIL"), 2340}};
+}
+
 void 名冊簡表::ActiveReport_Initialize() {
     if (來源) 來源(*this);
 }

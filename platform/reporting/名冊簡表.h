@@ -45,6 +45,11 @@ class 名冊簡表 : public 報表版面 {
     // portrait at a font size with the given heading, line and total heights.
     static 樣式 一行式();
     static 樣式 直式(int 字級, int 標題高, int 明細高, int 合計高);
+    // The portrait contact list of a master: code, short name, phone, fax,
+    // contact, mobile and the e-mail (its text through 換行), at font size 10.
+    static 樣式 聯絡清單();
+    static QVector<欄> 聯絡清單欄(const QString& 代號欄, const QString& 簡稱標題,
+                                  const QString& 簡稱欄);
     名冊簡表(const QString& 名稱, const QString& 標題, const 樣式& 樣式, const QVector<欄>& 欄);
 
     // Set by the form before the layout is loaded.

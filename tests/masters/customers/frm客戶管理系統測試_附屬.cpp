@@ -1,0 +1,115 @@
+// The customer screen's satellite windows: the sales-slip refusal, the notes dialogs, the line
+// windows and the prices.
+
+#include "frm客戶管理系統測試.h"
+
+void CustomerFormTest::salesSlipAndUnavailableWindows() {
+    庫->加入客戶("C1", "甲");
+    開啟();
+    記錄->清除();
+    f->附屬按鈕("銷貨")->trigger();
+    QCOMPARE(訊息(), QStringList{"「銷貨」功能尚未提供!"});
+    f->txt停用日期->setText("1130101");
+    QVERIFY(f->lbl停用->isVisibleTo(f));
+    記錄->清除();
+    f->附屬按鈕("銷貨")->trigger();
+    QCOMPARE(訊息(), QStringList{"此客戶已停用, 故不可轉銷貨作業!"});
+    記錄->清除();
+    f->附屬按鈕("發票明細")->trigger();
+    QCOMPARE(訊息(), QStringList{"「發票明細」功能尚未提供!"});
+}
+
+void CustomerFormTest::notesDialogs() {
+    庫->加入客戶("C1", "甲");
+    開啟();
+    QLineEdit 備註;
+    備註.setText("舊");
+    frm客戶銷貨備註 d(&備註);
+    d.txt銷貨備註->setFocus();
+    d.txt銷貨備註->setText(QString(39, QChar(u'中')) + "a");  // 79 bytes
+    QTest::keyClicks(d.txt銷貨備註, "bc");
+    QCOMPARE(d.txt銷貨備註->text().right(2), QString("ab"));  // one byte left
+    d.txt銷貨備註->setText("  新備註 ");
+    d.scmd確定->click();
+    QCOMPARE(備註.text(), QString("新備註"));
+
+    f->chk月結發票->setChecked(true);
+    f->chk隨貨附發票->setChecked(true);
+    frm客戶經驗傳承 e({f->txt經驗傳承, f->chk不開發票, f->chk月結發票, f->chk隨貨附發票,
+                       f->cbo稅率別, f->txt發票稅率});
+    QVERIFY(e.chk月結發票->isChecked() && e.chk隨貨附發票->isChecked());
+    e.chk不開發票->click();
+    QVERIFY(!e.chk月結發票->isChecked() && !e.chk隨貨附發票->isChecked());
+    e.txt經驗傳承->setPlainText(" 兩行\n筆記 ");
+    e.scmd確定->click();
+    QCOMPARE(f->txt經驗傳承->toPlainText(), QString(" 兩行\n筆記 "));
+    QVERIFY(f->chk不開發票->isChecked() && !f->chk月結發票->isChecked());
+    QCOMPARE(f->cbo稅率別->currentText(), QString("零稅"));
+    QCOMPARE(f->txt發票稅率->text(), QString("0"));
+}
+
+void CustomerFormTest::lineWindows() {
+    庫->加入客戶("C1", "甲");
+    g().g主檔代號 = "C1";
+    QFrame 標記;
+    標記.setVisible(false);
+    {
+        frm客戶明細 d(&標記);
+        d.show();
+        QCOMPARE(d.windowTitle(), QString("明細"));
+        QVERIFY(!d.scmd刪除->isEnabled());
+        auto* t = d.fml明細;
+        t->setFocus();
+        記錄->清除();
+        輸入(t, 1, 1, "一二三四五六七八九十A");  // 21 bytes
+        QCOMPARE(訊息(), QStringList{"最多只可輸入20個字元!"});
+        QCOMPARE(d.列數(), 0);  // not taken as a line
+        輸入(t, 1, 2, "台北");
+        QCOMPARE(d.列數(), 1);
+        QVERIFY(d.儲存資料());
+    }
+    QVERIFY(!標記.isHidden());
+    QCOMPARE(庫->筆數("客戶明細", "序 = 1 And 地址 = '台北'"), 1);
+    {
+        frm客戶銀行 d(&標記);
+        d.show();
+        記錄->清除();
+        輸入(d.fml明細, 1, 2, "123456789012345678901");
+        QCOMPARE(訊息(), QStringList{"最多只可輸入20個字!"});
+        QCOMPARE(d.列數(), 1);  // cut, and taken as a line
+        QVERIFY(d.儲存資料());
+    }
+    QCOMPARE(庫->單值("SELECT 帳號 FROM 客戶銀行").toString(), QString("12345678901234567890"));
+}
+
+void CustomerFormTest::pricesWindow() {
+    庫->加入客戶("C1", "甲");
+    庫->加入產品("P1", "螺絲", "12.5");
+    庫->加入產品("P2", "螺帽", "3");
+    g().g主檔代號 = "C1";
+    QLineEdit 旗標;
+    frm客戶產品資料 d(&旗標);
+    d.show();
+    auto* t = d.fml明細;
+    t->setFocus();
+    輸入(t, 1, 1, "螺絲");  // the exact name
+    QCOMPARE(d.列數(), 1);
+    QCOMPARE(t->文字(1, 1), QString("P1"));
+    QCOMPARE(t->數值(1, 4), 99999999.0);
+    QCOMPARE(t->數值(1, 5), 12.5);
+    記錄->清除();
+    輸入(t, 1, 6, "1131399");
+    QCOMPARE(訊息(), QStringList{"建檔日期輸入錯誤!"});
+    QCOMPARE(t->文字(1, 6), QString("1130507"));  // refused, not stored
+    輸入(t, 1, 5, "1.23456");
+    QCOMPARE(t->數值(1, 5), 1.2346);
+    記錄->清除();
+    t->設定作用中儲存格(3, 3);
+    QTest::keyClicks(t, "5");
+    QCOMPARE(訊息(), QStringList{"前一列資料尚未輸入!"});
+    QCOMPARE(d.列數(), 1);
+    QVERIFY(d.儲存資料());
+    QCOMPARE(旗標.text(), QString("V"));
+    QCOMPARE(庫->筆數("客戶產品資料", "序 = '1' And 售價 = '1.2346'"), 1);
+    QCOMPARE(庫->單值("SELECT 客戶產品 FROM 客戶資料").toString(), QString("V"));
+}

@@ -1,0 +1,272 @@
+// The product screen's satellite windows: the price picker, storage places and descriptions, the
+// cost roll-forward, the price list, the bill of materials and the vendor prices.
+
+#include "frm產品基本資料測試.h"
+
+void ProductFormTest::pricePickerTicksAndReturns() {
+    庫->加入產品("A1", "螺絲", "5", "0", "", "", "7.5");
+    庫->加入產品("A2", "螺帽");
+    庫->加入產品("A3", "墊片");
+    g().g產品管理細部 = "11111111";
+    g().g已選代號 = {QString(), "A2"};
+    g().gPickKey = "";
+    QVERIFY(主選單::已註冊功能表單("frm產品輔助視窗_牌價"));
+    frm產品輔助視窗_牌價 w;
+    w.show();
+    QTRY_COMPARE_WITH_TIMEOUT(w.MSHFlexGrid1->列數(), 2, 5000);
+    QCOMPARE(w.windowTitle(), QString("產品輔助視窗"));
+    QCOMPARE(w.MSHFlexGrid1->欄寬(3), 0);
+    QCOMPARE(w.MSHFlexGrid1->欄寬(2), 4000);
+    w.scmd確定->click();
+    QCOMPARE(記錄->最後內容(), QString("至少要點選一筆產品！"));
+    QVERIFY(w.isVisible());
+    w.MSHFlexGrid1->setFocus();
+    w.MSHFlexGrid1->設定目前列(2);
+    按(w.MSHFlexGrid1, Qt::Key_Return);
+    w.MSHFlexGrid1->設定目前列(1);
+    按(w.MSHFlexGrid1, Qt::Key_Return);
+    w.scmd確定->click();
+    QVERIFY(g().gPickConfirmed);
+    QCOMPARE(g().gPickRows[0][1].toString(), QString("A1"));
+    QCOMPARE(g().gPickRows[0][0].toString(), QString(QChar(0x2164)));
+    QCOMPARE(g().gPickRows[0][3].toString(), QString("7.5"));  // hidden, still returned
+    QCOMPARE(g().gPickRows[1][1].toString(), QString("A3"));
+    QVERIFY(g().gPickRows[2][1].toString().isEmpty());
+}
+
+void ProductFormTest::storagePlaceAndDescriptionDialogs() {
+    庫->加入產品("P1", "甲");
+    庫->執行("INSERT INTO 片語資料 (類別, 代號, 內容) VALUES ('F-儲位', 'F1', ' 甲區 ')");
+    開啟();
+    模態時<frm儲位>([](frm儲位& d) {
+        QCOMPARE(d.cbo儲位->count(), 1);
+        QCOMPARE(d.cbo儲位->itemText(0), QString("甲區"));
+        d.cbo儲位->setEditText("  一二三四五六七八九十一二  ");  // 24 Big5 bytes
+        d.scmd確定->click();
+    });
+    f->附屬工具鈕("儲位");
+    QCOMPARE(f->txt儲位->text(), QString("一二三四五六七八九十"));
+    QVERIFY(f->lne儲位->isVisibleTo(f));
+    模態時<frm儲位>([](frm儲位& d) {
+        QCOMPARE(d.cbo儲位->currentText(), QString("一二三四五六七八九十"));
+        d.scmd取消->click();
+    });
+    f->附屬工具鈕("儲位");
+    QCOMPARE(f->txt儲位->text(), QString("一二三四五六七八九十"));
+    模態時<frm產品說明>([](frm產品說明& d) {
+        d.txt產品說明->setPlainText("  第一行\n第二行 ");
+        d.scmd確定->click();
+    });
+    f->附屬工具鈕("產品說明");
+    QCOMPARE(f->txt產品說明->toPlainText(), QString("  第一行\n第二行 "));
+    QVERIFY(f->lne產品說明->isVisibleTo(f));
+    模態時<frm產品說明>([](frm產品說明& d) {
+        d.txt產品說明->setPlainText(QString(300, 'a'));
+        QCOMPARE(d.txt產品說明->toPlainText().size(), 255);
+        d.scmd取消->click();
+    });
+    f->附屬工具鈕("產品說明");
+    QCOMPARE(f->txt產品說明->toPlainText(), QString("  第一行\n第二行 "));
+    按(f->txt建檔日期, Qt::Key_F8);
+    QCOMPARE(庫->單值("SELECT 儲位 FROM 產品資料").toString(), QString("一二三四五六七八九十"));
+}
+
+void ProductFormTest::costRollForwardFromTheScreen() {
+    庫->加入產品("P1", "甲", "10", "0", "", "", "1");
+    庫->執行(
+        "INSERT INTO 進貨資料 (進貨單號, 異動日期, 帳款確認) VALUES ('S1', '1130501', "
+        "'1130501')");
+    庫->執行(
+        "INSERT INTO 進貨明細 (序, 產品代號, 數量, 單價, 進貨單號) VALUES (1, 'P1', '25', "
+        "'12.34', 'S1')");
+    開啟();
+    模態時<frm產品成本結轉>([](frm產品成本結轉& d) { d.scmd成本結轉->click(); });
+    f->附屬工具鈕("成本結轉");
+    QCOMPARE(訊息().mid(訊息().size() - 2), QStringList({"確定執行成本結轉?", "成本結轉完畢!"}));
+    QCOMPARE(f->txt成本價格->text(), QString("12.3"));
+    QCOMPARE(庫->單值("SELECT 時間 FROM 產品成本結轉").toString(), QString("1130507-09:00:00"));
+    模態時<frm產品成本結轉>([](frm產品成本結轉& d) {
+        QCOMPARE(d.fml明細->文字(1, 3), QString("12.3"));
+        d.scmd成本結轉->click();
+    });
+    f->附屬工具鈕("成本結轉");
+    QCOMPARE(記錄->最後內容(), QString("成本無需結轉!"));
+    庫->執行("UPDATE 產品資料 SET 庫存數量 = '0'");
+    模態時<frm產品成本結轉>([](frm產品成本結轉& d) {
+        d.scmd成本結轉->click();
+        d.scmd取消->click();
+    });
+    f->附屬工具鈕("成本結轉");
+    QCOMPARE(記錄->最後內容(), QString("「庫存數量」小於或等於「0」, 無法執行成本結轉!"));
+}
+
+void ProductFormTest::batchRollForwardRunsOnShow() {
+    庫->加入產品("P1", "甲", "10", "0", "", "", "1");
+    庫->執行(
+        "INSERT INTO 進貨資料 (進貨單號, 異動日期, 帳款確認) VALUES ('S1', '1130501', "
+        "'1130501')");
+    庫->執行(
+        "INSERT INTO 進貨明細 (序, 產品代號, 數量, 單價, 進貨單號) VALUES (1, 'P1', '25', '2', "
+        "'S1')");
+    QVERIFY(主選單::已註冊功能表單("frm產品成本結轉_整批"));
+    QPointer<frm產品成本結轉_整批> w = new frm產品成本結轉_整批;
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 5000);
+    QCOMPARE(記錄->最後內容(), QString("結轉完畢，共 1 筆產品成本結轉!!"));
+    QCOMPARE(庫->單值("SELECT 成本價格 FROM 產品資料").toString(), QString("2"));
+}
+
+void ProductFormTest::priceListGridRules() {
+    庫->加入產品("P1", "甲");
+    開啟();
+    QVERIFY(!f->lne牌價->isVisibleTo(f));
+    模態時<frm產品牌價資料>([this](frm產品牌價資料& d) {
+        auto* t = d.fml明細;
+        QVERIFY(!d.cmd刪除->isEnabled());
+        輸入(t, 1, 1, "12.3456");
+        QCOMPARE(t->文字(1, 1), QString("12.346"));
+        輸入(t, 1, 3, "1234567890123");
+        QCOMPARE(t->文字(1, 3), QString("1234567890"));
+        QCOMPARE(記錄->最後內容(), QString("最多只可輸入10個字!"));
+        t->設定作用中儲存格(3, 1);
+        QTest::keyClick(t, Qt::Key_5);
+        QCOMPARE(記錄->最後內容(), QString("前一列資料尚未輸入!"));
+        QCOMPARE(d.列數(), 1);
+        d.scmd確定->click();
+    });
+    f->附屬工具鈕("牌價");
+    QCOMPARE(庫->單值("SELECT 數量1 || '/' || 數量2 || '/' || 售價 FROM 產品牌價").toString(),
+             QString("12.346/0/1234567890"));
+    QVERIFY(f->lne牌價->isVisibleTo(f));
+}
+
+void ProductFormTest::bomEditorLookupPickSaveAndAssembly() {
+    庫->加入產品("P", "組合", "0");
+    庫->加入產品("A", "甲件", "10", "0", "", "", "2.5");
+    庫->加入產品("B", "乙件", "7", "0", "", "", "1");
+    開啟();
+    QVERIFY(!f->lneBOM->isVisibleTo(f));
+    模態時<frm產品明細資料>([this](frm產品明細資料& d) {
+        auto* t = d.fml明細;
+        QVERIFY(!d.scmd組成產品->isEnabled());
+        輸入(t, 1, 1, "甲件");  // an exact name finds the code
+        QCOMPARE(t->文字(1, 1), QString("A"));
+        QCOMPARE(t->文字(1, 5), QString("10"));
+        輸入(t, 1, 3, "2");
+        QCOMPARE(t->文字(1, 7), QString("5"));  // usage × cost
+        QCOMPARE(d.lbl單位成本->text(), QString("5"));
+        // Neither code nor name: the pick-list, left without a choice.
+        模態時<frm產品輔助視窗_發票>([](frm產品輔助視窗_發票& w) {
+            QCOMPARE(w.MSHFlexGrid1->欄寬(3), 1200);  // the stock in the BOM mode
+            w.reject();
+        });
+        輸入(t, 2, 1, "ZZ");
+        QCOMPARE(d.列數(), 1);
+        QVERIFY(t->文字(2, 1).isEmpty());
+        QVERIFY(g().g視窗模式.isEmpty());
+        // The pick-list chooses 乙件.
+        模態時<frm產品輔助視窗_發票>([](frm產品輔助視窗_發票& w) {
+            w.MSHFlexGrid1->設定目前列(2);
+            QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+        });
+        輸入(t, 2, 1, "件");
+        QCOMPARE(t->文字(2, 1), QString("B"));
+        輸入(t, 2, 3, "3");
+        t->設定作用中儲存格(4, 4);
+        QTest::keyClick(t, Qt::Key_A);
+        QCOMPARE(記錄->最後內容(), QString("前一列資料尚未輸入!"));
+        輸入(t, 3, 1, "P");  // the product itself
+        QCOMPARE(d.列數(), 3);
+        QVERIFY(!d.儲存產品明細(true));
+        QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+        t->設定作用中儲存格(3, 1);
+        d.cmd刪除->click();
+        QCOMPARE(d.列數(), 2);
+        QTest::keyClick(&d, Qt::Key_F8);
+    });
+    f->附屬工具鈕("產品明細");
+    QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+    QCOMPARE(f->txtBOM->text(), QString("Y"));
+    QVERIFY(f->lbl說明->isVisibleTo(f));
+    QCOMPARE(庫->筆數("產品明細", "產品代號 = 'P'"), 2);
+    // The assembly from the editor: P = min(10 / 2, 7 / 3) = 2.
+    模態時<frm產品明細資料>([](frm產品明細資料& d) {
+        QVERIFY(d.scmd組成產品->isEnabled());
+        模態時<frm產品組合明細>([](frm產品組合明細& a) {
+            QCOMPARE(a.txt可組成數量->text(), QString("2"));
+            a.txt組成數量->setText("3");
+            a.scmd組成產品->click();
+            a.txt組成數量->setText("0");
+            a.scmd組成產品->click();
+            a.txt組成數量->setText("2");
+            a.scmd組成產品->click();
+        });
+        d.scmd組成產品->click();
+        QCOMPARE(d.fml明細->文字(1, 5), QString("6"));
+        d.reject();
+    });
+    f->附屬工具鈕("產品明細");
+    QVERIFY(訊息().contains("組成數量不可大於「2」!"));
+    QVERIFY(訊息().contains("總共組成 2 個產品!"));
+    QCOMPARE(庫->單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P'").toString(),
+             QString("2"));
+    QCOMPARE(庫->單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'B'").toString(),
+             QString("1"));
+}
+
+void ProductFormTest::vendorPricesAndEnquiries() {
+    庫->加入產品("P1", "甲", "0", "0", "", "", "3.5");
+    庫->加入產品("P2", "乙", "0", "0", "", "", "4");
+    庫->執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '甲商'), ('V2', '乙商')");
+    庫->執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '王大')");
+    g().g顯示代號 = "P1";
+    開啟();
+    模態時<frm產品調價記錄>([this](frm產品調價記錄& d) {
+        auto* t = d.fml明細;
+        輸入(t, 1, 1, "乙商");  // a short name finds the vendor
+        QCOMPARE(t->文字(1, 1), QString("V2"));
+        QCOMPARE(t->文字(1, 2), QString("乙商"));
+        輸入(t, 1, 3, "1131301");
+        QCOMPARE(記錄->最後內容(), QString("詢價日期輸入錯誤!"));
+        輸入(t, 1, 3, "130101");
+        QCOMPARE(t->文字(1, 3), QString("0130101"));
+        輸入(t, 1, 4, "12.346");
+        QCOMPARE(t->文字(1, 4), QString("12.35"));
+        輸入(t, 1, 7, "王大");
+        QCOMPARE(t->文字(1, 6), QString("S1"));
+        輸入(t, 2, 1, "V2");
+        d.scmd確定->click();
+        QCOMPARE(記錄->最後內容(), QString("廠商重複!"));
+        t->設定作用中儲存格(2, 1);
+        d.scmd刪除->click();
+        d.scmd確定->click();
+    });
+    f->附屬工具鈕("調價記錄");
+    QCOMPARE(庫->單值("SELECT 廠商代號 || '/' || 調價日期 || '/' || 數量 || '/' || 調價人員 "
+                      "FROM 產品調價記錄 WHERE 產品代號 = 'P1'")
+                 .toString(),
+             QString("V2/0130101/12.35/王大"));
+    QVERIFY(f->lne調價記錄->isVisibleTo(f));
+    // The vendor's enquiries: F9 adds the ticked products below the rows.
+    QVERIFY(主選單::已註冊功能表單("frm廠商詢價記錄"));
+    g().g主檔代號 = "V1";
+    frm廠商詢價記錄 w;
+    w.show();
+    QTRY_VERIFY(w.isVisible());
+    模態時<frm產品輔助視窗_牌價>([](frm產品輔助視窗_牌價& p) {
+        QTRY_COMPARE(p.MSHFlexGrid1->列數(), 2);
+        p.MSHFlexGrid1->設定目前列(1);
+        QTest::keyClick(p.MSHFlexGrid1, Qt::Key_Return);
+        p.MSHFlexGrid1->設定目前列(2);
+        QTest::keyClick(p.MSHFlexGrid1, Qt::Key_Return);
+        p.scmd確定->click();
+    });
+    w.fml明細->設定作用中儲存格(1, 1);
+    w.輔助();
+    QCOMPARE(w.列數(), 2);
+    QCOMPARE(w.fml明細->文字(2, 1), QString("P2"));
+    QCOMPARE(w.fml明細->文字(2, 3), QString("1130507"));
+    QCOMPARE(w.fml明細->文字(2, 5), QString("4"));
+    w.scmd確定->click();
+    QCOMPARE(庫->筆數("廠商詢價記錄", "廠商代號 = 'V1'"), 2);
+}
