@@ -26,6 +26,7 @@
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
 #include "support/模態看守.h"
+#include "support/表單關閉.h"
 
 class PurchaseFormTest : public QObject {
     Q_OBJECT
@@ -96,13 +97,7 @@ class PurchaseFormTest : public QObject {
         執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '李採購')");
     }
     void cleanup() {
-        for (auto& f : 開啟的)
-            if (f) {
-                記錄->預定回答(訊息回答::是);
-                f->close();
-                QTRY_VERIFY(f.isNull());
-            }
-        開啟的.clear();
+        QVERIFY(關閉開啟的表單(開啟的, *記錄));
         記錄.reset();
         系統時鐘::解除固定();
         db.reset();

@@ -28,6 +28,7 @@
 #include "sales/frm銷貨作業系統.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
+#include "support/表單關閉.h"
 
 class SalesFormTest : public QObject {
     Q_OBJECT
@@ -93,13 +94,7 @@ class SalesFormTest : public QObject {
             "('P1', '螺絲', '10', '100', '60', '個')");
     }
     void cleanup() {
-        for (auto& f : 開啟的)
-            if (f) {
-                記錄->預定回答(訊息回答::是);
-                f->close();
-                QTRY_VERIFY(f.isNull());
-            }
-        開啟的.clear();
+        QVERIFY(關閉開啟的表單(開啟的, *記錄));
         記錄.reset();
         系統時鐘::解除固定();
         db.reset();

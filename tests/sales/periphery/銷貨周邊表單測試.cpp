@@ -39,6 +39,7 @@
 #include "sales/frm速查_銷貨.h"
 #include "sales/frm銷貨作業系統.h"
 #include "support/暫存資料庫.h"
+#include "support/表單關閉.h"
 
 namespace {
 
@@ -164,13 +165,7 @@ class SalesPeripheryTest : public QObject {
             "('P1', '螺絲', '10', '100', '12', '個'), ('P2', '螺帽', '10', '50', '12.6', '個')");
     }
     void cleanup() {
-        for (auto& f : 開啟的)
-            if (f) {
-                記錄->預定回答(訊息回答::是);
-                f->close();
-                QTRY_VERIFY(f.isNull());
-            }
-        開啟的.clear();
+        QVERIFY(關閉開啟的表單(開啟的, *記錄));
         for (const QString& n : 已註冊) 主選單::取消註冊功能表單(n);
         已註冊.clear();
         frm銷貨作業系統::列印送貨單服務 = {};
