@@ -144,7 +144,16 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父)
     scmd廠商代號 = 鈕("scmd廠商代號", "…");
     cmd日期 = 鈕("cmd日期", "今日");
     版->addWidget(scmd廠商代號, 1, 2);
-    版->addWidget(cmd日期, 0, 9);
+    // The date button beside the receipt date it fills.
+    表頭_.旁加(QStringLiteral("txt帳款確認"), cmd日期);
+    // Boxes without a length of their own keep the room of their longest
+    // content: the 11-digit voucher number, the invoice, the quotation
+    // number, the amounts.
+    for (auto [box, 字數] : {std::pair{txt傳票單號, 11}, std::pair{txt發票號碼, 10},
+                             std::pair{txt報價單號, 9}, std::pair{txt合計, 10},
+                             std::pair{txt稅額, 10}, std::pair{txt總計, 10},
+                             std::pair{txt成本, 10}})
+        最少字寬(box, 字數);
     // Payments panel, memo panel, the current line's product box.
     pic付款紀錄 = 框(pic表頭, "pic付款紀錄");
     lbl已付金額 = new QLabel(pic付款紀錄);
@@ -161,22 +170,21 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父)
     備忘版->addWidget(txt特別注意, 1);
     備忘版->addWidget(cmd儲存特別注意);
     版->addWidget(picMEMO, 4, 8, 1, 2);
-    auto* 產品框 = 框(pic表頭, "pic產品");
+    // Under the grid: the line buttons and the current line's product.
+    auto* 產品框 = 框(pic基本資料, "pic價格視窗");
     auto* 產品版 = new QHBoxLayout(產品框);
+    產品版->setContentsMargins(0, 0, 0, 0);
     // Beside the grid: delete the current line; F9 in the grid.
     建立明細按鈕(產品版, QStringLiteral("刪明細"), QStringLiteral("刪除明細"),
                  QStringLiteral("全產品"), QStringLiteral("查所有產品資料(F9)"));
     cmd刪除->setEnabled(false);
     cmd輔助->setEnabled(false);
-    lbl庫存數 = new QLabel(產品框);
-    lbl庫存數->setObjectName(QStringLiteral("lbl庫存數"));
-    lbl成本價 = new QLabel(產品框);
-    lbl成本價->setObjectName(QStringLiteral("lbl成本價"));
-    產品版->addWidget(new QLabel(QStringLiteral("庫存數:"), 產品框));
-    產品版->addWidget(lbl庫存數);
-    產品版->addWidget(new QLabel(QStringLiteral("成本價:"), 產品框));
-    產品版->addWidget(lbl成本價);
-    版->addWidget(產品框, 5, 8, 1, 2);
+    // The current line's stock and cost price, each of a fixed width: the
+    // boxes around them stay where they are as the line changes.
+    lbl庫存數 = 加入標示值(產品框, QStringLiteral("庫存數:"), QStringLiteral("lbl庫存數"));
+    lbl成本價 = 加入標示值(產品框, QStringLiteral("成本價:"), QStringLiteral("lbl成本價"));
+    產品版->addStretch(1);
+    static_cast<QBoxLayout*>(pic基本資料->layout())->addWidget(產品框);
     pic付款紀錄->hide();
     picMEMO->hide();
 

@@ -2,8 +2,8 @@
 // The purchase slip form (caption 採購作業系統): a purchase slip's header
 // and lines declared on the slip-form kit; its save and delete go through
 // the purchase slip service (進貨資料), which takes the slip's values.
-// Registered for the main menu as frm進貨作業系統1 and under the menu's
-// narrow name frm進貨作業系統.
+// Registered for the main menu as frm進貨作業系統1 (screens at least 1024
+// pixels wide) and, in the narrow layout, as frm進貨作業系統.
 //
 // The form's sources by topic: the frame and a new slip here, the header's
 // boxes in frm進貨作業系統1_表頭.cpp, the line grid in
@@ -58,6 +58,9 @@ class frm進貨作業系統1 : public 單據表單 {
     bool 依廠商代號填入(const QString& 代號, bool 含停用);
 
   protected:
+    // The same controls placed for a screen narrower than 1024 pixels
+    // (frm進貨作業系統1_版面.cpp).
+    void 窄版面();
     void 首次載入() override;
     void 新單據() override;
     QString 最新單號(bool* 錯誤) override;
@@ -133,7 +136,8 @@ class frm進貨作業系統1 : public 單據表單 {
 };
 
 // The menu's narrow name of the same form.
+// The same form in the layout of screens narrower than 1024 pixels.
 class frm進貨作業系統 : public frm進貨作業系統1 {
   public:
-    explicit frm進貨作業系統(QWidget* 父 = nullptr) : frm進貨作業系統1(父) {}
+    explicit frm進貨作業系統(QWidget* 父 = nullptr) : frm進貨作業系統1(父) { 窄版面(); }
 };

@@ -121,6 +121,7 @@ void frm進貨作業系統1::建立側邊按鈕() {
         const QString k = QString::fromUtf8(鍵);
         QObject::connect(b, &QPushButton::clicked, this, [this, k] { 側邊按鈕(k); });
     }
+    緊湊按鈕(側邊);
     表頭_.版面()->addWidget(側邊, 0, 10, 4, 1);
 }
 

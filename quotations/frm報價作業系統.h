@@ -2,8 +2,9 @@
 // The quotation form: a quotation's header and quoted lines declared on the
 // slip-form kit; its save, delete, deal flag and the two conversions go
 // through the quotation service (報價資料), which takes plain values.
-// Registered for the main menu as frm報價作業系統 and frm報價作業系統1 (the
-// wide layout's name; the same form).
+// Registered for the main menu as frm報價作業系統 (the layout of screens
+// narrower than 1024 pixels) and frm報價作業系統1 (the wide layout; the same
+// controls and steps).
 
 #include <QString>
 #include <QVariant>
@@ -26,7 +27,8 @@ class 單據查詢;
 
 class frm報價作業系統 : public 單據表單 {
   public:
-    explicit frm報價作業系統(QWidget* 父 = nullptr);
+    // The layout of screens narrower than 1024 pixels.
+    explicit frm報價作業系統(QWidget* 父 = nullptr) : frm報價作業系統(父, false) {}
 
     QLineEdit *txt報價單號, *txt報價日期, *txt成交, *txt客戶代號, *txt聯絡人, *txt聯絡電話,
         *txt傳真電話, *txt行動電話, *txt業務代號, *txt合計, *txt稅額, *txt總計, *txt印件名稱,
@@ -80,6 +82,8 @@ class frm報價作業系統 : public 單據表單 {
     void 印表(bool 預覽, const QString& 單號, const QString& 種類);
 
   protected:
+    // 寬版: the wide layout (screens at least 1024 pixels wide).
+    frm報價作業系統(QWidget* 父, bool 寬版);
     void 首次載入() override;
     void 新單據() override;
     QString 最新單號(bool* 錯誤) override;
@@ -98,6 +102,9 @@ class frm報價作業系統 : public 單據表單 {
     void 列印(const QString& 方式) override;
 
   private:
+    // The same controls placed for a screen narrower than 1024 pixels
+    // (frm報價作業系統_版面.cpp).
+    void 窄版面();
     // Enter in the customer or salesperson box: the exact code or name, else
     // the pick-list; a cancelled pick blanks what the box fills.
     void 客戶Enter();
@@ -137,7 +144,8 @@ class frm報價作業系統 : public 單據表單 {
     void 帶入歷史明細(const QVector<QVector<QVariant>>& 列);
 };
 
+// The same form in the layout of screens at least 1024 pixels wide.
 class frm報價作業系統1 : public frm報價作業系統 {
   public:
-    explicit frm報價作業系統1(QWidget* 父 = nullptr) : frm報價作業系統(父) {}
+    explicit frm報價作業系統1(QWidget* 父 = nullptr) : frm報價作業系統(父, true) {}
 };

@@ -36,15 +36,11 @@ void frm報價作業系統::建立報價明細規則() {
     版->addLayout(鈕列, 6, 6, 1, 2);
     建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪明細"), QStringLiteral("全產品"),
                  QStringLiteral("查所有產品資料(F9)"));
-    auto 標籤 = [&](const char* 名, const char* 標, int 行) {
-        版->addWidget(new QLabel(QString::fromUtf8(標), pic表頭), 8, 行, Qt::AlignRight);
-        auto* l = new QLabel(pic表頭);
-        l->setObjectName(QString::fromUtf8(名));
-        版->addWidget(l, 8, 行 + 1);
-        return l;
-    };
-    lbl庫存數 = 標籤("lbl庫存數", "庫存數:", 6);
-    lbl成本價 = 標籤("lbl成本價", "成本價:", 8);
+    // The current line's stock and cost price, of a fixed width.
+    auto* 價格視窗 = 加入表頭面板(QStringLiteral("pic價格視窗"), 8, 6, 4);
+    lbl庫存數 = 加入標示值(價格視窗, QStringLiteral("庫存數:"), QStringLiteral("lbl庫存數"), 10);
+    lbl成本價 = 加入標示值(價格視窗, QStringLiteral("成本價:"), QStringLiteral("lbl成本價"), 10);
+    static_cast<QBoxLayout*>(價格視窗->layout())->addStretch(1);
     cmd刪除->setEnabled(false);
     cmd輔助->setEnabled(false);
     fml明細->編輯開始.連接(this, [this](編輯開始事件& e) {

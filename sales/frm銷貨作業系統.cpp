@@ -39,7 +39,7 @@ bool frm銷貨作業系統::細部位置(int n) {
     return s.size() >= n && s[n - 1] == QLatin1Char('1');
 }
 
-frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
+frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據表單(父) {
     setWindowTitle(QStringLiteral("銷貨作業系統"));
     離開詢問 = QStringLiteral("確定離開銷貨作業系統嗎？");
     關閉詢問 = QStringLiteral("確定離開銷貨作業系統？");
@@ -177,9 +177,14 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     lbl回簽 = 標籤("lbl回簽", 2, 8);
     lbl回簽->setText(QStringLiteral(" 已回簽"));
     lbl回簽->hide();
-    // Beside the totals: the cost and the gross margin (hidden from a user
-    // who may not see costs); the received amount of a slip with receipts.
-    lbl成本 = 標籤("lbl成本", 8, 6);
+    // Beside the totals: the cost and the gross margin with their captions
+    // (hidden from a user who may not see costs); the received amount of a
+    // slip with receipts.
+    pic成本 = 加入表頭面板(QStringLiteral("pic成本"), 8, 6, 3);
+    lbl成本 = 加入標示值(pic成本, QStringLiteral("成本:"), QStringLiteral("lbl成本"), 10);
+    lbl毛利 = 加入標示值(pic成本, QStringLiteral("毛利:"), QStringLiteral("lbl毛利"), 10);
+    lbl毛利率 = 加入標示值(pic成本, QStringLiteral("毛利率:"), QStringLiteral("lbl毛利率"), 7);
+    static_cast<QBoxLayout*>(pic成本->layout())->addStretch(1);
     pic收款紀錄 = 加入表頭面板(QStringLiteral("pic收款紀錄"), 7, 6, 3);
     lbl已收金額 = new QLabel(pic收款紀錄);
     lbl已收金額->setObjectName(QStringLiteral("lbl已收金額"));
@@ -192,6 +197,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         加入挑選鈕(QStringLiteral("scmd業務代號"), QStringLiteral("員工視窗"), lbl業務名稱, 4, 2);
     scmd司機代號 =
         加入挑選鈕(QStringLiteral("scmd司機代號"), QStringLiteral("員工視窗"), nullptr, 4, 8);
+    // The customer's short name takes the free cell beside it too.
+    移動表頭項({{"lbl客戶簡稱", 1, 2, 1, 2}});
     // The stamps follow their boxes.
     QObject::connect(chk回簽, &QCheckBox::toggled, this, [this](bool 勾) {
         txt回簽日期->setText(勾 ? 今日民國日期() : QString());
@@ -213,14 +220,13 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
     建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪除明細"),
                  QStringLiteral("全產品"), QStringLiteral("查所有產品資料(F9)"));
     鈕列->addStretch();
-    for (auto [標, 成員, 名] : {std::tuple{"庫存數:", &lbl庫存數, "lbl庫存數"},
-                                std::tuple{"成本價:", &lbl成本價, "lbl成本價"}}) {
-        鈕列->addWidget(new QLabel(QString::fromUtf8(標), pic基本資料));
-        *成員 = new QLabel(pic基本資料);
-        (*成員)->setObjectName(QString::fromUtf8(名));
-        (*成員)->setMinimumWidth(60);
-        鈕列->addWidget(*成員);
-    }
+    // The current line's stock and cost price, of a fixed width.
+    auto* 價格視窗 = new QWidget(pic基本資料);
+    價格視窗->setObjectName(QStringLiteral("pic價格視窗"));
+    (new QHBoxLayout(價格視窗))->setContentsMargins(0, 0, 0, 0);
+    lbl庫存數 = 加入標示值(價格視窗, QStringLiteral("庫存數:"), QStringLiteral("lbl庫存數"));
+    lbl成本價 = 加入標示值(價格視窗, QStringLiteral("成本價:"), QStringLiteral("lbl成本價"));
+    鈕列->addWidget(價格視窗);
     static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
     const 備忘面板 備忘 = 建立備忘面板(this, QStringLiteral("picMEMO"),
                                        QStringLiteral(" M  E  M  O"), QStringLiteral("txt經驗傳承"),
@@ -247,11 +253,12 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父) : 單據表單(父) {
         fml明細->設定欄寬Twips(3, 5150);
     }
     if (隱藏成本) {
-        lbl成本->hide();
+        pic成本->hide();
         lbl成本價->hide();
     }
     建立周邊();
     審單複製鈕停用();
+    if (!寬版) 窄版面();
 }
 
 bool frm銷貨作業系統::可改成本價() const {

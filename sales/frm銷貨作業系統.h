@@ -2,7 +2,8 @@
 // The sales slip form: a sales or return slip's header and lines declared on
 // the slip-form kit; its save and delete go through the sales slip service
 // (銷貨資料), which takes the slip's values. Registered for the main menu
-// twice, as frm銷貨作業系統 and frm銷貨作業系統1 (the same form).
+// twice: frm銷貨作業系統 in the layout of screens narrower than 1024 pixels,
+// frm銷貨作業系統1 in the wide one (the same controls and steps).
 //
 // Hooks left for the slip's periphery (query list, print panel, toolbars 2
 // and 3, side buttons, dialogs): 進入查詢 / 進入列印 of the record form,
@@ -28,7 +29,8 @@ class QToolButton;
 
 class frm銷貨作業系統 : public 單據表單 {
   public:
-    explicit frm銷貨作業系統(QWidget* 父 = nullptr);
+    // The layout of screens narrower than 1024 pixels.
+    explicit frm銷貨作業系統(QWidget* 父 = nullptr) : frm銷貨作業系統(父, false) {}
 
     QComboBox *cbo單別, *cbo稅率別, *cbo送貨地址, *cbo請款;
     QLineEdit *txt銷貨單號, *txt異動日期, *txt下單號碼, *txt客戶代號, *txt聯絡電話, *txt傳真號碼,
@@ -40,6 +42,7 @@ class frm銷貨作業系統 : public 單據表單 {
     QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl已請款, *lbl回簽, *lbl庫存數, *lbl成本價,
         *lbl已收金額;
     QWidget* pic收款紀錄;
+    QWidget* pic成本 = nullptr;  // the cost, the margin and its rate
     QToolButton *scmd客戶代號, *scmd業務代號, *scmd司機代號;
     試算表格* fml明細 = nullptr;
 
@@ -78,6 +81,8 @@ class frm銷貨作業系統 : public 單據表單 {
     void 儲存經驗傳承(const QString& 客戶代號);
 
   protected:
+    // 寬版: the wide layout (screens at least 1024 pixels wide).
+    frm銷貨作業系統(QWidget* 父, bool 寬版);
     void 首次載入() override;
     void 新單據() override;
     void 修改記錄() override;
@@ -95,6 +100,9 @@ class frm銷貨作業系統 : public 單據表單 {
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
 
   private:
+    // The same controls placed for a screen narrower than 1024 pixels
+    // (frm銷貨作業系統_版面.cpp).
+    void 窄版面();
     // Position n (from 1) of the user's sales rights is "1".
     static bool 細部位置(int n);
     void 填入客戶(const 銷貨客戶& c);
@@ -176,8 +184,8 @@ class frm銷貨作業系統 : public 單據表單 {
     void 速查進入查詢(int 選項, const QString& 文字);
 };
 
-// The same form under the menu's second name.
+// The same form in the layout of screens at least 1024 pixels wide.
 class frm銷貨作業系統1 : public frm銷貨作業系統 {
   public:
-    explicit frm銷貨作業系統1(QWidget* 父 = nullptr) : frm銷貨作業系統(父) {}
+    explicit frm銷貨作業系統1(QWidget* 父 = nullptr) : frm銷貨作業系統(父, true) {}
 };

@@ -84,12 +84,6 @@ void frm銷貨作業系統::建立周邊() {
     lbl審單 = 標籤("lbl審單", 0, 9);
     lbl審單->setText(QStringLiteral(" 已審單 "));
     lbl審單->hide();
-    lbl毛利 = 標籤("lbl毛利", 8, 7);
-    lbl毛利率 = 標籤("lbl毛利率", 8, 8);
-    if (lbl成本->isHidden()) {
-        lbl毛利->hide();
-        lbl毛利率->hide();
-    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

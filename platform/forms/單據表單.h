@@ -91,6 +91,17 @@ struct 明細欄位 {
 卡片欄位 表頭欄(const char* 名稱, 欄位種類 種類, const char* 標籤, int 列, int 行,
                 std::function<void(QWidget*)> 成員 = {});
 
+// A caption and a value label named 名稱 after it, added to 面板's row
+// layout. The value keeps the width of 字數 digits whatever it shows, so
+// that nothing beside it moves as it changes.
+QLabel* 加入標示值(QWidget* 面板, const QString& 標題, const QString& 名稱, int 字數 = 12);
+// A box never narrower than 字數 digits (its longest content).
+void 最少字寬(QWidget* 框, int 字數);
+// Every push button in 容器 asks only for the room of its caption (the
+// style's minimum of a text button is wider than a short caption needs), so
+// that a row of short buttons fits a narrow window.
+void 緊湊按鈕(QWidget* 容器);
+
 // One row of the phrase table 片語資料: 代號, 類別, 內容, 備註 (trimmed).
 struct 片語 {
     QString 代號, 類別, 內容, 備註;
@@ -249,6 +260,17 @@ class 單據表單 : public 記錄表單 {
     // The "..." pick button named 名稱 (tool tip 提示, out of the tab order)
     // in the cell 列, 行, with 旁 (the party's looked-up name) beside it.
     QToolButton* 加入挑選鈕(const QString& 名稱, const QString& 提示, QWidget* 旁, int 列, int 行);
+
+    // ---- The narrow layout of a slip (same controls, other places) -------
+    // Moves the header grid's item that holds the control 名稱 (a declared
+    // field's box, a looked-up name with its pick button, a label, a panel)
+    // to the cell 列, 格 of the grid, over 跨列 rows and 跨格 columns; a
+    // declared field's caption goes along into the cell left of it.
+    struct 表頭位置 {
+        const char* 名稱;
+        int 列, 格, 跨列 = 1, 跨格 = 1;
+    };
+    void 移動表頭項(const QVector<表頭位置>& 位置);
 
     // Enables or disables every button and action named 名稱 wherever the
     // form has it (a side button, a satellite toolbar's action); the record
