@@ -70,16 +70,16 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 進貨表頭
 }
 
 // Stock-in slips made from a purchase slip: their lines' stock is taken back
-// and they go, with every line left without its header.
+// and they go with their lines.
 void 刪除入庫(資料庫連線& cn, const QString& 單號) {
     auto rs = cn.查詢(QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 入庫明細 d "
                                      "JOIN 入庫作業 h ON h.單號 = d.單號 WHERE h.進貨單號 = ? "
                                      "ORDER BY d.單號, d.序"),
                       {單號});
     for (; !rs.eof(); rs.MoveNext()) 庫存過帳::調整產品(cn, rs.文字(0), -val(rs.文字(1)));
-    cn.執行(QStringLiteral("DELETE FROM 入庫作業 WHERE 進貨單號 = ?"), {單號});
-    單據記錄::刪除孤兒(cn, QStringLiteral("入庫明細"), QStringLiteral("單號"),
-                       QStringLiteral("入庫作業"), QStringLiteral("單號"));
+    單據記錄::刪除連同明細(cn, QStringLiteral("入庫作業"), QStringLiteral("單號"),
+                           QStringLiteral("進貨單號"), 單號, QStringLiteral("入庫明細"),
+                           QStringLiteral("單號"));
 }
 
 bool 總計相符(const 進貨表頭& h) { return std::fabs(h.合計 + h.稅額 - h.總計) < 0.00005; }

@@ -55,9 +55,9 @@ void 還原庫存(資料庫連線& cn, const 銷貨單& 舊) {
 }
 
 void 刪除出庫(資料庫連線& cn, const QString& 單號) {
-    cn.執行(QStringLiteral("DELETE FROM 出庫作業 WHERE 銷貨單號 = ?"), {單號});
-    單據記錄::刪除孤兒(cn, QStringLiteral("出庫明細"), QStringLiteral("單號"),
-                       QStringLiteral("出庫作業"), QStringLiteral("單號"));
+    單據記錄::刪除連同明細(cn, QStringLiteral("出庫作業"), QStringLiteral("單號"),
+                           QStringLiteral("銷貨單號"), 單號, QStringLiteral("出庫明細"),
+                           QStringLiteral("單號"));
 }
 
 // The stored slip, refused when it is gone or changed since it was shown.
