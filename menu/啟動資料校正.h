@@ -6,10 +6,14 @@
 // deleted, no stock zeroed and no bill of materials exists, the stock of every
 // product is brought in line with its recorded movements.
 //
-// Each correction is one set-based update over the mismatches that the saved
-// queries 銷貨收款金額不符合, 進貨付款金額不符合 and 產品庫存數量不符合 list,
-// and all of them run in one transaction: a receipt or payment that another
-// workstation saves meanwhile waits for the commit instead of being undone.
+// The mismatches are read first, without a write transaction, from the saved
+// queries 銷貨收款金額不符合, 進貨付款金額不符合 and 產品庫存數量不符合 (through
+// indexes: the write-off lines summed in the order of an index on their
+// trimmed slip number, each slip found by its key). Then one short
+// transaction writes only the rows that change: a slip's amount is summed
+// again by its key inside it, so a receipt or payment that another
+// workstation saved meanwhile is counted, not undone; a product whose stock
+// changed since the read is left for the next start.
 
 #include <QString>
 
@@ -32,6 +36,7 @@ bool 適用庫存校正(const QString& 公司名稱);
 // of 公司基本資料 when the table has one and keeps its value otherwise.
 // Throws 資料庫錯誤; nothing is written to the database then, and 公司名稱 is
 // set only when the failure came after it was read (in the stock step).
+// With nothing to correct no write transaction is begun at all.
 校正結果 執行啟動校正(const QString& 連線字串, QString& 公司名稱);
 
 // The main menu's procedure: runs the corrections on g連線字串 and loads

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class 資料庫連線;
 
@@ -30,5 +31,9 @@ int 改連結(資料庫連線& cn, const QString& 資料表, const QString& 欄�
 // deleted.
 int 刪除連同明細(資料庫連線& cn, const QString& 主表, const QString& 主鍵, const QString& 篩選欄,
                  const QVariant& 值, const QString& 明細表, const QString& 明細鍵);
+// Its three statements: the keys of the headers (bound to 值), the headers'
+// delete (值) and one line delete per key (the key twice); for plan checks.
+QStringList 刪除連同明細語句(const QString& 主表, const QString& 主鍵, const QString& 篩選欄,
+                             const QString& 明細表, const QString& 明細鍵);
 
 }  // namespace 單據記錄

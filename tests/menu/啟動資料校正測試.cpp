@@ -6,6 +6,7 @@
 #include "menu/啟動資料校正.h"
 #include "platform/forms/訊息.h"
 #include "support/暫存資料庫.h"
+#include "support/查詢計畫.h"
 #include "測試輔助.h"
 
 using namespace 主選單;
@@ -216,6 +217,56 @@ TEST_F(啟動校正, 成功時載入工作階段的公司名稱) {
     EXPECT_EQ(g().g公司名稱, "Kelmora 五金");
     EXPECT_EQ(已收("S1"), "2");
     g().重設();
+}
+
+// With nothing to correct no write lock is taken: another workstation in the
+// middle of a save does not hold up the start, and is not held up by it.
+// With a correction due the write waits for that save, then corrects.
+TEST_F(啟動校正, 無須更正時不取寫入鎖) {
+    公司("Kelmora 五金");
+    產品("P1", "0");
+    銷貨("S1", "80");
+    收款("R1", 1, "S1", "80", "0");
+    資料庫::設定忙碌逾時(50);
+    資料庫連線 他站(db.連線字串());
+    他站.開始交易();
+    他站.執行("UPDATE 產品資料 SET 備註 = 'x'");
+    QString 名稱;
+    校正結果 r;
+    EXPECT_NO_THROW(r = 執行啟動校正(db.連線字串(), 名稱));
+    EXPECT_EQ(r.銷貨筆數, 0);
+    EXPECT_EQ(名稱, "Kelmora 五金");
+    // A mismatch: the write has to wait for the other save.
+    他站.執行("UPDATE 銷貨資料 SET 已收金額 = '1'");
+    他站.認可();
+    他站.開始交易();
+    他站.執行("UPDATE 產品資料 SET 備註 = 'y'");
+    EXPECT_THROW(執行啟動校正(db.連線字串(), 名稱), 資料庫錯誤);
+    他站.認可();
+    資料庫::設定忙碌逾時(10000);
+    r = 執行啟動校正(db.連線字串(), 名稱);
+    EXPECT_EQ(r.銷貨筆數, 1);
+    EXPECT_EQ(已收("S1"), "80");
+}
+
+// The mismatches are found by summing the write-off lines in the order of an
+// index on their trimmed slip number (no sort, no table read) and finding
+// each slip by its key.
+TEST_F(啟動校正, 不符合查詢依索引) {
+    struct 例 {
+        const char *查詢, *明細表, *單據表;
+    } 例表[] = {{"銷貨收款金額不符合", "收款銷帳明細", "銷貨資料"},
+                {"進貨付款金額不符合", "付款銷帳明細", "進貨資料"}};
+    for (const 例& c : 例表) {
+        const QStringList 計畫 =
+            查詢計畫(cn, QStringLiteral("SELECT * FROM ") + QString::fromUtf8(c.查詢));
+        const QString 全 = 計畫.join('\n');
+        EXPECT_TRUE(全.contains(QStringLiteral("SCAN TABLE %1 USING COVERING INDEX")
+                                    .arg(QString::fromUtf8(c.明細表))))
+            << 全.toStdString();
+        EXPECT_TRUE(依索引搜尋(計畫, QString::fromUtf8(c.單據表))) << 全.toStdString();
+        EXPECT_FALSE(全.contains("TEMP B-TREE")) << 全.toStdString();
+    }
 }
 
 TEST(庫存校正適用, 前綴逐字比較) {
