@@ -22,12 +22,14 @@ QString 十進位文字(const QString& 運算式) {
         .arg(r);
 }
 
-// The keys the saved query 查詢 lists (its column 鍵), read without a write
-// transaction.
-QStringList 待校正(資料庫連線& cn, const QString& 查詢, const QString& 鍵) {
+// The slips of 種類 that the saved query 查詢 lists among those queued up to
+// the queue row 至 (the queue is 收付款待校正), read without a write
+// transaction: a search by key for each queued slip.
+QStringList 待校正(資料庫連線& cn, const QString& 查詢, const QString& 鍵, const QString& 種類,
+                   const QVariant& 至) {
     QStringList r;
-    for (auto rs = cn.查詢(QStringLiteral("SELECT %1 FROM %2").arg(鍵, 查詢)); !rs.eof();
-         rs.MoveNext())
+    for (auto rs = cn.查詢(待校正語句(查詢, 鍵), {種類, 至});
+         !rs.eof(); rs.MoveNext())
         r << rs.文字(0);
     return r;
 }
@@ -53,6 +55,13 @@ bool 非空白(const 資料集& rs, const QString& 欄) { return !rs.文字(欄)
 
 }  // namespace
 
+QString 待校正語句(const QString& 查詢, const QString& 鍵) {
+    return QStringLiteral(
+               "SELECT %1 FROM %2 WHERE %1 IN (SELECT 單號 FROM 收付款待校正 WHERE 種類 = ? AND "
+               "rowid <= ?)")
+        .arg(鍵, 查詢);
+}
+
 bool 適用庫存校正(const QString& 公司名稱) {
     static const QStringList 前綴{QStringLiteral("Veqamar"), QStringLiteral("Ostrel"),
                                   QStringLiteral("Kelmora")};
@@ -67,10 +76,13 @@ bool 適用庫存校正(const QString& 公司名稱) {
     // What needs correcting is read first, without a write transaction (the
     // other workstations keep saving meanwhile); only the rows that change
     // are written, in one short transaction at the end.
-    const QStringList 銷貨單 =
-        待校正(cn, QStringLiteral("銷貨收款金額不符合"), QStringLiteral("銷貨單號"));
-    const QStringList 進貨單 =
-        待校正(cn, QStringLiteral("進貨付款金額不符合"), QStringLiteral("進貨單號"));
+    // Only the slips queued since the last start can be out of line: every
+    // change of an amount or a write-off line queues its slip.
+    const QVariant 至 = cn.單值(QStringLiteral("SELECT max(rowid) FROM 收付款待校正"));
+    const QStringList 銷貨單 = 待校正(cn, QStringLiteral("銷貨收款金額不符合"),
+                                      QStringLiteral("銷貨單號"), QStringLiteral("銷貨"), 至);
+    const QStringList 進貨單 = 待校正(cn, QStringLiteral("進貨付款金額不符合"),
+                                      QStringLiteral("進貨單號"), QStringLiteral("進貨"), 至);
 
     // The company name is loaded as soon as it is read: a failure of the
     // steps after it leaves the name loaded, one before it leaves it as it was.
@@ -100,9 +112,12 @@ bool 適用庫存校正(const QString& 公司名稱) {
              !rs.eof(); rs.MoveNext())
             產品.append({rs.值(0), rs.值(1), rs.值(2)});
     }
-    if (銷貨單.isEmpty() && 進貨單.isEmpty() && 產品.isEmpty()) return r;
+    if (至.isNull() && 產品.isEmpty()) return r;
 
     交易 t(cn);
+    // The queue as the write begins: rows after 至 were queued by other
+    // workstations since the read and stay for the next start.
+    const QVariant 寫前 = cn.單值(QStringLiteral("SELECT max(rowid) FROM 收付款待校正"));
     for (const QString& 號 : 銷貨單)
         r.銷貨筆數 += 校正金額(cn, QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"),
                                QStringLiteral("已收金額"), QStringLiteral("收款銷帳明細"),
@@ -119,6 +134,11 @@ bool 適用庫存校正(const QString& 公司名稱) {
                            "WHERE 產品代號 = ? AND 庫存數量 IS ?")
                 .arg(十進位文字(QStringLiteral("val(v.x)"))),
             {p[1], p[0], p[2]});
+    // What was checked leaves the queue, and so do the rows that the
+    // corrections just queued themselves (they are in line by now).
+    if (!至.isNull())
+        cn.執行(QStringLiteral("DELETE FROM 收付款待校正 WHERE rowid <= ? OR rowid > ?"),
+                {至, 寫前});
     t.認可();
     return r;
 }
