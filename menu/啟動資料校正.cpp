@@ -1,6 +1,7 @@
 #include "menu/啟動資料校正.h"
 
 #include <QStringList>
+#include <QVector>
 
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
@@ -21,23 +22,45 @@ QString 十進位文字(const QString& 運算式) {
         .arg(r);
 }
 
-// One set-based correction: every row of 表 listed by the saved query 查詢
-// gets 欄位 := the query's 來源欄.
-int 校正(資料庫連線& cn, const QString& 表, const QString& 鍵, const QString& 欄位,
-         const QString& 查詢, const QString& 來源欄) {
-    const QString 值 = 十進位文字(QStringLiteral("val(v.") + 來源欄 + QStringLiteral(")"));
-    const QString sql = QStringLiteral("UPDATE ") + 表 + QStringLiteral(" SET ") + 欄位 +
-                        QStringLiteral(" = (SELECT ") + 值 + QStringLiteral(" FROM ") + 查詢 +
-                        QStringLiteral(" v WHERE v.") + 鍵 + QStringLiteral(" = ") + 表 +
-                        QStringLiteral(".") + 鍵 + QStringLiteral(") WHERE ") + 鍵 +
-                        QStringLiteral(" IN (SELECT ") + 鍵 + QStringLiteral(" FROM ") + 查詢 +
-                        QStringLiteral(")");
-    return cn.執行(sql);
+// The slips of 種類 that the saved query 查詢 lists among those queued up to
+// the queue row 至 (the queue is 收付款待校正), read without a write
+// transaction: a search by key for each queued slip.
+QStringList 待校正(資料庫連線& cn, const QString& 查詢, const QString& 鍵, const QString& 種類,
+                   const QVariant& 至) {
+    QStringList r;
+    for (auto rs = cn.查詢(待校正語句(查詢, 鍵), {種類, 至});
+         !rs.eof(); rs.MoveNext())
+        r << rs.文字(0);
+    return r;
+}
+
+// Sets 欄位 of the slip 單號 to the sum of its write-off lines in 明細表 (by
+// the lines' trimmed number, the index of the sum), when it differs; the sum
+// is taken again inside the write transaction, so a receipt or payment saved
+// between the read and the write is counted. Answers the rows changed.
+int 校正金額(資料庫連線& cn, const QString& 表, const QString& 鍵, const QString& 欄位,
+             const QString& 明細表, const QString& 明細鍵, const QString& 單號) {
+    const QVariant 合計 = cn.單值(
+        QStringLiteral("SELECT sum(val(本次沖帳) + val(折讓金額)) FROM %1 WHERE trim(%2) = ?")
+            .arg(明細表, 明細鍵),
+        {單號});
+    if (合計.isNull()) return 0;  // its lines are gone meanwhile: not listed any more
+    return cn.執行(QStringLiteral("UPDATE %1 SET %2 = (SELECT %3 FROM (SELECT ? AS x) v) "
+                                  "WHERE %4 = ? AND round(val(%2), 4) <> round(?, 4)")
+                       .arg(表, 欄位, 十進位文字(QStringLiteral("val(v.x)")), 鍵),
+                   {合計, 單號, 合計});
 }
 
 bool 非空白(const 資料集& rs, const QString& 欄) { return !rs.文字(欄).trimmed().isEmpty(); }
 
 }  // namespace
+
+QString 待校正語句(const QString& 查詢, const QString& 鍵) {
+    return QStringLiteral(
+               "SELECT %1 FROM %2 WHERE %1 IN (SELECT 單號 FROM 收付款待校正 WHERE 種類 = ? AND "
+               "rowid <= ?)")
+        .arg(鍵, 查詢);
+}
 
 bool 適用庫存校正(const QString& 公司名稱) {
     static const QStringList 前綴{QStringLiteral("Veqamar"), QStringLiteral("Ostrel"),
@@ -50,13 +73,16 @@ bool 適用庫存校正(const QString& 公司名稱) {
 校正結果 執行啟動校正(const QString& 連線字串, QString& 公司名稱) {
     校正結果 r;
     資料庫連線 cn(連線字串);
-    交易 t(cn);
-    r.銷貨筆數 =
-        校正(cn, QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"), QStringLiteral("已收金額"),
-             QStringLiteral("銷貨收款金額不符合"), QStringLiteral("銷帳金額"));
-    r.進貨筆數 =
-        校正(cn, QStringLiteral("進貨資料"), QStringLiteral("進貨單號"), QStringLiteral("已付金額"),
-             QStringLiteral("進貨付款金額不符合"), QStringLiteral("銷帳金額"));
+    // What needs correcting is read first, without a write transaction (the
+    // other workstations keep saving meanwhile); only the rows that change
+    // are written, in one short transaction at the end.
+    // Only the slips queued since the last start can be out of line: every
+    // change of an amount or a write-off line queues its slip.
+    const QVariant 至 = cn.單值(QStringLiteral("SELECT max(rowid) FROM 收付款待校正"));
+    const QStringList 銷貨單 = 待校正(cn, QStringLiteral("銷貨收款金額不符合"),
+                                      QStringLiteral("銷貨單號"), QStringLiteral("銷貨"), 至);
+    const QStringList 進貨單 = 待校正(cn, QStringLiteral("進貨付款金額不符合"),
+                                      QStringLiteral("進貨單號"), QStringLiteral("進貨"), 至);
 
     // The company name is loaded as soon as it is read: a failure of the
     // steps after it leaves the name loaded, one before it leaves it as it was.
@@ -77,12 +103,42 @@ bool 適用庫存校正(const QString& 公司名稱) {
     }
     bool 有元件 = cn.單值(QStringLiteral("SELECT 1 FROM 產品明細 LIMIT 1")).isValid();
 
+    // Each product with its right stock and the stock it had when read.
+    QVector<QVariantList> 產品;
     if (!歷史已變更 && !有元件 && 適用庫存校正(公司名稱)) {
         r.校正庫存 = true;
-        r.產品筆數 = 校正(cn, QStringLiteral("產品資料"), QStringLiteral("產品代號"),
-                          QStringLiteral("庫存數量"), QStringLiteral("產品庫存數量不符合"),
-                          QStringLiteral("正確庫存數量"));
+        for (auto rs = cn.查詢(QStringLiteral(
+                 "SELECT 產品代號, 正確庫存數量, 庫存數量 FROM 產品庫存數量不符合"));
+             !rs.eof(); rs.MoveNext())
+            產品.append({rs.值(0), rs.值(1), rs.值(2)});
     }
+    if (至.isNull() && 產品.isEmpty()) return r;
+
+    交易 t(cn);
+    // The queue as the write begins: rows after 至 were queued by other
+    // workstations since the read and stay for the next start.
+    const QVariant 寫前 = cn.單值(QStringLiteral("SELECT max(rowid) FROM 收付款待校正"));
+    for (const QString& 號 : 銷貨單)
+        r.銷貨筆數 += 校正金額(cn, QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"),
+                               QStringLiteral("已收金額"), QStringLiteral("收款銷帳明細"),
+                               QStringLiteral("銷貨單號"), 號);
+    for (const QString& 號 : 進貨單)
+        r.進貨筆數 += 校正金額(cn, QStringLiteral("進貨資料"), QStringLiteral("進貨單號"),
+                               QStringLiteral("已付金額"), QStringLiteral("付款銷帳明細"),
+                               QStringLiteral("進貨單號"), 號);
+    // A product whose stock another workstation moved since the read is left
+    // for the next start (its movements changed with it).
+    for (const QVariantList& p : 產品)
+        r.產品筆數 += cn.執行(
+            QStringLiteral("UPDATE 產品資料 SET 庫存數量 = (SELECT %1 FROM (SELECT ? AS x) v) "
+                           "WHERE 產品代號 = ? AND 庫存數量 IS ?")
+                .arg(十進位文字(QStringLiteral("val(v.x)"))),
+            {p[1], p[0], p[2]});
+    // What was checked leaves the queue, and so do the rows that the
+    // corrections just queued themselves (they are in line by now).
+    if (!至.isNull())
+        cn.執行(QStringLiteral("DELETE FROM 收付款待校正 WHERE rowid <= ? OR rowid > ?"),
+                {至, 寫前});
     t.認可();
     return r;
 }

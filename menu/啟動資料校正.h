@@ -6,10 +6,17 @@
 // deleted, no stock zeroed and no bill of materials exists, the stock of every
 // product is brought in line with its recorded movements.
 //
-// Each correction is one set-based update over the mismatches that the saved
-// queries 銷貨收款金額不符合, 進貨付款金額不符合 and 產品庫存數量不符合 list,
-// and all of them run in one transaction: a receipt or payment that another
-// workstation saves meanwhile waits for the commit instead of being undone.
+// The mismatches are read first, without a write transaction, from the saved
+// queries 銷貨收款金額不符合, 進貨付款金額不符合 and 產品庫存數量不符合. The
+// first two are asked only about the slips queued in 收付款待校正 since the
+// last start (triggers queue a slip whenever its amount or one of its
+// write-off lines changes), one search by key each, so the start costs the
+// same on a firm with ten years of history as on a new one. Then one short
+// transaction writes only the rows that change and clears the queue up to
+// what was read: a slip's amount is summed again by its key inside it, so a
+// receipt or payment that another workstation saved meanwhile is counted, not
+// undone; a product whose stock changed since the read is left for the next
+// start.
 
 #include <QString>
 
@@ -28,10 +35,16 @@ struct 校正結果 {
 // the firm prefixes of the stock correction.
 bool 適用庫存校正(const QString& 公司名稱);
 
+// The read of one saved query (銷貨收款金額不符合 with 銷貨單號, or
+// 進貨付款金額不符合 with 進貨單號) limited to the queued slips of a kind (the
+// first parameter) up to a queue row (the second): for plan checks.
+QString 待校正語句(const QString& 查詢, const QString& 鍵);
+
 // Runs the corrections on the database; 公司名稱 is set from the first row
 // of 公司基本資料 when the table has one and keeps its value otherwise.
 // Throws 資料庫錯誤; nothing is written to the database then, and 公司名稱 is
 // set only when the failure came after it was read (in the stock step).
+// With no slip queued and no stock to correct no write transaction is begun.
 校正結果 執行啟動校正(const QString& 連線字串, QString& 公司名稱);
 
 // The main menu's procedure: runs the corrections on g連線字串 and loads

@@ -305,12 +305,15 @@ bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業
 
 資料集 單價歷史清單(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號,
                     const QString& 產品名稱) {
+    // Driven from the customer's slips, newest first (the index on customer,
+    // date and number), each slip's lines by its key; + keeps a popular
+    // product's own index out of the plan.
     return cn.查詢(QStringLiteral("SELECT s.異動日期 AS 銷貨日期, s.銷貨單號 AS 銷貨單號, d.數量 "
                                   "AS 數量, d.單價 AS 單價, "
                                   "d.小計 AS 小計, s.備註 AS 備註 "
-                                  "FROM 銷貨資料 s JOIN 客戶資料 c ON c.客戶代號 = s.客戶代號 "
-                                  "JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
-                                  "WHERE s.客戶代號 = ? AND d.產品代號 = ? AND d.產品名稱 = ? "
+                                  "FROM 銷貨資料 s CROSS JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
+                                  "JOIN 客戶資料 c ON c.客戶代號 = s.客戶代號 "
+                                  "WHERE s.客戶代號 = ? AND +d.產品代號 = ? AND d.產品名稱 = ? "
                                   "ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序"),
                    {客戶代號, 產品代號, 產品名稱});
 }

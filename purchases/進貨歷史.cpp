@@ -2,17 +2,22 @@
 
 namespace 進貨歷史 {
 
+// The vendor's slips from the newest (the index on vendor, date and number),
+// each slip's lines by its key: rows in the order asked, with no sort of the
+// whole history.
+QString 全部語句() {
+    return QStringLiteral(
+        "SELECT '' AS 選, 進貨資料.異動日期 AS 採購日期, 進貨明細.產品代號 AS 產品代號, "
+        "進貨明細.產品名稱 AS 產品名稱, 進貨明細.數量 AS 數量, 進貨明細.單位 AS 單位, "
+        "進貨明細.單價 AS 單價, 進貨明細.小計 AS 小計, 產品資料.成本價格 AS 成本價格 "
+        "FROM 進貨資料 CROSS JOIN 進貨明細 ON 進貨資料.進貨單號 = 進貨明細.進貨單號 "
+        "LEFT JOIN 產品資料 ON 進貨明細.產品代號 = 產品資料.產品代號 "
+        "WHERE 進貨資料.廠商代號 = ? "
+        "ORDER BY 進貨資料.異動日期 DESC, 進貨資料.進貨單號 DESC, 進貨明細.序");
+}
+
 資料集 全部(資料庫連線& cn, const QString& 廠商代號) {
-    return cn.查詢(
-        QStringLiteral(
-            "SELECT '' AS 選, 進貨資料.異動日期 AS 採購日期, 進貨明細.產品代號 AS 產品代號, "
-            "進貨明細.產品名稱 AS 產品名稱, 進貨明細.數量 AS 數量, 進貨明細.單位 AS 單位, "
-            "進貨明細.單價 AS 單價, 進貨明細.小計 AS 小計, 產品資料.成本價格 AS 成本價格 "
-            "FROM 進貨資料 INNER JOIN 進貨明細 ON 進貨資料.進貨單號 = 進貨明細.進貨單號 "
-            "LEFT JOIN 產品資料 ON 進貨明細.產品代號 = 產品資料.產品代號 "
-            "WHERE 進貨資料.廠商代號 = ? "
-            "ORDER BY 進貨資料.異動日期 DESC, 進貨資料.進貨單號 DESC, 進貨明細.序"),
-        {廠商代號.trimmed()});
+    return cn.查詢(全部語句(), {廠商代號.trimmed()});
 }
 
 資料集 詢價(資料庫連線& cn, const QString& 廠商代號) {

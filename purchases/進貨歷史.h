@@ -14,6 +14,8 @@ namespace 進貨歷史 {
 // left joined (a deleted product's line stays, without a cost price); the
 // newest date first, then the higher number, then 序.
 資料集 全部(資料庫連線& cn, const QString& 廠商代號);
+// Its statement (the vendor bound), for plan checks.
+QString 全部語句();
 
 // The vendor's price enquiries of products that still exist, by product;
 // 小計 = val(數量) × val(單價) as a whole number; the date headed 調價日期.

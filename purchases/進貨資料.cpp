@@ -5,6 +5,7 @@
 #include "platform/database/資料庫.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據編號.h"
+#include "slips/單據移動.h"
 #include "slips/單據記錄.h"
 #include "slips/庫存過帳.h"
 
@@ -70,16 +71,16 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 進貨表頭
 }
 
 // Stock-in slips made from a purchase slip: their lines' stock is taken back
-// and they go, with every line left without its header.
+// and they go with their lines.
 void 刪除入庫(資料庫連線& cn, const QString& 單號) {
     auto rs = cn.查詢(QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 入庫明細 d "
                                      "JOIN 入庫作業 h ON h.單號 = d.單號 WHERE h.進貨單號 = ? "
                                      "ORDER BY d.單號, d.序"),
                       {單號});
     for (; !rs.eof(); rs.MoveNext()) 庫存過帳::調整產品(cn, rs.文字(0), -val(rs.文字(1)));
-    cn.執行(QStringLiteral("DELETE FROM 入庫作業 WHERE 進貨單號 = ?"), {單號});
-    單據記錄::刪除孤兒(cn, QStringLiteral("入庫明細"), QStringLiteral("單號"),
-                       QStringLiteral("入庫作業"), QStringLiteral("單號"));
+    單據記錄::刪除連同明細(cn, QStringLiteral("入庫作業"), QStringLiteral("單號"),
+                           QStringLiteral("進貨單號"), 單號, QStringLiteral("入庫明細"),
+                           QStringLiteral("單號"));
 }
 
 bool 總計相符(const 進貨表頭& h) { return std::fabs(h.合計 + h.稅額 - h.總計) < 0.00005; }
@@ -309,21 +310,12 @@ int 移動(資料庫連線& cn, const QString& 方向, const QString& 日期, QS
     const bool 首末 = 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆");
     const bool 向前 = 方向 == QStringLiteral("上一筆") || 方向 == QStringLiteral("最末筆");
     if (!首末 && 方向 != QStringLiteral("上一筆") && 方向 != QStringLiteral("下一筆")) return 0;
-    const QString 序 =
-        向前 ? QStringLiteral(" ORDER BY coalesce(異動日期, '') DESC, 進貨單號 DESC LIMIT 1")
-             : QStringLiteral(" ORDER BY coalesce(異動日期, ''), 進貨單號 LIMIT 1");
-    QVariant 目標;
-    if (首末) {
-        目標 = cn.單值(QStringLiteral("SELECT trim(進貨單號) FROM 進貨資料") + 序);
-    } else {
-        const QString 比 = 向前 ? QStringLiteral("<") : QStringLiteral(">");
-        目標 = cn.單值(
-            QStringLiteral("SELECT trim(進貨單號) FROM 進貨資料 WHERE coalesce(異動日期, '') %1 ? "
-                           "OR (coalesce(異動日期, '') = ? AND 進貨單號 %1 ?)")
-                    .arg(比) +
-                序,
-            {日期, 日期, *單號});
-    }
+    單據移動::順序 o{QStringLiteral("進貨資料"), QStringLiteral("進貨單號"),
+                     QStringLiteral("異動日期"), QStringLiteral("trim(進貨單號)")};
+    o.無日期同空白 = true;
+    using D = 單據移動::方向;
+    const D d = 首末 ? (向前 ? D::最末筆 : D::第一筆) : (向前 ? D::上一筆 : D::下一筆);
+    const QVariant 目標 = 單據移動::移動(cn, o, d, 日期, *單號);
     if (目標.isNull()) return 首末 ? 0 : 1;
     *單號 = 目標.toString();
     return 0;

@@ -83,12 +83,18 @@ double 價格(資料庫連線& cn, const QString& sql, const QVariantList& 參�
     return rs.空的() ? -1 : 資料庫::val(rs.文字(0));
 }
 
+// The customer's slips from the newest (the index on customer, date and
+// number), each slip's lines by its key, the first line of the product with a
+// price: it stops there, however many lines the product has. CROSS JOIN keeps
+// that order of the loops and + keeps the product's own index out of it.
 const QString 最近售價 = QStringLiteral(
-    "SELECT d.單價 FROM 銷貨明細 d INNER JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 "
-    "WHERE h.客戶代號 = ? AND d.產品代號 = ? AND val(d.單價) <> 0 "
+    "SELECT d.單價 FROM 銷貨資料 h CROSS JOIN 銷貨明細 d ON d.銷貨單號 = h.銷貨單號 "
+    "WHERE h.客戶代號 = ? AND +d.產品代號 = ? AND val(d.單價) <> 0 "
     "ORDER BY h.異動日期 DESC, h.銷貨單號 DESC");
 
 }  // namespace
+
+QString 最近售價語句() { return 最近售價; }
 
 double 產品單價(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號) {
     const QString 客 = 客戶代號.trimmed(), 品 = 產品代號.trimmed();

@@ -47,6 +47,9 @@ double 產品單價(資料庫連線& cn, const QString& 客戶代號, const QStr
 // sold to the customer, else the product's suggested price. Zeros passed over.
 double 數量單價(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號, double 數量,
                 bool 略過最近售價);
+// The statement of the latest price sold (customer and product bound), for
+// plan checks: it walks the customer's slips from the newest by an index.
+QString 最近售價語句();
 // The warnings of a sale line of 數量 of a product, in order: below zero
 // (none when a product with a bill of materials is covered by its
 // components, by the same check the save makes) and below the safety stock.

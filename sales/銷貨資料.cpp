@@ -5,6 +5,7 @@
 #include "platform/database/資料庫.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據編號.h"
+#include "slips/單據移動.h"
 #include "slips/單據記錄.h"
 #include "slips/庫存過帳.h"
 
@@ -55,9 +56,9 @@ void 還原庫存(資料庫連線& cn, const 銷貨單& 舊) {
 }
 
 void 刪除出庫(資料庫連線& cn, const QString& 單號) {
-    cn.執行(QStringLiteral("DELETE FROM 出庫作業 WHERE 銷貨單號 = ?"), {單號});
-    單據記錄::刪除孤兒(cn, QStringLiteral("出庫明細"), QStringLiteral("單號"),
-                       QStringLiteral("出庫作業"), QStringLiteral("單號"));
+    單據記錄::刪除連同明細(cn, QStringLiteral("出庫作業"), QStringLiteral("單號"),
+                           QStringLiteral("銷貨單號"), 單號, QStringLiteral("出庫明細"),
+                           QStringLiteral("單號"));
 }
 
 // The stored slip, refused when it is gone or changed since it was shown.
@@ -349,38 +350,27 @@ QString 最新單號(資料庫連線& cn, const QString& 業務員代號) {
 }
 
 int 移動(資料庫連線& cn, const QString& 方向, const QString& 業務員代號, QString* 單號) {
-    const QString 限 = 業務員代號.isEmpty() ? QString() : QStringLiteral(" AND 業務員代號 = ?");
-    QVariantList 參;
-    QString sql;
+    單據移動::順序 o{QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"),
+                     QStringLiteral("異動日期")};
+    if (!業務員代號.isEmpty()) {
+        o.條件 = QStringLiteral("業務員代號 = ?");
+        o.條件參數 = {業務員代號};
+    }
     const bool 首末 = 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆");
     const bool 向前 = 方向 == QStringLiteral("上一筆") || 方向 == QStringLiteral("最末筆");
-    const QString 序 = 向前 ? QStringLiteral(" ORDER BY 異動日期 DESC, 銷貨單號 DESC LIMIT 1")
-                            : QStringLiteral(" ORDER BY 異動日期, 銷貨單號 LIMIT 1");
+    QVariant 目標;
     if (首末) {
-        sql = QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 WHERE 1 = 1") + 限 + 序;
+        目標 = 單據移動::移動(cn, o, 向前 ? 單據移動::方向::最末筆 : 單據移動::方向::第一筆);
     } else {
         // From the slip shown, by its stored date and number; a slip gone
         // meanwhile is passed by its number alone.
         const QVariant 日期 = cn.單值(QStringLiteral("SELECT coalesce(異動日期, '') FROM 銷貨資料 "
                                                      "WHERE 銷貨單號 = ?"),
                                       {*單號});
-        const QString 比 = 向前 ? QStringLiteral("<") : QStringLiteral(">");
-        if (日期.isNull()) {
-            sql = QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 WHERE 銷貨單號 %1 ?").arg(比) + 限 +
-                  (向前 ? QStringLiteral(" ORDER BY 銷貨單號 DESC LIMIT 1")
-                        : QStringLiteral(" ORDER BY 銷貨單號 LIMIT 1"));
-            參 << *單號;
-        } else {
-            sql = QStringLiteral(
-                      "SELECT 銷貨單號 FROM 銷貨資料 WHERE (coalesce(異動日期, '') %1 ? OR "
-                      "(coalesce(異動日期, '') = ? AND 銷貨單號 %1 ?))")
-                      .arg(比) +
-                  限 + 序;
-            參 << 日期 << 日期 << *單號;
-        }
+        const auto d = 向前 ? 單據移動::方向::上一筆 : 單據移動::方向::下一筆;
+        if (日期.isNull()) o.日期欄.clear();
+        目標 = 單據移動::移動(cn, o, d, 日期.toString(), *單號);
     }
-    if (!業務員代號.isEmpty()) 參 << 業務員代號;
-    const QVariant 目標 = cn.單值(sql, 參);
     if (目標.isNull()) return 首末 ? 0 : 1;
     *單號 = 目標.toString();
     return 0;

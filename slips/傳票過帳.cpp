@@ -12,9 +12,9 @@ QString 讀取ID(資料庫連線& cn, const QString& 參考) {
 }
 
 void 刪除(資料庫連線& cn, const QString& 參考) {
-    cn.執行(QStringLiteral("DELETE FROM 轉帳傳票作業 WHERE 單號 = ?"), {參考});
-    單據記錄::刪除孤兒(cn, QStringLiteral("轉帳傳票作業明細"), QStringLiteral("ID"),
-                       QStringLiteral("轉帳傳票作業"), QStringLiteral("ID"));
+    單據記錄::刪除連同明細(cn, QStringLiteral("轉帳傳票作業"), QStringLiteral("ID"),
+                           QStringLiteral("單號"), 參考, QStringLiteral("轉帳傳票作業明細"),
+                           QStringLiteral("ID"));
 }
 
 namespace {

@@ -18,8 +18,8 @@ namespace 傳票過帳 {
 
 // The trimmed ID of the voucher of the reference, "" when none.
 QString 讀取ID(資料庫連線& cn, const QString& 參考);
-// Deletes the vouchers of the reference, then every voucher line whose
-// header no longer exists (across the whole table).
+// Deletes the vouchers of the reference with their lines, by the vouchers'
+// IDs.
 void 刪除(資料庫連線& cn, const QString& 參考);
 // Writes a header and its lines numbered from 1.
 void 寫入(資料庫連線& cn, const QString& ID, const QString& 日期, const QString& 參考,

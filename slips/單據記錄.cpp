@@ -36,11 +36,24 @@ int 改連結(資料庫連線& cn, const QString& 資料表, const QString& 欄�
                    {新值, 舊值});
 }
 
-int 刪除孤兒(資料庫連線& cn, const QString& 明細表, const QString& 明細鍵, const QString& 主表,
-             const QString& 主鍵) {
-    return cn.執行(
-        QStringLiteral("DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %3 h WHERE h.%4 = %1.%2)")
-            .arg(q(明細表), q(明細鍵), q(主表), q(主鍵)));
+QStringList 刪除連同明細語句(const QString& 主表, const QString& 主鍵, const QString& 篩選欄,
+                             const QString& 明細表, const QString& 明細鍵) {
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q(主鍵), q(主表), q(篩選欄)),
+            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(主表), q(篩選欄)),
+            // A key that another header still holds keeps its lines.
+            QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND NOT EXISTS "
+                           "(SELECT 1 FROM %3 WHERE %4 = ?)")
+                .arg(q(明細表), q(明細鍵), q(主表), q(主鍵))};
+}
+
+int 刪除連同明細(資料庫連線& cn, const QString& 主表, const QString& 主鍵, const QString& 篩選欄,
+                 const QVariant& 值, const QString& 明細表, const QString& 明細鍵) {
+    const QStringList 句 = 刪除連同明細語句(主表, 主鍵, 篩選欄, 明細表, 明細鍵);
+    QVariantList 鍵;
+    for (auto rs = cn.查詢(句[0], {值}); !rs.eof(); rs.MoveNext()) 鍵.append(rs.值(0));
+    const int 筆數 = cn.執行(句[1], {值});
+    for (const QVariant& k : 鍵) cn.執行(句[2], {k, k});
+    return 筆數;
 }
 
 }  // namespace 單據記錄

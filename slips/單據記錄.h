@@ -1,11 +1,12 @@
 #pragma once
 // The change log of a slip, the rows of other tables that follow a slip's
-// number, and detail rows left without their header: the small statements
+// number, and headers deleted with their lines: the small statements
 // every slip save and delete repeats, on the caller's connection.
 // Table and column names come from the program and are quoted here.
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class 資料庫連線;
 
@@ -22,8 +23,17 @@ int 下一序(資料庫連線& cn, const QString& 資料表, const QString& 鍵�
 // Sets 欄位 to 新值 on every row whose 欄位 is 舊值; returns the rows changed.
 int 改連結(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 舊值,
            const QVariant& 新值);
-// Deletes every row of 明細表 whose 明細鍵 has no row of 主表 with that 主鍵.
-int 刪除孤兒(資料庫連線& cn, const QString& 明細表, const QString& 明細鍵, const QString& 主表,
-             const QString& 主鍵);
+// Deletes the rows of 主表 whose 篩選欄 is 值 together with their lines: the
+// rows of 明細表 whose 明細鍵 is the 主鍵 of a deleted row. Everything goes by
+// key (an index on 主表's 篩選欄 and on 明細表's 明細鍵), so the cost follows the
+// rows deleted, not the size of the tables; lines of other headers, and lines
+// that had no header before, are left as they are. Returns the header rows
+// deleted.
+int 刪除連同明細(資料庫連線& cn, const QString& 主表, const QString& 主鍵, const QString& 篩選欄,
+                 const QVariant& 值, const QString& 明細表, const QString& 明細鍵);
+// Its three statements: the keys of the headers (bound to 值), the headers'
+// delete (值) and one line delete per key (the key twice); for plan checks.
+QStringList 刪除連同明細語句(const QString& 主表, const QString& 主鍵, const QString& 篩選欄,
+                             const QString& 明細表, const QString& 明細鍵);
 
 }  // namespace 單據記錄

@@ -129,36 +129,20 @@ QString 庫存調整表單::最新單號(bool* 錯誤) {
 }
 
 int 庫存調整表單::移動單號(移動方向 方向, QString* 單號) {
-    // The numbers are read afresh for every move; from a number deleted or
-    // renumbered elsewhere the move goes on from where it stood in the order.
-    QStringList 號們;
+    // One search by number per move; from a number deleted or renumbered
+    // elsewhere the move goes on from where it stood in the order.
+    using D = 單據移動::方向;
+    const D d = 方向 == 移動方向::第一筆   ? D::第一筆
+                : 方向 == 移動方向::最末筆 ? D::最末筆
+                : 方向 == 移動方向::上一筆 ? D::上一筆
+                                           : D::下一筆;
+    QString 目標;
     if (!連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this,
-                  [&](資料庫連線& cn) { 號們 = 所有單號(cn, 種類_); }))
+                  [&](資料庫連線& cn) { 目標 = 庫存調整::移動單號(cn, 種類_, d, *單號); }))
         return 9;
-    if (號們.isEmpty()) return 1;
-    const QString 原 = *單號;
-    int i = 0;  // the first number not below the one shown
-    while (i < 號們.size() && 號們[i] < 原) ++i;
-    const bool 在 = i < 號們.size() && 號們[i] == 原;
-    switch (方向) {
-        case 移動方向::第一筆:
-            *單號 = 號們.first();
-            return 0;
-        case 移動方向::最末筆:
-            *單號 = 號們.last();
-            return 0;
-        case 移動方向::上一筆:
-            if (i == 0) return 1;
-            *單號 = 號們[i - 1];
-            return 0;
-        case 移動方向::下一筆: {
-            const int j = 在 ? i + 1 : i;
-            if (j >= 號們.size()) return 1;
-            *單號 = 號們[j];
-            return 0;
-        }
-    }
-    return 9;
+    if (目標.isEmpty()) return 1;
+    *單號 = 目標;
+    return 0;
 }
 
 int 庫存調整表單::顯示單據(const QString& 單號) {

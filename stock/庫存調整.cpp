@@ -105,6 +105,11 @@ QStringList 所有單號(資料庫連線& cn, 種類 k) {
     return 號們;
 }
 
+QString 移動單號(資料庫連線& cn, 種類 k, 單據移動::方向 d, const QString& 原) {
+    const 單據移動::順序 o{設定(k).表頭表, QStringLiteral("單號")};
+    return 單據移動::移動(cn, o, d, {}, 原).toString();
+}
+
 QString 產品庫存(資料庫連線& cn, const QString& 產品代號) {
     QVariant v =
         cn.單值(QStringLiteral("SELECT coalesce(庫存數量, '') FROM 產品資料 WHERE 產品代號 = ?"),

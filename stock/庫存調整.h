@@ -22,6 +22,8 @@
 #include <QVector>
 #include <optional>
 
+#include "slips/單據移動.h"
+
 class 資料庫連線;
 class 資料集;
 
@@ -75,6 +77,9 @@ extern const QString 單號用盡訊息;
 std::optional<單據> 讀取(資料庫連線& cn, 種類 k, const QString& 單號);
 // Every slip number in ascending order (as text).
 QStringList 所有單號(資料庫連線& cn, 種類 k);
+// The number a move lands on, by number (text order) from the one shown
+// (which may be gone): "" when there is none in that direction.
+QString 移動單號(資料庫連線& cn, 種類 k, 單據移動::方向 d, const QString& 原);
 // The product's stock text for the stock label; "0" when the code is unknown.
 QString 產品庫存(資料庫連線& cn, const QString& 產品代號);
 

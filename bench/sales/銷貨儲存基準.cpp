@@ -320,10 +320,9 @@ void 原始修改(原始連線& r, const QString& 號, int 起) {
         "FROM "
         "銷貨明細 WHERE 銷貨單號 = ? ORDER BY 序",
         {號});
+    for (const auto& o : r.查("SELECT 單號 FROM 出庫作業 WHERE 銷貨單號 = ?", {號}))
+        r.改("DELETE FROM 出庫明細 WHERE 單號 = ?", {o[0]});
     r.改("DELETE FROM 出庫作業 WHERE 銷貨單號 = ?", {號});
-    r.改(
-        "DELETE FROM 出庫明細 WHERE NOT EXISTS (SELECT 1 FROM 出庫作業 h WHERE h.單號 = "
-        "出庫明細.單號)");
     const QString id =
         r.值("SELECT ID FROM 轉帳傳票作業 WHERE 單號 = ? LIMIT 1", {"銷貨" + 號}).toString();
     for (const char* sql : {"UPDATE 記錄_銷貨 SET 銷貨單號 = ? WHERE 銷貨單號 = ?",
@@ -362,9 +361,7 @@ void 原始修改(原始連線& r, const QString& 號, int 起) {
         {號, h.異動日期, h.單別, h.客戶代號, h.稅率別, h.送貨地址, 號});
     原始明細(r, 號, h, 明細(起));
     r.改("DELETE FROM 轉帳傳票作業 WHERE 單號 = ?", {"銷貨" + 號});
-    r.改(
-        "DELETE FROM 轉帳傳票作業明細 WHERE NOT EXISTS (SELECT 1 FROM 轉帳傳票作業 h WHERE h.ID = "
-        "轉帳傳票作業明細.ID)");
+    r.改("DELETE FROM 轉帳傳票作業明細 WHERE ID = ?", {id});
     原始結尾(r, 號, h, id);
     r.改("COMMIT");
 }

@@ -192,6 +192,10 @@ int 忙碌逾時();
 // Call before replacing, renaming or deleting a database file.
 void 清空連線池(const QString& 連線字串 = {});
 int 閒置連線數(const QString& 連線字串);
+// The page cache of each handle, in KiB of decrypted pages (SQLite's default is
+// 2 MB). It fills only as pages are read, so a handle costs this much at most;
+// the pool hands out the handle released last, so one handle stays warm.
+constexpr int 頁快取KB = 64 * 1024;
 // Opens a fresh, unpooled handle (throws 資料庫錯誤); the caller closes it with
 // sqlite3_close. Used by the pool and by compaction.
 sqlite3* 開啟新連線(const QString& 檔案, const QString& 密碼);

@@ -113,6 +113,8 @@ sqlite3* 開啟新連線(const QString& 檔案, const QString& 密碼) {
                 .compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
             throw 資料庫錯誤(錯誤種類::一般錯誤, SQLITE_CANTOPEN,
                              QStringLiteral("無法將資料庫設為共用模式: ") + 檔案);
+        // A negative size is in KiB, whatever the page size.
+        直接讀值(db, QStringLiteral("PRAGMA cache_size = %1").arg(-頁快取KB).toUtf8().constData());
     } catch (...) {
         sqlite3_close_v2(db);
         throw;

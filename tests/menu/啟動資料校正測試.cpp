@@ -6,6 +6,7 @@
 #include "menu/啟動資料校正.h"
 #include "platform/forms/訊息.h"
 #include "support/暫存資料庫.h"
+#include "support/查詢計畫.h"
 #include "測試輔助.h"
 
 using namespace 主選單;
@@ -51,6 +52,7 @@ class 啟動校正 : public ::testing::Test {
     QString 已付(const QString& 單號) {
         return cn.單值("SELECT 已付金額 FROM 進貨資料 WHERE 進貨單號 = ?", {單號}).toString();
     }
+    int 筆數(const QString& sql) { return cn.單值(sql).toInt(); }
     QString 庫存(const QString& 代號) {
         return cn.單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = ?", {代號}).toString();
     }
@@ -216,6 +218,96 @@ TEST_F(啟動校正, 成功時載入工作階段的公司名稱) {
     EXPECT_EQ(g().g公司名稱, "Kelmora 五金");
     EXPECT_EQ(已收("S1"), "2");
     g().重設();
+}
+
+// With nothing queued no write lock is taken: another workstation in the
+// middle of a save does not hold up the start, and is not held up by it.
+// With a slip queued the write waits for that save, then corrects.
+TEST_F(啟動校正, 無須檢查時不取寫入鎖) {
+    公司("Kelmora 五金");
+    產品("P1", "0");
+    銷貨("S1", "80");
+    收款("R1", 1, "S1", "80", "0");
+    QString 名稱;
+    校正結果 r = 執行啟動校正(db.連線字串(), 名稱);  // checks S1 and clears the queue
+    EXPECT_EQ(r.銷貨筆數, 0);
+    EXPECT_EQ(筆數("SELECT count(*) FROM 收付款待校正"), 0);
+    資料庫::設定忙碌逾時(50);
+    資料庫連線 他站(db.連線字串());
+    他站.開始交易();
+    他站.執行("UPDATE 產品資料 SET 備註 = 'x'");
+    EXPECT_NO_THROW(r = 執行啟動校正(db.連線字串(), 名稱));
+    EXPECT_EQ(r.銷貨筆數, 0);
+    EXPECT_EQ(名稱, "Kelmora 五金");
+    // A mismatch queues its slip: the write has to wait for the other save.
+    他站.執行("UPDATE 銷貨資料 SET 已收金額 = '1'");
+    他站.認可();
+    他站.開始交易();
+    他站.執行("UPDATE 產品資料 SET 備註 = 'y'");
+    EXPECT_THROW(執行啟動校正(db.連線字串(), 名稱), 資料庫錯誤);
+    他站.認可();
+    資料庫::設定忙碌逾時(10000);
+    r = 執行啟動校正(db.連線字串(), 名稱);
+    EXPECT_EQ(r.銷貨筆數, 1);
+    EXPECT_EQ(已收("S1"), "80");
+}
+
+// After a start has checked everything, each kind of change that can leave a
+// slip's amount out of line with its write-off lines queues the slip, and the
+// next start corrects it; the slips left alone are not even read.
+TEST_F(啟動校正, 每種變動都排入待校正) {
+    銷貨("S1", "100");
+    收款("R1", 1, "S1", "60", "40");
+    銷貨("S2", "30");
+    收款("R1", 2, "S2", "30", "0");
+    進貨("B1", "50");
+    付款("Y1", 1, "B1", "50", "0");
+    QString 名稱;
+    執行啟動校正(db.連線字串(), 名稱);
+    struct 例 {
+        const char* 變動;
+        const char* 單號;
+        const char* 更正後;  // the amount the next start leaves
+    } 例表[] = {
+        {"UPDATE 銷貨資料 SET 已收金額 = '7' WHERE 銷貨單號 = 'S1'", "S1", "100"},
+        {"UPDATE 收款銷帳明細 SET 折讓金額 = '0' WHERE 銷貨單號 = 'S1'", "S1", "60"},
+        {"DELETE FROM 收款銷帳明細 WHERE 銷貨單號 = 'S2'", "S2", "30"},  // no line: not listed
+        {"INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) "
+         "VALUES ('R2', 1, ' S2', '5', '0')",
+         "S2", "5"},
+        {"UPDATE 收款銷帳明細 SET 銷貨單號 = 'S1' WHERE 銷帳單號 = 'R2'", "S2", "5"},
+        {"DELETE FROM 銷貨資料 WHERE 銷貨單號 = 'S2'", "S1", "65"},  // R2 moved to S1 above
+        {"INSERT INTO 銷貨資料 (銷貨單號, 已收金額) VALUES ('S2', '9')", "S2", "9"},  // no line
+    };
+    for (const 例& c : 例表) {
+        cn.執行(QString::fromUtf8(c.變動));
+        執行啟動校正(db.連線字串(), 名稱);
+        EXPECT_EQ(已收(QString::fromUtf8(c.單號)), QString::fromUtf8(c.更正後)) << c.變動;
+        EXPECT_EQ(筆數("SELECT count(*) FROM 收付款待校正"), 0) << c.變動;
+    }
+    cn.執行("UPDATE 進貨資料 SET 已付金額 = '1'");
+    cn.執行("UPDATE 付款銷帳明細 SET 本次沖帳 = '40'");
+    const 校正結果 r = 執行啟動校正(db.連線字串(), 名稱);
+    EXPECT_EQ(r.進貨筆數, 1);
+    EXPECT_EQ(已付("B1"), "40");
+}
+
+// The queued slips are looked up by key: each by the slip's own index and its
+// total by the index on the lines' trimmed number.
+TEST_F(啟動校正, 不符合查詢依索引) {
+    struct 例 {
+        const char *查詢, *鍵, *明細表, *單據表;
+    } 例表[] = {{"銷貨收款金額不符合", "銷貨單號", "收款銷帳明細", "銷貨資料"},
+                {"進貨付款金額不符合", "進貨單號", "付款銷帳明細", "進貨資料"}};
+    for (const 例& c : 例表) {
+        const QStringList 計畫 =
+            查詢計畫(cn, 待校正語句(QString::fromUtf8(c.查詢), QString::fromUtf8(c.鍵)),
+                     {QString("銷貨"), 10});
+        const QString 全 = 計畫.join('\n');
+        EXPECT_TRUE(依索引搜尋(計畫, QString::fromUtf8(c.單據表))) << 全.toStdString();
+        EXPECT_TRUE(依索引搜尋(計畫, QString::fromUtf8(c.明細表))) << 全.toStdString();
+        EXPECT_FALSE(全.contains("TEMP B-TREE")) << 全.toStdString();
+    }
 }
 
 TEST(庫存校正適用, 前綴逐字比較) {

@@ -28,7 +28,10 @@ TEST_F(進貨測試, 刪除入庫單據取回庫存與一切相關資料) {
     EXPECT_EQ(庫存(cn, "N"), "0");  // the stock-in slip's line taken back
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 入庫明細"), 1);
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業"), 0);
-    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業明細"), 0);
+    // The voucher's own lines went with it; a line without a header that was
+    // there before is not this slip's.
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業明細"), 1);
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = '孤兒'"), 1);
 }
 
 TEST_F(進貨測試, 刪除未入庫單據不動庫存_空庫存讀作零) {

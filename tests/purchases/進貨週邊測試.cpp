@@ -6,6 +6,7 @@
 #include "purchases/進貨列印.h"
 #include "purchases/進貨歷史.h"
 #include "purchases/進貨清單.h"
+#include "support/查詢計畫.h"
 #include "進貨週邊資料.h"
 
 namespace {
@@ -330,6 +331,19 @@ TEST_F(進貨歷史測試, 全部依日期單號序並保留已刪產品) {
     EXPECT_EQ(欄(rs, 2), (QStringList{"B", "A", "X"}));
     EXPECT_EQ(欄(rs, 8), (QStringList{"3", "10", ""}));
     EXPECT_TRUE(進貨歷史::全部(cn, "V9").空的());
+}
+
+// The vendor's slips are walked from the newest through the index on vendor,
+// date and number, each slip's lines by its key; the only sort left is of
+// one slip's lines.
+TEST_F(進貨歷史測試, 全部依廠商單據索引搜尋) {
+    const QStringList 計畫 = 查詢計畫(cn, 進貨歷史::全部語句(), {"V1"});
+    const QString 全 = 計畫.join('\n');
+    EXPECT_TRUE(計畫.value(0).startsWith(
+        "SEARCH TABLE 進貨資料 USING COVERING INDEX 進貨資料_廠商日期單號"))
+        << 全.toStdString();
+    EXPECT_TRUE(全.contains("SEARCH TABLE 進貨明細 USING INDEX sqlite_autoindex")) << 全.toStdString();
+    EXPECT_FALSE(全.contains("TEMP B-TREE FOR ORDER BY")) << 全.toStdString();
 }
 
 TEST_F(進貨歷史測試, 詢價小計取整數且略過已刪產品) {

@@ -36,7 +36,10 @@ TEST_F(銷貨測試, 刪除還原全部) {
     EXPECT_EQ(庫存(cn, "B"), "10");
     EXPECT_EQ(值("SELECT 銷貨單號 FROM 報價作業"), "114050001");  // the other slip of the quotation
     EXPECT_EQ(值("SELECT 銷貨單號 FROM 發票列印作業"), "");
-    EXPECT_EQ(值("SELECT count(*) FROM 出庫作業") + 值("SELECT count(*) FROM 出庫明細"), "00");
+    // The slip's stock-issue slip goes with its line; a line that had no
+    // header before is not this slip's.
+    EXPECT_EQ(值("SELECT count(*) FROM 出庫作業") + 值("SELECT count(*) FROM 出庫明細"), "01");
+    EXPECT_EQ(值("SELECT 單號 FROM 出庫明細"), "孤兒");
     EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = ?", {"銷貨" + 號}), "0");
     EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業明細"), "2");  // the other slip's voucher
     // The last slip of the quotation gone: the link is emptied.

@@ -3,6 +3,7 @@
 // quantity (the band that holds it, then the latest price sold unless 設定9,
 // then the suggested price), prices of 0 and a stored -1 passed over.
 
+#include "support/查詢計畫.h"
 #include "銷貨測試資料.h"
 
 namespace {
@@ -27,6 +28,10 @@ class 銷貨單價測試 : public 銷貨測試 {
                 {單號, 日期, 客戶, 單別});
         cn.執行("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 單價) VALUES (?, 1, ?, ?)",
                 {單號, 產品, 單價});
+    }
+    void 加明細(const QString& 單號, int 序, const QString& 產品, const QString& 單價) {
+        cn.執行("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 單價) VALUES (?, ?, ?, ?)",
+                {單號, 序, 產品, 單價});
     }
     void 建議售價(const QString& 產品, const QString& 價) {
         cn.執行("UPDATE 產品資料 SET 建議售價 = ? WHERE 產品代號 = ?", {價, 產品});
@@ -112,6 +117,16 @@ TEST_F(銷貨單價測試, 依來源順序取價) {
              t.建議售價("P", "80");
          },
          3, true, 91, 80},
+        {"latest price sold: the newest slip holding the product, its first priced line",
+         [](銷貨單價測試& t) {
+             t.已售("114010002", "1140105", "C1", "銷貨", "P", "91");
+             t.已售("114010007", "1140106", "C1", "銷貨", "Q", "50");  // newer, no P
+             t.加明細("114010002", 2, "P", "97");
+             t.加明細("114010002", 3, "P", "98");
+             t.已售("114010005", "1140105", "C1", "銷貨", "P", "0");  // same date, priced 0
+             t.加明細("114010005", 2, "P", "96");
+         },
+         3, false, 96, 96},
         {"the quantity's band wins over the latest price sold",
          [](銷貨單價測試& t) {
              t.已售("114010002", "1140105", "C1", "銷貨", "P", "91");
@@ -130,6 +145,19 @@ TEST_F(銷貨單價測試, 依來源順序取價) {
         EXPECT_EQ(銷貨查詢::產品單價(cn, " C1 ", "P "), c.產品價);
         EXPECT_EQ(銷貨查詢::數量單價(cn, "C1", "P", c.數量, c.設定9), c.數量價);
     }
+}
+
+// The latest price sold walks the customer's slips from the newest through
+// the index on customer, date and number and each slip's lines by its key,
+// with no sort: never every line of a popular product.
+TEST_F(銷貨單價測試, 最近售價依客戶單據索引搜尋) {
+    const QStringList 計畫 = 查詢計畫(cn, 銷貨查詢::最近售價語句() + " LIMIT 1", {"C1", "P"});
+    ASSERT_EQ(計畫.size(), 2) << 計畫.join('\n').toStdString();
+    EXPECT_TRUE(計畫[0].startsWith("SEARCH TABLE 銷貨資料 AS h USING COVERING INDEX "
+                                   "銷貨資料_客戶日期單號"))
+        << 計畫[0].toStdString();
+    EXPECT_TRUE(計畫[1].startsWith("SEARCH TABLE 銷貨明細 AS d USING INDEX sqlite_autoindex"))
+        << 計畫[1].toStdString();
 }
 
 }  // namespace

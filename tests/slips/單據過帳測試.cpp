@@ -167,7 +167,7 @@ TEST_F(過帳, 依旗標移動庫存) {
     EXPECT_EQ(庫存(cn, "A"), "2");
 }
 
-TEST_F(過帳, 傳票刪除清掉孤兒明細) {
+TEST_F(過帳, 傳票刪除連同自己的明細_他人的列不動) {
     傳票過帳::寫入(cn, "11405010001", "1140501", "銷貨114050001",
                    {{"1201", "應收帳款", "105", "r", "d", "4101", "銷貨收入", "100", "r", "d"},
                     {"", "", "", "", "", "2301", "銷項稅額", "5", "r", "d"}});
@@ -178,7 +178,11 @@ TEST_F(過帳, 傳票刪除清掉孤兒明細) {
     EXPECT_TRUE(cn.單值("SELECT 借方代號 FROM 轉帳傳票作業明細 WHERE ID = '11405010001' AND NO = 2")
                     .isNull());
     傳票過帳::刪除(cn, "銷貨114050001");
-    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業明細"), 1);
+    // Its own two lines go by its ID; the other voucher's line and a line
+    // that had no header before stay.
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = '11405010001'"), 0);
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業明細"), 2);
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業"), 1);
     EXPECT_EQ(傳票過帳::讀取ID(cn, "銷貨114050001"), "");
 }
 

@@ -365,6 +365,32 @@ TEST_P(庫存調整測試, 查詢清單與產品查找) {
     EXPECT_FALSE(查詢產品(cn, "P", true).has_value());
 }
 
+// The moves search by number from the number shown, which may have been
+// deleted or renumbered elsewhere: the neighbour in text order, "" past the
+// ends and on an empty table.
+TEST_P(庫存調整測試, 依單號移動) {
+    資料庫連線 cn(cs());
+    using D = 單據移動::方向;
+    EXPECT_EQ(移動單號(cn, GetParam(), D::第一筆, {}), "");
+    const QString 表 = 設定(GetParam()).表頭表;
+    for (const char* 號 : {"113010010", "113010002", "113010009", "112120001"})
+        cn.執行(QStringLiteral("INSERT INTO %1 (單號, 日期) VALUES (?, '1130101')").arg(表),
+                {QString::fromUtf8(號)});
+    struct 例 {
+        D 方向;
+        const char *從, *到;
+    } 例表[] = {
+        {D::第一筆, "", "112120001"},         {D::最末筆, "", "113010010"},
+        {D::下一筆, "113010002", "113010009"}, {D::上一筆, "113010002", "112120001"},
+        {D::下一筆, "113010005", "113010009"},  // gone: the next one after it
+        {D::上一筆, "113010005", "113010002"}, {D::下一筆, "113010010", ""},
+        {D::上一筆, "112120001", ""},
+    };
+    for (const 例& c : 例表)
+        EXPECT_EQ(移動單號(cn, GetParam(), c.方向, QString::fromUtf8(c.從)), QString::fromUtf8(c.到))
+            << int(c.方向) << ' ' << c.從;
+}
+
 INSTANTIATE_TEST_SUITE_P(兩種單據, 庫存調整測試, ::testing::Values(種類::出庫, 種類::入庫),
                          [](const auto& info) {
                              return info.param == 種類::出庫 ? std::string("Out")

@@ -114,3 +114,16 @@ TEST(連線池, 多執行緒共用連線池) {
     EXPECT_EQ(cn.單值("SELECT count(*) FROM t").toInt(), 執行緒數 * 每個);
     EXPECT_LE(資料庫::閒置連線數(db.連線字串()), 執行緒數);
 }
+
+// Every handle, fresh or handed out again by the pool, reads through the
+// larger page cache (a negative size: KiB).
+TEST(連線池, 連線有大頁快取) {
+    暫存資料庫 db(false);
+    {
+        資料庫連線 cn(db.連線字串());
+        EXPECT_EQ(cn.單值("PRAGMA cache_size").toInt(), -資料庫::頁快取KB);
+    }
+    資料庫連線 again(db.連線字串());
+    EXPECT_EQ(again.單值("PRAGMA cache_size").toInt(), -資料庫::頁快取KB);
+    EXPECT_GE(資料庫::頁快取KB, 32 * 1024);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A generated trading firm for the scale benchmarks, built through the
+// program's own migrations and filled with set-based inserts. At size 1 it is
+// a firm ten years old: 300,000 sales slips with about 2 million lines,
+// 50,000 purchase slips, a receipt line for most sales slips and a payment
+// line for most purchase slips, a transfer voucher of two lines for every
+// slip (350,000), a change-log row for every slip, 19,394 products and 2,000
+// customers. Every count is scaled by the size (with a small floor), so a
+// size of 0.001 gives a nearly empty file of the same shape.
+//
+// Slips are spread over 120 months of ROC years 105 to 114, many on the same
+// day (ties in date); customer C00001 is a busy one (every tenth slip) and
+// product P00001 a popular one (the first line of every fifth slip).
+
+#include <QString>
+
+struct 十年資料規模 {
+    int 產品 = 19394, 客戶 = 2000, 廠商 = 300, 銷貨單 = 300000, 進貨單 = 50000;
+    static 十年資料規模 依比例(double 比例);
+};
+
+// Builds the file (which must not exist) under 密碼. A few received amounts
+// are left wrong on purpose, so the start-up corrections have work.
+void 產生十年資料(const QString& 檔案, const QString& 密碼, const 十年資料規模& 規模);
+
+// The size the environment asks for: TALLYFORGE_SCALE (a fraction of the
+// ten-year firm; default 0.02, CI-sized).
+double 環境比例();

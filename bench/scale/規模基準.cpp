@@ -1,0 +1,258 @@
+// What a clerk waits for on a firm ten years old against a nearly empty file,
+// both generated the same way (十年資料產生器) and both run in one process:
+// each case prints its time on the big file, on the empty one, and the ratio
+// 比例 (big over empty) as counters. The big file's size is TALLYFORGE_SCALE
+// (1 = the ten-year firm; the default is CI-sized); TALLYFORGE_SCALE_DIR keeps
+// the generated files between runs (a full-size file takes minutes to make).
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "menu/啟動資料校正.h"
+#include "picklists/挑選清單查詢.h"
+#include "platform/database/資料庫.h"
+#include "purchases/進貨歷史.h"
+#include "purchases/進貨資料.h"
+#include "sales/銷貨查詢.h"
+#include "sales/銷貨資料.h"
+#include "十年資料產生器.h"
+
+namespace {
+
+const QString 密碼 = QStringLiteral("scale-bench");
+
+struct 基準檔 {
+    QTemporaryDir 暫存;
+    QString 檔案, 連線字串;
+    十年資料規模 規模;
+    QString 改單號;  // a 20-line slip that the change case saves again and again
+    QString 銷貨中間, 進貨中間, 進貨中間日期;  // slips in the middle of the history
+
+    explicit 基準檔(double 比例) : 規模(十年資料規模::依比例(比例)) {
+        const QByteArray 夾 = qgetenv("TALLYFORGE_SCALE_DIR");
+        const QString 名 = QStringLiteral("/scale-%1.mdb").arg(比例);
+        檔案 = (夾.isEmpty() ? 暫存.path() : QString::fromLocal8Bit(夾)) + 名;
+        if (!QFileInfo::exists(檔案)) {
+            QDir().mkpath(QFileInfo(檔案).path());
+            產生十年資料(檔案, 密碼, 規模);
+        }
+        連線字串 = 連線設定::組成(檔案, 密碼);
+    }
+};
+
+基準檔& 大檔() {
+    static 基準檔 f(環境比例());
+    return f;
+}
+基準檔& 空檔() {
+    static 基準檔 f(0.0001);
+    return f;
+}
+
+銷貨作業環境 環境(const 基準檔& f) {
+    銷貨作業環境 e;
+    e.連線字串 = f.連線字串;
+    e.使用者 = QStringLiteral("bench");
+    e.時刻 = QDateTime(QDate(2025, 12, 20), QTime(10, 0));
+    return e;
+}
+
+銷貨表頭 表頭() {
+    銷貨表頭 h;
+    h.異動日期 = QStringLiteral("1141220");
+    h.單別 = QStringLiteral("銷貨");
+    h.客戶代號 = QStringLiteral("C00001");
+    h.稅率別 = QStringLiteral("外稅");
+    h.送貨地址 = QStringLiteral("送貨0");
+    h.合計 = 4000;
+    h.稅額 = 200;
+    h.總計 = 4200;
+    h.請款 = QStringLiteral("N");
+    h.回簽 = QStringLiteral("0");
+    return h;
+}
+
+QVector<銷貨明細列> 明細(const 基準檔& f, int 起) {
+    QVector<銷貨明細列> r;
+    for (int i = 0; i < 20; ++i)
+        r.append({QString::number(i + 1),
+                  QStringLiteral("P%1").arg((起 * 20 + i) % f.規模.產品 + 1, 5, 10, QLatin1Char('0')),
+                  QString(), "2", QString(), "100", "200", "60", "120", QString(), QString()});
+    return r;
+}
+
+QString 存新單(const 基準檔& f, int 起) {
+    銷貨儲存要求 q;
+    q.表頭 = 表頭();
+    q.明細 = 明細(f, 起);
+    const auto r = 銷貨資料::儲存(環境(f), q, QStringLiteral("儲存錯誤"));
+    if (!r.成功) throw std::runtime_error(r.訊息.toStdString());
+    return r.單號;
+}
+
+// Runs 做 on both files 次數 times (做 answers the seconds it timed) and
+// reports both averages and their ratio; the iteration time is the big file's.
+template <class F>
+void 兩檔(benchmark::State& state, int 次數, F 做) {
+    基準檔& 大 = 大檔();
+    基準檔& 空 = 空檔();
+    try {
+        for (int i = 0; i < 2; ++i) {  // warm both caches
+            做(大, i);
+            做(空, i);
+        }
+        for (auto _ : state) {
+            double 大秒 = 0, 空秒 = 0;
+            for (int i = 0; i < 次數; ++i) {
+                大秒 += 做(大, i);
+                空秒 += 做(空, i);
+            }
+            state.SetIterationTime(大秒 / 次數);
+            state.counters["大檔毫秒"] = 大秒 * 1000 / 次數;
+            state.counters["空檔毫秒"] = 空秒 * 1000 / 次數;
+            state.counters["比例"] = 空秒 > 0 ? 大秒 / 空秒 : 0;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+    state.counters["銷貨單數"] = 大.規模.銷貨單;
+}
+
+template <class F>
+double 計時(F f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e9;
+}
+
+void BM_修改銷貨單(benchmark::State& state) {
+    兩檔(state, 10, [](基準檔& f, int i) {
+        if (f.改單號.isEmpty()) f.改單號 = 存新單(f, 0);
+        銷貨儲存要求 m;
+        m.種類 = 銷貨儲存種類::修改;
+        m.目前單號 = f.改單號;
+        m.表頭 = 表頭();
+        m.表頭.銷貨單號 = f.改單號;
+        m.明細 = 明細(f, i + 1);
+        return 計時([&] {
+            const auto r = 銷貨資料::儲存(環境(f), m, QStringLiteral("更新錯誤"));
+            if (!r.成功) throw std::runtime_error(r.訊息.toStdString());
+        });
+    });
+}
+BENCHMARK(BM_修改銷貨單)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_刪除銷貨單(benchmark::State& state) {
+    兩檔(state, 10, [](基準檔& f, int i) {
+        const QString 號 = 存新單(f, i);
+        return 計時([&] {
+            const auto r = 銷貨資料::刪除(環境(f), 號, {});
+            if (!r.成功) throw std::runtime_error(r.訊息.toStdString());
+        });
+    });
+}
+BENCHMARK(BM_刪除銷貨單)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A slip in the middle of the history, by (date, number).
+QString 中間單號(資料庫連線& cn, const QString& 表, const QString& 鍵) {
+    const int n = cn.單值(QStringLiteral("SELECT count(*) FROM ") + 表).toInt();
+    return cn
+        .單值(QStringLiteral("SELECT %1 FROM %2 ORDER BY 異動日期, %1 LIMIT 1 OFFSET ?")
+                  .arg(鍵, 表),
+              {n / 2})
+        .toString();
+}
+
+void BM_銷貨下一筆上一筆(benchmark::State& state) {
+    兩檔(state, 50, [](基準檔& f, int) {
+        資料庫連線 cn(f.連線字串);
+        if (f.銷貨中間.isEmpty())
+            f.銷貨中間 = 中間單號(cn, QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"));
+        const QString 起 = f.銷貨中間;
+        return 計時([&] {
+            QString 號 = 起;
+            銷貨資料::移動(cn, QStringLiteral("下一筆"), {}, &號);
+            銷貨資料::移動(cn, QStringLiteral("上一筆"), {}, &號);
+            銷貨資料::移動(cn, QStringLiteral("上一筆"), {}, &號);
+        });
+    });
+}
+BENCHMARK(BM_銷貨下一筆上一筆)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_進貨下一筆上一筆(benchmark::State& state) {
+    兩檔(state, 50, [](基準檔& f, int) {
+        資料庫連線 cn(f.連線字串);
+        if (f.進貨中間.isEmpty()) {
+            f.進貨中間 = 中間單號(cn, QStringLiteral("進貨資料"), QStringLiteral("進貨單號"));
+            f.進貨中間日期 =
+                cn.單值(QStringLiteral("SELECT 異動日期 FROM 進貨資料 WHERE 進貨單號 = ?"),
+                        {f.進貨中間})
+                    .toString();
+        }
+        const QString 起 = f.進貨中間, 日 = f.進貨中間日期;
+        return 計時([&] {
+            QString 號 = 起;
+            進貨資料::移動(cn, QStringLiteral("下一筆"), 日, &號);
+            號 = 起;
+            進貨資料::移動(cn, QStringLiteral("上一筆"), 日, &號);
+            進貨資料::移動(cn, QStringLiteral("第一筆"), {}, &號);
+        });
+    });
+}
+BENCHMARK(BM_進貨下一筆上一筆)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_價格鏈(benchmark::State& state) {
+    兩檔(state, 50, [](基準檔& f, int) {
+        資料庫連線 cn(f.連線字串);
+        return 計時([&] {
+            銷貨查詢::產品單價(cn, QStringLiteral("C00001"), QStringLiteral("P00001"));
+            銷貨查詢::數量單價(cn, QStringLiteral("C00001"), QStringLiteral("P00001"), 2, false);
+        });
+    });
+}
+BENCHMARK(BM_價格鏈)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_單價歷史清單(benchmark::State& state) {
+    兩檔(state, 10, [](基準檔& f, int) {
+        資料庫連線 cn(f.連線字串);
+        return 計時([&] {
+            挑選清單::單價歷史清單(cn, QStringLiteral("C00001"), QStringLiteral("P00001"),
+                                   QString());
+        });
+    });
+}
+BENCHMARK(BM_單價歷史清單)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_銷貨歷史清單(benchmark::State& state) {
+    兩檔(state, 5, [](基準檔& f, int) {
+        資料庫連線 cn(f.連線字串);
+        return 計時([&] { 挑選清單::銷貨歷史清單(cn, QStringLiteral("C00001")); });
+    });
+}
+BENCHMARK(BM_銷貨歷史清單)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_進貨歷史清單(benchmark::State& state) {
+    兩檔(state, 5, [](基準檔& f, int) {
+        資料庫連線 cn(f.連線字串);
+        return 計時([&] { 進貨歷史::全部(cn, QStringLiteral("V0001")); });
+    });
+}
+BENCHMARK(BM_進貨歷史清單)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_啟動校正(benchmark::State& state) {
+    兩檔(state, 3, [](基準檔& f, int) {
+        QString 名稱;
+        return 計時([&] { 主選單::執行啟動校正(f.連線字串, 名稱); });
+    });
+}
+BENCHMARK(BM_啟動校正)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
