@@ -8,6 +8,7 @@
 
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/spreadsheet/Excel讀取.h"
+#include "support/檔案大小上限.h"
 #include "測試檔案.h"
 
 namespace {
@@ -165,6 +166,23 @@ TEST_F(Excel寫入, 失敗時保留原檔且不留暫存檔) {
     ASSERT_TRUE(好.儲存(舊檔));
     EXPECT_TRUE(讀檔(舊檔).startsWith("PK"));
     EXPECT_EQ(QDir(目錄.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // The disk refusing the new workbook part way, with a long text that is
+    // put in after the library wrote (a file-size limit stops root too).
+    const QByteArray 原有 = 讀檔(舊檔);
+    QString 長;
+    QRandomGenerator 亂數(7);
+    for (int i = 0; i < 15000; ++i) 長 += QChar(0x4E00 + 亂數.bounded(0x5000));
+    長 += QStringLiteral("_x0041_").repeated(2500);
+    好.工作表().寫入文字(2, 1, 長);
+    for (const int 上限 : {300, 15000}) {
+        const 檔案大小上限 限(上限);
+        EXPECT_FALSE(好.儲存(舊檔, &錯誤)) << 上限;
+    }
+    EXPECT_EQ(讀檔(舊檔), 原有);
+    EXPECT_EQ(QDir(目錄.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    ASSERT_TRUE(好.儲存(舊檔));
+    EXPECT_TRUE(讀取Excel檔(舊檔).工作表[0].文字(2, 1) == 長);
 }
 
 TEST(Excel位址, 解析與欄名) {
