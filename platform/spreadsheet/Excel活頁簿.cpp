@@ -592,8 +592,7 @@ bool 換入長文字(const QByteArray& 檔名, const QVector<長文字>& 長文�
             成功 = false;
             break;
         }
-        內容.replace(位置, 舊.size(),
-                     "<t xml:space=\"preserve\">" + 長.儲存形式.toUtf8() + "</t>");
+        內容.replace(位置, 舊.size(), "<t xml:space=\"preserve\">" + 長.儲存形式.toUtf8() + "</t>");
     }
     if (成功) {
         void* 複本 = malloc(static_cast<size_t>(內容.size()));

@@ -192,8 +192,8 @@ class 壓縮檔 {
             zip_error_t e;
             zip_error_init_with_code(&e, 錯誤碼);
             錯誤_ = 錯誤碼 == ZIP_ER_NOZIP || 錯誤碼 == ZIP_ER_INCONS ? 損壞
-                    : 錯誤碼 == ZIP_ER_MEMORY                    ? QStringLiteral("記憶體不足")
-                                                                 : QStringLiteral("無法開啟檔案");
+                    : 錯誤碼 == ZIP_ER_MEMORY ? QStringLiteral("記憶體不足")
+                                              : QStringLiteral("無法開啟檔案");
             錯誤_.詳細 = QString::fromUtf8(zip_error_strerror(&e));
             zip_error_fini(&e);
             return;
@@ -339,7 +339,8 @@ bool 解析XML錯誤(const QXmlStreamReader& x, const QString& 部件, 錯誤訊
                  const QString& 所在 = QStringLiteral("活頁簿")) {
     if (!x.hasError()) return false;
     *錯誤 = QStringLiteral("%1的內容有誤，檔案可能已損壞").arg(所在);
-    錯誤->詳細 = QStringLiteral("%1, line %2: %3").arg(部件).arg(x.lineNumber()).arg(x.errorString());
+    錯誤->詳細 =
+        QStringLiteral("%1, line %2: %3").arg(部件).arg(x.lineNumber()).arg(x.errorString());
     return true;
 }
 
@@ -372,7 +373,15 @@ QString 讀字串項(QXmlStreamReader& x, QLatin1String 結束元素) {
         x.readNext();
         if (x.isStartElement()) {
             if (x.name() == QLatin1String("rPh")) ++注音深度;
-            if (x.name() == QLatin1String("t") && 注音深度 == 0) 文字 += x.readElementText();
+            if (x.name() == QLatin1String("t") && 注音深度 == 0) {
+                // Blanks at either end count only where the text says to keep
+                // them (xml:space="preserve"), as Excel reads it.
+                const bool 保留 =
+                    x.attributes().value(QLatin1String("http://www.w3.org/XML/1998/namespace"),
+                                         QLatin1String("space")) == QLatin1String("preserve");
+                const QString t = x.readElementText();
+                文字 += 保留 ? t : t.trimmed();
+            }
         } else if (x.isEndElement()) {
             if (x.name() == QLatin1String("rPh")) --注音深度;
             if (x.name() == 結束元素) break;
@@ -536,7 +545,7 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
         const auto 位址 = 屬性.value(QLatin1String("r"));
         if (!位址.isEmpty() && !解析儲存格位址(位址, &格列, &格欄))
             return *錯誤 = QStringLiteral("%1的儲存格位址「%2」無效，檔案可能已損壞")
-                              .arg(所在, 位址.toString()),
+                               .arg(所在, 位址.toString()),
                    false;
         if (格欄 < 1 || 格欄 > 最大欄)
             return *錯誤 = QStringLiteral("%1的儲存格位置無效，檔案可能已損壞").arg(所在), false;
@@ -580,7 +589,7 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
             const int i = 值文字.trimmed().toInt(&ok);
             if (!ok || i < 0 || i >= 資訊.共用字串.size())
                 return *錯誤 = QStringLiteral("%1儲存格 %2 的文字不在檔案中，檔案可能已損壞")
-                                  .arg(所在, 格位址(格列, 格欄)),
+                                   .arg(所在, 格位址(格列, 格欄)),
                        false;
             格.值 = 資訊.共用字串[i];
             格.文字 = 格式.顯示文字(資訊.共用字串[i]);
@@ -823,8 +832,12 @@ bool 複合檔不完整(const QString& 路徑) {
     const qint64 大小 = 檔.size();
     const QByteArray 頭 = 檔.read(512);
     if (頭.size() < 512) return true;
-    const auto u16 = [](const QByteArray& b, int i) { return qFromLittleEndian<quint16>(b.constData() + i); };
-    const auto u32 = [](const QByteArray& b, int i) { return qFromLittleEndian<quint32>(b.constData() + i); };
+    const auto u16 = [](const QByteArray& b, int i) {
+        return qFromLittleEndian<quint16>(b.constData() + i);
+    };
+    const auto u32 = [](const QByteArray& b, int i) {
+        return qFromLittleEndian<quint32>(b.constData() + i);
+    };
     const int 位移 = u16(頭, 0x1E);
     if (位移 != 9 && 位移 != 12) return false;  // not ours to judge: the readers will
     const qint64 扇區 = qint64(1) << 位移;
@@ -838,8 +851,7 @@ bool 複合檔不完整(const QString& 路徑) {
         const QByteArray 表 = 檔.read(扇區);
         if (表.size() < 扇區) return true;
         for (int j = 0; j < 扇區 / 4; ++j)
-            if (u32(表, 4 * j) != 0xFFFFFFFF)
-                最後使用 = static_cast<qint64>(k) * (扇區 / 4) + j;
+            if (u32(表, 4 * j) != 0xFFFFFFFF) 最後使用 = static_cast<qint64>(k) * (扇區 / 4) + j;
     }
     // The last sector may be stored short of its full size by some writers.
     return 最後使用 >= 0 && 大小 <= (最後使用 + 1) * 扇區;
@@ -849,7 +861,7 @@ bool 複合檔不完整(const QString& 路徑) {
 // profile of its own (so a LibreOffice the user has open is not disturbed) and
 // a time limit. Empty when it could not be converted.
 QString 轉換xls(const QString& 程式, const QString& 路徑, unsigned int 版本,
-               const QTemporaryDir& 資料夾) {
+                const QTemporaryDir& 資料夾) {
     const QString 輸入 = 資料夾.filePath(QStringLiteral("in/workbook.xls"));
     const QString 輸出資料夾 = 資料夾.filePath(QStringLiteral("out"));
     if (!QDir().mkpath(資料夾.filePath(QStringLiteral("in"))) || !QDir().mkpath(輸出資料夾) ||
@@ -864,11 +876,11 @@ QString 轉換xls(const QString& 程式, const QString& 路徑, unsigned int 版
          QStringLiteral("--nolockcheck"),
          // Loaded as Excel or not at all: without a filter the converter takes
          // what its Excel import refuses as plain text, a damaged file as data.
-         QStringLiteral("--infilter=") + (版本 == FREEXL_BIFF_VER_5 ? QStringLiteral("MS Excel 95")
-                                                                   : QStringLiteral("MS Excel 97")),
-         QStringLiteral("--convert-to"),
-         QStringLiteral("xlsx:Calc MS Excel 2007 XML"), QStringLiteral("--outdir"), 輸出資料夾,
-         輸入});
+         QStringLiteral("--infilter=") + (版本 == FREEXL_BIFF_VER_5
+                                              ? QStringLiteral("MS Excel 95")
+                                              : QStringLiteral("MS Excel 97")),
+         QStringLiteral("--convert-to"), QStringLiteral("xlsx:Calc MS Excel 2007 XML"),
+         QStringLiteral("--outdir"), 輸出資料夾, 輸入});
     QProcessEnvironment 環境 = QProcessEnvironment::systemEnvironment();
     環境.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
     環境.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
@@ -913,7 +925,8 @@ Excel讀取結果 讀xls(const QString& 路徑) {
         // An .xls of Excel 5 and later is a compound file; an Excel 4.0
         // worksheet or a text named .xls is not one to read.
         QFile 檔(路徑);
-        if (!檔.open(QIODevice::ReadOnly)) return 失敗(QStringLiteral("無法開啟檔案"), 檔.errorString());
+        if (!檔.open(QIODevice::ReadOnly))
+            return 失敗(QStringLiteral("無法開啟檔案"), 檔.errorString());
         if (檔.read(8) != 複合檔標記) return 失敗(不是Excel);
     }
     if (複合檔不完整(路徑)) return 失敗(損壞);
@@ -923,7 +936,8 @@ Excel讀取結果 讀xls(const QString& 路徑) {
     QString 提醒;
     if (!程式.isEmpty()) {
         QTemporaryDir 資料夾;
-        const QString 轉換後 = 資料夾.isValid() ? 轉換xls(程式, 路徑, 概況.版本, 資料夾) : QString();
+        const QString 轉換後 =
+            資料夾.isValid() ? 轉換xls(程式, 路徑, 概況.版本, 資料夾) : QString();
         if (!轉換後.isEmpty()) {
             Excel讀取結果 結果 = 讀取活頁簿檔(轉換後, true);
             if (結果.成功) return 結果;

@@ -29,8 +29,8 @@
 #include "stock/庫存報表.h"
 #include "stock/進銷分析活頁簿.h"
 #include "support/暫存資料庫.h"
-#include "support/檔案大小上限.h"
 #include "support/模態看守.h"
+#include "support/檔案大小上限.h"
 
 namespace {
 

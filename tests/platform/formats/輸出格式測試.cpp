@@ -60,7 +60,8 @@ const 格式案例 案例[] = {
     {0.256, QStringLiteral("0.0%"), QStringLiteral("25.6%")},
     // A percent past the largest double, and values that are no number.
     {1e308, QStringLiteral("0%"), QStringLiteral("1") + QString(310, QLatin1Char('0')) + "%"},
-    {-1e308, QStringLiteral("0.00E+00%"), QStringLiteral("-1") + QString(310, QLatin1Char('0')) + ".00E+00%"},
+    {-1e308, QStringLiteral("0.00E+00%"),
+     QStringLiteral("-1") + QString(310, QLatin1Char('0')) + ".00E+00%"},
     {std::numeric_limits<double>::infinity(), QStringLiteral("0.00%"), QString()},
     {-std::numeric_limits<double>::infinity(), QStringLiteral("#,##0"), QString()},
     {std::numeric_limits<double>::quiet_NaN(), QStringLiteral("0.00E+00%"), QString()},

@@ -427,6 +427,155 @@ TEST(Excel讀取, 非Excel檔與缺檔給出錯誤) {
     EXPECT_FALSE(讀取Excel檔(壞位址).成功);
 }
 
+// A stand-in for the converter, as LibreOffice behaves: asked for an Excel
+// filter, it loads nothing it cannot read as Excel (here: nothing at all);
+// without one, it imports any file as text, into a sheet of raw bytes. It
+// leaves a mark that it ran.
+class 假轉換程式 {
+  public:
+    explicit 假轉換程式(const QString& 資料夾) : 資料夾_(資料夾), 原程式_(xls轉換程式()) {
+        文字匯入_ = 資料夾 + QStringLiteral("/文字匯入.xlsx");
+        寫入壓縮檔(
+            文字匯入_,
+            手寫活頁簿(
+                R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>D0CF11E0</t></is></c></row></sheetData></worksheet>)"));
+        程式_ = 資料夾 + QStringLiteral("/soffice");
+        寫檔(程式_, QStringLiteral("#!/bin/sh\n"
+                                   "touch '%1/ran'\n"
+                                   "out=; prev=\n"
+                                   "for a in \"$@\"; do\n"
+                                   "  case \"$a\" in --infilter=MS\\ Excel*) exit 1;; esac\n"
+                                   "  [ \"$prev\" = --outdir ] && out=\"$a\"\n"
+                                   "  prev=\"$a\"\n"
+                                   "done\n"
+                                   "cp '%2' \"$out/workbook.xlsx\"\n")
+                        .arg(資料夾, 文字匯入_)
+                        .toUtf8());
+        QFile(程式_).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        設定xls轉換程式(程式_);
+    }
+    ~假轉換程式() { 設定xls轉換程式(原程式_); }
+    bool 執行過() const { return QFileInfo::exists(資料夾_ + QStringLiteral("/ran")); }
+    void 清除記號() const { QFile::remove(資料夾_ + QStringLiteral("/ran")); }
+
+  private:
+    QString 資料夾_, 原程式_, 文字匯入_, 程式_;
+};
+
+// The first line of a refusal: our sentence, naming the file.
+QString 首行(const Excel讀取結果& r) { return r.錯誤.section(QLatin1Char('\n'), 0, 0); }
+
+TEST(Excel讀取, 拒絕的檔案一一說明) {
+    QTemporaryDir 目錄;
+    const 假轉換程式 轉換(目錄.path());
+    const QByteArray 好xls = 測試xls::複合檔(測試xls::工作簿串流(
+        QStringLiteral("價目"), {{QStringLiteral("代號"), 1.0}, {QStringLiteral("P1"), 2.5}}));
+    QByteArray biff4;  // an Excel 4.0 worksheet: BOF, a number, EOF; no compound file
+    測試xls::紀錄(biff4, 0x0409, QByteArray::fromHex("000010000000"));
+    測試xls::紀錄(biff4, 0x0203, QByteArray::fromHex("0000000000000000000000f03f"));
+    測試xls::紀錄(biff4, 0x000A, {});
+    const QByteArray 表xml =
+        R"(<worksheet><sheetData><row r="1"><c r="A1"><v>1</v></c></row><row r="2"><c r="B2"><v>2</v></sheetData></worksheet>)";
+    QByteArray XML錯;
+    {
+        const QString 暫 = 目錄.filePath(QStringLiteral("暫2.xlsx"));
+        寫入壓縮檔(暫, 手寫活頁簿(表xml));
+        XML錯 = 讀檔(暫);
+    }
+    const struct {
+        const char* 名稱;
+        QByteArray 內容;
+        const char* 原因;      // in the first line
+        const char* 不應出現;  // neither in the first line
+        bool 有詳細;
+    } 案例[] = {
+        {"截斷一半.xls", 好xls.left(好xls.size() / 2), "損壞", "workbook", false},
+        {"截斷尾端.xls", 好xls.left(好xls.size() - 600), "損壞", "FreeXL", false},
+        {"只有檔頭.xls", 好xls.left(700), "損壞", "代碼", false},
+        {"Excel4.xls", biff4, "不是 Excel 檔", "LibreOffice", false},
+        {"文字.xls", "代號,名稱\nP1,茶\n", "不是 Excel 檔", "LibreOffice", false},
+        {"不是壓縮檔.xlsx", QByteArray("PK\x03\x04") + QByteArray(200, 'x'), "損壞", "Not a zip",
+         true},
+        {"XML錯.xlsx", XML錯, "工作表「客戶」", "xl/worksheets", true},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        const QString 路徑 = 目錄.filePath(QString::fromUtf8(c.名稱));
+        ASSERT_TRUE(寫檔(路徑, c.內容));
+        轉換.清除記號();
+        for (const Excel讀取結果& r :
+             {讀取Excel檔(路徑),
+              QFileInfo(路徑).suffix() == QLatin1String("xls") ? 讀取xls(路徑) : 讀取xlsx(路徑)}) {
+            EXPECT_FALSE(r.成功);
+            EXPECT_TRUE(r.工作表.isEmpty());
+            const QString 首 = 首行(r);
+            EXPECT_TRUE(首.startsWith(
+                QStringLiteral("無法讀取 Excel 檔「%1」：").arg(QString::fromUtf8(c.名稱))))
+                << 首.toStdString();
+            EXPECT_TRUE(首.contains(QString::fromUtf8(c.原因))) << 首.toStdString();
+            EXPECT_FALSE(首.contains(QString::fromUtf8(c.不應出現), Qt::CaseInsensitive))
+                << 首.toStdString();
+            EXPECT_EQ(!r.詳細.isEmpty(), c.有詳細) << r.詳細.toStdString();
+            if (c.有詳細)
+                EXPECT_EQ(r.錯誤.section(QLatin1Char('\n'), 1), QStringLiteral("詳細：") + r.詳細);
+        }
+        // What is no Excel file never reaches the converter.
+        if (QString::fromUtf8(c.原因) == QStringLiteral("不是 Excel 檔"))
+            EXPECT_FALSE(轉換.執行過());
+    }
+    // A sound copy still goes through the converter, then FreeXL.
+    const QString 好 = 目錄.filePath(QStringLiteral("好.xls"));
+    ASSERT_TRUE(寫檔(好, 好xls));
+    const Excel讀取結果 r = 讀取Excel檔(好);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    EXPECT_TRUE(轉換.執行過());
+    EXPECT_EQ(r.工作表[0].名稱, QStringLiteral("價目"));
+    EXPECT_EQ(r.工作表[0].文字(2, 2), QStringLiteral("2.5"));
+}
+
+TEST(Excel讀取, 讀不出的數字只略過那一格並說出位置) {
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("價目.xlsx"));
+    ASSERT_TRUE(寫入壓縮檔(
+        檔,
+        手寫活頁簿(
+            R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>代號</t></is></c><c r="B1" t="inlineStr"><is><t>單價</t></is></c></row><row r="2"><c r="A2" t="inlineStr"><is><t>P1</t></is></c><c r="B2"><v>12.5</v></c></row><row r="3"><c r="A3" t="inlineStr"><is><t>P2</t></is></c><c r="B3"><v>十二</v></c></row><row r="4"><c r="A4" t="inlineStr"><is><t>P3</t></is></c><c r="AB4"><v>1e999</v></c></row></sheetData></worksheet>)")));
+    const Excel讀取結果 r = 讀取Excel檔(檔);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    const Excel讀取工作表& 表 = r.工作表[0];
+    EXPECT_EQ(表.文字(2, 2), QStringLiteral("12.5"));
+    EXPECT_EQ(表.文字(3, 1), QStringLiteral("P2"));
+    EXPECT_FALSE(表.有值(3, 2));
+    EXPECT_EQ(表.文字(4, 1), QStringLiteral("P3"));
+    ASSERT_EQ(r.問題.size(), 2);
+    EXPECT_EQ(r.問題[0].位置(), QStringLiteral("工作表「客戶」儲存格 B3"));
+    EXPECT_EQ(r.問題[1].位置(), QStringLiteral("工作表「客戶」儲存格 AB4"));
+    EXPECT_FALSE(r.列有問題(QStringLiteral("客戶"), 2));
+    EXPECT_TRUE(r.列有問題(QStringLiteral("客戶"), 3));
+    EXPECT_TRUE(r.列有問題(QStringLiteral("客戶"), 4));
+    EXPECT_FALSE(r.列有問題(QStringLiteral("別表"), 3));
+    EXPECT_TRUE(r.提醒.contains(QStringLiteral("工作表「客戶」儲存格 B3"))) << r.提醒.toStdString();
+    EXPECT_TRUE(r.提醒.contains(QStringLiteral("十二")));
+}
+
+TEST(Excel讀取, 未標明保留的文字去掉前後空白) {
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("空白.xlsx"));
+    QMap<QString, QByteArray> 部件 = 手寫活頁簿(
+        R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="inlineStr"><is><t>  Qty	</t></is></c><c r="D1" t="inlineStr"><is><t xml:space="preserve"> 備註 </t></is></c><c r="E1" t="s"><v>2</v></c></row></sheetData></worksheet>)");
+    部件[QStringLiteral("xl/sharedStrings.xml")] =
+        R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>City </t></si><si><t xml:space="preserve">City </t></si><si><r><t xml:space="preserve">台北 </t></r><r><t> 市 </t></r></si></sst>)";
+    ASSERT_TRUE(寫入壓縮檔(檔, 部件));
+    const Excel讀取結果 r = 讀取Excel檔(檔);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    const struct {
+        int 欄;
+        const char* 預期;
+    } 案例[] = {{1, "City"}, {2, "City "}, {3, "Qty"}, {4, " 備註 "}, {5, "台北 市"}};
+    for (const auto& c : 案例)
+        EXPECT_EQ(r.工作表[0].文字(1, c.欄).toStdString(), std::string(c.預期)) << c.欄;
+}
+
 // Feeds truncated and corrupted copies of good workbooks to the reader: each
 // must come back with a result (most with an error), never a crash or a hang.
 void 破壞測試(const QString& 原檔, const QString& 目錄, int 變形數) {
