@@ -516,12 +516,14 @@ TEST(Excel讀取, 拒絕的檔案一一說明) {
             EXPECT_FALSE(首.contains(QString::fromUtf8(c.不應出現), Qt::CaseInsensitive))
                 << 首.toStdString();
             EXPECT_EQ(!r.詳細.isEmpty(), c.有詳細) << r.詳細.toStdString();
-            if (c.有詳細)
+            if (c.有詳細) {
                 EXPECT_EQ(r.錯誤.section(QLatin1Char('\n'), 1), QStringLiteral("詳細：") + r.詳細);
+            }
         }
         // What is no Excel file never reaches the converter.
-        if (QString::fromUtf8(c.原因) == QStringLiteral("不是 Excel 檔"))
+        if (QString::fromUtf8(c.原因) == QStringLiteral("不是 Excel 檔")) {
             EXPECT_FALSE(轉換.執行過());
+        }
     }
     // A sound copy still goes through the converter, then FreeXL.
     const QString 好 = 目錄.filePath(QStringLiteral("好.xls"));
