@@ -24,6 +24,7 @@
 #endif
 
 #include "platform/spreadsheet/Excel數字格式.h"
+#include "platform/spreadsheet/xls紀錄.h"
 
 namespace {
 
@@ -83,6 +84,86 @@ QDateTime 序號日期(double 序號, bool 日期1904) {
                            : 序號 < 61 ? QDateTime(QDate(1899, 12, 31), QTime(0, 0))
                                        : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
     return 基準.addMSecs(static_cast<qint64>(std::llround(序號 * 86400000.0)));
+}
+
+// A number cell as the format shows it; a date format gives a date and time.
+Excel讀取儲存格 數字儲存格(double 數, const Excel數字格式& 格式, bool 日期1904) {
+    Excel讀取儲存格 格;
+    格.文字 = 格式.顯示(數, 日期1904);
+    格.值 = 格式.是日期() && 數 >= 0 ? QVariant(序號日期(數, 日期1904)) : QVariant(數);
+    return 格;
+}
+
+// What an .xls stored for a cell, under the cell's number format; false for
+// an empty result (a formula giving "").
+bool 儲存值格(const xls儲存值& v, const Excel數字格式& 格式, bool 日期1904,
+              Excel讀取儲存格* 格) {
+    switch (v.型) {
+        case xls儲存值::種類::數字:
+            if (!std::isfinite(v.數)) return false;
+            *格 = 數字儲存格(v.數, 格式, 日期1904);
+            return true;
+        case xls儲存值::種類::文字:
+            格->值 = v.文;
+            格->文字 = 格式.顯示文字(v.文);
+            return true;
+        case xls儲存值::種類::布林:
+            格->值 = v.數 != 0;
+            格->文字 = v.數 != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            return true;
+        case xls儲存值::種類::錯誤:
+            格->值 = 格->文字 = v.文;
+            return true;
+        case xls儲存值::種類::空白:
+            break;
+    }
+    return false;
+}
+
+quint64 格鍵(int 列, int 欄) { return (static_cast<quint64>(列) << 32) | static_cast<quint32>(欄); }
+
+// For each sheet the .xls lists, the sheet of the same name a reader gave
+// (else the one in its place, when both list as many), or -1.
+QVector<int> 對應xls表(const QStringList& 讀到, const xls活頁簿紀錄& 紀錄) {
+    QVector<int> 對應(紀錄.工作表.size(), -1);
+    QVector<bool> 用過(讀到.size(), false);
+    for (int i = 0; i < 紀錄.工作表.size(); ++i) {
+        const int j = 讀到.indexOf(紀錄.工作表[i].名稱);
+        if (j >= 0 && !用過[j]) 對應[i] = j, 用過[j] = true;
+    }
+    if (讀到.size() == 紀錄.工作表.size())
+        for (int i = 0; i < 對應.size(); ++i)
+            if (對應[i] < 0 && !用過[i]) 對應[i] = i, 用過[i] = true;
+    return 對應;
+}
+
+// The sheets in the order the .xls lists them, each of the kind and
+// visibility it has there (a chart sheet stays a chart sheet, whatever a
+// reader made of it). 填表(j, 登記, 表): fills worksheet 表 from the reader's
+// sheet j (-1: the reader has none) and the .xls's stored values in 登記. A
+// sheet the reader gave that the .xls does not list is kept at the end (登記
+// null: it keeps the kind the reader gave).
+template <class 填>
+bool 依xls表目錄(const QStringList& 讀到, const xls活頁簿紀錄& 紀錄, QVector<Excel讀取工作表>* 工作表,
+                 填 填表) {
+    const QVector<int> 對應 = 對應xls表(讀到, 紀錄);
+    for (int i = 0; i < 紀錄.工作表.size(); ++i) {
+        const xls工作表紀錄& 登記 = 紀錄.工作表[i];
+        Excel讀取工作表 表;
+        表.名稱 = 對應[i] >= 0 ? 讀到[對應[i]] : 登記.名稱;
+        表.種類 = 登記.種類;
+        表.隱藏 = 登記.隱藏;
+        if (表.種類 == Excel工作表種類::工作表 && !填表(對應[i], &登記, &表)) return false;
+        工作表->push_back(std::move(表));
+    }
+    for (int j = 0; j < 讀到.size(); ++j) {
+        if (對應.contains(j)) continue;
+        Excel讀取工作表 表;
+        表.名稱 = 讀到[j];
+        if (!填表(j, nullptr, &表)) return false;
+        工作表->push_back(std::move(表));
+    }
+    return true;
 }
 
 }  // namespace
@@ -513,8 +594,15 @@ bool 讀活頁簿(壓縮檔& 檔, 活頁簿資訊* 資訊, bool 轉自xls, 錯�
     return true;
 }
 
+// 儲存值: what the .xls the workbook was converted from stored for its formula
+// and TRUE/FALSE cells; it wins over the converter's value, under the
+// converter's number format.
 bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 部件, Excel讀取工作表* 表,
-              qint64* 總數, QVector<Excel讀取問題>* 問題, 錯誤訊息* 錯誤) {
+              qint64* 總數, QVector<Excel讀取問題>* 問題, 錯誤訊息* 錯誤,
+              const QVector<xls儲存值>* 儲存值 = nullptr) {
+    QHash<quint64, int> 儲存;
+    if (儲存值)
+        for (int i = 0; i < 儲存值->size(); ++i) 儲存.insert(格鍵((*儲存值)[i].列, (*儲存值)[i].欄), i);
     const QString 所在 = QStringLiteral("工作表「%1」").arg(表->名稱);
     QByteArray 內容;
     if (!檔.讀取(部件, &內容)) {
@@ -580,10 +668,22 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
             }
         }
         if (x.hasError()) break;
+        Excel讀取儲存格 格;
+        if (!儲存.isEmpty()) {
+            if (const auto it = 儲存.constFind(格鍵(格列, 格欄)); it != 儲存.constEnd()) {
+                const bool 有 = 儲存值格((*儲存值)[*it], 格式, 資訊.日期1904, &格);
+                儲存.erase(it);
+                if (!有) continue;
+                if (++*總數 > 最大儲存格數)
+                    return *錯誤 = QStringLiteral("活頁簿過大（超過 %L1 格）").arg(最大儲存格數),
+                           false;
+                表->設定(格列, 格欄, std::move(格));
+                continue;
+            }
+        }
         // No value, or an empty one (<v/>, a formula without its result): an
         // empty cell.
         if (值文字.isEmpty() && !有內嵌) continue;
-        Excel讀取儲存格 格;
         if (型別 == QLatin1String("s")) {
             bool ok = false;
             const int i = 值文字.trimmed().toInt(&ok);
@@ -649,14 +749,24 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
             return *錯誤 = QStringLiteral("活頁簿過大（超過 %L1 格）").arg(最大儲存格數), false;
         表->設定(格列, 格欄, std::move(格));
     }
-    return !解析XML錯誤(x, 部件, 錯誤, 所在);
+    if (解析XML錯誤(x, 部件, 錯誤, 所在)) return false;
+    // Stored values of cells the converter left out, in General form.
+    for (auto it = 儲存.cbegin(); it != 儲存.cend(); ++it) {
+        Excel讀取儲存格 格;
+        const xls儲存值& v = (*儲存值)[*it];
+        if (儲存值格(v, *一般, 資訊.日期1904, &格)) 表->設定(v.列, v.欄, std::move(格));
+    }
+    return true;
 }
 
 }  // namespace
 
 namespace {
 
-Excel讀取結果 讀取活頁簿檔(const QString& 路徑, bool 轉自xls) {
+// 紀錄: what the .xls the file was converted from lists and stores, when it
+// could be read: its sheets' order and kinds and its stored values win.
+Excel讀取結果 讀取活頁簿檔(const QString& 路徑, bool 轉自xls,
+                           const xls活頁簿紀錄* 紀錄 = nullptr) {
     壓縮檔 檔(路徑);
     if (!檔.開啟()) return 失敗(檔.錯誤());
     活頁簿資訊 資訊;
@@ -664,6 +774,30 @@ Excel讀取結果 讀取活頁簿檔(const QString& 路徑, bool 轉自xls) {
     if (!讀活頁簿(檔, &資訊, 轉自xls, &錯誤)) return 失敗(錯誤);
     Excel讀取結果 結果;
     qint64 總數 = 0;
+    if (紀錄) {
+        QStringList 名稱;
+        for (const 表資訊& 表資 : std::as_const(資訊.工作表)) 名稱 << 表資.名稱;
+        const auto 填表 = [&](int j, const xls工作表紀錄* 登記, Excel讀取工作表* 表) {
+            if (j < 0) {
+                // A worksheet the converter lost: what the file stored of it.
+                for (const xls儲存值& v : 登記->儲存值) {
+                    Excel讀取儲存格 格;
+                    static const auto 一般 = Excel數字格式::取得(QStringLiteral("General"));
+                    if (儲存值格(v, *一般, 資訊.日期1904, &格)) 表->設定(v.列, v.欄, std::move(格));
+                }
+                return true;
+            }
+            const 表資訊& 表資 = 資訊.工作表[j];
+            if (!登記) 表->種類 = 表資.種類, 表->隱藏 = 表資.隱藏;
+            return 表->種類 != Excel工作表種類::工作表 ||
+                   讀工作表(檔, 資訊, 表資.部件, 表, &總數, &結果.問題, &錯誤,
+                            登記 ? &登記->儲存值 : nullptr);
+        };
+        if (!依xls表目錄(名稱, *紀錄, &結果.工作表, 填表)) return 失敗(錯誤);
+        結果.成功 = true;
+        結果.提醒 = 結果.問題說明();
+        return 結果;
+    }
     for (const 表資訊& 表資 : std::as_const(資訊.工作表)) {
         Excel讀取工作表 表;
         表.名稱 = 表資.名稱;
@@ -724,7 +858,9 @@ QString& 轉換程式設定() {
 
 // The values of an .xls through FreeXL: numbers in General form and no formula
 // results, as FreeXL gives neither formats nor results.
-Excel讀取結果 以FreeXL讀取(const QString& 路徑) {
+// 紀錄: the sheet list read from the file, when it could be: FreeXL lists
+// chart sheets too, and fails on reading their cells, so they are not read.
+Excel讀取結果 以FreeXL讀取(const QString& 路徑, const xls活頁簿紀錄* 紀錄) {
     FreeXL檔 檔;
     // The handle is closed also when the open fails (what it read so far).
     int r = freexl_open(QFile::encodeName(路徑).constData(), &檔.h);
@@ -744,6 +880,11 @@ Excel讀取結果 以FreeXL讀取(const QString& 路徑) {
         if ((r = freexl_get_worksheet_name(檔.h, i, &名稱)) != FREEXL_OK)
             return 失敗(FreeXL錯誤(r));
         表.名稱 = 名稱 ? QString::fromUtf8(名稱) : QString();
+        if (紀錄 && 紀錄->工作表.size() == static_cast<qsizetype>(表數) &&
+            紀錄->工作表[i].種類 != Excel工作表種類::工作表) {
+            結果.工作表.push_back(std::move(表));
+            continue;
+        }
         if ((r = freexl_select_active_worksheet(檔.h, i)) != FREEXL_OK) return 失敗(FreeXL錯誤(r));
         unsigned int 列數 = 0;
         unsigned short 欄數 = 0;
@@ -804,6 +945,34 @@ Excel讀取結果 以FreeXL讀取(const QString& 路徑) {
     }
     結果.成功 = true;
     return 結果;
+}
+
+// FreeXL gives nothing for a formula cell and TRUE/FALSE cells: what the file
+// stored for them is put in, in General form, and the sheets take the kinds
+// the file gives them.
+void 套用xls紀錄(Excel讀取結果* 結果, const xls活頁簿紀錄& 紀錄) {
+    QVector<Excel讀取工作表> 讀到 = std::move(結果->工作表);
+    QStringList 名稱;
+    for (const Excel讀取工作表& 表 : std::as_const(讀到)) 名稱 << 表.名稱;
+    static const auto 一般 = Excel數字格式::取得(QStringLiteral("General"));
+    結果->工作表.clear();
+    依xls表目錄(名稱, 紀錄, &結果->工作表,
+                [&](int j, const xls工作表紀錄* 登記, Excel讀取工作表* 表) {
+                    if (j >= 0) {
+                        const QString 名 = 表->名稱;
+                        const Excel工作表種類 種類 = 表->種類;
+                        const bool 隱藏 = 表->隱藏;
+                        *表 = std::move(讀到[j]);
+                        表->名稱 = 名;
+                        if (登記) 表->種類 = 種類, 表->隱藏 = 隱藏;
+                    }
+                    if (登記)
+                        for (const xls儲存值& v : 登記->儲存值) {
+                            Excel讀取儲存格 格;
+                            if (儲存值格(v, *一般, false, &格)) 表->設定(v.列, v.欄, std::move(格));
+                        }
+                    return true;
+                });
 }
 
 // What FreeXL sees of the workbook without reading its cells: a password (its
@@ -930,8 +1099,13 @@ Excel讀取結果 讀xls(const QString& 路徑) {
         if (檔.read(8) != 複合檔標記) return 失敗(不是Excel);
     }
     if (複合檔不完整(路徑)) return 失敗(損壞);
+    // The sheet list and the values Excel stored, read from the file itself;
+    // first, as FreeXL reads some damaged records past their end.
+    const xls活頁簿紀錄 紀錄 = 讀取xls紀錄(路徑);
+    if (紀錄.損壞) return 失敗(損壞);
     const xls概況 概況 = 讀xls概況(路徑);
     if (概況.有密碼) return 失敗(密碼保護);
+    const xls活頁簿紀錄* 有紀錄 = 紀錄.成功 ? &紀錄 : nullptr;
     const QString 程式 = xls轉換程式();
     QString 提醒;
     if (!程式.isEmpty()) {
@@ -939,19 +1113,33 @@ Excel讀取結果 讀xls(const QString& 路徑) {
         const QString 轉換後 =
             資料夾.isValid() ? 轉換xls(程式, 路徑, 概況.版本, 資料夾) : QString();
         if (!轉換後.isEmpty()) {
-            Excel讀取結果 結果 = 讀取活頁簿檔(轉換後, true);
+            Excel讀取結果 結果 = 讀取活頁簿檔(轉換後, true, 有紀錄);
             if (結果.成功) return 結果;
         }
-        提醒 = QStringLiteral(
-            "此 .xls 檔無法以 LibreOffice 轉換，只讀出了儲存格的值：數字以一般格式顯示，"
-            "公式的結果沒有讀出。請在 Excel 中另存為 .xlsx 後再匯入。");
+        提醒 = QStringLiteral("此 .xls 檔無法以 LibreOffice 轉換，只讀出了儲存格的值：");
     } else {
         提醒 = QStringLiteral(
-            "此電腦沒有安裝 LibreOffice（libreoffice-calc-nogui），舊版 .xls 檔只讀出了儲存格的值："
-            "數字以一般格式顯示，公式的結果沒有讀出。請在 Excel 中另存為 .xlsx 後再匯入，"
-            "或安裝 LibreOffice。");
+            "此電腦沒有安裝 LibreOffice（libreoffice-calc-nogui），舊版 .xls 檔只讀出了儲存格的值：");
     }
-    Excel讀取結果 結果 = 以FreeXL讀取(路徑);
+    提醒 += 有紀錄 ? QStringLiteral("數字以一般格式顯示，公式為檔案中儲存的結果。")
+                   : QStringLiteral("數字以一般格式顯示，公式的結果沒有讀出。");
+    提醒 += QStringLiteral("請在 Excel 中另存為 .xlsx 後再匯入");
+    提醒 += 程式.isEmpty() ? QStringLiteral("，或安裝 LibreOffice。") : QStringLiteral("。");
+    if (有紀錄) {
+        // FreeXL gives the cells of the sheets after a chart sheet to the
+        // wrong sheets, or none: no data rather than wrong data.
+        bool 見過非工作表 = false;
+        for (const xls工作表紀錄& 表 : 紀錄.工作表) {
+            if (表.種類 != Excel工作表種類::工作表)
+                見過非工作表 = true;
+            else if (見過非工作表)
+                return 失敗(QStringLiteral(
+                    "圖表工作表排在資料工作表之前，這種舊版 .xls 檔只能經 LibreOffice 讀取；"
+                    "請在 Excel 中另存為 .xlsx 後再匯入，或安裝 LibreOffice"));
+        }
+    }
+    Excel讀取結果 結果 = 以FreeXL讀取(路徑, 有紀錄);
+    if (結果.成功 && 有紀錄) 套用xls紀錄(&結果, 紀錄);
     if (結果.成功)
         結果.提醒 = 提醒;
     else if (!程式.isEmpty())
