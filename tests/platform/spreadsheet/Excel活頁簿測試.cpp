@@ -5,7 +5,6 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <optional>
 
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/spreadsheet/Excel讀取.h"
@@ -548,6 +547,22 @@ TEST(Excel讀取, 拒絕的檔案一一說明) {
     EXPECT_EQ(r.工作表[0].文字(2, 2), QStringLiteral("2.5"));
 }
 
+// The .xls read through the converter stand-in handing out 轉換 (經轉換), or
+// by FreeXL alone.
+Excel讀取結果 讀取xls經(bool 經轉換, const QString& 資料夾, const QMap<QString, QByteArray>& 轉換,
+                       const QString& 檔, bool* 轉換過) {
+    if (經轉換) {
+        const 假轉換程式 程式(資料夾, 轉換);
+        Excel讀取結果 r = 讀取Excel檔(檔);
+        *轉換過 = 程式.執行過();
+        return r;
+    }
+    const QString 原程式 = xls轉換程式();
+    設定xls轉換程式(QString());
+    const auto 還原 = qScopeGuard([&] { 設定xls轉換程式(原程式); });
+    return 讀取Excel檔(檔);
+}
+
 // An .xls with formulas whose stored results differ from what the converter
 // recalculates, TRUE/FALSE cells, a chart sheet and a hidden sheet: what the
 // file stored wins, under the converter's number formats, and the chart sheet
@@ -611,19 +626,11 @@ TEST(Excel讀取, xls儲存的公式結果與圖表工作表) {
     };
     for (const bool 經轉換 : {true, false}) {
         SCOPED_TRACE(經轉換 ? "converter" : "FreeXL");
-        std::optional<假轉換程式> 轉換程式;
-        const QString 原程式 = xls轉換程式();
-        if (經轉換)
-            轉換程式.emplace(目錄.path(), 轉換);
-        else
-            設定xls轉換程式(QString());
-        const auto 還原 = qScopeGuard([&] {
-            if (!經轉換) 設定xls轉換程式(原程式);
-        });
-        const Excel讀取結果 r = 讀取Excel檔(檔);
+        bool 轉換過 = false;
+        const Excel讀取結果 r = 讀取xls經(經轉換, 目錄.path(), 轉換, 檔, &轉換過);
         ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
         if (經轉換) {
-            EXPECT_TRUE(轉換程式->執行過());
+            EXPECT_TRUE(轉換過);
             EXPECT_TRUE(r.提醒.isEmpty()) << r.提醒.toStdString();
         }
         ASSERT_EQ(r.工作表.size(), 3);
@@ -673,16 +680,8 @@ TEST(Excel讀取, xls圖表工作表在前時匯入其後的工作表) {
         R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>代號</t></is></c></row><row r="2"><c r="A2" t="inlineStr"><is><t>P1</t></is></c></row></sheetData></worksheet>)";
     for (const bool 經轉換 : {true, false}) {
         SCOPED_TRACE(經轉換 ? "converter" : "FreeXL");
-        std::optional<假轉換程式> 轉換程式;
-        const QString 原程式 = xls轉換程式();
-        if (經轉換)
-            轉換程式.emplace(目錄.path(), 轉換);
-        else
-            設定xls轉換程式(QString());
-        const auto 還原 = qScopeGuard([&] {
-            if (!經轉換) 設定xls轉換程式(原程式);
-        });
-        const Excel讀取結果 r = 讀取Excel檔(檔);
+        bool 轉換過 = false;
+        const Excel讀取結果 r = 讀取xls經(經轉換, 目錄.path(), 轉換, 檔, &轉換過);
         if (!經轉換) {
             EXPECT_FALSE(r.成功);
             EXPECT_TRUE(r.工作表.isEmpty());
