@@ -131,11 +131,25 @@ QString 數字格式(double 數值, const QString& 格式) {
         else if (i > 最後整數位 && 最後整數位 >= 0)
             ++縮放;
     }
+    const double 原值 = 數值;
     if (有百分比) 數值 *= 100.0;
     for (int i = 0; i < 縮放; ++i) 數值 /= 1000.0;
+    // A percent of a value near the largest double overflows: scale first,
+    // or (without scaling) put the two zeros after the value's digits, which
+    // are all whole there.
+    bool 補百分比零 = false;
+    if (!std::isfinite(數值)) {
+        數值 = 原值;
+        for (int i = 0; i < 縮放; ++i) 數值 /= 1000.0;
+        if (縮放 > 0)
+            數值 *= 100.0;
+        else
+            補百分比零 = true;
+    }
 
     QString 整數位, 小數位;
     十進位捨入(數值, 小數位數, &整數位, &小數位);
+    if (補百分比零) 整數位 += QStringLiteral("00");
     const bool 為零 = 整數位.isEmpty() && 小數位.count(QLatin1Char('0')) == 小數位.size();
 
     // Integer part.

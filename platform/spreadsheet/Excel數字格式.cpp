@@ -326,8 +326,13 @@ void 讀地區(const QString& 內容, 段* s) {
     return s;
 }
 
+// An infinity or "not a number" is no value an Excel cell holds: shown as
+// Excel's engine shows a result that overflowed.
+const QString 溢位文字 = QStringLiteral("#NUM!");
+
 // Excel's General: up to eleven characters, then fewer decimals, then scientific.
 QString 一般格式(double v) {
+    if (!std::isfinite(v)) return 溢位文字;
     if (v == 0) return QStringLiteral("0");
     const double 絕對 = std::fabs(v);
     if (絕對 < 1e11 && v == std::trunc(v)) return QString::number(static_cast<qint64>(v));
@@ -354,19 +359,16 @@ QString 一般格式(double v) {
     return 文字;
 }
 
-// The decimal digits of x (not negative) rounded half up to 位 decimals, as
-// Excel rounds the fifteen digits it keeps: the integer part without leading
-// zeros ("" for none) and exactly 位 fraction digits.
-void 十進位(double x, int 位, QString* 整, QString* 小) {
-    if (!(x < 1e15)) {
-        *整 = QString::number(x, 'f', 0);
-        *小 = QString(位, QLatin1Char('0'));
-        return;
-    }
+// The decimal digits of x (finite, not negative) times ten to the power 位移,
+// rounded half up to 位 decimals, as Excel rounds the fifteen digits it keeps:
+// the integer part without leading zeros ("" for none) and exactly 位 fraction
+// digits. The power is applied to the digits, so a percent of a value near the
+// largest double does not overflow.
+void 十進位(double x, int 位, QString* 整, QString* 小, int 位移 = 0) {
     const QString e = QString::number(x, 'e', 14);  // d.dddddddddddddde+XX
     const int 指 = e.indexOf(QLatin1Char('e'));
     QByteArray 數字 = (e.left(1) + e.mid(2, 指 - 2)).toLatin1();
-    int 點 = e.mid(指 + 1).toInt() + 1;  // digits before the point
+    int 點 = x == 0 ? 1 : e.mid(指 + 1).toInt() + 1 + 位移;  // digits before the point
     const int 留 = 點 + 位;
     if (留 < 0) {
         數字.clear();
@@ -464,8 +466,8 @@ QString 填小數(const QVector<記號>& t, int 起, int 止, const QString& 位
 
 QString 數字段文字(const 段& s, double x) {
     const auto& t = s.記號們;
-    for (int i = 0; i < s.百分比; ++i) x *= 100;
-    for (int i = 0; i < s.縮放; ++i) x /= 1000;
+    // A percent and a scaling comma move the decimal point of the digits.
+    const int 位移 = 2 * s.百分比 - 3 * s.縮放;
     const int 整止 = s.點 >= 0 ? s.點 : s.指 >= 0 ? s.指 : t.size();
     const int 小起 = s.點 >= 0 ? s.點 + 1 : 整止;
     const int 小止 = s.指 >= 0 ? s.指 : t.size();
@@ -482,17 +484,17 @@ QString 數字段文字(const 段& s, double x) {
         const int 步 = 有井 && 整位 > 1 ? 整位 : 1;
         const int 整位上限 = 有井 && 整位 > 1 ? 整位 : qMax(整位, 1);
         if (x != 0) {
-            const int e = static_cast<int>(std::floor(std::log10(x)));
+            const int e = static_cast<int>(std::floor(std::log10(x))) + 位移;
             指數 = 步 > 1 ? static_cast<int>(std::floor(static_cast<double>(e) / 步)) * 步
                           : e - 整位上限 + 1;
         }
         for (int 次 = 0; 次 < 2; ++次) {
-            十進位(x / std::pow(10.0, 指數), s.小數位數, &整, &小);
+            十進位(x, s.小數位數, &整, &小, 位移 - 指數);
             if (整.size() <= 整位上限) break;
             指數 += 步;
         }
     } else {
-        十進位(x, s.小數位數, &整, &小);
+        十進位(x, s.小數位數, &整, &小, 位移);
     }
     QString 出 = 填整數(t, 0, 整止, 整, s.千分位);
     if (s.點 >= 0) 出 += QLatin1Char('.') + 填小數(t, 小起, 小止, 小);
@@ -732,7 +734,7 @@ const Excel數字格式::段* Excel數字格式::選段(double v, bool* 取絕�
 }
 
 QString Excel數字格式::顯示(double 數值, bool 日期1904) const {
-    if (一般_) return 一般格式(數值);
+    if (一般_ || !std::isfinite(數值)) return 一般格式(數值);
     bool 絕對 = false;
     const 段* s = 選段(數值, &絕對);
     if (s->空) return QString();
@@ -769,7 +771,6 @@ QString Excel數字格式::顯示(double 數值, bool 日期1904) const {
         case 段::數字:
             break;
     }
-    if (!std::isfinite(x)) return 一般格式(數值);
     const QString 文 = 數字段文字(*s, x);
     return 負號 ? QLatin1Char('-') + 文 : 文;
 }

@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/Excel活頁簿.h"
 
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -169,6 +170,7 @@ void Excel工作表::寫入值(int 列, int 欄, const QVariant& 值) {
         case QMetaType::Bool:
         case QMetaType::QDate:
         case QMetaType::QDateTime:
+        case QMetaType::QTime:
             if (列 < 1 || 欄 < 1 || 列 > 最大列 || 欄 > 最大欄) return;
             取得儲存格(列, 欄).值 = 值;
             return;
@@ -528,7 +530,91 @@ lxw_datetime 日期值(const QDateTime& t) {
             t.time().second() + t.time().msec() / 1000.0};
 }
 
-lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel工作表& 表, QStringList* 截斷) {
+// Texts whose stored form is longer than the library takes (a text near the
+// limit with literal "_xHHHH_" runs, each stored with "_x005F" more): written
+// as a token, which the shared strings then get replaced with.
+struct 長文字 {
+    QString 記號;
+    QString 儲存形式;
+};
+
+int 字元數(const QString& 文字) {
+    int n = 0;
+    for (int i = 0; i < 文字.size(); ++i)
+        if (!文字[i].isLowSurrogate()) ++n;
+    return n;
+}
+
+// The text as a workbook stores it: characters XML cannot carry as "_xHHHH_",
+// a literal "_xHHHH_" with its "_" escaped, and XML's own escapes.
+QString 儲存形式(const QString& 文字) {
+    QString 結果;
+    const QString t = 保留底線(文字);
+    結果.reserve(t.size());
+    for (QChar c : t) {
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != '\t' && u != '\n') || u == 0xFFFE || u == 0xFFFF)
+            結果 += QStringLiteral("_x%1_").arg(
+                QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        else if (c == QLatin1Char('&'))
+            結果 += QLatin1String("&amp;");
+        else if (c == QLatin1Char('<'))
+            結果 += QLatin1String("&lt;");
+        else if (c == QLatin1Char('>'))
+            結果 += QLatin1String("&gt;");
+        else
+            結果 += c;
+    }
+    return 結果;
+}
+
+// Puts the long texts in place of their tokens in the saved workbook.
+bool 換入長文字(const QByteArray& 檔名, const QVector<長文字>& 長文字們, QString* 原因) {
+    int 錯誤碼 = 0;
+    zip_t* z = zip_open(檔名.constData(), 0, &錯誤碼);
+    if (!z) return *原因 = QStringLiteral("zip %1").arg(錯誤碼), false;
+    const char* 部件 = "xl/sharedStrings.xml";
+    zip_stat_t 資訊;
+    zip_stat_init(&資訊);
+    zip_file_t* f = nullptr;
+    QByteArray 內容;
+    if (zip_stat(z, 部件, 0, &資訊) == 0 && (f = zip_fopen(z, 部件, 0))) {
+        內容.resize(static_cast<qsizetype>(資訊.size));
+        const zip_int64_t n = zip_fread(f, 內容.data(), 資訊.size);
+        zip_fclose(f);
+        if (n != static_cast<zip_int64_t>(資訊.size)) 內容.clear();
+    }
+    bool 成功 = !內容.isEmpty();
+    for (const 長文字& 長 : 長文字們) {
+        const QByteArray 舊 = "<t>" + 長.記號.toUtf8() + "</t>";
+        const int 位置 = 內容.indexOf(舊);
+        if (位置 < 0) {
+            成功 = false;
+            break;
+        }
+        內容.replace(位置, 舊.size(), "<t xml:space=\"preserve\">" + 長.儲存形式.toUtf8() + "</t>");
+    }
+    if (成功) {
+        void* 複本 = malloc(static_cast<size_t>(內容.size()));
+        memcpy(複本, 內容.constData(), static_cast<size_t>(內容.size()));
+        zip_source_t* 來源 = zip_source_buffer(z, 複本, static_cast<zip_uint64_t>(內容.size()), 1);
+        成功 = 來源 && zip_file_add(z, 部件, 來源, ZIP_FL_OVERWRITE) >= 0;
+        if (!成功 && 來源) zip_source_free(來源);
+    }
+    if (!成功) {
+        zip_discard(z);
+        return *原因 = QStringLiteral("sharedStrings"), false;
+    }
+    if (zip_close(z) != 0) {
+        *原因 = QString::fromUtf8(zip_strerror(z));
+        zip_discard(z);
+        return false;
+    }
+    return true;
+}
+
+lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel工作表& 表, QStringList* 截斷,
+                     QVector<長文字>* 長文字們) {
     lxw_worksheet* ws = workbook_add_worksheet(簿, 表.名稱().toUtf8().constData());
     if (!ws) return LXW_ERROR_PARAMETER_VALIDATION;
     const 儲存格格式& 預設 = 表.預設格式();
@@ -556,15 +642,44 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
         if (型別 == QMetaType::Double && std::isfinite(v.toDouble())) {
             e = worksheet_write_number(ws, 列, 欄, v.toDouble(), f);
         } else if (型別 == QMetaType::QString && !v.toString().isEmpty()) {
-            const QString 全文 = 保留底線(v.toString());
+            // The limit is on the text Excel shows, before a literal "_xHHHH_"
+            // gets its "_" escaped.
+            const QString 全文 = v.toString();
             const QString 文字 = 截至上限(全文);
             if (文字.size() < 全文.size())
                 *截斷 << QStringLiteral("%1!%2%3")
                              .arg(表.名稱(), 欄名(it.key().second))
                              .arg(it.key().first);
-            e = worksheet_write_string(ws, 列, 欄, 文字.toUtf8().constData(), f);
+            const QString 存 = 保留底線(文字);
+            if (字元數(存) <= Excel儲存格字數上限) {
+                e = worksheet_write_string(ws, 列, 欄, 存.toUtf8().constData(), f);
+            } else {
+                const QString 記號 =
+                    QStringLiteral("TF-%1-%2")
+                        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+                        .arg(長文字們->size());
+                長文字們->push_back({記號, 儲存形式(文字)});
+                e = worksheet_write_string(ws, 列, 欄, 記號.toUtf8().constData(), f);
+            }
         } else if (型別 == QMetaType::Bool) {
             e = worksheet_write_boolean(ws, 列, 欄, v.toBool(), f);
+        } else if (型別 == QMetaType::QTime) {
+            // A time of day: the fraction of a day, under a time format.
+            const QTime 時 = v.toTime();
+            if (!時.isValid()) {
+                e = worksheet_write_blank(ws, 列, 欄, f);
+            } else {
+                lxw_format* 時間格式 = f;
+                if (!格式.數字格式) {
+                    儲存格格式 帶格式 = 格式;
+                    帶格式.數字格式 = 時.second() == 0 && 時.msec() == 0
+                                          ? QStringLiteral("h:mm")
+                                          : QStringLiteral("h:mm:ss");
+                    時間格式 = 格式們.取得(帶格式);
+                }
+                e = worksheet_write_number(ws, 列, 欄, 時.msecsSinceStartOfDay() / 86400000.0,
+                                           時間格式);
+            }
         } else if (型別 == QMetaType::QDate || 型別 == QMetaType::QDateTime) {
             const QDateTime t =
                 型別 == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
@@ -642,8 +757,9 @@ bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
     格式表 格式們(簿);
     lxw_error e = LXW_NO_ERROR;
     截斷_.clear();
+    QVector<長文字> 長文字們;
     for (const auto& 表 : 工作表_) {
-        e = 寫入工作表(簿, 格式們, *表, &截斷_);
+        e = 寫入工作表(簿, 格式們, *表, &截斷_, &長文字們);
         if (e != LXW_NO_ERROR) break;
     }
     const lxw_error 關閉 = workbook_close(簿);
@@ -651,6 +767,11 @@ bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
     if (e != LXW_NO_ERROR) {
         QFile::remove(暫存);
         return 失敗(QStringLiteral("無法寫入活頁簿：%1").arg(QString::fromUtf8(lxw_strerror(e))));
+    }
+    QString 原因;
+    if (!長文字們.isEmpty() && !換入長文字(暫存位元組, 長文字們, &原因)) {
+        QFile::remove(暫存);
+        return 失敗(QStringLiteral("無法寫入活頁簿：%1").arg(原因));
     }
     std::error_code 錯;
     std::filesystem::rename(

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -23,6 +24,7 @@
 #endif
 
 #include "platform/spreadsheet/Excel數字格式.h"
+#include "platform/spreadsheet/xls紀錄.h"
 
 namespace {
 
@@ -31,10 +33,44 @@ constexpr int 最大欄 = 16384;
 constexpr qint64 最大部件位元組 = 256LL * 1024 * 1024;  // one XML part of the container
 constexpr qint64 最大儲存格數 = 20'000'000;
 
-Excel讀取結果 失敗(const QString& 原因) {
+// Why a file could not be read: our own sentence, and the library's words
+// (English, for whoever looks into it) apart.
+struct 錯誤訊息 {
+    QString 原因;
+    QString 詳細;
+    錯誤訊息& operator=(const QString& 文字) {
+        原因 = 文字;
+        詳細.clear();
+        return *this;
+    }
+};
+
+Excel讀取結果 失敗(const QString& 原因, const QString& 詳細 = {}) {
     Excel讀取結果 r;
     r.錯誤 = 原因;
+    r.詳細 = 詳細;
     return r;
+}
+
+Excel讀取結果 失敗(const 錯誤訊息& 錯誤) { return 失敗(錯誤.原因, 錯誤.詳細); }
+
+const QString 損壞 = QStringLiteral("檔案已損壞或不完整，無法讀取");
+const QString 不是Excel = QStringLiteral("不是 Excel 檔");
+
+// The refusal as the user reads it: a sentence naming the file first, the
+// library's words on a line of their own.
+Excel讀取結果 具名(Excel讀取結果 r, const QString& 路徑) {
+    if (r.成功) return r;
+    r.錯誤 = QStringLiteral("無法讀取 Excel 檔「%1」：%2").arg(QFileInfo(路徑).fileName(), r.錯誤);
+    if (!r.詳細.isEmpty()) r.錯誤 += QStringLiteral("\n詳細：") + r.詳細;
+    return r;
+}
+
+// Row 12, column 28 -> "AB12".
+QString 格位址(int 列, int 欄) {
+    QString 名;
+    for (int c = 欄; c > 0; c = (c - 1) / 26) 名.prepend(QChar('A' + (c - 1) % 26));
+    return 名 + QString::number(列);
 }
 
 bool 先於(const Excel已填儲存格& 格, int 列, int 欄) {
@@ -48,6 +84,86 @@ QDateTime 序號日期(double 序號, bool 日期1904) {
                            : 序號 < 61 ? QDateTime(QDate(1899, 12, 31), QTime(0, 0))
                                        : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
     return 基準.addMSecs(static_cast<qint64>(std::llround(序號 * 86400000.0)));
+}
+
+// A number cell as the format shows it; a date format gives a date and time.
+Excel讀取儲存格 數字儲存格(double 數, const Excel數字格式& 格式, bool 日期1904) {
+    Excel讀取儲存格 格;
+    格.文字 = 格式.顯示(數, 日期1904);
+    格.值 = 格式.是日期() && 數 >= 0 ? QVariant(序號日期(數, 日期1904)) : QVariant(數);
+    return 格;
+}
+
+// What an .xls stored for a cell, under the cell's number format; false for
+// an empty result (a formula giving "").
+bool 儲存值格(const xls儲存值& v, const Excel數字格式& 格式, bool 日期1904,
+              Excel讀取儲存格* 格) {
+    switch (v.型) {
+        case xls儲存值::種類::數字:
+            if (!std::isfinite(v.數)) return false;
+            *格 = 數字儲存格(v.數, 格式, 日期1904);
+            return true;
+        case xls儲存值::種類::文字:
+            格->值 = v.文;
+            格->文字 = 格式.顯示文字(v.文);
+            return true;
+        case xls儲存值::種類::布林:
+            格->值 = v.數 != 0;
+            格->文字 = v.數 != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            return true;
+        case xls儲存值::種類::錯誤:
+            格->值 = 格->文字 = v.文;
+            return true;
+        case xls儲存值::種類::空白:
+            break;
+    }
+    return false;
+}
+
+quint64 格鍵(int 列, int 欄) { return (static_cast<quint64>(列) << 32) | static_cast<quint32>(欄); }
+
+// For each sheet the .xls lists, the sheet of the same name a reader gave
+// (else the one in its place, when both list as many), or -1.
+QVector<int> 對應xls表(const QStringList& 讀到, const xls活頁簿紀錄& 紀錄) {
+    QVector<int> 對應(紀錄.工作表.size(), -1);
+    QVector<bool> 用過(讀到.size(), false);
+    for (int i = 0; i < 紀錄.工作表.size(); ++i) {
+        const int j = 讀到.indexOf(紀錄.工作表[i].名稱);
+        if (j >= 0 && !用過[j]) 對應[i] = j, 用過[j] = true;
+    }
+    if (讀到.size() == 紀錄.工作表.size())
+        for (int i = 0; i < 對應.size(); ++i)
+            if (對應[i] < 0 && !用過[i]) 對應[i] = i, 用過[i] = true;
+    return 對應;
+}
+
+// The sheets in the order the .xls lists them, each of the kind and
+// visibility it has there (a chart sheet stays a chart sheet, whatever a
+// reader made of it). 填表(j, 登記, 表): fills worksheet 表 from the reader's
+// sheet j (-1: the reader has none) and the .xls's stored values in 登記. A
+// sheet the reader gave that the .xls does not list is kept at the end (登記
+// null: it keeps the kind the reader gave).
+template <class 填>
+bool 依xls表目錄(const QStringList& 讀到, const xls活頁簿紀錄& 紀錄, QVector<Excel讀取工作表>* 工作表,
+                 填 填表) {
+    const QVector<int> 對應 = 對應xls表(讀到, 紀錄);
+    for (int i = 0; i < 紀錄.工作表.size(); ++i) {
+        const xls工作表紀錄& 登記 = 紀錄.工作表[i];
+        Excel讀取工作表 表;
+        表.名稱 = 對應[i] >= 0 ? 讀到[對應[i]] : 登記.名稱;
+        表.種類 = 登記.種類;
+        表.隱藏 = 登記.隱藏;
+        if (表.種類 == Excel工作表種類::工作表 && !填表(對應[i], &登記, &表)) return false;
+        工作表->push_back(std::move(表));
+    }
+    for (int j = 0; j < 讀到.size(); ++j) {
+        if (對應.contains(j)) continue;
+        Excel讀取工作表 表;
+        表.名稱 = 讀到[j];
+        if (!填表(j, nullptr, &表)) return false;
+        工作表->push_back(std::move(表));
+    }
+    return true;
 }
 
 }  // namespace
@@ -85,6 +201,27 @@ QString Excel讀取工作表::文字(int 列, int 欄) const {
 QVariant Excel讀取工作表::值(int 列, int 欄) const {
     const Excel已填儲存格* 格 = 找(列, 欄);
     return 格 ? 格->格.值 : QVariant();
+}
+
+QString Excel讀取問題::位置() const {
+    return QStringLiteral("工作表「%1」儲存格 %2").arg(工作表, 格位址(列, 欄));
+}
+
+bool Excel讀取結果::列有問題(const QString& 工作表名稱, int 列) const {
+    for (const Excel讀取問題& p : 問題)
+        if (p.列 == 列 && p.工作表 == 工作表名稱) return true;
+    return false;
+}
+
+QString Excel讀取結果::問題說明() const {
+    if (問題.isEmpty()) return {};
+    constexpr int 列出 = 10;
+    QStringList 項;
+    for (int i = 0; i < 問題.size() && i < 列出; ++i)
+        項 << 問題[i].位置() + QStringLiteral("：") + 問題[i].說明;
+    QString 文 = QStringLiteral("下列儲存格無法讀取，已略過：") + 項.join(QStringLiteral("；"));
+    if (問題.size() > 列出) 文 += QStringLiteral("（共 %1 格）").arg(問題.size());
+    return 文;
 }
 
 const Excel讀取工作表* Excel讀取結果::第一個工作表() const {
@@ -135,7 +272,10 @@ class 壓縮檔 {
         if (!檔_) {
             zip_error_t e;
             zip_error_init_with_code(&e, 錯誤碼);
-            錯誤_ = QString::fromUtf8(zip_error_strerror(&e));
+            錯誤_ = 錯誤碼 == ZIP_ER_NOZIP || 錯誤碼 == ZIP_ER_INCONS ? 損壞
+                    : 錯誤碼 == ZIP_ER_MEMORY ? QStringLiteral("記憶體不足")
+                                              : QStringLiteral("無法開啟檔案");
+            錯誤_.詳細 = QString::fromUtf8(zip_error_strerror(&e));
             zip_error_fini(&e);
             return;
         }
@@ -151,7 +291,7 @@ class 壓縮檔 {
     壓縮檔& operator=(const 壓縮檔&) = delete;
 
     bool 開啟() const { return 檔_ != nullptr; }
-    QString 錯誤() const { return 錯誤_; }
+    const 錯誤訊息& 錯誤() const { return 錯誤_; }
     // Part names are compared without regard to case, as the package format says.
     bool 有(const QString& 名稱) const { return 索引_.contains(名稱.toLower()); }
 
@@ -159,23 +299,26 @@ class 壓縮檔 {
     bool 讀取(const QString& 名稱, QByteArray* 內容) {
         const zip_int64_t 索引 = 索引_.value(名稱.toLower(), -1);
         if (索引 < 0) {
-            錯誤_ = QStringLiteral("缺少 %1").arg(名稱);
+            錯誤_ = QStringLiteral("檔案缺少部分內容，可能已損壞");
+            錯誤_.詳細 = QStringLiteral("missing %1").arg(名稱);
             return false;
         }
         zip_stat_t 資訊;
         zip_stat_init(&資訊);
         if (zip_stat_index(檔_, 索引, 0, &資訊) != 0 || !(資訊.valid & ZIP_STAT_SIZE)) {
-            錯誤_ = QStringLiteral("無法讀取 %1").arg(名稱);
+            錯誤_ = 損壞;
+            錯誤_.詳細 = 名稱;
             return false;
         }
         if (static_cast<qint64>(資訊.size) > 最大部件位元組) {
-            錯誤_ = QStringLiteral("%1 過大").arg(名稱);
+            錯誤_ = QStringLiteral("內容過大");
+            錯誤_.詳細 = 名稱;
             return false;
         }
         zip_file_t* f = zip_fopen_index(檔_, 索引, 0);
         if (!f) {
-            錯誤_ =
-                QStringLiteral("無法開啟 %1：%2").arg(名稱, QString::fromUtf8(zip_strerror(檔_)));
+            錯誤_ = 損壞;
+            錯誤_.詳細 = QStringLiteral("%1: %2").arg(名稱, QString::fromUtf8(zip_strerror(檔_)));
             return false;
         }
         // Read to the end, one byte past the stated size, so that the library
@@ -200,8 +343,8 @@ class 壓縮檔 {
         if (成功 && 已讀 != static_cast<qint64>(資訊.size)) 成功 = false;
         if (!成功) {
             const char* 原因 = zip_file_strerror(f);
-            錯誤_ = QStringLiteral("檔案已損壞（%1：%2）")
-                        .arg(名稱, QString::fromUtf8(原因 ? 原因 : ""));
+            錯誤_ = 損壞;
+            錯誤_.詳細 = QStringLiteral("%1: %2").arg(名稱, QString::fromUtf8(原因 ? 原因 : ""));
         }
         zip_fclose(f);
         內容->resize(static_cast<qsizetype>(已讀));
@@ -211,7 +354,7 @@ class 壓縮檔 {
   private:
     zip_t* 檔_ = nullptr;
     QHash<QString, zip_int64_t> 索引_;
-    QString 錯誤_;
+    錯誤訊息 錯誤_;
 };
 
 // "AB12" -> column 28, row 12.
@@ -271,17 +414,19 @@ struct 關聯 {
     QString 部件;
 };
 
-bool 解析XML錯誤(const QXmlStreamReader& x, const QString& 部件, QString* 錯誤) {
+// 所在: what the part is to the user (the workbook, sheet "X"); the part's
+// name and the parser's words go to the detail line.
+bool 解析XML錯誤(const QXmlStreamReader& x, const QString& 部件, 錯誤訊息* 錯誤,
+                 const QString& 所在 = QStringLiteral("活頁簿")) {
     if (!x.hasError()) return false;
-    *錯誤 = QStringLiteral("%1 格式錯誤（第 %2 行）：%3")
-                .arg(部件)
-                .arg(x.lineNumber())
-                .arg(x.errorString());
+    *錯誤 = QStringLiteral("%1的內容有誤，檔案可能已損壞").arg(所在);
+    錯誤->詳細 =
+        QStringLiteral("%1, line %2: %3").arg(部件).arg(x.lineNumber()).arg(x.errorString());
     return true;
 }
 
 // The relationships of a part, by id; none when it has no relationship part.
-bool 讀關聯(壓縮檔& 檔, const QString& 部件, QHash<QString, 關聯>* 關聯們, QString* 錯誤) {
+bool 讀關聯(壓縮檔& 檔, const QString& 部件, QHash<QString, 關聯>* 關聯們, 錯誤訊息* 錯誤) {
     const QString 名 = 關聯部件(部件);
     if (!檔.有(名)) return true;
     QByteArray 內容;
@@ -309,7 +454,15 @@ QString 讀字串項(QXmlStreamReader& x, QLatin1String 結束元素) {
         x.readNext();
         if (x.isStartElement()) {
             if (x.name() == QLatin1String("rPh")) ++注音深度;
-            if (x.name() == QLatin1String("t") && 注音深度 == 0) 文字 += x.readElementText();
+            if (x.name() == QLatin1String("t") && 注音深度 == 0) {
+                // Blanks at either end count only where the text says to keep
+                // them (xml:space="preserve"), as Excel reads it.
+                const bool 保留 =
+                    x.attributes().value(QLatin1String("http://www.w3.org/XML/1998/namespace"),
+                                         QLatin1String("space")) == QLatin1String("preserve");
+                const QString t = x.readElementText();
+                文字 += 保留 ? t : t.trimmed();
+            }
         } else if (x.isEndElement()) {
             if (x.name() == QLatin1String("rPh")) --注音深度;
             if (x.name() == 結束元素) break;
@@ -334,7 +487,7 @@ struct 活頁簿資訊 {
 
 // The workbook part: through the package's relationships, or where Excel puts
 // it when the package has none.
-QString 找活頁簿(壓縮檔& 檔, QString* 錯誤) {
+QString 找活頁簿(壓縮檔& 檔, 錯誤訊息* 錯誤) {
     QHash<QString, 關聯> 根;
     if (!讀關聯(檔, QString(), &根, 錯誤)) return {};
     for (const 關聯& r : std::as_const(根))
@@ -351,7 +504,7 @@ QString 轉換後的內建格式(const QString& 碼) {
     return 碼;
 }
 
-bool 讀活頁簿(壓縮檔& 檔, 活頁簿資訊* 資訊, bool 轉自xls, QString* 錯誤) {
+bool 讀活頁簿(壓縮檔& 檔, 活頁簿資訊* 資訊, bool 轉自xls, 錯誤訊息* 錯誤) {
     const QString 活頁簿 = 找活頁簿(檔, 錯誤);
     if (活頁簿.isEmpty()) return false;
     QByteArray 內容;
@@ -441,10 +594,22 @@ bool 讀活頁簿(壓縮檔& 檔, 活頁簿資訊* 資訊, bool 轉自xls, QStri
     return true;
 }
 
+// 儲存值: what the .xls the workbook was converted from stored for its formula
+// and TRUE/FALSE cells; it wins over the converter's value, under the
+// converter's number format.
 bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 部件, Excel讀取工作表* 表,
-              qint64* 總數, QString* 錯誤) {
+              qint64* 總數, QVector<Excel讀取問題>* 問題, 錯誤訊息* 錯誤,
+              const QVector<xls儲存值>* 儲存值 = nullptr) {
+    QHash<quint64, int> 儲存;
+    if (儲存值)
+        for (int i = 0; i < 儲存值->size(); ++i) 儲存.insert(格鍵((*儲存值)[i].列, (*儲存值)[i].欄), i);
+    const QString 所在 = QStringLiteral("工作表「%1」").arg(表->名稱);
     QByteArray 內容;
-    if (!檔.讀取(部件, &內容)) return *錯誤 = 檔.錯誤(), false;
+    if (!檔.讀取(部件, &內容)) {
+        *錯誤 = 檔.錯誤();
+        錯誤->原因 = 所在 + 錯誤->原因;
+        return false;
+    }
     static const auto 一般 = Excel數字格式::取得(QStringLiteral("General"));
     // Dates repeat, and making a local date and time asks the system for its
     // time zone: each day is made once.
@@ -458,7 +623,7 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
             const auto r = x.attributes().value(QLatin1String("r"));
             列 = r.isEmpty() ? 列 + 1 : r.toInt();
             if (列 < 1 || 列 > 最大列)
-                return *錯誤 = QStringLiteral("%1 的列號無效").arg(部件), false;
+                return *錯誤 = QStringLiteral("%1的列號無效，檔案可能已損壞").arg(所在), false;
             下一欄 = 1;
             continue;
         }
@@ -467,10 +632,11 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
         const QXmlStreamAttributes 屬性 = x.attributes();
         const auto 位址 = 屬性.value(QLatin1String("r"));
         if (!位址.isEmpty() && !解析儲存格位址(位址, &格列, &格欄))
-            return *錯誤 = QStringLiteral("%1 的儲存格位址無效：%2").arg(部件, 位址.toString()),
+            return *錯誤 = QStringLiteral("%1的儲存格位址「%2」無效，檔案可能已損壞")
+                               .arg(所在, 位址.toString()),
                    false;
         if (格欄 < 1 || 格欄 > 最大欄)
-            return *錯誤 = QStringLiteral("%1 的儲存格位置無效").arg(部件), false;
+            return *錯誤 = QStringLiteral("%1的儲存格位置無效，檔案可能已損壞").arg(所在), false;
         下一欄 = 格欄 + 1;
         const auto 型別 = 屬性.value(QLatin1String("t"));
         const int 樣式 = 屬性.value(QLatin1String("s")).toInt();
@@ -502,15 +668,29 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
             }
         }
         if (x.hasError()) break;
+        Excel讀取儲存格 格;
+        if (!儲存.isEmpty()) {
+            if (const auto it = 儲存.constFind(格鍵(格列, 格欄)); it != 儲存.constEnd()) {
+                const bool 有 = 儲存值格((*儲存值)[*it], 格式, 資訊.日期1904, &格);
+                儲存.erase(it);
+                if (!有) continue;
+                if (++*總數 > 最大儲存格數)
+                    return *錯誤 = QStringLiteral("活頁簿過大（超過 %L1 格）").arg(最大儲存格數),
+                           false;
+                表->設定(格列, 格欄, std::move(格));
+                continue;
+            }
+        }
         // No value, or an empty one (<v/>, a formula without its result): an
         // empty cell.
         if (值文字.isEmpty() && !有內嵌) continue;
-        Excel讀取儲存格 格;
         if (型別 == QLatin1String("s")) {
             bool ok = false;
             const int i = 值文字.trimmed().toInt(&ok);
             if (!ok || i < 0 || i >= 資訊.共用字串.size())
-                return *錯誤 = QStringLiteral("%1 引用了不存在的共用字串").arg(部件), false;
+                return *錯誤 = QStringLiteral("%1儲存格 %2 的文字不在檔案中，檔案可能已損壞")
+                                   .arg(所在, 格位址(格列, 格欄)),
+                       false;
             格.值 = 資訊.共用字串[i];
             格.文字 = 格式.顯示文字(資訊.共用字串[i]);
         } else if (型別 == QLatin1String("inlineStr")) {
@@ -547,8 +727,13 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
         } else {
             bool ok = false;
             const double d = QStringView(值文字).trimmed().toDouble(&ok);
-            if (!ok || !std::isfinite(d))
-                return *錯誤 = QStringLiteral("%1 有無效的數值").arg(部件), false;
+            if (!ok || !std::isfinite(d)) {
+                // One cell the import can do without (its row skipped): said
+                // with its place, the rest of the workbook still read.
+                問題->push_back({表->名稱, 格列, 格欄,
+                                 QStringLiteral("數值「%1」無法讀取").arg(值文字.left(40))});
+                continue;
+            }
             格.文字 = 格式.顯示(d, 資訊.日期1904);
             if (格式.是日期() && d >= 0) {
                 auto it = 日期們.constFind(d);
@@ -560,41 +745,78 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
             } else
                 格.值 = d;
         }
-        if (++*總數 > 最大儲存格數) return *錯誤 = QStringLiteral("活頁簿過大"), false;
+        if (++*總數 > 最大儲存格數)
+            return *錯誤 = QStringLiteral("活頁簿過大（超過 %L1 格）").arg(最大儲存格數), false;
         表->設定(格列, 格欄, std::move(格));
     }
-    return !解析XML錯誤(x, 部件, 錯誤);
+    if (解析XML錯誤(x, 部件, 錯誤, 所在)) return false;
+    // Stored values of cells the converter left out, in General form.
+    for (auto it = 儲存.cbegin(); it != 儲存.cend(); ++it) {
+        Excel讀取儲存格 格;
+        const xls儲存值& v = (*儲存值)[*it];
+        if (儲存值格(v, *一般, 資訊.日期1904, &格)) 表->設定(v.列, v.欄, std::move(格));
+    }
+    return true;
 }
 
 }  // namespace
 
 namespace {
 
-Excel讀取結果 讀取活頁簿檔(const QString& 路徑, bool 轉自xls) {
+// 紀錄: what the .xls the file was converted from lists and stores, when it
+// could be read: its sheets' order and kinds and its stored values win.
+Excel讀取結果 讀取活頁簿檔(const QString& 路徑, bool 轉自xls,
+                           const xls活頁簿紀錄* 紀錄 = nullptr) {
     壓縮檔 檔(路徑);
-    if (!檔.開啟()) return 失敗(QStringLiteral("不是有效的 Excel 檔（%1）").arg(檔.錯誤()));
+    if (!檔.開啟()) return 失敗(檔.錯誤());
     活頁簿資訊 資訊;
-    QString 錯誤;
+    錯誤訊息 錯誤;
     if (!讀活頁簿(檔, &資訊, 轉自xls, &錯誤)) return 失敗(錯誤);
     Excel讀取結果 結果;
     qint64 總數 = 0;
+    if (紀錄) {
+        QStringList 名稱;
+        for (const 表資訊& 表資 : std::as_const(資訊.工作表)) 名稱 << 表資.名稱;
+        const auto 填表 = [&](int j, const xls工作表紀錄* 登記, Excel讀取工作表* 表) {
+            if (j < 0) {
+                // A worksheet the converter lost: what the file stored of it.
+                for (const xls儲存值& v : 登記->儲存值) {
+                    Excel讀取儲存格 格;
+                    static const auto 一般 = Excel數字格式::取得(QStringLiteral("General"));
+                    if (儲存值格(v, *一般, 資訊.日期1904, &格)) 表->設定(v.列, v.欄, std::move(格));
+                }
+                return true;
+            }
+            const 表資訊& 表資 = 資訊.工作表[j];
+            if (!登記) 表->種類 = 表資.種類, 表->隱藏 = 表資.隱藏;
+            return 表->種類 != Excel工作表種類::工作表 ||
+                   讀工作表(檔, 資訊, 表資.部件, 表, &總數, &結果.問題, &錯誤,
+                            登記 ? &登記->儲存值 : nullptr);
+        };
+        if (!依xls表目錄(名稱, *紀錄, &結果.工作表, 填表)) return 失敗(錯誤);
+        結果.成功 = true;
+        結果.提醒 = 結果.問題說明();
+        return 結果;
+    }
     for (const 表資訊& 表資 : std::as_const(資訊.工作表)) {
         Excel讀取工作表 表;
         表.名稱 = 表資.名稱;
         表.種類 = 表資.種類;
         表.隱藏 = 表資.隱藏;
         // A chart sheet holds no cells; a worksheet's part must be there.
-        if (表.種類 == Excel工作表種類::工作表 && !讀工作表(檔, 資訊, 表資.部件, &表, &總數, &錯誤))
+        if (表.種類 == Excel工作表種類::工作表 &&
+            !讀工作表(檔, 資訊, 表資.部件, &表, &總數, &結果.問題, &錯誤))
             return 失敗(錯誤);
         結果.工作表.push_back(std::move(表));
     }
     結果.成功 = true;
+    結果.提醒 = 結果.問題說明();
     return 結果;
 }
 
 }  // namespace
 
-Excel讀取結果 讀取xlsx(const QString& 路徑) { return 讀取活頁簿檔(路徑, false); }
+Excel讀取結果 讀取xlsx(const QString& 路徑) { return 具名(讀取活頁簿檔(路徑, false), 路徑); }
 
 // ---------------------------------------------------------------- .xls
 
@@ -608,19 +830,23 @@ class FreeXL檔 {
     const void* h = nullptr;
 };
 
-QString FreeXL錯誤(int 碼) {
+錯誤訊息 FreeXL錯誤(int 碼) {
+    錯誤訊息 e;
     switch (碼) {
         case FREEXL_FILE_NOT_FOUND:
-            return QStringLiteral("找不到檔案");
+            e = QStringLiteral("找不到檔案");
+            break;
         case FREEXL_INSUFFICIENT_MEMORY:
-            return QStringLiteral("記憶體不足");
-        case FREEXL_BIFF_ILLEGAL_SHEET_INDEX:
-            return QStringLiteral("工作表編號無效");
+            e = QStringLiteral("記憶體不足");
+            break;
         case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-            return QStringLiteral("檔案中沒有活頁簿");
+            e = QStringLiteral("檔案中沒有活頁簿");
+            break;
         default:
-            return QStringLiteral("檔案已損壞或不是 Excel 檔（代碼 %1）").arg(碼);
+            e = 損壞;
     }
+    e.詳細 = QStringLiteral("FreeXL error %1").arg(碼);
+    return e;
 }
 
 const QString 密碼保護 = QStringLiteral("檔案有密碼保護，無法讀取；請在 Excel 中移除密碼後再試");
@@ -632,13 +858,13 @@ QString& 轉換程式設定() {
 
 // The values of an .xls through FreeXL: numbers in General form and no formula
 // results, as FreeXL gives neither formats nor results.
-Excel讀取結果 以FreeXL讀取(const QString& 路徑) {
+// 紀錄: the sheet list read from the file, when it could be: FreeXL lists
+// chart sheets too, and fails on reading their cells, so they are not read.
+Excel讀取結果 以FreeXL讀取(const QString& 路徑, const xls活頁簿紀錄* 紀錄) {
     FreeXL檔 檔;
+    // The handle is closed also when the open fails (what it read so far).
     int r = freexl_open(QFile::encodeName(路徑).constData(), &檔.h);
-    if (r != FREEXL_OK) {
-        檔.h = nullptr;
-        return 失敗(FreeXL錯誤(r));
-    }
+    if (r != FREEXL_OK) return 失敗(FreeXL錯誤(r));
     unsigned int 密碼 = 0;
     if (freexl_get_info(檔.h, FREEXL_BIFF_PASSWORD, &密碼) == FREEXL_OK &&
         密碼 == FREEXL_BIFF_OBFUSCATED)
@@ -654,13 +880,18 @@ Excel讀取結果 以FreeXL讀取(const QString& 路徑) {
         if ((r = freexl_get_worksheet_name(檔.h, i, &名稱)) != FREEXL_OK)
             return 失敗(FreeXL錯誤(r));
         表.名稱 = 名稱 ? QString::fromUtf8(名稱) : QString();
+        if (紀錄 && 紀錄->工作表.size() == static_cast<qsizetype>(表數) &&
+            紀錄->工作表[i].種類 != Excel工作表種類::工作表) {
+            結果.工作表.push_back(std::move(表));
+            continue;
+        }
         if ((r = freexl_select_active_worksheet(檔.h, i)) != FREEXL_OK) return 失敗(FreeXL錯誤(r));
         unsigned int 列數 = 0;
         unsigned short 欄數 = 0;
         if ((r = freexl_worksheet_dimensions(檔.h, &列數, &欄數)) != FREEXL_OK)
             return 失敗(FreeXL錯誤(r));
         if (static_cast<qint64>(列數) * 欄數 + 總數 > 最大儲存格數)
-            return 失敗(QStringLiteral("活頁簿過大"));
+            return 失敗(QStringLiteral("活頁簿過大（超過 %L1 格）").arg(最大儲存格數));
         for (unsigned int 列 = 0; 列 < 列數; ++列) {
             for (unsigned short 欄 = 0; 欄 < 欄數; ++欄) {
                 FreeXL_CellValue 值;
@@ -716,22 +947,90 @@ Excel讀取結果 以FreeXL讀取(const QString& 路徑) {
     return 結果;
 }
 
-// Whether FreeXL sees a password on the workbook (its stream is encrypted).
-bool xls有密碼(const QString& 路徑) {
+// FreeXL gives nothing for a formula cell and TRUE/FALSE cells: what the file
+// stored for them is put in, in General form, and the sheets take the kinds
+// the file gives them.
+void 套用xls紀錄(Excel讀取結果* 結果, const xls活頁簿紀錄& 紀錄) {
+    QVector<Excel讀取工作表> 讀到 = std::move(結果->工作表);
+    QStringList 名稱;
+    for (const Excel讀取工作表& 表 : std::as_const(讀到)) 名稱 << 表.名稱;
+    static const auto 一般 = Excel數字格式::取得(QStringLiteral("General"));
+    結果->工作表.clear();
+    依xls表目錄(名稱, 紀錄, &結果->工作表,
+                [&](int j, const xls工作表紀錄* 登記, Excel讀取工作表* 表) {
+                    if (j >= 0) {
+                        const QString 名 = 表->名稱;
+                        const Excel工作表種類 種類 = 表->種類;
+                        const bool 隱藏 = 表->隱藏;
+                        *表 = std::move(讀到[j]);
+                        表->名稱 = 名;
+                        if (登記) 表->種類 = 種類, 表->隱藏 = 隱藏;
+                    }
+                    if (登記)
+                        for (const xls儲存值& v : 登記->儲存值) {
+                            Excel讀取儲存格 格;
+                            if (儲存值格(v, *一般, false, &格)) 表->設定(v.列, v.欄, std::move(格));
+                        }
+                    return true;
+                });
+}
+
+// What FreeXL sees of the workbook without reading its cells: a password (its
+// stream is encrypted) and the BIFF version (0 when it cannot tell).
+struct xls概況 {
+    bool 有密碼 = false;
+    unsigned int 版本 = 0;
+};
+
+xls概況 讀xls概況(const QString& 路徑) {
+    xls概況 結果;
     FreeXL檔 檔;
-    if (freexl_open_info(QFile::encodeName(路徑).constData(), &檔.h) != FREEXL_OK) {
-        檔.h = nullptr;
-        return false;
-    }
+    if (freexl_open_info(QFile::encodeName(路徑).constData(), &檔.h) != FREEXL_OK) return 結果;
     unsigned int 密碼 = 0;
-    return freexl_get_info(檔.h, FREEXL_BIFF_PASSWORD, &密碼) == FREEXL_OK &&
-           密碼 == FREEXL_BIFF_OBFUSCATED;
+    結果.有密碼 = freexl_get_info(檔.h, FREEXL_BIFF_PASSWORD, &密碼) == FREEXL_OK &&
+                  密碼 == FREEXL_BIFF_OBFUSCATED;
+    if (freexl_get_info(檔.h, FREEXL_BIFF_VERSION, &結果.版本) != FREEXL_OK) 結果.版本 = 0;
+    return 結果;
+}
+
+// A compound file cut short: a sector its allocation table uses lies past the
+// end of the file. (A damaged copy the converter would otherwise load as text.)
+bool 複合檔不完整(const QString& 路徑) {
+    QFile 檔(路徑);
+    if (!檔.open(QIODevice::ReadOnly)) return false;
+    const qint64 大小 = 檔.size();
+    const QByteArray 頭 = 檔.read(512);
+    if (頭.size() < 512) return true;
+    const auto u16 = [](const QByteArray& b, int i) {
+        return qFromLittleEndian<quint16>(b.constData() + i);
+    };
+    const auto u32 = [](const QByteArray& b, int i) {
+        return qFromLittleEndian<quint32>(b.constData() + i);
+    };
+    const int 位移 = u16(頭, 0x1E);
+    if (位移 != 9 && 位移 != 12) return false;  // not ours to judge: the readers will
+    const qint64 扇區 = qint64(1) << 位移;
+    const quint32 配置扇區數 = u32(頭, 0x2C);
+    qint64 最後使用 = -1;
+    for (quint32 k = 0; k < qMin<quint32>(配置扇區數, 109); ++k) {
+        const quint32 號 = u32(頭, 0x4C + 4 * static_cast<int>(k));
+        if (號 >= 0xFFFFFFFA) return true;  // a table sector the header lost
+        const qint64 起 = (static_cast<qint64>(號) + 1) * 扇區;
+        if (起 + 扇區 > 大小 || !檔.seek(起)) return true;
+        const QByteArray 表 = 檔.read(扇區);
+        if (表.size() < 扇區) return true;
+        for (int j = 0; j < 扇區 / 4; ++j)
+            if (u32(表, 4 * j) != 0xFFFFFFFF) 最後使用 = static_cast<qint64>(k) * (扇區 / 4) + j;
+    }
+    // The last sector may be stored short of its full size by some writers.
+    return 最後使用 >= 0 && 大小 <= (最後使用 + 1) * 扇區;
 }
 
 // The .xls converted to .xlsx in a private folder by the converter, with a
 // profile of its own (so a LibreOffice the user has open is not disturbed) and
 // a time limit. Empty when it could not be converted.
-QString 轉換xls(const QString& 程式, const QString& 路徑, const QTemporaryDir& 資料夾) {
+QString 轉換xls(const QString& 程式, const QString& 路徑, unsigned int 版本,
+                const QTemporaryDir& 資料夾) {
     const QString 輸入 = 資料夾.filePath(QStringLiteral("in/workbook.xls"));
     const QString 輸出資料夾 = 資料夾.filePath(QStringLiteral("out"));
     if (!QDir().mkpath(資料夾.filePath(QStringLiteral("in"))) || !QDir().mkpath(輸出資料夾) ||
@@ -743,9 +1042,14 @@ QString 轉換xls(const QString& 程式, const QString& 路徑, const QTemporary
         {QStringLiteral("-env:UserInstallation=") +
              QUrl::fromLocalFile(資料夾.filePath(QStringLiteral("profile"))).toString(),
          QStringLiteral("--headless"), QStringLiteral("--norestore"),
-         QStringLiteral("--nolockcheck"), QStringLiteral("--convert-to"),
-         QStringLiteral("xlsx:Calc MS Excel 2007 XML"), QStringLiteral("--outdir"), 輸出資料夾,
-         輸入});
+         QStringLiteral("--nolockcheck"),
+         // Loaded as Excel or not at all: without a filter the converter takes
+         // what its Excel import refuses as plain text, a damaged file as data.
+         QStringLiteral("--infilter=") + (版本 == FREEXL_BIFF_VER_5
+                                              ? QStringLiteral("MS Excel 95")
+                                              : QStringLiteral("MS Excel 97")),
+         QStringLiteral("--convert-to"), QStringLiteral("xlsx:Calc MS Excel 2007 XML"),
+         QStringLiteral("--outdir"), 輸出資料夾, 輸入});
     QProcessEnvironment 環境 = QProcessEnvironment::systemEnvironment();
     環境.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
     環境.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
@@ -781,35 +1085,76 @@ QString xls轉換程式() {
     return 設定;
 }
 
-Excel讀取結果 讀取xls(const QString& 路徑) {
-    if (xls有密碼(路徑)) return 失敗(密碼保護);
+namespace {
+
+const QByteArray 複合檔標記 = QByteArray::fromHex("D0CF11E0A1B11AE1");
+
+Excel讀取結果 讀xls(const QString& 路徑) {
+    {
+        // An .xls of Excel 5 and later is a compound file; an Excel 4.0
+        // worksheet or a text named .xls is not one to read.
+        QFile 檔(路徑);
+        if (!檔.open(QIODevice::ReadOnly))
+            return 失敗(QStringLiteral("無法開啟檔案"), 檔.errorString());
+        if (檔.read(8) != 複合檔標記) return 失敗(不是Excel);
+    }
+    if (複合檔不完整(路徑)) return 失敗(損壞);
+    // The sheet list and the values Excel stored, read from the file itself;
+    // first, as FreeXL reads some damaged records past their end.
+    const xls活頁簿紀錄 紀錄 = 讀取xls紀錄(路徑);
+    if (紀錄.損壞) return 失敗(損壞);
+    const xls概況 概況 = 讀xls概況(路徑);
+    if (概況.有密碼) return 失敗(密碼保護);
+    const xls活頁簿紀錄* 有紀錄 = 紀錄.成功 ? &紀錄 : nullptr;
     const QString 程式 = xls轉換程式();
     QString 提醒;
     if (!程式.isEmpty()) {
         QTemporaryDir 資料夾;
-        const QString 轉換後 = 資料夾.isValid() ? 轉換xls(程式, 路徑, 資料夾) : QString();
+        const QString 轉換後 =
+            資料夾.isValid() ? 轉換xls(程式, 路徑, 概況.版本, 資料夾) : QString();
         if (!轉換後.isEmpty()) {
-            Excel讀取結果 結果 = 讀取活頁簿檔(轉換後, true);
+            Excel讀取結果 結果 = 讀取活頁簿檔(轉換後, true, 有紀錄);
             if (結果.成功) return 結果;
         }
-        提醒 = QStringLiteral(
-            "此 .xls 檔無法以 LibreOffice 轉換，只讀出了儲存格的值：數字以一般格式顯示，"
-            "公式的結果沒有讀出。請在 Excel 中另存為 .xlsx 後再匯入。");
+        提醒 = QStringLiteral("此 .xls 檔無法以 LibreOffice 轉換，只讀出了儲存格的值：");
     } else {
         提醒 = QStringLiteral(
-            "此電腦沒有安裝 LibreOffice（libreoffice-calc-nogui），舊版 .xls 檔只讀出了儲存格的值："
-            "數字以一般格式顯示，公式的結果沒有讀出。請在 Excel 中另存為 .xlsx 後再匯入，"
-            "或安裝 LibreOffice。");
+            "此電腦沒有安裝 LibreOffice（libreoffice-calc-nogui），舊版 .xls 檔只讀出了儲存格的值：");
     }
-    Excel讀取結果 結果 = 以FreeXL讀取(路徑);
+    提醒 += 有紀錄 ? QStringLiteral("數字以一般格式顯示，公式為檔案中儲存的結果。")
+                   : QStringLiteral("數字以一般格式顯示，公式的結果沒有讀出。");
+    提醒 += QStringLiteral("請在 Excel 中另存為 .xlsx 後再匯入");
+    提醒 += 程式.isEmpty() ? QStringLiteral("，或安裝 LibreOffice。") : QStringLiteral("。");
+    if (有紀錄) {
+        // FreeXL gives the cells of the sheets after a chart sheet to the
+        // wrong sheets, or none: no data rather than wrong data.
+        bool 見過非工作表 = false;
+        for (const xls工作表紀錄& 表 : 紀錄.工作表) {
+            if (表.種類 != Excel工作表種類::工作表)
+                見過非工作表 = true;
+            else if (見過非工作表)
+                return 失敗(QStringLiteral(
+                    "圖表工作表排在資料工作表之前，這種舊版 .xls 檔只能經 LibreOffice 讀取；"
+                    "請在 Excel 中另存為 .xlsx 後再匯入，或安裝 LibreOffice"));
+        }
+    }
+    Excel讀取結果 結果 = 以FreeXL讀取(路徑, 有紀錄);
+    if (結果.成功 && 有紀錄) 套用xls紀錄(&結果, 紀錄);
     if (結果.成功)
         結果.提醒 = 提醒;
-    else if (程式.isEmpty() && 結果.錯誤 != 密碼保護)
+    else if (!程式.isEmpty())
+        // Neither the converter's Excel import nor FreeXL could load it.
+        結果.錯誤 = 損壞;
+    else if (結果.錯誤 != 密碼保護)
         // FreeXL refuses some valid workbooks (BIFF5 rich text, an empty text cell...).
         結果.錯誤 += QStringLiteral(
             "（若檔案在 Excel 中可以開啟：另存為 .xlsx，或安裝 LibreOffice 後再試）");
     return 結果;
 }
+
+}  // namespace
+
+Excel讀取結果 讀取xls(const QString& 路徑) { return 具名(讀xls(路徑), 路徑); }
 
 namespace {
 
@@ -829,15 +1174,18 @@ bool 是加密活頁簿(QFile& 檔) {
 }  // namespace
 
 Excel讀取結果 讀取Excel檔(const QString& 路徑) {
-    QFile 檔(路徑);
-    if (!QFileInfo::exists(路徑)) return 失敗(QStringLiteral("找不到檔案：%1").arg(路徑));
-    if (!檔.open(QIODevice::ReadOnly))
-        return 失敗(QStringLiteral("無法開啟檔案：%1").arg(檔.errorString()));
-    const QByteArray 開頭 = 檔.read(8);
-    if (開頭.startsWith("PK")) return 讀取xlsx(路徑);
-    if (開頭 == QByteArray::fromHex("D0CF11E0A1B11AE1")) {
-        if (是加密活頁簿(檔)) return 失敗(密碼保護);
-        return 讀取xls(路徑);
-    }
-    return 失敗(QStringLiteral("不是 Excel 檔"));
+    const auto 讀 = [&]() -> Excel讀取結果 {
+        QFile 檔(路徑);
+        if (!QFileInfo::exists(路徑)) return 失敗(QStringLiteral("找不到檔案"), 路徑);
+        if (!檔.open(QIODevice::ReadOnly))
+            return 失敗(QStringLiteral("無法開啟檔案"), 檔.errorString());
+        const QByteArray 開頭 = 檔.read(8);
+        if (開頭.startsWith("PK")) return 讀取活頁簿檔(路徑, false);
+        if (開頭 == 複合檔標記) {
+            if (是加密活頁簿(檔)) return 失敗(密碼保護);
+            return 讀xls(路徑);
+        }
+        return 失敗(不是Excel);
+    };
+    return 具名(讀(), 路徑);
 }

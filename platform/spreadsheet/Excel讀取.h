@@ -53,14 +53,32 @@ class Excel讀取工作表 {
     int 欄數_ = 0;
 };
 
+// A cell that could not be read (a number that is no number): left out of its
+// sheet, the rest of the workbook read.
+struct Excel讀取問題 {
+    QString 工作表;
+    int 列 = 0;
+    int 欄 = 0;
+    QString 說明;
+    QString 位置() const;  // 工作表「價目」儲存格 B3
+};
+
 struct Excel讀取結果 {
     bool 成功 = false;
-    QString 錯誤;  // why the file could not be read
+    // Why the file could not be read: a sentence naming the file (and the
+    // sheet and cell where known) first; the library's own words, when there
+    // are any, on a line of their own ("詳細：...").
+    QString 錯誤;
+    QString 詳細;  // the library's words alone
     QString 提醒;  // read, but with a limit the user must be told of (an old .xls without formats)
     QVector<Excel讀取工作表> 工作表;  // every sheet, charts and hidden ones included, in order
+    QVector<Excel讀取問題> 問題;      // cells left out; 提醒 names them too
 
     // The first visible worksheet (not a chart, not hidden), or nullptr.
     const Excel讀取工作表* 第一個工作表() const;
+    // Whether a cell of that row could not be read: an import skips the row.
+    bool 列有問題(const QString& 工作表名稱, int 列) const;
+    QString 問題說明() const;
 };
 
 Excel讀取結果 讀取Excel檔(const QString& 路徑);

@@ -30,8 +30,19 @@
 #include "stock/進銷分析活頁簿.h"
 #include "support/暫存資料庫.h"
 #include "support/模態看守.h"
+#include "support/檔案大小上限.h"
 
 namespace {
+
+QByteArray 讀檔(const QString& 路徑) {
+    QFile f(路徑);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool 寫檔(const QString& 路徑, const QByteArray& 內容) {
+    QFile f(路徑);
+    return f.open(QIODevice::WriteOnly) && f.write(內容) == 內容.size();
+}
 
 QStringList 文字們(報表版面& v, const QString& 名) {
     QStringList r;
@@ -484,21 +495,21 @@ class StockLayoutTest : public QObject {
         QCOMPARE(表->文字(47, 1), QString("入庫"));
         QCOMPARE(表->文字(48, 1), QString("合　　計：36 件"));
         // a failing export leaves the old workbook as it was
-        const QByteArray 舊 = [&] {
-            QFile f(檔);
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }();
+        const QByteArray 舊 = 讀檔(檔);
+        QVERIFY(舊.size() > 512);
         QVERIFY(!寫入進銷分析活頁簿(列們(3), 抬頭, 夾.filePath("無此資料夾/分析.xlsx"), &錯誤));
-        QFile 唯讀夾(夾.path());
-        QVERIFY(唯讀夾.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
-        const bool 寫入 = 寫入進銷分析活頁簿(列們(3), 抬頭, 檔, &錯誤);
-        唯讀夾.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (!寫入) {
-            QFile f(檔);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), 舊);
+        // a folder that is a file: no write can go through, whoever runs it
+        QVERIFY(寫檔(夾.filePath("檔案"), "x"));
+        QVERIFY(!寫入進銷分析活頁簿(列們(3), 抬頭, 夾.filePath("檔案/分析.xlsx"), &錯誤));
+        // the disk refusing the new workbook half way (a file-size limit holds
+        // for root too): the old workbook stays byte for byte
+        {
+            const 檔案大小上限 上限(512);
+            QVERIFY(!寫入進銷分析活頁簿(列們(3), 抬頭, 檔, &錯誤));
         }
+        QVERIFY(!錯誤.isEmpty());
+        QCOMPARE(讀檔(檔), 舊);
+        QCOMPARE(QDir(夾.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QRandomGenerator>
 #include <QTime>
+#include <limits>
 
 #include "platform/formats/輸出格式.h"
 
@@ -57,6 +58,13 @@ const 格式案例 案例[] = {
     {1234, QStringLiteral("00"), QStringLiteral("1234")},
     {0.5, QStringLiteral("0%"), QStringLiteral("50%")},
     {0.256, QStringLiteral("0.0%"), QStringLiteral("25.6%")},
+    // A percent past the largest double, and values that are no number.
+    {1e308, QStringLiteral("0%"), QStringLiteral("1") + QString(310, QLatin1Char('0')) + "%"},
+    {-1e308, QStringLiteral("0.00E+00%"),
+     QStringLiteral("-1") + QString(310, QLatin1Char('0')) + ".00E+00%"},
+    {std::numeric_limits<double>::infinity(), QStringLiteral("0.00%"), QString()},
+    {-std::numeric_limits<double>::infinity(), QStringLiteral("#,##0"), QString()},
+    {std::numeric_limits<double>::quiet_NaN(), QStringLiteral("0.00E+00%"), QString()},
     {-5, QStringLiteral("#,##0;(#,##0)"), QStringLiteral("(5)")},
     {0, QStringLiteral("#,##0;(#,##0);\"-\""), QStringLiteral("-")},
     {1050, QStringLiteral("\"$ \"#,##0"), QStringLiteral("$ 1,050")},

@@ -60,6 +60,38 @@ TEST(Excel匯出, 過長文字截斷後繼續並告知) {
     EXPECT_EQ(經過, QStringList({QStringLiteral("開啟")}));
 }
 
+TEST(Excel匯出, 上限以看得到的字數計算而非跳脫後的長度) {
+    // A literal "_x0041_" is stored as "_x005F_x0041_": the limit is on what
+    // Excel shows, 32,767 characters, not on the stored form.
+    const struct {
+        QString 段;
+        int 段數;
+        bool 截斷;
+    } 案例[] = {
+        {QStringLiteral("_x0041_"), 4681, false},
+        {QStringLiteral("_x0041_"), 4682, true},
+        {QStringLiteral("_x0041_"), 3000, false},
+        // with what XML must escape, and a character it cannot carry
+        {QStringLiteral("_x0041_&<\x01> "), 2730, false},
+        {QStringLiteral(" \x02_x00e9_ "), 3276, false},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.段數);
+        QTemporaryDir 目錄;
+        Excel活頁簿 簿;
+        const QString 全文 = c.段.repeated(c.段數);
+        簿.工作表().寫入文字(1, 1, 全文);
+        const QString 檔 = 目錄.filePath(QStringLiteral("跳脫.xlsx"));
+        QString 錯誤;
+        ASSERT_TRUE(簿.儲存(檔, &錯誤)) << 錯誤.toStdString();
+        EXPECT_EQ(簿.截斷儲存格().size(), c.截斷 ? 1 : 0);
+        const Excel讀取結果 讀 = 讀取Excel檔(檔);
+        ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+        EXPECT_TRUE(讀.工作表[0].文字(1, 1) == 全文.left(Excel儲存格字數上限))
+            << 讀.工作表[0].文字(1, 1).size();
+    }
+}
+
 TEST(Excel匯出, 工作表名稱改為Excel接受的名稱) {
     const struct {
         const char* 名稱;
@@ -116,6 +148,11 @@ TEST(Excel匯出, 布林與日期寫成Excel的值) {
     表.範圍(QStringLiteral("D2")).數字格式(QStringLiteral("[$-404]e/mm/dd"));
     表.寫入值(3, 1, QDate(1899, 12, 1));  // before Excel's first day
     表.寫入值(3, 2, QDate());             // no date: a blank cell
+    表.寫入值(4, 1, QTime(8, 30));
+    表.寫入值(4, 2, QTime(17, 45, 30));
+    表.寫入值(4, 3, QTime(6, 0));
+    表.範圍(QStringLiteral("C4")).數字格式(QStringLiteral("hh:mm:ss"));
+    表.寫入值(4, 4, QTime());  // no time: a blank cell
     const QString 檔 = 目錄.filePath(QStringLiteral("值.xlsx"));
     ASSERT_TRUE(簿.儲存(檔));
     // Stored as Excel's own values, not texts.
@@ -137,6 +174,15 @@ TEST(Excel匯出, 布林與日期寫成Excel的值) {
     EXPECT_EQ(r.文字(2, 4), QStringLiteral("113/01/05"));
     EXPECT_EQ(r.文字(3, 1), QStringLiteral("1899/12/1"));
     EXPECT_FALSE(r.有值(3, 2));
+    // A time of day is a fraction of a day under a time format, not a text.
+    EXPECT_TRUE(表xml.contains(R"(<c r="A4" s=)")) << 表xml.constData();
+    EXPECT_FALSE(表xml.contains(R"(<c r="A4" s="0" t="s">)"));
+    EXPECT_FALSE(讀取部件(檔, QStringLiteral("xl/sharedStrings.xml")).contains("08:30"));
+    EXPECT_NE(r.值(4, 1).typeId(), QMetaType::QString);
+    EXPECT_EQ(r.文字(4, 1).toStdString(), "8:30");
+    EXPECT_EQ(r.文字(4, 2).toStdString(), "17:45:30");
+    EXPECT_EQ(r.文字(4, 3).toStdString(), "06:00:00");
+    EXPECT_FALSE(r.有值(4, 4));
 }
 
 }  // namespace

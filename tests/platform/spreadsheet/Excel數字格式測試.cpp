@@ -1,6 +1,9 @@
 // The number-format engine against what Excel shows for each case.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "platform/spreadsheet/Excel數字格式.h"
 #include "platform/spreadsheet/Excel讀取.h"
 
@@ -9,12 +12,19 @@ namespace {
 struct 案例 {
     double 值;
     const char* 格式;
-    const char* 預期;
+    std::string 預期;
 };
+
+// ",000" for every three of 位數 zeros.
+std::string 千分位零(int 位數) {
+    std::string s;
+    for (int i = 0; i < 位數 / 3; ++i) s += ",000";
+    return s;
+}
 
 void 逐一比對(std::initializer_list<案例> 案例們) {
     for (const 案例& c : 案例們)
-        EXPECT_EQ(Excel顯示文字(c.值, QString::fromUtf8(c.格式)).toStdString(), std::string(c.預期))
+        EXPECT_EQ(Excel顯示文字(c.值, QString::fromUtf8(c.格式)).toStdString(), c.預期)
             << c.格式 << " / " << c.值;
 }
 
@@ -83,6 +93,34 @@ TEST(Excel數字格式, 科學記號) {
         {9.999, "0.00E+00", "1.00E+01"},
         {0, "0.00E+00", "0.00E+00"},
         {1234.5, "00.0E+0", "12.3E+2"},
+    });
+}
+
+TEST(Excel數字格式, 極大值與非數字不溢位) {
+    const double 無限 = std::numeric_limits<double>::infinity();
+    const double 非數 = std::numeric_limits<double>::quiet_NaN();
+    逐一比對({
+        // A percent that takes the value past the largest double is still
+        // shown as Excel shows it, in decimal.
+        {1e308, "0.00E+00%", "1.00E+310%"},
+        {-1e308, "0.00E+00%", "-1.00E+310%"},
+        {1.5e308, "##0.0E+0%", "15.0E+309%"},
+        {1e308, "0%", "1" + std::string(310, '0') + "%"},
+        {1e308, "0.00E+00", "1.00E+308"},
+        {-1e308, "#,##0.00%;(#,##0.00%)", "(10" + 千分位零(309) + ".00%)"},
+        // Excel keeps fifteen digits: what lies beyond them shows as zeros.
+        {1234567890123456789.0, "0", "1234567890123460000"},
+        // Infinities and "not a number" are no value a cell holds: they show
+        // as Excel's engine shows an overflowed result, under any format.
+        {無限, "0.00E+00%", "#NUM!"},
+        {-無限, "0.00E+00%", "#NUM!"},
+        {非數, "0.00E+00%", "#NUM!"},
+        {無限, "General", "#NUM!"},
+        {非數, "General", "#NUM!"},
+        {無限, "#,##0.00", "#NUM!"},
+        {非數, "yyyy/m/d", "#NUM!"},
+        {無限, "# ?/?", "#NUM!"},
+        {無限, "0;-0;\"零\"", "#NUM!"},
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/spreadsheet/Excel讀取.h"
+#include "support/檔案大小上限.h"
 #include "測試檔案.h"
 
 namespace {
@@ -165,6 +166,23 @@ TEST_F(Excel寫入, 失敗時保留原檔且不留暫存檔) {
     ASSERT_TRUE(好.儲存(舊檔));
     EXPECT_TRUE(讀檔(舊檔).startsWith("PK"));
     EXPECT_EQ(QDir(目錄.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // The disk refusing the new workbook part way, with a long text that is
+    // put in after the library wrote (a file-size limit stops root too).
+    const QByteArray 原有 = 讀檔(舊檔);
+    QString 長;
+    QRandomGenerator 亂數(7);
+    for (int i = 0; i < 15000; ++i) 長 += QChar(0x4E00 + 亂數.bounded(0x5000));
+    長 += QStringLiteral("_x0041_").repeated(2500);
+    好.工作表().寫入文字(2, 1, 長);
+    for (const int 上限 : {300, 15000}) {
+        const 檔案大小上限 限(上限);
+        EXPECT_FALSE(好.儲存(舊檔, &錯誤)) << 上限;
+    }
+    EXPECT_EQ(讀檔(舊檔), 原有);
+    EXPECT_EQ(QDir(目錄.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    ASSERT_TRUE(好.儲存(舊檔));
+    EXPECT_TRUE(讀取Excel檔(舊檔).工作表[0].文字(2, 1) == 長);
 }
 
 TEST(Excel位址, 解析與欄名) {
@@ -409,6 +427,321 @@ TEST(Excel讀取, 非Excel檔與缺檔給出錯誤) {
     EXPECT_FALSE(讀取Excel檔(壞位址).成功);
 }
 
+// A stand-in for the converter, as LibreOffice behaves: asked for an Excel
+// filter, it loads nothing it cannot read as Excel (here: nothing at all, or
+// the workbook 轉換結果 whatever the file holds); without one, it imports any
+// file as text, into a sheet of raw bytes. It leaves a mark that it ran.
+class 假轉換程式 {
+  public:
+    explicit 假轉換程式(const QString& 資料夾, const QMap<QString, QByteArray>& 轉換結果 = {})
+        : 資料夾_(資料夾), 原程式_(xls轉換程式()) {
+        文字匯入_ = 資料夾 + QStringLiteral("/文字匯入.xlsx");
+        寫入壓縮檔(
+            文字匯入_,
+            手寫活頁簿(
+                R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>D0CF11E0</t></is></c></row></sheetData></worksheet>)"));
+        const QString Excel匯入 = 資料夾 + QStringLiteral("/Excel匯入.xlsx");
+        if (!轉換結果.isEmpty()) 寫入壓縮檔(Excel匯入, 轉換結果);
+        程式_ = 資料夾 + QStringLiteral("/soffice");
+        寫檔(程式_, QStringLiteral("#!/bin/sh\n"
+                                   "touch '%1/ran'\n"
+                                   "out=; prev=; src='%2'\n"
+                                   "for a in \"$@\"; do\n"
+                                   "  case \"$a\" in --infilter=MS\\ Excel*) %3;; esac\n"
+                                   "  [ \"$prev\" = --outdir ] && out=\"$a\"\n"
+                                   "  prev=\"$a\"\n"
+                                   "done\n"
+                                   "cp \"$src\" \"$out/workbook.xlsx\"\n")
+                        .arg(資料夾, 文字匯入_,
+                             轉換結果.isEmpty() ? QStringLiteral("exit 1")
+                                                : QStringLiteral("src='%1'").arg(Excel匯入))
+                        .toUtf8());
+        QFile(程式_).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        設定xls轉換程式(程式_);
+    }
+    ~假轉換程式() { 設定xls轉換程式(原程式_); }
+    bool 執行過() const { return QFileInfo::exists(資料夾_ + QStringLiteral("/ran")); }
+    void 清除記號() const { QFile::remove(資料夾_ + QStringLiteral("/ran")); }
+
+  private:
+    QString 資料夾_, 原程式_, 文字匯入_, 程式_;
+};
+
+// The first line of a refusal: our sentence, naming the file.
+QString 首行(const Excel讀取結果& r) { return r.錯誤.section(QLatin1Char('\n'), 0, 0); }
+
+TEST(Excel讀取, 拒絕的檔案一一說明) {
+    QTemporaryDir 目錄;
+    const 假轉換程式 轉換(目錄.path());
+    const QByteArray 好xls = 測試xls::複合檔(測試xls::工作簿串流(
+        QStringLiteral("價目"), {{QStringLiteral("代號"), 1.0}, {QStringLiteral("P1"), 2.5}}));
+    // A formula record cut to one byte (FreeXL reads its fields past the end).
+    QByteArray 短公式 = 測試xls::工作簿串流(
+        QStringLiteral("價目"),
+        {{QStringLiteral("代號"), QVariant::fromValue(測試xls::公式{2.0})}});
+    短公式[短公式.indexOf(QByteArray::fromHex("0600190000000100")) + 2] = 1;
+    短公式 = 測試xls::複合檔(短公式);
+    QByteArray biff4;  // an Excel 4.0 worksheet: BOF, a number, EOF; no compound file
+    測試xls::紀錄(biff4, 0x0409, QByteArray::fromHex("000010000000"));
+    測試xls::紀錄(biff4, 0x0203, QByteArray::fromHex("0000000000000000000000f03f"));
+    測試xls::紀錄(biff4, 0x000A, {});
+    const QByteArray 表xml =
+        R"(<worksheet><sheetData><row r="1"><c r="A1"><v>1</v></c></row><row r="2"><c r="B2"><v>2</v></sheetData></worksheet>)";
+    QByteArray XML錯;
+    {
+        const QString 暫 = 目錄.filePath(QStringLiteral("暫2.xlsx"));
+        寫入壓縮檔(暫, 手寫活頁簿(表xml));
+        XML錯 = 讀檔(暫);
+    }
+    const struct {
+        const char* 名稱;
+        QByteArray 內容;
+        const char* 原因;      // in the first line
+        const char* 不應出現;  // neither in the first line
+        bool 有詳細;
+    } 案例[] = {
+        {"截斷一半.xls", 好xls.left(好xls.size() / 2), "損壞", "workbook", false},
+        {"截斷尾端.xls", 好xls.left(好xls.size() - 600), "損壞", "FreeXL", false},
+        {"只有檔頭.xls", 好xls.left(700), "損壞", "代碼", false},
+        {"短紀錄.xls", 短公式, "損壞", "FreeXL", false},
+        {"Excel4.xls", biff4, "不是 Excel 檔", "LibreOffice", false},
+        {"文字.xls", "代號,名稱\nP1,茶\n", "不是 Excel 檔", "LibreOffice", false},
+        {"不是壓縮檔.xlsx", QByteArray("PK\x03\x04") + QByteArray(200, 'x'), "損壞", "Not a zip",
+         true},
+        {"XML錯.xlsx", XML錯, "工作表「客戶」", "xl/worksheets", true},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        const QString 路徑 = 目錄.filePath(QString::fromUtf8(c.名稱));
+        ASSERT_TRUE(寫檔(路徑, c.內容));
+        轉換.清除記號();
+        for (const Excel讀取結果& r :
+             {讀取Excel檔(路徑),
+              QFileInfo(路徑).suffix() == QLatin1String("xls") ? 讀取xls(路徑) : 讀取xlsx(路徑)}) {
+            EXPECT_FALSE(r.成功);
+            EXPECT_TRUE(r.工作表.isEmpty());
+            const QString 首 = 首行(r);
+            EXPECT_TRUE(首.startsWith(
+                QStringLiteral("無法讀取 Excel 檔「%1」：").arg(QString::fromUtf8(c.名稱))))
+                << 首.toStdString();
+            EXPECT_TRUE(首.contains(QString::fromUtf8(c.原因))) << 首.toStdString();
+            EXPECT_FALSE(首.contains(QString::fromUtf8(c.不應出現), Qt::CaseInsensitive))
+                << 首.toStdString();
+            EXPECT_EQ(!r.詳細.isEmpty(), c.有詳細) << r.詳細.toStdString();
+            if (c.有詳細) {
+                EXPECT_EQ(r.錯誤.section(QLatin1Char('\n'), 1), QStringLiteral("詳細：") + r.詳細);
+            }
+        }
+        // What is no Excel file never reaches the converter.
+        if (QString::fromUtf8(c.原因) == QStringLiteral("不是 Excel 檔")) {
+            EXPECT_FALSE(轉換.執行過());
+        }
+    }
+    // A sound copy still goes through the converter, then FreeXL.
+    const QString 好 = 目錄.filePath(QStringLiteral("好.xls"));
+    ASSERT_TRUE(寫檔(好, 好xls));
+    const Excel讀取結果 r = 讀取Excel檔(好);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    EXPECT_TRUE(轉換.執行過());
+    EXPECT_EQ(r.工作表[0].名稱, QStringLiteral("價目"));
+    EXPECT_EQ(r.工作表[0].文字(2, 2), QStringLiteral("2.5"));
+}
+
+// The .xls read through the converter stand-in handing out 轉換 (經轉換), or
+// by FreeXL alone.
+Excel讀取結果 讀取xls經(bool 經轉換, const QString& 資料夾, const QMap<QString, QByteArray>& 轉換,
+                       const QString& 檔, bool* 轉換過) {
+    if (經轉換) {
+        const 假轉換程式 程式(資料夾, 轉換);
+        Excel讀取結果 r = 讀取Excel檔(檔);
+        *轉換過 = 程式.執行過();
+        return r;
+    }
+    const QString 原程式 = xls轉換程式();
+    設定xls轉換程式(QString());
+    const auto 還原 = qScopeGuard([&] { 設定xls轉換程式(原程式); });
+    return 讀取Excel檔(檔);
+}
+
+// An .xls with formulas whose stored results differ from what the converter
+// recalculates, TRUE/FALSE cells, a chart sheet and a hidden sheet: what the
+// file stored wins, under the converter's number formats, and the chart sheet
+// stays one; with FreeXL alone the same values, in General form.
+TEST(Excel讀取, xls儲存的公式結果與圖表工作表) {
+    using 測試xls::公式;
+    using 測試xls::錯誤碼;
+    const QString 長 = QStringLiteral("ABC").repeated(60) + QStringLiteral("台灣");
+    const QString 窄尾 = QStringLiteral("x").repeated(20) + QStringLiteral("y").repeated(20);
+    const auto 式 = [](const QVariant& 結果, int 分段 = 0) {
+        return QVariant::fromValue(公式{結果, 分段});
+    };
+    const QVector<測試xls::表> 表們 = {
+        {QStringLiteral("價目"),
+         {{QStringLiteral("代號")},
+          {式(true), 式(1234.5), 式(QVariant::fromValue(錯誤碼{0x17})),
+           式(QStringLiteral("甲乙")), 式(QString()), false, 式(45000.0), 7.0, 式(2.5),
+           式(長, 150), 式(窄尾, 10)}}},
+        {QStringLiteral("隱藏表"), {{式(9.0)}}, 0, 1},
+        {QStringLiteral("圖表1"), {}, 2, 0},
+    };
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("公式.xls"));
+    ASSERT_TRUE(寫檔(檔, 測試xls::複合檔(測試xls::工作簿串流(表們))));
+
+    // What LibreOffice makes of it: TRUE/FALSE as 1/0 under its boolean
+    // format, other results recalculated, the chart sheet a worksheet.
+    QMap<QString, QByteArray> 轉換;
+    轉換[QStringLiteral("[Content_Types].xml")] = 內容類型();
+    轉換[QStringLiteral("xl/workbook.xml")] =
+        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="價目" sheetId="1" r:id="rId1"/><sheet name="隱藏表" sheetId="3" state="hidden" r:id="rId3"/><sheet name="圖表1" sheetId="2" r:id="rId2"/></sheets></workbook>)";
+    轉換[QStringLiteral("xl/_rels/workbook.xml.rels")] =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="x/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="x/worksheet" Target="worksheets/sheet2.xml"/><Relationship Id="rId3" Type="x/worksheet" Target="worksheets/sheet3.xml"/></Relationships>)";
+    轉換[QStringLiteral("xl/styles.xml")] =
+        R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><numFmts count="2"><numFmt numFmtId="164" formatCode="000"/><numFmt numFmtId="165" formatCode="&quot;TRUE&quot;;&quot;TRUE&quot;;&quot;FALSE&quot;"/></numFmts><cellXfs count="5"><xf numFmtId="0"/><xf numFmtId="4"/><xf numFmtId="14"/><xf numFmtId="164"/><xf numFmtId="165"/></cellXfs></styleSheet>)";
+    轉換[QStringLiteral("xl/worksheets/sheet1.xml")] =
+        R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>代號</t></is></c></row><row r="2"><c r="A2" s="4"><f>B1&gt;1</f><v>1</v></c><c r="B2" s="1"><f>ISBLANK(Z1)</f><v>0</v></c><c r="C2" t="e"><f>Z1</f><v>#VALUE!</v></c><c r="D2" t="str"><f>單價</f><v>x</v></c><c r="E2"><v>0</v></c><c r="F2" s="4"><v>0</v></c><c r="G2" s="2"><f>A1+1</f><v>45001</v></c><c r="H2" s="3"><v>7</v></c><c r="J2" t="str"><f>A1</f><v>短</v></c><c r="K2" t="str"><f>A1</f><v>短</v></c></row></sheetData></worksheet>)";
+    轉換[QStringLiteral("xl/worksheets/sheet2.xml")] =
+        R"(<worksheet><sheetData><row r="1"><c r="A1"><v>3</v></c></row></sheetData></worksheet>)";
+    轉換[QStringLiteral("xl/worksheets/sheet3.xml")] =
+        R"(<worksheet><sheetData><row r="1"><c r="A1"><f>1</f><v>8</v></c></row></sheetData></worksheet>)";
+
+    const struct {
+        int 欄;
+        QVariant 值;        // through the converter
+        const char* 文字;   // through the converter
+        QVariant 一般值;    // FreeXL alone
+        const char* 一般文字;
+    } 案例[] = {
+        {1, true, "TRUE", true, "TRUE"},
+        {2, 1234.5, "1,234.50", 1234.5, "1234.5"},
+        {3, QStringLiteral("#REF!"), "#REF!", QStringLiteral("#REF!"), "#REF!"},
+        {4, QStringLiteral("甲乙"), "甲乙", QStringLiteral("甲乙"), "甲乙"},
+        {5, QVariant(), "", QVariant(), ""},
+        {6, false, "FALSE", false, "FALSE"},
+        {7, QDateTime(QDate(2023, 3, 15), QTime(0, 0)), "2023/3/15", 45000.0, "45000"},
+        {8, 7.0, "007", 7.0, "7"},
+        {9, 2.5, "2.5", 2.5, "2.5"},
+        {10, 長, "", 長, ""},
+        {11, 窄尾, "", 窄尾, ""},
+    };
+    for (const bool 經轉換 : {true, false}) {
+        SCOPED_TRACE(經轉換 ? "converter" : "FreeXL");
+        bool 轉換過 = false;
+        const Excel讀取結果 r = 讀取xls經(經轉換, 目錄.path(), 轉換, 檔, &轉換過);
+        ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+        if (經轉換) {
+            EXPECT_TRUE(轉換過);
+            EXPECT_TRUE(r.提醒.isEmpty()) << r.提醒.toStdString();
+        }
+        ASSERT_EQ(r.工作表.size(), 3);
+        const Excel讀取工作表& 價目 = r.工作表[0];
+        EXPECT_EQ(價目.名稱, QStringLiteral("價目"));
+        EXPECT_EQ(價目.文字(1, 1), QStringLiteral("代號"));
+        for (const auto& c : 案例) {
+            SCOPED_TRACE(c.欄);
+            const QVariant 預期 = 經轉換 ? c.值 : c.一般值;
+            const QVariant 值 = 價目.值(2, c.欄);
+            EXPECT_EQ(值.metaType(), 預期.metaType()) << 值.toString().toStdString();
+            EXPECT_EQ(值, 預期) << 值.toString().toStdString();
+            const char* 文字 = 經轉換 ? c.文字 : c.一般文字;
+            const QString 預期文字 = *文字 ? QString::fromUtf8(文字) : 預期.toString();
+            EXPECT_EQ(價目.文字(2, c.欄), 預期文字);
+            EXPECT_EQ(價目.有值(2, c.欄), 預期.isValid());
+        }
+        EXPECT_EQ(r.工作表[2].名稱, QStringLiteral("圖表1"));
+        EXPECT_EQ(r.工作表[2].種類, Excel工作表種類::圖表);
+        EXPECT_TRUE(r.工作表[2].已填儲存格().empty());
+        EXPECT_FALSE(r.工作表[2].隱藏);
+        EXPECT_EQ(r.工作表[1].種類, Excel工作表種類::工作表);
+        EXPECT_TRUE(r.工作表[1].隱藏);
+        EXPECT_EQ(r.工作表[1].文字(1, 1), QStringLiteral("9"));
+        EXPECT_EQ(r.第一個工作表(), &r.工作表[0]);
+    }
+}
+
+// A chart sheet first: the first worksheet to import is the one after it,
+// also where the converter made the chart sheet a worksheet. FreeXL alone
+// loses the cells of the sheets after a chart sheet: refused, not read empty.
+TEST(Excel讀取, xls圖表工作表在前時匯入其後的工作表) {
+    const QVector<測試xls::表> 表們 = {
+        {QStringLiteral("圖"), {}, 2, 0},
+        {QStringLiteral("資料"), {{QStringLiteral("代號")}, {QStringLiteral("P1")}}},
+    };
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("圖在前.xls"));
+    ASSERT_TRUE(寫檔(檔, 測試xls::複合檔(測試xls::工作簿串流(表們))));
+    QMap<QString, QByteArray> 轉換 = 手寫活頁簿(
+        R"(<worksheet><sheetData><row r="1"><c r="A1"><v>0</v></c></row></sheetData></worksheet>)");
+    轉換[QStringLiteral("xl/workbook.xml")] =
+        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="圖" sheetId="1" r:id="rId1"/><sheet name="資料" sheetId="2" r:id="rId2"/></sheets></workbook>)";
+    轉換[QStringLiteral("xl/_rels/workbook.xml.rels")] =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="x/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="x/worksheet" Target="worksheets/sheet2.xml"/></Relationships>)";
+    轉換[QStringLiteral("xl/worksheets/sheet2.xml")] =
+        R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>代號</t></is></c></row><row r="2"><c r="A2" t="inlineStr"><is><t>P1</t></is></c></row></sheetData></worksheet>)";
+    for (const bool 經轉換 : {true, false}) {
+        SCOPED_TRACE(經轉換 ? "converter" : "FreeXL");
+        bool 轉換過 = false;
+        const Excel讀取結果 r = 讀取xls經(經轉換, 目錄.path(), 轉換, 檔, &轉換過);
+        if (!經轉換) {
+            EXPECT_FALSE(r.成功);
+            EXPECT_TRUE(r.工作表.isEmpty());
+            EXPECT_TRUE(r.錯誤.startsWith(QStringLiteral("無法讀取 Excel 檔「圖在前.xls」：圖表工作表")))
+                << r.錯誤.toStdString();
+            EXPECT_TRUE(r.錯誤.contains(QStringLiteral("LibreOffice")));
+            continue;
+        }
+        ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+        ASSERT_EQ(r.工作表.size(), 2);
+        EXPECT_EQ(r.工作表[0].種類, Excel工作表種類::圖表);
+        ASSERT_NE(r.第一個工作表(), nullptr);
+        EXPECT_EQ(r.第一個工作表()->名稱, QStringLiteral("資料"));
+        EXPECT_EQ(r.第一個工作表()->文字(2, 1), QStringLiteral("P1"));
+    }
+}
+
+TEST(Excel讀取, 讀不出的數字只略過那一格並說出位置) {
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("價目.xlsx"));
+    ASSERT_TRUE(寫入壓縮檔(
+        檔,
+        手寫活頁簿(
+            R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>代號</t></is></c><c r="B1" t="inlineStr"><is><t>單價</t></is></c></row><row r="2"><c r="A2" t="inlineStr"><is><t>P1</t></is></c><c r="B2"><v>12.5</v></c></row><row r="3"><c r="A3" t="inlineStr"><is><t>P2</t></is></c><c r="B3"><v>十二</v></c></row><row r="4"><c r="A4" t="inlineStr"><is><t>P3</t></is></c><c r="AB4"><v>1e999</v></c></row></sheetData></worksheet>)")));
+    const Excel讀取結果 r = 讀取Excel檔(檔);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    const Excel讀取工作表& 表 = r.工作表[0];
+    EXPECT_EQ(表.文字(2, 2), QStringLiteral("12.5"));
+    EXPECT_EQ(表.文字(3, 1), QStringLiteral("P2"));
+    EXPECT_FALSE(表.有值(3, 2));
+    EXPECT_EQ(表.文字(4, 1), QStringLiteral("P3"));
+    ASSERT_EQ(r.問題.size(), 2);
+    EXPECT_EQ(r.問題[0].位置(), QStringLiteral("工作表「客戶」儲存格 B3"));
+    EXPECT_EQ(r.問題[1].位置(), QStringLiteral("工作表「客戶」儲存格 AB4"));
+    EXPECT_FALSE(r.列有問題(QStringLiteral("客戶"), 2));
+    EXPECT_TRUE(r.列有問題(QStringLiteral("客戶"), 3));
+    EXPECT_TRUE(r.列有問題(QStringLiteral("客戶"), 4));
+    EXPECT_FALSE(r.列有問題(QStringLiteral("別表"), 3));
+    EXPECT_TRUE(r.提醒.contains(QStringLiteral("工作表「客戶」儲存格 B3"))) << r.提醒.toStdString();
+    EXPECT_TRUE(r.提醒.contains(QStringLiteral("十二")));
+}
+
+TEST(Excel讀取, 未標明保留的文字去掉前後空白) {
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("空白.xlsx"));
+    QMap<QString, QByteArray> 部件 = 手寫活頁簿(
+        R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="inlineStr"><is><t>  Qty	</t></is></c><c r="D1" t="inlineStr"><is><t xml:space="preserve"> 備註 </t></is></c><c r="E1" t="s"><v>2</v></c></row></sheetData></worksheet>)");
+    部件[QStringLiteral("xl/sharedStrings.xml")] =
+        R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>City </t></si><si><t xml:space="preserve">City </t></si><si><r><t xml:space="preserve">台北 </t></r><r><t> 市 </t></r></si></sst>)";
+    ASSERT_TRUE(寫入壓縮檔(檔, 部件));
+    const Excel讀取結果 r = 讀取Excel檔(檔);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    const struct {
+        int 欄;
+        const char* 預期;
+    } 案例[] = {{1, "City"}, {2, "City "}, {3, "Qty"}, {4, " 備註 "}, {5, "台北 市"}};
+    for (const auto& c : 案例)
+        EXPECT_EQ(r.工作表[0].文字(1, c.欄).toStdString(), std::string(c.預期)) << c.欄;
+}
+
 // Feeds truncated and corrupted copies of good workbooks to the reader: each
 // must come back with a result (most with an error), never a crash or a hang.
 void 破壞測試(const QString& 原檔, const QString& 目錄, int 變形數) {
@@ -462,6 +795,24 @@ TEST(Excel讀取, 截斷與損壞的xls不會崩潰) {
     ASSERT_TRUE(測試xls::寫入(檔, QStringLiteral("表"), 列們));
     ASSERT_TRUE(讀取Excel檔(檔).成功);
     破壞測試(檔, 目錄.path(), 300);
+
+    // Formulas with their stored results (text ones going on in a CONTINUE
+    // record), TRUE/FALSE and error cells, and a chart sheet: the records read
+    // from the file itself must hold against damage too.
+    const auto 式 = [](const QVariant& 結果, int 分段 = 0) {
+        return QVariant::fromValue(測試xls::公式{結果, 分段});
+    };
+    QVector<QVector<QVariant>> 公式列;
+    for (int r = 0; r < 30; ++r)
+        公式列.push_back({式(r * 1.5), 式(QStringLiteral("品%1").arg(r).repeated(8), 5),
+                          式(r % 2 == 0), QVariant::fromValue(測試xls::錯誤碼{0x07}), true});
+    const QString 公式檔 = 目錄.filePath(QStringLiteral("公式.xls"));
+    ASSERT_TRUE(寫檔(公式檔, 測試xls::複合檔(測試xls::工作簿串流(QVector<測試xls::表>{
+                                 {QStringLiteral("表"), 公式列},
+                                 {QStringLiteral("藏"), 公式列, 0, 2},
+                                 {QStringLiteral("圖"), {}, 2, 0}}))));
+    ASSERT_TRUE(讀取Excel檔(公式檔).成功);
+    破壞測試(公式檔, 目錄.path(), 300);
 }
 
 // Damaged XML inside a sound zip container: parts cut short, characters

@@ -204,6 +204,33 @@ TEST(Excel活頁簿集, 沒有轉換程式時舊xls明說讀不到格式與公�
     EXPECT_TRUE(讀取Excel檔(集(QStringLiteral("openpyxl.xlsx"))).提醒.isEmpty());
 }
 
+// FreeXL gives nothing for formula cells: the results LibreOffice stored in
+// its .xls are read from the file, errors and TRUE/FALSE as Excel shows them.
+TEST(Excel活頁簿集, 沒有轉換程式時舊xls讀出儲存的公式結果) {
+    const QString 轉換程式 = xls轉換程式();
+    設定xls轉換程式(QString());
+    const auto 還原 = qScopeGuard([&] { 設定xls轉換程式(轉換程式); });
+    const Excel讀取結果 r = 讀取Excel檔(集(QStringLiteral("LibreOffice.xls")));
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    const Excel讀取工作表* 公式 = 找表(r, QStringLiteral("公式"));
+    ASSERT_NE(公式, nullptr);
+    const struct {
+        int 列;
+        QVariant 值;
+    } 案例[] = {{1, 21.0},
+                {2, 42.0},
+                {3, QStringLiteral("甲乙")},
+                {4, QStringLiteral("#DIV/0!")},
+                {5, true},
+                {6, QVariant()}};
+    for (const auto& c : 案例) {
+        EXPECT_EQ(公式->值(c.列, 1), c.值) << c.列;
+        EXPECT_EQ(公式->值(c.列, 1).metaType(), c.值.metaType()) << c.列;
+    }
+    EXPECT_EQ(公式->文字(5, 1), QStringLiteral("TRUE"));
+    EXPECT_TRUE(找表(r, QStringLiteral("隱藏"))->隱藏);
+}
+
 TEST(Excel活頁簿集, xls經轉換讀到格式與公式結果) {
     if (!有轉換程式()) GTEST_SKIP() << "LibreOffice is not installed";
     const Excel讀取結果 r = 讀取Excel檔(集(QStringLiteral("LibreOffice.xls")));

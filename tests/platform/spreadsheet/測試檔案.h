@@ -83,14 +83,35 @@ inline QByteArray utf16(const QString& s) {
     return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
 }
 
-// The BIFF8 workbook stream of one sheet. Cells: QString (shared strings),
-// double, or QDate (a number under the built-in date format).
-inline QByteArray 工作簿串流(const QString& 表名, const QVector<QVector<QVariant>>& 列們) {
+// A formula cell: the result Excel stored with it (double, QString, bool, or
+// 錯誤碼). A text result of more than 分段 characters (0: never) goes on in a
+// CONTINUE record, its characters there in two bytes each.
+struct 公式 {
+    QVariant 結果;
+    int 分段 = 0;
+};
+struct 錯誤碼 {
+    quint8 碼;
+};
+
+// One sheet: 種類 as BOUNDSHEET gives it (0 worksheet, 2 chart), 隱藏 its
+// visibility (1 hidden). Cells: QString (shared strings), double, QDate (a
+// number under the built-in date format), bool, 錯誤碼, or 公式.
+struct 表 {
+    QString 名稱;
+    QVector<QVector<QVariant>> 列們;
+    quint8 種類 = 0;
+    quint8 隱藏 = 0;
+};
+
+// The BIFF8 workbook stream of the sheets.
+inline QByteArray 工作簿串流(const QVector<表>& 表們) {
     QStringList 字串;
-    for (const auto& 列 : 列們)
-        for (const QVariant& v : 列)
-            if (v.typeId() == QMetaType::QString && !字串.contains(v.toString()))
-                字串 << v.toString();
+    for (const 表& t : 表們)
+        for (const auto& 列 : t.列們)
+            for (const QVariant& v : 列)
+                if (v.typeId() == QMetaType::QString && !字串.contains(v.toString()))
+                    字串 << v.toString();
 
     QByteArray 全域;
     QByteArray bof;
@@ -108,49 +129,110 @@ inline QByteArray 工作簿串流(const QString& 表名, const QVector<QVector<Q
         qToLittleEndian<quint16>(static_cast<quint16>(格式), xf.data() + 2);
         紀錄(全域, 0x00E0, xf);
     }
-    const int 表位置欄 = 全域.size() + 4;
-    QByteArray bs;
-    u32(bs, 0), bs.append('\0'), bs.append('\0'), bs.append(char(表名.size())), bs.append('\1');
-    bs.append(utf16(表名));
-    紀錄(全域, 0x0085, bs);
+    QVector<int> 表位置欄;
+    for (const 表& t : 表們) {
+        表位置欄 << 全域.size() + 4;
+        QByteArray bs;
+        u32(bs, 0), bs.append(char(t.隱藏)), bs.append(char(t.種類)),
+            bs.append(char(t.名稱.size())), bs.append('\1');
+        bs.append(utf16(t.名稱));
+        紀錄(全域, 0x0085, bs);
+    }
     QByteArray sst;
     u32(sst, 字串.size()), u32(sst, 字串.size());
     for (const QString& s : 字串) u16(sst, s.size()), sst.append('\1'), sst.append(utf16(s));
     紀錄(全域, 0x00FC, sst);
     紀錄(全域, 0x000A, {});
-    qToLittleEndian<quint32>(static_cast<quint32>(全域.size()), 全域.data() + 表位置欄);
 
-    QByteArray 表;
-    QByteArray bof2;
-    u16(bof2, 0x0600), u16(bof2, 0x0010), u16(bof2, 0x0DBB), u16(bof2, 0x07CC), u32(bof2, 0),
-        u32(bof2, 6);
-    紀錄(表, 0x0809, bof2);
-    int 欄數 = 0;
-    for (const auto& 列 : 列們) 欄數 = qMax(欄數, static_cast<int>(列.size()));
-    QByteArray dim;
-    u32(dim, 0), u32(dim, 列們.size()), u16(dim, 0), u16(dim, 欄數), u16(dim, 0);
-    紀錄(表, 0x0200, dim);
-    for (int r = 0; r < 列們.size(); ++r) {
-        for (int c = 0; c < 列們[r].size(); ++c) {
-            const QVariant& v = 列們[r][c];
-            QByteArray d;
-            u16(d, r), u16(d, c);
-            if (v.typeId() == QMetaType::QString) {
-                u16(d, 0), u32(d, 字串.indexOf(v.toString()));
-                紀錄(表, 0x00FD, d);
-            } else if (v.isValid()) {
-                const bool 日期 = v.typeId() == QMetaType::QDate;
-                const double x = 日期 ? QDate(1899, 12, 30).daysTo(v.toDate()) : v.toDouble();
-                u16(d, 日期 ? 1 : 0);
-                char 位元[8];
-                qToLittleEndian(x, 位元);
-                d.append(位元, 8);
-                紀錄(表, 0x0203, d);
+    QByteArray 串流 = 全域;
+    for (int i = 0; i < 表們.size(); ++i) {
+        const 表& t = 表們[i];
+        qToLittleEndian<quint32>(static_cast<quint32>(串流.size()), 串流.data() + 表位置欄[i]);
+        QByteArray 表;
+        QByteArray bof2;
+        u16(bof2, 0x0600), u16(bof2, t.種類 == 2 ? 0x0020 : 0x0010), u16(bof2, 0x0DBB),
+            u16(bof2, 0x07CC), u32(bof2, 0), u32(bof2, 6);
+        紀錄(表, 0x0809, bof2);
+        int 欄數 = 0;
+        for (const auto& 列 : t.列們) 欄數 = qMax(欄數, static_cast<int>(列.size()));
+        QByteArray dim;
+        u32(dim, 0), u32(dim, t.列們.size()), u16(dim, 0), u16(dim, 欄數), u16(dim, 0);
+        if (t.種類 != 2) 紀錄(表, 0x0200, dim);
+        for (int r = 0; r < t.列們.size(); ++r) {
+            for (int c = 0; c < t.列們[r].size(); ++c) {
+                const QVariant& v = t.列們[r][c];
+                QByteArray d;
+                u16(d, r), u16(d, c);
+                const auto 數字 = [&](double x) {
+                    char 位元[8];
+                    qToLittleEndian(x, 位元);
+                    d.append(位元, 8);
+                };
+                if (v.typeId() == QMetaType::QString) {
+                    u16(d, 0), u32(d, 字串.indexOf(v.toString()));
+                    紀錄(表, 0x00FD, d);
+                } else if (v.typeId() == QMetaType::Bool) {
+                    u16(d, 0), d.append(char(v.toBool())), d.append('\0');
+                    紀錄(表, 0x0205, d);
+                } else if (v.metaType() == QMetaType::fromType<錯誤碼>()) {
+                    u16(d, 0), d.append(char(v.value<錯誤碼>().碼)), d.append('\1');
+                    紀錄(表, 0x0205, d);
+                } else if (v.metaType() == QMetaType::fromType<公式>()) {
+                    const 公式 f = v.value<公式>();
+                    const QVariant& 果 = f.結果;
+                    u16(d, 0);
+                    QByteArray 字串紀錄;
+                    if (果.typeId() == QMetaType::QString) {
+                        d.append(QByteArray::fromHex("000000000000ffff"));
+                        const QString 文 = 果.toString();
+                        if (!文.isEmpty()) {
+                            const int 前 = f.分段 > 0 ? qMin<int>(f.分段, 文.size()) : 文.size();
+                            QByteArray s;
+                            u16(s, 文.size()), s.append('\1'), s.append(utf16(文.left(前)));
+                            紀錄(字串紀錄, 0x0207, s);
+                            if (前 < 文.size()) {
+                                // The rest in one byte a character where it fits.
+                                const QString 後 = 文.mid(前);
+                                QByteArray c;
+                                bool 窄 = true;
+                                for (const QChar ch : 後) 窄 = 窄 && ch.unicode() < 256;
+                                c.append(窄 ? '\0' : '\1');
+                                c.append(窄 ? 後.toLatin1() : utf16(後));
+                                紀錄(字串紀錄, 0x003C, c);
+                            }
+                        } else {
+                            d[d.size() - 8] = 3;  // an empty text: no STRING record
+                        }
+                    } else if (果.typeId() == QMetaType::Bool) {
+                        d.append(QByteArray::fromHex("010000000000ffff"));
+                        d[d.size() - 6] = char(果.toBool());
+                    } else if (果.metaType() == QMetaType::fromType<錯誤碼>()) {
+                        d.append(QByteArray::fromHex("020000000000ffff"));
+                        d[d.size() - 6] = char(果.value<錯誤碼>().碼);
+                    } else {
+                        數字(果.toDouble());
+                    }
+                    u16(d, 0), u32(d, 0);
+                    const QByteArray 式 = QByteArray::fromHex("1e0100");  // =1: never evaluated
+                    u16(d, 式.size()), d.append(式);
+                    紀錄(表, 0x0006, d);
+                    表.append(字串紀錄);
+                } else if (v.isValid()) {
+                    const bool 日期 = v.typeId() == QMetaType::QDate;
+                    u16(d, 日期 ? 1 : 0);
+                    數字(日期 ? QDate(1899, 12, 30).daysTo(v.toDate()) : v.toDouble());
+                    紀錄(表, 0x0203, d);
+                }
             }
         }
+        紀錄(表, 0x000A, {});
+        串流 += 表;
     }
-    紀錄(表, 0x000A, {});
-    return 全域 + 表;
+    return 串流;
+}
+
+inline QByteArray 工作簿串流(const QString& 表名, const QVector<QVector<QVariant>>& 列們) {
+    return 工作簿串流(QVector<表>{{表名, 列們}});
 }
 
 // The stream in a version-3 compound file with 512-byte sectors.

@@ -1,0 +1,400 @@
+#include "platform/spreadsheet/xls紀錄.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QtEndian>
+#include <optional>
+
+namespace {
+
+constexpr qint64 最大串流位元組 = 256LL * 1024 * 1024;
+constexpr quint32 鏈尾 = 0xFFFFFFFE;
+
+quint16 讀16(const QByteArray& b, qint64 i) {
+    return qFromLittleEndian<quint16>(b.constData() + i);
+}
+quint32 讀32(const QByteArray& b, qint64 i) {
+    return qFromLittleEndian<quint32>(b.constData() + i);
+}
+
+// ---- the compound file: its Workbook (BIFF8) or Book (BIFF5) stream
+
+class 複合檔 {
+  public:
+    explicit 複合檔(QByteArray 內容) : 檔_(std::move(內容)) {}
+
+    std::optional<QByteArray> 活頁簿串流() {
+        if (檔_.size() < 512 || !檔_.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
+            return {};
+        const int 位移 = 讀16(檔_, 0x1E);
+        if (位移 != 9 && 位移 != 12) return {};
+        扇區_ = qint64(1) << 位移;
+        const int 小位移 = 讀16(檔_, 0x20);
+        if (小位移 < 2 || 小位移 > 位移) return {};
+        小扇區_ = qint64(1) << 小位移;
+        if (!讀配置表()) return {};
+
+        const auto 目錄 = 鏈(讀32(檔_, 0x30), 配置_, 扇區_, &檔_, 扇區_);
+        if (!目錄) return {};
+        const quint32 小界限 = 讀32(檔_, 0x38);
+        std::optional<QByteArray> 根;  // the mini stream's container
+        qint64 活頁簿項 = -1;
+        for (qint64 i = 0; i + 128 <= 目錄->size(); i += 128) {
+            const int 名長 = 讀16(*目錄, i + 64);
+            const quint8 型 = static_cast<quint8>(目錄->at(i + 66));
+            if (名長 < 2 || 名長 > 64) continue;
+            const QString 名 = QString::fromUtf16(
+                reinterpret_cast<const char16_t*>(目錄->constData() + i), 名長 / 2 - 1);
+            if (型 == 5 && i == 0) {
+                根 = 鏈(讀32(*目錄, i + 116), 配置_, 扇區_, &檔_, 扇區_);
+                if (根) 根->truncate(qMin<qint64>(根->size(), 讀32(*目錄, i + 120)));
+            } else if (型 == 2) {
+                if (名.compare(QLatin1String("Workbook"), Qt::CaseInsensitive) == 0 ||
+                    (活頁簿項 < 0 && 名.compare(QLatin1String("Book"), Qt::CaseInsensitive) == 0))
+                    活頁簿項 = i;
+            }
+        }
+        if (活頁簿項 < 0) return {};
+        const quint32 起 = 讀32(*目錄, 活頁簿項 + 116);
+        const quint32 大小 = 讀32(*目錄, 活頁簿項 + 120);
+        if (大小 > 最大串流位元組) return {};
+        std::optional<QByteArray> 串流;
+        if (大小 < 小界限) {
+            if (!根 || !讀小配置表()) return {};
+            串流 = 鏈(起, 小配置_, 小扇區_, &*根, 0);
+        } else {
+            串流 = 鏈(起, 配置_, 扇區_, &檔_, 扇區_);
+        }
+        if (!串流 || 串流->size() < 大小) return {};
+        串流->truncate(大小);
+        return 串流;
+    }
+
+  private:
+    // The sectors of a chain, from 來源 where sector n starts at 起點 + n * 大小.
+    std::optional<QByteArray> 鏈(quint32 起, const QVector<quint32>& 表, qint64 大小,
+                                const QByteArray* 來源, qint64 起點) const {
+        QByteArray 結果;
+        qint64 步 = 0;
+        for (quint32 s = 起; s != 鏈尾; s = 表[s]) {
+            if (s >= static_cast<quint32>(表.size()) || ++步 > 表.size()) return {};
+            const qint64 位 = 起點 + static_cast<qint64>(s) * 大小;
+            if (位 + 大小 > 來源->size()) {
+                // The file's last sector may be stored short.
+                if (位 >= 來源->size() || 表[s] != 鏈尾) return {};
+                結果.append(來源->mid(位));
+                break;
+            }
+            結果.append(來源->constData() + 位, 大小);
+            if (結果.size() > 最大串流位元組 + 大小) return {};
+        }
+        return 結果;
+    }
+
+    bool 讀配置表() {
+        QVector<quint32> 配置扇區;
+        const quint32 數 = 讀32(檔_, 0x2C);
+        for (int k = 0; k < 109 && static_cast<quint32>(配置扇區.size()) < 數; ++k)
+            配置扇區 << 讀32(檔_, 0x4C + 4 * k);
+        quint32 延伸 = 讀32(檔_, 0x44);
+        for (quint32 n = 0; 延伸 < 0xFFFFFFFA && static_cast<quint32>(配置扇區.size()) < 數; ++n) {
+            const qint64 位 = (static_cast<qint64>(延伸) + 1) * 扇區_;
+            if (n > 數 || 位 + 扇區_ > 檔_.size()) return false;
+            for (qint64 j = 0; j < 扇區_ / 4 - 1 && static_cast<quint32>(配置扇區.size()) < 數; ++j)
+                配置扇區 << 讀32(檔_, 位 + 4 * j);
+            延伸 = 讀32(檔_, 位 + 扇區_ - 4);
+        }
+        if (配置扇區.isEmpty()) return false;
+        for (const quint32 s : std::as_const(配置扇區)) {
+            const qint64 位 = (static_cast<qint64>(s) + 1) * 扇區_;
+            if (s >= 0xFFFFFFFA || 位 + 扇區_ > 檔_.size()) return false;
+            for (qint64 j = 0; j < 扇區_ / 4; ++j) 配置_ << 讀32(檔_, 位 + 4 * j);
+        }
+        return true;
+    }
+
+    bool 讀小配置表() {
+        const auto 表 = 鏈(讀32(檔_, 0x3C), 配置_, 扇區_, &檔_, 扇區_);
+        if (!表) return false;
+        for (qint64 j = 0; j + 4 <= 表->size(); j += 4) 小配置_ << 讀32(*表, j);
+        return true;
+    }
+
+    QByteArray 檔_;
+    qint64 扇區_ = 512;
+    qint64 小扇區_ = 64;
+    QVector<quint32> 配置_;
+    QVector<quint32> 小配置_;
+};
+
+// ---- the BIFF records
+
+struct 紀錄 {
+    quint16 型 = 0;
+    QByteArray 資料;
+};
+
+class 紀錄讀者 {
+  public:
+    explicit 紀錄讀者(const QByteArray& 串流) : 串_(串流) {}
+    void 移到(qint64 位) { 位_ = 位; }
+    bool 下一筆(紀錄* r) {
+        if (位_ < 0 || 位_ + 4 > 串_.size()) return false;
+        r->型 = 讀16(串_, 位_);
+        const quint16 長 = 讀16(串_, 位_ + 2);
+        if (位_ + 4 + 長 > 串_.size()) return false;
+        r->資料 = 串_.mid(位_ + 4, 長);
+        位_ += 4 + 長;
+        return true;
+    }
+    // The type of the record that follows, without reading it.
+    int 下一型() const { return 位_ + 4 <= 串_.size() ? 讀16(串_, 位_) : -1; }
+
+  private:
+    const QByteArray& 串_;
+    qint64 位_ = 0;
+};
+
+constexpr quint16 BOF = 0x0809, BOF舊 = 0x0409, 結尾 = 0x000A, 表目錄 = 0x0085, 代碼頁 = 0x0042,
+                  加密 = 0x002F, 公式 = 0x0006, 公式字串 = 0x0207, 布林錯誤 = 0x0205,
+                  接續 = 0x003C, 表選項 = 0x0081;
+
+QString 錯誤文字(quint8 碼) {
+    switch (碼) {
+        case 0x00: return QStringLiteral("#NULL!");
+        case 0x07: return QStringLiteral("#DIV/0!");
+        case 0x0F: return QStringLiteral("#VALUE!");
+        case 0x17: return QStringLiteral("#REF!");
+        case 0x1D: return QStringLiteral("#NAME?");
+        case 0x24: return QStringLiteral("#NUM!");
+        case 0x2A: return QStringLiteral("#N/A");
+        default: return QStringLiteral("#N/A");
+    }
+}
+
+// Text in a BIFF5 file is in the workbook's code page.
+class 舊文字 {
+  public:
+    void 設定代碼頁(quint16 頁) {
+        if (頁 == 1200 || 頁 == 0x016F || 頁 == 1252 || 頁 == 0x8000) return;
+        const QByteArray 名 = 頁 == 950   ? QByteArrayLiteral("Big5")
+                              : 頁 == 936 ? QByteArrayLiteral("GBK")
+                              : 頁 == 932 ? QByteArrayLiteral("Shift_JIS")
+                                          : QByteArrayLiteral("windows-") + QByteArray::number(頁);
+        QStringDecoder d(名.constData());
+        if (d.isValid()) 名稱_ = 名;
+    }
+    QString 解碼(const QByteArray& b) const {
+        if (名稱_.isEmpty()) return QString::fromLatin1(b);
+        QStringDecoder d(名稱_.constData());
+        return d.decode(b);
+    }
+
+  private:
+    QByteArray 名稱_;
+};
+
+// A BIFF8 string of 字數 characters at 位 in the record's pieces (the record
+// and its CONTINUE records): each continuing piece starts with its own flag
+// byte saying whether its characters take one byte or two.
+QString 讀BIFF8字串(const QVector<QByteArray>& 片, qint64 位, int 字數, quint8 旗標) {
+    QString 文;
+    int 片號 = 0;
+    bool 寬 = 旗標 & 1;
+    while (文.size() < 字數 && 片號 < 片.size()) {
+        const QByteArray& p = 片[片號];
+        if (位 >= p.size()) {
+            if (++片號 >= 片.size() || 片[片號].isEmpty()) break;
+            寬 = 片[片號][0] & 1;
+            位 = 1;
+            continue;
+        }
+        if (寬) {
+            if (位 + 2 > p.size()) break;
+            文 += QChar(讀16(p, 位));
+            位 += 2;
+        } else {
+            文 += QChar(static_cast<uchar>(p[位]));
+            位 += 1;
+        }
+    }
+    return 文;
+}
+
+bool 讀工作表(紀錄讀者& 讀, bool biff8, const 舊文字& 舊, xls工作表紀錄* 表) {
+    紀錄 r;
+    if (!讀.下一筆(&r) || (r.型 != BOF && r.型 != BOF舊) || r.資料.size() < 4) return false;
+    const quint16 子型 = 讀16(r.資料, 2);
+    if (子型 == 0x0020)
+        表->種類 = Excel工作表種類::圖表;
+    else if (子型 != 0x0010)
+        表->種類 = Excel工作表種類::其他;
+    int 層 = 1;
+    int 待字串 = -1;  // the formula whose text result follows in a STRING record
+    while (層 > 0 && 讀.下一筆(&r)) {
+        if (r.型 == BOF || r.型 == BOF舊) {
+            ++層;
+            continue;
+        }
+        if (r.型 == 結尾) {
+            --層;
+            continue;
+        }
+        if (層 != 1) continue;  // a chart inside the sheet
+        const QByteArray& d = r.資料;
+        if (r.型 == 表選項 && d.size() >= 1 && (d[0] & 0x10) &&
+            表->種類 == Excel工作表種類::工作表) {
+            表->種類 = Excel工作表種類::其他;  // a dialog sheet
+        } else if (r.型 == 公式 && d.size() >= 20) {
+            xls儲存值 v;
+            v.列 = 讀16(d, 0) + 1;
+            v.欄 = 讀16(d, 2) + 1;
+            待字串 = -1;
+            if (static_cast<uchar>(d[12]) == 0xFF && static_cast<uchar>(d[13]) == 0xFF) {
+                switch (static_cast<uchar>(d[6])) {
+                    case 0:
+                        v.型 = xls儲存值::種類::文字;
+                        待字串 = static_cast<int>(表->儲存值.size());
+                        break;
+                    case 1:
+                        v.型 = xls儲存值::種類::布林;
+                        v.數 = d[8] ? 1 : 0;
+                        break;
+                    case 2:
+                        v.型 = xls儲存值::種類::錯誤;
+                        v.文 = 錯誤文字(static_cast<quint8>(d[8]));
+                        break;
+                    default:
+                        v.型 = xls儲存值::種類::空白;
+                }
+            } else {
+                v.型 = xls儲存值::種類::數字;
+                v.數 = qFromLittleEndian<double>(d.constData() + 6);
+            }
+            表->儲存值.push_back(v);
+        } else if (r.型 == 公式字串 && 待字串 >= 0) {
+            xls儲存值& v = 表->儲存值[待字串];
+            待字串 = -1;
+            if (d.size() < 2) continue;
+            const int 字數 = 讀16(d, 0);
+            if (biff8) {
+                if (d.size() < 3) continue;
+                const quint8 旗標 = static_cast<quint8>(d[2]);
+                QVector<QByteArray> 片{d};
+                while (讀.下一型() == 接續 && 讀.下一筆(&r)) 片 << r.資料;  // r, d: the next
+                v.文 = 讀BIFF8字串(片, 3, 字數, 旗標);
+            } else {
+                v.文 = 舊.解碼(d.mid(2, 字數));
+            }
+            if (v.文.isEmpty()) v.型 = xls儲存值::種類::空白;
+        } else if (r.型 == 布林錯誤 && d.size() >= 8) {
+            xls儲存值 v;
+            v.列 = 讀16(d, 0) + 1;
+            v.欄 = 讀16(d, 2) + 1;
+            if (d[7]) {
+                v.型 = xls儲存值::種類::錯誤;
+                v.文 = 錯誤文字(static_cast<quint8>(d[6]));
+            } else {
+                v.型 = xls儲存值::種類::布林;
+                v.數 = d[6] ? 1 : 0;
+            }
+            表->儲存值.push_back(v);
+        }
+    }
+    // A text result whose STRING record never came is no value to trust.
+    if (待字串 >= 0) 表->儲存值[待字串].型 = xls儲存值::種類::空白;
+    return 層 == 0;
+}
+
+// Whether a record is shorter than the fields every reader takes from it, or
+// runs past the end of the stream (the smallest size of BIFF5 and BIFF8).
+bool 有損壞紀錄(const QByteArray& 串流) {
+    for (qint64 i = 0; i + 4 <= 串流.size();) {
+        const quint16 型 = 讀16(串流, i);
+        const qint64 長 = 讀16(串流, i + 2);
+        if (i + 4 + 長 > 串流.size()) return true;
+        qint64 最少 = 0;
+        switch (型) {
+            case BOF: 最少 = 4; break;
+            case 公式: 最少 = 20; break;
+            case 0x0203: 最少 = 14; break;           // NUMBER
+            case 0x027E: 最少 = 10; break;           // RK
+            case 0x00BD: 最少 = 12; break;           // MULRK
+            case 0x00FD: 最少 = 10; break;           // LABELSST
+            case 0x0204: case 0x00D6: 最少 = 8; break;  // LABEL, RSTRING
+            case 布林錯誤: 最少 = 8; break;
+            case 0x0200: 最少 = 10; break;           // DIMENSIONS
+            case 表目錄: 最少 = 7; break;
+            case 0x00E0: 最少 = 16; break;           // XF
+            case 0x041E: 最少 = 3; break;            // FORMAT
+            case 代碼頁: case 0x0022: 最少 = 2; break;  // CODEPAGE, DATEMODE
+            case 公式字串: 最少 = 2; break;
+            case 0x00FC: 最少 = 8; break;            // SST
+            default: break;
+        }
+        if (長 < 最少) return true;
+        if (型 == 0x00BD && (長 - 6) % 6 != 0) return true;
+        i += 4 + 長;
+    }
+    return false;
+}
+
+}  // namespace
+
+xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
+    xls活頁簿紀錄 結果;
+    if (有損壞紀錄(串流)) {
+        結果.損壞 = true;
+        return 結果;
+    }
+    紀錄讀者 讀(串流);
+    紀錄 r;
+    if (!讀.下一筆(&r) || r.型 != BOF || r.資料.size() < 4) return 結果;
+    const quint16 版本 = 讀16(r.資料, 0);
+    if (版本 != 0x0600 && 版本 != 0x0500) return 結果;
+    const bool biff8 = 版本 == 0x0600;
+    舊文字 舊;
+    QVector<quint32> 位置;
+    while (讀.下一筆(&r) && r.型 != 結尾) {
+        const QByteArray& d = r.資料;
+        if (r.型 == 加密) return 結果;  // encrypted: nothing readable without the password
+        if (r.型 == 代碼頁 && d.size() >= 2) 舊.設定代碼頁(讀16(d, 0));
+        if (r.型 != 表目錄 || d.size() < 7) continue;
+        xls工作表紀錄 表;
+        表.隱藏 = (d[4] & 0x03) != 0;
+        const quint8 型 = static_cast<quint8>(d[5]);
+        表.種類 = 型 == 0   ? Excel工作表種類::工作表
+                  : 型 == 2 ? Excel工作表種類::圖表
+                            : Excel工作表種類::其他;
+        const int 字數 = static_cast<uchar>(d[6]);
+        if (biff8) {
+            if (d.size() < 8) continue;
+            表.名稱 = 讀BIFF8字串({d}, 8, 字數, static_cast<quint8>(d[7]));
+        } else {
+            表.名稱 = 舊.解碼(d.mid(7, 字數));
+        }
+        位置 << 讀32(d, 0);
+        結果.工作表.push_back(表);
+    }
+    if (r.型 != 結尾 || 結果.工作表.isEmpty()) return 結果;
+    for (int i = 0; i < 結果.工作表.size(); ++i) {
+        xls工作表紀錄& 表 = 結果.工作表[i];
+        const Excel工作表種類 登記 = 表.種類;
+        讀.移到(位置[i]);
+        if (!讀工作表(讀, biff8, 舊, &表)) return xls活頁簿紀錄{};
+        // Excel 4.0 macro sheets and modules are listed as such even where
+        // their substream looks like a worksheet's.
+        if (登記 != Excel工作表種類::工作表) 表.種類 = 登記;
+        if (表.種類 != Excel工作表種類::工作表) 表.儲存值.clear();
+    }
+    結果.成功 = true;
+    return 結果;
+}
+
+xls活頁簿紀錄 讀取xls紀錄(const QString& 路徑) {
+    QFile 檔(路徑);
+    if (!檔.open(QIODevice::ReadOnly) || 檔.size() > 2 * 最大串流位元組) return {};
+    複合檔 複(檔.readAll());
+    const auto 串流 = 複.活頁簿串流();
+    return 串流 ? 解析xls串流(*串流) : xls活頁簿紀錄{};
+}

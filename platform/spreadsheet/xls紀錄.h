@@ -1,0 +1,42 @@
+#pragma once
+// What an .xls stores that neither FreeXL nor the converter gives as stored:
+// the sheet list with each sheet's kind and visibility (its BOUNDSHEET
+// records), and the results Excel saved with its formulas and its TRUE/FALSE
+// and error cells. FreeXL gives nothing for a formula cell, and the converter
+// recalculates formulas (differently at times) and turns TRUE/FALSE into 1/0;
+// the stored values are the ones the user saw in Excel. Read from the
+// workbook stream of the compound file directly, every offset checked.
+
+#include <QString>
+#include <QVector>
+
+#include "platform/spreadsheet/Excel讀取.h"
+
+struct xls儲存值 {
+    enum class 種類 : quint8 { 數字, 文字, 布林, 錯誤, 空白 };
+    int 列 = 0;  // 1-based
+    int 欄 = 0;
+    種類 型 = 種類::空白;
+    double 數 = 0;  // 數字; 布林 as 0 or 1
+    QString 文;     // 文字; 錯誤 as Excel shows it ("#REF!")
+};
+
+struct xls工作表紀錄 {
+    QString 名稱;
+    Excel工作表種類 種類 = Excel工作表種類::工作表;
+    bool 隱藏 = false;
+    QVector<xls儲存值> 儲存值;  // formula results and TRUE/FALSE/error cells, in file order
+};
+
+struct xls活頁簿紀錄 {
+    bool 成功 = false;  // false: not a BIFF5/BIFF8 workbook this reader can walk
+    // A cell or other record shorter than its fields, or one running past the
+    // stream's end: damage that FreeXL, reading the fields unchecked, would
+    // not survive. Such a file goes to no reader.
+    bool 損壞 = false;
+    QVector<xls工作表紀錄> 工作表;  // in the order of the workbook
+};
+
+xls活頁簿紀錄 讀取xls紀錄(const QString& 路徑);
+// The same from the workbook stream itself (without its compound file).
+xls活頁簿紀錄 解析xls串流(const QByteArray& 串流);
