@@ -640,6 +640,49 @@ class SalesFormTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("確定離開銷貨作業系統嗎？"));
         QVERIFY(f->isVisible());
     }
+
+    void exitButtonAsksAsEscDoes() {
+        auto* f = 開啟();
+        一行(f, 1, "P1", "2");
+        記錄->清除();
+        記錄->預定回答(訊息回答::否);
+        QVERIFY(f->執行按鈕("exit"));
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), QString("確定離開銷貨作業系統嗎？"));
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->fml明細->文字(1, 2), QString("P1"));
+        QVERIFY(f->按鈕("exit")->isEnabled());
+        QPointer<frm銷貨作業系統> 窗(f);
+        記錄->預定回答(訊息回答::是);
+        QVERIFY(f->執行按鈕("exit"));
+        QTRY_VERIFY(!窗 || !窗->isVisible());
+    }
+
+    // Deleting the only slip clears every label its display filled.
+    void deletingTheOnlySlipClearsTheLabels() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "4");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QVERIFY(!f->lbl成本->text().isEmpty());
+        QCOMPARE(f->lbl庫存數->text(), QString("6"));
+        QCOMPARE(f->lbl成本價->text(), QString("60"));
+        記錄->預定回答(訊息回答::是);
+        QTest::keyClick(f, Qt::Key_F3);
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QCoreApplication::processEvents();
+        for (const char* 名 : {"lbl客戶簡稱", "lbl成本", "lbl庫存數", "lbl成本價", "lbl毛利",
+                               "lbl毛利率"}) {
+            auto* l = f->findChild<QLabel*>(名);
+            QVERIFY2(l, 名);
+            QVERIFY2(l->text().isEmpty() || l->text() == "0", 名);
+        }
+        QVERIFY(f->lbl成本->text().isEmpty());
+        QVERIFY(f->lbl庫存數->text().isEmpty());
+        QVERIFY(f->lbl成本價->text().isEmpty());
+    }
+
 };
 
 QTEST_MAIN(SalesFormTest)
