@@ -683,6 +683,35 @@ class SalesFormTest : public QObject {
         QVERIFY(f->lbl成本價->text().isEmpty());
     }
 
+    // An error box ends the cell edit: the keys after it are the form's (Esc
+    // asks to leave), not the old entry's.
+    void anErrorBoxEndsTheCellEdit() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "4");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        // The slip changed elsewhere after it was shown.
+        執行("UPDATE 銷貨資料 SET 備註 = '別人改的'");
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto* t = f->fml明細;
+        t->setFocus();
+        t->設定作用中儲存格(1, 5);
+        QTest::keyClicks(t, "kg");
+        QVERIFY(t->編輯中());
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QVERIFY(記錄->紀錄().size() >= 2);
+        QCOMPARE(記錄->紀錄().at(1).圖示, 訊息圖示::錯誤);
+        QVERIFY(!t->編輯中());
+        記錄->清除();
+        記錄->預定回答(訊息回答::否);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(記錄->最後內容(), QString("確定離開銷貨作業系統嗎？"));
+        QVERIFY(!t->編輯中());
+    }
 };
 
 QTEST_MAIN(SalesFormTest)
