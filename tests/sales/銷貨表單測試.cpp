@@ -658,6 +658,39 @@ class SalesFormTest : public QObject {
         QTRY_VERIFY(!窗 || !窗->isVisible());
     }
 
+    // An entry in the product column that names no product, an empty one
+    // too, opens the pick-list; cancelled, the cell keeps what it held and no
+    // line is counted. The stock of a code naming no product reads 0.
+    void unknownOrEmptyProductEntryOpensThePickList() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        auto* t = f->fml明細;
+        for (const QString& 輸入 : {QString("NOPE"), QString("")}) {
+            bool 開啟了 = false;
+            模態時<frm產品輔助視窗>([&](frm產品輔助視窗& w) {
+                開啟了 = true;
+                w.scmd取消->click();
+            });
+            t->setFocus();
+            t->設定作用中儲存格(1, 2);
+            QVERIFY(t->開始編輯());
+            t->編輯框()->setText(輸入);
+            QTest::keyClick(t->編輯框(), Qt::Key_Tab);
+            QTRY_VERIFY2(開啟了, qPrintable(輸入));
+            QVERIFY(t->文字(1, 2).isEmpty());
+            QCOMPARE(f->m明細筆數, 0);
+        }
+        // A code stored on a line whose product is gone: stock 0.
+        t->設定文字(1, 2, "GONE");
+        t->設定作用中儲存格(1, 3);
+        QTest::keyClick(t, Qt::Key_Left);
+        QCOMPARE(f->lbl庫存數->text(), QString("0"));
+        t->設定文字(1, 2, "P1");
+        QTest::keyClick(t, Qt::Key_Right);
+        QTest::keyClick(t, Qt::Key_Left);
+        QCOMPARE(f->lbl庫存數->text(), QString("10"));
+    }
+
     // Deleting the only slip clears every label its display filled.
     void deletingTheOnlySlipClearsTheLabels() {
         auto* f = 開啟();
