@@ -204,6 +204,34 @@ class StockAdjustFormTest : public QObject {
         f->close();
     }
 
+    // The busy text is painted before the workbook is written, and the busy
+    // pointer stays until the export's last message has been answered.
+    void analysisExportPaintsBusyTextAndKeepsBusyPointer() {
+        執行("INSERT INTO 產品進銷分析_暫存 (單別, 日期, 單號, 客戶廠商, 進貨數量, 銷貨數量, "
+             "單位, 單價, 金額, 代號, 工作階段) VALUES ('入庫', '1130105', 'I1', '', '2', '', "
+             "'', '', '', 'P1', 'W1')");
+        QTemporaryDir 夾;
+        frm產品進銷分析轉Excel w("W1", {"好公司", "1130101", "9999999", "P1", "螺絲"});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        游標訊息服務 服務;
+        畫出紀錄 畫(w.StatusBar1);
+        const QString 檔 = 夾.filePath("分析.xlsx");
+        w.txt存放Excel檔路徑->setText(檔);
+        QTest::mouseClick(w.scmd開始, Qt::LeftButton);
+        QCOMPARE(服務.紀錄, QStringList{"檔案存放在：" + 檔 + "|忙碌"});
+        QVERIFY(QFile::exists(檔));
+        QVERIFY2(畫.紀錄.contains("轉檔中請稍候!!"), qPrintable(畫.紀錄.join("/")));
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        QCOMPARE(w.StatusBar1->currentMessage(), QString("請輸入Excel檔存放路徑及檔名!!"));
+        // Nothing to export: said under the busy pointer too.
+        執行("DELETE FROM 產品進銷分析_暫存");
+        服務.紀錄.clear();
+        QTest::mouseClick(w.scmd開始, Qt::LeftButton);
+        QCOMPARE(服務.紀錄, QStringList{"資料庫中沒有符合條件的資料!|忙碌"});
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
     // 離開 on the stock forms closes at once; Esc asks.
     void exitClosesWithoutQuestion() {
         訊息記錄器 記錄;
