@@ -31,8 +31,11 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
         連線試行(
             g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, [&](資料庫連線& cn) {
                 銷貨產品 p;
-                if (欄 == 2 && !代號.isEmpty()) {
-                    if (銷貨查詢::產品(cn, 代號, false, &p)) {
+                if (欄 == 2) {
+                    // An entry that names no active product (an empty one
+                    // too) opens the pick-list; nothing picked keeps the cell
+                    // as it was and counts no line.
+                    if (!代號.isEmpty() && 銷貨查詢::產品(cn, 代號, false, &p)) {
                         加入產品(列, p);
                     } else {
                         const auto 挑 =
@@ -163,10 +166,11 @@ void frm銷貨作業系統::明細游標已移動() {
     if (!代號.isEmpty()) {
         連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
                  [&](資料庫連線& cn) {
+                     // A code that names no product shows a stock of 0.
                      銷貨產品 p;
-                     if (!銷貨查詢::產品(cn, 代號, true, &p)) return;
-                     lbl庫存數->setText(數(p.庫存數量));
-                     設定具名按鈕({QStringLiteral("scmdBOM")}, p.BOM == QLatin1String("Y"));
+                     const bool 有 = 銷貨查詢::產品(cn, 代號, true, &p);
+                     lbl庫存數->setText(數(有 ? p.庫存數量 : 0));
+                     設定具名按鈕({QStringLiteral("scmdBOM")}, 有 && p.BOM == QLatin1String("Y"));
                  });
         lbl成本價->setText(數(fml明細->數值(列, 8)));
     }

@@ -31,8 +31,12 @@ enum 明細欄 { 代號欄 = 1, 名稱欄 = 2, 數量欄 = 3 };
     離開詢問 = QStringLiteral("確定離開%1嗎？").arg(名);
     關閉詢問 = 出 ? 離開詢問 : QStringLiteral("確定離開%1？").arg(名);
     顯示錯誤文字 = QStringLiteral("依單號顯示資料發生錯誤!");
+    // Unlike the sales and purchase slips, 離開 closes at once.
+    離開鈕詢問 = false;
     建立單據畫面();
     建立明細();
+    宣告顯示標籤({lbl庫存數});
+    Enter至明細首格(txt備註);
     建立查詢面板();
     建立列印面板();
     清除畫面();
@@ -140,7 +144,12 @@ int 庫存調整表單::移動單號(移動方向 方向, QString* 單號) {
     if (!連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this,
                   [&](資料庫連線& cn) { 目標 = 庫存調整::移動單號(cn, 種類_, d, *單號); }))
         return 9;
-    if (目標.isEmpty()) return 1;
+    if (目標.isEmpty()) {
+        // No slip at all: first and last stay on the number they stood on,
+        // whose display then fails and says so.
+        if (d == D::第一筆 || d == D::最末筆) return 0;
+        return 1;
+    }
     *單號 = 目標;
     return 0;
 }
@@ -148,7 +157,6 @@ int 庫存調整表單::移動單號(移動方向 方向, QString* 單號) {
 int 庫存調整表單::顯示單據(const QString& 單號) {
     忙碌游標 忙;
     原明細 = {};
-    lbl庫存數->clear();
     try {
         資料庫連線 cn(g().g連線字串);
         auto s = 讀取(cn, 種類_, 單號);

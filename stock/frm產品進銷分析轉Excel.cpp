@@ -71,6 +71,8 @@ void frm產品進銷分析轉Excel::開始() {
     scmd開始->setEnabled(false);
     scmd離開->setEnabled(false);
     StatusBar1->showMessage(QStringLiteral("轉檔中請稍候!!"));
+    // Painted now: the export keeps the event loop waiting until it is done.
+    StatusBar1->repaint();
     產生Excel報表(路徑);
     StatusBar1->showMessage(提示);
     scmd開始->setEnabled(true);
@@ -78,10 +80,11 @@ void frm產品進銷分析轉Excel::開始() {
 }
 
 void frm產品進銷分析轉Excel::產生Excel報表(const QString& 路徑) {
+    // The busy pointer from the read to the last message of the export.
+    忙碌游標 忙;
     try {
         資料集 列;
         {
-            忙碌游標 忙;
             資料庫連線 cn(g().g連線字串);
             列 = 庫存報表::讀取進銷分析(cn, 工作階段_);
         }
@@ -90,11 +93,7 @@ void frm產品進銷分析轉Excel::產生Excel報表(const QString& 路徑) {
             return;
         }
         QString 錯誤;
-        bool 成功;
-        {
-            忙碌游標 忙;
-            成功 = 寫入進銷分析活頁簿(列, 抬頭_, 路徑, &錯誤);
-        }
+        const bool 成功 = 寫入進銷分析活頁簿(列, 抬頭_, 路徑, &錯誤);
         if (!成功) {
             錯誤訊息(錯誤, QStringLiteral("轉Excel錯誤"), this);
             return;

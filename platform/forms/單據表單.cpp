@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,7 +20,10 @@
 #include "platform/forms/記錄訊息.h"
 #include "platform/system/系統.h"
 
-單據表單::單據表單(QWidget* 父) : 記錄表單(父) {}
+單據表單::單據表單(QWidget* 父) : 記錄表單(父) {
+    // A slip's 離開 asks as Esc does: the slip on the screen may be unsaved.
+    離開鈕詢問 = true;
+}
 
 void 單據表單::建立單據(const QVector<卡片欄位>& 表頭欄位, const QString& 表格名稱,
                         const QVector<明細欄位>& 欄, int 列數) {
@@ -140,6 +144,14 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
         QMetaObject::invokeMethod(
             this, [this, 列, 欄, 截取, 原文字] { 明細已輸入(列, 欄, 截取, 原文字); },
             Qt::QueuedConnection);
+    });
+}
+
+void 單據表單::Enter至明細首格(QLineEdit* 欄位) {
+    停用Enter換欄(欄位);
+    QObject::connect(欄位, &QLineEdit::returnPressed, this, [this] {
+        表格_->setFocus();
+        表格_->設定作用中儲存格(1, 1);
     });
 }
 
@@ -297,13 +309,23 @@ void 單據表單::陣列轉表格(const QVector<QStringList>& 明細) {
             for (const auto& s : 行) v << (s.isEmpty() ? QVariant() : QVariant(s));
             陣列.append(v);
         }
+        // Nothing of what the grid held stays beside the new lines: a shorter
+        // slip after a longer one shows no line of the first.
+        表格_->清除範圍(1, 1, 表格_->列數(), 表格_->欄數());
         if (!陣列.isEmpty()) 表格_->設定範圍(1, 1, 陣列);
     });
+}
+
+void 單據表單::宣告顯示標籤(const QVector<QLabel*>& 標籤) {
+    for (QLabel* l : 標籤)
+        if (l && !顯示標籤_.contains(l)) 顯示標籤_.append(l);
 }
 
 void 單據表單::清除畫面() {
     載入([this] {
         表頭_.清除();
+        for (QLabel* l : 顯示標籤_)
+            if (l) l->clear();
         表格_->取消編輯();
         表格_->清除範圍(1, 1, 表格_->列數(), 表格_->欄數());
         表格_->設定作用中儲存格(1, 1);
@@ -359,8 +381,12 @@ int 單據表單::顯示記錄(const QString& 鍵) {
     int r = 9;
     m目前單號 = 鍵;
     m單號可修改 = false;
-    表頭_.鎖定鍵欄();
     表格_->隱藏下拉選單();
+    // The card and the grid are cleared first: a slip that cannot be shown
+    // leaves the form empty, never the slip shown before under its number.
+    清除畫面();
+    m原明細.clear();
+    表頭_.鎖定鍵欄();
     載入([&] { r = 顯示單據(鍵); });
     if (r == 0) m已編輯 = false;
     return r;
@@ -384,14 +410,15 @@ bool 單據表單::依單號顯示(const QString& 單號, bool 檢查權限) {
 }
 
 void 單據表單::移動記錄(移動方向 方向) {
+    // First and last unlock a screen a failed display locked; previous and
+    // next leave it as it is.
+    const bool 兩端 = 方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆;
+    if (兩端) 解除鎖定畫面();
     QString 號 = m目前單號;
     switch (移動單號(方向, &號)) {
         case 0:
-            if (號 != m目前單號 || 方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆) {
-                解除鎖定畫面();
-                m目前單號 = 號;
-                顯示並檢查(號);
-            }
+            m目前單號 = 號;
+            顯示並檢查(號);
             break;
         case 1:
             到達邊界();

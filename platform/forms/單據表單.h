@@ -38,6 +38,7 @@
 // number) through 移動單號, never through a list loaded earlier, so a slip
 // added or deleted elsewhere does not break them.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -52,6 +53,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 
@@ -230,6 +232,9 @@ class 單據表單 : public 記錄表單 {
     QString 目前記錄鍵() const override { return m目前單號; }
     int 顯示記錄(const QString& 鍵) override;
 
+    // Labels the display fills (a cost, a margin, the current line's
+    // stock): the clear of the screen empties them with the card.
+    void 宣告顯示標籤(const QVector<QLabel*>& 標籤);
     void 清除畫面() override;
     void 鎖定畫面() override;
     void 解除鎖定畫面() override;
@@ -249,6 +254,9 @@ class 單據表單 : public 記錄表單 {
                       const QString& 輔助標題, const QString& 輔助提示);
     // The buttons' states for the cursor (the kit runs it on every move).
     void 設定明細按鈕();
+    // Enter in the header's last box goes to the grid's first cell (row 1,
+    // column 1) instead of the next field.
+    void Enter至明細首格(QLineEdit* 欄位);
 
     // ---- Header extras beside the declared fields (after 建立單據) -----
     // An empty label named 名稱 in the header's grid cell 列, 行 (a stamp, a
@@ -330,4 +338,5 @@ class 單據表單 : public 記錄表單 {
     bool 載入中_ = false;
     bool 已截取_ = false;
     QVector<明細欄位> 明細欄_;
+    QVector<QPointer<QLabel>> 顯示標籤_;
 };

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/grid/試算表格.h"
+
 namespace {
 
 // Room for the title bar's icon and its buttons beside the title.
@@ -84,8 +86,23 @@ void 設定訊息服務(訊息服務* 服務) { 目前 = 服務; }
 
 訊息服務& 目前訊息服務() { return 目前 ? *目前 : 預設服務(); }
 
+namespace {
+
+// An error ends the grid cell edit the user is in: after the box the keys go
+// to the grid and the form (Esc asks to leave), not into the old entry.
+void 結束表格編輯() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* 表格 = dynamic_cast<試算表格*>(w)) {
+            if (表格->編輯中()) 表格->完成編輯();
+            return;
+        }
+}
+
+}  // namespace
+
 訊息回答 顯示訊息(const QString& 內容, 訊息按鈕 按鈕, 訊息圖示 圖示, const QString& 標題,
                   QWidget* 父視窗, int 預設按鈕) {
+    if (圖示 == 訊息圖示::錯誤) 結束表格編輯();
     訊息 m{內容, 標題, 按鈕, 圖示, 預設按鈕};
     return 目前訊息服務().顯示(m, 父視窗);
 }

@@ -459,8 +459,9 @@ void 記錄表單::分派(const QString& 鍵) {
         移動記錄(移動方向::最末筆);
     else if (鍵 == QLatin1String("save"))
         儲存記錄();
-    else if (鍵 == QLatin1String("exit"))
-        關閉表單();
+    else if (鍵 == QLatin1String("exit")) {
+        if (!離開鈕詢問 || 離開詢問.isEmpty() || 記錄訊息::確定離開(離開詢問, this)) 關閉表單();
+    }
     else
         其他工具鈕(鍵);
     // A command that left the mode unchanged keeps its button pressed.

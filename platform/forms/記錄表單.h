@@ -91,6 +91,9 @@ class 記錄表單 : public QMainWindow {
     // it is not empty (some forms ask, some close at once).
     QString 離開詢問;
     QString 關閉詢問;
+    // The toolbar's 離開 asks 離開詢問 as Esc does (otherwise it closes at
+    // once).
+    bool 離開鈕詢問 = false;
     // The message when the record of a key cannot be shown.
     QString 顯示錯誤文字 = QStringLiteral("依代號顯示資料發生錯誤!");
 

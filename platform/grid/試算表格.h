@@ -279,6 +279,8 @@ class TfSpreadsheetGrid : public QTableView {
     enum class 移動 { 不動, 下一格, 右, 左, 上, 下 };
 
     bool 處理按鍵(QKeyEvent* e);
+    bool 編輯框已有(QEvent* e);
+    void 轉給編輯框(QEvent* e);
     bool 編輯作用中儲存格() const;
     bool 拆除中_ = false;
     int 過濾字元(int 字元);
@@ -303,6 +305,10 @@ class TfSpreadsheetGrid : public QTableView {
     bool 可輸入_ = true;
     bool 編輯中_ = false;
     bool 結束中_ = false;
+    // The key or input event the editor last had and did not take: coming
+    // up to the grid as the editor's parent, it goes on to the grid's
+    // parents instead of back to the editor.
+    const QEvent* 編輯框未收_ = nullptr;
     int 編輯列_ = 0, 編輯欄_ = 0;
     int 程式移動_ = 0;  // > 0 while code moves the active cell
     int 處理深度_ = 0;

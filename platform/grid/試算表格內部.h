@@ -324,20 +324,30 @@ class 試算表格編輯框 : public QLineEdit {
         return QLineEdit::event(e);
     }
     void keyPressEvent(QKeyEvent* e) override {
-        if (表格_->處理按鍵(e)) {
+        表格_->編輯框未收_ = e;
+        if (表格_->處理按鍵(e))
             e->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(e);
+        else
+            QLineEdit::keyPressEvent(e);
+        if (e->isAccepted()) 表格_->編輯框未收_ = nullptr;
     }
     // Characters committed by an input method pass the same filters as keys.
     void inputMethodEvent(QInputMethodEvent* e) override {
-        if (e->commitString().isEmpty()) return QLineEdit::inputMethodEvent(e);
-        QString 留下 = 表格_->過濾字串(e->commitString());
-        if (留下 == e->commitString()) return QLineEdit::inputMethodEvent(e);
-        QInputMethodEvent 改(e->preeditString(), e->attributes());
-        改.setCommitString(留下, e->replacementStart(), e->replacementLength());
-        QLineEdit::inputMethodEvent(&改);
+        表格_->編輯框未收_ = e;
+        if (e->commitString().isEmpty()) {
+            QLineEdit::inputMethodEvent(e);
+        } else {
+            QString 留下 = 表格_->過濾字串(e->commitString());
+            if (留下 == e->commitString()) {
+                QLineEdit::inputMethodEvent(e);
+            } else {
+                QInputMethodEvent 改(e->preeditString(), e->attributes());
+                改.setCommitString(留下, e->replacementStart(), e->replacementLength());
+                QLineEdit::inputMethodEvent(&改);
+                e->setAccepted(改.isAccepted());
+            }
+        }
+        if (e->isAccepted()) 表格_->編輯框未收_ = nullptr;
     }
     void focusOutEvent(QFocusEvent* e) override {
         QLineEdit::focusOutEvent(e);

@@ -231,9 +231,26 @@ bool 試算表格::event(QEvent* e) {
     return QTableView::event(e);
 }
 
+bool 試算表格::編輯框已有(QEvent* e) {
+    if (e != 編輯框未收_) return false;
+    // The editor had the event and left it: it travels on to the grid's
+    // parents (the form's keys), never back into the editor.
+    編輯框未收_ = nullptr;
+    e->ignore();
+    return true;
+}
+
+void 試算表格::轉給編輯框(QEvent* e) {
+    // What the editor leaves has already travelled up through the grid to
+    // the window; it must not travel up a second time from here.
+    QCoreApplication::sendEvent(編輯框_, e);
+    e->accept();
+}
+
 void 試算表格::keyPressEvent(QKeyEvent* e) {
+    if (編輯框已有(e)) return;
     if (編輯中_) {
-        QCoreApplication::sendEvent(編輯框_, e);
+        轉給編輯框(e);
         return;
     }
     if (處理按鍵(e)) {
@@ -244,8 +261,9 @@ void 試算表格::keyPressEvent(QKeyEvent* e) {
 }
 
 void 試算表格::inputMethodEvent(QInputMethodEvent* e) {
+    if (編輯框已有(e)) return;
     if (編輯中_) {
-        QCoreApplication::sendEvent(編輯框_, e);
+        轉給編輯框(e);
         return;
     }
     if (!e->commitString().isEmpty()) {
@@ -255,7 +273,7 @@ void 試算表格::inputMethodEvent(QInputMethodEvent* e) {
         return;
     }
     if (!e->preeditString().isEmpty() && 開始編輯程序(QString(), false)) {
-        QCoreApplication::sendEvent(編輯框_, e);
+        轉給編輯框(e);
         return;
     }
     QTableView::inputMethodEvent(e);

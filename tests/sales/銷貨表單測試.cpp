@@ -640,6 +640,111 @@ class SalesFormTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("確定離開銷貨作業系統嗎？"));
         QVERIFY(f->isVisible());
     }
+
+    void exitButtonAsksAsEscDoes() {
+        auto* f = 開啟();
+        一行(f, 1, "P1", "2");
+        記錄->清除();
+        記錄->預定回答(訊息回答::否);
+        QVERIFY(f->執行按鈕("exit"));
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), QString("確定離開銷貨作業系統嗎？"));
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->fml明細->文字(1, 2), QString("P1"));
+        QVERIFY(f->按鈕("exit")->isEnabled());
+        QPointer<frm銷貨作業系統> 窗(f);
+        記錄->預定回答(訊息回答::是);
+        QVERIFY(f->執行按鈕("exit"));
+        QTRY_VERIFY(!窗 || !窗->isVisible());
+    }
+
+    // An entry in the product column that names no product, an empty one
+    // too, opens the pick-list; cancelled, the cell keeps what it held and no
+    // line is counted. The stock of a code naming no product reads 0.
+    void unknownOrEmptyProductEntryOpensThePickList() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        auto* t = f->fml明細;
+        for (const QString& 輸入 : {QString("NOPE"), QString("")}) {
+            bool 開啟了 = false;
+            模態時<frm產品輔助視窗>([&](frm產品輔助視窗& w) {
+                開啟了 = true;
+                w.scmd取消->click();
+            });
+            t->setFocus();
+            t->設定作用中儲存格(1, 2);
+            QVERIFY(t->開始編輯());
+            t->編輯框()->setText(輸入);
+            QTest::keyClick(t->編輯框(), Qt::Key_Tab);
+            QTRY_VERIFY2(開啟了, qPrintable(輸入));
+            QVERIFY(t->文字(1, 2).isEmpty());
+            QCOMPARE(f->m明細筆數, 0);
+        }
+        // A code stored on a line whose product is gone: stock 0.
+        t->設定文字(1, 2, "GONE");
+        t->設定作用中儲存格(1, 3);
+        QTest::keyClick(t, Qt::Key_Left);
+        QCOMPARE(f->lbl庫存數->text(), QString("0"));
+        t->設定文字(1, 2, "P1");
+        QTest::keyClick(t, Qt::Key_Right);
+        QTest::keyClick(t, Qt::Key_Left);
+        QCOMPARE(f->lbl庫存數->text(), QString("10"));
+    }
+
+    // Deleting the only slip clears every label its display filled.
+    void deletingTheOnlySlipClearsTheLabels() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "4");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QVERIFY(!f->lbl成本->text().isEmpty());
+        QCOMPARE(f->lbl庫存數->text(), QString("6"));
+        QCOMPARE(f->lbl成本價->text(), QString("60"));
+        記錄->預定回答(訊息回答::是);
+        QTest::keyClick(f, Qt::Key_F3);
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QCoreApplication::processEvents();
+        for (const char* 名 : {"lbl客戶簡稱", "lbl成本", "lbl庫存數", "lbl成本價", "lbl毛利",
+                               "lbl毛利率"}) {
+            auto* l = f->findChild<QLabel*>(名);
+            QVERIFY2(l, 名);
+            QVERIFY2(l->text().isEmpty() || l->text() == "0", 名);
+        }
+        QVERIFY(f->lbl成本->text().isEmpty());
+        QVERIFY(f->lbl庫存數->text().isEmpty());
+        QVERIFY(f->lbl成本價->text().isEmpty());
+    }
+
+    // An error box ends the cell edit: the keys after it are the form's (Esc
+    // asks to leave), not the old entry's.
+    void anErrorBoxEndsTheCellEdit() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "4");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        // The slip changed elsewhere after it was shown.
+        執行("UPDATE 銷貨資料 SET 備註 = '別人改的'");
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto* t = f->fml明細;
+        t->setFocus();
+        t->設定作用中儲存格(1, 5);
+        QTest::keyClicks(t, "kg");
+        QVERIFY(t->編輯中());
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QVERIFY(記錄->紀錄().size() >= 2);
+        QCOMPARE(記錄->紀錄().at(1).圖示, 訊息圖示::錯誤);
+        QVERIFY(!t->編輯中());
+        記錄->清除();
+        記錄->預定回答(訊息回答::否);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(記錄->最後內容(), QString("確定離開銷貨作業系統嗎？"));
+        QVERIFY(!t->編輯中());
+    }
 };
 
 QTEST_MAIN(SalesFormTest)

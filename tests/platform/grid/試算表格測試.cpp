@@ -634,3 +634,82 @@ TEST_F(試算表格測試, 編輯中關閉表單不觸發事件) {
 }
 
 }  // namespace
+
+// Keys the cell editor leaves alone (or takes as a command): each goes
+// through the grid's key event once and at most once on to the window, never
+// back and forth between the grid and its editor, and the edit stays open.
+struct 編輯框不收案例 {
+    const char* 名稱;
+    int 鍵;
+    Qt::KeyboardModifiers 修飾;
+};
+
+class 試算表格編輯框不收鍵 : public 試算表格測試,
+                            public ::testing::WithParamInterface<編輯框不收案例> {};
+
+namespace {
+// Counts the key presses of one key that reach a widget.
+class 按鍵計數 : public QObject {
+  public:
+    explicit 按鍵計數(int 鍵) : 鍵_(鍵) {}
+    int 次數 = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == 鍵_) ++次數;
+        return false;
+    }
+
+  private:
+    int 鍵_;
+};
+}  // namespace
+
+TEST_P(試算表格編輯框不收鍵, 鍵不在表格與編輯框之間來回) {
+    const auto& c = GetParam();
+    int 按下次數 = 0;
+    表格->按下鍵.連接(&情境, [&](按下鍵事件& e) {
+        if (e.按鍵 == c.鍵) ++按下次數;
+    });
+    按鍵計數 視窗收到(c.鍵);
+    視窗->installEventFilter(&視窗收到);
+    表格->設定作用中儲存格(1, 2);
+    輸入("A001");
+    ASSERT_TRUE(表格->編輯中());
+    ASSERT_EQ(QApplication::focusWidget(), 表格->編輯框());
+    // Typed into the editor, as the user does, and sent to the grid while it
+    // edits (the grid hands keys to its editor).
+    for (QWidget* 收 : {static_cast<QWidget*>(表格->編輯框()), static_cast<QWidget*>(表格)}) {
+        按下次數 = 0;
+        視窗收到.次數 = 0;
+        QTest::keyClick(收, Qt::Key(c.鍵), c.修飾);
+        EXPECT_EQ(按下次數, 1) << c.名稱;
+        EXPECT_LE(視窗收到.次數, 1) << c.名稱;
+        EXPECT_TRUE(表格->編輯中()) << c.名稱;
+    }
+    // The edit goes on and ends as any edit: what the editor holds (an undo
+    // or a letter of an Alt combination may have changed it) is stored.
+    表格->編輯框()->deselect();
+    表格->編輯框()->end(false);
+    輸入("9");
+    const QString 內容 = 表格->編輯文字();
+    EXPECT_TRUE(內容.endsWith("9")) << c.名稱;
+    按(Qt::Key_Return);
+    EXPECT_FALSE(表格->編輯中());
+    EXPECT_EQ(表格->文字(1, 2), 內容) << c.名稱;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    鍵表, 試算表格編輯框不收鍵,
+    ::testing::Values(編輯框不收案例{"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+                      編輯框不收案例{"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+                      編輯框不收案例{"Ctrl+Shift+Z", Qt::Key_Z,
+                                     Qt::ControlModifier | Qt::ShiftModifier},
+                      編輯框不收案例{"Ctrl+B", Qt::Key_B, Qt::ControlModifier},
+                      編輯框不收案例{"F3", Qt::Key_F3, Qt::NoModifier},
+                      編輯框不收案例{"F5", Qt::Key_F5, Qt::NoModifier},
+                      編輯框不收案例{"F12", Qt::Key_F12, Qt::NoModifier},
+                      編輯框不收案例{"Alt+X", Qt::Key_X, Qt::AltModifier},
+                      編輯框不收案例{"Alt+F4", Qt::Key_F4, Qt::AltModifier},
+                      編輯框不收案例{"Ctrl+Alt+Q", Qt::Key_Q,
+                                     Qt::ControlModifier | Qt::AltModifier}));

@@ -1,0 +1,250 @@
+// The stock adjustment forms through their widgets: a display shows only the
+// slip it shows (a shorter slip after a longer one, an empty one, one gone
+// elsewhere), the moves' locking and messages, Enter from the remark, and
+// 離開.
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/工作階段.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/訊息.h"
+#include "platform/grid/試算表格.h"
+#include "platform/system/系統.h"
+#include "stock/frm入庫調整管理.h"
+#include "stock/frm產品進銷分析轉Excel.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+// Notes the pointer a message is shown under.
+class 游標訊息服務 : public 訊息服務 {
+  public:
+    游標訊息服務() : 先前_(&目前訊息服務()) { 設定訊息服務(this); }
+    ~游標訊息服務() override { 設定訊息服務(先前_ == this ? nullptr : 先前_); }
+    訊息回答 顯示(const 訊息& m, QWidget*) override {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        紀錄 << m.內容 + (c && c->shape() == Qt::WaitCursor ? "|忙碌" : "|一般");
+        return 訊息回答::確定;
+    }
+    QStringList 紀錄;
+
+  private:
+    訊息服務* 先前_;
+};
+
+// The texts a status bar showed when it was painted.
+class 畫出紀錄 : public QObject {
+  public:
+    explicit 畫出紀錄(QStatusBar* 列) : 列_(列) { 列->installEventFilter(this); }
+    QStringList 紀錄;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) 紀錄 << 列_->currentMessage();
+        return false;
+    }
+
+  private:
+    QStatusBar* 列_;
+};
+
+}  // namespace
+
+class StockAdjustFormTest : public QObject {
+    Q_OBJECT
+    暫存資料庫* 庫_ = nullptr;
+
+    void 執行(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(庫_->連線字串());
+        cn.執行(sql, p);
+    }
+    QString 值(const QString& sql) {
+        資料庫連線 cn(庫_->連線字串());
+        return cn.單值(sql).toString();
+    }
+    QString 明細(const QString& 單號) {
+        資料庫連線 cn(庫_->連線字串());
+        QStringList r;
+        for (auto rs = cn.查詢("SELECT 產品代號, 數量 FROM 出庫明細 WHERE 單號 = ? ORDER BY 序",
+                               {單號});
+             !rs.eof(); rs.MoveNext())
+            r << rs.文字(0) + "×" + rs.文字(1);
+        return r.join(",");
+    }
+    frm出庫調整管理* 開啟() {
+        auto* f = new frm出庫調整管理;
+        f->show();
+        if (!QTest::qWaitFor([f] { return f->目前模式() == QString("新增"); })) return nullptr;
+        // Browsing the stored slips, on the newest.
+        if (!f->執行按鈕("edit") || f->目前單號() != QString("O3")) return nullptr;
+        return f;
+    }
+
+  private slots:
+    void init() {
+        系統時鐘::固定(QDateTime(QDate(2024, 1, 20), QTime(9, 0)));
+        庫_ = new 暫存資料庫;
+        g().g連線字串 = 庫_->連線字串();
+        執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量) VALUES ('P1', '螺絲', '13')");
+        執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量) VALUES ('P2', '螺帽', '100')");
+        執行("INSERT INTO 出庫作業 (單號, 日期, 備註) VALUES ('O1', '1130105', '報廢')");
+        執行("INSERT INTO 出庫明細 (產品代號, 產品名稱, 數量, 單號, 序) "
+             "VALUES ('P2', '螺帽', '4', 'O1', 1), ('P1', '螺絲', '1', 'O1', 2)");
+        執行("INSERT INTO 出庫作業 (單號, 日期, 備註) VALUES ('O2', '1130106', '樣品')");
+        執行("INSERT INTO 出庫明細 (產品代號, 產品名稱, 數量, 單號, 序) "
+             "VALUES ('P2', '螺帽', '2', 'O2', 1)");
+        執行("INSERT INTO 出庫作業 (單號, 日期, 備註) VALUES ('O3', '1130107', '')");
+    }
+    void cleanup() {
+        delete 庫_;
+        系統時鐘::解除固定();
+    }
+
+    // Each slip shown after a longer one, changed and saved: its own lines
+    // are stored and the stock moves by them alone.
+    void shorterSlipAfterLongerOneSavesOnlyItsLines() {
+        訊息記錄器 記錄;
+        auto* f = 開啟();
+        QVERIFY(f);
+        QVERIFY(f->執行按鈕("first"));
+        QCOMPARE(f->目前單號(), QString("O1"));
+        QCOMPARE(f->fml明細->文字(2, 1), QString("P1"));
+        struct 案例 {
+            const char* 單號;
+            const char* 備註;
+            const char* 明細;
+        };
+        for (const 案例 c : {案例{"O2", "樣品2", "P2×2"}, 案例{"O3", "空單", ""}}) {
+            QVERIFY(f->執行按鈕("next"));
+            QCOMPARE(f->目前單號(), QString(c.單號));
+            QCOMPARE(f->fml明細->最後使用列(), QString(c.明細).isEmpty() ? 0 : 1);
+            QVERIFY(f->fml明細->文字(2, 1).isEmpty());
+            QVERIFY(f->fml明細->文字(2, 3).isEmpty());
+            f->txt備註->setText(c.備註);
+            QVERIFY(f->執行按鈕("save"));
+            QCOMPARE(記錄.最後內容(), QString("資料更新完畢!"));
+            QCOMPARE(明細(c.單號), QString(c.明細));
+            QCOMPARE(值(QString("SELECT 備註 FROM 出庫作業 WHERE 單號 = '%1'").arg(c.單號)),
+                     QString(c.備註));
+            QCOMPARE(值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P1'"), QString("13"));
+            QCOMPARE(值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P2'"), QString("100"));
+        }
+        QCOMPARE(明細("O1"), QString("P2×4,P1×1"));
+        記錄.預定回答(訊息回答::是);
+        f->close();
+    }
+
+    // A slip gone elsewhere: the form is left empty and locked; previous and
+    // next keep the lock, first and last lift it.
+    void failedDisplayLeavesFormClearedAndLocked() {
+        訊息記錄器 記錄;
+        auto* f = 開啟();
+        QVERIFY(f);
+        QVERIFY(f->執行按鈕("first"));
+        QCOMPARE(f->lbl庫存數->text(), QString("100"));
+        執行("DELETE FROM 出庫作業 WHERE 單號 = 'O1'");
+        QVERIFY(f->執行按鈕("reload"));
+        QCOMPARE(記錄.最後內容(), QString("依單號顯示資料發生錯誤!"));
+        QCOMPARE(f->fml明細->最後使用列(), 0);
+        QVERIFY(f->txt備註->text().isEmpty());
+        QVERIFY(f->txt日期->text().isEmpty());
+        QVERIFY(f->lbl庫存數->text().isEmpty());
+        QCOMPARE(f->明細列數(), 0);
+        QVERIFY(f->txt日期->isReadOnly());
+        QVERIFY(f->執行按鈕("next"));
+        QCOMPARE(f->目前單號(), QString("O2"));
+        QCOMPARE(f->fml明細->文字(1, 1), QString("P2"));
+        QVERIFY(f->txt日期->isReadOnly());
+        QVERIFY(f->執行按鈕("first"));
+        QCOMPARE(f->目前單號(), QString("O2"));
+        QVERIFY(!f->txt日期->isReadOnly());
+        記錄.預定回答(訊息回答::是);
+        f->close();
+    }
+
+    // No slip left at all: every move shows the failed display, never an
+    // edge message.
+    void movesOnAnEmptyTable() {
+        訊息記錄器 記錄;
+        auto* f = 開啟();
+        QVERIFY(f);
+        QVERIFY(f->執行按鈕("last"));
+        QCOMPARE(f->目前單號(), QString("O3"));
+        執行("DELETE FROM 出庫作業");
+        for (const char* 鍵 : {"first", "last", "previous", "next"}) {
+            記錄.清除();
+            f->txt單號->setText("X");
+            QVERIFY(f->執行按鈕(鍵));
+            QCOMPARE(記錄.紀錄().size(), 1);
+            QCOMPARE(記錄.最後內容(), QString("依單號顯示資料發生錯誤!"));
+            QVERIFY(f->txt單號->text().isEmpty());
+        }
+        記錄.預定回答(訊息回答::是);
+        f->close();
+    }
+
+    void enterInRemarkGoesToFirstCell() {
+        訊息記錄器 記錄;
+        auto* f = 開啟();
+        QVERIFY(f);
+        QVERIFY(f->執行按鈕("first"));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->fml明細->設定作用中儲存格(2, 3);
+        f->txt備註->setFocus();
+        QTest::keyClick(f->txt備註, Qt::Key_Return);
+        QTRY_VERIFY(f->fml明細->hasFocus());
+        QCOMPARE(f->fml明細->目前列(), 1);
+        QCOMPARE(f->fml明細->目前欄(), 1);
+        記錄.預定回答(訊息回答::是);
+        f->close();
+    }
+
+    // The busy text is painted before the workbook is written, and the busy
+    // pointer stays until the export's last message has been answered.
+    void analysisExportPaintsBusyTextAndKeepsBusyPointer() {
+        執行("INSERT INTO 產品進銷分析_暫存 (單別, 日期, 單號, 客戶廠商, 進貨數量, 銷貨數量, "
+             "單位, 單價, 金額, 代號, 工作階段) VALUES ('入庫', '1130105', 'I1', '', '2', '', "
+             "'', '', '', 'P1', 'W1')");
+        QTemporaryDir 夾;
+        frm產品進銷分析轉Excel w("W1", {"好公司", "1130101", "9999999", "P1", "螺絲"});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        游標訊息服務 服務;
+        畫出紀錄 畫(w.StatusBar1);
+        const QString 檔 = 夾.filePath("分析.xlsx");
+        w.txt存放Excel檔路徑->setText(檔);
+        QTest::mouseClick(w.scmd開始, Qt::LeftButton);
+        QCOMPARE(服務.紀錄, QStringList{"檔案存放在：" + 檔 + "|忙碌"});
+        QVERIFY(QFile::exists(檔));
+        QVERIFY2(畫.紀錄.contains("轉檔中請稍候!!"), qPrintable(畫.紀錄.join("/")));
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        QCOMPARE(w.StatusBar1->currentMessage(), QString("請輸入Excel檔存放路徑及檔名!!"));
+        // Nothing to export: said under the busy pointer too.
+        執行("DELETE FROM 產品進銷分析_暫存");
+        服務.紀錄.clear();
+        QTest::mouseClick(w.scmd開始, Qt::LeftButton);
+        QCOMPARE(服務.紀錄, QStringList{"資料庫中沒有符合條件的資料!|忙碌"});
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    // 離開 on the stock forms closes at once; Esc asks.
+    void exitClosesWithoutQuestion() {
+        訊息記錄器 記錄;
+        auto* f = new frm入庫調整管理;
+        f->show();
+        QTRY_COMPARE(f->目前模式(), QString("新增"));
+        QPointer<frm入庫調整管理> 窗(f);
+        記錄.清除();
+        QVERIFY(f->執行按鈕("exit"));
+        QVERIFY(記錄.紀錄().isEmpty());
+        QTRY_VERIFY(!窗);
+    }
+};
+
+QTEST_MAIN(StockAdjustFormTest)
+#include "庫存調整表單測試.moc"
