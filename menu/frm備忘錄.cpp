@@ -8,7 +8,7 @@
 #include "core/通用工具.h"
 #include "menu/rpt備忘錄資料表.h"
 #include "menu/備忘錄資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單登錄.h"

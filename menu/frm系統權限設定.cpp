@@ -15,7 +15,7 @@
 #include "menu/frm使用者設定.h"
 #include "menu/主畫面基底.h"
 #include "menu/使用者帳號.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"

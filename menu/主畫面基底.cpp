@@ -23,7 +23,7 @@
 #include "core/登入人數.h"
 #include "core/通用工具.h"
 #include "menu/主選單.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "menu/啟動資料校正.h"
 #include "menu/圖片按鈕.h"
 #include "platform/forms/欄位工具.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "core/工作階段.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位事件.h"

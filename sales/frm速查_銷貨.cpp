@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "core/工作階段.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"

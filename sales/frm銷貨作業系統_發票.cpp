@@ -9,7 +9,7 @@
 
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "menu/註冊表單開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"

@@ -15,7 +15,7 @@
 #include "core/登入人數.h"
 #include "core/表格工具.h"
 #include "core/通用工具.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"

@@ -7,7 +7,7 @@
 
 #include "masters/accounts/rpt摘要說明資料表.h"
 #include "masters/accounts/摘要資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/記錄表單登錄.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"

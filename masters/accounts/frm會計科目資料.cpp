@@ -9,7 +9,7 @@
 #include "core/工作階段.h"
 #include "masters/accounts/frm科目分類選擇.h"
 #include "masters/accounts/rpt會計科目資料表.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"

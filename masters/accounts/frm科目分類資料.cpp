@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "masters/accounts/科目分類資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 
 註冊功能表單類別(frm科目分類資料);

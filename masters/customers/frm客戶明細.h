@@ -7,25 +7,13 @@
 // replaces the customer's list in one transaction, shows or hides the
 // screen's marker line and closes; a failed save keeps the window as edited.
 
-#include <QDialog>
-#include <QStringList>
-#include <QVector>
-
 #include "masters/customers/客戶明細.h"
-#include "platform/grid/表格宣告.h"
+#include "platform/forms/表格對話框.h"
 
 class QFrame;
-class QPushButton;
-struct 編輯結束事件;
 
-class 客戶清單視窗 : public QDialog {
+class 客戶清單視窗 : public 表格對話框 {
   public:
-    int 列數() const { return 列數_; }
-    void 顯示資料();
-    bool 儲存資料();
-    void 刪除明細();
-
-    試算表格* fml明細;
     QPushButton* scmd確定;
     QPushButton* scmd取消;
     QPushButton* 刪除鈕;
@@ -35,25 +23,21 @@ class 客戶清單視窗 : public QDialog {
         int 寬;      // characters
         int 位元組;  // the limit
     };
-    // 標記: the screen's marker line for this list.
-    客戶清單視窗(客戶明細::清單 種類, const QVector<欄設定>& 欄, const QString& 刪除鈕名,
+    // 標記: the screen's marker line for this list. 超長仍接受: an entry over
+    // the limit is cut and taken as a line (else the cell keeps the cut text,
+    // not taken).
+    客戶清單視窗(客戶明細::清單 種類, const QVector<欄設定>& 欄, 表格對話框宣告 宣告,
                  const QString& 超長訊息格式, bool 超長仍接受, QFrame* 標記, QWidget* 父);
 
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    QVector<QStringList> 讀取() override;
+    void 寫入(const QVector<QStringList>& 列) override;
+    void 已儲存() override;
 
   private:
-    void 編輯結束(編輯結束事件& e);
-    void 更新按鈕();
-
     客戶明細::清單 種類_;
-    QVector<欄設定> 欄_;
-    QString 超長訊息_;
-    bool 超長仍接受_;
     QFrame* 標記_;
     QString 客戶代號_;
-    int 列數_ = 0;
-    bool 首次_ = true;
+    int 筆數_ = 0;
 };
 
 class frm客戶明細 : public 客戶清單視窗 {

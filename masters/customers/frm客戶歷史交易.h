@@ -7,38 +7,23 @@
 // order is chosen). Enter on a line or the right mouse button copies the
 // line into gPickRow and closes; Esc and 離開 close.
 
-#include <QDialog>
-#include <QVector>
-
 #include "masters/customers/客戶歷史.h"
-#include "platform/grid/表格宣告.h"
+#include "platform/forms/歷史交易視窗.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
-
-class frm客戶歷史交易 : public QDialog {
+class frm客戶歷史交易 : public 歷史交易視窗 {
   public:
     explicit frm客戶歷史交易(QWidget* 父視窗 = nullptr);
 
     QLabel* lbl客戶;
-    QLineEdit* txt篩選;
-    QVector<QRadioButton*> sopt排序;
-    QPushButton* scmd查詢;
-    QPushButton* scmd離開;
-    清單表格* MSHFlexGrid1;
-    QStatusBar* StatusBar1;
 
-    void 取得所有銷貨資料();
+    void 取得所有銷貨資料() { 載入清單(); }
     客戶歷史::模式 模式() const { return 模式_; }
 
   protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    資料集 讀取(const QString& 篩選, int 排序) override;
+    QString 對象文字() const override;
+    void 開啟列(int 列) override;
 
   private:
     客戶歷史::模式 模式_;
-    bool 首次_ = true;
 };

@@ -9,52 +9,38 @@
 // the customer's list and its flag in one transaction and sets the screen's
 // 客戶產品 box; a save error keeps the window open as edited.
 
-#include <QDialog>
-
 #include "masters/customers/客戶產品.h"
-#include "platform/grid/表格宣告.h"
+#include "platform/forms/表格對話框.h"
 
 class QLineEdit;
-class QPushButton;
-struct 編輯結束事件;
 
-class frm客戶產品資料 : public QDialog {
+class frm客戶產品資料 : public 表格對話框 {
   public:
     // 客戶產品: the customer screen's flag box ("V" = has prices).
     explicit frm客戶產品資料(QLineEdit* 客戶產品, QWidget* 父視窗 = nullptr);
 
-    試算表格* fml明細;
     QPushButton* scmd確定;
     QPushButton* scmd取消;
     QPushButton* scmd刪除;
     QPushButton* scmd輔助;
 
-    int 列數() const { return 列數_; }
-    void 顯示資料();
-    bool 儲存資料();
-    void 刪除明細();
-    // F9 in the product column: the picker, its products' lines appended.
-    void 輔助();
     // The lines of a product appended after the list (the first into 起列
     // when that is the row just below the list).
     void 依產品代號取得產品牌價資料(const QString& 代號);
 
   protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    QVector<QStringList> 讀取() override;
+    void 寫入(const QVector<QStringList>& 列) override;
+    void 已儲存() override;
+    void 明細已輸入(編輯結束事件& e) override;
 
   private:
-    QString 欄名() const;
-    void 按鍵(int& 鍵);
-    void 編輯結束(編輯結束事件& e);
     // The picker on the filter; true when it was confirmed.
     bool 開啟產品視窗(const QString& 篩選);
-    void 更新按鈕();
 
     QLineEdit* 客戶產品_;
     QString 客戶代號_;
-    int 列數_ = 0;
-    bool 首次_ = true;
+    bool 有產品_ = false;
 };
 
 // The product picker of the price window: the price-list picker when the

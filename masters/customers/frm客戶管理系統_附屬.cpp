@@ -16,7 +16,7 @@
 #include "masters/customers/frm客戶銷貨備註.h"
 #include "masters/customers/客戶查詢.h"
 #include "masters/customers/客戶資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"

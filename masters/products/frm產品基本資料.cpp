@@ -8,10 +8,11 @@
 #include "core/工作檔.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
+#include "masters/products/frm產品明細資料.h"
 #include "masters/products/產品權限.h"
 #include "masters/products/產品視窗.h"
 #include "masters/products/產品資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "menu/註冊表單開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
@@ -53,6 +54,9 @@ frm產品基本資料::frm產品基本資料(QWidget* 父) : 主檔表單(父) {
 
     建立卡片();
     建立附屬工具列();
+    // A bill of materials saved from here or from a sales slip reaches the card.
+    frm產品明細資料::設定儲存通知(
+        this, [this](const QString& 代號, const QString& 旗標) { BOM已儲存(代號, 旗標); });
     // The markers follow the deactivation, the bill of materials, the storage
     // place and the description.
     宣告標記(

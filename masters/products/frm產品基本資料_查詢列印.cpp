@@ -16,7 +16,7 @@
 #include "masters/products/產品權限.h"
 #include "masters/products/產品視窗.h"
 #include "masters/products/產品資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "menu/註冊表單開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"

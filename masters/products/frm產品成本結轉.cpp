@@ -11,7 +11,7 @@
 #include "core/表格工具.h"
 #include "core/通用工具.h"
 #include "masters/products/產品成本.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -29,7 +29,7 @@ QString 記錄時間() {
 }
 }  // namespace
 
-frm產品成本結轉::frm產品成本結轉(QWidget* 父視窗) : 核心對話框(父視窗), 代號_(g().g主檔代號) {
+frm產品成本結轉::frm產品成本結轉(QWidget* 父視窗) : 核心對話框(父視窗), 代號_(g().g主檔代號.trimmed()) {
     setObjectName(QStringLiteral("frm產品成本結轉"));
     setWindowTitle(QStringLiteral("成本結轉"));
     g().gPickConfirmed = false;

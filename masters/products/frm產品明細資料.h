@@ -10,56 +10,57 @@
 // product. Esc or 離開 closes unsaved. 組成產品 saves silently and opens the
 // assembly, reloading after it. A queries-only user cannot save.
 
-#include <QDialog>
 #include <QVector>
+#include <functional>
 
 #include "masters/products/frm產品組合明細.h"
 #include "masters/products/產品明細.h"
-#include "platform/grid/表格宣告.h"
+#include "platform/forms/表格對話框.h"
 
-class QAction;
 class QLabel;
-class QPushButton;
 class QToolBar;
-struct 編輯結束事件;
 
-class frm產品明細資料 : public QDialog {
+class frm產品明細資料 : public 表格對話框 {
   public:
     explicit frm產品明細資料(QWidget* 父視窗 = nullptr);
 
     QLabel* lbl產品代號;
-    試算表格* fml明細;
     QPushButton* cmd刪除;
     QPushButton* cmd輔助;
     QPushButton* scmd組成產品;
     QLabel* lbl單位成本;
     QToolBar* Toolbar1;
 
-    int 列數() const { return 列數_; }
-    void 顯示產品明細();
+    void 顯示產品明細() { 顯示資料(); }
     // Saves; false (after its message) when refused or failed.
     bool 儲存產品明細(bool 顯示訊息);
-    void 輔助();
+
+    // Who hears of a saved bill of materials (the product screen, while it
+    // lives): the product's code and its new BOM flag.
+    using 儲存通知 = std::function<void(const QString& 代號, const QString& 旗標)>;
+    static void 設定儲存通知(QObject* 接收者, 儲存通知 通知);
 
   protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    QVector<QStringList> 讀取() override;
+    bool 可儲存() override;
+    void 寫入(const QVector<QStringList>& 列) override;
+    void 已儲存() override;
+    void 明細已輸入(編輯結束事件& e) override;
+    void 明細已重排() override { 計算單位成本(); }
+    void 首次已載入() override;
 
   private:
-    QString 欄名() const;
-    void 按鍵(int& 鍵);
-    void 編輯結束(編輯結束事件& e);
     // A chosen component into a row (code, name, stock, cost).
     void 填入列(int 列, const QStringList& 產品);
     // The component by code or name, else the pick-list; empty when none.
     QStringList 找產品(const QString& 文字);
     QStringList 開啟輔助視窗(const QString& 鍵);
+    void 挑選(int 列);
     void 計算單位成本();
-    void 更新按鈕();
     QVector<產品明細::明細列> 明細() const;
 
     QString 代號_;
-    int 列數_ = 0;
-    bool 首次_ = true;
+    QString 旗標_;
+    bool 顯示儲存訊息_ = true;
     bool 計算中_ = false;
 };

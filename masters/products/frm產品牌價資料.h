@@ -5,38 +5,27 @@
 // in one transaction and shows or hides the product screen's marker line;
 // a queries-only user is refused the write; 取 消 writes nothing.
 
-#include <QDialog>
-
-#include "platform/grid/表格宣告.h"
+#include "platform/forms/表格對話框.h"
 
 class QFrame;
-class QPushButton;
-struct 編輯結束事件;
 
-class frm產品牌價資料 : public QDialog {
+class frm產品牌價資料 : public 表格對話框 {
   public:
     // 牌價標記: the product screen's marker line lne牌價 (may be null).
     explicit frm產品牌價資料(QFrame* 牌價標記 = nullptr, QWidget* 父視窗 = nullptr);
 
-    試算表格* fml明細;
     QPushButton* scmd確定;
     QPushButton* scmd取消;
     QPushButton* cmd刪除;
 
-    int 列數() const { return 列數_; }
-    void 顯示資料();
-    bool 儲存牌價資料();
-
   protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    QVector<QStringList> 讀取() override;
+    bool 可儲存() override;
+    void 寫入(const QVector<QStringList>& 列) override;
+    void 已儲存() override;
+    void 明細已輸入(編輯結束事件& e) override;
 
   private:
-    void 編輯結束(編輯結束事件& e);
-    void 更新按鈕();
-
     QFrame* 牌價標記_;
     QString 代號_;
-    int 列數_ = 0;
-    bool 首次_ = true;
 };

@@ -1,6 +1,7 @@
 #include "masters/products/frm產品組合明細.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,8 +12,9 @@
 #include "masters/products/產品明細.h"
 #include "masters/products/產品權限.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/欄位工具.h"
 #include "platform/forms/對話按鈕.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/表格對話框.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
@@ -70,6 +72,10 @@ frm產品組合明細::frm產品組合明細(QWidget* 父視窗) : QDialog(父�
     connect(scmd取消, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void frm產品組合明細::keyPressEvent(QKeyEvent* e) {
+    if (!Enter移往下一欄(this, e)) QDialog::keyPressEvent(e);
+}
+
 void frm產品組合明細::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!首次_) return;
@@ -114,11 +120,20 @@ bool frm產品組合明細::執行組成產品() {
         return false;
     }
     if (!詢問訊息(QStringLiteral("確定執行組成產品?"), QStringLiteral("詢問"), this)) return false;
+    qint64 現可 = 0;
     try {
         忙碌游標 忙碌;
-        產品明細::組成(g().g連線字串, 代號_, N, g().g使用者, 記錄時間());
+        現可 = 產品明細::組成(g().g連線字串, 代號_, N, g().g使用者, 記錄時間());
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("儲存錯誤"), this);
+        return false;
+    }
+    if (現可 < N) {
+        // The components were used elsewhere since the window counted them.
+        txt可組成數量->setText(QString::number(現可));
+        顯示訊息(QStringLiteral("組成數量不可大於「%1」!").arg(現可), 訊息按鈕::確定,
+                 訊息圖示::驚嘆, QStringLiteral("錯誤"), this);
+        txt組成數量->setFocus();
         return false;
     }
     顯示訊息(QStringLiteral("總共組成 %1 個產品!").arg(資料庫::數字文字(N)), 訊息按鈕::確定,

@@ -3,8 +3,9 @@
 // (caption "組成產品"): how many can be made from the components in stock,
 // the quantity to make (more than 0, at most that many), the past assemblies
 // with who and when; "執行組成產品" asks, writes the stock moves in one
-// transaction and closes with gPickConfirmed set. A queries-only user cannot
-// assemble.
+// transaction and closes with gPickConfirmed set; when the components on hand
+// (counted again in that transaction) no longer allow the quantity, nothing
+// is written and the new limit is said. A queries-only user cannot assemble.
 
 #include <QDialog>
 #include <QString>
@@ -30,6 +31,8 @@ class frm產品組合明細 : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    // Enter moves on as Tab does.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     QString 代號_;

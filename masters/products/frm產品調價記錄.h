@@ -11,48 +11,39 @@
 // 確 定 rewrite the rows in one transaction ("廠商重複!" / "產品重複!" for a
 // key on two rows; rows without a key skipped) and set the caller's marker.
 
-#include <QDialog>
-
-#include "platform/grid/表格宣告.h"
+#include "platform/forms/表格對話框.h"
 
 class QFrame;
-class QPushButton;
-struct 編輯結束事件;
 
-class 詢價表格視窗 : public QDialog {
+class 詢價表格視窗 : public 表格對話框 {
   public:
-    試算表格* fml明細;
     QPushButton* scmd確定;
     QPushButton* scmd取消;
     QPushButton* scmd刪除;
     QPushButton* scmd輔助;
 
-    int 列數() const { return 列數_; }
-    void 顯示資料();
-    bool 儲存資料();
-    void 輔助();
-
   protected:
     // 產品: the product's vendor prices; otherwise the vendor's enquiries.
     詢價表格視窗(bool 產品, QFrame* 標記, QWidget* 父視窗);
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+
+    QVector<QStringList> 讀取() override;
+    bool 可儲存() override;
+    void 寫入(const QVector<QStringList>& 列) override;
+    QString 儲存錯誤文字(const 資料庫錯誤& e) const override;
+    void 已儲存() override;
+    void 明細已輸入(編輯結束事件& e) override;
 
   private:
-    QString 欄名() const;
-    void 按鍵(int& 鍵);
-    void 編輯結束(編輯結束事件& e);
     void 填入人員(int 列, const QStringList& 人員);
+    // F9 on a vendor or staff cell: the pick-list's choice into the row.
+    void 挑選(int 列, bool 人員);
     // The enquiries: the picker's products appended below the counted rows;
     // true when it was confirmed.
     bool 加入產品(const QString& 鍵);
-    void 更新按鈕();
 
     bool 產品_;
     QFrame* 標記_;
     QString 擁有者_;
-    int 列數_ = 0;
-    bool 首次_ = true;
 };
 
 class frm產品調價記錄 : public 詢價表格視窗 {

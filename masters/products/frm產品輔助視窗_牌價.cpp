@@ -8,7 +8,7 @@
 
 #include "core/工作階段.h"
 #include "masters/products/產品資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "picklists/挑選清單查詢.h"
 #include "platform/forms/欄位工具.h"
 

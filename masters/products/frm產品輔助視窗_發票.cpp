@@ -8,7 +8,7 @@
 
 #include "core/工作階段.h"
 #include "masters/products/產品資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 
 註冊功能表單類別(frm產品輔助視窗_發票);

@@ -75,12 +75,15 @@ QVector<記錄列> 讀取記錄(const QString& 連線字串, const QString& 代�
 }
 
 bool 結轉(資料庫連線& cn, const QString& 代號, const QString& 人員, const QString& 時間) {
+    // One code for the read, the purchases, the cost and the log: a code
+    // handed in with blanks would update nothing while the log says it did.
+    const QString c = 代號.trimmed();
     資料集 rs = cn.查詢(
-        QStringLiteral("SELECT 庫存數量, 成本價格 FROM 產品資料 WHERE 產品代號 = ?"), {代號});
+        QStringLiteral("SELECT 庫存數量, 成本價格 FROM 產品資料 WHERE 產品代號 = ?"), {c});
     const double 庫存 = rs.空的() ? 0 : rs.數值(QStringLiteral("庫存數量"));
     const double 舊成本 = rs.空的() ? 0 : rs.數值(QStringLiteral("成本價格"));
-    const double 新成本 = 計算成本(庫存, 進貨明細(cn, 代號));
-    return !rs.空的() && 寫入(cn, 代號, 舊成本, 新成本, 人員, 時間);
+    const double 新成本 = 計算成本(庫存, 進貨明細(cn, c));
+    return !rs.空的() && 寫入(cn, c, 舊成本, 新成本, 人員, 時間);
 }
 
 bool 結轉一項(const QString& 連線字串, const QString& 代號, const QString& 人員,

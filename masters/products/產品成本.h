@@ -32,7 +32,8 @@ double 庫存數量(const QString& 連線字串, const QString& 代號);
 QVector<記錄列> 讀取記錄(const QString& 連線字串, const QString& 代號);
 
 // Rolls one product forward on a connection whose transaction the caller
-// holds; true when a new cost and its log row were written. 時間 is the log's
+// holds, by its code trimmed; true when a new cost and its log row were
+// written. 時間 is the log's
 // "yyyMMdd-HH:mm:ss".
 bool 結轉(資料庫連線& cn, const QString& 代號, const QString& 人員, const QString& 時間);
 // One product in a transaction of its own.

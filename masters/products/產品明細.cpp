@@ -82,8 +82,8 @@ double 單位成本(const QVector<明細列>& 列) {
     return 和;
 }
 
-qint64 可組成數量(const QString& 連線字串, const QString& 代號) {
-    資料庫連線 cn(連線字串);
+namespace {
+qint64 可組成數量(資料庫連線& cn, const QString& 代號) {
     資料集 rs = cn.查詢(QStringLiteral("SELECT trim(d.子產品代號), sum(d.使用量), max(p.庫存數量) "
                                        "FROM 產品明細 d INNER JOIN 產品資料 p "
                                        "ON p.產品代號 = trim(d.子產品代號) WHERE d.產品代號 = ? "
@@ -98,6 +98,12 @@ qint64 可組成數量(const QString& 連線字串, const QString& 代號) {
     }
     return 可;
 }
+}  // namespace
+
+qint64 可組成數量(const QString& 連線字串, const QString& 代號) {
+    資料庫連線 cn(連線字串);
+    return 可組成數量(cn, 代號);
+}
 
 QVector<組合記錄> 讀取組合記錄(const QString& 連線字串, const QString& 代號) {
     資料庫連線 cn(連線字串);
@@ -111,11 +117,13 @@ QVector<組合記錄> 讀取組合記錄(const QString& 連線字串, const QStr
     return 列;
 }
 
-void 組成(const QString& 連線字串, const QString& 代號, double 數量, const QString& 人員,
-          const QString& 時間) {
+qint64 組成(const QString& 連線字串, const QString& 代號, double 數量, const QString& 人員,
+            const QString& 時間) {
     if (!(數量 > 0)) throw std::invalid_argument("quantity");
     資料庫連線 cn(連線字串);
     交易 t(cn);
+    const qint64 可 = 可組成數量(cn, 代號);
+    if (可 < 數量) return 可;  // rolled back: nothing written
     const auto 庫存 = [&](const QString& c) {
         return 資料庫::val(
             cn.單值(QStringLiteral("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = ?"), {c})
@@ -142,6 +150,7 @@ void 組成(const QString& 連線字串, const QString& 代號, double 數量, c
                            "VALUES (?, ?, ?, ?, ?)"),
             {代號, 序, 人員, 時間, 資料庫::數字文字(數量)});
     t.認可();
+    return 可;
 }
 
 }  // namespace 產品明細

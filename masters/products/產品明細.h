@@ -58,8 +58,11 @@ struct 組合記錄 {
 QVector<組合記錄> 讀取組合記錄(const QString& 連線字串, const QString& 代號);
 // Assembles N units in one transaction: the product's stock + N, each line's
 // component − usage × N (rounded to 2 decimals, written as plain number
-// text), a log row (序 = count + 1). N must be above 0.
-void 組成(const QString& 連線字串, const QString& 代號, double 數量, const QString& 人員,
-          const QString& 時間);
+// text), a log row (序 = count + 1). N must be above 0. The possible quantity
+// is counted again inside the transaction (another workstation may have used
+// components since it was shown) and returned; when it is below N nothing is
+// written.
+qint64 組成(const QString& 連線字串, const QString& 代號, double 數量, const QString& 人員,
+            const QString& 時間);
 
 }  // namespace 產品明細

@@ -16,7 +16,7 @@
 #include "masters/staff/rpt業務名冊資料表.h"
 #include "masters/staff/rpt業務名冊資料表2.h"
 #include "masters/staff/業務資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"

@@ -8,7 +8,7 @@
 
 #include "masters/staff/rpt片語名冊資料表.h"
 #include "masters/staff/片語資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 
 註冊功能表單類別(frm片語基本資料);

@@ -11,7 +11,7 @@
 #include "masters/staff/rpt銀行名冊資料表.h"
 #include "masters/staff/銀行資料.h"
 #include "masters/accounts/frm會計科目輔助視窗.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"

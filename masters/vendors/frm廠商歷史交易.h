@@ -6,39 +6,23 @@
 // quantity or price. Esc, 離開, Enter on a row or the right mouse button on
 // the list close it.
 
-#include <QDialog>
-#include <QVector>
+#include "platform/forms/歷史交易視窗.h"
 
-#include "platform/grid/表格宣告.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
-
-class frm廠商歷史交易 : public QDialog {
+class frm廠商歷史交易 : public 歷史交易視窗 {
   public:
     explicit frm廠商歷史交易(QWidget* 父視窗 = nullptr);
 
     QLabel* lbl廠商;
-    QLineEdit* txt篩選;
-    QVector<QRadioButton*> sopt排序;
-    QPushButton* scmd查詢;
-    QPushButton* scmd離開;
-    清單表格* MSHFlexGrid1;
-    QStatusBar* StatusBar1;
 
     // Loads the list (the first activation, 查詢, a sort option, Enter in the
     // filter box).
-    void 取得所有進貨資料();
+    void 取得所有進貨資料() { 載入清單(); }
     bool 近期() const { return 近期_; }
 
   protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    資料集 讀取(const QString& 篩選, int 排序) override;
+    QString 對象文字() const override;
 
   private:
     bool 近期_;
-    bool 首次_ = true;
 };

@@ -22,7 +22,7 @@
 #include "menu/註冊表單開啟.h"
 #include "masters/vendors/廠商查詢.h"
 #include "masters/vendors/廠商資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"

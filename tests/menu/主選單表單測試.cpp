@@ -32,7 +32,7 @@
 #include "core/登入人數.h"
 #include "menu/主畫面基底.h"
 #include "menu/主選單.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "menu/圖片按鈕.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"

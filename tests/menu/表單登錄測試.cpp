@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 
 // The program links every form library whole; forms that register themselves
 // from their own files must then be known to the menu without anything else

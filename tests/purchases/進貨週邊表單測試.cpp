@@ -19,7 +19,7 @@
 #include "core/frm複製資料.h"
 #include "core/frm記錄.h"
 #include "core/登入人數.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "picklists/視窗測試工具.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 
 #include "core/frm記錄.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/frm歷史資料視窗.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"

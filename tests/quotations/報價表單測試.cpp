@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "core/工作階段.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "core/工作階段.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/frm產品輔助視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"

@@ -25,7 +25,7 @@
 #include "masters/accounts/摘要資料.h"
 #include "masters/accounts/會計科目資料.h"
 #include "masters/accounts/科目分類資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位工具.h"

@@ -22,13 +22,14 @@
 #include "core/frm複製資料.h"
 #include "core/工作階段.h"
 #include "masters/customers/frm客戶明細.h"
+#include "masters/customers/frm客戶歷史交易.h"
 #include "masters/customers/frm客戶產品資料.h"
 #include "masters/customers/frm客戶管理系統.h"
 #include "masters/customers/frm客戶經驗傳承.h"
 #include "masters/customers/frm客戶銀行.h"
 #include "masters/customers/frm客戶銷貨備註.h"
 #include "masters/customers/rpt客戶名冊資料表.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
@@ -58,6 +59,9 @@ class CustomerFormTest : public QObject, public CustomerFixture {
     void notesDialogs();
     void lineWindows();
     void pricesWindow();
+    void pricesWindowAfterAFailedReadWritesNothing();
+    void pricesWindowEnterMovesOn();
+    void historyWindow();
     void quickSearchFallsBackToQueryPage();
     void rosterPages();
     void printPageHandsCriteria();

@@ -3,6 +3,10 @@
 
 #include "frm客戶管理系統測試.h"
 
+#include <QStatusBar>
+
+#include "platform/grid/清單表格.h"
+
 void CustomerFormTest::salesSlipAndUnavailableWindows() {
     庫->加入客戶("C1", "甲");
     開啟();
@@ -112,4 +116,87 @@ void CustomerFormTest::pricesWindow() {
     QCOMPARE(旗標.text(), QString("V"));
     QCOMPARE(庫->筆數("客戶產品資料", "序 = '1' And 售價 = '1.2346'"), 1);
     QCOMPARE(庫->單值("SELECT 客戶產品 FROM 客戶資料").toString(), QString("V"));
+}
+
+void CustomerFormTest::pricesWindowAfterAFailedReadWritesNothing() {
+    庫->加入客戶("C1", "甲");
+    庫->加入產品("P1", "螺絲", "12.5");
+    庫->執行("INSERT INTO 客戶產品資料 (客戶代號, 序, 產品代號, 數量1, 數量2, 售價, 建檔日期) "
+             "VALUES ('C1', '1', 'P1', '1', '99999999', '10', '1130101')");
+    庫->執行("UPDATE 客戶資料 SET 客戶產品 = 'V'");
+    // The list joins the products: without that table the read fails while
+    // the customer's own rows could still be replaced.
+    庫->執行("DROP TABLE 產品資料");
+    g().g主檔代號 = "C1";
+    QLineEdit 旗標;
+    旗標.setText("V");
+    frm客戶產品資料 d(&旗標);
+    記錄->清除();
+    d.show();
+    QTRY_COMPARE(記錄->最後標題(), QString("顯示資料錯誤"));
+    QCOMPARE(d.列數(), 0);
+    d.fml明細->setFocus();
+    d.fml明細->設定作用中儲存格(1, 3);
+    QTest::keyClicks(d.fml明細, "5");
+    QVERIFY(!d.fml明細->編輯中());
+    QVERIFY(d.fml明細->文字(1, 3).isEmpty());  // nothing is typed
+    d.scmd確定->click();
+    QVERIFY(!d.isVisible());
+    QCOMPARE(庫->筆數("客戶產品資料", "客戶代號 = 'C1'"), 1);
+    QCOMPARE(庫->單值("SELECT 客戶產品 FROM 客戶資料").toString(), QString("V"));
+    QCOMPARE(旗標.text(), QString("V"));
+}
+
+void CustomerFormTest::pricesWindowEnterMovesOn() {
+    庫->加入客戶("C1", "甲");
+    g().g主檔代號 = "C1";
+    frm客戶產品資料 d(nullptr);
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.scmd輔助->setEnabled(true);
+    d.scmd輔助->setFocus();
+    QTRY_VERIFY(d.scmd輔助->hasFocus());
+    QTest::keyClick(d.scmd輔助, Qt::Key_Return);
+    QTRY_VERIFY(d.scmd刪除->hasFocus() || d.scmd確定->hasFocus());
+    QVERIFY(d.isVisible());
+}
+
+void CustomerFormTest::historyWindow() {
+    庫->加入客戶("C1", "甲");
+    庫->加入產品("P1", "螺絲");
+    庫->加入銷貨("S1", "C1", "1130101", "P1", "10");
+    庫->加入銷貨("S2", "C1", "1130301", "P1", "12");
+    g().g客戶廠商代號 = "C1";
+    g().g客戶廠商名稱 = "甲";
+    const struct {
+        const char* 模式;
+        const char* 標題;
+        const char* 狀態;
+    } 例[] = {{"全部", "客戶歷史交易-歷史交易", "查銷貨歷史資料!"},
+              {"末筆", "客戶歷史交易-近期交易", "查同產品銷貨尾筆資料"},
+              {"報價", "客戶歷史交易-查報價", "查報價歷史資料!"}};
+    for (const auto& e : 例) {
+        g().g視窗模式 = e.模式;
+        frm客戶歷史交易 d;
+        d.show();
+        QTRY_COMPARE(d.lbl客戶->text(), QString("C1  甲"));
+        QCOMPARE(d.windowTitle(), QString(e.標題));
+        QCOMPARE(d.StatusBar1->currentMessage(), QString(e.狀態));
+        QVERIFY(!d.sopt排序[0]->isChecked() && !d.sopt排序[3]->isChecked());
+    }
+    g().g視窗模式 = "全部";
+    frm客戶歷史交易 d;
+    d.show();
+    QTRY_COMPARE(d.MSHFlexGrid1->列數(), 2);
+    // Enter on a line hands it over and closes.
+    d.MSHFlexGrid1->setFocus();
+    d.MSHFlexGrid1->設定目前列(2);
+    const QString 第一欄 = d.MSHFlexGrid1->文字(2, 0);
+    QTest::keyClick(d.MSHFlexGrid1, Qt::Key_Return);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(g().gPickRow.size(), 51);
+    QCOMPARE(g().gPickRow[0].toString(), 第一欄);
+    QVERIFY(!第一欄.isEmpty());
 }

@@ -29,7 +29,7 @@
 #include "masters/products/frm產品輔助視窗_牌價.h"
 #include "masters/products/frm產品輔助視窗_發票.h"
 #include "masters/products/rpt產品報表.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位工具.h"

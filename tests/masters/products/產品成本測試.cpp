@@ -84,3 +84,18 @@ TEST(成本結轉, 整批只算有庫存的產品且錯誤時全部復原) {
               QString("1"));
     EXPECT_EQ(庫.筆數("產品成本結轉"), 2);
 }
+
+TEST(成本結轉, 帶空白的代號也寫入同一產品的成本與記錄) {
+    // The screen hands the code over as typed, blanks included: the cost
+    // and its log row both reach the stored product, or neither does.
+    for (const QString 代號 : {QString("P1 "), QString(" P1"), QString("P1")}) {
+        SCOPED_TRACE(代號.toStdString());
+        產品測試庫 庫;
+        庫.加入產品("P1", "甲", "10", "0", "", "", "1");
+        進貨(庫, "S1", "1130501", "1130501", "P1", "10", "4");
+        EXPECT_TRUE(結轉一項(庫.連線字串(), 代號, "王", "1130507-09:00:00"));
+        EXPECT_EQ(庫.單值("SELECT 成本價格 FROM 產品資料").toString(), QString("4"));
+        EXPECT_EQ(庫.筆數("產品成本結轉", "產品代號 = 'P1' AND 單價 = '4'"), 1);
+        EXPECT_EQ(庫.筆數("產品成本結轉"), 1);
+    }
+}

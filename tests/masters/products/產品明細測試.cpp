@@ -89,3 +89,23 @@ TEST(產品組合, 可組成數量與庫存異動) {
     EXPECT_EQ(庫.單值("SELECT max(序) FROM 產品組合明細").toInt(), 2);
     EXPECT_THROW(組成(庫.連線字串(), "P", 0, "王", "t"), std::invalid_argument);
 }
+
+TEST(產品組成, 交易內重算可組成數量不足時不寫入) {
+    // The window counted 5 (A 10 / 2); another workstation's sale then took
+    // 7 of A: only 1 can still be made.
+    產品測試庫 庫;
+    庫.加入產品("P", "組合", "0");
+    庫.加入產品("A", "甲", "10");
+    明細(庫, "P", 1, "A", 2);
+    ASSERT_EQ(可組成數量(庫.連線字串(), "P"), 5);
+    庫.執行("UPDATE 產品資料 SET 庫存數量 = '3' WHERE 產品代號 = 'A'");
+    EXPECT_EQ(組成(庫.連線字串(), "P", 5, "王", "1130507-09:00:00"), 1);
+    EXPECT_EQ(庫存(庫, "A"), QString("3"));
+    EXPECT_EQ(庫存(庫, "P"), QString("0"));
+    EXPECT_EQ(庫.筆數("產品組合明細"), 0);
+    // What is still possible goes through.
+    EXPECT_EQ(組成(庫.連線字串(), "P", 1, "王", "1130507-09:00:01"), 1);
+    EXPECT_EQ(庫存(庫, "A"), QString("1"));
+    EXPECT_EQ(庫存(庫, "P"), QString("1"));
+    EXPECT_EQ(庫.筆數("產品組合明細"), 1);
+}

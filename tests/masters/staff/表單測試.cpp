@@ -24,7 +24,7 @@
 #include "masters/staff/業務資料.h"
 #include "masters/staff/片語資料.h"
 #include "masters/staff/銀行資料.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位工具.h"

@@ -26,7 +26,7 @@
 #include "masters/vendors/frm廠商產品資料.h"
 #include "masters/vendors/frm廠商管理系統.h"
 #include "masters/vendors/rpt廠商名冊資料表.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/frm產品輔助視窗.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "core/dialogs/對話測試工具.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/挑選視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/grid/清單表格.h"

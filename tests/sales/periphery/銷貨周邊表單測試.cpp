@@ -24,7 +24,7 @@
 #include "core/frm記錄.h"
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/挑選視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"

@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "core/工作階段.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/主檔表單.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
