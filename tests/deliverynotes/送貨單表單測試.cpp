@@ -165,6 +165,27 @@ class DeliveryFormsTest : public QObject {
         QCOMPARE(g().g送貨單列數, qint16(38));
     }
 
+    void failuresOfTheRun() {
+        加單("S1", 1);
+        auto* f = 開啟列印("S1");
+        int 輸出 = 0;
+        送貨單列印::輸出版面 = [&](rpt送貨明細表基底&, bool, QWidget*) { ++輸出; };
+        // The options cannot be stored: said, and the print goes on.
+        執行("DROP TABLE 送貨單選項設定");
+        記錄->清除();
+        f->pic列印->ssc列印->click();
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("儲存送貨單選項設定錯誤"));
+        QCOMPARE(輸出, 1);
+        // No company row: a print error, nothing printed, no logo file left.
+        執行("DELETE FROM 公司基本資料");
+        記錄->清除();
+        f->pic列印->ssc列印->click();
+        QCOMPARE(記錄->最後標題(), QString("印表錯誤"));
+        QCOMPARE(輸出, 1);
+        QCOMPARE(QDir(db->資料夾()).entryList({"*.tmp"}, QDir::Files).size(), 0);
+    }
+
     void storedOptionsLoadOnPrintMode() {
         加單("S1", 1);
         執行("DELETE FROM 送貨單選項設定");
