@@ -111,6 +111,11 @@ struct 工作階段 {
     QString g半張紙;
     bool g列印金額 = false;
     bool g點陣印表機 = false;
+    // Delivery notes: print rows a page (8 on the half sheet, the preprinted
+    // form and the Excel route, 38 on A4) and the company heading left off
+    // the preprinted form.
+    qint16 g送貨單列數 = 8;
+    bool g列印抬頭 = false;
     QString g稅額分開計算, g列印前期未收, g列印本期已收, g不印系統設定;
     QString g系統設定文字;
 

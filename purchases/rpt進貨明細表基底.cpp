@@ -14,7 +14,7 @@ const QString 星號 = QStringLiteral("********");
 }  // namespace
 
 rpt進貨明細表基底::rpt進貨明細表基底(進貨列印::報表 種類, const QString& 標題, int 頁末高度)
-    : 種類_(種類) {
+    : 補頁明細版面(欄單號), 種類_(種類) {
     文件標題 = 標題;
     預設字型 = {QStringLiteral("新細明體"), 12};
     列印寬度 = 10740;
@@ -100,10 +100,7 @@ void rpt進貨明細表基底::建立頁首(const QString& 標題) {
 
 void rpt進貨明細表基底::建立明細() {
     Detail->高度 = 列高;
-    lbl_D = Detail->新增標籤(QStringLiteral("lbl_D"), {}, 90, 0, 90, 列高);
-    lbl_D->可見 = false;
-    lbl_PF = Detail->新增標籤(QStringLiteral("lbl_PF"), {}, 0, 0, 90, 列高);
-    lbl_PF->可見 = false;
+    建立高度標記(列高, 列高);
     auto 欄位 = [&](const char* 名, int 左, int 寬, 水平對齊 對齊 = 水平對齊::靠左) {
         報表欄位* f = Detail->新增欄位(QString::fromUtf8(名), 左, 45, 寬, 270);
         f->字型.大小 = 10;
@@ -195,27 +192,21 @@ void rpt進貨明細表基底::建立簽名列(int y) {
                                             線y);
 }
 
-void rpt進貨明細表基底::取得欲列印陣列資料(const 列印陣列& 陣列) {
-    報表版面::取得欲列印陣列資料(陣列);
-    m最後列 = 陣列.列上限();
-}
-
 void rpt進貨明細表基底::ActiveReport_ReportStart() {
     頁面().方向 = 紙張方向::直式;
     const bool 點陣 = g().g點陣印表機;
-    if (點陣) 頁面().設定自訂紙張(半張紙寬, 半張紙高);
+    設定半張紙(頁面(), 半張紙時機::開始, 點陣, g().g半張紙);
     m每頁列數 = 進貨列印::每頁列數(種類_, 點陣);
     頁面().設定邊界(400, 0, 400, 200);
-    m目前列 = 0;
-    m頁末列 = false;
+    重設走訪();
 }
 
 void rpt進貨明細表基底::ActiveReport_PrintProgress() {
-    if (g().g點陣印表機) 頁面().設定自訂紙張(半張紙寬, 半張紙高);
+    設定半張紙(頁面(), 半張紙時機::列印中, g().g點陣印表機, g().g半張紙);
 }
 
 void rpt進貨明細表基底::ActiveReport_ReportEnd() {
-    if (g().g點陣印表機 && !g().g半張紙.isEmpty()) 頁面().紙張 = g().g半張紙.toShort();
+    設定半張紙(頁面(), 半張紙時機::結束, g().g點陣印表機, g().g半張紙);
 }
 
 void rpt進貨明細表基底::設定日期(報表欄位* f, const QString& 日期) {
@@ -225,10 +216,7 @@ void rpt進貨明細表基底::設定日期(報表欄位* f, const QString& 日�
                                             QStringLiteral("###/##/##")));
 }
 
-void rpt進貨明細表基底::Detail_Format() {
-    const int r = m目前列;
-    const bool 頁末 = (r + 1) % m每頁列數 == 0;
-    Detail->高度 = 頁末 ? lbl_PF->高 : lbl_D->高;
+void rpt進貨明細表基底::套用設定(bool 頁末) {
     for (報表控制項* c : 頁末控制項_) c->可見 = 頁末;
     for (報表線條* l : 直線_) l->設定端點(l->X1, 0, l->X2, 頁末 ? 底線y : 列高);
     if (g().g列印商標)
@@ -241,7 +229,9 @@ void rpt進貨明細表基底::Detail_Format() {
         for (報表欄位* f : {fld合計, fld稅額, fld總計})
             if (f) f->可見 = false;
     }
-    if (r > m最後列) return;
+}
+
+void rpt進貨明細表基底::填入明細(int r) {
     fld公司名稱->設定文字(g().g公司名稱);
     fld公司地址->設定文字(g().g公司地址.trimmed() + QStringLiteral("  TEL：") +
                           g().g公司電話.trimmed() + QStringLiteral("  FAX：") +
@@ -269,27 +259,19 @@ void rpt進貨明細表基底::Detail_Format() {
     if (fld採購人員) fld採購人員->設定文字(值(欄採購, r));
     for (報表欄位* f : {fld數量, fld單價, fld金額})
         if (f->文字() == QStringLiteral("0")) f->設定文字({});
-    if (fld合計) {
-        const QString 格式 = QStringLiteral("###,###,##0");
-        fld合計->設定文字(格式化輸出(資料庫::val(值(欄合計, r)), 格式));
-        fld稅額->設定文字(格式化輸出(資料庫::val(值(欄稅額, r)), 格式));
-        fld總計->設定文字(格式化輸出(資料庫::val(值(欄總計, r)), 格式));
-    }
-    m目前單號 = 值(欄單號, r);
-    if (fld合計 && m頁末列 && r + 1 <= m最後列 && 值(欄單號, r + 1) == m目前單號) {
-        fld合計->設定文字(星號);
-        fld稅額->設定文字(星號);
-        fld總計->設定文字(QStringLiteral("接 下 頁"));
-    }
-    m目前列 = r + 1;
 }
 
-void rpt進貨明細表基底::Detail_BeforePrint() {
-    if (m目前列 < m最後列) {
-        m頁末列 = (m目前列 + 1) % m每頁列數 == 0;
-        Detail->換頁 = m頁末列 ? 換頁方式::之後 : 換頁方式::無;
-    } else {
-        // The last print row follows: no page after it.
-        Detail->換頁 = 換頁方式::無;
-    }
+void rpt進貨明細表基底::填入單據值(int r) {
+    if (!fld合計) return;
+    const QString 格式 = QStringLiteral("###,###,##0");
+    fld合計->設定文字(格式化輸出(資料庫::val(值(欄合計, r)), 格式));
+    fld稅額->設定文字(格式化輸出(資料庫::val(值(欄稅額, r)), 格式));
+    fld總計->設定文字(格式化輸出(資料庫::val(值(欄總計, r)), 格式));
+}
+
+void rpt進貨明細表基底::填入續頁(int) {
+    if (!fld合計) return;
+    fld合計->設定文字(星號);
+    fld稅額->設定文字(星號);
+    fld總計->設定文字(QStringLiteral("接 下 頁"));
 }

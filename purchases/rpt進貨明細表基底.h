@@ -13,10 +13,10 @@
 // page; else 25/28/28), g列印金額 (unit prices, amounts and the purchase
 // order's totals left off), g半張紙 (the paper asked for at the end).
 
-#include "platform/reporting/報表版面.h"
+#include "platform/reporting/補頁明細版面.h"
 #include "purchases/進貨列印.h"
 
-class rpt進貨明細表基底 : public 報表版面 {
+class rpt進貨明細表基底 : public 補頁明細版面 {
   public:
     // The column positions of a print row.
     enum 欄 {
@@ -44,9 +44,7 @@ class rpt進貨明細表基底 : public 報表版面 {
         欄聯絡人 = 22
     };
 
-    void 取得欲列印陣列資料(const 列印陣列& 陣列) override;
-
-    int 每頁列數() const { return m每頁列數; }
+    int 每頁列數() const override { return m每頁列數; }
 
     報表圖片* Image1;
     報表欄位 *fld公司名稱, *fld公司地址, *fld廠商名稱, *fld進貨單號, *fld聯絡電話, *fld聯絡人,
@@ -54,7 +52,6 @@ class rpt進貨明細表基底 : public 報表版面 {
     報表標籤* lbl單別;
     報表欄位 *fld序號, *fld產品代號, *fld產品名稱, *fld數量, *fld單位, *fld單價, *fld金額,
         *fld明細備註;
-    報表標籤 *lbl_D, *lbl_PF;
     // Footer fields (nullptr where the printout has none).
     報表欄位 *fld備註 = nullptr, *fld申購人員 = nullptr, *fld採購人員 = nullptr, *fld合計 = nullptr,
              *fld稅額 = nullptr, *fld總計 = nullptr;
@@ -65,8 +62,10 @@ class rpt進貨明細表基底 : public 報表版面 {
     void ActiveReport_ReportStart() override;
     void ActiveReport_PrintProgress() override;
     void ActiveReport_ReportEnd() override;
-    void Detail_Format() override;
-    void Detail_BeforePrint() override;
+    void 套用設定(bool 頁末) override;
+    void 填入明細(int r) override;
+    void 填入單據值(int r) override;
+    void 填入續頁(int r) override;
 
   private:
     void 建立頁首(const QString& 標題);
@@ -74,7 +73,6 @@ class rpt進貨明細表基底 : public 報表版面 {
     void 建立備註框(int 備註寬);
     void 建立簽名列(int y);
     void 建立合計框();
-    QString 值(int 欄, int 列) const { return 列印資料.文字(欄, 列); }
     void 設定日期(報表欄位* f, const QString& 日期);
 
     進貨列印::報表 種類_;
@@ -82,9 +80,5 @@ class rpt進貨明細表基底 : public 報表版面 {
     QList<報表線條*> 直線_;          // the column rules of the band
     報表線條* 底線_ = nullptr;
 
-    int m最後列 = -1;
-    int m目前列 = 0;
     int m每頁列數 = 5;
-    bool m頁末列 = false;
-    QString m目前單號;
 };

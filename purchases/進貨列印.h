@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "platform/database/資料庫.h"
+#include "platform/records/列印明細.h"
 
 namespace 進貨列印 {
 
@@ -22,19 +23,10 @@ enum class 報表 { 採購單 = 0, 詢價單1 = 1, 詢價單2 = 2 };
 // numbers.
 int 每頁列數(報表 r, bool 點陣);
 
-enum class 範圍 { 單筆, 全部, 範圍 };
-
 // The slips of a print: the one numbered 單號, all, or the numbers from 起
 // to 迄 (trimmed, compared as text, both ends included).
-struct 選擇 {
-    範圍 種類 = 範圍::單筆;
-    QString 單號;
-    QString 起, 迄;
-
-    static 選擇 單筆(const QString& 單號) { return {範圍::單筆, 單號, {}, {}}; }
-    static 選擇 全部() { return {範圍::全部, {}, {}, {}}; }
-    static 選擇 範圍內(const QString& 起, const QString& 迄) { return {範圍::範圍, {}, 起, 迄}; }
-};
+using 範圍 = 列印明細::範圍;
+using 選擇 = 列印明細::選擇;
 
 // In one transaction: deletes the session's print lines, then writes for
 // each chosen slip (by number) its lines by 序 as 序 1, 2, ... (the seven

@@ -4,11 +4,11 @@
 #include "platform/database/資料庫.h"
 #include "platform/reporting/輸出格式.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
+#include "platform/spreadsheet/Excel頁區塊.h"
 
 namespace {
 
 const QString 日期遮罩 = QStringLiteral("###/##/##");
-constexpr int 區塊列數 = 41;
 constexpr int 每區明細 = 35;
 
 QString 遮罩日期(const QString& 日期) { return 格式化輸出(日期.trimmed(), 日期遮罩); }
@@ -70,7 +70,7 @@ bool 寫入進銷分析活頁簿(const 資料集& 列, const 進銷分析抬頭&
     for (const auto& 值 : 列.全部列()) {
         if (區內 == 每區明細) {
             ++頁次;
-            const int 首列 = 區塊列數 * (頁次 - 1) + 1;
+            const int 首列 = 頁區塊首列(頁次);
             產生表頭(表, 首列, 頁次, 抬頭);
             r = 首列 + 4;
             區內 = 0;
@@ -104,10 +104,6 @@ bool 寫入進銷分析活頁簿(const 資料集& 列, const 進銷分析抬頭&
     表.寫入數字(合計列, 9, 額);
     表.範圍(合計列, 1, 合計列, 9).邊框(Excel邊::下, Excel框線::中);
 
-    auto& 版 = 表.版面();
-    版.紙張 = 9;
-    版.設定邊界公分(1, 1, 1, 1);
-    版.頁首邊界 = 0;
-    版.頁尾邊界 = 0;
+    設定頁區塊版面(表);
     return 簿.儲存(路徑, 錯誤);
 }
