@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cmath>
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
+#include "platform/formats/十進位.h"
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -106,7 +106,7 @@ int frm進貨作業系統1::顯示單據(const QString& 單號) {
     lbl已付金額->setText(QStringLiteral("已付金額: ") +
                          (單.已付金額.trimmed().isEmpty()
                               ? QString()
-                              : 數字格式化(數(std::round(val(單.已付金額))))));
+                              : 數字格式化(數(四捨五入(val(單.已付金額), 0)))));
     txt傳票單號->setText(傳票ID);
     // A paid slip keeps its vendor, receipt date and tax kind.
     付款鎖定 = val(單.已付金額) != 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據編號.h"
 #include "slips/單據記錄.h"
@@ -331,7 +332,7 @@ int 移動(資料庫連線& cn, const QString& 方向, const QString& 日期, QS
 
 double 整數金額(double 值) {
     // Products of decimal prices land a hair off the half (2 × 10.25).
-    return std::round(值 + (值 >= 0 ? 1e-9 : -1e-9)) + 0.0;
+    return 四捨五入(值, 0);
 }
 
 合計金額 重算合計(QVector<進貨明細列>& 明細, const QString& 稅率別, double 稅率, bool 重算小計) {

@@ -20,10 +20,11 @@
 #include "menu/功能表單登錄.h"
 #include "picklists/挑選清單查詢.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
+#include "platform/forms/對話按鈕.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/離開儲存工具列.h"
-#include "platform/forms/對話按鈕.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
 
@@ -266,7 +267,7 @@ void frm產品明細資料::編輯結束(編輯結束事件& e) {
         }
     } else if (欄 == 用量欄) {
         if (!截取(10) && !e.文字.trimmed().isEmpty())
-            e.文字 = 資料庫::數字文字(std::round(資料庫::val(e.文字)));
+            e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 0));
     } else if (欄 == 備註欄) {
         截取(50);
     } else {
