@@ -199,8 +199,10 @@ void frm銷貨作業系統::計算合計金額() {
     const auto t =
         銷貨資料::計算合計(表格轉陣列(m明細筆數), cbo稅率別->currentText(), g().g發票稅率);
     const QSignalBlocker b1(txt合計), b2(txt稅額), b3(txt總計);
-    txt合計->setText(數(t.合計));
-    txt稅額->setText(數(t.稅額));
-    txt總計->setText(數(t.總計));
+    if (t.有效) {
+        txt合計->setText(數(t.合計));
+        txt稅額->setText(數(t.稅額));
+        txt總計->setText(數(t.總計));
+    }
     lbl成本->setText(數(t.成本));
 }
