@@ -365,19 +365,25 @@ double 整數金額(double 值) {
 }
 
 double 建議單價(資料庫連線& cn, const QString& 廠商代號, const QString& 產品代號) {
+    // -1 stands for "no price found": an agreed cost of -1 goes on to the
+    // history, and only a price of 0 or more found there is proposed.
+    double 單價 = -1;
     const double 廠商價 = val(
         cn.單值(
               QStringLiteral("SELECT 成本價 FROM 廠商產品資料 WHERE 廠商代號 = ? AND 產品代號 = ?"),
               {廠商代號, 產品代號})
             .toString());
-    if (廠商價 != 0) return 廠商價;
-    auto rs =
-        cn.查詢(QStringLiteral(
-                    "SELECT d.單價 FROM 進貨明細 d JOIN 進貨資料 h ON h.進貨單號 = d.進貨單號 "
-                    "WHERE h.廠商代號 = ? AND d.產品代號 = ? AND val(d.單價) <> 0 "
-                    "ORDER BY coalesce(h.異動日期, '') DESC, h.進貨單號 DESC, d.序 DESC LIMIT 1"),
-                {廠商代號, 產品代號});
-    if (!rs.空的()) return val(rs.文字(0));
+    if (廠商價 != 0) 單價 = 廠商價;
+    if (單價 == -1) {
+        auto rs = cn.查詢(
+            QStringLiteral(
+                "SELECT d.單價 FROM 進貨明細 d JOIN 進貨資料 h ON h.進貨單號 = d.進貨單號 "
+                "WHERE h.廠商代號 = ? AND d.產品代號 = ? AND val(d.單價) <> 0 "
+                "ORDER BY coalesce(h.異動日期, '') DESC, h.進貨單號 DESC, d.序 DESC LIMIT 1"),
+            {廠商代號, 產品代號});
+        if (!rs.空的()) 單價 = val(rs.文字(0));
+    }
+    if (單價 >= 0) return 單價;
     return val(
         cn.單值(QStringLiteral("SELECT 成本價格 FROM 產品資料 WHERE 產品代號 = ?"), {產品代號})
             .toString());
