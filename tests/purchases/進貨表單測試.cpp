@@ -199,7 +199,9 @@ class PurchaseFormTest : public QObject {
         輸入廠商(f, "V1");
         一行(f, 1, "P1", "2");
         f->txt帳款確認->setText("1140306");
-        執行("ALTER TABLE 廠商資料 RENAME COLUMN 結帳日 TO 舊結帳日");
+        // The vendor table keeps only its code and short name.
+        執行("ALTER TABLE 廠商資料 RENAME TO 舊廠商資料");
+        執行("CREATE TABLE 廠商資料 AS SELECT 廠商代號, 廠商簡稱 FROM 舊廠商資料");
         記錄->清除();
         QTest::keyClick(f, Qt::Key_F8);
         QCOMPARE(記錄->紀錄().size(), 1);

@@ -666,6 +666,10 @@ class SalesFormTest : public QObject {
                       "FROM 銷貨資料"),
                  稅率別 + "/7/8/9");
         QCOMPARE(f->cbo稅率別->currentText(), 稅率別);
+        // A new slip offers the three kinds again.
+        f->執行按鈕("add");
+        QCOMPARE(f->cbo稅率別->count(), 3);
+        QCOMPARE(f->cbo稅率別->currentText(), QString("外稅"));
     }
 
     void escAsksBeforeLeaving() {
