@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cmath>
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
+#include "platform/formats/十進位.h"
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -106,7 +106,7 @@ int frm進貨作業系統1::顯示單據(const QString& 單號) {
     lbl已付金額->setText(QStringLiteral("已付金額: ") +
                          (單.已付金額.trimmed().isEmpty()
                               ? QString()
-                              : 數字格式化(數(std::round(val(單.已付金額))))));
+                              : 數字格式化(數(四捨五入(val(單.已付金額), 0)))));
     txt傳票單號->setText(傳票ID);
     // A paid slip keeps its vendor, receipt date and tax kind.
     付款鎖定 = val(單.已付金額) != 0;
@@ -185,16 +185,17 @@ void frm進貨作業系統1::儲存進貨資料(const QString& 種類) {
         h.進貨單號 = g().g傳回單號;
         h.異動日期 = g().g傳回日期;
     }
-    try {
-        資料庫連線 cn(g().g連線字串);
-        進貨廠商 v;
-        if (進貨查詢::廠商(cn, h.廠商代號, true, &v))
-            h.請款年月 = 取得請款年月(v.結帳日, h.帳款確認.trimmed());
-    } catch (const 資料庫錯誤&) {
-    }
+    const QString 標題 = 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
+    // The billing month comes from the vendor's closing day: a look-up that
+    // fails ends the save with its message before anything is written.
+    if (!連線試行(g().g連線字串, 標題, this, [&](資料庫連線& cn) {
+            進貨廠商 v;
+            if (進貨查詢::廠商(cn, h.廠商代號, true, &v))
+                h.請款年月 = 取得請款年月(v.結帳日, h.帳款確認.trimmed());
+        }))
+        return;
     q.明細 = 表格轉陣列(m明細筆數);
     for (auto& 列 : q.明細) 列 = 列.mid(0, 進貨欄::欄數);
-    const QString 標題 = 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
     const auto r = 進貨資料::儲存(環境(), q, 標題);
     if (!r.成功) {
         顯示單據失敗(r.訊息, r.標題, this);

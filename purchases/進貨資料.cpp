@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據編號.h"
 #include "slips/單據移動.h"
@@ -323,7 +324,7 @@ int 移動(資料庫連線& cn, const QString& 方向, const QString& 日期, QS
 
 double 整數金額(double 值) {
     // Products of decimal prices land a hair off the half (2 × 10.25).
-    return std::round(值 + (值 >= 0 ? 1e-9 : -1e-9)) + 0.0;
+    return 四捨五入(值, 0);
 }
 
 合計金額 重算合計(QVector<進貨明細列>& 明細, const QString& 稅率別, double 稅率, bool 重算小計) {
@@ -356,19 +357,25 @@ double 整數金額(double 值) {
 }
 
 double 建議單價(資料庫連線& cn, const QString& 廠商代號, const QString& 產品代號) {
+    // -1 stands for "no price found": an agreed cost of -1 goes on to the
+    // history, and only a price of 0 or more found there is proposed.
+    double 單價 = -1;
     const double 廠商價 = val(
         cn.單值(
               QStringLiteral("SELECT 成本價 FROM 廠商產品資料 WHERE 廠商代號 = ? AND 產品代號 = ?"),
               {廠商代號, 產品代號})
             .toString());
-    if (廠商價 != 0) return 廠商價;
-    auto rs =
-        cn.查詢(QStringLiteral(
-                    "SELECT d.單價 FROM 進貨明細 d JOIN 進貨資料 h ON h.進貨單號 = d.進貨單號 "
-                    "WHERE h.廠商代號 = ? AND d.產品代號 = ? AND val(d.單價) <> 0 "
-                    "ORDER BY coalesce(h.異動日期, '') DESC, h.進貨單號 DESC, d.序 DESC LIMIT 1"),
-                {廠商代號, 產品代號});
-    if (!rs.空的()) return val(rs.文字(0));
+    if (廠商價 != 0) 單價 = 廠商價;
+    if (單價 == -1) {
+        auto rs = cn.查詢(
+            QStringLiteral(
+                "SELECT d.單價 FROM 進貨明細 d JOIN 進貨資料 h ON h.進貨單號 = d.進貨單號 "
+                "WHERE h.廠商代號 = ? AND d.產品代號 = ? AND val(d.單價) <> 0 "
+                "ORDER BY coalesce(h.異動日期, '') DESC, h.進貨單號 DESC, d.序 DESC LIMIT 1"),
+            {廠商代號, 產品代號});
+        if (!rs.空的()) 單價 = val(rs.文字(0));
+    }
+    if (單價 >= 0) return 單價;
     return val(
         cn.單值(QStringLiteral("SELECT 成本價格 FROM 產品資料 WHERE 產品代號 = ?"), {產品代號})
             .toString());

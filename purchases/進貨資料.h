@@ -133,8 +133,9 @@ struct 合計金額 {
 double 整數金額(double 值);
 
 // The unit price proposed for a product bought from a vendor: the vendor's
-// own non-zero cost price of it, else the newest non-zero price paid to the
-// vendor for it, else the product's cost price (0 when none).
+// own non-zero cost price of it (-1 there means none), else the newest
+// non-zero price paid to the vendor for it; when that price is below 0 or
+// there is none, the product's cost price (0 when none).
 double 建議單價(資料庫連線& cn, const QString& 廠商代號, const QString& 產品代號);
 
 // ---- The postings, on the caller's connection inside its transaction (the

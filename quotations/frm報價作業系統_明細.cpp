@@ -15,6 +15,7 @@
 #include "core/工作階段.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "platform/forms/訊息.h"
 #include "quotations/frm報價作業系統.h"
 #include "sales/銷貨查詢.h"
@@ -23,10 +24,6 @@ namespace {
 
 QString 數(double v) { return 資料庫::數字文字(v); }
 double val(const QString& s) { return 資料庫::val(s); }
-double 捨入(double v, int 位) {
-    const double f = std::pow(10.0, 位);
-    return std::round(v * f + (v >= 0 ? 1e-9 : -1e-9)) / f;
-}
 
 }  // namespace
 
@@ -85,7 +82,7 @@ void frm報價作業系統::明細編輯結束(編輯結束事件& e) {
     if (明細已截取() || t.isEmpty()) {
         // As typed.
     } else if (標題 == QStringLiteral("序")) {
-        fml明細->設定文字(列, 欄, 數(捨入(val(t), 1)));
+        fml明細->設定文字(列, 欄, 數(四捨五入(val(t), 1)));
     } else if (標題 == QStringLiteral("產品代號")) {
         銷貨產品 p;
         bool 找到 = false;
@@ -112,10 +109,10 @@ void frm報價作業系統::明細編輯結束(編輯結束事件& e) {
         寫("單價", 數(p.建議售價));
         寫("成本價格", 數(p.成本價格));
     } else if (標題 == QStringLiteral("數量") || 標題 == QStringLiteral("單價")) {
-        fml明細->設定文字(列, 欄, 數(捨入(val(t), 標題 == QStringLiteral("數量") ? 2 : 4)));
-        寫("金額", 數(捨入(格("數量") * 格("單價"), 0)));
+        fml明細->設定文字(列, 欄, 數(四捨五入(val(t), 標題 == QStringLiteral("數量") ? 2 : 4)));
+        寫("金額", 數(四捨五入(格("數量") * 格("單價"), 0)));
     } else if (標題 == QStringLiteral("金額")) {
-        fml明細->設定文字(列, 欄, 數(捨入(val(t), 0)));
+        fml明細->設定文字(列, 欄, 數(四捨五入(val(t), 0)));
     }
     更新列數(列);
 }

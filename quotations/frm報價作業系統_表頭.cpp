@@ -9,11 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 #include "core/工作階段.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
@@ -101,17 +101,17 @@ void frm報價作業系統::建立表頭規則() {
         const double 合計 = val(txt合計->text());
         const double 稅額 = cbo稅率別->currentText().trimmed() == QStringLiteral("零稅")
                                 ? 0
-                                : std::round(g().g發票稅率 * 合計 / 100);
+                                : 四捨五入(g().g發票稅率 * 合計 / 100, 0);
         txt稅額->setText(數(稅額));
         txt總計->setText(數(合計 + 稅額));
         顯示毛利();
     });
     QObject::connect(txt稅額, &QLineEdit::textEdited, this, [this] {
-        txt總計->setText(數(std::round(val(txt合計->text()) + val(txt稅額->text()))));
+        txt總計->setText(數(四捨五入(val(txt合計->text()) + val(txt稅額->text()), 0)));
     });
     QObject::connect(txt成交單價, &QLineEdit::textChanged, this, [this] {
         if (載入中()) return;
-        txt成交總價->setText(數(std::round(val(txt數量->text()) * val(txt成交單價->text()))));
+        txt成交總價->setText(數(四捨五入(val(txt數量->text()) * val(txt成交單價->text()), 0)));
     });
     安裝按鍵過濾(txt數量, 1);
     安裝按鍵過濾(txt報價日期, 1);
@@ -122,7 +122,7 @@ void frm報價作業系統::顯示毛利() {
     const double 合計 = val(txt合計->text()), 成本 = val(lbl成本->text());
     lbl毛利->setText(數(合計 - 成本));
     lbl毛利率->setText(合計 == 0 ? QStringLiteral("0")
-                                 : 數(std::round((合計 - 成本) / 合計 * 10000) / 100));
+                                 : 數(四捨五入((合計 - 成本) / 合計 * 100, 2)));
 }
 
 QString frm報價作業系統::本人業務員() const {

@@ -1,8 +1,7 @@
 #include "quotations/報價資料.h"
 
-#include <cmath>
-
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "purchases/進貨資料.h"
 #include "sales/銷貨資料.h"
 #include "slips/單據編號.h"
@@ -76,7 +75,7 @@ void 確認未變(資料庫連線& cn, const QString& 單號, const QString& 顯
 void 寫入明細(資料庫連線& cn, const QString& 單號, const QVector<報價明細列>& 明細, bool 複製) {
     for (int i = 0; i < 明細.size(); ++i) {
         const 報價明細列& 列 = 明細[i];
-        const double 序 = 複製 ? i + 1 : std::round(val(格(列, 報價欄::序)) * 10) / 10;
+        const double 序 = 複製 ? i + 1 : 四捨五入(val(格(列, 報價欄::序)), 1);
         cn.執行(QStringLiteral("INSERT INTO 報價明細 (") + 明細欄位 +
                     QStringLiteral(", 報價單號) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {序, 格(列, 報價欄::代號).trimmed(), 格(列, 報價欄::內容).trimmed(),
@@ -395,7 +394,7 @@ int 移動(資料庫連線& cn, const QString& 方向, QString* 單號) {
 
 bool 計算成交單價(double 合計, double 數量, QString* 成交單價, QString* 成交總價) {
     if (合計 == 0 || 數量 == 0) return false;
-    const double 單價 = std::round(合計 / 數量 * 100) / 100;
+    const double 單價 = 四捨五入(合計 / 數量, 2);
     *成交單價 = QString::number(單價, 'f', 2);
     *成交總價 = 數(進貨資料::整數金額(數量 * 單價));
     return true;

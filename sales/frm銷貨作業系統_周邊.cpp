@@ -14,13 +14,13 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "core/frm說明.h"
 #include "core/工作階段.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
@@ -214,13 +214,13 @@ void frm銷貨作業系統::安裝欄位事件() {
         // Under 零稅 a typed amount carries no tax.
         const double 稅率 =
             cbo稅率別->currentText().trimmed() == QStringLiteral("零稅") ? 0 : g().g發票稅率;
-        txt稅額->setText(數字文字(std::round(稅率 * 合計 / 100 + (合計 >= 0 ? 1e-9 : -1e-9))));
-        txt總計->setText(數字文字(std::round(資料庫::val(txt稅額->text()) + 合計)));
+        txt稅額->setText(數字文字(四捨五入(稅率 * 合計 / 100, 0)));
+        txt總計->setText(數字文字(四捨五入(資料庫::val(txt稅額->text()) + 合計, 0)));
         更新毛利();
     });
     QObject::connect(txt稅額, &QLineEdit::textChanged, this, [this] {
         txt總計->setText(
-            數字文字(std::round(資料庫::val(txt稅額->text()) + 資料庫::val(txt合計->text()))));
+            數字文字(四捨五入(資料庫::val(txt稅額->text()) + 資料庫::val(txt合計->text()), 0)));
     });
     // The lines' totals change the cost and the amount: the margin follows
     // once they are written.
@@ -248,8 +248,7 @@ void frm銷貨作業系統::更新毛利() {
     const double 合計 = 資料庫::val(txt合計->text());
     const double 毛利 = 合計 - 資料庫::val(lbl成本->text());
     lbl毛利->setText(數字文字(毛利));
-    lbl毛利率->setText(合計 == 0 ? QStringLiteral("0")
-                                 : 數字文字(std::round(毛利 / 合計 * 10000) / 100));
+    lbl毛利率->setText(合計 == 0 ? QStringLiteral("0") : 數字文字(四捨五入(毛利 / 合計 * 100, 2)));
 }
 
 void frm銷貨作業系統::啟用審單複製(bool 啟用) {

@@ -10,6 +10,7 @@
 #include "core/工作階段.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -56,7 +57,7 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
                         if (g().g查詢單價 > 0) fml明細->設定數值(列, 6, g().g查詢單價);
                     }
                     fml明細->設定數值(列, 7,
-                                      std::round(fml明細->數值(列, 4) * fml明細->數值(列, 6)));
+                                      四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0));
                     // No stock warnings on a return slip: it brings stock back.
                     if (!代號.isEmpty() && g().g設定7 != QLatin1String("1") &&
                         m作業模式() == 模式::新增 && 銷貨資料::是銷貨(cbo單別->currentText()))
@@ -70,7 +71,7 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
                                  QStringLiteral("警告"), this);
                     }
                     fml明細->設定數值(列, 7,
-                                      std::round(fml明細->數值(列, 4) * fml明細->數值(列, 6)));
+                                      四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0));
                 }
             });
     if (取消) {
@@ -195,15 +196,17 @@ void frm銷貨作業系統::計算合計金額() {
         const bool 重算小計 = g().g設定4 == QLatin1String("1");
         for (int r = 1; r <= m明細筆數; ++r) {
             const double 數量 = fml明細->數值(r, 4);
-            if (重算小計) fml明細->設定數值(r, 7, std::round(數量 * fml明細->數值(r, 6)));
-            fml明細->設定數值(r, 9, std::round(數量 * fml明細->數值(r, 8)));
+            if (重算小計) fml明細->設定數值(r, 7, 四捨五入(數量 * fml明細->數值(r, 6), 0));
+            fml明細->設定數值(r, 9, 四捨五入(數量 * fml明細->數值(r, 8), 0));
         }
     });
     const auto t =
         銷貨資料::計算合計(表格轉陣列(m明細筆數), cbo稅率別->currentText(), g().g發票稅率);
     const QSignalBlocker b1(txt合計), b2(txt稅額), b3(txt總計);
-    txt合計->setText(數(t.合計));
-    txt稅額->setText(數(t.稅額));
-    txt總計->setText(數(t.總計));
+    if (t.有效) {
+        txt合計->setText(數(t.合計));
+        txt稅額->setText(數(t.稅額));
+        txt總計->setText(數(t.總計));
+    }
     lbl成本->setText(數(t.成本));
 }

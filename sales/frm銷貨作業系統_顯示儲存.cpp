@@ -113,6 +113,13 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     }
     // The stored totals stand.
     表頭顯示(pic表頭, h, 表頭對應表());
+    // A tax kind outside the list (an older slip's "免稅") is shown as stored,
+    // so that a save keeps it; clearing the card gives the list back.
+    if (const QString 稅別 = h.稅率別.trimmed();
+        !稅別.isEmpty() && cbo稅率別->findText(稅別) < 0) {
+        cbo稅率別->addItem(稅別);
+        cbo稅率別->setCurrentText(稅別);
+    }
     if (!客戶.客戶代號.isEmpty()) {
         lbl客戶簡稱->setText(客戶.客戶簡稱);
         chk月結發票->setChecked(資料庫::val(客戶.月結發票) != 0);

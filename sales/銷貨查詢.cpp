@@ -1,8 +1,7 @@
 #include "sales/銷貨查詢.h"
 
-#include <cmath>
-
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "slips/庫存過帳.h"
 
 namespace 銷貨查詢 {
@@ -157,7 +156,7 @@ QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, doubl
     }
     if (p.安全存量 != 0 && p.安全存量 > p.庫存數量 - 數量 && !靜音)
         r << QStringLiteral("本次出貨後庫存數已低於安全存量: ") +
-                 資料庫::數字文字(std::round(p.安全存量));
+                 資料庫::數字文字(四捨五入(p.安全存量, 0));
     return r;
 }
 

@@ -1,8 +1,7 @@
 #include "sales/銷貨資料.h"
 
-#include <cmath>
-
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據編號.h"
 #include "slips/單據移動.h"
@@ -384,17 +383,19 @@ int 移動(資料庫連線& cn, const QString& 方向, const QString& 業務員�
         r.成本 += val(格(列, 銷貨欄::成本));
     }
     const QString 別 = 稅率別.trimmed();
-    if (別 == QStringLiteral("內稅")) {
+    if (別 == QStringLiteral("外稅")) {
+        r.合計 = 小計和;
+        r.稅額 = 四捨五入(小計和 * 稅率 / 100, 0);
+        r.總計 = r.合計 + r.稅額;
+    } else if (別 == QStringLiteral("內稅")) {
         r.總計 = 小計和;
-        r.合計 = std::round(小計和 / (1 + 稅率 / 100));
+        r.合計 = 四捨五入(小計和 / (1 + 稅率 / 100), 0);
         r.稅額 = r.總計 - r.合計;
     } else if (別 == QStringLiteral("零稅")) {
         r.合計 = 小計和;
         r.總計 = 小計和;
     } else {
-        r.合計 = 小計和;
-        r.稅額 = std::round(小計和 * 稅率 / 100);
-        r.總計 = r.合計 + r.稅額;
+        r.有效 = false;
     }
     return r;
 }

@@ -117,8 +117,11 @@ QString 最新單號(資料庫連線& cn, const QString& 業務員代號);
 // slips), 1 at the edge for 上一筆/下一筆.
 int 移動(資料庫連線& cn, const QString& 方向, const QString& 業務員代號, QString* 單號);
 
-// Totals of a slip's lines. 稅率別 "外稅", "內稅" or "零稅"; 稅率 in percent.
+// Totals of a slip's lines. 稅率別 "外稅", "內稅" or "零稅" (any other kind,
+// "" or "免稅" of an older slip: 有效 false, the three boxes are left as they
+// are; 成本 still counts); 稅率 in percent.
 struct 合計金額 {
+    bool 有效 = true;
     double 合計 = 0, 稅額 = 0, 總計 = 0, 成本 = 0;
 };
 合計金額 計算合計(const QVector<銷貨明細列>& 明細, const QString& 稅率別, double 稅率);

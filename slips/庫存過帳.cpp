@@ -1,17 +1,15 @@
 #include "slips/庫存過帳.h"
 
 #include <QVector>
-#include <cmath>
 
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 
 namespace 庫存過帳 {
 
 QString 庫存文字(double 數量) {
     // Round half away from zero at the second decimal, as "0.00" formats.
-    double 值 = std::round(數量 * 100.0 + (數量 >= 0 ? 1e-9 : -1e-9)) / 100.0;
-    if (值 == 0) 值 = 0;  // no "-0"
-    return 資料庫::數字文字(值);
+    return 資料庫::數字文字(四捨五入(數量, 2));
 }
 
 namespace {

@@ -1,8 +1,7 @@
 #include "masters/customers/客戶產品.h"
 
-#include <cmath>
-
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 
 namespace 客戶產品 {
 
@@ -65,8 +64,7 @@ QVector<價格列> 依產品代號取得產品牌價資料(const QString& 連線
 }
 
 QString 整理數字(const QString& 文字, int 小數位) {
-    const double 倍 = std::pow(10.0, 小數位);
-    return 資料庫::數字文字(std::round(資料庫::val(文字) * 倍) / 倍);
+    return 資料庫::數字文字(四捨五入(資料庫::val(文字), 小數位));
 }
 
 bool 儲存(const QString& 連線字串, const QString& 客戶代號, const QVector<價格列>& 列) {

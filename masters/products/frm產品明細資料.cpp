@@ -13,6 +13,7 @@
 #include "masters/products/產品權限.h"
 #include "picklists/挑選清單查詢.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/對話按鈕.h"
 #include "platform/forms/欄位工具.h"
@@ -178,7 +179,7 @@ void frm產品明細資料::明細已輸入(編輯結束事件& e) {
             e.文字 = 產品.value(0).trimmed();
         }
     } else if (e.欄 == 3) {
-        if (!e.文字.trimmed().isEmpty()) e.文字 = 資料庫::數字文字(std::round(資料庫::val(e.文字)));
+        if (!e.文字.trimmed().isEmpty()) e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 0));
     } else if (e.欄 != 4) {
         e.取消 = true;  // the other columns keep what they hold
     }

@@ -1,12 +1,11 @@
 #include "masters/products/rpt產品報表.h"
 
-#include <cmath>
-
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "masters/products/產品資料.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "platform/forms/訊息.h"
 #include "platform/reporting/報表查詢來源.h"
 
@@ -162,7 +161,7 @@ void 產品清單版面::Detail_Format() {
     const double 庫存 = 資料庫::val(欄位文字(QStringLiteral("庫存數量")));
     庫存和_ += 庫存;
     // Each product's value is rounded before it is added.
-    const double 價值 = std::round(資料庫::val(欄位文字(QStringLiteral("成本價格"))) * 庫存);
+    const double 價值 = 四捨五入(資料庫::val(欄位文字(QStringLiteral("成本價格"))) * 庫存, 0);
     價值和_ += 價值;
     for (報表欄位* f : 數字欄_) f->設定文字(數(欄位文字(f->property("欄").toString())));
     const bool 隱藏 = 成本隱藏();
@@ -225,7 +224,7 @@ void rpt產品BOM明細表::GroupHeader1_Format() {
 
 void rpt產品BOM明細表::Detail_Format() {
     txt使用量->設定文字(
-        數字格式化(資料庫::數字文字(std::round(欄位值(QStringLiteral("使用量")).toDouble()))));
+        數字格式化(資料庫::數字文字(四捨五入(欄位值(QStringLiteral("使用量")).toDouble(), 0))));
 }
 
 // ---- The picture sheet ------------------------------------------------------------------

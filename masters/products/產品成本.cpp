@@ -1,17 +1,11 @@
 #include "masters/products/產品成本.h"
 
-#include <cmath>
-
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 
 namespace 產品成本 {
 
 namespace {
-
-double 四捨五入(double 值, int 位數) {
-    const double 倍 = std::pow(10.0, 位數);
-    return std::round(值 * 倍) / 倍;
-}
 
 QVector<進貨列> 進貨明細(資料庫連線& cn, const QString& 代號) {
     QVector<進貨列> 列;
@@ -49,7 +43,7 @@ double 計算成本(double 庫存, const QVector<進貨列>& 列) {
     for (const 進貨列& l : 列) {
         const double 取 = l.數量 <= 剩餘 ? l.數量 : 剩餘;
         數量和 += 取;
-        金額和 += std::round(l.單價 * 取);
+        金額和 += 四捨五入(l.單價 * 取, 0);
         剩餘 -= l.數量;
         if (剩餘 <= 0) break;
     }

@@ -5,11 +5,12 @@
 #include <stdexcept>
 
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 
 namespace 產品明細 {
 
 namespace {
-QString 兩位(double 值) { return 資料庫::數字文字(std::round(值 * 100) / 100); }
+QString 兩位(double 值) { return 資料庫::數字文字(四捨五入(值, 2)); }
 }  // namespace
 
 QVector<明細列> 讀取(const QString& 連線字串, const QString& 代號) {
@@ -73,7 +74,7 @@ QString 儲存(const QString& 連線字串, const QString& 代號, const QVector
 }
 
 double 行成本(const 明細列& 列) {
-    return std::round(資料庫::val(列.使用量) * 資料庫::val(列.成本價格));
+    return 四捨五入(資料庫::val(列.使用量) * 資料庫::val(列.成本價格), 0);
 }
 
 double 單位成本(const QVector<明細列>& 列) {

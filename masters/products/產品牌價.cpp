@@ -1,14 +1,12 @@
 #include "masters/products/產品牌價.h"
 
-#include <cmath>
-
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 
 namespace 產品牌價 {
 
 QString 整理數字(const QString& 文字, int 小數位) {
-    const double 倍 = std::pow(10.0, 小數位);
-    return 資料庫::數字文字(std::round(資料庫::val(文字) * 倍) / 倍);
+    return 資料庫::數字文字(四捨五入(資料庫::val(文字), 小數位));
 }
 
 QVector<列> 讀取(const QString& 連線字串, const QString& 代號) {

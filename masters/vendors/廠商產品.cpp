@@ -1,8 +1,7 @@
 #include "masters/vendors/廠商產品.h"
 
-#include <cmath>
-
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 
 namespace 廠商產品 {
 
@@ -49,7 +48,7 @@ QString 建議成本(double 查詢單價, const QString& 產品成本) {
 
 QString 整理成本價(const QString& 文字) {
     const double v = 資料庫::val(文字);
-    return 資料庫::數字文字(std::round(v * 10000.0) / 10000.0);
+    return 資料庫::數字文字(四捨五入(v, 4));
 }
 
 bool 儲存(const QString& 連線字串, const QString& 廠商代號, const QVector<產品列>& 列) {

@@ -58,6 +58,15 @@
     return 結果;
 }
 
+double 四捨五入(double 值, int 小數位數) {
+    if (!std::isfinite(值)) return 值;
+    const 十進位數 d = 十進位四捨五入(值, 小數位數);
+    QString t = d.整數;
+    if (!d.小數.isEmpty()) t += QLatin1Char('.') + d.小數;
+    const double v = t.toDouble();
+    return d.負 ? -v : v;
+}
+
 QString 加千分位(const QString& 整數) {
     QString 結果;
     const int n = 整數.size();

@@ -26,5 +26,10 @@ struct 十進位數 {
 // no sign.
 十進位數 十進位四捨五入(double 值, int 小數位數);
 
+// The one rounding of money, quantities and prices: the value rounded as
+// above and read back as a double (四捨五入(1.005, 2) is 1.01, 四捨五入(-2.5, 0)
+// is -3, never -0). Infinities and NaN come back as they are.
+double 四捨五入(double 值, int 小數位數);
+
 // Digits grouped by thousands: "1234567" -> "1,234,567".
 QString 加千分位(const QString& 整數);

@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -105,8 +105,7 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
         if (c.捨入) {
             const int 點 = c.格式.indexOf(QLatin1Char('.'));
             const int 位 = 點 < 0 ? 0 : int(c.格式.size()) - 點 - 1;
-            const double m = std::pow(10.0, 位), v = 資料庫::val(值);
-            e.文字 = 資料庫::數字文字(std::round(v * m + (v >= 0 ? 1e-9 : -1e-9)) / m);
+            e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(值), 位));
         }
     });
     表格_->按鍵.連接(this, [this](按鍵事件& e) {

@@ -18,15 +18,6 @@
     return f;
 }
 
-double 四捨五入(double 值, int 小數位數) {
-    if (!std::isfinite(值)) return 值;
-    十進位數 d = 十進位四捨五入(值, 小數位數);
-    QString t = d.整數;
-    if (!d.小數.isEmpty()) t += QLatin1Char('.') + d.小數;
-    double v = t.toDouble();
-    return d.負 ? -v : v;
-}
-
 QString 數值文字(double 值) {
     if (!std::isfinite(值)) return QString();
     const 十進位數 d = 十五位十進位(值);

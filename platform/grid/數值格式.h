@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/formats/十進位.h"  // 四捨五入, the grids' rounding
+
 struct 數值格式 {
     bool 是文字 = true;  // no number format: values are shown as they are
     int 小數位數 = 0;
@@ -18,9 +20,6 @@ struct 數值格式 {
 
     static 數值格式 解析(const QString& 格式);
 };
-
-// Rounds to the given number of decimals, halves away from zero.
-double 四捨五入(double 值, int 小數位數);
 
 // The value as the format shows it ("1,234.50"); a text format shows the
 // number in plain decimals without trailing zeros.

@@ -401,6 +401,33 @@ TEST_F(進貨測試, 建議單價順序) {
     EXPECT_DOUBLE_EQ(進貨資料::建議單價(cn, "V2", "A"), 33);
 }
 
+// An agreed cost of -1 means "none": the last price paid comes next, and
+// without one the product's cost. A price below 0 is never proposed.
+TEST_F(進貨測試, 建議單價略過負的約定價) {
+    cn.執行("UPDATE 產品資料 SET 成本價格 = '40' WHERE 產品代號 = 'A'");
+    ASSERT_TRUE(存新單(表頭(), {列("1", "A", 1, 47)}).成功);
+    cn.執行("UPDATE 產品資料 SET 成本價格 = '40' WHERE 產品代號 = 'A'");
+    const struct {
+        const char* 廠商;
+        const char* 約定價;
+        double 建議;
+    } 例[] = {
+        {"V1", "-1", 47},    // the history
+        {"V2", "-1", 40},    // no history: the product's cost
+        {"V1", "-5", 40},    // an agreed price below 0 is found but not proposed
+        {"V1", "0", 47},     // 0 is no agreed price
+        {"V1", "36", 36},    // an agreed price wins
+        {"V1", " -1 ", 47},  // read as the database reads a number
+    };
+    for (const auto& e : 例) {
+        cn.執行("DELETE FROM 廠商產品資料");
+        cn.執行("INSERT INTO 廠商產品資料 (廠商代號, 產品代號, 成本價) VALUES (?, 'A', ?)",
+                {QString::fromUtf8(e.廠商), QString::fromUtf8(e.約定價)});
+        EXPECT_DOUBLE_EQ(進貨資料::建議單價(cn, QString::fromUtf8(e.廠商), "A"), e.建議)
+            << e.廠商 << e.約定價;
+    }
+}
+
 TEST_F(進貨測試, 特別注意只存給存在的廠商) {
     EXPECT_TRUE(進貨資料::儲存特別注意(cn, "V1", " 先付款 "));
     EXPECT_EQ(值("SELECT 特別注意 FROM 廠商資料 WHERE 廠商代號 = 'V1'"), "先付款");

@@ -191,6 +191,31 @@ class PurchaseFormTest : public QObject {
         QCOMPARE(單值("SELECT max(序) FROM 記錄_進貨"), QString("2"));
     }
 
+    void aFailedVendorLookUpStopsTheSave() {
+        // The billing month of a received slip comes from the vendor's
+        // closing day; when that look-up fails the save stops with the
+        // database's message and writes nothing (no slip, no stock, no voucher).
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        一行(f, 1, "P1", "2");
+        f->txt帳款確認->setText("1140306");
+        // The vendor table keeps only its code and short name.
+        執行("ALTER TABLE 廠商資料 RENAME TO 舊廠商資料");
+        執行("CREATE TABLE 廠商資料 AS SELECT 廠商代號, 廠商簡稱 FROM 舊廠商資料");
+        記錄->清除();
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        QVERIFY(!記錄->最後內容().isEmpty());
+        QCOMPARE(單值("SELECT count(*) FROM 進貨資料"), QString("0"));
+        QCOMPARE(單值("SELECT count(*) FROM 進貨明細"), QString("0"));
+        QCOMPARE(單值("SELECT count(*) FROM 轉帳傳票作業"), QString("0"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P1'"), QString("10"));
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->fml明細->數值(1, 4), 2.0);  // what was typed stays
+    }
+
     void checksAndTheStaffCodeLeftByTab() {
         auto* f = 開啟();
         QTest::keyClick(f, Qt::Key_F8);

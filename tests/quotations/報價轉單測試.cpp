@@ -181,6 +181,21 @@ TEST_F(轉單測試, 轉進貨未確認不動庫存用建議單價) {
     EXPECT_EQ(值("SELECT coalesce(成交, '') || 進貨單號 FROM 報價作業"), "N" + r.單號);
 }
 
+TEST_F(轉單測試, 轉進貨約定價負一取進貨紀錄) {
+    // An agreed cost of -1 is no agreed cost: the last price paid (8) is
+    // written, never -1.
+    cn.執行("INSERT INTO 廠商產品資料 (廠商代號, 產品代號, 成本價) VALUES ('V1', 'Q', '-1')");
+    cn.執行("INSERT INTO 進貨資料 (進貨單號, 廠商代號, 異動日期) VALUES ('X1', 'V1', '1140101')");
+    cn.執行("INSERT INTO 進貨明細 (進貨單號, 序, 產品代號, 單價) VALUES ('X1', 1, 'Q', '8')");
+    const auto r = 報價資料::轉進貨(進貨環境, 要求());
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    進貨單 單;
+    ASSERT_TRUE(進貨資料::讀取(cn, r.單號, &單));
+    ASSERT_EQ(單.明細.size(), 2);
+    EXPECT_EQ(單.明細[1][進貨欄::單價], "8");
+    EXPECT_EQ(單.明細[1][進貨欄::小計], "24");
+}
+
 TEST_F(轉單測試, 轉進貨依廠商稅別且空白算外稅) {
     auto q = 要求();
     q.明細 = {列("1", "", 1, 0, 1050)};

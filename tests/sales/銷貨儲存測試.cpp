@@ -267,6 +267,19 @@ TEST(銷貨合計, 稅別) {
     }
 }
 
+// A kind other than the three (an older slip's "" or "免稅") leaves the
+// three boxes as they are; the cost still counts.
+TEST(銷貨合計, 其他稅率別不動) {
+    const QVector<銷貨明細列> 明細{{"1", "P1", "", "1", "", "100", "100", "", "60", "", ""}};
+    for (const char* 別 : {"", "免稅", "外 稅"}) {
+        const auto t = 銷貨資料::計算合計(明細, QString::fromUtf8(別), 5);
+        EXPECT_FALSE(t.有效) << 別;
+        EXPECT_EQ(t.成本, 60) << 別;
+    }
+    for (const char* 別 : {"外稅", " 內稅 ", "零稅"})
+        EXPECT_TRUE(銷貨資料::計算合計(明細, QString::fromUtf8(別), 5).有效) << 別;
+}
+
 TEST(銷貨權限, 權限字串位置) {
     using A = 銷貨資料::銷貨動作;
     const struct {

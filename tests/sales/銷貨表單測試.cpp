@@ -633,6 +633,45 @@ class SalesFormTest : public QObject {
         QCOMPARE(單值("SELECT 稅額 FROM 銷貨資料"), 設定4 == "1" ? QString("15") : QString("13"));
     }
 
+    void anotherTaxKindKeepsItsTotalsAndIsSavedAsStored_data() {
+        QTest::addColumn<QString>("稅率別");
+        QTest::newRow("empty") << "";
+        QTest::newRow("免稅") << "免稅";
+    }
+    void anotherTaxKindKeepsItsTotalsAndIsSavedAsStored() {
+        // An older slip's tax kind is none of the three: an edit of its lines
+        // leaves 合計, 稅額 and 總計 as stored, and a save keeps its kind.
+        QFETCH(QString, 稅率別);
+        執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 稅率別, 合計, 稅額, 總計) "
+            "VALUES ('114030001', '1140301', 'C1', '銷貨', ?, '7', '8', '9')",
+            {稅率別});
+        執行(
+            "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計) "
+            "VALUES "
+            "('114030001', 1, 'P1', '螺絲', '1', '個', '100', '100')");
+        auto* f = 開啟();
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt銷貨單號->text(), QString("114030001"));
+        QCOMPARE(f->cbo稅率別->currentText(), 稅率別);
+        輸入格(f->fml明細, 1, 4, "2");
+        QTRY_COMPARE(f->fml明細->數值(1, 7), 200.0);
+        QCOMPARE(f->txt合計->text(), QString("7"));
+        QCOMPARE(f->txt稅額->text(), QString("8"));
+        QCOMPARE(f->txt總計->text(), QString("9"));
+        記錄->清除();
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(單值("SELECT coalesce(稅率別, '') || '/' || 合計 || '/' || 稅額 || '/' || 總計 "
+                      "FROM 銷貨資料"),
+                 稅率別 + "/7/8/9");
+        QCOMPARE(f->cbo稅率別->currentText(), 稅率別);
+        // A new slip offers the three kinds again.
+        f->執行按鈕("add");
+        QCOMPARE(f->cbo稅率別->count(), 3);
+        QCOMPARE(f->cbo稅率別->currentText(), QString("外稅"));
+    }
+
     void escAsksBeforeLeaving() {
         auto* f = 開啟();
         記錄->預定回答(訊息回答::否);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/formats/十進位.h"
 
 namespace {
@@ -47,4 +49,71 @@ TEST(十進位, 千分位) {
     EXPECT_EQ(加千分位(QStringLiteral("123")), QStringLiteral("123"));
     EXPECT_EQ(加千分位(QStringLiteral("1000")), QStringLiteral("1,000"));
     EXPECT_EQ(加千分位(QString()), QString());
+}
+
+// The one rounding every amount, quantity and price goes through: halves of
+// the 15-digit decimal away from zero at each width the program rounds to
+// (whole amounts, line numbers, quantities, costs), where multiplying by a
+// power of ten and rounding the binary value goes wrong.
+TEST(十進位, 四捨五入到位數) {
+    const struct {
+        double 值;
+        int 位數;
+        double 結果;
+    } 表[] = {
+        // Whole amounts.
+        {0.5, 0, 1},
+        {2.5, 0, 3},
+        {-0.5, 0, -1},
+        {-2.5, 0, -3},
+        {15 * 4.1, 0, 62},     // binary 61.4999...
+        {-25 * 0.58, 0, -15},  // binary -14.4999...
+        {1010 * 5 / 100.0, 0, 51},
+        {2 * 10.25, 0, 21},
+        {49.4999, 0, 49},
+        // One decimal.
+        {0.05, 1, 0.1},
+        {0.35, 1, 0.4},
+        {-0.35, 1, -0.4},
+        {3 * 1.15, 1, 3.5},  // binary 3.4499...
+        {2.44, 1, 2.4},
+        // Two decimals.
+        {1.005, 2, 1.01},  // binary 1.00499...
+        {-1.005, 2, -1.01},
+        {0.285, 2, 0.29},
+        {9.995, 2, 10},  // carries into a new digit
+        {-9.995, 2, -10},
+        {8.345, 2, 8.35},
+        {2.674, 2, 2.67},
+        // Three and four decimals.
+        {0.5005, 3, 0.501},
+        {-0.5005, 3, -0.501},
+        {1.0005, 3, 1.001},
+        {0.00015, 4, 0.0002},
+        {0.00465, 4, 0.0047},
+        {-0.00465, 4, -0.0047},
+        {12.34565, 4, 12.3457},
+        // Fifteen significant digits: the digits past them do not count.
+        {123456789012.345, 2, 123456789012.35},
+        {1000000000000000.5, 0, 1000000000000000},
+        {0.1 + 0.2, 15, 0.3},
+        {1234567890.12345, 4, 1234567890.1235},
+        // Zero and values that round to it carry no sign.
+        {0.0, 2, 0},
+        {-0.004, 2, 0},
+        {-0.4, 0, 0},
+        // Fewer than no decimals is none.
+        {1234.5, -1, 1235},
+    };
+    for (const auto& c : 表) {
+        const double r = 四捨五入(c.值, c.位數);
+        EXPECT_EQ(r, c.結果) << c.值 << " to " << c.位數;
+        EXPECT_FALSE(r == 0 && std::signbit(r)) << c.值 << " rounds to -0";
+    }
+}
+
+TEST(十進位, 四捨五入不是數字照舊) {
+    EXPECT_TRUE(std::isnan(四捨五入(std::nan(""), 2)));
+    EXPECT_EQ(四捨五入(HUGE_VAL, 0), HUGE_VAL);
+    EXPECT_EQ(四捨五入(-HUGE_VAL, 2), -HUGE_VAL);
 }
