@@ -1,6 +1,10 @@
 // How much the report engine costs over drawing the same text straight with a
 // QPainter: a plain list of a few thousand pages written to PDF both ways in
-// the same run. The counter 比例 is engine time over raw drawing time.
+// the same run. The counter 比例 is engine time over raw drawing time; 峰值MB is
+// the process's peak resident memory once the engine has written its PDF (the
+// engine runs first). For instruction counts run it under
+// valgrind --tool=callgrind and compare the inclusive counts of 報表輸出::寫入PDF
+// and 直接繪製.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <sys/resource.h>
 
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表繪製.h"
@@ -87,7 +93,7 @@ void 直接繪製(QIODevice* 裝置) {
 }
 
 void BM_報表對直接繪製(benchmark::State& state) {
-    double 引擎秒 = 0, 直接秒 = 0;
+    double 引擎秒 = 0, 直接秒 = 0, 峰值MB = 0;
     qint64 位元組 = 0;
     for (auto _ : state) {
         QElapsedTimer 計時;
@@ -100,6 +106,9 @@ void BM_報表對直接繪製(benchmark::State& state) {
             引擎秒 = 計時.nsecsElapsed() / 1e9;
             位元組 = 緩衝.size();
             if (報表.文件()->頁數() != 頁數) state.SkipWithError("page count");
+            rusage 用量{};
+            getrusage(RUSAGE_SELF, &用量);
+            峰值MB = 用量.ru_maxrss / 1024.0;
         }
         {
             QBuffer 緩衝;
@@ -115,6 +124,7 @@ void BM_報表對直接繪製(benchmark::State& state) {
     state.counters["直接秒"] = 直接秒;
     state.counters["比例"] = 直接秒 > 0 ? 引擎秒 / 直接秒 : 0;
     state.counters["PDF位元組"] = static_cast<double>(位元組);
+    state.counters["峰值MB"] = 峰值MB;
 }
 BENCHMARK(BM_報表對直接繪製)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

@@ -4,8 +4,192 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/reporting/輸出格式.h"
+
+namespace {
+
+// The spool holds pages in the machine's own layout: it is written and read by
+// the same process, so numbers and UTF-16 texts are copied as they lie in memory
+// and a page is one write and one read.
+class 頁編碼器 {
+  public:
+    explicit 頁編碼器(QByteArray& 緩衝) : 緩衝_(緩衝) {}
+
+    template <typename T>
+    void 數(T 值) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        緩衝_.append(reinterpret_cast<const char*>(&值), sizeof 值);
+    }
+    void 字串(const QString& s) {
+        數<qint32>(s.isNull() ? -1 : static_cast<qint32>(s.size()));
+        緩衝_.append(reinterpret_cast<const char*>(s.constData()), s.size() * qsizetype(sizeof(QChar)));
+    }
+    void 位元組(const QByteArray& b) {
+        數<qint32>(b.isNull() ? -1 : static_cast<qint32>(b.size()));
+        緩衝_.append(b);
+    }
+    void 矩形(const QRect& r) {
+        數<qint32>(r.left());
+        數<qint32>(r.top());
+        數<qint32>(r.right());
+        數<qint32>(r.bottom());
+    }
+
+  private:
+    QByteArray& 緩衝_;
+};
+
+class 頁解碼器 {
+  public:
+    explicit 頁解碼器(const QByteArray& 緩衝)
+        : 目前_(緩衝.constData()), 末_(緩衝.constData() + 緩衝.size()) {}
+    bool 完好() const { return 完好_; }
+
+    template <typename T>
+    T 數() {
+        T 值{};
+        if (!夠(sizeof 值)) return 值;
+        std::memcpy(&值, 目前_, sizeof 值);
+        目前_ += sizeof 值;
+        return 值;
+    }
+    QString 字串() {
+        const qint32 n = 數<qint32>();
+        if (n < 0) return QString();
+        if (!夠(qsizetype(n) * qsizetype(sizeof(QChar)))) return QString();
+        QString s(reinterpret_cast<const QChar*>(目前_), n);
+        目前_ += qsizetype(n) * qsizetype(sizeof(QChar));
+        return s;
+    }
+    QByteArray 位元組() {
+        const qint32 n = 數<qint32>();
+        if (n < 0) return QByteArray();
+        if (!夠(n)) return QByteArray();
+        QByteArray b(目前_, n);
+        目前_ += n;
+        return b;
+    }
+    QRect 矩形() {
+        const qint32 l = 數<qint32>(), t = 數<qint32>(), r = 數<qint32>(), b = 數<qint32>();
+        return QRect(QPoint(l, t), QPoint(r, b));
+    }
+
+  private:
+    bool 夠(qsizetype n) {
+        if (完好_ && n <= 末_ - 目前_) return true;
+        完好_ = false;
+        return false;
+    }
+    const char* 目前_;
+    const char* 末_;
+    bool 完好_ = true;
+};
+
+void 編碼(頁編碼器& e, const 報表字型& f) {
+    e.字串(f.名稱);
+    e.數<double>(f.大小);
+    e.數<quint8>((f.粗體 ? 1 : 0) | (f.斜體 ? 2 : 0) | (f.底線 ? 4 : 0) | (f.刪除線 ? 8 : 0));
+}
+
+void 解碼(頁解碼器& d, 報表字型& f) {
+    f.名稱 = d.字串();
+    f.大小 = d.數<double>();
+    const auto 旗標 = d.數<quint8>();
+    f.粗體 = 旗標 & 1;
+    f.斜體 = 旗標 & 2;
+    f.底線 = 旗標 & 4;
+    f.刪除線 = 旗標 & 8;
+}
+
+void 編碼(頁編碼器& e, const 繪製項& 項) {
+    e.數(項.類);
+    e.字串(項.名稱);
+    e.矩形(項.區域);
+    e.數<qint32>(項.線段.x1());
+    e.數<qint32>(項.線段.y1());
+    e.數<qint32>(項.線段.x2());
+    e.數<qint32>(項.線段.y2());
+    e.字串(項.內容);
+    編碼(e, 項.字型);
+    e.數(項.前景色);
+    e.數(項.背景色);
+    e.數(項.對齊);
+    e.數(項.垂直);
+    e.數<quint8>((項.換行 ? 1 : 0) | (項.直書 ? 2 : 0));
+    e.數(項.佔位種類);
+    e.數(項.佔位鍵);
+    e.字串(項.佔位格式);
+    e.數(項.框線邊);
+    e.數(項.線寬);
+    e.數(項.線色);
+    e.數(項.線樣式);
+    e.數(項.形狀);
+    e.數(項.圓角);
+    e.數(項.填滿色);
+    e.位元組(項.圖片鍵);
+    e.數(項.尺寸);
+    e.矩形(項.裁切);
+}
+
+void 解碼(頁解碼器& d, 繪製項& 項) {
+    項.類 = d.數<繪製項::種類>();
+    項.名稱 = d.字串();
+    項.區域 = d.矩形();
+    const qint32 x1 = d.數<qint32>(), y1 = d.數<qint32>(), x2 = d.數<qint32>(),
+                 y2 = d.數<qint32>();
+    項.線段 = QLine(x1, y1, x2, y2);
+    項.內容 = d.字串();
+    解碼(d, 項.字型);
+    項.前景色 = d.數<quint32>();
+    項.背景色 = d.數<quint32>();
+    項.對齊 = d.數<水平對齊>();
+    項.垂直 = d.數<垂直對齊>();
+    const auto 旗標 = d.數<quint8>();
+    項.換行 = 旗標 & 1;
+    項.直書 = 旗標 & 2;
+    項.佔位種類 = d.數<繪製項::佔位>();
+    項.佔位鍵 = d.數<qint32>();
+    項.佔位格式 = d.字串();
+    項.框線邊 = d.數<quint8>();
+    項.線寬 = d.數<qint32>();
+    項.線色 = d.數<quint32>();
+    項.線樣式 = d.數<線型>();
+    項.形狀 = d.數<方框形狀>();
+    項.圓角 = d.數<qint32>();
+    項.填滿色 = d.數<quint32>();
+    項.圖片鍵 = d.位元組();
+    項.尺寸 = d.數<圖片尺寸>();
+    項.裁切 = d.矩形();
+}
+
+void 編碼(頁編碼器& e, const 報表頁& 頁) {
+    // 頁面設定 is a plain aggregate of numbers.
+    static_assert(std::is_trivially_copyable_v<頁面設定>);
+    e.數<qint32>(頁.頁碼);
+    e.數(頁.設定);
+    e.數<qint32>(static_cast<qint32>(頁.項目.size()));
+    for (const 繪製項& 項 : 頁.項目) 編碼(e, 項);
+}
+
+報表頁 解碼頁(const QByteArray& 資料) {
+    頁解碼器 d(資料);
+    報表頁 頁;
+    頁.頁碼 = d.數<qint32>();
+    頁.設定 = d.數<頁面設定>();
+    const qint32 數目 = d.數<qint32>();
+    if (!d.完好() || 數目 < 0) return 頁;
+    頁.項目.resize(數目);
+    for (繪製項& 項 : 頁.項目) {
+        解碼(d, 項);
+        if (!d.完好()) return 報表頁();
+    }
+    return 頁;
+}
+
+}  // namespace
 
 報表文件::報表文件() = default;
 報表文件::~報表文件() = default;
@@ -21,6 +205,24 @@ void 報表文件::放入快取(int 索引, 報表頁 頁) const {
     while (快取_.size() > 快取上限) 快取_.removeLast();
 }
 
+void 報表文件::寫入暫存(const 報表頁& 頁) {
+    編碼_.resize(0);
+    頁編碼器 e(編碼_);
+    編碼(e, 頁);
+    // Reading a page moves the file's position; pages are appended at the end.
+    if (暫存_->pos() != 暫存尾_) 暫存_->seek(暫存尾_);
+    if (暫存_->write(編碼_) != 編碼_.size()) {
+        // The spool is full: this page and the ones after it stay in memory (the
+        // pages written before it are still read from the spool).
+        暫存可寫_ = false;
+        位置_.push_back({-1 - 記憶體頁_.size(), 0});
+        記憶體頁_.push_back(頁);
+        return;
+    }
+    位置_.push_back({暫存尾_, 編碼_.size()});
+    暫存尾_ += 編碼_.size();
+}
+
 void 報表文件::加入頁(報表頁 頁) {
     if (!暫存_) {
         暫存_ = std::make_unique<QTemporaryFile>(QDir::tempPath() +
@@ -28,32 +230,25 @@ void 報表文件::加入頁(報表頁 頁) {
         if (!暫存_->open()) 錯誤_ = 暫存_->errorString();
     }
     const int 索引 = 頁數();
-    if (暫存_->isOpen()) {
-        暫存_->seek(暫存_->size());
-        位置_.push_back(暫存_->pos());
-        QDataStream 串流(暫存_.get());
-        串流.setVersion(QDataStream::Qt_6_0);
-        串流 << 頁;
+    if (暫存_->isOpen() && 暫存可寫_) {
+        寫入暫存(頁);
     } else {
         // No spool file (no room in the temporary folder): keep the page in memory.
-        位置_.push_back(-1 - 記憶體頁_.size());
+        位置_.push_back({-1 - 記憶體頁_.size(), 0});
         記憶體頁_.push_back(頁);
     }
-    放入快取(索引, std::move(頁));
+    放入快取(索引, 頁);
+    if (接收_) 接收_(索引, 頁);
 }
 
 報表頁 報表文件::頁(int 索引) const {
     if (索引 < 0 || 索引 >= 頁數()) return {};
     for (const auto& 項 : 快取_)
         if (項.first == 索引) return 項.second;
-    if (位置_[索引] < 0) return 記憶體頁_.value(-1 - 位置_[索引]);
+    const 位置 處 = 位置_[索引];
+    if (處.起 < 0) return 記憶體頁_.value(-1 - 處.起);
     報表頁 頁;
-    if (暫存_ && 暫存_->isOpen()) {
-        暫存_->seek(位置_[索引]);
-        QDataStream 串流(暫存_.get());
-        串流.setVersion(QDataStream::Qt_6_0);
-        串流 >> 頁;
-    }
+    if (暫存_ && 暫存_->isOpen() && 暫存_->seek(處.起)) 頁 = 解碼頁(暫存_->read(處.長));
     放入快取(索引, 頁);
     return 頁;
 }

@@ -3,6 +3,8 @@
 // file as they are completed and only a few are kept in memory, so a report of
 // ten thousand pages needs the memory of a few pages; the pictures are kept once
 // each. Texts that depend on the final page count are resolved when read.
+// Output that draws while the layout runs takes each page as it is completed
+// from a receiver, so the pages it draws are never read back from the spool.
 
 #include <QByteArray>
 #include <QHash>
@@ -10,6 +12,7 @@
 #include <QList>
 #include <QTemporaryFile>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 #include "platform/reporting/報表頁.h"
@@ -36,6 +39,11 @@ class 報表文件 {
     int 記憶體內頁數() const { return 快取_.size(); }
     static constexpr int 快取上限 = 8;
 
+    // Called with every page as it is completed (its 0-based index and the page),
+    // after the page has been kept; an empty receiver ends the handing on.
+    using 頁接收 = std::function<void(int 索引, const 報表頁& 頁)>;
+    void 設定接收(頁接收 接收) { 接收_ = std::move(接收); }
+
     // Used by the engine.
     void 加入頁(報表頁 頁);
     QByteArray 登記圖片(const QImage& 圖片);
@@ -45,10 +53,18 @@ class 報表文件 {
     void 設定錯誤(const QString& 錯誤) { 錯誤_ = 錯誤; }
 
   private:
+    struct 位置 {
+        qint64 起 = 0;  // offset in the spool; -1 - n: n-th page kept in memory
+        qint64 長 = 0;
+    };
     void 放入快取(int 索引, 報表頁 頁) const;
+    void 寫入暫存(const 報表頁& 頁);
 
     std::unique_ptr<QTemporaryFile> 暫存_;
-    QVector<qint64> 位置_;  // offset in the spool; -1 - n: n-th page kept in memory
+    qint64 暫存尾_ = 0;
+    bool 暫存可寫_ = true;
+    QByteArray 編碼_;  // reused for every page written
+    QVector<位置> 位置_;
     QVector<報表頁> 記憶體頁_;
     mutable QList<QPair<int, 報表頁>> 快取_;  // most recently used first
     QHash<QByteArray, QImage> 圖片_;
@@ -56,4 +72,5 @@ class 報表文件 {
     QHash<qint32, int> 群組頁數_;
     bool 已完成_ = false;
     QString 錯誤_;
+    頁接收 接收_;
 };

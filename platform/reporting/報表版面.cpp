@@ -123,7 +123,7 @@ bool 報表版面::已執行完畢() const { return 引擎_ && 引擎_->已完�
 }
 
 bool 報表版面::匯出PDF(const QString& 路徑, QString* 錯誤) {
-    執行();
+    // The output runs the layout itself, drawing each page as it is completed.
     return 報表輸出::匯出PDF(*this, 路徑, 錯誤);
 }
 

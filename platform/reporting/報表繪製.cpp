@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainterPath>
+#include <QPair>
+#include <QVector>
 #include <QStringList>
 #include <cmath>
 
@@ -135,14 +137,42 @@ void 繪製框線(QPainter& p, const QRectF& r, quint8 邊, int 線寬, quint32 
     if (邊 & 8) p.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
-void 繪製文字項(QPainter& p, const 繪製項& 項, const 報表文件& 文件) {
+// The font and pen colour last given to the painter while drawing a page: most
+// items of a page share them, and handing the painter a font is costly (it is
+// resolved against the device again), so they are set only when they change.
+// Anything that sets the pen or restores the painter around an item forgets them.
+class 畫筆狀態 {
+  public:
+    void 設字型(QPainter& p, const 報表字型& 字型, const QFont& 字) {
+        if (有字型_ && 字型_ == 字型) return;
+        p.setFont(字);
+        字型_ = 字型;
+        有字型_ = true;
+    }
+    void 設筆色(QPainter& p, quint32 argb) {
+        if (有筆色_ && 筆色_ == argb) return;
+        p.setPen(色(argb));
+        筆色_ = argb;
+        有筆色_ = true;
+    }
+    void 忘記筆() { 有筆色_ = false; }
+    void 忘記全部() { 有字型_ = 有筆色_ = false; }
+
+  private:
+    報表字型 字型_;
+    quint32 筆色_ = 0;
+    bool 有字型_ = false;
+    bool 有筆色_ = false;
+};
+
+void 繪製文字項(QPainter& p, const 繪製項& 項, const 報表文件& 文件, 畫筆狀態& 狀態) {
     const QRectF r(項.區域);
     if (有色(項.背景色)) p.fillRect(r, 色(項.背景色));
     const QString 文字 = 文件.解析文字(項);
     if (!文字.isEmpty() && r.width() > 0 && r.height() > 0) {
         const QFont 字 = 報表繪製字型(項.字型);
-        p.setPen(色(項.前景色));
-        p.setFont(字);
+        狀態.設筆色(p, 項.前景色);
+        狀態.設字型(p, 項.字型, 字);
         const int 旗標 = 對齊旗標(項.對齊, 項.垂直) | (項.換行 ? Qt::TextWordWrap : 0);
         // Text that runs out of its box is cut at the box; text that fits is drawn
         // without a clip (cheaper, and a smaller PDF).
@@ -160,9 +190,12 @@ void 繪製文字項(QPainter& p, const 繪製項& 項, const 報表文件& 文�
             繪製直書(p, r, 文字, 字, 項.對齊, 項.垂直, 項.換行);
         else
             p.drawText(r, 旗標, 文字);
-        if (需裁切) p.restore();
+        if (需裁切) p.restore();  // back to the font and pen set above
     }
-    繪製框線(p, r, 項.框線邊, 項.線寬, 項.線色);
+    if (項.框線邊) {
+        繪製框線(p, r, 項.框線邊, 項.線寬, 項.線色);
+        狀態.忘記筆();
+    }
 }
 
 void 繪製圖片項(QPainter& p, const 繪製項& 項, const 報表文件& 文件) {
@@ -191,13 +224,17 @@ void 繪製圖片項(QPainter& p, const 繪製項& 項, const 報表文件& 文�
 }  // namespace
 
 QFont 報表繪製字型(const 報表字型& 字型) {
-    // Pages draw the same few fonts over and over.
-    static QHash<QString, QFont> 快取;
-    const QString 鍵 = 字型.名稱 + QLatin1Char('|') + QString::number(字型.大小) +
-                       QLatin1Char('|') +
-                       QChar(u'0' + (字型.粗體 ? 1 : 0) + (字型.斜體 ? 2 : 0) +
-                             (字型.底線 ? 4 : 0) + (字型.刪除線 ? 8 : 0));
-    if (auto it = 快取.constFind(鍵); it != 快取.constEnd()) return *it;
+    // Pages draw the same few fonts over and over: a short list searched from the
+    // one used last.
+    static QVector<QPair<報表字型, QFont>> 快取;
+    static qsizetype 上次 = -1;
+    if (上次 >= 0 && 快取[上次].first == 字型) return 快取[上次].second;
+    for (qsizetype i = 0; i < 快取.size(); ++i) {
+        if (快取[i].first == 字型) {
+            上次 = i;
+            return 快取[i].second;
+        }
+    }
     QFont 字(對應字型名稱(字型.名稱));
     字.setPixelSize(qMax(1, static_cast<int>(std::lround(字型.大小 * 20.0))));
     字.setBold(字型.粗體);
@@ -205,7 +242,8 @@ QFont 報表繪製字型(const 報表字型& 字型) {
     字.setUnderline(字型.底線);
     字.setStrikeOut(字型.刪除線);
     字.setHintingPreference(QFont::PreferNoHinting);
-    快取.insert(鍵, 字);
+    快取.push_back({字型, 字});
+    上次 = 快取.size() - 1;
     return 字;
 }
 
@@ -227,6 +265,7 @@ void 繪製報表頁(QPainter& p, const 報表頁& 頁, const 報表文件& 文�
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    畫筆狀態 狀態;
     for (const 繪製項& 項 : 頁.項目) {
         const bool 裁切 = !項.裁切.isNull();
         if (裁切) {
@@ -235,13 +274,14 @@ void 繪製報表頁(QPainter& p, const 報表頁& 頁, const 報表文件& 文�
         }
         switch (項.類) {
             case 繪製項::種類::文字:
-                繪製文字項(p, 項, 文件);
+                繪製文字項(p, 項, 文件, 狀態);
                 break;
             case 繪製項::種類::線: {
                 QPen 筆(色(項.線色), qMax(1, 項.線寬), 筆型(項.線樣式));
                 筆.setCapStyle(Qt::FlatCap);
                 p.setPen(筆);
                 p.drawLine(項.線段);
+                狀態.忘記筆();
                 break;
             }
             case 繪製項::種類::方框: {
@@ -260,13 +300,18 @@ void 繪製報表頁(QPainter& p, const 報表頁& 頁, const 報表文件& 文�
                 else
                     p.drawRect(r);
                 p.setBrush(Qt::NoBrush);
+                狀態.忘記筆();
                 break;
             }
             case 繪製項::種類::圖片:
                 繪製圖片項(p, 項, 文件);
+                狀態.忘記筆();
                 break;
         }
-        if (裁切) p.restore();
+        if (裁切) {
+            p.restore();  // also undoes the font and pen the item set
+            狀態.忘記全部();
+        }
     }
     p.restore();
 }

@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <functional>
 #include <QSaveFile>
 
 #include "platform/reporting/報表版面.h"
@@ -35,33 +36,118 @@ void 設定列印處理(列印處理 處理) { 列印替代() = std::move(處理
 
 void 設定預覽處理(預覽處理 處理) { 預覽替代() = std::move(處理); }
 
-bool 寫入PDF(報表版面& 版面, QIODevice* 裝置, QString* 錯誤) {
-    報表文件& 文件 = 版面.執行();
-    if (文件.頁數() == 0) {
-        設錯誤(錯誤, QStringLiteral("報表沒有任何頁面"));
-        return false;
+namespace {
+
+// A page that shows the page count of the report or of its group can be drawn
+// only once the run is complete.
+bool 待總頁數(const 報表頁& 頁) {
+    for (const 繪製項& 項 : 頁.項目)
+        if (項.佔位種類 != 繪製項::佔位::無) return true;
+    return false;
+}
+
+// Draws the pages of a run on a paged device, in order. Pages the layout has made
+// already are read back; the rest are drawn as the layout completes them, so a
+// long report is neither held in memory nor read back from the document's spool.
+// A page that waits for the page count, and every page after it, is drawn from
+// the document when the run is complete. The layout's print-progress event fires
+// for every drawn page after the run, as it always has (handlers may change the
+// page set-up, which must not reach the pages still being laid out).
+class 逐頁輸出 {
+  public:
+    // 首, 末: 1-based page numbers to draw (末 0: through the last page).
+    逐頁輸出(報表版面& 版面, QPagedPaintDevice& 裝置, int 首 = 1, int 末 = 0)
+        : 版面_(版面), 裝置_(裝置), 首_(qMax(1, 首)), 末_(末) {}
+
+    // Before the first page: the device's set-up once its first page is known.
+    std::function<void(const 報表頁&)> 準備裝置;
+    // Device units per twip, asked once the painter is open.
+    std::function<double()> 比例;
+
+    // Runs the layout (when it has not run) and draws the pages. False when the
+    // painter could not be opened or no page was drawn.
+    bool 執行() {
+        if (!版面_.文件()) 版面_.開始執行();
+        報表文件& 文件 = *版面_.文件();
+        if (!版面_.已執行完畢()) {
+            // Pages made before (a preview that has shown some) are drawn first.
+            while (下一頁_ < 文件.頁數() && 可畫_) 畫(文件.頁(下一頁_));
+            struct 解除 {
+                報表文件& 文件;
+                ~解除() { 文件.設定接收({}); }
+            } 解除接收{文件};
+            文件.設定接收([this](int 索引, const 報表頁& 頁) {
+                if (索引 == 下一頁_ && 可畫_ && !待總頁數(頁)) 畫(頁);
+            });
+            版面_.執行();
+        }
+        // The progress of the pages drawn while the layout ran.
+        for (int i = 0; i < 已畫_; ++i) 版面_.ActiveReport_PrintProgress();
+        while (下一頁_ < 文件.頁數() && 可畫_)
+            if (畫(文件.頁(下一頁_))) 版面_.ActiveReport_PrintProgress();
+        return 畫筆_.isActive() && 畫筆_.end();
     }
+
+    bool 已開始() const { return 開始_; }
+
+  private:
+    // Takes the next page: draws it when it is in the range; true when drawn.
+    bool 畫(const 報表頁& 頁) {
+        const int 頁號 = ++下一頁_;
+        if (頁號 < 首_) return false;
+        if (末_ > 0 && 頁號 > 末_) {
+            可畫_ = false;
+            return false;
+        }
+        if (!開始_) {
+            開始_ = true;
+            if (準備裝置) 準備裝置(頁);
+            裝置_.setPageLayout(頁.設定.轉為版面());
+            if (!畫筆_.begin(&裝置_)) {
+                可畫_ = false;
+                return false;
+            }
+            每緹_ = 比例();
+        } else {
+            裝置_.setPageLayout(頁.設定.轉為版面());
+            裝置_.newPage();
+        }
+        繪製報表頁(畫筆_, 頁, *版面_.文件(), 每緹_);
+        ++已畫_;
+        return true;
+    }
+
+    報表版面& 版面_;
+    QPagedPaintDevice& 裝置_;
+    const int 首_;
+    const int 末_;
+    QPainter 畫筆_;
+    double 每緹_ = 1;
+    int 下一頁_ = 0;
+    int 已畫_ = 0;
+    bool 開始_ = false;
+    bool 可畫_ = true;
+};
+
+}  // namespace
+
+bool 寫入PDF(報表版面& 版面, QIODevice* 裝置, QString* 錯誤) {
     constexpr int 解析度 = 1200;
     QPdfWriter 寫入器(裝置);
     寫入器.setResolution(解析度);
     寫入器.setCreator(QStringLiteral("Tallyforge"));
     寫入器.setTitle(版面.文件標題);
-    寫入器.setPageLayout(文件.頁(0).設定.轉為版面());
-    QPainter 畫筆;
-    if (!畫筆.begin(&寫入器)) {
+    逐頁輸出 輸出(版面, 寫入器);
+    輸出.比例 = [] { return 解析度 / 1440.0; };
+    const bool 成功 = 輸出.執行();
+    if (!輸出.已開始()) {
+        設錯誤(錯誤, QStringLiteral("報表沒有任何頁面"));
+        return false;
+    }
+    if (!成功) {
         設錯誤(錯誤, QStringLiteral("無法建立 PDF"));
         return false;
     }
-    for (int i = 0; i < 文件.頁數(); ++i) {
-        const 報表頁 頁 = 文件.頁(i);
-        if (i > 0) {
-            寫入器.setPageLayout(頁.設定.轉為版面());
-            寫入器.newPage();
-        }
-        繪製報表頁(畫筆, 頁, 文件, 解析度 / 1440.0);
-        版面.ActiveReport_PrintProgress();
-    }
-    畫筆.end();
     return true;
 }
 
@@ -83,36 +169,22 @@ bool 匯出PDF(報表版面& 版面, const QString& 路徑, QString* 錯誤) {
 }
 
 bool 繪製至印表機(報表版面& 版面, QPrinter& 印表機, int 從頁, int 到頁) {
-    報表文件& 文件 = 版面.執行();
-    const int 首 = 從頁 > 0 ? 從頁 : 1;
-    const int 末 = 到頁 > 0 ? qMin(到頁, 文件.頁數()) : 文件.頁數();
-    if (首 > 末) return false;
-    印表機.setFullPage(true);
-    印表機.setPageLayout(文件.頁(首 - 1).設定.轉為版面());
-    QPainter 畫筆;
-    if (!畫筆.begin(&印表機)) return false;
-    const double 比例 = 印表機.resolution() / 1440.0;
-    for (int n = 首; n <= 末; ++n) {
-        const 報表頁 頁 = 文件.頁(n - 1);
-        if (n > 首) {
-            印表機.setPageLayout(頁.設定.轉為版面());
-            印表機.newPage();
-        }
-        繪製報表頁(畫筆, 頁, 文件, 比例);
-        版面.ActiveReport_PrintProgress();
-    }
-    return 畫筆.end();
+    逐頁輸出 輸出(版面, 印表機, 從頁, 到頁);
+    輸出.準備裝置 = [&](const 報表頁&) { 印表機.setFullPage(true); };
+    輸出.比例 = [&] { return 印表機.resolution() / 1440.0; };
+    return 輸出.執行();
 }
 
 bool 列印(報表版面& 版面, bool 顯示列印對話框, QWidget* 父視窗) {
     if (列印替代()) return 列印替代()(版面, 顯示列印對話框);
-    報表文件& 文件 = 版面.執行();
     QPrinter 印表機(QPrinter::HighResolution);
     印表機.setDocName(版面.文件標題);
     印表機.setFullPage(true);
-    if (文件.頁數() > 0) 印表機.setPageLayout(文件.頁(0).設定.轉為版面());
     int 從頁 = 0, 到頁 = 0;
     if (顯示列印對話框) {
+        // The dialog offers the page range: the pages are made first.
+        報表文件& 文件 = 版面.執行();
+        if (文件.頁數() > 0) 印表機.setPageLayout(文件.頁(0).設定.轉為版面());
         QPrintDialog 對話框(&印表機, 父視窗);
         對話框.setMinMax(1, qMax(1, 文件.頁數()));
         if (對話框.exec() != QDialog::Accepted) return false;  // the user's own choice
@@ -123,11 +195,11 @@ bool 列印(報表版面& 版面, bool 顯示列印對話框, QWidget* 父視窗
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
         // Nothing printed is no success: the reason stays with the pages for the
         // caller to show.
-        文件.設定錯誤(QStringLiteral("找不到預設印表機"));
+        版面.執行().設定錯誤(QStringLiteral("找不到預設印表機"));
         return false;
     }
     if (!繪製至印表機(版面, 印表機, 從頁, 到頁)) {
-        文件.設定錯誤(QStringLiteral("無法列印到印表機 %1").arg(印表機.printerName()));
+        版面.文件()->設定錯誤(QStringLiteral("無法列印到印表機 %1").arg(印表機.printerName()));
         return false;
     }
     return true;
