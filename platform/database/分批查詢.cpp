@@ -422,7 +422,17 @@ QString 分批查詢::計數語法() const {
            (條件_.isEmpty() ? QString() : QStringLiteral(" WHERE ") + 條件_);
 }
 
+bool 分批查詢::空的(int 上限) {
+    if (!預讀_) 預讀_ = 下一批(上限);
+    return 預讀_->isEmpty();
+}
+
 QVector<QVector<QVariant>> 分批查詢::下一批(int 上限) {
+    if (預讀_) {
+        QVector<QVector<QVariant>> r = std::move(*預讀_);
+        預讀_.reset();
+        return r;
+    }
     if (已讀完_) return {};
     資料庫連線 cn(字串_);
     略去聯結(cn);

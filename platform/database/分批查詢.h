@@ -36,7 +36,11 @@ class 分批查詢 {
     // The next rows (at most 上限; all of them for a statement read whole);
     // none once the list is read to its end. Throws 資料庫錯誤.
     QVector<QVector<QVariant>> 下一批(int 上限);
-    bool 已讀完() const { return 已讀完_; }
+    bool 已讀完() const { return 已讀完_ && !預讀_; }
+    // Whether the list has no rows, from its first batch of 上限 rows, which
+    // the next 下一批 returns whole (whatever its 上限). Call it before the
+    // first 下一批. Throws 資料庫錯誤.
+    bool 空的(int 上限);
     // The rows read so far.
     int 已讀筆數() const { return 已讀_; }
     // The column names (known after the first batch).
@@ -74,6 +78,7 @@ class 分批查詢 {
     QVariantList 選取參數_, 來源參數_, 條件參數_;
 
     QStringList 欄位_;
+    std::optional<QVector<QVector<QVariant>>> 預讀_;
     int 已讀_ = 0;
     bool 已讀完_ = false;
     std::optional<int> 筆數_;

@@ -79,7 +79,7 @@ class 清單表格模型 : public QAbstractTableModel {
         if (!canFetchMore(p)) return;
         QVector<QVector<QVariant>> 新;
         try {
-            新 = 來源_->下一批(清單表格::批量);
+            新 = 來源_->下一批(批量_);
         } catch (const 資料庫錯誤& e) {
             // The list ends at the rows read; the error is told once.
             來源_.reset();
@@ -122,6 +122,7 @@ class 清單表格模型 : public QAbstractTableModel {
     QColor 底色;
     bool 標題隨欄對齊 = false;
     std::shared_ptr<分批查詢> 來源_;
+    int 批量_ = 清單表格::批量;
     std::function<void(const QString&)> 讀取失敗;
 };
 
@@ -171,7 +172,7 @@ void 清單表格::設定資料(const 資料集& 結果) { 設定資料(結果.�
 void 清單表格::設定來源(std::shared_ptr<分批查詢> 查詢) {
     const int 先前 = 目前列();
     const int 保留 = 先前 > 0 ? 先前 : 1;
-    QVector<QVector<QVariant>> 首批 = 查詢->下一批(批量);
+    QVector<QVector<QVariant>> 首批 = 查詢->下一批(模型_->批量_);
     {
         ++載入中_;
         模型_->設定(查詢->欄位名稱(), 首批, 查詢);
@@ -183,6 +184,10 @@ void 清單表格::設定來源(std::shared_ptr<分批查詢> 查詢) {
     }
     if (目前列() != 先前) 選取變更.發出(目前列());
 }
+
+void 清單表格::設定批量(int 列數) { 模型_->批量_ = qMax(1, 列數); }
+
+int 清單表格::每批列數() const { return 模型_->批量_; }
 
 bool 清單表格::尚有列() const { return 模型_->canFetchMore({}); }
 

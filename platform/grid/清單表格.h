@@ -53,8 +53,10 @@ class TfListGrid : public QTableView {
     // Throws 資料庫錯誤 from the first read; a later read that fails ends the
     // list where it is and tells 讀取失敗.
     void 設定來源(std::shared_ptr<分批查詢> 查詢);
-    // The rows read in one batch.
+    // The rows read in one batch, unless the grid is set to another number.
     static constexpr int 批量 = 100;
+    void 設定批量(int 列數);
+    int 每批列數() const;
     void 清除();  // no rows; the columns stay
 
     int 列數() const;  // data rows read, the heading not counted
