@@ -1,5 +1,7 @@
 #include "picklists/挑選清單查詢.h"
 
+#include "platform/database/分批查詢.h"
+
 namespace 挑選清單 {
 
 namespace {
@@ -20,12 +22,24 @@ QString 像(const QString& 欄) { return 欄 + QStringLiteral(" LIKE ? ESCAPE '\
 
 const QString 有效 = QStringLiteral("(停用日期 IS NULL OR 停用日期 = '')");
 
-// A fallback list gets another heading for one column.
-資料集 改欄名(const 資料集& 原, int 欄, const QString& 名稱) {
-    QStringList 欄名 = 原.欄位名稱();
-    if (欄 < 欄名.size()) 欄名[欄] = 名稱;
-    return 資料集(欄名, 原.全部列());
+// The statement of one read: with the key condition or without it.
+QString 組合(const 清單查詢& q, bool 含鍵, QVariantList& 參數) {
+    QStringList 條件;
+    if (!q.固定條件.isEmpty()) {
+        條件 << QLatin1Char('(') + q.固定條件 + QLatin1Char(')');
+        參數 << q.固定參數;
+    }
+    if (含鍵 && !q.鍵條件.isEmpty()) {
+        條件 << QLatin1Char('(') + q.鍵條件 + QLatin1Char(')');
+        參數 << q.鍵參數;
+    }
+    QString sql = 含鍵 || q.備用選取.isEmpty() ? q.選取 : q.備用選取;
+    if (!條件.isEmpty()) sql += QStringLiteral(" WHERE ") + 條件.join(QStringLiteral(" AND "));
+    if (!q.排序.isEmpty()) sql += QLatin1Char(' ') + q.排序;
+    return sql;
 }
+
+bool 有備用(const 清單查詢& q) { return q.備用 && !q.鍵條件.isEmpty(); }
 
 }  // namespace
 
@@ -33,35 +47,33 @@ QString 開頭樣式(const QString& 鍵) { return 跳脫(鍵) + QLatin1Char('%')
 QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵) + QLatin1Char('%'); }
 
 資料集 執行(資料庫連線& cn, const 清單查詢& q, bool* 是備用) {
-    auto 組 = [&q](bool 含鍵, QVariantList& 參數) {
-        QStringList 條件;
-        if (!q.固定條件.isEmpty()) {
-            條件 << QLatin1Char('(') + q.固定條件 + QLatin1Char(')');
-            參數 << q.固定參數;
-        }
-        if (含鍵 && !q.鍵條件.isEmpty()) {
-            條件 << QLatin1Char('(') + q.鍵條件 + QLatin1Char(')');
-            參數 << q.鍵參數;
-        }
-        QString sql = q.選取;
-        if (!條件.isEmpty()) sql += QStringLiteral(" WHERE ") + 條件.join(QStringLiteral(" AND "));
-        if (!q.排序.isEmpty()) sql += QLatin1Char(' ') + q.排序;
-        return sql;
-    };
     if (是備用) *是備用 = false;
     QVariantList 參數;
-    資料集 rs = cn.查詢(組(true, 參數), 參數);
-    if (rs.空的() && q.備用 && !q.鍵條件.isEmpty()) {
+    資料集 rs = cn.查詢(組合(q, true, 參數), 參數);
+    if (rs.空的() && 有備用(q)) {
         if (是備用) *是備用 = true;
         QVariantList 參數2;
-        rs = cn.查詢(組(false, 參數2), 參數2);
+        rs = cn.查詢(組合(q, false, 參數2), 參數2);
     }
     return rs;
 }
 
+std::shared_ptr<分批查詢> 分批執行(const QString& 連線字串, const 清單查詢& q, int 首批,
+                                   bool* 是備用) {
+    if (是備用) *是備用 = false;
+    QVariantList 參數;
+    QString sql = 組合(q, true, 參數);
+    auto r = std::make_shared<分批查詢>(連線字串, sql, 參數);
+    if (!有備用(q) || !r->空的(首批)) return r;
+    if (是備用) *是備用 = true;
+    QVariantList 參數2;
+    sql = 組合(q, false, 參數2);
+    return std::make_shared<分批查詢>(連線字串, sql, 參數2);
+}
+
 // ---- Single-select lists ------------------------------------------------------------
 
-資料集 廠商清單(資料庫連線& cn, const QString& 鍵) {
+清單查詢 廠商清單查詢(const QString& 鍵) {
     清單查詢 q;
     q.選取 = QStringLiteral(
         "SELECT 廠商代號, 廠商簡稱, 電話1 AS 聯絡電話, 發票稅率, 傳真號碼, 稅率別, 結帳日, "
@@ -71,10 +83,12 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
         像(QStringLiteral("廠商代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("廠商簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY 廠商代號");
-    return 執行(cn, q);
+    return q;
 }
 
-資料集 客戶清單(資料庫連線& cn, const QString& 鍵, bool 限本人客戶, const QString& 業務員代號) {
+資料集 廠商清單(資料庫連線& cn, const QString& 鍵) { return 執行(cn, 廠商清單查詢(鍵)); }
+
+清單查詢 客戶清單查詢(const QString& 鍵, bool 限本人客戶, const QString& 業務員代號) {
     清單查詢 q;
     q.選取 = QStringLiteral(
         "SELECT 客戶代號, 客戶簡稱, 電話1 AS 聯絡電話, 傳真號碼, 聯絡人, 發票稅率, 結帳日, "
@@ -89,10 +103,14 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
         像(QStringLiteral("客戶代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("客戶簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY 客戶代號");
-    return 執行(cn, q);
+    return q;
 }
 
-資料集 客戶帳款清單(資料庫連線& cn, const QString& 鍵) {
+資料集 客戶清單(資料庫連線& cn, const QString& 鍵, bool 限本人客戶, const QString& 業務員代號) {
+    return 執行(cn, 客戶清單查詢(鍵, 限本人客戶, 業務員代號));
+}
+
+清單查詢 客戶帳款清單查詢(const QString& 鍵) {
     清單查詢 q;
     q.選取 = QStringLiteral(
         "SELECT DISTINCT c.客戶代號 AS 客戶代號, c.客戶簡稱 AS 客戶簡稱, c.電話1 AS 聯絡電話 "
@@ -102,10 +120,12 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
                像(QStringLiteral("c.客戶簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY c.客戶代號");
-    return 執行(cn, q);
+    return q;
 }
 
-資料集 廠商帳款清單(資料庫連線& cn, const QString& 鍵) {
+資料集 客戶帳款清單(資料庫連線& cn, const QString& 鍵) { return 執行(cn, 客戶帳款清單查詢(鍵)); }
+
+清單查詢 廠商帳款清單查詢(const QString& 鍵) {
     清單查詢 q;
     q.選取 = QStringLiteral(
         "SELECT DISTINCT v.廠商代號 AS 廠商代號, v.廠商簡稱 AS 廠商簡稱, v.電話1 AS 聯絡電話, "
@@ -115,11 +135,12 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
                像(QStringLiteral("v.廠商簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY v.廠商代號");
-    return 執行(cn, q);
+    return q;
 }
 
-資料集 業務清單(資料庫連線& cn, const QString& 鍵, bool 限司機, bool 限本人,
-                const QString& 業務員代號) {
+資料集 廠商帳款清單(資料庫連線& cn, const QString& 鍵) { return 執行(cn, 廠商帳款清單查詢(鍵)); }
+
+清單查詢 業務清單查詢(const QString& 鍵, bool 限司機, bool 限本人, const QString& 業務員代號) {
     清單查詢 q;
     q.選取 = QStringLiteral("SELECT 業務員代號 AS 員工代號, 業務員名稱 AS 業務姓名 FROM 業務資料");
     q.固定條件 = QStringLiteral("(離職日期 IS NULL OR 離職日期 = '')");
@@ -128,56 +149,84 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
         q.固定條件 += QStringLiteral(" AND 業務員代號 = ?");
         q.固定參數 = {業務員代號};
         q.備用 = false;
-        return 執行(cn, q);
+        return q;
     }
     if (限司機) q.固定條件 += QStringLiteral(" AND 司機 = '1'");
     q.鍵條件 = 像(QStringLiteral("業務員代號")) + QStringLiteral(" OR ") +
                像(QStringLiteral("業務員名稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
-    bool 是備用 = false;
-    資料集 rs = 執行(cn, q, &是備用);
-    return 是備用 ? 改欄名(rs, 1, QStringLiteral("員工姓名")) : rs;
+    // The whole list is headed as staff, not as salesmen.
+    q.備用選取 =
+        QStringLiteral("SELECT 業務員代號 AS 員工代號, 業務員名稱 AS 員工姓名 FROM 業務資料");
+    return q;
 }
 
-資料集 銀行清單(資料庫連線& cn, const QString& 鍵) {
+資料集 業務清單(資料庫連線& cn, const QString& 鍵, bool 限司機, bool 限本人,
+                const QString& 業務員代號) {
+    return 執行(cn, 業務清單查詢(鍵, 限司機, 限本人, 業務員代號));
+}
+
+清單查詢 銀行清單查詢(const QString& 鍵) {
     清單查詢 q;
     q.選取 = QStringLiteral("SELECT 銀行代號, 銀行名稱, 帳號, 會計科目代號 FROM 銀行資料");
     q.鍵條件 =
         像(QStringLiteral("銀行代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("銀行名稱"));
     q.鍵參數 = {開頭樣式(鍵), 包含樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY 銀行代號");
-    return 執行(cn, q);
+    return q;
 }
 
-資料集 分類清單(資料庫連線& cn, const QString& 鍵) {
+資料集 銀行清單(資料庫連線& cn, const QString& 鍵) { return 執行(cn, 銀行清單查詢(鍵)); }
+
+清單查詢 分類清單查詢(const QString& 鍵) {
     清單查詢 q;
     q.選取 = QStringLiteral("SELECT 分類代號 AS 分類, 分類說明 FROM 科目分類資料");
     q.鍵條件 = 像(QStringLiteral("分類代號"));
     q.鍵參數 = {開頭樣式(鍵.trimmed())};
     q.排序 = QStringLiteral("ORDER BY 分類代號");
-    return 執行(cn, q);
+    return q;
 }
 
-資料集 片語清單(資料庫連線& cn, const QString& 鍵) {
+資料集 分類清單(資料庫連線& cn, const QString& 鍵) { return 執行(cn, 分類清單查詢(鍵)); }
+
+清單查詢 片語清單查詢(const QString& 鍵) {
     清單查詢 q;
     q.選取 = QStringLiteral("SELECT 代號, 內容, 備註 FROM 片語資料");
     q.鍵條件 = 像(QStringLiteral("類別"));
     q.鍵參數 = {開頭樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY 代號");
     q.備用 = false;
-    return 執行(cn, q);
+    return q;
+}
+
+資料集 片語清單(資料庫連線& cn, const QString& 鍵) { return 執行(cn, 片語清單查詢(鍵)); }
+
+清單查詢 客戶明細清單查詢(const QString& 客戶代號) {
+    清單查詢 q;
+    q.選取 = QStringLiteral("SELECT 聯絡人, 地址, 電話, 傳真, 行動電話 FROM 客戶明細");
+    q.固定條件 = QStringLiteral("客戶代號 = ?");
+    q.固定參數 = {客戶代號};
+    q.排序 = QStringLiteral("ORDER BY 序");
+    q.備用 = false;
+    return q;
 }
 
 資料集 客戶明細清單(資料庫連線& cn, const QString& 客戶代號) {
-    return cn.查詢(QStringLiteral("SELECT 聯絡人, 地址, 電話, 傳真, 行動電話 FROM 客戶明細 "
-                                  "WHERE 客戶代號 = ? ORDER BY 序"),
-                   {客戶代號});
+    return 執行(cn, 客戶明細清單查詢(客戶代號));
+}
+
+清單查詢 客戶銀行清單查詢(const QString& 客戶代號) {
+    清單查詢 q;
+    q.選取 = QStringLiteral("SELECT 銀行名稱, 帳號 FROM 客戶銀行");
+    q.固定條件 = QStringLiteral("客戶代號 = ?");
+    q.固定參數 = {客戶代號};
+    q.排序 = QStringLiteral("ORDER BY 銀行名稱, 帳號");
+    q.備用 = false;
+    return q;
 }
 
 資料集 客戶銀行清單(資料庫連線& cn, const QString& 客戶代號) {
-    return cn.查詢(QStringLiteral("SELECT 銀行名稱, 帳號 FROM 客戶銀行 WHERE 客戶代號 = ? "
-                                  "ORDER BY 銀行名稱, 帳號"),
-                   {客戶代號});
+    return 執行(cn, 客戶銀行清單查詢(客戶代號));
 }
 
 // ---- The multi-select product list --------------------------------------------------
@@ -188,8 +237,8 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
     return 產品範圍::全部;
 }
 
-資料集 產品清單(資料庫連線& cn, const QString& 鍵, 產品搜尋 搜尋, 產品範圍 範圍,
-                const QString& 客戶廠商代號) {
+清單查詢 產品清單查詢(const QString& 鍵, 產品搜尋 搜尋, 產品範圍 範圍,
+                      const QString& 客戶廠商代號) {
     QString 代號欄, 成本欄, 售價欄, 來源, 排序;
     QVariantList 參數;
     QStringList 條件{QStringLiteral("(p.停用日期 IS NULL OR p.停用日期 = '')")};
@@ -228,14 +277,23 @@ QString 包含樣式(const QString& 鍵) { return QLatin1Char('%') + 跳脫(鍵)
         條件 << 像(代號欄);
         參數 << 開頭樣式(鍵);
     }
-    const QString sql =
-        QStringLiteral(
-            "SELECT '' AS 選, %1 AS 產品代號, p.產品名稱 AS 產品名稱, %2 AS 成本, "
-            "%3 AS 售價, p.庫存數量 AS 庫存, p.安全存量 AS 安全量, p.單位 AS 單位, "
-            "CASE WHEN trim(coalesce(p.BOM, '')) = 'Y' THEN 'V' ELSE '' END AS BOM "
-            "FROM %4 WHERE %5 ORDER BY %6")
-            .arg(代號欄, 成本欄, 售價欄, 來源, 條件.join(QStringLiteral(" AND ")), 排序);
-    return cn.查詢(sql, 參數);
+    清單查詢 q;
+    q.選取 = QStringLiteral(
+                 "SELECT '' AS 選, %1 AS 產品代號, p.產品名稱 AS 產品名稱, %2 AS 成本, "
+                 "%3 AS 售價, p.庫存數量 AS 庫存, p.安全存量 AS 安全量, p.單位 AS 單位, "
+                 "CASE WHEN trim(coalesce(p.BOM, '')) = 'Y' THEN 'V' ELSE '' END AS BOM "
+                 "FROM %4")
+                 .arg(代號欄, 成本欄, 售價欄, 來源);
+    q.固定條件 = 條件.join(QStringLiteral(" AND "));
+    q.固定參數 = 參數;
+    q.排序 = QStringLiteral("ORDER BY ") + 排序;
+    q.備用 = false;
+    return q;
+}
+
+資料集 產品清單(資料庫連線& cn, const QString& 鍵, 產品搜尋 搜尋, 產品範圍 範圍,
+                const QString& 客戶廠商代號) {
+    return 執行(cn, 產品清單查詢(鍵, 搜尋, 範圍, 客戶廠商代號));
 }
 
 bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業細部) {
@@ -245,7 +303,7 @@ bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業
 
 // ---- The lists with a filter box ------------------------------------------------------
 
-資料集 客戶篩選清單(資料庫連線& cn, const QString& 鍵) {
+清單查詢 客戶篩選清單查詢(const QString& 鍵) {
     清單查詢 q;
     q.選取 = QStringLiteral(
         "SELECT 客戶代號, 客戶簡稱, 電話1 AS 聯絡電話, 傳真號碼, 聯絡人, 發票稅率, 結帳日, "
@@ -254,10 +312,12 @@ bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業
         像(QStringLiteral("客戶代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("客戶簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 包含樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY 客戶代號");
-    return 執行(cn, q);
+    return q;
 }
 
-資料集 廠商篩選清單(資料庫連線& cn, const QString& 鍵) {
+資料集 客戶篩選清單(資料庫連線& cn, const QString& 鍵) { return 執行(cn, 客戶篩選清單查詢(鍵)); }
+
+清單查詢 廠商篩選清單查詢(const QString& 鍵) {
     清單查詢 q;
     q.選取 = QStringLiteral(
         "SELECT 廠商代號, 廠商簡稱, 電話1 AS 聯絡電話, 發票稅率, 送貨地址1, 送貨地址2, 送貨地址3, "
@@ -266,10 +326,12 @@ bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業
         像(QStringLiteral("廠商代號")) + QStringLiteral(" OR ") + 像(QStringLiteral("廠商簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
     q.排序 = QStringLiteral("ORDER BY 廠商代號");
-    return 執行(cn, q);
+    return q;
 }
 
-資料集 收件人篩選清單(資料庫連線& cn, const QString& 鍵, 收件來源 來源) {
+資料集 廠商篩選清單(資料庫連線& cn, const QString& 鍵) { return 執行(cn, 廠商篩選清單查詢(鍵)); }
+
+清單查詢 收件人篩選清單查詢(const QString& 鍵, 收件來源 來源) {
     清單查詢 q;
     q.固定條件 = QStringLiteral("行動電話 IS NOT NULL AND 行動電話 <> ''");
     switch (來源) {
@@ -298,7 +360,11 @@ bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業
             q.排序 = QStringLiteral("ORDER BY 業務員代號");
             break;
     }
-    return 執行(cn, q);
+    return q;
+}
+
+資料集 收件人篩選清單(資料庫連線& cn, const QString& 鍵, 收件來源 來源) {
+    return 執行(cn, 收件人篩選清單查詢(鍵, 來源));
 }
 
 // ---- The price history -------------------------------------------------------------------

@@ -167,20 +167,15 @@ void frm報價作業系統::印表(bool 預覽, const QString& 單號, const QSt
 void frm報價作業系統::設定查詢條件(int 索引) { 查詢_->設定條件(索引); }
 
 void frm報價作業系統::開始查詢() {
-    執行查詢(
-        [this] {
-            const 語法 s = 查詢_->組合(
-                [this](查詢條件& w) {
-                    if (chk未成交->isChecked())
-                        w.加入(QStringLiteral("(報價作業.成交 = 'N' OR 報價作業.成交 = '' OR "
-                                              "報價作業.成交 IS NULL)"));
-                    if (chk已成交->isChecked()) w.加入(QStringLiteral("報價作業.成交 = 'Y'"));
-                },
-                QStringLiteral("報價作業.報價單號 DESC, 報價明細.序"));
-            資料庫連線 cn(g().g連線字串);
-            return cn.查詢(s.sql, s.參數);
+    const 語法 s = 查詢_->組合(
+        [this](查詢條件& w) {
+            if (chk未成交->isChecked())
+                w.加入(QStringLiteral("(報價作業.成交 = 'N' OR 報價作業.成交 = '' OR "
+                                      "報價作業.成交 IS NULL)"));
+            if (chk已成交->isChecked()) w.加入(QStringLiteral("報價作業.成交 = 'Y'"));
         },
-        查詢_->欄寬());
+        QStringLiteral("報價作業.報價單號 DESC, 報價明細.序"));
+    執行查詢(g().g連線字串, s, 查詢_->欄寬());
     查詢_->對齊欄位();
     pic查詢明細表->焦點至表格();
 }

@@ -24,6 +24,10 @@ namespace {
     d.標題列著色 = true;
     d.查詢名稱 = QStringLiteral("取得所有產品資料");
     d.勾選模式 = true;
+    // A batch holds more rows than the window returns (1001), so ticking up to
+    // that many and past it never waits on a read; still a bounded part of a
+    // big catalogue.
+    d.批量 = 2000;
     return d;
 }
 }  // namespace
@@ -84,8 +88,7 @@ void frm產品輔助視窗::首次啟動() {
 void frm產品輔助視窗::取得所有產品資料(const QString& 鍵, 挑選清單::產品搜尋 搜尋) {
     const auto 範圍 = chk只秀該客戶->isChecked() ? 範圍_ : 挑選清單::產品範圍::全部;
     const QString 代號 = g().g客戶廠商代號;
-    載入清單([&](資料庫連線& cn) { return 挑選清單::產品清單(cn, 鍵, 搜尋, 範圍, 代號); },
-             QStringLiteral("取得所有產品資料錯誤"));
+    載入清單(挑選清單::產品清單查詢(鍵, 搜尋, 範圍, 代號), QStringLiteral("取得所有產品資料錯誤"));
 }
 
 bool frm產品輔助視窗::eventFilter(QObject* 物件, QEvent* e) {

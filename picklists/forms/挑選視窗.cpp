@@ -79,6 +79,10 @@ QString 勾選記號() { return QString(QChar(0x2164)); }
     MSHFlexGrid1->開啟列.連接(this, [this](int 列, 清單表格::開啟來源) {
         if (isEnabled() && 列 > 0) 選擇(列);
     });
+    if (宣告_.批量 > 0) MSHFlexGrid1->設定批量(宣告_.批量);
+    MSHFlexGrid1->讀取失敗.連接(this, [this](const QString& 訊息) {
+        顯示訊息(訊息, 訊息按鈕::確定, 訊息圖示::錯誤, 錯誤標題_, this);
+    });
     MSHFlexGrid1->installEventFilter(this);
     MSHFlexGrid1->viewport()->installEventFilter(this);
     套用顏色();
@@ -166,21 +170,40 @@ void 挑選視窗::showEvent(QShowEvent* e) {
 }
 
 void 挑選視窗::首次啟動() {
-    if (!宣告_.查詢) return;
-    載入清單([this](資料庫連線& cn) { return 宣告_.查詢(cn, g().gPickKey); },
-             宣告_.查詢名稱 + QStringLiteral("錯誤"));
+    const QString 標題 = 宣告_.查詢名稱 + QStringLiteral("錯誤");
+    if (宣告_.分批清單)
+        載入清單(宣告_.分批清單(g().gPickKey), 標題);
+    else if (宣告_.查詢)
+        載入清單([this](資料庫連線& cn) { return 宣告_.查詢(cn, g().gPickKey); }, 標題);
 }
 
 bool 挑選視窗::載入清單(const 清單讀取& 讀取, const QString& 錯誤標題) {
+    return 載入(
+        [&] {
+            資料庫連線 cn(g().g連線字串);
+            MSHFlexGrid1->設定資料(讀取(cn));
+        },
+        錯誤標題);
+}
+
+bool 挑選視窗::載入清單(const 挑選清單::清單查詢& 清單, const QString& 錯誤標題) {
+    錯誤標題_ = 錯誤標題;
+    return 載入(
+        [&] {
+            MSHFlexGrid1->設定來源(
+                挑選清單::分批執行(g().g連線字串, 清單, MSHFlexGrid1->每批列數()));
+        },
+        錯誤標題);
+}
+
+bool 挑選視窗::載入(const std::function<void()>& 填入, const QString& 錯誤標題) {
     QString 錯誤;
     {
         忙碌游標 游標;
         if (載入中觀察()) 載入中觀察()(this);
         QCoreApplication::processEvents();
         try {
-            資料庫連線 cn(g().g連線字串);
-            資料集 rs = 讀取(cn);
-            MSHFlexGrid1->設定資料(rs);
+            填入();
             MSHFlexGrid1->設定欄寬(宣告_.欄寬);
             MSHFlexGrid1->viewport()->update();
             QCoreApplication::processEvents();

@@ -8,7 +8,9 @@
 //    column i of the current row, hidden ones included, and closes;
 //  - the list is read once, at the first activation, while the window is
 //    disabled; a query error shows its text under the query's name followed by
-//    "錯誤" (critical) and the window stays open;
+//    "錯誤" (critical) and the window stays open; a list declared as a
+//    清單查詢 is read in batches as the grid scrolls (a later batch that fails
+//    ends the list there, its error shown the same way);
 //  - Esc and the close box close it while it is enabled, leaving gPickRow empty;
 //  - centred, then at the fixed place of its rule when more forms are loaded.
 // The multi-select windows use the same frame in the tick mode: Enter and
@@ -20,6 +22,7 @@
 #include <QVector>
 #include <functional>
 
+#include "picklists/挑選清單查詢.h"
 #include "picklists/挑選視窗位置.h"
 #include "platform/database/資料庫.h"
 #include "platform/grid/表格宣告.h"
@@ -49,6 +52,10 @@ class 挑選視窗 : public QDialog {
         QString 查詢名稱;  // the error title is this followed by "錯誤"
         // The list for the key (gPickKey unless the window says otherwise).
         std::function<資料集(資料庫連線& cn, const QString& 鍵)> 查詢;
+        // The list for the key as a 清單查詢, read in batches; used instead
+        // of 查詢 when set.
+        std::function<挑選清單::清單查詢(const QString& 鍵)> 分批清單;
+        int 批量 = 0;  // rows a batch; 0: the grid's own
         bool 雙擊選取 = true;
         bool 勾選模式 = false;
     };
@@ -67,6 +74,9 @@ class 挑選視窗 : public QDialog {
     // kept by number); on a database error shows it under 錯誤標題 and keeps
     // the list as it was. True when the list was read.
     bool 載入清單(const 清單讀取& 讀取, const QString& 錯誤標題);
+    // The same for a list read in batches (with its fallback read when the
+    // key finds nothing).
+    bool 載入清單(const 挑選清單::清單查詢& 清單, const QString& 錯誤標題);
 
     // The ticked rows (tick mode), in list order.
     QVector<int> 已勾選列() const;
@@ -112,9 +122,11 @@ class 挑選視窗 : public QDialog {
   private:
     void 套用顏色();
     void 放置();
+    bool 載入(const std::function<void()>& 填入, const QString& 錯誤標題);
 
     QLabel* 狀態面板_;
     QHBoxLayout* 上方列_ = nullptr;
     QHBoxLayout* 下方列_ = nullptr;
     bool 已啟動_ = false;
+    QString 錯誤標題_;  // of the list being read in batches
 };

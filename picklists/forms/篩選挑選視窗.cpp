@@ -28,8 +28,11 @@
 
 void 篩選挑選視窗::篩選() {
     const QString 鍵 = txt篩選->text();
-    載入清單([&](資料庫連線& cn) { return 宣告_.查詢(cn, 鍵); },
-             宣告_.查詢名稱 + QStringLiteral("錯誤"));
+    const QString 標題 = 宣告_.查詢名稱 + QStringLiteral("錯誤");
+    if (宣告_.分批清單)
+        載入清單(宣告_.分批清單(鍵), 標題);
+    else
+        載入清單([&](資料庫連線& cn) { return 宣告_.查詢(cn, 鍵); }, 標題);
     if (isEnabled()) MSHFlexGrid1->setFocus();
 }
 
@@ -46,7 +49,7 @@ bool 篩選挑選視窗::eventFilter(QObject* 物件, QEvent* e) {
 
 namespace {
 挑選視窗::宣告 篩選宣告(const char* 名稱, const char* 標題, QVector<int> 欄寬, const char* 查詢名稱,
-                        std::function<資料集(資料庫連線&, const QString&)> 查詢) {
+                        std::function<挑選清單::清單查詢(const QString&)> 清單) {
     挑選視窗::宣告 d;
     d.表單名稱 = QString::fromUtf8(名稱);
     d.標題 = QString::fromUtf8(標題);
@@ -54,7 +57,7 @@ namespace {
     d.欄寬 = std::move(欄寬);
     d.規則 = 位置規則::固定窄版;
     d.查詢名稱 = QString::fromUtf8(查詢名稱);
-    d.查詢 = std::move(查詢);
+    d.分批清單 = std::move(清單);
     return d;
 }
 }  // namespace
@@ -64,7 +67,7 @@ frm客戶輔助視窗1::frm客戶輔助視窗1(QWidget* p)
           [] {
               auto d = 篩選宣告("frm客戶輔助視窗1", "客戶輔助視窗",
                                 {1300, 2000, 1800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                "取得所有客戶資料", 挑選清單::客戶篩選清單);
+                                "取得所有客戶資料", 挑選清單::客戶篩選清單查詢);
               d.標題列著色 = true;
               return d;
           }(),
@@ -73,15 +76,15 @@ frm客戶輔助視窗1::frm客戶輔助視窗1(QWidget* p)
 frm廠商輔助視窗1::frm廠商輔助視窗1(QWidget* p)
     : 篩選挑選視窗(
           篩選宣告("frm廠商輔助視窗1", "廠商輔助視窗", {1300, 2000, 1800, 0, 0, 0, 0, 0, 0, 0},
-                   "取得所有廠商資料", 挑選清單::廠商篩選清單),
+                   "取得所有廠商資料", 挑選清單::廠商篩選清單查詢),
           QStringLiteral("廠商:"), p) {}
 
 frm業務輔助視窗1::frm業務輔助視窗1(QWidget* p)
     : 篩選挑選視窗(篩選宣告("frm業務輔助視窗1", "員工輔助視窗", {1300, 2000, 2300, 0},
                             "取得所有業務資料", nullptr),
                    QStringLiteral("篩選:"), p) {
-    宣告_.查詢 = [this](資料庫連線& cn, const QString& 鍵) {
-        return 挑選清單::收件人篩選清單(cn, 鍵, 來源());
+    宣告_.分批清單 = [this](const QString& 鍵) {
+        return 挑選清單::收件人篩選清單查詢(鍵, 來源());
     };
     const char* 標題[3] = {"客戶", "廠商", "員工"};
     auto* 列 = new QHBoxLayout;

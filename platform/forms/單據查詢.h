@@ -17,7 +17,8 @@
 //
 //   void 設定查詢條件(int i) override { 查詢_->設定條件(i); }
 //   void 開始查詢() override {
-//       執行查詢([&] { ... cn.查詢(查詢_->組合(額外, 排序)) ... }, 查詢_->欄寬());
+//       // read in batches as the clerk scrolls; the count from one count(*)
+//       執行查詢(g().g連線字串, 查詢_->組合(額外, 排序), 查詢_->欄寬());
 //       查詢_->對齊欄位();
 //   }
 

@@ -10,9 +10,11 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/forms/欄位事件.h"
+#include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 
 查詢面板::查詢面板(const 查詢面板設定& 設定, QWidget* 父) : QWidget(父) {
@@ -112,6 +114,8 @@
         if (回前畫面) 回前畫面();
     });
     MSHFlexGrid1->開啟列.連接(this, [this](int, 清單表格::開啟來源) { 開啟目前列(); });
+    MSHFlexGrid1->讀取失敗.連接(
+        this, [this](const QString& 訊息) { 錯誤訊息(訊息, QStringLiteral("開始查詢錯誤"), this); });
 }
 
 void 查詢面板::啟用按鈕(bool 啟用) {
@@ -213,6 +217,15 @@ int 查詢面板::載入結果(const QStringList& 欄名, const QVector<QVector<
     if (!列.isEmpty() && MSHFlexGrid1->目前列() == 0) MSHFlexGrid1->設定目前列(1);
     列數已載入(列.size());
     return 列.size();
+}
+
+int 查詢面板::載入結果(std::shared_ptr<分批查詢> 查詢, const QVector<int>& 欄寬) {
+    MSHFlexGrid1->設定來源(查詢);
+    MSHFlexGrid1->設定欄寬(欄寬);
+    if (MSHFlexGrid1->列數() > 0 && MSHFlexGrid1->目前列() == 0) MSHFlexGrid1->設定目前列(1);
+    const int 筆數 = 查詢->筆數();
+    列數已載入(MSHFlexGrid1->列數());
+    return 筆數;
 }
 
 void 查詢面板::列數已載入(int 列數) { scmd看此資料->setEnabled(列數 > 0); }

@@ -20,6 +20,7 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "platform/grid/表格宣告.h"
 
@@ -31,6 +32,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class 資料集;
+class 分批查詢;
 
 struct 查詢面板設定 {
     // objectName of the criteria frame: "span查詢條件" on most forms.
@@ -86,6 +88,10 @@ class 查詢面板 : public QWidget {
     int 載入結果(const 資料集& 結果, const QVector<int>& 欄寬);
     int 載入結果(const QStringList& 欄名, const QVector<QVector<QVariant>>& 列,
                  const QVector<int>& 欄寬);
+    // The same from a batched query: a first batch now, more as the clerk
+    // scrolls. Returns the whole list's count (one count(*)). A later batch
+    // that fails ends the list and says so (title 開始查詢錯誤).
+    int 載入結果(std::shared_ptr<分批查詢> 查詢, const QVector<int>& 欄寬);
     // The key of the current row: its last column, trimmed.
     QString 目前鍵() const;
     void 焦點至表格();

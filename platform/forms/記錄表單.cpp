@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
@@ -399,6 +400,20 @@ void 記錄表單::執行查詢(const std::function<資料集()>& 查詢, const 
         const 資料集 結果 = 查詢();
         狀態_[1]->setText(QString::number(結果.RecordCount()));
         pic查詢明細表->載入結果(結果, 欄寬);
+        QCoreApplication::processEvents();
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("開始查詢錯誤"), this);
+    }
+}
+
+void 記錄表單::執行查詢(const QString& 連線字串, const 語法& 查詢, const QVector<int>& 欄寬) {
+    if (!pic查詢明細表) return;
+    忙碌游標 忙碌;
+    pic查詢明細表->保存條件();
+    try {
+        auto q = std::make_shared<分批查詢>(連線字串, 查詢.sql, 查詢.參數);
+        const int 筆數 = pic查詢明細表->載入結果(q, 欄寬);
+        狀態_[1]->setText(QString::number(筆數));
         QCoreApplication::processEvents();
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("開始查詢錯誤"), this);

@@ -27,6 +27,7 @@
 #include <functional>
 
 #include "platform/forms/記錄游標.h"
+#include "platform/records/記錄定義.h"
 
 class QAction;
 class QActionGroup;
@@ -142,6 +143,9 @@ class 記錄表單 : public QMainWindow {
     // for the next visit, the list filled and its count in status panel 2; a
     // database failure shows its text under "開始查詢錯誤" and leaves the list.
     void 執行查詢(const std::function<資料集()>& 查詢, const QVector<int>& 欄寬);
+    // The same for a list statement read in batches as the clerk scrolls;
+    // the status bar's count is one count(*).
+    void 執行查詢(const QString& 連線字串, const 語法& 查詢, const QVector<int>& 欄寬);
 
     // ---- Hooks -----------------------------------------------------------
     virtual void 首次載入() {}

@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <functional>
 
+#include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
 #include "platform/grid/數值格式.h"
 #include "platform/grid/表格尺寸.h"
@@ -60,11 +62,39 @@ class 清單表格模型 : public QAbstractTableModel {
         return v.toString();
     }
 
-    void 設定(const QStringList& 欄名, const QVector<QVector<QVariant>>& 列) {
+    void 設定(const QStringList& 欄名, const QVector<QVector<QVariant>>& 列,
+              std::shared_ptr<分批查詢> 來源 = {}) {
         beginResetModel();
         欄名_ = 欄名;
         列_ = 列;
+        來源_ = std::move(來源);
         endResetModel();
+    }
+
+    bool canFetchMore(const QModelIndex& p) const override {
+        return !p.isValid() && 來源_ && !來源_->已讀完();
+    }
+
+    void fetchMore(const QModelIndex& p) override {
+        if (!canFetchMore(p)) return;
+        QVector<QVector<QVariant>> 新;
+        try {
+            新 = 來源_->下一批(批量_);
+        } catch (const 資料庫錯誤& e) {
+            // The list ends at the rows read; the error is told once.
+            來源_.reset();
+            if (讀取失敗) 讀取失敗(e.訊息());
+            return;
+        }
+        if (新.isEmpty()) return;
+        beginInsertRows({}, 列_.size(), 列_.size() + 新.size() - 1);
+        列_ += 新;
+        endInsertRows();
+    }
+
+    // Reads on until row 列 (0-based) is read or the list ends.
+    void 讀到(int 列) {
+        while (列 >= 列_.size() && canFetchMore({})) fetchMore({});
     }
 
     void 設定值(int 列, int 欄, const QVariant& v) {
@@ -91,10 +121,14 @@ class 清單表格模型 : public QAbstractTableModel {
     QHash<int, Qt::Alignment> 對齊_;
     QColor 底色;
     bool 標題隨欄對齊 = false;
+    std::shared_ptr<分批查詢> 來源_;
+    int 批量_ = 清單表格::批量;
+    std::function<void(const QString&)> 讀取失敗;
 };
 
 TfListGrid::TfListGrid(QWidget* parent) : QTableView(parent) {
     模型_ = new 清單表格模型(this);
+    模型_->讀取失敗 = [this](const QString& 訊息) { 讀取失敗.發出(訊息); };
     setModel(模型_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -114,6 +148,7 @@ TfListGrid::~TfListGrid() {
     開啟列.全部中斷();
     選取變更.全部中斷();
     焦點變更.全部中斷();
+    讀取失敗.全部中斷();
 }
 
 // --- Contents ---------------------------------------------------------------------
@@ -133,6 +168,28 @@ void 清單表格::設定資料(const QStringList& 欄名, const QVector<QVector
 }
 
 void 清單表格::設定資料(const 資料集& 結果) { 設定資料(結果.欄位名稱(), 結果.全部列()); }
+
+void 清單表格::設定來源(std::shared_ptr<分批查詢> 查詢) {
+    const int 先前 = 目前列();
+    const int 保留 = 先前 > 0 ? 先前 : 1;
+    QVector<QVector<QVariant>> 首批 = 查詢->下一批(模型_->批量_);
+    {
+        ++載入中_;
+        模型_->設定(查詢->欄位名稱(), 首批, 查詢);
+        // The current row keeps its number when the new list is that long.
+        模型_->讀到(保留 - 1);
+        套用欄寬();
+        if (列數() > 0) 設定目前列(qMin(保留, 列數()));
+        --載入中_;
+    }
+    if (目前列() != 先前) 選取變更.發出(目前列());
+}
+
+void 清單表格::設定批量(int 列數) { 模型_->批量_ = qMax(1, 列數); }
+
+int 清單表格::每批列數() const { return 模型_->批量_; }
+
+bool 清單表格::尚有列() const { return 模型_->canFetchMore({}); }
 
 void 清單表格::清除() { 設定資料(模型_->欄名_, {}); }
 
@@ -165,6 +222,7 @@ int 清單表格::目前列() const {
 }
 
 void 清單表格::設定目前列(int 列) {
+    if (列 > 列數()) 模型_->讀到(列 - 1);
     if (列 < 1 || 列 > 列數() || 欄數() == 0) return;
     int 欄 = currentIndex().isValid() ? currentIndex().column() : 0;
     QModelIndex i = 模型_->index(列 - 1, 欄);
@@ -181,6 +239,7 @@ QString 清單表格::目前文字(int 欄) const { return 文字(目前列(), �
 int 清單表格::頂列() const { return 列數() > 0 ? verticalScrollBar()->value() + 1 : 0; }
 
 void 清單表格::設定頂列(int 列) {
+    if (列 > 列數()) 模型_->讀到(列 - 1);
     if (列 < 1 || 列 > 列數()) return;
     verticalScrollBar()->setValue(列 - 1);
 }

@@ -11,6 +11,11 @@
 // Reloading (設定資料) keeps the current row by its number, the last row when
 // the new list is shorter. The column widths stay as they were set.
 //
+// A list from a batched query (設定來源) holds only what was read: a first
+// batch, then more as the rows come into view (scrolling down, the End key, a
+// current row set further on). 列數() counts the rows read so far; the
+// query's 筆數() is the whole list's count.
+//
 // The mouse wheel scrolls by three rows a notch (fewer at either end) and only
 // while the grid has the focus; a wheel turn with a key or mouse button held,
 // or with any other delta than one notch, neither scrolls nor reaches the grid.
@@ -20,11 +25,13 @@
 #include <QTableView>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 #include "platform/grid/表格事件.h"
 #include "platform/grid/表格宣告.h"
 
 class 資料集;
+class 分批查詢;
 class 清單表格模型;
 
 // ASCII class name for the meta-object compiler; the program says 清單表格.
@@ -41,9 +48,20 @@ class TfListGrid : public QTableView {
     // 列 holds the rows, each with one value per column name.
     void 設定資料(const QStringList& 欄名, const QVector<QVector<QVariant>>& 列);
     void 設定資料(const 資料集& 結果);
+    // The rows of a batched query: the first batch now (and as many more as
+    // keep the current row's number), the rest as they come into view.
+    // Throws 資料庫錯誤 from the first read; a later read that fails ends the
+    // list where it is and tells 讀取失敗.
+    void 設定來源(std::shared_ptr<分批查詢> 查詢);
+    // The rows read in one batch, unless the grid is set to another number.
+    static constexpr int 批量 = 100;
+    void 設定批量(int 列數);
+    int 每批列數() const;
     void 清除();  // no rows; the columns stay
 
-    int 列數() const;  // data rows, the heading not counted
+    int 列數() const;  // data rows read, the heading not counted
+    // Whether a batched query has rows not read yet.
+    bool 尚有列() const;
     int 欄數() const;
     QString 欄名(int 欄) const;
     int 欄索引(const QString& 欄名) const;  // -1 when absent
@@ -99,6 +117,7 @@ class TfListGrid : public QTableView {
     表格事件<int, 開啟來源> 開啟列;  // the row opened and how
     表格事件<int> 選取變更;          // the new current row (0: none)
     表格事件<bool> 焦點變更;         // true when the grid got the focus
+    表格事件<QString> 讀取失敗;      // a later batch failed: the error's text
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

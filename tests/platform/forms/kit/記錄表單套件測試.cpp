@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
@@ -44,6 +45,9 @@ class 測試表單 : public 記錄表單 {
     QLineEdit* txt固定;  // tagged "-1": clearing and unlocking leave it alone
     // The list query; none: the query only records that it ran.
     std::function<資料集()> 查詢函式;
+    // A list statement read in batches on this file, when set.
+    QString 連線;
+    std::optional<語法> 清單;
 
     測試表單() {
         離開詢問 = QStringLiteral("確定離開測試嗎？");
@@ -82,6 +86,7 @@ class 測試表單 : public 記錄表單 {
     void 開始查詢() override {
         呼叫 << "查詢";
         if (查詢函式) 執行查詢(查詢函式, {800, 0});
+        if (清單) 執行查詢(連線, *清單, {800, 800, 0});
     }
     void 準備列印面板() override { 呼叫 << "列印面板"; }
 };
@@ -111,6 +116,7 @@ class KitTest : public QObject {
     void editWithoutRecords();
     void screenLocks();
     void queryRunAndOpen();
+    void queryInBatches();
     void recordMessages();
     void writeErrors();
     void statusPanelsInsideWindow();
@@ -614,6 +620,61 @@ void KitTest::queryRunAndOpen() {
         QVERIFY2(f->按鈕(k)->isEnabled(), k);
     f->執行按鈕("previous");
     QCOMPARE(f->已顯示.last(), QString("B"));
+    f->close();
+}
+
+void KitTest::queryInBatches() {
+    // A long list: the count on the status bar is the whole list's, the grid
+    // holds a first batch and reads on as the list scrolls down.
+    暫存資料庫 db(false);
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行("CREATE TABLE 清單 (代號 TEXT PRIMARY KEY, 名稱 TEXT)");
+        cn.執行(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "INSERT INTO 清單 SELECT printf('K%05d', i), '名' || i FROM n");
+    }
+    訊息記錄器 記錄;
+    auto* f = new 測試表單;
+    f->連線 = db.連線字串();
+    f->清單 = 語法{"SELECT 代號, 名稱, 代號 AS H代號 FROM 清單 WHERE 代號 >= ? ORDER BY 代號 DESC",
+                  {"K00010"}};
+    等待載入(f);
+    f->執行按鈕("search");
+    auto* g = f->pic查詢明細表->MSHFlexGrid1;
+    QCOMPARE(f->狀態面板(2)->text(), QString("4991"));
+    QVERIFY2(g->列數() <= 2 * 清單表格::批量, qPrintable(QString::number(g->列數())));
+    QCOMPARE(g->目前列(), 1);
+    QCOMPARE(g->文字(1, 0), QString("K05000"));
+    const int 首批 = g->列數();
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+    QTRY_VERIFY(g->列數() > 首批);
+    QCOMPARE(g->文字(首批 + 1, 0), QString("K%1").arg(5000 - 首批, 5, 10, QChar('0')));
+    QCOMPARE(f->狀態面板(2)->text(), QString("4991"));
+
+    // A later batch that fails: its text once under "開始查詢錯誤"; the rows
+    // read stay.
+    const int 已讀 = g->列數();
+    const int 訊息數 = 記錄.紀錄().size();
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行("DROP TABLE 清單");
+    }
+    QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+    QTRY_COMPARE(記錄.紀錄().size(), 訊息數 + 1);
+    QCOMPARE(記錄.最後標題(), QString("開始查詢錯誤"));
+    QCOMPARE(g->列數(), 已讀);
+    QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(記錄.紀錄().size(), 訊息數 + 1);
+
+    // A statement that fails at once: the message, the list as it was.
+    QTest::mouseClick(f->pic查詢明細表->scmd查詢條件, Qt::LeftButton);
+    QTest::mouseClick(f->pic查詢明細表->scmd確定, Qt::LeftButton);
+    QCOMPARE(記錄.紀錄().size(), 訊息數 + 2);
+    QCOMPARE(記錄.最後標題(), QString("開始查詢錯誤"));
+    QCOMPARE(g->列數(), 已讀);
+    QCOMPARE(f->狀態面板(2)->text(), QString("4991"));
     f->close();
 }
 

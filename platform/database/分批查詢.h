@@ -1,0 +1,89 @@
+#pragma once
+// A list statement read in batches, so that a long list never sits in memory
+// whole and no read lock is held between batches: each batch is its own
+// statement on a pooled connection, continuing after the last row read by
+// the values of the ORDER BY terms (a keyset), not by counting rows.
+//
+//   分批查詢 q(連線字串, "SELECT a, b FROM t WHERE c = ? ORDER BY a DESC, b", {x});
+//   auto 前段 = q.下一批(200);      // the first 200 rows, same order as the whole statement
+//   int 全部 = q.筆數();            // one count(*) of the whole list
+//   while (!q.已讀完()) q.下一批(200);
+//
+// The rows come out in the statement's own order. Rows that tie on every
+// ORDER BY term continue in the order the engine gave them: a batch starts
+// at the last key read and skips the tied rows already read.
+//
+// A statement the keyset cannot continue (no ORDER BY, DISTINCT, GROUP BY, a
+// compound or LIMIT of its own, a parameter in its ORDER BY) is read whole by
+// the first batch.
+//
+// Joins the statement does not need are left out: a LEFT JOIN on a unique
+// key of its table (so it never adds or removes a row) whose table nothing
+// else in the statement names. The count leaves out the select list too.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <optional>
+
+class 資料庫連線;
+
+class 分批查詢 {
+  public:
+    分批查詢(QString 連線字串, QString sql, QVariantList 參數);
+
+    // The next rows (at most 上限; all of them for a statement read whole);
+    // none once the list is read to its end. Throws 資料庫錯誤.
+    QVector<QVector<QVariant>> 下一批(int 上限);
+    bool 已讀完() const { return 已讀完_ && !預讀_; }
+    // Whether the list has no rows, from its first batch of 上限 rows, which
+    // the next 下一批 returns whole (whatever its 上限). Call it before the
+    // first 下一批. Throws 資料庫錯誤.
+    bool 空的(int 上限);
+    // The rows read so far.
+    int 已讀筆數() const { return 已讀_; }
+    // The column names (known after the first batch).
+    const QStringList& 欄位名稱() const { return 欄位_; }
+    // The number of rows of the whole list, from one count(*) (read once).
+    int 筆數();
+    // Whether the list is read in batches (false: read whole).
+    bool 分批() const { return 分批_; }
+
+    // The statement of the next batch and of the count, as run (for tests that
+    // check their plans).
+    QString 批次語法() const;
+    QString 計數語法() const;
+
+  private:
+    struct 排序項 {
+        QString 式;
+        bool 遞減 = false;
+        bool 非空 = false;  // a NOT NULL column of a table every row has
+    };
+    void 拆解();
+    void 略去聯結(資料庫連線& cn);
+    void 標示非空(資料庫連線& cn, const QStringList& 段);
+    QString 接續條件(QVariantList& 參數) const;
+
+    QString 字串_;
+    QString sql_;
+    QVariantList 參數_;
+    bool 分批_ = false;
+    bool 已拆解_ = false;
+    QString 選取_, 來源_, 條件_;
+    QString 排序_;
+    QVector<排序項> 排序項_;
+    // The parameters of each part, in the statement's order.
+    QVariantList 選取參數_, 來源參數_, 條件參數_;
+
+    QStringList 欄位_;
+    std::optional<QVector<QVector<QVariant>>> 預讀_;
+    int 已讀_ = 0;
+    bool 已讀完_ = false;
+    std::optional<int> 筆數_;
+    // The ORDER BY values of the last row read and how many rows at the end
+    // of the list read so far have the same values.
+    QVector<QVariant> 末鍵_;
+    int 末鍵同列_ = 0;
+};
