@@ -1,5 +1,10 @@
 #include "receivables/frm收款銷帳作業.h"
 
+#include "platform/forms/查詢面板.h"
+#include "platform/forms/單據查詢.h"
+#include "platform/records/查詢條件.h"
+#include "receivables/收款查詢.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,6 +100,7 @@ const 銷帳畫面& 收款畫面() {
     停用F2 = true;
     建立畫面(寬版);
     建立明細事件();
+    建立查詢面板();
     清除畫面();
     畫面置中(this);
 }
@@ -302,6 +308,39 @@ void 銷帳表單::建立明細事件() {
         e.文字 = 資料庫::數字文字(std::round(資料庫::val(e.文字)));
     });
     fml明細->內容變更.連接(this, [this] { 計算合計(); });
+}
+
+void 銷帳表單::建立查詢面板() {
+    查詢_ = new 單據查詢(收款查詢::定義(), this);
+    設定查詢面板(查詢_->面板());
+    查詢_->重新查詢 = [this] { 開始查詢(); };
+    chk未兌現 = 查詢_->加入篩選(QStringLiteral("chk未兌現"), QStringLiteral("未兌現"));
+    chk已兌現 = 查詢_->加入篩選(QStringLiteral("chk已兌現"), QStringLiteral("已兌現"));
+    chk未銷清 = 查詢_->加入篩選(QStringLiteral("chk未銷清"), QStringLiteral("未銷清"));
+    單據查詢::互斥(chk未兌現, chk已兌現);
+}
+
+void 銷帳表單::設定查詢條件(int 索引) {
+    查詢_->設定條件(索引);
+    // The billing month starts from this month.
+    if (索引 == 3) pic查詢明細表->txt查詢內容[0]->setText(今日民國日期().left(5));
+}
+
+void 銷帳表單::開始查詢() {
+    執行查詢(
+        [&] {
+            const 語法 s = 查詢_->組合(
+                [this](查詢條件& w) {
+                    收款查詢::加入篩選(w, chk未兌現->isChecked(), chk已兌現->isChecked(),
+                                       chk未銷清->isChecked());
+                },
+                收款查詢::排序子句());
+            資料庫連線 cn(g().g連線字串);
+            return cn.查詢(s.sql, s.參數);
+        },
+        查詢_->欄寬());
+    查詢_->對齊欄位();
+    pic查詢明細表->焦點至表格();
 }
 
 // ---- Entry --------------------------------------------------------------------------

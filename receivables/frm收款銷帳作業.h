@@ -22,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class 附屬工具列組;
+class 單據查詢;
 
 // The screen texts and the partner's pick-list of one side.
 struct 銷帳畫面 {
@@ -82,6 +83,9 @@ class 銷帳表單 : public 單據表單 {
     QPushButton* scmd輔助 = nullptr;
     附屬工具列組* pic附屬工具列 = nullptr;  // Toolbar3: 記錄, 傳票
     試算表格* fml明細 = nullptr;
+    QCheckBox* chk未兌現 = nullptr;
+    QCheckBox* chk已兌現 = nullptr;
+    QCheckBox* chk未銷清 = nullptr;
 
     // Form-level state under the names the form uses, over the kit's.
     const QString& 目前銷帳單號() const { return m目前單號; }
@@ -105,10 +109,13 @@ class 銷帳表單 : public 單據表單 {
     void 解除鎖定畫面() override;
     void 明細游標已移動() override;
     void 明細已變更(int 列, int 欄) override;
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
 
   private:
     void 建立畫面(bool 寬版);
     void 建立明細事件();
+    void 建立查詢面板();
     void 附屬動作(const QString& 鍵);
     void 填入對象(const QString& 代號, const QString& 簡稱);
     void 對象可選(bool 可);
@@ -120,6 +127,7 @@ class 銷帳表單 : public 單據表單 {
     銷帳::種類 種類_;
     const 銷帳畫面& 畫面_;
     std::optional<銷帳::銷帳單> 原單_;  // the write-off as displayed
+    單據查詢* 查詢_ = nullptr;
     QString 挑選簡稱_;                  // the short name of the partner just found
 };
 

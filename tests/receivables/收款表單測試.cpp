@@ -16,7 +16,9 @@
 #include "core/工作階段.h"
 #include "menu/功能表單登錄.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/查詢面板.h"
 #include "platform/forms/訊息.h"
+#include "platform/grid/清單表格.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/system/系統.h"
 #include "receivables/frm收款銷帳作業.h"
@@ -184,6 +186,23 @@ class ReceiptFormTest : public QObject {
         記錄->清除();
         f->pic附屬工具列->按鈕("傳票")->trigger();
         QCOMPARE(記錄->最後內容(), QString("你的權限無法使用該項功能!"));
+    }
+
+    // F2 lists the receipts newest first; a row opens in 修改.
+    void theSearchListOpensAReceipt() {
+        auto* f = 開啟();
+        新收款(f, "300");
+        新收款(f, "200");
+        QTest::keyClick(f, Qt::Key_F2);
+        QCOMPARE(f->目前模式(), QString("查詢"));
+        auto* 清單 = f->pic查詢明細表->MSHFlexGrid1;
+        QCOMPARE(清單->列數(), 2);
+        QCOMPARE(f->狀態面板(2)->text(), QString("2"));
+        清單->設定目前列(2);
+        QTest::keyClick(清單, Qt::Key_Return);
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->txt銷帳單號->text(), QString("1140305001"));
+        QCOMPARE(f->fml明細->文字(1, 6), QString("300"));
     }
 
     void deleteTakesTheAmountsBack() {
