@@ -27,6 +27,18 @@ void 加入範圍(查詢條件& w, const 條件& c, const QString& 日期欄, co
         w.介於(單號欄, c.單號起, c.單號迄);
 }
 
+// A prefix of the code, or any part of the short name.
+void 代號開頭或名稱包含(查詢條件& w, const QString& 代號欄, const QString& 名稱欄, const QString& 文字) {
+    查詢條件 代號;
+    代號.開頭為(代號欄, 文字);
+    查詢條件 名稱;
+    名稱.包含(名稱欄, 文字);
+    QVariantList 參數 = 代號.參數();
+    參數 << 名稱.參數();
+    w.加入(QStringLiteral("(") + 代號.條件() + QStringLiteral(" Or ") + 名稱.條件() + QStringLiteral(")"),
+           參數);
+}
+
 }  // namespace
 
 int 填入核對單(資料庫連線& cn, const QString& 工作階段, const 條件& 原) {
@@ -80,16 +92,7 @@ int 填入核對單(資料庫連線& cn, const QString& 工作階段, const 條�
             break;
         case 報表::未銷明細表:
         case 報表::扣款折讓表: {
-            // A prefix of the code, or any part of the short name.
-            查詢條件 或;
-            或.開頭為(QStringLiteral("客戶代號"), c.客戶);
-            const QString 代號條件 = 或.條件();
-            查詢條件 名;
-            名.包含(QStringLiteral("客戶簡稱"), c.客戶);
-            QVariantList 參數 = 或.參數();
-            參數 << 名.參數();
-            w.加入(QStringLiteral("(") + 代號條件 + QStringLiteral(" Or ") + 名.條件() + QStringLiteral(")"),
-                   參數);
+            代號開頭或名稱包含(w, QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"), c.客戶);
             if (r == 報表::未銷明細表) {
                 w.加入(QStringLiteral("val(收款未銷) <> 0"));
             } else {
@@ -106,6 +109,18 @@ int 填入核對單(資料庫連線& cn, const QString& 工作階段, const 條�
             break;
     }
     return {QStringLiteral("SELECT * FROM ") + 來源 + w.子句() + QStringLiteral(" ORDER BY ") + 排序,
+            w.參數()};
+}
+
+語法 付款扣款折讓語法(const 條件& 原) {
+    const 條件 c = 原.正規化();
+    查詢條件 w;
+    加入範圍(w, c, QStringLiteral("日期"), QStringLiteral("付款單號"));
+    代號開頭或名稱包含(w, QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱"), c.客戶);
+    if (!c.銀行或理由.isEmpty()) w.包含(QStringLiteral("備註"), c.銀行或理由);
+    w.加入(QStringLiteral("val(折讓金額) <> 0"));
+    return {QStringLiteral("SELECT * FROM 付款銷帳明細表_折讓查詢") + w.子句() +
+                QStringLiteral(" ORDER BY 日期, 付款單號, 請款年月, 序"),
             w.參數()};
 }
 

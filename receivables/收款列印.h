@@ -42,5 +42,9 @@ int 填入核對單(資料庫連線& cn, const QString& 工作階段, const 條�
 資料集 讀取核對單(資料庫連線& cn, const QString& 工作階段);
 // A list's rows (the detail, deduction and not-written-off lists).
 語法 清單語法(報表 r, const 條件& c);
+// The payment deduction list's rows: payment lines with an allowance, the
+// vendor's code beginning with or short name containing the text, the remark
+// containing the reason.
+語法 付款扣款折讓語法(const 條件& c);
 
 }  // namespace 收款列印
