@@ -23,6 +23,9 @@ class QPushButton;
 class QToolButton;
 class 附屬工具列組;
 class 單據查詢;
+class 報表選擇框;
+class QComboBox;
+class QRadioButton;
 
 // The screen texts and the partner's pick-list of one side.
 struct 銷帳畫面 {
@@ -86,6 +89,15 @@ class 銷帳表單 : public 單據表單 {
     QCheckBox* chk未兌現 = nullptr;
     QCheckBox* chk已兌現 = nullptr;
     QCheckBox* chk未銷清 = nullptr;
+    // The print panel: the report, by date or number, the customer, the bank
+    // (detail list) and the deduction reason (deduction list).
+    報表選擇框* sopt選擇報表 = nullptr;
+    QRadioButton* opt選擇[2] = {nullptr, nullptr};
+    QPushButton* scmd客戶 = nullptr;
+    QPushButton* scmd入帳銀行_報表 = nullptr;
+    QWidget* pic1 = nullptr;
+    QWidget* pic3 = nullptr;
+    QComboBox* cbo選擇報表 = nullptr;
 
     // Form-level state under the names the form uses, over the kit's.
     const QString& 目前銷帳單號() const { return m目前單號; }
@@ -111,11 +123,21 @@ class 銷帳表單 : public 單據表單 {
     void 明細已變更(int 列, int 欄) override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
+    void 準備列印面板() override;
+    void 列印(const QString& 方式) override;
+
+  public:
+    // Prints (0) or previews (other) the chosen report.
+    void 列印收款銷帳報表(int 預覽);
+
+  protected:
 
   private:
     void 建立畫面(bool 寬版);
     void 建立明細事件();
     void 建立查詢面板();
+    void 建立列印面板();
+    void 選擇報表(int 索引);
     void 附屬動作(const QString& 鍵);
     void 填入對象(const QString& 代號, const QString& 簡稱);
     void 對象可選(bool 可);

@@ -16,6 +16,8 @@
 #include "core/工作階段.h"
 #include "menu/功能表單登錄.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/報表選擇框.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
@@ -203,6 +205,29 @@ class ReceiptFormTest : public QObject {
         QCOMPARE(f->目前模式(), QString("修改"));
         QCOMPARE(f->txt銷帳單號->text(), QString("1140305001"));
         QCOMPARE(f->fml明細->文字(1, 6), QString("300"));
+    }
+
+    // F4: the check slip of the receipt shown; an empty selection says so.
+    void thePrintPanelDefaultsAndAnEmptySelection() {
+        auto* f = 開啟();
+        新收款(f, "300");
+        QTest::keyClick(f, Qt::Key_F4);
+        QCOMPARE(f->目前模式(), QString("列印"));
+        auto* p = f->pic列印;
+        QCOMPARE(p->lbl列印單筆->text(), QString("1140305001"));
+        QCOMPARE(p->txt列印範圍[2]->text(), QString("1140305001"));
+        QVERIFY(f->opt選擇[1]->isChecked());
+        QCOMPARE(p->txt列印範圍[0]->text(), QString("1140101"));
+        QCOMPARE(p->txt列印範圍[1]->text(), QString("1140331"));
+        f->sopt選擇報表->選項[3]->click();
+        QVERIFY(f->opt選擇[0]->isChecked());
+        QCOMPARE(p->txt列印範圍[3]->text(), QString("zzzzzzzzzz"));
+        p->txt列印範圍[0]->setText("1140401");
+        記錄->清除();
+        f->列印收款銷帳報表(0);
+        QCOMPARE(記錄->最後內容(), QString("資料庫中沒有符合條件的資料!"));
+        QCOMPARE(記錄->最後標題(), QString("訊息"));
+        QCOMPARE(g().g列印參數5, QString("1140401"));
     }
 
     void deleteTakesTheAmountsBack() {
