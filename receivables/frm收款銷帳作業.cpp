@@ -571,15 +571,20 @@ QVector<QStringList> 銷帳表單::畫面明細() const {
     return 列們;
 }
 
-void 銷帳表單::刪除記錄() {
+bool 銷帳表單::已鎖定() {
     const 銷帳::銷帳設定& s = 設定();
     for (int i = 0; i < s.鎖定欄.size(); ++i) {
         const QWidget* w = findChild<QWidget*>(QStringLiteral("txt") + s.鎖定欄[i]);
         if (w && !控制項文字(w).trimmed().isEmpty()) {
             警告訊息(s.鎖定訊息.value(i), QStringLiteral("警告"), this);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+void 銷帳表單::刪除記錄() {
+    if (已鎖定()) return;
     const QString 號 = m目前單號;
     刪除單據([&] {
         忙碌游標 忙;
@@ -589,13 +594,7 @@ void 銷帳表單::刪除記錄() {
 
 void 銷帳表單::儲存記錄() {
     const 銷帳::銷帳設定& s = 設定();
-    for (int i = 0; i < s.鎖定欄.size(); ++i) {
-        const QWidget* w = findChild<QWidget*>(QStringLiteral("txt") + s.鎖定欄[i]);
-        if (w && !控制項文字(w).trimmed().isEmpty()) {
-            警告訊息(s.鎖定訊息.value(i), QStringLiteral("警告"), this);
-            return;
-        }
-    }
+    if (已鎖定()) return;
     if (fml明細->編輯中()) fml明細->完成編輯();
     補零日期欄位(txt日期, 7);
     補零日期欄位(txt到期日, 7);

@@ -139,6 +139,8 @@ class 銷帳表單 : public 單據表單 {
     void 建立列印面板();
     void 選擇報表(int 索引);
     void 附屬動作(const QString& 鍵);
+    // A stamp of cheque collection or cashing on the screen: its refusal said.
+    bool 已鎖定();
     void 填入對象(const QString& 代號, const QString& 簡稱);
     void 對象可選(bool 可);
     void 計算合計();
