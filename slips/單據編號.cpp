@@ -41,9 +41,23 @@ QString 最高值(資料庫連線& cn, const QString& 資料表, const QString& 
     return cn.單值(sql, {前置, 前置 + QChar(0xFFFF)}).toString();
 }
 
+// The highest value that is the prefix followed by exactly 位數 digits.
+QString 最高數字值(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 前置,
+                   int 位數) {
+    const QString 欄 = 可更新列::引用名稱(欄位);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ? AND %1 < ? AND length(%1) = ? "
+                                       "AND substr(%1, ?) GLOB ? ORDER BY %1 DESC LIMIT 1")
+                            .arg(欄, 可更新列::引用名稱(資料表));
+    return cn
+        .單值(sql, {前置, 前置 + QChar(0xFFFF), int(前置.size() + 位數), int(前置.size() + 1),
+                    QStringLiteral("[0-9]").repeated(位數)})
+        .toString();
+}
+
 QString 下一個(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 前置,
-               int 位數, const QString& 用完訊息) {
-    const QString 最高 = 最高值(cn, 資料表, 欄位, 前置);
+               int 位數, const QString& 用完訊息, bool 只數字尾碼 = false) {
+    const QString 最高 = 只數字尾碼 ? 最高數字值(cn, 資料表, 欄位, 前置, 位數)
+                                    : 最高值(cn, 資料表, 欄位, 前置);
     int 序 = 1;
     if (!最高.isEmpty()) 序 = 尾碼數值(最高.right(位數)) + 1;
     int 上限 = 1;
@@ -55,6 +69,8 @@ QString 下一個(資料庫連線& cn, const QString& 資料表, const QString& 
 }  // namespace
 
 QString 下一單號(資料庫連線& cn, const 單號規則& 規則, const QString& 前置, bool 依日編號) {
+    if (規則.流水號位數 > 0)
+        return 下一個(cn, 規則.資料表, 規則.單號欄位, 前置, 規則.流水號位數, 規則.用完訊息, true);
     return 下一個(cn, 規則.資料表, 規則.單號欄位, 前置, 依日編號 ? 2 : 4, 規則.用完訊息);
 }
 

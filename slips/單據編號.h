@@ -15,6 +15,10 @@ struct 單號規則 {
     QString 資料表;    // e.g. 銷貨資料
     QString 單號欄位;  // e.g. 銷貨單號
     QString 用完訊息;  // e.g. "銷貨單號已用完, 無法新增!"
+    // A serial of its own width (e.g. 3): only numbers of exactly the prefix
+    // and that many digits count, so a typed or longer number never sets the
+    // next one. 0: the width of the numbering (4 monthly, 2 daily), any tail.
+    int 流水號位數 = 0;
 };
 
 namespace 單據編號 {
@@ -30,7 +34,8 @@ QString 前置(const QString& 單據日期, bool 依單據日期, bool 依日編
 int 尾碼數值(const QString& 尾碼);
 // The next number of the prefix: the highest number beginning with it (in
 // text order) plus 1 in its last 4 (monthly) or 2 (daily) characters; the
-// first is "0001" or "01". Throws 單據失敗 with 用完訊息 past 9999 (99).
+// first is "0001" or "01"; with 流水號位數 that width of digits instead.
+// Throws 單據失敗 with 用完訊息 past 9999 (99, or the width's last).
 QString 下一單號(資料庫連線& cn, const 單號規則& 規則, const QString& 前置, bool 依日編號);
 // The next transfer-voucher ID of a ROC date: the date and a 4-digit serial.
 // Throws 單據失敗 "傳票單號已用完!" past 9999.

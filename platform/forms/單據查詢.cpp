@@ -121,6 +121,10 @@ void 單據查詢::設定條件(int 索引) {
     }
     p->txt查詢內容[2]->setText(定義_.起始(索引));
     p->txt查詢內容[3]->setText(定義_.結束(索引));
+    for (int i : {2, 3}) {
+        p->lbl查詢名稱[i]->setVisible(!o.無區間);
+        p->txt查詢內容[i]->setVisible(!o.無區間);
+    }
     const bool 有列1 = !o.標籤1.isEmpty();
     p->lbl查詢名稱[1]->setVisible(有列1);
     p->txt查詢內容[1]->setVisible(有列1);

@@ -60,7 +60,7 @@ void 加入單據查詢條件(const 單據查詢定義& d, int 選項, const QSt
     const QString t1 = 方塊(文字, 1);
     if (!o.標籤1.isEmpty() && (o.比對1總是 || !t1.isEmpty())) 任一比對(o.比對1, t1, w);
     const QString 欄 = o.區間欄.isEmpty() ? d.區間欄 : o.區間欄;
-    if (!欄.isEmpty()) w.介於(欄, 方塊(文字, 2), 方塊(文字, 3));
+    if (!欄.isEmpty() && !o.無區間) w.介於(欄, 方塊(文字, 2), 方塊(文字, 3));
 }
 
 語法 組合單據查詢(const 單據查詢定義& d, int 選項, const QStringList& 文字,
@@ -68,7 +68,8 @@ void 加入單據查詢條件(const 單據查詢定義& d, int 選項, const QSt
     查詢條件 w;
     加入單據查詢條件(d, 選項, 文字, w);
     if (額外) 額外(w);
-    QString sql = QStringLiteral("SELECT ") + 選取清單(d.欄) + QStringLiteral(" FROM ") + d.來源 +
+    QString sql = (d.不重複 ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ")) +
+                  選取清單(d.欄) + QStringLiteral(" FROM ") + d.來源 +
                   w.子句();
     if (!排序.isEmpty()) sql += QStringLiteral(" ORDER BY ") + 排序;
     return {sql, w.參數()};

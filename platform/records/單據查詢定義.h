@@ -55,6 +55,8 @@ struct 單據查詢選項 {
     std::function<QString()> 迄預設 = {};
     // Whether the pick button beside box 0 shows.
     bool 挑選 = false;
+    // The kind has no range: boxes 2 and 3 are hidden and compare nothing.
+    bool 無區間 = false;
 };
 
 struct 單據查詢定義 {
@@ -69,6 +71,9 @@ struct 單據查詢定義 {
     std::function<QString()> 迄預設 = {};
     // Typed letters in box 0 become capitals.
     bool 轉大寫 = false;
+    // One list row per distinct row of the columns (a slip listed once
+    // however many of its lines match).
+    bool 不重複 = false;
 
     QVector<int> 欄寬() const;
     // The range defaults of kind i (the kind's own, else the definition's).

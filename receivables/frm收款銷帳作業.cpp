@@ -1,0 +1,642 @@
+#include "receivables/frm收款銷帳作業.h"
+
+#include "platform/forms/查詢面板.h"
+#include "platform/forms/單據查詢.h"
+#include "platform/records/查詢條件.h"
+#include "receivables/收款查詢.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/frm記錄.h"
+#include "core/使用者權限.h"
+#include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "menu/功能表單登錄.h"
+#include "menu/註冊表單開啟.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/單據對象.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/記錄訊息.h"
+#include "platform/forms/附屬工具列.h"
+#include "platform/grid/試算表格.h"
+
+註冊功能表單類別(frm收款銷帳作業);
+註冊功能表單類別(frm收款銷帳作業1);
+
+namespace {
+
+// Grid columns (1-based) the form addresses by number.
+enum 明細欄 { 未收欄 = 5, 沖帳欄 = 6, 折讓欄 = 7 };
+
+std::optional<QPair<QString, QString>> 挑選客戶(const QString& 鍵, QWidget* 父) {
+    const 挑選結果 r = 開啟客戶輔助視窗_帳款(鍵, 父);
+    const QString 代號 = r.value(0).toString().trimmed();
+    if (代號.isEmpty()) return std::nullopt;
+    return QPair<QString, QString>{代號, r.value(1).toString().trimmed()};
+}
+
+// The header controls and the columns they show.
+struct 表頭欄對應 {
+    const char* 控制項;
+    const char* 欄;
+};
+const 表頭欄對應 表頭對應表[] = {
+    {"txt銷帳單號", "銷帳單號"}, {"txt客戶代號", "客戶代號"}, {"txt日期", "日期"},
+    {"txt支票金額", "支票金額"}, {"txt支票號碼", "支票號碼"}, {"txt到期日", "到期日"},
+    {"txt入帳銀行", "入帳銀行"}, {"txt票面銀行", "票面銀行"}, {"txt發票人帳號", "發票人帳號"},
+    {"chk外埠", "外埠"},         {"txt現金", "現金"},         {"chk匯款", "匯款"},
+    {"lbl合計", "合計"},         {"txt請款年月", "請款年月"}, {"txt備註", "備註"},
+    {"lbl收款未銷", "收款未銷"}, {"lbl總未收款", "總未收款"}, {"txt已兌現", "已兌現"},
+    {"txt會計科目代號", "會計科目代號"}, {"txt代收單號", "代收單號"}, {"txt代收日期", "代收日期"},
+    {"txt兌現單號", "兌現單號"}, {"txt兌現日期", "兌現日期"},
+};
+
+QString 格文字(const 試算表格* t, int 列, int 欄) {
+    const QVariant v = t->值(列, 欄);
+    if (v.typeId() == QMetaType::Double) return 資料庫::數字文字(v.toDouble());
+    return v.toString().trimmed();
+}
+
+}  // namespace
+
+const 銷帳畫面& 收款畫面() {
+    static const 銷帳畫面 s{
+        QStringLiteral("frm收款銷帳作業"),
+        QStringLiteral("收款銷帳作業"),
+        QStringLiteral("銷帳單號:"),
+        QStringLiteral("客戶代號:"),
+        QStringLiteral("txt客戶代號"),
+        QStringLiteral("lbl客戶簡稱"),
+        QStringLiteral("scmd客戶代號"),
+        QStringLiteral("收款"),
+        {QStringLiteral("年月"), QStringLiteral("銷貨單號"), QStringLiteral("應收金額"),
+         QStringLiteral("已收金額"), QStringLiteral("未收金額"), QStringLiteral("本次沖帳"),
+         QStringLiteral("折讓金額"), QStringLiteral("發票號碼"), QStringLiteral("備註"),
+         QStringLiteral("原資料"), QStringLiteral("原本次沖帳"), QStringLiteral("原折讓金額"),
+         QStringLiteral("序"), QStringLiteral("銷帳單號")},
+        &挑選客戶,
+    };
+    return s;
+}
+
+銷帳表單::銷帳表單(銷帳::種類 k, const 銷帳畫面& 畫面, bool 寬版, QWidget* 父)
+    : 單據表單(父), 種類_(k), 畫面_(畫面) {
+    setObjectName(畫面.物件名稱 + (寬版 ? QStringLiteral("1") : QString()));
+    setWindowTitle(畫面.標題);
+    setAttribute(Qt::WA_DeleteOnClose);
+    離開詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題);
+    關閉詢問 = 離開詢問;
+    顯示錯誤文字 = QStringLiteral("依銷帳單號顯示資料發生錯誤!");
+    單據名稱 = QStringLiteral("銷帳");
+    停用F2 = true;
+    建立畫面(寬版);
+    建立明細事件();
+    建立查詢面板();
+    建立列印面板();
+    清除畫面();
+    畫面置中(this);
+}
+
+// ---- Building -------------------------------------------------------------------------
+
+void 銷帳表單::建立畫面(bool 寬版) {
+    using K = 欄位種類;
+    auto 欄 = [](const char* 名, K 種, const char* 標, int 列, int 行, auto 成員, int 長度) {
+        卡片欄位 f = 表頭欄(名, 種, 標, 列, 行, 成員);
+        f.長度 = 長度;
+        return f;
+    };
+    auto 唯讀 = [](卡片欄位 f) {
+        f.唯讀 = true;
+        return f;
+    };
+    卡片欄位 單號 = 欄("txt銷帳單號", K::代號, "", 0, 0, 綁定(txt銷帳單號), 10);
+    單號.標籤 = 畫面_.單號標籤;
+    單號.解鎖詢問 = QStringLiteral("確定修改銷帳單號?");
+    卡片欄位 對象 = 欄("txt客戶代號", K::代號, "", 1, 0, 綁定(txt客戶代號), 10);
+    對象.名稱 = 畫面_.對象名稱;
+    對象.標籤 = 畫面_.對象標籤;
+    卡片欄位 月份 = 欄("txt請款年月", K::文字, "請款年月:", 0, 2, 綁定(txt請款年月), 5);
+    月份.按鍵 = 1;
+    卡片欄位 支票號碼 = 欄("txt支票號碼", K::文字, "支票號碼:", 2, 2, 綁定(txt支票號碼), 14);
+    支票號碼.大寫 = true;
+    卡片欄位 備註 = 欄("txt備註", K::文字, "備　　註:", 6, 0, 綁定(txt備註), 250);
+    備註.跨行 = 5;
+    QVector<卡片欄位> 表頭欄位{
+        單號,
+        欄("txt日期", K::民國日期, "日　　期:", 0, 1, 綁定(txt日期), 7),
+        月份,
+        對象,
+        欄("txt現金", K::數字, "現　　金:", 2, 0, 綁定(txt現金), 10),
+        欄("txt支票金額", K::數字, "支票金額:", 2, 1, 綁定(txt支票金額), 10),
+        支票號碼,
+        欄("txt到期日", K::民國日期, "到 期 日:", 2, 3, 綁定(txt到期日), 7),
+        欄("txt入帳銀行", K::文字, "入帳銀行:", 3, 0, 綁定(txt入帳銀行), 20),
+        唯讀(欄("txt會計科目代號", K::文字, "科目代號:", 3, 2, 綁定(txt會計科目代號), 10)),
+        欄("txt票面銀行", K::文字, "票面銀行:", 4, 0, 綁定(txt票面銀行), 20),
+        欄("txt發票人帳號", K::文字, "發票人帳號:", 4, 2, 綁定(txt發票人帳號), 20),
+        欄("chk外埠", K::核取, "外　　埠:", 5, 0, 綁定(chk外埠), 0),
+        欄("chk匯款", K::核取, "匯　　款:", 5, 1, 綁定(chk匯款), 0),
+        唯讀(欄("txt已兌現", K::文字, "已 兌 現:", 5, 2, 綁定(txt已兌現), 1)),
+        唯讀(欄("txt傳票單號", K::文字, "傳票單號:", 5, 3, 綁定(txt傳票單號), 11)),
+        備註,
+        唯讀(欄("txt代收單號", K::文字, "代收單號:", 7, 0, 綁定(txt代收單號), 10)),
+        唯讀(欄("txt代收日期", K::文字, "代收日期:", 7, 1, 綁定(txt代收日期), 7)),
+        唯讀(欄("txt兌現單號", K::文字, "兌現單號:", 7, 2, 綁定(txt兌現單號), 10)),
+        唯讀(欄("txt兌現日期", K::文字, "兌現日期:", 7, 3, 綁定(txt兌現日期), 7)),
+    };
+    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    const auto 中 = Qt::AlignCenter;
+    const auto 金額過濾 = [](int c) { return 按鍵過濾(c, 7); };
+    QVector<明細欄位> 明細欄;
+    const QStringList& 標 = 畫面_.明細標題;
+    for (int i = 0; i < 標.size(); ++i) {
+        明細欄位 c{.標題 = 標[i]};
+        if (i >= 9) {
+            c.隱藏 = true;
+            c.鎖定 = true;
+        } else if (i == 沖帳欄 - 1 || i == 折讓欄 - 1) {
+            c.寬 = 10;
+            c.位元組 = 10;
+            c.對齊 = 右;
+            c.過濾 = 金額過濾;
+        } else if (i == 8) {
+            c.寬 = 20;
+            c.位元組 = 50;
+            c.片語類別 = QStringLiteral("E-扣款備註");
+            c.續寫 = true;
+        } else {
+            c.鎖定 = true;
+            c.寬 = i == 0 ? 6 : 11;
+            c.對齊 = (i >= 2 && i <= 4) ? 右 : (i == 7 ? Qt::AlignLeft | Qt::AlignVCenter : 中);
+        }
+        明細欄 << c;
+    }
+    建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄, 400);
+    fml明細 = 表格_;
+    fml明細->設定列高Twips(400);
+    for (const auto& f : 表頭_.欄位())
+        if (qobject_cast<QLineEdit*>(f.控制項) && f.名稱 != QLatin1String("txt會計科目代號"))
+            安裝選取全文(f.控制項);
+
+    // The partner's short name beside its pick button; the month's 確定.
+    lbl客戶簡稱 = new QLabel(pic表頭);
+    lbl客戶簡稱->setObjectName(畫面_.簡稱名稱);
+    scmd客戶代號 = 加入挑選鈕(畫面_.挑選鈕名稱, QStringLiteral("客戶視窗"), lbl客戶簡稱, 1, 2);
+    移動表頭項({{"lbl客戶簡稱", 1, 2, 1, 4}});
+    auto* 確定面板 = 加入表頭面板(QStringLiteral("pic確定請款年月"), 0, 6, 1);
+    scmd確定請款年月 = new QPushButton(QStringLiteral("確定"), 確定面板);
+    scmd確定請款年月->setObjectName(QStringLiteral("scmd確定請款年月"));
+    scmd確定請款年月->setFocusPolicy(Qt::NoFocus);
+    確定面板->layout()->addWidget(scmd確定請款年月);
+    scmd入帳銀行 = 加入挑選鈕(QStringLiteral("scmd入帳銀行"), QStringLiteral("銀行視窗"), nullptr, 3, 2);
+    scmd票面銀行 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
+    lbl已代收 = 加入表頭標籤(QStringLiteral("lbl已代收"), 7, 8);
+    lbl已代收->setText(QStringLiteral(" 已代收 "));
+    lbl已代收->setStyleSheet(QStringLiteral("color: red"));
+    lbl已代收->hide();
+    lbl已兌現 = 加入表頭標籤(QStringLiteral("lbl已兌現"), 5, 8);
+    lbl已兌現->setText(QStringLiteral(" 已兌現 "));
+    lbl已兌現->setStyleSheet(QStringLiteral("color: red"));
+    lbl已兌現->hide();
+
+    // The totals under the header.
+    auto* 合計面板 = 加入表頭面板(QStringLiteral("pic合計"), 8, 0, 9);
+    lbl合計 = 加入標示值(合計面板, QStringLiteral("合計:"), QStringLiteral("lbl合計"));
+    lbl收款未銷 = 加入標示值(合計面板, QStringLiteral("收款未銷:"), QStringLiteral("lbl收款未銷"));
+    lbl總未收款 = 加入標示值(合計面板, QStringLiteral("總未收款:"), QStringLiteral("lbl總未收款"));
+    lbl未收合計 = 加入標示值(合計面板, QStringLiteral("未收合計:"), QStringLiteral("lbl未收合計"));
+    lbl沖帳合計 = 加入標示值(合計面板, QStringLiteral("沖帳合計:"), QStringLiteral("lbl沖帳合計"));
+    lbl折讓合計 = 加入標示值(合計面板, QStringLiteral("折讓合計:"), QStringLiteral("lbl折讓合計"));
+    static_cast<QBoxLayout*>(合計面板->layout())->addStretch(1);
+
+    // The satellite toolbar: the change log and the voucher.
+    pic附屬工具列 = new 附屬工具列組(
+        {{QStringLiteral("Toolbar3"),
+          {{QStringLiteral("記錄"), QStringLiteral("  記錄  "), QStringLiteral("記錄")},
+           {QStringLiteral("傳票"), QStringLiteral("傳票"), QStringLiteral("傳票")}}}},
+        pic基本資料);
+    pic附屬工具列->按下 = [this](const QString& 鍵) { 附屬動作(鍵); };
+    static_cast<QVBoxLayout*>(pic基本資料->layout())->insertWidget(0, pic附屬工具列);
+
+    // Beside the grid: the batch write-off, the line buttons.
+    auto* 鈕列 = new QHBoxLayout;
+    auto 按鈕 = [&](const char* 名, const char* 標題) {
+        auto* b = new QPushButton(QString::fromUtf8(標題), pic基本資料);
+        b->setObjectName(QString::fromUtf8(名));
+        b->setFocusPolicy(Qt::NoFocus);
+        鈕列->addWidget(b);
+        return b;
+    };
+    scmd整批銷帳 = 按鈕("scmd整批銷帳", "整批銷帳");
+    scmd刪除 = 按鈕("scmd刪除", "明細刪除");
+    scmd輔助 = 按鈕("scmd輔助", "輔助(F9)");
+    scmd刪除->setEnabled(false);
+    scmd輔助->setEnabled(false);
+    鈕列->addStretch(1);
+    static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
+    緊湊按鈕(pic基本資料);
+    if (寬版) resize(1026, 718);
+
+    // Header handlers.
+    QObject::connect(txt客戶代號, &QLineEdit::textChanged, this, [this] {
+        lbl客戶簡稱->clear();
+        m明細筆數 = 0;
+        fml明細->清除範圍(1, 1, fml明細->列數(), fml明細->欄數());
+        計算合計();
+    });
+    for (QLineEdit* 框 : {txt現金, txt支票金額})
+        QObject::connect(框, &QLineEdit::textChanged, this, [this] { 計算合計(); });
+    QObject::connect(txt代收日期, &QLineEdit::textChanged, this,
+                     [this](const QString& t) { lbl已代收->setVisible(!t.trimmed().isEmpty()); });
+    QObject::connect(txt兌現日期, &QLineEdit::textChanged, this,
+                     [this](const QString& t) { lbl已兌現->setVisible(!t.trimmed().isEmpty()); });
+    離開欄位時(txt請款年月, [this] { 補零日期欄位(txt請款年月, 5); });
+    QObject::connect(scmd確定請款年月, &QPushButton::clicked, this,
+                     [this] { 依客戶與請款年月取得未銷帳明細資料(); });
+    QObject::connect(scmd入帳銀行, &QToolButton::clicked, this, [this] {
+        const 挑選結果 r = 開啟銀行輔助視窗(txt入帳銀行->text().trimmed(), this);
+        if (r.value(0).toString().trimmed().isEmpty()) return;
+        txt入帳銀行->setText(r.value(1).toString().trimmed());
+        txt會計科目代號->setText(r.value(3).toString().trimmed());
+        txt票面銀行->setFocus();
+    });
+    QObject::connect(scmd票面銀行, &QToolButton::clicked, this, [this] {
+        const 挑選結果 r = 開啟銀行輔助視窗_客戶(txt客戶代號->text().trimmed(), this);
+        if (r.value(0).toString().trimmed().isEmpty()) return;
+        txt票面銀行->setText(r.value(0).toString().trimmed());
+        txt發票人帳號->setText(r.value(1).toString().trimmed());
+        txt現金->setFocus();
+    });
+    QObject::connect(scmd整批銷帳, &QPushButton::clicked, this, [this] { 整批銷帳(); });
+    QObject::connect(scmd輔助, &QPushButton::clicked, this, [this] {
+        fml明細->setFocus();
+        明細F9();
+    });
+    // Enter in the remark goes to the first cell of the grid.
+    停用Enter換欄(txt備註);
+    QObject::connect(txt備註, &QLineEdit::returnPressed, this, [this] {
+        fml明細->setFocus();
+        fml明細->設定作用中儲存格(1, 1);
+    });
+}
+
+void 銷帳表單::建立明細事件() {
+    // Below the lines only Enter gets through.
+    fml明細->按鍵.連接(this, [this](按鍵事件& e) {
+        if (e.按鍵 != 13 && fml明細->目前列() > m明細筆數) e.按鍵 = 0;
+    });
+    fml明細->點選.連接(this, [this](int 列, int 欄) {
+        if (欄 != 沖帳欄 || 列 < 1 || 列 > m明細筆數 || !fml明細->可輸入()) return;
+        if (資料庫::val(格文字(fml明細, 列, 沖帳欄)) != 0) return;
+        fml明細->設定文字(列, 沖帳欄, 格文字(fml明細, 列, 未收欄));
+        計算合計();
+    });
+    fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
+        if (e.取消 || 明細已截取()) return;
+        if (e.欄 != 沖帳欄 && e.欄 != 折讓欄) return;
+        if (e.文字.trimmed().isEmpty()) return;
+        // A whole number without leading zeros.
+        e.文字 = 資料庫::數字文字(std::round(資料庫::val(e.文字)));
+    });
+    fml明細->內容變更.連接(this, [this] { 計算合計(); });
+}
+
+void 銷帳表單::建立查詢面板() {
+    查詢_ = new 單據查詢(收款查詢::定義(), this);
+    設定查詢面板(查詢_->面板());
+    查詢_->重新查詢 = [this] { 開始查詢(); };
+    chk未兌現 = 查詢_->加入篩選(QStringLiteral("chk未兌現"), QStringLiteral("未兌現"));
+    chk已兌現 = 查詢_->加入篩選(QStringLiteral("chk已兌現"), QStringLiteral("已兌現"));
+    chk未銷清 = 查詢_->加入篩選(QStringLiteral("chk未銷清"), QStringLiteral("未銷清"));
+    單據查詢::互斥(chk未兌現, chk已兌現);
+}
+
+void 銷帳表單::設定查詢條件(int 索引) {
+    查詢_->設定條件(索引);
+    // The billing month starts from this month.
+    if (索引 == 3) pic查詢明細表->txt查詢內容[0]->setText(今日民國日期().left(5));
+}
+
+void 銷帳表單::開始查詢() {
+    執行查詢(
+        [&] {
+            const 語法 s = 查詢_->組合(
+                [this](查詢條件& w) {
+                    收款查詢::加入篩選(w, chk未兌現->isChecked(), chk已兌現->isChecked(),
+                                       chk未銷清->isChecked());
+                },
+                收款查詢::排序子句());
+            資料庫連線 cn(g().g連線字串);
+            return cn.查詢(s.sql, s.參數);
+        },
+        查詢_->欄寬());
+    查詢_->對齊欄位();
+    pic查詢明細表->焦點至表格();
+}
+
+// ---- Entry --------------------------------------------------------------------------
+
+void 銷帳表單::填入對象(const QString& 代號, const QString& 簡稱) {
+    txt客戶代號->setText(代號);  // empties the grid
+    lbl客戶簡稱->setText(簡稱);
+    依客戶與請款年月取得未銷帳明細資料();
+}
+
+void 銷帳表單::對象可選(bool 可) {
+    for (QLineEdit* 框 : {txt客戶代號, txt請款年月}) {
+        if (可)
+            可編輯欄位(框);
+        else
+            唯讀欄位(框);
+    }
+    scmd客戶代號->setEnabled(可);
+    scmd確定請款年月->setEnabled(可);
+}
+
+void 銷帳表單::依客戶與請款年月取得未銷帳明細資料() {
+    m明細筆數 = 0;
+    fml明細->清除範圍(1, 1, fml明細->列數(), fml明細->欄數());
+    QVector<QStringList> 列們;
+    {
+        忙碌游標 忙;
+        連線試行(g().g連線字串, QStringLiteral("依客戶與請款年月取得未銷帳明細資料錯誤"), this,
+                 [&](資料庫連線& cn) {
+                     列們 = 銷帳::未銷明細(cn, 設定(), txt客戶代號->text(), txt請款年月->text());
+                 });
+    }
+    if (!列們.isEmpty()) 陣列轉表格(列們);
+    m明細筆數 = 列們.size();
+    fml明細->設定作用中儲存格(1, 1);
+    計算合計();
+}
+
+void 銷帳表單::整批銷帳() {
+    if (fml明細->編輯中()) fml明細->完成編輯();
+    QVector<double> 未收;
+    for (int r = 1; r <= m明細筆數; ++r) 未收 << 資料庫::val(格文字(fml明細, r, 未收欄));
+    const auto 分 = 銷帳::整批銷帳(資料庫::val(lbl合計->text()), 未收);
+    for (int i = 0; i < 分.size(); ++i) {
+        if (!分[i]) continue;
+        fml明細->設定文字(i + 1, 沖帳欄, 資料庫::數字文字(*分[i]));
+        fml明細->設定文字(i + 1, 折讓欄, QStringLiteral("0"));
+    }
+    計算合計();
+}
+
+void 銷帳表單::計算合計() {
+    // A display shows the stored totals; the grid's own sums follow it.
+    const 銷帳::合計值 m = 銷帳::計算合計(設定(), 資料庫::val(txt現金->text()),
+                                        資料庫::val(txt支票金額->text()), 畫面明細());
+    if (!載入中()) {
+        lbl合計->setText(資料庫::數字文字(m.合計));
+        lbl收款未銷->setText(資料庫::數字文字(m.收款未銷));
+        lbl總未收款->setText(資料庫::數字文字(m.總未收款));
+    }
+    lbl沖帳合計->setText(資料庫::數字文字(m.沖帳));
+    lbl折讓合計->setText(資料庫::數字文字(m.折讓));
+    lbl未收合計->setText(資料庫::數字文字(m.未收));
+}
+
+void 銷帳表單::明細游標已移動() {
+    const int 列 = fml明細->目前列();
+    scmd刪除->setEnabled(列 >= 1 && 列 <= m明細筆數);
+}
+
+void 銷帳表單::明細已變更(int, int) { 計算合計(); }
+
+void 銷帳表單::附屬動作(const QString& 鍵) {
+    if (鍵 == QStringLiteral("記錄")) {
+        g().g單據種類 = 畫面_.記錄種類;
+        g().g單據號碼 = m目前單號;
+        frm記錄(this).exec();
+    } else if (鍵 == QStringLiteral("傳票")) {
+        if (!功能允許(g().g會計細部, 1)) {
+            顯示訊息(QStringLiteral("你的權限無法使用該項功能!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                     QStringLiteral("訊息"), this);
+            return;
+        }
+        開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"),
+                     txt傳票單號->text().trimmed(), this);
+    }
+}
+
+// ---- Slips --------------------------------------------------------------------------
+
+void 銷帳表單::首次載入() {
+    設定對象查找(this, {.代號 = txt客戶代號,
+                        .挑選鈕 = scmd客戶代號,
+                        .查詢 =
+                            [this](const QString& 鍵) {
+                                QString 代號;
+                                連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"),
+                                         this, [&](資料庫連線& cn) {
+                                             if (auto p = 銷帳::查對象(cn, 設定(), 鍵)) {
+                                                 代號 = p->first;
+                                                 挑選簡稱_ = p->second;
+                                             }
+                                         });
+                                return 代號;
+                            },
+                        .挑選 =
+                            [this](const QString& 鍵) {
+                                auto p = 畫面_.挑選對象(鍵, this);
+                                if (!p) return QString();
+                                挑選簡稱_ = p->second;
+                                return p->first;
+                            },
+                        .填入 = [this](const QString& 代號) { 填入對象(代號, 挑選簡稱_); },
+                        .下一欄 = txt支票金額,
+                        .按鈕下一欄 = txt支票金額});
+    取得所有片語資料(g().g連線字串);
+    cbo選擇報表->clear();
+    cbo選擇報表->addItems(片語內容(QStringLiteral("E-扣款備註")));
+    cbo選擇報表->setCurrentIndex(-1);
+    修改記錄();
+}
+
+void 銷帳表單::新單據() {
+    原單_.reset();
+    txt日期->setText(今日民國日期());
+    txt已兌現->setText(QStringLiteral("N"));
+    chk外埠->setChecked(false);
+    chk匯款->setChecked(false);
+    對象可選(true);
+    欄位反白(txt銷帳單號);
+    for (QLabel* l : {lbl合計, lbl收款未銷, lbl總未收款, lbl沖帳合計, lbl折讓合計, lbl未收合計})
+        l->setText(QStringLiteral("0"));
+    txt客戶代號->setFocus();
+}
+
+void 銷帳表單::解除鎖定畫面() {
+    單據表單::解除鎖定畫面();
+    // A saved write-off keeps its partner and month.
+    if (目前模式() == 模式::修改) 對象可選(false);
+}
+
+QString 銷帳表單::最新單號(bool* 錯誤) {
+    QString 號;
+    if (!連線試行(g().g連線字串, QStringLiteral("取得所有銷帳單號錯誤"), this,
+                  [&](資料庫連線& cn) { 號 = 銷帳::最高單號(cn, 設定()); })) {
+        *錯誤 = true;
+        return {};
+    }
+    if (號.isEmpty()) {
+        // No write-off at all: nothing has been received on any slip.
+        try {
+            銷帳::清除已收金額(g().g連線字串, 設定());
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("錯誤"), this);
+        }
+    }
+    return 號;
+}
+
+int 銷帳表單::移動單號(移動方向 方向, QString* 單號) {
+    QString 到;
+    if (!連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this, [&](資料庫連線& cn) {
+            switch (方向) {
+                case 移動方向::第一筆: 到 = 銷帳::最低單號(cn, 設定()); break;
+                case 移動方向::最末筆: 到 = 銷帳::最高單號(cn, 設定()); break;
+                case 移動方向::上一筆: 到 = 銷帳::上一筆(cn, 設定(), *單號); break;
+                case 移動方向::下一筆: 到 = 銷帳::下一筆(cn, 設定(), *單號); break;
+            }
+        }))
+        return 9;
+    if (到.isEmpty()) return 1;
+    *單號 = 到;
+    return 0;
+}
+
+int 銷帳表單::顯示單據(const QString& 單號) {
+    忙碌游標 忙;
+    原單_.reset();
+    std::optional<銷帳::銷帳單> d;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        d = 銷帳::讀取(cn, 設定(), 單號);
+    } catch (const 資料庫錯誤&) {
+        return 9;
+    }
+    if (!d) return 9;
+    const 銷帳::銷帳設定& s = 設定();
+    for (const auto& c : 表頭對應表) {
+        QWidget* w = findChild<QWidget*>(QString::fromUtf8(c.控制項));
+        const QString 欄 = QString::fromUtf8(c.欄);
+        if (!w) continue;
+        QString 值 = s.數字欄.contains(欄) ? 資料庫::數字文字(d->數值(欄)) : d->文字(欄);
+        if (qobject_cast<QCheckBox*>(w)) 值 = 資料庫::val(值) == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        設定控制項文字(w, 值);
+    }
+    lbl客戶簡稱->setText(d->對象簡稱);
+    txt傳票單號->setText(d->傳票ID);
+    if (!d->明細.isEmpty()) 陣列轉表格(d->明細);
+    m明細筆數 = d->明細.size();
+    m原明細 = d->明細;
+    原單_ = d;
+    對象可選(false);
+    fml明細->設定作用中儲存格(1, 1);
+    計算合計();
+    txt日期->setFocus();
+    全選文字(txt日期);
+    return 0;
+}
+
+QMap<QString, QVariant> 銷帳表單::畫面表頭() const {
+    QMap<QString, QVariant> h;
+    for (const auto& c : 表頭對應表) {
+        const QWidget* w = findChild<QWidget*>(QString::fromUtf8(c.控制項));
+        if (w && !qobject_cast<const QLabel*>(w)) h.insert(QString::fromUtf8(c.欄), 控制項文字(w).trimmed());
+    }
+    return h;
+}
+
+QVector<QStringList> 銷帳表單::畫面明細() const {
+    QVector<QStringList> 列們;
+    const int 欄數 = 畫面_.明細標題.size();
+    for (int r = 1; r <= m明細筆數; ++r) {
+        QStringList 格;
+        for (int c = 1; c <= 欄數; ++c) 格 << 格文字(fml明細, r, c);
+        列們 << 格;
+    }
+    return 列們;
+}
+
+bool 銷帳表單::已鎖定() {
+    const 銷帳::銷帳設定& s = 設定();
+    for (int i = 0; i < s.鎖定欄.size(); ++i) {
+        const QWidget* w = findChild<QWidget*>(QStringLiteral("txt") + s.鎖定欄[i]);
+        if (w && !控制項文字(w).trimmed().isEmpty()) {
+            警告訊息(s.鎖定訊息.value(i), QStringLiteral("警告"), this);
+            return true;
+        }
+    }
+    return false;
+}
+
+void 銷帳表單::刪除記錄() {
+    if (已鎖定()) return;
+    const QString 號 = m目前單號;
+    刪除單據([&] {
+        忙碌游標 忙;
+        return 銷帳::刪除(g().g連線字串, 設定(), 號);
+    });
+}
+
+void 銷帳表單::儲存記錄() {
+    const 銷帳::銷帳設定& s = 設定();
+    if (已鎖定()) return;
+    if (fml明細->編輯中()) fml明細->完成編輯();
+    補零日期欄位(txt日期, 7);
+    補零日期欄位(txt到期日, 7);
+    if (lbl客戶簡稱->text().trimmed().isEmpty()) txt客戶代號->clear();
+    const bool 新增 = 目前模式() != 模式::修改;
+    if (!通過檢查({{!新增 && txt銷帳單號->text().trimmed().isEmpty(),
+                    QStringLiteral("「銷帳單號」欄位不可為空白!"), true, txt銷帳單號},
+                   {lbl客戶簡稱->text().trimmed().isEmpty() || txt日期->text().trimmed().isEmpty(),
+                    QStringLiteral("「客戶」、「日期」欄位不可為空白!"), true, txt客戶代號},
+                   {檢查日期(txt日期->text().trimmed()) == 9, QStringLiteral("「日期」日期輸入錯誤!"),
+                    false, txt日期},
+                   {檢查日期(txt到期日->text().trimmed()) == 9,
+                    QStringLiteral("「到期日」日期輸入錯誤!"), false, txt到期日}},
+                  this))
+        return;
+    const QVector<QStringList> 明細 = 畫面明細();
+    bool 有金額 = false;
+    for (const auto& 列 : 明細)
+        有金額 = 有金額 || 資料庫::val(列.value(s.沖帳位)) != 0 || 資料庫::val(列.value(s.折讓位)) != 0;
+    if (!有金額) {
+        顯示訊息(QStringLiteral("至少要有一筆銷帳資料才可儲存!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                 QStringLiteral("警告"), this);
+        return;
+    }
+    if (!新增 && !記錄訊息::確定更新(this)) return;
+    銷帳::儲存要求 q;
+    q.新增 = 新增;
+    q.目前單號 = m目前單號;
+    q.原單 = 新增 ? std::nullopt : 原單_;
+    q.表頭 = 畫面表頭();
+    q.明細 = 明細;
+    q.使用者 = g().g使用者;
+    q.不產生傳票 = g().g設定8 == QStringLiteral("1");
+    銷帳::結果 r;
+    {
+        忙碌游標 忙;
+        r = 銷帳::儲存(g().g連線字串, s, q);
+    }
+    if (!r.成功) {
+        顯示單據失敗(r.訊息, r.標題, this);
+        return;
+    }
+    提示訊息(r.訊息, r.標題, this);
+    依單號顯示(r.單號, false);
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The write-off form: one design for receipts (and, declared by its side,
+// payments), set up by the side's table of differences (銷帳::銷帳設定) and
+// the screen texts of 銷帳畫面. Declared on the slip-form kit: the header
+// (number, date, billing month, partner, cash and cheque, banks, remark, the
+// cheque's collection and cashing stamps) over the allocation grid fml明細
+// of the partner's open slips, the totals labels and the batch write-off.
+// The save and delete post through 銷帳::儲存 / 銷帳::刪除, which read the
+// stored lines inside their transaction; the screen's hidden columns only
+// show what the last save wrote.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/forms/單據表單.h"
+#include "receivables/銷帳作業.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class 附屬工具列組;
+class 單據查詢;
+class 報表選擇框;
+class QComboBox;
+class QRadioButton;
+
+// The screen texts and the partner's pick-list of one side.
+struct 銷帳畫面 {
+    QString 物件名稱;     // frm收款銷帳作業
+    QString 標題;         // 收款銷帳作業
+    QString 單號標籤;     // 銷帳單號:
+    QString 對象標籤;     // 客戶代號:
+    QString 對象名稱;     // txt客戶代號 (and lbl客戶簡稱, scmd客戶代號 by its word)
+    QString 簡稱名稱;     // lbl客戶簡稱
+    QString 挑選鈕名稱;   // scmd客戶代號
+    QString 記錄種類;     // 收款: the change-log kind
+    QStringList 明細標題;  // the grid's 14 (or 11) headings
+    // The partner pick-list of the side: the chosen code and short name.
+    std::optional<QPair<QString, QString>> (*挑選對象)(const QString& 鍵, QWidget* 父) = nullptr;
+};
+const 銷帳畫面& 收款畫面();
+
+class 銷帳表單 : public 單據表單 {
+  public:
+    銷帳表單(銷帳::種類 k, const 銷帳畫面& 畫面, bool 寬版, QWidget* 父 = nullptr);
+
+    QLineEdit* txt銷帳單號 = nullptr;
+    QLineEdit* txt日期 = nullptr;
+    QLineEdit* txt請款年月 = nullptr;
+    QLineEdit* txt客戶代號 = nullptr;
+    QLineEdit* txt現金 = nullptr;
+    QLineEdit* txt支票金額 = nullptr;
+    QLineEdit* txt支票號碼 = nullptr;
+    QLineEdit* txt到期日 = nullptr;
+    QLineEdit* txt入帳銀行 = nullptr;
+    QLineEdit* txt會計科目代號 = nullptr;
+    QLineEdit* txt票面銀行 = nullptr;
+    QLineEdit* txt發票人帳號 = nullptr;
+    QCheckBox* chk外埠 = nullptr;
+    QCheckBox* chk匯款 = nullptr;
+    QLineEdit* txt已兌現 = nullptr;
+    QLineEdit* txt傳票單號 = nullptr;
+    QLineEdit* txt備註 = nullptr;
+    QLineEdit* txt代收單號 = nullptr;
+    QLineEdit* txt代收日期 = nullptr;
+    QLineEdit* txt兌現單號 = nullptr;
+    QLineEdit* txt兌現日期 = nullptr;
+    QLabel* lbl客戶簡稱 = nullptr;
+    QLabel* lbl已代收 = nullptr;
+    QLabel* lbl已兌現 = nullptr;
+    QLabel* lbl合計 = nullptr;
+    QLabel* lbl收款未銷 = nullptr;
+    QLabel* lbl總未收款 = nullptr;
+    QLabel* lbl沖帳合計 = nullptr;
+    QLabel* lbl折讓合計 = nullptr;
+    QLabel* lbl未收合計 = nullptr;
+    QToolButton* scmd客戶代號 = nullptr;
+    QToolButton* scmd入帳銀行 = nullptr;
+    QToolButton* scmd票面銀行 = nullptr;
+    QPushButton* scmd確定請款年月 = nullptr;
+    QPushButton* scmd整批銷帳 = nullptr;
+    QPushButton* scmd刪除 = nullptr;
+    QPushButton* scmd輔助 = nullptr;
+    附屬工具列組* pic附屬工具列 = nullptr;  // Toolbar3: 記錄, 傳票
+    試算表格* fml明細 = nullptr;
+    QCheckBox* chk未兌現 = nullptr;
+    QCheckBox* chk已兌現 = nullptr;
+    QCheckBox* chk未銷清 = nullptr;
+    // The print panel: the report, by date or number, the customer, the bank
+    // (detail list) and the deduction reason (deduction list).
+    報表選擇框* sopt選擇報表 = nullptr;
+    QRadioButton* opt選擇[2] = {nullptr, nullptr};
+    QPushButton* scmd客戶 = nullptr;
+    QPushButton* scmd入帳銀行_報表 = nullptr;
+    QWidget* pic1 = nullptr;
+    QWidget* pic3 = nullptr;
+    QComboBox* cbo選擇報表 = nullptr;
+
+    // Form-level state under the names the form uses, over the kit's.
+    const QString& 目前銷帳單號() const { return m目前單號; }
+    int 明細筆數() const { return m明細筆數; }
+    bool 允許修改單號() const { return m單號可修改; }
+    const 銷帳::銷帳設定& 設定() const { return 銷帳::設定(種類_); }
+
+    // The open slips of the partner (and month) into the grid.
+    void 依客戶與請款年月取得未銷帳明細資料();
+    // The batch write-off of 合計 over the lines.
+    void 整批銷帳();
+
+  protected:
+    void 首次載入() override;
+    void 新單據() override;
+    QString 最新單號(bool* 錯誤) override;
+    int 移動單號(移動方向 方向, QString* 單號) override;
+    int 顯示單據(const QString& 單號) override;
+    void 刪除記錄() override;
+    void 儲存記錄() override;
+    void 解除鎖定畫面() override;
+    void 明細游標已移動() override;
+    void 明細已變更(int 列, int 欄) override;
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 準備列印面板() override;
+    void 列印(const QString& 方式) override;
+
+  public:
+    // Prints (0) or previews (other) the chosen report.
+    void 列印收款銷帳報表(int 預覽);
+
+  protected:
+
+  private:
+    void 建立畫面(bool 寬版);
+    void 建立明細事件();
+    void 建立查詢面板();
+    void 建立列印面板();
+    void 選擇報表(int 索引);
+    void 附屬動作(const QString& 鍵);
+    // A stamp of cheque collection or cashing on the screen: its refusal said.
+    bool 已鎖定();
+    void 填入對象(const QString& 代號, const QString& 簡稱);
+    void 對象可選(bool 可);
+    void 計算合計();
+    void 更新標示();
+    QMap<QString, QVariant> 畫面表頭() const;
+    QVector<QStringList> 畫面明細() const;
+
+    銷帳::種類 種類_;
+    const 銷帳畫面& 畫面_;
+    std::optional<銷帳::銷帳單> 原單_;  // the write-off as displayed
+    單據查詢* 查詢_ = nullptr;
+    QString 挑選簡稱_;                  // the short name of the partner just found
+};
+
+class frm收款銷帳作業 : public 銷帳表單 {
+  public:
+    explicit frm收款銷帳作業(QWidget* 父 = nullptr)
+        : 銷帳表單(銷帳::種類::收款, 收款畫面(), false, 父) {}
+};
+
+// The wide layout (screens of 1024 pixels and more): the same controls.
+class frm收款銷帳作業1 : public 銷帳表單 {
+  public:
+    explicit frm收款銷帳作業1(QWidget* 父 = nullptr)
+        : 銷帳表單(銷帳::種類::收款, 收款畫面(), true, 父) {}
+};

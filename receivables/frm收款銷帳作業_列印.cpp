@@ -1,0 +1,191 @@
+// The write-off form's print panel: the report choice and its default
+// ranges, and the print run of the check slip and the lists.
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+#include "core/公司資料.h"
+#include "core/工作階段.h"
+#include "core/登入人數.h"
+#include "core/通用工具.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/報表選擇框.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "receivables/frm收款銷帳作業.h"
+#include "receivables/rpt收款清單.h"
+#include "receivables/rpt收款銷帳核對單.h"
+#include "receivables/收款列印.h"
+
+namespace {
+enum 範圍框 { 日期起 = 0, 日期迄 = 1, 單號起 = 2, 單號迄 = 3, 客戶框 = 4, 銀行框 = 5 };
+}  // namespace
+
+void 銷帳表單::建立列印面板() {
+    列印面板設定 設;
+    設.範圍方塊數 = 6;
+    auto* p = new 列印面板(設);
+    p->setObjectName(QStringLiteral("pic列印"));
+    設定列印面板(p);
+    sopt選擇報表 = new 報表選擇框({QStringLiteral("收款銷帳核對單"), QStringLiteral("收款銷帳明細表"),
+                                  QStringLiteral("扣款折讓表"), QStringLiteral("收款未銷明細表")},
+                                 2, p);
+    p->額外區()->addWidget(sopt選擇報表);
+    auto 列 = [&](const QString& 名稱) {
+        auto* w = new QWidget(p);
+        w->setObjectName(名稱);
+        (new QHBoxLayout(w))->setContentsMargins(0, 0, 0, 0);
+        p->額外區()->addWidget(w);
+        return w;
+    };
+    auto* 選擇列 = 列(QStringLiteral("pic選擇"));
+    const char* 標[] = {"收款日期:", "收款單號:"};
+    for (int i = 0; i < 2; ++i) {
+        opt選擇[i] = new QRadioButton(QString::fromUtf8(標[i]), 選擇列);
+        opt選擇[i]->setObjectName(QStringLiteral("opt選擇(%1)").arg(i));
+        選擇列->layout()->addWidget(opt選擇[i]);
+    }
+    auto* 客戶列 = 列(QStringLiteral("pic客戶"));
+    客戶列->layout()->addWidget(new QLabel(QStringLiteral("客　　戶:"), 客戶列));
+    scmd客戶 = new QPushButton(QStringLiteral("客戶"), 客戶列);
+    scmd客戶->setObjectName(QStringLiteral("scmd客戶"));
+    客戶列->layout()->addWidget(scmd客戶);
+    pic1 = 列(QStringLiteral("pic1"));
+    pic1->layout()->addWidget(new QLabel(QStringLiteral("入帳銀行:"), pic1));
+    scmd入帳銀行_報表 = new QPushButton(QStringLiteral("銀行"), pic1);
+    scmd入帳銀行_報表->setObjectName(QStringLiteral("scmd入帳銀行_報表"));
+    pic1->layout()->addWidget(scmd入帳銀行_報表);
+    pic3 = 列(QStringLiteral("pic3"));
+    pic3->layout()->addWidget(new QLabel(QStringLiteral("折讓理由:"), pic3));
+    cbo選擇報表 = new QComboBox(pic3);
+    cbo選擇報表->setObjectName(QStringLiteral("cbo選擇報表"));
+    cbo選擇報表->setEditable(true);
+    pic3->layout()->addWidget(cbo選擇報表);
+
+    const int 長度[] = {7, 7, 10, 10, 10, 20};
+    for (int i = 0; i < p->txt列印範圍.size(); ++i) {
+        QLineEdit* t = p->txt列印範圍[i];
+        t->setMaxLength(長度[i]);
+        安裝選取全文(t);
+        if (i <= 日期迄) 安裝按鍵過濾(t, 1);
+        if (i == 單號起 || i == 單號迄) 安裝轉大寫(t);
+    }
+    sopt選擇報表->選擇時 = [this](int i) { 選擇報表(i); };
+    QObject::connect(scmd客戶, &QPushButton::clicked, this, [this] {
+        QLineEdit* t = pic列印->txt列印範圍[客戶框];
+        const 挑選結果 r = 開啟客戶輔助視窗(t->text().trimmed(), false, this);
+        if (r.value(0).toString().trimmed().isEmpty()) return;
+        t->setText(r.value(1).toString().trimmed());
+        t->setFocus();
+    });
+    QObject::connect(scmd入帳銀行_報表, &QPushButton::clicked, this, [this] {
+        const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);
+        if (r.value(0).toString().trimmed().isEmpty()) return;
+        QLineEdit* t = pic列印->txt列印範圍[銀行框];
+        t->setText(r.value(1).toString().trimmed());
+        t->setFocus();
+    });
+    sopt選擇報表->選擇報表(0);
+    p->選擇條件(0);
+}
+
+void 銷帳表單::選擇報表(int 索引) {
+    auto* p = pic列印;
+    if (索引 == 0) {
+        p->txt列印範圍[日期起]->setText(txt日期->text().trimmed());
+        p->txt列印範圍[日期迄]->setText(txt日期->text().trimmed());
+        p->txt列印範圍[單號起]->setText(m目前單號);
+        p->txt列印範圍[單號迄]->setText(m目前單號);
+        opt選擇[1]->setChecked(true);
+    } else {
+        p->txt列印範圍[日期起]->setText(六十天前日期().left(5) + QStringLiteral("01"));
+        p->txt列印範圍[日期迄]->setText(本月最後一天());
+        p->txt列印範圍[單號起]->clear();
+        放入原文(p->txt列印範圍[單號迄], QString(10, QLatin1Char('z')));
+        opt選擇[0]->setChecked(true);
+    }
+    pic1->setVisible(索引 == 1);
+    pic3->setVisible(索引 == 2);
+    p->txt列印範圍[銀行框]->setVisible(索引 == 1);
+}
+
+void 銷帳表單::準備列印面板() {
+    auto* p = pic列印;
+    for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
+    p->lbl列印單筆->setText(m目前單號);
+    p->txt列印範圍[日期起]->setText(六十天前日期().left(5) + QStringLiteral("01"));
+    p->txt列印範圍[日期迄]->setText(本月最後一天());
+    p->txt列印範圍[單號起]->setText(m目前單號);
+    p->txt列印範圍[單號迄]->setText(m目前單號);
+    p->txt列印範圍[客戶框]->clear();
+    p->txt列印範圍[銀行框]->clear();
+    opt選擇[sopt選擇報表->選擇() == 0 ? 1 : 0]->setChecked(true);
+}
+
+void 銷帳表單::列印(const QString& 方式) { 列印收款銷帳報表(方式 == QStringLiteral("列印") ? 0 : -1); }
+
+void 銷帳表單::列印收款銷帳報表(int 預覽) {
+    auto& s = g();
+    auto* p = pic列印;
+    const auto 報表 = static_cast<收款列印::報表>(qMax(0, sopt選擇報表->選擇()));
+    收款列印::條件 c;
+    c.依日期 = opt選擇[0]->isChecked();
+    c.日期起 = p->txt列印範圍[日期起]->text();
+    c.日期迄 = p->txt列印範圍[日期迄]->text();
+    c.單號起 = p->txt列印範圍[單號起]->text();
+    c.單號迄 = p->txt列印範圍[單號迄]->text();
+    c.客戶 = p->txt列印範圍[客戶框]->text();
+    c.銀行或理由 = 報表 == 收款列印::報表::扣款折讓表 ? cbo選擇報表->currentText()
+                                                     : p->txt列印範圍[銀行框]->text();
+    const 收款列印::條件 n = c.正規化();
+    s.g列印選項 = n.依日期 ? 1 : 2;
+    s.g列印參數5 = n.日期起;
+    s.g列印參數6 = n.日期迄;
+    s.g列印參數3 = n.單號起;
+    s.g列印參數4 = n.單號迄;
+    s.g列印參數1 = n.客戶;
+    s.g列印參數2 = n.銀行或理由;
+    std::unique_ptr<報表版面> 版面;
+    std::unique_ptr<公司資料::列印公司抬頭> 抬頭;
+    try {
+        忙碌游標 忙;
+        資料庫連線 cn(s.g連線字串);
+        抬頭 = std::make_unique<公司資料::列印公司抬頭>(false);
+        if (報表 == 收款列印::報表::核對單) {
+            const QString 階段 = 登入識別();
+            收款列印::填入核對單(cn, 階段, c);
+            const 資料集 rs = 收款列印::讀取核對單(cn, 階段);
+            if (rs.空的()) {
+                提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
+                return;
+            }
+            auto 核 = std::make_unique<rpt收款銷帳核對單>();
+            核->載入();
+            核->取得欲列印陣列資料(列印陣列::由列建立(rs.全部列(), rs.欄位名稱()));
+            版面 = std::move(核);
+        } else {
+            const 語法 q = 收款列印::清單語法(報表, c);
+            if (cn.查詢(q.sql, q.參數).空的()) {
+                提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
+                return;
+            }
+            版面.reset(建立收款清單(報表, s.g連線字串, c, s.g公司名稱));
+            版面->載入();
+        }
+    } catch (const 資料庫錯誤& e) {
+        提示訊息(e.訊息(), QStringLiteral("錯誤印表"), this);
+        return;
+    }
+    if (預覽 != 0)
+        版面->預覽(this);
+    else
+        版面->列印(true, this);
+    if (版面->文件() && !版面->文件()->錯誤().isEmpty())
+        提示訊息(版面->文件()->錯誤(), QStringLiteral("錯誤印表"), this);
+}

@@ -1,0 +1,127 @@
+#include "receivables/收款列印.h"
+
+#include "platform/records/查詢條件.h"
+
+namespace 收款列印 {
+
+條件 條件::正規化() const {
+    條件 c = *this;
+    for (QString* s : {&c.日期起, &c.日期迄, &c.單號起, &c.單號迄, &c.客戶, &c.銀行或理由})
+        *s = s->trimmed();
+    if (c.日期迄.isEmpty()) c.日期迄 = QStringLiteral("9999999");
+    if (c.單號迄.isEmpty()) c.單號迄 = QStringLiteral("z").repeated(10);
+    return c;
+}
+
+int 補足列數(int n, int 每頁) {
+    if (n <= 0) return 每頁;
+    return (n + 每頁 - 1) / 每頁 * 每頁;
+}
+
+namespace {
+
+void 加入範圍(查詢條件& w, const 條件& c, const QString& 日期欄, const QString& 單號欄) {
+    if (c.依日期)
+        w.介於(日期欄, c.日期起, c.日期迄);
+    else
+        w.介於(單號欄, c.單號起, c.單號迄);
+}
+
+// A prefix of the code, or any part of the short name.
+void 代號開頭或名稱包含(查詢條件& w, const QString& 代號欄, const QString& 名稱欄, const QString& 文字) {
+    查詢條件 代號;
+    代號.開頭為(代號欄, 文字);
+    查詢條件 名稱;
+    名稱.包含(名稱欄, 文字);
+    QVariantList 參數 = 代號.參數();
+    參數 << 名稱.參數();
+    w.加入(QStringLiteral("(") + 代號.條件() + QStringLiteral(" Or ") + 名稱.條件() + QStringLiteral(")"),
+           參數);
+}
+
+}  // namespace
+
+int 填入核對單(資料庫連線& cn, const QString& 工作階段, const 條件& 原) {
+    const 條件 c = 原.正規化();
+    交易 t(cn);
+    cn.執行(QStringLiteral("DELETE FROM 收款銷帳明細報表 WHERE 工作階段 = ?"), {工作階段});
+    查詢條件 w;
+    加入範圍(w, c, QStringLiteral("h.日期"), QStringLiteral("h.銷帳單號"));
+    w.任一包含({QStringLiteral("h.客戶代號"), QStringLiteral("c.客戶簡稱")}, c.客戶);
+    資料集 收 = cn.查詢(QStringLiteral("SELECT h.銷帳單號 FROM 收款銷帳資料 h JOIN 客戶資料 c ON "
+                                       "c.客戶代號 = h.客戶代號") +
+                           w.子句() + QStringLiteral(" ORDER BY h.銷帳單號"),
+                       w.參數());
+    const QString 插入 = QStringLiteral(
+        "INSERT INTO 收款銷帳明細報表 (銷帳單號, 序, 請款年月, 銷貨單號, 應收金額, 已收金額, 未收金額, "
+        "本次沖帳, 折讓金額, 發票號碼, 備註, 工作階段) "
+        "SELECT 銷帳單號, ?, coalesce(請款年月, ''), coalesce(銷貨單號, ''), coalesce(應收金額, ''), "
+        "coalesce(已收金額, ''), coalesce(未收金額, ''), coalesce(本次沖帳, ''), coalesce(折讓金額, ''), "
+        "coalesce(發票號碼, ''), coalesce(備註, ''), ? FROM 收款銷帳明細 WHERE 銷帳單號 = ? AND 序 = ?");
+    int 共 = 0;
+    for (const auto& 列 : 收.全部列()) {
+        const QString 號 = 列.value(0).toString();
+        資料集 序們 = cn.查詢(QStringLiteral("SELECT 序 FROM 收款銷帳明細 WHERE 銷帳單號 = ? ORDER BY 序"), {號});
+        int n = 0;
+        for (const auto& s : 序們.全部列()) cn.執行(插入, {++n, 工作階段, 號, s.value(0)});
+        const int 全 = 補足列數(n);
+        for (int i = n + 1; i <= 全; ++i)
+            cn.執行(QStringLiteral("INSERT INTO 收款銷帳明細報表 (銷帳單號, 序, 工作階段) VALUES (?, ?, ?)"),
+                    {號, i, 工作階段});
+        共 += 全;
+    }
+    t.認可();
+    return 共;
+}
+
+資料集 讀取核對單(資料庫連線& cn, const QString& 工作階段) {
+    return cn.查詢(QStringLiteral("SELECT * FROM 收款銷帳核對單 WHERE 工作階段 = ? ORDER BY 銷帳單號, 序"),
+                   {工作階段});
+}
+
+語法 清單語法(報表 r, const 條件& 原) {
+    const 條件 c = 原.正規化();
+    查詢條件 w;
+    加入範圍(w, c, QStringLiteral("日期"), QStringLiteral("銷帳單號"));
+    QString 來源 = QStringLiteral("收款銷帳明細表");
+    QString 排序 = QStringLiteral("日期, 銷帳單號");
+    switch (r) {
+        case 報表::明細表:
+            w.任一包含({QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}, c.客戶);
+            if (!c.銀行或理由.isEmpty()) w.開頭為(QStringLiteral("入帳銀行"), c.銀行或理由);
+            break;
+        case 報表::未銷明細表:
+        case 報表::扣款折讓表: {
+            代號開頭或名稱包含(w, QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"), c.客戶);
+            if (r == 報表::未銷明細表) {
+                w.加入(QStringLiteral("val(收款未銷) <> 0"));
+            } else {
+                來源 = QStringLiteral("收款銷帳明細表_折讓查詢");
+                排序 = QStringLiteral("日期, 銷帳單號, 請款年月, 序");
+                // One rule for the check and the layout: the remark contains
+                // the reason; no reason, no condition.
+                if (!c.銀行或理由.isEmpty()) w.包含(QStringLiteral("備註"), c.銀行或理由);
+                w.加入(QStringLiteral("val(折讓金額) <> 0"));
+            }
+            break;
+        }
+        case 報表::核對單:
+            break;
+    }
+    return {QStringLiteral("SELECT * FROM ") + 來源 + w.子句() + QStringLiteral(" ORDER BY ") + 排序,
+            w.參數()};
+}
+
+語法 付款扣款折讓語法(const 條件& 原) {
+    const 條件 c = 原.正規化();
+    查詢條件 w;
+    加入範圍(w, c, QStringLiteral("日期"), QStringLiteral("付款單號"));
+    代號開頭或名稱包含(w, QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱"), c.客戶);
+    if (!c.銀行或理由.isEmpty()) w.包含(QStringLiteral("備註"), c.銀行或理由);
+    w.加入(QStringLiteral("val(折讓金額) <> 0"));
+    return {QStringLiteral("SELECT * FROM 付款銷帳明細表_折讓查詢") + w.子句() +
+                QStringLiteral(" ORDER BY 日期, 付款單號, 請款年月, 序"),
+            w.參數()};
+}
+
+}  // namespace 收款列印

@@ -1,0 +1,558 @@
+#include "receivables/銷帳作業.h"
+
+#include <cmath>
+
+#include "platform/database/可更新列.h"
+#include "platform/database/資料庫.h"
+#include "platform/system/系統.h"
+#include "slips/單據交易.h"
+#include "slips/單據編號.h"
+#include "slips/單據記錄.h"
+
+namespace 銷帳 {
+
+const QString 已被異動訊息 = QStringLiteral("此筆銷帳資料已被其他使用者異動, 請先還原再修改!");
+const QString 已不存在訊息 = QStringLiteral("此筆銷帳資料已不存在, 可能已被其他使用者刪除!");
+
+namespace {
+
+QString 名(const QString& 識別) { return 可更新列::引用名稱(識別); }
+
+QVector<傳票分錄> 付款未宣告(const 傳票金額&) { return {}; }
+
+}  // namespace
+
+const 銷帳設定& 設定(種類 k) {
+    static const 銷帳設定 收款 = [] {
+        銷帳設定 s;
+        s.表頭表 = QStringLiteral("收款銷帳資料");
+        s.明細表 = QStringLiteral("收款銷帳明細");
+        s.記錄表 = QStringLiteral("記錄_收款");
+        s.單號欄 = QStringLiteral("銷帳單號");
+        s.對象欄 = QStringLiteral("客戶代號");
+        s.對象表 = QStringLiteral("客戶資料");
+        s.對象簡稱欄 = QStringLiteral("客戶簡稱");
+        s.對象限啟用 = true;
+        s.未銷檢視 = QStringLiteral("銷貨未銷明細");
+        s.未銷月份欄 = QStringLiteral("請款年月");
+        s.未銷欄 = {QStringLiteral("請款年月"), QStringLiteral("銷貨單號"), QStringLiteral("應收金額"),
+                    QStringLiteral("已收金額"), QStringLiteral("未收金額"), QString(), QString(),
+                    QStringLiteral("發票號碼")};
+        s.單據表 = QStringLiteral("銷貨資料");
+        s.單據欄 = QStringLiteral("銷貨單號");
+        s.應額欄 = QStringLiteral("應收總計");
+        s.已額欄 = QStringLiteral("已收金額");
+        s.請款欄 = QStringLiteral("請款");
+        s.現金欄 = QStringLiteral("現金");
+        s.票據欄 = QStringLiteral("支票金額");
+        s.合計欄 = QStringLiteral("合計");
+        s.未銷欄名 = QStringLiteral("收款未銷");
+        s.總未欄 = QStringLiteral("總未收款");
+        s.日期欄 = QStringLiteral("日期");
+        s.票面銀行欄 = QStringLiteral("票面銀行");
+        s.帳號欄 = QStringLiteral("發票人帳號");
+        s.數字欄 = {QStringLiteral("支票金額"), QStringLiteral("現金"), QStringLiteral("合計"),
+                    QStringLiteral("收款未銷"), QStringLiteral("總未收款")};
+        s.文字欄 = {QStringLiteral("日期"),     QStringLiteral("支票號碼"),   QStringLiteral("到期日"),
+                    QStringLiteral("入帳銀行"), QStringLiteral("票面銀行"),   QStringLiteral("發票人帳號"),
+                    QStringLiteral("外埠"),     QStringLiteral("匯款"),       QStringLiteral("請款年月"),
+                    QStringLiteral("備註"),     QStringLiteral("已兌現"),     QStringLiteral("會計科目代號")};
+        s.鎖定欄 = {QStringLiteral("代收日期"), QStringLiteral("兌現日期")};
+        s.鎖定訊息 = {QStringLiteral("此筆資料已代收，故無法「修改」或「刪除」!"),
+                      QStringLiteral("此筆資料已兌現，故無法「修改」或「刪除」!")};
+        s.保留欄 = {QStringLiteral("代收單號"), QStringLiteral("代收日期"), QStringLiteral("兌現單號"),
+                    QStringLiteral("兌現日期")};
+        s.明細欄 = {QStringLiteral("請款年月"), QStringLiteral("銷貨單號"),   QStringLiteral("應收金額"),
+                    QStringLiteral("已收金額"), QStringLiteral("未收金額"),   QStringLiteral("本次沖帳"),
+                    QStringLiteral("折讓金額"), QStringLiteral("發票號碼"),   QStringLiteral("備註"),
+                    QStringLiteral("原資料"),   QStringLiteral("原本次沖帳"), QStringLiteral("原折讓金額"),
+                    QStringLiteral("序"),       QStringLiteral("銷帳單號")};
+        s.金額位 = {2, 3, 4, 5, 6, 10, 11};
+        s.連結表 = {QStringLiteral("票據代收明細"), QStringLiteral("應收票據兌現明細")};
+        s.連結名稱 = {QStringLiteral("『票據代收作業』"), QStringLiteral("『應收票據兌現』")};
+        s.傳票字 = QStringLiteral("收");
+        s.刪除傳票字 = {QStringLiteral("收"), QStringLiteral("收兌")};
+        s.分錄 = &收款分錄;
+        s.銀行表 = QStringLiteral("客戶銀行");
+        s.單號重複訊息 = QStringLiteral("銷帳單號重複!");
+        s.單號用完訊息 = QStringLiteral("銷帳單號已用完, 無法新增!");
+        s.超額訊息 = QStringLiteral("銷貨單號 %1 的沖帳與折讓超過未收金額!");
+        s.不存在訊息 = QStringLiteral("銷貨單號 %1 已不存在!");
+        s.核對單行數 = 24;
+        return s;
+    }();
+    // The payable side is declared with the payment write-off; until then it
+    // has no tables and writes no voucher.
+    static const 銷帳設定 付款 = [] {
+        銷帳設定 s;
+        s.分錄 = &付款未宣告;
+        s.核對單行數 = 25;
+        return s;
+    }();
+    return k == 種類::收款 ? 收款 : 付款;
+}
+
+double 銷帳單::數值(const QString& 欄) const { return 表頭.value(欄).toDouble(); }
+
+// ---- Numbers ------------------------------------------------------------------------
+
+QString 單號前置(const QString& 日期) {
+    const QString d = 日期.trimmed();
+    return d.isEmpty() ? 單據編號::民國日期(系統時鐘::今天()) : d;
+}
+
+QString 下一單號(資料庫連線& cn, const 銷帳設定& s, const QString& 前置) {
+    單號規則 規則{s.表頭表, s.單號欄, s.單號用完訊息, 3};
+    return 單據編號::下一單號(cn, 規則, 前置, true);
+}
+
+// ---- Reading ------------------------------------------------------------------------
+
+namespace {
+
+// The stored header and lines, without the partner's row.
+std::optional<銷帳單> 讀取原樣(資料庫連線& cn, const 銷帳設定& s, const QString& 單號) {
+    資料集 h = cn.查詢(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(名(s.表頭表), 名(s.單號欄)),
+                       {單號});
+    if (h.空的()) return std::nullopt;
+    銷帳單 r;
+    for (int i = 0; i < h.欄位數(); ++i) {
+        const QString 欄 = h.欄位名稱()[i];
+        if (s.數字欄.contains(欄))
+            r.表頭.insert(欄, 資料庫::val(h.文字(i)));
+        else
+            r.表頭.insert(欄, h.文字(i).trimmed());
+    }
+    QStringList 欄們;
+    for (const auto& c : s.明細欄) 欄們 << 名(c);
+    資料集 d = cn.查詢(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                           .arg(欄們.join(QStringLiteral(", ")), 名(s.明細表), 名(s.單號欄),
+                                名(s.明細欄.value(s.序位))),
+                       {單號});
+    for (const auto& 列 : d.全部列()) {
+        QStringList 格;
+        for (const auto& v : 列) 格 << v.toString().trimmed();
+        r.明細 << 格;
+    }
+    return r;
+}
+
+bool 單號存在(資料庫連線& cn, const 銷帳設定& s, const QString& 單號) {
+    return cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(名(s.表頭表), 名(s.單號欄)),
+                   {單號})
+        .isValid();
+}
+
+QString 單一(資料庫連線& cn, const QString& sql, const QVariantList& 參數 = {}) {
+    return cn.單值(sql, 參數).toString().trimmed();
+}
+
+}  // namespace
+
+std::optional<銷帳單> 讀取(資料庫連線& cn, const 銷帳設定& s, const QString& 單號) {
+    const QString 號 = 單號.trimmed();
+    資料集 c = cn.查詢(QStringLiteral("SELECT p.%1 FROM %2 h JOIN %3 p ON p.%4 = h.%4 WHERE h.%5 = ?")
+                           .arg(名(s.對象簡稱欄), 名(s.表頭表), 名(s.對象表), 名(s.對象欄), 名(s.單號欄)),
+                       {號});
+    if (c.空的()) return std::nullopt;
+    auto r = 讀取原樣(cn, s, 號);
+    if (!r) return std::nullopt;
+    r->對象簡稱 = c.文字(0).trimmed();
+    r->傳票ID = 傳票過帳::讀取ID(cn, s.傳票字 + 號);
+    return r;
+}
+
+QString 最高單號(資料庫連線& cn, const 銷帳設定& s) {
+    return 單一(cn, QStringLiteral("SELECT %2 FROM %1 ORDER BY %2 DESC LIMIT 1").arg(名(s.表頭表), 名(s.單號欄)));
+}
+
+QString 最低單號(資料庫連線& cn, const 銷帳設定& s) {
+    return 單一(cn, QStringLiteral("SELECT %2 FROM %1 ORDER BY %2 LIMIT 1").arg(名(s.表頭表), 名(s.單號欄)));
+}
+
+QString 下一筆(資料庫連線& cn, const 銷帳設定& s, const QString& 單號) {
+    return 單一(cn,
+                QStringLiteral("SELECT %2 FROM %1 WHERE %2 > ? ORDER BY %2 LIMIT 1").arg(名(s.表頭表), 名(s.單號欄)),
+                {單號});
+}
+
+QString 上一筆(資料庫連線& cn, const 銷帳設定& s, const QString& 單號) {
+    return 單一(cn,
+                QStringLiteral("SELECT %2 FROM %1 WHERE %2 < ? ORDER BY %2 DESC LIMIT 1")
+                    .arg(名(s.表頭表), 名(s.單號欄)),
+                {單號});
+}
+
+QVector<QStringList> 未銷明細(資料庫連線& cn, const 銷帳設定& s, const QString& 對象,
+                            const QString& 月份) {
+    QStringList 選;
+    for (const auto& c : s.未銷欄) 選 << (c.isEmpty() ? QStringLiteral("''") : 名(c));
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 <> 0")
+                      .arg(選.join(QStringLiteral(", ")), 名(s.未銷檢視), 名(s.對象欄),
+                           名(s.未銷欄.value(s.未額位)));
+    QVariantList 參數{對象.trimmed()};
+    if (!月份.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND %1 = ?").arg(名(s.未銷月份欄));
+        參數 << 月份.trimmed();
+    }
+    sql += QStringLiteral(" ORDER BY %1, %2").arg(名(s.未銷月份欄), 名(s.未銷欄.value(s.單據位)));
+    QVector<QStringList> 列們;
+    資料集 rs = cn.查詢(sql, 參數);
+    for (const auto& 列 : rs.全部列()) {
+        QStringList 格;
+        for (int i = 0; i < 列.size(); ++i) {
+            const QVariant& v = 列[i];
+            const bool 數 = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong;
+            格 << (數 ? 資料庫::數字文字(v.toDouble()) : v.toString().trimmed());
+        }
+        while (格.size() < s.明細欄.size()) 格 << QString();
+        列們 << 格;
+    }
+    return 列們;
+}
+
+std::optional<QPair<QString, QString>> 查對象(資料庫連線& cn, const 銷帳設定& s,
+                                             const QString& 文字) {
+    QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE (%1 = ? OR %2 = ?)")
+                      .arg(名(s.對象欄), 名(s.對象簡稱欄), 名(s.對象表));
+    if (s.對象限啟用) sql += QStringLiteral(" AND (停用日期 IS NULL OR 停用日期 = '')");
+    sql += QStringLiteral(" ORDER BY %1 LIMIT 1").arg(名(s.對象欄));
+    資料集 rs = cn.查詢(sql, {文字.trimmed(), 文字.trimmed()});
+    if (rs.空的()) return std::nullopt;
+    return QPair<QString, QString>{rs.文字(0).trimmed(), rs.文字(1).trimmed()};
+}
+
+bool 清除已收金額(const QString& 連線字串, const 銷帳設定& s) {
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    if (cn.單值(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(名(s.表頭表))).isValid()) {
+        t.認可();
+        return false;
+    }
+    cn.執行(QStringLiteral("UPDATE %1 SET %2 = '0'").arg(名(s.單據表), 名(s.已額欄)));
+    t.認可();
+    return true;
+}
+
+// ---- Entry --------------------------------------------------------------------------
+
+QVector<std::optional<double>> 整批銷帳(double 合計, const QVector<double>& 未收) {
+    QVector<std::optional<double>> r(未收.size());
+    double 餘 = 合計;
+    for (int i = 0; i < 未收.size(); ++i) {
+        if (餘 == 0) continue;
+        const double x = 未收[i] <= 餘 ? 未收[i] : 餘;
+        r[i] = x;
+        餘 -= x;
+    }
+    return r;
+}
+
+合計值 計算合計(const 銷帳設定& s, double 現金, double 票據, const QVector<QStringList>& 明細) {
+    合計值 m;
+    m.合計 = 現金 + 票據;
+    for (const auto& 列 : 明細) {
+        const double 未 = 資料庫::val(列.value(s.未額位));
+        const double 沖 = 資料庫::val(列.value(s.沖帳位));
+        const double 折 = 資料庫::val(列.value(s.折讓位));
+        m.未收 += 未;
+        m.沖帳 += 沖;
+        m.折讓 += 折;
+        m.總未收款 += 未 - 沖 - 折;
+    }
+    m.收款未銷 = m.合計 - m.沖帳;
+    return m;
+}
+
+QVector<傳票分錄> 收款分錄(const 傳票金額& m) {
+    const QString 帳款代號 = QStringLiteral("1201"), 帳款科目 = QStringLiteral("應收帳款");
+    struct 借方 {
+        QString 代號, 科目;
+        double 金額;
+    };
+    QVector<借方> 借;
+    if (m.現金 != 0) 借.append({QStringLiteral("1101"), QStringLiteral("現金"), m.現金});
+    if (m.票據 != 0) 借.append({QStringLiteral("1202"), QStringLiteral("應收票據"), m.票據});
+    if (m.折讓 != 0) 借.append({QStringLiteral("4102"), QStringLiteral("銷貨退回折讓"), m.折讓});
+    QVector<傳票分錄> r;
+    const double 貸 = m.現金 + m.票據 + m.折讓;
+    for (int i = 0; i < 借.size(); ++i) {
+        傳票分錄 e;
+        e.借方代號 = 借[i].代號;
+        e.借方科目 = 借[i].科目;
+        e.借方金額 = 傳票過帳::金額文字(借[i].金額);
+        e.借方單號 = m.參考;
+        e.說明 = m.說明;
+        if (i == 0) {
+            e.貸方代號 = 帳款代號;
+            e.貸方科目 = 帳款科目;
+            e.貸方金額 = 傳票過帳::金額文字(貸);
+            e.貸方單號 = m.參考;
+            e.貸方說明 = m.說明;
+        } else {
+            e.貸方金額 = QStringLiteral("0");
+        }
+        r << e;
+    }
+    return r;
+}
+
+// ---- Save and delete ----------------------------------------------------------------
+
+namespace {
+
+// How far a written-off total stands past the slip's total, away from zero.
+double 超出(double 總計, double 已額) {
+    if (總計 > 0) return std::max(0.0, 已額 - 總計);
+    if (總計 < 0) return std::max(0.0, 總計 - 已額);
+    return std::fabs(已額);
+}
+
+bool 已結清(double 總計, double 已額) {
+    if (已額 == 0) return false;
+    return 總計 >= 0 ? 已額 >= 總計 : 已額 <= 總計;
+}
+
+bool 相等(double a, double b) { return std::fabs(a - b) < 1e-9; }
+
+// Σ(本次沖帳 + 折讓金額) of lines by slip (trimmed number).
+QMap<QString, double> 各單金額(const 銷帳設定& s, const QVector<QStringList>& 明細) {
+    QMap<QString, double> m;
+    for (const auto& 列 : 明細) {
+        const double 額 = 資料庫::val(列.value(s.沖帳位)) + 資料庫::val(列.value(s.折讓位));
+        if (額 == 0) continue;
+        m[列.value(s.單據位).trimmed()] += 額;
+    }
+    return m;
+}
+
+// Takes the old amounts back from the slips and applies the new ones. A save
+// (檢查 true) refuses what would carry a slip further past its total, and a
+// new or changed amount on a slip that is gone.
+void 過帳單據(資料庫連線& cn, const 銷帳設定& s, const QMap<QString, double>& 舊,
+              const QMap<QString, double>& 新, bool 檢查) {
+    QStringList 單們 = 舊.keys();
+    for (const auto& k : 新.keys())
+        if (!單們.contains(k)) 單們 << k;
+    單們.sort();
+    for (const auto& 單 : 單們) {
+        const double o = 舊.value(單), n = 新.value(單);
+        if (相等(o, n)) continue;
+        資料集 rs = cn.查詢(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+                                .arg(名(s.應額欄), 名(s.已額欄), 名(s.單據表), 名(s.單據欄)),
+                            {單});
+        if (rs.空的()) {
+            if (檢查 && n != 0) throw 單據失敗(s.不存在訊息.arg(單));
+            continue;
+        }
+        const double 總計 = 資料庫::val(rs.文字(0));
+        const double 之前 = 資料庫::val(rs.文字(1));
+        const double 之後 = 資料庫::val(資料庫::數字文字(之前 - o + n));
+        if (檢查 && 超出(總計, 之後) > 超出(總計, 之前) + 1e-9)
+            throw 單據失敗(s.超額訊息.arg(單));
+        if (s.請款欄.isEmpty()) {
+            cn.執行(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(名(s.單據表), 名(s.已額欄), 名(s.單據欄)),
+                    {資料庫::數字文字(之後), 單});
+        } else {
+            cn.執行(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                        .arg(名(s.單據表), 名(s.已額欄), 名(s.請款欄), 名(s.單據欄)),
+                    {資料庫::數字文字(之後),
+                     已結清(總計, 之後) ? QStringLiteral("Y") : QStringLiteral("N"), 單});
+        }
+    }
+}
+
+void 檢查鎖定(const 銷帳設定& s, const 銷帳單& 存) {
+    for (int i = 0; i < s.鎖定欄.size(); ++i)
+        if (!存.文字(s.鎖定欄[i]).isEmpty())
+            throw 單據失敗(s.鎖定訊息.value(i), QStringLiteral("警告"));
+}
+
+// Runs 工作, turning a duplicate key into its own text (the number's own
+// duplicate is checked before and has its own message).
+template <typename F>
+void 重複鍵為錯誤(F&& 工作) {
+    try {
+        工作();
+    } catch (const 資料庫錯誤& e) {
+        if (e.種類() == 錯誤種類::重複鍵) throw 單據失敗(e.訊息());
+        throw;
+    }
+}
+
+}  // namespace
+
+結果 儲存(const QString& 連線字串, const 銷帳設定& s, const 儲存要求& 要求) {
+    const QString 標題 = 要求.新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
+    QString 單號 = 要求.表頭.value(s.單號欄).toString().trimmed();
+    const QString 舊 = 要求.目前單號.trimmed();
+    const QString 日期 = 要求.表頭.value(s.日期欄).toString().trimmed();
+    const double 現金 = 資料庫::val(要求.表頭.value(s.現金欄).toString());
+    const double 票據 = 資料庫::val(要求.表頭.value(s.票據欄).toString());
+
+    // The lines written: grid rows with an amount, 序 = the row.
+    QVector<QStringList> 新明細;
+    for (int r = 0; r < 要求.明細.size(); ++r) {
+        const QStringList& 列 = 要求.明細[r];
+        if (資料庫::val(列.value(s.沖帳位)) == 0 && 資料庫::val(列.value(s.折讓位)) == 0) continue;
+        QStringList 格 = 列;
+        while (格.size() < s.明細欄.size()) 格 << QString();
+        for (auto& c : 格) c = c.trimmed();
+        for (int i : s.金額位) 格[i] = 資料庫::數字文字(資料庫::val(格[i]));
+        格[s.原資料位] = QStringLiteral("Y");
+        格[s.原沖帳位] = 格[s.沖帳位];
+        格[s.原折讓位] = 格[s.折讓位];
+        格[s.序位] = QString::number(r + 1);
+        新明細 << 格;
+    }
+    const 合計值 合 = 計算合計(s, 現金, 票據, 要求.明細);
+
+    auto r = 單據交易::執行(連線字串, {s.單號重複訊息, 標題}, [&](資料庫連線& cn) {
+        QVector<QStringList> 舊明細;
+        if (要求.新增) {
+            if (單號.isEmpty()) 單號 = 下一單號(cn, s, 單號前置(日期));
+            if (單號存在(cn, s, 單號)) throw 單據失敗(s.單號重複訊息);
+        } else {
+            auto 存 = 讀取原樣(cn, s, 舊);
+            if (!存) throw 單據失敗(已不存在訊息);
+            檢查鎖定(s, *存);
+            if (要求.原單 && (存->表頭 != 要求.原單->表頭 || 存->明細 != 要求.原單->明細))
+                throw 單據失敗(已被異動訊息);
+            if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「銷帳單號」欄位不可為空白!"));
+            if (單號 != 舊 && 單號存在(cn, s, 單號)) throw 單據失敗(s.單號重複訊息);
+            舊明細 = 存->明細;
+        }
+        過帳單據(cn, s, 各單金額(s, 舊明細), 各單金額(s, 新明細), true);
+
+        重複鍵為錯誤([&] {
+            QString 前傳票ID;
+            QMap<QString, QVariant> 值;
+            for (const auto& c : s.文字欄) 值.insert(c, 要求.表頭.value(c).toString().trimmed());
+            for (const auto& c : s.數字欄) 值.insert(c, 資料庫::val(要求.表頭.value(c).toString()));
+            值[s.合計欄] = 合.合計;
+            值[s.未銷欄名] = 合.收款未銷;
+            值[s.總未欄] = 合.總未收款;
+            值[s.對象欄] = 要求.表頭.value(s.對象欄).toString().trimmed();
+            QStringList 欄們, 標記;
+            QVariantList 參數;
+            for (auto it = 值.cbegin(); it != 值.cend(); ++it) {
+                欄們 << 名(it.key());
+                參數 << it.value();
+            }
+            if (要求.新增) {
+                欄們 << 名(s.單號欄);
+                參數 << 單號;
+                for (int i = 0; i < 欄們.size(); ++i) 標記 << QStringLiteral("?");
+                cn.執行(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(名(s.表頭表), 欄們.join(QStringLiteral(", ")), 標記.join(QStringLiteral(", "))),
+                        參數);
+            } else {
+                if (單號 != 舊) {
+                    for (const auto& t : s.連結表) 單據記錄::改連結(cn, t, s.單號欄, 舊, 單號);
+                    單據記錄::改連結(cn, s.記錄表, s.單號欄, 舊, 單號);
+                }
+                前傳票ID = 傳票過帳::讀取ID(cn, s.傳票字 + 舊);
+                cn.執行(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(名(s.明細表), 名(s.單號欄)), {舊});
+                QStringList 設;
+                for (const auto& c : 欄們) 設 << c + QStringLiteral(" = ?");
+                設 << 名(s.單號欄) + QStringLiteral(" = ?");
+                參數 << 單號 << 舊;
+                cn.執行(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                            .arg(名(s.表頭表), 設.join(QStringLiteral(", ")), 名(s.單號欄)),
+                        參數);
+            }
+            QStringList 明細名, 明細標;
+            for (const auto& c : s.明細欄) {
+                明細名 << 名(c);
+                明細標 << QStringLiteral("?");
+            }
+            const QString 插明細 = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(名(s.明細表), 明細名.join(QStringLiteral(", ")),
+                                            明細標.join(QStringLiteral(", ")));
+            for (QStringList 格 : 新明細) {
+                格[s.單號位] = 單號;
+                QVariantList p;
+                for (int i = 0; i < 格.size(); ++i)
+                    p << (i == s.序位 ? QVariant(格[i].toInt()) : QVariant(格[i]));
+                cn.執行(插明細, p);
+            }
+
+            // The partner's bank and account of the cheque, once per pair.
+            if (!s.銀行表.isEmpty()) {
+                const QString 銀行 = 要求.表頭.value(s.票面銀行欄).toString().trimmed();
+                const QString 帳號 = 要求.表頭.value(s.帳號欄).toString().trimmed();
+                const QString 對象 = 值[s.對象欄].toString();
+                if (!銀行.isEmpty() || !帳號.isEmpty()) {
+                    const bool 有 =
+                        cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND 銀行名稱 = ? AND 帳號 = ?")
+                                    .arg(名(s.銀行表), 名(s.對象欄)),
+                                {對象, 銀行, 帳號})
+                            .isValid();
+                    if (!有) {
+                        const int 序 = 單據記錄::下一序(cn, s.銀行表, s.對象欄, 對象);
+                        cn.執行(QStringLiteral("INSERT INTO %1 (%2, 序, 銀行名稱, 帳號) VALUES (?, ?, ?, ?)")
+                                    .arg(名(s.銀行表), 名(s.對象欄)),
+                                {對象, 序, 銀行, 帳號});
+                    }
+                }
+            }
+
+            // The voucher: the old one goes, a new one under its ID.
+            if (要求.新增)
+                單據記錄::刪除孤兒(cn, QStringLiteral("轉帳傳票作業明細"), QStringLiteral("ID"),
+                                   QStringLiteral("轉帳傳票作業"), QStringLiteral("ID"));
+            else
+                傳票過帳::刪除(cn, s.傳票字 + 舊);
+            if (!要求.不產生傳票 && (合.合計 != 0 || 合.折讓 != 0)) {
+                const QString ID = 前傳票ID.isEmpty() ? 單據編號::下一傳票ID(cn, 日期) : 前傳票ID;
+                QString 簡稱 = cn.單值(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                           .arg(名(s.對象簡稱欄), 名(s.對象表), 名(s.對象欄)),
+                                       {值[s.對象欄]})
+                                   .toString()
+                                   .trimmed();
+                傳票金額 m{現金, 票據, 合.折讓, s.傳票字 + 單號, 簡稱 + QStringLiteral(",") + 單號};
+                傳票過帳::寫入(cn, ID, 日期, m.參考, s.分錄(m));
+            }
+            單據記錄::附加(cn, s.記錄表, s.單號欄, 單號, 要求.使用者, 系統時鐘::現在());
+        });
+    });
+    結果 out;
+    out.成功 = r.成功;
+    out.單號 = 單號;
+    if (r.成功) {
+        out.訊息 = 要求.新增 ? QStringLiteral("資料儲存完畢!") : QStringLiteral("資料更新完畢!");
+        out.標題 = 要求.新增 ? QStringLiteral("資料儲存") : QStringLiteral("資料更新");
+    } else {
+        out.訊息 = r.訊息;
+        out.標題 = r.標題;
+    }
+    return out;
+}
+
+結果 刪除(const QString& 連線字串, const 銷帳設定& s, const QString& 單號) {
+    const QString 號 = 單號.trimmed();
+    auto r = 單據交易::執行(連線字串, {s.單號重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
+        auto 存 = 讀取原樣(cn, s, 號);
+        if (!存) throw 單據失敗(已不存在訊息);
+        檢查鎖定(s, *存);
+        for (int i = 0; i < s.連結表.size(); ++i) {
+            if (cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(名(s.連結表[i]), 名(s.單號欄)),
+                        {號})
+                    .isValid())
+                throw 單據失敗(s.連結名稱.value(i) + QStringLiteral("中包含此筆相關資料, 故無法刪除資料!"),
+                               QStringLiteral("警告"));
+        }
+        for (const auto& t : {s.表頭表, s.明細表, s.記錄表})
+            cn.執行(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(名(t), 名(s.單號欄)), {號});
+        過帳單據(cn, s, 各單金額(s, 存->明細), {}, false);
+        for (const auto& 字 : s.刪除傳票字) 傳票過帳::刪除(cn, 字 + 號);
+    });
+    結果 out;
+    out.成功 = r.成功;
+    out.單號 = 號;
+    out.訊息 = r.成功 ? QStringLiteral("資料刪除完畢!") : r.訊息;
+    out.標題 = r.成功 ? QStringLiteral("資料刪除") : r.標題;
+    return out;
+}
+
+}  // namespace 銷帳
