@@ -18,10 +18,11 @@
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
@@ -306,7 +307,7 @@ void 銷帳表單::建立明細事件() {
         if (e.欄 != 沖帳欄 && e.欄 != 折讓欄) return;
         if (e.文字.trimmed().isEmpty()) return;
         // A whole number without leading zeros.
-        e.文字 = 資料庫::數字文字(std::round(資料庫::val(e.文字)));
+        e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 0));
     });
     fml明細->內容變更.連接(this, [this] { 計算合計(); });
 }

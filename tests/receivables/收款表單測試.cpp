@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "core/工作階段.h"
-#include "menu/功能表單登錄.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/報表選擇框.h"
