@@ -497,12 +497,9 @@ void 重複鍵為錯誤(F&& 工作) {
                 }
             }
 
-            // The voucher: the old one goes, a new one under its ID.
-            if (要求.新增)
-                單據記錄::刪除孤兒(cn, QStringLiteral("轉帳傳票作業明細"), QStringLiteral("ID"),
-                                   QStringLiteral("轉帳傳票作業"), QStringLiteral("ID"));
-            else
-                傳票過帳::刪除(cn, s.傳票字 + 舊);
+            // The voucher: the old one goes with its lines, by its reference;
+            // a new receipt has none yet.
+            if (!要求.新增) 傳票過帳::刪除(cn, s.傳票字 + 舊);
             if (!要求.不產生傳票 && (合.合計 != 0 || 合.折讓 != 0)) {
                 const QString ID = 前傳票ID.isEmpty() ? 單據編號::下一傳票ID(cn, 日期) : 前傳票ID;
                 QString 簡稱 = cn.單值(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
