@@ -141,14 +141,19 @@ int 庫存調整表單::移動單號(移動方向 方向, QString* 單號) {
                 : 方向 == 移動方向::上一筆 ? D::上一筆
                                            : D::下一筆;
     QString 目標;
-    if (!連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this,
-                  [&](資料庫連線& cn) { 目標 = 庫存調整::移動單號(cn, 種類_, d, *單號); }))
+    bool 無單據 = false;
+    if (!連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this, [&](資料庫連線& cn) {
+            目標 = 庫存調整::移動單號(cn, 種類_, d, *單號);
+            if (目標.isEmpty() && d != D::第一筆 && d != D::最末筆)
+                無單據 = 庫存調整::移動單號(cn, 種類_, D::第一筆, QString()).isEmpty();
+            else
+                無單據 = 目標.isEmpty();
+        }))
         return 9;
     if (目標.isEmpty()) {
-        // No slip at all: first and last stay on the number they stood on,
-        // whose display then fails and says so.
-        if (d == D::第一筆 || d == D::最末筆) return 0;
-        return 1;
+        // No slip at all: the move stays on the number it stood on, whose
+        // display then fails and says so; otherwise it is at an edge.
+        return 無單據 ? 0 : 1;
     }
     *單號 = 目標;
     return 0;

@@ -515,7 +515,8 @@ TEST_F(收款, 改單沿用傳票ID與不產生傳票) {
     auto r = 新收款({{"S1", 100}});
     ASSERT_TRUE(r.成功);
     EXPECT_EQ(傳票過帳::讀取ID(cn, "收" + r.單號), "11405200008");
-    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = '孤兒'"), 0);
+    // Postings delete what they own by key: lines of no voucher stay.
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = '孤兒'"), 1);
     cn.執行("UPDATE 轉帳傳票作業 SET 審單 = 'V' WHERE ID = '11405200008'");
     ASSERT_TRUE(改收款(r.單號, {{"S1", 300}}).成功);
     EXPECT_EQ(傳票過帳::讀取ID(cn, "收" + r.單號), "11405200008");
