@@ -3,17 +3,18 @@
 // of a copy of the record a form shows. The caller hands in the kind and the
 // proposed key and reads the answer from the session state:
 //
-//   g().g複製確定 = false;
-//   g().g傳回單號 = 下一個單號;
-//   g().g複製種類 = QStringLiteral("銷貨");
+//   交接區().g複製確定 = false;
+//   交接區().g傳回單號 = 下一個單號;
+//   交接區().g複製種類 = QStringLiteral("銷貨");
 //   frm複製資料(this).exec();
-//   if (g().g複製確定) 複製(g().g傳回單號, g().g傳回日期);
+//   if (交接區().g複製確定) 複製(交接區().g傳回單號, 交接區().g傳回日期);
 //
 // 確定 returns the trimmed key and date (a 7-digit ROC date or empty) with
 // g複製確定 True; 取消 sets it False; the close box leaves every value as it
 // was. The dialog reads and writes no table.
 
 #include "core/核心對話框.h"
+#include "core/表單交接.h"
 
 class QFrame;
 class QLabel;

@@ -12,6 +12,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/reporting/報表版面.h"
+#include "core/日期欄位.h"
 
 namespace 庫存表單 {
 

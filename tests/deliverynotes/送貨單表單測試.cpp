@@ -85,6 +85,7 @@ class DeliveryFormsTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = db->連線字串();
         g().g程式資料夾 = db->資料夾();
         g().g使用者 = "王小明";
@@ -335,3 +336,4 @@ class DeliveryFormsTest : public QObject {
 
 QTEST_MAIN(DeliveryFormsTest)
 #include "送貨單表單測試.moc"
+#include "core/表單交接.h"

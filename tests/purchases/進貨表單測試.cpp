@@ -81,6 +81,7 @@ class PurchaseFormTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = db->連線字串();
         g().g使用者 = "王小明";
         g().g管理者 = "王小明";
@@ -436,7 +437,7 @@ class PurchaseFormTest : public QObject {
         t->設定作用中儲存格(2, 5);
         QTest::keyClick(t, Qt::Key_F9);
         QTRY_COMPARE(t->文字(2, 5), QString("箱"));
-        QCOMPARE(g().gPickKey, QString("A-單位"));
+        QCOMPARE(交接區().gPickKey, QString("A-單位"));
         QCOMPARE(t->目前欄(), 6);
         QCOMPARE(f->m明細筆數, 2);
         QTRY_COMPARE(t->文字(2, 1), QString("2.0"));
@@ -463,8 +464,8 @@ class PurchaseFormTest : public QObject {
         t->setFocus();
         t->設定作用中儲存格(1, 2);
         QTest::keyClick(t, Qt::Key_F9);
-        QCOMPARE(g().gPickKey, QString("P1"));
-        QCOMPARE(g().g客戶廠商代號, QString("V1"));
+        QCOMPARE(交接區().gPickKey, QString("P1"));
+        QCOMPARE(交接區().g客戶廠商代號, QString("V1"));
         QCOMPARE(f->m明細筆數, 1);
         QCOMPARE(t->文字(1, 2), QString("P1"));
         // 全產品 on the empty row: the products ticked follow the last line,
@@ -485,7 +486,7 @@ class PurchaseFormTest : public QObject {
             w.scmd確定->click();
         });
         f->cmd輔助->click();
-        QCOMPARE(g().gPickKey, QString());
+        QCOMPARE(交接區().gPickKey, QString());
         QCOMPARE(f->m明細筆數, 3);
         QCOMPARE(t->文字(2, 1), QString("3.0"));
         QCOMPARE(t->文字(3, 1), QString("4.0"));
@@ -505,7 +506,7 @@ class PurchaseFormTest : public QObject {
         // Enter on an empty product cell opens the pick-list with no search
         // text, and the cursor stays.
         bool 開啟了 = false;
-        g().gPickKey = "舊";
+        交接區().gPickKey = "舊";
         模態時<frm產品輔助視窗>([&](frm產品輔助視窗& w) {
             開啟了 = true;
             w.scmd取消->click();
@@ -513,7 +514,7 @@ class PurchaseFormTest : public QObject {
         t->設定作用中儲存格(4, 2);
         QTest::keyClick(t, Qt::Key_Return);
         QVERIFY(開啟了);
-        QCOMPARE(g().gPickKey, QString());
+        QCOMPARE(交接區().gPickKey, QString());
         QCOMPARE(t->目前欄(), 2);
         // A code that matches nothing, pick-list cancelled: not taken.
         模態時<frm產品輔助視窗>([](frm產品輔助視窗& w) { w.scmd取消->click(); });
@@ -530,7 +531,7 @@ class PurchaseFormTest : public QObject {
         });
         輸入格(t, 1, 2, "螺");
         QTRY_COMPARE(f->m明細筆數, 4);
-        QCOMPARE(g().gPickKey, QString("螺"));
+        QCOMPARE(交接區().gPickKey, QString("螺"));
         QCOMPARE(t->文字(1, 2), QString("P1"));
         QVERIFY(!t->文字(4, 2).isEmpty());
         QCOMPARE(t->文字(4, 1), QString("5.0"));
@@ -640,3 +641,4 @@ class PurchaseFormTest : public QObject {
 
 QTEST_MAIN(PurchaseFormTest)
 #include "進貨表單測試.moc"
+#include "core/表單交接.h"

@@ -18,6 +18,7 @@
 #include "platform/system/系統.h"
 #include "quotations/frm報價作業系統.h"
 #include "support/暫存資料庫.h"
+#include "core/表單交接.h"
 
 struct 報價表單夾具 {
     std::unique_ptr<暫存資料庫> db;
@@ -27,6 +28,7 @@ struct 報價表單夾具 {
     void 開始() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = db->連線字串();
         g().g使用者 = "王小明";
         g().g管理者 = "王小明";

@@ -75,6 +75,7 @@ class ReceiptFormTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = db->連線字串();
         g().g使用者 = "王小明";
         g().g管理者 = "王小明";
@@ -246,3 +247,4 @@ class ReceiptFormTest : public QObject {
 
 QTEST_MAIN(ReceiptFormTest)
 #include "收款表單測試.moc"
+#include "core/表單交接.h"

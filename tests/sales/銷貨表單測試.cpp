@@ -75,6 +75,7 @@ class SalesFormTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = db->連線字串();
         g().g使用者 = "王小明";
         g().g管理者 = "王小明";
@@ -142,7 +143,7 @@ class SalesFormTest : public QObject {
     }
 
     void customerHandedOverIsUsedOnce() {
-        g().g轉銷貨客戶代號 = "C1";
+        交接區().g轉銷貨客戶代號 = "C1";
         auto* f = 開啟();
         QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
         QCOMPARE(f->txt聯絡人->text(), QString("陳"));
@@ -151,7 +152,7 @@ class SalesFormTest : public QObject {
         QCOMPARE(f->cbo送貨地址->currentText(), QString("100 台北一路"));
         QCOMPARE(f->cbo送貨地址->itemText(1), QString("板橋"));
         QCOMPARE(f->txt請款年月->text(), QString("11403"));
-        QVERIFY(g().g轉銷貨客戶代號.isEmpty());
+        QVERIFY(交接區().g轉銷貨客戶代號.isEmpty());
         f->執行按鈕("add");
         QVERIFY(f->txt客戶代號->text().isEmpty());
     }
@@ -243,8 +244,8 @@ class SalesFormTest : public QObject {
         f->cmd刪除->click();
         QCOMPARE(f->m明細筆數, 1);
         QCOMPARE(f->txt合計->text(), QString("100"));
-        g().g傳回單號 = "114039999";
-        g().g傳回日期 = "1140310";
+        交接區().g傳回單號 = "114039999";
+        交接區().g傳回日期 = "1140310";
         記錄->清除();
         f->儲存銷貨資料("複製");
         QCOMPARE(記錄->紀錄().size(), 1);
@@ -627,7 +628,7 @@ class SalesFormTest : public QObject {
         QTRY_COMPARE(f->txt合計->text(), 合計);
         // The save under 設定4 takes the customer's rate again and recomputes;
         // otherwise the totals shown are saved.
-        g().g發票稅率 = 0;
+        交接區().g發票稅率 = 0;
         QTest::keyClick(f, Qt::Key_F8);
         QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
         QCOMPARE(單值("SELECT 稅額 FROM 銷貨資料"), 設定4 == "1" ? QString("15") : QString("13"));
@@ -788,3 +789,4 @@ class SalesFormTest : public QObject {
 
 QTEST_MAIN(SalesFormTest)
 #include "銷貨表單測試.moc"
+#include "core/表單交接.h"

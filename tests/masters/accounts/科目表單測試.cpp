@@ -107,6 +107,7 @@ class AccountFormsTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = db->連線字串();
         記錄 = std::make_unique<訊息記錄器>();
     }
@@ -412,3 +413,4 @@ class AccountFormsTest : public QObject {
 
 QTEST_MAIN(AccountFormsTest)
 #include "科目表單測試.moc"
+#include "core/表單交接.h"

@@ -24,7 +24,7 @@ QStringList 欄(清單表格* 表格, int 欄號) {
 }
 QStringList 傳回() {
     QStringList r;
-    for (const QVariant& v : g().gPickRow) r << v.toString();
+    for (const QVariant& v : 交接區().gPickRow) r << v.toString();
     while (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
     return r;
 }
@@ -38,7 +38,7 @@ class PickListTest : public QObject {
 
     template <typename 視窗>
     std::unique_ptr<視窗> 開啟(const QString& 鍵) {
-        g().gPickKey = 鍵;
+        交接區().gPickKey = 鍵;
         auto w = std::make_unique<視窗>();
         w->show();
         if (!QTest::qWaitFor([&] { return w->MSHFlexGrid1->列數() > 0; }, 5000))
@@ -121,7 +121,7 @@ class PickListTest : public QObject {
         const QVector<QVariant> r = 開啟會計科目輔助視窗("1102");
         QCOMPARE(r.value(0).toString(), QString("1102"));
         QCOMPARE(r.value(1).toString(), QString("銀行存款"));
-        QCOMPARE(g().gPickKey, QString("1102"));
+        QCOMPARE(交接區().gPickKey, QString("1102"));
 
         在模態中([](QWidget* w) {
             QVERIFY(w);
@@ -140,7 +140,7 @@ class PickListTest : public QObject {
 
     void listingErrorShowsItsTitle() {
         g().g連線字串 = 連線設定::組成(db->資料夾() + "/missing/none.mdb", "x");
-        g().gPickKey = "";
+        交接區().gPickKey = "";
         frm會計科目輔助視窗 w;
         w.show();
         QTRY_VERIFY_WITH_TIMEOUT(!記錄->紀錄().isEmpty(), 5000);
@@ -151,3 +151,4 @@ class PickListTest : public QObject {
 
 QTEST_MAIN(PickListTest)
 #include "輔助視窗測試.moc"
+#include "core/表單交接.h"

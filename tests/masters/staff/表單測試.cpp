@@ -82,6 +82,7 @@ class StaffFormsTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = cs();
         系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
         記錄 = std::make_unique<訊息記錄器>();
@@ -524,3 +525,4 @@ class StaffFormsTest : public QObject {
 
 QTEST_MAIN(StaffFormsTest)
 #include "表單測試.moc"
+#include "core/表單交接.h"

@@ -105,6 +105,7 @@ class MemoTest : public QObject {
 void MemoTest::init() {
     db = std::make_unique<暫存資料庫>();
     g().重設();
+    交接區().重設();
     g().g連線字串 = db->連線字串();
     系統時鐘::固定(QDateTime(QDate(2024, 5, 7), QTime(9, 0)));
     記錄 = std::make_unique<訊息記錄器>();
@@ -1086,3 +1087,4 @@ void MemoTest::keysFromAnyField() {
 
 QTEST_MAIN(MemoTest)
 #include "備忘錄測試.moc"
+#include "core/表單交接.h"

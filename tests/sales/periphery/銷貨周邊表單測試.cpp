@@ -145,11 +145,12 @@ class SalesPeripheryTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = db->連線字串();
         g().g使用者 = "王小明";
         g().g管理者 = "王小明";
         套用管理者權限(g());
-        g().g發票稅率 = 5;
+        交接區().g發票稅率 = 5;
         系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
         記錄 = std::make_unique<訊息記錄器>();
         開啟次數.clear();
@@ -204,7 +205,7 @@ class SalesPeripheryTest : public QObject {
         for (const char* n :
              {"frm手機簡訊作業1", "frm傳票輸入作業", "frm客戶管理系統", "frm產品基本資料"})
             註冊替身(QString::fromUtf8(n),
-                     [this, n](替身視窗&) { 看到[QString::fromUtf8(n)] = g().g顯示代號; });
+                     [this, n](替身視窗&) { 看到[QString::fromUtf8(n)] = 交接區().g顯示代號; });
         struct 案例 {
             const char* 說明;
             QString 工作階段::*欄;
@@ -276,7 +277,7 @@ class SalesPeripheryTest : public QObject {
 
     void smsHandsOverTheLineNames() {
         QVariantList 資料;
-        註冊替身("frm手機簡訊作業1", [&](替身視窗&) { 資料 = g().g簡訊資料.toList(); });
+        註冊替身("frm手機簡訊作業1", [&](替身視窗&) { 資料 = 交接區().g簡訊資料.toList(); });
         auto* f = 開啟();
         f->txt客戶代號->setText(" C1 ");
         f->fml明細->設定文字(1, 2, "P1");
@@ -345,8 +346,8 @@ class SalesPeripheryTest : public QObject {
         在模態中<挑選視窗>([](挑選視窗* w) {
             QTRY_VERIFY(w->property("已啟動").toBool());
             QCOMPARE(w->MSHFlexGrid1->model()->rowCount(), 1);
-            QCOMPARE(g().g視窗模式, QString("全部"));
-            QCOMPARE(g().g客戶廠商代號, QString("C1"));
+            QCOMPARE(交接區().g視窗模式, QString("全部"));
+            QCOMPARE(交接區().g客戶廠商代號, QString("C1"));
             w->MSHFlexGrid1->setFocus();
             QTest::keyClick(w->MSHFlexGrid1, Qt::Key_Return);  // ticks the row
             const QPoint p =
@@ -363,7 +364,7 @@ class SalesPeripheryTest : public QObject {
         在模態中<挑選視窗>([](挑選視窗* w) { w->reject(); });
         按工具鈕(f->Toolbar2, "查尾筆");
         QCOMPARE(f->m明細筆數, 4);
-        QCOMPARE(g().g視窗模式, QString("銷貨"));
+        QCOMPARE(交接區().g視窗模式, QString("銷貨"));
     }
 
     void approvalThroughToolbar3() {
@@ -438,8 +439,8 @@ class SalesPeripheryTest : public QObject {
         });
         f->scmd記錄->click();
         QVERIFY(開了);
-        QCOMPARE(g().g單據種類, QString("銷貨"));
-        QCOMPARE(g().g單據號碼, QString("S1"));
+        QCOMPARE(交接區().g單據種類, QString("銷貨"));
+        QCOMPARE(交接區().g單據號碼, QString("S1"));
     }
 
     void invoiceHandOverPaths_data() {
@@ -470,19 +471,19 @@ class SalesPeripheryTest : public QObject {
         QVERIFY(f->依銷貨單號顯示資料("S1"));
         QString 分張單號;
         註冊替身("frm多張發票號碼", [&](替身視窗&) {
-            分張單號 = g().g傳回單號;
-            g().gPickConfirmed = 分張確認;
+            分張單號 = 交接區().g傳回單號;
+            交接區().gPickConfirmed = 分張確認;
             if (分張確認) {
-                g().g主檔代號 = "AB00000009";
+                交接區().g主檔代號 = "AB00000009";
                 執行("UPDATE 銷貨資料 SET 發票號碼 = 'AB00000009' WHERE 銷貨單號 = 'S1'");
             }
         });
         bool 輪詢中 = false;
         註冊替身("frm發票列印作業", [&](替身視窗&) {
             輪詢中 = f->Timer1->isActive();
-            看到["單號"] = g().g銷貨單號;
-            看到["稅率別"] = g().g稅率別;
-            看到["發票"] = g().g發票號碼;
+            看到["單號"] = 交接區().g銷貨單號;
+            看到["稅率別"] = 交接區().g稅率別;
+            看到["發票"] = 交接區().g發票號碼;
         });
         f->scmd發票->click();
         QCOMPARE(開啟次數.value("frm多張發票號碼"), 分張次數);
@@ -950,7 +951,7 @@ class SalesPeripheryTest : public QObject {
         QFETCH(QString, 毛利);
         QFETCH(QString, 毛利率);
         auto* f = 開啟();
-        g().g發票稅率 = 5;
+        交接區().g發票稅率 = 5;
         f->lbl成本->setText(成本);
         f->txt合計->setText(合計);
         QCOMPARE(f->txt稅額->text(), 稅額);
@@ -966,9 +967,9 @@ class SalesPeripheryTest : public QObject {
         f->txt審單->setText("");
         QVERIFY(!f->lbl審單->isVisibleTo(f));
         f->txt客戶產品->setText("V");
-        QCOMPARE(g().g產品視窗範圍, QString("-9"));
+        QCOMPARE(交接區().g產品視窗範圍, QString("-9"));
         f->txt客戶產品->setText("");
-        QCOMPARE(g().g產品視窗範圍, QString());
+        QCOMPARE(交接區().g產品視窗範圍, QString());
     }
 
     void otherAddressOfTheCustomer() {
@@ -995,3 +996,4 @@ class SalesPeripheryTest : public QObject {
 
 QTEST_MAIN(SalesPeripheryTest)
 #include "銷貨周邊表單測試.moc"
+#include "core/表單交接.h"

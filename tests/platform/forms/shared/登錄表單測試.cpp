@@ -97,6 +97,7 @@ class RegisteredFormsTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = db->連線字串();
         g().g程式資料夾 = db->資料夾();
         系統時鐘::固定(QDateTime(QDate(2024, 5, 7), QTime(9, 0)));
@@ -239,3 +240,4 @@ class RegisteredFormsTest : public QObject {
 
 QTEST_MAIN(RegisteredFormsTest)
 #include "登錄表單測試.moc"
+#include "core/表單交接.h"
