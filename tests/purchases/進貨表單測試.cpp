@@ -26,36 +26,12 @@
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
 #include "support/模態看守.h"
-#include "support/表單關閉.h"
+#include "support/單據表單夾具.h"
 
-class PurchaseFormTest : public QObject {
+class PurchaseFormTest : public QObject, public SlipFormFixture {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QList<QPointer<QWidget>> 開啟的;
 
-    frm進貨作業系統1* 開啟() {
-        auto* f = new frm進貨作業系統1;
-        開啟的 << f;
-        f->show();
-        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
-        return f;
-    }
-    void 執行(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql, p);
-    }
-    QString 單值(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        return cn.單值(sql, p).toString();
-    }
-    static void 輸入格(試算表格* t, int 列, int 欄, const QString& 文字) {
-        t->setFocus();
-        t->設定作用中儲存格(列, 欄);
-        QVERIFY(t->開始編輯());
-        t->編輯框()->setText(文字);
-        t->完成編輯();
-    }
+    frm進貨作業系統1* 開啟() { return SlipFormFixture::開啟<frm進貨作業系統1>(); }
     // A click on a cell as the user makes it.
     static void 點格(試算表格* t, int 列, int 欄) {
         const QRect r = t->visualRect(t->model()->index(列 - 1, 欄 - 1));
@@ -79,14 +55,7 @@ class PurchaseFormTest : public QObject {
 
   private slots:
     void init() {
-        db = std::make_unique<暫存資料庫>();
-        g().重設();
-        交接區().重設();
-        g().g連線字串 = db->連線字串();
-        g().g使用者 = "王小明";
-        g().g管理者 = "王小明";
-        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
+        開始();
         執行(
             "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 電話1, 發票稅率, 稅率別, 結帳日, 特別注意) "
             "VALUES "
@@ -98,10 +67,7 @@ class PurchaseFormTest : public QObject {
         執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '李採購')");
     }
     void cleanup() {
-        QVERIFY(關閉開啟的表單(開啟的, *記錄));
-        記錄.reset();
-        系統時鐘::解除固定();
-        db.reset();
+        QVERIFY(結束());
     }
 
     void registeredForTheMenu() {

@@ -39,7 +39,7 @@
 #include "sales/frm速查_銷貨.h"
 #include "sales/frm銷貨作業系統.h"
 #include "support/暫存資料庫.h"
-#include "support/表單關閉.h"
+#include "support/單據表單夾具.h"
 
 namespace {
 
@@ -79,30 +79,13 @@ class 替身視窗 : public QDialog {
 
 }  // namespace
 
-class SalesPeripheryTest : public QObject {
+class SalesPeripheryTest : public QObject, public SlipFormFixture {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QList<QPointer<QWidget>> 開啟的;
     QStringList 已註冊;
     QMap<QString, int> 開啟次數;
     QMap<QString, QString> 看到;  // what each stand-in read when it opened
 
-    frm銷貨作業系統* 開啟() {
-        auto* f = new frm銷貨作業系統;
-        開啟的 << f;
-        f->show();
-        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
-        return f;
-    }
-    void 執行(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql, p);
-    }
-    QString 單值(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        return cn.單值(sql, p).toString();
-    }
+    frm銷貨作業系統* 開啟() { return SlipFormFixture::開啟<frm銷貨作業系統>(); }
     // A stored slip of 行數 lines.
     void 加單(const QString& 單號, const QString& 日期, const QString& 客戶, int 行數,
               const QString& 業務員 = "E1", const QString& 審單 = "", const QString& 發票 = "") {
@@ -143,16 +126,9 @@ class SalesPeripheryTest : public QObject {
 
   private slots:
     void init() {
-        db = std::make_unique<暫存資料庫>();
-        g().重設();
-        交接區().重設();
-        g().g連線字串 = db->連線字串();
-        g().g使用者 = "王小明";
-        g().g管理者 = "王小明";
+        開始();
         套用管理者權限(g());
         交接區().g發票稅率 = 5;
-        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
         開啟次數.clear();
         看到.clear();
         執行(
@@ -171,9 +147,7 @@ class SalesPeripheryTest : public QObject {
         已註冊.clear();
         frm銷貨作業系統::列印送貨單服務 = {};
         frm銷貨作業系統::取得送貨單選項設定服務 = {};
-        記錄.reset();
-        系統時鐘::解除固定();
-        db.reset();
+        結束();
     }
 
     void toolbarsAndButtons() {
