@@ -102,7 +102,24 @@ function(_tf_forms_of out self)
   set(${out} ${r} PARENT_SCOPE)
 endfunction()
 
-# tf_folder(<name> [LIBS ...] [FORMS_LIBS ...] [FORM_SOURCES ...] [LOGIC_SOURCES ...])
+# tf_startup_sources(<target> SOURCES ... LIBS ...): files of the current
+# folder whose static registrations (a default service, a hook) every program
+# linking <target> must get, also when nothing refers to them and the program
+# does not link <target> whole. They are compiled once with the usage of LIBS
+# (what they include; not <target> itself) and put on the link line of each
+# program and shared library that links <target>.
+function(tf_startup_sources target)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  add_library(${target}_startup OBJECT ${A_SOURCES})
+  target_include_directories(${target}_startup PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  target_compile_options(${target}_startup PRIVATE ${TF_WARNINGS})
+  target_link_libraries(${target}_startup PRIVATE ${A_LIBS})
+  target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${target}_startup>)
+endfunction()
+
+# tf_folder(<name> [LIBS ...] [FORMS_LIBS ...] [FORM_SOURCES ...] [LOGIC_SOURCES ...]
+#           [STARTUP_SOURCES ...])
 # The two targets of a source folder, from every .h and .cpp file in it:
 #   <name>        its logic: records, procedures, SQL. Links LIBS and never Qt
 #                 Widgets (checked when the build is configured), so the logic
@@ -116,14 +133,19 @@ endfunction()
 # LOGIC_SOURCES turns the rule round for a folder that is mostly widgets: only
 # the files listed are the logic. A folder without logic files still has an
 # <name> target (linking LIBS), a folder without forms has no <name>_forms.
+# STARTUP_SOURCES are form files whose registrations every program linking
+# <name>_forms gets (see tf_startup_sources).
 #   tf_folder(masters_vendors
 #     LIBS core data platform_database
 #     FORMS_LIBS picklists platform_forms platform_grid platform_reporting)
 function(tf_folder name)
-  cmake_parse_arguments(A "" "" "LIBS;FORMS_LIBS;FORM_SOURCES;LOGIC_SOURCES" ${ARGN})
+  cmake_parse_arguments(A "" "" "LIBS;FORMS_LIBS;FORM_SOURCES;LOGIC_SOURCES;STARTUP_SOURCES" ${ARGN})
   file(GLOB all CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(SORT all)
+  if(A_STARTUP_SOURCES)
+    list(REMOVE_ITEM all ${A_STARTUP_SOURCES})
+  endif()
   set(logic "")
   set(forms "")
   foreach(f IN LISTS all)
@@ -143,7 +165,7 @@ function(tf_folder name)
       endif()
     endif()
   endforeach()
-  foreach(listed IN LISTS A_FORM_SOURCES A_LOGIC_SOURCES)
+  foreach(listed IN LISTS A_FORM_SOURCES A_LOGIC_SOURCES A_STARTUP_SOURCES)
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${listed})
       message(FATAL_ERROR "tf_folder(${name}): ${listed} is not a file of ${CMAKE_CURRENT_SOURCE_DIR}")
     endif()
@@ -162,6 +184,10 @@ function(tf_folder name)
     tf_library(${name}_forms FORMS
       SOURCES ${forms}
       LIBS ${name} ${A_LIBS} ${A_FORMS_LIBS} Qt6::Widgets Qt6::PrintSupport)
+    if(A_STARTUP_SOURCES)
+      tf_startup_sources(${name}_forms SOURCES ${A_STARTUP_SOURCES}
+        LIBS ${name} ${A_LIBS} ${A_FORMS_LIBS} Qt6::Widgets Qt6::PrintSupport)
+    endif()
   endif()
 endfunction()
 

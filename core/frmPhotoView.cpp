@@ -20,30 +20,6 @@
 
 using 圖片尺寸::每像素點數;
 
-namespace 圖片檢視 {
-
-排列 排列圖片(int W, int H, int fw, int fh) {
-    排列 r;
-    r.水平捲軸 = W > fw;
-    r.垂直捲軸 = H > fh;
-    r.左 = r.水平捲軸 ? 0 : static_cast<int>(std::floor((fw - W) / 2.0));
-    r.上 = r.垂直捲軸 ? 0 : static_cast<int>(std::floor((fh - H) / 2.0));
-    return r;
-}
-
-double 捲動位置(int 值, int 框, int 圖) { return 值 / 100.0 * (框 - 圖); }
-
-int 縮放尺寸(int 原尺寸, int 百分比) {
-    return static_cast<int>(圖片尺寸::偶數捨入(static_cast<double>(百分比) * 原尺寸 / 100.0));
-}
-
-std::optional<int> 解析倍率(const QString& 回答) {
-    const double v = 圖片尺寸::偶數捨入(資料庫::val(回答));
-    if (!std::isfinite(v) || v < 10 || v > 700) return std::nullopt;
-    return static_cast<int>(v);
-}
-
-}  // namespace 圖片檢視
 
 namespace {
 // The frame sits 45 twips from the top left; the rest of the window holds

@@ -11,6 +11,8 @@
 #include <QVector>
 #include <optional>
 
+#include "core/圖片尺寸.h"
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -18,30 +20,7 @@ class QMenu;
 class QScrollBar;
 class QToolButton;
 
-namespace 圖片檢視 {
-
-// Where a picture of W by H twips lies in a frame of fw by fh, and which bars
-// are enabled: a picture that fits is centred; one larger than the frame in
-// a direction starts at its edge, and the bar of that direction is enabled.
-struct 排列 {
-    int 左 = 0, 上 = 0;
-    bool 垂直捲軸 = false;  // fsbHorizontal, the bar at the right edge
-    bool 水平捲軸 = false;  // fsbVertical, the bar under the frame
-};
-排列 排列圖片(int W, int H, int fw, int fh);
-
-// The position of the picture's edge for a bar value of 0 to 100.
-double 捲動位置(int 值, int 框, int 圖);
-
-// The size at p per cent of a natural size, a half rounded to the even one.
-int 縮放尺寸(int 原尺寸, int 百分比);
-
-// The zoom typed into the custom zoom box: its leading number, rounded to a
-// whole number (a half to the even one); nothing when it is outside 10 to 700
-// (text that does not start with a number counts as 0).
-std::optional<int> 解析倍率(const QString& 回答);
-
-}  // namespace 圖片檢視
+// The layout arithmetic of the viewer (圖片檢視) is in core/圖片尺寸.h.
 
 class frmPhotoView : public QDialog {
   public:

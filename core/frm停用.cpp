@@ -15,6 +15,7 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "core/表單交接.h"
 
 namespace {
 // The small calendar picture of the date button.
@@ -75,21 +76,21 @@ frm停用::frm停用(QWidget* 父視窗) : 核心對話框(父視窗) {
 }
 
 void frm停用::首次啟動() {
-    放入傳入值(txt停用日期, g().g停用日期);
+    放入傳入值(txt停用日期, 交接區().g停用日期);
     txt停用日期->setFocus();
     全選文字(txt停用日期);
 }
 
 bool frm停用::確定() {
     if (!檢查日期欄位(txt停用日期, QStringLiteral("「停用日期」日期輸入錯誤!"))) return false;
-    g().g停用日期 = txt停用日期->text().trimmed();
+    交接區().g停用日期 = txt停用日期->text().trimmed();
     確認結束();
     return true;
 }
 
 void 編輯停用日期(QLineEdit* 停用日期, QWidget* 父) {
-    g().g停用日期 = 停用日期->text().trimmed();
+    交接區().g停用日期 = 停用日期->text().trimmed();
     frm停用 d(父);
     d.exec();
-    停用日期->setText(g().g停用日期);
+    停用日期->setText(交接區().g停用日期);
 }

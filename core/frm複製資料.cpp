@@ -15,6 +15,7 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "core/表單交接.h"
 
 frm複製資料::frm複製資料(QWidget* 父視窗) : 核心對話框(父視窗) {
     setObjectName(QStringLiteral("frm複製資料"));
@@ -56,20 +57,20 @@ frm複製資料::frm複製資料(QWidget* 父視窗) : 核心對話框(父視窗
 
     connect(scmd複製, &QPushButton::clicked, this, [this] { 確定(); });
     connect(scmd取消, &QPushButton::clicked, this, [this] {
-        g().g複製確定 = false;
+        交接區().g複製確定 = false;
         取消結束();
     });
 
     // Load: cleared, centred, captions, key length and date lock by kind.
     清除畫面(this);
-    const 複製資料::種類設定 設定 = 複製資料::依種類(g().g複製種類);
+    const 複製資料::種類設定 設定 = 複製資料::依種類(交接區().g複製種類);
     lbl單號->setText(設定.單號標籤);
     lbl日期->setText(設定.日期標籤);
     txt單號->setMaxLength(設定.單號長度);
     // The limit is the kind's length also when the proposed key is longer:
     // such a key is shown and returned whole, but nothing more can be typed.
     安裝Big5輸入限制(txt單號, 設定.單號長度);
-    if (複製資料::日期鎖定(g().g複製種類, g())) 唯讀欄位(txt日期);
+    if (複製資料::日期鎖定(交接區().g複製種類, g())) 唯讀欄位(txt日期);
     adjustSize();
     setFixedSize(size());
     畫面置中(this);
@@ -77,7 +78,7 @@ frm複製資料::frm複製資料(QWidget* 父視窗) : 核心對話框(父視窗
 }
 
 void frm複製資料::首次啟動() {
-    放入傳入值(txt單號, g().g傳回單號);
+    放入傳入值(txt單號, 交接區().g傳回單號);
     txt日期->setText(今日民國日期());
     txt單號->setFocus();
     全選文字(txt單號);
@@ -85,19 +86,19 @@ void frm複製資料::首次啟動() {
 
 bool frm複製資料::確定() {
     if (!檢查日期欄位(txt日期, QStringLiteral("「日期」輸入錯誤!"))) return false;
-    g().g傳回單號 = txt單號->text().trimmed();
-    g().g傳回日期 = txt日期->text().trimmed();
-    g().g複製確定 = true;
+    交接區().g傳回單號 = txt單號->text().trimmed();
+    交接區().g傳回日期 = txt日期->text().trimmed();
+    交接區().g複製確定 = true;
     確認結束();
     return true;
 }
 
 bool 詢問複製(const QString& 種類, const QString& 建議單號, QWidget* 父) {
     auto& s = g();
-    s.g複製確定 = false;
-    s.g傳回單號 = 建議單號;
-    s.g複製種類 = 種類;
+    交接區().g複製確定 = false;
+    交接區().g傳回單號 = 建議單號;
+    交接區().g複製種類 = 種類;
     frm複製資料 d(父);
     d.exec();
-    return s.g複製確定;
+    return 交接區().g複製確定;
 }

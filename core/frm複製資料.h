@@ -1,13 +1,14 @@
+#include "core/表單交接.h"
 #pragma once
 // The copy-record dialog (caption "複製資料"): asks for the key and the date
 // of a copy of the record a form shows. The caller hands in the kind and the
 // proposed key and reads the answer from the session state:
 //
-//   g().g複製確定 = false;
-//   g().g傳回單號 = 下一個單號;
-//   g().g複製種類 = QStringLiteral("銷貨");
+//   交接區().g複製確定 = false;
+//   交接區().g傳回單號 = 下一個單號;
+//   交接區().g複製種類 = QStringLiteral("銷貨");
 //   frm複製資料(this).exec();
-//   if (g().g複製確定) 複製(g().g傳回單號, g().g傳回日期);
+//   if (交接區().g複製確定) 複製(交接區().g傳回單號, 交接區().g傳回日期);
 //
 // 確定 returns the trimmed key and date (a 7-digit ROC date or empty) with
 // g複製確定 True; 取消 sets it False; the close box leaves every value as it

@@ -14,6 +14,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/表格尺寸.h"
 #include "platform/grid/試算表格.h"
+#include "core/表單交接.h"
 
 frm記錄::frm記錄(QWidget* 父視窗) : 核心對話框(父視窗) {
     setObjectName(QStringLiteral("frm記錄"));
@@ -57,7 +58,7 @@ void frm記錄::顯示資料() {
     {
         忙碌游標 游標;
         try {
-            列 = 異動記錄::讀取(g().g連線字串, g().g單據種類, g().g單據號碼);
+            列 = 異動記錄::讀取(g().g連線字串, 交接區().g單據種類, 交接區().g單據號碼);
         } catch (const 資料庫錯誤& e) {
             錯誤訊息(e.訊息(), QStringLiteral("顯示資料錯誤"), this);
             return;

@@ -11,6 +11,7 @@
 #include "core/工作階段.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
+#include "core/表單交接.h"
 
 frm速查::frm速查(QWidget* 父視窗) : 核心對話框(父視窗) {
     setObjectName(QStringLiteral("frm速查"));
@@ -39,8 +40,8 @@ frm速查::frm速查(QWidget* 父視窗) : 核心對話框(父視窗) {
     // Load: cleared, centred, no number yet; the voucher kind sets the label
     // and the length.
     清除畫面(this);
-    g().g傳回單號.clear();
-    if (g().g速查 == QStringLiteral("傳票")) {
+    交接區().g傳回單號.clear();
+    if (交接區().g速查 == QStringLiteral("傳票")) {
         lbl代號->setText(QStringLiteral("傳票單號:"));
         txt單號->setMaxLength(11);
     }
@@ -61,11 +62,11 @@ bool frm速查::預覽按鍵(QWidget* 控制項, QKeyEvent* k) {
 }
 
 void frm速查::確定() {
-    g().g傳回單號 = txt單號->text().trimmed();
+    交接區().g傳回單號 = txt單號->text().trimmed();
     accept();
 }
 
 void frm速查::取消() {
-    g().g傳回單號.clear();
+    交接區().g傳回單號.clear();
     reject();
 }

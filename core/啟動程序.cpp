@@ -26,6 +26,7 @@
 #include "data/資料模型.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ QString 啟動程序::顏色文字(int 紅, int 綠, int 藍) {
     登入畫面* 表單 = 使用寬版面(寬) ? static_cast<登入畫面*>(new frm登入畫面1)
                                     : static_cast<登入畫面*>(new frm登入畫面);
     登入_ = 表單;
-    s.g目前表單 = 表單;
+    交接區().g目前表單 = 表單;
     表單->show();
     return 結果::已顯示登入畫面;
 }

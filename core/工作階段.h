@@ -2,14 +2,14 @@
 // The session state: the one record of values that lives for the whole run of
 // the program. Every form, report layout and shared procedure reads and writes
 // these fields directly. The start-up procedure fills the connection and the
-// identity, the login fills the user, rights, settings and texts.
+// identity, the login fills the user, rights, settings and texts. What the
+// forms hand each other (the current form, pick-list and dialog answers) is
+// not here but in core/表單交接.h.
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-#include <QWidget>
 
 struct 工作階段 {
     // Connection and identity
@@ -44,53 +44,8 @@ struct 工作階段 {
     // Grid colours: decimal text of red + 256 * green + 65536 * blue
     QString g表格顏色1, g表格顏色2, g表格顏色3, g表格顏色4, g表格顏色5, g表格顏色6, g表格顏色7;
 
-    // Current form and the grid that the mouse-wheel handling serves
-    QPointer<QWidget> g目前表單;
-    qint32 g滾輪舊程序 = 0;
-    QPointer<QWidget> g滾輪表格;
-
-    // Pick-list results
-    QString gPickKey;
-    QVector<QVariant> gPickRow = QVector<QVariant>(51);
-    QVector<QVector<QVariant>> gPickRows =
-        QVector<QVector<QVariant>>(1001, QVector<QVariant>(31));
-    bool gPickConfirmed = false;
-    QStringList g已選代號;
-    QString g產品視窗範圍;
-    bool g限本人客戶 = false;
-    bool g限司機 = false;
-
-    // Dialog results and other hand-over values
-    bool g複製確定 = false;
-    QString g複製種類;
-    QString g傳回單號;
-    QString g傳回日期;
-    bool g轉單確定 = false;
-    QString g速查;
-    QString g轉銷貨客戶代號;
-    QString g顯示代號;
-    QString g主檔代號;
-    QString g停用日期;
-    QString g單據種類;
-    QString g單據號碼;
-    QVector<QVariant> g簡訊資料;
-    double g發票稅率 = 0;
-    QString g結帳日;
-    double g查詢單價 = 0;
+    // The default remark of new slips, read at login
     QString g備註預設值;
-    QString g視窗模式;
-    QString g傳遞參數;
-    QString g產品代號, g產品名稱;
-    QString g客戶廠商代號, g客戶廠商名稱;
-    QString g報價明細表種類;
-    QString g銷貨單號, g發票號碼, g稅率別;
-    double g合計 = 0, g稅額 = 0, g總計 = 0;
-    QString g編輯使用者;
-    QString g編輯模式;
-    QVector<QVector<QVariant>> g使用者清單;
-    QString g加項名稱1, g加項名稱2, g加項名稱3, g加項名稱4, g加項名稱5, g加項名稱6, g加項名稱7,
-        g加項名稱8;
-    QString g減項名稱1, g減項名稱2, g減項名稱3, g減項名稱4;
 
     // Report criteria
     QString g列印參數1, g列印參數2, g列印參數3, g列印參數4, g列印參數5, g列印參數6, g列印參數7,

@@ -9,6 +9,7 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "core/日期欄位.h"
 
 核心對話框::核心對話框(QWidget* 父視窗) : QDialog(父視窗) {
     setModal(true);

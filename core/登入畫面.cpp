@@ -14,6 +14,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "版本.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ void 登入畫面::設定主選單開啟器(主選單開啟器 f) { 開啟器() 
 }
 
 登入畫面::~登入畫面() {
-    if (g().g目前表單 == this) g().g目前表單 = nullptr;
+    if (交接區().g目前表單 == this) 交接區().g目前表單 = nullptr;
 }
 
 void 登入畫面::showEvent(QShowEvent* e) {
@@ -211,7 +212,7 @@ void 登入畫面::closeEvent(QCloseEvent* e) {
         已結束_ = true;
         if (結束程式) 結束程式();
     }
-    if (g().g目前表單 == this) g().g目前表單 = nullptr;
+    if (交接區().g目前表單 == this) 交接區().g目前表單 = nullptr;
     e->accept();
 }
 
@@ -267,7 +268,7 @@ void 登入畫面::依答覆處理(int 答覆) {
             if (登記 != 0) return;
             已結束_ = true;
             QWidget* 主選單 = 開啟器() ? 開啟器()() : nullptr;
-            g().g目前表單 = 主選單;
+            交接區().g目前表單 = 主選單;
             close();
             return;
         }

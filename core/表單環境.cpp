@@ -6,6 +6,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/主檔表單.h"
+#include "core/表單交接.h"
 
 void 安裝記錄表單環境() {
     記錄表單環境 e;
@@ -30,10 +31,14 @@ void 安裝記錄表單環境() {
         return 內容;
     };
     e.取走顯示代號 = [] {
-        const QString 代號 = g().g顯示代號.trimmed();
-        if (!代號.isEmpty()) g().g顯示代號.clear();
+        const QString 代號 = 交接區().g顯示代號.trimmed();
+        if (!代號.isEmpty()) 交接區().g顯示代號.clear();
         return 代號;
     };
     e.日期有效 = [](const QString& 日期) { return 檢查日期(日期) == 0; };
     設定記錄表單環境(e);
 }
+
+namespace {
+[[maybe_unused]] const bool 已安裝 = (安裝記錄表單環境(), true);
+}  // namespace

@@ -10,6 +10,7 @@
 #include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
 #include "platform/reporting/字型對應.h"
+#include "core/表單交接.h"
 
 namespace {
 // A value of a record as the text the grid receives.
@@ -177,11 +178,11 @@ void 掛上滾輪處理(清單表格& 表格) {
     清單表格* p = &表格;
     表格.焦點變更.連接(p, [p](bool 取得) {
         if (取得)
-            g().g滾輪表格 = p;
-        else if (g().g滾輪表格.data() == static_cast<QWidget*>(p))
-            g().g滾輪表格 = nullptr;
+            交接區().g滾輪表格 = p;
+        else if (交接區().g滾輪表格.data() == static_cast<QWidget*>(p))
+            交接區().g滾輪表格 = nullptr;
     });
-    if (表格.hasFocus()) g().g滾輪表格 = p;
+    if (表格.hasFocus()) 交接區().g滾輪表格 = p;
 }
 
 void 設定清單表格(清單表格& 表格) {

@@ -1,11 +1,9 @@
 #include "core/通用工具.h"
 
 #include <QDesktopServices>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <cmath>
 
-#include "core/工作階段.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "platform/forms/訊息.h"
@@ -104,13 +102,6 @@ void 補零日期字串(QString& 日期, int 寬度) {
     if (日期.size() == 寬度 - 1 && 全是數字(日期)) 日期.prepend(QLatin1Char('0'));
 }
 
-void 補零日期欄位(QLineEdit* 欄位, int 寬度) {
-    if (!欄位) return;
-    QString s = 欄位->text();
-    補零日期字串(s, 寬度);
-    if (s != 欄位->text()) 欄位->setText(s);
-}
-
 QString 本月最後一天() { return 月底(系統時鐘::今天()); }
 
 QString 月底日期(const QString& 民國日期) {
@@ -192,15 +183,14 @@ QString 取第一行(const QString& 文字) {
     return i < 0 ? 文字 : 文字.left(i);
 }
 
-void 依條件搜尋陣列(const QVector<QVector<QVariant>>& 陣列, const QString& 鍵值) {
+QVector<QVariant> 搜尋陣列列(const QVector<QVector<QVariant>>& 陣列, const QString& 鍵值) {
     const int 欄數上限 = 51;
-    auto& 列 = g().gPickRow;
-    列 = QVector<QVariant>(欄數上限);
+    QVector<QVariant> 列(欄數上限);
     if (陣列.isEmpty()) {
         錯誤訊息(QStringLiteral("陣列索引超出範圍"), QStringLiteral("依條件搜尋陣列錯誤"));
-        return;
+        return 列;
     }
-    if (陣列.size() == 1) return;
+    if (陣列.size() == 1) return 列;
     auto 欄位 = [&](qsizetype 欄, qsizetype r) {
         return r < 陣列[欄].size() ? 去空白(陣列[欄][r].toString()) : QString();
     };
@@ -209,8 +199,9 @@ void 依條件搜尋陣列(const QVector<QVector<QVariant>>& 陣列, const QStri
         for (qsizetype c = 0; c < 陣列.size() && c < 欄數上限; ++c) 列[c] = 欄位(c, r);
         if (陣列.size() > 欄數上限)
             錯誤訊息(QStringLiteral("陣列索引超出範圍"), QStringLiteral("依條件搜尋陣列錯誤"));
-        return;
+        return 列;
     }
+    return 列;
 }
 
 const QStringList& 舊縣名清單() {

@@ -19,7 +19,6 @@
 #include <QVector>
 #include <functional>
 
-class QLineEdit;
 class QWidget;
 
 // ---- Today and dates relative to today --------------------------------------
@@ -43,7 +42,6 @@ qint16 檢查日期(const QString& 日期);
 // When the text is one character shorter than the width (0 or less means 7)
 // and all digits, left-pads it with one "0"; any other text stays as it is.
 void 補零日期字串(QString& 日期, int 寬度 = 0);
-void 補零日期欄位(QLineEdit* 欄位, int 寬度 = 0);
 
 // ---- Month ends ----------------------------------------------------------------
 // The last day of the current month, as an ROC date.
@@ -76,10 +74,11 @@ QString 取第一行(const QString& 文字);
 
 // ---- Array search -------------------------------------------------------------------
 // 陣列 is fields by rows (陣列[欄][列]), the shape a recordset hands out.
-// Empties g().gPickRow, then copies the first row whose field 0 or field 1,
-// trimmed, equals the key into it, each field trimmed. An array without fields
-// or rows of more than 51 fields show an error under "依條件搜尋陣列錯誤".
-void 依條件搜尋陣列(const QVector<QVector<QVariant>>& 陣列, const QString& 鍵值);
+// The first row whose field 0 or field 1, trimmed, equals the key, each field
+// trimmed, in 51 elements (all empty when no row matches). An array without
+// fields or rows of more than 51 fields show an error under "依條件搜尋陣列錯誤".
+// 依條件搜尋陣列 (core/表單交接.h) hands the row over in gPickRow.
+QVector<QVariant> 搜尋陣列列(const QVector<QVector<QVariant>>& 陣列, const QString& 鍵值);
 
 // ---- Old place names ----------------------------------------------------------------
 // Sets 位置 to the 1-based position of the first name of the list (in list

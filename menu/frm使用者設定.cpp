@@ -15,6 +15,7 @@
 #include "platform/forms/記錄訊息.h"
 #include "platform/forms/離開儲存工具列.h"
 #include "platform/forms/面板色彩.h"
+#include "core/表單交接.h"
 
 const QString frm使用者設定::標記 = QStringLiteral("-1");
 
@@ -29,14 +30,14 @@ frm使用者設定::frm使用者設定(QWidget* 父) : QDialog(父) {
     調整視窗大小(this, sizeHint());
     畫面置中(this);
     移入可用範圍(this);
-    修改模式_ = g().g編輯模式 == QStringLiteral("修改");
+    修改模式_ = 交接區().g編輯模式 == QStringLiteral("修改");
     首次啟動時(this, [this] { 首次載入(); });
 }
 
 void frm使用者設定::首次載入() {
     setEnabled(false);
     if (修改模式_) {
-        if (!g().g管理者.isEmpty() && g().g編輯使用者 == g().g管理者) {
+        if (!g().g管理者.isEmpty() && 交接區().g編輯使用者 == g().g管理者) {
             fra權限設定->hide();
             權限捲動_->hide();
             設定全部權限();
@@ -93,14 +94,14 @@ void frm使用者設定::取得使用者資料() {
         }
     };
     try {
-        使用者帳號::讀取使用者(g().g連線字串, g().g編輯使用者, a);
+        使用者帳號::讀取使用者(g().g連線字串, 交接區().g編輯使用者, a);
     } catch (const 資料庫錯誤& e) {
         顯示();
         錯誤訊息(e.訊息(), QStringLiteral("取得使用者資料錯誤"), this);
         return;
     }
     顯示();
-    if (!g().g管理者.isEmpty() && g().g編輯使用者 == g().g管理者) 設定全部權限();
+    if (!g().g管理者.isEmpty() && 交接區().g編輯使用者 == g().g管理者) 設定全部權限();
 }
 
 void frm使用者設定::模組點選(int 模組) {
@@ -142,7 +143,7 @@ int frm使用者設定::儲存使用者資料() {
     內容.密碼 = txt密碼->text();
     內容.保留密碼 = 修改模式_ && txt密碼->text().isEmpty() && txt確認密碼->text().isEmpty();
     內容.管理者 = txt管理者->text();
-    內容.管理者本人 = 修改模式_ && !g().g管理者.isEmpty() && g().g編輯使用者 == g().g管理者;
+    內容.管理者本人 = 修改模式_ && !g().g管理者.isEmpty() && 交接區().g編輯使用者 == g().g管理者;
     for (int m = 0; m < 模組核取.size(); ++m) {
         內容.模組核取 << 模組核取[m]->isChecked();
         QString 細部;

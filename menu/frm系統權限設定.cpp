@@ -24,6 +24,7 @@
 #include "platform/forms/記錄訊息.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm系統權限設定);
 
@@ -136,17 +137,17 @@ int frm系統權限設定::取得所有使用者資料() {
     設定表格格式(400, *fml資料);
     忙碌游標 忙碌;
     try {
-        g().g使用者清單 = 使用者帳號::取得所有使用者資料(g().g連線字串);
+        交接區().g使用者清單 = 使用者帳號::取得所有使用者資料(g().g連線字串);
         return 0;
     } catch (const 資料庫錯誤& e) {
-        g().g使用者清單.clear();
+        交接區().g使用者清單.clear();
         錯誤訊息(e.訊息(), QStringLiteral("取得所有使用者資料錯誤"), this);
         return 9;
     }
 }
 
 void frm系統權限設定::顯示使用者清單() {
-    const auto& 清單 = g().g使用者清單;
+    const auto& 清單 = 交接區().g使用者清單;
     for (int r = 0; r < 清單.size(); ++r) {
         const QStringList 格 = 使用者帳號::清單儲存格(清單[r]);
         for (int c = 0; c < 格.size(); ++c) fml資料->設定文字(r + 1, c + 1, 格[c]);
@@ -160,8 +161,8 @@ void frm系統權限設定::重新讀取() {
         return;
     }
     顯示使用者清單();
-    if (!g().g使用者清單.isEmpty()) {
-        fml資料->設定作用中儲存格(qMin(目前列, g().g使用者清單.size()), 2);
+    if (!交接區().g使用者清單.isEmpty()) {
+        fml資料->設定作用中儲存格(qMin(目前列, 交接區().g使用者清單.size()), 2);
         反白目前列();
     }
 }
@@ -184,26 +185,26 @@ void frm系統權限設定::開啟編輯() {
 }
 
 void frm系統權限設定::新增使用者() {
-    g().g編輯模式 = QStringLiteral("新增");
+    交接區().g編輯模式 = QStringLiteral("新增");
     開啟編輯();
 }
 
 void frm系統權限設定::修改使用者() {
-    g().g編輯模式 = QStringLiteral("修改");
-    g().g編輯使用者 = 目前使用者();
+    交接區().g編輯模式 = QStringLiteral("修改");
+    交接區().g編輯使用者 = 目前使用者();
     開啟編輯();
 }
 
 void frm系統權限設定::刪除使用者() {
     if (!記錄訊息::確定刪除(this)) return;
-    g().g編輯使用者 = 目前使用者();
-    if (g().g編輯使用者 == g().g管理者) {
+    交接區().g編輯使用者 = 目前使用者();
+    if (交接區().g編輯使用者 == g().g管理者) {
         提示訊息(QStringLiteral("此使用者是系統管理者, 所以無法刪除!"), QStringLiteral("刪除訊息"),
                  this);
-    } else if (!g().g編輯使用者.isEmpty()) {
+    } else if (!交接區().g編輯使用者.isEmpty()) {
         try {
             忙碌游標 忙碌;
-            使用者帳號::刪除使用者(g().g連線字串, g().g編輯使用者);
+            使用者帳號::刪除使用者(g().g連線字串, 交接區().g編輯使用者);
             記錄訊息::刪除完畢(this);
         } catch (const 資料庫錯誤& e) {
             錯誤訊息(e.訊息(), QStringLiteral("刪除錯誤"), this);

@@ -31,6 +31,7 @@
 #include "platform/reporting/字型對應.h"
 #include "platform/system/系統.h"
 #include "版本.h"
+#include "core/表單交接.h"
 
 namespace 主選單 {
 
@@ -180,7 +181,7 @@ void 狀態列欄::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 主畫面基底::~主畫面基底() {
-    if (g().g目前表單 == this) g().g目前表單 = nullptr;
+    if (交接區().g目前表單 == this) 交接區().g目前表單 = nullptr;
 }
 
 void 主畫面基底::建立面板(const 主畫面版面& 版面, QWidget* 背景) {
@@ -457,12 +458,12 @@ bool 主畫面基底::eventFilter(QObject* o, QEvent* e) {
     if (e->成本結轉詢問 && 顯示訊息(成本結轉詢問文字(), 訊息按鈕::是否, 訊息圖示::詢問,
                                     QStringLiteral("詢問"), this) != 訊息回答::是)
         return 執行結果::已取消;
-    for (const 交接值& v : e->交接) g().*(v.欄位) = v.值;
+    for (const 交接值& v : e->交接) 交接區().*(v.欄位) = v.值;
     const bool 版面 = e->版面選擇();
     QWidget* 表單 = 開啟表單(
         [&]() -> QWidget* {
             QWidget* f = 取得或建立功能表單(表單名稱);
-            if (f && 版面) g().g目前表單 = f;
+            if (f && 版面) 交接區().g目前表單 = f;
             return f;
         },
         false);

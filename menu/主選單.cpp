@@ -9,6 +9,7 @@
 #include "menu/frm主畫面.h"
 #include "menu/frm主畫面1.h"
 #include "menu/功能表.h"
+#include "core/表單交接.h"
 
 namespace 主選單 {
 
@@ -39,7 +40,7 @@ QWidget* 建立主選單(int 寬度) {
 QWidget* 顯示主選單() {
     static QPointer<QWidget> 主畫面;
     if (!主畫面) 主畫面 = 建立主選單(螢幕寬度());
-    g().g目前表單 = 主畫面;
+    交接區().g目前表單 = 主畫面;
     主畫面->show();
     主畫面->raise();
     主畫面->activateWindow();

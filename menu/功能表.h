@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include "core/工作階段.h"
+#include "core/表單交接.h"
 
 namespace 主選單 {
 
@@ -37,10 +38,10 @@ QString 模組名稱(模組 m);
 QString 模組權限(模組 m, const 工作階段& s = g());
 QString 細部權限(模組 m, const 工作階段& s = g());
 
-// A hand-over value that an entry sets in the session state before it opens
-// its form.
+// A hand-over value that an entry sets in the forms' hand-over
+// (core/表單交接.h) before it opens its form.
 struct 交接值 {
-    QString 工作階段::*欄位;
+    QString 表單交接::*欄位;
     QString 值;
 };
 

@@ -8,6 +8,7 @@
 #include "core/工作階段.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
+#include "core/表單交接.h"
 
 namespace {
 QWidget* 取得(const QString& 表單名稱, const QString& 功能, QWidget* 父視窗) {
@@ -47,8 +48,8 @@ QWidget* 開啟註冊表單(const QString& 表單名稱, const QString& 功能, 
 QWidget* 開啟主檔視窗(const QString& 表單名稱, const QString& 功能, const QString& 代號,
                       QWidget* 父視窗) {
     const bool 已開啟 = 主選單::開啟中功能表單(表單名稱) != nullptr;
-    g().g顯示代號 = 代號.trimmed();
+    交接區().g顯示代號 = 代號.trimmed();
     QWidget* w = 開啟註冊表單(表單名稱, 功能, 父視窗);
-    if (!w || 已開啟) g().g顯示代號.clear();
+    if (!w || 已開啟) 交接區().g顯示代號.clear();
     return w;
 }

@@ -8,6 +8,7 @@
 #include "core/登入人數.h"
 #include "purchases/進貨歷史.h"
 #include "purchases/進貨清單.h"
+#include "core/表單交接.h"
 
 namespace {
 const QString 填入訊息 = QStringLiteral("篩選資料中，請稍候!");
@@ -27,7 +28,7 @@ const QString 填入訊息 = QStringLiteral("篩選資料中，請稍候!");
 }  // namespace
 
 frm歷史資料視窗_進貨::frm歷史資料視窗_進貨(QWidget* 父視窗)
-    : 挑選視窗(歷史宣告(), 父視窗), 模式_(g().g視窗模式) {
+    : 挑選視窗(歷史宣告(), 父視窗), 模式_(交接區().g視窗模式) {
     Label2 = new QLabel(QStringLiteral("廠商："), SSPanel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     lbl廠商 = new QLabel(SSPanel1);
@@ -40,12 +41,12 @@ frm歷史資料視窗_進貨::frm歷史資料視窗_進貨(QWidget* 父視窗)
     上->addWidget(lbl廠商, 1);
     上->addWidget(scmd離開);
     connect(scmd離開, &QPushButton::clicked, this, [this] { reject(); });
-    g().gPickRows = QVector<QVector<QVariant>>(1001, QVector<QVariant>(31));
-    g().gPickConfirmed = false;
+    交接區().gPickRows = QVector<QVector<QVariant>>(1001, QVector<QVariant>(31));
+    交接區().gPickConfirmed = false;
 }
 
 void frm歷史資料視窗_進貨::首次啟動() {
-    lbl廠商->setText((g().g客戶廠商代號 + QStringLiteral("  ") + g().g客戶廠商名稱).trimmed());
+    lbl廠商->setText((交接區().g客戶廠商代號 + QStringLiteral("  ") + 交接區().g客戶廠商名稱).trimmed());
     設定狀態文字(填入訊息);
     取得所有進貨資料();
     設定狀態文字(模式_ == QStringLiteral("全部")   ? QStringLiteral("查採購歷史資料!")
@@ -54,7 +55,7 @@ void frm歷史資料視窗_進貨::首次啟動() {
 }
 
 void frm歷史資料視窗_進貨::取得所有進貨資料() {
-    const QString 廠商 = g().g客戶廠商代號.trimmed();
+    const QString 廠商 = 交接區().g客戶廠商代號.trimmed();
     載入清單(
         [&](資料庫連線& cn) {
             if (模式_ == QStringLiteral("全部")) return 進貨歷史::全部(cn, 廠商);

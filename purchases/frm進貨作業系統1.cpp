@@ -13,6 +13,7 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 #include "purchases/frm進貨作業系統1_工具.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm進貨作業系統1);
 註冊功能表單類別(frm進貨作業系統);
@@ -205,8 +206,8 @@ void frm進貨作業系統1::首次載入() {
 }
 
 void frm進貨作業系統1::新單據() {
-    g().g發票稅率 = 0;
-    g().g產品視窗範圍.clear();
+    交接區().g發票稅率 = 0;
+    交接區().g產品視窗範圍.clear();
     付款鎖定 = false;
     pic付款紀錄->hide();
     txt特別注意->clear();

@@ -41,6 +41,7 @@
 #include "purchases/進貨查詢.h"
 #include "purchases/進貨清單.h"
 #include "purchases/進貨資料.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -152,8 +153,8 @@ void frm進貨作業系統1::側邊按鈕(const QString& 鍵) {
     } else if (鍵 == QStringLiteral("查詢價")) {
         帶入歷史明細(QStringLiteral("詢價"));
     } else if (鍵 == QStringLiteral("記錄")) {
-        s.g單據種類 = QStringLiteral("進貨");
-        s.g單據號碼 = m目前單號;
+        交接區().g單據種類 = QStringLiteral("進貨");
+        交接區().g單據號碼 = m目前單號;
         frm記錄 d(this);
         d.exec();
     } else if (鍵 == QStringLiteral("產品")) {
@@ -182,12 +183,12 @@ void frm進貨作業系統1::側邊按鈕(const QString& 鍵) {
         開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"),
                      txt傳票單號->text(), this);
     } else if (鍵 == QStringLiteral("速查")) {
-        s.g速查 = QStringLiteral("進貨");
-        s.g傳回單號.clear();
-        s.g主檔代號.clear();
+        交接區().g速查 = QStringLiteral("進貨");
+        交接區().g傳回單號.clear();
+        交接區().g主檔代號.clear();
         if (!顯示註冊表單(QStringLiteral("frm速查_銷貨"), QStringLiteral("速查"), this)) return;
-        if (s.g傳回單號.trimmed().isEmpty() && s.g主檔代號.trimmed().isEmpty()) return;
-        速查(s.g傳回單號.trimmed(), s.g主檔代號.trimmed());
+        if (交接區().g傳回單號.trimmed().isEmpty() && 交接區().g主檔代號.trimmed().isEmpty()) return;
+        速查(交接區().g傳回單號.trimmed(), 交接區().g主檔代號.trimmed());
     } else if (鍵 == QStringLiteral("複製")) {
         複製進貨單();
     }
@@ -195,42 +196,42 @@ void frm進貨作業系統1::側邊按鈕(const QString& 鍵) {
 
 void frm進貨作業系統1::複製進貨單() {
     auto& s = g();
-    s.g複製確定 = false;
+    交接區().g複製確定 = false;
     QString 提案;
     const bool 依日 = s.g設定1 == QLatin1String("1");
     連線試行(s.g連線字串, QStringLiteral("取得進貨單號流水號錯誤"), this, [&](資料庫連線& cn) {
         提案 = 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日, 系統時鐘::今天()), 依日);
     });
-    s.g傳回單號 = 提案;
-    s.g複製種類 = QStringLiteral("進貨");
+    交接區().g傳回單號 = 提案;
+    交接區().g複製種類 = QStringLiteral("進貨");
     {
         frm複製資料 d(this);
         d.exec();
     }
-    if (!s.g複製確定) return;
+    if (!交接區().g複製確定) return;
     // The proposal kept as it was is drawn again inside the save, so that a
     // number another station took meanwhile is not refused as a duplicate; a
     // number typed by the user is kept.
-    if (s.g傳回單號.trimmed() == 提案) s.g傳回單號.clear();
+    if (交接區().g傳回單號.trimmed() == 提案) 交接區().g傳回單號.clear();
     儲存進貨資料(QStringLiteral("複製"));
 }
 
 void frm進貨作業系統1::帶入歷史明細(const QString& 模式) {
     auto& s = g();
-    s.g視窗模式 = 模式;
-    s.g客戶廠商代號 = txt廠商代號->text().trimmed();
-    s.g客戶廠商名稱 = lbl廠商簡稱->text().trimmed();
+    交接區().g視窗模式 = 模式;
+    交接區().g客戶廠商代號 = txt廠商代號->text().trimmed();
+    交接區().g客戶廠商名稱 = lbl廠商簡稱->text().trimmed();
     {
         frm歷史資料視窗_進貨 d(this);
         d.exec();
     }
-    if (!s.gPickConfirmed) return;
+    if (!交接區().gPickConfirmed) return;
     // Every returned row is ticked: the rows end at the first one that is
     // not, so a ticked enquiry without a date is taken over too.
     歷史帶入設定 設定;
     設定.目標欄 = {2, 3, 4, 5, 6, 7, 8};
     設定.結束於 = 歷史帶入設定::結束::未勾選;
-    if (::帶入歷史明細(*this, s.gPickRows, 設定) == 0) return;
+    if (::帶入歷史明細(*this, 交接區().gPickRows, 設定) == 0) return;
     m已編輯 = true;
     重算合計();
 }

@@ -19,6 +19,7 @@
 #include "purchases/進貨查詢.h"
 #include "purchases/進貨資料.h"
 #include "slips/傳票過帳.h"
+#include "core/表單交接.h"
 
 using namespace 進貨表單;
 
@@ -99,7 +100,7 @@ int frm進貨作業系統1::顯示單據(const QString& 單號) {
     const 進貨表頭& h = 單.表頭;
     txt廠商代號->setText(v.廠商代號);
     lbl廠商簡稱->setText(v.廠商簡稱);
-    g().g發票稅率 = v.發票稅率;
+    交接區().g發票稅率 = v.發票稅率;
     txt廠商產品->setText(v.廠商產品);
     txt特別注意->setPlainText(v.特別注意);
     表頭顯示(pic表頭, h, 表頭對應表());
@@ -139,7 +140,7 @@ void frm進貨作業系統1::儲存進貨資料(const QString& 種類) {
                       [&](資料庫連線& cn) {
                           進貨廠商 v;
                           if (進貨查詢::廠商(cn, txt廠商代號->text(), true, &v))
-                              g().g發票稅率 = v.發票稅率;
+                              交接區().g發票稅率 = v.發票稅率;
                       }))
             return;
         重算合計();
@@ -182,8 +183,8 @@ void frm進貨作業系統1::儲存進貨資料(const QString& 種類) {
     表頭讀出(pic表頭, 表頭對應表(), &h);
     h.廠商代號 = txt廠商代號->text();
     if (複製) {
-        h.進貨單號 = g().g傳回單號;
-        h.異動日期 = g().g傳回日期;
+        h.進貨單號 = 交接區().g傳回單號;
+        h.異動日期 = 交接區().g傳回日期;
     }
     const QString 標題 = 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
     // The billing month comes from the vendor's closing day: a look-up that

@@ -15,6 +15,7 @@
 #include "purchases/frm進貨作業系統1_工具.h"
 #include "purchases/進貨查詢.h"
 #include "purchases/進貨資料.h"
+#include "core/表單交接.h"
 
 using namespace 進貨表單;
 
@@ -65,8 +66,8 @@ bool frm進貨作業系統1::填入產品(int 列, const QString& 代號或名�
 }
 
 bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
-    g().g客戶廠商代號 = txt廠商代號->text().trimmed();
-    const auto r = 開啟產品輔助視窗(鍵, g().g產品視窗範圍, g().g客戶廠商代號, this);
+    交接區().g客戶廠商代號 = txt廠商代號->text().trimmed();
+    const auto r = 開啟產品輔助視窗(鍵, 交接區().g產品視窗範圍, 交接區().g客戶廠商代號, this);
     if (!r.已確認) return false;
     // The chosen products follow the last line, numbered on from the whole
     // part of the highest line number.
@@ -150,7 +151,7 @@ void frm進貨作業系統1::明細重算() {
 void frm進貨作業系統1::重算合計() {
     QVector<進貨明細列> 明細 = 表格轉陣列(m明細筆數);
     const bool 設定4 = g().g設定4 == QLatin1String("1");
-    const auto t = 進貨資料::重算合計(明細, cbo稅率別->currentText(), g().g發票稅率, 設定4);
+    const auto t = 進貨資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率, 設定4);
     載入([&] {
         if (設定4)
             for (int r = 0; r < 明細.size(); ++r)

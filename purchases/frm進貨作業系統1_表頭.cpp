@@ -15,6 +15,7 @@
 #include "purchases/frm進貨作業系統1_工具.h"
 #include "purchases/進貨查詢.h"
 #include "purchases/進貨資料.h"
+#include "core/表單交接.h"
 
 using namespace 進貨表單;
 
@@ -36,7 +37,7 @@ void frm進貨作業系統1::建立表頭事件() {
         txt申購人員代號->setFocus();
     });
     QObject::connect(txt廠商產品, &QLineEdit::textChanged, this, [this](const QString& t) {
-        g().g產品視窗範圍 = t.trimmed() == QLatin1String("V") ? QStringLiteral("-8") : QString();
+        交接區().g產品視窗範圍 = t.trimmed() == QLatin1String("V") ? QStringLiteral("-8") : QString();
     });
     QObject::connect(txt特別注意, &QPlainTextEdit::textChanged, this, [this] {
         picMEMO->setVisible(!txt特別注意->toPlainText().trimmed().isEmpty());
@@ -71,7 +72,7 @@ void frm進貨作業系統1::建立表頭事件() {
         const double 合計 = val(txt合計->text());
         const double 稅額 = cbo稅率別->currentText() == QStringLiteral("零稅")
                                 ? 0
-                                : 進貨資料::整數金額(合計 * g().g發票稅率 / 100);
+                                : 進貨資料::整數金額(合計 * 交接區().g發票稅率 / 100);
         txt稅額->setText(數(稅額));
         txt總計->setText(數(合計 + 稅額));
     });
@@ -92,7 +93,7 @@ bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool �
     txt傳真號碼->setText(v.傳真號碼);
     txt廠商產品->setText(v.廠商產品);
     txt特別注意->setPlainText(v.特別注意);
-    g().g發票稅率 = v.發票稅率;
+    交接區().g發票稅率 = v.發票稅率;
     if (!v.稅率別.isEmpty()) cbo稅率別->setCurrentText(v.稅率別);
     重算合計();
     return true;

@@ -21,6 +21,7 @@
 #include "quotations/報價資料.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm報價作業系統);
 註冊功能表單類別(frm報價作業系統1);
@@ -148,8 +149,8 @@ void frm報價作業系統::首次載入() {
 }
 
 void frm報價作業系統::新單據() {
-    g().g發票稅率 = 0;
-    g().g結帳日.clear();
+    交接區().g發票稅率 = 0;
+    交接區().g結帳日.clear();
     txt報價日期->setText(今日民國日期());
     txt成交->setText(QStringLiteral("N"));
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
@@ -193,8 +194,8 @@ int frm報價作業系統::顯示單據(const QString& 單號) {
         清除畫面();
         銷貨客戶 c;
         if (銷貨查詢::客戶(cn, 單.表頭.客戶代號, true, {}, &c)) {
-            g().g發票稅率 = c.發票稅率;
-            g().g結帳日 = c.結帳日;
+            交接區().g發票稅率 = c.發票稅率;
+            交接區().g結帳日 = c.結帳日;
         }
         lbl業務名稱->setText(單.表頭.業務員名稱);
         m顯示影像 = 報價資料::影像(cn, 單號);
@@ -241,7 +242,7 @@ bool frm報價作業系統::開啟報價單(const QString& 單號) {
 
 void frm報價作業系統::重算合計() {
     auto 明細 = 表格轉陣列(m明細筆數);
-    const auto t = 報價資料::重算合計(明細, cbo稅率別->currentText(), g().g發票稅率,
+    const auto t = 報價資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率,
                                       g().g設定4 == QLatin1String("1"));
     載入([&] {
         for (int r = 0; r < 明細.size(); ++r) {

@@ -24,6 +24,7 @@
 #include "quotations/報價資料.h"
 #include "sales/frm轉銷貨.h"
 #include "sales/銷貨查詢.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -106,16 +107,16 @@ void frm報價作業系統::側邊功能(const QString& 鍵) {
     else if (鍵 == QStringLiteral("產品"))
         開啟主檔(false);
     else if (鍵 == QStringLiteral("記錄")) {
-        g().g單據種類 = QStringLiteral("報價");
-        g().g單據號碼 = m目前單號;
+        交接區().g單據種類 = QStringLiteral("報價");
+        交接區().g單據號碼 = m目前單號;
         frm記錄(this).exec();
     } else if (鍵 == QStringLiteral("速查")) {
-        g().g速查 = QStringLiteral("報價");
-        g().g傳回單號.clear();
-        g().g主檔代號.clear();
+        交接區().g速查 = QStringLiteral("報價");
+        交接區().g傳回單號.clear();
+        交接區().g主檔代號.clear();
         if (!顯示註冊表單(QStringLiteral("frm速查_銷貨"), QStringLiteral("速查"), this)) return;
-        if (!g().g傳回單號.isEmpty() || !g().g主檔代號.isEmpty())
-            速查(g().g傳回單號, g().g主檔代號);
+        if (!交接區().g傳回單號.isEmpty() || !交接區().g主檔代號.isEmpty())
+            速查(交接區().g傳回單號, 交接區().g主檔代號);
     }
 }
 
@@ -134,19 +135,19 @@ void frm報價作業系統::成交按鈕() {
 void frm報價作業系統::複製() {
     try {
         資料庫連線 cn(g().g連線字串);
-        g().g傳回單號 = 報價資料::下一單號(cn, 報價資料::前置({}, 系統時鐘::今天()));
+        交接區().g傳回單號 = 報價資料::下一單號(cn, 報價資料::前置({}, 系統時鐘::今天()));
     } catch (const 單據失敗& e) {
         // This month's serials are used up: nothing to propose, no copy.
         警告訊息(e.訊息(), QStringLiteral("訊息"), this);
         return;
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("取得報價單號流水號錯誤"), this);
-        g().g傳回單號.clear();
+        交接區().g傳回單號.clear();
     }
-    g().g複製確定 = false;
-    g().g複製種類 = QStringLiteral("報價");
+    交接區().g複製確定 = false;
+    交接區().g複製種類 = QStringLiteral("報價");
     frm複製資料(this).exec();
-    if (g().g複製確定) 儲存報價單(QStringLiteral("複製"));
+    if (交接區().g複製確定) 儲存報價單(QStringLiteral("複製"));
 }
 
 void frm報價作業系統::轉單按鈕(bool 銷貨) {
@@ -159,16 +160,16 @@ void frm報價作業系統::轉單按鈕(bool 銷貨) {
         !詢問訊息(QStringLiteral("此筆報價單已執行過轉單!確定再次執行轉單?"),
                   QStringLiteral("詢問"), this))
         return;
-    g().g轉單確定 = false;
+    交接區().g轉單確定 = false;
     if (銷貨) {
         frm轉銷貨 d(this);
         d.exec();
-        if (g().g轉單確定) 轉銷貨(d.建議單號);
+        if (交接區().g轉單確定) 轉銷貨(d.建議單號);
         return;
     }
     frm轉進貨 d(this);
     d.exec();
-    if (g().g轉單確定) 轉進貨(d.建議單號);
+    if (交接區().g轉單確定) 轉進貨(d.建議單號);
 }
 
 void frm報價作業系統::查歷史(bool 尾筆) {

@@ -23,6 +23,7 @@
 #include "platform/forms/訊息.h"
 #include "quotations/frm報價作業系統.h"
 #include "quotations/報價列印.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void frm報價作業系統::印表(bool 預覽, const QString& 單號, const QSt
     q.結束單號 = pic列印->txt列印範圍[1]->text().trimmed();
     q.不印備註 = chk不印備註->isChecked();
     q.報表 = sopt選擇報表[1]->isChecked() ? 1 : 0;
-    g().g目前表單 = this;
+    交接區().g目前表單 = this;
     執行(q, this);
 }
 

@@ -20,6 +20,7 @@
 #include "quotations/frm報價作業系統.h"
 #include "quotations/報價資料.h"
 #include "sales/銷貨查詢.h"
+#include "core/表單交接.h"
 
 namespace {
 QString 數(double v) { return 資料庫::數字文字(v); }
@@ -101,7 +102,7 @@ void frm報價作業系統::建立表頭規則() {
         const double 合計 = val(txt合計->text());
         const double 稅額 = cbo稅率別->currentText().trimmed() == QStringLiteral("零稅")
                                 ? 0
-                                : 四捨五入(g().g發票稅率 * 合計 / 100, 0);
+                                : 四捨五入(交接區().g發票稅率 * 合計 / 100, 0);
         txt稅額->setText(數(稅額));
         txt總計->setText(數(合計 + 稅額));
         顯示毛利();
@@ -148,8 +149,8 @@ bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
     txt傳真電話->setText(c.傳真號碼.trimmed());
     txt行動電話->setText(行動電話);
     txt聯絡人->setText(c.聯絡人.trimmed());
-    g().g發票稅率 = c.發票稅率;
-    g().g結帳日 = c.結帳日.trimmed();
+    交接區().g發票稅率 = c.發票稅率;
+    交接區().g結帳日 = c.結帳日.trimmed();
     if (!c.稅率別.trimmed().isEmpty()) cbo稅率別->setCurrentText(c.稅率別.trimmed());
     txt業務代號->setText(c.業務員代號.trimmed());
     lbl業務名稱->setText(c.業務員名稱.trimmed());
@@ -174,8 +175,8 @@ void frm報價作業系統::客戶Enter() {
             e->clear();
         lbl客戶簡稱->clear();
         lbl業務名稱->clear();
-        g().g發票稅率 = 0;
-        g().g結帳日.clear();
+        交接區().g發票稅率 = 0;
+        交接區().g結帳日.clear();
     }
     txt聯絡人->setFocus();
 }

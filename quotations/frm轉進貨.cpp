@@ -14,6 +14,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "purchases/進貨資料.h"
+#include "core/表單交接.h"
 
 frm轉進貨::frm轉進貨(QWidget* 父視窗) : 核心對話框(父視窗) {
     setObjectName(QStringLiteral("frm轉進貨"));
@@ -50,7 +51,7 @@ frm轉進貨::frm轉進貨(QWidget* 父視窗) : 核心對話框(父視窗) {
     });
     connect(scmd確定, &QPushButton::clicked, this, [this] { 確定(); });
     connect(scmd取消, &QPushButton::clicked, this, [this] {
-        g().g轉單確定 = false;
+        交接區().g轉單確定 = false;
         取消結束();
     });
 }
@@ -113,10 +114,10 @@ bool frm轉進貨::確定() {
     if (!檢查日期欄位(txt日期, QStringLiteral("「日期」輸入錯誤!"))) return false;
     if (txt日期->text().trimmed().size() != 7)
         return 拒絕(QStringLiteral("「日期」輸入錯誤!"), txt日期);
-    g().g傳回單號 = txt單號->text().trimmed();
-    g().g傳回日期 = txt日期->text().trimmed();
-    g().g主檔代號 = txt廠商代號->text().trimmed();
-    g().g轉單確定 = true;
+    交接區().g傳回單號 = txt單號->text().trimmed();
+    交接區().g傳回日期 = txt日期->text().trimmed();
+    交接區().g主檔代號 = txt廠商代號->text().trimmed();
+    交接區().g轉單確定 = true;
     確認結束();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "quotations/報價資料.h"
 
+#include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "purchases/進貨資料.h"
@@ -44,13 +45,7 @@ void 修剪(報價表頭& h) {
 }
 
 // A 7-digit ROC date naming a real day.
-bool 日期有效(const QString& 日期) {
-    if (日期.size() != 7) return false;
-    for (QChar c : 日期)
-        if (!c.isDigit()) return false;
-    return QDate(日期.left(3).toInt() + 1911, 日期.mid(3, 2).toInt(), 日期.right(2).toInt())
-        .isValid();
-}
+bool 日期有效(const QString& 日期) { return 日期.size() == 7 && 檢查日期(日期) == 0; }
 
 // A 6-digit date gets its leading "0", as the date box pads it on leaving.
 QString 補零(const QString& 日期) {

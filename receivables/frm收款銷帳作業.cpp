@@ -29,6 +29,8 @@
 #include "platform/forms/記錄訊息.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/grid/試算表格.h"
+#include "core/表單交接.h"
+#include "core/日期欄位.h"
 
 註冊功能表單類別(frm收款銷帳作業);
 註冊功能表單類別(frm收款銷帳作業1);
@@ -417,8 +419,8 @@ void 銷帳表單::明細已變更(int, int) { 計算合計(); }
 
 void 銷帳表單::附屬動作(const QString& 鍵) {
     if (鍵 == QStringLiteral("記錄")) {
-        g().g單據種類 = 畫面_.記錄種類;
-        g().g單據號碼 = m目前單號;
+        交接區().g單據種類 = 畫面_.記錄種類;
+        交接區().g單據號碼 = m目前單號;
         frm記錄(this).exec();
     } else if (鍵 == QStringLiteral("傳票")) {
         if (!功能允許(g().g會計細部, 1)) {

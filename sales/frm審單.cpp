@@ -12,6 +12,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "sales/銷貨審單.h"
+#include "core/表單交接.h"
 
 frm審單::frm審單(QLineEdit* 審單欄, QWidget* 父視窗) : 核心對話框(父視窗), 審單欄_(審單欄) {
     setObjectName(QStringLiteral("frm審單"));
@@ -48,7 +49,7 @@ void frm審單::顯示資料() {
     忙碌游標 忙;
     try {
         資料庫連線 cn(g().g連線字串);
-        chk審單->setChecked(銷貨審單::已審單(cn, g().g單據號碼));
+        chk審單->setChecked(銷貨審單::已審單(cn, 交接區().g單據號碼));
     } catch (const 資料庫錯誤& e) {
         chk審單->setChecked(false);
         錯誤訊息(e.訊息(), QStringLiteral("顯示資料錯誤"), this);
@@ -59,7 +60,7 @@ int frm審單::儲存審單() {
     單據交易::結果 r;
     {
         忙碌游標 忙;
-        r = 銷貨審單::儲存(g().g連線字串, g().g單據號碼, chk審單->isChecked(), g().g使用者,
+        r = 銷貨審單::儲存(g().g連線字串, 交接區().g單據號碼, chk審單->isChecked(), g().g使用者,
                            系統時鐘::現在());
     }
     if (r.成功) return 0;

@@ -16,6 +16,7 @@
 #include "sales/銷貨資料.h"
 #include "slips/單據交易.h"
 #include "slips/單據編號.h"
+#include "core/表單交接.h"
 
 frm轉銷貨::frm轉銷貨(QWidget* 父視窗) : 核心對話框(父視窗) {
     setObjectName(QStringLiteral("frm轉銷貨"));
@@ -44,7 +45,7 @@ frm轉銷貨::frm轉銷貨(QWidget* 父視窗) : 核心對話框(父視窗) {
     setTabOrder(scmd確定, scmd取消);
     connect(scmd確定, &QPushButton::clicked, this, [this] { 確定(); });
     connect(scmd取消, &QPushButton::clicked, this, [this] {
-        g().g轉單確定 = false;
+        交接區().g轉單確定 = false;
         取消結束();
     });
     清除畫面(this);
@@ -86,9 +87,9 @@ bool frm轉銷貨::確定() {
         txt銷貨日期->setFocus();
         return false;
     }
-    g().g傳回單號 = txt銷貨單號->text().trimmed();
-    g().g傳回日期 = txt銷貨日期->text().trimmed();
-    g().g轉單確定 = true;
+    交接區().g傳回單號 = txt銷貨單號->text().trimmed();
+    交接區().g傳回日期 = txt銷貨日期->text().trimmed();
+    交接區().g轉單確定 = true;
     確認結束();
     return true;
 }

@@ -12,6 +12,7 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm速查_銷貨);
 
@@ -56,9 +57,9 @@ frm速查_銷貨::frm速查_銷貨(QWidget* 父視窗) : 核心對話框(父視�
     // Load: cleared, centred, no results left from an earlier use; the kind
     // of slip sets the captions and the pick-list.
     清除畫面(this);
-    g().g傳回單號.clear();
-    g().g主檔代號.clear();
-    const QString 種類 = g().g速查;
+    交接區().g傳回單號.clear();
+    交接區().g主檔代號.clear();
+    const QString 種類 = 交接區().g速查;
     進貨_ = 種類 == QStringLiteral("進貨");
     if (進貨_) {
         lbl單號->setText(QStringLiteral("進貨單號:"));
@@ -96,13 +97,13 @@ void frm速查_銷貨::挑選代號() {
 }
 
 void frm速查_銷貨::確定() {
-    g().g傳回單號 = txt銷貨單號->text().trimmed();
-    g().g主檔代號 = txt代號->text().trimmed();
+    交接區().g傳回單號 = txt銷貨單號->text().trimmed();
+    交接區().g主檔代號 = txt代號->text().trimmed();
     確認結束();
 }
 
 void frm速查_銷貨::取消() {
-    g().g傳回單號.clear();
-    g().g主檔代號.clear();
+    交接區().g傳回單號.clear();
+    交接區().g主檔代號.clear();
     取消結束();
 }

@@ -30,6 +30,7 @@
 #include "sales/frm銷貨作業系統.h"
 #include "sales/銷貨周邊.h"
 #include "sales/銷貨查詢.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -152,8 +153,8 @@ void frm銷貨作業系統::建立側邊按鈕() {
     });
     QObject::connect(scmdBOM, &QPushButton::clicked, this, [this] {
         const int 列 = fml明細->目前列();
-        g().g產品代號 = fml明細->文字(列, 2).trimmed();
-        g().g產品名稱 = fml明細->文字(列, 3).trimmed();
+        交接區().g產品代號 = fml明細->文字(列, 2).trimmed();
+        交接區().g產品名稱 = fml明細->文字(列, 3).trimmed();
         顯示註冊表單(QStringLiteral("frm產品明細資料"), QStringLiteral("產品明細資料"), this);
     });
     scmdBOM->setVisible(g().g設定11 == QStringLiteral("1"));
@@ -204,7 +205,7 @@ void frm銷貨作業系統::安裝欄位事件() {
         lbl審單->setVisible(t.trimmed() == QStringLiteral("V"));
     });
     QObject::connect(txt客戶產品, &QLineEdit::textChanged, this, [](const QString& t) {
-        g().g產品視窗範圍 = t.trimmed() == QStringLiteral("V") ? QStringLiteral("-9") : QString();
+        交接區().g產品視窗範圍 = t.trimmed() == QStringLiteral("V") ? QStringLiteral("-9") : QString();
     });
     // Typing an amount: the tax on top of it at the customer's rate, the
     // total, the margin. The totals of the lines write these boxes in their
@@ -213,7 +214,7 @@ void frm銷貨作業系統::安裝欄位事件() {
         const double 合計 = 資料庫::val(txt合計->text());
         // Under 零稅 a typed amount carries no tax.
         const double 稅率 =
-            cbo稅率別->currentText().trimmed() == QStringLiteral("零稅") ? 0 : g().g發票稅率;
+            cbo稅率別->currentText().trimmed() == QStringLiteral("零稅") ? 0 : 交接區().g發票稅率;
         txt稅額->setText(數字文字(四捨五入(稅率 * 合計 / 100, 0)));
         txt總計->setText(數字文字(四捨五入(資料庫::val(txt稅額->text()) + 合計, 0)));
         更新毛利();

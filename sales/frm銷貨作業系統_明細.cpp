@@ -17,6 +17,7 @@
 #include "sales/frm銷貨作業系統.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
                     if (!代號.isEmpty()) {
                         依客戶產品與數量取得成本價格(txt客戶代號->text(), 代號,
                                                      fml明細->數值(列, 4));
-                        if (g().g查詢單價 > 0) fml明細->設定數值(列, 6, g().g查詢單價);
+                        if (交接區().g查詢單價 > 0) fml明細->設定數值(列, 6, 交接區().g查詢單價);
                     }
                     fml明細->設定數值(列, 7,
                                       四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0));
@@ -87,19 +88,19 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
 
 void frm銷貨作業系統::依客戶代號與產品代號取得成本價格(const QString& 客戶代號,
                                                        const QString& 產品代號) {
-    g().g查詢單價 = -1;
+    交接區().g查詢單價 = -1;
     忙碌游標 忙;
     連線試行(g().g連線字串, QStringLiteral("依客戶代號與產品代號取得成本價格錯誤"), this,
-             [&](資料庫連線& cn) { g().g查詢單價 = 銷貨查詢::產品單價(cn, 客戶代號, 產品代號); });
+             [&](資料庫連線& cn) { 交接區().g查詢單價 = 銷貨查詢::產品單價(cn, 客戶代號, 產品代號); });
 }
 
 void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QString& 客戶代號, const QString& 產品代號,
                                                    double 數量) {
-    g().g查詢單價 = -1;
+    交接區().g查詢單價 = -1;
     忙碌游標 忙;
     連線試行(g().g連線字串, QStringLiteral("依客戶產品與數量取得成本價格錯誤"), this,
              [&](資料庫連線& cn) {
-                 g().g查詢單價 = 銷貨查詢::數量單價(cn, 客戶代號, 產品代號, 數量,
+                 交接區().g查詢單價 = 銷貨查詢::數量單價(cn, 客戶代號, 產品代號, 數量,
                                                     g().g設定9 == QLatin1String("1"));
              });
 }
@@ -117,7 +118,7 @@ void frm銷貨作業系統::加入產品(int 列, const 銷貨產品& p) {
     double 單價 = p.建議售價;
     if (g().g設定9 != QLatin1String("1")) {
         依客戶代號與產品代號取得成本價格(txt客戶代號->text(), p.產品代號);
-        if (g().g查詢單價 >= 0) 單價 = g().g查詢單價;
+        if (交接區().g查詢單價 >= 0) 單價 = 交接區().g查詢單價;
     }
     fml明細->設定文字(列, 2, p.產品代號);
     fml明細->設定文字(列, 3, p.產品名稱);
@@ -139,7 +140,7 @@ void frm銷貨作業系統::加入挑選產品(const QVector<QVector<QVariant>>&
         double 單價 = 資料庫::val(r.value(4).toString());
         if (g().g設定9 != QLatin1String("1")) {
             依客戶代號與產品代號取得成本價格(txt客戶代號->text(), 代號);
-            if (g().g查詢單價 >= 0) 單價 = g().g查詢單價;
+            if (交接區().g查詢單價 >= 0) 單價 = 交接區().g查詢單價;
         }
         fml明細->設定數值(列, 1, 最大);
         fml明細->設定文字(列, 2, 代號);
@@ -201,7 +202,7 @@ void frm銷貨作業系統::計算合計金額() {
         }
     });
     const auto t =
-        銷貨資料::計算合計(表格轉陣列(m明細筆數), cbo稅率別->currentText(), g().g發票稅率);
+        銷貨資料::計算合計(表格轉陣列(m明細筆數), cbo稅率別->currentText(), 交接區().g發票稅率);
     const QSignalBlocker b1(txt合計), b2(txt稅額), b3(txt總計);
     if (t.有效) {
         txt合計->setText(數(t.合計));

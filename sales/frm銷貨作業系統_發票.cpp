@@ -17,6 +17,7 @@
 #include "platform/forms/記錄訊息.h"
 #include "sales/frm銷貨作業系統.h"
 #include "sales/銷貨周邊.h"
+#include "core/表單交接.h"
 
 void frm銷貨作業系統::轉發票() {
     if (!權限允許(g().g電子發票細部)) return;
@@ -42,24 +43,24 @@ void frm銷貨作業系統::轉發票() {
             return;
         }
         if (!有發票) {
-            g().g傳回單號 = m目前單號;
-            g().gPickConfirmed = false;
+            交接區().g傳回單號 = m目前單號;
+            交接區().gPickConfirmed = false;
             if (!顯示註冊表單(QStringLiteral("frm多張發票號碼"), QStringLiteral("多張發票號碼"),
                               this) ||
-                !g().gPickConfirmed)
+                !交接區().gPickConfirmed)
                 return;
             // The split dialog stored the last invoice number on the slip.
-            const QString 號碼 = g().g主檔代號;
+            const QString 號碼 = 交接區().g主檔代號;
             載入([&] { txt發票號碼->setText(號碼); });
             更新顯示影像();
         }
     }
-    g().g銷貨單號 = txt銷貨單號->text().trimmed();
-    g().g稅率別 = cbo稅率別->currentText().trimmed();
-    g().g發票號碼 = txt發票號碼->text().trimmed();
-    g().g合計 = 資料庫::val(txt合計->text());
-    g().g稅額 = 資料庫::val(txt稅額->text());
-    g().g總計 = 資料庫::val(txt總計->text());
+    交接區().g銷貨單號 = txt銷貨單號->text().trimmed();
+    交接區().g稅率別 = cbo稅率別->currentText().trimmed();
+    交接區().g發票號碼 = txt發票號碼->text().trimmed();
+    交接區().g合計 = 資料庫::val(txt合計->text());
+    交接區().g稅額 = 資料庫::val(txt稅額->text());
+    交接區().g總計 = 資料庫::val(txt總計->text());
     const QString 表單 = QStringLiteral("frm發票列印作業");
     if (QWidget* 開啟中 = 主選單::開啟中功能表單(表單); 開啟中 && 開啟中->isVisible()) {
         錯誤訊息(QStringLiteral("發票列印作業已開啟，請先關閉再執行此功能！"),

@@ -21,6 +21,7 @@
 #include "sales/frm銷貨作業系統.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
+#include "core/表單交接.h"
 
 void frm銷貨作業系統::首次載入() {
     // The Enter steps of these boxes run before Enter moves on.
@@ -35,7 +36,7 @@ void frm銷貨作業系統::首次載入() {
             txt異動日期->setFocus();
             return;
         }
-        txt請款年月->setText(取得請款年月(g().g結帳日, 日));
+        txt請款年月->setText(取得請款年月(交接區().g結帳日, 日));
     });
     // The customer, the salesperson and the driver: typed (code or name) or
     // chosen in their pick-lists.
@@ -147,9 +148,9 @@ void frm銷貨作業系統::新單據() {
         txt業務代號->setText(g().g業務員代號);
         lbl業務名稱->setText(g().g使用者);
     }
-    if (!g().g轉銷貨客戶代號.isEmpty()) {
-        const QString 代號 = g().g轉銷貨客戶代號;
-        g().g轉銷貨客戶代號.clear();
+    if (!交接區().g轉銷貨客戶代號.isEmpty()) {
+        const QString 代號 = 交接區().g轉銷貨客戶代號;
+        交接區().g轉銷貨客戶代號.clear();
         依客戶代號填入(代號, false);
     }
     cbo單別->setFocus();
@@ -176,8 +177,8 @@ void frm銷貨作業系統::填入客戶(const 銷貨客戶& c) {
     if (!c.稅率別.isEmpty()) cbo稅率別->setCurrentText(c.稅率別);
     txt業務代號->setText(c.業務員代號);
     lbl業務名稱->setText(c.業務員名稱);
-    g().g發票稅率 = c.發票稅率;
-    g().g結帳日 = c.結帳日;
+    交接區().g發票稅率 = c.發票稅率;
+    交接區().g結帳日 = c.結帳日;
     txt請款年月->setText(取得請款年月(c.結帳日, txt異動日期->text()));
     cbo送貨地址->clear();
     if (!c.客戶代號.isEmpty()) {

@@ -27,6 +27,7 @@
 #include "sales/銷貨審單.h"
 #include "sales/銷貨查詢.h"
 #include "slips/單據交易.h"
+#include "core/表單交接.h"
 
 bool frm銷貨作業系統::權限允許(const QString& 細部) {
     if (功能允許(細部, 1)) return true;
@@ -48,7 +49,7 @@ void frm銷貨作業系統::周邊工具鈕(const QString& 鍵) {
             return;
         }
         fml明細->完成編輯();
-        g().g簡訊資料 = {QStringLiteral("送貨"), txt客戶代號->text().trimmed(),
+        交接區().g簡訊資料 = {QStringLiteral("送貨"), txt客戶代號->text().trimmed(),
                          銷貨周邊::簡訊產品名稱(表格轉陣列(m明細筆數))};
         顯示註冊表單(QStringLiteral("frm手機簡訊作業1"), QStringLiteral("發簡訊"), this);
     }
@@ -66,8 +67,8 @@ void frm銷貨作業系統::附屬動作(const QString& 鍵) {
         開啟單價輔助視窗(txt客戶代號->text().trimmed(), lbl客戶簡稱->text().trimmed(),
                          fml明細->文字(列, 2), fml明細->文字(列, 3), this);
     } else if (鍵 == QStringLiteral("記錄")) {
-        g().g單據種類 = QStringLiteral("銷貨");
-        g().g單據號碼 = m目前單號;
+        交接區().g單據種類 = QStringLiteral("銷貨");
+        交接區().g單據號碼 = m目前單號;
         frm記錄(this).exec();
     } else if (鍵 == QStringLiteral("審單")) {
         const QString 拒絕 = 銷貨審單::權限訊息(g().是管理者(), g().g銷貨作業細部);
@@ -75,14 +76,14 @@ void frm銷貨作業系統::附屬動作(const QString& 鍵) {
             警告訊息(拒絕, QStringLiteral("警告"), this);
             return;
         }
-        g().g單據號碼 = m目前單號;
+        交接區().g單據號碼 = m目前單號;
         bool 已儲存 = false;
         // The dialog writes the stored flag: the box mirrors it, the slip on
         // the screen is no more edited than it was.
         載入([&] { 已儲存 = frm審單(txt審單, this).exec() == QDialog::Accepted; });
         if (已儲存) 更新顯示影像();
     } else if (鍵 == QStringLiteral("複製")) {
-        g().g複製確定 = false;
+        交接區().g複製確定 = false;
         QString 提議;
         try {
             資料庫連線 cn(g().g連線字串);
@@ -92,10 +93,10 @@ void frm銷貨作業系統::附屬動作(const QString& 鍵) {
         } catch (const 資料庫錯誤& e) {
             錯誤訊息(e.訊息(), QStringLiteral("取得銷貨單號流水號錯誤"), this);
         }
-        g().g傳回單號 = 提議;
-        g().g複製種類 = QStringLiteral("銷貨");
+        交接區().g傳回單號 = 提議;
+        交接區().g複製種類 = QStringLiteral("銷貨");
         frm複製資料(this).exec();
-        if (g().g複製確定) 儲存銷貨資料(QStringLiteral("複製"));
+        if (交接區().g複製確定) 儲存銷貨資料(QStringLiteral("複製"));
     } else if (鍵 == QStringLiteral("客戶")) {
         if (!權限允許(g().g基本資料細部)) return;
         銷貨客戶 c;
@@ -115,19 +116,19 @@ void frm銷貨作業系統::附屬動作(const QString& 鍵) {
         開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), p.產品代號,
                      this);
     } else if (鍵 == QStringLiteral("速查")) {
-        g().g速查 = QStringLiteral("銷貨");
+        交接區().g速查 = QStringLiteral("銷貨");
         frm速查_銷貨(this).exec();
-        const QString 單號 = g().g傳回單號, 客戶 = g().g主檔代號;
+        const QString 單號 = 交接區().g傳回單號, 客戶 = 交接區().g主檔代號;
         if (!單號.isEmpty() || !客戶.isEmpty()) 速查(單號, 客戶);
     }
 }
 
 void frm銷貨作業系統::歷史挑選(const QString& 視窗模式) {
-    g().g視窗模式 = 視窗模式;
-    g().g客戶廠商代號 = txt客戶代號->text().trimmed();
-    g().g客戶廠商名稱 = lbl客戶簡稱->text().trimmed();
+    交接區().g視窗模式 = 視窗模式;
+    交接區().g客戶廠商代號 = txt客戶代號->text().trimmed();
+    交接區().g客戶廠商名稱 = lbl客戶簡稱->text().trimmed();
     fml明細->完成編輯();
-    const 多選結果 r = 開啟歷史資料視窗(視窗模式, g().g客戶廠商代號, g().g客戶廠商名稱, this);
+    const 多選結果 r = 開啟歷史資料視窗(視窗模式, 交接區().g客戶廠商代號, 交接區().g客戶廠商名稱, this);
     if (!r.已確認) return;
     歷史帶入設定 設定;
     設定.目標欄 = {2, 3, 4, 5, 6, 7, 8};

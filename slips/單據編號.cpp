@@ -1,17 +1,13 @@
 #include "slips/單據編號.h"
 
+#include "core/通用工具.h"
 #include "platform/database/可更新列.h"
 #include "platform/database/資料庫.h"
 #include "slips/單據交易.h"
 
 namespace 單據編號 {
 
-QString 民國日期(const QDate& 日期) {
-    return QStringLiteral("%1%2%3")
-        .arg(日期.year() - 1911, 3, 10, QLatin1Char('0'))
-        .arg(日期.month(), 2, 10, QLatin1Char('0'))
-        .arg(日期.day(), 2, 10, QLatin1Char('0'));
-}
+QString 民國日期(const QDate& 日期) { return 日期轉民國日期(日期); }
 
 QString 前置(const QString& 單據日期, bool 依單據日期, bool 依日編號, const QDate& 今天) {
     if (依單據日期 && !單據日期.isEmpty()) return 依日編號 ? 單據日期.trimmed() : 單據日期.left(5);

@@ -23,7 +23,7 @@ struct 單號規則 {
 
 namespace 單據編號 {
 
-// A date as a 7-digit ROC date (yyyMMdd).
+// A date as a 7-digit ROC date (yyyMMdd): 日期轉民國日期 of core/通用工具.h.
 QString 民國日期(const QDate& 日期);
 // The prefix of a new number: with 依單據日期 and a slip date holding text,
 // its first 5 characters (monthly) or its trimmed text (daily); otherwise

@@ -13,6 +13,7 @@
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
 #include "stock/庫存表單工具.h"
+#include "core/日期欄位.h"
 
 註冊功能表單類別(frm出庫調整管理);
 

@@ -14,6 +14,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "stock/frm出庫調整管理.h"
+#include "core/表單交接.h"
 
 using namespace 庫存調整;
 
@@ -105,7 +106,7 @@ bool 庫存調整表單::產品代號輸入(int 列, const QString& 文字) {
 }
 
 void 庫存調整表單::附加挑選產品(const QString& 鍵) {
-    const 多選結果 r = 開啟產品輔助視窗(鍵, g().g產品視窗範圍, QString(), this);
+    const 多選結果 r = 開啟產品輔助視窗(鍵, 交接區().g產品視窗範圍, QString(), this);
     if (!r.已確認) return;
     for (const auto& 列 : r.列) {
         const int 新列 = m明細筆數 + 1;

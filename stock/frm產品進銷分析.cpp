@@ -28,6 +28,7 @@
 #include "stock/庫存報表.h"
 #include "stock/庫存表單工具.h"
 #include "stock/庫存調整.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm產品進銷分析);
 
@@ -135,10 +136,10 @@ void frm產品進銷分析::首次啟動() {
     for (QLineEdit* t : {txt進貨數量, txt銷貨數量, txt結餘}) 唯讀欄位(t);
     txt異動日期_起->setText(一百八十天前日期().left(5) + QStringLiteral("01"));
     txt異動日期_末->setText(本月最後一天());
-    txt產品代號->setText(g().g產品代號);
-    txt產品名稱->setText(g().g產品名稱);
+    txt產品代號->setText(交接區().g產品代號);
+    txt產品名稱->setText(交接區().g產品名稱);
     StatusBar1->showMessage(今日民國日期());
-    if (!g().g產品代號.isEmpty()) 分析();
+    if (!交接區().g產品代號.isEmpty()) 分析();
 }
 
 進銷分析抬頭 frm產品進銷分析::抬頭() const {
@@ -148,16 +149,16 @@ void frm產品進銷分析::首次啟動() {
 
 bool frm產品進銷分析::挑選產品(const QString& 鍵) {
     auto& s = g();
-    s.gPickKey = 鍵;
-    s.gPickRow = QVector<QVariant>(51);
-    s.g視窗模式.clear();
+    交接區().gPickKey = 鍵;
+    交接區().gPickRow = QVector<QVariant>(51);
+    交接區().g視窗模式.clear();
     QString 代號, 名稱;
     if (主選單::已註冊功能表單(單一產品視窗)) {
         if (QWidget* w = 主選單::取得或建立功能表單(單一產品視窗)) {
             w->setWindowModality(Qt::ApplicationModal);
             if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
-            代號 = s.gPickRow.value(0).toString().trimmed();
-            名稱 = s.gPickRow.value(1).toString().trimmed();
+            代號 = 交接區().gPickRow.value(0).toString().trimmed();
+            名稱 = 交接區().gPickRow.value(1).toString().trimmed();
         }
     } else {
         // Until the single-product window is there, the multi-select list

@@ -10,6 +10,7 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "core/日期欄位.h"
 
 namespace 庫存表單 {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
 #include "slips/庫存過帳.h"
@@ -30,11 +31,7 @@ const 單據設定& 設定(種類 k) {
 
 // ---- Numbers -----------------------------------------------------------------------
 
-QString 單號前綴(const QDate& 日期) {
-    return QStringLiteral("%1%2")
-        .arg(日期.year() - 1911, 3, 10, QLatin1Char('0'))
-        .arg(日期.month(), 2, 10, QLatin1Char('0'));
-}
+QString 單號前綴(const QDate& 日期) { return 日期轉民國日期(日期).left(5); }
 
 QString 下一單號(資料庫連線& cn, 種類 k, const QString& 前綴) {
     const auto& c = 設定(k);
@@ -162,15 +159,8 @@ std::optional<產品> 查詢產品(資料庫連線& cn, const QString& 代號或
 
 namespace {
 
-// 0 for a real day as 7 digits yyyMMdd or 6 digits yyMMdd.
-bool 是日期(const QString& 文字) {
-    if (文字.size() != 6 && 文字.size() != 7) return false;
-    for (QChar ch : 文字)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
-    const int n = 文字.size();
-    const int 年 = 文字.left(n - 4).toInt() + 1911;
-    return QDate(年, 文字.mid(n - 4, 2).toInt(), 文字.right(2).toInt()).isValid();
-}
+// A real day as 7 digits yyyMMdd or 6 digits yyMMdd.
+bool 是日期(const QString& 文字) { return !文字.isEmpty() && 檢查日期(文字) == 0; }
 
 bool 相同明細(const QVector<明細>& a, const QVector<明細>& b) {
     if (a.size() != b.size()) return false;

@@ -2,6 +2,7 @@
 
 #include "core/工作階段.h"
 #include "masters/accounts/輔助視窗資料.h"
+#include "core/表單交接.h"
 
 namespace {
 constexpr int 左邊twips = 1150;
@@ -24,12 +25,12 @@ constexpr int 底邊twips = 11858;
 
 template <typename 視窗>
 挑選結果 單選(const QString& 鍵, QWidget* 父視窗) {
-    g().gPickKey = 鍵;
+    交接區().gPickKey = 鍵;
     {
         視窗 w(父視窗);
         w.exec();
     }
-    return g().gPickRow;
+    return 交接區().gPickRow;
 }
 }  // namespace
 

@@ -4,10 +4,11 @@
 #include <QPushButton>
 
 #include "core/工作階段.h"
+#include "core/表單交接.h"
 
 客戶清單視窗::客戶清單視窗(客戶明細::清單 種類, const QVector<欄設定>& 欄, 表格對話框宣告 宣告,
                            const QString& 超長訊息格式, bool 超長仍接受, QFrame* 標記, QWidget* 父)
-    : 表格對話框(父), 種類_(種類), 標記_(標記), 客戶代號_(g().g主檔代號.trimmed()) {
+    : 表格對話框(父), 種類_(種類), 標記_(標記), 客戶代號_(交接區().g主檔代號.trimmed()) {
     const QStringList& 標題 = 客戶明細::欄位(種類);
     for (int i = 0; i < 欄.size(); ++i)
         宣告.欄.append({.標題 = 標題.value(i),

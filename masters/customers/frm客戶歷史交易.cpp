@@ -5,6 +5,7 @@
 #include "core/表格工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/grid/清單表格.h"
+#include "core/表單交接.h"
 
 namespace {
 歷史交易宣告 宣告(const QString& 模式) {
@@ -26,14 +27,14 @@ namespace {
 }  // namespace
 
 frm客戶歷史交易::frm客戶歷史交易(QWidget* 父視窗)
-    : 歷史交易視窗(宣告(g().g視窗模式), 父視窗), 模式_(客戶歷史::模式自文字(g().g視窗模式)) {
+    : 歷史交易視窗(宣告(交接區().g視窗模式), 父視窗), 模式_(客戶歷史::模式自文字(交接區().g視窗模式)) {
     lbl客戶 = 對象;
     套用表格顏色(*MSHFlexGrid1);
-    g().gPickRow = QVector<QVariant>(51);
+    交接區().gPickRow = QVector<QVariant>(51);
 }
 
 QString frm客戶歷史交易::對象文字() const {
-    return (g().g客戶廠商代號.trimmed() + QStringLiteral("  ") + g().g客戶廠商名稱.trimmed())
+    return (交接區().g客戶廠商代號.trimmed() + QStringLiteral("  ") + 交接區().g客戶廠商名稱.trimmed())
         .trimmed();
 }
 
@@ -41,11 +42,11 @@ QString frm客戶歷史交易::對象文字() const {
     // No option chosen: unit-price order.
     const auto 次序 =
         排序 < 0 || 排序 > 2 ? 客戶歷史::排序::單價 : static_cast<客戶歷史::排序>(排序);
-    return 客戶歷史::讀取(g().g連線字串, 模式_, 登入識別(), g().g客戶廠商代號, 篩選, 次序);
+    return 客戶歷史::讀取(g().g連線字串, 模式_, 登入識別(), 交接區().g客戶廠商代號, 篩選, 次序);
 }
 
 void frm客戶歷史交易::開啟列(int 列) {
-    auto& row = g().gPickRow;
+    auto& row = 交接區().gPickRow;
     row = QVector<QVariant>(51);
     for (int c = 0; c < 8; ++c) row[c] = MSHFlexGrid1->文字(列, c);
     accept();

@@ -13,20 +13,21 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
+#include "core/表單交接.h"
 
 QStringList 開啟產品牌價視窗(const QString& 篩選, const QStringList& 已選, QWidget* 父視窗) {
     auto& s = g();
-    s.gPickKey = 篩選;
-    s.g已選代號 = QStringList{QString()} + 已選;
-    s.gPickConfirmed = false;
+    交接區().gPickKey = 篩選;
+    交接區().g已選代號 = QStringList{QString()} + 已選;
+    交接區().gPickConfirmed = false;
     QVector<QVector<QVariant>> 列;
     const QString 名稱 = QStringLiteral("frm產品輔助視窗_牌價");
     if (主選單::已註冊功能表單(名稱)) {
         auto* d = qobject_cast<QDialog*>(主選單::取得或建立功能表單(名稱));
         if (!d) return {};
         d->exec();
-        if (!s.gPickConfirmed) return {};
-        列 = s.gPickRows;
+        if (!交接區().gPickConfirmed) return {};
+        列 = 交接區().gPickRows;
     } else {
         // Until the product master offers its price-list picker: the
         // multi-select product pick-list (it does not leave listed codes out).
@@ -44,7 +45,7 @@ QStringList 開啟產品牌價視窗(const QString& 篩選, const QStringList& �
 }
 
 frm客戶產品資料::frm客戶產品資料(QLineEdit* 客戶產品, QWidget* 父視窗)
-    : 表格對話框(父視窗), 客戶產品_(客戶產品), 客戶代號_(g().g主檔代號.trimmed()) {
+    : 表格對話框(父視窗), 客戶產品_(客戶產品), 客戶代號_(交接區().g主檔代號.trimmed()) {
     const auto 數字 = [](const char* 標題, const char* 格式) {
         return 表格欄{.標題 = QString::fromUtf8(標題),
                       .寬 = 11,

@@ -23,6 +23,7 @@
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/records/查詢條件.h"
+#include "core/表單交接.h"
 
 // ---- The quick search ----------------------------------------------------------------
 
@@ -80,7 +81,7 @@ namespace {
 
 void frm客戶管理系統::建立列印頁() {
     列印宣告 宣告 = 篩選列印宣告(3);
-    宣告.交付 = [this](列印交付&) { g().g單據種類 = 名冊_->名稱選擇(); };
+    宣告.交付 = [this](列印交付&) { 交接區().g單據種類 = 名冊_->名稱選擇(); };
     宣告.資料 = [this](const 列印交付& x) {
         return 客戶查詢::名冊語法(名冊條件之(x), 名冊_->報表選擇() == QStringLiteral("簡易報表4"));
     };

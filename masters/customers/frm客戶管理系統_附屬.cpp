@@ -31,6 +31,7 @@
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/records/查詢條件.h"
+#include "core/表單交接.h"
 
 // ---- The satellite toolbars ---------------------------------------------------------
 
@@ -61,11 +62,11 @@ void frm客戶管理系統::建立附屬工具列() {
 void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
     auto& s = g();
     if (鍵 == QStringLiteral("明細")) {
-        s.g主檔代號 = 目前鍵();
+        交接區().g主檔代號 = 目前鍵();
         frm客戶明細 d(lne明細, this);
         d.exec();
     } else if (鍵 == QStringLiteral("銀行")) {
-        s.g主檔代號 = 目前鍵();
+        交接區().g主檔代號 = 目前鍵();
         frm客戶銀行 d(lne銀行, this);
         d.exec();
     } else if (鍵 == QStringLiteral("經驗傳承")) {
@@ -73,16 +74,16 @@ void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
             {txt經驗傳承, chk不開發票, chk月結發票, chk隨貨附發票, cbo稅率別, txt發票稅率}, this);
         d.exec();
     } else if (鍵 == QStringLiteral("發票明細")) {
-        s.g主檔代號 = 目前鍵();
+        交接區().g主檔代號 = 目前鍵();
         顯示註冊表單(QStringLiteral("frm客戶發票明細"), QStringLiteral("發票明細"), this);
     } else if (鍵 == QStringLiteral("銷貨備註")) {
         frm客戶銷貨備註 d(txt銷貨備註, this);
         d.exec();
     } else if (鍵 == QStringLiteral("歷史交易") || 鍵 == QStringLiteral("近期交易") ||
                鍵 == QStringLiteral("查報價")) {
-        s.g客戶廠商代號 = txt客戶代號->text().trimmed();
-        s.g客戶廠商名稱 = txt客戶簡稱->text().trimmed();
-        s.g視窗模式 = 鍵 == QStringLiteral("歷史交易")   ? QStringLiteral("全部")
+        交接區().g客戶廠商代號 = txt客戶代號->text().trimmed();
+        交接區().g客戶廠商名稱 = txt客戶簡稱->text().trimmed();
+        交接區().g視窗模式 = 鍵 == QStringLiteral("歷史交易")   ? QStringLiteral("全部")
                       : 鍵 == QStringLiteral("近期交易") ? QStringLiteral("末筆")
                                                          : QStringLiteral("報價");
         frm客戶歷史交易 d(this);
@@ -93,15 +94,15 @@ void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
                      this);
             return;
         }
-        s.g轉銷貨客戶代號 = txt客戶代號->text().trimmed();
+        交接區().g轉銷貨客戶代號 = txt客戶代號->text().trimmed();
         const QScreen* 螢幕 = screen() ? screen() : QGuiApplication::primaryScreen();
         const bool 寬 = 螢幕 && 螢幕->geometry().width() >= 1024;
-        s.g目前表單 = 開啟註冊表單(
+        交接區().g目前表單 = 開啟註冊表單(
             寬 ? QStringLiteral("frm銷貨作業系統1") : QStringLiteral("frm銷貨作業系統"),
             QStringLiteral("銷貨"), this);
-        if (!s.g目前表單) s.g轉銷貨客戶代號.clear();
+        if (!交接區().g目前表單) 交接區().g轉銷貨客戶代號.clear();
     } else if (鍵 == QStringLiteral("牌價")) {
-        s.g主檔代號 = 目前鍵();
+        交接區().g主檔代號 = 目前鍵();
         frm客戶產品資料 d(txt客戶產品, this);
         d.exec();
     } else if (鍵 == QStringLiteral("停用")) {
@@ -123,7 +124,7 @@ void frm客戶管理系統::複製資料() {
     // The save's checks of the card, then the copy's own code.
     txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
-    const QString 代號 = 客戶資料::複製代號(s.g傳回單號);
+    const QString 代號 = 客戶資料::複製代號(交接區().g傳回單號);
     if (代號.isEmpty() || !卡().檢查必填(this)) {
         if (代號.isEmpty()) 錯誤訊息(必填, QStringLiteral("錯誤"), this);
         return;
@@ -136,10 +137,10 @@ void frm客戶管理系統::複製資料() {
     記錄 r = 卡().讀入();
     r.insert(QStringLiteral("業務員名稱"), lbl業務名稱->text());
     if (!試行(
-            QStringLiteral("更新錯誤"), [&] { 客戶資料::複製(連線字串(), r, 代號, s.g傳回日期); },
+            QStringLiteral("更新錯誤"), [&] { 客戶資料::複製(連線字串(), r, 代號, 交接區().g傳回日期); },
             重複訊息))
         return;
-    s.g傳回單號 = 代號;
+    交接區().g傳回單號 = 代號;
     提示訊息(QStringLiteral("資料複製完畢!"), QStringLiteral("資料更新"), this);
     標準開啟(代號);
 }

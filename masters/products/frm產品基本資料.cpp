@@ -27,6 +27,7 @@
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/records/查詢條件.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm產品基本資料);
 註冊記錄表單類別(frm產品基本資料);
@@ -83,8 +84,8 @@ void frm產品基本資料::新增記錄() {
     重設查詢條件 = true;
     持有清單_.clear();
     顯示名稱_.clear();
-    g().g產品代號.clear();
-    g().g產品名稱.clear();
+    交接區().g產品代號.clear();
+    交接區().g產品名稱.clear();
     lne牌價->hide();
     lne調價記錄->hide();
     主檔表單::新增記錄();
@@ -113,8 +114,8 @@ std::optional<記錄> frm產品基本資料::讀取記錄(const QString& 鍵) {
 int frm產品基本資料::顯示記錄(const QString& 鍵) {
     持有清單_.clear();
     顯示名稱_.clear();
-    g().g產品代號.clear();
-    g().g產品名稱.clear();
+    交接區().g產品代號.clear();
+    交接區().g產品名稱.clear();
     lne牌價->hide();
     lne調價記錄->hide();
     顯示_.reset();
@@ -138,8 +139,8 @@ int frm產品基本資料::顯示記錄(const QString& 鍵) {
     lne牌價->setVisible(r->有牌價);
     lne調價記錄->setVisible(r->有調價記錄);
     顯示名稱_ = txt產品名稱->text().trimmed();
-    g().g產品代號 = 目前鍵();
-    g().g產品名稱 = 顯示名稱_;
+    交接區().g產品代號 = 目前鍵();
+    交接區().g產品名稱 = 顯示名稱_;
     更新標記();
     txt建檔日期->setFocus();
     全選文字(txt建檔日期);
@@ -166,8 +167,8 @@ void frm產品基本資料::儲存資料(bool 複製) {
     要求.顯示名稱 = 顯示名稱_;
     要求.使用中 = !持有清單_.isEmpty();
     if (成本隱藏()) 要求.隱藏成本 = 隱藏成本_;
-    要求.新代號 = g().g傳回單號;
-    要求.新日期 = g().g傳回日期;
+    要求.新代號 = 交接區().g傳回單號;
+    要求.新日期 = 交接區().g傳回日期;
     要求.圖片 = 圖片_;
     QString 代號;
     if (!試行(

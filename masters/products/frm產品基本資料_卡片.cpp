@@ -41,6 +41,7 @@
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/records/查詢條件.h"
+#include "core/表單交接.h"
 
 // ---- The card ---------------------------------------------------------------------
 
@@ -141,8 +142,8 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
     // The satellites read the product from the session: the shown one, even
     // when another window (a sales slip's BOM editor) changed it meanwhile.
     if (目前模式() == 模式::修改 && !目前鍵().isEmpty()) {
-        s.g產品代號 = 目前鍵();
-        s.g產品名稱 = 顯示名稱_;
+        交接區().g產品代號 = 目前鍵();
+        交接區().g產品名稱 = 顯示名稱_;
     }
     if (鍵 == QStringLiteral("複製")) {
         if (詢問複製(QStringLiteral("產品"), 取得下一代號(), this)) 儲存資料(true);
@@ -160,15 +161,15 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
             目前模式() == 模式::修改)
             修改記錄();
     } else if (鍵 == QStringLiteral("成本結轉")) {
-        s.g主檔代號 = 目前鍵();
+        交接區().g主檔代號 = 目前鍵();
         frm產品成本結轉 d(this);
         d.exec();
-        if (s.gPickConfirmed) 標準開啟(目前鍵());
+        if (交接區().gPickConfirmed) 標準開啟(目前鍵());
     } else if (鍵 == QStringLiteral("產品明細")) {
         frm產品明細資料 d(this);
         d.exec();
     } else if (鍵 == QStringLiteral("調價記錄")) {
-        s.g主檔代號 = 目前鍵();
+        交接區().g主檔代號 = 目前鍵();
         frm產品調價記錄 d(lne調價記錄, this);
         d.exec();
     } else if (鍵 == QStringLiteral("牌價")) {

@@ -18,6 +18,7 @@
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
 #include "masters/products/產品權限.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm產品成本結轉_整批);
 
@@ -29,10 +30,10 @@ QString 記錄時間() {
 }
 }  // namespace
 
-frm產品成本結轉::frm產品成本結轉(QWidget* 父視窗) : 核心對話框(父視窗), 代號_(g().g主檔代號.trimmed()) {
+frm產品成本結轉::frm產品成本結轉(QWidget* 父視窗) : 核心對話框(父視窗), 代號_(交接區().g主檔代號.trimmed()) {
     setObjectName(QStringLiteral("frm產品成本結轉"));
     setWindowTitle(QStringLiteral("成本結轉"));
-    g().gPickConfirmed = false;
+    交接區().gPickConfirmed = false;
     fml明細 = new 試算表格(this);
     fml明細->setObjectName(QStringLiteral("fml明細"));
     fml明細->設定欄標題({QStringLiteral("人員"), QStringLiteral("時間(年月日-時:分:秒)"),
@@ -93,7 +94,7 @@ void frm產品成本結轉::執行() {
     if (已結轉) {
         顯示訊息(QStringLiteral("成本結轉完畢!"), 訊息按鈕::確定, 訊息圖示::資訊,
                  QStringLiteral("成本結轉"), this);
-        g().gPickConfirmed = true;
+        交接區().gPickConfirmed = true;
     } else {
         顯示訊息(QStringLiteral("成本無需結轉!"), 訊息按鈕::確定, 訊息圖示::資訊,
                  QStringLiteral("成本結轉"), this);

@@ -20,6 +20,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/forms/離開儲存工具列.h"
 #include "platform/grid/試算表格.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm產品明細資料);
 
@@ -42,7 +43,7 @@ void frm產品明細資料::設定儲存通知(QObject* 接收者, 儲存通知 
     儲存通知對象() = {接收者, std::move(通知)};
 }
 
-frm產品明細資料::frm產品明細資料(QWidget* 父視窗) : 表格對話框(父視窗), 代號_(g().g產品代號) {
+frm產品明細資料::frm產品明細資料(QWidget* 父視窗) : 表格對話框(父視窗), 代號_(交接區().g產品代號) {
     const bool 隱藏 = 成本隱藏();
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     // clang-format off
@@ -70,7 +71,7 @@ frm產品明細資料::frm產品明細資料(QWidget* 父視窗) : 表格對話�
             if (儲存產品明細(true)) accept();
         });
     版面()->setMenuBar(Toolbar1);
-    lbl產品代號 = new QLabel(g().g產品代號 + QStringLiteral("  ") + g().g產品名稱, this);
+    lbl產品代號 = new QLabel(交接區().g產品代號 + QStringLiteral("  ") + 交接區().g產品名稱, this);
     lbl產品代號->setObjectName(QStringLiteral("lbl產品代號"));
     auto* 上方 = new QHBoxLayout;
     上方->addWidget(new QLabel(QStringLiteral("產品名稱:"), this));
@@ -91,7 +92,7 @@ frm產品明細資料::frm產品明細資料(QWidget* 父視窗) : 表格對話�
         if (!儲存產品明細(false)) return;
         frm產品組合明細 d(this);
         d.exec();
-        if (g().gPickConfirmed) 顯示資料();
+        if (交接區().gPickConfirmed) 顯示資料();
     });
 }
 
@@ -134,16 +135,16 @@ void frm產品明細資料::填入列(int 列, const QStringList& 產品) {
 }
 
 QStringList frm產品明細資料::開啟輔助視窗(const QString& 鍵) {
-    g().g視窗模式 = QStringLiteral("BOM");
-    g().gPickKey = 鍵;
+    交接區().g視窗模式 = QStringLiteral("BOM");
+    交接區().gPickKey = 鍵;
     {
         frm產品輔助視窗_發票 w(this);
         w.exec();
     }
-    g().g視窗模式.clear();
-    if (g().gPickRow.value(0).toString().trimmed().isEmpty()) return {};
+    交接區().g視窗模式.clear();
+    if (交接區().gPickRow.value(0).toString().trimmed().isEmpty()) return {};
     QStringList r;
-    for (int i = 0; i < 5; ++i) r << g().gPickRow.value(i).toString();
+    for (int i = 0; i < 5; ++i) r << 交接區().gPickRow.value(i).toString();
     return r;
 }
 

@@ -8,11 +8,12 @@
 #include "masters/products/產品牌價.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/grid/試算表格.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm產品牌價資料);
 
 frm產品牌價資料::frm產品牌價資料(QFrame* 牌價標記, QWidget* 父視窗)
-    : 表格對話框(父視窗), 牌價標記_(牌價標記), 代號_(g().g產品代號) {
+    : 表格對話框(父視窗), 牌價標記_(牌價標記), 代號_(交接區().g產品代號) {
     const auto 數字 = [](const char* 標題) {
         return 表格欄{.標題 = QString::fromUtf8(標題),
                       .對齊 = Qt::AlignRight | Qt::AlignVCenter,

@@ -18,6 +18,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
+#include "core/表單交接.h"
 
 namespace {
 QString 記錄時間() {
@@ -26,10 +27,10 @@ QString 記錄時間() {
 }
 }  // namespace
 
-frm產品組合明細::frm產品組合明細(QWidget* 父視窗) : QDialog(父視窗), 代號_(g().g產品代號) {
+frm產品組合明細::frm產品組合明細(QWidget* 父視窗) : QDialog(父視窗), 代號_(交接區().g產品代號) {
     setObjectName(QStringLiteral("frm產品組合明細"));
     setWindowTitle(QStringLiteral("組成產品"));
-    g().gPickConfirmed = false;
+    交接區().gPickConfirmed = false;
     txt可組成數量 = new QLineEdit(this);
     txt可組成數量->setObjectName(QStringLiteral("txt可組成數量"));
     txt組成數量 = new QLineEdit(this);
@@ -65,7 +66,7 @@ frm產品組合明細::frm產品組合明細(QWidget* 父視窗) : QDialog(父�
     畫面置中(this);
     connect(scmd組成產品, &QPushButton::clicked, this, [this] {
         if (執行組成產品()) {
-            g().gPickConfirmed = true;
+            交接區().gPickConfirmed = true;
             accept();
         }
     });

@@ -15,6 +15,7 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm產品調價記錄);
 註冊功能表單類別(frm廠商詢價記錄);
@@ -30,7 +31,7 @@ frm廠商詢價記錄::frm廠商詢價記錄(QWidget* 父視窗)
           父視窗) {}
 
 詢價表格視窗::詢價表格視窗(bool 產品, QFrame* 標記, QWidget* 父視窗)
-    : 表格對話框(父視窗), 產品_(產品), 標記_(標記), 擁有者_(g().g主檔代號) {
+    : 表格對話框(父視窗), 產品_(產品), 標記_(標記), 擁有者_(交接區().g主檔代號) {
     using 列動作 = std::function<void(int)>;
     const 列動作 鍵欄 = [this](int 列) {
         // The row's key and name go together.
@@ -90,14 +91,14 @@ void 詢價表格視窗::填入人員(int 列, const QStringList& 人員) {
 bool 詢價表格視窗::加入產品(const QString& 鍵) {
     QStringList 已選 = {QString()};
     for (int r = 1; r <= 列數(); ++r) 已選 << fml明細->文字(r, 1).trimmed();
-    g().g已選代號 = 已選;
-    g().gPickKey = 鍵;
+    交接區().g已選代號 = 已選;
+    交接區().gPickKey = 鍵;
     {
         frm產品輔助視窗_牌價 w(this);
         w.exec();
     }
-    if (!g().gPickConfirmed) return false;
-    for (const auto& 列 : g().gPickRows) {
+    if (!交接區().gPickConfirmed) return false;
+    for (const auto& 列 : 交接區().gPickRows) {
         const QString 代號 = 列.value(1).toString().trimmed();
         if (代號.isEmpty()) break;
         const int r = 加一列();

@@ -11,6 +11,7 @@
 #include "platform/forms/功能表單登錄.h"
 #include "picklists/挑選清單查詢.h"
 #include "platform/forms/欄位工具.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm產品輔助視窗_牌價);
 
@@ -54,9 +55,9 @@ frm產品輔助視窗_牌價::frm產品輔助視窗_牌價(QWidget* 父視窗) :
     下->addWidget(scmd取消);
     設定狀態文字(QStringLiteral("選取時請按[ENTER]或滑鼠右鍵一下!!"));
 
-    g().gPickRow = QVector<QVariant>(51);
-    g().gPickRows = QVector<QVector<QVariant>>(1001, QVector<QVariant>(31));
-    g().gPickConfirmed = false;
+    交接區().gPickRow = QVector<QVariant>(51);
+    交接區().gPickRows = QVector<QVector<QVariant>>(1001, QVector<QVariant>(31));
+    交接區().gPickConfirmed = false;
     安裝選取全文(txt篩選);
     connect(scmd查詢, &QPushButton::clicked, this,
             [this] { 取得所有產品資料(txt篩選->text().trimmed()); });
@@ -65,12 +66,12 @@ frm產品輔助視窗_牌價::frm產品輔助視窗_牌價(QWidget* 父視窗) :
 }
 
 void frm產品輔助視窗_牌價::首次啟動() {
-    txt篩選->setText(g().gPickKey);
-    取得所有產品資料(g().gPickKey);
+    txt篩選->setText(交接區().gPickKey);
+    取得所有產品資料(交接區().gPickKey);
 }
 
 void frm產品輔助視窗_牌價::取得所有產品資料(const QString& 篩選) {
-    const QStringList 已選 = g().g已選代號;
+    const QStringList 已選 = 交接區().g已選代號;
     載入清單([&](資料庫連線& cn) { return 產品資料::牌價挑選清單(cn, 篩選, 已選); },
              QStringLiteral("取得所有產品資料錯誤"));
 }

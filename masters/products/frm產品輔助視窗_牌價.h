@@ -1,3 +1,4 @@
+#include "core/表單交接.h"
 #pragma once
 // The multi-select product picker of the customer price list and the vendor
 // enquiries (caption "產品輔助視窗"): the active products whose code or name
@@ -8,11 +9,11 @@
 // gPickConfirmed true; nothing ticked: "至少要點選一筆產品！" and the window
 // stays. The cost column is hidden by the user's rights but still returned.
 //
-//   g().g已選代號 = {QString(), 代號1, 代號2};
-//   g().gPickKey = QString();
+//   交接區().g已選代號 = {QString(), 代號1, 代號2};
+//   交接區().gPickKey = QString();
 //   frm產品輔助視窗_牌價 w(this);
 //   w.exec();
-//   if (g().gPickConfirmed) ... g().gPickRows[i][1] ...
+//   if (交接區().gPickConfirmed) ... 交接區().gPickRows[i][1] ...
 
 #include "picklists/forms/挑選視窗.h"
 

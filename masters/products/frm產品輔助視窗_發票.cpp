@@ -10,12 +10,13 @@
 #include "masters/products/產品資料.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm產品輔助視窗_發票);
 
 namespace {
 挑選視窗::宣告 發票宣告() {
-    const bool BOM = g().g視窗模式 == QStringLiteral("BOM");
+    const bool BOM = 交接區().g視窗模式 == QStringLiteral("BOM");
     挑選視窗::宣告 d;
     d.表單名稱 = QStringLiteral("frm產品輔助視窗_發票");
     d.標題 = QStringLiteral("產品輔助視窗(發票)");
@@ -48,8 +49,8 @@ frm產品輔助視窗_發票::frm產品輔助視窗_發票(QWidget* 父視窗) :
 
 void frm產品輔助視窗_發票::首次啟動() {
     設定狀態文字(QStringLiteral("篩選資料中, 請稍等..."));
-    txt篩選->setText(g().gPickKey);
-    取得所有產品資料(g().gPickKey);
+    txt篩選->setText(交接區().gPickKey);
+    取得所有產品資料(交接區().gPickKey);
     設定狀態文字(QStringLiteral("選取時請按[ENTER]或滑鼠右鍵一下!!"));
 }
 

@@ -22,6 +22,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/records/查詢條件.h"
+#include "core/日期欄位.h"
 
 註冊功能表單類別(frm業務管理系統);
 註冊記錄表單類別(frm業務管理系統);

@@ -6,6 +6,7 @@
 #include "masters/vendors/廠商歷史.h"
 #include "platform/database/資料庫.h"
 #include "platform/grid/清單表格.h"
+#include "core/表單交接.h"
 
 namespace {
 歷史交易宣告 宣告(bool 近期) {
@@ -22,18 +23,18 @@ namespace {
 }  // namespace
 
 frm廠商歷史交易::frm廠商歷史交易(QWidget* 父視窗)
-    : 歷史交易視窗(宣告(g().g視窗模式 != QStringLiteral("全部")), 父視窗),
-      近期_(g().g視窗模式 != QStringLiteral("全部")) {
+    : 歷史交易視窗(宣告(交接區().g視窗模式 != QStringLiteral("全部")), 父視窗),
+      近期_(交接區().g視窗模式 != QStringLiteral("全部")) {
     lbl廠商 = 對象;
     套用表格顏色(*MSHFlexGrid1);
 }
 
 QString frm廠商歷史交易::對象文字() const {
-    return g().g客戶廠商代號.trimmed() + QStringLiteral("  ") + g().g客戶廠商名稱.trimmed();
+    return 交接區().g客戶廠商代號.trimmed() + QStringLiteral("  ") + 交接區().g客戶廠商名稱.trimmed();
 }
 
 資料集 frm廠商歷史交易::讀取(const QString& 篩選, int 排序) {
     const auto 次序 = 排序 < 0 ? 廠商歷史::排序::單價 : static_cast<廠商歷史::排序>(排序);
-    return 近期_ ? 廠商歷史::近期交易(g().g連線字串, 登入識別(), g().g客戶廠商代號, 篩選, 次序)
-                 : 廠商歷史::全部交易(g().g連線字串, g().g客戶廠商代號, 篩選, 次序);
+    return 近期_ ? 廠商歷史::近期交易(g().g連線字串, 登入識別(), 交接區().g客戶廠商代號, 篩選, 次序)
+                 : 廠商歷史::全部交易(g().g連線字串, 交接區().g客戶廠商代號, 篩選, 次序);
 }

@@ -12,9 +12,10 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
+#include "core/表單交接.h"
 
 frm廠商產品資料::frm廠商產品資料(QLineEdit* 廠商產品, QWidget* 父視窗)
-    : 表格對話框(父視窗), 廠商產品_(廠商產品), 廠商代號_(g().g主檔代號.trimmed()) {
+    : 表格對話框(父視窗), 廠商產品_(廠商產品), 廠商代號_(交接區().g主檔代號.trimmed()) {
     // clang-format off
     建立({.物件名稱 = "frm廠商產品資料", .標題 = "廠商牌價資料",
           .欄 = {{.標題 = "產品代號", .寬 = 18, .按鍵 = 鍵規則::空格大寫, .位元組 = 15,
@@ -48,7 +49,7 @@ void frm廠商產品資料::填入列(int 列, const QString& 代號, const QStr
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("依廠商代號與產品代號取得成本價格錯誤"), this);
     }
-    g().g查詢單價 = 單價;
+    交接區().g查詢單價 = 單價;
     fml明細->設定文字(列, 1, 代號);
     fml明細->設定文字(列, 2, 名稱);
     fml明細->設定文字(列, 3, 廠商產品::建議成本(單價, 產品成本));

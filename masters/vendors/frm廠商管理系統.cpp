@@ -35,6 +35,7 @@
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/records/查詢條件.h"
+#include "core/表單交接.h"
 
 註冊功能表單類別(frm廠商管理系統);
 註冊記錄表單類別(frm廠商管理系統);
@@ -175,17 +176,17 @@ void frm廠商管理系統::附屬工具鈕(const QString& 鍵) {
         frm廠商特別注意 d(txt特別注意, this);
         d.exec();
     } else if (鍵 == QStringLiteral("歷史交易") || 鍵 == QStringLiteral("近期交易")) {
-        s.g客戶廠商代號 = txt廠商代號->text().trimmed();
-        s.g客戶廠商名稱 = txt廠商簡稱->text().trimmed();
-        s.g視窗模式 =
+        交接區().g客戶廠商代號 = txt廠商代號->text().trimmed();
+        交接區().g客戶廠商名稱 = txt廠商簡稱->text().trimmed();
+        交接區().g視窗模式 =
             鍵 == QStringLiteral("歷史交易") ? QStringLiteral("全部") : QStringLiteral("末筆");
         frm廠商歷史交易 d(this);
         d.exec();
     } else if (鍵 == QStringLiteral("詢價記錄")) {
-        s.g主檔代號 = 目前鍵();
+        交接區().g主檔代號 = 目前鍵();
         顯示註冊表單(QStringLiteral("frm廠商詢價記錄"), QStringLiteral("廠商詢價記錄"), this);
     } else if (鍵 == QStringLiteral("牌價")) {
-        s.g主檔代號 = 目前鍵();
+        交接區().g主檔代號 = 目前鍵();
         frm廠商產品資料 d(txt廠商產品, this);
         d.exec();
     } else if (鍵 == QStringLiteral("停用")) {
@@ -233,7 +234,7 @@ void frm廠商管理系統::查詢額外條件(查詢條件& w) {
 void frm廠商管理系統::建立列印頁() {
     // g列印參數5 vendor, 6 postcode or address.
     列印宣告 宣告 = 篩選列印宣告(2);
-    宣告.交付 = [this](列印交付&) { g().g單據種類 = 名冊_->名稱選擇(); };
+    宣告.交付 = [this](列印交付&) { 交接區().g單據種類 = 名冊_->名稱選擇(); };
     宣告.資料 = [](const 列印交付& x) {
         return 廠商查詢::名冊語法(x.參數[4], x.參數[5], x.選項 == 1);
     };

@@ -10,6 +10,7 @@
 #include "core/Big5輸入限制.h"
 #include "core/工作階段.h"
 #include "platform/forms/欄位工具.h"
+#include "core/表單交接.h"
 
 frm傳真號碼::frm傳真號碼(QWidget* 父視窗) : 核心對話框(父視窗) {
     setObjectName(QStringLiteral("frm傳真號碼"));
@@ -50,7 +51,7 @@ frm傳真號碼::frm傳真號碼(QWidget* 父視窗) : 核心對話框(父視窗
     清除畫面(this);
     adjustSize();
     畫面置中(this);
-    g().gPickConfirmed = false;
+    交接區().gPickConfirmed = false;
     放入傳入值(txt傳真號碼, g().g列印參數5);
     放入傳入值(txt聯絡人, g().g列印參數6);
     安裝按鍵預覽();
@@ -59,7 +60,7 @@ frm傳真號碼::frm傳真號碼(QWidget* 父視窗) : 核心對話框(父視窗
 void frm傳真號碼::確定() {
     g().g列印參數5 = txt傳真號碼->text().trimmed();
     g().g列印參數6 = txt聯絡人->text().trimmed();
-    g().gPickConfirmed = true;
+    交接區().gPickConfirmed = true;
     accept();
 }
 

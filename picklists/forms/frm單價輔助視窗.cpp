@@ -6,6 +6,7 @@
 
 #include "core/工作階段.h"
 #include "picklists/挑選清單查詢.h"
+#include "core/表單交接.h"
 
 namespace {
 挑選視窗::宣告 單價宣告() {
@@ -38,7 +39,7 @@ frm單價輔助視窗::frm單價輔助視窗(QWidget* 父視窗) : 挑選視窗(
 }
 
 void frm單價輔助視窗::首次啟動() {
-    const QString 客戶 = g().g客戶廠商代號, 代號 = g().g產品代號, 名稱 = g().g產品名稱;
+    const QString 客戶 = 交接區().g客戶廠商代號, 代號 = 交接區().g產品代號, 名稱 = 交接區().g產品名稱;
     lbl產品->setText((代號 + QStringLiteral("  ") + 名稱).trimmed());
     載入清單([&](資料庫連線& cn) { return 挑選清單::單價歷史清單(cn, 客戶, 代號, 名稱); },
              QStringLiteral("取得所有銷貨資料錯誤"));

@@ -8,6 +8,7 @@
 #include "core/登入人數.h"
 #include "picklists/挑選清單查詢.h"
 #include "picklists/歷史資料暫存.h"
+#include "core/表單交接.h"
 
 namespace {
 const QString 填入訊息 = QStringLiteral("篩選資料中，請稍候!");
@@ -48,7 +49,7 @@ frm歷史資料視窗::模式 frm歷史資料視窗::模式自文字(const QStri
 }
 
 frm歷史資料視窗::frm歷史資料視窗(QWidget* 父視窗)
-    : 挑選視窗(歷史宣告(), 父視窗), 模式_(模式自文字(g().g視窗模式)) {
+    : 挑選視窗(歷史宣告(), 父視窗), 模式_(模式自文字(交接區().g視窗模式)) {
     Label2 = new QLabel(QStringLiteral("客戶："), SSPanel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     lbl客戶 = new QLabel(SSPanel1);
@@ -62,14 +63,14 @@ frm歷史資料視窗::frm歷史資料視窗(QWidget* 父視窗)
     上->addWidget(scmd離開);
     connect(scmd離開, &QPushButton::clicked, this, [this] { reject(); });
 
-    g().gPickRows = QVector<QVector<QVariant>>(1001, QVector<QVariant>(31));
-    g().gPickConfirmed = false;
+    交接區().gPickRows = QVector<QVector<QVariant>>(1001, QVector<QVariant>(31));
+    交接區().gPickConfirmed = false;
 }
 
 void frm歷史資料視窗::首次啟動() {
-    lbl客戶->setText((g().g客戶廠商代號 + QStringLiteral("  ") + g().g客戶廠商名稱).trimmed());
+    lbl客戶->setText((交接區().g客戶廠商代號 + QStringLiteral("  ") + 交接區().g客戶廠商名稱).trimmed());
     設定狀態文字(填入訊息);
-    取得所有銷貨資料(g().g客戶廠商代號);
+    取得所有銷貨資料(交接區().g客戶廠商代號);
     設定狀態文字(模式狀態文字(模式_));
 }
 

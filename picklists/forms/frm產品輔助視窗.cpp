@@ -10,6 +10,7 @@
 #include "core/工作階段.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/grid/清單表格.h"
+#include "core/表單交接.h"
 
 namespace {
 挑選視窗::宣告 產品宣告() {
@@ -33,7 +34,7 @@ namespace {
 }  // namespace
 
 frm產品輔助視窗::frm產品輔助視窗(QWidget* 父視窗)
-    : 挑選視窗(產品宣告(), 父視窗), 範圍_(挑選清單::產品範圍自文字(g().g產品視窗範圍)) {
+    : 挑選視窗(產品宣告(), 父視窗), 範圍_(挑選清單::產品範圍自文字(交接區().g產品視窗範圍)) {
     Label1 = new QLabel(QStringLiteral("篩選代號或名稱："), SSPanel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     txt篩選 = new QLineEdit(SSPanel1);
@@ -61,8 +62,8 @@ frm產品輔助視窗::frm產品輔助視窗(QWidget* 父視窗)
     下->addWidget(scmd確定);
     下->addWidget(scmd取消);
 
-    g().gPickRows = QVector<QVector<QVariant>>(1001, QVector<QVariant>(31));
-    g().gPickConfirmed = false;
+    交接區().gPickRows = QVector<QVector<QVariant>>(1001, QVector<QVariant>(31));
+    交接區().gPickConfirmed = false;
     chk只秀該客戶->setChecked(false);
     chk只秀該客戶->setVisible(範圍_ != 挑選清單::產品範圍::全部);
     if (範圍_ == 挑選清單::產品範圍::廠商) chk只秀該客戶->setText(QStringLiteral("只秀該廠商"));
@@ -81,13 +82,13 @@ frm產品輔助視窗::frm產品輔助視窗(QWidget* 父視窗)
 }
 
 void frm產品輔助視窗::首次啟動() {
-    txt篩選->setText(g().gPickKey);
-    取得所有產品資料(g().gPickKey, 挑選清單::產品搜尋::包含);
+    txt篩選->setText(交接區().gPickKey);
+    取得所有產品資料(交接區().gPickKey, 挑選清單::產品搜尋::包含);
 }
 
 void frm產品輔助視窗::取得所有產品資料(const QString& 鍵, 挑選清單::產品搜尋 搜尋) {
     const auto 範圍 = chk只秀該客戶->isChecked() ? 範圍_ : 挑選清單::產品範圍::全部;
-    const QString 代號 = g().g客戶廠商代號;
+    const QString 代號 = 交接區().g客戶廠商代號;
     載入清單(挑選清單::產品清單查詢(鍵, 搜尋, 範圍, 代號), QStringLiteral("取得所有產品資料錯誤"));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
+#include "core/表單交接.h"
 
 namespace {
 std::function<int()>& 螢幕寬度來源() {
@@ -88,7 +89,7 @@ QString 勾選記號() { return QString(QChar(0x2164)); }
     套用顏色();
 
     清除畫面(this);
-    g().gPickRow = QVector<QVariant>(51);
+    交接區().gPickRow = QVector<QVariant>(51);
 }
 
 QString 挑選視窗::狀態文字() const { return 狀態面板_->text(); }
@@ -172,9 +173,9 @@ void 挑選視窗::showEvent(QShowEvent* e) {
 void 挑選視窗::首次啟動() {
     const QString 標題 = 宣告_.查詢名稱 + QStringLiteral("錯誤");
     if (宣告_.分批清單)
-        載入清單(宣告_.分批清單(g().gPickKey), 標題);
+        載入清單(宣告_.分批清單(交接區().gPickKey), 標題);
     else if (宣告_.查詢)
-        載入清單([this](資料庫連線& cn) { return 宣告_.查詢(cn, g().gPickKey); }, 標題);
+        載入清單([this](資料庫連線& cn) { return 宣告_.查詢(cn, 交接區().gPickKey); }, 標題);
 }
 
 bool 挑選視窗::載入清單(const 清單讀取& 讀取, const QString& 錯誤標題) {
@@ -223,7 +224,7 @@ void 挑選視窗::選擇(int 列) {
     const int 欄數 = qMin(MSHFlexGrid1->欄數(), 51);
     for (int i = 0; i < 欄數; ++i)
         r[i] = 列 > 0 ? MSHFlexGrid1->文字(列, i) : QString(QLatin1String(""));
-    g().gPickRow = r;
+    交接區().gPickRow = r;
     accept();
 }
 
@@ -261,7 +262,7 @@ bool 挑選視窗::傳回勾選列() {
                  QStringLiteral("警告"), this);
         return false;
     }
-    auto& 結果 = g().gPickRows;
+    auto& 結果 = 交接區().gPickRows;
     結果 = QVector<QVector<QVariant>>(1001, QVector<QVariant>(31));
     if (列.size() > 結果.size()) {
         顯示訊息(QStringLiteral("最多只可點選%1筆，目前點選了%2筆，請減少點選後再確定！")
@@ -273,7 +274,7 @@ bool 挑選視窗::傳回勾選列() {
     const int 欄數 = qMin(MSHFlexGrid1->欄數(), 31);
     for (int i = 0; i < 列.size(); ++i)
         for (int k = 0; k < 欄數; ++k) 結果[i][k] = MSHFlexGrid1->文字(列[i], k);
-    g().gPickConfirmed = true;
+    交接區().gPickConfirmed = true;
     accept();
     return true;
 }

@@ -7,7 +7,7 @@
 // buttons stay where they are whatever the layout.
 //
 //   名冊列印 頁(pic列印, 設定);
-//   x.參數[4] = 頁.篩選(0); g().g單據種類 = 頁.名稱選擇(); ...
+//   x.參數[4] = 頁.篩選(0); 交接區().g單據種類 = 頁.名稱選擇(); ...
 
 #include <QString>
 #include <QStringList>

@@ -579,13 +579,3 @@ void 安裝畫面選取全文(QWidget* 表單) {
         if (qobject_cast<QLineEdit*>(w) || (cb && cb->isEditable())) 安裝選取全文(w);
     }
 }
-
-// ---- Busy pointer ----
-// Without a GUI application (a command-line tool, a logic test) there is no
-// pointer to change: the object then does nothing.
-忙碌游標::忙碌游標() : 已設定_(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    if (已設定_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-忙碌游標::~忙碌游標() {
-    if (已設定_) QGuiApplication::restoreOverrideCursor();
-}

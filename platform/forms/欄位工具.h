@@ -14,6 +14,8 @@
 #include <QColor>
 #include <QString>
 
+#include "platform/forms/忙碌游標.h"
+
 class QObject;
 class QWidget;
 
@@ -93,16 +95,4 @@ void 安裝選取全文(QWidget* 欄位);
 // The same for every line edit and editable combo box of a form.
 void 安裝畫面選取全文(QWidget* 表單);
 
-// ---- Busy pointer -----------------------------------------------------------------------
-// Shows the wait pointer while it lives; the normal pointer comes back when
-// it goes out of scope, also on an exception.
-class 忙碌游標 {
-  public:
-    忙碌游標();
-    ~忙碌游標();
-    忙碌游標(const 忙碌游標&) = delete;
-    忙碌游標& operator=(const 忙碌游標&) = delete;
-
-  private:
-    bool 已設定_;
-};
+// The busy pointer (忙碌游標) is in platform/forms/忙碌游標.h, included here.

@@ -1,6 +1,8 @@
 #pragma once
 // The message service: every message box of the program goes through here, so
-// that a test can read what was shown and answer it.
+// that a test can read what was shown and answer it. Qt Core only, so the
+// logic shows its messages through it too; the message boxes themselves are
+// in 訊息框.cpp, which every program linking the form kit gets.
 
 #include <QQueue>
 #include <QString>
@@ -31,6 +33,11 @@ public:
 // The caller keeps ownership.
 void 設定訊息服務(訊息服務* 服務);
 訊息服務& 目前訊息服務();
+// The service used while none is installed, and what runs before an error is
+// shown (the form kit ends a grid cell edit). Set by 訊息框.cpp; without it
+// the messages go to the error output, answered as a box closed without a
+// button.
+void 設定預設訊息服務(訊息服務* 服務, void (*錯誤之前)());
 
 // Shows a message and returns the button pressed.
 訊息回答 顯示訊息(const QString& 內容, 訊息按鈕 按鈕 = 訊息按鈕::確定,

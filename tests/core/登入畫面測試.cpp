@@ -30,6 +30,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "登入測試環境.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ struct 受測登入 {
             主選單->setObjectName("frm主畫面");
             return 主選單;
         });
-        g().g目前表單 = 表單;
+        交接區().g目前表單 = 表單;
         表單->show();
     }
     ~受測登入() {
@@ -218,7 +219,7 @@ void LoginFormTest::acceptedLoginRegistersAndOpensMenu() {
     t.按確認("amy", "right");
     QCOMPARE(記錄.紀錄().size(), 2);
     QVERIFY(!t.主選單.isNull());
-    QCOMPARE(g().g目前表單.data(), t.主選單.data());
+    QCOMPARE(交接區().g目前表單.data(), t.主選單.data());
     QCOMPARE(g().g使用者, QString("amy"));
     QCOMPARE(t.結束次數, 0);
     處理延後刪除();
@@ -393,7 +394,7 @@ void LoginFormTest::exitPictureAndCloseEndTheProgram() {
         QCOMPARE(t.表單->嘗試次數(), 0);
         處理延後刪除();
         QVERIFY(t.表單.isNull());
-        QVERIFY(g().g目前表單.isNull());
+        QVERIFY(交接區().g目前表單.isNull());
     }
     受測登入 t(false);
     t.表單->close();  // from outside, as by the window's close box
@@ -686,7 +687,7 @@ void LoginFormTest::startUpCreatesDatabaseAndLogsAdminIn() {
 
         登入畫面* f = s.登入表單();
         QVERIFY(f);
-        QCOMPARE(g().g目前表單.data(), static_cast<QWidget*>(f));
+        QCOMPARE(交接區().g目前表單.data(), static_cast<QWidget*>(f));
         f->結束程式 = [] {};
         QCOMPARE(f->cbo名稱->currentText(), QString("admin"));
         f->txt密碼->setText(設定.管理者初始密碼);
@@ -709,6 +710,7 @@ void LoginFormTest::startUpCreatesDatabaseAndLogsAdminIn() {
     系統資訊::設定電腦名稱(std::nullopt);
     系統資訊::設定使用者名稱(std::nullopt);
     g().重設();
+    交接區().重設();
 }
 
 // A program folder the set-up gave to a group (mode 2770): after the first
@@ -746,6 +748,7 @@ void LoginFormTest::sharedFolderKeepsFilesToTheGroup() {
     資料庫::清空連線池();
     資料庫使用鎖::釋放(程式.path() + "/Tallyforge.mdb");
     g().重設();
+    交接區().重設();
 }
 
 void LoginFormTest::startUpPicksLayoutByWidth() {
@@ -789,6 +792,7 @@ void LoginFormTest::secondCopyEndsSilently() {
     資料庫使用鎖::釋放(第一.path() + "/Tallyforge.mdb");
     資料庫使用鎖::釋放(第二.path() + "/Tallyforge.mdb");
     g().重設();
+    交接區().重設();
 }
 
 void LoginFormTest::existingDatabaseWithoutSettingsIsRefused() {

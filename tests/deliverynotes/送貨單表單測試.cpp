@@ -30,6 +30,7 @@
 #include "platform/system/系統.h"
 #include "sales/frm銷貨作業系統.h"
 #include "support/暫存資料庫.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ class DeliveryFormsTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = db->連線字串();
         g().g程式資料夾 = db->資料夾();
         g().g使用者 = "王小明";

@@ -38,6 +38,7 @@
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
 #include "版本.h"
+#include "core/表單交接.h"
 
 using namespace 主選單;
 
@@ -142,6 +143,7 @@ class MenuFormsTest : public QObject {
   private slots:
     void init() {
         g().重設();
+        交接區().重設();
         db = std::make_unique<暫存資料庫>();
         g().g連線字串 = db->連線字串();
         g().g程式資料夾 = db->資料夾();
@@ -162,6 +164,7 @@ class MenuFormsTest : public QObject {
         設定螢幕寬度來源(nullptr);
         db.reset();
         g().重設();
+        交接區().重設();
     }
 
     // The layout follows the screen width: 1024 and wider the wide one.
@@ -221,7 +224,7 @@ class MenuFormsTest : public QObject {
         設定螢幕寬度來源([] { return 800; });
         QWidget* m = 顯示主選單();
         QCOMPARE(m->objectName(), QString("frm主畫面"));
-        QCOMPARE(g().g目前表單.data(), m);
+        QCOMPARE(交接區().g目前表單.data(), m);
         QVERIFY(m->isVisible());
         QVERIFY(!m->isModal());
         QCOMPARE(顯示主選單(), m);  // once per run
@@ -343,10 +346,10 @@ class MenuFormsTest : public QObject {
         測試表單紀錄 紀錄;
         註冊功能表單("frm大宗郵件明細", [&] { return 建立測試表單(&紀錄, "frm大宗郵件明細"); });
         g().g應付帳款細部 = "1111110";
-        g().g視窗模式 = "原值";
+        交接區().g視窗模式 = "原值";
         auto m = 新主選單(1024);
         QCOMPARE(m->執行功能("img大宗郵件明細_廠商1"), 主畫面基底::執行結果::已拒絕);
-        QCOMPARE(g().g視窗模式, QString("原值"));
+        QCOMPARE(交接區().g視窗模式, QString("原值"));
         QCOMPARE(紀錄.建立次數, 0);
         取消註冊功能表單("frm大宗郵件明細");
     }
@@ -372,7 +375,7 @@ class MenuFormsTest : public QObject {
         auto m = 新主選單(1024);
         m->show();
         QCOMPARE(m->執行功能("img大宗郵件明細1"), 主畫面基底::執行結果::已開啟);
-        QCOMPARE(g().g視窗模式, QString("客戶"));
+        QCOMPARE(交接區().g視窗模式, QString("客戶"));
         QWidget* f = 開啟中功能表單("frm大宗郵件明細");
         QVERIFY(f);
         QVERIFY(f->isVisible());
@@ -381,7 +384,7 @@ class MenuFormsTest : public QObject {
         QVERIFY(m->isEnabled());
         // The vendor entry of the other panel brings the same form forward.
         QCOMPARE(m->執行功能("img大宗郵件明細_廠商1"), 主畫面基底::執行結果::已開啟);
-        QCOMPARE(g().g視窗模式, QString("廠商"));
+        QCOMPARE(交接區().g視窗模式, QString("廠商"));
         QCOMPARE(開啟中功能表單("frm大宗郵件明細"), f);
         QCOMPARE(紀錄.建立次數, 1);
         // Closed, it is gone; the next click creates a new one.
@@ -402,10 +405,10 @@ class MenuFormsTest : public QObject {
         g().g銷貨作業細部 = "1";
         auto m = 新主選單(1024);
         QCOMPARE(m->執行功能("img銷貨作業系統1"), 主畫面基底::執行結果::已開啟);
-        QCOMPARE(g().g目前表單->objectName(), QString("frm銷貨作業系統1"));
+        QCOMPARE(交接區().g目前表單->objectName(), QString("frm銷貨作業系統1"));
         設定螢幕寬度來源([] { return 1023; });
         QCOMPARE(m->執行功能("img銷貨作業系統1"), 主畫面基底::執行結果::已開啟);
-        QCOMPARE(g().g目前表單->objectName(), QString("frm銷貨作業系統"));
+        QCOMPARE(交接區().g目前表單->objectName(), QString("frm銷貨作業系統"));
         QCOMPARE(寬紀錄.建立次數, 1);
         QCOMPARE(窄紀錄.建立次數, 1);
         取消註冊功能表單("frm銷貨作業系統1");
@@ -416,12 +419,12 @@ class MenuFormsTest : public QObject {
         測試表單紀錄 紀錄;
         註冊功能表單("frm產品進銷分析", [&] { return 建立測試表單(&紀錄, "frm產品進銷分析"); });
         g().g產品管理細部 = "1111";
-        g().g產品代號 = "P1";
-        g().g產品名稱 = "螺絲";
+        交接區().g產品代號 = "P1";
+        交接區().g產品名稱 = "螺絲";
         auto m = 新主選單(1024);
         QCOMPARE(m->執行功能("img產品進銷分析1"), 主畫面基底::執行結果::已開啟);
-        QVERIFY(g().g產品代號.isEmpty());
-        QVERIFY(g().g產品名稱.isEmpty());
+        QVERIFY(交接區().g產品代號.isEmpty());
+        QVERIFY(交接區().g產品名稱.isEmpty());
         取消註冊功能表單("frm產品進銷分析");
     }
 

@@ -25,6 +25,7 @@
 #include "support/暫存資料庫.h"
 #include "support/版面檢查.h"
 #include "support/表單關閉.h"
+#include "core/表單交接.h"
 
 using namespace 主選單;
 
@@ -159,7 +160,7 @@ class SlipLayoutTest : public QObject {
         std::unique_ptr<QWidget> 主(建立主選單(螢幕.width()));
         auto* m = static_cast<主畫面基底*>(主.get());
         if (m->執行功能(QString::fromUtf8(例.項目)) != 主畫面基底::執行結果::已開啟) return nullptr;
-        QWidget* f = g().g目前表單;
+        QWidget* f = 交接區().g目前表單;
         開啟的 << f;
         主.reset();
         if (!QTest::qWaitForWindowExposed(f)) return nullptr;
@@ -171,6 +172,7 @@ class SlipLayoutTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = db->連線字串();
         g().g使用者 = "王小明";
         g().g管理者 = "王小明";

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "core/frmPhotoView.h"
 #include "core/圖片尺寸.h"
 #include "測試輔助.h"
 

@@ -6,6 +6,7 @@
 #include "picklists/forms/frm傳真號碼.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "視窗測試工具.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST_F(傳真測試, 帶入值_Enter移到聯絡人_再Enter確定並去空白) 
     EXPECT_TRUE(開啟傳真號碼(傳真, 聯絡人));
     EXPECT_EQ(傳真, u("02 9999"));
     EXPECT_EQ(聯絡人, u("陳 先生"));
-    EXPECT_TRUE(g().gPickConfirmed);
+    EXPECT_TRUE(交接區().gPickConfirmed);
 }
 
 TEST_F(傳真測試, 取消不傳回) {
@@ -41,7 +42,7 @@ TEST_F(傳真測試, 取消不傳回) {
     EXPECT_FALSE(開啟傳真號碼(傳真, 聯絡人));
     EXPECT_EQ(傳真, u("02-1"));
     EXPECT_EQ(g().g列印參數5, u("02-1"));
-    EXPECT_FALSE(g().gPickConfirmed);
+    EXPECT_FALSE(交接區().gPickConfirmed);
 }
 
 TEST_F(傳真測試, 每欄最多二十個Big5位元組) {

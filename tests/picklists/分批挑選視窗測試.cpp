@@ -5,6 +5,7 @@
 #include "picklists/forms/frm產品輔助視窗.h"
 #include "picklists/forms/挑選清單成員.h"
 #include "視窗測試工具.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ TEST_F(長清單測試, 開啟時只讀第一批_捲動後選第N加一列) {
         按鍵(表格, Qt::Key_Return);
     });
     EXPECT_EQ(r, QDialog::Accepted);
-    EXPECT_EQ(g().gPickRow[0].toString(), u("V0101"));
-    EXPECT_EQ(g().gPickRow[11].toString(), u("郵101"));
+    EXPECT_EQ(交接區().gPickRow[0].toString(), u("V0101"));
+    EXPECT_EQ(交接區().gPickRow[11].toString(), u("郵101"));
 }
 
 TEST_F(長清單測試, 後續一批失敗_以查詢名加錯誤為標題_已讀的列留著) {
@@ -74,9 +75,9 @@ TEST_F(長清單測試, 產品清單開啟時有界_勾選在讀入更多後留�
         EXPECT_EQ(w.已勾選列(), (QVector<int>{2, 首批 + 1}));
         w.scmd確定->click();
     });
-    EXPECT_TRUE(g().gPickConfirmed);
-    EXPECT_EQ(g().gPickRows[0][1].toString(), u("P00002"));
-    EXPECT_EQ(g().gPickRows[1][1].toString(), QStringLiteral("P%1").arg(首批 + 1, 5, 10, QChar('0')));
+    EXPECT_TRUE(交接區().gPickConfirmed);
+    EXPECT_EQ(交接區().gPickRows[0][1].toString(), u("P00002"));
+    EXPECT_EQ(交接區().gPickRows[1][1].toString(), QStringLiteral("P%1").arg(首批 + 1, 5, 10, QChar('0')));
 }
 
 }  // namespace

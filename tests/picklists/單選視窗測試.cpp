@@ -11,6 +11,7 @@
 #include "picklists/forms/挑選清單成員.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "視窗測試工具.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class 單選測試 : public 視窗測試 {
 };
 
 TEST_F(單選測試, 選取傳回十二欄_隱藏欄也傳回_其後為空) {
-    g().gPickKey = u("A");
+    交接區().gPickKey = u("A");
     frm廠商輔助視窗 w;
     EXPECT_TRUE(w.isModal());
     EXPECT_EQ(w.windowTitle(), u("廠商輔助視窗"));
@@ -44,7 +45,7 @@ TEST_F(單選測試, 選取傳回十二欄_隱藏欄也傳回_其後為空) {
         按鍵(w.MSHFlexGrid1, Qt::Key_Return);
     });
     EXPECT_EQ(r, QDialog::Accepted);
-    const auto& row = g().gPickRow;
+    const auto& row = 交接區().gPickRow;
     ASSERT_EQ(row.size(), 51);
     EXPECT_EQ(row[0].toString(), u("A200"));
     EXPECT_EQ(row[2].toString(), u("電A200"));
@@ -55,9 +56,9 @@ TEST_F(單選測試, 選取傳回十二欄_隱藏欄也傳回_其後為空) {
 
 TEST_F(單選測試, Esc與關閉鈕_先前結果也清空) {
     for (int 方式 = 0; 方式 < 2; ++方式) {
-        g().gPickRow.fill(u("舊"));
+        交接區().gPickRow.fill(u("舊"));
         frm廠商輔助視窗 w;
-        EXPECT_TRUE(全空(g().gPickRow));
+        EXPECT_TRUE(全空(交接區().gPickRow));
         模態執行(w, [&] {
             if (方式 == 0)
                 按鍵(w.MSHFlexGrid1, Qt::Key_Escape);
@@ -65,7 +66,7 @@ TEST_F(單選測試, Esc與關閉鈕_先前結果也清空) {
                 w.close();
         });
         EXPECT_FALSE(w.isVisible()) << 方式;
-        EXPECT_TRUE(全空(g().gPickRow)) << 方式;
+        EXPECT_TRUE(全空(交接區().gPickRow)) << 方式;
     }
 }
 
@@ -76,12 +77,12 @@ TEST_F(單選測試, 右鍵取目前列_雙擊取該列) {
             w.MSHFlexGrid1->設定目前列(3);
             按滑鼠(w.MSHFlexGrid1, Qt::RightButton, 1);  // pressed on another row
         });
-        EXPECT_EQ(g().gPickRow[0].toString(), u("B300"));
+        EXPECT_EQ(交接區().gPickRow[0].toString(), u("B300"));
     }
     {
         frm廠商輔助視窗 w;
         模態執行(w, [&] { 雙擊(w.MSHFlexGrid1, 2); });
-        EXPECT_EQ(g().gPickRow[0].toString(), u("A200"));
+        EXPECT_EQ(交接區().gPickRow[0].toString(), u("A200"));
     }
 }
 
@@ -94,9 +95,9 @@ TEST_F(單選測試, 空清單只顯示標題_Enter傳回空白文字) {
         按鍵(w.MSHFlexGrid1, Qt::Key_Return);
     });
     EXPECT_EQ(r, QDialog::Accepted);
-    EXPECT_TRUE(全空(g().gPickRow));
-    EXPECT_TRUE(g().gPickRow[11].isValid());
-    EXPECT_FALSE(g().gPickRow[12].isValid());
+    EXPECT_TRUE(全空(交接區().gPickRow));
+    EXPECT_TRUE(交接區().gPickRow[11].isValid());
+    EXPECT_FALSE(交接區().gPickRow[12].isValid());
 }
 
 TEST_F(單選測試, 查詢錯誤以查詢名加錯誤為標題_視窗留著) {
@@ -129,7 +130,7 @@ TEST_F(單選測試, 載入中的Esc與右鍵不理會) {
     const int r = 模態執行(w, [&] { EXPECT_EQ(w.MSHFlexGrid1->列數(), 3); });
     EXPECT_TRUE(已觀察);
     EXPECT_EQ(r, 仍開啟);
-    EXPECT_TRUE(全空(g().gPickRow));
+    EXPECT_TRUE(全空(交接區().gPickRow));
 }
 
 struct 位置案例 {
@@ -198,12 +199,12 @@ TEST_F(單選測試, 客戶視窗_限本人客戶_關閉後清除旗標) {
     加(cn, "客戶資料", {{"客戶代號", u("C002")}, {"客戶簡稱", u("乙")}, {"業務員代號", u("S2")}});
     g().g業務員代號 = u("S2");
     在模態視窗中<frm客戶輔助視窗>([](frm客戶輔助視窗& w) {
-        EXPECT_TRUE(g().g限本人客戶);
+        EXPECT_TRUE(交接區().g限本人客戶);
         EXPECT_EQ(w.MSHFlexGrid1->列數(), 1);
         按鍵(w.MSHFlexGrid1, Qt::Key_Return);
     });
     挑選結果 r = 開啟客戶輔助視窗(u("C001"), true);
-    EXPECT_FALSE(g().g限本人客戶);
+    EXPECT_FALSE(交接區().g限本人客戶);
     EXPECT_EQ(r[0].toString(), u("C002"));
 
     在模態視窗中<frm客戶輔助視窗>([](frm客戶輔助視窗& w) { 按鍵(w.MSHFlexGrid1, Qt::Key_Return); });
@@ -222,8 +223,8 @@ TEST_F(單選測試, 業務視窗_司機模式_關閉後清除旗標) {
         按滑鼠(w.MSHFlexGrid1, Qt::RightButton, 0);
     });
     挑選結果 r = 開啟業務輔助視窗(u("ZZ"), true, true);
-    EXPECT_FALSE(g().g限司機);
-    EXPECT_FALSE(g().g限本人客戶);
+    EXPECT_FALSE(交接區().g限司機);
+    EXPECT_FALSE(交接區().g限本人客戶);
     EXPECT_EQ(結果文字(r), QStringList({"S2", "乙"}));
 }
 

@@ -13,6 +13,7 @@
 #include "picklists/forms/frm產品輔助視窗.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "視窗測試工具.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -68,11 +69,11 @@ TEST_F(產品視窗測試, 勾選第三與第七列_確定依列序傳回九欄)
     EXPECT_EQ(r.列[0][8].toString(), u("V"));
     EXPECT_EQ(r.列[1][1].toString(), u("P007"));
     EXPECT_EQ(r.列[1][3].toString(), u("7"));
-    EXPECT_TRUE(g().gPickRows[2][1].toString().isEmpty());
+    EXPECT_TRUE(交接區().gPickRows[2][1].toString().isEmpty());
 }
 
 TEST_F(產品視窗測試, 未勾選確定或右鍵警告並留著_Esc不傳回) {
-    g().gPickKey = u("P00");
+    交接區().gPickKey = u("P00");
     frm產品輔助視窗 w;
     const int r = 模態執行(w, [&] {
         EXPECT_EQ(w.txt篩選->text(), u("P00"));
@@ -86,8 +87,8 @@ TEST_F(產品視窗測試, 未勾選確定或右鍵警告並留著_Esc不傳回)
     ASSERT_EQ(訊息.紀錄().size(), 2);
     EXPECT_EQ(訊息.最後內容(), u("至少要點選一筆產品！"));
     EXPECT_EQ(訊息.最後標題(), u("警告"));
-    EXPECT_FALSE(g().gPickConfirmed);
-    EXPECT_TRUE(g().gPickRows[0][1].toString().isEmpty());
+    EXPECT_FALSE(交接區().gPickConfirmed);
+    EXPECT_TRUE(交接區().gPickRows[0][1].toString().isEmpty());
 }
 
 TEST_F(產品視窗測試, 搜尋模式_新清單丟棄勾選_右鍵確定) {
@@ -110,8 +111,8 @@ TEST_F(產品視窗測試, 搜尋模式_新清單丟棄勾選_右鍵確定) {
         按鍵(w.MSHFlexGrid1, Qt::Key_Return);
         按滑鼠(w.MSHFlexGrid1, Qt::RightButton, 0);
     });
-    EXPECT_TRUE(g().gPickConfirmed);
-    EXPECT_EQ(g().gPickRows[0][1].toString(), u("P001"));
+    EXPECT_TRUE(交接區().gPickConfirmed);
+    EXPECT_EQ(交接區().gPickRows[0][1].toString(), u("P001"));
 }
 
 TEST_F(產品視窗測試, 只秀該廠商_勾選後清空篩選並只列廠商產品) {
@@ -167,8 +168,8 @@ TEST_F(產品視窗測試, 超過一千零一列不傳回並留著) {
     });
     EXPECT_EQ(r, QDialog::Accepted);
     EXPECT_EQ(訊息.紀錄().size(), 1);
-    EXPECT_TRUE(g().gPickConfirmed);
-    EXPECT_FALSE(g().gPickRows[1000][1].toString().isEmpty());
+    EXPECT_TRUE(交接區().gPickConfirmed);
+    EXPECT_FALSE(交接區().gPickRows[1000][1].toString().isEmpty());
 }
 
 // ---- The history picker ----------------------------------------------------------------------
@@ -249,8 +250,8 @@ TEST_F(歷史視窗測試, 報價模式與其他模式) {
         {"", "報價日期", "查同產品銷貨尾筆資料", 0},
     };
     for (const auto& c : 案例) {
-        g().g視窗模式 = u(c.模式);
-        g().g客戶廠商代號 = u("C001");
+        交接區().g視窗模式 = u(c.模式);
+        交接區().g客戶廠商代號 = u("C001");
         frm歷史資料視窗 w;
         模態執行(w, [&] {
             EXPECT_EQ(w.狀態文字(), u(c.狀態)) << c.模式;
@@ -265,7 +266,7 @@ TEST_F(歷史視窗測試, 報價模式與其他模式) {
 
 TEST_F(歷史視窗測試, 單價視窗列出同產品同名_不傳回任何東西) {
     加(cn, "客戶資料", {{"客戶代號", u("C001")}, {"客戶簡稱", u("甲")}});
-    g().gPickRow.fill(u("舊"));
+    交接區().gPickRow.fill(u("舊"));
     在模態視窗中<frm單價輔助視窗>([](frm單價輔助視窗& w) {
         EXPECT_EQ(w.windowTitle(), u("單價輔助視窗"));
         EXPECT_EQ(w.lbl產品->text(), u("P001  螺絲"));
@@ -278,7 +279,7 @@ TEST_F(歷史視窗測試, 單價視窗列出同產品同名_不傳回任何東�
         按鍵(w.MSHFlexGrid1, Qt::Key_Escape);
     });
     開啟單價輔助視窗(u("C001"), u("甲"), u("P001"), u("螺絲"));
-    EXPECT_TRUE(全空(g().gPickRow));
+    EXPECT_TRUE(全空(交接區().gPickRow));
 }
 
 }  // namespace

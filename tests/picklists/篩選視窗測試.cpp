@@ -9,6 +9,7 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "picklists/forms/篩選挑選視窗.h"
 #include "視窗測試工具.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(篩選測試, 客戶視窗_忽略鍵_篩選包含名稱_找不到列全�
         EXPECT_EQ(w.MSHFlexGrid1->列數(), 3);
         按鍵(w.MSHFlexGrid1, Qt::Key_Return);
     });
-    g().gPickKey = u("C3");
+    交接區().gPickKey = u("C3");
     挑選結果 r = 開啟客戶輔助視窗1();
     EXPECT_EQ(r[0].toString(), u("AB1"));
     EXPECT_EQ(r[2].toString(), u("02-1"));

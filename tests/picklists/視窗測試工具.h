@@ -20,11 +20,13 @@
 #include "platform/grid/清單表格.h"
 #include "support/暫存資料庫.h"
 #include "測試資料.h"
+#include "core/表單交接.h"
 
 class 視窗測試 : public ::testing::Test {
   protected:
     void SetUp() override {
         g().重設();
+        交接區().重設();
         g().g連線字串 = 資料庫.連線字串();
         g().g程式資料夾 = 資料庫.資料夾();
         挑選視窗::設定螢幕寬度來源([this] { return 螢幕寬度; });
@@ -35,6 +37,7 @@ class 視窗測試 : public ::testing::Test {
         挑選視窗::設定表單數來源({});
         挑選視窗::設定載入中觀察({});
         g().重設();
+        交接區().重設();
     }
 
     暫存資料庫 資料庫;

@@ -26,36 +26,13 @@
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
 #include "support/模態看守.h"
-#include "support/表單關閉.h"
+#include "support/單據表單夾具.h"
+#include "core/表單交接.h"
 
-class PurchaseFormTest : public QObject {
+class PurchaseFormTest : public QObject, public SlipFormFixture {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QList<QPointer<QWidget>> 開啟的;
 
-    frm進貨作業系統1* 開啟() {
-        auto* f = new frm進貨作業系統1;
-        開啟的 << f;
-        f->show();
-        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
-        return f;
-    }
-    void 執行(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql, p);
-    }
-    QString 單值(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        return cn.單值(sql, p).toString();
-    }
-    static void 輸入格(試算表格* t, int 列, int 欄, const QString& 文字) {
-        t->setFocus();
-        t->設定作用中儲存格(列, 欄);
-        QVERIFY(t->開始編輯());
-        t->編輯框()->setText(文字);
-        t->完成編輯();
-    }
+    frm進貨作業系統1* 開啟() { return SlipFormFixture::開啟<frm進貨作業系統1>(); }
     // A click on a cell as the user makes it.
     static void 點格(試算表格* t, int 列, int 欄) {
         const QRect r = t->visualRect(t->model()->index(列 - 1, 欄 - 1));
@@ -79,13 +56,7 @@ class PurchaseFormTest : public QObject {
 
   private slots:
     void init() {
-        db = std::make_unique<暫存資料庫>();
-        g().重設();
-        g().g連線字串 = db->連線字串();
-        g().g使用者 = "王小明";
-        g().g管理者 = "王小明";
-        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
+        開始();
         執行(
             "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 電話1, 發票稅率, 稅率別, 結帳日, 特別注意) "
             "VALUES "
@@ -97,10 +68,7 @@ class PurchaseFormTest : public QObject {
         執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '李採購')");
     }
     void cleanup() {
-        QVERIFY(關閉開啟的表單(開啟的, *記錄));
-        記錄.reset();
-        系統時鐘::解除固定();
-        db.reset();
+        QVERIFY(結束());
     }
 
     void registeredForTheMenu() {
@@ -436,7 +404,7 @@ class PurchaseFormTest : public QObject {
         t->設定作用中儲存格(2, 5);
         QTest::keyClick(t, Qt::Key_F9);
         QTRY_COMPARE(t->文字(2, 5), QString("箱"));
-        QCOMPARE(g().gPickKey, QString("A-單位"));
+        QCOMPARE(交接區().gPickKey, QString("A-單位"));
         QCOMPARE(t->目前欄(), 6);
         QCOMPARE(f->m明細筆數, 2);
         QTRY_COMPARE(t->文字(2, 1), QString("2.0"));
@@ -463,8 +431,8 @@ class PurchaseFormTest : public QObject {
         t->setFocus();
         t->設定作用中儲存格(1, 2);
         QTest::keyClick(t, Qt::Key_F9);
-        QCOMPARE(g().gPickKey, QString("P1"));
-        QCOMPARE(g().g客戶廠商代號, QString("V1"));
+        QCOMPARE(交接區().gPickKey, QString("P1"));
+        QCOMPARE(交接區().g客戶廠商代號, QString("V1"));
         QCOMPARE(f->m明細筆數, 1);
         QCOMPARE(t->文字(1, 2), QString("P1"));
         // 全產品 on the empty row: the products ticked follow the last line,
@@ -485,7 +453,7 @@ class PurchaseFormTest : public QObject {
             w.scmd確定->click();
         });
         f->cmd輔助->click();
-        QCOMPARE(g().gPickKey, QString());
+        QCOMPARE(交接區().gPickKey, QString());
         QCOMPARE(f->m明細筆數, 3);
         QCOMPARE(t->文字(2, 1), QString("3.0"));
         QCOMPARE(t->文字(3, 1), QString("4.0"));
@@ -505,7 +473,7 @@ class PurchaseFormTest : public QObject {
         // Enter on an empty product cell opens the pick-list with no search
         // text, and the cursor stays.
         bool 開啟了 = false;
-        g().gPickKey = "舊";
+        交接區().gPickKey = "舊";
         模態時<frm產品輔助視窗>([&](frm產品輔助視窗& w) {
             開啟了 = true;
             w.scmd取消->click();
@@ -513,7 +481,7 @@ class PurchaseFormTest : public QObject {
         t->設定作用中儲存格(4, 2);
         QTest::keyClick(t, Qt::Key_Return);
         QVERIFY(開啟了);
-        QCOMPARE(g().gPickKey, QString());
+        QCOMPARE(交接區().gPickKey, QString());
         QCOMPARE(t->目前欄(), 2);
         // A code that matches nothing, pick-list cancelled: not taken.
         模態時<frm產品輔助視窗>([](frm產品輔助視窗& w) { w.scmd取消->click(); });
@@ -530,7 +498,7 @@ class PurchaseFormTest : public QObject {
         });
         輸入格(t, 1, 2, "螺");
         QTRY_COMPARE(f->m明細筆數, 4);
-        QCOMPARE(g().gPickKey, QString("螺"));
+        QCOMPARE(交接區().gPickKey, QString("螺"));
         QCOMPARE(t->文字(1, 2), QString("P1"));
         QVERIFY(!t->文字(4, 2).isEmpty());
         QCOMPARE(t->文字(4, 1), QString("5.0"));

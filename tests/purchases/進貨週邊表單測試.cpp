@@ -33,6 +33,7 @@
 #include "purchases/frm進貨作業系統1.h"
 #include "purchases/rpt進貨明細表基底.h"
 #include "menu/註冊表單開啟.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -261,8 +262,8 @@ TEST_F(進貨週邊表單, 歷史視窗勾選超過上限時拒絕並留著) {
                {{"進貨單號", u("114030001")}, {"序", i}, {"產品代號", u("A")}, {"數量", u("1")}});
         t.認可();
     }
-    g().g視窗模式 = u("全部");
-    g().g客戶廠商代號 = u("V1");
+    交接區().g視窗模式 = u("全部");
+    交接區().g客戶廠商代號 = u("V1");
     可勾選歷史視窗 w;
     模態執行(w, [&] {
         ASSERT_EQ(w.MSHFlexGrid1->列數(), 1002);
@@ -273,13 +274,13 @@ TEST_F(進貨週邊表單, 歷史視窗勾選超過上限時拒絕並留著) {
         w.切換勾選(1);
         w.傳回點選資料();
     });
-    EXPECT_TRUE(g().gPickConfirmed);
-    EXPECT_EQ(g().gPickRows[1000][0].toString(), u("Ⅴ"));
+    EXPECT_TRUE(交接區().gPickConfirmed);
+    EXPECT_EQ(交接區().gPickRows[1000][0].toString(), u("Ⅴ"));
 }
 
 TEST_F(進貨週邊表單, 歷史視窗載入中Esc無效) {
-    g().g視窗模式 = u("進貨");
-    g().g客戶廠商代號 = u("V1");
+    交接區().g視窗模式 = u("進貨");
+    交接區().g客戶廠商代號 = u("V1");
     bool 載入中開著 = false;
     挑選視窗::設定載入中觀察([&](挑選視窗* w) {
         QTest::keyClick(w, Qt::Key_Escape);
@@ -292,7 +293,7 @@ TEST_F(進貨週邊表單, 歷史視窗載入中Esc無效) {
         按鍵(w.MSHFlexGrid1, Qt::Key_Escape);
     });
     EXPECT_TRUE(載入中開著);
-    EXPECT_FALSE(g().gPickConfirmed);
+    EXPECT_FALSE(交接區().gPickConfirmed);
 }
 
 // ---- The history window ----------------------------------------------------
@@ -311,9 +312,9 @@ TEST_F(進貨週邊表單, 歷史視窗三種模式與傳回) {
     for (const 例& e : QList<例>{{u("全部"), u("查採購歷史資料!"), u("採購日期"), 3},
                                  {u("詢價"), u("查廠商詢價記錄!"), u("調價日期"), 1},
                                  {u("進貨"), u("查同產品採購尾筆資料!"), u("採購日期"), 1}}) {
-        g().g視窗模式 = e.模式;
-        g().g客戶廠商代號 = u("V1");
-        g().g客戶廠商名稱 = u("甲廠");
+        交接區().g視窗模式 = e.模式;
+        交接區().g客戶廠商代號 = u("V1");
+        交接區().g客戶廠商名稱 = u("甲廠");
         frm歷史資料視窗_進貨 w;
         const int r = 模態執行(w, [&] {
             EXPECT_EQ(w.lbl廠商->text(), u("V1  甲廠"));
@@ -324,20 +325,20 @@ TEST_F(進貨週邊表單, 歷史視窗三種模式與傳回) {
             按滑鼠(w.MSHFlexGrid1, Qt::RightButton, 1);
         });
         EXPECT_NE(r, 仍開啟) << e.模式.toStdString();
-        EXPECT_TRUE(g().gPickConfirmed);
-        EXPECT_EQ(g().gPickRows[0][0].toString(), u("Ⅴ"));
-        EXPECT_EQ(g().gPickRows[1][0].toString(), u(""));
+        EXPECT_TRUE(交接區().gPickConfirmed);
+        EXPECT_EQ(交接區().gPickRows[0][0].toString(), u("Ⅴ"));
+        EXPECT_EQ(交接區().gPickRows[1][0].toString(), u(""));
         if (e.模式 == u("詢價")) {
-            EXPECT_EQ(g().gPickRows[0][7].toString(), u("8"));
-            EXPECT_EQ(g().gPickRows[0][8].toString(), u("3"));
+            EXPECT_EQ(交接區().gPickRows[0][7].toString(), u("8"));
+            EXPECT_EQ(交接區().gPickRows[0][8].toString(), u("3"));
         }
     }
 }
 
 TEST_F(進貨週邊表單, 歷史視窗隱藏價格欄仍傳回且無勾選警告) {
     g().g銷貨作業細部 = u("000000000001");
-    g().g視窗模式 = u("全部");
-    g().g客戶廠商代號 = u("V1");
+    交接區().g視窗模式 = u("全部");
+    交接區().g客戶廠商代號 = u("V1");
     frm歷史資料視窗_進貨 w;
     模態執行(w, [&] {
         EXPECT_TRUE(w.MSHFlexGrid1->isColumnHidden(6) || w.MSHFlexGrid1->columnWidth(6) == 0);
@@ -348,20 +349,20 @@ TEST_F(進貨週邊表單, 歷史視窗隱藏價格欄仍傳回且無勾選警�
         按鍵(w.MSHFlexGrid1, Qt::Key_Return);
         按滑鼠(w.MSHFlexGrid1, Qt::RightButton, 1);
     });
-    EXPECT_TRUE(g().gPickConfirmed);
-    EXPECT_EQ(g().gPickRows[0][6].toString(), u("12"));
+    EXPECT_TRUE(交接區().gPickConfirmed);
+    EXPECT_EQ(交接區().gPickRows[0][6].toString(), u("12"));
 }
 
 TEST_F(進貨週邊表單, 歷史視窗Esc與離開不傳回) {
-    g().g視窗模式 = u("全部");
-    g().g客戶廠商代號 = u("V1");
+    交接區().g視窗模式 = u("全部");
+    交接區().g客戶廠商代號 = u("V1");
     frm歷史資料視窗_進貨 w;
     模態執行(w, [&] {
         按滑鼠(w.MSHFlexGrid1, Qt::LeftButton, 1);
         按鍵(w.MSHFlexGrid1, Qt::Key_Escape);
     });
-    EXPECT_FALSE(g().gPickConfirmed);
-    EXPECT_EQ(g().gPickRows[0][0].toString(), u(""));
+    EXPECT_FALSE(交接區().gPickConfirmed);
+    EXPECT_EQ(交接區().gPickRows[0][0].toString(), u(""));
 }
 
 // ---- Side buttons ----------------------------------------------------------
@@ -388,7 +389,7 @@ TEST_F(進貨週邊表單, 側邊按鈕的權限) {
         f->側邊按鈕(e.鍵);
         // The masters are not in this test program: the registry says so.
         EXPECT_EQ(訊息.最後內容(), e.准後訊息);
-        EXPECT_EQ(g().g顯示代號, u(""));
+        EXPECT_EQ(交接區().g顯示代號, u(""));
     }
     // Tool tips and captions of the side buttons and their twins.
     EXPECT_EQ(f->scmd查歷史->text(), u("採購史"));
@@ -405,8 +406,8 @@ struct 主檔替身 : QWidget {
     void showEvent(QShowEvent*) override {
         if (已啟動) return;
         已啟動 = true;
-        收到 = g().g顯示代號;
-        g().g顯示代號.clear();
+        收到 = 交接區().g顯示代號;
+        交接區().g顯示代號.clear();
     }
 };
 
@@ -425,7 +426,7 @@ TEST_F(進貨週邊表單, 產品與廠商按鈕交給主檔代號且已開啟�
     EXPECT_EQ(產品窗->收到, u("A"));
     // Open already: it only comes to the front; the code is not left behind.
     f->側邊按鈕(u("產品"));
-    EXPECT_EQ(g().g顯示代號, u(""));
+    EXPECT_EQ(交接區().g顯示代號, u(""));
     f->側邊按鈕(u("廠商"));
     auto* 廠商窗 = dynamic_cast<主檔替身*>(主選單::開啟中功能表單(u("frm廠商管理系統")));
     ASSERT_NE(廠商窗, nullptr);
@@ -448,8 +449,8 @@ TEST_F(進貨週邊表單, 記錄按鈕以本單開啟記錄視窗) {
     int 筆數 = -1;
     在模態視窗中<frm記錄>([&](frm記錄& d) { 筆數 = d.記錄筆數(); });
     f->附屬工具列->按鈕(u("記錄"))->trigger();
-    EXPECT_EQ(g().g單據種類, u("進貨"));
-    EXPECT_EQ(g().g單據號碼, u("114030001"));
+    EXPECT_EQ(交接區().g單據種類, u("進貨"));
+    EXPECT_EQ(交接區().g單據號碼, u("114030001"));
     EXPECT_EQ(筆數, 1);
 }
 
@@ -457,9 +458,9 @@ TEST_F(進貨週邊表單, 記錄按鈕以本單開啟記錄視窗) {
 struct 速查替身 : QDialog {
     速查替身(const QString* n, const QString* c) : n_(n), c_(c) {}
     int exec() override {
-        EXPECT_EQ(g().g速查, u("進貨"));
-        g().g傳回單號 = *n_;
-        g().g主檔代號 = *c_;
+        EXPECT_EQ(交接區().g速查, u("進貨"));
+        交接區().g傳回單號 = *n_;
+        交接區().g主檔代號 = *c_;
         deleteLater();  // closed: the next opening makes a new one
         return Accepted;
     }
@@ -677,9 +678,9 @@ TEST_F(進貨週邊表單, 帶入歷史明細接在最大序之後並重算合�
         按滑鼠(w.MSHFlexGrid1, Qt::RightButton, 1);
     });
     f->scmd查歷史->click();
-    EXPECT_EQ(g().g視窗模式, u("全部"));
-    EXPECT_EQ(g().g客戶廠商代號, u("V1"));
-    EXPECT_EQ(g().g客戶廠商名稱, u("甲廠"));
+    EXPECT_EQ(交接區().g視窗模式, u("全部"));
+    EXPECT_EQ(交接區().g客戶廠商代號, u("V1"));
+    EXPECT_EQ(交接區().g客戶廠商名稱, u("甲廠"));
     ASSERT_EQ(f->m明細筆數, 6);
     EXPECT_EQ(表->數值(4, 1), 6);
     EXPECT_EQ(表->數值(5, 1), 7);
@@ -703,7 +704,7 @@ TEST_F(進貨週邊表單, 帶入歷史明細接在最大序之後並重算合�
     // Cancelled: nothing changes.
     在模態視窗中<frm歷史資料視窗_進貨>([](frm歷史資料視窗_進貨& w) { w.scmd離開->click(); });
     f->附屬工具列->按鈕(u("查尾筆"))->trigger();
-    EXPECT_EQ(g().g視窗模式, u("進貨"));
+    EXPECT_EQ(交接區().g視窗模式, u("進貨"));
     EXPECT_EQ(f->m明細筆數, 8);
 }
 

@@ -23,6 +23,7 @@
 #include "sales/frm轉銷貨.h"
 #include "sales/frm速查_銷貨.h"
 #include "報價表單夾具.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ class 速查替身 : public QDialog {
     速查替身() {
         setObjectName(QStringLiteral("frm速查_銷貨"));
         QTimer::singleShot(0, this, [this] {
-            g().g傳回單號 = 速查單號;
-            g().g主檔代號 = 速查客戶;
+            交接區().g傳回單號 = 速查單號;
+            交接區().g主檔代號 = 速查客戶;
             accept();
         });
     }
@@ -99,7 +100,7 @@ class QuotationSideTest : public QObject {
     void dialogChecksBeforeHandingBack() {
         在對話框中([&](frm轉銷貨& d) {
             QVERIFY(QTest::qWaitForWindowActive(&d));
-            g().g轉單確定 = true;
+            交接區().g轉單確定 = true;
             d.txt銷貨單號->clear();
             QVERIFY(!d.確定());
             QCOMPARE(x.記錄->最後內容(), QString("「單號」、「日期」欄位不可為空白!"));
@@ -120,11 +121,11 @@ class QuotationSideTest : public QObject {
             QCOMPARE(d.txt銷貨日期->text(), QString("0990305"));
             QVERIFY(d.確定());
         });
-        QVERIFY(g().g轉單確定);
-        QCOMPARE(g().g傳回單號, QString("S0301"));
-        QCOMPARE(g().g傳回日期, QString("0990305"));
+        QVERIFY(交接區().g轉單確定);
+        QCOMPARE(交接區().g傳回單號, QString("S0301"));
+        QCOMPARE(交接區().g傳回日期, QString("0990305"));
         在對話框中([&](frm轉銷貨& d) { d.scmd取消->click(); });
-        QVERIFY(!g().g轉單確定);
+        QVERIFY(!交接區().g轉單確定);
     }
 
     void conversionButtonRunsTheDialogThenTheConversion() {
@@ -198,20 +199,20 @@ class QuotationSideTest : public QObject {
         QFETCH(QString, 鍵);
         QFETCH(QString, 細部);
         (鍵 == "客戶" ? g().g基本資料細部 : g().g產品管理細部) = 細部;
-        g().g顯示代號 = "舊";
+        交接區().g顯示代號 = "舊";
         auto* f = x.開啟();
         f->側邊功能(鍵);
         QCOMPARE(x.記錄->最後內容(), QString("你的權限無法使用該項功能!"));
         QCOMPARE(x.記錄->最後標題(), QString("訊息"));
         QCOMPARE(x.記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
-        QCOMPARE(g().g顯示代號, QString("舊"));
+        QCOMPARE(交接區().g顯示代號, QString("舊"));
     }
 
     void customerMasterGetsTheCodeOfTheShortName() {
         x.執行("UPDATE 客戶資料 SET 停用日期 = '1130101'");
         QString 收到 = "未開";
         主選單::註冊功能表單("frm客戶管理系統", [&收到] {
-            收到 = g().g顯示代號;
+            收到 = 交接區().g顯示代號;
             auto* w = new QWidget;
             w->setAttribute(Qt::WA_DeleteOnClose);
             return w;
@@ -224,7 +225,7 @@ class QuotationSideTest : public QObject {
         收到 = "未開";
         f->工具列2按鈕("客戶")->trigger();
         QCOMPARE(收到, QString("未開"));
-        QCOMPARE(g().g顯示代號, QString());
+        QCOMPARE(交接區().g顯示代號, QString());
         if (QWidget* w = 主選單::開啟中功能表單("frm客戶管理系統")) w->close();
         主選單::取消註冊功能表單("frm客戶管理系統");
     }
@@ -245,7 +246,7 @@ class QuotationSideTest : public QObject {
         });
         f->scmd記錄->click();
         QCOMPARE(筆數, 1);
-        QCOMPARE(g().g單據種類, QString("報價"));
+        QCOMPARE(交接區().g單據種類, QString("報價"));
     }
 
     void quickFindWithoutTheDialogSaysSo() {
@@ -265,7 +266,7 @@ class QuotationSideTest : public QObject {
         速查單號 = "";
         速查客戶 = "甲公司";
         f->scmd速查->click();
-        QCOMPARE(g().g速查, QString("報價"));
+        QCOMPARE(交接區().g速查, QString("報價"));
         QCOMPARE(f->m畫面模式(), QString("修改"));
         QCOMPARE(f->m報價單號(), QString("114030002"));
         速查單號 = "114020009";
@@ -403,7 +404,7 @@ class QuotationSideTest : public QObject {
             d->傳回點選資料();
         });
         f->工具列2按鈕("查歷史")->trigger();
-        QCOMPARE(g().g視窗模式, QString("全部報價"));
+        QCOMPARE(交接區().g視窗模式, QString("全部報價"));
         QCOMPARE(f->m明細筆數, 3);
         auto* t = f->fml明細;
         QCOMPARE(t->文字(2, 1), QString("3"));
@@ -448,7 +449,7 @@ class QuotationSideTest : public QObject {
         QCOMPARE(收到[1].結束單號, QString("zzzzzzzzz"));
         QCOMPARE(收到[1].報表, 1);
         QVERIFY(收到[1].不印備註);
-        QCOMPARE(g().g目前表單.data(), static_cast<QWidget*>(f));
+        QCOMPARE(交接區().g目前表單.data(), static_cast<QWidget*>(f));
         p->ssc列印->click();
         QVERIFY(!收到[2].預覽);
         // Back to the quotation with its keys.

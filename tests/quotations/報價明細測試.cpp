@@ -15,6 +15,7 @@
 #include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
 #include "報價表單夾具.h"
+#include "core/表單交接.h"
 
 class QuotationGridTest : public QObject, public QuoteFixture {
     Q_OBJECT
@@ -147,7 +148,7 @@ class QuotationGridTest : public QObject, public QuoteFixture {
         bool 開了 = false;
         在模態視窗中([&](QWidget* w) {
             開了 = dynamic_cast<frm產品輔助視窗*>(w) != nullptr;
-            QCOMPARE(g().gPickKey, QString("ZZ9"));
+            QCOMPARE(交接區().gPickKey, QString("ZZ9"));
             if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
             else if (w) w->close();
         });
@@ -186,7 +187,7 @@ class QuotationGridTest : public QObject, public QuoteFixture {
         t()->設定作用中儲存格(1, 6);
         QTest::keyClick(t(), Qt::Key_F9);
         QTRY_COMPARE(t()->文字(1, 6), QString("箱"));  // U1 first by code
-        QCOMPARE(g().gPickKey, QString("A-單位"));
+        QCOMPARE(交接區().gPickKey, QString("A-單位"));
         QCOMPARE(t()->目前欄(), 7);
         // F9 below an empty row does nothing.
         t()->設定作用中儲存格(3, 6);

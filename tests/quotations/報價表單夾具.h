@@ -1,8 +1,6 @@
 #pragma once
-// What the quotation form tests share: a database made for each test with a
-// customer C1 and a product P1, a session pointing at it with every right, a
-// fixed day (2025-03-05, ROC 1140305), every message recorded, the forms
-// opened by a test closed at its end, and typing into the line grid.
+// What the quotation form tests share: the slip form fixture with a customer
+// C1 and a product P1 and every right of the modules the form reaches.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -13,29 +11,16 @@
 #include <memory>
 
 #include "core/工作階段.h"
-#include "platform/database/資料庫.h"
-#include "platform/forms/訊息.h"
-#include "platform/system/系統.h"
 #include "quotations/frm報價作業系統.h"
-#include "support/暫存資料庫.h"
+#include "support/單據表單夾具.h"
 
-struct 報價表單夾具 {
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QList<QPointer<QWidget>> 開啟的;
-
+struct 報價表單夾具 : 單據表單夾具 {
     void 開始() {
-        db = std::make_unique<暫存資料庫>();
-        g().重設();
-        g().g連線字串 = db->連線字串();
-        g().g使用者 = "王小明";
-        g().g管理者 = "王小明";
+        單據表單夾具::開始();
         g().g銷貨作業細部 = "1";
         g().g進貨作業細部 = "1";
         g().g基本資料細部 = "1";
         g().g產品管理細部 = "1";
-        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
         執行(
             "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 電話1, 聯絡人, 發票稅率, 稅率別, 結帳日, "
             "送貨地址1) VALUES ('C1', '甲公司', '02-1', '陳', 5, '外稅', '0', '板橋')");
@@ -43,40 +28,8 @@ struct 報價表單夾具 {
             "INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 建議售價, 成本價格, 單位) VALUES "
             "('P1', '螺絲', '10', '100', '60', '個')");
     }
-    void 結束() {
-        for (auto& w : 開啟的)
-            if (w) {
-                記錄->預定回答(訊息回答::是);
-                w->close();
-                QTRY_VERIFY(w.isNull());
-            }
-        開啟的.clear();
-        記錄.reset();
-        系統時鐘::解除固定();
-        db.reset();
-    }
-    frm報價作業系統* 開啟() {
-        auto* f = new frm報價作業系統;
-        開啟的 << f;
-        f->show();
-        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
-        return f;
-    }
-    void 執行(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql, p);
-    }
-    QString 單值(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        return cn.單值(sql, p).toString();
-    }
-    static void 輸入格(試算表格* t, int 列, int 欄, const QString& 文字) {
-        t->setFocus();
-        t->設定作用中儲存格(列, 欄);
-        QVERIFY(t->開始編輯());
-        t->編輯框()->setText(文字);
-        t->完成編輯();
-    }
+    void 結束() { QVERIFY(單據表單夾具::結束()); }
+    frm報價作業系統* 開啟() { return 單據表單夾具::開啟<frm報價作業系統>(); }
     // A quotation of C1 stored directly: 1 line P1 × 3 at 100.
     void 存入(const QString& 單號, const QString& 日期 = "1140305", const QString& 客戶 = "C1") {
         執行(

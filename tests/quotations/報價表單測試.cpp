@@ -26,6 +26,7 @@
 #include "quotations/frm轉進貨.h"
 #include "support/暫存資料庫.h"
 #include "報價表單夾具.h"
+#include "core/表單交接.h"
 
 class QuotationFormTest : public QObject, public QuoteFixture {
     Q_OBJECT
@@ -101,8 +102,8 @@ class QuotationFormTest : public QObject, public QuoteFixture {
     void aConvertedQuotationKeepsItsDealFlag() {
         存一張();
         QVERIFY(f);
-        g().g傳回單號 = "114030009";
-        g().g傳回日期 = "1140305";
+        交接區().g傳回單號 = "114030009";
+        交接區().g傳回日期 = "1140305";
         f->轉銷貨();
         QCOMPARE(記錄->最後內容(), QString("資料轉單完畢!"));
         QCOMPARE(f->txt銷貨單號->text(), QString("114030009"));
@@ -133,7 +134,7 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         執行(
             "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 停用日期) VALUES ('V1', '甲廠', '1130101')");
         執行("INSERT INTO 進貨資料 (進貨單號, 廠商代號) VALUES ('114030004', 'V1')");
-        g().g轉單確定 = true;
+        交接區().g轉單確定 = true;
         frm轉進貨 d;
         d.show();
         QTRY_COMPARE(d.txt單號->text(), QString("114030005"));
@@ -154,9 +155,9 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         QVERIFY(d.isVisible());
         d.txt日期->setText("1140305");
         QVERIFY(d.確定());
-        QVERIFY(g().g轉單確定);
-        QCOMPARE(g().g傳回單號, QString("114030005"));
-        QCOMPARE(g().g主檔代號, QString("V1"));
+        QVERIFY(交接區().g轉單確定);
+        QCOMPARE(交接區().g傳回單號, QString("114030005"));
+        QCOMPARE(交接區().g主檔代號, QString("V1"));
         // The quotation turned into an unconfirmed purchase slip.
         存一張();
         QVERIFY(f);
@@ -247,7 +248,7 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         f->txt客戶代號->setText("C1");
         QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
         QCOMPARE(f->txt行動電話->text(), QString("0912"));
-        QCOMPARE(g().g發票稅率, 5.0);
+        QCOMPARE(交接區().g發票稅率, 5.0);
         f->cbo稅率別->setCurrentText("零稅");
         // A code that matches nothing and a cancelled pick-list blank the
         // customer's fields and keep the tax kind.
@@ -259,7 +260,7 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
         for (QLineEdit* e : {f->txt客戶代號, f->txt行動電話, f->txt聯絡電話, f->txt聯絡人})
             QCOMPARE(e->text(), QString());
-        QCOMPARE(g().g發票稅率, 0.0);
+        QCOMPARE(交接區().g發票稅率, 0.0);
         QCOMPARE(f->cbo稅率別->currentText(), QString("零稅"));
         // Enter in an empty salesperson box does nothing; with a code it
         // goes on to the first cell of the lines.

@@ -28,37 +28,13 @@
 #include "sales/frm銷貨作業系統.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
-#include "support/表單關閉.h"
+#include "support/單據表單夾具.h"
+#include "core/表單交接.h"
 
-class SalesFormTest : public QObject {
+class SalesFormTest : public QObject, public SlipFormFixture {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QList<QPointer<QWidget>> 開啟的;
 
-    frm銷貨作業系統* 開啟() {
-        auto* f = new frm銷貨作業系統;
-        開啟的 << f;
-        f->show();
-        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
-        return f;
-    }
-    void 執行(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql, p);
-    }
-    QString 單值(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        return cn.單值(sql, p).toString();
-    }
-    // Types a cell's entry as the user does: edit, text, Enter.
-    static void 輸入格(試算表格* t, int 列, int 欄, const QString& 文字) {
-        t->setFocus();
-        t->設定作用中儲存格(列, 欄);
-        QVERIFY(t->開始編輯());
-        t->編輯框()->setText(文字);
-        t->完成編輯();
-    }
+    frm銷貨作業系統* 開啟() { return SlipFormFixture::開啟<frm銷貨作業系統>(); }
     void 輸入客戶(frm銷貨作業系統* f, const QString& 代號) {
         f->txt客戶代號->setFocus();
         f->txt客戶代號->setText(代號);
@@ -73,13 +49,7 @@ class SalesFormTest : public QObject {
 
   private slots:
     void init() {
-        db = std::make_unique<暫存資料庫>();
-        g().重設();
-        g().g連線字串 = db->連線字串();
-        g().g使用者 = "王小明";
-        g().g管理者 = "王小明";
-        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
+        開始();
         執行(
             "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 電話1, 聯絡人, 發票稅率, 稅率別, 結帳日, "
             "送貨地址1, "
@@ -94,10 +64,7 @@ class SalesFormTest : public QObject {
             "('P1', '螺絲', '10', '100', '60', '個')");
     }
     void cleanup() {
-        QVERIFY(關閉開啟的表單(開啟的, *記錄));
-        記錄.reset();
-        系統時鐘::解除固定();
-        db.reset();
+        QVERIFY(結束());
     }
 
     void registeredForTheMenu() {
@@ -142,7 +109,7 @@ class SalesFormTest : public QObject {
     }
 
     void customerHandedOverIsUsedOnce() {
-        g().g轉銷貨客戶代號 = "C1";
+        交接區().g轉銷貨客戶代號 = "C1";
         auto* f = 開啟();
         QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
         QCOMPARE(f->txt聯絡人->text(), QString("陳"));
@@ -151,7 +118,7 @@ class SalesFormTest : public QObject {
         QCOMPARE(f->cbo送貨地址->currentText(), QString("100 台北一路"));
         QCOMPARE(f->cbo送貨地址->itemText(1), QString("板橋"));
         QCOMPARE(f->txt請款年月->text(), QString("11403"));
-        QVERIFY(g().g轉銷貨客戶代號.isEmpty());
+        QVERIFY(交接區().g轉銷貨客戶代號.isEmpty());
         f->執行按鈕("add");
         QVERIFY(f->txt客戶代號->text().isEmpty());
     }
@@ -243,8 +210,8 @@ class SalesFormTest : public QObject {
         f->cmd刪除->click();
         QCOMPARE(f->m明細筆數, 1);
         QCOMPARE(f->txt合計->text(), QString("100"));
-        g().g傳回單號 = "114039999";
-        g().g傳回日期 = "1140310";
+        交接區().g傳回單號 = "114039999";
+        交接區().g傳回日期 = "1140310";
         記錄->清除();
         f->儲存銷貨資料("複製");
         QCOMPARE(記錄->紀錄().size(), 1);
@@ -627,7 +594,7 @@ class SalesFormTest : public QObject {
         QTRY_COMPARE(f->txt合計->text(), 合計);
         // The save under 設定4 takes the customer's rate again and recomputes;
         // otherwise the totals shown are saved.
-        g().g發票稅率 = 0;
+        交接區().g發票稅率 = 0;
         QTest::keyClick(f, Qt::Key_F8);
         QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
         QCOMPARE(單值("SELECT 稅額 FROM 銷貨資料"), 設定4 == "1" ? QString("15") : QString("13"));

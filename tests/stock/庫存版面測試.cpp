@@ -31,6 +31,7 @@
 #include "support/暫存資料庫.h"
 #include "support/模態看守.h"
 #include "support/檔案大小上限.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -416,8 +417,8 @@ class StockLayoutTest : public QObject {
 
     void analysisFormAndLayout() {
         訊息記錄器 記錄;
-        g().g產品代號 = "P1";
-        g().g產品名稱 = "螺絲";
+        交接區().g產品代號 = "P1";
+        交接區().g產品名稱 = "螺絲";
         執行("UPDATE 進貨資料 SET 請款年月 = '11301'");
         auto* f = new frm產品進銷分析;
         f->show();
@@ -451,8 +452,8 @@ class StockLayoutTest : public QObject {
         f->cmd確定->click();
         QCOMPARE(記錄.紀錄().last().內容, QString("請先選擇欲查詢的產品!"));
         f->close();
-        g().g產品代號.clear();
-        g().g產品名稱.clear();
+        交接區().g產品代號.clear();
+        交接區().g產品名稱.clear();
     }
 
     void analysisWorkbook() {

@@ -31,6 +31,7 @@
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "support/模態時.h"
+#include "core/表單交接.h"
 
 // Types a text into a cell of a spreadsheet grid and ends the edit.
 inline void 輸入(試算表格* t, int 列, int 欄, const QString& 文字) {
@@ -59,6 +60,7 @@ class 主檔表單測試 {
     void 準備() {
         庫 = std::make_unique<庫型>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = 庫->連線字串();
         g().g使用者 = "tester";
         系統時鐘::固定(QDateTime(QDate(2024, 5, 7), QTime(9, 0)));

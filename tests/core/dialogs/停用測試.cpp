@@ -6,13 +6,14 @@
 
 #include "core/frm停用.h"
 #include "對話測試工具.h"
+#include "core/表單交接.h"
 
 namespace {
 
 class 停用對話 : public 對話測試 {};
 
 TEST_F(停用對話, 開啟時顯示傳入的停用日期) {
-    g().g停用日期 = u("1120101");
+    交接區().g停用日期 = u("1120101");
     frm停用 d;
     EXPECT_TRUE(d.isModal());
     EXPECT_EQ(d.windowTitle(), u("停用"));
@@ -35,17 +36,17 @@ TEST_F(停用對話, 日期鈕填入今日後確定) {
         d.scmd確定->click();
     });
     EXPECT_EQ(r, QDialog::Accepted);
-    EXPECT_EQ(g().g停用日期, u("1130507"));
+    EXPECT_EQ(交接區().g停用日期, u("1130507"));
 }
 
 TEST_F(停用對話, 清空後確定傳回空白) {
-    g().g停用日期 = u("1120101");
+    交接區().g停用日期 = u("1120101");
     frm停用 d;
     模態執行(d, [&] {
         d.txt停用日期->clear();
         d.scmd確定->click();
     });
-    EXPECT_EQ(g().g停用日期, u(""));
+    EXPECT_EQ(交接區().g停用日期, u(""));
 }
 
 TEST_F(停用對話, 六位數日期補零) {
@@ -54,7 +55,7 @@ TEST_F(停用對話, 六位數日期補零) {
         d.txt停用日期->setText(u("991231"));
         d.scmd確定->click();
     });
-    EXPECT_EQ(g().g停用日期, u("0991231"));
+    EXPECT_EQ(交接區().g停用日期, u("0991231"));
 }
 
 TEST_F(停用對話, 離開日期欄時六位數補零而其他長度不動) {
@@ -78,28 +79,28 @@ TEST_F(停用對話, 離開日期欄時六位數補零而其他長度不動) {
 }
 
 TEST_F(停用對話, 離開後保留原日期) {
-    g().g停用日期 = u("1120101");
+    交接區().g停用日期 = u("1120101");
     frm停用 d;
     const int r = 模態執行(d, [&] {
         d.txt停用日期->setText(u("1130301"));
         d.scmd取消->click();
     });
     EXPECT_EQ(r, QDialog::Rejected);
-    EXPECT_EQ(g().g停用日期, u("1120101"));
+    EXPECT_EQ(交接區().g停用日期, u("1120101"));
 }
 
 TEST_F(停用對話, 關閉鈕保留原日期) {
-    g().g停用日期 = u("1120101");
+    交接區().g停用日期 = u("1120101");
     frm停用 d;
     模態執行(d, [&] {
         d.txt停用日期->setText(u("1130301"));
         按關閉鈕(&d);
     });
-    EXPECT_EQ(g().g停用日期, u("1120101"));
+    EXPECT_EQ(交接區().g停用日期, u("1120101"));
 }
 
 TEST_F(停用對話, 不存在的日期被拒絕) {
-    g().g停用日期 = u("1120101");
+    交接區().g停用日期 = u("1120101");
     frm停用 d;
     const int r = 模態執行(d, [&] {
         d.txt停用日期->setText(u("1131301"));
@@ -111,13 +112,13 @@ TEST_F(停用對話, 不存在的日期被拒絕) {
     EXPECT_EQ(訊息.最後內容(), u("「停用日期」日期輸入錯誤!"));
     EXPECT_EQ(訊息.最後標題(), u("錯誤"));
     EXPECT_EQ(訊息.紀錄().last().圖示, 訊息圖示::驚嘆);
-    EXPECT_EQ(g().g停用日期, u("1120101"));
+    EXPECT_EQ(交接區().g停用日期, u("1120101"));
 }
 
 TEST_F(停用對話, 過長的傳入日期不被截成有效日期) {
     // An eight-digit value from an old record: cut to seven it would be a
     // real date and be returned as one.
-    g().g停用日期 = u("11305071");
+    交接區().g停用日期 = u("11305071");
     frm停用 d;
     const int r = 模態執行(d, [&] {
         EXPECT_EQ(d.txt停用日期->text(), u("11305071"));
@@ -125,7 +126,7 @@ TEST_F(停用對話, 過長的傳入日期不被截成有效日期) {
     });
     EXPECT_EQ(r, 仍開啟);
     EXPECT_EQ(訊息.最後內容(), u("「停用日期」日期輸入錯誤!"));
-    EXPECT_EQ(g().g停用日期, u("11305071"));
+    EXPECT_EQ(交接區().g停用日期, u("11305071"));
 }
 
 TEST_F(停用對話, 未來與過去的日期都接受) {
@@ -135,7 +136,7 @@ TEST_F(停用對話, 未來與過去的日期都接受) {
             d.txt停用日期->setText(u(日期));
             d.scmd確定->click();
         });
-        EXPECT_EQ(g().g停用日期, u(日期));
+        EXPECT_EQ(交接區().g停用日期, u(日期));
     }
     EXPECT_TRUE(訊息.紀錄().isEmpty());
 }
@@ -153,7 +154,7 @@ TEST_F(停用對話, 只收數字Esc無作用Enter移到下一個控制項) {
         EXPECT_EQ(d.focusWidget(), d.scmd確定);
     });
     EXPECT_EQ(r, 仍開啟);
-    EXPECT_EQ(g().g停用日期, u(""));
+    EXPECT_EQ(交接區().g停用日期, u(""));
 }
 
 // A master's deactivation box: its date handed over trimmed, the answer put
@@ -193,7 +194,7 @@ TEST_F(停用對話, 結果分確定取消與關閉) {
         {"close box", [](frm停用& d) { 按關閉鈕(&d); }, 對話結果::關閉},
     };
     for (const 例& c : 表) {
-        g().g停用日期 = u("1120101");
+        交接區().g停用日期 = u("1120101");
         frm停用 d;
         EXPECT_EQ(d.結果(), 對話結果::關閉) << c.說明;
         模態執行(d, [&] { c.動作(d); });

@@ -17,6 +17,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "core/表單交接.h"
 
 inline QString u(const char* s) { return QString::fromUtf8(s); }
 
@@ -24,6 +25,7 @@ class 對話測試 : public ::testing::Test {
   protected:
     void SetUp() override {
         g().重設();
+        交接區().重設();
         g().g連線字串 = 資料庫.連線字串();
         g().g程式資料夾 = 資料庫.資料夾();
         // Today is 7 May 2024, ROC 113.
@@ -32,6 +34,7 @@ class 對話測試 : public ::testing::Test {
     void TearDown() override {
         系統時鐘::解除固定();
         g().重設();
+        交接區().重設();
     }
 
     暫存資料庫 資料庫;

@@ -8,6 +8,7 @@
 #include "core/複製資料.h"
 #include "platform/forms/欄位工具.h"
 #include "對話測試工具.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class 複製種類 : public 對話測試, public ::testing::WithParamInterface<�
 
 TEST_P(複製種類, 標籤與單號長度依種類) {
     const 種類案例& c = GetParam();
-    g().g複製種類 = u(c.種類);
+    交接區().g複製種類 = u(c.種類);
     frm複製資料 d;
     EXPECT_EQ(d.lbl單號->text(), u(c.單號標籤));
     EXPECT_EQ(d.lbl日期->text(), u(c.日期標籤));
@@ -60,8 +61,8 @@ TEST_P(複製日期鎖定, 不可改日期的使用者不能改日期) {
     g().g管理者 = u(c.管理者);
     g().g銷貨作業細部 = u(c.銷貨細部);
     g().g進貨作業細部 = u(c.進貨細部);
-    g().g複製種類 = u(c.種類);
-    EXPECT_EQ(複製資料::日期鎖定(g().g複製種類, g()), c.鎖定);
+    交接區().g複製種類 = u(c.種類);
+    EXPECT_EQ(複製資料::日期鎖定(交接區().g複製種類, g()), c.鎖定);
     frm複製資料 d;
     EXPECT_EQ(d.txt日期->isReadOnly(), c.鎖定);
     EXPECT_EQ(可跳位(d.txt日期), !c.鎖定);
@@ -87,9 +88,9 @@ class 複製對話 : public 對話測試 {
     void SetUp() override {
         對話測試::SetUp();
         // What a caller does before showing the dialog.
-        g().g複製確定 = false;
-        g().g傳回單號 = u("1130500012");
-        g().g複製種類 = u("產品");
+        交接區().g複製確定 = false;
+        交接區().g傳回單號 = u("1130500012");
+        交接區().g複製種類 = u("產品");
     }
 };
 
@@ -114,23 +115,23 @@ TEST_F(複製對話, 確定傳回去空白的單號與日期) {
         d.scmd複製->click();
     });
     EXPECT_EQ(r, QDialog::Accepted);
-    EXPECT_TRUE(g().g複製確定);
-    EXPECT_EQ(g().g傳回單號, u("P0099"));
-    EXPECT_EQ(g().g傳回日期, u("1130601"));
+    EXPECT_TRUE(交接區().g複製確定);
+    EXPECT_EQ(交接區().g傳回單號, u("P0099"));
+    EXPECT_EQ(交接區().g傳回日期, u("1130601"));
 }
 
 // A master's copy: the kind and the proposed key handed over, the answer
 // returned.
 TEST_F(複製對話, 主檔詢問複製) {
-    g().g複製確定 = true;
+    交接區().g複製確定 = true;
     於下個對話<frm複製資料>([](frm複製資料& d) {
         EXPECT_EQ(d.lbl單號->text(), u("新客戶代號:"));
         EXPECT_EQ(d.txt單號->text(), u("C0012"));
         d.scmd複製->click();
     });
     EXPECT_TRUE(詢問複製(u("客戶"), u("C0012"), nullptr));
-    EXPECT_EQ(g().g複製種類, u("客戶"));
-    EXPECT_EQ(g().g傳回單號, u("C0012"));
+    EXPECT_EQ(交接區().g複製種類, u("客戶"));
+    EXPECT_EQ(交接區().g傳回單號, u("C0012"));
     於下個對話<frm複製資料>([](frm複製資料& d) { d.scmd取消->click(); });
     EXPECT_FALSE(詢問複製(u("產品"), u("P1"), nullptr));
     // The close box: not confirmed either (the flag was cleared before).
@@ -144,8 +145,8 @@ TEST_F(複製對話, 建議單號不因改日期而變) {
         d.txt日期->setText(u("1121231"));
         d.scmd複製->click();
     });
-    EXPECT_EQ(g().g傳回單號, u("1130500012"));
-    EXPECT_EQ(g().g傳回日期, u("1121231"));
+    EXPECT_EQ(交接區().g傳回單號, u("1130500012"));
+    EXPECT_EQ(交接區().g傳回日期, u("1121231"));
 }
 
 TEST_F(複製對話, 六位數日期補零成七位) {
@@ -154,8 +155,8 @@ TEST_F(複製對話, 六位數日期補零成七位) {
         d.txt日期->setText(u("990228"));
         d.scmd複製->click();
     });
-    EXPECT_TRUE(g().g複製確定);
-    EXPECT_EQ(g().g傳回日期, u("0990228"));
+    EXPECT_TRUE(交接區().g複製確定);
+    EXPECT_EQ(交接區().g傳回日期, u("0990228"));
 }
 
 TEST_F(複製對話, 離開日期欄時六位數補零且進入欄位時全選) {
@@ -176,7 +177,7 @@ TEST_F(複製對話, 離開日期欄時六位數補零且進入欄位時全選) 
         EXPECT_EQ(d.focusWidget(), d.txt單號);
         EXPECT_EQ(d.txt單號->selectedText(), u("1130500012"));
     });
-    EXPECT_FALSE(g().g複製確定);
+    EXPECT_FALSE(交接區().g複製確定);
 }
 
 TEST_F(複製對話, 空白日期視為有效並傳回空白) {
@@ -185,8 +186,8 @@ TEST_F(複製對話, 空白日期視為有效並傳回空白) {
         d.txt日期->clear();
         d.scmd複製->click();
     });
-    EXPECT_TRUE(g().g複製確定);
-    EXPECT_EQ(g().g傳回日期, u(""));
+    EXPECT_TRUE(交接區().g複製確定);
+    EXPECT_EQ(交接區().g傳回日期, u(""));
 }
 
 TEST_F(複製對話, 不存在的日期被拒絕且對話框不關閉) {
@@ -202,21 +203,21 @@ TEST_F(複製對話, 不存在的日期被拒絕且對話框不關閉) {
     EXPECT_EQ(訊息.最後內容(), u("「日期」輸入錯誤!"));
     EXPECT_EQ(訊息.最後標題(), u("錯誤"));
     EXPECT_EQ(訊息.紀錄().last().圖示, 訊息圖示::驚嘆);
-    EXPECT_FALSE(g().g複製確定);
-    EXPECT_EQ(g().g傳回單號, u("1130500012"));
-    EXPECT_EQ(g().g傳回日期, u(""));
+    EXPECT_FALSE(交接區().g複製確定);
+    EXPECT_EQ(交接區().g傳回單號, u("1130500012"));
+    EXPECT_EQ(交接區().g傳回日期, u(""));
 }
 
 TEST_F(複製對話, 取消設定未確定) {
-    g().g複製確定 = true;  // left over from an earlier copy
+    交接區().g複製確定 = true;  // left over from an earlier copy
     frm複製資料 d;
     const int r = 模態執行(d, [&] {
         d.txt單號->setText(u("X1"));
         d.scmd取消->click();
     });
     EXPECT_EQ(r, QDialog::Rejected);
-    EXPECT_FALSE(g().g複製確定);
-    EXPECT_EQ(g().g傳回單號, u("1130500012"));
+    EXPECT_FALSE(交接區().g複製確定);
+    EXPECT_EQ(交接區().g傳回單號, u("1130500012"));
 }
 
 TEST_F(複製對話, 關閉鈕不改變任何值) {
@@ -226,9 +227,9 @@ TEST_F(複製對話, 關閉鈕不改變任何值) {
         按關閉鈕(&d);
     });
     EXPECT_EQ(r, QDialog::Rejected);
-    EXPECT_FALSE(g().g複製確定);
-    EXPECT_EQ(g().g傳回單號, u("1130500012"));
-    EXPECT_EQ(g().g傳回日期, u(""));
+    EXPECT_FALSE(交接區().g複製確定);
+    EXPECT_EQ(交接區().g傳回單號, u("1130500012"));
+    EXPECT_EQ(交接區().g傳回日期, u(""));
 }
 
 TEST_F(複製對話, Esc沒有作用) {
@@ -239,7 +240,7 @@ TEST_F(複製對話, Esc沒有作用) {
         按(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(r, 仍開啟);
-    EXPECT_FALSE(g().g複製確定);
+    EXPECT_FALSE(交接區().g複製確定);
 }
 
 TEST_F(複製對話, Enter移到下一欄而確定鈕上的Enter就是確定) {
@@ -248,21 +249,21 @@ TEST_F(複製對話, Enter移到下一欄而確定鈕上的Enter就是確定) {
         d.txt單號->setFocus();
         按(d.txt單號, Qt::Key_Return);
         EXPECT_EQ(d.focusWidget(), d.txt日期);
-        EXPECT_FALSE(g().g複製確定) << "Enter in a box confirms nothing";
+        EXPECT_FALSE(交接區().g複製確定) << "Enter in a box confirms nothing";
         按(d.txt日期, Qt::Key_Enter, Qt::KeypadModifier);
         EXPECT_EQ(d.focusWidget(), d.scmd複製);
         d.scmd複製->setFocus();
         按(d.scmd複製, Qt::Key_Return);
     });
     EXPECT_EQ(r, QDialog::Accepted);
-    EXPECT_TRUE(g().g複製確定);
+    EXPECT_TRUE(交接區().g複製確定);
 }
 
 TEST_F(複製對話, 鎖定的日期跳過且傳回今日) {
     g().g使用者 = u("業務");
     g().g銷貨作業細部 = u("1111111001");
-    g().g複製種類 = u("銷貨");
-    g().g傳回單號 = u("113050012");
+    交接區().g複製種類 = u("銷貨");
+    交接區().g傳回單號 = u("113050012");
     frm複製資料 d;
     模態執行(d, [&] {
         d.txt單號->setFocus();
@@ -274,9 +275,9 @@ TEST_F(複製對話, 鎖定的日期跳過且傳回今日) {
         EXPECT_EQ(d.txt日期->text(), u("1130507"));
         d.scmd複製->click();
     });
-    EXPECT_TRUE(g().g複製確定);
-    EXPECT_EQ(g().g傳回日期, u("1130507"));
-    EXPECT_EQ(g().g傳回單號, u("113050012"));
+    EXPECT_TRUE(交接區().g複製確定);
+    EXPECT_EQ(交接區().g傳回日期, u("1130507"));
+    EXPECT_EQ(交接區().g傳回單號, u("113050012"));
 }
 
 TEST_F(複製對話, 單號轉大寫而日期只收數字) {
@@ -288,13 +289,13 @@ TEST_F(複製對話, 單號轉大寫而日期只收數字) {
         打字(d.txt日期, u("1a13-0.5x07"));
         d.scmd複製->click();
     });
-    EXPECT_EQ(g().g傳回單號, u("AB-1"));
-    EXPECT_EQ(g().g傳回日期, u("1130507"));
+    EXPECT_EQ(交接區().g傳回單號, u("AB-1"));
+    EXPECT_EQ(交接區().g傳回日期, u("1130507"));
 }
 
 TEST_F(複製對話, 比欄位長的建議單號完整顯示與傳回但不能再打字) {
-    g().g複製種類 = u("銷貨");  // 9
-    g().g傳回單號 = u("1130500012");
+    交接區().g複製種類 = u("銷貨");  // 9
+    交接區().g傳回單號 = u("1130500012");
     frm複製資料 d;
     模態執行(d, [&] {
         EXPECT_EQ(d.txt單號->text(), u("1130500012"));
@@ -304,19 +305,19 @@ TEST_F(複製對話, 比欄位長的建議單號完整顯示與傳回但不能�
         EXPECT_EQ(d.txt單號->text(), u("1130500012"));
         d.scmd複製->click();
     });
-    EXPECT_TRUE(g().g複製確定);
-    EXPECT_EQ(g().g傳回單號, u("1130500012"));
+    EXPECT_TRUE(交接區().g複製確定);
+    EXPECT_EQ(交接區().g傳回單號, u("1130500012"));
 }
 
 TEST_F(複製對話, 單號欄的Big5長度限制) {
-    g().g複製種類 = u("銷貨");  // 9
+    交接區().g複製種類 = u("銷貨");  // 9
     frm複製資料 d;
     模態執行(d, [&] {
         d.txt單號->clear();
         打字(d.txt單號, u("中文字測A試B"));
         d.scmd複製->click();
     });
-    EXPECT_EQ(g().g傳回單號, u("中文字測A"));
+    EXPECT_EQ(交接區().g傳回單號, u("中文字測A"));
 }
 
 }  // namespace

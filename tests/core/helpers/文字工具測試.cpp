@@ -6,6 +6,7 @@
 #include "core/通用工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST(取第一行, 表) {
 
 class 搜尋陣列 : public testing::Test {
   protected:
-    void SetUp() override { g().gPickRow = QVector<QVariant>(51, QVariant(u("舊值"))); }
+    void SetUp() override { 交接區().gPickRow = QVector<QVariant>(51, QVariant(u("舊值"))); }
     void TearDown() override { g().重設(); }
     // Fields by rows: 陣列[欄][列].
     static QVector<QVector<QVariant>> 清單() {
@@ -128,32 +129,32 @@ class 搜尋陣列 : public testing::Test {
 
 TEST_F(搜尋陣列, 代號或名稱找到第一列) {
     依條件搜尋陣列(清單(), u("A02"));  // field 0 trimmed
-    EXPECT_EQ(g().gPickRow[0].toString(), u("A02"));
-    EXPECT_EQ(g().gPickRow[1].toString(), u("乙"));
-    EXPECT_EQ(g().gPickRow[2].toString(), u("2"));
-    EXPECT_TRUE(g().gPickRow[3].toString().isEmpty());  // the rest is erased
-    EXPECT_EQ(g().gPickRow.size(), 51);
+    EXPECT_EQ(交接區().gPickRow[0].toString(), u("A02"));
+    EXPECT_EQ(交接區().gPickRow[1].toString(), u("乙"));
+    EXPECT_EQ(交接區().gPickRow[2].toString(), u("2"));
+    EXPECT_TRUE(交接區().gPickRow[3].toString().isEmpty());  // the rest is erased
+    EXPECT_EQ(交接區().gPickRow.size(), 51);
 
     依條件搜尋陣列(清單(), u("共同"));  // field 1 of rows 3 and 5: the first wins
-    EXPECT_EQ(g().gPickRow[0].toString(), u("A04"));
-    EXPECT_EQ(g().gPickRow[1].toString(), u("共同"));
+    EXPECT_EQ(交接區().gPickRow[0].toString(), u("A04"));
+    EXPECT_EQ(交接區().gPickRow[1].toString(), u("共同"));
 }
 
 TEST_F(搜尋陣列, 找不到或單一欄位則清空) {
     依條件搜尋陣列(清單(), u("a01"));  // case-sensitive
-    EXPECT_TRUE(g().gPickRow[0].toString().isEmpty());
+    EXPECT_TRUE(交接區().gPickRow[0].toString().isEmpty());
     依條件搜尋陣列(清單(), u(" A01"));  // the key is not trimmed
-    EXPECT_TRUE(g().gPickRow[0].toString().isEmpty());
+    EXPECT_TRUE(交接區().gPickRow[0].toString().isEmpty());
     依條件搜尋陣列({{u("A01"), u("A02")}}, u("A01"));  // a single field
-    EXPECT_TRUE(g().gPickRow[0].toString().isEmpty());
-    for (const auto& v : g().gPickRow) EXPECT_TRUE(v.toString().isEmpty());
+    EXPECT_TRUE(交接區().gPickRow[0].toString().isEmpty());
+    for (const auto& v : 交接區().gPickRow) EXPECT_TRUE(v.toString().isEmpty());
 }
 
 TEST_F(搜尋陣列, 列不等長不會越界) {
     QVector<QVector<QVariant>> 陣列 = {{u("A01"), u("A02")}, {u("甲")}, {u("x")}};
     依條件搜尋陣列(陣列, u("A02"));
-    EXPECT_EQ(g().gPickRow[0].toString(), u("A02"));
-    EXPECT_TRUE(g().gPickRow[1].toString().isEmpty());
+    EXPECT_EQ(交接區().gPickRow[0].toString(), u("A02"));
+    EXPECT_TRUE(交接區().gPickRow[1].toString().isEmpty());
 }
 
 TEST_F(搜尋陣列, 錯誤顯示訊息) {
@@ -168,8 +169,8 @@ TEST_F(搜尋陣列, 錯誤顯示訊息) {
     QVector<QVector<QVariant>> 寬(60);
     for (int c = 0; c < 60; ++c) 寬[c] = {QString::number(c)};
     依條件搜尋陣列(寬, u("0"));
-    EXPECT_EQ(g().gPickRow.size(), 51);
-    EXPECT_EQ(g().gPickRow[50].toString(), u("50"));
+    EXPECT_EQ(交接區().gPickRow.size(), 51);
+    EXPECT_EQ(交接區().gPickRow[50].toString(), u("50"));
     EXPECT_EQ(記錄.紀錄().size(), 1);
     EXPECT_EQ(記錄.最後標題(), u("依條件搜尋陣列錯誤"));
 }

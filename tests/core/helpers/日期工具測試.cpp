@@ -5,6 +5,7 @@
 
 #include "core/通用工具.h"
 #include "platform/system/系統.h"
+#include "core/日期欄位.h"
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include "platform/grid/清單表格.h"
 #include "support/暫存資料庫.h"
 #include "模態工具.h"
+#include "core/表單交接.h"
 
 namespace {
 QStringList 列表(清單表格* 表格, int 欄 = 0) {
@@ -107,6 +108,7 @@ class AccountFormsTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = db->連線字串();
         記錄 = std::make_unique<訊息記錄器>();
     }

@@ -15,6 +15,7 @@
 #include "platform/grid/清單表格.h"
 #include "support/暫存資料庫.h"
 #include "模態工具.h"
+#include "core/表單交接.h"
 
 namespace {
 QStringList 欄(清單表格* 表格, int 欄號) {
@@ -24,7 +25,7 @@ QStringList 欄(清單表格* 表格, int 欄號) {
 }
 QStringList 傳回() {
     QStringList r;
-    for (const QVariant& v : g().gPickRow) r << v.toString();
+    for (const QVariant& v : 交接區().gPickRow) r << v.toString();
     while (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
     return r;
 }
@@ -38,7 +39,7 @@ class PickListTest : public QObject {
 
     template <typename 視窗>
     std::unique_ptr<視窗> 開啟(const QString& 鍵) {
-        g().gPickKey = 鍵;
+        交接區().gPickKey = 鍵;
         auto w = std::make_unique<視窗>();
         w->show();
         if (!QTest::qWaitFor([&] { return w->MSHFlexGrid1->列數() > 0; }, 5000))
@@ -121,7 +122,7 @@ class PickListTest : public QObject {
         const QVector<QVariant> r = 開啟會計科目輔助視窗("1102");
         QCOMPARE(r.value(0).toString(), QString("1102"));
         QCOMPARE(r.value(1).toString(), QString("銀行存款"));
-        QCOMPARE(g().gPickKey, QString("1102"));
+        QCOMPARE(交接區().gPickKey, QString("1102"));
 
         在模態中([](QWidget* w) {
             QVERIFY(w);
@@ -140,7 +141,7 @@ class PickListTest : public QObject {
 
     void listingErrorShowsItsTitle() {
         g().g連線字串 = 連線設定::組成(db->資料夾() + "/missing/none.mdb", "x");
-        g().gPickKey = "";
+        交接區().gPickKey = "";
         frm會計科目輔助視窗 w;
         w.show();
         QTRY_VERIFY_WITH_TIMEOUT(!記錄->紀錄().isEmpty(), 5000);

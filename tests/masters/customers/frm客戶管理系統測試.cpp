@@ -5,6 +5,7 @@
 // the line windows, and the rosters through the report engine's pages.
 
 #include "frm客戶管理系統測試.h"
+#include "core/表單交接.h"
 
 void CustomerFormTest::opensOnHighestOrHandedCode() {
     庫->加入客戶("C10", "甲");
@@ -25,10 +26,10 @@ void CustomerFormTest::opensOnHighestOrHandedCode() {
     QVERIFY(f->chk停用不列->isChecked() && f->chk停用不印->isChecked());
     f->close();
     delete f;
-    g().g顯示代號 = "C10";
+    交接區().g顯示代號 = "C10";
     開啟();
     QCOMPARE(f->txt客戶代號->text(), QString("C10"));
-    QVERIFY(g().g顯示代號.isEmpty());
+    QVERIFY(交接區().g顯示代號.isEmpty());
     按(f->txt客戶簡稱, Qt::Key_F1);
     QCOMPARE(f->txt客戶代號->text(), QString("C11"));  // by number, not text
     QCOMPARE(f->txt發票稅率->text(), QString("5"));
@@ -40,7 +41,7 @@ void CustomerFormTest::renameOnlyAfterRelease() {
     庫->加入客戶("C1", "甲");
     庫->加入客戶("C2", "乙");
     庫->執行("INSERT INTO 銷貨資料 (銷貨單號, 客戶代號) VALUES ('S1', 'C1')");
-    g().g顯示代號 = "C1";
+    交接區().g顯示代號 = "C1";
     開啟();
     // A code typed without the release is never stored; "previous" at the
     // first code puts the stored code back.
@@ -79,7 +80,7 @@ void CustomerFormTest::storedFlagsShownAsStored() {
         "不開發票, 隨貨附發票) VALUES "
         "('C1', '甲', '甲', '外稅', 5, '1', '0', '0'),"
         "('C2', '乙', '乙', '外稅', 5, '1', '1', '1')");
-    g().g顯示代號 = "C1";
+    交接區().g顯示代號 = "C1";
     開啟();
     QVERIFY(f->chk月結發票->isChecked());
     QVERIFY(f->lne經驗傳承->isVisibleTo(f));
@@ -148,7 +149,7 @@ void CustomerFormTest::salesperson() {
 
 void CustomerFormTest::copyChecksTheCode() {
     庫->加入客戶("C1", "甲", {}, {}, {}, QString(), "1130101");
-    g().g顯示代號 = "C1";
+    交接區().g顯示代號 = "C1";
     開啟();
     auto 複製 = [&](const QString& 代號) {
         // Answers the copy dialog as soon as it is up.

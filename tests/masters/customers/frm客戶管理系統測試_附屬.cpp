@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "platform/grid/清單表格.h"
+#include "core/表單交接.h"
 
 void CustomerFormTest::salesSlipAndUnavailableWindows() {
     庫->加入客戶("C1", "甲");
@@ -54,7 +55,7 @@ void CustomerFormTest::notesDialogs() {
 
 void CustomerFormTest::lineWindows() {
     庫->加入客戶("C1", "甲");
-    g().g主檔代號 = "C1";
+    交接區().g主檔代號 = "C1";
     QFrame 標記;
     標記.setVisible(false);
     {
@@ -90,7 +91,7 @@ void CustomerFormTest::pricesWindow() {
     庫->加入客戶("C1", "甲");
     庫->加入產品("P1", "螺絲", "12.5");
     庫->加入產品("P2", "螺帽", "3");
-    g().g主檔代號 = "C1";
+    交接區().g主檔代號 = "C1";
     QLineEdit 旗標;
     frm客戶產品資料 d(&旗標);
     d.show();
@@ -127,7 +128,7 @@ void CustomerFormTest::pricesWindowAfterAFailedReadWritesNothing() {
     // The list joins the products: without that table the read fails while
     // the customer's own rows could still be replaced.
     庫->執行("DROP TABLE 產品資料");
-    g().g主檔代號 = "C1";
+    交接區().g主檔代號 = "C1";
     QLineEdit 旗標;
     旗標.setText("V");
     frm客戶產品資料 d(&旗標);
@@ -149,7 +150,7 @@ void CustomerFormTest::pricesWindowAfterAFailedReadWritesNothing() {
 
 void CustomerFormTest::pricesWindowEnterMovesOn() {
     庫->加入客戶("C1", "甲");
-    g().g主檔代號 = "C1";
+    交接區().g主檔代號 = "C1";
     frm客戶產品資料 d(nullptr);
     d.show();
     d.activateWindow();
@@ -167,8 +168,8 @@ void CustomerFormTest::historyWindow() {
     庫->加入產品("P1", "螺絲");
     庫->加入銷貨("S1", "C1", "1130101", "P1", "10");
     庫->加入銷貨("S2", "C1", "1130301", "P1", "12");
-    g().g客戶廠商代號 = "C1";
-    g().g客戶廠商名稱 = "甲";
+    交接區().g客戶廠商代號 = "C1";
+    交接區().g客戶廠商名稱 = "甲";
     const struct {
         const char* 模式;
         const char* 標題;
@@ -177,7 +178,7 @@ void CustomerFormTest::historyWindow() {
               {"末筆", "客戶歷史交易-近期交易", "查同產品銷貨尾筆資料"},
               {"報價", "客戶歷史交易-查報價", "查報價歷史資料!"}};
     for (const auto& e : 例) {
-        g().g視窗模式 = e.模式;
+        交接區().g視窗模式 = e.模式;
         frm客戶歷史交易 d;
         d.show();
         QTRY_COMPARE(d.lbl客戶->text(), QString("C1  甲"));
@@ -185,7 +186,7 @@ void CustomerFormTest::historyWindow() {
         QCOMPARE(d.StatusBar1->currentMessage(), QString(e.狀態));
         QVERIFY(!d.sopt排序[0]->isChecked() && !d.sopt排序[3]->isChecked());
     }
-    g().g視窗模式 = "全部";
+    交接區().g視窗模式 = "全部";
     frm客戶歷史交易 d;
     d.show();
     QTRY_COMPARE(d.MSHFlexGrid1->列數(), 2);
@@ -196,7 +197,7 @@ void CustomerFormTest::historyWindow() {
     QTest::keyClick(d.MSHFlexGrid1, Qt::Key_Return);
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(g().gPickRow.size(), 51);
-    QCOMPARE(g().gPickRow[0].toString(), 第一欄);
+    QCOMPARE(交接區().gPickRow.size(), 51);
+    QCOMPARE(交接區().gPickRow[0].toString(), 第一欄);
     QVERIFY(!第一欄.isEmpty());
 }

@@ -4,6 +4,7 @@
 // the query filters, the print criteria and the picture.
 
 #include "frm產品基本資料測試.h"
+#include "core/表單交接.h"
 
 void ProductFormTest::opensOnHighestOrHandedCode() {
     庫->加入產品("A10", "甲");
@@ -24,15 +25,15 @@ void ProductFormTest::opensOnHighestOrHandedCode() {
     QVERIFY(已鎖定(f->txt庫存數量));
     QVERIFY(!已鎖定(f->txt產品名稱));
     QCOMPARE(QApplication::focusWidget(), f->txt建檔日期);
-    QCOMPARE(g().g產品代號, QString("A9"));
-    QCOMPARE(g().g產品名稱, QString("乙"));
+    QCOMPARE(交接區().g產品代號, QString("A9"));
+    QCOMPARE(交接區().g產品名稱, QString("乙"));
     QVERIFY(f->附屬按鈕("成本結轉")->isEnabled());
     f->close();
     delete f;
-    g().g顯示代號 = "A10";
+    交接區().g顯示代號 = "A10";
     開啟();
     QCOMPARE(f->txt產品代號->text(), QString("A10"));
-    QVERIFY(g().g顯示代號.isEmpty());
+    QVERIFY(交接區().g顯示代號.isEmpty());
 }
 
 void ProductFormTest::newProductDefaultsAndHiddenCost() {
@@ -74,7 +75,7 @@ void ProductFormTest::newProductDefaultsAndHiddenCost() {
         // The shown product keeps its real cost through a save.
         f->close();
         delete f;
-        g().g顯示代號 = "P09";
+        交接區().g顯示代號 = "P09";
         開啟();
         按(f->txt建檔日期, Qt::Key_F8);
         QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
@@ -103,7 +104,7 @@ void ProductFormTest::holderListNamePromptAndCascade() {
     QVERIFY(!已鎖定(f->txt產品名稱));
     f->txt產品名稱->setText("新名");
     // A sales slip's BOM editor changed the session's product meanwhile.
-    g().g產品名稱 = "新名";
+    交接區().g產品名稱 = "新名";
     按(f->txt產品名稱, Qt::Key_F8);
     QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
     QCOMPARE(庫->筆數("銷貨明細", "產品名稱 = '新名'"), 1);
@@ -114,7 +115,7 @@ void ProductFormTest::codeReleaseAndRename() {
     庫->加入產品("P1", "甲");
     庫->加入產品("P2", "乙");
     g().g設定10 = "1";
-    g().g顯示代號 = "P1";
+    交接區().g顯示代號 = "P1";
     開啟();
     記錄->清除();
     QTest::mouseClick(f->txt產品代號, Qt::LeftButton);

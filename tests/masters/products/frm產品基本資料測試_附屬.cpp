@@ -2,14 +2,15 @@
 // cost roll-forward, the price list, the bill of materials and the vendor prices.
 
 #include "frm產品基本資料測試.h"
+#include "core/表單交接.h"
 
 void ProductFormTest::pricePickerTicksAndReturns() {
     庫->加入產品("A1", "螺絲", "5", "0", "", "", "7.5");
     庫->加入產品("A2", "螺帽");
     庫->加入產品("A3", "墊片");
     g().g產品管理細部 = "11111111";
-    g().g已選代號 = {QString(), "A2"};
-    g().gPickKey = "";
+    交接區().g已選代號 = {QString(), "A2"};
+    交接區().gPickKey = "";
     QVERIFY(主選單::已註冊功能表單("frm產品輔助視窗_牌價"));
     frm產品輔助視窗_牌價 w;
     w.show();
@@ -26,12 +27,12 @@ void ProductFormTest::pricePickerTicksAndReturns() {
     w.MSHFlexGrid1->設定目前列(1);
     按(w.MSHFlexGrid1, Qt::Key_Return);
     w.scmd確定->click();
-    QVERIFY(g().gPickConfirmed);
-    QCOMPARE(g().gPickRows[0][1].toString(), QString("A1"));
-    QCOMPARE(g().gPickRows[0][0].toString(), QString(QChar(0x2164)));
-    QCOMPARE(g().gPickRows[0][3].toString(), QString("7.5"));  // hidden, still returned
-    QCOMPARE(g().gPickRows[1][1].toString(), QString("A3"));
-    QVERIFY(g().gPickRows[2][1].toString().isEmpty());
+    QVERIFY(交接區().gPickConfirmed);
+    QCOMPARE(交接區().gPickRows[0][1].toString(), QString("A1"));
+    QCOMPARE(交接區().gPickRows[0][0].toString(), QString(QChar(0x2164)));
+    QCOMPARE(交接區().gPickRows[0][3].toString(), QString("7.5"));  // hidden, still returned
+    QCOMPARE(交接區().gPickRows[1][1].toString(), QString("A3"));
+    QVERIFY(交接區().gPickRows[2][1].toString().isEmpty());
 }
 
 void ProductFormTest::storagePlaceAndDescriptionDialogs() {
@@ -163,7 +164,7 @@ void ProductFormTest::bomEditorLookupPickSaveAndAssembly() {
         輸入(t, 2, 1, "ZZ");
         QCOMPARE(d.列數(), 1);
         QVERIFY(t->文字(2, 1).isEmpty());
-        QVERIFY(g().g視窗模式.isEmpty());
+        QVERIFY(交接區().g視窗模式.isEmpty());
         // The pick-list chooses 乙件.
         模態時<frm產品輔助視窗_發票>([](frm產品輔助視窗_發票& w) {
             w.MSHFlexGrid1->設定目前列(2);
@@ -219,7 +220,7 @@ void ProductFormTest::vendorPricesAndEnquiries() {
     庫->加入產品("P2", "乙", "0", "0", "", "", "4");
     庫->執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '甲商'), ('V2', '乙商')");
     庫->執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '王大')");
-    g().g顯示代號 = "P1";
+    交接區().g顯示代號 = "P1";
     開啟();
     模態時<frm產品調價記錄>([this](frm產品調價記錄& d) {
         auto* t = d.fml明細;
@@ -249,7 +250,7 @@ void ProductFormTest::vendorPricesAndEnquiries() {
     QVERIFY(f->lne調價記錄->isVisibleTo(f));
     // The vendor's enquiries: F9 adds the ticked products below the rows.
     QVERIFY(主選單::已註冊功能表單("frm廠商詢價記錄"));
-    g().g主檔代號 = "V1";
+    交接區().g主檔代號 = "V1";
     frm廠商詢價記錄 w;
     w.show();
     QTRY_VERIFY(w.isVisible());

@@ -34,6 +34,7 @@
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ class StaffFormsTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = cs();
         系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
         記錄 = std::make_unique<訊息記錄器>();

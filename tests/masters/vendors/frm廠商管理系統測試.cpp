@@ -6,6 +6,7 @@
 // print page, and the rosters read back through the report engine's pages.
 
 #include "frm廠商管理系統測試.h"
+#include "core/表單交接.h"
 
 void VendorFormTest::opensOnHighestOrHandedCode() {
     庫->加入廠商("A10", "甲");
@@ -27,10 +28,10 @@ void VendorFormTest::opensOnHighestOrHandedCode() {
     QVERIFY(!已鎖定(f->txt廠商簡稱));  // browse with editable fields
     f->close();
     delete f;
-    g().g顯示代號 = "A10";
+    交接區().g顯示代號 = "A10";
     開啟();
     QCOMPARE(f->txt廠商代號->text(), QString("A10"));
-    QVERIFY(g().g顯示代號.isEmpty());
+    QVERIFY(交接區().g顯示代號.isEmpty());
 }
 
 void VendorFormTest::emptyTableSaysSoAndLocks() {

@@ -1,6 +1,7 @@
 // The vendor screen's quick search, query page, print page and rosters.
 
 #include "frm廠商管理系統測試.h"
+#include "core/表單交接.h"
 
 void VendorFormTest::quickSearchOpensOrFallsBack() {
     庫->加入廠商("A1", "大同", "02-111");
@@ -82,7 +83,7 @@ void VendorFormTest::printPageHandsCriteriaAndPrints() {
     QTest::mouseClick(p->ssc預覽列印, Qt::LeftButton);
     QCOMPARE(輸出, QStringList{"預覽"});
     QCOMPARE(版面名, QString("rpt廠商名冊資料表_簡表4"));
-    QCOMPARE(g().g單據種類, QString("廠商簡稱"));
+    QCOMPARE(交接區().g單據種類, QString("廠商簡稱"));
     QCOMPARE(g().g列印選項, qint16(1));
     QCOMPARE(g().g公司名稱, QString("好公司"));
     f->sopt選擇報表[3]->click();

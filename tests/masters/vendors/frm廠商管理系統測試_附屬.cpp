@@ -2,6 +2,7 @@
 // their pick-list, the history.
 
 #include "frm廠商管理系統測試.h"
+#include "core/表單交接.h"
 
 void VendorFormTest::markersAndSpecialNotes() {
     庫->加入廠商("A1");
@@ -35,7 +36,7 @@ void VendorFormTest::markersAndSpecialNotes() {
     記錄->清除();
     f->附屬按鈕("詢價記錄")->trigger();
     QCOMPARE(訊息(), QStringList{"「廠商詢價記錄」功能尚未提供!"});
-    QCOMPARE(g().g主檔代號, QString("A1"));
+    QCOMPARE(交接區().g主檔代號, QString("A1"));
 }
 
 void VendorFormTest::vendorProductsWindow() {
@@ -45,7 +46,7 @@ void VendorFormTest::vendorProductsWindow() {
     庫->加入進貨("S1", "V1", "1130101", "P1", "12");
     庫->加入進貨("S2", "V1", "1130301", "P1", "13.5");
     庫->執行("INSERT INTO 廠商產品資料 VALUES ('V1', 'GONE', '3', '1120101')");
-    g().g主檔代號 = "V1";
+    交接區().g主檔代號 = "V1";
     QLineEdit 旗標;
     frm廠商產品資料 d(&旗標);
     d.show();
@@ -72,7 +73,7 @@ void VendorFormTest::vendorProductsWindow() {
     // it; cancelled, the cell is left empty and the row uncounted.
     QString 篩選;
     模態時<frm產品輔助視窗>([&](frm產品輔助視窗& w) {
-        篩選 = g().gPickKey;
+        篩選 = 交接區().gPickKey;
         w.scmd取消->click();
     });
     輸入(t, 3, 1, "XYZ");
@@ -108,7 +109,7 @@ void VendorFormTest::vendorProductsPickList() {
         }
         w.scmd確定->click();
     };
-    g().g主檔代號 = "V1";
+    交接區().g主檔代號 = "V1";
     QLineEdit 旗標;
     frm廠商產品資料 d(&旗標);
     d.show();
@@ -142,10 +143,10 @@ void VendorFormTest::historyWindow() {
     庫->加入產品("P1", "螺絲");
     庫->加入進貨("S1", "V1", "1130101", "P1", "10", "1", "螺絲");
     庫->加入進貨("S2", "V1", "1130301", "P1", "12", "1", "螺絲");
-    g().g客戶廠商代號 = "V1";
-    g().g客戶廠商名稱 = "甲";
+    交接區().g客戶廠商代號 = "V1";
+    交接區().g客戶廠商名稱 = "甲";
     for (const char* 模式 : {"全部", "末筆"}) {
-        g().g視窗模式 = 模式;
+        交接區().g視窗模式 = 模式;
         frm廠商歷史交易 d;
         d.show();
         QTRY_COMPARE(d.lbl廠商->text(), QString("V1  甲"));

@@ -31,6 +31,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "support/暫存資料庫.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -138,8 +139,8 @@ class UsersTest : public QObject {
     QString cs() const { return db->連線字串(); }
 
     void 開啟編輯(const QString& 模式, const QString& 使用者 = {}) {
-        g().g編輯模式 = 模式;
-        g().g編輯使用者 = 使用者;
+        交接區().g編輯模式 = 模式;
+        交接區().g編輯使用者 = 使用者;
         ed = new frm使用者設定;
         ed->show();
         QTRY_VERIFY(!ed->首次啟動());
@@ -215,6 +216,7 @@ void UsersTest::initTestCase() {
 void UsersTest::init() {
     db = std::make_unique<暫存資料庫>();
     g().重設();
+    交接區().重設();
     g().g連線字串 = db->連線字串();
     記錄 = std::make_unique<訊息記錄器>();
     以管理者登入("admin");
@@ -578,7 +580,7 @@ void UsersTest::listOpensEditor() {
     list->按鈕("add")->trigger();
     // The salespeople's names in code order, trimmed; the list read again.
     QCOMPARE(名單, (QStringList{"李四", "王大明"}));
-    QCOMPARE(g().g編輯模式, QString("新增"));
+    QCOMPARE(交接區().g編輯模式, QString("新增"));
     QCOMPARE(list->fml資料->列數(), 2);
     QCOMPARE(list->fml資料->文字(2, 2), QString("王大明"));
     // 修改 opens the editor on the current row's user.
@@ -589,7 +591,7 @@ void UsersTest::listOpensEditor() {
         d->reject();
     });
     list->按鈕("edit")->trigger();
-    QCOMPARE(g().g編輯使用者, QString("王大明"));
+    QCOMPARE(交接區().g編輯使用者, QString("王大明"));
     QCOMPARE(編輯中, QString("王大明"));
 }
 

@@ -29,6 +29,7 @@
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ class MemoTest : public QObject {
 void MemoTest::init() {
     db = std::make_unique<暫存資料庫>();
     g().重設();
+    交接區().重設();
     g().g連線字串 = db->連線字串();
     系統時鐘::固定(QDateTime(QDate(2024, 5, 7), QTime(9, 0)));
     記錄 = std::make_unique<訊息記錄器>();

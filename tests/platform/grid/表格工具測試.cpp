@@ -16,6 +16,7 @@
 #include "platform/reporting/字型對應.h"
 #include "事件紀錄.h"
 #include "測試輔助.h"
+#include "core/表單交接.h"
 
 namespace {
 const QStringList 明細標題{"序", "產品代號", "產品名稱", "數量", "單位", "單價", "小計"};
@@ -32,6 +33,7 @@ class 表格工具測試 : public ::testing::Test {
   protected:
     void SetUp() override {
         g().重設();
+        交接區().重設();
         視窗 = std::make_unique<QWidget>();
         auto* 版面 = new QVBoxLayout(視窗.get());
         表格 = new 試算表格;
@@ -293,16 +295,16 @@ TEST_F(表格工具測試, 滾輪掛勾跟著焦點) {
     EXPECT_EQ(清單->焦點變更.處理者數(), 1);
     視窗->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(視窗.get()));
-    EXPECT_TRUE(g().g滾輪表格.isNull());
+    EXPECT_TRUE(交接區().g滾輪表格.isNull());
     清單->setFocus();
-    EXPECT_EQ(g().g滾輪表格.data(), static_cast<QWidget*>(清單));
+    EXPECT_EQ(交接區().g滾輪表格.data(), static_cast<QWidget*>(清單));
     其他->setFocus();
-    EXPECT_TRUE(g().g滾輪表格.isNull());
+    EXPECT_TRUE(交接區().g滾輪表格.isNull());
     // A grid that goes away while hooked leaves nothing behind.
     清單->setFocus();
-    EXPECT_FALSE(g().g滾輪表格.isNull());
+    EXPECT_FALSE(交接區().g滾輪表格.isNull());
     delete 清單;
-    EXPECT_TRUE(g().g滾輪表格.isNull());
+    EXPECT_TRUE(交接區().g滾輪表格.isNull());
 }
 
 }  // namespace

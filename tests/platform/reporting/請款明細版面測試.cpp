@@ -9,6 +9,7 @@
 
 #include "core/工作階段.h"
 #include "platform/reporting/報表版面.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ class rpt請款明細表測試 : public 報表版面 {
     }
     void ActiveReport_ReportStart() override {
         頁面().方向 = 紙張方向::直式;
-        if (g().g視窗模式 == QStringLiteral("A4")) {
+        if (交接區().g視窗模式 == QStringLiteral("A4")) {
             頁面().設定邊界(400, 1000, 400, 200);
         } else {
             頁面().設定自訂紙張(半張紙寬, 半張紙高);
@@ -226,7 +227,7 @@ class 請款明細表 : public ::testing::Test {
   protected:
     void SetUp() override {
         g().g公司名稱 = QStringLiteral("測試有限公司");
-        g().g視窗模式 = QStringLiteral("A4");
+        交接區().g視窗模式 = QStringLiteral("A4");
     }
     // Hands the same rows to the layout's own source and to its print array.
     static void 餵入(rpt請款明細表測試& 報表, const 列印陣列& 資料) {
@@ -241,7 +242,7 @@ class 請款明細表 : public ::testing::Test {
 };
 
 TEST_F(請款明細表, 長帳單在每頁重印表頭並各自計頁) {
-    g().g視窗模式 = QStringLiteral("中一刀");
+    交接區().g視窗模式 = QStringLiteral("中一刀");
     rpt請款明細表測試 報表;
     餵入(報表, 請款資料({{QStringLiteral("C01"), QStringLiteral("09407"), 20},
                          {QStringLiteral("C01"), QStringLiteral("10012"), 2}}));

@@ -10,6 +10,7 @@
 #include "platform/system/系統.h"
 #include "sales/frm下單號碼.h"
 #include "sales/frm審單.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ class 審單對話 : public 對話測試 {
     void SetUp() override {
         對話測試::SetUp();
         g().g使用者 = u("王小明");
-        g().g單據號碼 = u("S1");
+        交接區().g單據號碼 = u("S1");
         表單.txt審單.setText(u("原值"));
     }
     void 加單(const QVariant& 審單) {

@@ -11,6 +11,7 @@
 #include "platform/grid/清單表格.h"
 #include "sales/frm速查_銷貨.h"
 #include "巢狀視窗.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ class 銷貨速查對話 : public 對話測試 {
   protected:
     void SetUp() override {
         對話測試::SetUp();
-        g().g傳回單號 = u("舊的單號");  // left over from an earlier use
-        g().g主檔代號 = u("舊的客戶");
+        交接區().g傳回單號 = u("舊的單號");  // left over from an earlier use
+        交接區().g主檔代號 = u("舊的客戶");
         資料庫連線 cn(資料庫.連線字串());
         cn.執行(u("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C001', '大華行')"));
         cn.執行(u("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V001', '永豐公司')"));
@@ -43,9 +44,9 @@ TEST_F(銷貨速查對話, 標籤與挑選清單依種類且載入時清空結�
     };
     for (const auto& c : 表) {
         SCOPED_TRACE(c.種類);
-        g().g速查 = u(c.種類);
-        g().g傳回單號 = u("舊的單號");
-        g().g主檔代號 = u("舊的客戶");
+        交接區().g速查 = u(c.種類);
+        交接區().g傳回單號 = u("舊的單號");
+        交接區().g主檔代號 = u("舊的客戶");
         frm速查_銷貨 d;
         EXPECT_TRUE(d.isModal());
         EXPECT_EQ(d.windowTitle(), u("速查"));
@@ -55,8 +56,8 @@ TEST_F(銷貨速查對話, 標籤與挑選清單依種類且載入時清空結�
         EXPECT_EQ(d.txt代號->maxLength(), 20);
         EXPECT_EQ(d.scmd確定->text(), u("確 定"));
         EXPECT_EQ(d.scmd取消->text(), u("取 消"));
-        EXPECT_EQ(g().g傳回單號, u(""));
-        EXPECT_EQ(g().g主檔代號, u(""));
+        EXPECT_EQ(交接區().g傳回單號, u(""));
+        EXPECT_EQ(交接區().g主檔代號, u(""));
         QString 開啟的;
         模態執行(d, [&] {
             在上層模態中([&](QDialog& w) { 開啟的 = w.objectName(); }, &d);
@@ -74,7 +75,7 @@ TEST_F(銷貨速查對話, 挑選的簡稱放入代號欄而取消挑選不動) 
     } 表[] = {{"銷貨", "C001", "大華行"}, {"進貨", "V001", "永豐公司"}};
     for (const auto& c : 表) {
         SCOPED_TRACE(c.種類);
-        g().g速查 = u(c.種類);
+        交接區().g速查 = u(c.種類);
         frm速查_銷貨 d;
         模態執行(d, [&] {
             d.txt代號->setText(u("原有"));
@@ -93,13 +94,13 @@ TEST_F(銷貨速查對話, 挑選的簡稱放入代號欄而取消挑選不動) 
             EXPECT_EQ(d.txt代號->text(), u(c.簡稱));
             d.scmd確定->click();
         });
-        EXPECT_EQ(g().g主檔代號, u(c.簡稱));
-        EXPECT_EQ(g().g傳回單號, u(""));
+        EXPECT_EQ(交接區().g主檔代號, u(c.簡稱));
+        EXPECT_EQ(交接區().g傳回單號, u(""));
     }
 }
 
 TEST_F(銷貨速查對話, 確定傳回去空白的大寫值) {
-    g().g速查 = u("銷貨");
+    交接區().g速查 = u("銷貨");
     frm速查_銷貨 d;
     const int r = 模態執行(d, [&] {
         d.txt銷貨單號->setFocus();
@@ -109,12 +110,12 @@ TEST_F(銷貨速查對話, 確定傳回去空白的大寫值) {
         d.scmd確定->click();
     });
     EXPECT_EQ(r, QDialog::Accepted);
-    EXPECT_EQ(g().g傳回單號, u("S11403001"));
-    EXPECT_EQ(g().g主檔代號, u("ABC"));
+    EXPECT_EQ(交接區().g傳回單號, u("S11403001"));
+    EXPECT_EQ(交接區().g主檔代號, u("ABC"));
 }
 
 TEST_F(銷貨速查對話, 代號欄按Enter確定而單號欄按Enter換欄) {
-    g().g速查 = u("報價");
+    交接區().g速查 = u("報價");
     frm速查_銷貨 d;
     const int r = 模態執行(d, [&] {
         EXPECT_EQ(d.focusWidget(), d.txt銷貨單號);
@@ -126,15 +127,15 @@ TEST_F(銷貨速查對話, 代號欄按Enter確定而單號欄按Enter換欄) {
         按(d.txt代號, Qt::Key_Return);
     });
     EXPECT_EQ(r, QDialog::Accepted);
-    EXPECT_EQ(g().g傳回單號, u("11403001"));
-    EXPECT_EQ(g().g主檔代號, u("大華行"));
+    EXPECT_EQ(交接區().g傳回單號, u("11403001"));
+    EXPECT_EQ(交接區().g主檔代號, u("大華行"));
 }
 
 TEST_F(銷貨速查對話, 兩欄空白確定傳回兩個空值) {
     frm速查_銷貨 d;
     模態執行(d, [&] { d.scmd確定->click(); });
-    EXPECT_EQ(g().g傳回單號, u(""));
-    EXPECT_EQ(g().g主檔代號, u(""));
+    EXPECT_EQ(交接區().g傳回單號, u(""));
+    EXPECT_EQ(交接區().g主檔代號, u(""));
 }
 
 TEST_F(銷貨速查對話, 取消與關閉鈕傳回空值) {
@@ -150,14 +151,14 @@ TEST_F(銷貨速查對話, 取消與關閉鈕傳回空值) {
                 d.scmd取消->click();
         });
         EXPECT_EQ(r, QDialog::Rejected);
-        EXPECT_EQ(g().g傳回單號, u(""));
-        EXPECT_EQ(g().g主檔代號, u(""));
+        EXPECT_EQ(交接區().g傳回單號, u(""));
+        EXPECT_EQ(交接區().g主檔代號, u(""));
     }
 }
 
 TEST_F(銷貨速查對話, 以登錄名稱開啟) {
     EXPECT_TRUE(主選單::已註冊功能表單(u("frm速查_銷貨")));
-    g().g速查 = u("進貨");
+    交接區().g速查 = u("進貨");
     QWidget* w = 主選單::取得或建立功能表單(u("frm速查_銷貨"));
     ASSERT_NE(w, nullptr);
     auto* d = dynamic_cast<frm速查_銷貨*>(w);

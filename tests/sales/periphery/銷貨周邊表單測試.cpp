@@ -39,7 +39,8 @@
 #include "sales/frm速查_銷貨.h"
 #include "sales/frm銷貨作業系統.h"
 #include "support/暫存資料庫.h"
-#include "support/表單關閉.h"
+#include "support/單據表單夾具.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -79,30 +80,13 @@ class 替身視窗 : public QDialog {
 
 }  // namespace
 
-class SalesPeripheryTest : public QObject {
+class SalesPeripheryTest : public QObject, public SlipFormFixture {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QList<QPointer<QWidget>> 開啟的;
     QStringList 已註冊;
     QMap<QString, int> 開啟次數;
     QMap<QString, QString> 看到;  // what each stand-in read when it opened
 
-    frm銷貨作業系統* 開啟() {
-        auto* f = new frm銷貨作業系統;
-        開啟的 << f;
-        f->show();
-        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
-        return f;
-    }
-    void 執行(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql, p);
-    }
-    QString 單值(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        return cn.單值(sql, p).toString();
-    }
+    frm銷貨作業系統* 開啟() { return SlipFormFixture::開啟<frm銷貨作業系統>(); }
     // A stored slip of 行數 lines.
     void 加單(const QString& 單號, const QString& 日期, const QString& 客戶, int 行數,
               const QString& 業務員 = "E1", const QString& 審單 = "", const QString& 發票 = "") {
@@ -143,15 +127,9 @@ class SalesPeripheryTest : public QObject {
 
   private slots:
     void init() {
-        db = std::make_unique<暫存資料庫>();
-        g().重設();
-        g().g連線字串 = db->連線字串();
-        g().g使用者 = "王小明";
-        g().g管理者 = "王小明";
+        開始();
         套用管理者權限(g());
-        g().g發票稅率 = 5;
-        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
+        交接區().g發票稅率 = 5;
         開啟次數.clear();
         看到.clear();
         執行(
@@ -170,9 +148,7 @@ class SalesPeripheryTest : public QObject {
         已註冊.clear();
         frm銷貨作業系統::列印送貨單服務 = {};
         frm銷貨作業系統::取得送貨單選項設定服務 = {};
-        記錄.reset();
-        系統時鐘::解除固定();
-        db.reset();
+        結束();
     }
 
     void toolbarsAndButtons() {
@@ -204,7 +180,7 @@ class SalesPeripheryTest : public QObject {
         for (const char* n :
              {"frm手機簡訊作業1", "frm傳票輸入作業", "frm客戶管理系統", "frm產品基本資料"})
             註冊替身(QString::fromUtf8(n),
-                     [this, n](替身視窗&) { 看到[QString::fromUtf8(n)] = g().g顯示代號; });
+                     [this, n](替身視窗&) { 看到[QString::fromUtf8(n)] = 交接區().g顯示代號; });
         struct 案例 {
             const char* 說明;
             QString 工作階段::*欄;
@@ -276,7 +252,7 @@ class SalesPeripheryTest : public QObject {
 
     void smsHandsOverTheLineNames() {
         QVariantList 資料;
-        註冊替身("frm手機簡訊作業1", [&](替身視窗&) { 資料 = g().g簡訊資料.toList(); });
+        註冊替身("frm手機簡訊作業1", [&](替身視窗&) { 資料 = 交接區().g簡訊資料.toList(); });
         auto* f = 開啟();
         f->txt客戶代號->setText(" C1 ");
         f->fml明細->設定文字(1, 2, "P1");
@@ -345,8 +321,8 @@ class SalesPeripheryTest : public QObject {
         在模態中<挑選視窗>([](挑選視窗* w) {
             QTRY_VERIFY(w->property("已啟動").toBool());
             QCOMPARE(w->MSHFlexGrid1->model()->rowCount(), 1);
-            QCOMPARE(g().g視窗模式, QString("全部"));
-            QCOMPARE(g().g客戶廠商代號, QString("C1"));
+            QCOMPARE(交接區().g視窗模式, QString("全部"));
+            QCOMPARE(交接區().g客戶廠商代號, QString("C1"));
             w->MSHFlexGrid1->setFocus();
             QTest::keyClick(w->MSHFlexGrid1, Qt::Key_Return);  // ticks the row
             const QPoint p =
@@ -363,7 +339,7 @@ class SalesPeripheryTest : public QObject {
         在模態中<挑選視窗>([](挑選視窗* w) { w->reject(); });
         按工具鈕(f->Toolbar2, "查尾筆");
         QCOMPARE(f->m明細筆數, 4);
-        QCOMPARE(g().g視窗模式, QString("銷貨"));
+        QCOMPARE(交接區().g視窗模式, QString("銷貨"));
     }
 
     void approvalThroughToolbar3() {
@@ -438,8 +414,8 @@ class SalesPeripheryTest : public QObject {
         });
         f->scmd記錄->click();
         QVERIFY(開了);
-        QCOMPARE(g().g單據種類, QString("銷貨"));
-        QCOMPARE(g().g單據號碼, QString("S1"));
+        QCOMPARE(交接區().g單據種類, QString("銷貨"));
+        QCOMPARE(交接區().g單據號碼, QString("S1"));
     }
 
     void invoiceHandOverPaths_data() {
@@ -470,19 +446,19 @@ class SalesPeripheryTest : public QObject {
         QVERIFY(f->依銷貨單號顯示資料("S1"));
         QString 分張單號;
         註冊替身("frm多張發票號碼", [&](替身視窗&) {
-            分張單號 = g().g傳回單號;
-            g().gPickConfirmed = 分張確認;
+            分張單號 = 交接區().g傳回單號;
+            交接區().gPickConfirmed = 分張確認;
             if (分張確認) {
-                g().g主檔代號 = "AB00000009";
+                交接區().g主檔代號 = "AB00000009";
                 執行("UPDATE 銷貨資料 SET 發票號碼 = 'AB00000009' WHERE 銷貨單號 = 'S1'");
             }
         });
         bool 輪詢中 = false;
         註冊替身("frm發票列印作業", [&](替身視窗&) {
             輪詢中 = f->Timer1->isActive();
-            看到["單號"] = g().g銷貨單號;
-            看到["稅率別"] = g().g稅率別;
-            看到["發票"] = g().g發票號碼;
+            看到["單號"] = 交接區().g銷貨單號;
+            看到["稅率別"] = 交接區().g稅率別;
+            看到["發票"] = 交接區().g發票號碼;
         });
         f->scmd發票->click();
         QCOMPARE(開啟次數.value("frm多張發票號碼"), 分張次數);
@@ -950,7 +926,7 @@ class SalesPeripheryTest : public QObject {
         QFETCH(QString, 毛利);
         QFETCH(QString, 毛利率);
         auto* f = 開啟();
-        g().g發票稅率 = 5;
+        交接區().g發票稅率 = 5;
         f->lbl成本->setText(成本);
         f->txt合計->setText(合計);
         QCOMPARE(f->txt稅額->text(), 稅額);
@@ -966,9 +942,9 @@ class SalesPeripheryTest : public QObject {
         f->txt審單->setText("");
         QVERIFY(!f->lbl審單->isVisibleTo(f));
         f->txt客戶產品->setText("V");
-        QCOMPARE(g().g產品視窗範圍, QString("-9"));
+        QCOMPARE(交接區().g產品視窗範圍, QString("-9"));
         f->txt客戶產品->setText("");
-        QCOMPARE(g().g產品視窗範圍, QString());
+        QCOMPARE(交接區().g產品視窗範圍, QString());
     }
 
     void otherAddressOfTheCustomer() {

@@ -26,6 +26,7 @@
 #include "platform/records/記錄定義.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "core/表單交接.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ class RegisteredFormsTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = db->連線字串();
         g().g程式資料夾 = db->資料夾();
         系統時鐘::固定(QDateTime(QDate(2024, 5, 7), QTime(9, 0)));
