@@ -40,20 +40,13 @@ frm廠商應付明細::frm廠商應付明細(QWidget* 父) : 報表條件對話�
                                  .末參數 = 6});
     txt付款年月_起 = 月.起;
     txt付款年月_末 = 月.末;
-    txt廠商代號 = 加入代號範圍(
-        {.標籤 = QStringLiteral("廠　　商:"),
-         .起名稱 = QStringLiteral("txt廠商代號(0)"),
-         .末名稱 = QStringLiteral("txt廠商代號(1)"),
-         .起簡稱名稱 = QStringLiteral("lbl廠商簡稱(0)"),
-         .末簡稱名稱 = QStringLiteral("lbl廠商簡稱(1)"),
-         .對象 = QStringLiteral("廠商"),
-         .挑選 =
-             [this](const QString& 鍵) {
-                 const 挑選結果 r = 開啟廠商輔助視窗(鍵, this);
-                 return QStringList{r.value(0).toString(), r.value(1).toString()};
-             },
-         .起參數 = 1,
-         .末參數 = 2});
+    txt廠商代號 = 加入代號範圍(對象代號範圍(
+        QStringLiteral("廠商"), QStringLiteral("廠　　商:"),
+        [this](const QString& 鍵) {
+            const 挑選結果 r = 開啟廠商輔助視窗(鍵, this);
+            return QStringList{r.value(0).toString(), r.value(1).toString()};
+        },
+        1, 2));
     ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"),
                        [this] { 列印廠商應付明細(false, {}); });
     ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),

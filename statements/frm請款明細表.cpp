@@ -70,17 +70,12 @@ frm請款明細表::frm請款明細表(QWidget* 父) : 報表條件對話框(父
                                  .錯誤訊息 = QStringLiteral("「請款年月」日期輸入錯誤!")});
     txt請款年月_起 = 月.起;
     txt請款年月_末 = 月.末;
-    txt客戶代號 = 加入代號範圍(
-        {.標籤 = QStringLiteral("客　　戶:"),
-         .起名稱 = QStringLiteral("txt客戶代號(0)"),
-         .末名稱 = QStringLiteral("txt客戶代號(1)"),
-         .起簡稱名稱 = QStringLiteral("lbl客戶簡稱(0)"),
-         .末簡稱名稱 = QStringLiteral("lbl客戶簡稱(1)"),
-         .對象 = QStringLiteral("客戶"),
-         .挑選 = [this](const QString& 鍵) {
-             const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
-             return QStringList{r.value(0).toString(), r.value(1).toString()};
-         }});
+    txt客戶代號 = 加入代號範圍(對象代號範圍(QStringLiteral("客戶"), QStringLiteral("客　　戶:"),
+                                            [this](const QString& 鍵) {
+                                                const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
+                                                return QStringList{r.value(0).toString(),
+                                                                   r.value(1).toString()};
+                                            }));
 
     schk選項 = 核取(this, "schk選項", "選項");
     選項版面()->addWidget(schk選項);

@@ -14,7 +14,7 @@ namespace {
 const QString 楷體 = QStringLiteral("標楷體");
 const QString 明體 = QStringLiteral("新細明體");
 
-QString 整數(double v) { return 格式化輸出(四捨五入(v, 0), QStringLiteral("#,##0")); }
+QString 整數(double v) { return 整數文字(v); }
 
 // One statement's heading values, from its first row.
 struct 表頭值 {
@@ -100,9 +100,7 @@ class 寫表 {
         v.統一編號 = 欄("統一編號", i);
         v.通訊地址 = (欄("郵遞區號", i) + u' ' + 欄("通訊地址", i)).trimmed();
         v.發票稅率 = 數("發票稅率", i);
-        v.年月文字 = QStringLiteral("%1年%2月")
-                         .arg(v.請款年月.left(3).toInt())
-                         .arg(v.請款年月.mid(3, 2).toInt());
+        v.年月文字 = 年月文字(v.請款年月);
         return v;
     }
 
@@ -119,22 +117,11 @@ class 寫表 {
                x_.公司地址 + QStringLiteral("　TEL：") + x_.公司電話 + QStringLiteral("　FAX：") +
                    x_.公司傳真);
         標題列(h + 2, 21, 楷體, 18, true, QStringLiteral("請款明細表"));
-        auto 左 = [&](int r, int 首, int 末, const QString& 文字) {
-            合併靠左(表_.範圍(r, 首, r, 末));
-            表_.寫入文字(r, 首, 文字);
-        };
-        左(h + 3, 1, 2, QStringLiteral("客戶名稱: ") + 目前_.客戶代號);
-        合併靠左(表_.範圍(h + 3, 3, h + 3, 9));
-        表_.範圍(h + 3, 3, h + 3, 9).字型(明體, 14);
-        表_.寫入文字(h + 3, 3, 目前_.客戶全銜);
-        左(h + 3, 10, 11, QStringLiteral("頁　　次: ") + QString::number(頁次));
-        左(h + 4, 1, 6, QStringLiteral("通訊地址: ") + 目前_.通訊地址);
-        左(h + 4, 7, 9, QStringLiteral("統一編號: ") + 目前_.統一編號);
-        左(h + 4, 10, 11, QStringLiteral("印表日期: ") + 印表日期_);
-        左(h + 5, 1, 3, QStringLiteral("聯  絡  人: ") + 目前_.聯絡人);
-        左(h + 5, 4, 6, QStringLiteral("聯絡電話: ") + 目前_.電話);
-        左(h + 5, 7, 9, QStringLiteral("傳真號碼: ") + 目前_.傳真號碼);
-        左(h + 5, 10, 11, QStringLiteral("請款年月: ") + 目前_.年月文字);
+        寫入對象列(表_, h + 3,
+                   {QStringLiteral("客戶名稱: "), 目前_.客戶代號, 目前_.客戶全銜, 目前_.通訊地址,
+                    目前_.統一編號, 目前_.聯絡人, 目前_.電話, 目前_.傳真號碼,
+                    QStringLiteral("請款年月: "), 目前_.年月文字},
+                   頁次, 印表日期_);
         const int r = h + 6;
         置中(表_.範圍(r, 1, r, 11));
         const bool 無代號 = x_.選項.不印產品代號;
@@ -153,7 +140,6 @@ class 寫表 {
         表_.寫入文字(r, 10, QStringLiteral("金額"));
         表_.寫入文字(r, 11, x_.選項.欄位 == 請款明細::列印欄位::備註 ? QStringLiteral("備　註")
                                                                     : QStringLiteral("發票號碼"));
-        表_.範圍(h + 5, 1, h + 5, 11).邊框(Excel邊::下, Excel框線::中);
         表_.範圍(r, 1, r, 11).邊框(Excel邊::下, Excel框線::細);
     }
 
@@ -216,6 +202,32 @@ class 寫表 {
 };
 
 }  // namespace
+
+QString 整數文字(double 值) { return 格式化輸出(四捨五入(值, 0), QStringLiteral("#,##0")); }
+
+QString 年月文字(const QString& 年月) {
+    return QStringLiteral("%1年%2月").arg(年月.left(3).toInt()).arg(年月.mid(3, 2).toInt());
+}
+
+void 寫入對象列(Excel工作表& 表, int h, const 對象表頭& v, int 頁次, const QString& 印表日期) {
+    auto 左 = [&](int r, int 首, int 末, const QString& 文字) {
+        合併靠左(表.範圍(r, 首, r, 末));
+        表.寫入文字(r, 首, 文字);
+    };
+    左(h, 1, 2, v.名稱標籤 + v.代號);
+    合併靠左(表.範圍(h, 3, h, 9));
+    表.範圍(h, 3, h, 9).字型(QStringLiteral("新細明體"), 14);
+    表.寫入文字(h, 3, v.全銜);
+    左(h, 10, 11, QStringLiteral("頁　　次: ") + QString::number(頁次));
+    左(h + 1, 1, 6, QStringLiteral("通訊地址: ") + v.通訊地址);
+    左(h + 1, 7, 9, QStringLiteral("統一編號: ") + v.統一編號);
+    左(h + 1, 10, 11, QStringLiteral("印表日期: ") + 印表日期);
+    左(h + 2, 1, 3, QStringLiteral("聯  絡  人: ") + v.聯絡人);
+    左(h + 2, 4, 6, QStringLiteral("聯絡電話: ") + v.電話);
+    左(h + 2, 7, 9, QStringLiteral("傳真號碼: ") + v.傳真號碼);
+    左(h + 2, 10, 11, v.年月標籤 + v.年月文字);
+    表.範圍(h + 2, 1, h + 2, 11).邊框(Excel邊::下, Excel框線::中);
+}
 
 void 產生(Excel活頁簿& 簿, const 請款明細交付& x, 資料庫連線& cn, const QString& 印表日期) {
     寫表(簿.工作表(0), x, cn, 印表日期).執行();

@@ -16,6 +16,8 @@
 #include "platform/spreadsheet/Excel讀取.h"
 #include "platform/system/系統.h"
 #include "statements/frm請款明細表轉Excel.h"
+#include "statements/廠商應付明細.h"
+#include "statements/廠商應付明細活頁簿.h"
 #include "statements/請款活頁簿.h"
 #include "statements/請款明細.h"
 #include "support/暫存資料庫.h"
@@ -179,6 +181,57 @@ class StatementWorkbookTest : public QObject {
         }
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), 舊);
+    }
+
+    // The vendor workbook: 34 lines a band, the totals and remark rows after
+    // the last line, continued when they do not fit; each slip's amounts once.
+    void vendorBands_data() {
+        QTest::addColumn<int>("行數");
+        QTest::addColumn<int>("合計列");
+        QTest::addColumn<int>("頁2表頭");  // 0: no continuation
+        QTest::newRow("33 lines") << 33 << 40 << 0;
+        QTest::newRow("34 lines") << 34 << 48 << 42;
+        QTest::newRow("35 lines") << 35 << 49 << 42;
+    }
+    void vendorBands() {
+        QFETCH(int, 行數);
+        QFETCH(int, 合計列);
+        QFETCH(int, 頁2表頭);
+        執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 廠商全銜, 統一編號) VALUES ('V1', '丙', "
+             "'丙行', '87654321')");
+        執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 廠商全銜) VALUES ('V2', '丁', '丁行')");
+        auto 進貨 = [&](const QString& 單號, const QString& 廠商, const QString& 日期, int n) {
+            執行("INSERT INTO 進貨資料 (進貨單號, 廠商代號, 異動日期, 請款年月, 帳款確認, 合計, "
+                 "稅額, 總計) VALUES (?, ?, ?, '09403', ?, '1000', '50', '1050')",
+                 {單號, 廠商, 日期, 日期});
+            for (int i = 1; i <= n; ++i)
+                執行("INSERT INTO 進貨明細 (進貨單號, 序, 產品代號, 數量, 單價, 小計) VALUES (?, ?, "
+                     "'P', '1', '10', '10')",
+                     {單號, i});
+        };
+        進貨("B1", "V1", "0940305", 5);
+        進貨("B2", "V1", "0940306", 行數 - 5);
+        進貨("B3", "V2", "0940307", 1);
+        資料庫連線 cn(庫_->連線字串());
+        const 語法 q = 廠商應付明細::查詢語法("09403", "09403", "", "zzzzzzzzzz");
+        Excel活頁簿 簿;
+        廠商應付明細活頁簿::產生(簿, 轉為列印陣列(cn.查詢(q.sql, q.參數)), "好公司", "備註一",
+                                  "113/4/20");
+        Excel工作表& 表 = 簿.工作表(0);
+        QCOMPARE(文字(表, 2, 1), QString("廠商應付明細"));
+        QCOMPARE(文字(表, 4, 7), QString("統一編號: 87654321"));
+        QCOMPARE(文字(表, 5, 10), QString("付款年月: 94年3月"));
+        QCOMPARE(文字(表, 7, 1), QString("B1"));
+        QCOMPARE(文字(表, 7, 2), QString("03/05"));
+        QCOMPARE(文字(表, 8, 1), QString("B1"));  // every line shows its slip
+        QCOMPARE(文字(表, 合計列, 1), QString("合　　計: 2,000"));
+        QCOMPARE(表.值(合計列, 10).toDouble(), 2100.0);
+        QCOMPARE(文字(表, 合計列 + 1, 1), QString("備註一"));
+        if (頁2表頭) QCOMPARE(文字(表, 頁2表頭 + 2, 10), QString("頁　　次: 2"));
+        // the next vendor from a new band at page 1
+        const int 次 = 頁2表頭 ? 83 : 42;
+        QCOMPARE(文字(表, 次 + 2, 1), QString("廠商名稱: V2"));
+        QCOMPARE(文字(表, 次 + 2, 10), QString("頁　　次: 1"));
     }
 };
 
