@@ -94,6 +94,21 @@ void 列印版面(std::unique_ptr<報表版面> 版面, const 列印陣列& 列,
     印出(*版面, 預覽, 父);
 }
 
+代號範圍宣告 對象代號範圍(const QString& 對象, const QString& 標籤,
+                          std::function<QStringList(const QString& 鍵)> 挑選, int 起參數,
+                          int 末參數) {
+    const QString 框 = QStringLiteral("txt%1代號(%2)"), 簽 = QStringLiteral("lbl%1簡稱(%2)");
+    return {.標籤 = 標籤,
+            .起名稱 = 框.arg(對象).arg(0),
+            .末名稱 = 框.arg(對象).arg(1),
+            .起簡稱名稱 = 簽.arg(對象).arg(0),
+            .末簡稱名稱 = 簽.arg(對象).arg(1),
+            .對象 = 對象,
+            .挑選 = std::move(挑選),
+            .起參數 = 起參數,
+            .末參數 = 末參數};
+}
+
 // ---- The dialog -----------------------------------------------------------------------
 
 struct 報表條件對話框::範圍資料 {

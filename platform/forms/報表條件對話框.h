@@ -90,6 +90,13 @@ struct 代號範圍宣告 {
     QString 末預設 = {};
 };
 
+// The usual range of a customer or vendor (對象 "客戶", "廠商"): the boxes
+// "txt客戶代號(0)" and "(1)", the labels "lbl客戶簡稱(0)" and "(1)", the list,
+// the pick-list and the criteria.
+代號範圍宣告 對象代號範圍(const QString& 對象, const QString& 標籤,
+                          std::function<QStringList(const QString& 鍵)> 挑選, int 起參數 = 0,
+                          int 末參數 = 0);
+
 struct 日期範圍 {
     QLineEdit* 起 = nullptr;
     QLineEdit* 末 = nullptr;

@@ -1,0 +1,32 @@
+#pragma once
+// The window of a statement's default remark (請款備註預設,
+// 廠商應付明細備註預設): one multi-line box, 確定 and 取消. Modeless, one
+// instance through the menu; the remark is read when the window is
+// activated while the box holds no unsaved typing, and stored (without the
+// blanks at its ends) in one transaction. A failed save keeps the old row,
+// and the window stays open with the text; Esc, 取消 and the close box close
+// it without saving. Errors under "錯誤".
+
+#include "platform/forms/設定表單.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+class 備註預設表單 : public 設定表單 {
+  public:
+    備註預設表單(const QString& 物件名稱, const QString& 標題, const QString& 表, QWidget* 父);
+
+    QPlainTextEdit* txt備註;
+    QPushButton* scmd確定;
+    QPushButton* scmd取消;
+
+  protected:
+    std::optional<記錄> 讀取資料(const QString& 連線字串) override;
+    void 已載入(const std::optional<記錄>&) override;
+    void 組成記錄(記錄& r) override;
+    void 已儲存(const 記錄&) override;
+    bool event(QEvent* e) override;
+
+  private:
+    bool 已啟動_ = false;
+};

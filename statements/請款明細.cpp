@@ -1,0 +1,112 @@
+#include "statements/請款明細.h"
+
+#include "platform/database/資料庫.h"
+#include "statements/廠商應付明細.h"
+
+namespace 請款明細 {
+
+namespace {
+
+QString 文字(const std::optional<記錄>& 列, const char* 欄) {
+    return 列 ? 列->value(QString::fromUtf8(欄)).toString().trimmed() : QString();
+}
+
+QString 勾(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+
+}  // namespace
+
+const 單列定義& 選項資料表() {
+    static const 單列定義 d{.表 = QStringLiteral("請款單設定"),
+                            .欄位 = {QStringLiteral("選擇報表"), QStringLiteral("紙張大小"),
+                                     QStringLiteral("列印欄位"), QStringLiteral("設定1"),
+                                     QStringLiteral("設定2"), QStringLiteral("設定3"),
+                                     QStringLiteral("設定4"), QStringLiteral("設定5")}};
+    return d;
+}
+
+選項 套用選項(const std::optional<記錄>& 列, 選項 o) {
+    if (!列) return o;
+    const QString 種 = 文字(列, "選擇報表");
+    o.種類 = 種 == u"1"   ? 報表種類::表1
+             : 種 == u"2" ? 報表種類::表2
+             : 種 == u"3" ? 報表種類::月結總表
+                          : 報表種類::表3;
+    o.A4 = 文字(列, "紙張大小") == u"1";
+    const QString 欄 = 文字(列, "列印欄位");
+    o.欄位 = 欄 == u"1"   ? 列印欄位::備註
+             : 欄 == u"2" ? 列印欄位::發票號碼
+             : 欄 == u"3" ? 列印欄位::皆不印
+                          : 列印欄位::皆印;
+    bool* 方塊[] = {&o.不印產品代號, &o.金額, &o.請款, &o.統編, &o.間距縮小};
+    const char* 欄名[] = {"設定1", "設定2", "設定3", "設定4", "設定5"};
+    for (int i = 0; i < 5; ++i)
+        if (文字(列, 欄名[i]) == u"1") *方塊[i] = true;
+    return o;
+}
+
+記錄 選項記錄(const 選項& o) {
+    記錄 r;
+    r.insert(QStringLiteral("選擇報表"), QString::number(int(o.種類)));
+    r.insert(QStringLiteral("紙張大小"), o.A4 ? QStringLiteral("1") : QStringLiteral("2"));
+    r.insert(QStringLiteral("列印欄位"), QString::number(int(o.欄位)));
+    r.insert(QStringLiteral("設定1"), 勾(o.不印產品代號));
+    r.insert(QStringLiteral("設定2"), 勾(o.金額));
+    r.insert(QStringLiteral("設定3"), 勾(o.請款));
+    r.insert(QStringLiteral("設定4"), 勾(o.統編));
+    r.insert(QStringLiteral("設定5"), 勾(o.間距縮小));
+    return r;
+}
+
+std::optional<記錄> 讀取選項(const QString& 連線字串) { return 讀取單列(連線字串, 選項資料表()); }
+
+void 儲存選項(const QString& 連線字串, const 選項& o) {
+    儲存單列(連線字串, 選項資料表(), 選項記錄(o));
+}
+
+const 單列定義& 系統設定資料表() {
+    static const 單列定義 d{.表 = QStringLiteral("系統設定"),
+                            .欄位 = {QStringLiteral("設定1"), QStringLiteral("設定2"),
+                                     QStringLiteral("設定3"), QStringLiteral("設定4")}};
+    return d;
+}
+
+系統開關 讀取系統開關(資料庫連線& cn) {
+    const auto 列 = 讀取單列(cn, 系統設定資料表());
+    return {文字(列, "設定1"), 文字(列, "設定2"), 文字(列, "設定3"), 文字(列, "設定4")};
+}
+
+bool 隱藏統編(bool 列印前期未收, bool 列印本期已收) { return 列印前期未收 || 列印本期已收; }
+
+bool 隱藏統編(const 系統開關& s) {
+    return 隱藏統編(s.列印前期未收 == u"1", s.列印本期已收 == u"1");
+}
+
+語法 查詢語法(const 選項& o, const QString& 年月起, const QString& 年月末, const QString& 客戶起,
+              const QString& 客戶末) {
+    const bool 表2 = o.種類 == 報表種類::表2;
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE 請款年月 BETWEEN ? AND ? AND 客戶代號 "
+                                 "BETWEEN ? AND ?")
+                      .arg(表2 ? QStringLiteral("請款明細1") : QStringLiteral("請款明細"));
+    if (o.金額) sql += 表2 ? QStringLiteral(" AND val(合計) <> 0") : QStringLiteral(" AND val(小計) <> 0");
+    if (!o.請款) sql += QStringLiteral(" AND (請款 = 'N' OR 請款 = '' OR 請款 IS NULL)");
+    sql += QStringLiteral(" ORDER BY 客戶代號, 請款年月, 異動日期, 銷貨單號");
+    if (!表2) sql += QStringLiteral(", 序");
+    return {sql, {年月起, 年月末, 客戶起, 客戶末}};
+}
+
+QString 版面名稱(const 選項& o) {
+    switch (o.種類) {
+        case 報表種類::表2: return QStringLiteral("rpt請款明細表4_xp");
+        case 報表種類::月結總表: return QStringLiteral("rpt請款單_xp");
+        case 報表種類::表3: return QStringLiteral("rpt請款明細表5_xp");
+        case 報表種類::表1: break;
+    }
+    const char* 欄 = o.欄位 == 列印欄位::皆不印 ? "2" : o.欄位 == 列印欄位::皆印 ? "3" : "1";
+    return QStringLiteral("rpt請款明細表%1%2%3_xp")
+        .arg(o.間距縮小 ? QStringLiteral("小") : QString(), QString::fromLatin1(欄),
+             o.不印產品代號 ? QStringLiteral("_1") : QString());
+}
+
+QString 讀取備註預設(資料庫連線& cn) { return 備註預設::讀取(cn, QStringLiteral("請款備註預設")); }
+
+}  // namespace 請款明細
