@@ -33,7 +33,7 @@ class ReceiptFormTest : public QObject {
     std::unique_ptr<訊息記錄器> 記錄;
     QList<QPointer<QWidget>> 開啟的;
 
-    銷帳表單* 開啟() {
+    收款銷帳表單* 開啟() {
         auto* f = new frm收款銷帳作業1;
         開啟的 << f;
         f->show();
@@ -55,13 +55,13 @@ class ReceiptFormTest : public QObject {
         t->編輯框()->setText(文字);
         t->完成編輯();
     }
-    void 輸入客戶(銷帳表單* f, const QString& 代號) {
+    void 輸入客戶(收款銷帳表單* f, const QString& 代號) {
         f->txt客戶代號->setFocus();
         f->txt客戶代號->setText(代號);
         QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
     }
     // A new receipt of cash spread by the batch write-off, saved.
-    void 新收款(銷帳表單* f, const QString& 現金) {
+    void 新收款(收款銷帳表單* f, const QString& 現金) {
         QVERIFY(f->執行按鈕("add"));
         輸入客戶(f, "C1");
         f->txt現金->setText(現金);
