@@ -94,6 +94,7 @@ const 銷帳畫面& 收款畫面() {
         m.未額合計名稱 = QStringLiteral("lbl未收合計");
         m.未額合計標籤 = QStringLiteral("未收合計:");
         m.收款欄位 = true;
+        m.已兌現樣式 = QStringLiteral("color: red");
         m.記錄種類 = QStringLiteral("收款");
         m.明細標題 = {QStringLiteral("年月"),     QStringLiteral("銷貨單號"),   QStringLiteral("應收金額"),
                       QStringLiteral("已收金額"), QStringLiteral("未收金額"),   QStringLiteral("本次沖帳"),
@@ -152,6 +153,11 @@ const 銷帳畫面& 付款畫面() {
         m.未額合計名稱 = QStringLiteral("lbl未付合計");
         m.未額合計標籤 = QStringLiteral("未付合計:");
         m.收款欄位 = false;
+        m.跳位次序 = {QStringLiteral("txt付款單號"), QStringLiteral("txt廠商代號"), QStringLiteral("txt日期"),
+                      QStringLiteral("txt支票金額"), QStringLiteral("txt支票號碼"), QStringLiteral("txt到期日"),
+                      QStringLiteral("txt付款銀行"), QStringLiteral("txt現金"),     QStringLiteral("chk匯款"),
+                      QStringLiteral("txt請款年月"), QStringLiteral("txt備註")};
+        m.已兌現樣式 = QStringLiteral("color: white; background-color: #ff8080");
         m.記錄種類 = QStringLiteral("付款");
         m.明細標題 = {QStringLiteral("年月"),     QStringLiteral("採購單號"),   QStringLiteral("應付金額"),
                       QStringLiteral("已付金額"), QStringLiteral("未付金額"),   QStringLiteral("本次沖帳"),
@@ -266,6 +272,7 @@ void 銷帳表單::建立畫面(bool 寬版) {
                  << 唯讀(欄("txt代收日期", K::文字, "代收日期:", 7, 1, 綁定(txt代收日期), 7));
     表頭欄位 << 戳(欄("txt兌現單號", K::文字, "兌現單號:", 7, 2, 綁定(txt兌現單號), 10))
              << 戳(欄("txt兌現日期", K::文字, "兌現日期:", 7, 3, 綁定(txt兌現日期), 7));
+    for (auto& f : 表頭欄位) f.跳位 = 畫面_.跳位次序.indexOf(f.名稱);
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     const auto 中 = Qt::AlignCenter;
     const auto 金額過濾 = [](int c) { return 按鍵過濾(c, 7); };
@@ -325,7 +332,7 @@ void 銷帳表單::建立畫面(bool 寬版) {
     }
     lbl已兌現 = 加入表頭標籤(QStringLiteral("lbl已兌現"), 5, 8);
     lbl已兌現->setText(QStringLiteral(" 已兌現 "));
-    lbl已兌現->setStyleSheet(QStringLiteral("color: red"));
+    lbl已兌現->setStyleSheet(畫面_.已兌現樣式);
     lbl已兌現->hide();
 
     // The totals under the header.

@@ -63,6 +63,8 @@ struct 銷帳畫面 {
     QString 總未名稱, 總未標籤;        // lbl總未收款, 總未收款:
     QString 未額合計名稱, 未額合計標籤;  // lbl未收合計, 未收合計:
     bool 收款欄位 = true;  // 票面銀行, 發票人帳號, 外埠 and the collection stamps
+    QStringList 跳位次序;  // the header's tab order by control name (empty: as declared)
+    QString 已兌現樣式;    // the look of lbl已兌現
     QString 記錄種類;     // 收款: the change-log kind
     QStringList 明細標題;  // the grid's 14 (or 11) headings
     QVector<double> 明細寬;  // the shown columns' widths (empty: the receipt's)

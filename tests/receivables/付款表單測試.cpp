@@ -140,6 +140,19 @@ class PaymentFormTest : public QObject {
         QCOMPARE(單值("SELECT count(*) FROM 進貨付款金額不符合"), QString("0"));
     }
 
+    // The header's tab order of the payment form: the cheque before the cash.
+    void tabFollowsThePaymentOrder() {
+        auto* f = 開啟();
+        QVERIFY(f->執行按鈕("add"));
+        const QStringList 次序{"txt日期", "txt支票金額", "txt支票號碼", "txt到期日", "txt付款銀行",
+                               "txt現金", "chk匯款", "txt請款年月", "txt備註"};
+        f->txt日期->setFocus();
+        for (int i = 1; i < 次序.size(); ++i) {
+            QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(f->focusWidget() ? f->focusWidget()->objectName() : QString(), 次序[i]);
+        }
+    }
+
     void theChecksAndACashedPayment() {
         auto* f = 開啟();
         QVERIFY(f->執行按鈕("add"));
