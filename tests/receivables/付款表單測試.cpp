@@ -22,30 +22,12 @@
 #include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
 #include "receivables/frm收款銷帳作業.h"
-#include "support/暫存資料庫.h"
-#include "support/表單關閉.h"
+#include "銷帳表單夾具.h"
 
-class PaymentFormTest : public QObject {
+class PaymentFormTest : public QObject, public WriteOffFormFixture {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QList<QPointer<QWidget>> 開啟的;
 
-    frm付款銷帳作業* 開啟() {
-        auto* f = new frm付款銷帳作業;
-        開啟的 << f;
-        f->show();
-        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
-        return f;
-    }
-    void 執行(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql, p);
-    }
-    QString 單值(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        return cn.單值(sql, p).toString();
-    }
+    frm付款銷帳作業* 開啟() { return WriteOffFormFixture::開啟<frm付款銷帳作業>(); }
     void 輸入廠商(frm付款銷帳作業* f, const QString& 文字) {
         f->txt廠商代號->setFocus();
         f->txt廠商代號->setText(文字);
@@ -63,13 +45,7 @@ class PaymentFormTest : public QObject {
 
   private slots:
     void init() {
-        db = std::make_unique<暫存資料庫>();
-        g().重設();
-        g().g連線字串 = db->連線字串();
-        g().g使用者 = "王小明";
-        g().g管理者 = "王小明";
-        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
+        準備();
         執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 停用日期) VALUES ('V1', '乙料行', '1130101')");
         for (const auto& [單, 月, 總, 確認] :
              {std::tuple{"P1", "11402", "300", "Y"}, std::tuple{"P2", "11403", "500", "Y"},
@@ -78,12 +54,7 @@ class PaymentFormTest : public QObject {
                  "(?, 'V1', ?, ?, '0', ?)",
                  {單, 月, 總, 確認});
     }
-    void cleanup() {
-        QVERIFY(關閉開啟的表單(開啟的, *記錄));
-        記錄.reset();
-        系統時鐘::解除固定();
-        db.reset();
-    }
+    void cleanup() { QVERIFY(收拾()); }
 
     void registeredForTheMenu() { QVERIFY(主選單::已註冊功能表單(QStringLiteral("frm付款銷帳作業"))); }
 
@@ -172,6 +143,16 @@ class PaymentFormTest : public QObject {
         QTest::keyClick(f, Qt::Key_F3);
         QCOMPARE(記錄->最後內容(), QString("此筆資料已兌現，故無法「修改」或「刪除」!"));
         QCOMPARE(單值("SELECT count(*) FROM 付款銷帳資料"), QString("1"));
+    }
+
+    // A payment of a later date stored elsewhere: the save shows its own.
+    void theSaveShowsTheSavedPayment() {
+        auto* f = 開啟();
+        新付款(f, "100");
+        執行("INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 日期) VALUES ('1140306001', 'V1', '1140306')");
+        新付款(f, "100");
+        QCOMPARE(f->txt付款單號->text(), QString("1140305002"));
+        QCOMPARE(f->目前銷帳單號(), QString("1140305002"));
     }
 
     void theSearchListOpensAPayment() {

@@ -24,37 +24,12 @@
 #include "platform/forms/附屬工具列.h"
 #include "platform/system/系統.h"
 #include "receivables/frm收款銷帳作業.h"
-#include "support/暫存資料庫.h"
-#include "support/表單關閉.h"
+#include "銷帳表單夾具.h"
 
-class ReceiptFormTest : public QObject {
+class ReceiptFormTest : public QObject, public WriteOffFormFixture {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QList<QPointer<QWidget>> 開啟的;
 
-    收款銷帳表單* 開啟() {
-        auto* f = new frm收款銷帳作業1;
-        開啟的 << f;
-        f->show();
-        if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
-        return f;
-    }
-    void 執行(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql, p);
-    }
-    QString 單值(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        return cn.單值(sql, p).toString();
-    }
-    static void 輸入格(試算表格* t, int 列, int 欄, const QString& 文字) {
-        t->setFocus();
-        t->設定作用中儲存格(列, 欄);
-        QVERIFY(t->開始編輯());
-        t->編輯框()->setText(文字);
-        t->完成編輯();
-    }
+    收款銷帳表單* 開啟() { return WriteOffFormFixture::開啟<frm收款銷帳作業1>(); }
     void 輸入客戶(收款銷帳表單* f, const QString& 代號) {
         f->txt客戶代號->setFocus();
         f->txt客戶代號->setText(代號);
@@ -73,13 +48,7 @@ class ReceiptFormTest : public QObject {
 
   private slots:
     void init() {
-        db = std::make_unique<暫存資料庫>();
-        g().重設();
-        g().g連線字串 = db->連線字串();
-        g().g使用者 = "王小明";
-        g().g管理者 = "王小明";
-        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
+        準備();
         執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1', '甲公司')");
         for (const auto& [單, 月, 總] : {std::tuple{"S1", "11402", "300"}, std::tuple{"S2", "11403", "500"},
                                           std::tuple{"S3", "11403", "400"}})
@@ -87,12 +56,7 @@ class ReceiptFormTest : public QObject {
                  "(?, 'C1', ?, ?, '0')",
                  {單, 月, 總});
     }
-    void cleanup() {
-        QVERIFY(關閉開啟的表單(開啟的, *記錄));
-        記錄.reset();
-        系統時鐘::解除固定();
-        db.reset();
-    }
+    void cleanup() { QVERIFY(收拾()); }
 
     void registeredForTheMenu() {
         for (const char* n : {"frm收款銷帳作業", "frm收款銷帳作業1"})
