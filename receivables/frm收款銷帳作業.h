@@ -1,9 +1,9 @@
 #pragma once
-// The write-off form: one design for receipts (and, declared by its side,
-// payments), set up by the side's table of differences (銷帳::銷帳設定) and
-// the screen texts of 銷帳畫面. Declared on the slip-form kit: the header
-// (number, date, billing month, partner, cash and cheque, banks, remark, the
-// cheque's collection and cashing stamps) over the allocation grid fml明細
+// The write-off form: one design for receipts and payments, set up by the
+// side's table of differences (銷帳::銷帳設定) and the screen of 銷帳畫面
+// (control names, captions, grid, search list, print panel). Declared on
+// the slip-form kit: the header (number, date, month, partner, cash and
+// cheque, bank, remark, the cheque's stamps) over the allocation grid fml明細
 // of the partner's open slips, the totals labels and the batch write-off.
 // The save and delete post through 銷帳::儲存 / 銷帳::刪除, which read the
 // stored lines inside their transaction; the screen's hidden columns only

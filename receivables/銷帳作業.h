@@ -1,8 +1,8 @@
 #pragma once
-// Write-offs of open slips: a receipt from a customer against its sales slips
-// (and, declared by its own side, a payment to a vendor against its purchase
-// slips). One machine serves both sides, set up by the table of differences
-// 銷帳設定; no widgets here.
+// Write-offs of open slips: a receipt from a customer against its sales slips,
+// a payment to a vendor against its received purchase slips. One machine
+// serves both sides, set up by the table of differences 銷帳設定; no widgets
+// here.
 //
 // The money contract every save and delete keeps, in one transaction:
 //   - after the commit each slip's received amount is the sum of 本次沖帳 +
