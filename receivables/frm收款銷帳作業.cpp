@@ -3,6 +3,7 @@
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/records/查詢條件.h"
+#include "receivables/付款查詢.h"
 #include "receivables/收款查詢.h"
 
 #include <QCheckBox>
@@ -34,34 +35,34 @@
 
 註冊功能表單類別(frm收款銷帳作業);
 註冊功能表單類別(frm收款銷帳作業1);
+註冊功能表單類別(frm付款銷帳作業);
 
 namespace {
 
 // Grid columns (1-based) the form addresses by number.
 enum 明細欄 { 未收欄 = 5, 沖帳欄 = 6, 折讓欄 = 7 };
 
-std::optional<QPair<QString, QString>> 挑選客戶(const QString& 鍵, QWidget* 父) {
-    const 挑選結果 r = 開啟客戶輔助視窗_帳款(鍵, 父);
+std::optional<QPair<QString, QString>> 挑選結果對(const 挑選結果& r) {
     const QString 代號 = r.value(0).toString().trimmed();
     if (代號.isEmpty()) return std::nullopt;
     return QPair<QString, QString>{代號, r.value(1).toString().trimmed()};
 }
 
-// The header controls and the columns they show.
-struct 表頭欄對應 {
-    const char* 控制項;
-    const char* 欄;
-};
-const 表頭欄對應 表頭對應表[] = {
-    {"txt銷帳單號", "銷帳單號"}, {"txt客戶代號", "客戶代號"}, {"txt日期", "日期"},
-    {"txt支票金額", "支票金額"}, {"txt支票號碼", "支票號碼"}, {"txt到期日", "到期日"},
-    {"txt入帳銀行", "入帳銀行"}, {"txt票面銀行", "票面銀行"}, {"txt發票人帳號", "發票人帳號"},
-    {"chk外埠", "外埠"},         {"txt現金", "現金"},         {"chk匯款", "匯款"},
-    {"lbl合計", "合計"},         {"txt請款年月", "請款年月"}, {"txt備註", "備註"},
-    {"lbl收款未銷", "收款未銷"}, {"lbl總未收款", "總未收款"}, {"txt已兌現", "已兌現"},
-    {"txt會計科目代號", "會計科目代號"}, {"txt代收單號", "代收單號"}, {"txt代收日期", "代收日期"},
-    {"txt兌現單號", "兌現單號"}, {"txt兌現日期", "兌現日期"},
-};
+std::optional<QPair<QString, QString>> 挑選客戶(const QString& 鍵, QWidget* 父) {
+    return 挑選結果對(開啟客戶輔助視窗_帳款(鍵, 父));
+}
+
+std::optional<QPair<QString, QString>> 挑選廠商(const QString& 鍵, QWidget* 父) {
+    return 挑選結果對(開啟廠商輔助視窗_帳款(鍵, 父));
+}
+
+std::optional<QPair<QString, QString>> 挑選報表客戶(const QString& 鍵, QWidget* 父) {
+    return 挑選結果對(開啟客戶輔助視窗(鍵, false, 父));
+}
+
+std::optional<QPair<QString, QString>> 挑選報表廠商(const QString& 鍵, QWidget* 父) {
+    return 挑選結果對(開啟廠商輔助視窗(鍵, 父));
+}
 
 QString 格文字(const 試算表格* t, int 列, int 欄) {
     const QVariant v = t->值(列, 欄);
@@ -72,22 +73,124 @@ QString 格文字(const 試算表格* t, int 列, int 欄) {
 }  // namespace
 
 const 銷帳畫面& 收款畫面() {
-    static const 銷帳畫面 s{
-        QStringLiteral("frm收款銷帳作業"),
-        QStringLiteral("收款銷帳作業"),
-        QStringLiteral("銷帳單號:"),
-        QStringLiteral("客戶代號:"),
-        QStringLiteral("txt客戶代號"),
-        QStringLiteral("lbl客戶簡稱"),
-        QStringLiteral("scmd客戶代號"),
-        QStringLiteral("收款"),
-        {QStringLiteral("年月"), QStringLiteral("銷貨單號"), QStringLiteral("應收金額"),
-         QStringLiteral("已收金額"), QStringLiteral("未收金額"), QStringLiteral("本次沖帳"),
-         QStringLiteral("折讓金額"), QStringLiteral("發票號碼"), QStringLiteral("備註"),
-         QStringLiteral("原資料"), QStringLiteral("原本次沖帳"), QStringLiteral("原折讓金額"),
-         QStringLiteral("序"), QStringLiteral("銷帳單號")},
-        &挑選客戶,
-    };
+    static const 銷帳畫面 s = [] {
+        銷帳畫面 m;
+        m.物件名稱 = QStringLiteral("frm收款銷帳作業");
+        m.標題 = QStringLiteral("收款銷帳作業");
+        m.單號名稱 = QStringLiteral("txt銷帳單號");
+        m.單號標籤 = QStringLiteral("銷帳單號:");
+        m.單號詢問 = QStringLiteral("確定修改銷帳單號?");
+        m.對象標籤 = QStringLiteral("客戶代號:");
+        m.對象名稱 = QStringLiteral("txt客戶代號");
+        m.簡稱名稱 = QStringLiteral("lbl客戶簡稱");
+        m.挑選鈕名稱 = QStringLiteral("scmd客戶代號");
+        m.挑選鈕標題 = QStringLiteral("客戶視窗");
+        m.月份標籤 = QStringLiteral("請款年月:");
+        m.銀行名稱 = QStringLiteral("txt入帳銀行");
+        m.銀行標籤 = QStringLiteral("入帳銀行:");
+        m.銀行鈕名稱 = QStringLiteral("scmd入帳銀行");
+        m.未銷名稱 = QStringLiteral("lbl收款未銷");
+        m.未銷標籤 = QStringLiteral("收款未銷:");
+        m.總未名稱 = QStringLiteral("lbl總未收款");
+        m.總未標籤 = QStringLiteral("總未收款:");
+        m.未額合計名稱 = QStringLiteral("lbl未收合計");
+        m.未額合計標籤 = QStringLiteral("未收合計:");
+        m.收款欄位 = true;
+        m.已兌現樣式 = QStringLiteral("color: red");
+        m.記錄種類 = QStringLiteral("收款");
+        m.明細標題 = {QStringLiteral("年月"),     QStringLiteral("銷貨單號"),   QStringLiteral("應收金額"),
+                      QStringLiteral("已收金額"), QStringLiteral("未收金額"),   QStringLiteral("本次沖帳"),
+                      QStringLiteral("折讓金額"), QStringLiteral("發票號碼"),   QStringLiteral("備註"),
+                      QStringLiteral("原資料"),   QStringLiteral("原本次沖帳"), QStringLiteral("原折讓金額"),
+                      QStringLiteral("序"),       QStringLiteral("銷帳單號")};
+        m.明細寬 = {6, 11, 11, 11, 11, 10, 10, 11, 20};
+        m.對象錯誤標題 = QStringLiteral("依客戶代號取得客戶資料錯誤");
+        m.未銷錯誤標題 = QStringLiteral("依客戶與請款年月取得未銷帳明細資料錯誤");
+        m.所有單號錯誤標題 = QStringLiteral("取得所有銷帳單號錯誤");
+        m.顯示錯誤文字 = QStringLiteral("依銷帳單號顯示資料發生錯誤!");
+        m.對象空白訊息 = QStringLiteral("「客戶」、「日期」欄位不可為空白!");
+        m.挑選對象 = &挑選客戶;
+        m.查詢定義 = &收款查詢::定義;
+        m.加入篩選 = &收款查詢::加入篩選;
+        m.排序子句 = &收款查詢::排序子句;
+        m.報表們 = {{.標題 = QStringLiteral("收款銷帳核對單"), .單筆 = true},
+                    {.標題 = QStringLiteral("收款銷帳明細表"), .銀行 = true},
+                    {.標題 = QStringLiteral("扣款折讓表"), .理由 = true},
+                    {.標題 = QStringLiteral("收款未銷明細表")}};
+        m.日期選項 = QStringLiteral("收款日期:");
+        m.單號選項 = QStringLiteral("收款單號:");
+        m.對象列名稱 = QStringLiteral("pic客戶");
+        m.對象列標籤 = QStringLiteral("客　　戶:");
+        m.對象鈕名稱 = QStringLiteral("scmd客戶");
+        m.對象鈕標題 = QStringLiteral("客戶");
+        m.銀行鈕報表名稱 = QStringLiteral("scmd入帳銀行_報表");
+        m.挑選報表對象 = &挑選報表客戶;
+        m.準備報表 = &準備收款報表;
+        return m;
+    }();
+    return s;
+}
+
+const 銷帳畫面& 付款畫面() {
+    static const 銷帳畫面 s = [] {
+        銷帳畫面 m;
+        m.物件名稱 = QStringLiteral("frm付款銷帳作業");
+        m.標題 = QStringLiteral("付款銷帳作業");
+        m.單號名稱 = QStringLiteral("txt付款單號");
+        m.單號標籤 = QStringLiteral("付款單號:");
+        m.單號詢問 = QStringLiteral("確定修改付款單號?");
+        m.對象標籤 = QStringLiteral("廠商名稱:");
+        m.對象名稱 = QStringLiteral("txt廠商代號");
+        m.簡稱名稱 = QStringLiteral("lbl廠商簡稱");
+        m.挑選鈕名稱 = QStringLiteral("scmd廠商代號");
+        m.挑選鈕標題 = QStringLiteral("廠商視窗");
+        m.月份標籤 = QStringLiteral("付款年月:");
+        m.銀行名稱 = QStringLiteral("txt付款銀行");
+        m.銀行標籤 = QStringLiteral("付款銀行:");
+        m.銀行鈕名稱 = QStringLiteral("scmd付款銀行");
+        m.未銷名稱 = QStringLiteral("lbl付款未銷");
+        m.未銷標籤 = QStringLiteral("付款未銷:");
+        m.總未名稱 = QStringLiteral("lbl總未付款");
+        m.總未標籤 = QStringLiteral("總未付款:");
+        m.未額合計名稱 = QStringLiteral("lbl未付合計");
+        m.未額合計標籤 = QStringLiteral("未付合計:");
+        m.收款欄位 = false;
+        m.跳位次序 = {QStringLiteral("txt付款單號"), QStringLiteral("txt廠商代號"), QStringLiteral("txt日期"),
+                      QStringLiteral("txt支票金額"), QStringLiteral("txt支票號碼"), QStringLiteral("txt到期日"),
+                      QStringLiteral("txt付款銀行"), QStringLiteral("txt現金"),     QStringLiteral("chk匯款"),
+                      QStringLiteral("txt請款年月"), QStringLiteral("txt備註")};
+        m.已兌現樣式 = QStringLiteral("color: white; background-color: #ff8080");
+        m.記錄種類 = QStringLiteral("付款");
+        m.明細標題 = {QStringLiteral("年月"),     QStringLiteral("採購單號"),   QStringLiteral("應付金額"),
+                      QStringLiteral("已付金額"), QStringLiteral("未付金額"),   QStringLiteral("本次沖帳"),
+                      QStringLiteral("折讓金額"), QStringLiteral("備註"),       QStringLiteral("原資料"),
+                      QStringLiteral("原本次沖漲"), QStringLiteral("原折讓金額")};
+        m.明細寬 = {8, 12, 10, 10, 10, 10, 10, 19.5};
+        m.對象錯誤標題 = QStringLiteral("依廠商代號取得廠商資料錯誤");
+        m.未銷錯誤標題 = QStringLiteral("依廠商與請款年月取得未銷帳明細資料錯誤");
+        m.所有單號錯誤標題 = QStringLiteral("取得所有付款單號錯誤");
+        m.顯示錯誤文字 = QStringLiteral("依付款單號顯示資料發生錯誤!");
+        m.對象空白訊息 = QStringLiteral("「廠商」、「日期」欄位不可為空白!");
+        m.挑選對象 = &挑選廠商;
+        m.查詢定義 = &付款查詢::定義;
+        m.加入篩選 = &付款查詢::加入篩選;
+        m.排序子句 = &付款查詢::排序子句;
+        m.報表們 = {{.標題 = QStringLiteral("付款銷帳核對單"), .單筆 = true},
+                    {.標題 = QStringLiteral("付款銷帳明細表"), .銀行 = true},
+                    {.標題 = QStringLiteral("應付帳款簽回條"), .對象 = false, .印表機 = true, .單筆 = true},
+                    {.標題 = QStringLiteral("扣款折讓表"), .理由 = true}};
+        m.日期選項 = QStringLiteral("付款日期:");
+        m.單號選項 = QStringLiteral("付款單號:");
+        m.對象列名稱 = QStringLiteral("pic2");
+        m.對象列標籤 = QStringLiteral("廠       商:");
+        m.對象鈕名稱 = QStringLiteral("scmd廠商");
+        m.對象鈕標題 = QStringLiteral("廠商");
+        m.銀行鈕報表名稱 = QStringLiteral("scmd付款銀行_報表");
+        m.選報表清除 = true;
+        m.挑選報表對象 = &挑選報表廠商;
+        m.準備報表 = &準備付款報表;
+        return m;
+    }();
     return s;
 }
 
@@ -98,8 +201,8 @@ const 銷帳畫面& 收款畫面() {
     setAttribute(Qt::WA_DeleteOnClose);
     離開詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題);
     關閉詢問 = 離開詢問;
-    顯示錯誤文字 = QStringLiteral("依銷帳單號顯示資料發生錯誤!");
-    單據名稱 = QStringLiteral("銷帳");
+    顯示錯誤文字 = 畫面.顯示錯誤文字;
+    單據名稱 = k == 銷帳::種類::收款 ? QStringLiteral("銷帳") : QStringLiteral("付款");
     停用F2 = true;
     建立畫面(寬版);
     建立明細事件();
@@ -122,18 +225,31 @@ void 銷帳表單::建立畫面(bool 寬版) {
         f.唯讀 = true;
         return f;
     };
-    卡片欄位 單號 = 欄("txt銷帳單號", K::代號, "", 0, 0, 綁定(txt銷帳單號), 10);
+    const bool 收 = 畫面_.收款欄位;
+    卡片欄位 單號 = 欄("", K::代號, "", 0, 0, 綁定(txt單號), 10);
+    單號.名稱 = 畫面_.單號名稱;
     單號.標籤 = 畫面_.單號標籤;
-    單號.解鎖詢問 = QStringLiteral("確定修改銷帳單號?");
-    卡片欄位 對象 = 欄("txt客戶代號", K::代號, "", 1, 0, 綁定(txt客戶代號), 10);
+    單號.解鎖詢問 = 畫面_.單號詢問;
+    卡片欄位 對象 = 欄("", K::代號, "", 1, 0, 綁定(txt對象代號), 10);
     對象.名稱 = 畫面_.對象名稱;
     對象.標籤 = 畫面_.對象標籤;
-    卡片欄位 月份 = 欄("txt請款年月", K::文字, "請款年月:", 0, 2, 綁定(txt請款年月), 5);
+    卡片欄位 月份 = 欄("txt請款年月", K::文字, "", 0, 2, 綁定(txt請款年月), 5);
+    月份.標籤 = 畫面_.月份標籤;
     月份.按鍵 = 1;
     卡片欄位 支票號碼 = 欄("txt支票號碼", K::文字, "支票號碼:", 2, 2, 綁定(txt支票號碼), 14);
     支票號碼.大寫 = true;
     卡片欄位 備註 = 欄("txt備註", K::文字, "備　　註:", 6, 0, 綁定(txt備註), 250);
     備註.跨行 = 5;
+    卡片欄位 銀行 = 欄("", K::文字, "", 3, 0, 綁定(txt銀行), 20);
+    銀行.名稱 = 畫面_.銀行名稱;
+    銀行.標籤 = 畫面_.銀行標籤;
+    // The stamps and the ledger account are shown on the receipt; the payment
+    // keeps them in hidden boxes.
+    auto 戳 = [&](卡片欄位 f) {
+        f = 唯讀(f);
+        f.隱藏 = !收;
+        return f;
+    };
     QVector<卡片欄位> 表頭欄位{
         單號,
         欄("txt日期", K::民國日期, "日　　期:", 0, 1, 綁定(txt日期), 7),
@@ -143,43 +259,49 @@ void 銷帳表單::建立畫面(bool 寬版) {
         欄("txt支票金額", K::數字, "支票金額:", 2, 1, 綁定(txt支票金額), 10),
         支票號碼,
         欄("txt到期日", K::民國日期, "到 期 日:", 2, 3, 綁定(txt到期日), 7),
-        欄("txt入帳銀行", K::文字, "入帳銀行:", 3, 0, 綁定(txt入帳銀行), 20),
-        唯讀(欄("txt會計科目代號", K::文字, "科目代號:", 3, 2, 綁定(txt會計科目代號), 10)),
-        欄("txt票面銀行", K::文字, "票面銀行:", 4, 0, 綁定(txt票面銀行), 20),
-        欄("txt發票人帳號", K::文字, "發票人帳號:", 4, 2, 綁定(txt發票人帳號), 20),
-        欄("chk外埠", K::核取, "外　　埠:", 5, 0, 綁定(chk外埠), 0),
-        欄("chk匯款", K::核取, "匯　　款:", 5, 1, 綁定(chk匯款), 0),
-        唯讀(欄("txt已兌現", K::文字, "已 兌 現:", 5, 2, 綁定(txt已兌現), 1)),
-        唯讀(欄("txt傳票單號", K::文字, "傳票單號:", 5, 3, 綁定(txt傳票單號), 11)),
-        備註,
-        唯讀(欄("txt代收單號", K::文字, "代收單號:", 7, 0, 綁定(txt代收單號), 10)),
-        唯讀(欄("txt代收日期", K::文字, "代收日期:", 7, 1, 綁定(txt代收日期), 7)),
-        唯讀(欄("txt兌現單號", K::文字, "兌現單號:", 7, 2, 綁定(txt兌現單號), 10)),
-        唯讀(欄("txt兌現日期", K::文字, "兌現日期:", 7, 3, 綁定(txt兌現日期), 7)),
+        銀行,
+        戳(欄("txt會計科目代號", K::文字, "科目代號:", 3, 2, 綁定(txt會計科目代號), 10)),
     };
+    if (收)
+        表頭欄位 << 欄("txt票面銀行", K::文字, "票面銀行:", 4, 0, 綁定(txt票面銀行), 20)
+                 << 欄("txt發票人帳號", K::文字, "發票人帳號:", 4, 2, 綁定(txt發票人帳號), 20)
+                 << 欄("chk外埠", K::核取, "外　　埠:", 5, 0, 綁定(chk外埠), 0);
+    表頭欄位 << 欄("chk匯款", K::核取, "匯　　款:", 5, 1, 綁定(chk匯款), 0)
+             << 戳(欄("txt已兌現", K::文字, "已 兌 現:", 5, 2, 綁定(txt已兌現), 1))
+             << 戳(欄("txt傳票單號", K::文字, "傳票單號:", 5, 3, 綁定(txt傳票單號), 11)) << 備註;
+    if (收)
+        表頭欄位 << 唯讀(欄("txt代收單號", K::文字, "代收單號:", 7, 0, 綁定(txt代收單號), 10))
+                 << 唯讀(欄("txt代收日期", K::文字, "代收日期:", 7, 1, 綁定(txt代收日期), 7));
+    表頭欄位 << 戳(欄("txt兌現單號", K::文字, "兌現單號:", 7, 2, 綁定(txt兌現單號), 10))
+             << 戳(欄("txt兌現日期", K::文字, "兌現日期:", 7, 3, 綁定(txt兌現日期), 7));
+    for (auto& f : 表頭欄位) f.跳位 = 畫面_.跳位次序.indexOf(f.名稱);
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     const auto 中 = Qt::AlignCenter;
     const auto 金額過濾 = [](int c) { return 按鍵過濾(c, 7); };
     QVector<明細欄位> 明細欄;
     const QStringList& 標 = 畫面_.明細標題;
+    // Shown: the slip's columns (entry only in 本次沖帳, 折讓金額 and the
+    // remark); hidden: the stored line's columns from 原資料 on.
+    const int 備註位 = 設定().原資料位 - 1;
     for (int i = 0; i < 標.size(); ++i) {
         明細欄位 c{.標題 = 標[i]};
-        if (i >= 9) {
+        if (i > 備註位) {
             c.隱藏 = true;
             c.鎖定 = true;
-        } else if (i == 沖帳欄 - 1 || i == 折讓欄 - 1) {
-            c.寬 = 10;
+            明細欄 << c;
+            continue;
+        }
+        c.寬 = 畫面_.明細寬.value(i, 11);
+        if (i == 沖帳欄 - 1 || i == 折讓欄 - 1) {
             c.位元組 = 10;
             c.對齊 = 右;
             c.過濾 = 金額過濾;
-        } else if (i == 8) {
-            c.寬 = 20;
+        } else if (i == 備註位) {
             c.位元組 = 50;
             c.片語類別 = QStringLiteral("E-扣款備註");
             c.續寫 = true;
         } else {
             c.鎖定 = true;
-            c.寬 = i == 0 ? 6 : 11;
             c.對齊 = (i >= 2 && i <= 4) ? 右 : (i == 7 ? Qt::AlignLeft | Qt::AlignVCenter : 中);
         }
         明細欄 << c;
@@ -192,32 +314,35 @@ void 銷帳表單::建立畫面(bool 寬版) {
             安裝選取全文(f.控制項);
 
     // The partner's short name beside its pick button; the month's 確定.
-    lbl客戶簡稱 = new QLabel(pic表頭);
-    lbl客戶簡稱->setObjectName(畫面_.簡稱名稱);
-    scmd客戶代號 = 加入挑選鈕(畫面_.挑選鈕名稱, QStringLiteral("客戶視窗"), lbl客戶簡稱, 1, 2);
-    移動表頭項({{"lbl客戶簡稱", 1, 2, 1, 4}});
+    lbl對象簡稱 = new QLabel(pic表頭);
+    lbl對象簡稱->setObjectName(畫面_.簡稱名稱);
+    scmd對象代號 = 加入挑選鈕(畫面_.挑選鈕名稱, 畫面_.挑選鈕標題, lbl對象簡稱, 1, 2);
+    const QByteArray 簡稱名 = 畫面_.簡稱名稱.toUtf8();
+    移動表頭項({{簡稱名.constData(), 1, 2, 1, 4}});
     auto* 確定面板 = 加入表頭面板(QStringLiteral("pic確定請款年月"), 0, 6, 1);
     scmd確定請款年月 = new QPushButton(QStringLiteral("確定"), 確定面板);
     scmd確定請款年月->setObjectName(QStringLiteral("scmd確定請款年月"));
     scmd確定請款年月->setFocusPolicy(Qt::NoFocus);
     確定面板->layout()->addWidget(scmd確定請款年月);
-    scmd入帳銀行 = 加入挑選鈕(QStringLiteral("scmd入帳銀行"), QStringLiteral("銀行視窗"), nullptr, 3, 2);
-    scmd票面銀行 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
-    lbl已代收 = 加入表頭標籤(QStringLiteral("lbl已代收"), 7, 8);
-    lbl已代收->setText(QStringLiteral(" 已代收 "));
-    lbl已代收->setStyleSheet(QStringLiteral("color: red"));
-    lbl已代收->hide();
+    scmd銀行 = 加入挑選鈕(畫面_.銀行鈕名稱, QStringLiteral("銀行視窗"), nullptr, 3, 2);
+    if (收) {
+        scmd票面銀行 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
+        lbl已代收 = 加入表頭標籤(QStringLiteral("lbl已代收"), 7, 8);
+        lbl已代收->setText(QStringLiteral(" 已代收 "));
+        lbl已代收->setStyleSheet(QStringLiteral("color: red"));
+        lbl已代收->hide();
+    }
     lbl已兌現 = 加入表頭標籤(QStringLiteral("lbl已兌現"), 5, 8);
     lbl已兌現->setText(QStringLiteral(" 已兌現 "));
-    lbl已兌現->setStyleSheet(QStringLiteral("color: red"));
+    lbl已兌現->setStyleSheet(畫面_.已兌現樣式);
     lbl已兌現->hide();
 
     // The totals under the header.
     auto* 合計面板 = 加入表頭面板(QStringLiteral("pic合計"), 8, 0, 9);
     lbl合計 = 加入標示值(合計面板, QStringLiteral("合計:"), QStringLiteral("lbl合計"));
-    lbl收款未銷 = 加入標示值(合計面板, QStringLiteral("收款未銷:"), QStringLiteral("lbl收款未銷"));
-    lbl總未收款 = 加入標示值(合計面板, QStringLiteral("總未收款:"), QStringLiteral("lbl總未收款"));
-    lbl未收合計 = 加入標示值(合計面板, QStringLiteral("未收合計:"), QStringLiteral("lbl未收合計"));
+    lbl未銷 = 加入標示值(合計面板, 畫面_.未銷標籤, 畫面_.未銷名稱);
+    lbl總未 = 加入標示值(合計面板, 畫面_.總未標籤, 畫面_.總未名稱);
+    lbl未額合計 = 加入標示值(合計面板, 畫面_.未額合計標籤, 畫面_.未額合計名稱);
     lbl沖帳合計 = 加入標示值(合計面板, QStringLiteral("沖帳合計:"), QStringLiteral("lbl沖帳合計"));
     lbl折讓合計 = 加入標示值(合計面板, QStringLiteral("折讓合計:"), QStringLiteral("lbl折讓合計"));
     static_cast<QBoxLayout*>(合計面板->layout())->addStretch(1);
@@ -251,35 +376,37 @@ void 銷帳表單::建立畫面(bool 寬版) {
     if (寬版) resize(1026, 718);
 
     // Header handlers.
-    QObject::connect(txt客戶代號, &QLineEdit::textChanged, this, [this] {
-        lbl客戶簡稱->clear();
+    QObject::connect(txt對象代號, &QLineEdit::textChanged, this, [this] {
+        lbl對象簡稱->clear();
         m明細筆數 = 0;
         fml明細->清除範圍(1, 1, fml明細->列數(), fml明細->欄數());
         計算合計();
     });
     for (QLineEdit* 框 : {txt現金, txt支票金額})
         QObject::connect(框, &QLineEdit::textChanged, this, [this] { 計算合計(); });
-    QObject::connect(txt代收日期, &QLineEdit::textChanged, this,
-                     [this](const QString& t) { lbl已代收->setVisible(!t.trimmed().isEmpty()); });
+    if (txt代收日期)
+        QObject::connect(txt代收日期, &QLineEdit::textChanged, this,
+                         [this](const QString& t) { lbl已代收->setVisible(!t.trimmed().isEmpty()); });
     QObject::connect(txt兌現日期, &QLineEdit::textChanged, this,
                      [this](const QString& t) { lbl已兌現->setVisible(!t.trimmed().isEmpty()); });
     離開欄位時(txt請款年月, [this] { 補零日期欄位(txt請款年月, 5); });
     QObject::connect(scmd確定請款年月, &QPushButton::clicked, this,
                      [this] { 依客戶與請款年月取得未銷帳明細資料(); });
-    QObject::connect(scmd入帳銀行, &QToolButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟銀行輔助視窗(txt入帳銀行->text().trimmed(), this);
+    QObject::connect(scmd銀行, &QToolButton::clicked, this, [this] {
+        const 挑選結果 r = 開啟銀行輔助視窗(txt銀行->text().trimmed(), this);
         if (r.value(0).toString().trimmed().isEmpty()) return;
-        txt入帳銀行->setText(r.value(1).toString().trimmed());
+        txt銀行->setText(r.value(1).toString().trimmed());
         txt會計科目代號->setText(r.value(3).toString().trimmed());
-        txt票面銀行->setFocus();
+        (txt票面銀行 ? txt票面銀行 : txt現金)->setFocus();
     });
-    QObject::connect(scmd票面銀行, &QToolButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟銀行輔助視窗_客戶(txt客戶代號->text().trimmed(), this);
-        if (r.value(0).toString().trimmed().isEmpty()) return;
-        txt票面銀行->setText(r.value(0).toString().trimmed());
-        txt發票人帳號->setText(r.value(1).toString().trimmed());
-        txt現金->setFocus();
-    });
+    if (scmd票面銀行)
+        QObject::connect(scmd票面銀行, &QToolButton::clicked, this, [this] {
+            const 挑選結果 r = 開啟銀行輔助視窗_客戶(txt對象代號->text().trimmed(), this);
+            if (r.value(0).toString().trimmed().isEmpty()) return;
+            txt票面銀行->setText(r.value(0).toString().trimmed());
+            txt發票人帳號->setText(r.value(1).toString().trimmed());
+            txt現金->setFocus();
+        });
     QObject::connect(scmd整批銷帳, &QPushButton::clicked, this, [this] { 整批銷帳(); });
     QObject::connect(scmd輔助, &QPushButton::clicked, this, [this] {
         fml明細->setFocus();
@@ -315,7 +442,7 @@ void 銷帳表單::建立明細事件() {
 }
 
 void 銷帳表單::建立查詢面板() {
-    查詢_ = new 單據查詢(收款查詢::定義(), this);
+    查詢_ = new 單據查詢(畫面_.查詢定義(), this);
     設定查詢面板(查詢_->面板());
     查詢_->重新查詢 = [this] { 開始查詢(); };
     chk未兌現 = 查詢_->加入篩選(QStringLiteral("chk未兌現"), QStringLiteral("未兌現"));
@@ -335,10 +462,9 @@ void 銷帳表單::開始查詢() {
         [&] {
             const 語法 s = 查詢_->組合(
                 [this](查詢條件& w) {
-                    收款查詢::加入篩選(w, chk未兌現->isChecked(), chk已兌現->isChecked(),
-                                       chk未銷清->isChecked());
+                    畫面_.加入篩選(w, chk未兌現->isChecked(), chk已兌現->isChecked(), chk未銷清->isChecked());
                 },
-                收款查詢::排序子句());
+                畫面_.排序子句());
             資料庫連線 cn(g().g連線字串);
             return cn.查詢(s.sql, s.參數);
         },
@@ -350,19 +476,19 @@ void 銷帳表單::開始查詢() {
 // ---- Entry --------------------------------------------------------------------------
 
 void 銷帳表單::填入對象(const QString& 代號, const QString& 簡稱) {
-    txt客戶代號->setText(代號);  // empties the grid
-    lbl客戶簡稱->setText(簡稱);
+    txt對象代號->setText(代號);  // empties the grid
+    lbl對象簡稱->setText(簡稱);
     依客戶與請款年月取得未銷帳明細資料();
 }
 
 void 銷帳表單::對象可選(bool 可) {
-    for (QLineEdit* 框 : {txt客戶代號, txt請款年月}) {
+    for (QLineEdit* 框 : {txt對象代號, txt請款年月}) {
         if (可)
             可編輯欄位(框);
         else
             唯讀欄位(框);
     }
-    scmd客戶代號->setEnabled(可);
+    scmd對象代號->setEnabled(可);
     scmd確定請款年月->setEnabled(可);
 }
 
@@ -372,12 +498,12 @@ void 銷帳表單::依客戶與請款年月取得未銷帳明細資料() {
     QVector<QStringList> 列們;
     {
         忙碌游標 忙;
-        連線試行(g().g連線字串, QStringLiteral("依客戶與請款年月取得未銷帳明細資料錯誤"), this,
+        連線試行(g().g連線字串, 畫面_.未銷錯誤標題, this,
                  [&](資料庫連線& cn) {
-                     列們 = 銷帳::未銷明細(cn, 設定(), txt客戶代號->text(), txt請款年月->text());
+                     列們 = 銷帳::未銷明細(cn, 設定(), txt對象代號->text(), txt請款年月->text());
                  });
     }
-    if (!列們.isEmpty()) 陣列轉表格(列們);
+    if (!列們.isEmpty()) 陣列轉表格(格內(列們));
     m明細筆數 = 列們.size();
     fml明細->設定作用中儲存格(1, 1);
     計算合計();
@@ -402,12 +528,12 @@ void 銷帳表單::計算合計() {
                                         資料庫::val(txt支票金額->text()), 畫面明細());
     if (!載入中()) {
         lbl合計->setText(資料庫::數字文字(m.合計));
-        lbl收款未銷->setText(資料庫::數字文字(m.收款未銷));
-        lbl總未收款->setText(資料庫::數字文字(m.總未收款));
+        lbl未銷->setText(資料庫::數字文字(m.收款未銷));
+        lbl總未->setText(資料庫::數字文字(m.總未收款));
     }
     lbl沖帳合計->setText(資料庫::數字文字(m.沖帳));
     lbl折讓合計->setText(資料庫::數字文字(m.折讓));
-    lbl未收合計->setText(資料庫::數字文字(m.未收));
+    lbl未額合計->setText(資料庫::數字文字(m.未收));
 }
 
 void 銷帳表單::明細游標已移動() {
@@ -436,12 +562,12 @@ void 銷帳表單::附屬動作(const QString& 鍵) {
 // ---- Slips --------------------------------------------------------------------------
 
 void 銷帳表單::首次載入() {
-    設定對象查找(this, {.代號 = txt客戶代號,
-                        .挑選鈕 = scmd客戶代號,
+    設定對象查找(this, {.代號 = txt對象代號,
+                        .挑選鈕 = scmd對象代號,
                         .查詢 =
                             [this](const QString& 鍵) {
                                 QString 代號;
-                                連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"),
+                                連線試行(g().g連線字串, 畫面_.對象錯誤標題,
                                          this, [&](資料庫連線& cn) {
                                              if (auto p = 銷帳::查對象(cn, 設定(), 鍵)) {
                                                  代號 = p->first;
@@ -471,13 +597,13 @@ void 銷帳表單::新單據() {
     原單_.reset();
     txt日期->setText(今日民國日期());
     txt已兌現->setText(QStringLiteral("N"));
-    chk外埠->setChecked(false);
+    if (chk外埠) chk外埠->setChecked(false);
     chk匯款->setChecked(false);
     對象可選(true);
-    欄位反白(txt銷帳單號);
-    for (QLabel* l : {lbl合計, lbl收款未銷, lbl總未收款, lbl沖帳合計, lbl折讓合計, lbl未收合計})
+    欄位反白(txt單號);
+    for (QLabel* l : {lbl合計, lbl未銷, lbl總未, lbl沖帳合計, lbl折讓合計, lbl未額合計})
         l->setText(QStringLiteral("0"));
-    txt客戶代號->setFocus();
+    txt對象代號->setFocus();
 }
 
 void 銷帳表單::解除鎖定畫面() {
@@ -488,13 +614,13 @@ void 銷帳表單::解除鎖定畫面() {
 
 QString 銷帳表單::最新單號(bool* 錯誤) {
     QString 號;
-    if (!連線試行(g().g連線字串, QStringLiteral("取得所有銷帳單號錯誤"), this,
+    if (!連線試行(g().g連線字串, 畫面_.所有單號錯誤標題, this,
                   [&](資料庫連線& cn) { 號 = 銷帳::最高單號(cn, 設定()); })) {
         *錯誤 = true;
         return {};
     }
     if (號.isEmpty()) {
-        // No write-off at all: nothing has been received on any slip.
+        // No write-off at all: nothing has been received (paid) on any slip.
         try {
             銷帳::清除已收金額(g().g連線字串, 設定());
         } catch (const 資料庫錯誤& e) {
@@ -532,17 +658,14 @@ int 銷帳表單::顯示單據(const QString& 單號) {
     }
     if (!d) return 9;
     const 銷帳::銷帳設定& s = 設定();
-    for (const auto& c : 表頭對應表) {
-        QWidget* w = findChild<QWidget*>(QString::fromUtf8(c.控制項));
-        const QString 欄 = QString::fromUtf8(c.欄);
-        if (!w) continue;
+    for (const auto& [w, 欄] : 表頭對應()) {
         QString 值 = s.數字欄.contains(欄) ? 資料庫::數字文字(d->數值(欄)) : d->文字(欄);
         if (qobject_cast<QCheckBox*>(w)) 值 = 資料庫::val(值) == 1 ? QStringLiteral("1") : QStringLiteral("0");
         設定控制項文字(w, 值);
     }
-    lbl客戶簡稱->setText(d->對象簡稱);
+    lbl對象簡稱->setText(d->對象簡稱);
     txt傳票單號->setText(d->傳票ID);
-    if (!d->明細.isEmpty()) 陣列轉表格(d->明細);
+    if (!d->明細.isEmpty()) 陣列轉表格(格內(d->明細));
     m明細筆數 = d->明細.size();
     m原明細 = d->明細;
     原單_ = d;
@@ -554,12 +677,35 @@ int 銷帳表單::顯示單據(const QString& 單號) {
     return 0;
 }
 
+QVector<QStringList> 銷帳表單::格內(QVector<QStringList> 列們) const {
+    // The grid shows the stored line's columns up to its own last one.
+    for (auto& 列 : 列們) 列 = 列.mid(0, 畫面_.明細標題.size());
+    return 列們;
+}
+
+QVector<QPair<QWidget*, QString>> 銷帳表單::表頭對應() const {
+    const 銷帳::銷帳設定& s = 設定();
+    QVector<QPair<QWidget*, QString>> r{
+        {txt單號, s.單號欄},         {txt對象代號, s.對象欄},   {txt日期, QStringLiteral("日期")},
+        {txt支票金額, s.票據欄},     {txt支票號碼, QStringLiteral("支票號碼")},
+        {txt到期日, QStringLiteral("到期日")},                  {txt銀行, 畫面_.銀行名稱.mid(3)},
+        {txt票面銀行, QStringLiteral("票面銀行")},              {txt發票人帳號, QStringLiteral("發票人帳號")},
+        {chk外埠, QStringLiteral("外埠")},                      {txt現金, s.現金欄},
+        {chk匯款, QStringLiteral("匯款")},                      {lbl合計, s.合計欄},
+        {txt請款年月, QStringLiteral("請款年月")},              {txt備註, QStringLiteral("備註")},
+        {lbl未銷, s.未銷欄名},       {lbl總未, s.總未欄},       {txt已兌現, QStringLiteral("已兌現")},
+        {txt會計科目代號, QStringLiteral("會計科目代號")},      {txt代收單號, QStringLiteral("代收單號")},
+        {txt代收日期, QStringLiteral("代收日期")},              {txt兌現單號, QStringLiteral("兌現單號")},
+        {txt兌現日期, QStringLiteral("兌現日期")},
+    };
+    r.removeIf([](const auto& p) { return p.first == nullptr; });
+    return r;
+}
+
 QMap<QString, QVariant> 銷帳表單::畫面表頭() const {
     QMap<QString, QVariant> h;
-    for (const auto& c : 表頭對應表) {
-        const QWidget* w = findChild<QWidget*>(QString::fromUtf8(c.控制項));
-        if (w && !qobject_cast<const QLabel*>(w)) h.insert(QString::fromUtf8(c.欄), 控制項文字(w).trimmed());
-    }
+    for (const auto& [w, 欄] : 表頭對應())
+        if (!qobject_cast<const QLabel*>(w)) h.insert(欄, 控制項文字(w).trimmed());
     return h;
 }
 
@@ -601,12 +747,11 @@ void 銷帳表單::儲存記錄() {
     if (fml明細->編輯中()) fml明細->完成編輯();
     補零日期欄位(txt日期, 7);
     補零日期欄位(txt到期日, 7);
-    if (lbl客戶簡稱->text().trimmed().isEmpty()) txt客戶代號->clear();
+    if (lbl對象簡稱->text().trimmed().isEmpty()) txt對象代號->clear();
     const bool 新增 = 目前模式() != 模式::修改;
-    if (!通過檢查({{!新增 && txt銷帳單號->text().trimmed().isEmpty(),
-                    QStringLiteral("「銷帳單號」欄位不可為空白!"), true, txt銷帳單號},
-                   {lbl客戶簡稱->text().trimmed().isEmpty() || txt日期->text().trimmed().isEmpty(),
-                    QStringLiteral("「客戶」、「日期」欄位不可為空白!"), true, txt客戶代號},
+    if (!通過檢查({{!新增 && txt單號->text().trimmed().isEmpty(), s.單號空白訊息, true, txt單號},
+                   {lbl對象簡稱->text().trimmed().isEmpty() || txt日期->text().trimmed().isEmpty(),
+                    畫面_.對象空白訊息, true, txt對象代號},
                    {檢查日期(txt日期->text().trimmed()) == 9, QStringLiteral("「日期」日期輸入錯誤!"),
                     false, txt日期},
                    {檢查日期(txt到期日->text().trimmed()) == 9,

@@ -20,12 +20,65 @@
 #include "platform/forms/訊息.h"
 #include "receivables/frm收款銷帳作業.h"
 #include "receivables/rpt收款清單.h"
+#include "receivables/rpt付款銷帳核對單.h"
+#include "receivables/rpt應付帳款簽回條_xp.h"
 #include "receivables/rpt收款銷帳核對單.h"
+#include "receivables/付款列印.h"
 #include "receivables/收款列印.h"
 
 namespace {
-enum 範圍框 { 日期起 = 0, 日期迄 = 1, 單號起 = 2, 單號迄 = 3, 客戶框 = 4, 銀行框 = 5 };
+enum 範圍框 { 日期起 = 0, 日期迄 = 1, 單號起 = 2, 單號迄 = 3, 對象框 = 4, 銀行框 = 5 };
+
+const QString 無資料 = QStringLiteral("資料庫中沒有符合條件的資料!");
+
+// The check slip's rows as its layout reads them; none when empty.
+template <typename 版面類>
+std::unique_ptr<報表版面> 核對單版面(const 資料集& rs) {
+    if (rs.空的()) return nullptr;
+    auto 核 = std::make_unique<版面類>();
+    核->載入();
+    核->取得欲列印陣列資料(列印陣列::由列建立(rs.全部列(), rs.欄位名稱()));
+    return 核;
+}
+
+// A layout that selects its own rows, after the same selection found some.
+std::unique_ptr<報表版面> 有資料才建立(資料庫連線& cn, const 語法& q, 報表版面* 版面) {
+    std::unique_ptr<報表版面> r(版面);
+    if (cn.查詢(q.sql, q.參數).空的()) return nullptr;
+    r->載入();
+    return r;
+}
 }  // namespace
+
+std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c) {
+    const auto r = static_cast<收款列印::報表>(報表);
+    if (r == 收款列印::報表::核對單) {
+        const QString 階段 = 登入識別();
+        收款列印::填入核對單(cn, 階段, c);
+        return 核對單版面<rpt收款銷帳核對單>(收款列印::讀取核對單(cn, 階段));
+    }
+    return 有資料才建立(cn, 收款列印::清單語法(r, c), 建立收款清單(r, g().g連線字串, c, g().g公司名稱));
+}
+
+std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c) {
+    using R = 付款列印::報表;
+    const auto r = static_cast<R>(報表);
+    switch (r) {
+        case R::核對單: {
+            const QString 階段 = 登入識別();
+            付款列印::填入核對單(cn, 階段, c);
+            return 核對單版面<rpt付款銷帳核對單>(付款列印::讀取核對單(cn, 階段));
+        }
+        case R::明細表:
+            return 有資料才建立(cn, 付款列印::清單語法(r, c), 建立付款明細清單(g().g連線字串, c, g().g公司名稱));
+        case R::簽回條:
+            return 有資料才建立(cn, 付款列印::清單語法(r, c), new rpt應付帳款簽回條_xp(g().g連線字串, c));
+        case R::扣款折讓表:
+            return 有資料才建立(cn, 付款列印::清單語法(r, c),
+                                建立付款扣款折讓清單(g().g連線字串, c, g().g公司名稱));
+    }
+    return nullptr;
+}
 
 void 銷帳表單::建立列印面板() {
     列印面板設定 設;
@@ -33,9 +86,13 @@ void 銷帳表單::建立列印面板() {
     auto* p = new 列印面板(設);
     p->setObjectName(QStringLiteral("pic列印"));
     設定列印面板(p);
-    sopt選擇報表 = new 報表選擇框({QStringLiteral("收款銷帳核對單"), QStringLiteral("收款銷帳明細表"),
-                                  QStringLiteral("扣款折讓表"), QStringLiteral("收款未銷明細表")},
-                                 2, p);
+    QStringList 報表名;
+    bool 有印表機 = false;
+    for (const auto& r : 畫面_.報表們) {
+        報表名 << r.標題;
+        有印表機 = 有印表機 || r.印表機;
+    }
+    sopt選擇報表 = new 報表選擇框(報表名, 2, p);
     p->額外區()->addWidget(sopt選擇報表);
     auto 列 = [&](const QString& 名稱) {
         auto* w = new QWidget(p);
@@ -45,28 +102,39 @@ void 銷帳表單::建立列印面板() {
         return w;
     };
     auto* 選擇列 = 列(QStringLiteral("pic選擇"));
-    const char* 標[] = {"收款日期:", "收款單號:"};
+    const QString 標[] = {畫面_.日期選項, 畫面_.單號選項};
     for (int i = 0; i < 2; ++i) {
-        opt選擇[i] = new QRadioButton(QString::fromUtf8(標[i]), 選擇列);
+        opt選擇[i] = new QRadioButton(標[i], 選擇列);
         opt選擇[i]->setObjectName(QStringLiteral("opt選擇(%1)").arg(i));
         選擇列->layout()->addWidget(opt選擇[i]);
     }
-    auto* 客戶列 = 列(QStringLiteral("pic客戶"));
-    客戶列->layout()->addWidget(new QLabel(QStringLiteral("客　　戶:"), 客戶列));
-    scmd客戶 = new QPushButton(QStringLiteral("客戶"), 客戶列);
-    scmd客戶->setObjectName(QStringLiteral("scmd客戶"));
-    客戶列->layout()->addWidget(scmd客戶);
+    pic對象 = 列(畫面_.對象列名稱);
+    pic對象->layout()->addWidget(new QLabel(畫面_.對象列標籤, pic對象));
+    scmd對象_報表 = new QPushButton(畫面_.對象鈕標題, pic對象);
+    scmd對象_報表->setObjectName(畫面_.對象鈕名稱);
+    pic對象->layout()->addWidget(scmd對象_報表);
     pic1 = 列(QStringLiteral("pic1"));
-    pic1->layout()->addWidget(new QLabel(QStringLiteral("入帳銀行:"), pic1));
-    scmd入帳銀行_報表 = new QPushButton(QStringLiteral("銀行"), pic1);
-    scmd入帳銀行_報表->setObjectName(QStringLiteral("scmd入帳銀行_報表"));
-    pic1->layout()->addWidget(scmd入帳銀行_報表);
+    pic1->layout()->addWidget(new QLabel(畫面_.銀行標籤, pic1));
+    scmd銀行_報表 = new QPushButton(QStringLiteral("銀行"), pic1);
+    scmd銀行_報表->setObjectName(畫面_.銀行鈕報表名稱);
+    pic1->layout()->addWidget(scmd銀行_報表);
     pic3 = 列(QStringLiteral("pic3"));
     pic3->layout()->addWidget(new QLabel(QStringLiteral("折讓理由:"), pic3));
     cbo選擇報表 = new QComboBox(pic3);
     cbo選擇報表->setObjectName(QStringLiteral("cbo選擇報表"));
     cbo選擇報表->setEditable(true);
     pic3->layout()->addWidget(cbo選擇報表);
+    if (有印表機) {
+        pic印表機 = 列(QStringLiteral("pic印表機"));
+        pic印表機->layout()->addWidget(new QLabel(QStringLiteral("印表機:"), pic印表機));
+        const char* 種[] = {"點陣", "噴墨、雷射"};
+        for (int i = 0; i < 2; ++i) {
+            sopt印表機[i] = new QRadioButton(QString::fromUtf8(種[i]), pic印表機);
+            sopt印表機[i]->setObjectName(QStringLiteral("sopt印表機(%1)").arg(i));
+            pic印表機->layout()->addWidget(sopt印表機[i]);
+        }
+        sopt印表機[1]->setChecked(true);
+    }
 
     const int 長度[] = {7, 7, 10, 10, 10, 20};
     for (int i = 0; i < p->txt列印範圍.size(); ++i) {
@@ -77,14 +145,14 @@ void 銷帳表單::建立列印面板() {
         if (i == 單號起 || i == 單號迄) 安裝轉大寫(t);
     }
     sopt選擇報表->選擇時 = [this](int i) { 選擇報表(i); };
-    QObject::connect(scmd客戶, &QPushButton::clicked, this, [this] {
-        QLineEdit* t = pic列印->txt列印範圍[客戶框];
-        const 挑選結果 r = 開啟客戶輔助視窗(t->text().trimmed(), false, this);
-        if (r.value(0).toString().trimmed().isEmpty()) return;
-        t->setText(r.value(1).toString().trimmed());
+    QObject::connect(scmd對象_報表, &QPushButton::clicked, this, [this] {
+        QLineEdit* t = pic列印->txt列印範圍[對象框];
+        const auto r = 畫面_.挑選報表對象(t->text().trimmed(), this);
+        if (!r) return;
+        t->setText(r->second);
         t->setFocus();
     });
-    QObject::connect(scmd入帳銀行_報表, &QPushButton::clicked, this, [this] {
+    QObject::connect(scmd銀行_報表, &QPushButton::clicked, this, [this] {
         const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);
         if (r.value(0).toString().trimmed().isEmpty()) return;
         QLineEdit* t = pic列印->txt列印範圍[銀行框];
@@ -97,7 +165,8 @@ void 銷帳表單::建立列印面板() {
 
 void 銷帳表單::選擇報表(int 索引) {
     auto* p = pic列印;
-    if (索引 == 0) {
+    const 銷帳報表項 r = 畫面_.報表們.value(索引);
+    if (r.單筆) {
         p->txt列印範圍[日期起]->setText(txt日期->text().trimmed());
         p->txt列印範圍[日期迄]->setText(txt日期->text().trimmed());
         p->txt列印範圍[單號起]->setText(m目前單號);
@@ -110,9 +179,16 @@ void 銷帳表單::選擇報表(int 索引) {
         放入原文(p->txt列印範圍[單號迄], QString(10, QLatin1Char('z')));
         opt選擇[0]->setChecked(true);
     }
-    pic1->setVisible(索引 == 1);
-    pic3->setVisible(索引 == 2);
-    p->txt列印範圍[銀行框]->setVisible(索引 == 1);
+    pic對象->setVisible(r.對象);
+    p->txt列印範圍[對象框]->setVisible(r.對象);
+    pic1->setVisible(r.銀行);
+    pic3->setVisible(r.理由);
+    if (pic印表機) pic印表機->setVisible(r.印表機);
+    p->txt列印範圍[銀行框]->setVisible(r.銀行);
+    if (畫面_.選報表清除) {
+        p->txt列印範圍[對象框]->clear();
+        p->txt列印範圍[銀行框]->clear();
+    }
 }
 
 void 銷帳表單::準備列印面板() {
@@ -123,26 +199,26 @@ void 銷帳表單::準備列印面板() {
     p->txt列印範圍[日期迄]->setText(本月最後一天());
     p->txt列印範圍[單號起]->setText(m目前單號);
     p->txt列印範圍[單號迄]->setText(m目前單號);
-    p->txt列印範圍[客戶框]->clear();
+    p->txt列印範圍[對象框]->clear();
     p->txt列印範圍[銀行框]->clear();
-    opt選擇[sopt選擇報表->選擇() == 0 ? 1 : 0]->setChecked(true);
+    opt選擇[畫面_.報表們.value(sopt選擇報表->選擇()).單筆 ? 1 : 0]->setChecked(true);
 }
 
-void 銷帳表單::列印(const QString& 方式) { 列印收款銷帳報表(方式 == QStringLiteral("列印") ? 0 : -1); }
+void 銷帳表單::列印(const QString& 方式) { 列印銷帳報表(方式 == QStringLiteral("列印") ? 0 : -1); }
 
-void 銷帳表單::列印收款銷帳報表(int 預覽) {
+void 銷帳表單::列印銷帳報表(int 預覽) {
     auto& s = g();
     auto* p = pic列印;
-    const auto 報表 = static_cast<收款列印::報表>(qMax(0, sopt選擇報表->選擇()));
+    const int 報表 = qMax(0, sopt選擇報表->選擇());
+    const 銷帳報表項 項 = 畫面_.報表們.value(報表);
     收款列印::條件 c;
     c.依日期 = opt選擇[0]->isChecked();
     c.日期起 = p->txt列印範圍[日期起]->text();
     c.日期迄 = p->txt列印範圍[日期迄]->text();
     c.單號起 = p->txt列印範圍[單號起]->text();
     c.單號迄 = p->txt列印範圍[單號迄]->text();
-    c.客戶 = p->txt列印範圍[客戶框]->text();
-    c.銀行或理由 = 報表 == 收款列印::報表::扣款折讓表 ? cbo選擇報表->currentText()
-                                                     : p->txt列印範圍[銀行框]->text();
+    c.客戶 = p->txt列印範圍[對象框]->text();
+    c.銀行或理由 = 項.理由 ? cbo選擇報表->currentText() : p->txt列印範圍[銀行框]->text();
     const 收款列印::條件 n = c.正規化();
     s.g列印選項 = n.依日期 ? 1 : 2;
     s.g列印參數5 = n.日期起;
@@ -151,35 +227,20 @@ void 銷帳表單::列印收款銷帳報表(int 預覽) {
     s.g列印參數4 = n.單號迄;
     s.g列印參數1 = n.客戶;
     s.g列印參數2 = n.銀行或理由;
+    s.g點陣印表機 = sopt印表機[0] && sopt印表機[0]->isChecked();
     std::unique_ptr<報表版面> 版面;
     std::unique_ptr<公司資料::列印公司抬頭> 抬頭;
     try {
         忙碌游標 忙;
         資料庫連線 cn(s.g連線字串);
         抬頭 = std::make_unique<公司資料::列印公司抬頭>(false);
-        if (報表 == 收款列印::報表::核對單) {
-            const QString 階段 = 登入識別();
-            收款列印::填入核對單(cn, 階段, c);
-            const 資料集 rs = 收款列印::讀取核對單(cn, 階段);
-            if (rs.空的()) {
-                提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
-                return;
-            }
-            auto 核 = std::make_unique<rpt收款銷帳核對單>();
-            核->載入();
-            核->取得欲列印陣列資料(列印陣列::由列建立(rs.全部列(), rs.欄位名稱()));
-            版面 = std::move(核);
-        } else {
-            const 語法 q = 收款列印::清單語法(報表, c);
-            if (cn.查詢(q.sql, q.參數).空的()) {
-                提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
-                return;
-            }
-            版面.reset(建立收款清單(報表, s.g連線字串, c, s.g公司名稱));
-            版面->載入();
-        }
+        版面 = 畫面_.準備報表(cn, 報表, c);
     } catch (const 資料庫錯誤& e) {
         提示訊息(e.訊息(), QStringLiteral("錯誤印表"), this);
+        return;
+    }
+    if (!版面) {
+        提示訊息(無資料, QStringLiteral("訊息"), this);
         return;
     }
     if (預覽 != 0)

@@ -6,6 +6,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/formats/輸出格式.h"
 #include "platform/reporting/報表查詢來源.h"
+#include "receivables/付款列印.h"
 
 namespace {
 
@@ -213,4 +214,24 @@ constexpr auto 右 = 水平對齊::靠右;
                                   const QString& 公司名稱) {
     return new 收款清單版面(扣款樣式(true, c.銀行或理由), 連線字串, 收款列印::付款扣款折讓語法(c), c,
                             公司名稱);
+}
+
+收款清單版面* 建立付款明細清單(const QString& 連線字串, const 收款列印::條件& c, const QString& 公司名稱) {
+    清單樣式 s;
+    s.物件名稱 = QStringLiteral("rpt付款銷帳明細表");
+    s.標題 = QStringLiteral("付款銷帳明細表");
+    s.日期標題 = QStringLiteral("付款日期：");
+    s.單號標題 = QStringLiteral("付款單號：");
+    s.欄們 = {{QStringLiteral("付款單號"), QStringLiteral("付款單號"), 90, 1080, {}, 中},
+              {QStringLiteral("日　期"), QStringLiteral("日期"), 1215, 900, 日, 中},
+              {QStringLiteral("廠   商"), QStringLiteral("廠商簡稱"), 2160, 1170, {}, 左},
+              {QStringLiteral("支 票 號 碼"), QStringLiteral("支票號碼"), 3375, 1260, {}, 左},
+              {QStringLiteral("支票金額"), QStringLiteral("支票金額"), 4680, 990, 金, 右, true},
+              {QStringLiteral("現    金"), QStringLiteral("現金"), 5715, 990, 金, 右, true},
+              {QStringLiteral("到期日"), QStringLiteral("到期日"), 6750, 900, 日, 中},
+              {QStringLiteral("付   款   銀   行"), QStringLiteral("付款銀行"), 7695, 2070, {}, 左},
+              {QStringLiteral("合    計"), QStringLiteral("合計"), 9810, 990, 金, 右, true}};
+    s.計數字 = QStringLiteral("件");
+    s.匯款標記 = true;
+    return new 收款清單版面(s, 連線字串, 付款列印::清單語法(付款列印::報表::明細表, c), c, 公司名稱);
 }

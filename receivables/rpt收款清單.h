@@ -66,3 +66,6 @@ class 收款清單版面 : public 報表版面 {
 // The payment deduction list, over payment lines.
 收款清單版面* 建立付款扣款折讓清單(const QString& 連線字串, const 收款列印::條件& c,
                                   const QString& 公司名稱);
+// The payment detail list: one line per payment, the count "件" and the sums
+// of cheque, cash and total.
+收款清單版面* 建立付款明細清單(const QString& 連線字串, const 收款列印::條件& c, const QString& 公司名稱);

@@ -1,5 +1,6 @@
 #include "receivables/收款列印.h"
 
+#include "platform/records/列印明細.h"
 #include "platform/records/查詢條件.h"
 
 namespace 收款列印 {
@@ -13,12 +14,7 @@ namespace 收款列印 {
     return c;
 }
 
-int 補足列數(int n, int 每頁) {
-    if (n <= 0) return 每頁;
-    return (n + 每頁 - 1) / 每頁 * 每頁;
-}
-
-namespace {
+int 補足列數(int n, int 每頁) { return qMax(0, n) + 列印明細::補足列數(qMax(0, n), 每頁); }
 
 void 加入範圍(查詢條件& w, const 條件& c, const QString& 日期欄, const QString& 單號欄) {
     if (c.依日期)
@@ -39,39 +35,21 @@ void 代號開頭或名稱包含(查詢條件& w, const QString& 代號欄, cons
            參數);
 }
 
-}  // namespace
-
 int 填入核對單(資料庫連線& cn, const QString& 工作階段, const 條件& 原) {
     const 條件 c = 原.正規化();
-    交易 t(cn);
-    cn.執行(QStringLiteral("DELETE FROM 收款銷帳明細報表 WHERE 工作階段 = ?"), {工作階段});
     查詢條件 w;
-    加入範圍(w, c, QStringLiteral("h.日期"), QStringLiteral("h.銷帳單號"));
-    w.任一包含({QStringLiteral("h.客戶代號"), QStringLiteral("c.客戶簡稱")}, c.客戶);
-    資料集 收 = cn.查詢(QStringLiteral("SELECT h.銷帳單號 FROM 收款銷帳資料 h JOIN 客戶資料 c ON "
-                                       "c.客戶代號 = h.客戶代號") +
-                           w.子句() + QStringLiteral(" ORDER BY h.銷帳單號"),
-                       w.參數());
-    const QString 插入 = QStringLiteral(
-        "INSERT INTO 收款銷帳明細報表 (銷帳單號, 序, 請款年月, 銷貨單號, 應收金額, 已收金額, 未收金額, "
-        "本次沖帳, 折讓金額, 發票號碼, 備註, 工作階段) "
-        "SELECT 銷帳單號, ?, coalesce(請款年月, ''), coalesce(銷貨單號, ''), coalesce(應收金額, ''), "
-        "coalesce(已收金額, ''), coalesce(未收金額, ''), coalesce(本次沖帳, ''), coalesce(折讓金額, ''), "
-        "coalesce(發票號碼, ''), coalesce(備註, ''), ? FROM 收款銷帳明細 WHERE 銷帳單號 = ? AND 序 = ?");
-    int 共 = 0;
-    for (const auto& 列 : 收.全部列()) {
-        const QString 號 = 列.value(0).toString();
-        資料集 序們 = cn.查詢(QStringLiteral("SELECT 序 FROM 收款銷帳明細 WHERE 銷帳單號 = ? ORDER BY 序"), {號});
-        int n = 0;
-        for (const auto& s : 序們.全部列()) cn.執行(插入, {++n, 工作階段, 號, s.value(0)});
-        const int 全 = 補足列數(n);
-        for (int i = n + 1; i <= 全; ++i)
-            cn.執行(QStringLiteral("INSERT INTO 收款銷帳明細報表 (銷帳單號, 序, 工作階段) VALUES (?, ?, ?)"),
-                    {號, i, 工作階段});
-        共 += 全;
-    }
-    t.認可();
-    return 共;
+    加入範圍(w, c, QStringLiteral("日期"), QStringLiteral("銷帳單號"));
+    w.任一包含({QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}, c.客戶);
+    const 列印明細::定義 d{.暫存表 = QStringLiteral("收款銷帳明細報表"),
+                           .單號欄 = QStringLiteral("銷帳單號"),
+                           .表頭表 = QStringLiteral("收款銷帳明細表"),
+                           .明細表 = QStringLiteral("收款銷帳明細"),
+                           .明細欄 = {QStringLiteral("請款年月"), QStringLiteral("銷貨單號"),
+                                      QStringLiteral("應收金額"), QStringLiteral("已收金額"),
+                                      QStringLiteral("未收金額"), QStringLiteral("本次沖帳"),
+                                      QStringLiteral("折讓金額"), QStringLiteral("發票號碼"),
+                                      QStringLiteral("備註")}};
+    return 列印明細::填入列印明細(cn, d, 工作階段, w.條件(), w.參數(), 核對單行數);
 }
 
 資料集 讀取核對單(資料庫連線& cn, const QString& 工作階段) {

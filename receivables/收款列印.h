@@ -9,6 +9,8 @@
 #include "platform/database/資料庫.h"
 #include "platform/records/記錄定義.h"
 
+class 查詢條件;
+
 namespace 收款列印 {
 
 // The reports, in the order of the print panel's choice.
@@ -42,6 +44,10 @@ int 填入核對單(資料庫連線& cn, const QString& 工作階段, const 條�
 資料集 讀取核對單(資料庫連線& cn, const QString& 工作階段);
 // A list's rows (the detail, deduction and not-written-off lists).
 語法 清單語法(報表 r, const 條件& c);
+// The range of a selection on its date or number column.
+void 加入範圍(查詢條件& w, const 條件& c, const QString& 日期欄, const QString& 單號欄);
+// The partner's code begins with the text or its short name contains it.
+void 代號開頭或名稱包含(查詢條件& w, const QString& 代號欄, const QString& 名稱欄, const QString& 文字);
 // The payment deduction list's rows: payment lines with an allowance, the
 // vendor's code beginning with or short name containing the text, the remark
 // containing the reason.

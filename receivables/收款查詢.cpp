@@ -6,8 +6,6 @@
 
 namespace 收款查詢 {
 
-namespace {
-
 QString 預設起() {
     return 單據編號::民國日期(系統時鐘::今天().addDays(-60)).left(5) + QStringLiteral("01");
 }
@@ -16,8 +14,6 @@ QString 預設迄() {
     const QDate d = 系統時鐘::今天();
     return 單據編號::民國日期(QDate(d.year(), d.month(), d.daysInMonth()));
 }
-
-}  // namespace
 
 const 單據查詢定義& 定義() {
     static const 單據查詢定義 d = [] {

@@ -21,5 +21,8 @@ const 單據查詢定義& 定義();
 // unallocated rest.
 void 加入篩選(查詢條件& w, bool 未兌現, bool 已兌現, bool 未銷清);
 QString 排序子句();
+// The default range of both write-off lists.
+QString 預設起();
+QString 預設迄();
 
 }  // namespace 收款查詢

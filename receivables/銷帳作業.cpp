@@ -18,8 +18,6 @@ namespace {
 
 QString 名(const QString& 識別) { return 可更新列::引用名稱(識別); }
 
-QVector<傳票分錄> 付款未宣告(const 傳票金額&) { return {}; }
-
 }  // namespace
 
 const 銷帳設定& 設定(種類 k) {
@@ -78,14 +76,69 @@ const 銷帳設定& 設定(種類 k) {
         s.單號用完訊息 = QStringLiteral("銷帳單號已用完, 無法新增!");
         s.超額訊息 = QStringLiteral("銷貨單號 %1 的沖帳與折讓超過未收金額!");
         s.不存在訊息 = QStringLiteral("銷貨單號 %1 已不存在!");
+        s.異動訊息 = 已被異動訊息;
+        s.單號空白訊息 = QStringLiteral("「銷帳單號」欄位不可為空白!");
+        s.已刪除訊息 = 已不存在訊息;
         s.核對單行數 = 24;
         return s;
     }();
-    // The payable side is declared with the payment write-off; until then it
-    // has no tables and writes no voucher.
+    // Payments to vendors against their received purchase slips: any vendor
+    // can be paid, no settled flag, no cheque links, no bank rows; the amount
+    // due is the open-items view's (0 for a slip not received yet).
     static const 銷帳設定 付款 = [] {
         銷帳設定 s;
-        s.分錄 = &付款未宣告;
+        s.表頭表 = QStringLiteral("付款銷帳資料");
+        s.明細表 = QStringLiteral("付款銷帳明細");
+        s.記錄表 = QStringLiteral("記錄_付款");
+        s.單號欄 = QStringLiteral("付款單號");
+        s.對象欄 = QStringLiteral("廠商代號");
+        s.對象表 = QStringLiteral("廠商資料");
+        s.對象簡稱欄 = QStringLiteral("廠商簡稱");
+        s.對象限啟用 = false;
+        s.未銷檢視 = QStringLiteral("進貨未付明細");
+        s.未銷月份欄 = QStringLiteral("付款年月");
+        s.未銷欄 = {QStringLiteral("付款年月"), QStringLiteral("進貨單號"), QStringLiteral("應付金額"),
+                    QStringLiteral("已付金額"), QStringLiteral("未付金額")};
+        s.單據表 = QStringLiteral("進貨資料");
+        s.單據欄 = QStringLiteral("進貨單號");
+        s.應額表 = QStringLiteral("進貨未付明細");
+        s.應額欄 = QStringLiteral("應付金額");
+        s.已額欄 = QStringLiteral("已付金額");
+        s.現金欄 = QStringLiteral("現金");
+        s.票據欄 = QStringLiteral("支票金額");
+        s.合計欄 = QStringLiteral("合計");
+        s.未銷欄名 = QStringLiteral("付款未銷");
+        s.總未欄 = QStringLiteral("總未付款");
+        s.日期欄 = QStringLiteral("日期");
+        s.數字欄 = {QStringLiteral("支票金額"), QStringLiteral("現金"), QStringLiteral("合計"),
+                    QStringLiteral("付款未銷"), QStringLiteral("總未付款")};
+        s.文字欄 = {QStringLiteral("日期"),     QStringLiteral("支票號碼"), QStringLiteral("到期日"),
+                    QStringLiteral("付款銀行"), QStringLiteral("匯款"),     QStringLiteral("請款年月"),
+                    QStringLiteral("備註"),     QStringLiteral("已兌現"),   QStringLiteral("會計科目代號")};
+        s.鎖定欄 = {QStringLiteral("兌現日期")};
+        s.鎖定訊息 = {QStringLiteral("此筆資料已兌現，故無法「修改」或「刪除」!")};
+        s.保留欄 = {QStringLiteral("兌現單號"), QStringLiteral("兌現日期")};
+        s.明細欄 = {QStringLiteral("請款年月"),   QStringLiteral("進貨單號"),   QStringLiteral("應付金額"),
+                    QStringLiteral("已付金額"),   QStringLiteral("未付金額"),   QStringLiteral("本次沖帳"),
+                    QStringLiteral("折讓金額"),   QStringLiteral("備註"),       QStringLiteral("原資料"),
+                    QStringLiteral("原本次沖帳"), QStringLiteral("原折讓金額"), QStringLiteral("序"),
+                    QStringLiteral("付款單號")};
+        s.原資料位 = 8;
+        s.原沖帳位 = 9;
+        s.原折讓位 = 10;
+        s.序位 = 11;
+        s.單號位 = 12;
+        s.金額位 = {2, 3, 4, 5, 6, 9, 10};
+        s.傳票字 = QStringLiteral("付");
+        s.刪除傳票字 = {QStringLiteral("付"), QStringLiteral("付兌")};
+        s.分錄 = &付款分錄;
+        s.單號重複訊息 = QStringLiteral("付款單號重複!");
+        s.單號用完訊息 = QStringLiteral("付款單號已用完, 無法新增!");
+        s.超額訊息 = QStringLiteral("採購單號 %1 的沖帳與折讓超過未付金額!");
+        s.不存在訊息 = QStringLiteral("採購單號 %1 已不存在!");
+        s.異動訊息 = QStringLiteral("此筆付款資料已被其他使用者異動, 請先還原再修改!");
+        s.單號空白訊息 = QStringLiteral("「付款單號」欄位不可為空白!");
+        s.已刪除訊息 = QStringLiteral("此筆付款資料已不存在, 可能已被其他使用者刪除!");
         s.核對單行數 = 25;
         return s;
     }();
@@ -297,6 +350,37 @@ QVector<傳票分錄> 收款分錄(const 傳票金額& m) {
     return r;
 }
 
+QVector<傳票分錄> 付款分錄(const 傳票金額& m) {
+    struct 貸方 {
+        QString 代號, 科目;
+        double 金額;
+    };
+    QVector<貸方> 貸;
+    if (m.現金 != 0) 貸.append({QStringLiteral("1101"), QStringLiteral("現金"), m.現金});
+    if (m.票據 != 0) 貸.append({QStringLiteral("2203"), QStringLiteral("應付票據"), m.票據});
+    if (m.折讓 != 0) 貸.append({QStringLiteral("5202"), QStringLiteral("進貨退出折讓"), m.折讓});
+    QVector<傳票分錄> r;
+    for (int i = 0; i < 貸.size(); ++i) {
+        傳票分錄 e;
+        e.貸方代號 = 貸[i].代號;
+        e.貸方科目 = 貸[i].科目;
+        e.貸方金額 = 傳票過帳::金額文字(貸[i].金額);
+        e.貸方單號 = m.參考;
+        e.貸方說明 = m.說明;
+        if (i == 0) {
+            e.借方代號 = QStringLiteral("2201");
+            e.借方科目 = QStringLiteral("應付帳款");
+            e.借方金額 = 傳票過帳::金額文字(m.現金 + m.票據 + m.折讓);
+            e.借方單號 = m.參考;
+            e.說明 = m.說明;
+        } else {
+            e.借方金額 = QStringLiteral("0");
+        }
+        r << e;
+    }
+    return r;
+}
+
 // ---- Save and delete ----------------------------------------------------------------
 
 namespace {
@@ -338,8 +422,10 @@ void 過帳單據(資料庫連線& cn, const 銷帳設定& s, const QMap<QString
     for (const auto& 單 : 單們) {
         const double o = 舊.value(單), n = 新.value(單);
         if (相等(o, n)) continue;
-        資料集 rs = cn.查詢(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                                .arg(名(s.應額欄), 名(s.已額欄), 名(s.單據表), 名(s.單據欄)),
+        const QString 應額表 = s.應額表.isEmpty() ? s.單據表 : s.應額表;
+        資料集 rs = cn.查詢(QStringLiteral("SELECT (SELECT a.%1 FROM %5 a WHERE a.%4 = t.%4), t.%2 "
+                                           "FROM %3 t WHERE t.%4 = ?")
+                                .arg(名(s.應額欄), 名(s.已額欄), 名(s.單據表), 名(s.單據欄), 名(應額表)),
                             {單});
         if (rs.空的()) {
             if (檢查 && n != 0) throw 單據失敗(s.不存在訊息.arg(單));
@@ -414,11 +500,11 @@ void 重複鍵為錯誤(F&& 工作) {
             if (單號存在(cn, s, 單號)) throw 單據失敗(s.單號重複訊息);
         } else {
             auto 存 = 讀取原樣(cn, s, 舊);
-            if (!存) throw 單據失敗(已不存在訊息);
+            if (!存) throw 單據失敗(s.已刪除訊息);
             檢查鎖定(s, *存);
             if (要求.原單 && (存->表頭 != 要求.原單->表頭 || 存->明細 != 要求.原單->明細))
-                throw 單據失敗(已被異動訊息);
-            if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「銷帳單號」欄位不可為空白!"));
+                throw 單據失敗(s.異動訊息);
+            if (單號.isEmpty()) throw 單據失敗(s.單號空白訊息);
             if (單號 != 舊 && 單號存在(cn, s, 單號)) throw 單據失敗(s.單號重複訊息);
             舊明細 = 存->明細;
         }
@@ -530,7 +616,7 @@ void 重複鍵為錯誤(F&& 工作) {
     const QString 號 = 單號.trimmed();
     auto r = 單據交易::執行(連線字串, {s.單號重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
         auto 存 = 讀取原樣(cn, s, 號);
-        if (!存) throw 單據失敗(已不存在訊息);
+        if (!存) throw 單據失敗(s.已刪除訊息);
         檢查鎖定(s, *存);
         for (int i = 0; i < s.連結表.size(); ++i) {
             if (cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(名(s.連結表[i]), 名(s.單號欄)),

@@ -1,8 +1,8 @@
 #pragma once
-// Write-offs of open slips: a receipt from a customer against its sales slips
-// (and, declared by its own side, a payment to a vendor against its purchase
-// slips). One machine serves both sides, set up by the table of differences
-// 銷帳設定; no widgets here.
+// Write-offs of open slips: a receipt from a customer against its sales slips,
+// a payment to a vendor against its received purchase slips. One machine
+// serves both sides, set up by the table of differences 銷帳設定; no widgets
+// here.
 //
 // The money contract every save and delete keeps, in one transaction:
 //   - after the commit each slip's received amount is the sum of 本次沖帳 +
@@ -58,6 +58,7 @@ struct 銷帳設定 {
     QStringList 未銷欄;  // the view's columns filling grid columns 1 to 8 ("" = empty)
     QString 單據表;      // 銷貨資料
     QString 單據欄;      // 銷貨單號
+    QString 應額表;      // where the amount due is read ("" = 單據表): 進貨未付明細
     QString 應額欄;      // 應收總計
     QString 已額欄;      // 已收金額
     QString 請款欄;      // 請款 ("" when the side keeps no settled flag)
@@ -85,6 +86,9 @@ struct 銷帳設定 {
     QString 單號用完訊息;  // "銷帳單號已用完, 無法新增!"
     QString 超額訊息;    // "銷貨單號 %1 的沖帳與折讓超過未收金額!"
     QString 不存在訊息;  // "銷貨單號 %1 已不存在!"
+    QString 異動訊息;    // "此筆銷帳資料已被其他使用者異動, 請先還原再修改!"
+    QString 單號空白訊息;  // "「銷帳單號」欄位不可為空白!"
+    QString 已刪除訊息;  // "此筆銷帳資料已不存在, 可能已被其他使用者刪除!"
     int 核對單行數 = 24;
 };
 const 銷帳設定& 設定(種類 k);
@@ -126,8 +130,8 @@ QVector<QStringList> 未銷明細(資料庫連線& cn, const 銷帳設定& s, co
 // the side says so): code and short name; nullopt when none.
 std::optional<QPair<QString, QString>> 查對象(資料庫連線& cn, const 銷帳設定& s,
                                              const QString& 文字);
-// When the side has no write-off at all, sets every slip's received amount to
-// 0, testing and resetting in one transaction; true when it reset.
+// When the side has no write-off at all, sets every slip's received (paid)
+// amount to 0, testing and resetting in one transaction; true when it reset.
 bool 清除已收金額(const QString& 連線字串, const 銷帳設定& s);
 
 // ---- Entry --------------------------------------------------------------------------
@@ -143,6 +147,10 @@ struct 合計值 {
 合計值 計算合計(const 銷帳設定& s, double 現金, double 票據, const QVector<QStringList>& 明細);
 // The receivable voucher lines by case (cash, cheque, allowances).
 QVector<傳票分錄> 收款分錄(const 傳票金額& m);
+// The payable voucher: one debit of 2201 with everything settled, the credits
+// cash 1101, cheque 2203 and allowances 5202 (each when not 0) in that order,
+// the first on line 1, each further one on a line of its own.
+QVector<傳票分錄> 付款分錄(const 傳票金額& m);
 
 // ---- Save and delete ----------------------------------------------------------------
 struct 儲存要求 {

@@ -24,20 +24,19 @@
 #include "platform/forms/附屬工具列.h"
 #include "platform/system/系統.h"
 #include "receivables/frm收款銷帳作業.h"
-#include "support/暫存資料庫.h"
-#include "support/單據表單夾具.h"
+#include "銷帳表單夾具.h"
 
-class ReceiptFormTest : public QObject, public SlipFormFixture {
+class ReceiptFormTest : public QObject, public WriteOffFormFixture {
     Q_OBJECT
 
-    銷帳表單* 開啟() { return SlipFormFixture::開啟<frm收款銷帳作業1>(); }
-    void 輸入客戶(銷帳表單* f, const QString& 代號) {
+    收款銷帳表單* 開啟() { return WriteOffFormFixture::開啟<frm收款銷帳作業1>(); }
+    void 輸入客戶(收款銷帳表單* f, const QString& 代號) {
         f->txt客戶代號->setFocus();
         f->txt客戶代號->setText(代號);
         QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
     }
     // A new receipt of cash spread by the batch write-off, saved.
-    void 新收款(銷帳表單* f, const QString& 現金) {
+    void 新收款(收款銷帳表單* f, const QString& 現金) {
         QVERIFY(f->執行按鈕("add"));
         輸入客戶(f, "C1");
         f->txt現金->setText(現金);
@@ -49,7 +48,7 @@ class ReceiptFormTest : public QObject, public SlipFormFixture {
 
   private slots:
     void init() {
-        開始();
+        準備();
         執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1', '甲公司')");
         for (const auto& [單, 月, 總] : {std::tuple{"S1", "11402", "300"}, std::tuple{"S2", "11403", "500"},
                                           std::tuple{"S3", "11403", "400"}})
@@ -57,9 +56,7 @@ class ReceiptFormTest : public QObject, public SlipFormFixture {
                  "(?, 'C1', ?, ?, '0')",
                  {單, 月, 總});
     }
-    void cleanup() {
-        QVERIFY(結束());
-    }
+    void cleanup() { QVERIFY(收拾()); }
 
     void registeredForTheMenu() {
         for (const char* n : {"frm收款銷帳作業", "frm收款銷帳作業1"})
@@ -213,4 +210,3 @@ class ReceiptFormTest : public QObject, public SlipFormFixture {
 
 QTEST_MAIN(ReceiptFormTest)
 #include "收款表單測試.moc"
-#include "core/表單交接.h"

@@ -16,17 +16,9 @@ namespace {
 
 using 銷帳::銷帳單;
 
-struct 沖 {
-    QString 單;
-    double 沖帳 = 0;
-    double 折讓 = 0;
-};
-
-class 收款 : public ::testing::Test {
+class 收款 : public 銷帳夾具 {
   protected:
-    暫存資料庫 db;
-    資料庫連線 cn{db.連線字串()};
-    const 銷帳::銷帳設定& s = 銷帳::設定(銷帳::種類::收款);
+    收款() : 銷帳夾具(銷帳::種類::收款, "C1") {}
 
     void SetUp() override {
         系統時鐘::固定(QDateTime(QDate(2025, 5, 20), QTime(9, 30, 0)));
@@ -34,63 +26,21 @@ class 收款 : public ::testing::Test {
     }
     void TearDown() override { 系統時鐘::解除固定(); }
 
-    // The grid rows: the given rows, then the open items not among them, with
-    // the amounts of 沖們 typed in.
-    QVector<QStringList> 格(const QVector<沖>& 沖們, QVector<QStringList> 列們 = {}) {
-        for (const auto& o : 銷帳::未銷明細(cn, s, "C1", "")) {
-            bool 有 = false;
-            for (const auto& r : 列們) 有 = 有 || r[s.單據位] == o[s.單據位];
-            if (!有) 列們 << o;
-        }
-        for (const auto& c : 沖們)
-            for (auto& r : 列們)
-                if (r[s.單據位] == c.單) {
-                    r[s.沖帳位] = 資料庫::數字文字(c.沖帳);
-                    r[s.折讓位] = c.折讓 == 0 ? QString() : 資料庫::數字文字(c.折讓);
-                }
-        return 列們;
-    }
-
-    QMap<QString, QVariant> 表頭(const QString& 號, double 現金, double 票據 = 0) {
-        return {{"銷帳單號", 號},         {"客戶代號", "C1"},   {"日期", "1140520"},
-                {"現金", 資料庫::數字文字(現金)}, {"支票金額", 資料庫::數字文字(票據)},
-                {"已兌現", "N"},          {"外埠", "0"},        {"匯款", "0"}};
-    }
-
-    static double 沖帳和(const QVector<沖>& 沖們) {
-        double t = 0;
-        for (const auto& c : 沖們) t += c.沖帳;
-        return t;
+    QMap<QString, QVariant> 表頭(const QString& 號, double 現金, double 票據 = 0) override {
+        auto h = 銷帳夾具::表頭(號, 現金, 票據);
+        h["外埠"] = "0";
+        return h;
     }
 
     銷帳::結果 新收款(const QVector<沖>& 沖們, const QString& 號 = {}, std::optional<double> 現金 = {},
                      const QString& cs = {}) {
-        銷帳::儲存要求 q;
-        q.新增 = true;
-        q.表頭 = 表頭(號, 現金.value_or(沖帳和(沖們)));
-        q.明細 = 格(沖們);
-        q.使用者 = "王";
-        return 銷帳::儲存(cs.isEmpty() ? db.連線字串() : cs, s, q);
+        return 新單(沖們, 號, 現金, 0, cs);
     }
-
     銷帳::儲存要求 改收款要求(const QString& 號, const QVector<沖>& 沖們, const QString& 新號 = {}) {
-        auto 原 = 銷帳::讀取(cn, s, 號);
-        EXPECT_TRUE(原.has_value()) << 號.toStdString();
-        銷帳::儲存要求 q;
-        q.新增 = false;
-        q.目前單號 = 號;
-        q.原單 = 原;
-        q.表頭 = 原 ? 原->表頭 : QMap<QString, QVariant>{};
-        q.表頭["銷帳單號"] = 新號.isEmpty() ? 號 : 新號;
-        q.表頭["現金"] = 資料庫::數字文字(沖帳和(沖們));
-        q.表頭["支票金額"] = "0";
-        q.明細 = 格(沖們, 原 ? 原->明細 : QVector<QStringList>{});
-        q.使用者 = "李";
-        return q;
+        return 改單要求(號, 沖們, 新號);
     }
-
     銷帳::結果 改收款(const QString& 號, const QVector<沖>& 沖們, const QString& 新號 = {}) {
-        return 銷帳::儲存(db.連線字串(), s, 改收款要求(號, 沖們, 新號));
+        return 改單(號, 沖們, 新號);
     }
 
     QString 已收(const QString& 單) {
