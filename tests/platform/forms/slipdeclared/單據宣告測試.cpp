@@ -5,12 +5,15 @@
 // the typed lines' grid mapping and the services' environment.
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QMap>
 #include <QtTest>
 #include <memory>
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/主檔表單.h"
+#include "platform/forms/單據對象.h"
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/單據表單.h"
 #include "platform/forms/訊息.h"
@@ -127,6 +130,7 @@ class 假單據 : public 單據表單 {
     試算表格* 表格() const { return 明細表格(); }
     using 單據表單::儲存單據;
     using 單據表單::依單號顯示;
+    QWidget* pic表頭內() const { return pic表頭; }
 
   protected:
     QString 最新單號(bool*) override { return 儲存區.isEmpty() ? QString() : 儲存區.lastKey(); }
@@ -445,6 +449,65 @@ class SlipDeclaredTest : public QObject {
         QCOMPARE(列[1].數量, QString("5"));
         QCOMPARE(單據表單::明細轉陣列(列, 假欄()),
                  QVector<QStringList>({{"A", ""}, {"", "5"}}));
+    }
+
+    // 離開時查: the look-up runs when the box is left changed by the user
+    // (Tab too, not Enter alone), never for text the program put in, and
+    // a box left unchanged looks nothing up again.
+    void aPartyLeftChangedIsLookedUp() {
+        開啟();
+        QStringList 查過, 填過;
+        設定對象查找(f.get(), {.代號 = f->txt客戶,
+                               .查詢 = [&](const QString& 鍵) {
+                                   查過 << 鍵;
+                                   return 鍵 == "A" ? QString("C1") : QString();
+                               },
+                               .挑選 = [](const QString&) { return QString(); },
+                               .填入 = [&](const QString& 代號) { 填過 << 代號; },
+                               .空白不查 = true,
+                               .離開時查 = true});
+        f->txt客戶->setText("A");  // the program's text
+        f->txt客戶->setFocus();
+        QTest::keyClick(f->txt客戶, Qt::Key_Tab);
+        QVERIFY(查過.isEmpty());
+        f->txt客戶->setFocus();
+        f->txt客戶->selectAll();
+        QTest::keyClicks(f->txt客戶, "A");
+        QTest::keyClick(f->txt客戶, Qt::Key_Tab);
+        QCOMPARE(查過, QStringList{"A"});
+        QCOMPARE(填過, QStringList{"C1"});
+        f->txt客戶->setFocus();
+        QTest::keyClick(f->txt客戶, Qt::Key_Tab);
+        QCOMPARE(查過.size(), 1);
+    }
+
+    // The memo inside a container: a child panel in a row, its save button
+    // by the given name, shown while it holds text in any mode; 離開 hides it.
+    void anEmbeddedMemoShowsInEveryMode() {
+        開啟已存();
+        int 儲存次數 = 0;
+        const 備忘面板 p = 建立備忘面板(f.get(),
+                                         {.面板名稱 = "picMEMO",
+                                          .文字名稱 = "txt特別注意",
+                                          .儲存名稱 = "cmd儲存特別注意",
+                                          .嵌入 = f->pic表頭內(),
+                                          .只在新增 = false},
+                                         [&] { ++儲存次數; });
+        QCOMPARE(p.面板->parentWidget(), f->pic表頭內());
+        QVERIFY(!p.面板->isWindow());
+        QCOMPARE(p.儲存->objectName(), QString("cmd儲存特別注意"));
+        QVERIFY(!p.面板->isVisibleTo(f.get()));
+        p.文字->setPlainText("先付款");  // in 修改
+        QVERIFY(p.面板->isVisibleTo(f.get()));
+        p.儲存->click();
+        QCOMPARE(儲存次數, 1);
+        p.離開->click();
+        QVERIFY(!p.面板->isVisibleTo(f.get()));
+        // The tool window of a new slip only, as the sales form has it.
+        const 備忘面板 q = 建立備忘面板(f.get(), "picMEMO2", "MEMO", "txt經驗傳承", [] {});
+        QVERIFY(q.面板->isWindow());
+        q.文字->setPlainText("x");
+        QVERIFY(!q.面板->isVisible());
     }
 
     // The services' environment: each setting is on only at "1".
