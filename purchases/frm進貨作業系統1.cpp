@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
 #include "purchases/frm進貨作業系統1_工具.h"
 #include "core/表單交接.h"
@@ -139,12 +141,13 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父)
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    lbl廠商簡稱 = 加入表頭標籤(QStringLiteral("lbl廠商簡稱"), 1, 3);
+    lbl廠商簡稱 = new QLabel(pic表頭);
+    lbl廠商簡稱->setObjectName(QStringLiteral("lbl廠商簡稱"));
+    scmd廠商代號 = 加入挑選鈕(QStringLiteral("scmd廠商代號"), {}, lbl廠商簡稱, 1, 2, 2);
+    scmd廠商代號->setText(QStringLiteral("…"));
     lbl申購人員 = 加入表頭標籤(QStringLiteral("lbl申購人員"), 3, 4);
     lbl採購人員 = 加入表頭標籤(QStringLiteral("lbl採購人員"), 3, 5);
-    scmd廠商代號 = 鈕("scmd廠商代號", "…");
     cmd日期 = 鈕("cmd日期", "今日");
-    版->addWidget(scmd廠商代號, 1, 2);
     // The date button beside the receipt date it fills.
     表頭_.旁加(QStringLiteral("txt帳款確認"), cmd日期);
     // Boxes without a length of their own keep the room of their longest
@@ -161,15 +164,18 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父)
     lbl已付金額->setObjectName(QStringLiteral("lbl已付金額"));
     (new QHBoxLayout(pic付款紀錄))->addWidget(lbl已付金額);
     版->addWidget(pic付款紀錄, 3, 6, 1, 2);
-    picMEMO = 框(pic表頭, "picMEMO");
-    auto* 備忘版 = new QHBoxLayout(picMEMO);
-    txt特別注意 = new QPlainTextEdit(picMEMO);
-    txt特別注意->setObjectName(QStringLiteral("txt特別注意"));
-    txt特別注意->setMaximumHeight(60);
-    cmd儲存特別注意 = new QPushButton(QStringLiteral("儲存"), picMEMO);
-    cmd儲存特別注意->setObjectName(QStringLiteral("cmd儲存特別注意"));
-    備忘版->addWidget(txt特別注意, 1);
-    備忘版->addWidget(cmd儲存特別注意);
+    // The vendor's memo within the header, shown while it holds text.
+    const 備忘面板 備忘 = 建立備忘面板(this,
+                                       {.面板名稱 = QStringLiteral("picMEMO"),
+                                        .文字名稱 = QStringLiteral("txt特別注意"),
+                                        .儲存名稱 = QStringLiteral("cmd儲存特別注意"),
+                                        .嵌入 = pic表頭,
+                                        .只在新增 = false},
+                                       [this] { 儲存特別注意(); });
+    picMEMO = 備忘.面板;
+    txt特別注意 = 備忘.文字;
+    cmd儲存特別注意 = 備忘.儲存;
+    scmd離開MEMO = 備忘.離開;
     版->addWidget(picMEMO, 4, 8, 1, 2);
     // Under the grid: the line buttons and the current line's product.
     auto* 產品框 = 框(pic基本資料, "pic價格視窗");
@@ -187,10 +193,10 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父)
     產品版->addStretch(1);
     static_cast<QBoxLayout*>(pic基本資料->layout())->addWidget(產品框);
     pic付款紀錄->hide();
-    picMEMO->hide();
 
     建立表頭事件();
     建立明細事件();
+    宣告單據步驟();
     if (隱藏成本()) {
         pic成本->hide();
         lbl成本價->hide();

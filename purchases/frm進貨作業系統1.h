@@ -22,12 +22,15 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
+class QToolButton;
 class 單據查詢;
 class 附屬工具列組;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class 資料庫連線;
+struct 進貨單;
+struct 進貨廠商;
 
 class frm進貨作業系統1 : public 單據表單 {
   public:
@@ -39,16 +42,14 @@ class frm進貨作業系統1 : public 單據表單 {
     QComboBox* cbo稅率別;
     QPlainTextEdit *txt備註, *txt特別注意;
     QLabel *lbl廠商簡稱, *lbl申購人員, *lbl採購人員, *lbl已付金額, *lbl庫存數, *lbl成本價;
-    QPushButton *scmd廠商代號, *cmd日期, *cmd儲存特別注意;
+    QToolButton* scmd廠商代號;
+    QPushButton *cmd日期, *cmd儲存特別注意;
     QWidget *pic付款紀錄, *picMEMO, *pic成本;
     試算表格* fml明細 = nullptr;
 
     QString m原帳款確認;  // the receipt date as displayed or last saved
     QString m異動日期;    // the date of the slip shown (moves start from it)
 
-    // The save: "" for 新增 and 修改, "複製" for a copy (g傳回單號, g傳回日期).
-    void 儲存進貨資料(const QString& 種類);
-    void 刪除進貨單(const QString& 單號);
     // 修改 and show a slip.
     bool 依進貨單號顯示資料(const QString& 單號) { return 依單號顯示(單號); }
     // Numbering of the current line, then the totals from the grid.
@@ -65,19 +66,24 @@ class frm進貨作業系統1 : public 單據表單 {
     void 新單據() override;
     QString 最新單號(bool* 錯誤) override;
     int 移動單號(移動方向 方向, QString* 單號) override;
-    int 顯示單據(const QString& 單號) override;
-    void 儲存記錄() override { 儲存進貨資料({}); }
-    void 刪除記錄() override { 刪除進貨單(m目前單號); }
     QString 挑選片語(const QString& 類別) override;
     void 明細游標已移動() override;
     void 明細已變更(int 列, int 欄) override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
 
   private:
+    // The display, save (a copy takes g傳回單號, g傳回日期) and delete
+    // declared on the kit (frm進貨作業系統1_單據.cpp).
+    void 宣告單據步驟();
+    void 顯示表頭(const 進貨單& 單, const 進貨廠商& 廠商, const QString& 傳票ID,
+                  const QString& 戳記);
+    QVector<欄位檢查> 儲存檢查(bool 修改);
     void 建立表頭事件();
     void 建立明細事件();
-    void 廠商Enter();
-    void 人員查找(QLineEdit* 代號, QLabel* 名稱, bool 開啟清單);
+    // The exact look-ups behind the party boxes: the code found ("" none).
+    QString 查詢廠商(const QString& 鍵);
+    QString 查詢人員(const QString& 鍵, QString* 名稱 = nullptr);
+    void 儲存特別注意();
     // An active product by code or name put on the line 列 (false: none).
     bool 填入產品(int 列, const QString& 代號或名稱);
     // The product pick-list with 鍵; the products chosen follow the last

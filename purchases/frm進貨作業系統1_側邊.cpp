@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <memory>
 
+#include "core/表單交接.h"
 #include "core/frm複製資料.h"
 #include "core/frm記錄.h"
 #include "core/使用者權限.h"
@@ -41,7 +42,6 @@
 #include "purchases/進貨查詢.h"
 #include "purchases/進貨清單.h"
 #include "purchases/進貨資料.h"
-#include "core/表單交接.h"
 
 namespace {
 
@@ -69,10 +69,6 @@ void frm進貨作業系統1::建立週邊() {
     建立側邊按鈕();
     建立查詢面板();
     建立列印面板();
-    scmd離開MEMO = new QPushButton(QStringLiteral("離開"), picMEMO);
-    scmd離開MEMO->setObjectName(QStringLiteral("scmd離開MEMO"));
-    picMEMO->layout()->addWidget(scmd離開MEMO);
-    QObject::connect(scmd離開MEMO, &QPushButton::clicked, picMEMO, &QWidget::hide);
     複製鈕停用();
 }
 
@@ -213,7 +209,7 @@ void frm進貨作業系統1::複製進貨單() {
     // number another station took meanwhile is not refused as a duplicate; a
     // number typed by the user is kept.
     if (交接區().g傳回單號.trimmed() == 提案) 交接區().g傳回單號.clear();
-    儲存進貨資料(QStringLiteral("複製"));
+    儲存單據(true);
 }
 
 void frm進貨作業系統1::帶入歷史明細(const QString& 模式) {

@@ -149,13 +149,13 @@ void frm進貨作業系統1::明細重算() {
 }
 
 void frm進貨作業系統1::重算合計() {
-    QVector<進貨明細列> 明細 = 表格轉陣列(m明細筆數);
+    QVector<進貨明細列> 明細 = 表格轉明細(進貨明細欄(), m明細筆數);
     const bool 設定4 = g().g設定4 == QLatin1String("1");
     const auto t = 進貨資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率, 設定4);
     載入([&] {
         if (設定4)
             for (int r = 0; r < 明細.size(); ++r)
-                fml明細->設定數值(r + 1, 欄小計, val(明細[r][進貨欄::小計]));
+                fml明細->設定數值(r + 1, 欄小計, val(明細[r].小計));
         txt成本->setText(數(t.成本));
         if (!t.有效) return;
         txt合計->setText(數(t.合計));

@@ -6,16 +6,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
+#include "core/表單交接.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
+#include "platform/forms/單據對象.h"
 #include "platform/forms/訊息.h"
 #include "purchases/frm進貨作業系統1.h"
 #include "purchases/frm進貨作業系統1_工具.h"
 #include "purchases/進貨查詢.h"
 #include "purchases/進貨資料.h"
-#include "core/表單交接.h"
 
 using namespace 進貨表單;
 
@@ -25,41 +27,44 @@ void frm進貨作業系統1::建立表頭事件() {
         txt廠商產品->clear();
         txt特別注意->clear();
     });
-    QObject::connect(txt廠商代號, &QLineEdit::editingFinished, this, [this] {
-        if (載入中() || !txt廠商代號->isModified()) return;
-        txt廠商代號->setModified(false);
-        廠商Enter();
-    });
-    QObject::connect(scmd廠商代號, &QPushButton::clicked, this, [this] {
-        const auto r = 開啟廠商輔助視窗(txt廠商代號->text().trimmed(), this);
-        if (r.isEmpty() || r[0].toString().trimmed().isEmpty()) return;
-        依廠商代號填入(r[0].toString().trimmed(), true);
-        txt申購人員代號->setFocus();
-    });
-    QObject::connect(txt廠商產品, &QLineEdit::textChanged, this, [this](const QString& t) {
-        交接區().g產品視窗範圍 = t.trimmed() == QLatin1String("V") ? QStringLiteral("-8") : QString();
-    });
-    QObject::connect(txt特別注意, &QPlainTextEdit::textChanged, this, [this] {
-        picMEMO->setVisible(!txt特別注意->toPlainText().trimmed().isEmpty());
-    });
-    QObject::connect(cmd儲存特別注意, &QPushButton::clicked, this, [this] {
-        連線試行(g().g連線字串, QStringLiteral("儲存特別注意錯誤"), this, [&](資料庫連線& cn) {
-            if (進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText()))
-                提示訊息(QStringLiteral("MEMO資料儲存完畢!"), QStringLiteral("資料更新"), this);
-            else
-                警告訊息(QStringLiteral("查無此廠商, MEMO資料未儲存!"), QStringLiteral("警告"),
-                         this);
-        });
-    });
+    // The vendor and the staff: typed (code or name) and looked up when the
+    // box is left, else chosen in their pick-lists.
+    設定對象查找(this, {.代號 = txt廠商代號,
+                        .挑選鈕 = scmd廠商代號,
+                        .查詢 = [this](const QString& 鍵) { return 查詢廠商(鍵); },
+                        .挑選 =
+                            [this](const QString& 鍵) {
+                                return 開啟廠商輔助視窗(鍵, this).value(0).toString().trimmed();
+                            },
+                        .填入 = [this](const QString& 代號) { 依廠商代號填入(代號, true); },
+                        .空白不查 = true,
+                        .按鈕下一欄 = txt申購人員代號,
+                        .離開時查 = true});
     for (auto [代號, 名稱] :
          {std::pair{txt申購人員代號, lbl申購人員}, {txt採購人員代號, lbl採購人員}}) {
         QObject::connect(代號, &QLineEdit::textEdited, 名稱, &QLabel::clear);
-        QObject::connect(代號, &QLineEdit::editingFinished, this, [this, 代號, 名稱] {
-            if (載入中() || !代號->isModified()) return;
-            代號->setModified(false);
-            人員查找(代號, 名稱, true);
-        });
+        設定對象查找(this, {.代號 = 代號,
+                            .查詢 = [this](const QString& 鍵) { return 查詢人員(鍵); },
+                            .挑選 =
+                                [this](const QString& 鍵) {
+                                    return 開啟業務輔助視窗(鍵, false, false, this)
+                                        .value(0)
+                                        .toString()
+                                        .trimmed();
+                                },
+                            .填入 =
+                                [this, 代號, 名稱](const QString& 碼) {
+                                    QString 名;
+                                    查詢人員(碼, &名);
+                                    代號->setText(碼);
+                                    名稱->setText(名);
+                                },
+                            .空白不查 = true,
+                            .離開時查 = true});
     }
+    QObject::connect(txt廠商產品, &QLineEdit::textChanged, this, [this](const QString& t) {
+        交接區().g產品視窗範圍 = t.trimmed() == QLatin1String("V") ? QStringLiteral("-8") : QString();
+    });
     QObject::connect(cmd日期, &QPushButton::clicked, this, [this] {
         if (txt帳款確認->isEnabled() && !txt帳款確認->isReadOnly())
             txt帳款確認->setText(今日民國日期());
@@ -78,6 +83,15 @@ void frm進貨作業系統1::建立表頭事件() {
     });
     QObject::connect(txt稅額, &QLineEdit::textEdited, this,
                      [this] { txt總計->setText(數(val(txt合計->text()) + val(txt稅額->text()))); });
+}
+
+void frm進貨作業系統1::儲存特別注意() {
+    連線試行(g().g連線字串, QStringLiteral("儲存特別注意錯誤"), this, [&](資料庫連線& cn) {
+        if (進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText()))
+            提示訊息(QStringLiteral("MEMO資料儲存完畢!"), QStringLiteral("資料更新"), this);
+        else
+            警告訊息(QStringLiteral("查無此廠商, MEMO資料未儲存!"), QStringLiteral("警告"), this);
+    });
 }
 
 bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool 含停用) {
@@ -99,35 +113,18 @@ bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool �
     return true;
 }
 
-void frm進貨作業系統1::廠商Enter() {
-    if (pic付款紀錄->isVisible()) return;
-    const QString 鍵 = txt廠商代號->text().trimmed();
-    if (鍵.isEmpty()) {
-        lbl廠商簡稱->clear();
-        return;
-    }
-    if (依廠商代號填入(鍵, false)) return;
-    const auto r = 開啟廠商輔助視窗(鍵, this);
-    if (!r.isEmpty() && !r[0].toString().trimmed().isEmpty())
-        依廠商代號填入(r[0].toString().trimmed(), true);
+QString frm進貨作業系統1::查詢廠商(const QString& 鍵) {
+    進貨廠商 v;
+    bool 有 = false;
+    連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this,
+             [&](資料庫連線& cn) { 有 = 進貨查詢::廠商(cn, 鍵, false, &v); });
+    return 有 ? v.廠商代號 : QString();
 }
 
-void frm進貨作業系統1::人員查找(QLineEdit* 代號, QLabel* 名稱, bool 開啟清單) {
-    const QString 鍵 = 代號->text().trimmed();
-    if (鍵.isEmpty()) {
-        名稱->clear();
-        return;
-    }
+QString frm進貨作業系統1::查詢人員(const QString& 鍵, QString* 名稱) {
     QString 碼, 名;
-    資料庫連線 cn(g().g連線字串);
-    if (!進貨查詢::人員(cn, 鍵, &碼, &名) && 開啟清單) {
-        const auto r = 開啟業務輔助視窗(鍵, false, false, this);
-        if (!r.isEmpty() && !r[0].toString().trimmed().isEmpty()) {
-            碼 = r[0].toString().trimmed();
-            名 = r.size() > 1 ? r[1].toString().trimmed() : QString();
-        }
-    }
-    if (碼.isEmpty()) return;
-    代號->setText(碼);
-    名稱->setText(名);
+    連線試行(g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"), this,
+             [&](資料庫連線& cn) { 進貨查詢::人員(cn, 鍵, &碼, &名); });
+    if (名稱) *名稱 = 名;
+    return 碼;
 }

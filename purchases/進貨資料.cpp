@@ -10,6 +10,13 @@
 #include "slips/單據記錄.h"
 #include "slips/庫存過帳.h"
 
+const QVector<QString 進貨明細列::*>& 進貨明細欄() {
+    using L = 進貨明細列;
+    static const QVector<QString L::*> 欄{&L::序,  &L::產品代號, &L::產品名稱, &L::數量, &L::單位,
+                                         &L::單價, &L::小計,     &L::成本價格, &L::成本, &L::備註};
+    return 欄;
+}
+
 namespace 進貨資料 {
 
 namespace {
@@ -18,7 +25,6 @@ const 單號規則 規則{QStringLiteral("進貨資料"), QStringLiteral("進貨
 
 QString 數(double v) { return 資料庫::數字文字(v); }
 double val(const QString& s) { return 資料庫::val(s); }
-QString 格(const 進貨明細列& 列, int c) { return c < 列.size() ? 列[c] : QString(); }
 QString 參考(const QString& 單號) { return QStringLiteral("進") + 單號; }
 
 const QString 表頭欄位 = QStringLiteral(
@@ -57,16 +63,16 @@ bool 已入庫(const 進貨表頭& h) { return !h.帳款確認.trimmed().isEmpty
 void 寫入明細(資料庫連線& cn, const QString& 單號, const 進貨表頭& h, const QString& 簡稱,
               const QVector<進貨明細列>& 明細, bool 記價) {
     for (const auto& 列 : 明細) {
-        const QString 代號 = 格(列, 進貨欄::產品代號).trimmed();
-        const double 數量 = val(格(列, 進貨欄::數量));
-        const double 單價 = val(格(列, 進貨欄::單價));
+        const QString 代號 = 列.產品代號.trimmed();
+        const double 數量 = val(列.數量);
+        const double 單價 = val(列.單價);
         cn.執行(QStringLiteral(
                     "INSERT INTO 進貨明細 (序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, "
                     "成本價格, 成本, 備註, 進貨單號) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {val(格(列, 進貨欄::序)), 代號, 格(列, 進貨欄::產品名稱).trimmed(), 數(數量),
-                 格(列, 進貨欄::單位).trimmed(), 數(單價), 數(val(格(列, 進貨欄::小計))),
-                 數(val(格(列, 進貨欄::成本價格))), 數(val(格(列, 進貨欄::成本))),
-                 格(列, 進貨欄::備註).trimmed(), 單號});
+                {val(列.序), 代號, 列.產品名稱.trimmed(), 數(數量),
+                 列.單位.trimmed(), 數(單價), 數(val(列.小計)),
+                 數(val(列.成本價格)), 數(val(列.成本)),
+                 列.備註.trimmed(), 單號});
         if (記價) 記錄價格(cn, h.廠商代號, 簡稱, h.異動日期, 代號, 數量, 單價);
     }
 }
@@ -91,8 +97,8 @@ bool 總計相符(const 進貨表頭& h) { return std::fabs(h.合計 + h.稅額 
 void 移動庫存(資料庫連線& cn, const 進貨表頭& h, const QVector<進貨明細列>& 明細, double 方向) {
     if (h.帳款確認.trimmed().isEmpty()) return;
     for (const auto& 列 : 明細)
-        庫存過帳::調整產品(cn, 格(列, 進貨欄::產品代號).trimmed(),
-                           方向 * val(格(列, 進貨欄::數量)));
+        庫存過帳::調整產品(cn, 列.產品代號.trimmed(),
+                           方向 * val(列.數量));
 }
 
 void 記錄價格(資料庫連線& cn, const QString& 廠商代號, const QString& 簡稱, const QString& 日期,
@@ -159,7 +165,8 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單) {
     單->明細.clear();
     for (; !明.eof(); 明.MoveNext()) {
         進貨明細列 列;
-        for (int i = 0; i < 進貨欄::欄數; ++i) 列.append(明.文字(i));
+        int i = 0;
+        for (QString 進貨明細列::*m : 進貨明細欄()) 列.*m = 明.文字(i++);
         單->明細.append(列);
     }
     return true;
@@ -194,10 +201,7 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
             h.發票號碼.clear();
             h.帳款確認.clear();
             h.報價單號.clear();
-            for (int i = 0; i < 明細.size(); ++i) {
-                while (明細[i].size() < 進貨欄::欄數) 明細[i].append(QString());
-                明細[i][進貨欄::序] = QString::number(i + 1);
-            }
+            for (int i = 0; i < 明細.size(); ++i) 明細[i].序 = QString::number(i + 1);
         }
         if (!已入庫(h)) h.請款年月.clear();
         if (要求.交易前工作) 要求.交易前工作(cn, h);
@@ -205,7 +209,7 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
         QString 原傳票ID;
         if (修改) {
             const QString& 舊號 = 要求.目前單號;
-            const 進貨單 舊 = 讀取未變(cn, 舊號, 要求.顯示戳記);
+            const 進貨單 舊 = 讀取未變(cn, 舊號, 要求.顯示影像);
             if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「採購單號」欄位不可為空白!"));
             單據記錄::改連結(cn, QStringLiteral("入庫作業"), QStringLiteral("進貨單號"), 舊號,
                              單號);
@@ -331,11 +335,9 @@ double 整數金額(double 值) {
     合計金額 r;
     double S = 0;
     for (auto& 列 : 明細) {
-        while (列.size() < 進貨欄::欄數) 列.append(QString());
-        if (重算小計)
-            列[進貨欄::小計] = 數(整數金額(val(列[進貨欄::數量]) * val(列[進貨欄::單價])));
-        S += val(列[進貨欄::小計]);
-        r.成本 += val(列[進貨欄::成本]);
+        if (重算小計) 列.小計 = 數(整數金額(val(列.數量) * val(列.單價)));
+        S += val(列.小計);
+        r.成本 += val(列.成本);
     }
     r.成本 = 整數金額(r.成本);
     const QString 別 = 稅率別.trimmed();

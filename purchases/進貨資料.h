@@ -10,13 +10,10 @@
 // received slip, in the billing month of its receipt date.
 
 #include <QDate>
-#include <QDateTime>
 #include <QString>
-#include <QStringList>
 #include <QVector>
-#include <functional>
 
-#include "slips/單據交易.h"
+#include "slips/單據作業.h"
 
 class 資料庫連線;
 
@@ -31,11 +28,12 @@ struct 進貨表頭 {
     QString 請款年月;
 };
 
-// The ten line columns in grid order (序 ... 備註), as grid text.
-namespace 進貨欄 {
-enum { 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, 成本, 備註, 欄數 };
-}
-using 進貨明細列 = QStringList;
+// A line as the grid holds it (text; the service reads the numbers).
+struct 進貨明細列 {
+    QString 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, 成本, 備註;
+};
+// The members in grid order (the grid's first ten columns, the stored columns).
+const QVector<QString 進貨明細列::*>& 進貨明細欄();
 
 // A stored slip.
 struct 進貨單 {
@@ -44,38 +42,12 @@ struct 進貨單 {
     QVector<進貨明細列> 明細;  // ordered by 序, the ten columns as stored text
 };
 
-// The settings and session values a save reads.
-struct 進貨作業環境 {
-    QString 連線字串;
-    bool 依日編號 = false;    // 設定1 "1"
-    bool 不產生傳票 = false;  // 設定8 "1"
-    QString 使用者;
-    QDateTime 時刻;  // the save's time (the program's clock)
-};
-
-enum class 進貨儲存種類 { 新增, 修改, 複製 };
-
-struct 進貨儲存要求 {
-    進貨儲存種類 種類 = 進貨儲存種類::新增;
-    // 修改: the number the slip is stored under (表頭.進貨單號 may be a new
-    // number the user was allowed to type) and its stamp when it was shown
-    // ("" skips the check).
-    QString 目前單號;
-    QString 顯示戳記;
-    // 新增: an empty number is drawn from the slip date's prefix. 複製: the
-    // copy's number (empty: drawn from today's prefix) and date in 表頭.
-    進貨表頭 表頭;
-    QVector<進貨明細列> 明細;
-    // The caller's own work, run first inside the save's transaction on its
-    // connection, before the number is taken from the header (a document the
-    // slip is made from is linked there, a proposed number drawn again).
-    std::function<void(資料庫連線&, 進貨表頭&)> 交易前工作;
-};
-
-struct 進貨儲存結果 : 單據交易::結果 {
-    QString 單號;    // the slip saved (the copy's for a copy)
-    QString 傳票ID;  // "" when no voucher was written
-};
+using 進貨作業環境 = 單據作業環境;
+using 進貨儲存種類 = 單據儲存種類;
+// 交易前工作 runs; 建議單號 is not used (a copy's empty number is drawn from
+// today's prefix).
+using 進貨儲存要求 = 單據儲存要求<進貨表頭, 進貨明細列>;
+using 進貨儲存結果 = 單據儲存結果<進貨明細列>;
 
 namespace 進貨資料 {
 

@@ -34,7 +34,6 @@ double val(const QString& s) { return 資料庫::val(s); }
 int 數字點(int k) { return 按鍵過濾(k, 3); }
 int 數字(int k) { return 按鍵過濾(k, 1); }
 
-報價作業環境 環境() { return {g().g連線字串, g().g使用者, 系統時鐘::現在()}; }
 }  // namespace
 
 frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據表單(父) {
@@ -272,12 +271,12 @@ void frm報價作業系統::刪除(const QString& 單號) {
         警告訊息(拒絕, QStringLiteral("警告"), this);
         return;
     }
-    刪除單據([&] { return 報價資料::刪除(環境(), 單號, m顯示影像); }, true);
+    刪除單據([&] { return 報價資料::刪除(單據環境(g()), 單號, m顯示影像); }, true);
 }
 
 void frm報價作業系統::成交(bool 是) {
     QString 現在;
-    const auto r = 報價資料::設定成交(環境(), m目前單號, m顯示影像, 是, &現在);
+    const auto r = 報價資料::設定成交(單據環境(g()), m目前單號, m顯示影像, 是, &現在);
     if (!r.成功) 錯誤訊息(r.訊息, r.標題, this);
     txt成交->setText(現在);
     txt客戶代號->setReadOnly(現在 == QLatin1String("Y"));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "core/表單交接.h"
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
@@ -15,24 +16,6 @@
 #include "quotations/frm報價作業系統.h"
 #include "quotations/報價資料.h"
 #include "sales/銷貨資料.h"
-#include "core/表單交接.h"
-
-namespace {
-
-報價作業環境 環境() { return {g().g連線字串, g().g使用者, 系統時鐘::現在()}; }
-
-template <class E>
-E 單據環境() {
-    E e;
-    e.連線字串 = g().g連線字串;
-    e.依日編號 = g().g設定1 == QLatin1String("1");
-    e.不產生傳票 = g().g設定8 == QLatin1String("1");
-    e.使用者 = g().g使用者;
-    e.時刻 = 系統時鐘::現在();
-    return e;
-}
-
-}  // namespace
 
 const QVector<表頭對應<報價表頭>>& frm報價作業系統::表頭對應表() {
     using H = 報價表頭;
@@ -84,10 +67,10 @@ void frm報價作業系統::儲存報價單(const QString& 種類) {
             w->setFocus();
     };
     // The checks come before the question, so a refused entry is not asked.
-    if (const auto c = 報價資料::儲存檢查(環境(), q, 標題); !c.成功) return 拒絕(c);
+    if (const auto c = 報價資料::儲存檢查(單據環境(g()), q, 標題); !c.成功) return 拒絕(c);
     if (修改 && !詢問訊息(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), this))
         return;
-    const auto r = 報價資料::儲存(環境(), q, 標題);
+    const auto r = 報價資料::儲存(單據環境(g()), q, 標題);
     if (!r.成功) return 拒絕(r);
     if (!複製 && !修改) txt報價單號->setText(r.單號);
     儲存完畢訊息(複製);
@@ -117,13 +100,11 @@ void frm報價作業系統::轉單完成(const 轉單結果& r) {
 }
 
 void frm報價作業系統::轉銷貨(const QString& 建議單號) {
-    auto e = 單據環境<銷貨作業環境>();
-    e.元件扣庫存 = g().g設定11 == QLatin1String("1");
-    轉單完成(報價資料::轉銷貨(e, 轉單內容(建議單號, g().g銷貨作業細部)));
+    轉單完成(報價資料::轉銷貨(單據環境(g()), 轉單內容(建議單號, g().g銷貨作業細部)));
 }
 
 void frm報價作業系統::轉進貨(const QString& 建議單號) {
     轉單要求 q = 轉單內容(建議單號, g().g進貨作業細部);
     q.廠商代號 = 交接區().g主檔代號;
-    轉單完成(報價資料::轉進貨(單據環境<進貨作業環境>(), q));
+    轉單完成(報價資料::轉進貨(單據環境(g()), q));
 }

@@ -12,11 +12,9 @@
 #include <QStringList>
 #include <QVector>
 
-#include "slips/單據交易.h"
+#include "slips/單據作業.h"
 
 class 資料庫連線;
-struct 銷貨作業環境;
-struct 進貨作業環境;
 
 // The header as the form holds it (text trimmed by the service; amounts are
 // the values of the boxes).
@@ -42,32 +40,15 @@ struct 報價單 {
     QVector<報價明細列> 明細;  // by 序 as numbers, the first eleven columns as stored
 };
 
-struct 報價作業環境 {
-    QString 連線字串;
-    QString 使用者;
-    QDateTime 時刻;  // the save's time (the program's clock)
-};
-
-enum class 報價儲存種類 { 新增, 修改, 複製 };
-
-struct 報價儲存要求 {
-    報價儲存種類 種類 = 報價儲存種類::新增;
-    // 修改: the number the quotation is stored under (表頭.報價單號 may be a
-    // new number) and its image taken when it was shown ("" skips the check).
-    QString 目前單號;
-    QString 顯示影像;
-    // 新增: an empty number is drawn from the quotation date's month.
-    // 複製: 表頭.報價單號 and 報價日期 are the copy's; a number left empty or
-    // as 建議單號 proposed it is drawn again inside the save (same month).
-    QString 建議單號;
-    報價表頭 表頭;
-    QVector<報價明細列> 明細;
-};
-
-struct 報價儲存結果 : 單據交易::結果 {
-    QString 單號;  // the quotation saved (the copy's for a copy)
-    QString 焦點;  // the box a refused check points at ("txt報價單號", ...)
-};
+using 報價作業環境 = 單據作業環境;
+using 報價儲存種類 = 單據儲存種類;
+// 新增: an empty number is drawn from the quotation date's month. 複製:
+// 表頭.報價單號 and 報價日期 are the copy's; a number left empty or as
+// 建議單號 proposed it is drawn again inside the save (same month). The
+// result's 焦點 names the box a refused check points at. 交易前工作 is not
+// used.
+using 報價儲存要求 = 單據儲存要求<報價表頭, 報價明細列>;
+using 報價儲存結果 = 單據儲存結果<報價明細列>;
 
 // A conversion of the quotation on screen into a slip.
 struct 轉單要求 {
@@ -170,7 +151,7 @@ bool 可轉單(bool 管理者, const QString& 細部, bool 銷貨);
 // sale 總計 ≠ 合計 + 稅額. Then one transaction links the quotation and posts
 // the slip through its service; "新銷貨單號重複!" / "新採購單號重複!" under
 // "轉銷貨錯誤" / "轉進貨錯誤" for a duplicate, nothing kept.
-轉單結果 轉銷貨(const 銷貨作業環境& 環境, const 轉單要求& 要求);
-轉單結果 轉進貨(const 進貨作業環境& 環境, const 轉單要求& 要求);
+轉單結果 轉銷貨(const 單據作業環境& 環境, const 轉單要求& 要求);
+轉單結果 轉進貨(const 單據作業環境& 環境, const 轉單要求& 要求);
 
 }  // namespace 報價資料

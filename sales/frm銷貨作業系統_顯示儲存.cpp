@@ -23,17 +23,6 @@
 
 namespace {
 
-銷貨作業環境 環境() {
-    銷貨作業環境 e;
-    e.連線字串 = g().g連線字串;
-    e.依日編號 = g().g設定1 == QLatin1String("1");
-    e.不產生傳票 = g().g設定8 == QLatin1String("1");
-    e.元件扣庫存 = g().g設定11 == QLatin1String("1");
-    e.使用者 = g().g使用者;
-    e.時刻 = 系統時鐘::現在();
-    return e;
-}
-
 // The header's controls and the stored header, in the order the display
 // fills them (a customer code's change clears its look-ups; the return stamp
 // dates itself when ticked; the salesperson's and driver's names follow).
@@ -215,7 +204,7 @@ void frm銷貨作業系統::儲存銷貨資料(const QString& 種類) {
     q.明細 = 表格轉陣列(m明細筆數);
     const QString 標題 =
         m作業模式() == 模式::新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
-    const auto r = 銷貨資料::儲存(環境(), q, 標題);
+    const auto r = 銷貨資料::儲存(單據環境(g()), q, 標題);
     if (!r.成功) {
         錯誤訊息(r.訊息, r.標題, this);
         return;
@@ -235,7 +224,7 @@ void frm銷貨作業系統::刪除銷貨單(const QString& 單號) {
         警告訊息(銷貨資料::收款訊息, QStringLiteral("警告"), this);
         return;
     }
-    刪除單據([&] { return 銷貨資料::刪除(環境(), 單號, m顯示影像); });
+    刪除單據([&] { return 銷貨資料::刪除(單據環境(g()), 單號, m顯示影像); });
 }
 
 void frm銷貨作業系統::其他工具鈕(const QString& 鍵) { 周邊工具鈕(鍵); }

@@ -14,7 +14,7 @@
 #include <QVector>
 #include <functional>
 
-#include "slips/單據交易.h"
+#include "slips/單據作業.h"
 
 class 資料庫連線;
 
@@ -39,41 +39,13 @@ struct 銷貨單 {
     QVector<銷貨明細列> 明細;  // ordered by 序, the eleven columns as stored text
 };
 
-// The settings and session values a save reads.
-struct 銷貨作業環境 {
-    QString 連線字串;
-    bool 依日編號 = false;    // 設定1 "1"
-    bool 不產生傳票 = false;  // 設定8 "1"
-    bool 元件扣庫存 = false;  // 設定11 "1"
-    QString 使用者;
-    QDateTime 時刻;  // the save's time (the program's clock)
-};
-
-enum class 銷貨儲存種類 { 新增, 修改, 複製 };
-
-struct 銷貨儲存要求 {
-    銷貨儲存種類 種類 = 銷貨儲存種類::新增;
-    // 修改: the stored number the slip was shown under (表頭.銷貨單號 may be a
-    // new number the user was allowed to type) and the stored image taken
-    // when it was shown ("" skips the check).
-    QString 目前單號;
-    QString 顯示影像;
-    // 新增: an empty number is drawn from the slip date's prefix. 複製: the
-    // copy's number (empty: drawn from today's prefix) and date; its 請款年月
-    // is the caller's (the customer's closing day and the new date).
-    銷貨表頭 表頭;
-    QVector<銷貨明細列> 明細;
-    // The caller's own work, run first inside the save's transaction on its
-    // connection, before the number is taken from the header (a document the
-    // slip is made from is linked there, a proposed number drawn again).
-    std::function<void(資料庫連線&, 銷貨表頭&)> 交易前工作;
-};
-
-struct 銷貨儲存結果 : 單據交易::結果 {
-    QString 單號;              // the slip saved (the copy's for a copy)
-    QString 傳票ID;            // "" when no voucher was written
-    QVector<銷貨明細列> 明細;  // the lines as stored, flags decided
-};
+using 銷貨作業環境 = 單據作業環境;
+using 銷貨儲存種類 = 單據儲存種類;
+// 交易前工作 runs; 建議單號 is not used. A copy's 請款年月 is the caller's
+// (the customer's closing day and the new date). The result's 明細 are the
+// lines as stored, their stock mode decided.
+using 銷貨儲存要求 = 單據儲存要求<銷貨表頭, 銷貨明細列>;
+using 銷貨儲存結果 = 單據儲存結果<銷貨明細列>;
 
 namespace 銷貨資料 {
 

@@ -1,3 +1,4 @@
+#include "core/表單交接.h"
 #include "statements/frm請款明細表.h"
 
 #include <QAction>
@@ -232,8 +233,8 @@ void frm請款明細表::列印請款明細表(bool 預覽, const QString& 模�
     s.g列印參數6 = x.年月末;
     s.g列印參數1 = x.客戶起;
     s.g列印參數2 = x.客戶末;
-    s.g視窗模式 = o.A4 ? QStringLiteral("A4") : QStringLiteral("中一刀");
-    x.紙張 = s.g視窗模式;
+    交接區().g視窗模式 = o.A4 ? QStringLiteral("A4") : QStringLiteral("中一刀");
+    x.紙張 = 交接區().g視窗模式;
     x.連線字串 = s.g連線字串;
 
     執行報表({.查詢 =

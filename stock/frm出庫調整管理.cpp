@@ -36,6 +36,7 @@ enum 明細欄 { 代號欄 = 1, 名稱欄 = 2, 數量欄 = 3 };
     離開鈕詢問 = false;
     建立單據畫面();
     建立明細();
+    宣告單據步驟();
     宣告顯示標籤({lbl庫存數});
     Enter至明細首格(txt備註);
     建立查詢面板();
@@ -160,34 +161,6 @@ int 庫存調整表單::移動單號(移動方向 方向, QString* 單號) {
     return 0;
 }
 
-int 庫存調整表單::顯示單據(const QString& 單號) {
-    忙碌游標 忙;
-    原明細 = {};
-    try {
-        資料庫連線 cn(g().g連線字串);
-        auto s = 讀取(cn, 種類_, 單號);
-        if (!s) return 9;
-        txt單號->setText(s->單號);
-        txt日期->setText(s->日期);
-        txt備註->setText(s->備註);
-        txt來源單號->setText(s->來源);
-        QVector<QStringList> 列們;
-        for (const auto& m : s->明細們) 列們.append({m.產品代號, m.產品名稱, m.數量});
-        陣列轉表格(列們);
-        m明細筆數 = s->明細們.size();
-        m原明細 = 列們;
-        原明細 = *s;
-        fml明細->設定作用中儲存格(1, 1);
-        設定明細按鈕();
-        顯示庫存(1);
-    } catch (const 資料庫錯誤&) {
-        return 9;
-    }
-    txt日期->setFocus();
-    全選文字(txt日期);
-    return 0;
-}
-
 單據 庫存調整表單::畫面單據() const {
     單據 s;
     s.單號 = txt單號->text().trimmed();
@@ -200,65 +173,73 @@ int 庫存調整表單::顯示單據(const QString& 單號) {
     return s;
 }
 
-void 庫存調整表單::刪除記錄() {
-    if (!txt來源單號->text().trimmed().isEmpty()) {
-        警告訊息(單據設定值().拒絕訊息, QStringLiteral("警告"), this);
-        return;
-    }
-    if (!記錄訊息::確定刪除(this)) return;
-    結果 r;
-    {
-        忙碌游標 忙;
-        r = 刪除(g().g連線字串, 種類_, m目前單號);
-    }
-    if (!r.成功了()) {
-        顯示訊息(r.訊息, 訊息按鈕::確定,
-                 r.結果值 == 結果::來源拒絕 ? 訊息圖示::驚嘆 : 訊息圖示::錯誤, r.標題, this);
-        return;
-    }
-    提示訊息(r.訊息, r.標題, this);
-    修改記錄();
+void 庫存調整表單::宣告單據步驟() {
+    const auto 明細欄 = QVector<QString 明細::*>{&明細::產品代號, &明細::產品名稱, &明細::數量};
+    宣告顯示<單據, 明細>({
+        .讀取 = [this](資料庫連線& cn, const QString& 單號, 單據* s) {
+            忙碌游標 忙;
+            原明細 = {};
+            auto 讀到 = 讀取(cn, 種類_, 單號);
+            if (讀到) *s = *讀到;
+            return 讀到.has_value();
+        },
+        .填入 = [this](const 單據& s) {
+            txt單號->setText(s.單號);
+            txt日期->setText(s.日期);
+            txt備註->setText(s.備註);
+            txt來源單號->setText(s.來源);
+            原明細 = s;
+        },
+        .明細 = [](const 單據& s) { return s.明細們; },
+        .欄 = 明細欄,
+        .顯示後 = [this](const 單據&) {
+            fml明細->設定作用中儲存格(1, 1);
+            設定明細按鈕();
+            顯示庫存(1);
+            txt日期->setFocus();
+            全選文字(txt日期);
+        },
+        .新單據 = false,
+    });
+    // A slip made by a sales or purchase slip is changed and deleted there.
+    const auto 來源拒絕 = [this] {
+        return txt來源單號->text().trimmed().isEmpty() ? QString() : 單據設定值().拒絕訊息;
+    };
+    宣告儲存({
+        .拒絕 = [來源拒絕](單據儲存種類) { return 來源拒絕(); },
+        .檢查 = [this](單據儲存種類) -> QVector<欄位檢查> {
+            const auto 查 = 檢查表頭(畫面單據());
+            const bool 空白 = 查.項目 == 檢查項目::單號日期空白;
+            return {{查.項目 != 檢查項目::無, 查.訊息, 空白, 空白 ? txt單號 : txt日期, true}};
+        },
+        .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
+            const bool 新增 = 種類 == 單據儲存種類::新增;
+            儲存要求 要求;
+            要求.新增 = 新增;
+            要求.目前單號 = m目前單號;
+            要求.原單據 = 原明細;
+            要求.新單據 = 畫面單據();
+            要求.提案單號 = 新增 ? 提案單號 : QString();
+            忙碌游標 忙;
+            return 存檔結果(儲存(g().g連線字串, 種類_, 要求));
+        },
+    });
+    宣告刪除({
+        .拒絕 = 來源拒絕,
+        .刪除 = [this] {
+            忙碌游標 忙;
+            return 存檔結果(刪除(g().g連線字串, 種類_, m目前單號));
+        },
+    });
 }
 
-void 庫存調整表單::儲存記錄() {
-    if (!txt來源單號->text().trimmed().isEmpty()) {
-        警告訊息(單據設定值().拒絕訊息, QStringLiteral("警告"), this);
-        return;
-    }
-    if (fml明細->編輯中()) fml明細->完成編輯();
-    補零日期欄位(txt日期, 0);
-    const 單據 新 = 畫面單據();
-    if (auto 查 = 檢查表頭(新); 查.項目 != 檢查項目::無) {
-        const bool 空白 = 查.項目 == 檢查項目::單號日期空白;
-        顯示訊息(查.訊息, 訊息按鈕::確定, 空白 ? 訊息圖示::錯誤 : 訊息圖示::驚嘆,
-                 QStringLiteral("錯誤"), this);
-        QLineEdit* 欄 = 空白 ? txt單號 : txt日期;
-        欄->setFocus();
-        全選文字(欄);
-        return;
-    }
-    const bool 新增 = 目前模式() != 模式::修改;
-    if (!新增 && !記錄訊息::確定更新(this)) return;
-    儲存要求 要求;
-    要求.新增 = 新增;
-    要求.目前單號 = m目前單號;
-    要求.原單據 = 原明細;
-    要求.新單據 = 新;
-    要求.提案單號 = 新增 ? 提案單號 : QString();
-    結果 r;
-    {
-        忙碌游標 忙;
-        r = 儲存(g().g連線字串, 種類_, 要求);
-    }
-    if (!r.成功了()) {
-        const 訊息圖示 圖示 = r.結果值 == 結果::來源拒絕 ? 訊息圖示::驚嘆 : 訊息圖示::錯誤;
-        顯示訊息(r.訊息, 訊息按鈕::確定, 圖示, r.標題, this);
-        if (r.列 >= 0) {
-            fml明細->setFocus();
-            fml明細->設定作用中儲存格(r.列 + 1, r.欄 + 1);
-        }
-        return;
-    }
-    提示訊息(r.訊息, r.標題, this);
-    依單號顯示(r.單號, false);
+單據存檔 庫存調整表單::存檔結果(const 結果& r) {
+    單據存檔 s;
+    s.成功 = r.成功了();
+    s.訊息 = r.訊息;
+    s.標題 = r.標題;
+    s.單號 = r.單號;
+    s.列 = r.列 + 1;
+    s.欄 = r.欄 + 1;
+    return s;
 }

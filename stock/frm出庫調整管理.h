@@ -3,7 +3,8 @@
 // the kind of slip (tables, origin box, refusal, stock sign, labels, the
 // leaving questions, the query and list names), declared on the slip-form
 // kit: a header row (number, date, remark, the hidden origin) over the line
-// grid fml明細 (code, name, quantity). The grid's handling is in
+// grid fml明細 (code, name, quantity), its display, save and delete declared
+// around the stock adjustment service. The grid's handling is in
 // frm出庫調整管理_明細.cpp, the query and print panels in
 // frm出庫調整管理_查詢列印.cpp.
 
@@ -43,9 +44,6 @@ class 庫存調整表單 : public 單據表單 {
     void 新單據() override;
     QString 最新單號(bool* 錯誤) override;
     int 移動單號(移動方向 方向, QString* 單號) override;
-    int 顯示單據(const QString& 單號) override;
-    void 刪除記錄() override;
-    void 儲存記錄() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 準備列印面板() override;
@@ -54,6 +52,9 @@ class 庫存調整表單 : public 單據表單 {
 
   private:
     void 建立單據畫面();
+    // The display, save and delete declared on the slip kit.
+    void 宣告單據步驟();
+    static 單據存檔 存檔結果(const 庫存調整::結果& r);
     void 建立查詢面板();
     void 建立列印面板();
     // The grid (frm出庫調整管理_明細.cpp): the line buttons, the product

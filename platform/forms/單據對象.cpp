@@ -23,7 +23,13 @@ void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定) {
         if (!代號.isEmpty() || 設定.未選填入) 設定.填入(代號);
         if (設定.下一欄) 設定.下一欄->setFocus();
     };
-    if (設定.下一欄) {
+    if (設定.離開時查) {
+        QObject::connect(框, &QLineEdit::editingFinished, 表單, [Enter, 框] {
+            if (!框->isModified()) return;
+            框->setModified(false);
+            Enter();
+        });
+    } else if (設定.下一欄) {
         停用Enter換欄(框);
         QObject::connect(框, &QLineEdit::returnPressed, 表單, Enter);
     } else {
@@ -38,34 +44,49 @@ void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定) {
     });
 }
 
-備忘面板 建立備忘面板(單據表單* 表單, const QString& 面板名稱, const QString& 標題,
-                      const QString& 文字名稱, std::function<void()> 儲存) {
+備忘面板 建立備忘面板(單據表單* 表單, const 備忘面板設定& 設定, std::function<void()> 儲存) {
     備忘面板 p;
-    p.面板 = new QWidget(表單, Qt::Tool);
-    p.面板->setObjectName(面板名稱);
-    p.面板->setWindowTitle(標題);
-    auto* 版 = new QVBoxLayout(p.面板);
+    p.面板 = 設定.嵌入 ? new QWidget(設定.嵌入) : new QWidget(表單, Qt::Tool);
+    p.面板->setObjectName(設定.面板名稱);
+    p.面板->setWindowTitle(設定.標題);
     p.文字 = new QPlainTextEdit(p.面板);
-    p.文字->setObjectName(文字名稱);
+    p.文字->setObjectName(設定.文字名稱);
     停用Enter換欄(p.文字);
-    版->addWidget(p.文字);
-    auto* 鈕列 = new QHBoxLayout;
     p.儲存 = new QPushButton(QStringLiteral("儲存"), p.面板);
-    p.儲存->setObjectName(QStringLiteral("scmd儲存"));
+    p.儲存->setObjectName(設定.儲存名稱);
     p.離開 = new QPushButton(QStringLiteral("離開"), p.面板);
     p.離開->setObjectName(QStringLiteral("scmd離開MEMO"));
-    鈕列->addWidget(p.儲存);
-    鈕列->addWidget(p.離開);
-    版->addLayout(鈕列);
+    if (設定.嵌入) {
+        // One row within the header: a short box, then the buttons.
+        auto* 版 = new QHBoxLayout(p.面板);
+        p.文字->setMaximumHeight(60);
+        版->addWidget(p.文字, 1);
+        版->addWidget(p.儲存);
+        版->addWidget(p.離開);
+    } else {
+        auto* 版 = new QVBoxLayout(p.面板);
+        版->addWidget(p.文字);
+        auto* 鈕列 = new QHBoxLayout;
+        鈕列->addWidget(p.儲存);
+        鈕列->addWidget(p.離開);
+        版->addLayout(鈕列);
+    }
     QObject::connect(p.儲存, &QPushButton::clicked, 表單, std::move(儲存));
     QObject::connect(p.離開, &QPushButton::clicked, p.面板, &QWidget::hide);
-    // On a new slip the memo pops up while it holds text.
-    QObject::connect(p.文字, &QPlainTextEdit::textChanged, 表單, [表單, p] {
-        if (表單->目前模式() == 模式::新增)
+    // The memo pops up while it holds text (on a new slip only, unless told).
+    const bool 只在新增 = 設定.只在新增;
+    QObject::connect(p.文字, &QPlainTextEdit::textChanged, 表單, [表單, p, 只在新增] {
+        if (!只在新增 || 表單->目前模式() == 模式::新增)
             p.面板->setVisible(!p.文字->toPlainText().trimmed().isEmpty());
     });
     p.面板->hide();
     return p;
+}
+
+備忘面板 建立備忘面板(單據表單* 表單, const QString& 面板名稱, const QString& 標題,
+                      const QString& 文字名稱, std::function<void()> 儲存) {
+    return 建立備忘面板(表單, {.面板名稱 = 面板名稱, .標題 = 標題, .文字名稱 = 文字名稱},
+                        std::move(儲存));
 }
 
 void 備忘儲存結果(bool 已寫入, const QString& 無對象訊息, QWidget* 父視窗) {

@@ -46,10 +46,14 @@ struct 對象查找設定 {
     bool 按鈕全部 = false;
     // After a choice with the pick button (none: 下一欄).
     QWidget* 按鈕下一欄 = nullptr;
+    // The look-up runs when the box is left changed by the user (Enter, Tab,
+    // a click elsewhere), not on Enter alone; text put in by the program
+    // looks nothing up.
+    bool 離開時查 = false;
 };
 
-// Connects Enter in the code box (a read-only or disabled box does nothing)
-// and the pick button. Call it from the form's first activation, so that the
+// Connects Enter in the code box (a read-only or disabled box does nothing),
+// or with 離開時查 the leaving of a changed box, and the pick button. Call it from the form's first activation, so that the
 // party's Enter step runs before Enter moves on.
 void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定);
 
@@ -60,8 +64,20 @@ struct 備忘面板 {
     QPushButton* 離開 = nullptr;
 };
 
+struct 備忘面板設定 {
+    QString 面板名稱, 標題, 文字名稱;
+    QString 儲存名稱 = QStringLiteral("scmd儲存");
+    // A panel inside this container (the form places it), its box and
+    // buttons in a row, instead of a tool window.
+    QWidget* 嵌入 = nullptr;
+    // It shows itself while the box holds text on a new slip only (false: in
+    // every mode, a displayed slip's memo too).
+    bool 只在新增 = true;
+};
 // The memo panel named 面板名稱 with its box 文字名稱 and the buttons
-// scmd儲存 and scmd離開MEMO; 儲存 runs the form's save of the memo.
+// 儲存 (scmd儲存) and 離開 (scmd離開MEMO, hides it); 儲存 runs the form's
+// save of the memo.
+備忘面板 建立備忘面板(單據表單* 表單, const 備忘面板設定& 設定, std::function<void()> 儲存);
 備忘面板 建立備忘面板(單據表單* 表單, const QString& 面板名稱, const QString& 標題,
                       const QString& 文字名稱, std::function<void()> 儲存);
 

@@ -6,12 +6,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "platform/forms/欄位工具.h"
+
 bool 通過檢查(const QVector<欄位檢查>& 檢查表, QWidget* 父視窗) {
     for (const auto& c : 檢查表) {
         if (!c.失敗) continue;
         顯示訊息(c.訊息, 訊息按鈕::確定, c.嚴重 ? 訊息圖示::錯誤 : 訊息圖示::驚嘆,
-                 QStringLiteral("錯誤"), 父視窗);
+                 c.標題.isEmpty() ? QStringLiteral("錯誤") : c.標題, 父視窗);
         if (c.焦點) c.焦點->setFocus();
+        if (c.焦點 && c.全選) 全選文字(c.焦點);
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 // Small steps a slip form's save and delete share around its posting
 // service: the header checks in their order (the first that fails is said
-// under "錯誤" and takes the focus) and the message of a failed save or
+// under "錯誤", or its own title, and takes the focus) and the message of a failed save or
 // delete (a refusal under "警告" with the exclamation icon, anything else
 // with the critical icon under its own title).
 //
@@ -29,12 +29,31 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
+#include "platform/system/系統.h"
+#include "slips/單據作業.h"
+
+// The posting services' environment from the session (g()): its connection,
+// the numbering and voucher settings (設定1, 設定8, 設定11 "1"), the user and
+// the program clock's time of the save.
+template <class 工作階段>
+單據作業環境 單據環境(const 工作階段& s) {
+    單據作業環境 e;
+    e.連線字串 = s.g連線字串;
+    e.依日編號 = s.g設定1 == QLatin1String("1");
+    e.不產生傳票 = s.g設定8 == QLatin1String("1");
+    e.元件扣庫存 = s.g設定11 == QLatin1String("1");
+    e.使用者 = s.g使用者;
+    e.時刻 = 系統時鐘::現在();
+    return e;
+}
 
 struct 欄位檢查 {
     bool 失敗 = false;
     QString 訊息;
     bool 嚴重 = true;  // critical icon; false: exclamation
     QWidget* 焦點 = nullptr;
+    bool 全選 = false;  // the focused box's text selected
+    QString 標題 = {};   // "" : "錯誤"
 };
 
 // True when no check fails; else the first failing one is shown and its

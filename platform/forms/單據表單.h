@@ -104,6 +104,70 @@ void 最少字寬(QWidget* 框, int 字數);
 // that a row of short buttons fits a narrow window.
 void 緊湊按鈕(QWidget* 容器);
 
+// What a slip's save, display and delete declare; the kit runs the steps
+// every slip shares around them (單據表單::宣告儲存, 宣告顯示, 宣告刪除).
+//
+// The save, in this order: the form's refusal (rights), the grid's edit
+// ended, 準備 (recompute, look-ups that may fail), every ROC-date header
+// field padded, the checks in order (the first failing one said under "錯誤"
+// and its box focused), "確定更新此筆資料?" in 修改 (not for a copy), the
+// service called with the kind and the failure title ("儲存錯誤" in 新增,
+// else "更新錯誤"), a failure shown (顯示單據失敗), else "資料儲存完畢!" /
+// "資料更新完畢!" / "資料複製完畢!" and the saved slip shown again.
+struct 單據存檔 : 單據交易::結果 {
+    QString 單號;          // the slip saved
+    bool 已說明 = false;  // a failure the call said itself (nothing more shown)
+    // Where a failure points: the header box named 焦點, or the grid's cell
+    // 列, 欄 (1-based; 0 none).
+    QString 焦點;
+    int 列 = 0, 欄 = 0;
+    單據存檔() = default;
+    // Any service result with a 單號 (單據儲存結果<L>, a conversion's).
+    template <class R>
+    單據存檔(const R& r) : 單據交易::結果(r), 單號(r.單號) {
+        if constexpr (requires { r.焦點; }) 焦點 = r.焦點;
+    }
+    static 單據存檔 已說明失敗() {
+        單據存檔 r;
+        r.已說明 = true;
+        return r;
+    }
+};
+struct 單據儲存宣告 {
+    // A refusal before anything is touched ("" goes on), said under "警告".
+    std::function<QString(單據儲存種類)> 拒絕 = {};
+    // After the grid's edit ended, before the dates are padded; false ends
+    // the save (the step said why).
+    std::function<bool(單據儲存種類)> 準備 = {};
+    // The header checks in their order (a step may tidy the boxes first).
+    std::function<QVector<欄位檢查>(單據儲存種類)> 檢查 = {};
+    // Builds the request from the screen and calls the service.
+    std::function<單據存檔(單據儲存種類, const QString& 錯誤標題)> 呼叫 = {};
+    // After the message (none: the saved slip shown again in 修改).
+    std::function<void(const 單據存檔&)> 儲存後 = {};
+};
+// The delete: the form's refusal (rights, a paid slip) said under "警告",
+// then 刪除單據's question, service, message and 修改.
+struct 單據刪除宣告 {
+    std::function<QString()> 拒絕 = {};
+    std::function<單據交易::結果()> 刪除 = {};
+    bool 一律嚴重 = false;
+};
+// The display of a stored slip S with typed lines L: read on one connection
+// (false or a database error: not shown, 9), then with the screen cleared
+// and 新單據's defaults: 填入 (the header, usually 表頭顯示 with the map,
+// and what the form shows beside it), the lines into the grid (m明細筆數,
+// m原明細), m原單號, the grid buttons, and 顯示後 (markers, locks, focus).
+template <class S, class L>
+struct 單據顯示宣告 {
+    std::function<bool(資料庫連線&, const QString& 單號, S*)> 讀取 = {};
+    std::function<void(const S&)> 填入 = {};
+    std::function<QVector<L>(const S&)> 明細 = {};
+    QVector<QString L::*> 欄 = {};  // the line's members in grid order
+    std::function<void(const S&)> 顯示後 = {};
+    bool 新單據 = true;  // false: a display without 新單據's defaults
+};
+
 // One row of the phrase table 片語資料: 代號, 類別, 內容, 備註 (trimmed).
 struct 片語 {
     QString 代號, 類別, 內容, 備註;
@@ -152,6 +216,29 @@ class 單據表單 : public 記錄表單 {
     QVector<QStringList> 表格轉陣列(int 列數) const;
     // Lines into the grid from row 1 (the display).
     void 陣列轉表格(const QVector<QStringList>& 明細);
+    // The same for a slip kind's typed lines: 欄 names the line struct's
+    // members in grid order (column 1, 2, ...); columns past them are left
+    // out of the line and left empty in the grid.
+    template <class L>
+    QVector<L> 表格轉明細(const QVector<QString L::*>& 欄, int 列數) const {
+        QVector<L> r;
+        for (const QStringList& 行 : 表格轉陣列(列數)) {
+            L 列{};
+            for (int i = 0; i < 欄.size() && i < 行.size(); ++i) 列.*(欄[i]) = 行[i];
+            r.append(列);
+        }
+        return r;
+    }
+    template <class L>
+    static QVector<QStringList> 明細轉陣列(const QVector<L>& 明細, const QVector<QString L::*>& 欄) {
+        QVector<QStringList> r;
+        for (const L& 列 : 明細) {
+            QStringList 行;
+            for (QString L::*m : 欄) 行 << 列.*m;
+            r.append(行);
+        }
+        return r;
+    }
 
   protected:
     // ---- Set-up, from the derived constructor --------------------------
@@ -174,8 +261,8 @@ class 單據表單 : public 記錄表單 {
     // From m目前單號: 0 moved (the target in *單號), 1 at the edge, 9 failed.
     virtual int 移動單號(移動方向 方向, QString* 單號) = 0;
     // Shows a stored slip: header, grid, m原明細, m明細筆數, m顯示影像;
-    // 0 shown, 9 failed.
-    virtual int 顯示單據(const QString& 單號) = 0;
+    // 0 shown, 9 failed. By default the declared display (宣告顯示).
+    virtual int 顯示單據(const QString& 單號) { return 顯示宣告_ ? 顯示宣告_(單號) : 9; }
     // A new slip's defaults after the screen was cleared and the record
     // buttons disabled (a slip may enable its own again).
     virtual void 新單據() {}
@@ -266,8 +353,10 @@ class 單據表單 : public 記錄表單 {
     // laying out its children in a row without margins.
     QWidget* 加入表頭面板(const QString& 名稱, int 列, int 行, int 跨行);
     // The "..." pick button named 名稱 (tool tip 提示, out of the tab order)
-    // in the cell 列, 行, with 旁 (the party's looked-up name) beside it.
-    QToolButton* 加入挑選鈕(const QString& 名稱, const QString& 提示, QWidget* 旁, int 列, int 行);
+    // in the cell 列, 行 (over 跨行 cells), with 旁 (the party's looked-up
+    // name) beside it.
+    QToolButton* 加入挑選鈕(const QString& 名稱, const QString& 提示, QWidget* 旁, int 列, int 行,
+                            int 跨行 = 1);
 
     // ---- The narrow layout of a slip (same controls, other places) -------
     // Moves the header grid's item that holds the control 名稱 (a declared
@@ -315,6 +404,42 @@ class 單據表單 : public 記錄表單 {
     // "資料更新完畢!" in 修改.
     void 儲存完畢訊息(bool 複製);
 
+    // ---- The declared save, display and delete -------------------------
+    // With a save declared, 儲存記錄 runs it; 儲存單據(true) saves a copy.
+    void 宣告儲存(單據儲存宣告 d) { 儲存宣告_ = std::move(d); }
+    void 儲存記錄() override { 儲存單據(false); }
+    void 儲存單據(bool 複製);
+    void 宣告刪除(單據刪除宣告 d) { 刪除宣告_ = std::move(d); }
+    void 刪除記錄() override;
+    // 顯示單據 runs the declared display (a form that declares one does not
+    // override 顯示單據).
+    template <class S, class L>
+    void 宣告顯示(單據顯示宣告<S, L> d) {
+        顯示宣告_ = [this, d](const QString& 單號) {
+            S 單{};
+            bool 有 = false;
+            try {
+                資料庫連線 cn(單據連線字串());
+                有 = d.讀取(cn, 單號, &單);
+            } catch (const 資料庫錯誤&) {
+                return 9;
+            }
+            if (!有) return 9;
+            if (d.新單據) 新單據();
+            if (d.填入) d.填入(單);
+            const QVector<L> 明細 = d.明細(單);
+            m原明細 = 明細轉陣列(明細, d.欄);
+            陣列轉表格(m原明細);
+            m明細筆數 = 明細.size();
+            m原單號 = 單號;
+            設定明細按鈕();
+            if (d.顯示後) d.顯示後(單);
+            return 0;
+        };
+    }
+    // The connection the kit's own reads use (the session's).
+    virtual QString 單據連線字串() const;
+
     // Runs code that fills the screen without marking it edited.
     template <class F>
     void 載入(F&& f) {
@@ -338,5 +463,8 @@ class 單據表單 : public 記錄表單 {
     bool 載入中_ = false;
     bool 已截取_ = false;
     QVector<明細欄位> 明細欄_;
+    單據儲存宣告 儲存宣告_;
+    單據刪除宣告 刪除宣告_;
+    std::function<int(const QString&)> 顯示宣告_;
     QVector<QPointer<QLabel>> 顯示標籤_;
 };

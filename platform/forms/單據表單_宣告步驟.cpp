@@ -43,7 +43,7 @@ QWidget* 單據表單::加入表頭面板(const QString& 名稱, int 列, int �
 }
 
 QToolButton* 單據表單::加入挑選鈕(const QString& 名稱, const QString& 提示, QWidget* 旁, int 列,
-                                  int 行) {
+                                  int 行, int 跨行) {
     auto* b = new QToolButton(pic表頭);
     b->setObjectName(名稱);
     b->setText(QStringLiteral("..."));
@@ -54,7 +54,7 @@ QToolButton* 單據表單::加入挑選鈕(const QString& 名稱, const QString&
     版->setContentsMargins(0, 0, 0, 0);
     版->addWidget(b);
     if (旁) 版->addWidget(旁, 1);
-    表頭_.版面()->addWidget(格, 列, 行);
+    表頭_.版面()->addWidget(格, 列, 行, 1, 跨行);
     return b;
 }
 

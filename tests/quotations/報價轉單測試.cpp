@@ -165,10 +165,10 @@ TEST_F(轉單測試, 轉進貨未確認不動庫存用建議單價) {
     EXPECT_EQ(單.表頭.帳款確認, "");
     EXPECT_EQ(單.表頭.報價單號, 報價號);
     ASSERT_EQ(單.明細.size(), 2);
-    EXPECT_EQ(單.明細[0][進貨欄::單價], "1.5");  // the line's cost price, not the selling 100
-    EXPECT_EQ(單.明細[0][進貨欄::小計], "3");
-    EXPECT_EQ(單.明細[1][進貨欄::單價], "8");
-    EXPECT_EQ(單.明細[1][進貨欄::小計], "24");
+    EXPECT_EQ(單.明細[0].單價, "1.5");  // the line's cost price, not the selling 100
+    EXPECT_EQ(單.明細[0].小計, "3");
+    EXPECT_EQ(單.明細[1].單價, "8");
+    EXPECT_EQ(單.明細[1].小計, "24");
     EXPECT_EQ(單.表頭.成本, 27);
     EXPECT_EQ(單.表頭.合計, 27);
     EXPECT_EQ(單.表頭.稅額, 1);
@@ -192,8 +192,8 @@ TEST_F(轉單測試, 轉進貨約定價負一取進貨紀錄) {
     進貨單 單;
     ASSERT_TRUE(進貨資料::讀取(cn, r.單號, &單));
     ASSERT_EQ(單.明細.size(), 2);
-    EXPECT_EQ(單.明細[1][進貨欄::單價], "8");
-    EXPECT_EQ(單.明細[1][進貨欄::小計], "24");
+    EXPECT_EQ(單.明細[1].單價, "8");
+    EXPECT_EQ(單.明細[1].小計, "24");
 }
 
 TEST_F(轉單測試, 轉進貨依廠商稅別且空白算外稅) {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "core/表單交接.h"
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
@@ -182,7 +183,7 @@ class StatementFormsTest : public QObject {
         QCOMPARE(筆數("請款單設定"), 1);
         QCOMPARE(f->txt客戶代號.末->text(), QString("C2"));
         QCOMPARE(g().g列印參數2, QString("C2"));
-        QCOMPARE(g().g視窗模式, QString("A4"));
+        QCOMPARE(交接區().g視窗模式, QString("A4"));
         f->close();
     }
 

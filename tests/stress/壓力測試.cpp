@@ -236,11 +236,11 @@ class 工作站 {
         進貨單 單;
         if (號.isEmpty() || !進貨資料::讀取(cn, 號, &單)) return false;
         int 量 = 0;
-        for (const auto& l : 單.明細) 量 += static_cast<int>(資料庫::val(l.value(進貨欄::數量)));
+        for (const auto& l : 單.明細) 量 += static_cast<int>(資料庫::val(l.數量));
         進貨儲存要求 q;
         q.種類 = 進貨儲存種類::修改;
         q.目前單號 = 號;
-        q.顯示戳記 = 進貨資料::戳記(cn, 號);
+        q.顯示影像 = 進貨資料::戳記(cn, 號);
         q.表頭 = 單.表頭;
         q.明細 = 進貨列(重分(qMax(1, 量)));
         if (量 < 1) 定總額(100, q.表頭.合計, q.表頭.稅額, q.表頭.總計);
@@ -291,7 +291,10 @@ class 工作站 {
     }
 
     bool 報價轉銷貨() {
-        報價作業環境 e{字串_, QStringLiteral("壓力"), QDateTime::currentDateTime()};
+        報價作業環境 e;
+        e.連線字串 = 字串_;
+        e.使用者 = QStringLiteral("壓力");
+        e.時刻 = QDateTime::currentDateTime();
         報價儲存要求 q;
         q.種類 = 報價儲存種類::新增;
         報價表頭& h = q.表頭;

@@ -1,0 +1,62 @@
+// The slip form's declared save and delete: the steps every slip runs around
+// its posting service, in their order.
+
+#include "platform/forms/主檔表單.h"
+#include "platform/forms/單據表單.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+
+QString 單據表單::單據連線字串() const {
+    const auto& e = 目前記錄表單環境();
+    return e.連線字串 ? e.連線字串() : QString();
+}
+
+void 單據表單::儲存單據(bool 複製) {
+    if (!儲存宣告_.呼叫) return;
+    const bool 新增 = 目前模式() == 模式::新增;
+    const 單據儲存種類 種類 =
+        複製 ? 單據儲存種類::複製 : (新增 ? 單據儲存種類::新增 : 單據儲存種類::修改);
+    if (儲存宣告_.拒絕) {
+        const QString 拒絕 = 儲存宣告_.拒絕(種類);
+        if (!拒絕.isEmpty()) {
+            警告訊息(拒絕, QStringLiteral("警告"), this);
+            return;
+        }
+    }
+    表格_->完成編輯();
+    if (儲存宣告_.準備 && !儲存宣告_.準備(種類)) return;
+    補零表頭日期();
+    if (儲存宣告_.檢查 && !通過檢查(儲存宣告_.檢查(種類), this)) return;
+    if (種類 == 單據儲存種類::修改 &&
+        !詢問訊息(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), this))
+        return;
+    const 單據存檔 r =
+        儲存宣告_.呼叫(種類, 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"));
+    if (!r.成功) {
+        if (!r.已說明) 顯示單據失敗(r.訊息, r.標題, this);
+        if (QWidget* w = r.焦點.isEmpty() ? nullptr : findChild<QWidget*>(r.焦點)) {
+            w->setFocus();
+        } else if (r.列 > 0) {
+            表格_->setFocus();
+            表格_->設定作用中儲存格(r.列, std::max(r.欄, 1));
+        }
+        return;
+    }
+    儲存完畢訊息(複製);
+    if (儲存宣告_.儲存後)
+        儲存宣告_.儲存後(r);
+    else
+        依單號顯示(r.單號, false);
+}
+
+void 單據表單::刪除記錄() {
+    if (!刪除宣告_.刪除) return;
+    if (刪除宣告_.拒絕) {
+        const QString 拒絕 = 刪除宣告_.拒絕();
+        if (!拒絕.isEmpty()) {
+            警告訊息(拒絕, QStringLiteral("警告"), this);
+            return;
+        }
+    }
+    刪除單據(刪除宣告_.刪除, 刪除宣告_.一律嚴重);
+}
