@@ -24,6 +24,7 @@ namespace 進貨清單 {
             {QStringLiteral("進貨資料.進貨單號"), QStringLiteral("H進貨單號"), 0}};
     q.靠右欄 = {5, 6, 7};
     q.區間欄 = QStringLiteral("進貨資料.異動日期");
+    q.單號欄 = QStringLiteral("進貨資料.進貨單號");
     const QVector<查詢比對> 廠商比對{{QStringLiteral("進貨資料.廠商代號"), 比對::包含},
                                      {QStringLiteral("廠商資料.廠商簡稱"), 比對::包含}};
     const QVector<查詢比對> 產品比對{{QStringLiteral("進貨明細.產品代號"), 比對::包含},

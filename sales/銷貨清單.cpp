@@ -40,6 +40,7 @@ QString 本月() { return 單據編號::民國日期(系統時鐘::今天()).lef
         {QStringLiteral("銷貨資料.銷貨單號"), QStringLiteral("H銷貨單號"), 0},
     };
     q.靠右欄 = {6, 7, 8};
+    q.單號欄 = QStringLiteral("銷貨資料.銷貨單號");
     // Each kind names its own range (none for two of them).
     q.區間欄 = {};
     q.起預設 = 月初六十天前;

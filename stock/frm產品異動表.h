@@ -2,14 +2,12 @@
 // The stock movement report dialog: a period and a range of products, then
 // the movement layout previewed or printed.
 
-#include <QWidget>
+#include "platform/forms/報表條件對話框.h"
 
 class QLineEdit;
 class QPushButton;
-class QStatusBar;
-class QToolBar;
 
-class frm產品異動表 : public QWidget {
+class frm產品異動表 : public 報表條件對話框 {
   public:
     explicit frm產品異動表(QWidget* 父 = nullptr);
 
@@ -21,13 +19,13 @@ class frm產品異動表 : public QWidget {
     QPushButton* ssc列印;
     QPushButton* ssc預覽列印;
     QPushButton* ssc回前畫面_列印;
-    QToolBar* Toolbar1;
-    QStatusBar* StatusBar1;
 
     // Checks the dates, then prints (or previews) the movements selected.
     void 列印(bool 預覽);
 
+  protected:
+    void 條件已載入() override;
+
   private:
-    void 首次啟動();
     void 列印產品異動表(bool 預覽);
 };

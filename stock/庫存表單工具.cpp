@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +10,6 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
-#include "platform/reporting/報表版面.h"
 
 namespace 庫存表單 {
 
@@ -40,23 +38,6 @@ void 範圍列(QGridLayout* 版面, int 列, const QString& 標籤, QLineEdit* �
         版面->addWidget(new QLabel(QStringLiteral("～"), 起->parentWidget()), 列, 2);
         版面->addWidget(末, 列, 3);
     }
-}
-
-void 鍵入轉大寫(QLineEdit* 欄位) {
-    struct 轉大寫監看 : QObject {
-        using QObject::QObject;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() != QEvent::KeyPress) return false;
-            auto* k = static_cast<QKeyEvent*>(e);
-            const QString t = k->text();
-            if (t.size() != 1 || !t[0].isLower() ||
-                (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                return false;
-            static_cast<QLineEdit*>(o)->insert(t.toUpper());
-            return true;
-        }
-    };
-    欄位->installEventFilter(new 轉大寫監看(欄位));
 }
 
 namespace {
@@ -114,16 +95,6 @@ bool 檢查日期欄(QLineEdit* 欄位, QWidget* 父) {
     欄位->setFocus();
     全選文字(欄位);
     return false;
-}
-
-void 輸出版面(報表版面& 版面, bool 預覽, QWidget* 父) {
-    版面.載入();
-    if (預覽)
-        版面.預覽(父);
-    else
-        版面.列印(true, 父);
-    if (版面.文件() && !版面.文件()->錯誤().isEmpty())
-        錯誤訊息(版面.文件()->錯誤(), QStringLiteral("印表錯誤"), 父);
 }
 
 }  // namespace 庫存表單

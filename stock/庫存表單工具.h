@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/forms/報表條件對話框.h"
+
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -17,9 +19,8 @@ QLineEdit* 文字框(QWidget* 父, const QString& 名稱, int 最大長度);
 QPushButton* 按鈕(QWidget* 父, const QString& 名稱, const QString& 標題);
 // A label, the first box and, when given, "～" and the second box on one row.
 void 範圍列(QGridLayout* 版面, int 列, const QString& 標籤, QLineEdit* 起, QLineEdit* 末);
-// Typed letters become capitals; a text the program puts in stays as it is
-// (the fifteen "z" of an open upper bound).
-void 鍵入轉大寫(QLineEdit* 欄位);
+// Typed letters become capitals (the form kit's, see 報表條件對話框.h).
+using ::鍵入轉大寫;
 // Puts a row of a label and boxes (with "～" between two) where the first box
 // stands in its layout: the print panel's range rows with their captions.
 void 標籤列(QLineEdit* 起, const QString& 標題, QLineEdit* 末 = nullptr);
@@ -28,8 +29,7 @@ void 日期欄(QLineEdit* 欄位);
 // Pads the date and checks it: false after "「日期」輸入錯誤!" (the box then
 // has the focus with its text selected).
 bool 檢查日期欄(QLineEdit* 欄位, QWidget* 父);
-// Loads the layout and previews it (modal) or prints it; an error of the
-// layout's rows is shown under "印表錯誤".
-void 輸出版面(報表版面& 版面, bool 預覽, QWidget* 父);
+// Loads the layout and previews it (modal) or prints it (the form kit's).
+using ::輸出版面;
 
 }  // namespace 庫存表單

@@ -134,22 +134,28 @@ std::optional<產品> 查詢產品(資料庫連線& cn, const QString& 代號或
     return std::nullopt;
 }
 
-資料集 查詢清單(資料庫連線& cn, 種類 k, int 選項, const QString& 文字, const QString& 日期起,
-                const QString& 日期末) {
+清單語法 查詢清單語法(種類 k, int 選項, const QString& 文字, const QString& 日期起,
+                  const QString& 日期末) {
     const auto& c = 設定(k);
     const QString 字 = k == 種類::出庫 ? QStringLiteral("出庫") : QStringLiteral("入庫");
     static const char* const 欄[] = {"h.單號", "d.產品代號", "d.產品名稱", "h.備註"};
     const int i = 選項 >= 0 && 選項 <= 3 ? 選項 : 0;
     const QString 樣式 =
         (i == 1 ? QString() : QStringLiteral("%")) + 文字.trimmed() + QStringLiteral("%");
-    return cn.查詢(
+    return {
         QStringLiteral("SELECT h.單號 AS ") + 字 +
             QStringLiteral("單號, h.日期 AS 日期, d.產品代號 AS 產品代號, d.產品名稱 AS 產品名稱, "
                            "trim(d.數量) AS 數量, h.備註 AS 備註, h.單號 AS H單號 FROM ") +
             c.表頭表 + QStringLiteral(" h LEFT JOIN ") + c.明細表 +
             QStringLiteral(" d ON d.單號 = h.單號 WHERE ") + QString::fromUtf8(欄[i]) +
             QStringLiteral(" LIKE ? AND h.日期 BETWEEN ? AND ? ORDER BY h.單號 DESC, d.序"),
-        {樣式, 日期起.trimmed(), 日期末.trimmed()});
+        {樣式, 日期起.trimmed(), 日期末.trimmed()}};
+}
+
+資料集 查詢清單(資料庫連線& cn, 種類 k, int 選項, const QString& 文字, const QString& 日期起,
+                const QString& 日期末) {
+    const 清單語法 s = 查詢清單語法(k, 選項, 文字, 日期起, 日期末);
+    return cn.查詢(s.sql, s.參數);
 }
 
 // ---- Checks ------------------------------------------------------------------------

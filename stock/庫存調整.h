@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 #include <optional>
 
@@ -96,6 +97,14 @@ std::optional<產品> 查詢產品(資料庫連線& cn, const QString& 代號或
 // number descending, then 序. Option 0 number contains, 1 code begins with,
 // 2 name contains, 3 remark contains the text ("%" and "_" keep their
 // pattern meaning here), and the date lies between 日期起 and 日期末.
+// The statement with its values, for the list grid to read in batches:
+struct 清單語法 {
+    QString sql;
+    QVariantList 參數;
+};
+清單語法 查詢清單語法(種類 k, int 選項, const QString& 文字, const QString& 日期起,
+                  const QString& 日期末);
+// The whole list at once.
 資料集 查詢清單(資料庫連線& cn, 種類 k, int 選項, const QString& 文字, const QString& 日期起,
                 const QString& 日期末);
 

@@ -1,6 +1,7 @@
 #include "platform/records/單據查詢定義.h"
 
 #include "platform/records/查詢條件.h"
+#include "platform/system/系統.h"
 
 QVector<int> 單據查詢定義::欄寬() const {
     QVector<int> r;
@@ -51,22 +52,74 @@ void 任一比對(const QVector<查詢比對>& 比對們, const QString& t, 查�
         w.加入(QStringLiteral("(") + 或.join(QStringLiteral(" Or ")) + QStringLiteral(")"), 參數);
 }
 
-}  // namespace
+// A 7-digit ROC date (yyyMMdd), or an invalid date.
+QDate 民國日(const QString& 文字) {
+    if (文字.size() != 7) return {};
+    for (QChar c : 文字)
+        if (c < u'0' || c > u'9') return {};
+    return QDate(文字.left(3).toInt() + 1911, 文字.mid(3, 2).toInt(), 文字.right(2).toInt());
+}
 
-void 加入單據查詢條件(const 單據查詢定義& d, int 選項, const QStringList& 文字, 查詢條件& w) {
+// The kind's range compared row by row when the list walks its slip numbers.
+bool 逐列比較區間(const 單據查詢定義& d, const 單據查詢選項& o, const QString& 排序,
+                  const QString& 起, const QString& 迄) {
+    if (d.單號欄.isEmpty() || o.區間長度 != 7) return false;
+    const QString 首 = 排序.section(u',', 0, 0).trimmed();
+    if (首.compare(d.單號欄, Qt::CaseInsensitive) != 0 &&
+        首.compare(d.單號欄 + QStringLiteral(" DESC"), Qt::CaseInsensitive) != 0)
+        return false;
+    return 依單號走訪(起, 迄, 系統時鐘::今天());
+}
+
+void 加入條件(const 單據查詢定義& d, int 選項, const QStringList& 文字, 查詢條件& w,
+              const QString& 排序) {
     if (選項 < 0 || 選項 >= d.選項.size()) return;
     const 單據查詢選項& o = d.選項.at(選項);
     任一比對(o.比對, 方塊(文字, 0), w);
     const QString t1 = 方塊(文字, 1);
     if (!o.標籤1.isEmpty() && (o.比對1總是 || !t1.isEmpty())) 任一比對(o.比對1, t1, w);
     const QString 欄 = o.區間欄.isEmpty() ? d.區間欄 : o.區間欄;
-    if (!欄.isEmpty() && !o.無區間) w.介於(欄, 方塊(文字, 2), 方塊(文字, 3));
+    if (欄.isEmpty() || o.無區間) return;
+    const QString 起 = 方塊(文字, 2), 迄 = 方塊(文字, 3);
+    // A unary plus keeps the engine off the column's index; the values and
+    // the comparison stay the same.
+    if (逐列比較區間(d, o, 排序, 起, 迄))
+        w.介於(QStringLiteral("+") + 欄, 起, 迄);
+    else
+        w.介於(欄, 起, 迄);
+}
+
+}  // namespace
+
+bool 依單號走訪(const QString& 起, const QString& 迄, const QDate& 今天) {
+    QDate 末 = 民國日(迄.trimmed());
+    if (!末.isValid() || 末 > 今天) {
+        // An end past today (or 9999999) reaches the newest slips; any other
+        // unreadable end keeps the date index.
+        const QString 今 = QStringLiteral("%1%2%3")
+                               .arg(今天.year() - 1911, 3, 10, QLatin1Char('0'))
+                               .arg(今天.month(), 2, 10, QLatin1Char('0'))
+                               .arg(今天.day(), 2, 10, QLatin1Char('0'));
+        if (迄.trimmed() < 今) return false;
+        末 = 今天;
+    }
+    QDate 始 = 民國日(起.trimmed());
+    if (!始.isValid()) {
+        if (起.trimmed() > 迄.trimmed()) return false;
+        始 = QDate(1912, 1, 1);
+    }
+    if (始 > 末) return false;
+    return 末.daysTo(今天) <= 始.daysTo(末);
+}
+
+void 加入單據查詢條件(const 單據查詢定義& d, int 選項, const QStringList& 文字, 查詢條件& w) {
+    加入條件(d, 選項, 文字, w, {});
 }
 
 語法 組合單據查詢(const 單據查詢定義& d, int 選項, const QStringList& 文字,
                   const std::function<void(查詢條件&)>& 額外, const QString& 排序) {
     查詢條件 w;
-    加入單據查詢條件(d, 選項, 文字, w);
+    加入條件(d, 選項, 文字, w, 排序);
     if (額外) 額外(w);
     QString sql = (d.不重複 ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ")) +
                   選取清單(d.欄) + QStringLiteral(" FROM ") + d.來源 +

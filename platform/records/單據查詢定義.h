@@ -20,6 +20,7 @@
 // without lines drops out of a product condition), and the date range is
 // always compared, both ends included, as text.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -74,6 +75,14 @@ struct 單據查詢定義 {
     // One list row per distinct row of the columns (a slip listed once
     // however many of its lines match).
     bool 不重複 = false;
+    // The header's slip number. A list ordered by it first walks the numbers
+    // from the newest and compares a date range (a ROC date range on 7-digit
+    // boxes) row by row when the range reaches back at least as far as its
+    // end lies behind today: the walk meets the range after the few slips
+    // dated past it, where a search of the date index would sort the whole
+    // range before the first row shows. A narrow range far back keeps the
+    // date index.
+    QString 單號欄 = {};
 
     QVector<int> 欄寬() const;
     // The range defaults of kind i (the kind's own, else the definition's).
@@ -83,6 +92,12 @@ struct 單據查詢定義 {
 
 // The conditions of kind 選項 for the box texts (trimmed) into w.
 void 加入單據查詢條件(const 單據查詢定義& 定義, int 選項, const QStringList& 文字, 查詢條件& w);
+// Whether a list ordered by slip number walks the numbers for the range 起 to
+// 迄 (ROC dates; an empty or unreadable start reaches back to the first
+// slip, an end past 今天 counts as 今天), rather than search the date index:
+// the days from the range's end to 今天 are no more than the days the range
+// spans.
+bool 依單號走訪(const QString& 起, const QString& 迄, const QDate& 今天);
 // The list statement: the kind's conditions, then the form's (額外: filters,
 // own-salesperson rules), then ORDER BY 排序 when it is not empty.
 語法 組合單據查詢(const 單據查詢定義& 定義, int 選項, const QStringList& 文字,

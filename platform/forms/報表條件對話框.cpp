@@ -1,0 +1,482 @@
+#include "platform/forms/報表條件對話框.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "platform/database/資料庫.h"
+#include "platform/forms/Enter事件.h"
+#include "platform/forms/主檔表單.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表資料來源.h"
+#include "platform/system/系統.h"
+
+namespace {
+
+QString 民國日期(const QDate& d) {
+    return QStringLiteral("%1%2%3")
+        .arg(d.year() - 1911, 3, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.day(), 2, 10, QLatin1Char('0'));
+}
+
+QLabel* 粗體標籤(const QString& 文字, QWidget* 父) {
+    auto* l = new QLabel(文字, 父);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QString 連線字串() {
+    const auto& e = 目前記錄表單環境();
+    return e.連線字串 ? e.連線字串() : QString();
+}
+
+}  // namespace
+
+QString 補零日期文字(const QString& 文字, int 寬度) {
+    if (文字.size() != 寬度 - 1) return 文字;
+    for (QChar c : 文字)
+        if (c < u'0' || c > u'9') return 文字;
+    return QLatin1Char('0') + 文字;
+}
+
+void 鍵入轉大寫(QLineEdit* 欄位) {
+    struct 轉大寫監看 : QObject {
+        using QObject::QObject;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() != QEvent::KeyPress) return false;
+            auto* k = static_cast<QKeyEvent*>(e);
+            const QString t = k->text();
+            if (t.size() != 1 || !t[0].isLower() ||
+                (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                return false;
+            static_cast<QLineEdit*>(o)->insert(t.toUpper());
+            return true;
+        }
+    };
+    欄位->installEventFilter(new 轉大寫監看(欄位));
+}
+
+namespace {
+
+void 印出(報表版面& 版面, bool 預覽, QWidget* 父) {
+    if (預覽)
+        版面.預覽(父);
+    else
+        版面.列印(true, 父);
+    if (版面.文件() && !版面.文件()->錯誤().isEmpty())
+        錯誤訊息(版面.文件()->錯誤(), QStringLiteral("印表錯誤"), 父);
+}
+
+}  // namespace
+
+void 輸出版面(報表版面& 版面, bool 預覽, QWidget* 父) {
+    版面.載入();
+    印出(版面, 預覽, 父);
+}
+
+void 列印版面(std::unique_ptr<報表版面> 版面, const 列印陣列& 列, bool 預覽, QWidget* 父) {
+    版面->載入();
+    版面->取得欲列印陣列資料(列);
+    印出(*版面, 預覽, 父);
+}
+
+// ---- The dialog -----------------------------------------------------------------------
+
+struct 報表條件對話框::範圍資料 {
+    代號範圍宣告 宣告;
+    代號範圍 框;
+    // The list loaded at the first activation: code and short name, trimmed.
+    QVector<QStringList> 清單;
+
+    QString 表() const { return 宣告.表.isEmpty() ? 宣告.對象 + QStringLiteral("資料") : 宣告.表; }
+    QString 代號欄() const {
+        return 宣告.代號欄.isEmpty() ? 宣告.對象 + QStringLiteral("代號") : 宣告.代號欄;
+    }
+    QString 簡稱欄() const {
+        return 宣告.簡稱欄.isEmpty() ? 宣告.對象 + QStringLiteral("簡稱") : 宣告.簡稱欄;
+    }
+    bool 有清單() const { return !宣告.對象.isEmpty() || !宣告.表.isEmpty(); }
+};
+
+報表條件對話框::報表條件對話框(QWidget* 父) : QWidget(父) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* 版面 = new QVBoxLayout(this);
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    auto* 離開 = Toolbar1->addAction(QStringLiteral("離開"), this, [this] { close(); });
+    離開->setObjectName(QStringLiteral("exit"));
+    離開->setToolTip(QStringLiteral("離開(ESC)"));
+    版面->addWidget(Toolbar1);
+
+    auto* 主體 = new QHBoxLayout;
+    auto* 左 = new QVBoxLayout;
+    條件版面_ = new QGridLayout;
+    Label21 = new QLabel(QStringLiteral("條件設定"), this);
+    Label21->setObjectName(QStringLiteral("Label21"));
+    條件版面_->addWidget(Label21, 0, 0, 1, 4);
+    左->addLayout(條件版面_);
+    選項版面_ = new QVBoxLayout;
+    左->addLayout(選項版面_);
+    左->addStretch();
+    主體->addLayout(左, 1);
+    按鈕版面_ = new QVBoxLayout;
+    主體->addLayout(按鈕版面_);
+    版面->addLayout(主體);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    版面->addWidget(StatusBar1);
+}
+
+報表條件對話框::~報表條件對話框() = default;
+
+void 報表條件對話框::宣告對話框(const QString& 物件名稱, const QString& 標題) {
+    setObjectName(物件名稱);
+    setWindowTitle(標題);
+}
+
+void 報表條件對話框::加入條件列(const QString& 標籤, QWidget* 欄位) {
+    條件版面_->addWidget(粗體標籤(標籤, this), 條件列數_, 0);
+    條件版面_->addWidget(欄位, 條件列數_, 1, 1, 3);
+    ++條件列數_;
+}
+
+日期範圍 報表條件對話框::加入日期範圍(const 日期範圍宣告& 宣告) {
+    const bool 月 = 宣告.種類 == 日期種類::月份;
+    日期範圍 r;
+    for (auto [框, 名] : {std::pair{&r.起, 宣告.起名稱}, std::pair{&r.末, 宣告.末名稱}}) {
+        if (名.isEmpty()) continue;
+        *框 = new QLineEdit(this);
+        (*框)->setObjectName(名);
+        (*框)->setMaxLength(月 ? 5 : 7);
+        QLineEdit* t = *框;
+        安裝按鍵過濾(t, 1);
+        離開欄位時(t, [t, 月] {
+            const QString s = 補零日期文字(t->text(), 月 ? 5 : 7);
+            if (s != t->text()) t->setText(s);
+        });
+    }
+    條件版面_->addWidget(粗體標籤(宣告.標籤, this), 條件列數_, 0);
+    條件版面_->addWidget(r.起, 條件列數_, 1, 1, r.末 ? 1 : 3);
+    if (r.末) {
+        條件版面_->addWidget(new QLabel(QStringLiteral("～"), this), 條件列數_, 2);
+        條件版面_->addWidget(r.末, 條件列數_, 3);
+    }
+    ++條件列數_;
+    日期宣告_.append(宣告);
+    日期_.append(r);
+    return r;
+}
+
+代號範圍 報表條件對話框::加入代號範圍(const 代號範圍宣告& 宣告) {
+    auto d = std::make_unique<範圍資料>();
+    d->宣告 = 宣告;
+    auto 框 = [this, &宣告](const QString& 名) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(名);
+        t->setMaxLength(宣告.長度);
+        鍵入轉大寫(t);
+        return t;
+    };
+    auto 簡稱 = [this](const QString& 名) -> QLabel* {
+        if (名.isEmpty()) return nullptr;
+        auto* l = new QLabel(this);
+        l->setObjectName(名);
+        return l;
+    };
+    代號範圍& r = d->框;
+    r.起 = 框(宣告.起名稱);
+    r.起簡稱 = 簡稱(宣告.起簡稱名稱);
+    if (!宣告.末名稱.isEmpty()) {
+        r.末 = 框(宣告.末名稱);
+        r.末簡稱 = 簡稱(宣告.末簡稱名稱);
+    }
+    // A changed code no longer names the customer the label shows.
+    for (auto [t, l] : {std::pair{r.起, r.起簡稱}, std::pair{r.末, r.末簡稱}})
+        if (t && l) connect(t, &QLineEdit::textChanged, l, [l] { l->clear(); });
+
+    auto* 起列 = new QHBoxLayout;
+    起列->addWidget(r.起);
+    if (r.起簡稱) 起列->addWidget(r.起簡稱, 1);
+    條件版面_->addWidget(粗體標籤(宣告.標籤, this), 條件列數_, 0);
+    條件版面_->addLayout(起列, 條件列數_, 1, 1, r.末 ? 1 : 3);
+    if (r.末) {
+        auto* 末列 = new QHBoxLayout;
+        末列->addWidget(r.末);
+        if (r.末簡稱) 末列->addWidget(r.末簡稱, 1);
+        條件版面_->addWidget(new QLabel(QStringLiteral("～"), this), 條件列數_, 2);
+        條件版面_->addLayout(末列, 條件列數_, 3);
+    }
+    ++條件列數_;
+    代號_.push_back(std::move(d));
+    return r;
+}
+
+QPushButton* 報表條件對話框::加入按鈕(const QString& 名稱, const QString& 標題,
+                                      std::function<void()> 按下) {
+    auto* b = new QPushButton(標題, this);
+    b->setObjectName(名稱);
+    b->setAutoDefault(false);
+    按鈕版面_->addWidget(b);
+    connect(b, &QPushButton::clicked, this, std::move(按下));
+    return b;
+}
+
+QPushButton* 報表條件對話框::加入離開按鈕() {
+    return 加入按鈕(QStringLiteral("ssc回前畫面_列印"), QStringLiteral("離　　開"),
+                    [this] { close(); });
+}
+
+void 報表條件對話框::完成宣告() {
+    按鈕版面_->addStretch();
+    安裝畫面選取全文(this);
+    安裝畫面Enter換欄(this);
+    // The look-up runs before Enter moves on.
+    for (int i = 0; i < int(代號_.size()); ++i) {
+        if (!代號_[i]->有清單()) continue;
+        for (QLineEdit* t : {代號_[i]->框.起, 代號_[i]->框.末})
+            if (t) 按Enter時(t, [this, i, t] {
+                    if (t->isEnabled() && !t->isReadOnly()) Enter查找(i, t == 代號_[i]->框.末);
+                });
+    }
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, [this] { close(); });
+    畫面置中(this);
+    清除畫面(this);
+    首次啟動時(this, [this] {
+        setEnabled(false);
+        bool 成功;
+        {
+            忙碌游標 忙;
+            成功 = 載入清單();
+        }
+        setEnabled(true);
+        if (!成功) return;
+        放入預設();
+        已就緒_ = true;
+        條件已載入();
+    });
+}
+
+bool 報表條件對話框::載入清單() {
+    for (auto& d : 代號_) {
+        if (!d->有清單()) continue;
+        d->清單.clear();
+        try {
+            資料庫連線 cn(連線字串());
+            const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1")
+                                    .arg(d->代號欄(), d->簡稱欄(), d->表());
+            for (資料集 rs = cn.查詢(sql); !rs.eof(); rs.MoveNext())
+                d->清單.append({rs.文字(0).trimmed(), rs.文字(1).trimmed()});
+        } catch (const 資料庫錯誤& e) {
+            顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤,
+                     QStringLiteral("取得所有%1錯誤").arg(d->表()), this);
+            return false;
+        }
+        if (d->清單.isEmpty()) {
+            顯示訊息(QStringLiteral("請先新增「%1」!").arg(d->表()), 訊息按鈕::確定,
+                     訊息圖示::資訊, QStringLiteral("訊息"), this);
+            return false;
+        }
+    }
+    return true;
+}
+
+void 報表條件對話框::放入預設() {
+    const QDate 今 = 系統時鐘::今天();
+    for (int i = 0; i < 日期_.size(); ++i) {
+        if (!日期宣告_[i].預設本月) continue;
+        const 日期範圍& r = 日期_[i];
+        const QDate 首(今.year(), 今.month(), 1);
+        if (日期宣告_[i].種類 == 日期種類::月份) {
+            for (QLineEdit* t : {r.起, r.末})
+                if (t) t->setText(民國日期(今).left(5));
+        } else {
+            if (r.起) r.起->setText(民國日期(首));
+            if (r.末) r.末->setText(民國日期(首.addMonths(1).addDays(-1)));
+        }
+    }
+    for (int i = 0; i < int(代號_.size()); ++i) {
+        範圍資料& d = *代號_[i];
+        if (d.有清單()) {
+            填入(i, false, d.清單.first());
+            if (d.框.末) 填入(i, true, d.清單.last());
+        } else if (d.框.末 && !d.宣告.末預設.isEmpty()) {
+            d.框.末->setText(d.宣告.末預設);
+        }
+    }
+}
+
+void 報表條件對話框::條件已載入() {
+    QLineEdit* 首 = !日期_.isEmpty() ? 日期_.first().起
+                    : !代號_.empty() ? 代號_.front()->框.起
+                                     : nullptr;
+    if (!首) return;
+    首->setFocus();
+    全選文字(首);
+}
+
+QStringList 報表條件對話框::清單查找(const 代號範圍& 範圍, const QString& 鍵) const {
+    const QString k = 鍵.trimmed();
+    if (k.isEmpty()) return {};
+    for (const auto& d : 代號_) {
+        if (d->框.起 != 範圍.起) continue;
+        for (const QStringList& 列 : d->清單)
+            if (列.value(0) == k || 列.value(1) == k) return 列;
+    }
+    return {};
+}
+
+void 報表條件對話框::填入(int 範圍, bool 末, const QStringList& 列) {
+    const 代號範圍& r = 代號_[範圍]->框;
+    QLineEdit* t = 末 ? r.末 : r.起;
+    QLabel* l = 末 ? r.末簡稱 : r.起簡稱;
+    t->setText(列.value(0).trimmed());
+    if (l) l->setText(列.value(1).trimmed());
+}
+
+void 報表條件對話框::Enter查找(int 範圍, bool 末) {
+    範圍資料& d = *代號_[範圍];
+    QLineEdit* t = 末 ? d.框.末 : d.框.起;
+    QLabel* l = 末 ? d.框.末簡稱 : d.框.起簡稱;
+    const QString 鍵 = t->text().trimmed();
+    QStringList 列 = 清單查找(d.框, 鍵);
+    if (列.isEmpty() && d.宣告.挑選) {
+        列 = d.宣告.挑選(鍵);
+        if (列.value(0).trimmed().isEmpty()) 列.clear();
+    }
+    if (!列.isEmpty()) {
+        填入(範圍, 末, 列);
+        return;
+    }
+    // Nothing chosen: a box that still names the customer on its label stays.
+    if (l && !l->text().isEmpty()) return;
+    t->clear();
+    if (l) l->clear();
+}
+
+bool 報表條件對話框::檢查條件() {
+    const auto& 有效 = 目前記錄表單環境().日期有效;
+    for (int i = 0; i < 日期_.size(); ++i) {
+        const bool 月 = 日期宣告_[i].種類 == 日期種類::月份;
+        for (QLineEdit* t : {日期_[i].起, 日期_[i].末}) {
+            if (!t) continue;
+            t->setText(補零日期文字(t->text(), 月 ? 5 : 7));
+            const QString 日 = 月 ? t->text() + QStringLiteral("01") : t->text();
+            if (!有效 || 有效(日)) continue;
+            顯示訊息(日期宣告_[i].錯誤訊息, 訊息按鈕::確定, 訊息圖示::驚嘆, QStringLiteral("錯誤"),
+                     this);
+            t->setFocus();
+            全選文字(t);
+            return false;
+        }
+    }
+    // A code box of a list names a stored record or is empty: a typo never
+    // opens the range to every record.
+    for (int i = 0; i < int(代號_.size()); ++i) {
+        範圍資料& d = *代號_[i];
+        if (!d.有清單()) continue;
+        for (bool 末 : {false, true}) {
+            QLineEdit* t = 末 ? d.框.末 : d.框.起;
+            if (!t) continue;
+            const QString 鍵 = t->text().trimmed();
+            if (鍵.isEmpty()) {
+                t->clear();
+                continue;
+            }
+            QStringList 列;
+            try {
+                資料庫連線 cn(連線字串());
+                資料集 rs = cn.查詢(QStringLiteral("SELECT %1, %2 FROM %3 WHERE TRIM(%1) = ? OR "
+                                                   "TRIM(%2) = ? ORDER BY %1")
+                                        .arg(d.代號欄(), d.簡稱欄(), d.表()),
+                                    {鍵, 鍵});
+                // A code before a short name of another record.
+                for (; !rs.eof(); rs.MoveNext()) {
+                    const QStringList r{rs.文字(0).trimmed(), rs.文字(1).trimmed()};
+                    if (列.isEmpty() || r.value(0) == 鍵) 列 = r;
+                    if (r.value(0) == 鍵) break;
+                }
+            } catch (const 資料庫錯誤& e) {
+                錯誤訊息(e.訊息(), QStringLiteral("取得所有%1錯誤").arg(d.表()), this);
+                return false;
+            }
+            if (列.isEmpty()) {
+                const QString 名 = d.宣告.對象.isEmpty() ? d.宣告.標籤 : d.宣告.對象;
+                顯示訊息(QStringLiteral("「%1」輸入錯誤!").arg(名), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                         QStringLiteral("錯誤"), this);
+                t->setFocus();
+                全選文字(t);
+                return false;
+            }
+            if (t->text() != 列.value(0)) 填入(i, 末, 列);
+            QLabel* l = 末 ? d.框.末簡稱 : d.框.起簡稱;
+            if (l) l->setText(列.value(1));
+        }
+    }
+    return true;
+}
+
+void 報表條件對話框::交付條件() {
+    列印交付 x;
+    bool 有 = false;
+    auto 放 = [&](int n, const QString& v) {
+        if (n < 1 || n > 6) return;
+        x.參數[n - 1] = v.trimmed();
+        有 = true;
+    };
+    for (int i = 0; i < 日期_.size(); ++i) {
+        if (日期_[i].起) 放(日期宣告_[i].起參數, 日期_[i].起->text());
+        if (日期_[i].末) 放(日期宣告_[i].末參數, 日期_[i].末->text());
+    }
+    for (const auto& d : 代號_) {
+        放(d->宣告.起參數, d->框.起->text());
+        if (d->框.末) {
+            const QString 末 = d->框.末->text().trimmed();
+            放(d->宣告.末參數, 末.isEmpty() ? d->宣告.開放末端 : 末);
+        }
+    }
+    const auto& 交付 = 目前記錄表單環境().交付列印;
+    if (有 && 交付) 交付(x);
+}
+
+bool 報表條件對話框::執行報表(const 報表執行& 執行) {
+    交付條件();
+    const auto& e = 目前記錄表單環境();
+    try {
+        列印陣列 列;
+        {
+            忙碌游標 忙;
+            const QString 連線 = 連線字串();
+            資料庫連線 cn(連線);
+            列 = 執行.查詢(cn);
+            if (列.是空的()) {
+                顯示訊息(QStringLiteral("查無任何資料!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                         QStringLiteral("訊息"), this);
+                return false;
+            }
+            if (執行.讀取公司抬頭 && e.準備列印) e.準備列印(連線);
+            if (執行.準備) 執行.準備(cn);
+        }
+        if (執行.輸出) 執行.輸出(列);
+        return true;
+    } catch (const 資料庫錯誤& ex) {
+        顯示訊息(ex.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤, 執行.錯誤標題, this);
+        return false;
+    }
+}

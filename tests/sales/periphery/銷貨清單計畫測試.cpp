@@ -1,0 +1,127 @@
+// The sales list in its default order (newest number first) read in batches:
+// a range that reaches the newest slips walks the slip numbers and never
+// sorts the range, the first batch and a later one alike; a narrow range far
+// back searches the date index. Either way the rows and their order are the
+// same as the date index gives, on a fixture with ties in date and number.
+#include <gtest/gtest.h>
+
+#include "platform/database/分批查詢.h"
+#include "platform/database/資料庫.h"
+#include "platform/system/系統.h"
+#include "sales/銷貨清單.h"
+#include "support/暫存資料庫.h"
+#include "support/查詢計畫.h"
+
+namespace {
+
+// The plan of a batch statement; its values do not change the plan.
+QStringList 計畫(資料庫連線& cn, const QString& sql) {
+    return 查詢計畫(cn, sql, QVariantList(sql.count(QLatin1Char('?')), QVariant()));
+}
+
+class 銷貨清單計畫測試 : public ::testing::Test {
+  protected:
+    暫存資料庫 db;
+    資料庫連線 cn{db.連線字串()};
+
+    void SetUp() override {
+        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
+        // Several slips on one day, a slip without lines, one without a date,
+        // numbers that do not follow the dates, and a slip past today.
+        cn.執行腳本(QStringLiteral(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1', '甲'), ('C2', '乙');"
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號) VALUES "
+            "('110010001', '1100105', '銷貨', 'C1'), ('110010002', '1100105', '銷貨', 'C2'),"
+            "('110010003', '1100131', '銷貨', 'C1'), ('114010001', '1140103', '銷貨', 'C2'),"
+            "('114010002', '1140103', '銷貨', 'C1'), ('114010003', '1140103', '退貨', 'C2'),"
+            "('114020001', '1131231', '銷貨', 'C1'), ('114030001', '1140305', '銷貨', 'C2'),"
+            "('114030002', NULL, '銷貨', 'C1'), ('114040001', '1140401', '銷貨', 'C1');"
+            "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號) VALUES "
+            "('110010001', 1, 'A'), ('110010001', 2, 'B'), ('110010002', 1, 'A'),"
+            "('110010003', 2, 'C'), ('110010003', 1, 'D'), ('114010001', 1, 'A'),"
+            "('114010002', 3, 'B'), ('114010002', 1, 'C'), ('114010002', 2, 'D'),"
+            "('114020001', 1, 'E'), ('114030002', 1, 'F'), ('114040001', 1, 'G');"));
+    }
+    void TearDown() override { 系統時鐘::解除固定(); }
+
+    語法 清單(const QString& 起, const QString& 迄) {
+        return 銷貨清單::組合(銷貨清單::銷貨單號, {QString(), QString(), 起, 迄}, {}, std::nullopt,
+                              0);
+    }
+    static QString 列文字(const QVector<QVariant>& r) {
+        return r.value(11).toString() + "/" + r.value(4).toString();
+    }
+};
+
+const struct 區間例 {
+    const char* 說明;
+    const char* 起;
+    const char* 迄;
+    bool 走訪單號;
+} 區間表[] = {
+    {"all dates", "0000000", "9999999", true},
+    {"the default range (two months back to the month's end)", "1140101", "1140331", true},
+    {"nothing typed", "", "", false},
+    {"no start, to today", "", "1140305", true},
+    {"years back to a year ago", "1050101", "1131231", true},
+    {"one month far back", "1100101", "1100131", false},
+    {"a reversed range", "1140331", "1140101", false},
+};
+
+TEST_F(銷貨清單計畫測試, 依區間選擇走訪單號或日期索引) {
+    for (const 區間例& c : 區間表) {
+        const 語法 s = 清單(c.起, c.迄);
+        分批查詢 q(db.連線字串(), s.sql, s.參數);
+        ASSERT_TRUE(q.分批());
+        const QStringList 首批 = 計畫(cn, q.批次語法());
+        q.下一批(2);
+        const QStringList 後批 = 計畫(cn, q.批次語法());
+        for (const QStringList& 計畫 : {首批, 後批}) {
+            const QString 全 = 計畫.join('\n');
+            if (c.走訪單號) {
+                EXPECT_FALSE(全.contains("TEMP B-TREE")) << c.說明 << "\n" << 全.toStdString();
+                EXPECT_TRUE(全.contains("TABLE 銷貨資料 USING INDEX sqlite_autoindex_銷貨資料_1"))
+                    << c.說明 << "\n"
+                    << 全.toStdString();
+            } else {
+                EXPECT_TRUE(全.contains("SEARCH TABLE 銷貨資料 USING INDEX 銷貨資料_日期單號"))
+                    << c.說明 << "\n"
+                    << 全.toStdString();
+            }
+            EXPECT_FALSE(全.contains("SCAN TABLE 銷貨明細")) << c.說明;
+        }
+        // A later batch continues by a search from the last number read.
+        if (c.走訪單號) EXPECT_TRUE(後批.join('\n').contains("(銷貨單號<?)")) << c.說明;
+    }
+}
+
+TEST_F(銷貨清單計畫測試, 兩種計畫列出相同的列與順序) {
+    for (const 區間例& c : 區間表) {
+        const 語法 s = 清單(c.起, c.迄);
+        // The same statement with the range on the date index.
+        QString 依日期 = s.sql;
+        依日期.replace("+銷貨資料.異動日期", "銷貨資料.異動日期");
+        QStringList 期望;
+        for (資料集 rs = cn.查詢(依日期, s.參數); !rs.eof(); rs.MoveNext())
+            期望 << rs.文字(11) + "/" + rs.文字(4);
+        QStringList 全部;
+        for (資料集 rs = cn.查詢(s.sql, s.參數); !rs.eof(); rs.MoveNext())
+            全部 << rs.文字(11) + "/" + rs.文字(4);
+        EXPECT_EQ(全部, 期望) << c.說明;
+        // Read two rows a batch, ties on a slip's number included.
+        分批查詢 q(db.連線字串(), s.sql, s.參數);
+        QStringList 分批;
+        while (!q.已讀完())
+            for (const auto& r : q.下一批(2)) 分批 << 列文字(r);
+        EXPECT_EQ(分批, 期望) << c.說明;
+    }
+    // The ranges that walk the numbers still leave out what lies outside.
+    QStringList 預設;
+    for (資料集 rs = cn.查詢(清單("1140101", "1140331").sql, 清單("1140101", "1140331").參數);
+         !rs.eof(); rs.MoveNext())
+        預設 << rs.文字(11) + "/" + rs.文字(4);
+    EXPECT_EQ(預設, (QStringList{"114030001/", "114010003/", "114010002/C", "114010002/D",
+                                 "114010002/B", "114010001/A"}));
+}
+
+}  // namespace
