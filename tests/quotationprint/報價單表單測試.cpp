@@ -2,7 +2,8 @@
 // made for each test: the run registered for the quotation form (layout by
 // the request, the session's rows, heading, seal and promotion read, files
 // deleted on every path, errors rolled back), the export window, the
-// promotion editor and the item master with its roster.
+// promotion editor, the item master with its roster and the detail report
+// dialog.
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include "quotationprint/frm促銷資訊.h"
 #include "quotationprint/frm報價單轉Excel檔.h"
 #include "quotationprint/frm報價基本資料.h"
+#include "quotationprint/frm報價明細表.h"
 #include "quotationprint/rpt報價單.h"
 #include "quotationprint/報價單列印表單.h"
 #include "quotations/報價列印.h"
@@ -344,6 +346,69 @@ class QuotationPrintFormsTest : public QObject {
         QCOMPARE(筆數, 60);
         QCOMPARE(合計, QString("60"));
         QCOMPARE(g().g列印參數1, QString("-9"));
+    }
+
+    void detailReportDialog() {
+        執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C0', '零'), ('C5', '五')");
+        加單("Q1", 2);
+        執行("UPDATE 報價作業 SET 成交 = 'Y', 報價日期 = '1140305'");
+        g().g報價明細表種類 = "已成交明細表";
+        auto* f = new frm報價明細表;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+        QTRY_VERIFY(f->條件已就緒());
+        QCOMPARE(f->windowTitle(), QString("已成交明細表"));
+        QCOMPARE(f->txt報價日期_起->text(), QString("1140301"));
+        QCOMPARE(f->txt報價日期_末->text(), QString("1140331"));
+        QCOMPARE(f->客戶.起->text(), QString("C0"));
+        QCOMPARE(f->客戶.末->text(), QString("C5"));
+        QCOMPARE(f->客戶.末簡稱->text(), QString("五"));
+
+        int 頁數 = 0;
+        QStringList 單號;
+        報表輸出::設定預覽處理([&](報表版面& r) {
+            報表文件& d = r.執行();
+            頁數 = d.頁數();
+            for (const 繪製項* 項 : d.頁(0).尋找("txt報價單號")) 單號 << 項->內容;
+        });
+        // A customer added since the opening is found at the run; open ends.
+        執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C9', '九')");
+        f->客戶.末->setText("C9");
+        f->txt報價日期_末->clear();
+        f->ssc預覽列印->click();
+        QCOMPARE(頁數, 1);
+        QCOMPARE(單號, (QStringList{"Q1", ""}));
+        QCOMPARE(g().g列印參數5, QString("1140301"));
+        QCOMPARE(g().g列印參數6, QString("9999999"));
+        QCOMPARE(g().g列印參數1, QString("C0"));
+        QCOMPARE(g().g列印參數2, QString("C9"));
+        f->客戶.末->clear();
+        f->ssc預覽列印->click();
+        QCOMPARE(g().g列印參數2, QString("zzzzzzzzzz"));
+        QVERIFY(f->isVisible());
+
+        // A text that names no customer is refused, not widened.
+        記錄->清除();
+        頁數 = 0;
+        f->客戶.末->setText("NOBODY");
+        f->ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("「客戶」輸入錯誤!"));
+        QCOMPARE(記錄->最後標題(), QString("錯誤"));
+        QCOMPARE(頁數, 0);
+        // A wrong date.
+        f->客戶.末->setText("C9");
+        f->txt報價日期_起->setText("1141399");
+        f->ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("「報價日期」日期輸入錯誤!"));
+        // The other kind: its title at the next activation, and nothing to print.
+        f->txt報價日期_起->clear();
+        g().g報價明細表種類 = "未成交明細表";
+        f->hide();
+        f->show();
+        QTRY_COMPARE(f->windowTitle(), QString("未成交明細表"));
+        f->ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        QCOMPARE(頁數, 0);
     }
 };
 
