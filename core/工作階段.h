@@ -62,6 +62,9 @@ struct 工作階段 {
     QString g公司名稱, g公司地址, g公司電話, g公司傳真;
     bool g列印商標 = false;
     QString g商標檔案;
+    // The company seal of the last quotation print (its temporary file).
+    bool g列印公司章 = false;
+    QString g公司章檔案;
     QString g上邊界, g左邊界;
     QString g半張紙;
     bool g列印金額 = false;

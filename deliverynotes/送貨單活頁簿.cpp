@@ -29,21 +29,7 @@ class 寫入器 {
 
     // A number text shown as 數字格式化 shows it: a number cell with the
     // decimals the text has; a text that is no number stays text.
-    void 數字(int 列, int 欄, const QString& 值) {
-        const QString 顯示 = 數字格式化(值);
-        if (顯示.isEmpty()) return;
-        bool ok = false;
-        QString(顯示).remove(QLatin1Char(',')).toDouble(&ok);
-        if (!ok) {
-            表_.寫入文字(列, 欄, 顯示);
-            return;
-        }
-        const int 點 = 顯示.indexOf(QLatin1Char('.'));
-        const int 位 = 點 < 0 ? 0 : 顯示.size() - 點 - 1;
-        表_.寫入數字(列, 欄, 資料庫::val(QString(顯示).remove(QLatin1Char(','))));
-        表_.範圍(列, 欄, 列, 欄).數字格式(
-            位 == 0 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.") + QString(位, QLatin1Char('0')));
-    }
+    void 數字(int 列, int 欄, const QString& 值) { 寫入顯示數字(表_, 列, 欄, 數字格式化(值)); }
 
     void 寫入表頭(int r1, const 單據值& v) {
         合併置中(表_.範圍(r1, 1, r1, 9));

@@ -57,6 +57,9 @@ struct 日期範圍宣告 {
     // at the run; 0: none.
     int 起參數 = 0;
     int 末參數 = 0;
+    // What an empty last box hands over ("9999999" for an open end; empty:
+    // the empty text).
+    QString 開放末端 = {};
     // The first activation puts in the current month (a month range), or the
     // first and last day of the current month (a date range).
     bool 預設本月 = true;

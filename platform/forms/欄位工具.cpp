@@ -478,7 +478,7 @@ void 全選文字(QWidget* 欄位) {
 
 // ---- Keys ----
 int 按鍵過濾(int 按鍵碼, int 種類) {
-    if (種類 < 1 || 種類 > 9) return 按鍵碼;
+    if (種類 < 1 || 種類 > 10) return 按鍵碼;
     if (按鍵碼 == 8 || 按鍵碼 == 13) return 按鍵碼;
     const auto 是 = [&](const char* 字元) {
         for (const char* c = 字元; *c; ++c)
@@ -516,6 +516,9 @@ int 按鍵過濾(int 按鍵碼, int 種類) {
         case 9:
             接受 = 是("V.*");
             break;
+        case 10:
+            接受 = 數字 || 是(".-,");
+            break;
     }
     return 接受 ? 按鍵碼 : 0;
 }
@@ -539,7 +542,7 @@ QString 過濾文字(const QString& 文字, int 種類) {
 void 安裝按鍵過濾(QWidget* 欄位, int 種類) {
     if (!欄位) return;
     auto* 既有 = 找過濾器<按鍵過濾器>(欄位, 按鍵過濾器名稱);
-    if (種類 < 1 || 種類 > 9) {
+    if (種類 < 1 || 種類 > 10) {
         delete 既有;
         return;
     }

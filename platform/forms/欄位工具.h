@@ -69,6 +69,7 @@ void 全選文字(QWidget* 欄位);
 //   1 digits            4 digits . *       7 digits -
 //   2 A-Z (a-z raised)  5 digits . +       8 Y N . *
 //   3 digits .          6 digits . - +     9 V . *
+//  10 digits . - , (a typed amount with grouping commas)
 // Any other kind lets every key through unchanged.
 int 按鍵過濾(int 按鍵碼, int 種類);
 // The code of the upper-case form of the character.
@@ -79,7 +80,7 @@ QString 過濾文字(const QString& 文字, int 種類);
 
 // Guards a field's typing and pasting (keyboard, context menu, drag and drop,
 // input method) with 按鍵過濾 of the kind; refused characters are discarded.
-// Installing again changes the kind; kind 0 (or above 9) removes the guard.
+// Installing again changes the kind; kind 0 (or above 10) removes the guard.
 void 安裝按鍵過濾(QWidget* 欄位, int 種類);
 
 // Enter (without Ctrl, Alt or Shift) moves the focus to the next field, as Tab does.

@@ -384,6 +384,23 @@ void 合併靠右(Excel範圍 範圍) { 合併並對齊(範圍, Excel水平::靠
 
 void 靠右(Excel範圍 範圍) { 範圍.水平對齊(Excel水平::靠右).垂直對齊(Excel垂直::置中); }
 
+void 寫入顯示數字(Excel工作表& 表, int 列, int 欄, const QString& 顯示, const QString& 前綴) {
+    if (顯示.isEmpty()) return;
+    const QString 純 = QString(顯示).remove(QLatin1Char(','));
+    bool ok = false;
+    const double 值 = 純.toDouble(&ok);
+    if (!ok) {
+        表.寫入文字(列, 欄, 前綴 + 顯示);
+        return;
+    }
+    const int 點 = 顯示.indexOf(QLatin1Char('.'));
+    const int 位 = 點 < 0 ? 0 : 顯示.size() - 點 - 1;
+    QString 格式 = 位 == 0 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.") + QString(位, QLatin1Char('0'));
+    if (!前綴.isEmpty()) 格式 = QLatin1Char('"') + 前綴 + QLatin1Char('"') + 格式;
+    表.寫入數字(列, 欄, 值);
+    表.範圍(列, 欄, 列, 欄).數字格式(格式);
+}
+
 // ---- Workbook ----
 
 Excel活頁簿::Excel活頁簿() {

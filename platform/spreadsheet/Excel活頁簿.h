@@ -211,6 +211,12 @@ void 合併靠右(Excel範圍 範圍);
 // Right horizontally, centred vertically, without merging.
 void 靠右(Excel範圍 範圍);
 
+// A number as the program displays it ("1,234.5", "-3", "10個"): a number
+// cell shown with the decimals and grouping of that text (前綴, such as
+// "NT$ ", shown before it through the number format), text when the display
+// is no number, nothing for an empty display.
+void 寫入顯示數字(Excel工作表& 表, int 列, int 欄, const QString& 顯示, const QString& 前綴 = {});
+
 // A1 addresses.
 QString 欄名(int 欄);           // 1 -> "A", 27 -> "AA"
 int 欄號(const QString& 欄名);  // "A" -> 1; 0 when it is no column name

@@ -288,6 +288,7 @@ TEST(按鍵過濾, 種類表) {
         {5, "0123456789.+"}, {6, "0123456789.-+"},
         {7, "0123456789-"},  {8, "YN.*"},
         {9, "V.*"},
+        {10, "0123456789.-,"},
     };
     for (const auto& c : 表) {
         const QByteArray 接受(c.接受);
@@ -298,8 +299,8 @@ TEST(按鍵過濾, 種類表) {
         }
         EXPECT_EQ(按鍵過濾(u("中").at(0).unicode(), c.種類), 0) << c.種類;  // double-byte
     }
-    // No filtering outside 1-9.
-    for (int 種類 : {0, 10, -1, 99}) {
+    // No filtering outside 1-10.
+    for (int 種類 : {0, 11, -1, 99}) {
         EXPECT_EQ(按鍵過濾('a', 種類), 'a');
         EXPECT_EQ(按鍵過濾(u("中").at(0).unicode(), 種類), u("中").at(0).unicode());
     }
