@@ -388,6 +388,7 @@ void 報表條件對話框::Enter查找(int 範圍, bool 末) {
 bool 報表條件對話框::檢查條件() {
     const auto& 有效 = 目前記錄表單環境().日期有效;
     for (int i = 0; i < 日期_.size(); ++i) {
+        if (日期宣告_[i].使用中 && !日期宣告_[i].使用中()) continue;
         const bool 月 = 日期宣告_[i].種類 == 日期種類::月份;
         for (QLineEdit* t : {日期_[i].起, 日期_[i].末}) {
             if (!t) continue;
@@ -456,6 +457,7 @@ void 報表條件對話框::交付條件() {
         有 = true;
     };
     for (int i = 0; i < 日期_.size(); ++i) {
+        if (日期宣告_[i].使用中 && !日期宣告_[i].使用中()) continue;
         if (日期_[i].起) 放(日期宣告_[i].起參數, 日期_[i].起->text());
         if (日期_[i].末) {
             const QString 末 = 日期_[i].末->text().trimmed();

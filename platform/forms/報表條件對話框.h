@@ -63,6 +63,10 @@ struct 日期範圍宣告 {
     // The first activation puts in the current month (a month range), or the
     // first and last day of the current month (a date range).
     bool 預設本月 = true;
+    // While it answers false the range is neither checked nor handed over (a
+    // dialog whose option chooses between a month and a date range). None:
+    // always used.
+    std::function<bool()> 使用中 = {};
 };
 
 struct 代號範圍宣告 {

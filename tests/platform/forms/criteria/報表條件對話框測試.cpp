@@ -25,6 +25,8 @@ class 測試條件對話框 : public 報表條件對話框 {
   public:
     QLineEdit* 月起;
     QLineEdit* 月末;
+    日期範圍 日;
+    bool 日期模式 = false;  // the date range is used only in date mode
     代號範圍 客戶;
     QStringList 挑選鍵;         // the keys the pick-list was opened with
     QStringList 挑選回答;       // what the pick-list answers
@@ -40,6 +42,9 @@ class 測試條件對話框 : public 報表條件對話框 {
                                      .末參數 = 6});
         月起 = 月.起;
         月末 = 月.末;
+        日 = 加入日期範圍({.標籤 = "銷貨日期:", .起名稱 = "txt日期_起", .末名稱 = "txt日期_末",
+                           .錯誤訊息 = "「銷貨日期」日期輸入錯誤!", .起參數 = 3, .末參數 = 4,
+                           .使用中 = [this] { return 日期模式; }});
         客戶 = 加入代號範圍(對象代號範圍(
             "客戶", "客　　戶:",
             [this](const QString& 鍵) {
@@ -219,6 +224,39 @@ class CriteriaDialogTest : public QObject {
             QCOMPARE(f->focusWidget()->objectName(), 焦點);
             QVERIFY(f->輸出.isEmpty());
             QCOMPARE(測試條件對話框::參數(4), QString());  // nothing handed over
+        }
+        f->close();
+    }
+
+    // A range whose mode is off is neither checked nor handed over.
+    void rangeInUse_data() {
+        QTest::addColumn<bool>("日期模式");
+        QTest::addColumn<QString>("日起");
+        QTest::addColumn<bool>("通過");
+        QTest::addColumn<QString>("參數3");
+        QTest::newRow("off: a bad date passes") << false << "1131340" << true << "";
+        QTest::newRow("on: a bad date refused") << true << "1131340" << false << "";
+        QTest::newRow("on: a date handed over") << true << "1130105" << true << "1130105";
+        QTest::newRow("on: six digits padded") << true << "990105" << true << "0990105";
+    }
+    void rangeInUse() {
+        QFETCH(bool, 日期模式);
+        QFETCH(QString, 日起);
+        QFETCH(bool, 通過);
+        QFETCH(QString, 參數3);
+        加客戶("C1", "甲");
+        訊息記錄器 記錄;
+        auto* f = 開啟();
+        QTRY_VERIFY(f->條件已就緒());
+        f->日期模式 = 日期模式;
+        f->日.起->setText(日起);
+        f->findChild<QPushButton*>("ssc列印")->click();
+        QCOMPARE(f->輸出.size(), 通過 ? 1 : 0);
+        QCOMPARE(測試條件對話框::參數(2), 參數3);
+        QCOMPARE(測試條件對話框::參數(4), 通過 ? QString("11305") : QString());
+        if (!通過) {
+            QCOMPARE(記錄.最後內容(), QString("「銷貨日期」日期輸入錯誤!"));
+            QCOMPARE(f->focusWidget(), f->日.起);
         }
         f->close();
     }

@@ -1,0 +1,5 @@
+#include "openitems/frm未收款明細表.h"
+
+#include "platform/forms/功能表單登錄.h"
+
+註冊功能表單類別(frm未收款明細表);

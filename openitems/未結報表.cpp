@@ -1,0 +1,133 @@
+#include "openitems/未結報表.h"
+
+#include "platform/database/資料庫.h"
+#include "platform/records/查詢條件.h"
+
+namespace 未結報表 {
+
+namespace {
+
+const QString 十個z = QString(10, QLatin1Char('z'));
+const QString 九個z = QString(9, QLatin1Char('z'));
+const QString 開放日期 = QStringLiteral("9999999");
+
+QString 或(const QString& 值, const QString& 空時) {
+    const QString t = 值.trimmed();
+    return t.isEmpty() ? 空時 : t;
+}
+
+語法 組合(const QString& 來源, const 查詢條件& w, const QString& 排序) {
+    return {QStringLiteral("SELECT * FROM %1%2 ORDER BY %3").arg(來源, w.子句(), 排序), w.參數()};
+}
+
+}  // namespace
+
+明細條件 補齊(明細條件 c) {
+    c.起 = c.起.trimmed();
+    c.末 = 或(c.末, 開放日期);
+    c.單號起 = c.單號起.trimmed();
+    c.單號末 = 或(c.單號末, 九個z);
+    c.代號起 = c.代號起.trimmed();
+    c.代號末 = 或(c.代號末, 十個z);
+    return c;
+}
+
+每月條件 補齊(每月條件 c) {
+    c.月起 = c.月起.trimmed();
+    c.月末 = c.月末.trimmed();
+    c.代號起 = c.代號起.trimmed();
+    c.代號末 = 或(c.代號末, 十個z);
+    return c;
+}
+
+未請款條件 補齊(未請款條件 c) {
+    c.日起 = c.日起.trimmed();
+    c.日末 = 或(c.日末, 開放日期);
+    c.代號起 = c.代號起.trimmed();
+    c.代號末 = 或(c.代號末, 十個z);
+    return c;
+}
+
+語法 明細語法(const 明細條件& 原) {
+    const 明細條件 c = 補齊(原);
+    const bool 收 = c.帳 == 帳別::應收;
+    const bool 明細 = 收 && c.印明細;
+    const QString 代號 = 收 ? QStringLiteral("客戶代號") : QStringLiteral("廠商代號");
+    const QString 單號 = 收 ? QStringLiteral("銷貨單號") : QStringLiteral("進貨單號");
+    const QString 日 = c.月份 ? QStringLiteral("請款年月") : QStringLiteral("異動日期");
+    查詢條件 w;
+    w.介於(代號, c.代號起, c.代號末);
+    w.介於(日, c.起, c.末);
+    w.介於(單號, c.單號起, c.單號末);
+    if (!c.含已結)
+        w.加入(明細 ? QStringLiteral("round(應收總計 - 已收金額, 4) <> 0")
+               : 收  ? QStringLiteral("round(應收金額 - 已收金額, 4) <> 0")
+                     : QStringLiteral("round(應付金額 - 已付金額, 4) <> 0"));
+    const QString 來源 = 明細 ? QStringLiteral("未收款明細表_印明細")
+                         : 收 ? QStringLiteral("未收款明細表")
+                              : QStringLiteral("未付款明細表");
+    QString 排序 = QStringLiteral("%1, %2, %3").arg(代號, 日, 單號);
+    if (明細) 排序 += QStringLiteral(", 序");
+    return 組合(來源, w, 排序);
+}
+
+語法 每月語法(const 每月條件& 原) {
+    const 每月條件 c = 補齊(原);
+    const QString 代號 =
+        c.帳 == 帳別::應收 ? QStringLiteral("客戶代號") : QStringLiteral("廠商代號");
+    查詢條件 w;
+    w.介於(QStringLiteral("請款年月"), c.月起, c.月末);
+    w.介於(代號, c.代號起, c.代號末);
+    return 組合(c.帳 == 帳別::應收 ? QStringLiteral("每月請款") : QStringLiteral("每月付款"), w,
+                QStringLiteral("請款年月, ") + 代號);
+}
+
+語法 未請款語法(const 未請款條件& 原) {
+    const 未請款條件 c = 補齊(原);
+    查詢條件 w;
+    w.介於(QStringLiteral("h.異動日期"), c.日起, c.日末);
+    w.介於(QStringLiteral("h.客戶代號"), c.代號起, c.代號末);
+    w.加入(QStringLiteral("coalesce(h.請款, '') IN ('N', '')"));
+    w.加入(QStringLiteral("val(d.小計) <> 0"));
+    // A slip without a remark is no sample slip.
+    w.加入(QStringLiteral("coalesce(h.備註, '') <> '樣品'"));
+    return {QStringLiteral(
+                "SELECT h.銷貨單號, h.異動日期, h.客戶代號, c.客戶簡稱, d.產品代號, d.產品名稱, "
+                "d.數量, d.單位, d.單價, d.小計, h.合計, h.請款, h.請款年月, h.單別 "
+                "FROM (銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號) "
+                "JOIN 客戶資料 c ON c.客戶代號 = h.客戶代號") +
+                w.子句() + QStringLiteral(" ORDER BY h.銷貨單號, d.序"),
+            w.參數()};
+}
+
+語法 帳齡語法(const 帳齡條件& c) {
+    const bool 收 = c.帳 == 帳別::應收;
+    const QString 月 = 收 ? QStringLiteral("請款年月") : QStringLiteral("付款年月");
+    const QString 代號 = 收 ? QStringLiteral("客戶代號") : QStringLiteral("廠商代號");
+    查詢條件 w;
+    w.介於(月, c.月起.trimmed(), c.月末.trimmed());
+    // An empty text restricts nothing (a customer without a salesperson too).
+    if (!c.對象.trimmed().isEmpty())
+        w.任一包含({代號, 收 ? QStringLiteral("客戶簡稱") : QStringLiteral("廠商簡稱")},
+                   c.對象.trimmed());
+    if (收 && !c.業務.trimmed().isEmpty())
+        w.任一包含({QStringLiteral("業務員代號"), QStringLiteral("業務員名稱")}, c.業務.trimmed());
+    if (!c.含已結) w.加入((收 ? QStringLiteral("未收金額") : QStringLiteral("未付金額")) + " <> 0");
+    if (c.折讓) w.加入(QStringLiteral("折讓金額 <> 0"));
+    const QString 業務 = 收 && c.分業務 ? QStringLiteral("業務員代號, ") : QString();
+    const QString 排序 = 業務 + (c.依年月 ? 月 + QStringLiteral(", ") + 代號
+                                          : 代號 + QStringLiteral(", ") + 月);
+    return 組合(收 ? QStringLiteral("收款明細表") : QStringLiteral("付款明細表"), w, 排序);
+}
+
+QString 帳齡版面(const 帳齡條件& c) {
+    const QString 基 = c.帳 == 帳別::應收 ? QStringLiteral("rpt未收帳齡分析_")
+                                          : QStringLiteral("rpt未付帳齡分析_");
+    QString 名 = 基 + (c.依年月 ? QStringLiteral("年月")
+                               : c.帳 == 帳別::應收 ? QStringLiteral("客戶")
+                                                    : QStringLiteral("廠商"));
+    if (c.帳 == 帳別::應收 && c.分業務) 名 += QLatin1Char('1');
+    return 名;
+}
+
+}  // namespace 未結報表
