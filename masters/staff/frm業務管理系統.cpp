@@ -18,6 +18,7 @@
 #include "masters/staff/業務資料.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位事件.h"
+#include "platform/forms/選項列.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
@@ -28,31 +29,6 @@
 註冊記錄表單類別(frm業務管理系統);
 
 namespace {
-
-// A titled box of options named 名稱(i), the first one chosen.
-QVector<QRadioButton*> 選項群(QBoxLayout* 位置, const QString& 標題, const QString& 名稱,
-                              const QStringList& 標籤, QWidget* 父) {
-    auto* 框 = new QGroupBox(標題, 父);
-    auto* 版 = new QHBoxLayout(框);
-    auto* 群 = new QButtonGroup(框);
-    QVector<QRadioButton*> r;
-    for (int i = 0; i < 標籤.size(); ++i) {
-        auto* b = new QRadioButton(標籤[i], 框);
-        b->setObjectName(QStringLiteral("%1(%2)").arg(名稱).arg(i));
-        群->addButton(b, i);
-        版->addWidget(b);
-        r.append(b);
-    }
-    r.first()->setChecked(true);
-    位置->addWidget(框);
-    return r;
-}
-
-int 選擇(const QVector<QRadioButton*>& 群) {
-    for (int i = 0; i < 群.size(); ++i)
-        if (群[i]->isChecked()) return i;
-    return 0;
-}
 
 void 尚未提供(const QString& 功能, QWidget* 父) {
     提示訊息(QStringLiteral("「%1」的功能尚未提供!").arg(功能), QStringLiteral("訊息"), 父);

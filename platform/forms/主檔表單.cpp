@@ -281,7 +281,10 @@ void 主檔表單::刪除記錄() {
               [&] { 結果 = 記錄程序::刪除(連線字串(), 資料表, 目前鍵_); }))
         return;
     if (!結果.使用中功能.isEmpty()) {
-        警告訊息(記錄程序::使用中訊息(結果.使用中功能), QStringLiteral("警告"), this);
+        if (使用中訊息文字.isEmpty())
+            警告訊息(記錄程序::使用中訊息(結果.使用中功能), QStringLiteral("警告"), this);
+        else
+            錯誤訊息(使用中訊息文字, QStringLiteral("刪除錯誤"), this);
         return;
     }
     記錄訊息::刪除完畢(this);

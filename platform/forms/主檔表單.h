@@ -214,6 +214,9 @@ class 主檔表單 : public 記錄表單 {
     // The delete's rights (not set: allowed); a refusal says
     // "您的權限不可以刪除！" (title "警告").
     std::function<bool()> 刪除權限 = {};
+    // A delete refused by an in-use check says this (as an error under
+    // "刪除錯誤") in place of "<功能>中包含此筆相關資料, 故無法刪除資料!" under "警告".
+    QString 使用中訊息文字 = {};
     // A new record like a stored one (the likeness found, empty: none; throws
     // 資料庫錯誤) asks "資料重複!! 確定新增此筆資料?" before it is saved.
     std::function<QString(const QString& 連線字串, const 記錄& 畫面)> 重複檢查 = {};

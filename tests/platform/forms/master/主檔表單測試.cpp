@@ -27,6 +27,7 @@ namespace {
 
 class frm測試主檔 : public 主檔表單 {
   public:
+    using 主檔表單::使用中訊息文字;
     QLineEdit* txt代號 = nullptr;
     QLineEdit* txt名稱 = nullptr;
     QCheckBox* chk停用 = nullptr;
@@ -232,6 +233,13 @@ class MasterFormTest : public QObject {
         f->執行按鈕("del");
         QCOMPARE(記錄->最後內容(), QString("測試作業中包含此筆相關資料, 故無法刪除資料!"));
         QCOMPARE(記錄->最後標題(), QString("警告"));
+        QCOMPARE(單值("SELECT COUNT(*) FROM 主檔").toInt(), 2);
+        // A form's own refusal text: an error under "刪除錯誤", nothing deleted.
+        f->使用中訊息文字 = "此筆資料已被使用, 無法刪除!";
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已被使用, 無法刪除!"));
+        QCOMPARE(記錄->最後標題(), QString("刪除錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
         QCOMPARE(單值("SELECT COUNT(*) FROM 主檔").toInt(), 2);
         f->執行按鈕("previous");
         QCOMPARE(f->目前鍵(), QString("A1"));
