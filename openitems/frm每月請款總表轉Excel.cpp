@@ -1,3 +1,4 @@
+#include "core/表單交接.h"
 #include "openitems/frm每月請款總表轉Excel.h"
 
 #include "core/工作階段.h"
@@ -9,7 +10,7 @@
 #include "platform/spreadsheet/Excel頁區塊.h"
 
 namespace {
-bool 是付款() { return g().g視窗模式 == QStringLiteral("每月付款總表"); }
+bool 是付款() { return 交接區().g視窗模式 == QStringLiteral("每月付款總表"); }
 QString 標題(bool 付款) { return 付款 ? QStringLiteral("每月付款總表") : QStringLiteral("每月請款總表"); }
 QString 月文字(const QString& 月) {
     const QString m = 月.trimmed();

@@ -1,3 +1,4 @@
+#include "core/表單交接.h"
 #include "openitems/每月總表對話框.h"
 
 #include <QLineEdit>
@@ -74,7 +75,7 @@ void 每月總表對話框::列印(bool 預覽, bool 匯出) {
               .輸出 =
                   [&](const 列印陣列& 列) {
                       if (匯出) {
-                          s.g視窗模式 = 收 ? QStringLiteral("每月請款總表")
+                          交接區().g視窗模式 = 收 ? QStringLiteral("每月請款總表")
                                            : QStringLiteral("每月付款總表");
                           開啟每月總表轉Excel(this);
                           return;

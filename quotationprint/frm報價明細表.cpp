@@ -1,3 +1,4 @@
+#include "core/表單交接.h"
 #include "quotationprint/frm報價明細表.h"
 
 #include <QEvent>
@@ -15,7 +16,7 @@
 註冊功能表單類別(frm報價明細表);
 
 frm報價明細表::frm報價明細表(QWidget* 父) : 報表條件對話框(父) {
-    宣告對話框(QStringLiteral("frm報價明細表"), g().g報價明細表種類);
+    宣告對話框(QStringLiteral("frm報價明細表"), 交接區().g報價明細表種類);
     const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("報價日期:"),
                                  .起名稱 = QStringLiteral("txt報價日期_起"),
                                  .末名稱 = QStringLiteral("txt報價日期_末"),
@@ -51,7 +52,7 @@ frm報價明細表::frm報價明細表(QWidget* 父) : 報表條件對話框(父
 bool frm報價明細表::event(QEvent* e) {
     // Opened again by the other menu item: the title is the kind asked for now.
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
-        setWindowTitle(g().g報價明細表種類);
+        setWindowTitle(交接區().g報價明細表種類);
     return 報表條件對話框::event(e);
 }
 
@@ -59,7 +60,7 @@ void frm報價明細表::列印報價明細表(bool 預覽) {
     if (!檢查條件()) return;
     const 報價明細表資料::條件 c = 報價明細表資料::建立條件(
         txt報價日期_起->text(), txt報價日期_末->text(), 客戶.起->text(), 客戶.末->text(),
-        g().g報價明細表種類);
+        交接區().g報價明細表種類);
     執行報表({.查詢 =
                   [&](資料庫連線& cn) {
                       // The layout reads its own rows: one is enough to know there are any.

@@ -1,3 +1,4 @@
+#include "core/表單交接.h"
 #include "quotationprint/frm報價輔助視窗.h"
 
 #include "core/工作階段.h"
@@ -25,7 +26,7 @@ frm報價輔助視窗::frm報價輔助視窗(QWidget* 父視窗) : 挑選視窗(
 }
 
 void frm報價輔助視窗::首次啟動() {
-    g().gPickKey.clear();
+    交接區().gPickKey.clear();
     挑選視窗::首次啟動();
 }
 
@@ -34,5 +35,5 @@ void frm報價輔助視窗::首次啟動() {
         frm報價輔助視窗 w(父視窗);
         w.exec();
     }
-    return g().gPickRow;
+    return 交接區().gPickRow;
 }

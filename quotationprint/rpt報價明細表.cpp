@@ -1,3 +1,4 @@
+#include "core/表單交接.h"
 #include "quotationprint/rpt報價明細表.h"
 
 #include <memory>
@@ -103,7 +104,7 @@ void rpt報價明細表::ActiveReport_Initialize() {
     c.迄日 = s.g列印參數6;
     c.起客戶 = s.g列印參數1;
     c.迄客戶 = s.g列印參數2;
-    c.已成交 = s.g報價明細表種類 == 報價明細表資料::已成交;
+    c.已成交 = 交接區().g報價明細表種類 == 報價明細表資料::已成交;
     const 語法 q = 報價明細表資料::查詢語法(c);
     設定資料來源(std::make_unique<查詢資料來源>(s.g連線字串, q.sql, q.參數));
 }
@@ -120,7 +121,7 @@ void rpt報價明細表::GroupHeader1_Format() {
     const auto& s = g();
     txt頁次->設定文字(QString::number(++頁數_));
     txt公司名稱->設定文字(s.g公司名稱);
-    txt標題->設定文字(s.g報價明細表種類);
+    txt標題->設定文字(交接區().g報價明細表種類);
     txt起日->設定文字(遮罩日期(s.g列印參數5));
     txt迄日->設定文字(遮罩日期(s.g列印參數6));
     txt印表日期->設定文字(今日日期斜線());

@@ -1,3 +1,5 @@
+#include "core/日期欄位.h"
+#include "core/表單交接.h"
 #include "payroll/personnel/frm人事管理系統.h"
 
 #include <QAction>
@@ -304,7 +306,7 @@ void frm人事管理系統::建立查詢列印() {
 }
 
 void frm人事管理系統::取得加減項名稱() {
-    auto& s = g();
+    auto& s = 交接區();
     QString* 加[] = {&s.g加項名稱1, &s.g加項名稱2, &s.g加項名稱3, &s.g加項名稱4,
                      &s.g加項名稱5, &s.g加項名稱6, &s.g加項名稱7, &s.g加項名稱8};
     QString* 減[] = {&s.g減項名稱1, &s.g減項名稱2, &s.g減項名稱3, &s.g減項名稱4};
@@ -434,7 +436,7 @@ void frm人事管理系統::附屬工具鈕(const QString& 鍵) {
         {QStringLiteral("家庭"), QStringLiteral("frm人事家庭")},
         {QStringLiteral("勞健保"), QStringLiteral("frm人事勞健保")},
         {QStringLiteral("調薪"), QStringLiteral("frm人事調薪")}};
-    g().g單據號碼 = 目前鍵();
+    交接區().g單據號碼 = 目前鍵();
     顯示註冊表單(視窗.value(鍵), 鍵, this);
     // The window's save may have changed what the markers show.
     if (std::optional<記錄> r = 主檔表單::讀取記錄(目前鍵())) 記錄已顯示(*r);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/表單交接.h"
 #include "core/使用者權限.h"
 #include "core/登入人數.h"
 #include "core/工作階段.h"
@@ -352,7 +353,7 @@ class QuotationPrintFormsTest : public QObject {
         執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C0', '零'), ('C5', '五')");
         加單("Q1", 2);
         執行("UPDATE 報價作業 SET 成交 = 'Y', 報價日期 = '1140305'");
-        g().g報價明細表種類 = "已成交明細表";
+        交接區().g報價明細表種類 = "已成交明細表";
         auto* f = new frm報價明細表;
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->show();
@@ -402,7 +403,7 @@ class QuotationPrintFormsTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("「報價日期」日期輸入錯誤!"));
         // The other kind: its title at the next activation, and nothing to print.
         f->txt報價日期_起->clear();
-        g().g報價明細表種類 = "未成交明細表";
+        交接區().g報價明細表種類 = "未成交明細表";
         f->hide();
         f->show();
         QTRY_COMPARE(f->windowTitle(), QString("未成交明細表"));

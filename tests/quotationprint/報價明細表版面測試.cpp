@@ -3,6 +3,7 @@
 // once, the summed amounts, and the heading's kind and date range.
 #include <QApplication>
 
+#include "core/表單交接.h"
 #include "core/工作階段.h"
 #include "quotationprint/rpt報價明細表.h"
 #include "報價單測試資料.h"
@@ -23,7 +24,7 @@ TEST_F(報價單資料, 明細表首行欄位件數與金額合計) {
     auto& s = g();
     s.g連線字串 = db.連線字串();
     s.g公司名稱 = "測試公司";
-    s.g報價明細表種類 = "未成交明細表";
+    交接區().g報價明細表種類 = "未成交明細表";
     s.g列印參數5 = "";
     s.g列印參數6 = "9999999";
     s.g列印參數1 = "";

@@ -1,6 +1,7 @@
 // The quotation item pick window through its real widgets: every item by
 // code whatever gPickKey held (emptied), the five columns returned with the
 // hidden remark, and an empty table that returns nothing.
+#include "core/表單交接.h"
 #include "picklists/視窗測試工具.h"
 #include "quotationprint/frm報價輔助視窗.h"
 
@@ -11,7 +12,7 @@ class 報價輔助視窗測試 : public 視窗測試 {};
 TEST_F(報價輔助視窗測試, 全部品項依代號且鍵被清空) {
     cn.執行("INSERT INTO 報價資料 VALUES ('B1', '乙', '20', '個', '乙的備註'), "
             "('A1', '甲', '10', '片', '甲的備註')");
-    g().gPickKey = "B";
+    交接區().gPickKey = "B";
     QStringList 列出;
     在模態視窗中<frm報價輔助視窗>([&](frm報價輔助視窗& w) {
         EXPECT_EQ(w.windowTitle(), "報價輔助視窗");
@@ -22,7 +23,7 @@ TEST_F(報價輔助視窗測試, 全部品項依代號且鍵被清空) {
     });
     const 挑選結果 r = 開啟報價輔助視窗();
     EXPECT_EQ(列出, (QStringList{"A1", "B1"}));  // the key narrowed nothing
-    EXPECT_EQ(g().gPickKey, "");
+    EXPECT_EQ(交接區().gPickKey, "");
     EXPECT_EQ(結果文字(r), (QStringList{"B1", "乙", "20", "個", "乙的備註"}));
 }
 
