@@ -205,7 +205,6 @@ void frm人事管理系統::建立卡片() {
     });
     connect(txt日薪, &QLineEdit::textChanged, this,
             [this](const QString& t) { txt時薪->setText(員工資料::由日薪推算時薪(t)); });
-    空白時帶入(txt通訊地址, txt戶籍地址, [this] { return txt通訊地址->text(); });
 
     scmd銀行 = new QPushButton(QStringLiteral("銀行視窗"), pic基本資料);
     scmd銀行->setObjectName(QStringLiteral("scmd銀行"));
@@ -330,6 +329,9 @@ void frm人事管理系統::取得加減項名稱() {
 }
 
 void frm人事管理系統::首次載入() {
+    // Enter in the mailing address fills a blank registered address; the
+    // focus still moves on.
+    空白時帶入(txt通訊地址, txt戶籍地址, [this] { return txt通訊地址->text(); });
     取得加減項名稱();
     主檔表單::首次載入();
 }

@@ -125,7 +125,6 @@ class PersonnelFormTest : public QObject {
     }
 
     void newEmployeeDefaultsAndSave() {
-        QSKIP("Enter in 通訊地址 does not yet fill a blank 戶籍地址: the card's Enter handling takes the key first");
         員工("E099", "甲");
         auto* f = 開啟();
         f->執行按鈕("add");
