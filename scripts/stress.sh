@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The long crash and concurrency stress run: workstations saving slips,
-# quotation conversions and receipts through the program's services while
-# random ones are killed with SIGKILL; the books are checked every 50 kills
+# quotation conversions, receipts and payments through the program's services
+# while random ones are killed with SIGKILL; the books are checked every 50 kills
 # and at the end. Prints every kill with its seed, the saves committed and
 # every violation (goal: none). Build first (scripts/build.sh).
 #   bash scripts/stress.sh [processes (2-4, default 3)] [kills (default 1000)] [seed]

@@ -1,6 +1,6 @@
 // Crash and concurrency stress: child processes save, change and delete
-// sales, purchase and stock slips, convert quotations and write receipts off
-// against one file through the program's own services, while the parent
+// sales, purchase and stock slips, convert quotations and write receipts and
+// payments off against one file through the program's own services, while the parent
 // kills a random child with SIGKILL at random instants and starts it again.
 // After every few kills, and at the end, the parent stops every child and
 // checks that the books still add up (support/帳冊不變量.h).
@@ -77,7 +77,7 @@ class 工作站 {
     }
 
     bool 一步() {
-        switch (亂(16)) {
+        switch (亂(21)) {
             case 0: case 1: case 2: return 新銷貨();
             case 3: return 改銷貨();
             case 4: return 刪銷貨();
@@ -87,10 +87,12 @@ class 工作站 {
             case 9: case 10: return 新庫存(亂(2) ? 庫存調整::種類::出庫 : 庫存調整::種類::入庫);
             case 11: return 改或刪庫存(亂(2) ? 庫存調整::種類::出庫 : 庫存調整::種類::入庫);
             case 12: return 報價轉銷貨();
-            case 13: case 14: return 收款();
-            default: return 刪收款();
-            // Payments against purchase slips join here once their service
-            // is built (a 付款 case beside 收款 and 刪收款).
+            case 13: case 14: return 新銷帳(銷帳::種類::收款);
+            case 15: return 改銷帳(銷帳::種類::收款);
+            case 16: return 刪銷帳(銷帳::種類::收款);
+            case 17: case 18: return 新銷帳(銷帳::種類::付款);
+            case 19: return 改銷帳(銷帳::種類::付款);
+            default: return 刪銷帳(銷帳::種類::付款);
         }
     }
 
@@ -330,47 +332,101 @@ class 工作站 {
         return 報價資料::轉銷貨(銷貨環境(), t).成功;
     }
 
-    bool 收款() {
-        const auto& s = 銷帳::設定(銷帳::種類::收款);
-        const QString 客戶 = 客戶們[亂(客戶們.size())];
+    // Receipts against customers' sales slips, payments against vendors'
+    // received purchase slips: one write-off service, two sides.
+    static const QStringList& 對象們(銷帳::種類 k) {
+        return k == 銷帳::種類::收款 ? 客戶們 : 廠商們;
+    }
+    // Writes a grid row off at random: all that is open, half of it, half
+    // with an allowance of a tenth of the rest, or nothing. The amounts keep
+    // the open amount's sign (a return is written off below zero).
+    double 沖一列(const 銷帳::銷帳設定& s, QStringList& 列, double 未) {
+        double 額 = 0, 折 = 0;
+        switch (亂(4)) {
+            case 0: 額 = 未; break;
+            case 1: 額 = std::trunc(未 / 2); break;
+            case 2:
+                額 = std::trunc(未 / 2);
+                折 = std::trunc((未 - 額) / 10);
+                break;
+            default: break;
+        }
+        列[s.沖帳位] = 資料庫::數字文字(額);
+        列[s.折讓位] = 折 == 0 ? QString() : 資料庫::數字文字(折);
+        return 額;
+    }
+    bool 新銷帳(銷帳::種類 k) {
+        const auto& s = 銷帳::設定(k);
+        const QString 對象 = 對象們(k)[亂(對象們(k).size())];
         QVector<QStringList> 明細;
         {
             資料庫連線 cn(字串_);
-            明細 = 銷帳::未銷明細(cn, s, 客戶, {});
+            明細 = 銷帳::未銷明細(cn, s, 對象, {});
         }
-        if (明細.isEmpty()) return false;
-        QVector<QStringList> 沖;
         double 合計 = 0;
-        for (QStringList 列 : 明細) {
-            if (亂(2)) continue;
-            const double 未 = 資料庫::val(列.value(s.未額位));
-            // All of it, or part of it, away from zero as the slip stands.
-            const double 額 = 亂(2) ? 未 : std::trunc(未 / 2);
-            if (額 == 0) continue;
-            列[s.沖帳位] = 資料庫::數字文字(額);
-            合計 += 額;
-            沖 << 列;
+        bool 有 = false;
+        for (QStringList& 列 : 明細) {
+            合計 += 沖一列(s, 列, 資料庫::val(列.value(s.未額位)));
+            有 = 有 || 資料庫::val(列[s.沖帳位]) != 0 || 資料庫::val(列[s.折讓位]) != 0;
         }
-        if (沖.isEmpty()) return false;
+        if (!有) return false;
         銷帳::儲存要求 r;
         r.新增 = true;
         r.表頭.insert(s.單號欄, QString());
-        r.表頭.insert(s.對象欄, 客戶);
+        r.表頭.insert(s.對象欄, 對象);
         r.表頭.insert(s.日期欄, 今天());
         r.表頭.insert(s.現金欄, 資料庫::數字文字(合計));
         r.表頭.insert(s.票據欄, QStringLiteral("0"));
-        r.明細 = 沖;
+        r.明細 = 明細;
         r.使用者 = QStringLiteral("壓力");
         return 銷帳::儲存(字串_, s, r).成功;
     }
-    bool 刪收款() {
-        const auto& s = 銷帳::設定(銷帳::種類::收款);
-        QString 號;
+    // A write-off near the newest.
+    QString 挑銷帳(const 銷帳::銷帳設定& s) {
+        資料庫連線 cn(字串_);
+        QString 號 = 銷帳::最高單號(cn, s);
+        for (int i = 亂(4); i > 0 && !號.isEmpty(); --i) 號 = 銷帳::上一筆(cn, s, 號);
+        return 號;
+    }
+    // A change as the screen makes it: the stored lines and the partner's
+    // open slips, written off anew; the cash is what the lines take.
+    bool 改銷帳(銷帳::種類 k) {
+        const auto& s = 銷帳::設定(k);
+        const QString 號 = 挑銷帳(s);
+        if (號.isEmpty()) return false;
+        銷帳::儲存要求 r;
+        QHash<QString, double> 未額;
         {
             資料庫連線 cn(字串_);
-            號 = 銷帳::最高單號(cn, s);
-            for (int i = 亂(4); i > 0 && !號.isEmpty(); --i) 號 = 銷帳::上一筆(cn, s, 號);
+            r.原單 = 銷帳::讀取(cn, s, 號);
+            if (!r.原單) return false;
+            r.明細 = r.原單->明細;
+            for (const QStringList& o : 銷帳::未銷明細(cn, s, r.原單->文字(s.對象欄), {})) {
+                未額.insert(o[s.單據位], 資料庫::val(o[s.未額位]));
+                bool 在 = false;
+                for (const auto& 列 : r.明細) 在 = 在 || 列[s.單據位] == o[s.單據位];
+                if (!在) r.明細 << o;
+            }
         }
+        double 合計 = 0;
+        for (QStringList& 列 : r.明細) {
+            // What is open to this write-off: the slip's open amount now
+            // plus what the stored line already takes.
+            const double 未 = 未額.value(列[s.單據位]) + 資料庫::val(列.value(s.沖帳位)) +
+                              資料庫::val(列.value(s.折讓位));
+            合計 += 沖一列(s, 列, 未);
+        }
+        r.新增 = false;
+        r.目前單號 = 號;
+        r.表頭 = r.原單->表頭;
+        r.表頭[s.現金欄] = 資料庫::數字文字(合計);
+        r.表頭[s.票據欄] = QStringLiteral("0");
+        r.使用者 = QStringLiteral("壓力");
+        return 銷帳::儲存(字串_, s, r).成功;
+    }
+    bool 刪銷帳(銷帳::種類 k) {
+        const auto& s = 銷帳::設定(k);
+        const QString 號 = 挑銷帳(s);
         if (號.isEmpty()) return false;
         return 銷帳::刪除(字串_, s, 號).成功;
     }

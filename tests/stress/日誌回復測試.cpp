@@ -79,6 +79,16 @@ TEST(帳冊不變量, 每種偏差都被指出) {
          "沒有表頭"},
         {"number twice with a space", "INSERT INTO 銷貨資料 (銷貨單號) VALUES ('S1 ')",
          "編號 S1 重複"},
+        {"paid amount off its payment lines", "UPDATE 進貨資料 SET 已付金額 = '0'",
+         "進貨資料 Q1: 已付金額"},
+        {"payment voucher deleted", "DELETE FROM 轉帳傳票作業 WHERE 單號 = '付F1'",
+         "付款銷帳資料 F1: 傳票 0 張"},
+        {"payment voucher twice",
+         "INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('T8', '付F1');"
+         "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方金額, 貸方金額) VALUES ('T8', 1, '200', '200')",
+         "付款銷帳資料 F1: 傳票 2 張"},
+        {"payment voucher orphaned", "INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('T9', '付F9')",
+         "傳票參考 付F9: 沒有它的單據"},
     };
     for (const auto& e : 例表) {
         暫存資料庫 db;
@@ -98,10 +108,22 @@ TEST(帳冊不變量, 每種偏差都被指出) {
             "('R1', 1, 'S1', '90', '10');"
             "INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('T2', '收R1');"
             "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方金額, 貸方金額) VALUES ('T2', 1, '100', "
-            "'100');");
+            "'100');"
+            // A received purchase slip of 210 without lines, 200 of it paid.
+            "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 總計, 已付金額, 帳款確認) VALUES "
+            "('Q1', 'V1', '210', '200', '1140520');"
+            "INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('T3', '進Q1');"
+            "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方金額, 貸方金額) VALUES ('T3', 1, '210', "
+            "'210');"
+            "INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 合計) VALUES ('F1', 'V1', '200');"
+            "INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號, 本次沖帳, 折讓金額) VALUES "
+            "('F1', 1, 'Q1', '200', '0');"
+            "INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('T4', '付F1');"
+            "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方金額, 貸方金額) VALUES ('T4', 1, '200', "
+            "'200');");
         const QHash<QString, double> 期初{{"P1", 10}};
         ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 期初), QStringList()) << e.說明;
-        cn.執行(QString::fromUtf8(e.破壞));
+        cn.執行腳本(QString::fromUtf8(e.破壞));
         const QStringList v = 帳冊不變量::檢查(db.連線字串(), 期初);
         ASSERT_FALSE(v.isEmpty()) << e.說明;
         EXPECT_TRUE(v.join('\n').contains(QString::fromUtf8(e.指出)))

@@ -124,8 +124,11 @@ void 檢查傳票(資料庫連線& cn, QStringList& 違反) {
                                 "WHERE val(h.合計) <> 0 OR EXISTS (SELECT 1 FROM 收款銷帳明細 d "
                                 "WHERE d.銷帳單號 = h.銷帳單號 AND val(d.折讓金額) <> 0)")))
         應有.insert(r[0], QStringLiteral("收款銷帳資料 ") + r[1]);
-    // Payments write their vouchers under their own kind once they are
-    // built; add their reference here with the slip that owns it.
+    for (const auto& r : 列們(
+             cn, QStringLiteral("SELECT '付' || trim(h.付款單號), trim(h.付款單號) FROM 付款銷帳資料 h "
+                                "WHERE val(h.合計) <> 0 OR EXISTS (SELECT 1 FROM 付款銷帳明細 d "
+                                "WHERE d.付款單號 = h.付款單號 AND val(d.折讓金額) <> 0)")))
+        應有.insert(r[0], QStringLiteral("付款銷帳資料 ") + r[1]);
     QHash<QString, int> 現有;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(單號), count(*) FROM 轉帳傳票作業 "
                                                  "GROUP BY trim(單號)")))
@@ -138,7 +141,8 @@ void 檢查傳票(資料庫連線& cn, QStringList& 違反) {
     for (auto it = 現有.begin(); it != 現有.end(); ++it) {
         const QString& 參 = it.key();
         const bool 單據的 = 參.startsWith(QStringLiteral("銷貨")) || 參.startsWith(QStringLiteral("退貨")) ||
-                            參.startsWith(QStringLiteral("進")) || 參.startsWith(QStringLiteral("收"));
+                            參.startsWith(QStringLiteral("進")) || 參.startsWith(QStringLiteral("收")) ||
+                            參.startsWith(QStringLiteral("付"));
         if (單據的 && !應有.contains(參))
             違反 << QStringLiteral("傳票參考 %1: 沒有它的單據 (%2 張)").arg(參).arg(it.value());
     }

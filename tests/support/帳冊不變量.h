@@ -14,7 +14,8 @@
 //     slip's 已付金額 likewise from the payment lines;
 //   - every voucher balances, and every posting slip has exactly the
 //     vouchers it writes (a sales slip with a total, a purchase slip with a
-//     total once received, a write-off with an amount), none orphaned;
+//     total once received, a receipt or payment with an amount or an
+//     allowance), none orphaned;
 //   - no number twice (a number and the same number with spaces), no line
 //     without its header, a quotation's sales link names a slip that names it
 //     back;
