@@ -255,14 +255,14 @@ class PersonnelFormTest : public QObject {
     }
 
     void listStartsOnTheNameWithTheStatusFilter() {
-        QSKIP("the list panel's option buttons are not yet reachable as this test expects");
         員工("A1", "在職者");
         員工("A2", "離職者", {{"離職日期", "1130101"}});
         員工("A3", "");
         執行("UPDATE 員工資料 SET 員工姓名 = NULL WHERE 員工代號 = 'A3'");
         auto* f = 開啟();
         f->執行按鈕("search");
-        auto* p = f->findChild<查詢面板*>();
+        auto* p = f->pic查詢明細表;
+        QVERIFY(p);
         QVERIFY(p->sopt查詢條件[1]->isChecked());
         auto 列數 = [p] { return p->MSHFlexGrid1->列數(); };
         QCOMPARE(列數(), 1);
