@@ -1,17 +1,14 @@
 #include "openitems/未結版面.h"
 
-#include <QRegularExpression>
-#include <cmath>
 
 #include "core/通用工具.h"
+#include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 
 namespace {
 
-QString 數字文字(double x) {
-    // Four decimals at most, trailing zeros dropped, for 數字格式化.
-    const double r = std::round(x * 10000.0) / 10000.0;
-    return QString::number(r == 0 ? 0.0 : r, 'f', 4).remove(QRegularExpression("\\.?0+$"));
-}
+// Four decimals at most, trailing zeros dropped, for 數字格式化.
+QString 數字文字(double x) { return 資料庫::數字文字(四捨五入(x, 4)); }
 
 const QColor 藍(0x00, 0x00, 0xFF);
 const QColor 紅(0xFF, 0x00, 0x00);

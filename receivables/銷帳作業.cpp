@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/formats/十進位.h"
 #include "platform/database/可更新列.h"
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
@@ -397,7 +398,8 @@ bool 已結清(double 總計, double 已額) {
     return 總計 >= 0 ? 已額 >= 總計 : 已額 <= 總計;
 }
 
-bool 相等(double a, double b) { return std::fabs(a - b) < 1e-9; }
+// Amounts equal to the fourth decimal, through the one rounding.
+bool 相等(double a, double b) { return 四捨五入(a - b, 4) == 0; }
 
 // Σ(本次沖帳 + 折讓金額) of lines by slip (trimmed number).
 QMap<QString, double> 各單金額(const 銷帳設定& s, const QVector<QStringList>& 明細) {
@@ -434,7 +436,7 @@ void 過帳單據(資料庫連線& cn, const 銷帳設定& s, const QMap<QString
         const double 總計 = 資料庫::val(rs.文字(0));
         const double 之前 = 資料庫::val(rs.文字(1));
         const double 之後 = 資料庫::val(資料庫::數字文字(之前 - o + n));
-        if (檢查 && 超出(總計, 之後) > 超出(總計, 之前) + 1e-9)
+        if (檢查 && 四捨五入(超出(總計, 之後) - 超出(總計, 之前), 4) > 0)
             throw 單據失敗(s.超額訊息.arg(單));
         if (s.請款欄.isEmpty()) {
             cn.執行(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(名(s.單據表), 名(s.已額欄), 名(s.單據欄)),

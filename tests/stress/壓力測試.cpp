@@ -26,6 +26,7 @@
 
 #include "data/資料模型.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "purchases/進貨資料.h"
 #include "quotations/報價資料.h"
 #include "receivables/銷帳作業.h"
@@ -142,7 +143,7 @@ class 工作站 {
     }
     static void 定總額(double 合計, double& 合, double& 稅, double& 總) {
         合 = 合計;
-        稅 = std::round(合計 * 0.05);
+        稅 = 四捨五入(合計 * 0.05, 0);
         總 = 合 + 稅;
     }
 
