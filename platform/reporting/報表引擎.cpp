@@ -364,6 +364,7 @@ bool 報表引擎::放置(報表區段* 區段, bool 重複頁首) {
         const bool 要換頁 = 自身換頁 || (待換頁_ && 可印);
         if (要換頁 && 頁_.有內容) {
             開新頁();
+            更新頁碼(區段);
             高 = 計算高度(區段);
         }
         if (要換頁) 待換頁_ = false;
@@ -372,6 +373,7 @@ bool 報表引擎::放置(報表區段* 區段, bool 重複頁首) {
             // A band with nothing to print never starts a page of its own.
             if (頁_.y + 高 > 頁_.底線 && 頁_.有內容 && 可印) {
                 開新頁();
+                更新頁碼(區段);
                 高 = 計算高度(區段);
             }
         }
@@ -475,13 +477,18 @@ void 報表引擎::開新頁() {
     }
 }
 
+// Page numbers as of the page the section lands on: a band formatted before
+// a pending break moves to the next page, and its number with it.
+void 報表引擎::更新頁碼(報表區段* 區段) {
+    for (報表控制項* c : 區段->控制項())
+        if (auto* 欄 = dynamic_cast<報表欄位*>(c); 欄 && 欄->特殊 == 特殊欄位::頁碼)
+            欄->設定值(欄->頁碼群組 > 0 ? 群組頁碼(欄->頁碼群組) : 頁碼_);
+}
+
 void 報表引擎::拍攝頁首() {
     頁_.頁首待拍攝 = false;
     報表區段* 頁首 = 版面_.PageHeader;
-    // Page numbers as of this page.
-    for (報表控制項* c : 頁首->控制項())
-        if (auto* 欄 = dynamic_cast<報表欄位*>(c); 欄 && 欄->特殊 == 特殊欄位::頁碼)
-            欄->設定值(欄->頁碼群組 > 0 ? 群組頁碼(欄->頁碼群組) : 頁碼_);
+    更新頁碼(頁首);
     const int 高 = 計算高度(頁首);
     版面_.觸發列印前(頁首);
     拍攝(頁首, 左邊界() + 頁_.頁.設定.位移X, 頁_.頁首y + 頁_.頁.設定.位移Y, 高);

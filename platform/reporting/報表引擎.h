@@ -56,6 +56,7 @@ class 報表引擎 {
     int 群組頁碼(int 層) const;
 
   private:
+    void 更新頁碼(報表區段* 區段);
     struct 彙總狀態;
     struct 頁狀態 {
         bool 存在 = false;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
+#include <vector>
 
 #include "openitems/未結列印.h"
 #include "openitems/未結報表.h"
@@ -69,6 +71,93 @@ TEST_F(未結版面測試, 未請款明細表退貨為負與總計) {
 TEST_F(未結版面測試, 帳齡未收合計在群組末行) {
     const auto q = 帳齡語法({.月起 = "11301", .月末 = "11302", .含已結 = true});
     EXPECT_EQ(文字("rpt未收帳齡分析_客戶", q, "txt未收合計"), (QStringList{"8", "1,060", "5"}));
+}
+
+
+// Every layout the dialogs can name prints the rows its own selection reads,
+// with the heading on each page and the range placed through its mask.
+struct 版面案例 {
+    const char* 名稱;
+    std::function<語法()> 選取;
+    bool 月份;
+    const char* 控制項;
+    QStringList 預期;
+};
+
+TEST_F(未結版面測試, 每個版面印其選取的列) {
+    const 明細條件 收{.起 = "11301", .末 = "11302", .含已結 = true};
+    const 明細條件 付{.帳 = 帳別::應付, .起 = "11301", .末 = "11302", .含已結 = true};
+    const std::vector<版面案例> 案例{
+        {"rpt未收款明細表_全銜", [&] { return 明細語法(收); }, true, "txt銷貨單號",
+         {"S001", "S002", "S003", "S004", "S005", "S006"}},
+        {"rpt未收款明細表", [&] { return 明細語法(收); }, true, "txt銷貨單號",
+         {"S001", "S002", "S003", "S004", "S005", "S006"}},
+        {"rpt未付款明細表_全銜", [&] { return 明細語法(付); }, true, "txt進貨單號",
+         {"B001", "B002", "B004"}},
+        {"rpt未付款明細表", [&] { return 明細語法(付); }, true, "txt進貨單號",
+         {"B001", "B002", "B004"}},
+        {"rpt每月請款總表", [] { return 每月語法({.月起 = "11301", .月末 = "11302"}); }, true,
+         "txt客戶代號", {"C1", "C2", "CX", "C1"}},
+        {"rpt每月請款總表1", [] { return 每月語法({.月起 = "11301", .月末 = "11302"}); }, true,
+         "txt序", {"1", "2", "3", "1"}},
+        {"rpt每月付款總表",
+         [] { return 每月語法({.帳 = 帳別::應付, .月起 = "11301", .月末 = "11302"}); }, true,
+         "txt廠商代號", {"V1", "V2"}},
+        {"rpt未付帳齡分析_廠商",
+         [] { return 帳齡語法({.帳 = 帳別::應付, .月起 = "11301", .月末 = "11302", .含已結 = true}); },
+         true, "txt廠商代號", {"V1", "V2"}},
+        {"rpt未付帳齡分析_年月",
+         [] {
+             return 帳齡語法(
+                 {.帳 = 帳別::應付, .月起 = "11301", .月末 = "11302", .依年月 = true, .含已結 = true});
+         },
+         true, "txt付款年月", {"113/01", "113/02"}},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        未結列印::版面參數 p;
+        p.月份 = c.月份;
+        p.起 = "11301";
+        p.末 = "11302";
+        const QStringList 全 = 文字(c.名稱, c.選取(), c.控制項, p);
+        QStringList 有;
+        for (const auto& t : 全)
+            if (!t.isEmpty()) 有.append(t);
+        EXPECT_EQ(有, c.預期);
+        EXPECT_EQ(文字(c.名稱, c.選取(), "txt日期_起", p).value(0), "113/01");
+    }
+}
+
+TEST_F(未結版面測試, 未知版面名稱沒有版面) {
+    EXPECT_FALSE(建立未結版面("rpt沒有這個", {}));
+}
+
+TEST_F(未結版面測試, 每月總表每月一段且頁碼每月重起) {
+    const auto q = 每月語法({.月起 = "11301", .月末 = "11302"});
+    // 11301: C1 100 + 27.5, C2 1,010 + 50, CX 5; 11302: C1 200 + 70.
+    EXPECT_EQ(文字("rpt每月請款總表", q, "txt件數"), (QStringList{"3", "1"}));
+    EXPECT_EQ(文字("rpt每月請款總表", q, "txt總計1"), (QStringList{"1,193", "270"}));
+    EXPECT_EQ(文字("rpt每月請款總表", q, "Label15"), (QStringList{"合　　計：", "合　　計："}));
+    // A new page after each month, and each month's pages counted from 1.
+    const QStringList 頁 = 文字("rpt每月請款總表", q, "txt頁次");
+    EXPECT_EQ(頁, (QStringList{"1", "1"}));
+    // 表 2 counts no slips in its total line.
+    EXPECT_TRUE(文字("rpt每月請款總表1", q, "txt件數").isEmpty());
+}
+
+TEST_F(未結版面測試, 每月付款總表依付款年月加總) {
+    const auto q = 每月語法({.帳 = 帳別::應付, .月起 = "11301", .月末 = "11302"});
+    // B001 400 + 20 and B002 100 + 5 in 11301; B004 60 + 3 in 11302; B003 unreceived.
+    EXPECT_EQ(文字("rpt每月付款總表", q, "txt合計1"), (QStringList{"500", "60"}));
+    EXPECT_EQ(文字("rpt每月付款總表", q, "txt總計1"), (QStringList{"525", "63"}));
+}
+
+TEST_F(未結版面測試, 帳齡依業務分段時每位業務員從第一頁起) {
+    const auto q = 帳齡語法({.月起 = "11301", .月末 = "11302", .分業務 = true, .含已結 = true});
+    const QString 名 = 帳齡版面({.月起 = "11301", .月末 = "11302", .分業務 = true});
+    EXPECT_EQ(名, "rpt未收帳齡分析_客戶1");
+    // E1 (C1), E2 (C2) and the slip without a salesperson: three sections.
+    EXPECT_EQ(文字(名, q, "txt頁次"), (QStringList{"1", "1", "1"}));
 }
 
 }  // namespace

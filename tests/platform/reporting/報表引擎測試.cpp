@@ -416,6 +416,27 @@ TEST(報表引擎, 頁碼依群組重新起算) {
     EXPECT_EQ(文件.頁(3).文字(QStringLiteral("txt類別")), QStringLiteral("B"));
 }
 
+// A page number in the group header itself (the heading repeated per group):
+// after a footer that breaks the page, the next group's header lands on the
+// new page and shows that page's number, not the one before the break.
+TEST(報表引擎, 群組首內頁碼在換頁後的新頁計算) {
+    分組測試報表 報表;
+    報表.GroupHeader1->重新編頁 = true;
+    報表.GroupFooter1->換頁 = 換頁方式::之後;
+    報表.ReportFooter->可見 = false;
+    auto* fld首頁碼 = 報表.GroupHeader1->新增欄位(QStringLiteral("fld首頁碼"), 9000, 0, 800, 300);
+    fld首頁碼->特殊 = 特殊欄位::頁碼;
+    fld首頁碼->頁碼群組 = 1;
+    auto* fld首全部 = 報表.GroupHeader1->新增欄位(QStringLiteral("fld首全部"), 10000, 0, 800, 300);
+    fld首全部->特殊 = 特殊欄位::頁碼;
+    報表.取得欲列印陣列資料(分組資料(兩組(2, 2)));
+    報表文件& 文件 = 報表.執行();
+    ASSERT_EQ(文件.頁數(), 2);
+    EXPECT_EQ(文件.文字(0, QStringLiteral("fld首頁碼")), QStringLiteral("1"));
+    EXPECT_EQ(文件.文字(1, QStringLiteral("fld首頁碼")), QStringLiteral("1"));
+    EXPECT_EQ(文件.文字(1, QStringLiteral("fld首全部")), QStringLiteral("2"));
+}
+
 // An unbound layout that supplies its rows in ActiveReport_FetchData.
 class 自供資料報表 : public 報表版面 {
   public:
