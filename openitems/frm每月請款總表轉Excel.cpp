@@ -29,8 +29,6 @@ void 填寫每月總表(Excel工作表& 表, const 列印陣列& 列, bool 付�
     設定頁區塊版面(表);
     const double 寬[] = {12, 16, 14, 10, 14, 12, 14};
     for (int c = 0; c < 7; ++c) 表.設定欄寬(c + 1, 寬[c]);
-    const int 欄名[] = {1, 2, 3, 4, 5, 6, 7};
-    Q_UNUSED(欄名);
     const QString 對 = 付款 ? QStringLiteral("廠商") : QStringLiteral("客戶");
     const QStringList 頭{對 + "代號", 對 + "簡稱", "電　話", "聯絡人", "合　計", "稅　額", "總　計"};
     int 頁 = 0;

@@ -37,7 +37,8 @@ std::unique_ptr<報表版面> 建立版面(const QString& 名稱, const 版面�
 
 // Hands the rows to the layout, then prints (printer dialog first) or
 // previews it; a test may put its own step here.
-using 輸出函式 = std::function<void(報表版面& 版面, const 列印陣列& 列, bool 預覽, QWidget* 父)>;
+using 輸出函式 =
+    std::function<void(const QString& 名稱, 報表版面& 版面, const 列印陣列& 列, bool 預覽, QWidget* 父)>;
 輸出函式& 輸出();
 void 列印(const QString& 名稱, const 版面參數& 參數, const 列印陣列& 列, bool 預覽, QWidget* 父);
 

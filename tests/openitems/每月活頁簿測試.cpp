@@ -1,0 +1,143 @@
+// The monthly totals workbook read back: 41-row blocks, at most 35 lines a
+// block, the month's total on its last block, each month from a new block;
+// and an export that fails keeps the old file.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "openitems/frm每月請款總表轉Excel.h"
+#include "platform/forms/訊息.h"
+#include "platform/reporting/報表資料來源.h"
+#include "platform/spreadsheet/Excel活頁簿.h"
+#include "platform/spreadsheet/Excel讀取.h"
+#include "未結測試資料.h"
+
+namespace {
+
+// n rows of 每月請款 in month 月, then m rows in month 月2.
+列印陣列 每月列(int n, int m = 0) {
+    QVector<QVector<QVariant>> 列;
+    for (int i = 0; i < n + m; ++i)
+        列.append({i < n ? "11301" : "11302", QString("C%1").arg(i, 3, 10, QChar('0')), "甲",
+                   "02-1", "王", 100, 5, 105});
+    return 列印陣列::由列建立(列);
+}
+
+Excel讀取結果 寫出並讀回(const 列印陣列& 列, const QString& 檔) {
+    Excel活頁簿 簿;
+    填寫每月總表(簿.工作表(), 列, false, "好公司", "11301", "11302", "113/4/20");
+    QString 錯誤;
+    EXPECT_TRUE(簿.儲存(檔, &錯誤)) << 錯誤.toStdString();
+    return 讀取Excel檔(檔);
+}
+
+struct 區塊案例 {
+    int 行數;
+    int 合計列;    // the first month's total line
+    int 次月表頭;  // the second month's first heading row
+};
+
+TEST(每月活頁簿, 每區塊至多三十五行且合計在月末區塊) {
+    for (const auto& c : {區塊案例{34, 40, 42}, 區塊案例{35, 41, 42}, 區塊案例{36, 48, 83}}) {
+        SCOPED_TRACE(c.行數);
+        QTemporaryDir 夾;
+        const auto 讀 = 寫出並讀回(每月列(c.行數, 2), 夾.path() + "/m.xlsx");
+        ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+        const Excel讀取工作表* 表 = 讀.第一個工作表();
+        EXPECT_EQ(表->文字(1, 1), "好公司");
+        EXPECT_EQ(表->文字(2, 1), "每月請款總表");
+        EXPECT_EQ(表->文字(3, 1), "請款年月：113/01～113/02");
+        EXPECT_EQ(表->文字(4, 1), "年月：113/01");
+        EXPECT_EQ(表->文字(5, 1), "客戶代號");
+        EXPECT_EQ(表->文字(6, 1), "C000");
+        EXPECT_EQ(表->文字(c.合計列, 1), "合　　計：");
+        EXPECT_EQ(表->文字(c.合計列, 2), QString("%1 件").arg(c.行數));
+        EXPECT_DOUBLE_EQ(表->值(c.合計列, 7).toDouble(), 105.0 * c.行數);
+        if (c.行數 > 35) {
+            // the continuation block of the same month: its page and line 36
+            EXPECT_EQ(表->文字(42 + 3, 1), "年月：113/01");
+            EXPECT_DOUBLE_EQ(表->值(42 + 3, 7).toDouble(), 2.0);
+            EXPECT_EQ(表->文字(47, 1), "C035");
+        }
+        EXPECT_EQ(表->文字(c.次月表頭 + 3, 1), "年月：113/02");
+        EXPECT_EQ(表->文字(c.次月表頭 + 5, 1), QString("C%1").arg(c.行數, 3, 10, QChar('0')));
+        EXPECT_EQ(表->文字(c.次月表頭 + 7, 2), "2 件");
+    }
+}
+
+class 每月匯出視窗 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        資料.建立();
+        g().g連線字串 = 資料.庫.連線字串();
+        g().g公司名稱 = "好公司";
+        g().g列印參數1 = "";
+        g().g列印參數2 = "zzzzzzzzzz";
+        g().g列印參數5 = "11301";
+        g().g列印參數6 = "11302";
+    }
+    // Runs the window on 檔 and gives the title of the message it showed.
+    QString 匯出(const QString& 模式, const QString& 檔) {
+        交接區().g視窗模式 = 模式;
+        訊息記錄器 記錄;
+        frm每月請款總表轉Excel w;
+        w.txt存放Excel檔路徑->setText(檔);
+        w.scmd開始->click();
+        標題_ = w.windowTitle();
+        return 記錄.最後標題();
+    }
+    未結測試資料 資料;
+    QString 標題_;
+};
+
+TEST_F(每月匯出視窗, 視窗模式選擇請款或付款) {
+    QTemporaryDir 夾;
+    EXPECT_EQ(匯出("每月付款總表", 夾.path() + "/付.xlsx"), "轉Excel成功");
+    EXPECT_EQ(標題_, "每月付款總表轉Excel");
+    auto 讀 = 讀取Excel檔(夾.path() + "/付.xlsx");
+    ASSERT_TRUE(讀.成功);
+    EXPECT_EQ(讀.第一個工作表()->文字(5, 1), "廠商代號");
+    EXPECT_EQ(讀.第一個工作表()->文字(6, 1), "V1");
+    // any other mode is the billing side
+    EXPECT_EQ(匯出("", 夾.path() + "/收.xlsx"), "轉Excel成功");
+    EXPECT_EQ(標題_, "每月請款總表轉Excel");
+    讀 = 讀取Excel檔(夾.path() + "/收.xlsx");
+    ASSERT_TRUE(讀.成功);
+    EXPECT_EQ(讀.第一個工作表()->文字(6, 1), "C1");
+}
+
+TEST_F(每月匯出視窗, 失敗的匯出保留舊檔) {
+    QTemporaryDir 夾;
+    const QString 檔 = 夾.path() + "/月.xlsx";
+    ASSERT_EQ(匯出("", 檔), "轉Excel成功");
+    QFile f(檔);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray 舊 = f.readAll();
+    f.close();
+    資料.執行("DROP VIEW 每月請款");
+    EXPECT_EQ(匯出("", 檔), "轉Excel錯誤");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), 舊);
+    // a folder that is a file: the write fails, reported as an error
+    QFile 阻(夾.path() + "/阻");
+    ASSERT_TRUE(阻.open(QIODevice::WriteOnly));
+    阻.close();
+    資料.執行("CREATE VIEW 每月請款 AS SELECT '' AS 請款年月 WHERE 0");
+    EXPECT_EQ(匯出("每月付款總表", 夾.path() + "/阻/月.xlsx"), "轉Excel錯誤");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
