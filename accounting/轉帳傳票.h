@@ -1,0 +1,98 @@
+#pragma once
+// Transfer vouchers as the voucher form keeps them: the checks of a save, the
+// save (new, changed, copied) and the delete in one transaction each, the
+// numbering, the batch approval and the print rows. Every automatic posting
+// writes the same two tables through slips/傳票過帳; this is the hand-entry
+// side.
+//
+//   轉帳傳票儲存要求 q;                    // 新增 with an empty ID: drawn
+//   q.表頭 = {.ID = "", .日期 = "1130503"};
+//   q.明細 = {{.借方代號 = "1101", .借方金額 = "1500", ...}};
+//   if (auto c = 轉帳傳票::檢查(q, 已審單); !c.通過()) ...   // message, focus
+//   auto r = 轉帳傳票::儲存(環境, q);       // r.單號: the voucher stored
+
+#include <QString>
+#include <QVector>
+#include <optional>
+
+#include "slips/傳票過帳.h"
+#include "slips/單據作業.h"
+
+class 資料庫連線;
+class 資料集;
+
+struct 轉帳傳票表頭 {
+    QString ID;
+    QString 日期;
+    QString 單號;  // the document reference
+    bool 審單 = false;
+};
+
+using 轉帳傳票儲存要求 = 單據儲存要求<轉帳傳票表頭, 傳票分錄>;
+using 轉帳傳票儲存結果 = 單據儲存結果<傳票分錄>;
+
+struct 轉帳傳票資料 {
+    轉帳傳票表頭 表頭;
+    QVector<傳票分錄> 明細;  // by NO
+};
+
+namespace 轉帳傳票 {
+
+inline const QString 已審單訊息 = QStringLiteral("此筆資料已審單, 故無法「修改」或「刪除」!");
+inline const QString 異動訊息 = QStringLiteral("此筆傳票已被其他使用者異動, 請先還原再修改!");
+
+// A refused check: its message, title, whether it warns (else critical) and
+// the box it points at ("txt日期"; "" none).
+struct 檢查結果 {
+    QString 訊息;
+    QString 標題;
+    bool 警告 = false;
+    QString 焦點;
+    bool 通過() const { return 訊息.isEmpty(); }
+};
+
+// The checks of a save in their order. 顯示時已審單: the voucher on the screen
+// was stored approved (a copy is never locked).
+檢查結果 檢查(const 轉帳傳票儲存要求& q, bool 顯示時已審單);
+
+// The totals of the lines, summed exactly in ten-thousandths.
+struct 借貸合計 {
+    double 借方 = 0;
+    double 貸方 = 0;
+    bool 平衡() const;
+};
+借貸合計 合計(const QVector<傳票分錄>& 明細);
+
+// The voucher stored under ID (trimmed), none when there is no header.
+std::optional<轉帳傳票資料> 讀取(資料庫連線& cn, const QString& ID);
+// What the screen was shown from, to compare with what is stored at the save.
+QString 影像(const 轉帳傳票資料& 資料);
+
+// The number a copy proposes: today's date and its next serial.
+QString 建議單號(資料庫連線& cn, const QString& 今日);
+
+// 新增: an empty ID is drawn from the date (today when empty) inside the
+// save; 修改: 目前單號 is the voucher shown and 顯示影像 what it held (a
+// change since is refused), a new ID in 表頭 renames it; 複製: 表頭 holds the
+// copy's number and date (a number still equal to 建議單號 is drawn again),
+// without reference or approval, the lines' references emptied.
+轉帳傳票儲存結果 儲存(const 單據作業環境& 環境, 轉帳傳票儲存要求 q);
+
+// Deletes a voucher with its lines. Refused when it is stored approved; a
+// stored reference "收兌"/"付兌" + number un-cashes the cheque of that
+// receipt or payment unless a cashing slip holds it.
+單據交易::結果 刪除(const 單據作業環境& 環境, const QString& ID);
+
+// Approves every transfer voucher dated in the months 月起..月末 (5-digit
+// ROC months) and the cash vouchers of those months, in one transaction.
+單據交易::結果 整批審單(const QString& 連線字串, const QString& 月起, const QString& 月末);
+
+// Writes the print rows of the vouchers into the login's rows of 傳票報表
+// (its earlier rows removed), N rows a page: per voucher the debit rows in
+// line order, then the credit rows, then blank rows to whole pages (N when
+// none); and reads them back in print order, columns by position
+// (傳票查詢_轉帳). Throws 資料庫錯誤.
+void 寫入列印列(資料庫連線& cn, const QString& 工作階段, const QStringList& 傳票, int N);
+資料集 讀取列印列(資料庫連線& cn, const QString& 工作階段);
+
+}  // namespace 轉帳傳票

@@ -1,0 +1,374 @@
+// Transfer vouchers on a fixture database: the save's checks in order, new
+// (drawn, typed, duplicate), changed (renamed, stale, approved elsewhere),
+// copied, deleted (un-cashing by the stored reference only), the batch
+// approval and the print rows.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "accounting/轉帳傳票.h"
+#include "platform/database/資料庫.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+傳票分錄 借(const QString& 代號, const QString& 金額, const QString& 單號 = {}) {
+    傳票分錄 e;
+    e.借方代號 = 代號;
+    e.借方科目 = 代號 + "科目";
+    e.借方金額 = 金額;
+    e.借方單號 = 單號;
+    e.說明 = " 借說明 ";
+    e.貸方金額 = "0";
+    return e;
+}
+傳票分錄 貸(const QString& 代號, const QString& 金額, const QString& 單號 = {}) {
+    傳票分錄 e;
+    e.借方金額 = "0";
+    e.貸方代號 = 代號;
+    e.貸方科目 = 代號 + "科目";
+    e.貸方金額 = 金額;
+    e.貸方單號 = 單號;
+    e.貸方說明 = "貸說明";
+    return e;
+}
+
+class 轉帳傳票測試 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        環境.連線字串 = 庫.連線字串();
+        環境.時刻 = QDateTime(QDate(2024, 5, 3), QTime(9, 0));
+    }
+    void 執行(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(庫.連線字串());
+        cn.執行(sql, p);
+    }
+    QVariant 單值(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(庫.連線字串());
+        return cn.單值(sql, p);
+    }
+    轉帳傳票儲存結果 新增(const QString& ID, const QString& 日期, QVector<傳票分錄> 明細,
+                          bool 審單 = false, const QString& 單號 = {}) {
+        轉帳傳票儲存要求 q;
+        q.表頭 = {ID, 日期, 單號, 審單};
+        q.明細 = std::move(明細);
+        return 轉帳傳票::儲存(環境, q);
+    }
+    轉帳傳票資料 讀(const QString& ID) {
+        資料庫連線 cn(庫.連線字串());
+        auto v = 轉帳傳票::讀取(cn, ID);
+        EXPECT_TRUE(v.has_value()) << ID.toStdString();
+        return v.value_or(轉帳傳票資料{});
+    }
+    暫存資料庫 庫;
+    單據作業環境 環境;
+};
+
+struct 檢查案例 {
+    const char* 名稱;
+    單據儲存種類 種類;
+    QString ID, 日期;
+    QVector<傳票分錄> 明細;
+    bool 已審單 = false;
+    bool 勾審單 = false;
+    QString 訊息;
+    QString 焦點 = {};
+};
+
+TEST_F(轉帳傳票測試, 儲存前的檢查依序) {
+    const QVector<檢查案例> 案例{
+        {"balanced", 單據儲存種類::新增, "", "1130503", {借("1101", "1500"), 貸("4101", "1500")}},
+        {"no lines", 單據儲存種類::新增, "", "1130503", {}},
+        {"an empty line", 單據儲存種類::新增, "", "1130503", {傳票分錄{.借方金額 = "0", .貸方金額 = "0"}}},
+        {"unbalanced", 單據儲存種類::新增, "", "1130503", {借("1101", "1500"), 貸("4101", "1000")},
+         false, false, "借貸不合不能儲存!"},
+        {"exact sums", 單據儲存種類::新增, "", "1130503",
+         {借("1101", "0.1"), 借("1102", "0.2"), 貸("4101", "0.3")}},
+        {"line 3 debit code without amount", 單據儲存種類::新增, "", "1130503",
+         {借("1101", "100"), 貸("4101", "100"), 借("1102", "0")}, false, false,
+         "序「3」「借方金額」欄位不可為零!"},
+        {"credit code without amount", 單據儲存種類::新增, "", "1130503", {貸("4101", "abc")},
+         false, false, "序「1」「貸方金額」欄位不可為零!"},
+        {"debit amount without code", 單據儲存種類::新增, "", "1130503",
+         {傳票分錄{.借方金額 = "5", .貸方代號 = "4101", .貸方金額 = "5"}}, false, false,
+         "序「1」「借方科目」欄位不可為空白!"},
+        {"blank code counts as filled", 單據儲存種類::新增, "", "1130503",
+         {傳票分錄{.借方代號 = " ", .借方金額 = "0", .貸方金額 = "0"}}, false, false,
+         "序「1」「借方金額」欄位不可為零!"},
+        {"empty date", 單據儲存種類::新增, "", "", {}, false, false, "「日期」欄位不可為空白!",
+         "txt日期"},
+        {"bad date", 單據儲存種類::新增, "", "1131340", {}, false, false, "「日期」日期輸入錯誤!",
+         "txt日期"},
+        {"six-digit date padded", 單據儲存種類::新增, "", "990101", {}},
+        {"change without number", 單據儲存種類::修改, " ", "1130503", {}, false, false,
+         "「單號」欄位不可為空白!", "txt單號"},
+        {"approved and still ticked", 單據儲存種類::修改, "11305030001", "", {}, true, true,
+         轉帳傳票::已審單訊息},
+        {"approved, unticked", 單據儲存種類::修改, "11305030001", "1130503", {}, true, false},
+        {"copy of an approved voucher", 單據儲存種類::複製, "11305030002", "1130503", {}, true, true},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        轉帳傳票儲存要求 q;
+        q.種類 = c.種類;
+        q.表頭 = {c.ID, c.日期, {}, c.勾審單};
+        q.明細 = c.明細;
+        const auto r = 轉帳傳票::檢查(q, c.已審單);
+        EXPECT_EQ(r.訊息, c.訊息);
+        EXPECT_EQ(r.焦點, c.焦點);
+    }
+}
+
+TEST_F(轉帳傳票測試, 新傳票空白單號依日期取號並寫入明細) {
+    執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('11305030042', '1130503')");
+    const auto r = 新增("", "1130503", {借(" 1101 ", "1,500"), 貸("4101", "1500.50"), 貸("4102", "-0.5")});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(r.單號, "11305030043");
+    const auto v = 讀("11305030043");
+    EXPECT_EQ(v.表頭.日期, "1130503");
+    ASSERT_EQ(v.明細.size(), 3);
+    EXPECT_EQ(v.明細[0].借方代號, "1101");
+    EXPECT_EQ(v.明細[0].借方金額, "1");  // "1,500" reads as 1, as val does
+    EXPECT_EQ(v.明細[0].說明, "借說明");
+    EXPECT_EQ(v.明細[0].貸方金額, "0");
+    EXPECT_EQ(v.明細[1].貸方金額, "1500.5");
+    EXPECT_EQ(v.明細[1].借方代號, "");
+    EXPECT_EQ(單值("SELECT group_concat(NO) FROM 轉帳傳票作業明細 WHERE ID = '11305030043'").toString(),
+              "1,2,3");
+    EXPECT_TRUE(單值("SELECT 審單 IS NULL FROM 轉帳傳票作業 WHERE ID = '11305030043'").toBool());
+}
+
+TEST_F(轉帳傳票測試, 取號只看同日且空白日期用今天) {
+    執行("INSERT INTO 轉帳傳票作業 (ID) VALUES ('1130502 9999'), ('11305040001'), ('1130503ABCD')");
+    auto r = 新增("", "1130503", {});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    // a typed tail of letters reads 0: the next is 0001
+    EXPECT_EQ(r.單號, "11305030001");
+    // while the lettered number sorts last, the draw gives 0001 again: a duplicate
+    r = 新增("", "1130503", {});
+    EXPECT_EQ(r.訊息, "單號重複!");
+    執行("DELETE FROM 轉帳傳票作業 WHERE ID = '1130503ABCD'");
+    轉帳傳票儲存要求 q;
+    q.表頭 = {"", "", {}, false};
+    // the empty date is refused by the checks, but the service alone draws today's
+    r = 轉帳傳票::儲存(環境, q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(r.單號, "11305030002");
+}
+
+TEST_F(轉帳傳票測試, 兩個行程同日取號各得其號) {
+    constexpr int 次數 = 20;
+    std::vector<QString> 號[2];
+    auto 工作 = [&](int k) {
+        for (int i = 0; i < 次數; ++i) {
+            轉帳傳票儲存要求 q;
+            q.表頭 = {"", "1130503", {}, false};
+            const auto r = 轉帳傳票::儲存(環境, q);
+            if (r.成功) 號[k].push_back(r.單號);
+        }
+    };
+    std::thread a(工作, 0), b(工作, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(號[0].size() + 號[1].size(), 2u * 次數);
+    EXPECT_EQ(單值("SELECT count(DISTINCT ID) FROM 轉帳傳票作業").toInt(), 2 * 次數);
+}
+
+TEST_F(轉帳傳票測試, 打入的單號照存且重複時整筆不寫) {
+    ASSERT_TRUE(新增(" A001 ", "1130503", {借("1101", "10"), 貸("4101", "10")}).成功);
+    EXPECT_EQ(讀("A001").明細.size(), 2);
+    const auto r = 新增("A001", "1130504", {借("1101", "99"), 貸("4101", "99")});
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "單號重複!");
+    EXPECT_EQ(r.標題, "儲存錯誤");
+    EXPECT_EQ(讀("A001").明細[0].借方金額, "10");
+}
+
+TEST_F(轉帳傳票測試, 修改改號拒絕舊畫面與他處審單) {
+    ASSERT_TRUE(新增("11305030001", "1130503", {借("1101", "10"), 貸("4101", "10")}).成功);
+    ASSERT_TRUE(新增("11305030002", "1130503", {}).成功);
+    const QString 畫面 = 轉帳傳票::影像(讀("11305030001"));
+    轉帳傳票儲存要求 q;
+    q.種類 = 單據儲存種類::修改;
+    q.目前單號 = "11305030001";
+    q.顯示影像 = 畫面;
+    q.表頭 = {"11305030002", "1130503", "手打", false};
+    q.明細 = {借("1101", "20"), 貸("4101", "20")};
+    // onto an existing number: refused, the old voucher untouched
+    auto r = 轉帳傳票::儲存(環境, q);
+    EXPECT_EQ(r.訊息, "單號重複!");
+    EXPECT_EQ(r.標題, "更新錯誤");
+    EXPECT_EQ(讀("11305030001").明細[0].借方金額, "10");
+    // renamed
+    q.表頭.ID = "11305030009";
+    r = 轉帳傳票::儲存(環境, q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業 WHERE ID = '11305030001'").toInt(), 0);
+    EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = '11305030001'").toInt(), 0);
+    EXPECT_EQ(讀("11305030009").明細[0].借方金額, "20");
+    EXPECT_EQ(讀("11305030009").表頭.單號, "手打");
+    // approved elsewhere after it was shown: the next save is refused
+    const QString 新畫面 = 轉帳傳票::影像(讀("11305030009"));
+    執行("UPDATE 轉帳傳票作業 SET 審單 = 'V' WHERE ID = '11305030009'");
+    q.目前單號 = "11305030009";
+    q.顯示影像 = 新畫面;
+    q.明細 = {借("1101", "30"), 貸("4101", "30")};
+    r = 轉帳傳票::儲存(環境, q);
+    EXPECT_EQ(r.訊息, 轉帳傳票::異動訊息);
+    EXPECT_TRUE(讀("11305030009").表頭.審單);
+    // shown approved, unticked and saved: un-approved on purpose
+    q.顯示影像 = 轉帳傳票::影像(讀("11305030009"));
+    r = 轉帳傳票::儲存(環境, q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_FALSE(讀("11305030009").表頭.審單);
+}
+
+TEST_F(轉帳傳票測試, 複製清除參考與審單且建議單號重新取號) {
+    ASSERT_TRUE(新增("11305010001", "1130501", {借("1101", "10", "銷貨S1"), 貸("4101", "10", "銷貨S1")},
+                     true, "銷貨S1")
+                    .成功);
+    執行("INSERT INTO 轉帳傳票作業 (ID) VALUES ('11305030001')");
+    轉帳傳票儲存要求 q;
+    q.種類 = 單據儲存種類::複製;
+    q.建議單號 = "11305030001";  // proposed, then taken by another station
+    q.表頭 = {"11305030001", "1130503", "銷貨S1", true};
+    q.明細 = 讀("11305010001").明細;
+    const auto r = 轉帳傳票::儲存(環境, q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(r.單號, "11305030002");
+    const auto c = 讀("11305030002");
+    EXPECT_FALSE(c.表頭.審單);
+    EXPECT_EQ(c.表頭.單號, "");
+    EXPECT_EQ(c.明細[0].借方單號, "");
+    EXPECT_EQ(c.明細[1].貸方單號, "");
+    EXPECT_EQ(c.明細[1].貸方金額, "10");
+    EXPECT_TRUE(讀("11305010001").表頭.審單);
+    EXPECT_EQ(讀("11305010001").明細[0].借方單號, "銷貨S1");
+}
+
+TEST_F(轉帳傳票測試, 刪除依儲存的參考退兌現且已審單拒絕) {
+    執行("INSERT INTO 收款銷帳資料 (銷帳單號, 已兌現, 兌現日期) VALUES ('R1', 'Y', '1130501'), "
+         "('R2', 'Y', '1130501'), ('R3', 'Y', '1130501')");
+    執行("UPDATE 收款銷帳資料 SET 兌現單號 = 'K1' WHERE 銷帳單號 = 'R3'");
+    執行("INSERT INTO 付款銷帳資料 (付款單號, 已兌現, 兌現日期) VALUES ('P1', 'Y', '1130501')");
+    struct 案例 {
+        QString ID, 參考;
+        QString 表, 鍵, 號;
+        bool 退兌現;
+    };
+    const QVector<案例> 表{
+        {"V1", "收兌R1", "收款銷帳資料", "銷帳單號", "R1", true},
+        {"V2", "收票兌K9-1", "收款銷帳資料", "銷帳單號", "R2", false},
+        {"V3", "收兌R3", "收款銷帳資料", "銷帳單號", "R3", false},  // a cashing slip holds it
+        {"V4", "付兌P1", "付款銷帳資料", "付款單號", "P1", true},
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.ID.toStdString());
+        ASSERT_TRUE(新增(c.ID, "1130503", {}, false, c.參考).成功);
+        ASSERT_TRUE(轉帳傳票::刪除(環境, c.ID).成功);
+        EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業 WHERE ID = ?", {c.ID}).toInt(), 0);
+        EXPECT_EQ(單值("SELECT 已兌現 FROM " + c.表 + " WHERE " + c.鍵 + " = ?", {c.號}).toString(),
+                  c.退兌現 ? "N" : "Y");
+    }
+    // the box typed over on a hand voucher un-cashes nothing: the stored reference counts
+    執行("UPDATE 收款銷帳資料 SET 已兌現 = 'Y' WHERE 銷帳單號 = 'R2'");
+    ASSERT_TRUE(新增("V5", "1130503", {}, false, "").成功);
+    ASSERT_TRUE(轉帳傳票::刪除(環境, "V5").成功);
+    EXPECT_EQ(單值("SELECT 已兌現 FROM 收款銷帳資料 WHERE 銷帳單號 = 'R2'").toString(), "Y");
+    // approved in the file: refused whatever the screen shows
+    ASSERT_TRUE(新增("V6", "1130503", {借("1101", "1"), 貸("4101", "1")}).成功);
+    執行("UPDATE 轉帳傳票作業 SET 審單 = 'V' WHERE ID = 'V6'");
+    const auto r = 轉帳傳票::刪除(環境, "V6");
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 轉帳傳票::已審單訊息);
+    EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = 'V6'").toInt(), 2);
+}
+
+TEST_F(轉帳傳票測試, 整批審單依月份含現金傳票) {
+    執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('A', '1130131'), ('B', '1130201'), ('C', '1130301'), "
+         "('D', NULL)");
+    執行("INSERT INTO 現金收入資料 (傳票單號, 異動日期) VALUES ('X', '1130215'), ('Y', '1130415')");
+    執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期) VALUES ('Z', '1130201')");
+    ASSERT_TRUE(轉帳傳票::整批審單(庫.連線字串(), "11302", "11303").成功);
+    EXPECT_EQ(單值("SELECT group_concat(ID) FROM (SELECT ID FROM 轉帳傳票作業 WHERE 審單 = 'V' ORDER BY ID)")
+                  .toString(),
+              "B,C");
+    EXPECT_EQ(單值("SELECT group_concat(傳票單號) FROM 現金收入資料 WHERE 審單 = 'V'").toString(), "X");
+    EXPECT_EQ(單值("SELECT group_concat(傳票單號) FROM 現金支出資料 WHERE 審單 = 'V'").toString(), "Z");
+    // a reversed range approves nothing
+    ASSERT_TRUE(轉帳傳票::整批審單(庫.連線字串(), "11312", "11301").成功);
+    EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 審單 = 'V'").toInt(), 2);
+}
+
+struct 列印案例 {
+    const char* 名稱;
+    QVector<傳票分錄> 明細;
+    int N;
+    QStringList 科目;  // the rows' accounts in print order ("" a blank row)
+};
+
+TEST_F(轉帳傳票測試, 列印列借方貸方後補滿整頁) {
+    QVector<傳票分錄> 九行;
+    for (int i = 0; i < 9; ++i) 九行 << 借(QString("11%1").arg(i), "1");
+    傳票分錄 兩邊 = 借("1101", "5");
+    兩邊.貸方代號 = "4101";
+    兩邊.貸方金額 = "5";
+    const QVector<列印案例> 案例{
+        {"3 debit + 2 credit, 8 a page", {借("1101", "1"), 借("1102", "1"), 借("1103", "1"), 貸("4101", "2"), 貸("4102", "1")},
+         8, {"1101", "1102", "1103", "4101", "4102", "", "", ""}},
+        {"two-sided lines", {兩邊, 兩邊}, 8, {"1101", "1101", "4101", "4101", "", "", "", ""}},
+        {"none", {}, 12, QStringList(12, "")},
+        {"blank code no row", {傳票分錄{.借方代號 = "  ", .借方金額 = "5"}}, 8, QStringList(8, "")},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        執行("DELETE FROM 轉帳傳票作業");
+        執行("DELETE FROM 轉帳傳票作業明細");
+        ASSERT_TRUE(新增("V1", "1130503", c.明細).成功);
+        資料庫連線 cn(庫.連線字串());
+        轉帳傳票::寫入列印列(cn, "站1", {"V1"}, c.N);
+        資料集 r = 轉帳傳票::讀取列印列(cn, "站1");
+        QStringList 科目;
+        for (r.MoveFirst(); !r.eof(); r.MoveNext()) 科目 << r.文字(6);
+        EXPECT_EQ(科目, c.科目);
+    }
+    執行("DELETE FROM 轉帳傳票作業");
+    執行("DELETE FROM 轉帳傳票作業明細");
+    ASSERT_TRUE(新增("V1", "1130503", 九行).成功);
+    ASSERT_TRUE(新增("V2", "1130504", {借("1101", "7"), 貸("4101", "7")}).成功);
+    資料庫連線 cn(庫.連線字串());
+    轉帳傳票::寫入列印列(cn, "站1", {"V1", "V2"}, 8);
+    // another station's run keeps its own rows
+    轉帳傳票::寫入列印列(cn, "站2", {"V2"}, 12);
+    資料集 r = 轉帳傳票::讀取列印列(cn, "站1");
+    EXPECT_EQ(r.RecordCount(), 16 + 8);
+    r.MoveFirst();
+    EXPECT_EQ(r.文字(4), "V1");
+    EXPECT_EQ(r.文字(5), "1130503");
+    EXPECT_DOUBLE_EQ(資料庫::val(r.文字(11)), 9.0);
+    r.移到(16);
+    EXPECT_EQ(r.文字(4), "V2");
+    EXPECT_EQ(r.文字(8), "7");
+    EXPECT_DOUBLE_EQ(資料庫::val(r.文字(12)), 7.0);
+    EXPECT_EQ(轉帳傳票::讀取列印列(cn, "站2").RecordCount(), 12);
+}
+
+TEST_F(轉帳傳票測試, 列印列超過兩百行仍依序) {
+    QVector<傳票分錄> 明細;
+    for (int i = 0; i < 250; ++i) 明細 << 借(QString("D%1").arg(i, 3, 10, QChar('0')), "1");
+    for (int i = 0; i < 5; ++i) 明細 << 貸(QString("C%1").arg(i), "50");
+    ASSERT_TRUE(新增("V1", "1130503", 明細).成功);
+    資料庫連線 cn(庫.連線字串());
+    轉帳傳票::寫入列印列(cn, "站1", {"V1"}, 8);
+    資料集 r = 轉帳傳票::讀取列印列(cn, "站1");
+    EXPECT_EQ(r.RecordCount(), 256);
+    r.移到(249);
+    EXPECT_EQ(r.文字(6), "D249");
+    r.移到(250);
+    EXPECT_EQ(r.文字(6), "C0");
+    r.移到(255);
+    EXPECT_EQ(r.文字(6), "");
+}
+
+}  // namespace
