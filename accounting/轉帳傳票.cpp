@@ -5,6 +5,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/records/查詢條件.h"
 #include "slips/單據編號.h"
 
 namespace 轉帳傳票 {
@@ -230,6 +231,49 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
                                "WHERE substr(異動日期, 1, 5) BETWEEN ? AND ?"), p);
     });
 }
+
+查詢語法 查詢(int 種類, const QString& 值, const QString& 日起, const QString& 日末,
+              const QString& 來源) {
+    const QString v = 值.trimmed();
+    查詢條件 w;
+    auto 包含 = [&](const QStringList& 欄) {
+        if (!v.isEmpty()) w.任一包含(欄, v);
+    };
+    switch (種類) {
+        case 0: 包含({QStringLiteral("h.ID")}); break;
+        case 1:
+            包含({QStringLiteral("coalesce(d.借方代號, '')"), QStringLiteral("coalesce(d.借方科目, '')"),
+                  QStringLiteral("coalesce(d.貸方代號, '')"), QStringLiteral("coalesce(d.貸方科目, '')")});
+            break;
+        case 2:
+            if (資料庫::val(v) != 0)
+                w.加入(QStringLiteral("(d.借方金額 = ? OR d.貸方金額 = ?)"), {v, v});
+            break;
+        case 3: 包含({QStringLiteral("coalesce(d.說明, '')"), QStringLiteral("coalesce(d.貸方說明, '')")}); break;
+        case 4: {
+            包含({QStringLiteral("coalesce(h.單號, '')")});
+            const QString 頭 = 來源 == QStringLiteral("採購")   ? QStringLiteral("進")
+                               : 來源 == QStringLiteral("收款") ? QStringLiteral("收")
+                               : 來源 == QStringLiteral("付款") ? QStringLiteral("付")
+                                                                : QStringLiteral("銷貨");
+            w.開頭為(QStringLiteral("h.單號"), 頭);
+            break;
+        }
+        default: break;
+    }
+    if (種類 != 4) w.介於(QStringLiteral("h.DATE"), 日起.trimmed(), 日末.trimmed());
+    return {QStringLiteral(
+                "SELECT h.ID AS 傳票單號, coalesce(h.DATE, '') AS 日期, coalesce(d.借方代號, '') AS 借方代號, "
+                "coalesce(d.借方科目, '') AS 借方科目, coalesce(d.借方金額, '') AS 借方金額, "
+                "coalesce(d.說明, '') AS 借方說明, coalesce(d.貸方代號, '') AS 貸方代號, "
+                "coalesce(d.貸方科目, '') AS 貸方科目, coalesce(d.貸方金額, '') AS 貸方金額, "
+                "coalesce(d.貸方說明, '') AS 貸方說明, h.ID AS H傳票單號 "
+                "FROM 轉帳傳票作業 h LEFT JOIN 轉帳傳票作業明細 d ON d.ID = h.ID") +
+                w.子句() + QStringLiteral(" ORDER BY h.DATE DESC, h.ID DESC, d.NO"),
+            w.參數()};
+}
+
+QVector<int> 查詢欄寬() { return {1200, 0, 900, 1500, 850, 3000, 900, 1500, 850, 3000, 0}; }
 
 void 寫入列印列(資料庫連線& cn, const QString& 工作階段, const QStringList& 傳票, int N) {
     if (N <= 0) N = 8;

@@ -12,6 +12,7 @@
 //   auto r = 轉帳傳票::儲存(環境, q);       // r.單號: the voucher stored
 
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 #include <optional>
 
@@ -86,6 +87,20 @@ QString 建議單號(資料庫連線& cn, const QString& 今日);
 // Approves every transfer voucher dated in the months 月起..月末 (5-digit
 // ROC months) and the cash vouchers of those months, in one transaction.
 單據交易::結果 整批審單(const QString& 連線字串, const QString& 月起, const QString& 月末);
+
+// The search of the voucher form: one row per line (a voucher without lines
+// one row of empty line columns), newest first. 種類 0 number, 1 account
+// (code or name of either side), 2 amount, 3 text, 4 document reference of a
+// source ("銷貨", "採購", "收款", "付款"); 值 contained, an empty one adds no
+// condition; the date range for 0 to 3.
+struct 查詢語法 {
+    QString sql;
+    QVariantList 參數;
+};
+查詢語法 查詢(int 種類, const QString& 值, const QString& 日起, const QString& 日末,
+              const QString& 來源 = {});
+// The columns' widths in the list (twips, 0 hidden).
+QVector<int> 查詢欄寬();
 
 // Writes the print rows of the vouchers into the login's rows of 傳票報表
 // (its earlier rows removed), N rows a page: per voucher the debit rows in

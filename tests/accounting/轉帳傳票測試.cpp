@@ -372,3 +372,47 @@ TEST_F(轉帳傳票測試, 列印列超過兩百行仍依序) {
 }
 
 }  // namespace
+
+namespace {
+
+class 傳票查詢測試 : public 轉帳傳票測試 {
+  protected:
+    void SetUp() override {
+        轉帳傳票測試::SetUp();
+        新增("V1", "1130503", {借("1101", "1000"), 貸("0102", "1000")}, false, "銷貨S1");
+        新增("V2", "1130504", {借("5101", "250"), 貸("1101", "250")}, false, "退貨S2");
+        新增("V3", "1130505", {}, false, "收兌R1");
+        新增("V4", "1130401", {借("6101", "30"), 貸("2101", "30")}, false, "進B1");
+        執行("UPDATE 轉帳傳票作業明細 SET 說明 = '100%現金' WHERE ID = 'V4'");
+    }
+    QStringList 找(int 種類, const QString& 值, const QString& 來源 = {}) {
+        const auto q = 轉帳傳票::查詢(種類, 值, "1130101", "1131231", 來源);
+        資料庫連線 cn(庫.連線字串());
+        資料集 r = cn.查詢(q.sql, q.參數);
+        QStringList 號;
+        for (r.MoveFirst(); !r.eof(); r.MoveNext()) 號 << r.文字(10);
+        號.removeDuplicates();
+        return 號;
+    }
+};
+
+TEST_F(傳票查詢測試, 五種條件) {
+    // newest first; a voucher without lines listed by number
+    EXPECT_EQ(找(0, ""), (QStringList{"V3", "V2", "V1", "V4"}));
+    // "01" inside either side's code, the credit code too
+    EXPECT_EQ(找(1, "01"), (QStringList{"V2", "V1", "V4"}));
+    EXPECT_EQ(找(1, "0102"), QStringList{"V1"});
+    // an empty account text adds no condition
+    EXPECT_EQ(找(1, "").size(), 4);
+    EXPECT_EQ(找(2, "250"), QStringList{"V2"});
+    EXPECT_EQ(找(2, "0").size(), 4);
+    EXPECT_EQ(找(2, "1,000"), QStringList{});
+    // "%" typed is a percent sign
+    EXPECT_EQ(找(3, "0%"), QStringList{"V4"});
+    EXPECT_EQ(找(4, "", "銷貨"), QStringList{"V1"});
+    EXPECT_EQ(找(4, "", "收款"), QStringList{"V3"});
+    EXPECT_EQ(找(4, "B", "採購"), QStringList{"V4"});
+    EXPECT_EQ(找(4, "", "付款"), QStringList{});
+}
+
+}  // namespace
