@@ -88,8 +88,9 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
         if (c.位元組 > 0 && Big5::位元組數(e.文字) > c.位元組) {
             e.文字 = Big5::截取(e.文字, c.位元組);
             已截取_ = true;
-            警告訊息(QStringLiteral("最多只可輸入%1個字!").arg(c.位元組), QStringLiteral("訊息"),
-                     this);
+            警告訊息(c.超長訊息.isEmpty() ? QStringLiteral("最多只可輸入%1個字!").arg(c.位元組)
+                                          : c.超長訊息,
+                     QStringLiteral("訊息"), this);
             return;
         }
         const QString 值 = e.文字.trimmed();

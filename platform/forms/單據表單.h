@@ -85,6 +85,8 @@ struct 明細欄位 {
     // With 空白Enter停留: Enter on the empty cell of an open grid cancels the
     // edit and runs this with the current row (a pick-list).
     std::function<void(int 列)> 空白Enter = {};
+    // The message of an entry cut to 位元組 ("": "最多只可輸入N個字!").
+    QString 超長訊息 = {};
 };
 
 // A header field placed on the header's grid at 列, 行 (a label in column

@@ -61,7 +61,8 @@ class 測試單據 : public 單據表單 {
                    .F9 = [this](int 列) { F9列 << 列; }},
                   {.標題 = "名稱", .位元組 = 6},
                   {.標題 = "單位", .位元組 = 4, .片語類別 = "A-單位"},
-                  {.標題 = "數量", .格式 = "0.00", .捨入 = true}});
+                  {.標題 = "數量", .格式 = "0.00", .捨入 = true},
+                  {.標題 = "說明", .位元組 = 4, .超長訊息 = "最多只可輸入4個字元!"}});
         auto* 鈕列 = new QHBoxLayout;
         建立明細按鈕(鈕列, "刪明細", "刪除明細", "全產品", "查所有產品資料(F9)");
         pic基本資料->layout()->addItem(鈕列);
@@ -177,6 +178,9 @@ class SlipKitTest : public QObject {
         QTest::newRow("a Chinese character is never split") << 2 << "ab三四五"
                                                             << "ab三四"
                                                             << "最多只可輸入6個字!";
+        QTest::newRow("a column's own message") << 5 << "abcdef"
+                                                << "abcd"
+                                                << "最多只可輸入4個字元!";
         QTest::newRow("no limit declared") << 4 << "123456789012"
                                            << "123456789012"
                                            << "";
