@@ -1,0 +1,399 @@
+#include "accounting/frm傳票輸入作業.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/frm複製資料.h"
+#include "core/frm速查.h"
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "core/通用工具.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/功能表單登錄.h"
+#include "platform/forms/附屬工具列.h"
+#include "platform/forms/忙碌游標.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/grid/試算表格.h"
+#include "platform/system/系統.h"
+#include "slips/單據移動.h"
+
+註冊功能表單類別(frm傳票輸入作業);
+
+namespace {
+// The line columns, 1-based, in the stored order.
+const QVector<QString 傳票分錄::*>& 分錄欄() {
+    static const QVector<QString 傳票分錄::*> 欄{
+        &傳票分錄::借方代號, &傳票分錄::借方科目, &傳票分錄::借方金額, &傳票分錄::借方單號,
+        &傳票分錄::說明,     &傳票分錄::貸方代號, &傳票分錄::貸方科目, &傳票分錄::貸方金額,
+        &傳票分錄::貸方單號, &傳票分錄::貸方說明};
+    return 欄;
+}
+}  // namespace
+
+frm傳票輸入作業::frm傳票輸入作業(QWidget* 父) : 單據表單(父) {
+    setObjectName(QStringLiteral("frm傳票輸入作業"));
+    setWindowTitle(QStringLiteral("傳票輸入作業"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    單據名稱 = QStringLiteral("傳票");
+    離開詢問 = QStringLiteral("確定離開傳票輸入作業嗎？");
+    關閉詢問 = 離開詢問;
+    離開鈕詢問 = false;
+    顯示錯誤文字 = QStringLiteral("依單號顯示資料發生錯誤!");
+    停用F2 = true;
+    建立畫面();
+    建立明細();
+    宣告單據步驟();
+    建立查詢面板();
+    清除畫面();
+    設定複製鈕(false);
+    畫面置中(this);
+}
+
+void frm傳票輸入作業::建立畫面() {
+    using K = 欄位種類;
+    QVector<卡片欄位> 表頭欄位{
+        {.名稱 = QStringLiteral("txt單號"),
+         .種類 = K::代號,
+         .欄 = QStringLiteral("ID"),
+         .標籤 = QStringLiteral("傳票單號:"),
+         .長度 = 11,
+         .解鎖詢問 = QStringLiteral("確定修改單號?"),
+         .列 = 0,
+         .行 = 0,
+         .成員 = 綁定(txt單號)},
+        {.名稱 = QStringLiteral("txt日期"),
+         .種類 = K::民國日期,
+         .欄 = QStringLiteral("DATE"),
+         .標籤 = QStringLiteral("日期:"),
+         .長度 = 7,
+         .列 = 0,
+         .行 = 1,
+         .成員 = 綁定(txt日期)},
+        {.名稱 = QStringLiteral("txt單號1"),
+         .種類 = K::文字,
+         .欄 = QStringLiteral("單號"),
+         .標籤 = QStringLiteral("單號:"),
+         .長度 = 20,
+         .列 = 0,
+         .行 = 2,
+         .成員 = 綁定(txt單號1)},
+        {.名稱 = QStringLiteral("chk審單"),
+         .種類 = K::核取,
+         .欄 = QStringLiteral("審單"),
+         .標籤 = QStringLiteral("審單"),
+         .值 = {QStringLiteral("V"), QString()},
+         .列 = 0,
+         .行 = 3,
+         .成員 = 綁定(chk審單)},
+    };
+    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    const auto 中 = Qt::AlignCenter;
+    const auto 代號F9 = [this](int 列) { 挑選科目(列, fml明細->目前欄(), 2); };
+    const auto 科目F9 = [this](int 列) { 挑選科目(列, fml明細->目前欄() - 1, 1); };
+    const auto 說明F9 = [this](int 列) { 挑選摘要(列, fml明細->目前欄()); };
+    const auto 數字 = [](int c) { return 按鍵過濾(c, 1); };
+    const auto 只有Enter = [](int c) { return c == '\r' || c == '\n' ? c : 0; };
+    const QString 十字元 = QStringLiteral("最多只可輸入10個字元!");
+    const QString 五十字元 = QStringLiteral("最多只可輸入50個字元!");
+    QVector<明細欄位> 欄;
+    for (const QString& 邊 : {QStringLiteral("借方"), QStringLiteral("貸方")}) {
+        欄 << 明細欄位{.標題 = QStringLiteral("代號"), .寬 = 8, .位元組 = 10, .對齊 = 中,
+                       .F9 = 代號F9, .超長訊息 = 十字元}
+           << 明細欄位{.標題 = 邊 + QStringLiteral("科目"), .寬 = 20, .過濾 = 只有Enter, .F9 = 科目F9}
+           << 明細欄位{.標題 = QStringLiteral("金額"), .寬 = 10, .格式 = QStringLiteral("0"),
+                       .位元組 = 10, .對齊 = 右, .過濾 = 數字, .捨入 = true, .超長訊息 = 十字元}
+           << 明細欄位{.標題 = QStringLiteral("單號"), .寬 = 10, .隱藏 = true, .鎖定 = true}
+           << 明細欄位{.標題 = 邊 + QStringLiteral("說明"), .寬 = 22, .位元組 = 50, .F9 = 說明F9,
+                       .續寫 = true, .超長訊息 = 五十字元};
+    }
+    建立單據(表頭欄位, QStringLiteral("fml明細"), 欄);
+    fml明細 = 表格_;
+    fml明細->設定列高Twips(400);
+    // Toolbar2: copy and quick find, on a row of their own.
+    Toolbar2 = new 附屬工具列組({{QStringLiteral("Toolbar2"),
+                                   {{QStringLiteral("複製"), QStringLiteral("  複製  "), QStringLiteral("複製")},
+                                    {QStringLiteral("速查"), QStringLiteral("速查"), QStringLiteral("速查")}}}},
+                                 this);
+    Toolbar2->按下 = [this](const QString& 鍵) {
+        if (鍵 == QStringLiteral("複製")) {
+            複製傳票();
+        } else {
+            交接區().g速查 = QStringLiteral("傳票");
+            交接區().g傳回單號.clear();
+            {
+                frm速查 d(this);
+                d.exec();
+            }
+            const QString 號 = 交接區().g傳回單號;
+            if (!號.trimmed().isEmpty()) 速查傳票(號);
+        }
+    };
+    auto* 區 = new QToolBar(this);
+    區->setObjectName(QStringLiteral("附屬工具列區"));
+    區->setMovable(false);
+    區->addWidget(Toolbar2);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, 區);
+}
+
+// ---- Slips ------------------------------------------------------------------------------
+
+void frm傳票輸入作業::首次載入() {
+    cbo來源->clear();
+    cbo來源->addItems({QStringLiteral("銷貨"), QStringLiteral("採購"), QStringLiteral("收款"),
+                       QStringLiteral("付款")});
+    cbo來源->setCurrentIndex(0);
+    const QString 號 = 交接區().g顯示代號.trimmed();
+    交接區().g顯示代號.clear();
+    if (號.isEmpty())
+        新增記錄();
+    else
+        依單號顯示(號, false);
+}
+
+void frm傳票輸入作業::新增記錄() {
+    單據表單::新增記錄();
+    txt日期->setFocus();
+    全選文字(txt日期);
+}
+
+void frm傳票輸入作業::新單據() {
+    // The number stays empty: the save draws it from the date.
+    txt單號->clear();
+    txt日期->setText(今日民國日期());
+    chk審單->setChecked(false);
+    已審單_.clear();
+    唯讀欄位(txt借方金額);
+    唯讀欄位(txt貸方金額);
+    計算借貸合計();
+    設定複製鈕(false);
+}
+
+QString frm傳票輸入作業::最新單號(bool* 錯誤) {
+    QString 號;
+    if (!連線試行(g().g連線字串, QStringLiteral("取得所有單號錯誤"), this, [&](資料庫連線& cn) {
+            號 = cn.單值(QStringLiteral("SELECT ID FROM 轉帳傳票作業 ORDER BY ID DESC LIMIT 1"))
+                     .toString()
+                     .trimmed();
+        }))
+        *錯誤 = true;
+    return 號;
+}
+
+int frm傳票輸入作業::移動單號(移動方向 方向, QString* 單號) {
+    // One keyed read per move from the number shown; from a number deleted
+    // elsewhere the move goes on from where it stood in the order.
+    QString 目標;
+    if (!連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this, [&](資料庫連線& cn) {
+            const QString sql =
+                方向 == 移動方向::第一筆   ? QStringLiteral("SELECT ID FROM 轉帳傳票作業 ORDER BY ID LIMIT 1")
+                : 方向 == 移動方向::最末筆 ? QStringLiteral("SELECT ID FROM 轉帳傳票作業 ORDER BY ID DESC LIMIT 1")
+                : 方向 == 移動方向::上一筆
+                    ? QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE ID < ? ORDER BY ID DESC LIMIT 1")
+                    : QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE ID > ? ORDER BY ID LIMIT 1");
+            const bool 有參數 = 方向 == 移動方向::上一筆 || 方向 == 移動方向::下一筆;
+            目標 = cn.單值(sql, 有參數 ? QVariantList{*單號} : QVariantList{}).toString().trimmed();
+        }))
+        return 9;
+    if (目標.isEmpty()) return (方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆) ? 0 : 1;
+    *單號 = 目標;
+    return 0;
+}
+
+轉帳傳票儲存要求 frm傳票輸入作業::畫面要求(單據儲存種類 種類) const {
+    轉帳傳票儲存要求 q;
+    q.種類 = 種類;
+    q.目前單號 = m目前單號;
+    q.顯示影像 = m顯示影像;
+    q.表頭 = {txt單號->text().trimmed(), txt日期->text().trimmed(), txt單號1->text().trimmed(),
+              chk審單->isChecked()};
+    if (種類 == 單據儲存種類::複製) {
+        q.表頭.ID = 交接區().g傳回單號.trimmed();
+        q.表頭.日期 = 交接區().g傳回日期.trimmed();
+        q.建議單號 = 提案複製單號_;
+    }
+    q.明細 = 表格轉明細(分錄欄(), m明細筆數);
+    return q;
+}
+
+void frm傳票輸入作業::宣告單據步驟() {
+    宣告顯示<轉帳傳票資料, 傳票分錄>({
+        .讀取 = [](資料庫連線& cn, const QString& 單號, 轉帳傳票資料* v) {
+            忙碌游標 忙;
+            auto 讀到 = 轉帳傳票::讀取(cn, 單號);
+            if (讀到) *v = *讀到;
+            return 讀到.has_value();
+        },
+        .填入 = [this](const 轉帳傳票資料& v) {
+            txt單號->setText(v.表頭.ID);
+            txt日期->setText(v.表頭.日期);
+            txt單號1->setText(v.表頭.單號);
+            chk審單->setChecked(v.表頭.審單);
+            已審單_ = v.表頭.審單 ? QStringLiteral("1") : QStringLiteral("0");
+            m顯示影像 = 轉帳傳票::影像(v);
+        },
+        .明細 = [](const 轉帳傳票資料& v) { return v.明細; },
+        .欄 = 分錄欄(),
+        .顯示後 = [this](const 轉帳傳票資料&) {
+            唯讀欄位(txt借方金額);
+            唯讀欄位(txt貸方金額);
+            計算借貸合計();
+            fml明細->設定作用中儲存格(1, 1);
+            設定明細按鈕();
+            設定複製鈕(true);
+            txt日期->setFocus();
+            全選文字(txt日期);
+        },
+        .新單據 = false,
+    });
+    宣告儲存({
+        .準備 = [this](單據儲存種類) {
+            計算借貸合計();
+            return true;
+        },
+        .檢查 = [this](單據儲存種類 種類) -> QVector<欄位檢查> {
+            const auto c = 轉帳傳票::檢查(畫面要求(種類), 已審單_ == QStringLiteral("1"));
+            QWidget* 焦點 = c.焦點.isEmpty() ? nullptr : findChild<QWidget*>(c.焦點);
+            return {{!c.通過(), c.訊息, !c.警告, 焦點, 焦點 != nullptr, c.標題}};
+        },
+        .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
+            忙碌游標 忙;
+            const auto r = 轉帳傳票::儲存(單據環境(g()), 畫面要求(種類));
+            // A number drawn for a new voucher stays in its box, whatever
+            // became of the save.
+            if (種類 == 單據儲存種類::新增 && !r.單號.isEmpty()) txt單號->setText(r.單號);
+            return r;
+        },
+    });
+    宣告刪除({
+        .拒絕 = [this] {
+            return chk審單->isChecked() && 已審單_ == QStringLiteral("1") ? 轉帳傳票::已審單訊息
+                                                                            : QString();
+        },
+        .刪除 = [this] {
+            忙碌游標 忙;
+            return 轉帳傳票::刪除(單據環境(g()), m目前單號);
+        },
+        .一律嚴重 = true,
+    });
+}
+
+void frm傳票輸入作業::計算借貸合計() {
+    const auto t = 轉帳傳票::合計(表格轉明細(分錄欄(), m明細筆數));
+    txt借方金額->setText(資料庫::數字文字(t.借方));
+    txt貸方金額->setText(資料庫::數字文字(t.貸方));
+}
+
+void frm傳票輸入作業::設定複製鈕(bool 可) {
+    if (QAction* a = Toolbar2 ? Toolbar2->按鈕(QStringLiteral("複製")) : nullptr) a->setEnabled(可);
+}
+
+void frm傳票輸入作業::模式變更(const QString& 模式) {
+    if (模式 == 模式::新增) 設定複製鈕(false);
+}
+
+void frm傳票輸入作業::鎖定畫面() {
+    單據表單::鎖定畫面();
+    設定複製鈕(false);
+}
+
+void frm傳票輸入作業::卸載() { 交接區().gPickKey.clear(); }
+
+void frm傳票輸入作業::複製傳票() {
+    交接區().g複製種類 = QStringLiteral("傳票");
+    交接區().g複製確定 = false;
+    提案複製單號_.clear();
+    連線試行(g().g連線字串, QStringLiteral("取得單號流水號錯誤"), this, [&](資料庫連線& cn) {
+        提案複製單號_ = 轉帳傳票::建議單號(cn, 今日民國日期());
+    });
+    交接區().g傳回單號 = 提案複製單號_;
+    {
+        frm複製資料 d(this);
+        d.exec();
+    }
+    if (!交接區().g複製確定) return;
+    儲存單據(true);
+}
+
+void frm傳票輸入作業::速查傳票(const QString& 單號) {
+    bool 有 = false;
+    if (!連線試行(g().g連線字串, QStringLiteral("速查錯誤"), this, [&](資料庫連線& cn) {
+            忙碌游標 忙;
+            有 = cn.單值(QStringLiteral("SELECT count(*) FROM 轉帳傳票作業 WHERE ID = ?"), {單號})
+                     .toInt() > 0;
+        }))
+        return;
+    if (!有) {
+        警告訊息(QStringLiteral("找不到傳票單號「") + 單號 + QStringLiteral("」!"),
+                 QStringLiteral("訊息"), this);
+        return;
+    }
+    依單號顯示(單號, false);
+}
+
+// ---- Query panel --------------------------------------------------------------------------
+
+void frm傳票輸入作業::建立查詢面板() {
+    查詢面板設定 s;
+    s.條件框名稱 = QStringLiteral("pic查詢條件");
+    s.條件選項 = {QStringLiteral("傳票單號"), QStringLiteral("科目"), QStringLiteral("金額"),
+                  QStringLiteral("說明"), QStringLiteral("單號")};
+    s.條件方塊數 = 4;
+    auto* p = new 查詢面板(s);
+    設定查詢面板(p);
+    p->lbl查詢名稱[1]->setVisible(false);
+    p->txt查詢內容[1]->setVisible(false);
+    cbo來源 = new QComboBox(p->條件框);
+    cbo來源->setObjectName(QStringLiteral("cbo來源"));
+    cbo來源->setEditable(false);
+    // Beside box 2, where the source takes the date range's place.
+    if (auto* 框 = p->txt查詢內容[2]->parentWidget(); 框 && 框->layout()) {
+        auto* 版 = 框->layout();
+        版->addWidget(cbo來源);
+    }
+    cbo來源->setVisible(false);
+}
+
+void frm傳票輸入作業::設定查詢條件(int k) {
+    auto* p = pic查詢明細表;
+    p->lbl查詢名稱[2]->setText(QStringLiteral("起始日期:"));
+    p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
+    for (int i : {2, 3}) {
+        p->lbl查詢名稱[i]->setVisible(true);
+        p->txt查詢內容[i]->setVisible(true);
+        p->txt查詢內容[i]->setMaxLength(7);
+    }
+    p->txt查詢內容[2]->setText(六十天前日期().left(5) + QStringLiteral("01"));
+    p->txt查詢內容[3]->setText(本月最後一天());
+    cbo來源->setVisible(false);
+    const QString 標籤[] = {QStringLiteral("傳票單號:"), QStringLiteral("科　　目:"),
+                            QStringLiteral("金　　額:"), QStringLiteral("說　　明:"),
+                            QStringLiteral("單　　號:")};
+    const int 長度[] = {11, 30, 20, 50, 10};
+    if (k < 0 || k > 4) return;
+    p->lbl查詢名稱[0]->setText(標籤[k]);
+    p->txt查詢內容[0]->setMaxLength(長度[k]);
+    p->txt查詢內容[0]->clear();
+    if (k == 4) {
+        p->lbl查詢名稱[2]->setText(QStringLiteral("來　　源:"));
+        p->txt查詢內容[2]->setVisible(false);
+        p->lbl查詢名稱[3]->setVisible(false);
+        p->txt查詢內容[3]->setVisible(false);
+        cbo來源->setVisible(true);
+    }
+    p->txt查詢內容[0]->setFocus();
+}
+
+void frm傳票輸入作業::開始查詢() {
+    auto* p = pic查詢明細表;
+    const auto q = 轉帳傳票::查詢(qMax(0, p->選擇()), p->條件(0), p->條件(2), p->條件(3),
+                                  cbo來源->currentText());
+    執行查詢(g().g連線字串, {q.sql, q.參數}, 轉帳傳票::查詢欄寬());
+}

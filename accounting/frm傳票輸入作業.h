@@ -1,0 +1,70 @@
+#pragma once
+// The transfer voucher form: number, date, document reference and approval
+// over the two-sided line grid (code, account, amount, hidden reference and
+// text for the debit, then the same for the credit) with the running totals,
+// declared on the slip-form kit around the voucher service; Toolbar2 copies a
+// voucher and finds one by number; the query list searches five ways. The
+// grid's handling is in frm傳票輸入作業_明細.cpp.
+
+#include "accounting/轉帳傳票.h"
+#include "platform/forms/單據表單.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class 附屬工具列組;
+
+class frm傳票輸入作業 : public 單據表單 {
+  public:
+    explicit frm傳票輸入作業(QWidget* 父 = nullptr);
+
+    QLineEdit* txt單號 = nullptr;
+    QLineEdit* txt日期 = nullptr;
+    QLineEdit* txt單號1 = nullptr;
+    QCheckBox* chk審單 = nullptr;
+    QLineEdit* txt借方金額 = nullptr;
+    QLineEdit* txt貸方金額 = nullptr;
+    試算表格* fml明細 = nullptr;
+    QComboBox* cbo來源 = nullptr;
+    附屬工具列組* Toolbar2 = nullptr;
+
+    // The voucher on the screen was stored approved ("1"), not ("0"), or it
+    // is a new one ("").
+    QString 已審單狀態() const { return 已審單_; }
+    // The sums of the amount columns into the two total boxes.
+    void 計算借貸合計();
+    // Toolbar2's commands.
+    void 複製傳票();
+    void 速查傳票(const QString& 單號);
+
+  protected:
+    void 首次載入() override;
+    void 新增記錄() override;
+    void 新單據() override;
+    QString 最新單號(bool* 錯誤) override;
+    int 移動單號(移動方向 方向, QString* 單號) override;
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
+    void 明細已變更(int 列, int 欄) override;
+    void 模式變更(const QString& 模式) override;
+    void 鎖定畫面() override;
+    void 卸載() override;
+
+  private:
+    void 建立畫面();
+    void 建立明細();
+    void 建立查詢面板();
+    void 宣告單據步驟();
+    轉帳傳票儲存要求 畫面要求(單據儲存種類 種類) const;
+    void 設定複製鈕(bool 可);
+    // The account of a code typed into a code column (the pick-list when
+    // none has it): false when nothing was found or chosen.
+    bool 填入科目(int 列, int 代號欄, const QString& 鍵);
+    void 挑選科目(int 列, int 代號欄, int 移動);
+    void 挑選摘要(int 列, int 欄);
+    void 更新列數();
+
+    QString 已審單_;
+    QString 提案複製單號_;
+};

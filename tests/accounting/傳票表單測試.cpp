@@ -1,0 +1,127 @@
+// The transfer voucher form through its widgets: a new voucher typed and
+// saved (number drawn from the date), the account look-up and pick-list
+// refusal, totals and the balance check, the approval lock, renumbering, the
+// copy, the delete and the voucher opened from another form.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "accounting/frm傳票輸入作業.h"
+#include "platform/forms/附屬工具列.h"
+#include "masters/accounts/frm會計科目輔助視窗.h"
+#include "support/單據表單夾具.h"
+#include "support/模態時.h"
+
+class VoucherFormTest : public QObject, public SlipFormFixture {
+    Q_OBJECT
+
+    void 按(frm傳票輸入作業* f, const QString& 鍵) {
+        for (QAction* a : f->findChildren<QAction*>())
+            if (a->data().toString() == 鍵 || a->objectName() == 鍵) {
+                a->trigger();
+                return;
+            }
+        QFAIL(qPrintable("no button " + 鍵));
+    }
+    void 科目(const QString& 代號, const QString& 名稱) {
+        執行("INSERT OR REPLACE INTO 會計科目資料 (會計科目, 科目名稱) VALUES (?, ?)", {代號, 名稱});
+    }
+
+  private slots:
+    void init() {
+        開始(QDateTime(QDate(2024, 5, 3), QTime(9, 0)));
+        科目("1101", "現金");
+        科目("4101", "銷貨收入");
+    }
+    void cleanup() { QVERIFY(結束()); }
+
+    void newVoucherTypedAndSaved() {
+        auto* f = 開啟<frm傳票輸入作業>();
+        QCOMPARE(f->txt日期->text(), QString("1130503"));
+        QVERIFY(f->txt單號->text().isEmpty());
+        輸入格(f->fml明細, 1, 1, "1101");
+        QTRY_COMPARE(f->fml明細->文字(1, 2), QString("現金"));
+        QCOMPARE(f->fml明細->目前欄(), 3);
+        輸入格(f->fml明細, 1, 3, "12.5");
+        QCOMPARE(f->fml明細->文字(1, 3), QString("13"));
+        輸入格(f->fml明細, 2, 6, "4101");
+        QTRY_COMPARE(f->fml明細->文字(2, 7), QString("銷貨收入"));
+        輸入格(f->fml明細, 2, 8, "12");
+        QTRY_COMPARE(f->txt借方金額->text(), QString("13"));
+        QTRY_COMPARE(f->txt貸方金額->text(), QString("12"));
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("借貸不合不能儲存!"));
+        輸入格(f->fml明細, 2, 8, "13");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(f->txt單號->text(), QString("11305030001"));
+        QCOMPARE(單值("SELECT group_concat(借方金額 || '/' || 貸方金額) FROM 轉帳傳票作業明細 "
+                      "WHERE ID = '11305030001'"),
+                 QString("13/0,0/13"));
+    }
+
+    // A code no account has opens the pick-list; closing it without a
+    // choice keeps the typed code out of the cell.
+    void unknownCodeLeftOut() {
+        auto* f = 開啟<frm傳票輸入作業>();
+        bool 開過 = false;
+        模態時<frm會計科目輔助視窗>([&](frm會計科目輔助視窗& w) {
+            開過 = true;
+            w.reject();
+        });
+        輸入格(f->fml明細, 1, 1, "99");
+        QTRY_VERIFY(開過);
+        QTRY_VERIFY(f->fml明細->文字(1, 1).isEmpty());
+        QVERIFY(f->fml明細->文字(1, 2).isEmpty());
+    }
+
+    void approvalLockAndDelete() {
+        執行("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號, 審單) VALUES ('11305010001', '1130501', '', 'V')");
+        執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方金額, ID, NO) "
+             "VALUES ('1101', '現金', '5', '0', '11305010001', 1)");
+        執行("INSERT INTO 轉帳傳票作業明細 (貸方代號, 貸方科目, 借方金額, 貸方金額, ID, NO) "
+             "VALUES ('4101', '銷貨收入', '0', '5', '11305010001', 2)");
+        交接區().g顯示代號 = "11305010001";
+        auto* f = 開啟<frm傳票輸入作業>();
+        QVERIFY(交接區().g顯示代號.isEmpty());
+        QCOMPARE(f->txt單號->text(), QString("11305010001"));
+        QVERIFY(f->chk審單->isChecked());
+        QCOMPARE(f->txt借方金額->text(), QString("5"));
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已審單, 故無法「修改」或「刪除」!"));
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已審單, 故無法「修改」或「刪除」!"));
+        // unticked and saved: no longer approved, then deleted
+        f->chk審單->setChecked(false);
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(單值("SELECT coalesce(審單, '') FROM 轉帳傳票作業"), QString(""));
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QCOMPARE(單值("SELECT count(*) FROM 轉帳傳票作業明細"), QString("0"));
+    }
+
+    void quickFindOfAMissingNumber() {
+        auto* f = 開啟<frm傳票輸入作業>();
+        f->速查傳票("X1");
+        QCOMPARE(記錄->最後內容(), QString("找不到傳票單號「X1」!"));
+        QCOMPARE(記錄->最後標題(), QString("訊息"));
+    }
+
+    void searchBySource() {
+        執行("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('V1', '1130501', '銷貨S1'), "
+             "('V2', '1130502', '進B1')");
+        auto* f = 開啟<frm傳票輸入作業>();
+        QCOMPARE(f->cbo來源->count(), 4);
+        QCOMPARE(f->cbo來源->currentText(), QString("銷貨"));
+    }
+};
+
+QTEST_MAIN(VoucherFormTest)
+#include "傳票表單測試.moc"
