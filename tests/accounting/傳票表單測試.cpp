@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "accounting/frm傳票輸入作業.h"
+#include "accounting/frm整批審單作業.h"
 #include "platform/forms/附屬工具列.h"
 #include "masters/accounts/frm會計科目輔助視窗.h"
 #include "support/單據表單夾具.h"
@@ -120,6 +121,29 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
         auto* f = 開啟<frm傳票輸入作業>();
         QCOMPARE(f->cbo來源->count(), 4);
         QCOMPARE(f->cbo來源->currentText(), QString("銷貨"));
+    }
+
+    // This year by default; a month 13 refused with the focus on its box; a
+    // confirmed run approves and the dialog stays open.
+    void batchApproval() {
+        執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('A', '1130301'), ('B', '1120301')");
+        auto* d = new frm整批審單作業;
+        開啟的 << d;
+        d->show();
+        QTRY_COMPARE(d->txt年月_起->text(), QString("11301"));
+        QCOMPARE(d->txt年月_末->text(), QString("11312"));
+        d->txt年月_末->setText("11313");
+        d->scmd確定->click();
+        QCOMPARE(記錄->最後內容(), QString("「年月」日期輸入錯誤！"));
+        QCOMPARE(記錄->最後標題(), QString("錯誤"));
+        d->txt年月_起->setText("1301");  // four digits padded: 01301
+        d->txt年月_末->setText("11312");
+        記錄->預定回答(訊息回答::是);
+        d->scmd確定->click();
+        QCOMPARE(記錄->最後內容(), QString("整批審單成功!!"));
+        QCOMPARE(d->txt年月_起->text(), QString("01301"));
+        QCOMPARE(單值("SELECT group_concat(ID) FROM 轉帳傳票作業 WHERE 審單 = 'V'"), QString("A,B"));
+        QVERIFY(d->isVisible());
     }
 };
 
