@@ -10,6 +10,8 @@
 #include "platform/forms/單據表單.h"
 
 class QCheckBox;
+class QRadioButton;
+class 報表選擇框;
 class QComboBox;
 class QLineEdit;
 class 附屬工具列組;
@@ -27,6 +29,8 @@ class frm傳票輸入作業 : public 單據表單 {
     試算表格* fml明細 = nullptr;
     QComboBox* cbo來源 = nullptr;
     附屬工具列組* Toolbar2 = nullptr;
+    報表選擇框* sopt選擇報表 = nullptr;  // "傳票格式1" (8 rows), "傳票格式2" (12)
+    QRadioButton* sopt印表機[2] = {};    // "點陣", "噴墨、雷射"
 
     // The voucher on the screen was stored approved ("1"), not ("0"), or it
     // is a new one ("").
@@ -45,6 +49,8 @@ class frm傳票輸入作業 : public 單據表單 {
     int 移動單號(移動方向 方向, QString* 單號) override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
+    void 準備列印面板() override;
+    void 列印(const QString& 方式) override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 明細已變更(int 列, int 欄) override;
     void 模式變更(const QString& 模式) override;
@@ -55,6 +61,7 @@ class frm傳票輸入作業 : public 單據表單 {
     void 建立畫面();
     void 建立明細();
     void 建立查詢面板();
+    void 建立列印面板();
     void 宣告單據步驟();
     轉帳傳票儲存要求 畫面要求(單據儲存種類 種類) const;
     void 設定複製鈕(bool 可);

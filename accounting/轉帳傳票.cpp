@@ -300,6 +300,20 @@ void 寫入列印列(資料庫連線& cn, const QString& 工作階段, const QSt
     }
 }
 
+單據交易::結果 準備列印(const QString& 連線字串, const QString& 工作階段, int 範圍,
+                      const QString& 單筆, const QString& 起, const QString& 末, int N) {
+    return 單據交易::執行(連線字串, {{}, QStringLiteral("印表錯誤")}, [&](資料庫連線& cn) {
+        資料集 r = 範圍 == 0 ? cn.查詢(QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE ID = ?"), {單筆.trimmed()})
+                   : 範圍 == 1
+                       ? cn.查詢(QStringLiteral("SELECT ID FROM 轉帳傳票作業"))
+                       : cn.查詢(QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE ID BETWEEN ? AND ?"),
+                                 {起.trimmed(), 末.trimmed()});
+        QStringList 號;
+        for (r.MoveFirst(); !r.eof(); r.MoveNext()) 號 << r.文字(0);
+        寫入列印列(cn, 工作階段, 號, N);
+    });
+}
+
 資料集 讀取列印列(資料庫連線& cn, const QString& 工作階段) {
     return cn.查詢(QStringLiteral("SELECT * FROM 傳票查詢_轉帳 WHERE 工作階段 = ? ORDER BY 傳票單號, 序"),
                    {工作階段});

@@ -110,4 +110,10 @@ QVector<int> 查詢欄寬();
 void 寫入列印列(資料庫連線& cn, const QString& 工作階段, const QStringList& 傳票, int N);
 資料集 讀取列印列(資料庫連線& cn, const QString& 工作階段);
 
+// The vouchers a print run takes: 0 the one numbered 單筆, 1 all, 2 those
+// numbered 起..末 (text order); their rows written for the login in one
+// transaction (a failure keeps its earlier rows).
+單據交易::結果 準備列印(const QString& 連線字串, const QString& 工作階段, int 範圍,
+                      const QString& 單筆, const QString& 起, const QString& 末, int N);
+
 }  // namespace 轉帳傳票

@@ -14,7 +14,8 @@ CREATE TABLE IF NOT EXISTS 傳票報表 (
 );
 
 -- The print rows by position: 0 the company, 4 the voucher, 5 its date,
--- 6-10 the row, 11/12 the voucher's totals; then 序 and the login.
+-- 6 account, 7 its name, 8 text, 9 debit, 10 credit, 11/12 the voucher's
+-- totals; then 序 and the login.
 CREATE VIEW IF NOT EXISTS 傳票查詢_轉帳 AS
 SELECT (SELECT coalesce(公司名稱, '') FROM 公司基本資料 LIMIT 1) AS 公司名稱,
        '' AS 欄1, '' AS 欄2, '' AS 欄3,
@@ -22,9 +23,9 @@ SELECT (SELECT coalesce(公司名稱, '') FROM 公司基本資料 LIMIT 1) AS �
        coalesce(h.DATE, '') AS DATE,
        coalesce(r.會計科目, '') AS 會計科目,
        coalesce(r.科目名稱, '') AS 科目名稱,
+       coalesce(r.摘要, '') AS 摘要,
        coalesce(r.借方金額, '') AS 借方金額,
        coalesce(r.貸方金額, '') AS 貸方金額,
-       coalesce(r.摘要, '') AS 摘要,
        (SELECT sum(val(t.借方金額)) FROM 傳票報表 t
          WHERE t.工作階段 = r.工作階段 AND t.傳票號碼 = r.傳票號碼) AS 借方合計,
        (SELECT sum(val(t.貸方金額)) FROM 傳票報表 t

@@ -349,7 +349,7 @@ TEST_F(轉帳傳票測試, 列印列借方貸方後補滿整頁) {
     EXPECT_DOUBLE_EQ(資料庫::val(r.文字(11)), 9.0);
     r.移到(16);
     EXPECT_EQ(r.文字(4), "V2");
-    EXPECT_EQ(r.文字(8), "7");
+    EXPECT_EQ(r.文字(9), "7");
     EXPECT_DOUBLE_EQ(資料庫::val(r.文字(12)), 7.0);
     EXPECT_EQ(轉帳傳票::讀取列印列(cn, "站2").RecordCount(), 12);
 }
