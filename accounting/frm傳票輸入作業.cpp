@@ -42,6 +42,7 @@ frm傳票輸入作業::frm傳票輸入作業(QWidget* 父) : 單據表單(父) {
     setWindowTitle(QStringLiteral("傳票輸入作業"));
     setAttribute(Qt::WA_DeleteOnClose);
     單據名稱 = QStringLiteral("傳票");
+    新增完畢標題 = QStringLiteral("資料儲存");
     離開詢問 = QStringLiteral("確定離開傳票輸入作業嗎？");
     關閉詢問 = 離開詢問;
     離開鈕詢問 = false;

@@ -250,6 +250,8 @@ class 單據表單 : public 記錄表單 {
                   const QVector<明細欄位>& 欄, int 列數 = 200);
     // The slip word in the messages ("銷貨").
     QString 單據名稱;
+    // The title of "資料儲存完畢!" after a new slip's save.
+    QString 新增完畢標題 = QStringLiteral("資料更新");
     // Typing below an empty row is refused (set before 建立單據).
     bool 檢查前一列 = true;
     // Enter on a cell whose text is blank keeps the cursor there (the

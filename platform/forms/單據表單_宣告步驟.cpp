@@ -62,7 +62,7 @@ void 單據表單::儲存完畢訊息(bool 複製) {
     提示訊息(複製 ? QStringLiteral("資料複製完畢!")
                   : (目前模式() == 模式::新增 ? QStringLiteral("資料儲存完畢!")
                                               : QStringLiteral("資料更新完畢!")),
-             QStringLiteral("資料更新"), this);
+             !複製 && 目前模式() == 模式::新增 ? 新增完畢標題 : QStringLiteral("資料更新"), this);
 }
 
 void 單據表單::補零表頭日期() {

@@ -59,6 +59,7 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
         輸入格(f->fml明細, 2, 8, "13");
         f->執行按鈕("save");
         QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(記錄->最後標題(), QString("資料儲存"));
         QCOMPARE(f->txt單號->text(), QString("11305030001"));
         QCOMPARE(單值("SELECT group_concat(借方金額 || '/' || 貸方金額) FROM 轉帳傳票作業明細 "
                       "WHERE ID = '11305030001'"),
