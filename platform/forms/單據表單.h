@@ -460,6 +460,20 @@ class 單據表單 : public 記錄表單 {
             return 0;
         };
     }
+    // A save's request from the screen: the kind, the slip's stored number
+    // and the image it was shown with, the header read by the map, the
+    // typed lines of the grid's saved rows.
+    template <class H, class L>
+    單據儲存要求<H, L> 畫面要求(單據儲存種類 種類, const QVector<表頭對應<H>>& 對應,
+                                const QVector<QString L::*>& 欄) const {
+        單據儲存要求<H, L> q;
+        q.種類 = 種類;
+        q.目前單號 = m目前單號;
+        q.顯示影像 = m顯示影像;
+        表頭讀出(pic表頭, 對應, &q.表頭);
+        q.明細 = 表格轉明細(欄, m明細筆數);
+        return q;
+    }
     // The connection the kit's own reads use (the session's).
     virtual QString 單據連線字串() const;
 

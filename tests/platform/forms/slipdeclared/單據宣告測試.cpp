@@ -100,11 +100,7 @@ class 假單據 : public 單據表單 {
             },
             .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
                 步驟 << "呼叫";
-                假要求 q;
-                q.種類 = 種類;
-                q.目前單號 = m目前單號;
-                表頭讀出(pic表頭, 假對應(), &q.表頭);
-                q.明細 = 表格轉明細(假欄(), m明細筆數);
+                假要求 q = 畫面要求(種類, 假對應(), 假欄());
                 要求 << q;
                 錯誤標題 = 標題;
                 if (呼叫自行說明) return 單據存檔::已說明失敗();
@@ -288,6 +284,7 @@ class SlipDeclaredTest : public QObject {
         QFETCH(QString, 完畢);
         if (已存) {
             開啟已存();
+            f->m顯示影像 = "影像1";
             f->txt單號->setText(複製 ? "C9" : "S1");
         } else {
             開啟();
@@ -297,6 +294,11 @@ class SlipDeclaredTest : public QObject {
         f->儲存單據(複製);
         QCOMPARE(f->要求.size(), 1);
         QCOMPARE(int(f->要求[0].種類), 種類);
+        // The request from the screen: the number it is stored under and
+        // the header read by the map.
+        QCOMPARE(f->要求[0].目前單號, QString(已存 ? "S1" : ""));
+        QCOMPARE(f->要求[0].顯示影像, QString(已存 ? "影像1" : ""));
+        QCOMPARE(f->要求[0].表頭.單號, QString(已存 ? (複製 ? "C9" : "S1") : ""));
         QCOMPARE(f->錯誤標題, 標題);
         QCOMPARE(記錄->紀錄().size(), 詢問 ? 2 : 1);
         if (詢問) {
