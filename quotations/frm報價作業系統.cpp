@@ -6,13 +6,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <cmath>
 
 #include "core/工作階段.h"
+#include "core/表單交接.h"
 #include "core/通用工具.h"
-#include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -21,7 +23,6 @@
 #include "quotations/報價資料.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
-#include "core/表單交接.h"
 
 註冊功能表單類別(frm報價作業系統);
 註冊功能表單類別(frm報價作業系統1);
@@ -89,9 +90,11 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     // The kit cuts longer entries (with their message), refuses a repeated
     // 序, offers the unit phrases and runs F9; the rest is 建立報價明細規則's.
     QVector<明細欄位> 明細欄{
-        {.標題 = "序", .寬 = 4, .位元組 = 10, .過濾 = 數字點,
-         .重複訊息 = "序號重複, 請重新輸入!"},
-        {.標題 = "產品代號", .寬 = 15, .位元組 = 15, .過濾 = 轉大寫,
+        {.標題 = "序", .寬 = 4, .位元組 = 10, .過濾 = 數字點, .重複訊息 = "序號重複, 請重新輸入!"},
+        {.標題 = "產品代號",
+         .寬 = 15,
+         .位元組 = 15,
+         .過濾 = 轉大寫,
          .F9 = [this](int 列) { 產品挑選(fml明細->文字(列, 2)); }},
         {.標題 = "產品名稱", .寬 = 24, .位元組 = 50},
         {.標題 = "規格", .寬 = 12, .位元組 = 20},
@@ -106,19 +109,19 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
     fml明細 = 表格_;
-    lbl客戶簡稱 = 加入表頭標籤(QStringLiteral("lbl客戶簡稱"), 1, 2);
-    lbl業務名稱 = 加入表頭標籤(QStringLiteral("lbl業務名稱"), 3, 4);
-    auto 按鈕 = [this](const char* 名, const char* 標, int 列, int 行) {
-        auto* b = new QPushButton(QString::fromUtf8(標), pic表頭);
-        b->setObjectName(QString::fromUtf8(名));
-        表頭_.版面()->addWidget(b, 列, 行);
-        return b;
-    };
-    scmd客戶代號 = 按鈕("scmd客戶代號", "...", 1, 4);
-    scmd客戶代號->setToolTip(QStringLiteral("客戶視窗"));
-    scmd業務代號 = 按鈕("scmd業務代號", "...", 3, 3);
-    scmd業務代號->setToolTip(QStringLiteral("員工視窗"));
-    scmd計算 = 按鈕("scmd計算", "計算", 5, 6);
+    // The party's looked-up name beside its pick button.
+    for (auto [成員, 名] :
+         {std::pair{&lbl客戶簡稱, "lbl客戶簡稱"}, std::pair{&lbl業務名稱, "lbl業務名稱"}}) {
+        *成員 = new QLabel(pic表頭);
+        (*成員)->setObjectName(QString::fromUtf8(名));
+    }
+    scmd客戶代號 = 加入挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"),
+                              lbl客戶簡稱, 1, 2, 2);
+    scmd業務代號 = 加入挑選鈕(QStringLiteral("scmd業務代號"), QStringLiteral("員工視窗"),
+                              lbl業務名稱, 3, 4, 2);
+    scmd計算 = new QPushButton(QStringLiteral("計算"), pic表頭);
+    scmd計算->setObjectName(QStringLiteral("scmd計算"));
+    表頭_.版面()->addWidget(scmd計算, 5, 6);
     scmd計算->setToolTip(QStringLiteral("計算成交單價"));
     QObject::connect(scmd計算, &QPushButton::clicked, this, [this] { 計算成交單價(); });
     建立側邊();
@@ -132,6 +135,8 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
         pic成本->hide();
         lbl成本價->hide();
     }
+    宣告顯示步驟();
+    宣告儲存刪除();
     if (!寬版) 窄版面();
 }
 
@@ -167,49 +172,43 @@ void frm報價作業系統::新單據() {
     txt客戶代號->setFocus();
 }
 
-QString frm報價作業系統::最新單號(bool* 錯誤) {
-    QString 單號;
-    if (!連線試行(g().g連線字串, QStringLiteral("取得所有報價單號錯誤"), this,
-                  [&](資料庫連線& cn) { 單號 = 報價資料::最新單號(cn); }))
-        *錯誤 = true;
-    return 單號;
-}
-
-int frm報價作業系統::移動單號(移動方向 方向, QString* 單號) {
-    static const char* 名[] = {"第一筆", "上一筆", "下一筆", "最末筆"};
-    int r = 9;
-    連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this, [&](資料庫連線& cn) {
-        r = 報價資料::移動(cn, QString::fromUtf8(名[int(方向)]), 單號);
+void frm報價作業系統::宣告顯示步驟() {
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得所有報價單號錯誤"),
+        .最新 = [](資料庫連線& cn) { return 報價資料::最新單號(cn); },
+        .移動 = [](資料庫連線& cn, const QString& 方向,
+                   QString* 單號) { return 報價資料::移動(cn, 方向, 單號); },
     });
-    return r;
+    宣告顯示<報價顯示, 報價明細列>({
+        .讀取 =
+            [](資料庫連線& cn, const QString& 單號, 報價顯示* d) {
+                if (!報價資料::讀取(cn, 單號, &d->單)) return false;
+                銷貨客戶 c;
+                if (銷貨查詢::客戶(cn, d->單.表頭.客戶代號, true, {}, &c)) {
+                    交接區().g發票稅率 = c.發票稅率;
+                    交接區().g結帳日 = c.結帳日;
+                }
+                d->影像 = 報價資料::影像(cn, 單號);
+                return true;
+            },
+        .填入 =
+            [this](const 報價顯示& d) {
+                lbl業務名稱->setText(d.單.表頭.業務員名稱);
+                m顯示影像 = d.影像;
+                表頭顯示(pic表頭, d.單.表頭, 表頭對應表());
+                lbl客戶簡稱->setText(d.單.客戶簡稱);
+                顯示毛利();
+            },
+        .明細 = [](const 報價顯示& d) { return d.單.明細; },
+        .欄 = 報價明細欄(),
+        .顯示後 = [this](const 報價顯示& d) { 顯示後(d.單); },
+        .新單據 = false,
+        .讀取錯誤標題 = QStringLiteral("依報價單號顯示資料錯誤"),
+    });
 }
 
-int frm報價作業系統::顯示單據(const QString& 單號) {
-    報價單 單;
-    bool 有 = false;  // the quotation is stored
-    auto 讀取 = [&](資料庫連線& cn) {
-        if (!報價資料::讀取(cn, 單號, &單)) return;
-        有 = true;
-        清除畫面();
-        銷貨客戶 c;
-        if (銷貨查詢::客戶(cn, 單.表頭.客戶代號, true, {}, &c)) {
-            交接區().g發票稅率 = c.發票稅率;
-            交接區().g結帳日 = c.結帳日;
-        }
-        lbl業務名稱->setText(單.表頭.業務員名稱);
-        m顯示影像 = 報價資料::影像(cn, 單號);
-    };
-    if (!連線試行(g().g連線字串, QStringLiteral("依報價單號顯示資料錯誤"), this, 讀取) || !有)
-        return 9;
-    const 報價表頭& h = 單.表頭;
-    表頭顯示(pic表頭, h, 表頭對應表());
-    lbl客戶簡稱->setText(單.客戶簡稱);
-    顯示毛利();
-    陣列轉表格(單.明細);
-    m明細筆數 = 單.明細.size();
-    m原明細 = 單.明細;
-    m原單號 = 單號;
-    const bool 已成交 = h.成交.trimmed() == QLatin1String("Y");
+void frm報價作業系統::顯示後(const 報價單& 單) {
+    const bool 已成交 = 單.表頭.成交.trimmed() == QLatin1String("Y");
     txt客戶代號->setReadOnly(已成交);
     scmd客戶代號->setEnabled(!已成交);
     if (g().g設定4 == QLatin1String("1"))
@@ -220,18 +219,16 @@ int frm報價作業系統::顯示單據(const QString& 單號) {
         try {
             資料庫連線 cn(g().g連線字串);
             銷貨產品 p;
-            if (銷貨查詢::產品(cn, 單.明細[0][報價欄::代號].trimmed(), true, &p))
-                庫存 = 數(p.庫存數量);
+            if (銷貨查詢::產品(cn, 單.明細[0].代號.trimmed(), true, &p)) 庫存 = 數(p.庫存數量);
         } catch (const 資料庫錯誤&) {
         }
     }
     lbl庫存數->setText(庫存);
-    lbl成本價->setText(數(單.明細.isEmpty() ? 0 : val(單.明細[0][報價欄::成本價格])));
+    lbl成本價->setText(數(單.明細.isEmpty() ? 0 : val(單.明細[0].成本價格)));
     fml明細->設定作用中儲存格(1, 1);
     設定明細按鈕();
     txt報價日期->setFocus();
     啟用功能按鈕(true);
-    return 0;
 }
 
 bool frm報價作業系統::開啟報價單(const QString& 單號) {
@@ -240,13 +237,13 @@ bool frm報價作業系統::開啟報價單(const QString& 單號) {
 }
 
 void frm報價作業系統::重算合計() {
-    auto 明細 = 表格轉陣列(m明細筆數);
+    auto 明細 = 表格轉明細(報價明細欄(), m明細筆數);
     const auto t = 報價資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率,
                                       g().g設定4 == QLatin1String("1"));
     載入([&] {
         for (int r = 0; r < 明細.size(); ++r) {
-            fml明細->設定文字(r + 1, 8, 明細[r][報價欄::金額]);
-            fml明細->設定文字(r + 1, 10, 明細[r][報價欄::成本]);
+            fml明細->設定文字(r + 1, 8, 明細[r].金額);
+            fml明細->設定文字(r + 1, 10, 明細[r].成本);
         }
     });
     lbl成本->setText(數(t.成本));
@@ -265,15 +262,6 @@ void frm報價作業系統::計算成交單價() {
     txt成交總價->setText(總價);
 }
 
-void frm報價作業系統::刪除(const QString& 單號) {
-    const QString 拒絕 = 報價資料::刪除檢查(g().是管理者(), g().g報價作業細部, txt成交->text());
-    if (!拒絕.isEmpty()) {
-        警告訊息(拒絕, QStringLiteral("警告"), this);
-        return;
-    }
-    刪除單據([&] { return 報價資料::刪除(單據環境(g()), 單號, m顯示影像); }, true);
-}
-
 void frm報價作業系統::成交(bool 是) {
     QString 現在;
     const auto r = 報價資料::設定成交(單據環境(g()), m目前單號, m顯示影像, 是, &現在);
@@ -287,4 +275,3 @@ void frm報價作業系統::成交(bool 是) {
     } catch (const 資料庫錯誤&) {
     }
 }
-

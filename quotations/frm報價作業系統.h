@@ -7,6 +7,7 @@
 // controls and steps).
 
 #include <QString>
+#include <QToolButton>  // the pick buttons, as a test reaches them
 #include <QVariant>
 #include <QVector>
 
@@ -38,8 +39,8 @@ class frm報價作業系統 : public 單據表單 {
     QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl毛利, *lbl毛利率;
     QWidget* pic成本;
     QFrame *lne轉銷貨, *lne轉進貨;
-    QPushButton *scmd客戶代號, *scmd業務代號, *scmd成交, *scmd複製, *scmd轉銷貨, *scmd轉進貨,
-        *scmd計算;
+    QToolButton *scmd客戶代號, *scmd業務代號;
+    QPushButton *scmd成交, *scmd複製, *scmd轉銷貨, *scmd轉進貨, *scmd計算;
     試算表格* fml明細 = nullptr;
     // The side buttons beside the data and the second toolbar (複製, 成交,
     // 轉銷貨, 轉進貨, 查尾筆, 查歷史, 客戶).
@@ -61,7 +62,6 @@ class frm報價作業系統 : public 單據表單 {
 
     // "" for 新增 and 修改, "複製" for a copy (g傳回單號, g傳回日期).
     void 儲存報價單(const QString& 種類);
-    void 刪除(const QString& 單號);
     bool 開啟報價單(const QString& 單號);
     void 成交(bool 成交);
     void 重算合計();
@@ -86,11 +86,6 @@ class frm報價作業系統 : public 單據表單 {
     frm報價作業系統(QWidget* 父, bool 寬版);
     void 首次載入() override;
     void 新單據() override;
-    QString 最新單號(bool* 錯誤) override;
-    int 移動單號(移動方向 方向, QString* 單號) override;
-    int 顯示單據(const QString& 單號) override;
-    void 儲存記錄() override { 儲存報價單({}); }
-    void 刪除記錄() override { 刪除(m目前單號); }
     void 其他工具鈕(const QString& 鍵) override;
     QString 挑選片語(const QString& 類別) override;
     void 明細游標已移動() override;
@@ -102,13 +97,27 @@ class frm報價作業系統 : public 單據表單 {
     void 列印(const QString& 方式) override;
 
   private:
+    // What the display reads on its one connection.
+    struct 報價顯示 {
+        報價單 單;
+        QString 影像;
+    };
+    // The newest slip, moves, display, save and delete declared on the slip kit.
+    void 宣告顯示步驟();
+    void 宣告儲存刪除();
+    void 顯示後(const 報價單& 單);
+    報價儲存要求 儲存要求(單據儲存種類 種類) const;
     // The same controls placed for a screen narrower than 1024 pixels
     // (frm報價作業系統_版面.cpp).
     void 窄版面();
-    // Enter in the customer or salesperson box: the exact code or name, else
-    // the pick-list; a cancelled pick blanks what the box fills.
-    void 客戶Enter();
-    void 業務Enter();
+    // The customer and salesperson boxes on the kit's party look-up: Enter
+    // takes the exact code or name, else the pick-list; a cancelled pick
+    // blanks what the box fills.
+    void 設定對象();
+    QString 查詢客戶(const QString& 鍵);
+    void 清除客戶();
+    QString m挑選業務名稱;       // the name that came with the salesperson looked up or picked
+    bool m業務查詢失敗 = false;  // the look-up's database failed: no pick-list
     // The grid's rules by column title (beyond the kit's).
     void 建立報價明細規則();
     void 明細編輯結束(編輯結束事件& e);

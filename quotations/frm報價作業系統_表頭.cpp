@@ -9,18 +9,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "core/工作階段.h"
+#include "core/表單交接.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "quotations/frm報價作業系統.h"
 #include "quotations/報價資料.h"
 #include "sales/銷貨查詢.h"
-#include "core/表單交接.h"
 
 namespace {
 QString 數(double v) { return 資料庫::數字文字(v); }
@@ -65,24 +67,9 @@ void frm報價作業系統::建立表頭規則() {
         txt客戶代號->setModified(false);
         if (!依客戶代號填入(txt客戶代號->text().trimmed())) lbl客戶簡稱->clear();
     });
-    停用Enter換欄(txt客戶代號);
-    停用Enter換欄(txt業務代號);
-    QObject::connect(txt客戶代號, &QLineEdit::returnPressed, this, [this] { 客戶Enter(); });
-    QObject::connect(txt業務代號, &QLineEdit::returnPressed, this, [this] { 業務Enter(); });
+    設定對象();
     QObject::connect(txt客戶代號, &QLineEdit::textEdited, lbl客戶簡稱, &QLabel::clear);
     QObject::connect(txt業務代號, &QLineEdit::textEdited, lbl業務名稱, &QLabel::clear);
-    QObject::connect(scmd客戶代號, &QPushButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟客戶輔助視窗(txt客戶代號->text().trimmed(), false, this);
-        if (!r.value(0).toString().trimmed().isEmpty()) 依客戶代號填入(r[0].toString().trimmed());
-    });
-    // The staff list is not narrowed by what the box holds.
-    QObject::connect(scmd業務代號, &QPushButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟業務輔助視窗({}, false, false, this);
-        if (r.value(0).toString().trimmed().isEmpty()) return;
-        txt業務代號->setText(r[0].toString().trimmed());
-        lbl業務名稱->setText(r.value(1).toString().trimmed());
-        fml明細->setFocus();
-    });
     QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
         if (載入中() || !lbl業務名稱->text().isEmpty()) return;
         QString 代號, 名稱;
@@ -158,43 +145,80 @@ bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
     return true;
 }
 
-void frm報價作業系統::客戶Enter() {
-    if (txt客戶代號->isReadOnly()) return;
-    const QString 鍵 = txt客戶代號->text().trimmed();
-    txt客戶代號->setModified(false);
-    bool 有 = !鍵.isEmpty() && 依客戶代號填入(鍵);
-    if (!有) {
-        const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
-        const QString 選 = r.value(0).toString().trimmed();
-        有 = !選.isEmpty() && 依客戶代號填入(選);
-    }
-    if (!有) {
-        // A cancelled pick blanks what the customer fills; the tax kind stays.
-        for (QLineEdit* e : {txt客戶代號, txt傳真電話, txt聯絡電話, txt行動電話, txt聯絡人,
-                             txt業務代號})
-            e->clear();
-        lbl客戶簡稱->clear();
-        lbl業務名稱->clear();
-        交接區().g發票稅率 = 0;
-        交接區().g結帳日.clear();
-    }
-    txt聯絡人->setFocus();
+void frm報價作業系統::設定對象() {
+    設定對象查找(this,
+                 {.代號 = txt客戶代號,
+                  .挑選鈕 = scmd客戶代號,
+                  .查詢 = [this](const QString& 鍵) { return 查詢客戶(鍵); },
+                  .挑選 =
+                      [this](const QString& 鍵) {
+                          return 開啟客戶輔助視窗(鍵, false, this).value(0).toString().trimmed();
+                      },
+                  .填入 =
+                      [this](const QString& 代號) {
+                          if (代號.isEmpty() || !依客戶代號填入(代號)) 清除客戶();
+                      },
+                  .下一欄 = txt聯絡人,
+                  .未選填入 = true,
+                  .按鈕留焦點 = true});
+    // The staff list of the button is not narrowed by what the box holds.
+    auto 挑選業務 = [this](const QString& 鍵) {
+        const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
+        m挑選業務名稱 = r.value(1).toString().trimmed();
+        return r.value(0).toString().trimmed();
+    };
+    設定對象查找(this, {.代號 = txt業務代號,
+                        .挑選鈕 = scmd業務代號,
+                        .查詢 =
+                            [this](const QString& 鍵) {
+                                QString 代號;
+                                m業務查詢失敗 = !連線試行(
+                                    g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"),
+                                    this, [&](資料庫連線& cn) {
+                                        銷貨查詢::業務(cn, 鍵, 本人業務員(), &代號, &m挑選業務名稱);
+                                    });
+                                return 代號;
+                            },
+                        .挑選 =
+                            [this, 挑選業務](const QString& 鍵) {
+                                if (m業務查詢失敗) {
+                                    m業務查詢失敗 = false;
+                                    m挑選業務名稱.clear();
+                                    return QString();
+                                }
+                                return 挑選業務(鍵);
+                            },
+                        .填入 =
+                            [this](const QString& 代號) {
+                                txt業務代號->setText(代號);
+                                lbl業務名稱->setText(代號.isEmpty() ? QString() : m挑選業務名稱);
+                            },
+                        .下一欄 = fml明細,
+                        .空白不查 = true,
+                        .未選填入 = true,
+                        .按鈕全部 = true,
+                        // Enter goes on to the first cell of the lines.
+                        .Enter後 = [this] { fml明細->設定作用中儲存格(1, 1); }});
 }
 
-void frm報價作業系統::業務Enter() {
-    const QString 鍵 = txt業務代號->text().trimmed();
-    if (鍵.isEmpty()) return;
-    QString 代號, 名稱;
-    連線試行(g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"), this, [&](資料庫連線& cn) {
-        if (!銷貨查詢::業務(cn, 鍵, 本人業務員(), &代號, &名稱)) {
-            const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
-            代號 = r.value(0).toString().trimmed();
-            名稱 = r.value(1).toString().trimmed();
-        }
-    });
-    txt業務代號->setText(代號);
-    lbl業務名稱->setText(名稱);
-    // Enter here goes on to the first cell of the lines.
-    fml明細->setFocus();
-    fml明細->設定作用中儲存格(1, 1);
+QString frm報價作業系統::查詢客戶(const QString& 鍵) {
+    QString 代號;
+    if (鍵.isEmpty()) return 代號;
+    連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
+             [&](資料庫連線& cn) {
+                 銷貨客戶 c;
+                 if (銷貨查詢::客戶(cn, 鍵, false, {}, &c)) 代號 = c.客戶代號.trimmed();
+             });
+    return 代號;
+}
+
+// A cancelled pick blanks what the customer fills; the tax kind stays.
+void frm報價作業系統::清除客戶() {
+    for (QLineEdit* e :
+         {txt客戶代號, txt傳真電話, txt聯絡電話, txt行動電話, txt聯絡人, txt業務代號})
+        e->clear();
+    lbl客戶簡稱->clear();
+    lbl業務名稱->clear();
+    交接區().g發票稅率 = 0;
+    交接區().g結帳日.clear();
 }

@@ -8,6 +8,14 @@
 #include "slips/單據編號.h"
 #include "slips/單據記錄.h"
 
+const QVector<QString 報價明細列::*>& 報價明細欄() {
+    using L = 報價明細列;
+    static const QVector<QString L::*> 欄{&L::序,       &L::代號, &L::內容, &L::規格,
+                                          &L::數量,     &L::單位, &L::單價, &L::金額,
+                                          &L::成本價格, &L::成本, &L::備註, &L::BOM扣庫存};
+    return 欄;
+}
+
 namespace 報價資料 {
 
 namespace {
@@ -16,7 +24,6 @@ const 單號規則 規則{QStringLiteral("報價作業"), QStringLiteral("報價
 
 QString 數(double v) { return 資料庫::數字文字(v); }
 double val(const QString& s) { return 資料庫::val(s); }
-QString 格(const 報價明細列& 列, int c) { return c < 列.size() ? 列[c] : QString(); }
 QString Y() { return QStringLiteral("Y"); }
 
 const QString 表頭欄位 = QStringLiteral(
@@ -70,14 +77,12 @@ void 確認未變(資料庫連線& cn, const QString& 單號, const QString& 顯
 void 寫入明細(資料庫連線& cn, const QString& 單號, const QVector<報價明細列>& 明細, bool 複製) {
     for (int i = 0; i < 明細.size(); ++i) {
         const 報價明細列& 列 = 明細[i];
-        const double 序 = 複製 ? i + 1 : 四捨五入(val(格(列, 報價欄::序)), 1);
+        const double 序 = 複製 ? i + 1 : 四捨五入(val(列.序), 1);
         cn.執行(QStringLiteral("INSERT INTO 報價明細 (") + 明細欄位 +
                     QStringLiteral(", 報價單號) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {序, 格(列, 報價欄::代號).trimmed(), 格(列, 報價欄::內容).trimmed(),
-                 格(列, 報價欄::規格).trimmed(), 數(val(格(列, 報價欄::數量))),
-                 格(列, 報價欄::單位).trimmed(), 數(val(格(列, 報價欄::單價))),
-                 數(val(格(列, 報價欄::金額))), val(格(列, 報價欄::成本價格)),
-                 val(格(列, 報價欄::成本)), 格(列, 報價欄::備註).trimmed(), 單號});
+                {序, 列.代號.trimmed(), 列.內容.trimmed(), 列.規格.trimmed(), 數(val(列.數量)),
+                 列.單位.trimmed(), 數(val(列.單價)), 數(val(列.金額)), val(列.成本價格),
+                 val(列.成本), 列.備註.trimmed(), 單號});
     }
 }
 
@@ -132,8 +137,8 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 報價單* 單) {
     單->明細.clear();
     for (; !明.eof(); 明.MoveNext()) {
         報價明細列 列;
-        for (int i = 0; i < 報價欄::BOM扣庫存; ++i) 列.append(明.文字(i));
-        列.append(QString());
+        const auto& 欄 = 報價明細欄();
+        for (int i = 0; i < 欄.size() - 1; ++i) 列.*(欄[i]) = 明.文字(i);  // all but BOM扣庫存
         單->明細.append(列);
     }
     return true;
@@ -364,12 +369,11 @@ int 移動(資料庫連線& cn, const QString& 方向, QString* 單號) {
     合計金額 r;
     double T = 0;
     for (報價明細列& 列 : 明細) {
-        while (列.size() < 報價欄::欄數) 列.append(QString());
-        const double 數量 = val(列[報價欄::數量]);
-        if (重算金額) 列[報價欄::金額] = 數(進貨資料::整數金額(數量 * val(列[報價欄::單價])));
-        列[報價欄::成本] = 數(進貨資料::整數金額(數量 * val(列[報價欄::成本價格])));
-        T += val(列[報價欄::金額]);
-        r.成本 += val(列[報價欄::成本]);
+        const double 數量 = val(列.數量);
+        if (重算金額) 列.金額 = 數(進貨資料::整數金額(數量 * val(列.單價)));
+        列.成本 = 數(進貨資料::整數金額(數量 * val(列.成本價格)));
+        T += val(列.金額);
+        r.成本 += val(列.成本);
     }
     const QString 別 = 稅率別.trimmed();
     if (別 == QStringLiteral("外稅")) {
@@ -453,10 +457,8 @@ QString 請款年月(const QString& 結帳日, const QString& 日期) {
     h.回簽 = QStringLiteral("0");
     for (int i = 0; i < 要求.明細.size(); ++i) {
         const 報價明細列& 列 = 要求.明細[i];
-        s.明細.append({QString::number(i + 1), 格(列, 報價欄::代號), 格(列, 報價欄::內容),
-                       格(列, 報價欄::數量), 格(列, 報價欄::單位), 格(列, 報價欄::單價),
-                       格(列, 報價欄::金額), 格(列, 報價欄::成本價格), 格(列, 報價欄::成本),
-                       格(列, 報價欄::備註), QString()});
+        s.明細.append({QString::number(i + 1), 列.代號, 列.內容, 列.數量, 列.單位, 列.單價, 列.金額,
+                       列.成本價格, 列.成本, 列.備註, QString()});
     }
     s.交易前工作 = [&](資料庫連線& cn, 銷貨表頭& 表) {
         表.銷貨單號 = 轉單單號(要求, 環境.依日編號, [&](const QString& 前) {
@@ -501,14 +503,14 @@ QString 請款年月(const QString& 結帳日, const QString& 日期) {
         double T = 0;
         for (int i = 0; i < 要求.明細.size(); ++i) {
             const 報價明細列& 列 = 要求.明細[i];
-            const QString 代號 = 格(列, 報價欄::代號).trimmed();
-            const double 數量 = val(格(列, 報價欄::數量));
+            const QString 代號 = 列.代號.trimmed();
+            const double 數量 = val(列.數量);
             double P = 代號.isEmpty() ? 0 : 進貨資料::建議單價(cn, 廠商, 代號);
-            if (P == 0) P = val(格(列, 報價欄::成本價格));
+            if (P == 0) P = val(列.成本價格);
             const double A = 進貨資料::整數金額(數量 * P);
             T += A;
-            s.明細.append({QString::number(i + 1), 代號, 格(列, 報價欄::內容), 數(數量),
-                           格(列, 報價欄::單位), 數(P), 數(A), 數(P), 數(A), 格(列, 報價欄::備註)});
+            s.明細.append({QString::number(i + 1), 代號, 列.內容, 數(數量), 列.單位, 數(P), 數(A),
+                           數(P), 數(A), 列.備註});
         }
         h.成本 = T;
         const QString 別 = h.稅率別;

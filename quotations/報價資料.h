@@ -27,17 +27,18 @@ struct 報價表頭 {
     QString 備註, 業務員代號, 業務員名稱;
 };
 
-// The twelve grid columns in grid order, as grid text; the last one is the
-// stock mode a conversion decides and is never stored with the quotation.
-namespace 報價欄 {
-enum { 序, 代號, 內容, 規格, 數量, 單位, 單價, 金額, 成本價格, 成本, 備註, BOM扣庫存, 欄數 };
-}
-using 報價明細列 = QStringList;
+// A line as the grid holds it (text). BOM扣庫存 is the stock mode a
+// conversion decides; it is never stored with the quotation.
+struct 報價明細列 {
+    QString 序, 代號, 內容, 規格, 數量, 單位, 單價, 金額, 成本價格, 成本, 備註, BOM扣庫存;
+};
+// The members in grid order (the grid's twelve columns).
+const QVector<QString 報價明細列::*>& 報價明細欄();
 
 struct 報價單 {
     報價表頭 表頭;
     QString 客戶簡稱;          // joined from 客戶資料
-    QVector<報價明細列> 明細;  // by 序 as numbers, the first eleven columns as stored
+    QVector<報價明細列> 明細;  // by 序 as numbers, as stored (BOM扣庫存 empty)
 };
 
 using 報價作業環境 = 單據作業環境;

@@ -18,6 +18,7 @@
 
 #include "platform/forms/單據表單.h"
 #include "sales/銷貨查詢.h"
+#include "sales/銷貨資料.h"
 
 class QCheckBox;
 class QComboBox;
@@ -51,7 +52,6 @@ class frm銷貨作業系統 : public 單據表單 {
 
     // The save: "" for 新增 and 修改, "複製" for a copy (g傳回單號, g傳回日期).
     void 儲存銷貨資料(const QString& 種類);
-    void 刪除銷貨單(const QString& 單號);
     // 修改 and show a slip.
     bool 依銷貨單號顯示資料(const QString& 單號);
     // The stored image taken again (after this form's own writes).
@@ -86,11 +86,7 @@ class frm銷貨作業系統 : public 單據表單 {
     void 首次載入() override;
     void 新單據() override;
     void 修改記錄() override;
-    QString 最新單號(bool* 錯誤) override;
-    int 移動單號(移動方向 方向, QString* 單號) override;
     int 顯示單據(const QString& 單號) override;
-    void 儲存記錄() override { 儲存銷貨資料({}); }
-    void 刪除記錄() override { 刪除銷貨單(m目前單號); }
     void 其他工具鈕(const QString& 鍵) override;
     bool 可修改單號() const override;
     QString 開啟拒絕(const QString& 單號) override;
@@ -100,6 +96,17 @@ class frm銷貨作業系統 : public 單據表單 {
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
 
   private:
+    // What the display reads on its one connection.
+    struct 銷貨顯示 {
+        銷貨單 單;
+        銷貨客戶 客戶;
+        QString 業務名稱, 傳票ID;
+    };
+    // The newest slip, moves, display, save and delete declared on the slip
+    // kit (frm銷貨作業系統_顯示儲存.cpp).
+    void 宣告步驟();
+    void 顯示表頭(const 銷貨顯示& d);
+    QVector<欄位檢查> 儲存檢查(bool 修改);
     // The same controls placed for a screen narrower than 1024 pixels
     // (frm銷貨作業系統_版面.cpp).
     void 窄版面();

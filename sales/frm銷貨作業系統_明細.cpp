@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/工作階段.h"
+#include "core/表單交接.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
@@ -17,7 +18,6 @@
 #include "sales/frm銷貨作業系統.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
-#include "core/表單交接.h"
 
 namespace {
 
@@ -90,8 +90,9 @@ void frm銷貨作業系統::依客戶代號與產品代號取得成本價格(con
                                                        const QString& 產品代號) {
     交接區().g查詢單價 = -1;
     忙碌游標 忙;
-    連線試行(g().g連線字串, QStringLiteral("依客戶代號與產品代號取得成本價格錯誤"), this,
-             [&](資料庫連線& cn) { 交接區().g查詢單價 = 銷貨查詢::產品單價(cn, 客戶代號, 產品代號); });
+    連線試行(
+        g().g連線字串, QStringLiteral("依客戶代號與產品代號取得成本價格錯誤"), this,
+        [&](資料庫連線& cn) { 交接區().g查詢單價 = 銷貨查詢::產品單價(cn, 客戶代號, 產品代號); });
 }
 
 void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QString& 客戶代號, const QString& 產品代號,
@@ -101,7 +102,7 @@ void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QSt
     連線試行(g().g連線字串, QStringLiteral("依客戶產品與數量取得成本價格錯誤"), this,
              [&](資料庫連線& cn) {
                  交接區().g查詢單價 = 銷貨查詢::數量單價(cn, 客戶代號, 產品代號, 數量,
-                                                    g().g設定9 == QLatin1String("1"));
+                                                         g().g設定9 == QLatin1String("1"));
              });
 }
 
@@ -201,8 +202,8 @@ void frm銷貨作業系統::計算合計金額() {
             fml明細->設定數值(r, 9, 四捨五入(數量 * fml明細->數值(r, 8), 0));
         }
     });
-    const auto t =
-        銷貨資料::計算合計(表格轉陣列(m明細筆數), cbo稅率別->currentText(), 交接區().g發票稅率);
+    const auto t = 銷貨資料::計算合計(表格轉明細(銷貨明細欄(), m明細筆數), cbo稅率別->currentText(),
+                                      交接區().g發票稅率);
     const QSignalBlocker b1(txt合計), b2(txt稅額), b3(txt總計);
     if (t.有效) {
         txt合計->setText(數(t.合計));

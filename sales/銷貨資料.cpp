@@ -3,10 +3,18 @@
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "slips/傳票過帳.h"
-#include "slips/單據編號.h"
 #include "slips/單據移動.h"
+#include "slips/單據編號.h"
 #include "slips/單據記錄.h"
 #include "slips/庫存過帳.h"
+
+const QVector<QString 銷貨明細列::*>& 銷貨明細欄() {
+    using L = 銷貨明細列;
+    static const QVector<QString L::*> 欄{&L::序,   &L::產品代號, &L::產品名稱, &L::數量,
+                                          &L::單位, &L::單價,     &L::小計,     &L::成本價格,
+                                          &L::成本, &L::備註,     &L::BOM扣庫存};
+    return 欄;
+}
 
 namespace 銷貨資料 {
 
@@ -17,7 +25,6 @@ const 單號規則 規則{QStringLiteral("銷貨資料"), QStringLiteral("銷貨
 
 QString 數(double v) { return 資料庫::數字文字(v); }
 double val(const QString& s) { return 資料庫::val(s); }
-QString 格(const 銷貨明細列& 列, int c) { return c < 列.size() ? 列[c] : QString(); }
 
 const QString 表頭欄位 = QStringLiteral(
     "銷貨單號, 異動日期, 單別, 下單號碼, 客戶代號, 稅率別, 聯絡電話, 傳真號碼, 聯絡人, 送貨地址, "
@@ -50,8 +57,7 @@ QString 參考(const QString& 單別, const QString& 單號) { return 單別.tri
 void 還原庫存(資料庫連線& cn, const 銷貨單& 舊) {
     const double 方向 = 是銷貨(舊.表頭.單別) ? 1 : -1;
     for (const auto& 列 : 舊.明細)
-        庫存過帳::移動(cn, 格(列, 銷貨欄::產品代號).trimmed(), 格(列, 銷貨欄::BOM扣庫存),
-                       方向 * val(格(列, 銷貨欄::數量)));
+        庫存過帳::移動(cn, 列.產品代號.trimmed(), 列.BOM扣庫存, 方向 * val(列.數量));
 }
 
 void 刪除出庫(資料庫連線& cn, const QString& 單號) {
@@ -74,22 +80,20 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 銷貨表頭
     const double 號 = 出貨 ? 1 : -1;
     for (int i = 0; i < 明細.size(); ++i) {
         銷貨明細列& 列 = 明細[i];
-        while (列.size() < 銷貨欄::欄數) 列.append(QString());
-        const QString 代號 = 列[銷貨欄::產品代號].trimmed();
-        const double 數量 = val(列[銷貨欄::數量]);
-        const double 單價 = val(列[銷貨欄::單價]);
-        const double 小計 = val(列[銷貨欄::小計]);
-        列[銷貨欄::BOM扣庫存] = 庫存過帳::決定扣庫存(cn, 代號, 數量, 出貨, 元件扣庫存);
-        if (複製) 列[銷貨欄::序] = QString::number(i + 1);
+        const QString 代號 = 列.產品代號.trimmed();
+        const double 數量 = val(列.數量);
+        const double 單價 = val(列.單價);
+        const double 小計 = val(列.小計);
+        列.BOM扣庫存 = 庫存過帳::決定扣庫存(cn, 代號, 數量, 出貨, 元件扣庫存);
+        if (複製) 列.序 = QString::number(i + 1);
         cn.執行(
             QStringLiteral("INSERT INTO 銷貨明細 (序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, "
                            "成本價格, 成本, 備註, BOM扣庫存, 銷貨單號, 應收數量, 應收小計) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {val(列[銷貨欄::序]), 代號, 列[銷貨欄::產品名稱].trimmed(), 數(數量),
-             列[銷貨欄::單位].trimmed(), 數(單價), 數(小計), val(列[銷貨欄::成本價格]),
-             val(列[銷貨欄::成本]), 列[銷貨欄::備註].trimmed(), 列[銷貨欄::BOM扣庫存], 單號,
+            {val(列.序), 代號, 列.產品名稱.trimmed(), 數(數量), 列.單位.trimmed(), 數(單價),
+             數(小計), val(列.成本價格), val(列.成本), 列.備註.trimmed(), 列.BOM扣庫存, 單號,
              數(號 * 數量), 數(號 * 小計)});
-        庫存過帳::移動(cn, 代號, 列[銷貨欄::BOM扣庫存], -號 * 數量);
+        庫存過帳::移動(cn, 代號, 列.BOM扣庫存, -號 * 數量);
         if (!代號.isEmpty() && 單價 != 0) {
             if (cn.執行(QStringLiteral("UPDATE 客戶產品成本價 SET 成本價格 = ? "
                                        "WHERE 客戶代號 = ? AND 產品代號 = ?"),
@@ -191,7 +195,8 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單) {
     單->明細.clear();
     for (; !明.eof(); 明.MoveNext()) {
         銷貨明細列 列;
-        for (int i = 0; i < 銷貨欄::欄數; ++i) 列.append(明.文字(i));
+        int i = 0;
+        for (QString 銷貨明細列::*m : 銷貨明細欄()) 列.*m = 明.文字(i++);
         單->明細.append(列);
     }
     return true;
@@ -201,7 +206,11 @@ QString 影像(const 銷貨單& 單) {
     QStringList 部分;
     for (const QVariant& v : 表頭值(單.表頭)) 部分.append(v.toString());
     部分 << 單.已收金額 << 單.付訂;
-    for (const auto& 列 : 單.明細) 部分.append(列.join(QChar(0x1F)));
+    for (const auto& 列 : 單.明細) {
+        QStringList 格;
+        for (QString 銷貨明細列::*m : 銷貨明細欄()) 格.append(列.*m);
+        部分.append(格.join(QChar(0x1F)));
+    }
     return 部分.join(QChar(0x1E));
 }
 
@@ -379,8 +388,8 @@ int 移動(資料庫連線& cn, const QString& 方向, const QString& 業務員�
     合計金額 r;
     double 小計和 = 0;
     for (const auto& 列 : 明細) {
-        小計和 += val(格(列, 銷貨欄::小計));
-        r.成本 += val(格(列, 銷貨欄::成本));
+        小計和 += val(列.小計);
+        r.成本 += val(列.成本);
     }
     const QString 別 = 稅率別.trimmed();
     if (別 == QStringLiteral("外稅")) {

@@ -26,17 +26,19 @@ struct 銷貨表頭 {
     QString 請款年月, 發票號碼, 請款, 報價單號, 審單, 回簽, 回簽日期;
 };
 
-// The eleven line columns in grid order (序 ... BOM扣庫存), as grid text.
-namespace 銷貨欄 {
-enum { 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, 成本, 備註, BOM扣庫存, 欄數 };
-}
-using 銷貨明細列 = QStringList;
+// A line as the grid holds it (text; the service reads the numbers).
+// BOM扣庫存 is the stock mode the save decides.
+struct 銷貨明細列 {
+    QString 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, 成本, 備註, BOM扣庫存;
+};
+// The members in grid order (the grid's eleven columns, the stored columns).
+const QVector<QString 銷貨明細列::*>& 銷貨明細欄();
 
 // A stored slip.
 struct 銷貨單 {
     銷貨表頭 表頭;
     QString 已收金額, 付訂;
-    QVector<銷貨明細列> 明細;  // ordered by 序, the eleven columns as stored text
+    QVector<銷貨明細列> 明細;  // ordered by 序, as stored text
 };
 
 using 銷貨作業環境 = 單據作業環境;

@@ -213,8 +213,8 @@ void 原始明細(原始連線& r, const QString& 號, const 銷貨表頭& h, co
                  {庫存過帳::庫存文字(s + 變動), 代號});
     };
     for (const auto& l : 明) {
-        const QString 代號 = l[1];
-        const double q = 資料庫::val(l[3]);
+        const QString 代號 = l.產品代號;
+        const double q = 資料庫::val(l.數量);
         double s = 0;
         QString 旗標 = QStringLiteral("1");
         if (庫存(代號, &s) && s - q < 0) {
@@ -231,8 +231,8 @@ void 原始明細(原始連線& r, const QString& 號, const 銷貨表頭& h, co
             "INSERT INTO 銷貨明細 (序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, 成本, "
             "備註, BOM扣庫存, "
             "銷貨單號, 應收數量, 應收小計) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {資料庫::val(l[0]), 代號, l[2], l[3], l[4], l[5], l[6], 資料庫::val(l[7]),
-             資料庫::val(l[8]), l[9], 旗標, 號, l[3], l[6]});
+            {資料庫::val(l.序), 代號, l.產品名稱, l.數量, l.單位, l.單價, l.小計,
+             資料庫::val(l.成本價格), 資料庫::val(l.成本), l.備註, 旗標, 號, l.數量, l.小計});
         if (旗標 == QLatin1String("2"))
             for (const auto& c : 元件(代號))
                 調整(c[0].toString(), -資料庫::val(c[1].toString()) * q);

@@ -22,6 +22,7 @@ void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定) {
         if (代號.isEmpty()) 代號 = 設定.挑選(鍵);
         if (!代號.isEmpty() || 設定.未選填入) 設定.填入(代號);
         if (設定.下一欄) 設定.下一欄->setFocus();
+        if (設定.Enter後) 設定.Enter後();
     };
     if (設定.離開時查) {
         QObject::connect(框, &QLineEdit::editingFinished, 表單, [Enter, 框] {
@@ -40,6 +41,7 @@ void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定) {
         const QString 代號 = 設定.挑選(設定.按鈕全部 ? QString() : 框->text().trimmed());
         if (代號.isEmpty()) return;
         設定.填入(代號);
+        if (設定.按鈕留焦點) return;
         if (QWidget* 下 = 設定.按鈕下一欄 ? 設定.按鈕下一欄 : 設定.下一欄) 下->setFocus();
     });
 }

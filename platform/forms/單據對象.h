@@ -46,6 +46,10 @@ struct 對象查找設定 {
     bool 按鈕全部 = false;
     // After a choice with the pick button (none: 下一欄).
     QWidget* 按鈕下一欄 = nullptr;
+    // After a choice with the pick button the focus stays where it was.
+    bool 按鈕留焦點 = false;
+    // After Enter's fill and focus (a grid's first cell made current).
+    std::function<void()> Enter後 = {};
     // The look-up runs when the box is left changed by the user (Enter, Tab,
     // a click elsewhere), not on Enter alone; text put in by the program
     // looks nothing up.
@@ -53,8 +57,8 @@ struct 對象查找設定 {
 };
 
 // Connects Enter in the code box (a read-only or disabled box does nothing),
-// or with 離開時查 the leaving of a changed box, and the pick button. Call it from the form's first activation, so that the
-// party's Enter step runs before Enter moves on.
+// or with 離開時查 the leaving of a changed box, and the pick button. Call it from the form's first
+// activation, so that the party's Enter step runs before Enter moves on.
 void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定);
 
 struct 備忘面板 {

@@ -117,7 +117,7 @@ void 緊湊按鈕(QWidget* 容器);
 // else "更新錯誤"), a failure shown (顯示單據失敗), else "資料儲存完畢!" /
 // "資料更新完畢!" / "資料複製完畢!" and the saved slip shown again.
 struct 單據存檔 : 單據交易::結果 {
-    QString 單號;          // the slip saved
+    QString 單號;         // the slip saved
     bool 已說明 = false;  // a failure the call said itself (nothing more shown)
     // Where a failure points: the header box named 焦點, or the grid's cell
     // 列, 欄 (1-based; 0 none).
@@ -147,6 +147,9 @@ struct 單據儲存宣告 {
     std::function<單據存檔(單據儲存種類, const QString& 錯誤標題)> 呼叫 = {};
     // After the message (none: the saved slip shown again in 修改).
     std::function<void(const 單據存檔&)> 儲存後 = {};
+    // Every failure of the call said with the critical icon (a refusal
+    // under "警告" too).
+    bool 一律嚴重 = false;
 };
 // The delete: the form's refusal (rights, a paid slip) said under "警告",
 // then 刪除單據's question, service, message and 修改.
@@ -168,6 +171,20 @@ struct 單據顯示宣告 {
     QVector<QString L::*> 欄 = {};  // the line's members in grid order
     std::function<void(const S&)> 顯示後 = {};
     bool 新單據 = true;  // false: a display without 新單據's defaults
+    // A database error of the read said with its text under this title
+    // before the display fails ("": the failure alone).
+    QString 讀取錯誤標題 = {};
+};
+
+// The newest slip and the moves, each read on one connection: a database
+// error is said under 最新錯誤標題 (the newest: the form then stays locked)
+// or "移動資料錯誤" (a move fails).
+struct 單據移動宣告 {
+    QString 最新錯誤標題;                           // "取得所有銷貨單號錯誤"
+    std::function<QString(資料庫連線&)> 最新 = {};  // "" when there is none
+    // From *單號 by "第一筆", "上一筆", "下一筆" or "最末筆": 0 with the
+    // target in *單號, 1 at the edge.
+    std::function<int(資料庫連線&, const QString& 方向, QString* 單號)> 移動 = {};
 };
 
 // One row of the phrase table 片語資料: 代號, 類別, 內容, 備註 (trimmed).
@@ -232,7 +249,8 @@ class 單據表單 : public 記錄表單 {
         return r;
     }
     template <class L>
-    static QVector<QStringList> 明細轉陣列(const QVector<L>& 明細, const QVector<QString L::*>& 欄) {
+    static QVector<QStringList> 明細轉陣列(const QVector<L>& 明細,
+                                           const QVector<QString L::*>& 欄) {
         QVector<QStringList> r;
         for (const L& 列 : 明細) {
             QStringList 行;
@@ -260,10 +278,12 @@ class 單據表單 : public 記錄表單 {
     bool 停用F2 = false;
 
     // ---- Hooks ---------------------------------------------------------
-    // The newest slip ("" when none). 錯誤: the hook showed its error.
-    virtual QString 最新單號(bool* 錯誤) = 0;
+    // The newest slip ("" when none). 錯誤: the hook showed its error. By
+    // default the declared moves' 最新 (宣告移動).
+    virtual QString 最新單號(bool* 錯誤);
     // From m目前單號: 0 moved (the target in *單號), 1 at the edge, 9 failed.
-    virtual int 移動單號(移動方向 方向, QString* 單號) = 0;
+    // By default the declared moves' 移動.
+    virtual int 移動單號(移動方向 方向, QString* 單號);
     // Shows a stored slip: header, grid, m原明細, m明細筆數, m顯示影像;
     // 0 shown, 9 failed. By default the declared display (宣告顯示).
     virtual int 顯示單據(const QString& 單號) { return 顯示宣告_ ? 顯示宣告_(單號) : 9; }
@@ -414,6 +434,8 @@ class 單據表單 : public 記錄表單 {
     void 儲存記錄() override { 儲存單據(false); }
     void 儲存單據(bool 複製);
     void 宣告刪除(單據刪除宣告 d) { 刪除宣告_ = std::move(d); }
+    // 最新單號 and 移動單號 run the declared newest slip and moves.
+    void 宣告移動(單據移動宣告 d) { 移動宣告_ = std::move(d); }
     void 刪除記錄() override;
     // 顯示單據 runs the declared display (a form that declares one does not
     // override 顯示單據).
@@ -425,7 +447,8 @@ class 單據表單 : public 記錄表單 {
             try {
                 資料庫連線 cn(單據連線字串());
                 有 = d.讀取(cn, 單號, &單);
-            } catch (const 資料庫錯誤&) {
+            } catch (const 資料庫錯誤& e) {
+                if (!d.讀取錯誤標題.isEmpty()) 錯誤訊息(e.訊息(), d.讀取錯誤標題, this);
                 return 9;
             }
             if (!有) return 9;
@@ -440,6 +463,20 @@ class 單據表單 : public 記錄表單 {
             if (d.顯示後) d.顯示後(單);
             return 0;
         };
+    }
+    // A save's request from the screen: the kind, the slip's stored number
+    // and the image it was shown with, the header read by the map, the
+    // typed lines of the grid's saved rows.
+    template <class H, class L>
+    單據儲存要求<H, L> 畫面要求(單據儲存種類 種類, const QVector<表頭對應<H>>& 對應,
+                                const QVector<QString L::*>& 欄) const {
+        單據儲存要求<H, L> q;
+        q.種類 = 種類;
+        q.目前單號 = m目前單號;
+        q.顯示影像 = m顯示影像;
+        表頭讀出(pic表頭, 對應, &q.表頭);
+        q.明細 = 表格轉明細(欄, m明細筆數);
+        return q;
     }
     // The connection the kit's own reads use (the session's).
     virtual QString 單據連線字串() const;
@@ -469,6 +506,7 @@ class 單據表單 : public 記錄表單 {
     QVector<明細欄位> 明細欄_;
     單據儲存宣告 儲存宣告_;
     單據刪除宣告 刪除宣告_;
+    單據移動宣告 移動宣告_;
     std::function<int(const QString&)> 顯示宣告_;
     QVector<QPointer<QLabel>> 顯示標籤_;
 };

@@ -1,5 +1,5 @@
-// The slip form's declared save and delete: the steps every slip runs around
-// its posting service, in their order.
+// The slip form's declared save, delete and moves: the steps every slip runs
+// around its posting service, in their order.
 
 #include "platform/forms/主檔表單.h"
 #include "platform/forms/單據表單.h"
@@ -33,7 +33,10 @@ void 單據表單::儲存單據(bool 複製) {
     const 單據存檔 r =
         儲存宣告_.呼叫(種類, 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"));
     if (!r.成功) {
-        if (!r.已說明) 顯示單據失敗(r.訊息, r.標題, this);
+        if (!r.已說明 && 儲存宣告_.一律嚴重)
+            錯誤訊息(r.訊息, r.標題, this);
+        else if (!r.已說明)
+            顯示單據失敗(r.訊息, r.標題, this);
         if (QWidget* w = r.焦點.isEmpty() ? nullptr : findChild<QWidget*>(r.焦點)) {
             w->setFocus();
         } else if (r.列 > 0) {
@@ -59,4 +62,23 @@ void 單據表單::刪除記錄() {
         }
     }
     刪除單據(刪除宣告_.刪除, 刪除宣告_.一律嚴重);
+}
+
+QString 單據表單::最新單號(bool* 錯誤) {
+    QString 單號;
+    if (!移動宣告_.最新) return 單號;
+    if (!連線試行(單據連線字串(), 移動宣告_.最新錯誤標題, this,
+                  [&](資料庫連線& cn) { 單號 = 移動宣告_.最新(cn); }))
+        *錯誤 = true;
+    return 單號;
+}
+
+int 單據表單::移動單號(移動方向 方向, QString* 單號) {
+    static const char* 名[] = {"第一筆", "上一筆", "下一筆", "最末筆"};
+    int r = 9;
+    if (!移動宣告_.移動) return r;
+    連線試行(單據連線字串(), QStringLiteral("移動資料錯誤"), this, [&](資料庫連線& cn) {
+        r = 移動宣告_.移動(cn, QString::fromUtf8(名[int(方向)]), 單號);
+    });
+    return r;
 }

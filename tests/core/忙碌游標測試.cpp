@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/forms/欄位工具.h"
+#include "platform/forms/忙碌游標.h"
 
 // Logic procedures show the busy pointer too; without a GUI application (a
 // command-line run, this test binary) that must be harmless.

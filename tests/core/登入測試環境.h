@@ -12,7 +12,6 @@
 #include "core/工作階段.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
-#include "core/表單交接.h"
 
 // Readable QString values in the failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -27,7 +26,6 @@ class 登入測試環境 {
         系統資訊::設定環境使用者名稱(QStringLiteral("clerk"));
         系統時鐘::固定(QDateTime(QDate(2024, 5, 7), QTime(14, 5, 9)));
         g().重設();
-        交接區().重設();
         g().g程式資料夾 = db.資料夾();
         g().g資料庫密碼 = db.密碼();
         g().g連線字串 = db.連線字串();
@@ -40,7 +38,6 @@ class 登入測試環境 {
         系統資訊::設定使用者名稱(std::nullopt);
         系統資訊::設定環境使用者名稱(std::nullopt);
         g().重設();
-        交接區().重設();
     }
 
     // A user row; 細部 (one string per module, in module order) adds the

@@ -34,6 +34,12 @@
 
 namespace {
 
+// The login environment with the forms' hand-over emptied before and after.
+struct 登入畫面環境 : 登入測試環境 {
+    登入畫面環境() { 交接區().重設(); }
+    ~登入畫面環境() { 交接區().重設(); }
+};
+
 const QString 標題 = QStringLiteral("登入錯誤");
 
 // A login form of either layout, its program end and main menu recorded.
@@ -165,7 +171,7 @@ void LoginFormTest::threePresses() {
     QFETCH(bool, wide);
     QFETCH(QStringList, users);
     QFETCH(QStringList, expected);
-    登入測試環境 env;
+    登入畫面環境 env;
     env.新增使用者("amy", 密碼雜湊::雜湊("right"));
     訊息記錄器 記錄;
     受測登入 t(wide);
@@ -189,7 +195,7 @@ void LoginFormTest::threePresses() {
 }
 
 void LoginFormTest::fourthPressOnlyRefuses() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.新增使用者("amy", 密碼雜湊::雜湊("right"));
     env.執行("DROP TABLE SYSUSER");  // the registration fails
     訊息記錄器 記錄;
@@ -210,7 +216,7 @@ void LoginFormTest::fourthPressOnlyRefuses() {
 }
 
 void LoginFormTest::acceptedLoginRegistersAndOpensMenu() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.新增使用者("amy", 密碼雜湊::雜湊("right"));
     訊息記錄器 記錄;
     受測登入 t(true);
@@ -232,7 +238,7 @@ void LoginFormTest::acceptedLoginRegistersAndOpensMenu() {
 }
 
 void LoginFormTest::userListAndLastUser() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.新增使用者("A", "x");
     env.新增使用者("B", "x", "Y");
     {
@@ -252,7 +258,7 @@ void LoginFormTest::userListAndLastUser() {
 }
 
 void LoginFormTest::enterMovesOnAndConfirms() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.新增使用者("amy", 密碼雜湊::雜湊("right"));
     訊息記錄器 記錄;
     受測登入 t(true);
@@ -288,7 +294,7 @@ void LoginFormTest::typedNameIsKept() {
     QFETCH(bool, wide);
     QFETCH(QString, typed);
     QFETCH(bool, byEnter);
-    登入測試環境 env;
+    登入畫面環境 env;
     env.新增使用者("tester", 密碼雜湊::雜湊("pw-tester"), "Y");
     for (const char* n : {"test", "Admin", "admin"})
         env.新增使用者(n, 密碼雜湊::雜湊(QString("pw-") + n));
@@ -317,7 +323,7 @@ void LoginFormTest::typedNameIsKept() {
 }
 
 void LoginFormTest::choosingFromTheListSetsTheName() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.新增使用者("tester", 密碼雜湊::雜湊("right"), "Y");
     env.新增使用者("test", 密碼雜湊::雜湊("other"));
     訊息記錄器 記錄;
@@ -345,7 +351,7 @@ void LoginFormTest::choosingFromTheListSetsTheName() {
 }
 
 void LoginFormTest::passwordSelectedWhenEnteredAgain() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.新增使用者("amy", 密碼雜湊::雜湊("right"));
     訊息記錄器 記錄;
     受測登入 t(false);
@@ -364,7 +370,7 @@ void LoginFormTest::passwordSelectedWhenEnteredAgain() {
 }
 
 void LoginFormTest::hotAreasShowPictures() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.新增使用者("amy", 密碼雜湊::雜湊("right"));
     受測登入 t(true);
     QVERIFY(t.表單->Picture1->isHidden());
@@ -385,7 +391,7 @@ void LoginFormTest::hotAreasShowPictures() {
 }
 
 void LoginFormTest::exitPictureAndCloseEndTheProgram() {
-    登入測試環境 env;
+    登入畫面環境 env;
     {
         受測登入 t(true);
         QTest::mouseMove(t.表單->Label2, QPoint(5, 5));
@@ -402,7 +408,7 @@ void LoginFormTest::exitPictureAndCloseEndTheProgram() {
 }
 
 void LoginFormTest::damagedDatabaseIsRepairedAndChecked() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.新增使用者("amy", 密碼雜湊::雜湊("right"));
     env.執行("CREATE INDEX 業務資料_名稱 ON 業務資料 (業務員名稱)");
     env.損壞索引("業務資料_名稱");
@@ -416,7 +422,7 @@ void LoginFormTest::damagedDatabaseIsRepairedAndChecked() {
 }
 
 void LoginFormTest::wrongDatabaseKeyKeepsTheFile() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.新增使用者("amy", 密碼雜湊::雜湊("right"));
     const QByteArray 原內容 = env.檔案內容();
     g().g資料庫密碼 = "not the key";
@@ -435,7 +441,7 @@ void LoginFormTest::wrongDatabaseKeyKeepsTheFile() {
 }
 
 void LoginFormTest::secondGeneralErrorAfterRepairDoesNothing() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.新增使用者("amy", 密碼雜湊::雜湊("right"));
     // The check reads a file that is no database, while the repair works on the
     // sound database file of the program folder and succeeds: the check after
@@ -459,7 +465,7 @@ void LoginFormTest::secondGeneralErrorAfterRepairDoesNothing() {
 }
 
 void LoginFormTest::layoutsHaveTheirSizes() {
-    登入測試環境 env;
+    登入畫面環境 env;
     受測登入 寬(true), 窄(false);
     QCOMPARE(寬.表單->objectName(), QString("frm登入畫面1"));
     QCOMPARE(窄.表單->objectName(), QString("frm登入畫面"));
@@ -479,7 +485,7 @@ void LoginFormTest::layoutsHaveTheirSizes() {
 // ---- system settings --------------------------------------------------------
 
 void LoginFormTest::settingsWithoutRowShowWhatTheSystemDoes() {
-    登入測試環境 env;
+    登入畫面環境 env;
     frm系統設定 d;
     QCOMPARE(d.windowTitle(), QString("系統設定"));
     // No row: the system numbers by month and every switch is off.
@@ -495,7 +501,7 @@ void LoginFormTest::settingsWithoutRowShowWhatTheSystemDoes() {
 }
 
 void LoginFormTest::settingsShowAndSaveStoredRow() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.執行("INSERT INTO 設定 (設定1, 設定3, 設定11) VALUES (' 1 ', '1', 'x')");
     env.執行("INSERT INTO 設定 (設定1) VALUES ('2')");
     frm系統設定 d;
@@ -518,7 +524,7 @@ void LoginFormTest::settingsShowAndSaveStoredRow() {
 }
 
 void LoginFormTest::settingsLeaveWithoutSaving() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.執行("INSERT INTO 設定 (設定1, 設定2) VALUES ('2', '1')");
     g().g設定2 = "1";
     frm系統設定 d;
@@ -533,7 +539,7 @@ void LoginFormTest::settingsLeaveWithoutSaving() {
 }
 
 void LoginFormTest::settingsSaveErrorKeepsDialogAndSession() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.執行("INSERT INTO 設定 (設定1) VALUES ('1')");
     g().g設定1 = "1";
     訊息記錄器 記錄;
@@ -555,7 +561,7 @@ void LoginFormTest::settingsSaveErrorKeepsDialogAndSession() {
 }
 
 void LoginFormTest::settingsIgnoreEscAndTabFollowsThePanel() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.執行("INSERT INTO 設定 (設定1, 設定2) VALUES ('2', '1')");
     g().g設定2 = "1";
     frm系統設定 d;
@@ -584,7 +590,7 @@ void LoginFormTest::settingsIgnoreEscAndTabFollowsThePanel() {
 // ---- session list -------------------------------------------------------------
 
 void LoginFormTest::sessionListInTextOrder() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.執行("INSERT INTO SYSUSER VALUES ('PC2\\b', '1130507', 'PM 12:30:00', ' bob ')");
     env.執行("INSERT INTO SYSUSER VALUES ('PC3\\c', '1130507', 'PM 01:05:00', 'carl')");
     env.執行("INSERT INTO SYSUSER VALUES ('PC1\\a', '1130506', 'PM 5:00:00', 'amy')");
@@ -614,7 +620,7 @@ void LoginFormTest::sessionListInTextOrder() {
 }
 
 void LoginFormTest::sessionListReadError() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.執行("DROP TABLE SYSUSER");
     訊息記錄器 記錄;
     frm登入人數 f;
@@ -629,7 +635,7 @@ void LoginFormTest::sessionListReadError() {
 }
 
 void LoginFormTest::errorsShowUnderTheNormalPointer() {
-    登入測試環境 env;
+    登入畫面環境 env;
     env.執行("DROP TABLE SYSUSER");
     env.執行("DROP TABLE 設定");
     游標訊息記錄 記錄;
@@ -755,7 +761,7 @@ void LoginFormTest::startUpPicksLayoutByWidth() {
     QVERIFY(啟動程序::使用寬版面(1024));
     QVERIFY(!啟動程序::使用寬版面(1023));
     for (int 寬 : {1024, 1023}) {
-        登入測試環境 env;
+        登入畫面環境 env;
         QTemporaryDir 鎖;
         安裝設定 設定 = 安裝設定::產生();
         設定.資料庫密碼 = env.db.密碼();
@@ -796,7 +802,7 @@ void LoginFormTest::secondCopyEndsSilently() {
 }
 
 void LoginFormTest::existingDatabaseWithoutSettingsIsRefused() {
-    登入測試環境 env;  // a database, but no settings file beside it
+    登入畫面環境 env;  // a database, but no settings file beside it
     QTemporaryDir 鎖;
     const QByteArray 原內容 = env.檔案內容();
     訊息記錄器 記錄;
@@ -809,7 +815,7 @@ void LoginFormTest::existingDatabaseWithoutSettingsIsRefused() {
 }
 
 void LoginFormTest::newerDatabaseIsRefusedAndLeftAlone() {
-    登入測試環境 env;
+    登入畫面環境 env;
     const int 較新 = 資料模型::目前版本() + 1;
     env.執行(QString("PRAGMA user_version = %1").arg(較新));
     資料庫::清空連線池();

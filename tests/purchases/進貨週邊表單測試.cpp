@@ -34,12 +34,14 @@
 #include "purchases/rpt進貨明細表基底.h"
 #include "menu/註冊表單開啟.h"
 #include "core/表單交接.h"
+#include "support/單據表單夾具.h"
 
 namespace {
 
-class 進貨週邊表單 : public 視窗測試 {
+// The picklist windows' database and session; the slip form fixture's
+// opening and closing of the forms.
+class 進貨週邊表單 : public 視窗測試, public SlipFormFixture {
   protected:
-    QList<QPointer<QWidget>> 開啟的;
 
     void SetUp() override {
         視窗測試::SetUp();
@@ -59,12 +61,7 @@ class 進貨週邊表單 : public 視窗測試 {
         報表輸出::設定預覽處理([this](報表版面& v) { 預覽(v); });
     }
     void TearDown() override {
-        for (auto& f : 開啟的)
-            if (f) {
-                訊息.預定回答(訊息回答::是);
-                f->close();
-                QTRY_VERIFY(f.isNull());
-            }
+        EXPECT_TRUE(關閉表單(訊息));
         報表輸出::設定預覽處理({});
         系統時鐘::解除固定();
         視窗測試::TearDown();
@@ -92,11 +89,8 @@ class 進貨週邊表單 : public 視窗測試 {
     }
 
     frm進貨作業系統1* 開啟() {
-        auto* f = new frm進貨作業系統1;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        開啟的 << f;
-        f->show();
-        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000));
+        auto* f = SlipFormFixture::開啟<frm進貨作業系統1>();
+        EXPECT_FALSE(f->首次啟動());
         return f;
     }
 

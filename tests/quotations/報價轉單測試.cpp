@@ -41,7 +41,7 @@ TEST_F(轉單測試, 轉銷貨寫單據庫存客戶價傳票記錄並成交) {
     EXPECT_EQ(單.表頭.請款年月, "11406");     // closing day 25, the 26th
     EXPECT_EQ(單.表頭.總計, 1050);
     ASSERT_EQ(單.明細.size(), 2);
-    EXPECT_EQ(單.明細[1][銷貨欄::序], "2");
+    EXPECT_EQ(單.明細[1].序, "2");
     EXPECT_EQ(庫存(cn, "P"), "3");
     EXPECT_EQ(庫存(cn, "Q"), "97");
     EXPECT_EQ(值("SELECT 成本價格 FROM 客戶產品成本價 WHERE 產品代號 = 'P'"), "100");

@@ -18,7 +18,7 @@ TEST_F(銷貨測試, 新銷貨單寫入全部過帳) {
         "0/0/1050/新莊四路");
     // Every row written, flags decided and handed back.
     EXPECT_EQ(值("SELECT count(*) FROM 銷貨明細 WHERE 銷貨單號 = '114050001'"), "3");
-    EXPECT_EQ(r.明細[0][銷貨欄::BOM扣庫存], "1");
+    EXPECT_EQ(r.明細[0].BOM扣庫存, "1");
     EXPECT_EQ(
         值("SELECT 應收數量 || '/' || 應收小計 || '/' || BOM扣庫存 FROM 銷貨明細 WHERE 序 = 1"),
         "3/300/1");
@@ -97,7 +97,7 @@ TEST_F(銷貨測試, 元件扣庫存看得到前面的明細) {
     EXPECT_EQ(
         值("SELECT group_concat(BOM扣庫存, '') FROM (SELECT BOM扣庫存 FROM 銷貨明細 ORDER BY 序)"),
         "121");
-    EXPECT_EQ(r.明細[1][銷貨欄::BOM扣庫存], "2");
+    EXPECT_EQ(r.明細[1].BOM扣庫存, "2");
     EXPECT_EQ(庫存(cn, "P"), "-1");
     EXPECT_EQ(庫存(cn, "A"), "4");
     EXPECT_EQ(庫存(cn, "B"), "7");

@@ -16,7 +16,7 @@
 #include "platform/system/系統.h"
 #include "stock/frm入庫調整管理.h"
 #include "stock/frm產品進銷分析轉Excel.h"
-#include "support/暫存資料庫.h"
+#include "support/單據表單夾具.h"
 
 namespace {
 
@@ -54,20 +54,11 @@ class 畫出紀錄 : public QObject {
 
 }  // namespace
 
-class StockAdjustFormTest : public QObject {
+class StockAdjustFormTest : public QObject, public SlipFormFixture {
     Q_OBJECT
-    暫存資料庫* 庫_ = nullptr;
 
-    void 執行(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(庫_->連線字串());
-        cn.執行(sql, p);
-    }
-    QString 值(const QString& sql) {
-        資料庫連線 cn(庫_->連線字串());
-        return cn.單值(sql).toString();
-    }
     QString 明細(const QString& 單號) {
-        資料庫連線 cn(庫_->連線字串());
+        資料庫連線 cn(db->連線字串());
         QStringList r;
         for (auto rs = cn.查詢("SELECT 產品代號, 數量 FROM 出庫明細 WHERE 單號 = ? ORDER BY 序",
                                {單號});
@@ -76,8 +67,7 @@ class StockAdjustFormTest : public QObject {
         return r.join(",");
     }
     frm出庫調整管理* 開啟() {
-        auto* f = new frm出庫調整管理;
-        f->show();
+        auto* f = SlipFormFixture::開啟<frm出庫調整管理>();
         if (!QTest::qWaitFor([f] { return f->目前模式() == QString("新增"); })) return nullptr;
         // Browsing the stored slips, on the newest.
         if (!f->執行按鈕("edit") || f->目前單號() != QString("O3")) return nullptr;
@@ -86,9 +76,7 @@ class StockAdjustFormTest : public QObject {
 
   private slots:
     void init() {
-        系統時鐘::固定(QDateTime(QDate(2024, 1, 20), QTime(9, 0)));
-        庫_ = new 暫存資料庫;
-        g().g連線字串 = 庫_->連線字串();
+        開始(QDateTime(QDate(2024, 1, 20), QTime(9, 0)));
         執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量) VALUES ('P1', '螺絲', '13')");
         執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量) VALUES ('P2', '螺帽', '100')");
         執行("INSERT INTO 出庫作業 (單號, 日期, 備註) VALUES ('O1', '1130105', '報廢')");
@@ -99,10 +87,7 @@ class StockAdjustFormTest : public QObject {
              "VALUES ('P2', '螺帽', '2', 'O2', 1)");
         執行("INSERT INTO 出庫作業 (單號, 日期, 備註) VALUES ('O3', '1130107', '')");
     }
-    void cleanup() {
-        delete 庫_;
-        系統時鐘::解除固定();
-    }
+    void cleanup() { QVERIFY(結束()); }
 
     // Each slip shown after a longer one, changed and saved: its own lines
     // are stored and the stock moves by them alone.
@@ -128,10 +113,10 @@ class StockAdjustFormTest : public QObject {
             QVERIFY(f->執行按鈕("save"));
             QCOMPARE(記錄.最後內容(), QString("資料更新完畢!"));
             QCOMPARE(明細(c.單號), QString(c.明細));
-            QCOMPARE(值(QString("SELECT 備註 FROM 出庫作業 WHERE 單號 = '%1'").arg(c.單號)),
+            QCOMPARE(單值(QString("SELECT 備註 FROM 出庫作業 WHERE 單號 = '%1'").arg(c.單號)),
                      QString(c.備註));
-            QCOMPARE(值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P1'"), QString("13"));
-            QCOMPARE(值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P2'"), QString("100"));
+            QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P1'"), QString("13"));
+            QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P2'"), QString("100"));
         }
         QCOMPARE(明細("O1"), QString("P2×4,P1×1"));
         記錄.預定回答(訊息回答::是);
@@ -235,8 +220,7 @@ class StockAdjustFormTest : public QObject {
     // 離開 on the stock forms closes at once; Esc asks.
     void exitClosesWithoutQuestion() {
         訊息記錄器 記錄;
-        auto* f = new frm入庫調整管理;
-        f->show();
+        auto* f = SlipFormFixture::開啟<frm入庫調整管理>();
         QTRY_COMPARE(f->目前模式(), QString("新增"));
         QPointer<frm入庫調整管理> 窗(f);
         記錄.清除();

@@ -188,7 +188,7 @@ class 工作站 {
         銷貨單 單;
         if (號.isEmpty() || !銷貨資料::讀取(cn, 號, &單)) return false;
         int 量 = 0;
-        for (const auto& l : 單.明細) 量 += static_cast<int>(資料庫::val(l.value(銷貨欄::數量)));
+        for (const auto& l : 單.明細) 量 += static_cast<int>(資料庫::val(l.數量));
         銷貨儲存要求 q;
         q.種類 = 銷貨儲存種類::修改;
         q.目前單號 = 號;

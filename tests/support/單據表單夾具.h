@@ -51,12 +51,17 @@ struct 單據表單夾具 {
     // Closes the forms still open (their leave question answered Yes), then
     // the record, the clock and the database; false when a form stayed open.
     bool 結束() {
-        const bool 關閉 = !記錄 || 關閉開啟的表單(開啟的, *記錄);
+        const bool 關閉 = !記錄 || 關閉表單(*記錄);
         記錄.reset();
         系統時鐘::解除固定();
         db.reset();
         return 關閉;
     }
+
+    // Closes the forms still open, their leave question answered Yes on
+    // 訊息 (for a test whose database and messages are kept elsewhere);
+    // false when a form stayed open.
+    bool 關閉表單(訊息記錄器& 訊息) { return 關閉開啟的表單(開啟的, 訊息); }
 
     // Shows a new form and waits for its first activation to be done.
     template <class 表單, class... 參數>

@@ -57,8 +57,11 @@ class 假單據 : public 單據表單 {
     QString 儲存拒絕, 刪除拒絕;
     bool 準備通過 = true;
     bool 讀取錯誤 = false;
+    bool 移動錯誤 = false, 可移動 = false;
     假結果 下次失敗;  // 成功 false with a 訊息: the service fails so
     bool 呼叫自行說明 = false;
+    單據顯示宣告<假單, 假列> 顯示宣告;
+    單據儲存宣告 儲存宣告;
 
     假單據() {
         單據名稱 = QStringLiteral("測試");
@@ -66,7 +69,7 @@ class 假單據 : public 單據表單 {
                   表頭欄("txt日期", 欄位種類::民國日期, "日期:", 0, 1, 綁定(txt日期)),
                   表頭欄("txt客戶", 欄位種類::文字, "客戶:", 1, 0, 綁定(txt客戶))},
                  QStringLiteral("fml明細"), {{.標題 = "代號"}, {.標題 = "數量"}, {.標題 = "說明"}});
-        宣告顯示<假單, 假列>({
+        顯示宣告 = {
             .讀取 =
                 [this](資料庫連線& cn, const QString& 單號, 假單* 單) {
                     步驟 << "讀取";
@@ -82,8 +85,9 @@ class 假單據 : public 單據表單 {
             .明細 = [](const 假單& 單) { return 單.明細; },
             .欄 = 假欄(),
             .顯示後 = [this](const 假單&) { 步驟 << QStringLiteral("顯示後%1").arg(m明細筆數); },
-        });
-        宣告儲存({
+        };
+        宣告顯示(顯示宣告);
+        儲存宣告 = {
             .拒絕 = [this](單據儲存種類) { return 儲存拒絕; },
             .準備 = [this](單據儲存種類) {
                 步驟 << "準備";
@@ -96,11 +100,7 @@ class 假單據 : public 單據表單 {
             },
             .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
                 步驟 << "呼叫";
-                假要求 q;
-                q.種類 = 種類;
-                q.目前單號 = m目前單號;
-                表頭讀出(pic表頭, 假對應(), &q.表頭);
-                q.明細 = 表格轉明細(假欄(), m明細筆數);
+                假要求 q = 畫面要求(種類, 假對應(), 假欄());
                 要求 << q;
                 錯誤標題 = 標題;
                 if (呼叫自行說明) return 單據存檔::已說明失敗();
@@ -112,6 +112,31 @@ class 假單據 : public 單據表單 {
                 儲存區[r.單號] = {q.表頭, q.明細};
                 儲存區[r.單號].表頭.單號 = r.單號;
                 return r;
+            },
+        };
+        宣告儲存(儲存宣告);
+        // The newest is the highest number; the moves go by number once
+        // 可移動 is set (else every move is at the edge).
+        宣告移動({
+            .最新錯誤標題 = "取得所有測試單號錯誤",
+            .最新 = [this](資料庫連線& cn) {
+                if (移動錯誤) cn.執行(QStringLiteral("SELECT * FROM 沒有這個表"));
+                return 儲存區.isEmpty() ? QString() : 儲存區.lastKey();
+            },
+            .移動 = [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
+                步驟 << "移動:" + 方向;
+                if (移動錯誤) cn.執行(QStringLiteral("SELECT * FROM 沒有這個表"));
+                const QStringList 號 = 儲存區.keys();
+                if (!可移動 || 號.isEmpty()) return 1;
+                const qsizetype i = 號.indexOf(*單號);
+                if (方向 == "第一筆" || 方向 == "最末筆") {
+                    *單號 = 方向 == "第一筆" ? 號.first() : 號.last();
+                    return 0;
+                }
+                const qsizetype j = 方向 == "上一筆" ? i - 1 : i + 1;
+                if (j < 0 || j >= 號.size()) return 1;
+                *單號 = 號[j];
+                return 0;
             },
         });
         宣告刪除({
@@ -127,14 +152,19 @@ class 假單據 : public 單據表單 {
                 },
         });
     }
+    // The declarations again with one option changed.
+    void 改宣告(bool 一律嚴重, const QString& 讀取錯誤標題) {
+        儲存宣告.一律嚴重 = 一律嚴重;
+        宣告儲存(儲存宣告);
+        顯示宣告.讀取錯誤標題 = 讀取錯誤標題;
+        宣告顯示(顯示宣告);
+    }
     試算表格* 表格() const { return 明細表格(); }
     using 單據表單::儲存單據;
     using 單據表單::依單號顯示;
     QWidget* pic表頭內() const { return pic表頭; }
 
   protected:
-    QString 最新單號(bool*) override { return 儲存區.isEmpty() ? QString() : 儲存區.lastKey(); }
-    int 移動單號(移動方向, QString*) override { return 1; }
     void 新單據() override { 步驟 << "新單據"; }
 };
 
@@ -254,6 +284,7 @@ class SlipDeclaredTest : public QObject {
         QFETCH(QString, 完畢);
         if (已存) {
             開啟已存();
+            f->m顯示影像 = "影像1";
             f->txt單號->setText(複製 ? "C9" : "S1");
         } else {
             開啟();
@@ -263,6 +294,11 @@ class SlipDeclaredTest : public QObject {
         f->儲存單據(複製);
         QCOMPARE(f->要求.size(), 1);
         QCOMPARE(int(f->要求[0].種類), 種類);
+        // The request from the screen: the number it is stored under and
+        // the header read by the map.
+        QCOMPARE(f->要求[0].目前單號, QString(已存 ? "S1" : ""));
+        QCOMPARE(f->要求[0].顯示影像, QString(已存 ? "影像1" : ""));
+        QCOMPARE(f->要求[0].表頭.單號, QString(已存 ? (複製 ? "C9" : "S1") : ""));
         QCOMPARE(f->錯誤標題, 標題);
         QCOMPARE(記錄->紀錄().size(), 詢問 ? 2 : 1);
         if (詢問) {
@@ -362,6 +398,45 @@ class SlipDeclaredTest : public QObject {
         QCOMPARE(f->表格()->文字(1, 1), QString("P"));
     }
 
+    // 一律嚴重: every failure of the call with the critical icon, a refusal
+    // under "警告" too; the title and text stay the service's.
+    void aSaveDeclaredAlwaysCriticalSaysEveryFailureSo_data() {
+        QTest::addColumn<QString>("標題");
+        QTest::newRow("拒絕") << "警告";
+        QTest::newRow("錯誤") << "儲存錯誤";
+    }
+    void aSaveDeclaredAlwaysCriticalSaysEveryFailureSo() {
+        QFETCH(QString, 標題);
+        開啟();
+        f->改宣告(true, {});
+        填新單();
+        f->下次失敗.訊息 = "此筆資料已有相關收款資料!";
+        f->下次失敗.標題 = 標題;
+        f->執行按鈕("save");
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已有相關收款資料!"));
+        QCOMPARE(記錄->最後標題(), 標題);
+        QCOMPARE(int(記錄->紀錄().last().圖示), int(訊息圖示::錯誤));
+        QCOMPARE(f->目前模式(), QString("新增"));
+    }
+
+    // A display declared with 讀取錯誤標題: the database's text under that
+    // title, then the form's display failure; without it the failure alone.
+    void aReadErrorIsSaidUnderTheDeclaredTitle() {
+        開啟已存("S1");
+        f->讀取錯誤 = true;
+        QVERIFY(!f->依單號顯示("S1"));
+        QCOMPARE(記錄->紀錄().size(), 1);
+        記錄->清除();
+        f->改宣告(false, "依測試單號顯示資料錯誤");
+        QVERIFY(!f->依單號顯示("S1"));
+        QCOMPARE(記錄->紀錄().size(), 2);
+        QCOMPARE(記錄->紀錄().first().標題, QString("依測試單號顯示資料錯誤"));
+        QVERIFY(記錄->紀錄().first().內容.contains("沒有這個表"));
+        QCOMPARE(int(記錄->紀錄().first().圖示), int(訊息圖示::錯誤));
+        QCOMPARE(f->txt客戶->text(), QString());
+    }
+
     // A display: the lines replace what the grid held (a shorter slip after
     // a longer one), a column past the line's members stays empty, and a
     // slip that is gone or cannot be read is not shown.
@@ -388,6 +463,45 @@ class SlipDeclaredTest : public QObject {
         f->讀取錯誤 = true;
         QVERIFY(!f->依單號顯示("S2"));
         QCOMPARE(f->txt客戶->text(), QString());
+    }
+
+    // The declared moves: each from the slip on the screen by the direction's
+    // word, the slip moved to shown; a database error is said under
+    // "移動資料錯誤" and the slip on the screen stays.
+    void theDeclaredMovesGoFromTheSlipShown() {
+        開啟已存("S1");
+        f->儲存區["S2"] = {{"S2", "1150103", "丙"}, {{"Z", "1"}}};
+        f->儲存區["S3"] = {{"S3", "1150104", "丁"}, {}};
+        f->可移動 = true;
+        QVERIFY(f->執行按鈕("last"));
+        QCOMPARE(f->m目前單號, QString("S3"));
+        QVERIFY(f->執行按鈕("previous"));
+        QCOMPARE(f->m目前單號, QString("S2"));
+        QCOMPARE(f->txt客戶->text(), QString("丙"));
+        QCOMPARE(f->步驟.filter("移動:"), QStringList({"移動:最末筆", "移動:上一筆"}));
+        記錄->清除();
+        f->移動錯誤 = true;
+        f->執行按鈕("next");
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("移動資料錯誤"));
+        QVERIFY(記錄->最後內容().contains("沒有這個表"));
+        QCOMPARE(f->m目前單號, QString("S2"));
+        QCOMPARE(f->txt客戶->text(), QString("丙"));
+    }
+
+    // The declared newest slip: 修改 shows it; a database error is said
+    // under the declared title and nothing is shown.
+    void theDeclaredNewestSlipOpensOrSaysItsError() {
+        開啟已存("S1");
+        f->儲存區["S2"] = {{"S2", "1150103", "丙"}, {}};
+        f->執行按鈕("edit");
+        QCOMPARE(f->m目前單號, QString("S2"));
+        記錄->清除();
+        f->移動錯誤 = true;
+        f->執行按鈕("edit");
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("取得所有測試單號錯誤"));
+        QVERIFY(記錄->最後內容().contains("沒有這個表"));
     }
 
     // The delete: the form's refusal before the question; a No deletes
@@ -479,6 +593,40 @@ class SlipDeclaredTest : public QObject {
         f->txt客戶->setFocus();
         QTest::keyClick(f->txt客戶, Qt::Key_Tab);
         QCOMPARE(查過.size(), 1);
+    }
+
+    // Enter後 runs after Enter's fill and focus; with 按鈕留焦點 a choice by
+    // the pick button fills and leaves the focus where it was (without it
+    // the focus goes to 下一欄).
+    void aPartysStepsAfterEnterAndAfterThePickButton() {
+        開啟();
+        auto* 鈕 = new QPushButton("...", f.get());
+        QStringList 過程;
+        for (bool 留 : {false, true}) {
+            過程.clear();
+            auto* 框 = new QLineEdit(f->pic表頭內());
+            設定對象查找(f.get(), {.代號 = 框,
+                                   .挑選鈕 = 鈕,
+                                   .查詢 = [](const QString& 鍵) { return 鍵; },
+                                   .挑選 = [](const QString&) { return QString("C2"); },
+                                   .填入 = [&](const QString& 代號) { 過程 << "填入" + 代號; },
+                                   .下一欄 = f->txt日期,
+                                   .按鈕留焦點 = 留,
+                                   .Enter後 = [&] {
+                                       過程 << QString("Enter後:") +
+                                                   QApplication::focusWidget()->objectName();
+                                   }});
+            框->setFocus();
+            框->setText("C1");
+            QTest::keyClick(框, Qt::Key_Return);
+            QCOMPARE(過程, QStringList({"填入C1", "Enter後:txt日期"}));
+            f->txt客戶->setFocus();
+            鈕->click();
+            QCOMPARE(過程.size(), 3);  // no Enter後 after the button
+            QCOMPARE(過程.last(), QString("填入C2"));
+            QCOMPARE(QApplication::focusWidget(), 留 ? f->txt客戶 : f->txt日期);
+            QObject::disconnect(鈕, nullptr, nullptr, nullptr);
+        }
     }
 
     // The memo inside a container: a child panel in a row, its save button
