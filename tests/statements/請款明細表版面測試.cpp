@@ -337,6 +337,55 @@ TEST_F(請款版面, 月結總表不印明細只印合計) {
     EXPECT_EQ(位置(*p, QStringLiteral("txt請款備註")).y(), 400 + 2655 + 2610);
 }
 
+// Row pitch, where the lines start, the column headings' top and the rules:
+// compact rows 270 without rules, normal rows 375 with a rule under each, 表3
+// 420 in 13 point.
+TEST_F(請款版面, 行距欄標題與分隔線) {
+    struct 例 {
+        const char* 名稱;
+        int 表頭高, 欄標題上, 行距, 欄上, 每行線;
+        double 字型;
+    } 表[] = {{"rpt請款明細表小1_1_xp", 2985, 2685, 270, 0, 0, 11},
+              {"rpt請款明細表1_1_xp", 3030, 2735, 375, 90, 1, 11},
+              {"rpt請款明細表小3_xp", 2985, 2685, 270, 0, 0, 10},
+              {"rpt請款明細表3_xp", 3030, 2735, 375, 90, 1, 10},
+              {"rpt請款明細表2_1_xp", 3030, 2735, 375, 90, 1, 11},
+              {"rpt請款明細表5_xp", 3030, 2730, 420, 90, 1, 13}};
+    for (const 例& c : 表) {
+        SCOPED_TRACE(c.名稱);
+        auto v = 執行(QString::fromUtf8(c.名稱), 交付());
+        const auto p = 帳單頁(*v->文件(), QStringLiteral("113年5月"));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(位置(*p, QStringLiteral("Label14")).y(), 400 + c.欄標題上);
+        const auto 品名 = p->尋找(QStringLiteral("txt產品名稱"));
+        ASSERT_EQ(品名.size(), 4);
+        EXPECT_EQ(品名[0]->區域.top(), 400 + c.表頭高 + c.欄上);
+        EXPECT_EQ(品名[1]->區域.top() - 品名[0]->區域.top(), c.行距);
+        EXPECT_EQ(品名[0]->字型.大小, c.字型);
+        // Rules between the lines (a compact layout's footer may start with one).
+        const int 頁尾 = 位置(*p, QStringLiteral("Label44")).y() - 105;
+        int 線數 = 0;
+        for (const 繪製項* l : p->尋找(QStringLiteral("Line35"))) 線數 += l->線段.y1() < 頁尾;
+        EXPECT_EQ(線數, c.每行線 * 4);
+        const auto 公司 = p->尋找(QStringLiteral("txt公司名稱"));
+        EXPECT_EQ(公司[0]->字型.名稱, QStringLiteral("標楷體"));
+        EXPECT_EQ(公司[0]->字型.大小, 18);
+    }
+}
+
+// A statement whose lines fill its page exactly: the footer goes to a page of
+// its own, under the statement heading numbered 2.
+TEST_F(請款版面, 只有頁尾的頁也印表頭) {
+    auto v = 執行(QStringLiteral("rpt請款明細表小2_xp"), 交付(樣本(46)));
+    報表文件& d = *v->文件();
+    ASSERT_GE(d.頁數(), 2);
+    EXPECT_EQ(d.頁(0).尋找(QStringLiteral("txt產品名稱")).size(), 46);
+    EXPECT_FALSE(d.頁(0).含有(QStringLiteral("txt合計")));
+    EXPECT_EQ(d.頁(1).文字(QStringLiteral("txt頁次")), QStringLiteral("2"));
+    EXPECT_EQ(d.頁(1).文字(QStringLiteral("txt請款月")), QStringLiteral("100年12月"));
+    EXPECT_EQ(d.頁(1).文字(QStringLiteral("txt合計")), QStringLiteral("460"));
+}
+
 // ---- Footer ---------------------------------------------------------------------------------
 
 // One statement of two lines; the footer's height read off a marker placed
