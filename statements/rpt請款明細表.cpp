@@ -332,7 +332,6 @@ void rpt請款明細表::逐單明細(const QString& 單號) {
 }
 
 void rpt請款明細表::逐行明細(const QString& 單號, bool 單據末行) {
-    Q_UNUSED(單據末行);  // 累計 counts each slip's own totals once
     報表文字* 單別 = 文字控制項(QStringLiteral("txt單別"));
     報表文字* 數量 = 文字控制項(QStringLiteral("txt數量"));
     報表文字* 金額 = 文字控制項(QStringLiteral("txt金額"));
@@ -343,9 +342,12 @@ void rpt請款明細表::逐行明細(const QString& 單號, bool 單據末行) 
         數量->設定文字(銷貨 || 原.isEmpty() ? 數字格式化(原) : 數字格式化(數字文字(-數量->數值())));
     }
     金額->設定值(銷貨 ? 小計 : -小計);
-    累計_.加入明細(單號, 單別->文字(), 小計, 文字控制項(QStringLiteral("txt單號合計"))->數值(),
-                   文字控制項(QStringLiteral("txt單號稅額"))->數值(),
-                   文字控制項(QStringLiteral("txt單號總計"))->數值());
+    累計_.小計 += 金額->數值();
+    // The slip's own totals, repeated on its lines, count once: on its last line.
+    if (單據末行)
+        累計_.加入單據(單號, 文字控制項(QStringLiteral("txt單號合計"))->數值(),
+                       文字控制項(QStringLiteral("txt單號稅額"))->數值(),
+                       文字控制項(QStringLiteral("txt單號總計"))->數值());
 
     // What a slip prints on its first line only; the remark, when printed, on
     // every line.
