@@ -69,7 +69,8 @@ void 間距(請款版面宣告& v, bool 縮小, int 右緣 = 10800) {
     v.明細區.欄上 = 縮小 ? 0 : 90;
     v.明細區.線上 = 縮小 ? -1 : 360;
     v.頁尾.右緣 = 右緣;
-    // The footer's top rule stands only under compact rows.
+    // Normal rows end with their own rule: the footer starts without one (but
+    // in the one-extra-column twin without product code, which keeps it).
     if (!縮小) v.頁尾.頂線名.clear();
 }
 
@@ -113,6 +114,7 @@ QString 表1名稱(bool 縮小, char 欄族, bool 代號) {
     const bool 寬版 = 代號 && !縮小;
     v.欄 += 擇一欄(寬版 ? 1395 : 1305, 寬版 ? 1395 : 1350, 代號 && 縮小 ? 9496 : 9495);
     間距(v, 縮小);
+    if (!代號) v.頁尾.頂線名 = QStringLiteral("Line37");
     if (寬版) {
         右緣(v, 10890);
         v.列印寬度 = 10935;
