@@ -27,6 +27,7 @@
 #include "statements/frm請款單設定.h"
 #include "statements/frm請款明細表.h"
 #include "statements/rpt廠商應付明細.h"
+#include "statements/rpt請款明細表.h"
 #include "statements/請款版面登錄.h"
 #include "support/暫存資料庫.h"
 
@@ -200,6 +201,7 @@ class StatementFormsTest : public QObject {
         auto* f = 開啟<frm請款明細表>();
         QTRY_VERIFY(f->條件已就緒());
         f->sopt紙張[1]->click();
+        取消註冊請款版面("rpt請款明細表1_xp");
         f->ssc列印->click();
         QCOMPARE(記錄.最後內容(), QString("「rpt請款明細表1_xp」報表尚未提供!"));
 
@@ -224,6 +226,76 @@ class StatementFormsTest : public QObject {
         QCOMPARE(g().g不印系統設定, QString("1"));
         QCOMPARE(收到->選項, f->目前選項());
         QVERIFY(f->isVisible());
+        f->close();
+        註冊請款明細表版面();
+    }
+
+    // Every choice of the dialog reaches its registered statement layout, which
+    // prints the rows the dialog read.
+    void chooseLayout_data() {
+        QTest::addColumn<int>("種類");
+        QTest::addColumn<int>("欄位");
+        QTest::addColumn<bool>("不印代號");
+        QTest::addColumn<bool>("縮小");
+        QTest::addColumn<QString>("版面");
+        const char* 欄族[] = {"1", "1", "2", "3"};  // 備註, 發票號碼, 皆不印, 皆印
+        for (int 欄 = 0; 欄 < 4; ++欄)
+            for (bool 不印 : {true, false})
+                for (bool 縮小 : {true, false}) {
+                    const QString 名 = QString("rpt請款明細表") + (縮小 ? "小" : "") + 欄族[欄] +
+                                       (不印 ? "_1" : "") + "_xp";
+                    QTest::newRow(qPrintable(名 + QString::number(欄))) << 0 << 欄 << 不印 << 縮小 << 名;
+                }
+        QTest::newRow("表2") << 1 << 0 << false << false << QString("rpt請款明細表4_xp");
+        QTest::newRow("月結總表") << 2 << 0 << false << false << QString("rpt請款單_xp");
+        QTest::newRow("表3") << 3 << 0 << false << false << QString("rpt請款明細表5_xp");
+    }
+    void chooseLayout() {
+        QFETCH(int, 種類);
+        QFETCH(int, 欄位);
+        QFETCH(bool, 不印代號);
+        QFETCH(bool, 縮小);
+        QFETCH(QString, 版面);
+        銷貨("S1", "C1", "11304", "1000");
+        銷貨("S2", "C2", "11304", "300");
+        註冊請款明細表版面();
+        訊息記錄器 記錄;
+        auto* f = 開啟<frm請款明細表>();
+        QTRY_VERIFY(f->條件已就緒());
+        f->sopt選擇報表[種類]->click();
+        if (種類 == 0) {
+            f->sopt列印[欄位]->click();
+            f->chk產品代號->setChecked(不印代號);
+            f->chk間距縮小->setChecked(縮小);
+        }
+        QString 名稱;
+        QStringList 客戶, 合計;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            名稱 = v.objectName();
+            客戶 = 頁中(v, "txt客戶");
+            合計 = 頁中(v, "txt合計");
+        });
+        f->ssc預覽列印->click();
+        QCOMPARE(名稱, 版面);
+        QCOMPARE(客戶, (QStringList{"C1　", "C2　"}));
+        QCOMPARE(合計, (QStringList{"1,000", "300"}));
+        QVERIFY(記錄.紀錄().isEmpty());
+        f->close();
+    }
+
+    // A failed invoice-list read ends the run under "印表錯誤" before any page.
+    void failedLookUp() {
+        銷貨("S1", "C1", "11304", "1000");
+        執行("DROP TABLE 客戶發票明細");
+        註冊請款明細表版面();
+        訊息記錄器 記錄;
+        auto* f = 開啟<frm請款明細表>();
+        QTRY_VERIFY(f->條件已就緒());
+        bool 預覽 = false;
+        報表輸出::設定預覽處理([&](報表版面&) { 預覽 = true; });
+        f->ssc預覽列印->click();
+        QVERIFY(!預覽);
+        QCOMPARE(記錄.最後標題(), QString("印表錯誤"));
         f->close();
     }
 
