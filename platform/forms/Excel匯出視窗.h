@@ -38,12 +38,13 @@ class Excel匯出視窗 : public QDialog {
     // The click of "開始轉檔".
     void 開始();
 
-  protected:
-    virtual void 產生Excel報表(const QString& 路徑) = 0;
-
     // What a writer answers: no row matched, the workbook saved, or not
     // (the reason in its error text).
     enum class 匯出結果 { 無資料, 成功, 失敗 };
+
+  protected:
+    virtual void 產生Excel報表(const QString& 路徑) = 0;
+
     // One workbook of the window under its name ("表一", "表二"; "" for the
     // window's only one): the writer runs its statement, fills and saves
     // the workbook. None: "資料庫中沒有符合條件的資料!" ("訊息") and no file;

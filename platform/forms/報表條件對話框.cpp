@@ -245,11 +245,32 @@ void 報表條件對話框::加入條件列(const QString& 標籤, QWidget* 欄�
     return r;
 }
 
-QLineEdit* 報表條件對話框::加入文字欄(const QString& 標籤, const QString& 名稱, int 長度) {
+QLineEdit* 報表條件對話框::加入文字欄(const QString& 標籤, const QString& 名稱, int 長度, bool 大寫,
+                                      std::function<QStringList(const QString& 鍵)> 挑選,
+                                      const QString& 按鈕名稱) {
     auto* t = new QLineEdit(this);
     t->setObjectName(名稱);
     t->setMaxLength(長度);
-    加入條件列(標籤, t);
+    if (大寫) 鍵入轉大寫(t);
+    if (!挑選) {
+        加入條件列(標籤, t);
+        return t;
+    }
+    auto* 列 = new QWidget(this);
+    auto* 版 = new QHBoxLayout(列);
+    版->setContentsMargins(0, 0, 0, 0);
+    版->addWidget(t, 1);
+    auto* b = new QPushButton(QStringLiteral("..."), 列);
+    b->setObjectName(按鈕名稱);
+    b->setAutoDefault(false);
+    版->addWidget(b);
+    connect(b, &QPushButton::clicked, t, [t, 挑選 = std::move(挑選)] {
+        const QStringList r = 挑選(t->text().trimmed());
+        if (r.value(0).trimmed().isEmpty()) return;
+        t->setText(r.value(1).trimmed());
+        t->setFocus();
+    });
+    加入條件列(標籤, 列);
     return t;
 }
 

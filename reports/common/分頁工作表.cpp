@@ -40,19 +40,19 @@ void 分頁工作表::寫表頭() {
     合併置中(表_.範圍(區(首 + 1)));
     表_.範圍(格(首欄(), 首 + 1)).字型(QStringLiteral("標楷體"), 18, true);
     表_.寫入文字(格(首欄(), 首 + 1), 宣告_.標題);
-    // Page number; dates and the print date on the row before the captions.
+    // Page number on the third row; dates and the print date on the row
+    // before the captions (the same row with four heading rows).
     if (H >= 4) {
         if (!宣告_.頁次欄.isEmpty())
-            表_.寫入文字(格(宣告_.頁次欄, 首 + H - 3),
+            表_.寫入文字(格(宣告_.頁次欄, 首 + 2),
                          QStringLiteral("頁　　次：") + QString::number(頁次_));
         表_.寫入文字(格(首欄(), 首 + H - 2),
                      日期範圍文字(宣告_.日期標籤, 宣告_.起日, 宣告_.末日));
-        if (!宣告_.印表日期欄.isEmpty())
+        // With four heading rows the page number keeps a shared cell.
+        const bool 同格 = H == 4 && 宣告_.印表日期欄 == 宣告_.頁次欄;
+        if (!宣告_.印表日期欄.isEmpty() && !同格)
             表_.寫入文字(格(宣告_.印表日期欄, 首 + H - 2),
                          QStringLiteral("印表日期：") + 今日日期斜線());
-    } else if (!宣告_.頁次欄.isEmpty()) {
-        表_.寫入文字(格(宣告_.頁次欄, 首 + H - 2),
-                     QStringLiteral("頁　　次：") + QString::number(頁次_));
     }
     // Captions.
     const int 標題列 = 首 + H - 1;

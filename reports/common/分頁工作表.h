@@ -33,20 +33,20 @@ struct 工作表欄 {
 struct 分頁工作表宣告 {
     int 頁列數 = 41;
     int 表頭列數 = 5;
-    QVector<工作表欄> 欄;
-    QString 公司名稱;
-    QString 標題;
+    QVector<工作表欄> 欄 = {};
+    QString 公司名稱 = {};
+    QString 標題 = {};
     // Heading row 3: "頁　　次：" n in this column; row 4: 日期標籤 and the
     // date range in the first column, "印表日期：" today in 印表日期欄.
-    QString 頁次欄;
+    QString 頁次欄 = {};
     QString 日期標籤 = QStringLiteral("銷貨日期：");
-    QString 起日, 末日;
-    QString 印表日期欄;
+    QString 起日 = {}, 末日 = {};
+    QString 印表日期欄 = {};
     // Sheet-wide font size (none: the workbook's default).
-    std::optional<double> 字型大小;
+    std::optional<double> 字型大小 = {};
     bool 橫向 = false;
     // Column spans merged in every line row ("F:G").
-    QStringList 合併欄;
+    QStringList 合併欄 = {};
 };
 
 class 分頁工作表 {
