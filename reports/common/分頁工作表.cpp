@@ -72,9 +72,10 @@ int 分頁工作表::新行() {
         if (c.置中) 置中(表_.範圍(c.欄 + r));
     for (const QString& m : 宣告_.合併欄) {
         const QStringList p = m.split(u':');
-        表_.範圍(p.value(0) + r + u':' + p.value(1, p.value(0)) + r).合併();
+        合併靠左(表_.範圍(p.value(0) + r + u':' + p.value(1, p.value(0)) + r));
     }
-    表_.範圍(首欄() + r + u':' + 末欄() + r).邊框(Excel邊::下, Excel框線::細);
+    const QString 線首 = 宣告_.框線首欄.isEmpty() ? 首欄() : 宣告_.框線首欄;
+    表_.範圍(線首 + r + u':' + 末欄() + r).邊框(Excel邊::下, Excel框線::細);
     return 列_;
 }
 

@@ -45,8 +45,10 @@ struct 分頁工作表宣告 {
     // Sheet-wide font size (none: the workbook's default).
     std::optional<double> 字型大小 = {};
     bool 橫向 = false;
-    // Column spans merged in every line row ("F:G").
+    // Column spans merged (left-aligned) in every line row ("F:G").
     QStringList 合併欄 = {};
+    // The first column of a line's bottom edge (empty: the first column).
+    QString 框線首欄 = {};
 };
 
 class 分頁工作表 {

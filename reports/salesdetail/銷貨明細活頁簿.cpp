@@ -29,6 +29,7 @@ struct 宣告 {
     bool 橫向;
     QVector<簿欄> 欄們;
     QStringList 合併欄 = {};
+    QString 框線首欄 = {};
 };
 
 const QString 件 = QStringLiteral("  件");
@@ -66,7 +67,7 @@ const QString 合計字 = QStringLiteral("合　　計：  ");
                      {"L", 12, "發票號碼", V::文字, "發票號碼"},
                      {"M", 5, "請款", V::請款, "請款", true}}};
         case 銷貨活頁簿::依日期表二:
-            return {銷貨明細依::日期, false, QStringLiteral("銷貨總表(依日期)"), 41, "J", 11.0, false,
+            return {銷貨明細依::日期, false, QStringLiteral("銷貨總表(依日期)"), 41, "I", 11.0, false,
                     {{"A", 8, "銷貨日期", V::日期, "異動日期", true},
                      {"B", 9, "銷貨單號", V::文字, "銷貨單號", true},
                      {"C", 5, "單別", V::文字, "單別", true},
@@ -106,7 +107,8 @@ const QString 合計字 = QStringLiteral("合　　計：  ");
                      {"K", 8, "小計", V::數字, "應收小計"},
                      {"L", 12, "發票號碼", V::文字, "發票號碼"},
                      {"M", 5, "請款", V::請款, "請款", true}},
-                    {QStringLiteral("F:G")}};
+                    {QStringLiteral("F:G")},
+                    QStringLiteral("C")};
         case 銷貨活頁簿::依客戶表二:
             return {銷貨明細依::客戶, false, QStringLiteral("銷貨總表(依客戶)"), 41, "H", {}, false,
                     {{"A", 10, "客戶代號", V::文字, "客戶代號"},
@@ -220,6 +222,7 @@ QString 活頁簿名稱(銷貨活頁簿 種類) {
     sd.字型大小 = d.字型;
     sd.橫向 = d.橫向;
     sd.合併欄 = d.合併欄;
+    sd.框線首欄 = d.框線首欄;
     分頁工作表 表(簿.工作表(), sd);
 
     const bool 依客戶 = d.依 == 銷貨明細依::客戶;

@@ -274,6 +274,9 @@ TEST_F(銷貨活頁簿測試, 依客戶表一的客戶表尾) {
     EXPECT_EQ(格(35, "C").toString(), QStringLiteral("TEL：03-2222"));
     EXPECT_EQ(格(36, "A").toString(), QStringLiteral("合　　計：  2  件"));
     EXPECT_TRUE(簿.工作表().合併範圍().contains(QRect(6, 1, 2, 1).translated(0, 33)));
+    // A line's edge runs from C: the customer columns stay open.
+    EXPECT_FALSE(簿.工作表().格式(26, 1).下框.has_value());
+    EXPECT_EQ(簿.工作表().格式(26, 3).下框, Excel框線::細);
 }
 
 TEST_F(銷貨活頁簿測試, 總表與成本) {
