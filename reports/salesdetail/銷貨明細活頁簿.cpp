@@ -1,6 +1,7 @@
 #include "reports/salesdetail/銷貨明細活頁簿.h"
 
 #include "platform/database/資料庫.h"
+#include "platform/database/逐筆查詢.h"
 #include "platform/formats/輸出格式.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
@@ -139,11 +140,6 @@ const QString 合計字 = QStringLiteral("合　　計：  ");
     return {};
 }
 
-double 數(const 資料集& rs, const QString& 欄名) {
-    const QVariant v = rs.值(欄名);
-    return v.isNull() ? 0.0 : 資料庫::val(v.toString());
-}
-
 QString 一般數字(double v) { return 純數字文字(v); }
 
 // A customer's (or the whole run's) figures on a by-customer line sheet.
@@ -204,11 +200,21 @@ QString 活頁簿名稱(銷貨活頁簿 種類) {
                                     }),
                      d.欄們.end());
     }
+    // Read forward: a year's lines are never held at once; the row after
+    // the current one is the look-ahead.
     const 語法 q = 活頁簿陳述(種類, c).查詢語法();
-    資料集 rs = cn.查詢(q.sql, q.參數);
+    逐筆查詢 rs(cn, q.sql, q.參數);
     活頁簿結果 結果;
-    if (rs.空的()) return 結果;
+    if (!rs.下一筆()) return 結果;
     結果.有資料 = true;
+    QVector<QVariant> 此列 = rs.列();
+    auto 取 = [&](const QString& 欄名) { return 此列.value(rs.欄位索引(欄名)); };
+    auto 字 = [&](const QString& 欄名) { return 取(欄名).toString(); };
+    auto 數 = [&](const QString& 欄名) {
+        const QVariant v = 取(欄名);
+        return v.isNull() ? 0.0 : 資料庫::val(v.toString());
+    };
+    const int 客戶欄 = rs.欄位索引(QStringLiteral("客戶代號"));
 
     分頁工作表宣告 sd;
     sd.頁列數 = d.頁列數;
@@ -232,8 +238,10 @@ QString 活頁簿名稱(銷貨活頁簿 種類) {
     QString 前客戶, 前單號;
     int 筆數 = 0;
     bool 首列 = true;
-    for (; !rs.eof(); rs.MoveNext()) {
-        const QString 客戶代號 = rs.文字(QStringLiteral("客戶代號")).trimmed();
+    bool 還有 = true;
+    while (還有) {
+        還有 = rs.下一筆();  // rs.列() is now the next row, if any
+        const QString 客戶代號 = 字(QStringLiteral("客戶代號")).trimmed();
         if (首列 || 客戶代號 != 前客戶) {
             if (依客戶) ++筆數;
             前客戶 = 客戶代號;
@@ -245,57 +253,54 @@ QString 活頁簿名稱(銷貨活頁簿 種類) {
             double v = 0;
             switch (k.種類) {
                 case 值::文字:
-                    if (!k.來源.isEmpty()) 表.文字(r, k.欄, rs.文字(k.來源));
+                    if (!k.來源.isEmpty()) 表.文字(r, k.欄, 字(k.來源));
                     break;
                 case 值::日期:
-                    表.文字(r, k.欄, 民國日期遮罩(rs.文字(k.來源)));
+                    表.文字(r, k.欄, 民國日期遮罩(字(k.來源)));
                     break;
                 case 值::請款:
-                    if (rs.文字(k.來源).trimmed() == QStringLiteral("Y")) 表.文字(r, k.欄, QStringLiteral("Y"));
+                    if (字(k.來源).trimmed() == QStringLiteral("Y")) 表.文字(r, k.欄, QStringLiteral("Y"));
                     break;
                 case 值::數字:
-                    v = 數(rs, k.來源);
+                    v = 數(k.來源);
                     表.數字(r, k.欄, v);
                     break;
                 case 值::毛利:
-                    v = 數(rs, QStringLiteral("合計")) - 數(rs, QStringLiteral("成本"));
+                    v = 數(QStringLiteral("合計")) - 數(QStringLiteral("成本"));
                     表.數字(r, k.欄, v);
                     break;
             }
             if (k.合計) 合計[i] += v;
         }
         if (客戶表一) {
-            const double 量 = 數(rs, QStringLiteral("應收數量"));
+            const double 量 = 數(QStringLiteral("應收數量"));
             全部.數量 += 量;
             客戶.數量 += 量;
             // A slip's figures once, at its first listed line.
-            const QString 單號 = rs.文字(QStringLiteral("銷貨單號")).trimmed();
+            const QString 單號 = 字(QStringLiteral("銷貨單號")).trimmed();
             if (首列 || 單號 != 前單號) {
                 for (客戶合計* t : {&全部, &客戶}) {
-                    t->合計 += 數(rs, QStringLiteral("應收合計"));
-                    t->稅額 += 數(rs, QStringLiteral("應收稅額"));
-                    t->總計 += 數(rs, QStringLiteral("應收總計"));
+                    t->合計 += 數(QStringLiteral("應收合計"));
+                    t->稅額 += 數(QStringLiteral("應收稅額"));
+                    t->總計 += 數(QStringLiteral("應收總計"));
                 }
                 前單號 = 單號;
             }
             // The customer's footer after its last line: looked ahead in
             // the writer's own rows.
-            const int 此 = rs.AbsolutePosition();
-            const bool 末 = 此 + 1 >= rs.RecordCount() ||
-                            rs.列(此 + 1).value(rs.欄位索引(QStringLiteral("客戶代號")))
-                                    .toString()
-                                    .trimmed() != 客戶代號;
+            const bool 末 = !還有 || rs.值(客戶欄).toString().trimmed() != 客戶代號;
             if (末) {
                 const int f = 表.表尾列();
                 合併置中(表.表().範圍(QStringLiteral("G%1:M%1").arg(f)));
-                表.文字(f, QStringLiteral("C"), QStringLiteral("TEL：") + rs.文字(QStringLiteral("電話1")).trimmed());
-                表.文字(f, QStringLiteral("F"), QStringLiteral("FAX：") + rs.文字(QStringLiteral("傳真號碼")).trimmed());
+                表.文字(f, QStringLiteral("C"), QStringLiteral("TEL：") + 字(QStringLiteral("電話1")).trimmed());
+                表.文字(f, QStringLiteral("F"), QStringLiteral("FAX：") + 字(QStringLiteral("傳真號碼")).trimmed());
                 表.文字(f, QStringLiteral("G"), 客戶.文字());
                 表.表().範圍(QStringLiteral("A%1:M%1").arg(f)).邊框(Excel邊::下, Excel框線::細);
                 客戶 = {};
             }
         }
         首列 = false;
+        此列 = rs.列();
     }
     const int t = 表.合計列();
     表.文字(t, d.欄們.first().欄, 合計字 + QString::number(筆數) + 件);

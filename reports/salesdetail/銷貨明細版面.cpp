@@ -2,7 +2,7 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "platform/reporting/報表查詢來源.h"
+#include "reports/common/逐筆資料來源.h"
 #include "reports/common/分頁工作表.h"
 
 namespace {
@@ -98,8 +98,7 @@ void 銷貨明細版面::加入合計欄(報表區段* 區段, int 層, int 上)
 }
 
 void 銷貨明細版面::ActiveReport_Initialize() {
-    const 語法 q = 銷貨明細陳述(宣告_.依, 條件_).查詢語法();
-    設定資料來源(std::make_unique<查詢資料來源>(連線字串_, q.sql, q.參數));
+    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_, 銷貨明細陳述(宣告_.依, 條件_).查詢語法()));
 }
 
 void 銷貨明細版面::Detail_Format() {

@@ -3,6 +3,7 @@
 // lengths and heading heights.
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
+#include "platform/database/逐筆查詢.h"
 #include "reports/common/報表陳述.h"
 #include "銷貨明細測試資料.h"
 
@@ -85,6 +86,23 @@ TEST(分頁工作表, 二十八列四列表頭) {
     表.完成();
     EXPECT_EQ(t.版面().紙張, 9);
     EXPECT_EQ(t.版面().頁首邊界, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(報表陳述測試, 逐筆查詢只留目前一列) {
+    逐筆查詢 q(cn, "SELECT 銷貨單號 AS 號, 備註 FROM 銷貨資料 WHERE 銷貨單號 >= ? ORDER BY 銷貨單號", {"S02"});
+    EXPECT_EQ(q.欄位名稱(), (QStringList{"號", "備註"}));
+    EXPECT_EQ(q.欄位索引("備註"), 1);
+    EXPECT_EQ(q.欄位索引("沒有"), -1);
+    QStringList 號;
+    while (q.下一筆()) 號 << q.文字("號");
+    EXPECT_EQ(號, (QStringList{"S02", "S03"}));
+    EXPECT_TRUE(q.列().isEmpty());
+    EXPECT_FALSE(q.下一筆());
+    EXPECT_THROW(逐筆查詢(cn, "SELECT * FROM 沒有這個表"), 資料庫錯誤);
 }
 
 }  // namespace

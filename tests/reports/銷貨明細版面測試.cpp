@@ -152,4 +152,12 @@ TEST_F(銷貨明細版面測試, 換頁時每頁都有表頭並計頁) {
     EXPECT_EQ(d.文字(d.頁數() - 1, "txt共計"), "共：4件");
 }
 
+TEST_F(銷貨明細版面測試, 陳述的錯誤留在文件) {
+    cn.執行("DROP VIEW 請款明細1");
+    rpt銷貨明細表依日期_總表 r(全部(true), "測試公司", db.連線字串());
+    r.載入();
+    const 報表文件& d = r.執行();
+    EXPECT_FALSE(d.錯誤().isEmpty());
+}
+
 }  // namespace

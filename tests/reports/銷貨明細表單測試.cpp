@@ -196,6 +196,11 @@ class SalesDetailFormsTest : public QObject {
         f->代號.末->setText("E1");
         f->ssc預覽列印->click();
         QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        f->代號.末->setText("E9");
+        f->ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("「業務員」輸入錯誤!"));
+        QCOMPARE(記錄->最後標題(), QString("錯誤"));
+        QCOMPARE(QApplication::focusWidget(), f->代號.末);
         f->代號.末->setText("E2");
         f->代號.起->clear();
         f->ssc預覽列印->click();
