@@ -107,19 +107,25 @@ void 記錄(benchmark::State& state, double 報表秒, const 語法& q) {
     state.counters["峰值MB"] = 峰值MB();
 }
 
-void BM_依客戶明細版面(benchmark::State& state) {
-    const 銷貨明細條件 c = 條件(false);
+// A layout run through the page model against the raw read of its statement.
+template <typename 版面>
+void 版面基準(benchmark::State& state, 銷貨明細依 依, bool 總表) {
+    const 銷貨明細條件 c = 條件(總表);
     double 秒 = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        rpt銷貨明細表依客戶 r(c, QStringLiteral("公司"), 資料().連線字串);
+        版面 r(c, QStringLiteral("公司"), 資料().連線字串);
         r.載入();
         state.counters["頁數"] = r.執行().頁數();
         秒 = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(秒);
     }
-    記錄(state, 秒, 銷貨明細陳述(銷貨明細依::客戶, c).查詢語法());
+    記錄(state, 秒, 銷貨明細陳述(依, c).查詢語法());
+}
+
+void BM_依客戶明細版面(benchmark::State& state) {
+    版面基準<rpt銷貨明細表依客戶>(state, 銷貨明細依::客戶, false);
 }
 BENCHMARK(BM_依客戶明細版面)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -142,18 +148,7 @@ void BM_依客戶明細活頁簿(benchmark::State& state) {
 BENCHMARK(BM_依客戶明細活頁簿)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void BM_依業務總表版面(benchmark::State& state) {
-    const 銷貨明細條件 c = 條件(true);
-    double 秒 = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        rpt銷貨明細表依業務_總表 r(c, QStringLiteral("公司"), 資料().連線字串);
-        r.載入();
-        state.counters["頁數"] = r.執行().頁數();
-        秒 = t.nsecsElapsed() / 1e9;
-        state.SetIterationTime(秒);
-    }
-    記錄(state, 秒, 銷貨明細陳述(銷貨明細依::業務, c).查詢語法());
+    版面基準<rpt銷貨明細表依業務_總表>(state, 銷貨明細依::業務, true);
 }
 BENCHMARK(BM_依業務總表版面)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
