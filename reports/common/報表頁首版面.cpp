@@ -2,7 +2,10 @@
 
 #include "core/通用工具.h"
 #include "platform/formats/輸出格式.h"
+#include "platform/forms/報表條件對話框.h"
+#include "platform/forms/訊息.h"
 #include "reports/common/分頁工作表.h"
+#include "reports/common/逐筆資料來源.h"
 
 QString 金額文字(double 值) { return 格式化輸出(QVariant(值), QStringLiteral("#,##0")); }
 
@@ -62,4 +65,25 @@ void 報表頁首版面::加入欄標題(const QVector<版面欄標題>& 欄) {
 
 void 報表頁首版面::橫線(報表區段* 區段, const QString& 名稱, int 上) {
     區段->新增線條(名稱, 0, 上, 寬度(), 上);
+}
+
+bool 報表頁首版面::預讀首筆(QString* 錯誤) {
+    載入();
+    if (移至第一筆()) return true;
+    const auto* 來源 = dynamic_cast<const 逐筆資料來源*>(資料來源());
+    if (錯誤) *錯誤 = 來源 ? 來源->錯誤() : QString();
+    return false;
+}
+
+void 輸出繫結版面(報表頁首版面& 版面, bool 預覽, QWidget* 父) {
+    QString 錯誤;
+    if (!版面.預讀首筆(&錯誤)) {
+        if (錯誤.isEmpty())
+            顯示訊息(QStringLiteral("查無任何資料!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                     QStringLiteral("訊息"), 父);
+        else
+            顯示訊息(錯誤, 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("印表錯誤"), 父);
+        return;
+    }
+    輸出版面(版面, 預覽, 父);
 }

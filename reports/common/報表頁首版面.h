@@ -49,6 +49,10 @@ class 報表頁首版面 : public 報表版面 {
     // The width between the margins, in twips.
     int 寬度() const;
 
+    // Loads the layout and reads its first row ahead: false when its
+    // statement finds nothing (錯誤 empty) or fails (錯誤 its text).
+    bool 預讀首筆(QString* 錯誤);
+
   protected:
     // The captions of the columns, on the heading's last line.
     void 加入欄標題(const QVector<版面欄標題>& 欄);
@@ -67,6 +71,11 @@ class 報表頁首版面 : public 報表版面 {
     版面表頭宣告 宣告_;
     int 欄標題上_ = 1200;
 };
+
+// A layout that binds its own statement, printed or previewed: when the
+// statement finds no row now, "查無任何資料!" ("訊息") and nothing printed;
+// when it fails, its text under "印表錯誤".
+void 輸出繫結版面(報表頁首版面& 版面, bool 預覽, QWidget* 父);
 
 // A money figure "#,##0" (null 0).
 QString 金額文字(double 值);

@@ -27,6 +27,7 @@
 #include "platform/reporting/報表版面.h"
 #include "platform/system/系統.h"
 #include "reports/salesdetail/銷貨明細對話框.h"
+#include "reports/salesdetail/銷貨明細版面.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
 
@@ -267,6 +268,27 @@ class SalesDetailFormsTest : public QObject {
         QCOMPARE(記錄->最後標題(), QString("表二轉Excel錯誤"));
         QVERIFY(!記錄->最後內容().isEmpty());
         QCOMPARE(QFileInfo(路徑).size(), 大小);
+    }
+
+    // The layout runs its own statement: rows gone since the check, or a
+    // failing statement, print nothing.
+    void boundLayoutWithoutRowsOrFailing() {
+        加單("S01", "C1", "E1");
+        銷貨明細輸入 in;
+        rpt銷貨明細表依日期 有(建立銷貨明細條件(in), "公司", db->連線字串());
+        輸出繫結版面(有, true, nullptr);
+        QCOMPARE(預覽, QStringList{"rpt銷貨明細表依日期"});
+        in.起日 = "1150101";
+        rpt銷貨明細表依日期 無(建立銷貨明細條件(in), "公司", db->連線字串());
+        輸出繫結版面(無, true, nullptr);
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        QCOMPARE(記錄->最後標題(), QString("訊息"));
+        執行("DROP VIEW 銷貨明細表");
+        rpt銷貨明細表依日期 錯(建立銷貨明細條件({}), "公司", db->連線字串());
+        輸出繫結版面(錯, true, nullptr);
+        QCOMPARE(記錄->最後標題(), QString("印表錯誤"));
+        QVERIFY(記錄->最後內容().contains("銷貨明細表"));
+        QCOMPARE(預覽.size(), 1);
     }
 
     void byCustomerCostChoiceIsReadAtTheRun() {
