@@ -82,25 +82,35 @@ void Excel匯出視窗::開始() {
     scmd離開->setEnabled(true);
 }
 
+void Excel匯出視窗::匯出活頁簿(const QString& 路徑, const QString& 名稱,
+                               const std::function<匯出結果(QString*)>& 寫入) {
+    忙碌游標 忙;
+    QString 錯誤;
+    匯出結果 r;
+    try {
+        r = 寫入(&錯誤);
+    } catch (const 資料庫錯誤& e) {
+        r = 匯出結果::失敗;
+        錯誤 = e.訊息();
+    }
+    switch (r) {
+        case 匯出結果::無資料:
+            提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
+            break;
+        case 匯出結果::成功:
+            警告訊息(QStringLiteral("檔案存放在：") + 路徑, 名稱 + QStringLiteral("轉Excel成功"), this);
+            break;
+        case 匯出結果::失敗:
+            錯誤訊息(錯誤, 名稱 + QStringLiteral("轉Excel錯誤"), this);
+            break;
+    }
+}
+
 void Excel匯出視窗::匯出資料(const QString& 路徑, const std::function<資料集()>& 讀取,
                              const std::function<bool(const 資料集&, QString*)>& 寫入) {
-    // The busy pointer from the read to the last message of the export.
-    忙碌游標 忙;
-    try {
-        資料集 列;
-        列 = 讀取();
-        if (列.空的()) {
-            提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
-            return;
-        }
-        QString 錯誤;
-        const bool 成功 = 寫入(列, &錯誤);
-        if (!成功) {
-            錯誤訊息(錯誤, QStringLiteral("轉Excel錯誤"), this);
-            return;
-        }
-        警告訊息(QStringLiteral("檔案存放在：") + 路徑, QStringLiteral("轉Excel成功"), this);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("轉Excel錯誤"), this);
-    }
+    匯出活頁簿(路徑, {}, [&](QString* 錯誤) {
+        const 資料集 列 = 讀取();
+        if (列.空的()) return 匯出結果::無資料;
+        return 寫入(列, 錯誤) ? 匯出結果::成功 : 匯出結果::失敗;
+    });
 }

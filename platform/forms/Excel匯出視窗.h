@@ -38,8 +38,21 @@ class Excel匯出視窗 : public QDialog {
     // The click of "開始轉檔".
     void 開始();
 
+    // What a writer answers: no row matched, the workbook saved, or not
+    // (the reason in its error text).
+    enum class 匯出結果 { 無資料, 成功, 失敗 };
+
   protected:
     virtual void 產生Excel報表(const QString& 路徑) = 0;
+
+    // One workbook of the window under its name ("表一", "表二"; "" for the
+    // window's only one): the writer runs its statement, fills and saves
+    // the workbook. None: "資料庫中沒有符合條件的資料!" ("訊息") and no file;
+    // saved: "檔案存放在：" and the path under 名稱 + "轉Excel成功"; a failure
+    // or a database error: its text under 名稱 + "轉Excel錯誤". The busy
+    // pointer from the start to the last message.
+    void 匯出活頁簿(const QString& 路徑, const QString& 名稱,
+                    const std::function<匯出結果(QString* 錯誤)>& 寫入);
 
     // The usual export: the rows read (a database error shown under
     // "轉Excel錯誤"); none: "資料庫中沒有符合條件的資料!" and no file; else the

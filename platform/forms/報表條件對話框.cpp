@@ -1,7 +1,9 @@
 #include "platform/forms/報表條件對話框.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGridLayout>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/面板色彩.h"
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表資料來源.h"
 #include "platform/system/系統.h"
@@ -140,6 +143,7 @@ struct 報表條件對話框::範圍資料 {
     auto* 主體 = new QHBoxLayout;
     auto* 左 = new QVBoxLayout;
     條件版面_ = new QGridLayout;
+    主條件版面_ = 條件版面_;
     Label21 = new QLabel(QStringLiteral("條件設定"), this);
     Label21->setObjectName(QStringLiteral("Label21"));
     條件版面_->addWidget(Label21, 0, 0, 1, 4);
@@ -241,6 +245,98 @@ void 報表條件對話框::加入條件列(const QString& 標籤, QWidget* 欄�
     return r;
 }
 
+QLineEdit* 報表條件對話框::加入文字欄(const QString& 標籤, const QString& 名稱, int 長度, bool 大寫,
+                                      std::function<QStringList(const QString& 鍵)> 挑選,
+                                      const QString& 按鈕名稱) {
+    auto* t = new QLineEdit(this);
+    t->setObjectName(名稱);
+    t->setMaxLength(長度);
+    if (大寫) 鍵入轉大寫(t);
+    if (!挑選) {
+        加入條件列(標籤, t);
+        return t;
+    }
+    auto* 列 = new QWidget(this);
+    auto* 版 = new QHBoxLayout(列);
+    版->setContentsMargins(0, 0, 0, 0);
+    版->addWidget(t, 1);
+    auto* b = new QPushButton(QStringLiteral("..."), 列);
+    b->setObjectName(按鈕名稱);
+    b->setAutoDefault(false);
+    版->addWidget(b);
+    connect(b, &QPushButton::clicked, t, [t, 挑選 = std::move(挑選)] {
+        const QStringList r = 挑選(t->text().trimmed());
+        if (r.value(0).trimmed().isEmpty()) return;
+        t->setText(r.value(1).trimmed());
+        t->setFocus();
+    });
+    加入條件列(標籤, 列);
+    return t;
+}
+
+QWidget* 報表條件對話框::開始面板(const QString& 名稱) {
+    auto* p = new QWidget(this);
+    p->setObjectName(名稱);
+    auto* 版 = new QGridLayout(p);
+    版->setContentsMargins(0, 0, 0, 0);
+    主條件版面_->addWidget(p, 條件列數_, 0, 1, 4);
+    主條件列數_ = 條件列數_ + 1;
+    條件版面_ = 版;
+    條件列數_ = 0;
+    return p;
+}
+
+void 報表條件對話框::結束面板() {
+    條件版面_ = 主條件版面_;
+    條件列數_ = 主條件列數_;
+}
+
+int 選擇索引(const QVector<QRadioButton*>& 選項) {
+    for (int i = 0; i < 選項.size(); ++i)
+        if (選項[i]->isChecked()) return i;
+    return -1;
+}
+
+QVector<QRadioButton*> 報表條件對話框::加入選項(const QString& 標籤, const QString& 名稱,
+                                                const QStringList& 標題, int 預設,
+                                                std::function<void(int)> 選擇時) {
+    auto* 列 = new QWidget(this);
+    auto* 版 = new QHBoxLayout(列);
+    版->setContentsMargins(0, 0, 0, 0);
+    QVector<QRadioButton*> 選項;
+    for (int i = 0; i < 標題.size(); ++i) {
+        auto* o = new QRadioButton(標題[i], 列);
+        o->setObjectName(QStringLiteral("%1(%2)").arg(名稱).arg(i));
+        版->addWidget(o);
+        選項.append(o);
+    }
+    版->addStretch();
+    auto 著色 = [選項] {
+        for (QRadioButton* o : 選項)
+            面板色彩::設定文字色(o, o->isChecked() ? 面板色彩::藍 : 面板色彩::灰);
+    };
+    for (int i = 0; i < 選項.size(); ++i)
+        選項點選時(選項[i], [著色, 選擇時, i] {
+            著色();
+            if (選擇時) 選擇時(i);
+        });
+    if (預設 >= 0 && 預設 < 選項.size()) 選項[預設]->setChecked(true);
+    著色();
+    加入條件列(標籤, 列);
+    return 選項;
+}
+
+QCheckBox* 報表條件對話框::加入勾選(const QString& 名稱, const QString& 標題, QWidget* 面板) {
+    auto* c = new QCheckBox(標題, this);
+    c->setObjectName(名稱);
+    條件版面_->addWidget(c, 條件列數_++, 0, 1, 4);
+    if (面板) {
+        面板->setVisible(false);
+        connect(c, &QCheckBox::toggled, 面板, [面板](bool 開) { 面板->setVisible(開); });
+    }
+    return c;
+}
+
 QPushButton* 報表條件對話框::加入按鈕(const QString& 名稱, const QString& 標題,
                                       std::function<void()> 按下) {
     auto* b = new QPushButton(標題, this);
@@ -294,9 +390,12 @@ bool 報表條件對話框::載入清單() {
         d->清單.clear();
         try {
             資料庫連線 cn(連線字串());
-            const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1")
-                                    .arg(d->代號欄(), d->簡稱欄(), d->表());
-            for (資料集 rs = cn.查詢(sql); !rs.eof(); rs.MoveNext())
+            const QString 條件 = d->宣告.清單條件.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral(" WHERE ") + d->宣告.清單條件;
+            const QString sql = QStringLiteral("SELECT %1, %2 FROM %3%4 ORDER BY %1")
+                                    .arg(d->代號欄(), d->簡稱欄(), d->表(), 條件);
+            for (資料集 rs = cn.查詢(sql, d->宣告.清單參數); !rs.eof(); rs.MoveNext())
                 d->清單.append({rs.文字(0).trimmed(), rs.文字(1).trimmed()});
         } catch (const 資料庫錯誤& e) {
             顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤,
@@ -304,7 +403,8 @@ bool 報表條件對話框::載入清單() {
             return false;
         }
         if (d->清單.isEmpty()) {
-            顯示訊息(QStringLiteral("請先新增「%1」!").arg(d->表()), 訊息按鈕::確定,
+            const QString 名 = d->宣告.清單名稱.isEmpty() ? d->表() : d->宣告.清單名稱;
+            顯示訊息(QStringLiteral("請先新增「%1」!").arg(名), 訊息按鈕::確定,
                      訊息圖示::資訊, QStringLiteral("訊息"), this);
             return false;
         }
@@ -433,7 +533,9 @@ bool 報表條件對話框::檢查條件() {
                 return false;
             }
             if (列.isEmpty()) {
-                const QString 名 = d.宣告.對象.isEmpty() ? d.宣告.標籤 : d.宣告.對象;
+                const QString 名 = !d.宣告.名稱.isEmpty()  ? d.宣告.名稱
+                                   : d.宣告.對象.isEmpty() ? d.宣告.標籤
+                                                           : d.宣告.對象;
                 顯示訊息(QStringLiteral("「%1」輸入錯誤!").arg(名), 訊息按鈕::確定, 訊息圖示::驚嘆,
                          QStringLiteral("錯誤"), this);
                 t->setFocus();
@@ -484,8 +586,8 @@ bool 報表條件對話框::執行報表(const 報表執行& 執行) {
             忙碌游標 忙;
             const QString 連線 = 連線字串();
             資料庫連線 cn(連線);
-            列 = 執行.查詢(cn);
-            if (列.是空的()) {
+            const bool 有 = 執行.存在 ? 執行.存在(cn) : !(列 = 執行.查詢(cn)).是空的();
+            if (!有) {
                 顯示訊息(QStringLiteral("查無任何資料!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
                          QStringLiteral("訊息"), this);
                 return false;

@@ -25,12 +25,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QGridLayout;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -95,6 +98,14 @@ struct 代號範圍宣告 {
     QString 開放末端 = QStringLiteral("zzzzzzzzzz");
     // Without a list: the text the last box gets at the first activation.
     QString 末預設 = {};
+    // The name in "「…」輸入錯誤!" (default 對象) and in "請先新增「…」!"
+    // (default the table).
+    QString 名稱 = {};
+    QString 清單名稱 = {};
+    // A condition on the list's rows with its "?" values (the user's own
+    // salesperson only); "": every row.
+    QString 清單條件 = {};
+    QVariantList 清單參數 = {};
 };
 
 // The usual range of a customer or vendor (對象 "客戶", "廠商"): the boxes
@@ -123,6 +134,9 @@ struct 報表執行 {
     // What the run reads after the rows on the same connection (settings,
     // remarks; throws 資料庫錯誤).
     std::function<void(資料庫連線&)> 準備 = {};
+    // In place of 查詢: whether the run's statement has a row (its EXISTS
+    // check); 輸出 then gets no rows and reads its own.
+    std::function<bool(資料庫連線&)> 存在 = {};
     // What is made of the rows: a layout printed or previewed, a workbook.
     // A 資料庫錯誤 thrown here ends the run with its text under 錯誤標題.
     std::function<void(const 列印陣列&)> 輸出 = {};
@@ -156,6 +170,25 @@ class 報表條件對話框 : public QWidget {
     代號範圍 加入代號範圍(const 代號範圍宣告& 宣告);
     // A row of the criteria frame: a bold caption and the widget.
     void 加入條件列(const QString& 標籤, QWidget* 欄位);
+    // A text box of its own row ("txt產品名稱"); 大寫: typed letters become
+    // capitals (a code box). With 挑選 a pick button (按鈕名稱, "scmd客戶代號")
+    // beside it: the pick-list opened with the trimmed text; a chosen row
+    // puts its name (the second of {code, name}) in the box, which gets the
+    // focus; nothing chosen changes nothing.
+    QLineEdit* 加入文字欄(const QString& 標籤, const QString& 名稱, int 長度, bool 大寫 = false,
+                         std::function<QStringList(const QString& 鍵)> 挑選 = {},
+                         const QString& 按鈕名稱 = {});
+    // A panel of criteria rows that a dialog shows or hides (pic產品): the
+    // rows declared until 結束面板 go into it.
+    QWidget* 開始面板(const QString& 名稱);
+    void 結束面板();
+    // A row of options (sopt單別(0)...): the chosen caption blue, the
+    // others grey; 預設 chosen when the dialog opens; 選擇時 after a click.
+    QVector<QRadioButton*> 加入選項(const QString& 標籤, const QString& 名稱,
+                                    const QStringList& 標題, int 預設,
+                                    std::function<void(int)> 選擇時 = {});
+    // A check box; 面板 (if any) is shown while it is ticked.
+    QCheckBox* 加入勾選(const QString& 名稱, const QString& 標題, QWidget* 面板 = nullptr);
     // A button of the button column; Enter never presses it.
     QPushButton* 加入按鈕(const QString& 名稱, const QString& 標題, std::function<void()> 按下);
     // "離　　開" (ssc回前畫面_列印): closes the dialog.
@@ -194,14 +227,18 @@ class 報表條件對話框 : public QWidget {
 
     QVBoxLayout* 選項版面_ = nullptr;
     QGridLayout* 條件版面_ = nullptr;
+    QGridLayout* 主條件版面_ = nullptr;
     QVBoxLayout* 按鈕版面_ = nullptr;
     int 條件列數_ = 1;
+    int 主條件列數_ = 0;
     bool 已就緒_ = false;
     QVector<日期範圍宣告> 日期宣告_;
     QVector<日期範圍> 日期_;
     std::vector<std::unique_ptr<範圍資料>> 代號_;
 };
 
+// The index of the checked option (-1: none).
+int 選擇索引(const QVector<QRadioButton*>& 選項);
 // A ROC date or month text one character short of its width (7, or 5 for a
 // month) and all digits gets a leading "0"; any other text stays.
 QString 補零日期文字(const QString& 文字, int 寬度);

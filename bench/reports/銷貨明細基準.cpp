@@ -1,0 +1,163 @@
+// The sales detail reports on a generated year (50,000 slips, 400,000
+// lines, 2,000 customers, 50 salespeople): the detail list by customer
+// through the page model, its workbook and the summary by salesperson, each
+// against raw SQLite stepping the same statement. 比例 is the report's time
+// over the raw read's; 峰值MB the process's peak resident memory after it.
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "data/資料模型.h"
+#include "platform/database/資料庫.h"
+#include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/salesdetail/銷貨明細活頁簿.h"
+#include "reports/salesdetail/銷貨明細版面.h"
+
+namespace {
+
+constexpr int 客戶數 = 2000, 業務數 = 50, 單據數 = 50000, 每單明細 = 8;
+
+struct 基準資料庫 {
+    QTemporaryDir 資料夾;
+    QString 檔案 = 資料夾.path() + QStringLiteral("/Tallyforge.mdb");
+    QString 密碼 = QStringLiteral("bench-key");
+    QString 連線字串 = 連線設定::組成(檔案, 密碼);
+    基準資料庫() {
+        資料模型::準備資料庫(檔案, 密碼);
+        資料庫連線 cn(連線字串);
+        cn.開始交易();
+        for (int i = 1; i <= 客戶數; ++i)
+            cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 電話1) VALUES (?, ?, '02')",
+                    {QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("客戶%1").arg(i)});
+        for (int i = 1; i <= 業務數; ++i)
+            cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES (?, ?)",
+                    {QStringLiteral("E%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("業務%1").arg(i)});
+        for (int s = 0; s < 單據數; ++s) {
+            const int 月 = s * 12 / 單據數;
+            const QString 日 = QStringLiteral("114%1%2")
+                                  .arg(月 + 1, 2, 10, QLatin1Char('0'))
+                                  .arg(s % 28 + 1, 2, 10, QLatin1Char('0'));
+            const QString 號 = QStringLiteral("S%1").arg(s, 8, 10, QLatin1Char('0'));
+            const bool 退 = s % 20 == 0;
+            const QString 正 = 退 ? QStringLiteral("-") : QString();
+            cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號, 合計, 稅額, "
+                    "總計, 應收合計, 應收稅額, 應收總計, 成本, 請款, 發票號碼) VALUES (?, ?, ?, ?, ?, "
+                    "'800', '40', '840', ?, ?, ?, '500', 'N', 'AB12345678')",
+                    {號, 日, 退 ? QStringLiteral("退貨") : QStringLiteral("銷貨"),
+                     QStringLiteral("C%1").arg(s % 客戶數 + 1, 4, 10, QLatin1Char('0')),
+                     QStringLiteral("E%1").arg(s % 業務數 + 1, 2, 10, QLatin1Char('0')),
+                     正 + QStringLiteral("800"), 正 + QStringLiteral("40"), 正 + QStringLiteral("840")});
+            for (int l = 1; l <= 每單明細; ++l)
+                cn.執行("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, "
+                        "成本, 應收數量, 應收小計) VALUES (?, ?, ?, '產品', '1', '個', '100', '100', 62.5, "
+                        "?, ?)",
+                        {號, l, QStringLiteral("P%1").arg(l), 正 + QStringLiteral("1"), 正 + QStringLiteral("100")});
+        }
+        cn.認可();
+    }
+};
+
+基準資料庫& 資料() {
+    static 基準資料庫 d;
+    return d;
+}
+
+// The statement stepped on a raw handle, every column read.
+double 原始秒(const 語法& q) {
+    sqlite3* h = 資料庫::開啟新連線(資料().檔案, 資料().密碼);
+    QElapsedTimer t;
+    t.start();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, q.sql.toUtf8().constData(), -1, &st, nullptr);
+    for (int i = 0; i < q.參數.size(); ++i) {
+        const QByteArray b = q.參數[i].toString().toUtf8();
+        sqlite3_bind_text(st, i + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
+    }
+    qint64 n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(st); ++c) n += sqlite3_column_bytes(st, c);
+    benchmark::DoNotOptimize(n);
+    sqlite3_finalize(st);
+    const double s = t.nsecsElapsed() / 1e9;
+    sqlite3_close(h);
+    return s;
+}
+
+double 峰值MB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;
+}
+
+銷貨明細條件 條件(bool 總表) {
+    銷貨明細輸入 in;
+    in.總表 = 總表;
+    return 建立銷貨明細條件(in);
+}
+
+void 記錄(benchmark::State& state, double 報表秒, const 語法& q) {
+    const double 原始 = 原始秒(q);
+    state.counters["報表秒"] = 報表秒;
+    state.counters["原始秒"] = 原始;
+    state.counters["比例"] = 原始 > 0 ? 報表秒 / 原始 : 0;
+    state.counters["峰值MB"] = 峰值MB();
+}
+
+// A layout run through the page model against the raw read of its statement.
+template <typename 版面>
+void 版面基準(benchmark::State& state, 銷貨明細依 依, bool 總表) {
+    const 銷貨明細條件 c = 條件(總表);
+    double 秒 = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        版面 r(c, QStringLiteral("公司"), 資料().連線字串);
+        r.載入();
+        state.counters["頁數"] = r.執行().頁數();
+        秒 = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(秒);
+    }
+    記錄(state, 秒, 銷貨明細陳述(依, c).查詢語法());
+}
+
+void BM_依客戶明細版面(benchmark::State& state) {
+    版面基準<rpt銷貨明細表依客戶>(state, 銷貨明細依::客戶, false);
+}
+BENCHMARK(BM_依客戶明細版面)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_依客戶明細活頁簿(benchmark::State& state) {
+    const 銷貨明細條件 c = 條件(false);
+    double 秒 = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        資料庫連線 cn(資料().連線字串);
+        Excel活頁簿 簿;
+        填入銷貨明細活頁簿(cn, 銷貨活頁簿::依客戶表一, c, QStringLiteral("公司"), 簿);
+        QTemporaryDir 夾;
+        if (!簿.儲存(夾.filePath(QStringLiteral("a.xlsx")))) state.SkipWithError("save failed");
+        秒 = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(秒);
+    }
+    記錄(state, 秒, 活頁簿陳述(銷貨活頁簿::依客戶表一, c).查詢語法());
+}
+BENCHMARK(BM_依客戶明細活頁簿)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_依業務總表版面(benchmark::State& state) {
+    版面基準<rpt銷貨明細表依業務_總表>(state, 銷貨明細依::業務, true);
+}
+BENCHMARK(BM_依業務總表版面)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "platform/database/逐筆查詢.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include "platform/database/資料庫.h"
+#include "platform/database/資料庫內部.h"
+
+using namespace 資料庫內部;
+
+逐筆查詢::逐筆查詢(資料庫連線& cn, const QString& sql, const QVariantList& 參數) : cn_(cn) {
+    sqlite3* db = cn_.原生();
+    const QByteArray u = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db, u.constData(), u.size(), &st_, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st_);
+        st_ = nullptr;
+        拋出(db, rc);
+    }
+    if (!st_) 拋出其他(QStringLiteral("沒有 SQL 陳述式: ") + sql);
+    try {
+        繫結(db, st_, 參數);
+    } catch (...) {
+        sqlite3_finalize(st_);
+        st_ = nullptr;
+        throw;
+    }
+    const int n = sqlite3_column_count(st_);
+    for (int i = 0; i < n; ++i) {
+        欄位_ << QString::fromUtf8(sqlite3_column_name(st_, i));
+        // The first column of a name wins, as 資料集 finds it.
+        if (!索引_.contains(欄位_.last().toLower())) 索引_.insert(欄位_.last().toLower(), i);
+    }
+}
+
+逐筆查詢::~逐筆查詢() { sqlite3_finalize(st_); }
+
+int 逐筆查詢::欄位索引(const QString& 名稱) const { return 索引_.value(名稱.toLower(), -1); }
+
+bool 逐筆查詢::下一筆() {
+    列_.clear();
+    if (結束_ || !st_) return false;
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_DONE) {
+        結束_ = true;
+        return false;
+    }
+    if (rc != SQLITE_ROW) {
+        結束_ = true;
+        拋出(cn_.原生(), rc);
+    }
+    const int n = 欄位_.size();
+    列_.resize(n);
+    for (int i = 0; i < n; ++i) 列_[i] = 讀欄(st_, i);
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A query read forward one row at a time, for reports over a year's rows:
+// only the current row is held, where 資料庫連線::查詢 holds them all.
+//
+//   逐筆查詢 q(cn, "SELECT * FROM 銷貨明細表 WHERE 異動日期 >= ? ORDER BY 序", {起});
+//   while (q.下一筆()) { QString 號 = q.文字("銷貨單號"); ... }
+//
+// The connection must outlive the cursor. Values are read as 資料集 reads
+// them; an error while preparing or stepping throws 資料庫錯誤.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVector>
+
+struct sqlite3_stmt;
+class 資料庫連線;
+
+class 逐筆查詢 {
+  public:
+    逐筆查詢(資料庫連線& cn, const QString& sql, const QVariantList& 參數 = {});
+    ~逐筆查詢();
+    逐筆查詢(const 逐筆查詢&) = delete;
+    逐筆查詢& operator=(const 逐筆查詢&) = delete;
+
+    const QStringList& 欄位名稱() const { return 欄位_; }
+    int 欄位索引(const QString& 名稱) const;  // -1 when absent
+
+    // Moves to the next row; false (and no current row) at the end.
+    bool 下一筆();
+    // The current row.
+    const QVector<QVariant>& 列() const { return 列_; }
+    QVariant 值(int 欄) const { return 列_.value(欄); }
+    QVariant 值(const QString& 欄位) const { return 列_.value(欄位索引(欄位)); }
+    QString 文字(const QString& 欄位) const { return 值(欄位).toString(); }
+
+  private:
+    資料庫連線& cn_;
+    sqlite3_stmt* st_ = nullptr;
+    QStringList 欄位_;
+    QHash<QString, int> 索引_;
+    QVector<QVariant> 列_;
+    bool 結束_ = false;
+};

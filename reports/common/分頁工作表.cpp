@@ -1,0 +1,116 @@
+#include "reports/common/分頁工作表.h"
+
+#include "core/通用工具.h"
+#include "platform/database/資料庫.h"
+#include "platform/formats/輸出格式.h"
+#include "platform/spreadsheet/Excel活頁簿.h"
+
+QString 民國日期遮罩(const QString& 日期) {
+    const QString t = 日期.trimmed();
+    if (t.isEmpty()) return {};
+    return 格式化輸出(QVariant(qlonglong(資料庫::val(t))), QStringLiteral("###/##/##"));
+}
+
+QString 日期範圍文字(const QString& 標籤, const QString& 起, const QString& 末) {
+    return 標籤 + 民國日期遮罩(起) + QStringLiteral(" ～ ") + 民國日期遮罩(末);
+}
+
+分頁工作表::分頁工作表(Excel工作表& 表, 分頁工作表宣告 宣告) : 表_(表), 宣告_(std::move(宣告)) {
+    for (const 工作表欄& c : 宣告_.欄) 表_.設定欄寬(c.欄, c.寬);
+    表_.設定預設列高(20);
+    表_.預設格式().垂直 = Excel垂直::置中;
+    if (宣告_.字型大小) 表_.預設格式().字型大小 = *宣告_.字型大小;
+    寫表頭();
+}
+
+QString 分頁工作表::首欄() const { return 宣告_.欄.isEmpty() ? QStringLiteral("A") : 宣告_.欄.first().欄; }
+QString 分頁工作表::末欄() const { return 宣告_.欄.isEmpty() ? QStringLiteral("A") : 宣告_.欄.last().欄; }
+
+void 分頁工作表::寫表頭() {
+    ++頁次_;
+    const int 首 = 宣告_.頁列數 * (頁次_ - 1) + 1;
+    const int H = 宣告_.表頭列數;
+    auto 區 = [&](int r) { return 首欄() + QString::number(r) + u':' + 末欄() + QString::number(r); };
+    auto 格 = [&](const QString& 欄, int r) { return 欄 + QString::number(r); };
+    // Company name and title, merged over the columns.
+    合併置中(表_.範圍(區(首)));
+    表_.設定列高(首, 23);
+    表_.範圍(格(首欄(), 首)).字型(QStringLiteral("標楷體"), 20, true);
+    表_.寫入文字(格(首欄(), 首), 宣告_.公司名稱.trimmed());
+    合併置中(表_.範圍(區(首 + 1)));
+    表_.範圍(格(首欄(), 首 + 1)).字型(QStringLiteral("標楷體"), 18, true);
+    表_.寫入文字(格(首欄(), 首 + 1), 宣告_.標題);
+    // Page number on the third row; dates and the print date on the row
+    // before the captions (the same row with four heading rows).
+    if (H >= 4) {
+        if (!宣告_.頁次欄.isEmpty())
+            表_.寫入文字(格(宣告_.頁次欄, 首 + 2),
+                         QStringLiteral("頁　　次：") + QString::number(頁次_));
+        表_.寫入文字(格(首欄(), 首 + H - 2),
+                     日期範圍文字(宣告_.日期標籤, 宣告_.起日, 宣告_.末日));
+        // With four heading rows the page number keeps a shared cell.
+        const bool 同格 = H == 4 && 宣告_.印表日期欄 == 宣告_.頁次欄;
+        if (!宣告_.印表日期欄.isEmpty() && !同格)
+            表_.寫入文字(格(宣告_.印表日期欄, 首 + H - 2),
+                         QStringLiteral("印表日期：") + 今日日期斜線());
+    }
+    // Captions.
+    const int 標題列 = 首 + H - 1;
+    置中(表_.範圍(區(標題列)));
+    表_.範圍(區(標題列)).邊框(Excel邊::上, Excel框線::中).邊框(Excel邊::下, Excel框線::細);
+    for (const 工作表欄& c : 宣告_.欄) 表_.寫入文字(格(c.欄, 標題列), c.標題);
+    列_ = 標題列;
+    頁內列_ = H;
+}
+
+int 分頁工作表::新行() {
+    if (頁內列_ >= 宣告_.頁列數 - 1) 寫表頭();
+    ++列_;
+    ++頁內列_;
+    const QString r = QString::number(列_);
+    for (const 工作表欄& c : 宣告_.欄)
+        if (c.置中) 置中(表_.範圍(c.欄 + r));
+    for (const QString& m : 宣告_.合併欄) {
+        const QStringList p = m.split(u':');
+        合併靠左(表_.範圍(p.value(0) + r + u':' + p.value(1, p.value(0)) + r));
+    }
+    const QString 線首 = 宣告_.框線首欄.isEmpty() ? 首欄() : 宣告_.框線首欄;
+    表_.範圍(線首 + r + u':' + 末欄() + r).邊框(Excel邊::下, Excel框線::細);
+    return 列_;
+}
+
+int 分頁工作表::合計列() {
+    ++列_;
+    ++頁內列_;
+    const QString r = QString::number(列_);
+    表_.範圍(首欄() + r + u':' + 末欄() + r).邊框(Excel邊::下, Excel框線::中);
+    return 列_;
+}
+
+int 分頁工作表::表尾列() {
+    if (頁內列_ >= 宣告_.頁列數 - 1) 寫表頭();
+    ++列_;
+    ++頁內列_;
+    return 列_;
+}
+
+void 分頁工作表::文字(int 列, const QString& 欄, const QString& 值) {
+    表_.寫入文字(欄 + QString::number(列), 值.trimmed());
+}
+
+void 分頁工作表::數字(int 列, const QString& 欄, const QVariant& 值) {
+    數字(列, 欄, 值.isNull() ? 0.0 : 資料庫::val(值.toString()));
+}
+
+void 分頁工作表::數字(int 列, const QString& 欄, double 值) {
+    表_.寫入數字(欄 + QString::number(列), 值);
+}
+
+void 分頁工作表::完成() {
+    auto& 版 = 表_.版面();
+    版.紙張 = 9;
+    版.設定邊界公分(1, 1, 1, 1);
+    版.頁首邊界 = 0;
+    版.頁尾邊界 = 0;
+    版.橫向 = 宣告_.橫向;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// A workbook sheet laid out as printable pages without page breaks: every
+// page is a run of N sheet rows (41, 28) that opens with its heading rows
+// (company name, title, page number, date range and print date, column
+// captions), then the lines, a thin edge under each; a line that would land
+// on page row N starts a new page, so lines fill page rows H+1 to N-1. The
+// totals go on the row after the last line, with a medium edge under it.
+// Page k begins at sheet row N × (k - 1) + 1.
+//
+//   分頁工作表 表(活頁簿.工作表(), {.頁列數 = 41, .欄 = {{"A", 8, "銷貨單號", true}, ...},
+//                                   .公司名稱 = 公司, .標題 = "銷貨明細表(依日期)", ...});
+//   for (each row) { int r = 表.新行(); 表.文字(r, "A", rs.文字("銷貨單號")); ... }
+//   int t = 表.合計列(); 表.文字(t, "A", "合　　計：  " + ...);
+//   表.完成();
+//
+// Cells: text trimmed and kept as text (codes keep their zeros); numbers
+// read by val, null as 0.
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <optional>
+
+class Excel工作表;
+
+struct 工作表欄 {
+    QString 欄;          // column letter
+    double 寬 = 8;       // Excel's character units
+    QString 標題;        // caption in the last heading row
+    bool 置中 = false;   // line cells centred
+};
+
+struct 分頁工作表宣告 {
+    int 頁列數 = 41;
+    int 表頭列數 = 5;
+    QVector<工作表欄> 欄 = {};
+    QString 公司名稱 = {};
+    QString 標題 = {};
+    // Heading row 3: "頁　　次：" n in this column; row 4: 日期標籤 and the
+    // date range in the first column, "印表日期：" today in 印表日期欄.
+    QString 頁次欄 = {};
+    QString 日期標籤 = QStringLiteral("銷貨日期：");
+    QString 起日 = {}, 末日 = {};
+    QString 印表日期欄 = {};
+    // Sheet-wide font size (none: the workbook's default).
+    std::optional<double> 字型大小 = {};
+    bool 橫向 = false;
+    // Column spans merged (left-aligned) in every line row ("F:G").
+    QStringList 合併欄 = {};
+    // The first column of a line's bottom edge (empty: the first column).
+    QString 框線首欄 = {};
+};
+
+class 分頁工作表 {
+  public:
+    分頁工作表(Excel工作表& 表, 分頁工作表宣告 宣告);
+
+    // The sheet row of the next line (a new page first when it is due); the
+    // line gets the thin bottom edge.
+    int 新行();
+    // The row right after the last line (or after the heading when there
+    // is none), for a totals or footer row with a medium bottom edge.
+    int 合計列();
+    // The row after the last written row for a group footer, without an
+    // edge (a new page first when it is due, as for a line).
+    int 表尾列();
+    int 頁次() const { return 頁次_; }
+    int 目前列() const { return 列_; }
+    int 頁內列() const { return 頁內列_; }
+
+    void 文字(int 列, const QString& 欄, const QString& 值);
+    void 數字(int 列, const QString& 欄, const QVariant& 值);
+    void 數字(int 列, const QString& 欄, double 值);
+    // Writes the page set-up (A4, 1 cm margins, orientation); call last.
+    void 完成();
+
+    Excel工作表& 表() { return 表_; }
+    const 分頁工作表宣告& 宣告() const { return 宣告_; }
+
+  private:
+    void 寫表頭();
+    QString 首欄() const;
+    QString 末欄() const;
+
+    Excel工作表& 表_;
+    分頁工作表宣告 宣告_;
+    int 頁次_ = 0;
+    int 列_ = 0;      // last sheet row written
+    int 頁內列_ = 0;  // its row within the page
+};
+
+// A 7-digit ROC date through the mask "###/##/##": 0950101 → 95/01/01,
+// 9999999 → 999/99/99; an empty text stays empty.
+QString 民國日期遮罩(const QString& 日期);
+// 標籤 + the masked first date + " ～ " + the masked last date.
+QString 日期範圍文字(const QString& 標籤, const QString& 起, const QString& 末);

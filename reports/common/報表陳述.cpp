@@ -1,0 +1,63 @@
+#include "reports/common/報表陳述.h"
+
+#include "core/使用者權限.h"
+#include "core/工作階段.h"
+#include "platform/database/資料庫.h"
+
+void 報表陳述::範圍(const QString& 欄, const QString& 起, const QString& 末) {
+    條件_.介於(欄, 起.trimmed(), 末.trimmed());
+}
+
+void 報表陳述::包含(const QStringList& 欄, const QString& 文字) {
+    if (文字.isEmpty() || 欄.isEmpty()) return;
+    if (欄.size() == 1)
+        條件_.包含(欄.first(), 文字);
+    else
+        條件_.任一包含(欄, 文字);
+}
+
+void 報表陳述::非樣品(const QString& 欄) { 條件_.加入(欄 + QStringLiteral(" <> '樣品'")); }
+
+void 報表陳述::單別(int 選擇, const QString& 欄) {
+    if (選擇 == 1) 條件_.等於(欄, QStringLiteral("銷貨"));
+    if (選擇 == 2) 條件_.等於(欄, QStringLiteral("退貨"));
+}
+
+void 報表陳述::請款(int 選項, const QString& 欄) {
+    if (選項 == 1) 條件_.等於(欄, QStringLiteral("Y"));
+    if (選項 == 2)
+        條件_.加入(QStringLiteral("(%1 = 'N' Or %1 = '' Or %1 Is Null)").arg(欄));
+}
+
+void 報表陳述::非零(const QString& 欄) { 條件_.加入(QStringLiteral("val(%1) <> 0").arg(欄)); }
+
+void 報表陳述::等於(const QString& 欄, const QVariant& 值) { 條件_.等於(欄, 值); }
+
+void 報表陳述::加入(const QString& 條件, const QVariantList& 參數) { 條件_.加入(條件, 參數); }
+
+語法 報表陳述::查詢語法() const {
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(欄位, 來源) + 條件_.子句();
+    if (!排序.isEmpty()) sql += QStringLiteral(" ORDER BY ") + 排序;
+    return {sql, 條件_.參數()};
+}
+
+語法 報表陳述::存在語法() const {
+    return {QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1%2)").arg(來源, 條件_.子句()),
+            條件_.參數()};
+}
+
+bool 報表陳述::有資料(資料庫連線& cn) const {
+    const 語法 q = 存在語法();
+    return cn.單值(q.sql, q.參數).toInt() != 0;
+}
+
+本人業務限制 本人業務限制::讀取(const 工作階段& s, const QString& 細部, int 位置) {
+    本人業務限制 r;
+    r.限制 = 受限制(s, 細部, 位置);
+    r.業務員代號 = s.g業務員代號;
+    return r;
+}
+
+void 本人業務限制::套用(報表陳述& s, const QString& 欄) const {
+    if (限制) s.等於(欄, 業務員代號);
+}

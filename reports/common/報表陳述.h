@@ -1,0 +1,75 @@
+#pragma once
+// The statement of one report run: its saved query, its conditions and its
+// order. A report builds it once from its criteria; the dialog's existence
+// check, the layout and the workbook writer all run the same statement.
+//
+//   報表陳述 s(QStringLiteral("銷貨明細表"));
+//   s.範圍("異動日期", c.起日, c.末日);
+//   s.包含({"產品名稱"}, c.產品名稱);
+//   s.非樣品();
+//   s.單別(c.報表選擇);
+//   s.排序 = QStringLiteral("異動日期, 銷貨單號, 序");
+//   資料集 rs = cn.查詢(s.語法().sql, s.語法().參數);
+//
+// Every value is a bound parameter.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "platform/records/查詢條件.h"
+#include "platform/records/記錄定義.h"
+
+class 資料庫連線;
+struct 工作階段;
+
+class 報表陳述 {
+  public:
+    explicit 報表陳述(QString 來源 = {}) : 來源(std::move(來源)) {}
+
+    QString 來源;  // the saved query or table
+    QString 欄位 = QStringLiteral("*");
+    QString 排序;  // without "ORDER BY"; empty: none
+
+    // 起 <= 欄 <= 末, both texts trimmed, compared as text.
+    void 範圍(const QString& 欄, const QString& 起, const QString& 末);
+    // One or two columns (OR-ed) contain the text; "%" and "_" match
+    // themselves; an empty text adds nothing.
+    void 包含(const QStringList& 欄, const QString& 文字);
+    // 備註 <> '樣品': sample slips are never reported.
+    void 非樣品(const QString& 欄 = QStringLiteral("備註"));
+    // The slip kind of g報表選擇: 1 "銷貨", 2 "退貨", else both.
+    void 單別(int 選擇, const QString& 欄 = QStringLiteral("單別"));
+    // The billing state of g列印選項2: 1 settled ('Y'), 2 open ('N', '' or
+    // null), else both.
+    void 請款(int 選項, const QString& 欄 = QStringLiteral("請款"));
+    // val(欄) <> 0.
+    void 非零(const QString& 欄);
+    // 欄 = 值, the value untrimmed.
+    void 等於(const QString& 欄, const QVariant& 值);
+    // A condition of the report's own with its "?" parameters.
+    void 加入(const QString& 條件, const QVariantList& 參數 = {});
+
+    const 查詢條件& 條件() const { return 條件_; }
+    // SELECT 欄位 FROM 來源 WHERE ... ORDER BY ...
+    語法 查詢語法() const;
+    // SELECT EXISTS(SELECT 1 FROM 來源 WHERE ...): 1 when a row matches.
+    語法 存在語法() const;
+    // Runs the existence check (throws 資料庫錯誤).
+    bool 有資料(資料庫連線& cn) const;
+
+  private:
+    查詢條件 條件_;
+};
+
+// The own-salesperson restriction of a module (受限制 at the position of
+// its detail-rights string): the salesperson code every query keeps, or
+// none when the user is not restricted.
+struct 本人業務限制 {
+    bool 限制 = false;
+    QString 業務員代號;  // compared untrimmed
+
+    static 本人業務限制 讀取(const 工作階段& s, const QString& 細部, int 位置);
+    // 業務員代號 = the user's code, when restricted.
+    void 套用(報表陳述& s, const QString& 欄 = QStringLiteral("業務員代號")) const;
+};

@@ -1,0 +1,89 @@
+#include "reports/common/報表頁首版面.h"
+
+#include "core/通用工具.h"
+#include "platform/formats/輸出格式.h"
+#include "platform/forms/報表條件對話框.h"
+#include "platform/forms/訊息.h"
+#include "reports/common/分頁工作表.h"
+#include "reports/common/逐筆資料來源.h"
+
+QString 金額文字(double 值) { return 格式化輸出(QVariant(值), QStringLiteral("#,##0")); }
+
+報表頁首版面::報表頁首版面(版面表頭宣告 宣告) : 宣告_(std::move(宣告)) {
+    文件標題 = 宣告_.標題;
+        頁面().方向 = 宣告_.橫向 ? 紙張方向::橫式 : 紙張方向::直式;
+    頁面().設定邊界(400, 宣告_.橫向 ? 500 : 1000, 400, 200);
+    表頭 = 新增群組();
+    表頭->重複 = 重複方式::每頁;
+    表頭->高度 = 1550;
+    const int w = 寬度();
+    txt公司名稱 = 表頭->新增欄位(QStringLiteral("txt公司名稱"), 0, 0, w, 450);
+    txt公司名稱->字型 = {QStringLiteral("標楷體"), 18, true};
+    txt公司名稱->對齊 = 水平對齊::置中;
+    txt公司名稱->設定文字(宣告_.公司名稱.trimmed());
+    lbl標題 = 表頭->新增標籤(QStringLiteral("lbl標題"), 宣告_.標題, 0, 450, w, 400);
+    lbl標題->字型 = {QStringLiteral("標楷體"), 16, true};
+    lbl標題->對齊 = 水平對齊::置中;
+    txt日期範圍 = 表頭->新增欄位(QStringLiteral("txt日期範圍"), 0, 900, w / 2, 300);
+    txt日期範圍->設定文字(日期範圍文字(宣告_.日期標籤, 宣告_.起日, 宣告_.末日));
+    txt頁次 = 表頭->新增欄位(QStringLiteral("txt頁次"), w - 2400, 600, 2400, 300);
+    txt頁次->特殊 = 特殊欄位::頁碼;
+    txt頁次->輸出格式 = QStringLiteral("頁次：0");
+    txt印表日期 = 表頭->新增欄位(QStringLiteral("txt印表日期"), w - 2400, 900, 2400, 300);
+    txt印表日期->設定文字(QStringLiteral("印表日期：") + 今日日期斜線());
+    auto* 線 = 表頭->新增線條(QStringLiteral("lin表頭"), 0, 1530, w, 1530);
+    線->線寬 = 15;
+}
+
+int 報表頁首版面::寬度() const {
+    return 頁面().可用寬度();
+}
+
+void 報表頁首版面::加入欄標題(const QVector<版面欄標題>& 欄) {
+    for (const 版面欄標題& c : 欄) {
+        auto* l = 表頭->新增標籤(c.名稱, c.標題, c.左, 欄標題上_, c.寬, 300);
+        l->對齊 = c.對齊;
+        l->字型.粗體 = true;
+    }
+}
+
+報表欄位* 報表頁首版面::欄位(報表區段* 區段, const QString& 名稱, int 左, int 寬,
+                             const QString& 資料欄, 水平對齊 對齊, const QString& 格式, int 上) {
+    auto* f = 區段->新增欄位(名稱, 左, 上, 寬, 列高, 資料欄);
+    f->對齊 = 對齊;
+    f->輸出格式 = 格式;
+    f->自動換行 = false;
+    return f;
+}
+
+報表標籤* 報表頁首版面::標籤(報表區段* 區段, const QString& 名稱, const QString& 文字, int 左,
+                             int 寬, int 上) {
+    auto* l = 區段->新增標籤(名稱, 文字, 左, 上, 寬, 列高);
+    l->自動換行 = false;
+    return l;
+}
+
+void 報表頁首版面::橫線(報表區段* 區段, const QString& 名稱, int 上) {
+    區段->新增線條(名稱, 0, 上, 寬度(), 上);
+}
+
+bool 報表頁首版面::預讀首筆(QString* 錯誤) {
+    載入();
+    if (移至第一筆()) return true;
+    const auto* 來源 = dynamic_cast<const 逐筆資料來源*>(資料來源());
+    if (錯誤) *錯誤 = 來源 ? 來源->錯誤() : QString();
+    return false;
+}
+
+void 輸出繫結版面(報表頁首版面& 版面, bool 預覽, QWidget* 父) {
+    QString 錯誤;
+    if (!版面.預讀首筆(&錯誤)) {
+        if (錯誤.isEmpty())
+            顯示訊息(QStringLiteral("查無任何資料!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                     QStringLiteral("訊息"), 父);
+        else
+            顯示訊息(錯誤, 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("印表錯誤"), 父);
+        return;
+    }
+    輸出版面(版面, 預覽, 父);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The heading band of the report family's layouts: the first group header,
+// with no group field, repeated at the top of every page: company name,
+// title, the date range through "###/##/##", "頁次：" with the page number
+// the layout counts, the print date (今日日期斜線) and the column captions
+// over a rule. Margins top 400, left 400, right 200 and bottom 1000 twips
+// (500 in landscape), A4. A layout declares its title, orientation, dates
+// and captions; its own groups are added after the heading's.
+//
+//   rpt例() : 報表頁首版面({.標題 = "銷貨明細表(依日期)", .起日 = c.起日, .末日 = c.末日}) {
+//       加入欄標題({{"lbl日期", "日期", 0, 900}, ...});
+//       報表區段* 單 = 新增群組("銷貨單號");
+//       ...
+//   }
+
+#include <QString>
+#include <QVector>
+
+#include "platform/reporting/報表版面.h"
+
+struct 版面表頭宣告 {
+    QString 標題;
+    bool 橫向 = false;
+    QString 日期標籤 = QStringLiteral("銷貨日期：");
+    QString 起日, 末日;
+    // The heading's company name (g公司名稱 of the run).
+    QString 公司名稱;
+};
+
+struct 版面欄標題 {
+    QString 名稱;
+    QString 標題;
+    int 左 = 0;
+    int 寬 = 0;
+    水平對齊 對齊 = 水平對齊::靠左;
+};
+
+class 報表頁首版面 : public 報表版面 {
+  public:
+    explicit 報表頁首版面(版面表頭宣告 宣告);
+
+    報表區段* 表頭 = nullptr;  // GroupHeader1
+    報表欄位* txt公司名稱 = nullptr;
+    報表標籤* lbl標題 = nullptr;
+    報表欄位* txt日期範圍 = nullptr;
+    報表欄位* txt頁次 = nullptr;
+    報表欄位* txt印表日期 = nullptr;
+
+    // The width between the margins, in twips.
+    int 寬度() const;
+
+    // Loads the layout and reads its first row ahead: false when its
+    // statement finds nothing (錯誤 empty) or fails (錯誤 its text).
+    bool 預讀首筆(QString* 錯誤);
+
+  protected:
+    // The captions of the columns, on the heading's last line.
+    void 加入欄標題(const QVector<版面欄標題>& 欄);
+    // A field of a section: text, bound to a column or set by code.
+    報表欄位* 欄位(報表區段* 區段, const QString& 名稱, int 左, int 寬,
+                   const QString& 資料欄 = {}, 水平對齊 對齊 = 水平對齊::靠左,
+                   const QString& 格式 = {}, int 上 = 0);
+    報表標籤* 標籤(報表區段* 區段, const QString& 名稱, const QString& 文字, int 左, int 寬,
+                   int 上 = 0);
+    // A thin rule across the section at its top (0) or at 上.
+    void 橫線(報表區段* 區段, const QString& 名稱, int 上 = 0);
+
+    static constexpr int 列高 = 300;
+
+  private:
+    版面表頭宣告 宣告_;
+    int 欄標題上_ = 1200;
+};
+
+// A layout that binds its own statement, printed or previewed: when the
+// statement finds no row now, "查無任何資料!" ("訊息") and nothing printed;
+// when it fails, its text under "印表錯誤".
+void 輸出繫結版面(報表頁首版面& 版面, bool 預覽, QWidget* 父);
+
+// A money figure "#,##0" (null 0).
+QString 金額文字(double 值);

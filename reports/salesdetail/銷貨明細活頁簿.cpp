@@ -1,0 +1,316 @@
+#include "reports/salesdetail/銷貨明細活頁簿.h"
+
+#include "platform/database/資料庫.h"
+#include "platform/database/逐筆查詢.h"
+#include "platform/formats/輸出格式.h"
+#include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/common/分頁工作表.h"
+
+namespace {
+
+enum class 值 { 文字, 日期, 數字, 請款, 毛利 };
+
+struct 簿欄 {
+    QString 欄;
+    double 寬;
+    QString 標題;
+    值 種類 = 值::文字;
+    QString 來源 = {};
+    bool 置中 = false;
+    bool 合計 = false;  // summed on the totals row
+};
+
+struct 宣告 {
+    銷貨明細依 依;
+    bool 明細;
+    QString 標題;
+    int 頁列數;
+    QString 頁次欄;
+    std::optional<double> 字型;
+    bool 橫向;
+    QVector<簿欄> 欄們;
+    QStringList 合併欄 = {};
+    QString 框線首欄 = {};
+};
+
+const QString 件 = QStringLiteral("  件");
+const QString 合計字 = QStringLiteral("合　　計：  ");
+
+宣告 宣告之(銷貨活頁簿 種類) {
+    using V = 值;
+    switch (種類) {
+        case 銷貨活頁簿::依日期表一:
+            return {銷貨明細依::日期, true, QStringLiteral("銷貨明細表(依日期)"), 41, "J", 10.0, false,
+                    {{"A", 8, "銷貨單號", V::文字, "銷貨單號", true},
+                     {"B", 4, "單別", V::文字, "單別", true},
+                     {"C", 8, "客 戶", V::文字, "客戶簡稱"},
+                     {"D", 10, "產品代號", V::文字, "產品代號"},
+                     {"E", 19, "產品名稱", V::文字, "產品名稱"},
+                     {"F", 7, "數量", V::數字, "應收數量"},
+                     {"G", 4, "單位", V::文字, "單位"},
+                     {"H", 7, "單價", V::數字, "單價"},
+                     {"I", 7, "小計", V::數字, "應收小計", false, true},
+                     {"J", 10, "發票號碼", V::文字, "發票號碼"},
+                     {"K", 4, "請款", V::請款, "請款", true}}};
+        case 銷貨活頁簿::依業務表一:
+            return {銷貨明細依::業務, true, QStringLiteral("銷貨明細表(依業務)"), 28, "L", {}, true,
+                    {{"A", 9, "業務員", V::文字, "業務員名稱"},
+                     {"B", 10, "客戶名稱", V::文字, "客戶簡稱"},
+                     {"C", 8, "銷貨日期", V::日期, "異動日期", true},
+                     {"D", 10, "銷貨單號", V::文字, "銷貨單號", true},
+                     {"E", 5, "單別", V::文字, "單別", true},
+                     {"F", 14, "產品代號", V::文字, "產品代號"},
+                     {"G", 29, "產品名稱", V::文字, "產品名稱"},
+                     {"H", 8, "數量", V::數字, "應收數量"},
+                     {"I", 5, "單位", V::文字, "單位"},
+                     {"J", 8, "單價", V::數字, "單價"},
+                     {"K", 8, "小計", V::數字, "應收小計", false, true},
+                     {"L", 12, "發票號碼", V::文字, "發票號碼"},
+                     {"M", 5, "請款", V::請款, "請款", true}}};
+        case 銷貨活頁簿::依日期表二:
+            return {銷貨明細依::日期, false, QStringLiteral("銷貨總表(依日期)"), 41, "I", 11.0, false,
+                    {{"A", 8, "銷貨日期", V::日期, "異動日期", true},
+                     {"B", 9, "銷貨單號", V::文字, "銷貨單號", true},
+                     {"C", 5, "單別", V::文字, "單別", true},
+                     {"D", 10, "客 戶", V::文字, "客戶簡稱"},
+                     {"E", 15, "發票號碼", V::文字, "發票號碼"},
+                     {"F", 8.5, "金額", V::數字, "合計", false, true},
+                     {"G", 8.5, "營業稅", V::數字, "稅額", false, true},
+                     {"H", 8.5, "帳款金額", V::數字, "總計", false, true},
+                     {"I", 8.5, "出貨成本", V::數字, "成本", false, true},
+                     {"J", 8.5, "出貨毛利", V::毛利, {}, false, true}}};
+        case 銷貨活頁簿::依業務表二:
+            return {銷貨明細依::業務, false, QStringLiteral("業務客戶別銷貨明細表"), 28, "K", {}, true,
+                    {{"A", 9, "業務員", V::文字, "業務員名稱"},
+                     {"B", 9, "客戶代號", V::文字, "客戶代號"},
+                     {"C", 33, "客戶全銜", V::文字, "客戶全銜"},
+                     {"D", 9, "銷貨日期", V::日期, "異動日期", true},
+                     {"E", 10, "銷貨單號", V::文字, "銷貨單號", true},
+                     {"F", 5, "單別", V::文字, "單別", true},
+                     {"G", 12, "發票號碼", V::文字, "發票號碼"},
+                     {"H", 9, "金額", V::數字, "合計", false, true},
+                     {"I", 9, "營業稅", V::數字, "稅額", false, true},
+                     {"J", 9, "帳款金額", V::數字, "總計", false, true},
+                     {"K", 9, "出貨成本", V::數字, "成本", false, true},
+                     {"L", 9, "出貨毛利", V::毛利, {}, false, true}}};
+        case 銷貨活頁簿::依客戶表一:
+            return {銷貨明細依::客戶, true, QStringLiteral("銷貨明細表(依客戶)"), 28, "K", {}, true,
+                    {{"A", 10, "客戶代號", V::文字, "客戶代號"},
+                     {"B", 10, "客戶簡稱", V::文字, "客戶簡稱"},
+                     {"C", 10, "銷貨單號", V::文字, "銷貨單號", true},
+                     {"D", 5, "單別", V::文字, "單別", true},
+                     {"E", 14, "產品代號", V::文字, "產品代號"},
+                     {"F", 18, "產品名稱", V::文字, "產品名稱"},
+                     {"G", 18, "", V::文字, {}},
+                     {"H", 8, "數量", V::數字, "應收數量"},
+                     {"I", 5, "單位", V::文字, "單位"},
+                     {"J", 8, "單價", V::數字, "單價"},
+                     {"K", 8, "小計", V::數字, "應收小計"},
+                     {"L", 12, "發票號碼", V::文字, "發票號碼"},
+                     {"M", 5, "請款", V::請款, "請款", true}},
+                    {QStringLiteral("F:G")},
+                    QStringLiteral("C")};
+        case 銷貨活頁簿::依客戶表二:
+            return {銷貨明細依::客戶, false, QStringLiteral("銷貨總表(依客戶)"), 41, "H", {}, false,
+                    {{"A", 10, "客戶代號", V::文字, "客戶代號"},
+                     {"B", 10, "客戶簡稱", V::文字, "客戶簡稱"},
+                     {"C", 10, "銷貨日期", V::日期, "異動日期", true},
+                     {"D", 10, "銷貨單號", V::文字, "銷貨單號", true},
+                     {"E", 5, "單別", V::文字, "單別", true},
+                     {"F", 12, "發票號碼", V::文字, "發票號碼"},
+                     {"G", 9, "金額", V::數字, "合計", false, true},
+                     {"H", 9, "營業稅", V::數字, "稅額", false, true},
+                     {"I", 9, "帳款金額", V::數字, "總計", false, true},
+                     {"J", 5, "請款", V::請款, "請款", true}}};
+        case 銷貨活頁簿::依客戶表三:
+            return {銷貨明細依::客戶, false, QStringLiteral("銷貨總表(依客戶)"), 41, "J", 10.0, false,
+                    {{"A", 7, "客戶代號", V::文字, "客戶代號"},
+                     {"B", 8, "客戶簡稱", V::文字, "客戶簡稱"},
+                     {"C", 7, "銷貨日期", V::日期, "異動日期", true},
+                     {"D", 8, "銷貨單號", V::文字, "銷貨單號", true},
+                     {"E", 4, "單別", V::文字, "單別", true},
+                     {"F", 10, "發票號碼", V::文字, "發票號碼"},
+                     {"G", 8, "金額", V::數字, "合計", false, true},
+                     {"H", 8, "營業稅", V::數字, "稅額", false, true},
+                     {"I", 8, "帳款金額", V::數字, "總計", false, true},
+                     {"J", 8, "出貨成本", V::數字, "成本", false, true},
+                     {"K", 8, "出貨毛利", V::毛利, {}, false, true},
+                     {"L", 4, "請款", V::請款, "請款", true}}};
+    }
+    return {};
+}
+
+QString 一般數字(double v) { return 純數字文字(v); }
+
+// A customer's (or the whole run's) figures on a by-customer line sheet.
+struct 客戶合計 {
+    double 數量 = 0, 合計 = 0, 稅額 = 0, 總計 = 0;
+    QString 文字() const {
+        const QString 空 = QString(8, u' ');
+        return QStringLiteral("數量：") + 一般數字(數量) + 空 + QStringLiteral("合計：") +
+               一般數字(合計) + 空 + QStringLiteral("稅額：") + 一般數字(稅額) + 空 +
+               QStringLiteral("總計：") + 一般數字(總計);
+    }
+};
+
+}  // namespace
+
+銷貨活頁簿 選擇銷貨活頁簿(銷貨明細依 依, const 銷貨明細條件& c, bool 不印成本) {
+    const bool 明細 = c.明細();
+    switch (依) {
+        case 銷貨明細依::日期:
+            return 明細 ? 銷貨活頁簿::依日期表一 : 銷貨活頁簿::依日期表二;
+        case 銷貨明細依::業務:
+            return 明細 ? 銷貨活頁簿::依業務表一 : 銷貨活頁簿::依業務表二;
+        case 銷貨明細依::客戶:
+            if (明細) return 銷貨活頁簿::依客戶表一;
+            return 不印成本 || !c.顯示成本 ? 銷貨活頁簿::依客戶表二 : 銷貨活頁簿::依客戶表三;
+    }
+    return 銷貨活頁簿::依日期表一;
+}
+
+QString 活頁簿名稱(銷貨活頁簿 種類) {
+    switch (種類) {
+        case 銷貨活頁簿::依日期表一:
+        case 銷貨活頁簿::依業務表一:
+        case 銷貨活頁簿::依客戶表一:
+            return QStringLiteral("表一");
+        case 銷貨活頁簿::依客戶表三:
+            return QStringLiteral("表三");
+        default:
+            return QStringLiteral("表二");
+    }
+}
+
+報表陳述 活頁簿陳述(銷貨活頁簿 種類, const 銷貨明細條件& c) {
+    const 宣告 d = 宣告之(種類);
+    銷貨明細條件 x = c;
+    x.視窗模式 = d.明細 ? QStringLiteral("1") : QStringLiteral("2");
+    return 銷貨明細陳述(d.依, x);
+}
+
+活頁簿結果 填入銷貨明細活頁簿(資料庫連線& cn, 銷貨活頁簿 種類, const 銷貨明細條件& c,
+                               const QString& 公司名稱, Excel活頁簿& 簿) {
+    宣告 d = 宣告之(種類);
+    // A user barred from costs never gets the cost and margin columns.
+    if (!c.顯示成本) {
+        d.欄們.erase(std::remove_if(d.欄們.begin(), d.欄們.end(),
+                                    [](const 簿欄& k) {
+                                        return k.種類 == 值::毛利 || k.來源 == QStringLiteral("成本");
+                                    }),
+                     d.欄們.end());
+    }
+    // Read forward: a year's lines are never held at once; the row after
+    // the current one is the look-ahead.
+    const 語法 q = 活頁簿陳述(種類, c).查詢語法();
+    逐筆查詢 rs(cn, q.sql, q.參數);
+    活頁簿結果 結果;
+    if (!rs.下一筆()) return 結果;
+    結果.有資料 = true;
+    QVector<QVariant> 此列 = rs.列();
+    auto 取 = [&](const QString& 欄名) { return 此列.value(rs.欄位索引(欄名)); };
+    auto 字 = [&](const QString& 欄名) { return 取(欄名).toString(); };
+    auto 數 = [&](const QString& 欄名) {
+        const QVariant v = 取(欄名);
+        return v.isNull() ? 0.0 : 資料庫::val(v.toString());
+    };
+    const int 客戶欄 = rs.欄位索引(QStringLiteral("客戶代號"));
+
+    分頁工作表宣告 sd;
+    sd.頁列數 = d.頁列數;
+    for (const 簿欄& k : d.欄們) sd.欄.append({k.欄, k.寬, k.標題, k.置中});
+    sd.公司名稱 = 公司名稱;
+    sd.標題 = d.標題;
+    sd.頁次欄 = d.頁次欄;
+    sd.印表日期欄 = d.頁次欄;
+    sd.起日 = c.起日;
+    sd.末日 = c.末日;
+    sd.字型大小 = d.字型;
+    sd.橫向 = d.橫向;
+    sd.合併欄 = d.合併欄;
+    sd.框線首欄 = d.框線首欄;
+    分頁工作表 表(簿.工作表(), sd);
+
+    const bool 依客戶 = d.依 == 銷貨明細依::客戶;
+    const bool 客戶表一 = 種類 == 銷貨活頁簿::依客戶表一;
+    QVector<double> 合計(d.欄們.size(), 0.0);
+    客戶合計 全部, 客戶;
+    QString 前客戶, 前單號;
+    int 筆數 = 0;
+    bool 首列 = true;
+    bool 還有 = true;
+    while (還有) {
+        還有 = rs.下一筆();  // rs.列() is now the next row, if any
+        const QString 客戶代號 = 字(QStringLiteral("客戶代號")).trimmed();
+        if (首列 || 客戶代號 != 前客戶) {
+            if (依客戶) ++筆數;
+            前客戶 = 客戶代號;
+        }
+        if (!依客戶) ++筆數;
+        const int r = 表.新行();
+        for (int i = 0; i < d.欄們.size(); ++i) {
+            const 簿欄& k = d.欄們[i];
+            double v = 0;
+            switch (k.種類) {
+                case 值::文字:
+                    if (!k.來源.isEmpty()) 表.文字(r, k.欄, 字(k.來源));
+                    break;
+                case 值::日期:
+                    表.文字(r, k.欄, 民國日期遮罩(字(k.來源)));
+                    break;
+                case 值::請款:
+                    if (字(k.來源).trimmed() == QStringLiteral("Y")) 表.文字(r, k.欄, QStringLiteral("Y"));
+                    break;
+                case 值::數字:
+                    v = 數(k.來源);
+                    表.數字(r, k.欄, v);
+                    break;
+                case 值::毛利:
+                    v = 數(QStringLiteral("合計")) - 數(QStringLiteral("成本"));
+                    表.數字(r, k.欄, v);
+                    break;
+            }
+            if (k.合計) 合計[i] += v;
+        }
+        if (客戶表一) {
+            const double 量 = 數(QStringLiteral("應收數量"));
+            全部.數量 += 量;
+            客戶.數量 += 量;
+            // A slip's figures once, at its first listed line.
+            const QString 單號 = 字(QStringLiteral("銷貨單號")).trimmed();
+            if (首列 || 單號 != 前單號) {
+                for (客戶合計* t : {&全部, &客戶}) {
+                    t->合計 += 數(QStringLiteral("應收合計"));
+                    t->稅額 += 數(QStringLiteral("應收稅額"));
+                    t->總計 += 數(QStringLiteral("應收總計"));
+                }
+                前單號 = 單號;
+            }
+            // The customer's footer after its last line: looked ahead in
+            // the writer's own rows.
+            const bool 末 = !還有 || rs.值(客戶欄).toString().trimmed() != 客戶代號;
+            if (末) {
+                const int f = 表.表尾列();
+                合併置中(表.表().範圍(QStringLiteral("G%1:M%1").arg(f)));
+                表.文字(f, QStringLiteral("C"), QStringLiteral("TEL：") + 字(QStringLiteral("電話1")).trimmed());
+                表.文字(f, QStringLiteral("F"), QStringLiteral("FAX：") + 字(QStringLiteral("傳真號碼")).trimmed());
+                表.文字(f, QStringLiteral("G"), 客戶.文字());
+                表.表().範圍(QStringLiteral("A%1:M%1").arg(f)).邊框(Excel邊::下, Excel框線::細);
+                客戶 = {};
+            }
+        }
+        首列 = false;
+        此列 = rs.列();
+    }
+    const int t = 表.合計列();
+    表.文字(t, d.欄們.first().欄, 合計字 + QString::number(筆數) + 件);
+    if (客戶表一) {
+        合併置中(表.表().範圍(QStringLiteral("G%1:M%1").arg(t)));
+        表.文字(t, QStringLiteral("G"), 全部.文字());
+    }
+    for (int i = 0; i < d.欄們.size(); ++i)
+        if (d.欄們[i].合計) 表.數字(t, d.欄們[i].欄, 合計[i]);
+    表.完成();
+    結果.筆數 = 筆數;
+    return 結果;
+}

@@ -1,0 +1,163 @@
+// The sales detail layouts through the page model: each layout on a small
+// book (a three-line slip, a return, a slip of another customer and
+// salesperson), what its first page shows and how it counts; a new page
+// repeats the heading.
+#include <QDateTime>
+#include <functional>
+
+#include "platform/reporting/報表文件.h"
+#include "platform/system/系統.h"
+#include "reports/salesdetail/銷貨明細版面.h"
+#include "銷貨明細測試資料.h"
+
+namespace {
+
+class 銷貨明細版面測試 : public 銷貨明細資料 {
+  protected:
+    void SetUp() override {
+        銷貨明細資料::SetUp();
+        系統時鐘::固定(QDateTime(QDate(2025, 3, 31), QTime(9, 0)));
+        加單("S01", "1140301", "C1", "E1",
+             {{.產品代號 = "P1", .數量 = "2", .單價 = "1234.5", .小計 = "2469", .成本 = 1000},
+              {.產品代號 = "P2", .數量 = "1", .單價 = "100", .小計 = "100", .成本 = 50},
+              {.產品代號 = "P3", .數量 = "1", .單價 = "31", .小計 = "31", .成本 = 10}},
+             "銷貨", "Y");
+        加單("S02", "1140305", "C1", "E1", {{.數量 = "1", .小計 = "200", .成本 = 120}}, "退貨");
+        加單("S03", "1140310", "C2", "E2", {{.小計 = "500", .成本 = 300}});
+    }
+    void TearDown() override { 系統時鐘::解除固定(); }
+
+    // Every text on every page, in drawing order.
+    static QStringList 文字們(const 報表文件& d) {
+        QStringList r;
+        for (int i = 0; i < d.頁數(); ++i)
+            for (const 繪製項& x : d.頁(i).項目)
+                if (x.類 == 繪製項::種類::文字 && !d.解析文字(x).isEmpty()) r << d.解析文字(x);
+        return r;
+    }
+    static QStringList 名為(const 報表文件& d, const QString& 名稱) {
+        QStringList r;
+        for (int i = 0; i < d.頁數(); ++i)
+            for (const 繪製項* x : d.頁(i).尋找(名稱)) r << d.解析文字(*x);
+        return r;
+    }
+};
+
+TEST_F(銷貨明細版面測試, 每個版面) {
+    using 建 = std::function<std::unique_ptr<銷貨明細版面>(const 銷貨明細條件&)>;
+    struct 例 {
+        const char* 名稱;
+        bool 總表;
+        建 建立;
+        QString 標題;
+        QString 共計;
+        QStringList 應有;      // texts the pages show
+        QStringList 不應有 = {};
+    };
+    const QString 公司 = "測試公司", 連 = db.連線字串();
+    const QVector<例> 例們 = {
+        {"rpt銷貨明細表依日期", false,
+         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依日期>(c, 公司, 連); },
+         "銷貨明細表(依日期)", "共：3件",
+         // The slip's figures once in its footer; the whole run signed.
+         {"1,234.5", "2,469", "2,600", "130", "2,730", "-200", "2,900"}},
+        {"rpt銷貨明細表依業務", false,
+         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依業務>(c, 公司, 連); },
+         "銷貨明細表(依業務)", "共：2人", {"王", "李", "業務小計：", "2,400"}},
+        {"rpt銷貨明細表依日期_總表", true,
+         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依日期_總表>(c, 公司, 連); },
+         "銷貨總表(依日期)", "共：3件", {"114/03/01", "小計：", "1,060", "1,540", "-80", "1,660"}},
+        {"rpt銷貨明細表依業務_總表", true,
+         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依業務_總表>(c, 公司, 連); },
+         "業務客戶別銷貨明細表", "共：2人", {"甲公司", "乙公司", "業務小計：", "小計："}},
+        {"rpt銷貨明細表依客戶", false,
+         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依客戶>(c, 公司, 連); },
+         "銷貨明細表(依客戶)", "共：2件", {"TEL：02-1111", "FAX：03-2223", "甲", "乙"}, {"C1"}},
+        {"rpt銷貨明細表依客戶_橫印", false,
+         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依客戶_橫印>(c, 公司, 連); },
+         "銷貨明細表(依客戶)", "共：2件", {"C1", "C2", "TEL：03-2222"}},
+        {"rpt銷貨明細表依客戶_總表", true,
+         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依客戶_總表>(c, 公司, 連); },
+         "銷貨總表(依客戶)", "共：2件", {"出貨成本", "出貨毛利", "C1", "小計："}},
+        {"rpt銷貨明細表依客戶_總表1", true,
+         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依客戶_總表1>(c, 公司, 連); },
+         "銷貨總表(依客戶)", "共：2件", {"C1"}, {"出貨成本", "出貨毛利", "1,540"}},
+    };
+    for (const 例& e : 例們) {
+        auto 版面 = e.建立(全部(e.總表));
+        EXPECT_EQ(版面->objectName(), e.名稱);
+        版面->載入();
+        const 報表文件& d = 版面->執行();
+        ASSERT_TRUE(d.錯誤().isEmpty()) << e.名稱 << d.錯誤().toStdString();
+        ASSERT_EQ(d.頁數(), 1) << e.名稱;
+        EXPECT_EQ(d.文字(0, "txt公司名稱"), 公司) << e.名稱;
+        EXPECT_EQ(d.文字(0, "lbl標題"), e.標題) << e.名稱;
+        EXPECT_EQ(d.文字(0, "txt日期範圍"), QStringLiteral("銷貨日期： ～ 999/99/99")) << e.名稱;
+        EXPECT_EQ(d.文字(0, "txt印表日期"), QStringLiteral("印表日期：114/3/31")) << e.名稱;
+        EXPECT_EQ(d.文字(0, "txt共計"), e.共計) << e.名稱;
+        const QStringList 全 = 文字們(d);
+        for (const QString& t : e.應有) EXPECT_TRUE(全.contains(t)) << e.名稱 << " " << t.toStdString();
+        for (const QString& t : e.不應有) EXPECT_FALSE(全.contains(t)) << e.名稱 << " " << t.toStdString();
+    }
+}
+
+TEST_F(銷貨明細版面測試, 單據首行才印單號且產品篩選只留一行) {
+    rpt銷貨明細表依日期 r(全部(), "測試公司", db.連線字串());
+    r.載入();
+    const 報表文件& d = r.執行();
+    EXPECT_EQ(名為(d, "txt銷貨單號"), (QStringList{"S01", "", "", "S02", "S03"}));
+    EXPECT_EQ(名為(d, "txt請款"), (QStringList{"Y", "", "", "", ""}));
+    EXPECT_EQ(名為(d, "txt小計"), (QStringList{"2,469", "100", "31", "-200", "500"}));
+    // One line of a three-line slip: the slip's figures still whole, once.
+    銷貨明細輸入 in;
+    in.起產品 = "P2";
+    in.末產品 = "P2";
+    rpt銷貨明細表依日期 一行(建立銷貨明細條件(in), "測試公司", db.連線字串());
+    一行.載入();
+    const 報表文件& d1 = 一行.執行();
+    EXPECT_EQ(名為(d1, "txt銷貨單號"), QStringList{"S01"});
+    EXPECT_EQ(名為(d1, "txt產品代號"), QStringList{"P2"});
+    EXPECT_EQ(名為(d1, "txt合計0"), QStringList{"2,600"});
+}
+
+TEST_F(銷貨明細版面測試, 成本受限的使用者看不到成本) {
+    銷貨明細條件 c = 全部(true);
+    c.顯示成本 = false;
+    auto r = 建立銷貨明細版面(銷貨明細依::日期, c, "測試公司", db.連線字串());
+    r->載入();
+    const 報表文件& d = r->執行();
+    EXPECT_TRUE(名為(d, "lbl成本").isEmpty());
+    EXPECT_TRUE(名為(d, "txt成本").isEmpty());
+    EXPECT_TRUE(名為(d, "txt利潤0").isEmpty());
+    EXPECT_EQ(名為(d, "txt合計0"), QStringList{"2,900"});
+    // By customer the summary without cost takes over.
+    EXPECT_EQ(建立銷貨明細版面(銷貨明細依::客戶, c, "", "")->objectName(), "rpt銷貨明細表依客戶_總表1");
+    EXPECT_EQ(建立銷貨明細版面(銷貨明細依::客戶, 全部(true), "", "")->objectName(),
+              "rpt銷貨明細表依客戶_總表");
+    EXPECT_EQ(建立銷貨明細版面(銷貨明細依::客戶, 全部(), "", "", true)->objectName(),
+              "rpt銷貨明細表依客戶_橫印");
+}
+
+TEST_F(銷貨明細版面測試, 換頁時每頁都有表頭並計頁) {
+    加單("S04", "1140320", "C2", "E2", QVector<測試行>(80));
+    rpt銷貨明細表依日期 r(全部(), "測試公司", db.連線字串());
+    r.載入();
+    const 報表文件& d = r.執行();
+    ASSERT_GE(d.頁數(), 2);
+    for (int i = 0; i < d.頁數(); ++i) {
+        EXPECT_EQ(d.文字(i, "txt公司名稱"), "測試公司") << i;
+        EXPECT_EQ(d.文字(i, "txt頁次"), QStringLiteral("頁次：%1").arg(i + 1)) << i;
+        EXPECT_EQ(d.文字(i, "lbl產品代號"), "產品代號") << i;
+    }
+    EXPECT_EQ(d.文字(d.頁數() - 1, "txt共計"), "共：4件");
+}
+
+TEST_F(銷貨明細版面測試, 陳述的錯誤留在文件) {
+    cn.執行("DROP VIEW 請款明細1");
+    rpt銷貨明細表依日期_總表 r(全部(true), "測試公司", db.連線字串());
+    r.載入();
+    const 報表文件& d = r.執行();
+    EXPECT_FALSE(d.錯誤().isEmpty());
+}
+
+}  // namespace
