@@ -684,4 +684,39 @@ QVector<期別列> 期別清單(資料庫連線& cn, const QString& 期別條件
     return r;
 }
 
+std::optional<客戶查找> 查客戶(資料庫連線& cn, const QString& 文字值) {
+    const QString t = 文字值.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    auto rs = cn.查詢(QStringLiteral("SELECT 客戶代號, 客戶簡稱, 統一編號, 發票稅率 FROM 客戶資料 WHERE "
+                                     "(客戶代號 = ? OR 客戶簡稱 = ?) AND coalesce(trim(停用日期), '') "
+                                     "= '' ORDER BY CASE WHEN 客戶代號 = ? THEN 0 ELSE 1 END, 客戶代號 "
+                                     "LIMIT 1"),
+                      {t, t, t});
+    if (rs.空的()) return std::nullopt;
+    return 客戶查找{rs.文字(0).trimmed(), rs.文字(1).trimmed(), rs.文字(2).trimmed(),
+                    資料庫::val(rs.文字(3))};
+}
+
+std::optional<產品查找> 查產品(資料庫連線& cn, const QString& 文字值) {
+    const QString t = 文字值.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    auto rs = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 建議售價 FROM 產品資料 WHERE 產品代號 = "
+                                     "? OR 產品名稱 = ? ORDER BY CASE WHEN 產品代號 = ? THEN 0 ELSE 1 "
+                                     "END, 產品代號 LIMIT 1"),
+                      {t, t, t});
+    if (rs.空的()) return std::nullopt;
+    return 產品查找{rs.文字(0).trimmed(), rs.文字(1).trimmed(), 資料庫::val(rs.文字(2))};
+}
+
+QString 相鄰發票(資料庫連線& cn, const QString& 號碼, int 方向) {
+    // 方向: 0 first, 1 previous, 2 next, 3 last.
+    const QString sql[] = {
+        QStringLiteral("SELECT min(發票號碼) FROM 發票列印作業"),
+        QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票號碼 < ?"),
+        QStringLiteral("SELECT min(發票號碼) FROM 發票列印作業 WHERE 發票號碼 > ?"),
+        QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業")};
+    const int d = std::clamp(方向, 0, 3);
+    return 文字(cn.單值(sql[d], d == 1 || d == 2 ? QVariantList{號碼.trimmed()} : QVariantList{}));
+}
+
 }  // namespace 發票資料

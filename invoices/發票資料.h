@@ -162,7 +162,8 @@ struct 分張結果 {
 
 // ---- Printing ------------------------------------------------------------
 struct 列印選擇 {
-    enum 種類 { 單筆 = 0, 全部 = 1, 範圍 = 2 } 種類 = 單筆;
+    enum 選擇種類 { 單筆 = 0, 全部 = 1, 範圍 = 2 };
+    選擇種類 種類 = 單筆;
     QString 號碼;      // 單筆
     QString 起, 迄;    // 範圍, compared as text
 };
@@ -246,6 +247,23 @@ struct 銷貨帶入 {
     double 發票稅率 = 0, 合計 = 0, 稅額 = 0, 總計 = 0;
 };
 銷貨帶入 讀取銷貨(資料庫連線& cn, const QString& 銷貨單號);
+
+// ---- Look-ups of the entry form --------------------------------------------
+struct 客戶查找 {
+    QString 客戶代號, 客戶簡稱, 統一編號;
+    double 發票稅率 = 0;
+};
+// An active customer whose code or short name is exactly 文字.
+std::optional<客戶查找> 查客戶(資料庫連線& cn, const QString& 文字);
+struct 產品查找 {
+    QString 產品代號, 產品名稱;
+    double 建議售價 = 0;
+};
+// A product (deactivated too) whose code or name is exactly 文字.
+std::optional<產品查找> 查產品(資料庫連線& cn, const QString& 文字);
+// The invoice after 號碼 in number order (上一 = before it), or the first /
+// last one; "" when none.
+QString 相鄰發票(資料庫連線& cn, const QString& 號碼, int 方向);
 
 // The ROC creation date YYY-MM-DD and time HH:MM of a moment.
 QString 建檔日期(const QDateTime& 時刻);
