@@ -64,6 +64,7 @@ void frm發票月份資料::明細已輸入(編輯結束事件& e) {
     // The period with leading zeros to seven digits.
     if (e.欄 == 1 && !e.文字.trimmed().isEmpty())
         e.文字 = e.文字.trimmed().rightJustified(7, QLatin1Char('0'));
+    if (e.欄 == 2) e.文字 = e.文字.trimmed().toUpper();
     明細已重排();
 }
 

@@ -13,6 +13,11 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "invoices/frm多張發票號碼.h"
+#include "invoices/frm發票列印作業_邊界設定.h"
+#include "invoices/frm發票月份資料.h"
+#include "invoices/frm統一發票明細.h"
+#include "invoices/rpt統一發票明細.h"
+#include <QRadioButton>
 #include "invoices/frm發票列印作業.h"
 #include "invoices/rpt發票列印作業.h"
 #include "platform/forms/訊息.h"
@@ -183,6 +188,84 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
         QVERIFY(!交接區().gPickConfirmed);
         QCOMPARE(交接區().g主檔代號, QString("KEEP"));
+    }
+
+    void usageListPaddsThePeriodAndPreviewsTheWalk() {
+        執行("INSERT INTO 發票列印作業 (發票號碼, 發票月份, 作廢, 課稅別, 合計, 稅額, 總計, 客戶代號) "
+             "VALUES ('AB00000002', '1140102', 'N', '應稅', 100, 5, 105, 'C1')");
+        auto* d = new frm統一發票明細;
+        開啟的 << d;
+        d->show();
+        QTRY_COMPARE(d->txt發票月份->text(), QString("1140304"));
+        d->txt發票號碼->setText("AB00000001");
+        d->txt發票月份->setText("140304");  // a change empties the start number
+        QCOMPARE(d->txt發票號碼->text(), QString());
+        int 頁 = -1;
+        QString 應稅;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            auto& doc = v.執行();
+            頁 = doc.頁數();
+            應稅 = doc.文字(9, "fld應稅_本月");
+        });
+        QCOMPARE(d->輸出(true), 1);  // "1400304" has no range
+        QCOMPARE(記錄->最後內容(), QString("查無任何符合資料!"));
+        d->txt發票月份->setText("1140304");
+        QCOMPARE(d->輸出(true), 0);
+        QCOMPARE(頁, 10);
+        QCOMPARE(應稅, QString("1"));  // another period's invoice inside the range counts
+        QCOMPARE(單值("SELECT count(*) FROM 發票列印作業報表 WHERE 工作階段 <> ''"), QString("250"));
+        d->close();
+    }
+
+    void periodEditorSavesTheWholeTableAndRefusesRepeats() {
+        auto* d = new frm發票月份資料;
+        d->setAttribute(Qt::WA_DeleteOnClose);  // as the menu opens it
+        開啟的 << d;
+        d->show();
+        QCOMPARE(d->列數(), 1);
+        輸入格(d->fml明細, 2, 1, "140506");
+        輸入格(d->fml明細, 2, 2, "cd00000001");
+        QCOMPARE(d->fml明細->文字(2, 1), QString("0140506"));
+        QCOMPARE(d->fml明細->文字(2, 2), QString("CD00000001"));
+        輸入格(d->fml明細, 3, 1, "1140304");
+        輸入格(d->fml明細, 3, 2, "AB00000001");
+        QVERIFY(!d->儲存資料());
+        QCOMPARE(記錄->最後內容(), QString("「發票月份」、「發票號碼」重複!"));
+        d->刪除明細();
+        QVERIFY(d->儲存資料());
+        QCOMPARE(單值("SELECT group_concat(發票月份 || 發票號碼) FROM (SELECT * FROM 發票月份資料 "
+                     "ORDER BY 1)"),
+                 QString("0140506CD00000001,1140304AB00000001"));
+        d->close();
+    }
+
+    void periodEditorRefusesWhenChangedElsewhere() {
+        auto* d = new frm發票月份資料;
+        d->setAttribute(Qt::WA_DeleteOnClose);  // as the menu opens it
+        開啟的 << d;
+        d->show();
+        執行("INSERT INTO 發票月份資料 VALUES ('1140506', 'ZZ00000001')");
+        輸入格(d->fml明細, 2, 1, "1140708");
+        輸入格(d->fml明細, 2, 2, "XY00000001");
+        QVERIFY(!d->儲存資料());
+        QCOMPARE(記錄->最後內容(), QString("發票月份資料已被其他使用者異動, 請重新開啟!"));
+        QCOMPARE(d->列數(), 2);  // the grid is kept
+        QCOMPARE(單值("SELECT count(*) FROM 發票月份資料"), QString("2"));
+        d->close();
+    }
+
+    void marginSettingsAreKept() {
+        frm發票列印作業_邊界設定 d;
+        d.show();
+        QTRY_COMPARE(d.txt上邊界->text(), QString("400"));
+        QCOMPARE(d.txt左邊界->text(), QString("0"));
+        QVERIFY(d.opt作業系統[0]->isChecked());
+        d.txt上邊界->setText("");
+        d.txt左邊界->setText("250");
+        d.opt作業系統[1]->setChecked(true);
+        d.scmd確定->click();
+        QCOMPARE(單值("SELECT 上邊界 || '/' || 左邊界 || '/' || 作業系統 FROM 發票設定"),
+                 QString("400/250/2"));
     }
 };
 
