@@ -45,6 +45,8 @@ class frm發票列印作業 : public 單據表單 {
     QLabel* lbl稅額;
     QLabel* lbl總計;
     試算表格* fml明細;
+    QComboBox* cbo查詢_課稅別 = nullptr;
+    QCheckBox* chk作廢 = nullptr;
 
     // The number proposed for the new invoice on the screen.
     const QString& 提議號碼() const { return m提議號碼; }
@@ -61,6 +63,8 @@ class frm發票列印作業 : public 單據表單 {
     void 新單據() override;
     QString 最新單號(bool* 錯誤) override;
     int 移動單號(移動方向 方向, QString* 單號) override;
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
     void 準備列印面板() override;
     void 列印(const QString& 方式) override;
     void 其他工具鈕(const QString& 鍵) override;
@@ -71,6 +75,7 @@ class frm發票列印作業 : public 單據表單 {
     void 建立畫面();
     void 建立明細();
     void 建立列印面板();
+    void 建立查詢面板();
     void 宣告步驟();
     QVector<欄位檢查> 儲存檢查();
     發票表頭 畫面表頭() const;

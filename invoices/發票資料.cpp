@@ -719,4 +719,43 @@ QString 相鄰發票(資料庫連線& cn, const QString& 號碼, int 方向) {
     return 文字(cn.單值(sql[d], d == 1 || d == 2 ? QVariantList{號碼.trimmed()} : QVariantList{}));
 }
 
+查詢語法 清單語法(int 條件, const QString& 內容, const QString& 起, const QString& 迄,
+                  bool 只作廢) {
+    查詢語法 q;
+    q.sql = QStringLiteral(
+        "SELECT h.發票號碼 AS 發票號碼, h.建檔日期 AS 建檔日期, c.客戶簡稱 AS 客戶, h.課稅別 AS "
+        "課稅別, CASE WHEN h.作廢 = 'Y' THEN 'Y' ELSE '' END AS 作廢, h.合計 AS 合計, h.稅額 AS "
+        "稅額, h.總計 AS 總計, h.發票月份 AS 發票月份, h.發票號碼 AS H發票號碼 FROM 發票列印作業 h "
+        "JOIN 客戶資料 c ON c.客戶代號 = h.客戶代號 WHERE ");
+    const QString t = 內容.trimmed();
+    switch (條件) {
+        case 1:
+            q.sql += QStringLiteral("(h.客戶代號 LIKE ? OR c.客戶簡稱 LIKE ?)");
+            q.參數 << t + QLatin1Char('%') << QLatin1Char('%') + t + QLatin1Char('%');
+            break;
+        case 2:
+            q.sql += QStringLiteral("h.發票月份 LIKE ?");
+            q.參數 << QLatin1Char('%') + t + QLatin1Char('%');
+            break;
+        case 3:
+            q.sql += QStringLiteral("h.課稅別 LIKE ?");
+            q.參數 << QLatin1Char('%') + t + QLatin1Char('%');
+            break;
+        default:
+            q.sql += QStringLiteral("h.發票號碼 LIKE ?");
+            q.參數 << QLatin1Char('%') + t + QLatin1Char('%');
+    }
+    if (條件 != 2) {
+        q.sql += QStringLiteral(" AND h.建檔日期 BETWEEN ? AND ?");
+        q.參數 << 起.trimmed() << 迄.trimmed();
+    }
+    if (只作廢) q.sql += QStringLiteral(" AND h.作廢 = 'Y'");
+    q.sql += QStringLiteral(" ORDER BY h.建檔日期 DESC, h.建檔時間 DESC, h.發票月份 DESC, h.發票號碼 DESC");
+    return q;
+}
+
+QString 建檔日期文字(const QString& d) {
+    return d.size() == 7 ? d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.right(2) : d;
+}
+
 }  // namespace 發票資料

@@ -248,6 +248,20 @@ struct 銷貨帶入 {
 };
 銷貨帶入 讀取銷貨(資料庫連線& cn, const QString& 銷貨單號);
 
+// ---- The query list ---------------------------------------------------------
+struct 查詢語法 {
+    QString sql;
+    QVariantList 參數;
+};
+// The list of the entry form's query panel: 條件 0 number, 1 customer (code
+// beginning with it or short name containing it), 2 period (no dates), 3 tax
+// kind; creation dates 起..迄 compared as text; only void ones with 只作廢;
+// newest first. Ten columns, the last the number that opens the invoice.
+查詢語法 清單語法(int 條件, const QString& 內容, const QString& 起, const QString& 迄,
+                  bool 只作廢);
+// A ROC date yyyMMdd as a creation date yyy-MM-dd.
+QString 建檔日期文字(const QString& 民國日期);
+
 // ---- Look-ups of the entry form --------------------------------------------
 struct 客戶查找 {
     QString 客戶代號, 客戶簡稱, 統一編號;

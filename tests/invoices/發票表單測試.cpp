@@ -21,6 +21,8 @@
 #include "invoices/frm發票列印作業.h"
 #include "invoices/rpt發票列印作業.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/grid/清單表格.h"
 #include "platform/reporting/報表輸出.h"
 #include "support/單據表單夾具.h"
 
@@ -188,6 +190,42 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
         QVERIFY(!交接區().gPickConfirmed);
         QCOMPARE(交接區().g主檔代號, QString("KEEP"));
+    }
+
+    void queryListsAndOpensAnInvoice() {
+        執行("INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, 作廢, 課稅別, "
+             "列印) VALUES ('AB00000007', '114-03-01', '08:00', '1140304', 'C1', 'N', '應稅', 'N'), "
+             "('AB00000008', '114-03-02', '08:00', '1140304', 'C1', 'Y', '應稅', 'N')");
+        auto* f = 開啟<frm發票列印作業>();
+        QVERIFY(f->執行按鈕("search"));
+        auto* p = f->pic查詢明細表;
+        QCOMPARE(p->MSHFlexGrid1->列數(), 2);
+        f->chk作廢->click();
+        QCOMPARE(p->MSHFlexGrid1->列數(), 1);
+        p->MSHFlexGrid1->設定目前列(1);
+        p->scmd看此資料->click();
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->txt發票號碼->text(), QString("AB00000008"));
+        QCOMPARE(f->cbo作廢->currentText(), QString("Y"));
+    }
+
+    void billingFillMakesOneLine() {
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 稅率別, 合計, 稅額, 總計) VALUES ('S9', 'C1', "
+             "'外稅', '10000', '500', '10500')");
+        執行("INSERT INTO 銷貨明細 (序, 產品名稱, 數量, 單價, 小計, 銷貨單號) VALUES (1, '品', '1', "
+             "'10000', '10000', 'S9')");
+        auto* f = 開啟<frm發票列印作業>();
+        f->scmd確定請款年月->click();
+        QVERIFY(記錄->最後內容().startsWith("「請款年月」、「銷貨單號」欄位不可都為空白"));
+        f->txt請款年月->setText("11313");
+        f->scmd確定請款年月->click();
+        QCOMPARE(記錄->最後內容(), QString("「請款年月」日期輸入錯誤!"));
+        f->txt篩選銷貨單號->setText("S9");
+        QCOMPARE(f->txt請款年月->text(), QString());
+        f->scmd確定請款年月->click();
+        QCOMPARE(f->fml明細->文字(1, 4), QString("10000.0000"));
+        QCOMPARE(f->lbl稅額->text(), QString("500"));
+        QCOMPARE(f->lbl總計->text(), QString("10500"));
     }
 
     void usageListPaddsThePeriodAndPreviewsTheWalk() {
