@@ -21,6 +21,7 @@
 #include "invoices/frm發票列印作業.h"
 #include "invoices/rpt發票列印作業.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/grid/清單表格.h"
 #include "platform/reporting/報表輸出.h"
@@ -53,6 +54,7 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
     }
     void cleanup() {
         報表輸出::設定預覽處理({});
+        報表輸出::設定列印處理({});
         QVERIFY(結束());
     }
 
@@ -158,6 +160,37 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         // Deleting a printed invoice is refused.
         QVERIFY(f->執行按鈕("del"));
         QCOMPARE(單值("SELECT count(*) FROM 發票列印作業"), QString("1"));
+    }
+
+    void printMarksOnlyWhenThePrinterDialogIsAccepted() {
+        執行("INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, 作廢, 課稅別, "
+             "列印) VALUES ('AB00000001', '114-03-01', '08:00', '1140304', 'C1', 'N', '應稅', 'N'), "
+             "('AB00000002', '114-03-01', '08:01', '1140304', 'C1', 'Y', '應稅', 'N')");
+        auto* f = 開啟<frm發票列印作業>();
+        QVERIFY(f->執行按鈕("edit"));
+        QVERIFY(f->執行按鈕("print"));
+        f->pic列印->選擇條件(1);  // all: the void one never prints
+        bool 接受 = false;
+        int 次數 = 0;
+        報表輸出::設定列印處理([&](報表版面&, bool) {
+            ++次數;
+            return 接受;
+        });
+        f->發票列印(false);
+        QCOMPARE(次數, 1);
+        QCOMPARE(單值("SELECT group_concat(列印) FROM (SELECT 列印 FROM 發票列印作業 ORDER BY 1)"),
+                 QString("N,N"));  // cancelled: nothing marked
+        接受 = true;
+        f->發票列印(false);
+        QCOMPARE(單值("SELECT 列印 FROM 發票列印作業 WHERE 發票號碼 = 'AB00000001'"), QString("Y"));
+        QCOMPARE(單值("SELECT 列印 FROM 發票列印作業 WHERE 發票號碼 = 'AB00000002'"), QString("N"));
+        // Nothing valid in the range: said, nothing printed.
+        f->pic列印->選擇條件(2);
+        f->pic列印->txt列印範圍[0]->setText("AB00000002");
+        f->pic列印->txt列印範圍[1]->setText("AB00000002");
+        f->發票列印(false);
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        QCOMPARE(次數, 2);
     }
 
     void splitDialogHandsBackTheLastNumber() {
