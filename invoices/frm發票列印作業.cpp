@@ -456,7 +456,10 @@ void frm發票列印作業::宣告步驟() {
                 新增記錄();
                 return;
             }
+            // A renumbered invoice sends the form to the first invoice.
+            const bool 改號 = !m原號碼.isEmpty() && s.單號 != m原號碼;
             依單號顯示(s.單號, false);
+            if (改號) 執行按鈕(QStringLiteral("first"));
         },
     });
     宣告刪除({
@@ -561,11 +564,9 @@ void frm發票列印作業::挑選明細() {
     if (!m明細可編輯) return;
     const int 列 = fml明細->目前列();
     if (fml明細->目前欄() == 品名欄) {
-        const 挑選結果 r = 開啟片語輔助視窗(QStringLiteral("D-發票品名"), this);
-        const QString 片 = r.value(2).toString().trimmed().isEmpty()
-                               ? r.value(0).toString().trimmed()
-                               : r.value(2).toString().trimmed();
-        if (r.value(0).toString().trimmed().isEmpty()) return;
+        const QString 片 =
+            開啟片語輔助視窗(QStringLiteral("D-發票品名"), this).value(1).toString().trimmed();
+        if (片.isEmpty()) return;
         fml明細->設定文字(列, 品名欄, 片);
         if (m明細筆數 < 列) m明細筆數 = 列;
         fml明細->設定作用中儲存格(列, 品名欄 + 1);
