@@ -1,0 +1,95 @@
+#pragma once
+// The invoice entry form, declared on the slip-form kit: the header (number,
+// creation date and time, period, buyer, tax kind, void flag, remarks, the
+// linked slip, the billing fill), the four-line grid with its totals at the
+// fixed rate, the display, save and delete around the invoice service, the
+// fill from a handed-over sales slip on the first activation, and printing
+// on the invoice form (frm發票列印作業_列印.cpp).
+
+#include <QString>
+
+#include "invoices/發票資料.h"
+#include "platform/forms/單據表單.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+class frm發票列印作業 : public 單據表單 {
+  public:
+    explicit frm發票列印作業(QWidget* 父 = nullptr);
+    ~frm發票列印作業() override;
+
+    QLineEdit* txt發票號碼;
+    QLineEdit* txt建檔日期;
+    QLabel* lbl建檔時間;
+    QLineEdit* txt發票月份;
+    QLineEdit* txt客戶代號;
+    QLabel* lbl客戶簡稱;
+    QToolButton* scmd客戶代號;
+    QLineEdit* txt統一編號;
+    QComboBox* cbo課稅別;
+    QComboBox* cbo作廢;
+    QCheckBox* chk內稅;
+    QLineEdit* txt備註1;
+    QLineEdit* txt備註2;
+    QLineEdit* txt備註3;
+    QLineEdit* txt銷貨單號;
+    QLineEdit* txt請款年月;
+    QLineEdit* txt篩選銷貨單號;
+    QPushButton* scmd確定請款年月;
+    QLabel* lbl合計;
+    QLabel* lbl稅額;
+    QLabel* lbl總計;
+    試算表格* fml明細;
+    QComboBox* cbo查詢_課稅別 = nullptr;
+    QCheckBox* chk作廢 = nullptr;
+
+    // The number proposed for the new invoice on the screen.
+    const QString& 提議號碼() const { return m提議號碼; }
+    bool 明細可編輯() const { return m明細可編輯; }
+
+    // The totals rule: 合計, 稅額, 總計 from the counted lines at 5%.
+    void 計算合計();
+    // Prints or previews the panel's choice, or the one invoice 號碼.
+    void 發票列印(bool 預覽, const QString& 號碼 = {});
+
+  protected:
+    void 首次載入() override;
+    void 新增記錄() override;
+    void 新單據() override;
+    QString 最新單號(bool* 錯誤) override;
+    int 移動單號(移動方向 方向, QString* 單號) override;
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 準備列印面板() override;
+    void 列印(const QString& 方式) override;
+    void 其他工具鈕(const QString& 鍵) override;
+    void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
+    void 明細已變更(int, int) override { 計算合計(); }
+
+  private:
+    void 建立畫面();
+    void 建立明細();
+    void 建立列印面板();
+    void 建立查詢面板();
+    void 宣告步驟();
+    QVector<欄位檢查> 儲存檢查();
+    發票表頭 畫面表頭() const;
+    QVector<發票明細列> 畫面明細() const;
+    void 設定表頭可編輯(bool 可);
+    void 客戶輸入();
+    void 挑選客戶(const QString& 鍵, bool 取消清空);
+    void 帶入請款();
+    void 帶入銷貨();
+    void 挑選產品(int 列, const QString& 鍵);
+    void 挑選明細();
+
+    QString m提議號碼;
+    QString m原戳記;
+    QString m原號碼;
+    bool m明細可編輯 = true;
+};

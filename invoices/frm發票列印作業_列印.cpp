@@ -1,0 +1,121 @@
+// The invoice entry form's print panel (one invoice, all, or a range of
+// numbers) and printing on the invoice form: the valid invoices selected,
+// this session's work rows padded to whole forms, the layout of the family
+// and the company name, and the invoices marked printed once the printer
+// dialog is accepted or the preview opens.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "core/公司資料.h"
+#include "core/工作階段.h"
+#include "invoices/frm發票列印作業.h"
+#include "invoices/rpt發票列印作業.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/忙碌游標.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+
+void frm發票列印作業::建立列印面板() {
+    auto* p = new 列印面板(列印面板設定{});
+    設定列印面板(p);
+    for (int i = 0; i < 2; ++i) {
+        p->txt列印範圍[i]->setMaxLength(10);
+        QObject::connect(p->txt列印範圍[i], &QLineEdit::textEdited, p->txt列印範圍[i],
+                         [e = p->txt列印範圍[i]](const QString& t) {
+                             if (t != t.toUpper()) e->setText(t.toUpper());
+                         });
+    }
+}
+
+void frm發票列印作業::準備列印面板() {
+    auto* p = pic列印;
+    const QString 號碼 = m目前單號.isEmpty() ? txt發票號碼->text().trimmed() : m目前單號;
+    p->lbl列印單筆->setText(號碼);
+    p->txt列印範圍[0]->setText(號碼);
+    p->txt列印範圍[1]->setText(QString(10, QLatin1Char('z')));
+    if (p->選擇() < 0) p->選擇條件(0);
+}
+
+void frm發票列印作業::列印(const QString& 方式) { 發票列印(方式 != QStringLiteral("列印")); }
+
+void frm發票列印作業::發票列印(bool 預覽, const QString& 號碼) {
+    發票資料::列印選擇 選;
+    if (!號碼.trimmed().isEmpty()) {
+        選.號碼 = 號碼.trimmed();
+    } else {
+        auto* p = pic列印;
+        const int k = qMax(0, p->選擇());
+        選.種類 = static_cast<發票資料::列印選擇::選擇種類>(qBound(0, k, 2));
+        選.號碼 = p->lbl列印單筆->text().trimmed();
+        選.起 = p->txt列印範圍[0]->text().trimmed();
+        選.迄 = p->txt列印範圍[1]->text().trimmed();
+    }
+    const auto 環境 = 發票資料::目前環境();
+    QStringList 號碼們;
+    QVector<QVector<QVariant>> 列;
+    發票資料::發票設定值 設定;
+    發票抬頭 抬頭;
+    try {
+        忙碌游標 忙;
+        {
+            資料庫連線 cn(環境.連線字串);
+            號碼們 = 發票資料::選取發票(cn, 選);
+            設定 = 發票資料::讀取設定(cn);
+        }
+        if (號碼們.isEmpty()) {
+            提示訊息(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), this);
+            return;
+        }
+        列 = 發票資料::準備列印(環境, 號碼們);
+        if (const auto c = 公司資料::讀取(環境.連線字串)) {
+            抬頭.公司名稱 = 發票資料::兩行公司名稱(c->公司名稱);
+            抬頭.公司地址 = c->公司地址.trimmed();
+            抬頭.公司電話 = c->電話.trimmed();
+            抬頭.公司統一編號 = c->統一編號.trimmed();
+        }
+        抬頭.上邊界 = static_cast<int>(資料庫::val(設定.上邊界));
+        抬頭.左邊界 = static_cast<int>(資料庫::val(設定.左邊界));
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
+        return;
+    }
+    if (列.isEmpty()) {
+        提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
+        return;
+    }
+    const QString 名 = 發票資料::版面名稱(設定.作業系統, 抬頭.公司名稱);
+    std::unique_ptr<發票版面> v;
+    if (名 == QStringLiteral("rpt發票列印作業1_xp"))
+        v = std::make_unique<rpt發票列印作業1_xp>(抬頭);
+    else if (名 == QStringLiteral("rpt發票列印作業_xp"))
+        v = std::make_unique<rpt發票列印作業_xp>(抬頭);
+    else if (名 == QStringLiteral("rpt發票列印作業1"))
+        v = std::make_unique<rpt發票列印作業1>(抬頭);
+    else
+        v = std::make_unique<rpt發票列印作業>(抬頭);
+    v->載入();
+    v->取得欲列印陣列資料(列印陣列::由列建立(列));
+    // Marked once the paper is really asked for: the printer dialog accepted
+    // or the preview about to open.
+    const auto 標記 = [&]() {
+        try {
+            發票資料::標記已列印(環境, 號碼們);
+            return true;
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
+            return false;
+        }
+    };
+    if (預覽) {
+        if (!標記()) return;
+        v->預覽(this);
+    } else {
+        if (!v->列印(true, this)) return;
+        if (!標記()) return;
+    }
+    設定表頭可編輯(false);
+    唯讀欄位(txt發票號碼);
+}

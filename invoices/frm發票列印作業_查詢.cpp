@@ -1,0 +1,66 @@
+// The invoice entry form's query panel: by number, customer, period or tax
+// kind within creation dates (yyy-MM-dd, compared as text), void ones alone
+// when ticked, newest first; a listed invoice opens in 修改.
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "invoices/frm發票列印作業.h"
+#include "platform/forms/查詢面板.h"
+
+void frm發票列印作業::建立查詢面板() {
+    查詢面板設定 s;
+    s.條件選項 = {QStringLiteral("發票號碼"), QStringLiteral("客戶名稱"), QStringLiteral("發票月份"),
+                  QStringLiteral("課  稅  別")};
+    s.條件方塊數 = 4;
+    auto* p = new 查詢面板(s);
+    設定查詢面板(p);
+    p->lbl查詢名稱[1]->setVisible(false);
+    p->txt查詢內容[1]->setVisible(false);
+    cbo查詢_課稅別 = new QComboBox(p);
+    cbo查詢_課稅別->setObjectName(QStringLiteral("cbo查詢_課稅別"));
+    cbo查詢_課稅別->addItems({QStringLiteral("應稅"), QStringLiteral("零稅率"), QStringLiteral("免稅")});
+    cbo查詢_課稅別->hide();
+    p->條件框額外區()->addWidget(cbo查詢_課稅別);
+    chk作廢 = new QCheckBox(QStringLiteral("作廢"), p);
+    chk作廢->setObjectName(QStringLiteral("chk作廢"));
+    p->額外區()->addWidget(chk作廢);
+    connect(chk作廢, &QCheckBox::clicked, this, [this] { 開始查詢(); });
+}
+
+void frm發票列印作業::設定查詢條件(int k) {
+    auto* p = pic查詢明細表;
+    p->lbl查詢名稱[2]->setText(QStringLiteral("起始建檔日期:"));
+    p->lbl查詢名稱[3]->setText(QStringLiteral("結束建檔日期:"));
+    for (int i = 2; i <= 3; ++i) {
+        p->txt查詢內容[i]->setMaxLength(9);
+        p->lbl查詢名稱[i]->setVisible(k != 2);
+        p->txt查詢內容[i]->setVisible(k != 2);
+    }
+    p->txt查詢內容[2]->setText(發票資料::建檔日期文字(六十天前日期().left(5) + QStringLiteral("01")));
+    p->txt查詢內容[3]->setText(發票資料::建檔日期文字(本月最後一天()));
+    const QString 標籤[] = {QStringLiteral("發  票  號  碼:"), QStringLiteral("客  戶  名  稱:"),
+                            QStringLiteral("發  票  月  份:"), QStringLiteral("課    稅    別:")};
+    const int 長度[] = {10, 20, 7, 0};
+    if (k < 0 || k > 3) return;
+    p->lbl查詢名稱[0]->setText(標籤[k]);
+    p->txt查詢內容[0]->setVisible(k != 3);
+    cbo查詢_課稅別->setVisible(k == 3);
+    if (k == 3) return;
+    p->txt查詢內容[0]->setMaxLength(長度[k]);
+    p->txt查詢內容[0]->setText(k == 2 ? 目前發票期別() : QString());
+    p->txt查詢內容[0]->setFocus();
+}
+
+void frm發票列印作業::開始查詢() {
+    auto* p = pic查詢明細表;
+    const int k = qMax(0, p->選擇());
+    const auto q = 發票資料::清單語法(k, k == 3 ? cbo查詢_課稅別->currentText() : p->條件(0),
+                                      p->條件(2), p->條件(3), chk作廢->isChecked());
+    執行查詢(g().g連線字串, {q.sql, q.參數}, {1500, 1300, 1500, 1000, 800, 1300, 1200, 1300, 0, 0});
+}

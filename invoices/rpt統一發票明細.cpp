@@ -1,0 +1,164 @@
+#include "invoices/rpt統一發票明細.h"
+
+#include "platform/database/資料庫.h"
+#include "platform/formats/輸出格式.h"
+#include "platform/reporting/報表控制項.h"
+
+namespace {
+constexpr int 一般高度 = 360, 頁末高度 = 3240;
+const QString 金額格式 = QStringLiteral("###,###,###,##0");
+QString 金額(double v) { return 格式化輸出(v, 金額格式); }
+}  // namespace
+
+QString rpt統一發票明細::民國長日期(const QDate& d) {
+    return QStringLiteral("%1年%2月%3日").arg(d.year() - 1911).arg(d.month()).arg(d.day());
+}
+
+rpt統一發票明細::rpt統一發票明細(const 用量抬頭& 抬頭, const QVector<發票資料::本別計數>& 本別)
+    : 補頁明細版面(1), 抬頭_(抬頭), 本別_(本別) {
+    setObjectName(QStringLiteral("rpt統一發票明細"));
+    文件標題 = QStringLiteral("統一發票明細");
+    預設字型.大小 = 10;
+    PageHeader->高度 = 3240;
+    PageFooter->高度 = 0;
+    auto* 標題 = PageHeader->新增標籤(QStringLiteral("lbl標題"),
+                                      QStringLiteral("營業人使用收銀機專用統一發票明細表"), 90, 90,
+                                      10710, 450);
+    標題->字型 = {QStringLiteral("標楷體"), 16};
+    標題->對齊 = 水平對齊::置中;
+    auto 頭標 = [this](const QString& s, int l, int t, int w) {
+        return PageHeader->新增標籤(QString(), s, l, t, w, 270);
+    };
+    auto 頭欄 = [this](const char* n, int l, int t, int w) {
+        return PageHeader->新增欄位(QString::fromUtf8(n), l, t, w, 270);
+    };
+    頭標(QStringLiteral("中  華  民  國"), 3600, 630, 1500);
+    fld年 = 頭欄("fld年", 5100, 630, 600);
+    頭標(QStringLiteral("年"), 5700, 630, 300);
+    fld月份 = 頭欄("fld月份", 6000, 630, 800);
+    頭標(QStringLiteral("月份"), 6800, 630, 600);
+    頭標(QStringLiteral("統 一 編 號"), 90, 1080, 1400);
+    fld統一編號 = 頭欄("fld統一編號", 1530, 1080, 3000);
+    頭標(QStringLiteral("營業人名稱"), 90, 1380, 1400);
+    fld營業人名稱 = 頭欄("fld營業人名稱", 1530, 1380, 4000);
+    頭標(QStringLiteral("稅 籍 編 號"), 90, 1680, 1400);
+    fld稅籍編號 = 頭欄("fld稅籍編號", 1530, 1680, 3000);
+    頭標(QStringLiteral("印表日期:"), 7800, 1680, 1100);
+    fld印表日期 = 頭欄("fld印表日期", 8900, 1680, 1900);
+    const QString 欄標[] = {QStringLiteral("發票號碼"), QStringLiteral("買受人統一編號"),
+                            QStringLiteral("銷售額"),   QStringLiteral("應稅"),
+                            QStringLiteral("零稅率"),   QStringLiteral("免稅"),
+                            QStringLiteral("稅額"),     QStringLiteral("備註")};
+    const int 欄左[] = {90, 1800, 3600, 5580, 6120, 6660, 7200, 8910, 10800};
+    for (int i = 0; i < 8; ++i) 頭標(欄標[i], 欄左[i] + 60, 2400, 欄左[i + 1] - 欄左[i] - 120);
+
+    建立高度標記(一般高度, 頁末高度);
+    auto 欄 = [this](const char* n, int l, int w) {
+        return Detail->新增欄位(QString::fromUtf8(n), l, 90, w, 270);
+    };
+    fld發票號碼 = 欄("fld發票號碼", 270, 1350);
+    fld買受人 = 欄("fld買受人", 1890, 1620);
+    fld銷售額 = 欄("fld銷售額", 3780, 1620);
+    fld應稅 = 欄("fld應稅", 5670, 360);
+    fld零稅率 = 欄("fld零稅率", 6210, 360);
+    fld免稅 = 欄("fld免稅", 6750, 360);
+    fld稅額 = 欄("fld稅額", 7380, 1350);
+    fld備註 = 欄("fld備註", 9270, 1350);
+    for (auto* f : {fld銷售額, fld稅額}) f->對齊 = 水平對齊::靠右;
+    Detail->新增線條(QStringLiteral("Line1"), 90, 0, 10800, 0);
+    // The summary block: the sheet row and the range row of ten figures.
+    auto 摘 = [this](const QString& s, int l, int t, int w) {
+        頁末控制項_ << Detail->新增標籤(QString(), s, l, t, w, 270);
+    };
+    摘(QStringLiteral("本表合計"), 1500, 1800, 1000);
+    摘(QStringLiteral("本月總計"), 1500, 2200, 1000);
+    const char* 名[] = {"應稅", "零稅率", "免稅", "作廢", "空白", "發票總金額", "銷售額", "稅額",
+                        "零稅率銷售額", "免稅銷售額"};
+    const int 左[] = {2500, 3000, 3500, 4000, 4500, 5000, 6200, 7400, 8400, 9600};
+    const int 寬[] = {500, 500, 500, 500, 500, 1200, 1200, 1000, 1200, 1200};
+    for (int i = 0; i < 10; ++i) {
+        摘(QString::fromUtf8(名[i]), 左[i], 1400, 寬[i]);
+        fld本表[i] = Detail->新增欄位(QStringLiteral("fld%1_本表").arg(QString::fromUtf8(名[i])), 左[i],
+                                     1800, 寬[i], 270);
+        fld本月[i] = Detail->新增欄位(QStringLiteral("fld%1_本月").arg(QString::fromUtf8(名[i])), 左[i],
+                                     2200, 寬[i], 270);
+        fld本表[i]->對齊 = fld本月[i]->對齊 = 水平對齊::靠右;
+        頁末控制項_ << fld本表[i] << fld本月[i];
+    }
+    摘(QStringLiteral("本表為本期(月)"), 3000, 2800, 1500);
+    摘(QStringLiteral("聯式發票明細表共"), 4700, 2800, 1700);
+    摘(QStringLiteral("張之第"), 6800, 2800, 700);
+    fld頁數 = Detail->新增欄位(QStringLiteral("fld頁數"), 7500, 2800, 400, 270);
+    摘(QStringLiteral("張"), 7900, 2800, 300);
+    頁末控制項_ << fld頁數;
+}
+
+void rpt統一發票明細::ActiveReport_ReportStart() {
+    重設走訪();
+    頁面().紙張 = 紙張代碼::A4;
+    頁面().方向 = 紙張方向::直式;
+    頁面().設定邊界(400, 400, 500, 500);
+    列印寬度 = 10890;
+}
+
+void rpt統一發票明細::套用設定(bool 頁末) {
+    for (報表控制項* c : 頁末控制項_) c->可見 = 頁末;
+}
+
+void rpt統一發票明細::填入明細(int r) {
+    if (r % 25 == 0)
+        for (double& v : 本表_) v = 0;
+    const QString 期 = 值(1, r);
+    fld年->設定文字(QString::number(static_cast<int>(資料庫::val(期.left(3)))));
+    fld月份->設定文字(期.mid(3, 2) + QLatin1Char('-') + 期.right(2));
+    fld統一編號->設定文字(抬頭_.統一編號.trimmed());
+    fld營業人名稱->設定文字(抬頭_.公司名稱.trimmed());
+    fld稅籍編號->設定文字(抬頭_.稅籍編號.trimmed());
+    fld印表日期->設定文字(民國長日期(抬頭_.印表日期));
+    fld發票號碼->設定文字(值(0, r));
+    fld買受人->設定文字(值(2, r));
+    fld銷售額->設定文字(值(6, r).isEmpty() ? QString() : 金額(資料庫::val(值(6, r))));
+    fld稅額->設定文字(值(5, r).isEmpty() ? QString() : 金額(資料庫::val(值(5, r))));
+    for (auto* f : {fld應稅, fld零稅率, fld免稅, fld備註}) f->設定文字({});
+    const QString 課稅別 = 值(4, r);
+    const auto 清 = [&] {
+        for (auto* f : {fld買受人, fld銷售額, fld稅額}) f->設定文字({});
+    };
+    if (值(8, r) == QStringLiteral("9999999")) {
+        fld備註->設定文字(QStringLiteral("空白"));
+        清();
+        ++本表_[4];
+    } else if (值(3, r) == QStringLiteral("Y")) {
+        fld備註->設定文字(QStringLiteral("作廢"));
+        清();
+        ++本表_[3];
+    } else if (課稅別 == QStringLiteral("應稅")) {
+        fld應稅->設定文字(QStringLiteral("V"));
+        ++本表_[0];
+        本表_[5] += 資料庫::val(值(7, r));
+        本表_[6] += 資料庫::val(值(6, r));
+        本表_[7] += 資料庫::val(值(5, r));
+    } else if (課稅別 == QStringLiteral("零稅率")) {
+        fld零稅率->設定文字(QStringLiteral("V"));
+        ++本表_[1];
+        本表_[8] += 資料庫::val(值(6, r));
+    } else if (課稅別 == QStringLiteral("免稅")) {
+        fld免稅->設定文字(QStringLiteral("V"));
+        ++本表_[2];
+        本表_[9] += 資料庫::val(值(6, r));
+    }
+}
+
+void rpt統一發票明細::填入單據值(int r) {
+    const int 本 = r / 發票資料::每本張數;
+    const auto c = 本別_.value(本);
+    const double 本月[10] = {double(c.應稅張數), double(c.零稅率張數), double(c.免稅張數),
+                             double(c.作廢張數), double(c.空白張數), c.應稅發票總金額,
+                             c.應稅銷售額,       c.應稅稅額,         c.零稅率銷售額,
+                             c.免稅銷售額};
+    for (int i = 0; i < 10; ++i) {
+        fld本表[i]->設定文字(i < 5 ? QString::number(本表_[i]) : 金額(本表_[i]));
+        fld本月[i]->設定文字(i < 5 ? QString::number(本月[i]) : 金額(本月[i]));
+    }
+    fld頁數->設定文字(QString::number(r % 發票資料::每本張數 / 25 + 1));
+}

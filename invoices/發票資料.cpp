@@ -1,0 +1,761 @@
+#include "invoices/發票資料.h"
+
+#include <QSet>
+#include <algorithm>
+
+#include "core/工作階段.h"
+#include "core/登入人數.h"
+#include "core/通用工具.h"
+#include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
+#include "platform/system/系統.h"
+#include "slips/單據交易.h"
+
+namespace 發票資料 {
+
+namespace {
+
+double 整數(double 值) { return 四捨五入(值, 0); }
+
+QString 文字(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+
+const QString 表頭欄位 = QStringLiteral(
+    "發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, 統一編號, 課稅別, 作廢, 內稅, 合計, "
+    "稅額, 總計, 備註1, 備註2, 備註3, 銷貨單號, 請款年月, 篩選銷貨單號, 列印");
+
+QVariantList 表頭值(const 發票表頭& h) {
+    return {h.發票號碼.trimmed(), h.建檔日期.trimmed(), h.建檔時間.trimmed(),
+            h.發票月份.trimmed(), h.客戶代號.trimmed(), h.統一編號.trimmed(),
+            h.課稅別.trimmed(),   h.作廢.trimmed(),     h.內稅.trimmed(),
+            h.合計,               h.稅額,               h.總計,
+            h.備註1.trimmed(),    h.備註2.trimmed(),    h.備註3.trimmed(),
+            h.銷貨單號.trimmed(), h.請款年月.trimmed(), h.篩選銷貨單號.trimmed(),
+            h.列印.trimmed()};
+}
+
+void 寫入明細(資料庫連線& cn, const QString& 號碼, const QVector<發票明細列>& 明細) {
+    int 序 = 0;
+    for (const auto& l : 明細)
+        cn.執行(QStringLiteral("INSERT INTO 發票明細 (品名代號, 發票品名, 數量, 單價, 金額, 序, "
+                               "發票號碼) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {l.品名代號.trimmed(), l.發票品名.trimmed(), l.數量, l.單價, l.金額, ++序, 號碼});
+}
+
+// The serial of a number: everything from the third character, read as val.
+double 序號(const QString& 號碼) { return 資料庫::val(號碼.mid(2)); }
+
+QString 組成號碼(const QString& 字軌, double 序) {
+    if (序 > 99999999.0 || 序 < 0) return {};
+    return 字軌 + QStringLiteral("%1").arg(static_cast<qint64>(序), 8, 10, QLatin1Char('0'));
+}
+
+// The lowest number of the ranges above 最高 (text order); "" when none.
+QString 範圍內下一號(const QStringList& 起始號碼, const QString& 最高) {
+    QString 最佳;
+    for (const QString& s : 起始號碼) {
+        if (s.isEmpty()) continue;
+        const QString 最後 = 組成號碼(s.left(2), 序號(s) + (每本張數 - 1));
+        if (!最後.isEmpty() && 最後 <= 最高) continue;
+        QString 候選;
+        if (s > 最高)
+            候選 = s;
+        else if (s.left(2) == 最高.left(2) && 最高.size() == s.size())
+            候選 = 下一號碼(最高);
+        else {
+            // An odd number inside the range's text span: walk to the first above it.
+            QString n = s;
+            for (int k = 0; k < 每本張數 && !n.isEmpty(); ++k, n = 下一號碼(n))
+                if (n > 最高) {
+                    候選 = n;
+                    break;
+                }
+        }
+        if (!候選.isEmpty() && (最佳.isEmpty() || 候選 < 最佳)) 最佳 = 候選;
+    }
+    return 最佳;
+}
+
+QStringList 期別起始號碼(資料庫連線& cn, const QString& 期別) {
+    QStringList r;
+    auto rs = cn.查詢(QStringLiteral("SELECT 發票號碼 FROM 發票月份資料 WHERE 發票月份 = ? "
+                                     "ORDER BY 發票號碼"),
+                      {期別});
+    for (; !rs.eof(); rs.MoveNext())
+        if (const QString s = rs.文字(0).trimmed(); !s.isEmpty()) r << s;
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+QString 期別最高號碼(資料庫連線& cn, const QString& 期別) {
+    return 文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票月份 = ?"),
+                       {期別}));
+}
+
+// The next number from the period's ranges and its highest number.
+QString 依範圍下一號(const QStringList& 起始, const QString& 最高) {
+    if (起始.isEmpty()) return 最高.isEmpty() ? QString() : 下一號碼(最高);
+    if (最高.isEmpty()) return 起始.first();
+    return 範圍內下一號(起始, 最高);
+}
+
+QString 列戳記(const 資料集& rs) {
+    QStringList p;
+    for (int i = 0; i < rs.欄位數(); ++i) p << rs.值(i).toString();
+    return p.join(QChar(0x1f));
+}
+
+}  // namespace
+
+發票環境 目前環境() { return {g().g連線字串, 系統時鐘::現在(), 登入識別()}; }
+
+QString 下一號碼(const QString& 號碼) { return 組成號碼(號碼.left(2), 序號(號碼) + 1); }
+
+QString 下一發票號碼(資料庫連線& cn, const QString& 期別) {
+    return 依範圍下一號(期別起始號碼(cn, 期別), 期別最高號碼(cn, 期別));
+}
+
+double 明細金額(double 數量, double 單價) { return 整數(數量 * 單價); }
+
+發票金額 計算金額(const QVector<發票明細列>& 明細, const QString& 課稅別, bool 內稅) {
+    double 和 = 0;
+    for (const auto& l : 明細) 和 += l.金額;
+    發票金額 r;
+    if (課稅別.trimmed() != QStringLiteral("應稅")) {
+        r.合計 = r.總計 = 整數(和);
+        return r;
+    }
+    if (內稅) {
+        r.總計 = 整數(和);
+        r.合計 = 整數(r.總計 / 1.05);
+        r.稅額 = r.總計 - r.合計;
+    } else {
+        r.合計 = 整數(和);
+        r.稅額 = 整數(r.合計 * 0.05);
+        r.總計 = r.合計 + r.稅額;
+    }
+    return r;
+}
+
+bool 明細完整(const QStringList& 品名, const QStringList& 數量, const QStringList& 單價) {
+    const int n = std::max({品名.size(), 數量.size(), 單價.size()});
+    for (int i = 0; i < n; ++i)
+        if (品名.value(i).trimmed().isEmpty() || 數量.value(i).trimmed().isEmpty() ||
+            單價.value(i).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+QString 戳記(資料庫連線& cn, const QString& 號碼) {
+    auto h = cn.查詢(QStringLiteral("SELECT ") + 表頭欄位 +
+                         QStringLiteral(" FROM 發票列印作業 WHERE 發票號碼 = ?"),
+                     {號碼.trimmed()});
+    if (h.空的()) return {};
+    QString s = 列戳記(h);
+    auto d = cn.查詢(QStringLiteral("SELECT 品名代號, 發票品名, 數量, 單價, 金額, 序 FROM 發票明細 "
+                                    "WHERE 發票號碼 = ? ORDER BY 序"),
+                     {號碼.trimmed()});
+    for (; !d.eof(); d.MoveNext()) s += QChar(0x1e) + 列戳記(d);
+    return s;
+}
+
+std::optional<發票> 讀取(資料庫連線& cn, const QString& 號碼) {
+    const QString n = 號碼.trimmed();
+    auto rs = cn.查詢(QStringLiteral("SELECT h.發票號碼, h.建檔日期, h.建檔時間, h.發票月份, "
+                                     "h.客戶代號, h.統一編號, h.課稅別, h.作廢, h.內稅, h.合計, "
+                                     "h.稅額, h.總計, h.備註1, h.備註2, h.備註3, h.銷貨單號, "
+                                     "h.請款年月, h.篩選銷貨單號, h.列印, c.客戶簡稱, c.發票稅率 "
+                                     "FROM 發票列印作業 h JOIN 客戶資料 c ON c.客戶代號 = "
+                                     "h.客戶代號 WHERE h.發票號碼 = ?"),
+                      {n});
+    if (rs.空的()) return std::nullopt;
+    發票 f;
+    auto& h = f.表頭;
+    h.發票號碼 = rs.文字(0).trimmed();
+    h.建檔日期 = rs.文字(1).trimmed();
+    h.建檔時間 = rs.文字(2).trimmed();
+    h.發票月份 = rs.文字(3).trimmed();
+    h.客戶代號 = rs.文字(4).trimmed();
+    h.統一編號 = rs.文字(5).trimmed();
+    h.課稅別 = rs.文字(6).trimmed();
+    h.作廢 = rs.文字(7).trimmed();
+    h.內稅 = rs.文字(8).trimmed();
+    h.合計 = rs.數值(QStringLiteral("合計"));
+    h.稅額 = rs.數值(QStringLiteral("稅額"));
+    h.總計 = rs.數值(QStringLiteral("總計"));
+    h.備註1 = rs.文字(12).trimmed();
+    h.備註2 = rs.文字(13).trimmed();
+    h.備註3 = rs.文字(14).trimmed();
+    h.銷貨單號 = rs.文字(15).trimmed();
+    h.請款年月 = rs.文字(16).trimmed();
+    h.篩選銷貨單號 = rs.文字(17).trimmed();
+    h.列印 = rs.文字(18).trimmed();
+    f.客戶簡稱 = rs.文字(19).trimmed();
+    f.發票稅率 = rs.數值(QStringLiteral("發票稅率"));
+    auto d = cn.查詢(QStringLiteral("SELECT 品名代號, 發票品名, 數量, 單價, 金額 FROM 發票明細 "
+                                    "WHERE 發票號碼 = ? ORDER BY 序"),
+                     {n});
+    for (; !d.eof(); d.MoveNext())
+        f.明細.push_back({d.文字(0).trimmed(), d.文字(1).trimmed(), d.數值(QStringLiteral("數量")),
+                          d.數值(QStringLiteral("單價")), d.數值(QStringLiteral("金額"))});
+    f.戳記 = 戳記(cn, n);
+    return f;
+}
+
+QString 最新發票號碼(資料庫連線& cn) {
+    return 文字(cn.單值(QStringLiteral("SELECT 發票號碼 FROM 發票列印作業 ORDER BY 建檔日期 DESC, "
+                                       "建檔時間 DESC, 發票月份 DESC, 發票號碼 DESC LIMIT 1")));
+}
+
+void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) {
+    const QString s = 銷貨單號.trimmed();
+    if (s.isEmpty()) return;
+    const QString 號碼 = 文字(cn.單值(
+        QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 銷貨單號 = ? AND "
+                       "coalesce(trim(作廢), '') <> 'Y'"),
+        {s}));
+    cn.執行(QStringLiteral("UPDATE 銷貨資料 SET 發票號碼 = ? WHERE 銷貨單號 = ?"), {號碼, s});
+}
+
+儲存結果 儲存(const 發票環境& 環境, const 儲存要求& 要求) {
+    儲存結果 r;
+    const bool 新增 = 要求.種類 == 儲存種類::新增;
+    發票表頭 h = 要求.表頭;
+    h.發票號碼 = h.發票號碼.trimmed();
+    const auto t = 單據交易::執行(
+        環境.連線字串,
+        {QStringLiteral("發票號碼重複!"), 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤")},
+        [&](資料庫連線& cn) {
+            QString 原銷貨單號;
+            if (新增) {
+                // A proposal still standing: when another workstation stored
+                // it meanwhile, the next free number of the period is drawn.
+                const bool 提議 = !要求.提議號碼.trimmed().isEmpty() &&
+                                  h.發票號碼 == 要求.提議號碼.trimmed();
+                if (提議 && cn.單值(QStringLiteral("SELECT 1 FROM 發票列印作業 WHERE 發票號碼 = ?"),
+                                    {h.發票號碼})
+                                .isValid()) {
+                    const QString n = 下一發票號碼(cn, h.發票月份.trimmed());
+                    if (n.isEmpty()) throw 單據失敗(號碼用完訊息);
+                    h.發票號碼 = n;
+                    r.另取號碼 = true;
+                }
+                h.列印 = QStringLiteral("N");
+                cn.執行(QStringLiteral("INSERT INTO 發票列印作業 (") + 表頭欄位 +
+                            QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                           "?, ?, ?, ?)"),
+                        表頭值(h));
+                寫入明細(cn, h.發票號碼, 要求.明細);
+            } else {
+                const QString 原號 = 要求.原號碼.trimmed();
+                if (戳記(cn, 原號) != 要求.原戳記 || 要求.原戳記.isEmpty())
+                    throw 單據失敗(已被異動訊息);
+                auto 舊 = cn.查詢(QStringLiteral("SELECT 列印, 銷貨單號 FROM 發票列印作業 WHERE "
+                                                 "發票號碼 = ?"),
+                                  {原號});
+                原銷貨單號 = 舊.文字(1).trimmed();
+                if (舊.文字(0).trimmed() == QStringLiteral("Y")) {
+                    // Printed: the paper stands; only the void flag and the
+                    // number move.
+                    cn.執行(QStringLiteral("UPDATE 發票列印作業 SET 發票號碼 = ?, 作廢 = ? WHERE "
+                                           "發票號碼 = ?"),
+                            {h.發票號碼, h.作廢.trimmed(), 原號});
+                    cn.執行(QStringLiteral("UPDATE 發票明細 SET 發票號碼 = ? WHERE 發票號碼 = ?"),
+                            {h.發票號碼, 原號});
+                    h.銷貨單號 = 原銷貨單號;
+                } else {
+                    h.列印 = 舊.文字(0).trimmed().isEmpty() ? QStringLiteral("N")
+                                                            : 舊.文字(0).trimmed();
+                    cn.執行(QStringLiteral("DELETE FROM 發票明細 WHERE 發票號碼 = ?"), {原號});
+                    QVariantList v = 表頭值(h);
+                    v << 原號;
+                    QStringList 設定;
+                    for (const QString& f : 表頭欄位.split(QStringLiteral(", ")))
+                        設定 << f + QStringLiteral(" = ?");
+                    cn.執行(QStringLiteral("UPDATE 發票列印作業 SET ") + 設定.join(QStringLiteral(", ")) +
+                                QStringLiteral(" WHERE 發票號碼 = ?"),
+                            v);
+                    寫入明細(cn, h.發票號碼, 要求.明細);
+                }
+            }
+            更新銷貨發票號碼(cn, h.銷貨單號);
+            if (原銷貨單號 != h.銷貨單號.trimmed()) 更新銷貨發票號碼(cn, 原銷貨單號);
+        });
+    r.成功 = t.成功;
+    r.訊息 = t.訊息;
+    r.標題 = t.標題;
+    r.發票號碼 = t.成功 ? h.發票號碼 : 要求.表頭.發票號碼.trimmed();
+    if (!t.成功) r.另取號碼 = false;
+    return r;
+}
+
+刪除結果 刪除(const 發票環境& 環境, const QString& 號碼) {
+    const QString n = 號碼.trimmed();
+    const auto t = 單據交易::執行(環境.連線字串, {QString(), QStringLiteral("刪除錯誤")},
+                                  [&](資料庫連線& cn) {
+                                      auto rs = cn.查詢(QStringLiteral("SELECT 列印, 銷貨單號 FROM "
+                                                                       "發票列印作業 WHERE 發票號碼 = ?"),
+                                                        {n});
+                                      if (rs.空的()) throw 單據失敗(已被異動訊息);
+                                      if (rs.文字(0).trimmed() == QStringLiteral("Y"))
+                                          throw 單據失敗(已列印不可刪除訊息);
+                                      cn.執行(QStringLiteral("DELETE FROM 發票列印作業 WHERE 發票號碼 = ?"),
+                                              {n});
+                                      cn.執行(QStringLiteral("DELETE FROM 發票明細 WHERE 發票號碼 = ?"),
+                                              {n});
+                                      更新銷貨發票號碼(cn, rs.文字(1));
+                                  });
+    return {t.成功, t.訊息, t.標題};
+}
+
+QString 建檔日期(const QDateTime& 時刻) {
+    const QString d = 日期轉民國日期(時刻.date());
+    return d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.right(2);
+}
+
+QString 建檔時間(const QDateTime& 時刻) { return 時刻.time().toString(QStringLiteral("HH:mm")); }
+
+QString 期別(const QDateTime& 時刻) { return 發票期別(建檔日期(時刻)); }
+
+分張結果 分張開立(const 發票環境& 環境, const QString& 銷貨單號) {
+    分張結果 r;
+    const QString 單號 = 銷貨單號.trimmed();
+    const QString 期 = 期別(環境.時刻);
+    const auto t = 單據交易::執行(環境.連線字串, {QStringLiteral("發票號碼重複!"), QStringLiteral("儲存錯誤")},
+                                  [&](資料庫連線& cn) {
+        r.號碼.clear();
+        auto d = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 數量, 單價, 小計 FROM 銷貨明細 "
+                                        "WHERE 銷貨單號 = ? ORDER BY 序"),
+                         {單號});
+        if (d.空的()) throw 單據失敗(QStringLiteral("此銷貨單沒有明細, 無法開立發票!"));
+        auto s = cn.查詢(QStringLiteral("SELECT s.客戶代號, c.統一編號, c.發票稅率, s.稅率別, "
+                                        "c.客戶代號 FROM 銷貨資料 s LEFT JOIN 客戶資料 c ON "
+                                        "c.客戶代號 = s.客戶代號 WHERE s.銷貨單號 = ?"),
+                         {單號});
+        QString 客戶, 統編, 稅率別;
+        double 稅率 = 0;
+        if (!s.空的()) {
+            客戶 = s.文字(4).trimmed();
+            統編 = s.文字(1).trimmed();
+            稅率 = 資料庫::val(s.文字(2));
+            稅率別 = s.文字(3).trimmed();
+        }
+        if (稅率 == 0) 稅率 = 5;  // a taxable invoice is never untaxed
+        // Every number is drawn before anything is written.
+        const int 張數 = (d.RecordCount() + 每張明細 - 1) / 每張明細;
+        const QStringList 起始 = 期別起始號碼(cn, 期);
+        QString 最高 = 期別最高號碼(cn, 期);
+        if (起始.isEmpty() && 最高.isEmpty())
+            throw 單據失敗(QStringLiteral("請先輸入「發票月份資料」!"));
+        for (int i = 0; i < 張數; ++i) {
+            const QString n = 依範圍下一號(起始, 最高);
+            if (n.isEmpty()) throw 單據失敗(號碼用完訊息);
+            r.號碼 << n;
+            最高 = n;
+        }
+        const QString 日期 = 建檔日期(環境.時刻), 時間 = 建檔時間(環境.時刻);
+        for (int i = 0; i < 張數; ++i) {
+            QVector<發票明細列> 明細;
+            double 和 = 0;
+            for (int k = 0; k < 每張明細 && !d.eof(); ++k, d.MoveNext()) {
+                明細.push_back({d.文字(0).trimmed(), d.文字(1).trimmed(),
+                                資料庫::val(d.文字(2)), 資料庫::val(d.文字(3)),
+                                資料庫::val(d.文字(4))});
+                和 += 明細.back().金額;
+            }
+            發票表頭 h;
+            h.發票號碼 = r.號碼[i];
+            h.建檔日期 = 日期;
+            h.建檔時間 = 時間;
+            h.發票月份 = 期;
+            h.客戶代號 = 客戶;
+            h.統一編號 = 統編;
+            h.銷貨單號 = 單號;
+            if (稅率別 == QStringLiteral("內稅")) {
+                h.內稅 = QStringLiteral("1");
+                h.合計 = 整數(和 / (稅率 / 100 + 1));
+                h.稅額 = 和 - h.合計;
+                h.總計 = 和;
+            } else if (稅率別 == QStringLiteral("零稅")) {
+                h.課稅別 = QStringLiteral("零稅率");
+                h.合計 = h.總計 = 和;
+            } else {
+                h.合計 = 和;
+                h.稅額 = 整數(和 * 稅率 / 100);
+                h.總計 = 和 + h.稅額;
+            }
+            cn.執行(QStringLiteral("INSERT INTO 發票列印作業 (") + 表頭欄位 +
+                        QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                       "?, ?)"),
+                    表頭值(h));
+            寫入明細(cn, h.發票號碼, 明細);
+        }
+        更新銷貨發票號碼(cn, 單號);
+    });
+    r.成功 = t.成功;
+    r.訊息 = t.訊息;
+    r.標題 = t.標題;
+    if (r.成功) {
+        r.張數 = r.號碼.size();
+        r.最後號碼 = r.號碼.isEmpty() ? QString() : r.號碼.last();
+        r.訊息 = QStringLiteral("資料儲存完畢! 系統已開立 %1 張發票!").arg(r.張數);
+        r.標題 = QStringLiteral("訊息");
+    } else {
+        r.號碼.clear();
+        r.警告 = r.訊息 == QStringLiteral("請先輸入「發票月份資料」!");
+    }
+    return r;
+}
+
+QStringList 選取發票(資料庫連線& cn, const 列印選擇& 選擇) {
+    QString sql = QStringLiteral("SELECT 發票號碼 FROM 發票列印作業 WHERE 作廢 = 'N'");
+    QVariantList p;
+    if (選擇.種類 == 列印選擇::單筆) {
+        sql += QStringLiteral(" AND 發票號碼 = ?");
+        p << 選擇.號碼.trimmed();
+    } else if (選擇.種類 == 列印選擇::範圍) {
+        sql += QStringLiteral(" AND 發票號碼 >= ? AND 發票號碼 <= ?");
+        p << 選擇.起.trimmed() << 選擇.迄.trimmed();
+    }
+    sql += QStringLiteral(" ORDER BY 發票號碼");
+    QStringList r;
+    for (auto rs = cn.查詢(sql, p); !rs.eof(); rs.MoveNext()) r << rs.文字(0);
+    return r;
+}
+
+QVector<QVector<QVariant>> 準備列印(const 發票環境& 環境, const QStringList& 號碼) {
+    資料庫連線 cn(環境.連線字串);
+    {
+        交易 t(cn);
+        cn.執行(QStringLiteral("DELETE FROM 發票明細報表 WHERE 工作階段 = ?"), {環境.工作階段});
+        for (const QString& n : 號碼) {
+            // The invoice's lines, then blank rows up to the next whole form.
+            cn.執行(QStringLiteral("INSERT INTO 發票明細報表 (工作階段, 發票號碼, 序, 品名代號, "
+                                   "發票品名, 數量, 單價, 金額) SELECT ?, 發票號碼, (SELECT count(*) "
+                                   "FROM 發票明細 e WHERE e.發票號碼 = d.發票號碼 AND e.序 <= d.序), "
+                                   "coalesce(品名代號, ''), coalesce(發票品名, ''), "
+                                   "coalesce(cstr(數量), ''), coalesce(cstr(單價), ''), "
+                                   "coalesce(cstr(金額), '') FROM 發票明細 d WHERE 發票號碼 = ?"),
+                    {環境.工作階段, n});
+            const int 行數 = cn.單值(QStringLiteral("SELECT count(*) FROM 發票明細 WHERE 發票號碼 = ?"),
+                                     {n})
+                                 .toInt();
+            const int 到 = 行數 == 0 ? 每張明細 : (行數 + 每張明細 - 1) / 每張明細 * 每張明細;
+            for (int k = 行數 + 1; k <= 到; ++k)
+                cn.執行(QStringLiteral("INSERT INTO 發票明細報表 (工作階段, 發票號碼, 序) VALUES "
+                                       "(?, ?, ?)"),
+                        {環境.工作階段, n, k});
+        }
+        t.認可();
+    }
+    auto rs = cn.查詢(QStringLiteral("SELECT 發票號碼, 建檔日期, 建檔時間, 客戶代號, 客戶全銜, "
+                                     "統一編號, 課稅別, 發票品名, 數量, 單價, 金額, 備註1, 備註2, "
+                                     "備註3, 合計, 稅額, 總計 FROM 發票列印作業查詢 WHERE 工作階段 "
+                                     "= ? ORDER BY 發票號碼, 序"),
+                      {環境.工作階段});
+    return rs.全部列();
+}
+
+void 標記已列印(const 發票環境& 環境, const QStringList& 號碼) {
+    資料庫連線 cn(環境.連線字串);
+    交易 t(cn);
+    for (const QString& n : 號碼)
+        cn.執行(QStringLiteral("UPDATE 發票列印作業 SET 列印 = 'Y' WHERE 發票號碼 = ? AND 作廢 = 'N'"),
+                {n});
+    t.認可();
+}
+
+發票設定值 讀取設定(資料庫連線& cn) {
+    發票設定值 r;
+    auto rs = cn.查詢(QStringLiteral("SELECT 上邊界, 左邊界, 作業系統 FROM 發票設定 LIMIT 1"));
+    if (rs.空的()) return r;
+    if (const QString v = rs.文字(0).trimmed(); !v.isEmpty()) r.上邊界 = v;
+    if (const QString v = rs.文字(1).trimmed(); !v.isEmpty()) r.左邊界 = v;
+    if (const QString v = rs.文字(2).trimmed(); !v.isEmpty()) r.作業系統 = v;
+    return r;
+}
+
+void 儲存設定(const 發票環境& 環境, const 發票設定值& 設定) {
+    資料庫連線 cn(環境.連線字串);
+    交易 t(cn);
+    cn.執行(QStringLiteral("DELETE FROM 發票設定"));
+    cn.執行(QStringLiteral("INSERT INTO 發票設定 (上邊界, 左邊界, 作業系統) VALUES (?, ?, ?)"),
+            {設定.上邊界.trimmed(), 設定.左邊界.trimmed(), 設定.作業系統.trimmed()});
+    t.認可();
+}
+
+QString 兩行公司名稱(const QString& 名稱) {
+    const QString n = 名稱.trimmed();
+    return n.size() >= 20 ? n.left(19) + QLatin1Char(' ') + n.mid(19) : n;
+}
+
+QString 版面名稱(const QString& 作業系統, const QString& 公司名稱) {
+    const bool 長 = 公司名稱.trimmed().size() >= 20;
+    if (作業系統.trimmed() == QStringLiteral("2"))
+        return 長 ? QStringLiteral("rpt發票列印作業1_xp") : QStringLiteral("rpt發票列印作業_xp");
+    return 長 ? QStringLiteral("rpt發票列印作業1") : QStringLiteral("rpt發票列印作業");
+}
+
+QVector<期別列> 讀取期別(資料庫連線& cn) {
+    QVector<期別列> r;
+    for (auto rs = cn.查詢(QStringLiteral("SELECT 發票月份, 發票號碼 FROM 發票月份資料 ORDER BY "
+                                          "發票月份, 發票號碼"));
+         !rs.eof(); rs.MoveNext())
+        r.push_back({rs.文字(0), rs.文字(1)});
+    return r;
+}
+
+void 儲存期別(const 發票環境& 環境, const QVector<期別列>& 原列, const QVector<期別列>& 列) {
+    QSet<QString> 見過;
+    for (const auto& l : 列) {
+        const QString k = l.發票月份.trimmed() + QChar(0x1f) + l.發票號碼.trimmed();
+        if (見過.contains(k)) throw 單據失敗(QStringLiteral("「發票月份」、「發票號碼」重複!"));
+        見過.insert(k);
+    }
+    資料庫連線 cn(環境.連線字串);
+    交易 t(cn);
+    const auto 現 = 讀取期別(cn);
+    auto 相同 = [](QVector<期別列> a, QVector<期別列> b) {
+        auto 鍵 = [](const 期別列& x) { return x.發票月份 + QChar(0x1f) + x.發票號碼; };
+        QStringList ka, kb;
+        for (const auto& x : a) ka << 鍵(x);
+        for (const auto& x : b) kb << 鍵(x);
+        ka.sort();
+        kb.sort();
+        return ka == kb;
+    };
+    if (!相同(現, 原列)) throw 單據失敗(期別已被異動訊息);
+    cn.執行(QStringLiteral("DELETE FROM 發票月份資料"));
+    for (const auto& l : 列)
+        cn.執行(QStringLiteral("INSERT INTO 發票月份資料 (發票月份, 發票號碼) VALUES (?, ?)"),
+                {l.發票月份.trimmed(), l.發票號碼.trimmed()});
+    t.認可();
+}
+
+QVector<期別列> 期別清單(資料庫連線& cn, const QString& 期別條件, const QString& 號碼條件) {
+    QVector<期別列> r;
+    for (auto rs = cn.查詢(QStringLiteral("SELECT 發票月份, 發票號碼 FROM 發票月份資料 WHERE "
+                                          "instr(發票月份, ?) > 0 AND instr(發票號碼, ?) > 0 ORDER "
+                                          "BY 發票月份, 發票號碼"),
+                           {期別條件.trimmed(), 號碼條件.trimmed()});
+         !rs.eof(); rs.MoveNext())
+        r.push_back({rs.文字(0).trimmed(), rs.文字(1).trimmed()});
+    return r;
+}
+
+用量結果 建立用量(const 發票環境& 環境, const QString& 期別值, const QString& 起始號碼) {
+    用量結果 r;
+    const QString 期 = 期別值.trimmed();
+    資料庫連線 cn(環境.連線字串);
+    交易 t(cn);
+    cn.執行(QStringLiteral("DELETE FROM 發票明細表 WHERE 工作階段 = ?"), {環境.工作階段});
+    cn.執行(QStringLiteral("INSERT INTO 發票明細表 (工作階段, 年, 月份) VALUES (?, ?, ?)"),
+            {環境.工作階段, 期.left(3), 期.mid(3, 2) + QLatin1Char('-') + 期.mid(5, 2)});
+    cn.執行(QStringLiteral("DELETE FROM 發票列印作業報表 WHERE 工作階段 = ?"), {環境.工作階段});
+    QString sql = QStringLiteral("SELECT 發票號碼 FROM 發票月份資料 WHERE 發票月份 = ?");
+    QVariantList p{期};
+    if (!起始號碼.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND 發票號碼 = ?");
+        p << 起始號碼.trimmed();
+    }
+    sql += QStringLiteral(" ORDER BY 發票號碼");
+    auto 範圍 = cn.查詢(sql, p);
+    if (範圍.空的()) {
+        r.狀態 = 1;
+        t.認可();
+        return r;
+    }
+    int 列序 = 0;
+    for (; !範圍.eof(); 範圍.MoveNext()) {
+        本別計數 c;
+        c.起始號碼 = 範圍.文字(0).trimmed();
+        QStringList 號碼;
+        for (QString n = c.起始號碼; 號碼.size() < 每本張數; n = 下一號碼(n)) {
+            號碼 << n;
+            if (n.isEmpty()) break;
+        }
+        while (號碼.size() < 每本張數) 號碼 << QString();
+        // The range's invoices in one read.
+        QHash<QString, QVector<QVariant>> 發票;
+        auto rs = cn.查詢(QStringLiteral("SELECT h.發票號碼, h.建檔日期, h.建檔時間, h.發票月份, "
+                                         "h.客戶代號, h.作廢, h.課稅別, val(h.合計), val(h.稅額), "
+                                         "val(h.總計), c.統一編號 FROM 發票列印作業 h LEFT JOIN "
+                                         "客戶資料 c ON c.客戶代號 = h.客戶代號 WHERE h.發票號碼 >= ? "
+                                         "AND h.發票號碼 <= ?"),
+                          {號碼.first(), *std::max_element(號碼.begin(), 號碼.end())});
+        for (; !rs.eof(); rs.MoveNext()) 發票.insert(rs.文字(0), rs.列(rs.AbsolutePosition()));
+        for (const QString& n : 號碼) {
+            用量列 u;
+            u.發票月份 = 期;
+            const auto it = 發票.constFind(n);
+            QVariantList 值;
+            if (it != 發票.constEnd()) {
+                const auto& v = *it;
+                u.發票號碼 = 文字(v[0]);
+                u.建檔日期 = 文字(v[1]);
+                u.統一編號 = 文字(v[10]);
+                u.作廢 = 文字(v[5]);
+                u.課稅別 = 文字(v[6]);
+                u.合計 = v[7].toDouble();
+                u.稅額 = v[8].toDouble();
+                u.總計 = v[9].toDouble();
+                值 = {環境.工作階段, ++列序, u.發票號碼, u.建檔日期, 文字(v[2]), 文字(v[3]),
+                      文字(v[4]), u.作廢, u.課稅別, u.合計, u.稅額, u.總計};
+                if (u.作廢 == QStringLiteral("N")) {
+                    if (u.課稅別 == QStringLiteral("應稅")) {
+                        ++c.應稅張數;
+                        c.應稅發票總金額 += 整數(u.總計.toDouble());
+                        c.應稅銷售額 += 整數(u.合計.toDouble());
+                        c.應稅稅額 += 整數(u.稅額.toDouble());
+                    } else if (u.課稅別 == QStringLiteral("零稅率")) {
+                        ++c.零稅率張數;
+                        c.零稅率銷售額 += 整數(u.合計.toDouble());
+                    } else if (u.課稅別 == QStringLiteral("免稅")) {
+                        ++c.免稅張數;
+                        c.免稅銷售額 += 整數(u.合計.toDouble());
+                    }
+                } else if (u.作廢 == QStringLiteral("Y"))
+                    ++c.作廢張數;
+            } else {
+                u.發票號碼 = n;
+                u.建檔日期 = QStringLiteral("9999999");
+                ++c.空白張數;
+                值 = {環境.工作階段, ++列序, n, u.建檔日期, QVariant(), 期, QVariant(), QVariant(),
+                      QVariant(), QVariant(), QVariant(), QVariant()};
+            }
+            cn.執行(QStringLiteral("INSERT INTO 發票列印作業報表 (工作階段, 列序, 發票號碼, 建檔日期, "
+                                   "建檔時間, 發票月份, 客戶代號, 作廢, 課稅別, 合計, 稅額, 總計) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    值);
+            r.列.push_back(u);
+        }
+        r.本別.push_back(c);
+    }
+    t.認可();
+    return r;
+}
+
+請款帶入 讀取請款(資料庫連線& cn, const QString& 銷貨單號, const QString& 請款年月,
+                  const QString& 客戶代號) {
+    請款帶入 r;
+    資料集 rs;
+    if (!銷貨單號.trimmed().isEmpty())
+        rs = cn.查詢(QStringLiteral("SELECT 稅率別, 合計, 總計 FROM 銷貨資料 WHERE 銷貨單號 = ? AND "
+                                    "EXISTS (SELECT 1 FROM 銷貨明細表 m WHERE m.銷貨單號 = "
+                                    "銷貨資料.銷貨單號)"),
+                     {銷貨單號.trimmed()});
+    else
+        rs = cn.查詢(QStringLiteral("SELECT 稅率別, 合計, 總計 FROM 每月請款 WHERE 請款年月 = ? AND "
+                                    "客戶代號 = ?"),
+                     {請款年月.trimmed(), 客戶代號.trimmed()});
+    if (rs.空的()) return r;
+    r.找到 = true;
+    r.稅率別 = rs.文字(0).trimmed();
+    r.合計 = rs.數值(QStringLiteral("合計"));
+    r.總計 = rs.數值(QStringLiteral("總計"));
+    return r;
+}
+
+銷貨帶入 讀取銷貨(資料庫連線& cn, const QString& 銷貨單號) {
+    銷貨帶入 r;
+    const QString s = 銷貨單號.trimmed();
+    r.有效發票 = 文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 銷貨單號 = ? "
+                                             "AND coalesce(trim(作廢), '') <> 'Y'"),
+                              {s}));
+    auto d = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 數量, 單價, 小計 FROM 銷貨明細 WHERE "
+                                    "銷貨單號 = ? ORDER BY 序 LIMIT 4"),
+                     {s});
+    for (; !d.eof(); d.MoveNext())
+        r.明細.push_back({d.文字(0).trimmed(), d.文字(1).trimmed(), 資料庫::val(d.文字(2)),
+                          資料庫::val(d.文字(3)), 資料庫::val(d.文字(4))});
+    auto h = cn.查詢(QStringLiteral("SELECT s.客戶代號, c.客戶簡稱, c.統一編號, c.發票稅率, s.合計, "
+                                    "s.稅額, s.總計 FROM 銷貨資料 s JOIN 客戶資料 c ON c.客戶代號 = "
+                                    "s.客戶代號 WHERE s.銷貨單號 = ?"),
+                     {s});
+    if (!h.空的()) {
+        r.有銷貨 = true;
+        r.客戶代號 = h.文字(0).trimmed();
+        r.客戶簡稱 = h.文字(1).trimmed();
+        r.統一編號 = h.文字(2).trimmed();
+        r.發票稅率 = 資料庫::val(h.文字(3));
+        r.合計 = 資料庫::val(h.文字(4));
+        r.稅額 = 資料庫::val(h.文字(5));
+        r.總計 = 資料庫::val(h.文字(6));
+    }
+    return r;
+}
+
+std::optional<客戶查找> 查客戶(資料庫連線& cn, const QString& 文字值) {
+    const QString t = 文字值.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    auto rs = cn.查詢(QStringLiteral("SELECT 客戶代號, 客戶簡稱, 統一編號, 發票稅率 FROM 客戶資料 WHERE "
+                                     "(客戶代號 = ? OR 客戶簡稱 = ?) AND coalesce(trim(停用日期), '') "
+                                     "= '' ORDER BY CASE WHEN 客戶代號 = ? THEN 0 ELSE 1 END, 客戶代號 "
+                                     "LIMIT 1"),
+                      {t, t, t});
+    if (rs.空的()) return std::nullopt;
+    return 客戶查找{rs.文字(0).trimmed(), rs.文字(1).trimmed(), rs.文字(2).trimmed(),
+                    資料庫::val(rs.文字(3))};
+}
+
+std::optional<產品查找> 查產品(資料庫連線& cn, const QString& 文字值) {
+    const QString t = 文字值.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    auto rs = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 建議售價 FROM 產品資料 WHERE 產品代號 = "
+                                     "? OR 產品名稱 = ? ORDER BY CASE WHEN 產品代號 = ? THEN 0 ELSE 1 "
+                                     "END, 產品代號 LIMIT 1"),
+                      {t, t, t});
+    if (rs.空的()) return std::nullopt;
+    return 產品查找{rs.文字(0).trimmed(), rs.文字(1).trimmed(), 資料庫::val(rs.文字(2))};
+}
+
+QString 相鄰發票(資料庫連線& cn, const QString& 號碼, int 方向) {
+    // 方向: 0 first, 1 previous, 2 next, 3 last.
+    const QString sql[] = {
+        QStringLiteral("SELECT min(發票號碼) FROM 發票列印作業"),
+        QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票號碼 < ?"),
+        QStringLiteral("SELECT min(發票號碼) FROM 發票列印作業 WHERE 發票號碼 > ?"),
+        QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業")};
+    const int d = std::clamp(方向, 0, 3);
+    return 文字(cn.單值(sql[d], d == 1 || d == 2 ? QVariantList{號碼.trimmed()} : QVariantList{}));
+}
+
+查詢語法 清單語法(int 條件, const QString& 內容, const QString& 起, const QString& 迄,
+                  bool 只作廢) {
+    查詢語法 q;
+    q.sql = QStringLiteral(
+        "SELECT h.發票號碼 AS 發票號碼, h.建檔日期 AS 建檔日期, c.客戶簡稱 AS 客戶, h.課稅別 AS "
+        "課稅別, CASE WHEN h.作廢 = 'Y' THEN 'Y' ELSE '' END AS 作廢, h.合計 AS 合計, h.稅額 AS "
+        "稅額, h.總計 AS 總計, h.發票月份 AS 發票月份, h.發票號碼 AS H發票號碼 FROM 發票列印作業 h "
+        "JOIN 客戶資料 c ON c.客戶代號 = h.客戶代號 WHERE ");
+    const QString t = 內容.trimmed();
+    switch (條件) {
+        case 1:
+            q.sql += QStringLiteral("(h.客戶代號 LIKE ? OR c.客戶簡稱 LIKE ?)");
+            q.參數 << t + QLatin1Char('%') << QLatin1Char('%') + t + QLatin1Char('%');
+            break;
+        case 2:
+            q.sql += QStringLiteral("h.發票月份 LIKE ?");
+            q.參數 << QLatin1Char('%') + t + QLatin1Char('%');
+            break;
+        case 3:
+            q.sql += QStringLiteral("h.課稅別 LIKE ?");
+            q.參數 << QLatin1Char('%') + t + QLatin1Char('%');
+            break;
+        default:
+            q.sql += QStringLiteral("h.發票號碼 LIKE ?");
+            q.參數 << QLatin1Char('%') + t + QLatin1Char('%');
+    }
+    if (條件 != 2) {
+        q.sql += QStringLiteral(" AND h.建檔日期 BETWEEN ? AND ?");
+        q.參數 << 起.trimmed() << 迄.trimmed();
+    }
+    if (只作廢) q.sql += QStringLiteral(" AND h.作廢 = 'Y'");
+    q.sql += QStringLiteral(" ORDER BY h.建檔日期 DESC, h.建檔時間 DESC, h.發票月份 DESC, h.發票號碼 DESC");
+    return q;
+}
+
+QString 建檔日期文字(const QString& d) {
+    return d.size() == 7 ? d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.right(2) : d;
+}
+
+}  // namespace 發票資料

@@ -1,0 +1,344 @@
+// The invoice forms through their real widgets: a new invoice typed and
+// saved, the number drawn again when another workstation took it, the slip
+// hand-over, printing that marks only once the preview opens, the split
+// dialog's hand-back.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "invoices/frm多張發票號碼.h"
+#include "invoices/frm發票列印作業_邊界設定.h"
+#include "invoices/frm發票月份資料.h"
+#include "invoices/frm統一發票明細.h"
+#include "invoices/rpt統一發票明細.h"
+#include <QRadioButton>
+#include "invoices/frm發票列印作業.h"
+#include "invoices/rpt發票列印作業.h"
+#include "platform/forms/訊息.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/grid/清單表格.h"
+#include "platform/reporting/報表輸出.h"
+#include "support/單據表單夾具.h"
+
+class InvoiceFormTest : public QObject, public SlipFormFixture {
+    Q_OBJECT
+
+    void 填客戶(frm發票列印作業* f) {
+        f->txt客戶代號->setText("C1");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+    }
+    // A cell typed, and the form's handling of the entry run.
+    static void 輸入(試算表格* t, int 列, int 欄, const QString& 文字) {
+        輸入格(t, 列, 欄, 文字);
+        QCoreApplication::processEvents();
+    }
+    void 填一行(frm發票列印作業* f, const QString& 單價 = "100") {
+        輸入(f->fml明細, 1, 2, "貨品");
+        輸入(f->fml明細, 1, 3, "2");
+        輸入(f->fml明細, 1, 4, 單價);
+    }
+
+  private slots:
+    void init() {
+        開始();
+        執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜, 統一編號, 發票稅率) VALUES "
+             "('C1', '甲', '甲公司', '12345678', 5)");
+        執行("INSERT INTO 發票月份資料 (發票月份, 發票號碼) VALUES ('1140304', 'AB00000001')");
+    }
+    void cleanup() {
+        報表輸出::設定預覽處理({});
+        報表輸出::設定列印處理({});
+        QVERIFY(結束());
+    }
+
+    void newInvoiceIsTypedSavedAndTheNextProposed() {
+        auto* f = 開啟<frm發票列印作業>();
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->txt發票號碼->text(), QString("AB00000001"));
+        QCOMPARE(f->txt建檔日期->text(), QString("114-03-05"));
+        QCOMPARE(f->txt發票月份->text(), QString("1140304"));
+        QCOMPARE(f->lbl建檔時間->text(), QString("09:00"));
+        填客戶(f);
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("甲"));
+        QCOMPARE(f->txt統一編號->text(), QString("12345678"));
+        填一行(f, "100.4");
+        QCOMPARE(f->fml明細->文字(1, 5), QString("201"));
+        QCOMPARE(f->lbl合計->text(), QString("201"));
+        QCOMPARE(f->lbl稅額->text(), QString("10"));
+        QCOMPARE(f->lbl總計->text(), QString("211"));
+        記錄->預定回答(訊息回答::確定);  // 資料儲存完畢!
+        記錄->預定回答(訊息回答::否);    // 確定要列印嗎?
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(單值("SELECT 客戶代號 || '/' || 總計 || '/' || 列印 FROM 發票列印作業"),
+                 QString("C1/211.0/N"));
+        QCOMPARE(單值("SELECT 發票品名 FROM 發票明細 WHERE 序 = 1"), QString("貨品"));
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->txt發票號碼->text(), QString("AB00000002"));
+    }
+
+    void emptyCustomerRefusesTheSave() {
+        auto* f = 開啟<frm發票列印作業>();
+        f->txt客戶代號->setText("NONE");
+        填一行(f);
+        QVERIFY(f->執行按鈕("save"));
+        QVERIFY(記錄->最後內容().startsWith("(1)「發票號碼」"));
+        QCOMPARE(f->txt客戶代號->text(), QString());
+        QCOMPARE(單值("SELECT count(*) FROM 發票列印作業"), QString("0"));
+    }
+
+    void aProposalTakenElsewhereIsDrawnAgain() {
+        auto* f = 開啟<frm發票列印作業>();
+        執行("INSERT INTO 發票列印作業 (發票號碼, 發票月份, 作廢, 列印) VALUES ('AB00000001', "
+             "'1140304', 'N', 'N')");
+        填客戶(f);
+        填一行(f);
+        記錄->預定回答(訊息回答::確定);
+        記錄->預定回答(訊息回答::確定);
+        記錄->預定回答(訊息回答::否);
+        QVERIFY(f->執行按鈕("save"));
+        bool 告知 = false;
+        for (const auto& m : 記錄->紀錄())
+            告知 = 告知 || m.內容 == "發票號碼已被使用, 本張發票號碼為 AB00000002!";
+        QVERIFY(告知);
+        QCOMPARE(單值("SELECT 客戶代號 FROM 發票列印作業 WHERE 發票號碼 = 'AB00000002'"), QString("C1"));
+    }
+
+    void slipHandOverFillsANewInvoiceOrOpensItsInvoice() {
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 稅率別, 合計, 稅額, 總計) VALUES ('S1', 'C1', "
+             "'內稅', '1000', '0', '1000')");
+        for (int i = 1; i <= 5; ++i)
+            執行("INSERT INTO 銷貨明細 (序, 產品代號, 產品名稱, 數量, 單價, 小計, 銷貨單號) VALUES (?, "
+                 "?, ?, '1', '250', '250', 'S1')",
+                 {i, QString("P%1").arg(i), QString("品%1").arg(i)});
+        交接區().g銷貨單號 = "S1";
+        交接區().g稅率別 = "內稅";
+        auto* f = 開啟<frm發票列印作業>();
+        QCOMPARE(交接區().g銷貨單號, QString());
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("S1"));
+        QCOMPARE(f->fml明細->文字(4, 2), QString("品4"));
+        QCOMPARE(f->fml明細->文字(5, 2), QString());
+        QVERIFY(f->chk內稅->isChecked());
+        QCOMPARE(f->lbl總計->text(), QString("1000"));
+        QCOMPARE(f->lbl合計->text(), QString("952"));
+        記錄->預定回答(訊息回答::確定);
+        記錄->預定回答(訊息回答::否);
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(單值("SELECT 發票號碼 FROM 銷貨資料"), QString("AB00000001"));
+        f->close();
+        // Handed over again: the slip's invoice opens in 修改.
+        交接區().g銷貨單號 = "S1";
+        auto* g2 = 開啟<frm發票列印作業>();
+        QCOMPARE(g2->目前模式(), QString("修改"));
+        QCOMPARE(g2->txt發票號碼->text(), QString("AB00000001"));
+    }
+
+    void previewMarksPrintedAndLocksTheInvoice() {
+        auto* f = 開啟<frm發票列印作業>();
+        填客戶(f);
+        填一行(f);
+        int 頁 = -1;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            頁 = v.執行().頁數();
+            QCOMPARE(單值("SELECT 列印 FROM 發票列印作業"), QString("Y"));  // marked first
+        });
+        記錄->預定回答(訊息回答::確定);
+        記錄->預定回答(訊息回答::是);
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(頁, 1);
+        // Shown again: read-only but the void flag.
+        QVERIFY(f->執行按鈕("edit"));
+        QVERIFY(!f->明細可編輯());
+        QVERIFY(f->cbo作廢->isEnabled());
+        // Deleting a printed invoice is refused.
+        QVERIFY(f->執行按鈕("del"));
+        QCOMPARE(單值("SELECT count(*) FROM 發票列印作業"), QString("1"));
+    }
+
+    void printMarksOnlyWhenThePrinterDialogIsAccepted() {
+        執行("INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, 作廢, 課稅別, "
+             "列印) VALUES ('AB00000001', '114-03-01', '08:00', '1140304', 'C1', 'N', '應稅', 'N'), "
+             "('AB00000002', '114-03-01', '08:01', '1140304', 'C1', 'Y', '應稅', 'N')");
+        auto* f = 開啟<frm發票列印作業>();
+        QVERIFY(f->執行按鈕("edit"));
+        QVERIFY(f->執行按鈕("print"));
+        f->pic列印->選擇條件(1);  // all: the void one never prints
+        bool 接受 = false;
+        int 次數 = 0;
+        報表輸出::設定列印處理([&](報表版面&, bool) {
+            ++次數;
+            return 接受;
+        });
+        f->發票列印(false);
+        QCOMPARE(次數, 1);
+        QCOMPARE(單值("SELECT group_concat(列印) FROM (SELECT 列印 FROM 發票列印作業 ORDER BY 1)"),
+                 QString("N,N"));  // cancelled: nothing marked
+        接受 = true;
+        f->發票列印(false);
+        QCOMPARE(單值("SELECT 列印 FROM 發票列印作業 WHERE 發票號碼 = 'AB00000001'"), QString("Y"));
+        QCOMPARE(單值("SELECT 列印 FROM 發票列印作業 WHERE 發票號碼 = 'AB00000002'"), QString("N"));
+        // Nothing valid in the range: said, nothing printed.
+        f->pic列印->選擇條件(2);
+        f->pic列印->txt列印範圍[0]->setText("AB00000002");
+        f->pic列印->txt列印範圍[1]->setText("AB00000002");
+        f->發票列印(false);
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        QCOMPARE(次數, 2);
+    }
+
+    void splitDialogHandsBackTheLastNumber() {
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 稅率別) VALUES ('S2', 'C1', '外稅')");
+        for (int i = 1; i <= 9; ++i)
+            執行("INSERT INTO 銷貨明細 (序, 產品代號, 產品名稱, 數量, 單價, 小計, 銷貨單號) VALUES (?, "
+                 "'P', '品', '1', '10', '10', 'S2')",
+                 {i});
+        交接區().g傳回單號 = "S2";
+        交接區().gPickConfirmed = true;
+        frm多張發票號碼 d;
+        QVERIFY(!交接區().gPickConfirmed);
+        d.scmd確定->click();
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢! 系統已開立 3 張發票!"));
+        QVERIFY(交接區().gPickConfirmed);
+        QCOMPARE(交接區().g主檔代號, QString("AB00000003"));
+        QCOMPARE(d.結果(), 對話結果::確定);
+    }
+
+    void splitWithoutRangesWarnsAndStaysOpen() {
+        執行("DELETE FROM 發票月份資料");
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 稅率別) VALUES ('S3', 'C1', '外稅')");
+        執行("INSERT INTO 銷貨明細 (序, 產品名稱, 數量, 單價, 小計, 銷貨單號) VALUES (1, '品', '1', "
+             "'1', '1', 'S3')");
+        交接區().g傳回單號 = "S3";
+        交接區().g主檔代號 = "KEEP";
+        frm多張發票號碼 d;
+        d.scmd確定->click();
+        QCOMPARE(記錄->最後內容(), QString("請先輸入「發票月份資料」!"));
+        QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+        QVERIFY(!交接區().gPickConfirmed);
+        QCOMPARE(交接區().g主檔代號, QString("KEEP"));
+    }
+
+    void queryListsAndOpensAnInvoice() {
+        執行("INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, 作廢, 課稅別, "
+             "列印) VALUES ('AB00000007', '114-03-01', '08:00', '1140304', 'C1', 'N', '應稅', 'N'), "
+             "('AB00000008', '114-03-02', '08:00', '1140304', 'C1', 'Y', '應稅', 'N')");
+        auto* f = 開啟<frm發票列印作業>();
+        QVERIFY(f->執行按鈕("search"));
+        auto* p = f->pic查詢明細表;
+        QCOMPARE(p->MSHFlexGrid1->列數(), 2);
+        f->chk作廢->click();
+        QCOMPARE(p->MSHFlexGrid1->列數(), 1);
+        p->MSHFlexGrid1->設定目前列(1);
+        p->scmd看此資料->click();
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->txt發票號碼->text(), QString("AB00000008"));
+        QCOMPARE(f->cbo作廢->currentText(), QString("Y"));
+    }
+
+    void billingFillMakesOneLine() {
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 稅率別, 合計, 稅額, 總計) VALUES ('S9', 'C1', "
+             "'外稅', '10000', '500', '10500')");
+        執行("INSERT INTO 銷貨明細 (序, 產品名稱, 數量, 單價, 小計, 銷貨單號) VALUES (1, '品', '1', "
+             "'10000', '10000', 'S9')");
+        auto* f = 開啟<frm發票列印作業>();
+        f->scmd確定請款年月->click();
+        QVERIFY(記錄->最後內容().startsWith("「請款年月」、「銷貨單號」欄位不可都為空白"));
+        f->txt請款年月->setText("11313");
+        f->scmd確定請款年月->click();
+        QCOMPARE(記錄->最後內容(), QString("「請款年月」日期輸入錯誤!"));
+        f->txt篩選銷貨單號->setText("S9");
+        QCOMPARE(f->txt請款年月->text(), QString());
+        f->scmd確定請款年月->click();
+        QCOMPARE(f->fml明細->文字(1, 4), QString("10000.0000"));
+        QCOMPARE(f->lbl稅額->text(), QString("500"));
+        QCOMPARE(f->lbl總計->text(), QString("10500"));
+    }
+
+    void usageListPaddsThePeriodAndPreviewsTheWalk() {
+        執行("INSERT INTO 發票列印作業 (發票號碼, 發票月份, 作廢, 課稅別, 合計, 稅額, 總計, 客戶代號) "
+             "VALUES ('AB00000002', '1140102', 'N', '應稅', 100, 5, 105, 'C1')");
+        auto* d = new frm統一發票明細;
+        開啟的 << d;
+        d->show();
+        QTRY_COMPARE(d->txt發票月份->text(), QString("1140304"));
+        d->txt發票號碼->setText("AB00000001");
+        d->txt發票月份->setText("140304");  // a change empties the start number
+        QCOMPARE(d->txt發票號碼->text(), QString());
+        int 頁 = -1;
+        QString 應稅;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            auto& doc = v.執行();
+            頁 = doc.頁數();
+            應稅 = doc.文字(9, "fld應稅_本月");
+        });
+        QCOMPARE(d->輸出(true), 1);  // "1400304" has no range
+        QCOMPARE(記錄->最後內容(), QString("查無任何符合資料!"));
+        d->txt發票月份->setText("1140304");
+        QCOMPARE(d->輸出(true), 0);
+        QCOMPARE(頁, 10);
+        QCOMPARE(應稅, QString("1"));  // another period's invoice inside the range counts
+        QCOMPARE(單值("SELECT count(*) FROM 發票列印作業報表 WHERE 工作階段 <> ''"), QString("250"));
+        d->close();
+    }
+
+    void periodEditorSavesTheWholeTableAndRefusesRepeats() {
+        auto* d = new frm發票月份資料;
+        d->setAttribute(Qt::WA_DeleteOnClose);  // as the menu opens it
+        開啟的 << d;
+        d->show();
+        QCOMPARE(d->列數(), 1);
+        輸入格(d->fml明細, 2, 1, "140506");
+        輸入格(d->fml明細, 2, 2, "cd00000001");
+        QCOMPARE(d->fml明細->文字(2, 1), QString("0140506"));
+        QCOMPARE(d->fml明細->文字(2, 2), QString("CD00000001"));
+        輸入格(d->fml明細, 3, 1, "1140304");
+        輸入格(d->fml明細, 3, 2, "AB00000001");
+        QVERIFY(!d->儲存資料());
+        QCOMPARE(記錄->最後內容(), QString("「發票月份」、「發票號碼」重複!"));
+        d->刪除明細();
+        QVERIFY(d->儲存資料());
+        QCOMPARE(單值("SELECT group_concat(發票月份 || 發票號碼) FROM (SELECT * FROM 發票月份資料 "
+                     "ORDER BY 1)"),
+                 QString("0140506CD00000001,1140304AB00000001"));
+        d->close();
+    }
+
+    void periodEditorRefusesWhenChangedElsewhere() {
+        auto* d = new frm發票月份資料;
+        d->setAttribute(Qt::WA_DeleteOnClose);  // as the menu opens it
+        開啟的 << d;
+        d->show();
+        執行("INSERT INTO 發票月份資料 VALUES ('1140506', 'ZZ00000001')");
+        輸入格(d->fml明細, 2, 1, "1140708");
+        輸入格(d->fml明細, 2, 2, "XY00000001");
+        QVERIFY(!d->儲存資料());
+        QCOMPARE(記錄->最後內容(), QString("發票月份資料已被其他使用者異動, 請重新開啟!"));
+        QCOMPARE(d->列數(), 2);  // the grid is kept
+        QCOMPARE(單值("SELECT count(*) FROM 發票月份資料"), QString("2"));
+        d->close();
+    }
+
+    void marginSettingsAreKept() {
+        frm發票列印作業_邊界設定 d;
+        d.show();
+        QTRY_COMPARE(d.txt上邊界->text(), QString("400"));
+        QCOMPARE(d.txt左邊界->text(), QString("0"));
+        QVERIFY(d.opt作業系統[0]->isChecked());
+        d.txt上邊界->setText("");
+        d.txt左邊界->setText("250");
+        d.opt作業系統[1]->setChecked(true);
+        d.scmd確定->click();
+        QCOMPARE(單值("SELECT 上邊界 || '/' || 左邊界 || '/' || 作業系統 FROM 發票設定"),
+                 QString("400/250/2"));
+    }
+};
+
+QTEST_MAIN(InvoiceFormTest)
+#include "發票表單測試.moc"
