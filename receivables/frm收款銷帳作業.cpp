@@ -33,6 +33,7 @@
 #include "platform/forms/記錄訊息.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/grid/試算表格.h"
+#include "platform/system/系統.h"
 #include "core/表單交接.h"
 #include "core/日期欄位.h"
 
@@ -302,12 +303,12 @@ void 銷帳表單::建立畫面(bool 寬版) {
             continue;
         }
         c.寬 = 畫面_.明細寬.value(i, 11);
+        // The entry's length is checked by the form's own edit end (its
+        // message names 字元, and an amount is cut after its formatting).
         if (i == 沖帳欄 - 1 || i == 折讓欄 - 1) {
-            c.位元組 = 10;
             c.對齊 = 右;
             c.過濾 = 金額過濾;
         } else if (i == 備註位) {
-            c.位元組 = 50;
             c.片語類別 = QStringLiteral("E-扣款備註");
             c.續寫 = true;
         } else {
@@ -447,11 +448,17 @@ void 銷帳表單::建立明細事件() {
         計算合計();
     });
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
-        if (e.取消 || 明細已截取()) return;
-        if (e.欄 != 沖帳欄 && e.欄 != 折讓欄) return;
-        if (e.文字.trimmed().isEmpty()) return;
-        // A whole number without leading zeros.
-        e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 0));
+        if (e.取消) return;
+        const bool 金額 = e.欄 == 沖帳欄 || e.欄 == 折讓欄;
+        const int 上限 = 金額 ? 10 : (e.欄 == 設定().原資料位 ? 50 : 0);
+        if (上限 == 0) return;
+        const bool 過長 = Big5::位元組數(e.文字) > 上限;
+        // An amount: a whole number without leading zeros.
+        if (金額 && !e.文字.trimmed().isEmpty())
+            e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 0));
+        if (!過長) return;
+        e.文字 = Big5::截取(e.文字, 上限);
+        警告訊息(QStringLiteral("最多只可輸入%1個字元!").arg(上限), QStringLiteral("訊息"), this);
     });
     fml明細->內容變更.連接(this, [this] { 計算合計(); });
 }
