@@ -350,7 +350,7 @@ void 銷帳表單::建立畫面(bool 寬版) {
 
     // The totals under the header.
     auto* 合計面板 = 加入表頭面板(QStringLiteral("pic合計"), 8, 0, 9);
-    lbl合計 = 加入標示值(合計面板, QStringLiteral("合計:"), QStringLiteral("lbl合計"));
+    lbl合計 = 加入標示值(合計面板, QStringLiteral("合　　計:"), QStringLiteral("lbl合計"));
     lbl未銷 = 加入標示值(合計面板, 畫面_.未銷標籤, 畫面_.未銷名稱);
     lbl總未 = 加入標示值(合計面板, 畫面_.總未標籤, 畫面_.總未名稱);
     // A narrow screen shows the grid's sums on a line of their own.

@@ -5,9 +5,12 @@
 // the slip-form kit: the header (number, date, month, partner, cash and
 // cheque, bank, remark, the cheque's stamps) over the allocation grid fml明細
 // of the partner's open slips, the totals labels and the batch write-off.
-// The save and delete post through 銷帳::儲存 / 銷帳::刪除, which read the
-// stored lines inside their transaction; the screen's hidden columns only
-// show what the last save wrote.
+// Its display, save and delete are the kit's declared steps (宣告顯示,
+// 宣告儲存, 宣告刪除) around the posting: the save and delete post through
+// 銷帳::儲存 / 銷帳::刪除, which read the stored lines inside their
+// transaction; the screen's hidden columns only show what the last save
+// wrote. Below 1024 pixels the same controls stand in three columns with the
+// totals on two lines (窄版面).
 
 #include <QString>
 #include <QStringList>
