@@ -104,6 +104,8 @@ class WriteOffScreenTest : public QObject, public WriteOffFormFixture {
                 QVERIFY2(f, qPrintable(何 + "not opened " + 記錄->最後內容()));
                 QCOMPARE(f->objectName(),
                          QString::fromUtf8(螢幕.width() < 1024 ? 例.窄版名稱 : 例.寬版名稱));
+                // The narrow arrangement puts the grid's sums on a line of their own.
+                QCOMPARE(f->findChild<QWidget*>("pic合計2") != nullptr, 螢幕.width() < 1024);
                 QVERIFY(f->執行按鈕("add"));
                 QVERIFY2(f->frameGeometry().width() <= 螢幕.width(), qPrintable(何 + "too wide"));
                 QStringList 問題 = 超出(f);
