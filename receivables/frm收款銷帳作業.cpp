@@ -7,6 +7,7 @@
 #include "receivables/收款查詢.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,8 @@
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "platform/forms/功能表單登錄.h"
+#include "menu/主選單.h"
+#include "menu/功能表.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
@@ -30,6 +33,7 @@
 #include "platform/forms/記錄訊息.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/grid/試算表格.h"
+#include "platform/system/系統.h"
 #include "core/表單交接.h"
 #include "core/日期欄位.h"
 
@@ -96,6 +100,7 @@ const 銷帳畫面& 收款畫面() {
         m.未額合計名稱 = QStringLiteral("lbl未收合計");
         m.未額合計標籤 = QStringLiteral("未收合計:");
         m.收款欄位 = true;
+        m.按鍵保留前次模式 = true;
         m.已兌現樣式 = QStringLiteral("color: red");
         m.記錄種類 = QStringLiteral("收款");
         m.明細標題 = {QStringLiteral("年月"),     QStringLiteral("銷貨單號"),   QStringLiteral("應收金額"),
@@ -208,8 +213,14 @@ const 銷帳畫面& 付款畫面() {
     建立明細事件();
     建立查詢面板();
     建立列印面板();
+    宣告單據步驟();
     清除畫面();
     畫面置中(this);
+}
+
+frm付款銷帳作業::frm付款銷帳作業(QWidget* 父)
+    : 銷帳表單(銷帳::種類::付款, 付款畫面(), 主選單::使用寬版面(主選單::螢幕寬度()), 父) {
+    setObjectName(付款畫面().物件名稱);
 }
 
 // ---- Building -------------------------------------------------------------------------
@@ -292,12 +303,12 @@ void 銷帳表單::建立畫面(bool 寬版) {
             continue;
         }
         c.寬 = 畫面_.明細寬.value(i, 11);
+        // The entry's length is checked by the form's own edit end (its
+        // message names 字元, and an amount is cut after its formatting).
         if (i == 沖帳欄 - 1 || i == 折讓欄 - 1) {
-            c.位元組 = 10;
             c.對齊 = 右;
             c.過濾 = 金額過濾;
         } else if (i == 備註位) {
-            c.位元組 = 50;
             c.片語類別 = QStringLiteral("E-扣款備註");
             c.續寫 = true;
         } else {
@@ -339,13 +350,15 @@ void 銷帳表單::建立畫面(bool 寬版) {
 
     // The totals under the header.
     auto* 合計面板 = 加入表頭面板(QStringLiteral("pic合計"), 8, 0, 9);
-    lbl合計 = 加入標示值(合計面板, QStringLiteral("合計:"), QStringLiteral("lbl合計"));
+    lbl合計 = 加入標示值(合計面板, QStringLiteral("合　　計:"), QStringLiteral("lbl合計"));
     lbl未銷 = 加入標示值(合計面板, 畫面_.未銷標籤, 畫面_.未銷名稱);
     lbl總未 = 加入標示值(合計面板, 畫面_.總未標籤, 畫面_.總未名稱);
-    lbl未額合計 = 加入標示值(合計面板, 畫面_.未額合計標籤, 畫面_.未額合計名稱);
-    lbl沖帳合計 = 加入標示值(合計面板, QStringLiteral("沖帳合計:"), QStringLiteral("lbl沖帳合計"));
-    lbl折讓合計 = 加入標示值(合計面板, QStringLiteral("折讓合計:"), QStringLiteral("lbl折讓合計"));
-    static_cast<QBoxLayout*>(合計面板->layout())->addStretch(1);
+    // A narrow screen shows the grid's sums on a line of their own.
+    QWidget* 合計面板2 = 寬版 ? 合計面板 : 加入表頭面板(QStringLiteral("pic合計2"), 9, 0, 9);
+    lbl未額合計 = 加入標示值(合計面板2, 畫面_.未額合計標籤, 畫面_.未額合計名稱);
+    lbl沖帳合計 = 加入標示值(合計面板2, QStringLiteral("沖帳合計:"), QStringLiteral("lbl沖帳合計"));
+    lbl折讓合計 = 加入標示值(合計面板2, QStringLiteral("折讓合計:"), QStringLiteral("lbl折讓合計"));
+    for (QWidget* p : {合計面板, 合計面板2}) static_cast<QBoxLayout*>(p->layout())->addStretch(1);
 
     // The satellite toolbar: the change log and the voucher.
     pic附屬工具列 = new 附屬工具列組(
@@ -373,7 +386,10 @@ void 銷帳表單::建立畫面(bool 寬版) {
     鈕列->addStretch(1);
     static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
     緊湊按鈕(pic基本資料);
-    if (寬版) resize(1026, 718);
+    if (寬版)
+        resize(1026, 718);
+    else
+        窄版面();
 
     // Header handlers.
     QObject::connect(txt對象代號, &QLineEdit::textChanged, this, [this] {
@@ -432,11 +448,17 @@ void 銷帳表單::建立明細事件() {
         計算合計();
     });
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
-        if (e.取消 || 明細已截取()) return;
-        if (e.欄 != 沖帳欄 && e.欄 != 折讓欄) return;
-        if (e.文字.trimmed().isEmpty()) return;
-        // A whole number without leading zeros.
-        e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 0));
+        if (e.取消) return;
+        const bool 金額 = e.欄 == 沖帳欄 || e.欄 == 折讓欄;
+        const int 上限 = 金額 ? 10 : (e.欄 == 設定().原資料位 ? 50 : 0);
+        if (上限 == 0) return;
+        const bool 過長 = Big5::位元組數(e.文字) > 上限;
+        // An amount: a whole number without leading zeros.
+        if (金額 && !e.文字.trimmed().isEmpty())
+            e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 0));
+        if (!過長) return;
+        e.文字 = Big5::截取(e.文字, 上限);
+        警告訊息(QStringLiteral("最多只可輸入%1個字元!").arg(上限), QStringLiteral("訊息"), this);
     });
     fml明細->內容變更.連接(this, [this] { 計算合計(); });
 }
@@ -590,6 +612,8 @@ void 銷帳表單::首次載入() {
     cbo選擇報表->clear();
     cbo選擇報表->addItems(片語內容(QStringLiteral("E-扣款備註")));
     cbo選擇報表->setCurrentIndex(-1);
+    // Before any toolbar click the back buttons return to the first screen.
+    前一模式_ = 模式::修改;
     修改記錄();
 }
 
@@ -604,6 +628,42 @@ void 銷帳表單::新單據() {
     for (QLabel* l : {lbl合計, lbl未銷, lbl總未, lbl沖帳合計, lbl折讓合計, lbl未額合計})
         l->setText(QStringLiteral("0"));
     txt對象代號->setFocus();
+}
+
+void 銷帳表單::窄版面() {
+    // Three columns of fields instead of four (a field's box in grid column
+    // 2k+1, its caption left of it); the cheque's stamps beside their marks,
+    // the totals on two lines.
+    const QByteArray 銀行 = 畫面_.銀行名稱.toUtf8(), 銀行鈕 = 畫面_.銀行鈕名稱.toUtf8();
+    const QVector<表頭位置> 位置{
+        {"txt日期", 0, 3},         {"txt請款年月", 0, 5},      {"pic確定請款年月", 0, 6},
+        {"txt現金", 2, 1},         {"txt支票金額", 2, 3},      {"txt到期日", 2, 5},
+        {"txt支票號碼", 3, 1},     {"txt會計科目代號", 3, 3},  {"txt傳票單號", 3, 5},
+        {銀行.constData(), 4, 1},  {銀行鈕.constData(), 4, 2}, {"chk匯款", 4, 5},
+        {"txt票面銀行", 5, 1},     {"scmd票面銀行", 5, 2},     {"chk外埠", 5, 5},
+        {"txt發票人帳號", 6, 1},   {"txt代收單號", 6, 3},      {"txt代收日期", 6, 5},
+        {"lbl已代收", 6, 6},       {"txt兌現單號", 7, 1},      {"txt兌現日期", 7, 3},
+        {"txt已兌現", 7, 5},       {"lbl已兌現", 7, 6},        {"txt備註", 8, 1, 1, 5},
+        {"pic合計", 9, 0, 1, 7},   {"pic合計2", 10, 0, 1, 7},
+    };
+    QVector<表頭位置> 有的;  // the payment has no cheque collection or bank of the cheque
+    for (const 表頭位置& p : 位置)
+        if (pic表頭->findChild<QWidget*>(QString::fromUtf8(p.名稱))) 有的 << p;
+    移動表頭項(有的);
+    緊湊按鈕(pic基本資料);
+    resize(800, 600);
+}
+
+bool 銷帳表單::eventFilter(QObject* 物件, QEvent* e) {
+    if (!畫面_.按鍵保留前次模式 || e->type() != QEvent::KeyPress) return 單據表單::eventFilter(物件, e);
+    // A key runs its command as the toolbar does, but the back buttons
+    // still return to where the last click was made.
+    const QString 模式 = 前一模式_;
+    const QPointer<QWidget> 焦點 = 前一焦點;
+    const bool r = 單據表單::eventFilter(物件, e);
+    前一模式_ = 模式;
+    前一焦點 = 焦點;
+    return r;
 }
 
 void 銷帳表單::解除鎖定畫面() {
@@ -646,35 +706,129 @@ int 銷帳表單::移動單號(移動方向 方向, QString* 單號) {
     return 0;
 }
 
-int 銷帳表單::顯示單據(const QString& 單號) {
-    忙碌游標 忙;
-    原單_.reset();
-    std::optional<銷帳::銷帳單> d;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        d = 銷帳::讀取(cn, 設定(), 單號);
-    } catch (const 資料庫錯誤&) {
-        return 9;
-    }
-    if (!d) return 9;
-    const 銷帳::銷帳設定& s = 設定();
-    for (const auto& [w, 欄] : 表頭對應()) {
-        QString 值 = s.數字欄.contains(欄) ? 資料庫::數字文字(d->數值(欄)) : d->文字(欄);
-        if (qobject_cast<QCheckBox*>(w)) 值 = 資料庫::val(值) == 1 ? QStringLiteral("1") : QStringLiteral("0");
-        設定控制項文字(w, 值);
-    }
-    lbl對象簡稱->setText(d->對象簡稱);
-    txt傳票單號->setText(d->傳票ID);
-    if (!d->明細.isEmpty()) 陣列轉表格(格內(d->明細));
-    m明細筆數 = d->明細.size();
-    m原明細 = d->明細;
-    原單_ = d;
-    對象可選(false);
-    fml明細->設定作用中儲存格(1, 1);
-    計算合計();
-    txt日期->setFocus();
-    全選文字(txt日期);
-    return 0;
+const QVector<QString 銷帳明細列::*>& 銷帳表單::明細成員() const {
+    using L = 銷帳明細列;
+    static const QVector<QString L::*> 收{&L::年月,     &L::單據單號,   &L::應額,       &L::已額,
+                                          &L::未額,     &L::本次沖帳,   &L::折讓金額,   &L::發票號碼,
+                                          &L::備註,     &L::原資料,     &L::原本次沖帳, &L::原折讓金額,
+                                          &L::序,       &L::單號};
+    static const QVector<QString L::*> 付{&L::年月,       &L::單據單號,   &L::應額,  &L::已額,
+                                          &L::未額,       &L::本次沖帳,   &L::折讓金額, &L::備註,
+                                          &L::原資料,     &L::原本次沖帳, &L::原折讓金額, &L::序,
+                                          &L::單號};
+    return 畫面_.收款欄位 ? 收 : 付;
+}
+
+void 銷帳表單::宣告單據步驟() {
+    // The display: the stored write-off by the header map, its lines by 序
+    // into the grid up to the grid's last column; the stored totals stay
+    // while the grid's own sums follow the lines.
+    宣告顯示<銷帳::銷帳單, 銷帳明細列>({
+        .讀取 =
+            [this](資料庫連線& cn, const QString& 單號, 銷帳::銷帳單* d) {
+                原單_.reset();  // a write-off not shown is no write-off to change
+                auto 讀到 = 銷帳::讀取(cn, 設定(), 單號);
+                if (讀到) *d = *讀到;
+                return 讀到.has_value();
+            },
+        .填入 =
+            [this](const 銷帳::銷帳單& d) {
+                原單_ = d;
+                const 銷帳::銷帳設定& s = 設定();
+                for (const auto& [w, 欄] : 表頭對應()) {
+                    QString 值 = s.數字欄.contains(欄) ? 資料庫::數字文字(d.數值(欄)) : d.文字(欄);
+                    if (qobject_cast<QCheckBox*>(w))
+                        值 = 資料庫::val(值) == 1 ? QStringLiteral("1") : QStringLiteral("0");
+                    設定控制項文字(w, 值);
+                }
+                lbl對象簡稱->setText(d.對象簡稱);
+                txt傳票單號->setText(d.傳票ID);
+            },
+        .明細 =
+            [this](const 銷帳::銷帳單& d) {
+                const auto& 成員 = 明細成員();
+                QVector<銷帳明細列> r;
+                for (const QStringList& 格 : d.明細) {
+                    銷帳明細列 列;
+                    for (int i = 0; i < 成員.size() && i < 格.size(); ++i) 列.*(成員[i]) = 格[i];
+                    r << 列;
+                }
+                return r;
+            },
+        .欄 = 明細成員().mid(0, 畫面_.明細標題.size()),
+        .顯示後 =
+            [this](const 銷帳::銷帳單&) {
+                對象可選(false);
+                fml明細->設定作用中儲存格(1, 1);
+                計算合計();
+                txt日期->setFocus();
+                全選文字(txt日期);
+            },
+        .新單據 = false,
+    });
+
+    // The save: the stamps' refusal, the header tidied, the checks in their
+    // order, then one posting of the screen's header and lines.
+    宣告儲存({
+        .拒絕 = [this](單據儲存種類) { return 鎖定拒絕(); },
+        .準備 =
+            [this](單據儲存種類) {
+                // A partner typed but never found is no partner.
+                if (lbl對象簡稱->text().trimmed().isEmpty()) txt對象代號->clear();
+                return true;
+            },
+        .檢查 =
+            [this](單據儲存種類 種類) -> QVector<欄位檢查> {
+                const 銷帳::銷帳設定& s = 設定();
+                bool 有金額 = false;
+                for (const auto& 列 : 畫面明細())
+                    有金額 = 有金額 || 資料庫::val(列.value(s.沖帳位)) != 0 ||
+                             資料庫::val(列.value(s.折讓位)) != 0;
+                return {{種類 == 單據儲存種類::修改 && txt單號->text().trimmed().isEmpty(), s.單號空白訊息,
+                         true, txt單號},
+                        {lbl對象簡稱->text().trimmed().isEmpty() || txt日期->text().trimmed().isEmpty(),
+                         畫面_.對象空白訊息, true, txt對象代號},
+                        {檢查日期(txt日期->text().trimmed()) == 9, QStringLiteral("「日期」日期輸入錯誤!"),
+                         false, txt日期},
+                        {檢查日期(txt到期日->text().trimmed()) == 9,
+                         QStringLiteral("「到期日」日期輸入錯誤!"), false, txt到期日},
+                        {!有金額, QStringLiteral("至少要有一筆銷帳資料才可儲存!"), false, nullptr, false,
+                         QStringLiteral("警告")}};
+            },
+        .呼叫 =
+            [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
+                銷帳::儲存要求 q;
+                q.新增 = 種類 != 單據儲存種類::修改;
+                q.目前單號 = m目前單號;
+                q.原單 = q.新增 ? std::nullopt : 原單_;
+                q.表頭 = 畫面表頭();
+                q.明細 = 畫面明細();
+                q.使用者 = g().g使用者;
+                q.不產生傳票 = g().g設定8 == QStringLiteral("1");
+                銷帳::結果 r;
+                {
+                    忙碌游標 忙;
+                    r = 銷帳::儲存(g().g連線字串, 設定(), q);
+                }
+                單據存檔 d = r;
+                if (r.成功 && 種類 == 單據儲存種類::新增) {
+                    // A new write-off is said under "資料儲存" (the kit says
+                    // every success under "資料更新"): said here, and the saved
+                    // one shown, so that nothing more is said.
+                    提示訊息(r.訊息, r.標題, this);
+                    依單號顯示(r.單號, false);
+                    d.成功 = false;
+                    d.已說明 = true;
+                }
+                return d;
+            },
+    });
+
+    宣告刪除({.拒絕 = [this] { return 鎖定拒絕(); },
+              .刪除 = [this]() -> 單據交易::結果 {
+                  忙碌游標 忙;
+                  return 銷帳::刪除(g().g連線字串, 設定(), m目前單號);
+              }});
 }
 
 QVector<QStringList> 銷帳表單::格內(QVector<QStringList> 列們) const {
@@ -720,71 +874,12 @@ QVector<QStringList> 銷帳表單::畫面明細() const {
     return 列們;
 }
 
-bool 銷帳表單::已鎖定() {
+QString 銷帳表單::鎖定拒絕() const {
+    // The stamps as the screen shows them; the posting checks the stored ones.
     const 銷帳::銷帳設定& s = 設定();
     for (int i = 0; i < s.鎖定欄.size(); ++i) {
         const QWidget* w = findChild<QWidget*>(QStringLiteral("txt") + s.鎖定欄[i]);
-        if (w && !控制項文字(w).trimmed().isEmpty()) {
-            警告訊息(s.鎖定訊息.value(i), QStringLiteral("警告"), this);
-            return true;
-        }
+        if (w && !控制項文字(w).trimmed().isEmpty()) return s.鎖定訊息.value(i);
     }
-    return false;
-}
-
-void 銷帳表單::刪除記錄() {
-    if (已鎖定()) return;
-    const QString 號 = m目前單號;
-    刪除單據([&] {
-        忙碌游標 忙;
-        return 銷帳::刪除(g().g連線字串, 設定(), 號);
-    });
-}
-
-void 銷帳表單::儲存記錄() {
-    const 銷帳::銷帳設定& s = 設定();
-    if (已鎖定()) return;
-    if (fml明細->編輯中()) fml明細->完成編輯();
-    補零日期欄位(txt日期, 7);
-    補零日期欄位(txt到期日, 7);
-    if (lbl對象簡稱->text().trimmed().isEmpty()) txt對象代號->clear();
-    const bool 新增 = 目前模式() != 模式::修改;
-    if (!通過檢查({{!新增 && txt單號->text().trimmed().isEmpty(), s.單號空白訊息, true, txt單號},
-                   {lbl對象簡稱->text().trimmed().isEmpty() || txt日期->text().trimmed().isEmpty(),
-                    畫面_.對象空白訊息, true, txt對象代號},
-                   {檢查日期(txt日期->text().trimmed()) == 9, QStringLiteral("「日期」日期輸入錯誤!"),
-                    false, txt日期},
-                   {檢查日期(txt到期日->text().trimmed()) == 9,
-                    QStringLiteral("「到期日」日期輸入錯誤!"), false, txt到期日}},
-                  this))
-        return;
-    const QVector<QStringList> 明細 = 畫面明細();
-    bool 有金額 = false;
-    for (const auto& 列 : 明細)
-        有金額 = 有金額 || 資料庫::val(列.value(s.沖帳位)) != 0 || 資料庫::val(列.value(s.折讓位)) != 0;
-    if (!有金額) {
-        顯示訊息(QStringLiteral("至少要有一筆銷帳資料才可儲存!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                 QStringLiteral("警告"), this);
-        return;
-    }
-    if (!新增 && !記錄訊息::確定更新(this)) return;
-    銷帳::儲存要求 q;
-    q.新增 = 新增;
-    q.目前單號 = m目前單號;
-    q.原單 = 新增 ? std::nullopt : 原單_;
-    q.表頭 = 畫面表頭();
-    q.明細 = 明細;
-    q.使用者 = g().g使用者;
-    q.不產生傳票 = g().g設定8 == QStringLiteral("1");
-    銷帳::結果 r;
-    {
-        忙碌游標 忙;
-        r = 銷帳::儲存(g().g連線字串, s, q);
-    }
-    if (!r.成功) {
-        顯示單據失敗(r.訊息, r.標題, this);
-        return;
-    }
-    提示訊息(r.訊息, r.標題, this);
-    依單號顯示(r.單號, false);
+    return {};
 }

@@ -5,9 +5,12 @@
 // the slip-form kit: the header (number, date, month, partner, cash and
 // cheque, bank, remark, the cheque's stamps) over the allocation grid fml明細
 // of the partner's open slips, the totals labels and the batch write-off.
-// The save and delete post through 銷帳::儲存 / 銷帳::刪除, which read the
-// stored lines inside their transaction; the screen's hidden columns only
-// show what the last save wrote.
+// Its display, save and delete are the kit's declared steps (宣告顯示,
+// 宣告儲存, 宣告刪除) around the posting: the save and delete post through
+// 銷帳::儲存 / 銷帳::刪除, which read the stored lines inside their
+// transaction; the screen's hidden columns only show what the last save
+// wrote. Below 1024 pixels the same controls stand in three columns with the
+// totals on two lines (窄版面).
 
 #include <QString>
 #include <QStringList>
@@ -73,6 +76,10 @@ struct 銷帳畫面 {
     QString 所有單號錯誤標題;  // 取得所有銷帳單號錯誤
     QString 顯示錯誤文字;  // 依銷帳單號顯示資料發生錯誤!
     QString 對象空白訊息;  // 「客戶」、「日期」欄位不可為空白!
+    // The Toolbar1 keys of the keyboard leave the mode and the control
+    // recorded by the last toolbar click as they were (the receipt); false:
+    // a key records them as a click does (the payment).
+    bool 按鍵保留前次模式 = false;
     // The partner pick-list of the side: the chosen code and short name.
     std::optional<QPair<QString, QString>> (*挑選對象)(const QString& 鍵, QWidget* 父) = nullptr;
     // The search list.
@@ -98,6 +105,13 @@ const 銷帳畫面& 付款畫面();
 // Each side's print preparation (銷帳畫面::準備報表).
 std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
 std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
+
+// A write-off line as the grid holds it, the stored line's columns in their
+// order (the payment's line has no 發票號碼; its grid ends at 原折讓金額).
+struct 銷帳明細列 {
+    QString 年月, 單據單號, 應額, 已額, 未額, 本次沖帳, 折讓金額, 發票號碼, 備註, 原資料, 原本次沖帳,
+        原折讓金額, 序, 單號;
+};
 
 class 銷帳表單 : public 單據表單 {
   public:
@@ -175,10 +189,8 @@ class 銷帳表單 : public 單據表單 {
     void 新單據() override;
     QString 最新單號(bool* 錯誤) override;
     int 移動單號(移動方向 方向, QString* 單號) override;
-    int 顯示單據(const QString& 單號) override;
-    void 刪除記錄() override;
-    void 儲存記錄() override;
     void 解除鎖定畫面() override;
+    bool eventFilter(QObject* 物件, QEvent* e) override;
     void 明細游標已移動() override;
     void 明細已變更(int 列, int 欄) override;
     void 設定查詢條件(int 索引) override;
@@ -195,13 +207,19 @@ class 銷帳表單 : public 單據表單 {
 
   private:
     void 建立畫面(bool 寬版);
+    // The same controls placed for a screen narrower than 1024 pixels.
+    void 窄版面();
+    // The display, save and delete declared on the kit.
+    void 宣告單據步驟();
+    // The stored line's columns (in 明細欄 order) as the side's members.
+    const QVector<QString 銷帳明細列::*>& 明細成員() const;
     void 建立明細事件();
     void 建立查詢面板();
     void 建立列印面板();
     void 選擇報表(int 索引);
     void 附屬動作(const QString& 鍵);
-    // A stamp of cheque collection or cashing on the screen: its refusal said.
-    bool 已鎖定();
+    // The refusal of a write-off whose cheque was collected or cashed ("" none).
+    QString 鎖定拒絕() const;
     void 填入對象(const QString& 代號, const QString& 簡稱);
     void 對象可選(bool 可);
     void 計算合計();
@@ -246,10 +264,12 @@ class frm收款銷帳作業1 : public 收款銷帳表單 {
     explicit frm收款銷帳作業1(QWidget* 父 = nullptr) : 收款銷帳表單(true, 父) {}
 };
 
-// The payment form: the same machine on the payable side, one layout.
+// The payment form: the same machine on the payable side, one form whose
+// controls are placed by the screen's width as the menu chooses the
+// receipt's two layouts.
 class frm付款銷帳作業 : public 銷帳表單 {
   public:
-    explicit frm付款銷帳作業(QWidget* 父 = nullptr) : 銷帳表單(銷帳::種類::付款, 付款畫面(), false, 父) {}
+    explicit frm付款銷帳作業(QWidget* 父 = nullptr);
     QLineEdit*& txt付款單號{txt單號};
     QLineEdit*& txt廠商代號{txt對象代號};
     QLabel*& lbl廠商簡稱{lbl對象簡稱};

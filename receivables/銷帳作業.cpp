@@ -601,15 +601,10 @@ void 重複鍵為錯誤(F&& 工作) {
             單據記錄::附加(cn, s.記錄表, s.單號欄, 單號, 要求.使用者, 系統時鐘::現在());
         });
     });
-    結果 out;
-    out.成功 = r.成功;
-    out.單號 = 單號;
+    結果 out{r, 單號};
     if (r.成功) {
         out.訊息 = 要求.新增 ? QStringLiteral("資料儲存完畢!") : QStringLiteral("資料更新完畢!");
         out.標題 = 要求.新增 ? QStringLiteral("資料儲存") : QStringLiteral("資料更新");
-    } else {
-        out.訊息 = r.訊息;
-        out.標題 = r.標題;
     }
     return out;
 }
@@ -632,11 +627,11 @@ void 重複鍵為錯誤(F&& 工作) {
         過帳單據(cn, s, 各單金額(s, 存->明細), {}, false);
         for (const auto& 字 : s.刪除傳票字) 傳票過帳::刪除(cn, 字 + 號);
     });
-    結果 out;
-    out.成功 = r.成功;
-    out.單號 = 號;
-    out.訊息 = r.成功 ? QStringLiteral("資料刪除完畢!") : r.訊息;
-    out.標題 = r.成功 ? QStringLiteral("資料刪除") : r.標題;
+    結果 out{r, 號};
+    if (r.成功) {
+        out.訊息 = QStringLiteral("資料刪除完畢!");
+        out.標題 = QStringLiteral("資料刪除");
+    }
     return out;
 }
 

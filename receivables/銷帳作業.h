@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "slips/傳票過帳.h"
+#include "slips/單據交易.h"
 
 class 資料庫連線;
 
@@ -163,11 +164,9 @@ struct 儲存要求 {
     bool 不產生傳票 = false;  // 設定8 "1"
 };
 
-struct 結果 {
-    bool 成功 = false;
-    QString 訊息;
-    QString 標題;
-    QString 單號;  // the number saved (or deleted)
+// The transaction's outcome with the number saved (or deleted).
+struct 結果 : 單據交易::結果 {
+    QString 單號;
 };
 
 結果 儲存(const QString& 連線字串, const 銷帳設定& s, const 儲存要求& 要求);

@@ -145,6 +145,34 @@ class ReceiptFormTest : public QObject, public WriteOffFormFixture {
         QCOMPARE(單值("SELECT count(*) FROM 收款銷帳資料"), QString("0"));
     }
 
+    // An amount is kept as a whole number without leading zeros; an entry
+    // longer than the column takes (10 bytes for an amount, 50 for the
+    // remark) is cut and said.
+    void theGridCutsLongEntries() {
+        auto* f = 開啟();
+        QVERIFY(f->執行按鈕("add"));
+        輸入客戶(f, "C1");
+        const QString 長備註 = QString(24, QChar(0x6B3E)) + "abc";  // 48 + 3 bytes
+        const struct {
+            int 欄;
+            QString 輸入, 格內, 訊息;
+        } 例[] = {
+            {6, "0012", "12", ""},
+            {6, "12.6", "13", ""},
+            {7, "00000000012", "12", "最多只可輸入10個字元!"},
+            {6, "12345678901", "1234567890", "最多只可輸入10個字元!"},
+            {9, 長備註, 長備註.left(26), "最多只可輸入50個字元!"},
+            {9, 長備註.left(26), 長備註.left(26), ""},
+        };
+        for (const auto& c : 例) {
+            記錄->清除();
+            輸入格(f->fml明細, 1, c.欄, c.輸入);
+            QCOMPARE(f->fml明細->文字(1, c.欄), c.格內);
+            QCOMPARE(記錄->最後內容(), c.訊息);
+            if (!c.訊息.isEmpty()) QCOMPARE(記錄->最後標題(), QString("訊息"));
+        }
+    }
+
     void theVoucherKeyNeedsAccountingRights() {
         auto* f = 開啟();
         新收款(f, "300");
