@@ -208,6 +208,7 @@ const 銷帳畫面& 付款畫面() {
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = 畫面.顯示錯誤文字;
     單據名稱 = k == 銷帳::種類::收款 ? QStringLiteral("銷帳") : QStringLiteral("付款");
+    新增完畢標題 = QStringLiteral("資料儲存");
     停用F2 = true;
     建立畫面(寬版);
     建立明細事件();
@@ -810,17 +811,7 @@ void 銷帳表單::宣告單據步驟() {
                     忙碌游標 忙;
                     r = 銷帳::儲存(g().g連線字串, 設定(), q);
                 }
-                單據存檔 d = r;
-                if (r.成功 && 種類 == 單據儲存種類::新增) {
-                    // A new write-off is said under "資料儲存" (the kit says
-                    // every success under "資料更新"): said here, and the saved
-                    // one shown, so that nothing more is said.
-                    提示訊息(r.訊息, r.標題, this);
-                    依單號顯示(r.單號, false);
-                    d.成功 = false;
-                    d.已說明 = true;
-                }
-                return d;
+                return 單據存檔(r);
             },
     });
 
