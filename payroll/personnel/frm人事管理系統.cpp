@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <memory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +25,10 @@
 #include "masters/staff/主檔語法.h"
 #include "masters/staff/業務資料.h"
 #include "menu/註冊表單開啟.h"
+#include "payroll/personnel/frm人事勞健保.h"
+#include "payroll/personnel/frm人事清單視窗.h"
+#include "payroll/personnel/frm人事輔助視窗.h"
+#include "payroll/personnel/人事權限.h"
 #include "payroll/personnel/員工資料.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/功能表單登錄.h"
@@ -219,9 +224,7 @@ void frm人事管理系統::建立卡片() {
     scmd員工代號->setObjectName(QStringLiteral("scmd員工代號"));
     scmd員工代號->setEnabled(false);
     卡().旁加(QStringLiteral("txt員工代號"), scmd員工代號);
-    connect(scmd員工代號, &QPushButton::clicked, this, [this] {
-        顯示註冊表單(QStringLiteral("frm業務輔助視窗_人事"), QStringLiteral("員工輔助視窗"), this);
-    });
+    connect(scmd員工代號, &QPushButton::clicked, this, [this] { 帶入業務資料(); });
 
     // clang-format off
     宣告附屬工具列({
@@ -431,15 +434,29 @@ void frm人事管理系統::查詢額外條件(查詢條件& w) {
 }
 
 void frm人事管理系統::附屬工具鈕(const QString& 鍵) {
-    static const QHash<QString, QString> 視窗{
-        {QStringLiteral("學歷"), QStringLiteral("frm人事學歷")},
-        {QStringLiteral("經歷"), QStringLiteral("frm人事經歷")},
-        {QStringLiteral("特休"), QStringLiteral("frm人事特休")},
-        {QStringLiteral("家庭"), QStringLiteral("frm人事家庭")},
-        {QStringLiteral("勞健保"), QStringLiteral("frm人事勞健保")},
-        {QStringLiteral("調薪"), QStringLiteral("frm人事調薪")}};
+    if (!人事權限允許(this)) return;
     交接區().g單據號碼 = 目前鍵();
-    顯示註冊表單(視窗.value(鍵), 鍵, this);
-    // The window's save may have changed what the markers show.
-    if (std::optional<記錄> r = 主檔表單::讀取記錄(目前鍵())) 記錄已顯示(*r);
+    // Each window shows or hides its own marker when it saves.
+    std::unique_ptr<QDialog> w;
+    if (鍵 == QStringLiteral("學歷")) w = std::make_unique<frm人事學歷>(lne學歷, this);
+    else if (鍵 == QStringLiteral("經歷")) w = std::make_unique<frm人事經歷>(lne經歷, this);
+    else if (鍵 == QStringLiteral("特休")) w = std::make_unique<frm人事特休>(lne特休, this);
+    else if (鍵 == QStringLiteral("家庭")) w = std::make_unique<frm人事家庭>(lne家庭, this);
+    else if (鍵 == QStringLiteral("調薪")) w = std::make_unique<frm人事調薪>(lne調薪, this);
+    else if (鍵 == QStringLiteral("勞健保")) w = std::make_unique<frm人事勞健保>(lne勞健保, this);
+    if (!w) return;
+    w->exec();
+}
+
+void frm人事管理系統::帶入業務資料() {
+    const 挑選結果 r = 開啟業務輔助視窗_人事(this);
+    if (r.value(0).toString().trimmed().isEmpty()) return;
+    // The salesperson's fields whole, as stored (the limits bind typing only).
+    QLineEdit* 欄[] = {txt員工代號, txt員工姓名, txt到職日期, txt身份證號, txt出生日期,
+                       txt聯絡電話, txt行動電話, txt通訊地址, txt戶籍地址};
+    for (int i = 0; i < 9; ++i) {
+        欄[i]->setMaxLength(std::max(欄[i]->maxLength(), int(r.value(i).toString().size())));
+        欄[i]->setText(r.value(i).toString().trimmed());
+    }
+    txt員工姓名->setFocus();
 }
