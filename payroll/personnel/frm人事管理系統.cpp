@@ -28,7 +28,9 @@
 #include "payroll/personnel/frm人事勞健保.h"
 #include "payroll/personnel/frm人事清單視窗.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
+#include "payroll/personnel/rpt壽星明細表.h"
 #include "payroll/personnel/人事權限.h"
+#include "payroll/personnel/員工名冊.h"
 #include "payroll/personnel/員工資料.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/功能表單登錄.h"
@@ -43,6 +45,9 @@
 註冊記錄表單類別(frm人事管理系統);
 
 namespace {
+
+// The birthday list among the print panel's reports.
+constexpr int 壽星報表 = 2;
 
 // 在職 / 離職 / 全部 as the rosters' status option: 1, 2, 0.
 int 在職選項(const QVector<QRadioButton*>& 群) {
@@ -260,11 +265,35 @@ void frm人事管理系統::建立查詢列印() {
         補零日期字串(末, 4);
         x.參數[5] = 末.isEmpty() ? QStringLiteral("9999") : 末;
     };
-    p.資料 = [](const 列印交付& x) {
+    p.檢查 = [this](const 列印交付& x) {
+        if (!人事權限允許(this)) return false;
+        if (選擇(sopt選擇報表) != 壽星報表) return true;
+        // A month-day that names no day finds nothing sensible: refused; an
+        // empty box is an open end.
+        const QString 值[] = {x.參數[4], txt出生月日_末->text().trimmed().isEmpty() ? QString()
+                                                                                  : x.參數[5]};
+        QLineEdit* 方塊[] = {txt出生月日_起, txt出生月日_末};
+        for (int i = 0; i < 2; ++i) {
+            if (值[i].isEmpty() || 員工名冊::月日有效(值[i])) continue;
+            警告訊息(QStringLiteral("「出生月日」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
+            方塊[i]->setFocus();
+            全選文字(方塊[i]);
+            return false;
+        }
+        return true;
+    };
+    p.資料 = [this](const 列印交付& x) {
+        if (選擇(sopt選擇報表) == 壽星報表) return 員工名冊::壽星語法(x.參數[4], x.參數[5]);
         return 業務資料::員工列印語法(x.參數[0], x.參數[1], x.選項);
     };
     p.輸出 = [this](const 列印交付& x) {
         const int 報表 = 選擇(sopt選擇報表);
+        const bool 預覽 = x.方式 == QStringLiteral("預覽列印");
+        if (報表 == 壽星報表 && x.方式 != QStringLiteral("轉Excel")) {
+            rpt壽星明細表 r;
+            名冊版面::輸出(r, 預覽, this);
+            return;
+        }
         if (x.方式 == QStringLiteral("轉Excel") || 報表 != 0) {
             顯示註冊表單(報表 == 0 || 報表 == 3 ? QStringLiteral("frm人事轉Excel")
                                                  : QStringLiteral("rpt人事名冊資料表"),
@@ -272,7 +301,7 @@ void frm人事管理系統::建立查詢列印() {
             return;
         }
         rpt人事名冊資料表_簡表1 r;
-        名冊版面::輸出(r, x.方式 == QStringLiteral("預覽列印"), this);
+        名冊版面::輸出(r, 預覽, this);
     };
     宣告列印(p);
     pic列印->選擇條件(1);
@@ -281,9 +310,7 @@ void frm人事管理系統::建立查詢列印() {
                           {QStringLiteral("簡易報表1"), QStringLiteral("詳細報表"),
                            QStringLiteral("壽星明細表"), QStringLiteral("簡易報表2")},
                           pic列印);
-    for (int i = 0; i < sopt選擇報表.size(); ++i)
-        選項點選時(sopt選擇報表[i],
-                   [this, i] { pic列印->ssc轉Excel檔->setEnabled(i == 0 || i == 3); });
+
     sopt在職 = 選項群(pic列印->額外區(), {}, QStringLiteral("sopt在職"),
                       {QStringLiteral("在職"), QStringLiteral("離職"), QStringLiteral("全部")},
                       pic列印);
@@ -305,6 +332,15 @@ void frm人事管理系統::建立查詢列印() {
         *成員 = t;
     }
     pic列印->額外區()->addWidget(生日);
+    // The birthday list has its month-day range; the rosters their status.
+    auto 選報表 = [this, 生日](int i) {
+        pic列印->ssc轉Excel檔->setEnabled(i == 0 || i == 3);
+        生日->setVisible(i == 壽星報表);
+        for (QRadioButton* b : sopt在職) b->setVisible(i != 壽星報表);
+    };
+    for (int i = 0; i < sopt選擇報表.size(); ++i)
+        選項點選時(sopt選擇報表[i], [選報表, i] { 選報表(i); });
+    選報表(0);
 }
 
 void frm人事管理系統::取得加減項名稱() {

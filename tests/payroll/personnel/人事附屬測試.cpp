@@ -11,6 +11,7 @@
 
 #include "payroll/personnel/人事挑選清單.h"
 #include "payroll/personnel/員工勞健保.h"
+#include "payroll/personnel/員工名冊.h"
 #include "payroll/personnel/員工清單.h"
 #include "payroll/personnel/員工資料.h"
 #include "platform/database/資料庫.h"
@@ -239,6 +240,49 @@ TEST_F(人事附屬測試, 業務轉員工清單) {
                                 "台北", "新北"}));
     新增("S1", "張三");
     EXPECT_TRUE(清單(人事挑選清單::業務清單查詢("")).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(員工名冊月日, 日曆上的月日) {
+    const struct {
+        const char* 月日;
+        bool 有效;
+    } 例[] = {{"0229", true},  {"0101", true}, {"1231", true},  {"0230", false},
+              {"1301", false}, {"0000", false}, {"0431", false}, {"031", false},
+              {"", false},     {"03a1", false}, {"00101", false}};
+    for (const auto& e : 例) EXPECT_EQ(員工名冊::月日有效(e.月日), e.有效) << e.月日;
+}
+
+TEST_F(人事附屬測試, 壽星依月日出生日期代號排序只列在職) {
+    新增("B1", "乙");
+    新增("A1", "甲");
+    新增("C1", "丙");
+    新增("D1", "丁", "1130101");  // resigned
+    新增("E1", "戊");
+    新增("F1", "己");
+    執行("UPDATE 員工資料 SET 出生日期 = CASE 員工代號 WHEN 'A1' THEN '0700315' WHEN 'B1' THEN "
+         "'0650315' WHEN 'C1' THEN '0650315' WHEN 'D1' THEN '0700316' WHEN 'E1' THEN '' "
+         "ELSE NULL END");
+    auto 列出 = [&](const char* 起, const char* 末) {
+        const 語法 q = 員工名冊::壽星語法(起, 末);
+        const 資料集 rs = 查(q.sql, q.參數);
+        QStringList r;
+        for (const auto& 列 : rs.全部列()) r << 列.value(0).toString();
+        return r;
+    };
+    // Same month-day: the older first, then by code; the month-day column last.
+    EXPECT_EQ(列出("0301", "0331"), (QStringList{"B1", "C1", "A1"}));
+    EXPECT_EQ(列出("0316", "9999"), QStringList{});
+    EXPECT_EQ(列出("1201", "0131"), QStringList{});
+    // An empty birth date only under an empty first bound; a null one never.
+    EXPECT_EQ(列出("", "9999"), (QStringList{"E1", "B1", "C1", "A1"}));
+    const 語法 q = 員工名冊::壽星語法("0301", "0331");
+    const 資料集 rs = 查(q.sql, q.參數);
+    EXPECT_EQ(rs.欄位名稱().last(), "出生月日");
+    EXPECT_EQ(rs.文字("出生月日"), "0315");
 }
 
 }  // namespace

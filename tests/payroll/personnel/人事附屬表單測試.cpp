@@ -15,6 +15,7 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "payroll/personnel/frm人事勞健保.h"
+#include "payroll/personnel/frm壽星明細表.h"
 #include "payroll/personnel/frm人事清單視窗.h"
 #include "payroll/personnel/frm人事管理系統.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
@@ -23,6 +24,10 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
+#include "platform/forms/功能表單登錄.h"
+#include "platform/forms/列印面板.h"
+#include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
@@ -64,6 +69,26 @@ class PersonnelWindowsTest : public QObject {
         if (t->編輯中()) QTest::keyClick(t->編輯框(), Qt::Key_Return);
     }
 
+    // The employees born in March, one of them resigned; what a preview prints.
+    void 生日資料() {
+        員工("A1", "甲", {{"出生日期", "0700315"}, {"到職日期", "1100101"}});
+        員工("B1", "乙", {{"出生日期", "0650320"}});
+        員工("C1", "丙", {{"出生日期", "0700316"}, {"離職日期", "1130101"}});
+        員工("D1", "丁", {{"出生日期", "0700501"}});
+        執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
+    }
+    static QStringList 印出欄(報表版面& r, const char* 欄, QStringList* 人數 = nullptr) {
+        QStringList 印出;
+        auto& 文件 = r.執行();
+        for (int i = 0; i < 文件.頁數(); ++i) {
+            for (const auto* 項 : 文件.頁(i).尋找(欄)) 印出 << 項->內容;
+            if (人數)
+                for (const auto* 項 : 文件.頁(i).尋找("txt筆數")) *人數 << 項->內容;
+        }
+        return 印出;
+    }
+
+
   private slots:
     void init() {
         db = std::make_unique<暫存資料庫>();
@@ -74,6 +99,7 @@ class PersonnelWindowsTest : public QObject {
         記錄 = std::make_unique<訊息記錄器>();
     }
     void cleanup() {
+        報表輸出::設定預覽處理(nullptr);
         記錄.reset();
         系統時鐘::解除固定();
         db.reset();
@@ -333,6 +359,72 @@ class PersonnelWindowsTest : public QObject {
         f.附屬按鈕("學歷")->trigger();
         QCOMPARE(記錄->最後內容(), QString("你的權限無法使用該項功能!"));
         QVERIFY(看守.開啟的.isEmpty());
+        f.close();
+    }
+
+    void birthdayDialog() {
+        生日資料();
+        QVERIFY(主選單::已註冊功能表單("frm壽星明細表"));
+        frm壽星明細表 w;
+        w.show();
+        QVERIFY(QTest::qWaitFor([&w] { return w.條件已就緒(); }, 5000));
+        QCOMPARE(w.txt出生月日_起->text(), QString("0301"));  // this month (March 2025)
+        QCOMPARE(w.txt出生月日_末->text(), QString("0331"));
+        QStringList 印出, 人數;
+        報表輸出::設定預覽處理([&](報表版面& r) { 印出 = 印出欄(r, "txt員工代號", &人數); });
+        const struct {
+            const char* 起;
+            const char* 末;
+            const char* 訊息;
+            const char* 焦點;
+        } 錯[] = {{"0230", "0331", "「出生月日」日期輸入錯誤!", "txt出生月日_起"},
+                  {"0301", "", "「出生月日」日期輸入錯誤!", "txt出生月日_末"},
+                  {"0301", "1301", "「出生月日」日期輸入錯誤!", "txt出生月日_末"},
+                  {"1201", "0131", "查無任何資料!", nullptr}};
+        for (const auto& e : 錯) {
+            w.txt出生月日_起->setText(e.起);
+            w.txt出生月日_末->setText(e.末);
+            記錄->清除();
+            w.ssc預覽列印->click();
+            QCOMPARE(記錄->最後內容(), QString(e.訊息));
+            if (e.焦點) QCOMPARE(w.focusWidget()->objectName(), QString(e.焦點));
+            QVERIFY(印出.isEmpty());
+        }
+        w.txt出生月日_起->setText("0229");
+        w.txt出生月日_末->setText("0331");
+        w.ssc預覽列印->click();
+        QCOMPARE(印出, (QStringList{"A1", "B1"}));
+        QCOMPARE(人數, QStringList{"2"});
+        QCOMPARE(g().g公司名稱, QString("測試公司"));
+        w.close();
+    }
+
+    void birthdayListFromThePrintPanel() {
+        生日資料();
+        frm人事管理系統 f;
+        f.show();
+        QVERIFY(QTest::qWaitFor([&f] { return !f.首次啟動(); }, 5000));
+        f.執行按鈕("print");
+        f.sopt選擇報表[2]->click();
+        QVERIFY(!f.pic列印->ssc轉Excel檔->isEnabled());
+        QVERIFY(!f.txt出生月日_起->isHidden());
+        QStringList 印出, 日期;
+        報表輸出::設定預覽處理([&](報表版面& r) {
+            印出 = 印出欄(r, "txt員工代號");
+            日期 = 印出欄(r, "txt出生日期");
+        });
+        // A month-day that names no day is refused; the empty end is the year's end.
+        f.txt出生月日_起->setText("0230");
+        記錄->清除();
+        f.pic列印->ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("「出生月日」日期輸入錯誤!"));
+        QVERIFY(印出.isEmpty());
+        f.txt出生月日_起->setText("0316");
+        f.txt出生月日_末->clear();
+        f.pic列印->ssc預覽列印->click();
+        QCOMPARE(g().g列印參數6, QString("9999"));
+        QCOMPARE(印出, (QStringList{"B1", "D1"}));
+        QCOMPARE(日期.value(0), QString("65/03/20"));
         f.close();
     }
 };
