@@ -28,6 +28,7 @@
 #include "payroll/personnel/frm人事勞健保.h"
 #include "payroll/personnel/frm人事清單視窗.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
+#include "payroll/personnel/rpt人事名冊資料表.h"
 #include "payroll/personnel/rpt壽星明細表.h"
 #include "payroll/personnel/人事權限.h"
 #include "payroll/personnel/員工名冊.h"
@@ -289,19 +290,18 @@ void frm人事管理系統::建立查詢列印() {
     p.輸出 = [this](const 列印交付& x) {
         const int 報表 = 選擇(sopt選擇報表);
         const bool 預覽 = x.方式 == QStringLiteral("預覽列印");
-        if (報表 == 壽星報表 && x.方式 != QStringLiteral("轉Excel")) {
-            rpt壽星明細表 r;
-            名冊版面::輸出(r, 預覽, this);
+        if (x.方式 == QStringLiteral("轉Excel")) {
+            顯示註冊表單(QStringLiteral("frm人事轉Excel"), pic列印->ssc轉Excel檔->text(), this);
             return;
         }
-        if (x.方式 == QStringLiteral("轉Excel") || 報表 != 0) {
-            顯示註冊表單(報表 == 0 || 報表 == 3 ? QStringLiteral("frm人事轉Excel")
-                                                 : QStringLiteral("rpt人事名冊資料表"),
-                         sopt選擇報表[報表]->text(), this);
-            return;
+        std::unique_ptr<報表版面> r;
+        switch (報表) {
+            case 1: r = std::make_unique<rpt人事名冊資料表>(); break;
+            case 壽星報表: r = std::make_unique<rpt壽星明細表>(); break;
+            case 3: r = std::make_unique<rpt人事名冊資料表_簡表2>(); break;
+            default: r = std::make_unique<rpt人事名冊資料表_簡表1>(); break;
         }
-        rpt人事名冊資料表_簡表1 r;
-        名冊版面::輸出(r, 預覽, this);
+        名冊版面::輸出(*r, 預覽, this);
     };
     宣告列印(p);
     pic列印->選擇條件(1);

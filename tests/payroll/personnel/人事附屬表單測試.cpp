@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 #include <memory>
 
@@ -425,6 +427,57 @@ class PersonnelWindowsTest : public QObject {
         QCOMPARE(g().g列印參數6, QString("9999"));
         QCOMPARE(印出, (QStringList{"B1", "D1"}));
         QCOMPARE(日期.value(0), QString("65/03/20"));
+        f.close();
+    }
+
+    void rostersFromThePrintPanel() {
+        執行("INSERT INTO 自訂加項 (加項3) VALUES ('交通費')");
+        員工("A1", "甲", {{"月薪", "32000"}, {"時薪", "108.33"}, {"加班費1", "1500"},
+                          {"加班費1_1", "時"}, {"其他加項1", "11"}, {"其他加項3", "1200"},
+                          {"扣勞保費", "800"}, {"日月薪", "月薪"}});
+        員工("B1", "乙", {{"日薪", "1000"}, {"日月薪", "日薪"}, {"離職日期", "1130101"}});
+        員工("C1", "丙", {{"日月薪", ""}});
+        frm人事管理系統 f;
+        f.show();
+        QVERIFY(QTest::qWaitFor([&f] { return !f.首次啟動(); }, 5000));
+        f.執行按鈕("print");
+        auto* p = f.pic列印;
+        p->選擇條件(1);  // every employee
+        f.sopt在職[2]->click();
+        QMap<QString, QStringList> 印出;
+        報表輸出::設定預覽處理([&](報表版面& r) {
+            印出.clear();
+            auto& 文件 = r.執行();
+            for (int i = 0; i < 文件.頁數(); ++i)
+                for (const char* 欄 : {"txt員工代號", "txt時薪", "txt加班費1", "txt加班費1_1",
+                                       "lbl加項1", "lbl加項3", "txt其他加項1", "txt其他加項3",
+                                       "txt薪資", "txt扣勞保費", "txt合計", "txt公司名稱"})
+                    for (const auto* 項 : 文件.頁(i).尋找(欄)) 印出[欄] << 項->內容;
+        });
+        // The card: amounts as they are; only the captioned custom item.
+        f.sopt選擇報表[1]->click();
+        p->ssc預覽列印->click();
+        QCOMPARE(印出["txt員工代號"], (QStringList{"A1", "B1", "C1"}));
+        QCOMPARE(印出["txt時薪"].value(0), QString("108.33"));
+        QCOMPARE(印出["txt加班費1"].value(0), QString("1,500"));
+        QCOMPARE(印出["txt加班費1_1"].value(0), QString("時"));
+        QCOMPARE(印出["lbl加項3"].value(0), QString("交通費："));
+        QCOMPARE(印出["txt其他加項3"].value(0), QString("1,200"));
+        QVERIFY(印出["txt其他加項1"].isEmpty());
+        QVERIFY(印出["lbl加項1"].isEmpty());
+        // The short roster: the pay on its basis, the count.
+        f.sopt選擇報表[3]->click();
+        p->ssc預覽列印->click();
+        QCOMPARE(印出["txt薪資"].value(0), QString("32,000/月"));
+        QCOMPARE(印出["txt薪資"].value(1), QString("1,000/日"));
+        QCOMPARE(印出["txt薪資"].value(2), QString());
+        QCOMPARE(印出["txt扣勞保費"].value(0), QString("800"));
+        QCOMPARE(印出["txt合計"], QStringList{"3"});
+        QVERIFY(印出["txt公司名稱"].value(0).endsWith(" 員工名冊資料表"));
+        // In service only: the resigned one is left out.
+        f.sopt在職[0]->click();
+        p->ssc預覽列印->click();
+        QCOMPARE(印出["txt員工代號"], (QStringList{"A1", "C1"}));
         f.close();
     }
 };
