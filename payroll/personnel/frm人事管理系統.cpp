@@ -24,9 +24,9 @@
 #include "masters/staff/rpt名冊版面.h"
 #include "masters/staff/主檔語法.h"
 #include "masters/staff/業務資料.h"
-#include "menu/註冊表單開啟.h"
 #include "payroll/personnel/frm人事勞健保.h"
 #include "payroll/personnel/frm人事清單視窗.h"
+#include "payroll/personnel/frm人事轉Excel.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
 #include "payroll/personnel/rpt人事名冊資料表.h"
 #include "payroll/personnel/rpt壽星明細表.h"
@@ -291,7 +291,9 @@ void frm人事管理系統::建立查詢列印() {
         const int 報表 = 選擇(sopt選擇報表);
         const bool 預覽 = x.方式 == QStringLiteral("預覽列印");
         if (x.方式 == QStringLiteral("轉Excel")) {
-            顯示註冊表單(QStringLiteral("frm人事轉Excel"), pic列印->ssc轉Excel檔->text(), this);
+            // The layout goes to the window by value: 簡易報表2 is 表二.
+            frm人事轉Excel w(報表 == 3, this);
+            w.exec();
             return;
         }
         std::unique_ptr<報表版面> r;

@@ -6,7 +6,9 @@
 // salesperson into a new employee, and the payroll right of the windows.
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include "core/表單交接.h"
 #include "payroll/personnel/frm人事勞健保.h"
 #include "payroll/personnel/frm壽星明細表.h"
+#include "payroll/personnel/frm人事轉Excel.h"
 #include "payroll/personnel/frm人事清單視窗.h"
 #include "payroll/personnel/frm人事管理系統.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
@@ -478,6 +481,50 @@ class PersonnelWindowsTest : public QObject {
         f.sopt在職[0]->click();
         p->ssc預覽列印->click();
         QCOMPARE(印出["txt員工代號"], (QStringList{"A1", "C1"}));
+        f.close();
+    }
+
+    void rosterWorkbookFromThePrintPanel() {
+        員工("A1", "甲");
+        員工("B1", "乙", {{"離職日期", "1130101"}});
+        QTemporaryDir 夾;
+        const QString 檔 = 夾.path() + "/名冊.xlsx";
+        {
+            QFile 舊(檔);
+            QVERIFY(舊.open(QIODevice::WriteOnly));
+            舊.write("old");
+        }
+        QFile 假夾(夾.path() + "/夾");  // a folder that is a file
+        QVERIFY(假夾.open(QIODevice::WriteOnly));
+        假夾.close();
+        frm人事管理系統 f;
+        f.show();
+        QVERIFY(QTest::qWaitFor([&f] { return !f.首次啟動(); }, 5000));
+        f.執行按鈕("print");
+        f.pic列印->選擇條件(1);
+        f.sopt選擇報表[3]->click();
+        QStringList 結果;
+        auto 匯出 = [&](const QString& 路徑, std::function<void()> 之前 = {}) {
+            模態時<frm人事轉Excel>([&, 路徑, 之前](frm人事轉Excel& w) {
+                if (之前) 之前();
+                w.txt存放Excel檔路徑->setText(路徑);
+                記錄->清除();
+                w.scmd開始->click();
+                結果 = {記錄->最後標題(), 記錄->最後內容()};
+                w.scmd離開->click();
+            });
+            f.pic列印->ssc轉Excel檔->click();
+        };
+        // The rows gone meanwhile: nothing written, the old file kept.
+        匯出(檔, [this] { 執行("UPDATE 員工資料 SET 離職日期 = '1140101'"); });
+        QCOMPARE(結果, (QStringList{"訊息", "資料庫中沒有符合條件的資料!"}));
+        QCOMPARE(QFile(檔).size(), qint64(3));
+        執行("UPDATE 員工資料 SET 離職日期 = '' WHERE 員工代號 = 'A1'");
+        匯出(夾.path() + "/夾/名冊.xlsx");
+        QCOMPARE(結果.value(0), QString("表二轉Excel錯誤"));
+        匯出(檔);
+        QCOMPARE(結果, (QStringList{"表二轉Excel成功", "檔案存放在：" + 檔}));
+        QVERIFY(QFile(檔).size() > 3);
         f.close();
     }
 };
