@@ -1,5 +1,5 @@
-#include "core/工作階段.h"
 #include "core/使用者權限.h"
+#include "core/工作階段.h"
 #include "payroll/personnel/人事權限.h"
 #include "platform/forms/訊息.h"
 

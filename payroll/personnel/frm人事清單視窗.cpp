@@ -56,6 +56,7 @@ constexpr Qt::Alignment 靠右 = Qt::AlignRight | Qt::AlignVCenter;
 人事清單視窗::人事清單視窗(種類 k, 表格對話框宣告 d, QWidget* 標記, QWidget* 父)
     : 表格對話框(父), 種類_(k), 標記_(標記), 代號_(交接區().g單據號碼.trimmed()) {
     建立(d);
+    move(x(), 2500 / 15);  // centred across, at a fixed height
     scmd確定 = 按鈕(QStringLiteral("scmd確定"));
     scmd取消 = 按鈕(QStringLiteral("scmd取消"));
     scmd刪除 = 按鈕(QStringLiteral("scmd刪除"));

@@ -42,9 +42,9 @@ class 人事清單視窗 : public 表格對話框 {
     int 筆數_ = 0;
 };
 
-#define TF_人事清單視窗(名稱)                                                \
-    class 名稱 : public 人事清單視窗 {                                       \
-      public:                                                                \
+#define TF_人事清單視窗(名稱)                                              \
+    class 名稱 : public 人事清單視窗 {                                     \
+      public:                                                              \
         explicit 名稱(QWidget* 標記 = nullptr, QWidget* 父視窗 = nullptr); \
     };
 

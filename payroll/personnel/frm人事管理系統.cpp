@@ -1,5 +1,3 @@
-#include "core/日期欄位.h"
-#include "core/表單交接.h"
 #include "payroll/personnel/frm人事管理系統.h"
 
 #include <QAction>
@@ -10,36 +8,38 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
-#include <memory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <memory>
 
 #include "core/工作階段.h"
+#include "core/日期欄位.h"
+#include "core/表單交接.h"
 #include "core/通用工具.h"
-#include "platform/database/資料庫.h"
 #include "masters/staff/rpt人事名冊資料表_簡表1.h"
 #include "masters/staff/rpt名冊版面.h"
 #include "masters/staff/主檔語法.h"
 #include "masters/staff/業務資料.h"
 #include "payroll/personnel/frm人事勞健保.h"
 #include "payroll/personnel/frm人事清單視窗.h"
-#include "payroll/personnel/frm人事轉Excel.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
+#include "payroll/personnel/frm人事轉Excel.h"
 #include "payroll/personnel/rpt人事名冊資料表.h"
 #include "payroll/personnel/rpt壽星明細表.h"
 #include "payroll/personnel/人事權限.h"
 #include "payroll/personnel/員工名冊.h"
 #include "payroll/personnel/員工資料.h"
 #include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位事件.h"
-#include "platform/forms/選項列.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/forms/記錄表單登錄.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/記錄表單登錄.h"
+#include "platform/forms/選項列.h"
 #include "platform/records/查詢條件.h"
 
 註冊功能表單類別(frm人事管理系統);
@@ -132,7 +132,8 @@ void frm人事管理系統::建立卡片() {
     // In the tab order of the panel.
     QVector<卡片欄位> c;
     {
-        卡片欄位 f = 文字("txt員工代號", "員工代號", "員工代號:", 10, 0, 0, 綁定(txt員工代號), true);
+        卡片欄位 f =
+            文字("txt員工代號", "員工代號", "員工代號:", 10, 0, 0, 綁定(txt員工代號), true);
         f.種類 = 欄位種類::代號;
         f.必填訊息 = 必填;
         f.解鎖詢問 = QStringLiteral("確定修改員工代號?");
@@ -271,8 +272,8 @@ void frm人事管理系統::建立查詢列印() {
         if (選擇(sopt選擇報表) != 壽星報表) return true;
         // A month-day that names no day finds nothing sensible: refused; an
         // empty box is an open end.
-        const QString 值[] = {x.參數[4], txt出生月日_末->text().trimmed().isEmpty() ? QString()
-                                                                                  : x.參數[5]};
+        const QString 值[] = {x.參數[4],
+                              txt出生月日_末->text().trimmed().isEmpty() ? QString() : x.參數[5]};
         QLineEdit* 方塊[] = {txt出生月日_起, txt出生月日_末};
         for (int i = 0; i < 2; ++i) {
             if (值[i].isEmpty() || 員工名冊::月日有效(值[i])) continue;
@@ -298,24 +299,32 @@ void frm人事管理系統::建立查詢列印() {
         }
         std::unique_ptr<報表版面> r;
         switch (報表) {
-            case 1: r = std::make_unique<rpt人事名冊資料表>(); break;
-            case 壽星報表: r = std::make_unique<rpt壽星明細表>(); break;
-            case 3: r = std::make_unique<rpt人事名冊資料表_簡表2>(); break;
-            default: r = std::make_unique<rpt人事名冊資料表_簡表1>(); break;
+            case 1:
+                r = std::make_unique<rpt人事名冊資料表>();
+                break;
+            case 壽星報表:
+                r = std::make_unique<rpt壽星明細表>();
+                break;
+            case 3:
+                r = std::make_unique<rpt人事名冊資料表_簡表2>();
+                break;
+            default:
+                r = std::make_unique<rpt人事名冊資料表_簡表1>();
+                break;
         }
         名冊版面::輸出(*r, 預覽, this);
     };
     宣告列印(p);
     pic列印->選擇條件(1);
-    sopt選擇報表 = 選項群(pic列印->額外區(), QStringLiteral("選擇報表"),
-                          QStringLiteral("sopt選擇報表"),
-                          {QStringLiteral("簡易報表1"), QStringLiteral("詳細報表"),
-                           QStringLiteral("壽星明細表"), QStringLiteral("簡易報表2")},
-                          pic列印);
+    sopt選擇報表 =
+        選項群(pic列印->額外區(), QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
+               {QStringLiteral("簡易報表1"), QStringLiteral("詳細報表"),
+                QStringLiteral("壽星明細表"), QStringLiteral("簡易報表2")},
+               pic列印);
 
-    sopt在職 = 選項群(pic列印->額外區(), {}, QStringLiteral("sopt在職"),
-                      {QStringLiteral("在職"), QStringLiteral("離職"), QStringLiteral("全部")},
-                      pic列印);
+    sopt在職 =
+        選項群(pic列印->額外區(), {}, QStringLiteral("sopt在職"),
+               {QStringLiteral("在職"), QStringLiteral("離職"), QStringLiteral("全部")}, pic列印);
     auto* 生日 = new QGroupBox(QStringLiteral("出生月日"), pic列印);
     auto* 版 = new QHBoxLayout(生日);
     for (auto [成員, 名稱] : {std::pair{&txt出生月日_起, "txt出生月日_起"},
@@ -443,9 +452,7 @@ bool frm人事管理系統::儲存前檢查() {
     return true;
 }
 
-記錄 frm人事管理系統::組成記錄(const QString& 鍵) {
-    return 員工資料::整理(主檔表單::組成記錄(鍵));
-}
+記錄 frm人事管理系統::組成記錄(const QString& 鍵) { return 員工資料::整理(主檔表單::組成記錄(鍵)); }
 
 void frm人事管理系統::寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) {
     員工資料::寫入(連線字串(), 新增, 原鍵, 原值_, 資料);
@@ -476,12 +483,18 @@ void frm人事管理系統::附屬工具鈕(const QString& 鍵) {
     交接區().g單據號碼 = 目前鍵();
     // Each window shows or hides its own marker when it saves.
     std::unique_ptr<QDialog> w;
-    if (鍵 == QStringLiteral("學歷")) w = std::make_unique<frm人事學歷>(lne學歷, this);
-    else if (鍵 == QStringLiteral("經歷")) w = std::make_unique<frm人事經歷>(lne經歷, this);
-    else if (鍵 == QStringLiteral("特休")) w = std::make_unique<frm人事特休>(lne特休, this);
-    else if (鍵 == QStringLiteral("家庭")) w = std::make_unique<frm人事家庭>(lne家庭, this);
-    else if (鍵 == QStringLiteral("調薪")) w = std::make_unique<frm人事調薪>(lne調薪, this);
-    else if (鍵 == QStringLiteral("勞健保")) w = std::make_unique<frm人事勞健保>(lne勞健保, this);
+    if (鍵 == QStringLiteral("學歷"))
+        w = std::make_unique<frm人事學歷>(lne學歷, this);
+    else if (鍵 == QStringLiteral("經歷"))
+        w = std::make_unique<frm人事經歷>(lne經歷, this);
+    else if (鍵 == QStringLiteral("特休"))
+        w = std::make_unique<frm人事特休>(lne特休, this);
+    else if (鍵 == QStringLiteral("家庭"))
+        w = std::make_unique<frm人事家庭>(lne家庭, this);
+    else if (鍵 == QStringLiteral("調薪"))
+        w = std::make_unique<frm人事調薪>(lne調薪, this);
+    else if (鍵 == QStringLiteral("勞健保"))
+        w = std::make_unique<frm人事勞健保>(lne勞健保, this);
     if (!w) return;
     w->exec();
 }

@@ -20,9 +20,10 @@ struct 欄定義 {
 };
 
 const QVector<欄定義>& 版面欄(bool 表二) {
-    static const QVector<欄定義> 一{{"員工代號", "員工代號", 8},      {"員工姓名", "員工姓名", 8},
-                                    {"身份證號", "身份證號", 13},     {"聯絡電話", "聯絡電話", 13},
-                                    {"行動電話", "行動電話", 13},     {"通　訊　地　址", "通訊地址", 35}};
+    static const QVector<欄定義> 一{
+        {"員工代號", "員工代號", 8},  {"員工姓名", "員工姓名", 8},
+        {"身份證號", "身份證號", 13}, {"聯絡電話", "聯絡電話", 13},
+        {"行動電話", "行動電話", 13}, {"通　訊　地　址", "通訊地址", 35}};
     static const QVector<欄定義> 二{{"員工代號", "員工代號", 8},
                                     {"員工姓名", "員工姓名", 8},
                                     {"身份證號", "身份證號", 13},
@@ -100,11 +101,11 @@ void 填寫員工名冊(Excel工作表& 表, const 資料集& rs, bool 表二, c
                     表.寫入數字(列, c + 1, 資料庫::val(r.文字(名)));
                     break;
                 case 欄定義::薪資:
-                    表.寫入文字(列, c + 1,
-                                名冊薪資文字(r.文字(QStringLiteral("日月薪")),
-                                             r.文字(QStringLiteral("月薪")),
-                                             r.文字(QStringLiteral("日薪")),
-                                             r.文字(QStringLiteral("時薪"))));
+                    表.寫入文字(
+                        列, c + 1,
+                        名冊薪資文字(r.文字(QStringLiteral("日月薪")),
+                                     r.文字(QStringLiteral("月薪")), r.文字(QStringLiteral("日薪")),
+                                     r.文字(QStringLiteral("時薪"))));
                     靠右(表.範圍(列, c + 1, 列, c + 1));
                     break;
             }
@@ -112,7 +113,8 @@ void 填寫員工名冊(Excel工作表& 表, const 資料集& rs, bool 表二, c
         表.範圍(列, 1, 列, X).邊框(Excel邊::下, Excel框線::細);
     }
     const int 合計 = 列 + 1;
-    表.寫入文字(合計, 1, QStringLiteral("合　　計：") + QString::number(件) + QStringLiteral(" 件"));
+    表.寫入文字(合計, 1,
+                QStringLiteral("合　　計：") + QString::number(件) + QStringLiteral(" 件"));
     合併靠左(表.範圍(合計, 1, 合計, 2));
     表.範圍(合計, 1, 合計, X).邊框(Excel邊::下, Excel框線::中);
     表.範圍(1, 1, 合計, X).垂直對齊(Excel垂直::置中);
@@ -121,7 +123,8 @@ void 填寫員工名冊(Excel工作表& 表, const 資料集& rs, bool 表二, c
 frm人事轉Excel::frm人事轉Excel(bool 表二, QWidget* 父)
     : Excel匯出視窗(QStringLiteral("frm人事轉Excel"), QStringLiteral("人事轉Excel"),
                     QStringLiteral("將員工名冊轉成Excel檔格式"),
-                    QStringLiteral("員工名冊資料表-") + 今日民國日期() + QStringLiteral(".xlsx"), 父),
+                    QStringLiteral("員工名冊資料表-") + 今日民國日期() + QStringLiteral(".xlsx"),
+                    父),
       表二_(表二) {}
 
 void frm人事轉Excel::產生Excel報表(const QString& 路徑) {

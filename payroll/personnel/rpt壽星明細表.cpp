@@ -21,9 +21,7 @@ rpt壽星明細表::rpt壽星明細表()
     }
 }
 
-語法 rpt壽星明細表::選取語法() const {
-    return 員工名冊::壽星語法(g().g列印參數5, g().g列印參數6);
-}
+語法 rpt壽星明細表::選取語法() const { return 員工名冊::壽星語法(g().g列印參數5, g().g列印參數6); }
 
 void rpt壽星明細表::ActiveReport_ReportStart() {
     頁面().方向 = 紙張方向::直式;

@@ -36,10 +36,9 @@ const 定義& 清單定義(種類 k) {
 QVector<QStringList> 讀取(const QString& 連線字串, 種類 k, const QString& 代號) {
     const 定義& d = 清單定義(k);
     資料庫連線 cn(連線字串);
-    const 資料集 rs =
-        cn.查詢(QStringLiteral("SELECT %1 FROM %2 WHERE 員工代號 = ? ORDER BY %3")
-                    .arg(d.欄.join(QStringLiteral(", ")), d.表, d.排序),
-                {代號.trimmed()});
+    const 資料集 rs = cn.查詢(QStringLiteral("SELECT %1 FROM %2 WHERE 員工代號 = ? ORDER BY %3")
+                                  .arg(d.欄.join(QStringLiteral(", ")), d.表, d.排序),
+                              {代號.trimmed()});
     QVector<QStringList> r;
     for (const auto& 列 : rs.全部列()) {
         QStringList 值;
@@ -65,10 +64,9 @@ int 儲存(const QString& 連線字串, 種類 k, const QString& 代號, const Q
         throw 資料庫錯誤(錯誤種類::其他, 0, 不存在訊息());
     // Read inside the write transaction: another save cannot slip in between.
     QVector<QStringList> 現存;
-    const 資料集 rs =
-        cn.查詢(QStringLiteral("SELECT %1 FROM %2 WHERE 員工代號 = ? ORDER BY %3")
-                    .arg(d.欄.join(QStringLiteral(", ")), d.表, d.排序),
-                {鍵});
+    const 資料集 rs = cn.查詢(QStringLiteral("SELECT %1 FROM %2 WHERE 員工代號 = ? ORDER BY %3")
+                                  .arg(d.欄.join(QStringLiteral(", ")), d.表, d.排序),
+                              {鍵});
     for (const auto& r : rs.全部列()) {
         QStringList 值;
         for (const QVariant& v : r) 值 << 文字(v);
@@ -79,9 +77,10 @@ int 儲存(const QString& 連線字串, 種類 k, const QString& 代號, const Q
     QStringList 欄 = d.欄;
     欄 << QStringLiteral("員工代號");
     if (d.有序) 欄 << QStringLiteral("序");
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(d.表, 欄.join(QStringLiteral(", ")),
-                                 QStringList(欄.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(d.表, 欄.join(QStringLiteral(", ")),
+                 QStringList(欄.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     for (int i = 0; i < 列.size(); ++i) {
         QVariantList 值;
         for (int c = 0; c < d.欄.size(); ++c) {

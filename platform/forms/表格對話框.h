@@ -105,7 +105,8 @@ class 表格對話框 : public QDialog {
     // shows the error under the declared title and leaves the dialog read only.
     void 顯示資料();
     // The save: the edit ended, 可儲存, 寫入 the lines; an error is shown under
-    // the declared title ("儲存錯誤") and gives false. A read-only dialog writes nothing and gives true.
+    // the declared title ("儲存錯誤") and gives false. A read-only dialog
+    // writes nothing and gives true.
     bool 儲存資料();
     // Deletes the current line (nothing below the list).
     void 刪除明細();

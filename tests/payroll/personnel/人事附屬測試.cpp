@@ -32,8 +32,9 @@ class 人事附屬測試 : public ::testing::Test {
         cn.執行(sql, p);
     }
     void 新增(const QString& 代號, const QString& 姓名, const QString& 離職 = {}) {
-        員工資料::寫入(cs(), true, {}, {},
-                       員工資料::整理({{"員工代號", 代號}, {"員工姓名", 姓名}, {"離職日期", 離職}}));
+        員工資料::寫入(
+            cs(), true, {}, {},
+            員工資料::整理({{"員工代號", 代號}, {"員工姓名", 姓名}, {"離職日期", 離職}}));
     }
     資料集 查(const QString& sql, const QVariantList& p = {}) {
         資料庫連線 cn(cs());
@@ -50,14 +51,16 @@ class 人事附屬測試 : public ::testing::Test {
 
 TEST_F(人事附屬測試, 清單整批取代並重新編序) {
     新增("A1", "甲");
-    執行("INSERT INTO 員工經歷 (公司名稱, 職稱, 薪資, 在職期間, 員工代號, 序) "
-         "VALUES ('舊司', '員', '100', '', 'A1', 7)");
+    執行(
+        "INSERT INTO 員工經歷 (公司名稱, 職稱, 薪資, 在職期間, 員工代號, 序) "
+        "VALUES ('舊司', '員', '100', '', 'A1', 7)");
     const 列表 原 = 員工清單::讀取(cs(), 種類::經歷, " A1 ");
     ASSERT_EQ(原, (列表{{"舊司", "員", "100", ""}}));
     const int n = 員工清單::儲存(cs(), 種類::經歷, "A1 ", 原,
                                  {{" 新司 ", "經理", "30000.6", "三年"}, {"舊司", "員", "", ""}});
     EXPECT_EQ(n, 2);
-    const 資料集 rs = 查("SELECT 公司名稱, 薪資, 序 FROM 員工經歷 WHERE 員工代號 = 'A1' ORDER BY 序");
+    const 資料集 rs =
+        查("SELECT 公司名稱, 薪資, 序 FROM 員工經歷 WHERE 員工代號 = 'A1' ORDER BY 序");
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.列(0).value(0).toString(), "新司");
     EXPECT_EQ(rs.列(0).value(1).toString(), "30000.6");  // the value as typed
@@ -76,7 +79,8 @@ TEST_F(人事附屬測試, 特休依年度存放重複年度全部還原) {
               (列表{{"095", "7.5", "2", "5.5"}, {"096", "0", "0", "0"}}));
     const 列表 原 = 員工清單::讀取(cs(), 種類::特休, "A1");
     try {
-        員工清單::儲存(cs(), 種類::特休, "A1", 原, {{"097", "1", "0", "1"}, {"097", "2", "0", "2"}});
+        員工清單::儲存(cs(), 種類::特休, "A1", 原,
+                       {{"097", "1", "0", "1"}, {"097", "2", "0", "2"}});
         FAIL() << "a repeated year was stored";
     } catch (const 資料庫錯誤& e) {
         EXPECT_EQ(e.種類(), 錯誤種類::重複鍵);
@@ -132,14 +136,15 @@ TEST_F(人事附屬測試, 勞健保寫入形式與標示) {
     ASSERT_TRUE(原);
     QStringList 值(26);
     值[0] = "1130101";
-    值[12] = "001200";   // 加保金額1
-    值[13] = "000";      // 加保金額2
-    值[14] = "12abc";    // 加保金額3
+    值[12] = "001200";  // 加保金額1
+    值[13] = "000";     // 加保金額2
+    值[14] = "12abc";   // 加保金額3
     值[15] = "9999999999";
     值[25] = " 1130301 ";  // 勞健保轉出日2
     員工勞健保::儲存(cs(), "A1  ", *原, 值);
-    const 資料集 rs = 查("SELECT 加保日期1, 加保日期2, 加保金額1, 加保金額2, 加保金額3, 加保金額4, "
-                         "勞健保轉出日2 FROM 員工資料 WHERE 員工代號 = 'A1'");
+    const 資料集 rs =
+        查("SELECT 加保日期1, 加保日期2, 加保金額1, 加保金額2, 加保金額3, 加保金額4, "
+           "勞健保轉出日2 FROM 員工資料 WHERE 員工代號 = 'A1'");
     EXPECT_EQ(rs.文字(0), "1130101");
     EXPECT_FALSE(rs.值(1).isNull());  // an empty date is the empty text
     EXPECT_EQ(rs.文字(1), "");
@@ -184,15 +189,19 @@ TEST_F(人事附屬測試, 員工挑選清單) {
     新增("B21", "李小華");
     新增("C30", "王小美", "1130101");  // resigned
     新增("D%1", "陳'一");
-    執行("INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號) VALUES ('1130105A10', '1130105', 'A10')");
-    執行("INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號) VALUES ('1130205B21', '1130205', 'B21')");
+    執行(
+        "INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號) VALUES ('1130105A10', '1130105', "
+        "'A10')");
+    執行(
+        "INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號) VALUES ('1130205B21', '1130205', "
+        "'B21')");
     const struct {
         const char* 鍵;
         const char* 發薪日期;
         QStringList 列;
     } 例[] = {
         {"", "", {"A10", "B21", "D%1"}},
-        {"王", "", {"A10"}},              // the resigned 王小美 never listed
+        {"王", "", {"A10"}},                 // the resigned 王小美 never listed
         {" 1 ", "", {"A10", "B21", "D%1"}},  // trimmed, anywhere in the code
         {"21", "", {"B21"}},
         {"zz", "", {"A10", "B21", "D%1"}},  // nobody: all of them
@@ -221,11 +230,13 @@ TEST_F(人事附屬測試, 員工挑選清單) {
 }
 
 TEST_F(人事附屬測試, 業務轉員工清單) {
-    執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱, 到職日期, 身份證字號, 出生日期, 電話1, "
-         "行動電話, 通訊地址, 戶籍地址) VALUES ('S1', '張三', '1100101', 'A123456789', '0700101', "
-         "'02-1', '09-1', '台北', '新北')");
+    執行(
+        "INSERT INTO 業務資料 (業務員代號, 業務員名稱, 到職日期, 身份證字號, 出生日期, 電話1, "
+        "行動電話, 通訊地址, 戶籍地址) VALUES ('S1', '張三', '1100101', 'A123456789', '0700101', "
+        "'02-1', '09-1', '台北', '新北')");
     執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S2', '李四')");
-    執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱, 離職日期) VALUES ('S3', '王五', '1120101')");
+    執行(
+        "INSERT INTO 業務資料 (業務員代號, 業務員名稱, 離職日期) VALUES ('S3', '王五', '1120101')");
     新增("S2", "李四改");  // already an employee under that code
     EXPECT_EQ(清單(人事挑選清單::業務清單查詢("")), QStringList{"S1"});
     EXPECT_EQ(清單(人事挑選清單::業務清單查詢("李")), QStringList{"S1"});  // fallback
@@ -237,7 +248,7 @@ TEST_F(人事附屬測試, 業務轉員工清單) {
     QStringList 值;
     for (int i = 0; i < 9; ++i) 值 << rs.文字(i);
     EXPECT_EQ(值, (QStringList{"S1", "張三", "1100101", "A123456789", "0700101", "02-1", "09-1",
-                                "台北", "新北"}));
+                               "台北", "新北"}));
     新增("S1", "張三");
     EXPECT_TRUE(清單(人事挑選清單::業務清單查詢("")).isEmpty());
 }
@@ -250,7 +261,7 @@ TEST(員工名冊月日, 日曆上的月日) {
     const struct {
         const char* 月日;
         bool 有效;
-    } 例[] = {{"0229", true},  {"0101", true}, {"1231", true},  {"0230", false},
+    } 例[] = {{"0229", true},  {"0101", true},  {"1231", true},  {"0230", false},
               {"1301", false}, {"0000", false}, {"0431", false}, {"031", false},
               {"", false},     {"03a1", false}, {"00101", false}};
     for (const auto& e : 例) EXPECT_EQ(員工名冊::月日有效(e.月日), e.有效) << e.月日;
@@ -263,9 +274,10 @@ TEST_F(人事附屬測試, 壽星依月日出生日期代號排序只列在職) 
     新增("D1", "丁", "1130101");  // resigned
     新增("E1", "戊");
     新增("F1", "己");
-    執行("UPDATE 員工資料 SET 出生日期 = CASE 員工代號 WHEN 'A1' THEN '0700315' WHEN 'B1' THEN "
-         "'0650315' WHEN 'C1' THEN '0650315' WHEN 'D1' THEN '0700316' WHEN 'E1' THEN '' "
-         "ELSE NULL END");
+    執行(
+        "UPDATE 員工資料 SET 出生日期 = CASE 員工代號 WHEN 'A1' THEN '0700315' WHEN 'B1' THEN "
+        "'0650315' WHEN 'C1' THEN '0650315' WHEN 'D1' THEN '0700316' WHEN 'E1' THEN '' "
+        "ELSE NULL END");
     auto 列出 = [&](const char* 起, const char* 末) {
         const 語法 q = 員工名冊::壽星語法(起, 末);
         const 資料集 rs = 查(q.sql, q.參數);

@@ -8,35 +8,36 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "payroll/personnel/frm人事勞健保.h"
-#include "payroll/personnel/frm壽星明細表.h"
-#include "payroll/personnel/frm人事轉Excel.h"
 #include "payroll/personnel/frm人事清單視窗.h"
 #include "payroll/personnel/frm人事管理系統.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
+#include "payroll/personnel/frm人事轉Excel.h"
+#include "payroll/personnel/frm壽星明細表.h"
 #include "payroll/personnel/員工資料.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
-#include "platform/forms/功能表單登錄.h"
-#include "platform/forms/列印面板.h"
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
 #include "support/模態看守.h"
+#include "人事測試資料.h"
 
 class PersonnelWindowsTest : public QObject {
     Q_OBJECT
@@ -45,18 +46,10 @@ class PersonnelWindowsTest : public QObject {
     QString cs() const { return db->連線字串(); }
 
     void 員工(const QString& 代號, const QString& 姓名, const ::記錄& 其他 = {}) {
-        ::記錄 r{{"員工代號", 代號}, {"員工姓名", 姓名}};
-        for (auto it = 其他.begin(); it != 其他.end(); ++it) r.insert(it.key(), it.value());
-        員工資料::寫入(cs(), true, {}, {}, 員工資料::整理(r));
+        人事測試::加入員工(cs(), 代號, 姓名, 其他);
     }
-    void 執行(const QString& sql) {
-        資料庫連線 cn(cs());
-        cn.執行(sql);
-    }
-    QString 單值(const QString& sql) {
-        資料庫連線 cn(cs());
-        return cn.單值(sql).toString();
-    }
+    void 執行(const QString& sql) { 人事測試::執行(cs(), sql); }
+    QString 單值(const QString& sql) { return 人事測試::單值(cs(), sql); }
     template <typename W>
     void 顯示(W& w) {
         w.show();
@@ -93,7 +86,6 @@ class PersonnelWindowsTest : public QObject {
         return 印出;
     }
 
-
   private slots:
     void init() {
         db = std::make_unique<暫存資料庫>();
@@ -126,7 +118,7 @@ class PersonnelWindowsTest : public QObject {
         鍵入(t, 1, 2, "7.5");
         鍵入(t, 1, 3, "2");
         QCOMPARE(t->文字(1, 4), QString("5.500"));  // shown with three decimals
-        鍵入(t, 1, 4, "9");  // the balance is never typed
+        鍵入(t, 1, 4, "9");                         // the balance is never typed
         QCOMPARE(t->文字(1, 4), QString("5.500"));
         // The year of a row with leave taken is kept.
         鍵入(t, 1, 1, "96");
@@ -166,8 +158,9 @@ class PersonnelWindowsTest : public QObject {
 
     void raiseListAndDeletingTheLastRowHidesTheMarker() {
         員工("A1", "甲");
-        執行("INSERT INTO 員工調薪 (年度, 薪資, 調整金額, 調整後薪資, 員工代號, 序) "
-             "VALUES ('1130101', '30000', '500', '30500', 'A1', 4)");
+        執行(
+            "INSERT INTO 員工調薪 (年度, 薪資, 調整金額, 調整後薪資, 員工代號, 序) "
+            "VALUES ('1130101', '30000', '500', '30500', 'A1', 4)");
         交接區().g單據號碼 = "A1";
         QWidget 標記;
         frm人事調薪 w(&標記);
@@ -278,14 +271,14 @@ class PersonnelWindowsTest : public QObject {
         員工("A1", "甲", {{"月薪", "30000"}, {"其他加項5", "55"}});
         員工("B1", "乙");
         員工("C1", "丙", {{"離職日期", "1130101"}});
-        執行("INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號) VALUES ('1140105A1', '1140105', "
-             "'A1')");
+        執行(
+            "INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號) VALUES ('1140105A1', '1140105', "
+            "'A1')");
         交接區().gPickRow[40] = "舊值";
         QStringList 列出;
         bool 隱藏 = false;
         模態時<frm人事輔助視窗>([&](frm人事輔助視窗& w) {
-            for (int r = 1; r <= w.MSHFlexGrid1->列數(); ++r)
-                列出 << w.MSHFlexGrid1->文字(r, 0);
+            for (int r = 1; r <= w.MSHFlexGrid1->列數(); ++r) 列出 << w.MSHFlexGrid1->文字(r, 0);
             隱藏 = w.MSHFlexGrid1->isColumnHidden(2) && !w.MSHFlexGrid1->isColumnHidden(1);
             QCOMPARE(交接區().g視窗模式, QString("-9"));
             w.MSHFlexGrid1->setFocus();
@@ -315,9 +308,10 @@ class PersonnelWindowsTest : public QObject {
     }
 
     void salespersonTakenOverAsANewEmployee() {
-        執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱, 到職日期, 身份證字號, 出生日期, 電話1, "
-             "行動電話, 通訊地址, 戶籍地址) VALUES ('S1', '張三豐太極拳大師', '1100101', "
-             "'A123456789', '0700101', '02-1', '09-1', '台北', '新北')");
+        執行(
+            "INSERT INTO 業務資料 (業務員代號, 業務員名稱, 到職日期, 身份證字號, 出生日期, 電話1, "
+            "行動電話, 通訊地址, 戶籍地址) VALUES ('S1', '張三豐太極拳大師', '1100101', "
+            "'A123456789', '0700101', '02-1', '09-1', '台北', '新北')");
         員工("A1", "甲");
         frm人事管理系統 f;
         f.show();
@@ -435,9 +429,15 @@ class PersonnelWindowsTest : public QObject {
 
     void rostersFromThePrintPanel() {
         執行("INSERT INTO 自訂加項 (加項3) VALUES ('交通費')");
-        員工("A1", "甲", {{"月薪", "32000"}, {"時薪", "108.33"}, {"加班費1", "1500"},
-                          {"加班費1_1", "時"}, {"其他加項1", "11"}, {"其他加項3", "1200"},
-                          {"扣勞保費", "800"}, {"日月薪", "月薪"}});
+        員工("A1", "甲",
+             {{"月薪", "32000"},
+              {"時薪", "108.33"},
+              {"加班費1", "1500"},
+              {"加班費1_1", "時"},
+              {"其他加項1", "11"},
+              {"其他加項3", "1200"},
+              {"扣勞保費", "800"},
+              {"日月薪", "月薪"}});
         員工("B1", "乙", {{"日薪", "1000"}, {"日月薪", "日薪"}, {"離職日期", "1130101"}});
         員工("C1", "丙", {{"日月薪", ""}});
         frm人事管理系統 f;
