@@ -1,5 +1,3 @@
-#include "core/日期欄位.h"
-#include "core/表單交接.h"
 #include "payroll/personnel/frm人事管理系統.h"
 
 #include <QAction>
@@ -15,29 +13,42 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <memory>
 
 #include "core/工作階段.h"
+#include "core/日期欄位.h"
+#include "core/表單交接.h"
 #include "core/通用工具.h"
-#include "platform/database/資料庫.h"
 #include "masters/staff/rpt人事名冊資料表_簡表1.h"
 #include "masters/staff/rpt名冊版面.h"
 #include "masters/staff/主檔語法.h"
 #include "masters/staff/業務資料.h"
-#include "menu/註冊表單開啟.h"
+#include "payroll/personnel/frm人事勞健保.h"
+#include "payroll/personnel/frm人事清單視窗.h"
+#include "payroll/personnel/frm人事輔助視窗.h"
+#include "payroll/personnel/frm人事轉Excel.h"
+#include "payroll/personnel/rpt人事名冊資料表.h"
+#include "payroll/personnel/rpt壽星明細表.h"
+#include "payroll/personnel/人事權限.h"
+#include "payroll/personnel/員工名冊.h"
 #include "payroll/personnel/員工資料.h"
 #include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位事件.h"
-#include "platform/forms/選項列.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/forms/記錄表單登錄.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/記錄表單登錄.h"
+#include "platform/forms/選項列.h"
 #include "platform/records/查詢條件.h"
 
 註冊功能表單類別(frm人事管理系統);
 註冊記錄表單類別(frm人事管理系統);
 
 namespace {
+
+// The birthday list among the print panel's reports.
+constexpr int 壽星報表 = 2;
 
 // 在職 / 離職 / 全部 as the rosters' status option: 1, 2, 0.
 int 在職選項(const QVector<QRadioButton*>& 群) {
@@ -121,7 +132,8 @@ void frm人事管理系統::建立卡片() {
     // In the tab order of the panel.
     QVector<卡片欄位> c;
     {
-        卡片欄位 f = 文字("txt員工代號", "員工代號", "員工代號:", 10, 0, 0, 綁定(txt員工代號), true);
+        卡片欄位 f =
+            文字("txt員工代號", "員工代號", "員工代號:", 10, 0, 0, 綁定(txt員工代號), true);
         f.種類 = 欄位種類::代號;
         f.必填訊息 = 必填;
         f.解鎖詢問 = QStringLiteral("確定修改員工代號?");
@@ -219,9 +231,7 @@ void frm人事管理系統::建立卡片() {
     scmd員工代號->setObjectName(QStringLiteral("scmd員工代號"));
     scmd員工代號->setEnabled(false);
     卡().旁加(QStringLiteral("txt員工代號"), scmd員工代號);
-    connect(scmd員工代號, &QPushButton::clicked, this, [this] {
-        顯示註冊表單(QStringLiteral("frm業務輔助視窗_人事"), QStringLiteral("員工輔助視窗"), this);
-    });
+    connect(scmd員工代號, &QPushButton::clicked, this, [this] { 帶入業務資料(); });
 
     // clang-format off
     宣告附屬工具列({
@@ -257,33 +267,64 @@ void frm人事管理系統::建立查詢列印() {
         補零日期字串(末, 4);
         x.參數[5] = 末.isEmpty() ? QStringLiteral("9999") : 末;
     };
-    p.資料 = [](const 列印交付& x) {
+    p.檢查 = [this](const 列印交付& x) {
+        if (!人事權限允許(this)) return false;
+        if (選擇(sopt選擇報表) != 壽星報表) return true;
+        // A month-day that names no day finds nothing sensible: refused; an
+        // empty box is an open end.
+        const QString 值[] = {x.參數[4],
+                              txt出生月日_末->text().trimmed().isEmpty() ? QString() : x.參數[5]};
+        QLineEdit* 方塊[] = {txt出生月日_起, txt出生月日_末};
+        for (int i = 0; i < 2; ++i) {
+            if (值[i].isEmpty() || 員工名冊::月日有效(值[i])) continue;
+            警告訊息(QStringLiteral("「出生月日」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
+            方塊[i]->setFocus();
+            全選文字(方塊[i]);
+            return false;
+        }
+        return true;
+    };
+    p.資料 = [this](const 列印交付& x) {
+        if (選擇(sopt選擇報表) == 壽星報表) return 員工名冊::壽星語法(x.參數[4], x.參數[5]);
         return 業務資料::員工列印語法(x.參數[0], x.參數[1], x.選項);
     };
     p.輸出 = [this](const 列印交付& x) {
         const int 報表 = 選擇(sopt選擇報表);
-        if (x.方式 == QStringLiteral("轉Excel") || 報表 != 0) {
-            顯示註冊表單(報表 == 0 || 報表 == 3 ? QStringLiteral("frm人事轉Excel")
-                                                 : QStringLiteral("rpt人事名冊資料表"),
-                         sopt選擇報表[報表]->text(), this);
+        const bool 預覽 = x.方式 == QStringLiteral("預覽列印");
+        if (x.方式 == QStringLiteral("轉Excel")) {
+            // The layout goes to the window by value: 簡易報表2 is 表二.
+            frm人事轉Excel w(報表 == 3, this);
+            w.exec();
             return;
         }
-        rpt人事名冊資料表_簡表1 r;
-        名冊版面::輸出(r, x.方式 == QStringLiteral("預覽列印"), this);
+        std::unique_ptr<報表版面> r;
+        switch (報表) {
+            case 1:
+                r = std::make_unique<rpt人事名冊資料表>();
+                break;
+            case 壽星報表:
+                r = std::make_unique<rpt壽星明細表>();
+                break;
+            case 3:
+                r = std::make_unique<rpt人事名冊資料表_簡表2>();
+                break;
+            default:
+                r = std::make_unique<rpt人事名冊資料表_簡表1>();
+                break;
+        }
+        名冊版面::輸出(*r, 預覽, this);
     };
     宣告列印(p);
     pic列印->選擇條件(1);
-    sopt選擇報表 = 選項群(pic列印->額外區(), QStringLiteral("選擇報表"),
-                          QStringLiteral("sopt選擇報表"),
-                          {QStringLiteral("簡易報表1"), QStringLiteral("詳細報表"),
-                           QStringLiteral("壽星明細表"), QStringLiteral("簡易報表2")},
-                          pic列印);
-    for (int i = 0; i < sopt選擇報表.size(); ++i)
-        選項點選時(sopt選擇報表[i],
-                   [this, i] { pic列印->ssc轉Excel檔->setEnabled(i == 0 || i == 3); });
-    sopt在職 = 選項群(pic列印->額外區(), {}, QStringLiteral("sopt在職"),
-                      {QStringLiteral("在職"), QStringLiteral("離職"), QStringLiteral("全部")},
-                      pic列印);
+    sopt選擇報表 =
+        選項群(pic列印->額外區(), QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
+               {QStringLiteral("簡易報表1"), QStringLiteral("詳細報表"),
+                QStringLiteral("壽星明細表"), QStringLiteral("簡易報表2")},
+               pic列印);
+
+    sopt在職 =
+        選項群(pic列印->額外區(), {}, QStringLiteral("sopt在職"),
+               {QStringLiteral("在職"), QStringLiteral("離職"), QStringLiteral("全部")}, pic列印);
     auto* 生日 = new QGroupBox(QStringLiteral("出生月日"), pic列印);
     auto* 版 = new QHBoxLayout(生日);
     for (auto [成員, 名稱] : {std::pair{&txt出生月日_起, "txt出生月日_起"},
@@ -302,6 +343,15 @@ void frm人事管理系統::建立查詢列印() {
         *成員 = t;
     }
     pic列印->額外區()->addWidget(生日);
+    // The birthday list has its month-day range; the rosters their status.
+    auto 選報表 = [this, 生日](int i) {
+        pic列印->ssc轉Excel檔->setEnabled(i == 0 || i == 3);
+        生日->setVisible(i == 壽星報表);
+        for (QRadioButton* b : sopt在職) b->setVisible(i != 壽星報表);
+    };
+    for (int i = 0; i < sopt選擇報表.size(); ++i)
+        選項點選時(sopt選擇報表[i], [選報表, i] { 選報表(i); });
+    選報表(0);
 }
 
 void frm人事管理系統::取得加減項名稱() {
@@ -402,9 +452,7 @@ bool frm人事管理系統::儲存前檢查() {
     return true;
 }
 
-記錄 frm人事管理系統::組成記錄(const QString& 鍵) {
-    return 員工資料::整理(主檔表單::組成記錄(鍵));
-}
+記錄 frm人事管理系統::組成記錄(const QString& 鍵) { return 員工資料::整理(主檔表單::組成記錄(鍵)); }
 
 void frm人事管理系統::寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) {
     員工資料::寫入(連線字串(), 新增, 原鍵, 原值_, 資料);
@@ -431,15 +479,35 @@ void frm人事管理系統::查詢額外條件(查詢條件& w) {
 }
 
 void frm人事管理系統::附屬工具鈕(const QString& 鍵) {
-    static const QHash<QString, QString> 視窗{
-        {QStringLiteral("學歷"), QStringLiteral("frm人事學歷")},
-        {QStringLiteral("經歷"), QStringLiteral("frm人事經歷")},
-        {QStringLiteral("特休"), QStringLiteral("frm人事特休")},
-        {QStringLiteral("家庭"), QStringLiteral("frm人事家庭")},
-        {QStringLiteral("勞健保"), QStringLiteral("frm人事勞健保")},
-        {QStringLiteral("調薪"), QStringLiteral("frm人事調薪")}};
+    if (!人事權限允許(this)) return;
     交接區().g單據號碼 = 目前鍵();
-    顯示註冊表單(視窗.value(鍵), 鍵, this);
-    // The window's save may have changed what the markers show.
-    if (std::optional<記錄> r = 主檔表單::讀取記錄(目前鍵())) 記錄已顯示(*r);
+    // Each window shows or hides its own marker when it saves.
+    std::unique_ptr<QDialog> w;
+    if (鍵 == QStringLiteral("學歷"))
+        w = std::make_unique<frm人事學歷>(lne學歷, this);
+    else if (鍵 == QStringLiteral("經歷"))
+        w = std::make_unique<frm人事經歷>(lne經歷, this);
+    else if (鍵 == QStringLiteral("特休"))
+        w = std::make_unique<frm人事特休>(lne特休, this);
+    else if (鍵 == QStringLiteral("家庭"))
+        w = std::make_unique<frm人事家庭>(lne家庭, this);
+    else if (鍵 == QStringLiteral("調薪"))
+        w = std::make_unique<frm人事調薪>(lne調薪, this);
+    else if (鍵 == QStringLiteral("勞健保"))
+        w = std::make_unique<frm人事勞健保>(lne勞健保, this);
+    if (!w) return;
+    w->exec();
+}
+
+void frm人事管理系統::帶入業務資料() {
+    const 挑選結果 r = 開啟業務輔助視窗_人事(this);
+    if (r.value(0).toString().trimmed().isEmpty()) return;
+    // The salesperson's fields whole, as stored (the limits bind typing only).
+    QLineEdit* 欄[] = {txt員工代號, txt員工姓名, txt到職日期, txt身份證號, txt出生日期,
+                       txt聯絡電話, txt行動電話, txt通訊地址, txt戶籍地址};
+    for (int i = 0; i < 9; ++i) {
+        欄[i]->setMaxLength(std::max(欄[i]->maxLength(), int(r.value(i).toString().size())));
+        欄[i]->setText(r.value(i).toString().trimmed());
+    }
+    txt員工姓名->setFocus();
 }

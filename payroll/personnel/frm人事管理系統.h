@@ -62,6 +62,8 @@ class frm人事管理系統 : public 主檔表單 {
     void 建立卡片();
     void 建立查詢列印();
     void 附屬工具鈕(const QString& 鍵);
+    // Takes a salesperson over: the picked fields into the new employee.
+    void 帶入業務資料();
     void 隱藏標記();
 
     // The record as it was shown: a save over a row changed since is refused.

@@ -393,6 +393,7 @@ void 主檔表單::列印(const QString& 方式) {
         x.參數[1] = 方塊(1);
     }
     if (列印_.交付) 列印_.交付(x);
+    if (列印_.檢查 && !列印_.檢查(x)) return;
     if (環境().交付列印) 環境().交付列印(x);
     bool 有資料 = true;
     if (!試行(QStringLiteral("印表錯誤"), [&] {

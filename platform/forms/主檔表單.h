@@ -63,6 +63,9 @@ struct 列印宣告 {
     QString 範圍迄預設 = {};
     // The form's own criteria: adds to or changes the hand-over.
     std::function<void(列印交付&)> 交付 = {};
+    // The form's own check of its criteria, before anything is handed over or
+    // read: false (after its message) ends the print.
+    std::function<bool(const 列印交付&)> 檢查 = {};
     // The rows the print takes: none gives "查無任何資料!" before a layout is
     // made (not set: no check).
     std::function<語法(const 列印交付&)> 資料 = {};

@@ -21,6 +21,7 @@ void 表格對話框::建立(const 表格對話框宣告& d) {
     欄_ = d.欄;
     F2_ = d.F2;
     讀取錯誤標題_ = d.讀取錯誤標題;
+    儲存錯誤標題_ = d.儲存錯誤標題;
 
     fml明細 = new 試算表格(this);
     fml明細->setObjectName(QStringLiteral("fml明細"));
@@ -172,6 +173,10 @@ void 表格對話框::按鍵(int& 鍵) {
     }
     const 表格欄* c = 欄(fml明細->目前欄());
     if (!c) return;
+    if (c->可輸入列 && !c->可輸入列(fml明細->目前列())) {
+        if (鍵 != 13) 鍵 = 0;
+        return;
+    }
     switch (c->按鍵) {
         case 鍵規則::任意:
             break;
@@ -273,7 +278,7 @@ bool 表格對話框::儲存資料() {
         忙碌游標 忙碌;
         寫入(列);
     } catch (const 資料庫錯誤& e) {
-        錯誤訊息(儲存錯誤文字(e), QStringLiteral("儲存錯誤"), this);
+        錯誤訊息(儲存錯誤文字(e), 儲存錯誤標題_, this);
         return false;
     }
     已儲存();

@@ -64,6 +64,9 @@ struct 表格欄 {
     // F9 (and the help button, enabled in this column) on a row that may be
     // typed into.
     std::function<void(int 列)> F9 = {};
+    // Whether the column's cell of the row takes typing (by the row's other
+    // cells); false: only Enter, as 不可輸入. Empty: every row does.
+    std::function<bool(int 列)> 可輸入列 = {};
 };
 
 struct 表格按鈕 {
@@ -84,6 +87,7 @@ struct 表格對話框宣告 {
     F2規則 F2 = F2規則::可;
     bool 外框 = false;  // the grid inside a raised frame SSFrame1
     QString 讀取錯誤標題 = QStringLiteral("顯示資料錯誤");
+    QString 儲存錯誤標題 = QStringLiteral("儲存錯誤");
 };
 
 // A dialog's key press: Enter (not pressed with Ctrl, Alt or Shift) moves the
@@ -101,7 +105,8 @@ class 表格對話框 : public QDialog {
     // shows the error under the declared title and leaves the dialog read only.
     void 顯示資料();
     // The save: the edit ended, 可儲存, 寫入 the lines; an error is shown under
-    // "儲存錯誤" and gives false. A read-only dialog writes nothing and gives true.
+    // the declared title ("儲存錯誤") and gives false. A read-only dialog
+    // writes nothing and gives true.
     bool 儲存資料();
     // Deletes the current line (nothing below the list).
     void 刪除明細();
@@ -155,6 +160,7 @@ class 表格對話框 : public QDialog {
     QVector<表格欄> 欄_;
     F2規則 F2_ = F2規則::可;
     QString 讀取錯誤標題_;
+    QString 儲存錯誤標題_;
     QPushButton* 刪除鈕_ = nullptr;
     QPushButton* 輔助鈕_ = nullptr;
     QVBoxLayout* 版面_ = nullptr;

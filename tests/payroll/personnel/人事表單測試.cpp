@@ -15,8 +15,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/表單交接.h"
 #include "core/工作階段.h"
+#include "core/表單交接.h"
 #include "payroll/personnel/frm人事管理系統.h"
 #include "payroll/personnel/員工資料.h"
 #include "platform/database/資料庫.h"
@@ -27,6 +27,7 @@
 #include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "人事測試資料.h"
 
 class PersonnelFormTest : public QObject {
     Q_OBJECT
@@ -43,18 +44,10 @@ class PersonnelFormTest : public QObject {
         return f;
     }
     void 員工(const QString& 代號, const QString& 姓名, const ::記錄& 其他 = {}) {
-        ::記錄 r{{"員工代號", 代號}, {"員工姓名", 姓名}};
-        for (auto it = 其他.begin(); it != 其他.end(); ++it) r.insert(it.key(), it.value());
-        員工資料::寫入(cs(), true, {}, {}, 員工資料::整理(r));
+        人事測試::加入員工(cs(), 代號, 姓名, 其他);
     }
-    void 執行(const QString& sql) {
-        資料庫連線 cn(cs());
-        cn.執行(sql);
-    }
-    QString 單值(const QString& sql) {
-        資料庫連線 cn(cs());
-        return cn.單值(sql).toString();
-    }
+    void 執行(const QString& sql) { 人事測試::執行(cs(), sql); }
+    QString 單值(const QString& sql) { return 人事測試::單值(cs(), sql); }
 
   private slots:
     void init() {
@@ -107,7 +100,9 @@ class PersonnelFormTest : public QObject {
             const char* 月薪;
             const char* 日薪;
             const char* 時薪;
-        } 例[] = {{"30000", "1000", "125"}, {"26000", "867", "108.33"}, {"45", "2", "0.19"},
+        } 例[] = {{"30000", "1000", "125"},
+                  {"26000", "867", "108.33"},
+                  {"45", "2", "0.19"},
                   {"", "0", "0"}};
         for (const auto& e : 例) {
             f->txt月薪->clear();
@@ -149,8 +144,9 @@ class PersonnelFormTest : public QObject {
         QCOMPARE(單值("SELECT 員工姓名 || '|' || 到職日期 || '|' || 月薪 || '|' || 全勤獎金 || '|' "
                       "|| 事假單位 || '|' || 加班費2_1 FROM 員工資料 WHERE 員工代號 = 'E100'"),
                  QString("乙|0990101|1200.5|0|天|時"));
-        QCOMPARE(單值("SELECT COUNT(*) FROM 員工資料 WHERE 員工代號 = 'E100' AND 加保日期1 IS NULL"),
-                 QString("1"));
+        QCOMPARE(
+            單值("SELECT COUNT(*) FROM 員工資料 WHERE 員工代號 = 'E100' AND 加保日期1 IS NULL"),
+            QString("1"));
         QCOMPARE(f->目前模式(), QString("新增"));
         QCOMPARE(f->txt員工代號->text(), QString("E101"));
     }
@@ -192,8 +188,9 @@ class PersonnelFormTest : public QObject {
     void renameReachesPaySlipsAndShowsTheFirst() {
         員工("B1", "乙");
         員工("A0", "甲");
-        執行("INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號) VALUES ('1140105B1', '1140105', "
-             "'B1')");
+        執行(
+            "INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號) VALUES ('1140105B1', '1140105', "
+            "'B1')");
         執行("INSERT INTO 員工學歷 (學校名稱, 員工代號, 序) VALUES ('校', 'B1', 1)");
         auto* f = 開啟();
         QCOMPARE(f->txt員工代號->text(), QString("B1"));

@@ -76,6 +76,26 @@ class 測試清單 : public 表格對話框 {
     }
 };
 
+// Two columns: 年度 takes digits only while the row's 已休 is empty; a save
+// that fails shows its error under the dialog's own title.
+class 測試關閉列 : public 表格對話框 {
+  public:
+    測試關閉列() {
+        建立({.物件名稱 = "frm測試關閉列",
+              .欄 = {{.標題 = "年度",
+                      .按鍵 = 鍵規則::整數,
+                      .可輸入列 = [this](int 列) { return fml明細->文字(列, 2).isEmpty(); }},
+                     {.標題 = "已休"}},
+              .儲存錯誤標題 = "更新錯誤"});
+    }
+
+  protected:
+    QVector<QStringList> 讀取() override { return {{"095", "2"}}; }
+    void 寫入(const QVector<QStringList>&) override {
+        throw 資料庫錯誤(錯誤種類::一般錯誤, 1, QStringLiteral("寫入失敗"));
+    }
+};
+
 // A history list over a small query: the order and the filter it was asked
 // for, and the line opened.
 class 測試歷史 : public 歷史交易視窗 {
@@ -337,6 +357,25 @@ class GridDialogKitTest : public QObject {
                  (QVector<QStringList>{{"A1", "甲", "1", "", ""}, {"B2", "", "", "", ""}}));
         QVERIFY(!d->isVisible());
         QCOMPARE(d->result(), int(QDialog::Accepted));
+    }
+
+    void aColumnClosedByItsRowAndTheSaveErrorTitle() {
+        測試關閉列 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* t = w.fml明細;
+        t->setFocus();
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClicks(t, "96");
+        if (t->編輯中()) QTest::keyClick(t->編輯框(), Qt::Key_Return);
+        QCOMPARE(t->文字(1, 1), QString("095"));  // closed: 已休 is filled
+        t->設定作用中儲存格(2, 1);
+        QTest::keyClicks(t, "9a6");
+        if (t->編輯中()) QTest::keyClick(t->編輯框(), Qt::Key_Return);
+        QCOMPARE(t->文字(2, 1), QString("96"));  // open, digits only
+        QVERIFY(!w.儲存資料());
+        QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
+        QCOMPARE(記錄->最後內容(), QString("寫入失敗"));
     }
 
     void historyListsSortsFiltersAndOpens() {

@@ -35,6 +35,7 @@ class frm測試主檔 : public 主檔表單 {
     列印交付 上次交付;
     int 輸出次數 = 0;
     bool 輸出失敗 = false;
+    bool 拒絕列印 = false;
 
     frm測試主檔() {
         setObjectName("frm測試主檔");
@@ -79,6 +80,7 @@ class frm測試主檔 : public 主檔表單 {
             if (x.參數[0] == "-9") return {"SELECT * FROM 主檔", {}};
             return {"SELECT * FROM 主檔 WHERE 代號 >= ? AND 代號 <= ?", {x.參數[0], x.參數[1]}};
         };
+        p.檢查 = [this](const 列印交付&) { return !拒絕列印; };
         p.輸出 = [this](const 列印交付& x) {
             上次交付 = x;
             ++輸出次數;
@@ -344,6 +346,17 @@ class MasterFormTest : public QObject {
             QCOMPARE(f->輸出次數, c.有資料 ? 1 : 0);
             if (!c.有資料) QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
         }
+        // The form's own check refuses: nothing is handed over, read or printed.
+        f->拒絕列印 = true;
+        f->輸出次數 = 0;
+        交付 = {};
+        記錄->清除();
+        p->選擇條件(1);
+        p->ssc預覽列印->click();
+        QCOMPARE(f->輸出次數, 0);
+        QVERIFY(交付.參數[0].isEmpty());
+        QVERIFY(記錄->紀錄().isEmpty());
+        f->拒絕列印 = false;
         // A failing layout: "印表錯誤" with the reason.
         p->選擇條件(1);
         f->輸出失敗 = true;
