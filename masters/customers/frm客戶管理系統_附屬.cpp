@@ -60,7 +60,6 @@ void frm客戶管理系統::建立附屬工具列() {
 }
 
 void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
-    auto& s = g();
     if (鍵 == QStringLiteral("明細")) {
         交接區().g主檔代號 = 目前鍵();
         frm客戶明細 d(lne明細, this);
@@ -120,7 +119,6 @@ void frm客戶管理系統::附屬工具鈕(const QString& 鍵) {
 void frm客戶管理系統::複製資料() {
     if (目前鍵().isEmpty()) return;
     if (!詢問複製(QStringLiteral("客戶"), 取得下一代號(), this)) return;
-    auto& s = g();
     // The save's checks of the card, then the copy's own code.
     txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
