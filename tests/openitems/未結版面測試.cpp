@@ -161,10 +161,3 @@ TEST_F(未結版面測試, 帳齡依業務分段時每位業務員從第一頁�
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
