@@ -1,5 +1,7 @@
 #include "invoices/rpt統一發票明細.h"
 
+#include <tuple>
+
 #include "platform/database/資料庫.h"
 #include "platform/formats/輸出格式.h"
 #include "platform/reporting/報表控制項.h"
@@ -45,12 +47,30 @@ rpt統一發票明細::rpt統一發票明細(const 用量抬頭& 抬頭, const Q
     fld稅籍編號 = 頭欄("fld稅籍編號", 1530, 1680, 3000);
     頭標(QStringLiteral("印表日期:"), 7800, 1680, 1100);
     fld印表日期 = 頭欄("fld印表日期", 8900, 1680, 1900);
-    const QString 欄標[] = {QStringLiteral("發票號碼"), QStringLiteral("買受人統一編號"),
-                            QStringLiteral("銷售額"),   QStringLiteral("應稅"),
-                            QStringLiteral("零稅率"),   QStringLiteral("免稅"),
-                            QStringLiteral("稅額"),     QStringLiteral("備註")};
+    // The ruled box of the seller's numbers.
+    PageHeader->新增方框(QStringLiteral("shp營業人"), 90, 1020, 5600, 930);
+    // The ruled column heading: 課稅別 over its three one-character-a-line
+    // sub-columns, the buyer's caption on three lines.
     const int 欄左[] = {90, 1800, 3600, 5580, 6120, 6660, 7200, 8910, 10800};
-    for (int i = 0; i < 8; ++i) 頭標(欄標[i], 欄左[i] + 60, 2400, 欄左[i + 1] - 欄左[i] - 120);
+    const int 頭上 = 2250, 頭下 = 3230;
+    PageHeader->新增線條(QStringLiteral("Line頭上"), 90, 頭上, 10800, 頭上);
+    PageHeader->新增線條(QStringLiteral("Line頭下"), 90, 頭下, 10800, 頭下);
+    for (int x : 欄左) PageHeader->新增線條(QStringLiteral("Line頭直"), x, 頭上, x, 頭下);
+    PageHeader->新增線條(QStringLiteral("Line課稅別"), 5580, 頭上 + 330, 7200, 頭上 + 330);
+    auto 欄頭 = [this](const QString& s, int l, int t, int w, int h) {
+        auto* x = PageHeader->新增標籤(QString(), s, l, t, w, h);
+        x->對齊 = 水平對齊::置中;
+        return x;
+    };
+    欄頭(QStringLiteral("發票號碼"), 150, 2600, 1590, 270);
+    欄頭(QStringLiteral("買       受       人\n統   一   編   號\n(二聯式免填)"), 1860, 2290, 1680, 900);
+    欄頭(QStringLiteral("銷        售        額"), 3660, 2600, 1860, 270);
+    欄頭(QStringLiteral("課       稅       別"), 5640, 2290, 1500, 270);
+    欄頭(QStringLiteral("應\n稅"), 5610, 2600, 480, 600);
+    欄頭(QStringLiteral("零\n稅\n率"), 6150, 2600, 480, 600);
+    欄頭(QStringLiteral("免\n稅"), 6690, 2600, 480, 600);
+    欄頭(QStringLiteral("稅                 額"), 7260, 2600, 1590, 270);
+    欄頭(QStringLiteral("備                註"), 8970, 2600, 1770, 270);
 
     建立高度標記(一般高度, 頁末高度);
     auto 欄 = [this](const char* n, int l, int w) {
@@ -70,26 +90,64 @@ rpt統一發票明細::rpt統一發票明細(const 用量抬頭& 抬頭, const Q
     auto 摘 = [this](const QString& s, int l, int t, int w) {
         頁末控制項_ << Detail->新增標籤(QString(), s, l, t, w, 270);
     };
-    摘(QStringLiteral("本表合計"), 1500, 1800, 1000);
-    摘(QStringLiteral("本月總計"), 1500, 2200, 1000);
+    auto 線 = [this](int x1, int y1, int x2, int y2) {
+        頁末控制項_ << Detail->新增線條(QStringLiteral("Line摘要"), x1, y1, x2, y2);
+    };
+    // The ruled table: the filer's seal at the left, the two rows' headings,
+    // the usage counts and the amounts.
+    線(90, 360, 10800, 360);
+    線(1400, 1650, 10800, 1650);
+    線(1400, 2050, 10800, 2050);
+    線(90, 2450, 10800, 2450);
+    for (int x : {90, 1400, 2450, 5000, 8400, 9600, 10800}) 線(x, 360, x, 2450);
+    線(2450, 660, 5000, 660);
+    線(5000, 660, 10800, 660);
+    線(5000, 960, 8400, 960);
+    int 列 = 0;
+    for (const char* 字 : {"申", "報", "單", "位"}) 摘(QString::fromUtf8(字), 600, 420 + 240 * 列++, 300);
+    摘(QStringLiteral("(請蓋統一發票專用章)"), 120, 1400, 1260);
+    摘(QStringLiteral("申報日期:   年   月   日"), 120, 2100, 1260);
+    摘(QStringLiteral("區\n分"), 1500, 700, 400);
+    摘(QStringLiteral("項\n目"), 1950, 700, 400);
+    摘(QStringLiteral("本表\n合計"), 1500, 1700, 900);
+    摘(QStringLiteral("本月\n總計"), 1500, 2100, 900);
+    摘(QStringLiteral("發  票  使  用  情  形"), 2450, 420, 2550);
+    摘(QStringLiteral("使 用 分 數"), 2500, 700, 1450);
+    摘(QStringLiteral("銷  售  額  及  稅  額  計  算"), 5000, 420, 5800);
+    摘(QStringLiteral("應                    稅"), 5000, 700, 3400);
+    摘(QStringLiteral("零稅率"), 8400, 700, 1200);
+    摘(QStringLiteral("免    稅"), 9600, 700, 1200);
     const char* 名[] = {"應稅", "零稅率", "免稅", "作廢", "空白", "發票總金額", "銷售額", "稅額",
                         "零稅率銷售額", "免稅銷售額"};
+    const char* 頭[] = {"應\n稅", "零\n稅\n率", "免\n稅", "作\n廢", "空\n白", "發票總金額", "銷售額",
+                        "稅額", "銷售額", "銷售額"};
     const int 左[] = {2500, 3000, 3500, 4000, 4500, 5000, 6200, 7400, 8400, 9600};
     const int 寬[] = {500, 500, 500, 500, 500, 1200, 1200, 1000, 1200, 1200};
     for (int i = 0; i < 10; ++i) {
-        摘(QString::fromUtf8(名[i]), 左[i], 1400, 寬[i]);
+        摘(QString::fromUtf8(頭[i]), 左[i], i < 5 ? 990 : 1000, 寬[i]);
         fld本表[i] = Detail->新增欄位(QStringLiteral("fld%1_本表").arg(QString::fromUtf8(名[i])), 左[i],
-                                     1800, 寬[i], 270);
+                                     1750, 寬[i], 270);
         fld本月[i] = Detail->新增欄位(QStringLiteral("fld%1_本月").arg(QString::fromUtf8(名[i])), 左[i],
-                                     2200, 寬[i], 270);
+                                     2150, 寬[i], 270);
         fld本表[i]->對齊 = fld本月[i]->對齊 = 水平對齊::靠右;
         頁末控制項_ << fld本表[i] << fld本月[i];
     }
-    摘(QStringLiteral("本表為本期(月)"), 3000, 2800, 1500);
-    摘(QStringLiteral("聯式發票明細表共"), 4700, 2800, 1700);
-    摘(QStringLiteral("張之第"), 6800, 2800, 700);
-    fld頁數 = Detail->新增欄位(QStringLiteral("fld頁數"), 7500, 2800, 400, 270);
-    摘(QStringLiteral("張"), 7900, 2800, 300);
+    // The formula captions under the amounts' headings.
+    for (auto [字, x, w] : {std::tuple{"(1)", 5000, 1200}, std::tuple{"(2)=(1)100/105", 6200, 1200},
+                            std::tuple{"(3)=(2)5%", 7400, 1000}}) {
+        auto* l = Detail->新增標籤(QString(), QString::fromUtf8(字), x, 1300, w, 270);
+        l->字型.大小 = 9;
+        頁末控制項_ << l;
+    }
+    摘(QStringLiteral("籍徵機關編號頁次:"), 90, 2800, 1700);
+    for (int x : {1800, 2250}) 頁末控制項_ << Detail->新增方框(QStringLiteral("shp頁次"), x, 2760, 400, 330);
+    摘(QStringLiteral("本表為本期(月)"), 2750, 2800, 1500);
+    摘(QStringLiteral("3"), 4250, 2800, 200);
+    摘(QStringLiteral("聯式發票明細表共"), 4450, 2800, 1700);
+    摘(QStringLiteral("10"), 6150, 2800, 300);
+    摘(QStringLiteral("張之第"), 6450, 2800, 700);
+    fld頁數 = Detail->新增欄位(QStringLiteral("fld頁數"), 7150, 2800, 400, 270);
+    摘(QStringLiteral("張"), 7550, 2800, 300);
     頁末控制項_ << fld頁數;
 }
 
