@@ -75,6 +75,11 @@ bool 報表頁首版面::預讀首筆(QString* 錯誤) {
     return false;
 }
 
+QString 報表頁首版面::讀取錯誤() const {
+    const auto* 來源 = dynamic_cast<const 逐筆資料來源*>(資料來源());
+    return 來源 ? 來源->錯誤() : QString();
+}
+
 void 輸出繫結版面(報表頁首版面& 版面, bool 預覽, QWidget* 父) {
     QString 錯誤;
     if (!版面.預讀首筆(&錯誤)) {
@@ -86,4 +91,7 @@ void 輸出繫結版面(報表頁首版面& 版面, bool 預覽, QWidget* 父) {
         return;
     }
     輸出版面(版面, 預覽, 父);
+    // Rows cut short by an error are not a whole report: say so.
+    if (const QString 錯誤 = 版面.讀取錯誤(); !錯誤.isEmpty())
+        顯示訊息(錯誤, 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("印表錯誤"), 父);
 }

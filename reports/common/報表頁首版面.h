@@ -52,6 +52,9 @@ class 報表頁首版面 : public 報表版面 {
     // Loads the layout and reads its first row ahead: false when its
     // statement finds nothing (錯誤 empty) or fails (錯誤 its text).
     bool 預讀首筆(QString* 錯誤);
+    // What ended its rows early, after the statement opened fine (a damaged
+    // file while stepping); empty when the rows came to their end.
+    QString 讀取錯誤() const;
 
   protected:
     // The captions of the columns, on the heading's last line.

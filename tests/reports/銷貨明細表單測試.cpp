@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 #include <memory>
 
@@ -283,6 +284,32 @@ class SalesDetailFormsTest : public QObject {
         輸出繫結版面(無, true, nullptr);
         QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
         QCOMPARE(記錄->最後標題(), QString("訊息"));
+        // An error while stepping: the rows end there, and the run says so
+        // instead of passing as a whole report.
+        加單("S02", "C1", "E1");
+        {
+            資料庫連線 cn(db->連線字串());
+            const QString 原 = cn.單值("SELECT sql FROM sqlite_master WHERE name = '銷貨明細表'").toString();
+            QString 體 = 原;
+            體.remove(QRegularExpression("^\\s*CREATE\\s+VIEW\\s+\\S+\\s+AS\\s+",
+                                         QRegularExpression::CaseInsensitiveOption));
+            const QStringList 欄 = cn.查詢("SELECT * FROM 銷貨明細表 LIMIT 0").欄位名稱();
+            QStringList 選;
+            for (const QString& c : 欄)
+                選 << (c == "銷貨單號" ? QString("CASE WHEN 銷貨單號 = 'S02' THEN abs(-9223372036854775807 - 1) "
+                                                 "ELSE 銷貨單號 END AS 銷貨單號")
+                                       : "\"" + c + "\"");
+            cn.執行("CREATE VIEW 銷貨明細表原 AS " + 體);
+            cn.執行("DROP VIEW 銷貨明細表");
+            cn.執行("CREATE VIEW 銷貨明細表 AS SELECT " + 選.join(", ") + " FROM 銷貨明細表原");
+        }
+        // (SQLite may meet the error while sorting, before the first row:
+        // either way the run ends under "印表錯誤", never as a whole report.)
+        rpt銷貨明細表依日期 斷(建立銷貨明細條件({}), "公司", db->連線字串());
+        記錄->清除();
+        輸出繫結版面(斷, true, nullptr);
+        QCOMPARE(記錄->最後標題(), QString("印表錯誤"));
+        QVERIFY(!記錄->最後內容().isEmpty());
         執行("DROP VIEW 銷貨明細表");
         rpt銷貨明細表依日期 錯(建立銷貨明細條件({}), "公司", db->連線字串());
         輸出繫結版面(錯, true, nullptr);
