@@ -274,6 +274,49 @@ QVector<列印列> 列印資料(資料庫連線& cn, const 登錄定義& d, cons
     return s;
 }
 
+語法 明細清單語法(const 明細條件& 條件) {
+    const QString 品名 = 條件.列印品名 ? QStringLiteral(", d.發票品名") : QString();
+    語法 s;
+    s.sql = QStringLiteral("SELECT f.發票號碼, f.建檔日期, f.發票月份, c.客戶簡稱, f.統一編號, f.合計, "
+                           "f.稅額, f.總計, f.課稅別, f.作廢, f.備註1%1 FROM 發票列印作業 f INNER JOIN "
+                           "客戶資料 c ON c.客戶代號 = f.客戶代號")
+                .arg(品名);
+    if (條件.列印品名) s.sql += QStringLiteral(" INNER JOIN 發票明細 d ON d.發票號碼 = f.發票號碼");
+    const QString 範圍欄 = 條件.月報 ? QStringLiteral("f.發票月份") : QStringLiteral("f.建檔日期");
+    const QString 末 = 條件.迄.trimmed().isEmpty()
+                           ? (條件.月報 ? QStringLiteral("9999999") : QStringLiteral("999-99-99"))
+                           : 條件.迄.trimmed();
+    s.sql += QStringLiteral(" WHERE %1 BETWEEN ? AND ? AND f.發票號碼 BETWEEN ? AND ? AND f.客戶代號 "
+                            "BETWEEN ? AND ?")
+                 .arg(範圍欄);
+    s.參數 = {條件.起.trimmed(), 末, 條件.號碼起.trimmed(), 補z(條件.號碼迄),
+              條件.客戶起.trimmed(),
+              條件.客戶迄.trimmed().isEmpty() ? QString(10, QLatin1Char('z')) : 條件.客戶迄.trimmed()};
+    if (!條件.作廢要列印) s.sql += QStringLiteral(" AND f.作廢 = 'N'");
+    s.sql += 條件.排序 == 2 ? QStringLiteral(" ORDER BY f.客戶代號, f.發票月份, f.發票號碼")
+                            : QStringLiteral(" ORDER BY f.發票月份, f.發票號碼");
+    if (條件.列印品名) s.sql += QStringLiteral(", d.序");
+    return s;
+}
+
+明細總計 明細合計(const QVector<QVector<QVariant>>& 列) {
+    明細總計 t;
+    QString 前號;
+    bool 第一 = true;
+    for (const auto& l : 列) {
+        const QString 號 = l.value(0).toString();
+        if (!第一 && 號 == 前號) continue;
+        第一 = false;
+        前號 = 號;
+        ++t.件數;
+        if (l.value(9).toString().trimmed() == QStringLiteral("Y")) continue;
+        t.合計 += 資料庫::val(l.value(5).toString());
+        t.稅額 += 資料庫::val(l.value(6).toString());
+        t.總計 += 資料庫::val(l.value(7).toString());
+    }
+    return t;
+}
+
 void 建立營業額(const QString& 連線字串, const QString& 工作階段, const QString& 起,
                 const QString& 迄, bool 合併) {
     const QString 末 = 迄.trimmed().isEmpty() ? QStringLiteral("999-99-99") : 迄.trimmed();

@@ -143,6 +143,24 @@ struct 客戶檢查 {
 語法 銷貨清單語法(bool 已開, const QString& 日期起, const QString& 日期迄,
                   const QString& 客戶起, const QString& 客戶迄);
 
+// ---- Invoice detail lists ---------------------------------------------------------
+struct 明細條件 {
+    bool 月報 = false;          // ranges over 發票月份, else over 建檔日期
+    QString 起, 迄;             // an empty end: "9999999" / "999-99-99"
+    QString 號碼起, 號碼迄;     // the end padded with "z"
+    QString 客戶起, 客戶迄;     // the end: ten "z" when empty
+    int 排序 = 1;               // 1 period and number, 2 customer first
+    bool 作廢要列印 = false;
+    bool 列印品名 = false;      // one row per invoice line
+};
+語法 明細清單語法(const 明細條件& 條件);
+struct 明細總計 {
+    int 件數 = 0;  // invoices, void ones too
+    double 合計 = 0, 稅額 = 0, 總計 = 0;  // valid invoices only
+};
+// Over rows of 明細清單語法 (an invoice once however many item lines it has).
+明細總計 明細合計(const QVector<QVector<QVariant>>& 列);
+
 // ---- Turnover summary ------------------------------------------------------------
 // Refills the session's work rows from the valid invoices created 起..迄 (an
 // empty end "999-99-99"), merging sub-codes when asked; one transaction.

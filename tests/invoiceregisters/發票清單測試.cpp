@@ -110,6 +110,50 @@ TEST_F(清單測試, 營業額依期別與兩個工作站互不干擾) {
     EXPECT_EQ(營業額("PC2", 1, false).join(";"), "C1:111=15;C2:111=20");
 }
 
+TEST_F(清單測試, 明細清單作廢計件不計金額且品名逐行) {
+    加發票("AB02", "C1", "114-05-02", "N", 100, "111", "1140506");
+    加發票("AB01", "C2", "114-05-03", "N", 50, "111", "1140506");
+    加發票("AB03", "C1", "114-05-04", "Y", 1000, "111", "1140506");
+    加發票("AA09", "C2", "114-04-30", "N", 7, "111", "1140304");
+    cn.執行("INSERT INTO 發票明細 (序, 發票號碼, 發票品名) VALUES (1, 'AB02', '甲品'), (2, 'AB02', '乙品'), "
+            "(1, 'AB03', '丙品')");
+    auto 列 = [&](const 明細條件& k) {
+        const auto s = 明細清單語法(k);
+        return cn.查詢(s.sql, s.參數).全部列();
+    };
+    auto 號碼 = [](const QVector<QVector<QVariant>>& v) {
+        QStringList r;
+        for (const auto& l : v) r << l[0].toString();
+        return r.join(",");
+    };
+    明細條件 日;
+    日.起 = "114-05-01";
+    EXPECT_EQ(號碼(列(日)), "AB01,AB02");
+    日.作廢要列印 = true;
+    auto v = 列(日);
+    EXPECT_EQ(號碼(v), "AB01,AB02,AB03");
+    auto t = 明細合計(v);
+    EXPECT_EQ(t.件數, 3);
+    EXPECT_DOUBLE_EQ(t.總計, 150);
+    日.排序 = 2;
+    EXPECT_EQ(號碼(列(日)), "AB02,AB03,AB01");
+    // Item lines: an invoice without lines drops out; its lines count once.
+    日.排序 = 1;
+    日.列印品名 = true;
+    v = 列(日);
+    EXPECT_EQ(號碼(v), "AB02,AB02,AB03");
+    EXPECT_EQ(v[1][11].toString(), "乙品");
+    t = 明細合計(v);
+    EXPECT_EQ(t.件數, 2);
+    EXPECT_DOUBLE_EQ(t.總計, 100);
+    明細條件 月;
+    月.月報 = true;
+    月.起 = "1140304";
+    月.客戶起 = "C2";
+    月.號碼迄 = "AA";
+    EXPECT_EQ(號碼(列(月)), "AA09");
+}
+
 TEST(請款年月, 依案例整理) {
     const std::pair<const char*, const char*> 案例[] = {
         {"11305", "11305"}, {"9912", "09912"}, {" 11312 ", "11312"}, {"11313", nullptr},
