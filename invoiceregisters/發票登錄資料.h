@@ -12,6 +12,8 @@
 #include <QVector>
 #include <optional>
 
+#include "platform/records/記錄定義.h"
+
 class 資料庫連線;
 
 // Which register: the table, its counterpart columns and the counterpart's
@@ -98,10 +100,6 @@ QString 鍵的號碼(const QString& 鍵);
 QStringList 所有順序鍵(資料庫連線& cn, const 登錄定義& d);
 
 // ---- The query list ------------------------------------------------------------
-struct 語法 {
-    QString sql;
-    QVariantList 參數;
-};
 // 種類 0 number contains, 1 code begins with, 2 short name contains; dates
 // compared as text; only allowances with 只折讓; newest first; the ten columns.
 語法 查詢語法(const 登錄定義& d, int 種類, const QString& 內容, const QString& 起,
