@@ -10,6 +10,7 @@
 
 #include "core/工作階段.h"
 #include "core/登入人數.h"
+#include "invoiceregisters/frm已開發票明細.h"
 #include "invoiceregisters/frm發票營業額總表.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/database/資料庫.h"
@@ -102,6 +103,61 @@ class InvoiceListFormsTest : public QObject {
         w.ssc預覽列印->click();
         QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
         QVERIFY(版面.isEmpty());
+        w.close();
+    }
+
+    void slipLists() {
+        QVERIFY(主選單::已註冊功能表單("frm已開發票明細"));
+        QVERIFY(主選單::已註冊功能表單("frm未開發票明細"));
+        const QVariantList 單[] = {{"S1", "A01", "1140502", "", QVariant(), "100"},
+                                   {"S2", "A01", "1140503", "", "樣品", "100"},
+                                   {"S3", "B1", "1140504", "AB1", QVariant(), "-40"},
+                                   {"S4", "B1", "1140505", "AB2", "一般", "100"},
+                                   {"S5", "B1", "1140505", "", "一般", "-30"}};
+        for (const auto& r : 單)
+            執行("INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 異動日期, 發票號碼, 備註, 應收合計, 應收稅額, "
+                 "應收總計) VALUES (?, ?, ?, ?, ?, ?, '0', ?)",
+                 {r[0], r[1], r[2], r[3], r[4], r[5], r[5]});
+        QStringList 單號, 合計, 筆數;
+        QString 版面;
+        報表輸出::設定預覽處理([&](報表版面& r) {
+            版面 = r.objectName();
+            單號 = 印出欄(r, "txt銷貨單號");
+            合計 = 印出欄(r, "txt應收總計1");
+            筆數 = 印出欄(r, "txt筆數");
+        });
+        {
+            frm未開發票明細 w;
+            w.show();
+            QVERIFY(QTest::qWaitFor([&w] { return w.條件已就緒(); }, 5000));
+            QCOMPARE(w.txt異動日期_起->text(), QString("1140501"));
+            QCOMPARE(w.txt客戶代號.起->text(), QString("A01"));
+            QCOMPARE(w.txt客戶代號.末->text(), QString("B1"));
+            w.ssc預覽列印->click();
+            QCOMPARE(版面, QString("rpt未開發票明細表"));
+            QCOMPARE(單號, (QStringList{"S1", "S5"}));
+            QCOMPARE(合計, QStringList{"70"});
+            QCOMPARE(筆數, QStringList{"2"});
+            // A code that names no customer is refused, not widened to all.
+            w.txt客戶代號.末->setText("ZZ");
+            記錄->清除();
+            版面.clear();
+            w.ssc預覽列印->click();
+            QCOMPARE(記錄->最後內容(), QString("「客戶」輸入錯誤!"));
+            QVERIFY(版面.isEmpty());
+            w.close();
+        }
+        frm已開發票明細 w;
+        w.show();
+        QVERIFY(QTest::qWaitFor([&w] { return w.條件已就緒(); }, 5000));
+        w.ssc預覽列印->click();
+        QCOMPARE(版面, QString("rpt已開發票明細表"));
+        QCOMPARE(單號, (QStringList{"S3", "S4"}));
+        QCOMPARE(合計, QStringList{"60"});
+        w.txt異動日期_末->setText("1140231");
+        記錄->清除();
+        w.ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("「銷貨日期」日期輸入錯誤!"));
         w.close();
     }
 };
