@@ -1,8 +1,6 @@
 #include "invoiceregisters/frm發票營業額總表.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 #include "core/工作階段.h"
@@ -19,30 +17,11 @@
 
 註冊功能表單類別(frm發票營業額總表);
 
-namespace {
-// A ROC date yyyMMdd as a creation date yyy-MM-dd.
-QString 建檔日期格式(const QString& 民國日期) {
-    return 民國日期.left(3) + QLatin1Char('-') + 民國日期.mid(3, 2) + QLatin1Char('-') + 民國日期.mid(5, 2);
-}
-}  // namespace
 
-frm發票營業額總表::frm發票營業額總表(QWidget* 父) : 報表條件對話框(父) {
+frm發票營業額總表::frm發票營業額總表(QWidget* 父) : 發票清單對話框(父) {
     宣告對話框(QStringLiteral("frm發票營業額總表"), QStringLiteral("發票營業額總表"));
-    auto* 列 = new QWidget(this);
-    auto* 版 = new QHBoxLayout(列);
-    版->setContentsMargins(0, 0, 0, 0);
-    auto 方塊 = [列](const char* 名稱) {
-        auto* t = new QLineEdit(列);
-        t->setObjectName(QString::fromUtf8(名稱));
-        t->setMaxLength(9);
-        return t;
-    };
-    txt建檔日期_起 = 方塊("txt建檔日期_起");
-    txt建檔日期_末 = 方塊("txt建檔日期_末");
-    版->addWidget(txt建檔日期_起);
-    版->addWidget(new QLabel(QStringLiteral("～"), 列));
-    版->addWidget(txt建檔日期_末);
-    加入條件列(QStringLiteral("建檔日期:"), 列);
+    std::tie(txt建檔日期_起, txt建檔日期_末) = 加入兩欄(
+        QStringLiteral("建檔日期:"), QStringLiteral("txt建檔日期_起"), QStringLiteral("txt建檔日期_末"), 9);
     opt排序方式 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("opt排序方式"),
                            {QStringLiteral("客戶"), QStringLiteral("金額")}, 0);
     chk客戶合併 = 加入勾選(QStringLiteral("chk客戶合併"), QStringLiteral("客戶合併"));

@@ -8,9 +8,9 @@
 
 #include <QVector>
 
-#include "platform/forms/報表條件對話框.h"
+#include "invoiceregisters/frm發票清單對話框.h"
 
-class frm發票營業額總表 : public 報表條件對話框 {
+class frm發票營業額總表 : public 發票清單對話框 {
   public:
     explicit frm發票營業額總表(QWidget* 父 = nullptr);
 

@@ -11,6 +11,7 @@
 #include "core/工作階段.h"
 #include "core/登入人數.h"
 #include "invoiceregisters/frm已開發票明細.h"
+#include "invoiceregisters/frm依客戶排發票明細.h"
 #include "invoiceregisters/frm發票營業額總表.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/database/資料庫.h"
@@ -145,7 +146,6 @@ class InvoiceListFormsTest : public QObject {
             w.ssc預覽列印->click();
             QCOMPARE(記錄->最後內容(), QString("「客戶」輸入錯誤!"));
             QVERIFY(版面.isEmpty());
-            w.close();
         }
         frm已開發票明細 w;
         w.show();
@@ -159,6 +159,59 @@ class InvoiceListFormsTest : public QObject {
         w.ssc預覽列印->click();
         QCOMPARE(記錄->最後內容(), QString("「銷貨日期」日期輸入錯誤!"));
         w.close();
+    }
+
+    void invoiceDetailLists() {
+        QVERIFY(主選單::已註冊功能表單("frm依客戶排發票明細"));
+        QVERIFY(主選單::已註冊功能表單("frm依單號排發票明細"));
+        執行("INSERT INTO 發票明細 (序, 發票號碼, 發票品名) VALUES (1, 'X1', '甲品'), (2, 'X1', '乙品')");
+        QStringList 號碼, 總計, 筆數, 品名, 區間;
+        QString 版面;
+        報表輸出::設定預覽處理([&](報表版面& r) {
+            版面 = r.objectName();
+            號碼 = 印出欄(r, "txt發票號碼");
+            總計 = 印出欄(r, "txt總計1");
+            筆數 = 印出欄(r, "txt筆數");
+            品名 = 印出欄(r, "txt發票品名");
+            區間 = 印出欄(r, "lbl發票月份");
+        });
+        frm依客戶排發票明細 w;
+        w.show();
+        QVERIFY(QTest::qWaitFor([&w] { return w.條件已就緒(); }, 5000));
+        QCOMPARE(w.txt日期_起->text(), QString("114-05-01"));
+        QCOMPARE(w.txt發票號碼_末->text(), QString("zzzzzzzzzz"));
+        w.ssc預覽列印->click();
+        QCOMPARE(版面, QString("rpt依單號排發票明細"));
+        QCOMPARE(號碼, (QStringList{"X1", "X2", "X3"}));
+        QCOMPARE(總計, QStringList{"650"});
+        QCOMPARE(區間, QStringList{"建檔日期："});
+        // Void invoices listed and counted, not summed.
+        w.chk作廢要列印->setChecked(true);
+        w.chk印備註->setChecked(true);
+        w.ssc預覽列印->click();
+        QCOMPARE(版面, QString("rpt依單號排發票明細1"));
+        QCOMPARE(號碼, (QStringList{"X1", "X2", "X3", "X4"}));
+        QCOMPARE(筆數, QStringList{"4"});
+        QCOMPARE(總計, QStringList{"650"});
+        // Item lines: the invoice's fields on its first line only.
+        w.chk印品名->setChecked(true);
+        w.chk印備註->setChecked(false);
+        w.ssc預覽列印->click();
+        QCOMPARE(版面, QString("rpt依單號排發票明細2"));
+        QCOMPARE(號碼, (QStringList{"X1", ""}));
+        QCOMPARE(品名, (QStringList{"甲品", "乙品"}));
+        QCOMPARE(筆數, QStringList{"1"});
+        QCOMPARE(總計, QStringList{"100"});
+        w.hide();
+        frm依單號排發票明細 m;
+        m.show();
+        QVERIFY(QTest::qWaitFor([&m] { return m.條件已就緒(); }, 5000));
+        QCOMPARE(m.txt日期_起->text(), QString("1140506"));
+        m.txt客戶代號.起->setText("B1");
+        m.ssc預覽列印->click();
+        QCOMPARE(號碼, (QStringList{"X3", "X5"}));
+        QCOMPARE(區間, QStringList{"發票月份："});
+        m.close();
     }
 };
 
