@@ -10,7 +10,6 @@
 #include "core/通用工具.h"
 #include "invoiceregisters/rpt依單號排發票明細.h"
 #include "invoiceregisters/發票登錄資料.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
@@ -31,13 +30,7 @@ frm依客戶排發票明細::frm依客戶排發票明細(bool 月報, QWidget* �
     std::tie(txt發票號碼_起, txt發票號碼_末) = 加入兩欄(
         QStringLiteral("發票號碼:"), QStringLiteral("txt發票號碼_起"), QStringLiteral("txt發票號碼_末"), 10);
     for (QLineEdit* t : {txt發票號碼_起, txt發票號碼_末}) 鍵入轉大寫(t);
-    txt客戶代號 = 加入代號範圍(對象代號範圍(
-        QStringLiteral("客戶"), QStringLiteral("客　　戶:"),
-        [this](const QString& 鍵) {
-            const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
-            return QStringList{r.value(0).toString(), r.value(1).toString()};
-        },
-        1, 2));
+    txt客戶代號 = 加入客戶範圍();
     for (QLineEdit* t : {txt客戶代號.起, txt客戶代號.末}) 鍵入轉大寫(t);
     sopt排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"),
                         {QStringLiteral("發票號碼"), QStringLiteral("客戶")}, 0);

@@ -6,7 +6,6 @@
 #include "core/工作階段.h"
 #include "invoiceregisters/rpt已開發票明細表.h"
 #include "invoiceregisters/發票登錄資料.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/reporting/報表資料來源.h"
@@ -14,7 +13,7 @@
 註冊功能表單類別(frm已開發票明細);
 註冊功能表單類別(frm未開發票明細);
 
-frm已開發票明細::frm已開發票明細(bool 已開, QWidget* 父) : 報表條件對話框(父), 已開_(已開) {
+frm已開發票明細::frm已開發票明細(bool 已開, QWidget* 父) : 發票清單對話框(父), 已開_(已開) {
     宣告對話框(已開 ? QStringLiteral("frm已開發票明細") : QStringLiteral("frm未開發票明細"),
                已開 ? QStringLiteral("已開發票明細") : QStringLiteral("未開發票明細"));
     const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("銷貨日期:"),
@@ -25,13 +24,7 @@ frm已開發票明細::frm已開發票明細(bool 已開, QWidget* 父) : 報表
                                  .末參數 = 6});
     txt異動日期_起 = 日.起;
     txt異動日期_末 = 日.末;
-    txt客戶代號 = 加入代號範圍(對象代號範圍(
-        QStringLiteral("客戶"), QStringLiteral("客　　戶:"),
-        [this](const QString& 鍵) {
-            const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
-            return QStringList{r.value(0).toString(), r.value(1).toString()};
-        },
-        1, 2));
+    txt客戶代號 = 加入客戶範圍();
     if (已開)
         for (QLineEdit* t : {txt客戶代號.起, txt客戶代號.末}) 鍵入轉大寫(t);
     ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"), [this] { 列印明細表(false); });

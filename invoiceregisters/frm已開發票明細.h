@@ -5,9 +5,9 @@
 // range (the lowest and highest code); a typed code must be a stored
 // customer. 列印 and 預覽列印 print rpt已開發票明細表 / rpt未開發票明細表.
 
-#include "platform/forms/報表條件對話框.h"
+#include "invoiceregisters/frm發票清單對話框.h"
 
-class frm已開發票明細 : public 報表條件對話框 {
+class frm已開發票明細 : public 發票清單對話框 {
   public:
     explicit frm已開發票明細(QWidget* 父 = nullptr) : frm已開發票明細(true, 父) {}
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/欄位工具.h"
 
 std::pair<QLineEdit*, QLineEdit*> 發票清單對話框::加入兩欄(const QString& 標籤, const QString& 起名稱,
@@ -29,4 +30,14 @@ std::pair<QLineEdit*, QLineEdit*> 發票清單對話框::加入兩欄(const QStr
 
 QString 建檔日期格式(const QString& 民國日期) {
     return 民國日期.left(3) + QLatin1Char('-') + 民國日期.mid(3, 2) + QLatin1Char('-') + 民國日期.mid(5, 2);
+}
+
+代號範圍 發票清單對話框::加入客戶範圍() {
+    return 加入代號範圍(對象代號範圍(
+        QStringLiteral("客戶"), QStringLiteral("客　　戶:"),
+        [this](const QString& 鍵) {
+            const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
+            return QStringList{r.value(0).toString(), r.value(1).toString()};
+        },
+        1, 2));
 }

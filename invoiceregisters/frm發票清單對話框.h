@@ -16,6 +16,9 @@ class 發票清單對話框 : public 報表條件對話框 {
     // 按鍵: the key filter of the boxes (0: any key).
     std::pair<QLineEdit*, QLineEdit*> 加入兩欄(const QString& 標籤, const QString& 起名稱,
                                                const QString& 末名稱, int 長度, int 按鍵 = 0);
+    // The customer range "客　　戶:" with its list and pick-list, handing
+    // g列印參數1 and 2 over.
+    代號範圍 加入客戶範圍();
 };
 
 // A ROC date yyyMMdd as a creation date yyy-MM-dd.
