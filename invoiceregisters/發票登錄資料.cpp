@@ -317,27 +317,36 @@ QVector<列印列> 列印資料(資料庫連線& cn, const 登錄定義& d, cons
     return t;
 }
 
+QVector<語法> 營業額步驟(const QString& 工作階段, const QString& 起, const QString& 迄, bool 合併) {
+    const QString 末 = 迄.trimmed().isEmpty() ? QStringLiteral("999-99-99") : 迄.trimmed();
+    QVector<語法> r;
+    r.push_back({QStringLiteral("DELETE FROM 發票列印作業_tmp WHERE 工作階段 = ?"), {工作階段}});
+    r.push_back({QStringLiteral("INSERT INTO 發票列印作業_tmp (工作階段, 客戶代號, 客戶統編, 合計, 稅額, "
+                                "總計, 發票月份) SELECT ?, 客戶代號, 統一編號, val(合計), val(稅額), "
+                                "val(總計), 發票月份 FROM 發票列印作業 WHERE 作廢 = 'N' AND 建檔日期 "
+                                "BETWEEN ? AND ?"),
+                 {工作階段, 起.trimmed(), 末}});
+    if (!合併) return r;
+    // A sub-code joins its base (the text before its first "-") when the
+    // base has rows of its own here and stands among the customers. Rows
+    // only ever move to a base that already has rows, so one statement
+    // merges as a snapshot of the codes would.
+    const QString 基 = QStringLiteral(
+        "substr(trim(發票列印作業_tmp.客戶代號), 1, instr(trim(發票列印作業_tmp.客戶代號), '-') - 1)");
+    r.push_back({QStringLiteral("UPDATE 發票列印作業_tmp SET 客戶代號 = %1 WHERE 工作階段 = ? AND "
+                                "instr(客戶代號, '-') > 0 AND EXISTS (SELECT 1 FROM 客戶資料 c WHERE "
+                                "c.客戶代號 = %1) AND EXISTS (SELECT 1 FROM 發票列印作業_tmp b WHERE "
+                                "b.工作階段 = ? AND b.客戶代號 = %1)")
+                     .arg(基),
+                 {工作階段, 工作階段}});
+    return r;
+}
+
 void 建立營業額(const QString& 連線字串, const QString& 工作階段, const QString& 起,
                 const QString& 迄, bool 合併) {
-    const QString 末 = 迄.trimmed().isEmpty() ? QStringLiteral("999-99-99") : 迄.trimmed();
+    const auto 步驟 = 營業額步驟(工作階段, 起, 迄, 合併);
     const auto t = 單據交易::執行(連線字串, {QString(), QStringLiteral("印表錯誤")}, [&](資料庫連線& cn) {
-        cn.執行(QStringLiteral("DELETE FROM 發票列印作業_tmp WHERE 工作階段 = ?"), {工作階段});
-        cn.執行(QStringLiteral("INSERT INTO 發票列印作業_tmp (工作階段, 客戶代號, 客戶統編, 合計, 稅額, "
-                               "總計, 發票月份) SELECT ?, 客戶代號, 統一編號, val(合計), val(稅額), "
-                               "val(總計), 發票月份 FROM 發票列印作業 WHERE 作廢 = 'N' AND 建檔日期 "
-                               "BETWEEN ? AND ?"),
-                {工作階段, 起.trimmed(), 末});
-        if (!合併) return;
-        // A sub-code joins its base (the text before its first "-") when the
-        // base has rows of its own here and stands among the customers.
-        const QString 基 = QStringLiteral(
-            "substr(trim(發票列印作業_tmp.客戶代號), 1, instr(trim(發票列印作業_tmp.客戶代號), '-') - 1)");
-        cn.執行(QStringLiteral("UPDATE 發票列印作業_tmp SET 客戶代號 = %1 WHERE 工作階段 = ? AND "
-                               "instr(客戶代號, '-') > 0 AND EXISTS (SELECT 1 FROM 客戶資料 c WHERE "
-                               "c.客戶代號 = %1) AND EXISTS (SELECT 1 FROM 發票列印作業_tmp b WHERE "
-                               "b.工作階段 = ? AND b.客戶代號 = %1)")
-                    .arg(基),
-                {工作階段, 工作階段});
+        for (const 語法& q : 步驟) cn.執行(q.sql, q.參數);
     });
     if (!t.成功) throw 單據失敗(t.訊息, t.標題);
 }

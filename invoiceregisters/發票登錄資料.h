@@ -162,6 +162,8 @@ struct 明細總計 {
 // ---- Turnover summary ------------------------------------------------------------
 // Refills the session's work rows from the valid invoices created 起..迄 (an
 // empty end "999-99-99"), merging sub-codes when asked; one transaction.
+// The statements of that refill, in order.
+QVector<語法> 營業額步驟(const QString& 工作階段, const QString& 起, const QString& 迄, bool 合併);
 void 建立營業額(const QString& 連線字串, const QString& 工作階段, const QString& 起,
                 const QString& 迄, bool 合併);
 // 排序 1 by code, 2 by total; 依期別 adds 發票月份 first.
