@@ -90,6 +90,50 @@ std::optional<對象> 查對象(資料庫連線& cn, const 登錄定義& d, cons
     return 對象{rs.文字(0).trimmed(), rs.文字(1).trimmed(), rs.數值(QStringLiteral("發票稅率"))};
 }
 
+儲存檢查 檢查儲存(資料庫連線& cn, const 登錄定義& d, const 登錄輸入& 輸入) {
+    儲存檢查 r;
+    const QString 錯誤 = QStringLiteral("錯誤");
+    if (檢查日期(輸入.日期) == 9) {
+        r.訊息 = QStringLiteral("「發票日期」日期輸入錯誤!");
+        r.標題 = 錯誤;
+        r.焦點 = QStringLiteral("txt發票日期");
+        return r;
+    }
+    const 號碼結果 n = 整理號碼(輸入.號碼, 輸入.折讓, 輸入.日期);
+    if (n.狀態 == 號碼檢查::空白) {
+        r.訊息 = QStringLiteral("「發票號碼」、「發票日期」欄位不可為空白!");
+        r.標題 = 錯誤;
+        return r;
+    }
+    if (n.狀態 == 號碼檢查::過長) {
+        r.訊息 = QStringLiteral("「發票號碼」最多10碼, 請重新輸入!");
+        r.標題 = 錯誤;
+        r.焦點 = QStringLiteral("txt發票號碼");
+        return r;
+    }
+    r.記錄.發票號碼 = n.號碼;
+    r.記錄.發票日期 = 輸入.日期.trimmed();
+    r.記錄.說明 = 輸入.說明.trimmed();
+    r.記錄.折讓 = 輸入.折讓;
+    r.記錄.金額 = 資料庫::val(輸入.金額);
+    r.記錄.稅額 = 資料庫::val(輸入.稅額);
+    r.記錄.總額 = 資料庫::val(輸入.總額);
+    if (!輸入.代號.trimmed().isEmpty()) {
+        r.對象值 = 查對象(cn, d, 輸入.代號);
+        if (!r.對象值) {
+            r.訊息 = QStringLiteral("「%1」輸入錯誤!").arg(d.名稱欄位);
+            r.標題 = 錯誤;
+            r.焦點 = QStringLiteral("txt") + d.代號欄;
+            return r;
+        }
+        r.記錄.代號 = r.對象值->代號;
+        r.記錄.簡稱 = r.對象值->簡稱;
+    }
+    r.總額不符 = r.記錄.總額 != r.記錄.金額 + r.記錄.稅額;
+    r.可存 = true;
+    return r;
+}
+
 儲存結果 儲存(const QString& 連線字串, const 登錄定義& d, const 登錄記錄& 記錄,
               const QString& 原號碼) {
     const bool 新增 = 原號碼.isEmpty();

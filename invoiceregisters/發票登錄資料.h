@@ -76,6 +76,27 @@ std::optional<顯示記錄> 讀取(資料庫連線& cn, const 登錄定義& d, c
 // only, vendors any); the code wins over a short name.
 std::optional<對象> 查對象(資料庫連線& cn, const 登錄定義& d, const QString& 文字);
 
+// What the record form holds when it saves.
+struct 登錄輸入 {
+    QString 號碼, 日期, 代號, 說明;
+    QString 金額, 稅額, 總額;  // as typed; read through val, empty 0
+    bool 折讓 = false;
+};
+
+struct 儲存檢查 {
+    bool 可存 = false;
+    QString 訊息, 標題;
+    QString 焦點;             // the box that gets the focus, "" none
+    bool 總額不符 = false;     // ask 總額不符詢問 before writing
+    登錄記錄 記錄;            // 可存: the row to write (number normalised)
+    std::optional<對象> 對象值;  // the counterpart looked up
+};
+// The save's checks in order: the date, the emptiness of number and date,
+// the number's length; then the code as typed looked up as Enter does (an
+// unknown one refused as "「客戶名稱」輸入錯誤!", an empty box allowed);
+// finally whether the total is amount plus tax.
+儲存檢查 檢查儲存(資料庫連線& cn, const 登錄定義& d, const 登錄輸入& 輸入);
+
 struct 儲存結果 {
     bool 成功 = false;
     QString 訊息, 標題;

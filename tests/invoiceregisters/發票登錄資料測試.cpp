@@ -132,6 +132,49 @@ TEST_F(登錄測試, 對象依代號或簡稱查找) {
     EXPECT_DOUBLE_EQ(查對象(cn, 客戶登錄(), "C2")->稅率, 0);
 }
 
+struct 檢查案例 {
+    const char* 號碼;
+    const char* 日期;
+    const char* 代號;
+    const char* 總額;
+    const char* 訊息;  // "" when it may be saved
+    const char* 焦點;
+};
+
+TEST_F(登錄測試, 儲存前檢查依序) {
+    const 檢查案例 案例[] = {
+        {"AB1", "1140230", "", "105", "「發票日期」日期輸入錯誤!", "txt發票日期"},
+        {".", "1140520", "", "105", "「發票號碼」、「發票日期」欄位不可為空白!", ""},
+        {"AB1", "", "", "105", "「發票號碼」、「發票日期」欄位不可為空白!", ""},
+        {"AB123456789", "1140520", "", "105", "「發票號碼」最多10碼, 請重新輸入!", "txt發票號碼"},
+        {"AB1", "1140520", "C9", "105", "「客戶名稱」輸入錯誤!", "txt客戶代號"},
+        {"AB1", "1140520", "XX", "105", "「客戶名稱」輸入錯誤!", "txt客戶代號"},
+        {"AB1", "1140520", "", "105", "", ""},
+        {"AB1", "1140520", "乙", "105", "", ""},
+    };
+    for (const auto& c : 案例) {
+        登錄輸入 in{c.號碼, c.日期, c.代號, "", "100", "5", c.總額, false};
+        const auto r = 檢查儲存(cn, 客戶登錄(), in);
+        EXPECT_EQ(r.訊息, QString(c.訊息)) << c.號碼 << c.日期 << c.代號;
+        EXPECT_EQ(r.焦點, QString(c.焦點)) << c.號碼;
+        EXPECT_EQ(r.可存, QString(c.訊息).isEmpty());
+    }
+    // A typed short name is looked up and stored as the customer's code.
+    auto r = 檢查儲存(cn, 客戶登錄(), {"AB1.9", "1140520", "乙", "x", "100", "", "", true});
+    ASSERT_TRUE(r.可存);
+    EXPECT_EQ(r.記錄.發票號碼, "AB1.");
+    EXPECT_EQ(r.記錄.代號, "C2");
+    EXPECT_EQ(r.記錄.簡稱, "乙");
+    EXPECT_DOUBLE_EQ(r.記錄.稅額, 0);
+    EXPECT_TRUE(r.總額不符);
+    r = 檢查儲存(cn, 廠商登錄(), {"AB1", "1140520", "XX", "", "100", "5", "105", false});
+    EXPECT_EQ(r.訊息, "「廠商名稱」輸入錯誤!");
+    EXPECT_EQ(r.焦點, "txt廠商代號");
+    r = 檢查儲存(cn, 廠商登錄(), {"AB1", "1140520", "V9", "", "100", "5", "105", false});
+    EXPECT_TRUE(r.可存);
+    EXPECT_FALSE(r.總額不符);
+}
+
 TEST_F(登錄測試, 廠商登錄寫入廠商欄位) {
     auto r = 記錄("CD1");
     r.代號 = "V1";
