@@ -1,0 +1,272 @@
+// The register rows: the number rule, the tax, the counterpart look-up, save
+// and delete hitting their one row, the record order, the query list and the
+// print rows with allowances negated.
+
+#include "登錄測試資料.h"
+
+namespace {
+
+using namespace 發票登錄;
+
+struct 號碼案例 {
+    const char* 輸入;
+    bool 折讓;
+    const char* 日期;
+    號碼檢查 狀態;
+    const char* 號碼;
+};
+
+TEST(發票號碼規則, 依案例整理) {
+    const 號碼案例 案例[] = {
+        {"AB12345678", false, "1140520", 號碼檢查::可用, "AB12345678"},
+        {"AB12345678", true, "1140520", 號碼檢查::可用, "AB12345678."},
+        {"  AB1234.99 ", false, "1140520", 號碼檢查::可用, "AB1234"},
+        {"AB1234.99", true, "1140520", 號碼檢查::可用, "AB1234."},
+        {"AB123456789", false, "1140520", 號碼檢查::過長, ""},
+        {"AB12345678.", false, "1140520", 號碼檢查::可用, "AB12345678"},
+        {".", true, "1140520", 號碼檢查::空白, ""},
+        {"", false, "1140520", 號碼檢查::空白, ""},
+        {"AB1", false, "  ", 號碼檢查::空白, ""},
+    };
+    for (const auto& c : 案例) {
+        const auto r = 整理號碼(c.輸入, c.折讓, c.日期);
+        EXPECT_EQ(r.狀態, c.狀態) << c.輸入;
+        EXPECT_EQ(r.號碼, QString(c.號碼)) << c.輸入;
+    }
+}
+
+TEST(發票稅額, 整數四捨五入) {
+    const double 案例[][3] = {{350, 5, 18}, {345, 5, 17}, {10, 5, 1}, {0, 5, 0}, {1000, 0, 0}, {100, 3, 3}};
+    for (const auto& c : 案例) EXPECT_DOUBLE_EQ(稅額(c[1], c[0]), c[2]) << c[0];
+}
+
+TEST_F(登錄測試, 發票與折讓同號並存且折讓旗標一致) {
+    ASSERT_TRUE(存(記錄("AB12345678")).成功);
+    const auto r = 存(記錄("AB12345678.", "1140520", true));
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(值("SELECT group_concat(發票號碼 || ':' || 折讓, ',') FROM (SELECT * FROM 客戶發票登錄 "
+                 "ORDER BY 發票號碼)"),
+              "AB12345678:0,AB12345678.:1");
+    const auto 重複 = 存(記錄("AB12345678"));
+    EXPECT_FALSE(重複.成功);
+    EXPECT_EQ(重複.訊息, "發票號碼重複!");
+    EXPECT_EQ(重複.標題, "儲存錯誤");
+}
+
+TEST_F(登錄測試, 修改改號取代原列而重號時兩列不動) {
+    ASSERT_TRUE(存(記錄("AB1")).成功);
+    ASSERT_TRUE(存(記錄("AB1.", "1140520", true)).成功);
+    // Unticking the allowance onto the stored invoice's number: refused, both stay.
+    auto 改 = 記錄("AB1");
+    改.金額 = 999;
+    auto r = 存(改, "AB1.");
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "發票號碼重複!");
+    EXPECT_EQ(r.標題, "更新錯誤");
+    EXPECT_EQ(值("SELECT count(*) FROM 客戶發票登錄"), "2");
+    EXPECT_EQ(值("SELECT 金額 FROM 客戶發票登錄 WHERE 發票號碼 = 'AB1'"), "100");
+    // Ticking it on the invoice moves the row to the number with ".".
+    ASSERT_TRUE(發票登錄::刪除(db.連線字串(), 客戶登錄(), "AB1.").成功);
+    r = 存(記錄("AB1.", "1140520", true), "AB1");
+    ASSERT_TRUE(r.成功);
+    EXPECT_EQ(r.號碼, "AB1.");
+    EXPECT_EQ(值("SELECT group_concat(發票號碼) FROM 客戶發票登錄"), "AB1.");
+}
+
+TEST_F(登錄測試, 他處刪除後修改與刪除都不寫入並說明) {
+    ASSERT_TRUE(存(記錄("AB1")).成功);
+    cn.執行("DELETE FROM 客戶發票登錄");
+    auto r = 存(記錄("AB1"), "AB1");
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 已被刪除訊息);
+    EXPECT_EQ(r.標題, "更新錯誤");
+    EXPECT_EQ(值("SELECT count(*) FROM 客戶發票登錄"), "0");
+    r = 發票登錄::刪除(db.連線字串(), 客戶登錄(), "AB1");
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 已被刪除訊息);
+    EXPECT_EQ(r.標題, "刪除錯誤");
+}
+
+TEST_F(登錄測試, 更新失敗時原列保留) {
+    ASSERT_TRUE(存(記錄("AB1")).成功);
+    ASSERT_TRUE(存(記錄("AB2")).成功);
+    auto 改 = 記錄("AB2");
+    EXPECT_FALSE(存(改, "AB1").成功);
+    EXPECT_EQ(值("SELECT group_concat(發票號碼) FROM (SELECT 發票號碼 FROM 客戶發票登錄 ORDER BY 1)"),
+              "AB1,AB2");
+}
+
+TEST_F(登錄測試, 讀取顯示對象目前簡稱與稅率) {
+    ASSERT_TRUE(存(記錄("AB1.", "1140520", true)).成功);
+    cn.執行("UPDATE 客戶資料 SET 客戶簡稱 = '甲新' WHERE 客戶代號 = 'C1'");
+    auto r = 讀取(cn, 客戶登錄(), "AB1.");
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->記錄.折讓);
+    EXPECT_EQ(r->記錄.簡稱, "甲");
+    ASSERT_TRUE(r->目前對象);
+    EXPECT_EQ(r->目前對象->簡稱, "甲新");
+    EXPECT_DOUBLE_EQ(r->目前對象->稅率, 5);
+    cn.執行("UPDATE 客戶發票登錄 SET 客戶代號 = 'NONE'");
+    r = 讀取(cn, 客戶登錄(), "AB1.");
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->目前對象);
+    EXPECT_FALSE(讀取(cn, 客戶登錄(), "AB1"));
+}
+
+struct 對象案例 {
+    bool 客戶;
+    const char* 輸入;
+    const char* 代號;  // "" when not found
+};
+
+TEST_F(登錄測試, 對象依代號或簡稱查找) {
+    const 對象案例 案例[] = {
+        {true, "C1", "C1"},  {true, "乙", "C2"},  {true, "C9", ""},  {true, "停", ""},
+        {true, "XX", ""},    {false, "V9", "V9"}, {false, "丙", "V1"}, {false, "C1", ""},
+    };
+    for (const auto& c : 案例) {
+        const auto r = 查對象(cn, c.客戶 ? 客戶登錄() : 廠商登錄(), c.輸入);
+        EXPECT_EQ(r ? r->代號 : QString(), QString(c.代號)) << c.輸入;
+    }
+    EXPECT_DOUBLE_EQ(查對象(cn, 廠商登錄(), "V9")->稅率, 3);
+    EXPECT_DOUBLE_EQ(查對象(cn, 客戶登錄(), "C2")->稅率, 0);
+}
+
+struct 檢查案例 {
+    const char* 號碼;
+    const char* 日期;
+    const char* 代號;
+    const char* 總額;
+    const char* 訊息;  // "" when it may be saved
+    const char* 焦點;
+};
+
+TEST_F(登錄測試, 儲存前檢查依序) {
+    const 檢查案例 案例[] = {
+        {"AB1", "1140230", "", "105", "「發票日期」日期輸入錯誤!", "txt發票日期"},
+        {".", "1140520", "", "105", "「發票號碼」、「發票日期」欄位不可為空白!", ""},
+        {"AB1", "", "", "105", "「發票號碼」、「發票日期」欄位不可為空白!", ""},
+        {"AB123456789", "1140520", "", "105", "「發票號碼」最多10碼, 請重新輸入!", "txt發票號碼"},
+        {"AB1", "1140520", "C9", "105", "「客戶名稱」輸入錯誤!", "txt客戶代號"},
+        {"AB1", "1140520", "XX", "105", "「客戶名稱」輸入錯誤!", "txt客戶代號"},
+        {"AB1", "1140520", "", "105", "", ""},
+        {"AB1", "1140520", "乙", "105", "", ""},
+    };
+    for (const auto& c : 案例) {
+        登錄輸入 in{c.號碼, c.日期, c.代號, "", "100", "5", c.總額, false};
+        const auto r = 檢查儲存(cn, 客戶登錄(), in);
+        EXPECT_EQ(r.訊息, QString(c.訊息)) << c.號碼 << c.日期 << c.代號;
+        EXPECT_EQ(r.焦點, QString(c.焦點)) << c.號碼;
+        EXPECT_EQ(r.可存, QString(c.訊息).isEmpty());
+    }
+    // A typed short name is looked up and stored as the customer's code.
+    auto r = 檢查儲存(cn, 客戶登錄(), {"AB1.9", "1140520", "乙", "x", "100", "", "", true});
+    ASSERT_TRUE(r.可存);
+    EXPECT_EQ(r.記錄.發票號碼, "AB1.");
+    EXPECT_EQ(r.記錄.代號, "C2");
+    EXPECT_EQ(r.記錄.簡稱, "乙");
+    EXPECT_DOUBLE_EQ(r.記錄.稅額, 0);
+    EXPECT_TRUE(r.總額不符);
+    r = 檢查儲存(cn, 廠商登錄(), {"AB1", "1140520", "XX", "", "100", "5", "105", false});
+    EXPECT_EQ(r.訊息, "「廠商名稱」輸入錯誤!");
+    EXPECT_EQ(r.焦點, "txt廠商代號");
+    r = 檢查儲存(cn, 廠商登錄(), {"AB1", "1140520", "V9", "", "100", "5", "105", false});
+    EXPECT_TRUE(r.可存);
+    EXPECT_FALSE(r.總額不符);
+}
+
+TEST_F(登錄測試, 廠商登錄寫入廠商欄位) {
+    auto r = 記錄("CD1");
+    r.代號 = "V1";
+    r.簡稱 = "丙";
+    ASSERT_TRUE(發票登錄::儲存(db.連線字串(), 廠商登錄(), r, {}).成功);
+    EXPECT_EQ(值("SELECT 廠商代號 || 廠商簡稱 || 折讓 FROM 廠商發票登錄"), "V1丙0");
+    EXPECT_EQ(值("SELECT count(*) FROM 客戶發票登錄"), "0");
+}
+
+TEST_F(登錄測試, 順序依日期再號碼且最新在前) {
+    for (auto [n, d] : {std::pair{"B2", "1140101"}, {"A9", "1140301"}, {"Z1", "1140101"}, {"A1", "1140301"}})
+        ASSERT_TRUE(存(記錄(n, d)).成功);
+    EXPECT_EQ(最新號碼(cn, 客戶登錄()), "A9");
+    QStringList 號碼;
+    for (const QString& k : 所有順序鍵(cn, 客戶登錄())) 號碼 << 鍵的號碼(k);
+    EXPECT_EQ(號碼.join(","), "B2,Z1,A1,A9");
+    cn.執行("DELETE FROM 客戶發票登錄");
+    EXPECT_EQ(最新號碼(cn, 客戶登錄()), "");
+}
+
+TEST_F(登錄測試, 查詢條件種類日期與折讓) {
+    auto a = 記錄("AB100", "1140301");
+    auto b = 記錄("AB100.", "1140302", true);
+    auto c = 記錄("X%1", "1140303");
+    c.代號 = "C2";
+    c.簡稱 = "乙";
+    for (const auto& r : {a, b, c}) ASSERT_TRUE(存(r).成功);
+    struct 案例 {
+        int 種類;
+        const char* 內容;
+        bool 只折讓;
+        const char* 期望;
+    } 案例們[] = {
+        {0, "AB1", false, "AB100.,AB100"}, {0, "", false, "X%1,AB100.,AB100"},
+        {0, "%", false, "X%1"},            {1, "C", false, "X%1,AB100.,AB100"},
+        {1, "1", false, ""},               {2, "乙", false, "X%1"},
+        {0, "", true, "AB100."},
+    };
+    for (const auto& k : 案例們) {
+        const auto s = 查詢語法(客戶登錄(), k.種類, k.內容, "1140301", "1140331", k.只折讓);
+        auto rs = cn.查詢(s.sql, s.參數);
+        QStringList 號碼;
+        for (; !rs.eof(); rs.MoveNext()) 號碼 << rs.文字("H發票號碼");
+        EXPECT_EQ(號碼.join(","), QString(k.期望)) << k.種類 << k.內容;
+        EXPECT_EQ(rs.欄位數(), 10);
+    }
+    const auto s = 查詢語法(客戶登錄(), 0, "", "1140302", "1140302", false);
+    auto rs = cn.查詢(s.sql, s.參數);
+    EXPECT_EQ(rs.文字("折讓"), "V");
+    EXPECT_EQ(查詢欄寬().size(), 10);
+}
+
+TEST_F(登錄測試, 列印單筆全部與範圍及折讓負數合計) {
+    auto a = 記錄("AB1", "1140301");
+    auto b = 記錄("AB1.", "1140305", true);
+    b.金額 = 40;
+    b.稅額 = 2;
+    b.總額 = 42;
+    auto c = 記錄("CD1", "1140401");
+    c.代號 = "C2";
+    c.簡稱 = "乙";
+    for (const auto& r : {a, b, c}) ASSERT_TRUE(存(r).成功);
+    auto 號碼 = [](const QVector<列印列>& v) {
+        QStringList s;
+        for (const auto& l : v) s << l.發票號碼;
+        return s.join(",");
+    };
+    列印條件 單;
+    單.範圍 = 列印範圍::單筆;
+    單.單筆號碼 = "AB1.";
+    單.日期起 = "1140401";  // the range boxes do not narrow a single print
+    EXPECT_EQ(號碼(列印資料(cn, 客戶登錄(), 單)), "AB1.");
+    列印條件 全;
+    全.範圍 = 列印範圍::全部;
+    全.對象 = "乙";
+    EXPECT_EQ(號碼(列印資料(cn, 客戶登錄(), 全)), "AB1,AB1.,CD1");
+    列印條件 範;
+    範.號碼起 = "AB";
+    範.號碼迄 = "AB";  // padded with z: every AB number
+    auto v = 列印資料(cn, 客戶登錄(), 範);
+    EXPECT_EQ(號碼(v), "AB1,AB1.");
+    const auto s = 合計(v);
+    EXPECT_DOUBLE_EQ(s.金額, 60);
+    EXPECT_DOUBLE_EQ(s.稅額, 3);
+    EXPECT_DOUBLE_EQ(s.總額, 63);
+    範.號碼迄 = "";
+    範.對象 = "乙";
+    EXPECT_EQ(號碼(列印資料(cn, 客戶登錄(), 範)), "CD1");
+    範.對象 = "";
+    範.日期起 = "1140302";
+    EXPECT_EQ(號碼(列印資料(cn, 客戶登錄(), 範)), "AB1.,CD1");
+    EXPECT_EQ(補z("AB1"), "AB1zzzzzzz");
+}
+
+}  // namespace
