@@ -79,26 +79,17 @@ struct 傳票狀態 {
             r.文字(QStringLiteral("審單")).trimmed() == QStringLiteral("V")};
 }
 
-void 寫傳票(資料庫連線& cn, const 票據兌現設定& s, const 兌現明細列& l, const QString& 參考) {
-    const 傳票狀態 舊 = 讀取傳票(cn, 參考);
-    if (舊.已審) return;
-    const double 金額 = 資料庫::val(l.支票金額);
-    if (金額 == 0) {
-        if (!舊.ID.isEmpty()) 傳票過帳::刪除(cn, 參考);
-        return;
-    }
-    const QString 銀行 = 票據兌現::銀行科目(s, l.會計科目);
+// The one line of a cheque's voucher: the amount both sides, the notes
+// account against the bank's.
+傳票分錄 兌現分錄(資料庫連線& cn, const 票據兌現設定& s, const QString& 對象簡稱,
+                  const QString& 會計科目, double 金額, const QString& 兌現日,
+                  const QString& 參考) {
+    const QString 銀行 = 票據兌現::銀行科目(s, 會計科目);
     const QString 名稱 = 票據兌現::科目名稱(cn, 銀行);
-    QString ID = 舊.ID;
-    if (ID.isEmpty())
-        ID = 單據編號::下一傳票ID(cn, l.兌現日);
-    else
-        傳票過帳::刪除(cn, 參考);
     傳票分錄 e;
-    const QString 文字 = 傳票過帳::金額文字(金額);
-    e.借方金額 = e.貸方金額 = 文字;
+    e.借方金額 = e.貸方金額 = 傳票過帳::金額文字(金額);
     e.借方單號 = e.貸方單號 = 參考;
-    e.說明 = e.貸方說明 = l.對象簡稱 + QStringLiteral(" 兌現(") + l.兌現日 + QLatin1Char(')');
+    e.說明 = e.貸方說明 = 對象簡稱 + QStringLiteral(" 兌現(") + 兌現日 + QLatin1Char(')');
     if (s.種類 == 票據兌現種類::應付) {
         e.借方代號 = s.票據科目;
         e.借方科目 = s.票據科目名稱;
@@ -110,7 +101,25 @@ void 寫傳票(資料庫連線& cn, const 票據兌現設定& s, const 兌現明
         e.貸方代號 = s.票據科目;
         e.貸方科目 = s.票據科目名稱;
     }
-    傳票過帳::寫入(cn, ID, l.兌現日, 參考, {e});
+    return e;
+}
+
+// A slip line's voucher: an approved one is left; an unapproved one keeps its
+// ID and is dated and written anew; none for an amount of 0.
+void 寫傳票(資料庫連線& cn, const 票據兌現設定& s, const 兌現明細列& l, const QString& 參考) {
+    const 傳票狀態 舊 = 讀取傳票(cn, 參考);
+    if (舊.已審) return;
+    const double 金額 = 資料庫::val(l.支票金額);
+    if (!舊.ID.isEmpty()) 傳票過帳::刪除(cn, 參考);
+    if (金額 == 0) return;
+    const QString ID = 舊.ID.isEmpty() ? 單據編號::下一傳票ID(cn, l.兌現日) : 舊.ID;
+    傳票過帳::寫入(cn, ID, l.兌現日, 參考,
+                   {兌現分錄(cn, s, l.對象簡稱, l.會計科目, 金額, l.兌現日, 參考)});
+}
+
+QString 未兌現條件() {
+    return QStringLiteral("val(支票金額) <> 0 AND trim(coalesce(到期日, '')) <> '' "
+                          "AND trim(coalesce(兌現日期, '')) = ''");
 }
 
 兌現明細列 去空白(兌現明細列 l) {
@@ -360,6 +369,70 @@ QString 影像(const 兌現資料& d) {
                 {前綴, 前綴});
         刪除孤兒分錄(cn);
     });
+}
+
+整批結果 整批兌現(const QString& 連線字串, const QString& 到期日) {
+    整批結果 out;
+    const QString 截止 = 到期日.trimmed();
+    int 兌現張數 = 0, 剩餘張數 = 0;
+    const auto r = 單據交易::執行(
+        連線字串, {{}, QStringLiteral("票據兌現作業錯誤")}, [&](資料庫連線& cn) {
+            兌現張數 = 剩餘張數 = 0;
+            for (票據兌現種類 k : {票據兌現種類::應收, 票據兌現種類::應付}) {
+                const 票據兌現設定& s = 單據設定(k);
+                const 資料集 rows = cn.查詢(
+                    QStringLiteral("SELECT ") + 欄(s.登記鍵) + QStringLiteral(", ") +
+                        欄(s.對象代號欄) +
+                        QStringLiteral(", 支票金額, trim(到期日), 會計科目代號 FROM ") +
+                        欄(s.登記表) + QStringLiteral(" WHERE ") + 未兌現條件() +
+                        QStringLiteral(" AND trim(到期日) <= ? ORDER BY ") + 欄(s.登記鍵),
+                    {截止});
+                const QString 對象表 = k == 票據兌現種類::應付 ? QStringLiteral("廠商資料")
+                                                                : QStringLiteral("客戶資料");
+                for (const auto& row : rows.全部列()) {
+                    const QString 單號 = row[0].toString().trimmed();
+                    const QString 代號 = row[1].toString().trimmed();
+                    const QString D = row[3].toString();
+                    const QString R = s.批次參考字 + 單號;
+                    const QString 簡稱 =
+                        cn.單值(QStringLiteral("SELECT ") + 欄(s.對象簡稱欄) +
+                                    QStringLiteral(" FROM ") + 對象表 + QStringLiteral(" WHERE ") +
+                                    欄(s.對象代號欄) + QStringLiteral(" = ? OR ") +
+                                    欄(s.對象簡稱欄) + QStringLiteral(" = ? LIMIT 1"),
+                                {代號, 代號})
+                            .toString()
+                            .trimmed();
+                    傳票過帳::刪除(cn, R);
+                    刪除孤兒分錄(cn);
+                    const QString ID = 單據編號::下一傳票ID(cn, D);
+                    傳票過帳::寫入(cn, ID, D, R,
+                                   {兌現分錄(cn, s, 簡稱, row[4].toString(),
+                                             資料庫::val(row[2].toString()), D, R)});
+                    cn.執行(QStringLiteral("UPDATE ") + 欄(s.登記表) +
+                                QStringLiteral(" SET 兌現日期 = ?, 已兌現 = 'Y' WHERE ") +
+                                欄(s.登記鍵) + QStringLiteral(" = ?"),
+                            {D, row[0]});
+                    ++兌現張數;
+                }
+            }
+            for (票據兌現種類 k : {票據兌現種類::應收, 票據兌現種類::應付})
+                剩餘張數 += cn.單值(QStringLiteral("SELECT count(*) FROM ") +
+                                        欄(單據設定(k).登記表) + QStringLiteral(" WHERE ") +
+                                        未兌現條件())
+                                .toInt();
+        });
+    static_cast<單據交易::結果&>(out) = r;
+    if (r.成功) {
+        out.兌現張數 = 兌現張數;
+        out.剩餘張數 = 剩餘張數;
+    }
+    return out;
+}
+
+QString 整批訊息(const 整批結果& r) {
+    return QStringLiteral("處理完畢，共 ") + QString::number(r.兌現張數) +
+           QStringLiteral(" 張支票兌現，剩餘 ") + QString::number(r.剩餘張數) +
+           QStringLiteral(" 張支票未兌現!!");
 }
 
 }  // namespace 票據兌現

@@ -120,4 +120,18 @@ QString 影像(const 兌現資料& 資料);
 單據交易::結果 刪除(const 票據兌現設定& s, const QString& 連線字串, const QString& 兌現單號,
                     const QString& 顯示影像);
 
+// The batch run: every received, then every issued cheque with an amount,
+// a due date on or before 到期日 (text) and no cashing date, by number, gets
+// its voucher ("收兌"/"付兌" + number, an earlier one replaced) on its own due
+// date and is stamped cashed on it; its slip number is left. One transaction;
+// the remaining uncashed cheques are counted inside it. Failure: title
+// "票據兌現作業錯誤", nothing kept.
+struct 整批結果 : 單據交易::結果 {
+    int 兌現張數 = 0;
+    int 剩餘張數 = 0;
+};
+整批結果 整批兌現(const QString& 連線字串, const QString& 到期日);
+// "處理完畢，共 n 張支票兌現，剩餘 m 張支票未兌現!!"
+QString 整批訊息(const 整批結果& r);
+
 }  // namespace 票據兌現

@@ -1,0 +1,67 @@
+// The batch run over both registers: which cheques it cashes, the vouchers
+// it writes and replaces, the counts, and a failure that keeps nothing.
+
+#include "兌現測試資料.h"
+
+namespace {
+
+TEST_P(兌現測試, 整批兌現到期的支票並計算剩餘) {
+    支票("K5", 500, "1150311");  // due after the date: remains
+    支票("K6", 600, "");         // no due date: neither cashed nor counted
+    支票("K7", 0, "1150301");    // no amount: likewise
+    ASSERT_TRUE(存(新單({列("K4", "1150305")}, "1150310001")).成功);
+    cn.執行("UPDATE " + s.登記表 + " SET 到期日 = '1150308' WHERE " + s.登記鍵 + " = 'K2'");
+    // An earlier voucher of the cheque, approved too, is replaced.
+    const QString R = s.批次參考字 + "K1";
+    cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號, 審單) VALUES ('11503010001', '1150301', ?, 'V')",
+            {R});
+    cn.執行("INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方金額, 貸方金額) VALUES ('11503010001', 1, '1', '1')");
+
+    const auto r = 票據兌現::整批兌現(db.連線字串(), " 1150310 ");
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(r.兌現張數, 3);  // K1, K2, K3
+    EXPECT_EQ(r.剩餘張數, 1);  // K5
+    EXPECT_EQ(票據兌現::整批訊息(r), "處理完畢，共 3 張支票兌現，剩餘 1 張支票未兌現!!");
+    EXPECT_EQ(登記("K2", "兌現日期"), "1150308");  // its own due date
+    EXPECT_EQ(登記("K2", "已兌現"), "Y");
+    EXPECT_TRUE(登記("K2", "兌現單號").isEmpty());
+    EXPECT_EQ(登記("K4", "兌現單號"), "1150310001");  // a slip's cheque is left alone
+    EXPECT_TRUE(登記("K5", "兌現日期").isEmpty());
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = ?", {R}).toInt(), 1);
+    EXPECT_EQ(cn.單值("SELECT ID FROM 轉帳傳票作業 WHERE 單號 = ?", {R}).toString(), "11503100001");
+    EXPECT_EQ(cn.單值("SELECT ID FROM 轉帳傳票作業 WHERE 單號 = ?", {s.批次參考字 + "K2"}).toString(),
+              "11503080001");
+    const 資料集 d = cn.查詢("SELECT * FROM 轉帳傳票作業明細 WHERE ID = '11503100002'");
+    EXPECT_EQ(d.文字(應付() ? "借方代號" : "貸方代號"), s.票據科目);
+    EXPECT_EQ(d.文字("說明"), QString(應付() ? "大新" : "永和") + " 兌現(1150310)");
+    EXPECT_EQ(d.文字("借方金額"), "3000");
+    傳票皆平衡();
+    // A second run finds nothing more to do.
+    const auto r2 = 票據兌現::整批兌現(db.連線字串(), "1150310");
+    EXPECT_EQ(r2.兌現張數, 0);
+    EXPECT_EQ(r2.剩餘張數, 1);
+}
+
+TEST_P(兌現測試, 整批先收後付) {
+    const auto& 另 = 票據兌現::單據設定(應付() ? 票據兌現種類::應收 : 票據兌現種類::應付);
+    cn.執行("INSERT INTO " + 另.登記表 + " (" + 另.登記鍵 + ", 支票金額, 到期日) VALUES ('X1', 70, '1150310')");
+    const auto r = 票據兌現::整批兌現(db.連線字串(), "1150310");
+    ASSERT_TRUE(r.成功);
+    EXPECT_EQ(r.兌現張數, 5);
+    const QString 收 = 應付() ? "收兌X1" : "收兌K1";
+    EXPECT_EQ(cn.單值("SELECT ID FROM 轉帳傳票作業 WHERE 單號 = ?", {收}).toString(), "11503100001");
+    傳票皆平衡();
+}
+
+TEST_P(兌現測試, 整批中途失敗不留任何資料) {
+    cn.執行("CREATE TRIGGER 擋 BEFORE UPDATE ON " + s.登記表 + " WHEN NEW." + s.登記鍵 +
+            " = 'K3' BEGIN SELECT RAISE(ABORT, '寫入失敗'); END");
+    const auto r = 票據兌現::整批兌現(db.連線字串(), "1150310");
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.標題, "票據兌現作業錯誤");
+    EXPECT_EQ(r.兌現張數, 0);
+    EXPECT_TRUE(登記("K1", "兌現日期").isEmpty());
+    EXPECT_EQ(傳票數(), 0);
+}
+
+}  // namespace
