@@ -69,4 +69,24 @@ TEST_P(兌現測試, 存檔中被終止的行程不留任何資料) {
     傳票皆平衡();
 }
 
+TEST_P(兌現測試, 單據與整批同時兌現同一張支票只有一張傳票) {
+    const auto q = 新單({列("K1", "1150312")});
+    const pid_t a = 啟動子行程(1, [&] { return 存(q).成功 ? 0 : 1; })[0];
+    const pid_t b = 啟動子行程(1, [&] {
+        return 票據兌現::整批兌現(環境.連線字串, "1150310").成功 ? 0 : 1;
+    })[0];
+    const int 單據 = 等候子行程(a);
+    EXPECT_EQ(等候子行程(b), 0);
+    ASSERT_GE(單據, 0);
+    資料庫::清空連線池();
+    資料庫連線 c(db.連線字串());
+    const QString 單據參考 = 票據兌現::傳票參考(s, "1150310001", "1");
+    EXPECT_EQ(c.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 IN (?, ?)",
+                     {單據參考, s.批次參考字 + "K1"})
+                  .toInt(),
+              1);
+    EXPECT_EQ(登記("K1", "兌現單號").isEmpty(), 單據 != 0);  // refused: the batch cashed it
+    傳票皆平衡();
+}
+
 }  // namespace
