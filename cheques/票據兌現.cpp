@@ -371,6 +371,61 @@ QString 影像(const 兌現資料& d) {
     });
 }
 
+namespace {
+
+QVector<未兌現支票> 讀未兌現(資料庫連線& cn, const 票據兌現設定& s, const QString& 條件,
+                             const QVariantList& 參數) {
+    const QString sql =
+        QStringLiteral("SELECT 帳號, ") + 欄(s.銀行欄) + QStringLiteral(", ") + 欄(s.對象代號欄) +
+        QStringLiteral(", ") + 欄(s.對象簡稱欄) +
+        (s.有區域 ? QStringLiteral(", 外埠") : QStringLiteral(", ''")) +
+        QStringLiteral(", 支票金額, 支票號碼, 到期日, 天數, ") + 欄(s.登記鍵) +
+        QStringLiteral(", 會計科目代號 FROM ") + 欄(s.查詢) +
+        QStringLiteral(" WHERE 支票金額 > 0 AND trim(coalesce(到期日, '')) <> '' "
+                       "AND trim(coalesce(兌現日期, '')) = '' AND ") +
+        條件 + QStringLiteral(" ORDER BY ") +
+        (s.有區域 ? QStringLiteral("入帳銀行, 到期日, 外埠, 銷帳單號")
+                  : QStringLiteral("付款銀行, 到期日, 付款單號"));
+    QVector<未兌現支票> out;
+    const 資料集 r = cn.查詢(sql, 參數);
+    for (const auto& row : r.全部列()) {
+        auto t = [&](int i) { return row[i].toString().trimmed(); };
+        未兌現支票 c;
+        c.帳號 = t(0);
+        c.列.銀行 = t(1);
+        c.列.對象代號 = t(2);
+        c.列.對象簡稱 = t(3);
+        if (s.有區域) c.列.區域 = 區域文字(t(4));
+        c.列.支票金額 = 傳票過帳::金額文字(row[5].toDouble());
+        c.列.支票號碼 = t(6);
+        c.列.到期日 = t(7);
+        c.天數 = t(8);
+        c.列.登記單號 = t(9);
+        c.列.會計科目 = t(10);
+        out << c;
+    }
+    return out;
+}
+
+}  // namespace
+
+QVector<未兌現支票> 未兌現清單(資料庫連線& cn, const 票據兌現設定& s, const QString& 銀行前綴,
+                               const QString& 起, const QString& 迄) {
+    const QString 前綴 = 銀行前綴.trimmed();
+    const QString 末 = 迄.trimmed().isEmpty() ? QStringLiteral("9999999") : 迄.trimmed();
+    return 讀未兌現(cn, s,
+                    QStringLiteral("到期日 >= ? AND 到期日 <= ? AND substr(coalesce(") + 欄(s.銀行欄) +
+                        QStringLiteral(", ''), 1, length(?)) = ?"),
+                    {起.trimmed(), 末, 前綴, 前綴});
+}
+
+std::optional<未兌現支票> 讀取未兌現(資料庫連線& cn, const 票據兌現設定& s,
+                                     const QString& 登記單號) {
+    const auto r = 讀未兌現(cn, s, 欄(s.登記鍵) + QStringLiteral(" = ?"), {登記單號.trimmed()});
+    if (r.isEmpty()) return std::nullopt;
+    return r.first();
+}
+
 整批結果 整批兌現(const QString& 連線字串, const QString& 到期日) {
     整批結果 out;
     const QString 截止 = 到期日.trimmed();

@@ -120,6 +120,23 @@ QString 影像(const 兌現資料& 資料);
 單據交易::結果 刪除(const 票據兌現設定& s, const QString& 連線字串, const QString& 兌現單號,
                     const QString& 顯示影像);
 
+// A cheque as the uncashed list shows it: its line (no cashing date, no
+// mark) with the bank's account and the days to its due date.
+struct 未兌現支票 {
+    兌現明細列 列;
+    QString 帳號;
+    QString 天數;
+};
+// Every uncashed cheque of the side (an amount above 0, a due date, no
+// cashing date) due from 起 to 迄 (texts, both included; an empty 迄 has no
+// bound) whose bank name begins with 銀行前綴 (taken literally), in the
+// side's order.
+QVector<未兌現支票> 未兌現清單(資料庫連線& cn, const 票據兌現設定& s, const QString& 銀行前綴,
+                               const QString& 起, const QString& 迄);
+// One cheque read again for adding to a slip: none when it was cashed or
+// changed meanwhile.
+std::optional<未兌現支票> 讀取未兌現(資料庫連線& cn, const 票據兌現設定& s, const QString& 登記單號);
+
 // The batch run: every received, then every issued cheque with an amount,
 // a due date on or before 到期日 (text) and no cashing date, by number, gets
 // its voucher ("收兌"/"付兌" + number, an earlier one replaced) on its own due

@@ -65,3 +65,46 @@ TEST_P(兌現測試, 整批中途失敗不留任何資料) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(兌現測試, 未兌現清單依範圍銀行前綴與次序) {
+    支票("K5", 500, "1150320");
+    支票("K6", 0, "1150311");
+    支票("K7", 700, "");
+    cn.執行("UPDATE " + s.登記表 + " SET " + s.銀行欄 + " = '台%銀' WHERE " + s.登記鍵 + " = 'K4'");
+    if (s.有區域) {
+        cn.執行("UPDATE 收款銷帳資料 SET 外埠 = '1' WHERE 銷帳單號 = 'K1'");
+        cn.執行("UPDATE 收款銷帳資料 SET 外埠 = '0' WHERE 銷帳單號 = 'K3'");
+    }
+    ASSERT_TRUE(存(新單({列("K2", "1150312")})).成功);
+    auto 號 = [](const QVector<票據兌現::未兌現支票>& v) {
+        QStringList l;
+        for (const auto& c : v) l << c.列.登記單號;
+        return l.join(",");
+    };
+    struct 例 {
+        const char *前綴, *起, *迄, *結果;
+    } 表[] = {{"", "", "", "K4,K1,K3,K5"},
+              {"台", "1150310", "1150310", "K4,K1,K3"},
+              {"台%", "", "", "K4"},  // taken literally
+              {"台_", "", "", ""},
+              {"", "1150311", "", "K5"}};
+    for (const auto& e : 表) {
+        auto v = 票據兌現::未兌現清單(cn, s, e.前綴, e.起, e.迄);
+        QString 應為 = e.結果;
+        if (s.有區域) 應為.replace("K1,K3", "K3,K1");  // local first within a due date
+        EXPECT_EQ(號(v), 應為) << e.前綴 << e.起;
+    }
+    const auto v = 票據兌現::未兌現清單(cn, s, "台銀", "", "1150310");
+    ASSERT_EQ(v[0].列.登記單號, s.有區域 ? "K3" : "K1");
+    EXPECT_EQ(v[0].帳號, "123-4");
+    EXPECT_EQ(v[0].天數, "0");
+    EXPECT_EQ(v[0].列.支票金額, s.有區域 ? "3000" : "1000");
+    EXPECT_TRUE(v[0].列.兌現日.isEmpty() && !v[0].列.修改);
+    EXPECT_FALSE(票據兌現::讀取未兌現(cn, s, "K2"));  // cashed meanwhile
+    ASSERT_TRUE(票據兌現::讀取未兌現(cn, s, "K1"));
+    EXPECT_EQ(票據兌現::讀取未兌現(cn, s, "K1")->列.區域, s.有區域 ? "外埠" : "");
+}
+
+}  // namespace
