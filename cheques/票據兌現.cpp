@@ -291,7 +291,6 @@ QString 影像(const 兌現資料& d) {
             }
             單號 = h.兌現單號;
 
-            double 合計 = 0;
             QSet<QString> 留下, 登記;
             QVector<兌現明細列> 清除;
             for (const 兌現明細列& 原 : q.明細) {
@@ -306,7 +305,6 @@ QString 影像(const 兌現資料& d) {
                                    QStringLiteral(" 的支票已兌現或已異動!"));
                 登記.insert(l.登記單號);
                 留下.insert(l.序);
-                合計 += 資料庫::val(l.支票金額);
                 存入 << l;
             }
             // Stored lines no longer dated, cleared or removed from the grid.
@@ -316,7 +314,7 @@ QString 影像(const 兌現資料& d) {
             cn.執行(QStringLiteral("INSERT INTO ") + 欄(s.表頭表) +
                         QStringLiteral(" (兌現單號, 日期, 銀行代號, 銀行名稱, 帳號, 合計) "
                                        "VALUES (?, ?, ?, ?, ?, ?)"),
-                    {h.兌現單號, h.日期, h.銀行代號, h.銀行名稱, h.帳號, 合計});
+                    {h.兌現單號, h.日期, h.銀行代號, h.銀行名稱, h.帳號, 票據兌現::合計(存入)});
             for (const auto& l : 清除) {
                 取消兌現(cn, s, l.登記單號, h.兌現單號);
                 傳票過帳::刪除(cn, 傳票參考(s, h.兌現單號, l.序));
@@ -424,6 +422,32 @@ std::optional<未兌現支票> 讀取未兌現(資料庫連線& cn, const 票據
     const auto r = 讀未兌現(cn, s, 欄(s.登記鍵) + QStringLiteral(" = ?"), {登記單號.trimmed()});
     if (r.isEmpty()) return std::nullopt;
     return r.first();
+}
+
+int 依到期日兌現(QVector<兌現明細列>& 明細, const QString& 起, const QString& 迄,
+                 const QString& 預設兌現日) {
+    const QString a = 起.trimmed(), b = 迄.trimmed();
+    int n = 0;
+    for (auto& l : 明細) {
+        const QString d = l.到期日.trimmed();
+        if (d < a || d > b) continue;
+        l.兌現日 = 預設兌現日;
+        l.修改 = true;
+        ++n;
+    }
+    return n;
+}
+
+QString 無到期資料訊息(const QString& 起, const QString& 迄) {
+    return QStringLiteral("無相關資料!\r\n\r\n到期日： ") + 起.trimmed() + QStringLiteral(" ～ ") +
+           迄.trimmed() + QStringLiteral("    ");
+}
+
+double 合計(const QVector<兌現明細列>& 明細) {
+    double t = 0;
+    for (const auto& l : 明細)
+        if (!l.兌現日.trimmed().isEmpty()) t += 資料庫::val(l.支票金額);
+    return t;
 }
 
 整批結果 整批兌現(const QString& 連線字串, const QString& 到期日) {

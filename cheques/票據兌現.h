@@ -137,6 +137,15 @@ QVector<未兌現支票> 未兌現清單(資料庫連線& cn, const 票據兌現
 // changed meanwhile.
 std::optional<未兌現支票> 讀取未兌現(資料庫連線& cn, const 票據兌現設定& s, const QString& 登記單號);
 
+// Stamps the lines falling due from 起 to 迄 (trimmed texts, both included)
+// with 預設兌現日 and the change mark, whatever they held; returns how many.
+int 依到期日兌現(QVector<兌現明細列>& 明細, const QString& 起, const QString& 迄,
+                 const QString& 預設兌現日);
+// What is said when no line falls in the range.
+QString 無到期資料訊息(const QString& 起, const QString& 迄);
+// The total of a slip: the cheque amounts of its dated lines.
+double 合計(const QVector<兌現明細列>& 明細);
+
 // The batch run: every received, then every issued cheque with an amount,
 // a due date on or before 到期日 (text) and no cashing date, by number, gets
 // its voucher ("收兌"/"付兌" + number, an earlier one replaced) on its own due
