@@ -174,6 +174,8 @@ void 函式_space(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 namespace 資料庫內部 {
 
+void 函式_距今天數(sqlite3_context* ctx, int, sqlite3_value** argv);
+
 void 註冊函式(sqlite3* db) {
     using 函式 = void (*)(sqlite3_context*, int, sqlite3_value**);
     struct 定義 {
@@ -200,6 +202,7 @@ void 註冊函式(sqlite3* db) {
         {"ucase", 1, 函式_ucase},
         {"lcase", 1, 函式_lcase},
         {"space", 1, 函式_space},
+        {"距今天數", 1, 函式_距今天數},
     };
     const int f = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     for (const 定義& d : 全部) {
