@@ -6,6 +6,8 @@
 #include "reports/costmargin/毛利率.h"
 #include "reports/銷貨明細測試資料.h"
 
+#include "查詢列.h"
+
 namespace {
 
 class 成本毛利測試 : public 銷貨明細資料 {
@@ -16,15 +18,7 @@ class 成本毛利測試 : public 銷貨明細資料 {
                 "('C5', '戊')");
     }
 
-    QStringList 列(const 語法& q, const QStringList& 欄) {
-        QStringList r;
-        for (資料集 rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext()) {
-            QStringList v;
-            for (const QString& c : 欄) v << rs.文字(c);
-            r << v.join(u'|');
-        }
-        return r;
-    }
+    QStringList 列(const 語法& q, const QStringList& 欄) { return 查詢列(cn, q, 欄); }
 
     // Rates by customer: C1 15, C2 -30 (amount 200), C3 -5, C4 all sums 0,
     // C5 a return only (amount -100: rate 0); a sample of C1 never counts.

@@ -8,30 +8,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-#include <memory>
 
-#include "core/使用者權限.h"
+#include "報表表單環境.h"
+
 #include "core/工作階段.h"
 #include "core/表單交接.h"
-#include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/訊息.h"
-#include "platform/reporting/報表輸出.h"
-#include "platform/reporting/報表版面.h"
-#include "platform/system/系統.h"
 #include "reports/costmargin/frm銷售毛利分析.h"
-#include "support/暫存資料庫.h"
 
 class MarginFormsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
-    QStringList 預覽;
+    報表表單環境 環境;
+    std::unique_ptr<訊息記錄器>& 記錄 = 環境.記錄;
+    QStringList& 預覽 = 環境.預覽;
 
-    void 執行(const QString& sql, const QVariantList& p = {}) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql, p);
-    }
+    void 執行(const QString& sql, const QVariantList& p = {}) { 環境.執行(sql, p); }
     void 加單(const QString& 單號, const QString& 客戶, const QString& 業務, const QString& 成本) {
         執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號, 應收合計, 成本) "
              "VALUES (?, '1140310', '銷貨', ?, ?, '100', ?)",
@@ -42,43 +33,18 @@ class MarginFormsTest : public QObject {
     }
     template <typename F>
     F* 開啟() {
-        auto* f = new F;
-        f->show();
-        [&] { QTRY_VERIFY(f->條件已就緒() || !記錄->紀錄().isEmpty()); }();
-        return f;
+        return 環境.開啟<F>();
     }
 
   private slots:
     void init() {
-        db = std::make_unique<暫存資料庫>();
-        g().重設();
-        g().g連線字串 = db->連線字串();
-        g().g程式資料夾 = db->資料夾();
-        g().g使用者 = "王";
-        g().g管理者 = "王";
-        套用管理者權限(g());
-        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
-        記錄 = std::make_unique<訊息記錄器>();
-        預覽.clear();
-        報表輸出::設定預覽處理([this](報表版面& r) {
-            r.執行();
-            預覽 << r.objectName();
-        });
+        環境.開始();
         執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1', '甲'), ('C2', '乙')");
         執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E1', '王'), ('E2', '李')");
-        執行("DELETE FROM 公司基本資料");
-        執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
         加單("S01", "C1", "E1", "60");
         加單("S02", "C2", "E2", "130");
     }
-    void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-        QApplication::processEvents();
-        報表輸出::設定預覽處理({});
-        記錄.reset();
-        系統時鐘::解除固定();
-        db.reset();
-    }
+    void cleanup() { 環境.結束(); }
 
     void registeredForTheMenu() {
         for (const char* n : {"frm客戶銷售毛利分析", "frm業務銷售毛利分析"})

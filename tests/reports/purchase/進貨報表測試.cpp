@@ -9,6 +9,8 @@
 #include "reports/purchase/進貨報表條件.h"
 #include "support/暫存資料庫.h"
 
+#include "查詢列.h"
+
 namespace {
 
 struct 進貨行 {
@@ -42,15 +44,7 @@ class 進貨報表測試 : public ::testing::Test {
                     {單號, 序++, l.產品代號, l.產品名稱, l.數量, l.小計});
     }
 
-    QStringList 列(const 語法& q, const QStringList& 欄) {
-        QStringList r;
-        for (資料集 rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext()) {
-            QStringList v;
-            for (const QString& c : 欄) v << rs.文字(c);
-            r << v.join(u'|');
-        }
-        return r;
-    }
+    QStringList 列(const 語法& q, const QStringList& 欄) { return 查詢列(cn, q, 欄); }
 };
 
 TEST_F(進貨報表測試, 廠商應付明細帶廠商簡稱未收貨無年月) {
