@@ -1,0 +1,32 @@
+#include "reports/common/彙總陳述.h"
+
+#include "platform/database/資料庫.h"
+
+void 彙總陳述::保留(const QString& 條件, const QVariantList& 參數) {
+    保留_ << QStringLiteral("(%1)").arg(條件);
+    保留參數_ << 參數;
+}
+
+語法 彙總陳述::分組語法(const QString& 欄) const {
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(欄, 明細.來源) + 明細.條件().子句();
+    if (!群組.isEmpty()) sql += QStringLiteral(" GROUP BY ") + 群組;
+    if (!保留_.isEmpty()) sql += QStringLiteral(" HAVING ") + 保留_.join(QStringLiteral(" AND "));
+    return {sql, 明細.條件().參數() + 保留參數_};
+}
+
+語法 彙總陳述::查詢語法() const {
+    語法 q = 分組語法(欄位);
+    if (!排序.isEmpty()) q.sql += QStringLiteral(" ORDER BY ") + 排序;
+    return q;
+}
+
+語法 彙總陳述::存在語法() const {
+    語法 q = 分組語法(欄位);
+    q.sql = QStringLiteral("SELECT EXISTS (%1)").arg(q.sql);
+    return q;
+}
+
+bool 彙總陳述::有資料(資料庫連線& cn) const {
+    const 語法 q = 存在語法();
+    return cn.單值(q.sql, q.參數).toInt() != 0;
+}

@@ -1,0 +1,129 @@
+#include "reports/costmargin/成本毛利條件.h"
+
+#include "core/工作階段.h"
+#include "platform/database/資料庫.h"
+#include "reports/costmargin/毛利率.h"
+
+namespace {
+
+const QString 末日預設 = QStringLiteral("9999999");
+
+QString 或(const QString& 文字, const QString& 預設) {
+    const QString t = 文字.trimmed();
+    return t.isEmpty() ? 預設 : t;
+}
+
+QString 選項文字(int 索引) { return QString::number(索引 >= 0 && 索引 <= 2 ? 索引 + 1 : 1); }
+
+}  // namespace
+
+本人業務限制 銷貨本人限制(const 工作階段& s) { return 本人業務限制::讀取(s, s.g銷貨作業細部, 8); }
+
+銷貨成本條件 建立銷貨成本條件(const 銷貨成本輸入& in) {
+    銷貨成本條件 c;
+    c.起日 = in.起日.trimmed();
+    c.末日 = 或(in.末日, 末日預設);
+    c.產品 = in.產品.trimmed();
+    c.客戶 = in.客戶.trimmed();
+    c.業務 = in.業務.trimmed();
+    c.排序方式 = in.依業務 ? 2 : 1;
+    return c;
+}
+
+void 寫入銷貨成本(const 銷貨成本條件& c, 工作階段& s) {
+    s.g列印參數5 = c.起日;
+    s.g列印參數6 = c.末日;
+    s.g列印參數1 = c.產品;
+    s.g列印參數2 = c.客戶;
+    s.g列印參數3 = c.業務;
+    s.g排序方式 = c.排序方式;
+}
+
+報表陳述 銷貨成本陳述(const 銷貨成本條件& c) {
+    報表陳述 s(QStringLiteral("銷貨明細表"));
+    s.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+    s.包含({QStringLiteral("產品代號"), QStringLiteral("產品名稱")}, c.產品.trimmed());
+    s.包含({QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}, c.客戶.trimmed());
+    s.包含({QStringLiteral("業務員代號"), QStringLiteral("業務員名稱")}, c.業務.trimmed());
+    c.本人.套用(s);
+    s.排序 = c.排序方式 == 2 ? QStringLiteral("業務員代號, 銷貨單號, 序")
+                             : QStringLiteral("銷貨單號, 序");
+    return s;
+}
+
+int 毛利分析條件::名次數() const { return static_cast<int>(資料庫::val(名次.trimmed())); }
+
+毛利分析條件 建立毛利分析條件(毛利分析依 依, const 毛利分析輸入& in) {
+    毛利分析條件 c;
+    c.依 = 依;
+    c.起日 = in.起日.trimmed();
+    c.末日 = 或(in.末日, 末日預設);
+    c.文字 = in.文字.trimmed();
+    c.下限 = in.下限.trimmed();
+    c.上限 = in.上限.trimmed();
+    if (c.下限.isEmpty() && !c.上限.isEmpty()) c.下限 = QStringLiteral("-9999999999");
+    if (c.上限.isEmpty() && !c.下限.isEmpty()) c.上限 = QStringLiteral("9999999999");
+    c.名次 = in.名次.trimmed();
+    c.排序 = 選項文字(in.排序);
+    c.符號 = 選項文字(in.選項);
+    return c;
+}
+
+void 寫入毛利分析(const 毛利分析條件& c, 工作階段& s) {
+    s.g列印參數5 = c.起日;
+    s.g列印參數6 = c.末日;
+    s.g列印參數1 = c.文字;
+    s.g列印參數3 = c.下限;
+    s.g列印參數4 = c.上限;
+    s.g列印參數2 = c.名次;
+}
+
+毛利分析條件 讀取毛利分析(毛利分析依 依, const 工作階段& s, const QString& 排序,
+                          const QString& 符號) {
+    毛利分析條件 c;
+    c.依 = 依;
+    c.起日 = s.g列印參數5;
+    c.末日 = s.g列印參數6;
+    c.文字 = s.g列印參數1;
+    c.下限 = s.g列印參數3;
+    c.上限 = s.g列印參數4;
+    c.名次 = s.g列印參數2;
+    c.排序 = 排序;
+    c.符號 = 符號;
+    c.本人 = 銷貨本人限制(s);
+    return c;
+}
+
+彙總陳述 毛利分析陳述(const 毛利分析條件& c) {
+    const bool 客戶 = c.依 == 毛利分析依::客戶;
+    const QString 代號 = 客戶 ? QStringLiteral("客戶代號") : QStringLiteral("業務員代號");
+    const QString 名稱 = 客戶 ? QStringLiteral("客戶簡稱") : QStringLiteral("業務員名稱");
+    const QString 率 = 毛利率運算式(QStringLiteral("sum(毛利)"), QStringLiteral("sum(金額)"));
+
+    彙總陳述 s(QStringLiteral("銷售毛利分析"));
+    s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+    s.明細.包含({代號, 名稱}, c.文字.trimmed());
+    c.本人.套用(s.明細);
+    s.欄位 = QStringLiteral("%1, %2, sum(金額) AS 總金額, sum(成本) AS 總成本, sum(毛利) AS 毛利, "
+                            "%3 AS 毛利率")
+                 .arg(代號, 名稱, 率);
+    s.群組 = 代號 + QStringLiteral(", ") + 名稱;
+    s.保留(QStringLiteral("sum(金額) <> 0 Or sum(成本) <> 0 Or sum(毛利) <> 0"));
+    const QString 符號 = c.符號.trimmed();
+    if (符號 == QStringLiteral("2")) s.保留(率 + QStringLiteral(" < 0"));
+    if (符號 == QStringLiteral("3")) s.保留(率 + QStringLiteral(" >= 0"));
+    if (c.有範圍()) {
+        const double L = 資料庫::val(c.下限.trimmed()), U = 資料庫::val(c.上限.trimmed());
+        // Two negative bounds trade places, except under "zero and above".
+        const bool 對調 = 符號 != QStringLiteral("3") && L < 0 && U < 0;
+        s.保留(率 + QStringLiteral(" BETWEEN ? AND ?"), {對調 ? U : L, 對調 ? L : U});
+    }
+    const QString 排序 = c.排序.trimmed();
+    if (排序 == QStringLiteral("2"))
+        s.排序 = QStringLiteral("總金額 DESC, ") + 代號;
+    else if (排序 == QStringLiteral("3"))
+        s.排序 = 代號;
+    else
+        s.排序 = QStringLiteral("毛利率 DESC, ") + 代號;
+    return s;
+}
