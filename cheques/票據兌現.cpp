@@ -32,9 +32,21 @@ QString 明細欄位(const 票據兌現設定& s) {
 
 QString 數字(const QString& 文字) { return 傳票過帳::金額文字(資料庫::val(文字)); }
 
-void 刪除孤兒分錄(資料庫連線& cn) {
-    cn.執行(QStringLiteral("DELETE FROM 轉帳傳票作業明細 WHERE NOT EXISTS "
-                           "(SELECT 1 FROM 轉帳傳票作業 h WHERE h.ID = 轉帳傳票作業明細.ID)"));
+}  // namespace
+namespace 票據兌現 {
+QString 前綴傳票查詢();
+}  // namespace 票據兌現
+namespace {
+// Deletes the vouchers whose reference begins with 前綴 (taken literally),
+// with their lines, by each voucher's own ID; the reference index finds them.
+void 刪除前綴傳票(資料庫連線& cn, const QString& 前綴) {
+    QString 上界 = 前綴;
+    上界.back() = QChar(上界.back().unicode() + 1);
+    資料集 v = cn.查詢(票據兌現::前綴傳票查詢(), {前綴, 上界});
+    for (v.MoveFirst(); !v.eof(); v.MoveNext()) {
+        cn.執行(QStringLiteral("DELETE FROM 轉帳傳票作業明細 WHERE ID = ?"), {v.文字(0)});
+        cn.執行(QStringLiteral("DELETE FROM 轉帳傳票作業 WHERE ID = ?"), {v.文字(0)});
+    }
 }
 
 // Un-stamps the cheque of a line, only while it is stamped by this slip.
@@ -132,6 +144,10 @@ QString 未兌現條件() {
 }  // namespace
 
 namespace 票據兌現 {
+
+QString 前綴傳票查詢() {
+    return QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE 單號 >= ? AND 單號 < ?");
+}
 
 const 票據兌現設定& 單據設定(票據兌現種類 種類) {
     static const 票據兌現設定 應付{票據兌現種類::應付,
@@ -319,7 +335,6 @@ QString 影像(const 兌現資料& d) {
                 取消兌現(cn, s, l.登記單號, h.兌現單號);
                 傳票過帳::刪除(cn, 傳票參考(s, h.兌現單號, l.序));
             }
-            if (!清除.isEmpty()) 刪除孤兒分錄(cn);
             const QString 插入 = QStringLiteral("INSERT INTO ") + 欄(s.明細表) + QStringLiteral(" (") +
                                  明細欄位(s) + QStringLiteral(", 兌現單號, 序) VALUES (?") +
                                  QStringLiteral(", ?").repeated(s.有區域 ? 11 : 10) +
@@ -363,9 +378,7 @@ QString 影像(const 兌現資料& d) {
                                    "WHERE 兌現單號 = ?"),
                 {單號});
         const QString 前綴 = s.參考字 + 單號 + QLatin1Char('-');
-        cn.執行(QStringLiteral("DELETE FROM 轉帳傳票作業 WHERE substr(單號, 1, length(?)) = ?"),
-                {前綴, 前綴});
-        刪除孤兒分錄(cn);
+        刪除前綴傳票(cn, 前綴);
     });
 }
 
@@ -482,7 +495,6 @@ double 合計(const QVector<兌現明細列>& 明細) {
                             .toString()
                             .trimmed();
                     傳票過帳::刪除(cn, R);
-                    刪除孤兒分錄(cn);
                     const QString ID = 單據編號::下一傳票ID(cn, D);
                     傳票過帳::寫入(cn, ID, D, R,
                                    {兌現分錄(cn, s, 簡稱, row[4].toString(),

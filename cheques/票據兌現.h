@@ -97,6 +97,10 @@ QString 銀行科目(const 票據兌現設定& s, const QString& 會計科目);
 QString 科目名稱(資料庫連線& cn, const QString& 科目);
 // The voucher reference of a line: word + number + "-" + 序.
 QString 傳票參考(const 票據兌現設定& s, const QString& 兌現單號, const QString& 序);
+// The vouchers whose reference begins with a slip's prefix: two bounds on
+// the reference (prefix, prefix with its last character raised), so the
+// reference index finds them.
+QString 前綴傳票查詢();
 
 // The next number of today's date: yyyMMdd and a 3-digit serial ("001"
 // first); typed numbers of the day count. Throws 單據失敗 past 999.

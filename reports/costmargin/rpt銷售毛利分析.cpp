@@ -1,5 +1,7 @@
 #include "reports/costmargin/rpt銷售毛利分析.h"
 
+#include "platform/formats/十進位.h"
+
 #include <QColor>
 #include <algorithm>
 #include <cmath>
@@ -21,10 +23,8 @@ bool 依客戶(const 毛利分析條件& c) { return c.依 == 毛利分析依::�
 
 QString 毛利率文字(double 毛利, double 金額) {
     if (金額 == 0) return QStringLiteral("0 ％");
-    // Two decimals, halves away from zero after 15 significant digits.
-    const double 率 = QString::number(毛利 / 金額 * 100, 'g', 15).toDouble();
-    const double 百倍 = std::round(QString::number(率 * 100, 'g', 15).toDouble());
-    return 數字格式化(QString::number(百倍 / 100, 'f', 2)) + QStringLiteral(" ％");
+    // Two decimals, halves away from zero on the decimal value.
+    return 數字格式化(QString::number(四捨五入(毛利 / 金額 * 100, 2), 'f', 2)) + QStringLiteral(" ％");
 }
 
 銷售毛利分析版面::銷售毛利分析版面(毛利分析條件 條件, QString 公司名稱, QString 連線字串)

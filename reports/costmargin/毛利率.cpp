@@ -1,14 +1,11 @@
 #include "reports/costmargin/毛利率.h"
 
-#include <cmath>
+#include "platform/formats/十進位.h"
 
 double 毛利率(double 毛利, double 金額) {
     if (!(金額 > 0)) return 0;
-    // 15 significant digits first, so that a quotient such as 4.995 that
-    // binary arithmetic leaves at 4.99499999... rounds up as written.
-    const double 商 = QString::number(毛利 / 金額 * 100, 'g', 15).toDouble();
-    const double 百倍 = QString::number(商 * 100, 'g', 15).toDouble();
-    return std::round(百倍) / 100;  // std::round: halves away from zero
+    // Halves away from zero on the decimal value (4.995 is 5).
+    return 四捨五入(毛利 / 金額 * 100, 2);
 }
 
 QString 毛利率運算式(const QString& 毛利, const QString& 金額) {

@@ -4,6 +4,7 @@
 // cheque twice.
 
 #include "兌現測試資料.h"
+#include "support/查詢計畫.h"
 
 #include "platform/database/今天來源.h"
 
@@ -256,3 +257,12 @@ TEST(距今天數, 民國日期到今天的天數) {
 }
 
 }  // namespace
+
+// The delete finds a slip's vouchers through the reference index, never by
+// walking every voucher of ten years.
+TEST(兌現傳票查詢, 依參考索引) {
+    暫存資料庫 庫;
+    資料庫連線 cn(庫.連線字串());
+    const QStringList 計畫 = 查詢計畫(cn, 票據兌現::前綴傳票查詢(), {"收票兌A1-", "收票兌A1."});
+    EXPECT_TRUE(依索引搜尋(計畫, "轉帳傳票作業")) << 計畫.join(" | ").toStdString();
+}
