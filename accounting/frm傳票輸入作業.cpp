@@ -22,7 +22,6 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
-#include "slips/單據移動.h"
 
 註冊功能表單類別(frm傳票輸入作業);
 
@@ -178,37 +177,6 @@ void frm傳票輸入作業::新單據() {
     設定複製鈕(false);
 }
 
-QString frm傳票輸入作業::最新單號(bool* 錯誤) {
-    QString 號;
-    if (!連線試行(g().g連線字串, QStringLiteral("取得所有單號錯誤"), this, [&](資料庫連線& cn) {
-            號 = cn.單值(QStringLiteral("SELECT ID FROM 轉帳傳票作業 ORDER BY ID DESC LIMIT 1"))
-                     .toString()
-                     .trimmed();
-        }))
-        *錯誤 = true;
-    return 號;
-}
-
-int frm傳票輸入作業::移動單號(移動方向 方向, QString* 單號) {
-    // One keyed read per move from the number shown; from a number deleted
-    // elsewhere the move goes on from where it stood in the order.
-    QString 目標;
-    if (!連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this, [&](資料庫連線& cn) {
-            const QString sql =
-                方向 == 移動方向::第一筆   ? QStringLiteral("SELECT ID FROM 轉帳傳票作業 ORDER BY ID LIMIT 1")
-                : 方向 == 移動方向::最末筆 ? QStringLiteral("SELECT ID FROM 轉帳傳票作業 ORDER BY ID DESC LIMIT 1")
-                : 方向 == 移動方向::上一筆
-                    ? QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE ID < ? ORDER BY ID DESC LIMIT 1")
-                    : QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE ID > ? ORDER BY ID LIMIT 1");
-            const bool 有參數 = 方向 == 移動方向::上一筆 || 方向 == 移動方向::下一筆;
-            目標 = cn.單值(sql, 有參數 ? QVariantList{*單號} : QVariantList{}).toString().trimmed();
-        }))
-        return 9;
-    if (目標.isEmpty()) return (方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆) ? 0 : 1;
-    *單號 = 目標;
-    return 0;
-}
-
 轉帳傳票儲存要求 frm傳票輸入作業::畫面要求(單據儲存種類 種類) const {
     轉帳傳票儲存要求 q;
     q.種類 = 種類;
@@ -226,6 +194,16 @@ int frm傳票輸入作業::移動單號(移動方向 方向, QString* 單號) {
 }
 
 void frm傳票輸入作業::宣告單據步驟() {
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得所有單號錯誤"),
+        .最新 = [](資料庫連線& cn) { return 轉帳傳票::最新ID(cn); },
+        .移動 = [](資料庫連線& cn, const QString& 方向, QString* 單號) {
+            const QString 目標 = 轉帳傳票::鄰近ID(cn, 方向, *單號);
+            if (目標.isEmpty()) return 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆") ? 0 : 1;
+            *單號 = 目標;
+            return 0;
+        },
+    });
     宣告顯示<轉帳傳票資料, 傳票分錄>({
         .讀取 = [](資料庫連線& cn, const QString& 單號, 轉帳傳票資料* v) {
             忙碌游標 忙;

@@ -45,8 +45,6 @@ class frm傳票輸入作業 : public 單據表單 {
     void 首次載入() override;
     void 新增記錄() override;
     void 新單據() override;
-    QString 最新單號(bool* 錯誤) override;
-    int 移動單號(移動方向 方向, QString* 單號) override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 準備列印面板() override;

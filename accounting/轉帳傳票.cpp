@@ -143,6 +143,22 @@ QString 影像(const 轉帳傳票資料& v) {
     return s.join(QChar(0x1e));
 }
 
+QString 最新ID(資料庫連線& cn) {
+    return cn.單值(QStringLiteral("SELECT ID FROM 轉帳傳票作業 ORDER BY ID DESC LIMIT 1")).toString().trimmed();
+}
+
+QString 鄰近ID(資料庫連線& cn, const QString& 方向, const QString& 自) {
+    if (方向 == QStringLiteral("第一筆"))
+        return cn.單值(QStringLiteral("SELECT ID FROM 轉帳傳票作業 ORDER BY ID LIMIT 1")).toString().trimmed();
+    if (方向 == QStringLiteral("最末筆")) return 最新ID(cn);
+    const bool 上 = 方向 == QStringLiteral("上一筆");
+    return cn.單值(上 ? QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE ID < ? ORDER BY ID DESC LIMIT 1")
+                      : QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE ID > ? ORDER BY ID LIMIT 1"),
+                   {自})
+        .toString()
+        .trimmed();
+}
+
 QString 建議單號(資料庫連線& cn, const QString& 今日) {
     return 單據編號::下一傳票ID(cn, 今日);
 }

@@ -69,6 +69,12 @@ std::optional<轉帳傳票資料> 讀取(資料庫連線& cn, const QString& ID)
 // What the screen was shown from, to compare with what is stored at the save.
 QString 影像(const 轉帳傳票資料& 資料);
 
+// The highest voucher number ("" when none), and the neighbour of 自 in
+// number order by 方向 "第一筆", "上一筆", "下一筆" or "最末筆" ("" none):
+// one keyed read, so a number deleted elsewhere still has neighbours.
+QString 最新ID(資料庫連線& cn);
+QString 鄰近ID(資料庫連線& cn, const QString& 方向, const QString& 自);
+
 // The number a copy proposes: today's date and its next serial.
 QString 建議單號(資料庫連線& cn, const QString& 今日);
 

@@ -416,3 +416,20 @@ TEST_F(傳票查詢測試, 五種條件) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(轉帳傳票測試, 鄰近單號依單號順序且自已刪除的單號也能移動) {
+    執行("INSERT INTO 轉帳傳票作業 (ID) VALUES ('A'), ('C'), ('E')");
+    資料庫連線 cn(庫.連線字串());
+    EXPECT_EQ(轉帳傳票::最新ID(cn), "E");
+    EXPECT_EQ(轉帳傳票::鄰近ID(cn, "第一筆", "C"), "A");
+    EXPECT_EQ(轉帳傳票::鄰近ID(cn, "最末筆", "C"), "E");
+    // "D" was deleted elsewhere: its neighbours still answer
+    EXPECT_EQ(轉帳傳票::鄰近ID(cn, "上一筆", "D"), "C");
+    EXPECT_EQ(轉帳傳票::鄰近ID(cn, "下一筆", "D"), "E");
+    EXPECT_EQ(轉帳傳票::鄰近ID(cn, "下一筆", "E"), "");
+    EXPECT_EQ(轉帳傳票::鄰近ID(cn, "上一筆", "A"), "");
+}
+
+}  // namespace
