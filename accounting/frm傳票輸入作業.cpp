@@ -8,7 +8,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/frm複製資料.h"
+#include "core/單據側邊步驟.h"
 #include "core/frm速查.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
@@ -123,18 +123,10 @@ void frm傳票輸入作業::建立畫面() {
                                     {QStringLiteral("速查"), QStringLiteral("速查"), QStringLiteral("速查")}}}},
                                  this);
     Toolbar2->按下 = [this](const QString& 鍵) {
-        if (鍵 == QStringLiteral("複製")) {
+        if (鍵 == QStringLiteral("複製"))
             複製傳票();
-        } else {
-            交接區().g速查 = QStringLiteral("傳票");
-            交接區().g傳回單號.clear();
-            {
-                frm速查 d(this);
-                d.exec();
-            }
-            const QString 號 = 交接區().g傳回單號;
-            if (!號.trimmed().isEmpty()) 速查傳票(號);
-        }
+        else
+            速查單據(*this, 速查宣告());
     };
     auto* 區 = new QToolBar(this);
     區->setObjectName(QStringLiteral("附屬工具列區"));
@@ -187,7 +179,7 @@ void frm傳票輸入作業::新單據() {
     if (種類 == 單據儲存種類::複製) {
         q.表頭.ID = 交接區().g傳回單號.trimmed();
         q.表頭.日期 = 交接區().g傳回日期.trimmed();
-        q.建議單號 = 提案複製單號_;
+        q.建議單號 = 複製提案單號;
     }
     q.明細 = 表格轉明細(分錄欄(), m明細筆數);
     return q;
@@ -287,36 +279,31 @@ void frm傳票輸入作業::鎖定畫面() {
 void frm傳票輸入作業::卸載() { 交接區().gPickKey.clear(); }
 
 void frm傳票輸入作業::複製傳票() {
-    交接區().g複製種類 = QStringLiteral("傳票");
-    交接區().g複製確定 = false;
-    提案複製單號_.clear();
-    連線試行(g().g連線字串, QStringLiteral("取得單號流水號錯誤"), this, [&](資料庫連線& cn) {
-        提案複製單號_ = 轉帳傳票::建議單號(cn, 今日民國日期());
-    });
-    交接區().g傳回單號 = 提案複製單號_;
-    {
-        frm複製資料 d(this);
-        d.exec();
-    }
-    if (!交接區().g複製確定) return;
-    儲存單據(true);
+    複製單據(*this, {.種類 = QStringLiteral("傳票"),
+                     .錯誤標題 = QStringLiteral("取得單號流水號錯誤"),
+                     .提案 = [](資料庫連線& cn) {
+                         return 轉帳傳票::建議單號(cn, 今日民國日期());
+                     }});
 }
 
-void frm傳票輸入作業::速查傳票(const QString& 單號) {
-    bool 有 = false;
-    if (!連線試行(g().g連線字串, QStringLiteral("速查錯誤"), this, [&](資料庫連線& cn) {
-            忙碌游標 忙;
-            有 = cn.單值(QStringLiteral("SELECT count(*) FROM 轉帳傳票作業 WHERE ID = ?"), {單號})
-                     .toInt() > 0;
-        }))
-        return;
-    if (!有) {
-        警告訊息(QStringLiteral("找不到傳票單號「") + 單號 + QStringLiteral("」!"),
-                 QStringLiteral("訊息"), this);
-        return;
-    }
-    依單號顯示(單號, false);
+單據速查宣告 frm傳票輸入作業::速查宣告() {
+    return {.種類 = QStringLiteral("傳票"),
+            .開啟 = [this] { frm速查(this).exec(); },
+            .找 = [](資料庫連線& cn, const QString& 單號, const QString&) {
+                return cn.單值(QStringLiteral("SELECT count(*) FROM 轉帳傳票作業 WHERE ID = ?"),
+                               {單號})
+                               .toInt() > 0
+                           ? 單號
+                           : QString();
+            },
+            .顯示 = [this](const QString& 單號) { 依單號顯示(單號, false); },
+            .找不到 = [this](const QString& 單號, const QString&) {
+                警告訊息(QStringLiteral("找不到傳票單號「") + 單號 + QStringLiteral("」!"),
+                         QStringLiteral("訊息"), this);
+            }};
 }
+
+void frm傳票輸入作業::速查傳票(const QString& 單號) { 速查結果(*this, 速查宣告(), 單號.trimmed(), {}); }
 
 // ---- Query panel --------------------------------------------------------------------------
 

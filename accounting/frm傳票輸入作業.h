@@ -7,6 +7,7 @@
 // grid's handling is in frm傳票輸入作業_明細.cpp.
 
 #include "accounting/轉帳傳票.h"
+#include "core/單據側邊步驟.h"
 #include "platform/forms/單據表單.h"
 
 class QCheckBox;
@@ -40,6 +41,7 @@ class frm傳票輸入作業 : public 單據表單 {
     // Toolbar2's commands.
     void 複製傳票();
     void 速查傳票(const QString& 單號);
+    單據速查宣告 速查宣告();
 
   protected:
     void 首次載入() override;
@@ -71,5 +73,4 @@ class frm傳票輸入作業 : public 單據表單 {
     void 更新列數();
 
     QString 已審單_;
-    QString 提案複製單號_;
 };

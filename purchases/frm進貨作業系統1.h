@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/單據側邊步驟.h"
 #include "platform/forms/單據表單.h"
 
 class QCheckBox;
@@ -116,9 +117,9 @@ class frm進貨作業系統1 : public 單據表單 {
     void 帶入歷史明細(const QString& 模式);
     // The side buttons and their twins, by key ("查歷史", "記錄", ...).
     void 側邊按鈕(const QString& 鍵);
-    // The newest slip numbered 單號 and/or of the vendor 名稱; none: the
-    // query list with that condition.
-    void 速查(const QString& 單號, const QString& 名稱);
+    // The quick find: the newest slip numbered 單號 and/or of the vendor
+    // 名稱; none: the query list with that condition.
+    單據速查宣告 速查宣告();
     void 複製鈕停用() { 設定複製鈕(false); }
     void 複製鈕啟用() { 設定複製鈕(true); }
 
@@ -138,7 +139,6 @@ class frm進貨作業系統1 : public 單據表單 {
     void 建立查詢面板();
     單據查詢* 查詢_ = nullptr;
     void 設定複製鈕(bool 啟用);
-    void 複製進貨單();
 };
 
 // The menu's narrow name of the same form.

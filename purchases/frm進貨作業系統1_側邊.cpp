@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "core/表單交接.h"
-#include "core/frm複製資料.h"
+#include "core/單據側邊步驟.h"
 #include "core/frm記錄.h"
 #include "core/使用者權限.h"
 #include "core/公司資料.h"
@@ -179,37 +179,16 @@ void frm進貨作業系統1::側邊按鈕(const QString& 鍵) {
         開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"),
                      txt傳票單號->text(), this);
     } else if (鍵 == QStringLiteral("速查")) {
-        交接區().g速查 = QStringLiteral("進貨");
-        交接區().g傳回單號.clear();
-        交接區().g主檔代號.clear();
-        if (!顯示註冊表單(QStringLiteral("frm速查_銷貨"), QStringLiteral("速查"), this)) return;
-        if (交接區().g傳回單號.trimmed().isEmpty() && 交接區().g主檔代號.trimmed().isEmpty()) return;
-        速查(交接區().g傳回單號.trimmed(), 交接區().g主檔代號.trimmed());
+        速查單據(*this, 速查宣告());
     } else if (鍵 == QStringLiteral("複製")) {
-        複製進貨單();
+        const bool 依日 = g().g設定1 == QLatin1String("1");
+        複製單據(*this, {.種類 = QStringLiteral("進貨"),
+                         .錯誤標題 = QStringLiteral("取得進貨單號流水號錯誤"),
+                         .提案 = [依日](資料庫連線& cn) {
+                             return 進貨資料::下一單號(
+                                 cn, 進貨資料::前置({}, false, 依日, 系統時鐘::今天()), 依日);
+                         }});
     }
-}
-
-void frm進貨作業系統1::複製進貨單() {
-    auto& s = g();
-    交接區().g複製確定 = false;
-    QString 提案;
-    const bool 依日 = s.g設定1 == QLatin1String("1");
-    連線試行(s.g連線字串, QStringLiteral("取得進貨單號流水號錯誤"), this, [&](資料庫連線& cn) {
-        提案 = 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日, 系統時鐘::今天()), 依日);
-    });
-    交接區().g傳回單號 = 提案;
-    交接區().g複製種類 = QStringLiteral("進貨");
-    {
-        frm複製資料 d(this);
-        d.exec();
-    }
-    if (!交接區().g複製確定) return;
-    // The proposal kept as it was is drawn again inside the save, so that a
-    // number another station took meanwhile is not refused as a duplicate; a
-    // number typed by the user is kept.
-    if (交接區().g傳回單號.trimmed() == 提案) 交接區().g傳回單號.clear();
-    儲存單據(true);
 }
 
 void frm進貨作業系統1::帶入歷史明細(const QString& 模式) {
@@ -232,23 +211,14 @@ void frm進貨作業系統1::帶入歷史明細(const QString& 模式) {
     重算合計();
 }
 
-void frm進貨作業系統1::速查(const QString& 單號, const QString& 名稱) {
-    QString 找到;
-    if (!連線試行(g().g連線字串, QStringLiteral("速查錯誤"), this,
-                  [&](資料庫連線& cn) { 找到 = 進貨清單::速查(cn, 單號, 名稱); }))
-        return;
-    if (!找到.isEmpty()) {
-        依進貨單號顯示資料(找到);
-        return;
-    }
-    // None: the list with the number (the narrower), else the vendor.
-    auto* p = pic查詢明細表;
-    p->啟用按鈕(true);
-    目前模式_ = 模式::查詢;
-    p->顯示條件框(false);
-    設定模式(模式::查詢);
-    設定記錄按鈕(false, false);
-    p->選擇條件(單號.isEmpty() ? 進貨清單::廠商名稱 : 進貨清單::採購單號);
-    p->txt查詢內容[0]->setText(單號.isEmpty() ? 名稱 : 單號);
-    開始查詢();
+單據速查宣告 frm進貨作業系統1::速查宣告() {
+    // None found: the list on the number, the narrower, else on the vendor.
+    return {.種類 = QStringLiteral("進貨"),
+            .開啟 = [this] { 顯示註冊表單(QStringLiteral("frm速查_銷貨"), QStringLiteral("速查"), this); },
+            .找 = [](資料庫連線& cn, const QString& 單號, const QString& 名稱) {
+                return 進貨清單::速查(cn, 單號, 名稱);
+            },
+            .顯示 = [this](const QString& 單號) { 依進貨單號顯示資料(單號); },
+            .改查詢 = {{進貨清單::廠商名稱, 1}, {進貨清單::採購單號, 0}}};
 }
+

@@ -124,7 +124,7 @@ void frm進貨作業系統1::宣告單據步驟() {
             表頭讀出(pic表頭, 表頭對應表(), &h);
             h.廠商代號 = txt廠商代號->text();
             if (種類 == 單據儲存種類::複製) {
-                h.進貨單號 = 交接區().g傳回單號;
+                h.進貨單號 = 複製單號(*this);
                 h.異動日期 = 交接區().g傳回日期;
             }
             // The billing month comes from the vendor's closing day: a look-up

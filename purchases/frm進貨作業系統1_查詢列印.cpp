@@ -9,7 +9,6 @@
 #include <QToolBar>
 #include <memory>
 
-#include "core/frm複製資料.h"
 #include "core/frm記錄.h"
 #include "core/使用者權限.h"
 #include "core/公司資料.h"

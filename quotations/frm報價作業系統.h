@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "core/單據側邊步驟.h"
 #include "platform/forms/單據表單.h"
 #include "quotations/報價資料.h"
 
@@ -71,9 +72,9 @@ class frm報價作業系統 : public 單據表單 {
     void 轉銷貨(const QString& 建議單號 = {});
     void 轉進貨(const QString& 建議單號 = {});
     bool 依客戶代號填入(const QString& 代號);
-    // Shows the quotation a quick find names, else the query panel with the
+    // The quick find: the quotation it names, else the query panel with the
     // criterion (the customer's when both are given).
-    void 速查(const QString& 單號, const QString& 客戶);
+    單據速查宣告 速查宣告();
     // A side function by its Toolbar2 key ("複製", "成交", "轉銷貨", "轉進貨",
     // "查尾筆", "查歷史", "客戶") or side name ("產品", "記錄", "速查").
     void 側邊功能(const QString& 鍵);
@@ -149,7 +150,6 @@ class frm報價作業系統 : public 單據表單 {
     void 查歷史(bool 尾筆);
     void 開啟主檔(bool 客戶);
     void 建立查詢列印();
-    void 速查改查詢(const QString& 單號, const QString& 客戶);
     void 帶入歷史明細(const QVector<QVector<QVariant>>& 列);
 };
 

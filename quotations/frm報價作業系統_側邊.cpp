@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/frm複製資料.h"
+#include "core/單據側邊步驟.h"
 #include "core/frm記錄.h"
 #include "core/工作階段.h"
 #include "menu/註冊表單開啟.h"
@@ -111,12 +111,7 @@ void frm報價作業系統::側邊功能(const QString& 鍵) {
         交接區().g單據號碼 = m目前單號;
         frm記錄(this).exec();
     } else if (鍵 == QStringLiteral("速查")) {
-        交接區().g速查 = QStringLiteral("報價");
-        交接區().g傳回單號.clear();
-        交接區().g主檔代號.clear();
-        if (!顯示註冊表單(QStringLiteral("frm速查_銷貨"), QStringLiteral("速查"), this)) return;
-        if (!交接區().g傳回單號.isEmpty() || !交接區().g主檔代號.isEmpty())
-            速查(交接區().g傳回單號, 交接區().g主檔代號);
+        速查單據(*this, 速查宣告());
     }
 }
 
@@ -133,21 +128,14 @@ void frm報價作業系統::成交按鈕() {
 }
 
 void frm報價作業系統::複製() {
-    try {
-        資料庫連線 cn(g().g連線字串);
-        交接區().g傳回單號 = 報價資料::下一單號(cn, 報價資料::前置({}, 系統時鐘::今天()));
-    } catch (const 單據失敗& e) {
-        // This month's serials are used up: nothing to propose, no copy.
-        警告訊息(e.訊息(), QStringLiteral("訊息"), this);
-        return;
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得報價單號流水號錯誤"), this);
-        交接區().g傳回單號.clear();
-    }
-    交接區().g複製確定 = false;
-    交接區().g複製種類 = QStringLiteral("報價");
-    frm複製資料(this).exec();
-    if (交接區().g複製確定) 儲存報價單(QStringLiteral("複製"));
+    // This month's serials used up: nothing to propose, no copy.
+    複製單據(*this, {.種類 = QStringLiteral("報價"),
+                     .錯誤標題 = QStringLiteral("取得報價單號流水號錯誤"),
+                     .提案 = [](資料庫連線& cn) {
+                         return 報價資料::下一單號(cn, 報價資料::前置({}, 系統時鐘::今天()));
+                     },
+                     .用完標題 = QStringLiteral("訊息"),
+                     .用完停止 = true});
 }
 
 void frm報價作業系統::轉單按鈕(bool 銷貨) {
@@ -220,14 +208,11 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
         開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), 代號, this);
 }
 
-void frm報價作業系統::速查(const QString& 單號, const QString& 客戶) {
-    QString 找到;
-    if (!連線試行(g().g連線字串, QStringLiteral("速查錯誤"), this,
-                  [&](資料庫連線& cn) { 找到 = 報價資料::速查(cn, 單號, 客戶); }))
-        return;
-    if (!找到.isEmpty()) {
-        開啟報價單(找到);
-        return;
-    }
-    速查改查詢(單號.trimmed(), 客戶.trimmed());
+單據速查宣告 frm報價作業系統::速查宣告() {
+    return {.種類 = QStringLiteral("報價"),
+            .開啟 = [this] { 顯示註冊表單(QStringLiteral("frm速查_銷貨"), QStringLiteral("速查"), this); },
+            .找 = [](資料庫連線& cn, const QString& 單號, const QString& 客戶) {
+                return 報價資料::速查(cn, 單號, 客戶);
+            },
+            .顯示 = [this](const QString& 單號) { 開啟報價單(單號); }};
 }

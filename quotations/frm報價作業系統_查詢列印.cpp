@@ -181,24 +181,3 @@ void frm報價作業系統::開始查詢() {
     pic查詢明細表->焦點至表格();
 }
 
-void frm報價作業系統::速查改查詢(const QString& 單號, const QString& 客戶) {
-    前一模式_ = 目前模式_;
-    前一焦點 = focusWidget();
-    auto* p = pic查詢明細表;
-    p->啟用按鈕(true);
-    目前模式_ = 模式::查詢;
-    p->顯示條件框(false);
-    設定模式(模式::查詢);
-    設定記錄按鈕(false, false);
-    if (!單號.isEmpty()) {
-        p->選擇條件(0);
-        p->txt查詢內容[0]->setText(單號);
-    }
-    if (!客戶.isEmpty()) {
-        p->選擇條件(1);
-        p->txt查詢內容[0]->setText(客戶);
-    }
-    開始查詢();
-}
-
-

@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include "core/單據側邊步驟.h"
 #include "platform/forms/單據表單.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
@@ -142,6 +143,7 @@ class frm銷貨作業系統 : public 單據表單 {
     // Shows the slip found by number and/or customer, else the list of the
     // query mode with that condition.
     void 速查(const QString& 單號, const QString& 客戶);
+    單據速查宣告 速查宣告();
     // The invoice hand-over (scmd發票), one poll tick, the last number used.
     void 轉發票();
     void 發票號碼輪詢();
@@ -188,7 +190,6 @@ class frm銷貨作業系統 : public 單據表單 {
     void 歷史挑選(const QString& 視窗模式);
     bool 權限允許(const QString& 細部);
     // Query mode with condition 選項 holding 文字 in its first box, the list run.
-    void 速查進入查詢(int 選項, const QString& 文字);
 };
 
 // The same form in the layout of screens at least 1024 pixels wide.

@@ -110,22 +110,6 @@ void frm銷貨作業系統::開始查詢() {
 
 void frm銷貨作業系統::開啟查詢結果(const QString& 鍵) { 依銷貨單號顯示資料(鍵); }
 
-void frm銷貨作業系統::速查進入查詢(int 選項, const QString& 文字) {
-    // Query mode as the toolbar enters it ("下單號" off with the record
-    // buttons), but with the quick find's condition.
-    前一模式_ = 目前模式_;
-    前一焦點 = focusWidget();
-    pic查詢明細表->啟用按鈕(true);
-    目前模式_ = 模式::查詢;
-    pic查詢明細表->顯示條件框(false);
-    設定模式(模式::查詢);
-    設定記錄按鈕(false, false);
-    重設查詢條件 = false;
-    pic查詢明細表->選擇條件(選項);
-    pic查詢明細表->txt查詢內容[0]->setText(文字);
-    開始查詢();
-}
-
 // ---- Print mode ---------------------------------------------------------------------------
 
 void frm銷貨作業系統::建立列印面板() {

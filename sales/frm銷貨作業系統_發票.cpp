@@ -16,6 +16,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
 #include "sales/frm銷貨作業系統.h"
+#include "sales/frm速查_銷貨.h"
 #include "sales/銷貨周邊.h"
 #include "core/表單交接.h"
 
@@ -108,19 +109,15 @@ void frm銷貨作業系統::取得前次發票號碼() {
     txt發票號碼->setFocus();
 }
 
+單據速查宣告 frm銷貨作業系統::速查宣告() {
+    return {.種類 = QStringLiteral("銷貨"),
+            .開啟 = [this] { frm速查_銷貨(this).exec(); },
+            .找 = [](資料庫連線& cn, const QString& 單號, const QString& 客戶) {
+                return 銷貨周邊::速查單號(cn, 單號, 客戶);
+            },
+            .顯示 = [this](const QString& 單號) { 依銷貨單號顯示資料(單號); }};
+}
+
 void frm銷貨作業系統::速查(const QString& 單號, const QString& 客戶) {
-    QString 找到;
-    try {
-        忙碌游標 忙;
-        資料庫連線 cn(g().g連線字串);
-        找到 = 銷貨周邊::速查單號(cn, 單號, 客戶);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("速查錯誤"), this);
-        return;
-    }
-    if (!找到.isEmpty()) {
-        依銷貨單號顯示資料(找到);
-        return;
-    }
-    速查進入查詢(客戶.isEmpty() ? 0 : 1, 客戶.isEmpty() ? 單號 : 客戶);
+    速查結果(*this, 速查宣告(), 單號, 客戶);
 }

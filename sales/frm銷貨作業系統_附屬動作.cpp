@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/frm複製資料.h"
+#include "core/單據側邊步驟.h"
 #include "core/frm記錄.h"
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
@@ -21,7 +21,6 @@
 #include "platform/system/系統.h"
 #include "sales/frm下單號碼.h"
 #include "sales/frm審單.h"
-#include "sales/frm速查_銷貨.h"
 #include "sales/frm銷貨作業系統.h"
 #include "sales/銷貨周邊.h"
 #include "sales/銷貨審單.h"
@@ -83,20 +82,12 @@ void frm銷貨作業系統::附屬動作(const QString& 鍵) {
         載入([&] { 已儲存 = frm審單(txt審單, this).exec() == QDialog::Accepted; });
         if (已儲存) 更新顯示影像();
     } else if (鍵 == QStringLiteral("複製")) {
-        交接區().g複製確定 = false;
-        QString 提議;
-        try {
-            資料庫連線 cn(g().g連線字串);
-            提議 = 銷貨周邊::今日下一單號(cn, 系統時鐘::今天(), g().g設定1 == QStringLiteral("1"));
-        } catch (const 單據失敗& e) {
-            警告訊息(e.訊息(), QStringLiteral("取得銷貨單號流水號錯誤"), this);
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("取得銷貨單號流水號錯誤"), this);
-        }
-        交接區().g傳回單號 = 提議;
-        交接區().g複製種類 = QStringLiteral("銷貨");
-        frm複製資料(this).exec();
-        if (交接區().g複製確定) 儲存銷貨資料(QStringLiteral("複製"));
+        複製單據(*this, {.種類 = QStringLiteral("銷貨"),
+                         .錯誤標題 = QStringLiteral("取得銷貨單號流水號錯誤"),
+                         .提案 = [](資料庫連線& cn) {
+                             return 銷貨周邊::今日下一單號(cn, 系統時鐘::今天(),
+                                                          g().g設定1 == QStringLiteral("1"));
+                         }});
     } else if (鍵 == QStringLiteral("客戶")) {
         if (!權限允許(g().g基本資料細部)) return;
         銷貨客戶 c;
@@ -116,10 +107,7 @@ void frm銷貨作業系統::附屬動作(const QString& 鍵) {
         開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), p.產品代號,
                      this);
     } else if (鍵 == QStringLiteral("速查")) {
-        交接區().g速查 = QStringLiteral("銷貨");
-        frm速查_銷貨(this).exec();
-        const QString 單號 = 交接區().g傳回單號, 客戶 = 交接區().g主檔代號;
-        if (!單號.isEmpty() || !客戶.isEmpty()) 速查(單號, 客戶);
+        速查單據(*this, 速查宣告());
     }
 }
 

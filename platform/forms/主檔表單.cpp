@@ -420,16 +420,8 @@ void 主檔表單::列印(const QString& 方式) {
 }
 
 void 主檔表單::速查改查詢(const QVector<速查條件>& 條件) {
-    auto* p = pic查詢明細表;
-    p->啟用按鈕(true);
-    目前模式_ = 模式::查詢;
-    p->顯示條件框(false);
-    設定模式(模式::查詢);
-    設定記錄按鈕(false, false);
-    for (const 速查條件& c : 條件) {
-        if (c.依據.isEmpty()) continue;
-        p->選擇條件(c.選項);
-        p->txt查詢內容[0]->setText(c.文字);
-    }
-    開始查詢();
+    QVector<QPair<int, QString>> 依序;
+    for (const 速查條件& c : 條件)
+        if (!c.依據.isEmpty()) 依序.append({c.選項, c.文字});
+    以條件進入查詢(依序);
 }

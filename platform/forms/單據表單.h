@@ -204,6 +204,15 @@ class 單據表單 : public 記錄表單 {
     QVector<QStringList> m原明細;  // the lines as displayed or last saved
     bool m單號可修改 = false;      // the user confirmed changing a stored number
     QString m顯示影像;             // what the stored slip held when shown
+    // The number the copy dialog proposed (the save draws it again when it
+    // was kept; core/單據側邊步驟).
+    QString 複製提案單號;
+    // Query mode on a quick find's conditions (the record form's step).
+    using 記錄表單::以條件進入查詢;
+    // The declared save; true saves a copy (the copy step's last step).
+    void 儲存單據(bool 複製);
+    // The connection the kit's own reads use (the session's).
+    virtual QString 單據連線字串() const;
     // True once the user changed the header or the grid since the slip was
     // shown or started (display, save and new slip clear it).
     bool m已編輯 = false;
@@ -432,7 +441,6 @@ class 單據表單 : public 記錄表單 {
     // With a save declared, 儲存記錄 runs it; 儲存單據(true) saves a copy.
     void 宣告儲存(單據儲存宣告 d) { 儲存宣告_ = std::move(d); }
     void 儲存記錄() override { 儲存單據(false); }
-    void 儲存單據(bool 複製);
     void 宣告刪除(單據刪除宣告 d) { 刪除宣告_ = std::move(d); }
     // 最新單號 and 移動單號 run the declared newest slip and moves.
     void 宣告移動(單據移動宣告 d) { 移動宣告_ = std::move(d); }
@@ -478,8 +486,6 @@ class 單據表單 : public 記錄表單 {
         q.明細 = 表格轉明細(欄, m明細筆數);
         return q;
     }
-    // The connection the kit's own reads use (the session's).
-    virtual QString 單據連線字串() const;
 
     // Runs code that fills the screen without marking it edited.
     template <class F>

@@ -373,6 +373,24 @@ void 記錄表單::標準進入查詢() {
     開始查詢();
 }
 
+void 記錄表單::以條件進入查詢(const QVector<QPair<int, QString>>& 條件) {
+    if (!pic查詢明細表) return;
+    前一模式_ = 目前模式_;
+    前一焦點 = focusWidget();
+    pic查詢明細表->啟用按鈕(true);
+    目前模式_ = 模式::查詢;
+    pic查詢明細表->顯示條件框(false);
+    設定模式(模式::查詢);
+    設定記錄按鈕(false, false);
+    重設查詢條件 = false;
+    for (const auto& [選項, 文字] : 條件) {
+        if (文字.isEmpty()) continue;
+        pic查詢明細表->選擇條件(選項);
+        pic查詢明細表->txt查詢內容[0]->setText(文字);
+    }
+    開始查詢();
+}
+
 void 記錄表單::標準進入列印() {
     目前模式_ = 模式::列印;
     設定模式(模式::列印);

@@ -20,6 +20,7 @@
 // differs overrides the hook and calls what it keeps.
 
 #include <QMainWindow>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,12 @@ class 記錄表單 : public QMainWindow {
     // Places the panels; the form owns their contents and options.
     void 設定查詢面板(查詢面板* 面板);
     void 設定列印面板(列印面板* 面板);
+    // Query mode entered from a quick find: the list on each condition of
+    // 條件 (its option, its text) whose text is not empty, in order, so the
+    // last such one is the one shown; the previous mode and focus are kept
+    // for the toolbar's way back, and the next query from the toolbar keeps
+    // the condition.
+    void 以條件進入查詢(const QVector<QPair<int, QString>>& 條件);
 
     // The Esc question ("確定離開備忘錄嗎？"); the close box asks 關閉詢問 when
     // it is not empty (some forms ask, some close at once).

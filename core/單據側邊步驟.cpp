@@ -1,0 +1,70 @@
+#include "core/單據側邊步驟.h"
+
+#include "core/frm複製資料.h"
+#include "core/表單交接.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/忙碌游標.h"
+#include "platform/forms/單據表單.h"
+#include "slips/單據交易.h"
+
+bool 複製單據(單據表單& 表單, const 單據複製宣告& 宣告) {
+    QString 提案;
+    try {
+        資料庫連線 cn(表單.單據連線字串());
+        if (宣告.提案) 提案 = 宣告.提案(cn);
+    } catch (const 單據失敗& e) {
+        警告訊息(e.訊息(), 宣告.用完標題.isEmpty() ? 宣告.錯誤標題 : 宣告.用完標題, &表單);
+        if (宣告.用完停止) return false;
+        提案.clear();
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), 宣告.錯誤標題, &表單);
+        提案.clear();
+    }
+    表單.複製提案單號 = 提案;
+    auto& 交接 = 交接區();
+    交接.g複製確定 = false;
+    交接.g傳回單號 = 提案;
+    交接.g複製種類 = 宣告.種類;
+    {
+        frm複製資料 d(&表單);
+        d.exec();
+    }
+    if (!交接.g複製確定) return false;
+    表單.儲存單據(true);
+    return true;
+}
+
+QString 複製單號(const 單據表單& 表單) {
+    const QString 號 = 交接區().g傳回單號.trimmed();
+    return 號 == 表單.複製提案單號.trimmed() ? QString() : 號;
+}
+
+void 速查單據(單據表單& 表單, const 單據速查宣告& 宣告) {
+    auto& 交接 = 交接區();
+    交接.g速查 = 宣告.種類;
+    交接.g傳回單號.clear();
+    交接.g主檔代號.clear();
+    if (宣告.開啟) 宣告.開啟();
+    速查結果(表單, 宣告, 交接.g傳回單號.trimmed(), 交接.g主檔代號.trimmed());
+}
+
+void 速查結果(單據表單& 表單, const 單據速查宣告& 宣告, const QString& 單號, const QString& 名稱) {
+    if (單號.isEmpty() && 名稱.isEmpty()) return;
+    QString 找到;
+    if (!連線試行(表單.單據連線字串(), QStringLiteral("速查錯誤"), &表單, [&](資料庫連線& cn) {
+            忙碌游標 忙;
+            找到 = 宣告.找(cn, 單號, 名稱);
+        }))
+        return;
+    if (!找到.isEmpty()) {
+        宣告.顯示(找到);
+        return;
+    }
+    if (宣告.找不到) {
+        宣告.找不到(單號, 名稱);
+        return;
+    }
+    QVector<QPair<int, QString>> 條件;
+    for (const auto& [選項, 依] : 宣告.改查詢) 條件.append({選項, 依 == 0 ? 單號 : 名稱});
+    表單.以條件進入查詢(條件);
+}

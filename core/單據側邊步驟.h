@@ -1,0 +1,52 @@
+#pragma once
+// Two side steps the slip forms share.
+//
+// The copy of the slip shown: a number proposed for the copy, the copy dialog
+// (frm複製資料) with the slip kind, and the save as a copy (儲存單據(true)).
+// The proposal stays in the form's 複製提案單號 for the save's request: a
+// number left as proposed is drawn again inside the save (建議單號), so a
+// number another station took meanwhile is not refused as a duplicate.
+//
+// The quick find: the quick-find dialog, then the slip found by the typed
+// number or name shown, else the query list on what was typed.
+
+#include <QPair>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class 資料庫連線;
+class 單據表單;
+
+struct 單據複製宣告 {
+    QString 種類;      // the copy dialog's kind: "銷貨", "進貨", "報價", "傳票"
+    QString 錯誤標題;  // a failed proposal: "取得銷貨單號流水號錯誤"
+    std::function<QString(資料庫連線&)> 提案 = {};
+    // The serials used up (a refusal of the proposal): its text said under
+    // 用完標題 ("" the 錯誤標題), the dialog shown with no proposal, or, with
+    // 用完停止, no copy at all.
+    QString 用完標題 = {};
+    bool 用完停止 = false;
+};
+// False when no copy was saved (the dialog cancelled, or 用完停止).
+bool 複製單據(單據表單& 表單, const 單據複製宣告& 宣告);
+// The copy's number for a service that draws an empty one inside the save:
+// the dialog's number, or "" when the proposal was kept.
+QString 複製單號(const 單據表單& 表單);
+
+struct 單據速查宣告 {
+    QString 種類;                    // g速查: "銷貨", "進貨", "報價", "傳票"
+    std::function<void()> 開啟 = {};  // shows the dialog modally
+    // The stored slip matching the typed number and name ("" none).
+    std::function<QString(資料庫連線&, const QString& 單號, const QString& 名稱)> 找 = {};
+    std::function<void(const QString& 單號)> 顯示 = {};
+    // None found: the query list on these conditions (option, 0 the number
+    // or 1 the name), in order, the last one typed shown; with 找不到 set,
+    // it is called instead.
+    QVector<QPair<int, int>> 改查詢 = {{0, 0}, {1, 1}};
+    std::function<void(const QString& 單號, const QString& 名稱)> 找不到 = {};
+};
+void 速查單據(單據表單& 表單, const 單據速查宣告& 宣告);
+// What follows the dialog, on a typed number and name (nothing when both are
+// empty; a database failure said under "速查錯誤").
+void 速查結果(單據表單& 表單, const 單據速查宣告& 宣告, const QString& 單號, const QString& 名稱);
