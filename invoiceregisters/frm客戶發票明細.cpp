@@ -46,6 +46,12 @@ QVector<QStringList> frm客戶發票明細::讀取() {
     return 列;
 }
 
+void frm客戶發票明細::首次已載入() {
+    // The next note goes under the last one.
+    fml明細->設定作用中儲存格(列數() + 1, 1);
+    更新按鈕();
+}
+
 void frm客戶發票明細::明細已輸入(編輯結束事件& e) {
     if (e.欄 != 1) return;
     // A month that is no month is refused; the cell keeps what it held.

@@ -23,6 +23,7 @@ class frm客戶發票明細 : public 表格對話框 {
     void 寫入(const QVector<QStringList>& 列) override;
     void 已儲存() override;
     void 明細已輸入(編輯結束事件& e) override;
+    void 首次已載入() override;
 
   private:
     QString 客戶代號_;

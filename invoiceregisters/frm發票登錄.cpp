@@ -346,8 +346,10 @@ void frm發票登錄::儲存記錄() {
     發票登錄::登錄輸入 輸入;
     輸入.號碼 = 畫面號碼();
     輸入.日期 = txt發票日期->text();
-    // A code shown with its name is the one to store; a typed one is looked up.
-    輸入.代號 = txt代號->text();
+    // A code shown with its name is the one to store (its customer may have
+    // been deactivated since); a code typed and never looked up is looked up.
+    const bool 已顯示對象 = !lbl簡稱->text().trimmed().isEmpty();
+    輸入.代號 = 已顯示對象 ? QString() : txt代號->text();
     輸入.說明 = txt說明->text();
     輸入.金額 = txt金額->text();
     輸入.稅額 = txt發票稅額->text();
@@ -375,10 +377,14 @@ void frm發票登錄::儲存記錄() {
         }
         return;
     }
-    if (查.對象值)
+    if (已顯示對象) {
+        查.記錄.代號 = txt代號->text().trimmed();
+        查.記錄.簡稱 = lbl簡稱->text().trimmed();
+    } else if (查.對象值) {
         設定對象(查.對象值->代號, 查.對象值->簡稱, 查.對象值->稅率);
-    else if (!txt代號->text().isEmpty())
+    } else if (!txt代號->text().isEmpty()) {
         txt代號->clear();
+    }
     if (查.總額不符 && !詢問訊息(發票登錄::總額不符詢問, QStringLiteral("詢問"), this)) return;
     if (!新增 && !記錄訊息::確定更新(this)) return;
     const QString 原號碼 = 新增 ? QString() : 發票登錄::鍵的號碼(目前鍵());

@@ -172,11 +172,13 @@ class InvoiceRegisterFormTest : public QObject {
         frm客戶發票登錄 f;
         開啟(f);
         f.執行按鈕("edit");
+        // The customer shown was deactivated meanwhile: it stays on the row.
+        執行("UPDATE 客戶資料 SET 停用日期 = '1140101' WHERE 客戶代號 = 'C1'");
         f.chk折讓->setChecked(true);
         記錄->清除();
         f.執行按鈕("save");
         QCOMPARE(訊息們(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
-        QCOMPARE(值("SELECT group_concat(發票號碼) FROM 客戶發票登錄"), QString("AB1."));
+        QCOMPARE(值("SELECT 發票號碼 || 客戶代號 || 客戶簡稱 FROM 客戶發票登錄"), QString("AB1.C1甲"));
         QCOMPARE(f.目前發票號碼(), QString("AB1."));
         QCOMPARE(f.txt發票號碼->text(), QString("AB1."));
         QCOMPARE(f.目前模式(), QString("修改"));
@@ -456,8 +458,12 @@ class InvoiceRegisterFormTest : public QObject {
         frm客戶發票明細 d;
         d.show();
         QVERIFY(QTest::qWaitFor([&d] { return d.列數() == 1; }, 5000));
+        // The cursor waits below the last note; the note above is deleted.
+        QCOMPARE(d.fml明細->目前列(), 2);
+        QVERIFY(!d.cmd刪除->isEnabled());
         d.fml明細->setFocus();
-        d.fml明細->設定作用中儲存格(1, 1);
+        QTest::keyClick(d.fml明細, Qt::Key_Up);
+        QVERIFY(d.cmd刪除->isEnabled());
         d.cmd刪除->click();
         QCOMPARE(d.列數(), 0);
         QVERIFY(d.儲存資料());
