@@ -42,7 +42,8 @@ frm客戶發票明細::frm客戶發票明細(QWidget* 父視窗)
 QVector<QStringList> frm客戶發票明細::讀取() {
     資料庫連線 cn(g().g連線字串);
     QVector<QStringList> 列;
-    for (const auto& l : 發票登錄::讀取發票明細(cn, 客戶代號_)) 列.append({l.請款年月.trimmed(), l.發票明細.trimmed()});
+    for (const auto& l : 發票登錄::讀取發票明細(cn, 客戶代號_))
+        列.append({l.請款年月.trimmed(), l.發票明細.trimmed()});
     return 列;
 }
 
@@ -85,5 +86,6 @@ void frm客戶發票明細::寫入(const QVector<QStringList>& 列) {
 void frm客戶發票明細::已儲存() {
     // The open customer master shows its marker while the customer has notes.
     if (QWidget* 主檔 = 主選單::開啟中功能表單(QStringLiteral("frm客戶管理系統")))
-        if (auto* 標記 = 主檔->findChild<QWidget*>(QStringLiteral("lne發票明細"))) 標記->setVisible(列數() > 0);
+        if (auto* 標記 = 主檔->findChild<QWidget*>(QStringLiteral("lne發票明細")))
+            標記->setVisible(列數() > 0);
 }

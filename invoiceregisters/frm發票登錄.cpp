@@ -22,11 +22,11 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/報表條件對話框.h"
 #include "platform/forms/查詢面板.h"
-#include "platform/grid/清單表格.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
+#include "platform/grid/清單表格.h"
 #include "platform/reporting/報表資料來源.h"
 
 註冊功能表單類別(frm客戶發票登錄);
@@ -58,7 +58,8 @@ const QString 九 = QStringLiteral("9999999");
 
 }  // namespace
 
-frm發票登錄::frm發票登錄(const 宣告& 定義, QWidget* 父) : 主檔表單(父), 登錄_(定義.登錄), 宣告_(定義) {
+frm發票登錄::frm發票登錄(const 宣告& 定義, QWidget* 父)
+    : 主檔表單(父), 登錄_(定義.登錄), 宣告_(定義) {
     setObjectName(定義.物件名稱);
     setWindowTitle(定義.標題);
     離開詢問 = QStringLiteral("確定離開%1嗎？").arg(定義.標題);
@@ -134,7 +135,8 @@ void frm發票登錄::建立卡片() {
          .成員 = 綁定(txt說明)},
     });
     // clang-format on
-    for (QLineEdit* t : {txt金額, txt發票稅額, txt發票總額}) t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLineEdit* t : {txt金額, txt發票稅額, txt發票總額})
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* 旁 = new QWidget(pic基本資料);
     auto* h = new QHBoxLayout(旁);
@@ -195,7 +197,8 @@ void frm發票登錄::建立列印面板() {
     格->addWidget(框[2], 0, 1);
     格->addWidget(標籤(QStringLiteral("lbl列印至"), QStringLiteral("～"), 面), 0, 2);
     格->addWidget(框[3], 0, 3);
-    格->addWidget(標籤(QStringLiteral("lbl列印對象"), 登錄_->名稱欄位 + QStringLiteral(":"), 面), 1, 0);
+    格->addWidget(標籤(QStringLiteral("lbl列印對象"), 登錄_->名稱欄位 + QStringLiteral(":"), 面), 1,
+                  0);
     格->addWidget(框[4], 1, 1, 1, 3);
     scmd對象 = new QPushButton(宣告_.對象 + QStringLiteral("視窗"), 面);
     scmd對象->setObjectName(QStringLiteral("scmd") + 宣告_.對象);
@@ -254,7 +257,8 @@ void frm發票登錄::計算稅額() {
 }
 
 void frm發票登錄::計算總額() {
-    const double 總額 = 四捨五入(資料庫::val(txt金額->text()) + 資料庫::val(txt發票稅額->text()), 0);
+    const double 總額 =
+        四捨五入(資料庫::val(txt金額->text()) + 資料庫::val(txt發票稅額->text()), 0);
     txt發票總額->setText(數字文字(總額));
 }
 
@@ -364,7 +368,8 @@ void frm發票登錄::儲存記錄() {
     // The number in its stored form goes back into the box once it passed its
     // own checks, so that saving again gives the same number.
     const 發票登錄::號碼結果 號 = 發票登錄::整理號碼(輸入.號碼, 輸入.折讓, 輸入.日期);
-    if (號.狀態 == 發票登錄::號碼檢查::可用 && 檢查日期(輸入.日期) != 9) txt發票號碼->setText(號.號碼);
+    if (號.狀態 == 發票登錄::號碼檢查::可用 && 檢查日期(輸入.日期) != 9)
+        txt發票號碼->setText(號.號碼);
     if (!查.可存) {
         if (查.焦點.isEmpty()) {
             錯誤訊息(查.訊息, 查.標題, this);
@@ -435,7 +440,8 @@ void frm發票登錄::開始查詢() {
     auto* p = pic查詢明細表;
     const int 種類 = qMax(0, p->選擇());
     執行查詢(連線字串(),
-             發票登錄::查詢語法(*登錄_, 種類, p->條件(0), p->條件(2), p->條件(3), chk查詢折讓->isChecked()),
+             發票登錄::查詢語法(*登錄_, 種類, p->條件(0), p->條件(2), p->條件(3),
+                                chk查詢折讓->isChecked()),
              發票登錄::查詢欄寬());
     p->MSHFlexGrid1->設定欄對齊(1, Qt::AlignCenter);
 }
@@ -516,8 +522,8 @@ void frm發票登錄::列印(const QString& 方式) {
     QVector<QVector<QVariant>> 資料;
     資料.reserve(列.size());
     for (const auto& l : 列)
-        資料.push_back({l.發票號碼, l.折讓 ? QStringLiteral("Ｖ") : QString(), l.發票日期, l.簡稱, l.金額,
-                        l.稅額, l.總額, l.說明});
+        資料.push_back({l.發票號碼, l.折讓 ? QStringLiteral("Ｖ") : QString(), l.發票日期, l.簡稱,
+                        l.金額, l.稅額, l.總額, l.說明});
     const 列印陣列 陣列 = 列印陣列::由列建立(資料, rpt客戶發票明細表::欄名());
     std::unique_ptr<報表版面> 版面;
     if (登錄_ == &發票登錄::客戶登錄())
@@ -539,16 +545,16 @@ frm客戶發票登錄::frm客戶發票登錄(QWidget* 父)
                    .標題 = QStringLiteral("客戶發票登錄"),
                    .對象 = QStringLiteral("客戶"),
                    .稅率位置 = 5,
-                   .挑選 = [](const QString& 鍵, QWidget* 父視窗) {
-                       return 開啟客戶輔助視窗(鍵, false, 父視窗);
-                   }},
+                   .挑選 = [](const QString& 鍵,
+                              QWidget* 父視窗) { return 開啟客戶輔助視窗(鍵, false, 父視窗); }},
                   父) {}
 
 frm廠商發票登錄::frm廠商發票登錄(QWidget* 父)
-    : frm發票登錄({.登錄 = &發票登錄::廠商登錄(),
-                   .物件名稱 = QStringLiteral("frm廠商發票登錄"),
-                   .標題 = QStringLiteral("廠商發票登錄"),
-                   .對象 = QStringLiteral("廠商"),
-                   .稅率位置 = 3,
-                   .挑選 = [](const QString& 鍵, QWidget* 父視窗) { return 開啟廠商輔助視窗(鍵, 父視窗); }},
-                  父) {}
+    : frm發票登錄(
+          {.登錄 = &發票登錄::廠商登錄(),
+           .物件名稱 = QStringLiteral("frm廠商發票登錄"),
+           .標題 = QStringLiteral("廠商發票登錄"),
+           .對象 = QStringLiteral("廠商"),
+           .稅率位置 = 3,
+           .挑選 = [](const QString& 鍵, QWidget* 父視窗) { return 開啟廠商輔助視窗(鍵, 父視窗); }},
+          父) {}

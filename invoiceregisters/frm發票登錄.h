@@ -28,15 +28,15 @@ class frm發票登錄 : public 主檔表單 {
     QLineEdit* txt發票號碼 = nullptr;
     QCheckBox* chk折讓 = nullptr;
     QLineEdit* txt發票日期 = nullptr;
-    QLineEdit* txt代號 = nullptr;       // txt客戶代號 / txt廠商代號
-    QPushButton* scmd代號 = nullptr;    // scmd客戶代號 / scmd廠商代號
-    QLabel* lbl簡稱 = nullptr;          // lbl客戶簡稱 / lbl廠商簡稱
+    QLineEdit* txt代號 = nullptr;     // txt客戶代號 / txt廠商代號
+    QPushButton* scmd代號 = nullptr;  // scmd客戶代號 / scmd廠商代號
+    QLabel* lbl簡稱 = nullptr;        // lbl客戶簡稱 / lbl廠商簡稱
     QLineEdit* txt金額 = nullptr;
     QLineEdit* txt發票稅額 = nullptr;
     QLineEdit* txt發票總額 = nullptr;
     QLineEdit* txt說明 = nullptr;
     QCheckBox* chk查詢折讓 = nullptr;
-    QPushButton* scmd對象 = nullptr;    // the print panel's scmd客戶 / scmd廠商
+    QPushButton* scmd對象 = nullptr;  // the print panel's scmd客戶 / scmd廠商
 
     // The invoice number the form stands on (the newest after opening).
     const QString& 目前發票號碼() const { return m目前發票號碼; }

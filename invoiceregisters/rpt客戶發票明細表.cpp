@@ -16,13 +16,14 @@ struct 欄 {
 }  // namespace
 
 const QStringList& rpt客戶發票明細表::欄名() {
-    static const QStringList 名 = {"發票號碼", "折讓", "發票日期", "簡稱",
+    static const QStringList 名 = {"發票號碼", "折讓",     "發票日期", "簡稱",
                                    "金額",     "發票稅額", "發票總額", "說明"};
     return 名;
 }
 
 rpt客戶發票明細表::rpt客戶發票明細表(bool 客戶) {
-    const QString 標題文字 = 客戶 ? QStringLiteral("客戶發票明細表") : QStringLiteral("廠商發票明細表");
+    const QString 標題文字 =
+        客戶 ? QStringLiteral("客戶發票明細表") : QStringLiteral("廠商發票明細表");
     setObjectName(客戶 ? QStringLiteral("rpt客戶發票明細表") : QStringLiteral("rpt廠商發票明細表"));
     文件標題 = 標題文字;
     預設字型 = {QStringLiteral("新細明體"), 11};
@@ -66,8 +67,8 @@ rpt客戶發票明細表::rpt客戶發票明細表(bool 客戶) {
     尾->高度 = 495;
     for (const 欄& c : 欄們) {
         const QString 名 = QString::fromUtf8(c.欄名);
-        首->新增標籤(QStringLiteral("Label") + 名, QString::fromUtf8(c.標題), c.左, 1680, c.寬, 330)->對齊 =
-            水平對齊::置中;
+        首->新增標籤(QStringLiteral("Label") + 名, QString::fromUtf8(c.標題), c.左, 1680, c.寬, 330)
+            ->對齊 = 水平對齊::置中;
         首->新增線條(QStringLiteral("Line") + 名, c.左, 2040, c.左 + c.寬, 2040);
         auto* f = Detail->新增欄位(QStringLiteral("txt") + 名, c.左, 45, c.寬, 330, 名);
         f->對齊 = c.對齊;
@@ -77,8 +78,8 @@ rpt客戶發票明細表::rpt客戶發票明細表(bool 客戶) {
     Detail->新增線條(QStringLiteral("Line2"), 90, 405, 10800, 405);
 
     auto 合計欄 = [&](const char* 名, int 左) {
-        auto* s = 尾->新增欄位(QStringLiteral("txt") + QString::fromUtf8(名) + QStringLiteral("1"), 左, 45,
-                               1080, 330, QString::fromUtf8(名));
+        auto* s = 尾->新增欄位(QStringLiteral("txt") + QString::fromUtf8(名) + QStringLiteral("1"),
+                               左, 45, 1080, 330, QString::fromUtf8(名));
         s->彙總 = 彙總類型::合計;
         s->範圍 = 彙總範圍::報表;
         s->對齊 = 水平對齊::靠右;

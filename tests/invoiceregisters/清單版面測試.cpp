@@ -111,13 +111,21 @@ TEST_F(版面測試, 發票明細作廢印出計件不加總品名只印首行) 
     g().g列印參數6 = "999-99-99";
     交接區().g傳遞參數 = "發票日報明細";
     const 明細版面例 例[] = {
-        {"rpt依單號排發票明細", [] { return std::make_unique<rpt依單號排發票明細>(); }, false,
+        {"rpt依單號排發票明細",
+         [] { return std::make_unique<rpt依單號排發票明細>(); },
+         false,
          {"X1", "X2", "X3"}},
-        {"rpt依單號排發票明細1", [] { return std::make_unique<rpt依單號排發票明細1>(); }, false,
+        {"rpt依單號排發票明細1",
+         [] { return std::make_unique<rpt依單號排發票明細1>(); },
+         false,
          {"X1", "X2", "X3"}},
-        {"rpt依單號排發票明細2", [] { return std::make_unique<rpt依單號排發票明細2>(); }, true,
+        {"rpt依單號排發票明細2",
+         [] { return std::make_unique<rpt依單號排發票明細2>(); },
+         true,
          {"X1", "", "X2", "X3"}},
-        {"rpt依單號排發票明細3", [] { return std::make_unique<rpt依單號排發票明細3>(); }, true,
+        {"rpt依單號排發票明細3",
+         [] { return std::make_unique<rpt依單號排發票明細3>(); },
+         true,
          {"X1", "", "X2", "X3"}},
     };
     for (const auto& c : 例) {
@@ -125,7 +133,8 @@ TEST_F(版面測試, 發票明細作廢印出計件不加總品名只印首行) 
         auto v = c.建立();
         EXPECT_EQ(v->objectName(), c.名稱);
         v->載入();
-        v->取得欲列印陣列資料(c.品名 ? 列印陣列::由列建立(品列, 品欄) : 列印陣列::由列建立(發票, 欄名));
+        v->取得欲列印陣列資料(c.品名 ? 列印陣列::由列建立(品列, 品欄)
+                                     : 列印陣列::由列建立(發票, 欄名));
         auto& d = v->執行();
         ASSERT_GE(d.頁數(), 1);
         EXPECT_EQ(文字們(d, "txt發票號碼"), c.號碼);
@@ -158,10 +167,10 @@ TEST_F(版面測試, 登錄明細表折讓減項且表頭每頁重複) {
     g().g列印參數5 = "1140301";
     g().g列印參數6 = "9999999";
     const 登錄版面例 例[] = {
-        {"rpt客戶發票明細表", [] { return std::make_unique<rpt客戶發票明細表>(); }, "客戶發票明細表",
-         "客　　戶"},
-        {"rpt廠商發票明細表", [] { return std::make_unique<rpt廠商發票明細表>(); }, "廠商發票明細表",
-         "廠　　商"},
+        {"rpt客戶發票明細表", [] { return std::make_unique<rpt客戶發票明細表>(); },
+         "客戶發票明細表", "客　　戶"},
+        {"rpt廠商發票明細表", [] { return std::make_unique<rpt廠商發票明細表>(); },
+         "廠商發票明細表", "廠　　商"},
     };
     for (const auto& c : 例) {
         SCOPED_TRACE(c.名稱);
@@ -190,8 +199,8 @@ TEST_F(版面測試, 登錄明細表折讓減項且表頭每頁重複) {
 TEST_F(版面測試, 登錄明細表多頁頁次遞增合計只印一次) {
     QVector<QVector<QVariant>> 列;
     for (int i = 0; i < 90; ++i)
-        列 << QVector<QVariant>{QString("N%1").arg(i, 8, 10, QChar('0')), "", "1140520", "甲", 10.0, 1.0,
-                                11.0, ""};
+        列 << QVector<QVariant>{
+            QString("N%1").arg(i, 8, 10, QChar('0')), "", "1140520", "甲", 10.0, 1.0, 11.0, ""};
     rpt客戶發票明細表 v;
     v.載入();
     v.取得欲列印陣列資料(列印陣列::由列建立(列, rpt客戶發票明細表::欄名()));

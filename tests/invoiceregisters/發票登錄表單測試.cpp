@@ -17,15 +17,15 @@
 #include "invoiceregisters/frm客戶發票明細.h"
 #include "invoiceregisters/frm發票登錄.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
+#include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/reporting/報表頁.h"
-#include "platform/reporting/報表版面.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
 
@@ -46,9 +46,11 @@ class InvoiceRegisterFormTest : public QObject {
         return v.isNull() ? QString() : v.toString();
     }
     void 加入(const QString& 號碼, const QString& 日期, const QString& 折讓 = "0") {
-        執行("INSERT INTO 客戶發票登錄 (發票號碼, 發票日期, 客戶代號, 客戶簡稱, 金額, 發票稅額, 發票總額, 說明, "
-             "折讓) VALUES (?, ?, 'C1', '舊名', 100, 5, 105, '', ?)",
-             {號碼, 日期, 折讓});
+        執行(
+            "INSERT INTO 客戶發票登錄 (發票號碼, 發票日期, 客戶代號, 客戶簡稱, 金額, 發票稅額, "
+            "發票總額, 說明, "
+            "折讓) VALUES (?, ?, 'C1', '舊名', 100, 5, 105, '', ?)",
+            {號碼, 日期, 折讓});
     }
     template <class F>
     void 開啟(F& f) {
@@ -86,9 +88,15 @@ class InvoiceRegisterFormTest : public QObject {
         挑選鍵.clear();
         挑選回答 = QVector<QVariant>(51);
         執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
-        執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 發票稅率) VALUES ('C1', '甲', '5'), ('C2', '乙', '0')");
-        執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 發票稅率, 停用日期) VALUES ('C9', '停', '5', '1130101')");
-        執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 發票稅率, 停用日期) VALUES ('V9', '丁', '3', '1130101')");
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 發票稅率) VALUES ('C1', '甲', '5'), ('C2', "
+            "'乙', '0')");
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 發票稅率, 停用日期) VALUES ('C9', '停', "
+            "'5', '1130101')");
+        執行(
+            "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 發票稅率, 停用日期) VALUES ('V9', '丁', "
+            "'3', '1130101')");
     }
     void cleanup() {
         報表輸出::設定預覽處理(nullptr);
@@ -98,7 +106,8 @@ class InvoiceRegisterFormTest : public QObject {
     }
 
     void registeredAndOpensOnANewRecord() {
-        for (const char* n : {"frm客戶發票登錄", "frm廠商發票登錄"}) QVERIFY2(主選單::已註冊功能表單(n), n);
+        for (const char* n : {"frm客戶發票登錄", "frm廠商發票登錄"})
+            QVERIFY2(主選單::已註冊功能表單(n), n);
         加入("AB00000002", "1140301");
         加入("AB00000001", "1140310");
         加入("AB00000003", "1140310");
@@ -126,20 +135,47 @@ class InvoiceRegisterFormTest : public QObject {
         QVERIFY(f.isVisible());
     }
 
+    void failedFirstLookUpLocksWithoutAMode() {
+        執行("DROP TABLE 客戶發票登錄");
+        frm客戶發票登錄 f;
+        開啟(f);
+        QCOMPARE(記錄->最後標題(), QString("取得所有發票號碼錯誤"));
+        QCOMPARE(f.目前模式(), QString());
+        QVERIFY(f.txt發票日期->isReadOnly());
+        QVERIFY(f.isEnabled());
+        // 新增 makes it usable again.
+        f.執行按鈕("add");
+        QCOMPARE(f.目前模式(), QString("新增"));
+        QVERIFY(!f.txt發票日期->isReadOnly());
+    }
+
     void saveChecksTheNumber_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("allowance");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("stored");   // empty: nothing stored
         QTest::addColumn<QString>("message");  // the last message
-        QTest::newRow("ten") << "ab12345678" << false << "1140315" << "AB12345678" << "資料儲存完畢!";
-        QTest::newRow("allowance") << "AB12345678" << true << "1140315" << "AB12345678." << "資料儲存完畢!";
-        QTest::newRow("dot inside") << "AB123.45" << false << "1140315" << "AB123" << "資料儲存完畢!";
-        QTest::newRow("eleven") << "AB123456789" << false << "1140315" << "" << "「發票號碼」最多10碼, 請重新輸入!";
-        QTest::newRow("dot alone") << "." << true << "1140315" << ""
+        QTest::newRow("ten") << "ab12345678" << false << "1140315"
+                             << "AB12345678"
+                             << "資料儲存完畢!";
+        QTest::newRow("allowance") << "AB12345678" << true << "1140315"
+                                   << "AB12345678."
+                                   << "資料儲存完畢!";
+        QTest::newRow("dot inside") << "AB123.45" << false << "1140315"
+                                    << "AB123"
+                                    << "資料儲存完畢!";
+        QTest::newRow("eleven") << "AB123456789" << false << "1140315"
+                                << ""
+                                << "「發票號碼」最多10碼, 請重新輸入!";
+        QTest::newRow("dot alone") << "." << true << "1140315"
+                                   << ""
                                    << "「發票號碼」、「發票日期」欄位不可為空白!";
-        QTest::newRow("bad date") << "AB1" << false << "1140231" << "" << "「發票日期」日期輸入錯誤!";
-        QTest::newRow("duplicate") << "DUP" << false << "1140315" << "" << "發票號碼重複!";
+        QTest::newRow("bad date") << "AB1" << false << "1140231"
+                                  << ""
+                                  << "「發票日期」日期輸入錯誤!";
+        QTest::newRow("duplicate") << "DUP" << false << "1140315"
+                                   << ""
+                                   << "發票號碼重複!";
     }
     void saveChecksTheNumber() {
         QFETCH(QString, typed);
@@ -161,7 +197,8 @@ class InvoiceRegisterFormTest : public QObject {
         const QString n = 值("SELECT count(*) FROM 客戶發票登錄");
         QCOMPARE(n, stored.isEmpty() ? QString("1") : QString("2"));
         if (!stored.isEmpty()) {
-            QCOMPARE(值("SELECT 折讓 FROM 客戶發票登錄 WHERE 發票號碼 = ?", {stored}), allowance ? "1" : "0");
+            QCOMPARE(值("SELECT 折讓 FROM 客戶發票登錄 WHERE 發票號碼 = ?", {stored}),
+                     allowance ? "1" : "0");
             QCOMPARE(f.目前模式(), QString("新增"));
             QVERIFY(f.txt發票號碼->text().isEmpty());
         }
@@ -178,7 +215,8 @@ class InvoiceRegisterFormTest : public QObject {
         記錄->清除();
         f.執行按鈕("save");
         QCOMPARE(訊息們(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
-        QCOMPARE(值("SELECT 發票號碼 || 客戶代號 || 客戶簡稱 FROM 客戶發票登錄"), QString("AB1.C1甲"));
+        QCOMPARE(值("SELECT 發票號碼 || 客戶代號 || 客戶簡稱 FROM 客戶發票登錄"),
+                 QString("AB1.C1甲"));
         QCOMPARE(f.目前發票號碼(), QString("AB1."));
         QCOMPARE(f.txt發票號碼->text(), QString("AB1."));
         QCOMPARE(f.目前模式(), QString("修改"));
@@ -281,7 +319,9 @@ class InvoiceRegisterFormTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("發票總額不等於金額加稅額, 是否繼續?"));
         QCOMPARE(值("SELECT count(*) FROM 客戶發票登錄"), QString("0"));
         f.執行按鈕("save");
-        QCOMPARE(值("SELECT 客戶代號 || 客戶簡稱 || '/' || CAST(發票總額 AS INTEGER) FROM 客戶發票登錄"), QString("C2乙/999"));
+        QCOMPARE(
+            值("SELECT 客戶代號 || 客戶簡稱 || '/' || CAST(發票總額 AS INTEGER) FROM 客戶發票登錄"),
+            QString("C2乙/999"));
         // An empty box stays allowed.
         QTest::keyClicks(f.txt發票號碼, "AB2");
         f.執行按鈕("save");
@@ -379,6 +419,14 @@ class InvoiceRegisterFormTest : public QObject {
         p->txt列印範圍[3]->setText("AB1");
         p->ssc預覽列印->click();
         QCOMPARE(號碼, (QStringList{"AB1", "AB1."}));
+        // The pick button puts the short name of the customer chosen.
+        挑選回答[0] = "C2";
+        挑選回答[1] = "乙";
+        p->txt列印範圍[4]->setText("乙x");
+        f.scmd對象->click();
+        QCOMPARE(挑選鍵.last(), QString("乙X"));
+        QCOMPARE(p->txt列印範圍[4]->text(), QString("乙"));
+        p->txt列印範圍[4]->clear();
         // The single invoice and the whole register.
         p->sopt條件設定[0]->click();
         p->ssc預覽列印->click();
@@ -397,8 +445,10 @@ class InvoiceRegisterFormTest : public QObject {
     }
     void customerInvoiceNotes() {
         QVERIFY(主選單::已註冊功能表單("frm客戶發票明細"));
-        執行("INSERT INTO 客戶發票明細 (客戶代號, 請款年月, 發票明細) VALUES ('C1', '11402', '二月'), "
-             "('C1', '09912', '舊'), ('C2', '11402', '別人的')");
+        執行(
+            "INSERT INTO 客戶發票明細 (客戶代號, 請款年月, 發票明細) VALUES ('C1', '11402', "
+            "'二月'), "
+            "('C1', '09912', '舊'), ('C2', '11402', '別人的')");
         交接區().g主檔代號 = "C1";
         frm客戶發票明細 d;
         d.show();
@@ -437,15 +487,19 @@ class InvoiceRegisterFormTest : public QObject {
         QCOMPARE(值("SELECT count(*) FROM 客戶發票明細 WHERE 客戶代號 = 'C1'"), QString("2"));
         輸入(t, 3, 1, "11403");
         QVERIFY(d.儲存資料());
-        QCOMPARE(值("SELECT group_concat(請款年月, ',') FROM (SELECT 請款年月 FROM 客戶發票明細 WHERE "
-                    "客戶代號 = 'C1' ORDER BY 請款年月)"),
-                 QString("09912,11402,11403"));
+        QCOMPARE(
+            值("SELECT group_concat(請款年月, ',') FROM (SELECT 請款年月 FROM 客戶發票明細 WHERE "
+               "客戶代號 = 'C1' ORDER BY 請款年月)"),
+            QString("09912,11402,11403"));
         QCOMPARE(值("SELECT count(*) FROM 客戶發票明細 WHERE 客戶代號 = 'C2'"), QString("1"));
-        QCOMPARE(值("SELECT length(發票明細) FROM 客戶發票明細 WHERE 請款年月 = '11403'"), QString("127"));
+        QCOMPARE(值("SELECT length(發票明細) FROM 客戶發票明細 WHERE 請款年月 = '11403'"),
+                 QString("127"));
     }
 
     void customerInvoiceNotesEmptiedAndMarkerHidden() {
-        執行("INSERT INTO 客戶發票明細 (客戶代號, 請款年月, 發票明細) VALUES ('C1', '11402', '二月')");
+        執行(
+            "INSERT INTO 客戶發票明細 (客戶代號, 請款年月, 發票明細) VALUES ('C1', '11402', "
+            "'二月')");
         交接區().g主檔代號 = "C1";
         // A window standing in for the open customer master, with its marker.
         QWidget 主檔;
