@@ -2,17 +2,10 @@
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
+#include "invoiceregisters/rpt清單欄位.h"
 
 namespace {
 const QString 楷體 = QStringLiteral("標楷體");
-
-struct 欄 {
-    const char* 標題;
-    const char* 欄名;
-    int 左, 寬;
-    水平對齊 對齊;
-    const char* 格式;
-};
 }  // namespace
 
 const QStringList& rpt客戶發票明細表::欄名() {
@@ -52,7 +45,7 @@ rpt客戶發票明細表::rpt客戶發票明細表(bool 客戶) {
     txt印表日期 = 首->新增欄位(QStringLiteral("txt印表日期"), 9720, 1215, 1110, 330);
     首->新增線條(QStringLiteral("Line1"), 90, 1590, 10800, 1590);
 
-    const 欄 欄們[] = {
+    const 清單欄 欄們[] = {
         {"發 票 號 碼", "發票號碼", 90, 1530, 水平對齊::靠左, nullptr},
         {"折讓", "折讓", 1665, 540, 水平對齊::置中, nullptr},
         {"發票日期", "發票日期", 2250, 900, 水平對齊::置中, "###/##/##"},
@@ -65,34 +58,13 @@ rpt客戶發票明細表::rpt客戶發票明細表(bool 客戶) {
     Detail->高度 = 420;
     報表區段* 尾 = 群組尾(1);
     尾->高度 = 495;
-    for (const 欄& c : 欄們) {
-        const QString 名 = QString::fromUtf8(c.欄名);
-        首->新增標籤(QStringLiteral("Label") + 名, QString::fromUtf8(c.標題), c.左, 1680, c.寬, 330)
-            ->對齊 = 水平對齊::置中;
-        首->新增線條(QStringLiteral("Line") + 名, c.左, 2040, c.左 + c.寬, 2040);
-        auto* f = Detail->新增欄位(QStringLiteral("txt") + 名, c.左, 45, c.寬, 330, 名);
-        f->對齊 = c.對齊;
-        f->自動換行 = false;
-        if (c.格式) f->輸出格式 = QString::fromUtf8(c.格式);
-    }
+    for (const 清單欄& c : 欄們) 加入清單欄(首, Detail, c, 1680, 2040);
     Detail->新增線條(QStringLiteral("Line2"), 90, 405, 10800, 405);
 
-    auto 合計欄 = [&](const char* 名, int 左) {
-        auto* s = 尾->新增欄位(QStringLiteral("txt") + QString::fromUtf8(名) + QStringLiteral("1"),
-                               左, 45, 1080, 330, QString::fromUtf8(名));
-        s->彙總 = 彙總類型::合計;
-        s->範圍 = 彙總範圍::報表;
-        s->對齊 = 水平對齊::靠右;
-        s->輸出格式 = QStringLiteral("#,##0");
-        return s;
-    };
-    txt金額1 = 合計欄("金額", 4590);
-    txt發票稅額1 = 合計欄("發票稅額", 5715);
-    txt發票總額1 = 合計欄("發票總額", 6840);
-    尾->新增標籤(QStringLiteral("Label合計"), QStringLiteral("合　　計："), 90, 45, 1260, 330);
-    txt筆數 = 尾->新增欄位(QStringLiteral("txt筆數"), 1350, 45, 810, 330);
-    txt筆數->對齊 = 水平對齊::置中;
-    尾->新增標籤(QStringLiteral("Label件"), QStringLiteral("件"), 2160, 45, 360, 330);
+    txt金額1 = 加入合計欄(尾, QStringLiteral("金額"), 4590, 1080, 330);
+    txt發票稅額1 = 加入合計欄(尾, QStringLiteral("發票稅額"), 5715, 1080, 330);
+    txt發票總額1 = 加入合計欄(尾, QStringLiteral("發票總額"), 6840, 1080, 330);
+    txt筆數 = 加入件數(尾, 330);
     尾->新增線條(QStringLiteral("Line3"), 90, 480, 10800, 480);
 }
 

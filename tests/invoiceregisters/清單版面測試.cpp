@@ -15,15 +15,9 @@
 #include "invoiceregisters/rpt已開發票明細表.h"
 #include "platform/reporting/報表頁.h"
 #include "platform/system/系統.h"
+#include "版面文字.h"
 
 namespace {
-
-QStringList 文字們(報表文件& d, const QString& 名) {
-    QStringList r;
-    for (int i = 0; i < d.頁數(); ++i)
-        for (const auto* x : d.頁(i).尋找(名)) r << x->內容;
-    return r;
-}
 
 class 版面測試 : public ::testing::Test {
   protected:
