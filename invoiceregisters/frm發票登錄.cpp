@@ -257,6 +257,8 @@ void frm發票登錄::計算稅額() {
 }
 
 void frm發票登錄::計算總額() {
+    // A cleared screen stays blank.
+    if (txt金額->text().isEmpty() && txt發票稅額->text().isEmpty()) return;
     const double 總額 =
         四捨五入(資料庫::val(txt金額->text()) + 資料庫::val(txt發票稅額->text()), 0);
     txt發票總額->setText(數字文字(總額));

@@ -117,6 +117,7 @@ class InvoiceRegisterFormTest : public QObject {
         QCOMPARE(f.目前發票號碼(), QString("AB00000003"));  // latest date, then highest number
         QVERIFY(f.txt發票號碼->text().isEmpty());
         QCOMPARE(f.txt發票日期->text(), QString("1140315"));
+        QVERIFY(f.txt發票總額->text().isEmpty());
         QVERIFY(f.按鈕("save")->isEnabled());
         QVERIFY(!f.按鈕("del")->isEnabled());
         QCOMPARE(f.狀態面板(1)->text(), QString());
@@ -293,6 +294,10 @@ class InvoiceRegisterFormTest : public QObject {
         frm廠商發票登錄 v;
         開啟(v);
         QCOMPARE(v.txt代號->objectName(), QString("txt廠商代號"));
+        QVERIFY(v.findChild<QPushButton*>("scmd廠商代號"));
+        QVERIFY(v.findChild<QPushButton*>("scmd廠商"));
+        QCOMPARE(v.pic查詢明細表->sopt查詢條件[2]->text(), QString("廠商名稱"));
+        QCOMPARE(v.離開詢問文字(), QString("確定離開廠商發票登錄嗎？"));
         v.txt代號->setText("V9");
         按Enter(v.txt代號);
         QCOMPARE(v.lbl簡稱->text(), QString("丁"));
