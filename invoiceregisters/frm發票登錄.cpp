@@ -26,6 +26,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
+#include "platform/forms/面板色彩.h"
 #include "platform/grid/清單表格.h"
 #include "platform/reporting/報表資料來源.h"
 
@@ -152,6 +153,9 @@ void frm發票登錄::建立卡片() {
     lbl簡稱->setStyleSheet(QStringLiteral("background: white; color: black;"));
     h->addWidget(scmd代號);
     h->addWidget(lbl簡稱, 1);
+    // The captions are blue.
+    for (QLabel* l : pic基本資料->findChildren<QLabel*>())
+        if (!旁->isAncestorOf(l)) 面板色彩::設定文字色(l, 面板色彩::藍);
     卡().旁加(txt代號->objectName(), 旁);
     卡().版面()->setColumnStretch(3, 1);
 

@@ -134,6 +134,15 @@ class InvoiceRegisterFormTest : public QObject {
         QTest::keyClick(f.txt發票日期, Qt::Key_Escape);
         QCOMPARE(記錄->最後內容(), QString("確定離開客戶發票登錄嗎？"));
         QVERIFY(f.isVisible());
+        記錄->清除();
+        記錄->預定回答(訊息回答::否);
+        f.close();
+        QCOMPARE(記錄->最後內容(), QString("確定離開客戶發票登錄嗎？"));
+        QVERIFY(f.isVisible());
+        記錄->清除();
+        f.執行按鈕("exit");
+        QVERIFY(記錄->紀錄().isEmpty());
+        QVERIFY(!f.isVisible());
     }
 
     void failedFirstLookUpLocksWithoutAMode() {
