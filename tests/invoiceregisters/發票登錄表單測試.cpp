@@ -508,6 +508,13 @@ class InvoiceRegisterFormTest : public QObject {
         QCOMPARE(值("SELECT count(*) FROM 客戶發票明細 WHERE 客戶代號 = 'C2'"), QString("1"));
         QCOMPARE(值("SELECT length(發票明細) FROM 客戶發票明細 WHERE 請款年月 = '11403'"),
                  QString("127"));
+        // A note on a line whose month was never typed: the save refuses the line.
+        輸入(t, 4, 2, "無月份");
+        QCOMPARE(d.列數(), 4);
+        記錄->清除();
+        QVERIFY(!d.儲存資料());
+        QCOMPARE(記錄->最後內容(), QString("請款年月輸入錯誤!"));
+        QCOMPARE(值("SELECT count(*) FROM 客戶發票明細 WHERE 客戶代號 = 'C1'"), QString("3"));
     }
 
     void customerInvoiceNotesEmptiedAndMarkerHidden() {
