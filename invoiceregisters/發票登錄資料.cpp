@@ -260,7 +260,8 @@ QVector<列印列> 列印資料(資料庫連線& cn, const 登錄定義& d, cons
         l.代號 = rs.文字(2);
         l.簡稱 = rs.文字(3);
         l.說明 = rs.文字(4);
-        l.折讓 = rs.文字(5).trimmed() == QStringLiteral("1");
+        // Any flag other than 0 marks an allowance (older rows may hold -1).
+        l.折讓 = 資料庫::val(rs.文字(5)) != 0;
         const double 號 = l.折讓 ? -1 : 1;
         l.金額 = 號 * rs.數值(QStringLiteral("金額"));
         l.稅額 = 號 * rs.數值(QStringLiteral("發票稅額"));

@@ -9,6 +9,7 @@
 #include "core/工作階段.h"
 #include "invoiceregisters/rpt發票營業額總表.h"
 #include "platform/reporting/報表頁.h"
+#include "版面文字.h"
 
 namespace {
 
@@ -19,13 +20,6 @@ QVector<QVariant> 列(const QString& 客戶, double 總計, const QString& 期�
 }
 
 const QStringList 欄名{"客戶代號", "客戶統編", "客戶簡稱", "統一編號", "電話1", "合計", "稅額", "總計"};
-
-QStringList 文字們(報表文件& d, const QString& 名) {
-    QStringList r;
-    for (int i = 0; i < d.頁數(); ++i)
-        for (const auto* x : d.頁(i).尋找(名)) r << x->內容;
-    return r;
-}
 
 TEST(營業額版面, 單一總表計件與合計) {
     g().g公司名稱 = "公司";

@@ -267,6 +267,15 @@ TEST_F(登錄測試, 列印單筆全部與範圍及折讓負數合計) {
     範.日期起 = "1140302";
     EXPECT_EQ(號碼(列印資料(cn, 客戶登錄(), 範)), "AB1.,CD1");
     EXPECT_EQ(補z("AB1"), "AB1zzzzzzz");
+    // An older row flagged with another number than 1 is an allowance too.
+    cn.執行("INSERT INTO 客戶發票登錄 (發票號碼, 發票日期, 金額, 發票稅額, 發票總額, 折讓) VALUES "
+            "('OLD.', '1140101', 10, 1, 11, '-1')");
+    範 = 列印條件{};
+    範.日期迄 = "1140101";
+    v = 列印資料(cn, 客戶登錄(), 範);
+    ASSERT_EQ(號碼(v), "OLD.");
+    EXPECT_TRUE(v[0].折讓);
+    EXPECT_DOUBLE_EQ(v[0].總額, -11);
 }
 
 }  // namespace
