@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "cheques/frm應付票據兌現_單號.h"
+#include "cheques/frm應收票據兌現.h"
 #include "cheques/frm整批兌現.h"
 #include "cheques/frm票號查詢.h"
 #include "core/工作階段.h"
@@ -23,6 +24,7 @@
 #include "platform/system/系統.h"
 
 註冊功能表單類別(frm應付票據兌現);
+註冊功能表單類別(frm應收票據兌現);
 
 票據兌現表單::票據兌現表單(票據兌現種類 種類, QWidget* 父) : 單據表單(父), 種類_(種類) {
     const bool 應付 = 種類 == 票據兌現種類::應付;
