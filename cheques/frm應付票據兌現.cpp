@@ -41,6 +41,8 @@
     建立畫面();
     建立明細();
     宣告單據步驟();
+    建立查詢面板();
+    建立列印面板();
     加入工具鈕(QStringLiteral("單號"), QStringLiteral("單號"), QStringLiteral("單號"), QStringLiteral("print"));
     加入工具鈕(QStringLiteral("票號查詢"), QStringLiteral("票號查詢"), QStringLiteral("票號查詢"),
                QStringLiteral("單號"));

@@ -20,6 +20,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class 附屬工具列組;
+class 單據查詢;
+class QRadioButton;
 
 class 票據兌現表單 : public 單據表單 {
   public:
@@ -74,11 +76,20 @@ class 票據兌現表單 : public 單據表單 {
     void 模式變更(const QString& 模式) override;
     void 其他工具鈕(const QString& 鍵) override;
     void 明細已變更(int 列, int 欄) override;
+    // The query list and the cashing list printout (frm應付票據兌現_查詢列印.cpp).
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 開啟查詢結果(const QString& 鍵) override;
+    void 準備列印面板() override;
+    void 設定列印條件(int 索引) override;
+    void 列印(const QString& 方式) override;
 
   private:
     void 建立畫面();
     void 建立明細();
     void 宣告單據步驟();
+    void 建立查詢面板();
+    void 建立列印面板();
     void 填入銀行(const 兌現銀行& b);
     void 填入明細(const QVector<兌現畫面列>& 列);
     void 顯示明細筆數();
@@ -88,6 +99,11 @@ class 票據兌現表單 : public 單據表單 {
     int 欄號(QString 兌現畫面列::*成員) const { return 兌現畫面::欄號(設定(), 成員); }
 
     票據兌現種類 種類_;
+    單據查詢* 查詢_ = nullptr;
+
+  public:
+    QVector<QRadioButton*> opt排序;
+    QPushButton* scmd銀行_報表 = nullptr;  // scmd付款銀行_報表 / scmd入帳銀行_報表
 };
 
 class frm應付票據兌現 : public 票據兌現表單 {
