@@ -16,7 +16,11 @@
 #include "cheques/frm整批兌現.h"
 #include "cheques/frm票號查詢.h"
 #include "picklists/forms/挑選視窗.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
 #include "platform/forms/附屬工具列.h"
+#include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表輸出.h"
 #include "platform/grid/清單表格.h"
 #include "platform/forms/功能表單登錄.h"
 #include "support/模態時.h"
@@ -405,6 +409,66 @@ class CashingSlipFormTest : public QObject, public SlipFormFixture {
             QTRY_COMPARE(看守.開啟的, QString("frm銀行輔助視窗"));
         }
         QCOMPARE(f->txt帳號->text(), QString("123-4"));
+    }
+
+    void queryListsLinesAndOpensTheirSlip() {
+        auto* f = 開表單(false);
+        列出(f);
+        點格(f->fml明細, 3, 9);
+        f->執行按鈕("save");
+        f->執行按鈕("search");
+        auto* p = f->pic查詢明細表;
+        QCOMPARE(f->目前模式(), QString("查詢"));
+        QCOMPARE(p->txt查詢內容[2]->text(), QString("1150101"));  // 60 days back, its month's first
+        QCOMPARE(p->txt查詢內容[3]->text(), QString("1150331"));
+        QCOMPARE(p->MSHFlexGrid1->model()->rowCount(), 1);
+        for (const char* 鍵 : {"單號", "票號查詢", "del"}) QVERIFY(!f->按鈕(鍵)->isEnabled());
+        // A cheque number finds its line whatever its date; the row opens its slip.
+        p->sopt查詢條件[3]->click();
+        QVERIFY(!p->txt查詢內容[2]->isVisible());
+        p->txt查詢內容[0]->setText("K3");
+        p->scmd確定->click();
+        QCOMPARE(p->MSHFlexGrid1->model()->rowCount(), 1);
+        p->scmd看此資料->click();
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->txt兌現單號->text(), QString("1150310001"));
+        // Nothing found: no slip is opened from the empty list.
+        f->執行按鈕("search");
+        p->txt查詢內容[0]->setText("Z");
+        p->scmd確定->click();
+        QCOMPARE(p->MSHFlexGrid1->model()->rowCount(), 0);
+        QCOMPARE(f->目前模式(), QString("查詢"));
+    }
+
+    void printsEverySlipOrTheOneShown() {
+        auto* f = 開表單(true);
+        for (int i = 0; i < 2; ++i) {
+            f->執行按鈕("add");
+            列出(f);
+            點格(f->fml明細, 1, 10);
+            f->執行按鈕("save");
+        }
+        QStringList 印出;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            for (int i = 0; i < v.執行().頁數(); ++i) 印出 << v.執行().頁(i).文字("txt兌現單號");
+        });
+        f->執行按鈕("print");
+        auto* p = f->pic列印;
+        QCOMPARE(p->txt列印範圍[0]->text(), QString("1150310002"));
+        QCOMPARE(p->txt列印範圍[4]->text(), QString("9999999"));
+        p->ssc預覽列印->click();
+        QCOMPARE(印出, QStringList{"1150310002"});
+        QCOMPARE(g().g列印參數2, QString("1150310002"));
+        // Every slip, whatever the number boxes hold.
+        印出.clear();
+        p->sopt條件設定[1]->click();
+        p->ssc預覽列印->click();
+        QCOMPARE(印出, (QStringList{"1150310001", "1150310002"}));
+        QCOMPARE(g().g列印參數2, QString(10, QChar('z')));
+        p->txt列印範圍[3]->setText("1150401");
+        p->ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("資料庫中沒有符合條件的資料!"));
+        報表輸出::設定預覽處理({});
     }
 
     void escapeAsksTheSidesQuestion() {
