@@ -11,6 +11,7 @@
 #include "cheques/frm應收票據兌現.h"
 #include "cheques/frm整批兌現.h"
 #include "cheques/frm票號查詢.h"
+#include "core/日期欄位.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
@@ -116,11 +117,7 @@ void 票據兌現表單::建立畫面() {
         t->setMaxLength(7);
         安裝按鍵過濾(t, 1);
         安裝選取全文(t);
-        離開欄位時(t, [t] {
-            QString d = t->text();
-            補零日期字串(d, 7);
-            if (d != t->text()) t->setText(d);
-        });
+        離開欄位時(t, [t] { 補零日期欄位(t, 7); });
         範圍->addWidget(t);
         return t;
     };

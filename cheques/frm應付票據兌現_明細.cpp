@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "cheques/frm應付票據兌現.h"
+#include "core/日期欄位.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
@@ -103,11 +104,9 @@ void 票據兌現表單::填入明細(const QVector<兌現畫面列>& 列) {
 }
 
 void 票據兌現表單::顯示資料() {
-    QString 起 = txt到期日_起->text(), 迄 = txt到期日_末->text();
-    補零日期字串(起, 7);
-    補零日期字串(迄, 7);
-    txt到期日_起->setText(起);
-    txt到期日_末->setText(迄);
+    補零日期欄位(txt到期日_起, 7);
+    補零日期欄位(txt到期日_末, 7);
+    const QString 起 = txt到期日_起->text(), 迄 = txt到期日_末->text();
     for (QLineEdit* t : {txt到期日_起, txt到期日_末})
         if (!t->text().trimmed().isEmpty() && 檢查日期(t->text()) == 9) {
             警告訊息(QStringLiteral("「到期日」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
@@ -171,6 +170,8 @@ void 票據兌現表單::明細新增() {
     列 << 兌現畫面::畫面列(c->列, c->帳號, c->天數);
     const int 目前 = fml明細->目前列();
     填入明細(列);
+    // A slip whose list found nothing can be saved again once it has a line.
+    if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(true);
     fml明細->設定作用中儲存格(qMax(1, 目前), 1);
     設定明細按鈕();
     fml明細->setFocus();

@@ -11,6 +11,7 @@
 #include "cheques/rpt票據兌現明細.h"
 #include "cheques/兌現查詢.h"
 #include "core/公司資料.h"
+#include "core/日期欄位.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
@@ -77,11 +78,7 @@ void 票據兌現表單::建立列印面板() {
         安裝轉大寫(t);
         安裝選取全文(t);
         if (i >= 3)
-            離開欄位時(t, [t] {
-                QString d = t->text();
-                補零日期字串(d, 7);
-                if (d != t->text()) t->setText(d);
-            });
+            離開欄位時(t, [t] { 補零日期欄位(t, 7); });
     }
     // The captions beside the boxes: numbers, bank with its pick button,
     // cashing dates.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/日期欄位.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "platform/forms/欄位工具.h"
@@ -30,11 +31,7 @@ frm整批兌現::frm整批兌現(QWidget* 父) : 核心對話框(父) {
     scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral("取消"));
     框與按鈕版面(框, {scmd確定, scmd取消});
     connect(scmd確定, &QPushButton::clicked, this, [this] {
-        for (QLineEdit* t : txt日期) {
-            QString d = t->text();
-            補零日期字串(d, 7);
-            t->setText(d);
-        }
+        for (QLineEdit* t : txt日期) 補零日期欄位(t, 7);
         起 = txt日期[0]->text().trimmed();
         迄 = txt日期[1]->text().trimmed();
         g().g列印參數5 = 起;
