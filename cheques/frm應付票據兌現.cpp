@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "cheques/frm應付票據兌現_單號.h"
@@ -22,6 +21,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/附屬工具列.h"
+#include "platform/forms/附屬工具列區.h"
 #include "platform/system/系統.h"
 
 註冊功能表單類別(frm應付票據兌現);
@@ -146,12 +146,7 @@ void 票據兌現表單::建立畫面() {
     Toolbar2->按下 = [this](const QString& 鍵) {
         if (鍵 == QStringLiteral("整批")) 整批兌現();
     };
-    auto* 區 = new QToolBar(this);
-    區->setObjectName(QStringLiteral("附屬工具列區"));
-    區->setMovable(false);
-    區->addWidget(Toolbar2);
-    addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea, 區);
+    放在工具列下一列(this, Toolbar2);
 }
 
 // ---- Slips ------------------------------------------------------------------------------

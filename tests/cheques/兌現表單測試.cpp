@@ -478,6 +478,9 @@ class CashingSlipFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後內容(), QString("確定離開應收票據兌現嗎？"));
         QVERIFY(f->isVisible());
         QVERIFY(主選單::已註冊功能表單("frm應付票據兌現"));
+        // Toolbar2 shows only the button that has a command.
+        QVERIFY(f->Toolbar2->按鈕("整批"));
+        QVERIFY(!f->Toolbar2->按鈕("傳票") && !f->Toolbar2->按鈕("審單"));
     }
 };
 
