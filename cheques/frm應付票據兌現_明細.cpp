@@ -194,7 +194,9 @@ void 票據兌現表單::銀行名稱Enter() {
                      r.value(2).toString().trimmed(), r.value(3).toString().trimmed()};
     }
     填入銀行(*b);  // a cancelled window empties the three boxes
-    txt到期日_起->setFocus();
+    // Enter in the bank name goes on into the grid's first cell.
+    fml明細->setFocus();
+    fml明細->設定作用中儲存格(1, 1);
 }
 
 void 票據兌現表單::銀行視窗() {

@@ -402,7 +402,9 @@ class CashingSlipFormTest : public QObject, public SlipFormFixture {
         QVERIFY(f->txt銀行代號->text().isEmpty());
         選銀行(f, "台銀");
         QCOMPARE(f->txt銀行代號->text(), QString("01"));
-        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->txt到期日_起));
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->fml明細));
+        QCOMPARE(f->fml明細->目前列(), 1);
+        QCOMPARE(f->fml明細->目前欄(), 1);
         {
             模態看守 看守;
             f->scmd銀行代號->click();  // cancelled: the boxes keep theirs
