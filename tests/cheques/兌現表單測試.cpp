@@ -434,6 +434,15 @@ class CashingSlipFormTest : public QObject, public SlipFormFixture {
         p->scmd看此資料->click();
         QCOMPARE(f->目前模式(), QString("修改"));
         QCOMPARE(f->txt兌現單號->text(), QString("1150310001"));
+        // The pick button: the side's party list for the party kind, else the banks.
+        f->執行按鈕("search");
+        for (int k : {2, 0}) {
+            p->sopt查詢條件[k]->click();
+            模態看守 看守;
+            f->findChild<QPushButton*>("scmd廠商查詢")->click();
+            QTRY_COMPARE(看守.開啟的, QString(k == 2 ? "frm廠商輔助視窗" : "frm銀行輔助視窗"));
+        }
+        p->scmd取消->click();
         // Nothing found: no slip is opened from the empty list.
         f->執行按鈕("search");
         p->txt查詢內容[0]->setText("Z");
