@@ -389,6 +389,14 @@ class CashingSlipFormTest : public QObject, public SlipFormFixture {
         QVERIFY(f->畫面明細()[1].修改.isEmpty());
         QCOMPARE(交接區().g已選代號, (QStringList{"", "K1"}));
         QCOMPARE(f->狀態面板(2)->text(), QString("2"));
+        // Cashed elsewhere while the window was open: nothing is added.
+        模態時<挑選視窗>([this](挑選視窗& w) {
+            QCOMPARE(w.MSHFlexGrid1->model()->index(0, 6).data().toString(), QString("K3"));
+            執行("UPDATE 收款銷帳資料 SET 兌現日期 = '1150310' WHERE 銷帳單號 = 'K3'");
+            QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+        });
+        f->scmd明細新增->click();
+        QCOMPARE(f->畫面明細().size(), 2);
     }
 
     void bankLookUps() {
