@@ -1,0 +1,365 @@
+#include "cheques/frm應付票據兌現.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "cheques/frm應付票據兌現_單號.h"
+#include "cheques/frm應收票據兌現.h"
+#include "cheques/frm整批兌現.h"
+#include "cheques/frm票號查詢.h"
+#include "core/日期欄位.h"
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "core/通用工具.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/功能表單登錄.h"
+#include "platform/forms/忙碌游標.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/forms/附屬工具列.h"
+#include "platform/forms/附屬工具列區.h"
+#include "platform/system/系統.h"
+
+註冊功能表單類別(frm應付票據兌現);
+註冊功能表單類別(frm應收票據兌現);
+
+票據兌現表單::票據兌現表單(票據兌現種類 種類, QWidget* 父) : 單據表單(父), 種類_(種類) {
+    const bool 應付 = 種類 == 票據兌現種類::應付;
+    setObjectName(設定().表單名稱);
+    setWindowTitle(應付 ? QStringLiteral("應付票據兌現") : QStringLiteral("應收票據兌現"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    單據名稱 = QStringLiteral("兌現");
+    新增完畢標題 = QStringLiteral("資料儲存");
+    離開詢問 = 設定().離開詢問;
+    關閉詢問 = 離開詢問;
+    離開鈕詢問 = false;
+    顯示錯誤文字 = QStringLiteral("依兌現單號顯示資料發生錯誤!");
+    停用F2 = true;
+    建立畫面();
+    建立明細();
+    宣告顯示標籤({lbl合計});
+    宣告單據步驟();
+    建立查詢面板();
+    建立列印面板();
+    加入工具鈕(QStringLiteral("單號"), QStringLiteral("單號"), QStringLiteral("單號"), QStringLiteral("print"));
+    加入工具鈕(QStringLiteral("票號查詢"), QStringLiteral("票號查詢"), QStringLiteral("票號查詢"),
+               QStringLiteral("單號"));
+    清除畫面();
+    畫面置中(this);
+}
+
+void 票據兌現表單::建立畫面() {
+    using K = 欄位種類;
+    auto 欄 = [](const char* 名稱, K 種類, const char* 標籤, int 長度, int 列, int 行,
+                std::function<void(QWidget*)> 成員) {
+        卡片欄位 f = 表頭欄(名稱, 種類, 標籤, 列, 行, std::move(成員));
+        f.長度 = 長度;
+        return f;
+    };
+    卡片欄位 單號 = 欄("txt兌現單號", K::代號, "兌現單號:", 10, 0, 0, 綁定(txt兌現單號));
+    單號.解鎖詢問 = QStringLiteral("確定修改單號?");
+    卡片欄位 銀行代號 = 欄("txt銀行代號", K::文字, "", 10, 1, 2, 綁定(txt銀行代號));
+    銀行代號.唯讀 = true;
+    卡片欄位 帳號 = 欄("txt帳號", K::文字, "帳號:", 20, 1, 1, 綁定(txt帳號));
+    帳號.唯讀 = true;
+    const QVector<卡片欄位> 表頭欄位{
+        單號,
+        欄("txt日期", K::民國日期, "日期:", 7, 0, 1, 綁定(txt日期)),
+        欄("txt銀行名稱", K::代號, "銀行名稱:", 20, 1, 0, 綁定(txt銀行名稱)),
+        帳號,
+        銀行代號,
+    };
+    const bool 應收 = 設定().有區域;
+    const auto 中 = Qt::AlignCenter;
+    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    const auto 只有Enter = [](int c) { return c == '\r' || c == '\n' ? c : 0; };
+    const auto 數字 = [](int c) { return 按鍵過濾(c, 1); };
+    const auto 不清除 = [](int) { return false; };
+    auto 欄位 = [&](const QString& 標題, double 寬, Qt::Alignment 對齊 = Qt::AlignLeft | Qt::AlignVCenter,
+                    bool 隱藏 = false) {
+        return 明細欄位{.標題 = 標題, .寬 = 寬, .隱藏 = 隱藏, .鎖定 = true, .對齊 = 對齊,
+                        .過濾 = 只有Enter, .可清除 = 不清除};
+    };
+    QVector<明細欄位> 明細{
+        欄位(QStringLiteral("帳號"), 18),
+        欄位(設定().銀行欄, 應收 ? 18 : 20),
+        欄位(設定().對象代號欄, 12, Qt::AlignLeft | Qt::AlignVCenter, true),
+        欄位(設定().對象簡稱欄, 應收 ? 13 : 15),
+    };
+    if (應收) 明細 << 欄位(QStringLiteral("地區"), 6, 中);
+    明細 << 欄位(QStringLiteral("支票金額"), 11, 右) << 欄位(QStringLiteral("支票號碼"), 應收 ? 15 : 16)
+         << 欄位(QStringLiteral("到期日"), 應收 ? 10 : 10.5, 中) << 欄位(QStringLiteral("天數"), 6.5, 右);
+    明細欄位 兌現日 = 欄位(QStringLiteral("兌現日"), 應收 ? 10 : 10.5, 中);
+    兌現日.鎖定 = false;
+    兌現日.過濾 = 數字;
+    明細 << 兌現日 << 欄位(設定().登記鍵, 12, 中)
+         << 欄位(QStringLiteral("會計科目"), 12, 中, true) << 欄位(QStringLiteral("兌現單號"), 12, 中, true)
+         << 欄位(QStringLiteral("序"), 12, 中, true)
+         << 欄位(QStringLiteral("修改"), 12, Qt::AlignLeft | Qt::AlignVCenter, true);
+    建立單據(表頭欄位, QStringLiteral("fml明細"), 明細, 100);
+    fml明細 = 表格_;
+    fml明細->設定列高Twips(400);
+
+    // The bank's window button and the due-date range with its list button.
+    auto* 銀行列 = 加入表頭面板(QStringLiteral("pic銀行"), 1, 3, 1);
+    scmd銀行代號 = new QPushButton(QStringLiteral("銀行視窗"), 銀行列);
+    scmd銀行代號->setObjectName(QStringLiteral("scmd銀行代號"));
+    銀行列->layout()->addWidget(scmd銀行代號);
+    pic到期日 = 加入表頭面板(QStringLiteral("pic到期日"), 2, 0, 3);
+    auto* 範圍 = static_cast<QHBoxLayout*>(pic到期日->layout());
+    範圍->addWidget(new QLabel(QStringLiteral("到期日:"), pic到期日));
+    auto 日期框 = [&](const char* 名稱) {
+        auto* t = new QLineEdit(pic到期日);
+        t->setObjectName(QString::fromUtf8(名稱));
+        t->setMaxLength(7);
+        安裝按鍵過濾(t, 1);
+        安裝選取全文(t);
+        離開欄位時(t, [t] { 補零日期欄位(t, 7); });
+        範圍->addWidget(t);
+        return t;
+    };
+    txt到期日_起 = 日期框("txt到期日_起");
+    範圍->addWidget(new QLabel(QStringLiteral("～"), pic到期日));
+    txt到期日_末 = 日期框("txt到期日_末");
+    scmd顯示資料 = new QPushButton(QStringLiteral("確定"), pic到期日);
+    scmd顯示資料->setObjectName(QStringLiteral("scmd顯示資料"));
+    範圍->addWidget(scmd顯示資料);
+    範圍->addStretch(1);
+    connect(scmd銀行代號, &QPushButton::clicked, this, [this] { 銀行視窗(); });
+    connect(scmd顯示資料, &QPushButton::clicked, this, [this] { 顯示資料(); });
+
+    // Setting the bank name empties its code and account: only the look-ups
+    // fill them, after the name.
+    connect(txt銀行名稱, &QLineEdit::textChanged, this, [this] {
+        txt銀行代號->clear();
+        txt帳號->clear();
+    });
+    停用Enter換欄(txt銀行名稱);
+    connect(txt銀行名稱, &QLineEdit::returnPressed, this, [this] { 銀行名稱Enter(); });
+
+    Toolbar2 = new 附屬工具列組(
+        {{QStringLiteral("Toolbar2"), {{QStringLiteral("整批"), QStringLiteral("整批"), QStringLiteral("整批")}}}},
+        this);
+    Toolbar2->按下 = [this](const QString& 鍵) {
+        if (鍵 == QStringLiteral("整批")) 整批兌現();
+    };
+    放在工具列下一列(this, Toolbar2);
+}
+
+// ---- Slips ------------------------------------------------------------------------------
+
+void 票據兌現表單::首次載入() { 新增記錄(); }
+
+void 票據兌現表單::新增記錄() {
+    單據表單::新增記錄();
+    txt銀行名稱->setFocus();
+}
+
+void 票據兌現表單::新單據() {
+    txt兌現單號->clear();
+    可編輯欄位(txt兌現單號);
+    欄位反白(txt兌現單號);
+    唯讀欄位(txt帳號);
+    可編輯欄位(txt銀行名稱);
+    scmd銀行代號->setEnabled(true);
+    scmd顯示資料->setEnabled(true);
+    pic到期日->setVisible(true);
+    txt日期->setText(今日民國日期());
+    預設兌現日 = txt日期->text();
+    fml明細->設定列數(100);
+    計算合計();
+    顯示明細筆數();
+}
+
+void 票據兌現表單::允許修改單號() {
+    m單號可修改 = true;
+    可編輯欄位(txt兌現單號);
+}
+
+void 票據兌現表單::模式變更(const QString& 模式) {
+    const bool 單據畫面 = 模式 == 模式::新增 || 模式 == 模式::修改;
+    for (const char* 鍵 : {"單號", "票號查詢"})
+        if (QAction* a = 按鈕(QString::fromUtf8(鍵))) a->setEnabled(單據畫面);
+}
+
+void 票據兌現表單::其他工具鈕(const QString& 鍵) {
+    if (鍵 == QStringLiteral("單號"))
+        單號對話();
+    else if (鍵 == QStringLiteral("票號查詢"))
+        票號查詢();
+}
+
+void 票據兌現表單::顯示明細筆數() {
+    if (QLabel* p = 狀態面板(2)) p->setText(QString::number(m明細筆數));
+}
+
+兌現儲存要求 票據兌現表單::畫面儲存要求(單據儲存種類 種類) const {
+    兌現儲存要求 q;
+    q.種類 = 種類;
+    q.目前單號 = m目前單號;
+    q.顯示影像 = m顯示影像;
+    q.表頭 = {txt兌現單號->text().trimmed(), txt日期->text().trimmed(), txt銀行代號->text().trimmed(),
+              txt銀行名稱->text().trimmed(), txt帳號->text().trimmed()};
+    q.明細 = 兌現畫面::明細(畫面明細());
+    return q;
+}
+
+void 票據兌現表單::宣告單據步驟() {
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得所有兌現單號錯誤"),
+        .最新 = [this](資料庫連線& cn) { return 兌現畫面::最新單號(cn, 設定()); },
+        .移動 = [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
+            const QString 目標 = 兌現畫面::鄰近單號(cn, 設定(), 方向, *單號);
+            if (目標.isEmpty())
+                return 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆") ? 0 : 1;
+            *單號 = 目標;
+            return 0;
+        },
+    });
+    宣告顯示<兌現顯示, 兌現畫面列>({
+        .讀取 = [this](資料庫連線& cn, const QString& 單號, 兌現顯示* v) {
+            忙碌游標 忙;
+            if (單號.trimmed().isEmpty()) return false;  // an empty number is never opened
+            auto 讀到 = 兌現畫面::讀取顯示(cn, 設定(), 單號);
+            if (讀到) *v = *讀到;
+            return 讀到.has_value();
+        },
+        .填入 = [this](const 兌現顯示& v) {
+            const 兌現表頭& h = v.資料.表頭;
+            txt兌現單號->setText(h.兌現單號);
+            txt日期->setText(h.日期);
+            txt銀行名稱->setText(h.銀行名稱);
+            txt銀行代號->setText(h.銀行代號);
+            txt帳號->setText(h.帳號);
+            m顯示影像 = 票據兌現::影像(v.資料);
+        },
+        .明細 = [](const 兌現顯示& v) { return v.列; },
+        .欄 = 兌現畫面::欄(設定()),
+        .顯示後 = [this](const 兌現顯示&) {
+            fml明細->設定列數(qMax(1, m明細筆數));
+            唯讀欄位(txt兌現單號);
+            唯讀欄位(txt帳號);
+            唯讀欄位(txt銀行名稱);
+            scmd銀行代號->setEnabled(false);
+            scmd顯示資料->setEnabled(false);
+            pic到期日->setVisible(false);
+            計算合計();
+            顯示明細筆數();
+            fml明細->設定作用中儲存格(1, 1);
+            設定明細按鈕();
+            fml明細->setFocus();
+        },
+        .新單據 = false,
+    });
+    宣告儲存({
+        .準備 = [this](單據儲存種類) {
+            計算合計();
+            if (txt銀行代號->text().isEmpty()) txt銀行名稱->clear();
+            return true;
+        },
+        .檢查 = [this](單據儲存種類 種類) -> QVector<欄位檢查> {
+            const bool 修改 = 種類 == 單據儲存種類::修改;
+            const QString 日期 = txt日期->text();
+            bool 有兌現 = false;
+            for (const auto& r : 畫面明細())
+                if (!r.兌現日.trimmed().isEmpty()) 有兌現 = true;
+            return {
+                {修改 && txt兌現單號->text().trimmed().isEmpty(),
+                 QStringLiteral("「單號」欄位不可為空白!"), true, txt兌現單號, true},
+                {日期.trimmed().isEmpty(), QStringLiteral("「日期」欄位不可為空白!"), true, txt日期, true},
+                {檢查日期(日期) == 9, QStringLiteral("「日期」日期輸入錯誤!"), false, txt日期, true},
+                {!有兌現, QStringLiteral("請在「兌現日」欄位中點選要的資料!"), false, fml明細, false,
+                 QStringLiteral("警告")},
+            };
+        },
+        .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
+            忙碌游標 忙;
+            return 票據兌現::儲存(設定(), 單據環境(g()), 畫面儲存要求(種類), 系統時鐘::今天());
+        },
+    });
+    宣告刪除({
+        // Nothing is deleted while no stored slip is shown: an empty number
+        // would reach every cheque stamped outside a slip.
+        .拒絕 = [this] {
+            return m目前單號.trimmed().isEmpty() ? 顯示錯誤文字 : QString();
+        },
+        .刪除 = [this] {
+            忙碌游標 忙;
+            return 票據兌現::刪除(設定(), g().g連線字串, m目前單號, m顯示影像);
+        },
+    });
+}
+
+// ---- Toolbar commands ---------------------------------------------------------------------
+
+void 票據兌現表單::單號對話() {
+    if (設定().有區域) {
+        frm應收票據兌現_單號 d(*this, this);
+        d.exec();
+    } else {
+        frm應付票據兌現_單號 d(*this, this);
+        d.exec();
+    }
+}
+
+void 票據兌現表單::票號查詢() {
+    if (fml明細->編輯中()) fml明細->完成編輯();
+    交接區().g傳回單號.clear();
+    bool 確認 = false;
+    {
+        frm票號查詢 d(兌現畫面::票號補全(畫面明細(), {}), this);
+        d.exec();
+        確認 = d.已確認();
+    }
+    if (!確認) return;
+    搜尋明細票號(交接區().g傳回單號);
+}
+
+bool 票據兌現表單::搜尋明細票號(const QString& 票號) {
+    fml明細->setFocus();
+    QVector<QStringList> 列;
+    const int 列數 = qMax(fml明細->列數(), m明細筆數);
+    for (int r = 1; r <= 列數; ++r) {
+        QStringList 行;
+        for (int c = 1; c <= 7; ++c) 行 << fml明細->文字(r, c);
+        列 << 行;
+    }
+    const int 找到 = 兌現畫面::搜尋票號(列, 票號);
+    const int 票號欄 = 欄號(&兌現畫面列::支票號碼);
+    fml明細->設定作用中儲存格(找到 > 0 ? 找到 : qMax(1, fml明細->目前列()), 票號欄);
+    設定明細按鈕();
+    if (找到 == 0) {
+        警告訊息(QStringLiteral("找不到支票號碼： ") + 票號, QStringLiteral("明細查詢"), this);
+        return false;
+    }
+    return true;
+}
+
+void 票據兌現表單::整批兌現() {
+    if (fml明細->編輯中()) fml明細->完成編輯();
+    QString 起, 迄;
+    {
+        frm整批兌現 d(this);
+        d.exec();
+        if (!d.已確認()) return;
+        起 = d.起;
+        迄 = d.迄;
+    }
+    QVector<兌現畫面列> 列 = 畫面明細();
+    QVector<兌現明細列> 明細 = 兌現畫面::明細(列);
+    if (票據兌現::依到期日兌現(明細, 起, 迄, 預設兌現日) == 0) {
+        警告訊息(票據兌現::無到期資料訊息(起, 迄), QStringLiteral("訊息"), this);
+        return;
+    }
+    // Every line keeps what it held but the stamped ones.
+    const int 日欄 = 欄號(&兌現畫面列::兌現日), 改欄 = 欄號(&兌現畫面列::修改);
+    for (int i = 0; i < 明細.size(); ++i) {
+        fml明細->設定文字(i + 1, 日欄, 明細[i].兌現日);
+        fml明細->設定文字(i + 1, 改欄, 明細[i].修改 ? QStringLiteral("1") : QString());
+    }
+    計算合計();
+}

@@ -1,0 +1,208 @@
+// The cashing slip's grid and list: only the cashing date takes input (a
+// click toggles the default date, digits are typed and checked), every
+// change marks its line and refreshes the total; the uncashed cheques of the
+// bank and due-date range fill the grid; 明細新增 appends one cheque from the
+// pick window; the bank look-ups fill name, code and account.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "cheques/frm應付票據兌現.h"
+#include "core/日期欄位.h"
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "core/通用工具.h"
+#include "picklists/forms/挑選視窗.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/忙碌游標.h"
+#include "platform/forms/單據步驟.h"
+#include "platform/forms/訊息.h"
+#include "platform/grid/試算表格.h"
+
+void 票據兌現表單::建立明細() {
+    auto* 版面 = static_cast<QVBoxLayout*>(pic基本資料->layout());
+    auto* 下 = new QHBoxLayout;
+    scmd明細新增 = new QPushButton(QStringLiteral("明細新增"), pic基本資料);
+    scmd明細新增->setObjectName(QStringLiteral("scmd明細新增"));
+    下->addWidget(scmd明細新增);
+    建立明細按鈕(下, QStringLiteral("明細刪除"), {}, QStringLiteral("輔助(F9)"), {});
+    cmd刪除->setObjectName(QStringLiteral("scmd刪除"));
+    cmd輔助->setObjectName(QStringLiteral("scmd輔助"));
+    下->addStretch(1);
+    下->addWidget(new QLabel(QStringLiteral("合計:"), pic基本資料));
+    lbl合計 = new QLabel(pic基本資料);
+    lbl合計->setObjectName(QStringLiteral("lbl合計"));
+    lbl合計->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl合計->setMinimumWidth(120);
+    下->addWidget(lbl合計);
+    版面->addLayout(下);
+    connect(scmd明細新增, &QPushButton::clicked, this, [this] { 明細新增(); });
+    fml明細->點選.連接(this, [this](int 列, int 欄) { 點選儲存格(列, 欄); });
+    fml明細->編輯結束.連接(this, [this](編輯結束事件& e) { 兌現日編輯結束(e); });
+    fml明細->內容變更.連接(this, [this] { 計算合計(); });
+}
+
+QVector<兌現畫面列> 票據兌現表單::畫面明細() const {
+    return 表格轉明細(兌現畫面::欄(設定()), m明細筆數);
+}
+
+void 票據兌現表單::計算合計() {
+    lbl合計->setText(資料庫::數字文字(票據兌現::合計(兌現畫面::明細(畫面明細()))));
+}
+
+void 票據兌現表單::點選儲存格(int 列, int 欄) {
+    if (列 < 1 || 列 > m明細筆數 || 欄 != 欄號(&兌現畫面列::兌現日)) return;
+    const bool 空 = fml明細->文字(列, 欄).trimmed().isEmpty();
+    fml明細->設定文字(列, 欄, 空 ? 預設兌現日 : QString());
+    fml明細->設定文字(列, 欄號(&兌現畫面列::修改), QStringLiteral("1"));
+    計算合計();
+}
+
+void 票據兌現表單::兌現日編輯結束(編輯結束事件& e) {
+    if (e.取消) return;
+    // Only a line's cashing date takes an entry; the empty rows below the
+    // lines are no lines.
+    if (e.欄 != 欄號(&兌現畫面列::兌現日) || e.列 < 1 || e.列 > m明細筆數) {
+        e.取消 = true;
+        return;
+    }
+    QString t = e.文字.trimmed();
+    補零日期字串(t, 7);
+    fml明細->設定文字(e.列, 欄號(&兌現畫面列::修改), QStringLiteral("1"));
+    if (檢查日期(t) == 9) {
+        e.取消 = true;
+        警告訊息(QStringLiteral("兌現日輸入錯誤!"), QStringLiteral("日期輸入錯誤"), this);
+        return;
+    }
+    e.文字 = t;
+    預設兌現日 = t;
+}
+
+void 票據兌現表單::明細已變更(int 列, int 欄) {
+    Q_UNUSED(欄);
+    fml明細->設定列數(qMax(1, m明細筆數));
+    if (列 > qMax(1, m明細筆數)) fml明細->設定作用中儲存格(qMax(1, m明細筆數), fml明細->目前欄());
+    設定明細按鈕();
+    顯示明細筆數();
+    計算合計();
+}
+
+void 票據兌現表單::填入明細(const QVector<兌現畫面列>& 列) {
+    載入([&] {
+        fml明細->設定列數(0);
+        fml明細->設定列數(qMax(1, int(列.size())));
+        陣列轉表格(明細轉陣列(列, 兌現畫面::欄(設定())));
+    });
+    m明細筆數 = 列.size();
+    fml明細->設定作用中儲存格(1, 1);
+    設定明細按鈕();
+    顯示明細筆數();
+    計算合計();
+}
+
+void 票據兌現表單::顯示資料() {
+    補零日期欄位(txt到期日_起, 7);
+    補零日期欄位(txt到期日_末, 7);
+    const QString 起 = txt到期日_起->text(), 迄 = txt到期日_末->text();
+    for (QLineEdit* t : {txt到期日_起, txt到期日_末})
+        if (!t->text().trimmed().isEmpty() && 檢查日期(t->text()) == 9) {
+            警告訊息(QStringLiteral("「到期日」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
+            t->setFocus();
+            return;
+        }
+    QVector<兌現畫面列> 列;
+    if (!連線試行(g().g連線字串, QStringLiteral("顯示資料錯誤"), this, [&](資料庫連線& cn) {
+            忙碌游標 忙;
+            for (const auto& c : 票據兌現::未兌現清單(cn, 設定(), txt銀行名稱->text(), 起, 迄))
+                列 << 兌現畫面::畫面列(c.列, c.帳號, c.天數);
+        }))
+        return;
+    填入明細(列);
+    if (列.isEmpty()) {
+        提示訊息(QStringLiteral("查無任何資料！"), QStringLiteral("訊息"), this);
+        if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(false);
+        return;
+    }
+    if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(true);
+    fml明細->setFocus();
+}
+
+void 票據兌現表單::明細新增() {
+    if (fml明細->編輯中()) fml明細->完成編輯();
+    const bool 應收 = 設定().有區域;
+    QStringList 已選;
+    for (const auto& r : 畫面明細()) 已選 << r.登記單號.trimmed();
+    交接區().g已選代號 = QStringList{QString()} + 已選;
+    const QString 銀行 = txt銀行名稱->text();
+    挑選視窗::宣告 d;
+    d.表單名稱 = 應收 ? QStringLiteral("frm應收票據兌現_新增輔助視窗")
+                      : QStringLiteral("frm應付票據兌現_新增輔助視窗");
+    d.標題 = QStringLiteral("明細新增輔助視窗");
+    d.寬度twips = 應收 ? 8715 : 8130;
+    d.高度twips = 6675;
+    d.欄寬 = 應收 ? QVector<int>{2000, 1100, 600, 1000, 1500, 900, 1000}
+                  : QVector<int>{2000, 1100, 1000, 1500, 900, 1000};
+    d.規則 = 位置規則::固定窄版;
+    d.門檻 = 1;
+    d.查詢名稱 = QStringLiteral("取得所有銀行資料");
+    d.查詢 = [this, 銀行, 已選](資料庫連線& cn, const QString&) {
+        return 兌現畫面::新增清單(cn, 設定(), 銀行, 已選);
+    };
+    d.雙擊選取 = false;
+    QString 單號;
+    {
+        挑選視窗 w(d, this);
+        w.exec();
+        單號 = 交接區().gPickRow.value(應收 ? 6 : 5).toString().trimmed();
+    }
+    if (單號.isEmpty()) return;
+    std::optional<票據兌現::未兌現支票> c;
+    if (!連線試行(g().g連線字串, QStringLiteral("明細新增錯誤"), this, [&](資料庫連線& cn) {
+            c = 票據兌現::讀取未兌現(cn, 設定(), 單號);
+        }))
+        return;
+    // Cashed or changed since the list was read: nothing is added.
+    if (!c || 已選.contains(單號)) return;
+    QVector<兌現畫面列> 列 = 畫面明細();
+    列 << 兌現畫面::畫面列(c->列, c->帳號, c->天數);
+    const int 目前 = fml明細->目前列();
+    填入明細(列);
+    // A slip whose list found nothing can be saved again once it has a line.
+    if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(true);
+    fml明細->設定作用中儲存格(qMax(1, 目前), 1);
+    設定明細按鈕();
+    fml明細->setFocus();
+}
+
+void 票據兌現表單::填入銀行(const 兌現銀行& b) {
+    txt銀行名稱->setText(b.名稱);
+    txt銀行代號->setText(b.代號);
+    txt帳號->setText(b.帳號);
+}
+
+void 票據兌現表單::銀行名稱Enter() {
+    std::optional<兌現銀行> b;
+    if (!連線試行(g().g連線字串, QStringLiteral("依銀行代號取得銀行資料錯誤"), this,
+                  [&](資料庫連線& cn) { b = 兌現畫面::銀行(cn, txt銀行名稱->text()); }))
+        return;
+    if (!b) {
+        const 挑選結果 r = 開啟銀行輔助視窗(txt銀行名稱->text().trimmed(), this);
+        b = 兌現銀行{r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
+                     r.value(2).toString().trimmed(), r.value(3).toString().trimmed()};
+    }
+    填入銀行(*b);  // a cancelled window empties the three boxes
+    // Enter in the bank name goes on into the grid's first cell.
+    fml明細->setFocus();
+    fml明細->設定作用中儲存格(1, 1);
+}
+
+void 票據兌現表單::銀行視窗() {
+    const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);
+    if (r.value(0).toString().trimmed().isEmpty()) return;
+    填入銀行({r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
+              r.value(2).toString().trimmed(), r.value(3).toString().trimmed()});
+    txt到期日_起->setFocus();
+}

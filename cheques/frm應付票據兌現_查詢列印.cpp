@@ -1,0 +1,173 @@
+// The cashing slips' query list (five kinds, three orders, a row opens its
+// slip) and the cashing list printout (one slip, every slip or a range of
+// numbers, a bank and cashing dates).
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "cheques/frm應付票據兌現.h"
+#include "cheques/rpt票據兌現明細.h"
+#include "cheques/兌現查詢.h"
+#include "core/公司資料.h"
+#include "core/日期欄位.h"
+#include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/單據查詢.h"
+#include "platform/forms/忙碌游標.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/reporting/報表輸出.h"
+
+// ---- Query list -------------------------------------------------------------------------
+
+void 票據兌現表單::建立查詢面板() {
+    單據查詢定義 q = 兌現查詢::定義(設定());
+    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
+    q.迄預設 = [] { return 本月最後一天(); };
+    查詢_ = new 單據查詢(q, this);
+    設定查詢面板(查詢_->面板());
+    查詢_->重新查詢 = [this] { 開始查詢(); };
+    opt排序 = 查詢_->加入排序(QStringLiteral("opt排序"), QStringLiteral("排序方式"),
+                              {QStringLiteral("兌  現  日"), QStringLiteral("到  期  日"), 設定().銀行欄});
+    if (設定().有區域) {
+        查詢_->scmd客戶查詢->setText(QStringLiteral("客戶視窗"));
+    } else {
+        查詢_->scmd客戶查詢->setObjectName(QStringLiteral("scmd廠商查詢"));
+    }
+    // The party kind opens the side's party list on the text; the others
+    // every bank.
+    查詢_->挑選 = [this](const QString& 鍵) {
+        if (查詢_->選擇() == 2)
+            return (設定().有區域 ? 開啟客戶輔助視窗(鍵, false, this) : 開啟廠商輔助視窗(鍵, this))
+                .value(1)
+                .toString()
+                .trimmed();
+        return 開啟銀行輔助視窗(QString(), this).value(1).toString().trimmed();
+    };
+}
+
+void 票據兌現表單::設定查詢條件(int 索引) { 查詢_->設定條件(索引); }
+
+void 票據兌現表單::開始查詢() {
+    執行查詢(g().g連線字串, 查詢_->組合({}, 兌現查詢::排序子句(設定(), 查詢_->排序())), 查詢_->欄寬());
+    查詢_->對齊欄位();
+}
+
+void 票據兌現表單::開啟查詢結果(const QString& 鍵) {
+    if (鍵.trimmed().isEmpty()) return;  // an empty list's row opens nothing
+    單據表單::開啟查詢結果(鍵.trimmed());
+}
+
+// ---- Printout -----------------------------------------------------------------------------
+
+void 票據兌現表單::建立列印面板() {
+    列印面板設定 設;
+    設.範圍方塊數 = 5;
+    auto* p = new 列印面板(設);
+    設定列印面板(p);
+    const int 長度[] = {10, 10, 50, 7, 7};
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit* t = p->txt列印範圍[i];
+        t->setMaxLength(長度[i]);
+        安裝轉大寫(t);
+        安裝選取全文(t);
+        if (i >= 3)
+            離開欄位時(t, [t] { 補零日期欄位(t, 7); });
+    }
+    // The captions beside the boxes: numbers, bank with its pick button,
+    // cashing dates.
+    auto* 左 = qobject_cast<QBoxLayout*>(p->layout()->itemAt(0)->layout());
+    auto 列 = [&](QLineEdit* 起, const QString& 標題, QLineEdit* 末, QWidget* 後) {
+        if (!左) return;
+        const int 位置 = 左->indexOf(起);
+        if (位置 < 0) return;
+        左->removeWidget(起);
+        if (末) 左->removeWidget(末);
+        auto* r = new QHBoxLayout;
+        r->addWidget(new QLabel(標題, p));
+        r->addWidget(起);
+        if (末) {
+            r->addWidget(new QLabel(QStringLiteral("～"), p));
+            r->addWidget(末);
+        }
+        if (後) r->addWidget(後);
+        r->addStretch(1);
+        左->insertLayout(位置, r);
+    };
+    scmd銀行_報表 = new QPushButton(QStringLiteral("..."), p);
+    scmd銀行_報表->setObjectName(設定().有區域 ? QStringLiteral("scmd入帳銀行_報表")
+                                               : QStringLiteral("scmd付款銀行_報表"));
+    scmd銀行_報表->setFocusPolicy(Qt::NoFocus);
+    列(p->txt列印範圍[2], 設定().銀行欄 + QLatin1Char(':'), nullptr, scmd銀行_報表);
+    列(p->txt列印範圍[3], QStringLiteral("兌  現  日:"), p->txt列印範圍[4], nullptr);
+    connect(scmd銀行_報表, &QPushButton::clicked, this, [this] {
+        const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);
+        if (r.value(0).toString().trimmed().isEmpty()) return;
+        pic列印->txt列印範圍[2]->setText(r.value(1).toString().trimmed());
+        pic列印->txt列印範圍[2]->setFocus();
+    });
+    p->選擇條件(0);
+}
+
+void 票據兌現表單::準備列印面板() {
+    auto* p = pic列印;
+    for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
+    p->lbl列印單筆->setText(m目前單號);
+    p->txt列印範圍[0]->setText(m目前單號);
+    p->txt列印範圍[1]->setText(m目前單號);
+    p->txt列印範圍[4]->setText(QStringLiteral("9999999"));
+    設定列印條件(qMax(0, p->選擇()));
+    p->txt列印範圍[0]->setFocus();
+}
+
+void 票據兌現表單::設定列印條件(int 索引) {
+    auto* p = pic列印;
+    const bool 範圍 = 索引 == 2;
+    for (int i : {0, 1}) {
+        if (範圍)
+            欄位可編輯(p->txt列印範圍[i]);
+        else
+            欄位唯讀(p->txt列印範圍[i]);
+    }
+    if (範圍) p->txt列印範圍[0]->setFocus();
+}
+
+void 票據兌現表單::列印(const QString& 方式) {
+    auto* p = pic列印;
+    auto& s = g();
+    兌現查詢::列印條件 c{p->txt列印範圍[0]->text(), p->txt列印範圍[1]->text(), p->txt列印範圍[2]->text(),
+                         p->txt列印範圍[3]->text(), p->txt列印範圍[4]->text()};
+    // "列印全部" lists every slip, whatever the number boxes hold.
+    if (p->選擇() == 1) c.單號起 = c.單號迄 = QString();
+    c = c.正規化();
+    s.g列印參數1 = c.單號起;
+    s.g列印參數2 = c.單號迄;
+    s.g列印參數3 = c.銀行;
+    s.g列印參數5 = c.兌現日起;
+    s.g列印參數6 = c.兌現日迄;
+    const 語法 q = 兌現查詢::列印語法(設定(), c);
+    try {
+        {
+            忙碌游標 忙;
+            資料庫連線 cn(s.g連線字串);
+            if (cn.查詢(q.sql + QStringLiteral(" LIMIT 1"), q.參數).空的()) {
+                提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
+                return;
+            }
+            公司資料::讀取公司抬頭(s.g連線字串);
+        }
+        票據兌現明細版面 v(設定(), s.g連線字串, q, s.g公司名稱);
+        if (方式 == QStringLiteral("列印"))
+            報表輸出::列印(v, true, this);
+        else
+            報表輸出::預覽(v, this);
+    } catch (const 資料庫錯誤& e) {
+        提示訊息(e.訊息(), QStringLiteral("錯誤印表"), this);
+    }
+}
