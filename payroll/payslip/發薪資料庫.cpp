@@ -33,18 +33,6 @@ QString 包含樣式(const QString& 鍵) {
     return QStringLiteral("%") + t + QStringLiteral("%");
 }
 
-void 取代單列(const QString& 連線字串, const QString& 表, const QStringList& 欄,
-              const QVariantList& 值) {
-    資料庫連線 cn(連線字串);
-    交易 t(cn);
-    cn.執行(QStringLiteral("DELETE FROM ") + 表);
-    cn.執行(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(表, 欄.join(QStringLiteral(", ")),
-                     QStringList(欄.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-            值);
-    t.認可();
-}
-
 }  // namespace
 
 列值 儲存形式(const 列值& 畫面, const 發薪計算::加減項名稱& 名稱) {
@@ -264,38 +252,6 @@ std::optional<特休餘額> 讀取特休(const QString& 連線字串, const QStr
                       {代號, 年度});
     if (rs.eof()) return std::nullopt;
     return 特休餘額{rs.文字(0).trimmed(), rs.文字(1).trimmed()};
-}
-
-void 儲存加項名稱(const QString& 連線字串, const QStringList& 名稱) {
-    QStringList 欄;
-    QVariantList 值;
-    for (int i = 0; i < 8; ++i) {
-        欄 << QStringLiteral("加項%1").arg(i + 1);
-        值 << 名稱.value(i).trimmed();
-    }
-    取代單列(連線字串, QStringLiteral("自訂加項"), 欄, 值);
-}
-
-void 儲存減項名稱(const QString& 連線字串, const QStringList& 名稱) {
-    QStringList 欄;
-    QVariantList 值;
-    for (int i = 0; i < 4; ++i) {
-        欄 << QStringLiteral("減項%1").arg(i + 1);
-        值 << 名稱.value(i).trimmed();
-    }
-    取代單列(連線字串, QStringLiteral("自訂減項"), 欄, 值);
-}
-
-std::optional<發薪日期設定> 讀取發薪日期設定(const QString& 連線字串) {
-    資料庫連線 cn(連線字串);
-    auto rs = cn.查詢(QStringLiteral("SELECT 發薪方式, 發薪日期, 員工薪資表預設 FROM 發薪日期設定"));
-    if (rs.eof()) return std::nullopt;
-    return 發薪日期設定{rs.文字(0).trimmed(), rs.文字(1).trimmed(), rs.文字(2).trimmed()};
-}
-
-void 儲存發薪日期設定(const QString& 連線字串, const 發薪日期設定& s) {
-    取代單列(連線字串, QStringLiteral("發薪日期設定"), {"發薪方式", "發薪日期", "員工薪資表預設"},
-             {s.發薪方式, s.發薪日期, s.員工薪資表預設});
 }
 
 }  // namespace 發薪資料庫

@@ -2,8 +2,7 @@
 // The pay slips in the database (table 發薪資料) and what the slip form reads
 // beside them: an employee's pay defaults, the attendance paid with a pay
 // date, the previous net pay, the slip numbers in order, the query list, the
-// payslip rows of a print, the annual-leave balance, and the two settings
-// (custom item captions, pay-day rule). Every procedure opens its own
+// payslip rows of a print and the annual-leave balance. Every procedure opens its own
 // connection, binds every value, runs each write in one transaction and
 // throws 資料庫錯誤 when the database fails. No widgets.
 
@@ -85,17 +84,5 @@ struct 特休餘額 {
     QString 已休天數, 剩餘天數;
 };
 std::optional<特休餘額> 讀取特休(const QString& 連線字串, const QString& 代號, const QString& 年度);
-
-// ---- Settings ----------------------------------------------------------------
-// Replaces the caption row of 自訂加項 (8) or 自訂減項 (4) in one transaction.
-void 儲存加項名稱(const QString& 連線字串, const QStringList& 名稱);
-void 儲存減項名稱(const QString& 連線字串, const QStringList& 名稱);
-// The pay-day row: 發薪方式 "1"/"2", 發薪日期 two digits, 員工薪資表預設.
-struct 發薪日期設定 {
-    QString 發薪方式 = QStringLiteral("1"), 發薪日期 = QStringLiteral("05"),
-            員工薪資表預設 = QStringLiteral("0");
-};
-std::optional<發薪日期設定> 讀取發薪日期設定(const QString& 連線字串);
-void 儲存發薪日期設定(const QString& 連線字串, const 發薪日期設定& 設定);
 
 }  // namespace 發薪資料庫

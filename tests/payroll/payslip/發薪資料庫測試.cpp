@@ -2,7 +2,7 @@
 // widened with its rows kept; the save (new, moved, duplicate, changed or
 // deleted elsewhere, rolled back); the delete of a slip gone; keyset moves
 // from a slip deleted elsewhere; attendance summed by exact pay date; the
-// previous net pay; the query list; the print bounds; the view; settings.
+// previous net pay; the query list; the print bounds; and the view.
 
 #include <gtest/gtest.h>
 
@@ -302,26 +302,6 @@ TEST(列印, 範圍與員工薪資表) {
     rs = 列印資料(cs, {"1130401", "", "A1", "A1"});
     EXPECT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.文字("公司名稱"), "泰利商行");
-}
-
-TEST(設定, 加減項名稱與發薪日期) {
-    暫存資料庫 db;
-    const QString cs = db.連線字串();
-    儲存加項名稱(cs, {" 交通費 ", "", "伙食"});
-    儲存加項名稱(cs, {"交通費", "", "伙食"});
-    儲存減項名稱(cs, {"", "團保"});
-    EXPECT_EQ(筆數(cs, "SELECT COUNT(*) FROM 自訂加項"), 1);
-    資料庫連線 cn(cs);
-    EXPECT_EQ(cn.單值("SELECT 加項1 || '|' || 加項3 || '|' || 加項8 FROM 自訂加項").toString(),
-              "交通費|伙食|");
-    EXPECT_EQ(cn.單值("SELECT 減項2 FROM 自訂減項").toString(), "團保");
-    儲存發薪日期設定(cs, {"2", "10", "-1"});
-    const auto s = 讀取發薪日期設定(cs);
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->發薪方式, "2");
-    EXPECT_EQ(s->發薪日期, "10");
-    EXPECT_EQ(s->員工薪資表預設, "-1");
-    EXPECT_EQ(筆數(cs, "SELECT COUNT(*) FROM 發薪日期設定"), 1);
 }
 
 }  // namespace
