@@ -121,7 +121,7 @@ void frm薪資發放系統::建立卡片() {
     txt薪資月份 = 文字方塊("txt薪資月份", "薪資月份", 7);
     安裝按鍵過濾(txt薪資月份, 3);
     txt員工代號 = 文字方塊("txt員工代號", "員工代號", 10);
-    安裝按鍵過濾(txt員工代號, 2);
+    安裝轉大寫(txt員工代號);
     scmd員工代號 = new QPushButton(QStringLiteral("員工視窗"), pic基本資料);
     scmd員工代號->setObjectName("scmd員工代號");
     lbl員工姓名 = 單位標籤("lbl員工姓名");
@@ -591,7 +591,7 @@ void frm薪資發放系統::儲存記錄() {
         return;
     }
     const QString t = txt薪資月份->text();
-    if (檢查日期(t.size() == 7 ? t : t + QStringLiteral("01")) != 0 || t.size() == 6) {
+    if (!發薪日期有效(t)) {
         警告訊息(QStringLiteral("「薪資月份」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
         txt薪資月份->setFocus();
         return;
@@ -811,13 +811,14 @@ void frm薪資發放系統::列印員工薪資表() {
         範圍 = {日, 日, 代, 代};
     } else {
         for (QLineEdit* d : txt薪資月份列印) 補零日期欄位(d);
-        for (int i = 0; i < 2; ++i) {
-            const QString t = txt薪資月份列印[i]->text().trimmed();
-            if (!t.isEmpty() && !發薪日期有效(t)) {
-                警告訊息(i == 0 ? QStringLiteral("「起始發薪日期」輸入錯誤!")
-                                : QStringLiteral("「截止發薪日期」輸入錯誤!"),
+        for (QLineEdit* d : txt薪資月份列印) {
+            const QString t = d->text();
+            const bool 七碼 = t.size() == 7;
+            if (檢查日期(七碼 ? t : t + QStringLiteral("01")) != 0) {
+                警告訊息(七碼 ? QStringLiteral("「發薪月份」日期輸入錯誤!")
+                              : QStringLiteral("「薪資月份」日期輸入錯誤!"),
                          QStringLiteral("錯誤"), this);
-                txt薪資月份列印[i]->setFocus();
+                d->setFocus();
                 return;
             }
         }
@@ -838,6 +839,7 @@ void frm薪資發放系統::列印員工薪資表() {
             記錄訊息::查無任何資料(this);
             return;
         }
+        s.g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
         const int 紙 = sopt紙張大小[1]->isChecked() ? 1 : sopt紙張大小[2]->isChecked() ? 2 : 0;
         const QString 版面 = 紙 == 1   ? QStringLiteral("rpt員工薪資表_半張")
                              : 紙 == 2 ? QStringLiteral("rpt員工薪資表")

@@ -156,6 +156,8 @@ class PaySlipFormTest : public QObject {
 
     void saveRefusesAnEmployeeNotLookedUp() {
         開啟();
+        QTest::keyClicks(f->txt員工代號, "a1");
+        QCOMPARE(f->txt員工代號->text(), QString("A1"));
         f->txt員工代號->setText("A1");
         f->執行按鈕("save");
         QCOMPARE(記錄->最後內容(), QString("「薪資月份」、「員工」欄位不可為空白!"));
@@ -314,6 +316,20 @@ class PaySlipFormTest : public QObject {
         f->txt薪資月份列印[1]->setText("1130831");
         f->pic列印->ssc列印->click();
         QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        // The two date messages: a 7-digit date, any other text (an empty box too).
+        f->txt薪資月份列印[0]->setText("1130230");
+        f->pic列印->ssc列印->click();
+        QCOMPARE(記錄->最後內容(), QString("「發薪月份」日期輸入錯誤!"));
+        f->txt薪資月份列印[0]->clear();
+        f->pic列印->ssc列印->click();
+        QCOMPARE(記錄->最後內容(), QString("「薪資月份」日期輸入錯誤!"));
+        // A pay month as the range keeps its dated slips.
+        f->txt薪資月份列印[0]->setText("11307");
+        f->txt薪資月份列印[1]->setText("11307");
+        筆數 = 0;
+        f->pic列印->ssc列印->click();
+        QCOMPARE(筆數, 2);
+        QCOMPARE(g().g列印參數6, QString("1130799"));
     }
 };
 
