@@ -159,11 +159,13 @@ void frm薪資發放系統::建立卡片() {
     ++r;
     // Additions on the left, deductions on the right.
     const int 上 = r;
+    // A row of the additions (column 0) or the deductions (column 4).
+    int 行 = 0;
     auto 加 = [&](const QString& 標題, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-        版->addWidget(標籤(標題, pic基本資料), r, 0);
-        版->addWidget(a, r, 1);
-        if (b) 版->addWidget(b, r, 2);
-        if (c) 版->addWidget(c, r, 3);
+        版->addWidget(標籤(標題, pic基本資料), r, 行);
+        版->addWidget(a, r, 行 + 1);
+        if (b) 版->addWidget(b, r, 行 + 2);
+        if (c) 版->addWidget(c, r, 行 + 3);
         ++r;
     };
     加("本　　薪:", 數字方塊("txt本薪", "本薪"));
@@ -183,13 +185,8 @@ void frm薪資發放系統::建立卡片() {
     數字方塊("txt其他加項", "其他加項")->hide();
     const int 加列 = r;
     r = 上;
-    auto 減 = [&](const QString& 標題, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-        版->addWidget(標籤(標題, pic基本資料), r, 4);
-        版->addWidget(a, r, 5);
-        if (b) 版->addWidget(b, r, 6);
-        if (c) 版->addWidget(c, r, 7);
-        ++r;
-    };
+    行 = 4;
+    auto& 減 = 加;
     減("勞  保  費:", 數字方塊("txt勞保費", "勞保費"));
     減("健  保  費:", 數字方塊("txt健保費", "健保費"));
     減("所  得  稅:", 數字方塊("txt所得稅", "所得稅"));
@@ -360,6 +357,9 @@ int frm薪資發放系統::載入游標() {
     try {
         const auto v = 發薪資料庫::移動(連線字串(), 發薪資料庫::方向::最末筆);
         m薪資單號 = v.value_or(QString());
+        // The kit's browse stands on the greatest number; the moves go by
+        // keyset from whatever slip is shown.
+        游標_.載入(v ? QStringList{*v} : QStringList{});
         return v ? 0 : 1;
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("取得所有薪資單號錯誤"), this);
@@ -398,30 +398,6 @@ void frm薪資發放系統::新增記錄() {
     日月薪變更();
     txt薪資月份->setFocus();
     txt薪資月份->selectAll();
-}
-
-void frm薪資發放系統::修改記錄() {
-    開始卡片模式(模式::修改);
-    QCoreApplication::processEvents();
-    switch (載入游標()) {
-        case 0:
-            設定記錄按鈕(true, true);
-            顯示單(m薪資單號);
-            break;
-        case 1:
-            鎖定畫面();
-            記錄訊息::無任何資料(this);
-            break;
-        default:
-            鎖定畫面();
-    }
-}
-
-void frm薪資發放系統::顯示單(const QString& 單號) {
-    if (顯示記錄(單號) != 0) {
-        鎖定畫面();
-        錯誤訊息(顯示錯誤文字, QStringLiteral("錯誤"), this);
-    }
 }
 
 int frm薪資發放系統::顯示記錄(const QString& 鍵) {
@@ -486,7 +462,7 @@ void frm薪資發放系統::移動記錄(移動方向 向) {
         return;
     }
     m薪資單號 = *號;
-    顯示單(m薪資單號);
+    顯示並檢查(m薪資單號);
 }
 
 // ---- Pay date and employee ---------------------------------------------------
@@ -700,7 +676,7 @@ void frm薪資發放系統::開啟查詢結果(const QString& 鍵) {
     設定記錄按鈕(true, true);
     解除鎖定畫面();
     m薪資單號 = 鍵;
-    顯示單(鍵);
+    顯示並檢查(鍵);
 }
 
 // ---- Print panel -------------------------------------------------------------------

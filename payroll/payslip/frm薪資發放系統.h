@@ -56,7 +56,6 @@ class frm薪資發放系統 : public 記錄表單 {
   protected:
     void 首次載入() override;
     void 新增記錄() override;
-    void 修改記錄() override;
     void 刪除記錄() override;
     void 儲存記錄() override;
     void 移動記錄(移動方向 方向) override;
@@ -87,7 +86,6 @@ class frm薪資發放系統 : public 記錄表單 {
     void 載入員工(const 發薪計算::員工預設& 預設);
     void 讀取出勤(bool 加班遲到, bool 請假);
     void 顯示前月金額();
-    void 顯示單(const QString& 單號);
     void 列印員工薪資表();
     void 選擇預設紙張();
     bool 列印員工(int i);
