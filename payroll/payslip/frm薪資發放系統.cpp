@@ -168,6 +168,20 @@ void frm薪資發放系統::建立卡片() {
         if (c) 版->addWidget(c, r, 行 + 3);
         ++r;
     };
+    // The custom items of a half (their captions set later) and its hidden
+    // other amount.
+    auto 自訂項 = [&](const QString& 前綴, int 數目, QVector<QLabel*>& 標) {
+        for (int i = 1; i <= 數目; ++i) {
+            auto* l = 單位標籤(QStringLiteral("lbl%1%2").arg(前綴).arg(i));
+            標 << l;
+            版->addWidget(l, r, 行);
+            版->addWidget(數字方塊(QStringLiteral("txt%1%2").arg(前綴).arg(i),
+                                   QStringLiteral("%1%2元").arg(前綴).arg(i)),
+                          r, 行 + 1);
+            ++r;
+        }
+        數字方塊(QStringLiteral("txt其他") + 前綴, QStringLiteral("其他") + 前綴)->hide();
+    };
     加("本　　薪:", 數字方塊("txt本薪", "本薪"));
     加("全勤獎金:", 數字方塊("txt全勤獎金", "全勤獎金"));
     加("職務加給:", 數字方塊("txt職務加給", "職務加給"));
@@ -175,14 +189,7 @@ void frm薪資發放系統::建立卡片() {
     lbl加班2 = 單位標籤("lbl加班2");
     加("加班費１:", 數字方塊("txt加班費1時", "加班費1時"), lbl加班1, 數字方塊("txt加班費1元", "加班費1元"));
     加("加班費２:", 數字方塊("txt加班費2時", "加班費2時"), lbl加班2, 數字方塊("txt加班費2元", "加班費2元"));
-    for (int i = 1; i <= 8; ++i) {
-        auto* l = 單位標籤(QStringLiteral("lbl加項%1").arg(i));
-        lbl加項 << l;
-        版->addWidget(l, r, 0);
-        版->addWidget(數字方塊(QStringLiteral("txt加項%1").arg(i), QStringLiteral("加項%1元").arg(i)), r, 1);
-        ++r;
-    }
-    數字方塊("txt其他加項", "其他加項")->hide();
+    自訂項(QStringLiteral("加項"), 8, lbl加項);
     const int 加列 = r;
     r = 上;
     行 = 4;
@@ -202,14 +209,7 @@ void frm薪資發放系統::建立卡片() {
     cbo特休單位 = new QComboBox(pic基本資料);
     cbo特休單位->setObjectName("cbo特休單位");
     減("特　　休:", 數字方塊("txt特休", "特休"), cbo特休單位);
-    for (int i = 1; i <= 4; ++i) {
-        auto* l = 單位標籤(QStringLiteral("lbl減項%1").arg(i));
-        lbl減項 << l;
-        版->addWidget(l, r, 4);
-        版->addWidget(數字方塊(QStringLiteral("txt減項%1").arg(i), QStringLiteral("減項%1元").arg(i)), r, 5);
-        ++r;
-    }
-    數字方塊("txt其他減項", "其他減項")->hide();
+    自訂項(QStringLiteral("減項"), 4, lbl減項);
     r = std::max(r, 加列);
     版->addWidget(標籤("加項合計:", pic基本資料), r, 0);
     版->addWidget(數字方塊("txt加項合計", "加項合計"), r, 1);
@@ -254,8 +254,9 @@ void frm薪資發放系統::建立卡片() {
         方塊變更("特休單位", s);
         if (!單_.載入中) 讀取出勤(false, true);
     });
+    // A unit chosen from the list rereads the leave even on a shown slip.
     connect(cbo特休單位, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        if (單_.載入中) 讀取出勤(false, true);
+        if (!同步中_) 讀取出勤(false, true);
     });
     connect(scmd其他金額, &QPushButton::clicked, this, [this] { 開啟其他金額(); });
 }
