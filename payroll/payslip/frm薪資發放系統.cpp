@@ -84,6 +84,9 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 記錄表單(父) {
     建立卡片();
     建立查詢面板();
     建立列印面板();
+    // Room for the whole slip: nothing scrolls sideways.
+    const QSize 卡 = pic基本資料->sizeHint();
+    resize(qMax(width(), 卡.width() + 80), qMax(height(), 卡.height() + 160));
 }
 
 // ---- The slip panel ------------------------------------------------------------
@@ -93,6 +96,7 @@ QLineEdit* frm薪資發放系統::數字方塊(const QString& 名稱, const QStr
     t->setObjectName(名稱);
     t->setMaxLength(10);
     t->setAlignment(Qt::AlignRight);
+    t->setMinimumWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 8);
     安裝按鍵過濾(t, 3);
     方塊_.insert(欄, t);
     connect(t, &QLineEdit::textChanged, this, [this, 欄](const QString& s) { 方塊變更(欄, s); });

@@ -29,6 +29,7 @@
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
+#include "support/版面檢查.h"
 
 class PaySlipFormTest : public QObject {
     Q_OBJECT
@@ -105,6 +106,8 @@ class PaySlipFormTest : public QObject {
         QVERIFY(f->scmd其他金額->isVisible());
         QVERIFY(f->按鈕("save")->isEnabled());
         QVERIFY(!f->按鈕("del")->isEnabled());
+        const QStringList 問題 = 版面問題(f);
+        QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
         // Month-end rule.
         f->close();
         delete f;
@@ -119,8 +122,15 @@ class PaySlipFormTest : public QObject {
              "VALUES ('L1', 'A1', '1130705', '事假', '1', '4')");
         執行("INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES ('O1', 'A1', "
              "'1130705', '90')");
+        執行("INSERT INTO 自訂加項 (加項1, 加項8) VALUES ('交通津貼', '伙食')");
         開啟();
         選員工("王小明");
+        QVERIFY(f->lbl加項[0]->isVisible());
+        QCOMPARE(f->lbl加項[0]->text(), QString("交通津貼:"));
+        QVERIFY(!f->lbl加項[1]->isVisible());
+        QVERIFY(!f->方塊("加項2元")->isVisible());
+        const QStringList 問題 = 版面問題(f);
+        QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
         QCOMPARE(f->txt員工代號->text(), QString("A1"));
         QCOMPARE(f->lbl員工姓名->text(), QString("王小明"));
         QCOMPARE(值("薪資單號"), QString("1130705A1"));
