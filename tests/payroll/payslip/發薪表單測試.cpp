@@ -198,6 +198,28 @@ class PaySlipFormTest : public QObject {
         QCOMPARE(值("實到天數"), QString("29"));
     }
 
+    void dailyPayAndASlipWhoseEmployeeIsGone() {
+        開啟();
+        選員工("A10");
+        QCOMPARE(f->cbo日月薪->currentText(), QString("日薪"));
+        QVERIFY(f->pic天數->isVisible());
+        QVERIFY(!f->pic時數->isVisible());
+        QCOMPARE(值("本薪"), QString("36000"));
+        f->方塊("實到天數")->setText("2.5");
+        QCOMPARE(值("本薪"), QString("3000"));
+        f->執行按鈕("save");
+        執行("DELETE FROM 員工資料 WHERE 員工代號 = 'A10'");
+        記錄->清除();
+        f->執行按鈕("edit");
+        QVERIFY(記錄->紀錄().isEmpty());
+        QCOMPARE(f->lbl員工姓名->text(), QString());
+        QCOMPARE(值("本薪"), QString("3000"));
+        QCOMPARE(值("實到天數"), QString("2.5"));
+        // The rates are gone with the employee: a change recomputes with 0.
+        f->方塊("實到天數")->setText("3");
+        QCOMPARE(值("本薪"), QString("0"));
+    }
+
     void changedSlipSavedUnderANewNumberIsTheOneDeleted() {
         開啟();
         選員工("A1");
@@ -286,6 +308,9 @@ class PaySlipFormTest : public QObject {
         f->執行按鈕("search");
         auto* p = f->pic查詢明細表;
         QVERIFY(p);
+        // From the first of the month 180 days back to this month's end.
+        QCOMPARE(p->txt查詢內容[0]->text(), QString("1130101"));
+        QCOMPARE(p->txt查詢內容[1]->text(), QString("1130731"));
         QCOMPARE(p->MSHFlexGrid1->列數(), 2);
         f->cbo員工代號->setCurrentIndex(1);  // "A1" and its name
         p->scmd確定->click();
