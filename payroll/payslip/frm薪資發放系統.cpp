@@ -381,7 +381,11 @@ void frm薪資發放系統::清除畫面() {
     lbl員工姓名->clear();
     for (QLabel* l : {lbl加班1, lbl加班2, lbl事假單位, lbl病假單位, lbl遲到扣款3, lbl曠職單位})
         l->clear();
+    // The two lists always hold their entries; the slip chooses one.
+    cbo日月薪->clear();
+    cbo日月薪->addItems({QStringLiteral("月薪"), QStringLiteral("日薪"), QStringLiteral("時薪")});
     cbo特休單位->clear();
+    cbo特休單位->addItems({QStringLiteral("時"), QStringLiteral("天")});
     同步中_ = false;
 }
 
@@ -390,12 +394,6 @@ void frm薪資發放系統::新增記錄() {
     設定記錄按鈕(false, true);
     QCoreApplication::processEvents();
     const QString 日期 = 新單發薪日期(m上次薪資月份, g().g發薪方式, g().g發薪日期);
-    同步中_ = true;
-    cbo日月薪->clear();
-    cbo日月薪->addItems({QStringLiteral("月薪"), QStringLiteral("日薪"), QStringLiteral("時薪")});
-    cbo特休單位->clear();
-    cbo特休單位->addItems({QStringLiteral("時"), QStringLiteral("天")});
-    同步中_ = false;
     單_.設定("日月薪", QStringLiteral("月薪"));
     單_.設定("特休單位", QStringLiteral("時"));
     單_.設定發薪日期(日期, 應到天數(g().g發薪方式, 日期));
@@ -410,12 +408,6 @@ int frm薪資發放系統::顯示記錄(const QString& 鍵) {
     清除畫面();
     單_.載入中 = true;
     m上次薪資月份.clear();
-    同步中_ = true;
-    cbo日月薪->clear();
-    cbo日月薪->addItems({QStringLiteral("月薪"), QStringLiteral("日薪"), QStringLiteral("時薪")});
-    cbo特休單位->clear();
-    cbo特休單位->addItems({QStringLiteral("時"), QStringLiteral("天")});
-    同步中_ = false;
     int 結果 = 9;
     try {
         if (const auto 列 = 發薪資料庫::讀取(連線字串(), 鍵)) {
