@@ -394,6 +394,9 @@ void frm薪資發放系統::新增記錄() {
     設定記錄按鈕(false, true);
     QCoreApplication::processEvents();
     const QString 日期 = 新單發薪日期(m上次薪資月份, g().g發薪方式, g().g發薪日期);
+    // The pay kind is spared by the whole-form unlock: a new slip unlocks it.
+    設定鎖定(cbo日月薪, false);
+    設定鎖定(cbo特休單位, false);
     單_.設定("日月薪", QStringLiteral("月薪"));
     單_.設定("特休單位", QStringLiteral("時"));
     單_.設定發薪日期(日期, 應到天數(g().g發薪方式, 日期));

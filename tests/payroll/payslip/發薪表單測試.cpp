@@ -24,6 +24,7 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
+#include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
@@ -236,6 +237,12 @@ class PaySlipFormTest : public QObject {
         QCOMPARE(記錄->紀錄().at(記錄->紀錄().size() - 2).內容, QString("資料刪除完畢!"));
         QCOMPARE(單值("SELECT COUNT(*) FROM 發薪資料"), QString("0"));
         QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QVERIFY(已鎖定(f->txt薪資月份));
+        QVERIFY(已鎖定(f->cbo日月薪));
+        // A new slip unlocks every field, the pay kind too.
+        f->執行按鈕("add");
+        QVERIFY(!已鎖定(f->txt薪資月份));
+        QVERIFY(!已鎖定(f->cbo日月薪));
     }
 
     void slipChangedOrDeletedElsewhere() {
