@@ -1,0 +1,831 @@
+#include "payroll/payslip/frm薪資發放系統.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include "core/工作階段.h"
+#include "core/日期欄位.h"
+#include "core/表單交接.h"
+#include "core/通用工具.h"
+#include "payroll/payslip/frm其他金額.h"
+#include "payroll/payslip/rpt員工薪資表.h"
+#include "payroll/personnel/frm人事輔助視窗.h"
+#include "payroll/personnel/員工資料.h"
+#include "platform/forms/功能表單登錄.h"
+#include "platform/forms/忙碌游標.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/forms/記錄訊息.h"
+
+註冊功能表單類別(frm薪資發放系統);
+
+namespace {
+
+using namespace 發薪計算;
+
+QString 連線字串() { return g().g連線字串; }
+
+// Enter on one box runs a step of the form (the box keeps its Enter from the
+// form's move-on) and then moves on.
+class EnterHook : public QObject {
+  public:
+    EnterHook(QWidget* 欄位, std::function<void()> 動作)
+        : QObject(欄位), 動作_(std::move(動作)) {
+        停用Enter換欄(欄位);
+        欄位->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        動作_();
+        return true;
+        Q_UNUSED(o);
+    }
+
+  private:
+    std::function<void()> 動作_;
+};
+
+QLabel* 標籤(const QString& 文字, QWidget* 父) { return new QLabel(文字, 父); }
+
+// The employee a picker handed back (35 columns), none when nothing was chosen.
+std::optional<員工預設> 挑選員工(const 挑選結果& r) {
+    if (r.isEmpty() || r.value(0).toString().trimmed().isEmpty()) return std::nullopt;
+    員工預設 e;
+    for (int i = 0; i < 35; ++i) e << r.value(i).toString().trimmed();
+    return e;
+}
+
+}  // namespace
+
+frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 記錄表單(父) {
+    setObjectName(QStringLiteral("frm薪資發放系統"));
+    setWindowTitle(QStringLiteral("薪資發放系統"));
+    離開詢問 = QStringLiteral("確定離開薪資發放系統嗎？");
+    關閉詢問 = 離開詢問;
+    顯示錯誤文字 = QStringLiteral("依薪資單號顯示資料發生錯誤!");
+    加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
+               QStringLiteral("print"), true);
+    建立卡片();
+    建立查詢面板();
+    建立列印面板();
+    // Room for the whole slip: nothing scrolls sideways.
+    const QSize 卡 = pic基本資料->sizeHint();
+    resize(qMax(width(), 卡.width() + 80), qMax(height(), 卡.height() + 160));
+}
+
+// ---- The slip panel ------------------------------------------------------------
+
+QLineEdit* frm薪資發放系統::數字方塊(const QString& 名稱, const QString& 欄) {
+    auto* t = new QLineEdit(pic基本資料);
+    t->setObjectName(名稱);
+    t->setMaxLength(10);
+    t->setAlignment(Qt::AlignRight);
+    t->setMinimumWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 8);
+    安裝按鍵過濾(t, 3);
+    方塊_.insert(欄, t);
+    connect(t, &QLineEdit::textChanged, this, [this, 欄](const QString& s) { 方塊變更(欄, s); });
+    return t;
+}
+
+void frm薪資發放系統::建立卡片() {
+    auto* 版 = new QGridLayout(pic基本資料);
+    auto 文字方塊 = [this](const QString& 名稱, const QString& 欄, int 長度) {
+        auto* t = new QLineEdit(pic基本資料);
+        t->setObjectName(名稱);
+        t->setMaxLength(長度);
+        方塊_.insert(欄, t);
+        connect(t, &QLineEdit::textChanged, this,
+                [this, 欄](const QString& s) { 方塊變更(欄, s); });
+        return t;
+    };
+    auto 單位標籤 = [this](const QString& 名稱) {
+        auto* l = new QLabel(pic基本資料);
+        l->setObjectName(名稱);
+        return l;
+    };
+    // Header.
+    txt薪資單號 = 文字方塊("txt薪資單號", "薪資單號", 20);
+    txt薪資單號->hide();
+    txt薪資月份 = 文字方塊("txt薪資月份", "薪資月份", 7);
+    安裝按鍵過濾(txt薪資月份, 3);
+    txt員工代號 = 文字方塊("txt員工代號", "員工代號", 10);
+    安裝轉大寫(txt員工代號);
+    scmd員工代號 = new QPushButton(QStringLiteral("員工視窗"), pic基本資料);
+    scmd員工代號->setObjectName("scmd員工代號");
+    lbl員工姓名 = 單位標籤("lbl員工姓名");
+    cbo日月薪 = new QComboBox(pic基本資料);
+    cbo日月薪->setObjectName("cbo日月薪");
+    設定標記(cbo日月薪, QStringLiteral("-1"));
+    pic天數 = new QWidget(pic基本資料);
+    pic天數->setObjectName("pic天數");
+    pic時數 = new QWidget(pic基本資料);
+    pic時數->setObjectName("pic時數");
+    int r = 0;
+    版->addWidget(標籤("發薪日期:", pic基本資料), r, 0);
+    版->addWidget(txt薪資月份, r, 1);
+    版->addWidget(標籤("員工代號:", pic基本資料), r, 2);
+    版->addWidget(txt員工代號, r, 3);
+    版->addWidget(scmd員工代號, r, 4);
+    版->addWidget(lbl員工姓名, r, 5);
+    ++r;
+    版->addWidget(標籤("日  月  薪:", pic基本資料), r, 0);
+    版->addWidget(cbo日月薪, r, 1);
+    {
+        auto* d = new QHBoxLayout(pic天數);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->addWidget(new QLabel("應到天數:", pic天數));
+        d->addWidget(數字方塊("txt應到天數", "應到天數"));
+        d->addWidget(new QLabel("實到天數:", pic天數));
+        d->addWidget(數字方塊("txt實到天數", "實到天數"));
+        auto* h = new QHBoxLayout(pic時數);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel("工作時數:", pic時數));
+        h->addWidget(數字方塊("txt工作時數", "工作時數"));
+        版->addWidget(pic天數, r, 2, 1, 2);
+        版->addWidget(pic時數, r, 4, 1, 2);
+    }
+    ++r;
+    // Additions on the left, deductions on the right.
+    const int 上 = r;
+    // A row of the additions (column 0) or the deductions (column 4).
+    int 行 = 0;
+    auto 加 = [&](const QString& 標題, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
+        版->addWidget(標籤(標題, pic基本資料), r, 行);
+        版->addWidget(a, r, 行 + 1);
+        if (b) 版->addWidget(b, r, 行 + 2);
+        if (c) 版->addWidget(c, r, 行 + 3);
+        ++r;
+    };
+    // The custom items of a half (their captions set later) and its hidden
+    // other amount.
+    auto 自訂項 = [&](const QString& 前綴, int 數目, QVector<QLabel*>& 標) {
+        for (int i = 1; i <= 數目; ++i) {
+            auto* l = 單位標籤(QStringLiteral("lbl%1%2").arg(前綴).arg(i));
+            標 << l;
+            版->addWidget(l, r, 行);
+            版->addWidget(數字方塊(QStringLiteral("txt%1%2").arg(前綴).arg(i),
+                                   QStringLiteral("%1%2元").arg(前綴).arg(i)),
+                          r, 行 + 1);
+            ++r;
+        }
+        數字方塊(QStringLiteral("txt其他") + 前綴, QStringLiteral("其他") + 前綴)->hide();
+    };
+    加("本　　薪:", 數字方塊("txt本薪", "本薪"));
+    加("全勤獎金:", 數字方塊("txt全勤獎金", "全勤獎金"));
+    加("職務加給:", 數字方塊("txt職務加給", "職務加給"));
+    lbl加班1 = 單位標籤("lbl加班1");
+    lbl加班2 = 單位標籤("lbl加班2");
+    加("加班費１:", 數字方塊("txt加班費1時", "加班費1時"), lbl加班1, 數字方塊("txt加班費1元", "加班費1元"));
+    加("加班費２:", 數字方塊("txt加班費2時", "加班費2時"), lbl加班2, 數字方塊("txt加班費2元", "加班費2元"));
+    自訂項(QStringLiteral("加項"), 8, lbl加項);
+    const int 加列 = r;
+    r = 上;
+    行 = 4;
+    auto& 減 = 加;
+    減("勞  保  費:", 數字方塊("txt勞保費", "勞保費"));
+    減("健  保  費:", 數字方塊("txt健保費", "健保費"));
+    減("所  得  稅:", 數字方塊("txt所得稅", "所得稅"));
+    減("借　　支:", 數字方塊("txt借支", "借支"));
+    lbl事假單位 = 單位標籤("lbl事假單位");
+    lbl病假單位 = 單位標籤("lbl病假單位");
+    lbl遲到扣款3 = 單位標籤("lbl遲到扣款3");
+    lbl曠職單位 = 單位標籤("lbl曠職單位");
+    減("事　　假:", 數字方塊("txt事假1", "事假1"), lbl事假單位, 數字方塊("txt事假2", "事假2"));
+    減("病　　假:", 數字方塊("txt病假1", "病假1"), lbl病假單位, 數字方塊("txt病假2", "病假2"));
+    減("遲到扣款:", 數字方塊("txt遲到扣款1", "遲到扣款1"), lbl遲到扣款3, 數字方塊("txt遲到扣款2", "遲到扣款2"));
+    減("曠　　職:", 數字方塊("txt曠職1", "曠職1"), lbl曠職單位, 數字方塊("txt曠職2", "曠職2"));
+    cbo特休單位 = new QComboBox(pic基本資料);
+    cbo特休單位->setObjectName("cbo特休單位");
+    減("特　　休:", 數字方塊("txt特休", "特休"), cbo特休單位);
+    自訂項(QStringLiteral("減項"), 4, lbl減項);
+    r = std::max(r, 加列);
+    版->addWidget(標籤("加項合計:", pic基本資料), r, 0);
+    版->addWidget(數字方塊("txt加項合計", "加項合計"), r, 1);
+    版->addWidget(標籤("減項合計:", pic基本資料), r, 4);
+    版->addWidget(數字方塊("txt減項合計", "減項合計"), r, 5);
+    ++r;
+    版->addWidget(標籤("實發金額:", pic基本資料), r, 0);
+    版->addWidget(數字方塊("txt實發金額", "實發金額"), r, 1);
+    版->addWidget(標籤("前月金額:", pic基本資料), r, 2);
+    lbl前月金額 = 單位標籤("lbl前月金額");
+    版->addWidget(lbl前月金額, r, 3);
+    scmd其他金額 = new QPushButton(QStringLiteral("其他金額"), pic基本資料);
+    scmd其他金額->setObjectName("scmd其他金額");
+    版->addWidget(scmd其他金額, r, 5);
+    ++r;
+    for (const char* n : {"備註", "備註2", "備註3"}) {
+        auto* t = 文字方塊(QStringLiteral("txt") + QString::fromUtf8(n), QString::fromUtf8(n), 100);
+        if (QString::fromUtf8(n) == QStringLiteral("備註")) 版->addWidget(標籤("備　　註:", pic基本資料), r, 0);
+        版->addWidget(t, r, 1, 1, 7);
+        ++r;
+    }
+
+    // Behaviour of the head.
+    new EnterHook(txt薪資月份, [this] {
+        發薪日期Enter();
+        focusNextChild();
+    });
+    離開欄位時(txt薪資月份, [this] { 補零日期欄位(txt薪資月份); });
+    new EnterHook(txt員工代號, [this] { 員工代號Enter(); });
+    connect(scmd員工代號, &QPushButton::clicked, this, [this] {
+        if (const auto e = 挑選員工(
+                開啟人事輔助視窗(txt員工代號->text(), txt薪資月份->text().trimmed(), this)))
+            載入員工(*e);
+    });
+    connect(cbo日月薪, &QComboBox::currentTextChanged, this, [this](const QString& s) {
+        if (同步中_) return;
+        if (單_.值("日月薪") != s) 方塊變更("日月薪", s);
+        日月薪變更();
+    });
+    connect(cbo特休單位, &QComboBox::currentTextChanged, this, [this](const QString& s) {
+        if (同步中_) return;
+        方塊變更("特休單位", s);
+        if (!單_.載入中) 讀取出勤(false, true);
+    });
+    // A unit chosen from the list rereads the leave even on a shown slip.
+    connect(cbo特休單位, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (!同步中_) 讀取出勤(false, true);
+    });
+    connect(scmd其他金額, &QPushButton::clicked, this, [this] { 開啟其他金額(); });
+}
+
+void frm薪資發放系統::方塊變更(const QString& 欄, const QString& 文字) {
+    if (同步中_) return;
+    if (欄 == QStringLiteral("員工代號")) {
+        lbl員工姓名->clear();
+        單_.員工姓名.clear();
+    }
+    if (欄 == QStringLiteral("薪資月份")) {
+        單_.設定發薪日期(文字, 0);
+    } else {
+        單_.設定(欄, 文字);
+    }
+    刷新();
+}
+
+void frm薪資發放系統::刷新() {
+    同步中_ = true;
+    for (auto it = 方塊_.constBegin(); it != 方塊_.constEnd(); ++it)
+        if (it.value()->text() != 單_.值(it.key())) it.value()->setText(單_.值(it.key()));
+    lbl加班1->setText(單_.值("加班費1單"));
+    lbl加班2->setText(單_.值("加班費2單"));
+    lbl事假單位->setText(單_.值("事假單位"));
+    lbl病假單位->setText(單_.值("病假單位"));
+    lbl遲到扣款3->setText(單_.值("遲到扣款3"));
+    lbl曠職單位->setText(單_.值("曠職單位"));
+    const QString 種類 = 單_.值("日月薪");
+    if (!種類.isEmpty() && cbo日月薪->currentText() != 種類) cbo日月薪->setCurrentText(種類);
+    const QString 特休 = 單_.值("特休單位");
+    if (cbo特休單位->currentText() != 特休) {
+        const int i = cbo特休單位->findText(特休);
+        if (i >= 0)
+            cbo特休單位->setCurrentIndex(i);
+        else
+            cbo特休單位->setEditText(特休);
+    }
+    同步中_ = false;
+}
+
+void frm薪資發放系統::日月薪變更() {
+    const QString t = cbo日月薪->currentText().trimmed();
+    pic時數->setVisible(t == QStringLiteral("時薪"));
+    pic天數->setVisible(t == QStringLiteral("日薪"));
+}
+
+void frm薪資發放系統::讀取名稱() {
+    auto& s = 交接區();
+    QString* 加[] = {&s.g加項名稱1, &s.g加項名稱2, &s.g加項名稱3, &s.g加項名稱4,
+                     &s.g加項名稱5, &s.g加項名稱6, &s.g加項名稱7, &s.g加項名稱8};
+    QString* 減[] = {&s.g減項名稱1, &s.g減項名稱2, &s.g減項名稱3, &s.g減項名稱4};
+    員工資料::加減項名稱 n;
+    try {
+        n = 員工資料::讀取加減項名稱(連線字串());
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得加減項名稱錯誤"), this);
+    }
+    for (int i = 0; i < 8; ++i) *加[i] = 名稱_.加項[i] = n.加項.value(i);
+    for (int i = 0; i < 4; ++i) *減[i] = 名稱_.減項[i] = n.減項.value(i);
+    套用名稱();
+}
+
+void frm薪資發放系統::套用名稱() {
+    auto 套 = [this](const QStringList& 名稱, const QVector<QLabel*>& 標, const QString& 前綴) {
+        for (int i = 0; i < 名稱.size(); ++i) {
+            const bool 用 = !名稱[i].isEmpty();
+            標[i]->setText(名稱[i] + QStringLiteral(":"));
+            標[i]->setVisible(用);
+            方塊(QStringLiteral("%1%2元").arg(前綴).arg(i + 1))->setVisible(用);
+        }
+    };
+    套(名稱_.加項, lbl加項, QStringLiteral("加項"));
+    套(名稱_.減項, lbl減項, QStringLiteral("減項"));
+}
+
+// ---- Loading, new slip, edit -----------------------------------------------
+
+void frm薪資發放系統::首次載入() {
+    QCoreApplication::processEvents();
+    if (載入游標() == 9) {
+        鎖定畫面();
+        return;
+    }
+    cbo員工代號->clear();
+    cbo員工代號->addItem(QString());
+    try {
+        for (const auto& [代, 名] : 發薪資料庫::全部員工(連線字串()))
+            cbo員工代號->addItem(代.leftJustified(12, QLatin1Char(' ')) + 名);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得所有員工代號資料錯誤"), this);
+    }
+    m上次薪資月份.clear();
+    讀取名稱();
+    新增記錄();
+}
+
+int frm薪資發放系統::載入游標() {
+    try {
+        const auto v = 發薪資料庫::移動(連線字串(), 發薪資料庫::方向::最末筆);
+        m薪資單號 = v.value_or(QString());
+        // The kit's browse stands on the greatest number; the moves go by
+        // keyset from whatever slip is shown.
+        游標_.載入(v ? QStringList{*v} : QStringList{});
+        return v ? 0 : 1;
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得所有薪資單號錯誤"), this);
+        return 9;
+    }
+}
+
+void frm薪資發放系統::清除畫面() {
+    記錄表單::清除畫面();
+    同步中_ = true;
+    單_.清除();
+    m原值.clear();
+    lbl前月金額->clear();
+    lbl員工姓名->clear();
+    for (QLabel* l : {lbl加班1, lbl加班2, lbl事假單位, lbl病假單位, lbl遲到扣款3, lbl曠職單位})
+        l->clear();
+    // The two lists always hold their entries; the slip chooses one.
+    cbo日月薪->clear();
+    cbo日月薪->addItems({QStringLiteral("月薪"), QStringLiteral("日薪"), QStringLiteral("時薪")});
+    cbo特休單位->clear();
+    cbo特休單位->addItems({QStringLiteral("時"), QStringLiteral("天")});
+    同步中_ = false;
+}
+
+void frm薪資發放系統::新增記錄() {
+    開始卡片模式(模式::新增);
+    設定記錄按鈕(false, true);
+    QCoreApplication::processEvents();
+    const QString 日期 = 新單發薪日期(m上次薪資月份, g().g發薪方式, g().g發薪日期);
+    // The pay kind is spared by the whole-form unlock: a new slip unlocks it.
+    設定鎖定(cbo日月薪, false);
+    設定鎖定(cbo特休單位, false);
+    單_.設定("日月薪", QStringLiteral("月薪"));
+    單_.設定("特休單位", QStringLiteral("時"));
+    單_.設定發薪日期(日期, 應到天數(g().g發薪方式, 日期));
+    刷新();
+    日月薪變更();
+    txt薪資月份->setFocus();
+    txt薪資月份->selectAll();
+}
+
+int frm薪資發放系統::顯示記錄(const QString& 鍵) {
+    忙碌游標 忙碌;
+    清除畫面();
+    單_.載入中 = true;
+    m上次薪資月份.clear();
+    int 結果 = 9;
+    try {
+        if (const auto 列 = 發薪資料庫::讀取(連線字串(), 鍵)) {
+            QString 姓名;
+            const 費率 率 = 發薪資料庫::讀取費率(連線字串(), 列->value("員工代號").trimmed(), &姓名);
+            單_.載入(*列, 率);
+            m原值 = *列;
+            刷新();
+            日月薪變更();
+            單_.員工姓名 = 姓名;
+            lbl員工姓名->setText(姓名);
+            m上次薪資月份 = 單_.值("薪資月份");
+            m薪資單號 = 列->value("薪資單號");
+            結果 = 發薪日期有效(m上次薪資月份) ? 0 : 9;
+        }
+    } catch (const 資料庫錯誤&) {
+        結果 = 9;
+    }
+    單_.載入中 = false;
+    if (結果 == 0) {
+        顯示前月金額();
+        txt薪資月份->setFocus();
+        txt薪資月份->selectAll();
+    }
+    return 結果;
+}
+
+void frm薪資發放系統::移動記錄(移動方向 向) {
+    using 發薪資料庫::方向;
+    解除鎖定畫面();
+    const 方向 往 = 向 == 移動方向::第一筆   ? 方向::第一筆
+                    : 向 == 移動方向::上一筆 ? 方向::上一筆
+                    : 向 == 移動方向::下一筆 ? 方向::下一筆
+                                             : 方向::最末筆;
+    std::optional<QString> 號;
+    try {
+        號 = 發薪資料庫::移動(連線字串(), 往, m薪資單號);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("移動資料錯誤"), this);
+        return;
+    }
+    if (!號) {
+        if (往 == 方向::上一筆)
+            記錄訊息::已在第一筆(this);
+        else if (往 == 方向::下一筆)
+            記錄訊息::已在最後一筆(this);
+        else
+            記錄訊息::無任何資料(this);
+        return;
+    }
+    m薪資單號 = *號;
+    顯示並檢查(m薪資單號);
+}
+
+// ---- Pay date and employee ---------------------------------------------------
+
+void frm薪資發放系統::發薪日期Enter() {
+    補零日期欄位(txt薪資月份);
+    const QString t = txt薪資月份->text();
+    if (t.size() != 7 && t.size() != 5) {
+        // Nothing to work out: both day boxes get the days due kept.
+        單_.設定("實到天數", 單_.值("應到天數"));
+        刷新();
+        return;
+    }
+    if (!發薪日期有效(t)) {
+        警告訊息(QStringLiteral("「薪資日期」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
+        txt薪資月份->setFocus();
+        txt薪資月份->selectAll();
+        return;
+    }
+    單_.設定發薪日期(t, 應到天數(g().g發薪方式, t));
+    刷新();
+    // Another pay date for the employee on the slip: that date's attendance
+    // and previous net pay.
+    if (!單_.員工姓名.isEmpty() && !單_.值("員工代號").trimmed().isEmpty()) {
+        讀取出勤(true, true);
+        顯示前月金額();
+    }
+}
+
+void frm薪資發放系統::員工代號Enter() {
+    const QString 鍵 = txt員工代號->text().trimmed();
+    std::optional<員工預設> e;
+    try {
+        e = 發薪資料庫::讀取員工(連線字串(), 鍵);
+    } catch (const 資料庫錯誤& x) {
+        錯誤訊息(x.訊息(), QStringLiteral("依員工代號取得員工資料錯誤"), this);
+    }
+    if (!e) e = 挑選員工(開啟人事輔助視窗(鍵, txt薪資月份->text().trimmed(), this));
+    if (e) 載入員工(*e);
+}
+
+void frm薪資發放系統::載入員工(const 員工預設& 預設) {
+    QStringList p = 預設;
+    while (p.size() < 35) p << QString();
+    if (p.value(0).trimmed().isEmpty()) return;
+    同步中_ = true;
+    單_.套用員工(p, 名稱_);
+    同步中_ = false;
+    刷新();
+    lbl員工姓名->setText(單_.員工姓名);
+    日月薪變更();
+    讀取出勤(true, true);
+    單_.計算合計();
+    刷新();
+    顯示前月金額();
+    cbo日月薪->setFocus();
+}
+
+void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
+    const QString 代號 = 單_.值("員工代號").trimmed();
+    const QString 日期 = 單_.值("薪資月份").trimmed();
+    忙碌游標 忙碌;
+    出勤合計 a;
+    try {
+        a = 發薪資料庫::讀取出勤(連線字串(), 代號, 日期);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依員工代號取得請假天數錯誤"), this);
+        return;
+    }
+    if (加班遲到) 單_.套用加班遲到(a);
+    if (請假) 單_.套用請假(a);
+    刷新();
+}
+
+void frm薪資發放系統::顯示前月金額() {
+    lbl前月金額->clear();
+    try {
+        const auto v = 發薪資料庫::前月金額(連線字串(), 單_.值("員工代號").trimmed(),
+                                            單_.值("薪資月份").trimmed(), 目前模式() == 模式::新增);
+        if (v) lbl前月金額->setText(*v);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依員工代號取得前月金額錯誤"), this);
+    }
+}
+
+void frm薪資發放系統::開啟其他金額() {
+    frm其他金額 d(單_.值("其他加項"), 單_.值("其他減項"), this);
+    d.exec();
+    if (!d.已確定()) return;
+    方塊變更("其他加項", d.其他加項());
+    方塊變更("其他減項", d.其他減項());
+}
+
+// ---- Save and delete ---------------------------------------------------------------
+
+void frm薪資發放系統::儲存記錄() {
+    補零日期欄位(txt薪資月份);
+    const QString 日期 = txt薪資月份->text().trimmed();
+    if (日期.isEmpty() || lbl員工姓名->text().trimmed().isEmpty() ||
+        txt員工代號->text().trimmed().isEmpty()) {
+        錯誤訊息(QStringLiteral("「薪資月份」、「員工」欄位不可為空白!"), QStringLiteral("錯誤"), this);
+        return;
+    }
+    const QString t = txt薪資月份->text();
+    if (!發薪日期有效(t)) {
+        警告訊息(QStringLiteral("「薪資月份」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
+        txt薪資月份->setFocus();
+        return;
+    }
+    const bool 新增 = 目前模式() == 模式::新增;
+    if (!新增 && !記錄訊息::確定更新(this)) return;
+    const QString 標題 = 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
+    發薪資料庫::列值 值 = 單_.全部();
+    值.insert("薪資單號", 日期 + txt員工代號->text().trimmed());
+    值 = 發薪資料庫::儲存形式(值, 名稱_);
+    try {
+        忙碌游標 忙碌;
+        發薪資料庫::儲存(連線字串(), 新增, m薪資單號, m原值, 值);
+    } catch (const 發薪資料庫::已被異動&) {
+        錯誤訊息(發薪資料庫::已被異動訊息(), QStringLiteral("更新錯誤"), this);
+        return;
+    } catch (const 資料庫錯誤& e) {
+        記錄訊息::寫入錯誤(e, 標題, QStringLiteral("薪資月份、員工重複!"), this);
+        return;
+    }
+    m上次薪資月份 = 日期;
+    if (新增) {
+        記錄訊息::儲存完畢(this);
+        載入游標();
+        新增記錄();
+    } else {
+        // The slip now lives under the number it was saved with.
+        m薪資單號 = 值.value("薪資單號");
+        m原值 = 值;
+        記錄訊息::更新完畢(this);
+    }
+}
+
+void frm薪資發放系統::刪除記錄() {
+    if (!記錄訊息::確定刪除(this)) return;
+    bool 有;
+    try {
+        忙碌游標 忙碌;
+        有 = 發薪資料庫::刪除(連線字串(), m薪資單號);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("刪除錯誤"), this);
+        return;
+    }
+    if (!有) {
+        錯誤訊息(發薪資料庫::已不存在訊息(), QStringLiteral("刪除錯誤"), this);
+        return;
+    }
+    記錄訊息::刪除完畢(this);
+    修改記錄();
+}
+
+// ---- Toolbar extras, modes -------------------------------------------------------
+
+void frm薪資發放系統::其他工具鈕(const QString& 鍵) {
+    if (鍵 != QStringLiteral("preview")) return;
+    選擇預設紙張();
+    m列印方式 = QStringLiteral("預覽列印");
+    m列印條件 = QStringLiteral("單筆");
+    列印員工薪資表();
+}
+
+void frm薪資發放系統::模式變更(const QString& 模式) {
+    scmd其他金額->setVisible(模式 == 模式::新增 || 模式 == 模式::修改);
+}
+
+// ---- Query panel ---------------------------------------------------------------
+
+void frm薪資發放系統::建立查詢面板() {
+    查詢面板設定 設定;
+    設定.條件框名稱 = QStringLiteral("frame查詢條件");
+    設定.條件選項 = {QStringLiteral("發薪日期")};
+    設定.條件方塊數 = 2;
+    auto* p = new 查詢面板(設定, this);
+    p->lbl查詢名稱[0]->setText(QStringLiteral("發薪日期:"));
+    p->lbl查詢名稱[1]->setText(QStringLiteral("員工名稱:"));
+    p->txt查詢內容[0]->setMaxLength(7);
+    cbo員工代號 = new QComboBox(p);
+    cbo員工代號->setObjectName(QStringLiteral("cbo員工代號"));
+    cbo員工代號->setEditable(true);
+    設定標記(cbo員工代號, QStringLiteral("-1"));
+    p->txt查詢內容[1]->setMaxLength(7);
+    p->條件框額外區()->addWidget(cbo員工代號);
+    設定查詢面板(p);
+}
+
+void frm薪資發放系統::設定查詢條件(int) {
+    pic查詢明細表->txt查詢內容[0]->setText(一百八十天前日期().left(5) + QStringLiteral("01"));
+    pic查詢明細表->txt查詢內容[1]->setText(本月最後一天());
+}
+
+void frm薪資發放系統::開始查詢() {
+    const QString 文字 = cbo員工代號->currentText();
+    // An entry chosen from the list names its employee exactly.
+    const bool 精確 = !文字.trimmed().isEmpty() && cbo員工代號->findText(文字) > 0;
+    const QString 鍵 = 文字.left(10).trimmed();
+    const QString 起 = pic查詢明細表->條件(0), 迄 = pic查詢明細表->條件(1);
+    執行查詢([=] { return 發薪資料庫::查詢清單(連線字串(), 起, 迄, 鍵, 精確); },
+             {0, 1500, 3000, 2900, 2500, 0});
+    pic查詢明細表->焦點至表格();
+}
+
+void frm薪資發放系統::開啟查詢結果(const QString& 鍵) {
+    目前模式_ = 模式::修改;
+    重設查詢條件 = false;
+    設定模式(模式::修改);
+    設定記錄按鈕(true, true);
+    解除鎖定畫面();
+    m薪資單號 = 鍵;
+    顯示並檢查(鍵);
+}
+
+// ---- Print panel -------------------------------------------------------------------
+
+void frm薪資發放系統::建立列印面板() {
+    列印面板設定 設定;
+    設定.條件選項 = {};
+    設定.範圍方塊數 = 0;
+    auto* p = new 列印面板(設定, this);
+    auto* 版 = new QGridLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* d = new QLineEdit(p);
+        d->setObjectName(QStringLiteral("txt薪資月份列印(%1)").arg(i));
+        d->setMaxLength(7);
+        安裝按鍵過濾(d, 3);
+        txt薪資月份列印 << d;
+        auto* c = new QLineEdit(p);
+        c->setObjectName(QStringLiteral("txt員工代號_列印(%1)").arg(i));
+        c->setMaxLength(10);
+        txt員工代號_列印 << c;
+        auto* n = new QLabel(p);
+        n->setObjectName(QStringLiteral("lbl員工姓名_列印(%1)").arg(i));
+        lbl員工姓名_列印 << n;
+        new EnterHook(c, [this, i] {
+            列印員工(i);
+            focusNextChild();
+        });
+        connect(c, &QLineEdit::textEdited, n, [n] { n->clear(); });
+    }
+    版->addWidget(new QLabel(QStringLiteral("發薪日期:"), p), 0, 0);
+    版->addWidget(txt薪資月份列印[0], 0, 1);
+    版->addWidget(new QLabel(QStringLiteral("～"), p), 0, 2);
+    版->addWidget(txt薪資月份列印[1], 0, 3);
+    版->addWidget(new QLabel(QStringLiteral("員工代號:"), p), 1, 0);
+    版->addWidget(txt員工代號_列印[0], 1, 1);
+    版->addWidget(lbl員工姓名_列印[0], 1, 2);
+    版->addWidget(new QLabel(QStringLiteral("～"), p), 2, 0);
+    版->addWidget(txt員工代號_列印[1], 2, 1);
+    版->addWidget(lbl員工姓名_列印[1], 2, 2);
+    const QStringList 紙[] = {{"中一刀"}, {"A4(半張)"}, {"A4"}};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QRadioButton(紙[i].first(), p);
+        b->setObjectName(QStringLiteral("sopt紙張大小(%1)").arg(i));
+        sopt紙張大小 << b;
+        版->addWidget(b, 3, i + 1);
+    }
+    p->額外區()->addLayout(版);
+    設定列印面板(p);
+}
+
+bool frm薪資發放系統::列印員工(int i) {
+    QLineEdit* c = txt員工代號_列印[i];
+    std::optional<員工預設> e;
+    try {
+        e = 發薪資料庫::讀取員工(連線字串(), c->text().trimmed());
+    } catch (const 資料庫錯誤& x) {
+        錯誤訊息(x.訊息(), QStringLiteral("依員工代號取得員工資料錯誤"), this);
+    }
+    if (!e) e = 挑選員工(開啟人事輔助視窗(c->text().trimmed(), QString(), this));
+    if (!e) return false;
+    c->setText(e->value(0).trimmed());
+    lbl員工姓名_列印[i]->setText(e->value(1).trimmed());
+    return true;
+}
+
+void frm薪資發放系統::選擇預設紙張() {
+    const QString d = g().g員工薪資表預設;
+    sopt紙張大小[d == QStringLiteral("1") ? 1 : d == QStringLiteral("2") ? 2 : 0]->setChecked(true);
+}
+
+void frm薪資發放系統::準備列印面板() {
+    QVector<QPair<QString, QString>> 員工;
+    try {
+        員工 = 發薪資料庫::全部員工(連線字串());
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得所有員工代號資料錯誤"), this);
+        return;
+    }
+    if (員工.isEmpty()) {
+        鎖定畫面();
+        提示訊息(QStringLiteral("請先新增「員工資料」!"), QStringLiteral("訊息"), this);
+        return;
+    }
+    txt員工代號_列印[0]->setText(員工.first().first);
+    lbl員工姓名_列印[0]->setText(員工.first().second);
+    txt員工代號_列印[1]->setText(員工.last().first);
+    lbl員工姓名_列印[1]->setText(員工.last().second);
+    for (QLineEdit* d : txt薪資月份列印) d->setText(txt薪資月份->text().trimmed());
+    txt薪資月份列印[0]->setFocus();
+    選擇預設紙張();
+    txt薪資月份列印[0]->selectAll();
+}
+
+void frm薪資發放系統::列印(const QString& 列印方式) {
+    m列印方式 = 列印方式;
+    m列印條件.clear();
+    列印員工薪資表();
+}
+
+void frm薪資發放系統::列印員工薪資表() {
+    struct 清空 {
+        QString& s;
+        ~清空() { s.clear(); }
+    } 結束{m列印條件};
+    發薪資料庫::列印範圍 範圍;
+    if (m列印條件 == QStringLiteral("單筆")) {
+        const QString 日 = txt薪資月份->text().trimmed(), 代 = txt員工代號->text().trimmed();
+        範圍 = {日, 日, 代, 代};
+    } else {
+        for (QLineEdit* d : txt薪資月份列印) 補零日期欄位(d);
+        for (QLineEdit* d : txt薪資月份列印) {
+            const QString t = d->text();
+            const bool 七碼 = t.size() == 7;
+            if (檢查日期(七碼 ? t : t + QStringLiteral("01")) != 0) {
+                警告訊息(七碼 ? QStringLiteral("「發薪月份」日期輸入錯誤!")
+                              : QStringLiteral("「薪資月份」日期輸入錯誤!"),
+                         QStringLiteral("錯誤"), this);
+                d->setFocus();
+                return;
+            }
+        }
+        範圍 = {txt薪資月份列印[0]->text(), txt薪資月份列印[1]->text(), txt員工代號_列印[0]->text(),
+                txt員工代號_列印[1]->text()};
+    }
+    讀取名稱();
+    const auto b = 發薪資料庫::整理範圍(範圍);
+    auto& s = g();
+    s.g列印參數5 = b.起日;
+    s.g列印參數6 = b.迄日;
+    s.g列印參數1 = b.起代號;
+    s.g列印參數2 = b.迄代號;
+    try {
+        忙碌游標 忙碌;
+        const 資料集 資料 = 發薪資料庫::列印資料(連線字串(), 範圍);
+        if (資料.空的()) {
+            記錄訊息::查無任何資料(this);
+            return;
+        }
+        s.g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
+        const int 紙 = sopt紙張大小[1]->isChecked() ? 1 : sopt紙張大小[2]->isChecked() ? 2 : 0;
+        const QString 版面 = 紙 == 1   ? QStringLiteral("rpt員工薪資表_半張")
+                             : 紙 == 2 ? QStringLiteral("rpt員工薪資表")
+                                       : QStringLiteral("rpt員工薪資表_xp");
+        if (列印輸出) {
+            列印輸出(版面, 資料);
+            return;
+        }
+        輸出員工薪資表(版面, 資料, 名稱_, 連線字串(), m列印方式 == QStringLiteral("預覽列印"), this);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The pay slip form: one slip per employee and pay date, filled from the
+// employee's pay defaults and the attendance paid with that date, its figures
+// kept live by 發薪計算::薪資單 (every box mirrors one column of it), saved,
+// shown, moved through, listed, deleted and printed on the record-form kit.
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include "payroll/payslip/發薪計算.h"
+#include "payroll/payslip/發薪資料庫.h"
+#include "platform/forms/記錄表單.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class frm薪資發放系統 : public 記錄表單 {
+  public:
+    explicit frm薪資發放系統(QWidget* 父 = nullptr);
+
+    // Slip controls (objectName = member name).
+    QLineEdit *txt薪資單號, *txt薪資月份, *txt員工代號;
+    QPushButton* scmd員工代號;
+    QLabel *lbl員工姓名, *lbl前月金額;
+    QComboBox *cbo日月薪, *cbo特休單位;
+    QWidget *pic天數, *pic時數;
+    QVector<QLabel*> lbl加項, lbl減項;  // 1..8 and 1..4 at index 0..
+    QLabel *lbl加班1, *lbl加班2, *lbl事假單位, *lbl病假單位, *lbl遲到扣款3, *lbl曠職單位;
+    QPushButton* scmd其他金額;
+    // Query panel's employee box, print panel's boxes.
+    QComboBox* cbo員工代號;
+    QVector<QLineEdit*> txt薪資月份列印, txt員工代號_列印;
+    QVector<QLabel*> lbl員工姓名_列印;
+    QVector<QRadioButton*> sopt紙張大小;
+
+    // The box of a column, or nullptr.
+    QLineEdit* 方塊(const QString& 欄) const { return 方塊_.value(欄); }
+    const 發薪計算::薪資單& 單() const { return 單_; }
+    const QString& 目前單號() const { return m薪資單號; }
+    // The print run: what the print panel or "preview" chose.
+    QString m列印方式, m列印條件;
+    // The printed output is handed here when set (tests); else printed or
+    // previewed.
+    std::function<void(const QString& 版面, const 資料集& 資料)> 列印輸出;
+
+    // The pay date's Enter and the employee code's Enter (also the tests').
+    void 發薪日期Enter();
+    void 員工代號Enter();
+    void 開啟其他金額();
+
+  protected:
+    void 首次載入() override;
+    void 新增記錄() override;
+    void 刪除記錄() override;
+    void 儲存記錄() override;
+    void 移動記錄(移動方向 方向) override;
+    void 其他工具鈕(const QString& 鍵) override;
+    int 載入游標() override;
+    int 顯示記錄(const QString& 鍵) override;
+    QString 目前記錄鍵() const override { return m薪資單號; }
+    bool 有目前記錄() const override { return !m薪資單號.isEmpty(); }
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 開啟查詢結果(const QString& 鍵) override;
+    void 準備列印面板() override;
+    void 列印(const QString& 列印方式) override;
+    void 清除畫面() override;
+    void 模式變更(const QString& 模式) override;
+
+  private:
+    void 建立卡片();
+    void 建立查詢面板();
+    void 建立列印面板();
+    QLineEdit* 數字方塊(const QString& 名稱, const QString& 欄);
+    // Box changed by the clerk or the program: the slip follows, the boxes show it.
+    void 方塊變更(const QString& 欄, const QString& 文字);
+    void 刷新();
+    void 日月薪變更();
+    void 套用名稱();
+    void 讀取名稱();
+    void 載入員工(const 發薪計算::員工預設& 預設);
+    void 讀取出勤(bool 加班遲到, bool 請假);
+    void 顯示前月金額();
+    void 列印員工薪資表();
+    void 選擇預設紙張();
+    bool 列印員工(int i);
+
+    發薪計算::薪資單 單_;
+    發薪計算::加減項名稱 名稱_;
+    QHash<QString, QLineEdit*> 方塊_;
+    QString m薪資單號;
+    QString m上次薪資月份;
+    發薪資料庫::列值 m原值;  // the slip as read, for the save's check
+    bool 同步中_ = false;
+};

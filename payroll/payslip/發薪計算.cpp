@@ -1,0 +1,291 @@
+#include "payroll/payslip/發薪計算.h"
+
+#include <QDate>
+
+#include "core/通用工具.h"
+#include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
+#include "platform/formats/輸出格式.h"
+
+namespace 發薪計算 {
+
+namespace {
+
+QStringList 建立欄位() {
+    QStringList c{"薪資單號", "薪資月份", "員工代號", "日月薪",   "應到天數", "實到天數",
+                  "工作時數", "本薪",     "全勤獎金", "職務加給", "加班費1時", "加班費1單",
+                  "加班費1元", "加班費2時", "加班費2單", "加班費2元"};
+    for (int i = 1; i <= 8; ++i) c << QStringLiteral("加項%1").arg(i) << QStringLiteral("加項%1元").arg(i);
+    c << "其他加項" << "所得稅" << "勞保費" << "健保費" << "事假1" << "事假2" << "事假單位"
+      << "病假1" << "病假2" << "病假單位" << "遲到扣款1" << "遲到扣款2" << "遲到扣款3"
+      << "曠職1" << "曠職2" << "曠職單位" << "特休" << "特休單位";
+    for (int i = 1; i <= 4; ++i) c << QStringLiteral("減項%1").arg(i) << QStringLiteral("減項%1元").arg(i);
+    c << "借支" << "其他減項" << "加項合計" << "減項合計" << "實發金額" << "備註" << "備註2"
+      << "備註3";
+    return c;
+}
+
+// The leave kinds read, their quantity, deduction and unit columns.
+struct 假別 {
+    const char* 數量;
+    const char* 扣款;
+    const char* 單位;
+};
+constexpr 假別 四假[] = {{"事假1", "事假2", "事假單位"},
+                         {"病假1", "病假2", "病假單位"},
+                         {"曠職1", "曠職2", "曠職單位"},
+                         {"特休", nullptr, "特休單位"}};
+// The quantities that cost a deduction and the bonus, with their rates.
+struct 扣款項 {
+    const char* 數量;
+    const char* 扣款;
+    double 費率::*率;
+};
+constexpr 扣款項 扣款清單[] = {{"事假1", "事假2", &費率::事假},
+                               {"病假1", "病假2", &費率::病假},
+                               {"遲到扣款1", "遲到扣款2", &費率::遲到扣款},
+                               {"曠職1", "曠職2", &費率::曠職}};
+
+double 取數(const QString& s) { return 資料庫::val(s); }
+
+// The date a pay date stands for: its own day, a month its 5th.
+QDate 參考日期(const QString& t) {
+    if (t.size() == 7) return 民國日期轉日期(t);
+    if (t.size() == 5) {
+        const QDate d = 民國日期轉日期(t + QStringLiteral("01"));
+        return d.isValid() ? d.addDays(4) : QDate();
+    }
+    return {};
+}
+
+}  // namespace
+
+const QStringList& 欄位() {
+    static const QStringList c = 建立欄位();
+    return c;
+}
+
+bool 文字欄位(const QString& 欄) {
+    static const QStringList 文字{"薪資單號", "薪資月份", "員工代號", "日月薪",  "加班費1單",
+                                  "加班費2單", "事假單位", "病假單位", "遲到扣款3", "曠職單位",
+                                  "特休單位", "備註",     "備註2",    "備註3"};
+    if (文字.contains(欄)) return true;
+    // The captions 加項1..8 and 減項1..4 (their amounts end in 元).
+    return (欄.startsWith(QStringLiteral("加項")) || 欄.startsWith(QStringLiteral("減項"))) &&
+           欄.size() == 3;
+}
+
+const QStringList& 加項欄位() {
+    static const QStringList c = [] {
+        QStringList r{"本薪", "全勤獎金", "職務加給", "加班費1元", "加班費2元"};
+        for (int i = 1; i <= 8; ++i) r << QStringLiteral("加項%1元").arg(i);
+        r << "其他加項";
+        return r;
+    }();
+    return c;
+}
+
+const QStringList& 減項欄位() {
+    static const QStringList c = [] {
+        QStringList r{"所得稅", "勞保費", "健保費", "事假2", "病假2", "遲到扣款2", "曠職2"};
+        for (int i = 1; i <= 4; ++i) r << QStringLiteral("減項%1元").arg(i);
+        r << "借支" << "其他減項";
+        return r;
+    }();
+    return c;
+}
+
+QString 數字(const QString& 文字) { return 純數字文字(取數(文字)); }
+QString 數字(double 值) { return 純數字文字(值); }
+QString 整數(double 值) { return 純數字文字(四捨五入(值, 0)); }
+
+bool 發薪日期有效(const QString& t) {
+    if (t.size() == 7) return 檢查日期(t) == 0;
+    if (t.size() == 5) return 檢查日期(t + QStringLiteral("01")) == 0;
+    return false;
+}
+
+int 應到天數(const QString& 發薪方式, const QString& 薪資月份) {
+    if (!發薪日期有效(薪資月份)) return 0;
+    const QDate d = 參考日期(薪資月份);
+    if (!d.isValid()) return 0;
+    return 發薪方式 == QStringLiteral("1") ? d.addDays(-30).daysInMonth() : d.daysInMonth();
+}
+
+QString 新單發薪日期(const QString& 上次, const QString& 發薪方式, const QString& 發薪日期) {
+    if (!上次.trimmed().isEmpty()) return 上次.trimmed();
+    if (發薪方式 == QStringLiteral("1")) return 今日民國日期().left(5) + 發薪日期;
+    return 本月最後一天();
+}
+
+QString 日月薪(const QString& 存入值) {
+    const QString t = 存入值.trimmed();
+    if (t == QStringLiteral("月薪") || t == QStringLiteral("日薪") || t == QStringLiteral("時薪"))
+        return t;
+    return t == QStringLiteral("2") ? QStringLiteral("日薪") : QStringLiteral("月薪");
+}
+
+double 請假天數(double 日, double 時) { return 四捨五入(日, 3) + 四捨五入(時 / 8.0, 3); }
+
+void 薪資單::設定(const QString& 欄, const QString& 文字) {
+    if (值_.value(欄) == 文字 && 值_.contains(欄)) return;
+    值_.insert(欄, 文字);
+    if (!載入中) 反應(欄);
+}
+
+void 薪資單::反應(const QString& 欄) {
+    if (欄 == QStringLiteral("實到天數")) {
+        if (值("日月薪").trimmed() == QStringLiteral("日薪")) 計算本薪();
+        return;
+    }
+    if (欄 == QStringLiteral("工作時數")) {
+        if (值("日月薪").trimmed() == QStringLiteral("時薪")) 計算本薪();
+        計算合計();
+        return;
+    }
+    if (欄 == QStringLiteral("日月薪")) {
+        if (值("日月薪").trimmed() != QStringLiteral("時薪")) 設定("工作時數", QString());
+        計算本薪();
+        計算合計();
+        return;
+    }
+    if (欄 == QStringLiteral("加班費1時") || 欄 == QStringLiteral("加班費2時")) {
+        const bool 一 = 欄 == QStringLiteral("加班費1時");
+        設定(一 ? "加班費1元" : "加班費2元", 整數(取數(值(欄)) * (一 ? 率.加班費1 : 率.加班費2)));
+        計算合計();
+        return;
+    }
+    for (const 扣款項& k : 扣款清單) {
+        if (欄 != QString::fromUtf8(k.數量)) continue;
+        設定(QString::fromUtf8(k.扣款), 整數(取數(值(欄)) * (率.*k.率)));
+        bool 全勤 = true;
+        for (const 扣款項& q : 扣款清單)
+            if (取數(值(QString::fromUtf8(q.數量))) != 0) 全勤 = false;
+        設定("全勤獎金", 全勤 ? 數字(率.全勤獎金) : QStringLiteral("0"));
+        計算合計();
+        return;
+    }
+    if (加項欄位().contains(欄) || 減項欄位().contains(欄)) 計算合計();
+}
+
+void 薪資單::計算本薪() {
+    const QString 種類 = 值("日月薪").trimmed();
+    if (種類 == QStringLiteral("時薪"))
+        設定("本薪", 整數(取數(值("工作時數")) * 率.時薪));
+    else if (種類 == QStringLiteral("日薪"))
+        設定("本薪", 整數(取數(值("實到天數")) * 率.日薪));
+    else
+        設定("本薪", 數字(率.月薪));
+}
+
+void 薪資單::計算合計() {
+    double 加 = 0, 減 = 0;
+    for (const QString& c : 加項欄位()) 加 += 取數(值(c));
+    for (const QString& c : 減項欄位()) 減 += 取數(值(c));
+    加 = 四捨五入(加, 0);
+    減 = 四捨五入(減, 0);
+    值_.insert(QStringLiteral("加項合計"), 數字(加));
+    值_.insert(QStringLiteral("減項合計"), 數字(減));
+    值_.insert(QStringLiteral("實發金額"), 數字(加 - 減));
+}
+
+void 薪資單::清除() {
+    值_.clear();
+    員工姓名.clear();
+    率 = {};
+}
+
+void 薪資單::載入(const QHash<QString, QString>& 列, const 費率& 費率值) {
+    const bool 之前 = 載入中;
+    載入中 = true;
+    值_.clear();
+    for (const QString& c : 欄位()) 值_.insert(c, 列.value(c).trimmed());
+    值_.insert(QStringLiteral("日月薪"), 日月薪(列.value(QStringLiteral("日月薪"))));
+    率 = 費率值;
+    載入中 = 之前;
+}
+
+void 薪資單::套用員工(const 員工預設& 預設, const 加減項名稱& 名稱) {
+    auto 欄 = [&](int i) { return i < 預設.size() ? 預設[i].trimmed() : QString(); };
+    auto 數 = [&](int i) { return 取數(欄(i)); };
+    設定("員工代號", 欄(0));
+    員工姓名 = 欄(1);
+    設定("薪資單號", 值("薪資月份") + 值("員工代號"));
+    // The pay kind first, while the rates are still the previous employee's:
+    // the base pay is set again below with the new ones.
+    設定("日月薪", 欄(2).isEmpty() ? QStringLiteral("月薪") : 欄(2));
+    率.月薪 = 數(3);
+    率.日薪 = 數(4);
+    率.時薪 = 數(5);
+    率.全勤獎金 = 數(6);
+    率.加班費1 = 數(8);
+    設定("加班費1單", 欄(9));
+    率.加班費2 = 數(10);
+    設定("加班費2單", 欄(11));
+    for (int i = 0; i < 8; ++i)
+        if (!名稱.加項.value(i).trimmed().isEmpty())
+            設定(QStringLiteral("加項%1元").arg(i + 1), 數字(欄(i < 4 ? 12 + i : 31 + i - 4)));
+    率.事假 = 數(19);
+    設定("事假單位", 欄(20));
+    率.病假 = 數(21);
+    設定("病假單位", 欄(22));
+    率.遲到扣款 = 數(23);
+    設定("遲到扣款3", 欄(24));
+    率.曠職 = 數(25);
+    設定("曠職單位", 欄(26));
+    for (int i = 0; i < 4; ++i)
+        if (!名稱.減項.value(i).trimmed().isEmpty())
+            設定(QStringLiteral("減項%1元").arg(i + 1), 數字(欄(27 + i)));
+    設定("全勤獎金", 數字(率.全勤獎金));
+    設定("職務加給", 數字(欄(7)));
+    設定("勞保費", 數字(欄(16)));
+    設定("健保費", 數字(欄(17)));
+    設定("所得稅", 數字(欄(18)));
+    計算本薪();
+}
+
+void 薪資單::套用加班遲到(const 出勤合計& 合計) {
+    設定("加班費1時", QStringLiteral("0"));
+    設定("加班費2時", QStringLiteral("0"));
+    設定("遲到扣款1", QStringLiteral("0"));
+    auto 加班 = [&](const char* 欄, const char* 單位, double 分) {
+        const bool 以分 = 值(QString::fromUtf8(單位)).trimmed() == QStringLiteral("分");
+        設定(QString::fromUtf8(欄), 以分 ? 整數(分) : 數字(四捨五入(分 / 60.0, 2)));
+    };
+    加班("加班費1時", "加班費1單", 合計.加班1分);
+    加班("加班費2時", "加班費2單", 合計.加班2分);
+    設定("遲到扣款1", 值("遲到扣款3").trimmed() == QStringLiteral("次")
+                          ? 數字(double(合計.遲到筆數))
+                          : 整數(合計.遲到分));
+}
+
+void 薪資單::套用請假(const 出勤合計& 合計) {
+    double 總日 = 0;
+    for (const 假別& k : 四假) 設定(QString::fromUtf8(k.數量), QStringLiteral("0"));
+    for (int i = 0; i < 4; ++i) {
+        const 假別& k = 四假[i];
+        const double D = 請假天數(合計.請假日[i], 合計.請假時[i]);
+        總日 += D;
+        QString 單位 = 值(QString::fromUtf8(k.單位)).trimmed();
+        if (單位.isEmpty()) {
+            單位 = QStringLiteral("天");
+            設定(QString::fromUtf8(k.單位), 單位);
+        }
+        if (單位 == QStringLiteral("時"))
+            設定(QString::fromUtf8(k.數量), 整數(D * 8));
+        else if (單位 == QStringLiteral("天"))
+            設定(QString::fromUtf8(k.數量), 數字(D));
+    }
+    設定("實到天數", 數字(四捨五入(取數(值("應到天數")) - 總日, 3)));
+}
+
+void 薪資單::設定發薪日期(const QString& 薪資月份, int 應到) {
+    設定("薪資月份", 薪資月份);
+    if (!載入中) 設定("薪資單號", 薪資月份 + 值("員工代號"));
+    if (應到 > 0) {
+        設定("應到天數", QString::number(應到));
+        設定("實到天數", QString::number(應到));
+    }
+}
+
+}  // namespace 發薪計算

@@ -1,0 +1,116 @@
+#pragma once
+// One pay slip's values and how they follow each other: the slip holds the
+// texts of its 66 columns and the employee's rates, and every change of a
+// value runs what depends on it (base pay from days or hours, overtime pay
+// from its quantity, a leave deduction and the full-attendance bonus from a
+// quantity) and then the totals. The form only mirrors these texts; the
+// logic tests drive it without widgets. No database here.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace 發薪計算 {
+
+// The 66 columns of a pay slip, in the order of the table.
+const QStringList& 欄位();
+// The columns kept as text (trimmed): key, pay date, code, pay kind, unit
+// words, captions, remarks. Every other column is a number.
+bool 文字欄位(const QString& 欄);
+// The fourteen additions and thirteen deductions of the totals.
+const QStringList& 加項欄位();
+const QStringList& 減項欄位();
+
+// A number read from a text as the queries read it (leading number, else 0)
+// and written plainly: "" -> "0", "12.50" -> "12.5".
+QString 數字(const QString& 文字);
+QString 數字(double 值);
+// Rounded to a whole number, halves away from zero, written plainly.
+QString 整數(double 值);
+
+// A pay date as typed: 7 digits yyyMMdd, or a pay month of 5 digits yyyMM
+// (taken as its first day for the check).
+bool 發薪日期有效(const QString& 薪資月份);
+// The days due of a pay date (a month counts as its 5th): with the pay-day
+// rule "1" the length of the month that holds the date 30 days earlier,
+// else the length of the date's own month. 0 when the date is not valid.
+int 應到天數(const QString& 發薪方式, const QString& 薪資月份);
+// The pay date a new slip starts with: the remembered one; else with rule
+// "1" this month's pay day (today's first five digits and 發薪日期); else the
+// last day of this month.
+QString 新單發薪日期(const QString& 上次薪資月份, const QString& 發薪方式,
+                     const QString& 發薪日期);
+// A stored pay kind as the form shows it: "2" is 日薪, anything else not one
+// of the three words is 月薪.
+QString 日月薪(const QString& 存入值);
+
+// The employee's pay defaults in the order of the employee picker's 35
+// columns (code, name, pay kind, ... 其他加項5-8).
+using 員工預設 = QStringList;
+
+// The captions of the custom items in force ("" = not in use).
+struct 加減項名稱 {
+    QStringList 加項 = QStringList(8);
+    QStringList 減項 = QStringList(4);
+};
+
+// The attendance of one employee paid with one pay date, as summed from the
+// attendance tables: minutes of overtime, lateness records and minutes, and
+// whole days and hours of the four leave kinds read (事假, 病假, 曠職, 特休假).
+struct 出勤合計 {
+    double 加班1分 = 0, 加班2分 = 0;
+    int 遲到筆數 = 0;
+    double 遲到分 = 0;
+    std::array<double, 4> 請假日{}, 請假時{};
+};
+// The leave in days of one kind: days and hours ÷ 8, each to three decimals.
+double 請假天數(double 日, double 時);
+
+// The employee rates the recalculation uses.
+struct 費率 {
+    double 月薪 = 0, 日薪 = 0, 時薪 = 0, 全勤獎金 = 0, 加班費1 = 0, 加班費2 = 0;
+    double 事假 = 0, 病假 = 0, 遲到扣款 = 0, 曠職 = 0;
+};
+
+class 薪資單 {
+  public:
+    // The value of a column ("" when not set).
+    QString 值(const QString& 欄) const { return 值_.value(欄); }
+    const QHash<QString, QString>& 全部() const { return 值_; }
+    // A change as typed or written by the form: the dependants follow, unless
+    // 載入中; writing the same text again runs nothing.
+    void 設定(const QString& 欄, const QString& 文字);
+    // The three totals from the boxes.
+    void 計算合計();
+
+    // Empties every value and rate (a new slip).
+    void 清除();
+    // A saved row put on the slip as stored, nothing recomputed; the pay kind
+    // as the form shows it.
+    void 載入(const QHash<QString, QString>& 列, const 費率& 費率值);
+
+    // A chosen employee's defaults onto the slip (names, pay kind, rates,
+    // units, the captioned custom items, allowance, insurance, tax, base
+    // pay); remarks, 借支, other amounts and uncaptioned items stay.
+    void 套用員工(const 員工預設& 預設, const 加減項名稱& 名稱);
+    // Overtime and lateness quantities in the slip's units.
+    void 套用加班遲到(const 出勤合計& 合計);
+    // Leave quantities in their units and the days worked (days due less the
+    // four leave days, whatever the units); an empty unit becomes 天.
+    void 套用請假(const 出勤合計& 合計);
+    // The pay date (and the key with it). With 應到 above 0 both day boxes
+    // get it.
+    void 設定發薪日期(const QString& 薪資月份, int 應到);
+
+    QString 員工姓名;
+    費率 率;
+    bool 載入中 = false;
+
+  private:
+    void 反應(const QString& 欄);
+    void 計算本薪();
+    QHash<QString, QString> 值_;
+};
+
+}  // namespace 發薪計算

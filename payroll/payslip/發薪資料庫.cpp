@@ -1,0 +1,257 @@
+#include "payroll/payslip/發薪資料庫.h"
+
+namespace 發薪資料庫 {
+
+namespace {
+
+const QString 單號欄 = QStringLiteral("薪資單號");
+
+QStringList 員工預設欄位() {
+    QStringList c{"員工代號", "員工姓名", "日月薪",   "月薪",      "日薪",     "時薪",
+                  "全勤獎金", "職務加給", "加班費1",  "加班費1_1", "加班費2",  "加班費2_1",
+                  "其他加項1", "其他加項2", "其他加項3", "其他加項4", "扣勞保費", "扣健保費",
+                  "所得稅",   "事假",     "事假單位", "病假",      "病假單位", "遲到扣款",
+                  "遲到扣款2", "曠職",     "曠職單位", "其他減項1", "其他減項2", "其他減項3",
+                  "其他減項4", "其他加項5", "其他加項6", "其他加項7", "其他加項8"};
+    return c;
+}
+
+列值 列成值(const 資料集& rs) {
+    列值 r;
+    for (int i = 0; i < rs.欄位數(); ++i) r.insert(rs.欄位名稱()[i], rs.文字(i));
+    return r;
+}
+
+QString 欄位清單() { return 發薪計算::欄位().join(QStringLiteral(", ")); }
+
+// A LIKE pattern in which the typed "%", "_" and "\" stand for themselves.
+QString 包含樣式(const QString& 鍵) {
+    QString t = 鍵;
+    t.replace(QStringLiteral("\\"), QStringLiteral("\\\\"))
+        .replace(QStringLiteral("%"), QStringLiteral("\\%"))
+        .replace(QStringLiteral("_"), QStringLiteral("\\_"));
+    return QStringLiteral("%") + t + QStringLiteral("%");
+}
+
+}  // namespace
+
+列值 儲存形式(const 列值& 畫面, const 發薪計算::加減項名稱& 名稱) {
+    列值 r;
+    for (const QString& c : 發薪計算::欄位())
+        r.insert(c, 發薪計算::文字欄位(c) ? 畫面.value(c).trimmed() : 發薪計算::數字(畫面.value(c)));
+    for (int i = 0; i < 8; ++i)
+        r.insert(QStringLiteral("加項%1").arg(i + 1), 名稱.加項.value(i).trimmed());
+    for (int i = 0; i < 4; ++i)
+        r.insert(QStringLiteral("減項%1").arg(i + 1), 名稱.減項.value(i).trimmed());
+    return r;
+}
+
+QString 已被異動訊息() { return QStringLiteral("此筆資料已被其他使用者異動, 請先還原再修改!"); }
+QString 已不存在訊息() {
+    return QStringLiteral("此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!");
+}
+
+void 儲存(const QString& 連線字串, bool 新增, const QString& 原單號, const 列值& 原值,
+          const 列值& 值) {
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    if (!新增) {
+        auto rs = cn.查詢(QStringLiteral("SELECT %1 FROM 發薪資料 WHERE 薪資單號 = ?").arg(欄位清單()),
+                          {原單號});
+        if (rs.eof()) throw 已被異動();
+        const 列值 現值 = 列成值(rs);
+        for (const QString& c : 發薪計算::欄位())
+            if (現值.value(c) != 原值.value(c)) throw 已被異動();
+        cn.執行(QStringLiteral("DELETE FROM 發薪資料 WHERE 薪資單號 = ?"), {原單號});
+    }
+    QVariantList 參數;
+    for (const QString& c : 發薪計算::欄位()) 參數 << 值.value(c);
+    cn.執行(QStringLiteral("INSERT INTO 發薪資料 (%1) VALUES (%2)")
+                .arg(欄位清單(), QStringList(發薪計算::欄位().size(), QStringLiteral("?"))
+                                     .join(QStringLiteral(", "))),
+            參數);
+    t.認可();
+}
+
+bool 刪除(const QString& 連線字串, const QString& 單號) {
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    const int n = cn.執行(QStringLiteral("DELETE FROM 發薪資料 WHERE 薪資單號 = ?"), {單號});
+    t.認可();
+    return n > 0;
+}
+
+std::optional<列值> 讀取(const QString& 連線字串, const QString& 單號) {
+    資料庫連線 cn(連線字串);
+    auto rs = cn.查詢(QStringLiteral("SELECT %1 FROM 發薪資料 WHERE 薪資單號 = ?").arg(欄位清單()),
+                      {單號.trimmed()});
+    if (rs.eof()) return std::nullopt;
+    return 列成值(rs);
+}
+
+std::optional<QString> 移動(const QString& 連線字串, 方向 往, const QString& 目前) {
+    QString sql;
+    QVariantList p;
+    switch (往) {
+    case 方向::第一筆:
+        sql = QStringLiteral("SELECT 薪資單號 FROM 發薪資料 ORDER BY 薪資單號 LIMIT 1");
+        break;
+    case 方向::最末筆:
+        sql = QStringLiteral("SELECT 薪資單號 FROM 發薪資料 ORDER BY 薪資單號 DESC LIMIT 1");
+        break;
+    case 方向::上一筆:
+        sql = QStringLiteral(
+            "SELECT 薪資單號 FROM 發薪資料 WHERE 薪資單號 < ? ORDER BY 薪資單號 DESC LIMIT 1");
+        p << 目前;
+        break;
+    case 方向::下一筆:
+        sql = QStringLiteral(
+            "SELECT 薪資單號 FROM 發薪資料 WHERE 薪資單號 > ? ORDER BY 薪資單號 LIMIT 1");
+        p << 目前;
+        break;
+    }
+    資料庫連線 cn(連線字串);
+    const QVariant v = cn.單值(sql, p);
+    if (!v.isValid()) return std::nullopt;
+    return v.toString();
+}
+
+std::optional<發薪計算::員工預設> 讀取員工(const QString& 連線字串, const QString& 鍵) {
+    資料庫連線 cn(連線字串);
+    auto rs = cn.查詢(QStringLiteral("SELECT %1 FROM 員工資料 WHERE 員工代號 = ? OR 員工姓名 = ? "
+                                     "ORDER BY 員工代號 LIMIT 1")
+                          .arg(員工預設欄位().join(QStringLiteral(", "))),
+                      {鍵, 鍵});
+    if (rs.eof()) return std::nullopt;
+    發薪計算::員工預設 r;
+    for (int i = 0; i < rs.欄位數(); ++i) r << rs.文字(i).trimmed();
+    return r;
+}
+
+發薪計算::費率 讀取費率(const QString& 連線字串, const QString& 代號, QString* 姓名) {
+    資料庫連線 cn(連線字串);
+    auto rs = cn.查詢(QStringLiteral("SELECT 員工姓名, 月薪, 日薪, 時薪, 全勤獎金, 加班費1, 加班費2, "
+                                     "事假, 病假, 遲到扣款, 曠職 FROM 員工資料 WHERE 員工代號 = ?"),
+                      {代號});
+    發薪計算::費率 r;
+    if (姓名) 姓名->clear();
+    if (rs.eof()) return r;
+    if (姓名) *姓名 = rs.文字(0).trimmed();
+    r.月薪 = rs.數值("月薪");
+    r.日薪 = rs.數值("日薪");
+    r.時薪 = rs.數值("時薪");
+    r.全勤獎金 = rs.數值("全勤獎金");
+    r.加班費1 = rs.數值("加班費1");
+    r.加班費2 = rs.數值("加班費2");
+    r.事假 = rs.數值("事假");
+    r.病假 = rs.數值("病假");
+    r.遲到扣款 = rs.數值("遲到扣款");
+    r.曠職 = rs.數值("曠職");
+    return r;
+}
+
+QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串) {
+    資料庫連線 cn(連線字串);
+    QVector<QPair<QString, QString>> r;
+    for (auto rs = cn.查詢(QStringLiteral("SELECT 員工代號, 員工姓名 FROM 員工資料 ORDER BY 員工代號"));
+         !rs.eof(); rs.MoveNext())
+        r.append({rs.文字(0).trimmed(), rs.文字(1).trimmed()});
+    return r;
+}
+
+發薪計算::出勤合計 讀取出勤(const QString& 連線字串, const QString& 代號, const QString& 發薪日期) {
+    資料庫連線 cn(連線字串);
+    發薪計算::出勤合計 r;
+    auto rs = cn.查詢(QStringLiteral("SELECT TOTAL(val(加班時間)), TOTAL(val(加班時間2)) FROM 加班資料 "
+                                     "WHERE 員工代號 = ? AND 發薪月份 = ?"),
+                      {代號, 發薪日期});
+    r.加班1分 = rs.值(0).toDouble();
+    r.加班2分 = rs.值(1).toDouble();
+    rs = cn.查詢(QStringLiteral("SELECT COUNT(*), TOTAL(val(遲到時間)) FROM 遲到資料 "
+                                "WHERE 員工代號 = ? AND 發薪月份 = ?"),
+                 {代號, 發薪日期});
+    r.遲到筆數 = rs.值(0).toInt();
+    r.遲到分 = rs.值(1).toDouble();
+    // Leave booked as "特休" by the attendance form counts as 特休假.
+    rs = cn.查詢(QStringLiteral(
+                     "SELECT CASE WHEN 請假類別 = '特休' THEN '特休假' ELSE 請假類別 END AS 類, "
+                     "TOTAL(val(請假工時1)), TOTAL(val(請假工時2)) FROM 請假資料 "
+                     "WHERE 員工代號 = ? AND 發薪月份 = ? GROUP BY 類"),
+                 {代號, 發薪日期});
+    const QStringList 類別{"事假", "病假", "曠職", "特休假"};
+    for (; !rs.eof(); rs.MoveNext()) {
+        const int i = 類別.indexOf(rs.文字(0).trimmed());
+        if (i < 0) continue;
+        r.請假日[i] += rs.值(1).toDouble();
+        r.請假時[i] += rs.值(2).toDouble();
+    }
+    return r;
+}
+
+std::optional<QString> 前月金額(const QString& 連線字串, const QString& 代號,
+                                 const QString& 發薪日期, bool 新單) {
+    資料庫連線 cn(連線字串);
+    const QVariant v =
+        新單 ? cn.單值(QStringLiteral("SELECT 實發金額 FROM 發薪資料 WHERE 員工代號 = ? "
+                                      "ORDER BY 薪資月份 DESC LIMIT 1"),
+                       {代號})
+             : cn.單值(QStringLiteral("SELECT 實發金額 FROM 發薪資料 WHERE 員工代號 = ? AND "
+                                      "薪資月份 < ? ORDER BY 薪資月份 DESC LIMIT 1"),
+                       {代號, 發薪日期});
+    if (!v.isValid()) return std::nullopt;
+    return 發薪計算::數字(v.toString());
+}
+
+資料集 查詢清單(const QString& 連線字串, const QString& 起日, const QString& 迄日,
+                const QString& 員工, bool 精確) {
+    QString sql = QStringLiteral(
+        "SELECT s.薪資單號 AS 薪資單號, s.薪資月份 AS 發薪日期, "
+        "s.員工代號 || '  ' || COALESCE(e.員工姓名, '') AS 員工, e.轉帳帳號 AS 轉帳帳號, "
+        "s.實發金額 AS 實發金額, s.薪資單號 AS H薪資單號 "
+        "FROM 員工資料 e INNER JOIN 發薪資料 s ON e.員工代號 = s.員工代號 "
+        "WHERE s.薪資月份 BETWEEN ? AND ?");
+    QVariantList p{起日.trimmed(), 迄日.trimmed()};
+    const QString 鍵 = 員工.trimmed();
+    if (!鍵.isEmpty()) {
+        if (精確) {
+            sql += QStringLiteral(" AND s.員工代號 = ?");
+            p << 鍵;
+        } else {
+            sql += QStringLiteral(
+                " AND (s.員工代號 LIKE ? ESCAPE '\\' OR e.員工姓名 LIKE ? ESCAPE '\\')");
+            p << 包含樣式(鍵) << 包含樣式(鍵);
+        }
+    }
+    sql += QStringLiteral(" ORDER BY s.薪資月份 DESC, s.員工代號");
+    資料庫連線 cn(連線字串);
+    return cn.查詢(sql, p);
+}
+
+列印範圍 整理範圍(const 列印範圍& a) {
+    列印範圍 r{a.起日.trimmed(), a.迄日.trimmed(), a.起代號.trimmed(), a.迄代號.trimmed()};
+    if (r.迄日.isEmpty())
+        r.迄日 = QStringLiteral("9999999");
+    else if (r.迄日.size() == 5)
+        r.迄日 += QStringLiteral("99");
+    if (r.迄代號.isEmpty()) r.迄代號 = QString(10, QLatin1Char('z'));
+    return r;
+}
+
+資料集 列印資料(const QString& 連線字串, const 列印範圍& 範圍) {
+    const 列印範圍 b = 整理範圍(範圍);
+    資料庫連線 cn(連線字串);
+    return cn.查詢(QStringLiteral("SELECT * FROM 員工薪資表 WHERE 薪資月份 BETWEEN ? AND ? AND "
+                                  "員工代號 BETWEEN ? AND ? ORDER BY 薪資月份, 員工代號"),
+                   {b.起日, b.迄日, b.起代號, b.迄代號});
+}
+
+std::optional<特休餘額> 讀取特休(const QString& 連線字串, const QString& 代號, const QString& 年度) {
+    資料庫連線 cn(連線字串);
+    auto rs = cn.查詢(QStringLiteral("SELECT 已休天數, 剩餘天數 FROM 員工特休 WHERE 員工代號 = ? AND "
+                                     "年度 = ?"),
+                      {代號, 年度});
+    if (rs.eof()) return std::nullopt;
+    return 特休餘額{rs.文字(0).trimmed(), rs.文字(1).trimmed()};
+}
+
+}  // namespace 發薪資料庫

@@ -1,0 +1,88 @@
+#pragma once
+// The pay slips in the database (table 發薪資料) and what the slip form reads
+// beside them: an employee's pay defaults, the attendance paid with a pay
+// date, the previous net pay, the slip numbers in order, the query list, the
+// payslip rows of a print and the annual-leave balance. Every procedure opens its own
+// connection, binds every value, runs each write in one transaction and
+// throws 資料庫錯誤 when the database fails. No widgets.
+
+#include <QHash>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+#include "payroll/payslip/發薪計算.h"
+#include "platform/database/資料庫.h"
+
+namespace 發薪資料庫 {
+
+using 列值 = QHash<QString, QString>;
+
+// The 66 columns as stored: texts trimmed, numbers in their plain form, the
+// captions in force written into 加項1..8 / 減項1..4.
+列值 儲存形式(const 列值& 畫面, const 發薪計算::加減項名稱& 名稱);
+
+// The slip saved over a row changed or deleted elsewhere since it was shown.
+class 已被異動 : public std::runtime_error {
+  public:
+    已被異動() : std::runtime_error("changed elsewhere") {}
+};
+QString 已被異動訊息();
+QString 已不存在訊息();
+
+// Writes one slip in one transaction. 新增: inserts 值. Else the row stored
+// under 原單號 must still hold 原值 (as it was read for the form), else
+// 已被異動 is thrown; it is replaced by 值 (which may carry a new number).
+// A taken number throws 資料庫錯誤 of kind 重複鍵; nothing is written then.
+void 儲存(const QString& 連線字串, bool 新增, const QString& 原單號, const 列值& 原值,
+          const 列值& 值);
+// Deletes a slip in one transaction; false when there was no such row.
+bool 刪除(const QString& 連線字串, const QString& 單號);
+// The stored row, null columns as "".
+std::optional<列值> 讀取(const QString& 連線字串, const QString& 單號);
+
+// Slip numbers in text order; none when there is no such slip. The
+// neighbours of a number need not exist any more.
+enum class 方向 { 第一筆, 上一筆, 下一筆, 最末筆 };
+std::optional<QString> 移動(const QString& 連線字串, 方向 往, const QString& 目前 = {});
+
+// The employee's pay defaults (35 columns in the picker's order) by exact
+// code or exact name, departed employees included.
+std::optional<發薪計算::員工預設> 讀取員工(const QString& 連線字串, const QString& 鍵);
+// The rates the recalculation uses, of an employee (all 0 when gone), and
+// the name ("" when gone).
+發薪計算::費率 讀取費率(const QString& 連線字串, const QString& 代號, QString* 姓名 = nullptr);
+// Codes and names of every employee in code order.
+QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串);
+
+// The attendance of an employee paid with exactly that pay date.
+發薪計算::出勤合計 讀取出勤(const QString& 連線字串, const QString& 代號, const QString& 發薪日期);
+
+// The net pay of the employee's latest slip (新單), or of the latest slip
+// dated before 發薪日期; none when there is none.
+std::optional<QString> 前月金額(const QString& 連線字串, const QString& 代號,
+                                 const QString& 發薪日期, bool 新單);
+
+// The query list: slips of existing employees with pay dates within the
+// range (text, both ends), newest pay date first, then code. 員工 empty: all;
+// 精確: that code only; else code or name containing it ("%" "_" literal).
+// Columns 薪資單號, 發薪日期, 員工, 轉帳帳號, 實發金額, H薪資單號.
+資料集 查詢清單(const QString& 連線字串, const QString& 起日, const QString& 迄日,
+                const QString& 員工, bool 精確);
+
+// The bounds of a payslip print: an empty last date "9999999", a 5-digit
+// month as the last date widened to the month + "99", an empty last code ten
+// "z".
+struct 列印範圍 {
+    QString 起日, 迄日, 起代號, 迄代號;
+};
+列印範圍 整理範圍(const 列印範圍& 輸入);
+// The payslip rows of 員工薪資表 within the bounds, by pay date and code.
+資料集 列印資料(const QString& 連線字串, const 列印範圍& 範圍);
+// The annual leave of the employee in a ROC year ("" year from the pay date).
+struct 特休餘額 {
+    QString 已休天數, 剩餘天數;
+};
+std::optional<特休餘額> 讀取特休(const QString& 連線字串, const QString& 代號, const QString& 年度);
+
+}  // namespace 發薪資料庫

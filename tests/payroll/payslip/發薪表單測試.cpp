@@ -1,0 +1,379 @@
+// The pay slip form through its real widgets on a database made for each
+// test: a new slip's pay date and days by the pay-day rule; an employee typed
+// in fills the slip from the defaults and the attendance of the pay date,
+// and another pay date rereads it; the save and the next slip; a changed
+// slip saved under a new number and then deleted; a delete or save over a
+// slip changed or deleted elsewhere; moves; the other amounts; the query
+// list's exact employee; the preview of the slip on the form.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "payroll/payslip/frm其他金額.h"
+#include "payroll/payslip/frm薪資發放系統.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/功能表單登錄.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/grid/清單表格.h"
+#include "platform/system/系統.h"
+#include "support/暫存資料庫.h"
+#include "support/模態時.h"
+#include "support/版面檢查.h"
+
+class PaySlipFormTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<暫存資料庫> db;
+    std::unique_ptr<訊息記錄器> 記錄;
+    QPointer<frm薪資發放系統> f;
+    QString cs() const { return db->連線字串(); }
+
+    void 執行(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(cs());
+        cn.執行(sql, p);
+    }
+    QString 單值(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(cs());
+        return cn.單值(sql, p).toString();
+    }
+    void 開啟() {
+        f = new frm薪資發放系統;
+        f->show();
+        QVERIFY(QTest::qWaitFor([this] { return !f->首次啟動(); }, 5000));
+    }
+    QString 值(const char* 欄) const { return f->方塊(QString::fromUtf8(欄))->text(); }
+    void 選員工(const QString& 代號) {
+        f->txt員工代號->setText(代號);
+        QTest::keyClick(f->txt員工代號, Qt::Key_Return);
+    }
+    void 發薪日期(const QString& 日期) {
+        f->txt薪資月份->setText(日期);
+        QTest::keyClick(f->txt薪資月份, Qt::Key_Return);
+    }
+
+  private slots:
+    void init() {
+        db = std::make_unique<暫存資料庫>();
+        g().重設();
+        g().g連線字串 = cs();
+        g().g發薪方式 = "1";
+        g().g發薪日期 = "05";
+        g().g員工薪資表預設 = "0";
+        交接區().重設();
+        系統時鐘::固定(QDateTime(QDate(2024, 7, 20), QTime(9, 0)));
+        記錄 = std::make_unique<訊息記錄器>();
+        執行("INSERT INTO 員工資料 (員工代號, 員工姓名, 日月薪, 月薪, 日薪, 全勤獎金, 職務加給, "
+             "加班費1, 加班費1_1, 事假, 事假單位, 病假, 病假單位, 遲到扣款, 遲到扣款2, 曠職, "
+             "曠職單位, 扣勞保費, 扣健保費, 所得稅) VALUES ('A1', '王小明', '月薪', '30000', "
+             "'1000', '2000', '500', '200', '時', '1000', '天', '500', '天', '10', '分', "
+             "'1000', '天', '700', '400', '300')");
+        執行("INSERT INTO 員工資料 (員工代號, 員工姓名, 日月薪, 日薪) VALUES ('A10', '李大同', "
+             "'日薪', '1200')");
+    }
+    void cleanup() {
+        if (f) {
+            f->close();
+            delete f;
+        }
+        記錄.reset();
+        系統時鐘::解除固定();
+        db.reset();
+    }
+
+    void registeredForTheMenu() {
+        QVERIFY(主選單::已註冊功能表單("frm薪資發放系統"));
+    }
+
+    void newSlipFollowsThePayDayRule() {
+        開啟();
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->txt薪資月份->text(), QString("1130705"));
+        QCOMPARE(值("應到天數"), QString("30"));
+        QCOMPARE(值("實到天數"), QString("30"));
+        QCOMPARE(f->cbo日月薪->currentText(), QString("月薪"));
+        QCOMPARE(f->cbo特休單位->currentText(), QString("時"));
+        QCOMPARE(f->lbl加班1->text(), QString());
+        QVERIFY(f->scmd其他金額->isVisible());
+        QVERIFY(f->按鈕("save")->isEnabled());
+        QVERIFY(!f->按鈕("del")->isEnabled());
+        const QStringList 問題 = 版面問題(f);
+        QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
+        // Month-end rule.
+        f->close();
+        delete f;
+        g().g發薪方式 = "2";
+        開啟();
+        QCOMPARE(f->txt薪資月份->text(), QString("1130731"));
+        QCOMPARE(值("應到天數"), QString("31"));
+    }
+
+    void employeeAndAttendanceFillTheSlipAndSave() {
+        執行("INSERT INTO 請假資料 (請假單號, 員工代號, 發薪月份, 請假類別, 請假工時1, 請假工時2) "
+             "VALUES ('L1', 'A1', '1130705', '事假', '1', '4')");
+        執行("INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES ('O1', 'A1', "
+             "'1130705', '90')");
+        執行("INSERT INTO 自訂加項 (加項1, 加項8) VALUES ('交通津貼', '伙食')");
+        開啟();
+        選員工("王小明");
+        QVERIFY(f->lbl加項[0]->isVisible());
+        QCOMPARE(f->lbl加項[0]->text(), QString("交通津貼:"));
+        QVERIFY(!f->lbl加項[1]->isVisible());
+        QVERIFY(!f->方塊("加項2元")->isVisible());
+        const QStringList 問題 = 版面問題(f);
+        QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
+        QCOMPARE(f->txt員工代號->text(), QString("A1"));
+        QCOMPARE(f->lbl員工姓名->text(), QString("王小明"));
+        QCOMPARE(值("薪資單號"), QString("1130705A1"));
+        QCOMPARE(值("本薪"), QString("30000"));
+        QCOMPARE(值("加班費1時"), QString("1.5"));
+        QCOMPARE(值("加班費1元"), QString("300"));
+        QCOMPARE(值("事假1"), QString("1.5"));
+        QCOMPARE(值("事假2"), QString("1500"));
+        QCOMPARE(值("全勤獎金"), QString("0"));
+        QCOMPARE(值("實到天數"), QString("28.5"));
+        // 30000 + 500 + 300 = 30800; 700 + 400 + 300 + 1500 = 2900
+        QCOMPARE(值("加項合計"), QString("30800"));
+        QCOMPARE(值("減項合計"), QString("2900"));
+        QCOMPARE(值("實發金額"), QString("27900"));
+        f->方塊("借支")->setText("100");
+        QCOMPARE(值("實發金額"), QString("27800"));
+        f->方塊("備註")->setText(" 七月 ");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 實發金額 || '|' || 事假1 || '|' || 備註 || '|' || 事假單位 FROM "
+                      "發薪資料 WHERE 薪資單號 = '1130705A1'"),
+                 QString("27800|1.5|七月|天"));
+        // The next slip starts on the same pay date, empty.
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->txt薪資月份->text(), QString("1130705"));
+        QCOMPARE(f->txt員工代號->text(), QString());
+        // The same employee and pay date again: refused.
+        選員工("A1");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("薪資月份、員工重複!"));
+        QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+    }
+
+    void saveRefusesAnEmployeeNotLookedUp() {
+        開啟();
+        QTest::keyClicks(f->txt員工代號, "a1");
+        QCOMPARE(f->txt員工代號->text(), QString("A1"));
+        f->txt員工代號->setText("A1");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("「薪資月份」、「員工」欄位不可為空白!"));
+        選員工("A1");
+        f->txt薪資月份->setText("1131305");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("「薪資月份」日期輸入錯誤!"));
+        QCOMPARE(單值("SELECT COUNT(*) FROM 發薪資料"), QString("0"));
+    }
+
+    void anotherPayDateRereadsTheAttendance() {
+        執行("INSERT INTO 請假資料 (請假單號, 員工代號, 發薪月份, 請假類別, 請假工時1, 請假工時2) "
+             "VALUES ('L1', 'A1', '1130805', '病假', '2', '0')");
+        開啟();
+        選員工("A1");
+        QCOMPARE(值("病假1"), QString("0"));
+        QCOMPARE(值("全勤獎金"), QString("2000"));
+        發薪日期("1130805");
+        QCOMPARE(值("薪資單號"), QString("1130805A1"));
+        QCOMPARE(值("應到天數"), QString("31"));
+        QCOMPARE(值("病假1"), QString("2"));
+        QCOMPARE(值("病假2"), QString("1000"));
+        QCOMPARE(值("全勤獎金"), QString("0"));
+        QCOMPARE(值("實到天數"), QString("29"));
+        // A bad date says so and changes nothing.
+        發薪日期("1130230");
+        QCOMPARE(記錄->最後內容(), QString("「薪資日期」日期輸入錯誤!"));
+        QCOMPARE(值("實到天數"), QString("29"));
+    }
+
+    void dailyPayAndASlipWhoseEmployeeIsGone() {
+        開啟();
+        選員工("A10");
+        QCOMPARE(f->cbo日月薪->currentText(), QString("日薪"));
+        QVERIFY(f->pic天數->isVisible());
+        QVERIFY(!f->pic時數->isVisible());
+        QCOMPARE(值("本薪"), QString("36000"));
+        f->方塊("實到天數")->setText("2.5");
+        QCOMPARE(值("本薪"), QString("3000"));
+        f->執行按鈕("save");
+        執行("DELETE FROM 員工資料 WHERE 員工代號 = 'A10'");
+        記錄->清除();
+        f->執行按鈕("edit");
+        QVERIFY(記錄->紀錄().isEmpty());
+        QCOMPARE(f->lbl員工姓名->text(), QString());
+        QCOMPARE(值("本薪"), QString("3000"));
+        QCOMPARE(值("實到天數"), QString("2.5"));
+        // The rates are gone with the employee: a change recomputes with 0.
+        f->方塊("實到天數")->setText("3");
+        QCOMPARE(值("本薪"), QString("0"));
+    }
+
+    void changedSlipSavedUnderANewNumberIsTheOneDeleted() {
+        開啟();
+        選員工("A1");
+        f->執行按鈕("save");
+        f->執行按鈕("edit");
+        QCOMPARE(f->目前單號(), QString("1130705A1"));
+        QCOMPARE(f->txt薪資月份->text(), QString("1130705"));
+        發薪日期("1130805");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(f->目前單號(), QString("1130805A1"));
+        QCOMPARE(單值("SELECT group_concat(薪資單號) FROM 發薪資料"), QString("1130805A1"));
+        f->執行按鈕("del");
+        QCOMPARE(記錄->紀錄().at(記錄->紀錄().size() - 2).內容, QString("資料刪除完畢!"));
+        QCOMPARE(單值("SELECT COUNT(*) FROM 發薪資料"), QString("0"));
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QVERIFY(已鎖定(f->txt薪資月份));
+        QVERIFY(已鎖定(f->cbo日月薪));
+        // A new slip unlocks every field, the pay kind too.
+        f->執行按鈕("add");
+        QVERIFY(!已鎖定(f->txt薪資月份));
+        QVERIFY(!已鎖定(f->cbo日月薪));
+    }
+
+    void slipChangedOrDeletedElsewhere() {
+        開啟();
+        選員工("A1");
+        f->執行按鈕("save");
+        f->執行按鈕("edit");
+        執行("UPDATE 發薪資料 SET 借支 = '999'");
+        f->方塊("所得稅")->setText("1");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已被其他使用者異動, 請先還原再修改!"));
+        QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
+        QCOMPARE(單值("SELECT 所得稅 || '|' || 借支 FROM 發薪資料"), QString("300|999"));
+        執行("DELETE FROM 發薪資料");
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!"));
+        QCOMPARE(記錄->最後標題(), QString("刪除錯誤"));
+    }
+
+    void movesGoOnFromASlipDeletedElsewhere() {
+        開啟();
+        for (const char* d : {"1130605", "1130705", "1130805"}) {
+            發薪日期(d);
+            選員工("A1");
+            f->執行按鈕("save");
+        }
+        f->執行按鈕("edit");
+        QCOMPARE(f->目前單號(), QString("1130805A1"));
+        f->執行按鈕("previous");
+        QCOMPARE(f->目前單號(), QString("1130705A1"));
+        QCOMPARE(f->lbl前月金額->text(), QString("31100"));
+        執行("DELETE FROM 發薪資料 WHERE 薪資單號 = '1130705A1'");
+        f->執行按鈕("previous");
+        QCOMPARE(f->目前單號(), QString("1130605A1"));
+        f->執行按鈕("previous");
+        QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在第一筆!"));
+        f->執行按鈕("last");
+        QCOMPARE(f->目前單號(), QString("1130805A1"));
+        f->執行按鈕("next");
+        QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在最後一筆!"));
+    }
+
+    void otherAmountsThroughTheDialog() {
+        開啟();
+        選員工("A1");
+        QVERIFY(f->scmd其他金額->isVisible());
+        模態時<frm其他金額>([](frm其他金額& d) {
+            QCOMPARE(d.txt其他加項->text(), QString("0"));
+            d.txt其他加項->setText("12.50");
+            d.txt其他減項->setText("2");
+            d.scmd確定->click();
+        });
+        f->scmd其他金額->click();
+        QCOMPARE(值("其他加項"), QString("12.5"));
+        QCOMPARE(值("加項合計"), QString("32513"));  // 30000 + 2000 + 500 + 12.5
+        模態時<frm其他金額>([](frm其他金額& d) {
+            d.txt其他加項->setText("99");
+            d.scmd取消->click();
+        });
+        f->scmd其他金額->click();
+        QCOMPARE(值("其他加項"), QString("12.5"));
+    }
+
+    void queryListsAChosenEmployeeExactly() {
+        開啟();
+        選員工("A1");
+        f->執行按鈕("save");
+        選員工("A10");
+        f->執行按鈕("save");
+        f->執行按鈕("search");
+        auto* p = f->pic查詢明細表;
+        QVERIFY(p);
+        // From the first of the month 180 days back to this month's end.
+        QCOMPARE(p->txt查詢內容[0]->text(), QString("1130101"));
+        QCOMPARE(p->txt查詢內容[1]->text(), QString("1130731"));
+        QCOMPARE(p->MSHFlexGrid1->列數(), 2);
+        f->cbo員工代號->setCurrentIndex(1);  // "A1" and its name
+        p->scmd確定->click();
+        QCOMPARE(f->狀態面板(2)->text(), QString("1"));
+        f->cbo員工代號->setEditText("A1");
+        p->scmd確定->click();
+        QCOMPARE(f->狀態面板(2)->text(), QString("2"));
+    }
+
+    void previewPrintsTheSlipOnTheDefaultPaper() {
+        開啟();
+        選員工("A1");
+        f->執行按鈕("save");
+        選員工("A10");
+        f->執行按鈕("save");
+        f->執行按鈕("edit");
+        QString 版面;
+        int 筆數 = 0;
+        f->列印輸出 = [&](const QString& v, const 資料集& d) {
+            版面 = v;
+            筆數 = d.RecordCount();
+        };
+        for (const auto& [預設, 名] : {std::pair{"1", "rpt員工薪資表_半張"}, std::pair{"2", "rpt員工薪資表"},
+                                      std::pair{"-1", "rpt員工薪資表_xp"}}) {
+            g().g員工薪資表預設 = 預設;
+            f->執行按鈕("preview");
+            QCOMPARE(版面, QString(名));
+            QCOMPARE(筆數, 1);
+            QCOMPARE(f->m列印條件, QString());
+        }
+        // The print panel: the range of both employees on the pay date.
+        f->執行按鈕("print");
+        QCOMPARE(f->txt員工代號_列印[0]->text(), QString("A1"));
+        QCOMPARE(f->txt員工代號_列印[1]->text(), QString("A10"));
+        f->pic列印->ssc列印->click();
+        QCOMPARE(筆數, 2);
+        f->txt薪資月份列印[0]->setText("1130801");
+        f->txt薪資月份列印[1]->setText("1130831");
+        f->pic列印->ssc列印->click();
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        // The two date messages: a 7-digit date, any other text (an empty box too).
+        f->txt薪資月份列印[0]->setText("1130230");
+        f->pic列印->ssc列印->click();
+        QCOMPARE(記錄->最後內容(), QString("「發薪月份」日期輸入錯誤!"));
+        f->txt薪資月份列印[0]->clear();
+        f->pic列印->ssc列印->click();
+        QCOMPARE(記錄->最後內容(), QString("「薪資月份」日期輸入錯誤!"));
+        // A pay month as the range keeps its dated slips.
+        f->txt薪資月份列印[0]->setText("11307");
+        f->txt薪資月份列印[1]->setText("11307");
+        筆數 = 0;
+        f->pic列印->ssc列印->click();
+        QCOMPARE(筆數, 2);
+        QCOMPARE(g().g列印參數6, QString("1130799"));
+    }
+};
+
+QTEST_MAIN(PaySlipFormTest)
+#include "發薪表單測試.moc"

@@ -1,0 +1,307 @@
+// The pay slips on fixture databases: the short table of older files
+// widened with its rows kept; the save (new, moved, duplicate, changed or
+// deleted elsewhere, rolled back); the delete of a slip gone; keyset moves
+// from a slip deleted elsewhere; attendance summed by exact pay date; the
+// previous net pay; the query list; the print bounds; and the view.
+
+#include <gtest/gtest.h>
+
+#include "data/資料模型.h"
+#include "payroll/payslip/發薪資料庫.h"
+#include "platform/database/資料庫.h"
+#include "support/暫存資料庫.h"
+#include "support/查詢計畫.h"
+
+using namespace 發薪資料庫;
+using 發薪計算::加減項名稱;
+
+namespace {
+
+void 加入員工(const QString& cs, const QString& 代號, const QString& 姓名,
+              const QVariantMap& 其他 = {}) {
+    QStringList 欄{"員工代號", "員工姓名"};
+    QVariantList 值{代號, 姓名};
+    for (auto it = 其他.begin(); it != 其他.end(); ++it) {
+        欄 << it.key();
+        值 << it.value();
+    }
+    資料庫連線 cn(cs);
+    cn.執行(QStringLiteral("INSERT INTO 員工資料 (%1) VALUES (%2)")
+                .arg(欄.join(","), QStringList(欄.size(), "?").join(",")),
+            值);
+}
+
+列值 單(const QString& 日期, const QString& 代號, const QString& 實發 = "100") {
+    列值 r;
+    r.insert("薪資單號", 日期 + 代號);
+    r.insert("薪資月份", 日期);
+    r.insert("員工代號", 代號);
+    r.insert("日月薪", "月薪");
+    r.insert("實發金額", 實發);
+    return 儲存形式(r, {});
+}
+
+int 筆數(const QString& cs, const QString& sql = "SELECT COUNT(*) FROM 發薪資料") {
+    資料庫連線 cn(cs);
+    return cn.單值(sql).toInt();
+}
+
+TEST(發薪資料表, 舊檔升級保留資料) {
+    暫存資料庫 db(false);
+    QList<資料模型::遷移> 舊;
+    for (const auto& m : 資料模型::全部遷移())
+        if (m.版本 < 390) 舊 << m;
+    資料模型::準備資料庫(db.檔案(), db.密碼(), 舊);
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行("INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號) VALUES ('1130105A1', "
+                "'1130105', 'A1')");
+    }
+    資料庫::清空連線池(db.連線字串());
+    資料模型::準備資料庫(db.檔案(), db.密碼());
+    const auto r = 讀取(db.連線字串(), "1130105A1");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->value("員工代號"), "A1");
+    EXPECT_EQ(r->value("實發金額"), "");
+    資料庫連線 cn(db.連線字串());
+    auto rs = cn.查詢("SELECT * FROM 發薪資料");
+    EXPECT_EQ(rs.欄位名稱(), 發薪計算::欄位());
+}
+
+TEST(發薪資料表, 儲存形式) {
+    列值 畫面{{"薪資月份", " 1130305 "}, {"員工代號", "A1 "}, {"本薪", "30000.00"},
+              {"事假1", ""},             {"備註", " 加班 "}, {"加項1", "舊"}};
+    加減項名稱 名稱;
+    名稱.加項[0] = " 交通費 ";
+    const 列值 r = 儲存形式(畫面, 名稱);
+    EXPECT_EQ(r.size(), 66);
+    EXPECT_EQ(r.value("薪資月份"), "1130305");
+    EXPECT_EQ(r.value("本薪"), "30000");
+    EXPECT_EQ(r.value("事假1"), "0");
+    EXPECT_EQ(r.value("事假單位"), "");
+    EXPECT_EQ(r.value("備註"), "加班");
+    EXPECT_EQ(r.value("加項1"), "交通費");
+    EXPECT_EQ(r.value("加項2"), "");
+}
+
+TEST(發薪資料儲存, 新增修改搬移與重複) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    儲存(cs, true, {}, {}, 單("1130305", "A1"));
+    儲存(cs, true, {}, {}, 單("1130405", "A1"));
+    // A second slip of one employee and pay date is refused, nothing written.
+    try {
+        儲存(cs, true, {}, {}, 單("1130305", "A1", "5"));
+        FAIL();
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_EQ(e.種類(), 錯誤種類::重複鍵);
+    }
+    EXPECT_EQ(讀取(cs, "1130305A1")->value("實發金額"), "100");
+    // A changed pay date moves the slip.
+    const 列值 原 = *讀取(cs, "1130305A1");
+    儲存(cs, false, "1130305A1", 原, 單("1130505", "A1", "200"));
+    EXPECT_FALSE(讀取(cs, "1130305A1"));
+    EXPECT_EQ(讀取(cs, "1130505A1")->value("實發金額"), "200");
+    // Onto a date the employee already has: refused, the shown slip still there.
+    const 列值 原2 = *讀取(cs, "1130505A1");
+    EXPECT_THROW(儲存(cs, false, "1130505A1", 原2, 單("1130405", "A1")), 資料庫錯誤);
+    EXPECT_TRUE(讀取(cs, "1130505A1"));
+    EXPECT_EQ(筆數(cs), 2);
+}
+
+TEST(發薪資料儲存, 他人已異動或刪除則不寫入) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    儲存(cs, true, {}, {}, 單("1130305", "A1"));
+    const 列值 顯示時 = *讀取(cs, "1130305A1");
+    // Another workstation saves first.
+    儲存(cs, false, "1130305A1", 顯示時, 單("1130305", "A1", "300"));
+    EXPECT_THROW(儲存(cs, false, "1130305A1", 顯示時, 單("1130305", "A1", "400")), 已被異動);
+    EXPECT_EQ(讀取(cs, "1130305A1")->value("實發金額"), "300");
+    // ... or deletes it.
+    const 列值 現在 = *讀取(cs, "1130305A1");
+    EXPECT_TRUE(刪除(cs, "1130305A1"));
+    EXPECT_THROW(儲存(cs, false, "1130305A1", 現在, 單("1130305", "A1", "500")), 已被異動);
+    EXPECT_EQ(筆數(cs), 0);
+    EXPECT_FALSE(刪除(cs, "1130305A1"));
+}
+
+TEST(發薪資料儲存, 同月兩次填存不重複) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    for (int 次 = 0; 次 < 2; ++次)
+        for (const char* 代 : {"A1", "A2", "A3"}) {
+            const QString 號 = QString("1130305") + 代;
+            const auto 原 = 讀取(cs, 號);
+            儲存(cs, !原, 號, 原.value_or(列值{}), 單("1130305", 代, QString::number(次)));
+        }
+    EXPECT_EQ(筆數(cs), 3);
+    EXPECT_EQ(筆數(cs, "SELECT COUNT(*) FROM 發薪資料 WHERE 實發金額 = '1'"), 3);
+}
+
+TEST(發薪資料移動, 依單號順序與已刪除的目前單) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    for (const char* 號 : {"A1", "A2", "A3"}) 儲存(cs, true, {}, {}, 單("1130305", 號));
+    EXPECT_EQ(移動(cs, 方向::第一筆).value_or(""), "1130305A1");
+    EXPECT_EQ(移動(cs, 方向::最末筆).value_or(""), "1130305A3");
+    EXPECT_FALSE(移動(cs, 方向::上一筆, "1130305A1"));
+    EXPECT_FALSE(移動(cs, 方向::下一筆, "1130305A3"));
+    刪除(cs, "1130305A2");
+    EXPECT_EQ(移動(cs, 方向::下一筆, "1130305A2").value_or(""), "1130305A3");
+    EXPECT_EQ(移動(cs, 方向::上一筆, "1130305A2").value_or(""), "1130305A1");
+    刪除(cs, "1130305A1");
+    刪除(cs, "1130305A3");
+    EXPECT_FALSE(移動(cs, 方向::最末筆));
+}
+
+TEST(出勤讀取, 依員工與發薪日期加總) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    {
+        資料庫連線 cn(cs);
+        const char* sql[] = {
+            "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間, 加班時間2) VALUES "
+            "('1','A1','1130305','60','30'), ('2','A1','1130305','30',''), "
+            "('3','A1','1130405','600','0'), ('4','A2','1130305','600','0'), "
+            "('5','A1','11303','600','0')",
+            "INSERT INTO 遲到資料 (遲到單號, 員工代號, 發薪月份, 遲到時間) VALUES "
+            "('1','A1','1130305','5'), ('2','A1','1130305','10'), ('3','A1','1130305','0')",
+            "INSERT INTO 請假資料 (請假單號, 員工代號, 發薪月份, 請假類別, 請假工時1, 請假工時2) "
+            "VALUES ('1','A1','1130305','事假','1','4.000'), ('2','A1','1130305','病假','0','1.5'), "
+            "('3','A1','1130305','特休','1','0'), ('4','A1','1130305','特休假','0','4'), "
+            "('5','A1','1130305','婚假','3','0'), ('6','A1','1130305','曠職','','')"};
+        for (const char* s : sql) cn.執行(s);
+    }
+    const auto a = 讀取出勤(cs, "A1", "1130305");
+    EXPECT_EQ(a.加班1分, 90);
+    EXPECT_EQ(a.加班2分, 30);
+    EXPECT_EQ(a.遲到筆數, 3);
+    EXPECT_EQ(a.遲到分, 15);
+    EXPECT_EQ(a.請假日[0], 1);
+    EXPECT_EQ(a.請假時[0], 4);
+    EXPECT_EQ(a.請假時[1], 1.5);
+    EXPECT_EQ(a.請假日[3], 1);
+    EXPECT_EQ(a.請假時[3], 4);
+    EXPECT_EQ(a.請假日[2], 0);
+    const auto 空 = 讀取出勤(cs, "", "1130305");
+    EXPECT_EQ(空.遲到筆數, 0);
+    // The sums go through the (code, pay date) indexes.
+    資料庫連線 cn(cs);
+    for (const char* 表 : {"加班資料", "遲到資料", "請假資料"})
+        EXPECT_TRUE(依索引搜尋(
+            查詢計畫(cn, QString("SELECT COUNT(*) FROM %1 WHERE 員工代號 = ? AND 發薪月份 = ?").arg(表),
+                     {"A1", "1130305"}),
+            表))
+            << 表;
+}
+
+TEST(前月金額, 新單取最新否則取之前) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    儲存(cs, true, {}, {}, 單("1130205", "A1", "100"));
+    儲存(cs, true, {}, {}, 單("1130305", "A1", "200.50"));
+    儲存(cs, true, {}, {}, 單("1130405", "A1", "300"));
+    EXPECT_EQ(前月金額(cs, "A1", "", true).value_or("-"), "300");
+    EXPECT_EQ(前月金額(cs, "A1", "1130405", false).value_or("-"), "200.5");
+    EXPECT_FALSE(前月金額(cs, "A1", "1130205", false));
+    EXPECT_FALSE(前月金額(cs, "B1", "", true));
+}
+
+TEST(員工讀取, 依代號或姓名含離職) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    加入員工(cs, "A1", "王小明", {{"月薪", "30000"}, {"離職日期", "1120101"}, {"其他加項5", "55"},
+                                  {"日薪", "1000"}, {"事假", "400"}});
+    const auto e = 讀取員工(cs, "王小明");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->size(), 35);
+    EXPECT_EQ(e->at(0), "A1");
+    EXPECT_EQ(e->at(3), "30000");
+    EXPECT_EQ(e->at(31), "55");
+    EXPECT_TRUE(讀取員工(cs, "A1"));
+    EXPECT_FALSE(讀取員工(cs, "A"));
+    QString 姓名;
+    const auto r = 讀取費率(cs, "A1", &姓名);
+    EXPECT_EQ(姓名, "王小明");
+    EXPECT_EQ(r.日薪, 1000);
+    EXPECT_EQ(r.事假, 400);
+    const auto 無 = 讀取費率(cs, "ZZ", &姓名);
+    EXPECT_EQ(姓名, "");
+    EXPECT_EQ(無.月薪, 0);
+}
+
+TEST(查詢清單, 條件與排序) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    加入員工(cs, "A1", "王小明", {{"轉帳帳號", "123"}});
+    加入員工(cs, "A10", "李%大");
+    加入員工(cs, "B2", "陳A1");
+    for (const char* 代 : {"A1", "A10", "B2", "GONE"}) {
+        儲存(cs, true, {}, {}, 單("1130305", 代));
+        儲存(cs, true, {}, {}, 單("1130405", 代));
+    }
+    儲存(cs, true, {}, {}, 單("1130505", "A1"));
+    auto 代號 = [](資料集 rs) {
+        QStringList r;
+        for (; !rs.eof(); rs.MoveNext()) r << rs.文字("H薪資單號");
+        return r.join(" ");
+    };
+    EXPECT_EQ(代號(查詢清單(cs, "1130301", "1130430", "", false)),
+              "1130405A1 1130405A10 1130405B2 1130305A1 1130305A10 1130305B2");
+    EXPECT_EQ(代號(查詢清單(cs, "1130401", "1130531", "A1", true)), "1130505A1 1130405A1");
+    EXPECT_EQ(代號(查詢清單(cs, "1130401", "1130430", "A1", false)),
+              "1130405A1 1130405A10 1130405B2");
+    EXPECT_EQ(代號(查詢清單(cs, "1130401", "1130430", "%", false)), "1130405A10");
+    EXPECT_EQ(代號(查詢清單(cs, "1130401", "1130430", "_", false)), "");
+    auto rs = 查詢清單(cs, "1130505", "1130505", "", false);
+    EXPECT_EQ(rs.欄位名稱(),
+              QStringList({"薪資單號", "發薪日期", "員工", "轉帳帳號", "實發金額", "H薪資單號"}));
+    EXPECT_EQ(rs.文字("員工"), "A1  王小明");
+    EXPECT_EQ(rs.文字("轉帳帳號"), "123");
+}
+
+TEST(列印, 範圍與員工薪資表) {
+    const struct {
+        列印範圍 輸入;
+        列印範圍 結果;
+    } 例[] = {
+        {{"1130301", "", "A", ""}, {"1130301", "9999999", "A", "zzzzzzzzzz"}},
+        {{"11303", "11303", "", "B"}, {"11303", "1130399", "", "B"}},
+        {{" 1130301 ", "1130331", "A1", "A9"}, {"1130301", "1130331", "A1", "A9"}},
+    };
+    for (const auto& e : 例) {
+        const auto r = 整理範圍(e.輸入);
+        EXPECT_EQ(r.起日, e.結果.起日);
+        EXPECT_EQ(r.迄日, e.結果.迄日);
+        EXPECT_EQ(r.起代號, e.結果.起代號);
+        EXPECT_EQ(r.迄代號, e.結果.迄代號);
+    }
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    加入員工(cs, "A1", "王小明", {{"日薪", "1000"}, {"身份證號", "A123456789"}});
+    儲存(cs, true, {}, {}, 單("11303", "A1"));
+    儲存(cs, true, {}, {}, 單("1130305", "A1"));
+    儲存(cs, true, {}, {}, 單("1130305", "GONE"));
+    儲存(cs, true, {}, {}, 單("1130405", "A1"));
+    // A pay month as the last date keeps its own slips.
+    auto rs = 列印資料(cs, {"11303", "11303", "", ""});
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.文字("薪資單號"), "11303A1");
+    EXPECT_EQ(rs.文字("員工姓名"), "王小明");
+    EXPECT_EQ(rs.文字("日薪"), "1000");
+    EXPECT_EQ(rs.文字("公司名稱"), "");
+    rs.MoveLast();
+    EXPECT_EQ(rs.文字("員工代號"), "GONE");
+    EXPECT_EQ(rs.文字("員工姓名"), "");
+    {
+        資料庫連線 cn(cs);
+        cn.執行("DELETE FROM 公司基本資料");
+        cn.執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('泰利商行')");
+    }
+    rs = 列印資料(cs, {"1130401", "", "A1", "A1"});
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.文字("公司名稱"), "泰利商行");
+}
+
+}  // namespace
