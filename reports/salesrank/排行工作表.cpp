@@ -1,0 +1,42 @@
+#include "reports/salesrank/排行工作表.h"
+
+#include "core/通用工具.h"
+#include "platform/database/資料庫.h"
+#include "platform/database/逐筆查詢.h"
+#include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/common/分頁工作表.h"
+
+void 金額格(分頁工作表& 表, int 列, const QString& 欄, double 值) {
+    const QString 位址 = 欄 + QString::number(列);
+    表.表().寫入數字(位址, 值);
+    表.表().範圍(位址).數字格式(QStringLiteral("#,##0"));
+}
+
+void 數量格(分頁工作表& 表, int 列, const QString& 欄, double 值) {
+    寫入顯示數字(表.表(), 列, 欄號(欄), 數字格式化(資料庫::數字文字(值)));
+}
+
+QString 合計件數(int 筆數) {
+    return QStringLiteral("合　　計：  ") + QString::number(筆數) + QStringLiteral("  件");
+}
+
+void 另起一頁(分頁工作表& 表) {
+    // Rows left blank up to the page's last line row: the next line then
+    // opens the next page under its heading.
+    const int 末 = 表.宣告().頁列數 - 1;
+    while (表.頁內列() < 末) 表.表尾列();
+}
+
+int 新行並改寫表頭(分頁工作表& 表, const std::function<void(int)>& 改寫) {
+    const int 頁 = 表.頁次();
+    const int r = 表.新行();
+    if (表.頁次() != 頁) 改寫(表.宣告().頁列數 * (表.頁次() - 1) + 1);
+    return r;
+}
+
+double 數值(const 逐筆查詢& q, const QString& 欄) {
+    const QVariant v = q.值(欄);
+    return v.isNull() ? 0.0 : 資料庫::val(v.toString());
+}
+
+QString 文字值(const 逐筆查詢& q, const QString& 欄) { return q.值(欄).toString().trimmed(); }

@@ -1,0 +1,31 @@
+#pragma once
+// What the ranking workbooks share on the paged sheet: amount cells (numbers
+// shown "#,##0"), quantity cells (as 數字格式化 shows them), the totals
+// caption with its count, a section forced onto a new page, a heading cell
+// rewritten on each page, and reading a figure of the current row.
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class 分頁工作表;
+class 逐筆查詢;
+
+struct 排行活頁簿結果 {
+    bool 有資料 = false;
+    int 筆數 = 0;  // the lines written
+};
+
+// A number shown with thousands and no decimals.
+void 金額格(分頁工作表& 表, int 列, const QString& 欄, double 值);
+// A quantity as 數字格式化 shows it ("1,234.5", "-2").
+void 數量格(分頁工作表& 表, int 列, const QString& 欄, double 值);
+// "合　　計：  " n "  件".
+QString 合計件數(int 筆數);
+// The next line of 表 goes on a new page (a section's start).
+void 另起一頁(分頁工作表& 表);
+// Runs 改寫(the page's first row) after 新行() whenever it began a page.
+int 新行並改寫表頭(分頁工作表& 表, const std::function<void(int 首列)>& 改寫);
+// The figure of a column of the current row (null as 0).
+double 數值(const 逐筆查詢& q, const QString& 欄);
+QString 文字值(const 逐筆查詢& q, const QString& 欄);
