@@ -77,3 +77,17 @@ QString 營業額總表查詢() {
         for (int m = 1; m <= 12; ++m) 欄 += QStringLiteral(", %1%2").arg(k).arg(m, 2, 10, QChar(u'0'));
     return QStringLiteral("SELECT %1 FROM 營業額總表_暫存 WHERE 工作階段 = ? ORDER BY 年度").arg(欄);
 }
+
+QStringList 依客戶代號取得客戶資料(資料庫連線& cn, const QString& 鍵) {
+    資料集 rs = cn.查詢(QStringLiteral("SELECT 客戶代號, 客戶簡稱 FROM 客戶資料 "
+                                       "WHERE 客戶代號 = ? OR 客戶簡稱 = ? LIMIT 1"),
+                        {鍵, 鍵});
+    if (rs.eof()) return {};
+    return {rs.文字(QStringLiteral("客戶代號")).trimmed(), rs.文字(QStringLiteral("客戶簡稱")).trimmed()};
+}
+
+bool 營業額總表有資料(資料庫連線& cn, const QString& 階段) {
+    return cn.單值(QStringLiteral("SELECT EXISTS(SELECT 1 FROM 營業額總表_暫存 WHERE 工作階段 = ?)"),
+                   {階段})
+        .toBool();
+}

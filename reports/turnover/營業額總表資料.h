@@ -7,6 +7,7 @@
 // only them, so two workstations never print each other's years.
 
 #include <QString>
+#include <QStringList>
 
 class 資料庫連線;
 struct 工作階段;
@@ -35,3 +36,9 @@ void 建立營業額總表資料(資料庫連線& cn, const 營業額總表條�
 
 // The session's rows by 年度: 年度, P01-P12, Q01-Q12.
 QString 營業額總表查詢();
+
+// The customer whose code or short name equals the key, deactivated ones
+// too: {客戶代號, 客戶簡稱}, or empty. Throws 資料庫錯誤.
+QStringList 依客戶代號取得客戶資料(資料庫連線& cn, const QString& 鍵);
+// Whether the session's work table holds a row.
+bool 營業額總表有資料(資料庫連線& cn, const QString& 階段);
