@@ -6,6 +6,19 @@
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
 
+分頁工作表宣告 排行表頭(const QString& 起日, const QString& 末日, const QString& 公司,
+                        const QString& 標題, QVector<工作表欄> 欄, const QString& 頁次欄) {
+    return {.頁列數 = 41,
+            .表頭列數 = 5,
+            .欄 = std::move(欄),
+            .公司名稱 = 公司,
+            .標題 = 標題,
+            .頁次欄 = 頁次欄,
+            .起日 = 起日,
+            .末日 = 末日,
+            .印表日期欄 = 頁次欄};
+}
+
 void 金額格(分頁工作表& 表, int 列, const QString& 欄, double 值) {
     const QString 位址 = 欄 + QString::number(列);
     表.表().寫入數字(位址, 值);

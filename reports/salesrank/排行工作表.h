@@ -8,7 +8,8 @@
 #include <QVariant>
 #include <functional>
 
-class 分頁工作表;
+#include "reports/common/分頁工作表.h"
+
 class 逐筆查詢;
 
 struct 排行活頁簿結果 {
@@ -16,6 +17,10 @@ struct 排行活頁簿結果 {
     int 筆數 = 0;  // the lines written
 };
 
+// The heading of a ranking sheet: 41-row pages, five heading rows, the
+// sales dates, the page number and the print date in 頁次欄.
+分頁工作表宣告 排行表頭(const QString& 起日, const QString& 末日, const QString& 公司,
+                        const QString& 標題, QVector<工作表欄> 欄, const QString& 頁次欄);
 // A number shown with thousands and no decimals.
 void 金額格(分頁工作表& 表, int 列, const QString& 欄, double 值);
 // A quantity as 數字格式化 shows it ("1,234.5", "-2").

@@ -13,15 +13,7 @@ using 寫入函式 = 排行活頁簿結果 (*)(逐筆查詢&, const 業務排行
 
 分頁工作表宣告 表頭(const 業務排行條件& c, const QString& 公司, const QString& 標題,
                     QVector<工作表欄> 欄, const QString& 頁次欄) {
-    return {.頁列數 = 41,
-            .表頭列數 = 5,
-            .欄 = std::move(欄),
-            .公司名稱 = 公司,
-            .標題 = 標題,
-            .頁次欄 = 頁次欄,
-            .起日 = c.起日,
-            .末日 = c.末日,
-            .印表日期欄 = 頁次欄};
+    return 排行表頭(c.起日, c.末日, 公司, 標題, std::move(欄), 頁次欄);
 }
 
 // 1: salespeople by amount.

@@ -13,15 +13,7 @@ namespace {
 
 分頁工作表宣告 表頭(const 營業額排行條件& c, const QString& 公司, const QString& 標題,
                     QVector<工作表欄> 欄, const QString& 頁次欄) {
-    return {.頁列數 = 41,
-            .表頭列數 = 5,
-            .欄 = std::move(欄),
-            .公司名稱 = 公司,
-            .標題 = 標題,
-            .頁次欄 = 頁次欄,
-            .起日 = c.起日,
-            .末日 = c.末日,
-            .印表日期欄 = 頁次欄};
+    return 排行表頭(c.起日, c.末日, 公司, 標題, std::move(欄), 頁次欄);
 }
 
 void 右(分頁工作表& 表, const QString& 區) { 靠右(表.表().範圍(區)); }
