@@ -5,6 +5,7 @@
 #include "platform/database/逐筆查詢.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
+#include "reports/purchase/排行名次.h"
 
 分頁工作表宣告 排行表頭(const QString& 起日, const QString& 末日, const QString& 公司,
                         const QString& 標題, QVector<工作表欄> 欄, const QString& 頁次欄) {
@@ -53,3 +54,29 @@ double 數值(const 逐筆查詢& q, const QString& 欄) {
 }
 
 QString 文字值(const 逐筆查詢& q, const QString& 欄) { return q.值(欄).toString().trimmed(); }
+
+排行活頁簿結果 寫入金額排行(分頁工作表& 表, 逐筆查詢& q, const 金額排行宣告& d) {
+    排行名次 名次;
+    排行活頁簿結果 r{true, 0};
+    double 合計 = 0;
+    auto 靠右格 = [&](int 列) {
+        if (d.金額靠右) 靠右(表.表().範圍(d.金額欄 + QString::number(列)));
+    };
+    do {
+        const int 列 = 表.新行();
+        const double 金額 = 數值(q, QStringLiteral("金額"));
+        for (const auto& [欄, 來源] : d.文字欄) 表.文字(列, 欄, 文字值(q, 來源));
+        金額格(表, 列, d.金額欄, 金額);
+        靠右格(列);
+        const long long n = 名次.名次(金額);
+        if (d.印名次) 表.數字(列, d.名次欄, double(n));
+        合計 += 金額;
+        ++r.筆數;
+    } while (q.下一筆());
+    const int t = 表.合計列();
+    表.文字(t, QStringLiteral("A"), d.計件 ? 合計件數(r.筆數) : QStringLiteral("合　　計："));
+    金額格(表, t, d.金額欄, 合計);
+    靠右格(t);
+    表.完成();
+    return r;
+}

@@ -31,6 +31,17 @@ QString 合計件數(int 筆數);
 void 另起一頁(分頁工作表& 表);
 // Runs 改寫(the page's first row) after 新行() whenever it began a page.
 int 新行並改寫表頭(分頁工作表& 表, const std::function<void(int 首列)>& 改寫);
+// A list ranked by one amount (金額), read from the current row of q on:
+// text cells, the amount, its dense rank (or none), and the totals row
+// ("合　　計：", with the count when 計件) with the total amount.
+struct 金額排行宣告 {
+    QVector<QPair<QString, QString>> 文字欄;  // column letter, field
+    QString 金額欄, 名次欄;
+    bool 印名次 = true;
+    bool 金額靠右 = false;
+    bool 計件 = false;
+};
+排行活頁簿結果 寫入金額排行(分頁工作表& 表, 逐筆查詢& q, const 金額排行宣告& d);
 // The figure of a column of the current row (null as 0).
 double 數值(const 逐筆查詢& q, const QString& 欄);
 QString 文字值(const 逐筆查詢& q, const QString& 欄);

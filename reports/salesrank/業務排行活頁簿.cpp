@@ -24,24 +24,9 @@ using 寫入函式 = 排行活頁簿結果 (*)(逐筆查詢&, const 業務排行
                                      {"C", 20, QStringLiteral("營 業 額")},
                                      {"D", 20, QStringLiteral("名    次"), true}},
                                     QStringLiteral("D")));
-    排行名次 名次;
-    排行活頁簿結果 r{true, 0};
-    double 合計 = 0;
-    do {
-        const int 列 = 表.新行();
-        const double 金額 = 數值(q, QStringLiteral("金額"));
-        表.文字(列, "A", 文字值(q, QStringLiteral("業務員代號")));
-        表.文字(列, "B", 文字值(q, QStringLiteral("業務員名稱")));
-        金額格(表, 列, "C", 金額);
-        表.數字(列, "D", double(名次.名次(金額)));
-        合計 += 金額;
-        ++r.筆數;
-    } while (q.下一筆());
-    const int t = 表.合計列();
-    表.文字(t, "A", QStringLiteral("合　　計："));
-    金額格(表, t, "C", 合計);
-    表.完成();
-    return r;
+    return 寫入金額排行(表, q, {.文字欄 = {{"A", "業務員代號"}, {"B", "業務員名稱"}},
+                                  .金額欄 = "C",
+                                  .名次欄 = "D"});
 }
 
 // 2, 3: salespeople by customer or product, the subtotal on the last line.

@@ -7,7 +7,6 @@
 #include "platform/database/逐筆查詢.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
-#include "reports/purchase/排行名次.h"
 
 namespace {
 
@@ -26,28 +25,12 @@ void 右(分頁工作表& 表, const QString& 區) { 靠右(表.表().範圍(區
                                      {"D", 10, QStringLiteral("營業額")},
                                      {"E", 10, QStringLiteral("名次"), true}},
                                     QStringLiteral("D")));
-    排行名次 名次;
-    排行活頁簿結果 r{true, 0};
-    double 合計 = 0;
-    do {
-        const int 列 = 表.新行();
-        const double 金額 = 數值(q, QStringLiteral("金額"));
-        表.文字(列, "A", 文字值(q, QStringLiteral("客戶代號")));
-        表.文字(列, "B", 文字值(q, QStringLiteral("客戶簡稱")));
-        表.文字(列, "C", 文字值(q, QStringLiteral("客戶全銜")));
-        金額格(表, 列, "D", 金額);
-        右(表, QStringLiteral("D%1").arg(列));
-        const long long n = 名次.名次(金額);
-        if (c.排序方式 == 1) 表.數字(列, "E", double(n));
-        合計 += 金額;
-        ++r.筆數;
-    } while (q.下一筆());
-    const int t = 表.合計列();
-    表.文字(t, "A", 合計件數(r.筆數));
-    金額格(表, t, "D", 合計);
-    右(表, QStringLiteral("D%1").arg(t));
-    表.完成();
-    return r;
+    return 寫入金額排行(表, q, {.文字欄 = {{"A", "客戶代號"}, {"B", "客戶簡稱"}, {"C", "客戶全銜"}},
+                                  .金額欄 = "D",
+                                  .名次欄 = "E",
+                                  .印名次 = c.排序方式 == 1,
+                                  .金額靠右 = true,
+                                  .計件 = true});
 }
 
 // Tables 2 and 3: the customer on its first line, the quantities, the
