@@ -22,7 +22,11 @@ const QStringList 月名 = {"一　月", "二　月", "三　月", "四　月", 
 }  // namespace
 
 rpt營業額總表::rpt營業額總表(營業額總表條件 條件, QString 公司名稱, QString 連線字串, QString 階段)
-    : 報表頁首版面({.標題 = QStringLiteral("營業額總表"), .橫向 = true, .公司名稱 = std::move(公司名稱)}),
+    : 報表頁首版面({.標題 = QStringLiteral("營業額總表"),
+                    .橫向 = true,
+                    .起日 = {},
+                    .末日 = {},
+                    .公司名稱 = std::move(公司名稱)}),
       條件_(std::move(條件)),
       連線字串_(std::move(連線字串)),
       階段_(std::move(階段)) {

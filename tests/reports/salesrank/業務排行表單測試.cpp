@@ -75,6 +75,28 @@ class SalespersonRankingFormsTest : public QObject {
         QVERIFY(f->sopt選擇報表[0]->isChecked());
     }
 
+    void restrictedUserSeesOnlyHisSalesperson() {
+        g().g管理者.clear();
+        g().g使用者 = "李";
+        g().g銷貨作業細部 = "0000000100";
+        g().g業務員代號 = "E2";
+        auto* f = 環境.開啟<frm業務員排行榜>();
+        QCOMPARE(f->業務.起->text(), QString("E2"));
+        QCOMPARE(f->業務.末->text(), QString("E2"));
+        QCOMPARE(f->業務.起簡稱->text(), QString("李"));
+        // Whatever the boxes hold, the statement keeps his own rows: E1 to
+        // E1 finds nothing, an open range finds his.
+        f->業務.起->setText("E1");
+        f->業務.末->setText("E1");
+        f->ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        f->業務.起->clear();
+        f->業務.末->clear();
+        f->ssc預覽列印->click();
+        QCOMPARE(預覽, QStringList{"rpt業務員排行榜"});
+        QVERIFY(讀取業務排行(g()).本人.限制);
+    }
+
     void eachChoicePreviewsItsLayout() {
         auto* f = 環境.開啟<frm業務員排行榜>();
         struct 例 { bool 表二, 客戶, 產品; qint16 選項; };
