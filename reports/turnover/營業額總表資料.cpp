@@ -34,7 +34,7 @@ void 寫入營業額總表(const 營業額總表條件& c, 工作階段& s) {
     return c;
 }
 
-void 建立營業額總表資料(資料庫連線& cn, const 營業額總表條件& c, const QString& 階段) {
+語法 營業額總表建立語法(const 營業額總表條件& c, const QString& 階段) {
     // The month key: 請款年月 (yyyMM) or the first five characters of
     // 異動日期. The key column itself is bounded too, so the slips are
     // reached through its index.
@@ -64,10 +64,14 @@ void 建立營業額總表資料(資料庫連線& cn, const 營業額總表條�
         參數 << c.客戶代號.trimmed();
     }
     sql += QStringLiteral(" GROUP BY substr(%1, 1, 3)").arg(鍵);
+    return {sql, 參數};
+}
 
+void 建立營業額總表資料(資料庫連線& cn, const 營業額總表條件& c, const QString& 階段) {
+    const 語法 q = 營業額總表建立語法(c, 階段);
     交易 t(cn);
     cn.執行(QStringLiteral("DELETE FROM 營業額總表_暫存 WHERE 工作階段 = ?"), {階段});
-    cn.執行(sql, 參數);
+    cn.執行(q.sql, q.參數);
     t.認可();
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/records/記錄定義.h"
+
 class 資料庫連線;
 struct 工作階段;
 
@@ -32,6 +34,8 @@ void 寫入營業額總表(const 營業額總表條件& c, 工作階段& s);
 // row per year with slips in the range (for the customer when given), each
 // month's Σ合計 and Σ利潤 (a month whose turnover nets to 0 keeps its
 // profit). Throws 資料庫錯誤 after rolling back: the old rows stay.
+// The build's INSERT … SELECT: one row per year of the slips selected.
+語法 營業額總表建立語法(const 營業額總表條件& c, const QString& 階段);
 void 建立營業額總表資料(資料庫連線& cn, const 營業額總表條件& c, const QString& 階段);
 
 // The session's rows by 年度: 年度, P01-P12, Q01-Q12.

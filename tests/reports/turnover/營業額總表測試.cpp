@@ -101,10 +101,13 @@ TEST_F(營業額總表測試, 年度文字與預設年度) {
     EXPECT_EQ(r.客戶簡稱, "甲");
 }
 
-TEST_F(營業額總表測試, 依請款年月經索引讀取) {
-    const QStringList 計畫 = 查詢計畫(cn,
-        "SELECT * FROM 請款明細1 WHERE 請款年月 >= ? AND 請款年月 <= ?", {"110", "114~"});
-    EXPECT_TRUE(計畫.join(u'\n').contains(QStringLiteral("銷貨資料_請款年月"))) << 計畫.join(u'\n').toStdString();
+TEST_F(營業額總表測試, 建立時經索引讀取銷貨資料) {
+    struct 例 { bool 請款; QString 索引; };
+    for (const 例& e : QVector<例>{{true, "銷貨資料_請款年月"}, {false, "銷貨資料_日期單號"}}) {
+        const 語法 q = 營業額總表建立語法(條件(e.請款, "110", "114"), "A");
+        const QString 計畫 = 查詢計畫(cn, q.sql, q.參數).join(u'\n');
+        EXPECT_TRUE(計畫.contains(e.索引)) << 計畫.toStdString();
+    }
 }
 
 class 營業額排行測試 : public 銷貨明細資料 {
