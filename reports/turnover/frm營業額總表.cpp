@@ -9,7 +9,6 @@
 #include <QRegularExpressionValidator>
 
 #include "core/工作階段.h"
-#include "core/表單交接.h"
 #include "core/登入人數.h"
 #include "core/通用工具.h"
 #include "menu/註冊表單開啟.h"
@@ -83,7 +82,7 @@ frm營業額總表::frm營業額總表(QWidget* 父) : 報表條件對話框(父
     });
     QObject::connect(txt客戶代號, &QLineEdit::textChanged, lbl客戶簡稱, &QLabel::clear);
     QObject::connect(scmd客戶代號, &QPushButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟客戶輔助視窗(QString(), 交接區().g限本人客戶, this);
+        const 挑選結果 r = 開啟客戶輔助視窗(QString(), false, this);
         const QString 代號 = r.value(0).toString().trimmed();
         if (代號.isEmpty()) return;
         選定客戶({代號, r.value(1).toString().trimmed()});
@@ -126,7 +125,7 @@ void frm營業額總表::客戶查找() {
         選定客戶(找到);
         return;
     }
-    const 挑選結果 r = 開啟客戶輔助視窗(鍵, 交接區().g限本人客戶, this);
+    const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
     const QString 代號 = r.value(0).toString().trimmed();
     if (!代號.isEmpty()) 選定客戶({代號, r.value(1).toString().trimmed()});
 }
