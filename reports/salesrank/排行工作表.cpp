@@ -1,0 +1,82 @@
+#include "reports/salesrank/排行工作表.h"
+
+#include "core/通用工具.h"
+#include "platform/database/資料庫.h"
+#include "platform/database/逐筆查詢.h"
+#include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/common/分頁工作表.h"
+#include "reports/purchase/排行名次.h"
+
+分頁工作表宣告 排行表頭(const QString& 起日, const QString& 末日, const QString& 公司,
+                        const QString& 標題, QVector<工作表欄> 欄, const QString& 頁次欄) {
+    return {.頁列數 = 41,
+            .表頭列數 = 5,
+            .欄 = std::move(欄),
+            .公司名稱 = 公司,
+            .標題 = 標題,
+            .頁次欄 = 頁次欄,
+            .起日 = 起日,
+            .末日 = 末日,
+            .印表日期欄 = 頁次欄};
+}
+
+void 金額格(分頁工作表& 表, int 列, const QString& 欄, double 值) {
+    const QString 位址 = 欄 + QString::number(列);
+    表.表().寫入數字(位址, 值);
+    表.表().範圍(位址).數字格式(QStringLiteral("#,##0"));
+}
+
+void 數量格(分頁工作表& 表, int 列, const QString& 欄, double 值) {
+    寫入顯示數字(表.表(), 列, 欄號(欄), 數字格式化(資料庫::數字文字(值)));
+}
+
+QString 合計件數(int 筆數) {
+    return QStringLiteral("合　　計：  ") + QString::number(筆數) + QStringLiteral("  件");
+}
+
+void 另起一頁(分頁工作表& 表) {
+    // Rows left blank up to the page's last line row: the next line then
+    // opens the next page under its heading.
+    const int 末 = 表.宣告().頁列數 - 1;
+    while (表.頁內列() < 末) 表.表尾列();
+}
+
+int 新行並改寫表頭(分頁工作表& 表, const std::function<void(int)>& 改寫) {
+    const int 頁 = 表.頁次();
+    const int r = 表.新行();
+    if (表.頁次() != 頁) 改寫(表.宣告().頁列數 * (表.頁次() - 1) + 1);
+    return r;
+}
+
+double 數值(const 逐筆查詢& q, const QString& 欄) {
+    const QVariant v = q.值(欄);
+    return v.isNull() ? 0.0 : 資料庫::val(v.toString());
+}
+
+QString 文字值(const 逐筆查詢& q, const QString& 欄) { return q.值(欄).toString().trimmed(); }
+
+排行活頁簿結果 寫入金額排行(分頁工作表& 表, 逐筆查詢& q, const 金額排行宣告& d) {
+    排行名次 名次;
+    排行活頁簿結果 r{true, 0};
+    double 合計 = 0;
+    auto 靠右格 = [&](int 列) {
+        if (d.金額靠右) 靠右(表.表().範圍(d.金額欄 + QString::number(列)));
+    };
+    do {
+        const int 列 = 表.新行();
+        const double 金額 = 數值(q, QStringLiteral("金額"));
+        for (const auto& [欄, 來源] : d.文字欄) 表.文字(列, 欄, 文字值(q, 來源));
+        金額格(表, 列, d.金額欄, 金額);
+        靠右格(列);
+        const long long n = 名次.名次(金額);
+        if (d.印名次) 表.數字(列, d.名次欄, double(n));
+        合計 += 金額;
+        ++r.筆數;
+    } while (q.下一筆());
+    const int t = 表.合計列();
+    表.文字(t, QStringLiteral("A"), d.計件 ? 合計件數(r.筆數) : QStringLiteral("合　　計："));
+    金額格(表, t, d.金額欄, 合計);
+    靠右格(t);
+    表.完成();
+    return r;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the ranking workbooks share on the paged sheet: amount cells (numbers
+// shown "#,##0"), quantity cells (as 數字格式化 shows them), the totals
+// caption with its count, a section forced onto a new page, a heading cell
+// rewritten on each page, and reading a figure of the current row.
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+#include "reports/common/分頁工作表.h"
+
+class 逐筆查詢;
+
+struct 排行活頁簿結果 {
+    bool 有資料 = false;
+    int 筆數 = 0;  // the lines written
+};
+
+// The heading of a ranking sheet: 41-row pages, five heading rows, the
+// sales dates, the page number and the print date in 頁次欄.
+分頁工作表宣告 排行表頭(const QString& 起日, const QString& 末日, const QString& 公司,
+                        const QString& 標題, QVector<工作表欄> 欄, const QString& 頁次欄);
+// A number shown with thousands and no decimals.
+void 金額格(分頁工作表& 表, int 列, const QString& 欄, double 值);
+// A quantity as 數字格式化 shows it ("1,234.5", "-2").
+void 數量格(分頁工作表& 表, int 列, const QString& 欄, double 值);
+// "合　　計：  " n "  件".
+QString 合計件數(int 筆數);
+// The next line of 表 goes on a new page (a section's start).
+void 另起一頁(分頁工作表& 表);
+// Runs 改寫(the page's first row) after 新行() whenever it began a page.
+int 新行並改寫表頭(分頁工作表& 表, const std::function<void(int 首列)>& 改寫);
+// A list ranked by one amount (金額), read from the current row of q on:
+// text cells, the amount, its dense rank (or none), and the totals row
+// ("合　　計：", with the count when 計件) with the total amount.
+struct 金額排行宣告 {
+    QVector<QPair<QString, QString>> 文字欄;  // column letter, field
+    QString 金額欄, 名次欄;
+    bool 印名次 = true;
+    bool 金額靠右 = false;
+    bool 計件 = false;
+};
+排行活頁簿結果 寫入金額排行(分頁工作表& 表, 逐筆查詢& q, const 金額排行宣告& d);
+// The figure of a column of the current row (null as 0).
+double 數值(const 逐筆查詢& q, const QString& 欄);
+QString 文字值(const 逐筆查詢& q, const QString& 欄);

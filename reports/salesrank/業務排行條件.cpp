@@ -1,0 +1,111 @@
+#include "reports/salesrank/業務排行條件.h"
+
+#include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
+
+namespace {
+
+QString 或(const QString& 文字, const QString& 預設) {
+    const QString t = 文字.trimmed();
+    return t.isEmpty() ? 預設 : t;
+}
+
+const QString 五和 = QStringLiteral(
+    "sum(成本) AS 成本, sum(合計) AS 合計, sum(稅額) AS 稅額, sum(總計) AS 總計, "
+    "sum(利潤) AS 利潤");
+const QString 五和非零 = QStringLiteral(
+    "sum(成本) <> 0 Or sum(合計) <> 0 Or sum(稅額) <> 0 Or sum(總計) <> 0 Or sum(利潤) <> 0");
+
+}  // namespace
+
+業務排行 選擇業務排行(bool 表二, bool 客戶, bool 產品) {
+    if (表二) return 客戶 ? 業務排行::客戶成本 : 產品 ? 業務排行::產品成本 : 業務排行::業務成本;
+    return 客戶 ? 業務排行::業務客戶 : 產品 ? 業務排行::業務產品 : 業務排行::業務;
+}
+
+業務排行條件 建立業務排行條件(const QString& 起日, const QString& 末日, const QString& 起業務,
+                              const QString& 末業務, 業務排行 排行, const 本人業務限制& 本人) {
+    業務排行條件 c;
+    c.起日 = 起日.trimmed();
+    c.末日 = 或(末日, QStringLiteral("9999999"));
+    c.起業務 = 起業務.trimmed();
+    c.末業務 = 或(末業務, QString(10, u'z'));
+    c.排行 = 排行;
+    c.本人 = 本人;
+    return c;
+}
+
+void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
+    s.g列印參數5 = c.起日;
+    s.g列印參數6 = c.末日;
+    s.g列印參數1 = c.起業務;
+    s.g列印參數2 = c.末業務;
+    s.g列印選項 = static_cast<qint16>(c.排行);
+}
+
+業務排行條件 讀取業務排行(const 工作階段& s) {
+    業務排行條件 c;
+    c.起日 = s.g列印參數5.trimmed();
+    c.末日 = s.g列印參數6.trimmed();
+    c.起業務 = s.g列印參數1.trimmed();
+    c.末業務 = s.g列印參數2.trimmed();
+    c.排行 = static_cast<業務排行>(s.g列印選項);
+    c.本人 = 本人業務限制::讀取(s, s.g銷貨作業細部, 8);
+    return c;
+}
+
+彙總陳述 業務排行陳述(const 業務排行條件& c) {
+    const bool 單據 = c.排行 == 業務排行::業務成本 || c.排行 == 業務排行::客戶成本;
+    彙總陳述 s(單據 ? QStringLiteral("請款明細1") : QStringLiteral("銷貨明細表"));
+    s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+    s.明細.範圍(QStringLiteral("業務員代號"), c.起業務, c.末業務);
+    s.明細.非樣品();
+    c.本人.套用(s.明細);
+    const QString 業務 = QStringLiteral("業務員代號, 業務員名稱");
+    switch (c.排行) {
+        case 業務排行::業務客戶:
+        case 業務排行::業務產品: {
+            const QString 細 = c.排行 == 業務排行::業務客戶 ? QStringLiteral("客戶代號, 客戶簡稱")
+                                                            : QStringLiteral("產品代號, 產品名稱");
+            s.欄位 = 業務 + QStringLiteral(", ") + 細 + QStringLiteral(", sum(應收小計) AS 金額");
+            s.群組 = 業務 + QStringLiteral(", ") + 細;
+            s.保留(QStringLiteral("sum(應收小計) <> 0"));
+            s.排序 = QStringLiteral("業務員代號, 金額 DESC, ") + 細.section(u',', 0, 0);
+            break;
+        }
+        case 業務排行::業務成本:
+            s.欄位 = 業務 + QStringLiteral(", ") + 五和;
+            s.群組 = 業務;
+            s.保留(五和非零);
+            s.排序 = QStringLiteral("合計 DESC, 業務員代號");
+            break;
+        case 業務排行::客戶成本:
+            s.欄位 = 業務 + QStringLiteral(", 客戶代號, 客戶全銜, ") + 五和;
+            s.群組 = 業務 + QStringLiteral(", 客戶代號, 客戶全銜");
+            s.保留(五和非零);
+            s.排序 = QStringLiteral("業務員代號, 合計 DESC, 客戶代號");
+            break;
+        case 業務排行::產品成本:
+            s.欄位 = 業務 + QStringLiteral(
+                               ", 產品代號, 產品名稱, sum(應收成本) AS 成本, sum(應收小計) AS 合計, "
+                               "sum(利潤) AS 利潤");
+            s.群組 = 業務 + QStringLiteral(", 產品代號, 產品名稱");
+            s.保留(QStringLiteral("sum(應收成本) <> 0 Or sum(應收小計) <> 0 Or sum(利潤) <> 0"));
+            s.排序 = QStringLiteral("業務員代號, 合計 DESC, 產品代號");
+            break;
+        default:
+            s.欄位 = 業務 + QStringLiteral(", sum(應收小計) AS 金額");
+            s.群組 = 業務;
+            s.保留(QStringLiteral("sum(應收小計) <> 0"));
+            s.排序 = QStringLiteral("金額 DESC, 業務員代號");
+            break;
+    }
+    return s;
+}
+
+QString 業務毛利率文字(double 利潤, double 合計) {
+    if (合計 == 0) return QStringLiteral("0");
+    return 數字格式化(QString::number(四捨五入(利潤 / 合計 * 100, 2), 'f', 2));
+}

@@ -1,0 +1,48 @@
+#include "reports/turnover/營業額排行陳述.h"
+
+#include "core/工作階段.h"
+
+營業額排行條件 讀取營業額排行(const 工作階段& s) {
+    營業額排行條件 c;
+    c.起日 = s.g列印參數5.trimmed();
+    c.末日 = s.g列印參數6.trimmed();
+    c.起客戶 = s.g列印參數1.trimmed();
+    c.末客戶 = s.g列印參數2.trimmed();
+    c.排序方式 = s.g排序方式;
+    c.本人 = 本人業務限制::讀取(s, s.g銷貨作業細部, 8);
+    return c;
+}
+
+彙總陳述 營業額排行陳述(營業額排行表 表, const 營業額排行條件& c) {
+    彙總陳述 s(QStringLiteral("銷貨明細表"));
+    s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+    s.明細.範圍(QStringLiteral("客戶代號"), c.起客戶, c.末客戶);
+    s.明細.非樣品();
+    c.本人.套用(s.明細);
+    const QString 和 = QStringLiteral(
+        "sum(應收數量) AS 數量, sum(應收小計) AS 金額, "
+        "sum(CASE WHEN 單別 = '銷貨' THEN 應收數量 ELSE 0 END) AS 銷貨數量, "
+        "sum(CASE WHEN 單別 = '退貨' THEN 應收數量 ELSE 0 END) AS 退貨數量");
+    s.保留(QStringLiteral("sum(應收數量) <> 0 Or sum(應收小計) <> 0"));
+    const bool 依金額 = c.排序方式 == 1;
+    QString 群組;
+    switch (表) {
+        case 營業額排行表::客戶產品:
+            群組 = QStringLiteral("客戶代號, 客戶簡稱, 產品代號, 產品名稱");
+            s.排序 = 依金額 ? QStringLiteral("客戶代號, 金額 DESC, 產品代號")
+                            : QStringLiteral("客戶代號, 產品代號");
+            break;
+        case 營業額排行表::客戶業務:
+            群組 = QStringLiteral("客戶代號, 客戶簡稱, 業務員代號, 業務員名稱");
+            s.排序 = 依金額 ? QStringLiteral("客戶代號, 金額 DESC, 業務員代號")
+                            : QStringLiteral("客戶代號, 業務員代號");
+            break;
+        default:
+            群組 = QStringLiteral("客戶代號, 客戶簡稱, 客戶全銜");
+            s.排序 = 依金額 ? QStringLiteral("金額 DESC, 客戶代號") : QStringLiteral("客戶代號");
+            break;
+    }
+    s.欄位 = 群組 + QStringLiteral(", ") + 和;
+    s.群組 = 群組;
+    return s;
+}

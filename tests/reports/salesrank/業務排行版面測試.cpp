@@ -1,0 +1,146 @@
+// The six salesperson ranking layouts through the page model: dense place
+// numbers, a negative salesperson last, code and name on a salesperson's
+// first line and his subtotal on his last (also over a page), the margin
+// and the margin of the sums, blocks per salesperson with their own page
+// numbers, ranks and counts, and the open last date as 999/99/99.
+#include <QDateTime>
+#include <QGuiApplication>
+
+#include "platform/reporting/報表文件.h"
+#include "platform/system/系統.h"
+#include "reports/salesrank/rpt業務員排行榜.h"
+#include "reports/銷貨明細測試資料.h"
+
+namespace {
+
+class 業務排行版面測試 : public 銷貨明細資料 {
+  protected:
+    void SetUp() override {
+        static int argc = 1;
+        static char 名[] = "tests";
+        static char* argv[] = {名, nullptr};
+        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        銷貨明細資料::SetUp();
+        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
+        cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E3', '張'), ('E4', '陳')");
+    }
+    void TearDown() override { 系統時鐘::解除固定(); }
+
+    static QStringList 名為(const 報表文件& d, const QString& 名稱, int 頁 = -1) {
+        QStringList r;
+        for (int i = 0; i < d.頁數(); ++i)
+            if (頁 < 0 || 頁 == i)
+                for (const 繪製項* x : d.頁(i).尋找(名稱)) r << d.解析文字(*x);
+        return r;
+    }
+
+    std::unique_ptr<rpt業務員排行榜> 版面(業務排行 排行) {
+        return 建立業務排行版面(建立業務排行條件("1140301", "", "", "", 排行, {}), "測試公司",
+                                db.連線字串());
+    }
+};
+
+TEST_F(業務排行版面測試, 名次相同同名次且負數最後) {
+    加單("S1", "1140301", "C1", "E1", {{.單價 = "500", .小計 = "500"}});
+    加單("S2", "1140301", "C1", "E2", {{.單價 = "300", .小計 = "300"}});
+    加單("S3", "1140301", "C1", "E3", {{.單價 = "300", .小計 = "300"}});
+    加單("S4", "1140301", "C1", "E4", {{.單價 = "100", .小計 = "100"}}, "退貨");
+    auto r = 版面(業務排行::業務);
+    EXPECT_EQ(r->objectName(), "rpt業務員排行榜");
+    const 報表文件& d = r->執行();
+    EXPECT_EQ(名為(d, "txt業務員代號"), (QStringList{"E1", "E2", "E3", "E4"}));
+    EXPECT_EQ(名為(d, "txt名次"), (QStringList{"1", "2", "2", "3"}));
+    EXPECT_EQ(名為(d, "txt金額"), (QStringList{"500", "300", "300", "-100"}));
+    EXPECT_EQ(名為(d, "txt金額1"), QStringList{"1,000"});
+    EXPECT_EQ(名為(d, "txt日期範圍"), QStringList{"銷貨日期：114/03/01 ～ 999/99/99"});
+    EXPECT_EQ(名為(d, "lbl標題"), QStringList{"業務員排行榜"});
+}
+
+TEST_F(業務排行版面測試, 業務客戶首行代號與末行小計) {
+    // E1: three customers, E2 one; E1's last line carries 1,000.
+    cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C3', '丙')");
+    加單("S1", "1140301", "C1", "E1", {{.單價 = "500", .小計 = "500"}});
+    加單("S2", "1140301", "C2", "E1", {{.單價 = "300", .小計 = "300"}});
+    加單("S3", "1140301", "C3", "E1", {{.單價 = "200", .小計 = "200"}});
+    加單("S4", "1140301", "C1", "E2", {{.單價 = "400", .小計 = "400"}});
+    auto r = 版面(業務排行::業務客戶);
+    EXPECT_EQ(r->objectName(), "rpt業務員排行榜_客戶");
+    const 報表文件& d = r->執行();
+    EXPECT_EQ(名為(d, "txt客戶代號"), (QStringList{"C1", "C2", "C3", "C1"}));
+    EXPECT_EQ(名為(d, "txt業務員代號"), (QStringList{"E1", "E2"}));
+    EXPECT_EQ(名為(d, "txt業務員名稱"), (QStringList{"王", "李"}));
+    EXPECT_EQ(名為(d, "txt業務小計"), (QStringList{"1,000", "400"}));
+    EXPECT_EQ(名為(d, "txt金額1"), QStringList{"1,400"});
+    EXPECT_EQ(名為(d, "lin業務").size(), 2);
+}
+
+TEST_F(業務排行版面測試, 跨頁的業務產品小計) {
+    // E1 sells 60 products: his lines run over a page, the subtotal only
+    // on his last line, on the second page.
+    for (int i = 1; i <= 60; ++i) {
+        const QString p = QStringLiteral("P%1").arg(i, 2, 10, QChar(u'0'));
+        加單("A" + p, "1140301", "C1", "E1", {{.產品代號 = p, .單價 = "10", .小計 = "10"}});
+    }
+    auto r = 版面(業務排行::業務產品);
+    const 報表文件& d = r->執行();
+    ASSERT_GT(d.頁數(), 1);
+    EXPECT_EQ(名為(d, "txt產品代號").size(), 60);
+    EXPECT_EQ(名為(d, "txt業務小計"), QStringList{"600"});
+    EXPECT_EQ(名為(d, "txt業務小計", d.頁數() - 1), QStringList{"600"});
+    EXPECT_EQ(名為(d, "txt業務員代號"), QStringList{"E1"});
+}
+
+TEST_F(業務排行版面測試, 成本利潤的毛利率) {
+    加單("B1", "1140301", "C1", "E1", {{.單價 = "1000", .小計 = "1000", .成本 = 875}});
+    加單("B2", "1140301", "C1", "E2", {{.單價 = "3000", .小計 = "3000", .成本 = 3000}});
+    加單("B3", "1140301", "C1", "E3", {{.成本 = 60}});
+    加單("B4", "1140302", "C1", "E3", {{.成本 = 30}}, "退貨");
+    auto r = 版面(業務排行::業務成本);
+    EXPECT_EQ(r->objectName(), "rpt業務員排行榜_1");
+    const 報表文件& d = r->執行();
+    EXPECT_EQ(名為(d, "txt業務員代號"), (QStringList{"E2", "E1", "E3"}));
+    EXPECT_EQ(名為(d, "txt毛利率"), (QStringList{"0%", "12.5%", "0%"}));
+    EXPECT_EQ(名為(d, "txt名次"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(名為(d, "txt合計1"), QStringList{"4,000"});
+    EXPECT_EQ(名為(d, "txt毛利率1"), QStringList{"2.38%"});
+}
+
+TEST_F(業務排行版面測試, 每位業務一區塊自第一頁起算) {
+    // Three salespeople, three blocks, each on its own page numbered 1.
+    cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜) VALUES ('C3', '丙', '丙公司')");
+    加單("S1", "1140301", "C1", "E1", {{.單價 = "500", .小計 = "500"}});
+    加單("S2", "1140301", "C2", "E1", {{.單價 = "500", .小計 = "500"}});
+    加單("S3", "1140301", "C3", "E1", {{.單價 = "100", .小計 = "100"}});
+    加單("S4", "1140301", "C1", "E2", {{.單價 = "200", .小計 = "200"}});
+    加單("S5", "1140301", "C2", "E3", {{.單價 = "300", .小計 = "300"}});
+    auto r = 版面(業務排行::客戶成本);
+    EXPECT_EQ(r->objectName(), "rpt業務員排行榜_客戶1");
+    const 報表文件& d = r->執行();
+    ASSERT_EQ(d.頁數(), 3);
+    EXPECT_EQ(名為(d, "txt頁次"), (QStringList{"頁次：1", "頁次：1", "頁次：1"}));
+    EXPECT_EQ(名為(d, "txt業務人員"), (QStringList{"業務人員：E1 王", "業務人員：E2 李", "業務人員：E3 張"}));
+    EXPECT_EQ(名為(d, "txt名次", 0), (QStringList{"1", "1", "2"}));
+    EXPECT_EQ(名為(d, "txt名次", 1), QStringList{"1"});
+    EXPECT_EQ(名為(d, "txt筆數"), (QStringList{"3 件", "1 件", "1 件"}));
+    EXPECT_EQ(名為(d, "txt合計1"), (QStringList{"1,100", "200", "300"}));
+    EXPECT_EQ(名為(d, "txt客戶全銜", 0), (QStringList{"甲公司", "乙公司", "丙公司"}));
+}
+
+TEST_F(業務排行版面測試, 產品區塊跨頁續編頁次) {
+    for (int i = 1; i <= 70; ++i) {
+        const QString p = QStringLiteral("P%1").arg(i, 2, 10, QChar(u'0'));
+        加單("A" + p, "1140301", "C1", "E1", {{.產品代號 = p, .單價 = "10", .小計 = "10"}});
+    }
+    加單("B1", "1140301", "C1", "E2", {{.單價 = "10", .小計 = "10"}});
+    auto r = 版面(業務排行::產品成本);
+    const 報表文件& d = r->執行();
+    const QStringList 頁次 = 名為(d, "txt頁次");
+    ASSERT_GE(頁次.size(), 3);
+    EXPECT_EQ(頁次.first(), "頁次：1");
+    EXPECT_EQ(頁次[1], "頁次：2");
+    EXPECT_EQ(頁次.last(), "頁次：1");
+    EXPECT_EQ(名為(d, "txt業務人員", 1), QStringList{"業務人員：E1 王"});
+    EXPECT_EQ(名為(d, "txt筆數"), (QStringList{"70 件", "1 件"}));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The turnover summary layout and the customer ranking by salesperson
+// through the page model: the session's years only, "99 年", empty month
+// cells, row and grand totals, the customer line only with a code; the
+// customer's code on its first line and its subtotal on its last, the
+// quantities and the totals.
+#include <QDateTime>
+#include <QGuiApplication>
+
+#include "platform/reporting/報表文件.h"
+#include "platform/system/系統.h"
+#include "reports/turnover/rpt營業額總表.h"
+#include "reports/turnover/rpt營業額排行榜_業務.h"
+#include "reports/銷貨明細測試資料.h"
+
+namespace {
+
+class 營業額版面測試 : public 銷貨明細資料 {
+  protected:
+    void SetUp() override {
+        static int argc = 1;
+        static char 名[] = "tests";
+        static char* argv[] = {名, nullptr};
+        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        銷貨明細資料::SetUp();
+        系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
+    }
+    void TearDown() override { 系統時鐘::解除固定(); }
+
+    static QStringList 名為(const 報表文件& d, const QString& 名稱) {
+        QStringList r;
+        for (int i = 0; i < d.頁數(); ++i)
+            for (const 繪製項* x : d.頁(i).尋找(名稱)) r << d.解析文字(*x);
+        return r;
+    }
+};
+
+TEST_F(營業額版面測試, 營業額總表) {
+    cn.執行("INSERT INTO 營業額總表_暫存 (工作階段, 年度, P01, Q01, P03, Q03) VALUES "
+            "('A', '099', 1000, 200, 0, 50), ('A', '110', 0, 0, 0, 0), ('B', '111', 5, 5, 5, 5)");
+    struct 例 { QString 客戶, 簡稱, 客戶行; bool 可見; };
+    for (const 例& e : QVector<例>{{"", "", "", false}, {"C1", "甲", "客戶名稱：C1 甲", true}}) {
+        營業額總表條件 c{.依請款年月 = false, .起年度 = "099", .末年度 = "110", .客戶代號 = e.客戶,
+                         .客戶簡稱 = e.簡稱};
+        rpt營業額總表 r(c, "測試公司", db.連線字串(), "A");
+        EXPECT_EQ(r.txt客戶->可見, e.可見);
+        const 報表文件& d = r.執行();
+        EXPECT_EQ(名為(d, "txt年度"), (QStringList{"99 年", "110 年"}));
+        EXPECT_EQ(名為(d, "txtP01"), (QStringList{"1,000", ""}));
+        EXPECT_EQ(名為(d, "txtP03"), (QStringList{"", ""}));
+        EXPECT_EQ(名為(d, "txtQ03"), (QStringList{"50", ""}));
+        EXPECT_EQ(名為(d, "txt總計"), (QStringList{"1,000", "0"}));
+        EXPECT_EQ(名為(d, "txt毛利總計"), (QStringList{"250", "0"}));
+        EXPECT_EQ(名為(d, "txtP01_S"), QStringList{"1,000"});
+        EXPECT_EQ(名為(d, "txtQ03_S"), QStringList{"50"});
+        EXPECT_EQ(名為(d, "txtP02_S"), QStringList{""});
+        EXPECT_EQ(名為(d, "txt總計_S"), QStringList{"1,000"});
+        EXPECT_EQ(名為(d, "txt毛利總計_S"), QStringList{"250"});
+        EXPECT_EQ(名為(d, "txt日期範圍"), QStringList{"銷貨年度：099 ～ 110"});
+        EXPECT_EQ(名為(d, "txt客戶").join(""), e.客戶行);
+    }
+}
+
+TEST_F(營業額版面測試, 客戶業務排行榜) {
+    cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E3', '張')");
+    加單("S1", "1140301", "C1", "E1", {{.數量 = "5", .單價 = "100", .小計 = "500"}});
+    加單("S2", "1140302", "C1", "E1", {{.數量 = "2", .單價 = "100", .小計 = "200"}}, "退貨");
+    加單("S3", "1140303", "C1", "E2", {{.數量 = "1", .單價 = "400", .小計 = "400"}});
+    加單("S4", "1140304", "C1", "E3", {{.數量 = "9", .單價 = "100", .小計 = "900"}}, "銷貨", "N", "樣品");
+    加單("S5", "1140305", "C2", "E3", {{.數量 = "1", .單價 = "50", .小計 = "50"}});
+    營業額排行條件 c;
+    rpt營業額排行榜_業務 r(c, "測試公司", db.連線字串());
+    const 報表文件& d = r.執行();
+    EXPECT_EQ(名為(d, "lbl標題"), QStringList{"客戶業務排行榜"});
+    EXPECT_EQ(名為(d, "txt業務員代號"), (QStringList{"E2", "E1", "E3"}));
+    EXPECT_EQ(名為(d, "txt客戶代號"), (QStringList{"C1", "", "C2"}));
+    EXPECT_EQ(名為(d, "txt銷貨數量"), (QStringList{"1", "5", "1"}));
+    EXPECT_EQ(名為(d, "txt退貨數量"), (QStringList{"0", "-2", "0"}));
+    EXPECT_EQ(名為(d, "txt數量"), (QStringList{"1", "3", "1"}));
+    EXPECT_EQ(名為(d, "txt客戶小計"), (QStringList{"700", "50"}));
+    EXPECT_EQ(名為(d, "lin客戶").size(), 2);
+    EXPECT_EQ(名為(d, "txt銷貨數量1"), QStringList{"7"});
+    EXPECT_EQ(名為(d, "txt退貨數量1"), QStringList{"-2"});
+    EXPECT_EQ(名為(d, "txt數量1"), QStringList{"5"});
+    EXPECT_EQ(名為(d, "Field1"), QStringList{"750"});
+}
+
+}  // namespace
