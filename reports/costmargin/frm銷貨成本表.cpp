@@ -1,0 +1,116 @@
+#include "reports/costmargin/frm銷貨成本表.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/使用者權限.h"
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "core/通用工具.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/功能表單登錄.h"
+#include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/costmargin/rpt銷貨成本表.h"
+#include "reports/costmargin/銷貨成本活頁簿.h"
+
+註冊功能表單類別(frm銷貨成本表);
+
+namespace {
+
+QStringList 挑選列(const 挑選結果& r) {
+    if (r.value(0).toString().trimmed().isEmpty()) return {};
+    return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
+}
+
+bool 限本人() { return 受限制(g(), g().g銷貨作業細部, 8); }
+
+}  // namespace
+
+frm銷貨成本表::frm銷貨成本表(QWidget* 父) : 報表條件對話框(父) {
+    宣告對話框(QStringLiteral("frm銷貨成本表"), QStringLiteral("銷貨成本表"));
+    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("銷貨日期:"),
+                                 .起名稱 = QStringLiteral("txt日期_起"),
+                                 .末名稱 = QStringLiteral("txt日期_末"),
+                                 .錯誤訊息 = QStringLiteral("「銷貨日期」輸入錯誤!")});
+    txt日期_起 = 日.起;
+    txt日期_末 = 日.末;
+    txt產品名稱 = 加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50);
+    txt客戶代號 = 加入文字欄(QStringLiteral("客戶名稱:"), QStringLiteral("txt客戶代號"), 20, true,
+                             [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
+                             QStringLiteral("scmd客戶代號"));
+    txt業務員代號 = 加入文字欄(QStringLiteral("業 務 員 :"), QStringLiteral("txt業務員代號"), 20, true,
+                               [this](const QString& 鍵) {
+                                   const bool 限 = 限本人();
+                                   交接區().g限本人客戶 = 限;
+                                   const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限, this);
+                                   交接區().g限本人客戶 = false;
+                                   return 挑選列(r);
+                               },
+                               QStringLiteral("scmd業務員代號"));
+    chk業務 = 加入勾選(QStringLiteral("chk業務"), QStringLiteral("依業務印表"));
+    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"),
+                       [this] { 列印銷貨成本表(false, false); });
+    ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
+                           [this] { 列印銷貨成本表(true, false); });
+    ssc轉Excel檔 = 加入按鈕(QStringLiteral("ssc轉Excel檔"), QStringLiteral("轉Excel檔"),
+                            [this] { 列印銷貨成本表(true, true); });
+    ssc回前畫面_列印 = 加入離開按鈕();
+    完成宣告();
+}
+
+void frm銷貨成本表::條件已載入() {
+    if (限本人()) txt業務員代號->setText(g().g使用者);
+    報表條件對話框::條件已載入();
+}
+
+銷貨成本條件 frm銷貨成本表::條件() const {
+    銷貨成本輸入 in;
+    in.起日 = txt日期_起->text();
+    in.末日 = txt日期_末->text();
+    in.產品 = txt產品名稱->text();
+    in.客戶 = txt客戶代號->text();
+    in.業務 = txt業務員代號->text();
+    in.依業務 = chk業務->isChecked();
+    銷貨成本條件 c = 建立銷貨成本條件(in);
+    c.本人 = 銷貨本人限制(g());
+    return c;
+}
+
+void frm銷貨成本表::列印銷貨成本表(bool 預覽, bool 轉Excel) {
+    if (!檢查條件()) return;
+    const 銷貨成本條件 c = 條件();
+    寫入銷貨成本(c, g());
+    const 報表陳述 s = 銷貨成本陳述(c);
+    執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
+              .輸出 =
+                  [&](const 列印陣列&) {
+                      if (轉Excel) {
+                          frm銷貨成本表轉Excel 窗(c, g().g公司名稱, this);
+                          窗.exec();
+                      } else if (c.排序方式 == 2) {
+                          rpt銷貨成本表_業務 版面(c, g().g公司名稱, g().g連線字串);
+                          輸出繫結版面(版面, 預覽, this);
+                      } else {
+                          rpt銷貨成本表 版面(c, g().g公司名稱, g().g連線字串);
+                          輸出繫結版面(版面, 預覽, this);
+                      }
+                  }});
+}
+
+frm銷貨成本表轉Excel::frm銷貨成本表轉Excel(銷貨成本條件 條件, QString 公司名稱, QWidget* 父)
+    : Excel匯出視窗(QStringLiteral("frm銷貨成本表轉Excel"), QStringLiteral("銷貨成本表轉Excel"),
+                    QStringLiteral("將銷貨成本表轉成Excel檔格式"),
+                    QStringLiteral("銷貨成本表-%1.xlsx").arg(今日民國日期()), 父),
+      條件_(std::move(條件)),
+      公司名稱_(std::move(公司名稱)) {}
+
+void frm銷貨成本表轉Excel::產生Excel報表(const QString& 路徑) {
+    匯出活頁簿(路徑, QString(), [&](QString* 錯誤) {
+        資料庫連線 cn(g().g連線字串);
+        Excel活頁簿 簿;
+        if (!填入銷貨成本活頁簿(cn, 條件_, 公司名稱_, 簿).有資料) return 匯出結果::無資料;
+        return 簿.儲存(路徑, 錯誤) ? 匯出結果::成功 : 匯出結果::失敗;
+    });
+}
