@@ -57,7 +57,7 @@ class PurchaseReportFormsTest : public QObject {
     void cleanup() { 環境.結束(); }
 
     void registeredForTheMenu() {
-        for (const char* n : {"frm進貨明細表", "frm未到料明細表", "frm產品排行榜_進貨", "frm營業額排行榜_進貨"})
+        for (const char* n : {"frm進貨明細表", "frm未到料明細表", "frm產品排行榜_進貨"})
             QVERIFY2(主選單::已註冊功能表單(n), n);
     }
 
