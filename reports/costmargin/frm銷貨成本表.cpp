@@ -28,7 +28,7 @@ bool 限本人() { return 受限制(g(), g().g銷貨作業細部, 8); }
 
 }  // namespace
 
-frm銷貨成本表::frm銷貨成本表(QWidget* 父) : 報表條件對話框(父) {
+frm銷貨成本表::frm銷貨成本表(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm銷貨成本表"), QStringLiteral("銷貨成本表"));
     const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("銷貨日期:"),
                                  .起名稱 = QStringLiteral("txt日期_起"),
@@ -50,13 +50,7 @@ frm銷貨成本表::frm銷貨成本表(QWidget* 父) : 報表條件對話框(父
                                },
                                QStringLiteral("scmd業務員代號"));
     chk業務 = 加入勾選(QStringLiteral("chk業務"), QStringLiteral("依業務印表"));
-    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"),
-                       [this] { 列印銷貨成本表(false, false); });
-    ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
-                           [this] { 列印銷貨成本表(true, false); });
-    ssc轉Excel檔 = 加入按鈕(QStringLiteral("ssc轉Excel檔"), QStringLiteral("轉Excel檔"),
-                            [this] { 列印銷貨成本表(true, true); });
-    ssc回前畫面_列印 = 加入離開按鈕();
+    加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印銷貨成本表(預覽, 轉Excel); });
     完成宣告();
 }
 
@@ -99,18 +93,10 @@ void frm銷貨成本表::列印銷貨成本表(bool 預覽, bool 轉Excel) {
                   }});
 }
 
-frm銷貨成本表轉Excel::frm銷貨成本表轉Excel(銷貨成本條件 條件, QString 公司名稱, QWidget* 父)
-    : Excel匯出視窗(QStringLiteral("frm銷貨成本表轉Excel"), QStringLiteral("銷貨成本表轉Excel"),
-                    QStringLiteral("將銷貨成本表轉成Excel檔格式"),
-                    QStringLiteral("銷貨成本表-%1.xlsx").arg(今日民國日期()), 父),
-      條件_(std::move(條件)),
-      公司名稱_(std::move(公司名稱)) {}
-
-void frm銷貨成本表轉Excel::產生Excel報表(const QString& 路徑) {
-    匯出活頁簿(路徑, QString(), [&](QString* 錯誤) {
-        資料庫連線 cn(g().g連線字串);
-        Excel活頁簿 簿;
-        if (!填入銷貨成本活頁簿(cn, 條件_, 公司名稱_, 簿).有資料) return 匯出結果::無資料;
-        return 簿.儲存(路徑, 錯誤) ? 匯出結果::成功 : 匯出結果::失敗;
-    });
-}
+frm銷貨成本表轉Excel::frm銷貨成本表轉Excel(const 銷貨成本條件& 條件, const QString& 公司名稱, QWidget* 父)
+    : 活頁簿匯出視窗({QStringLiteral("frm銷貨成本表轉Excel"), QStringLiteral("銷貨成本表轉Excel"),
+                      QStringLiteral("將銷貨成本表轉成Excel檔格式"), QStringLiteral("銷貨成本表")},
+                     [條件, 公司名稱](資料庫連線& cn, Excel活頁簿& 簿) {
+                         return 填入銷貨成本活頁簿(cn, 條件, 公司名稱, 簿).有資料;
+                     },
+                     父) {}

@@ -7,13 +7,13 @@
 // run checks that the statement finds a line, then prints or previews the
 // layout of the chosen order, or shows the Excel window modally.
 
-#include "platform/forms/Excel匯出視窗.h"
-#include "platform/forms/報表條件對話框.h"
+#include "reports/common/活頁簿匯出視窗.h"
+#include "reports/common/列印按鈕對話框.h"
 #include "reports/costmargin/成本毛利條件.h"
 
 class QCheckBox;
 
-class frm銷貨成本表 : public 報表條件對話框 {
+class frm銷貨成本表 : public 列印按鈕對話框 {
   public:
     explicit frm銷貨成本表(QWidget* 父 = nullptr);
 
@@ -23,10 +23,6 @@ class frm銷貨成本表 : public 報表條件對話框 {
     QLineEdit* txt客戶代號 = nullptr;
     QLineEdit* txt業務員代號 = nullptr;
     QCheckBox* chk業務 = nullptr;
-    QPushButton* ssc列印 = nullptr;
-    QPushButton* ssc預覽列印 = nullptr;
-    QPushButton* ssc轉Excel檔 = nullptr;
-    QPushButton* ssc回前畫面_列印 = nullptr;
 
     // The criteria of the boxes as they stand, with the user's restriction.
     銷貨成本條件 條件() const;
@@ -36,14 +32,8 @@ class frm銷貨成本表 : public 報表條件對話框 {
     void 條件已載入() override;
 };
 
-class frm銷貨成本表轉Excel : public Excel匯出視窗 {
+// The Excel window: the workbook of the criteria given by value.
+class frm銷貨成本表轉Excel : public 活頁簿匯出視窗 {
   public:
-    frm銷貨成本表轉Excel(銷貨成本條件 條件, QString 公司名稱, QWidget* 父 = nullptr);
-
-  protected:
-    void 產生Excel報表(const QString& 路徑) override;
-
-  private:
-    銷貨成本條件 條件_;
-    QString 公司名稱_;
+    frm銷貨成本表轉Excel(const 銷貨成本條件& 條件, const QString& 公司名稱, QWidget* 父 = nullptr);
 };

@@ -12,7 +12,7 @@
 
 註冊功能表單類別(frm營業額排行榜_進貨);
 
-frm營業額排行榜_進貨::frm營業額排行榜_進貨(QWidget* 父) : 報表條件對話框(父) {
+frm營業額排行榜_進貨::frm營業額排行榜_進貨(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm營業額排行榜_進貨"), QStringLiteral("營業額排行榜"));
     const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("採購日期:"),
                                  .起名稱 = QStringLiteral("txt異動日期_起"),
@@ -35,13 +35,7 @@ frm營業額排行榜_進貨::frm營業額排行榜_進貨(QWidget* 父) : 報�
                                 sopt排序[1]->setText(i == 1 ? QStringLiteral("產品代號")
                                                             : QStringLiteral("廠商代號"));
                             });
-    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"),
-                       [this] { 列印營業額排行榜(false, false); });
-    ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
-                           [this] { 列印營業額排行榜(true, false); });
-    ssc轉Excel檔 = 加入按鈕(QStringLiteral("ssc轉Excel檔"), QStringLiteral("轉Excel檔"),
-                            [this] { 列印營業額排行榜(true, true); });
-    ssc回前畫面_列印 = 加入離開按鈕();
+    加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印營業額排行榜(預覽, 轉Excel); });
     完成宣告();
 }
 

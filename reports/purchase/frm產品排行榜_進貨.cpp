@@ -13,7 +13,7 @@
 
 註冊功能表單類別(frm產品排行榜_進貨);
 
-frm產品排行榜_進貨::frm產品排行榜_進貨(QWidget* 父) : 報表條件對話框(父) {
+frm產品排行榜_進貨::frm產品排行榜_進貨(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm產品排行榜_進貨"), QStringLiteral("產品排行榜"));
     const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("採購日期:"),
                                  .起名稱 = QStringLiteral("txt異動日期_起"),
@@ -52,13 +52,7 @@ frm產品排行榜_進貨::frm產品排行榜_進貨(QWidget* 父) : 報表條�
                                 sopt排序[1]->setText(i == 1 ? QStringLiteral("廠商代號")
                                                             : QStringLiteral("產品代號"));
                             });
-    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"),
-                       [this] { 列印產品排行榜_進貨(false, false); });
-    ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
-                           [this] { 列印產品排行榜_進貨(true, false); });
-    ssc轉Excel檔 = 加入按鈕(QStringLiteral("ssc轉Excel檔"), QStringLiteral("轉Excel檔"),
-                            [this] { 列印產品排行榜_進貨(true, true); });
-    ssc回前畫面_列印 = 加入離開按鈕();
+    加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印產品排行榜_進貨(預覽, 轉Excel); });
     完成宣告();
 }
 

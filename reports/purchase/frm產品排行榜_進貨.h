@@ -8,12 +8,12 @@
 
 #include <QVector>
 
-#include "platform/forms/報表條件對話框.h"
+#include "reports/common/列印按鈕對話框.h"
 #include "reports/purchase/進貨報表條件.h"
 
 class QRadioButton;
 
-class frm產品排行榜_進貨 : public 報表條件對話框 {
+class frm產品排行榜_進貨 : public 列印按鈕對話框 {
   public:
     explicit frm產品排行榜_進貨(QWidget* 父 = nullptr);
 
@@ -25,10 +25,6 @@ class frm產品排行榜_進貨 : public 報表條件對話框 {
     QWidget* pic廠商 = nullptr;
     代號範圍 廠商;  // txt廠商代號(0), (1)
     QVector<QRadioButton*> sopt排序, sopt選擇報表;
-    QPushButton* ssc列印 = nullptr;
-    QPushButton* ssc預覽列印 = nullptr;
-    QPushButton* ssc轉Excel檔 = nullptr;
-    QPushButton* ssc回前畫面_列印 = nullptr;
 
     進貨報表條件 條件() const;
     void 列印產品排行榜_進貨(bool 預覽, bool 轉Excel);

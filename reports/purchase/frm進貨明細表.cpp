@@ -30,7 +30,7 @@ QStringList 挑選廠商(const QString& 鍵, QWidget* 父) {
 
 // ---- The purchase detail dialog ------------------------------------------------------
 
-frm進貨明細表::frm進貨明細表(QWidget* 父) : 報表條件對話框(父) {
+frm進貨明細表::frm進貨明細表(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm進貨明細表"), QStringLiteral("採購明細表"));
     const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("採購日期:"),
                                  .起名稱 = QStringLiteral("txt異動日期_起"),
@@ -58,13 +58,7 @@ frm進貨明細表::frm進貨明細表(QWidget* 父) : 報表條件對話框(父
     sopt排序 = 加入選項(QStringLiteral("排　　序:"), QStringLiteral("sopt排序"),
                         {QStringLiteral("日期"), QStringLiteral("廠商")}, 0);
     chk金額 = 加入勾選(QStringLiteral("chk金額"), QStringLiteral("金額 = 0 不印"));
-    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"),
-                       [this] { 列印進貨明細表(false, false); });
-    ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
-                           [this] { 列印進貨明細表(true, false); });
-    ssc轉Excel檔 = 加入按鈕(QStringLiteral("ssc轉Excel檔"), QStringLiteral("轉Excel檔"),
-                            [this] { 列印進貨明細表(true, true); });
-    ssc回前畫面_列印 = 加入離開按鈕();
+    加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印進貨明細表(預覽, 轉Excel); });
     完成宣告();
 }
 
@@ -108,7 +102,7 @@ void frm進貨明細表::列印進貨明細表(bool 預覽, bool 轉Excel) {
 
 // ---- The outstanding purchases dialog -------------------------------------------------
 
-frm未到料明細表::frm未到料明細表(QWidget* 父) : 報表條件對話框(父) {
+frm未到料明細表::frm未到料明細表(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm未到料明細表"), QStringLiteral("未到料明細表"));
     const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("採購日期:"),
                                  .起名稱 = QStringLiteral("txt日期_起"),
@@ -121,13 +115,7 @@ frm未到料明細表::frm未到料明細表(QWidget* 父) : 報表條件對話�
                              [this](const QString& 鍵) { return 挑選廠商(鍵, this); },
                              QStringLiteral("scmd廠商代號"));
     chk數量 = 加入勾選(QStringLiteral("chk數量"), QStringLiteral("數量 = 0 不列印"));
-    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"),
-                       [this] { 列印未到料明細表(false, false); });
-    ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
-                           [this] { 列印未到料明細表(true, false); });
-    ssc轉Excel檔 = 加入按鈕(QStringLiteral("ssc轉Excel檔"), QStringLiteral("轉Excel檔"),
-                            [this] { 列印未到料明細表(true, true); });
-    ssc回前畫面_列印 = 加入離開按鈕();
+    加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印未到料明細表(預覽, 轉Excel); });
     完成宣告();
 }
 
@@ -166,34 +154,19 @@ void frm未到料明細表::列印未到料明細表(bool 預覽, bool 轉Excel)
 
 // ---- The Excel windows ----------------------------------------------------------------
 
-frm進貨明細表轉Excel::frm進貨明細表轉Excel(進貨報表條件 條件, QString 公司名稱, QWidget* 父)
-    : Excel匯出視窗(QStringLiteral("frm進貨明細表轉Excel"), QStringLiteral("採購明細表轉Excel"),
-                    QStringLiteral("將採購明細表轉成Excel檔格式"),
-                    QStringLiteral("採購明細表-%1.xlsx").arg(今日民國日期()), 父),
-      條件_(std::move(條件)),
-      公司名稱_(std::move(公司名稱)) {}
+frm進貨明細表轉Excel::frm進貨明細表轉Excel(const 進貨報表條件& 條件, const QString& 公司名稱, QWidget* 父)
+    : 活頁簿匯出視窗({QStringLiteral("frm進貨明細表轉Excel"), QStringLiteral("採購明細表轉Excel"),
+                      QStringLiteral("將採購明細表轉成Excel檔格式"), QStringLiteral("採購明細表")},
+                     [條件, 公司名稱](資料庫連線& cn, Excel活頁簿& 簿) {
+                         return 填入進貨明細活頁簿(cn, 條件, 公司名稱, 簿).有資料;
+                     },
+                     父) {}
 
-void frm進貨明細表轉Excel::產生Excel報表(const QString& 路徑) {
-    匯出活頁簿(路徑, QString(), [&](QString* 錯誤) {
-        資料庫連線 cn(g().g連線字串);
-        Excel活頁簿 簿;
-        if (!填入進貨明細活頁簿(cn, 條件_, 公司名稱_, 簿).有資料) return 匯出結果::無資料;
-        return 簿.儲存(路徑, 錯誤) ? 匯出結果::成功 : 匯出結果::失敗;
-    });
-}
-
-frm未到料明細表轉Excel::frm未到料明細表轉Excel(進貨報表條件 條件, QString 公司名稱, QWidget* 父)
-    : Excel匯出視窗(QStringLiteral("frm未到料明細表轉Excel"), QStringLiteral("未到料明細表轉Excel"),
-                    QStringLiteral("將未到料明細表轉成Excel檔格式"),
-                    QStringLiteral("未到料明細表-%1.xlsx").arg(今日民國日期()), 父),
-      條件_(std::move(條件)),
-      公司名稱_(std::move(公司名稱)) {}
-
-void frm未到料明細表轉Excel::產生Excel報表(const QString& 路徑) {
-    匯出活頁簿(路徑, QString(), [&](QString* 錯誤) {
-        資料庫連線 cn(g().g連線字串);
-        Excel活頁簿 簿;
-        if (!填入未到料活頁簿(cn, 條件_, 公司名稱_, 簿).有資料) return 匯出結果::無資料;
-        return 簿.儲存(路徑, 錯誤) ? 匯出結果::成功 : 匯出結果::失敗;
-    });
-}
+frm未到料明細表轉Excel::frm未到料明細表轉Excel(const 進貨報表條件& 條件, const QString& 公司名稱,
+                                               QWidget* 父)
+    : 活頁簿匯出視窗({QStringLiteral("frm未到料明細表轉Excel"), QStringLiteral("未到料明細表轉Excel"),
+                      QStringLiteral("將未到料明細表轉成Excel檔格式"), QStringLiteral("未到料明細表")},
+                     [條件, 公司名稱](資料庫連線& cn, Excel活頁簿& 簿) {
+                         return 填入未到料活頁簿(cn, 條件, 公司名稱, 簿).有資料;
+                     },
+                     父) {}

@@ -8,14 +8,14 @@
 
 #include <QVector>
 
-#include "platform/forms/Excel匯出視窗.h"
-#include "platform/forms/報表條件對話框.h"
+#include "reports/common/活頁簿匯出視窗.h"
+#include "reports/common/列印按鈕對話框.h"
 #include "reports/purchase/進貨報表條件.h"
 
 class QCheckBox;
 class QRadioButton;
 
-class frm進貨明細表 : public 報表條件對話框 {
+class frm進貨明細表 : public 列印按鈕對話框 {
   public:
     explicit frm進貨明細表(QWidget* 父 = nullptr);
 
@@ -29,17 +29,13 @@ class frm進貨明細表 : public 報表條件對話框 {
     QLineEdit* txt產品名稱 = nullptr;
     QVector<QRadioButton*> sopt排序;
     QCheckBox* chk金額 = nullptr;
-    QPushButton* ssc列印 = nullptr;
-    QPushButton* ssc預覽列印 = nullptr;
-    QPushButton* ssc轉Excel檔 = nullptr;
-    QPushButton* ssc回前畫面_列印 = nullptr;
 
     // The criteria of the boxes as they stand.
     進貨報表條件 條件() const;
     void 列印進貨明細表(bool 預覽, bool 轉Excel);
 };
 
-class frm未到料明細表 : public 報表條件對話框 {
+class frm未到料明細表 : public 列印按鈕對話框 {
   public:
     explicit frm未到料明細表(QWidget* 父 = nullptr);
 
@@ -47,10 +43,6 @@ class frm未到料明細表 : public 報表條件對話框 {
     QLineEdit* txt日期_末 = nullptr;
     QLineEdit* txt廠商代號 = nullptr;
     QCheckBox* chk數量 = nullptr;
-    QPushButton* ssc列印 = nullptr;
-    QPushButton* ssc預覽列印 = nullptr;
-    QPushButton* ssc轉Excel檔 = nullptr;
-    QPushButton* ssc回前畫面_列印 = nullptr;
 
     進貨報表條件 條件() const;
     void 列印未到料明細表(bool 預覽, bool 轉Excel);
@@ -61,26 +53,12 @@ class frm未到料明細表 : public 報表條件對話框 {
 };
 
 // The Excel windows: the workbook of the criteria given by value.
-class frm進貨明細表轉Excel : public Excel匯出視窗 {
+class frm進貨明細表轉Excel : public 活頁簿匯出視窗 {
   public:
-    frm進貨明細表轉Excel(進貨報表條件 條件, QString 公司名稱, QWidget* 父 = nullptr);
-
-  protected:
-    void 產生Excel報表(const QString& 路徑) override;
-
-  private:
-    進貨報表條件 條件_;
-    QString 公司名稱_;
+    frm進貨明細表轉Excel(const 進貨報表條件& 條件, const QString& 公司名稱, QWidget* 父 = nullptr);
 };
 
-class frm未到料明細表轉Excel : public Excel匯出視窗 {
+class frm未到料明細表轉Excel : public 活頁簿匯出視窗 {
   public:
-    frm未到料明細表轉Excel(進貨報表條件 條件, QString 公司名稱, QWidget* 父 = nullptr);
-
-  protected:
-    void 產生Excel報表(const QString& 路徑) override;
-
-  private:
-    進貨報表條件 條件_;
-    QString 公司名稱_;
+    frm未到料明細表轉Excel(const 進貨報表條件& 條件, const QString& 公司名稱, QWidget* 父 = nullptr);
 };
