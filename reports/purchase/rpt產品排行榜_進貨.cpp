@@ -11,8 +11,6 @@ const auto 左 = 水平對齊::靠左;
 const auto 右 = 水平對齊::靠右;
 const auto 中 = 水平對齊::置中;
 
-QString 數量文字(double 值) { return 數字格式化(資料庫::數字文字(值)); }
-
 進貨報表條件 第幾報表(進貨報表條件 c, bool 依廠商) {
     c.列印選項 = 依廠商 ? 5 : 4;
     return c;
@@ -99,7 +97,7 @@ void 產品排行版面::ActiveReport_ReportStart() {
     前鍵_.clear();
     首列_ = true;
     筆數_ = 0;
-    進貨_ = 退貨_ = 數量_ = 金額_ = 0;
+    合計_ = {};
 }
 
 void 產品排行版面::Detail_Format() {
@@ -118,28 +116,14 @@ void 產品排行版面::Detail_Format() {
     txt產品代號->設定文字(首行 ? 欄位文字(QStringLiteral("產品代號")) : QString());
     txt產品名稱->設定文字(首行 ? 名稱 : QString());
 
-    const double 進貨 = 資料庫::val(欄位文字(QStringLiteral("進貨數量")));
-    const double 退貨 = 資料庫::val(欄位文字(QStringLiteral("退貨數量")));
-    const double 數量 = 資料庫::val(欄位文字(QStringLiteral("數量")));
-    const double 金額 = 資料庫::val(欄位文字(QStringLiteral("金額")));
-    txt進貨數量->設定文字(數量文字(進貨));
-    txt退貨數量->設定文字(數量文字(退貨));
-    txt數量->設定文字(數量文字(數量));
-    txt金額->設定文字(金額文字(金額));
+    const double 金額 = 合計_.加入列(*this, txt進貨數量, txt退貨數量, txt數量, txt金額);
     if (txt名次) {
         const long long 名次 = 名次_.名次(金額);
         txt名次->設定文字(條件_.排序方式 == 2 ? QString() : QString::number(名次));
     }
-    進貨_ += 進貨;
-    退貨_ += 退貨;
-    數量_ += 數量;
-    金額_ += 金額;
 }
 
 void 產品排行版面::GroupFooter1_Format() {
     txt筆數->設定文字(QString::number(筆數_));
-    txt進貨數量1->設定文字(數量文字(進貨_));
-    txt退貨數量1->設定文字(數量文字(退貨_));
-    txt數量1->設定文字(數量文字(數量_));
-    txt金額合計->設定文字(金額文字(金額_));
+    合計_.寫入(txt進貨數量1, txt退貨數量1, txt數量1, txt金額合計);
 }

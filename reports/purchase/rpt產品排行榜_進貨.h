@@ -9,6 +9,7 @@
 // lines (products) or of product groups.
 
 #include "reports/common/報表頁首版面.h"
+#include "reports/purchase/rpt營業額排行榜_進貨.h"
 #include "reports/purchase/排行名次.h"
 #include "reports/purchase/進貨報表條件.h"
 
@@ -35,7 +36,7 @@ class 產品排行版面 : public 報表頁首版面 {
     QString 前鍵_;
     bool 首列_ = true;
     int 筆數_ = 0;
-    double 進貨_ = 0, 退貨_ = 0, 數量_ = 0, 金額_ = 0;
+    進退貨數量 合計_;
 };
 
 class rpt產品排行榜_進貨 : public 產品排行版面 {
