@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,9 +121,22 @@ class PurchaseReportFormsTest : public QObject {
         匯出到(f->ssc轉Excel檔, 路徑);
         QCOMPARE(記錄->最後標題(), QString("轉Excel成功"));
         QVERIFY(QFile::exists(路徑));
+        const qint64 大小 = QFileInfo(路徑).size();
         // A write that fails (the folder is a file) says so; the file stays.
         匯出到(f->ssc轉Excel檔, 路徑 + "/再.xlsx");
         QCOMPARE(記錄->最後標題(), QString("轉Excel錯誤"));
+        QCOMPARE(QFileInfo(路徑).size(), 大小);
+        // Rows gone since the dialog's check: nothing written.
+        模態時<Excel匯出視窗>([&](Excel匯出視窗& w) {
+            執行("DELETE FROM 進貨明細");
+            w.txt存放Excel檔路徑->setText(路徑);
+            w.scmd開始->click();
+            w.reject();
+        });
+        f->ssc轉Excel檔->click();
+        QCOMPARE(記錄->最後內容(), QString("資料庫中沒有符合條件的資料!"));
+        QCOMPARE(QFileInfo(路徑).size(), 大小);
+        加單("B03", "V2", false);
 
         auto* o = 環境.開啟<frm未到料明細表>();
         const QString 未到 = 目錄.filePath("未到.xlsx");

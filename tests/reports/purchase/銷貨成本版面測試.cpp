@@ -76,6 +76,18 @@ TEST_F(銷貨成本版面測試, 金額為零的行與合計毛利率為零) {
     EXPECT_EQ(名為(d, "txt銷貨毛利1"), QStringList{"-30"});
 }
 
+TEST_F(銷貨成本版面測試, 空白片段不排除無業務員的行) {
+    // A slip without a salesperson (and of an unknown customer) is listed
+    // and counted when the fragments are empty.
+    加單("S01", "1140315", "C9", QString(), {{.小計 = "200", .成本 = 50}});
+    加單("S02", "1140316", "C1", "E1", {{}});
+    rpt銷貨成本表 版面(條件(), "測試公司", db.連線字串());
+    const 報表文件& d = 版面.執行();
+    EXPECT_EQ(名為(d, "txt銷貨單號"), (QStringList{"S01", "S02"}));
+    EXPECT_EQ(名為(d, "txt應收小計1"), QStringList{"300"});
+    EXPECT_EQ(名為(d, "txt筆數"), QStringList{"2"});
+}
+
 TEST_F(銷貨成本版面測試, 依業務每人從第一頁起並印業務員) {
     加單("S01", "1140315", "C1", "E1", QVector<測試行>(45));
     加單("S02", "1140316", "C2", "E2", {{}});
