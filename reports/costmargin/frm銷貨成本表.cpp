@@ -49,6 +49,8 @@ frm銷貨成本表::frm銷貨成本表(QWidget* 父) : 列印按鈕對話框(父
                                    return 挑選列(r);
                                },
                                QStringLiteral("scmd業務員代號"));
+    for (const auto& [鈕, 提示] : {std::pair{"scmd客戶代號", "客戶視窗"}, std::pair{"scmd業務員代號", "業務視窗"}})
+        if (auto* b = findChild<QPushButton*>(QString::fromUtf8(鈕))) b->setToolTip(QString::fromUtf8(提示));
     chk業務 = 加入勾選(QStringLiteral("chk業務"), QStringLiteral("依業務印表"));
     加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印銷貨成本表(預覽, 轉Excel); });
     完成宣告();
