@@ -113,21 +113,12 @@ void 銷售毛利分析對話框::列印銷售毛利分析(bool 預覽, bool 轉
     交接區().g主檔代號 = c.符號;
     const 彙總陳述 s = 毛利分析陳述(c);
     const bool 客戶 = 依_ == 毛利分析依::客戶;
-    執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
-              .輸出 =
-                  [&](const 列印陣列&) {
-                      if (轉Excel) {
-                          const QString 表 = 客戶 ? QStringLiteral("客戶銷售毛利分析")
-                                                  : QStringLiteral("業務銷售毛利分析");
-                          顯示註冊表單(QStringLiteral("frm") + 表 + QStringLiteral("轉Excel"),
-                                       表 + QStringLiteral("轉Excel"), this);
-                          return;
-                      }
-                      std::unique_ptr<銷售毛利分析版面> 版面;
-                      if (客戶)
-                          版面 = std::make_unique<rpt客戶銷售毛利分析>(c, g().g公司名稱, g().g連線字串);
-                      else
-                          版面 = std::make_unique<rpt業務銷售毛利分析>(c, g().g公司名稱, g().g連線字串);
-                      輸出繫結版面(*版面, 預覽, this);
-                  }});
+    const QString 表 = 客戶 ? QStringLiteral("客戶銷售毛利分析") : QStringLiteral("業務銷售毛利分析");
+    執行繫結報表(
+        s, 預覽, 轉Excel,
+        [&] { 顯示註冊表單(QStringLiteral("frm") + 表 + QStringLiteral("轉Excel"), 表 + QStringLiteral("轉Excel"), this); },
+        [&]() -> std::unique_ptr<報表頁首版面> {
+            if (客戶) return std::make_unique<rpt客戶銷售毛利分析>(c, g().g公司名稱, g().g連線字串);
+            return std::make_unique<rpt業務銷售毛利分析>(c, g().g公司名稱, g().g連線字串);
+        });
 }

@@ -79,20 +79,12 @@ void frm銷貨成本表::列印銷貨成本表(bool 預覽, bool 轉Excel) {
     const 銷貨成本條件 c = 條件();
     寫入銷貨成本(c, g());
     const 報表陳述 s = 銷貨成本陳述(c);
-    執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
-              .輸出 =
-                  [&](const 列印陣列&) {
-                      if (轉Excel) {
-                          frm銷貨成本表轉Excel 窗(c, g().g公司名稱, this);
-                          窗.exec();
-                      } else if (c.排序方式 == 2) {
-                          rpt銷貨成本表_業務 版面(c, g().g公司名稱, g().g連線字串);
-                          輸出繫結版面(版面, 預覽, this);
-                      } else {
-                          rpt銷貨成本表 版面(c, g().g公司名稱, g().g連線字串);
-                          輸出繫結版面(版面, 預覽, this);
-                      }
-                  }});
+    執行繫結報表(
+        s, 預覽, 轉Excel, [&] { frm銷貨成本表轉Excel(c, g().g公司名稱, this).exec(); },
+        [&]() -> std::unique_ptr<報表頁首版面> {
+            if (c.排序方式 == 2) return std::make_unique<rpt銷貨成本表_業務>(c, g().g公司名稱, g().g連線字串);
+            return std::make_unique<rpt銷貨成本表>(c, g().g公司名稱, g().g連線字串);
+        });
 }
 
 frm銷貨成本表轉Excel::frm銷貨成本表轉Excel(const 銷貨成本條件& 條件, const QString& 公司名稱, QWidget* 父)

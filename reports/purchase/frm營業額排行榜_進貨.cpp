@@ -55,20 +55,11 @@ void frm營業額排行榜_進貨::列印營業額排行榜(bool 預覽, bool �
     const 進貨報表條件 c = 條件();
     寫入廠商排行(c, g());
     const 彙總陳述 s = 廠商排行陳述(c);
-    執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
-              .輸出 =
-                  [&](const 列印陣列&) {
-                      if (轉Excel) {
-                          顯示註冊表單(QStringLiteral("frm營業額排行榜轉Excel"),
-                                       QStringLiteral("營業額排行榜轉Excel"), this);
-                          return;
-                      }
-                      if (c.第二報表()) {
-                          rpt營業額排行榜_進貨產品 版面(c, g().g公司名稱, g().g連線字串);
-                          輸出繫結版面(版面, 預覽, this);
-                      } else {
-                          rpt營業額排行榜_進貨 版面(c, g().g公司名稱, g().g連線字串);
-                          輸出繫結版面(版面, 預覽, this);
-                      }
-                  }});
+    執行繫結報表(
+        s, 預覽, 轉Excel,
+        [&] { 顯示註冊表單(QStringLiteral("frm營業額排行榜轉Excel"), QStringLiteral("營業額排行榜轉Excel"), this); },
+        [&]() -> std::unique_ptr<報表頁首版面> {
+            if (c.第二報表()) return std::make_unique<rpt營業額排行榜_進貨產品>(c, g().g公司名稱, g().g連線字串);
+            return std::make_unique<rpt營業額排行榜_進貨>(c, g().g公司名稱, g().g連線字串);
+        });
 }

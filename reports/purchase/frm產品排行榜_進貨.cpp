@@ -76,18 +76,11 @@ void frm產品排行榜_進貨::列印產品排行榜_進貨(bool 預覽, bool �
     寫入產品排行(c, g());
     交接區().g產品名稱 = c.產品名稱;
     const 彙總陳述 s = 產品排行陳述(c);
-    執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
-              .輸出 =
-                  [&](const 列印陣列&) {
-                      if (轉Excel) {
-                          顯示註冊表單(QStringLiteral("frm產品排行榜轉Excel"),
-                                       QStringLiteral("產品排行榜轉Excel"), this);
-                      } else if (c.第二報表()) {
-                          rpt產品排行榜_進貨廠商 版面(c, g().g公司名稱, g().g連線字串);
-                          輸出繫結版面(版面, 預覽, this);
-                      } else {
-                          rpt產品排行榜_進貨 版面(c, g().g公司名稱, g().g連線字串);
-                          輸出繫結版面(版面, 預覽, this);
-                      }
-                  }});
+    執行繫結報表(
+        s, 預覽, 轉Excel,
+        [&] { 顯示註冊表單(QStringLiteral("frm產品排行榜轉Excel"), QStringLiteral("產品排行榜轉Excel"), this); },
+        [&]() -> std::unique_ptr<報表頁首版面> {
+            if (c.第二報表()) return std::make_unique<rpt產品排行榜_進貨廠商>(c, g().g公司名稱, g().g連線字串);
+            return std::make_unique<rpt產品排行榜_進貨>(c, g().g公司名稱, g().g連線字串);
+        });
 }

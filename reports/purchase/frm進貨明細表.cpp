@@ -84,20 +84,12 @@ void frm進貨明細表::列印進貨明細表(bool 預覽, bool 轉Excel) {
     寫入進貨明細(c, g());
     交接區().g產品名稱 = c.產品名稱;
     const 報表陳述 s = 進貨明細陳述(c);
-    執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
-              .輸出 =
-                  [&](const 列印陣列&) {
-                      if (轉Excel) {
-                          frm進貨明細表轉Excel 窗(c, g().g公司名稱, this);
-                          窗.exec();
-                      } else if (c.排序方式 == 2) {
-                          rpt進貨明細表依廠商 版面(c, g().g公司名稱, g().g連線字串);
-                          輸出繫結版面(版面, 預覽, this);
-                      } else {
-                          rpt進貨明細表依日期 版面(c, g().g公司名稱, g().g連線字串);
-                          輸出繫結版面(版面, 預覽, this);
-                      }
-                  }});
+    執行繫結報表(
+        s, 預覽, 轉Excel, [&] { frm進貨明細表轉Excel(c, g().g公司名稱, this).exec(); },
+        [&]() -> std::unique_ptr<報表頁首版面> {
+            if (c.排序方式 == 2) return std::make_unique<rpt進貨明細表依廠商>(c, g().g公司名稱, g().g連線字串);
+            return std::make_unique<rpt進貨明細表依日期>(c, g().g公司名稱, g().g連線字串);
+        });
 }
 
 // ---- The outstanding purchases dialog -------------------------------------------------
@@ -139,17 +131,9 @@ void frm未到料明細表::列印未到料明細表(bool 預覽, bool 轉Excel)
     const 進貨報表條件 c = 條件();
     寫入未到料(c, g());
     const 報表陳述 s = 未到料陳述(c);
-    執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
-              .輸出 =
-                  [&](const 列印陣列&) {
-                      if (轉Excel) {
-                          frm未到料明細表轉Excel 窗(c, g().g公司名稱, this);
-                          窗.exec();
-                          return;
-                      }
-                      rpt未到料明細表 版面(c, g().g公司名稱, g().g連線字串);
-                      輸出繫結版面(版面, 預覽, this);
-                  }});
+    執行繫結報表(
+        s, 預覽, 轉Excel, [&] { frm未到料明細表轉Excel(c, g().g公司名稱, this).exec(); },
+        [&] { return std::make_unique<rpt未到料明細表>(c, g().g公司名稱, g().g連線字串); });
 }
 
 // ---- The Excel windows ----------------------------------------------------------------
