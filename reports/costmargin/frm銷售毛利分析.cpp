@@ -27,7 +27,7 @@ QStringList 挑選列(const 挑選結果& r) {
 
 }  // namespace
 
-銷售毛利分析對話框::銷售毛利分析對話框(毛利分析依 依, QWidget* 父) : 報表條件對話框(父), 依_(依) {
+銷售毛利分析對話框::銷售毛利分析對話框(毛利分析依 依, QWidget* 父) : 列印按鈕對話框(父), 依_(依) {
     const bool 客戶 = 依 == 毛利分析依::客戶;
     const QString 表 = 客戶 ? QStringLiteral("客戶銷售毛利分析") : QStringLiteral("業務銷售毛利分析");
     宣告對話框(QStringLiteral("frm") + 表, 表);
@@ -76,13 +76,7 @@ QStringList 挑選列(const 挑選結果& r) {
         pic選項->setVisible(開);
     });
 
-    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"),
-                       [this] { 列印銷售毛利分析(false, false); });
-    ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
-                           [this] { 列印銷售毛利分析(true, false); });
-    ssc轉Excel檔 = 加入按鈕(QStringLiteral("ssc轉Excel檔"), QStringLiteral("轉Excel檔"),
-                            [this] { 列印銷售毛利分析(true, true); });
-    ssc回前畫面_列印 = 加入離開按鈕();
+    加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印銷售毛利分析(預覽, 轉Excel); });
     完成宣告();
 }
 
@@ -119,21 +113,12 @@ void 銷售毛利分析對話框::列印銷售毛利分析(bool 預覽, bool 轉
     交接區().g主檔代號 = c.符號;
     const 彙總陳述 s = 毛利分析陳述(c);
     const bool 客戶 = 依_ == 毛利分析依::客戶;
-    執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
-              .輸出 =
-                  [&](const 列印陣列&) {
-                      if (轉Excel) {
-                          const QString 表 = 客戶 ? QStringLiteral("客戶銷售毛利分析")
-                                                  : QStringLiteral("業務銷售毛利分析");
-                          顯示註冊表單(QStringLiteral("frm") + 表 + QStringLiteral("轉Excel"),
-                                       表 + QStringLiteral("轉Excel"), this);
-                          return;
-                      }
-                      std::unique_ptr<銷售毛利分析版面> 版面;
-                      if (客戶)
-                          版面 = std::make_unique<rpt客戶銷售毛利分析>(c, g().g公司名稱, g().g連線字串);
-                      else
-                          版面 = std::make_unique<rpt業務銷售毛利分析>(c, g().g公司名稱, g().g連線字串);
-                      輸出繫結版面(*版面, 預覽, this);
-                  }});
+    const QString 表 = 客戶 ? QStringLiteral("客戶銷售毛利分析") : QStringLiteral("業務銷售毛利分析");
+    執行繫結報表(
+        s, 預覽, 轉Excel,
+        [&] { 顯示註冊表單(QStringLiteral("frm") + 表 + QStringLiteral("轉Excel"), 表 + QStringLiteral("轉Excel"), this); },
+        [&]() -> std::unique_ptr<報表頁首版面> {
+            if (客戶) return std::make_unique<rpt客戶銷售毛利分析>(c, g().g公司名稱, g().g連線字串);
+            return std::make_unique<rpt業務銷售毛利分析>(c, g().g公司名稱, g().g連線字串);
+        });
 }

@@ -9,13 +9,13 @@
 #include <QString>
 #include <QVector>
 
-#include "platform/forms/報表條件對話框.h"
+#include "reports/common/列印按鈕對話框.h"
 #include "reports/costmargin/成本毛利條件.h"
 
 class QCheckBox;
 class QRadioButton;
 
-class 銷售毛利分析對話框 : public 報表條件對話框 {
+class 銷售毛利分析對話框 : public 列印按鈕對話框 {
   public:
     銷售毛利分析對話框(毛利分析依 依, QWidget* 父 = nullptr);
 
@@ -29,10 +29,6 @@ class 銷售毛利分析對話框 : public 報表條件對話框 {
     QWidget* pic選項 = nullptr;
     QVector<QRadioButton*> opt排序, opt選項;
     QLineEdit* txt名次 = nullptr;
-    QPushButton* ssc列印 = nullptr;
-    QPushButton* ssc預覽列印 = nullptr;
-    QPushButton* ssc轉Excel檔 = nullptr;
-    QPushButton* ssc回前畫面_列印 = nullptr;
 
     // The criteria of the boxes as they stand, with the user's restriction.
     毛利分析條件 條件() const;

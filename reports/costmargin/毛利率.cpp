@@ -8,6 +8,10 @@ double 毛利率(double 毛利, double 金額) {
     return 四捨五入(毛利 / 金額 * 100, 2);
 }
 
+double 成本毛利率(double 毛利, double 金額) {
+    return 金額 == 0 ? 0 : 四捨五入(毛利 / 金額 * 100, 2);
+}
+
 QString 毛利率運算式(const QString& 毛利, const QString& 金額) {
     // The factor moves the quotient past the binary error of its last
     // digits (below the 15th), away from zero, before SQLite rounds.

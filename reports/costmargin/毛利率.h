@@ -8,6 +8,9 @@
 #include <QString>
 
 double 毛利率(double 毛利, double 金額);
+// The rate the sales cost list prints for a line or a sum: the same
+// rounding for any amount but 0 (a return's negative amount too), 0 for 0.
+double 成本毛利率(double 毛利, double 金額);
 
 // The same rate as an SQL expression over two SQL expressions (the sums).
 QString 毛利率運算式(const QString& 毛利, const QString& 金額);

@@ -12,7 +12,7 @@
 
 註冊功能表單類別(frm營業額排行榜_進貨);
 
-frm營業額排行榜_進貨::frm營業額排行榜_進貨(QWidget* 父) : 報表條件對話框(父) {
+frm營業額排行榜_進貨::frm營業額排行榜_進貨(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm營業額排行榜_進貨"), QStringLiteral("營業額排行榜"));
     const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("採購日期:"),
                                  .起名稱 = QStringLiteral("txt異動日期_起"),
@@ -35,13 +35,7 @@ frm營業額排行榜_進貨::frm營業額排行榜_進貨(QWidget* 父) : 報�
                                 sopt排序[1]->setText(i == 1 ? QStringLiteral("產品代號")
                                                             : QStringLiteral("廠商代號"));
                             });
-    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"),
-                       [this] { 列印營業額排行榜(false, false); });
-    ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
-                           [this] { 列印營業額排行榜(true, false); });
-    ssc轉Excel檔 = 加入按鈕(QStringLiteral("ssc轉Excel檔"), QStringLiteral("轉Excel檔"),
-                            [this] { 列印營業額排行榜(true, true); });
-    ssc回前畫面_列印 = 加入離開按鈕();
+    加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印營業額排行榜(預覽, 轉Excel); });
     完成宣告();
 }
 
@@ -61,20 +55,11 @@ void frm營業額排行榜_進貨::列印營業額排行榜(bool 預覽, bool �
     const 進貨報表條件 c = 條件();
     寫入廠商排行(c, g());
     const 彙總陳述 s = 廠商排行陳述(c);
-    執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
-              .輸出 =
-                  [&](const 列印陣列&) {
-                      if (轉Excel) {
-                          顯示註冊表單(QStringLiteral("frm營業額排行榜轉Excel"),
-                                       QStringLiteral("營業額排行榜轉Excel"), this);
-                          return;
-                      }
-                      if (c.第二報表()) {
-                          rpt營業額排行榜_進貨產品 版面(c, g().g公司名稱, g().g連線字串);
-                          輸出繫結版面(版面, 預覽, this);
-                      } else {
-                          rpt營業額排行榜_進貨 版面(c, g().g公司名稱, g().g連線字串);
-                          輸出繫結版面(版面, 預覽, this);
-                      }
-                  }});
+    執行繫結報表(
+        s, 預覽, 轉Excel,
+        [&] { 顯示註冊表單(QStringLiteral("frm營業額排行榜轉Excel"), QStringLiteral("營業額排行榜轉Excel"), this); },
+        [&]() -> std::unique_ptr<報表頁首版面> {
+            if (c.第二報表()) return std::make_unique<rpt營業額排行榜_進貨產品>(c, g().g公司名稱, g().g連線字串);
+            return std::make_unique<rpt營業額排行榜_進貨>(c, g().g公司名稱, g().g連線字串);
+        });
 }

@@ -6,12 +6,12 @@
 
 #include <QVector>
 
-#include "platform/forms/報表條件對話框.h"
+#include "reports/common/列印按鈕對話框.h"
 #include "reports/purchase/進貨報表條件.h"
 
 class QRadioButton;
 
-class frm營業額排行榜_進貨 : public 報表條件對話框 {
+class frm營業額排行榜_進貨 : public 列印按鈕對話框 {
   public:
     explicit frm營業額排行榜_進貨(QWidget* 父 = nullptr);
 
@@ -19,10 +19,6 @@ class frm營業額排行榜_進貨 : public 報表條件對話框 {
     QLineEdit* txt異動日期_末 = nullptr;
     代號範圍 廠商;  // txt廠商代號(0), (1)
     QVector<QRadioButton*> sopt排序, sopt選擇報表;
-    QPushButton* ssc列印 = nullptr;
-    QPushButton* ssc預覽列印 = nullptr;
-    QPushButton* ssc轉Excel檔 = nullptr;
-    QPushButton* ssc回前畫面_列印 = nullptr;
 
     // The criteria of the boxes as they stand.
     進貨報表條件 條件() const;

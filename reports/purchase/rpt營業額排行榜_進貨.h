@@ -14,6 +14,19 @@
 // blank, so that the field breaks the line there.
 QString 分行品名(const QString& 名稱, int 位元組, int 字數);
 
+// A ranking line's quantities bought, returned and net and its amount,
+// read from the line's row (the statement's sums), shown in four fields and
+// added to the run's totals.
+struct 進退貨數量 {
+    double 進貨 = 0, 退貨 = 0, 數量 = 0, 金額 = 0;
+
+    // The current row of 版面 into the line's fields; returns its amount.
+    double 加入列(const 報表版面& 版面, 報表欄位* 進貨欄, 報表欄位* 退貨欄, 報表欄位* 數量欄,
+                  報表欄位* 金額欄);
+    // The totals into the totals line's fields.
+    void 寫入(報表欄位* 進貨欄, 報表欄位* 退貨欄, 報表欄位* 數量欄, 報表欄位* 金額欄) const;
+};
+
 class rpt營業額排行榜_進貨 : public 報表頁首版面 {
   public:
     rpt營業額排行榜_進貨(進貨報表條件 條件, QString 公司名稱, QString 連線字串);
@@ -54,5 +67,5 @@ class rpt營業額排行榜_進貨產品 : public 報表頁首版面 {
     QString 連線字串_;
     QString 前廠商_;
     bool 首列_ = true;
-    double 進貨_ = 0, 退貨_ = 0, 數量_ = 0, 金額_ = 0;
+    進退貨數量 合計_;
 };

@@ -1,0 +1,56 @@
+#pragma once
+// A report dialog with the usual button column: "列印", "預覽列印",
+// "轉Excel檔" and "離　　開" (ssc列印, ssc預覽列印, ssc轉Excel檔,
+// ssc回前畫面_列印). The three run the dialog's print procedure with the
+// preview flag and the Excel choice: print (false, false), preview (true,
+// false), Excel (true, true).
+//
+//   加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印例表(預覽, 轉Excel); });
+//   完成宣告();
+//
+// A run whose layout binds the statement again (執行繫結報表): the
+// statement's existence check ("查無任何資料!" when none), then the Excel
+// step, or the layout made, printed or previewed.
+//
+// Header only, on the report-criteria dialog.
+
+#include <QPushButton>
+#include <functional>
+#include <memory>
+
+#include "platform/forms/報表條件對話框.h"
+#include "reports/common/報表頁首版面.h"
+
+class 列印按鈕對話框 : public 報表條件對話框 {
+  public:
+    using 報表條件對話框::報表條件對話框;
+
+    QPushButton* ssc列印 = nullptr;
+    QPushButton* ssc預覽列印 = nullptr;
+    QPushButton* ssc轉Excel檔 = nullptr;
+    QPushButton* ssc回前畫面_列印 = nullptr;
+
+  protected:
+    void 加入列印按鈕(std::function<void(bool 預覽, bool 轉Excel)> 列印) {
+        ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"), [列印] { 列印(false, false); });
+        ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
+                               [列印] { 列印(true, false); });
+        ssc轉Excel檔 = 加入按鈕(QStringLiteral("ssc轉Excel檔"), QStringLiteral("轉Excel檔"),
+                                [列印] { 列印(true, true); });
+        ssc回前畫面_列印 = 加入離開按鈕();
+    }
+
+    template <typename 陳述>
+    void 執行繫結報表(const 陳述& s, bool 預覽, bool 轉Excel, const std::function<void()>& Excel,
+                      const std::function<std::unique_ptr<報表頁首版面>()>& 版面) {
+        執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
+                  .輸出 = [&](const 列印陣列&) {
+                      if (轉Excel) {
+                          Excel();
+                          return;
+                      }
+                      const std::unique_ptr<報表頁首版面> r = 版面();
+                      輸出繫結版面(*r, 預覽, this);
+                  }});
+    }
+};

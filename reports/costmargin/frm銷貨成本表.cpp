@@ -1,0 +1,96 @@
+#include "reports/costmargin/frm銷貨成本表.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/使用者權限.h"
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "core/通用工具.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/功能表單登錄.h"
+#include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/costmargin/rpt銷貨成本表.h"
+#include "reports/costmargin/銷貨成本活頁簿.h"
+
+註冊功能表單類別(frm銷貨成本表);
+
+namespace {
+
+QStringList 挑選列(const 挑選結果& r) {
+    if (r.value(0).toString().trimmed().isEmpty()) return {};
+    return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
+}
+
+bool 限本人() { return 受限制(g(), g().g銷貨作業細部, 8); }
+
+}  // namespace
+
+frm銷貨成本表::frm銷貨成本表(QWidget* 父) : 列印按鈕對話框(父) {
+    宣告對話框(QStringLiteral("frm銷貨成本表"), QStringLiteral("銷貨成本表"));
+    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("銷貨日期:"),
+                                 .起名稱 = QStringLiteral("txt日期_起"),
+                                 .末名稱 = QStringLiteral("txt日期_末"),
+                                 .錯誤訊息 = QStringLiteral("「銷貨日期」輸入錯誤!")});
+    txt日期_起 = 日.起;
+    txt日期_末 = 日.末;
+    txt產品名稱 = 加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50);
+    txt客戶代號 = 加入文字欄(QStringLiteral("客戶名稱:"), QStringLiteral("txt客戶代號"), 20, true,
+                             [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
+                             QStringLiteral("scmd客戶代號"));
+    txt業務員代號 = 加入文字欄(QStringLiteral("業 務 員 :"), QStringLiteral("txt業務員代號"), 20, true,
+                               [this](const QString& 鍵) {
+                                   const bool 限 = 限本人();
+                                   交接區().g限本人客戶 = 限;
+                                   const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限, this);
+                                   交接區().g限本人客戶 = false;
+                                   return 挑選列(r);
+                               },
+                               QStringLiteral("scmd業務員代號"));
+    for (const auto& [鈕, 提示] : {std::pair{"scmd客戶代號", "客戶視窗"}, std::pair{"scmd業務員代號", "業務視窗"}})
+        if (auto* b = findChild<QPushButton*>(QString::fromUtf8(鈕))) b->setToolTip(QString::fromUtf8(提示));
+    chk業務 = 加入勾選(QStringLiteral("chk業務"), QStringLiteral("依業務印表"));
+    加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印銷貨成本表(預覽, 轉Excel); });
+    完成宣告();
+}
+
+void frm銷貨成本表::條件已載入() {
+    if (限本人()) txt業務員代號->setText(g().g使用者);
+    報表條件對話框::條件已載入();
+}
+
+銷貨成本條件 frm銷貨成本表::條件() const {
+    銷貨成本輸入 in;
+    in.起日 = txt日期_起->text();
+    in.末日 = txt日期_末->text();
+    in.產品 = txt產品名稱->text();
+    in.客戶 = txt客戶代號->text();
+    in.業務 = txt業務員代號->text();
+    in.依業務 = chk業務->isChecked();
+    銷貨成本條件 c = 建立銷貨成本條件(in);
+    c.本人 = 銷貨本人限制(g());
+    return c;
+}
+
+void frm銷貨成本表::列印銷貨成本表(bool 預覽, bool 轉Excel) {
+    if (!檢查條件()) return;
+    const 銷貨成本條件 c = 條件();
+    寫入銷貨成本(c, g());
+    const 報表陳述 s = 銷貨成本陳述(c);
+    執行繫結報表(
+        s, 預覽, 轉Excel, [&] { frm銷貨成本表轉Excel(c, g().g公司名稱, this).exec(); },
+        [&]() -> std::unique_ptr<報表頁首版面> {
+            if (c.排序方式 == 2) return std::make_unique<rpt銷貨成本表_業務>(c, g().g公司名稱, g().g連線字串);
+            return std::make_unique<rpt銷貨成本表>(c, g().g公司名稱, g().g連線字串);
+        });
+}
+
+frm銷貨成本表轉Excel::frm銷貨成本表轉Excel(const 銷貨成本條件& 條件, const QString& 公司名稱, QWidget* 父)
+    : 活頁簿匯出視窗({QStringLiteral("frm銷貨成本表轉Excel"), QStringLiteral("銷貨成本表轉Excel"),
+                      QStringLiteral("將銷貨成本表轉成Excel檔格式"), QStringLiteral("銷貨成本表")},
+                     [條件, 公司名稱](資料庫連線& cn, Excel活頁簿& 簿) {
+                         return 填入銷貨成本活頁簿(cn, 條件, 公司名稱, 簿).有資料;
+                     },
+                     父) {}

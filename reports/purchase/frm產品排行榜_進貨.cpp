@@ -1,0 +1,86 @@
+#include "reports/purchase/frm產品排行榜_進貨.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "menu/註冊表單開啟.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/forms/功能表單登錄.h"
+#include "reports/purchase/rpt產品排行榜_進貨.h"
+
+註冊功能表單類別(frm產品排行榜_進貨);
+
+frm產品排行榜_進貨::frm產品排行榜_進貨(QWidget* 父) : 列印按鈕對話框(父) {
+    宣告對話框(QStringLiteral("frm產品排行榜_進貨"), QStringLiteral("產品排行榜"));
+    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("採購日期:"),
+                                 .起名稱 = QStringLiteral("txt異動日期_起"),
+                                 .末名稱 = QStringLiteral("txt異動日期_末"),
+                                 .錯誤訊息 = QStringLiteral("「採購日期」日期輸入錯誤!")});
+    txt異動日期_起 = 日.起;
+    txt異動日期_末 = 日.末;
+    const auto 產品 = 加入代號範圍({.標籤 = QStringLiteral("產品代號:"),
+                                   .起名稱 = QStringLiteral("txt產品代號_起"),
+                                   .末名稱 = QStringLiteral("txt產品代號_末"),
+                                   .長度 = 15,
+                                   .末預設 = QString(15, u'z')});
+    txt產品代號_起 = 產品.起;
+    txt產品代號_末 = 產品.末;
+    txt產品名稱 = 加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50);
+    // The vendor pair starts empty and goes into the criteria as typed.
+    pic廠商 = 開始面板(QStringLiteral("pic廠商"));
+    廠商 = 加入代號範圍({.標籤 = QStringLiteral("廠　　商:"),
+                         .起名稱 = QStringLiteral("txt廠商代號(0)"),
+                         .末名稱 = QStringLiteral("txt廠商代號(1)"),
+                         .起簡稱名稱 = QStringLiteral("lbl廠商簡稱(0)"),
+                         .末簡稱名稱 = QStringLiteral("lbl廠商簡稱(1)"),
+                         .挑選 = [this](const QString& 鍵) -> QStringList {
+                             const 挑選結果 r = 開啟廠商輔助視窗(鍵, this);
+                             if (r.value(0).toString().trimmed().isEmpty()) return {};
+                             return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
+                         }});
+    結束面板();
+    pic廠商->setVisible(false);
+    sopt排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"),
+                        {QStringLiteral("營業額"), QStringLiteral("產品代號")}, 0);
+    sopt選擇報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
+                            {QStringLiteral("產品排行榜"), QStringLiteral("產品廠商排行榜")}, 0,
+                            [this](int i) {
+                                pic廠商->setVisible(i == 1);
+                                sopt排序[1]->setText(i == 1 ? QStringLiteral("廠商代號")
+                                                            : QStringLiteral("產品代號"));
+                            });
+    加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印產品排行榜_進貨(預覽, 轉Excel); });
+    完成宣告();
+}
+
+進貨報表條件 frm產品排行榜_進貨::條件() const {
+    進貨報表輸入 in;
+    in.起日 = txt異動日期_起->text();
+    in.末日 = txt異動日期_末->text();
+    in.起產品 = txt產品代號_起->text();
+    in.末產品 = txt產品代號_末->text();
+    in.產品名稱 = txt產品名稱->text();
+    in.起廠商 = 廠商.起->text();
+    in.末廠商 = 廠商.末->text();
+    in.排序 = 選擇索引(sopt排序);
+    in.明細排行 = 選擇索引(sopt選擇報表) == 1;
+    return 建立產品排行條件(in);
+}
+
+void frm產品排行榜_進貨::列印產品排行榜_進貨(bool 預覽, bool 轉Excel) {
+    if (!檢查條件()) return;
+    const 進貨報表條件 c = 條件();
+    寫入產品排行(c, g());
+    交接區().g產品名稱 = c.產品名稱;
+    const 彙總陳述 s = 產品排行陳述(c);
+    執行繫結報表(
+        s, 預覽, 轉Excel,
+        [&] { 顯示註冊表單(QStringLiteral("frm產品排行榜轉Excel"), QStringLiteral("產品排行榜轉Excel"), this); },
+        [&]() -> std::unique_ptr<報表頁首版面> {
+            if (c.第二報表()) return std::make_unique<rpt產品排行榜_進貨廠商>(c, g().g公司名稱, g().g連線字串);
+            return std::make_unique<rpt產品排行榜_進貨>(c, g().g公司名稱, g().g連線字串);
+        });
+}

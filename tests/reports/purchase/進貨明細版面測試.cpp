@@ -1,0 +1,141 @@
+// The purchase detail, outstanding and product ranking layouts through the
+// page model: a group's fields on its first line only, a slip's totals
+// counted once, the counts of slips, vendors, lines and products, the
+// quantity with its unit, dense ranks, quantities bought and returned from
+// the ranking's own rows, and long names split.
+#include <QGuiApplication>
+
+#include "platform/reporting/報表文件.h"
+#include "reports/purchase/rpt產品排行榜_進貨.h"
+#include "reports/purchase/rpt進貨明細表.h"
+
+#include "進貨測試資料.h"
+
+namespace {
+
+class 進貨版面測試 : public 進貨資料測試 {
+  protected:
+    void SetUp() override {
+        // Measuring text needs the fonts of a GUI application.
+        static int argc = 1;
+        static char 名[] = "tests";
+        static char* argv[] = {名, nullptr};
+        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        進貨資料測試::SetUp();
+    }
+    static QStringList 名為(const 報表文件& d, const QString& 名稱) {
+        QStringList r;
+        for (int i = 0; i < d.頁數(); ++i)
+            for (const 繪製項* x : d.頁(i).尋找(名稱)) r << d.解析文字(*x);
+        return r;
+    }
+    static 進貨報表條件 明細(int 排序 = 0, bool 勾選 = false) {
+        進貨報表輸入 in;
+        in.排序 = 排序;
+        in.勾選 = 勾選;
+        return 建立進貨明細條件(in);
+    }
+};
+
+TEST_F(進貨版面測試, 依日期單據首行與單據合計) {
+    加單("B01", "1140305", "V1", {{}, {.小計 = "0"}, {.數量 = "1200.5", .單位 = "箱"}});
+    加單("B02", "1140306", "V2", {{.數量 = "2"}});
+    rpt進貨明細表依日期 版面(明細(), "測試公司", db.連線字串());
+    const 報表文件& d = 版面.執行();
+    EXPECT_EQ(名為(d, "txt進貨單號"), (QStringList{"B01", "", "", "B02"}));
+    EXPECT_EQ(名為(d, "txt異動日期"), (QStringList{"03/05", "", "", "03/06"}));
+    EXPECT_EQ(名為(d, "txt廠商簡稱"), (QStringList{"大同", "", "", "東元"}));
+    EXPECT_EQ(名為(d, "txt數量"), (QStringList{"1個", "1個", "1,200.5箱", "2個"}));
+    EXPECT_EQ(名為(d, "txt單號數量"), (QStringList{"1,202.5", "2"}));
+    EXPECT_EQ(名為(d, "txt單號合計"), (QStringList{"200", "100"}));
+    EXPECT_EQ(名為(d, "txt單號總計"), (QStringList{"210", "105"}));
+    EXPECT_EQ(名為(d, "txt筆數"), QStringList{"2"});
+    EXPECT_EQ(名為(d, "txt數量合計"), QStringList{"1,204.5"});
+    EXPECT_EQ(名為(d, "txt合計"), QStringList{"300"});
+    EXPECT_EQ(名為(d, "txt總計"), QStringList{"315"});
+
+    // Lines of 0 left out; the slip's own totals stay.
+    rpt進貨明細表依日期 非零(明細(0, true), "測試公司", db.連線字串());
+    const 報表文件& e = 非零.執行();
+    EXPECT_EQ(名為(e, "txt進貨單號"), (QStringList{"B01", "", "B02"}));
+    EXPECT_EQ(名為(e, "txt單號合計"), (QStringList{"200", "100"}));
+}
+
+TEST_F(進貨版面測試, 依廠商廠商首行與廠商數) {
+    加單("B01", "1140305", "V1", {{}, {}});
+    加單("B02", "1140306", "V1", {{}});
+    加單("B03", "1140307", "V2", {{}});
+    rpt進貨明細表依廠商 版面(明細(1), "測試公司", db.連線字串());
+    const 報表文件& d = 版面.執行();
+    EXPECT_EQ(版面.objectName(), "rpt進貨明細表依廠商");
+    EXPECT_EQ(名為(d, "txt廠商簡稱"), (QStringList{"大同", "", "", "東元"}));
+    EXPECT_EQ(名為(d, "txt進貨單號"), (QStringList{"B01", "B01", "B02", "B03"}));
+    EXPECT_EQ(名為(d, "txt廠商合計"), (QStringList{"300", "100"}));
+    EXPECT_EQ(名為(d, "txt廠商數量"), (QStringList{"3", "1"}));
+    EXPECT_EQ(名為(d, "txt筆數"), QStringList{"2"});
+    EXPECT_EQ(名為(d, "txt總計"), QStringList{"420"});
+}
+
+TEST_F(進貨版面測試, 未到料首行與行數) {
+    加單("B01", "1140305", "V1", {{}, {}, {.數量 = "12", .單位 = "箱"}}, false);
+    加單("B02", "1140306", "V2", {{}}, true);
+    加單("B03", "1140307", "V2", {{}, {}, {}}, false);
+    rpt未到料明細表 版面(建立未到料條件({}), "測試公司", db.連線字串());
+    const 報表文件& d = 版面.執行();
+    EXPECT_EQ(名為(d, "txt進貨單號"), (QStringList{"B01", "", "", "B03", "", ""}));
+    EXPECT_EQ(名為(d, "txt異動日期").value(0), "114/03/05");
+    EXPECT_EQ(名為(d, "txt數量").value(2), "12箱");
+    EXPECT_EQ(名為(d, "txt筆數"), QStringList{"6"});
+    EXPECT_EQ(名為(d, "lin單").size(), 2);
+    EXPECT_EQ(名為(d, "txt日期範圍").value(0), "採購日期： ～ 999/99/99");
+}
+
+TEST_F(進貨版面測試, 產品排行名次數量與長品名) {
+    const QString 十八字 = "一二三四五六七八九十一二三四五六七八";
+    加單("B01", "1140305", "V1", {{.產品代號 = "P1", .數量 = "5", .小計 = "500"},
+                                  {.產品代號 = "P2", .產品名稱 = 十八字, .數量 = "3", .小計 = "300"},
+                                  {.產品代號 = "P3", .產品名稱 = 十八字 + "九", .數量 = "3", .小計 = "300"},
+                                  {.產品代號 = "P4", .數量 = "1", .小計 = "100"}});
+    加單("B02", "1140306", "V2", {{.產品代號 = "P1", .數量 = "-2", .小計 = "-200"},
+                                  {.產品代號 = "P1", .數量 = "2", .小計 = "200"}});
+    rpt產品排行榜_進貨 版面(建立產品排行條件({}), "測試公司", db.連線字串());
+    const 報表文件& d = 版面.執行();
+    EXPECT_EQ(名為(d, "txt產品代號"), (QStringList{"P1", "P2", "P3", "P4"}));
+    EXPECT_EQ(名為(d, "txt名次"), (QStringList{"1", "2", "2", "3"}));
+    EXPECT_EQ(名為(d, "txt進貨數量"), (QStringList{"7", "3", "3", "1"}));
+    EXPECT_EQ(名為(d, "txt退貨數量"), (QStringList{"-2", "0", "0", "0"}));
+    EXPECT_EQ(名為(d, "txt數量"), (QStringList{"5", "3", "3", "1"}));
+    EXPECT_EQ(名為(d, "txt產品名稱").value(1), 十八字);
+    EXPECT_EQ(名為(d, "txt產品名稱").value(2), 十八字 + " 九");
+    EXPECT_EQ(名為(d, "txt筆數"), QStringList{"4"});
+    EXPECT_EQ(名為(d, "txt進貨數量1"), QStringList{"14"});
+    EXPECT_EQ(名為(d, "txt退貨數量1"), QStringList{"-2"});
+    EXPECT_EQ(名為(d, "txt數量1"), QStringList{"12"});
+    EXPECT_EQ(名為(d, "txt金額1"), QStringList{"1,200"});
+
+    進貨報表輸入 in;
+    in.排序 = 1;
+    rpt產品排行榜_進貨 依代號(建立產品排行條件(in), "測試公司", db.連線字串());
+    EXPECT_EQ(名為(依代號.執行(), "txt名次"), (QStringList{"", "", "", ""}));
+}
+
+TEST_F(進貨版面測試, 產品廠商首行與產品數) {
+    加單("B01", "1140305", "V1", {{.產品代號 = "P1", .數量 = "5", .小計 = "500"}});
+    加單("B02", "1140306", "V2", {{.產品代號 = "P1", .數量 = "3", .小計 = "900"}});
+    加單("B03", "1140307", "V3", {{.產品代號 = "P1", .數量 = "-1", .小計 = "-100"}});
+    加單("B04", "1140308", "V1", {{.產品代號 = "P2", .產品名稱 = "鐵釘", .數量 = "2", .小計 = "200"}});
+    進貨報表輸入 in;
+    in.明細排行 = true;
+    rpt產品排行榜_進貨廠商 版面(建立產品排行條件(in), "測試公司", db.連線字串());
+    const 報表文件& d = 版面.執行();
+    // Vendors by amount within a product; products in code order.
+    EXPECT_EQ(名為(d, "txt廠商簡稱"), (QStringList{"東元", "大同", "聲寶", "大同"}));
+    EXPECT_EQ(名為(d, "txt產品代號"), (QStringList{"P1", "", "", "P2"}));
+    EXPECT_EQ(名為(d, "txt產品名稱"), (QStringList{"螺絲", "", "", "鐵釘"}));
+    EXPECT_EQ(名為(d, "txt退貨數量"), (QStringList{"0", "0", "-1", "0"}));
+    EXPECT_EQ(名為(d, "lin產品").size(), 2);
+    EXPECT_EQ(名為(d, "txt筆數"), QStringList{"2"});
+    EXPECT_EQ(名為(d, "Field1"), QStringList{"1,500"});
+}
+
+}  // namespace
