@@ -38,7 +38,7 @@ CREATE INDEX IF NOT EXISTS 轉帳傳票作業明細_借方代號 ON 轉帳傳票
 CREATE INDEX IF NOT EXISTS 轉帳傳票作業明細_貸方代號 ON 轉帳傳票作業明細 (貸方代號);
 
 -- A changed account carries its code, name and class into the cash lines;
--- an account that cash or transfer lines name cannot be deleted.
+-- an account that cash lines name cannot be deleted.
 CREATE TRIGGER 會計科目資料_現金傳票連動 AFTER UPDATE ON 會計科目資料
 BEGIN
     UPDATE 現金支出明細 SET 會計科目 = NEW.會計科目, 科目名稱 = NEW.科目名稱,
@@ -57,12 +57,6 @@ CREATE TRIGGER 會計科目資料_現金收入使用中 BEFORE DELETE ON 會計�
 WHEN EXISTS (SELECT 1 FROM 現金收入明細 WHERE 會計科目 = OLD.會計科目)
 BEGIN
     SELECT RAISE(ABORT, '『現金收入傳票』中包含此筆相關資料, 故無法刪除資料!');
-END;
-CREATE TRIGGER 會計科目資料_轉帳傳票使用中 BEFORE DELETE ON 會計科目資料
-WHEN EXISTS (SELECT 1 FROM 轉帳傳票作業明細 WHERE 借方代號 = OLD.會計科目)
-  OR EXISTS (SELECT 1 FROM 轉帳傳票作業明細 WHERE 貸方代號 = OLD.會計科目)
-BEGIN
-    SELECT RAISE(ABORT, '『轉帳傳票』中包含此筆相關資料, 故無法刪除資料!');
 END;
 
 -- Every posting, one row per side of a voucher line: a cash line posts its
