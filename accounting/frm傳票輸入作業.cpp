@@ -8,8 +8,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/frm複製資料.h"
-#include "core/frm速查.h"
+#include "accounting/傳票表單共用.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
@@ -118,30 +117,8 @@ void frm傳票輸入作業::建立畫面() {
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
     // Toolbar2: copy and quick find, on a row of their own.
-    Toolbar2 = new 附屬工具列組({{QStringLiteral("Toolbar2"),
-                                   {{QStringLiteral("複製"), QStringLiteral("  複製  "), QStringLiteral("複製")},
-                                    {QStringLiteral("速查"), QStringLiteral("速查"), QStringLiteral("速查")}}}},
-                                 this);
-    Toolbar2->按下 = [this](const QString& 鍵) {
-        if (鍵 == QStringLiteral("複製")) {
-            複製傳票();
-        } else {
-            交接區().g速查 = QStringLiteral("傳票");
-            交接區().g傳回單號.clear();
-            {
-                frm速查 d(this);
-                d.exec();
-            }
-            const QString 號 = 交接區().g傳回單號;
-            if (!號.trimmed().isEmpty()) 速查傳票(號);
-        }
-    };
-    auto* 區 = new QToolBar(this);
-    區->setObjectName(QStringLiteral("附屬工具列區"));
-    區->setMovable(false);
-    區->addWidget(Toolbar2);
-    addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea, 區);
+    Toolbar2 = 傳票表單::加入複製速查列(
+        this, [this] { 複製傳票(); }, [this](const QString& 號) { 速查傳票(號); }, QStringLiteral("傳票"));
 }
 
 // ---- Slips ------------------------------------------------------------------------------
@@ -287,35 +264,17 @@ void frm傳票輸入作業::鎖定畫面() {
 void frm傳票輸入作業::卸載() { 交接區().gPickKey.clear(); }
 
 void frm傳票輸入作業::複製傳票() {
-    交接區().g複製種類 = QStringLiteral("傳票");
-    交接區().g複製確定 = false;
-    提案複製單號_.clear();
-    連線試行(g().g連線字串, QStringLiteral("取得單號流水號錯誤"), this, [&](資料庫連線& cn) {
-        提案複製單號_ = 轉帳傳票::建議單號(cn, 今日民國日期());
-    });
-    交接區().g傳回單號 = 提案複製單號_;
-    {
-        frm複製資料 d(this);
-        d.exec();
-    }
-    if (!交接區().g複製確定) return;
+    if (!傳票表單::詢問複製(
+            this, [](資料庫連線& cn) { return 轉帳傳票::建議單號(cn, 今日民國日期()); }, &提案複製單號_))
+        return;
     儲存單據(true);
 }
 
 void frm傳票輸入作業::速查傳票(const QString& 單號) {
-    bool 有 = false;
-    if (!連線試行(g().g連線字串, QStringLiteral("速查錯誤"), this, [&](資料庫連線& cn) {
-            忙碌游標 忙;
-            有 = cn.單值(QStringLiteral("SELECT count(*) FROM 轉帳傳票作業 WHERE ID = ?"), {單號})
-                     .toInt() > 0;
+    if (傳票表單::速查(this, 單號, [&](資料庫連線& cn) {
+            return cn.單值(QStringLiteral("SELECT count(*) FROM 轉帳傳票作業 WHERE ID = ?"), {單號}).toInt() > 0;
         }))
-        return;
-    if (!有) {
-        警告訊息(QStringLiteral("找不到傳票單號「") + 單號 + QStringLiteral("」!"),
-                 QStringLiteral("訊息"), this);
-        return;
-    }
-    依單號顯示(單號, false);
+        依單號顯示(單號, false);
 }
 
 // ---- Query panel --------------------------------------------------------------------------

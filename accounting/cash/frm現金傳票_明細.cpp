@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "accounting/cash/frm現金傳票.h"
+#include "accounting/傳票表單共用.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "masters/accounts/frm會計科目輔助視窗.h"
@@ -29,15 +30,7 @@ void frm現金傳票::建立明細() {
     cmd刪除->setObjectName(QStringLiteral("scmd刪除"));
     cmd輔助->setObjectName(QStringLiteral("scmd輔助"));
     下->addStretch(1);
-    auto* l = new QLabel(QStringLiteral("合計:"), pic基本資料);
-    txt合計 = new QLineEdit(pic基本資料);
-    txt合計->setObjectName(QStringLiteral("txt合計"));
-    txt合計->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txt合計->setReadOnly(true);
-    txt合計->setProperty("Tag", QStringLiteral("-1"));
-    txt合計->setMaximumWidth(140);
-    下->addWidget(l);
-    下->addWidget(txt合計);
+    txt合計 = 傳票表單::加入合計框(pic基本資料, 下, QStringLiteral("txt合計"), QStringLiteral("合計:"));
     版面->addLayout(下);
     // Delete on the code or the account clears the account's columns
     // together; the amount and the text stay.
