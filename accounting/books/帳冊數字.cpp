@@ -35,14 +35,8 @@ struct 科目合計 {
 QVector<科目合計> 各科目合計(資料庫連線& cn, const QString& 起日, const QString& 迄日,
                               const QString& 末起 = QStringLiteral("9999999")) {
     QVector<科目合計> v;
-    資料集 r = cn.查詢(QStringLiteral(
-                           "SELECT p.會計科目, coalesce(max(c.科目名稱), max(p.科目名稱), ''), "
-                           "trim(coalesce(max(c.分類代號), '')), trim(coalesce(max(c.借貸), '')), "
-                           "sum(p.借方金額), sum(p.貸方金額), "
-                           "sum(CASE WHEN p.日期 >= ? THEN p.貸方金額 - p.借方金額 ELSE 0 END) "
-                           "FROM 科目餘額表 p LEFT JOIN 會計科目資料 c ON c.會計科目 = p.會計科目 "
-                           "WHERE p.日期 BETWEEN ? AND ? GROUP BY p.會計科目 ORDER BY p.會計科目"),
-                       {末起, 起日, 迄日});
+    const 語句 q = 科目合計語句(起日, 迄日, 末起);
+    資料集 r = cn.查詢(q.sql, q.參數);
     for (r.MoveFirst(); !r.eof(); r.MoveNext())
         v.append({r.文字(0).trimmed(), r.文字(1).trimmed(), r.文字(2), r.文字(3), r.值(4).toDouble(),
                   r.值(5).toDouble(), r.值(6).toDouble()});
@@ -61,6 +55,22 @@ bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月
 }
 
 }  // namespace
+
+語句 科目合計語句(const QString& 起日, const QString& 迄日, const QString& 末起) {
+    return {QStringLiteral("SELECT p.會計科目, coalesce(max(c.科目名稱), max(p.科目名稱), ''), "
+                           "trim(coalesce(max(c.分類代號), '')), trim(coalesce(max(c.借貸), '')), "
+                           "sum(p.借方金額), sum(p.貸方金額), "
+                           "sum(CASE WHEN p.日期 >= ? THEN p.貸方金額 - p.借方金額 ELSE 0 END) "
+                           "FROM 科目餘額表 p LEFT JOIN 會計科目資料 c ON c.會計科目 = p.會計科目 "
+                           "WHERE p.日期 BETWEEN ? AND ? GROUP BY p.會計科目 ORDER BY p.會計科目"),
+            {末起, 起日, 迄日}};
+}
+
+語句 現金帳語句(const QString& 起日, const QString& 迄日) {
+    return {QStringLiteral("SELECT 日期, 類別, 傳票單號, 序, 會計科目, 科目名稱, 說明, 借方金額, 貸方金額 "
+                           "FROM 現金帳 WHERE 日期 BETWEEN ? AND ? ORDER BY 日期, 類別, 傳票單號, 序"),
+            {起日.trimmed(), 迄日.trimmed()}};
+}
 
 QPair<QString, QString> 月份日期(const QString& 起月, const QString& 迄月) {
     return {起月.trimmed() + QStringLiteral("00"), 迄月.trimmed() + QStringLiteral("99")};
@@ -196,9 +206,8 @@ bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QSt
     r.期初 = 整(cn.單值(QStringLiteral("SELECT coalesce(sum(貸方金額 - 借方金額), 0) FROM 現金帳 WHERE 日期 < ?"),
                         {起日.trimmed()})
                     .toDouble());
-    資料集 q = cn.查詢(QStringLiteral("SELECT 日期, 類別, 傳票單號, 序, 會計科目, 科目名稱, 說明, 借方金額, 貸方金額 "
-                                      "FROM 現金帳 WHERE 日期 BETWEEN ? AND ? ORDER BY 日期, 類別, 傳票單號, 序"),
-                       {起日.trimmed(), 迄日.trimmed()});
+    const 語句 s = 現金帳語句(起日, 迄日);
+    資料集 q = cn.查詢(s.sql, s.參數);
     double 餘 = r.期初;
     for (q.MoveFirst(); !q.eof(); q.MoveNext()) {
         現金帳列 l;

@@ -11,6 +11,7 @@
 
 #include <QPair>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 class 資料庫連線;
@@ -21,6 +22,18 @@ namespace 帳冊數字 {
 // included), so the date indexes serve the filter: 11301..11303 is
 // "1130100".."1130399".
 QPair<QString, QString> 月份日期(const QString& 起月, const QString& 迄月);
+
+// A statement with its bound values.
+struct 語句 {
+    QString sql;
+    QVariantList 參數;
+};
+// The one statement behind the profit and loss and the balance sheet: per
+// account over the dates 起日..迄日, its chart name, class and side, its
+// debit and credit sums and the credit - debit of its postings from 末起.
+語句 科目合計語句(const QString& 起日, const QString& 迄日, const QString& 末起 = QStringLiteral("9999999"));
+// The cash book's movements of a date range, in print order.
+語句 現金帳語句(const QString& 起日, const QString& 迄日);
 
 struct 科目金額 {
     QString 會計科目;
