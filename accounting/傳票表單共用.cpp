@@ -1,5 +1,6 @@
 #include "accounting/傳票表單共用.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,57 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/附屬工具列.h"
+
+傳票單據表單::傳票單據表單(QWidget* 父) : 單據表單(父) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    單據名稱 = QStringLiteral("傳票");
+    新增完畢標題 = QStringLiteral("資料儲存");
+    離開鈕詢問 = false;
+    停用F2 = true;
+}
+
+void 傳票單據表單::建立附屬工具列(const QString& 速查種類) {
+    Toolbar2 = 傳票表單::加入複製速查列(
+        this, [this] { 複製傳票(); }, [this](const QString& 號) { 速查傳票(號); }, 速查種類);
+}
+
+void 傳票單據表單::設定複製鈕(bool 可) {
+    if (QAction* a = Toolbar2 ? Toolbar2->按鈕(QStringLiteral("複製")) : nullptr) a->setEnabled(可);
+}
+
+void 傳票單據表單::詢問並複製(const std::function<QString(資料庫連線&)>& 提案) {
+    if (傳票表單::詢問複製(this, 提案, &提案複製單號_)) 儲存單據(true);
+}
+
+void 傳票單據表單::速查並顯示(const QString& 單號, const std::function<bool(資料庫連線&)>& 存在) {
+    if (傳票表單::速查(this, 單號, 存在)) 依單號顯示(單號, false);
+}
+
+void 傳票單據表單::首次載入() {
+    const QString 號 = 交接區().g顯示代號.trimmed();
+    交接區().g顯示代號.clear();
+    if (號.isEmpty())
+        新增記錄();
+    else
+        依單號顯示(號, false);
+}
+
+void 傳票單據表單::新增記錄() {
+    單據表單::新增記錄();
+    日期框()->setFocus();
+    全選文字(日期框());
+}
+
+void 傳票單據表單::模式變更(const QString& 模式) {
+    if (模式 == 模式::新增) 設定複製鈕(false);
+}
+
+void 傳票單據表單::鎖定畫面() {
+    單據表單::鎖定畫面();
+    設定複製鈕(false);
+}
+
+void 傳票單據表單::卸載() { 交接區().gPickKey.clear(); }
 
 namespace 傳票表單 {
 

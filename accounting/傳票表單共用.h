@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/forms/單據表單.h"
+
 class QHBoxLayout;
 class QLineEdit;
 class QMainWindow;
@@ -15,6 +17,39 @@ class QWidget;
 class 列印面板;
 class 附屬工具列組;
 class 資料庫連線;
+
+// The voucher forms' common frame on the slip kit: Toolbar2 (copy while a
+// stored voucher is shown, quick find), the first activation showing a
+// handed-over number or starting a new voucher, the focus on the date box,
+// and the copy and quick find around the form's own number service.
+class 傳票單據表單 : public 單據表單 {
+  public:
+    explicit 傳票單據表單(QWidget* 父 = nullptr);
+
+    附屬工具列組* Toolbar2 = nullptr;
+
+    // Toolbar2's commands.
+    virtual void 複製傳票() = 0;
+    virtual void 速查傳票(const QString& 單號) = 0;
+
+  protected:
+    // The date box the form starts on.
+    virtual QLineEdit* 日期框() const = 0;
+    void 建立附屬工具列(const QString& 速查種類);
+    void 設定複製鈕(bool 可);
+    // The copy dialog on 提案's number; saved as a copy when confirmed.
+    void 詢問並複製(const std::function<QString(資料庫連線&)>& 提案);
+    // The voucher 單號 shown when 存在 finds it.
+    void 速查並顯示(const QString& 單號, const std::function<bool(資料庫連線&)>& 存在);
+
+    void 首次載入() override;
+    void 新增記錄() override;
+    void 模式變更(const QString& 模式) override;
+    void 鎖定畫面() override;
+    void 卸載() override;
+
+    QString 提案複製單號_;
+};
 
 namespace 傳票表單 {
 

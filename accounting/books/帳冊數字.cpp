@@ -72,6 +72,10 @@ bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月
             {起日.trimmed(), 迄日.trimmed()}};
 }
 
+語句 現金帳期初語句(const QString& 起日) {
+    return {QStringLiteral("SELECT coalesce(sum(貸方金額 - 借方金額), 0) FROM 現金帳 WHERE 日期 < ?"), {起日.trimmed()}};
+}
+
 QPair<QString, QString> 月份日期(const QString& 起月, const QString& 迄月) {
     return {起月.trimmed() + QStringLiteral("00"), 迄月.trimmed() + QStringLiteral("99")};
 }
@@ -203,9 +207,8 @@ bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QSt
 
 現金帳資料 現金帳(資料庫連線& cn, const QString& 起日, const QString& 迄日) {
     現金帳資料 r;
-    r.期初 = 整(cn.單值(QStringLiteral("SELECT coalesce(sum(貸方金額 - 借方金額), 0) FROM 現金帳 WHERE 日期 < ?"),
-                        {起日.trimmed()})
-                    .toDouble());
+    const 語句 期初 = 現金帳期初語句(起日);
+    r.期初 = 整(cn.單值(期初.sql, 期初.參數).toDouble());
     const 語句 s = 現金帳語句(起日, 迄日);
     資料集 q = cn.查詢(s.sql, s.參數);
     double 餘 = r.期初;

@@ -32,8 +32,10 @@ struct 語句 {
 // account over the dates 起日..迄日, its chart name, class and side, its
 // debit and credit sums and the credit - debit of its postings from 末起.
 語句 科目合計語句(const QString& 起日, const QString& 迄日, const QString& 末起 = QStringLiteral("9999999"));
-// The cash book's movements of a date range, in print order.
+// The cash book's movements of a date range, in print order, and the
+// balance of everything before it.
 語句 現金帳語句(const QString& 起日, const QString& 迄日);
+語句 現金帳期初語句(const QString& 起日);
 
 struct 科目金額 {
     QString 會計科目;

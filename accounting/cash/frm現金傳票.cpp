@@ -31,17 +31,12 @@ const QVector<QString 現金傳票明細::*>& 明細欄() {
 }
 }  // namespace
 
-frm現金傳票::frm現金傳票(現金傳票種類 種類, QWidget* 父) : 單據表單(父), 種類_(種類) {
+frm現金傳票::frm現金傳票(現金傳票種類 種類, QWidget* 父) : 傳票單據表單(父), 種類_(種類) {
     setObjectName(規則().表單名稱);
     setWindowTitle(規則().標題);
-    setAttribute(Qt::WA_DeleteOnClose);
-    單據名稱 = QStringLiteral("傳票");
-    新增完畢標題 = QStringLiteral("資料儲存");
     離開詢問 = QStringLiteral("確定離開") + 規則().標題 + QStringLiteral("嗎？");
     關閉詢問 = 離開詢問;
-    離開鈕詢問 = false;
     顯示錯誤文字 = QStringLiteral("依傳票單號顯示資料發生錯誤!");
-    停用F2 = true;
     建立畫面();
     建立明細();
     宣告單據步驟();
@@ -99,26 +94,10 @@ void frm現金傳票::建立畫面() {
     建立單據(表頭欄位, QStringLiteral("fml明細"), 欄);
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
-    Toolbar2 = 傳票表單::加入複製速查列(
-        this, [this] { 複製傳票(); }, [this](const QString& 號) { 速查傳票(號); }, 規則().標題);
+    建立附屬工具列(規則().標題);
 }
 
 // ---- Vouchers ---------------------------------------------------------------------------
-
-void frm現金傳票::首次載入() {
-    const QString 號 = 交接區().g顯示代號.trimmed();
-    交接區().g顯示代號.clear();
-    if (號.isEmpty())
-        新增記錄();
-    else
-        依單號顯示(號, false);
-}
-
-void frm現金傳票::新增記錄() {
-    單據表單::新增記錄();
-    txt日期->setFocus();
-    全選文字(txt日期);
-}
 
 void frm現金傳票::新單據() {
     // The number may stay empty: the save draws it from the date.
@@ -219,33 +198,14 @@ void frm現金傳票::計算合計() {
     txt合計->setText(現金傳票::合計(表格轉明細(明細欄(), m明細筆數)));
 }
 
-void frm現金傳票::設定複製鈕(bool 可) {
-    if (QAction* a = Toolbar2 ? Toolbar2->按鈕(QStringLiteral("複製")) : nullptr) a->setEnabled(可);
-}
-
-void frm現金傳票::模式變更(const QString& 模式) {
-    if (模式 == 模式::新增) 設定複製鈕(false);
-}
-
-void frm現金傳票::鎖定畫面() {
-    單據表單::鎖定畫面();
-    設定複製鈕(false);
-}
-
-void frm現金傳票::卸載() { 交接區().gPickKey.clear(); }
-
 void frm現金傳票::複製傳票() {
     const 現金傳票種類 k = 種類_;
-    if (!傳票表單::詢問複製(
-            this, [k](資料庫連線& cn) { return 現金傳票::下一單號(cn, k, 今日民國日期()); }, &提案複製單號_))
-        return;
-    儲存單據(true);
+    詢問並複製([k](資料庫連線& cn) { return 現金傳票::下一單號(cn, k, 今日民國日期()); });
 }
 
 void frm現金傳票::速查傳票(const QString& 單號) {
     const 現金傳票種類 k = 種類_;
-    if (傳票表單::速查(this, 單號, [&](資料庫連線& cn) { return 現金傳票::讀取(cn, k, 單號).has_value(); }))
-        依單號顯示(單號, false);
+    速查並顯示(單號, [&](資料庫連線& cn) { return 現金傳票::讀取(cn, k, 單號).has_value(); });
 }
 
 // ---- Query panel --------------------------------------------------------------------------

@@ -8,15 +8,14 @@
 // shared voucher layout or the lists by number or date.
 
 #include "accounting/cash/現金傳票.h"
-#include "platform/forms/單據表單.h"
+#include "accounting/傳票表單共用.h"
 
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 class 報表選擇框;
-class 附屬工具列組;
 
-class frm現金傳票 : public 單據表單 {
+class frm現金傳票 : public 傳票單據表單 {
   public:
     frm現金傳票(現金傳票種類 種類, QWidget* 父 = nullptr);
 
@@ -25,7 +24,6 @@ class frm現金傳票 : public 單據表單 {
     QCheckBox* chk審單 = nullptr;
     QLineEdit* txt合計 = nullptr;
     試算表格* fml明細 = nullptr;
-    附屬工具列組* Toolbar2 = nullptr;
     報表選擇框* sopt選擇報表 = nullptr;  // "單號", "日期", "傳票"
     QRadioButton* sopt印表機[2] = {};    // "點陣", "噴墨、雷射"
 
@@ -35,13 +33,11 @@ class frm現金傳票 : public 單據表單 {
     QString 原審單值() const { return 原審單值_; }
     // The lines' sum into the total box ("0" with none).
     void 計算合計();
-    // Toolbar2's commands.
-    void 複製傳票();
-    void 速查傳票(const QString& 單號);
+    void 複製傳票() override;
+    void 速查傳票(const QString& 單號) override;
 
   protected:
-    void 首次載入() override;
-    void 新增記錄() override;
+    QLineEdit* 日期框() const override { return txt日期; }
     void 新單據() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
@@ -49,9 +45,6 @@ class frm現金傳票 : public 單據表單 {
     void 列印(const QString& 方式) override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 明細已變更(int 列, int 欄) override;
-    void 模式變更(const QString& 模式) override;
-    void 鎖定畫面() override;
-    void 卸載() override;
 
   private:
     void 建立畫面();
@@ -61,7 +54,6 @@ class frm現金傳票 : public 單據表單 {
     void 宣告單據步驟();
     void 選擇報表(int i);
     現金傳票儲存要求 畫面要求(單據儲存種類 種類) const;
-    void 設定複製鈕(bool 可);
     // The account of a typed code (the pick-list when none has it) into the
     // code, account and class columns: false when nothing was found or chosen.
     bool 填入科目(int 列, const QString& 鍵);
@@ -71,7 +63,6 @@ class frm現金傳票 : public 單據表單 {
 
     現金傳票種類 種類_;
     QString 原審單值_;
-    QString 提案複製單號_;
 };
 
 class frm現金支出傳票 : public frm現金傳票 {

@@ -4,7 +4,7 @@
 // 200k cash receipt lines) over 400 accounts in the classes 11 to 81 and 62.
 // Cases: a year's profit and loss, the balance sheet of a year, a year's
 // cash book. The counter 比例 is the service's time over the raw time of its
-// main statement.
+// statements.
 
 #include <benchmark/benchmark.h>
 
@@ -107,8 +107,9 @@ struct 基準資料庫 {
     return db;
 }
 
-// The service's whole computation against the raw run of its main statement.
-void 比較(benchmark::State& state, const std::function<void(資料庫連線&)>& 服務, const 帳冊數字::語句& q) {
+// The service's whole computation against the raw run of its statements.
+void 比較(benchmark::State& state, const std::function<void(資料庫連線&)>& 服務,
+          const QVector<帳冊數字::語句>& 語句們) {
     auto& db = 實例();
     資料庫連線 cn(db.連線字串);
     sqlite3* h = 資料庫::開啟新連線(db.檔案, db.密碼);
@@ -118,7 +119,7 @@ void 比較(benchmark::State& state, const std::function<void(資料庫連線&)>
         服務(cn);
         const double 服 = t.nsecsElapsed() / 1e9;
         t.start();
-        benchmark::DoNotOptimize(原始執行(h, q));
+        for (const auto& q : 語句們) benchmark::DoNotOptimize(原始執行(h, q));
         const double 原 = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(服);
         state.counters["服務毫秒"] = 服 * 1000;
@@ -132,7 +133,7 @@ void BM_一年損益表(benchmark::State& state) {
     const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
     比較(
         state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::損益表(cn, "11201", "11212", false)); },
-        帳冊數字::科目合計語句(d.first, d.second));
+        {帳冊數字::科目合計語句(d.first, d.second)});
 }
 BENCHMARK(BM_一年損益表)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -140,14 +141,15 @@ void BM_一年資產負債表(benchmark::State& state) {
     const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
     比較(
         state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::資產負債表(cn, "11201", "11212")); },
-        帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200")));
+        {帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200"))});
 }
 BENCHMARK(BM_一年資產負債表)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_一年現金帳(benchmark::State& state) {
     比較(
         state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::現金帳(cn, "1120101", "1121231")); },
-        帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231")));
+        {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
+         帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
 }
 BENCHMARK(BM_一年現金帳)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
