@@ -120,7 +120,8 @@ SELECT h.傳票單號 AS 傳票單號, coalesce(h.異動日期, '') AS 異動日
 
 -- The cash book: a row per cash line and per transfer side on cash, each
 -- naming the counter account. 借方金額/貸方金額 are the counter account's
--- sides: cash in is 貸方金額, cash out 借方金額.
+-- sides: cash in is 貸方金額, cash out 借方金額. Transfer sides on cash are
+-- found through the code indexes (codes are stored trimmed).
 CREATE VIEW IF NOT EXISTS 現金帳 AS
 SELECT h.異動日期 AS 日期, '1.現收' AS 類別, h.傳票單號 AS 傳票單號, d.序 AS 序,
        coalesce(d.會計科目, '') AS 會計科目, coalesce(d.科目名稱, '') AS 科目名稱,
@@ -134,12 +135,12 @@ UNION ALL
 SELECT h.DATE, '3.轉帳', h.ID, d.NO, trim(coalesce(d.貸方代號, '')),
        coalesce(d.貸方科目, ''), coalesce(d.說明, ''), 0.0, val(d.借方金額) + 0.0
   FROM 轉帳傳票作業 h JOIN 轉帳傳票作業明細 d ON d.ID = h.ID
- WHERE trim(coalesce(d.借方代號, '')) = '1101'
+ WHERE d.借方代號 = '1101'
 UNION ALL
 SELECT h.DATE, '3.轉帳', h.ID, d.NO, trim(coalesce(d.借方代號, '')),
        coalesce(d.借方科目, ''), coalesce(d.貸方說明, ''), val(d.貸方金額) + 0.0, 0.0
   FROM 轉帳傳票作業 h JOIN 轉帳傳票作業明細 d ON d.ID = h.ID
- WHERE trim(coalesce(d.貸方代號, '')) = '1101';
+ WHERE d.貸方代號 = '1101';
 
 -- The print rows of the cash vouchers by position, as the transfer
 -- vouchers' (傳票查詢_轉帳), with the cash voucher's date.
