@@ -9,6 +9,11 @@
 #include <QtTest>
 
 #include "accounting/cash/frm現金傳票.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/報表選擇框.h"
+#include "platform/reporting/報表輸出.h"
+#include "platform/reporting/報表頁.h"
+#include "platform/reporting/報表版面.h"
 #include "support/單據表單夾具.h"
 
 class CashVoucherFormTest : public QObject, public SlipFormFixture {
@@ -97,6 +102,40 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         f->執行按鈕("save");
         QCOMPARE(記錄->最後內容(), QString("此筆傳票已被其他使用者異動, 請先還原再修改!"));
         QCOMPARE(單值("SELECT 金額 FROM 現金收入明細"), QString("5"));
+    }
+
+    // The voucher itself on the shared voucher layout, then the list by
+    // date of the voucher's month.
+    void printPanel() {
+        執行("INSERT INTO 現金收入資料 (傳票單號, 異動日期, 合計) VALUES ('11305010001', '1130501', '5')");
+        執行("INSERT INTO 現金收入明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) "
+             "VALUES ('6101', '薪資', '5', '11305010001', 1)");
+        交接區().g顯示代號 = "11305010001";
+        auto* f = 開(true);
+        QStringList 印出;
+        QString 版面;
+        報表輸出::設定預覽處理([&](報表版面& r) {
+            版面 = r.objectName();
+            印出.clear();
+            auto& 文件 = r.執行();
+            for (int i = 0; i < 文件.頁數(); ++i)
+                for (const char* 欄 : {"lbl抬頭", "txt傳票單號"})
+                    for (const auto* 項 : 文件.頁(i).尋找(欄)) 印出 << 項->內容;
+        });
+        f->執行按鈕("print");
+        auto* p = f->findChild<列印面板*>("pic列印");
+        QVERIFY(p);
+        QCOMPARE(p->lbl列印單筆->text(), QString("1130501"));
+        f->sopt選擇報表->選項[2]->click();
+        QCOMPARE(p->lbl列印單筆->text(), QString("11305010001"));
+        p->ssc預覽列印->click();
+        QCOMPARE(版面, QString("rpt傳票_xp"));
+        QCOMPARE(印出, QStringList{"現金收入"});
+        f->sopt選擇報表->選項[1]->click();
+        p->ssc預覽列印->click();
+        QCOMPARE(版面, QString("rpt現金收入明細表"));
+        QCOMPARE(印出, QStringList{"11305010001"});
+        報表輸出::設定預覽處理(nullptr);
     }
 
     void quickFindOfAMissingNumber() {
