@@ -8,8 +8,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/單據側邊步驟.h"
-#include "core/frm速查.h"
+#include "accounting/傳票表單共用.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
@@ -36,17 +35,12 @@ const QVector<QString 傳票分錄::*>& 分錄欄() {
 }
 }  // namespace
 
-frm傳票輸入作業::frm傳票輸入作業(QWidget* 父) : 單據表單(父) {
+frm傳票輸入作業::frm傳票輸入作業(QWidget* 父) : 傳票單據表單(父) {
     setObjectName(QStringLiteral("frm傳票輸入作業"));
     setWindowTitle(QStringLiteral("傳票輸入作業"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    單據名稱 = QStringLiteral("傳票");
-    新增完畢標題 = QStringLiteral("資料儲存");
     離開詢問 = QStringLiteral("確定離開傳票輸入作業嗎？");
     關閉詢問 = 離開詢問;
-    離開鈕詢問 = false;
     顯示錯誤文字 = QStringLiteral("依單號顯示資料發生錯誤!");
-    停用F2 = true;
     建立畫面();
     建立明細();
     宣告單據步驟();
@@ -118,22 +112,7 @@ void frm傳票輸入作業::建立畫面() {
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
     // Toolbar2: copy and quick find, on a row of their own.
-    Toolbar2 = new 附屬工具列組({{QStringLiteral("Toolbar2"),
-                                   {{QStringLiteral("複製"), QStringLiteral("  複製  "), QStringLiteral("複製")},
-                                    {QStringLiteral("速查"), QStringLiteral("速查"), QStringLiteral("速查")}}}},
-                                 this);
-    Toolbar2->按下 = [this](const QString& 鍵) {
-        if (鍵 == QStringLiteral("複製"))
-            複製傳票();
-        else
-            速查單據(*this, 速查宣告());
-    };
-    auto* 區 = new QToolBar(this);
-    區->setObjectName(QStringLiteral("附屬工具列區"));
-    區->setMovable(false);
-    區->addWidget(Toolbar2);
-    addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea, 區);
+    建立附屬工具列(QStringLiteral("傳票"));
 }
 
 // ---- Slips ------------------------------------------------------------------------------
@@ -143,18 +122,7 @@ void frm傳票輸入作業::首次載入() {
     cbo來源->addItems({QStringLiteral("銷貨"), QStringLiteral("採購"), QStringLiteral("收款"),
                        QStringLiteral("付款")});
     cbo來源->setCurrentIndex(0);
-    const QString 號 = 交接區().g顯示代號.trimmed();
-    交接區().g顯示代號.clear();
-    if (號.isEmpty())
-        新增記錄();
-    else
-        依單號顯示(號, false);
-}
-
-void frm傳票輸入作業::新增記錄() {
-    單據表單::新增記錄();
-    txt日期->setFocus();
-    全選文字(txt日期);
+    傳票單據表單::首次載入();
 }
 
 void frm傳票輸入作業::新單據() {
@@ -263,47 +231,13 @@ void frm傳票輸入作業::計算借貸合計() {
     txt貸方金額->setText(資料庫::數字文字(t.貸方));
 }
 
-void frm傳票輸入作業::設定複製鈕(bool 可) {
-    if (QAction* a = Toolbar2 ? Toolbar2->按鈕(QStringLiteral("複製")) : nullptr) a->setEnabled(可);
-}
-
-void frm傳票輸入作業::模式變更(const QString& 模式) {
-    if (模式 == 模式::新增) 設定複製鈕(false);
-}
-
-void frm傳票輸入作業::鎖定畫面() {
-    單據表單::鎖定畫面();
-    設定複製鈕(false);
-}
-
-void frm傳票輸入作業::卸載() { 交接區().gPickKey.clear(); }
-
 void frm傳票輸入作業::複製傳票() {
-    複製單據(*this, {.種類 = QStringLiteral("傳票"),
-                     .錯誤標題 = QStringLiteral("取得單號流水號錯誤"),
-                     .提案 = [](資料庫連線& cn) {
-                         return 轉帳傳票::建議單號(cn, 今日民國日期());
-                     }});
+    詢問並複製([](資料庫連線& cn) { return 轉帳傳票::建議單號(cn, 今日民國日期()); });
 }
 
-單據速查宣告 frm傳票輸入作業::速查宣告() {
-    return {.種類 = QStringLiteral("傳票"),
-            .開啟 = [this] { frm速查(this).exec(); },
-            .找 = [](資料庫連線& cn, const QString& 單號, const QString&) {
-                return cn.單值(QStringLiteral("SELECT count(*) FROM 轉帳傳票作業 WHERE ID = ?"),
-                               {單號})
-                               .toInt() > 0
-                           ? 單號
-                           : QString();
-            },
-            .顯示 = [this](const QString& 單號) { 依單號顯示(單號, false); },
-            .找不到 = [this](const QString& 單號, const QString&) {
-                警告訊息(QStringLiteral("找不到傳票單號「") + 單號 + QStringLiteral("」!"),
-                         QStringLiteral("訊息"), this);
-            }};
+bool frm傳票輸入作業::傳票存在(資料庫連線& cn, const QString& 單號) {
+    return cn.單值(QStringLiteral("SELECT count(*) FROM 轉帳傳票作業 WHERE ID = ?"), {單號}).toInt() > 0;
 }
-
-void frm傳票輸入作業::速查傳票(const QString& 單號) { 速查結果(*this, 速查宣告(), 單號.trimmed(), {}); }
 
 // ---- Query panel --------------------------------------------------------------------------
 

@@ -7,17 +7,15 @@
 // grid's handling is in frm傳票輸入作業_明細.cpp.
 
 #include "accounting/轉帳傳票.h"
-#include "core/單據側邊步驟.h"
-#include "platform/forms/單據表單.h"
+#include "accounting/傳票表單共用.h"
 
 class QCheckBox;
 class QRadioButton;
 class 報表選擇框;
 class QComboBox;
 class QLineEdit;
-class 附屬工具列組;
 
-class frm傳票輸入作業 : public 單據表單 {
+class frm傳票輸入作業 : public 傳票單據表單 {
   public:
     explicit frm傳票輸入作業(QWidget* 父 = nullptr);
 
@@ -29,7 +27,6 @@ class frm傳票輸入作業 : public 單據表單 {
     QLineEdit* txt貸方金額 = nullptr;
     試算表格* fml明細 = nullptr;
     QComboBox* cbo來源 = nullptr;
-    附屬工具列組* Toolbar2 = nullptr;
     報表選擇框* sopt選擇報表 = nullptr;  // "傳票格式1" (8 rows), "傳票格式2" (12)
     QRadioButton* sopt印表機[2] = {};    // "點陣", "噴墨、雷射"
 
@@ -38,14 +35,12 @@ class frm傳票輸入作業 : public 單據表單 {
     QString 已審單狀態() const { return 已審單_; }
     // The sums of the amount columns into the two total boxes.
     void 計算借貸合計();
-    // Toolbar2's commands.
-    void 複製傳票();
-    void 速查傳票(const QString& 單號);
-    單據速查宣告 速查宣告();
+    void 複製傳票() override;
+    bool 傳票存在(資料庫連線& cn, const QString& 單號) override;
 
   protected:
     void 首次載入() override;
-    void 新增記錄() override;
+    QLineEdit* 日期框() const override { return txt日期; }
     void 新單據() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
@@ -53,9 +48,6 @@ class frm傳票輸入作業 : public 單據表單 {
     void 列印(const QString& 方式) override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 明細已變更(int 列, int 欄) override;
-    void 模式變更(const QString& 模式) override;
-    void 鎖定畫面() override;
-    void 卸載() override;
 
   private:
     void 建立畫面();
@@ -64,7 +56,6 @@ class frm傳票輸入作業 : public 單據表單 {
     void 建立列印面板();
     void 宣告單據步驟();
     轉帳傳票儲存要求 畫面要求(單據儲存種類 種類) const;
-    void 設定複製鈕(bool 可);
     // The account of a code typed into a code column (the pick-list when
     // none has it): false when nothing was found or chosen.
     bool 填入科目(int 列, int 代號欄, const QString& 鍵);

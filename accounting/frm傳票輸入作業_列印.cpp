@@ -8,6 +8,7 @@
 
 #include "accounting/frm傳票輸入作業.h"
 #include "accounting/rpt傳票_xp.h"
+#include "accounting/傳票表單共用.h"
 #include "core/公司資料.h"
 #include "core/登入人數.h"
 #include "core/工作階段.h"
@@ -27,24 +28,7 @@ void frm傳票輸入作業::建立列印面板() {
     設定列印面板(p);
     sopt選擇報表 = new 報表選擇框({QStringLiteral("傳票格式1"), QStringLiteral("傳票格式2")}, 2, p);
     p->額外區()->addWidget(sopt選擇報表);
-    auto* 印 = new QWidget(p);
-    印->setObjectName(QStringLiteral("pic印表機"));
-    auto* 版 = new QHBoxLayout(印);
-    版->setContentsMargins(0, 0, 0, 0);
-    版->addWidget(new QLabel(QStringLiteral("印表機:"), 印));
-    const char* 種[] = {"點陣", "噴墨、雷射"};
-    for (int i = 0; i < 2; ++i) {
-        sopt印表機[i] = new QRadioButton(QString::fromUtf8(種[i]), 印);
-        sopt印表機[i]->setObjectName(QStringLiteral("sopt印表機(%1)").arg(i));
-        版->addWidget(sopt印表機[i]);
-    }
-    sopt印表機[0]->setChecked(true);
-    p->額外區()->addWidget(印);
-    for (QLineEdit* t : p->txt列印範圍) {
-        t->setMaxLength(11);
-        安裝選取全文(t);
-        安裝轉大寫(t);
-    }
+    傳票表單::加入印表機選項(p, sopt印表機);
     sopt選擇報表->選擇報表(0);
     p->選擇條件(0);
 }

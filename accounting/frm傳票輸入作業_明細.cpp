@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "accounting/frm傳票輸入作業.h"
+#include "accounting/傳票表單共用.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "masters/accounts/frm會計科目輔助視窗.h"
@@ -30,20 +31,8 @@ void frm傳票輸入作業::建立明細() {
     cmd刪除->setObjectName(QStringLiteral("scmd刪除"));
     cmd輔助->setObjectName(QStringLiteral("scmd輔助"));
     下->addStretch(1);
-    auto 合計框 = [&](const char* 名, const char* 標) {
-        auto* l = new QLabel(QString::fromUtf8(標), pic基本資料);
-        auto* t = new QLineEdit(pic基本資料);
-        t->setObjectName(QString::fromUtf8(名));
-        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        t->setReadOnly(true);
-        t->setProperty("Tag", QStringLiteral("-1"));
-        t->setMaximumWidth(140);
-        下->addWidget(l);
-        下->addWidget(t);
-        return t;
-    };
-    txt借方金額 = 合計框("txt借方金額", "借方合計:");
-    txt貸方金額 = 合計框("txt貸方金額", "貸方合計:");
+    txt借方金額 = 傳票表單::加入合計框(pic基本資料, 下, QStringLiteral("txt借方金額"), QStringLiteral("借方合計:"));
+    txt貸方金額 = 傳票表單::加入合計框(pic基本資料, 下, QStringLiteral("txt貸方金額"), QStringLiteral("貸方合計:"));
     版面->addLayout(下);
     // Delete on a code or an account clears the other of the pair; the
     // amount stays.

@@ -1,0 +1,233 @@
+#include "accounting/books/帳冊數字.h"
+
+#include <QHash>
+#include <QMap>
+#include <algorithm>
+
+#include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
+
+namespace 帳冊數字 {
+
+namespace {
+
+// Sums of postings in ten-thousandths of a unit, so a sum of 0.1 + 0.2
+// shows as 0.3 and a balanced set of accounts nets to exactly 0.
+double 整(double v) { return 四捨五入(v, 4); }
+
+QString 段號(const QString& 分類代號) { return 分類代號.trimmed().left(1); }
+
+// The chart's class names by code.
+QMap<QString, QString> 分類名稱(資料庫連線& cn) {
+    QMap<QString, QString> m;
+    資料集 r = cn.查詢(QStringLiteral("SELECT 分類代號, 分類說明 FROM 科目分類資料"));
+    for (r.MoveFirst(); !r.eof(); r.MoveNext()) m.insert(r.文字(0).trimmed(), r.文字(1).trimmed());
+    return m;
+}
+
+// Every account's debit and credit sum over a date range, with its chart
+// class, name and side; 末段 the credit - debit of the postings from 末起.
+struct 科目合計 {
+    QString 會計科目, 科目名稱, 分類代號, 借貸;
+    double 借 = 0, 貸 = 0, 末段淨貸 = 0;
+};
+
+QVector<科目合計> 各科目合計(資料庫連線& cn, const QString& 起日, const QString& 迄日,
+                              const QString& 末起 = QStringLiteral("9999999")) {
+    QVector<科目合計> v;
+    const 語句 q = 科目合計語句(起日, 迄日, 末起);
+    資料集 r = cn.查詢(q.sql, q.參數);
+    for (r.MoveFirst(); !r.eof(); r.MoveNext())
+        v.append({r.文字(0).trimmed(), r.文字(1).trimmed(), r.文字(2), r.文字(3), r.值(4).toDouble(),
+                  r.值(5).toDouble(), r.值(6).toDouble()});
+    return v;
+}
+
+bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月, const QString& 段們) {
+    const auto d = 月份日期(起月, 迄月);
+    return cn.單值(QStringLiteral(
+                       "SELECT count(*) FROM (SELECT 1 FROM 科目餘額表 p "
+                       "JOIN 會計科目資料 c ON c.會計科目 = p.會計科目 WHERE p.日期 BETWEEN ? AND ? "
+                       "AND instr(?, substr(trim(coalesce(c.分類代號, '')), 1, 1)) > 0 "
+                       "AND trim(coalesce(c.分類代號, '')) <> '' LIMIT 1)"),
+                   {d.first, d.second, 段們})
+               .toInt() > 0;
+}
+
+}  // namespace
+
+語句 科目合計語句(const QString& 起日, const QString& 迄日, const QString& 末起) {
+    return {QStringLiteral("SELECT p.會計科目, coalesce(max(c.科目名稱), max(p.科目名稱), ''), "
+                           "trim(coalesce(max(c.分類代號), '')), trim(coalesce(max(c.借貸), '')), "
+                           "sum(p.借方金額), sum(p.貸方金額), "
+                           "sum(CASE WHEN p.日期 >= ? THEN p.貸方金額 - p.借方金額 ELSE 0 END) "
+                           "FROM 科目餘額表 p LEFT JOIN 會計科目資料 c ON c.會計科目 = p.會計科目 "
+                           "WHERE p.日期 BETWEEN ? AND ? GROUP BY p.會計科目 ORDER BY p.會計科目"),
+            {末起, 起日, 迄日}};
+}
+
+語句 現金帳語句(const QString& 起日, const QString& 迄日) {
+    return {QStringLiteral("SELECT 日期, 類別, 傳票單號, 序, 會計科目, 科目名稱, 說明, 借方金額, 貸方金額 "
+                           "FROM 現金帳 WHERE 日期 BETWEEN ? AND ? ORDER BY 日期, 類別, 傳票單號, 序"),
+            {起日.trimmed(), 迄日.trimmed()}};
+}
+
+語句 現金帳期初語句(const QString& 起日) {
+    return {QStringLiteral("SELECT coalesce(sum(貸方金額 - 借方金額), 0) FROM 現金帳 WHERE 日期 < ?"), {起日.trimmed()}};
+}
+
+QPair<QString, QString> 月份日期(const QString& 起月, const QString& 迄月) {
+    return {起月.trimmed() + QStringLiteral("00"), 迄月.trimmed() + QStringLiteral("99")};
+}
+
+const 分類段& 損益表資料::段(int 第) const {
+    switch (第) {
+        case 0: return 營業收入;
+        case 1: return 銷貨成本;
+        case 2: return 營業費用;
+        case 3: return 營業外收益;
+        default: return 營業外費用;
+    }
+}
+
+損益表資料 損益表(資料庫連線& cn, const QString& 起月, const QString& 迄月, bool 負數顯示) {
+    損益表資料 p;
+    分類段* 段們[] = {&p.營業收入, &p.銷貨成本, &p.營業費用, &p.營業外收益, &p.營業外費用};
+    const char* 代號[] = {"41", "51", "61", "71", "81"};
+    const char* 標題[] = {"營業收入", "銷貨成本", "營業費用合計", "營業外收益", "營業外費用"};
+    for (int i = 0; i < 5; ++i) {
+        段們[i]->分類代號 = QString::fromLatin1(代號[i]);
+        段們[i]->分類名稱 = QString::fromUtf8(標題[i]);
+    }
+    const auto d = 月份日期(起月, 迄月);
+    for (const 科目合計& a : 各科目合計(cn, d.first, d.second)) {
+        const int 第 = 段號(a.分類代號).toInt() - 4;
+        if (第 < 0 || 第 > 4) continue;
+        const bool 貸方性 = 第 == 0 || 第 == 3;  // revenue and non-operating income
+        const double 淨額 = 整(貸方性 ? a.貸 - a.借 : a.借 - a.貸);
+        段們[第]->合計 += 淨額;
+        if (淨額 == 0) continue;
+        double 列示 = 淨額;
+        if (第 <= 1 && !負數顯示)
+            列示 = 整(a.借貸 == QStringLiteral("借方") ? a.借 - a.貸 : a.貸 - a.借);
+        段們[第]->科目.append({a.會計科目, a.科目名稱, 列示});
+    }
+    for (分類段* s : 段們) s->合計 = 整(s->合計);
+    p.銷貨毛利 = 整(p.營業收入.合計 - p.銷貨成本.合計);
+    p.營業利益 = 整(p.銷貨毛利 - p.營業費用.合計);
+    p.本期損益 = 整(p.營業利益 + p.營業外收益.合計 - p.營業外費用.合計);
+    return p;
+}
+
+bool 有損益資料(資料庫連線& cn, const QString& 起月, const QString& 迄月) {
+    return 有資料(cn, 起月, 迄月, QStringLiteral("45678"));
+}
+
+bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QString& 迄月) {
+    return 有資料(cn, 起月, 迄月, QStringLiteral("123"));
+}
+
+資產負債表資料 資產負債表(資料庫連線& cn, const QString& 起月, const QString& 迄月) {
+    資產負債表資料 b;
+    const auto d = 月份日期(起月, 迄月);
+    const auto 類名 = 分類名稱(cn);
+    // Per section: class code -> its accounts, in code order.
+    QMap<QString, QVector<科目金額>> 類[3];
+    for (const 科目合計& a : 各科目合計(cn, d.first, d.second, 迄月.trimmed() + QStringLiteral("00"))) {
+        const QString s = 段號(a.分類代號);
+        if (s == QStringLiteral("1") || s == QStringLiteral("2") || s == QStringLiteral("3")) {
+            const double 金額 = 整(s == QStringLiteral("1") ? a.借 - a.貸 : a.貸 - a.借);
+            類[s.toInt() - 1][a.分類代號].append({a.會計科目, a.科目名稱, 金額});
+        } else {
+            b.本期損益 += a.末段淨貸;
+            b.前期損益 += a.貸 - a.借 - a.末段淨貸;
+        }
+    }
+    b.本期損益 = 整(b.本期損益);
+    b.前期損益 = 整(b.前期損益);
+
+    // The profit figures, each once, on their accounts in the chart's class.
+    const QPair<QString, double> 損益科目[] = {{QStringLiteral("3211"), b.前期損益},
+                                               {QStringLiteral("3213"), b.本期損益}};
+    for (const auto& [代號, 金額] : 損益科目) {
+        if (金額 == 0) continue;
+        auto& 權益 = 類[2];
+        bool 已有 = false;
+        for (auto it = 權益.begin(); it != 權益.end() && !已有; ++it)
+            for (科目金額& k : *it)
+                if (k.會計科目 == 代號) {
+                    k.金額 = 整(k.金額 + 金額);
+                    已有 = true;
+                    break;
+                }
+        if (已有) continue;
+        const 資料集 c = cn.查詢(QStringLiteral("SELECT 科目名稱, 分類代號 FROM 會計科目資料 WHERE 會計科目 = ?"),
+                                 {代號});
+        QString 分類 = c.空的() ? QString() : c.文字(1).trimmed();
+        QString 名稱 = c.空的() ? QString() : c.文字(0).trimmed();
+        if (分類.isEmpty()) {
+            // Not in the chart: the first equity class there is.
+            for (auto it = 類名.begin(); it != 類名.end(); ++it)
+                if (it.key().startsWith(QLatin1Char('3'))) {
+                    分類 = it.key();
+                    break;
+                }
+            if (分類.isEmpty()) 分類 = QStringLiteral("3");
+        }
+        if (名稱.isEmpty())
+            名稱 = 代號 == QStringLiteral("3211") ? QStringLiteral("累積盈虧") : QStringLiteral("本期損益");
+        auto& 列 = 權益[分類];
+        列.append({代號, 名稱, 金額});
+        std::sort(列.begin(), 列.end(), [](const 科目金額& x, const 科目金額& y) { return x.會計科目 < y.會計科目; });
+    }
+
+    QVector<分類段>* 出[] = {&b.資產, &b.負債, &b.權益};
+    double* 總[] = {&b.資產總額, &b.負債總額, &b.股東權益總額};
+    for (int s = 0; s < 3; ++s) {
+        for (auto it = 類[s].begin(); it != 類[s].end(); ++it) {
+            分類段 段{it.key(), 類名.value(it.key()), 0, {}};
+            for (const 科目金額& k : *it) {
+                段.合計 += k.金額;
+                if (k.金額 != 0) 段.科目.append(k);
+            }
+            段.合計 = 整(段.合計);
+            *總[s] += 段.合計;
+            出[s]->append(段);
+        }
+        if (出[s]->isEmpty()) {
+            const QString 頭 = QString::number(s + 1);
+            for (auto it = 類名.begin(); it != 類名.end(); ++it)
+                if (it.key().startsWith(頭)) 出[s]->append({it.key(), it.value(), 0, {}});
+        }
+        *總[s] = 整(*總[s]);
+    }
+    b.負債股東總額 = 整(b.負債總額 + b.股東權益總額);
+    return b;
+}
+
+現金帳資料 現金帳(資料庫連線& cn, const QString& 起日, const QString& 迄日) {
+    現金帳資料 r;
+    const 語句 期初 = 現金帳期初語句(起日);
+    r.期初 = 整(cn.單值(期初.sql, 期初.參數).toDouble());
+    const 語句 s = 現金帳語句(起日, 迄日);
+    資料集 q = cn.查詢(s.sql, s.參數);
+    double 餘 = r.期初;
+    for (q.MoveFirst(); !q.eof(); q.MoveNext()) {
+        現金帳列 l;
+        l.日期 = q.文字(0);
+        l.類別 = q.文字(1);
+        l.傳票單號 = q.文字(2).trimmed();
+        l.序 = q.值(3).toInt();
+        l.會計科目 = q.文字(4);
+        l.科目名稱 = q.文字(5);
+        l.說明 = q.文字(6);
+        l.支出 = q.值(7).toDouble();
+        l.收入 = q.值(8).toDouble();
+        餘 = 整(餘 + l.收入 - l.支出);
+        l.餘額 = 餘;
+        r.列.append(l);
+    }
+    return r;
+}
+
+}  // namespace 帳冊數字

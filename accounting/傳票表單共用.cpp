@@ -1,0 +1,133 @@
+#include "accounting/傳票表單共用.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QToolBar>
+
+#include "core/frm速查.h"
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/單據步驟.h"
+#include "platform/forms/忙碌游標.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/forms/附屬工具列.h"
+#include "platform/forms/附屬工具列區.h"
+
+傳票單據表單::傳票單據表單(QWidget* 父) : 單據表單(父) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    單據名稱 = QStringLiteral("傳票");
+    新增完畢標題 = QStringLiteral("資料儲存");
+    離開鈕詢問 = false;
+    停用F2 = true;
+}
+
+void 傳票單據表單::建立附屬工具列(const QString& 速查種類) {
+    速查種類_ = 速查種類;
+    Toolbar2 = new 附屬工具列組({{QStringLiteral("Toolbar2"),
+                                   {{QStringLiteral("複製"), QStringLiteral("  複製  "), QStringLiteral("複製")},
+                                    {QStringLiteral("速查"), QStringLiteral("速查"), QStringLiteral("速查")}}}},
+                                 this);
+    Toolbar2->按下 = [this](const QString& 鍵) {
+        if (鍵 == QStringLiteral("複製"))
+            複製傳票();
+        else
+            速查單據(*this, 速查宣告());
+    };
+    放在工具列下一列(this, Toolbar2);
+}
+
+void 傳票單據表單::設定複製鈕(bool 可) {
+    if (QAction* a = Toolbar2 ? Toolbar2->按鈕(QStringLiteral("複製")) : nullptr) a->setEnabled(可);
+}
+
+void 傳票單據表單::詢問並複製(const std::function<QString(資料庫連線&)>& 提案) {
+    複製單據(*this, {.種類 = QStringLiteral("傳票"), .錯誤標題 = QStringLiteral("取得單號流水號錯誤"),
+                     .提案 = 提案});
+}
+
+單據速查宣告 傳票單據表單::速查宣告() {
+    return {.種類 = 速查種類_,
+            .開啟 = [this] { frm速查(this).exec(); },
+            .找 = [this](資料庫連線& cn, const QString& 單號, const QString&) {
+                return 傳票存在(cn, 單號) ? 單號 : QString();
+            },
+            .顯示 = [this](const QString& 單號) { 依單號顯示(單號, false); },
+            .找不到 = [this](const QString& 單號, const QString&) {
+                警告訊息(QStringLiteral("找不到傳票單號「") + 單號 + QStringLiteral("」!"),
+                         QStringLiteral("訊息"), this);
+            }};
+}
+
+void 傳票單據表單::速查傳票(const QString& 單號) { 速查結果(*this, 速查宣告(), 單號.trimmed(), {}); }
+
+void 傳票單據表單::首次載入() {
+    const QString 號 = 交接區().g顯示代號.trimmed();
+    交接區().g顯示代號.clear();
+    if (號.isEmpty())
+        新增記錄();
+    else
+        依單號顯示(號, false);
+}
+
+void 傳票單據表單::新增記錄() {
+    單據表單::新增記錄();
+    日期框()->setFocus();
+    全選文字(日期框());
+}
+
+void 傳票單據表單::模式變更(const QString& 模式) {
+    if (模式 == 模式::新增) 設定複製鈕(false);
+}
+
+void 傳票單據表單::鎖定畫面() {
+    單據表單::鎖定畫面();
+    設定複製鈕(false);
+}
+
+void 傳票單據表單::卸載() { 交接區().gPickKey.clear(); }
+
+namespace 傳票表單 {
+
+QLineEdit* 加入合計框(QWidget* 父, QHBoxLayout* 版, const QString& 名, const QString& 標) {
+    auto* t = new QLineEdit(父);
+    t->setObjectName(名);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->setReadOnly(true);
+    t->setProperty("Tag", QStringLiteral("-1"));
+    t->setMaximumWidth(140);
+    版->addWidget(new QLabel(標, 父));
+    版->addWidget(t);
+    return t;
+}
+
+QWidget* 加入印表機選項(列印面板* p, QRadioButton* (&選項)[2]) {
+    auto* 印 = new QWidget(p);
+    印->setObjectName(QStringLiteral("pic印表機"));
+    auto* 版 = new QHBoxLayout(印);
+    版->setContentsMargins(0, 0, 0, 0);
+    版->addWidget(new QLabel(QStringLiteral("印表機:"), 印));
+    const char* 種[] = {"點陣", "噴墨、雷射"};
+    for (int i = 0; i < 2; ++i) {
+        選項[i] = new QRadioButton(QString::fromUtf8(種[i]), 印);
+        選項[i]->setObjectName(QStringLiteral("sopt印表機(%1)").arg(i));
+        版->addWidget(選項[i]);
+    }
+    選項[0]->setChecked(true);
+    p->額外區()->addWidget(印);
+    for (QLineEdit* t : p->txt列印範圍) {
+        t->setMaxLength(11);
+        安裝選取全文(t);
+        安裝轉大寫(t);
+    }
+    return 印;
+}
+
+}  // namespace 傳票表單

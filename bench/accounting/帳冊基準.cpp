@@ -1,0 +1,158 @@
+// The books' figures against raw SQLite running the same statements on the
+// same encrypted file, on a generated database: ten years of vouchers with
+// 1,000,000 lines (600k transfer lines of two sides, 200k cash payment and
+// 200k cash receipt lines) over 400 accounts in the classes 11 to 81 and 62.
+// Cases: a year's profit and loss, the balance sheet of a year, a year's
+// cash book. The counter 比例 is the service's time over the raw time of its
+// statements.
+
+#include <benchmark/benchmark.h>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <QElapsedTimer>
+#include <functional>
+#include <stdexcept>
+
+#include "accounting/books/帳冊數字.h"
+#include "platform/database/資料庫.h"
+#include "tests/support/暫存資料庫.h"
+
+namespace {
+
+constexpr int 科目數 = 400, 轉帳傳票數 = 100000, 轉帳每張 = 6, 現金傳票數 = 100000, 現金每張 = 2;
+const char* const 分類[] = {"11", "21", "31", "41", "51", "61", "62", "71", "81"};
+
+int 原始執行(sqlite3* h, const 帳冊數字::語句& q) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, q.sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(h));
+    for (int i = 0; i < q.參數.size(); ++i) {
+        const QByteArray b = q.參數[i].toString().toUtf8();
+        sqlite3_bind_text(st, i + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
+    }
+    int 列 = 0, rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        ++列;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(h));
+    return 列;
+}
+
+QString 科目(int i) { return QStringLiteral("%1%2").arg(QString::fromLatin1(分類[i % 9])).arg(i / 9, 2, 10, QLatin1Char('0')); }
+// The i-th of n spread evenly over ten ROC years 104..113.
+QString 日期(int i, int n) {
+    const int 天 = static_cast<int>(static_cast<qint64>(i) * 3600 / n);
+    return QStringLiteral("%1%2%3").arg(104 + 天 / 360).arg(天 % 360 / 30 + 1, 2, 10, QLatin1Char('0')).arg(天 % 30 + 1, 2, 10, QLatin1Char('0'));
+}
+
+struct 基準資料庫 {
+    暫存資料庫 db{true, QStringLiteral("bench-key")};
+    QString 檔案 = db.檔案(), 密碼 = db.密碼(), 連線字串 = db.連線字串();
+    基準資料庫() {
+        sqlite3* h = 資料庫::開啟新連線(檔案, 密碼);
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        auto 逐筆 = [h](const char* sql, int n, const std::function<QVariantList(int)>& 值) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+            for (int i = 0; i < n; ++i) {
+                const QVariantList v = 值(i);
+                for (int k = 0; k < v.size(); ++k) {
+                    const QByteArray b = v[k].toString().toUtf8();
+                    sqlite3_bind_text(st, k + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
+                }
+                if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(h));
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+        };
+        sqlite3_exec(h, "DELETE FROM 會計科目資料", nullptr, nullptr, nullptr);
+        逐筆("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES (?, ?, ?, '借方')", 科目數,
+             [](int i) { return QVariantList{科目(i), QStringLiteral("科目%1").arg(i), QString::fromLatin1(分類[i % 9])}; });
+        逐筆("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES (?, ?)", 轉帳傳票數,
+             [](int i) { return QVariantList{QStringLiteral("T%1").arg(i, 7, 10, QLatin1Char('0')), 日期(i, 轉帳傳票數)}; });
+        逐筆("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, 貸方金額, ID, NO) "
+             "VALUES (?, '名', ?, ?, '名', ?, ?, ?)",
+             轉帳傳票數 * 轉帳每張, [](int k) {
+                 const QString 金額 = QString::number(k % 997 + 1);
+                 return QVariantList{k % 5 == 0 ? QStringLiteral("1101") : 科目(k * 7 % 科目數), 金額,
+                                     科目(k * 13 % 科目數), 金額,
+                                     QStringLiteral("T%1").arg(k / 轉帳每張, 7, 10, QLatin1Char('0')), k % 轉帳每張 + 1};
+             });
+        for (const char* 表 : {"現金支出", "現金收入"}) {
+            const QString t = QString::fromUtf8(表);
+            逐筆(("INSERT INTO " + t + "資料 (傳票單號, 異動日期, 合計) VALUES (?, ?, '0')").toUtf8().constData(),
+                 現金傳票數, [](int i) {
+                     return QVariantList{QStringLiteral("C%1").arg(i, 7, 10, QLatin1Char('0')), 日期(i, 現金傳票數)};
+                 });
+            逐筆(("INSERT INTO " + t + "明細 (會計科目, 科目名稱, 金額, 說明, 傳票單號, 序) VALUES (?, '名', ?, '說明', ?, ?)")
+                     .toUtf8()
+                     .constData(),
+                 現金傳票數 * 現金每張, [](int k) {
+                     return QVariantList{科目(k * 11 % 科目數), QString::number(k % 499 + 1),
+                                         QStringLiteral("C%1").arg(k / 現金每張, 7, 10, QLatin1Char('0')),
+                                         k % 現金每張 + 1};
+                 });
+        }
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+};
+
+基準資料庫& 實例() {
+    static 基準資料庫 db;
+    return db;
+}
+
+// The service's whole computation against the raw run of its statements.
+void 比較(benchmark::State& state, const std::function<void(資料庫連線&)>& 服務,
+          const QVector<帳冊數字::語句>& 語句們) {
+    auto& db = 實例();
+    資料庫連線 cn(db.連線字串);
+    sqlite3* h = 資料庫::開啟新連線(db.檔案, db.密碼);
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        服務(cn);
+        const double 服 = t.nsecsElapsed() / 1e9;
+        t.start();
+        for (const auto& q : 語句們) benchmark::DoNotOptimize(原始執行(h, q));
+        const double 原 = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(服);
+        state.counters["服務毫秒"] = 服 * 1000;
+        state.counters["原始毫秒"] = 原 * 1000;
+        state.counters["比例"] = 原 > 0 ? 服 / 原 : 0;
+    }
+    sqlite3_close(h);
+}
+
+void BM_一年損益表(benchmark::State& state) {
+    const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
+    比較(
+        state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::損益表(cn, "11201", "11212", false)); },
+        {帳冊數字::科目合計語句(d.first, d.second)});
+}
+BENCHMARK(BM_一年損益表)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_一年資產負債表(benchmark::State& state) {
+    const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
+    比較(
+        state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::資產負債表(cn, "11201", "11212")); },
+        {帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200"))});
+}
+BENCHMARK(BM_一年資產負債表)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_一年現金帳(benchmark::State& state) {
+    比較(
+        state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::現金帳(cn, "1120101", "1121231")); },
+        {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
+         帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
+}
+BENCHMARK(BM_一年現金帳)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

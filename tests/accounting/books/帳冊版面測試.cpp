@@ -1,0 +1,131 @@
+// The books' layouts through the page model: the cash voucher on the shared
+// voucher layout (the cash row on its side, the title by its rows), the cash
+// book (the opening line on the first page only, the running balance), the
+// profit and loss statement and the balance sheet in both forms (the two
+// totals equal).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "accounting/books/rpt損益表.h"
+#include "accounting/books/rpt現金帳.h"
+#include "accounting/books/rpt資產負債表.h"
+#include "accounting/books/帳冊數字.h"
+#include "accounting/cash/現金傳票.h"
+#include "accounting/rpt傳票_xp.h"
+#include "core/工作階段.h"
+#include "platform/database/資料庫.h"
+#include "platform/reporting/報表文件.h"
+#include "platform/reporting/報表查詢來源.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+class 帳冊版面測試 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        環境.連線字串 = 庫.連線字串();
+        環境.時刻 = QDateTime(QDate(2024, 5, 3), QTime(9, 0));
+        g().g連線字串 = 庫.連線字串();
+        g().g點陣印表機 = false;
+        cn.執行("DELETE FROM 會計科目資料");
+        for (const auto& [代號, 名稱, 分類] :
+             QVector<std::tuple<QString, QString, QString>>{{"1101", "現金", "11"}, {"2101", "應付帳款", "21"},
+                                                            {"3101", "股本", "31"}, {"3213", "本期損益", "32"},
+                                                            {"4101", "銷貨收入", "41"}, {"6101", "薪資", "61"}})
+            cn.執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號) VALUES (?, ?, ?)", {代號, 名稱, 分類});
+        cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('T1', '1130102')");
+        cn.執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, 貸方金額, ID, NO) "
+                "VALUES ('1101', '現金', '1000', '3101', '股本', '1000', 'T1', 1)");
+        cn.執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, 貸方金額, ID, NO) "
+                "VALUES ('6101', '薪資', '200', '2101', '應付帳款', '200', 'T1', 2)");
+        現金(現金傳票種類::收入, "1130105", "4101", 12, 50);
+        現金(現金傳票種類::支出, "1130110", "6101", 40, 10);
+    }
+    void 現金(現金傳票種類 種類, const QString& 日期, const QString& 代號, int 行數, int 金額) {
+        現金傳票儲存要求 q;
+        q.表頭 = {"", 日期, false};
+        for (int i = 0; i < 行數; ++i) q.明細.append({代號, 代號 + "名", QString::number(金額), {}, {}, "說明"});
+        ASSERT_TRUE(現金傳票::儲存(環境, 種類, q).成功);
+    }
+    static QVector<QStringList> 頁(報表版面& v, const QString& 控制項) {
+        報表文件& d = v.執行();
+        QVector<QStringList> r;
+        for (int i = 0; i < d.頁數(); ++i) {
+            QStringList t;
+            for (const auto* x : d.頁(i).尋找(控制項)) t << d.解析文字(*x);
+            r << t;
+        }
+        return r;
+    }
+    static QStringList 全部(報表版面& v, const QString& 控制項) {
+        QStringList t;
+        for (const auto& p : 頁(v, 控制項)) t << p;
+        return t;
+    }
+    暫存資料庫 庫;
+    資料庫連線 cn{庫.連線字串()};
+    單據作業環境 環境;
+};
+
+TEST_F(帳冊版面測試, 現金支出傳票現金列在貸方) {
+    現金(現金傳票種類::支出, "1130201", "6101", 3, 7);
+    const QString 號 = 現金傳票::最新單號(cn, 現金傳票種類::支出);
+    現金傳票::寫入列印列(cn, 現金傳票種類::支出, "站", {號});
+    g().g傳票標題 = "現支傳票";
+    rpt傳票_xp v;
+    v.載入();
+    v.取得欲列印陣列資料(轉為列印陣列(現金傳票::讀取列印列(cn, 現金傳票種類::支出, "站")));
+    EXPECT_EQ(頁(v, "lbl抬頭"), (QVector<QStringList>{{"現金支出"}}));
+    rpt傳票_xp v2;
+    v2.載入();
+    v2.取得欲列印陣列資料(轉為列印陣列(現金傳票::讀取列印列(cn, 現金傳票種類::支出, "站")));
+    const auto 貸 = 全部(v2, "fld貸方金額");
+    EXPECT_TRUE(貸.contains("21")) << 貸.join('|').toStdString();
+}
+
+TEST_F(帳冊版面測試, 現金帳期初只在第一頁且餘額累計) {
+    const auto 帳 = 帳冊數字::現金帳(cn, "1130103", "1130131");
+    ASSERT_EQ(帳.列.size(), 52);
+    rpt現金帳 v(帳, "1130103", "1130131");
+    v.載入();
+    v.取得欲列印陣列資料(rpt現金帳::列(帳));
+    const auto 期初 = 頁(v, "txt期初金額");
+    ASSERT_GE(期初.size(), 2);
+    EXPECT_EQ(期初[0], QStringList{"1,000"});
+    for (int i = 1; i < 期初.size(); ++i) EXPECT_TRUE(期初[i].isEmpty()) << i;
+    rpt現金帳 v2(帳, "1130103", "1130131");
+    v2.載入();
+    v2.取得欲列印陣列資料(rpt現金帳::列(帳));
+    EXPECT_EQ(全部(v2, "txt餘額").last(), "1,200");
+}
+
+TEST_F(帳冊版面測試, 損益表印出本期損益) {
+    const auto p = 帳冊數字::損益表(cn, "11301", "11301", false);
+    rpt損益表 v(p, "11301", "11301", false);
+    v.載入();
+    v.取得欲列印陣列資料(rpt損益表::列(p));
+    EXPECT_EQ(全部(v, "txt果金額").last(), "0");
+    rpt損益表 v2(p, "11301", "11301", true);
+    v2.載入();
+    v2.取得欲列印陣列資料(rpt損益表::列(p));
+    EXPECT_EQ(全部(v2, "Label1"), QStringList{"每月損益表"});
+    EXPECT_EQ(rpt損益表::年月文字("11301", "11303"), "113 年 1 月 ～ 113 年 3 月");
+}
+
+TEST_F(帳冊版面測試, 資產負債表兩種格式總額相等) {
+    const auto b = 帳冊數字::資產負債表(cn, "11301", "11301");
+    ASSERT_DOUBLE_EQ(b.資產總額, 1200);
+    for (bool 帳戶式 : {false, true}) {
+        rpt資產負債表 v(b, "11301", "11301", 帳戶式, false);
+        v.載入();
+        v.取得欲列印陣列資料(rpt資產負債表::列(b, 帳戶式));
+        QStringList 總額 = 全部(v, "txt計金額左");
+        if (帳戶式) 總額 << 全部(v, "txt計金額右");
+        EXPECT_TRUE(總額.contains("1,200")) << 總額.join('|').toStdString();
+        EXPECT_EQ(總額.count("1,200"), 帳戶式 ? 2 : 2) << 帳戶式;
+    }
+}
+
+}  // namespace

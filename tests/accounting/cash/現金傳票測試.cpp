@@ -1,0 +1,344 @@
+// Cash vouchers on a fixture database: the save's checks in order, new
+// (drawn, typed, duplicate, two writers on one date), changed (renamed,
+// stale, audited elsewhere, deleted elsewhere), copied, deleted, the
+// neighbours, the print rows to whole pages and the postings they make.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "accounting/cash/現金傳票.h"
+#include "platform/database/資料庫.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+現金傳票明細 列(const QString& 代號, const QString& 金額, const QString& 說明 = " 說明 ") {
+    return {代號, 代號 + "名", 金額, 代號.left(2), "分類", 說明};
+}
+
+class 現金傳票測試 : public ::testing::TestWithParam<現金傳票種類> {
+  protected:
+    void SetUp() override {
+        環境.連線字串 = 庫.連線字串();
+        環境.時刻 = QDateTime(QDate(2024, 5, 3), QTime(9, 0));
+    }
+    現金傳票種類 種類() const { return GetParam(); }
+    QString 表頭表() const { return 現金傳票規則of(種類()).表頭表; }
+    void 執行(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(庫.連線字串());
+        cn.執行(sql, p);
+    }
+    QVariant 單值(const QString& sql, const QVariantList& p = {}) {
+        資料庫連線 cn(庫.連線字串());
+        return cn.單值(sql, p);
+    }
+    現金傳票儲存結果 新增(const QString& 單號, const QString& 日期, QVector<現金傳票明細> 明細,
+                          bool 審單 = false) {
+        現金傳票儲存要求 q;
+        q.表頭 = {單號, 日期, 審單};
+        q.明細 = std::move(明細);
+        return 現金傳票::儲存(環境, 種類(), q);
+    }
+    std::optional<現金傳票資料> 讀(const QString& 單號) {
+        資料庫連線 cn(庫.連線字串());
+        return 現金傳票::讀取(cn, 種類(), 單號);
+    }
+    現金傳票儲存要求 修改(const QString& 目前, const QString& 新號, QVector<現金傳票明細> 明細) {
+        現金傳票儲存要求 q;
+        q.種類 = 單據儲存種類::修改;
+        q.目前單號 = 目前;
+        q.顯示影像 = 現金傳票::影像(*讀(目前));
+        q.表頭 = {新號, "1130503", false};
+        q.明細 = std::move(明細);
+        return q;
+    }
+    暫存資料庫 庫;
+    單據作業環境 環境;
+};
+
+INSTANTIATE_TEST_SUITE_P(兩種, 現金傳票測試, ::testing::Values(現金傳票種類::支出, 現金傳票種類::收入));
+
+TEST(現金傳票檢查, 依序擋下) {
+    struct 案例 {
+        const char* 名稱;
+        單據儲存種類 種類;
+        QString 單號, 日期;
+        QVector<現金傳票明細> 明細;
+        bool 勾審單;
+        QString 原審單值;
+        QString 訊息, 標題;
+    };
+    const QVector<現金傳票明細> 一列{列("6101", "10")};
+    const QVector<案例> 案例表{
+        {"audited and still ticked", 單據儲存種類::修改, "11305030001", "", {}, true, "1",
+         "此筆資料已審單, 故無法「修改」或「刪除」!", "錯誤"},
+        {"a copy of an audited voucher is no lock", 單據儲存種類::複製, "", "1130503", 一列, true, "1", "", ""},
+        {"unticked lifts the lock", 單據儲存種類::修改, "11305030001", "1130503", 一列, false, "1", "", ""},
+        {"a new voucher never locks", 單據儲存種類::新增, "", "1130503", 一列, true, "", "", ""},
+        {"blank number when changing", 單據儲存種類::修改, " ", "1130503", 一列, false, "0",
+         "「傳票單號」欄位不可為空白!", "錯誤"},
+        {"blank date", 單據儲存種類::新增, "", " ", 一列, false, "", "「日期」欄位不可為空白!", "錯誤"},
+        {"blank copy date", 單據儲存種類::複製, "", "", 一列, false, "0", "「日期」欄位不可為空白!", "錯誤"},
+        {"bad date", 單據儲存種類::新增, "", "1131301", 一列, false, "", "「日期」輸入錯誤!", "錯誤"},
+        {"six-digit date padded", 單據儲存種類::新增, "", "990503", 一列, false, "", "", ""},
+        {"no line", 單據儲存種類::新增, "", "1130503", {}, false, "", "傳票明細不可為空白!", "警告"},
+        {"zero amount", 單據儲存種類::新增, "", "1130503", {列("6101", "10"), 列("6102", "0")}, false, "",
+         "金額不可為零!", "警告"},
+        {"empty amount", 單據儲存種類::新增, "", "1130503", {列("", "")}, false, "", "金額不可為零!", "警告"},
+        {"sub-cent amount is not zero", 單據儲存種類::新增, "", "1130503", {列("6101", "0.01")}, false, "", "", ""},
+    };
+    for (const auto& c : 案例表) {
+        現金傳票儲存要求 q;
+        q.種類 = c.種類;
+        q.表頭 = {c.單號, c.日期, c.勾審單};
+        q.明細 = c.明細;
+        const auto r = 現金傳票::檢查(q, c.原審單值);
+        EXPECT_EQ(r.訊息, c.訊息) << c.名稱;
+        EXPECT_EQ(r.標題, c.標題) << c.名稱;
+    }
+}
+
+TEST_P(現金傳票測試, 新增取號存合計與序) {
+    auto r = 新增("", "1130503", {列("6101", "100"), 列("6102", "50.5")}, true);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(r.單號, "11305030001");
+    r = 新增("", "1130503", {列("6101", "1")});
+    EXPECT_EQ(r.單號, "11305030002");
+    // a longer typed number of the date does not set the series
+    ASSERT_TRUE(新增("113050399999", "1130503", {列("6101", "1")}).成功);
+    EXPECT_EQ(新增("", "1130503", {列("6101", "1")}).單號, "11305030003");
+
+    const auto v = 讀("11305030001");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->合計, "150.5");
+    EXPECT_TRUE(v->表頭.審單);
+    ASSERT_EQ(v->明細.size(), 2);
+    EXPECT_EQ(v->明細[0].說明, "說明");
+    EXPECT_EQ(單值("SELECT group_concat(序) FROM " + 現金傳票規則of(種類()).明細表 +
+                   " WHERE 傳票單號 = '11305030001'")
+                  .toString(),
+              "1,2");
+}
+
+TEST_P(現金傳票測試, 單號用完與重複時整筆不寫) {
+    執行("INSERT INTO " + 表頭表() + " (傳票單號, 異動日期) VALUES ('11305039999', '1130503')");
+    auto r = 新增("", "1130503", {列("6101", "1")});
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "傳票單號已用完!");
+    r = 新增("11305039999", "1130504", {列("6101", "1")});
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "傳票單號重複!");
+    EXPECT_EQ(r.標題, "儲存錯誤");
+    EXPECT_EQ(單值("SELECT count(*) FROM " + 現金傳票規則of(種類()).明細表).toInt(), 0);
+}
+
+TEST_P(現金傳票測試, 兩個行程同日取號各得其號) {
+    constexpr int 次數 = 15;
+    std::vector<QString> 號[2];
+    auto 工作 = [&](int k) {
+        for (int i = 0; i < 次數; ++i) {
+            const auto r = 新增("", "1130503", {列("6101", "1")});
+            if (r.成功) 號[k].push_back(r.單號);
+        }
+    };
+    std::thread a(工作, 0), b(工作, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(號[0].size() + 號[1].size(), 2u * 次數);
+    EXPECT_EQ(單值("SELECT count(DISTINCT 傳票單號) FROM " + 表頭表()).toInt(), 2 * 次數);
+}
+
+TEST_P(現金傳票測試, 修改重寫明細並可改號) {
+    ASSERT_TRUE(新增("", "1130503", {列("6101", "100"), 列("6102", "50"), 列("6103", "7")}).成功);
+    ASSERT_TRUE(新增("", "1130503", {列("6101", "1")}).成功);
+    // onto an existing number: refused, both untouched
+    auto q = 修改("11305030001", "11305030002", {列("6109", "9")});
+    auto r = 現金傳票::儲存(環境, 種類(), q);
+    EXPECT_EQ(r.訊息, "傳票單號重複!");
+    EXPECT_EQ(r.標題, "更新錯誤");
+    EXPECT_EQ(讀("11305030001")->明細.size(), 3);
+    // a renumber with fewer lines: 序 1..n under the new number, the total follows
+    q = 修改("11305030001", "A1", {列("6103", "7"), 列("6101", "3")});
+    r = 現金傳票::儲存(環境, 種類(), q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_FALSE(讀("11305030001"));
+    const auto v = 讀("A1");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->合計, "10");
+    ASSERT_EQ(v->明細.size(), 2);
+    EXPECT_EQ(v->明細[0].會計科目, "6103");
+    EXPECT_EQ(單值("SELECT max(序) FROM " + 現金傳票規則of(種類()).明細表 + " WHERE 傳票單號 = 'A1'").toInt(), 2);
+}
+
+TEST_P(現金傳票測試, 他處異動後的舊畫面不得儲存或刪除) {
+    struct 案例 {
+        const char* 名稱;
+        QString 單號;
+        QString 他處;
+    };
+    const QString 明細表 = 現金傳票規則of(種類()).明細表;
+    const QVector<案例> 案例表{
+        {"audited by the batch", "S1", "UPDATE " + 表頭表() + " SET 審單 = 'V' WHERE 傳票單號 = 'S1'"},
+        {"a line changed", "S2", "UPDATE " + 明細表 + " SET 金額 = '101' WHERE 傳票單號 = 'S2'"},
+        {"a line added", "S3", "INSERT INTO " + 明細表 + " (會計科目, 金額, 傳票單號, 序) VALUES ('6102', '1', 'S3', 2)"},
+        {"deleted", "S4", "DELETE FROM " + 表頭表() + " WHERE 傳票單號 = 'S4'"},
+    };
+    for (const auto& c : 案例表) {
+        ASSERT_TRUE(新增(c.單號, "1130503", {列("6101", "100")}).成功);
+        auto q = 修改(c.單號, c.單號, {列("6101", "5")});
+        執行(c.他處);
+        auto 現況 = [&] { const auto v = 讀(c.單號); return v ? 現金傳票::影像(*v) : QString(); };
+        const QString 存前 = 現況();
+        auto r = 現金傳票::儲存(環境, 種類(), q);
+        EXPECT_FALSE(r.成功) << c.名稱;
+        EXPECT_EQ(r.訊息, 現金傳票::異動訊息) << c.名稱;
+        const auto d = 現金傳票::刪除(環境, 種類(), c.單號, q.顯示影像);
+        EXPECT_EQ(d.訊息, 現金傳票::異動訊息) << c.名稱;
+        EXPECT_EQ(d.標題, "刪除錯誤") << c.名稱;
+        EXPECT_EQ(現況(), 存前) << c.名稱;
+    }
+}
+
+TEST_P(現金傳票測試, 複製取今日號且不審單) {
+    ASSERT_TRUE(新增("", "1130401", {列("6101", "100")}, true).成功);
+    const QString 建議 = 現金傳票::建議單號(庫.連線字串(), 種類(), "1130503");
+    EXPECT_EQ(建議, "11305030001");
+    // somebody takes the proposal meanwhile: the copy draws again
+    ASSERT_TRUE(新增("", "1130503", {列("6101", "1")}).成功);
+    現金傳票儲存要求 q;
+    q.種類 = 單據儲存種類::複製;
+    q.建議單號 = 建議;
+    q.表頭 = {建議, "1130503", true};
+    q.明細 = {列("6101", "100"), 列("6102", "2")};
+    auto r = 現金傳票::儲存(環境, 種類(), q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(r.單號, "11305030002");
+    auto v = 讀(r.單號);
+    EXPECT_FALSE(v->表頭.審單);
+    EXPECT_EQ(v->合計, "102");
+    // an emptied copy box draws from the copy's date, never an empty key
+    q.建議單號.clear();
+    q.表頭 = {"", "1130601", false};
+    r = 現金傳票::儲存(環境, 種類(), q);
+    EXPECT_EQ(r.單號, "11306010001");
+    EXPECT_EQ(單值("SELECT count(*) FROM " + 表頭表() + " WHERE trim(傳票單號) = ''").toInt(), 0);
+}
+
+TEST_P(現金傳票測試, 刪除與鄰近單號) {
+    for (const char* 號 : {"11305010001", "11305020001", "11305030001"})
+        ASSERT_TRUE(新增(號, "1130503", {列("6101", "1")}).成功);
+    const auto r = 現金傳票::刪除(環境, 種類(), "11305020001");
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(單值("SELECT count(*) FROM " + 現金傳票規則of(種類()).明細表 + " WHERE 傳票單號 = '11305020001'").toInt(), 0);
+    資料庫連線 cn(庫.連線字串());
+    // from the number just deleted: its neighbours
+    EXPECT_EQ(現金傳票::鄰近單號(cn, 種類(), "下一筆", "11305020001"), "11305030001");
+    EXPECT_EQ(現金傳票::鄰近單號(cn, 種類(), "上一筆", "11305020001"), "11305010001");
+    EXPECT_EQ(現金傳票::鄰近單號(cn, 種類(), "下一筆", "11305030001"), "");
+    EXPECT_EQ(現金傳票::鄰近單號(cn, 種類(), "第一筆", ""), "11305010001");
+    EXPECT_EQ(現金傳票::最新單號(cn, 種類()), "11305030001");
+}
+
+TEST_P(現金傳票測試, 列印列補滿整頁現金列在正確一側) {
+    struct 案例 {
+        int 行數;
+        int 列數;
+    };
+    const bool 收入 = 現金傳票規則of(種類()).收入;
+    for (const 案例& c : {案例{3, 8}, 案例{7, 8}, 案例{8, 16}}) {
+        QVector<現金傳票明細> 明細;
+        for (int i = 1; i <= c.行數; ++i) 明細.append(列(QString("61%1").arg(i, 2, 10, QChar('0')), "10"));
+        const QString 號 = QString("P%1").arg(c.行數);
+        ASSERT_TRUE(新增(號, "1130503", 明細).成功);
+    }
+    // a voucher whose lines were cleared elsewhere still prints a cash row
+    執行("INSERT INTO " + 表頭表() + " (傳票單號, 異動日期, 合計) VALUES ('P0', '1130503', '0')");
+    ASSERT_TRUE(現金傳票::準備列印(庫.連線字串(), 種類(), "甲", 1, {}, {}, {}).成功);
+    ASSERT_TRUE(現金傳票::準備列印(庫.連線字串(), 種類(), "乙", 0, "P3", {}, {}).成功);
+    資料庫連線 cn(庫.連線字串());
+    for (const 案例& c : {案例{0, 8}, 案例{3, 8}, 案例{7, 8}, 案例{8, 16}})
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 傳票報表 WHERE 工作階段 = '甲' AND 傳票號碼 = ?",
+                          {QString("P%1").arg(c.行數)})
+                      .toInt(),
+                  c.列數)
+            << c.行數;
+    // the other login's run is its own
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 傳票報表 WHERE 工作階段 = '乙'").toInt(), 8);
+
+    資料集 r = 現金傳票::讀取列印列(cn, 種類(), "乙");
+    r.MoveFirst();
+    const int 現金序 = 收入 ? 1 : 4;
+    for (int i = 1; i < 現金序; ++i) r.MoveNext();
+    EXPECT_EQ(r.文字(6), "1101");
+    EXPECT_EQ(r.文字(7), "現金");
+    EXPECT_EQ(r.文字(收入 ? 9 : 10), "30");
+    EXPECT_EQ(r.文字(收入 ? 10 : 9), "");
+    EXPECT_EQ(r.文字(4), "P3");
+    EXPECT_EQ(r.文字(5), "1130503");
+    EXPECT_DOUBLE_EQ(r.數值("借方合計"), 30);
+    EXPECT_DOUBLE_EQ(r.數值("貸方合計"), 30);
+}
+
+TEST_P(現金傳票測試, 清單依單號或日期選取) {
+    ASSERT_TRUE(新增("B2", "1130502", {列("6101", "1"), 列("6102", "2")}).成功);
+    ASSERT_TRUE(新增("A9", "1130509", {列("6101", "3")}).成功);
+    struct 案例 {
+        QString 模式, 參1, 參2;
+        QStringList 單號;
+    };
+    const QVector<案例> 案例表{
+        {"1", "-8", "B2", {"B2", "B2"}},
+        {"1", "-9", "", {"A9", "B2", "B2"}},
+        {"1", "A", "A9", {"A9"}},
+        {"2", "-9", "", {"B2", "B2", "A9"}},
+        {"2", "-8", "1130509", {"A9"}},
+        {"2", "1130501", "1130505", {"B2", "B2"}},
+    };
+    資料庫連線 cn(庫.連線字串());
+    for (const auto& c : 案例表) {
+        const auto q = 現金傳票::清單(種類(), c.模式, c.參1, c.參2);
+        資料集 r = cn.查詢(q.sql, q.參數);
+        QStringList 得;
+        for (r.MoveFirst(); !r.eof(); r.MoveNext()) 得 << r.文字("傳票單號");
+        EXPECT_EQ(得, c.單號) << c.模式.toStdString() << c.參1.toStdString();
+    }
+}
+
+TEST_P(現金傳票測試, 查詢依條件且含無明細的傳票) {
+    ASSERT_TRUE(新增("X1", "1130502", {列("6101", "1", "房租"), 列("5101", "2", "進貨")}).成功);
+    執行("INSERT INTO " + 表頭表() + " (傳票單號, 異動日期) VALUES ('X2', '1130503')");
+    struct 案例 {
+        int 條件;
+        QString 值;
+        int 筆數;
+    };
+    資料庫連線 cn(庫.連線字串());
+    for (const 案例& c : {案例{0, "X", 3}, 案例{1, "61", 1}, 案例{1, "1", 0}, 案例{2, "5101名", 1},
+                         案例{3, "房", 1}, 案例{3, "%", 0}}) {
+        const auto q = 現金傳票::查詢(種類(), c.條件, c.值, "1130501", "1130531");
+        EXPECT_EQ(cn.查詢(q.sql, q.參數).RecordCount(), c.筆數) << c.條件 << c.值.toStdString();
+    }
+    const auto 範圍 = 現金傳票::查詢預設日期(QDate(2024, 5, 3));
+    EXPECT_EQ(範圍.first, "1130301");
+    EXPECT_EQ(範圍.second, "1130531");
+}
+
+TEST_P(現金傳票測試, 科目改名帶入明細且使用中不可刪除) {
+    執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類) VALUES ('6101', '房租', '61', '營業費用')");
+    ASSERT_TRUE(新增("X1", "1130502", {列("6101", "1")}).成功);
+    執行("UPDATE 會計科目資料 SET 會計科目 = '6199', 科目名稱 = '租金', 分類代號 = '62' WHERE 會計科目 = '6101'");
+    const auto v = 讀("X1");
+    EXPECT_EQ(v->明細[0].會計科目, "6199");
+    EXPECT_EQ(v->明細[0].科目名稱, "租金");
+    EXPECT_EQ(v->明細[0].分類代號, "62");
+    try {
+        執行("DELETE FROM 會計科目資料 WHERE 會計科目 = '6199'");
+        ADD_FAILURE() << "an account in use was deleted";
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("中包含此筆相關資料, 故無法刪除資料!")) << e.what();
+    }
+    EXPECT_EQ(單值("SELECT count(*) FROM 會計科目資料 WHERE 會計科目 = '6199'").toInt(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The cash voucher forms through their widgets: a new voucher typed and
+// saved on both forms (the account and its class filled from the chart, the
+// total following the lines, the number drawn), the checks before a save,
+// the audit lock and the delete, and a voucher changed elsewhere.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "accounting/cash/frm現金傳票.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/報表選擇框.h"
+#include "platform/reporting/報表輸出.h"
+#include "platform/reporting/報表頁.h"
+#include "platform/reporting/報表版面.h"
+#include "support/單據表單夾具.h"
+
+class CashVoucherFormTest : public QObject, public SlipFormFixture {
+    Q_OBJECT
+
+    frm現金傳票* 開(bool 收入) {
+        if (收入) return 開啟<frm現金收入傳票>();
+        return 開啟<frm現金支出傳票>();
+    }
+
+  private slots:
+    void init() {
+        開始(QDateTime(QDate(2024, 5, 3), QTime(9, 0)));
+        執行("INSERT OR REPLACE INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類) "
+             "VALUES ('6101', '薪資', '61', '營業費用')");
+    }
+    void cleanup() { QVERIFY(結束()); }
+
+    void newVoucherTypedAndSaved_data() {
+        QTest::addColumn<bool>("收入");
+        QTest::newRow("payment") << false;
+        QTest::newRow("receipt") << true;
+    }
+    void newVoucherTypedAndSaved() {
+        QFETCH(bool, 收入);
+        auto* f = 開(收入);
+        QCOMPARE(f->txt日期->text(), QString("1130503"));
+        QCOMPARE(f->txt合計->text(), QString("0"));
+        // no line, then a zero amount: refused, nothing stored
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("傳票明細不可為空白!"));
+        輸入格(f->fml明細, 1, 1, "6101");
+        QTRY_COMPARE(f->fml明細->文字(1, 2), QString("薪資"));
+        QCOMPARE(f->fml明細->文字(1, 4), QString("61"));
+        QCOMPARE(f->fml明細->文字(1, 5), QString("營業費用"));
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("金額不可為零!"));
+        輸入格(f->fml明細, 1, 3, "100");
+        輸入格(f->fml明細, 2, 1, "6101");
+        輸入格(f->fml明細, 2, 3, "50");
+        QTRY_COMPARE(f->txt合計->text(), QString("150"));
+        f->txt日期->setText("");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("「日期」欄位不可為空白!"));
+        f->txt日期->setText("1130503");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        const QString 表 = 收入 ? "現金收入" : "現金支出";
+        QCOMPARE(單值("SELECT 傳票單號 || '/' || 合計 FROM " + 表 + "資料"), QString("11305030001/150"));
+        QCOMPARE(單值("SELECT group_concat(金額 || ':' || 分類代號) FROM " + 表 + "明細"), QString("100:61,50:61"));
+    }
+
+    void auditLockAndDelete() {
+        執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期, 審單, 合計) VALUES ('11305010001', '1130501', 'V', '5')");
+        執行("INSERT INTO 現金支出明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) "
+             "VALUES ('6101', '薪資', '5', '11305010001', 1)");
+        交接區().g顯示代號 = "11305010001";
+        auto* f = 開(false);
+        QCOMPARE(f->txt傳票單號->text(), QString("11305010001"));
+        QVERIFY(f->chk審單->isChecked());
+        QCOMPARE(f->txt合計->text(), QString("5"));
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已審單, 故無法「修改」或「刪除」!"));
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已審單, 故無法「修改」或「刪除」!"));
+        f->chk審單->setChecked(false);
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(單值("SELECT coalesce(審單, '') FROM 現金支出資料"), QString(""));
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QCOMPARE(單值("SELECT count(*) FROM 現金支出明細"), QString("0"));
+    }
+
+    void staleScreenIsNotSaved() {
+        執行("INSERT INTO 現金收入資料 (傳票單號, 異動日期, 合計) VALUES ('11305010001', '1130501', '5')");
+        執行("INSERT INTO 現金收入明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) "
+             "VALUES ('6101', '薪資', '5', '11305010001', 1)");
+        交接區().g顯示代號 = "11305010001";
+        auto* f = 開(true);
+        執行("UPDATE 現金收入資料 SET 審單 = 'V'");
+        輸入格(f->fml明細, 1, 3, "9");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("此筆傳票已被其他使用者異動, 請先還原再修改!"));
+        QCOMPARE(單值("SELECT 金額 FROM 現金收入明細"), QString("5"));
+    }
+
+    // The voucher itself on the shared voucher layout, then the list by
+    // date of the voucher's month.
+    void printPanel() {
+        執行("INSERT INTO 現金收入資料 (傳票單號, 異動日期, 合計) VALUES ('11305010001', '1130501', '5')");
+        執行("INSERT INTO 現金收入明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) "
+             "VALUES ('6101', '薪資', '5', '11305010001', 1)");
+        交接區().g顯示代號 = "11305010001";
+        auto* f = 開(true);
+        QStringList 印出;
+        QString 版面;
+        報表輸出::設定預覽處理([&](報表版面& r) {
+            版面 = r.objectName();
+            印出.clear();
+            auto& 文件 = r.執行();
+            for (int i = 0; i < 文件.頁數(); ++i)
+                for (const char* 欄 : {"lbl抬頭", "txt傳票單號"})
+                    for (const auto* 項 : 文件.頁(i).尋找(欄)) 印出 << 項->內容;
+        });
+        f->執行按鈕("print");
+        auto* p = f->findChild<列印面板*>("pic列印");
+        QVERIFY(p);
+        QCOMPARE(p->lbl列印單筆->text(), QString("1130501"));
+        f->sopt選擇報表->選項[2]->click();
+        QCOMPARE(p->lbl列印單筆->text(), QString("11305010001"));
+        p->ssc預覽列印->click();
+        QCOMPARE(版面, QString("rpt傳票_xp"));
+        QCOMPARE(印出, QStringList{"現金收入"});
+        f->sopt選擇報表->選項[1]->click();
+        p->ssc預覽列印->click();
+        QCOMPARE(版面, QString("rpt現金收入明細表"));
+        QCOMPARE(印出, QStringList{"11305010001"});
+        報表輸出::設定預覽處理(nullptr);
+    }
+
+    void quickFindOfAMissingNumber() {
+        auto* f = 開(false);
+        f->速查傳票("X1");
+        QCOMPARE(記錄->最後內容(), QString("找不到傳票單號「X1」!"));
+    }
+};
+
+QTEST_MAIN(CashVoucherFormTest)
+#include "現金傳票表單測試.moc"
