@@ -1,0 +1,185 @@
+// The attendance forms through their widgets: a new overtime slip's
+// defaults and its save past midnight, the employee entry (code, one name,
+// two names and the pick-list), the pay date from the date box, the leave's
+// annual-leave question and copy, the lateness minutes and the query list.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "platform/forms/查詢面板.h"
+#include "platform/grid/清單表格.h"
+
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "payroll/attendance/frm出勤作業.h"
+#include "payroll/attendance/frm複製請假.h"
+#include "payroll/personnel/frm人事輔助視窗.h"
+#include "platform/forms/附屬工具列.h"
+#include "support/單據表單夾具.h"
+#include "support/模態時.h"
+
+class AttendanceFormTest : public QObject, public SlipFormFixture {
+    Q_OBJECT
+
+    static QLineEdit* 框(QWidget* f, const QString& 名) {
+        auto* t = f->findChild<QLineEdit*>(名);
+        if (!t) qWarning() << "no box" << 名;
+        return t;
+    }
+    static void 打字(QLineEdit* t, const QString& 文字, bool Enter = false) {
+        t->setFocus();
+        t->selectAll();
+        QTest::keyClicks(t, 文字);
+        if (Enter) QTest::keyClick(t, Qt::Key_Return);
+    }
+    static void 填(QWidget* f, const QString& 名, const QString& 文字) { 框(f, 名)->setText(文字); }
+
+  private slots:
+    void init() {
+        開始(QDateTime(QDate(2024, 12, 5), QTime(9, 0)));
+        g().g發薪方式 = "1";
+        g().g發薪日期 = "05";
+        執行("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('A01', '王大明'), ('A02', '李小華'), "
+             "('A03', '同名'), ('A04', '同名')");
+    }
+    void cleanup() { QVERIFY(結束()); }
+
+    void newOvertimeSavedPastMidnight() {
+        auto* f = 開啟<frm加班作業系統>();
+        QCOMPARE(f->txt日期->text(), QString("1131205"));
+        QCOMPARE(f->txt發薪月份->text(), QString("1140105"));  // December: January's pay day
+        QVERIFY(f->txt單號->text().isEmpty());
+        QCOMPARE(f->findChild<QLabel*>("lbl類別")->text(), QString("加班費1"));
+        QCOMPARE(f->findChild<QLabel*>("lbl類別2")->text(), QString("加班費2"));
+        打字(f->txt員工代號, "a01", true);
+        QCOMPARE(f->txt員工代號->text(), QString("A01"));
+        QCOMPARE(f->lbl員工姓名->text(), QString("王大明"));
+        填(f, "txt開始時", "22");
+        填(f, "txt開始分", "00");
+        填(f, "txt結束時", "2");
+        填(f, "txt結束分", "");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 加班單號 || '/' || 結束時 || 結束分 || '/' || 加班時間 || '/' || 加班工時 FROM 加班資料"),
+                 QString("1131205001/0200/240/4"));
+        // The next new slip is ready.
+        QVERIFY(f->txt單號->text().isEmpty());
+        QVERIFY(f->lbl員工姓名->text().isEmpty());
+        // The same employee and date again: refused.
+        打字(f->txt員工代號, "王大明", true);
+        QCOMPARE(f->txt員工代號->text(), QString("A01"));
+        填(f, "txt開始時", "08");
+        填(f, "txt開始分", "00");
+        填(f, "txt結束時", "09");
+        填(f, "txt結束分", "00");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料重複!! 不可儲存!"));
+        QVERIFY(f->txt單號->text().isEmpty());  // nothing drawn stays in the box
+    }
+
+    void overtimeChecksBeforeSaving() {
+        auto* f = 開啟<frm加班作業系統>();
+        打字(f->txt員工代號, "A01");  // typed, never looked up
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("「員工」、「加班日期」欄位不可為空白!"));
+        QVERIFY(f->txt員工代號->text().isEmpty());
+        打字(f->txt員工代號, "A01", true);
+        填(f, "txt開始時", "25");
+        填(f, "txt開始分", "00");
+        填(f, "txt結束時", "02");
+        填(f, "txt結束分", "00");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("「加班時間」輸入錯誤!"));
+        QCOMPARE(單值("SELECT count(*) FROM 加班資料"), QString("0"));
+    }
+
+    void twoEmployeesOfOneNamePick() {
+        auto* f = 開啟<frm遲到扣款作業>();
+        bool 開過 = false;
+        模態時<frm人事輔助視窗>([&](frm人事輔助視窗& w) {
+            開過 = true;
+            w.reject();
+        });
+        打字(f->txt員工代號, "同名", true);
+        QTRY_VERIFY(開過);
+        QTRY_VERIFY(f->txt員工代號->text().isEmpty());
+        QVERIFY(f->lbl員工姓名->text().isEmpty());
+    }
+
+    void dateEnterDerivesPayDate() {
+        auto* f = 開啟<frm遲到扣款作業>();
+        打字(f->txt日期, "1130229", true);
+        QCOMPARE(f->txt發薪月份->text(), QString("1130305"));
+        打字(f->txt日期, "1130230", true);
+        QCOMPARE(記錄->最後內容(), QString("「遲到日期」日期輸入錯誤!"));
+        QCOMPARE(f->txt發薪月份->text(), QString("1130305"));
+        // Left by Tab: the derived pay date follows.
+        打字(f->txt日期, "1130415");
+        QTest::keyClick(f->txt日期, Qt::Key_Tab);
+        QTRY_COMPARE(f->txt發薪月份->text(), QString("1130505"));
+        // A typed pay date is kept.
+        打字(f->txt發薪月份, "11306");
+        打字(f->txt日期, "1130710");
+        QTest::keyClick(f->txt日期, Qt::Key_Tab);
+        QCOMPARE(f->txt發薪月份->text(), QString("11306"));
+        打字(f->txt員工代號, "A02", true);
+        填(f, "txt遲到時間", "007");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 遲到單號 || '/' || 發薪月份 || '/' || 遲到時間 FROM 遲到資料"),
+                 QString("1130710001/11306/007"));
+    }
+
+    void leaveAnnualQuestionAndCopy() {
+        執行("INSERT INTO 員工特休 (員工代號, 年度, 特休天數, 已休天數, 剩餘天數) VALUES ('A01', '113', '10', '2', '8')");
+        auto* f = 開啟<frm請假作業系統>();
+        QCOMPARE(f->cbo請假類別->count(), 9);
+        QVERIFY(f->cbo請假類別->currentText().isEmpty());
+        QVERIFY(!f->Toolbar2->按鈕("複製")->isEnabled());
+        打字(f->txt員工代號, "A02", true);
+        f->cbo請假類別->setEditText("特休");
+        填(f, "txt請假工時1", "1");
+        填(f, "txt請假工時2", "0");
+        記錄->預定回答(訊息回答::否);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("「李小華」在「113」年度尚未建立特休天數,是否儲存?"));
+        QCOMPARE(單值("SELECT count(*) FROM 請假資料"), QString("0"));
+        打字(f->txt員工代號, "A01", true);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 請假類別 || '/' || (SELECT 已休天數 || '/' || 剩餘天數 FROM 員工特休) FROM 請假資料"),
+                 QString("特休假/3/7"));
+        // Edit the newest and copy it to another date.
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt單號->text(), QString("1131205001"));
+        QVERIFY(f->Toolbar2->按鈕("複製")->isEnabled());
+        模態時<frm複製請假>([](frm複製請假& d) {
+            QCOMPARE(d.lbl日期->text(), QString("新請假日期:"));
+            d.txt日期->setText("1131206");
+            d.scmd複製->click();
+        });
+        f->Toolbar2->按鈕("複製")->trigger();
+        QTRY_COMPARE(記錄->最後內容(), QString("資料複製完畢!"));
+        QCOMPARE(單值("SELECT group_concat(請假單號 || ':' || 發薪月份, ',') FROM 請假資料"),
+                 QString("1131205001:1140105,1131206001:1140105"));
+        QCOMPARE(單值("SELECT 已休天數 FROM 員工特休"), QString("4"));
+        QCOMPARE(f->txt單號->text(), QString("1131206001"));
+    }
+
+    void escAsksAndQueryLists() {
+        執行("INSERT INTO 遲到資料 (遲到單號, 員工代號, 員工姓名, 遲到日期, 發薪月份, 遲到時間) VALUES "
+             "('1131201001', 'A01', '王大明', '1131201', '1140105', '5')");
+        auto* f = 開啟<frm遲到扣款作業>();
+        QCOMPARE(f->離開詢問文字(), QString("確定離開遲到扣款作業嗎？"));
+        f->執行按鈕("search");
+        QTRY_COMPARE(f->pic查詢明細表->MSHFlexGrid1->列數(), 1);
+        QCOMPARE(f->pic查詢明細表->MSHFlexGrid1->文字(1, 6), QString("1131201001"));
+    }
+};
+
+QTEST_MAIN(AttendanceFormTest)
+#include "出勤表單測試.moc"
