@@ -229,6 +229,9 @@ void 出勤表單::建立畫面() {
         }
     });
 
+}
+
+void 出勤表單::建立員工查找() {
     // The employee: the exact code, else the one employee of that name, else
     // the pick-list; the name beside the code says the code is confirmed.
     auto 員工名 = std::make_shared<QString>();
@@ -331,8 +334,10 @@ void 出勤表單::重算加班(const QString& 尾) {
 // ---- Modes ---------------------------------------------------------------------------------
 
 void 出勤表單::首次載入() {
-    // Enter in the date box derives the pay date before it moves on.
+    // The Enter steps, installed over the form's own Enter handling: the
+    // date box derives the pay date, the employee box looks the code up.
     按Enter時(txt日期, [this] { 輸入日期(); });
+    建立員工查找();
     if (cbo類別查詢) {
         cbo類別查詢->clear();
         cbo類別查詢->addItems({QStringLiteral("加班費1"), QStringLiteral("加班費2"), QStringLiteral("全部")});

@@ -55,6 +55,7 @@ class 出勤表單 : public 單據表單 {
 
   private:
     void 建立畫面();
+    void 建立員工查找();
     QLineEdit* 加入時間框(QWidget* 面板, const QString& 名稱);
     void 建立加班時段(int 列, const QString& 尾);
     void 建立查詢面板();

@@ -33,7 +33,11 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
     static void 打字(QLineEdit* t, const QString& 文字, bool Enter = false) {
         t->setFocus();
         t->selectAll();
-        QTest::keyClicks(t, 文字);
+        // Typed as the keyboard would (QTest types ASCII keys only).
+        if (文字.toLatin1() == 文字.toUtf8())
+            QTest::keyClicks(t, 文字);
+        else
+            t->insert(文字);
         if (Enter) QTest::keyClick(t, Qt::Key_Return);
     }
     static void 填(QWidget* f, const QString& 名, const QString& 文字) { 框(f, 名)->setText(文字); }
