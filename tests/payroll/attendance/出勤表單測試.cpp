@@ -16,6 +16,10 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "payroll/attendance/frm出勤作業.h"
+#include "payroll/attendance/frm特休明細表.h"
+#include "platform/reporting/報表文件.h"
+#include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表輸出.h"
 #include "payroll/attendance/frm複製請假.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
 #include "platform/forms/附屬工具列.h"
@@ -172,6 +176,71 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
                  QString("1131205001:1140105,1131206001:1140105"));
         QCOMPARE(單值("SELECT 已休天數 FROM 員工特休"), QString("4"));
         QCOMPARE(f->txt單號->text(), QString("1131206001"));
+    }
+
+    void deleteAndDeletedElsewhere() {
+        執行("INSERT INTO 遲到資料 (遲到單號, 員工代號, 員工姓名, 遲到日期, 發薪月份, 遲到時間) VALUES "
+             "('1131201001', 'A01', '王大明', '1131201', '1140105', '5'), "
+             "('1131202001', 'A02', '李小華', '1131202', '1140105', '9')");
+        auto* f = 開啟<frm遲到扣款作業>();
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt單號->text(), QString("1131202001"));
+        f->執行按鈕("first");
+        QCOMPARE(f->txt單號->text(), QString("1131201001"));
+        // Gone at another workstation: said, not reported deleted.
+        執行("DELETE FROM 遲到資料 WHERE 遲到單號 = '1131201001'");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("此筆單據已不存在, 可能已被其他使用者刪除!"));
+        QCOMPARE(記錄->最後標題(), QString("刪除錯誤"));
+        f->執行按鈕("next");
+        QCOMPARE(f->txt單號->text(), QString("1131202001"));
+        // Changed elsewhere since it was shown: the save is refused.
+        執行("UPDATE 遲到資料 SET 遲到時間 = '30' WHERE 遲到單號 = '1131202001'");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("此筆遲到單已被其他使用者異動, 請先還原再修改!"));
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("reload");
+        QCOMPARE(f->findChild<QLineEdit*>("txt遲到時間")->text(), QString("30"));
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QCOMPARE(單值("SELECT count(*) FROM 遲到資料"), QString("0"));
+    }
+
+    void annualLeaveListDialog() {
+        執行("INSERT INTO 員工特休 (員工代號, 年度, 特休天數, 已休天數, 剩餘天數) VALUES "
+             "('A01', '113', '10', '2', '8'), ('A02', '113', '5', '0', '5')");
+        frm特休明細表 w;
+        w.show();
+        QVERIFY(QTest::qWaitFor([&w] { return w.條件已就緒(); }, 5000));
+        QCOMPARE(w.txt年度->text(), QString("113"));
+        auto* 起 = w.findChild<QLineEdit*>("txt員工代號(0)");
+        auto* 末 = w.findChild<QLineEdit*>("txt員工代號(1)");
+        QCOMPARE(起->text(), QString("A01"));
+        QCOMPARE(末->text(), QString("A04"));
+        QStringList 印出;
+        報表輸出::設定預覽處理([&](報表版面& r) {
+            auto& d = r.執行();
+            for (int i = 0; i < d.頁數(); ++i)
+                for (const auto* x : d.頁(i).尋找("txt員工代號")) 印出 << d.解析文字(*x);
+        });
+        auto* 預覽 = w.findChild<QPushButton*>("ssc預覽列印");
+        w.txt年度->setText("9");
+        預覽->click();
+        QCOMPARE(記錄->最後內容(), QString("「年度」輸入錯誤!"));
+        w.txt年度->setText("113");
+        起->setText("ZZZ");  // nobody: refused, not an open range
+        預覽->click();
+        QCOMPARE(記錄->最後內容(), QString("「員工」輸入錯誤!"));
+        QVERIFY(印出.isEmpty());
+        起->setText("A01");
+        w.sopt特休狀況[0]->click();  // taken
+        預覽->click();
+        QCOMPARE(印出, QStringList({"A01"}));
+        報表輸出::設定預覽處理({});
+        w.close();
     }
 
     void escAsksAndQueryLists() {
