@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/grid/清單表格.h"
 
@@ -241,6 +242,37 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(印出, QStringList({"A01"}));
         報表輸出::設定預覽處理({});
         w.close();
+    }
+
+    void leavePrintPanel() {
+        執行("INSERT INTO 請假資料 (請假單號, 請假日期, 發薪月份, 員工代號, 員工姓名, 請假類別, 請假工時1, 請假工時2) VALUES "
+             "('1131203001', '1131203', '1140105', 'A01', '王大明', '事假', '1', '0'), "
+             "('1131204001', '1131204', '1140105', 'A02', '李小華', '病假', '0', '4')");
+        auto* f = 開啟<frm請假作業系統>();
+        f->執行按鈕("print");
+        auto* p = f->pic列印;
+        QCOMPARE(p->txt列印範圍[0]->text(), QString("1131201"));
+        QCOMPARE(p->txt列印範圍[1]->text(), QString("1131231"));
+        auto* 類 = p->findChild<QComboBox*>("cbo類別列印");
+        QCOMPARE(類->count(), 10);
+        QCOMPARE(類->currentText(), QString("全部"));
+        p->findChild<QComboBox*>("cbo報表")->setCurrentIndex(1);  // 請假明細表
+        QStringList 印出;
+        報表輸出::設定預覽處理([&](報表版面& r) {
+            auto& d = r.執行();
+            for (int i = 0; i < d.頁數(); ++i)
+                for (const auto* x : d.頁(i).尋找("txt單號")) 印出 << d.解析文字(*x);
+        });
+        p->txt列印範圍[1]->clear();  // an open end finds the slips
+        p->ssc預覽列印->click();
+        QCOMPARE(印出, QStringList({"1131203001", "1131204001"}));
+        QCOMPARE(g().g列印參數6, QString("9999999"));
+        印出.clear();
+        類->setCurrentText("婚假");
+        p->ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        QVERIFY(印出.isEmpty());
+        報表輸出::設定預覽處理({});
     }
 
     void escAsksAndQueryLists() {
