@@ -173,7 +173,8 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         });
         f->Toolbar2->按鈕("複製")->trigger();
         QTRY_COMPARE(記錄->最後內容(), QString("資料複製完畢!"));
-        QCOMPARE(單值("SELECT group_concat(請假單號 || ':' || 發薪月份, ',') FROM 請假資料"),
+        QCOMPARE(單值("SELECT group_concat(請假單號 || ':' || 發薪月份, ',') FROM "
+                      "(SELECT 請假單號, 發薪月份 FROM 請假資料 ORDER BY 請假單號)"),
                  QString("1131205001:1140105,1131206001:1140105"));
         QCOMPARE(單值("SELECT 已休天數 FROM 員工特休"), QString("4"));
         QCOMPARE(f->txt單號->text(), QString("1131206001"));
@@ -242,6 +243,27 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(印出, QStringList({"A01"}));
         報表輸出::設定預覽處理({});
         w.close();
+    }
+
+    void renameShowsTheFirstSlip() {
+        執行("INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 類別, 開始時, 開始分, 結束時, 結束分, "
+             "加班時間, 加班工時, 類別2) VALUES "
+             "('1131201001', 'A01', '王大明', '1131201', '1140105', '加班費1', '18', '00', '19', '00', '60', '1', '加班費2'), "
+             "('1131202001', 'A02', '李小華', '1131202', '1140105', '加班費1', '18', '00', '20', '00', '120', '2', '加班費2')");
+        auto* f = 開啟<frm加班作業系統>();
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt單號->text(), QString("1131202001"));
+        QVERIFY(f->txt單號->isReadOnly());
+        記錄->預定回答(訊息回答::是);
+        QTest::mouseClick(f->txt單號, Qt::LeftButton);
+        QCOMPARE(記錄->最後內容(), QString("確定修改加班單號?"));
+        QVERIFY(!f->txt單號->isReadOnly());
+        f->txt單號->setText("1131202009");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(單值("SELECT group_concat(加班單號, ',') FROM (SELECT 加班單號 FROM 加班資料 ORDER BY 加班單號)"), QString("1131201001,1131202009"));
+        QCOMPARE(f->txt單號->text(), QString("1131201001"));  // the first slip after a rename
     }
 
     void leavePrintPanel() {
