@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -43,6 +44,14 @@
     宣告單據步驟();
     建立查詢面板();
     建立列印面板();
+    // Status panels 5 to 7 beside the mode's four: a wide empty one, the
+    // caption "系統日期" and today's date.
+    for (const auto& [名, 字] : {std::pair{"sta空白", QString()}, std::pair{"sta系統日期", QStringLiteral("系統日期")},
+                                 std::pair{"sta今日", 今日日期斜線()}}) {
+        auto* l = new QLabel(字, StatusBar1);
+        l->setObjectName(QString::fromUtf8(名));
+        StatusBar1->addPermanentWidget(l, QString::fromUtf8(名) == QStringLiteral("sta空白") ? 1 : 0);
+    }
     清除畫面();
     設定複製鈕(false);
     畫面置中(this);

@@ -44,7 +44,8 @@ void 出勤表單::建立列印面板() {
     });
     if (種類_ != 出勤種類::遲到) {
         cbo類別列印 = new QComboBox(p);
-        cbo類別列印->setObjectName(QStringLiteral("cbo類別列印"));
+        cbo類別列印->setObjectName(種類_ == 出勤種類::請假 ? QStringLiteral("cbo請假類別列印")
+                                                          : QStringLiteral("cbo類別列印"));
         區->addWidget(new QLabel(QStringLiteral("類別:"), p));
         區->addWidget(cbo類別列印);
     }

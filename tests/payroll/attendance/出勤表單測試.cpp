@@ -275,7 +275,7 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         auto* p = f->pic列印;
         QCOMPARE(p->txt列印範圍[0]->text(), QString("1131201"));
         QCOMPARE(p->txt列印範圍[1]->text(), QString("1131231"));
-        auto* 類 = p->findChild<QComboBox*>("cbo類別列印");
+        auto* 類 = p->findChild<QComboBox*>("cbo請假類別列印");
         QCOMPARE(類->count(), 10);
         QCOMPARE(類->currentText(), QString("全部"));
         p->findChild<QComboBox*>("cbo報表")->setCurrentIndex(1);  // 請假明細表
@@ -302,6 +302,8 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
              "('1131201001', 'A01', '王大明', '1131201', '1140105', '5')");
         auto* f = 開啟<frm遲到扣款作業>();
         QCOMPARE(f->離開詢問文字(), QString("確定離開遲到扣款作業嗎？"));
+        QCOMPARE(f->findChild<QLabel*>("sta系統日期")->text(), QString("系統日期"));
+        QCOMPARE(f->findChild<QLabel*>("sta今日")->text(), QString("113/12/5"));
         f->執行按鈕("search");
         QTRY_COMPARE(f->pic查詢明細表->MSHFlexGrid1->列數(), 1);
         QCOMPARE(f->pic查詢明細表->MSHFlexGrid1->文字(1, 6), QString("1131201001"));
