@@ -558,6 +558,14 @@ void 出勤表單::建立查詢面板() {
     }
 }
 
+void 出勤表單::進入查詢() {
+    // The leave list comes back with the criteria of its last run, also
+    // after a new or changed slip; the other two start afresh.
+    if (種類_ == 出勤種類::請假 && 已查詢_) 重設查詢條件 = false;
+    已查詢_ = true;
+    標準進入查詢();
+}
+
 void 出勤表單::設定查詢條件(int k) {
     auto* p = pic查詢明細表;
     const 出勤定義& d = 定義();

@@ -48,6 +48,7 @@ class 出勤表單 : public 單據表單 {
     void 新單據() override;
     void 模式變更(const QString& 模式) override;
     void 鎖定畫面() override;
+    void 進入查詢() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 準備列印面板() override;
@@ -69,6 +70,7 @@ class 出勤表單 : public 單據表單 {
     出勤種類 種類_;
     QString 顯示日期_;  // the shown slip's date, where the moves start
     QString 推算發薪_;  // the pay date last derived from the date
+    bool 已查詢_ = false;  // the list ran once (the leave form keeps its criteria)
     QComboBox* cbo類別列印 = nullptr;
     QComboBox* cbo報表 = nullptr;
     QComboBox* cbo印表機 = nullptr;

@@ -308,6 +308,22 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         QTRY_COMPARE(f->pic查詢明細表->MSHFlexGrid1->列數(), 1);
         QCOMPARE(f->pic查詢明細表->MSHFlexGrid1->文字(1, 6), QString("1131201001"));
     }
+
+    // The leave list keeps its criteria across a new slip; overtime does not.
+    void leaveQueryKeepsCriteria() {
+        for (bool 請假 : {true, false}) {
+            出勤表單* f = 請假 ? static_cast<出勤表單*>(開啟<frm請假作業系統>()) : 開啟<frm加班作業系統>();
+            f->執行按鈕("search");
+            auto* p = f->pic查詢明細表;
+            p->選擇條件(1);
+            p->txt查詢內容[0]->setText("A0");
+            p->scmd確定->click();
+            f->執行按鈕("add");
+            f->執行按鈕("search");
+            QCOMPARE(p->txt查詢內容[0]->text(), 請假 ? QString("A0") : QString());
+            f->close();
+        }
+    }
 };
 
 QTEST_MAIN(AttendanceFormTest)
