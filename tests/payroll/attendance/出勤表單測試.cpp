@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "platform/forms/列印面板.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/grid/清單表格.h"
 
@@ -300,6 +301,8 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
     void escAsksAndQueryLists() {
         執行("INSERT INTO 遲到資料 (遲到單號, 員工代號, 員工姓名, 遲到日期, 發薪月份, 遲到時間) VALUES "
              "('1131201001', 'A01', '王大明', '1131201', '1140105', '5')");
+        for (const char* 名稱 : {"frm加班作業系統", "frm請假作業系統", "frm遲到扣款作業", "frm特休明細表"})
+            QVERIFY2(主選單::已註冊功能表單(QString::fromUtf8(名稱)), 名稱);
         auto* f = 開啟<frm遲到扣款作業>();
         QCOMPARE(f->離開詢問文字(), QString("確定離開遲到扣款作業嗎？"));
         QCOMPARE(f->findChild<QLabel*>("sta系統日期")->text(), QString("系統日期"));
