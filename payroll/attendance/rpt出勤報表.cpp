@@ -16,6 +16,12 @@ QString 標題(出勤種類 種類, bool 確認單) {
     return 確認單 ? QStringLiteral("每日") + n + QStringLiteral("確認單") : n + QStringLiteral("明細表");
 }
 
+// The statement of one layout of the panel, whatever the criteria chose.
+語法 版面查詢(出勤種類 種類, 出勤列印條件 c, int 版面) {
+    c.版面 = 版面;
+    return 出勤報表陳述::查詢(種類, c);
+}
+
 報表欄位* 隱藏合計(報表區段* 尾, const QString& 名稱, const QString& 欄, 彙總類型 種 = 彙總類型::合計) {
     auto* f = 尾->新增欄位(名稱, 0, 0, 10, 10, 欄);
     f->彙總 = 種;
@@ -221,11 +227,7 @@ rpt加班總表::rpt加班總表(const 出勤列印條件& c, const QString& 公
         f->彙總 = 彙總類型::合計;
         f->範圍 = 彙總範圍::群組;
     }
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 出勤報表陳述::查詢(出勤種類::加班, [&] {
-                                                    出勤列印條件 t = c;
-                                                    t.版面 = 2;
-                                                    return t;
-                                                }())));
+    設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 版面查詢(出勤種類::加班, c, 2)));
 }
 
 void rpt加班總表::Detail_Format() {
@@ -284,11 +286,7 @@ rpt請假單_xp::rpt請假單_xp(const 出勤列印條件& c, const QString& 公
     字(QStringLiteral("lbl審核"), QStringLiteral("審　　核"), 4200, 簽, 1500);
     字(QStringLiteral("lbl請假人"), QStringLiteral("請 假 人"), 7800, 簽, 1500);
     Detail->換頁 = 換頁方式::之後;
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 出勤報表陳述::查詢(出勤種類::請假, [&] {
-                                                    出勤列印條件 t = c;
-                                                    t.版面 = 0;
-                                                    return t;
-                                                }())));
+    設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 版面查詢(出勤種類::請假, c, 0)));
 }
 
 void rpt請假單_xp::ActiveReport_ReportStart() {
