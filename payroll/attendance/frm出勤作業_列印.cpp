@@ -1,0 +1,112 @@
+// The attendance forms' print panel: the layout, the date range, the
+// employee text with its pick button, the category (overtime, leave) and the
+// leave slip's printer; the criteria handed to the layout through the
+// session's print values.
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "payroll/attendance/frm出勤作業.h"
+#include "payroll/attendance/rpt出勤報表.h"
+#include "payroll/personnel/frm人事輔助視窗.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/忙碌游標.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+
+void 出勤表單::建立列印面板() {
+    列印面板設定 s;
+    s.條件選項 = {QStringLiteral("列印範圍")};
+    s.單筆選項 = -1;
+    s.範圍方塊數 = 3;
+    auto* p = new 列印面板(s);
+    設定列印面板(p);
+    auto* 區 = p->額外區();
+    cbo報表 = new QComboBox(p);
+    cbo報表->setObjectName(QStringLiteral("cbo報表"));
+    cbo報表->addItems(出勤報表::版面名稱(種類_));
+    區->addWidget(new QLabel(QStringLiteral("報表:"), p));
+    區->addWidget(cbo報表);
+    p->txt列印範圍[2]->setMaxLength(20);
+    auto* 人事 = new QPushButton(QStringLiteral("人事視窗"), p);
+    人事->setObjectName(QStringLiteral("scmd人事視窗"));
+    區->addWidget(new QLabel(QStringLiteral("員工:"), p));
+    區->addWidget(p->txt列印範圍[2]);
+    區->addWidget(人事);
+    QObject::connect(人事, &QPushButton::clicked, this, [this, p] {
+        const 挑選結果 r = 開啟人事輔助視窗(p->txt列印範圍[2]->text(), {}, this);
+        if (!r.value(0).toString().trimmed().isEmpty()) p->txt列印範圍[2]->setText(r.value(1).toString().trimmed());
+    });
+    if (種類_ != 出勤種類::遲到) {
+        cbo類別列印 = new QComboBox(p);
+        cbo類別列印->setObjectName(種類_ == 出勤種類::請假 ? QStringLiteral("cbo請假類別列印")
+                                                          : QStringLiteral("cbo類別列印"));
+        區->addWidget(new QLabel(QStringLiteral("類別:"), p));
+        區->addWidget(cbo類別列印);
+    }
+    if (種類_ == 出勤種類::請假) {
+        cbo印表機 = new QComboBox(p);
+        cbo印表機->setObjectName(QStringLiteral("cbo印表機"));
+        cbo印表機->addItems({QStringLiteral("點陣"), QStringLiteral("噴墨、雷射")});
+        cbo印表機->setCurrentIndex(1);
+        區->addWidget(cbo印表機);
+    }
+    // The overtime summary has no category.
+    QObject::connect(cbo報表, &QComboBox::currentIndexChanged, this, [this] {
+        if (cbo類別列印 && 種類_ == 出勤種類::加班) cbo類別列印->setVisible(cbo報表->currentIndex() != 2);
+    });
+}
+
+void 出勤表單::準備列印面板() {
+    auto* p = pic列印;
+    p->選擇條件(0);
+    p->txt列印範圍[0]->setText(今日民國日期().left(5) + QStringLiteral("01"));
+    p->txt列印範圍[1]->setText(本月最後一天());
+    p->txt列印範圍[2]->clear();
+    if (cbo類別列印) {
+        cbo類別列印->clear();
+        if (種類_ == 出勤種類::加班)
+            cbo類別列印->addItems({QStringLiteral("加班費1"), QStringLiteral("加班費2")});
+        else
+            cbo類別列印->addItems(出勤單據::請假類別());
+        cbo類別列印->addItem(QStringLiteral("全部"));
+        cbo類別列印->setCurrentIndex(cbo類別列印->count() - 1);
+    }
+    cbo報表->setCurrentIndex(0);
+}
+
+void 出勤表單::列印(const QString& 方式) {
+    auto* p = pic列印;
+    出勤列印條件 c;
+    c.版面 = cbo報表->currentIndex();
+    for (int i : {0, 1}) {
+        QString t = p->txt列印範圍[i]->text().trimmed();
+        補零日期字串(t);
+        if (檢查日期(t) != 0) {
+            警告訊息(QStringLiteral("「") + 定義().日期欄 + QStringLiteral("」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
+            p->txt列印範圍[i]->setFocus();
+            全選文字(p->txt列印範圍[i]);
+            return;
+        }
+        p->txt列印範圍[i]->setText(t);
+    }
+    c.日起 = p->txt列印範圍[0]->text().trimmed();
+    c.日末 = p->txt列印範圍[1]->text().trimmed();
+    c.員工 = p->txt列印範圍[2]->text().trimmed();
+    c.類別 = cbo類別列印 && cbo類別列印->isVisible() && cbo類別列印->currentText() != QStringLiteral("全部")
+                 ? cbo類別列印->currentText()
+                 : QString();
+    c.點陣 = cbo印表機 && cbo印表機->currentIndex() == 0;
+    auto& s = g();
+    s.g列印參數5 = c.日起;
+    s.g列印參數6 = c.日末.isEmpty() ? QStringLiteral("9999999") : c.日末;
+    s.g列印參數1 = c.員工;
+    s.g列印參數2 = c.類別;
+    s.g點陣印表機 = c.點陣;
+    出勤報表::列印(g().g連線字串, 種類_, c, 方式 == QStringLiteral("預覽列印"), this);
+}

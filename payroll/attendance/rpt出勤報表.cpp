@@ -1,0 +1,354 @@
+#include "payroll/attendance/rpt出勤報表.h"
+
+#include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "payroll/attendance/出勤計算.h"
+#include "platform/database/資料庫.h"
+#include "platform/formats/輸出格式.h"
+#include "platform/forms/報表條件對話框.h"
+#include "platform/forms/訊息.h"
+#include "reports/common/逐筆資料來源.h"
+
+namespace {
+
+QString 標題(出勤種類 種類, bool 確認單) {
+    const QString n = 出勤(種類).名稱;
+    return 確認單 ? QStringLiteral("每日") + n + QStringLiteral("確認單") : n + QStringLiteral("明細表");
+}
+
+// The statement of one layout of the panel, whatever the criteria chose.
+語法 版面查詢(出勤種類 種類, 出勤列印條件 c, int 版面) {
+    c.版面 = 版面;
+    return 出勤報表陳述::查詢(種類, c);
+}
+
+報表欄位* 隱藏合計(報表區段* 尾, const QString& 名稱, const QString& 欄, 彙總類型 種 = 彙總類型::合計) {
+    auto* f = 尾->新增欄位(名稱, 0, 0, 10, 10, 欄);
+    f->彙總 = 種;
+    f->範圍 = 彙總範圍::群組;
+    f->可見 = false;
+    return f;
+}
+
+}  // namespace
+
+rpt出勤明細::rpt出勤明細(出勤種類 種類, bool 確認單, const 出勤列印條件& c, const QString& 公司名稱,
+                         const QString& 連線字串)
+    : 報表頁首版面({.標題 = 標題(種類, 確認單),
+                    .日期標籤 = 出勤(種類).日期欄 + QStringLiteral("："),
+                    .起日 = c.日起,
+                    .末日 = c.日末,
+                    .公司名稱 = 公司名稱}),
+      種類_(種類),
+      確認_(確認單) {
+    const 出勤定義& d = 出勤(種類);
+    setObjectName(QStringLiteral("rpt") + d.名稱 + (確認單 ? QStringLiteral("確認單") : QStringLiteral("明細表")));
+    頁面().設定邊界(400, 1000, 400, 400);
+    // The heading starts each outer group on a page of its own, its pages
+    // numbered from 1.
+    表頭->群組欄位 = 確認單 ? QStringLiteral("發薪月份") : QStringLiteral("員工代號");
+    表頭->重新編頁 = true;
+    txt頁次->頁碼群組 = 1;
+    txt群組 = 表頭->新增欄位(QStringLiteral("txt群組"), 0, 600, 寬度() / 2, 300);
+    const int x = 確認單 ? 2700 : 0;
+    QVector<版面欄標題> 欄;
+    if (確認單) 欄 << 版面欄標題{QStringLiteral("lbl員工代號"), QStringLiteral("員工代號"), 0, 1200}
+                  << 版面欄標題{QStringLiteral("lbl員工姓名"), QStringLiteral("員工姓名"), 1250, 1400};
+    欄 << 版面欄標題{QStringLiteral("lbl日期"), d.日期欄, x, 1100} << 版面欄標題{QStringLiteral("lbl單號"), d.單號欄, x + 1150, 1300};
+    switch (種類) {
+        case 出勤種類::加班:
+            欄 << 版面欄標題{QStringLiteral("lbl類別"), QStringLiteral("類別"), x + 2500, 1000}
+               << 版面欄標題{QStringLiteral("lbl開始"), QStringLiteral("開始"), x + 3550, 900}
+               << 版面欄標題{QStringLiteral("lbl結束"), QStringLiteral("結束"), x + 4500, 900}
+               << 版面欄標題{QStringLiteral("lbl加班時間"), QStringLiteral("分鐘"), x + 5450, 900, 水平對齊::靠右}
+               << 版面欄標題{QStringLiteral("lbl加班工時"), QStringLiteral("時數"), x + 6400, 900, 水平對齊::靠右};
+            break;
+        case 出勤種類::請假:
+            欄 << 版面欄標題{QStringLiteral("lbl請假類別"), QStringLiteral("類別"), x + 2500, 1000}
+               << 版面欄標題{QStringLiteral("lbl請假原因"), QStringLiteral("原因"), x + 3550, 2400}
+               << 版面欄標題{QStringLiteral("lbl天"), QStringLiteral("天"), x + 6000, 600, 水平對齊::靠右}
+               << 版面欄標題{QStringLiteral("lbl時"), QStringLiteral("時"), x + 6650, 800, 水平對齊::靠右};
+            break;
+        case 出勤種類::遲到:
+            欄 << 版面欄標題{QStringLiteral("lbl遲到時間"), QStringLiteral("遲到時間"), x + 2500, 1000, 水平對齊::靠右}
+               << 版面欄標題{QStringLiteral("lbl備註"), QStringLiteral("備註"), x + 3600, 4000};
+            break;
+    }
+    加入欄標題(欄);
+
+    if (確認單) 新增群組(QStringLiteral("員工代號"));
+    Detail->高度 = 列高;
+    if (確認單) {
+        欄位(Detail, QStringLiteral("txt員工代號"), 0, 1200);
+        欄位(Detail, QStringLiteral("txt員工姓名"), 1250, 1400);
+    }
+    欄位(Detail, QStringLiteral("txt日期"), x, 1100, d.日期欄, 水平對齊::靠左, QStringLiteral("###/##/##"));
+    欄位(Detail, QStringLiteral("txt單號"), x + 1150, 1300, d.單號欄);
+    switch (種類) {
+        case 出勤種類::加班:
+            欄位(Detail, QStringLiteral("txt類別"), x + 2500, 1000, QStringLiteral("類別"));
+            欄位(Detail, QStringLiteral("txt開始"), x + 3550, 900);
+            欄位(Detail, QStringLiteral("txt結束"), x + 4500, 900);
+            欄位(Detail, QStringLiteral("txt加班時間"), x + 5450, 900, QStringLiteral("加班時間"), 水平對齊::靠右);
+            欄位(Detail, QStringLiteral("txt加班工時"), x + 6400, 900, QStringLiteral("加班工時"), 水平對齊::靠右);
+            break;
+        case 出勤種類::請假:
+            欄位(Detail, QStringLiteral("txt請假類別"), x + 2500, 1000, QStringLiteral("請假類別"));
+            欄位(Detail, QStringLiteral("txt請假原因"), x + 3550, 2400, QStringLiteral("請假原因"));
+            欄位(Detail, QStringLiteral("txt天"), x + 6000, 600, QStringLiteral("請假工時1"), 水平對齊::靠右);
+            欄位(Detail, QStringLiteral("txt時"), x + 6650, 800, QStringLiteral("請假工時2"), 水平對齊::靠右);
+            break;
+        case 出勤種類::遲到:
+            欄位(Detail, QStringLiteral("txt遲到時間"), x + 2500, 1000, QStringLiteral("遲到時間"), 水平對齊::靠右);
+            欄位(Detail, QStringLiteral("txt備註"), x + 3600, 4000, QStringLiteral("備註"));
+            break;
+    }
+
+    // The sums: per employee (the detail list's outer group, the sheet's inner one).
+    尾_ = 群組尾(確認單 ? 2 : 1);
+    尾_->高度 = 確認單 ? 列高 * 3 : 列高 * 2;
+    橫線(尾_, QStringLiteral("lin合計"));
+    標籤(尾_, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), x, 1100, 60);
+    隱藏合計(尾_, QStringLiteral("txt筆數"), d.單號欄, 彙總類型::筆數);
+    欄位(尾_, QStringLiteral("txt件數"), x + 1150, 1300, {}, 水平對齊::靠左, {}, 60);
+    switch (種類) {
+        case 出勤種類::加班:
+            隱藏合計(尾_, QStringLiteral("txt分鐘合計"), QStringLiteral("加班時間"));
+            欄位(尾_, QStringLiteral("txt合計分鐘"), x + 5450, 900, {}, 水平對齊::靠右, {}, 60);
+            欄位(尾_, QStringLiteral("txt合計工時"), x + 6400, 900, {}, 水平對齊::靠右, {}, 60);
+            break;
+        case 出勤種類::請假:
+            隱藏合計(尾_, QStringLiteral("txt天合計"), QStringLiteral("請假工時1"));
+            隱藏合計(尾_, QStringLiteral("txt時合計"), QStringLiteral("請假工時2"));
+            欄位(尾_, QStringLiteral("txt合計天"), x + 5400, 1200, {}, 水平對齊::靠右, {}, 60);
+            欄位(尾_, QStringLiteral("txt合計時"), x + 6650, 1200, {}, 水平對齊::靠右, {}, 60);
+            break;
+        case 出勤種類::遲到:
+            隱藏合計(尾_, QStringLiteral("txt分鐘合計"), QStringLiteral("遲到時間"));
+            欄位(尾_, QStringLiteral("txt合計分鐘"), x + 2500, 1000, {}, 水平對齊::靠右, {}, 60);
+            break;
+    }
+    if (確認單) 標籤(尾_, QStringLiteral("lbl確認"), QStringLiteral("確　認"), x + 5450, 2000, 列高 + 120);
+    群組尾(1)->換頁 = 換頁方式::之後;
+    設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 出勤報表陳述::查詢(種類, c)));
+}
+
+void rpt出勤明細::GroupHeader1_Format() {
+    if (確認_)
+        txt群組->設定文字(QStringLiteral("發薪日期：") + 出勤計算::發薪月份顯示(欄位文字(QStringLiteral("發薪月份"))));
+    else
+        txt群組->設定文字(QStringLiteral("員工：") + 欄位文字(QStringLiteral("員工代號")) + QStringLiteral("  ") +
+                          欄位文字(QStringLiteral("員工姓名")));
+    上個員工_.clear();
+}
+
+void rpt出勤明細::GroupHeader2_Format() { 上個員工_.clear(); }
+
+void rpt出勤明細::Detail_Format() {
+    auto 設 = [&](const char* 名, const QString& 文字) {
+        if (auto* f = static_cast<報表欄位*>(Detail->控制項(QString::fromUtf8(名)))) f->設定文字(文字);
+    };
+    if (確認_) {
+        // Code and name on the first line of each employee's run.
+        const QString 員工 = 欄位文字(QStringLiteral("員工代號"));
+        const bool 首 = 員工 != 上個員工_;
+        設("txt員工代號", 首 ? 員工 : QString());
+        設("txt員工姓名", 首 ? 欄位文字(QStringLiteral("員工姓名")) : QString());
+        上個員工_ = 員工;
+    }
+    if (種類_ == 出勤種類::加班) {
+        設("txt開始", 出勤計算::時間顯示(欄位文字(QStringLiteral("開始時")), 欄位文字(QStringLiteral("開始分"))));
+        設("txt結束", 出勤計算::時間顯示(欄位文字(QStringLiteral("結束時")), 欄位文字(QStringLiteral("結束分"))));
+    }
+}
+
+void rpt出勤明細::GroupFooter1_Format() {
+    if (!確認_) 合計(群組尾(1));
+}
+
+void rpt出勤明細::GroupFooter2_Format() {
+    if (確認_) 合計(群組尾(2));
+}
+
+void rpt出勤明細::合計(報表區段* 尾) {
+    auto 值 = [&](const char* 名) {
+        auto* f = static_cast<報表欄位*>(尾->控制項(QString::fromUtf8(名)));
+        return f ? f->數值() : 0.0;
+    };
+    auto 設 = [&](const char* 名, const QString& 文字) {
+        if (auto* f = static_cast<報表欄位*>(尾->控制項(QString::fromUtf8(名)))) f->設定文字(文字);
+    };
+    設("txt件數", QString::number(static_cast<int>(值("txt筆數"))) + QStringLiteral(" 件"));
+    switch (種類_) {
+        case 出勤種類::加班: {
+            const double 分 = 值("txt分鐘合計");
+            設("txt合計分鐘", 格式化輸出(QVariant(分), QStringLiteral("#,##0")));
+            設("txt合計工時", 格式化輸出(QVariant(分 / 60.0), QStringLiteral("0.00")));
+            break;
+        }
+        case 出勤種類::請假: {
+            const auto t = 出勤計算::進位天時(值("txt天合計"), 值("txt時合計"));
+            設("txt合計天", t.天 + QStringLiteral(" 天"));
+            設("txt合計時", t.時 + QStringLiteral(" 時"));
+            break;
+        }
+        case 出勤種類::遲到:
+            設("txt合計分鐘", 格式化輸出(QVariant(值("txt分鐘合計")), 確認_ ? QStringLiteral("0") : QStringLiteral("#,##0")));
+            break;
+    }
+}
+
+// ---- The overtime summary ------------------------------------------------------------------
+
+rpt加班總表::rpt加班總表(const 出勤列印條件& c, const QString& 公司名稱, const QString& 連線字串)
+    : 報表頁首版面({.標題 = QStringLiteral("加班總表"),
+                    .日期標籤 = QStringLiteral("加班日期："),
+                    .起日 = c.日起,
+                    .末日 = c.日末,
+                    .公司名稱 = 公司名稱}) {
+    setObjectName(QStringLiteral("rpt加班總表"));
+    頁面().設定邊界(400, 1000, 400, 400);
+    加入欄標題({{QStringLiteral("lbl員工代號"), QStringLiteral("員工代號"), 0, 1500},
+                {QStringLiteral("lbl員工姓名"), QStringLiteral("員工姓名"), 1600, 2000},
+                {QStringLiteral("lbl加班費1"), QStringLiteral("加班費1"), 3700, 1500, 水平對齊::靠右},
+                {QStringLiteral("lbl加班費2"), QStringLiteral("加班費2"), 5300, 1500, 水平對齊::靠右}});
+    Detail->高度 = 列高;
+    欄位(Detail, QStringLiteral("txt員工代號"), 0, 1500, QStringLiteral("員工代號"));
+    欄位(Detail, QStringLiteral("txt員工姓名"), 1600, 2000, QStringLiteral("員工姓名"));
+    欄位(Detail, QStringLiteral("txt加班工時"), 3700, 1500, {}, 水平對齊::靠右);
+    欄位(Detail, QStringLiteral("txt加班工時2"), 5300, 1500, {}, 水平對齊::靠右);
+    報表區段* 尾 = 群組尾(1);
+    尾->高度 = 列高 * 2;
+    橫線(尾, QStringLiteral("lin合計"));
+    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 1500, 60);
+    for (const char* 欄 : {"加班工時", "加班工時2"}) {
+        auto* f = 欄位(尾, QStringLiteral("txt合計") + QString::fromUtf8(欄), QString::fromUtf8(欄) == QStringLiteral("加班工時") ? 3700 : 5300,
+                       1500, QString::fromUtf8(欄), 水平對齊::靠右, QStringLiteral("0.00"), 60);
+        f->彙總 = 彙總類型::合計;
+        f->範圍 = 彙總範圍::群組;
+    }
+    設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 版面查詢(出勤種類::加班, c, 2)));
+}
+
+void rpt加班總表::Detail_Format() {
+    // Zeros stay empty.
+    for (const char* 欄 : {"加班工時", "加班工時2"}) {
+        const double v = 資料庫::val(欄位文字(QString::fromUtf8(欄)));
+        static_cast<報表欄位*>(Detail->控制項(QStringLiteral("txt") + QString::fromUtf8(欄)))
+            ->設定文字(v == 0 ? QString() : 出勤計算::數字文字(v, 2));
+    }
+}
+
+// ---- The leave slip ----------------------------------------------------------------------------
+
+rpt請假單_xp::rpt請假單_xp(const 出勤列印條件& c, const QString& 公司名稱, const QString& 連線字串)
+    : 點陣_(c.點陣), 公司名稱_(公司名稱.trimmed()) {
+    setObjectName(QStringLiteral("rpt請假單_xp"));
+    文件標題 = QStringLiteral("請假單");
+    預設字型 = {QStringLiteral("新細明體"), 12};
+    列印寬度 = 10800;
+    Detail->高度 = 5400;
+    auto 字 = [&](const QString& 名, const QString& 文字, int 左, int 上, int 寬, int 高 = 400) {
+        auto* l = Detail->新增標籤(名, 文字, 左, 上, 寬, 高);
+        l->自動換行 = false;
+        return l;
+    };
+    auto 欄 = [&](const QString& 名, int 左, int 上, int 寬, const QString& 資料 = {}) {
+        auto* f = Detail->新增欄位(名, 左, 上, 寬, 400, 資料);
+        f->自動換行 = false;
+        return f;
+    };
+    auto* 公司 = 欄(QStringLiteral("txt公司名稱"), 0, 0, 10800);
+    公司->字型 = {QStringLiteral("標楷體"), 18, true};
+    公司->對齊 = 水平對齊::置中;
+    auto* 題 = 字(QStringLiteral("lbl標題"), QStringLiteral("請　假　單"), 0, 500, 10800, 500);
+    題->字型 = {QStringLiteral("標楷體"), 16, true};
+    題->對齊 = 水平對齊::置中;
+    欄(QStringLiteral("txt請假單號"), 8000, 1100, 2800, QStringLiteral("請假單號"));
+    // The boxes: employee, date, type, length, reason.
+    const int 上 = 1600, 高 = 500;
+    const struct {
+        const char* 標;
+        const char* 名;
+    } 列[] = {{"員工姓名", "txt員工"}, {"請假日期", "txt日期"}, {"請假類別", "txt請假類別"},
+              {"請假工時", "txt工時"}, {"請假原因", "txt請假原因"}};
+    int i = 0;
+    for (const auto& r : 列) {
+        const int y = 上 + i * 高;
+        Detail->新增方框(QStringLiteral("box標%1").arg(i), 400, y, 1800, 高);
+        Detail->新增方框(QStringLiteral("box值%1").arg(i), 2200, y, 8200, 高);
+        字(QStringLiteral("lbl%1").arg(QString::fromUtf8(r.標)), QString::fromUtf8(r.標), 500, y + 50, 1600);
+        欄(QString::fromUtf8(r.名), 2300, y + 50, 8000);
+        ++i;
+    }
+    const int 簽 = 上 + 5 * 高 + 400;
+    字(QStringLiteral("lbl主管"), QStringLiteral("主　　管"), 600, 簽, 1500);
+    字(QStringLiteral("lbl審核"), QStringLiteral("審　　核"), 4200, 簽, 1500);
+    字(QStringLiteral("lbl請假人"), QStringLiteral("請 假 人"), 7800, 簽, 1500);
+    Detail->換頁 = 換頁方式::之後;
+    設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 版面查詢(出勤種類::請假, c, 0)));
+}
+
+void rpt請假單_xp::ActiveReport_ReportStart() {
+    頁面().方向 = 紙張方向::直式;
+    // On the dot-matrix printer a half sheet of 8.5 x 5.5 inches for this
+    // job alone; the printer's own settings are never changed.
+    if (點陣_) {
+        頁面().設定自訂紙張(12240, 7920);
+        頁面().設定邊界(400, 0, 400, 400);
+    } else {
+        頁面().設定邊界(400, 5000, 400, 400);
+    }
+}
+
+void rpt請假單_xp::Detail_Format() {
+    auto 設 = [&](const char* 名, const QString& 文字) {
+        static_cast<報表欄位*>(Detail->控制項(QString::fromUtf8(名)))->設定文字(文字);
+    };
+    設("txt公司名稱", 公司名稱_);
+    設("txt員工", 欄位文字(QStringLiteral("員工代號")) + QStringLiteral("  ") + 欄位文字(QStringLiteral("員工姓名")));
+    設("txt日期", 出勤計算::請假單日期(欄位文字(QStringLiteral("請假日期"))));
+    設("txt請假類別", 欄位文字(QStringLiteral("請假類別")));
+    設("txt工時", 欄位文字(QStringLiteral("請假工時1")) + QStringLiteral(" 天 ") + 欄位文字(QStringLiteral("請假工時2")) +
+                      QStringLiteral(" 時"));
+    設("txt請假原因", 欄位文字(QStringLiteral("請假原因")));
+}
+
+// ---- Print -------------------------------------------------------------------------------------
+
+namespace 出勤報表 {
+
+std::unique_ptr<報表版面> 建立(出勤種類 種類, const 出勤列印條件& c, const QString& 公司名稱,
+                               const QString& 連線字串) {
+    switch (出勤報表陳述::版面種類(種類, c.版面)) {
+        case 出勤報表陳述::版面::明細表: return std::make_unique<rpt出勤明細>(種類, false, c, 公司名稱, 連線字串);
+        case 出勤報表陳述::版面::確認單: return std::make_unique<rpt出勤明細>(種類, true, c, 公司名稱, 連線字串);
+        case 出勤報表陳述::版面::總表: return std::make_unique<rpt加班總表>(c, 公司名稱, 連線字串);
+        case 出勤報表陳述::版面::請假單: break;
+    }
+    return std::make_unique<rpt請假單_xp>(c, 公司名稱, 連線字串);
+}
+
+void 列印(const QString& 連線字串, 出勤種類 種類, const 出勤列印條件& c, bool 預覽, QWidget* 父) {
+    const 語法 q = 出勤報表陳述::查詢(種類, c);
+    int 筆數 = 0;
+    QString 公司;
+    try {
+        資料庫連線 cn(連線字串);
+        筆數 = cn.單值(QStringLiteral("SELECT count(*) FROM (") + q.sql + QStringLiteral(")"), q.參數).toInt();
+        公司 = cn.單值(QStringLiteral("SELECT 公司名稱 FROM 公司基本資料 LIMIT 1")).toString().trimmed();
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), 父);
+        return;
+    }
+    if (筆數 == 0) {
+        警告訊息(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), 父);
+        return;
+    }
+    g().g公司名稱 = 公司;
+    auto 版面 = 建立(種類, c, 公司, 連線字串);
+    版面->載入();
+    輸出版面(*版面, 預覽, 父);
+}
+
+}  // namespace 出勤報表

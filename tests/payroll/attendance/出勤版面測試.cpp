@@ -1,0 +1,124 @@
+// The attendance layouts through the page model: page numbers restarting
+// with each employee and a page per employee, the sums of a run (minutes
+// "#,##0", hours "0.00", days and hours rolled over at 8 hours), a 5-digit
+// pay month shown "113/05", the leave slip's weekday line and half sheet,
+// and the annual-leave list's empty zeros and sums.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "payroll/attendance/rpt出勤報表.h"
+#include "payroll/attendance/rpt特休明細表.h"
+#include "payroll/attendance/特休明細.h"
+#include "platform/database/資料庫.h"
+#include "platform/reporting/報表文件.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+class 出勤版面測試 : public ::testing::Test {
+  protected:
+    void 執行(const QString& sql) {
+        資料庫連線 cn(庫.連線字串());
+        cn.執行(sql);
+    }
+    // Every text of a control, page by page.
+    static QVector<QStringList> 頁(報表版面& v, const QString& 控制項) {
+        v.載入();
+        報表文件& d = v.執行();
+        QVector<QStringList> r;
+        for (int i = 0; i < d.頁數(); ++i) {
+            QStringList t;
+            for (const auto* x : d.頁(i).尋找(控制項)) t << d.解析文字(*x);
+            r << t;
+        }
+        return r;
+    }
+    暫存資料庫 庫;
+};
+
+TEST_F(出勤版面測試, 加班明細表每位員工自第一頁起) {
+    執行("INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 類別, 開始時, 開始分, 結束時, 結束分, "
+         "加班時間, 加班工時, 類別2, 加班時間2, 加班工時2) VALUES "
+         "('1130503001', 'A01', '王', '1130503', '1130605', '加班費1', '18', '00', '19', '30', '90', '1.5', '加班費2', '', ''), "
+         "('1130504001', 'A01', '王', '1130504', '1130605', '加班費1', '18', '00', '19', '40', '100', '1.67', '加班費2', '', ''), "
+         "('1130505001', 'B01', '李', '1130505', '1130605', '加班費1', '18', '00', '20', '00', '120', '2', '加班費2', '', '')");
+    出勤列印條件 c{.版面 = 0, .日起 = "1130501", .日末 = "1130531"};
+    auto v = 出勤報表::建立(出勤種類::加班, c, "公司", 庫.連線字串());
+    EXPECT_EQ(v->objectName(), "rpt加班明細表");
+    const auto 頁次 = 頁(*v, "txt頁次");
+    ASSERT_EQ(頁次.size(), 2);  // a page per employee
+    EXPECT_EQ(頁次[0], QStringList({"頁次：1"}));
+    EXPECT_EQ(頁次[1], QStringList({"頁次：1"}));
+    auto& d = v->執行();
+    EXPECT_EQ(d.文字(0, "txt開始"), "18：00");
+    EXPECT_EQ(d.文字(0, "txt件數"), "2 件");
+    EXPECT_EQ(d.文字(0, "txt合計分鐘"), "190");
+    EXPECT_EQ(d.文字(0, "txt合計工時"), "3.17");
+    EXPECT_EQ(d.文字(1, "txt合計工時"), "2.00");
+}
+
+TEST_F(出勤版面測試, 加班總表零時數空白) {
+    執行("INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 加班工時, 加班工時2) VALUES "
+         "('1130503001', 'A01', '王', '1130503', '1130605', '1.5', ''), "
+         "('1130504001', 'A01', '王', '1130504', '1130605', '2', ''), "
+         "('1130505001', 'B01', '李', '1130505', '1130605', '', '0.5'), "
+         "('1130506001', 'C01', '陳', '1130506', '1130605', '0', '0')");
+    出勤列印條件 c{.版面 = 2, .日起 = "1130501", .日末 = "1130531"};
+    auto v = 出勤報表::建立(出勤種類::加班, c, "公司", 庫.連線字串());
+    EXPECT_EQ(v->objectName(), "rpt加班總表");
+    EXPECT_EQ(頁(*v, "txt員工代號")[0], QStringList({"A01", "B01"}));  // no hours: left out
+    EXPECT_EQ(頁(*v, "txt加班工時")[0], QStringList({"3.5", ""}));
+    EXPECT_EQ(頁(*v, "txt加班工時2")[0], QStringList({"", "0.5"}));
+    EXPECT_EQ(v->執行().文字(0, "txt合計加班工時"), "3.50");
+}
+
+TEST_F(出勤版面測試, 請假確認單天時進位與發薪月份) {
+    執行("INSERT INTO 請假資料 (請假單號, 請假日期, 發薪月份, 員工代號, 員工姓名, 請假類別, 請假工時1, 請假工時2) VALUES "
+         "('1130503001', '1130503', '11305', 'A01', '王', '事假', '2', '5.5'), "
+         "('1130504001', '1130504', '11305', 'A01', '王', '病假', '0', '4'), "
+         "('1130505001', '1130505', '11305', 'B01', '李', '事假', '0', '16')");
+    出勤列印條件 c{.版面 = 2, .日起 = "1130501", .日末 = ""};
+    auto v = 出勤報表::建立(出勤種類::請假, c, "公司", 庫.連線字串());
+    EXPECT_EQ(v->objectName(), "rpt請假確認單");
+    const auto 群 = 頁(*v, "txt群組");
+    ASSERT_EQ(群.size(), 1);
+    EXPECT_EQ(群[0], QStringList({"發薪日期：113/05"}));
+    EXPECT_EQ(頁(*v, "txt合計天")[0], QStringList({"3 天", "2 天"}));
+    EXPECT_EQ(頁(*v, "txt合計時")[0], QStringList({"1.5 時", "0 時"}));
+    // Code and name on the first line of each employee only.
+    EXPECT_EQ(頁(*v, "txt員工代號")[0], QStringList({"A01", "", "B01"}));
+}
+
+TEST_F(出勤版面測試, 請假單一單一頁) {
+    執行("INSERT INTO 請假資料 (請假單號, 請假日期, 發薪月份, 員工代號, 員工姓名, 請假類別, 請假工時1, 請假工時2) VALUES "
+         "('1031108001', '1031108', '1031205', 'A01', '王', '事假', '1', '0'), "
+         "('1031110001', '1031110', '1031205', 'A01', '王', '病假', '0', '4')");
+    for (bool 點陣 : {true, false}) {
+        出勤列印條件 c{.版面 = 0, .日起 = "1031101", .日末 = "1031130", .點陣 = 點陣};
+        auto v = 出勤報表::建立(出勤種類::請假, c, "公司", 庫.連線字串());
+        const auto 日 = 頁(*v, "txt日期");
+        ASSERT_EQ(日.size(), 2);
+        EXPECT_EQ(日[0], QStringList({"103 年 11 月 8 日   ( 六 )"}));
+        EXPECT_EQ(日[1], QStringList({"103 年 11 月 10 日   ( 一 )"}));
+        EXPECT_EQ(v->頁面().紙寬, 點陣 ? 12240 : 0);
+        EXPECT_EQ(v->頁面().下邊界, 點陣 ? 0 : 5000);
+    }
+}
+
+TEST_F(出勤版面測試, 特休明細表零天空白與合計) {
+    執行("INSERT INTO 員工資料 (員工代號, 員工姓名, 到職日期) VALUES ('A01', '甲', '1100301'), ('A02', '乙', '1110401')");
+    執行("INSERT INTO 員工特休 (員工代號, 年度, 特休天數, 已休天數, 剩餘天數) VALUES "
+         "('A01', '099', '10', '0', '10'), ('A02', '099', '7', '7', '0')");
+    rpt特休明細表 v(特休明細::查詢("099", "", "", "0"), "099", "公司", 庫.連線字串());
+    EXPECT_EQ(頁(v, "txt已休天數")[0], QStringList({"", "7"}));
+    EXPECT_EQ(頁(v, "txt剩餘天數")[0], QStringList({"10", ""}));
+    auto& d = v.執行();
+    EXPECT_EQ(d.文字(0, "txt日期範圍"), "年　度：99 年");
+    EXPECT_EQ(d.文字(0, "txt件數"), "2 件");
+    EXPECT_EQ(d.文字(0, "txt合計特休天數"), "17");
+    EXPECT_EQ(d.文字(0, "txt合計已休天數"), "7");
+}
+
+}  // namespace

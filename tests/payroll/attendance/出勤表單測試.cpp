@@ -1,0 +1,333 @@
+// The attendance forms through their widgets: a new overtime slip's
+// defaults and its save past midnight, the employee entry (code, one name,
+// two names and the pick-list), the pay date from the date box, the leave's
+// annual-leave question and copy, the lateness minutes and the query list.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "platform/forms/列印面板.h"
+#include "platform/forms/功能表單登錄.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/grid/清單表格.h"
+
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "payroll/attendance/frm出勤作業.h"
+#include "payroll/attendance/frm特休明細表.h"
+#include "platform/reporting/報表文件.h"
+#include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表輸出.h"
+#include "payroll/attendance/frm複製請假.h"
+#include "payroll/personnel/frm人事輔助視窗.h"
+#include "platform/forms/附屬工具列.h"
+#include "support/單據表單夾具.h"
+#include "support/模態時.h"
+
+class AttendanceFormTest : public QObject, public SlipFormFixture {
+    Q_OBJECT
+
+    static QLineEdit* 框(QWidget* f, const QString& 名) {
+        auto* t = f->findChild<QLineEdit*>(名);
+        if (!t) qWarning() << "no box" << 名;
+        return t;
+    }
+    static void 打字(QLineEdit* t, const QString& 文字, bool Enter = false) {
+        t->setFocus();
+        t->selectAll();
+        // Typed as the keyboard would (QTest types ASCII keys only).
+        if (文字.toLatin1() == 文字.toUtf8())
+            QTest::keyClicks(t, 文字);
+        else
+            t->insert(文字);
+        if (Enter) QTest::keyClick(t, Qt::Key_Return);
+    }
+    static void 填(QWidget* f, const QString& 名, const QString& 文字) { 框(f, 名)->setText(文字); }
+
+  private slots:
+    void init() {
+        開始(QDateTime(QDate(2024, 12, 5), QTime(9, 0)));
+        g().g發薪方式 = "1";
+        g().g發薪日期 = "05";
+        執行("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('A01', '王大明'), ('A02', '李小華'), "
+             "('A03', '同名'), ('A04', '同名')");
+    }
+    void cleanup() { QVERIFY(結束()); }
+
+    void newOvertimeSavedPastMidnight() {
+        auto* f = 開啟<frm加班作業系統>();
+        QCOMPARE(f->txt日期->text(), QString("1131205"));
+        QCOMPARE(f->txt發薪月份->text(), QString("1140105"));  // December: January's pay day
+        QVERIFY(f->txt單號->text().isEmpty());
+        QCOMPARE(f->findChild<QLabel*>("lbl類別")->text(), QString("加班費1"));
+        QCOMPARE(f->findChild<QLabel*>("lbl類別2")->text(), QString("加班費2"));
+        打字(f->txt員工代號, "a01", true);
+        QCOMPARE(f->txt員工代號->text(), QString("A01"));
+        QCOMPARE(f->lbl員工姓名->text(), QString("王大明"));
+        填(f, "txt開始時", "22");
+        填(f, "txt開始分", "00");
+        填(f, "txt結束時", "2");
+        填(f, "txt結束分", "");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 加班單號 || '/' || 結束時 || 結束分 || '/' || 加班時間 || '/' || 加班工時 FROM 加班資料"),
+                 QString("1131205001/0200/240/4"));
+        // The next new slip is ready.
+        QVERIFY(f->txt單號->text().isEmpty());
+        QVERIFY(f->lbl員工姓名->text().isEmpty());
+        // The same employee and date again: refused.
+        打字(f->txt員工代號, "王大明", true);
+        QCOMPARE(f->txt員工代號->text(), QString("A01"));
+        填(f, "txt開始時", "08");
+        填(f, "txt開始分", "00");
+        填(f, "txt結束時", "09");
+        填(f, "txt結束分", "00");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料重複!! 不可儲存!"));
+        QVERIFY(f->txt單號->text().isEmpty());  // nothing drawn stays in the box
+    }
+
+    void overtimeChecksBeforeSaving() {
+        auto* f = 開啟<frm加班作業系統>();
+        打字(f->txt員工代號, "A01");  // typed, never looked up
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("「員工」、「加班日期」欄位不可為空白!"));
+        QVERIFY(f->txt員工代號->text().isEmpty());
+        打字(f->txt員工代號, "A01", true);
+        填(f, "txt開始時", "25");
+        填(f, "txt開始分", "00");
+        填(f, "txt結束時", "02");
+        填(f, "txt結束分", "00");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("「加班時間」輸入錯誤!"));
+        QCOMPARE(單值("SELECT count(*) FROM 加班資料"), QString("0"));
+    }
+
+    void twoEmployeesOfOneNamePick() {
+        auto* f = 開啟<frm遲到扣款作業>();
+        bool 開過 = false;
+        模態時<frm人事輔助視窗>([&](frm人事輔助視窗& w) {
+            開過 = true;
+            w.reject();
+        });
+        打字(f->txt員工代號, "同名", true);
+        QTRY_VERIFY(開過);
+        QTRY_VERIFY(f->txt員工代號->text().isEmpty());
+        QVERIFY(f->lbl員工姓名->text().isEmpty());
+    }
+
+    void dateEnterDerivesPayDate() {
+        auto* f = 開啟<frm遲到扣款作業>();
+        打字(f->txt日期, "1130229", true);
+        QCOMPARE(f->txt發薪月份->text(), QString("1130305"));
+        打字(f->txt日期, "1130230", true);
+        QCOMPARE(記錄->最後內容(), QString("「遲到日期」日期輸入錯誤!"));
+        QCOMPARE(f->txt發薪月份->text(), QString("1130305"));
+        // Left by Tab: the derived pay date follows.
+        打字(f->txt日期, "1130415");
+        QTest::keyClick(f->txt日期, Qt::Key_Tab);
+        QTRY_COMPARE(f->txt發薪月份->text(), QString("1130505"));
+        // A typed pay date is kept.
+        打字(f->txt發薪月份, "11306");
+        打字(f->txt日期, "1130710");
+        QTest::keyClick(f->txt日期, Qt::Key_Tab);
+        QCOMPARE(f->txt發薪月份->text(), QString("11306"));
+        打字(f->txt員工代號, "A02", true);
+        填(f, "txt遲到時間", "007");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 遲到單號 || '/' || 發薪月份 || '/' || 遲到時間 FROM 遲到資料"),
+                 QString("1130710001/11306/007"));
+    }
+
+    void leaveAnnualQuestionAndCopy() {
+        執行("INSERT INTO 員工特休 (員工代號, 年度, 特休天數, 已休天數, 剩餘天數) VALUES ('A01', '113', '10', '2', '8')");
+        auto* f = 開啟<frm請假作業系統>();
+        QCOMPARE(f->cbo請假類別->count(), 9);
+        QVERIFY(f->cbo請假類別->currentText().isEmpty());
+        QVERIFY(!f->Toolbar2->按鈕("複製")->isEnabled());
+        打字(f->txt員工代號, "A02", true);
+        f->cbo請假類別->setEditText("特休");
+        填(f, "txt請假工時1", "1");
+        填(f, "txt請假工時2", "0");
+        記錄->預定回答(訊息回答::否);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("「李小華」在「113」年度尚未建立特休天數,是否儲存?"));
+        QCOMPARE(單值("SELECT count(*) FROM 請假資料"), QString("0"));
+        打字(f->txt員工代號, "A01", true);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 請假類別 || '/' || (SELECT 已休天數 || '/' || 剩餘天數 FROM 員工特休) FROM 請假資料"),
+                 QString("特休假/3/7"));
+        // Edit the newest and copy it to another date.
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt單號->text(), QString("1131205001"));
+        QVERIFY(f->Toolbar2->按鈕("複製")->isEnabled());
+        模態時<frm複製請假>([](frm複製請假& d) {
+            QCOMPARE(d.lbl日期->text(), QString("新請假日期:"));
+            d.txt日期->setText("1131206");
+            d.scmd複製->click();
+        });
+        f->Toolbar2->按鈕("複製")->trigger();
+        QTRY_COMPARE(記錄->最後內容(), QString("資料複製完畢!"));
+        QCOMPARE(單值("SELECT group_concat(請假單號 || ':' || 發薪月份, ',') FROM "
+                      "(SELECT 請假單號, 發薪月份 FROM 請假資料 ORDER BY 請假單號)"),
+                 QString("1131205001:1140105,1131206001:1140105"));
+        QCOMPARE(單值("SELECT 已休天數 FROM 員工特休"), QString("4"));
+        QCOMPARE(f->txt單號->text(), QString("1131206001"));
+    }
+
+    void deleteAndDeletedElsewhere() {
+        執行("INSERT INTO 遲到資料 (遲到單號, 員工代號, 員工姓名, 遲到日期, 發薪月份, 遲到時間) VALUES "
+             "('1131201001', 'A01', '王大明', '1131201', '1140105', '5'), "
+             "('1131202001', 'A02', '李小華', '1131202', '1140105', '9')");
+        auto* f = 開啟<frm遲到扣款作業>();
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt單號->text(), QString("1131202001"));
+        f->執行按鈕("first");
+        QCOMPARE(f->txt單號->text(), QString("1131201001"));
+        // Gone at another workstation: said, not reported deleted.
+        執行("DELETE FROM 遲到資料 WHERE 遲到單號 = '1131201001'");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("此筆單據已不存在, 可能已被其他使用者刪除!"));
+        QCOMPARE(記錄->最後標題(), QString("刪除錯誤"));
+        f->執行按鈕("next");
+        QCOMPARE(f->txt單號->text(), QString("1131202001"));
+        // Changed elsewhere since it was shown: the save is refused.
+        執行("UPDATE 遲到資料 SET 遲到時間 = '30' WHERE 遲到單號 = '1131202001'");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("此筆遲到單已被其他使用者異動, 請先還原再修改!"));
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("reload");
+        QCOMPARE(f->findChild<QLineEdit*>("txt遲到時間")->text(), QString("30"));
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QCOMPARE(單值("SELECT count(*) FROM 遲到資料"), QString("0"));
+    }
+
+    void annualLeaveListDialog() {
+        執行("INSERT INTO 員工特休 (員工代號, 年度, 特休天數, 已休天數, 剩餘天數) VALUES "
+             "('A01', '113', '10', '2', '8'), ('A02', '113', '5', '0', '5')");
+        frm特休明細表 w;
+        w.show();
+        QVERIFY(QTest::qWaitFor([&w] { return w.條件已就緒(); }, 5000));
+        QCOMPARE(w.txt年度->text(), QString("113"));
+        auto* 起 = w.findChild<QLineEdit*>("txt員工代號(0)");
+        auto* 末 = w.findChild<QLineEdit*>("txt員工代號(1)");
+        QCOMPARE(起->text(), QString("A01"));
+        QCOMPARE(末->text(), QString("A04"));
+        QStringList 印出;
+        報表輸出::設定預覽處理([&](報表版面& r) {
+            auto& d = r.執行();
+            for (int i = 0; i < d.頁數(); ++i)
+                for (const auto* x : d.頁(i).尋找("txt員工代號")) 印出 << d.解析文字(*x);
+        });
+        auto* 預覽 = w.findChild<QPushButton*>("ssc預覽列印");
+        w.txt年度->setText("9");
+        預覽->click();
+        QCOMPARE(記錄->最後內容(), QString("「年度」輸入錯誤!"));
+        w.txt年度->setText("113");
+        起->setText("ZZZ");  // nobody: refused, not an open range
+        預覽->click();
+        QCOMPARE(記錄->最後內容(), QString("「員工」輸入錯誤!"));
+        QVERIFY(印出.isEmpty());
+        起->setText("A01");
+        w.sopt特休狀況[0]->click();  // taken
+        預覽->click();
+        QCOMPARE(印出, QStringList({"A01"}));
+        報表輸出::設定預覽處理({});
+        w.close();
+    }
+
+    void renameShowsTheFirstSlip() {
+        執行("INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 類別, 開始時, 開始分, 結束時, 結束分, "
+             "加班時間, 加班工時, 類別2) VALUES "
+             "('1131201001', 'A01', '王大明', '1131201', '1140105', '加班費1', '18', '00', '19', '00', '60', '1', '加班費2'), "
+             "('1131202001', 'A02', '李小華', '1131202', '1140105', '加班費1', '18', '00', '20', '00', '120', '2', '加班費2')");
+        auto* f = 開啟<frm加班作業系統>();
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt單號->text(), QString("1131202001"));
+        QVERIFY(f->txt單號->isReadOnly());
+        記錄->預定回答(訊息回答::是);
+        QTest::mouseClick(f->txt單號, Qt::LeftButton);
+        QCOMPARE(記錄->最後內容(), QString("確定修改加班單號?"));
+        QVERIFY(!f->txt單號->isReadOnly());
+        f->txt單號->setText("1131202009");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(單值("SELECT group_concat(加班單號, ',') FROM (SELECT 加班單號 FROM 加班資料 ORDER BY 加班單號)"), QString("1131201001,1131202009"));
+        QCOMPARE(f->txt單號->text(), QString("1131201001"));  // the first slip after a rename
+    }
+
+    void leavePrintPanel() {
+        執行("INSERT INTO 請假資料 (請假單號, 請假日期, 發薪月份, 員工代號, 員工姓名, 請假類別, 請假工時1, 請假工時2) VALUES "
+             "('1131203001', '1131203', '1140105', 'A01', '王大明', '事假', '1', '0'), "
+             "('1131204001', '1131204', '1140105', 'A02', '李小華', '病假', '0', '4')");
+        auto* f = 開啟<frm請假作業系統>();
+        f->執行按鈕("print");
+        auto* p = f->pic列印;
+        QCOMPARE(p->txt列印範圍[0]->text(), QString("1131201"));
+        QCOMPARE(p->txt列印範圍[1]->text(), QString("1131231"));
+        auto* 類 = p->findChild<QComboBox*>("cbo請假類別列印");
+        QCOMPARE(類->count(), 10);
+        QCOMPARE(類->currentText(), QString("全部"));
+        p->findChild<QComboBox*>("cbo報表")->setCurrentIndex(1);  // 請假明細表
+        QStringList 印出;
+        報表輸出::設定預覽處理([&](報表版面& r) {
+            auto& d = r.執行();
+            for (int i = 0; i < d.頁數(); ++i)
+                for (const auto* x : d.頁(i).尋找("txt單號")) 印出 << d.解析文字(*x);
+        });
+        p->txt列印範圍[1]->clear();  // an open end finds the slips
+        p->ssc預覽列印->click();
+        QCOMPARE(印出, QStringList({"1131203001", "1131204001"}));
+        QCOMPARE(g().g列印參數6, QString("9999999"));
+        印出.clear();
+        類->setCurrentText("婚假");
+        p->ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        QVERIFY(印出.isEmpty());
+        報表輸出::設定預覽處理({});
+    }
+
+    void escAsksAndQueryLists() {
+        執行("INSERT INTO 遲到資料 (遲到單號, 員工代號, 員工姓名, 遲到日期, 發薪月份, 遲到時間) VALUES "
+             "('1131201001', 'A01', '王大明', '1131201', '1140105', '5')");
+        for (const char* 名稱 : {"frm加班作業系統", "frm請假作業系統", "frm遲到扣款作業", "frm特休明細表"})
+            QVERIFY2(主選單::已註冊功能表單(QString::fromUtf8(名稱)), 名稱);
+        auto* f = 開啟<frm遲到扣款作業>();
+        QCOMPARE(f->離開詢問文字(), QString("確定離開遲到扣款作業嗎？"));
+        QCOMPARE(f->findChild<QLabel*>("sta系統日期")->text(), QString("系統日期"));
+        QCOMPARE(f->findChild<QLabel*>("sta今日")->text(), QString("113/12/5"));
+        f->執行按鈕("search");
+        QTRY_COMPARE(f->pic查詢明細表->MSHFlexGrid1->列數(), 1);
+        QCOMPARE(f->pic查詢明細表->MSHFlexGrid1->文字(1, 6), QString("1131201001"));
+    }
+
+    // The leave list keeps its criteria across a new slip; overtime does not.
+    void leaveQueryKeepsCriteria() {
+        for (bool 請假 : {true, false}) {
+            出勤表單* f = 請假 ? static_cast<出勤表單*>(開啟<frm請假作業系統>()) : 開啟<frm加班作業系統>();
+            f->執行按鈕("search");
+            auto* p = f->pic查詢明細表;
+            p->選擇條件(1);
+            p->txt查詢內容[0]->setText("A0");
+            p->scmd確定->click();
+            f->執行按鈕("add");
+            f->執行按鈕("search");
+            QCOMPARE(p->txt查詢內容[0]->text(), 請假 ? QString("A0") : QString());
+            f->close();
+        }
+    }
+};
+
+QTEST_MAIN(AttendanceFormTest)
+#include "出勤表單測試.moc"
