@@ -17,6 +17,7 @@
 #include "masters/products/產品權限.h"
 #include "menu/註冊表單開啟.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/對話按鈕.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -33,13 +34,6 @@ const QString 提示 = QStringLiteral("請輸入欲匯入的Excel檔!!");
                              [k] { return static_cast<QWidget*>(new frm資料匯入Excel(k)); });
     return true;
 }();
-
-QPushButton* 按鈕(QWidget* 父, const QString& 名稱, const QString& 標題) {
-    auto* b = new QPushButton(標題, 父);
-    b->setObjectName(名稱);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -75,12 +69,12 @@ frm資料匯入Excel::frm資料匯入Excel(匯入種類 種類, QWidget* 父) : 
     txt存放Excel檔路徑->setObjectName(QStringLiteral("txt存放Excel檔路徑"));
     txt存放Excel檔路徑->setMaxLength(32767);
     版->addWidget(txt存放Excel檔路徑, 2, 0, 1, 2);
-    cmd開啟舊資料庫檔案 = 按鈕(this, QStringLiteral("cmd開啟舊資料庫檔案"), QStringLiteral("..."));
+    cmd開啟舊資料庫檔案 = 對話按鈕(QStringLiteral("cmd開啟舊資料庫檔案"), QStringLiteral("..."), this);
     版->addWidget(cmd開啟舊資料庫檔案, 2, 2);
     auto* 鈕列 = new QHBoxLayout;
-    scmd格式說明 = 按鈕(this, QStringLiteral("scmd格式說明"), QStringLiteral("格式說明"));
-    scmd開始 = 按鈕(this, QStringLiteral("scmd開始"), QStringLiteral("開始匯入"));
-    scmd離開 = 按鈕(this, QStringLiteral("scmd離開"), QStringLiteral("回前畫面"));
+    scmd格式說明 = 對話按鈕(QStringLiteral("scmd格式說明"), QStringLiteral("格式說明"), this);
+    scmd開始 = 對話按鈕(QStringLiteral("scmd開始"), QStringLiteral("開始匯入"), this);
+    scmd離開 = 對話按鈕(QStringLiteral("scmd離開"), QStringLiteral("回前畫面"), this);
     鈕列->addWidget(scmd格式說明);
     鈕列->addStretch();
     鈕列->addWidget(scmd開始);
@@ -173,7 +167,7 @@ frm匯入清單::frm匯入清單(const 資料匯入::匯入結果& 結果, QWidg
     tbl清單->horizontalHeader()->setStretchLastSection(true);
     tbl清單->resizeColumnsToContents();
     版->addWidget(tbl清單);
-    cmd離開 = 按鈕(this, QStringLiteral("cmd離開"), QStringLiteral("離開"));
+    cmd離開 = 對話按鈕(QStringLiteral("cmd離開"), QStringLiteral("離開"), this);
     版->addWidget(cmd離開, 0, Qt::AlignRight);
     connect(cmd離開, &QPushButton::clicked, this, [this] { accept(); });
     resize(560, 360);

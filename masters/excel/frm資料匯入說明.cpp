@@ -101,13 +101,8 @@ const frm資料匯入說明::範例& frm資料匯入說明::範例表(匯入種�
             "", ""})},
         字({"A-H", "I-N"}),
         第二};
-    switch (種類) {
-        case 匯入種類::廠商: return 廠商;
-        case 匯入種類::客戶: return 客戶;
-        case 匯入種類::業務: return 業務;
-        case 匯入種類::產品: break;
-    }
-    return 產品;
+    const 範例* 表[] = {&廠商, &客戶, &業務, &產品};  // in the order of 匯入種類
+    return *表[static_cast<int>(種類)];
 }
 
 frm資料匯入說明::frm資料匯入說明(匯入種類 種類, QWidget* 父) : 核心對話框(父) {

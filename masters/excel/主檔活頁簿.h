@@ -26,7 +26,7 @@ int 填入廠商名冊(資料庫連線& cn, const 語法& 選擇, const QString&
 
 struct 庫存條件 {
     bool 盤點表 = false;   // else the stock list
-    產品資料::列印條件 篩選;
+    產品資料::列印條件 篩選 = {};
     bool 列印儲位 = false;  // stock list: H the storage place, not the value
     bool 成本隱藏 = false;  // costs and values left empty
 };

@@ -102,13 +102,8 @@ const 匯入定義& 定義(匯入種類 種類) {
         d.固定值 = {固定("產品說明"), 固定("BOM", QStringLiteral("N")), 固定("停用日期")};
         return d;
     }();
-    switch (種類) {
-        case 匯入種類::廠商: return 廠商;
-        case 匯入種類::客戶: return 客戶;
-        case 匯入種類::業務: return 業務;
-        case 匯入種類::產品: break;
-    }
-    return 產品;
+    const 匯入定義* 表[] = {&廠商, &客戶, &業務, &產品};  // in the order of 匯入種類
+    return *表[static_cast<int>(種類)];
 }
 
 QStringList 欄位名稱(匯入種類 種類) {

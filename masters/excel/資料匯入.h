@@ -41,22 +41,22 @@ struct 匯入欄 {
 };
 
 struct 匯入定義 {
-    QString 表, 鍵欄;
-    QString 名稱欄;        // empty name: the row is skipped (none for the staff)
-    QString 簡稱欄;        // empty: the first 4 characters of the name
+    QString 表 = {}, 鍵欄 = {};
+    QString 名稱欄 = {};   // empty name: the row is skipped (none for the staff)
+    QString 簡稱欄 = {};   // empty: the first 4 characters of the name
     bool 產生代號 = true;  // an empty code is formed; else the row is skipped
     bool 取第一行 = true;  // texts kept to their first line
-    QVector<匯入欄> 欄;   // column A onwards
-    QVector<QPair<QString, QVariant>> 固定值;  // fields set without a column
+    QVector<匯入欄> 欄 = {};  // column A onwards
+    QVector<QPair<QString, QVariant>> 固定值 = {};  // fields set without a column
 };
 const 匯入定義& 定義(匯入種類 種類);
 
 // A row skipped, or a value changed, and why.
 struct 清單項目 {
     int 列 = 0;
-    QString 欄;  // column letter
-    QString 值;
-    QString 原因;
+    QString 欄 = {};  // column letter
+    QString 值 = {};
+    QString 原因 = {};
     bool 略過 = true;  // false: the row was written with the value changed
 };
 
