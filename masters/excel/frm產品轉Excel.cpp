@@ -1,5 +1,7 @@
 #include "masters/excel/frm產品轉Excel.h"
 
+#include <QApplication>
+
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
@@ -34,6 +36,9 @@ frm產品轉Excel::frm產品轉Excel(QWidget* 父)
     if (!主檔)
         主檔 = dynamic_cast<const frm產品基本資料*>(
             主選單::開啟中功能表單(QStringLiteral("frm產品基本資料")));
+    // Opened by name the window has no parent: the product master on screen.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!主檔 && w->isVisible()) 主檔 = dynamic_cast<const frm產品基本資料*>(w);
     if (主檔) {
         const 產品報表::條件 m = 主檔->列印條件();
         c.篩選 = m.篩選;

@@ -12,8 +12,8 @@ class frm產品轉Excel : public Excel匯出視窗 {
   public:
     explicit frm產品轉Excel(QWidget* 父 = nullptr);
 
-    // The criteria of a run: the product master among the parents (or the
-    // open one), else the range the session was handed.
+    // The criteria of a run: the product master among the parents, else the
+    // open one, else the range the session was handed.
     主檔活頁簿::庫存條件 目前條件() const;
 
   protected:

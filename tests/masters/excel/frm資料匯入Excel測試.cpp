@@ -237,7 +237,9 @@ class ExcelFormTest : public QObject, public ExcelFixture {
         QCOMPARE(表.文字(6, 1), QString("合　　計：1 件"));  // A2's stock is below zero
 
         g().g報表選擇 = 2;
-        frm產品轉Excel 盤點(f);
+        frm產品轉Excel 盤點;  // opened by name: no parent, the master on screen
+        QVERIFY(盤點.目前條件().篩選.庫存大於零);
+        QVERIFY(盤點.目前條件().列印儲位);
         QCOMPARE(盤點.Label2->text(), QString("將盤點表轉成Excel檔格式"));
         QVERIFY(盤點.txt存放Excel檔路徑->text().endsWith("產品盤點表-1130507.xlsx"));
         QVERIFY(盤點.目前條件().盤點表);
