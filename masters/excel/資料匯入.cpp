@@ -5,6 +5,7 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
+#include "platform/database/重複陳述.h"
 #include "platform/formats/輸出格式.h"
 #include "platform/records/記錄定義.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
@@ -325,9 +326,9 @@ QString 代號產生器::下一個() {
         QHash<QString, int> 本次;  // code -> the sheet row that took it
         QStringList 問號;
         for (int i = 0; i < 欄位.size(); ++i) 問號 << QStringLiteral("?");
-        const QString sql = QStringLiteral("INSERT INTO ") + d.表 + QStringLiteral(" (") +
-                            欄位.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                            問號.join(QStringLiteral(", ")) + u')';
+        重複陳述 插入(cn, QStringLiteral("INSERT INTO ") + d.表 + QStringLiteral(" (") +
+                              欄位.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                              問號.join(QStringLiteral(", ")) + u')');
         for (待寫列& w : z.列們) {
             目前列 = w.列;
             if (查業務員) {
@@ -368,7 +369,7 @@ QString 代號產生器::下一個() {
             本次.insert(代號, w.列);
             目前代號 = 代號;
             w.值[0] = 代號;
-            cn.執行(sql, w.值.toList());
+            插入.執行(w.值.toList());
             ++r.筆數;
         }
         t.認可();
