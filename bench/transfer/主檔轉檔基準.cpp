@@ -67,12 +67,13 @@ void 原始插入(const QString& 檔, const QString& 密碼) {
     sqlite3* h = 資料庫::開啟新連線(檔, 密碼);
     sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h,
-                       "INSERT INTO 產品資料 (產品代號, 產品名稱, 成本價格, 建議售價, 單位, 庫存數量, "
-                       "安全存量, 建檔日期, 備註, 備註2, 備註3, 備註4, 備註5, 備註6, 產品說明, BOM, "
-                       "停用日期) VALUES (?, ?, '12.5', '20', '個', ?, '10', '1130105', '備註', '', "
-                       "'', '', '', '', NULL, 'N', NULL)",
-                       -1, &st, nullptr);
+    sqlite3_prepare_v2(
+        h,
+        "INSERT INTO 產品資料 (產品代號, 產品名稱, 成本價格, 建議售價, 單位, 庫存數量, "
+        "安全存量, 建檔日期, 備註, 備註2, 備註3, 備註4, 備註5, 備註6, 產品說明, BOM, "
+        "停用日期) VALUES (?, ?, '12.5', '20', '個', ?, '10', '1130105', '備註', '', "
+        "'', '', '', '', NULL, 'N', NULL)",
+        -1, &st, nullptr);
     for (int i = 1; i <= 產品數; ++i) {
         const QByteArray c = 代號(i).toUtf8(), n = QStringLiteral("產品%1").arg(i).toUtf8(),
                          q = QByteArray::number(i % 100);

@@ -1,9 +1,9 @@
 #include "masters/excel/frm資料匯入Excel.h"
 
 #include <QBoxLayout>
-#include <QGridLayout>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +69,8 @@ frm資料匯入Excel::frm資料匯入Excel(匯入種類 種類, QWidget* 父) : 
     txt存放Excel檔路徑->setObjectName(QStringLiteral("txt存放Excel檔路徑"));
     txt存放Excel檔路徑->setMaxLength(32767);
     版->addWidget(txt存放Excel檔路徑, 2, 0, 1, 2);
-    cmd開啟舊資料庫檔案 = 對話按鈕(QStringLiteral("cmd開啟舊資料庫檔案"), QStringLiteral("..."), this);
+    cmd開啟舊資料庫檔案 =
+        對話按鈕(QStringLiteral("cmd開啟舊資料庫檔案"), QStringLiteral("..."), this);
     版->addWidget(cmd開啟舊資料庫檔案, 2, 2);
     auto* 鈕列 = new QHBoxLayout;
     scmd格式說明 = 對話按鈕(QStringLiteral("scmd格式說明"), QStringLiteral("格式說明"), this);
@@ -87,14 +88,13 @@ frm資料匯入Excel::frm資料匯入Excel(匯入種類 種類, QWidget* 父) : 
     StatusBar1->showMessage(提示);
 
     connect(cmd開啟舊資料庫檔案, &QPushButton::clicked, this, [this] {
-        const QString 檔 = QFileDialog::getOpenFileName(
-            this, windowTitle(), txt存放Excel檔路徑->text().trimmed(),
-            QStringLiteral("Excel 活頁簿 (*.xlsx *.xls)"));
+        const QString 檔 =
+            QFileDialog::getOpenFileName(this, windowTitle(), txt存放Excel檔路徑->text().trimmed(),
+                                         QStringLiteral("Excel 活頁簿 (*.xlsx *.xls)"));
         if (!檔.isEmpty()) txt存放Excel檔路徑->setText(檔);  // cancel: quiet
     });
-    connect(scmd格式說明, &QPushButton::clicked, this, [this] {
-        顯示註冊表單(宣告表(種類_).說明視窗, QStringLiteral("格式說明"), this);
-    });
+    connect(scmd格式說明, &QPushButton::clicked, this,
+            [this] { 顯示註冊表單(宣告表(種類_).說明視窗, QStringLiteral("格式說明"), this); });
     connect(scmd開始, &QPushButton::clicked, this, [this] { 開始(); });
     connect(scmd離開, &QPushButton::clicked, this, [this] { reject(); });
     畫面置中(this);

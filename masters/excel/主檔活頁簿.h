@@ -21,11 +21,11 @@ inline constexpr int 庫存頁列數 = 41;  // 4 heading rows, 36 products
 // The vendor roster of the selection, its name columns by the choice
 // ("廠商全銜", "廠商簡稱", anything else both); the number of vendors
 // written (0: nothing written).
-int 填入廠商名冊(資料庫連線& cn, const 語法& 選擇, const QString& 名稱選擇,
-                 const QString& 公司名稱, Excel活頁簿& 簿);
+int 填入廠商名冊(資料庫連線& cn, const 語法& 選擇, const QString& 名稱選擇, const QString& 公司名稱,
+                 Excel活頁簿& 簿);
 
 struct 庫存條件 {
-    bool 盤點表 = false;   // else the stock list
+    bool 盤點表 = false;  // else the stock list
     產品資料::列印條件 篩選 = {};
     bool 列印儲位 = false;  // stock list: H the storage place, not the value
     bool 成本隱藏 = false;  // costs and values left empty

@@ -24,16 +24,22 @@ QPair<QString, QVariant> 固定(const char* 欄位, const QVariant& 值 = {}) {
 
 // The columns vendors and customers share after the tax number.
 QVector<匯入欄> 通訊欄(const char* 末欄) {
-    return {欄("發票稅率", 0, 欄規則::稅率), 欄("通訊地址", 80),  欄("送貨地址1", 80),
-            欄("送貨地址2", 80),            欄("送貨地址3", 80), 欄("EMAIL", 80),
-            欄("備註", 250),                欄("建檔日期", 7, 欄規則::建檔日期),
-            欄("結帳日", 2, 欄規則::結帳日), 欄(末欄, 15)};
+    return {欄("發票稅率", 0, 欄規則::稅率),
+            欄("通訊地址", 80),
+            欄("送貨地址1", 80),
+            欄("送貨地址2", 80),
+            欄("送貨地址3", 80),
+            欄("EMAIL", 80),
+            欄("備註", 250),
+            欄("建檔日期", 7, 欄規則::建檔日期),
+            欄("結帳日", 2, 欄規則::結帳日),
+            欄(末欄, 15)};
 }
 
 QVector<匯入欄> 對象欄(const char* 鍵, const char* 簡稱, const char* 全銜, int 統編) {
-    return {欄(鍵, 10),         欄(簡稱, 20, 欄規則::修剪), 欄(全銜, 50, 欄規則::修剪),
-            欄("負責人", 20),   欄("聯絡人", 20),           欄("電話1", 19),
-            欄("電話2", 19),    欄("傳真號碼", 19),         欄("行動電話", 19),
+    return {欄(鍵, 10),          欄(簡稱, 20, 欄規則::修剪), 欄(全銜, 50, 欄規則::修剪),
+            欄("負責人", 20),    欄("聯絡人", 20),           欄("電話1", 19),
+            欄("電話2", 19),     欄("傳真號碼", 19),         欄("行動電話", 19),
             欄("統一編號", 統編)};
 }
 
@@ -63,30 +69,38 @@ bool 分開代號(const QString& 代號, QString* 前置, qint64* 數, int* 寬)
 
 const 匯入定義& 定義(匯入種類 種類) {
     static const 匯入定義 廠商 = [] {
-        匯入定義 d{.表 = "廠商資料", .鍵欄 = "廠商代號", .名稱欄 = "廠商全銜", .簡稱欄 = "廠商簡稱"};
+        匯入定義 d{
+            .表 = "廠商資料", .鍵欄 = "廠商代號", .名稱欄 = "廠商全銜", .簡稱欄 = "廠商簡稱"};
         d.欄 = 對象欄("廠商代號", "廠商簡稱", "廠商全銜", 14) + 通訊欄("付款方式");
         d.固定值 = {固定("稅率別", QStringLiteral("外稅")), 固定("廠商產品"), 固定("停用日期")};
         return d;
     }();
     static const 匯入定義 客戶 = [] {
-        匯入定義 d{.表 = "客戶資料", .鍵欄 = "客戶代號", .名稱欄 = "客戶全銜", .簡稱欄 = "客戶簡稱"};
+        匯入定義 d{
+            .表 = "客戶資料", .鍵欄 = "客戶代號", .名稱欄 = "客戶全銜", .簡稱欄 = "客戶簡稱"};
         d.欄 = 對象欄("客戶代號", "客戶簡稱", "客戶全銜", 15);
         d.欄 << 欄("業務員名稱", 20, 欄規則::業務員);
         d.欄 += 通訊欄("收款方式");
         const QVariant 零 = QStringLiteral("0");
-        d.固定值 = {固定("稅率別", QStringLiteral("外稅")), 固定("月結發票", 零), 固定("不開發票", 零),
-                    固定("等級"), 固定("銷貨備註"), 固定("經驗傳承"), 固定("隨貨附發票", 零),
-                    固定("客戶產品"), 固定("停用日期")};
+        d.固定值 = {固定("稅率別", QStringLiteral("外稅")),
+                    固定("月結發票", 零),
+                    固定("不開發票", 零),
+                    固定("等級"),
+                    固定("銷貨備註"),
+                    固定("經驗傳承"),
+                    固定("隨貨附發票", 零),
+                    固定("客戶產品"),
+                    固定("停用日期")};
         return d;
     }();
     static const 匯入定義 業務 = [] {
         匯入定義 d{.表 = "業務資料", .鍵欄 = "業務員代號", .產生代號 = false};
         const auto 日 = 欄規則::人事日期;
-        d.欄 = {欄("業務員代號", 10), 欄("業務員名稱", 20), 欄("身份證字號", 20),
-                欄("出生日期", 7, 日), 欄("聯絡人", 20),    欄("行動電話", 19),
-                欄("電話1", 19),       欄("電話2", 19),     欄("到職日期", 7, 日),
+        d.欄 = {欄("業務員代號", 10),  欄("業務員名稱", 20),  欄("身份證字號", 20),
+                欄("出生日期", 7, 日), 欄("聯絡人", 20),      欄("行動電話", 19),
+                欄("電話1", 19),       欄("電話2", 19),       欄("到職日期", 7, 日),
                 欄("離職日期", 7, 日), 欄("加保日期", 7, 日), 欄("退保日期", 7, 日),
-                欄("通訊地址", 80),    欄("戶籍地址", 80),  欄("備註", 250)};
+                欄("通訊地址", 80),    欄("戶籍地址", 80),    欄("備註", 250)};
         d.固定值 = {固定("司機", QStringLiteral("0"))};
         return d;
     }();
@@ -121,17 +135,21 @@ QStringList 欄位名稱(匯入種類 種類) {
 QString 儲存格文字(const Excel讀取工作表& 表, int 列, int 欄, bool 日期欄) {
     const QVariant v = 表.值(列, 欄);
     switch (v.typeId()) {
-        case QMetaType::UnknownType: return {};
+        case QMetaType::UnknownType:
+            return {};
         case QMetaType::Double:
         case QMetaType::Int:
-        case QMetaType::LongLong: return 純數字文字(v.toDouble());
+        case QMetaType::LongLong:
+            return 純數字文字(v.toDouble());
         case QMetaType::QDateTime:
         case QMetaType::QDate: {
             const QDate d = v.toDate();
             return 日期欄 ? 日期轉民國日期(d) : d.toString(QStringLiteral("yyyy/M/d"));
         }
-        case QMetaType::Bool: return 表.文字(列, 欄);
-        default: return v.toString();
+        case QMetaType::Bool:
+            return 表.文字(列, 欄);
+        default:
+            return v.toString();
     }
 }
 
@@ -187,13 +205,20 @@ QString 儲存格文字(const Excel讀取工作表& 表, int 列, int 欄, bool 
             const 匯入欄& c = d.欄[i];
             QString t = 讀[i];
             switch (c.規則) {
-                case 欄規則::文字: break;
-                case 欄規則::修剪: t = t.trimmed(); break;
-                case 欄規則::稅率: t = 純數字文字(t.isEmpty() ? 5 : 資料庫::val(t)); break;
+                case 欄規則::文字:
+                    break;
+                case 欄規則::修剪:
+                    t = t.trimmed();
+                    break;
+                case 欄規則::稅率:
+                    t = 純數字文字(t.isEmpty() ? 5 : 資料庫::val(t));
+                    break;
                 case 欄規則::結帳日:
                     if (t.trimmed().isEmpty()) t = QStringLiteral("31");
                     break;
-                case 欄規則::數字: t = 純數字文字(資料庫::val(t)); break;
+                case 欄規則::數字:
+                    t = 純數字文字(資料庫::val(t));
+                    break;
                 case 欄規則::建檔日期:
                 case 欄規則::人事日期: {
                     t = t.trimmed();
@@ -301,8 +326,8 @@ QString 代號產生器::下一個() {
         QHash<QString, QPair<QString, QString>> 業務員;
         QString 本人名稱;
         if (查業務員) {
-            const 資料集 rs = cn.查詢(QStringLiteral(
-                "SELECT 業務員代號, 業務員名稱 FROM 業務資料 ORDER BY 業務員代號"));
+            const 資料集 rs = cn.查詢(
+                QStringLiteral("SELECT 業務員代號, 業務員名稱 FROM 業務資料 ORDER BY 業務員代號"));
             for (const auto& 列 : rs.全部列()) {
                 const QString 代號 = 列.value(0).toString().trimmed();
                 const QString 名稱 = 列.value(1).toString().trimmed();
@@ -312,8 +337,8 @@ QString 代號產生器::下一個() {
         }
         QStringList 已存;
         {
-            const 資料集 rs = cn.查詢(QStringLiteral("SELECT ") + d.鍵欄 +
-                                      QStringLiteral(" FROM ") + d.表);
+            const 資料集 rs =
+                cn.查詢(QStringLiteral("SELECT ") + d.鍵欄 + QStringLiteral(" FROM ") + d.表);
             已存.reserve(rs.RecordCount());
             for (const auto& 列 : rs.全部列()) 已存 << 列.value(0).toString();
         }
@@ -340,7 +365,8 @@ QString 代號產生器::下一個() {
                 if (環境.限本人) {
                     // A limited user creates customers of his own salesperson only.
                     if (!名稱.isEmpty() && (!有 || 找到.first != 環境.本人業務員代號.trimmed())) {
-                        清單.append({w.列, 業務欄名, 名稱, QStringLiteral("不可匯入其他業務員的客戶")});
+                        清單.append(
+                            {w.列, 業務欄名, 名稱, QStringLiteral("不可匯入其他業務員的客戶")});
                         continue;
                     }
                     找到 = {環境.本人業務員代號.trimmed(), 本人名稱};
@@ -376,9 +402,9 @@ QString 代號產生器::下一個() {
     } catch (const 資料庫錯誤& e) {
         r.筆數 = 0;
         r.錯誤 = 目前列 > 0 ? QStringLiteral("第 %1 列（%2 %3）無法寫入, 整個檔案未匯入：\n%4")
-                                 .arg(目前列)
-                                 .arg(d.鍵欄, 目前代號, e.訊息())
-                           : e.訊息();
+                                  .arg(目前列)
+                                  .arg(d.鍵欄, 目前代號, e.訊息())
+                            : e.訊息();
         return r;
     }
     // The list in sheet order, the row rules' entries beside the write's.

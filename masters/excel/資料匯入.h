@@ -42,10 +42,10 @@ struct 匯入欄 {
 
 struct 匯入定義 {
     QString 表 = {}, 鍵欄 = {};
-    QString 名稱欄 = {};   // empty name: the row is skipped (none for the staff)
-    QString 簡稱欄 = {};   // empty: the first 4 characters of the name
-    bool 產生代號 = true;  // an empty code is formed; else the row is skipped
-    bool 取第一行 = true;  // texts kept to their first line
+    QString 名稱欄 = {};      // empty name: the row is skipped (none for the staff)
+    QString 簡稱欄 = {};      // empty: the first 4 characters of the name
+    bool 產生代號 = true;     // an empty code is formed; else the row is skipped
+    bool 取第一行 = true;     // texts kept to their first line
     QVector<匯入欄> 欄 = {};  // column A onwards
     QVector<QPair<QString, QVariant>> 固定值 = {};  // fields set without a column
 };
@@ -118,11 +118,11 @@ class 代號產生器 {
     void 重算();
     QStringList 代號_;
     QSet<QString> 集_;
-    QString 最高_;          // the highest code in text order
-    bool 需重算_ = true;    // the highest code's prefix changed: read all again
-    bool 無數字_ = false;   // the highest code has no digit: none can be formed
+    QString 最高_;         // the highest code in text order
+    bool 需重算_ = true;   // the highest code's prefix changed: read all again
+    bool 無數字_ = false;  // the highest code has no digit: none can be formed
     QString 前置_;
-    qint64 最大_ = -1;      // the highest tail among the codes of that prefix
+    qint64 最大_ = -1;  // the highest tail among the codes of that prefix
     int 寬度_ = 0;
 };
 

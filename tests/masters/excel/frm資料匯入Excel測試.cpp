@@ -37,7 +37,8 @@ class ExcelFormTest : public QObject, public ExcelFixture {
         for (int r = 0; r < 列們.size(); ++r)
             for (int c = 0; c < 列們[r].size(); ++c)
                 if (!列們[r][c].isEmpty()) 簿.工作表().寫入文字(r + 2, c + 1, 列們[r][c]);
-        const QString p = 目錄.filePath(QStringLiteral("w%1.xlsx").arg(QRandomGenerator::global()->generate()));
+        const QString p =
+            目錄.filePath(QStringLiteral("w%1.xlsx").arg(QRandomGenerator::global()->generate()));
         簿.儲存(p);
         return p;
     }
@@ -58,10 +59,10 @@ class ExcelFormTest : public QObject, public ExcelFixture {
     void cleanup() { 收拾(); }
 
     void everyWindowIsRegistered() {
-        for (const char* n : {"frm廠商資料匯入Excel", "frm客戶資料匯入Excel", "frm業務資料匯入Excel",
-                              "frm產品資料匯入Excel", "frm廠商資料匯入說明", "frm客戶資料匯入說明",
-                              "frm業務資料匯入說明", "frm產品資料匯入說明", "frm廠商轉Excel",
-                              "frm產品轉Excel"})
+        for (const char* n :
+             {"frm廠商資料匯入Excel", "frm客戶資料匯入Excel", "frm業務資料匯入Excel",
+              "frm產品資料匯入Excel", "frm廠商資料匯入說明", "frm客戶資料匯入說明",
+              "frm業務資料匯入說明", "frm產品資料匯入說明", "frm廠商轉Excel", "frm產品轉Excel"})
             QVERIFY2(主選單::已註冊功能表單(QString::fromUtf8(n)), n);
         frm資料匯入Excel w(匯入種類::客戶);
         QCOMPARE(w.windowTitle(), QString("客戶資料匯入Excel"));
@@ -98,7 +99,8 @@ class ExcelFormTest : public QObject, public ExcelFixture {
 
     void importAppendsAndListsSkippedRows() {
         執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '舊')");
-        const QString p = 活頁簿({{"V1", "甲", "甲公司"}, {"", "", "乙有限公司"}, {"V3", "丙", ""}});
+        const QString p =
+            活頁簿({{"V1", "甲", "甲公司"}, {"", "", "乙有限公司"}, {"V3", "丙", ""}});
         frm資料匯入Excel w(匯入種類::廠商);
         w.show();
         w.txt存放Excel檔路徑->setText(p);
@@ -151,9 +153,20 @@ class ExcelFormTest : public QObject, public ExcelFixture {
         }
         // Products: codes of digits joined by a hyphen; the second picture starts at I.
         frm資料匯入說明 產品(匯入種類::產品);
-        QVERIFY(QRegularExpression("^\\d+-\\d+$").match(產品.Image[0]->item(2, 0)->text()).hasMatch());
+        QVERIFY(
+            QRegularExpression("^\\d+-\\d+$").match(產品.Image[0]->item(2, 0)->text()).hasMatch());
         QCOMPARE(產品.Image[1]->horizontalHeaderItem(0)->text(), QString("I"));
         QCOMPARE(產品.Image[1]->item(0, 0)->text(), QString("備註1"));
+
+        // Enter moves on as Tab does and closes nothing.
+        產品.show();
+        產品.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&產品));
+        產品.scmd取消->setFocus();
+        QTest::keyClick(產品.scmd取消, Qt::Key_Return);
+        QVERIFY(產品.isVisible());
+        QCOMPARE(產品.focusWidget(), static_cast<QWidget*>(產品.scmd確定));
+        產品.hide();
 
         // Opened from the import window; Esc and both buttons close it, the path stays.
         frm資料匯入Excel w(匯入種類::廠商);
@@ -163,8 +176,10 @@ class ExcelFormTest : public QObject, public ExcelFixture {
             bool 開了 = false;
             模態時<frm資料匯入說明>([&](frm資料匯入說明& d) {
                 開了 = d.objectName() == "frm廠商資料匯入說明";
-                if (方式 == 0) QTest::keyClick(&d, Qt::Key_Escape);
-                else (方式 == 1 ? d.scmd取消 : d.scmd確定)->click();
+                if (方式 == 0)
+                    QTest::keyClick(&d, Qt::Key_Escape);
+                else
+                    (方式 == 1 ? d.scmd取消 : d.scmd確定)->click();
             });
             w.scmd格式說明->click();
             QVERIFY(開了);
@@ -174,8 +189,10 @@ class ExcelFormTest : public QObject, public ExcelFixture {
 
     void vendorRosterExport() {
         for (int i = 1; i <= 3; ++i)
-            執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 廠商全銜, 通訊地址) VALUES (?, ?, ?, '台北')",
-                 {QString("000%1").arg(i), QString("簡%1").arg(i), QString("全%1").arg(i)});
+            執行(
+                "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 廠商全銜, 通訊地址) VALUES (?, ?, ?, "
+                "'台北')",
+                {QString("000%1").arg(i), QString("簡%1").arg(i), QString("全%1").arg(i)});
         g().g列印參數5 = "";
         g().g列印參數6 = "";
         交接區().g單據種類 = "廠商簡稱";
@@ -214,8 +231,9 @@ class ExcelFormTest : public QObject, public ExcelFixture {
     }
 
     void productExportTakesTheMastersCriteria() {
-        執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 成本價格, 庫存數量, 儲位) VALUES "
-             "('A1', '螺絲', '2', '5', 'B-1'), ('A2', '螺帽', '1', '-1', 'B-2')");
+        執行(
+            "INSERT INTO 產品資料 (產品代號, 產品名稱, 成本價格, 庫存數量, 儲位) VALUES "
+            "('A1', '螺絲', '2', '5', 'B-1'), ('A2', '螺帽', '1', '-1', 'B-2')");
         開啟();
         f->schk庫存->setChecked(true);
         f->chk列印儲位->setChecked(true);

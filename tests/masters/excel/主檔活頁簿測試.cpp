@@ -2,9 +2,9 @@
 
 #include "masters/excel/主檔活頁簿.h"
 #include "masters/vendors/廠商查詢.h"
-#include "匯入測試環境.h"
 #include "platform/database/資料庫.h"
 #include "platform/spreadsheet/Excel讀取.h"
+#include "匯入測試環境.h"
 
 using namespace 主檔活頁簿;
 
@@ -14,18 +14,20 @@ class 活頁簿測試庫 : public 匯入測試庫 {
   public:
     void 加入廠商(int n) {
         for (int i = 1; i <= n; ++i)
-            執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 廠商全銜, 電話1, 行動電話, 通訊地址) "
-                 "VALUES (?, ?, ?, ?, ?, '台北市')",
-                 {QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("簡%1").arg(i),
-                  QStringLiteral("全銜%1").arg(i), i == 1 ? QVariant() : QVariant("02-1234"),
-                  QStringLiteral("0912")});
+            執行(
+                "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 廠商全銜, 電話1, 行動電話, 通訊地址) "
+                "VALUES (?, ?, ?, ?, ?, '台北市')",
+                {QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')),
+                 QStringLiteral("簡%1").arg(i), QStringLiteral("全銜%1").arg(i),
+                 i == 1 ? QVariant() : QVariant("02-1234"), QStringLiteral("0912")});
     }
     void 加入產品(int n, const QVariant& 成本 = "3", const QVariant& 庫存 = "2.5") {
         for (int i = 1; i <= n; ++i)
-            執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 成本價格, 建議售價, 庫存數量, 安全存量, "
-                 "單位, 儲位) VALUES (?, ?, ?, '10', ?, '1', '個', 'B1')",
-                 {QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("產品%1").arg(i),
-                  成本, 庫存});
+            執行(
+                "INSERT INTO 產品資料 (產品代號, 產品名稱, 成本價格, 建議售價, 庫存數量, 安全存量, "
+                "單位, 儲位) VALUES (?, ?, ?, '10', ?, '1', '個', 'B1')",
+                {QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')),
+                 QStringLiteral("產品%1").arg(i), 成本, 庫存});
     }
     // Writes the workbook and reads its first sheet back.
     Excel讀取工作表 讀回(Excel活頁簿& 簿) {
@@ -61,7 +63,7 @@ TEST(廠商名冊活頁簿, 二十三筆一頁而第二十四筆換頁) {
         EXPECT_EQ(表.文字(4, 2), "廠商全銜");
         EXPECT_EQ(表.文字(4, 8), "通　訊　地　址");
         EXPECT_EQ(表.值(5, 1), QVariant(QStringLiteral("00001")));  // text keeps its zeros
-        EXPECT_FALSE(表.有值(5, 3));                                 // a null phone
+        EXPECT_FALSE(表.有值(5, 3));                                // a null phone
         EXPECT_EQ(表.文字(6, 3), "02-1234");
         EXPECT_EQ(表.文字(e.合計列, 1), QStringLiteral("合　　計：%1 件").arg(e.筆數));
         if (e.筆數 == 24) {
@@ -74,8 +76,7 @@ TEST(廠商名冊活頁簿, 二十三筆一頁而第二十四筆換頁) {
         auto& s = 簿.工作表();
         EXPECT_TRUE(s.合併範圍().contains(解析位址(QStringLiteral("A3:B3"))));
         EXPECT_TRUE(s.合併範圍().contains(解析位址(QStringLiteral("A1:H1"))));
-        EXPECT_TRUE(s.合併範圍().contains(
-            解析位址(QStringLiteral("A%1:B%1").arg(e.合計列))));
+        EXPECT_TRUE(s.合併範圍().contains(解析位址(QStringLiteral("A%1:B%1").arg(e.合計列))));
         EXPECT_TRUE(s.版面().橫向);
         EXPECT_EQ(s.格式(5, 1).下框, Excel框線::細);
         EXPECT_EQ(s.格式(e.合計列, 8).下框, Excel框線::中);
@@ -149,8 +150,8 @@ TEST(產品庫存活頁簿, 三十六筆一頁而第三十七筆換頁) {
 TEST(產品庫存活頁簿, 成本隱藏儲位盤點表與空值) {
     struct 例 {
         庫存條件 條件;
-        QStringList 第五列;   // A..H as shown
-        QStringList 合計列;   // A..H
+        QStringList 第五列;  // A..H as shown
+        QStringList 合計列;  // A..H
     } 例表[] = {
         {{.成本隱藏 = true},
          {"0001", "產品1", "", "10", "2.5", "1", "個", ""},

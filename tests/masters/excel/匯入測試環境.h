@@ -53,7 +53,6 @@ class 匯入測試庫 : public 測試庫 {
 // The list as "row:column:reason" entries, for comparing.
 inline QStringList 清單文字(const 資料匯入::匯入結果& r) {
     QStringList l;
-    for (const auto& e : r.清單)
-        l << QStringLiteral("%1:%2:%3").arg(e.列).arg(e.欄, e.原因);
+    for (const auto& e : r.清單) l << QStringLiteral("%1:%2:%3").arg(e.列).arg(e.欄, e.原因);
     return l;
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "匯入測試環境.h"
 #include "platform/spreadsheet/Excel讀取.h"
 #include "platform/spreadsheet/測試檔案.h"
+#include "匯入測試環境.h"
 
 using namespace 資料匯入;
 
@@ -43,13 +43,13 @@ TEST(廠商匯入, 逐欄規則與略過清單) {
     全[14] = 文("1120305");
     全[15] = 空;
     const QString p = 庫.活頁簿({
-        廠商列(空, 空, 文("ABCDEFG有限公司"), 全),                     // 2: new code V0100
-        廠商列(文("V0099"), 文("甲"), 文("甲公司")),                     // 3: stored
-        廠商列(文("X1"), 文("乙"), 空),                                  // 4: no full name
+        廠商列(空, 空, 文("ABCDEFG有限公司"), 全),    // 2: new code V0100
+        廠商列(文("V0099"), 文("甲"), 文("甲公司")),  // 3: stored
+        廠商列(文("X1"), 文("乙"), 空),               // 4: no full name
         廠商列(文("X2"), 文("丙"), 文("丙公司\r\n第二行"),
                {空, 空, 空, 空, 空, 空, 空, 文("abc"), 空, 空, 文("台北\n市"), 空, 空, 空,
-                QDate(2001, 5, 18), 文("5日")}),                         // 5
-        廠商列(文("X2"), 文("丁"), 文("丁公司")),                        // 6: twice in the sheet
+                QDate(2001, 5, 18), 文("5日")}),   // 5
+        廠商列(文("X2"), 文("丁"), 文("丁公司")),  // 6: twice in the sheet
         廠商列(文("X3"), 文("戊"), 文("戊公司"),
                {空, 空, 空, 空, 空, 空, 空, 文("5%"), 空, 空, 空, 空, 空, 空, 文("1130230")}),  // 7
         廠商列(6.0, 空, 文(" 己 "),
@@ -58,8 +58,8 @@ TEST(廠商匯入, 逐欄規則與略過清單) {
     const 匯入結果 r = 庫.匯入(匯入種類::廠商, p);
     ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
     EXPECT_EQ(r.筆數, 4);
-    EXPECT_EQ(清單文字(r), QStringList({"3:A:代號已存在", "4:C:名稱空白",
-                                        "6:A:代號與第 5 列重複", "7:R:日期無效, 改為今日"}));
+    EXPECT_EQ(清單文字(r), QStringList({"3:A:代號已存在", "4:C:名稱空白", "6:A:代號與第 5 列重複",
+                                        "7:R:日期無效, 改為今日"}));
     auto 值 = [&](const char* 鍵, const char* 欄位) {
         return 庫.欄("廠商資料", QString::fromUtf8(欄位), "廠商代號", QString::fromUtf8(鍵));
     };
@@ -71,17 +71,17 @@ TEST(廠商匯入, 逐欄規則與略過清單) {
     EXPECT_EQ(值("V0100", "稅率別"), "外稅");
     EXPECT_EQ(值("V0100", "停用日期"), "<null>");
     EXPECT_EQ(值("V0100", "廠商產品"), "<null>");
-    EXPECT_EQ(值("X2", "廠商全銜"), "丙公司");        // CR: the first line
-    EXPECT_EQ(值("X2", "送貨地址2"), "台北\n市");     // LF alone stays
-    EXPECT_EQ(值("X2", "發票稅率"), "0");             // letters
-    EXPECT_EQ(值("X2", "建檔日期"), "0900518");       // a date cell: the ROC date of its day
+    EXPECT_EQ(值("X2", "廠商全銜"), "丙公司");     // CR: the first line
+    EXPECT_EQ(值("X2", "送貨地址2"), "台北\n市");  // LF alone stays
+    EXPECT_EQ(值("X2", "發票稅率"), "0");          // letters
+    EXPECT_EQ(值("X2", "建檔日期"), "0900518");    // a date cell: the ROC date of its day
     EXPECT_EQ(值("X2", "結帳日"), "5日");
-    EXPECT_EQ(值("X3", "發票稅率"), "5");             // the text 5%
-    EXPECT_EQ(值("X3", "建檔日期"), "1130305");       // 30 February: today
-    EXPECT_EQ(值("6", "廠商全銜"), "己");             // the number 0006, a trimmed name
+    EXPECT_EQ(值("X3", "發票稅率"), "5");        // the text 5%
+    EXPECT_EQ(值("X3", "建檔日期"), "1130305");  // 30 February: today
+    EXPECT_EQ(值("6", "廠商全銜"), "己");        // the number 0006, a trimmed name
     EXPECT_EQ(值("6", "廠商簡稱"), "己");
     EXPECT_EQ(值("6", "建檔日期"), "0900518");
-    EXPECT_EQ(值("6", "發票稅率"), "5");              // empty: 5
+    EXPECT_EQ(值("6", "發票稅率"), "5");  // empty: 5
 }
 
 TEST(廠商匯入, 日期儲存格為民國日期且百分比儲存格取顯示數字) {
@@ -191,10 +191,12 @@ TEST(產品匯入, 數字欄與多行名稱) {
 
 TEST(產品匯入, 第五百列寫入失敗時整個檔案不寫入) {
     匯入測試庫 庫;
-    庫.執行("CREATE TRIGGER 拒絕 BEFORE INSERT ON 產品資料 WHEN NEW.產品名稱 = '壞' "
-            "BEGIN SELECT RAISE(ABORT, '拒絕寫入'); END");
+    庫.執行(
+        "CREATE TRIGGER 拒絕 BEFORE INSERT ON 產品資料 WHEN NEW.產品名稱 = '壞' "
+        "BEGIN SELECT RAISE(ABORT, '拒絕寫入'); END");
     QVector<試算列> 列們;
-    for (int i = 2; i <= 600; ++i) 列們.append({空, i == 500 ? 文("壞") : QVariant(QString::number(i))});
+    for (int i = 2; i <= 600; ++i)
+        列們.append({空, i == 500 ? 文("壞") : QVariant(QString::number(i))});
     const 匯入結果 r = 庫.匯入(匯入種類::產品, 庫.活頁簿(列們));
     EXPECT_FALSE(r.成功);
     EXPECT_TRUE(r.錯誤.contains("第 500 列")) << r.錯誤.toStdString();
@@ -222,18 +224,20 @@ TEST(客戶匯入, 業務員依名稱查代號與限本人客戶) {
         // 李四 twice: the first by code. An unknown name leaves both empty.
         {false, {"4:K:查無此業務員"}, {"S1/王小明", "S0/李四", "/", "/"}},
         // Limited: the own salesperson on every row; another's row is skipped.
-        {true, {"3:K:不可匯入其他業務員的客戶", "4:K:不可匯入其他業務員的客戶"},
+        {true,
+         {"3:K:不可匯入其他業務員的客戶", "4:K:不可匯入其他業務員的客戶"},
          {"S1/王小明", "<null>", "<null>", "S1/王小明"}},
     };
     for (const auto& e : 例表) {
         匯入測試庫 庫;
-        庫.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES "
-                "('S1', '王小明'), ('S0', '李四'), ('S2', '王小明'), ('S3', '李四')");
+        庫.執行(
+            "INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES "
+            "('S1', '王小明'), ('S0', '李四'), ('S2', '王小明'), ('S3', '李四')");
         auto 列 = [](const char* 代號, const QVariant& 業務) {
             return 試算列{文(代號), 空, 文("客戶"), 空, 空, 空, 空, 空, 空, 空, 業務};
         };
-        const QString p = 庫.活頁簿({列("C1", 文(" 王小明 ")), 列("C2", 文("李四")),
-                                     列("C3", 文("無名氏")), 列("C4", 空)});
+        const QString p = 庫.活頁簿(
+            {列("C1", 文(" 王小明 ")), 列("C2", 文("李四")), 列("C3", 文("無名氏")), 列("C4", 空)});
         const 匯入結果 r = 庫.匯入(匯入種類::客戶, p, e.限本人, "S1");
         ASSERT_TRUE(r.成功);
         EXPECT_EQ(清單文字(r), e.清單) << e.限本人;
@@ -260,7 +264,9 @@ TEST(業務匯入, 無代號略過且無效日期改為空白) {
     ASSERT_TRUE(r.成功);
     EXPECT_EQ(清單文字(r), QStringList({"2:A:代號空白", "3:I:日期無效, 改為空白",
                                         "3:J:日期無效, 改為空白", "3:L:日期無效, 改為空白"}));
-    auto 值 = [&](const char* 欄位) { return 庫.欄("業務資料", QString::fromUtf8(欄位), "業務員代號", "S9"); };
+    auto 值 = [&](const char* 欄位) {
+        return 庫.欄("業務資料", QString::fromUtf8(欄位), "業務員代號", "S9");
+    };
     EXPECT_EQ(值("出生日期"), "0900518");
     EXPECT_EQ(值("到職日期"), "");
     EXPECT_EQ(值("加保日期"), "0900518");
@@ -279,9 +285,10 @@ TEST(匯入檔案, 無法讀取的檔案不寫入且舊式xls可讀) {
 
     設定xls轉換程式(QString());
     const QString xls = 庫.目錄.filePath("舊.xls");
-    ASSERT_TRUE(測試xls::寫入(xls, "Sheet1",
-                              {{QStringLiteral("廠商代號")},
-                               {QStringLiteral("V1"), QStringLiteral("甲"), QStringLiteral("甲公司")}}));
+    ASSERT_TRUE(
+        測試xls::寫入(xls, "Sheet1",
+                      {{QStringLiteral("廠商代號")},
+                       {QStringLiteral("V1"), QStringLiteral("甲"), QStringLiteral("甲公司")}}));
     const 匯入結果 r2 = 庫.匯入(匯入種類::廠商, xls);
     ASSERT_TRUE(r2.成功) << r2.錯誤.toStdString();
     EXPECT_EQ(r2.筆數, 1);
