@@ -16,6 +16,7 @@
 #include "masters/staff/rpt業務名冊資料表.h"
 #include "masters/staff/rpt業務名冊資料表2.h"
 #include "masters/staff/業務資料.h"
+#include "menu/註冊表單開啟.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/選項列.h"
@@ -95,7 +96,9 @@ frm業務管理系統::frm業務管理系統(QWidget* 父)
     匯入->setToolTip(QStringLiteral("匯入Excel"));
     connect(匯入, &QAction::triggered, this, [this] {
         Toolbar2->setEnabled(false);
-        尚未提供(QStringLiteral("匯入Excel"), this);
+        if (顯示註冊表單(QStringLiteral("frm業務資料匯入Excel"), QStringLiteral("匯入Excel"), this) &&
+            目前模式() == 模式::修改)
+            修改記錄();
         Toolbar2->setEnabled(true);
     });
 

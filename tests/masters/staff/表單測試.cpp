@@ -354,7 +354,7 @@ class StaffFormsTest : public QObject {
         f->pic列印->ssc轉Excel檔->click();
         QCOMPARE(記錄->最後內容(), QString("「轉Excel檔」的功能尚未提供!"));
         f->findChild<QAction*>("excel")->trigger();
-        QCOMPARE(記錄->最後內容(), QString("「匯入Excel」的功能尚未提供!"));
+        QCOMPARE(記錄->最後內容(), QString("「匯入Excel」功能尚未提供!"));
     }
 
     void bankNameCheckOnAddAndChange() {

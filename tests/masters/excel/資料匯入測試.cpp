@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include "platform/spreadsheet/Excel讀取.h"
+#include "platform/spreadsheet/測試檔案.h"
+#include "匯入測試環境.h"
+
+using namespace 資料匯入;
+
+namespace {
+
+const QVariant 空;
+QVariant 文(const char* s) { return QString::fromUtf8(s); }
+
+// A vendor row: code, short name, full name, then columns D onwards.
+試算列 廠商列(const QVariant& 代號, const QVariant& 簡稱, const QVariant& 全銜, 試算列 其餘 = {}) {
+    試算列 r{代號, 簡稱, 全銜};
+    r += 其餘;
+    return r;
+}
+
+TEST(儲存格文字, 數字日期與文字) {
+    匯入測試庫 庫;
+    const QString p = 庫.活頁簿({{6.0, 8.5, QDate(2001, 5, 18), 文("0006"), 文(" 甲 ")}});
+    const Excel讀取結果 讀 = 讀取Excel檔(p);
+    ASSERT_TRUE(讀.成功);
+    const auto& 表 = *讀.第一個工作表();
+    struct 例 {
+        int 欄;
+        bool 日期欄;
+        const char* 文字;
+    } 例表[] = {{1, false, "6"},         {2, false, "8.5"},  {3, true, "0900518"},
+                {3, false, "2001/5/18"}, {4, false, "0006"}, {5, false, " 甲 "},
+                {9, false, ""}};
+    for (const auto& e : 例表)
+        EXPECT_EQ(儲存格文字(表, 2, e.欄, e.日期欄), QString::fromUtf8(e.文字)) << e.欄;
+}
+
+TEST(廠商匯入, 逐欄規則與略過清單) {
+    匯入測試庫 庫;
+    庫.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V0099', '舊')");
+    試算列 全(17);  // D..T
+    全[0] = 文("王大明");
+    全[14] = 文("1120305");
+    全[15] = 空;
+    const QString p = 庫.活頁簿({
+        廠商列(空, 空, 文("ABCDEFG有限公司"), 全),    // 2: new code V0100
+        廠商列(文("V0099"), 文("甲"), 文("甲公司")),  // 3: stored
+        廠商列(文("X1"), 文("乙"), 空),               // 4: no full name
+        廠商列(文("X2"), 文("丙"), 文("丙公司\r\n第二行"),
+               {空, 空, 空, 空, 空, 空, 空, 文("abc"), 空, 空, 文("台北\n市"), 空, 空, 空,
+                QDate(2001, 5, 18), 文("5日")}),   // 5
+        廠商列(文("X2"), 文("丁"), 文("丁公司")),  // 6: twice in the sheet
+        廠商列(文("X3"), 文("戊"), 文("戊公司"),
+               {空, 空, 空, 空, 空, 空, 空, 文("5%"), 空, 空, 空, 空, 空, 空, 文("1130230")}),  // 7
+        廠商列(6.0, 空, 文(" 己 "),
+               {空, 空, 空, 空, 空, 空, 空, 空, 空, 空, 空, 空, 空, 空, 文("900518")}),  // 8
+    });
+    const 匯入結果 r = 庫.匯入(匯入種類::廠商, p);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    EXPECT_EQ(r.筆數, 4);
+    EXPECT_EQ(清單文字(r), QStringList({"3:A:代號已存在", "4:C:名稱空白", "6:A:代號與第 5 列重複",
+                                        "7:R:日期無效, 改為今日"}));
+    auto 值 = [&](const char* 鍵, const char* 欄位) {
+        return 庫.欄("廠商資料", QString::fromUtf8(欄位), "廠商代號", QString::fromUtf8(鍵));
+    };
+    EXPECT_EQ(值("V0099", "廠商簡稱"), "舊");  // the stored vendor untouched
+    EXPECT_EQ(值("V0100", "廠商簡稱"), "ABCD");
+    EXPECT_EQ(值("V0100", "負責人"), "王大明");
+    EXPECT_EQ(值("V0100", "建檔日期"), "1120305");
+    EXPECT_EQ(值("V0100", "結帳日"), "31");
+    EXPECT_EQ(值("V0100", "稅率別"), "外稅");
+    EXPECT_EQ(值("V0100", "停用日期"), "<null>");
+    EXPECT_EQ(值("V0100", "廠商產品"), "<null>");
+    EXPECT_EQ(值("X2", "廠商全銜"), "丙公司");     // CR: the first line
+    EXPECT_EQ(值("X2", "送貨地址2"), "台北\n市");  // LF alone stays
+    EXPECT_EQ(值("X2", "發票稅率"), "0");          // letters
+    EXPECT_EQ(值("X2", "建檔日期"), "0900518");    // a date cell: the ROC date of its day
+    EXPECT_EQ(值("X2", "結帳日"), "5日");
+    EXPECT_EQ(值("X3", "發票稅率"), "5");        // the text 5%
+    EXPECT_EQ(值("X3", "建檔日期"), "1130305");  // 30 February: today
+    EXPECT_EQ(值("6", "廠商全銜"), "己");        // the number 0006, a trimmed name
+    EXPECT_EQ(值("6", "廠商簡稱"), "己");
+    EXPECT_EQ(值("6", "建檔日期"), "0900518");
+    EXPECT_EQ(值("6", "發票稅率"), "5");  // empty: 5
+}
+
+TEST(廠商匯入, 日期儲存格為民國日期且百分比儲存格取顯示數字) {
+    匯入測試庫 庫;
+    Excel活頁簿 簿;
+    auto& 表 = 簿.工作表();
+    表.寫入文字(2, 3, QStringLiteral("甲公司"));
+    表.寫入數字(2, 11, 0.05);
+    表.範圍(QStringLiteral("K2")).數字格式(QStringLiteral("0%"));
+    表.寫入值(2, 18, QDate(2001, 5, 18));
+    表.寫入文字(2, 20, QString(30, u'付'));
+    const QString p = 庫.目錄.filePath("百分比.xlsx");
+    ASSERT_TRUE(簿.儲存(p));
+    const 匯入結果 r = 庫.匯入(匯入種類::廠商, p);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    EXPECT_EQ(庫.欄("廠商資料", "發票稅率", "廠商代號", "A001"), "5");
+    EXPECT_EQ(庫.欄("廠商資料", "建檔日期", "廠商代號", "A001"), "0900518");
+    EXPECT_EQ(庫.欄("廠商資料", "付款方式", "廠商代號", "A001"), QString(15, u'付'));
+    EXPECT_TRUE(r.清單.isEmpty());
+}
+
+TEST(代號產生, 依數字遞增並記得本次已用) {
+    struct 例 {
+        QStringList 已存;
+        QStringList 產生;  // the codes formed for three empty-code rows
+    } 例表[] = {
+        {{}, {"A001", "A002", "A003"}},
+        {{"A999"}, {"A1000", "A1001", "A1002"}},
+        {{"9", "10"}, {"11", "12", "13"}},
+        {{"0004-0001"}, {"000000005", "000000006", "000000007"}},
+        {{"P0099", "P0007"}, {"P0100", "P0101", "P0102"}},
+        {{"ABC"}, {"ABC", "ABC", "ABC"}},  // no digit: none can be formed
+    };
+    for (const auto& e : 例表) {
+        代號產生器 g(e.已存);
+        QStringList 得;
+        for (int i = 0; i < 3; ++i) {
+            const QString c = g.下一個();
+            得 << c;
+            g.佔用(c);
+        }
+        EXPECT_EQ(得, e.產生) << e.已存.join(',').toStdString();
+    }
+    // A code taken from the sheet in between counts.
+    代號產生器 g({"A001"});
+    g.佔用("A005");
+    EXPECT_EQ(g.下一個(), "A006");
+    g.佔用("B001");  // a new highest prefix
+    EXPECT_EQ(g.下一個(), "B002");
+}
+
+TEST(產品匯入, 空白代號列取得新代號且無法產生時列出) {
+    struct 例 {
+        QStringList 已存;
+        QStringList 新代號;
+        QStringList 清單;
+    } 例表[] = {
+        {{}, {"A001", "A002"}, {}},
+        {{"A999"}, {"A1000", "A1001"}, {}},
+        {{"9", "10"}, {"11", "12"}, {}},
+        {{"0004-0001"}, {"000000005", "000000006"}, {}},
+        {{"ABC"}, {}, {"2:A:無法產生代號", "3:A:無法產生代號"}},
+    };
+    for (const auto& e : 例表) {
+        匯入測試庫 庫;
+        for (const QString& c : e.已存)
+            庫.執行("INSERT INTO 產品資料 (產品代號, 產品名稱) VALUES (?, '舊')", {c});
+        const QString p = 庫.活頁簿({{空, 文("一")}, {空, 文("二")}});
+        const 匯入結果 r = 庫.匯入(匯入種類::產品, p);
+        ASSERT_TRUE(r.成功);
+        EXPECT_EQ(清單文字(r), e.清單) << e.已存.join(',').toStdString();
+        QStringList 得;
+        for (const QString& c : e.新代號) 得 << 庫.欄("產品資料", "產品名稱", "產品代號", c);
+        EXPECT_EQ(得.size(), e.新代號.size());
+        EXPECT_FALSE(得.contains("<null>")) << e.已存.join(',').toStdString();
+        EXPECT_EQ(r.筆數, e.新代號.size());
+    }
+}
+
+TEST(產品匯入, 數字欄與多行名稱) {
+    匯入測試庫 庫;
+    const QString p = 庫.活頁簿({
+        {文("P-1"), 文("甲\r\n乙"), 8.5, 文("12.5kg"), 文("個個個個個個"), 空, 文("100 pcs"),
+         文("1130230"), 文("備")},
+        {文("P-2"), QString(60, u'名'), 文("abc"), 空, 空, 10.0, 空, 空},
+    });
+    const 匯入結果 r = 庫.匯入(匯入種類::產品, p);
+    ASSERT_TRUE(r.成功);
+    auto 值 = [&](const char* 鍵, const char* 欄位) {
+        return 庫.欄("產品資料", QString::fromUtf8(欄位), "產品代號", QString::fromUtf8(鍵));
+    };
+    EXPECT_EQ(值("P-1", "產品名稱"), "甲\r\n乙");
+    EXPECT_EQ(值("P-1", "成本價格"), "8.5");
+    EXPECT_EQ(值("P-1", "建議售價"), "12.5");
+    EXPECT_EQ(值("P-1", "單位"), "個個個個");
+    EXPECT_EQ(值("P-1", "庫存數量"), "0");
+    EXPECT_EQ(值("P-1", "安全存量"), "100 pcs");
+    EXPECT_EQ(值("P-1", "建檔日期"), "1130305");
+    EXPECT_EQ(值("P-1", "BOM"), "N");
+    EXPECT_EQ(值("P-1", "產品說明"), "<null>");
+    EXPECT_EQ(值("P-2", "產品名稱"), QString(50, u'名'));
+    EXPECT_EQ(值("P-2", "成本價格"), "0");
+    EXPECT_EQ(值("P-2", "庫存數量"), "10");
+    EXPECT_EQ(值("P-2", "安全存量"), "");
+    EXPECT_EQ(值("P-2", "建檔日期"), "");
+}
+
+TEST(產品匯入, 第五百列寫入失敗時整個檔案不寫入) {
+    匯入測試庫 庫;
+    庫.執行(
+        "CREATE TRIGGER 拒絕 BEFORE INSERT ON 產品資料 WHEN NEW.產品名稱 = '壞' "
+        "BEGIN SELECT RAISE(ABORT, '拒絕寫入'); END");
+    QVector<試算列> 列們;
+    for (int i = 2; i <= 600; ++i)
+        列們.append({空, i == 500 ? 文("壞") : QVariant(QString::number(i))});
+    const 匯入結果 r = 庫.匯入(匯入種類::產品, 庫.活頁簿(列們));
+    EXPECT_FALSE(r.成功);
+    EXPECT_TRUE(r.錯誤.contains("第 500 列")) << r.錯誤.toStdString();
+    EXPECT_TRUE(r.錯誤.contains("拒絕寫入"));
+    EXPECT_EQ(庫.筆數("產品資料"), 0);
+}
+
+TEST(廠商匯入, 上方空白列不影響讀到最後一列) {
+    匯入測試庫 庫;
+    QVector<試算列> 列們;
+    for (int i = 0; i < 5; ++i) 列們.append({空, 空, QVariant(QStringLiteral("公司%1").arg(i))});
+    const QString p = 庫.活頁簿(列們, 5, false);  // rows 1-4 empty, data on 5-9
+    const 匯入結果 r = 庫.匯入(匯入種類::廠商, p);
+    ASSERT_TRUE(r.成功);
+    EXPECT_EQ(r.筆數, 5);
+    EXPECT_EQ(庫.欄("廠商資料", "廠商全銜", "廠商代號", "A005"), "公司4");
+}
+
+TEST(客戶匯入, 業務員依名稱查代號與限本人客戶) {
+    struct 例 {
+        bool 限本人;
+        QStringList 清單;
+        QStringList 業務;  // 業務員代號/業務員名稱 of C1..C4
+    } 例表[] = {
+        // 李四 twice: the first by code. An unknown name leaves both empty.
+        {false, {"4:K:查無此業務員"}, {"S1/王小明", "S0/李四", "/", "/"}},
+        // Limited: the own salesperson on every row; another's row is skipped.
+        {true,
+         {"3:K:不可匯入其他業務員的客戶", "4:K:不可匯入其他業務員的客戶"},
+         {"S1/王小明", "<null>", "<null>", "S1/王小明"}},
+    };
+    for (const auto& e : 例表) {
+        匯入測試庫 庫;
+        庫.執行(
+            "INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES "
+            "('S1', '王小明'), ('S0', '李四'), ('S2', '王小明'), ('S3', '李四')");
+        auto 列 = [](const char* 代號, const QVariant& 業務) {
+            return 試算列{文(代號), 空, 文("客戶"), 空, 空, 空, 空, 空, 空, 空, 業務};
+        };
+        const QString p = 庫.活頁簿(
+            {列("C1", 文(" 王小明 ")), 列("C2", 文("李四")), 列("C3", 文("無名氏")), 列("C4", 空)});
+        const 匯入結果 r = 庫.匯入(匯入種類::客戶, p, e.限本人, "S1");
+        ASSERT_TRUE(r.成功);
+        EXPECT_EQ(清單文字(r), e.清單) << e.限本人;
+        QStringList 得;
+        for (const char* c : {"C1", "C2", "C3", "C4"}) {
+            const QString 代號 = 庫.欄("客戶資料", "業務員代號", "客戶代號", c);
+            得 << (代號 == "<null>" ? 代號
+                                    : 代號 + "/" + 庫.欄("客戶資料", "業務員名稱", "客戶代號", c));
+        }
+        EXPECT_EQ(得, e.業務) << e.限本人;
+        EXPECT_EQ(庫.欄("客戶資料", "月結發票", "客戶代號", "C1"), "0");
+        EXPECT_EQ(庫.欄("客戶資料", "等級", "客戶代號", "C1"), "<null>");
+    }
+}
+
+TEST(業務匯入, 無代號略過且無效日期改為空白) {
+    匯入測試庫 庫;
+    const QString p = 庫.活頁簿({
+        {空, 文("無代號"), 文("A1")},
+        {文(" S9 "), 文("王"), 空, 文("900518"), 空, 空, 空, 空, 文("1130230"), 文("ABC1234"),
+         QDate(2001, 5, 18), 文("12345")},
+    });
+    const 匯入結果 r = 庫.匯入(匯入種類::業務, p);
+    ASSERT_TRUE(r.成功);
+    EXPECT_EQ(清單文字(r), QStringList({"2:A:代號空白", "3:I:日期無效, 改為空白",
+                                        "3:J:日期無效, 改為空白", "3:L:日期無效, 改為空白"}));
+    auto 值 = [&](const char* 欄位) {
+        return 庫.欄("業務資料", QString::fromUtf8(欄位), "業務員代號", "S9");
+    };
+    EXPECT_EQ(值("出生日期"), "0900518");
+    EXPECT_EQ(值("到職日期"), "");
+    EXPECT_EQ(值("加保日期"), "0900518");
+    EXPECT_EQ(值("司機"), "0");
+    EXPECT_EQ(庫.筆數("業務資料"), 1);
+}
+
+TEST(匯入檔案, 無法讀取的檔案不寫入且舊式xls可讀) {
+    匯入測試庫 庫;
+    const QString 壞 = 庫.目錄.filePath("壞.xlsx");
+    ASSERT_TRUE(寫檔(壞, "not a workbook"));
+    const 匯入結果 r = 庫.匯入(匯入種類::廠商, 壞);
+    EXPECT_FALSE(r.成功);
+    EXPECT_FALSE(r.錯誤.isEmpty());
+    EXPECT_EQ(庫.筆數("廠商資料"), 0);
+
+    設定xls轉換程式(QString());
+    const QString xls = 庫.目錄.filePath("舊.xls");
+    ASSERT_TRUE(
+        測試xls::寫入(xls, "Sheet1",
+                      {{QStringLiteral("廠商代號")},
+                       {QStringLiteral("V1"), QStringLiteral("甲"), QStringLiteral("甲公司")}}));
+    const 匯入結果 r2 = 庫.匯入(匯入種類::廠商, xls);
+    ASSERT_TRUE(r2.成功) << r2.錯誤.toStdString();
+    EXPECT_EQ(r2.筆數, 1);
+    EXPECT_EQ(庫.欄("廠商資料", "廠商全銜", "廠商代號", "V1"), "甲公司");
+}
+
+}  // namespace
