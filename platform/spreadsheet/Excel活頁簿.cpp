@@ -208,14 +208,17 @@ QVariant Excel工作表::值(int 列, int 欄) const { return 儲存格_.value({
 Excel範圍 Excel工作表::範圍(const QString& 位址) {
     QRect r = 解析位址(位址);
     if (!r.isValid()) return {this, QRect()};
-    // Whole rows or columns: the part of them that is in use.
+    // Whole rows or columns: the part of them that is in use (the cells are
+    // scanned only then: a plain address is answered at once).
+    const bool 整欄 = r.bottom() == 最大列 && r.top() == 1, 整列 = r.right() == 最大欄 && r.left() == 1;
+    if (!整欄 && !整列) return {this, r};
     int 末列 = 1, 末欄 = 1;
     for (auto it = 儲存格_.cbegin(); it != 儲存格_.cend(); ++it) {
         末列 = qMax(末列, it.key().first);
         末欄 = qMax(末欄, it.key().second);
     }
-    if (r.bottom() == 最大列 && r.top() == 1) r.setBottom(qMax(末列, 1));
-    if (r.right() == 最大欄 && r.left() == 1) r.setRight(qMax(末欄, 1));
+    if (整欄) r.setBottom(qMax(末列, 1));
+    if (整列) r.setRight(qMax(末欄, 1));
     return {this, r};
 }
 
