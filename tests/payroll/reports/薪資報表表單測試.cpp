@@ -129,6 +129,13 @@ class PayrollReportsTest : public QObject {
         rpt薪資狀況表 無月(名稱());
         無月.載入();
         QCOMPARE(印出(無月, "txt公司名稱").value(0), QString("測試公司　薪資狀況表"));
+
+        // A slip stored under a 5-digit month prints as the month.
+        薪資單(cs(), "11210", "B01", {{"本薪", "1"}});
+        範圍("11210", "11210");
+        rpt薪資狀況表 月份(名稱());
+        月份.載入();
+        QCOMPARE(印出(月份, "txt薪資月份").value(0), QString("112/10"));
     }
 
     void yearlyLayout() {
