@@ -41,21 +41,30 @@ struct 基準資料庫 {
         資料庫連線 cn(連線字串);
         cn.開始交易();
         for (int i = 1; i <= 員工數; ++i)
-            cn.執行("INSERT INTO 員工資料 (員工代號, 員工姓名, 身份證號, 轉帳帳號, 月薪) VALUES (?, ?, ?, ?, "
-                    "'36000')",
-                    {代號(i), QStringLiteral("員工%1").arg(i), QStringLiteral("A1%1").arg(i, 8, 10, QLatin1Char('0')),
-                     QStringLiteral("0%1").arg(i, 10, 10, QLatin1Char('0'))});
+            cn.執行(
+                "INSERT INTO 員工資料 (員工代號, 員工姓名, 身份證號, 轉帳帳號, 月薪) VALUES (?, ?, "
+                "?, ?, "
+                "'36000')",
+                {代號(i), QStringLiteral("員工%1").arg(i),
+                 QStringLiteral("A1%1").arg(i, 8, 10, QLatin1Char('0')),
+                 QStringLiteral("0%1").arg(i, 10, 10, QLatin1Char('0'))});
         for (int i = 1; i <= 員工數; ++i)
             for (int k = 0; k < 每人出勤; ++k)
-                cn.執行("INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間, 加班時間2) VALUES (?, ?, ?, "
-                        "'60', '30')",
-                        {QStringLiteral("%1-%2").arg(代號(i)).arg(k), 代號(i), 發薪日(k % 發薪次數 + 1)});
+                cn.執行(
+                    "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間, 加班時間2) "
+                    "VALUES (?, ?, ?, "
+                    "'60', '30')",
+                    {QStringLiteral("%1-%2").arg(代號(i)).arg(k), 代號(i),
+                     發薪日(k % 發薪次數 + 1)});
         if (含薪資單)
             for (int m = 1; m <= 發薪次數; ++m)
                 for (int i = 1; i <= 員工數; ++i)
-                    cn.執行("INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號, 本薪, 勞保費, 健保費, 加項合計, "
-                            "減項合計, 實發金額) VALUES (?, ?, ?, '36000', '800', '500', '0', '1300', '34700')",
-                            {發薪日(m) + 代號(i), 發薪日(m), 代號(i)});
+                    cn.執行(
+                        "INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號, 本薪, 勞保費, 健保費, "
+                        "加項合計, "
+                        "減項合計, 實發金額) VALUES (?, ?, ?, '36000', '800', '500', '0', '1300', "
+                        "'34700')",
+                        {發薪日(m) + 代號(i), 發薪日(m), 代號(i)});
         cn.認可();
     }
 };
@@ -160,20 +169,24 @@ void BM_媒體檔(benchmark::State& state) {
         秒 = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(秒);
     }
-    記錄(state, 秒, 原始秒(d.檔案, d.密碼, 薪資報表::轉帳陳述(發薪日(6), QStringLiteral("1")).查詢語法()));
+    記錄(state, 秒,
+         原始秒(d.檔案, d.密碼, 薪資報表::轉帳陳述(發薪日(6), QStringLiteral("1")).查詢語法()));
 }
 BENCHMARK(BM_媒體檔)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The statements a slip's fill and save run, as the services run them.
 const QStringList& 出勤語法() {
     static const QStringList q{
-        QStringLiteral("SELECT TOTAL(val(加班時間)), TOTAL(val(加班時間2)) FROM 加班資料 WHERE 員工代號 = ? "
-                       "AND 發薪月份 = ?"),
-        QStringLiteral("SELECT COUNT(*), TOTAL(val(遲到時間)) FROM 遲到資料 WHERE 員工代號 = ? AND 發薪月份 "
-                       "= ?"),
-        QStringLiteral("SELECT CASE WHEN 請假類別 = '特休' THEN '特休假' ELSE 請假類別 END AS 類, "
-                       "TOTAL(val(請假工時1)), TOTAL(val(請假工時2)) FROM 請假資料 WHERE 員工代號 = ? AND "
-                       "發薪月份 = ? GROUP BY 類")};
+        QStringLiteral(
+            "SELECT TOTAL(val(加班時間)), TOTAL(val(加班時間2)) FROM 加班資料 WHERE 員工代號 = ? "
+            "AND 發薪月份 = ?"),
+        QStringLiteral(
+            "SELECT COUNT(*), TOTAL(val(遲到時間)) FROM 遲到資料 WHERE 員工代號 = ? AND 發薪月份 "
+            "= ?"),
+        QStringLiteral(
+            "SELECT CASE WHEN 請假類別 = '特休' THEN '特休假' ELSE 請假類別 END AS 類, "
+            "TOTAL(val(請假工時1)), TOTAL(val(請假工時2)) FROM 請假資料 WHERE 員工代號 = ? AND "
+            "發薪月份 = ? GROUP BY 類")};
     return q;
 }
 
@@ -214,10 +227,13 @@ void BM_發薪儲存(benchmark::State& state) {
     QElapsedTimer t;
     t.start();
     const QStringList& 欄 = 發薪計算::欄位();
-    const QString 插入 = QStringLiteral("INSERT INTO 發薪資料 (%1) VALUES (%2)")
-                             .arg(欄.join(QLatin1Char(',')), QStringList(欄.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    const QString 插入 =
+        QStringLiteral("INSERT INTO 發薪資料 (%1) VALUES (%2)")
+            .arg(欄.join(QLatin1Char(',')),
+                 QStringList(欄.size(), QStringLiteral("?")).join(QLatin1Char(',')));
     QVector<sqlite3_stmt*> 讀;
-    for (const QString& q : 出勤語法() + QStringList{QStringLiteral("SELECT * FROM 員工資料 WHERE 員工代號 = ?")}) {
+    for (const QString& q :
+         出勤語法() + QStringList{QStringLiteral("SELECT * FROM 員工資料 WHERE 員工代號 = ?")}) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(h, q.toUtf8().constData(), -1, &st, nullptr);
         讀 << st;
@@ -227,7 +243,8 @@ void BM_發薪儲存(benchmark::State& state) {
     sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     qint64 n = 0;
     for (const auto& 值 : 存入) {
-        const QVariantList 鍵{值.value(QStringLiteral("員工代號")), 值.value(QStringLiteral("薪資月份"))};
+        const QVariantList 鍵{值.value(QStringLiteral("員工代號")),
+                              值.value(QStringLiteral("薪資月份"))};
         for (int k = 0; k < 3; ++k) {
             綁定(讀[k], 鍵);
             n += 逐列讀完(讀[k]);

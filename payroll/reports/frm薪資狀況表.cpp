@@ -48,34 +48,35 @@ frm薪資狀況表::frm薪資狀況表(QWidget* 父) : 報表條件對話框(父
     版->addWidget(new QLabel(QStringLiteral("～"), 列));
     版->addWidget(txt薪資月份_末);
     加入條件列(QStringLiteral("發薪日期:"), 列);
-    員工 = 加入代號範圍({.標籤 = QStringLiteral("員　　工:"),
-                         .起名稱 = QStringLiteral("txt員工代號(0)"),
-                         .末名稱 = QStringLiteral("txt員工代號(1)"),
-                         .起簡稱名稱 = QStringLiteral("lbl員工姓名(0)"),
-                         .末簡稱名稱 = QStringLiteral("lbl員工姓名(1)"),
-                         .長度 = 10,
-                         .對象 = QStringLiteral("員工"),
-                         .表 = QStringLiteral("員工資料"),
-                         .代號欄 = QStringLiteral("員工代號"),
-                         .簡稱欄 = QStringLiteral("員工姓名"),
-                         .挑選 =
-                             [this](const QString& 鍵) -> QStringList {
-                                 const 挑選結果 r = 開啟人事輔助視窗(鍵, QString(), this);
-                                 if (r.value(0).toString().trimmed().isEmpty()) return {};
-                                 return {r.value(0).toString().trimmed(),
-                                         r.value(1).toString().trimmed()};
-                             },
-                         .起參數 = 1,
-                         .末參數 = 2,
-                         .名稱 = QStringLiteral("員工"),
-                         .清單名稱 = QStringLiteral("員工資料")});
-    sopt報表種類 = 加入選項(QStringLiteral("報表種類:"), QStringLiteral("sopt報表種類"),
-                            {QStringLiteral("年報"), QStringLiteral("月報"), QStringLiteral("個人年報")}, 1);
+    員工 =
+        加入代號範圍({.標籤 = QStringLiteral("員　　工:"),
+                      .起名稱 = QStringLiteral("txt員工代號(0)"),
+                      .末名稱 = QStringLiteral("txt員工代號(1)"),
+                      .起簡稱名稱 = QStringLiteral("lbl員工姓名(0)"),
+                      .末簡稱名稱 = QStringLiteral("lbl員工姓名(1)"),
+                      .長度 = 10,
+                      .對象 = QStringLiteral("員工"),
+                      .表 = QStringLiteral("員工資料"),
+                      .代號欄 = QStringLiteral("員工代號"),
+                      .簡稱欄 = QStringLiteral("員工姓名"),
+                      .挑選 = [this](const QString& 鍵) -> QStringList {
+                          const 挑選結果 r = 開啟人事輔助視窗(鍵, QString(), this);
+                          if (r.value(0).toString().trimmed().isEmpty()) return {};
+                          return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
+                      },
+                      .起參數 = 1,
+                      .末參數 = 2,
+                      .名稱 = QStringLiteral("員工"),
+                      .清單名稱 = QStringLiteral("員工資料")});
+    sopt報表種類 =
+        加入選項(QStringLiteral("報表種類:"), QStringLiteral("sopt報表種類"),
+                 {QStringLiteral("年報"), QStringLiteral("月報"), QStringLiteral("個人年報")}, 1);
     txt薪資月份 = 日期欄(this, "txt薪資月份", 5);
     加入條件列(QStringLiteral("薪資月份:"), txt薪資月份);
     ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
                            [this] { 列印薪資狀況表(true); });
-    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"), [this] { 列印薪資狀況表(false); });
+    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"),
+                       [this] { 列印薪資狀況表(false); });
     ssc回前畫面_列印 = 加入離開按鈕();
     完成宣告();
 }
@@ -110,7 +111,7 @@ void frm薪資狀況表::列印薪資狀況表(bool 預覽) {
     auto& s = g();
     交接區().g視窗模式 = txt薪資月份->text().trimmed();
     const int 選 = 選擇索引(sopt報表種類);
-    const auto 種類 = 選 == 0 ? 薪資報表::狀況種類::年報
+    const auto 種類 = 選 == 0   ? 薪資報表::狀況種類::年報
                       : 選 == 2 ? 薪資報表::狀況種類::個人年報
                                 : 薪資報表::狀況種類::月報;
     員工資料::加減項名稱 名稱;

@@ -25,8 +25,9 @@ frm薪資轉帳明細::frm薪資轉帳明細(QWidget* 父) : 報表條件對話�
         const QString s = 補零日期文字(txt薪資月份->text(), 7);
         if (s != txt薪資月份->text()) txt薪資月份->setText(s);
     });
-    sopt轉帳帳號 = 加入選項(QStringLiteral("轉帳帳號:"), QStringLiteral("sopt轉帳帳號"),
-                            {QStringLiteral("有帳號"), QStringLiteral("無帳號"), QStringLiteral("全部")}, 0);
+    sopt轉帳帳號 =
+        加入選項(QStringLiteral("轉帳帳號:"), QStringLiteral("sopt轉帳帳號"),
+                 {QStringLiteral("有帳號"), QStringLiteral("無帳號"), QStringLiteral("全部")}, 0);
     ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"),
                        [this] { 列印薪資轉帳明細(QStringLiteral("列印")); });
     ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
@@ -54,7 +55,9 @@ void frm薪資轉帳明細::列印薪資轉帳明細(const QString& 動作) {
     auto& x = 交接區();
     x.g傳遞參數 = txt薪資月份->text().trimmed();
     const int 選 = 選擇索引(sopt轉帳帳號);
-    x.g視窗模式 = 選 == 0 ? QStringLiteral("1") : 選 == 1 ? QStringLiteral("2") : QStringLiteral("0");
+    x.g視窗模式 = 選 == 0   ? QStringLiteral("1")
+                  : 選 == 1 ? QStringLiteral("2")
+                            : QStringLiteral("0");
     const 報表陳述 陳述 = 薪資報表::轉帳陳述(x.g傳遞參數, x.g視窗模式);
     執行報表({.存在 = [&](資料庫連線& cn) { return 陳述.有資料(cn); },
               .輸出 =

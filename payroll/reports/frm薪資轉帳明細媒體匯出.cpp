@@ -12,9 +12,9 @@
 
 #include "core/工作階段.h"
 #include "payroll/reports/薪資轉帳媒體檔.h"
+#include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
-#include "platform/forms/忙碌游標.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const QString 閒置提示 = QStringLiteral("DAT檔存放路徑!!");
 
 frm薪資轉帳明細媒體匯出::資料夾選擇器& 選擇器() {
     static frm薪資轉帳明細媒體匯出::資料夾選擇器 f = [](QWidget* 父, const QString& 標題,
-                                                          const QString& 起始) {
+                                                        const QString& 起始) {
         return QFileDialog::getExistingDirectory(父, 標題, 起始);
     };
     return f;
@@ -37,7 +37,7 @@ void frm薪資轉帳明細媒體匯出::設定資料夾選擇器(資料夾選擇
 }
 
 frm薪資轉帳明細媒體匯出::frm薪資轉帳明細媒體匯出(const QString& 發薪日期, const QString& 帳號模式,
-                                                  QWidget* 父)
+                                                 QWidget* 父)
     : QDialog(父), 發薪日期_(發薪日期), 帳號模式_(帳號模式) {
     setObjectName(QStringLiteral("frm薪資轉帳明細媒體匯出"));
     setWindowTitle(QStringLiteral("薪資轉帳明細媒體匯出"));
@@ -83,7 +83,8 @@ void frm薪資轉帳明細媒體匯出::選擇資料夾() {
 
 void frm薪資轉帳明細媒體匯出::開始() {
     if (txt存放DAT檔路徑->text().trimmed().isEmpty()) {
-        錯誤訊息(QStringLiteral("請先選擇轉好之DAT檔存放路徑及檔名!"), QStringLiteral("訊息"), this);
+        錯誤訊息(QStringLiteral("請先選擇轉好之DAT檔存放路徑及檔名!"), QStringLiteral("訊息"),
+                 this);
         return;
     }
     scmd離開->setEnabled(false);
@@ -100,7 +101,8 @@ void frm薪資轉帳明細媒體匯出::匯出媒體檔() {
     薪資媒體檔::匯出結果 r;
     {
         忙碌游標 忙;
-        r = 薪資媒體檔::匯出(g().g連線字串, 發薪日期_, 帳號模式_, txt存放DAT檔路徑->text().trimmed());
+        r = 薪資媒體檔::匯出(g().g連線字串, 發薪日期_, 帳號模式_,
+                             txt存放DAT檔路徑->text().trimmed());
     }
     switch (r.狀態) {
         case 薪資媒體檔::匯出結果::完成:

@@ -17,7 +17,8 @@ class QStatusBar;
 
 class frm薪資轉帳明細媒體匯出 : public QDialog {
   public:
-    frm薪資轉帳明細媒體匯出(const QString& 發薪日期, const QString& 帳號模式, QWidget* 父 = nullptr);
+    frm薪資轉帳明細媒體匯出(const QString& 發薪日期, const QString& 帳號模式,
+                            QWidget* 父 = nullptr);
 
     QLabel* Label1;
     QLineEdit* txt存放DAT檔路徑;

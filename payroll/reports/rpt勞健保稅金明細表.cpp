@@ -12,7 +12,7 @@ QVector<名冊版面::欄> 欄們(bool 總表) {
     QVector<名冊版面::欄> r;
     if (!總表) r.append({QStringLiteral("發薪日期"), QStringLiteral("薪資月份"), 180, 1350});
     const QVector<int> 左 = 總表 ? QVector<int>{180, 1980, 3960, 5760, 7560}
-                                  : QVector<int>{1620, 3150, 4770, 6300, 7830};
+                                 : QVector<int>{1620, 3150, 4770, 6300, 7830};
     r.append({QStringLiteral("員工代號"), QStringLiteral("員工代號"), 左[0], 1440});
     r.append({QStringLiteral("員工姓名"), QStringLiteral("員工姓名"), 左[1], 1530});
     r.append({QStringLiteral("勞保費"), QStringLiteral("勞保費"), 左[2], 1350});
@@ -35,7 +35,8 @@ rpt勞健保稅金版面::rpt勞健保稅金版面(bool 總表)
                QStringLiteral("印表日期："), 欄們(總表), 寬度),
       總表_(總表) {
     報表區段* 首 = 群組首(1);
-    首->新增標籤(QStringLiteral("lbl發薪日期"), QStringLiteral("發薪日期："), 3300, 1110, 1260, 330);
+    首->新增標籤(QStringLiteral("lbl發薪日期"), QStringLiteral("發薪日期："), 3300, 1110, 1260,
+                 330);
     txt日期1 = 首->新增欄位(QStringLiteral("txt日期1"), 4560, 1110, 1260, 330);
     首->新增標籤(QStringLiteral("lbl至"), QStringLiteral("～"), 5820, 1110, 330, 330);
     txt日期2 = 首->新增欄位(QStringLiteral("txt日期2"), 6150, 1110, 1260, 330);
@@ -58,8 +59,8 @@ rpt勞健保稅金版面::rpt勞健保稅金版面(bool 總表)
 
     lbl件->設定標題(總表 ? QStringLiteral("人") : QStringLiteral("件"));
     報表區段* 尾 = 群組尾(1);
-    const QVector<int> 左 = 總表 ? QVector<int>{3780, 5580, 7380, 9180}
-                                  : QVector<int>{4590, 6120, 7650, 9180};
+    const QVector<int> 左 =
+        總表 ? QVector<int>{3780, 5580, 7380, 9180} : QVector<int>{4590, 6120, 7650, 9180};
     txt勞保費加總 = 金額欄(尾, QStringLiteral("txt勞保費加總"), 左[0], QStringLiteral("勞保費"));
     txt健保費加總 = 金額欄(尾, QStringLiteral("txt健保費加總"), 左[1], QStringLiteral("健保費"));
     txt所得稅加總 = 金額欄(尾, QStringLiteral("txt所得稅加總"), 左[2], QStringLiteral("所得稅"));

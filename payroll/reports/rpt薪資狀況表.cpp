@@ -4,8 +4,8 @@
 #include "core/表單交接.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "platform/reporting/報表查詢來源.h"
 #include "platform/reporting/報表區段.h"
+#include "platform/reporting/報表查詢來源.h"
 
 namespace {
 
@@ -29,16 +29,18 @@ QVector<格欄> 項目欄(const 格線尺寸& d) {
     QVector<格欄> r;
     r.append({d.本薪左, d.本薪寬, QStringLiteral("本  薪"), QStringLiteral("本薪"),
               QStringLiteral("其他加"), QStringLiteral("其他加項")});
-    const QStringList 上標{QStringLiteral("全勤"), QStringLiteral("職務加"), QStringLiteral("加班1"),
-                          QStringLiteral("加班2")};
+    const QStringList 上標{QStringLiteral("全勤"), QStringLiteral("職務加"),
+                           QStringLiteral("加班1"), QStringLiteral("加班2")};
     const QStringList 上欄{QStringLiteral("全勤獎金"), QStringLiteral("職務加給"),
-                          QStringLiteral("加班費1元"), QStringLiteral("加班費2元")};
-    const QStringList 下標{QStringLiteral("所得稅"), QStringLiteral("勞保費"), QStringLiteral("健保費"),
-                          QStringLiteral("事假"),   QStringLiteral("病假"),   QStringLiteral("遲到扣"),
-                          QStringLiteral("曠職"),   QStringLiteral("借支")};
-    const QStringList 下欄{QStringLiteral("所得稅"), QStringLiteral("勞保費"), QStringLiteral("健保費"),
-                          QStringLiteral("事假2"),  QStringLiteral("病假2"),  QStringLiteral("遲到扣款2"),
-                          QStringLiteral("曠職2"),  QStringLiteral("借支")};
+                           QStringLiteral("加班費1元"), QStringLiteral("加班費2元")};
+    const QStringList 下標{QStringLiteral("所得稅"), QStringLiteral("勞保費"),
+                           QStringLiteral("健保費"), QStringLiteral("事假"),
+                           QStringLiteral("病假"),   QStringLiteral("遲到扣"),
+                           QStringLiteral("曠職"),   QStringLiteral("借支")};
+    const QStringList 下欄{QStringLiteral("所得稅"), QStringLiteral("勞保費"),
+                           QStringLiteral("健保費"), QStringLiteral("事假2"),
+                           QStringLiteral("病假2"),  QStringLiteral("遲到扣款2"),
+                           QStringLiteral("曠職2"),  QStringLiteral("借支")};
     for (int i = 0; i < 12; ++i) {
         const QString 上 = i < 4 ? 上欄[i] : QStringLiteral("加項%1元").arg(i - 3);
         const QString 下 = i < 8 ? 下欄[i] : QStringLiteral("減項%1元").arg(i - 7);
@@ -98,7 +100,8 @@ QString 民國年月日(const QString& 日期) {
     txt頁次 = 表頭->新增欄位(QStringLiteral("txt頁次"), 標左 + 1080, 405, 990, 線高);
     txt頁次->特殊 = 特殊欄位::頁碼;
     txt頁次->頁碼群組 = 個人 ? 1 : 0;
-    表頭->新增標籤(QStringLiteral("lbl印表日期"), QStringLiteral("印表日期："), 標左, 675, 1170, 線高);
+    表頭->新增標籤(QStringLiteral("lbl印表日期"), QStringLiteral("印表日期："), 標左, 675, 1170,
+                   線高);
     txt印表日期 = 表頭->新增欄位(QStringLiteral("txt印表日期"), 標左 + 1080, 675, 990, 線高);
     表頭->新增線條(QStringLiteral("Line1"), 180, 個人 ? 990 : 1005, 右, 個人 ? 990 : 1005);
     Detail->新增線條(QStringLiteral("lineA"), 180, 720, 右, 720);
@@ -142,15 +145,18 @@ void 薪資狀況版面::加入格線() {
             const QString 資料 = 行 ? c.下欄 : c.上欄;
             if (資料.isEmpty()) continue;
             // The custom items' headings are fields filled per run.
-            const bool 自訂 = 資料.startsWith(QStringLiteral("加項")) || 資料.startsWith(QStringLiteral("減項"));
-            const bool 自訂項 = 自訂 && 資料 != QStringLiteral("加項合計") && 資料 != QStringLiteral("減項合計");
-            auto* h = 表頭->新增欄位(自訂項 ? QStringLiteral("txt") + 資料.left(3)
-                                            : QStringLiteral("lbl") + 資料,
-                                     c.左, 行 ? 1350 : 1065, c.寬, 線高);
+            const bool 自訂 =
+                資料.startsWith(QStringLiteral("加項")) || 資料.startsWith(QStringLiteral("減項"));
+            const bool 自訂項 =
+                自訂 && 資料 != QStringLiteral("加項合計") && 資料 != QStringLiteral("減項合計");
+            auto* h = 表頭->新增欄位(
+                自訂項 ? QStringLiteral("txt") + 資料.left(3) : QStringLiteral("lbl") + 資料, c.左,
+                行 ? 1350 : 1065, c.寬, 線高);
             h->設定文字(標);
             h->對齊 = 水平對齊::置中;
             if (自訂項) (資料.startsWith(QStringLiteral("加項")) ? txt加項 : txt減項).append(h);
-            auto* f = Detail->新增欄位(QStringLiteral("txt") + 資料, c.左, 行 ? 下上 : 上上, c.寬, 線高, 資料);
+            auto* f = Detail->新增欄位(QStringLiteral("txt") + 資料, c.左, 行 ? 下上 : 上上, c.寬,
+                                       線高, 資料);
             f->自動換行 = false;
             if (!金額) {
                 if (資料 == QStringLiteral("薪資月份")) f->對齊 = 水平對齊::置中;
@@ -160,11 +166,12 @@ void 薪資狀況版面::加入格線() {
             f->對齊 = 水平對齊::靠右;
             // The total: the same column summed over the group's rows,
             // ending at the right edge of its field.
-            const QString 名 = 資料 == QStringLiteral("本薪") ? QStringLiteral("Field19")
-                             : 資料 == QStringLiteral("加項合計") ? QStringLiteral("Field16")
-                             : 資料 == QStringLiteral("減項合計") ? QStringLiteral("Field17")
-                             : 資料 == QStringLiteral("實發金額") ? QStringLiteral("Field18")
-                                                               : QStringLiteral("txt%1合計").arg(資料);
+            const QString 名 = 資料 == QStringLiteral("本薪")       ? QStringLiteral("Field19")
+                               : 資料 == QStringLiteral("加項合計") ? QStringLiteral("Field16")
+                               : 資料 == QStringLiteral("減項合計") ? QStringLiteral("Field17")
+                               : 資料 == QStringLiteral("實發金額")
+                                   ? QStringLiteral("Field18")
+                                   : QStringLiteral("txt%1合計").arg(資料);
             auto* t = 表尾->新增欄位(名, c.左 - 180, 行 ? 375 : 45, c.寬 + 180, 線高, 資料);
             t->彙總 = 彙總類型::合計;
             t->範圍 = 彙總範圍::群組;
@@ -207,8 +214,9 @@ void 薪資狀況版面::ActiveReport_Initialize() {
         const QString 名 = (加 ? 名稱_.加項.value(i) : 名稱_.減項.value(i - 8)).trimmed();
         const bool 有金額 = !rs.eof() && rs.值(i).toDouble() != 0;
         const QString 標 = !名.isEmpty() ? 名.left(3)
-                          : 有金額   ? (加 ? QStringLiteral("加項%1") : QStringLiteral("減項%1")).arg(n)
-                                     : QString();
+                           : 有金額
+                               ? (加 ? QStringLiteral("加項%1") : QStringLiteral("減項%1")).arg(n)
+                               : QString();
         (加 ? 加項標題_ : 減項標題_) << 標;
     }
 }
@@ -252,7 +260,8 @@ QString rpt薪資狀況表::標題() const {
 
 rpt薪資狀況表_年報::rpt薪資狀況表_年報(const 員工資料::加減項名稱& 名稱)
     : 薪資狀況版面(種類::年報, 名稱) {
-    表頭->新增標籤(QStringLiteral("lbl發薪日期"), QStringLiteral("發薪日期："), 180, 675, 1170, 線高);
+    表頭->新增標籤(QStringLiteral("lbl發薪日期"), QStringLiteral("發薪日期："), 180, 675, 1170,
+                   線高);
     txt報價日期_起 = 表頭->新增欄位(QStringLiteral("txt報價日期_起"), 1260, 675, 1440, 線高);
     表頭->新增標籤(QStringLiteral("lbl至"), QStringLiteral("～"), 2700, 675, 270, 線高);
     txt報價日期_末 = 表頭->新增欄位(QStringLiteral("txt報價日期_末"), 2970, 675, 1440, 線高);
@@ -273,11 +282,15 @@ rpt薪資狀況表_個人年報::rpt薪資狀況表_個人年報(const 員工資
     : 薪資狀況版面(種類::個人年報, 名稱) {
     表頭->新增標籤(QStringLiteral("lbl員工"), QStringLiteral("員工姓名："), 180, 660, 1170, 線高);
     txt員工 = 表頭->新增欄位(QStringLiteral("txt員工"), 1260, 630, 2715, 360);
-    表頭->新增標籤(QStringLiteral("lbl身份證號"), QStringLiteral("身份證字號："), 4080, 660, 1455, 線高);
-    txt身份證號 = 表頭->新增欄位(QStringLiteral("txt身份證號"), 5445, 630, 2715, 360, QStringLiteral("身份證號"));
+    表頭->新增標籤(QStringLiteral("lbl身份證號"), QStringLiteral("身份證字號："), 4080, 660, 1455,
+                   線高);
+    txt身份證號 = 表頭->新增欄位(QStringLiteral("txt身份證號"), 5445, 630, 2715, 360,
+                                 QStringLiteral("身份證號"));
     for (報表欄位* f : {txt員工, txt身份證號}) f->字型.大小 = 12;
-    lbl備註 = Detail->新增標籤(QStringLiteral("lbl備註"), QStringLiteral("備註："), 1170, 615, 720, 線高);
-    txt備註 = Detail->新增欄位(QStringLiteral("txt備註"), 1890, 615, 12780, 線高, QStringLiteral("備註"));
+    lbl備註 =
+        Detail->新增標籤(QStringLiteral("lbl備註"), QStringLiteral("備註："), 1170, 615, 720, 線高);
+    txt備註 =
+        Detail->新增欄位(QStringLiteral("txt備註"), 1890, 615, 12780, 線高, QStringLiteral("備註"));
     lineA = static_cast<報表線條*>(Detail->控制項(QStringLiteral("lineA")));
     lineA->設定端點(180, 900, 14670, 900);
 }
@@ -286,7 +299,8 @@ QString rpt薪資狀況表_個人年報::標題() const { return QStringLiteral(
 
 void rpt薪資狀況表_個人年報::GroupHeader1_Format() {
     薪資狀況版面::GroupHeader1_Format();
-    txt員工->設定文字(欄位文字(QStringLiteral("員工代號")) + QChar(0x3000) + 欄位文字(QStringLiteral("員工姓名")));
+    txt員工->設定文字(欄位文字(QStringLiteral("員工代號")) + QChar(0x3000) +
+                      欄位文字(QStringLiteral("員工姓名")));
 }
 
 void rpt薪資狀況表_個人年報::Detail_Format() {

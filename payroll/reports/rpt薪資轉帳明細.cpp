@@ -22,14 +22,15 @@ rpt薪資轉帳明細::rpt薪資轉帳明細()
     報表區段* 首 = 群組首(1);
     首->高度 = 2715;
     lbl薪資月份 = 首->新增標籤(QStringLiteral("lbl薪資月份"), QStringLiteral("發薪日期："), 3420,
-                              1110, 1260, 330);
+                               1110, 1260, 330);
     txt薪資月份 = 首->新增欄位(QStringLiteral("txt薪資月份"), 4680, 1110, 2880, 330);
     auto* 金額 = static_cast<報表欄位*>(Detail->控制項(QStringLiteral("txt實發金額")));
     金額->輸出格式 = QStringLiteral("#,##0");
     金額->對齊 = 水平對齊::靠右;
     lbl合計->設定標題(QStringLiteral("總　　計："));
     報表區段* 尾 = 群組尾(1);
-    Field1 = 尾->新增欄位(QStringLiteral("Field1"), 7920, 60, 2700, 390, QStringLiteral("實發金額"));
+    Field1 =
+        尾->新增欄位(QStringLiteral("Field1"), 7920, 60, 2700, 390, QStringLiteral("實發金額"));
     Field1->彙總 = 彙總類型::合計;
     Field1->範圍 = 彙總範圍::報表;
     Field1->輸出格式 = QStringLiteral("#,##0");
@@ -58,7 +59,8 @@ void rpt薪資轉帳明細::ActiveReport_ReportStart() {
 void rpt薪資轉帳明細::GroupHeader1_Format() {
     名冊版面::GroupHeader1_Format();
     const QString 今 = 今日民國日期();
-    txt印表日期->設定文字(QStringLiteral("%1/%2/%3").arg(今.left(3).toInt()).arg(今.mid(3, 2), 今.mid(5, 2)));
+    txt印表日期->設定文字(
+        QStringLiteral("%1/%2/%3").arg(今.left(3).toInt()).arg(今.mid(3, 2), 今.mid(5, 2)));
     const QString 日期 = 交接區().g傳遞參數.trimmed();
     txt薪資月份->可見 = !日期.isEmpty();
     txt薪資月份->設定文字(日期.isEmpty() ? QString() : 發薪日期文字(日期));

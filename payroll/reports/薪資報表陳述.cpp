@@ -42,13 +42,26 @@ void 勞健保列(報表陳述& s, const 勞健保條件& c) {
 
 const QStringList& 年報加總欄位() {
     static const QStringList 欄 = [] {
-        QStringList r{"本薪", "職務加給", "全勤獎金", "加班費1時", "加班費1元", "加班費2時",
-                      "加班費2元", "其他加項"};
+        QStringList r{"本薪",      "職務加給",  "全勤獎金",  "加班費1時",
+                      "加班費1元", "加班費2時", "加班費2元", "其他加項"};
         for (int i = 1; i <= 8; ++i) r << QStringLiteral("加項%1元").arg(i);
-        r << "加項合計" << "遲到扣款1" << "遲到扣款2" << "所得稅" << "勞保費" << "健保費" << "借支"
-          << "事假1" << "事假2" << "病假1" << "病假2" << "曠職1" << "曠職2" << "其他減項";
+        r << "加項合計"
+          << "遲到扣款1"
+          << "遲到扣款2"
+          << "所得稅"
+          << "勞保費"
+          << "健保費"
+          << "借支"
+          << "事假1"
+          << "事假2"
+          << "病假1"
+          << "病假2"
+          << "曠職1"
+          << "曠職2"
+          << "其他減項";
         for (int i = 1; i <= 4; ++i) r << QStringLiteral("減項%1元").arg(i);
-        r << "減項合計" << "實發金額";
+        r << "減項合計"
+          << "實發金額";
         return r;
     }();
     return 欄;
@@ -57,7 +70,8 @@ const QStringList& 年報加總欄位() {
 彙總陳述 年報陳述(const 狀況條件& c) {
     彙總陳述 s;
     s.明細 = 狀況基礎(c, {});
-    QStringList 欄{QStringLiteral("員工代號"), QStringLiteral("員工姓名"), QStringLiteral("身份證號")};
+    QStringList 欄{QStringLiteral("員工代號"), QStringLiteral("員工姓名"),
+                   QStringLiteral("身份證號")};
     for (const QString& f : 年報加總欄位()) 欄 << QStringLiteral("sum(val(%1)) AS %1").arg(f);
     s.欄位 = 欄.join(QStringLiteral(", "));
     s.群組 = QStringLiteral("員工代號, 員工姓名, 身份證號");
@@ -67,9 +81,12 @@ const QStringList& 年報加總欄位() {
 
 bool 有狀況資料(資料庫連線& cn, 狀況種類 k, const 狀況條件& c) {
     switch (k) {
-        case 狀況種類::月報: return 月報陳述(c).有資料(cn);
-        case 狀況種類::年報: return 年報陳述(c).有資料(cn);
-        case 狀況種類::個人年報: return 個人年報陳述(c).有資料(cn);
+        case 狀況種類::月報:
+            return 月報陳述(c).有資料(cn);
+        case 狀況種類::年報:
+            return 年報陳述(c).有資料(cn);
+        case 狀況種類::個人年報:
+            return 個人年報陳述(c).有資料(cn);
     }
     return false;
 }
@@ -101,8 +118,9 @@ bool 有狀況資料(資料庫連線& cn, 狀況種類 k, const 狀況條件& c)
         "員工代號, 員工姓名, sum(val(勞保費)) AS 勞保費, sum(val(健保費)) AS 健保費, "
         "sum(val(所得稅)) AS 所得稅");
     s.群組 = QStringLiteral("員工代號, 員工姓名");
-    s.保留(QStringLiteral("(sum(val(勞保費)) <> 0 OR sum(val(健保費)) <> 0 OR "
-                          "sum(val(所得稅)) <> 0)"));
+    s.保留(
+        QStringLiteral("(sum(val(勞保費)) <> 0 OR sum(val(健保費)) <> 0 OR "
+                       "sum(val(所得稅)) <> 0)"));
     s.排序 = QStringLiteral("員工代號");
     return s;
 }

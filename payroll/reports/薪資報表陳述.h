@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "reports/common/彙總陳述.h"
 #include "reports/common/報表陳述.h"
+#include "reports/common/彙總陳述.h"
 
 namespace 薪資報表 {
 

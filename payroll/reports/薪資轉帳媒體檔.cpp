@@ -23,9 +23,7 @@ bool 全為數字(const QString& s) {
     return true;
 }
 
-QByteArray 靠左補空白(const QByteArray& b, int 寬) {
-    return b + QByteArray(寬 - b.size(), ' ');
-}
+QByteArray 靠左補空白(const QByteArray& b, int 寬) { return b + QByteArray(寬 - b.size(), ' '); }
 
 QByteArray 靠右補零(const QByteArray& b, int 寬) { return QByteArray(寬 - b.size(), '0') + b; }
 

@@ -27,7 +27,7 @@ struct 不符 {
 };
 
 struct 組成結果 {
-    QByteArray 位元組;        // empty when anything does not fit
+    QByteArray 位元組;  // empty when anything does not fit
     QVector<不符> 問題;
 };
 

@@ -60,9 +60,16 @@ class PayrollReportsTest : public QObject {
         員工(cs(), "A01", "王小明", "12345678901", "A123456789");
         員工(cs(), "B01", "李大華", "", "B223456789");
         薪資單(cs(), "1121005", "A01",
-               {{"本薪", "30000"}, {"全勤獎金", "0"}, {"加項1元", "100"}, {"加項3元", "500"},
-                {"其他加項", "200"}, {"加項合計", "800"}, {"勞保費", "600"}, {"減項合計", "600"},
-                {"實發金額", "30200"}, {"備註", "十月上"}});
+               {{"本薪", "30000"},
+                {"全勤獎金", "0"},
+                {"加項1元", "100"},
+                {"加項3元", "500"},
+                {"其他加項", "200"},
+                {"加項合計", "800"},
+                {"勞保費", "600"},
+                {"減項合計", "600"},
+                {"實發金額", "30200"},
+                {"備註", "十月上"}});
         薪資單(cs(), "1121020", "A01",
                {{"本薪", "0"}, {"其他減項", "50"}, {"減項合計", "50"}, {"實發金額", "-50"}});
         薪資單(cs(), "1121005", "B01", {{"本薪", "20000"}, {"實發金額", "20000"}});
@@ -113,7 +120,7 @@ class PayrollReportsTest : public QObject {
         QCOMPARE(印出(r, "txt加項3").value(0), QString("加項3"));  // cleared caption, amounts kept
         QCOMPARE(印出(r, "txt加項4").value(0), QString());
         QCOMPARE(印出(r, "txt加項3元"), (QStringList{"500", "", ""}));
-        QCOMPARE(印出(r, "txt全勤獎金"), (QStringList{"", "", ""}));  // zero: blank
+        QCOMPARE(印出(r, "txt全勤獎金"), (QStringList{"", "", ""}));           // zero: blank
         QCOMPARE(印出(r, "txt本薪"), (QStringList{"30,000", "20,000", "0"}));  // zero printed
         QCOMPARE(印出(r, "txt其他加項"), (QStringList{"200", "", ""}));
         QCOMPARE(印出(r, "txt其他減項"), (QStringList{"", "", "50"}));
@@ -289,6 +296,17 @@ class PayrollReportsTest : public QObject {
         QCOMPARE(日期, (QStringList{"112/10/05", "112/10/20"}));
         QCOMPARE(標題, QString("交通費"));
         QCOMPARE(g().g列印參數6, QString("11210"));  // handed over as typed
+
+        // The captions cannot be read: said, and the report still prints.
+        {
+            資料庫連線 cn(cs());
+            cn.執行("DROP TABLE 自訂減項");
+        }
+        日期.clear();
+        記錄->清除();
+        w.ssc預覽列印->click();
+        QCOMPARE(記錄->最後標題(), QString("取得加減項名稱錯誤"));
+        QCOMPARE(日期.size(), 2);
         w.close();
     }
 

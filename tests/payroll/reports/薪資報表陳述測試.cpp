@@ -16,7 +16,7 @@ using namespace 薪資夾具;
 namespace {
 
 QStringList 鍵(資料庫連線& cn, const 語法& q, const QString& 欄1 = QStringLiteral("薪資月份"),
-              const QString& 欄2 = QStringLiteral("員工代號")) {
+               const QString& 欄2 = QStringLiteral("員工代號")) {
     QStringList r;
     for (auto rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext())
         r << (欄1.isEmpty() ? QString() : rs.文字(欄1) + QLatin1Char('/')) + rs.文字(欄2);
@@ -53,7 +53,8 @@ TEST_F(薪資報表陳述, 狀況報表範圍) {
         {"upper code empty reaches the last",
          {"1121105", "1121105", "A02", ""},
          {"1121105/B01", "1121105/Z99"}},
-        {"code range", {"1121001", "1121130", "A01", "A01"},
+        {"code range",
+         {"1121001", "1121130", "A01", "A01"},
          {"1121005/A01", "1121020/A01", "1121105/A01"}},
         {"nothing", {"1121201", "1121231", "", ""}, {}},
     };
@@ -95,10 +96,10 @@ TEST_F(薪資報表陳述, 轉帳帳號模式) {
         QStringList 代號;
     } 表[] = {
         {"1", "1121005", {"A01"}},
-        {"2", "1121005", {"A02"}},              // null account
-        {"2", "1121105", {"B01", "Z99"}},       // empty account, no employee
+        {"2", "1121005", {"A02"}},         // null account
+        {"2", "1121105", {"B01", "Z99"}},  // empty account, no employee
         {"0", "1121105", {"A01", "B01", "Z99"}},
-        {"1", "11210", {}},                     // the transfer list keeps equality
+        {"1", "11210", {}},  // the transfer list keeps equality
     };
     for (const auto& e : 表) {
         SCOPED_TRACE(std::string(e.模式) + " " + e.日期.toStdString());
@@ -119,7 +120,10 @@ TEST_F(薪資報表陳述, 勞健保明細與總表) {
          {"", "", "", ""},
          {"1121005/A01", "1121005/A02", "1121105/A01", "1121105/Z99"},
          {"A02", "Z99"}},  // A01's 500 and -500 cancel; B01 all zero
-        {"prefix of a code", {"", "", "a0", ""}, {"1121005/A01", "1121005/A02", "1121105/A01"}, {"A02"}},
+        {"prefix of a code",
+         {"", "", "a0", ""},
+         {"1121005/A01", "1121005/A02", "1121105/A01"},
+         {"A02"}},
         {"prefix of a name", {"1121001", "1121031", "王", ""}, {"1121005/A01"}, {"A01"}},
         {"a % is no wildcard", {"", "", "%", ""}, {}, {}},
         {"picked employee only", {"", "", "王小明", "A02"}, {"1121005/A02"}, {"A02"}},
@@ -137,9 +141,11 @@ TEST_F(薪資報表陳述, 勞健保明細與總表) {
 TEST_F(薪資報表陳述, 依發薪日期索引) {
     資料庫連線 cn(cs);
     const 語法 月 = 月報陳述({"1121001", "1121031", "", ""}).查詢語法();
-    EXPECT_TRUE(依索引搜尋(查詢計畫(cn, 月.sql, 月.參數), "發薪資料")) << 查詢計畫(cn, 月.sql, 月.參數).join("\n").toStdString();
+    EXPECT_TRUE(依索引搜尋(查詢計畫(cn, 月.sql, 月.參數), "發薪資料"))
+        << 查詢計畫(cn, 月.sql, 月.參數).join("\n").toStdString();
     const 語法 轉 = 轉帳陳述("1121005", "1").查詢語法();
-    EXPECT_TRUE(依索引搜尋(查詢計畫(cn, 轉.sql, 轉.參數), "發薪資料")) << 查詢計畫(cn, 轉.sql, 轉.參數).join("\n").toStdString();
+    EXPECT_TRUE(依索引搜尋(查詢計畫(cn, 轉.sql, 轉.參數), "發薪資料"))
+        << 查詢計畫(cn, 轉.sql, 轉.參數).join("\n").toStdString();
 }
 
 }  // namespace
