@@ -1,0 +1,143 @@
+#include "payroll/reports/薪資轉帳媒體檔.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "payroll/reports/薪資報表陳述.h"
+#include "platform/database/資料庫.h"
+#include "platform/system/系統.h"
+
+namespace 薪資媒體檔 {
+
+namespace {
+
+bool 可見ASCII(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E) return false;
+    return true;
+}
+
+bool 全為數字(const QString& s) {
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+QByteArray 靠左補空白(const QByteArray& b, int 寬) { return b + QByteArray(寬 - b.size(), ' '); }
+
+QByteArray 靠右補零(const QByteArray& b, int 寬) { return QByteArray(寬 - b.size(), '0') + b; }
+
+}  // namespace
+
+組成結果 組成(const QVector<轉帳列>& 列, const QString& 發薪日期) {
+    組成結果 r;
+    const QString 日期 = 發薪日期.trimmed();
+    if (日期.size() != 7 || !全為數字(日期))
+        r.問題.append({QString(), QString(), QStringLiteral("發薪日期"), 發薪日期});
+    QByteArray 檔;
+    for (const 轉帳列& x : 列) {
+        auto 記 = [&](const char* 欄, const QString& 值) {
+            r.問題.append({x.員工代號, x.員工姓名, QString::fromUtf8(欄), 值});
+        };
+        if (x.轉帳帳號.isEmpty() || x.轉帳帳號.size() > 11 || !可見ASCII(x.轉帳帳號))
+            記("轉帳帳號", x.轉帳帳號);
+        if (x.身份證號.size() > 10 || !可見ASCII(x.身份證號)) 記("身份證號", x.身份證號);
+        if (x.實發金額.size() > 13 || !全為數字(x.實發金額)) 記("實發金額", x.實發金額);
+        const QByteArray 名 = Big5::編碼(x.員工姓名);
+        if (名.size() > 8 || Big5::解碼(名) != x.員工姓名) 記("員工姓名", x.員工姓名);
+        if (!r.問題.isEmpty()) continue;
+
+        QByteArray 筆;
+        筆.reserve(77);
+        筆 += "1797";
+        筆 += QByteArray(10, ' ');
+        筆 += 靠左補空白(x.轉帳帳號.toLatin1(), 11);
+        筆 += 靠左補空白(x.身份證號.toLatin1(), 10);
+        筆 += '2';
+        筆 += 靠右補零(x.實發金額.toLatin1(), 13) + "00";
+        筆 += "238";
+        筆 += "31";
+        筆 += "  ";
+        筆 += 靠右補零(日期.toLatin1(), 8);
+        筆 += 靠左補空白(名, 8);
+        筆 += ' ';
+        筆 += "\r\n";
+        檔 += 筆;
+    }
+    if (r.問題.isEmpty()) r.位元組 = 檔;
+    return r;
+}
+
+QVector<轉帳列> 讀取(const QString& 連線字串, const QString& 發薪日期, const QString& 帳號模式) {
+    const 報表陳述 s = 薪資報表::轉帳陳述(發薪日期.trimmed(), 帳號模式);
+    資料庫連線 cn(連線字串);
+    const 語法 q = s.查詢語法();
+    資料集 rs = cn.查詢(q.sql, q.參數);
+    QVector<轉帳列> r;
+    r.reserve(rs.RecordCount());
+    for (; !rs.eof(); rs.MoveNext())
+        r.append({rs.文字("員工代號").trimmed(), rs.文字("員工姓名").trimmed(),
+                  rs.文字("轉帳帳號").trimmed(), rs.文字("身份證號").trimmed(),
+                  rs.文字("實發金額").trimmed()});
+    return r;
+}
+
+bool 寫入(const QString& 路徑, const QByteArray& 位元組, QString* 錯誤) {
+    QSaveFile f(路徑);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (錯誤) *錯誤 = f.errorString();
+        return false;
+    }
+    if (f.write(位元組) != 位元組.size()) {
+        if (錯誤) *錯誤 = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (錯誤) *錯誤 = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+匯出結果 匯出(const QString& 連線字串, const QString& 發薪日期, const QString& 帳號模式,
+              const QString& 路徑) {
+    匯出結果 r;
+    QVector<轉帳列> 列;
+    try {
+        列 = 讀取(連線字串, 發薪日期, 帳號模式);
+    } catch (const 資料庫錯誤& e) {
+        r.狀態 = 匯出結果::寫入失敗;
+        r.錯誤 = e.訊息();
+        return r;
+    }
+    if (列.isEmpty()) {
+        r.狀態 = 匯出結果::查無資料;
+        return r;
+    }
+    組成結果 c = 組成(列, 發薪日期);
+    if (!c.問題.isEmpty()) {
+        r.狀態 = 匯出結果::資料不符;
+        r.問題 = c.問題;
+        return r;
+    }
+    if (!寫入(路徑, c.位元組, &r.錯誤)) {
+        r.狀態 = 匯出結果::寫入失敗;
+        return r;
+    }
+    r.筆數 = 列.size();
+    return r;
+}
+
+QString 不符說明(const QVector<不符>& 問題) {
+    QStringList 行{QStringLiteral("下列資料無法寫入媒體檔，未產生檔案:")};
+    for (const 不符& p : 問題) {
+        const QString 誰 = p.員工代號.isEmpty() && p.員工姓名.isEmpty()
+                               ? QString()
+                               : p.員工代號 + QLatin1Char(' ') + p.員工姓名 + QLatin1Char(' ');
+        行 << 誰 + p.欄位 + QStringLiteral("：「") + p.值 + QStringLiteral("」");
+    }
+    return 行.join(QLatin1Char('\n'));
+}
+
+}  // namespace 薪資媒體檔

@@ -1,0 +1,65 @@
+#pragma once
+// The bank transfer media file: for one pay date a 75-byte fixed-width
+// record per slip, Big5 (code page 950), CR LF after each, no header, no
+// trailer. Every record is composed and checked before anything is written;
+// a value the record cannot carry refuses the whole file, naming each
+// employee and field. The file is written to a temporary file in the target
+// folder and renamed over the target, so a failure keeps the old file.
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+namespace 薪資媒體檔 {
+
+// The file name the bank expects; the user chooses only the folder.
+inline QString 檔名() { return QStringLiteral("MEDIA8.DAT"); }
+
+// One slip as read from 員工薪資表 (texts trimmed, null as "").
+struct 轉帳列 {
+    QString 員工代號, 員工姓名, 轉帳帳號, 身份證號, 實發金額;
+};
+
+// A value that does not fit: the employee (empty for the pay date), the
+// field's name and the value as stored.
+struct 不符 {
+    QString 員工代號, 員工姓名, 欄位, 值;
+};
+
+struct 組成結果 {
+    QByteArray 位元組;  // empty when anything does not fit
+    QVector<不符> 問題;
+};
+
+// The records of the slips in their order, or the list of what does not fit:
+// an account missing or not ASCII within 11 bytes, an ID number not ASCII
+// within 10 bytes, a net pay that is not a whole number of at most 13 digits
+// (empty reads 0), a name beyond 8 Big5 bytes or not in Big5, a pay date
+// not 7 digits.
+組成結果 組成(const QVector<轉帳列>& 列, const QString& 發薪日期);
+
+// The slips of the pay date and account mode ("1" with account, "2"
+// without, else all) by code. Throws 資料庫錯誤.
+QVector<轉帳列> 讀取(const QString& 連線字串, const QString& 發薪日期, const QString& 帳號模式);
+
+struct 匯出結果 {
+    enum 種類 { 完成, 查無資料, 資料不符, 寫入失敗 };
+    種類 狀態 = 完成;
+    int 筆數 = 0;
+    QVector<不符> 問題;
+    QString 錯誤;  // 寫入失敗: what went wrong
+};
+
+// Writes the bytes to 路徑 through a temporary file renamed over it.
+// False (and the reason) when it cannot; the old file is then untouched.
+bool 寫入(const QString& 路徑, const QByteArray& 位元組, QString* 錯誤);
+
+// Reads, composes and writes the file. No slip: nothing is touched.
+// Database errors come back as 寫入失敗 with the database's text.
+匯出結果 匯出(const QString& 連線字串, const QString& 發薪日期, const QString& 帳號模式,
+              const QString& 路徑);
+
+// The refusal listing each value that does not fit, one line each.
+QString 不符說明(const QVector<不符>& 問題);
+
+}  // namespace 薪資媒體檔
