@@ -7,15 +7,11 @@
 // sales date. Each against raw SQLite stepping the same statement. 比例 is
 // the report's time over the raw read's; 峰值MB the process's peak resident
 // memory after it (the generation's included).
-#include <benchmark/benchmark.h>
-#include <sqlcipher/sqlite3.h>
-#include <sys/resource.h>
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/reports/基準量測.h"
 #include "bench/reports/排行資料庫.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/salesrank/rpt業務員排行榜.h"
@@ -30,40 +26,8 @@ namespace {
 constexpr int 末年 = 排行資料庫::首年 + 排行資料庫::年數 - 1;
 const QString 公司 = QStringLiteral("公司");
 
-// The statement run on a raw handle to its end, every column of a row read.
-double 原始秒(const 語法& q) {
-    排行資料庫& d = 排行資料();
-    sqlite3* h = 資料庫::開啟新連線(d.檔案, d.密碼);
-    QElapsedTimer t;
-    t.start();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, q.sql.toUtf8().constData(), -1, &st, nullptr);
-    for (int i = 0; i < q.參數.size(); ++i) {
-        const QByteArray b = q.參數[i].toString().toUtf8();
-        sqlite3_bind_text(st, i + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
-    }
-    qint64 n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c) n += sqlite3_column_bytes(st, c);
-    benchmark::DoNotOptimize(n);
-    sqlite3_finalize(st);
-    const double s = t.nsecsElapsed() / 1e9;
-    sqlite3_close(h);
-    return s;
-}
-
-double 峰值MB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024.0;
-}
-
 void 記錄(benchmark::State& state, double 報表秒, const 語法& q) {
-    const double 原始 = 原始秒(q);
-    state.counters["報表秒"] = 報表秒;
-    state.counters["原始秒"] = 原始;
-    state.counters["比例"] = 原始 > 0 ? 報表秒 / 原始 : 0;
-    state.counters["峰值MB"] = 峰值MB();
+    記錄報表與原始(state, 報表秒, 原始讀取秒(排行資料().檔案, 排行資料().密碼, q));
 }
 
 業務排行條件 業務條件(業務排行 排行) {
@@ -100,7 +64,7 @@ void 首頁(benchmark::State& state, 建立 建立版面, const 語法& q) {
 void BM_產生資料庫(benchmark::State& state) {
     for (auto _ : state) {
         state.SetIterationTime(排行資料().產生秒);
-        state.counters["峰值MB"] = 峰值MB();
+        state.counters["峰值MB"] = 峰值記憶體MB();
     }
 }
 BENCHMARK(BM_產生資料庫)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -136,6 +100,24 @@ void BM_業務排行(benchmark::State& state) {
     記錄(state, 秒, 業務排行陳述(c).查詢語法());
 }
 BENCHMARK(BM_業務排行)->DenseRange(1, 6)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The customer turnover ranking by salesperson (表3's layout) over the last
+// year, all its pages through the page model.
+void BM_營業額業務版面(benchmark::State& state) {
+    const 營業額排行條件 c = 營業額條件();
+    double 秒 = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        rpt營業額排行榜_業務 r(c, 公司, 排行資料().連線字串);
+        r.載入();
+        state.counters["頁數"] = r.執行().頁數();
+        秒 = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(秒);
+    }
+    記錄(state, 秒, 營業額排行陳述(營業額排行表::客戶業務, c).查詢語法());
+}
+BENCHMARK(BM_營業額業務版面)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // A customer turnover table (表1 to 表3) over the last year, written and
 // saved as a workbook.
@@ -183,10 +165,4 @@ BENCHMARK(BM_營業額總表建立)->Arg(1)->Arg(0)->Iterations(1)->UseManualTim
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return 執行基準(argc, argv); }
