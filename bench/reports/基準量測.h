@@ -4,7 +4,8 @@
 // read), the process's peak resident memory, and the counters a run
 // reports: 報表秒, 原始秒, 比例 (the report's time over the raw read's) and
 // 峰值MB. 執行基準 is a benchmark program's main: an offscreen application
-// around the registered benchmarks.
+// around the registered benchmarks, after 準備 (making the database, so
+// that no benchmark's clock runs over it whichever are chosen).
 
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
@@ -14,6 +15,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
+#include <functional>
 
 #include "platform/database/資料庫.h"
 #include "platform/records/記錄定義.h"
@@ -52,10 +54,11 @@ inline void 記錄報表與原始(benchmark::State& state, double 報表秒, dou
     state.counters["峰值MB"] = 峰值記憶體MB();
 }
 
-inline int 執行基準(int argc, char** argv) {
+inline int 執行基準(int argc, char** argv, const std::function<void()>& 準備 = {}) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (準備) 準備();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -60,7 +60,7 @@ void 首頁(benchmark::State& state, 建立 建立版面, const 語法& q) {
     記錄(state, 秒, q);
 }
 
-// Made first: the first timed run pays for the generation, outside its clock.
+// The generation, made before any benchmark runs.
 void BM_產生資料庫(benchmark::State& state) {
     for (auto _ : state) {
         state.SetIterationTime(排行資料().產生秒);
@@ -165,4 +165,6 @@ BENCHMARK(BM_營業額總表建立)->Arg(1)->Arg(0)->Iterations(1)->UseManualTim
 
 }  // namespace
 
-int main(int argc, char** argv) { return 執行基準(argc, argv); }
+int main(int argc, char** argv) {
+    return 執行基準(argc, argv, [] { 排行資料(); });
+}
