@@ -120,7 +120,8 @@ void BM_營業額業務版面(benchmark::State& state) {
 BENCHMARK(BM_營業額業務版面)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // A customer turnover table (表1 to 表3) over the last year, written and
-// saved as a workbook.
+// saved as a workbook. On this book 表2 writes about 600,000 rows (each
+// customer buys many products) and 表3 about 12,000; 列數 counts them.
 void BM_營業額排行活頁簿(benchmark::State& state) {
     const auto 表 = static_cast<營業額排行表>(state.range(0));
     const 營業額排行條件 c = 營業額條件();
