@@ -1,0 +1,65 @@
+#pragma once
+// What the report benchmarks measure beside a report's own time: the same
+// statement stepped on a raw SQLite handle (every column of every row
+// read), the process's peak resident memory, and the counters a run
+// reports: 報表秒, 原始秒, 比例 (the report's time over the raw read's) and
+// 峰值MB. 執行基準 is a benchmark program's main: an offscreen application
+// around the registered benchmarks, after 準備 (making the database, so
+// that no benchmark's clock runs over it whichever are chosen).
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+#include <functional>
+
+#include "platform/database/資料庫.h"
+#include "platform/records/記錄定義.h"
+
+inline double 原始讀取秒(const QString& 檔案, const QString& 密碼, const 語法& q) {
+    sqlite3* h = 資料庫::開啟新連線(檔案, 密碼);
+    QElapsedTimer t;
+    t.start();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, q.sql.toUtf8().constData(), -1, &st, nullptr);
+    for (int i = 0; i < q.參數.size(); ++i) {
+        const QByteArray b = q.參數[i].toString().toUtf8();
+        sqlite3_bind_text(st, i + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
+    }
+    qint64 n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(st); ++c) n += sqlite3_column_bytes(st, c);
+    benchmark::DoNotOptimize(n);
+    sqlite3_finalize(st);
+    const double s = t.nsecsElapsed() / 1e9;
+    sqlite3_close(h);
+    return s;
+}
+
+inline double 峰值記憶體MB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;
+}
+
+// The report's time against the raw read of its statement, and the peak.
+inline void 記錄報表與原始(benchmark::State& state, double 報表秒, double 原始秒) {
+    state.counters["報表秒"] = 報表秒;
+    state.counters["原始秒"] = 原始秒;
+    state.counters["比例"] = 原始秒 > 0 ? 報表秒 / 原始秒 : 0;
+    state.counters["峰值MB"] = 峰值記憶體MB();
+}
+
+inline int 執行基準(int argc, char** argv, const std::function<void()>& 準備 = {}) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (準備) 準備();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

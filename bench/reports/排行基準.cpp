@@ -1,0 +1,171 @@
+// The salesperson and turnover rankings on the generated three-year book
+// (排行資料庫.h): the first preview page of the customer ranking by
+// salesperson and of the customer ranking by salesperson's turnover; each
+// salesperson ranking (1 to 6) over the last year through the page model;
+// the three customer turnover tables over the last year into a workbook;
+// the turnover summary's build over the three years by billing month and by
+// sales date. Each against raw SQLite stepping the same statement. 比例 is
+// the report's time over the raw read's; 峰值MB the process's peak resident
+// memory after it (the generation's included).
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "bench/reports/基準量測.h"
+#include "bench/reports/排行資料庫.h"
+#include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/salesrank/rpt業務員排行榜.h"
+#include "reports/salesrank/業務排行條件.h"
+#include "reports/turnover/rpt營業額排行榜_業務.h"
+#include "reports/turnover/營業額排行活頁簿.h"
+#include "reports/turnover/營業額排行陳述.h"
+#include "reports/turnover/營業額總表資料.h"
+
+namespace {
+
+constexpr int 末年 = 排行資料庫::首年 + 排行資料庫::年數 - 1;
+const QString 公司 = QStringLiteral("公司");
+
+void 記錄(benchmark::State& state, double 報表秒, const 語法& q) {
+    記錄報表與原始(state, 報表秒, 原始讀取秒(排行資料().檔案, 排行資料().密碼, q));
+}
+
+業務排行條件 業務條件(業務排行 排行) {
+    return 建立業務排行條件(排行資料庫::年初(末年), 排行資料庫::年末(末年), {}, {}, 排行, {});
+}
+
+營業額排行條件 營業額條件() {
+    營業額排行條件 c;
+    c.起日 = 排行資料庫::年初(末年);
+    c.末日 = 排行資料庫::年末(末年);
+    return c;
+}
+
+// The first page as the preview shows it: the layout made, loaded and run
+// until one page is made. The raw read is the whole statement's.
+template <typename 建立>
+void 首頁(benchmark::State& state, 建立 建立版面, const 語法& q) {
+    double 秒 = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto r = 建立版面();
+        r->載入();
+        r->開始執行();
+        r->繼續執行(1);
+        秒 = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(秒);
+        state.counters["頁數"] = r->文件() ? r->文件()->頁數() : 0;
+    }
+    記錄(state, 秒, q);
+}
+
+// The generation, made before any benchmark runs.
+void BM_產生資料庫(benchmark::State& state) {
+    for (auto _ : state) {
+        state.SetIterationTime(排行資料().產生秒);
+        state.counters["峰值MB"] = 峰值記憶體MB();
+    }
+}
+BENCHMARK(BM_產生資料庫)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_首頁_業務客戶(benchmark::State& state) {
+    const 業務排行條件 c = 業務條件(業務排行::業務客戶);
+    首頁(state, [&c] { return 建立業務排行版面(c, 公司, 排行資料().連線字串); },
+         業務排行陳述(c).查詢語法());
+}
+BENCHMARK(BM_首頁_業務客戶)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_首頁_營業額業務(benchmark::State& state) {
+    const 營業額排行條件 c = 營業額條件();
+    首頁(state, [&c] { return std::make_unique<rpt營業額排行榜_業務>(c, 公司, 排行資料().連線字串); },
+         營業額排行陳述(營業額排行表::客戶業務, c).查詢語法());
+}
+BENCHMARK(BM_首頁_營業額業務)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A salesperson ranking (g列印選項 = the argument) over the last year, all
+// its pages through the page model.
+void BM_業務排行(benchmark::State& state) {
+    const 業務排行條件 c = 業務條件(static_cast<業務排行>(state.range(0)));
+    double 秒 = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto r = 建立業務排行版面(c, 公司, 排行資料().連線字串);
+        r->載入();
+        state.counters["頁數"] = r->執行().頁數();
+        秒 = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(秒);
+    }
+    記錄(state, 秒, 業務排行陳述(c).查詢語法());
+}
+BENCHMARK(BM_業務排行)->DenseRange(1, 6)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The customer turnover ranking by salesperson (表3's layout) over the last
+// year, all its pages through the page model.
+void BM_營業額業務版面(benchmark::State& state) {
+    const 營業額排行條件 c = 營業額條件();
+    double 秒 = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        rpt營業額排行榜_業務 r(c, 公司, 排行資料().連線字串);
+        r.載入();
+        state.counters["頁數"] = r.執行().頁數();
+        秒 = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(秒);
+    }
+    記錄(state, 秒, 營業額排行陳述(營業額排行表::客戶業務, c).查詢語法());
+}
+BENCHMARK(BM_營業額業務版面)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// A customer turnover table (表1 to 表3) over the last year, written and
+// saved as a workbook. On this book 表2 writes about 600,000 rows (each
+// customer buys many products) and 表3 about 12,000; 列數 counts them.
+void BM_營業額排行活頁簿(benchmark::State& state) {
+    const auto 表 = static_cast<營業額排行表>(state.range(0));
+    const 營業額排行條件 c = 營業額條件();
+    double 秒 = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        資料庫連線 cn(排行資料().連線字串);
+        Excel活頁簿 簿;
+        state.counters["列數"] = 填入營業額排行活頁簿(cn, 表, c, 公司, 簿).筆數;
+        QTemporaryDir 夾;
+        if (!簿.儲存(夾.filePath(QStringLiteral("a.xlsx")))) state.SkipWithError("save failed");
+        秒 = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(秒);
+    }
+    記錄(state, 秒, 營業額排行陳述(表, c).查詢語法());
+}
+BENCHMARK(BM_營業額排行活頁簿)->DenseRange(1, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The summary's work table over the three years: 1 by billing month, 0 by
+// sales date. The raw run inserts the same rows under another session.
+void BM_營業額總表建立(benchmark::State& state) {
+    營業額總表條件 c;
+    c.依請款年月 = state.range(0) != 0;
+    c.起年度 = QString::number(排行資料庫::首年);
+    c.末年度 = QString::number(末年);
+    double 秒 = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        資料庫連線 cn(排行資料().連線字串);
+        建立營業額總表資料(cn, c, QStringLiteral("bench"));
+        秒 = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(秒);
+        state.counters["年數"] = cn.單值(QStringLiteral("SELECT count(*) FROM 營業額總表_暫存 WHERE 工作階段 = ?"),
+                                         {QStringLiteral("bench")})
+                                     .toDouble();
+    }
+    記錄(state, 秒, 營業額總表建立語法(c, QStringLiteral("raw%1").arg(state.range(0))));
+}
+BENCHMARK(BM_營業額總表建立)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return 執行基準(argc, argv, [] { 排行資料(); });
+}
