@@ -96,6 +96,24 @@ bool 票據科目(const QString& 科目) {
     return s == QLatin1String("1202") || s == QLatin1String("2203");
 }
 
+std::optional<代收科目> 科目(資料庫連線& cn, const QString& 鍵) {
+    const QString k = 鍵.trimmed();
+    if (k.isEmpty()) return std::nullopt;
+    for (const char* 欄 : {"會計科目", "科目名稱"}) {
+        const 資料集 r = cn.查詢(QStringLiteral("SELECT 會計科目, 科目名稱 FROM 會計科目資料 WHERE ") +
+                                     QString::fromUtf8(欄) +
+                                     QStringLiteral(" = ? ORDER BY 會計科目 LIMIT 1"),
+                                 {k});
+        if (!r.空的()) return 代收科目{r.文字(0).trimmed(), r.文字(1).trimmed()};
+    }
+    return std::nullopt;
+}
+
+QString 科目名稱(資料庫連線& cn, const QString& 鍵) {
+    const auto a = 科目(cn, 鍵);
+    return a ? a->名稱 : QString();
+}
+
 代收檢查 檢查(代收表頭& h, const QVector<代收明細列>& 明細, bool 修改) {
     const QString 錯誤標題 = QStringLiteral("錯誤");
     補零日期字串(h.代收日期);

@@ -68,6 +68,11 @@ struct 代收檢查 {
     QString 焦點;  // the box a refusal points at
 };
 
+// A ledger account found by a look-up.
+struct 代收科目 {
+    QString 代號, 名稱;
+};
+
 namespace 票據代收 {
 
 inline const QString 異動訊息 =
@@ -84,6 +89,12 @@ QString 下一代收單號(資料庫連線& cn, const QDate& 今天);
 
 // A notes account (received 1202, issued 2203): a slip never books on it.
 bool 票據科目(const QString& 科目);
+
+// The account whose code, else whose name, is exactly 鍵 (trimmed); none
+// for an empty key.
+std::optional<代收科目> 科目(資料庫連線& cn, const QString& 鍵);
+// An account's name by code or name; "" when none.
+QString 科目名稱(資料庫連線& cn, const QString& 鍵);
 
 // The checks of a save in their order, on the values of the form. Pads the
 // date, empties the bank name when the code box is empty and puts 1102 into

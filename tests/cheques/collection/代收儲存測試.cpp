@@ -339,3 +339,19 @@ TEST_F(代收測試, 釋放與刪除依收款的代收單號索引查找) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(代收測試, 科目依代號或名稱精確查找) {
+    struct 情況 {
+        QString 鍵;
+        QString 代號;
+    };
+    for (const auto& c : QVector<情況>{{"1103", "1103"}, {" 台銀存款 ", "1103"}, {"110", ""}, {"", ""}}) {
+        const auto a = 票據代收::科目(cn, c.鍵);
+        EXPECT_EQ(a ? a->代號 : QString(), c.代號) << c.鍵.toStdString();
+    }
+    EXPECT_EQ(票據代收::科目名稱(cn, "1102"), "銀行存款");
+}
+
+}  // namespace
