@@ -55,6 +55,10 @@ frm票據代收作業::frm票據代收作業(QWidget* 父) : 單據表單(父) {
     停用F2 = true;
     建立畫面();
     宣告單據步驟();
+    建立查詢面板();
+    建立列印面板();
+    加入工具鈕(QStringLiteral("預覽列印"), QStringLiteral("列印"), QStringLiteral("列印票據代收明細表"),
+               QStringLiteral("print"), true);
     清除畫面();
     畫面置中(this);
 }
@@ -162,6 +166,10 @@ void frm票據代收作業::建立畫面() {
 // ---- Slips ------------------------------------------------------------------------------
 
 void frm票據代收作業::首次載入() { 新增記錄(); }
+
+void frm票據代收作業::其他工具鈕(const QString& 鍵) {
+    if (鍵 == QStringLiteral("預覽列印")) 列印(QStringLiteral("預覽列印"));
+}
 
 void frm票據代收作業::新增記錄() {
     單據表單::新增記錄();

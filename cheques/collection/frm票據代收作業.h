@@ -17,7 +17,9 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class 附屬工具列組;
+class 單據查詢;
 
 class frm票據代收作業 : public 單據表單 {
   public:
@@ -66,8 +68,22 @@ class frm票據代收作業 : public 單據表單 {
     void 新單據() override;
     void 儲存記錄() override;
     void 明細已變更(int 列, int 欄) override;
+    void 其他工具鈕(const QString& 鍵) override;
+    // The query list and the slip printout (frm票據代收作業_查詢列印.cpp).
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+    void 開啟查詢結果(const QString& 鍵) override;
+    void 準備列印面板() override;
+    void 設定列印條件(int 索引) override;
+    void 列印(const QString& 方式) override;
+
+  public:
+    QVector<QRadioButton*> opt排序;
+    單據查詢* 查詢面板() const { return 查詢_; }
 
   private:
+    void 建立查詢面板();
+    void 建立列印面板();
     void 建立畫面();
     void 宣告單據步驟();
     void 填入明細(const QVector<代收明細列>& 列);
@@ -76,4 +92,6 @@ class frm票據代收作業 : public 單據表單 {
     void 填入科目(const QString& 代號, const QString& 名稱);
     QString 取得科目名稱(const QString& 科目);
     代收表頭 畫面表頭() const;
+
+    單據查詢* 查詢_ = nullptr;
 };
