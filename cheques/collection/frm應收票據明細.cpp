@@ -41,52 +41,75 @@ void 寫入條件(const QString& 客戶, const QString& 票號, const QString& �
 
 }  // namespace
 
-// ---- Receivable -------------------------------------------------------------------------
+// ---- Shared ---------------------------------------------------------------------------
 
-frm應收票據明細::frm應收票據明細(QWidget* 父) : 報表條件對話框(父) {
-    宣告對話框(QStringLiteral("frm應收票據明細"), QStringLiteral("應收票據明細"));
-    sopt條件設定 = 加入選項(QStringLiteral("條件設定"), QStringLiteral("sopt條件設定"),
-                            {QStringLiteral("到期日"), QStringLiteral("收款日"), QStringLiteral("票號")}, 0,
+QPair<QLineEdit*, QLineEdit*> 票據清單對話框::建立條件(const 條件宣告& d) {
+    宣告對話框(d.物件名稱, d.標題);
+    sopt條件設定 = 加入選項(QStringLiteral("條件設定"), QStringLiteral("sopt條件設定"), d.種類, d.預設種類,
                             [this](int i) { 選擇種類(i); });
     pic條件 = 開始面板(QStringLiteral("pic條件"));
-    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("到 期 日:"),
+    const auto 日 = 加入日期範圍({.標籤 = d.日期標籤,
                                  .起名稱 = QStringLiteral("txt日期_起"),
                                  .末名稱 = QStringLiteral("txt日期_末"),
                                  .錯誤訊息 = QStringLiteral("「日期」輸入錯誤!")});
     txt日期_起 = 日.起;
     txt日期_末 = 日.末;
-    txt入帳銀行 = 加入文字欄(QStringLiteral("入帳銀行:"), QStringLiteral("txt入帳銀行"), 20, false,
-                             [this](const QString&) { return 挑選列(開啟銀行輔助視窗(QString(), this)); },
-                             QStringLiteral("scmd入帳銀行"));
-    txt客戶代號 = 加入文字欄(QStringLiteral("客　　戶:"), QStringLiteral("txt客戶代號"), 10, true,
-                             [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
-                             QStringLiteral("scmd客戶代號"));
+    QLineEdit* 銀行 = 加入文字欄(d.銀行標籤, QStringLiteral("txt") + d.銀行名稱, 20, false,
+                                 [this](const QString&) { return 挑選列(開啟銀行輔助視窗(QString(), this)); },
+                                 QStringLiteral("scmd") + d.銀行名稱);
+    QLineEdit* 對象 = 加入文字欄(d.對象標籤, QStringLiteral("txt") + d.對象名稱, 10, true, d.對象挑選,
+                                 QStringLiteral("scmd") + d.對象名稱);
     結束面板();
     pic票號 = 開始面板(QStringLiteral("pic票號"));
     txt支票號碼 = 加入文字欄(QStringLiteral("支票號碼:"), QStringLiteral("txt支票號碼"), 20, true);
     結束面板();
     pic票號->setVisible(false);
-    chk分銀行印表 = 加入勾選(QStringLiteral("chk分銀行印表"), QStringLiteral("分銀行印表"));
-    pic排序 = 開始面板(QStringLiteral("pic排序"));
-    opt排序 = 加入選項(QStringLiteral("排　　序:"), QStringLiteral("opt排序"),
-                       {QStringLiteral("銀行"), QStringLiteral("到期日"), QStringLiteral("收款日")}, 0);
-    結束面板();
+    return {銀行, 對象};
+}
+
+void 票據清單對話框::建立兌現與按鈕() {
     pic兌現 = 開始面板(QStringLiteral("pic兌現"));
     opt兌現 = 加入選項(QStringLiteral("兌　　現:"), QStringLiteral("opt兌現"),
                        {QStringLiteral("已兌現"), QStringLiteral("未兌現"), QStringLiteral("全部")}, 2);
     結束面板();
-    connect(chk分銀行印表, &QCheckBox::toggled, this, [this](bool 開) { pic排序->setVisible(!開); });
     ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"), [this] { 印表(false); });
     ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"), [this] { 印表(true); });
     加入離開按鈕();
     完成宣告();
 }
 
-void frm應收票據明細::選擇種類(int i) {
+void 票據清單對話框::選擇種類(int i) {
+    if (!pic兌現) return;  // the kind set while the dialog is made
     const bool 票號 = i == 2;
     pic條件->setVisible(!票號);
     pic票號->setVisible(票號);
     pic兌現->setVisible(!票號);
+}
+
+// ---- Receivable -------------------------------------------------------------------------
+
+frm應收票據明細::frm應收票據明細(QWidget* 父) : 票據清單對話框(父) {
+    const auto [銀行, 客戶] = 建立條件(
+        {QStringLiteral("frm應收票據明細"), QStringLiteral("應收票據明細"),
+         {QStringLiteral("到期日"), QStringLiteral("收款日"), QStringLiteral("票號")}, 0,
+         QStringLiteral("到 期 日:"), QStringLiteral("入帳銀行:"), QStringLiteral("入帳銀行"),
+         QStringLiteral("客　　戶:"), QStringLiteral("客戶代號"),
+         [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); }});
+    txt入帳銀行 = 銀行;
+    txt客戶代號 = 客戶;
+    chk分銀行印表 = 加入勾選(QStringLiteral("chk分銀行印表"), QStringLiteral("分銀行印表"));
+    pic排序 = 開始面板(QStringLiteral("pic排序"));
+    opt排序 = 加入選項(QStringLiteral("排　　序:"), QStringLiteral("opt排序"),
+                       {QStringLiteral("銀行"), QStringLiteral("到期日"), QStringLiteral("收款日")}, 0);
+    結束面板();
+    connect(chk分銀行印表, &QCheckBox::toggled, this, [this](bool 開) { pic排序->setVisible(!開); });
+    建立兌現與按鈕();
+}
+
+void frm應收票據明細::選擇種類(int i) {
+    票據清單對話框::選擇種類(i);
+    if (!chk分銀行印表) return;
+    const bool 票號 = i == 2;
     if (票號) chk分銀行印表->setChecked(false);
     chk分銀行印表->setVisible(!票號);
     pic排序->setVisible(!chk分銀行印表->isChecked());
@@ -129,44 +152,16 @@ void frm應收票據明細::印表(bool 預覽) {
 
 // ---- Payable ----------------------------------------------------------------------------
 
-frm應付票據明細::frm應付票據明細(QWidget* 父) : 報表條件對話框(父) {
-    宣告對話框(QStringLiteral("frm應付票據明細"), QStringLiteral("應付票據明細"));
-    sopt條件設定 = 加入選項(QStringLiteral("條件設定"), QStringLiteral("sopt條件設定"),
-                            {QStringLiteral("付款日"), QStringLiteral("到期日"), QStringLiteral("票號")}, 1,
-                            [this](int i) { 選擇種類(i); });
-    pic條件 = 開始面板(QStringLiteral("pic條件"));
-    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("日　　期:"),
-                                 .起名稱 = QStringLiteral("txt日期_起"),
-                                 .末名稱 = QStringLiteral("txt日期_末"),
-                                 .錯誤訊息 = QStringLiteral("「日期」輸入錯誤!")});
-    txt日期_起 = 日.起;
-    txt日期_末 = 日.末;
-    txt付款銀行 = 加入文字欄(QStringLiteral("付款銀行:"), QStringLiteral("txt付款銀行"), 20, false,
-                             [this](const QString&) { return 挑選列(開啟銀行輔助視窗(QString(), this)); },
-                             QStringLiteral("scmd付款銀行"));
-    txt廠商代號 = 加入文字欄(QStringLiteral("廠　　商:"), QStringLiteral("txt廠商代號"), 10, true,
-                             [this](const QString& 鍵) { return 挑選列(開啟廠商輔助視窗(鍵, this)); },
-                             QStringLiteral("scmd廠商代號"));
-    結束面板();
-    pic票號 = 開始面板(QStringLiteral("pic票號"));
-    txt支票號碼 = 加入文字欄(QStringLiteral("支票號碼:"), QStringLiteral("txt支票號碼"), 20, true);
-    結束面板();
-    pic票號->setVisible(false);
-    pic兌現 = 開始面板(QStringLiteral("pic兌現"));
-    opt兌現 = 加入選項(QStringLiteral("兌　　現:"), QStringLiteral("opt兌現"),
-                       {QStringLiteral("已兌現"), QStringLiteral("未兌現"), QStringLiteral("全部")}, 2);
-    結束面板();
-    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"), [this] { 印表(false); });
-    ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"), [this] { 印表(true); });
-    加入離開按鈕();
-    完成宣告();
-}
-
-void frm應付票據明細::選擇種類(int i) {
-    const bool 票號 = i == 2;
-    pic條件->setVisible(!票號);
-    pic票號->setVisible(票號);
-    pic兌現->setVisible(!票號);
+frm應付票據明細::frm應付票據明細(QWidget* 父) : 票據清單對話框(父) {
+    const auto [銀行, 廠商] = 建立條件(
+        {QStringLiteral("frm應付票據明細"), QStringLiteral("應付票據明細"),
+         {QStringLiteral("付款日"), QStringLiteral("到期日"), QStringLiteral("票號")}, 1,
+         QStringLiteral("日　　期:"), QStringLiteral("付款銀行:"), QStringLiteral("付款銀行"),
+         QStringLiteral("廠　　商:"), QStringLiteral("廠商代號"),
+         [this](const QString& 鍵) { return 挑選列(開啟廠商輔助視窗(鍵, this)); }});
+    txt付款銀行 = 銀行;
+    txt廠商代號 = 廠商;
+    建立兌現與按鈕();
 }
 
 票據清單::應付條件 frm應付票據明細::條件() const {

@@ -14,6 +14,7 @@
 #include "cheques/collection/frm整批代收.h"
 #include "cheques/collection/frm票據代收作業.h"
 #include "picklists/forms/挑選視窗.h"
+#include "platform/grid/清單表格.h"
 #include "platform/forms/功能表單登錄.h"
 #include "support/模態時.h"
 #include "support/單據表單夾具.h"
@@ -193,6 +194,32 @@ class CollectionSlipFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
         QCOMPARE(收款("R1", "代收單號"), QString(""));
         QCOMPARE(單值("SELECT count(*) FROM 票據代收明細"), QString("0"));
+    }
+
+    void lineRemovedAndAddedBackFromThePickWindow() {
+        auto* f = 開表單();
+        f->fml明細->setFocus();
+        f->fml明細->設定作用中儲存格(1, 1);
+        f->cmd刪除->click();  // R3 off the new slip
+        QCOMPARE(勾選(f), (QStringList{"R2", "R1"}));
+        模態時<挑選視窗>([](挑選視窗& w) {
+            QCOMPARE(w.windowTitle(), QString("明細新增輔助視窗"));
+            QCOMPARE(w.objectName(), QString("frm票據代收作業_新增輔助視窗"));
+            QCOMPARE(w.MSHFlexGrid1->model()->rowCount(), 1);  // only the one removed
+            QCOMPARE(w.MSHFlexGrid1->model()->index(0, 0).data().toString(), QString("R3"));
+            QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+        });
+        f->scmd明細新增->click();
+        QCOMPARE(勾選(f), (QStringList{"R2", "R1", "R3"}));  // last, unticked
+        QCOMPARE(f->狀態面板(2)->text(), QString("3"));
+        // F9 in 入帳銀行 puts a bank's name into the line.
+        模態時<挑選視窗>([](挑選視窗& w) {
+            QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);  // the first bank
+        });
+        f->fml明細->setFocus();
+        f->fml明細->設定作用中儲存格(2, frm票據代收作業::欄入帳銀行);
+        QTest::keyClick(f->fml明細, Qt::Key_F9);
+        QCOMPARE(f->fml明細->文字(2, frm票據代收作業::欄入帳銀行), QString("台銀"));
     }
 
     void accountLookUps() {
