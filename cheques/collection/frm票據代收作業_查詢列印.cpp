@@ -72,7 +72,8 @@ void frm票據代收作業::準備列印面板() {
     for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
     p->lbl列印單筆->setText(m目前單號);
     p->txt列印範圍[0]->setText(m目前單號);
-    p->txt列印範圍[1]->setText(QString(txt代收單號->maxLength(), QLatin1Char('z')));
+    // The open last number as it stands, past the box's upper-casing.
+    放入原文(p->txt列印範圍[1], QString(txt代收單號->maxLength(), QLatin1Char('z')));
     設定列印條件(qMax(0, p->選擇()));
 }
 

@@ -15,7 +15,10 @@
 #include "cheques/collection/frm票據代收作業.h"
 #include "picklists/forms/挑選視窗.h"
 #include "platform/grid/清單表格.h"
+#include "platform/forms/列印面板.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表輸出.h"
 #include "support/模態時.h"
 #include "support/單據表單夾具.h"
 
@@ -220,6 +223,31 @@ class CollectionSlipFormTest : public QObject, public SlipFormFixture {
         f->fml明細->設定作用中儲存格(2, frm票據代收作業::欄入帳銀行);
         QTest::keyClick(f->fml明細, Qt::Key_F9);
         QCOMPARE(f->fml明細->文字(2, frm票據代收作業::欄入帳銀行), QString("台銀"));
+    }
+
+    void printPanelAndToolbarPreview() {
+        auto* f = 開表單();
+        選銀行(f, "01");
+        點格(f->fml明細, 1, frm票據代收作業::欄代收);
+        f->執行按鈕("save");
+        QCOMPARE(f->txt代收單號->text(), QString("1150310001"));
+        QStringList 印出;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            for (int i = 0; i < v.執行().頁數(); ++i) 印出 << v.執行().頁(i).文字("txt筆數");
+        });
+        f->執行按鈕("預覽列印");  // the slip on screen, without entering print mode
+        QCOMPARE(印出, QStringList{"1"});
+        QCOMPARE(g().g列印參數1, QString("-8"));
+        f->執行按鈕("print");
+        auto* p = f->pic列印;
+        QCOMPARE(p->lbl列印單筆->text(), QString("1150310001"));
+        QCOMPARE(p->txt列印範圍[0]->text(), QString("1150310001"));
+        QCOMPARE(p->txt列印範圍[1]->text(), QString(10, QChar('z')));
+        p->sopt條件設定[2]->click();
+        p->txt列印範圍[0]->setText("1150310002");
+        p->ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("資料庫中沒有符合條件的資料!"));
+        報表輸出::設定預覽處理({});
     }
 
     void accountLookUps() {
