@@ -1,0 +1,472 @@
+#include "cheques/collection/frm票據代收作業.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "cheques/collection/frm整批代收.h"
+#include "cheques/兌現畫面.h"
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "core/通用工具.h"
+#include "masters/accounts/frm會計科目輔助視窗.h"
+#include "picklists/forms/挑選視窗.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/功能表單登錄.h"
+#include "platform/forms/忙碌游標.h"
+#include "platform/forms/單據步驟.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/forms/附屬工具列.h"
+#include "platform/forms/附屬工具列區.h"
+#include "platform/grid/試算表格.h"
+#include "platform/system/系統.h"
+
+註冊功能表單類別(frm票據代收作業);
+
+namespace {
+
+const QVector<QString 代收明細列::*>& 明細欄() {
+    using L = 代收明細列;
+    static const QVector<QString L::*> 欄{&L::銷帳單號, &L::客戶代號, &L::客戶簡稱, &L::票面銀行,
+                                        &L::支票金額, &L::支票號碼, &L::到期日,   &L::天數,
+                                        &L::入帳銀行, &L::代收,     &L::種類,     &L::代收單號,
+                                        &L::序};
+    return 欄;
+}
+
+QString 挑選文字(const 挑選結果& r, int i) { return r.value(i).toString().trimmed(); }
+
+}  // namespace
+
+frm票據代收作業::frm票據代收作業(QWidget* 父) : 單據表單(父) {
+    setObjectName(QStringLiteral("frm票據代收作業"));
+    setWindowTitle(QStringLiteral("票據代收作業"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    單據名稱 = QStringLiteral("代收");
+    新增完畢標題 = QStringLiteral("資料儲存");
+    離開詢問 = QStringLiteral("確定離開票據代收作業嗎？");
+    關閉詢問 = 離開詢問;
+    離開鈕詢問 = false;
+    顯示錯誤文字 = QStringLiteral("依代收單號顯示資料發生錯誤!");
+    停用F2 = true;
+    建立畫面();
+    宣告單據步驟();
+    建立查詢面板();
+    建立列印面板();
+    加入工具鈕(QStringLiteral("預覽列印"), QStringLiteral("列印"), QStringLiteral("列印票據代收明細表"),
+               QStringLiteral("print"), true);
+    清除畫面();
+    畫面置中(this);
+}
+
+void frm票據代收作業::建立畫面() {
+    using K = 欄位種類;
+    auto 欄 = [](const char* 名稱, K 種類, const char* 標籤, int 長度, int 列, int 行,
+                std::function<void(QWidget*)> 成員) {
+        卡片欄位 f = 表頭欄(名稱, 種類, 標籤, 列, 行, std::move(成員));
+        f.長度 = 長度;
+        return f;
+    };
+    卡片欄位 單號 = 欄("txt代收單號", K::代號, "代收單號:", 10, 0, 0, 綁定(txt代收單號));
+    單號.解鎖詢問 = QStringLiteral("確定修改代收單號?");
+    卡片欄位 帳號 = 欄("txt帳號", K::文字, "帳　　號:", 20, 1, 1, 綁定(txt帳號));
+    帳號.唯讀 = true;
+    const QVector<卡片欄位> 表頭欄位{
+        單號,
+        欄("txt代收日期", K::民國日期, "代收日期:", 7, 0, 1, 綁定(txt代收日期)),
+        欄("txt銀行名稱", K::文字, "銀行名稱:", 20, 1, 0, 綁定(txt銀行名稱)),
+        帳號,
+        欄("txt會計科目代號", K::代號, "會計科目:", 10, 2, 0, 綁定(txt會計科目代號)),
+    };
+
+    const auto 中 = Qt::AlignCenter;
+    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    const auto 左 = Qt::AlignLeft | Qt::AlignVCenter;
+    // Nothing is typed into a cell: only Enter reaches the grid.
+    const auto 只有Enter = [](int c) { return c == '\r' || c == '\n' ? c : 0; };
+    const auto 不清除 = [](int) { return false; };
+    auto 欄位 = [&](const char* 標題, double 寬, Qt::Alignment 對齊, bool 隱藏 = false) {
+        return 明細欄位{.標題 = QString::fromUtf8(標題), .寬 = 寬, .隱藏 = 隱藏, .鎖定 = true,
+                        .對齊 = 對齊, .過濾 = 只有Enter, .可清除 = 不清除};
+    };
+    明細欄位 入帳銀行 = 欄位("入帳銀行", 16, 左);
+    入帳銀行.F9 = [this](int 列) { 明細銀行(列); };
+    const QVector<明細欄位> 明細{
+        欄位("銷帳單號", 11, 中),       欄位("客戶代號", 10, 左, true), 欄位("客戶簡稱", 12, 左),
+        欄位("票面銀行", 14, 左),       欄位("支票金額", 11, 右),       欄位("支票號碼", 13, 左),
+        欄位("到期日", 9, 中),          欄位("天數", 6, 右),            入帳銀行,
+        欄位("代收", 5, 中),            欄位("種類", 6, 中, true),      欄位("代收單號", 11, 中, true),
+        欄位("序", 5, 中, true),        欄位("修改", 5, 中, true),
+    };
+    建立單據(表頭欄位, QStringLiteral("fml明細"), 明細, 1);
+    fml明細 = 表格_;
+    fml明細->設定列高Twips(400);
+
+    // The bank's code and window button beside its name; the account's
+    // button and name beside its code.
+    auto* 銀行列 = 加入表頭面板(QStringLiteral("pic銀行"), 1, 2, 1);
+    scmd銀行代號 = new QPushButton(QStringLiteral("銀行視窗"), 銀行列);
+    scmd銀行代號->setObjectName(QStringLiteral("scmd銀行代號"));
+    txt銀行代號 = new QLineEdit(銀行列);
+    txt銀行代號->setObjectName(QStringLiteral("txt銀行代號"));
+    txt銀行代號->setMaxLength(10);
+    唯讀欄位(txt銀行代號);
+    銀行列->layout()->addWidget(scmd銀行代號);
+    銀行列->layout()->addWidget(txt銀行代號);
+    auto* 科目列 = 加入表頭面板(QStringLiteral("pic會計科目"), 2, 1, 2);
+    scmd會計科目 = new QPushButton(QStringLiteral("..."), 科目列);
+    scmd會計科目->setObjectName(QStringLiteral("scmd會計科目"));
+    lbl科目名稱 = new QLabel(科目列);
+    lbl科目名稱->setObjectName(QStringLiteral("lbl科目名稱"));
+    科目列->layout()->addWidget(scmd會計科目);
+    科目列->layout()->addWidget(lbl科目名稱);
+    static_cast<QHBoxLayout*>(科目列->layout())->addStretch(1);
+    宣告顯示標籤({lbl科目名稱});
+    connect(scmd銀行代號, &QPushButton::clicked, this, [this] { 銀行視窗(); });
+    connect(scmd會計科目, &QPushButton::clicked, this, [this] { 會計科目視窗(); });
+
+    // A typed change leaves the looked-up half behind: a new bank name has
+    // no code or account yet, a new account code no name.
+    connect(txt銀行名稱, &QLineEdit::textEdited, this, [this] {
+        txt銀行代號->clear();
+        txt帳號->clear();
+    });
+    connect(txt會計科目代號, &QLineEdit::textEdited, this, [this] { lbl科目名稱->clear(); });
+    停用Enter換欄(txt銀行名稱);
+    connect(txt銀行名稱, &QLineEdit::returnPressed, this, [this] { 銀行名稱Enter(); });
+    停用Enter換欄(txt會計科目代號);
+    connect(txt會計科目代號, &QLineEdit::returnPressed, this, [this] { 會計科目Enter(); });
+
+    auto* 版面 = static_cast<QVBoxLayout*>(pic基本資料->layout());
+    auto* 下 = new QHBoxLayout;
+    scmd明細新增 = new QPushButton(QStringLiteral("明細新增"), pic基本資料);
+    scmd明細新增->setObjectName(QStringLiteral("scmd明細新增"));
+    下->addWidget(scmd明細新增);
+    建立明細按鈕(下, QStringLiteral("明細刪除"), {}, QStringLiteral("輔助(F9)"), {});
+    cmd刪除->setObjectName(QStringLiteral("scmd刪除"));
+    cmd輔助->setObjectName(QStringLiteral("scmd輔助"));
+    下->addStretch(1);
+    版面->addLayout(下);
+    connect(scmd明細新增, &QPushButton::clicked, this, [this] { 明細新增(); });
+    fml明細->點選.連接(this, [this](int 列, int 欄) { 點選儲存格(列, 欄); });
+
+    Toolbar2 = new 附屬工具列組(
+        {{QStringLiteral("Toolbar2"), {{QStringLiteral("整批"), QStringLiteral("整批"), QStringLiteral("整批")}}}},
+        this);
+    Toolbar2->按下 = [this](const QString& 鍵) {
+        if (鍵 == QStringLiteral("整批")) 整批代收();
+    };
+    放在工具列下一列(this, Toolbar2);
+}
+
+// ---- Slips ------------------------------------------------------------------------------
+
+void frm票據代收作業::首次載入() { 新增記錄(); }
+
+void frm票據代收作業::其他工具鈕(const QString& 鍵) {
+    if (鍵 == QStringLiteral("預覽列印")) 列印(QStringLiteral("預覽列印"));
+}
+
+void frm票據代收作業::新增記錄() {
+    單據表單::新增記錄();
+    txt銀行名稱->setFocus();
+}
+
+void frm票據代收作業::新單據() {
+    txt代收單號->clear();
+    可編輯欄位(txt代收單號);
+    txt代收日期->setText(今日民國日期());
+    // The bank account of the deposit; never the notes account itself.
+    填入科目(票據代收::預設科目, 取得科目名稱(票據代收::預設科目));
+    載入未代收票據();
+}
+
+代收表頭 frm票據代收作業::畫面表頭() const {
+    return {txt代收單號->text().trimmed(), txt代收日期->text().trimmed(), txt銀行代號->text().trimmed(),
+            txt銀行名稱->text().trimmed(), txt帳號->text().trimmed(),    txt會計科目代號->text().trimmed()};
+}
+
+QVector<代收明細列> frm票據代收作業::畫面明細() const { return 表格轉明細(明細欄(), m明細筆數); }
+
+void frm票據代收作業::顯示筆數() {
+    if (QLabel* p = 狀態面板(2)) p->setText(QString::number(m明細筆數));
+}
+
+void frm票據代收作業::填入明細(const QVector<代收明細列>& 列) {
+    載入([&] {
+        fml明細->設定列數(0);
+        fml明細->設定列數(qMax(1, int(列.size())));
+        陣列轉表格(明細轉陣列(列, 明細欄()));
+    });
+    m明細筆數 = 列.size();
+    fml明細->設定作用中儲存格(1, 1);
+    設定明細按鈕();
+    顯示筆數();
+}
+
+void frm票據代收作業::明細已變更(int 列, int 欄) {
+    Q_UNUSED(欄);
+    fml明細->設定列數(qMax(1, m明細筆數));
+    if (列 > qMax(1, m明細筆數)) fml明細->設定作用中儲存格(qMax(1, m明細筆數), fml明細->目前欄());
+    設定明細按鈕();
+    顯示筆數();
+}
+
+void frm票據代收作業::宣告單據步驟() {
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得所有代收單號錯誤"),
+        .最新 = [](資料庫連線& cn) { return 票據代收::最大單號(cn); },
+        .移動 = [](資料庫連線& cn, const QString& 方向, QString* 單號) {
+            QString 目標;
+            if (方向 == QStringLiteral("第一筆"))
+                目標 = 票據代收::最小單號(cn);
+            else if (方向 == QStringLiteral("最末筆"))
+                目標 = 票據代收::最大單號(cn);
+            else if (方向 == QStringLiteral("上一筆"))
+                目標 = 票據代收::上一筆(cn, *單號);
+            else
+                目標 = 票據代收::下一筆(cn, *單號);
+            if (目標.isEmpty())
+                return 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆") ? 0 : 1;
+            *單號 = 目標;
+            return 0;
+        },
+    });
+    宣告顯示<代收資料, 代收明細列>({
+        .讀取 = [this](資料庫連線& cn, const QString& 單號, 代收資料* d) {
+            忙碌游標 忙;
+            auto 讀到 = 票據代收::讀取(cn, 單號);  // an empty number is never opened
+            if (!讀到) return false;
+            *d = *讀到;
+            m顯示影像 = 票據代收::影像(*讀到);
+            return true;
+        },
+        .填入 = [this](const 代收資料& d) {
+            const 代收表頭& h = d.表頭;
+            txt代收單號->setText(h.代收單號);
+            txt代收日期->setText(h.代收日期);
+            txt銀行名稱->setText(h.銀行名稱);
+            txt銀行代號->setText(h.銀行代號);
+            txt帳號->setText(h.帳號);
+            填入科目(h.會計科目代號, 取得科目名稱(h.會計科目代號));
+        },
+        .明細 = [](const 代收資料& d) { return d.明細; },
+        .欄 = 明細欄(),
+        .顯示後 = [this](const 代收資料&) {
+            fml明細->設定列數(qMax(1, m明細筆數));
+            唯讀欄位(txt代收單號);
+            顯示筆數();
+            fml明細->設定作用中儲存格(1, 1);
+            設定明細按鈕();
+        },
+        .新單據 = false,
+    });
+    宣告刪除({
+        // Nothing is deleted while no stored slip is shown: an empty number
+        // would release every receipt on no slip.
+        .拒絕 = [this] { return m目前單號.trimmed().isEmpty() ? 顯示錯誤文字 : QString(); },
+        .刪除 = [this] {
+            忙碌游標 忙;
+            return 票據代收::刪除(g().g連線字串, m目前單號, m顯示影像);
+        },
+    });
+}
+
+// The save asks the bank-mismatch question in place of the update question,
+// never both, so it runs its own checks before the declared call.
+void frm票據代收作業::儲存記錄() {
+    if (fml明細->編輯中()) fml明細->完成編輯();
+    const bool 修改 = 目前模式() == 模式::修改;
+    代收表頭 h = 畫面表頭();
+    if (txt銀行代號->text().isEmpty()) txt銀行名稱->clear();
+    const bool 科目空白 = h.會計科目代號.isEmpty();
+    const 代收檢查 c = 票據代收::檢查(h, 畫面明細(), 修改);
+    txt代收日期->setText(h.代收日期);
+    if (科目空白 && !h.會計科目代號.isEmpty()) 填入科目(h.會計科目代號, 取得科目名稱(h.會計科目代號));
+    if (c.結果 == 代收檢查::錯誤) {
+        警告訊息(c.訊息, c.標題, this);
+        if (QWidget* w = findChild<QWidget*>(c.焦點)) w->setFocus();
+        return;
+    }
+    if (c.結果 == 代收檢查::詢問 && !詢問訊息(c.訊息, c.標題, this)) return;
+    const 單據存檔 r = [&] {
+        忙碌游標 忙;
+        代收儲存要求 q;
+        q.種類 = 修改 ? 單據儲存種類::修改 : 單據儲存種類::新增;
+        q.目前單號 = m目前單號;
+        q.顯示影像 = m顯示影像;
+        q.表頭 = 畫面表頭();
+        q.明細 = 畫面明細();
+        return 單據存檔(票據代收::儲存(單據環境(g()), q, 系統時鐘::今天()));
+    }();
+    if (!r.成功) {
+        顯示單據失敗(r.訊息, r.標題, this);
+        return;
+    }
+    儲存完畢訊息(false);
+    依單號顯示(r.單號, false);
+}
+
+// ---- Lines ------------------------------------------------------------------------------
+
+void frm票據代收作業::載入未代收票據() {
+    QVector<代收明細列> 列;
+    const bool 成功 = 連線試行(g().g連線字串, QStringLiteral("顯示資料錯誤"), this,
+                               [&](資料庫連線& cn) {
+                                   忙碌游標 忙;
+                                   列 = 票據代收::未代收票據(cn);
+                               });
+    填入明細(成功 ? 列 : QVector<代收明細列>{});
+    if (成功 && !列.isEmpty()) fml明細->setFocus();
+}
+
+void frm票據代收作業::點選儲存格(int 列, int 欄) {
+    if (列 < 1 || 列 > m明細筆數 || 欄 < 1) return;
+    if (fml明細->欄標題(欄).trimmed() != QStringLiteral("代收")) return;
+    const bool 已勾 = fml明細->文字(列, 欄).trimmed() == QStringLiteral("V");
+    fml明細->設定文字(列, 欄, 已勾 ? QString() : QStringLiteral("V"));
+}
+
+void frm票據代收作業::整批代收() {
+    {
+        frm整批代收 d(this);
+        d.exec();
+        if (!d.已確認()) return;
+    }
+    int 變更 = 0;
+    for (int r = 1; r <= m明細筆數; ++r)
+        if (fml明細->文字(r, 欄代收).trimmed().isEmpty()) {
+            fml明細->設定文字(r, 欄代收, QStringLiteral("V"));
+            ++變更;
+        }
+    if (變更 == 0) 警告訊息(QStringLiteral("無相關資料!"), QStringLiteral("訊息"), this);
+}
+
+void frm票據代收作業::明細新增() {
+    if (fml明細->編輯中()) fml明細->完成編輯();
+    const QVector<代收明細列> 已有 = 畫面明細();
+    QStringList 已選{QString()};
+    for (const auto& l : 已有) 已選 << l.銷帳單號.trimmed() + l.種類.trimmed();
+    交接區().g已選代號 = 已選;
+    挑選視窗::宣告 d;
+    d.表單名稱 = QStringLiteral("frm票據代收作業_新增輔助視窗");
+    d.標題 = QStringLiteral("明細新增輔助視窗");
+    d.寬度twips = 10400;
+    d.高度twips = 6675;
+    d.欄寬 = {1100, 0, 1000, 1600, 1000, 1500, 900, 2000};
+    d.規則 = 位置規則::固定窄版;
+    d.門檻 = 1;
+    d.查詢名稱 = QStringLiteral("取得所有銀行資料");
+    d.查詢 = [已有](資料庫連線& cn, const QString&) {
+        QVector<QVector<QVariant>> 列;
+        for (const auto& l : 票據代收::可新增票據(cn, 已有))
+            列 << QVector<QVariant>{l.銷帳單號, l.種類,   l.客戶簡稱, l.票面銀行,
+                                    l.支票金額, l.支票號碼, l.到期日,   l.入帳銀行};
+        return 資料集({QStringLiteral("銷帳單號"), QStringLiteral("種類"), QStringLiteral("客戶"),
+                       QStringLiteral("票面銀行"), QStringLiteral("支票金額"), QStringLiteral("支票號碼"),
+                       QStringLiteral("到期日"), QStringLiteral("入帳銀行")},
+                      列);
+    };
+    d.雙擊選取 = false;
+    QString 單號, 種類;
+    {
+        挑選視窗 w(d, this);
+        w.exec();
+        單號 = 交接區().gPickRow.value(0).toString().trimmed();
+        種類 = 交接區().gPickRow.value(1).toString().trimmed();
+    }
+    if (單號.isEmpty()) return;
+    std::optional<代收明細列> c;
+    if (!連線試行(g().g連線字串, QStringLiteral("明細新增錯誤"), this,
+                  [&](資料庫連線& cn) { c = 票據代收::未代收票據(cn, 單號, 種類); }))
+        return;
+    if (!c) return;  // taken or cashed since the list was read
+    for (const auto& l : 已有)
+        if (l.銷帳單號.trimmed() == 單號 && l.種類.trimmed() == 種類) return;
+    QVector<代收明細列> 列 = 已有;
+    列 << *c;
+    填入明細(列);
+    fml明細->設定作用中儲存格(m明細筆數, 1);
+    設定明細按鈕();
+    fml明細->setFocus();
+}
+
+void frm票據代收作業::明細銀行(int 列) {
+    if (列 < 1 || 列 > m明細筆數) return;
+    const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);  // every bank
+    const QString 名稱 = 挑選文字(r, 1);
+    if (名稱.isEmpty()) return;
+    fml明細->設定文字(列, 欄入帳銀行, 名稱);
+    設定明細按鈕();
+}
+
+// ---- Bank and account -------------------------------------------------------------------
+
+QString frm票據代收作業::取得科目名稱(const QString& 科目) {
+    QString 名稱;
+    連線試行(g().g連線字串, QStringLiteral("依代號取得科目資料錯誤"), this,
+             [&](資料庫連線& cn) { 名稱 = 票據代收::科目名稱(cn, 科目); });
+    return 名稱;
+}
+
+void frm票據代收作業::填入科目(const QString& 代號, const QString& 名稱) {
+    txt會計科目代號->setText(代號);
+    lbl科目名稱->setText(名稱);
+}
+
+void frm票據代收作業::填入銀行(const QString& 代號, const QString& 名稱, const QString& 帳號,
+                               const QString& 科目) {
+    txt銀行名稱->setText(名稱);
+    txt銀行代號->setText(代號);
+    txt帳號->setText(帳號);
+    // The bank's own ledger account replaces the one shown.
+    if (!科目.isEmpty()) 填入科目(科目, 取得科目名稱(科目));
+}
+
+void frm票據代收作業::銀行名稱Enter() {
+    std::optional<兌現銀行> b;
+    if (!連線試行(g().g連線字串, QStringLiteral("依銀行代號取得銀行資料錯誤"), this,
+                  [&](資料庫連線& cn) { b = 兌現畫面::銀行(cn, txt銀行名稱->text()); }))
+        return;
+    if (!b) {
+        const 挑選結果 r = 開啟銀行輔助視窗(txt銀行名稱->text().trimmed(), this);
+        b = 兌現銀行{挑選文字(r, 0), 挑選文字(r, 1), 挑選文字(r, 2), 挑選文字(r, 3)};
+    }
+    填入銀行(b->代號, b->名稱, b->帳號, b->科目);  // a cancelled window empties the three
+    fml明細->setFocus();
+    fml明細->設定作用中儲存格(1, 1);
+}
+
+void frm票據代收作業::銀行視窗() {
+    const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);
+    if (挑選文字(r, 0).isEmpty()) return;
+    填入銀行(挑選文字(r, 0), 挑選文字(r, 1), 挑選文字(r, 2), 挑選文字(r, 3));
+    txt會計科目代號->setFocus();
+}
+
+void frm票據代收作業::會計科目Enter() {
+    std::optional<代收科目> a;
+    if (!連線試行(g().g連線字串, QStringLiteral("依代號取得科目資料錯誤"), this,
+                  [&](資料庫連線& cn) { a = 票據代收::科目(cn, txt會計科目代號->text()); }))
+        return;
+    if (!a) {
+        const 挑選結果 r = 開啟會計科目輔助視窗(txt會計科目代號->text().trimmed(), this);
+        // A cancel keeps the typed code, without a name.
+        if (挑選文字(r, 0).isEmpty())
+            lbl科目名稱->clear();
+        else
+            a = 代收科目{挑選文字(r, 0), 挑選文字(r, 1)};
+    }
+    if (a) 填入科目(a->代號, a->名稱);
+    fml明細->setFocus();
+}
+
+void frm票據代收作業::會計科目視窗() {
+    const 挑選結果 r = 開啟會計科目輔助視窗(QString(), this);
+    if (挑選文字(r, 0).isEmpty()) return;
+    填入科目(挑選文字(r, 0), 挑選文字(r, 1));
+}

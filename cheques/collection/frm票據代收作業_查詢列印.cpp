@@ -1,0 +1,125 @@
+// The collection slips' query list (five kinds, three orders, a row opens
+// its slip) and the slip printout (the slip shown, every slip or a range of
+// numbers).
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "cheques/collection/frm票據代收作業.h"
+#include "cheques/collection/rpt票據代收明細.h"
+#include "cheques/collection/代收查詢.h"
+#include "core/公司資料.h"
+#include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/單據查詢.h"
+#include "platform/forms/忙碌游標.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "platform/reporting/報表輸出.h"
+
+// ---- Query list -------------------------------------------------------------------------
+
+void frm票據代收作業::建立查詢面板() {
+    單據查詢定義 q = 代收查詢::定義();
+    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
+    q.迄預設 = [] { return 本月最後一天(); };
+    查詢_ = new 單據查詢(q, this);
+    設定查詢面板(查詢_->面板());
+    查詢_->重新查詢 = [this] { 開始查詢(); };
+    opt排序 = 查詢_->加入排序(QStringLiteral("opt排序"), QStringLiteral("排序方式"),
+                              {QStringLiteral("代收日期"), QStringLiteral("到期日"), QStringLiteral("入帳銀行")});
+    查詢_->scmd客戶查詢->setText(QStringLiteral("客戶視窗"));
+    // The customer kinds put the chosen customer's short name into box 0.
+    查詢_->挑選 = [this](const QString& 鍵) {
+        return 開啟客戶輔助視窗(鍵, false, this).value(1).toString().trimmed();
+    };
+}
+
+void frm票據代收作業::設定查詢條件(int 索引) { 查詢_->設定條件(索引); }
+
+void frm票據代收作業::開始查詢() {
+    執行查詢(g().g連線字串, 查詢_->組合({}, 代收查詢::排序子句(查詢_->排序())), 查詢_->欄寬());
+    查詢_->對齊欄位();
+}
+
+void frm票據代收作業::開啟查詢結果(const QString& 鍵) {
+    if (鍵.trimmed().isEmpty()) return;  // an empty list's row opens nothing
+    單據表單::開啟查詢結果(鍵.trimmed());
+}
+
+// ---- Printout -----------------------------------------------------------------------------
+
+void frm票據代收作業::建立列印面板() {
+    列印面板設定 設;
+    設.範圍方塊數 = 2;
+    auto* p = new 列印面板(設);
+    設定列印面板(p);
+    for (QLineEdit* t : p->txt列印範圍) {
+        t->setMaxLength(10);
+        安裝轉大寫(t);
+        安裝選取全文(t);
+    }
+    p->選擇條件(0);
+}
+
+void frm票據代收作業::準備列印面板() {
+    auto* p = pic列印;
+    for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
+    p->lbl列印單筆->setText(m目前單號);
+    p->txt列印範圍[0]->setText(m目前單號);
+    // The open last number as it stands, past the box's upper-casing.
+    放入原文(p->txt列印範圍[1], QString(txt代收單號->maxLength(), QLatin1Char('z')));
+    設定列印條件(qMax(0, p->選擇()));
+}
+
+void frm票據代收作業::設定列印條件(int 索引) {
+    auto* p = pic列印;
+    const bool 範圍 = 索引 == 2;
+    for (QLineEdit* t : p->txt列印範圍) {
+        if (範圍)
+            欄位可編輯(t);
+        else
+            欄位唯讀(t);
+    }
+    if (範圍) p->txt列印範圍[0]->setFocus();
+}
+
+void frm票據代收作業::列印(const QString& 方式) {
+    auto* p = pic列印;
+    auto& s = g();
+    const int 選擇 = qMax(0, p->選擇());
+    if (選擇 == 0) {
+        s.g列印參數1 = QStringLiteral("-8");
+        s.g列印參數2 = m目前單號;
+    } else if (選擇 == 1) {
+        s.g列印參數1 = QStringLiteral("-9");
+        s.g列印參數2.clear();
+    } else {
+        s.g列印參數1 = p->txt列印範圍[0]->text().trimmed();
+        s.g列印參數2 = p->txt列印範圍[1]->text().trimmed();
+    }
+    const 語法 q = 代收查詢::列印語法({s.g列印參數1, s.g列印參數2});
+    try {
+        {
+            忙碌游標 忙;
+            資料庫連線 cn(s.g連線字串);
+            if (cn.查詢(q.sql + QStringLiteral(" LIMIT 1"), q.參數).空的()) {
+                提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
+                return;
+            }
+            公司資料::讀取公司抬頭(s.g連線字串);
+        }
+        票據代收明細版面 v(s.g連線字串, q, s.g公司名稱);
+        if (方式 == QStringLiteral("列印"))
+            報表輸出::列印(v, true, this);
+        else
+            報表輸出::預覽(v, this);
+    } catch (const 資料庫錯誤& e) {
+        提示訊息(e.訊息(), QStringLiteral("錯誤印表"), this);
+    }
+}

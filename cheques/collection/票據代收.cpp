@@ -1,0 +1,366 @@
+#include "cheques/collection/票據代收.h"
+
+#include <QHash>
+#include <QSet>
+
+#include "core/通用工具.h"
+#include "platform/database/今天來源.h"
+#include "platform/database/資料庫.h"
+#include "platform/system/系統.h"
+#include "slips/傳票過帳.h"
+#include "slips/單據交易.h"
+#include "slips/單據編號.h"
+
+namespace {
+
+// The days to a due date in the readings count from the program's clock.
+const bool 今天已交接 = [] {
+    資料庫::設定今天來源([] { return 系統時鐘::今天(); });
+    return true;
+}();
+
+// A cheque's identity: the kind keeps a manual cheque apart from a receipt
+// of the same number.
+QString 鍵(const QString& 銷帳單號, const QString& 種類) {
+    return 銷帳單號.trimmed() + QChar(0x1f) + 種類.trimmed();
+}
+
+QString 數字(const QVariant& v) {
+    if (v.isNull() || v.toString().trimmed().isEmpty()) return {};
+    return 傳票過帳::金額文字(資料庫::val(v.toString()));
+}
+
+const QString 未代收條件 = QStringLiteral(
+    "trim(coalesce(代收單號, '')) = '' AND 支票金額 > 0 AND trim(coalesce(到期日, '')) <> '' "
+    "AND trim(coalesce(兌現日期, '')) = ''");
+
+QVector<代收明細列> 讀未代收(資料庫連線& cn, const QString& 條件, const QVariantList& 參數) {
+    const 資料集 r = cn.查詢(
+        QStringLiteral("SELECT 銷帳單號, 客戶代號, 客戶簡稱, 票面銀行, 支票金額, 支票號碼, 到期日, "
+                       "天數, 入帳銀行, 種類 FROM 票據代收查詢 WHERE ") +
+            未代收條件 + 條件 +
+            QStringLiteral(" ORDER BY 入帳銀行, 到期日, 種類, 銷帳單號"),
+        參數);
+    QVector<代收明細列> out;
+    for (const auto& row : r.全部列()) {
+        auto t = [&](int i) { return row[i].toString().trimmed(); };
+        代收明細列 l;
+        l.銷帳單號 = t(0);
+        l.客戶代號 = t(1);
+        l.客戶簡稱 = t(2);
+        l.票面銀行 = t(3);
+        l.支票金額 = 數字(row[4]);
+        l.支票號碼 = t(5);
+        l.到期日 = t(6);
+        l.天數 = row[7].isNull() ? QString() : QString::number(row[7].toInt());
+        l.入帳銀行 = t(8);
+        l.種類 = t(9);
+        out << l;
+    }
+    return out;
+}
+
+QString 收款代收單號(資料庫連線& cn, const QString& 銷帳單號, bool* 存在) {
+    const 資料集 r = cn.查詢(
+        QStringLiteral("SELECT coalesce(代收單號, '') FROM 收款銷帳資料 WHERE 銷帳單號 = ?"),
+        {銷帳單號});
+    *存在 = !r.空的();
+    return r.空的() ? QString() : r.文字(0).trimmed();
+}
+
+// Takes a receipt's cheque off the slip, only while this slip holds it.
+void 釋放(資料庫連線& cn, const QString& 銷帳單號, const QString& 代收單號) {
+    cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 代收單號 = '', 代收日期 = '' "
+                           "WHERE 銷帳單號 = ? AND 代收單號 = ?"),
+            {銷帳單號, 代收單號});
+}
+
+代收明細列 去空白(代收明細列 l) {
+    for (QString* f : {&l.銷帳單號, &l.客戶代號, &l.客戶簡稱, &l.票面銀行, &l.支票金額, &l.支票號碼,
+                       &l.到期日, &l.天數, &l.入帳銀行, &l.代收, &l.種類, &l.代收單號, &l.序})
+        *f = f->trimmed();
+    return l;
+}
+
+}  // namespace
+
+namespace 票據代收 {
+
+QString 下一代收單號(資料庫連線& cn, const QDate& 今天) {
+    const 單號規則 規則{QStringLiteral("票據代收資料"), QStringLiteral("代收單號"), 用完訊息, 3};
+    return 單據編號::下一單號(cn, 規則, 單據編號::民國日期(今天), true);
+}
+
+bool 票據科目(const QString& 科目) {
+    const QString s = 科目.trimmed();
+    return s == QLatin1String("1202") || s == QLatin1String("2203");
+}
+
+std::optional<代收科目> 科目(資料庫連線& cn, const QString& 鍵) {
+    const QString k = 鍵.trimmed();
+    if (k.isEmpty()) return std::nullopt;
+    for (const char* 欄 : {"會計科目", "科目名稱"}) {
+        const 資料集 r = cn.查詢(QStringLiteral("SELECT 會計科目, 科目名稱 FROM 會計科目資料 WHERE ") +
+                                     QString::fromUtf8(欄) +
+                                     QStringLiteral(" = ? ORDER BY 會計科目 LIMIT 1"),
+                                 {k});
+        if (!r.空的()) return 代收科目{r.文字(0).trimmed(), r.文字(1).trimmed()};
+    }
+    return std::nullopt;
+}
+
+QString 科目名稱(資料庫連線& cn, const QString& 鍵) {
+    const auto a = 科目(cn, 鍵);
+    return a ? a->名稱 : QString();
+}
+
+代收檢查 檢查(代收表頭& h, const QVector<代收明細列>& 明細, bool 修改) {
+    const QString 錯誤標題 = QStringLiteral("錯誤");
+    補零日期字串(h.代收日期);
+    if (h.銀行代號.isEmpty()) h.銀行名稱.clear();
+    for (QString* f : {&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號})
+        *f = f->trimmed();
+    if (明細.isEmpty()) return {代收檢查::錯誤, QStringLiteral("無任何明細資料!"), 錯誤標題, {}};
+    if (修改 && h.代收單號.isEmpty())
+        return {代收檢查::錯誤, QStringLiteral("「代收單號」欄位不可為空白!"), 錯誤標題,
+                QStringLiteral("txt代收單號")};
+    if (h.代收日期.isEmpty() || h.銀行名稱.isEmpty())
+        return {代收檢查::錯誤, QStringLiteral("「代收日期」、「銀行名稱」欄位不可為空白!"), 錯誤標題,
+                h.代收日期.isEmpty() ? QStringLiteral("txt代收日期") : QStringLiteral("txt銀行名稱")};
+    if (檢查日期(h.代收日期) == 9)
+        return {代收檢查::錯誤, QStringLiteral("「代收日期」日期輸入錯誤!"), 錯誤標題,
+                QStringLiteral("txt代收日期")};
+    if (h.會計科目代號.isEmpty()) h.會計科目代號 = 預設科目;
+    if (票據科目(h.會計科目代號))
+        return {代收檢查::錯誤, QStringLiteral("「會計科目」不可為票據科目!"), 錯誤標題,
+                QStringLiteral("txt會計科目代號")};
+    bool 有勾選 = false, 不合 = false;
+    for (const auto& l : 明細) {
+        if (!l.勾選()) continue;
+        有勾選 = true;
+        const QString b = l.入帳銀行.trimmed();
+        if (!b.isEmpty() && b != h.銀行名稱) 不合 = true;
+    }
+    if (!有勾選)
+        return {代收檢查::錯誤, QStringLiteral("請在「代收」欄位中點選要的資料!"),
+                QStringLiteral("警告"), QStringLiteral("fml明細")};
+    if (不合)
+        return {代收檢查::詢問,
+                QStringLiteral("明細中「入帳銀行」與「銀行名稱」有不合，確定儲存資料?"),
+                QStringLiteral("詢問"), {}};
+    if (修改) return {代收檢查::詢問, QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), {}};
+    return {};
+}
+
+QVector<代收明細列> 未代收票據(資料庫連線& cn) { return 讀未代收(cn, {}, {}); }
+
+QVector<代收明細列> 可新增票據(資料庫連線& cn, const QVector<代收明細列>& 已有) {
+    QSet<QString> 排除;
+    for (const auto& l : 已有) 排除.insert(鍵(l.銷帳單號, l.種類));
+    QVector<代收明細列> out;
+    for (const auto& l : 讀未代收(cn, {}, {}))
+        if (!排除.contains(鍵(l.銷帳單號, l.種類))) out << l;
+    return out;
+}
+
+std::optional<代收明細列> 未代收票據(資料庫連線& cn, const QString& 銷帳單號, const QString& 種類) {
+    const auto r = 讀未代收(cn, QStringLiteral(" AND 銷帳單號 = ? AND 種類 = ?"),
+                            {銷帳單號.trimmed(), 種類.trimmed()});
+    if (r.isEmpty()) return std::nullopt;
+    return r.first();
+}
+
+std::optional<代收資料> 讀取(資料庫連線& cn, const QString& 代收單號) {
+    const QString 單號 = 代收單號.trimmed();
+    if (單號.isEmpty()) return std::nullopt;
+    const 資料集 h = cn.查詢(
+        QStringLiteral("SELECT 代收單號, 代收日期, 銀行代號, 銀行名稱, 帳號, 會計科目代號 "
+                       "FROM 票據代收資料 WHERE 代收單號 = ?"),
+        {單號});
+    if (h.空的()) return std::nullopt;
+    代收資料 d;
+    d.表頭 = {h.文字(0).trimmed(), h.文字(1).trimmed(), h.文字(2).trimmed(),
+              h.文字(3).trimmed(), h.文字(4).trimmed(), h.文字(5).trimmed()};
+    const 資料集 r = cn.查詢(
+        QStringLiteral("SELECT 銷帳單號, 客戶代號, 客戶簡稱, 票面銀行, 支票金額, 支票號碼, 到期日, "
+                       "距今天數(到期日), 入帳銀行, 種類, 代收單號, 序 FROM 票據代收明細 "
+                       "WHERE 代收單號 = ? ORDER BY 序"),
+        {d.表頭.代收單號});
+    for (const auto& row : r.全部列()) {
+        auto t = [&](int i) { return row[i].toString().trimmed(); };
+        代收明細列 l;
+        l.銷帳單號 = t(0);
+        l.客戶代號 = t(1);
+        l.客戶簡稱 = t(2);
+        l.票面銀行 = t(3);
+        l.支票金額 = t(4);
+        l.支票號碼 = t(5);
+        l.到期日 = t(6);
+        l.天數 = row[7].isNull() ? QString() : QString::number(row[7].toInt());
+        l.入帳銀行 = t(8);
+        l.代收 = QStringLiteral("V");
+        l.種類 = t(9);
+        l.代收單號 = t(10);
+        l.序 = QString::number(row[11].toInt());
+        d.明細 << l;
+    }
+    return d;
+}
+
+QString 影像(const 代收資料& d) {
+    QStringList p{d.表頭.代收單號, d.表頭.代收日期, d.表頭.銀行代號,
+                  d.表頭.銀行名稱, d.表頭.帳號,    d.表頭.會計科目代號};
+    for (const auto& l : d.明細)
+        p << (QStringList{l.序, l.銷帳單號, l.種類, l.客戶代號, l.客戶簡稱, l.票面銀行, l.支票金額,
+                          l.支票號碼, l.到期日, l.入帳銀行}
+                  .join(QChar(0x1f)));
+    return p.join(QChar(0x1e));
+}
+
+QString 最大單號(資料庫連線& cn) {
+    return cn.單值(QStringLiteral("SELECT max(代收單號) FROM 票據代收資料")).toString();
+}
+QString 最小單號(資料庫連線& cn) {
+    return cn.單值(QStringLiteral("SELECT min(代收單號) FROM 票據代收資料")).toString();
+}
+QString 下一筆(資料庫連線& cn, const QString& 代收單號) {
+    return cn.單值(QStringLiteral("SELECT min(代收單號) FROM 票據代收資料 WHERE 代收單號 > ?"),
+                   {代收單號.trimmed()})
+        .toString();
+}
+QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
+    return cn.單值(QStringLiteral("SELECT max(代收單號) FROM 票據代收資料 WHERE 代收單號 < ?"),
+                   {代收單號.trimmed()})
+        .toString();
+}
+
+代收儲存結果 儲存(const 單據作業環境& 環境, const 代收儲存要求& q, const QDate& 今天) {
+    const bool 修改 = q.種類 == 單據儲存種類::修改;
+    代收儲存結果 out;
+    QVector<代收明細列> 存入;
+    QString 單號;
+    auto r = 單據交易::執行(
+        環境.連線字串, {重複訊息, 修改 ? QStringLiteral("更新錯誤") : QStringLiteral("儲存錯誤")},
+        [&](資料庫連線& cn) {
+          try {
+            存入.clear();
+            代收表頭 h = q.表頭;
+            if (q.交易前工作) q.交易前工作(cn, h);
+            for (QString* f :
+                 {&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號})
+                *f = f->trimmed();
+            if (h.銀行代號.isEmpty()) h.銀行名稱.clear();
+            if (h.會計科目代號.isEmpty()) h.會計科目代號 = 預設科目;
+            if (票據科目(h.會計科目代號)) throw 單據失敗(QStringLiteral("「會計科目」不可為票據科目!"));
+            const QString 原單號 = 修改 ? q.目前單號.trimmed() : QString();
+            if (修改 && 原單號.isEmpty()) throw 單據失敗(異動訊息);
+
+            QSet<QString> 舊序;
+            QVector<代收明細列> 舊明細;
+            int 序計數 = 0;
+            if (修改) {
+                const auto 舊 = 讀取(cn, 原單號);
+                if (!舊 || (!q.顯示影像.isEmpty() && 影像(*舊) != q.顯示影像))
+                    throw 單據失敗(異動訊息);
+                舊明細 = 舊->明細;
+                for (const auto& l : 舊明細) {
+                    舊序.insert(l.序);
+                    序計數 = std::max(序計數, l.序.toInt());
+                }
+                if (h.代收單號.isEmpty()) throw 單據失敗(QStringLiteral("「代收單號」欄位不可為空白!"));
+                if (h.代收單號 != 原單號 && 讀取(cn, h.代收單號)) throw 單據失敗(重複訊息);
+                // The receipts follow the slip's number and date.
+                cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 代收單號 = ?, 代收日期 = ? "
+                                       "WHERE 代收單號 = ?"),
+                        {h.代收單號, h.代收日期, 原單號});
+                cn.執行(QStringLiteral("DELETE FROM 票據代收明細 WHERE 代收單號 = ?"), {原單號});
+                cn.執行(QStringLiteral("DELETE FROM 票據代收資料 WHERE 代收單號 = ?"), {原單號});
+            } else {
+                if (h.代收單號.isEmpty()) h.代收單號 = 下一代收單號(cn, 今天);
+                if (h.代收單號.isEmpty()) throw 單據失敗(QStringLiteral("代收單號不可為空白!"));
+                if (讀取(cn, h.代收單號)) throw 單據失敗(重複訊息);
+            }
+            單號 = h.代收單號;
+
+            cn.執行(QStringLiteral("INSERT INTO 票據代收資料 (代收單號, 代收日期, 銀行代號, 銀行名稱, "
+                                   "帳號, 會計科目代號) VALUES (?, ?, ?, ?, ?, ?)"),
+                    {h.代收單號, h.代收日期, h.銀行代號, h.銀行名稱, h.帳號, h.會計科目代號});
+
+            QSet<QString> 勾選鍵;
+            QSet<QString> 已用序;
+            QVector<代收明細列> 未勾;
+            for (const 代收明細列& 原 : q.明細) {
+                代收明細列 l = 去空白(原);
+                if (!l.勾選()) {
+                    未勾 << l;
+                    continue;
+                }
+                const QString k = 鍵(l.銷帳單號, l.種類);
+                if (勾選鍵.contains(k))
+                    throw 單據失敗(QStringLiteral("銷帳單號 ") + l.銷帳單號 +
+                                   QStringLiteral(" 的支票重複!"));
+                勾選鍵.insert(k);
+                if (!l.序.isEmpty()) l.序 = QString::number(l.序.toInt());
+                if (!舊序.contains(l.序) || 已用序.contains(l.序)) l.序.clear();
+                if (l.序.isEmpty()) l.序 = QString::number(++序計數);
+                已用序.insert(l.序);
+                l.入帳銀行 = h.銀行名稱;
+                l.代收單號 = h.代收單號;
+                l.支票金額 = 傳票過帳::金額文字(資料庫::val(l.支票金額));
+                存入 << l;
+            }
+
+            for (const auto& l : 存入) {
+                cn.執行(QStringLiteral("INSERT INTO 票據代收明細 (代收單號, 序, 銷帳單號, 客戶代號, "
+                                       "客戶簡稱, 票面銀行, 支票金額, 支票號碼, 到期日, 入帳銀行, 種類) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {h.代收單號, l.序.toInt(), l.銷帳單號, l.客戶代號, l.客戶簡稱, l.票面銀行,
+                         l.支票金額, l.支票號碼, l.到期日, l.入帳銀行, l.種類});
+                if (l.種類 != 銷帳) continue;
+                bool 存在 = false;
+                const QString 持有 = 收款代收單號(cn, l.銷帳單號, &存在);
+                if (!存在) continue;  // the receipt is gone: the line is kept, nothing stamped
+                if (!持有.isEmpty() && 持有 != h.代收單號)
+                    throw 單據失敗(QStringLiteral("銷帳單號 ") + l.銷帳單號 +
+                                   QStringLiteral(" 的支票已由代收單 ") + 持有 +
+                                   QStringLiteral(" 代收!"));
+                cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 入帳銀行 = ?, 會計科目代號 = ?, "
+                                       "代收單號 = ?, 代收日期 = ? WHERE 銷帳單號 = ?"),
+                        {h.銀行名稱, h.會計科目代號, h.代收單號, h.代收日期, l.銷帳單號});
+            }
+            // Cheques no longer ticked: unticked on screen or removed from
+            // the grid since the slip was stored.
+            QVector<代收明細列> 放開 = 未勾;
+            放開 += 舊明細;
+            for (const auto& l : 放開)
+                if (l.種類 == 銷帳 && !勾選鍵.contains(鍵(l.銷帳單號, l.種類)))
+                    釋放(cn, l.銷帳單號, h.代收單號);
+          } catch (const 資料庫錯誤& e) {
+            // Only the slip's own number, checked above, is called a repeat.
+            if (e.種類() == 錯誤種類::重複鍵) throw 單據失敗(e.訊息());
+            throw;
+          }
+        });
+    static_cast<單據交易::結果&>(out) = r;
+    if (r.成功) {
+        out.單號 = 單號;
+        out.明細 = 存入;
+    }
+    return out;
+}
+
+單據交易::結果 刪除(const QString& 連線字串, const QString& 代收單號, const QString& 顯示影像) {
+    const QString 單號 = 代收單號.trimmed();
+    if (單號.isEmpty()) return {false, false, 異動訊息, QStringLiteral("刪除錯誤")};
+    return 單據交易::執行(連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
+        const auto 舊 = 讀取(cn, 單號);
+        if (!舊 || (!顯示影像.isEmpty() && 影像(*舊) != 顯示影像)) throw 單據失敗(異動訊息);
+        cn.執行(QStringLiteral("DELETE FROM 票據代收資料 WHERE 代收單號 = ?"), {單號});
+        cn.執行(QStringLiteral("DELETE FROM 票據代收明細 WHERE 代收單號 = ?"), {單號});
+        cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 代收單號 = '', 代收日期 = '' "
+                               "WHERE 代收單號 = ?"),
+                {單號});
+    });
+}
+
+}  // namespace 票據代收

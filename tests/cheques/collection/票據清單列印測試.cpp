@@ -1,0 +1,83 @@
+// The cheque lists' layouts on the page model: the receivable list per bank
+// (a bank's pages numbered from 1, its own count and total), a sorted list
+// in one group with the second cashing date printed, and the payable list
+// with a bank's name on its first row and its subtotal on its last.
+
+#include "cheques/collection/rpt應收票據明細.h"
+#include "cheques/collection/票據清單.h"
+#include "platform/reporting/報表頁.h"
+#include "代收測試資料.h"
+
+namespace {
+
+using namespace 票據清單;
+
+QStringList 文字們(const 報表頁& p, const QString& 名) {
+    QStringList r;
+    for (const auto* i : p.尋找(名)) r << i->內容;
+    return r;
+}
+
+TEST_F(代收測試, 應收票據分銀行每家銀行自成頁面並各自合計) {
+    cn.執行("UPDATE 收款銷帳資料 SET 入帳銀行 = '台銀' WHERE 銷帳單號 IN ('R1', 'R2')");
+    cn.執行("UPDATE 收款銷帳資料 SET 入帳銀行 = '土銀' WHERE 銷帳單號 = 'R3'");
+    cn.執行("UPDATE 銀行資料 SET 帳號 = '' WHERE 銀行代號 = '02'");
+    應收條件 c;
+    c.分銀行 = true;
+    應收票據明細版面 v(應收版面(c), db.連線字串(), 應收陳述(c).查詢語法(),
+                       {"測試有限公司", "到期日", "", "9999999", ""});
+    報表文件& 文件 = v.執行();
+    ASSERT_EQ(文件.頁數(), 2);
+    const 報表頁 一 = 文件.頁(0), 二 = 文件.頁(1);
+    EXPECT_EQ(一.文字("lbl標題"), "支票到期明細表");
+    EXPECT_EQ(一.文字("txt銀行"), "入帳銀行：台銀：123-4");
+    EXPECT_EQ(一.文字("txt頁次"), "1");
+    EXPECT_EQ(一.文字("txt張數"), "2張");
+    EXPECT_EQ(一.文字("txt合計"), "3,500");
+    EXPECT_EQ(二.文字("txt銀行"), "入帳銀行：土銀");  // no account: the name alone
+    EXPECT_EQ(二.文字("txt頁次"), "1");
+    EXPECT_EQ(二.文字("txt合計"), "300");
+}
+
+TEST_F(代收測試, 應收票據依到期日一個群組並印第二兌現日期) {
+    cn.執行("INSERT INTO 應收票據兌現明細 (兌現單號, 序, 銷帳單號, 兌現日) "
+            "VALUES ('K1', 1, 'R3', '1150307')");
+    應收條件 c;
+    c.排序 = 應收排序::到期日;
+    c.日期起 = "1150301";
+    c.日期迄 = "1150331";
+    c.兌現 = 已兌現;
+    應收票據明細版面 v(應收版面(c), db.連線字串(), 應收陳述(c).查詢語法(),
+                       {"測試有限公司", "到期日", c.日期起, c.日期迄, ""});
+    EXPECT_EQ(v.objectName(), "rpt應收票據明細_2");
+    報表文件& 文件 = v.執行();
+    ASSERT_EQ(文件.頁數(), 1);
+    const 報表頁 p = 文件.頁(0);
+    EXPECT_EQ(p.文字("txt範圍"), "115/03/01 ～ 115/03/31");
+    EXPECT_EQ(文字們(p, "txt兌現日期"), (QStringList{"115/03/07"}));
+    EXPECT_EQ(p.文字("txt張數"), "1張");
+}
+
+TEST_F(代收測試, 應付票據銀行名只在首列而小計在末列) {
+    cn.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '大新')");
+    const char* 票[][3] = {{"P1", "台銀", "1000"}, {"P2", "台銀", "2500"}, {"P3", "土銀", "300"}};
+    for (const auto& t : 票)
+        cn.執行("INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 日期, 支票金額, 支票號碼, 到期日, 付款銀行) "
+                "VALUES (?, 'V1', '1150301', ?, ?, '1150320', ?)",
+                {t[0], QString(t[2]).toDouble(), QString("N") + t[0], t[1]});
+    cn.執行("INSERT INTO 應付票據兌現明細 (兌現單號, 序, 付款單號, 兌現日) VALUES ('K', 1, 'P3', '1150321')");
+    const 語法 q = 應付陳述({}).查詢語法();
+    const 資料集 r = cn.查詢(q.sql, q.參數);
+    應付票據明細版面 v({"測試有限公司", "到期日", "", "9999999", ""});
+    v.取得欲列印陣列資料(列印陣列::由列建立(r.全部列(), r.欄位名稱()));
+    報表文件& 文件 = v.執行();
+    ASSERT_EQ(文件.頁數(), 1);
+    const 報表頁 p = 文件.頁(0);
+    EXPECT_EQ(文字們(p, "txt付款銀行"), (QStringList{"台銀", "", "土銀"}));
+    EXPECT_EQ(文字們(p, "txt小計"), (QStringList{"3,500", "300"}));  // hidden on the first row
+    EXPECT_EQ(文字們(p, "txt兌現日期"), (QStringList{"", "", "115/03/21"}));
+    EXPECT_EQ(p.文字("txt件數"), "3件");
+    EXPECT_EQ(p.文字("txt合計"), "3,800");
+}
+
+}  // namespace
