@@ -252,4 +252,27 @@ QString 公司簡稱(const QString& 簡稱, const QString& 名稱) {
     return s.isEmpty() ? 名稱.left(4) : s;
 }
 
+客戶聯絡 讀取客戶聯絡(資料庫連線& cn, const QString& 客戶代號) {
+    客戶聯絡 c;
+    資料集 rs = cn.查詢(QStringLiteral("SELECT 行動電話, EMAIL FROM 客戶資料 WHERE 客戶代號 = ?"),
+                        {修剪空白(客戶代號)});
+    if (rs.空的()) return c;
+    rs.MoveFirst();
+    c.手機號碼 = 取出數字(修剪空白(rs.文字(0)));
+    c.EMAIL = 修剪空白(rs.文字(1));
+    return c;
+}
+
+QString 通知內容(const QString& 種類, const QString& 公司, const QString& 產品,
+                 const QDateTime& 現在, const QString& 電話) {
+    const QTime t = 現在.time();
+    QString s = QStringLiteral("您好，我是") + 修剪空白(公司) + QStringLiteral("，您的訂購商品【") +
+                產品 + QStringLiteral("】於") +
+                QStringLiteral("%1月%2日").arg(現在.date().month()).arg(現在.date().day()) +
+                (t.hour() < 12 ? QStringLiteral("上午") : QStringLiteral("下午")) +
+                QStringLiteral("%1:%2 ").arg(兩位(t.hour()), 兩位(t.minute()));
+    if (種類 == QStringLiteral("送貨")) s += QStringLiteral("已經送出！");
+    return s + QStringLiteral("若有問題可來電查詢") + 電話 + QStringLiteral("。");
+}
+
 }  // namespace 手機簡訊

@@ -126,4 +126,18 @@ QStringList 讀取片語(資料庫連線& cn, const QString& 類別);
 // characters of the full name when the short name is blank.
 QString 公司簡稱(const QString& 簡稱, const QString& 名稱);
 
+// A customer's mobile number (its digits, a leading "+" kept) and e-mail
+// address; empty texts when there is no such customer.
+struct 客戶聯絡 {
+    QString 手機號碼;
+    QString EMAIL;
+};
+客戶聯絡 讀取客戶聯絡(資料庫連線& cn, const QString& 客戶代號);
+
+// The slip notice: "您好，我是" + company + "，您的訂購商品【" + products +
+// "】於" + M月D日 + 上午/下午 + HH:mm + " " + what happened (kind "送貨":
+// "已經送出！") + "若有問題可來電查詢" + telephone + "。".
+QString 通知內容(const QString& 種類, const QString& 公司, const QString& 產品,
+                 const QDateTime& 現在, const QString& 電話);
+
 }  // namespace 手機簡訊
