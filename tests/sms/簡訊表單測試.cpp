@@ -26,6 +26,8 @@
 #include "platform/system/系統.h"
 #include "sms/frm手機簡訊作業.h"
 #include "sms/frm手機簡訊作業1.h"
+#include "sms/frm大宗郵件明細_信封抬頭.h"
+#include "sms/frm大宗郵件明細_邊界設定.h"
 #include "sms/frm手機簡訊設定.h"
 #include "sms/簡訊傳送環境.h"
 #include "smsclient/DrusilSMS.h"
@@ -294,6 +296,78 @@ class SmsFormsTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("請輸入「手機號碼」！"));
         QVERIFY(閘道->connections().empty());
         f->close();
+    }
+
+    void envelopeHeadingImportsCompanyAndSavesTrimmed() {
+        QVERIFY(主選單::已註冊功能表單("frm大宗郵件明細_信封抬頭"));
+        QPointer<frm大宗郵件明細_信封抬頭> f = new frm大宗郵件明細_信封抬頭;
+        顯示(f.data());
+        for (QLineEdit* e : f->txt備註) {
+            QCOMPARE(e->text(), QString());
+            QCOMPARE(e->maxLength(), 100);
+        }
+        f->scmd匯入公司資料->click();
+        QCOMPARE(記錄->最後內容(), QString("資料匯入完畢!"));
+        QCOMPARE(f->txt備註[0]->text(), QString("大同貿易有限公司"));
+        QCOMPARE(f->txt備註[2]->text(), QString("TEL：02-2345"));
+        QCOMPARE(f->txt備註[3]->text(), QString("FAX："));
+        f->scmd取消->click();
+        QTRY_VERIFY(f.isNull());
+        QCOMPARE(單值("SELECT COUNT(*) FROM 信封抬頭資料"), QString("0"));
+
+        f = new frm大宗郵件明細_信封抬頭;
+        顯示(f.data());
+        f->txt備註[1]->setText("  台北市  ");
+        f->scmd確定->click();
+        QTRY_VERIFY(f.isNull());
+        QCOMPARE(單值("SELECT COUNT(*) || '|' || 備註1 || '|' || 備註2 || '|' || 備註4 FROM 信封抬頭資料"),
+                 QString("1||台北市|"));
+
+        f = new frm大宗郵件明細_信封抬頭;
+        顯示(f.data());
+        QCOMPARE(f->txt備註[1]->text(), QString("台北市"));
+        執行("DROP TABLE 信封抬頭資料");
+        f->txt備註[0]->setText("寄件人");
+        f->scmd確定->click();
+        QCOMPARE(記錄->最後標題(), QString("儲存資料錯誤"));
+        QVERIFY(f);
+        QCOMPARE(f->txt備註[0]->text(), QString("寄件人"));
+        f->scmd取消->click();
+        QTRY_VERIFY(f.isNull());
+    }
+
+    void marginsShowDefaultsAndStoreTheKind() {
+        QVERIFY(主選單::已註冊功能表單("frm大宗郵件明細_邊界設定"));
+        QPointer<frm大宗郵件明細_邊界設定> f = new frm大宗郵件明細_邊界設定;
+        顯示(f.data());
+        auto 框們 = [&] {
+            return QStringList{f->txt標籤上邊界->text(),     f->txt標籤左邊界->text(),
+                               f->txt直式信封上邊界->text(), f->txt直式信封左邊界->text(),
+                               f->txt橫式信封上邊界->text(), f->txt橫式信封左邊界->text()};
+        };
+        QCOMPARE(框們(), (QStringList{"0", "0", "400", "300", "400", "300"}));
+        QVERIFY(f->opt印表機[0]->isChecked());
+        f->txt標籤上邊界->clear();
+        QTest::keyClicks(f->txt標籤上邊界, "a1-2b");
+        QCOMPARE(f->txt標籤上邊界->text(), QString("12"));
+        f->txt橫式信封左邊界->clear();
+        f->opt印表機[1]->setChecked(true);
+        f->scmd確定->click();
+        QTRY_VERIFY(f.isNull());
+        QCOMPARE(單值("SELECT COUNT(*) || '|' || 標籤上邊界 || '|' || 印表機種類 || '|' || "
+                      "橫式信封左邊界 || '|' || 直式信封上邊界 FROM 邊界設定"),
+                 QString("1|12|2||400"));
+
+        // An emptied box shows its default again; an unknown kind shows the
+        // first option and is saved back as "1".
+        執行("UPDATE 邊界設定 SET 印表機種類 = '7'");
+        f = new frm大宗郵件明細_邊界設定;
+        顯示(f.data());
+        QCOMPARE(f->txt橫式信封左邊界->text(), QString("300"));
+        QVERIFY(f->opt印表機[0]->isChecked());
+        f->scmd確定->click();
+        QTRY_VERIFY(f.isNull());
+        QCOMPARE(單值("SELECT 印表機種類 FROM 邊界設定"), QString("1"));
     }
 };
 
