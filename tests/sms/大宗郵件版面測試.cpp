@@ -6,7 +6,10 @@
 
 #include "platform/reporting/報表文件.h"
 #include "platform/system/系統.h"
+#include "sms/rpt信封_直式.h"
+#include "sms/rpt信封_橫式.h"
 #include "sms/rpt大宗郵件明細.h"
+#include "sms/rpt標籤.h"
 #include "support/暫存資料庫.h"
 
 using namespace 大宗郵件資料;
@@ -99,4 +102,88 @@ TEST_F(郵件明細夾具, 依地址排序不印地址與無起始號碼) {
         EXPECT_EQ(全部(d, "txt通訊地址").size(), e.不印地址 ? 0 : 3);
         EXPECT_EQ(d.文字(0, "txt合計"), "3");
     }
+}
+
+TEST_F(郵件明細夾具, 信封一列一封最後不留白頁) {
+    // A customer and a vendor sharing a code each get an envelope.
+    儲存大宗郵件(db.連線字串(), QStringLiteral("PC1\\amy"),
+                 {{1, "C1", "甲", "甲公司", {}, " 王大明 ", "100 台北"},
+                  {2, "C1", "甲", "甲廠商", {}, {}, "100 台北"},
+                  {3, "C2", "乙", "乙公司", {}, "   ", "800 高雄"}});
+    列印值 v = 值(1, {}, false);
+    v.上邊界 = QStringLiteral("450");
+    v.左邊界 = QStringLiteral("320");
+    v.抬頭 = {QStringLiteral("大同貿易"), QString(), QStringLiteral("TEL：02"), QString()};
+    rpt信封_直式 直(v);
+    直.載入();
+    報表文件& d = 直.執行();
+    ASSERT_EQ(d.頁數(), 3);
+    EXPECT_EQ(全部(d, "txt客戶全銜"), (QStringList{"甲公司", "甲廠商", "乙公司"}));
+    EXPECT_EQ(全部(d, "txt聯絡人"), (QStringList{"王大明  先生／小姐　啟", "", ""}));
+    const 報表頁 一 = d.頁(0);
+    EXPECT_EQ(一.設定.紙張, 紙張代碼::信封長3號);
+    EXPECT_EQ(一.設定.方向, 紙張方向::橫式);
+    EXPECT_EQ(一.設定.上邊界, 450);
+    EXPECT_EQ(一.設定.左邊界, 320);
+    EXPECT_EQ(一.尋找("txt客戶全銜").first()->字型.名稱, "@新細明體");
+
+    rpt信封_橫式 橫(v);
+    橫.載入();
+    報表文件& h = 橫.執行();
+    ASSERT_EQ(h.頁數(), 3);
+    EXPECT_EQ(h.頁(0).設定.紙張, 紙張代碼::信封DL);
+    EXPECT_EQ(h.文字(2, "txt備註1"), "大同貿易");
+    EXPECT_EQ(h.文字(2, "txt備註2"), "");
+    EXPECT_EQ(h.文字(2, "txt備註3"), "TEL：02");
+    // The third line keeps its place below the empty second one.
+    const auto* 第一 = h.頁(0).尋找("txt備註1").first();
+    const auto* 第三 = h.頁(0).尋找("txt備註3").first();
+    EXPECT_EQ(第三->區域.top() - 第一->區域.top(), 720);
+    EXPECT_EQ(h.頁(0).尋找("txt通訊地址").first()->字型.名稱, "新細明體");
+}
+
+TEST_F(郵件明細夾具, 標籤依紙種排版) {
+    QVector<郵件列> 列們;
+    for (int i = 1; i <= 21; ++i)
+        列們 << 郵件列{i, QStringLiteral("C%1").arg(i), {}, QStringLiteral("全銜%1").arg(i), {},
+                      i == 1 ? QStringLiteral("  ") : i == 2 ? QStringLiteral("林") : QString(),
+                      QStringLiteral("地址%1").arg(i)};
+    儲存大宗郵件(db.連線字串(), QStringLiteral("PC1\\amy"), 列們);
+    列印值 v = 值(1, {}, false);
+    v.上邊界 = QStringLiteral("100");
+    v.左邊界 = QStringLiteral("200");
+
+    // A4 two across: the 21st label starts page 2; fixed margins.
+    rpt標籤_橫印A4 a4(v);
+    a4.載入();
+    報表文件& d = a4.執行();
+    ASSERT_EQ(d.頁數(), 2);
+    EXPECT_EQ(d.頁(0).尋找("txt客戶全銜").size(), 20);
+    EXPECT_EQ(全部(d, "txt客戶全銜").last(), "全銜21");
+    EXPECT_EQ(d.頁(0).設定.上邊界, 400);
+    EXPECT_EQ(d.頁(0).設定.左邊界, 300);
+    const auto 名 = d.頁(0).尋找("txt客戶全銜");
+    EXPECT_EQ(名[0]->區域.top(), 名[1]->區域.top());
+    EXPECT_LT(名[0]->區域.left(), 名[1]->區域.left());
+    EXPECT_GT(名[2]->區域.top(), 名[0]->區域.top());
+    // The contact untrimmed: blanks get the suffix, an empty one nothing.
+    EXPECT_EQ(全部(d, "txt聯絡人").mid(0, 3), (QStringList{"  　收", "林　收", ""}));
+
+    // Four labels a sheet on the custom paper with the stored margins.
+    rpt標籤_直印xp1 xp1(v);
+    xp1.載入();
+    報表文件& q = xp1.執行();
+    ASSERT_EQ(q.頁數(), 6);
+    EXPECT_EQ(q.頁(0).尋找("txt客戶全銜").size(), 4);
+    EXPECT_EQ(q.頁(0).設定.紙高, 8660);
+    EXPECT_EQ(q.頁(0).設定.紙寬, 7800);
+    EXPECT_EQ(q.頁(0).設定.上邊界, 100);
+    EXPECT_EQ(q.頁(0).設定.左邊界, 200);
+    EXPECT_EQ(q.頁(0).尋找("txt通訊地址").first()->字型.名稱, "@新細明體");
+
+    // One label a sheet.
+    auto 單 = 建立大宗郵件版面(v, 直式標籤);
+    單->載入();
+    EXPECT_EQ(單->執行().頁數(), 21);
+    EXPECT_EQ(單->執行().頁(0).設定.紙高, 2150);
 }
