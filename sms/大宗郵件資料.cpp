@@ -1,6 +1,7 @@
 #include "sms/大宗郵件資料.h"
 
 #include "platform/database/資料庫.h"
+#include "platform/records/查詢條件.h"
 
 namespace 大宗郵件資料 {
 
@@ -60,6 +61,65 @@ QString 掛號號碼(const QString& 起始, int 第幾列) {
     while (n < s.size() && s.at(n).isDigit() && s.at(n).unicode() < 128) ++n;
     const QString 和 = 十進位加(s.left(n), qMax(0, 第幾列 - 1));
     return 和.size() >= s.size() ? 和 : QString(s.size() - 和.size(), QLatin1Char('0')) + 和;
+}
+
+namespace {
+
+void 範圍(查詢條件& w, const QString& 欄, const QString& 起, const QString& 迄) {
+    if (!起.trimmed().isEmpty()) w.加入(欄 + QStringLiteral(" >= ?"), {起.trimmed()});
+    if (!迄.trimmed().isEmpty()) w.加入(欄 + QStringLiteral(" <= ?"), {迄.trimmed()});
+}
+
+void 讀入(資料庫連線& cn, const QString& sql, const 查詢條件& w, QVector<郵件列>& 列) {
+    資料集 rs = cn.查詢(sql + w.子句() + QStringLiteral(" ORDER BY 代號"), w.參數());
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        列.push_back({int(列.size()) + 1, 修剪(rs.值(0)), 修剪(rs.值(1)), 修剪(rs.值(2)),
+                      修剪(rs.值(3)), 修剪(rs.值(4)), 修剪(rs.值(5))});
+}
+
+QString 地址欄(const QString& 表) {
+    return QStringLiteral("CASE WHEN trim(coalesce(%1.郵遞區號, '')) = '' THEN %1.通訊地址 "
+                          "ELSE trim(%1.郵遞區號) || ' ' || %1.通訊地址 END")
+        .arg(表);
+}
+
+}  // namespace
+
+QVector<郵件列> 選取大宗郵件(資料庫連線& cn, const 選取條件& 條件) {
+    QVector<郵件列> 列;
+    const QString 月 = 條件.請款年月.trimmed();
+    if (條件.客戶) {
+        查詢條件 w;
+        範圍(w, QStringLiteral("c.客戶代號"), 條件.客戶起, 條件.客戶迄);
+        const QString 業務 = 條件.業務.trimmed();
+        if (!業務.isEmpty()) {
+            const QString 樣式 = 轉義LIKE(業務) + QLatin1Char('%');
+            w.加入(QStringLiteral("(c.業務員代號 LIKE ? ESCAPE '\\' OR c.業務員名稱 LIKE ? ESCAPE '\\')"),
+                   {樣式, 樣式});
+        }
+        if (!條件.等級.trimmed().isEmpty()) w.開頭為(QStringLiteral("c.等級"), 條件.等級.trimmed());
+        if (!月.isEmpty())
+            w.加入(QStringLiteral("c.客戶代號 IN (SELECT 客戶代號 FROM 銷貨未銷明細 "
+                                  "WHERE 請款年月 = ? AND 未收金額 > 0)"),
+                   {月});
+        讀入(cn,
+             QStringLiteral("SELECT c.客戶代號 AS 代號, c.客戶簡稱, c.客戶全銜, c.電話1, c.聯絡人, ") +
+                 地址欄(QStringLiteral("c")) + QStringLiteral(" FROM 客戶資料 c"),
+             w, 列);
+    }
+    if (條件.廠商) {
+        查詢條件 w;
+        範圍(w, QStringLiteral("v.廠商代號"), 條件.廠商起, 條件.廠商迄);
+        if (!月.isEmpty())
+            w.加入(QStringLiteral("v.廠商代號 IN (SELECT 廠商代號 FROM 進貨未付明細 "
+                                  "WHERE 付款年月 = ? AND 未付金額 > 0)"),
+                   {月});
+        讀入(cn,
+             QStringLiteral("SELECT v.廠商代號 AS 代號, v.廠商簡稱, v.廠商全銜, v.電話1, v.聯絡人, ") +
+                 地址欄(QStringLiteral("v")) + QStringLiteral(" FROM 廠商資料 v"),
+             w, 列);
+    }
+    return 列;
 }
 
 單列定義 信封抬頭設定() {

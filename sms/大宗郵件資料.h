@@ -17,7 +17,7 @@ namespace 大宗郵件資料 {
 
 struct 郵件列 {
     int 序 = 0;
-    QString 客戶代號, 客戶簡稱, 客戶全銜, 聯絡電話, 聯絡人, 通訊地址;
+    QString 客戶代號 = {}, 客戶簡稱 = {}, 客戶全銜 = {}, 聯絡電話 = {}, 聯絡人 = {}, 通訊地址 = {};
 };
 
 // Replaces the session's rows by these in one transaction. Throws 資料庫錯誤
@@ -31,6 +31,22 @@ QVector<郵件列> 讀取大宗郵件(資料庫連線& cn, const QString& 工作
 // 第幾列 - 1, added on the decimal digits, at least as wide as the start
 // (leading zeros kept; a wider number is not cut). Empty start: empty.
 QString 掛號號碼(const QString& 起始, int 第幾列);
+
+// The list's selection: customers, vendors or both, by code range (an empty
+// box leaves that end open), salesperson code or name and grade (customers
+// only; "starts with", an empty text adds nothing) and, when a billing month
+// is given, only those with an open amount in that month (each once).
+struct 選取條件 {
+    bool 客戶 = true;
+    bool 廠商 = false;
+    QString 客戶起 = {}, 客戶迄 = {}, 廠商起 = {}, 廠商迄 = {};
+    QString 業務 = {}, 等級 = {};
+    QString 請款年月 = {};  // ROC yyyMM; empty: none
+};
+// Customers by code, then vendors by code; 序 numbers the rows from 1 and
+// 通訊地址 is the postcode, a blank and the address (the address alone
+// without a postcode). Throws 資料庫錯誤.
+QVector<郵件列> 選取大宗郵件(資料庫連線& cn, const 選取條件& 條件);
 
 // The one-row tables of the two settings dialogs.
 單列定義 信封抬頭設定();

@@ -123,3 +123,74 @@ TEST(大宗郵件列印值, 標籤版面依印表機種類) {
     for (const auto& [種類, 種, 版面] : 例們)
         EXPECT_EQ(版面名稱(QString::fromUtf8(種類), QString::fromUtf8(種)), QString::fromUtf8(版面));
 }
+
+namespace {
+
+struct 選取夾具 : ::testing::Test {
+    暫存資料庫 db;
+    資料庫連線 cn{db.連線字串()};
+    void SetUp() override {
+        cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜, 電話1, 聯絡人, 郵遞區號, 通訊地址, "
+                "等級, 業務員代號, 業務員名稱) VALUES "
+                "('C1', '甲', '甲公司', '02-1', '王', NULL, '台北市一路', NULL, NULL, NULL), "
+                "('C2', '乙', '乙公司', '02-2', '李', '100', '台北市二路', 'A級', 'S1', '陳業務'), "
+                "('C3', '丙', '丙公司', NULL, NULL, ' ', '高雄市', '', 'S2', '林業務')");
+        cn.執行("UPDATE 客戶資料 SET 停用日期 = '1150101' WHERE 客戶代號 = 'C3'");
+        cn.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 廠商全銜, 電話1, 聯絡人, 郵遞區號, 通訊地址) VALUES "
+                "('V1', '甲廠', '甲廠商', '03-1', '趙', '300', '新竹市'), "
+                "('V2', '乙廠', '乙廠商', '04-1', NULL, NULL, '台中市')");
+        const char* 銷貨[][5] = {{"S01", "C2", "11503", "100", "0"},
+                                 {"S02", "C2", "11503", "50", "10"},
+                                 {"S03", "C1", "11503", "80", "80"},
+                                 {"S04", "C3", "11504", "70", "0"}};
+        for (const auto& r : 銷貨)
+            cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 請款年月, 應收總計, 已收金額) "
+                    "VALUES (?, ?, ?, ?, ?)",
+                    {r[0], r[1], r[2], r[3], r[4]});
+        cn.執行("INSERT INTO 進貨資料 (進貨單號, 廠商代號, 請款年月, 總計, 已付金額, 帳款確認) VALUES "
+                "('P01', 'V2', '11503', '90', '0', 'Y'), ('P02', 'V1', '11503', '90', '90', 'Y')");
+    }
+    QStringList 選(const 選取條件& c) {
+        QStringList s;
+        for (const 郵件列& r : 選取大宗郵件(cn, c)) s << r.客戶代號;
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(選取夾具, 篩選條件) {
+    struct 例 {
+        const char* 名;
+        選取條件 條件;
+        QStringList 代號;
+    };
+    const 例 例們[] = {
+        {"empty boxes and filters: every customer, a null grade too", {}, {"C1", "C2", "C3"}},
+        {"grade starts with", {.等級 = "A"}, {"C2"}},
+        {"salesperson code", {.業務 = "S2"}, {"C3"}},
+        {"salesperson name", {.業務 = "陳"}, {"C2"}},
+        {"a wildcard typed is literal", {.業務 = "%"}, {}},
+        {"code range", {.客戶起 = "C2", .客戶迄 = "C3"}, {"C2", "C3"}},
+        {"open end", {.客戶起 = "C2"}, {"C2", "C3"}},
+        {"billing month: open amounts only, each once", {.請款年月 = "11503"}, {"C2"}},
+        {"both kinds: customers, then vendors; vendors ignore salesperson",
+         {.廠商 = true, .業務 = "陳"}, {"C2", "V1", "V2"}},
+        {"vendors with a billing month", {.客戶 = false, .廠商 = true, .請款年月 = "11503"}, {"V2"}},
+        {"vendor range", {.客戶 = false, .廠商 = true, .廠商迄 = "V1"}, {"V1"}},
+    };
+    for (const 例& e : 例們) EXPECT_EQ(選(e.條件), e.代號) << e.名;
+}
+
+TEST_F(選取夾具, 欄位與地址) {
+    const QVector<郵件列> 列 = 選取大宗郵件(cn, {.廠商 = true});
+    ASSERT_EQ(列.size(), 5);
+    EXPECT_EQ(列[0].序, 1);
+    EXPECT_EQ(列[4].序, 5);
+    EXPECT_EQ(列[0].通訊地址, "台北市一路");
+    EXPECT_EQ(列[1].通訊地址, "100 台北市二路");
+    EXPECT_EQ(列[2].通訊地址, "高雄市");
+    EXPECT_EQ(列[3].通訊地址, "300 新竹市");
+    EXPECT_EQ(列[1].客戶簡稱 + 列[1].客戶全銜 + 列[1].聯絡電話 + 列[1].聯絡人, "乙乙公司02-2李");
+    EXPECT_EQ(列[3].客戶全銜, "甲廠商");
+}
