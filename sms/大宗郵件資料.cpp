@@ -122,6 +122,28 @@ QVector<郵件列> 選取大宗郵件(資料庫連線& cn, const 選取條件& �
     return 列;
 }
 
+QVector<郵件列> 讀取名單(資料庫連線& cn, bool 客戶) {
+    QVector<郵件列> 列;
+    查詢條件 w;
+    const QString t = 客戶 ? QStringLiteral("c") : QStringLiteral("v");
+    w.加入(QStringLiteral("(%1.停用日期 IS NULL OR trim(%1.停用日期) = '')").arg(t));
+    讀入(cn,
+         客戶 ? QStringLiteral("SELECT c.客戶代號 AS 代號, c.客戶簡稱, c.客戶全銜, c.電話1, c.聯絡人, ") +
+                    地址欄(t) + QStringLiteral(" FROM 客戶資料 c")
+              : QStringLiteral("SELECT v.廠商代號 AS 代號, v.廠商簡稱, v.廠商全銜, v.電話1, v.聯絡人, ") +
+                    地址欄(t) + QStringLiteral(" FROM 廠商資料 v"),
+         w, 列);
+    return 列;
+}
+
+std::optional<郵件列> 尋找名單(const QVector<郵件列>& 名單, const QString& 文字) {
+    const QString k = 文字.trimmed();
+    if (k.isEmpty()) return std::nullopt;
+    for (const 郵件列& r : 名單)
+        if (r.客戶代號 == k || r.客戶簡稱 == k) return r;
+    return std::nullopt;
+}
+
 單列定義 信封抬頭設定() {
     return {.表 = QStringLiteral("信封抬頭資料"),
             .欄位 = {QStringLiteral("備註1"), QStringLiteral("備註2"), QStringLiteral("備註3"),

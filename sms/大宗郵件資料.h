@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 #include "platform/records/單列資料.h"
 
@@ -47,6 +48,12 @@ struct 選取條件 {
 // 通訊地址 is the postcode, a blank and the address (the address alone
 // without a postcode). Throws 資料庫錯誤.
 QVector<郵件列> 選取大宗郵件(資料庫連線& cn, const 選取條件& 條件);
+
+// The active customers (or vendors) in code order, as rows a typed code or
+// short name fills a grid row from: the address with its postcode.
+QVector<郵件列> 讀取名單(資料庫連線& cn, bool 客戶);
+// The row whose code or short name equals the text; nothing when none.
+std::optional<郵件列> 尋找名單(const QVector<郵件列>& 名單, const QString& 文字);
 
 // The one-row tables of the two settings dialogs.
 單列定義 信封抬頭設定();
