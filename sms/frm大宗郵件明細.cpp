@@ -33,6 +33,7 @@
 #include "sms/frm大宗郵件明細_邊界設定.h"
 #include "sms/rpt標籤.h"
 #include "sms/手機簡訊.h"
+#include "sms/表單零件.h"
 
 註冊功能表單類別(frm大宗郵件明細);
 
@@ -41,13 +42,6 @@ using namespace 大宗郵件資料;
 namespace {
 
 enum 欄 { 代號 = 1, 簡稱, 全銜, 電話, 聯絡人, 列印, 地址 };
-
-QPushButton* 按鈕(QWidget* 父, const char* 名稱, const QString& 標題) {
-    auto* b = new QPushButton(標題, 父);
-    b->setObjectName(QString::fromUtf8(名稱));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* 文字框(QWidget* 父, const QString& 名稱, int 長度) {
     auto* e = new QLineEdit(父);
@@ -65,16 +59,9 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
     setAttribute(Qt::WA_DeleteOnClose);
     顯示版面 = [](報表版面& r, QWidget* p) { r.預覽(p); };
     auto* 版 = new QVBoxLayout(this);
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    const std::pair<const char*, const char*> 鈕[] = {
-        {"查詢", "查詢"}, {"設定", "邊界設定"}, {"信封抬頭", "信封抬頭"}, {"exit", "離開"}};
-    for (const auto& [鍵, 標題] : 鈕) {
-        QAction* a = Toolbar1->addAction(QString::fromUtf8(標題));
-        a->setObjectName(QString::fromUtf8(鍵));
-        const QString k = QString::fromUtf8(鍵);
-        connect(a, &QAction::triggered, this, [this, k] { 工具鈕(k); });
-    }
+    Toolbar1 = 建立鍵工具列(
+        this, {{"查詢", "查詢"}, {"設定", "邊界設定"}, {"信封抬頭", "信封抬頭"}, {"exit", "離開"}},
+        [this](const QString& 鍵) { 工具鈕(鍵); });
     版->addWidget(Toolbar1);
 
     auto* 條件 = new QGroupBox(this);
@@ -108,7 +95,7 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
     格->addWidget(new QLabel(QStringLiteral("業務人員:"), 條件), 2, 0);
     txt業務代號 = 文字框(條件, QStringLiteral("txt業務代號"), 10);
     格->addWidget(txt業務代號, 2, 1);
-    scmd業務代號 = 按鈕(條件, "scmd業務代號", QStringLiteral("業務視窗"));
+    scmd業務代號 = 具名按鈕(條件, "scmd業務代號", QStringLiteral("業務視窗"));
     格->addWidget(scmd業務代號, 2, 2);
     格->addWidget(new QLabel(QStringLiteral("客戶等級:"), 條件), 2, 3);
     cbo等級 = new QComboBox(條件);
@@ -119,7 +106,7 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
     txt請款年月 = 文字框(條件, QStringLiteral("txt請款年月"), 5);
     安裝按鍵過濾(txt請款年月, 1);
     格->addWidget(txt請款年月, 3, 1);
-    scmd顯示資料 = 按鈕(條件, "scmd顯示資料", QStringLiteral("確定 "));
+    scmd顯示資料 = 具名按鈕(條件, "scmd顯示資料", QStringLiteral("確定 "));
     格->addWidget(scmd顯示資料, 3, 4);
     版->addWidget(條件);
 
@@ -135,9 +122,9 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
     版->addWidget(fml明細, 1);
 
     auto* 下 = new QGridLayout;
-    cmd刪除 = 按鈕(this, "cmd刪除", QStringLiteral("明細刪除"));
-    cmd輔助 = 按鈕(this, "cmd輔助", QStringLiteral("客戶資料"));
-    cmd輔助1 = 按鈕(this, "cmd輔助1", QStringLiteral("廠商資料"));
+    cmd刪除 = 具名按鈕(this, "cmd刪除", QStringLiteral("明細刪除"));
+    cmd輔助 = 具名按鈕(this, "cmd輔助", QStringLiteral("客戶資料"));
+    cmd輔助1 = 具名按鈕(this, "cmd輔助1", QStringLiteral("廠商資料"));
     下->addWidget(cmd刪除, 0, 0);
     下->addWidget(cmd輔助, 0, 1);
     下->addWidget(cmd輔助1, 0, 2);
@@ -156,11 +143,11 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
         下->addWidget(sopt排序[i], 2, 1 + i);
     }
     sopt排序[0]->setChecked(true);
-    scmd直式信封 = 按鈕(this, "scmd直式信封", 直式信封);
-    scmd橫式信封 = 按鈕(this, "scmd橫式信封", 橫式信封);
-    scmd直式標籤 = 按鈕(this, "scmd直式標籤", 直式標籤);
-    scmd橫式標籤 = 按鈕(this, "scmd橫式標籤", 橫式標籤);
-    scmd郵件明細 = 按鈕(this, "scmd郵件明細", 郵件明細);
+    scmd直式信封 = 具名按鈕(this, "scmd直式信封", 直式信封);
+    scmd橫式信封 = 具名按鈕(this, "scmd橫式信封", 橫式信封);
+    scmd直式標籤 = 具名按鈕(this, "scmd直式標籤", 直式標籤);
+    scmd橫式標籤 = 具名按鈕(this, "scmd橫式標籤", 橫式標籤);
+    scmd郵件明細 = 具名按鈕(this, "scmd郵件明細", 郵件明細);
     int c = 0;
     for (QPushButton* b : {scmd直式信封, scmd橫式信封, scmd直式標籤, scmd橫式標籤, scmd郵件明細}) {
         下->addWidget(b, 3, c++);

@@ -31,19 +31,13 @@
 #include "platform/system/系統.h"
 #include "sms/frm手機簡訊設定.h"
 #include "sms/簡訊表單共用.h"
+#include "sms/表單零件.h"
 
 註冊功能表單類別(frm手機簡訊作業);
 
 using namespace 手機簡訊;
 
 namespace {
-
-QPushButton* 按鈕(QWidget* 父, const char* 名稱, const QString& 標題) {
-    auto* b = new QPushButton(標題, 父);
-    b->setObjectName(QString::fromUtf8(名稱));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QComboBox* 時間框(QWidget* 父, const char* 名稱) {
     auto* c = new QComboBox(父);
@@ -64,16 +58,8 @@ frm手機簡訊作業::frm手機簡訊作業(QWidget* 父) : QWidget(父, Qt::Wi
     setWindowTitle(QStringLiteral("手機簡訊作業"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* 版 = new QVBoxLayout(this);
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    const std::pair<const char*, const char*> 鈕[] = {
-        {"save", "儲存"}, {"print", "列印"}, {"exit", "離開"}, {"設定", "設定"}};
-    for (const auto& [鍵, 標題] : 鈕) {
-        QAction* a = Toolbar1->addAction(QString::fromUtf8(標題));
-        a->setObjectName(QString::fromUtf8(鍵));
-        const QString k = QString::fromUtf8(鍵);
-        connect(a, &QAction::triggered, this, [this, k] { 工具鈕(k); });
-    }
+    Toolbar1 = 建立鍵工具列(this, {{"save", "儲存"}, {"print", "列印"}, {"exit", "離開"}, {"設定", "設定"}},
+                            [this](const QString& 鍵) { 工具鈕(鍵); });
     版->addWidget(Toolbar1);
 
     auto* pic基本資料 = new QGroupBox(this);
@@ -87,7 +73,7 @@ frm手機簡訊作業::frm手機簡訊作業(QWidget* 父) : QWidget(父, Qt::Wi
     txt手機號碼->setTabChangesFocus(true);
     txt手機號碼->setMaximumHeight(70);
     格->addWidget(txt手機號碼, 列, 1, 1, 5);
-    scmd通訊錄 = 按鈕(pic基本資料, "scmd通訊錄", QStringLiteral("通訊錄"));
+    scmd通訊錄 = 具名按鈕(pic基本資料, "scmd通訊錄", QStringLiteral("通訊錄"));
     格->addWidget(scmd通訊錄, 列++, 6);
     auto* 提示1 = new QLabel(
         QStringLiteral("‧國際手機號碼前加一個半形'+'，格式如 + 8613333333333 ,+ 639111111111 ..."),
@@ -128,7 +114,7 @@ frm手機簡訊作業::frm手機簡訊作業(QWidget* 父) : QWidget(父, Qt::Wi
     cbo罐頭簡訊 = new QComboBox(pic基本資料);
     cbo罐頭簡訊->setObjectName(QStringLiteral("cbo罐頭簡訊"));
     格->addWidget(cbo罐頭簡訊, 列, 1, 1, 4);
-    scmd貼上 = 按鈕(pic基本資料, "scmd貼上", QStringLiteral("貼上"));
+    scmd貼上 = 具名按鈕(pic基本資料, "scmd貼上", QStringLiteral("貼上"));
     格->addWidget(scmd貼上, 列++, 5);
 
     內容_ = std::make_unique<簡訊內容區>(pic基本資料);
@@ -137,22 +123,18 @@ frm手機簡訊作業::frm手機簡訊作業(QWidget* 父) : QWidget(父, Qt::Wi
     txt簡訊內容1 = 內容_->txt簡訊內容1;
     格->addWidget(new QLabel(QStringLiteral("簡訊內容:"), pic基本資料), 列, 0);
     格->addWidget(txt簡訊內容, 列, 1, 3, 5);
-    scmd客戶 = 按鈕(pic基本資料, "scmd客戶", QStringLiteral("客戶"));
-    scmd廠商 = 按鈕(pic基本資料, "scmd廠商", QStringLiteral("廠商"));
+    scmd客戶 = 具名按鈕(pic基本資料, "scmd客戶", QStringLiteral("客戶"));
+    scmd廠商 = 具名按鈕(pic基本資料, "scmd廠商", QStringLiteral("廠商"));
     格->addWidget(scmd客戶, 列, 6);
     格->addWidget(scmd廠商, 列 + 1, 6);
     列 += 3;
     格->addWidget(lbl字元, 列, 1, 1, 4);
-    scmd傳送訊息 = 按鈕(pic基本資料, "scmd傳送訊息", QStringLiteral("傳送訊息"));
+    scmd傳送訊息 = 具名按鈕(pic基本資料, "scmd傳送訊息", QStringLiteral("傳送訊息"));
     格->addWidget(scmd傳送訊息, 列++, 5, 1, 2);
 
-    txt帳號 = new QLineEdit(pic基本資料);
-    txt帳號->setObjectName(QStringLiteral("txt帳號"));
-    txt帳號->hide();
-    txt密碼 = new QLineEdit(pic基本資料);
-    txt密碼->setObjectName(QStringLiteral("txt密碼"));
+    txt帳號 = 隱藏文字框(pic基本資料, "txt帳號");
+    txt密碼 = 隱藏文字框(pic基本資料, "txt密碼");
     txt密碼->setEchoMode(QLineEdit::Password);
-    txt密碼->hide();
     版->addWidget(pic基本資料, 1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

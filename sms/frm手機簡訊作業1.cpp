@@ -21,28 +21,11 @@
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "sms/簡訊表單共用.h"
+#include "sms/表單零件.h"
 
 註冊功能表單類別(frm手機簡訊作業1);
 
 using namespace 手機簡訊;
-
-namespace {
-
-QPushButton* 按鈕(QWidget* 父, const char* 名稱, const QString& 標題) {
-    auto* b = new QPushButton(標題, 父);
-    b->setObjectName(QString::fromUtf8(名稱));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* 隱藏框(QWidget* 父, const char* 名稱) {
-    auto* e = new QLineEdit(父);
-    e->setObjectName(QString::fromUtf8(名稱));
-    e->hide();
-    return e;
-}
-
-}  // namespace
 
 frm手機簡訊作業1::frm手機簡訊作業1(QWidget* 父) : QDialog(父) {
     setObjectName(QStringLiteral("frm手機簡訊作業1"));
@@ -54,7 +37,7 @@ frm手機簡訊作業1::frm手機簡訊作業1(QWidget* 父) : QDialog(父) {
     txt手機號碼->setMaxLength(20);
     txtEMAIL = new QLineEdit(this);
     txtEMAIL->setObjectName(QStringLiteral("txtEMAIL"));
-    scmd通訊錄 = 按鈕(this, "scmd通訊錄", QStringLiteral("通訊錄"));
+    scmd通訊錄 = 具名按鈕(this, "scmd通訊錄", QStringLiteral("通訊錄"));
     格->addWidget(new QLabel(QStringLiteral("手機號碼："), this), 0, 0);
     格->addWidget(txt手機號碼, 0, 1);
     格->addWidget(scmd通訊錄, 0, 2);
@@ -62,7 +45,7 @@ frm手機簡訊作業1::frm手機簡訊作業1(QWidget* 父) : QDialog(父) {
     格->addWidget(txtEMAIL, 1, 1);
     cbo罐頭簡訊 = new QComboBox(this);
     cbo罐頭簡訊->setObjectName(QStringLiteral("cbo罐頭簡訊"));
-    scmd貼上 = 按鈕(this, "scmd貼上", QStringLiteral("貼上"));
+    scmd貼上 = 具名按鈕(this, "scmd貼上", QStringLiteral("貼上"));
     格->addWidget(new QLabel(QStringLiteral("簡訊片語:"), this), 2, 0);
     格->addWidget(cbo罐頭簡訊, 2, 1);
     格->addWidget(scmd貼上, 2, 2);
@@ -74,17 +57,17 @@ frm手機簡訊作業1::frm手機簡訊作業1(QWidget* 父) : QDialog(父) {
     格->addWidget(txt簡訊內容, 3, 1, 1, 2);
     格->addWidget(lbl字元, 4, 1, 1, 2);
     auto* 鈕列 = new QHBoxLayout;
-    scmd傳送訊息 = 按鈕(this, "scmd傳送訊息", QStringLiteral("發送簡訊"));
-    scmdEMAIL = 按鈕(this, "scmdEMAIL", QStringLiteral(" E-MAIL"));
-    scmd離開 = 按鈕(this, "scmd離開", QStringLiteral(" 離 開"));
+    scmd傳送訊息 = 具名按鈕(this, "scmd傳送訊息", QStringLiteral("發送簡訊"));
+    scmdEMAIL = 具名按鈕(this, "scmdEMAIL", QStringLiteral(" E-MAIL"));
+    scmd離開 = 具名按鈕(this, "scmd離開", QStringLiteral(" 離 開"));
     鈕列->addStretch();
     鈕列->addWidget(scmd傳送訊息);
     鈕列->addWidget(scmdEMAIL);
     鈕列->addWidget(scmd離開);
     格->addLayout(鈕列, 5, 0, 1, 3);
-    txt公司簡稱 = 隱藏框(this, "txt公司簡稱");
-    txt帳號 = 隱藏框(this, "txt帳號");
-    txt密碼 = 隱藏框(this, "txt密碼");
+    txt公司簡稱 = 隱藏文字框(this, "txt公司簡稱");
+    txt帳號 = 隱藏文字框(this, "txt帳號");
+    txt密碼 = 隱藏文字框(this, "txt密碼");
     txt密碼->setEchoMode(QLineEdit::Password);
 
     connect(scmd貼上, &QPushButton::clicked, this,
