@@ -30,6 +30,7 @@
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
 #include "sms/frm大宗郵件明細_信封抬頭.h"
+#include "sms/frm大宗郵件明細_篩選.h"
 #include "sms/frm大宗郵件明細_邊界設定.h"
 #include "sms/rpt標籤.h"
 #include "sms/手機簡訊.h"
@@ -386,9 +387,35 @@ void frm大宗郵件明細::工具鈕(const QString& 鍵) {
     } else if (鍵 == QStringLiteral("信封抬頭")) {
         (new frm大宗郵件明細_信封抬頭(this))->exec();
     } else if (鍵 == QStringLiteral("查詢")) {
-        顯示訊息(QStringLiteral("「查詢」功能尚未提供!"), 訊息按鈕::確定, 訊息圖示::資訊,
-                 QStringLiteral("訊息"), this);
+        篩選();
     }
+}
+
+void frm大宗郵件明細::篩選() {
+    大宗郵件篩選 c;
+    for (int i = 0; i < 2; ++i) {
+        c.客戶代號[i] = txt客戶代號[i]->text();
+        c.客戶簡稱[i] = lbl客戶簡稱[i]->text();
+        c.廠商代號[i] = txt廠商代號[i]->text();
+        c.廠商簡稱[i] = lbl廠商簡稱[i]->text();
+    }
+    c.業務 = txt業務代號->text();
+    c.等級 = cbo等級->currentText();
+    auto* d = new frm大宗郵件明細_篩選(c, this);
+    // The dialog deletes itself on close: its answer is taken on the way out.
+    connect(d, &QDialog::accepted, this, [this, d] {
+        const 大宗郵件篩選& r = d->條件();
+        for (int i = 0; i < 2; ++i) {
+            txt客戶代號[i]->setText(r.客戶代號[i]);
+            lbl客戶簡稱[i]->setText(r.客戶簡稱[i]);
+            txt廠商代號[i]->setText(r.廠商代號[i]);
+            lbl廠商簡稱[i]->setText(r.廠商簡稱[i]);
+        }
+        txt業務代號->setText(r.業務);
+        cbo等級->setCurrentText(r.等級);
+    });
+    d->exec();
+    if (交接區().gPickConfirmed) 顯示資料();
 }
 
 void frm大宗郵件明細::keyPressEvent(QKeyEvent* e) {

@@ -49,6 +49,9 @@ class frm大宗郵件明細 : public QWidget {
     int 儲存大宗郵件();
     void 列印大宗郵件(const QString& 種類);
     void 明細刪除();
+    // Toolbar 查詢: the criteria dialog; confirmed, its criteria are written
+    // into this window's boxes and the selection runs.
+    void 篩選();
 
   protected:
     void showEvent(QShowEvent* e) override;

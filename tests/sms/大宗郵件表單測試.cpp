@@ -24,6 +24,8 @@
 #include "platform/reporting/報表版面.h"
 #include "platform/system/系統.h"
 #include "sms/frm大宗郵件明細.h"
+#include "sms/frm大宗郵件明細_篩選.h"
+#include "support/模態時.h"
 #include "support/暫存資料庫.h"
 
 class BulkMailListTest : public QObject {
@@ -152,6 +154,45 @@ class BulkMailListTest : public QObject {
         QVERIFY(f);
         f->close();
         QTRY_VERIFY(f.isNull());
+    }
+
+    void filterDialogHandsBackSettledCriteria() {
+        auto* f = 開啟();
+        QVERIFY(f);
+        f->txt業務代號->setText("S9");
+        // Cancelled: the list's criteria stay.
+        模態時<frm大宗郵件明細_篩選>([](frm大宗郵件明細_篩選& d) {
+            QCOMPARE(d.txt客戶代號[1]->text(), QString("C2"));
+            QCOMPARE(d.lbl客戶簡稱[1]->text(), QString("乙"));
+            QCOMPARE(d.txt業務代號->text(), QString("S9"));
+            d.txt客戶代號[0]->setText("X");
+            d.scmd取消->click();
+        });
+        f->findChild<QAction*>("查詢")->trigger();
+        QCOMPARE(f->txt客戶代號[0]->text(), QString("C1"));
+        QCOMPARE(f->列數(), 0);
+        // Confirmed: a short name becomes its code, a deactivated or unknown
+        // code empties its box, and the selection runs.
+        模態時<frm大宗郵件明細_篩選>([](frm大宗郵件明細_篩選& d) {
+            d.txt客戶代號[0]->setText("乙");
+            d.txt客戶代號[0]->setFocus();
+            QTest::keyClick(d.txt客戶代號[0], Qt::Key_Return);
+            QCOMPARE(d.txt客戶代號[0]->text(), QString("C2"));
+            QCOMPARE(d.lbl客戶簡稱[0]->text(), QString("乙"));
+            d.txt客戶代號[1]->setText("C9");
+            d.txt業務代號->clear();
+            d.scmd確定->click();
+        });
+        f->findChild<QAction*>("查詢")->trigger();
+        QVERIFY(交接區().gPickConfirmed);
+        QCOMPARE(f->txt客戶代號[0]->text(), QString("C2"));
+        QCOMPARE(f->lbl客戶簡稱[0]->text(), QString("乙"));
+        QCOMPARE(f->txt客戶代號[1]->text(), QString());
+        QCOMPARE(f->txt業務代號->text(), QString());
+        // From C2 with an open end: C2 and the deactivated C9.
+        QCOMPARE(f->列數(), 2);
+        QCOMPARE(f->fml明細->文字(1, 1), QString("C2"));
+        關閉(f);
     }
 };
 
