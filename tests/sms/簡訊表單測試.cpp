@@ -32,6 +32,7 @@
 #include "sms/簡訊傳送環境.h"
 #include "smsclient/DrusilSMS.h"
 #include "support/暫存資料庫.h"
+#include "support/版面檢查.h"
 
 using gateway::Answer;
 using std::chrono::milliseconds;
@@ -92,6 +93,16 @@ class SmsFormsTest : public QObject {
         執行("INSERT INTO 手機簡訊設定 (帳號, 密碼) VALUES ('acct', 'pw')");
         執行("INSERT INTO 片語資料 (代號, 類別, 內容) VALUES ('G2', 'G-罐頭簡訊', '今日公休')");
         執行("INSERT INTO 片語資料 (代號, 類別, 內容) VALUES ('G1', 'G-罐頭簡訊', '貨已到')");
+    }
+    void formsShowTheirTextsWhole() {
+        QWidget* 表單們[] = {new frm手機簡訊設定, new frm手機簡訊作業, new frm手機簡訊作業1,
+                              new frm大宗郵件明細_信封抬頭, new frm大宗郵件明細_邊界設定};
+        for (QWidget* f : 表單們) {
+            顯示(f);
+            const QStringList 問題 = 版面問題(f);
+            QVERIFY2(問題.isEmpty(), qPrintable(f->objectName() + ": " + 問題.join('\n')));
+            delete f;
+        }
     }
     void cleanup() {
         手機簡訊::重設傳送環境();
