@@ -27,6 +27,7 @@
 #include "sms/frm大宗郵件明細_篩選.h"
 #include "support/模態時.h"
 #include "support/暫存資料庫.h"
+#include "support/版面檢查.h"
 
 class BulkMailListTest : public QObject {
     Q_OBJECT
@@ -87,6 +88,8 @@ class BulkMailListTest : public QObject {
         QCOMPARE(f->txt客戶代號[1]->text(), QString("C2"));
         QCOMPARE(f->lbl客戶簡稱[1]->text(), QString("乙"));
         QCOMPARE(f->txt廠商代號[0]->text(), QString("V1"));
+        const QStringList 問題 = 版面問題(f);
+        QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
         f->chk廠商->setChecked(false);
         f->scmd顯示資料->click();
         QCOMPARE(記錄->最後內容(), QString("請先選取「客戶」或「廠商」！"));
