@@ -1,0 +1,278 @@
+#include "sms/手機簡訊.h"
+
+#include <QDate>
+#include <QTime>
+
+#include "platform/database/資料庫.h"
+#include "platform/system/系統.h"
+
+namespace 手機簡訊 {
+
+namespace {
+
+constexpr int 雙位元組則長 = 70;
+constexpr int 單位元組則長 = 159;
+
+QString 兩位(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+std::optional<QDateTime> 時刻(const 預約時刻& t) {
+    const QDate d(t.民國年 + 1911, t.月, t.日);
+    const QTime h(t.時, t.分);
+    if (!d.isValid() || !h.isValid()) return std::nullopt;
+    return QDateTime(d, h);
+}
+
+QByteArray 位元組(const QString& s) { return s.toUtf8(); }
+
+}  // namespace
+
+QString 修剪空白(const QString& 文字) {
+    qsizetype 起 = 0, 末 = 文字.size();
+    while (起 < 末 && 文字.at(起) == QLatin1Char(' ')) ++起;
+    while (末 > 起 && 文字.at(末 - 1) == QLatin1Char(' ')) --末;
+    return 文字.mid(起, 末 - 起);
+}
+
+QString 取出數字(const QString& 文字) {
+    QString 數字;
+    bool 加號 = false;
+    for (const QChar c : 文字) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            數字 += c;
+        else if (c == QLatin1Char('+') && 數字.isEmpty())
+            加號 = true;
+    }
+    return 加號 && !數字.isEmpty() ? QStringLiteral("+") + 數字 : 數字;
+}
+
+QString 換行為CRLF(const QString& 文字) {
+    QString s = 文字;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return s;
+}
+
+QStringList 分割簡訊內容(const QString& 內容) {
+    QStringList 則;
+    QString 餘 = 內容;
+    while (!餘.isEmpty()) {
+        // Every character is one or two Big5 bytes: more bytes than
+        // characters means a double-byte one is in the rest.
+        const bool 雙位元組 = Big5::位元組數(餘) > 餘.size();
+        const int 長 = 雙位元組 ? 雙位元組則長 : 單位元組則長;
+        則 << 餘.left(長);
+        餘 = 餘.mid(長);
+    }
+    return 則;
+}
+
+QString 字元說明(const QString& 內容, int 則數) {
+    return QStringLiteral("輸入 %1 個字元，需要 %2 則簡訊發送。").arg(內容.size()).arg(則數);
+}
+
+QString 預約時間字串(const 預約時刻& t) {
+    if (!時刻(t)) return {};
+    return 兩位((t.民國年 + 1911) % 100) + 兩位(t.月) + 兩位(t.日) + 兩位(t.時) + 兩位(t.分) +
+           QStringLiteral("00");
+}
+
+閘道位址 解析閘道主機(const QString& 設定值) {
+    const QString s = 設定值.trimmed();
+    const qsizetype 冒號 = s.lastIndexOf(QLatin1Char(':'));
+    if (冒號 > 0 && s.indexOf(QLatin1Char(':')) == 冒號) {
+        const QString 埠 = s.mid(冒號 + 1).trimmed();
+        return {s.left(冒號).trimmed(), 埠.isEmpty() ? QString::fromLatin1(預設埠) : 埠};
+    }
+    return {s, QString::fromLatin1(預設埠)};
+}
+
+QStringList 拆分號碼(const QString& 號碼框) {
+    QStringList 號碼們;
+    for (const QString& 片 : 號碼框.split(QLatin1Char(','))) {
+        const QString n = 修剪空白(片);
+        if (!n.isEmpty()) 號碼們 << n;
+    }
+    return 號碼們;
+}
+
+std::optional<提示> 檢查傳送(const QString& 內容, const QString& 號碼框, int 則數,
+                             const std::optional<預約時刻>& 預約, const QDateTime& 現在) {
+    const QString 警告 = QStringLiteral("警告");
+    if (修剪空白(內容).isEmpty()) return 提示{QStringLiteral("請輸入「簡訊內容」！"), 警告};
+    if (修剪空白(號碼框).isEmpty()) return 提示{QStringLiteral("請輸入「手機號碼」！"), 警告};
+    if (則數 > 最多則數) return 提示{QStringLiteral("簡訊內容超過6則，請減少內容!"), 警告};
+    if (預約) {
+        const auto t = 時刻(*預約);
+        if (!t) return 提示{QStringLiteral("預約傳送日期錯誤!"), 警告};
+        const QDateTime 本分(現在.date(), QTime(現在.time().hour(), 現在.time().minute()));
+        if (*t < 本分) return 提示{QStringLiteral("預約傳送不可為過去時間！"), 警告};
+    }
+    return std::nullopt;
+}
+
+QString 連線訊息(short 狀態, const QString& 閘道文字) {
+    switch (狀態) {
+        case 1: return QStringLiteral("密碼錯誤！");
+        case 2: return QStringLiteral("帳號不存在！");
+        case 3: return QStringLiteral("超過准許最大連線數！");
+        case -1: return QStringLiteral("Socket 連結失敗！");
+        case -2: return QStringLiteral("查server dns -> ip 錯誤！");
+        case -3: return QStringLiteral("Socket初始化錯誤！");
+        case -4: return QStringLiteral("Socket 傳送/接收資料錯誤！");
+        default: return 閘道文字;
+    }
+}
+
+QString 失敗原因(short 狀態, const QString& 閘道文字) {
+    switch (狀態) {
+        case 2: return QStringLiteral(" [編碼格式錯誤!]");
+        case 6: return QStringLiteral(" [手機號碼格式錯誤!]");
+        case 8: return QStringLiteral(" [重送截止時間格式錯誤!]");
+        case 9: return QStringLiteral(" [預約傳送時間格式錯誤!]");
+        case 11: return QStringLiteral(" [系統暫時無法傳送訊息!]");
+        case corvane::kStatusTransfer: return QStringLiteral(" [Socket 傳送/接收資料錯誤!]");
+        case corvane::kStatusRequestSize: return QStringLiteral(" [簡訊內容或號碼過長!]");
+        default: return QStringLiteral(" [") + 閘道文字 + QStringLiteral("!]");
+    }
+}
+
+傳送結果 傳送簡訊(corvane::IDrusilSMS& 用戶端, const 傳送要求& 要求) {
+    傳送結果 r;
+    const short 連線 = 用戶端.StartCon(位元組(要求.主機).constData(), 位元組(要求.埠).constData(),
+                                      位元組(修剪空白(要求.帳號)).constData(),
+                                      位元組(修剪空白(要求.密碼)).constData());
+    if (連線 != 0) {
+        r.訊息 = 連線訊息(連線, QString::fromStdString(用戶端.Get_Message()));
+        r.標題 = QStringLiteral("錯誤");
+        用戶端.EndCon();
+        return r;
+    }
+    r.已連線 = true;
+
+    QStringList 則;
+    for (const QString& p : 要求.則) {
+        const QString t = 修剪空白(p);
+        if (!t.isEmpty()) 則 << t;
+    }
+    const QByteArray 預約 = 位元組(要求.預約時間);
+    bool 已斷線 = false;
+    for (const QString& 號碼 : 拆分號碼(要求.號碼框)) {
+        號碼結果 n;
+        n.號碼 = 號碼;
+        if (已斷線) {
+            n.失敗則 = 0;
+            n.狀態 = corvane::kStatusTransfer;
+            n.原因 = 失敗原因(n.狀態, {});
+            r.號碼們 << n;
+            continue;
+        }
+        const QByteArray 號 = 位元組(號碼);
+        for (int i = 0; i < 則.size(); ++i) {
+            const QByteArray 文 = 位元組(則.at(i));
+            const short s = 預約.isEmpty()
+                                ? 用戶端.SendMsg(號.constData(), 文.constData())
+                                : 用戶端.SendMsg_Reserve(號.constData(), 文.constData(),
+                                                         預約.constData());
+            if (s != 0 && n.失敗則 < 0) {
+                n.失敗則 = i;
+                n.狀態 = s;
+                n.原因 = 失敗原因(s, QString::fromStdString(用戶端.Get_Message()));
+            }
+            if (s == corvane::kStatusTransfer) {
+                已斷線 = true;
+                break;
+            }
+        }
+        n.成功 = n.失敗則 < 0;
+        r.號碼們 << n;
+    }
+    用戶端.EndCon();
+
+    QStringList 行;
+    for (const 號碼結果& n : r.號碼們) {
+        if (n.成功) continue;
+        行 << n.號碼 + (則.size() > 1 ? QStringLiteral(" 第%1則").arg(n.失敗則 + 1) : QString()) +
+                  n.原因;
+    }
+    r.成功 = 行.isEmpty();
+    if (r.成功) {
+        r.訊息 = QStringLiteral("訊息傳送成功！");
+        r.標題 = QStringLiteral("訊息");
+    } else {
+        r.訊息 = 行.join(QLatin1Char('\n'));
+        r.標題 = QStringLiteral("錯誤");
+    }
+    return r;
+}
+
+用戶端工廠 程式資料夾用戶端(const QString& 程式資料夾) {
+    return [程式資料夾](QString* 錯誤) {
+        return 元件::建立<corvane::IDrusilSMS>(程式資料夾, QString::fromLatin1(corvane::kProgID),
+                                               錯誤);
+    };
+}
+
+傳送結果 傳送簡訊(const 用戶端工廠& 工廠, const 傳送要求& 要求) {
+    傳送結果 r;
+    r.標題 = QStringLiteral("錯誤");
+    if (要求.主機.trimmed().isEmpty()) {
+        r.訊息 = QStringLiteral("尚未設定簡訊主機(Tallyforge.ini 的 [SMS] GatewayHost)!");
+        return r;
+    }
+    QString 錯誤;
+    元件::指標<corvane::IDrusilSMS> 用戶端 = 工廠(&錯誤);
+    if (!用戶端) {
+        r.訊息 = 錯誤.isEmpty() ? QStringLiteral("無法建立簡訊元件!") : 錯誤;
+        return r;
+    }
+    return 傳送簡訊(*用戶端, 要求);
+}
+
+帳號資料 讀取帳號(資料庫連線& cn) {
+    帳號資料 a;
+    資料集 rs = cn.查詢(QStringLiteral("SELECT 帳號, 密碼 FROM 手機簡訊設定"));
+    if (rs.空的()) return a;
+    rs.MoveFirst();
+    a.帳號 = 修剪空白(rs.文字(0));
+    a.密碼 = 修剪空白(rs.文字(1));
+    return a;
+}
+
+QStringList 讀取片語(資料庫連線& cn, const QString& 類別) {
+    QStringList 內容;
+    資料集 rs = cn.查詢(QStringLiteral("SELECT 內容 FROM 片語資料 WHERE 類別 = ? ORDER BY 代號"),
+                        {類別});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) 內容 << 修剪空白(rs.文字(0));
+    return 內容;
+}
+
+QString 公司簡稱(const QString& 簡稱, const QString& 名稱) {
+    const QString s = 修剪空白(簡稱);
+    return s.isEmpty() ? 名稱.left(4) : s;
+}
+
+客戶聯絡 讀取客戶聯絡(資料庫連線& cn, const QString& 客戶代號) {
+    客戶聯絡 c;
+    資料集 rs = cn.查詢(QStringLiteral("SELECT 行動電話, EMAIL FROM 客戶資料 WHERE 客戶代號 = ?"),
+                        {修剪空白(客戶代號)});
+    if (rs.空的()) return c;
+    rs.MoveFirst();
+    c.手機號碼 = 取出數字(修剪空白(rs.文字(0)));
+    c.EMAIL = 修剪空白(rs.文字(1));
+    return c;
+}
+
+QString 通知內容(const QString& 種類, const QString& 公司, const QString& 產品,
+                 const QDateTime& 現在, const QString& 電話) {
+    const QTime t = 現在.time();
+    QString s = QStringLiteral("您好，我是") + 修剪空白(公司) + QStringLiteral("，您的訂購商品【") +
+                產品 + QStringLiteral("】於") +
+                QStringLiteral("%1月%2日").arg(現在.date().month()).arg(現在.date().day()) +
+                (t.hour() < 12 ? QStringLiteral("上午") : QStringLiteral("下午")) +
+                QStringLiteral("%1:%2 ").arg(兩位(t.hour()), 兩位(t.minute()));
+    if (種類 == QStringLiteral("送貨")) s += QStringLiteral("已經送出！");
+    return s + QStringLiteral("若有問題可來電查詢") + 電話 + QStringLiteral("。");
+}
+
+}  // namespace 手機簡訊

@@ -1,0 +1,332 @@
+// The SMS text rules, the checks before a run and the sending run against the
+// loopback gateway with short time-outs: what reaches the gateway, and each
+// number's own outcome.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "TestGateway.h"
+#include "platform/database/資料庫.h"
+#include "platform/system/系統.h"
+#include "sms/手機簡訊.h"
+#include "smsclient/DrusilSMS.h"
+#include "support/暫存資料庫.h"
+
+using namespace 手機簡訊;
+using gateway::Answer;
+using gateway::TestGateway;
+using std::chrono::milliseconds;
+
+namespace {
+
+QString 中文(int n) { return QString(n, QChar(0x4E2D)); }  // 中
+
+corvane::DrusilSMS::Timeouts 快速() {
+    corvane::DrusilSMS::Timeouts t;
+    t.connect = milliseconds(2000);
+    t.send = milliseconds(500);
+    t.receive = milliseconds(300);
+    t.rest = milliseconds(50);
+    return t;
+}
+
+// The NUL-ended texts of a request's parameter area.
+QStringList 參數(const corvane::RequestRecord& r) {
+    QStringList out;
+    const int 長 = r[corvane::kParameterLengthOffset];
+    QByteArray 片;
+    for (int i = 0; i < 長; ++i) {
+        const char c = static_cast<char>(r[corvane::kParameterOffset + i]);
+        if (c == '\0') {
+            out << QString::fromLatin1(片);
+            片.clear();
+        } else
+            片 += c;
+    }
+    return out;
+}
+
+QByteArray 內文(const corvane::RequestRecord& r) {
+    const int 長 = r[corvane::kMessageLengthOffset];
+    return QByteArray(reinterpret_cast<const char*>(r.data()) + corvane::kMessageOffset, 長);
+}
+
+struct 閘道夾具 : ::testing::Test {
+    TestGateway 閘道;
+    corvane::DrusilSMS 用戶端{快速()};
+
+    傳送要求 要求(const QString& 號碼框, const QStringList& 則, const QString& 預約 = {}) {
+        傳送要求 q;
+        q.主機 = QStringLiteral("127.0.0.1");
+        q.埠 = QString::fromStdString(閘道.portText());
+        q.帳號 = QStringLiteral(" acct ");
+        q.密碼 = QStringLiteral("pw");
+        q.號碼框 = 號碼框;
+        q.則 = 則;
+        q.預約時間 = 預約;
+        return q;
+    }
+    std::vector<corvane::RequestRecord> 請求() {
+        閘道.WaitClosed(0);
+        const auto c = 閘道.connections();
+        return c.empty() ? std::vector<corvane::RequestRecord>{} : c.front().requests;
+    }
+};
+
+}  // namespace
+
+TEST(簡訊分割, 則長依剩餘文字是否含雙位元組字元) {
+    struct 例 {
+        const char* 名;
+        QString 內容;
+        QVector<int> 則長;
+    };
+    const QVector<例> 例們 = {
+        {"70 Chinese", 中文(70), {70}},
+        {"71 Chinese", 中文(71), {70, 1}},
+        {"159 single-byte", QString(159, QLatin1Char('a')), {159}},
+        {"160 single-byte", QString(160, QLatin1Char('a')), {159, 1}},
+        {"100 single-byte and one Chinese", QString(100, QLatin1Char('a')) + 中文(1), {70, 31}},
+        {"Chinese only in the first part", 中文(1) + QString(300, QLatin1Char('a')),
+         {70, 159, 72}},
+        {"seven parts", 中文(421), {70, 70, 70, 70, 70, 70, 1}},
+        {"empty", QString(), {}},
+    };
+    for (const 例& e : 例們) {
+        const QStringList 則 = 分割簡訊內容(e.內容);
+        QVector<int> 長;
+        for (const QString& p : 則) 長 << p.size();
+        EXPECT_EQ(長, e.則長) << e.名;
+        EXPECT_EQ(則.join(QString()), e.內容) << e.名;
+        for (const QString& p : 則) EXPECT_LE(Big5::位元組數(p), 159) << e.名;
+    }
+}
+
+TEST(簡訊分割, 換行以CRLF計數並送出) {
+    const QString 內容 = 換行為CRLF(QStringLiteral("<公司>\nab\r\nc"));
+    EXPECT_EQ(內容, QStringLiteral("<公司>\r\nab\r\nc"));
+    EXPECT_EQ(字元說明(內容, 分割簡訊內容(內容).size()),
+              QStringLiteral("輸入 11 個字元，需要 1 則簡訊發送。"));
+}
+
+TEST(簡訊號碼, 取出數字保留開頭加號) {
+    const QVector<std::pair<QString, QString>> 例們 = {
+        {QStringLiteral("0912-345 678"), QStringLiteral("0912345678")},
+        {QStringLiteral(" +886 (912) 345-678"), QStringLiteral("+886912345678")},
+        {QStringLiteral("02+1234"), QStringLiteral("021234")},
+        {QStringLiteral("+ abc"), QString()},
+        {QStringLiteral("無"), QString()},
+    };
+    for (const auto& [入, 出] : 例們) EXPECT_EQ(取出數字(入), 出) << 入.toStdString();
+    EXPECT_EQ(拆分號碼(QStringLiteral(" 0911, ,0922 ,")),
+              (QStringList{QStringLiteral("0911"), QStringLiteral("0922")}));
+}
+
+TEST(簡訊檢查, 傳送前的檢查依序) {
+    const QDateTime 現在(QDate(2026, 3, 10), QTime(9, 5, 40));
+    const 預約時刻 本分{115, 3, 10, 9, 5};
+    struct 例 {
+        const char* 名;
+        QString 內容, 號碼;
+        int 則數;
+        std::optional<預約時刻> 預約;
+        QString 訊息;  // empty: the run may go
+    };
+    const QVector<例> 例們 = {
+        {"empty text", QStringLiteral("  "), QStringLiteral("0911"), 0, {},
+         QStringLiteral("請輸入「簡訊內容」！")},
+        {"no number", QStringLiteral("x"), QStringLiteral("  "), 1, {},
+         QStringLiteral("請輸入「手機號碼」！")},
+        {"seven parts", QStringLiteral("x"), QStringLiteral("0911"), 7, {},
+         QStringLiteral("簡訊內容超過6則，請減少內容!")},
+        {"31 February", QStringLiteral("x"), QStringLiteral("0911"), 1, 預約時刻{115, 2, 31, 10, 0},
+         QStringLiteral("預約傳送日期錯誤!")},
+        {"a minute ago", QStringLiteral("x"), QStringLiteral("0911"), 1, 預約時刻{115, 3, 10, 9, 4},
+         QStringLiteral("預約傳送不可為過去時間！")},
+        {"last year", QStringLiteral("x"), QStringLiteral("0911"), 1, 預約時刻{114, 12, 31, 23, 59},
+         QStringLiteral("預約傳送不可為過去時間！")},
+        {"this minute", QStringLiteral("x"), QStringLiteral("0911"), 1, 本分, QString()},
+        {"six parts at once", QStringLiteral("x"), QStringLiteral("0911"), 6, {}, QString()},
+    };
+    for (const 例& e : 例們) {
+        const auto r = 檢查傳送(e.內容, e.號碼, e.則數, e.預約, 現在);
+        EXPECT_EQ(r ? r->訊息 : QString(), e.訊息) << e.名;
+        if (r) {
+            EXPECT_EQ(r->標題, QStringLiteral("警告")) << e.名;
+        }
+    }
+}
+
+TEST(簡訊檢查, 預約時間與主機設定) {
+    EXPECT_EQ(預約時間字串({115, 3, 1, 9, 5}), QStringLiteral("260301090500"));
+    EXPECT_EQ(預約時間字串({89, 12, 31, 23, 59}), QStringLiteral("001231235900"));
+    EXPECT_EQ(預約時間字串({115, 2, 31, 9, 5}), QString());
+    const auto a = 解析閘道主機(QStringLiteral("sms.example.com"));
+    EXPECT_EQ(a.主機, QStringLiteral("sms.example.com"));
+    EXPECT_EQ(a.埠, QStringLiteral("8000"));
+    const auto b = 解析閘道主機(QStringLiteral(" 10.0.0.5:9100 "));
+    EXPECT_EQ(b.主機, QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(b.埠, QStringLiteral("9100"));
+}
+
+TEST_F(閘道夾具, 立即傳送每個號碼的每一則) {
+    const QStringList 則 = 分割簡訊內容(中文(71));
+    const 傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911111111, ,+886922222222,"), 則));
+    EXPECT_TRUE(r.成功);
+    EXPECT_EQ(r.訊息, QStringLiteral("訊息傳送成功！"));
+    EXPECT_EQ(r.標題, QStringLiteral("訊息"));
+    const auto q = 請求();
+    ASSERT_EQ(q.size(), 5u);  // the log-in, then two parts to each number
+    EXPECT_EQ(q[0][0], corvane::kLogIn);
+    EXPECT_EQ(參數(q[0]), (QStringList{QStringLiteral("acct"), QStringLiteral("pw")}));
+    EXPECT_EQ(q[1][0], corvane::kTextMessage);
+    EXPECT_EQ(參數(q[1]), (QStringList{QStringLiteral("0911111111"), QStringLiteral("01")}));
+    EXPECT_EQ(內文(q[1]), Big5::編碼(中文(70)));
+    EXPECT_EQ(內文(q[2]), Big5::編碼(中文(1)));
+    EXPECT_EQ(q[3][0], corvane::kInternationalTextMessage);
+    EXPECT_EQ(參數(q[3]).value(0), QStringLiteral("+886922222222"));
+    EXPECT_TRUE(閘道.connections().front().closedByClient);
+}
+
+TEST_F(閘道夾具, 預約傳送帶時間) {
+    const 傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911111111"), {QStringLiteral("Hi")},
+                                               預約時間字串({115, 3, 1, 9, 5})));
+    EXPECT_TRUE(r.成功);
+    const auto q = 請求();
+    ASSERT_EQ(q.size(), 2u);
+    EXPECT_EQ(參數(q[1]), (QStringList{QStringLiteral("0911111111"), QStringLiteral("03"),
+                                      QStringLiteral("260301090500")}));
+    EXPECT_EQ(內文(q[1]), QByteArray("Hi"));
+}
+
+TEST_F(閘道夾具, 登入被拒不送任何訊息) {
+    閘道.Script({Answer::Record(1)});
+    const 傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911111111"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.已連線);
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, QStringLiteral("密碼錯誤！"));
+    EXPECT_EQ(r.標題, QStringLiteral("錯誤"));
+    EXPECT_EQ(請求().size(), 1u);
+    EXPECT_TRUE(閘道.connections().front().closedByClient);
+}
+
+TEST_F(閘道夾具, 不認識的登入狀態顯示閘道文字) {
+    閘道.Script({Answer::Record(77, Big5::編碼(QStringLiteral("帳號停用")).toStdString())});
+    const 傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("Hi")}));
+    EXPECT_EQ(r.訊息, QStringLiteral("帳號停用"));
+}
+
+TEST_F(閘道夾具, 一個號碼的第一則失敗後一則成功仍報失敗) {
+    // Log-in, part 1 refused, part 2 accepted: the number's first failure counts.
+    閘道.Script({Answer::Record(0), Answer::Record(6), Answer::Record(0)});
+    const 傳送結果 r = 傳送簡訊(
+        用戶端, 要求(QStringLiteral("0911111111"), {QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_FALSE(r.成功);
+    ASSERT_EQ(r.號碼們.size(), 1);
+    EXPECT_EQ(r.號碼們[0].失敗則, 0);
+    EXPECT_EQ(r.號碼們[0].狀態, 6);
+    EXPECT_EQ(r.訊息, QStringLiteral("0911111111 第1則 [手機號碼格式錯誤!]"));
+    EXPECT_EQ(r.標題, QStringLiteral("錯誤"));
+    EXPECT_EQ(請求().size(), 3u);
+}
+
+TEST_F(閘道夾具, 每個失敗的號碼各一行) {
+    閘道.Script({Answer::Record(0), Answer::Record(6), Answer::Record(0), Answer::Record(11),
+                 Answer::Record(0)});
+    const 傳送結果 r = 傳送簡訊(
+        用戶端, 要求(QStringLiteral("0911,0922,0933,0944"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.成功);
+    ASSERT_EQ(r.號碼們.size(), 4);
+    EXPECT_EQ((QVector<bool>{r.號碼們[0].成功, r.號碼們[1].成功, r.號碼們[2].成功,
+                             r.號碼們[3].成功}),
+              (QVector<bool>{false, true, false, true}));
+    EXPECT_EQ(r.訊息, QStringLiteral("0911 [手機號碼格式錯誤!]\n0933 [系統暫時無法傳送訊息!]"));
+}
+
+TEST_F(閘道夾具, 連線中斷後其後號碼全部失敗) {
+    // The third number's request gets no reply: the connection is gone.
+    閘道.Script({Answer::Record(0), Answer::Record(0), Answer::Record(0), Answer::Close()});
+    const 傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911,0922,0933,0944"),
+                                               {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.成功);
+    ASSERT_EQ(r.號碼們.size(), 4);
+    EXPECT_TRUE(r.號碼們[0].成功);
+    EXPECT_TRUE(r.號碼們[1].成功);
+    for (int i : {2, 3}) {
+        EXPECT_FALSE(r.號碼們[i].成功);
+        EXPECT_EQ(r.號碼們[i].狀態, corvane::kStatusTransfer);
+    }
+    EXPECT_EQ(r.訊息, QStringLiteral("0933 [Socket 傳送/接收資料錯誤!]\n"
+                                     "0944 [Socket 傳送/接收資料錯誤!]"));
+    EXPECT_EQ(請求().size(), 4u);  // nothing sent after the failure
+}
+
+TEST_F(閘道夾具, 閘道沉默) {
+    閘道.Script({Answer::Record(0), Answer::Silent()});
+    const 傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911,0922"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.成功);
+    ASSERT_EQ(r.號碼們.size(), 2);
+    EXPECT_EQ(r.號碼們[0].狀態, corvane::kStatusTransfer);
+    EXPECT_EQ(r.號碼們[1].狀態, corvane::kStatusTransfer);
+}
+
+TEST_F(閘道夾具, 過長的請求不送出其他號碼照送) {
+    const QString 長號碼(120, QLatin1Char('9'));
+    const 傳送結果 r =
+        傳送簡訊(用戶端, 要求(長號碼 + QStringLiteral(",0922"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.成功);
+    ASSERT_EQ(r.號碼們.size(), 2);
+    EXPECT_EQ(r.號碼們[0].狀態, corvane::kStatusRequestSize);
+    EXPECT_TRUE(r.號碼們[1].成功);
+    EXPECT_EQ(r.訊息, 長號碼 + QStringLiteral(" [簡訊內容或號碼過長!]"));
+    const auto q = 請求();
+    ASSERT_EQ(q.size(), 2u);  // the log-in and the second number
+    EXPECT_EQ(參數(q[1]).value(0), QStringLiteral("0922"));
+}
+
+TEST(簡訊用戶端, 主機未設定或元件無法建立) {
+    傳送要求 q;
+    q.號碼框 = QStringLiteral("0911");
+    q.則 = {QStringLiteral("Hi")};
+    bool 建立過 = false;
+    const 用戶端工廠 記下 = [&](QString*) {
+        建立過 = true;
+        return 元件::指標<corvane::IDrusilSMS>();
+    };
+    q.主機 = QStringLiteral("  ");
+    傳送結果 r = 傳送簡訊(記下, q);
+    EXPECT_EQ(r.訊息, QStringLiteral("尚未設定簡訊主機(Tallyforge.ini 的 [SMS] GatewayHost)!"));
+    EXPECT_EQ(r.標題, QStringLiteral("錯誤"));
+    EXPECT_FALSE(建立過);
+
+    // No component registered in the program folder: the creation's own text.
+    QTemporaryDir 資料夾;
+    q.主機 = QStringLiteral("127.0.0.1");
+    r = 傳送簡訊(程式資料夾用戶端(資料夾.path()), q);
+    EXPECT_FALSE(r.已連線);
+    EXPECT_EQ(r.標題, QStringLiteral("錯誤"));
+    EXPECT_FALSE(r.訊息.isEmpty());
+}
+
+TEST(簡訊資料, 帳號取第一列並去空白片語依代號) {
+    暫存資料庫 db;
+    資料庫連線 cn(db.連線字串());
+    EXPECT_EQ(讀取帳號(cn).帳號, QString());
+    cn.執行(QStringLiteral("INSERT INTO 手機簡訊設定 (帳號, 密碼) VALUES (?, ?)"),
+            {QStringLiteral(" ab12 "), QStringLiteral(" pw ")});
+    cn.執行(QStringLiteral("INSERT INTO 手機簡訊設定 (帳號, 密碼) VALUES ('zz', NULL)"));
+    const 帳號資料 a = 讀取帳號(cn);
+    EXPECT_EQ(a.帳號, QStringLiteral("ab12"));
+    EXPECT_EQ(a.密碼, QStringLiteral("pw"));
+    for (const auto& [代號, 類別, 內容] :
+         {std::tuple{"2", "G-罐頭簡訊", " 第二 "}, std::tuple{"1", "G-罐頭簡訊", "第一"},
+          std::tuple{"3", "A-單位", "箱"}})
+        cn.執行(QStringLiteral("INSERT INTO 片語資料 (代號, 類別, 內容) VALUES (?, ?, ?)"),
+                {QString::fromUtf8(代號), QString::fromUtf8(類別), QString::fromUtf8(內容)});
+    EXPECT_EQ(讀取片語(cn, QStringLiteral("G-罐頭簡訊")),
+              (QStringList{QStringLiteral("第一"), QStringLiteral("第二")}));
+    EXPECT_EQ(公司簡稱(QStringLiteral("  "), QStringLiteral("大同貿易有限公司")),
+              QStringLiteral("大同貿易"));
+    EXPECT_EQ(公司簡稱(QStringLiteral(" 大同 "), QStringLiteral("x")), QStringLiteral("大同"));
+}
