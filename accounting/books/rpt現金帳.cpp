@@ -8,7 +8,8 @@ namespace {
 QString 金額文字(double v) { return 數字格式化(資料庫::數字文字(v)); }
 // "1130105" -> "113/01/05"; any other text stays.
 QString 日期文字(const QString& d) {
-    return d.size() == 7 ? d.left(3) + QLatin1Char('/') + d.mid(3, 2) + QLatin1Char('/') + d.mid(5) : d;
+    return d.size() == 7 ? d.left(3) + QLatin1Char('/') + d.mid(3, 2) + QLatin1Char('/') + d.mid(5)
+                         : d;
 }
 }  // namespace
 
@@ -23,7 +24,8 @@ rpt現金帳::rpt現金帳(帳冊數字::現金帳資料 帳, QString 起日, QS
     報表區段* 首 = 新增群組();
     首->重複 = 重複方式::每頁;
     首->高度 = 2265;
-    auto* 題 = 首->新增標籤(QStringLiteral("lbl標題"), QStringLiteral("現 金 帳"), 5580, 450, 3420, 450);
+    auto* 題 =
+        首->新增標籤(QStringLiteral("lbl標題"), QStringLiteral("現 金 帳"), 5580, 450, 3420, 450);
     題->字型 = {QStringLiteral("標楷體"), 18};
     題->對齊 = 水平對齊::置中;
     txt公司名稱 = 首->新增欄位(QStringLiteral("txt公司名稱"), 90, 0, 14490, 450);
@@ -34,19 +36,20 @@ rpt現金帳::rpt現金帳(帳冊數字::現金帳資料 帳, QString 起日, QS
     首->新增標籤(QStringLiteral("lbl頁次"), QStringLiteral("頁次:"), 12600, 990, 700, 300);
     txt頁次 = 首->新增欄位(QStringLiteral("txt頁次"), 13300, 990, 1000, 300);
     struct 欄 {
-        const char *題;
+        const char* 題;
         int 左, 寬;
     };
-    const 欄 欄們[] = {{"對方科目", 90, 4410}, {"傳票日期", 4545, 990}, {"傳票單號", 5580, 1260},
+    const 欄 欄們[] = {{"對方科目", 90, 4410}, {"傳票日期", 4545, 990},   {"傳票單號", 5580, 1260},
                        {"說明", 6885, 4050},   {"借方金額", 10980, 1170}, {"貸方金額", 12195, 1170},
                        {"餘　額", 13410, 1170}};
     for (const 欄& c : 欄們) {
-        auto* l = 首->新增標籤(QStringLiteral("lbl") + QString::fromUtf8(c.題), QString::fromUtf8(c.題), c.左,
-                               1440, c.寬, 300);
+        auto* l = 首->新增標籤(QStringLiteral("lbl") + QString::fromUtf8(c.題),
+                               QString::fromUtf8(c.題), c.左, 1440, c.寬, 300);
         l->對齊 = 水平對齊::置中;
     }
     首->新增線條(QStringLiteral("Line1"), 90, 1860, 14580, 1860);
-    lbl期初 = 首->新增標籤(QStringLiteral("lbl期初"), QStringLiteral("期　 　　　　　初"), 90, 1935, 4410, 300);
+    lbl期初 = 首->新增標籤(QStringLiteral("lbl期初"), QStringLiteral("期　 　　　　　初"), 90, 1935,
+                           4410, 300);
     txt期初金額 = 首->新增欄位(QStringLiteral("txt期初金額"), 13410, 1935, 1170, 300);
     txt期初金額->對齊 = 水平對齊::靠右;
 
@@ -78,9 +81,10 @@ rpt現金帳::rpt現金帳(帳冊數字::現金帳資料 帳, QString 起日, QS
     QVector<QVector<QVariant>> 列們;
     for (const auto& l : 帳.列)
         列們.append({l.會計科目, l.科目名稱, l.日期, l.傳票單號, l.說明, l.收入, l.支出, l.餘額});
-    return 列印陣列::由列建立(列們, {QStringLiteral("會計科目"), QStringLiteral("科目名稱"), QStringLiteral("日期"),
-                                     QStringLiteral("傳票單號"), QStringLiteral("說明"), QStringLiteral("收入"),
-                                     QStringLiteral("支出"), QStringLiteral("餘額")});
+    return 列印陣列::由列建立(
+        列們, {QStringLiteral("會計科目"), QStringLiteral("科目名稱"), QStringLiteral("日期"),
+               QStringLiteral("傳票單號"), QStringLiteral("說明"), QStringLiteral("收入"),
+               QStringLiteral("支出"), QStringLiteral("餘額")});
 }
 
 void rpt現金帳::ActiveReport_ReportStart() {

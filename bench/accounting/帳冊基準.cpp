@@ -4,18 +4,25 @@
 // 200k cash receipt lines) over 400 accounts in the classes 11 to 81 and 62.
 // Cases: a year's profit and loss, the balance sheet of a year, a year's
 // cash book. The counter 比例 is the service's time over the raw time of its
-// statements.
+// statements. The 首頁 cases time what a preview waits for before it shows
+// its first page: the figures, the layout's start and its first page
+// (開始執行, 繼續執行(1)), the statements' account lists as subreports.
 
 #include <benchmark/benchmark.h>
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <functional>
 #include <stdexcept>
 
+#include "accounting/books/rpt損益表.h"
+#include "accounting/books/rpt現金帳.h"
+#include "accounting/books/rpt資產負債表.h"
 #include "accounting/books/帳冊數字.h"
+#include "platform/reporting/報表文件.h"
 #include "platform/database/資料庫.h"
 #include "tests/support/暫存資料庫.h"
 
@@ -153,6 +160,76 @@ void BM_一年現金帳(benchmark::State& state) {
 }
 BENCHMARK(BM_一年現金帳)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The first preview page of a layout made from the figures: the service with
+// the layout's first page against the raw statements.
+template <class 建立>
+void 首頁(benchmark::State& state, 建立 建立版面, const QVector<帳冊數字::語句>& 語句們) {
+    比較(
+        state,
+        [&](資料庫連線& cn) {
+            std::unique_ptr<報表版面> v = 建立版面(cn);
+            v->開始執行();
+            v->繼續執行(1);
+            if (!v->文件() || v->文件()->頁數() < 1) throw std::runtime_error("no first page");
+            benchmark::DoNotOptimize(v->文件()->頁(0).項目.size());
+        },
+        語句們);
+}
+
+void BM_一年損益表首頁(benchmark::State& state) {
+    const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
+    首頁(
+        state,
+        [](資料庫連線& cn) {
+            const auto p = 帳冊數字::損益表(cn, "11201", "11212", false);
+            auto v = std::make_unique<rpt損益表>(p, "11201", "11212", false);
+            v->載入();
+            v->取得欲列印陣列資料(rpt損益表::列(p));
+            return std::unique_ptr<報表版面>(std::move(v));
+        },
+        {帳冊數字::科目合計語句(d.first, d.second)});
+}
+BENCHMARK(BM_一年損益表首頁)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void 資產負債表首頁(benchmark::State& state, bool 帳戶式) {
+    const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
+    首頁(
+        state,
+        [帳戶式](資料庫連線& cn) {
+            const auto b = 帳冊數字::資產負債表(cn, "11201", "11212");
+            auto v = std::make_unique<rpt資產負債表>(b, "11201", "11212", 帳戶式, false);
+            v->載入();
+            v->取得欲列印陣列資料(rpt資產負債表::列(b, 帳戶式));
+            return std::unique_ptr<報表版面>(std::move(v));
+        },
+        {帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200"))});
+}
+void BM_一年資產負債表報告式首頁(benchmark::State& state) { 資產負債表首頁(state, false); }
+void BM_一年資產負債表帳戶式首頁(benchmark::State& state) { 資產負債表首頁(state, true); }
+BENCHMARK(BM_一年資產負債表報告式首頁)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年資產負債表帳戶式首頁)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_一年現金帳首頁(benchmark::State& state) {
+    首頁(
+        state,
+        [](資料庫連線& cn) {
+            const auto 帳 = 帳冊數字::現金帳(cn, "1120101", "1121231");
+            auto v = std::make_unique<rpt現金帳>(帳, "1120101", "1121231");
+            v->載入();
+            v->取得欲列印陣列資料(rpt現金帳::列(帳));
+            return std::unique_ptr<報表版面>(std::move(v));
+        },
+        {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
+         帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
+}
+BENCHMARK(BM_一年現金帳首頁)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -49,6 +49,13 @@ void 報表區段::登記(報表控制項* 控制項) { 控制項_.push_back(控
     return 圖;
 }
 
+報表子報表* 報表區段::新增子報表(const QString& 名稱, int 左, int 上, int 寬, int 高) {
+    auto* 子 = new 報表子報表(this, 名稱);
+    子->設定位置(左, 上, 寬, 高);
+    登記(子);
+    return 子;
+}
+
 報表控制項* 報表區段::控制項(const QString& 名稱) const {
     for (報表控制項* c : 控制項_)
         if (c->objectName() == 名稱) return c;

@@ -56,6 +56,7 @@ class 報表區段 : public QObject {
     報表線條* 新增線條(const QString& 名稱, int x1, int y1, int x2, int y2);
     報表方框* 新增方框(const QString& 名稱, int 左, int 上, int 寬, int 高);
     報表圖片* 新增圖片(const QString& 名稱, int 左, int 上, int 寬, int 高);
+    報表子報表* 新增子報表(const QString& 名稱, int 左, int 上, int 寬, int 高);
 
     const QList<報表控制項*>& 控制項() const { return 控制項_; }
     報表控制項* 控制項(const QString& 名稱) const;

@@ -1,5 +1,6 @@
 #include "platform/reporting/報表引擎.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/reporting/報表文件.h"
@@ -349,19 +350,29 @@ void 報表引擎::結束欄列() {
     }
 }
 
+bool 報表引擎::有子報表(const 報表區段* 區段) const {
+    for (const 報表控制項* c : 區段->控制項())
+        if (c->可見 && c->類別() == 報表控制項::種類::子報表 &&
+            static_cast<const 報表子報表*>(c)->報表())
+            return true;
+    return false;
+}
+
 bool 報表引擎::放置(報表區段* 區段, bool 重複頁首) {
-    const 換頁方式 換頁 = 區段->換頁;  // the value in force when formatted
+    // The value in force when formatted; a subreport leaves breaks to its parent.
+    const 換頁方式 換頁 = 子報表_ ? 換頁方式::無 : 區段->換頁;
     if (!區段->可見) return false;
     if (!頁_.存在) 開新頁();
     int 高 = 計算高度(區段);
     const bool 是明細 = 區段->種類() == 區段種類::明細;
     const int 欄數 = 是明細 ? qMax(1, 區段->欄數) : 1;
+    const bool 含子報表 = !重複頁首 && 欄數 == 1 && 有子報表(區段);
     if (!重複頁首) {
         // A pending break (after the previous band) waits for a band that prints
         // something, so empty sections at the end add no blank page.
         const bool 可印 = 高 > 0 && 有可印內容(區段);
         const bool 自身換頁 = 換頁 == 換頁方式::之前 || 換頁 == 換頁方式::前後;
-        const bool 要換頁 = 自身換頁 || (待換頁_ && 可印);
+        const bool 要換頁 = 自身換頁 || (待換頁_ && 可印 && !子報表_);
         if (要換頁 && 頁_.有內容) {
             開新頁();
             更新頁碼(區段);
@@ -370,43 +381,49 @@ bool 報表引擎::放置(報表區段* 區段, bool 重複頁首) {
         if (要換頁) 待換頁_ = false;
         if (!是明細 || 頁_.欄位置 == 0) {
             結束欄列();
-            // A band with nothing to print never starts a page of its own.
-            if (頁_.y + 高 > 頁_.底線 && 頁_.有內容 && 可印) {
+            // A band with nothing to print never starts a page of its own; one
+            // with subreports splits over the pages instead.
+            if (!含子報表 && 頁_.y + 高 > 頁_.底線 && 頁_.有內容 && 可印) {
                 開新頁();
                 更新頁碼(區段);
                 高 = 計算高度(區段);
             }
         }
     }
-    // A band taller than the room left even on a fresh page (a memo of many
-    // lines) ends at the page's foot: its text is cut there instead of running
-    // over the page footer and off the paper.
-    {
-        const int 頂 = 欄數 > 1 && 頁_.欄位置 > 0 ? 頁_.列頂 : 頁_.y;
-        if (頂 + 高 > 頁_.底線) 高 = qMax(0, 頁_.底線 - 頂);
-    }
-    int x = 左邊界() + 頁_.頁.設定.位移X;
-    int y = 頁_.y;
-    if (欄數 > 1) {
-        if (頁_.欄位置 == 0) {
-            頁_.列頂 = 頁_.y;
-            頁_.列高 = 0;
-        }
-        const int 寬 = 區段->欄寬 > 0
-                           ? 區段->欄寬
-                           : (版面_.列印寬度 > 0 ? 版面_.列印寬度 : 頁_.頁.設定.可用寬度()) / 欄數;
-        x += 頁_.欄位置 * 寬;
-        y = 頁_.列頂;
-    }
-    y += 頁_.頁.設定.位移Y;
-
-    版面_.觸發列印前(區段);
-    拍攝(區段, x, y, 高);
-    if (欄數 > 1) {
-        頁_.列高 = qMax(頁_.列高, 高);
-        if (++頁_.欄位置 >= 欄數) 結束欄列();
+    if (含子報表) {
+        放置子報表帶(區段);
     } else {
-        頁_.y += 高;
+        // A band taller than the room left even on a fresh page (a memo of many
+        // lines) ends at the page's foot: its text is cut there instead of running
+        // over the page footer and off the paper.
+        {
+            const int 頂 = 欄數 > 1 && 頁_.欄位置 > 0 ? 頁_.列頂 : 頁_.y;
+            if (頂 + 高 > 頁_.底線) 高 = qMax(0, 頁_.底線 - 頂);
+        }
+        int x = 左邊界() + 頁_.頁.設定.位移X;
+        int y = 頁_.y;
+        if (欄數 > 1) {
+            if (頁_.欄位置 == 0) {
+                頁_.列頂 = 頁_.y;
+                頁_.列高 = 0;
+            }
+            const int 寬 =
+                區段->欄寬 > 0
+                    ? 區段->欄寬
+                    : (版面_.列印寬度 > 0 ? 版面_.列印寬度 : 頁_.頁.設定.可用寬度()) / 欄數;
+            x += 頁_.欄位置 * 寬;
+            y = 頁_.列頂;
+        }
+        y += 頁_.頁.設定.位移Y;
+
+        版面_.觸發列印前(區段);
+        拍攝(區段, x, y, 高);
+        if (欄數 > 1) {
+            頁_.列高 = qMax(頁_.列高, 高);
+            if (++頁_.欄位置 >= 欄數) 結束欄列();
+        } else {
+            頁_.y += 高;
+        }
     }
     if (!重複頁首) {
         if (高 > 0 && 有可印內容(區段)) 頁_.有內容 = true;
@@ -428,11 +445,15 @@ void 報表引擎::開新頁() {
     ++頁碼_;
     頁_.頁.頁碼 = 頁碼_;
     頁_.頁.設定 = 版面_.頁面();
+    if (子報表_) {
+        頁_.頁.設定.設定邊界(0, 0, 0, 0);
+        頁_.頁.設定.位移X = 頁_.頁.設定.位移Y = 0;
+    }
     const 頁面設定& 設定 = 頁_.頁.設定;
     const QSize 大小 = 設定.頁面大小();
     頁_.y = 設定.上邊界;
     const int 頁尾高 = 版面_.PageFooter->可見 ? 版面_.PageFooter->高度 : 0;
-    頁_.底線 = 大小.height() - 設定.下邊界 - 頁尾高;
+    頁_.底線 = 子報表_ ? std::numeric_limits<int>::max() / 4 : 大小.height() - 設定.下邊界 - 頁尾高;
     for (int 層 = 1; 層 <= 群組實例_.size(); ++層) {
         if (群組作用中_[層 - 1] && 版面_.群組首(層)->重新編頁) {
             ++群組頁碼_[層 - 1];
@@ -458,6 +479,7 @@ void 報表引擎::開新頁() {
         }
     }
 
+    if (子報表_) return;
     報表區段* 頁首 = 版面_.PageHeader;
     準備區段(頁首);
     版面_.觸發格式化(頁首);
@@ -497,6 +519,13 @@ void 報表引擎::拍攝頁首() {
 void 報表引擎::完成頁() {
     if (!頁_.存在) return;
     結束欄列();
+    if (子報表_) {
+        版面_.ActiveReport_PageEnd();
+        子內容_.高 = 頁_.y;
+        子內容_.項目 = std::move(頁_.頁.項目);
+        頁_ = 頁狀態();
+        return;
+    }
     if (頁_.頁首待拍攝) 拍攝頁首();
     報表區段* 頁尾 = 版面_.PageFooter;
     準備區段(頁尾);
@@ -515,6 +544,7 @@ void 報表引擎::完成頁() {
 
 void 報表引擎::拍攝(報表區段* 區段, int x, int y, int 高) {
     QVector<繪製項>& 項目 = 頁_.頁.項目;
+    if (子報表_) 子內容_.帶列.push_back({static_cast<int>(項目.size()), y, 高});
     if (區段->背景色.isValid() && 區段->背景色.alpha() > 0 && 高 > 0) {
         繪製項 底;
         底.類 = 繪製項::種類::方框;
@@ -526,7 +556,7 @@ void 報表引擎::拍攝(報表區段* 區段, int x, int y, int 高) {
         項目.push_back(底);
     }
     for (報表控制項* c : 區段->控制項()) {
-        if (!c->可見) continue;
+        if (!c->可見 || c->類別() == 報表控制項::種類::子報表) continue;
         繪製項 項;
         項.名稱 = c->objectName();
         if (c->類別() == 報表控制項::種類::線條) {
@@ -579,6 +609,9 @@ void 報表引擎::拍攝(報表區段* 區段, int x, int y, int 高) {
                                         ? 群組實例_[欄->頁碼群組 - 1]
                                         : 0;
                         項.佔位格式 = 欄->輸出格式;
+                    } else if (子報表_ && 欄->特殊 == 特殊欄位::頁碼) {
+                        // The page is the parent's, known when the band is placed.
+                        子內容_.頁碼項.insert(static_cast<int>(項目.size()), 欄->輸出格式);
                     }
                 }
                 項.字型 = t->字型;
@@ -619,8 +652,184 @@ void 報表引擎::拍攝(報表區段* 區段, int x, int y, int 高) {
                 break;
             }
             case 報表控制項::種類::線條:
+            case 報表控制項::種類::子報表:
                 break;
         }
         項目.push_back(std::move(項));
+    }
+}
+
+子報表內容 報表引擎::取出子報表內容() { return std::move(子內容_); }
+
+namespace {
+
+void 下移控制項(報表控制項* c, int dy) {
+    c->上 += dy;
+    if (c->類別() == 報表控制項::種類::線條) {
+        auto* 線 = static_cast<報表線條*>(c);
+        線->Y1 += dy;
+        線->Y2 += dy;
+    }
+}
+
+int 控制項頂(const 報表控制項* c) {
+    if (c->類別() != 報表控制項::種類::線條) return c->上;
+    const auto* 線 = static_cast<const 報表線條*>(c);
+    return qMin(線->Y1, 線->Y2);
+}
+
+}  // namespace
+
+// A band with subreports: each frame's layout runs, the frame grows to what it
+// printed, controls below a frame move down by its growth (below frames side by
+// side: by the larger), and the band goes onto the page in pieces, cut only
+// between the subreports' bands and never through a text of the band itself.
+void 報表引擎::放置子報表帶(報表區段* 區段) {
+    struct 框 {
+        報表子報表* 控;
+        子報表內容 內容;
+        int 增高 = 0;
+        int 下移 = 0;
+    };
+    std::vector<框> 框們;
+    int 最大增高 = 0;
+    for (報表控制項* c : 區段->控制項()) {
+        if (!c->可見 || c->類別() != 報表控制項::種類::子報表) continue;
+        auto* 子 = static_cast<報表子報表*>(c);
+        if (!子->報表()) continue;
+        框 f{子, 子->報表()->執行為子報表()};
+        f.增高 = qMax(0, f.內容.高 - 子->高);
+        框們.push_back(std::move(f));
+    }
+    // A frame moves down by the growth of the frames above it, and every control
+    // below frames by the largest growth above it (stacked frames add up).
+    std::sort(框們.begin(), 框們.end(),
+              [](const 框& 甲, const 框& 乙) { return 甲.控->上 < 乙.控->上; });
+    QHash<const 報表控制項*, int> 框增高;
+    const auto 上方增高 = [&](int 頂) {
+        int 下移 = 0;
+        for (const 框& f : 框們)
+            if (f.控->下() <= 頂) 下移 = qMax(下移, 框增高.value(f.控));
+        return 下移;
+    };
+    for (框& f : 框們) {
+        f.下移 = 上方增高(f.控->上);
+        框增高.insert(f.控, f.下移 + f.增高);
+    }
+    QVector<QPair<報表控制項*, int>> 已移;
+    for (報表控制項* c : 區段->控制項()) {
+        const int 下移 = 上方增高(控制項頂(c));
+        if (下移 > 0) 已移.push_back({c, 下移});
+    }
+    for (const auto& f : 框們) 最大增高 = qMax(最大增高, 框增高.value(f.控));
+    for (const auto& [c, 下移] : 已移) 下移控制項(c, 下移);
+    區段->高度 += 最大增高;
+    const int 高 = 計算高度(區段);
+    版面_.觸發列印前(區段);
+    QVector<繪製項>& 頁項 = 頁_.頁.項目;
+    const int 起項 = static_cast<int>(頁項.size());
+    const int 帶數 = static_cast<int>(子內容_.帶列.size());
+    拍攝(區段, 0, 0, 高);
+    QVector<繪製項> 自身(頁項.begin() + 起項, 頁項.end());
+    頁項.resize(起項);
+    if (子報表_) 子內容_.帶列.resize(帶數);
+    區段->高度 -= 最大增高;
+    for (const auto& [c, 下移] : 已移) 下移控制項(c, -下移);
+
+    // The pieces, each with the rows of the band it may not be cut inside.
+    struct 片 {
+        繪製項 項;
+        int 頂 = 0, 底 = 0;
+        bool 頁碼 = false;
+        QString 頁碼格式;
+    };
+    QVector<片> 片們;
+    QVector<int> 切點;
+    for (繪製項& 項 : 自身) {
+        片 p;
+        p.頂 = 項.類 == 繪製項::種類::線 ? qMin(項.線段.y1(), 項.線段.y2()) : 項.區域.top();
+        p.底 = 項.類 == 繪製項::種類::文字 ? p.頂 + 項.區域.height() : p.頂;
+        p.項 = std::move(項);
+        片們.push_back(std::move(p));
+    }
+    for (框& f : 框們) {
+        const QPoint 原點(f.控->左, f.控->上 + f.下移);
+        切點 << 原點.y();
+        const auto& 帶列 = f.內容.帶列;
+        for (int b = 0; b < 帶列.size(); ++b) {
+            const int 迄項 = b + 1 < 帶列.size() ? 帶列[b + 1].起項 : f.內容.項目.size();
+            const int 頂 = 原點.y() + 帶列[b].頂, 底 = 頂 + 帶列[b].高;
+            切點 << 底;
+            for (int i = 帶列[b].起項; i < 迄項; ++i) {
+                片 p;
+                p.項 = f.內容.項目[i];
+                p.項.區域.translate(原點);
+                p.項.線段.translate(原點);
+                if (!p.項.裁切.isNull()) p.項.裁切.translate(原點);
+                if (p.項.類 == 繪製項::種類::圖片)
+                    p.項.圖片鍵 = 文件_.登記圖片(f.內容.圖片.value(p.項.圖片鍵));
+                p.頂 = 頂;
+                p.底 = 底;
+                if (auto it = f.內容.頁碼項.constFind(i); it != f.內容.頁碼項.constEnd()) {
+                    p.頁碼 = true;
+                    p.頁碼格式 = *it;
+                }
+                片們.push_back(std::move(p));
+            }
+        }
+    }
+    std::sort(切點.begin(), 切點.end());
+    const auto 可切 = [&](int b) {
+        for (const 片& p : 片們)
+            if (p.頂 < b && b < p.底) return false;
+        return true;
+    };
+
+    int 起 = 0;
+    while (true) {
+        const int 餘 = qMax(0, 頁_.底線 - 頁_.y);
+        int 迄 = -1;
+        if (高 - 起 <= 餘) {
+            迄 = 高;
+        } else {
+            for (int i = 切點.size() - 1; i >= 0 && 迄 < 0; --i)
+                if (切點[i] > 起 && 切點[i] - 起 <= 餘 && 可切(切點[i])) 迄 = 切點[i];
+            if (迄 < 0 && 頁_.有內容) {
+                開新頁();
+                continue;
+            }
+            // Not even a fresh page holds the first piece: it runs on as it is.
+            for (int i = 0; i < 切點.size() && 迄 < 0; ++i)
+                if (切點[i] > 起 && 可切(切點[i])) 迄 = 切點[i];
+            if (迄 < 0) 迄 = 高;
+        }
+        const int 末 = 迄 == 高 ? std::numeric_limits<int>::max() : 迄;
+        const QPoint 位移(左邊界() + 頁_.頁.設定.位移X, 頁_.y + 頁_.頁.設定.位移Y - 起);
+        const int 片起項 = static_cast<int>(頁_.頁.項目.size());
+        bool 有印 = false;
+        for (const 片& p : 片們) {
+            if (p.頂 < 起 || p.頂 >= 末) continue;
+            繪製項 項 = p.項;
+            項.區域.translate(位移);
+            項.線段.translate(位移);
+            if (!項.裁切.isNull()) 項.裁切.translate(位移);
+            if (p.頁碼) {
+                if (子報表_)
+                    子內容_.頁碼項.insert(static_cast<int>(頁_.頁.項目.size()), p.頁碼格式);
+                else
+                    項.內容 = 格式化輸出(頁碼_, p.頁碼格式);
+            }
+            頁_.頁.項目.push_back(std::move(項));
+            有印 = true;
+        }
+        if (子報表_) 子內容_.帶列.push_back({片起項, 頁_.y, 迄 - 起});
+        頁_.y += 迄 - 起;
+        if (有印) {
+            頁_.有內容 = true;
+            if (頁_.頁首待拍攝) 拍攝頁首();
+        }
+        起 = 迄;
+        if (起 >= 高) break;
+        開新頁();
     }
 }

@@ -25,6 +25,7 @@
 // second pass over the rows (and no second firing of the events) is needed.
 
 #include <QHash>
+#include <QImage>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -34,14 +35,36 @@
 
 class 報表版面;
 class 報表文件;
+class 報表子報表;
 class 報表區段;
 class 報表欄位;
 class 報表資料來源;
+
+// What a layout printed as a subreport: its bands one below the other from
+// the frame's top left corner, with the band each item belongs to (the points
+// where the parent may split it over two pages).
+struct 子報表內容 {
+    struct 帶 {
+        int 起項 = 0;  // index of the band's first item
+        int 頂 = 0;
+        int 高 = 0;
+    };
+    QVector<繪製項> 項目;
+    QVector<帶> 帶列;
+    int 高 = 0;
+    QHash<int, QString> 頁碼項;  // items that print the page number, with their format
+    QHash<QByteArray, QImage> 圖片;
+};
 
 class 報表引擎 {
   public:
     報表引擎(報表版面& 版面, 報表文件& 文件);
     ~報表引擎();
+
+    // Runs the layout as a subreport: one endless page without margins, page
+    // header and footer or page breaks; 取出子報表內容 takes what it printed.
+    void 設為子報表() { 子報表_ = true; }
+    子報表內容 取出子報表內容();
 
     void 開始();
     // Processes one row (or the end of the report); false once the run is complete.
@@ -85,6 +108,8 @@ class 報表引擎 {
     void 準備區段(報表區段* 區段);
     int 計算高度(報表區段* 區段);
     bool 放置(報表區段* 區段, bool 重複頁首 = false);
+    bool 有子報表(const 報表區段* 區段) const;
+    void 放置子報表帶(報表區段* 區段);
     void 開新頁();
     void 完成頁();
     void 結束欄列();
@@ -124,4 +149,7 @@ class 報表引擎 {
     QHash<const void*, int> 控制項高度_;  // grown heights of the band being placed
 
     std::vector<std::unique_ptr<彙總狀態>> 彙總_;
+
+    bool 子報表_ = false;
+    子報表內容 子內容_;
 };

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/reporting/報表區段.h"
+#include "platform/reporting/報表版面.h"
 #include "platform/reporting/輸出格式.h"
 
 報表控制項::報表控制項(報表區段* 區段, const QString& 名稱, 種類 類) : QObject(區段), 類_(類) {
@@ -82,3 +83,13 @@ bool 報表圖片::載入圖片(const QString& 路徑) {
 void 報表圖片::設定圖片(const QImage& 圖片) { 圖片_ = 圖片; }
 
 void 報表圖片::清除圖片() { 圖片_ = QImage(); }
+
+報表子報表::報表子報表(報表區段* 區段, const QString& 名稱)
+    : 報表控制項(區段, 名稱, 種類::子報表) {}
+
+報表子報表::~報表子報表() = default;
+
+void 報表子報表::設定報表(std::unique_ptr<報表版面> 報表) {
+    報表_ = std::move(報表);
+    if (報表_) 報表_->載入();
+}

@@ -12,8 +12,10 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 class 報表區段;
+class 報表版面;
 
 enum class 水平對齊 : quint8 { 靠左, 置中, 靠右 };
 enum class 垂直對齊 : quint8 { 靠上, 置中, 靠下 };
@@ -39,7 +41,7 @@ struct 框線設定 {
 
 class 報表控制項 : public QObject {
   public:
-    enum class 種類 : quint8 { 標籤, 欄位, 線條, 方框, 圖片 };
+    enum class 種類 : quint8 { 標籤, 欄位, 線條, 方框, 圖片, 子報表 };
 
     報表控制項(報表區段* 區段, const QString& 名稱, 種類 類);
     種類 類別() const { return 類_; }
@@ -172,4 +174,25 @@ class 報表圖片 : public 報表控制項 {
 
   private:
     QImage 圖片_;
+};
+
+// A frame that prints another layout (its own sections and rows) inside the
+// band, in the page flow of the parent. The parent's handler gives it a new
+// layout (usually in the band's format event); the layout's initialisation
+// runs then. The frame grows with what the layout prints (it never shrinks),
+// controls below it move down by that growth, and a band too tall for the rest
+// of the page continues on the next, split between the layout's bands. The
+// layout prints its report header, groups, detail and report footer; page
+// headers and footers and page breaks belong to the parent's page and are
+// left out. A frame without a layout prints nothing.
+class 報表子報表 : public 報表控制項 {
+  public:
+    報表子報表(報表區段* 區段, const QString& 名稱);
+    ~報表子報表() override;
+    報表版面* 報表() const { return 報表_.get(); }
+    // Takes the layout over and initialises it; the one given before is dropped.
+    void 設定報表(std::unique_ptr<報表版面> 報表);
+
+  private:
+    std::unique_ptr<報表版面> 報表_;
 };

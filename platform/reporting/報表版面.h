@@ -52,6 +52,7 @@
 
 class QWidget;
 class 報表引擎;
+struct 子報表內容;
 
 class 報表版面 : public QObject {
   public:
@@ -76,6 +77,9 @@ class 報表版面 : public QObject {
     bool 繼續執行(int 頁數上限);  // true while pages remain to be made
     報表文件* 文件() const { return 文件_.get(); }
     bool 已執行完畢() const;
+    // Runs the layout as a subreport of another (see 報表子報表); every call runs
+    // it afresh.
+    子報表內容 執行為子報表();
 
     // Output. Each runs the layout first when it has not run yet.
     // PDF: written to a temporary file in the target folder and renamed over the

@@ -113,7 +113,8 @@ class BooksDialogsTest : public QObject {
         QStringList 總額;
         報表輸出::設定預覽處理([&](報表版面& r) {
             版面 = r.objectName();
-            總額 = 印出欄(r, "txt計金額左") + 印出欄(r, "txt計金額右");
+            總額 = 印出欄(r, "txt資產總額") + 印出欄(r, "txt負債總額") + 印出欄(r, "txt股東權益總額") +
+                   印出欄(r, "txt負債股東總額");
         });
         w.ssc預覽列印->click();
         QCOMPARE(版面, QString("rpt資產負債表_報告式"));

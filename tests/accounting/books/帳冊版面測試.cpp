@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMap>
 
 #include "accounting/books/rpt損益表.h"
 #include "accounting/books/rpt現金帳.h"
@@ -31,22 +32,31 @@ class 帳冊版面測試 : public ::testing::Test {
         g().g點陣印表機 = false;
         cn.執行("DELETE FROM 會計科目資料");
         for (const auto& [代號, 名稱, 分類] :
-             QVector<std::tuple<QString, QString, QString>>{{"1101", "現金", "11"}, {"2101", "應付帳款", "21"},
-                                                            {"3101", "股本", "31"}, {"3213", "本期損益", "32"},
-                                                            {"4101", "銷貨收入", "41"}, {"6101", "薪資", "61"}})
-            cn.執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號) VALUES (?, ?, ?)", {代號, 名稱, 分類});
+             QVector<std::tuple<QString, QString, QString>>{{"1101", "現金", "11"},
+                                                            {"2101", "應付帳款", "21"},
+                                                            {"3101", "股本", "31"},
+                                                            {"3213", "本期損益", "32"},
+                                                            {"4101", "銷貨收入", "41"},
+                                                            {"6101", "薪資", "61"}})
+            cn.執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號) VALUES (?, ?, ?)",
+                    {代號, 名稱, 分類});
         cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('T1', '1130102')");
-        cn.執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, 貸方金額, ID, NO) "
-                "VALUES ('1101', '現金', '1000', '3101', '股本', '1000', 'T1', 1)");
-        cn.執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, 貸方金額, ID, NO) "
-                "VALUES ('6101', '薪資', '200', '2101', '應付帳款', '200', 'T1', 2)");
+        cn.執行(
+            "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, "
+            "貸方金額, ID, NO) "
+            "VALUES ('1101', '現金', '1000', '3101', '股本', '1000', 'T1', 1)");
+        cn.執行(
+            "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, "
+            "貸方金額, ID, NO) "
+            "VALUES ('6101', '薪資', '200', '2101', '應付帳款', '200', 'T1', 2)");
         現金(現金傳票種類::收入, "1130105", "4101", 12, 50);
         現金(現金傳票種類::支出, "1130110", "6101", 40, 10);
     }
     void 現金(現金傳票種類 種類, const QString& 日期, const QString& 代號, int 行數, int 金額) {
         現金傳票儲存要求 q;
         q.表頭 = {"", 日期, false};
-        for (int i = 0; i < 行數; ++i) q.明細.append({代號, 代號 + "名", QString::number(金額), {}, {}, "說明"});
+        for (int i = 0; i < 行數; ++i)
+            q.明細.append({代號, 代號 + "名", QString::number(金額), {}, {}, "說明"});
         ASSERT_TRUE(現金傳票::儲存(環境, 種類, q).成功);
     }
     static QVector<QStringList> 頁(報表版面& v, const QString& 控制項) {
@@ -121,10 +131,123 @@ TEST_F(帳冊版面測試, 資產負債表兩種格式總額相等) {
         rpt資產負債表 v(b, "11301", "11301", 帳戶式, false);
         v.載入();
         v.取得欲列印陣列資料(rpt資產負債表::列(b, 帳戶式));
-        QStringList 總額 = 全部(v, "txt計金額左");
-        if (帳戶式) 總額 << 全部(v, "txt計金額右");
+        QStringList 總額 = 全部(v, "txt資產總額");
+        總額 << 全部(v, "txt負債股東總額");
         EXPECT_TRUE(總額.contains("1,200")) << 總額.join('|').toStdString();
-        EXPECT_EQ(總額.count("1,200"), 帳戶式 ? 2 : 2) << 帳戶式;
+        EXPECT_EQ(總額.count("1,200"), 2) << 帳戶式;
+    }
+}
+
+// Where the items of a control stand on the page: (top, text) in order.
+QVector<QPair<int, QString>> 位置(const 報表頁& 頁, const QString& 名稱) {
+    QVector<QPair<int, QString>> r;
+    for (const auto* x : 頁.尋找(名稱)) r.append({x->區域.top(), x->內容});
+    return r;
+}
+
+TEST_F(帳冊版面測試, 損益表各類科目列在其類別列之下) {
+    const auto p = 帳冊數字::損益表(cn, "11301", "11301", false);
+    for (const auto& [縮小, 科目列高] : QVector<std::pair<bool, int>>{{false, 407}, {true, 332}}) {
+        SCOPED_TRACE(縮小);
+        rpt損益表 v(p, "11301", "11301", 縮小);
+        v.載入();
+        v.取得欲列印陣列資料(rpt損益表::列(p));
+        報表文件& d = v.執行();
+        ASSERT_EQ(d.頁數(), 1);
+        const 報表頁 頁 = d.頁(0);
+        const auto 類 = 位置(頁, "txt類代號");  // 41 51 (result) 61 (result) 71 81 (result)
+        const auto 科 = 位置(頁, "txt會計科目");
+        ASSERT_EQ(科.size(), 2);
+        EXPECT_EQ(科[0].second, "4101");
+        EXPECT_EQ(科[1].second, "6101");
+        const int 行高 = 縮小 ? 330 : 360;
+        // Revenue: its line, its one account, then the cost of sales line.
+        ASSERT_GE(類.size(), 3);
+        EXPECT_EQ(類[0].second, "41");
+        EXPECT_EQ(科[0].first, 類[0].first + 行高);
+        EXPECT_EQ(類[1].first, 類[0].first + 行高 + 科目列高);
+        // A class without accounts takes its line only.
+        EXPECT_EQ(類[2].first, 類[1].first + 行高);
+        const auto 金額 = 位置(頁, "txt金額");
+        EXPECT_EQ(金額[0].second, "600");
+        // The lists come from the layout of their class.
+        EXPECT_FALSE(頁.含有("txt科目代號"));
+    }
+}
+
+TEST_F(帳冊版面測試, 資產負債表各段清單在其總額之上) {
+    const auto b = 帳冊數字::資產負債表(cn, "11301", "11301");
+    rpt資產負債表 v(b, "11301", "11301", false, false);
+    v.載入();
+    v.取得欲列印陣列資料(rpt資產負債表::列(b, false));
+    const 報表頁 頁 = v.執行().頁(0);
+    const int 資產 = 位置(頁, "txt資產總額").value(0).first;
+    const int 負債 = 位置(頁, "txt負債總額").value(0).first;
+    const int 權益 = 位置(頁, "txt股東權益總額").value(0).first;
+    const int 合計 = 位置(頁, "txt負債股東總額").value(0).first;
+    QMap<QString, int> 科目;
+    for (const auto& [y, t] : 位置(頁, "txt會計科目")) 科目[t] = y;
+    ASSERT_TRUE(科目.contains("1101") && 科目.contains("2101") && 科目.contains("3101"));
+    EXPECT_LT(科目["1101"], 資產);
+    EXPECT_TRUE(資產 < 科目["2101"] && 科目["2101"] < 負債);
+    EXPECT_TRUE(負債 < 科目["3101"] && 科目["3101"] < 權益);
+    EXPECT_LT(權益, 合計);
+    // The class headings carry their totals.
+    EXPECT_TRUE(位置(頁, "txt分類代號").size() >= 3);
+}
+
+TEST_F(帳冊版面測試, 資產負債表帳戶式左右並排且總額在較長清單之下) {
+    const auto b = 帳冊數字::資產負債表(cn, "11301", "11301");
+    rpt資產負債表 v(b, "11301", "11301", true, false);
+    v.載入();
+    v.取得欲列印陣列資料(rpt資產負債表::列(b, true));
+    const 報表頁 頁 = v.執行().頁(0);
+    int 最低 = 0;
+    for (const auto* x : 頁.尋找("txt會計科目")) {
+        最低 = qMax(最低, x->區域.bottom());
+        const bool 左 = x->內容.startsWith('1');
+        EXPECT_EQ(x->區域.left() < 400 + 7290, 左) << x->內容.toStdString();
+    }
+    // The right half closes each section with its total.
+    EXPECT_EQ(全部(v, "txt段名稱"), (QStringList{"負債總額：", "股東權益總額："}));
+    const int 總額 = 位置(頁, "txt資產總額").value(0).first;
+    EXPECT_GT(總額, 最低);
+    EXPECT_EQ(總額, 位置(頁, "txt負債股東總額").value(0).first);
+}
+
+TEST_F(帳冊版面測試, 資產負債表長清單跨頁每科目一次) {
+    帳冊數字::資產負債表資料 b;
+    帳冊數字::分類段 類{"11", "流動資產", 0, {}};
+    for (int i = 1; i <= 90; ++i) {
+        類.科目.append({QStringLiteral("11%1").arg(i, 2, 10, QChar('0')), "科目", 10});
+        類.合計 += 10;
+    }
+    b.資產 = {類};
+    b.負債 = {{"21", "流動負債", 900, {{"2101", "應付帳款", 900}}}};
+    b.資產總額 = b.負債總額 = b.負債股東總額 = 900;
+    for (bool 帳戶式 : {false, true}) {
+        SCOPED_TRACE(帳戶式);
+        rpt資產負債表 v(b, "11301", "11301", 帳戶式, false);
+        v.載入();
+        v.取得欲列印陣列資料(rpt資產負債表::列(b, 帳戶式));
+        報表文件& d = v.執行();
+        ASSERT_GE(d.頁數(), 2);
+        QStringList 代號;
+        for (int i = 0; i < d.頁數(); ++i) {
+            const 報表頁 頁 = d.頁(i);
+            const int 底 = 頁.設定.頁面大小().height() - 頁.設定.下邊界;
+            for (const auto* x : 頁.尋找("txt會計科目")) {
+                代號 << x->內容;
+                EXPECT_LE(x->區域.bottom(), 底);
+            }
+            // The heading on every page; the totals once, on the last.
+            EXPECT_TRUE(頁.含有("txt公司名稱"));
+            EXPECT_EQ(頁.含有("txt負債股東總額"), i == d.頁數() - 1) << i;
+        }
+        EXPECT_EQ(代號.count("1101"), 1);
+        EXPECT_EQ(代號.count("1190"), 1);
+        EXPECT_EQ(代號.count("2101"), 1);
+        EXPECT_EQ(代號.size(), 91);
     }
 }
 
