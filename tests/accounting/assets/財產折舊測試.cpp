@@ -6,6 +6,7 @@
 
 #include "accounting/assets/財產折舊.h"
 #include "accounting/assets/財產目錄.h"
+#include "accounting/assets/財產目錄列印.h"
 #include "platform/database/資料庫.h"
 #include "support/暫存資料庫.h"
 
@@ -197,6 +198,64 @@ TEST_F(財產資料測試, 修改改號連動明細且不覆寫折舊合計) {
     EXPECT_EQ(財產目錄::儲存(cn, "ZZ", r).結果, 財產目錄::儲存結果::已刪除);
     EXPECT_EQ(財產目錄::刪除(cn, "A9").筆數, 1);
     EXPECT_TRUE(明細("A9").isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class 財產列印測試 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const auto& [編號, 名稱, 期數, 成本, 說明] :
+             QVector<std::tuple<QString, QString, QString, QString, QString>>{
+                 {"A01", "電腦", "6", "600", "報廢"},
+                 {"A02", "電腦螢幕", "16", "1600", ""},
+                 {"A10", "貨車", "60", "6000", "出售"},
+                 {"B01", "冷氣", "6", "300", ""}}) {
+            記錄 r{{"財產編號", 編號}, {"日期", "1130101"}, {"財產名稱", 名稱},
+                   {"取得成本", 成本}, {"應折期數", 期數},  {"說明", 說明}};
+            ASSERT_EQ(財產目錄::儲存(cn, "", r).結果, 財產目錄::儲存結果::完成);
+        }
+        // An asset with null columns is found by no filter but printed by 全部.
+        cn.執行("INSERT INTO 財產目錄資料 (財產編號) VALUES ('C01')");
+    }
+    QStringList 編號(const 財產目錄列印::條件& c) {
+        const auto q = 財產目錄列印::查詢(c);
+        QStringList r;
+        const 資料集 rs = cn.查詢(q.sql, q.參數);
+        for (const auto& row : rs.全部列()) r << row[0].toString();
+        return r;
+    }
+    暫存資料庫 庫;
+    資料庫連線 cn{庫.連線字串()};
+};
+
+TEST_F(財產列印測試, 列印選擇與篩選) {
+    using namespace 財產目錄列印;
+    struct 例 {
+        const char* 說明;
+        條件 c;
+        QStringList 得;
+    };
+    for (const 例& e : QVector<例>{
+             {"全部不看範圍",
+              {.選擇 = 全部, .目前編號 = "A02", .起編號 = "B", .迄編號 = "B"},
+              {"A01", "A02", "A10", "B01", "C01"}},
+             {"單筆只印目前",
+              {.選擇 = 單筆, .目前編號 = "A02", .起編號 = "A", .迄編號 = "B"},
+              {"A02"}},
+             {"範圍補z", {.選擇 = 範圍, .起編號 = "", .迄編號 = "A0"}, {"A01", "A02"}},
+             {"範圍空末端", {.選擇 = 範圍, .起編號 = "A10", .迄編號 = ""}, {"A10", "B01", "C01"}},
+             {"名稱包含", {.選擇 = 全部, .名稱 = "電腦"}, {"A01", "A02"}},
+             {"期數依數值", {.選擇 = 全部, .期數 = "6"}, {"A01", "B01"}},
+             {"說明包含", {.選擇 = 範圍, .起編號 = "A", .迄編號 = "A", .說明 = "出"}, {"A10"}}})
+        EXPECT_EQ(編號(e.c), e.得) << e.說明;
+    const auto t = 計算合計(cn, {.選擇 = 全部, .期數 = "6"});
+    EXPECT_EQ(t.件數, 2);
+    EXPECT_DOUBLE_EQ(t.取得成本, 900);
+    EXPECT_DOUBLE_EQ(t.殘值, 900);
+    EXPECT_EQ(迄編號界限("A1"), "A1zzzzzzzzzzzzz");
 }
 
 }  // namespace
