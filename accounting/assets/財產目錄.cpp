@@ -1,0 +1,97 @@
+#include "accounting/assets/財產目錄.h"
+
+#include "accounting/assets/財產折舊.h"
+#include "platform/database/資料庫.h"
+
+namespace 財產目錄 {
+
+namespace {
+
+const QStringList 數字欄 = {QStringLiteral("應折期數"), QStringLiteral("取得成本")};
+
+double 數值(const QVariant& v) { return v.toString().trimmed().toDouble(); }
+
+}  // namespace
+
+const 資料表定義& 定義() {
+    static const 資料表定義 d = [] {
+        資料表定義 t;
+        t.表 = QStringLiteral("財產目錄資料");
+        t.鍵欄 = QStringLiteral("財產編號");
+        t.欄位 = {QStringLiteral("財產編號"),   QStringLiteral("日期"),
+                  QStringLiteral("業務員代號"), QStringLiteral("業務員名稱"),
+                  QStringLiteral("財產名稱"),   QStringLiteral("廠商代號"),
+                  QStringLiteral("廠商簡稱"),   QStringLiteral("應折期數"),
+                  QStringLiteral("取得成本"),   QStringLiteral("說明")};
+        t.更新須有原列 = true;
+        t.改名連動 = {{QStringLiteral("財產目錄明細"), QStringLiteral("財產編號")}};
+        t.連帶刪除表 = {{QStringLiteral("財產目錄明細"), QStringLiteral("財產編號")}};
+        return t;
+    }();
+    return d;
+}
+
+QString 下一財產編號(const QString& 連線字串) {
+    return 下一代號(連線字串, QStringLiteral("財產目錄資料"), QStringLiteral("財產編號"));
+}
+
+儲存結果 儲存(資料庫連線& cn, const QString& 原編號, 記錄 資料) {
+    儲存結果 r;
+    for (const QString& c : 數字欄) 資料[c] = 財產折舊::數字文字(數值(資料.value(c)));
+    const QString 編號 = 資料.value(QStringLiteral("財產編號")).toString().trimmed();
+    資料[QStringLiteral("財產編號")] = 編號;
+    const QString 舊 = 原編號.trimmed();
+    try {
+        交易 t(cn);
+        if (舊.isEmpty()) {
+            記錄程序::新增(cn, 定義(), 資料);
+            cn.執行(QStringLiteral(
+                        "UPDATE 財產目錄資料 SET 已折期數 = '0', 累積折舊 = '0', 殘值 = 取得成本, "
+                        "提列日期 = '' WHERE 財產編號 = ?"),
+                    {編號});
+        } else {
+            const 資料集 s = cn.查詢(
+                QStringLiteral("SELECT coalesce(trim(提列日期), ''), coalesce(trim(日期), ''), "
+                               "val(應折期數), val(取得成本) FROM 財產目錄資料 WHERE 財產編號 = ?"),
+                {舊});
+            if (s.空的()) {
+                r.結果 = 儲存結果::已刪除;
+                r.訊息 = 記錄程序::原列不存在訊息();
+                return r;
+            }
+            if (!s.文字(0).isEmpty() &&
+                (s.文字(1) != 資料.value(QStringLiteral("日期")).toString().trimmed() ||
+                 s.值(2).toDouble() != 數值(資料.value(QStringLiteral("應折期數"))) ||
+                 s.值(3).toDouble() != 數值(資料.value(QStringLiteral("取得成本"))))) {
+                r.結果 = 儲存結果::已提列;
+                r.訊息 =
+                    QStringLiteral("此筆財產已提列折舊, 不可修改取得日期、應折期數、取得成本!");
+                return r;
+            }
+            記錄程序::更新(cn, 定義(), 舊, 資料);
+            cn.執行(QStringLiteral("UPDATE 財產目錄資料 SET 殘值 = ? WHERE 財產編號 = ?"),
+                    {財產折舊::數字文字(
+                         數值(資料.value(QStringLiteral("取得成本"))) -
+                         cn.單值(QStringLiteral(
+                                     "SELECT val(累積折舊) FROM 財產目錄資料 WHERE 財產編號 = ?"),
+                                 {編號})
+                             .toDouble()),
+                     編號});
+        }
+        t.認可();
+    } catch (const 資料庫錯誤& e) {
+        if (e.種類() != 錯誤種類::重複鍵) throw;
+        r.結果 = 儲存結果::重複;
+        r.訊息 = QStringLiteral("財產編號重複!");
+    }
+    return r;
+}
+
+記錄程序::刪除結果 刪除(資料庫連線& cn, const QString& 財產編號) {
+    交易 t(cn);
+    const auto r = 記錄程序::刪除(cn, 定義(), 財產編號);
+    t.認可();
+    return r;
+}
+
+}  // namespace 財產目錄

@@ -1,0 +1,42 @@
+#pragma once
+// The fixed-asset records of the register: the table as the register
+// writes it (its renumber carries the schedule, its delete takes it), the
+// next asset number, and the save that keeps the depreciation totals the
+// depreciation windows' alone.
+//
+//   財產目錄::儲存(cn, "", 資料);          // a new asset: nothing depreciated
+//   財產目錄::儲存(cn, "A0001", 資料);     // a change, perhaps a new number
+
+#include <QString>
+
+#include "platform/records/記錄定義.h"
+
+class 資料庫連線;
+
+namespace 財產目錄 {
+
+// 財產目錄資料 with the columns the user edits (the key among them); a
+// renumber carries 財產目錄明細, a delete takes its rows; a change of an
+// asset deleted elsewhere fails.
+const 資料表定義& 定義();
+
+// The next asset number: prefix and width kept, the numeric tail plus one,
+// compared by number (after 99 and 100 comes 101); empty for an empty register.
+QString 下一財產編號(const QString& 連線字串);
+
+struct 儲存結果 {
+    enum 種類 { 完成, 重複, 已提列, 已刪除 };
+    種類 結果 = 完成;
+    QString 訊息;  // the message of a refusal
+};
+// Stores the record, one transaction. The five amounts are stored as the
+// plain digits of their numeric value. New (原編號 empty): 已折期數 and
+// 累積折舊 0, 殘值 the cost, no 提列日期. A change writes the edited
+// columns and 殘值 = cost − the stored 累積折舊, and refuses a changed date,
+// months or cost once the asset has a 提列日期.
+儲存結果 儲存(資料庫連線& cn, const QString& 原編號, 記錄 資料);
+
+// Deletes the asset and its schedule, one transaction.
+記錄程序::刪除結果 刪除(資料庫連線& cn, const QString& 財產編號);
+
+}  // namespace 財產目錄

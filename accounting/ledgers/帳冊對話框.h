@@ -1,0 +1,43 @@
+#pragma once
+// The frame of the book dialogs: a voucher-date range (this month when it
+// opens; "「傳票日期」日期輸入錯誤!"), an account range (Enter takes the exact
+// code as stored with its name beside it, else the account pick-list on the
+// typed text; a typed code stays as typed, a partial code being a valid
+// bound; an empty last box is ten "z"), print, preview and leave.
+//
+// A print hands the criteria over, fills the session's work table ("處理資料
+// 錯誤" and nothing prints when the fill fails), then reads the book's rows
+// ("查無任何資料!" when none) and prints or previews the layout.
+
+#include <functional>
+#include <memory>
+
+#include "platform/forms/報表條件對話框.h"
+
+class 報表版面;
+class 資料庫連線;
+
+class 帳冊對話框 : public 報表條件對話框 {
+  public:
+    explicit 帳冊對話框(QWidget* 父 = nullptr);
+
+    QLineEdit* txt傳票日期[2] = {};
+    QLineEdit* txt科目代號[2] = {};
+    QLabel* lbl科目[2] = {};
+    QPushButton *ssc列印 = nullptr, *ssc預覽列印 = nullptr, *ssc回前畫面_列印 = nullptr;
+
+  protected:
+    struct 帳冊 {
+        // Fills the session's work table for the dates g列印參數5..6.
+        std::function<void(資料庫連線&, const QString& 階段)> 填寫;
+        // The book's rows (the statement and its values) for the criteria.
+        std::function<QPair<QString, QVariantList>(const QString& 階段)> 查詢;
+        std::function<std::unique_ptr<報表版面>()> 版面;
+    };
+    // Declares the dialog with its caption; the derived constructor may add
+    // its own rows before calling 完成帳冊宣告.
+    void 宣告帳冊(const QString& 物件名稱, const QString& 標題);
+    void 完成帳冊宣告();
+    void 印表(bool 預覽);
+    帳冊 帳冊_;
+};

@@ -1,0 +1,149 @@
+#include "accounting/ledgers/帳冊工作表.h"
+
+#include "platform/database/資料庫.h"
+
+namespace 帳冊工作表 {
+
+namespace {
+
+// 1 January of the first date's ROC year; an empty first date opens
+// nothing, whatever this gives.
+QString 年初(const QString& 起日) { return 起日.left(3) + QStringLiteral("0101"); }
+
+// The opening condition of the ledgers over 科目餘額表 b: before 起日, and
+// for the profit-and-loss accounts from 1 January of its year (parameters:
+// 起日, 年初).
+const QString 期初條件 =
+    QStringLiteral("(b.日期 < ? AND (substr(b.會計科目, 1, 1) IN ('1', '2', '3') OR b.日期 >= ?))");
+
+// The signed opening of a debit - credit sum on the account's normal side.
+double 正常方向(const QString& 借貸, double 借減貸) {
+    return 借貸 == QStringLiteral("借方") ? 借減貸 : -借減貸;
+}
+
+// Replaces the session's rows of a work table with the rows read, in one
+// transaction; a failure rolls back and leaves the old rows.
+void 換寫(資料庫連線& cn, const QString& 表, const QStringList& 欄, const QString& 階段,
+          const QVector<QVariantList>& 列) {
+    交易 t(cn);
+    cn.執行(QStringLiteral("DELETE FROM %1 WHERE 工作階段 = ?").arg(表), {階段});
+    QStringList 問號;
+    for (int i = 0; i <= 欄.size(); ++i) 問號 << QStringLiteral("?");
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (工作階段, %2) VALUES (%3)")
+            .arg(表, 欄.join(QStringLiteral(", ")), 問號.join(QStringLiteral(", ")));
+    for (const QVariantList& r : 列) cn.執行(sql, QVariantList{階段} + r);
+    t.認可();
+}
+
+}  // namespace
+
+bool 全期科目(const QString& 會計科目) {
+    const QString 首 = 會計科目.left(1);
+    return 首 == QStringLiteral("1") || 首 == QStringLiteral("2") || 首 == QStringLiteral("3");
+}
+
+void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
+    const 資料集 rs = cn.查詢(
+        QStringLiteral("SELECT b.會計科目, "
+                       "sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END), "
+                       "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END), "
+                       "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
+                       "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
+                       "FROM 科目餘額表 b WHERE b.日期 < ? OR (b.日期 >= ? AND b.日期 <= ?) "
+                       "GROUP BY b.會計科目"),
+        {起日, 起日, 起日, 迄日, 起日, 迄日, 起日, 起日, 迄日});
+    QVector<QVariantList> 列;
+    列.reserve(rs.RecordCount());
+    for (const auto& r : rs.全部列())
+        列.append(
+            {r[0].toString(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble(), r[4].toDouble()});
+    換寫(cn, QStringLiteral("試算表_tmp"),
+         {QStringLiteral("會計科目"), QStringLiteral("期初借方"), QStringLiteral("期初貸方"),
+          QStringLiteral("本期借方"), QStringLiteral("本期貸方")},
+         階段, 列);
+}
+
+void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
+    const 資料集 rs = cn.查詢(
+        QStringLiteral("SELECT b.會計科目, coalesce(c.借貸, ''), "
+                       "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) "
+                       "FROM 科目餘額表 b LEFT JOIN 會計科目資料 c ON c.會計科目 = b.會計科目 "
+                       "WHERE b.日期 <= ? GROUP BY b.會計科目, c.借貸")
+            .arg(期初條件),
+        {起日, 年初(起日), 迄日});
+    QVector<QVariantList> 列;
+    列.reserve(rs.RecordCount());
+    for (const auto& r : rs.全部列())
+        列.append({r[0].toString(), 正常方向(r[1].toString(), r[2].toDouble())});
+    換寫(cn, QStringLiteral("科目餘額表_tmp"),
+         {QStringLiteral("會計科目"), QStringLiteral("期初餘額")}, 階段, 列);
+}
+
+void 填總分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
+    const 資料集 rs = cn.查詢(
+        QStringLiteral("SELECT b.會計科目, coalesce(c.借貸, ''), "
+                       "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END), "
+                       "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
+                       "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
+                       "FROM 科目餘額表 b LEFT JOIN 會計科目資料 c ON c.會計科目 = b.會計科目 "
+                       "WHERE %1 OR (b.日期 >= ? AND b.日期 <= ?) "
+                       "GROUP BY b.會計科目, c.借貸")
+            .arg(期初條件),
+        {起日, 年初(起日), 起日, 迄日, 起日, 迄日, 起日, 年初(起日), 起日, 迄日});
+    QVector<QVariantList> 列;
+    列.reserve(rs.RecordCount());
+    for (const auto& r : rs.全部列())
+        列.append({r[0].toString(), 正常方向(r[1].toString(), r[2].toDouble()), r[3].toDouble(),
+                   r[4].toDouble()});
+    換寫(cn, QStringLiteral("總分類帳_tmp"),
+         {QStringLiteral("會計科目"), QStringLiteral("期初餘額"), QStringLiteral("本期借方"),
+          QStringLiteral("本期貸方")},
+         階段, 列);
+}
+
+QString 試算表查詢() {
+    return QStringLiteral(
+        "SELECT 會計科目, 科目名稱, 期初借方, 期初貸方, 本期借方, 本期貸方, 期末借方, 期末貸方 "
+        "FROM 試算表 WHERE 工作階段 = ? AND 會計科目 >= ? AND 會計科目 <= ? AND trim(會計科目) <> "
+        "'3213' "
+        "AND (期初借方 <> 0 OR 期初貸方 <> 0 OR 本期借方 <> 0 OR 本期貸方 <> 0 OR 期末借方 <> 0 "
+        "OR 期末貸方 <> 0) ORDER BY 會計科目");
+}
+QVariantList 試算表參數(const QString& 階段, const QString& 起科目, const QString& 迄科目) {
+    return {階段, 起科目, 迄科目};
+}
+
+QString 明細分類帳查詢() {
+    return QStringLiteral(
+        "SELECT a.日期 AS 日期, a.傳票單號 AS 傳票單號, a.類別 AS 類別, a.序 AS 序, a.序1 AS 序1, "
+        "a.會計科目 AS 會計科目, "
+        "a.科目名稱 AS 科目名稱, a.說明 AS 說明, a.貸方說明 AS 貸方說明, a.借方金額 AS 借方金額, "
+        "a.貸方金額 AS 貸方金額, a.期初餘額 AS 期初餘額, "
+        "coalesce(c.借貸, '') AS 借貸 "
+        "FROM 科目餘額表A a LEFT JOIN 會計科目資料 c ON c.會計科目 = a.會計科目 "
+        "WHERE a.工作階段 = ? AND a.會計科目 >= ? AND a.會計科目 <= ? AND a.會計科目 <> '' "
+        "AND a.日期 >= ? AND a.日期 <= ? AND (a.借方金額 <> 0 OR a.貸方金額 <> 0) "
+        "ORDER BY a.會計科目, a.日期, a.傳票單號, a.類別, a.序, a.序1");
+}
+QVariantList 明細分類帳參數(const QString& 階段, const QString& 起科目, const QString& 迄科目,
+                            const QString& 起日, const QString& 迄日) {
+    return {階段, 起科目, 迄科目, 起日, 迄日};
+}
+
+QString 總分類帳查詢() {
+    return QStringLiteral(
+        "SELECT 會計科目, 科目名稱, 期初餘額, 借方金額, 貸方金額, 餘額, 期初餘額1, ID FROM "
+        "總分類帳 "
+        "WHERE 工作階段 = ? AND 會計科目 >= ? AND 會計科目 <= ? AND 會計科目 <> '' ORDER BY "
+        "會計科目");
+}
+QVariantList 總分類帳參數(const QString& 階段, const QString& 起科目, const QString& 迄科目) {
+    return {階段, 起科目, 迄科目};
+}
+
+bool 有資料(資料庫連線& cn, const QString& 查詢, const QVariantList& 參數) {
+    return cn.單值(QStringLiteral("SELECT EXISTS(%1)").arg(查詢), 參數).toBool();
+}
+
+}  // namespace 帳冊工作表

@@ -1,0 +1,66 @@
+#pragma once
+// The work tables of the trial balance and of the subsidiary and general
+// ledgers, filled before each print and read through their views (試算表,
+// 科目餘額表A, 總分類帳). Rows belong to a session (工作階段): a fill
+// replaces only its own session's rows.
+//
+// A fill reads its sums with one grouped statement over 科目餘額表 (no
+// write lock held while it reads), then replaces the session's rows in one
+// short transaction. A failure throws 資料庫錯誤 after rolling back, so the
+// session keeps its previous rows and the caller prints nothing.
+//
+//   帳冊工作表::填試算表(cn, 階段, "1130301", "1130331");
+//   const auto rs = cn.查詢(帳冊工作表::試算表查詢(), 帳冊工作表::試算表參數(階段, "", 末科目));
+
+#include <QString>
+#include <QVariantList>
+
+class 資料庫連線;
+
+namespace 帳冊工作表 {
+
+// The bounds an empty last box stands for.
+inline const QString 末日期 = QStringLiteral("9999999");
+inline const QString 末科目 = QStringLiteral("zzzzzzzzzz");
+
+// Whether an account opens with its whole history (balance-sheet codes
+// beginning 1, 2 or 3) rather than from 1 January of the first date's year.
+bool 全期科目(const QString& 會計科目);
+
+// The trial balance: per account, its debit and credit sums over all
+// history before 起日 (the opening pair) and within 起日..迄日 (the period
+// pair). Dates compare as text; an empty 起日 opens nothing.
+void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日);
+
+// The subsidiary ledger: a row for every account posted up to 迄日, its
+// 期初餘額 the balance on its normal side ("借方" in the chart is
+// debit-normal, anything else or no chart row credit-normal) of the lines
+// before 起日: balance-sheet accounts all history, the others from
+// 1 January of 起日's year. An account with nothing opening it gets 0.
+void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日);
+
+// The general ledger: a row for every account with lines opening it (as the
+// subsidiary ledger) or within 起日..迄日: 期初餘額 on its normal side and
+// the period's debit and credit sums.
+void 填總分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日);
+
+// What the trial balance prints, with its parameters: the session's
+// accounts in 起科目..迄科目, never 3213, some amount not 0; by code.
+QString 試算表查詢();
+QVariantList 試算表參數(const QString& 階段, const QString& 起科目, const QString& 迄科目);
+
+// The subsidiary ledger's lines: the session's postings of the account and
+// date ranges, a code neither empty nor missing, some amount not 0, with the
+// chart's 借貸; by account, date, number, kind, line and side.
+QString 明細分類帳查詢();
+QVariantList 明細分類帳參數(const QString& 階段, const QString& 起科目, const QString& 迄科目,
+                            const QString& 起日, const QString& 迄日);
+
+// The general ledger's rows: the session's accounts in the range with a code.
+QString 總分類帳查詢();
+QVariantList 總分類帳參數(const QString& 階段, const QString& 起科目, const QString& 迄科目);
+
+// Whether a selection above yields a row (the print's existence check).
+bool 有資料(資料庫連線& cn, const QString& 查詢, const QVariantList& 參數);
+
+}  // namespace 帳冊工作表

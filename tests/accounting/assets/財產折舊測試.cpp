@@ -1,0 +1,261 @@
+// The fixed-asset register on fixture databases: straight-line totals (the
+// last month takes the remainder), schedule months, the schedule window's
+// save, the batch run and the register's own save, renumber and delete.
+
+#include <gtest/gtest.h>
+
+#include "accounting/assets/財產折舊.h"
+#include "accounting/assets/財產目錄.h"
+#include "accounting/assets/財產目錄列印.h"
+#include "platform/database/資料庫.h"
+#include "support/暫存資料庫.h"
+
+using namespace 財產折舊;
+
+namespace {
+
+TEST(財產折舊計算, 直線法且最後一期承受尾差) {
+    struct 例 {
+        double 成本;
+        int 期數, 已提;
+        double 每月, 累積, 殘值;
+    };
+    for (const 例& e :
+         {例{100000, 36, 10, 2778, 27780, 72220}, 例{100000, 36, 36, 2778, 100000, 0},
+          例{100000, 36, 35, 2778, 97230, 2770}, 例{100000, 36, 40, 2778, 100000, 0},
+          例{10000, 3, 3, 3333, 10000, 0}, 例{10000, 3, 2, 3333, 6666, 3334}, 例{15, 2, 1, 8, 8, 7},
+          例{20, 12, 11, 2, 20, 0}, 例{20, 12, 0, 2, 0, 20}, 例{5000, 0, 1, 5000, 5000, 0}}) {
+        const auto a = 計算(e.成本, e.期數, e.已提);
+        EXPECT_DOUBLE_EQ(a.每月提列, e.每月) << e.成本 << "/" << e.期數 << " k=" << e.已提;
+        EXPECT_DOUBLE_EQ(a.累積折舊, e.累積) << e.成本 << "/" << e.期數 << " k=" << e.已提;
+        EXPECT_DOUBLE_EQ(a.殘值, e.殘值) << e.成本 << "/" << e.期數 << " k=" << e.已提;
+        EXPECT_EQ(a.已折期數, e.已提);
+    }
+}
+
+TEST(財產折舊計算, 排程年月與次月) {
+    EXPECT_EQ(排程年月("1121115", 4), (QStringList{"11211", "11212", "11301", "11302"}));
+    EXPECT_EQ(排程年月("1130131", 3), (QStringList{"11301", "11302", "11303"}));
+    EXPECT_TRUE(排程年月("", 3).isEmpty());
+    EXPECT_TRUE(排程年月("1131301", 3).isEmpty());
+    EXPECT_EQ(次月("11212"), "11301");
+    EXPECT_EQ(次月("09912"), "10001");
+    EXPECT_EQ(次月("11313"), "");
+    for (const auto& [月, 有效] : QVector<QPair<QString, bool>>{{"11302", true},
+                                                                {"09912", true},
+                                                                {"11313", false},
+                                                                {"1131", false},
+                                                                {"", false},
+                                                                {"01131", false}})
+        EXPECT_EQ(年月有效(月), 有效) << 月.toStdString();
+}
+
+class 財產資料測試 : public ::testing::Test {
+  protected:
+    void 財產(const QString& 編號, const QString& 日期, const QString& 成本, const QString& 期數) {
+        記錄 r{{"財產編號", 編號},
+               {"日期", 日期},
+               {"財產名稱", "設備"},
+               {"取得成本", 成本},
+               {"應折期數", 期數}};
+        ASSERT_EQ(財產目錄::儲存(cn, "", r).結果, 財產目錄::儲存結果::完成);
+    }
+    QString 欄(const QString& 編號, const QString& 欄位) {
+        return cn.單值(QString("SELECT %1 FROM 財產目錄資料 WHERE 財產編號 = ?").arg(欄位), {編號})
+            .toString();
+    }
+    QStringList 明細(const QString& 編號) {
+        QStringList r;
+        const 資料集 rs = cn.查詢(
+            "SELECT 年月 || 提列 || '#' || 序 FROM 財產目錄明細 WHERE 財產編號 = ? ORDER BY 序",
+            {編號});
+        for (const auto& row : rs.全部列()) r << row[0].toString();
+        return r;
+    }
+    QString 合計(const QString& 編號) {
+        return QStringList{欄(編號, "已折期數"), 欄(編號, "累積折舊"), 欄(編號, "殘值"),
+                           欄(編號, "提列日期")}
+            .join("/");
+    }
+
+    暫存資料庫 庫;
+    資料庫連線 cn{庫.連線字串()};
+};
+
+TEST_F(財產資料測試, 讀取排程由儲存的取得日期產生) {
+    財產("A1", "1121115", "12000", "12");
+    const auto s = 讀取排程(cn, "A1");
+    ASSERT_TRUE(s.財產存在);
+    EXPECT_FALSE(s.已儲存);
+    ASSERT_EQ(s.列.size(), 12);
+    EXPECT_EQ(s.列.first().年月, "11211");
+    EXPECT_EQ(s.列.last().年月, "11310");
+    EXPECT_EQ(s.列[5].提列, "N");
+    EXPECT_FALSE(讀取排程(cn, "ZZ").財產存在);
+    cn.執行("UPDATE 財產目錄資料 SET 日期 = '' WHERE 財產編號 = 'A1'");
+    EXPECT_FALSE(讀取排程(cn, "A1").日期有效);
+}
+
+TEST_F(財產資料測試, 儲存排程重算合計且無標記不留明細) {
+    財產("A1", "1121115", "100000", "36");
+    QVector<明細列> 列;
+    for (const QString& m : 排程年月("1121115", 36)) 列.append({m, 列.size() < 10 ? "Y" : "N"});
+    auto r = 儲存排程(cn, "A1", 列);
+    ASSERT_TRUE(r.成功);
+    EXPECT_EQ(r.提列日期, "11308");
+    EXPECT_EQ(合計("A1"), "10/27780/72220/11308");
+    EXPECT_EQ(明細("A1").size(), 36);
+    for (auto& l : 列) l.提列 = "Y";
+    ASSERT_TRUE(儲存排程(cn, "A1", 列).成功);
+    EXPECT_EQ(合計("A1"), "36/100000/0/11510");
+    for (auto& l : 列) l.提列 = "N";
+    ASSERT_TRUE(儲存排程(cn, "A1", 列).成功);
+    EXPECT_EQ(合計("A1"), "0/0/100000/");
+    EXPECT_TRUE(明細("A1").isEmpty());
+}
+
+TEST_F(財產資料測試, 他人已刪除的財產不留孤兒明細) {
+    財產("A1", "1121115", "1200", "12");
+    cn.執行("DELETE FROM 財產目錄資料 WHERE 財產編號 = 'A1'");
+    const auto r = 儲存排程(cn, "A1", {{"11211", "Y"}, {"11212", "N"}});
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "此筆財產資料已被其他使用者刪除!");
+    EXPECT_TRUE(明細("A1").isEmpty());
+}
+
+TEST_F(財產資料測試, 整批提列) {
+    財產("A1", "1121115", "12000", "12");  // no schedule yet
+    財產("A2", "1130320", "600", "6");     // acquired after the run month
+    財產("A3", "1110105", "300", "3");     // its schedule ends before the run month
+    ASSERT_TRUE(儲存排程(cn, "A3", {{"11101", "Y"}, {"11102", "N"}, {"11103", "N"}}).成功);
+    財產("A4", "1130201", "100", "2");  // its run month already marked
+    ASSERT_TRUE(儲存排程(cn, "A4", {{"11302", "Y"}, {"11303", "N"}}).成功);
+
+    auto r = 整批提列(cn, "11302");
+    ASSERT_TRUE(r.成功);
+    EXPECT_EQ(r.筆數, 2);
+    EXPECT_EQ(合計("A1"), "4/4000/8000/11302");
+    EXPECT_EQ(明細("A1").mid(2, 3), (QStringList{"11301Y#3", "11302Y#4", "11303N#5"}));
+    EXPECT_EQ(明細("A1").size(), 12);
+    EXPECT_EQ(合計("A2"), "0/0/600/");  // untouched: no schedule kept, no month stamped
+    EXPECT_TRUE(明細("A2").isEmpty());
+    EXPECT_EQ(合計("A3"), "3/300/0/11103");  // finished
+    EXPECT_EQ(合計("A4"), "1/50/50/11302");
+
+    r = 整批提列(cn, "11302");
+    ASSERT_TRUE(r.成功);
+    EXPECT_EQ(r.筆數, 0);
+    EXPECT_EQ(合計("A1"), "4/4000/8000/11302");
+}
+
+TEST_F(財產資料測試, 整批遇取得日期錯誤全部復原) {
+    財產("A1", "1121115", "12000", "12");
+    財產("B1", "1121115", "1200", "12");
+    cn.執行("UPDATE 財產目錄資料 SET 日期 = '1121345' WHERE 財產編號 = 'B1'");
+    const auto r = 整批提列(cn, "11302");
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "財產編號「B1」取得日期錯誤!");
+    EXPECT_EQ(合計("A1"), "0/0/12000/");
+    EXPECT_TRUE(明細("A1").isEmpty());
+}
+
+TEST_F(財產資料測試, 下一財產編號依數值) {
+    EXPECT_EQ(財產目錄::下一財產編號(庫.連線字串()), "");
+    財產("A0099", "1130101", "100", "1");
+    EXPECT_EQ(財產目錄::下一財產編號(庫.連線字串()), "A0100");
+    cn.執行("DELETE FROM 財產目錄資料");
+    財產("99", "1130101", "100", "1");
+    財產("100", "1130101", "100", "1");
+    EXPECT_EQ(財產目錄::下一財產編號(庫.連線字串()), "101");
+}
+
+TEST_F(財產資料測試, 修改改號連動明細且不覆寫折舊合計) {
+    財產("A1", "1121115", "12000", "12");
+    財產("A2", "1121115", "100", "2");
+    ASSERT_TRUE(整批提列(cn, "11212").成功);
+    記錄 r{{"財產編號", "A9"},
+           {"日期", "1121115"},
+           {"財產名稱", "新名"},
+           {"取得成本", "12000"},
+           {"應折期數", "12"}};
+    ASSERT_EQ(財產目錄::儲存(cn, "A1", r).結果, 財產目錄::儲存結果::完成);
+    EXPECT_EQ(合計("A9"), "2/2000/10000/11212");
+    EXPECT_EQ(明細("A9").size(), 12);
+    EXPECT_TRUE(明細("A1").isEmpty());
+    // Depreciated: date, months and cost stay.
+    for (const auto& [欄位, 值] : QVector<QPair<QString, QString>>{
+             {"日期", "1121116"}, {"應折期數", "24"}, {"取得成本", "12001"}}) {
+        記錄 x = r;
+        x[欄位] = 值;
+        const auto s = 財產目錄::儲存(cn, "A9", x);
+        EXPECT_EQ(s.結果, 財產目錄::儲存結果::已提列) << 欄位.toStdString();
+        EXPECT_EQ(s.訊息, "此筆財產已提列折舊, 不可修改取得日期、應折期數、取得成本!");
+    }
+    EXPECT_EQ(欄("A9", "應折期數"), "12");
+    r["財產編號"] = "A2";
+    EXPECT_EQ(財產目錄::儲存(cn, "A9", r).結果, 財產目錄::儲存結果::重複);
+    EXPECT_EQ(明細("A9").size(), 12);
+    EXPECT_EQ(財產目錄::儲存(cn, "ZZ", r).結果, 財產目錄::儲存結果::已刪除);
+    EXPECT_EQ(財產目錄::刪除(cn, "A9").筆數, 1);
+    EXPECT_TRUE(明細("A9").isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class 財產列印測試 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const auto& [編號, 名稱, 期數, 成本, 說明] :
+             QVector<std::tuple<QString, QString, QString, QString, QString>>{
+                 {"A01", "電腦", "6", "600", "報廢"},
+                 {"A02", "電腦螢幕", "16", "1600", ""},
+                 {"A10", "貨車", "60", "6000", "出售"},
+                 {"B01", "冷氣", "6", "300", ""}}) {
+            記錄 r{{"財產編號", 編號}, {"日期", "1130101"}, {"財產名稱", 名稱},
+                   {"取得成本", 成本}, {"應折期數", 期數},  {"說明", 說明}};
+            ASSERT_EQ(財產目錄::儲存(cn, "", r).結果, 財產目錄::儲存結果::完成);
+        }
+        // An asset with null columns is found by no filter but printed by 全部.
+        cn.執行("INSERT INTO 財產目錄資料 (財產編號) VALUES ('C01')");
+    }
+    QStringList 編號(const 財產目錄列印::條件& c) {
+        const auto q = 財產目錄列印::查詢(c);
+        QStringList r;
+        const 資料集 rs = cn.查詢(q.sql, q.參數);
+        for (const auto& row : rs.全部列()) r << row[0].toString();
+        return r;
+    }
+    暫存資料庫 庫;
+    資料庫連線 cn{庫.連線字串()};
+};
+
+TEST_F(財產列印測試, 列印選擇與篩選) {
+    using namespace 財產目錄列印;
+    struct 例 {
+        const char* 說明;
+        條件 c;
+        QStringList 得;
+    };
+    for (const 例& e : QVector<例>{
+             {"全部不看範圍",
+              {.選擇 = 全部, .目前編號 = "A02", .起編號 = "B", .迄編號 = "B"},
+              {"A01", "A02", "A10", "B01", "C01"}},
+             {"單筆只印目前",
+              {.選擇 = 單筆, .目前編號 = "A02", .起編號 = "A", .迄編號 = "B"},
+              {"A02"}},
+             {"範圍補z", {.選擇 = 範圍, .起編號 = "", .迄編號 = "A0"}, {"A01", "A02"}},
+             {"範圍空末端", {.選擇 = 範圍, .起編號 = "A10", .迄編號 = ""}, {"A10", "B01", "C01"}},
+             {"名稱包含", {.選擇 = 全部, .名稱 = "電腦"}, {"A01", "A02"}},
+             {"期數依數值", {.選擇 = 全部, .期數 = "6"}, {"A01", "B01"}},
+             {"說明包含", {.選擇 = 範圍, .起編號 = "A", .迄編號 = "A", .說明 = "出"}, {"A10"}}})
+        EXPECT_EQ(編號(e.c), e.得) << e.說明;
+    const auto t = 計算合計(cn, {.選擇 = 全部, .期數 = "6"});
+    EXPECT_EQ(t.件數, 2);
+    EXPECT_DOUBLE_EQ(t.取得成本, 900);
+    EXPECT_DOUBLE_EQ(t.殘值, 900);
+    EXPECT_EQ(迄編號界限("A1"), "A1zzzzzzzzzzzzz");
+}
+
+}  // namespace

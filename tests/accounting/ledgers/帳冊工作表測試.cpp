@@ -1,0 +1,217 @@
+// The work-table fills of the trial balance and the ledgers on a small
+// balanced fixture over two years: the opening rules by account class, the
+// normal side, the readers' selections, sessions kept apart and a failed
+// fill leaving the session's previous rows.
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include "accounting/ledgers/帳冊工作表.h"
+#include "platform/database/資料庫.h"
+#include "support/暫存資料庫.h"
+
+using namespace 帳冊工作表;
+
+namespace {
+
+class 帳冊工作表測試 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        cn.執行("DELETE FROM 會計科目資料");
+        for (const auto& [代號, 名稱, 借貸] :
+             QVector<std::tuple<QString, QString, QString>>{{"1101", "現金", "借方"},
+                                                            {"2101", "應付帳款", "貸方"},
+                                                            {"3101", "股本", "貸方"},
+                                                            {"3213", "本期損益", "貸方"},
+                                                            {"4101", "銷貨收入", "貸方"},
+                                                            {"6101", "薪資", "借方"}})
+            cn.執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 借貸) VALUES (?, ?, ?)",
+                    {代號, 名稱, 借貸});
+        // 9901 has no chart row: credit-normal.
+        轉帳("A1", "1121201", "1101", 100000, "3101");
+        轉帳("A2", "1121215", "6101", 500, "1101");
+        轉帳("A3", "1130110", "1101", 5000, "4101");
+        轉帳("A4", "1130220", "6101", 300, "2101");
+        轉帳("A5", "1130305", "6101", 200, "1101");
+        轉帳("A6", "1130310", "3213", 50, "3101");
+        轉帳("A7", "1130315", "9901", 70, "1101");
+        轉帳("A8", "1130401", "2101", 300, "1101");
+    }
+    void 轉帳(const QString& ID, const QString& 日期, const QString& 借, double 金額,
+              const QString& 貸) {
+        cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES (?, ?)", {ID, 日期});
+        cn.執行(
+            "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 說明, 貸方代號, 貸方金額, 貸方說明, "
+            "ID, NO) "
+            "VALUES (?, ?, '借', ?, ?, '貸', ?, 1)",
+            {借, QString::number(金額), 貸, QString::number(金額), ID});
+    }
+    // Column of the session's view rows by account.
+    QHash<QString, double> 欄(const QString& 視圖, const QString& 欄位,
+                              const QString& 階段 = "S1") {
+        QHash<QString, double> h;
+        const 資料集 rs = cn.查詢(
+            QString("SELECT 會計科目, %1 FROM %2 WHERE 工作階段 = ?").arg(欄位, 視圖), {階段});
+        for (const auto& r : rs.全部列()) h.insert(r[0].toString(), r[1].toDouble());
+        return h;
+    }
+
+    暫存資料庫 庫;
+    資料庫連線 cn{庫.連線字串()};
+};
+
+TEST_F(帳冊工作表測試, 試算表期初含所有前期且各欄借貸相等) {
+    填試算表(cn, "S1", "1130301", "1130331");
+    const auto 期初借 = 欄("試算表", "期初借方"), 期初貸 = 欄("試算表", "期初貸方");
+    const auto 本期借 = 欄("試算表", "本期借方"), 本期貸 = 欄("試算表", "本期貸方");
+    const auto 期末借 = 欄("試算表", "期末借方"), 期末貸 = 欄("試算表", "期末貸方");
+    // An expense carries its earlier years into the opening pair.
+    EXPECT_DOUBLE_EQ(期初借["6101"], 800);
+    EXPECT_DOUBLE_EQ(本期借["6101"], 200);
+    EXPECT_DOUBLE_EQ(期末借["6101"], 1000);
+    EXPECT_DOUBLE_EQ(期初貸["1101"], 500);
+    EXPECT_DOUBLE_EQ(本期貸["1101"], 270);
+    // A line on the first date is in the period, one after the last is not.
+    EXPECT_DOUBLE_EQ(本期借["6101"] + 期初借["6101"], 1000);
+    EXPECT_DOUBLE_EQ(本期借["2101"] + 期初借["2101"], 0);
+    double 借 = 0, 貸 = 0, 初借 = 0, 初貸 = 0;
+    for (const QString& k : 期末借.keys()) {
+        借 += 期末借[k], 貸 += 期末貸[k], 初借 += 期初借[k], 初貸 += 期初貸[k];
+    }
+    EXPECT_DOUBLE_EQ(借, 貸);
+    EXPECT_DOUBLE_EQ(初借, 初貸);
+    EXPECT_DOUBLE_EQ(借, 106120);
+}
+
+TEST_F(帳冊工作表測試, 試算表選取依科目範圍且不含3213) {
+    填試算表(cn, "S1", "", 末日期);
+    struct 例 {
+        QString 起, 迄;
+        QStringList 科目;
+    };
+    for (const 例& e : QVector<例>{{"", 末科目, {"1101", "2101", "3101", "4101", "6101", "9901"}},
+                                   {"1", "2", {"1101"}},
+                                   {"2", "3999", {"2101", "3101"}},
+                                   {"5", "5999", {}}}) {
+        QStringList 得;
+        const 資料集 rs = cn.查詢(試算表查詢(), 試算表參數("S1", e.起, e.迄));
+        for (const auto& r : rs.全部列()) 得 << r[0].toString();
+        EXPECT_EQ(得, e.科目) << e.起.toStdString() << ".." << e.迄.toStdString();
+        EXPECT_EQ(有資料(cn, 試算表查詢(), 試算表參數("S1", e.起, e.迄)), !e.科目.isEmpty());
+    }
+}
+
+TEST_F(帳冊工作表測試, 明細帳期初依科目類別與正常方向) {
+    struct 例 {
+        QString 起日;
+        QHash<QString, double> 期初;
+    };
+    // Every account posted up to the last date has a row (0 when nothing
+    // opens it); a revenue or expense account restarts on 1 January.
+    for (const 例& e : QVector<例>{
+             {"",
+              {{"1101", 0},
+               {"2101", 0},
+               {"3101", 0},
+               {"3213", 0},
+               {"4101", 0},
+               {"6101", 0},
+               {"9901", 0}}},
+             {"1130101",
+              {{"1101", 99500}, {"3101", 100000}, {"6101", 0}, {"4101", 0}, {"2101", 0}}},
+             {"1130301",
+              {{"1101", 104500},
+               {"2101", 300},
+               {"3101", 100000},
+               {"4101", 5000},
+               {"6101", 300},
+               {"3213", 0}}},
+             {"1130320",
+              {{"1101", 104230}, {"3213", -50}, {"3101", 100050}, {"6101", 500}, {"9901", -70}}}}) {
+        填明細分類帳(cn, "S1", e.起日, 末日期);
+        const auto 得 = 欄("科目餘額表_tmp", "期初餘額");
+        EXPECT_EQ(得.size(), 7) << e.起日.toStdString();
+        for (auto it = e.期初.begin(); it != e.期初.end(); ++it)
+            EXPECT_DOUBLE_EQ(得.value(it.key(), -1e9), it.value())
+                << e.起日.toStdString() << " " << it.key().toStdString();
+    }
+}
+
+TEST_F(帳冊工作表測試, 明細帳行依範圍且帶期初) {
+    填明細分類帳(cn, "S1", "1130301", "1130331");
+    const 資料集 rs =
+        cn.查詢(明細分類帳查詢(), 明細分類帳參數("S1", "1101", "1101", "1130301", "1130331"));
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.文字("日期"), "1130305");
+    EXPECT_DOUBLE_EQ(rs.數值("期初餘額"), 104500);
+    EXPECT_EQ(rs.文字("借貸"), "借方");
+    // An account opening but without lines in the range prints nothing.
+    EXPECT_FALSE(
+        有資料(cn, 明細分類帳查詢(), 明細分類帳參數("S1", "4101", "4101", "1130301", "1130331")));
+}
+
+TEST_F(帳冊工作表測試, 總分類帳期初本期與期末) {
+    填總分類帳(cn, "S1", "1130301", "1130331");
+    const auto 期初 = 欄("總分類帳", "期初餘額"), 借 = 欄("總分類帳", "借方金額"),
+               貸 = 欄("總分類帳", "貸方金額");
+    const auto 餘額 = 欄("總分類帳", "餘額"), 期初1 = 欄("總分類帳", "期初餘額1");
+    EXPECT_DOUBLE_EQ(期初["1101"], 104500);
+    EXPECT_DOUBLE_EQ(貸["1101"], 270);
+    EXPECT_DOUBLE_EQ(餘額["1101"], 104230);
+    EXPECT_DOUBLE_EQ(期初["6101"], 300);
+    EXPECT_DOUBLE_EQ(餘額["6101"], 500);
+    EXPECT_DOUBLE_EQ(期初1["3101"], -100000);
+    EXPECT_DOUBLE_EQ(餘額["9901"], -70);
+    // The footer's closing total, Σ期初餘額1 + Σ借方 − Σ貸方, is the closing
+    // debit − credit of the listed accounts: the books balance but for last
+    // year's expense, which no account carries into this year.
+    double 合計 = 0, 期末 = 0;
+    for (const QString& k : 期初1.keys()) {
+        合計 += 期初1[k] + 借[k] - 貸[k];
+        期末 += (k == "1101" || k == "6101") ? 餘額[k] : -餘額[k];
+    }
+    EXPECT_DOUBLE_EQ(合計, -500);
+    EXPECT_DOUBLE_EQ(合計, 期末);
+    // A revenue account with only last year's lines opens nothing: no row.
+    轉帳("B1", "1121220", "1101", 10, "4101");
+    填總分類帳(cn, "S1", "1130101", "1130131");
+    EXPECT_FALSE(欄("總分類帳", "期初餘額").contains("6101"));
+    EXPECT_TRUE(欄("總分類帳", "期初餘額").contains("4101"));  // its January line
+    EXPECT_EQ(cn.查詢(總分類帳查詢(), 總分類帳參數("S1", "", 末科目)).RecordCount(), 3);
+}
+
+TEST_F(帳冊工作表測試, 兩個工作階段互不干擾) {
+    填試算表(cn, "S1", "1130301", "1130331");
+    填試算表(cn, "S2", "", 末日期);
+    填試算表(cn, "S2", "1130101", "1130131");
+    EXPECT_DOUBLE_EQ(欄("試算表", "本期借方", "S1")["6101"], 200);
+    EXPECT_DOUBLE_EQ(欄("試算表", "本期借方", "S2")["6101"], 0);
+    EXPECT_DOUBLE_EQ(欄("試算表", "本期貸方", "S2")["4101"], 5000);
+    填明細分類帳(cn, "S1", "1130301", 末日期);
+    填明細分類帳(cn, "S2", "", 末日期);
+    EXPECT_DOUBLE_EQ(欄("科目餘額表_tmp", "期初餘額", "S1")["1101"], 104500);
+    EXPECT_EQ(
+        cn.查詢(明細分類帳查詢(), 明細分類帳參數("S2", "1101", "1101", "", 末日期)).RecordCount(),
+        6);
+}
+
+TEST_F(帳冊工作表測試, 填寫失敗保留原有資料並拋出) {
+    填試算表(cn, "S1", "1130301", "1130331");
+    填明細分類帳(cn, "S1", "1130301", "1130331");
+    填總分類帳(cn, "S1", "1130301", "1130331");
+    for (const QString 表 : {"試算表_tmp", "科目餘額表_tmp", "總分類帳_tmp"})
+        cn.執行(QString("CREATE TEMP TRIGGER 擋_%1 BEFORE INSERT ON %1 WHEN NEW.會計科目 = '6101' "
+                        "BEGIN SELECT RAISE(ABORT, 'injected'); END")
+                    .arg(表));
+    EXPECT_THROW(填試算表(cn, "S1", "", 末日期), 資料庫錯誤);
+    EXPECT_THROW(填明細分類帳(cn, "S1", "", 末日期), 資料庫錯誤);
+    EXPECT_THROW(填總分類帳(cn, "S1", "", 末日期), 資料庫錯誤);
+    for (const QString 表 : {"試算表_tmp", "科目餘額表_tmp", "總分類帳_tmp"})
+        cn.執行(QString("DROP TRIGGER temp.擋_%1").arg(表));
+    EXPECT_DOUBLE_EQ(欄("試算表", "本期借方")["6101"], 200);
+    EXPECT_DOUBLE_EQ(欄("科目餘額表_tmp", "期初餘額")["1101"], 104500);
+    EXPECT_DOUBLE_EQ(欄("總分類帳", "期初餘額")["1101"], 104500);
+}
+
+}  // namespace
