@@ -57,7 +57,6 @@ TEST_F(安全框架, 列出其他電腦但不含本身) {
     const auto 清單 = 其他工作階段(db.連線字串(), "PC1\\amy");
     EXPECT_EQ(清單, QStringList({"PC2\\bob", "PC3\\cy"}));
     EXPECT_EQ(其他工作階段問題(清單), "下列電腦尚未退出軟體：\nPC2\\bob\nPC3\\cy\n\n確定要繼續嗎？");
-    EXPECT_TRUE(其他工作階段(db.連線字串(), "PC1\\amy").size() == 2);
 }
 
 TEST_F(安全框架, 先備份再於一個交易內執行且不覆蓋舊檔) {
