@@ -70,18 +70,19 @@ QString 年月文字(const QString& 年月) {
                       .toInt();
     }
     const QString 截止 = 日期截止(年月);
-    if (cn.資料表存在(QStringLiteral("銷貨未銷明細")))
-        n.尚有帳款 += cn.單值(QStringLiteral("SELECT count(*) FROM 銷貨未銷明細 WHERE 未收金額 <> 0 "
-                                             "AND 銷貨單號 IN (SELECT 銷貨單號 FROM 銷貨資料 "
-                                             "WHERE trim(異動日期) <> '' AND 異動日期 <= ?)"),
+    // The open-item views and their slips: (view, amount still owed, slip
+    // table, key).
+    const char* const 未結[][4] = {{"銷貨未銷明細", "未收金額", "銷貨資料", "銷貨單號"},
+                                   {"進貨未付明細", "未付金額", "進貨資料", "進貨單號"}};
+    for (const auto& v : 未結) {
+        if (!cn.資料表存在(名(v[0])) || !cn.資料表存在(名(v[2]))) continue;
+        n.尚有帳款 += cn.單值(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" <> 0 AND "
+                                             "\"%4\" IN (SELECT \"%4\" FROM \"%3\" WHERE "
+                                             "trim(異動日期) <> '' AND 異動日期 <= ?)")
+                                  .arg(名(v[0]), 名(v[1]), 名(v[2]), 名(v[3])),
                               {截止})
                           .toInt();
-    if (cn.資料表存在(QStringLiteral("進貨未付明細")))
-        n.尚有帳款 += cn.單值(QStringLiteral("SELECT count(*) FROM 進貨未付明細 WHERE 未付金額 <> 0 "
-                                             "AND 進貨單號 IN (SELECT 進貨單號 FROM 進貨資料 "
-                                             "WHERE trim(異動日期) <> '' AND 異動日期 <= ?)"),
-                              {截止})
-                          .toInt();
+    }
     return n;
 }
 
