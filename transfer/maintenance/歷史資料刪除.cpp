@@ -98,23 +98,29 @@ QString 歷史刪除第二問(const QString& 年月) {
     return QStringLiteral("您是否確定要刪除") + 年月文字(年月) + QStringLiteral("之前的所有歷史資料?");
 }
 
-QString 刪除時間文字(const QString& 年月) {
+QString 維護時間文字() {
     const QDateTime 現在 = 系統時鐘::現在();
-    return QStringLiteral("[%1] %2  %3  (%4)")
+    return QStringLiteral("[%1] %2  %3")
         .arg(取得電腦名稱(), 現在.toString(QStringLiteral("yyyy/MM/dd")),
-             現在.toString(QStringLiteral("HH:mm:ss")), 年月.trimmed());
+             現在.toString(QStringLiteral("HH:mm:ss")));
+}
+
+QString 刪除時間文字(const QString& 年月) {
+    return 維護時間文字() + QStringLiteral("  (") + 年月.trimmed() + QLatin1Char(')');
+}
+
+void 刪除單據與明細(資料庫連線& cn, const 歷史單據表& t, const QString& 截止) {
+    if (!有表(cn, t)) return;
+    cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE ").arg(名(t.表頭)) + 刪除條件(t), {截止});
+    if (*t.明細表 && cn.資料表存在(名(t.明細表)))
+        cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE NOT EXISTS (SELECT 1 FROM \"%2\" h "
+                               "WHERE h.\"%3\" = \"%1\".\"%3\")")
+                    .arg(名(t.明細表), 名(t.表頭), 名(t.連結欄)));
 }
 
 QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
-    for (const auto& t : 歷史單據表清單()) {
-        if (!有表(cn, t)) continue;
-        cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE ").arg(名(t.表頭)) + 刪除條件(t),
-                {t.發票 ? 發票截止(年月) : 日期截止(年月)});
-        if (*t.明細表 && cn.資料表存在(名(t.明細表)))
-            cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE NOT EXISTS (SELECT 1 FROM \"%2\" h "
-                                   "WHERE h.\"%3\" = \"%1\".\"%3\")")
-                        .arg(名(t.明細表), 名(t.表頭), 名(t.連結欄)));
-    }
+    for (const auto& t : 歷史單據表清單())
+        刪除單據與明細(cn, t, t.發票 ? 發票截止(年月) : 日期截止(年月));
     const QDateTime 現在 = 系統時鐘::現在();
     cn.執行(QStringLiteral("UPDATE 公司基本資料 SET 歷史資料刪除 = ?"),
             {現在.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))});

@@ -42,7 +42,13 @@ QString 歷史刪除第一問(const QString& 年月, const 歷史刪除筆數& �
 // The second question: "您是否確定要刪除y年m月之前的所有歷史資料?".
 QString 歷史刪除第二問(const QString& 年月);
 
-// "[computer] yyyy/MM/dd  HH:mm:ss  (Y)" at the clock's time.
+// Deletes the rows of t.表頭 whose date is not blank and at most 截止, then
+// the lines of t.明細表 left without a header; passes over a missing table.
+void 刪除單據與明細(資料庫連線& cn, const 歷史單據表& t, const QString& 截止);
+
+// "[computer] yyyy/MM/dd  HH:mm:ss" at the clock's time.
+QString 維護時間文字();
+// 維護時間文字() + "  (Y)".
 QString 刪除時間文字(const QString& 年月);
 
 // The deletion run on cn (the caller holds the transaction). Writes

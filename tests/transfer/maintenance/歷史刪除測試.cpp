@@ -3,14 +3,8 @@
 // first question, the timestamps inside the transaction, and a failure late
 // in the run that changes nothing.
 
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-
-#include "platform/database/資料庫.h"
-#include "platform/system/系統.h"
-#include "support/暫存資料庫.h"
 #include "support/查詢計畫.h"
+#include "維護測試夾具.h"
 #include "transfer/maintenance/安全執行.h"
 #include "transfer/maintenance/歷史資料刪除.h"
 
@@ -18,11 +12,10 @@ using namespace 維護;
 
 namespace {
 
-class 歷史刪除 : public ::testing::Test {
+class 歷史刪除 : public 維護測試 {
   protected:
+    歷史刪除() : 維護測試(QDateTime(QDate(2026, 5, 2), QTime(14, 3, 9)), QStringLiteral("PC01")) {}
     void SetUp() override {
-        系統時鐘::固定(QDateTime(QDate(2026, 5, 2), QTime(14, 3, 9)));
-        系統資訊::設定電腦名稱(QStringLiteral("PC01"));
         資料庫連線 cn(db.連線字串());
         // Sales slips around March of ROC 115, with a line each and one orphan line.
         const QVariantList 單們[] = {{"S1", "1150301", "100", "0"}, {"S2", "1150331", "50", "50"},
@@ -42,22 +35,6 @@ class 歷史刪除 : public ::testing::Test {
         cn.執行("INSERT INTO 公司基本資料 (公司名稱, 歷史資料刪除) VALUES ('公司', 'old')");
         cn.執行("INSERT INTO 系統資料 (備份時間, 刪除時間) VALUES ('B', 'D')");
     }
-    void TearDown() override {
-        系統時鐘::解除固定();
-        系統資訊::設定電腦名稱(std::nullopt);
-    }
-
-    QStringList 欄(const QString& sql) {
-        資料庫連線 cn(db.連線字串());
-        QStringList r;
-        const auto rs = cn.查詢(sql);
-        for (const auto& 列 : rs.全部列())
-            r << (列.value(0).isNull() ? QStringLiteral("<null>") : 列.value(0).toString());
-        return r;
-    }
-
-    暫存資料庫 db;
-    QTemporaryDir 程式資料夾;
 };
 
 }  // namespace
