@@ -1,0 +1,147 @@
+#include "transfer/maintenance/歷史資料刪除.h"
+
+#include <QList>
+
+#include "core/通用工具.h"
+#include "platform/database/資料庫.h"
+#include "platform/system/系統.h"
+
+namespace 維護 {
+
+const QList<歷史單據表>& 歷史單據表清單() {
+    static const QList<歷史單據表> 清單 = {
+        {"銷貨資料", "異動日期", "銷貨明細", "銷貨單號"},
+        {"進貨資料", "異動日期", "進貨明細", "進貨單號"},
+        {"報價作業", "報價日期", "報價明細", "報價單號"},
+        {"入庫作業", "日期", "入庫明細", "單號"},
+        {"出庫作業", "日期", "出庫明細", "單號"},
+        {"收款銷帳資料", "日期", "收款銷帳明細", "銷帳單號"},
+        {"付款銷帳資料", "日期", "付款銷帳明細", "付款單號"},
+        {"轉帳傳票作業", "DATE", "轉帳傳票作業明細", "ID"},
+        {"現金收入資料", "異動日期", "現金收入明細", "傳票單號"},
+        {"現金支出資料", "異動日期", "現金支出明細", "傳票單號"},
+        {"發票列印作業", "建檔日期", "發票明細", "發票號碼", true},
+        {"客戶發票登錄", "發票日期", "", ""},
+        {"廠商發票登錄", "發票日期", "", ""},
+        {"發薪資料", "薪資月份", "", ""},
+        {"加班資料", "加班日期", "", ""},
+        {"請假資料", "請假日期", "", ""},
+        {"遲到資料", "遲到日期", "", ""},
+    };
+    return 清單;
+}
+
+namespace {
+
+QString 名(const char* s) { return QString::fromUtf8(s); }
+
+QString 日期截止(const QString& 年月) { return (年月 + QStringLiteral("31")).trimmed(); }
+QString 發票截止(const QString& 年月) {
+    const QString y = 年月.trimmed();
+    return y.left(3) + QLatin1Char('-') + y.right(2) + QStringLiteral("-31");
+}
+
+// Rows of the header table that the run deletes; a blank date never is.
+QString 刪除條件(const 歷史單據表& t) {
+    return QStringLiteral("trim(\"%1\") <> '' AND \"%1\" <= ?").arg(名(t.日期欄));
+}
+
+bool 有表(資料庫連線& cn, const 歷史單據表& t) {
+    return cn.單值(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                  "name = ?"),
+                   {名(t.表頭)})
+               .toInt() > 0;
+}
+
+QString 年月文字(const QString& 年月) {
+    const QString y = 年月.trimmed();
+    return QStringLiteral("%1年%2月").arg(y.left(3).toInt()).arg(y.right(2).toInt());
+}
+
+}  // namespace
+
+歷史刪除筆數 計算歷史刪除筆數(資料庫連線& cn, const QString& 年月) {
+    歷史刪除筆數 n;
+    for (const auto& t : 歷史單據表清單()) {
+        if (!有表(cn, t)) continue;
+        n.單據 += cn.單值(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE ").arg(名(t.表頭)) +
+                              刪除條件(t),
+                          {t.發票 ? 發票截止(年月) : 日期截止(年月)})
+                      .toInt();
+    }
+    const QString 截止 = 日期截止(年月);
+    // The open-item views and their slips: (view, amount still owed, slip
+    // table, key).
+    const char* const 未結[][4] = {{"銷貨未銷明細", "未收金額", "銷貨資料", "銷貨單號"},
+                                   {"進貨未付明細", "未付金額", "進貨資料", "進貨單號"}};
+    for (const auto& v : 未結) {
+        if (!cn.資料表存在(名(v[0])) || !cn.資料表存在(名(v[2]))) continue;
+        n.尚有帳款 += cn.單值(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" <> 0 AND "
+                                             "\"%4\" IN (SELECT \"%4\" FROM \"%3\" WHERE "
+                                             "trim(異動日期) <> '' AND 異動日期 <= ?)")
+                                  .arg(名(v[0]), 名(v[1]), 名(v[2]), 名(v[3])),
+                              {截止})
+                          .toInt();
+    }
+    return n;
+}
+
+QString 歷史刪除第一問(const QString& 年月, const 歷史刪除筆數& 筆數) {
+    QString s = QStringLiteral("確定刪除") + 年月文字(年月) + QStringLiteral("之前的所有歷史資料?") +
+                QStringLiteral("\n\n共 %1 張單據將被刪除。").arg(筆數.單據);
+    if (筆數.尚有帳款 > 0)
+        s += QStringLiteral("\n其中 %1 張單據尚有未收或未付帳款").arg(筆數.尚有帳款);
+    return s;
+}
+
+QString 歷史刪除第二問(const QString& 年月) {
+    return QStringLiteral("您是否確定要刪除") + 年月文字(年月) + QStringLiteral("之前的所有歷史資料?");
+}
+
+QString 維護時間文字() {
+    const QDateTime 現在 = 系統時鐘::現在();
+    return QStringLiteral("[%1] %2  %3")
+        .arg(取得電腦名稱(), 現在.toString(QStringLiteral("yyyy/MM/dd")),
+             現在.toString(QStringLiteral("HH:mm:ss")));
+}
+
+QString 刪除時間文字(const QString& 年月) {
+    return 維護時間文字() + QStringLiteral("  (") + 年月.trimmed() + QLatin1Char(')');
+}
+
+void 刪除單據與明細(資料庫連線& cn, const 歷史單據表& t, const QString& 截止) {
+    if (!有表(cn, t)) return;
+    cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE ").arg(名(t.表頭)) + 刪除條件(t), {截止});
+    if (*t.明細表 && cn.資料表存在(名(t.明細表)))
+        cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE NOT EXISTS (SELECT 1 FROM \"%2\" h "
+                               "WHERE h.\"%3\" = \"%1\".\"%3\")")
+                    .arg(名(t.明細表), 名(t.表頭), 名(t.連結欄)));
+}
+
+QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
+    for (const auto& t : 歷史單據表清單())
+        刪除單據與明細(cn, t, t.發票 ? 發票截止(年月) : 日期截止(年月));
+    const QDateTime 現在 = 系統時鐘::現在();
+    cn.執行(QStringLiteral("UPDATE 公司基本資料 SET 歷史資料刪除 = ?"),
+            {現在.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))});
+    const QString 時間戳 = 刪除時間文字(年月);
+    儲存維護時間(cn, {}, {}, 時間戳);
+    return 時間戳;
+}
+
+void 儲存維護時間(資料庫連線& cn, const QString& 備份時間, const QString& 重整時間,
+                  const QString& 刪除時間) {
+    交易 t(cn);
+    if (cn.單值(QStringLiteral("SELECT count(*) FROM 系統資料")).toInt() == 0)
+        cn.執行(QStringLiteral("INSERT INTO 系統資料 DEFAULT VALUES"));
+    const QString 第一列 = QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM 系統資料)");
+    const std::pair<const char*, const QString*> 欄們[] = {
+        {"備份時間", &備份時間}, {"重整時間", &重整時間}, {"刪除時間", &刪除時間}};
+    for (const auto& [欄, 值] : 欄們)
+        if (!值->isEmpty())
+            cn.執行(QStringLiteral("UPDATE 系統資料 SET %1 = ?").arg(名(欄)) + 第一列,
+                    {值->trimmed()});
+    t.認可();
+}
+
+}  // namespace 維護

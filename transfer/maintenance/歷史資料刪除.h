@@ -1,0 +1,64 @@
+#pragma once
+// The history deletion: every document dated in a year-month or earlier is
+// removed from the document tables, the lines left without their header go
+// with them, and the run's date, time and timestamp are written, all on the
+// caller's connection inside its transaction (see 安全執行).
+//
+// Cut-offs for the year-month Y (yyyMM, ROC): dates compared as text against
+// Y + "31"; invoices' 建檔日期 against "yyy-MM-31". A document whose date is
+// empty or null is never deleted. A table the database lacks is passed over.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class 資料庫連線;
+
+namespace 維護 {
+
+// A document table of the run: the header table, its date column, the line
+// table purged after it ("" when none) and the column linking the lines.
+struct 歷史單據表 {
+    const char* 表頭;
+    const char* 日期欄;
+    const char* 明細表;
+    const char* 連結欄;
+    bool 發票 = false;  // compared with the invoice cut-off
+};
+// In the order the run deletes them.
+const QList<歷史單據表>& 歷史單據表清單();
+
+// What a run for Y would delete: the documents and, among the sales and
+// purchase slips, those still owing (未收金額 or 未付金額 not 0).
+struct 歷史刪除筆數 {
+    int 單據 = 0;
+    int 尚有帳款 = 0;
+};
+歷史刪除筆數 計算歷史刪除筆數(資料庫連線& cn, const QString& 年月);
+
+// The first question: "確定刪除y年m月之前的所有歷史資料?" (numbers without
+// leading zeros) with the documents counted, and the open ones when any.
+QString 歷史刪除第一問(const QString& 年月, const 歷史刪除筆數& 筆數);
+// The second question: "您是否確定要刪除y年m月之前的所有歷史資料?".
+QString 歷史刪除第二問(const QString& 年月);
+
+// Deletes the rows of t.表頭 whose date is not blank and at most 截止, then
+// the lines of t.明細表 left without a header; passes over a missing table.
+void 刪除單據與明細(資料庫連線& cn, const 歷史單據表& t, const QString& 截止);
+
+// "[computer] yyyy/MM/dd  HH:mm:ss" at the clock's time.
+QString 維護時間文字();
+// 維護時間文字() + "  (Y)".
+QString 刪除時間文字(const QString& 年月);
+
+// The deletion run on cn (the caller holds the transaction). Writes
+// 公司基本資料.歷史資料刪除 ("yyyy/MM/dd HH:mm:ss") and 系統資料.刪除時間;
+// returns the timestamp for the maintenance form's label.
+QString 刪除歷史資料(資料庫連線& cn, const QString& 年月);
+
+// The maintenance timestamps: each non-empty text, trimmed, into its column
+// of the first row of 系統資料 (a row is added when there is none).
+void 儲存維護時間(資料庫連線& cn, const QString& 備份時間, const QString& 重整時間,
+                  const QString& 刪除時間);
+
+}  // namespace 維護
