@@ -95,28 +95,40 @@ quint32 小端(const QByteArray& b, int 位置, int 長) {
     std::unique_ptr<std::remove_pointer_t<DBFHandle>, 關閉> h(DBFOpen(QFile::encodeName(路徑).constData(), "rb"));
     if (!h) return 失敗於(失敗::損毀, QStringLiteral("不是 DBF 檔"));
     const int 欄數 = DBFGetFieldCount(h.get());
+    QVector<int> 起點, 寬度;
+    int 位置 = 1;  // after the deletion mark
     for (int i = 0; i < 欄數; ++i) {
         char 名[XBASE_FLDNAME_LEN_READ + 1] = {};
         int 寬 = 0, 小數 = 0;
         DBFGetFieldInfo(h.get(), i, 名, &寬, &小數);
         r.欄位 << QString::fromLatin1(名).toUpper();
         r.型別 << DBFGetNativeFieldType(h.get(), i);
+        起點 << 位置;
+        寬度 << 寬;
+        位置 += 寬;
     }
     const int 筆數 = DBFGetRecordCount(h.get());
     for (int n = 0; n < 筆數; ++n) {
         if (DBFIsRecordDeleted(h.get(), n)) continue;
+        // The record's bytes as stored: values keep their leading blanks
+        // (an address's postcode is read from them), the padding is dropped.
+        const char* 記錄 = DBFReadTuple(h.get(), n);
+        if (!記錄)
+            return 失敗於(失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(n));
         讀取列 列;
         列.序號 = n + 1;
         for (int i = 0; i < 欄數; ++i) {
-            const char* s = DBFReadStringAttribute(h.get(), n, i);
-            const QByteArray 位元組 = s ? QByteArray(s).trimmed() : QByteArray();
+            QByteArray 位元組(記錄 + 起點[i], 寬度[i]);
+            while (!位元組.isEmpty() && (位元組.back() == ' ' || 位元組.back() == '\0')) 位元組.chop(1);
+            const char 型 = r.型別[i];
+            if (型 != 'C') 位元組 = 位元組.trimmed();
             列.原始 << 位元組;
             // An empty date is blanks, or zeros as shapelib writes a null one.
-            if (位元組.isEmpty() || (r.型別[i] == 'D' && 位元組 == "00000000")) {
+            if (位元組.trimmed().isEmpty() || (型 == 'D' && 位元組 == "00000000")) {
                 列.值 << QVariant();
                 continue;
             }
-            if (r.型別[i] == 'D') {
+            if (型 == 'D') {
                 列.值 << QVariant(QDate::fromString(QString::fromLatin1(位元組), QStringLiteral("yyyyMMdd")));
                 continue;
             }

@@ -1,0 +1,182 @@
+#include "masters/convert/客戶轉檔.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "core/通用工具.h"
+#include "masters/convert/舊檔讀取.h"
+#include "platform/database/資料庫.h"
+#include "platform/records/記錄定義.h"
+
+namespace 客戶轉檔 {
+
+QString 客戶代號流水號(資料庫連線& 目標, const QStringList& 代號們, const QString& 電話1,
+                      const QString& 傳真, bool 來源無電話傳真, const QString& 全銜, QString* 原因) {
+    if (代號們.isEmpty()) return QStringLiteral("00001");
+    auto 有 = [&](const char* 欄, const QString& 值) {
+        return !值.isEmpty() &&
+               目標.單值(QStringLiteral("SELECT count(*) FROM 客戶資料 WHERE ") +
+                             QString::fromUtf8(欄) + QStringLiteral(" = ?"),
+                         {值})
+                       .toLongLong() > 0;
+    };
+    if (有("電話1", 電話1) || 有("傳真號碼", 傳真)) {
+        *原因 = QStringLiteral("電話或傳真已存在");
+        return {};
+    }
+    // Without code, telephone and fax the full name is all that tells a
+    // customer converted before.
+    if (來源無電話傳真 && 有("客戶全銜", 全銜)) {
+        *原因 = QStringLiteral("客戶全銜已存在");
+        return {};
+    }
+    const QString 新 = 下一代號(代號們);
+    if (新.isEmpty() || 新.size() > 10 || 代號們.contains(新)) {
+        *原因 = QStringLiteral("無法產生客戶代號");
+        return {};
+    }
+    return 新;
+}
+
+郵遞地址 拆郵遞區號(const QString& 地址) {
+    int n = 0;
+    while (n < 5 && n < 地址.size() && 地址[n] >= u'0' && 地址[n] <= u'9') ++n;
+    if (n == 0) return {{}, 地址.trimmed()};
+    return {地址.left(n), 地址.mid(n).trimmed()};
+}
+
+namespace {
+
+const char* const 必要欄位[] = {"CUST", "NAME", "COMPANY", "DATE", "PAY",  "NAM1",
+                               "NAM2", "RATE", "TEL1",    "TEL2", "TEL3", "FAX",
+                               "TNO",  "ADD1", "ADD2",    "ADD3", "REM"};
+
+// The DBF's date: a valid one in ROC form, today when empty; else refused.
+QString DBF日期(const QVariant& 值, QString* 原因) {
+    if (值.isNull()) return 今日民國日期();
+    const QDate d = 值.toDate();
+    if (!d.isValid() || d.year() < 1912) {
+        *原因 = QStringLiteral("日期錯誤");
+        return {};
+    }
+    return 日期轉民國日期(d);
+}
+
+}  // namespace
+
+轉檔::轉檔結果 匯入客戶DBF資料(const 轉檔設定& 設定) {
+    轉檔::轉檔結果 r;
+    const QFileInfo 來源(設定.來源路徑);
+    if (!來源.absoluteDir().exists()) {
+        r.錯誤 = QStringLiteral("資料庫路徑錯誤!");
+        return r;
+    }
+    if (!來源.isFile()) {
+        r.錯誤 = 路徑錯誤;
+        return r;
+    }
+    舊檔::讀取結果 檔 = 舊檔::讀取DBF(設定.來源路徑);
+    if (!檔.成功()) {
+        r.錯誤 = 檔.種類 == 舊檔::失敗::無法開啟 ? 路徑錯誤 : 檔.說明;
+        return r;
+    }
+    QStringList 缺少;
+    for (const char* f : 必要欄位)
+        if (檔.欄位索引(QString::fromUtf8(f)) < 0) 缺少 << QString::fromUtf8(f);
+    if (!缺少.isEmpty()) {
+        r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 缺少.join(QStringLiteral("、"));
+        return r;
+    }
+    auto 欄 = [&](const char* f) { return 檔.欄位索引(QString::fromUtf8(f)); };
+    const int CUST = 欄("CUST"), DAY = 欄("DAY");
+    std::stable_sort(檔.列.begin(), 檔.列.end(), [&](const 舊檔::讀取列& a, const 舊檔::讀取列& b) {
+        return a.原始.value(CUST) < b.原始.value(CUST);
+    });
+
+    QStringList 代號們;
+    bool 已讀代號 = false;
+    轉檔::執行設定 s;
+    s.目標路徑 = 設定.目標路徑;
+    s.密碼 = 設定.密碼;
+    s.表 = QStringLiteral("客戶資料");
+    s.鍵欄 = QStringLiteral("客戶代號");
+    s.無此表訊息 = 路徑錯誤;
+    s.筆數 = 檔.列.size();
+    QString 上一代號;
+    int 上次已匯入 = 0;
+    s.準備 = [&](資料庫連線& cn, int i) {
+        const 舊檔::讀取列& 列 = 檔.列[i];
+        auto 文 = [&](const char* f, int 寬 = -1) {
+            const QString t = 列.值.value(欄(f)).toString().trimmed();
+            return 寬 < 0 ? t : 截取字串(t, 寬).trimmed();
+        };
+        轉檔::暫存記錄 x;
+        x.清單項 = 文("COMPANY", 100);
+        if (!列.拒絕原因.isEmpty()) {
+            x.原因 = 列.拒絕原因;
+            return x;
+        }
+        QString 原因;
+        QString 代號 = 文("CUST", 10);
+        const QString 電話1 = 文("TEL1", 19), 傳真 = 文("FAX", 19);
+        const QString 建檔日期 = DBF日期(列.值.value(欄("DATE")), &原因);
+        const 郵遞地址 址 = 拆郵遞區號(列.值.value(欄("ADD1")).toString());
+        QString 結帳日 = DAY < 0 ? QString() : 文("DAY", 2);
+        if (結帳日.isEmpty()) 結帳日 = QStringLiteral("31");
+        if (原因.isEmpty() && 代號.isEmpty()) {
+            if (!已讀代號) {
+                資料集 rs = cn.查詢(QStringLiteral("SELECT 客戶代號 FROM 客戶資料"));
+                for (; !rs.eof(); rs.MoveNext()) 代號們 << rs.文字(QStringLiteral("客戶代號"));
+                已讀代號 = true;
+            }
+            代號 = 客戶代號流水號(cn, 代號們, 電話1, 傳真, 電話1.isEmpty() && 傳真.isEmpty(),
+                                  x.清單項, &原因);
+        }
+        x.原因 = 原因;
+        x.設(QStringLiteral("客戶代號"), 代號);
+        x.設(QStringLiteral("客戶簡稱"), 文("NAME", 15));
+        x.設(QStringLiteral("客戶全銜"), x.清單項);
+        x.設(QStringLiteral("建檔日期"), 建檔日期);
+        x.設(QStringLiteral("收款方式"), 文("PAY", 15));
+        x.設(QStringLiteral("負責人"), 文("NAM1", 20));
+        x.設(QStringLiteral("聯絡人"), 文("NAM2", 20));
+        // Numbers are read whole and never cut to a buffer width.
+        x.設(QStringLiteral("發票稅率"), 資料庫::數字文字(資料庫::val(文("RATE"))));
+        x.設(QStringLiteral("稅率別"), QStringLiteral("外稅"));
+        x.設(QStringLiteral("月結發票"), QStringLiteral("0"));
+        x.設(QStringLiteral("不開發票"), QStringLiteral("0"));
+        x.設(QStringLiteral("電話1"), 電話1);
+        x.設(QStringLiteral("電話2"), 文("TEL2", 19));
+        x.設(QStringLiteral("結帳日"), 結帳日);
+        x.設(QStringLiteral("行動電話"), 文("TEL3", 15));
+        x.設(QStringLiteral("傳真號碼"), 傳真);
+        x.設(QStringLiteral("統一編號"), 文("TNO", 14));
+        x.設(QStringLiteral("業務員代號"), QString());
+        x.設(QStringLiteral("業務員名稱"), QString());
+        x.設(QStringLiteral("等級"), QString());
+        x.設(QStringLiteral("郵遞區號"), 截取字串(址.郵遞區號, 10));
+        x.設(QStringLiteral("通訊地址"), 截取字串(址.地址, 100).trimmed());
+        x.設(QStringLiteral("送貨地址1"), 文("ADD2", 100));
+        x.設(QStringLiteral("送貨地址2"), 文("ADD3", 100));
+        x.設(QStringLiteral("送貨地址3"), QString());
+        x.設(QStringLiteral("EMAIL"), QString());
+        x.設(QStringLiteral("備註"), 文("REM", 100));
+        x.設(QStringLiteral("銷貨備註"), QString());
+        x.設(QStringLiteral("經驗傳承"), QString());
+        x.設(QStringLiteral("隨貨附發票"), QStringLiteral("0"));
+        x.設(QStringLiteral("客戶產品"), QString());
+        x.設(QStringLiteral("停用日期"), QString());
+        上一代號 = 代號;
+        return x;
+    };
+    s.進度 = [&](const 轉檔::轉檔結果& 進) {
+        // A customer written joins the codes the serial continues from.
+        if (已讀代號 && 進.已匯入 > 上次已匯入) 代號們 << 上一代號;
+        上次已匯入 = 進.已匯入;
+        if (設定.進度) 設定.進度(進);
+    };
+    return 轉檔::執行(s);
+}
+
+}  // namespace 客戶轉檔
