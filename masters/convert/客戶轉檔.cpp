@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 
 #include "core/通用工具.h"
 #include "masters/convert/舊檔讀取.h"
@@ -63,24 +64,29 @@ QString DBF日期(const QVariant& 值, QString* 原因) {
     return 日期轉民國日期(d);
 }
 
+// The source file read whole; false (and the message in r) when its folder
+// or the file is missing or it cannot be read.
+bool 讀來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QString&), 舊檔::讀取結果& 檔,
+           轉檔::轉檔結果& r) {
+    const QFileInfo 來源(路徑);
+    if (!來源.absoluteDir().exists())
+        r.錯誤 = QStringLiteral("資料庫路徑錯誤!");
+    else if (!來源.isFile())
+        r.錯誤 = 路徑錯誤;
+    else {
+        檔 = 讀(路徑);
+        if (檔.成功()) return true;
+        r.錯誤 = 檔.種類 == 舊檔::失敗::無法開啟 ? 路徑錯誤 : 檔.說明;
+    }
+    return false;
+}
+
 }  // namespace
 
 轉檔::轉檔結果 匯入客戶DBF資料(const 轉檔設定& 設定) {
     轉檔::轉檔結果 r;
-    const QFileInfo 來源(設定.來源路徑);
-    if (!來源.absoluteDir().exists()) {
-        r.錯誤 = QStringLiteral("資料庫路徑錯誤!");
-        return r;
-    }
-    if (!來源.isFile()) {
-        r.錯誤 = 路徑錯誤;
-        return r;
-    }
-    舊檔::讀取結果 檔 = 舊檔::讀取DBF(設定.來源路徑);
-    if (!檔.成功()) {
-        r.錯誤 = 檔.種類 == 舊檔::失敗::無法開啟 ? 路徑錯誤 : 檔.說明;
-        return r;
-    }
+    舊檔::讀取結果 檔;
+    if (!讀來源(設定.來源路徑, &舊檔::讀取DBF, 檔, r)) return r;
     QStringList 缺少;
     for (const char* f : 必要欄位)
         if (檔.欄位索引(QString::fromUtf8(f)) < 0) 缺少 << QString::fromUtf8(f);
@@ -175,6 +181,99 @@ QString DBF日期(const QVariant& 值, QString* 原因) {
         if (已讀代號 && 進.已匯入 > 上次已匯入) 代號們 << 上一代號;
         上次已匯入 = 進.已匯入;
         if (設定.進度) 設定.進度(進);
+    };
+    return 轉檔::執行(s);
+}
+
+QString 文字檔日期(const QString& 值, QString* 原因) {
+    const QString t = 值.trimmed();
+    if (t.isEmpty()) return {};
+    bool 全數字 = true;
+    for (QChar c : t) 全數字 = 全數字 && c >= u'0' && c <= u'9';
+    if (全數字 && t.size() == 8) {
+        const QDate d = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+        if (d.isValid() && d.year() >= 1912) return 日期轉民國日期(d);
+    } else if (全數字 && (t.size() == 7 || t.size() == 6) && 檢查日期(t) == 0) {
+        QString 日 = t;
+        補零日期字串(日);
+        return 日;
+    }
+    *原因 = QStringLiteral("日期錯誤");
+    return {};
+}
+
+轉檔::轉檔結果 匯入客戶TXT資料(const 轉檔設定& 設定) {
+    轉檔::轉檔結果 r;
+    舊檔::讀取結果 檔;
+    if (!讀來源(設定.來源路徑, &舊檔::讀取文字檔, 檔, r)) return r;
+    if (檔.欄位.size() < 32) {
+        r.錯誤 = 格式錯誤 + QStringLiteral("\n只有 %1 欄，需要 32 欄").arg(檔.欄位.size());
+        return r;
+    }
+    轉檔::執行設定 s;
+    s.目標路徑 = 設定.目標路徑;
+    s.密碼 = 設定.密碼;
+    s.表 = QStringLiteral("客戶資料");
+    s.鍵欄 = QStringLiteral("客戶代號");
+    s.無此表訊息 = 路徑錯誤;
+    s.筆數 = 檔.列.size();
+    s.進度 = 設定.進度;
+    s.準備 = [&](資料庫連線&, int i) {
+        const 舊檔::讀取列& 列 = 檔.列[i];
+        auto 原 = [&](int 位置) { return 列.值.value(位置 - 1).toString(); };
+        auto 文 = [&](int 位置, int 寬) { return 截取字串(原(位置).trimmed(), 寬).trimmed(); };
+        轉檔::暫存記錄 x;
+        x.清單項 = 文(3, 100);
+        if (!列.拒絕原因.isEmpty()) {
+            x.原因 = 列.拒絕原因;
+            return x;
+        }
+        QString 原因;
+        auto 旗標 = [&](int 位置, const QString& 欄) {
+            // The check boxes' three states; a half goes to the even one.
+            const double v = std::nearbyint(資料庫::val(原(位置)));
+            if (v < 0 || v > 2) {
+                if (原因.isEmpty()) 原因 = 欄 + QStringLiteral("值錯誤");
+                return QString();
+            }
+            return QString::number(int(v));
+        };
+        const QString 稅別 = 原(9).trimmed();
+        const QStringList 稅別們 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
+        x.設(QStringLiteral("客戶代號"), 文(1, 10));
+        x.設(QStringLiteral("客戶簡稱"), 文(2, 15));
+        x.設(QStringLiteral("客戶全銜"), x.清單項);
+        x.設(QStringLiteral("建檔日期"), 文字檔日期(原(4), &原因));
+        x.設(QStringLiteral("收款方式"), 文(5, 15));
+        x.設(QStringLiteral("負責人"), 文(6, 20));
+        x.設(QStringLiteral("聯絡人"), 文(7, 20));
+        x.設(QStringLiteral("發票稅率"), 資料庫::數字文字(資料庫::val(原(8))));
+        x.設(QStringLiteral("稅率別"), 稅別們.contains(稅別) ? 稅別 : 稅別們[0]);
+        x.設(QStringLiteral("月結發票"), 旗標(10, QStringLiteral("月結發票")));
+        x.設(QStringLiteral("不開發票"), 旗標(11, QStringLiteral("不開發票")));
+        x.設(QStringLiteral("電話1"), 文(12, 19));
+        x.設(QStringLiteral("電話2"), 文(13, 19));
+        x.設(QStringLiteral("結帳日"), 文(14, 2));
+        x.設(QStringLiteral("行動電話"), 文(15, 15));
+        x.設(QStringLiteral("傳真號碼"), 文(16, 19));
+        x.設(QStringLiteral("統一編號"), 文(17, 14));
+        x.設(QStringLiteral("業務員代號"), 文(18, 10));
+        x.設(QStringLiteral("業務員名稱"), 原(19).trimmed());
+        x.設(QStringLiteral("等級"), 文(20, 20));
+        x.設(QStringLiteral("郵遞區號"), 文(21, 10));
+        x.設(QStringLiteral("通訊地址"), 文(22, 100));
+        x.設(QStringLiteral("送貨地址1"), 文(23, 100));
+        x.設(QStringLiteral("送貨地址2"), 文(24, 100));
+        x.設(QStringLiteral("送貨地址3"), 文(25, 100));
+        x.設(QStringLiteral("EMAIL"), 文(26, 100));
+        x.設(QStringLiteral("備註"), 文(27, 100));
+        x.設(QStringLiteral("銷貨備註"), 文(28, 80));
+        x.設(QStringLiteral("經驗傳承"), 原(29));
+        x.設(QStringLiteral("隨貨附發票"), 旗標(30, QStringLiteral("隨貨附發票")));
+        x.設(QStringLiteral("客戶產品"), 文(31, 1));
+        x.設(QStringLiteral("停用日期"), 文字檔日期(原(32), &原因));
+        x.原因 = 原因;
+        return x;
     };
     return 轉檔::執行(s);
 }

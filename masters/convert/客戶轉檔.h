@@ -44,4 +44,13 @@ struct 轉檔設定 {
 
 轉檔::轉檔結果 匯入客戶DBF資料(const 轉檔設定& 設定);
 
+// The customer conversion from a comma-separated text file: columns 1-32
+// by position (the first line holds headings), in file order, codes as the
+// file gives them. Dates: empty stays, 7 digits a valid ROC date, 6 padded,
+// 8 digits a valid calendar date; flags 0-2 after rounding half to even.
+轉檔::轉檔結果 匯入客戶TXT資料(const 轉檔設定& 設定);
+
+// The TXT dates: the ROC form, or refused (原因 "日期錯誤").
+QString 文字檔日期(const QString& 值, QString* 原因);
+
 }  // namespace 客戶轉檔
