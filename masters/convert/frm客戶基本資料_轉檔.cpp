@@ -8,21 +8,6 @@
 
 namespace {
 
-using 進度 = std::function<void(const 轉檔::轉檔結果&)>;
-
-template <轉檔::轉檔結果 (*轉)(const 客戶轉檔::轉檔設定&)>
-轉檔::轉檔結果 以(const QString& 來源, const QString& 目標, const QString& 密碼, const 進度& p) {
-    return 轉({來源, 目標, 密碼, p});
-}
-
-// The older-database source is not read yet: the run says so.
-轉檔::轉檔結果 尚無舊資料庫(const QString&, const QString&, const QString&, const 進度&) {
-    轉檔::轉檔結果 r;
-    r.錯誤 = QStringLiteral("「MDB 資料」功能尚未提供!");
-    r.驚嘆圖示 = true;
-    return r;
-}
-
 轉檔視窗宣告 宣告() {
     轉檔視窗宣告 d;
     d.名稱 = QStringLiteral("frm客戶基本資料_轉檔");
@@ -31,10 +16,10 @@ template <轉檔::轉檔結果 (*轉)(const 客戶轉檔::轉檔設定&)>
     d.清單標題 = QStringLiteral("重複客戶名稱");
     d.來源們 = {
         {QStringLiteral("DBF 資料"), QStringLiteral("客戶資料([cC][uU][sS][tT].[dD][bB][fF])"),
-         &以<&客戶轉檔::匯入客戶DBF資料>},
-        {QStringLiteral("MDB 資料"), QStringLiteral("資料庫檔(*.mdb)"), &尚無舊資料庫},
+         &轉檔來源<&客戶轉檔::匯入客戶DBF資料>},
+        {QStringLiteral("MDB 資料"), QStringLiteral("資料庫檔(*.mdb)"), &尚無舊資料庫來源},
         {QStringLiteral("TXT 資料"), QStringLiteral("客戶資料(客戶.txt)(*.txt)"),
-         &以<&客戶轉檔::匯入客戶TXT資料>},
+         &轉檔來源<&客戶轉檔::匯入客戶TXT資料>},
     };
     return d;
 }

@@ -53,40 +53,12 @@ const char* const 必要欄位[] = {"CUST", "NAME", "COMPANY", "DATE", "PAY",  "
                                "NAM2", "RATE", "TEL1",    "TEL2", "TEL3", "FAX",
                                "TNO",  "ADD1", "ADD2",    "ADD3", "REM"};
 
-// The DBF's date: a valid one in ROC form, today when empty; else refused.
-QString DBF日期(const QVariant& 值, QString* 原因) {
-    if (值.isNull()) return 今日民國日期();
-    const QDate d = 值.toDate();
-    if (!d.isValid() || d.year() < 1912) {
-        *原因 = QStringLiteral("日期錯誤");
-        return {};
-    }
-    return 日期轉民國日期(d);
-}
-
-// The source file read whole; false (and the message in r) when its folder
-// or the file is missing or it cannot be read.
-bool 讀來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QString&), 舊檔::讀取結果& 檔,
-           轉檔::轉檔結果& r) {
-    const QFileInfo 來源(路徑);
-    if (!來源.absoluteDir().exists())
-        r.錯誤 = QStringLiteral("資料庫路徑錯誤!");
-    else if (!來源.isFile())
-        r.錯誤 = 路徑錯誤;
-    else {
-        檔 = 讀(路徑);
-        if (檔.成功()) return true;
-        r.錯誤 = 檔.種類 == 舊檔::失敗::無法開啟 ? 路徑錯誤 : 檔.說明;
-    }
-    return false;
-}
-
 }  // namespace
 
 轉檔::轉檔結果 匯入客戶DBF資料(const 轉檔設定& 設定) {
     轉檔::轉檔結果 r;
     舊檔::讀取結果 檔;
-    if (!讀來源(設定.來源路徑, &舊檔::讀取DBF, 檔, r)) return r;
+    if (!轉檔::讀取來源(設定.來源路徑, &舊檔::讀取DBF, 路徑錯誤, 檔, r)) return r;
     QStringList 缺少;
     for (const char* f : 必要欄位)
         if (檔.欄位索引(QString::fromUtf8(f)) < 0) 缺少 << QString::fromUtf8(f);
@@ -126,7 +98,7 @@ bool 讀來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QString&
         QString 原因;
         QString 代號 = 文("CUST", 10);
         const QString 電話1 = 文("TEL1", 19), 傳真 = 文("FAX", 19);
-        const QString 建檔日期 = DBF日期(列.值.value(欄("DATE")), &原因);
+        const QString 建檔日期 = 轉檔::DBF日期(列.值.value(欄("DATE")), &原因);
         const 郵遞地址 址 = 拆郵遞區號(列.值.value(欄("ADD1")).toString());
         QString 結帳日 = DAY < 0 ? QString() : 文("DAY", 2);
         if (結帳日.isEmpty()) 結帳日 = QStringLiteral("31");
@@ -205,7 +177,7 @@ QString 文字檔日期(const QString& 值, QString* 原因) {
 轉檔::轉檔結果 匯入客戶TXT資料(const 轉檔設定& 設定) {
     轉檔::轉檔結果 r;
     舊檔::讀取結果 檔;
-    if (!讀來源(設定.來源路徑, &舊檔::讀取文字檔, 檔, r)) return r;
+    if (!轉檔::讀取來源(設定.來源路徑, &舊檔::讀取文字檔, 路徑錯誤, 檔, r)) return r;
     if (檔.欄位.size() < 32) {
         r.錯誤 = 格式錯誤 + QStringLiteral("\n只有 %1 欄，需要 32 欄").arg(檔.欄位.size());
         return r;

@@ -11,6 +11,7 @@
 #include <QVector>
 #include <functional>
 
+#include "masters/convert/客戶轉檔.h"
 #include "masters/convert/轉檔執行.h"
 
 class QLabel;
@@ -32,6 +33,17 @@ struct 轉檔視窗宣告 {
     };
     QVector<來源> 來源們;
 };
+
+using 轉檔進度 = std::function<void(const 轉檔::轉檔結果&)>;
+
+// A converter taking the window's two paths, the password and the progress.
+template <轉檔::轉檔結果 (*轉)(const 客戶轉檔::轉檔設定&)>
+轉檔::轉檔結果 轉檔來源(const QString& 來源, const QString& 目標, const QString& 密碼,
+                        const 轉檔進度& p) {
+    return 轉({來源, 目標, 密碼, p});
+}
+// The older-database source, not read yet: the run says so.
+轉檔::轉檔結果 尚無舊資料庫來源(const QString&, const QString&, const QString&, const 轉檔進度&);
 
 class 舊資料轉檔視窗 : public QDialog {
   public:

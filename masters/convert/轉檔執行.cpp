@@ -1,9 +1,12 @@
 #include "masters/convert/轉檔執行.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <memory>
 
+#include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 
 namespace 轉檔 {
@@ -29,6 +32,31 @@ QString 檢查寬度(const 暫存記錄& 記錄, const QHash<QString, int>& 寬,
             return 欄 + QStringLiteral("過長");
     }
     return {};
+}
+
+QString DBF日期(const QVariant& 值, QString* 原因) {
+    if (值.isNull()) return 今日民國日期();
+    const QDate d = 值.toDate();
+    if (!d.isValid() || d.year() < 1912) {
+        *原因 = QStringLiteral("日期錯誤");
+        return {};
+    }
+    return 日期轉民國日期(d);
+}
+
+bool 讀取來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QString&), const QString& 路徑錯誤,
+              舊檔::讀取結果& 檔, 轉檔結果& r) {
+    const QFileInfo 來源(路徑);
+    if (!來源.absoluteDir().exists())
+        r.錯誤 = QStringLiteral("資料庫路徑錯誤!");
+    else if (!來源.isFile())
+        r.錯誤 = 路徑錯誤;
+    else {
+        檔 = 讀(路徑);
+        if (檔.成功()) return true;
+        r.錯誤 = 檔.種類 == 舊檔::失敗::無法開啟 ? 路徑錯誤 : 檔.說明;
+    }
+    return false;
 }
 
 QString 清單文字(const QString& 項, const QString& 原因) {

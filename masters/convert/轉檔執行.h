@@ -14,6 +14,8 @@
 #include <QVector>
 #include <functional>
 
+#include "masters/convert/舊檔讀取.h"
+
 class 資料庫連線;
 
 namespace 轉檔 {
@@ -66,6 +68,16 @@ struct 執行設定 {
 // The run over records 0..筆數-1. Opening the target: "資料庫路徑錯誤!"
 // when the file does not exist or the key does not open it.
 轉檔結果 執行(const 執行設定& 設定);
+
+// The source file read whole; false (and the message in r) when its folder
+// ("資料庫路徑錯誤!") or the file (路徑錯誤) is missing, or the reader failed
+// (its own text).
+bool 讀取來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QString&), const QString& 路徑錯誤,
+              舊檔::讀取結果& 檔, 轉檔結果& r);
+
+// A DBF date field in ROC form: today when empty; refused ("日期錯誤")
+// when it is no date or before 1912.
+QString DBF日期(const QVariant& 值, QString* 原因);
 
 // The text the list shows for a refused record.
 QString 清單文字(const QString& 項, const QString& 原因);

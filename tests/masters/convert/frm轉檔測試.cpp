@@ -12,6 +12,7 @@
 #include "DBF測試檔.h"
 #include "core/工作階段.h"
 #include "masters/convert/frm客戶基本資料_轉檔.h"
+#include "masters/convert/frm產品基本資料_轉檔.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
 #include "support/模態看守.h"
@@ -67,6 +68,19 @@ class ConversionFormTest : public QObject {
         模態看守 看守;
         w.cmd開啟舊資料庫檔案->click();
         QCOMPARE(w.txt舊資料庫路徑->text(), QDir::homePath());
+    }
+
+    void productWindowOffersTwoSources() {
+        QVERIFY(主選單::已註冊功能表單("frm產品基本資料_轉檔"));
+        frm產品基本資料_轉檔 w;
+        QCOMPARE(w.windowTitle(), QString("匯入「產品基本資料」"));
+        QCOMPARE(w.opt資料.size(), 2);
+        QVERIFY(w.findChild<QListWidget*>("lst重複產品名稱"));
+        w.show();
+        w.opt資料[1]->click();
+        w.cmd開始->click();
+        QCOMPARE(記錄->最後標題(), QString("轉檔錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
     }
 
     void runCountsListsAndHoldsTheWindow() {
