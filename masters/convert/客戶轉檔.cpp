@@ -12,15 +12,15 @@
 
 namespace 客戶轉檔 {
 
+QString 已有值語法(const QString& 欄) {
+    return QStringLiteral("SELECT 1 FROM 客戶資料 WHERE ") + 欄 + QStringLiteral(" = ? LIMIT 1");
+}
+
 QString 客戶代號流水號(資料庫連線& 目標, const QStringList& 代號們, const QString& 電話1,
                       const QString& 傳真, bool 來源無電話傳真, const QString& 全銜, QString* 原因) {
     if (代號們.isEmpty()) return QStringLiteral("00001");
     auto 有 = [&](const char* 欄, const QString& 值) {
-        return !值.isEmpty() &&
-               目標.單值(QStringLiteral("SELECT count(*) FROM 客戶資料 WHERE ") +
-                             QString::fromUtf8(欄) + QStringLiteral(" = ?"),
-                         {值})
-                       .toLongLong() > 0;
+        return !值.isEmpty() && !目標.查詢(已有值語法(QString::fromUtf8(欄)), {值}).空的();
     };
     if (有("電話1", 電話1) || 有("傳真號碼", 傳真)) {
         *原因 = QStringLiteral("電話或傳真已存在");

@@ -28,6 +28,10 @@ inline const QString 格式錯誤 = QStringLiteral("客戶檔格式錯誤!");
 QString 客戶代號流水號(資料庫連線& 目標, const QStringList& 代號們, const QString& 電話1,
                       const QString& 傳真, bool 來源無電話傳真, const QString& 全銜, QString* 原因);
 
+// Whether a customer of the target holds the value in the column (電話1,
+// 傳真號碼, 客戶全銜): its statement, one bound value.
+QString 已有值語法(const QString& 欄);
+
 // The postcode of an address: the digits at the start of its first five
 // characters (untrimmed); the rest trimmed.
 struct 郵遞地址 {

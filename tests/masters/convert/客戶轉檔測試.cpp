@@ -11,6 +11,7 @@
 #include "masters/convert/轉檔執行.h"
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
+#include "support/查詢計畫.h"
 #include "support/測試庫.h"
 
 using namespace 客戶轉檔;
@@ -322,6 +323,13 @@ TEST_F(客戶轉檔測試, 文字檔欄數不足) {
     EXPECT_FALSE(r.完成);
     EXPECT_EQ(r.錯誤, "客戶檔格式錯誤!\n只有 3 欄，需要 32 欄");
     EXPECT_EQ(庫.筆數("客戶資料"), 0);
+}
+
+// The lookups run once per codeless record: each stays on an index.
+TEST_F(客戶轉檔測試, 查找依索引) {
+    資料庫連線 cn(庫.連線字串());
+    for (const char* 欄 : {"電話1", "傳真號碼", "客戶全銜"})
+        EXPECT_TRUE(依索引搜尋(查詢計畫(cn, 已有值語法(QString::fromUtf8(欄)), {"x"}), "客戶資料")) << 欄;
 }
 
 TEST(郵遞區號, 拆分) {
