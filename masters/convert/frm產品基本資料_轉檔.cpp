@@ -16,7 +16,7 @@ namespace {
     d.來源們 = {
         {QStringLiteral("DBF 資料"), QStringLiteral("產品資料([cC][rR]100.[dD][bB][fF])"),
          &轉檔來源<&產品轉檔::匯入產品DBF資料>},
-        {QStringLiteral("MDB 資料"), QStringLiteral("資料庫檔(*.mdb)"), &尚無舊資料庫來源},
+        {QStringLiteral("MDB 資料"), QStringLiteral("資料庫檔(*.mdb)"), &轉檔來源<&產品轉檔::匯入產品MDB資料>},
     };
     return d;
 }

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <cmath>
 
 #include "core/通用工具.h"
 #include "masters/convert/舊檔讀取.h"
+#include "masters/convert/舊資料庫.h"
 #include "platform/database/資料庫.h"
 #include "platform/records/記錄定義.h"
 
@@ -201,15 +201,7 @@ QString 文字檔日期(const QString& 值, QString* 原因) {
             return x;
         }
         QString 原因;
-        auto 旗標 = [&](int 位置, const QString& 欄) {
-            // The check boxes' three states; a half goes to the even one.
-            const double v = std::nearbyint(資料庫::val(原(位置)));
-            if (v < 0 || v > 2) {
-                if (原因.isEmpty()) 原因 = 欄 + QStringLiteral("值錯誤");
-                return QString();
-            }
-            return QString::number(int(v));
-        };
+        auto 旗標 = [&](int 位置, const QString& 欄) { return 轉檔::旗標值(原(位置), 欄, &原因); };
         const QString 稅別 = 原(9).trimmed();
         const QStringList 稅別們 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
         x.設(QStringLiteral("客戶代號"), 文(1, 10));
@@ -244,6 +236,97 @@ QString 文字檔日期(const QString& 值, QString* 原因) {
         x.設(QStringLiteral("隨貨附發票"), 旗標(30, QStringLiteral("隨貨附發票")));
         x.設(QStringLiteral("客戶產品"), 文(31, 1));
         x.設(QStringLiteral("停用日期"), 文字檔日期(原(32), &原因));
+        x.原因 = 原因;
+        return x;
+    };
+    return 轉檔::執行(s);
+}
+
+轉檔::轉檔結果 匯入客戶MDB資料(const 轉檔設定& 設定) {
+    轉檔::轉檔結果 r;
+    r.驚嘆圖示 = true;  // the named refusals
+    const 舊檔::讀取結果 檔 = 舊檔::讀取舊資料表(設定.來源路徑, 設定.密碼, QStringLiteral("客戶資料"),
+                                                QStringLiteral("客戶代號"));
+    switch (檔.種類) {
+    case 舊檔::失敗::無: break;
+    case 舊檔::失敗::無法開啟: r.錯誤 = QStringLiteral("資料庫路徑錯誤!"); return r;
+    case 舊檔::失敗::無此資料表: r.錯誤 = 路徑錯誤; return r;
+    case 舊檔::失敗::無此欄位:
+        r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 檔.說明;
+        return r;
+    default: r.錯誤 = 檔.說明; r.驚嘆圖示 = false; return r;
+    }
+    static const char* const 必要[] = {"客戶代號", "客戶簡稱", "客戶全銜", "建檔日期", "收款方式",
+                                       "負責人",   "聯絡人",   "發票稅率", "電話1",    "電話2",
+                                       "結帳日",   "行動電話", "傳真號碼", "統一編號", "通訊地址",
+                                       "送貨地址1", "送貨地址2", "送貨地址3", "EMAIL",  "備註"};
+    QStringList 缺少;
+    for (const char* f : 必要)
+        if (檔.欄位索引(QString::fromUtf8(f)) < 0) 缺少 << QString::fromUtf8(f);
+    if (!缺少.isEmpty()) {
+        r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 缺少.join(QStringLiteral("、"));
+        return r;
+    }
+    轉檔::執行設定 s;
+    s.目標路徑 = 設定.目標路徑;
+    s.密碼 = 設定.密碼;
+    s.表 = QStringLiteral("客戶資料");
+    s.鍵欄 = QStringLiteral("客戶代號");
+    s.無此表訊息 = 路徑錯誤;
+    s.筆數 = 檔.列.size();
+    s.進度 = 設定.進度;
+    s.準備 = [&](資料庫連線&, int i) {
+        const 舊檔::讀取列& 列 = 檔.列[i];
+        // A column the older table lacks reads as null.
+        auto 原 = [&](const char* f) {
+            const int c = 檔.欄位索引(QString::fromUtf8(f));
+            return c < 0 ? QString() : 列.值.value(c).toString();
+        };
+        auto 文 = [&](const char* f, int 寬) { return 截取字串(原(f).trimmed(), 寬).trimmed(); };
+        轉檔::暫存記錄 x;
+        QString 原因;
+        x.清單項 = 文("客戶全銜", 100);
+        QString 郵遞區號 = 文("郵遞區號", 10), 通訊地址 = 文("通訊地址", 100);
+        if (郵遞區號.isEmpty() && !通訊地址.isEmpty()) {
+            const 郵遞地址 址 = 拆郵遞區號(原("通訊地址"));
+            if (!址.郵遞區號.isEmpty()) {
+                郵遞區號 = 址.郵遞區號;
+                通訊地址 = 截取字串(址.地址, 100).trimmed();
+            }
+        }
+        const QString 稅別 = 文("稅率別", 10);
+        x.設(QStringLiteral("客戶代號"), 文("客戶代號", 10));
+        x.設(QStringLiteral("客戶簡稱"), 文("客戶簡稱", 15));
+        x.設(QStringLiteral("客戶全銜"), x.清單項);
+        x.設(QStringLiteral("建檔日期"), 文("建檔日期", 7));
+        x.設(QStringLiteral("收款方式"), 文("收款方式", 15));
+        x.設(QStringLiteral("負責人"), 文("負責人", 20));
+        x.設(QStringLiteral("聯絡人"), 文("聯絡人", 20));
+        x.設(QStringLiteral("發票稅率"), 資料庫::數字文字(資料庫::val(原("發票稅率"))));
+        x.設(QStringLiteral("電話1"), 文("電話1", 19));
+        x.設(QStringLiteral("電話2"), 文("電話2", 19));
+        x.設(QStringLiteral("結帳日"), 文("結帳日", 2));
+        x.設(QStringLiteral("行動電話"), 文("行動電話", 15));
+        x.設(QStringLiteral("傳真號碼"), 文("傳真號碼", 19));
+        x.設(QStringLiteral("統一編號"), 文("統一編號", 14));
+        x.設(QStringLiteral("通訊地址"), 通訊地址);
+        x.設(QStringLiteral("送貨地址1"), 文("送貨地址1", 100));
+        x.設(QStringLiteral("送貨地址2"), 文("送貨地址2", 100));
+        x.設(QStringLiteral("送貨地址3"), 文("送貨地址3", 100));
+        x.設(QStringLiteral("EMAIL"), 文("EMAIL", 100));
+        x.設(QStringLiteral("備註"), 文("備註", 100));
+        x.設(QStringLiteral("稅率別"), 稅別.isEmpty() ? QStringLiteral("外稅") : 稅別);
+        x.設(QStringLiteral("月結發票"), 轉檔::旗標值(原("月結發票"), QStringLiteral("月結發票"), &原因));
+        x.設(QStringLiteral("不開發票"), 轉檔::旗標值(原("不開發票"), QStringLiteral("不開發票"), &原因));
+        x.設(QStringLiteral("業務員代號"), 文("業務員代號", 10));
+        x.設(QStringLiteral("業務員名稱"), 原("業務員名稱").trimmed());
+        x.設(QStringLiteral("等級"), 文("等級", 20));
+        x.設(QStringLiteral("郵遞區號"), 郵遞區號);
+        x.設(QStringLiteral("銷貨備註"), 文("銷貨備註", 80));
+        x.設(QStringLiteral("經驗傳承"), 原("經驗傳承"));
+        x.設(QStringLiteral("隨貨附發票"), 轉檔::旗標值(原("隨貨附發票"), QStringLiteral("隨貨附發票"), &原因));
+        x.設(QStringLiteral("客戶產品"), 文("客戶產品", 1));
+        x.設(QStringLiteral("停用日期"), 文("停用日期", 7));
         x.原因 = 原因;
         return x;
     };

@@ -54,6 +54,11 @@ struct 轉檔設定 {
 // 8 digits a valid calendar date; flags 0-2 after rounding half to even.
 轉檔::轉檔結果 匯入客戶TXT資料(const 轉檔設定& 設定);
 
+// The customer conversion from an older database of this system: its
+// 客戶資料 by code, the required columns named when missing, the optional
+// ones empty when absent, dates as stored.
+轉檔::轉檔結果 匯入客戶MDB資料(const 轉檔設定& 設定);
+
 // The TXT dates: the ROC form, or refused (原因 "日期錯誤").
 QString 文字檔日期(const QString& 值, QString* 原因);
 

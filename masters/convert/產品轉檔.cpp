@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/通用工具.h"
+#include "masters/convert/舊資料庫.h"
 #include "platform/database/資料庫.h"
 
 namespace 產品轉檔 {
@@ -58,6 +59,65 @@ namespace 產品轉檔 {
         x.設(QStringLiteral("BOM"), QStringLiteral("N"));
         for (const char* c : {"儲位", "備註2", "備註3", "備註4", "備註5", "備註6"})
             x.設(QString::fromUtf8(c), QString());
+        return x;
+    };
+    return 轉檔::執行(s);
+}
+
+轉檔::轉檔結果 匯入產品MDB資料(const 客戶轉檔::轉檔設定& 設定) {
+    轉檔::轉檔結果 r;
+    r.驚嘆圖示 = true;  // the named refusals
+    const 舊檔::讀取結果 檔 = 舊檔::讀取舊資料表(設定.來源路徑, 設定.密碼, QStringLiteral("產品資料"),
+                                                QStringLiteral("產品代號"));
+    switch (檔.種類) {
+    case 舊檔::失敗::無: break;
+    case 舊檔::失敗::無法開啟: r.錯誤 = QStringLiteral("資料庫路徑錯誤!"); return r;
+    case 舊檔::失敗::無此資料表: r.錯誤 = 路徑錯誤; return r;
+    case 舊檔::失敗::無此欄位:
+        r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 檔.說明;
+        return r;
+    default: r.錯誤 = 檔.說明; r.驚嘆圖示 = false; return r;
+    }
+    QStringList 缺少;
+    for (const char* f : {"產品代號", "產品名稱", "建檔日期", "成本價格", "建議售價", "安全存量", "單位", "備註"})
+        if (檔.欄位索引(QString::fromUtf8(f)) < 0) 缺少 << QString::fromUtf8(f);
+    if (!缺少.isEmpty()) {
+        r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 缺少.join(QStringLiteral("、"));
+        return r;
+    }
+    轉檔::執行設定 s;
+    s.目標路徑 = 設定.目標路徑;
+    s.密碼 = 設定.密碼;
+    s.表 = QStringLiteral("產品資料");
+    s.鍵欄 = QStringLiteral("產品代號");
+    s.無此表訊息 = 路徑錯誤;
+    s.筆數 = 檔.列.size();
+    s.進度 = 設定.進度;
+    s.準備 = [&](資料庫連線&, int i) {
+        const 舊檔::讀取列& 列 = 檔.列[i];
+        // A tolerated column the older table lacks reads as empty.
+        auto 原 = [&](const char* f) {
+            const int c = 檔.欄位索引(QString::fromUtf8(f));
+            return c < 0 ? QString() : 列.值.value(c).toString();
+        };
+        auto 文 = [&](const char* f, int 寬) { return 截取字串(原(f).trimmed(), 寬).trimmed(); };
+        auto 數 = [&](const char* f) { return 資料庫::數字文字(資料庫::val(原(f))); };
+        轉檔::暫存記錄 x;
+        x.清單項 = 文("產品代號", 15);
+        x.設(QStringLiteral("產品代號"), x.清單項);
+        x.設(QStringLiteral("產品名稱"), 文("產品名稱", 50));
+        x.設(QStringLiteral("建檔日期"), 文("建檔日期", 7));
+        x.設(QStringLiteral("成本價格"), 數("成本價格"));
+        x.設(QStringLiteral("建議售價"), 數("建議售價"));
+        x.設(QStringLiteral("庫存數量"), QStringLiteral("0"));
+        x.設(QStringLiteral("安全存量"), 數("安全存量"));
+        x.設(QStringLiteral("單位"), 文("單位", 4));
+        x.設(QStringLiteral("儲位"), 文("儲位", 20));
+        x.設(QStringLiteral("備註"), 文("備註", 100));
+        for (const char* c : {"備註2", "備註3", "備註4", "備註5", "備註6"}) x.設(QString::fromUtf8(c), 文(c, 100));
+        x.設(QStringLiteral("產品說明"), 原("產品說明"));
+        x.設(QStringLiteral("停用日期"), 文("停用日期", 7));
+        x.設(QStringLiteral("BOM"), QStringLiteral("N"));
         return x;
     };
     return 轉檔::執行(s);

@@ -12,4 +12,8 @@ inline const QString 格式錯誤 = QStringLiteral("產品檔格式錯誤!");
 
 轉檔::轉檔結果 匯入產品DBF資料(const 客戶轉檔::轉檔設定& 設定);
 
+// The product conversion from an older database of this system: its
+// 產品資料 by code; the stock is not carried over.
+轉檔::轉檔結果 匯入產品MDB資料(const 客戶轉檔::轉檔設定& 設定);
+
 }  // namespace 產品轉檔

@@ -32,13 +32,6 @@ QLabel* 計數(const QString& 名稱, QWidget* 父) {
 
 }  // namespace
 
-轉檔::轉檔結果 尚無舊資料庫來源(const QString&, const QString&, const QString&, const 轉檔進度&) {
-    轉檔::轉檔結果 r;
-    r.錯誤 = QStringLiteral("「MDB 資料」功能尚未提供!");
-    r.驚嘆圖示 = true;
-    return r;
-}
-
 舊資料轉檔視窗::舊資料轉檔視窗(轉檔視窗宣告 宣告, QWidget* 父) : QDialog(父), 宣告_(std::move(宣告)) {
     setObjectName(宣告_.名稱);
     setWindowTitle(宣告_.標題);

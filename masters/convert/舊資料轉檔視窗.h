@@ -42,8 +42,6 @@ template <轉檔::轉檔結果 (*轉)(const 客戶轉檔::轉檔設定&)>
                         const 轉檔進度& p) {
     return 轉({來源, 目標, 密碼, p});
 }
-// The older-database source, not read yet: the run says so.
-轉檔::轉檔結果 尚無舊資料庫來源(const QString&, const QString&, const QString&, const 轉檔進度&);
 
 class 舊資料轉檔視窗 : public QDialog {
   public:

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cmath>
 #include <memory>
 
 #include "core/通用工具.h"
@@ -57,6 +58,17 @@ bool 讀取來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QStri
         r.錯誤 = 檔.種類 == 舊檔::失敗::無法開啟 ? 路徑錯誤 : 檔.說明;
     }
     return false;
+}
+
+QString 旗標值(const QString& 文字, const QString& 欄, QString* 原因) {
+    // The check boxes' three states; a half goes to the even one, as the
+    // older system rounded.
+    const double v = std::nearbyint(資料庫::val(文字));
+    if (v < 0 || v > 2) {
+        if (原因->isEmpty()) *原因 = 欄 + QStringLiteral("值錯誤");
+        return {};
+    }
+    return QString::number(int(v));
 }
 
 QString 清單文字(const QString& 項, const QString& 原因) {

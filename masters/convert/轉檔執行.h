@@ -79,6 +79,10 @@ bool 讀取來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QStri
 // when it is no date or before 1912.
 QString DBF日期(const QVariant& 值, QString* 原因);
 
+// A check box's value read as a number and rounded half to even: "0", "1"
+// or "2"; anything else refused ("<欄>值錯誤", the first reason kept).
+QString 旗標值(const QString& 文字, const QString& 欄, QString* 原因);
+
 // The text the list shows for a refused record.
 QString 清單文字(const QString& 項, const QString& 原因);
 

@@ -78,7 +78,9 @@ class ConversionFormTest : public QObject {
         QVERIFY(w.findChild<QListWidget*>("lst重複產品名稱"));
         w.show();
         w.opt資料[1]->click();
+        w.txt舊資料庫路徑->setText(目錄.filePath("無.mdb"));
         w.cmd開始->click();
+        QCOMPARE(記錄->最後內容(), QString("資料庫路徑錯誤!"));
         QCOMPARE(記錄->最後標題(), QString("轉檔錯誤"));
         QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
     }
