@@ -59,13 +59,9 @@ const char* const 必要欄位[] = {"CUST", "NAME", "COMPANY", "DATE", "PAY",  "
     轉檔::轉檔結果 r;
     舊檔::讀取結果 檔;
     if (!轉檔::讀取來源(設定.來源路徑, &舊檔::讀取DBF, 路徑錯誤, 檔, r)) return r;
-    QStringList 缺少;
-    for (const char* f : 必要欄位)
-        if (檔.欄位索引(QString::fromUtf8(f)) < 0) 缺少 << QString::fromUtf8(f);
-    if (!缺少.isEmpty()) {
-        r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 缺少.join(QStringLiteral("、"));
-        return r;
-    }
+    QStringList 必要;
+    for (const char* f : 必要欄位) 必要 << QString::fromUtf8(f);
+    if (!轉檔::檢查欄位(檔, 必要, 格式錯誤, r)) return r;
     auto 欄 = [&](const char* f) { return 檔.欄位索引(QString::fromUtf8(f)); };
     const int CUST = 欄("CUST"), DAY = 欄("DAY");
     std::stable_sort(檔.列.begin(), 檔.列.end(), [&](const 舊檔::讀取列& a, const 舊檔::讀取列& b) {
@@ -74,13 +70,8 @@ const char* const 必要欄位[] = {"CUST", "NAME", "COMPANY", "DATE", "PAY",  "
 
     QStringList 代號們;
     bool 已讀代號 = false;
-    轉檔::執行設定 s;
-    s.目標路徑 = 設定.目標路徑;
-    s.密碼 = 設定.密碼;
-    s.表 = QStringLiteral("客戶資料");
-    s.鍵欄 = QStringLiteral("客戶代號");
-    s.無此表訊息 = 路徑錯誤;
-    s.筆數 = 檔.列.size();
+    轉檔::執行設定 s = 轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("客戶資料"),
+                                       QStringLiteral("客戶代號"), 路徑錯誤, 檔.列.size(), {});
     QString 上一代號;
     int 上次已匯入 = 0;
     s.準備 = [&](資料庫連線& cn, int i) {
@@ -174,6 +165,64 @@ QString 文字檔日期(const QString& 值, QString* 原因) {
     return {};
 }
 
+namespace {
+
+// How a column of the 32 is staged from a text file or an older database.
+enum class 規則 { 文字, 數字, 稅別, 旗標, 日期, 不截, 原樣 };
+struct 客戶欄 {
+    const char* 欄;
+    int 寬;  // Big5 bytes
+    規則 則 = 規則::文字;
+};
+// The columns in writing order: the text file's positions 1-32, the older
+// database's column names.
+const 客戶欄 客戶欄們[] = {
+    {"客戶代號", 10},  {"客戶簡稱", 15},  {"客戶全銜", 100},  {"建檔日期", 7, 規則::日期},
+    {"收款方式", 15},  {"負責人", 20},    {"聯絡人", 20},     {"發票稅率", 0, 規則::數字},
+    {"稅率別", 10, 規則::稅別}, {"月結發票", 0, 規則::旗標}, {"不開發票", 0, 規則::旗標},
+    {"電話1", 19},     {"電話2", 19},     {"結帳日", 2},      {"行動電話", 15},
+    {"傳真號碼", 19},  {"統一編號", 14},  {"業務員代號", 10}, {"業務員名稱", 0, 規則::不截},
+    {"等級", 20},      {"郵遞區號", 10},  {"通訊地址", 100},  {"送貨地址1", 100},
+    {"送貨地址2", 100}, {"送貨地址3", 100}, {"EMAIL", 100},   {"備註", 100},
+    {"銷貨備註", 80},  {"經驗傳承", 0, 規則::原樣}, {"隨貨附發票", 0, 規則::旗標},
+    {"客戶產品", 1},   {"停用日期", 7, 規則::日期}};
+
+// One customer from its 32 values (null: empty or absent). 檢查日期: the
+// text file's dates are checked; an older database's are taken as stored.
+// 稅別們: the kinds kept as they are (empty: any non-empty one).
+轉檔::暫存記錄 暫存客戶(const std::function<QString(int i, const char* 欄)>& 原, bool 檢查日期值,
+                      const QStringList& 稅別們) {
+    轉檔::暫存記錄 x;
+    QString 原因;
+    for (int i = 0; i < 32; ++i) {
+        const 客戶欄& c = 客戶欄們[i];
+        const QString 欄 = QString::fromUtf8(c.欄);
+        const QString v = 原(i, c.欄);
+        const QString 文 = 截取字串(v.trimmed(), c.寬).trimmed();
+        QString 值;
+        switch (c.則) {
+        case 規則::文字: 值 = 文; break;
+        case 規則::數字: 值 = 資料庫::數字文字(資料庫::val(v)); break;  // read whole, never cut
+        case 規則::稅別: {
+            const QString t = v.trimmed();
+            const bool 留 = 稅別們.isEmpty() ? !t.isEmpty() : 稅別們.contains(t);
+            值 = 留 ? 文 : QStringLiteral("外稅");
+            break;
+        }
+        case 規則::旗標: 值 = 轉檔::旗標值(v, 欄, &原因); break;
+        case 規則::日期: 值 = 檢查日期值 ? 文字檔日期(v, &原因) : 文; break;
+        case 規則::不截: 值 = v.trimmed(); break;
+        case 規則::原樣: 值 = v; break;
+        }
+        x.設(欄, 值);
+    }
+    x.清單項 = x.欄[2].second.toString();
+    x.原因 = 原因;
+    return x;
+}
+
+}  // namespace
+
 轉檔::轉檔結果 匯入客戶TXT資料(const 轉檔設定& 設定) {
     轉檔::轉檔結果 r;
     舊檔::讀取結果 檔;
@@ -182,61 +231,14 @@ QString 文字檔日期(const QString& 值, QString* 原因) {
         r.錯誤 = 格式錯誤 + QStringLiteral("\n只有 %1 欄，需要 32 欄").arg(檔.欄位.size());
         return r;
     }
-    轉檔::執行設定 s;
-    s.目標路徑 = 設定.目標路徑;
-    s.密碼 = 設定.密碼;
-    s.表 = QStringLiteral("客戶資料");
-    s.鍵欄 = QStringLiteral("客戶代號");
-    s.無此表訊息 = 路徑錯誤;
-    s.筆數 = 檔.列.size();
-    s.進度 = 設定.進度;
+    轉檔::執行設定 s = 轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("客戶資料"),
+                                       QStringLiteral("客戶代號"), 路徑錯誤, 檔.列.size(), 設定.進度);
+    const QStringList 稅別們 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
     s.準備 = [&](資料庫連線&, int i) {
         const 舊檔::讀取列& 列 = 檔.列[i];
-        auto 原 = [&](int 位置) { return 列.值.value(位置 - 1).toString(); };
-        auto 文 = [&](int 位置, int 寬) { return 截取字串(原(位置).trimmed(), 寬).trimmed(); };
-        轉檔::暫存記錄 x;
-        x.清單項 = 文(3, 100);
-        if (!列.拒絕原因.isEmpty()) {
-            x.原因 = 列.拒絕原因;
-            return x;
-        }
-        QString 原因;
-        auto 旗標 = [&](int 位置, const QString& 欄) { return 轉檔::旗標值(原(位置), 欄, &原因); };
-        const QString 稅別 = 原(9).trimmed();
-        const QStringList 稅別們 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
-        x.設(QStringLiteral("客戶代號"), 文(1, 10));
-        x.設(QStringLiteral("客戶簡稱"), 文(2, 15));
-        x.設(QStringLiteral("客戶全銜"), x.清單項);
-        x.設(QStringLiteral("建檔日期"), 文字檔日期(原(4), &原因));
-        x.設(QStringLiteral("收款方式"), 文(5, 15));
-        x.設(QStringLiteral("負責人"), 文(6, 20));
-        x.設(QStringLiteral("聯絡人"), 文(7, 20));
-        x.設(QStringLiteral("發票稅率"), 資料庫::數字文字(資料庫::val(原(8))));
-        x.設(QStringLiteral("稅率別"), 稅別們.contains(稅別) ? 稅別 : 稅別們[0]);
-        x.設(QStringLiteral("月結發票"), 旗標(10, QStringLiteral("月結發票")));
-        x.設(QStringLiteral("不開發票"), 旗標(11, QStringLiteral("不開發票")));
-        x.設(QStringLiteral("電話1"), 文(12, 19));
-        x.設(QStringLiteral("電話2"), 文(13, 19));
-        x.設(QStringLiteral("結帳日"), 文(14, 2));
-        x.設(QStringLiteral("行動電話"), 文(15, 15));
-        x.設(QStringLiteral("傳真號碼"), 文(16, 19));
-        x.設(QStringLiteral("統一編號"), 文(17, 14));
-        x.設(QStringLiteral("業務員代號"), 文(18, 10));
-        x.設(QStringLiteral("業務員名稱"), 原(19).trimmed());
-        x.設(QStringLiteral("等級"), 文(20, 20));
-        x.設(QStringLiteral("郵遞區號"), 文(21, 10));
-        x.設(QStringLiteral("通訊地址"), 文(22, 100));
-        x.設(QStringLiteral("送貨地址1"), 文(23, 100));
-        x.設(QStringLiteral("送貨地址2"), 文(24, 100));
-        x.設(QStringLiteral("送貨地址3"), 文(25, 100));
-        x.設(QStringLiteral("EMAIL"), 文(26, 100));
-        x.設(QStringLiteral("備註"), 文(27, 100));
-        x.設(QStringLiteral("銷貨備註"), 文(28, 80));
-        x.設(QStringLiteral("經驗傳承"), 原(29));
-        x.設(QStringLiteral("隨貨附發票"), 旗標(30, QStringLiteral("隨貨附發票")));
-        x.設(QStringLiteral("客戶產品"), 文(31, 1));
-        x.設(QStringLiteral("停用日期"), 文字檔日期(原(32), &原因));
-        x.原因 = 原因;
+        轉檔::暫存記錄 x = 暫存客戶([&](int 位置, const char*) { return 列.值.value(位置).toString(); },
+                                    true, 稅別們);
+        if (!列.拒絕原因.isEmpty()) x.原因 = 列.拒絕原因;
         return x;
     };
     return 轉檔::執行(s);
@@ -244,90 +246,34 @@ QString 文字檔日期(const QString& 值, QString* 原因) {
 
 轉檔::轉檔結果 匯入客戶MDB資料(const 轉檔設定& 設定) {
     轉檔::轉檔結果 r;
-    r.驚嘆圖示 = true;  // the named refusals
-    const 舊檔::讀取結果 檔 = 舊檔::讀取舊資料表(設定.來源路徑, 設定.密碼, QStringLiteral("客戶資料"),
-                                                QStringLiteral("客戶代號"));
-    switch (檔.種類) {
-    case 舊檔::失敗::無: break;
-    case 舊檔::失敗::無法開啟: r.錯誤 = QStringLiteral("資料庫路徑錯誤!"); return r;
-    case 舊檔::失敗::無此資料表: r.錯誤 = 路徑錯誤; return r;
-    case 舊檔::失敗::無此欄位:
-        r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 檔.說明;
+    舊檔::讀取結果 檔;
+    if (!轉檔::讀取舊資料庫來源(設定.來源路徑, 設定.密碼, QStringLiteral("客戶資料"),
+                                QStringLiteral("客戶代號"), 路徑錯誤, 格式錯誤, 檔, r))
         return r;
-    default: r.錯誤 = 檔.說明; r.驚嘆圖示 = false; return r;
-    }
-    static const char* const 必要[] = {"客戶代號", "客戶簡稱", "客戶全銜", "建檔日期", "收款方式",
-                                       "負責人",   "聯絡人",   "發票稅率", "電話1",    "電話2",
-                                       "結帳日",   "行動電話", "傳真號碼", "統一編號", "通訊地址",
-                                       "送貨地址1", "送貨地址2", "送貨地址3", "EMAIL",  "備註"};
-    QStringList 缺少;
-    for (const char* f : 必要)
-        if (檔.欄位索引(QString::fromUtf8(f)) < 0) 缺少 << QString::fromUtf8(f);
-    if (!缺少.isEmpty()) {
-        r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 缺少.join(QStringLiteral("、"));
-        return r;
-    }
-    轉檔::執行設定 s;
-    s.目標路徑 = 設定.目標路徑;
-    s.密碼 = 設定.密碼;
-    s.表 = QStringLiteral("客戶資料");
-    s.鍵欄 = QStringLiteral("客戶代號");
-    s.無此表訊息 = 路徑錯誤;
-    s.筆數 = 檔.列.size();
-    s.進度 = 設定.進度;
+    const QStringList 必要 = {"客戶代號", "客戶簡稱", "客戶全銜", "建檔日期", "收款方式",
+                              "負責人",   "聯絡人",   "發票稅率", "電話1",    "電話2",
+                              "結帳日",   "行動電話", "傳真號碼", "統一編號", "通訊地址",
+                              "送貨地址1", "送貨地址2", "送貨地址3", "EMAIL",  "備註"};
+    if (!轉檔::檢查欄位(檔, 必要, 格式錯誤, r)) return r;
+    轉檔::執行設定 s = 轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("客戶資料"),
+                                       QStringLiteral("客戶代號"), 路徑錯誤, 檔.列.size(), 設定.進度);
     s.準備 = [&](資料庫連線&, int i) {
         const 舊檔::讀取列& 列 = 檔.列[i];
-        // A column the older table lacks reads as null.
+        // An optional column the older table lacks reads as null.
         auto 原 = [&](const char* f) {
             const int c = 檔.欄位索引(QString::fromUtf8(f));
             return c < 0 ? QString() : 列.值.value(c).toString();
         };
-        auto 文 = [&](const char* f, int 寬) { return 截取字串(原(f).trimmed(), 寬).trimmed(); };
-        轉檔::暫存記錄 x;
-        QString 原因;
-        x.清單項 = 文("客戶全銜", 100);
-        QString 郵遞區號 = 文("郵遞區號", 10), 通訊地址 = 文("通訊地址", 100);
-        if (郵遞區號.isEmpty() && !通訊地址.isEmpty()) {
+        轉檔::暫存記錄 x = 暫存客戶([&](int, const char* 欄) { return 原(欄); }, false, {});
+        // Without a postcode of its own the address may begin with one.
+        if (原("郵遞區號").trimmed().isEmpty() && !原("通訊地址").trimmed().isEmpty()) {
             const 郵遞地址 址 = 拆郵遞區號(原("通訊地址"));
-            if (!址.郵遞區號.isEmpty()) {
-                郵遞區號 = 址.郵遞區號;
-                通訊地址 = 截取字串(址.地址, 100).trimmed();
-            }
+            if (!址.郵遞區號.isEmpty())
+                for (auto& [欄, 值] : x.欄) {
+                    if (欄 == QStringLiteral("郵遞區號")) 值 = 址.郵遞區號;
+                    if (欄 == QStringLiteral("通訊地址")) 值 = 截取字串(址.地址, 100).trimmed();
+                }
         }
-        const QString 稅別 = 文("稅率別", 10);
-        x.設(QStringLiteral("客戶代號"), 文("客戶代號", 10));
-        x.設(QStringLiteral("客戶簡稱"), 文("客戶簡稱", 15));
-        x.設(QStringLiteral("客戶全銜"), x.清單項);
-        x.設(QStringLiteral("建檔日期"), 文("建檔日期", 7));
-        x.設(QStringLiteral("收款方式"), 文("收款方式", 15));
-        x.設(QStringLiteral("負責人"), 文("負責人", 20));
-        x.設(QStringLiteral("聯絡人"), 文("聯絡人", 20));
-        x.設(QStringLiteral("發票稅率"), 資料庫::數字文字(資料庫::val(原("發票稅率"))));
-        x.設(QStringLiteral("電話1"), 文("電話1", 19));
-        x.設(QStringLiteral("電話2"), 文("電話2", 19));
-        x.設(QStringLiteral("結帳日"), 文("結帳日", 2));
-        x.設(QStringLiteral("行動電話"), 文("行動電話", 15));
-        x.設(QStringLiteral("傳真號碼"), 文("傳真號碼", 19));
-        x.設(QStringLiteral("統一編號"), 文("統一編號", 14));
-        x.設(QStringLiteral("通訊地址"), 通訊地址);
-        x.設(QStringLiteral("送貨地址1"), 文("送貨地址1", 100));
-        x.設(QStringLiteral("送貨地址2"), 文("送貨地址2", 100));
-        x.設(QStringLiteral("送貨地址3"), 文("送貨地址3", 100));
-        x.設(QStringLiteral("EMAIL"), 文("EMAIL", 100));
-        x.設(QStringLiteral("備註"), 文("備註", 100));
-        x.設(QStringLiteral("稅率別"), 稅別.isEmpty() ? QStringLiteral("外稅") : 稅別);
-        x.設(QStringLiteral("月結發票"), 轉檔::旗標值(原("月結發票"), QStringLiteral("月結發票"), &原因));
-        x.設(QStringLiteral("不開發票"), 轉檔::旗標值(原("不開發票"), QStringLiteral("不開發票"), &原因));
-        x.設(QStringLiteral("業務員代號"), 文("業務員代號", 10));
-        x.設(QStringLiteral("業務員名稱"), 原("業務員名稱").trimmed());
-        x.設(QStringLiteral("等級"), 文("等級", 20));
-        x.設(QStringLiteral("郵遞區號"), 郵遞區號);
-        x.設(QStringLiteral("銷貨備註"), 文("銷貨備註", 80));
-        x.設(QStringLiteral("經驗傳承"), 原("經驗傳承"));
-        x.設(QStringLiteral("隨貨附發票"), 轉檔::旗標值(原("隨貨附發票"), QStringLiteral("隨貨附發票"), &原因));
-        x.設(QStringLiteral("客戶產品"), 文("客戶產品", 1));
-        x.設(QStringLiteral("停用日期"), 文("停用日期", 7));
-        x.原因 = 原因;
         return x;
     };
     return 轉檔::執行(s);

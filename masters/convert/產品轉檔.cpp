@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/通用工具.h"
-#include "masters/convert/舊資料庫.h"
 #include "platform/database/資料庫.h"
 
 namespace 產品轉檔 {
@@ -13,28 +12,16 @@ namespace 產品轉檔 {
     舊檔::讀取結果 檔;
     if (!轉檔::讀取來源(設定.來源路徑, &舊檔::讀取DBF, 路徑錯誤, 檔, r)) return r;
     // CODE always; the other fields only when there is a record to read.
-    QStringList 缺少;
     const QStringList 欄位 = {QStringLiteral("CODE"),  QStringLiteral("DESC"),  QStringLiteral("DATE"),
                               QStringLiteral("PRIC1"), QStringLiteral("PRIC2"), QStringLiteral("SQTY"),
                               QStringLiteral("UNIT"),  QStringLiteral("REM")};
-    for (const QString& f : 欄位)
-        if (檔.欄位索引(f) < 0 && (f == 欄位[0] || !檔.列.isEmpty())) 缺少 << f;
-    if (!缺少.isEmpty()) {
-        r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 缺少.join(QStringLiteral("、"));
-        return r;
-    }
+    if (!轉檔::檢查欄位(檔, 檔.列.isEmpty() ? 欄位.mid(0, 1) : 欄位, 格式錯誤, r)) return r;
     const int CODE = 檔.欄位索引(QStringLiteral("CODE"));
     std::stable_sort(檔.列.begin(), 檔.列.end(), [&](const 舊檔::讀取列& a, const 舊檔::讀取列& b) {
         return a.原始.value(CODE) < b.原始.value(CODE);
     });
-    轉檔::執行設定 s;
-    s.目標路徑 = 設定.目標路徑;
-    s.密碼 = 設定.密碼;
-    s.表 = QStringLiteral("產品資料");
-    s.鍵欄 = QStringLiteral("產品代號");
-    s.無此表訊息 = 路徑錯誤;
-    s.筆數 = 檔.列.size();
-    s.進度 = 設定.進度;
+    轉檔::執行設定 s = 轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("產品資料"),
+                                       QStringLiteral("產品代號"), 路徑錯誤, 檔.列.size(), 設定.進度);
     s.準備 = [&](資料庫連線&, int i) {
         const 舊檔::讀取列& 列 = 檔.列[i];
         auto 值 = [&](const char* f) { return 列.值.value(檔.欄位索引(QString::fromUtf8(f))); };
@@ -66,33 +53,15 @@ namespace 產品轉檔 {
 
 轉檔::轉檔結果 匯入產品MDB資料(const 客戶轉檔::轉檔設定& 設定) {
     轉檔::轉檔結果 r;
-    r.驚嘆圖示 = true;  // the named refusals
-    const 舊檔::讀取結果 檔 = 舊檔::讀取舊資料表(設定.來源路徑, 設定.密碼, QStringLiteral("產品資料"),
-                                                QStringLiteral("產品代號"));
-    switch (檔.種類) {
-    case 舊檔::失敗::無: break;
-    case 舊檔::失敗::無法開啟: r.錯誤 = QStringLiteral("資料庫路徑錯誤!"); return r;
-    case 舊檔::失敗::無此資料表: r.錯誤 = 路徑錯誤; return r;
-    case 舊檔::失敗::無此欄位:
-        r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 檔.說明;
+    舊檔::讀取結果 檔;
+    if (!轉檔::讀取舊資料庫來源(設定.來源路徑, 設定.密碼, QStringLiteral("產品資料"),
+                                QStringLiteral("產品代號"), 路徑錯誤, 格式錯誤, 檔, r))
         return r;
-    default: r.錯誤 = 檔.說明; r.驚嘆圖示 = false; return r;
-    }
-    QStringList 缺少;
-    for (const char* f : {"產品代號", "產品名稱", "建檔日期", "成本價格", "建議售價", "安全存量", "單位", "備註"})
-        if (檔.欄位索引(QString::fromUtf8(f)) < 0) 缺少 << QString::fromUtf8(f);
-    if (!缺少.isEmpty()) {
-        r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 缺少.join(QStringLiteral("、"));
+    if (!轉檔::檢查欄位(檔, {"產品代號", "產品名稱", "建檔日期", "成本價格", "建議售價", "安全存量", "單位", "備註"},
+                        格式錯誤, r))
         return r;
-    }
-    轉檔::執行設定 s;
-    s.目標路徑 = 設定.目標路徑;
-    s.密碼 = 設定.密碼;
-    s.表 = QStringLiteral("產品資料");
-    s.鍵欄 = QStringLiteral("產品代號");
-    s.無此表訊息 = 路徑錯誤;
-    s.筆數 = 檔.列.size();
-    s.進度 = 設定.進度;
+    轉檔::執行設定 s = 轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("產品資料"),
+                                       QStringLiteral("產品代號"), 路徑錯誤, 檔.列.size(), 設定.進度);
     s.準備 = [&](資料庫連線&, int i) {
         const 舊檔::讀取列& 列 = 檔.列[i];
         // A tolerated column the older table lacks reads as empty.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/通用工具.h"
+#include "masters/convert/舊資料庫.h"
 #include "platform/database/資料庫.h"
 
 namespace 轉檔 {
@@ -58,6 +59,47 @@ bool 讀取來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QStri
         r.錯誤 = 檔.種類 == 舊檔::失敗::無法開啟 ? 路徑錯誤 : 檔.說明;
     }
     return false;
+}
+
+bool 讀取舊資料庫來源(const QString& 路徑, const QString& 密碼, const QString& 表,
+                      const QString& 鍵欄, const QString& 路徑錯誤, const QString& 格式錯誤,
+                      舊檔::讀取結果& 檔, 轉檔結果& r) {
+    檔 = 舊檔::讀取舊資料表(路徑, 密碼, 表, 鍵欄);
+    r.驚嘆圖示 = true;
+    switch (檔.種類) {
+    case 舊檔::失敗::無: return true;
+    case 舊檔::失敗::無法開啟: r.錯誤 = QStringLiteral("資料庫路徑錯誤!"); break;
+    case 舊檔::失敗::無此資料表: r.錯誤 = 路徑錯誤; break;
+    case 舊檔::失敗::無此欄位: r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 檔.說明; break;
+    default:
+        r.錯誤 = 檔.說明;
+        r.驚嘆圖示 = false;
+    }
+    return false;
+}
+
+bool 檢查欄位(const 舊檔::讀取結果& 檔, const QStringList& 欄位, const QString& 格式錯誤,
+              轉檔結果& r) {
+    QStringList 缺少;
+    for (const QString& f : 欄位)
+        if (檔.欄位索引(f) < 0) 缺少 << f;
+    if (缺少.isEmpty()) return true;
+    r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 缺少.join(QStringLiteral("、"));
+    return false;
+}
+
+執行設定 執行設定之(const QString& 目標路徑, const QString& 密碼, const QString& 表,
+                    const QString& 鍵欄, const QString& 無此表訊息, int 筆數,
+                    std::function<void(const 轉檔結果&)> 進度) {
+    執行設定 s;
+    s.目標路徑 = 目標路徑;
+    s.密碼 = 密碼;
+    s.表 = 表;
+    s.鍵欄 = 鍵欄;
+    s.無此表訊息 = 無此表訊息;
+    s.筆數 = 筆數;
+    s.進度 = std::move(進度);
+    return s;
 }
 
 QString 旗標值(const QString& 文字, const QString& 欄, QString* 原因) {

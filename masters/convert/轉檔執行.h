@@ -65,6 +65,12 @@ struct 執行設定 {
     std::function<void(const 轉檔結果&)> 進度 = {};
 };
 
+// The settings of a run appending to 表 (key 鍵欄; a missing table named
+// by 無此表訊息).
+執行設定 執行設定之(const QString& 目標路徑, const QString& 密碼, const QString& 表,
+                    const QString& 鍵欄, const QString& 無此表訊息, int 筆數,
+                    std::function<void(const 轉檔結果&)> 進度);
+
 // The run over records 0..筆數-1. Opening the target: "資料庫路徑錯誤!"
 // when the file does not exist or the key does not open it.
 轉檔結果 執行(const 執行設定& 設定);
@@ -74,6 +80,18 @@ struct 執行設定 {
 // (its own text).
 bool 讀取來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QString&), const QString& 路徑錯誤,
               舊檔::讀取結果& 檔, 轉檔結果& r);
+
+// An older database's table read whole by its code column; false (and the
+// message in r) when the file is missing ("資料庫路徑錯誤!"), has no such
+// table (路徑錯誤) or column (格式錯誤, named), these three with the
+// exclamation icon, or is damaged or under another key (its own text).
+bool 讀取舊資料庫來源(const QString& 路徑, const QString& 密碼, const QString& 表,
+                      const QString& 鍵欄, const QString& 路徑錯誤, const QString& 格式錯誤,
+                      舊檔::讀取結果& 檔, 轉檔結果& r);
+
+// False (and 格式錯誤 naming the missing ones in r) when a field is missing.
+bool 檢查欄位(const 舊檔::讀取結果& 檔, const QStringList& 欄位, const QString& 格式錯誤,
+              轉檔結果& r);
 
 // A DBF date field in ROC form: today when empty; refused ("日期錯誤")
 // when it is no date or before 1912.
