@@ -1,12 +1,9 @@
 #include "masters/convert/客戶轉檔.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 
 #include "core/通用工具.h"
 #include "masters/convert/舊檔讀取.h"
-#include "masters/convert/舊資料庫.h"
 #include "platform/database/資料庫.h"
 #include "platform/records/記錄定義.h"
 
