@@ -29,14 +29,6 @@
 註冊功能表單類別(frm業務管理系統);
 註冊記錄表單類別(frm業務管理系統);
 
-namespace {
-
-void 尚未提供(const QString& 功能, QWidget* 父) {
-    提示訊息(QStringLiteral("「%1」的功能尚未提供!").arg(功能), QStringLiteral("訊息"), 父);
-}
-
-}  // namespace
-
 frm業務管理系統::frm業務管理系統(QWidget* 父)
     : 基本資料表單(QStringLiteral("frm業務管理系統"), QStringLiteral("員工管理系統"), 父) {
     資料表 = 業務資料::資料表();
@@ -121,7 +113,7 @@ frm業務管理系統::frm業務管理系統(QWidget* 父)
     列印.資料 = [](const 列印交付& x) { return 業務資料::列印語法(x.參數[0], x.參數[1], x.選項); };
     宣告名冊列印(列印, 10, [this](const 列印交付& x) -> std::unique_ptr<報表版面> {
         if (x.方式 == QStringLiteral("轉Excel")) {
-            尚未提供(QStringLiteral("轉Excel檔"), this);
+            顯示註冊表單(QStringLiteral("frm業務轉Excel"), QStringLiteral("轉Excel檔"), this);
             return nullptr;
         }
         if (選擇(sopt選擇報表) == 0) return std::make_unique<rpt業務名冊資料表2>();

@@ -352,7 +352,7 @@ class StaffFormsTest : public QObject {
         QVERIFY(f->pic列印->ssc轉Excel檔->isEnabled());
         f->sopt在職[2]->click();
         f->pic列印->ssc轉Excel檔->click();
-        QCOMPARE(記錄->最後內容(), QString("「轉Excel檔」的功能尚未提供!"));
+        QCOMPARE(記錄->最後內容(), QString("「轉Excel檔」功能尚未提供!"));  // not registered in this test
         f->findChild<QAction*>("excel")->trigger();
         QCOMPARE(記錄->最後內容(), QString("「匯入Excel」功能尚未提供!"));
     }

@@ -1,0 +1,63 @@
+#pragma once
+// Readers of an older system's files for the conversions: dBase III tables
+// and comma-separated text files, read whole into rows of texts. A reader
+// never crashes on a damaged, truncated or wrongly encoded file: it answers
+// with a failure kind and a text that says what is wrong, and a row whose
+// bytes do not decode is refused on its own (nothing is turned into "?").
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace Big5 {
+struct 嚴格結果 {
+    QString 文字;
+    bool 完整 = true;  // every byte decoded
+};
+// Strict CP950: 完整 false (and no text) when any byte sequence is not Big5.
+嚴格結果 嚴格解碼(const QByteArray& 位元組);
+}  // namespace Big5
+
+namespace 舊檔 {
+
+enum class 失敗 { 無, 無法開啟, 無此資料表, 無此欄位, 損毀, 過大 };
+
+inline constexpr qint64 檔案上限 = 512LL * 1024 * 1024;
+inline constexpr int 行上限 = 1024 * 1024;
+
+inline const QString 無法解讀 = QStringLiteral("文字無法以 Big5 解讀");
+
+struct 讀取列 {
+    int 序號 = 0;              // 1-based: the record in the file, or the text file's line
+    QVector<QVariant> 值;      // by column: text; a DBF date field a QDate (invalid when
+                               // the file's text is no date), null when empty
+    QVector<QByteArray> 原始;  // the raw bytes by column (DBF), for sorting
+    QString 拒絕原因;          // non-empty: the row could not be read
+};
+
+struct 讀取結果 {
+    失敗 種類 = 失敗::無;
+    QString 說明;
+    QStringList 欄位;  // DBF: upper case as stored; text: the headings
+    QVector<char> 型別;  // DBF field types ('C', 'N', 'D', ...)
+    QVector<讀取列> 列;
+    bool 成功() const { return 種類 == 失敗::無; }
+    // -1 when absent; DBF names compare without case.
+    int 欄位索引(const QString& 名稱) const;
+};
+
+// A dBase III table: fields, then the records in file order, deleted ones
+// skipped. The header's lengths are checked against the file's size first.
+讀取結果 讀取DBF(const QString& 路徑);
+
+// A text file: commas, the first line the headings (its count is the
+// number of columns), CR LF or LF, empty lines skipped, values in double
+// quotes may hold commas, line breaks and doubled quotes; missing values
+// are empty. UTF-8 with a BOM, or valid UTF-8 with non-ASCII bytes, is read
+// as UTF-8, anything else as strict Big5.
+讀取結果 讀取文字檔(const QString& 路徑);
+
+}  // namespace 舊檔

@@ -1,0 +1,190 @@
+#include "masters/convert/轉檔執行.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+#include <memory>
+
+#include "core/通用工具.h"
+#include "masters/convert/舊資料庫.h"
+#include "platform/database/資料庫.h"
+
+namespace 轉檔 {
+
+QHash<QString, int> 欄寬(資料庫連線& cn, const QString& 表) {
+    static const QRegularExpression 型(QStringLiteral("^\\s*VARCHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QHash<QString, int> r;
+    // The table name is one of the converters' own constants, never input.
+    資料集 rs = cn.查詢(QStringLiteral("PRAGMA table_info(\"") + 表 + QStringLiteral("\")"));
+    for (; !rs.eof(); rs.MoveNext()) {
+        const auto m = 型.match(rs.文字(QStringLiteral("type")));
+        if (m.hasMatch()) r.insert(rs.文字(QStringLiteral("name")), m.captured(1).toInt());
+    }
+    return r;
+}
+
+QString 檢查寬度(const 暫存記錄& 記錄, const QHash<QString, int>& 寬, const QString& 鍵欄) {
+    for (const auto& [欄, 值] : 記錄.欄) {
+        const QString t = 值.toString();
+        if (欄 == 鍵欄 && t.trimmed().isEmpty()) return QStringLiteral("代號空白");
+        if (值.typeId() == QMetaType::QString && 寬.contains(欄) && t.size() > 寬.value(欄))
+            return 欄 + QStringLiteral("過長");
+    }
+    return {};
+}
+
+QString DBF日期(const QVariant& 值, QString* 原因) {
+    if (值.isNull()) return 今日民國日期();
+    const QDate d = 值.toDate();
+    if (!d.isValid() || d.year() < 1912) {
+        *原因 = QStringLiteral("日期錯誤");
+        return {};
+    }
+    return 日期轉民國日期(d);
+}
+
+bool 讀取來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QString&), const QString& 路徑錯誤,
+              舊檔::讀取結果& 檔, 轉檔結果& r) {
+    const QFileInfo 來源(路徑);
+    if (!來源.absoluteDir().exists())
+        r.錯誤 = QStringLiteral("資料庫路徑錯誤!");
+    else if (!來源.isFile())
+        r.錯誤 = 路徑錯誤;
+    else {
+        檔 = 讀(路徑);
+        if (檔.成功()) return true;
+        r.錯誤 = 檔.種類 == 舊檔::失敗::無法開啟 ? 路徑錯誤 : 檔.說明;
+    }
+    return false;
+}
+
+bool 讀取舊資料庫來源(const QString& 路徑, const QString& 密碼, const QString& 表,
+                      const QString& 鍵欄, const QString& 路徑錯誤, const QString& 格式錯誤,
+                      舊檔::讀取結果& 檔, 轉檔結果& r) {
+    檔 = 舊檔::讀取舊資料表(路徑, 密碼, 表, 鍵欄);
+    r.驚嘆圖示 = true;
+    switch (檔.種類) {
+    case 舊檔::失敗::無: return true;
+    case 舊檔::失敗::無法開啟: r.錯誤 = QStringLiteral("資料庫路徑錯誤!"); break;
+    case 舊檔::失敗::無此資料表: r.錯誤 = 路徑錯誤; break;
+    case 舊檔::失敗::無此欄位: r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 檔.說明; break;
+    default:
+        r.錯誤 = 檔.說明;
+        r.驚嘆圖示 = false;
+    }
+    return false;
+}
+
+bool 檢查欄位(const 舊檔::讀取結果& 檔, const QStringList& 欄位, const QString& 格式錯誤,
+              轉檔結果& r) {
+    QStringList 缺少;
+    for (const QString& f : 欄位)
+        if (檔.欄位索引(f) < 0) 缺少 << f;
+    if (缺少.isEmpty()) return true;
+    r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 缺少.join(QStringLiteral("、"));
+    return false;
+}
+
+執行設定 執行設定之(const QString& 目標路徑, const QString& 密碼, const QString& 表,
+                    const QString& 鍵欄, const QString& 無此表訊息, int 筆數,
+                    std::function<void(const 轉檔結果&)> 進度) {
+    執行設定 s;
+    s.目標路徑 = 目標路徑;
+    s.密碼 = 密碼;
+    s.表 = 表;
+    s.鍵欄 = 鍵欄;
+    s.無此表訊息 = 無此表訊息;
+    s.筆數 = 筆數;
+    s.進度 = std::move(進度);
+    return s;
+}
+
+QString 旗標值(const QString& 文字, const QString& 欄, QString* 原因) {
+    // The check boxes' three states; a half goes to the even one, as the
+    // older system rounded.
+    const double v = std::nearbyint(資料庫::val(文字));
+    if (v < 0 || v > 2) {
+        if (原因->isEmpty()) *原因 = 欄 + QStringLiteral("值錯誤");
+        return {};
+    }
+    return QString::number(int(v));
+}
+
+QString 清單文字(const QString& 項, const QString& 原因) {
+    return 原因.isEmpty() ? 項 : 項 + QStringLiteral("「") + 原因 + QStringLiteral("」");
+}
+
+轉檔結果 執行(const 執行設定& 設定) {
+    轉檔結果 r;
+    r.總筆數 = 設定.筆數;
+    const QString 路徑錯誤 = QStringLiteral("資料庫路徑錯誤!");
+    // A missing target is never created as an empty database.
+    if (!QFileInfo(設定.目標路徑).isFile()) {
+        r.錯誤 = 路徑錯誤;
+        return r;
+    }
+    int 目前 = -1;
+    try {
+        std::unique_ptr<資料庫連線> 連線;
+        QHash<QString, int> 寬;
+        try {
+            連線 = std::make_unique<資料庫連線>(連線設定::組成(設定.目標路徑, 設定.密碼));
+            if (!連線->資料表存在(設定.表)) {
+                r.錯誤 = 設定.無此表訊息;
+                return r;
+            }
+            寬 = 欄寬(*連線, 設定.表);
+        } catch (const 資料庫錯誤&) {
+            r.錯誤 = 路徑錯誤;  // not a database, or not under this key
+            return r;
+        }
+        資料庫連線& cn = *連線;
+        for (目前 = 0; 目前 < 設定.筆數; ++目前) {
+            暫存記錄 記錄 = 設定.準備(cn, 目前);
+            QString 原因 = 記錄.原因;
+            if (原因.isEmpty()) 原因 = 檢查寬度(記錄, 寬, 設定.鍵欄);
+            bool 已寫 = false;
+            if (原因.isEmpty()) {
+                QStringList 欄, 問號;
+                QVariantList 值;
+                for (const auto& [c, v] : 記錄.欄) {
+                    欄 << QStringLiteral("\"") + c + QStringLiteral("\"");
+                    問號 << QStringLiteral("?");
+                    值 << v;
+                }
+                交易 t(cn);
+                try {
+                    cn.執行(QStringLiteral("INSERT INTO \"") + 設定.表 + QStringLiteral("\" (") +
+                                欄.join(u',') + QStringLiteral(") VALUES (") + 問號.join(u',') +
+                                u')',
+                            值);
+                    t.認可();
+                    已寫 = true;
+                } catch (const 資料庫錯誤& e) {
+                    if (e.種類() != 錯誤種類::重複鍵) throw;
+                }
+            }
+            if (已寫)
+                ++r.已匯入;
+            else {
+                ++r.重複;
+                r.清單 << 清單文字(記錄.清單項, 原因);
+            }
+            if (設定.進度) 設定.進度(r);
+        }
+        r.完成 = true;
+    } catch (const 轉檔失敗& e) {
+        r.錯誤 = e.訊息;
+        r.驚嘆圖示 = e.驚嘆圖示;
+    } catch (const 資料庫錯誤& e) {
+        r.錯誤 = e.訊息();
+    }
+    if (!r.完成 && 目前 >= 0)
+        r.錯誤 += QStringLiteral("\n（停在第 %1 筆）").arg(目前 + 1);
+    return r;
+}
+
+}  // namespace 轉檔

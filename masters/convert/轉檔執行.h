@@ -1,0 +1,107 @@
+#pragma once
+// The conversion run the converters share: the target database opened
+// (never created), then one transaction per staged record: checked against
+// the target's column widths and rules, inserted, committed. A refused
+// record is counted and listed with its reason (none when its key was
+// taken) and the run goes on; a failure ends the run, keeps what was
+// committed and names the record it stopped at.
+
+#include <QHash>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+#include "masters/convert/舊檔讀取.h"
+
+class 資料庫連線;
+
+namespace 轉檔 {
+
+// The outcome shown by a conversion window.
+struct 轉檔結果 {
+    int 總筆數 = 0;
+    int 已匯入 = 0;
+    int 重複 = 0;
+    QStringList 清單;  // one entry per refused record, in the order met
+    bool 完成 = false;
+    QString 錯誤;          // when not 完成: the message under "轉檔錯誤"
+    bool 驚嘆圖示 = false;  // else the critical icon
+};
+
+// One source record made ready for the target table.
+struct 暫存記錄 {
+    QVector<QPair<QString, QVariant>> 欄;  // column and value, in writing order
+    QString 清單項;                        // the entry listed when it is refused
+    QString 原因;                          // non-empty: refused before writing
+    void 設(const QString& 欄位, const QVariant& 值) { 欄.append({欄位, 值}); }
+};
+
+// A failure that ends a run with its message.
+struct 轉檔失敗 {
+    QString 訊息;
+    bool 驚嘆圖示 = false;
+};
+
+// The target's declared text widths by column (VARCHAR(n)).
+QHash<QString, int> 欄寬(資料庫連線& cn, const QString& 表);
+
+// The shared checks before writing: the key column empty ("代號空白"), a
+// text longer than its column ("<欄>過長"). An empty text when it passes.
+QString 檢查寬度(const 暫存記錄& 記錄, const QHash<QString, int>& 寬, const QString& 鍵欄);
+
+struct 執行設定 {
+    QString 目標路徑;
+    QString 密碼;
+    QString 表;
+    QString 鍵欄;
+    QString 無此表訊息;  // the target has no such table
+    int 筆數 = 0;
+    // Stages record i on the target's connection (the code serial reads it).
+    std::function<暫存記錄(資料庫連線& 目標, int i)> 準備;
+    // After each record (the window's counters).
+    std::function<void(const 轉檔結果&)> 進度 = {};
+};
+
+// The settings of a run appending to 表 (key 鍵欄; a missing table named
+// by 無此表訊息).
+執行設定 執行設定之(const QString& 目標路徑, const QString& 密碼, const QString& 表,
+                    const QString& 鍵欄, const QString& 無此表訊息, int 筆數,
+                    std::function<void(const 轉檔結果&)> 進度);
+
+// The run over records 0..筆數-1. Opening the target: "資料庫路徑錯誤!"
+// when the file does not exist or the key does not open it.
+轉檔結果 執行(const 執行設定& 設定);
+
+// The source file read whole; false (and the message in r) when its folder
+// ("資料庫路徑錯誤!") or the file (路徑錯誤) is missing, or the reader failed
+// (its own text).
+bool 讀取來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QString&), const QString& 路徑錯誤,
+              舊檔::讀取結果& 檔, 轉檔結果& r);
+
+// An older database's table read whole by its code column; false (and the
+// message in r) when the file is missing ("資料庫路徑錯誤!"), has no such
+// table (路徑錯誤) or column (格式錯誤, named), these three with the
+// exclamation icon, or is damaged or under another key (its own text).
+bool 讀取舊資料庫來源(const QString& 路徑, const QString& 密碼, const QString& 表,
+                      const QString& 鍵欄, const QString& 路徑錯誤, const QString& 格式錯誤,
+                      舊檔::讀取結果& 檔, 轉檔結果& r);
+
+// False (and 格式錯誤 naming the missing ones in r) when a field is missing.
+bool 檢查欄位(const 舊檔::讀取結果& 檔, const QStringList& 欄位, const QString& 格式錯誤,
+              轉檔結果& r);
+
+// A DBF date field in ROC form: today when empty; refused ("日期錯誤")
+// when it is no date or before 1912.
+QString DBF日期(const QVariant& 值, QString* 原因);
+
+// A check box's value read as a number and rounded half to even: "0", "1"
+// or "2"; anything else refused ("<欄>值錯誤", the first reason kept).
+QString 旗標值(const QString& 文字, const QString& 欄, QString* 原因);
+
+// The text the list shows for a refused record.
+QString 清單文字(const QString& 項, const QString& 原因);
+
+}  // namespace 轉檔

@@ -1,0 +1,128 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "DBF測試檔.h"
+#include "core/工作階段.h"
+#include "masters/convert/frm客戶基本資料_轉檔.h"
+#include "masters/convert/frm產品基本資料_轉檔.h"
+#include "platform/forms/功能表單登錄.h"
+#include "platform/forms/訊息.h"
+#include "support/模態看守.h"
+#include "support/測試庫.h"
+
+class ConversionFormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<測試庫> 庫;
+    std::unique_ptr<訊息記錄器> 記錄;
+    QTemporaryDir 目錄;
+    工作階段 舊;
+
+    QString 來源(const QVector<QVector<QByteArray>>& 列) {
+        const QString p = 目錄.filePath("Cust.dbf");  // shapelib writes the extension in lower case
+        QFile::remove(p);
+        const QVector<DBF測試欄> 欄 = {{"CUST"}, {"NAME"}, {"COMPANY"}, {"DATE", 8, 'D'}, {"PAY"},
+                                       {"NAM1"}, {"NAM2"}, {"RATE"},    {"TEL1"},         {"TEL2"},
+                                       {"TEL3"}, {"FAX"},  {"TNO"},     {"ADD1"},         {"ADD2"},
+                                       {"ADD3"}, {"REM"}};
+        寫DBF檔(p, 欄, 列);
+        return p;
+    }
+
+  private slots:
+    void init() {
+        庫 = std::make_unique<測試庫>();
+        記錄 = std::make_unique<訊息記錄器>();
+        舊 = g();
+        const 連線設定 c = 連線設定::解析(庫->連線字串());
+        g().g程式資料夾 = QFileInfo(c.檔案).path();
+        g().g資料庫密碼 = c.密碼;
+    }
+    void cleanup() {
+        g() = 舊;
+        記錄.reset();
+        庫.reset();
+    }
+
+    void registeredAndOpened() {
+        QVERIFY(主選單::已註冊功能表單("frm客戶基本資料_轉檔"));
+        frm客戶基本資料_轉檔 w;
+        QCOMPARE(w.windowTitle(), QString("匯入「客戶基本資料」"));
+        QCOMPARE(w.opt資料.size(), 3);
+        QCOMPARE(w.opt資料[2]->text(), QString("TXT 資料"));
+        QVERIFY(w.opt資料[0]->isChecked());
+        QCOMPARE(w.txt舊資料庫路徑->text(), QDir::homePath());
+        QCOMPARE(w.txt新資料庫路徑->text(), QDir(g().g程式資料夾).filePath("Tallyforge.mdb"));
+        for (QLabel* l : {w.lbl資料總筆數, w.lbl重複筆數, w.lbl已轉檔筆數}) QCOMPARE(l->text(), QString("0"));
+        QVERIFY(w.findChild<QListWidget*>("lst重複客戶名稱"));
+        // Cancelling the file dialog changes nothing.
+        w.show();
+        模態看守 看守;
+        w.cmd開啟舊資料庫檔案->click();
+        QCOMPARE(w.txt舊資料庫路徑->text(), QDir::homePath());
+    }
+
+    void productWindowOffersTwoSources() {
+        QVERIFY(主選單::已註冊功能表單("frm產品基本資料_轉檔"));
+        frm產品基本資料_轉檔 w;
+        QCOMPARE(w.windowTitle(), QString("匯入「產品基本資料」"));
+        QCOMPARE(w.opt資料.size(), 2);
+        QVERIFY(w.findChild<QListWidget*>("lst重複產品名稱"));
+        w.show();
+        w.opt資料[1]->click();
+        w.txt舊資料庫路徑->setText(目錄.filePath("無.mdb"));
+        w.cmd開始->click();
+        QCOMPARE(記錄->最後內容(), QString("資料庫路徑錯誤!"));
+        QCOMPARE(記錄->最後標題(), QString("轉檔錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+    }
+
+    void runCountsListsAndHoldsTheWindow() {
+        const QString p = 來源({{"A1", "a", "Alpha"}, {"A1", "b", "Beta"}, {"A2", "c", "Gamma"}});
+        frm客戶基本資料_轉檔 w;
+        w.show();
+        w.txt舊資料庫路徑->setText("  " + p + " ");
+        bool 按鈕關著 = false, 關不掉 = false;
+        QTimer::singleShot(0, &w, [&] {
+            按鈕關著 = !w.cmd開始->isEnabled() && !w.cmd離開->isEnabled();
+            w.close();
+            關不掉 = w.isVisible();
+        });
+        w.cmd開始->click();
+        QVERIFY(按鈕關著);
+        QVERIFY(關不掉);
+        QCOMPARE(記錄->最後內容(), QString("轉檔完畢!"));
+        QCOMPARE(記錄->最後標題(), QString("訊息"));
+        QCOMPARE(w.lbl資料總筆數->text(), QString("3"));
+        QCOMPARE(w.lbl已轉檔筆數->text(), QString("2"));
+        QCOMPARE(w.lbl重複筆數->text(), QString("1"));
+        QCOMPARE(w.清單->count(), 1);
+        QCOMPARE(w.清單->item(0)->text(), QString("Beta"));
+        QVERIFY(w.cmd開始->isEnabled() && w.cmd離開->isEnabled());
+        QCOMPARE(庫->筆數("客戶資料"), 2);
+
+        // A target that does not exist is named and never created.
+        const QString 無 = 目錄.filePath("無此.mdb");
+        w.txt新資料庫路徑->setText(無);
+        w.cmd開始->click();
+        QCOMPARE(記錄->最後內容(), QString("資料庫路徑錯誤!"));
+        QCOMPARE(記錄->最後標題(), QString("轉檔錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        QCOMPARE(w.lbl已轉檔筆數->text(), QString("0"));
+        QCOMPARE(w.清單->count(), 0);
+        QVERIFY(!QFile::exists(無));
+        w.cmd離開->click();
+        QVERIFY(!w.isVisible());
+    }
+};
+
+QTEST_MAIN(ConversionFormTest)
+#include "frm轉檔測試.moc"

@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include "DBF測試檔.h"
+#include "masters/convert/客戶轉檔.h"
+#include "masters/convert/轉檔執行.h"
+#include "platform/database/資料庫.h"
+#include "platform/system/系統.h"
+#include "support/查詢計畫.h"
+#include "support/測試庫.h"
+
+using namespace 客戶轉檔;
+
+namespace {
+
+const QVector<DBF測試欄> 客戶欄 = {
+    {"CUST", 12}, {"NAME"},     {"COMPANY", 120}, {"DATE", 8, 'D'}, {"PAY"},  {"NAM1"},
+    {"NAM2"},     {"RATE"},     {"TEL1"},         {"TEL2"},         {"DAY", 2}, {"TEL3"},
+    {"FAX"},      {"TNO"},      {"ADD1", 120},    {"ADD2"},         {"ADD3"}, {"REM"}};
+
+// A source record by field name, the other fields empty. Texts are written
+// in Big5 as the older system kept them; bytes that are not UTF-8 (a broken
+// Big5 pair) go in as they are.
+QVector<QByteArray> 記錄(std::initializer_list<std::pair<const char*, QByteArray>> 值,
+                        const QVector<DBF測試欄>& 欄 = 客戶欄) {
+    QVector<QByteArray> r(欄.size());
+    for (const auto& [名, v] : 值) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString t = utf8.decode(v);
+        const QByteArray b = utf8.hasError() ? v : Big5::編碼(t);
+        for (int i = 0; i < 欄.size(); ++i)
+            if (qstrcmp(欄[i].名, 名) == 0) r[i] = b;
+    }
+    return r;
+}
+
+class 客戶轉檔測試 : public ::testing::Test {
+  protected:
+    客戶轉檔測試() { 系統時鐘::固定(QDateTime(QDate(2024, 3, 5), QTime(9, 0))); }
+    ~客戶轉檔測試() override { 系統時鐘::解除固定(); }
+
+    測試庫 庫;
+    QTemporaryDir 目錄;
+
+    QString 來源(const QVector<QVector<QByteArray>>& 列, const QVector<DBF測試欄>& 欄 = 客戶欄) {
+        const QString p = 目錄.filePath("cust.dbf");
+        QFile::remove(p);
+        EXPECT_TRUE(寫DBF檔(p, 欄, 列));
+        return p;
+    }
+    轉檔::轉檔結果 轉(const QString& 來源路徑, const QString& 目標 = {}) {
+        const 連線設定 c = 連線設定::解析(庫.連線字串());
+        return 匯入客戶DBF資料({來源路徑, 目標.isEmpty() ? c.檔案 : 目標, c.密碼});
+    }
+    QString 值(const QString& 代號, const QString& 欄) {
+        const QVariant v = 庫.單值("SELECT \"" + 欄 + "\" FROM 客戶資料 WHERE 客戶代號 = ?", {代號});
+        return v.isNull() ? QStringLiteral("<null>") : v.toString();
+    }
+    QStringList 代號們() {
+        資料庫連線 cn(庫.連線字串());
+        資料集 rs = cn.查詢("SELECT 客戶代號 FROM 客戶資料 ORDER BY 客戶代號");
+        QStringList l;
+        for (; !rs.eof(); rs.MoveNext()) l << rs.文字("客戶代號");
+        return l;
+    }
+};
+
+TEST_F(客戶轉檔測試, 欄位值規則) {
+    const QString p = 來源({
+        記錄({{"CUST", "A1"}, {"NAME", "ShortNameThatIsTooLong"}, {"COMPANY", "甲中文"},
+              {"DATE", "20030507"}, {"RATE", "0.125"}, {"TEL1", " 02-1 "}, {"DAY", "5"},
+              {"ADD1", "1004812 Main St"}, {"ADD2", "B"}, {"REM", "r"}}),
+        記錄({{"CUST", "A2"}, {"COMPANY", "乙"}, {"RATE", "12345678901"}, {"ADD1", " 100 Road"}}),
+        記錄({{"CUST", "A3"}, {"COMPANY", "丙"}, {"DATE", "19110101"}}),
+        記錄({{"CUST", "A4"}, {"COMPANY", "丁"}, {"DATE", "20241301"}}),
+        記錄({{"CUST", "A5"}, {"COMPANY", "戊"}, {"ADD1", "x"}, {"TNO", QByteArray::fromHex("ff41")}}),
+    });
+    const 轉檔::轉檔結果 r = 轉(p);
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.總筆數, 5);
+    EXPECT_EQ(r.已匯入, 2);
+    EXPECT_EQ(r.重複, 3);
+    EXPECT_EQ(r.清單, QStringList({"丙「日期錯誤」", "丁「日期錯誤」", "戊「文字無法以 Big5 解讀」"}));
+    struct 例 {
+        const char* 代號;
+        const char* 欄;
+        QString 值;
+    } 例表[] = {
+        {"A1", "客戶簡稱", "ShortNameThatIs"},  // 15 bytes
+        {"A1", "客戶全銜", "甲中文"},
+        {"A1", "建檔日期", "0920507"},
+        {"A1", "發票稅率", "0.125"},  // never cut to a width
+        {"A1", "稅率別", "外稅"},
+        {"A1", "月結發票", "0"},
+        {"A1", "隨貨附發票", "0"},
+        {"A1", "電話1", "02-1"},
+        {"A1", "結帳日", "5"},
+        {"A1", "郵遞區號", "10048"},
+        {"A1", "通訊地址", "12 Main St"},
+        {"A1", "送貨地址1", "B"},
+        {"A1", "備註", "r"},
+        {"A1", "業務員代號", ""},
+        {"A2", "建檔日期", "1130305"},  // empty: today
+        {"A2", "發票稅率", "12345678901"},
+        {"A2", "結帳日", "31"},
+        {"A2", "郵遞區號", ""},  // a blank first: no postcode
+        {"A2", "通訊地址", "100 Road"},
+    };
+    for (const 例& e : 例表) EXPECT_EQ(值(e.代號, e.欄), e.值) << e.代號 << " " << e.欄;
+}
+
+// Codes: duplicates are refused without a reason; a codeless customer gets
+// the next code of the target by number, unless its phone, fax or (with
+// neither) its full name is the target's already.
+TEST_F(客戶轉檔測試, 代號與重複) {
+    庫.執行("INSERT INTO 客戶資料 (客戶代號, 客戶全銜, 電話1, 傳真號碼) VALUES "
+            "('C9', '舊九', '02-9', '03-9'), ('C10', '舊十', NULL, NULL)");
+    const QString p = 來源({
+        記錄({{"CUST", "C9"}, {"COMPANY", "重九"}}),
+        記錄({{"COMPANY", "新甲"}}),
+        記錄({{"COMPANY", "新乙"}, {"TEL1", "02-9"}}),
+        記錄({{"COMPANY", "新丙"}, {"FAX", "03-9"}}),
+        記錄({{"COMPANY", "新丁"}, {"TEL1", "02-7"}}),
+        記錄({{"COMPANY", "新戊"}, {"TEL1", "02-7"}}),
+        記錄({{"CUST", "LONGCODE12345"}, {"COMPANY", "長一"}}),
+        記錄({{"CUST", "LONGCODE12999"}, {"COMPANY", "長二"}}),
+    });
+    轉檔::轉檔結果 r = 轉(p);
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.已匯入 + r.重複, r.總筆數);
+    // Codeless records come first (empty CUST sorts first), in file order.
+    EXPECT_EQ(r.清單, QStringList({"新乙「電話或傳真已存在」", "新丙「電話或傳真已存在」",
+                                   "新戊「電話或傳真已存在」", "重九", "長二"}));
+    EXPECT_EQ(值("C11", "客戶全銜"), "新甲");
+    EXPECT_EQ(值("C12", "客戶全銜"), "新丁");
+    EXPECT_EQ(值("LONGCODE12", "客戶全銜"), "長一");
+    // A second run adds nothing: the codeless customer is known by its name.
+    r = 轉(p);
+    EXPECT_EQ(r.已匯入, 0);
+    EXPECT_TRUE(r.清單.contains("新甲「客戶全銜已存在」"));
+    EXPECT_EQ(代號們().size(), 5);
+}
+
+TEST_F(客戶轉檔測試, 代號流水號邊界) {
+    struct 例 {
+        QStringList 既有;
+        QString 期望, 原因;
+    } 例表[] = {
+        {{}, "00001", ""},
+        {{"00001"}, "00002", ""},
+        {{"9", "10"}, "11", ""},
+        {{"ABC"}, "", "無法產生客戶代號"},
+        {{"9999999999"}, "", "無法產生客戶代號"},  // 11 characters
+    };
+    for (const 例& e : 例表) {
+        測試庫 庫2;
+        for (const QString& c : e.既有) 庫2.執行("INSERT INTO 客戶資料 (客戶代號) VALUES (?)", {c});
+        資料庫連線 cn(庫2.連線字串());
+        QString 原因;
+        EXPECT_EQ(客戶代號流水號(cn, e.既有, "", "", true, "某", &原因), e.期望) << e.既有.join(",").toStdString();
+        EXPECT_EQ(原因, e.原因);
+    }
+}
+
+TEST_F(客戶轉檔測試, 失敗) {
+    const QString 好 = 來源({記錄({{"CUST", "A1"}, {"COMPANY", "甲"}})});
+    QVector<DBF測試欄> 缺欄 = 客戶欄;
+    缺欄.removeAt(1);  // NAME
+    const QString 缺 = 目錄.filePath("缺/cust.dbf");
+    QDir(目錄.path()).mkdir("缺");
+    寫DBF檔(缺, 缺欄, {});
+    const QString 壞 = 目錄.filePath("壞/cust.dbf");
+    QDir(目錄.path()).mkdir("壞");
+    {
+        QFile f(壞);
+        f.open(QIODevice::WriteOnly);
+        f.write("not a table at all, not a table at all");
+    }
+    const QString 他庫 = 目錄.filePath("他.mdb");
+    {
+        QFile f(他庫);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(4096, 'x'));
+    }
+    struct 例 {
+        const char* 名;
+        QString 來源路徑, 目標;
+        QString 錯誤;
+    } 例表[] = {
+        {"no folder", 目錄.filePath("無/cust.dbf"), {}, "資料庫路徑錯誤!"},
+        {"no file", 目錄.filePath("CUST2.DBF"), {}, "客戶檔路徑錯誤!"},
+        {"missing field", 缺, {}, "客戶檔格式錯誤!\n缺少欄位：NAME"},
+        {"damaged", 壞, {}, "不是 DBF 檔"},
+        {"no target", 好, 目錄.filePath("無此庫.mdb"), "資料庫路徑錯誤!"},
+        {"not a database", 好, 他庫, "資料庫路徑錯誤!"},
+    };
+    for (const 例& e : 例表) {
+        const 轉檔::轉檔結果 r = 轉(e.來源路徑, e.目標);
+        EXPECT_FALSE(r.完成) << e.名;
+        EXPECT_EQ(r.錯誤, e.錯誤) << e.名;
+    }
+    EXPECT_FALSE(QFile::exists(目錄.filePath("無此庫.mdb")));  // never created
+    EXPECT_TRUE(代號們().isEmpty());
+}
+
+// A failure in the middle ends the run: what was committed stays, and the
+// message names the record it stopped at.
+TEST_F(客戶轉檔測試, 中途失敗保留已認可) {
+    const 連線設定 c = 連線設定::解析(庫.連線字串());
+    轉檔::執行設定 s;
+    s.目標路徑 = c.檔案;
+    s.密碼 = c.密碼;
+    s.表 = "客戶資料";
+    s.鍵欄 = "客戶代號";
+    s.筆數 = 60;
+    s.準備 = [](資料庫連線&, int i) {
+        if (i == 49) throw 轉檔::轉檔失敗{"讀取失敗"};
+        轉檔::暫存記錄 x;
+        x.設("客戶代號", QString::number(i + 1));
+        x.清單項 = QString::number(i + 1);
+        return x;
+    };
+    const 轉檔::轉檔結果 r = 轉檔::執行(s);
+    EXPECT_FALSE(r.完成);
+    EXPECT_EQ(r.錯誤, "讀取失敗\n（停在第 50 筆）");
+    EXPECT_EQ(r.已匯入, 49);
+    EXPECT_EQ(庫.筆數("客戶資料"), 49);
+}
+
+TEST_F(客戶轉檔測試, 寬度檢查) {
+    const QHash<QString, int> 寬 = {{"客戶代號", 10}, {"業務員名稱", 4}};
+    struct 例 {
+        QVector<QPair<QString, QVariant>> 欄;
+        QString 原因;
+    } 例表[] = {
+        {{{"客戶代號", "  "}}, "代號空白"},
+        {{{"客戶代號", "A"}, {"業務員名稱", "王小明華陳"}}, "業務員名稱過長"},
+        {{{"客戶代號", "A"}, {"業務員名稱", "王小明華"}}, ""},
+        {{{"客戶代號", "A"}, {"經驗傳承", QString(5000, 'x')}}, ""},
+    };
+    for (const 例& e : 例表) {
+        轉檔::暫存記錄 x;
+        x.欄 = e.欄;
+        EXPECT_EQ(轉檔::檢查寬度(x, 寬, "客戶代號"), e.原因);
+    }
+}
+
+// A text-file line of 32 values by position (1-based); the others empty.
+QByteArray 文字列(std::initializer_list<std::pair<int, QString>> 值) {
+    QStringList v(32);
+    for (const auto& [位置, t] : 值) v[位置 - 1] = t;
+    return Big5::編碼(v.join(u',')) + "\r\n";
+}
+
+QByteArray 標題列() {
+    QStringList h;
+    for (int i = 1; i <= 33; ++i) h << QStringLiteral("F%1").arg(i);
+    return h.join(u',').toLatin1() + "\r\n";
+}
+
+TEST_F(客戶轉檔測試, 文字檔值規則) {
+    QByteArray 內容 = 標題列();
+    內容 += 文字列({{1, "T1"}, {3, "甲"}, {4, "0920507"}, {8, "12.125"}, {9, " 內稅 "}, {10, "1.5"},
+                    {11, "0.5"}, {19, "很長的業務員名稱也不截斷"}, {29, "  經驗\t "}, {30, "Y"},
+                    {31, "Yes"}, {32, "20240305"}});
+    內容 += 文字列({{1, "T2"}, {3, "乙"}, {4, "920507"}, {9, "零稅率"}, {31, "是"}});
+    內容 += 文字列({{1, "T3"}, {3, "丙"}, {10, "3"}});
+    內容 += 文字列({{1, "T4"}, {3, "丁"}, {32, "1130230"}});
+    內容 += 文字列({{1, "T5"}, {3, "戊"}, {4, "2024030"}});
+    內容 += 文字列({{1, ""}, {3, "己"}});
+    內容 += 文字列({{1, "T1"}, {3, "庚"}});
+    內容 += 文字列({{1, "T8"}, {3, "辛"}, {19, "王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王小明王"}});
+    const QString p = 目錄.filePath("客戶.txt");
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(內容);
+    f.close();
+    const 連線設定 c = 連線設定::解析(庫.連線字串());
+    const 轉檔::轉檔結果 r = 匯入客戶TXT資料({p, c.檔案, c.密碼});
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.總筆數, 8);
+    EXPECT_EQ(r.已匯入, 2);
+    EXPECT_EQ(r.清單, QStringList({"丙「月結發票值錯誤」", "丁「日期錯誤」", "戊「日期錯誤」",
+                                   "己「代號空白」", "庚", "辛「業務員名稱過長」"}));
+    struct 例 {
+        const char* 代號;
+        const char* 欄;
+        QString 值;
+    } 例表[] = {
+        {"T1", "建檔日期", "0920507"},
+        {"T1", "發票稅率", "12.125"},
+        {"T1", "稅率別", "內稅"},
+        {"T1", "月結發票", "2"},
+        {"T1", "不開發票", "0"},
+        {"T1", "隨貨附發票", "0"},
+        {"T1", "業務員名稱", "很長的業務員名稱也不截斷"},
+        {"T1", "經驗傳承", "  經驗\t "},
+        {"T1", "客戶產品", "Y"},
+        {"T1", "停用日期", "1130305"},
+        {"T1", "結帳日", ""},
+        {"T2", "建檔日期", "0920507"},
+        {"T2", "稅率別", "外稅"},
+        {"T2", "發票稅率", "0"},
+        {"T2", "客戶產品", ""},
+        {"T2", "停用日期", ""},
+    };
+    for (const 例& e : 例表) EXPECT_EQ(值(e.代號, e.欄), e.值) << e.代號 << " " << e.欄;
+}
+
+TEST_F(客戶轉檔測試, 文字檔欄數不足) {
+    const QString p = 目錄.filePath("客戶.txt");
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("A,B,C\nT1,x,y\n");
+    f.close();
+    const 連線設定 c = 連線設定::解析(庫.連線字串());
+    const 轉檔::轉檔結果 r = 匯入客戶TXT資料({p, c.檔案, c.密碼});
+    EXPECT_FALSE(r.完成);
+    EXPECT_EQ(r.錯誤, "客戶檔格式錯誤!\n只有 3 欄，需要 32 欄");
+    EXPECT_EQ(庫.筆數("客戶資料"), 0);
+}
+
+// The lookups run once per codeless record: each stays on an index.
+TEST_F(客戶轉檔測試, 查找依索引) {
+    資料庫連線 cn(庫.連線字串());
+    for (const char* 欄 : {"電話1", "傳真號碼", "客戶全銜"})
+        EXPECT_TRUE(依索引搜尋(查詢計畫(cn, 已有值語法(QString::fromUtf8(欄)), {"x"}), "客戶資料")) << 欄;
+}
+
+TEST(郵遞區號, 拆分) {
+    struct 例 {
+        QString 地址, 區號, 餘;
+    } 例表[] = {{"10048台北市", "10048", "台北市"}, {"1004812路", "10048", "12路"},
+              {"100 台北", "100", "台北"},       {" 100台北", "", "100台北"},
+              {"台北", "", "台北"},               {"", "", ""}};
+    for (const 例& e : 例表) {
+        const 郵遞地址 r = 拆郵遞區號(e.地址);
+        EXPECT_EQ(r.郵遞區號, e.區號);
+        EXPECT_EQ(r.地址, e.餘);
+    }
+}
+
+}  // namespace

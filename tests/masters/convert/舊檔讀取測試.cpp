@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <shapefil.h>
+
+#include "masters/convert/舊檔讀取.h"
+
+using namespace 舊檔;
+
+namespace {
+
+// "中文" and "客戶" in Big5.
+const QByteArray 中文 = QByteArray::fromHex("a4a4a4e5");
+const QByteArray 客戶 = QByteArray::fromHex("abc8a4e1");
+const QByteArray 壞位元組 = QByteArray::fromHex("ff41");
+
+class 舊檔測試 : public ::testing::Test {
+  protected:
+    QTemporaryDir 目錄;
+
+    struct DBF記錄 {
+        QByteArray 代號, 名稱, 日期;
+        bool 刪除 = false;
+    };
+    // A table CUST (C 10), NAME (C 20), AMT (N 12.2), DAY (D) through
+    // shapelib itself.
+    QString 寫DBF(const QVector<DBF記錄>& 記錄們, const QString& 名 = "cust.dbf") {
+        const QString p = 目錄.filePath(名);
+        DBFHandle h = DBFCreateEx(QFile::encodeName(p).constData(), "");
+        EXPECT_NE(h, nullptr);
+        DBFAddField(h, "CUST", FTString, 10, 0);
+        DBFAddField(h, "NAME", FTString, 20, 0);
+        DBFAddField(h, "AMT", FTDouble, 12, 2);
+        DBFAddNativeFieldType(h, "DAY", 'D', 8, 0);
+        for (int i = 0; i < 記錄們.size(); ++i) {
+            const DBF記錄& e = 記錄們[i];
+            DBFWriteStringAttribute(h, i, 0, e.代號.constData());
+            DBFWriteStringAttribute(h, i, 1, e.名稱.constData());
+            DBFWriteDoubleAttribute(h, i, 2, 1234.5 + i);
+            if (e.日期.isEmpty())
+                DBFWriteNULLAttribute(h, i, 3);
+            else
+                DBFWriteAttributeDirectly(h, i, 3, const_cast<char*>(e.日期.constData()));
+            if (e.刪除) DBFMarkRecordDeleted(h, i, 1);
+        }
+        DBFClose(h);
+        return p;
+    }
+    QString 寫檔(const QByteArray& 內容, const QString& 名 = "客戶.txt") {
+        const QString p = 目錄.filePath(名);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(內容);
+        return p;
+    }
+    QByteArray 讀(const QString& p) {
+        QFile f(p);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+};
+
+TEST(Big5嚴格解碼, 完整或拒絕) {
+    struct 例 {
+        QByteArray 位元組;
+        bool 完整;
+        QString 文字;
+    } 例表[] = {
+        {中文 + "AB", true, QStringLiteral("中文AB")},
+        {{}, true, {}},
+        {壞位元組, false, {}},
+        {中文.left(3), false, {}},  // a lead byte without its second byte
+    };
+    for (const 例& e : 例表) {
+        const Big5::嚴格結果 r = Big5::嚴格解碼(e.位元組);
+        EXPECT_EQ(r.完整, e.完整) << e.位元組.toHex().constData();
+        if (e.完整) EXPECT_EQ(r.文字, e.文字);
+        EXPECT_FALSE(r.文字.contains(u'?'));
+    }
+}
+
+TEST_F(舊檔測試, DBF記錄依檔案順序略過刪除者) {
+    const QString p = 寫DBF({{"C2", 中文, "20240305"},
+                            {"C1", 客戶, "", true},
+                            {"C3", 客戶, "20241399"},
+                            {"C4", 壞位元組, "20240101"},
+                            {"C5", "", ""}});
+    const 讀取結果 r = 讀取DBF(p);
+    ASSERT_TRUE(r.成功()) << r.說明.toStdString();
+    EXPECT_EQ(r.欄位, QStringList({"CUST", "NAME", "AMT", "DAY"}));
+    EXPECT_EQ(r.欄位索引("day"), 3);
+    EXPECT_EQ(r.欄位索引("TEL1"), -1);
+    EXPECT_EQ(r.型別.value(3), 'D');
+    ASSERT_EQ(r.列.size(), 4);
+    QStringList 代號;
+    for (const 讀取列& l : r.列) 代號 << l.值[0].toString();
+    EXPECT_EQ(代號, QStringList({"C2", "C3", "C4", "C5"}));
+    EXPECT_EQ(r.列[0].序號, 1);
+    EXPECT_EQ(r.列[1].序號, 3);
+    EXPECT_EQ(r.列[0].值[1].toString(), "中文");
+    EXPECT_EQ(r.列[0].原始[1], 中文);
+    EXPECT_EQ(r.列[0].值[2].toString(), "1234.50");
+    EXPECT_EQ(r.列[0].值[3].toDate(), QDate(2024, 3, 5));
+    EXPECT_TRUE(r.列[1].值[3].canConvert<QDate>());
+    EXPECT_FALSE(r.列[1].值[3].toDate().isValid());  // 13th month
+    EXPECT_EQ(r.列[2].拒絕原因, "文字無法以 Big5 解讀");
+    EXPECT_TRUE(r.列[0].拒絕原因.isEmpty());
+    EXPECT_TRUE(r.列[3].值[1].isNull());
+    EXPECT_TRUE(r.列[3].值[3].isNull());
+}
+
+// Damaged or foreign files end in a failure that says what, never a crash.
+TEST_F(舊檔測試, DBF損毀) {
+    const QString 好 = 寫DBF({{"C1", 中文, ""}, {"C2", 中文, ""}, {"C3", 中文, ""}});
+    const QByteArray 原 = 讀(好);
+    const int 表頭長 = quint8(原[8]) | (quint8(原[9]) << 8);
+    const int 記錄長 = quint8(原[10]) | (quint8(原[11]) << 8);
+    auto 改 = [&](int 位置, quint8 值) {
+        QByteArray b = 原;
+        b[位置] = char(值);
+        return b;
+    };
+    QFile(目錄.filePath("資料夾.dbf")).remove();
+    QDir(目錄.path()).mkdir("資料夾.dbf");
+    struct 例 {
+        const char* 名;
+        QByteArray 內容;
+        失敗 種類;
+        QString 說明;
+    } 例表[] = {
+        {"cut1", 原.left(表頭長 + 記錄長 * 2 - 3), 失敗::損毀, "第 1 筆之後的資料不完整"},
+        {"cut0", 原.left(表頭長 + 5), 失敗::損毀, "第 0 筆之後的資料不完整"},
+        {"reclen", 改(10, quint8(記錄長 + 1)), 失敗::損毀, "不是 DBF 檔"},
+        {"hdrlen", 改(9, 0x7f), 失敗::損毀, "不是 DBF 檔"},
+        {"short", 原.left(20), 失敗::損毀, "不是 DBF 檔"},
+        {"empty", {}, 失敗::損毀, "不是 DBF 檔"},
+        {"text", QByteArray("CUST,NAME\r\nC1,x\r\n").repeated(4), 失敗::損毀, "不是 DBF 檔"},
+    };
+    for (const 例& e : 例表) {
+        const 讀取結果 r = 讀取DBF(寫檔(e.內容, QString::fromUtf8(e.名) + ".dbf"));
+        EXPECT_EQ(r.種類, e.種類) << e.名;
+        EXPECT_EQ(r.說明, e.說明) << e.名;
+        EXPECT_TRUE(r.列.isEmpty());
+    }
+    EXPECT_EQ(讀取DBF(目錄.filePath("無此檔.dbf")).種類, 失敗::無法開啟);
+    EXPECT_EQ(讀取DBF(目錄.filePath("資料夾.dbf")).種類, 失敗::無法開啟);
+}
+
+TEST_F(舊檔測試, 文字檔) {
+    const QByteArray BOM = "\xEF\xBB\xBF";
+    struct 例 {
+        const char* 名;
+        QByteArray 內容;
+        QStringList 欄位;
+        QVector<QStringList> 列;
+        QVector<int> 行;
+        QStringList 拒絕;
+    } 例表[] = {
+        {"big5 crlf", "CODE,NAME\r\nC1," + 中文 + "\r\n\r\nC2," + 客戶 + "\r\n",
+         {"CODE", "NAME"}, {{"C1", "中文"}, {"C2", "客戶"}}, {2, 4}, {"", ""}},
+        {"utf8 lf, missing values", "CODE,NAME,TEL\nC1,中文\n\nC2\n", {"CODE", "NAME", "TEL"},
+         {{"C1", "中文", ""}, {"C2", "", ""}}, {2, 4}, {"", ""}},
+        {"bom", BOM + "CODE,NAME\nC1,x", {"CODE", "NAME"}, {{"C1", "x"}}, {2}, {""}},
+        {"quotes", "A,B,C\n\"a,1\",\"say \"\"hi\"\"\",\"two\r\nlines\"\nx,y,z\n", {"A", "B", "C"},
+         {{"a,1", "say \"hi\"", "two\r\nlines"}, {"x", "y", "z"}}, {2, 4}, {"", ""}},
+        {"bad big5 line", "A,B\nC1," + 壞位元組 + "\nC2," + 中文 + "\n", {"A", "B"},
+         {{"C1", ""}, {"C2", "中文"}}, {2, 3}, {"文字無法以 Big5 解讀", ""}},
+    };
+    for (const 例& e : 例表) {
+        SCOPED_TRACE(e.名);
+        const 讀取結果 r = 讀取文字檔(寫檔(e.內容));
+        ASSERT_TRUE(r.成功()) << r.說明.toStdString();
+        EXPECT_EQ(r.欄位, e.欄位);
+        ASSERT_EQ(r.列.size(), e.列.size());
+        for (int i = 0; i < r.列.size(); ++i) {
+            EXPECT_EQ(r.列[i].序號, e.行[i]);
+            EXPECT_EQ(r.列[i].拒絕原因, e.拒絕[i]);
+            if (!e.拒絕[i].isEmpty()) continue;
+            QStringList 值;
+            for (const QVariant& v : r.列[i].值) 值 << v.toString();
+            EXPECT_EQ(值, e.列[i]);
+        }
+    }
+}
+
+TEST_F(舊檔測試, 文字檔損毀與過大) {
+    QByteArray 長行 = "A,B\nC1,";
+    長行 += QByteArray(2 * 1024 * 1024, 'x');
+    struct 例 {
+        const char* 名;
+        QByteArray 內容;
+        失敗 種類;
+        QString 說明;
+    } 例表[] = {
+        {"unclosed", "A,B\nC1,x\nC2,\"open\nmore\n", 失敗::損毀, "第 3 行的引號未結束"},
+        {"long line", 長行, 失敗::過大, "第 2 行超過 1 MiB"},
+        {"long quoted", "A\n\"" + QByteArray(2 * 1024 * 1024, 'y') + "\"\n", 失敗::過大, "第 2 行超過 1 MiB"},
+        {"bad heading", 壞位元組 + ",B\nC1,x\n", 失敗::損毀, "第 1 行文字無法以 Big5 解讀"},
+    };
+    for (const 例& e : 例表) {
+        const 讀取結果 r = 讀取文字檔(寫檔(e.內容));
+        EXPECT_EQ(r.種類, e.種類) << e.名;
+        EXPECT_EQ(r.說明, e.說明) << e.名;
+    }
+    EXPECT_EQ(讀取文字檔(目錄.filePath("無此檔.txt")).種類, 失敗::無法開啟);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "masters/convert/客戶轉檔.h"
+#include "masters/convert/產品轉檔.h"
+#include "masters/convert/舊資料庫.h"
+#include "platform/database/資料庫.h"
+#include "support/暫存資料庫.h"
+#include "support/測試庫.h"
+
+namespace {
+
+// The source is an older database of this system: a second database file
+// under the same key.
+class 舊資料庫轉檔測試 : public ::testing::Test {
+  protected:
+    測試庫 目標, 舊;
+    QTemporaryDir 目錄;
+
+    static 連線設定 設定之(const 測試庫& 庫) { return 連線設定::解析(庫.連線字串()); }
+    轉檔::轉檔結果 客戶(const QString& 來源) {
+        const 連線設定 c = 設定之(目標);
+        return 客戶轉檔::匯入客戶MDB資料({來源, c.檔案, c.密碼});
+    }
+    轉檔::轉檔結果 產品(const QString& 來源) {
+        const 連線設定 c = 設定之(目標);
+        return 產品轉檔::匯入產品MDB資料({來源, c.檔案, c.密碼});
+    }
+    QString 值(const QString& 表, const QString& 鍵欄, const QString& 鍵, const QString& 欄) {
+        const QVariant v = 目標.單值("SELECT \"" + 欄 + "\" FROM " + 表 + " WHERE " + 鍵欄 + " = ?", {鍵});
+        return v.isNull() ? QStringLiteral("<null>") : v.toString();
+    }
+    QString 寫檔(const QString& 名, const QByteArray& 內容) {
+        const QString p = 目錄.filePath(名);
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(內容);
+        return p;
+    }
+};
+
+TEST_F(舊資料庫轉檔測試, 客戶欄位與拒絕原因) {
+    舊.執行("INSERT INTO 客戶資料 (客戶代號, 客戶全銜, 通訊地址, 郵遞區號, 發票稅率, 月結發票, 建檔日期, 經驗傳承) VALUES "
+            "('M1', '甲', '10048台北市', NULL, 0.125, '1.5', '0920507', ' 記得\n換行 '), "
+            "('M2', '乙', '10048台北市', '220', NULL, NULL, NULL, NULL), "
+            "('M3', '丙', NULL, NULL, NULL, '3', NULL, NULL), "
+            "('M4', '丁', NULL, NULL, NULL, NULL, NULL, NULL)");
+    舊.執行("UPDATE 客戶資料 SET 業務員名稱 = ? WHERE 客戶代號 = 'M4'", {QString(51, u'王')});
+    舊.執行("INSERT INTO 客戶資料 (客戶代號, 客戶全銜) VALUES (' ', '戊')");
+    目標.執行("INSERT INTO 客戶資料 (客戶代號, 客戶全銜) VALUES ('M2', '已有')");
+    const 轉檔::轉檔結果 r = 客戶(設定之(舊).檔案);
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.總筆數, 5);
+    EXPECT_EQ(r.已匯入, 1);
+    EXPECT_EQ(r.清單, QStringList({"戊「代號空白」", "乙", "丙「月結發票值錯誤」", "丁「業務員名稱過長」"}));
+    struct 例 {
+        const char* 欄;
+        QString 值;
+    } 例表[] = {
+        {"郵遞區號", "10048"}, {"通訊地址", "台北市"}, {"發票稅率", "0.125"}, {"月結發票", "2"},
+        {"不開發票", "0"},     {"稅率別", "外稅"},     {"建檔日期", "0920507"}, {"經驗傳承", " 記得\n換行 "},
+    };
+    for (const 例& e : 例表) EXPECT_EQ(值("客戶資料", "客戶代號", "M1", e.欄), e.值) << e.欄;
+    EXPECT_EQ(值("客戶資料", "客戶代號", "M2", "客戶全銜"), "已有");  // never overwritten
+}
+
+// Reading the whole source before writing makes a run onto itself harmless.
+TEST_F(舊資料庫轉檔測試, 來源即目標) {
+    目標.執行("INSERT INTO 客戶資料 (客戶代號, 客戶全銜) VALUES ('A', '甲'), ('B', '乙')");
+    const 轉檔::轉檔結果 r = 客戶(設定之(目標).檔案);
+    ASSERT_TRUE(r.完成);
+    EXPECT_EQ(r.已匯入, 0);
+    EXPECT_EQ(r.清單, QStringList({"甲", "乙"}));
+    EXPECT_EQ(目標.筆數("客戶資料"), 2);
+}
+
+TEST_F(舊資料庫轉檔測試, 來源失敗) {
+    暫存資料庫 空庫(false);  // no tables at all
+    const 連線設定 空 = 連線設定::解析(空庫.連線字串());
+    {
+        資料庫連線 cn(空庫.連線字串());
+        cn.執行("CREATE TABLE 客戶資料 (客戶代號 TEXT, 客戶全銜 TEXT)");
+        cn.執行("CREATE TABLE 產品資料 (名稱 TEXT)");
+    }
+    暫存資料庫 他鑰(true, "another-key");
+    QByteArray jet(4096, '\0');
+    jet.replace(4, 15, "Standard Jet DB");
+    struct 例 {
+        const char* 名;
+        QString 來源;
+        QString 錯誤;
+        bool 驚嘆;
+    } 例表[] = {
+        {"missing", 目錄.filePath("無.mdb"), "資料庫路徑錯誤!", true},
+        {"no columns", 空.檔案,
+         "客戶檔格式錯誤!\n缺少欄位：客戶簡稱、建檔日期、收款方式、負責人、聯絡人、發票稅率、電話1、電話2、"
+         "結帳日、行動電話、傳真號碼、統一編號、通訊地址、送貨地址1、送貨地址2、送貨地址3、EMAIL、備註",
+         true},
+        {"garbage", 寫檔("壞.mdb", QByteArray(8192, 'x')), 舊檔::舊資料庫損毀, false},
+        {"jet", 寫檔("舊.mdb", jet), 舊檔::舊資料庫損毀, false},
+        {"other key", 連線設定::解析(他鑰.連線字串()).檔案, 舊檔::舊資料庫損毀, false},
+    };
+    for (const 例& e : 例表) {
+        const 轉檔::轉檔結果 r = 客戶(e.來源);
+        EXPECT_FALSE(r.完成) << e.名;
+        EXPECT_EQ(r.錯誤, e.錯誤) << e.名;
+        EXPECT_EQ(r.驚嘆圖示, e.驚嘆) << e.名;
+    }
+    EXPECT_FALSE(QFile::exists(目錄.filePath("無.mdb")));
+    // No table, and a table without its code column.
+    暫存資料庫 無表(false);
+    EXPECT_EQ(產品(連線設定::解析(無表.連線字串()).檔案).錯誤, "產品檔路徑錯誤!");
+    EXPECT_EQ(產品(空.檔案).錯誤, "產品檔格式錯誤!\n缺少欄位：產品代號");
+    EXPECT_EQ(目標.筆數("客戶資料"), 0);
+}
+
+TEST_F(舊資料庫轉檔測試, 產品欄位) {
+    舊.執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 建檔日期, 成本價格, 建議售價, 庫存數量, 安全存量, 單位, "
+            "備註, 儲位, 產品說明, BOM) VALUES "
+            "('P1', '螺絲', '1130101', '12345678901.5', '2.50', '99', 'x', '個', 'r', ' B1 ', ' 說明\n', 'Y'), "
+            "('P2', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
+    目標.執行("INSERT INTO 產品資料 (產品代號) VALUES ('P2')");
+    const 轉檔::轉檔結果 r = 產品(設定之(舊).檔案);
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.已匯入, 1);
+    EXPECT_EQ(r.清單, QStringList({"P2"}));
+    struct 例 {
+        const char* 欄;
+        QString 值;
+    } 例表[] = {{"產品名稱", "螺絲"}, {"建檔日期", "1130101"}, {"成本價格", "12345678901.5"},
+              {"建議售價", "2.5"},   {"庫存數量", "0"},         {"安全存量", "0"},
+              {"儲位", "B1"},        {"產品說明", " 說明\n"},   {"BOM", "N"}};
+    for (const 例& e : 例表) EXPECT_EQ(值("產品資料", "產品代號", "P1", e.欄), e.值) << e.欄;
+}
+
+}  // namespace
