@@ -136,6 +136,18 @@ class ProductRankFormsTest : public QObject {
         QCOMPARE(記錄->最後標題(), QString("表二轉Excel成功"));
         QVERIFY(QFile::exists(夾.filePath("二.xlsx")));
 
+        // A save that cannot be made reports under the table's title and
+        // leaves no file (the folder is a file).
+        {
+            QFile 檔(夾.filePath("檔"));
+            QVERIFY(檔.open(QIODevice::WriteOnly));
+            檔.close();
+            frm產品排行榜轉Excel w2;
+            w2.txt存放Excel檔路徑->setText(夾.filePath("檔/二.xlsx"));
+            w2.scmd開始->click();
+            QCOMPARE(記錄->最後標題(), QString("表二轉Excel錯誤"));
+            QVERIFY(!QFile::exists(夾.filePath("檔/二.xlsx")));
+        }
         g().g列印選項 = 9;
         frm產品排行榜轉Excel w;
         QVERIFY(w.txt存放Excel檔路徑->text().isEmpty());
