@@ -7,12 +7,22 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/turnover/廠商排行活頁簿.h"
 #include "reports/turnover/營業額排行活頁簿.h"
 
 註冊功能表單類別(frm營業額排行榜轉Excel);
 
 namespace {
 const 營業額排行活頁簿* 本選項() { return 營業額排行活頁簿之(g().g列印選項); }
+
+// The vendor tables, opened by the purchase vendor ranking dialog.
+const bool 廠商表已註冊 = [] {
+    註冊營業額排行活頁簿(4, {QStringLiteral("將營業額排行榜轉成Excel檔格式"), QStringLiteral("營業額排行榜"),
+                             QStringLiteral("表四"), 轉出表四});
+    註冊營業額排行活頁簿(5, {QStringLiteral("將廠商產品排行榜轉成Excel檔格式"),
+                             QStringLiteral("廠商產品排行榜"), QStringLiteral("表五"), 轉出表五});
+    return true;
+}();
 }  // namespace
 
 frm營業額排行榜轉Excel::frm營業額排行榜轉Excel(QWidget* 父)

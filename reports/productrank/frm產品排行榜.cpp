@@ -1,0 +1,143 @@
+#include "reports/productrank/frm產品排行榜.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "core/使用者權限.h"
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "menu/註冊表單開啟.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/forms/功能表單登錄.h"
+#include "reports/productrank/rpt產品排行榜.h"
+
+註冊功能表單類別(frm產品排行榜);
+
+namespace {
+
+QStringList 挑選列(const 挑選結果& r) {
+    const QString 代號 = r.value(0).toString().trimmed();
+    if (代號.isEmpty()) return {};
+    return {代號, r.value(1).toString().trimmed()};
+}
+
+bool 限本人() { return 受限制(g(), g().g銷貨作業細部, 8); }
+
+}  // namespace
+
+frm產品排行榜::frm產品排行榜(QWidget* 父) : 列印按鈕對話框(父) {
+    宣告對話框(QStringLiteral("frm產品排行榜"), QStringLiteral("產品排行榜"));
+    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("銷貨日期:"),
+                                 .起名稱 = QStringLiteral("txt異動日期_起"),
+                                 .末名稱 = QStringLiteral("txt異動日期_末"),
+                                 .錯誤訊息 = QStringLiteral("「銷貨日期」日期輸入錯誤!")});
+    txt異動日期_起 = 日.起;
+    txt異動日期_末 = 日.末;
+    const auto 產品 = 加入代號範圍({.標籤 = QStringLiteral("產品代號:"),
+                                   .起名稱 = QStringLiteral("txt產品代號_起"),
+                                   .末名稱 = QStringLiteral("txt產品代號_末"),
+                                   .長度 = 15,
+                                   .末預設 = QString(15, u'z')});
+    txt產品代號_起 = 產品.起;
+    txt產品代號_末 = 產品.末;
+    txt產品名稱 = 加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50);
+    // Both pairs start empty and go into the criteria as typed.
+    pic客戶 = 開始面板(QStringLiteral("pic客戶"));
+    客戶 = 加入代號範圍({.標籤 = QStringLiteral("客　　戶:"),
+                         .起名稱 = QStringLiteral("txt客戶代號(0)"),
+                         .末名稱 = QStringLiteral("txt客戶代號(1)"),
+                         .起簡稱名稱 = QStringLiteral("lbl客戶簡稱(0)"),
+                         .末簡稱名稱 = QStringLiteral("lbl客戶簡稱(1)"),
+                         .挑選 = [this](const QString& 鍵) {
+                             return 挑選列(開啟客戶輔助視窗(鍵, false, this));
+                         }});
+    結束面板();
+    pic業務 = 開始面板(QStringLiteral("pic業務"));
+    業務 = 加入代號範圍({.標籤 = QStringLiteral("業  務  員:"),
+                         .起名稱 = QStringLiteral("txt業務代號(0)"),
+                         .末名稱 = QStringLiteral("txt業務代號(1)"),
+                         .起簡稱名稱 = QStringLiteral("lbl業務名稱(0)"),
+                         .末簡稱名稱 = QStringLiteral("lbl業務名稱(1)"),
+                         .挑選 = [this](const QString& 鍵) {
+                             const bool 限 = 限本人();
+                             交接區().g限本人客戶 = 限;
+                             const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限, this);
+                             交接區().g限本人客戶 = false;
+                             return 挑選列(r);
+                         }});
+    結束面板();
+    pic客戶->setVisible(false);
+    pic業務->setVisible(false);
+    sopt排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"),
+                        {QStringLiteral("營業額"), QStringLiteral("產品代號")}, 0);
+    sopt選擇報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
+                            {QStringLiteral("產品排行榜"), QStringLiteral("產品客戶排行榜"),
+                             QStringLiteral("產品業務排行榜")},
+                            0, [this](int i) {
+                                pic客戶->setVisible(i == 1);
+                                pic業務->setVisible(i == 2);
+                                sopt排序[1]->setText(i == 1   ? QStringLiteral("客戶代號")
+                                                     : i == 2 ? QStringLiteral("業務代號")
+                                                              : QStringLiteral("產品代號"));
+                            });
+    加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印排行榜(預覽, 轉Excel); });
+    完成宣告();
+}
+
+void frm產品排行榜::條件已載入() {
+    if (限本人()) {
+        業務.起->setText(g().g業務員代號);
+        業務.末->setText(g().g業務員代號);
+        業務.起簡稱->setText(g().g使用者);
+        業務.末簡稱->setText(g().g使用者);
+    }
+    列印按鈕對話框::條件已載入();
+}
+
+產品排行表 frm產品排行榜::選擇表() const {
+    switch (選擇索引(sopt選擇報表)) {
+        case 1: return 產品排行表::產品客戶;
+        case 2: return 產品排行表::產品業務;
+        default: return 產品排行表::產品;
+    }
+}
+
+產品排行條件 frm產品排行榜::條件() const {
+    產品排行輸入 in;
+    in.起日 = txt異動日期_起->text();
+    in.末日 = txt異動日期_末->text();
+    in.起產品 = txt產品代號_起->text();
+    in.末產品 = txt產品代號_末->text();
+    in.產品名稱 = txt產品名稱->text();
+    in.起客戶 = 客戶.起->text();
+    in.末客戶 = 客戶.末->text();
+    in.起業務 = 業務.起->text();
+    in.末業務 = 業務.末->text();
+    in.依代號 = 選擇索引(sopt排序) == 1;
+    產品排行條件 c = 建立產品排行條件(in, 選擇表());
+    c.本人 = 本人業務限制::讀取(g(), g().g銷貨作業細部, 8);
+    return c;
+}
+
+void frm產品排行榜::列印排行榜(bool 預覽, bool 轉Excel) {
+    if (!檢查條件()) return;
+    const 產品排行表 表 = 選擇表();
+    const 產品排行條件 c = 條件();
+    寫入產品排行條件(c, 表, g());
+    交接區().g產品名稱 = c.產品名稱;
+    const 彙總陳述 s = 產品排行陳述(表, c);
+    執行繫結報表(
+        s, 預覽, 轉Excel,
+        [&] { 顯示註冊表單(QStringLiteral("frm產品排行榜轉Excel"), QStringLiteral("產品排行榜轉Excel"), this); },
+        [&]() -> std::unique_ptr<報表頁首版面> {
+            switch (表) {
+                case 產品排行表::產品客戶:
+                    return std::make_unique<rpt產品排行榜_客戶>(c, g().g公司名稱, g().g連線字串);
+                case 產品排行表::產品業務:
+                    return std::make_unique<rpt產品排行榜_業務>(c, g().g公司名稱, g().g連線字串);
+                default:
+                    return std::make_unique<rpt產品排行榜>(c, g().g公司名稱, g().g連線字串);
+            }
+        });
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The product sales rankings printed, each binding its own statement from
+// the criteria: rpt產品排行榜 one line per product with the quantities sold,
+// returned and net, the turnover and the dense rank (blank in code order),
+// a rule under each line, the count of lines; rpt產品排行榜_客戶 and
+// rpt產品排行榜_業務 the products broken down by customer or salesperson,
+// the code and name on a product's first line (a product is its code and
+// name), a rule after each product, the count of products. The quantities
+// come with the statement's own rows, so a read error ends the run instead
+// of printing 0, and every line, however many, shows its own figures.
+
+#include "reports/common/報表頁首版面.h"
+#include "reports/productrank/產品排行陳述.h"
+#include "reports/purchase/排行名次.h"
+
+class 產品銷售排行版面 : public 報表頁首版面 {
+  public:
+    產品銷售排行版面(產品排行表 表, 產品排行條件 條件, QString 公司名稱, QString 連線字串);
+
+    報表欄位 *txt產品代號 = nullptr, *txt產品名稱 = nullptr, *txt銷貨數量 = nullptr,
+             *txt退貨數量 = nullptr, *txt數量 = nullptr, *txt金額 = nullptr, *txt名次 = nullptr,
+             *txt產品小計 = nullptr;
+    報表欄位 *txt筆數 = nullptr, *txt銷貨數量1 = nullptr, *txt退貨數量1 = nullptr,
+             *txt數量1 = nullptr, *txt金額合計 = nullptr;  // txt金額1 or Field1
+
+  protected:
+    void ActiveReport_Initialize() override;
+    void ActiveReport_ReportStart() override;
+    void Detail_Format() override;
+    void GroupFooter1_Format() override;
+
+  private:
+    產品排行表 表_;
+    產品排行條件 條件_;
+    QString 連線字串_;
+    排行名次 名次_;
+    QString 前鍵_;
+    bool 首列_ = true;
+    int 筆數_ = 0;
+    double 銷貨_ = 0, 退貨_ = 0, 數量_ = 0, 金額_ = 0;
+};
+
+class rpt產品排行榜 : public 產品銷售排行版面 {
+  public:
+    rpt產品排行榜(const 產品排行條件& c, const QString& 公司, const QString& 連線)
+        : 產品銷售排行版面(產品排行表::產品, c, 公司, 連線) {}
+};
+
+class rpt產品排行榜_客戶 : public 產品銷售排行版面 {
+  public:
+    rpt產品排行榜_客戶(const 產品排行條件& c, const QString& 公司, const QString& 連線)
+        : 產品銷售排行版面(產品排行表::產品客戶, c, 公司, 連線) {}
+};
+
+class rpt產品排行榜_業務 : public 產品銷售排行版面 {
+  public:
+    rpt產品排行榜_業務(const 產品排行條件& c, const QString& 公司, const QString& 連線)
+        : 產品銷售排行版面(產品排行表::產品業務, c, 公司, 連線) {}
+};

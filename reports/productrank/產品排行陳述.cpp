@@ -1,0 +1,105 @@
+#include "reports/productrank/產品排行陳述.h"
+
+#include "core/工作階段.h"
+
+namespace {
+
+const QString 十z = QString(10, u'z');
+
+QString 或(const QString& 文字, const QString& 預設) {
+    const QString t = 文字.trimmed();
+    return t.isEmpty() ? 預設 : t;
+}
+
+// A range that applies when either end is given, its open last end ten "z".
+void 選用範圍(QString& 起, QString& 末, const QString& 輸入起, const QString& 輸入末, bool 套用) {
+    起 = 輸入起.trimmed();
+    末 = 輸入末.trimmed();
+    if (套用 && 末.isEmpty() && !起.isEmpty()) 末 = 十z;
+}
+
+}  // namespace
+
+產品排行條件 建立產品排行條件(const 產品排行輸入& in, 產品排行表 表) {
+    產品排行條件 c;
+    c.起日 = in.起日.trimmed();
+    c.末日 = 或(in.末日, QStringLiteral("9999999"));
+    c.起產品 = in.起產品.trimmed();
+    // As typed, so every code that begins with it lies in the range.
+    const QString 末 = in.末產品.left(15);
+    c.末產品 = 末 + QString(15 - 末.size(), u'z');
+    c.產品名稱 = in.產品名稱.trimmed();
+    選用範圍(c.起客戶, c.末客戶, in.起客戶, in.末客戶, 表 == 產品排行表::產品客戶);
+    選用範圍(c.起業務, c.末業務, in.起業務, in.末業務, 表 == 產品排行表::產品業務);
+    c.排序方式 = in.依代號 ? 2 : 1;
+    return c;
+}
+
+void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 工作階段& s) {
+    s.g列印參數5 = c.起日;
+    s.g列印參數6 = c.末日;
+    s.g列印參數1 = c.起產品;
+    s.g列印參數2 = c.末產品;
+    s.g列印參數3 = c.起客戶;
+    s.g列印參數4 = c.末客戶;
+    s.g列印參數7 = c.起業務;
+    s.g列印參數8 = c.末業務;
+    s.g排序方式 = c.排序方式;
+    s.g列印選項 = static_cast<qint16>(表);
+}
+
+產品排行條件 讀取產品排行條件(const 工作階段& s, const QString& 產品名稱) {
+    產品排行條件 c;
+    c.起日 = s.g列印參數5.trimmed();
+    c.末日 = s.g列印參數6.trimmed();
+    c.起產品 = s.g列印參數1.trimmed();
+    c.末產品 = s.g列印參數2.trimmed();
+    c.產品名稱 = 產品名稱.trimmed();
+    c.起客戶 = s.g列印參數3.trimmed();
+    c.末客戶 = s.g列印參數4.trimmed();
+    c.起業務 = s.g列印參數7.trimmed();
+    c.末業務 = s.g列印參數8.trimmed();
+    c.排序方式 = s.g排序方式;
+    c.本人 = 本人業務限制::讀取(s, s.g銷貨作業細部, 8);
+    return c;
+}
+
+彙總陳述 產品排行陳述(產品排行表 表, const 產品排行條件& c) {
+    彙總陳述 s(QStringLiteral("銷貨明細表"));
+    s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+    s.明細.範圍(QStringLiteral("產品代號"), c.起產品, c.末產品);
+    // "%" and "_" typed into the name keep their wildcard meaning.
+    if (!c.產品名稱.isEmpty())
+        s.明細.加入(QStringLiteral("產品名稱 LIKE ?"), {QStringLiteral("%") + c.產品名稱 + QStringLiteral("%")});
+    s.明細.非樣品();
+    c.本人.套用(s.明細);
+    const QString 和 = QStringLiteral(
+        "sum(應收數量) AS 數量, sum(應收小計) AS 金額, "
+        "sum(CASE WHEN 單別 = '銷貨' THEN 應收數量 ELSE 0 END) AS 銷貨數量, "
+        "sum(CASE WHEN 單別 = '退貨' THEN 應收數量 ELSE 0 END) AS 退貨數量");
+    s.保留(QStringLiteral("sum(應收數量) <> 0 Or sum(應收小計) <> 0"));
+    const bool 依金額 = c.排序方式 == 1;
+    const QString 產品鍵 = QStringLiteral("coalesce(產品代號, '') || coalesce(產品名稱, '')");
+    auto 明細 = [&](const QString& 代號, const QString& 名稱, const QString& 起, const QString& 末) {
+        if (!起.isEmpty() || !末.isEmpty()) s.明細.範圍(代號, 起, 末);
+        const QString 群組 = QStringLiteral("產品代號, 產品名稱, ") + 代號 + QStringLiteral(", ") + 名稱;
+        s.欄位 = 產品鍵 + QStringLiteral(" AS PKEY, ") + 群組 + QStringLiteral(", ") + 和;
+        s.群組 = 群組;
+        s.排序 = 依金額 ? QStringLiteral("產品代號, 產品名稱, 金額 DESC, ") + 代號
+                        : QStringLiteral("產品代號, 產品名稱, ") + 代號;
+    };
+    switch (表) {
+        case 產品排行表::產品客戶:
+            明細(QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"), c.起客戶, c.末客戶);
+            break;
+        case 產品排行表::產品業務:
+            明細(QStringLiteral("業務員代號"), QStringLiteral("業務員名稱"), c.起業務, c.末業務);
+            break;
+        default:
+            s.欄位 = QStringLiteral("產品代號, 產品名稱, ") + 和;
+            s.群組 = QStringLiteral("產品代號, 產品名稱");
+            s.排序 = 依金額 ? QStringLiteral("金額 DESC, 產品代號") : QStringLiteral("產品代號");
+            break;
+    }
+    return s;
+}

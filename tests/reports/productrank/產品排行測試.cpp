@@ -1,0 +1,162 @@
+// The product ranking criteria and the three statements on a fixture book:
+// open ends, the typed last product filled with "z", the shown table's own
+// range only, groups dropped when both sums are 0, sample lines and other
+// salespeople left out, the sold and returned quantities from the same
+// lines, the name filter, the order, and each statement on the index of
+// 銷貨資料.
+#include "reports/productrank/產品排行陳述.h"
+#include "reports/銷貨明細測試資料.h"
+#include "support/查詢計畫.h"
+
+namespace {
+
+class 產品排行測試 : public 銷貨明細資料 {
+  protected:
+    // code|member|sold|returned|net|amount per row
+    QStringList 列(產品排行表 表, const 產品排行條件& c) {
+        const 語法 q = 產品排行陳述(表, c).查詢語法();
+        QStringList r;
+        const QString 成員 = 表 == 產品排行表::產品客戶   ? QStringLiteral("客戶代號")
+                             : 表 == 產品排行表::產品業務 ? QStringLiteral("業務員代號")
+                                                          : QString();
+        for (auto rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext()) {
+            QStringList f{rs.文字("產品代號")};
+            if (!成員.isEmpty()) f << rs.文字(成員);
+            for (const char* n : {"銷貨數量", "退貨數量", "數量", "金額"})
+                f << 資料庫::數字文字(資料庫::val(rs.文字(QString::fromUtf8(n))));
+            r << f.join(u'|');
+        }
+        return r;
+    }
+
+    // 5 sold and 2 returned of P1 (C1, E1), a sample of 4 in neither; P2
+    // returned back to 0 and 0; P3 given away (amount 0, quantity 3) by E2
+    // to C2; P4 by E2 to C2.
+    void 書() {
+        加單("S1", "1140301", "C1", "E1", {{.產品代號 = "P1", .數量 = "5", .單價 = "10", .小計 = "50"}});
+        加單("R1", "1140302", "C1", "E1", {{.產品代號 = "P1", .數量 = "2", .單價 = "10", .小計 = "20"}}, "退貨");
+        加單("X1", "1140303", "C1", "E1", {{.產品代號 = "P1", .數量 = "4", .單價 = "10", .小計 = "40"}},
+             "銷貨", "N", "樣品");
+        加單("S2", "1140301", "C1", "E1", {{.產品代號 = "P2", .數量 = "1", .單價 = "9", .小計 = "9"}});
+        加單("R2", "1140305", "C1", "E1", {{.產品代號 = "P2", .數量 = "1", .單價 = "9", .小計 = "9"}}, "退貨");
+        加單("S3", "1140310", "C2", "E2", {{.產品代號 = "P3", .數量 = "3", .單價 = "0", .小計 = "0"}});
+        加單("S4", "1140320", "C2", "E2", {{.產品代號 = "P4", .數量 = "1", .單價 = "30", .小計 = "30"}});
+    }
+};
+
+TEST_F(產品排行測試, 條件之開放端與所示表之範圍) {
+    struct 例 {
+        const char* 說明;
+        產品排行輸入 in;
+        產品排行表 表;
+        QStringList 期望;  // 末日, 末產品, 起客戶, 末客戶, 起業務, 末業務, 排序
+    };
+    const QString z10(10, u'z');
+    const QVector<例> 例表{
+        {"all open", {}, 產品排行表::產品,
+         {"9999999", QString(15, u'z'), "", "", "", "", "1"}},
+        {"typed last product", {.末產品 = "A1"}, 產品排行表::產品,
+         {"9999999", "A1" + QString(13, u'z'), "", "", "", "", "1"}},
+        {"customer first only, 表2", {.起客戶 = " C1 ", .起業務 = "E1"}, 產品排行表::產品客戶,
+         {"9999999", QString(15, u'z'), "C1", z10, "E1", "", "1"}},
+        {"salesperson first only, 表3, by code", {.起客戶 = "C1", .起業務 = "E1", .依代號 = true},
+         產品排行表::產品業務, {"9999999", QString(15, u'z'), "C1", "", "E1", z10, "2"}},
+        {"dates trimmed", {.起日 = " 1140101 ", .末日 = "1141231 "}, 產品排行表::產品,
+         {"1141231", QString(15, u'z'), "", "", "", "", "1"}},
+    };
+    for (const 例& e : 例表) {
+        const 產品排行條件 c = 建立產品排行條件(e.in, e.表);
+        EXPECT_EQ((QStringList{c.末日, c.末產品, c.起客戶, c.末客戶, c.起業務, c.末業務,
+                               QString::number(c.排序方式)}),
+                  e.期望)
+            << e.說明;
+    }
+    // Through the session and back, as the layouts and workbooks read it.
+    產品排行條件 c = 建立產品排行條件({.起日 = "1140101", .起產品 = "A", .起客戶 = "C1"}, 產品排行表::產品客戶);
+    寫入產品排行條件(c, 產品排行表::產品客戶, g());
+    EXPECT_EQ(g().g列印選項, 2);
+    const 產品排行條件 r = 讀取產品排行條件(g(), " 螺 ");
+    EXPECT_EQ(r.起日 + r.末日 + r.起產品 + r.末產品 + r.起客戶 + r.末客戶 + r.產品名稱,
+              c.起日 + c.末日 + c.起產品 + c.末產品 + c.起客戶 + c.末客戶 + "螺");
+}
+
+TEST_F(產品排行測試, 三表之列與銷退數量) {
+    書();
+    產品排行條件 c;
+    // P2 nets to 0 and 0 and is dropped; P3 with amount 0 and a quantity
+    // stays; the sample is in neither quantity.
+    EXPECT_EQ(列(產品排行表::產品, c),
+              (QStringList{"P1|5|-2|3|30", "P4|1|0|1|30", "P3|3|0|3|0"}));
+    c.排序方式 = 2;
+    EXPECT_EQ(列(產品排行表::產品, c),
+              (QStringList{"P1|5|-2|3|30", "P3|3|0|3|0", "P4|1|0|1|30"}));
+    c.排序方式 = 1;
+    EXPECT_EQ(列(產品排行表::產品客戶, c),
+              (QStringList{"P1|C1|5|-2|3|30", "P3|C2|3|0|3|0", "P4|C2|1|0|1|30"}));
+    c.起客戶 = "C2";
+    c.末客戶 = QString(10, u'z');
+    EXPECT_EQ(列(產品排行表::產品客戶, c), (QStringList{"P3|C2|3|0|3|0", "P4|C2|1|0|1|30"}));
+    // The customer range does not reach the salesperson table.
+    EXPECT_EQ(列(產品排行表::產品業務, c).size(), 3);
+    c.起業務 = "E1";
+    c.末業務 = "E1";
+    EXPECT_EQ(列(產品排行表::產品業務, c), (QStringList{"P1|E1|5|-2|3|30"}));
+}
+
+TEST_F(產品排行測試, 同代號不同名稱各為一群且依金額排客戶) {
+    加單("S1", "1140301", "C1", "E1", {{.產品代號 = "P1", .產品名稱 = "甲", .小計 = "10"}});
+    加單("S2", "1140301", "C2", "E1", {{.產品代號 = "P1", .產品名稱 = "甲", .小計 = "90"}});
+    加單("S3", "1140301", "C1", "E1", {{.產品代號 = "P1", .產品名稱 = "乙", .小計 = "50"}});
+    const 語法 q = 產品排行陳述(產品排行表::產品客戶, {}).查詢語法();
+    QStringList r;
+    for (auto rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext())
+        r << rs.文字("PKEY") + "|" + rs.文字("客戶代號");
+    EXPECT_EQ(r, (QStringList{"P1乙|C1", "P1甲|C2", "P1甲|C1"}));
+}
+
+TEST_F(產品排行測試, 名稱篩選與本人業務限制) {
+    書();
+    加單("S9", "1140301", "C1", "E1", {{.產品代號 = "Q1", .產品名稱 = "A_B", .小計 = "5"}});
+    加單("S8", "1140301", "C1", "E1", {{.產品代號 = "Q2", .產品名稱 = "AXB", .小計 = "5"}});
+    struct 例 { QString 名稱; QStringList 代號; };
+    for (const 例& e : QVector<例>{{"", {"P1", "P4", "Q1", "Q2", "P3"}},
+                                   {"螺", {"P1", "P4", "P3"}},
+                                   {"A_B", {"Q1", "Q2"}},  // "_" matches any one character
+                                   {"無此", {}}}) {
+        產品排行條件 c;
+        c.產品名稱 = e.名稱;
+        QStringList 代號;
+        for (const QString& l : 列(產品排行表::產品, c)) 代號 << l.section(u'|', 0, 0);
+        EXPECT_EQ(代號, e.代號) << e.名稱.toStdString();
+    }
+    // A restricted user sees only the own salesperson's lines, whatever
+    // range the salesperson boxes hold.
+    g().g使用者 = QStringLiteral("李");
+    g().g銷貨作業細部 = QStringLiteral("11111111");
+    g().g業務員代號 = QStringLiteral("E2");
+    產品排行條件 c = 讀取產品排行條件(g(), {});
+    EXPECT_TRUE(c.本人.限制);
+    c.起業務 = "E1";
+    c.末業務 = "E1";
+    EXPECT_EQ(列(產品排行表::產品業務, c), QStringList{});
+    c.起業務.clear();
+    c.末業務.clear();
+    EXPECT_EQ(列(產品排行表::產品, c), (QStringList{"P4|1|0|1|30", "P3|3|0|3|0"}));
+}
+
+TEST_F(產品排行測試, 三表經索引讀取銷貨資料) {
+    產品排行條件 c;
+    c.起日 = "1140101";
+    c.末日 = "1141231";
+    for (auto 表 : {產品排行表::產品, 產品排行表::產品客戶, 產品排行表::產品業務}) {
+        const 語法 q = 產品排行陳述(表, c).查詢語法();
+        const QStringList 計畫 = 查詢計畫(cn, q.sql, q.參數);
+        bool 索引 = false;
+        for (const QString& s : 計畫)
+            if (s.contains(QStringLiteral("銷貨資料")))
+                索引 = s.startsWith(QStringLiteral("SEARCH")) && s.contains(QStringLiteral("INDEX"));
+        EXPECT_TRUE(索引) << 計畫.join(u'\n').toStdString();
+    }
+}
+
+}  // namespace
