@@ -190,10 +190,10 @@ const QStringList& 出勤語法() {
     return q;
 }
 
-// Fill and save the 6,000 slips through the services: the employee's
-// defaults and attendance read, the slip computed and saved in its own
-// transaction; against one raw handle running the same reads and inserts,
-// each statement prepared once, in one transaction.
+// Fill and save the 6,000 slips through the services on one connection in
+// one transaction: the employee's defaults and attendance read, the slip
+// computed and saved; against one raw handle running the same reads and
+// inserts, each statement prepared once, in one transaction.
 void BM_發薪儲存(benchmark::State& state) {
     const 發薪計算::加減項名稱 名稱;
     QVector<發薪資料庫::列值> 存入;
@@ -205,19 +205,22 @@ void BM_發薪儲存(benchmark::State& state) {
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();
+        資料庫連線 cn(d.連線字串);
+        交易 交(cn);
         for (int m = 1; m <= 發薪次數; ++m)
             for (int i = 1; i <= 員工數; ++i) {
                 發薪計算::薪資單 s;
-                const auto 預設 = 發薪資料庫::讀取員工(d.連線字串, 代號(i));
+                const auto 預設 = 發薪資料庫::讀取員工(cn, 代號(i));
                 if (預設) s.套用員工(*預設, 名稱);
                 s.設定發薪日期(發薪日(m), 發薪計算::應到天數(QStringLiteral("1"), 發薪日(m)));
-                const auto 合 = 發薪資料庫::讀取出勤(d.連線字串, 代號(i), 發薪日(m));
+                const auto 合 = 發薪資料庫::讀取出勤(cn, 代號(i), 發薪日(m));
                 s.套用加班遲到(合);
                 s.套用請假(合);
                 s.計算合計();
                 存入.append(發薪資料庫::儲存形式(s.全部(), 名稱));
-                發薪資料庫::儲存(d.連線字串, true, {}, {}, 存入.last());
+                發薪資料庫::儲存(cn, true, {}, {}, 存入.last());
             }
+        交.認可();
         秒 = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(秒);
     }

@@ -55,6 +55,11 @@ void 儲存(const QString& 連線字串, bool 新增, const QString& 原單號, 
           const 列值& 值) {
     資料庫連線 cn(連線字串);
     交易 t(cn);
+    儲存(cn, 新增, 原單號, 原值, 值);
+    t.認可();
+}
+
+void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const 列值& 原值, const 列值& 值) {
     if (!新增) {
         auto rs = cn.查詢(QStringLiteral("SELECT %1 FROM 發薪資料 WHERE 薪資單號 = ?").arg(欄位清單()),
                           {原單號});
@@ -70,7 +75,6 @@ void 儲存(const QString& 連線字串, bool 新增, const QString& 原單號, 
                 .arg(欄位清單(), QStringList(發薪計算::欄位().size(), QStringLiteral("?"))
                                      .join(QStringLiteral(", "))),
             參數);
-    t.認可();
 }
 
 bool 刪除(const QString& 連線字串, const QString& 單號) {
@@ -118,6 +122,10 @@ std::optional<QString> 移動(const QString& 連線字串, 方向 往, const QSt
 
 std::optional<發薪計算::員工預設> 讀取員工(const QString& 連線字串, const QString& 鍵) {
     資料庫連線 cn(連線字串);
+    return 讀取員工(cn, 鍵);
+}
+
+std::optional<發薪計算::員工預設> 讀取員工(資料庫連線& cn, const QString& 鍵) {
     auto rs = cn.查詢(QStringLiteral("SELECT %1 FROM 員工資料 WHERE 員工代號 = ? OR 員工姓名 = ? "
                                      "ORDER BY 員工代號 LIMIT 1")
                           .arg(員工預設欄位().join(QStringLiteral(", "))),
@@ -161,6 +169,10 @@ QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串) {
 
 發薪計算::出勤合計 讀取出勤(const QString& 連線字串, const QString& 代號, const QString& 發薪日期) {
     資料庫連線 cn(連線字串);
+    return 讀取出勤(cn, 代號, 發薪日期);
+}
+
+發薪計算::出勤合計 讀取出勤(資料庫連線& cn, const QString& 代號, const QString& 發薪日期) {
     發薪計算::出勤合計 r;
     auto rs = cn.查詢(QStringLiteral("SELECT TOTAL(val(加班時間)), TOTAL(val(加班時間2)) FROM 加班資料 "
                                      "WHERE 員工代號 = ? AND 發薪月份 = ?"),

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QString>
 #include <optional>
+
+class 資料庫連線;
 #include <stdexcept>
 
 #include "payroll/payslip/發薪計算.h"
@@ -36,6 +38,9 @@ QString 已不存在訊息();
 // A taken number throws 資料庫錯誤 of kind 重複鍵; nothing is written then.
 void 儲存(const QString& 連線字串, bool 新增, const QString& 原單號, const 列值& 原值,
           const 列值& 值);
+// The same inside the caller's transaction on its connection (a run that
+// saves many slips in one transaction).
+void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const 列值& 原值, const 列值& 值);
 // Deletes a slip in one transaction; false when there was no such row.
 bool 刪除(const QString& 連線字串, const QString& 單號);
 // The stored row, null columns as "".
@@ -49,6 +54,7 @@ std::optional<QString> 移動(const QString& 連線字串, 方向 往, const QSt
 // The employee's pay defaults (35 columns in the picker's order) by exact
 // code or exact name, departed employees included.
 std::optional<發薪計算::員工預設> 讀取員工(const QString& 連線字串, const QString& 鍵);
+std::optional<發薪計算::員工預設> 讀取員工(資料庫連線& cn, const QString& 鍵);
 // The rates the recalculation uses, of an employee (all 0 when gone), and
 // the name ("" when gone).
 發薪計算::費率 讀取費率(const QString& 連線字串, const QString& 代號, QString* 姓名 = nullptr);
@@ -57,6 +63,7 @@ QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串);
 
 // The attendance of an employee paid with exactly that pay date.
 發薪計算::出勤合計 讀取出勤(const QString& 連線字串, const QString& 代號, const QString& 發薪日期);
+發薪計算::出勤合計 讀取出勤(資料庫連線& cn, const QString& 代號, const QString& 發薪日期);
 
 // The net pay of the employee's latest slip (新單), or of the latest slip
 // dated before 發薪日期; none when there is none.

@@ -109,6 +109,28 @@ TEST(發薪資料儲存, 新增修改搬移與重複) {
     EXPECT_EQ(筆數(cs), 2);
 }
 
+// Many slips saved in the caller's one transaction (a run over every
+// employee): all of them or, rolled back, none.
+TEST(發薪資料儲存, 同一交易中多張全有或全無) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    {
+        資料庫連線 cn(cs);
+        交易 t(cn);
+        for (const char* 代 : {"A1", "A2", "A3"}) 儲存(cn, true, {}, {}, 單("1130305", 代));
+        // Not committed: rolled back when the transaction ends.
+    }
+    EXPECT_EQ(筆數(cs), 0);
+    {
+        資料庫連線 cn(cs);
+        交易 t(cn);
+        for (const char* 代 : {"A1", "A2", "A3"}) 儲存(cn, true, {}, {}, 單("1130305", 代));
+        EXPECT_THROW(儲存(cn, true, {}, {}, 單("1130305", "A2")), 資料庫錯誤);
+        t.認可();
+    }
+    EXPECT_EQ(筆數(cs), 3);
+}
+
 TEST(發薪資料儲存, 他人已異動或刪除則不寫入) {
     暫存資料庫 db;
     const QString cs = db.連線字串();
