@@ -14,6 +14,8 @@
 #include "bench/reports/基準量測.h"
 #include "bench/reports/排行資料庫.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/productrank/rpt產品排行榜.h"
+#include "reports/productrank/產品排行陳述.h"
 #include "reports/salesrank/rpt業務員排行榜.h"
 #include "reports/salesrank/業務排行條件.h"
 #include "reports/turnover/rpt營業額排行榜_業務.h"
@@ -82,6 +84,51 @@ void BM_首頁_營業額業務(benchmark::State& state) {
          營業額排行陳述(營業額排行表::客戶業務, c).查詢語法());
 }
 BENCHMARK(BM_首頁_營業額業務)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+產品排行條件 產品條件(產品排行表 表) {
+    產品排行輸入 in;
+    in.起日 = 排行資料庫::年初(末年);
+    in.末日 = 排行資料庫::年末(末年);
+    return 建立產品排行條件(in, 表);
+}
+
+std::unique_ptr<產品銷售排行版面> 產品排行版面(產品排行表 表, const 產品排行條件& c) {
+    switch (表) {
+        case 產品排行表::產品客戶:
+            return std::make_unique<rpt產品排行榜_客戶>(c, 公司, 排行資料().連線字串);
+        case 產品排行表::產品業務:
+            return std::make_unique<rpt產品排行榜_業務>(c, 公司, 排行資料().連線字串);
+        case 產品排行表::產品:
+            break;
+    }
+    return std::make_unique<rpt產品排行榜>(c, 公司, 排行資料().連線字串);
+}
+
+void BM_首頁_產品排行(benchmark::State& state) {
+    const auto 表 = static_cast<產品排行表>(state.range(0));
+    const 產品排行條件 c = 產品條件(表);
+    首頁(state, [&] { return 產品排行版面(表, c); }, 產品排行陳述(表, c).查詢語法());
+}
+BENCHMARK(BM_首頁_產品排行)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A product ranking (表1 to 表3) over the last year, all its pages through
+// the page model.
+void BM_產品排行(benchmark::State& state) {
+    const auto 表 = static_cast<產品排行表>(state.range(0));
+    const 產品排行條件 c = 產品條件(表);
+    double 秒 = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto r = 產品排行版面(表, c);
+        r->載入();
+        state.counters["頁數"] = r->執行().頁數();
+        秒 = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(秒);
+    }
+    記錄(state, 秒, 產品排行陳述(表, c).查詢語法());
+}
+BENCHMARK(BM_產品排行)->DenseRange(1, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // A salesperson ranking (g列印選項 = the argument) over the last year, all
 // its pages through the page model.
