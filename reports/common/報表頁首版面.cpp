@@ -1,6 +1,7 @@
 #include "reports/common/報表頁首版面.h"
 
 #include "core/通用工具.h"
+#include "platform/database/資料庫.h"
 #include "platform/formats/輸出格式.h"
 #include "platform/forms/報表條件對話框.h"
 #include "platform/forms/訊息.h"
@@ -8,6 +9,8 @@
 #include "reports/common/逐筆資料來源.h"
 
 QString 金額文字(double 值) { return 格式化輸出(QVariant(值), QStringLiteral("#,##0")); }
+
+QString 數量文字(double 值) { return 數字格式化(資料庫::數字文字(值)); }
 
 報表頁首版面::報表頁首版面(版面表頭宣告 宣告) : 宣告_(std::move(宣告)) {
     文件標題 = 宣告_.標題;

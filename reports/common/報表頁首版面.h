@@ -82,3 +82,5 @@ void 輸出繫結版面(報表頁首版面& 版面, bool 預覽, QWidget* 父);
 
 // A money figure "#,##0" (null 0).
 QString 金額文字(double 值);
+// A quantity with thousands separators and its decimals as stored.
+QString 數量文字(double 值);

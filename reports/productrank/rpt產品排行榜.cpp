@@ -11,8 +11,6 @@ const auto 左 = 水平對齊::靠左;
 const auto 右 = 水平對齊::靠右;
 const auto 中 = 水平對齊::置中;
 
-QString 數量文字(double v) { return 數字格式化(資料庫::數字文字(v)); }
-
 struct 欄位置 {
     int 左, 寬;
 };
@@ -121,7 +119,7 @@ void 產品銷售排行版面::ActiveReport_ReportStart() {
     前鍵_.clear();
     首列_ = true;
     筆數_ = 0;
-    銷貨_ = 退貨_ = 數量_ = 金額_ = 0;
+    合計_.歸零();
 }
 
 void 產品銷售排行版面::Detail_Format() {
@@ -140,16 +138,7 @@ void 產品銷售排行版面::Detail_Format() {
     txt產品代號->設定文字(首行 ? 欄位文字(QStringLiteral("產品代號")) : QString());
     txt產品名稱->設定文字(首行 ? 名稱 : QString());
 
-    auto 值 = [&](const char* 欄) { return 資料庫::val(欄位文字(QString::fromUtf8(欄))); };
-    const double 銷 = 值("銷貨數量"), 退 = 值("退貨數量"), 量 = 值("數量"), 額 = 值("金額");
-    txt銷貨數量->設定文字(數量文字(銷));
-    txt退貨數量->設定文字(數量文字(退));
-    txt數量->設定文字(數量文字(量));
-    txt金額->設定文字(金額文字(額));
-    銷貨_ += 銷;
-    退貨_ += 退;
-    數量_ += 量;
-    金額_ += 額;
+    const double 額 = 合計_.加入列(*this, txt銷貨數量, txt退貨數量, txt數量, txt金額);
     if (txt名次) {
         const long long 名次 = 名次_.名次(額);
         txt名次->設定文字(條件_.排序方式 == 2 ? QString() : QString::number(名次));
@@ -158,8 +147,5 @@ void 產品銷售排行版面::Detail_Format() {
 
 void 產品銷售排行版面::GroupFooter1_Format() {
     txt筆數->設定文字(QString::number(筆數_));
-    txt銷貨數量1->設定文字(數量文字(銷貨_));
-    txt退貨數量1->設定文字(數量文字(退貨_));
-    txt數量1->設定文字(數量文字(數量_));
-    txt金額合計->設定文字(金額文字(金額_));
+    合計_.寫入(txt銷貨數量1, txt退貨數量1, txt數量1, txt金額合計);
 }

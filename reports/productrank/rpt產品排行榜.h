@@ -10,6 +10,7 @@
 // of printing 0, and every line, however many, shows its own figures.
 
 #include "reports/common/報表頁首版面.h"
+#include "reports/common/排行數量.h"
 #include "reports/productrank/產品排行陳述.h"
 #include "reports/purchase/排行名次.h"
 
@@ -37,7 +38,7 @@ class 產品銷售排行版面 : public 報表頁首版面 {
     QString 前鍵_;
     bool 首列_ = true;
     int 筆數_ = 0;
-    double 銷貨_ = 0, 退貨_ = 0, 數量_ = 0, 金額_ = 0;
+    排行數量 合計_{QStringLiteral("銷貨數量")};
 };
 
 class rpt產品排行榜 : public 產品銷售排行版面 {

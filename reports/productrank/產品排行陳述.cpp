@@ -67,7 +67,13 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
 彙總陳述 產品排行陳述(產品排行表 表, const 產品排行條件& c) {
     彙總陳述 s(QStringLiteral("銷貨明細表"));
     s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
-    s.明細.範圍(QStringLiteral("產品代號"), c.起產品, c.末產品);
+    // Over a period the slips' date index narrows the lines best; walking
+    // the lines' product index and fetching each line's slip took half a
+    // minute over a year. The product index serves a range of one code
+    // prefix only ("P001" to "P001" + "z"s); elsewhere a unary "+" keeps
+    // the planner off it.
+    const bool 依產品索引 = !c.起產品.isEmpty() && c.末產品.startsWith(c.起產品);
+    s.明細.範圍(依產品索引 ? QStringLiteral("產品代號") : QStringLiteral("+產品代號"), c.起產品, c.末產品);
     // "%" and "_" typed into the name keep their wildcard meaning.
     if (!c.產品名稱.isEmpty())
         s.明細.加入(QStringLiteral("產品名稱 LIKE ?"), {QStringLiteral("%") + c.產品名稱 + QStringLiteral("%")});

@@ -10,8 +10,6 @@ namespace {
 const auto 右 = 水平對齊::靠右;
 const auto 中 = 水平對齊::置中;
 
-QString 數量文字(double 值) { return 數字格式化(資料庫::數字文字(值)); }
-
 進貨報表條件 第幾報表(進貨報表條件 c, qint16 選項) {
     c.列印選項 = 選項;
     return c;
@@ -23,28 +21,6 @@ QString 分行品名(const QString& 名稱, int 位元組, int 字數) {
     const QString t = 名稱.trimmed();
     if (Big5::位元組數(t) <= 位元組) return t;
     return t.left(字數) + u' ' + t.mid(字數);
-}
-
-double 進退貨數量::加入列(const 報表版面& 版面, 報表欄位* 進貨欄, 報表欄位* 退貨欄, 報表欄位* 數量欄,
-                          報表欄位* 金額欄) {
-    auto 值 = [&](const char* 欄) { return 資料庫::val(版面.欄位文字(QString::fromUtf8(欄))); };
-    const double 進 = 值("進貨數量"), 退 = 值("退貨數量"), 量 = 值("數量"), 額 = 值("金額");
-    進貨欄->設定文字(數量文字(進));
-    退貨欄->設定文字(數量文字(退));
-    數量欄->設定文字(數量文字(量));
-    金額欄->設定文字(金額文字(額));
-    進貨 += 進;
-    退貨 += 退;
-    數量 += 量;
-    金額 += 額;
-    return 額;
-}
-
-void 進退貨數量::寫入(報表欄位* 進貨欄, 報表欄位* 退貨欄, 報表欄位* 數量欄, 報表欄位* 金額欄) const {
-    進貨欄->設定文字(數量文字(進貨));
-    退貨欄->設定文字(數量文字(退貨));
-    數量欄->設定文字(數量文字(數量));
-    金額欄->設定文字(金額文字(金額));
 }
 
 // ---- Vendors ranked by amount ---------------------------------------------------
@@ -162,7 +138,7 @@ void rpt營業額排行榜_進貨產品::ActiveReport_Initialize() {
 void rpt營業額排行榜_進貨產品::ActiveReport_ReportStart() {
     前廠商_.clear();
     首列_ = true;
-    合計_ = {};
+    合計_.歸零();
 }
 
 void rpt營業額排行榜_進貨產品::Detail_Format() {

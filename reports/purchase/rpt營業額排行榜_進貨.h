@@ -7,25 +7,13 @@
 // statement's own sums, and the totals.
 
 #include "reports/common/報表頁首版面.h"
+#include "reports/common/排行數量.h"
 #include "reports/purchase/排行名次.h"
 #include "reports/purchase/進貨報表條件.h"
 
 // A product name over 位元組 Big5 bytes split after 字數 characters by a
 // blank, so that the field breaks the line there.
 QString 分行品名(const QString& 名稱, int 位元組, int 字數);
-
-// A ranking line's quantities bought, returned and net and its amount,
-// read from the line's row (the statement's sums), shown in four fields and
-// added to the run's totals.
-struct 進退貨數量 {
-    double 進貨 = 0, 退貨 = 0, 數量 = 0, 金額 = 0;
-
-    // The current row of 版面 into the line's fields; returns its amount.
-    double 加入列(const 報表版面& 版面, 報表欄位* 進貨欄, 報表欄位* 退貨欄, 報表欄位* 數量欄,
-                  報表欄位* 金額欄);
-    // The totals into the totals line's fields.
-    void 寫入(報表欄位* 進貨欄, 報表欄位* 退貨欄, 報表欄位* 數量欄, 報表欄位* 金額欄) const;
-};
 
 class rpt營業額排行榜_進貨 : public 報表頁首版面 {
   public:
@@ -67,5 +55,5 @@ class rpt營業額排行榜_進貨產品 : public 報表頁首版面 {
     QString 連線字串_;
     QString 前廠商_;
     bool 首列_ = true;
-    進退貨數量 合計_;
+    排行數量 合計_{QStringLiteral("進貨數量")};
 };

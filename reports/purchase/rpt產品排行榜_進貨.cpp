@@ -97,7 +97,7 @@ void 產品排行版面::ActiveReport_ReportStart() {
     前鍵_.clear();
     首列_ = true;
     筆數_ = 0;
-    合計_ = {};
+    合計_.歸零();
 }
 
 void 產品排行版面::Detail_Format() {

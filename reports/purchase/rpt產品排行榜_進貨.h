@@ -36,7 +36,7 @@ class 產品排行版面 : public 報表頁首版面 {
     QString 前鍵_;
     bool 首列_ = true;
     int 筆數_ = 0;
-    進退貨數量 合計_;
+    排行數量 合計_{QStringLiteral("進貨數量")};
 };
 
 class rpt產品排行榜_進貨 : public 產品排行版面 {

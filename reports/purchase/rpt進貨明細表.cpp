@@ -11,8 +11,6 @@ const auto 左 = 水平對齊::靠左;
 const auto 右 = 水平對齊::靠右;
 const auto 中 = 水平對齊::置中;
 
-QString 數量文字(double 值) { return 數字格式化(資料庫::數字文字(值)); }
-
 // A 7-digit date as month and day ("113/02/05" → "02/05").
 QString 月日(const QString& 日期) { return 民國日期遮罩(日期).right(5); }
 

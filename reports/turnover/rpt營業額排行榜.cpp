@@ -9,7 +9,6 @@ namespace {
 const auto 左 = 水平對齊::靠左;
 const auto 右 = 水平對齊::靠右;
 const auto 中 = 水平對齊::置中;
-QString 數量文字(double v) { return 數字格式化(資料庫::數字文字(v)); }
 }  // namespace
 
 rpt營業額排行榜::rpt營業額排行榜(營業額排行條件 條件, QString 公司名稱, QString 連線字串)
@@ -122,7 +121,7 @@ void rpt營業額排行榜_產品::ActiveReport_Initialize() {
 void rpt營業額排行榜_產品::ActiveReport_ReportStart() {
     前客戶_.clear();
     首列_ = true;
-    銷貨_ = 退貨_ = 數量_ = 金額_ = 0;
+    合計_.歸零();
 }
 
 void rpt營業額排行榜_產品::Detail_Format() {
@@ -132,21 +131,9 @@ void rpt營業額排行榜_產品::Detail_Format() {
     前客戶_ = 客戶;
     txt客戶簡稱->設定文字(首行 ? 欄位文字(QStringLiteral("客戶簡稱")) : QString());
     txt產品名稱->設定文字(分行品名(欄位文字(QStringLiteral("產品名稱")), 34, 17));
-    auto 值 = [&](const char* 欄) { return 資料庫::val(欄位文字(QString::fromUtf8(欄))); };
-    const double 銷 = 值("銷貨數量"), 退 = 值("退貨數量"), 量 = 值("數量"), 額 = 值("金額");
-    txt銷貨數量->設定文字(數量文字(銷));
-    txt退貨數量->設定文字(數量文字(退));
-    txt數量->設定文字(數量文字(量));
-    txt金額->設定文字(金額文字(額));
-    銷貨_ += 銷;
-    退貨_ += 退;
-    數量_ += 量;
-    金額_ += 額;
+    合計_.加入列(*this, txt銷貨數量, txt退貨數量, txt數量, txt金額);
 }
 
 void rpt營業額排行榜_產品::GroupFooter1_Format() {
-    txt銷貨數量1->設定文字(數量文字(銷貨_));
-    txt退貨數量1->設定文字(數量文字(退貨_));
-    txt數量1->設定文字(數量文字(數量_));
-    Field1->設定文字(金額文字(金額_));
+    合計_.寫入(txt銷貨數量1, txt退貨數量1, txt數量1, Field1);
 }

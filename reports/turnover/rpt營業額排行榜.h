@@ -10,6 +10,7 @@
 // customer, and the totals.
 
 #include "reports/common/報表頁首版面.h"
+#include "reports/common/排行數量.h"
 #include "reports/purchase/排行名次.h"
 #include "reports/turnover/營業額排行陳述.h"
 
@@ -52,5 +53,5 @@ class rpt營業額排行榜_產品 : public 報表頁首版面 {
     QString 連線字串_;
     QString 前客戶_;
     bool 首列_ = true;
-    double 銷貨_ = 0, 退貨_ = 0, 數量_ = 0, 金額_ = 0;
+    排行數量 合計_{QStringLiteral("銷貨數量")};
 };

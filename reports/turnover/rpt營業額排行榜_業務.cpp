@@ -8,7 +8,6 @@ namespace {
 const auto 左 = 水平對齊::靠左;
 const auto 右 = 水平對齊::靠右;
 const auto 中 = 水平對齊::置中;
-QString 數量文字(double v) { return 數字格式化(資料庫::數字文字(v)); }
 }  // namespace
 
 rpt營業額排行榜_業務::rpt營業額排行榜_業務(營業額排行條件 條件, QString 公司名稱, QString 連線字串)
@@ -64,7 +63,8 @@ void rpt營業額排行榜_業務::ActiveReport_Initialize() {
 
 void rpt營業額排行榜_業務::ActiveReport_ReportStart() {
     前客戶_.clear();
-    客戶小計_ = 銷貨_ = 退貨_ = 數量_ = 金額_ = 0;
+    客戶小計_ = 0;
+    合計_.歸零();
 }
 
 void rpt營業額排行榜_業務::Detail_Format() {
@@ -73,19 +73,7 @@ void rpt營業額排行榜_業務::Detail_Format() {
     前客戶_ = 客戶;
     txt客戶代號->設定文字(首行 ? 客戶 : QString());
     txt客戶簡稱->設定文字(首行 ? 欄位文字(QStringLiteral("客戶簡稱")) : QString());
-    const double s = 資料庫::val(欄位文字(QStringLiteral("銷貨數量")));
-    const double b = 資料庫::val(欄位文字(QStringLiteral("退貨數量")));
-    const double n = 資料庫::val(欄位文字(QStringLiteral("數量")));
-    const double a = 資料庫::val(欄位文字(QStringLiteral("金額")));
-    txt銷貨數量->設定文字(數量文字(s));
-    txt退貨數量->設定文字(數量文字(b));
-    txt數量->設定文字(數量文字(n));
-    txt金額->設定文字(金額文字(a));
-    銷貨_ += s;
-    退貨_ += b;
-    數量_ += n;
-    金額_ += a;
-    客戶小計_ += a;
+    客戶小計_ += 合計_.加入列(*this, txt銷貨數量, txt退貨數量, txt數量, txt金額);
     const bool 末行 = 欄位文字(QStringLiteral("下筆客戶代號")) != 客戶;
     txt客戶小計->可見 = 末行;
     if (末行) {
@@ -95,8 +83,5 @@ void rpt營業額排行榜_業務::Detail_Format() {
 }
 
 void rpt營業額排行榜_業務::GroupFooter1_Format() {
-    txt銷貨數量1->設定文字(數量文字(銷貨_));
-    txt退貨數量1->設定文字(數量文字(退貨_));
-    txt數量1->設定文字(數量文字(數量_));
-    Field1->設定文字(金額文字(金額_));
+    合計_.寫入(txt銷貨數量1, txt退貨數量1, txt數量1, Field1);
 }

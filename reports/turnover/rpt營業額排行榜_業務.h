@@ -7,6 +7,7 @@
 // after it, and the totals. A print array handed in is not needed.
 
 #include "reports/common/報表頁首版面.h"
+#include "reports/common/排行數量.h"
 #include "reports/turnover/營業額排行陳述.h"
 
 class rpt營業額排行榜_業務 : public 報表頁首版面 {
@@ -25,5 +26,6 @@ class rpt營業額排行榜_業務 : public 報表頁首版面 {
     報表欄位 *txt客戶代號, *txt客戶簡稱, *txt銷貨數量, *txt退貨數量, *txt數量, *txt金額, *txt客戶小計;
     報表欄位 *txt銷貨數量1, *txt退貨數量1, *txt數量1, *Field1;
     QString 前客戶_;
-    double 客戶小計_ = 0, 銷貨_ = 0, 退貨_ = 0, 數量_ = 0, 金額_ = 0;
+    double 客戶小計_ = 0;
+    排行數量 合計_{QStringLiteral("銷貨數量")};
 };

@@ -144,18 +144,46 @@ TEST_F(產品排行測試, 名稱篩選與本人業務限制) {
     EXPECT_EQ(列(產品排行表::產品, c), (QStringList{"P4|1|0|1|30", "P3|3|0|3|0"}));
 }
 
-TEST_F(產品排行測試, 三表經索引讀取銷貨資料) {
-    產品排行條件 c;
-    c.起日 = "1140101";
-    c.末日 = "1141231";
-    for (auto 表 : {產品排行表::產品, 產品排行表::產品客戶, 產品排行表::產品業務}) {
-        const 語法 q = 產品排行陳述(表, c).查詢語法();
-        const QStringList 計畫 = 查詢計畫(cn, q.sql, q.參數);
-        bool 索引 = false;
-        for (const QString& s : 計畫)
-            if (s.contains(QStringLiteral("銷貨資料")))
-                索引 = s.startsWith(QStringLiteral("SEARCH")) && s.contains(QStringLiteral("INDEX"));
-        EXPECT_TRUE(索引) << 計畫.join(u'\n').toStdString();
+// Which index the statement reaches the lines by: a period's slips through
+// the date index and their lines by slip number, unless the range is one
+// product code prefix. Walking the product index over every line and
+// fetching each line's slip took half a minute over a year of sales.
+TEST_F(產品排行測試, 三表之查詢計畫) {
+    struct 案例 {
+        const char* 起產品;
+        const char* 末產品;
+        const char* 單據步驟;  // how 銷貨資料 is read
+        const char* 明細步驟;  // how 銷貨明細 is read
+    };
+    const 案例 案例們[] = {
+        {"", "", "INDEX 銷貨資料_日期單號", "(銷貨單號=?)"},
+        {"P1", "P3", "INDEX 銷貨資料_日期單號", "(銷貨單號=?)"},
+        {"", "P3", "INDEX 銷貨資料_日期單號", "(銷貨單號=?)"},
+        {"P1", "P1", "(銷貨單號=?)", "INDEX 銷貨明細_產品代號"},
+    };
+    for (const auto& k : 案例們) {
+        產品排行輸入 in;
+        in.起日 = "1140101";
+        in.末日 = "1141231";
+        in.起產品 = QString::fromUtf8(k.起產品);
+        in.末產品 = QString::fromUtf8(k.末產品);
+        for (auto 表 : {產品排行表::產品, 產品排行表::產品客戶, 產品排行表::產品業務}) {
+            const 語法 q = 產品排行陳述(表, 建立產品排行條件(in, 表)).查詢語法();
+            const QStringList 計畫 = 查詢計畫(cn, q.sql, q.參數);
+            const auto 步驟 = [&](const char* 表名) {
+                for (const QString& s : 計畫)
+                    if (s.contains(QStringLiteral("TABLE ") + QString::fromUtf8(表名) + u' ')) return s;
+                return QString();
+            };
+            const QString 說明 = QStringLiteral("%1–%2 表%3\n").arg(in.起產品, in.末產品).arg(int(表)) +
+                                 計畫.join(u'\n');
+            EXPECT_TRUE(步驟("銷貨資料").startsWith(QStringLiteral("SEARCH")) &&
+                        步驟("銷貨資料").contains(QString::fromUtf8(k.單據步驟)))
+                << 說明.toStdString();
+            EXPECT_TRUE(步驟("銷貨明細").startsWith(QStringLiteral("SEARCH")) &&
+                        步驟("銷貨明細").contains(QString::fromUtf8(k.明細步驟)))
+                << 說明.toStdString();
+        }
     }
 }
 
