@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "bench/reports/基準量測.h"
+#include "bench/common/基準量測.h"
 #include "bench/reports/排行資料庫.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/productrank/rpt產品排行榜.h"
@@ -116,16 +116,7 @@ BENCHMARK(BM_首頁_產品排行)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime(
 void BM_產品排行(benchmark::State& state) {
     const auto 表 = static_cast<產品排行表>(state.range(0));
     const 產品排行條件 c = 產品條件(表);
-    double 秒 = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        auto r = 產品排行版面(表, c);
-        r->載入();
-        state.counters["頁數"] = r->執行().頁數();
-        秒 = t.nsecsElapsed() / 1e9;
-        state.SetIterationTime(秒);
-    }
+    const double 秒 = 版面全頁秒(state, [&] { return 產品排行版面(表, c); });
     記錄(state, 秒, 產品排行陳述(表, c).查詢語法());
 }
 BENCHMARK(BM_產品排行)->DenseRange(1, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -134,16 +125,7 @@ BENCHMARK(BM_產品排行)->DenseRange(1, 3)->Iterations(1)->UseManualTime()->Un
 // its pages through the page model.
 void BM_業務排行(benchmark::State& state) {
     const 業務排行條件 c = 業務條件(static_cast<業務排行>(state.range(0)));
-    double 秒 = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        auto r = 建立業務排行版面(c, 公司, 排行資料().連線字串);
-        r->載入();
-        state.counters["頁數"] = r->執行().頁數();
-        秒 = t.nsecsElapsed() / 1e9;
-        state.SetIterationTime(秒);
-    }
+    const double 秒 = 版面全頁秒(state, [&] { return 建立業務排行版面(c, 公司, 排行資料().連線字串); });
     記錄(state, 秒, 業務排行陳述(c).查詢語法());
 }
 BENCHMARK(BM_業務排行)->DenseRange(1, 6)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -152,16 +134,8 @@ BENCHMARK(BM_業務排行)->DenseRange(1, 6)->Iterations(1)->UseManualTime()->Un
 // year, all its pages through the page model.
 void BM_營業額業務版面(benchmark::State& state) {
     const 營業額排行條件 c = 營業額條件();
-    double 秒 = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        rpt營業額排行榜_業務 r(c, 公司, 排行資料().連線字串);
-        r.載入();
-        state.counters["頁數"] = r.執行().頁數();
-        秒 = t.nsecsElapsed() / 1e9;
-        state.SetIterationTime(秒);
-    }
+    const double 秒 =
+        版面全頁秒(state, [&] { return std::make_unique<rpt營業額排行榜_業務>(c, 公司, 排行資料().連線字串); });
     記錄(state, 秒, 營業額排行陳述(營業額排行表::客戶業務, c).查詢語法());
 }
 BENCHMARK(BM_營業額業務版面)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -172,18 +146,9 @@ BENCHMARK(BM_營業額業務版面)->Iterations(1)->UseManualTime()->Unit(benchm
 void BM_營業額排行活頁簿(benchmark::State& state) {
     const auto 表 = static_cast<營業額排行表>(state.range(0));
     const 營業額排行條件 c = 營業額條件();
-    double 秒 = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        資料庫連線 cn(排行資料().連線字串);
-        Excel活頁簿 簿;
-        state.counters["列數"] = 填入營業額排行活頁簿(cn, 表, c, 公司, 簿).筆數;
-        QTemporaryDir 夾;
-        if (!簿.儲存(夾.filePath(QStringLiteral("a.xlsx")))) state.SkipWithError("save failed");
-        秒 = t.nsecsElapsed() / 1e9;
-        state.SetIterationTime(秒);
-    }
+    const double 秒 = 活頁簿秒(state, 排行資料().連線字串, [&](資料庫連線& cn, Excel活頁簿& 簿) {
+        return 填入營業額排行活頁簿(cn, 表, c, 公司, 簿).筆數;
+    });
     記錄(state, 秒, 營業額排行陳述(表, c).查詢語法());
 }
 BENCHMARK(BM_營業額排行活頁簿)->DenseRange(1, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

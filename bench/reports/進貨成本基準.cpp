@@ -2,21 +2,23 @@
 // generated year (30,000 purchase slips with 200,000 lines from 500
 // vendors; 50,000 sales slips with 400,000 lines for 2,000 customers and
 // 50 salespeople), each layout run through the page model against raw
-// SQLite stepping the same statement. 比例 is the layout's time over the raw
-// read's; 峰值MB the process's peak resident memory after it.
-#include <benchmark/benchmark.h>
-#include <sqlcipher/sqlite3.h>
-#include <sys/resource.h>
-
-#include <QApplication>
+// SQLite stepping the same statement; and the vendor tables of the ranking
+// workbooks (the product ranking's 表四 and 表五, the turnover ranking's
+// 表四 and 表五) written and saved over the year. 比例 is the report's time
+// over the raw read's; 峰值MB the process's peak resident memory after it.
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "bench/common/基準量測.h"
+#include "core/工作階段.h"
 #include "data/資料模型.h"
+#include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/database/資料庫.h"
 #include "reports/costmargin/rpt銷售毛利分析.h"
 #include "reports/costmargin/rpt銷貨成本表.h"
+#include "reports/productrank/產品排行活頁簿.h"
 #include "reports/purchase/rpt產品排行榜_進貨.h"
+#include "reports/turnover/廠商排行活頁簿.h"
 
 namespace {
 
@@ -74,53 +76,36 @@ struct 基準帳 {
     return d;
 }
 
-// The statement stepped on a raw handle, every column read.
-double 直接讀取秒(const 語法& q) {
-    sqlite3* h = 資料庫::開啟新連線(帳().檔案, 帳().密碼);
-    QElapsedTimer t;
-    t.start();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, q.sql.toUtf8().constData(), -1, &st, nullptr);
-    QList<QByteArray> 值;  // kept alive while the statement runs
-    for (int i = 0; i < q.參數.size(); ++i) {
-        const QVariant& v = q.參數[i];
-        if (v.typeId() == QMetaType::Double)
-            sqlite3_bind_double(st, i + 1, v.toDouble());
-        else {
-            值 << v.toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, 值.last().constData(), 值.last().size(), SQLITE_TRANSIENT);
-        }
-    }
-    qint64 位元組 = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c) 位元組 += sqlite3_column_bytes(st, c);
-    benchmark::DoNotOptimize(位元組);
-    sqlite3_finalize(st);
-    const double s = t.nsecsElapsed() / 1e9;
-    sqlite3_close(h);
-    return s;
-}
-
-// One run of a layout built by 建立, timed, then the raw read of 查詢.
+// One run of a layout built by 建立 through the page model, then the raw
+// read of 查詢.
 template <typename F>
 void 量測(benchmark::State& state, F 建立, const 語法& 查詢) {
-    double 秒 = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        auto r = 建立();
-        r->載入();
-        state.counters["頁數"] = r->執行().頁數();
-        秒 = t.nsecsElapsed() / 1e9;
-        state.SetIterationTime(秒);
-    }
-    const double 原始 = 直接讀取秒(查詢);
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    state.counters["報表秒"] = 秒;
-    state.counters["原始秒"] = 原始;
-    state.counters["比例"] = 原始 > 0 ? 秒 / 原始 : 0;
-    state.counters["峰值MB"] = u.ru_maxrss / 1024.0;
+    const double 秒 = 版面全頁秒(state, 建立);
+    記錄報表與原始(state, 秒, 原始讀取秒(帳().檔案, 帳().密碼, 查詢));
+}
+
+// The year as a ranking dialog's boxes hold it; 明細: its second report.
+進貨報表輸入 年度(bool 明細) {
+    進貨報表輸入 in;
+    in.起日 = QStringLiteral("1140101");
+    in.末日 = QStringLiteral("1141231");
+    in.明細排行 = 明細;
+    return in;
+}
+
+// The year's criteria of the ranking workbooks, as their windows find them
+// in the session.
+工作階段& 排行條件() {
+    static 工作階段 s = [] {
+        工作階段 g;
+        g.g公司名稱 = QStringLiteral("公司");
+        寫入產品排行條件({.起日 = QStringLiteral("1140101"), .末日 = QStringLiteral("1141231")},
+                         產品排行表::產品, g);
+        g.g列印參數1.clear();
+        g.g列印參數2 = QString(15, u'z');
+        return g;
+    }();
+    return s;
 }
 
 void BM_產品廠商排行榜(benchmark::State& state) {
@@ -151,12 +136,32 @@ void BM_客戶銷售毛利分析(benchmark::State& state) {
 }
 BENCHMARK(BM_客戶銷售毛利分析)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+// The product ranking workbook's purchase tables over the year: 4 products
+// by purchases, 5 products by vendor.
+void BM_產品排行活頁簿_進貨(benchmark::State& state) {
+    工作階段& g = 排行條件();
+    g.g列印選項 = static_cast<qint16>(state.range(0));
+    const 產品排行活頁簿* 表 = 產品排行活頁簿之(static_cast<int>(state.range(0)));
+    const double 秒 = 活頁簿秒(state, 帳().連線字串,
+                              [&](資料庫連線& cn, Excel活頁簿& 簿) { return 表->寫入(cn, g, {}, 簿).筆數; });
+    const 進貨報表條件 c = 建立產品排行條件(年度(state.range(0) == 5));
+    記錄報表與原始(state, 秒, 原始讀取秒(帳().檔案, 帳().密碼, 產品排行陳述(c).查詢語法()));
+}
+BENCHMARK(BM_產品排行活頁簿_進貨)->Arg(4)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The turnover ranking workbook's vendor tables over the year: 4 vendors
+// by purchases, 5 vendors with their products.
+void BM_廠商排行活頁簿(benchmark::State& state) {
+    工作階段& g = 排行條件();
+    const bool 表四 = state.range(0) == 4;
+    const double 秒 = 活頁簿秒(state, 帳().連線字串, [&](資料庫連線& cn, Excel活頁簿& 簿) {
+        return (表四 ? 轉出表四(cn, g, 簿) : 轉出表五(cn, g, 簿)).筆數;
+    });
+    const 進貨報表條件 c = 建立廠商排行條件(年度(!表四));
+    記錄報表與原始(state, 秒, 原始讀取秒(帳().檔案, 帳().密碼, 廠商排行陳述(c).查詢語法()));
+}
+BENCHMARK(BM_廠商排行活頁簿)->Arg(4)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return 執行基準(argc, argv, [] { 帳(); }); }

@@ -3,14 +3,11 @@
 // through the page model, its workbook and the summary by salesperson, each
 // against raw SQLite stepping the same statement. 比例 is the report's time
 // over the raw read's; 峰值MB the process's peak resident memory after it.
-#include <benchmark/benchmark.h>
-#include <sqlcipher/sqlite3.h>
-#include <sys/resource.h>
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <memory>
 
+#include "bench/common/基準量測.h"
 #include "data/資料模型.h"
 #include "platform/database/資料庫.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
@@ -66,33 +63,6 @@ struct 基準資料庫 {
     return d;
 }
 
-// The statement stepped on a raw handle, every column read.
-double 原始秒(const 語法& q) {
-    sqlite3* h = 資料庫::開啟新連線(資料().檔案, 資料().密碼);
-    QElapsedTimer t;
-    t.start();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, q.sql.toUtf8().constData(), -1, &st, nullptr);
-    for (int i = 0; i < q.參數.size(); ++i) {
-        const QByteArray b = q.參數[i].toString().toUtf8();
-        sqlite3_bind_text(st, i + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
-    }
-    qint64 n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c) n += sqlite3_column_bytes(st, c);
-    benchmark::DoNotOptimize(n);
-    sqlite3_finalize(st);
-    const double s = t.nsecsElapsed() / 1e9;
-    sqlite3_close(h);
-    return s;
-}
-
-double 峰值MB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024.0;
-}
-
 銷貨明細條件 條件(bool 總表) {
     銷貨明細輸入 in;
     in.總表 = 總表;
@@ -100,27 +70,15 @@ double 峰值MB() {
 }
 
 void 記錄(benchmark::State& state, double 報表秒, const 語法& q) {
-    const double 原始 = 原始秒(q);
-    state.counters["報表秒"] = 報表秒;
-    state.counters["原始秒"] = 原始;
-    state.counters["比例"] = 原始 > 0 ? 報表秒 / 原始 : 0;
-    state.counters["峰值MB"] = 峰值MB();
+    記錄報表與原始(state, 報表秒, 原始讀取秒(資料().檔案, 資料().密碼, q));
 }
 
 // A layout run through the page model against the raw read of its statement.
 template <typename 版面>
 void 版面基準(benchmark::State& state, 銷貨明細依 依, bool 總表) {
     const 銷貨明細條件 c = 條件(總表);
-    double 秒 = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        版面 r(c, QStringLiteral("公司"), 資料().連線字串);
-        r.載入();
-        state.counters["頁數"] = r.執行().頁數();
-        秒 = t.nsecsElapsed() / 1e9;
-        state.SetIterationTime(秒);
-    }
+    const double 秒 = 版面全頁秒(
+        state, [&] { return std::make_unique<版面>(c, QStringLiteral("公司"), 資料().連線字串); });
     記錄(state, 秒, 銷貨明細陳述(依, c).查詢語法());
 }
 
@@ -131,18 +89,9 @@ BENCHMARK(BM_依客戶明細版面)->Iterations(1)->UseManualTime()->Unit(benchm
 
 void BM_依客戶明細活頁簿(benchmark::State& state) {
     const 銷貨明細條件 c = 條件(false);
-    double 秒 = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        資料庫連線 cn(資料().連線字串);
-        Excel活頁簿 簿;
-        填入銷貨明細活頁簿(cn, 銷貨活頁簿::依客戶表一, c, QStringLiteral("公司"), 簿);
-        QTemporaryDir 夾;
-        if (!簿.儲存(夾.filePath(QStringLiteral("a.xlsx")))) state.SkipWithError("save failed");
-        秒 = t.nsecsElapsed() / 1e9;
-        state.SetIterationTime(秒);
-    }
+    const double 秒 = 活頁簿秒(state, 資料().連線字串, [&](資料庫連線& cn, Excel活頁簿& 簿) {
+        return 填入銷貨明細活頁簿(cn, 銷貨活頁簿::依客戶表一, c, QStringLiteral("公司"), 簿).筆數;
+    });
     記錄(state, 秒, 活頁簿陳述(銷貨活頁簿::依客戶表一, c).查詢語法());
 }
 BENCHMARK(BM_依客戶明細活頁簿)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -154,10 +103,4 @@ BENCHMARK(BM_依業務總表版面)->Iterations(1)->UseManualTime()->Unit(benchm
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return 執行基準(argc, argv, [] { 資料(); }); }

@@ -201,6 +201,15 @@ void 報表條件對話框::加入條件列(const QString& 標籤, QWidget* 欄�
     return r;
 }
 
+報表條件對話框::產品範圍 報表條件對話框::加入產品範圍() {
+    const 代號範圍 代號 = 加入代號範圍({.標籤 = QStringLiteral("產品代號:"),
+                                       .起名稱 = QStringLiteral("txt產品代號_起"),
+                                       .末名稱 = QStringLiteral("txt產品代號_末"),
+                                       .長度 = 15,
+                                       .末預設 = QString(15, u'z')});
+    return {代號.起, 代號.末, 加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50)};
+}
+
 代號範圍 報表條件對話框::加入代號範圍(const 代號範圍宣告& 宣告) {
     auto d = std::make_unique<範圍資料>();
     d->宣告 = 宣告;

@@ -168,6 +168,15 @@ class 報表條件對話框 : public QWidget {
     void 宣告對話框(const QString& 物件名稱, const QString& 標題);
     日期範圍 加入日期範圍(const 日期範圍宣告& 宣告);
     代號範圍 加入代號範圍(const 代號範圍宣告& 宣告);
+    // The product rows of the product reports: the code range
+    // txt產品代號_起 / _末 (15 characters, the last one "z"s when left
+    // empty) and a part of the name, txt產品名稱 (50).
+    struct 產品範圍 {
+        QLineEdit* 起 = nullptr;
+        QLineEdit* 末 = nullptr;
+        QLineEdit* 名稱 = nullptr;
+    };
+    產品範圍 加入產品範圍();
     // A row of the criteria frame: a bold caption and the widget.
     void 加入條件列(const QString& 標籤, QWidget* 欄位);
     // A text box of its own row ("txt產品名稱"); 大寫: typed letters become

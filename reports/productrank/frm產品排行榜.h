@@ -9,20 +9,15 @@
 
 #include <QVector>
 
-#include "reports/common/列印按鈕對話框.h"
+#include "reports/common/產品排行對話框.h"
 #include "reports/productrank/產品排行陳述.h"
 
 class QRadioButton;
 
-class frm產品排行榜 : public 列印按鈕對話框 {
+class frm產品排行榜 : public 產品排行對話框 {
   public:
     explicit frm產品排行榜(QWidget* 父 = nullptr);
 
-    QLineEdit* txt異動日期_起 = nullptr;
-    QLineEdit* txt異動日期_末 = nullptr;
-    QLineEdit* txt產品代號_起 = nullptr;
-    QLineEdit* txt產品代號_末 = nullptr;
-    QLineEdit* txt產品名稱 = nullptr;
     QWidget* pic客戶 = nullptr;
     QWidget* pic業務 = nullptr;
     代號範圍 客戶;  // txt客戶代號(0), (1)

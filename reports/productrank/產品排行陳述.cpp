@@ -65,7 +65,7 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
 }
 
 彙總陳述 產品排行陳述(產品排行表 表, const 產品排行條件& c) {
-    彙總陳述 s(QStringLiteral("銷貨明細表"));
+    彙總陳述 s(QStringLiteral("銷貨排行明細"));
     s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
     // Over a period the slips' date index narrows the lines best; walking
     // the lines' product index and fetching each line's slip took half a
@@ -86,20 +86,29 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
     s.保留(QStringLiteral("sum(應收數量) <> 0 Or sum(應收小計) <> 0"));
     const bool 依金額 = c.排序方式 == 1;
     const QString 產品鍵 = QStringLiteral("coalesce(產品代號, '') || coalesce(產品名稱, '')");
-    auto 明細 = [&](const QString& 代號, const QString& 名稱, const QString& 起, const QString& 末) {
+    // The member's name is looked up once per group, as the lines' view
+    // leaves the customers and salespeople out.
+    auto 明細 = [&](const QString& 代號, const QString& 名稱, const QString& 名稱查詢, const QString& 起,
+                    const QString& 末) {
         if (!起.isEmpty() || !末.isEmpty()) s.明細.範圍(代號, 起, 末);
-        const QString 群組 = QStringLiteral("產品代號, 產品名稱, ") + 代號 + QStringLiteral(", ") + 名稱;
-        s.欄位 = 產品鍵 + QStringLiteral(" AS PKEY, ") + 群組 + QStringLiteral(", ") + 和;
+        const QString 群組 = QStringLiteral("產品代號, 產品名稱, ") + 代號;
+        s.欄位 = 產品鍵 + QStringLiteral(" AS PKEY, ") + 群組 + QStringLiteral(", (") + 名稱查詢 +
+                 QStringLiteral(") AS ") + 名稱 + QStringLiteral(", ") + 和;
         s.群組 = 群組;
         s.排序 = 依金額 ? QStringLiteral("產品代號, 產品名稱, 金額 DESC, ") + 代號
                         : QStringLiteral("產品代號, 產品名稱, ") + 代號;
     };
     switch (表) {
         case 產品排行表::產品客戶:
-            明細(QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"), c.起客戶, c.末客戶);
+            明細(QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"),
+                 QStringLiteral("SELECT c.客戶簡稱 FROM 客戶資料 c WHERE c.客戶代號 = 銷貨排行明細.客戶代號"),
+                 c.起客戶, c.末客戶);
             break;
         case 產品排行表::產品業務:
-            明細(QStringLiteral("業務員代號"), QStringLiteral("業務員名稱"), c.起業務, c.末業務);
+            明細(QStringLiteral("業務員代號"), QStringLiteral("業務員名稱"),
+                 QStringLiteral("SELECT p.業務員名稱 FROM 業務資料 p WHERE p.業務員代號 = 銷貨排行明細.業務員代號 "
+                                "AND trim(coalesce(銷貨排行明細.業務員代號, '')) <> ''"),
+                 c.起業務, c.末業務);
             break;
         default:
             s.欄位 = QStringLiteral("產品代號, 產品名稱, ") + 和;

@@ -1,5 +1,5 @@
 #pragma once
-// The product sales rankings over the sales lines (銷貨明細表): 表1 per
+// The product sales rankings over the sales lines (銷貨排行明細): 表1 per
 // product, 表2 per product and customer, 表3 per product and salesperson.
 // Dates, product codes (the last one filled up with "z"), a part of the
 // product name, sample lines left out, the user's own salesperson under the

@@ -13,22 +13,9 @@
 
 註冊功能表單類別(frm產品排行榜_進貨);
 
-frm產品排行榜_進貨::frm產品排行榜_進貨(QWidget* 父) : 列印按鈕對話框(父) {
+frm產品排行榜_進貨::frm產品排行榜_進貨(QWidget* 父) : 產品排行對話框(父) {
     宣告對話框(QStringLiteral("frm產品排行榜_進貨"), QStringLiteral("產品排行榜"));
-    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("採購日期:"),
-                                 .起名稱 = QStringLiteral("txt異動日期_起"),
-                                 .末名稱 = QStringLiteral("txt異動日期_末"),
-                                 .錯誤訊息 = QStringLiteral("「採購日期」日期輸入錯誤!")});
-    txt異動日期_起 = 日.起;
-    txt異動日期_末 = 日.末;
-    const auto 產品 = 加入代號範圍({.標籤 = QStringLiteral("產品代號:"),
-                                   .起名稱 = QStringLiteral("txt產品代號_起"),
-                                   .末名稱 = QStringLiteral("txt產品代號_末"),
-                                   .長度 = 15,
-                                   .末預設 = QString(15, u'z')});
-    txt產品代號_起 = 產品.起;
-    txt產品代號_末 = 產品.末;
-    txt產品名稱 = 加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50);
+    加入日期與產品範圍(QStringLiteral("採購"));
     // The vendor pair starts empty and goes into the criteria as typed.
     pic廠商 = 開始面板(QStringLiteral("pic廠商"));
     廠商 = 加入代號範圍({.標籤 = QStringLiteral("廠　　商:"),

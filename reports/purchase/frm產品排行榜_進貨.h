@@ -8,20 +8,15 @@
 
 #include <QVector>
 
-#include "reports/common/列印按鈕對話框.h"
+#include "reports/common/產品排行對話框.h"
 #include "reports/purchase/進貨報表條件.h"
 
 class QRadioButton;
 
-class frm產品排行榜_進貨 : public 列印按鈕對話框 {
+class frm產品排行榜_進貨 : public 產品排行對話框 {
   public:
     explicit frm產品排行榜_進貨(QWidget* 父 = nullptr);
 
-    QLineEdit* txt異動日期_起 = nullptr;
-    QLineEdit* txt異動日期_末 = nullptr;
-    QLineEdit* txt產品代號_起 = nullptr;
-    QLineEdit* txt產品代號_末 = nullptr;
-    QLineEdit* txt產品名稱 = nullptr;
     QWidget* pic廠商 = nullptr;
     代號範圍 廠商;  // txt廠商代號(0), (1)
     QVector<QRadioButton*> sopt排序, sopt選擇報表;

@@ -47,14 +47,10 @@ frm進貨明細表::frm進貨明細表(QWidget* 父) : 列印按鈕對話框(父
     txt單號_末 = 單.末;
     廠商 = 加入代號範圍(對象代號範圍(QStringLiteral("廠商"), QStringLiteral("廠　　商:"),
                                      [this](const QString& 鍵) { return 挑選廠商(鍵, this); }));
-    const auto 產品 = 加入代號範圍({.標籤 = QStringLiteral("產品代號:"),
-                                   .起名稱 = QStringLiteral("txt產品代號_起"),
-                                   .末名稱 = QStringLiteral("txt產品代號_末"),
-                                   .長度 = 15,
-                                   .末預設 = QString(15, u'z')});
+    const auto 產品 = 加入產品範圍();
     txt產品代號_起 = 產品.起;
     txt產品代號_末 = 產品.末;
-    txt產品名稱 = 加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50);
+    txt產品名稱 = 產品.名稱;
     sopt排序 = 加入選項(QStringLiteral("排　　序:"), QStringLiteral("sopt排序"),
                         {QStringLiteral("日期"), QStringLiteral("廠商")}, 0);
     chk金額 = 加入勾選(QStringLiteral("chk金額"), QStringLiteral("金額 = 0 不印"));

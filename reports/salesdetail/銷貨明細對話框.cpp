@@ -95,14 +95,10 @@ QStringList 挑選列(const 挑選結果& r) {
                                          }));
     }
     pic產品 = 開始面板(QStringLiteral("pic產品"));
-    const auto 產品 = 加入代號範圍({.標籤 = QStringLiteral("產品代號:"),
-                                   .起名稱 = QStringLiteral("txt產品代號_起"),
-                                   .末名稱 = QStringLiteral("txt產品代號_末"),
-                                   .長度 = 15,
-                                   .末預設 = QString(15, u'z')});
+    const auto 產品 = 加入產品範圍();
     txt產品代號_起 = 產品.起;
     txt產品代號_末 = 產品.末;
-    txt產品名稱 = 加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50);
+    txt產品名稱 = 產品.名稱;
     結束面板();
     chk選 = 加入勾選(QStringLiteral("chk選"), QStringLiteral("選"));
     pic選 = 開始面板(QStringLiteral("pic選"));
