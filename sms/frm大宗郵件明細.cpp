@@ -192,7 +192,15 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
                                return 挑選填入(列_, t, false);
                            }}}});
     規則_->設定欄(簡稱, {.不可刪除 = true});
-    for (int 欄_ : {電話, 聯絡人, 地址}) 規則_->設定欄(欄_, {.續寫 = true});
+    for (int 欄_ : {電話, 聯絡人, 地址}) {
+        const int 上限 = 欄_ == 地址 ? 100 : 20;
+        規則_->設定欄(欄_, {.續寫 = true,
+                            .位元組 = 上限,
+                            .超長訊息 = QStringLiteral("最多只可輸入%1個字元!").arg(上限)});
+    }
+    規則_->設定提示([this](const QString& 訊息) {
+        顯示訊息(訊息, 訊息按鈕::確定, 訊息圖示::驚嘆, QStringLiteral("訊息"), this);
+    });
     規則_->加入按鈕(cmd輔助, 代號, Qt::Key_F9);
     規則_->加入按鈕(cmd輔助1, 代號, Qt::Key_F12);
     fml明細->選取變更.連接(this, [this] {
@@ -213,12 +221,6 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
     });
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
         if (e.取消) return;
-        const int 上限 = e.欄 == 地址 ? 100 : (e.欄 == 電話 || e.欄 == 聯絡人) ? 20 : 0;
-        if (上限 > 0 && Big5::位元組數(e.文字) > 上限) {
-            e.文字 = Big5::截取(e.文字, 上限);
-            顯示訊息(QStringLiteral("最多只可輸入%1個字元!").arg(上限), 訊息按鈕::確定,
-                     訊息圖示::驚嘆, QStringLiteral("訊息"), this);
-        }
         if (e.欄 == 代號) {
             const bool 客戶 = chk客戶->isChecked();
             auto r = 尋找名單(客戶 ? 客戶名單_ : 廠商名單_, e.文字);

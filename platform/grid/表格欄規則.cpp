@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "platform/grid/試算表格.h"
+#include "platform/system/系統.h"
 
 namespace {
 
@@ -70,7 +71,17 @@ bool 字元鍵(int 鍵) {
         const 欄規則* r = 規則(e.欄);
         if (r && r->續寫) e.文字 = 表格_.文字(e.列, e.欄);
     });
+    表格.編輯結束.連接(this, [this](編輯結束事件& e) {
+        const 欄規則* r = 規則(e.欄);
+        if (e.取消 || !r || r->位元組 <= 0 || Big5::位元組數(e.文字) <= r->位元組) return;
+        e.文字 = Big5::截取(e.文字, r->位元組);
+        if (提示_) 提示_(r->超長訊息);
+    });
     表格.選取變更.連接(this, [this] { 更新按鈕(); });
+}
+
+void 表格欄規則::設定提示(std::function<void(const QString& 訊息)> 提示) {
+    提示_ = std::move(提示);
 }
 
 void 表格欄規則::設定欄(int 欄, 欄規則 規則) { 欄_.insert(欄, std::move(規則)); }

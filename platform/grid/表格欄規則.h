@@ -3,14 +3,17 @@
 // them into the grid's events: typed letters upper-cased, an edit that starts
 // from the cell's text, a Delete key that leaves the cell alone, look-up keys
 // (F9, F12, ...) that fill the row from a pick-list, buttons that stand for a
-// look-up key and follow the cursor's column, and the row gate that keeps the
-// user out of a row below an unfilled one.
+// look-up key and follow the cursor's column, an entry cut to the column's
+// length in Big5 bytes with a message, and the row gate that keeps the user
+// out of a row below an unfilled one.
 //
 //   auto* 規則 = new 表格欄規則(*fml明細);        // a child of the grid
 //   規則->設定列閘([this] { return 檢查上一列(*fml明細); },
 //                 [this] { 警告訊息("前一列資料尚未輸入!", "警告", this); });
 //   規則->設定欄(1, {.大寫 = true, .續寫 = true, .不可刪除 = true,
 //                   .查詢鍵 = {{Qt::Key_F9, 挑客戶}, {Qt::Key_F12, 挑廠商}}});
+//   規則->設定欄(4, {.位元組 = 20, .超長訊息 = "最多只可輸入20個字元!"});
+//   規則->設定提示([this](const QString& 訊息) { 警告訊息(訊息, "訊息", this); });
 //   規則->加入按鈕(cmd輔助, 1, Qt::Key_F9);
 //
 // Connect the rules before the form's own grid handlers: a key the rules
@@ -37,6 +40,10 @@ struct 欄規則 {
     bool 續寫 = false;                  // an edit starts with the cell's text
     bool 不可刪除 = false;              // Delete leaves the cell as it is
     QMap<int, 查詢鍵動作> 查詢鍵 = {};  // by Qt::Key, without modifiers
+    // An entry longer than this many Big5 bytes is cut to its longest
+    // leading part within them and 超長訊息 is shown (0: no limit).
+    int 位元組 = 0;
+    QString 超長訊息 = {};
 };
 
 class 表格欄規則 : public QObject {
@@ -50,6 +57,9 @@ class 表格欄規則 : public QObject {
     // swallowed, and a typed character (Enter and Backspace included) calls
     // 拒絕時, the form's message. Buttons keep their state there.
     void 設定列閘(std::function<bool()> 可輸入, std::function<void()> 拒絕時);
+
+    // How the rules show a message (an entry cut); without it they show none.
+    void 設定提示(std::function<void(const QString& 訊息)> 提示);
 
     // A button standing for the look-up key of the column: enabled while the
     // cursor is in that column, elsewhere disabled and shown on a light grey
@@ -81,5 +91,6 @@ class 表格欄規則 : public QObject {
     QMap<int, 欄規則> 欄_;
     std::function<bool()> 可輸入_;
     std::function<void()> 拒絕時_;
+    std::function<void(const QString&)> 提示_;
     QVector<按鈕項> 按鈕_;
 };

@@ -1,6 +1,6 @@
 // Column rules declared on a real spreadsheet grid: upper case, an edit that
 // starts from the cell's text, Delete ignored, look-up keys and the buttons
-// that stand for them, and the row gate.
+// that stand for them, an entry cut to its Big5 length, and the row gate.
 
 #include <gtest/gtest.h>
 
@@ -30,13 +30,15 @@ class 表格欄規則測試 : public ::testing::Test {
                          .續寫 = true,
                          .不可刪除 = true,
                          .查詢鍵 = {{Qt::Key_F9, [this](int 列, const QString& 文字) {
-                                        查詢文字 << 文字;
-                                        if (!查到) return false;
-                                        表格->設定文字(列, 1, "A1");
-                                        表格->設定文字(列, 2, "甲");
-                                        return true;
-                                    }}}});
+                                         查詢文字 << 文字;
+                                         if (!查到) return false;
+                                         表格->設定文字(列, 1, "A1");
+                                         表格->設定文字(列, 2, "甲");
+                                         return true;
+                                     }}}});
         規則->設定欄(2, {.不可刪除 = true});
+        規則->設定欄(3, {.位元組 = 4, .超長訊息 = "太長"});
+        規則->設定提示([this](const QString& 訊息) { 提示 << 訊息; });
         規則->設定列閘([this] { return !閘關列.contains(表格->目前列()); }, [this] { ++拒絕; });
         表格->設定作用中儲存格(1, 1);
         規則->加入按鈕(鈕, 1, Qt::Key_F9);
@@ -50,9 +52,7 @@ class 表格欄規則測試 : public ::testing::Test {
     void 按(int 鍵, Qt::KeyboardModifiers 修飾 = Qt::NoModifier) {
         QTest::keyClick(表格, Qt::Key(鍵), 修飾);
     }
-    bool 灰底() const {
-        return 鈕->palette().color(QPalette::Button) == 表格欄規則::停用底色();
-    }
+    bool 灰底() const { return 鈕->palette().color(QPalette::Button) == 表格欄規則::停用底色(); }
 
     std::unique_ptr<QWidget> 視窗;
     試算表格* 表格 = nullptr;
@@ -62,9 +62,10 @@ class 表格欄規則測試 : public ::testing::Test {
     bool 查到 = true;
     QList<int> 閘關列;
     int 拒絕 = 0;
+    QStringList 提示;
 };
 
-TEST_F(表格欄規則測試, 大寫續寫與不可刪除依欄) {
+TEST_F(表格欄規則測試, 大寫續寫截取與不可刪除依欄) {
     表格->設定文字(1, 1, "X1");
     表格->設定文字(1, 2, "名");
     表格->設定文字(1, 3, "舊");
@@ -72,13 +73,15 @@ TEST_F(表格欄規則測試, 大寫續寫與不可刪除依欄) {
         int 欄;
         QString 輸入, 結果;
     };
-    // Column 1 goes on from its text in upper case; column 3 starts afresh.
-    for (const 例& c : {例{1, "b2", "X1B2"}, 例{3, "b2", "b2"}}) {
+    // Column 1 goes on from its text in upper case; column 3 starts afresh
+    // and takes 4 Big5 bytes: a longer entry is cut with the message.
+    for (const 例& c : {例{1, "b2", "X1B2"}, 例{3, "b2", "b2"}, 例{3, "一二三", "一二"}}) {
         表格->設定作用中儲存格(1, c.欄);
         輸入(表格, c.輸入);
         按(Qt::Key_Return);
         EXPECT_EQ(表格->文字(1, c.欄), c.結果) << c.欄;
     }
+    EXPECT_EQ(提示, QStringList{"太長"});
     // Delete leaves columns 1 and 2 alone and empties column 3.
     for (const auto& [欄, 留下] : {std::pair{1, true}, std::pair{2, true}, std::pair{3, false}}) {
         const QString 原 = 表格->文字(1, 欄);
