@@ -257,6 +257,17 @@ class BulkMailListTest : public QObject {
             QCOMPARE(t->文字(列, 2), QString("乙"));
         }
         QCOMPARE(f->列數(), 6);
+        QVERIFY(f->cmd刪除->isEnabled());
+        // An unknown code with nothing picked: the edit is refused, the row
+        // stays empty and out of the list, and 明細刪除 is off below it.
+        t->設定作用中儲存格(7, 1);
+        不挑選();
+        輸入(t, "zz");
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(t->文字(7, 1), QString());
+        QCOMPARE(f->列數(), 6);
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(!f->cmd刪除->isEnabled());
 
         // Below an empty row: typing is refused with its message, F9 opens
         // nothing, Delete does nothing, and the buttons stay as they were.
