@@ -174,7 +174,8 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
 
     // The grid's rules: the row gate, the code column (upper case, Delete
     // ignored, F9 and F12 and their buttons), the short name that Delete
-    // leaves alone, the columns whose edit starts from their text.
+    // leaves alone, the typed columns whose edit starts from their text and
+    // whose entry is cut to its byte limit.
     規則_ = new 表格欄規則(*fml明細);
     fml明細->設定作用中儲存格(1, 1);
     規則_->設定列閘([this] { return 檢查上一列(*fml明細); },

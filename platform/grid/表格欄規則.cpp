@@ -40,7 +40,9 @@ bool 字元鍵(int 鍵) {
     表格.按下鍵.連接(this, [this](按下鍵事件& e) {
         if (e.按鍵 == 0) return;
         if (!閘開()) {
-            if (!游標鍵(e.按鍵) && !字元鍵(e.按鍵)) e.按鍵 = 0;
+            // Esc still abandons an edit (one started by a double click).
+            const bool 放棄編輯 = e.按鍵 == Qt::Key_Escape && 表格_.編輯中();
+            if (!游標鍵(e.按鍵) && !字元鍵(e.按鍵) && !放棄編輯) e.按鍵 = 0;
             return;
         }
         const 欄規則* r = 規則(表格_.目前欄());
@@ -54,7 +56,7 @@ bool 字元鍵(int 鍵) {
         }
     });
     表格.按鍵.連接(this, [this](按鍵事件& e) {
-        if (e.按鍵 == 0) return;
+        if (e.按鍵 == 0 || e.按鍵 == 27) return;
         if (!閘開()) {
             e.按鍵 = 0;
             if (拒絕時_) 拒絕時_();

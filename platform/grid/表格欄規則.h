@@ -53,9 +53,10 @@ class 表格欄規則 : public QObject {
     void 設定欄(int 欄, 欄規則 規則);
 
     // The row gate: while 可輸入 says false for the current row, every key
-    // but the cursor keys (arrows, Tab, Page Up/Down, Home, End) is
-    // swallowed, and a typed character (Enter and Backspace included) calls
-    // 拒絕時, the form's message. Buttons keep their state there.
+    // but the cursor keys (arrows, Tab, Page Up/Down, Home, End) and Esc in
+    // an edit is swallowed, and a typed character (Enter and Backspace
+    // included) calls 拒絕時, the form's message. Buttons keep their state
+    // there.
     void 設定列閘(std::function<bool()> 可輸入, std::function<void()> 拒絕時);
 
     // How the rules show a message (an entry cut); without it they show none.

@@ -145,6 +145,14 @@ TEST_F(表格欄規則測試, 列閘只放行游標鍵且不改按鈕) {
     EXPECT_EQ(表格->文字(3, 1), "Z");
     EXPECT_TRUE(查詢文字.isEmpty());
     EXPECT_EQ(表格->目前列(), 3);
+    // An edit started there by a double click: Esc abandons it.
+    const QRect 格 = 表格->visualRect(表格->model()->index(2, 1));
+    QTest::mouseDClick(表格->viewport(), Qt::LeftButton, {}, 格.center());
+    ASSERT_TRUE(表格->編輯中());
+    按(Qt::Key_Escape);
+    EXPECT_FALSE(表格->編輯中());
+    EXPECT_EQ(拒絕, 3);
+    表格->設定作用中儲存格(3, 1);
     // The cursor keys still leave the row.
     按(Qt::Key_Up);
     EXPECT_EQ(表格->目前列(), 2);
