@@ -22,17 +22,20 @@
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/Enter事件.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/forms/記錄訊息.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/記錄訊息.h"
+#include "platform/grid/表格欄規則.h"
 #include "platform/grid/試算表格.h"
+#include "platform/reporting/報表版面.h"
 #include "platform/system/系統.h"
 #include "sms/frm大宗郵件明細_信封抬頭.h"
 #include "sms/frm大宗郵件明細_篩選.h"
 #include "sms/frm大宗郵件明細_邊界設定.h"
-#include "sms/rpt標籤.h"
+#include "sms/建立大宗郵件版面.h"
 #include "sms/手機簡訊.h"
 #include "sms/表單零件.h"
 
@@ -75,26 +78,19 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
     格->addWidget(chk客戶, 0, 0);
     格->addWidget(chk廠商, 1, 0);
     for (int i = 0; i < 2; ++i) {
-        txt客戶代號[i] = 文字框(條件, QStringLiteral("txt客戶代號(%1)").arg(i), 10);
-        txt廠商代號[i] = 文字框(條件, QStringLiteral("txt廠商代號(%1)").arg(i), 10);
         lbl客戶簡稱[i] = new QLabel(條件);
         lbl客戶簡稱[i]->setObjectName(QStringLiteral("lbl客戶簡稱(%1)").arg(i));
         lbl廠商簡稱[i] = new QLabel(條件);
         lbl廠商簡稱[i]->setObjectName(QStringLiteral("lbl廠商簡稱(%1)").arg(i));
+        txt客戶代號[i] = 建立代號框(條件, QStringLiteral("txt客戶代號(%1)").arg(i), lbl客戶簡稱[i]);
+        txt廠商代號[i] = 建立代號框(條件, QStringLiteral("txt廠商代號(%1)").arg(i), lbl廠商簡稱[i]);
         格->addWidget(txt客戶代號[i], 0, 1 + 2 * i);
         格->addWidget(lbl客戶簡稱[i], 0, 2 + 2 * i);
         格->addWidget(txt廠商代號[i], 1, 1 + 2 * i);
         格->addWidget(lbl廠商簡稱[i], 1, 2 + 2 * i);
-        for (QLineEdit* e : {txt客戶代號[i], txt廠商代號[i]}) {
-            QLabel* l = e == txt客戶代號[i] ? lbl客戶簡稱[i] : lbl廠商簡稱[i];
-            connect(e, &QLineEdit::textEdited, l, [e, l](const QString& t) {
-                if (t != t.toUpper()) e->setText(t.toUpper());
-                l->clear();
-            });
-        }
     }
     格->addWidget(new QLabel(QStringLiteral("業務人員:"), 條件), 2, 0);
-    txt業務代號 = 文字框(條件, QStringLiteral("txt業務代號"), 10);
+    txt業務代號 = 建立代號框(條件, QStringLiteral("txt業務代號"), nullptr);
     格->addWidget(txt業務代號, 2, 1);
     scmd業務代號 = 具名按鈕(條件, "scmd業務代號", QStringLiteral("業務視窗"));
     格->addWidget(scmd業務代號, 2, 2);
@@ -115,8 +111,8 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
     fml明細->setObjectName(QStringLiteral("fml明細"));
     fml明細->設定欄數(7);
     fml明細->設定欄標題({QStringLiteral("代號"), QStringLiteral("簡稱"), QStringLiteral("客戶全銜"),
-                         QStringLiteral("聯絡電話"), QStringLiteral("聯絡人"), QStringLiteral("列印"),
-                         QStringLiteral("地址")});
+                         QStringLiteral("聯絡電話"), QStringLiteral("聯絡人"),
+                         QStringLiteral("列印"), QStringLiteral("地址")});
     fml明細->設定列高Twips(400);
     fml明細->設定欄鎖定(簡稱, true);
     fml明細->設定欄鎖定(列印, true);
@@ -138,8 +134,8 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
     下->addWidget(chk不印地址, 1, 2);
     下->addWidget(new QLabel(QStringLiteral("印表排序:"), this), 2, 0);
     for (int i = 0; i < 2; ++i) {
-        sopt排序[i] = new QRadioButton(i == 0 ? QStringLiteral("依鍵機順序") : QStringLiteral("依郵寄地址"),
-                                       this);
+        sopt排序[i] = new QRadioButton(
+            i == 0 ? QStringLiteral("依鍵機順序") : QStringLiteral("依郵寄地址"), this);
         sopt排序[i]->setObjectName(QStringLiteral("sopt排序(%1)").arg(i));
         下->addWidget(sopt排序[i], 2, 1 + i);
     }
@@ -176,32 +172,56 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
         if (t.size() == 4) txt請款年月->setText(QStringLiteral("0") + t);
     });
 
-    // The grid's rules: the row gate, the print mark toggled by a click, the
-    // byte limits of the typed columns, and a typed code or short name.
-    fml明細->按鍵.連接(this, [this](按鍵事件& k) {
-        if (檢查上一列(*fml明細)) {
-            if (fml明細->目前欄() == 代號 && k.按鍵 > 0)
-                k.按鍵 = QChar(k.按鍵).toUpper().unicode();
-            return;
-        }
+    // The grid's rules: the row gate, the code column (upper case, Delete
+    // ignored, F9 and F12 and their buttons), the short name that Delete
+    // leaves alone, the typed columns whose edit starts from their text and
+    // whose entry is cut to its byte limit.
+    規則_ = new 表格欄規則(*fml明細);
+    fml明細->設定作用中儲存格(1, 1);
+    規則_->設定列閘([this] { return 檢查上一列(*fml明細); },
+                    [this] {
+                        顯示訊息(QStringLiteral("前一列資料尚未輸入!"), 訊息按鈕::確定,
+                                 訊息圖示::驚嘆, QStringLiteral("警告"), this);
+                    });
+    規則_->設定欄(
+        代號, {.大寫 = true,
+               .續寫 = true,
+               .不可刪除 = true,
+               .查詢鍵 = {{Qt::Key_F9,
+                           [this](int 列_, const QString& t) { return 挑選填入(列_, t, true); }},
+                          {Qt::Key_F12, [this](int 列_, const QString& t) {
+                               return 挑選填入(列_, t, false);
+                           }}}});
+    規則_->設定欄(簡稱, {.不可刪除 = true});
+    for (int 欄_ : {電話, 聯絡人, 地址}) {
+        const int 上限 = 欄_ == 地址 ? 100 : 20;
+        規則_->設定欄(欄_, {.續寫 = true,
+                            .位元組 = 上限,
+                            .超長訊息 = QStringLiteral("最多只可輸入%1個字元!").arg(上限)});
+    }
+    規則_->設定提示([this](const QString& 訊息) {
+        顯示訊息(訊息, 訊息按鈕::確定, 訊息圖示::驚嘆, QStringLiteral("訊息"), this);
+    });
+    規則_->加入按鈕(cmd輔助, 代號, Qt::Key_F9);
+    規則_->加入按鈕(cmd輔助1, 代號, Qt::Key_F12);
+    fml明細->選取變更.連接(this, [this] {
+        if (檢查上一列(*fml明細)) 更新狀態();
+    });
+    // Esc abandons an edit; outside one it is the window's key.
+    fml明細->按下鍵.連接(this, [this](按下鍵事件& k) {
+        if (k.按鍵 != Qt::Key_Escape || fml明細->編輯中()) return;
         k.按鍵 = 0;
-        顯示訊息(QStringLiteral("前一列資料尚未輸入!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                 QStringLiteral("警告"), this);
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
     });
     fml明細->點選.連接(this, [this](int 列_, int 欄_) {
         if (欄_ != 列印 || fml明細->文字(列_, 代號).trimmed().isEmpty()) return;
-        fml明細->設定文字(列_, 列印,
-                          fml明細->文字(列_, 列印) == QStringLiteral("V") ? QString()
-                                                                          : QStringLiteral("V"));
+        fml明細->設定文字(
+            列_, 列印,
+            fml明細->文字(列_, 列印) == QStringLiteral("V") ? QString() : QStringLiteral("V"));
     });
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
         if (e.取消) return;
-        const int 上限 = e.欄 == 地址 ? 100 : (e.欄 == 電話 || e.欄 == 聯絡人) ? 20 : 0;
-        if (上限 > 0 && Big5::位元組數(e.文字) > 上限) {
-            e.文字 = Big5::截取(e.文字, 上限);
-            顯示訊息(QStringLiteral("最多只可輸入%1個字元!").arg(上限), 訊息按鈕::確定,
-                     訊息圖示::驚嘆, QStringLiteral("訊息"), this);
-        }
         if (e.欄 == 代號) {
             const bool 客戶 = chk客戶->isChecked();
             auto r = 尋找名單(客戶 ? 客戶名單_ : 廠商名單_, e.文字);
@@ -217,10 +237,34 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
             e.文字 = r->客戶代號;
             填入列(e.列, *r);
         }
-        if (e.列 > 列數_) 列數_ = e.列;
-        更新狀態();
+        計入列(e.列);
     });
+    安裝畫面Enter換欄(this);
+    for (int i = 0; i < 2; ++i) {
+        按Enter時(txt客戶代號[i],
+                  [this, i] { 查找代號(txt客戶代號[i], lbl客戶簡稱[i], 客戶名單_, true, this); });
+        按Enter時(txt廠商代號[i],
+                  [this, i] { 查找代號(txt廠商代號[i], lbl廠商簡稱[i], 廠商名單_, false, this); });
+    }
     畫面置中(this);
+}
+
+bool frm大宗郵件明細::挑選填入(int 列_, const QString& 文字, bool 客戶) {
+    const QString 鍵 = 文字.trimmed();
+    交接區().gPickKey = 鍵;
+    const 挑選結果 p = 客戶 ? 開啟客戶輔助視窗(鍵, false, this) : 開啟廠商輔助視窗(鍵, this);
+    const QString 代號_ = p.value(0).toString().trimmed();
+    if (代號_.isEmpty()) return false;
+    const auto r = 尋找名單(客戶 ? 客戶名單_ : 廠商名單_, 代號_);
+    if (!r) return false;
+    填入列(列_, *r);
+    計入列(列_);
+    return true;
+}
+
+void frm大宗郵件明細::計入列(int 列_) {
+    if (列_ > 列數_) 列數_ = 列_;
+    更新狀態();
 }
 
 void frm大宗郵件明細::showEvent(QShowEvent* e) {
@@ -249,8 +293,10 @@ void frm大宗郵件明細::首次啟動() {
         cbo等級->addItems(手機簡訊::讀取片語(cn, QStringLiteral("C-客戶等級")));
         cbo等級->setCurrentIndex(-1);
     });
-    讀(QStringLiteral("取得所有客戶資料錯誤"), [this](資料庫連線& cn) { 客戶名單_ = 讀取名單(cn, true); });
-    讀(QStringLiteral("取得所有廠商資料錯誤"), [this](資料庫連線& cn) { 廠商名單_ = 讀取名單(cn, false); });
+    讀(QStringLiteral("取得所有客戶資料錯誤"),
+       [this](資料庫連線& cn) { 客戶名單_ = 讀取名單(cn, true); });
+    讀(QStringLiteral("取得所有廠商資料錯誤"),
+       [this](資料庫連線& cn) { 廠商名單_ = 讀取名單(cn, false); });
     auto 兩端 = [](const QVector<郵件列>& 名單, QLineEdit* 框[2], QLabel* 標[2]) {
         if (名單.isEmpty()) return;
         框[0]->setText(名單.first().客戶代號);
@@ -322,6 +368,7 @@ void frm大宗郵件明細::更新狀態() {
     lbl筆數->setText(QString::number(列數_));
     const int 目前 = fml明細->目前列();
     cmd刪除->setEnabled(目前 >= 1 && 目前 <= 列數_);
+    規則_->更新按鈕();
 }
 
 void frm大宗郵件明細::明細刪除() {

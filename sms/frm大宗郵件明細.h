@@ -23,6 +23,7 @@ class QRadioButton;
 class QStatusBar;
 class QToolBar;
 class 報表版面;
+class 表格欄規則;
 
 class frm大宗郵件明細 : public QWidget {
   public:
@@ -61,9 +62,14 @@ class frm大宗郵件明細 : public QWidget {
   private:
     void 首次啟動();
     void 填入列(int 列, const 大宗郵件資料::郵件列& r);
+    // F9 (customers) or F12 (vendors) in the code column: the pick-list with
+    // the cell's text; a chosen record fills the row, which joins the list.
+    bool 挑選填入(int 列, const QString& 文字, bool 客戶);
+    void 計入列(int 列);
     void 更新狀態();
     void 工具鈕(const QString& 鍵);
     QVector<大宗郵件資料::郵件列> 客戶名單_, 廠商名單_;
+    表格欄規則* 規則_ = nullptr;
     int 列數_ = 0;
     bool 首次_ = true;
     bool 關閉中_ = false;

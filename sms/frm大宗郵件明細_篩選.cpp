@@ -1,8 +1,8 @@
 #include "sms/frm大宗郵件明細_篩選.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,33 +28,22 @@ frm大宗郵件明細_篩選::frm大宗郵件明細_篩選(const 大宗郵件篩
     交接區().gPickConfirmed = false;
     auto* 框 = new QFrame(this);
     auto* 版 = new QGridLayout(框);
-    auto 代號框 = [&](const QString& 名稱) {
-        auto* e = new QLineEdit(框);
-        e->setObjectName(名稱);
-        e->setMaxLength(10);
-        安裝選取全文(e);
-        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            if (t != t.toUpper()) e->setText(t.toUpper());
-        });
-        return e;
-    };
     auto 列 = [&](int r, const char* 標題, QLineEdit* 框們[2], QLabel* 標們[2], const char* 框名,
-                 const char* 標名) {
+                  const char* 標名) {
         版->addWidget(new QLabel(QString::fromUtf8(標題), 框), r, 0);
         for (int i = 0; i < 2; ++i) {
-            框們[i] = 代號框(QStringLiteral("%1(%2)").arg(QString::fromUtf8(框名)).arg(i));
             標們[i] = new QLabel(框);
             標們[i]->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(標名)).arg(i));
+            框們[i] = 建立代號框(框, QStringLiteral("%1(%2)").arg(QString::fromUtf8(框名)).arg(i),
+                                 標們[i]);
             版->addWidget(框們[i], r, 1 + 3 * i);
             版->addWidget(標們[i], r, 2 + 3 * i);
-            QLabel* l = 標們[i];
-            connect(框們[i], &QLineEdit::textEdited, l, [l] { l->clear(); });
         }
         版->addWidget(new QLabel(QStringLiteral("～"), 框), r, 3);
     };
     列(0, "客戶名稱:", txt客戶代號, lbl客戶簡稱, "txt客戶代號", "lbl客戶簡稱");
     版->addWidget(new QLabel(QStringLiteral("業務人員:"), 框), 1, 0);
-    txt業務代號 = 代號框(QStringLiteral("txt業務代號"));
+    txt業務代號 = 建立代號框(框, QStringLiteral("txt業務代號"), nullptr);
     版->addWidget(txt業務代號, 1, 1);
     scmd業務代號 = 具名按鈕(框, "scmd業務代號", QStringLiteral("業務視窗"));
     版->addWidget(scmd業務代號, 1, 2);
@@ -98,8 +87,10 @@ void frm大宗郵件明細_篩選::首次啟動() {
     讀(QStringLiteral("取得所有片語資料錯誤"), [this](資料庫連線& cn) {
         cbo等級->addItems(手機簡訊::讀取片語(cn, QStringLiteral("C-客戶等級")));
     });
-    讀(QStringLiteral("取得所有客戶資料錯誤"), [this](資料庫連線& cn) { 客戶名單_ = 讀取名單(cn, true); });
-    讀(QStringLiteral("取得所有廠商資料錯誤"), [this](資料庫連線& cn) { 廠商名單_ = 讀取名單(cn, false); });
+    讀(QStringLiteral("取得所有客戶資料錯誤"),
+       [this](資料庫連線& cn) { 客戶名單_ = 讀取名單(cn, true); });
+    讀(QStringLiteral("取得所有廠商資料錯誤"),
+       [this](資料庫連線& cn) { 廠商名單_ = 讀取名單(cn, false); });
     for (int i = 0; i < 2; ++i) {
         txt客戶代號[i]->setText(條件_.客戶代號[i].trimmed());
         lbl客戶簡稱[i]->setText(條件_.客戶簡稱[i].trimmed());
@@ -114,24 +105,8 @@ void frm大宗郵件明細_篩選::首次啟動() {
 void frm大宗郵件明細_篩選::查找代號(QLineEdit* 框) {
     const bool 客戶 = 框 == txt客戶代號[0] || 框 == txt客戶代號[1];
     const int i = (框 == txt客戶代號[1] || 框 == txt廠商代號[1]) ? 1 : 0;
-    QLabel* 標 = 客戶 ? lbl客戶簡稱[i] : lbl廠商簡稱[i];
-    const QVector<郵件列>& 名單 = 客戶 ? 客戶名單_ : 廠商名單_;
-    auto r = 尋找名單(名單, 框->text());
-    if (!r) {
-        const QString 鍵 = 框->text().trimmed();
-        交接區().gPickKey = 鍵;
-        const 挑選結果 p = 客戶 ? 開啟客戶輔助視窗(鍵, false, this) : 開啟廠商輔助視窗(鍵, this);
-        const QString 選 = p.value(0).toString().trimmed();
-        if (!選.isEmpty()) {
-            框->setText(選);
-            標->setText(p.value(1).toString().trimmed());
-        } else if (標->text().isEmpty()) {
-            框->clear();
-        }
-        return;
-    }
-    框->setText(r->客戶代號);
-    標->setText(r->客戶簡稱);
+    ::查找代號(框, 客戶 ? lbl客戶簡稱[i] : lbl廠商簡稱[i], 客戶 ? 客戶名單_ : 廠商名單_, 客戶,
+               this);
 }
 
 bool frm大宗郵件明細_篩選::預覽按鍵(QWidget* 控制項, QKeyEvent* k) {
@@ -142,7 +117,8 @@ bool frm大宗郵件明細_篩選::預覽按鍵(QWidget* 控制項, QKeyEvent* k
 }
 
 void frm大宗郵件明細_篩選::確定() {
-    auto 定 = [](QLineEdit* 框, QLabel* 標, const QVector<郵件列>& 名單, QString& 代號, QString& 簡稱) {
+    auto 定 = [](QLineEdit* 框, QLabel* 標, const QVector<郵件列>& 名單, QString& 代號,
+                 QString& 簡稱) {
         const auto r = 尋找名單(名單, 框->text());
         框->setText(r ? r->客戶代號 : QString());
         標->setText(r ? r->客戶簡稱 : QString());

@@ -9,7 +9,9 @@
 #include "sms/rpt信封_直式.h"
 #include "sms/rpt信封_橫式.h"
 #include "sms/rpt大宗郵件明細.h"
-#include "sms/rpt標籤.h"
+#include "sms/rpt標籤_橫印A4.h"
+#include "sms/rpt標籤_直印xp1.h"
+#include "sms/建立大宗郵件版面.h"
 #include "support/暫存資料庫.h"
 
 using namespace 大宗郵件資料;

@@ -1,6 +1,7 @@
 // The bulk-mail list through its real widgets: the opening defaults and mode,
-// the selection checks, the grid's print mark and byte limits, and a print
-// that saves this session's marked rows and hands the layout its value.
+// the selection checks, the grid's print mark, keys, look-ups, buttons and
+// byte limits, the code boxes' Enter look-up, and a print that saves this
+// session's marked rows and hands the layout its value.
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,9 +17,12 @@
 #include "core/工作階段.h"
 #include "core/登入人數.h"
 #include "core/表單交接.h"
+#include "picklists/forms/挑選視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
+#include "platform/grid/清單表格.h"
+#include "platform/grid/表格欄規則.h"
 #include "platform/grid/試算表格.h"
 #include "platform/reporting/報表文件.h"
 #include "platform/reporting/報表版面.h"
@@ -26,6 +30,7 @@
 #include "sms/frm大宗郵件明細.h"
 #include "sms/frm大宗郵件明細_篩選.h"
 #include "support/模態時.h"
+#include "support/模態看守.h"
 #include "support/暫存資料庫.h"
 #include "support/版面檢查.h"
 
@@ -54,6 +59,30 @@ class BulkMailListTest : public QObject {
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
     }
     static void 關閉(frm大宗郵件明細* f) { f->findChild<QAction*>("exit")->trigger(); }
+    // Types characters as key presses (Chinese ones too).
+    static void 輸入(QWidget* w, const QString& 文字) {
+        for (char32_t c : 文字.toUcs4()) {
+            const QString t = QString::fromUcs4(&c, 1);
+            QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key_unknown, t, Qt::NoModifier);
+        }
+    }
+    // The next pick-list: its first row chosen, or closed without a choice.
+    static void 挑選第一列() {
+        模態時<挑選視窗>([](挑選視窗& w) {
+            QTRY_VERIFY(w.MSHFlexGrid1->列數() >= 1);
+            w.MSHFlexGrid1->setFocus();
+            w.MSHFlexGrid1->設定目前列(1);
+            QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+        });
+    }
+    static void 不挑選() {
+        模態時<挑選視窗>([](挑選視窗& w) { w.reject(); });
+    }
+    static bool 可用(QPushButton* b) {
+        const bool 灰 = b->palette().color(QPalette::Button) == 表格欄規則::停用底色();
+        if (b->isEnabled() == 灰) qWarning() << b->objectName() << "enabled" << b->isEnabled();
+        return b->isEnabled() && !灰;
+    }
 
   private slots:
     void init() {
@@ -138,6 +167,176 @@ class BulkMailListTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
         QCOMPARE(頁數, -1);
         QCOMPARE(單值("SELECT COUNT(*) FROM 大宗郵件 WHERE 工作階段 = ?", {登入識別()}), QString("0"));
+        關閉(f);
+    }
+
+    void gridKeysEditsAndLookUps() {
+        auto* f = 開啟();
+        QVERIFY(f);
+        f->scmd顯示資料->click();
+        QCOMPARE(f->列數(), 2);
+        auto* t = f->fml明細;
+        t->setFocus();
+        // The pick buttons follow the code column.
+        QVERIFY(可用(f->cmd輔助) && 可用(f->cmd輔助1));
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(!f->cmd輔助->isEnabled() && !可用(f->cmd輔助1));
+        QCOMPARE(f->cmd輔助1->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0));
+        QTest::keyClick(t, Qt::Key_Left);
+        QVERIFY(可用(f->cmd輔助) && 可用(f->cmd輔助1));
+
+        // Delete leaves 代號 and 簡稱 alone; an edit of 代號, 聯絡電話, 聯絡人
+        // and 地址 goes on from the cell's text, the others start afresh;
+        // the byte limits cut with their message.
+        struct 例 {
+            int 列, 欄;
+            QString 輸入;  // empty: Delete
+            QString 結果, 訊息;
+        };
+        const QString 長 = QString(12, QChar(u'路'));
+        const QList<例> 例們{
+            {1, 1, {}, "C1", {}},
+            {1, 2, {}, "甲", {}},
+            {1, 5, {}, "", {}},
+            {2, 7, "路", "高雄市路", {}},
+            {2, 3, "新", "新", {}},
+            {2, 5, "林", "林", {}},
+            {2, 5, 長, "林" + 長.left(9), "最多只可輸入20個字元!"},
+            {2, 4, "0912345678901234567890", "09123456789012345678", "最多只可輸入20個字元!"},
+        };
+        for (const 例& c : 例們) {
+            記錄->清除();
+            t->設定作用中儲存格(c.列, c.欄);
+            if (c.輸入.isEmpty()) {
+                QTest::keyClick(t, Qt::Key_Delete);
+            } else {
+                輸入(t, c.輸入);
+                QTest::keyClick(t, Qt::Key_Return);
+            }
+            QCOMPARE(t->文字(c.列, c.欄), c.結果);
+            QCOMPARE(記錄->最後內容(), c.訊息);
+        }
+
+        // F9 on the empty row below the list: the customer chosen fills it
+        // (postcode and address), it joins the list and the cursor moves on.
+        t->設定作用中儲存格(3, 1);
+        挑選第一列();
+        QTest::keyClick(t, Qt::Key_F9);
+        QCOMPARE(交接區().gPickKey, QString());
+        QCOMPARE(t->文字(3, 1), QString("C1"));
+        QCOMPARE(t->文字(3, 7), QString("100 台北市"));
+        QCOMPARE(t->文字(3, 6), QString("V"));
+        QCOMPARE(t->目前欄(), 2);
+        QCOMPARE(f->列數(), 3);
+        QCOMPARE(f->lbl筆數->text(), QString("3"));
+        QVERIFY(!f->cmd輔助->isEnabled());
+        // F12 with a typed key: the vendor keeps its postcode.
+        t->設定作用中儲存格(4, 1);
+        輸入(t, "v");
+        挑選第一列();
+        QTest::keyClick(t, Qt::Key_F12);
+        QCOMPARE(交接區().gPickKey, QString("V"));
+        QCOMPARE(t->文字(4, 1), QString("V1"));
+        QCOMPARE(t->文字(4, 7), QString("300 新竹市"));
+        QCOMPARE(f->列數(), 4);
+        // The button with nothing chosen: the row stays as it was.
+        QTest::keyClick(t, Qt::Key_Down);
+        QTest::keyClick(t, Qt::Key_Left);
+        QVERIFY(可用(f->cmd輔助1));
+        不挑選();
+        f->cmd輔助1->click();
+        QCOMPARE(t->文字(5, 1), QString());
+        QCOMPARE(t->目前欄(), 1);
+        QCOMPARE(f->列數(), 4);
+        // Typed codes and short names, lower case raised.
+        for (const auto& [列, 鍵] : {std::pair{5, "c2"}, std::pair{6, "乙"}}) {
+            t->設定作用中儲存格(列, 1);
+            輸入(t, QString::fromUtf8(鍵));
+            QTest::keyClick(t, Qt::Key_Return);
+            QCOMPARE(t->文字(列, 1), QString("C2"));
+            QCOMPARE(t->文字(列, 2), QString("乙"));
+        }
+        QCOMPARE(f->列數(), 6);
+        QVERIFY(f->cmd刪除->isEnabled());
+        // An unknown code with nothing picked: the edit is refused, the row
+        // stays empty and out of the list, and 明細刪除 is off below it.
+        t->設定作用中儲存格(7, 1);
+        不挑選();
+        輸入(t, "zz");
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(t->文字(7, 1), QString());
+        QCOMPARE(f->列數(), 6);
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(!f->cmd刪除->isEnabled());
+
+        // Below an empty row: typing is refused with its message, F9 opens
+        // nothing, Delete does nothing, and the buttons stay as they were.
+        t->設定作用中儲存格(7, 3);
+        QTest::keyClick(t, Qt::Key_Down);
+        QCOMPARE(t->目前列(), 8);
+        QTest::keyClick(t, Qt::Key_Left);
+        QTest::keyClick(t, Qt::Key_Left);
+        QCOMPARE(t->目前欄(), 1);
+        QVERIFY(!f->cmd輔助->isEnabled());
+        記錄->清除();
+        輸入(t, "a");
+        QCOMPARE(記錄->最後內容(), QString("前一列資料尚未輸入!"));
+        {
+            模態看守 看守;
+            QTest::keyClick(t, Qt::Key_F9);
+            QCoreApplication::processEvents();
+            QVERIFY2(看守.開啟的.isEmpty(), qPrintable(看守.開啟的));
+        }
+        QCOMPARE(t->文字(8, 1), QString());
+
+        // Esc in the grid outside an edit asks before closing.
+        t->設定作用中儲存格(1, 1);
+        記錄->預定回答(訊息回答::否);
+        QTest::keyClick(t, Qt::Key_Escape);
+        QTRY_COMPARE(記錄->最後內容(), QString("確定離開大宗郵件明細嗎？"));
+        QVERIFY(f->isVisible());
+        關閉(f);
+    }
+
+    void codeBoxesLookUpOnEnter() {
+        auto* f = 開啟();
+        QVERIFY(f);
+        QTest::keyClicks(f->txt業務代號, "s1a");
+        QCOMPARE(f->txt業務代號->text(), QString("S1A"));
+        // A code or short name is found in the list; an unknown one opens the
+        // pick-list with it: chosen, its row; nothing chosen, the box empties.
+        struct 例 {
+            QLineEdit* 框;
+            QLabel* 標;
+            QString 輸入;
+            int 挑選;  // 0 none opens, 1 first row, 2 closed
+            QString 代號, 簡稱;
+        };
+        const QList<例> 例們{
+            {f->txt客戶代號[0], f->lbl客戶簡稱[0], "乙", 0, "C2", "乙"},
+            {f->txt客戶代號[1], f->lbl客戶簡稱[1], "c1", 0, "C1", "甲"},
+            {f->txt客戶代號[1], f->lbl客戶簡稱[1], "Q", 1, "C1", "甲"},
+            {f->txt廠商代號[0], f->lbl廠商簡稱[0], "甲廠", 0, "V1", "甲廠"},
+            {f->txt廠商代號[1], f->lbl廠商簡稱[1], "ZZ", 2, "", ""},
+        };
+        for (const 例& c : 例們) {
+            c.框->setFocus();
+            c.框->clear();
+            QVERIFY(c.標->text().isEmpty());
+            輸入(c.框, c.輸入);
+            std::unique_ptr<模態看守> 看守;
+            if (c.挑選 == 0) 看守 = std::make_unique<模態看守>();
+            if (c.挑選 == 1) 挑選第一列();
+            if (c.挑選 == 2) 不挑選();
+            QTest::keyClick(c.框, Qt::Key_Return);
+            if (看守) {
+                QCoreApplication::processEvents();
+                QVERIFY2(看守->開啟的.isEmpty(), qPrintable(看守->開啟的));
+            }
+            QCOMPARE(c.框->text(), c.代號);
+            QCOMPARE(c.標->text(), c.簡稱);
+            QVERIFY(!c.框->hasFocus());  // Enter moved on
+        }
         關閉(f);
     }
 
