@@ -17,22 +17,18 @@
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "維護表單夾具.h"
 #include "transfer/maintenance/frm歷史資料刪除.h"
 #include "transfer/maintenance/frm資料庫資料清除.h"
 
 class DeleteClearFormsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
+    維護表單環境 env;
+    std::unique_ptr<暫存資料庫>& db = env.db;
+    std::unique_ptr<訊息記錄器>& 記錄 = env.記錄;
 
-    QString 值(const QString& sql) {
-        資料庫連線 cn(db->連線字串());
-        return cn.單值(sql).toString();
-    }
-    void 執行(const QString& sql) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql);
-    }
+    QString 值(const QString& sql) { return env.值(sql); }
+    void 執行(const QString& sql) { env.執行(sql); }
     // The backups in the program folder.
     QStringList 備份() const {
         return QDir(db->資料夾()).entryList({"Tallyforge-*.mdb"}, QDir::Files, QDir::Name);
@@ -44,24 +40,13 @@ class DeleteClearFormsTest : public QObject {
 
   private slots:
     void init() {
-        系統時鐘::固定(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 4)));
-        系統資訊::設定電腦名稱(QStringLiteral("PC01"));
-        db = std::make_unique<暫存資料庫>();
-        記錄 = std::make_unique<訊息記錄器>();
-        g().g連線字串 = db->連線字串();
-        g().g程式資料夾 = db->資料夾();
-        g().g資料庫密碼 = db->密碼();
+        env.準備();
         執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('甲')");
         執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期) VALUES ('S1', '1150201'), "
              "('S2', '1150228'), ('S3', '1150301')");
         執行("INSERT INTO 銷貨明細 (銷貨單號, 序) VALUES ('S1', 1), ('S3', 1)");
     }
-    void cleanup() {
-        記錄.reset();
-        db.reset();
-        系統時鐘::解除固定();
-        系統資訊::設定電腦名稱(std::nullopt);
-    }
+    void cleanup() { env.收拾(); }
 
     // ---- history deletion ----
 

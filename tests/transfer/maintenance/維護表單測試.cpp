@@ -20,6 +20,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "維護表單夾具.h"
 #include "transfer/maintenance/frm歷史資料刪除.h"
 #include "transfer/maintenance/frm系統維護作業.h"
 #include "transfer/maintenance/frm資料匯入.h"
@@ -27,36 +28,20 @@
 
 class MaintenanceFormTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
-    std::unique_ptr<訊息記錄器> 記錄;
+    維護表單環境 env;
+    std::unique_ptr<暫存資料庫>& db = env.db;
+    std::unique_ptr<訊息記錄器>& 記錄 = env.記錄;
     QTemporaryDir 備份資料夾;
 
-    QString 值(const QString& sql) {
-        資料庫連線 cn(db->連線字串());
-        return cn.單值(sql).toString();
-    }
-    void 執行(const QString& sql) {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(sql);
-    }
+    QString 值(const QString& sql) { return env.值(sql); }
+    void 執行(const QString& sql) { env.執行(sql); }
 
   private slots:
     void init() {
-        系統時鐘::固定(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 4)));
-        系統資訊::設定電腦名稱(QStringLiteral("PC01"));
-        db = std::make_unique<暫存資料庫>();
-        記錄 = std::make_unique<訊息記錄器>();
-        g().g連線字串 = db->連線字串();
-        g().g程式資料夾 = db->資料夾();
-        g().g資料庫密碼 = db->密碼();
+        env.準備();
         交接區().gPickConfirmed = false;
     }
-    void cleanup() {
-        記錄.reset();
-        db.reset();
-        系統時鐘::解除固定();
-        系統資訊::設定電腦名稱(std::nullopt);
-    }
+    void cleanup() { env.收拾(); }
 
     void registeredAndShowsTimes() {
         QVERIFY(主選單::已註冊功能表單("frm系統維護作業"));
