@@ -148,6 +148,17 @@ class DeleteClearFormsTest : public QObject {
         QVERIFY(f.scmd開始->isEnabled());
     }
 
+    void historyStopsWhenSessionsCannotBeRead() {
+        執行("DROP TABLE SYSUSER");
+        frm歷史資料刪除 f;
+        f.txt年月->setText("11502");
+        f.scmd開始->click();
+        QCOMPARE(記錄->最後標題(), QString("資料刪除錯誤"));
+        QVERIFY(記錄->最後內容().contains("SYSUSER"));
+        QCOMPARE(值("SELECT count(*) FROM 銷貨資料"), QString("3"));
+        QVERIFY(備份().isEmpty());
+    }
+
     // ---- clearing ----
 
     void clearingOpensOnOptionOneWithStockTime() {
