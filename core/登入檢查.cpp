@@ -32,14 +32,7 @@ void 載入設定與文字(資料庫連線& cn, 工作階段& s) {
         if (!大小.isEmpty()) s.g促銷資訊字體大小 = 大小;
     }
 
-    s.g發薪方式 = QStringLiteral("1");
-    s.g發薪日期 = QStringLiteral("05");
-    s.g員工薪資表預設 = QStringLiteral("0");
-    if (讀第一列(cn, QStringLiteral("發薪日期設定"), rs)) {
-        s.g發薪方式 = rs.文字(QStringLiteral("發薪方式")).trimmed();
-        s.g發薪日期 = rs.文字(QStringLiteral("發薪日期")).trimmed();
-        s.g員工薪資表預設 = rs.文字(QStringLiteral("員工薪資表預設")).trimmed();
-    }
+    載入發薪設定(cn, s);
 }
 
 // Stores a plain password that has just matched in the one-way form. The
@@ -55,6 +48,18 @@ void 改存雜湊(資料庫連線& cn, const QString& 使用者, const QString& 
 }
 
 }  // namespace
+
+void 載入發薪設定(資料庫連線& cn, 工作階段& s) {
+    s.g發薪方式 = QStringLiteral("1");
+    s.g發薪日期 = QStringLiteral("05");
+    s.g員工薪資表預設 = QStringLiteral("0");
+    資料集 rs;
+    if (讀第一列(cn, QStringLiteral("發薪日期設定"), rs)) {
+        s.g發薪方式 = rs.文字(QStringLiteral("發薪方式")).trimmed();
+        s.g發薪日期 = rs.文字(QStringLiteral("發薪日期")).trimmed();
+        s.g員工薪資表預設 = rs.文字(QStringLiteral("員工薪資表預設")).trimmed();
+    }
+}
 
 int 檢查使用者密碼(const QString& 使用者, const QString& 密碼, 工作階段& s) {
     s.g業務員代號.clear();

@@ -8,6 +8,8 @@
 
 #include "core/工作階段.h"
 
+class 資料庫連線;
+
 // Answers of 檢查使用者密碼.
 enum 登入答覆 : int {
     登入_接受 = 0,  // the user exists and the password matches
@@ -31,6 +33,10 @@ struct 登入名單 {
 // Reads the user list and the last user. Errors end the reading where they
 // happen; what was read so far is returned.
 登入名單 讀取登入名單(const 工作階段& s = g());
+
+// The pay-day settings of the session (g發薪方式, g發薪日期, g員工薪資表預設)
+// from the first row of 發薪日期設定; the defaults "1", "05", "0" without one.
+void 載入發薪設定(資料庫連線& cn, 工作階段& s);
 
 // Records s.g使用者 as the last user of this computer and account, with the
 // time of the login. Errors are ignored: the login goes on.

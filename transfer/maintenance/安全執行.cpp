@@ -29,8 +29,9 @@ QString 備份檔名(const QString& 種類, const QDateTime& 時刻) {
                              .arg(d.year() - 1911, 3, 10, QLatin1Char('0'))
                              .arg(d.month(), 2, 10, QLatin1Char('0'))
                              .arg(d.day(), 2, 10, QLatin1Char('0'));
-    return QStringLiteral("Tallyforge-%1前-%2-%3.mdb")
-        .arg(種類, 日期, 時刻.time().toString(QStringLiteral("HHmmss")));
+    const QString 前綴 = 種類.isEmpty() ? QString() : 種類 + QStringLiteral("前-");
+    return QStringLiteral("Tallyforge-%1%2-%3.mdb")
+        .arg(前綴, 日期, 時刻.time().toString(QStringLiteral("HHmmss")));
 }
 
 QString 備份路徑(const QString& 資料夾, const QString& 種類) {

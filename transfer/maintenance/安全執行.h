@@ -23,7 +23,8 @@ QStringList 其他工作階段(const QString& 連線字串, const QString& 本�
 // "下列電腦尚未退出軟體：" with the sessions, one a line, then "確定要繼續嗎？".
 QString 其他工作階段問題(const QStringList& 工作階段);
 
-// "Tallyforge-<種類>前-<yyyMMdd-HHmmss>.mdb" (the date in the ROC calendar).
+// "Tallyforge-<種類>前-<yyyMMdd-HHmmss>.mdb" (the date in the ROC calendar);
+// without a kind, the plain backup's "Tallyforge-<yyyMMdd-HHmmss>.mdb".
 QString 備份檔名(const QString& 種類, const QDateTime& 時刻);
 // The backup's path in the folder at the clock's time: the dated name, or
 // with "-2", "-3"… before ".mdb" when a file of that name is already there.

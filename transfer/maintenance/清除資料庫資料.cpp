@@ -1,9 +1,76 @@
 #include "transfer/maintenance/清除資料庫資料.h"
 
+#include "core/新資料庫.h"
 #include "platform/database/資料庫.h"
 #include "transfer/maintenance/歷史資料刪除.h"
 
 namespace 維護 {
+
+QStringList 清除保留表(bool 保留片語科目) {
+    QStringList 表{QStringLiteral("SYSLOAD"),      QStringLiteral("SYSUSER"),
+                   QStringLiteral("系統資料"),     QStringLiteral("系統設定"),
+                   QStringLiteral("設定"),         QStringLiteral("科目分類預設值"),
+                   QStringLiteral("會計科目預設值"), QStringLiteral("備註預設值"),
+                   QStringLiteral("送貨附註說明")};
+    if (保留片語科目)
+        表 << QStringLiteral("科目分類資料") << QStringLiteral("會計科目資料")
+           << QStringLiteral("片語資料") << QStringLiteral("科目資料");
+    return 表;
+}
+
+namespace {
+
+QString 識別名(const QString& 名) {
+    return QLatin1Char('"') + QString(名).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+void 清除使用者(資料庫連線& cn) {
+    // A null 管理者 is not "Y" yet compares as unknown: such a user stays.
+    cn.執行(QStringLiteral("DELETE FROM 使用者資料 WHERE 管理者 <> 'Y'"));
+    cn.執行(QStringLiteral("DELETE FROM 使用者資料明細 WHERE NOT EXISTS (SELECT 1 FROM "
+                           "使用者資料 u WHERE u.使用者 = 使用者資料明細.使用者)"));
+}
+
+}  // namespace
+
+void 清除全部資料(資料庫連線& cn, bool 保留片語科目) {
+    const QStringList 保留 = 清除保留表(保留片語科目);
+    const auto rs = cn.查詢(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                           "AND name NOT LIKE 'sqlite%' ORDER BY name"));
+    for (const auto& 列 : rs.全部列()) {
+        const QString 原名 = 列.value(0).toString();
+        const QString 名 = 原名.trimmed();
+        if (保留.contains(名)) continue;
+        if (名 == QStringLiteral("使用者資料") || 名 == QStringLiteral("使用者資料明細")) {
+            清除使用者(cn);
+        } else if (名 == QStringLiteral("公司基本資料")) {
+            cn.執行(QStringLiteral("UPDATE 公司基本資料 SET 公司名稱 = '', 請款名稱 = '', "
+                                   "公司地址 = '', 電話 = '', 傳真 = '', 統一編號 = '', "
+                                   "稅藉編號 = '', 啟用日期 = '', 歷史資料刪除 = ''"));
+        } else {
+            cn.執行(QStringLiteral("DELETE FROM ") + 識別名(原名));
+        }
+    }
+    補入單列設定預設(cn);
+}
+
+void 補入單列設定預設(資料庫連線& cn) {
+    for (const auto& r : 新資料庫::單列設定預設()) {
+        if (!cn.資料表存在(r.表)) continue;
+        if (cn.單值(QStringLiteral("SELECT count(*) FROM ") + 識別名(r.表)).toInt() > 0) continue;
+        QStringList 欄, 問號;
+        QVariantList 值;
+        for (const auto& [名, v] : r.欄值) {
+            欄 << 識別名(名);
+            問號 << QStringLiteral("?");
+            值 << v;
+        }
+        cn.執行(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(識別名(r.表), 欄.join(QStringLiteral(", ")), 問號.join(QStringLiteral(", "))),
+                值);
+    }
+}
 
 void 清除傳票(資料庫連線& cn, const QString& 日期) {
     static const 歷史單據表 傳票們[] = {

@@ -1,0 +1,107 @@
+#include "transfer/maintenance/frm歷史資料刪除.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "core/工作階段.h"
+#include "core/通用工具.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "transfer/maintenance/歷史資料刪除.h"
+#include "transfer/maintenance/維護執行.h"
+
+frm歷史資料刪除::frm歷史資料刪除(QWidget* 父) : QDialog(父) {
+    setObjectName(QStringLiteral("frm歷史資料刪除"));
+    setWindowTitle(QStringLiteral("歷史資料刪除"));
+    setModal(true);
+    txt年月 = new QLineEdit(this);
+    txt年月->setObjectName(QStringLiteral("txt年月"));
+    txt年月->setMaxLength(5);
+    安裝按鍵過濾(txt年月, 1);
+    安裝選取全文(txt年月);
+    離開欄位時(txt年月, [this] { 補零(); });
+    scmd開始 = new QPushButton(QStringLiteral("確定刪除"), this);
+    scmd開始->setObjectName(QStringLiteral("scmd開始"));
+    scmd離開 = new QPushButton(QStringLiteral("回前畫面"), this);
+    scmd離開->setObjectName(QStringLiteral("scmd離開"));
+    scmd離開->setAutoDefault(false);
+    scmd開始->setAutoDefault(false);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->showMessage(QStringLiteral("執行資料刪除前請先確認其他電腦已經退出軟體!"));
+
+    auto* 格 = new QGridLayout;
+    格->addWidget(new QLabel(QStringLiteral("將刪除所填年月之前的歷史資料檔案"), this), 0, 0, 1, 3);
+    格->addWidget(new QLabel(QStringLiteral("年　月:"), this), 1, 0);
+    格->addWidget(txt年月, 1, 1);
+    格->addWidget(new QLabel(QStringLiteral("(含此月份)"), this), 1, 2);
+    auto* 警告 = new QLabel(QStringLiteral("注意：執行下面動作將永遠刪除資料。"), this);
+    警告->setStyleSheet(QStringLiteral("color: red"));
+    格->addWidget(警告, 2, 0, 1, 3);
+    auto* 鈕排 = new QHBoxLayout;
+    鈕排->addWidget(scmd開始);
+    鈕排->addWidget(scmd離開);
+    auto* 排 = new QVBoxLayout(this);
+    排->addLayout(格);
+    排->addLayout(鈕排);
+    排->addWidget(StatusBar1);
+
+    connect(scmd開始, &QPushButton::clicked, this, [this] { 開始(); });
+    connect(scmd離開, &QPushButton::clicked, this, [this] { reject(); });
+    畫面置中(this);
+}
+
+void frm歷史資料刪除::補零() {
+    QString s = txt年月->text();
+    補零日期字串(s, 5);
+    if (s != txt年月->text()) txt年月->setText(s);
+}
+
+void frm歷史資料刪除::開始() {
+    補零();
+    const QString 年月 = txt年月->text().trimmed();
+    auto 退回 = [this](const QString& 內容) {
+        顯示訊息(內容, 訊息按鈕::確定, 訊息圖示::驚嘆, QStringLiteral("錯誤"), this);
+        txt年月->setFocus();
+        txt年月->selectAll();
+    };
+    if (年月.isEmpty()) return 退回(QStringLiteral("「年月」不可為空白!"));
+    if (年月.size() != 5 || 檢查日期(年月 + QStringLiteral("01")) == 9)
+        return 退回(QStringLiteral("「年月」日期輸入錯誤!"));
+
+    scmd開始->setEnabled(false);
+    scmd離開->setEnabled(false);
+    [&] {
+        維護::歷史刪除筆數 筆數;
+        try {
+            資料庫連線 cn(g().g連線字串);
+            筆數 = 維護::計算歷史刪除筆數(cn, 年月);
+        } catch (const 資料庫錯誤& e) {
+            顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("資料刪除錯誤"), this);
+            return;
+        }
+        // OK and Cancel, Cancel pressed by Enter.
+        auto 問 = [this](const QString& 內容) {
+            return 顯示訊息(內容, 訊息按鈕::確定取消, 訊息圖示::詢問, QStringLiteral("詢問"), this,
+                            1) == 訊息回答::確定;
+        };
+        if (!問(維護::歷史刪除第一問(年月, 筆數))) return;
+        if (!問(維護::歷史刪除第二問(年月))) return;
+        QString 時間戳;
+        if (!執行維護作業(this, QStringLiteral("刪除"), QStringLiteral("資料刪除錯誤"),
+                          [&](資料庫連線& cn) { 時間戳 = 維護::刪除歷史資料(cn, 年月); }))
+            return;
+        if (刪除完成) 刪除完成(時間戳);
+        顯示訊息(QStringLiteral("資料刪除完畢！"), 訊息按鈕::確定, 訊息圖示::資訊,
+                 QStringLiteral("訊息"), this);
+    }();
+    scmd開始->setEnabled(true);
+    scmd離開->setEnabled(true);
+}
