@@ -142,28 +142,40 @@ void frm資料匯入Excel::匯入(const QString& 路徑) {
     }
 }
 
-frm匯入清單::frm匯入清單(const 資料匯入::匯入結果& 結果, QWidget* 父) : QDialog(父) {
+namespace {
+QVector<QStringList> 清單列(const 資料匯入::匯入結果& 結果) {
+    QVector<QStringList> r;
+    for (const auto& e : 結果.清單) r.append({QString::number(e.列), e.欄, e.值, e.原因});
+    return r;
+}
+}  // namespace
+
+frm匯入清單::frm匯入清單(const 資料匯入::匯入結果& 結果, QWidget* 父)
+    : frm匯入清單(QStringLiteral("未匯入或已修改的資料"),
+                  {QStringLiteral("列"), QStringLiteral("欄"), QStringLiteral("內容"),
+                   QStringLiteral("原因")},
+                  清單列(結果), 結果.提醒, 父) {}
+
+frm匯入清單::frm匯入清單(const QString& 標題, const QStringList& 欄標題,
+                         const QVector<QStringList>& 列, const QString& 提醒, QWidget* 父)
+    : QDialog(父) {
     setObjectName(QStringLiteral("frm匯入清單"));
-    setWindowTitle(QStringLiteral("未匯入或已修改的資料"));
+    setWindowTitle(標題);
     setModal(true);
     auto* 版 = new QVBoxLayout(this);
-    lbl提醒 = new QLabel(結果.提醒, this);
+    lbl提醒 = new QLabel(提醒, this);
     lbl提醒->setObjectName(QStringLiteral("lbl提醒"));
     lbl提醒->setWordWrap(true);
-    lbl提醒->setVisible(!結果.提醒.isEmpty());
+    lbl提醒->setVisible(!提醒.isEmpty());
     版->addWidget(lbl提醒);
-    tbl清單 = new QTableWidget(結果.清單.size(), 4, this);
+    tbl清單 = new QTableWidget(列.size(), 欄標題.size(), this);
     tbl清單->setObjectName(QStringLiteral("tbl清單"));
-    tbl清單->setHorizontalHeaderLabels({QStringLiteral("列"), QStringLiteral("欄"),
-                                        QStringLiteral("內容"), QStringLiteral("原因")});
+    tbl清單->setHorizontalHeaderLabels(欄標題);
     tbl清單->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbl清單->verticalHeader()->hide();
-    for (int i = 0; i < 結果.清單.size(); ++i) {
-        const auto& e = 結果.清單[i];
-        const QString 值 = 取第一行(e.值);
-        const QStringList 格 = {QString::number(e.列), e.欄, 值, e.原因};
-        for (int c = 0; c < 4; ++c) tbl清單->setItem(i, c, new QTableWidgetItem(格[c]));
-    }
+    for (int i = 0; i < 列.size(); ++i)
+        for (int c = 0; c < 欄標題.size(); ++c)
+            tbl清單->setItem(i, c, new QTableWidgetItem(取第一行(列[i].value(c))));
     tbl清單->horizontalHeader()->setStretchLastSection(true);
     tbl清單->resizeColumnsToContents();
     版->addWidget(tbl清單);
