@@ -17,6 +17,7 @@
 #include "masters/products/產品權限.h"
 #include "menu/註冊表單開啟.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/按鈕列.h"
 #include "platform/forms/對話按鈕.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
@@ -72,18 +73,13 @@ frm資料匯入Excel::frm資料匯入Excel(匯入種類 種類, QWidget* 父) : 
     cmd開啟舊資料庫檔案 =
         對話按鈕(QStringLiteral("cmd開啟舊資料庫檔案"), QStringLiteral("..."), this);
     版->addWidget(cmd開啟舊資料庫檔案, 2, 2);
-    auto* 鈕列 = new QHBoxLayout;
     scmd格式說明 = 對話按鈕(QStringLiteral("scmd格式說明"), QStringLiteral("格式說明"), this);
     scmd開始 = 對話按鈕(QStringLiteral("scmd開始"), QStringLiteral("開始匯入"), this);
     scmd離開 = 對話按鈕(QStringLiteral("scmd離開"), QStringLiteral("回前畫面"), this);
-    鈕列->addWidget(scmd格式說明);
-    鈕列->addStretch();
-    鈕列->addWidget(scmd開始);
-    鈕列->addWidget(scmd離開);
+    auto* 鈕列 = 靠右按鈕列({scmd開始, scmd離開});
+    鈕列->insertWidget(0, scmd格式說明);
     版->addLayout(鈕列, 3, 0, 1, 3);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1 = 對話狀態列(this);
     版->addWidget(StatusBar1, 4, 0, 1, 3);
     StatusBar1->showMessage(提示);
 

@@ -15,6 +15,7 @@
 #include "core/登入人數.h"
 #include "masters/excel/frm資料匯入Excel.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/按鈕列.h"
 #include "platform/forms/對話按鈕.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
@@ -66,16 +67,10 @@ frm資料轉檔::frm資料轉檔(QWidget* 父) : QDialog(父) {
     進度版->addWidget(ProgressBar1, 1);
     進度版->addWidget(lbl總進度);
     版->addWidget(Frame2, 2, 0, 1, 3);
-    auto* 鈕列 = new QHBoxLayout;
     scmd開始 = 對話按鈕(QStringLiteral("scmd開始"), QStringLiteral("開始轉檔"), this);
     scmd離開 = 對話按鈕(QStringLiteral("scmd離開"), QStringLiteral("回前畫面"), this);
-    鈕列->addStretch();
-    鈕列->addWidget(scmd開始);
-    鈕列->addWidget(scmd離開);
-    版->addLayout(鈕列, 3, 0, 1, 3);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
+    版->addLayout(靠右按鈕列({scmd開始, scmd離開}), 3, 0, 1, 3);
+    StatusBar1 = 對話狀態列(this);
     for (int i = 0; i < 3; ++i) {
         狀態欄[i] = new QLabel(StatusBar1);
         狀態欄[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));

@@ -609,6 +609,11 @@ void 寫入轉檔報告(const QString& 路徑, const QString& 來源, const QVec
 }
 
 轉檔結果 資料轉檔(const QString& 連線字串, const QString& 備份資料夾, const 轉檔選項& 選項) {
+    // The older file is not held open once the run is over.
+    struct 釋放來源 {
+        QString 連線字串;
+        ~釋放來源() { 資料庫::清空連線池(連線字串); }
+    } 釋放{連線設定::組成(選項.來源, 選項.來源密碼)};
     轉檔結果 結果;
     結果.訊息 = 檢查來源(連線字串, 選項.來源, 選項.來源密碼);
     if (!結果.訊息.isEmpty()) return 結果;

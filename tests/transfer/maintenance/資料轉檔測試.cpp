@@ -129,6 +129,13 @@ TEST_F(資料轉檔測試, 舊版資料庫整批轉入) {
     建立舊版(*this);
     目前執行("INSERT INTO SYSUSER (ID) VALUES ('PC1\\amy')");
     目前執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C0', '之前')");
+    // An account a cash voucher line still uses refuses its delete until the
+    // line is gone; a session's work rows are only emptied.
+    目前執行("INSERT OR IGNORE INTO 會計科目資料 (會計科目) VALUES ('1101')");
+    目前執行("INSERT INTO 現金支出明細 (傳票單號, 序, 會計科目) VALUES ('V1', 1, '1101')");
+    目前執行("INSERT INTO 送貨明細暫存表 (銷貨單號, 序, 工作階段) VALUES ('S9', 1, 'PC1')");
+    舊執行("CREATE TABLE 送貨明細暫存表 (銷貨單號 TEXT, 序 TEXT, 工作階段 TEXT)");
+    舊執行("INSERT INTO 送貨明細暫存表 VALUES ('S001', '1', 'PC2')");
     const QStringList 科目預設 = 欄("SELECT 會計科目 FROM 會計科目預設值 ORDER BY 會計科目");
 
     int 最後表序 = 0, 表數 = 0;
@@ -181,6 +188,9 @@ TEST_F(資料轉檔測試, 舊版資料庫整批轉入) {
     EXPECT_EQ(欄("SELECT 會計科目 FROM 會計科目預設值 ORDER BY 會計科目"), 科目預設);
     EXPECT_EQ(欄("SELECT count(*) FROM 客戶資料"), QStringList({"0"}));
     EXPECT_TRUE(有紀錄(r, "客戶資料", "", "舊資料庫沒有此資料表"));
+    EXPECT_EQ(欄("SELECT count(*) FROM 會計科目資料") + 欄("SELECT count(*) FROM 現金支出明細") +
+                  欄("SELECT count(*) FROM 送貨明細暫存表"),
+              QStringList({"0", "0", "0"}));
 
     // Users of a layout without module rights: only "admin", hashed, with its rights.
     EXPECT_EQ(欄("SELECT 使用者 || '|' || 管理者 || '|' || 銷貨作業權限 || 系統維護權限 FROM 使用者資料"),
