@@ -17,9 +17,9 @@
 #include "masters/products/產品權限.h"
 #include "menu/註冊表單開啟.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/按鈕列.h"
 #include "platform/forms/對話按鈕.h"
 #include "platform/forms/忙碌游標.h"
+#include "platform/forms/按鈕列.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 

@@ -15,9 +15,9 @@
 #include "core/登入人數.h"
 #include "masters/excel/frm資料匯入Excel.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/按鈕列.h"
 #include "platform/forms/對話按鈕.h"
 #include "platform/forms/忙碌游標.h"
+#include "platform/forms/按鈕列.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "transfer/maintenance/安全執行.h"
@@ -51,7 +51,8 @@ frm資料轉檔::frm資料轉檔(QWidget* 父) : QDialog(父) {
     txt舊資料庫路徑 = new QLineEdit(this);
     txt舊資料庫路徑->setObjectName(QStringLiteral("txt舊資料庫路徑"));
     版->addWidget(txt舊資料庫路徑, 1, 1);
-    cmd開啟舊資料庫檔案 = 對話按鈕(QStringLiteral("cmd開啟舊資料庫檔案"), QStringLiteral("..."), this);
+    cmd開啟舊資料庫檔案 =
+        對話按鈕(QStringLiteral("cmd開啟舊資料庫檔案"), QStringLiteral("..."), this);
     版->addWidget(cmd開啟舊資料庫檔案, 1, 2);
     Frame2 = new QGroupBox(QStringLiteral("完成進度"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -175,12 +176,13 @@ void frm資料轉檔::顯示結果(const 轉檔結果& r) {
     lbl總進度->setText(百分比(1, 1));
     提示訊息(轉檔完畢, QStringLiteral("訊息"), this);
     if (r.重設權限) 提示訊息(重設權限訊息(), QStringLiteral("訊息"), this);
-    if (!r.訊息.isEmpty()) 警告訊息(r.訊息, QStringLiteral("警告"), this);  // the report could not be written
+    if (!r.訊息.isEmpty())
+        警告訊息(r.訊息, QStringLiteral("警告"), this);  // the report could not be written
     if (r.紀錄.isEmpty()) return;
     QVector<QStringList> 列;
     for (const auto& e : r.紀錄) 列.append({e.表, e.鍵, e.欄, e.值, e.原因});
-    const QString 提醒 = r.報告檔.isEmpty() ? QString()
-                                            : QStringLiteral("這份清單也已存成「%1」。").arg(r.報告檔);
+    const QString 提醒 =
+        r.報告檔.isEmpty() ? QString() : QStringLiteral("這份清單也已存成「%1」。").arg(r.報告檔);
     frm匯入清單 清單(QStringLiteral("未轉入或已修改的資料"),
                      {QStringLiteral("資料表"), QStringLiteral("鍵值"), QStringLiteral("欄位"),
                       QStringLiteral("內容"), QStringLiteral("原因")},

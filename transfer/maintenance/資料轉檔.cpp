@@ -106,16 +106,17 @@ class 表複製 {
             名 << 引號(r.名);
             問 << QStringLiteral("?");
         }
-        重複陳述 插入(cn_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(引號(表_), 名.join(QStringLiteral(", ")),
-                                    問.join(QStringLiteral(", "))));
+        重複陳述 插入(
+            cn_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(引號(表_), 名.join(QStringLiteral(", ")), 問.join(QStringLiteral(", "))));
         const int 井欄 = 舊_.欄位索引(單號欄());
         const int n = 舊_.列.size();
         for (int i = 0; i < n; ++i) {
             const 舊檔::讀取列& 列 = 舊_.列[i];
             進度(i + 1, n);
             if (井欄 >= 0 && 列.值.value(井欄).toString().contains(QLatin1Char('#'))) {
-                記錄(列鍵(列), 單號欄(), 修剪(列.值.value(井欄)), QStringLiteral("單號含「#」，不轉入"));
+                記錄(列鍵(列), 單號欄(), 修剪(列.值.value(井欄)),
+                     QStringLiteral("單號含「#」，不轉入"));
                 continue;
             }
             QVariantList 值;
@@ -198,7 +199,8 @@ class 表複製 {
         const int a = 舊欄(來源), b = 舊欄(後備);
         if (a < 0 && b < 0) return;
         規則_.append({名, [a, b, 轉換](const 舊檔::讀取列& 列) {
-                          if (a >= 0 && !空值(列.值.value(a))) return 轉換(列.值.value(a), false, 列);
+                          if (a >= 0 && !空值(列.值.value(a)))
+                              return 轉換(列.值.value(a), false, 列);
                           if (b < 0) return QVariant(QString());
                           return 轉換(列.值.value(b), true, 列);
                       }});
@@ -207,7 +209,8 @@ class 表複製 {
     void 修剪規則(const QString& 名, bool 缺欄為空) {
         const int a = 舊欄(名);
         if (a < 0) {
-            if (缺欄為空) 規則_.append({名, [](const 舊檔::讀取列&) { return QVariant(QString()); }});
+            if (缺欄為空)
+                規則_.append({名, [](const 舊檔::讀取列&) { return QVariant(QString()); }});
             return;
         }
         規則_.append({名, [a](const 舊檔::讀取列& 列) { return QVariant(修剪(列.值.value(a))); }});
@@ -228,7 +231,8 @@ class 表複製 {
     void 讀單別() {
         const auto r = 舊檔::讀取舊資料表(選項_.來源, 選項_.來源密碼, QStringLiteral("銷貨資料"),
                                           QStringLiteral("銷貨單號"));
-        const int 號 = r.欄位索引(QStringLiteral("銷貨單號")), 別 = r.欄位索引(QStringLiteral("單別"));
+        const int 號 = r.欄位索引(QStringLiteral("銷貨單號")),
+                  別 = r.欄位索引(QStringLiteral("單別"));
         if (!r.成功() || 別 < 0) return;
         for (const auto& 列 : r.列) 單別表_.insert(修剪(列.值.value(號)), 修剪(列.值.value(別)));
     }
@@ -251,29 +255,34 @@ class 表複製 {
                                                       ? QString()
                                                       : 列.值.value(a).toString());
                               }});
-            } else if (客戶產品 && (名 == QStringLiteral("數量1") || 名 == QStringLiteral("數量2"))) {
+            } else if (客戶產品 &&
+                       (名 == QStringLiteral("數量1") || 名 == QStringLiteral("數量2"))) {
                 const int a = 舊欄(c.名);
                 const QString 預設 = 名 == QStringLiteral("數量1") ? QStringLiteral("1")
-                                                                  : QStringLiteral("99999999");
+                                                                   : QStringLiteral("99999999");
                 規則_.append({c.名, [a, 預設](const 舊檔::讀取列& 列) {
                                   const QVariant v = a < 0 ? QVariant() : 列.值.value(a);
                                   return QVariant(空值(v) ? 預設 : 修剪(v));
                               }});
             } else if (客戶產品 && 名 == QStringLiteral("序")) {
-                有後備(c.名, c.名, QStringLiteral("產品代號"),
-                       [](const QVariant& v, bool, const 舊檔::讀取列&) { return QVariant(修剪(v)); });
+                有後備(
+                    c.名, c.名, QStringLiteral("產品代號"),
+                    [](const QVariant& v, bool, const 舊檔::讀取列&) { return QVariant(修剪(v)); });
             } else if (銷貨單 && 名.startsWith(QStringLiteral("應收"))) {
-                有後備(c.名, c.名, 名.mid(2), [this](const QVariant& v, bool 後備, const 舊檔::讀取列& 列) {
-                    const double x = 資料庫::val(修剪(v));
-                    return QVariant(資料庫::數字文字(後備 && 負向(列) && x != 0 ? -x : x));
-                });
-            } else if (銷貨行 && (名 == QStringLiteral("應收數量") || 名 == QStringLiteral("應收小計"))) {
-                有後備(c.名, c.名, 名.mid(2), [this](const QVariant& v, bool 後備, const 舊檔::讀取列& 列) {
-                    const QString t = 修剪(v);
-                    const double x = 資料庫::val(t);
-                    if (後備 && 負向(列) && x != 0) return QVariant(資料庫::數字文字(-x));
-                    return QVariant(t);
-                });
+                有後備(c.名, c.名, 名.mid(2),
+                       [this](const QVariant& v, bool 後備, const 舊檔::讀取列& 列) {
+                           const double x = 資料庫::val(修剪(v));
+                           return QVariant(資料庫::數字文字(後備 && 負向(列) && x != 0 ? -x : x));
+                       });
+            } else if (銷貨行 &&
+                       (名 == QStringLiteral("應收數量") || 名 == QStringLiteral("應收小計"))) {
+                有後備(c.名, c.名, 名.mid(2),
+                       [this](const QVariant& v, bool 後備, const 舊檔::讀取列& 列) {
+                           const QString t = 修剪(v);
+                           const double x = 資料庫::val(t);
+                           if (後備 && 負向(列) && x != 0) return QVariant(資料庫::數字文字(-x));
+                           return QVariant(t);
+                       });
             } else if (客戶產品 || 銷貨單 || 銷貨行) {
                 修剪規則(c.名, false);
             } else if (c.型 == 欄型::數字) {
@@ -305,7 +314,6 @@ class 表複製 {
     QHash<QString, QString> 非數字例_;
 };
 
-
 // ---- The steps --------------------------------------------------------------
 
 class 轉檔執行 {
@@ -315,10 +323,12 @@ class 轉檔執行 {
 
     void 逐表複製() {
         static const QSet<QString> 保留 = {QStringLiteral("科目分類預設值"),
-                                           QStringLiteral("會計科目預設值"), QStringLiteral("SYSUSER")};
+                                           QStringLiteral("會計科目預設值"),
+                                           QStringLiteral("SYSUSER")};
         QStringList 表們;
-        for (auto rs = cn_.查詢(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                                "AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+        for (auto rs =
+                 cn_.查詢(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                         "AND name NOT LIKE 'sqlite_%' ORDER BY name"));
              !rs.eof(); rs.MoveNext())
             if (!保留.contains(rs.文字(0))) 表們 << rs.文字(0);
         全部清空(表們);
@@ -339,7 +349,8 @@ class 轉檔執行 {
                 結果_.紀錄.append({表, {}, {}, {}, QStringLiteral("舊資料表沒有相同的欄位")});
                 continue;
             }
-            if (!舊.成功()) throw std::runtime_error((表 + QStringLiteral("：") + 舊.說明).toStdString());
+            if (!舊.成功())
+                throw std::runtime_error((表 + QStringLiteral("：") + 舊.說明).toStdString());
             舊欄位_.insert(表, 舊.欄位);
             表複製 複製(cn_, 選項_, 結果_.紀錄, 表, 欄, 舊);
             複製.執行([&](int k, int n) {
@@ -361,16 +372,19 @@ class 轉檔執行 {
         if (舊表有欄(QStringLiteral("使用者資料"), QStringLiteral("銷貨作業權限"))) return;
         cn_.執行(QStringLiteral("DELETE FROM 使用者資料"));
         cn_.執行(QStringLiteral("DELETE FROM 使用者資料明細"));
-        for (const char* sql : {
-                 "UPDATE 銷貨資料 SET 已收金額 = 0 WHERE 已收金額 IS NULL",
-                 "UPDATE 銷貨資料 SET 司機代號 = '', 司機 = '' WHERE 司機代號 IS NULL",
-                 "UPDATE 銷貨資料 SET 付訂 = '0' WHERE 付訂 IS NULL OR 付訂 = ''",
-                 "UPDATE 銷貨資料 SET 報價單號 = '' WHERE 報價單號 IS NULL",
-                 "UPDATE 銷貨明細 SET 備註 = '' WHERE 備註 IS NULL",
-                 "UPDATE 銷貨明細 SET BOM扣庫存 = '1' WHERE BOM扣庫存 IS NULL",
-                 "UPDATE 進貨資料 SET 已付金額 = 0 WHERE 已付金額 IS NULL"})
+        for (const char* sql :
+             {"UPDATE 銷貨資料 SET 已收金額 = 0 WHERE 已收金額 IS NULL",
+              "UPDATE 銷貨資料 SET 司機代號 = '', 司機 = '' WHERE 司機代號 IS NULL",
+              "UPDATE 銷貨資料 SET 付訂 = '0' WHERE 付訂 IS NULL OR 付訂 = ''",
+              "UPDATE 銷貨資料 SET 報價單號 = '' WHERE 報價單號 IS NULL",
+              "UPDATE 銷貨明細 SET 備註 = '' WHERE 備註 IS NULL",
+              "UPDATE 銷貨明細 SET BOM扣庫存 = '1' WHERE BOM扣庫存 IS NULL",
+              "UPDATE 進貨資料 SET 已付金額 = 0 WHERE 已付金額 IS NULL"})
             cn_.執行(QString::fromUtf8(sql));
-        結果_.紀錄.append({QStringLiteral("使用者資料"), {}, {}, {},
+        結果_.紀錄.append({QStringLiteral("使用者資料"),
+                           {},
+                           {},
+                           {},
                            QStringLiteral("舊資料庫的使用者沒有模組權限，未轉入")});
     }
 
@@ -388,7 +402,10 @@ class 轉檔執行 {
             ++雜湊筆數;
         }
         if (雜湊筆數 > 0)
-            結果_.紀錄.append({使用者表, {}, QStringLiteral("密碼"), {},
+            結果_.紀錄.append({使用者表,
+                               {},
+                               QStringLiteral("密碼"),
+                               {},
                                QStringLiteral("%1 筆密碼改以雜湊值儲存").arg(雜湊筆數)});
 
         QStringList 權限設定;
@@ -411,14 +428,18 @@ class 轉檔執行 {
                                QStringLiteral("沒有唯一的管理者，admin 設為管理者")});
         } else {
             管理者 = QStringLiteral("admin");
-            QStringList 欄{QStringLiteral("管理者"), QStringLiteral("使用者"), QStringLiteral("密碼")};
+            QStringList 欄{QStringLiteral("管理者"), QStringLiteral("使用者"),
+                           QStringLiteral("密碼")};
             QVariantList 值{QStringLiteral("Y"), 管理者, 密碼雜湊::雜湊(選項_.設定.管理者初始密碼)};
             for (const 模組定義& m : 全部模組()) {
                 欄 << m.權限欄();
                 值 << QStringLiteral("1");
             }
             插入(使用者表, 欄, 值);
-            結果_.紀錄.append({使用者表, 管理者, {}, {},
+            結果_.紀錄.append({使用者表,
+                               管理者,
+                               {},
+                               {},
                                QStringLiteral("沒有唯一的管理者，建立管理者 admin（初始密碼）")});
         }
         結果_.工作階段.使用者 = 管理者;
@@ -440,10 +461,15 @@ class 轉檔執行 {
     void 公司資料() {
         if (cn_.單值(QStringLiteral("SELECT count(*) FROM 公司基本資料")).toInt() > 0) return;
         const 安裝設定& s = 選項_.設定;
-        cn_.執行(QStringLiteral("INSERT INTO 公司基本資料 (公司名稱, 請款名稱, 公司地址, 電話, 傳真, "
-                                "統一編號, 稅藉編號, 系統設定, 判斷) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, '0')"),
-                 {s.公司名稱, s.公司名稱, s.公司地址, s.公司電話, s.公司傳真, s.公司統一編號, s.公司附註});
-        結果_.紀錄.append({QStringLiteral("公司基本資料"), {}, {}, {},
+        cn_.執行(QStringLiteral(
+                     "INSERT INTO 公司基本資料 (公司名稱, 請款名稱, 公司地址, 電話, 傳真, "
+                     "統一編號, 稅藉編號, 系統設定, 判斷) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, '0')"),
+                 {s.公司名稱, s.公司名稱, s.公司地址, s.公司電話, s.公司傳真, s.公司統一編號,
+                  s.公司附註});
+        結果_.紀錄.append({QStringLiteral("公司基本資料"),
+                           {},
+                           {},
+                           {},
                            QStringLiteral("舊資料庫沒有公司資料，以安裝預設值建立")});
     }
 
@@ -462,7 +488,8 @@ class 轉檔執行 {
         }
         轉檔工作階段& g = 結果_.工作階段;
         const 資料集 設定 = cn_.查詢(QStringLiteral("SELECT * FROM 設定 LIMIT 1"));
-        for (int i = 1; i <= 11; ++i) g.設定 << 設定.文字(QStringLiteral("設定%1").arg(i)).trimmed();
+        for (int i = 1; i <= 11; ++i)
+            g.設定 << 設定.文字(QStringLiteral("設定%1").arg(i)).trimmed();
         const 資料集 發薪 = cn_.查詢(QStringLiteral("SELECT * FROM 發薪日期設定 LIMIT 1"));
         g.發薪方式 = 發薪.文字(QStringLiteral("發薪方式")).trimmed();
         g.發薪日期 = 發薪.文字(QStringLiteral("發薪日期")).trimmed();
@@ -473,8 +500,9 @@ class 轉檔執行 {
     // fax, and received on their own date.
     void 採購資料() {
         if (舊表有欄(QStringLiteral("進貨資料"), QStringLiteral("帳款確認"))) return;
-        const 資料集 單 = cn_.查詢(QStringLiteral(
-            "SELECT rowid, trim(coalesce(廠商代號, '')), trim(coalesce(異動日期, '')) FROM 進貨資料"));
+        const 資料集 單 =
+            cn_.查詢(QStringLiteral("SELECT rowid, trim(coalesce(廠商代號, '')), "
+                                    "trim(coalesce(異動日期, '')) FROM 進貨資料"));
         重複陳述 有廠商(cn_, QStringLiteral("UPDATE 進貨資料 SET 聯絡電話 = ?, 傳真號碼 = ?, "
                                             "帳款確認 = ? WHERE rowid = ?"));
         重複陳述 無廠商(cn_, QStringLiteral("UPDATE 進貨資料 SET 帳款確認 = ? WHERE rowid = ?"));
@@ -492,8 +520,12 @@ class 轉檔執行 {
                 有廠商.執行({廠商.文字(0), 廠商.文字(1), 列[2], 列[0]});
         }
         if (n > 0)
-            結果_.紀錄.append({QStringLiteral("進貨資料"), {}, QStringLiteral("帳款確認"), {},
-                               QStringLiteral("舊資料庫沒有帳款確認：%1 張進貨單以進貨日期確認").arg(n)});
+            結果_.紀錄.append(
+                {QStringLiteral("進貨資料"),
+                 {},
+                 QStringLiteral("帳款確認"),
+                 {},
+                 QStringLiteral("舊資料庫沒有帳款確認：%1 張進貨單以進貨日期確認").arg(n)});
     }
 
   private:
@@ -552,8 +584,9 @@ QString 民國時刻(const QDateTime& t) {
 }  // namespace
 
 QString 重設權限訊息() {
-    return QStringLiteral("為了加強軟體細部權限控管功能，\r\n\r\n所以請您要重新設定使用者權限！\r\n\r\n"
-                          "※   造成不便之處敬請見諒   ※");
+    return QStringLiteral(
+        "為了加強軟體細部權限控管功能，\r\n\r\n所以請您要重新設定使用者權限！\r\n\r\n"
+        "※   造成不便之處敬請見諒   ※");
 }
 
 QString 百分比(int k, int n) {
@@ -564,7 +597,8 @@ QString 百分比(int k, int n) {
 bool 同一檔案(const QString& 甲, const QString& 乙) {
     const QString a = QFileInfo(甲).canonicalFilePath(), b = QFileInfo(乙).canonicalFilePath();
     if (!a.isEmpty() && a == b) return true;
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     if (::stat(QFile::encodeName(甲).constData(), &sa) != 0 ||
         ::stat(QFile::encodeName(乙).constData(), &sb) != 0)
         return false;
@@ -600,7 +634,8 @@ QString 報告檔名() {
 void 寫入轉檔報告(const QString& 路徑, const QString& 來源, const QVector<轉檔紀錄>& 紀錄) {
     QStringList 行{QStringLiteral("來源檔：") + 來源,
                    QStringLiteral("資料表\t鍵值\t欄位\t內容\t原因")};
-    for (const auto& e : 紀錄) 行 << QStringList{e.表, e.鍵, e.欄, e.值, e.原因}.join(QLatin1Char('\t'));
+    for (const auto& e : 紀錄)
+        行 << QStringList{e.表, e.鍵, e.欄, e.值, e.原因}.join(QLatin1Char('\t'));
     QSaveFile f(路徑);
     const QByteArray 內容 = (行.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(內容) != 內容.size() || !f.commit())
@@ -617,9 +652,8 @@ void 寫入轉檔報告(const QString& 路徑, const QString& 來源, const QVec
     轉檔結果 結果;
     結果.訊息 = 檢查來源(連線字串, 選項.來源, 選項.來源密碼);
     if (!結果.訊息.isEmpty()) return 結果;
-    const auto 框 = 安全執行(連線字串, 備份資料夾, QStringLiteral("轉檔"), [&](資料庫連線& cn) {
-        結果 = 執行轉檔步驟(cn, 選項);
-    });
+    const auto 框 = 安全執行(連線字串, 備份資料夾, QStringLiteral("轉檔"),
+                             [&](資料庫連線& cn) { 結果 = 執行轉檔步驟(cn, 選項); });
     結果.備份檔 = 框.備份檔;
     if (!框.成功) {
         結果.成功 = false;
@@ -634,7 +668,7 @@ void 寫入轉檔報告(const QString& 路徑, const QString& 來源, const QVec
     const 轉檔工作階段& v = 結果.工作階段;
     s.g使用者 = v.使用者;
     s.g管理者 = v.管理者;
-    QString* 設定[] = {&s.g設定1, &s.g設定2, &s.g設定3, &s.g設定4, &s.g設定5, &s.g設定6,
+    QString* 設定[] = {&s.g設定1, &s.g設定2, &s.g設定3, &s.g設定4,  &s.g設定5, &s.g設定6,
                        &s.g設定7, &s.g設定8, &s.g設定9, &s.g設定10, &s.g設定11};
     for (int i = 0; i < 11; ++i) *設定[i] = v.設定.value(i);
     s.g發薪方式 = v.發薪方式;
@@ -645,7 +679,9 @@ void 寫入轉檔報告(const QString& 路徑, const QString& 來源, const QVec
     if (!結果.紀錄.isEmpty()) {
         QString 路徑 = QFileInfo(結果.備份檔).dir().filePath(報告檔名());
         for (int n = 2; QFileInfo::exists(路徑); ++n)
-            路徑 = QFileInfo(結果.備份檔).dir().filePath(報告檔名().chopped(4) + QStringLiteral("-%1.txt").arg(n));
+            路徑 = QFileInfo(結果.備份檔)
+                       .dir()
+                       .filePath(報告檔名().chopped(4) + QStringLiteral("-%1.txt").arg(n));
         try {
             寫入轉檔報告(路徑, 選項.來源, 結果.紀錄);
             結果.報告檔 = 路徑;

@@ -45,6 +45,7 @@ class 資料轉檔測試 : public 維護測試 {
         資料庫連線 cn(舊.連線字串());
         cn.執行(sql, 參數);
     }
+
   protected:
     void 目前執行(const QString& sql, const QVariantList& 參數 = {}) {
         資料庫連線 cn(db.連線字串());
@@ -77,39 +78,44 @@ class 資料轉檔測試 : public 維護測試 {
 
 // An older file of the previous layout.
 void 建立舊版(資料轉檔測試& t) {
-    for (const char* sql : {
-             "CREATE TABLE 使用者資料 (使用者 TEXT, 密碼 TEXT, 管理者 TEXT)",
-             "INSERT INTO 使用者資料 VALUES ('amy', 'pw1', 'Y'), ('bob', 'pw2', '')",
-             "CREATE TABLE 銷貨資料 (銷貨單號 TEXT, 異動日期 TEXT, 單別 TEXT, 客戶代號 TEXT, 合計 TEXT, "
-             "稅額 TEXT, 總計 TEXT, 已收金額 TEXT, 舊欄 TEXT)",
-             "INSERT INTO 銷貨資料 VALUES ('S001', '1150101', '銷貨', 'C1', ' 100 ', '5', '105', NULL, 'x'), "
-             "('S002', '1150102', '退貨', 'C1', '40', '2', '42', '0', 'y'), "
-             "('S#03', '1150103', '銷貨', 'C1', '9', '0', '9', '0', 'z')",
-             "CREATE TABLE 銷貨明細 (銷貨單號 TEXT, 序 TEXT, 產品代號 TEXT, 數量 TEXT, 小計 TEXT, 備註 TEXT)",
-             "INSERT INTO 銷貨明細 VALUES ('S001', '1', 'P1', ' 2 ', '100', NULL), "
-             "('S002', '1', 'P1', '1', '40', ''), ('S#03', '1', 'P1', '1', '9', '')",
-             "CREATE TABLE 客戶產品資料 (客戶代號 TEXT, 產品代號 TEXT, 售價 TEXT)",
-             "INSERT INTO 客戶產品資料 VALUES ('C1', ' P1 ', '50')",
-             "CREATE TABLE 產品資料 (產品代號 TEXT, 產品名稱 TEXT, 庫存數量 TEXT, IMAGE BLOB)",
-             "INSERT INTO 產品資料 VALUES ('P1', '筆', '3', X'00FF10'), ('P1', '重複', '4', NULL), "
-             "('P2', '  紙  ', NULL, NULL)",
-             "CREATE TABLE 產品明細 (產品代號 TEXT, 序 TEXT, 子產品代號 TEXT, 使用量 TEXT)",
-             "INSERT INTO 產品明細 VALUES ('P1', '1', 'P2', 'abc'), ('P1', '2', 'P2', ''), "
-             "('P1', '3', 'P2', '2.5'), ('PX', '1', 'P2', '1')",
-             "CREATE TABLE 進貨資料 (進貨單號 TEXT, 廠商代號 TEXT, 異動日期 TEXT, 聯絡電話 TEXT, 傳真號碼 TEXT, "
-             "已付金額 TEXT)",
-             "INSERT INTO 進貨資料 VALUES ('R001', ' V1 ', '1150105', 'old', 'oldfax', NULL), "
-             "('R002', 'V9', '1150106', 'keep', 'keepfax', '0'), ('R#03', 'V1', '1150107', '', '', '0')",
-             "CREATE TABLE 廠商資料 (廠商代號 TEXT, 電話1 TEXT, 傳真號碼 TEXT)",
-             "INSERT INTO 廠商資料 VALUES ('V1', ' 02-111 ', '02-222')",
-             "CREATE TABLE 備註預設值 (備註 TEXT)",
-             "INSERT INTO 備註預設值 VALUES ('  首行空白')",
-             "CREATE TABLE 設定 (設定1 TEXT, 設定2 TEXT)",
-             "INSERT INTO 設定 VALUES ('2', '1')",
-             "CREATE TABLE SYSUSER (ID TEXT)",
-             "INSERT INTO SYSUSER VALUES ('OLD\\pc')",
-             "CREATE TABLE 會計科目預設值 (會計科目 TEXT, 科目名稱 TEXT)",
-             "INSERT INTO 會計科目預設值 VALUES ('9999', '舊')"})
+    for (const char* sql :
+         {"CREATE TABLE 使用者資料 (使用者 TEXT, 密碼 TEXT, 管理者 TEXT)",
+          "INSERT INTO 使用者資料 VALUES ('amy', 'pw1', 'Y'), ('bob', 'pw2', '')",
+          "CREATE TABLE 銷貨資料 (銷貨單號 TEXT, 異動日期 TEXT, 單別 TEXT, 客戶代號 TEXT, 合計 "
+          "TEXT, "
+          "稅額 TEXT, 總計 TEXT, 已收金額 TEXT, 舊欄 TEXT)",
+          "INSERT INTO 銷貨資料 VALUES ('S001', '1150101', '銷貨', 'C1', ' 100 ', '5', '105', "
+          "NULL, 'x'), "
+          "('S002', '1150102', '退貨', 'C1', '40', '2', '42', '0', 'y'), "
+          "('S#03', '1150103', '銷貨', 'C1', '9', '0', '9', '0', 'z')",
+          "CREATE TABLE 銷貨明細 (銷貨單號 TEXT, 序 TEXT, 產品代號 TEXT, 數量 TEXT, 小計 TEXT, "
+          "備註 TEXT)",
+          "INSERT INTO 銷貨明細 VALUES ('S001', '1', 'P1', ' 2 ', '100', NULL), "
+          "('S002', '1', 'P1', '1', '40', ''), ('S#03', '1', 'P1', '1', '9', '')",
+          "CREATE TABLE 客戶產品資料 (客戶代號 TEXT, 產品代號 TEXT, 售價 TEXT)",
+          "INSERT INTO 客戶產品資料 VALUES ('C1', ' P1 ', '50')",
+          "CREATE TABLE 產品資料 (產品代號 TEXT, 產品名稱 TEXT, 庫存數量 TEXT, IMAGE BLOB)",
+          "INSERT INTO 產品資料 VALUES ('P1', '筆', '3', X'00FF10'), ('P1', '重複', '4', NULL), "
+          "('P2', '  紙  ', NULL, NULL)",
+          "CREATE TABLE 產品明細 (產品代號 TEXT, 序 TEXT, 子產品代號 TEXT, 使用量 TEXT)",
+          "INSERT INTO 產品明細 VALUES ('P1', '1', 'P2', 'abc'), ('P1', '2', 'P2', ''), "
+          "('P1', '3', 'P2', '2.5'), ('PX', '1', 'P2', '1')",
+          "CREATE TABLE 進貨資料 (進貨單號 TEXT, 廠商代號 TEXT, 異動日期 TEXT, 聯絡電話 TEXT, "
+          "傳真號碼 TEXT, "
+          "已付金額 TEXT)",
+          "INSERT INTO 進貨資料 VALUES ('R001', ' V1 ', '1150105', 'old', 'oldfax', NULL), "
+          "('R002', 'V9', '1150106', 'keep', 'keepfax', '0'), ('R#03', 'V1', '1150107', '', '', "
+          "'0')",
+          "CREATE TABLE 廠商資料 (廠商代號 TEXT, 電話1 TEXT, 傳真號碼 TEXT)",
+          "INSERT INTO 廠商資料 VALUES ('V1', ' 02-111 ', '02-222')",
+          "CREATE TABLE 備註預設值 (備註 TEXT)",
+          "INSERT INTO 備註預設值 VALUES ('  首行空白')",
+          "CREATE TABLE 設定 (設定1 TEXT, 設定2 TEXT)",
+          "INSERT INTO 設定 VALUES ('2', '1')",
+          "CREATE TABLE SYSUSER (ID TEXT)",
+          "INSERT INTO SYSUSER VALUES ('OLD\\pc')",
+          "CREATE TABLE 會計科目預設值 (會計科目 TEXT, 科目名稱 TEXT)",
+          "INSERT INTO 會計科目預設值 VALUES ('9999', '舊')"})
         t.舊執行(QString::fromUtf8(sql));
 }
 
@@ -120,8 +126,8 @@ TEST(轉檔百分比, 四捨五入到整數) {
         int k, n;
         const char* 期望;
     };
-    for (const 例& e : {例{1, 116, "1 %"}, 例{116, 116, "100 %"}, 例{1, 3, "33 %"}, 例{2, 3, "67 %"},
-                        例{0, 0, "0 %"}})
+    for (const 例& e : {例{1, 116, "1 %"}, 例{116, 116, "100 %"}, 例{1, 3, "33 %"},
+                        例{2, 3, "67 %"}, 例{0, 0, "0 %"}})
         EXPECT_EQ(百分比(e.k, e.n), QString::fromUtf8(e.期望)) << e.k << "/" << e.n;
 }
 
@@ -154,16 +160,19 @@ TEST_F(資料轉檔測試, 舊版資料庫整批轉入) {
     EXPECT_EQ(執行中使用者, "amy");  // the session follows only after the commit
 
     // Signed amounts: a plain slip as it is, a return negated; lines by their slip.
-    EXPECT_EQ(欄("SELECT 應收合計 || '|' || 應收稅額 || '|' || 應收總計 FROM 銷貨資料 ORDER BY 銷貨單號"),
-              QStringList({"100|5|105", "-40|-2|-42"}));
-    EXPECT_EQ(欄("SELECT 應收數量 || '|' || 應收小計 || '|' || 備註 || '|' || BOM扣庫存 FROM 銷貨明細 "
-                 "ORDER BY 銷貨單號"),
-              QStringList({"2|100||1", "-1|-40||1"}));
+    EXPECT_EQ(
+        欄("SELECT 應收合計 || '|' || 應收稅額 || '|' || 應收總計 FROM 銷貨資料 ORDER BY 銷貨單號"),
+        QStringList({"100|5|105", "-40|-2|-42"}));
+    EXPECT_EQ(
+        欄("SELECT 應收數量 || '|' || 應收小計 || '|' || 備註 || '|' || BOM扣庫存 FROM 銷貨明細 "
+           "ORDER BY 銷貨單號"),
+        QStringList({"2|100||1", "-1|-40||1"}));
     // The null fixes of the older layout (a null copied into a text column is
     // already an empty text).
-    EXPECT_EQ(欄("SELECT 已收金額 || '|' || 付訂 || '|' || 司機代號 || '|' || 報價單號 FROM 銷貨資料 "
-                 "ORDER BY 銷貨單號"),
-              QStringList({"|0||", "0|0||"}));
+    EXPECT_EQ(
+        欄("SELECT 已收金額 || '|' || 付訂 || '|' || 司機代號 || '|' || 報價單號 FROM 銷貨資料 "
+           "ORDER BY 銷貨單號"),
+        QStringList({"|0||", "0|0||"}));
     // Quantity bands and the line key from the product code.
     EXPECT_EQ(欄("SELECT 數量1 || '|' || 數量2 || '|' || 序 || '|' || 產品代號 FROM 客戶產品資料"),
               QStringList({"1|99999999|P1|P1"}));
@@ -176,9 +185,10 @@ TEST_F(資料轉檔測試, 舊版資料庫整批轉入) {
               QStringList({"1:0.0", "2:0.0", "3:2.5"}));
     EXPECT_TRUE(有紀錄(r, "產品明細", "", "1 筆非數字"));
     // Purchase slips completed from their vendor and received on their date.
-    EXPECT_EQ(欄("SELECT 進貨單號 || '|' || 聯絡電話 || '|' || 傳真號碼 || '|' || 帳款確認 FROM 進貨資料 "
-                 "ORDER BY 進貨單號"),
-              QStringList({"R001|02-111|02-222|1150105", "R002|keep|keepfax|1150106"}));
+    EXPECT_EQ(
+        欄("SELECT 進貨單號 || '|' || 聯絡電話 || '|' || 傳真號碼 || '|' || 帳款確認 FROM 進貨資料 "
+           "ORDER BY 進貨單號"),
+        QStringList({"R001|02-111|02-222|1150105", "R002|keep|keepfax|1150106"}));
     // "#" slips never get in, and are named.
     EXPECT_EQ(欄("SELECT count(*) FROM 銷貨資料 WHERE 銷貨單號 LIKE '%#%'"), QStringList({"0"}));
     EXPECT_TRUE(有紀錄(r, "進貨資料", "R#03", "#"));
@@ -193,8 +203,9 @@ TEST_F(資料轉檔測試, 舊版資料庫整批轉入) {
               QStringList({"0", "0", "0"}));
 
     // Users of a layout without module rights: only "admin", hashed, with its rights.
-    EXPECT_EQ(欄("SELECT 使用者 || '|' || 管理者 || '|' || 銷貨作業權限 || 系統維護權限 FROM 使用者資料"),
-              QStringList({"admin|Y|11"}));
+    EXPECT_EQ(
+        欄("SELECT 使用者 || '|' || 管理者 || '|' || 銷貨作業權限 || 系統維護權限 FROM 使用者資料"),
+        QStringList({"admin|Y|11"}));
     EXPECT_TRUE(密碼雜湊::相符("init-pw", 欄("SELECT 密碼 FROM 使用者資料").value(0)));
     EXPECT_EQ(欄("SELECT 使用者 || '|' || 銷貨作業細部 || '|' || 進貨作業細部 FROM 使用者資料明細"),
               QStringList({"admin|111111100000|111111100"}));
@@ -203,7 +214,8 @@ TEST_F(資料轉檔測試, 舊版資料庫整批轉入) {
     EXPECT_EQ(欄("SELECT 公司名稱 || '|' || 請款名稱 || '|' || 統一編號 || '|' || 判斷 || '|' || "
                  "公司簡稱 || '|' || coalesce(稅藉編號, 'null') FROM 公司基本資料"),
               QStringList({"預設貿易公司|預設貿易公司|12345675|0|預設貿易|null"}));
-    EXPECT_EQ(欄("SELECT 發薪方式 || 發薪日期 || 員工薪資表預設 FROM 發薪日期設定"), QStringList({"1050"}));
+    EXPECT_EQ(欄("SELECT 發薪方式 || 發薪日期 || 員工薪資表預設 FROM 發薪日期設定"),
+              QStringList({"1050"}));
     EXPECT_EQ(欄("SELECT count(*) FROM 設定"), QStringList({"1"}));
 
     // The session after the commit.
@@ -219,7 +231,8 @@ TEST_F(資料轉檔測試, 舊版資料庫整批轉入) {
     ASSERT_EQ(r.備份檔, QDir(程式資料夾.path()).filePath("Tallyforge-轉檔前-1150307-090504.mdb"));
     {
         資料庫連線 cn(連線設定::組成(r.備份檔, db.密碼()));
-        EXPECT_EQ(cn.單值("SELECT 客戶簡稱 FROM 客戶資料 WHERE 客戶代號 = 'C0'").toString(), "之前");
+        EXPECT_EQ(cn.單值("SELECT 客戶簡稱 FROM 客戶資料 WHERE 客戶代號 = 'C0'").toString(),
+                  "之前");
     }
     資料庫::清空連線池(連線設定::組成(r.備份檔, db.密碼()));
     // The report beside it, one line per record.
@@ -235,15 +248,15 @@ TEST_F(資料轉檔測試, 舊版資料庫整批轉入) {
 TEST_F(資料轉檔測試, 目前格式的簽名欄與帳款確認照舊) {
     // An older file of the current layout keeps its signed figures, users and
     // confirmation dates: no null fixes, no purchase completion.
-    for (const char* sql : {
-             "CREATE TABLE 銷貨資料 (銷貨單號 TEXT, 單別 TEXT, 合計 TEXT, 應收合計 TEXT)",
-             "INSERT INTO 銷貨資料 VALUES ('S1', '退貨', '40', '-40'), ('S2', '退貨', '30', '')",
-             "CREATE TABLE 進貨資料 (進貨單號 TEXT, 異動日期 TEXT, 帳款確認 TEXT)",
-             "INSERT INTO 進貨資料 VALUES ('R1', '1150101', '')",
-             "CREATE TABLE 公司基本資料 (公司名稱 TEXT, 公司簡稱 TEXT)",
-             "INSERT INTO 公司基本資料 VALUES ('舊公司名稱很長', '')",
-             "CREATE TABLE 使用者資料 (使用者 TEXT, 密碼 TEXT, 管理者 TEXT, 銷貨作業權限 TEXT)",
-             "INSERT INTO 使用者資料 VALUES ('boss', 'b', 'Y', '0'), ('bob', 'x', '', '1')"})
+    for (const char* sql :
+         {"CREATE TABLE 銷貨資料 (銷貨單號 TEXT, 單別 TEXT, 合計 TEXT, 應收合計 TEXT)",
+          "INSERT INTO 銷貨資料 VALUES ('S1', '退貨', '40', '-40'), ('S2', '退貨', '30', '')",
+          "CREATE TABLE 進貨資料 (進貨單號 TEXT, 異動日期 TEXT, 帳款確認 TEXT)",
+          "INSERT INTO 進貨資料 VALUES ('R1', '1150101', '')",
+          "CREATE TABLE 公司基本資料 (公司名稱 TEXT, 公司簡稱 TEXT)",
+          "INSERT INTO 公司基本資料 VALUES ('舊公司名稱很長', '')",
+          "CREATE TABLE 使用者資料 (使用者 TEXT, 密碼 TEXT, 管理者 TEXT, 銷貨作業權限 TEXT)",
+          "INSERT INTO 使用者資料 VALUES ('boss', 'b', 'Y', '0'), ('bob', 'x', '', '1')"})
         舊執行(QString::fromUtf8(sql));
     const 轉檔結果 r = 資料轉檔(db.連線字串(), 程式資料夾.path(), 選項());
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
@@ -251,9 +264,11 @@ TEST_F(資料轉檔測試, 目前格式的簽名欄與帳款確認照舊) {
     EXPECT_EQ(欄("SELECT coalesce(付訂, 'null') FROM 銷貨資料 ORDER BY 銷貨單號"),
               QStringList({"null", "null"}));
     EXPECT_EQ(欄("SELECT 帳款確認 FROM 進貨資料"), QStringList({""}));
-    EXPECT_EQ(欄("SELECT 公司名稱 || '|' || 公司簡稱 FROM 公司基本資料"), QStringList({"舊公司名稱很長|舊公司名"}));
+    EXPECT_EQ(欄("SELECT 公司名稱 || '|' || 公司簡稱 FROM 公司基本資料"),
+              QStringList({"舊公司名稱很長|舊公司名"}));
     EXPECT_FALSE(有紀錄(r, "公司基本資料", "", "安裝預設值"));
-    EXPECT_EQ(欄("SELECT 使用者 || 銷貨作業權限 FROM 使用者資料 ORDER BY 使用者"), QStringList({"bob1", "boss1"}));
+    EXPECT_EQ(欄("SELECT 使用者 || 銷貨作業權限 FROM 使用者資料 ORDER BY 使用者"),
+              QStringList({"bob1", "boss1"}));
     EXPECT_EQ(g().g使用者, "boss");
 }
 
@@ -270,8 +285,12 @@ TEST_F(資料轉檔測試, 使用者與管理者的各種情形) {
         {"唯一管理者，已有明細", {"boss|b|Y", "bob|x|"}, {"bob"}, "boss", {"boss"}, false},
         {"唯一管理者，沒有明細", {"boss|b|Y", "bob|x|"}, {}, "boss", {"boss"}, true},
         {"名稱前後空白", {" boss |b|Y"}, {}, "boss", {"boss"}, true},
-        {"兩位管理者與非管理者 admin", {"a1|1|Y", "a2|2|Y", "admin|p|"}, {"a1"}, "admin",
-         {"a1", "a2", "admin"}, false},
+        {"兩位管理者與非管理者 admin",
+         {"a1|1|Y", "a2|2|Y", "admin|p|"},
+         {"a1"},
+         "admin",
+         {"a1", "a2", "admin"},
+         false},
         {"兩位管理者沒有 admin", {"a1|1|Y", "a2|2|Y"}, {}, "admin", {"a1", "a2", "admin"}, true},
         {"管理者名稱空白", {"  |1|Y", "bob|x|"}, {}, "admin", {"", "admin"}, true},
         {"沒有使用者", {}, {}, "admin", {"admin"}, true},
@@ -281,7 +300,8 @@ TEST_F(資料轉檔測試, 使用者與管理者的各種情形) {
         權限欄 << m.權限欄() + " TEXT";
         明細欄 << m.名稱 + " TEXT" << m.細部欄() + " TEXT";
     }
-    舊執行("CREATE TABLE 使用者資料 (使用者 TEXT, 密碼 TEXT, 管理者 TEXT, " + 權限欄.join(", ") + ")");
+    舊執行("CREATE TABLE 使用者資料 (使用者 TEXT, 密碼 TEXT, 管理者 TEXT, " + 權限欄.join(", ") +
+           ")");
     舊執行("CREATE TABLE 使用者資料明細 (使用者 TEXT, " + 明細欄.join(", ") + ")");
     for (const 例& e : 例們) {
         SCOPED_TRACE(e.名稱);
@@ -289,9 +309,10 @@ TEST_F(資料轉檔測試, 使用者與管理者的各種情形) {
         舊執行("DELETE FROM 使用者資料明細");
         for (const QString& u : e.使用者) {
             const QStringList f = u.split('|');
-            舊執行("INSERT INTO 使用者資料 (使用者, 密碼, 管理者, 銷貨作業權限, 會計權限) "
-                   "VALUES (?, ?, ?, '0', '2')",
-                   {f[0], f[1], f[2]});
+            舊執行(
+                "INSERT INTO 使用者資料 (使用者, 密碼, 管理者, 銷貨作業權限, 會計權限) "
+                "VALUES (?, ?, ?, '0', '2')",
+                {f[0], f[1], f[2]});
         }
         for (const QString& u : e.明細)
             舊執行("INSERT INTO 使用者資料明細 (使用者, 銷貨作業細部) VALUES (?, '1')", {u});
@@ -306,13 +327,15 @@ TEST_F(資料轉檔測試, 使用者與管理者的各種情形) {
         EXPECT_EQ(r.工作階段.使用者, e.管理者);
         EXPECT_EQ(r.工作階段.管理者, e.管理者);
         EXPECT_EQ(r.重設權限, e.重設權限);
-        EXPECT_EQ(欄("SELECT 使用者 FROM 使用者資料 WHERE 管理者 = 'Y' ORDER BY 使用者"), e.期望管理者);
+        EXPECT_EQ(欄("SELECT 使用者 FROM 使用者資料 WHERE 管理者 = 'Y' ORDER BY 使用者"),
+                  e.期望管理者);
         // The settled administrator has every module right; the others keep theirs.
         const QString 名 = e.管理者;
-        EXPECT_EQ(欄("SELECT 銷貨作業權限 || 會計權限 FROM 使用者資料 WHERE trim(使用者) = '" + 名 + "'"),
-                  QStringList({"11"}));
+        EXPECT_EQ(
+            欄("SELECT 銷貨作業權限 || 會計權限 FROM 使用者資料 WHERE trim(使用者) = '" + 名 + "'"),
+            QStringList({"11"}));
         EXPECT_EQ(欄("SELECT count(*) FROM 使用者資料 WHERE trim(使用者) <> '" + 名 +
-                    "' AND 銷貨作業權限 || 會計權限 <> '02'"),
+                     "' AND 銷貨作業權限 || 會計權限 <> '02'"),
                   QStringList({"0"}));
         // Every password only as its hash.
         for (const QString& u : e.使用者) {
@@ -326,7 +349,8 @@ TEST_F(資料轉檔測試, 使用者與管理者的各種情形) {
         QStringList 明細期望 = e.明細;
         if (e.重設權限) 明細期望 = {名};
         EXPECT_EQ(欄("SELECT 使用者 FROM 使用者資料明細 ORDER BY 使用者"), 明細期望);
-        EXPECT_EQ(欄("SELECT count(*) FROM 使用者資料明細 WHERE trim(使用者) = ''"), QStringList({"0"}));
+        EXPECT_EQ(欄("SELECT count(*) FROM 使用者資料明細 WHERE trim(使用者) = ''"),
+                  QStringList({"0"}));
     }
 }
 

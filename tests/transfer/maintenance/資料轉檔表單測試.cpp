@@ -121,11 +121,17 @@ class ConversionFormTest : public QObject {
         const QList<例> 例們 = {
             {"blanks", "   ", {}, {"請選擇來源檔路徑!"}, "訊息"},
             {"current database", db->檔案(), {}, {"來源檔不可為目前使用中的資料庫!"}, "訊息"},
-            {"not a database", 程式資料夾->path() + "/Tallyforge.ini", {}, {"舊資料庫檔案已損毀或不是資料庫檔!"},
+            {"not a database",
+             程式資料夾->path() + "/Tallyforge.ini",
+             {},
+             {"舊資料庫檔案已損毀或不是資料庫檔!"},
              "資料庫轉檔錯誤"},
             {"answered no", 舊->檔案(), {訊息回答::否}, {問}, "訊息"},
-            {"other computers, no", 舊->檔案(), {訊息回答::是, 訊息回答::否},
-             {問, "下列電腦尚未退出軟體：\nPC9\\bob\n\n確定要繼續嗎？"}, "訊息"},
+            {"other computers, no",
+             舊->檔案(),
+             {訊息回答::是, 訊息回答::否},
+             {問, "下列電腦尚未退出軟體：\nPC9\\bob\n\n確定要繼續嗎？"},
+             "訊息"},
         };
         for (const 例& e : 例們) {
             記錄->清除();
@@ -136,7 +142,8 @@ class ConversionFormTest : public QObject {
             f.scmd開始->click();
             QVERIFY2(訊息內容() == e.期望訊息, e.名稱);
             QCOMPARE(記錄->最後標題(), e.期望標題);
-            if (e.期望訊息.size() == 2) QCOMPARE(記錄->紀錄().last().預設按鈕, 1);  // No is the default
+            if (e.期望訊息.size() == 2)
+                QCOMPARE(記錄->紀錄().last().預設按鈕, 1);  // No is the default
             QVERIFY2(f.isVisible(), e.名稱);
             QVERIFY(f.scmd開始->isEnabled());
             QCOMPARE(客戶筆數(), 1);
@@ -164,8 +171,10 @@ class ConversionFormTest : public QObject {
         const QStringList m = 訊息內容();
         QCOMPARE(m.size(), 3);
         QCOMPARE(m[1], QString("資料轉檔完畢！"));
-        QCOMPARE(m[2], QString("為了加強軟體細部權限控管功能，\r\n\r\n所以請您要重新設定使用者權限！\r\n\r\n"
-                               "※   造成不便之處敬請見諒   ※"));
+        QCOMPARE(
+            m[2],
+            QString("為了加強軟體細部權限控管功能，\r\n\r\n所以請您要重新設定使用者權限！\r\n\r\n"
+                    "※   造成不便之處敬請見諒   ※"));
         QCOMPARE(清單標題, QStringList({"資料表", "鍵值", "欄位", "內容", "原因"}));
         QVERIFY(清單列數 > 1);
         QCOMPARE(f.result(), int(QDialog::Accepted));
@@ -176,7 +185,8 @@ class ConversionFormTest : public QObject {
         QVERIFY(f.進度更新次數() <= 歷時 / 100 + 1);
         // The data replaced, the session following it.
         資料庫連線 cn(db->連線字串());
-        QCOMPARE(cn.單值("SELECT group_concat(客戶代號) FROM 客戶資料").toString(), QString("C1,C2"));
+        QCOMPARE(cn.單值("SELECT group_concat(客戶代號) FROM 客戶資料").toString(),
+                 QString("C1,C2"));
         QCOMPARE(g().g使用者, QString("admin"));
         QCOMPARE(備份檔(), QStringList({"Tallyforge-轉檔前-1150307-090504.mdb",
                                         "Tallyforge-轉檔報告-1150307-090504.txt"}));
