@@ -192,6 +192,12 @@ TEST_F(資料轉檔測試, 舊版資料庫整批轉入) {
     // "#" slips never get in, and are named.
     EXPECT_EQ(欄("SELECT count(*) FROM 銷貨資料 WHERE 銷貨單號 LIKE '%#%'"), QStringList({"0"}));
     EXPECT_TRUE(有紀錄(r, "進貨資料", "R#03", "#"));
+    {
+        // The older file is only read: its "#" slips stay there.
+        資料庫連線 cn(舊.連線字串());
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨資料 WHERE 銷貨單號 LIKE '%#%'").toInt(), 1);
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 使用者資料").toInt(), 2);
+    }
     // One-row texts untrimmed; kept tables kept; a table the older file lacks emptied.
     EXPECT_EQ(欄("SELECT 備註 FROM 備註預設值"), QStringList({"  首行空白"}));
     EXPECT_EQ(欄("SELECT ID FROM SYSUSER"), QStringList({"PC1\\amy"}));
