@@ -71,8 +71,12 @@ bool 適用庫存校正(const QString& 公司名稱) {
 }
 
 校正結果 執行啟動校正(const QString& 連線字串, QString& 公司名稱) {
-    校正結果 r;
     資料庫連線 cn(連線字串);
+    return 執行啟動校正(cn, 公司名稱);
+}
+
+校正結果 執行啟動校正(資料庫連線& cn, QString& 公司名稱) {
+    校正結果 r;
     // What needs correcting is read first, without a write transaction (the
     // other workstations keep saving meanwhile); only the rows that change
     // are written, in one short transaction at the end.

@@ -21,6 +21,7 @@
 #include <QString>
 
 class QWidget;
+class 資料庫連線;
 
 namespace 主選單 {
 
@@ -46,6 +47,9 @@ QString 待校正語句(const QString& 查詢, const QString& 鍵);
 // set only when the failure came after it was read (in the stock step).
 // With no slip queued and no stock to correct no write transaction is begun.
 校正結果 執行啟動校正(const QString& 連線字串, QString& 公司名稱);
+// The same on the caller's connection: inside a transaction of the caller the
+// write nests in it and is kept or undone with it.
+校正結果 執行啟動校正(資料庫連線& cn, QString& 公司名稱);
 
 // The main menu's procedure: runs the corrections on g連線字串 and loads
 // g公司名稱; an error is shown under "檢核銷貨資料錯誤" and no correction is

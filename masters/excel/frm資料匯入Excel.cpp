@@ -19,6 +19,7 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/對話按鈕.h"
 #include "platform/forms/忙碌游標.h"
+#include "platform/forms/按鈕列.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 
@@ -72,18 +73,13 @@ frm資料匯入Excel::frm資料匯入Excel(匯入種類 種類, QWidget* 父) : 
     cmd開啟舊資料庫檔案 =
         對話按鈕(QStringLiteral("cmd開啟舊資料庫檔案"), QStringLiteral("..."), this);
     版->addWidget(cmd開啟舊資料庫檔案, 2, 2);
-    auto* 鈕列 = new QHBoxLayout;
     scmd格式說明 = 對話按鈕(QStringLiteral("scmd格式說明"), QStringLiteral("格式說明"), this);
     scmd開始 = 對話按鈕(QStringLiteral("scmd開始"), QStringLiteral("開始匯入"), this);
     scmd離開 = 對話按鈕(QStringLiteral("scmd離開"), QStringLiteral("回前畫面"), this);
-    鈕列->addWidget(scmd格式說明);
-    鈕列->addStretch();
-    鈕列->addWidget(scmd開始);
-    鈕列->addWidget(scmd離開);
+    auto* 鈕列 = 靠右按鈕列({scmd開始, scmd離開});
+    鈕列->insertWidget(0, scmd格式說明);
     版->addLayout(鈕列, 3, 0, 1, 3);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1 = 對話狀態列(this);
     版->addWidget(StatusBar1, 4, 0, 1, 3);
     StatusBar1->showMessage(提示);
 
@@ -142,28 +138,40 @@ void frm資料匯入Excel::匯入(const QString& 路徑) {
     }
 }
 
-frm匯入清單::frm匯入清單(const 資料匯入::匯入結果& 結果, QWidget* 父) : QDialog(父) {
+namespace {
+QVector<QStringList> 清單列(const 資料匯入::匯入結果& 結果) {
+    QVector<QStringList> r;
+    for (const auto& e : 結果.清單) r.append({QString::number(e.列), e.欄, e.值, e.原因});
+    return r;
+}
+}  // namespace
+
+frm匯入清單::frm匯入清單(const 資料匯入::匯入結果& 結果, QWidget* 父)
+    : frm匯入清單(QStringLiteral("未匯入或已修改的資料"),
+                  {QStringLiteral("列"), QStringLiteral("欄"), QStringLiteral("內容"),
+                   QStringLiteral("原因")},
+                  清單列(結果), 結果.提醒, 父) {}
+
+frm匯入清單::frm匯入清單(const QString& 標題, const QStringList& 欄標題,
+                         const QVector<QStringList>& 列, const QString& 提醒, QWidget* 父)
+    : QDialog(父) {
     setObjectName(QStringLiteral("frm匯入清單"));
-    setWindowTitle(QStringLiteral("未匯入或已修改的資料"));
+    setWindowTitle(標題);
     setModal(true);
     auto* 版 = new QVBoxLayout(this);
-    lbl提醒 = new QLabel(結果.提醒, this);
+    lbl提醒 = new QLabel(提醒, this);
     lbl提醒->setObjectName(QStringLiteral("lbl提醒"));
     lbl提醒->setWordWrap(true);
-    lbl提醒->setVisible(!結果.提醒.isEmpty());
+    lbl提醒->setVisible(!提醒.isEmpty());
     版->addWidget(lbl提醒);
-    tbl清單 = new QTableWidget(結果.清單.size(), 4, this);
+    tbl清單 = new QTableWidget(列.size(), 欄標題.size(), this);
     tbl清單->setObjectName(QStringLiteral("tbl清單"));
-    tbl清單->setHorizontalHeaderLabels({QStringLiteral("列"), QStringLiteral("欄"),
-                                        QStringLiteral("內容"), QStringLiteral("原因")});
+    tbl清單->setHorizontalHeaderLabels(欄標題);
     tbl清單->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbl清單->verticalHeader()->hide();
-    for (int i = 0; i < 結果.清單.size(); ++i) {
-        const auto& e = 結果.清單[i];
-        const QString 值 = 取第一行(e.值);
-        const QStringList 格 = {QString::number(e.列), e.欄, 值, e.原因};
-        for (int c = 0; c < 4; ++c) tbl清單->setItem(i, c, new QTableWidgetItem(格[c]));
-    }
+    for (int i = 0; i < 列.size(); ++i)
+        for (int c = 0; c < 欄標題.size(); ++c)
+            tbl清單->setItem(i, c, new QTableWidgetItem(取第一行(列[i].value(c))));
     tbl清單->horizontalHeader()->setStretchLastSection(true);
     tbl清單->resizeColumnsToContents();
     版->addWidget(tbl清單);

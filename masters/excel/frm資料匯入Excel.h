@@ -48,6 +48,11 @@ class frm資料匯入Excel : public QDialog {
 class frm匯入清單 : public QDialog {
   public:
     frm匯入清單(const 資料匯入::匯入結果& 結果, QWidget* 父 = nullptr);
+    // Any list of what a run skipped or changed: the title, the column
+    // headings, the rows (only the first line of each text shown) and the
+    // warning above them (hidden when empty).
+    frm匯入清單(const QString& 標題, const QStringList& 欄標題, const QVector<QStringList>& 列,
+                const QString& 提醒, QWidget* 父 = nullptr);
     QLabel* lbl提醒;
     QTableWidget* tbl清單;
     QPushButton* cmd離開;
