@@ -96,6 +96,31 @@ void 傳票單據表單::卸載() { 交接區().gPickKey.clear(); }
 
 namespace 傳票表單 {
 
+namespace {
+const QString 十字元 = QStringLiteral("最多只可輸入10個字元!");
+}  // namespace
+
+明細欄位 代號欄(std::function<void(int)> F9) {
+    return {.標題 = QStringLiteral("代號"), .寬 = 8, .位元組 = 10, .對齊 = Qt::AlignCenter,
+            .F9 = std::move(F9), .超長訊息 = 十字元};
+}
+
+明細欄位 科目欄(const QString& 標題, std::function<void(int)> F9) {
+    return {.標題 = 標題, .寬 = 20, .過濾 = [](int c) { return c == '\r' || c == '\n' ? c : 0; },
+            .F9 = std::move(F9)};
+}
+
+明細欄位 金額欄() {
+    return {.標題 = QStringLiteral("金額"), .寬 = 10, .格式 = QStringLiteral("0"), .位元組 = 10,
+            .對齊 = Qt::AlignRight | Qt::AlignVCenter, .過濾 = [](int c) { return 按鍵過濾(c, 1); },
+            .捨入 = true, .超長訊息 = 十字元};
+}
+
+明細欄位 說明欄(const QString& 標題, double 寬, std::function<void(int)> F9) {
+    return {.標題 = 標題, .寬 = 寬, .位元組 = 50, .F9 = std::move(F9), .續寫 = true,
+            .超長訊息 = QStringLiteral("最多只可輸入50個字元!")};
+}
+
 QLineEdit* 加入合計框(QWidget* 父, QHBoxLayout* 版, const QString& 名, const QString& 標) {
     auto* t = new QLineEdit(父);
     t->setObjectName(名);
