@@ -21,22 +21,9 @@ rpt明細分類帳::rpt明細分類帳(bool 期初) : 期初_(期初) {
     首->重複 = 重複方式::每頁;
     首->重新編頁 = true;
     首->高度 = 期初 ? 首頁高 : 續頁高;
-    txt公司名稱 = 首->新增欄位(QStringLiteral("txt公司名稱"), 90, 0, 10710, 540);
-    txt公司名稱->字型 = {QStringLiteral("標楷體"), 20};
-    txt公司名稱->對齊 = 水平對齊::置中;
-    auto* 題 = 首->新增標籤(QStringLiteral("Label1"), QStringLiteral("明細分類帳"), 4230, 540,
-                            2430, 540);
-    題->字型 = {QStringLiteral("標楷體"), 18};
-    題->對齊 = 水平對齊::置中;
-    首->新增標籤(QStringLiteral("Label2"), QStringLiteral("傳票日期："), 90, 1425, 1260, 360);
-    txt日期_起 = 首->新增欄位(QStringLiteral("txt日期_起"), 1350, 1425, 990, 360);
-    首->新增標籤(QStringLiteral("Label3"), QStringLiteral("～"), 2340, 1425, 360, 360)->對齊 =
-        水平對齊::置中;
-    txt日期_末 = 首->新增欄位(QStringLiteral("txt日期_末"), 2700, 1425, 990, 360);
-    for (報表欄位* f : {txt日期_起, txt日期_末}) {
-        f->輸出格式 = QStringLiteral("###/##/##");
-        f->對齊 = 水平對齊::置中;
-    }
+    抬頭 = 加入帳冊抬頭(首, QStringLiteral("明細分類帳"),
+                        {.題左 = 4230, .題寬 = 2430, .日期上 = 1425, .日期高 = 360});
+    抬頭.txt日期_起->對齊 = 抬頭.txt日期_末->對齊 = 水平對齊::置中;
     首->新增標籤(QStringLiteral("Label4"), QStringLiteral("會計科目："), 4500, 1425, 1260, 360);
     txt會計科目 = 首->新增欄位(QStringLiteral("txt會計科目"), 5760, 1425, 3690, 360);
     txt會計科目->字型.粗體 = true;
@@ -122,9 +109,7 @@ void rpt明細分類帳::GroupHeader1_Format() {
     } else {
         ++頁_;
     }
-    txt公司名稱->設定文字(g().g公司名稱);
-    txt日期_起->設定值(g().g列印參數5);
-    txt日期_末->設定值(g().g列印參數6);
+    填入帳冊抬頭(抬頭);
     txt會計科目->設定文字(科目 + QLatin1Char(' ') + 欄位文字(QStringLiteral("科目名稱")));
     txt頁次->設定文字(QString::number(頁_));
     // The opening row on the account's first page only.

@@ -8,15 +8,14 @@
 // normal side; the account's totals and closing balance close it.
 // Rows: 明細分類帳查詢().
 
+#include "accounting/ledgers/帳冊抬頭.h"
 #include "platform/reporting/報表版面.h"
 
 class rpt明細分類帳 : public 報表版面 {
   public:
     rpt明細分類帳() : rpt明細分類帳(true) {}
 
-    報表欄位* txt公司名稱 = nullptr;
-    報表欄位* txt日期_起 = nullptr;
-    報表欄位* txt日期_末 = nullptr;
+    帳冊抬頭 抬頭;
     報表欄位* txt會計科目 = nullptr;
     報表欄位* txt頁次 = nullptr;
     報表標籤* lbl期初 = nullptr;

@@ -13,20 +13,10 @@ rpt普通日記帳::rpt普通日記帳() {
     報表區段* 首 = 新增群組();
     首->重複 = 重複方式::每頁;
     首->高度 = 2175;
-    txt公司名稱 = 首->新增欄位(QStringLiteral("txt公司名稱"), 90, 0, 10710, 540);
-    txt公司名稱->字型 = {QStringLiteral("標楷體"), 20};
-    txt公司名稱->對齊 = 水平對齊::置中;
-    auto* 題 = 首->新增標籤(QStringLiteral("Label1"), QStringLiteral("普通日記帳"), 4230, 540,
-                            2430, 540);
-    題->字型 = {QStringLiteral("標楷體"), 18};
-    題->對齊 = 水平對齊::置中;
+    抬頭 = 加入帳冊抬頭(首, QStringLiteral("普通日記帳"),
+                        {.題左 = 4230, .題寬 = 2430, .日期上 = 1425});
     首->新增標籤(QStringLiteral("Label19"), QStringLiteral("頁　　次："), 8370, 1080, 1260, 300);
     txt頁次 = 首->新增欄位(QStringLiteral("txt頁次"), 9630, 1080, 1170, 300);
-    首->新增標籤(QStringLiteral("Label35"), QStringLiteral("傳票日期："), 90, 1425, 1260, 300);
-    txt日期_起 = 首->新增欄位(QStringLiteral("txt日期_起"), 1350, 1425, 990, 300);
-    首->新增標籤(QStringLiteral("Label36"), QStringLiteral("～"), 2340, 1425, 360, 300);
-    txt日期_末 = 首->新增欄位(QStringLiteral("txt日期_末"), 2700, 1425, 990, 300);
-    for (報表欄位* f : {txt日期_起, txt日期_末}) f->輸出格式 = QStringLiteral("###/##/##");
     首->新增標籤(QStringLiteral("Label9"), QStringLiteral("印表日期："), 8370, 1425, 1260, 300);
     txt印表日期 = 首->新增欄位(QStringLiteral("txt印表日期"), 9630, 1425, 1170, 300);
 
@@ -92,9 +82,7 @@ void rpt普通日記帳::ActiveReport_ReportStart() {
 
 void rpt普通日記帳::GroupHeader1_Format() {
     txt頁次->設定文字(QString::number(++頁_));
-    txt公司名稱->設定文字(g().g公司名稱);
-    txt日期_起->設定值(g().g列印參數5);
-    txt日期_末->設定值(g().g列印參數6);
+    填入帳冊抬頭(抬頭);
     txt印表日期->設定文字(今日日期斜線());
 }
 

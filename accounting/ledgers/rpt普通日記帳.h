@@ -5,15 +5,14 @@
 // only; zero amounts blank; the debit and credit totals at the end.
 // Rows: 普通日記帳查詢().
 
+#include "accounting/ledgers/帳冊抬頭.h"
 #include "platform/reporting/報表版面.h"
 
 class rpt普通日記帳 : public 報表版面 {
   public:
     rpt普通日記帳();
 
-    報表欄位* txt公司名稱 = nullptr;
-    報表欄位* txt日期_起 = nullptr;
-    報表欄位* txt日期_末 = nullptr;
+    帳冊抬頭 抬頭;
     報表欄位* txt頁次 = nullptr;
     報表欄位* txt印表日期 = nullptr;
     報表欄位* txt傳票日期 = nullptr;

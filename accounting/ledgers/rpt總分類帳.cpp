@@ -6,10 +6,6 @@
 
 namespace {
 QString 金額(double v) { return 數字格式化(資料庫::數字文字(v)); }
-QString 日期(const QString& d) {
-    return d.size() == 7 ? d.left(3) + QLatin1Char('/') + d.mid(3, 2) + QLatin1Char('/') + d.mid(5)
-                         : d;
-}
 }  // namespace
 
 rpt總分類帳::rpt總分類帳() {
@@ -22,19 +18,9 @@ rpt總分類帳::rpt總分類帳() {
     報表區段* 首 = 新增群組();
     首->重複 = 重複方式::每頁;
     首->高度 = 2280;
-    txt公司名稱 = 首->新增欄位(QStringLiteral("txt公司名稱"), 90, 0, 10710, 540);
-    txt公司名稱->字型 = {QStringLiteral("標楷體"), 20};
-    txt公司名稱->對齊 = 水平對齊::置中;
-    auto* 題 =
-        首->新增標籤(QStringLiteral("Label1"), QStringLiteral("總分類帳"), 4230, 540, 2415, 540);
-    題->字型 = {QStringLiteral("標楷體"), 18};
-    題->對齊 = 水平對齊::置中;
+    抬頭 = 加入帳冊抬頭(首, QStringLiteral("總分類帳"), {.題左 = 4230, .題寬 = 2415, .日期上 = 1425});
     首->新增標籤(QStringLiteral("lbl頁次"), QStringLiteral("頁       次："), 8370, 1080, 1260, 300);
     fld頁次 = 首->新增欄位(QStringLiteral("fld頁次"), 9630, 1080, 1170, 300);
-    首->新增標籤(QStringLiteral("lbl傳票日期"), QStringLiteral("傳票日期："), 90, 1425, 1260, 300);
-    txt日期_起 = 首->新增欄位(QStringLiteral("txt日期_起"), 1350, 1425, 990, 300);
-    首->新增標籤(QStringLiteral("lbl至"), QStringLiteral("～"), 2340, 1425, 360, 300);
-    txt日期_末 = 首->新增欄位(QStringLiteral("txt日期_末"), 2700, 1425, 990, 300);
     首->新增標籤(QStringLiteral("lbl印表日期"), QStringLiteral("印表日期："), 8370, 1425, 1260,
                  300);
     txt列表日期 = 首->新增欄位(QStringLiteral("txt列表日期"), 9630, 1425, 1170, 300);
@@ -84,15 +70,15 @@ rpt總分類帳::rpt總分類帳() {
 }
 
 void rpt總分類帳::ActiveReport_ReportStart() {
+    頁面().方向 = 紙張方向::直式;
+    頁面().設定邊界(400, 1000, 400, 200);
     頁_ = 筆_ = 0;
     期初_ = 借_ = 貸_ = 0;
 }
 
 void rpt總分類帳::GroupHeader1_Format() {
     fld頁次->設定文字(QString::number(++頁_));
-    txt公司名稱->設定文字(g().g公司名稱);
-    txt日期_起->設定文字(日期(g().g列印參數5));
-    txt日期_末->設定文字(日期(g().g列印參數6));
+    填入帳冊抬頭(抬頭);
     txt列表日期->設定文字(今日日期斜線());
 }
 
