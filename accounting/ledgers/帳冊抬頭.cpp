@@ -21,6 +21,20 @@
     return h;
 }
 
+QVector<報表欄位*> 加入帳冊欄(報表區段* 首, 報表區段* 明細, std::initializer_list<帳冊欄> 欄們,
+                              const 帳冊欄位置& 位置) {
+    QVector<報表欄位*> 格;
+    for (const 帳冊欄& c : 欄們) {
+        const QString 名 = QString::fromUtf8(c.名);
+        首->新增標籤(QStringLiteral("lbl") + 名.mid(3), QString::fromUtf8(c.題), c.左, 位置.題上,
+                     c.寬, 位置.題高)
+            ->對齊 = 水平對齊::置中;
+        首->新增線條(QStringLiteral("Line") + 名, c.左, 位置.線上, c.左 + c.寬, 位置.線上);
+        格 << 明細->新增欄位(名, c.左, 位置.欄上, c.寬, 位置.欄高, QString::fromUtf8(c.資料));
+    }
+    return 格;
+}
+
 void 填入帳冊抬頭(const 帳冊抬頭& 抬頭) {
     抬頭.txt公司名稱->設定文字(g().g公司名稱);
     抬頭.txt日期_起->設定值(g().g列印參數5);

@@ -8,6 +8,8 @@
 //   ... GroupHeader1_Format: 填入帳冊抬頭(抬頭_);
 
 #include <QString>
+#include <QVector>
+#include <initializer_list>
 
 class 報表區段;
 class 報表欄位;
@@ -27,3 +29,19 @@ struct 帳冊抬頭 {
 帳冊抬頭 加入帳冊抬頭(報表區段* 首, const QString& 標題, const 帳冊抬頭位置& 位置);
 // At each page: the company name g公司名稱 and the dates g列印參數5, 6.
 void 填入帳冊抬頭(const 帳冊抬頭& 抬頭);
+
+// A column of a book: its caption (centred, "lbl" + the field's name after
+// "txt"), underlined ("Line" + the field's name), and the detail field
+// under it bound to 資料 ("": set by the layout).
+struct 帳冊欄 {
+    const char *題, *名, *資料;
+    int 左, 寬;
+};
+struct 帳冊欄位置 {
+    int 題上 = 0, 題高 = 300;
+    int 線上 = 0;
+    int 欄上 = 0, 欄高 = 300;
+};
+// The fields, in the order of the columns.
+QVector<報表欄位*> 加入帳冊欄(報表區段* 首, 報表區段* 明細, std::initializer_list<帳冊欄> 欄們,
+                              const 帳冊欄位置& 位置);
