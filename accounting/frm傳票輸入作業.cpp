@@ -54,23 +54,9 @@ frm傳票輸入作業::frm傳票輸入作業(QWidget* 父) : 傳票單據表單(
 void frm傳票輸入作業::建立畫面() {
     using K = 欄位種類;
     QVector<卡片欄位> 表頭欄位{
-        {.名稱 = QStringLiteral("txt單號"),
-         .種類 = K::代號,
-         .欄 = QStringLiteral("ID"),
-         .標籤 = QStringLiteral("傳票單號:"),
-         .長度 = 11,
-         .解鎖詢問 = QStringLiteral("確定修改單號?"),
-         .列 = 0,
-         .行 = 0,
-         .成員 = 綁定(txt單號)},
-        {.名稱 = QStringLiteral("txt日期"),
-         .種類 = K::民國日期,
-         .欄 = QStringLiteral("DATE"),
-         .標籤 = QStringLiteral("日期:"),
-         .長度 = 7,
-         .列 = 0,
-         .行 = 1,
-         .成員 = 綁定(txt日期)},
+        傳票表單::單號欄位(QStringLiteral("txt單號"), QStringLiteral("ID"),
+                           QStringLiteral("確定修改單號?"), txt單號),
+        傳票表單::日期欄位(QStringLiteral("DATE"), txt日期),
         {.名稱 = QStringLiteral("txt單號1"),
          .種類 = K::文字,
          .欄 = QStringLiteral("單號"),
@@ -79,14 +65,7 @@ void frm傳票輸入作業::建立畫面() {
          .列 = 0,
          .行 = 2,
          .成員 = 綁定(txt單號1)},
-        {.名稱 = QStringLiteral("chk審單"),
-         .種類 = K::核取,
-         .欄 = QStringLiteral("審單"),
-         .標籤 = QStringLiteral("審單"),
-         .值 = {QStringLiteral("V"), QString()},
-         .列 = 0,
-         .行 = 3,
-         .成員 = 綁定(chk審單)},
+        傳票表單::審單欄位(3, chk審單),
     };
     const auto 代號F9 = [this](int 列) { 挑選科目(列, fml明細->目前欄(), 2); };
     const auto 科目F9 = [this](int 列) { 挑選科目(列, fml明細->目前欄() - 1, 1); };

@@ -48,33 +48,11 @@ frm現金傳票::frm現金傳票(現金傳票種類 種類, QWidget* 父) : 傳�
 }
 
 void frm現金傳票::建立畫面() {
-    using K = 欄位種類;
     QVector<卡片欄位> 表頭欄位{
-        {.名稱 = QStringLiteral("txt傳票單號"),
-         .種類 = K::代號,
-         .欄 = QStringLiteral("傳票單號"),
-         .標籤 = QStringLiteral("傳票單號:"),
-         .長度 = 11,
-         .解鎖詢問 = QStringLiteral("確定修改傳票單號?"),
-         .列 = 0,
-         .行 = 0,
-         .成員 = 綁定(txt傳票單號)},
-        {.名稱 = QStringLiteral("txt日期"),
-         .種類 = K::民國日期,
-         .欄 = QStringLiteral("異動日期"),
-         .標籤 = QStringLiteral("日期:"),
-         .長度 = 7,
-         .列 = 0,
-         .行 = 1,
-         .成員 = 綁定(txt日期)},
-        {.名稱 = QStringLiteral("chk審單"),
-         .種類 = K::核取,
-         .欄 = QStringLiteral("審單"),
-         .標籤 = QStringLiteral("審單"),
-         .值 = {QStringLiteral("V"), QString()},
-         .列 = 0,
-         .行 = 2,
-         .成員 = 綁定(chk審單)},
+        傳票表單::單號欄位(QStringLiteral("txt傳票單號"), QStringLiteral("傳票單號"),
+                           QStringLiteral("確定修改傳票單號?"), txt傳票單號),
+        傳票表單::日期欄位(QStringLiteral("異動日期"), txt日期),
+        傳票表單::審單欄位(2, chk審單),
     };
     const auto 科目F9 = [this](int 列) { 挑選科目(列); };
     const QVector<明細欄位> 欄{
