@@ -25,15 +25,19 @@ QStringList 科目清單(const QString& 鍵, QWidget* 父) {
 }
 
 // The account of exactly the typed code, as stored, with its name; else the
-// pick-list's choice.
+// pick-list's choice. A failed read is shown and the pick-list opens.
 QStringList 科目挑選(const QString& 鍵, QWidget* 父) {
     if (!鍵.isEmpty()) {
-        資料庫連線 cn(g().g連線字串);
-        const 資料集 rs =
-            cn.查詢(QStringLiteral("SELECT 會計科目, coalesce(科目名稱, '') FROM 會計科目資料 "
-                                   "WHERE 會計科目 = ?"),
-                    {鍵});
-        if (!rs.空的()) return {rs.文字(0).trimmed(), rs.文字(1).trimmed()};
+        try {
+            資料庫連線 cn(g().g連線字串);
+            const 資料集 rs =
+                cn.查詢(QStringLiteral("SELECT 會計科目, coalesce(科目名稱, '') FROM 會計科目資料 "
+                                       "WHERE 會計科目 = ?"),
+                        {鍵});
+            if (!rs.空的()) return {rs.文字(0).trimmed(), rs.文字(1).trimmed()};
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依會計科目取得科目名稱錯誤"), 父);
+        }
     }
     return 科目清單(鍵, 父);
 }
@@ -54,7 +58,7 @@ void 帳冊對話框::宣告帳冊(const QString& 物件名稱, const QString& �
     txt傳票日期[0] = 日.起;
     txt傳票日期[1] = 日.末;
     if (!有科目) return;
-    const auto 科 = 加入代號範圍({.標籤 = QStringLiteral("會計科目:"),
+    const auto 科 = 加入代號範圍({.標籤 = QStringLiteral("科目代號:"),
                                   .起名稱 = QStringLiteral("txt科目代號(0)"),
                                   .末名稱 = QStringLiteral("txt科目代號(1)"),
                                   .起簡稱名稱 = QStringLiteral("lbl科目(0)"),

@@ -158,6 +158,27 @@ class LedgerDialogsTest : public QObject {
         w.close();
     }
 
+    // A failed read of the typed code is shown and the pick-list opens
+    // instead; no choice empties the box.
+    void failedCodeReadOpensPickList() {
+        frm明細分類帳 w;
+        就緒(w);
+        執行("ALTER TABLE 會計科目資料 RENAME TO 會計科目資料_舊");
+        bool 開過 = false;
+        模態時<frm會計科目輔助視窗>([&](frm會計科目輔助視窗& p) {
+            開過 = true;
+            p.reject();
+        });
+        w.txt科目代號[0]->setText("1101");
+        QTest::keyClick(w.txt科目代號[0], Qt::Key_Return);
+        QTRY_VERIFY(開過);
+        QVERIFY(!記錄->紀錄().isEmpty());
+        QCOMPARE(記錄->紀錄().first().標題, QString("依會計科目取得科目名稱錯誤"));
+        QVERIFY(w.txt科目代號[0]->text().isEmpty());
+        執行("ALTER TABLE 會計科目資料_舊 RENAME TO 會計科目資料");
+        w.close();
+    }
+
     // The journal: dates alone; a voucher's date, number and kind on its
     // first line, a cash and a transfer voucher of one number two vouchers,
     // zero amounts blank, the totals of every line.
