@@ -54,23 +54,9 @@ frm傳票輸入作業::frm傳票輸入作業(QWidget* 父) : 傳票單據表單(
 void frm傳票輸入作業::建立畫面() {
     using K = 欄位種類;
     QVector<卡片欄位> 表頭欄位{
-        {.名稱 = QStringLiteral("txt單號"),
-         .種類 = K::代號,
-         .欄 = QStringLiteral("ID"),
-         .標籤 = QStringLiteral("傳票單號:"),
-         .長度 = 11,
-         .解鎖詢問 = QStringLiteral("確定修改單號?"),
-         .列 = 0,
-         .行 = 0,
-         .成員 = 綁定(txt單號)},
-        {.名稱 = QStringLiteral("txt日期"),
-         .種類 = K::民國日期,
-         .欄 = QStringLiteral("DATE"),
-         .標籤 = QStringLiteral("日期:"),
-         .長度 = 7,
-         .列 = 0,
-         .行 = 1,
-         .成員 = 綁定(txt日期)},
+        傳票表單::單號欄位(QStringLiteral("txt單號"), QStringLiteral("ID"),
+                           QStringLiteral("確定修改單號?"), txt單號),
+        傳票表單::日期欄位(QStringLiteral("DATE"), txt日期),
         {.名稱 = QStringLiteral("txt單號1"),
          .種類 = K::文字,
          .欄 = QStringLiteral("單號"),
@@ -79,34 +65,17 @@ void frm傳票輸入作業::建立畫面() {
          .列 = 0,
          .行 = 2,
          .成員 = 綁定(txt單號1)},
-        {.名稱 = QStringLiteral("chk審單"),
-         .種類 = K::核取,
-         .欄 = QStringLiteral("審單"),
-         .標籤 = QStringLiteral("審單"),
-         .值 = {QStringLiteral("V"), QString()},
-         .列 = 0,
-         .行 = 3,
-         .成員 = 綁定(chk審單)},
+        傳票表單::審單欄位(3, chk審單),
     };
-    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
-    const auto 中 = Qt::AlignCenter;
     const auto 代號F9 = [this](int 列) { 挑選科目(列, fml明細->目前欄(), 2); };
     const auto 科目F9 = [this](int 列) { 挑選科目(列, fml明細->目前欄() - 1, 1); };
     const auto 說明F9 = [this](int 列) { 挑選摘要(列, fml明細->目前欄()); };
-    const auto 數字 = [](int c) { return 按鍵過濾(c, 1); };
-    const auto 只有Enter = [](int c) { return c == '\r' || c == '\n' ? c : 0; };
-    const QString 十字元 = QStringLiteral("最多只可輸入10個字元!");
-    const QString 五十字元 = QStringLiteral("最多只可輸入50個字元!");
     QVector<明細欄位> 欄;
     for (const QString& 邊 : {QStringLiteral("借方"), QStringLiteral("貸方")}) {
-        欄 << 明細欄位{.標題 = QStringLiteral("代號"), .寬 = 8, .位元組 = 10, .對齊 = 中,
-                       .F9 = 代號F9, .超長訊息 = 十字元}
-           << 明細欄位{.標題 = 邊 + QStringLiteral("科目"), .寬 = 20, .過濾 = 只有Enter, .F9 = 科目F9}
-           << 明細欄位{.標題 = QStringLiteral("金額"), .寬 = 10, .格式 = QStringLiteral("0"),
-                       .位元組 = 10, .對齊 = 右, .過濾 = 數字, .捨入 = true, .超長訊息 = 十字元}
+        欄 << 傳票表單::代號欄(代號F9) << 傳票表單::科目欄(邊 + QStringLiteral("科目"), 科目F9)
+           << 傳票表單::金額欄()
            << 明細欄位{.標題 = QStringLiteral("單號"), .寬 = 10, .隱藏 = true, .鎖定 = true}
-           << 明細欄位{.標題 = 邊 + QStringLiteral("說明"), .寬 = 22, .位元組 = 50, .F9 = 說明F9,
-                       .續寫 = true, .超長訊息 = 五十字元};
+           << 傳票表單::說明欄(邊 + QStringLiteral("說明"), 22, 說明F9);
     }
     建立單據(表頭欄位, QStringLiteral("fml明細"), 欄);
     fml明細 = 表格_;

@@ -1,6 +1,7 @@
 #include "accounting/傳票表單共用.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,66 @@ void 傳票單據表單::鎖定畫面() {
 void 傳票單據表單::卸載() { 交接區().gPickKey.clear(); }
 
 namespace 傳票表單 {
+
+namespace {
+const QString 十字元 = QStringLiteral("最多只可輸入10個字元!");
+}  // namespace
+
+卡片欄位 單號欄位(const QString& 名稱, const QString& 欄, const QString& 解鎖詢問,
+                  QLineEdit*& 成員) {
+    return {.名稱 = 名稱,
+            .種類 = 欄位種類::代號,
+            .欄 = 欄,
+            .標籤 = QStringLiteral("傳票單號:"),
+            .長度 = 11,
+            .解鎖詢問 = 解鎖詢問,
+            .列 = 0,
+            .行 = 0,
+            .成員 = 綁定(成員)};
+}
+
+卡片欄位 日期欄位(const QString& 欄, QLineEdit*& 成員) {
+    return {.名稱 = QStringLiteral("txt日期"),
+            .種類 = 欄位種類::民國日期,
+            .欄 = 欄,
+            .標籤 = QStringLiteral("日期:"),
+            .長度 = 7,
+            .列 = 0,
+            .行 = 1,
+            .成員 = 綁定(成員)};
+}
+
+卡片欄位 審單欄位(int 行, QCheckBox*& 成員) {
+    return {.名稱 = QStringLiteral("chk審單"),
+            .種類 = 欄位種類::核取,
+            .欄 = QStringLiteral("審單"),
+            .標籤 = QStringLiteral("審單"),
+            .值 = {QStringLiteral("V"), QString()},
+            .列 = 0,
+            .行 = 行,
+            .成員 = 綁定(成員)};
+}
+
+明細欄位 代號欄(std::function<void(int)> F9) {
+    return {.標題 = QStringLiteral("代號"), .寬 = 8, .位元組 = 10, .對齊 = Qt::AlignCenter,
+            .F9 = std::move(F9), .超長訊息 = 十字元};
+}
+
+明細欄位 科目欄(const QString& 標題, std::function<void(int)> F9) {
+    return {.標題 = 標題, .寬 = 20, .過濾 = [](int c) { return c == '\r' || c == '\n' ? c : 0; },
+            .F9 = std::move(F9)};
+}
+
+明細欄位 金額欄() {
+    return {.標題 = QStringLiteral("金額"), .寬 = 10, .格式 = QStringLiteral("0"), .位元組 = 10,
+            .對齊 = Qt::AlignRight | Qt::AlignVCenter, .過濾 = [](int c) { return 按鍵過濾(c, 1); },
+            .捨入 = true, .超長訊息 = 十字元};
+}
+
+明細欄位 說明欄(const QString& 標題, double 寬, std::function<void(int)> F9) {
+    return {.標題 = 標題, .寬 = 寬, .位元組 = 50, .F9 = std::move(F9), .續寫 = true,
+            .超長訊息 = QStringLiteral("最多只可輸入50個字元!")};
+}
 
 QLineEdit* 加入合計框(QWidget* 父, QHBoxLayout* 版, const QString& 名, const QString& 標) {
     auto* t = new QLineEdit(父);

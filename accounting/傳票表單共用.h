@@ -10,6 +10,7 @@
 #include "core/單據側邊步驟.h"
 #include "platform/forms/單據表單.h"
 
+class QCheckBox;
 class QHBoxLayout;
 class QLineEdit;
 class QMainWindow;
@@ -55,6 +56,24 @@ class 傳票單據表單 : public 單據表單 {
 };
 
 namespace 傳票表單 {
+
+// The header boxes the vouchers share, on the first row: the number (11
+// characters, 解鎖詢問 before a stored number changes) in column 0, the
+// date (column 欄) in column 1, and "審單" ("V" when ticked) in column 行.
+卡片欄位 單號欄位(const QString& 名稱, const QString& 欄, const QString& 解鎖詢問,
+                  QLineEdit*& 成員);
+卡片欄位 日期欄位(const QString& 欄, QLineEdit*& 成員);
+卡片欄位 審單欄位(int 行, QCheckBox*& 成員);
+
+// The columns the voucher grids share, each with its F9 pick-list (run
+// with the current row): the account code (10 characters, centred), the
+// account name (nothing typed but Enter), the whole amount (10 digits,
+// rounded, right-aligned) and the line text (50 characters, an edit
+// continuing the text).
+明細欄位 代號欄(std::function<void(int)> F9);
+明細欄位 科目欄(const QString& 標題, std::function<void(int)> F9);
+明細欄位 金額欄();
+明細欄位 說明欄(const QString& 標題, double 寬, std::function<void(int)> F9);
 
 // A read-only total box (right-aligned, named 名) after its label.
 QLineEdit* 加入合計框(QWidget* 父, QHBoxLayout* 版, const QString& 名, const QString& 標);

@@ -48,48 +48,20 @@ frm現金傳票::frm現金傳票(現金傳票種類 種類, QWidget* 父) : 傳�
 }
 
 void frm現金傳票::建立畫面() {
-    using K = 欄位種類;
     QVector<卡片欄位> 表頭欄位{
-        {.名稱 = QStringLiteral("txt傳票單號"),
-         .種類 = K::代號,
-         .欄 = QStringLiteral("傳票單號"),
-         .標籤 = QStringLiteral("傳票單號:"),
-         .長度 = 11,
-         .解鎖詢問 = QStringLiteral("確定修改傳票單號?"),
-         .列 = 0,
-         .行 = 0,
-         .成員 = 綁定(txt傳票單號)},
-        {.名稱 = QStringLiteral("txt日期"),
-         .種類 = K::民國日期,
-         .欄 = QStringLiteral("異動日期"),
-         .標籤 = QStringLiteral("日期:"),
-         .長度 = 7,
-         .列 = 0,
-         .行 = 1,
-         .成員 = 綁定(txt日期)},
-        {.名稱 = QStringLiteral("chk審單"),
-         .種類 = K::核取,
-         .欄 = QStringLiteral("審單"),
-         .標籤 = QStringLiteral("審單"),
-         .值 = {QStringLiteral("V"), QString()},
-         .列 = 0,
-         .行 = 2,
-         .成員 = 綁定(chk審單)},
+        傳票表單::單號欄位(QStringLiteral("txt傳票單號"), QStringLiteral("傳票單號"),
+                           QStringLiteral("確定修改傳票單號?"), txt傳票單號),
+        傳票表單::日期欄位(QStringLiteral("異動日期"), txt日期),
+        傳票表單::審單欄位(2, chk審單),
     };
-    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
-    const auto 中 = Qt::AlignCenter;
-    const auto 數字 = [](int c) { return 按鍵過濾(c, 1); };
-    const auto 只有Enter = [](int c) { return c == '\r' || c == '\n' ? c : 0; };
+    const auto 科目F9 = [this](int 列) { 挑選科目(列); };
     const QVector<明細欄位> 欄{
-        {.標題 = QStringLiteral("代號"), .寬 = 8, .位元組 = 10, .對齊 = 中,
-         .F9 = [this](int 列) { 挑選科目(列); }, .超長訊息 = QStringLiteral("最多只可輸入10個字元!")},
-        {.標題 = QStringLiteral("科目"), .寬 = 20, .過濾 = 只有Enter, .F9 = [this](int 列) { 挑選科目(列); }},
-        {.標題 = QStringLiteral("金額"), .寬 = 10, .格式 = QStringLiteral("0"), .位元組 = 10, .對齊 = 右,
-         .過濾 = 數字, .捨入 = true, .超長訊息 = QStringLiteral("最多只可輸入10個字元!")},
-        {.標題 = QStringLiteral("分類代號"), .寬 = 6, .鎖定 = true, .對齊 = 中},
+        傳票表單::代號欄(科目F9),
+        傳票表單::科目欄(QStringLiteral("科目"), 科目F9),
+        傳票表單::金額欄(),
+        {.標題 = QStringLiteral("分類代號"), .寬 = 6, .鎖定 = true, .對齊 = Qt::AlignCenter},
         {.標題 = QStringLiteral("分類"), .寬 = 12, .鎖定 = true},
-        {.標題 = QStringLiteral("說明"), .寬 = 30, .位元組 = 50, .F9 = [this](int 列) { 挑選摘要(列); },
-         .續寫 = true, .超長訊息 = QStringLiteral("最多只可輸入50個字元!")},
+        傳票表單::說明欄(QStringLiteral("說明"), 30, [this](int 列) { 挑選摘要(列); }),
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 欄);
     fml明細 = 表格_;

@@ -6,10 +6,6 @@
 
 namespace {
 QString 金額(double v) { return 數字格式化(資料庫::數字文字(v)); }
-QString 日期(const QString& d) {
-    return d.size() == 7 ? d.left(3) + QLatin1Char('/') + d.mid(3, 2) + QLatin1Char('/') + d.mid(5)
-                         : d;
-}
 }  // namespace
 
 rpt總分類帳::rpt總分類帳() {
@@ -22,44 +18,23 @@ rpt總分類帳::rpt總分類帳() {
     報表區段* 首 = 新增群組();
     首->重複 = 重複方式::每頁;
     首->高度 = 2280;
-    txt公司名稱 = 首->新增欄位(QStringLiteral("txt公司名稱"), 90, 0, 10710, 540);
-    txt公司名稱->字型 = {QStringLiteral("標楷體"), 20};
-    txt公司名稱->對齊 = 水平對齊::置中;
-    auto* 題 =
-        首->新增標籤(QStringLiteral("Label1"), QStringLiteral("總分類帳"), 4230, 540, 2415, 540);
-    題->字型 = {QStringLiteral("標楷體"), 18};
-    題->對齊 = 水平對齊::置中;
+    抬頭 = 加入帳冊抬頭(首, QStringLiteral("總分類帳"), {.題左 = 4230, .題寬 = 2415, .日期上 = 1425});
     首->新增標籤(QStringLiteral("lbl頁次"), QStringLiteral("頁       次："), 8370, 1080, 1260, 300);
     fld頁次 = 首->新增欄位(QStringLiteral("fld頁次"), 9630, 1080, 1170, 300);
-    首->新增標籤(QStringLiteral("lbl傳票日期"), QStringLiteral("傳票日期："), 90, 1425, 1260, 300);
-    txt日期_起 = 首->新增欄位(QStringLiteral("txt日期_起"), 1350, 1425, 990, 300);
-    首->新增標籤(QStringLiteral("lbl至"), QStringLiteral("～"), 2340, 1425, 360, 300);
-    txt日期_末 = 首->新增欄位(QStringLiteral("txt日期_末"), 2700, 1425, 990, 300);
     首->新增標籤(QStringLiteral("lbl印表日期"), QStringLiteral("印表日期："), 8370, 1425, 1260,
                  300);
     txt列表日期 = 首->新增欄位(QStringLiteral("txt列表日期"), 9630, 1425, 1170, 300);
     首->新增線條(QStringLiteral("Line1"), 90, 1815, 10800, 1815);
-    struct 欄 {
-        const char *題, *名, *資料;
-        int 左, 寬;
-    };
-    const 欄 欄們[] = {{"代　號", "txt會計科目", "會計科目", 90, 1350},
-                       {"科　　　　目", "txt科目名稱", "科目名稱", 1485, 3330},
-                       {"期初餘額", "txt期初餘額", "", 4860, 1440},
-                       {"借方金額", "txt借方金額", "", 6345, 1440},
-                       {"貸方金額", "txt貸方金額", "", 7830, 1440},
-                       {"期末餘額", "txt餘額", "", 9315, 1485}};
     Detail->高度 = 420;
-    QVector<報表欄位*> 格;
-    for (const 欄& c : 欄們) {
-        auto* l = 首->新增標籤(QStringLiteral("lbl") + QString::fromUtf8(c.名).mid(3),
-                               QString::fromUtf8(c.題), c.左, 1905, c.寬, 300);
-        l->對齊 = 水平對齊::置中;
-        首->新增線條(QStringLiteral("Line") + QString::fromUtf8(c.名), c.左, 2265, c.左 + c.寬,
-                     2265);
-        格 << Detail->新增欄位(QString::fromUtf8(c.名), c.左, 75, c.寬, 315,
-                               QString::fromUtf8(c.資料));
-    }
+    const QVector<報表欄位*> 格 =
+        加入帳冊欄(首, Detail,
+                   {{"代　號", "txt會計科目", "會計科目", 90, 1350},
+                    {"科　　　　目", "txt科目名稱", "科目名稱", 1485, 3330},
+                    {"期初餘額", "txt期初餘額", "", 4860, 1440},
+                    {"借方金額", "txt借方金額", "", 6345, 1440},
+                    {"貸方金額", "txt貸方金額", "", 7830, 1440},
+                    {"期末餘額", "txt餘額", "", 9315, 1485}},
+                   {.題上 = 1905, .線上 = 2265, .欄上 = 75, .欄高 = 315});
     Detail->新增線條(QStringLiteral("Line2"), 90, 405, 10800, 405);
     txt期初餘額 = 格[2];
     txt借方金額 = 格[3];
@@ -84,15 +59,15 @@ rpt總分類帳::rpt總分類帳() {
 }
 
 void rpt總分類帳::ActiveReport_ReportStart() {
+    頁面().方向 = 紙張方向::直式;
+    頁面().設定邊界(400, 1000, 400, 200);
     頁_ = 筆_ = 0;
     期初_ = 借_ = 貸_ = 0;
 }
 
 void rpt總分類帳::GroupHeader1_Format() {
     fld頁次->設定文字(QString::number(++頁_));
-    txt公司名稱->設定文字(g().g公司名稱);
-    txt日期_起->設定文字(日期(g().g列印參數5));
-    txt日期_末->設定文字(日期(g().g列印參數6));
+    填入帳冊抬頭(抬頭);
     txt列表日期->設定文字(今日日期斜線());
 }
 

@@ -4,15 +4,14 @@
 // with the count in "件", the sums and the closing total Σ期初餘額1 +
 // Σ借方 − Σ貸方. Rows: 總分類帳查詢().
 
+#include "accounting/ledgers/帳冊抬頭.h"
 #include "platform/reporting/報表版面.h"
 
 class rpt總分類帳 : public 報表版面 {
   public:
     rpt總分類帳();
 
-    報表欄位* txt公司名稱 = nullptr;
-    報表欄位* txt日期_起 = nullptr;
-    報表欄位* txt日期_末 = nullptr;
+    帳冊抬頭 抬頭;
     報表欄位* fld頁次 = nullptr;
     報表欄位* txt列表日期 = nullptr;
     報表欄位* txt期初餘額 = nullptr;

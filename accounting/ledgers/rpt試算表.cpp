@@ -7,10 +7,6 @@
 namespace {
 const char* const 金額欄[6] = {"期初借方", "期初貸方", "本期借方",
                                "本期貸方", "期末借方", "期末貸方"};
-QString 斜線日期(const QString& d) {
-    return d.size() == 7 ? d.left(3) + QLatin1Char('/') + d.mid(3, 2) + QLatin1Char('/') + d.mid(5)
-                         : d;
-}
 }  // namespace
 
 rpt試算表::rpt試算表() {
@@ -23,19 +19,10 @@ rpt試算表::rpt試算表() {
     報表區段* 首 = 新增群組();
     首->重複 = 重複方式::每頁;
     首->高度 = 2040;
-    txt公司名稱 = 首->新增欄位(QStringLiteral("txt公司名稱"), 90, 0, 14580, 540);
-    txt公司名稱->字型 = {QStringLiteral("標楷體"), 20};
-    txt公司名稱->對齊 = 水平對齊::置中;
-    auto* 題 =
-        首->新增標籤(QStringLiteral("Label1"), QStringLiteral("試 算 表"), 6120, 540, 2520, 540);
-    題->字型 = {QStringLiteral("標楷體"), 18};
-    題->對齊 = 水平對齊::置中;
+    抬頭 = 加入帳冊抬頭(首, QStringLiteral("試 算 表"),
+                        {.寬 = 14580, .題左 = 6120, .題寬 = 2520, .日期上 = 1170});
     首->新增標籤(QStringLiteral("Label19"), QStringLiteral("頁　　次："), 12330, 810, 1260, 300);
     txt頁次 = 首->新增欄位(QStringLiteral("txt頁次"), 13590, 810, 1080, 300);
-    首->新增標籤(QStringLiteral("Label35"), QStringLiteral("傳票日期："), 90, 1170, 1260, 300);
-    txt日期_起 = 首->新增欄位(QStringLiteral("txt日期_起"), 1350, 1170, 990, 300);
-    首->新增標籤(QStringLiteral("Label36"), QStringLiteral("～"), 2340, 1170, 360, 300);
-    txt日期_末 = 首->新增欄位(QStringLiteral("txt日期_末"), 2700, 1170, 990, 300);
     首->新增標籤(QStringLiteral("Label9"), QStringLiteral("印表日期："), 12330, 1170, 1260, 300);
     txt印表日期 = 首->新增欄位(QStringLiteral("txt印表日期"), 13575, 1170, 1095, 300);
     首->新增線條(QStringLiteral("Line1"), 90, 1560, 14670, 1560);
@@ -77,9 +64,7 @@ void rpt試算表::ActiveReport_ReportStart() {
 
 void rpt試算表::GroupHeader1_Format() {
     txt頁次->設定文字(QString::number(++頁_));
-    txt公司名稱->設定文字(g().g公司名稱);
-    txt日期_起->設定文字(斜線日期(g().g列印參數5));
-    txt日期_末->設定文字(斜線日期(g().g列印參數6));
+    填入帳冊抬頭(抬頭);
     txt印表日期->設定文字(今日日期斜線());
 }
 

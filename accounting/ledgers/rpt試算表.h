@@ -4,15 +4,14 @@
 // account with its opening, period and closing debit and credit amounts,
 // and the column totals once after the last line. Rows: 試算表查詢().
 
+#include "accounting/ledgers/帳冊抬頭.h"
 #include "platform/reporting/報表版面.h"
 
 class rpt試算表 : public 報表版面 {
   public:
     rpt試算表();
 
-    報表欄位* txt公司名稱 = nullptr;
-    報表欄位* txt日期_起 = nullptr;
-    報表欄位* txt日期_末 = nullptr;
+    帳冊抬頭 抬頭;
     報表欄位* txt頁次 = nullptr;
     報表欄位* txt印表日期 = nullptr;
     報表欄位* 金額[6] = {};

@@ -16,27 +16,37 @@
 
 namespace {
 
-// The account of exactly the typed code, as stored, with its name; else the
-// pick-list's choice; empty when nothing is chosen.
-QStringList 科目挑選(const QString& 鍵, QWidget* 父) {
-    if (!鍵.isEmpty()) {
-        資料庫連線 cn(g().g連線字串);
-        const 資料集 rs =
-            cn.查詢(QStringLiteral("SELECT 會計科目, coalesce(科目名稱, '') FROM 會計科目資料 "
-                                   "WHERE 會計科目 = ?"),
-                    {鍵});
-        if (!rs.空的()) return {rs.文字(0).trimmed(), rs.文字(1).trimmed()};
-    }
+// The account pick-list on the text: {code, name} of the choice, empty when
+// nothing is chosen.
+QStringList 科目清單(const QString& 鍵, QWidget* 父) {
     const 挑選結果 r = 開啟會計科目輔助視窗(鍵, 父);
     if (r.value(0).toString().trimmed().isEmpty()) return {};
     return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
+}
+
+// The account of exactly the typed code, as stored, with its name; else the
+// pick-list's choice. A failed read is shown and the pick-list opens.
+QStringList 科目挑選(const QString& 鍵, QWidget* 父) {
+    if (!鍵.isEmpty()) {
+        try {
+            資料庫連線 cn(g().g連線字串);
+            const 資料集 rs =
+                cn.查詢(QStringLiteral("SELECT 會計科目, coalesce(科目名稱, '') FROM 會計科目資料 "
+                                       "WHERE 會計科目 = ?"),
+                        {鍵});
+            if (!rs.空的()) return {rs.文字(0).trimmed(), rs.文字(1).trimmed()};
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("依會計科目取得科目名稱錯誤"), 父);
+        }
+    }
+    return 科目清單(鍵, 父);
 }
 
 }  // namespace
 
 帳冊對話框::帳冊對話框(QWidget* 父) : 報表條件對話框(父) {}
 
-void 帳冊對話框::宣告帳冊(const QString& 物件名稱, const QString& 標題) {
+void 帳冊對話框::宣告帳冊(const QString& 物件名稱, const QString& 標題, bool 有科目) {
     宣告對話框(物件名稱, 標題);
     const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("傳票日期:"),
                                   .起名稱 = QStringLiteral("txt傳票日期(0)"),
@@ -47,19 +57,26 @@ void 帳冊對話框::宣告帳冊(const QString& 物件名稱, const QString& �
                                   .開放末端 = 帳冊工作表::末日期});
     txt傳票日期[0] = 日.起;
     txt傳票日期[1] = 日.末;
-    const auto 科 = 加入代號範圍({.標籤 = QStringLiteral("會計科目:"),
+    if (!有科目) return;
+    const auto 科 = 加入代號範圍({.標籤 = QStringLiteral("科目代號:"),
                                   .起名稱 = QStringLiteral("txt科目代號(0)"),
                                   .末名稱 = QStringLiteral("txt科目代號(1)"),
                                   .起簡稱名稱 = QStringLiteral("lbl科目(0)"),
                                   .末簡稱名稱 = QStringLiteral("lbl科目(1)"),
                                   .長度 = 10,
+                                  .挑選 = [this](const QString& 鍵) { return 科目清單(鍵, this); },
                                   .起參數 = 1,
                                   .末參數 = 2,
-                                  .開放末端 = 帳冊工作表::末科目});
+                                  .開放末端 = 帳冊工作表::末科目,
+                                  .起按鈕名稱 = QStringLiteral("scmd科目代號(0)"),
+                                  .末按鈕名稱 = QStringLiteral("scmd科目代號(1)")});
     txt科目代號[0] = 科.起;
     txt科目代號[1] = 科.末;
     lbl科目[0] = 科.起簡稱;
     lbl科目[1] = 科.末簡稱;
+    scmd科目代號[0] = 科.起按鈕;
+    scmd科目代號[1] = 科.末按鈕;
+    for (QPushButton* b : scmd科目代號) b->setToolTip(QStringLiteral("科目視窗"));
 }
 
 void 帳冊對話框::完成帳冊宣告() {
@@ -68,6 +85,14 @@ void 帳冊對話框::完成帳冊宣告() {
         加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"), [this] { 印表(true); });
     ssc回前畫面_列印 = 加入離開按鈕();
     完成宣告();
+    // Tab order: the dates, the accounts, preview, print, leave, then the
+    // pick buttons, so Enter in the last box goes to the preview.
+    QList<QWidget*> 順序 = {txt傳票日期[0], txt傳票日期[1]};
+    if (txt科目代號[0]) 順序 << txt科目代號[0] << txt科目代號[1];
+    順序 << ssc預覽列印 << ssc列印 << ssc回前畫面_列印;
+    if (scmd科目代號[0]) 順序 << scmd科目代號[0] << scmd科目代號[1];
+    for (int i = 1; i < 順序.size(); ++i) setTabOrder(順序[i - 1], 順序[i]);
+    if (!txt科目代號[0]) return;
     // Enter on an account box: the exact code as stored with its name, else
     // the pick-list on the typed text; no choice empties code and name.
     for (int i = 0; i < 2; ++i)
@@ -84,7 +109,7 @@ void 帳冊對話框::印表(bool 預覽) {
     const QString 階段 = 登入識別();
     try {
         資料庫連線 cn(g().g連線字串);
-        帳冊_.填寫(cn, 階段);
+        if (帳冊_.填寫) 帳冊_.填寫(cn, 階段);
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("處理資料錯誤"), this);
         return;

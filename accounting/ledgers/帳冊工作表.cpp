@@ -114,6 +114,15 @@ QVariantList 試算表參數(const QString& 階段, const QString& 起科目, co
     return {階段, 起科目, 迄科目};
 }
 
+QString 普通日記帳查詢() {
+    return QStringLiteral(
+        "SELECT 日期, 傳票單號, 類別, 序, 序1, 會計科目, 科目名稱, 說明, 貸方說明, 借方金額, "
+        "貸方金額, substr(trim(類別), -2) AS 類別1, "
+        "trim(傳票單號) || trim(類別) AS key值 "
+        "FROM 日記帳 WHERE 日期 >= ? AND 日期 <= ? ORDER BY 日期, 傳票單號, 類別, 序, 序1");
+}
+QVariantList 普通日記帳參數(const QString& 起日, const QString& 迄日) { return {起日, 迄日}; }
+
 QString 明細分類帳查詢() {
     return QStringLiteral(
         "SELECT a.日期 AS 日期, a.傳票單號 AS 傳票單號, a.類別 AS 類別, a.序 AS 序, a.序1 AS 序1, "

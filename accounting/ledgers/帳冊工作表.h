@@ -49,6 +49,13 @@ void 填總分類帳(資料庫連線& cn, const QString& 階段, const QString& 
 QString 試算表查詢();
 QVariantList 試算表參數(const QString& 階段, const QString& 起科目, const QString& 迄科目);
 
+// The general journal's lines: every posting of 日記帳 dated 起日..迄日,
+// with 類別1 (the kind's last two characters, 現收, 現支, 轉帳) and key值
+// (the trimmed number followed by the trimmed kind: one voucher); by date,
+// number, kind, line and side.
+QString 普通日記帳查詢();
+QVariantList 普通日記帳參數(const QString& 起日, const QString& 迄日);
+
 // The subsidiary ledger's lines: the session's postings of the account and
 // date ranges, a code neither empty nor missing, some amount not 0, with the
 // chart's 借貸; by account, date, number, kind, line and side.

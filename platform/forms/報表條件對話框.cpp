@@ -236,15 +236,33 @@ void 報表條件對話框::加入條件列(const QString& 標籤, QWidget* 欄�
     // A changed code no longer names the customer the label shows.
     for (auto [t, l] : {std::pair{r.起, r.起簡稱}, std::pair{r.末, r.末簡稱}})
         if (t && l) connect(t, &QLineEdit::textChanged, l, [l] { l->clear(); });
+    auto 按鈕 = [this, &宣告](const QString& 名, QLineEdit* t, QLabel* l) -> QPushButton* {
+        if (名.isEmpty() || !t || !宣告.挑選) return nullptr;
+        auto* b = new QPushButton(QStringLiteral("..."), this);
+        b->setObjectName(名);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, t, [t, l, 挑選 = 宣告.挑選] {
+            const QStringList 列 = 挑選(QString());
+            if (列.value(0).trimmed().isEmpty()) return;
+            t->setText(列.value(0).trimmed());
+            if (l) l->setText(列.value(1).trimmed());
+            t->setFocus();
+        });
+        return b;
+    };
+    r.起按鈕 = 按鈕(宣告.起按鈕名稱, r.起, r.起簡稱);
+    r.末按鈕 = 按鈕(宣告.末按鈕名稱, r.末, r.末簡稱);
 
     auto* 起列 = new QHBoxLayout;
     起列->addWidget(r.起);
+    if (r.起按鈕) 起列->addWidget(r.起按鈕);
     if (r.起簡稱) 起列->addWidget(r.起簡稱, 1);
     條件版面_->addWidget(粗體標籤(宣告.標籤, this), 條件列數_, 0);
     條件版面_->addLayout(起列, 條件列數_, 1, 1, r.末 ? 1 : 3);
     if (r.末) {
         auto* 末列 = new QHBoxLayout;
         末列->addWidget(r.末);
+        if (r.末按鈕) 末列->addWidget(r.末按鈕);
         if (r.末簡稱) 末列->addWidget(r.末簡稱, 1);
         條件版面_->addWidget(new QLabel(QStringLiteral("～"), this), 條件列數_, 2);
         條件版面_->addLayout(末列, 條件列數_, 3);

@@ -106,6 +106,11 @@ struct 代號範圍宣告 {
     // salesperson only); "": every row.
     QString 清單條件 = {};
     QVariantList 清單參數 = {};
+    // Pick buttons after the boxes ("scmd科目代號(0)", "(1)"; "": none): 挑選
+    // with the empty text, every record listed; a choice puts its code and
+    // name in and gives the box the focus, no choice changes nothing.
+    QString 起按鈕名稱 = {};
+    QString 末按鈕名稱 = {};
 };
 
 // The usual range of a customer or vendor (對象 "客戶", "廠商"): the boxes
@@ -125,6 +130,8 @@ struct 代號範圍 {
     QLineEdit* 末 = nullptr;
     QLabel* 起簡稱 = nullptr;
     QLabel* 末簡稱 = nullptr;
+    QPushButton* 起按鈕 = nullptr;
+    QPushButton* 末按鈕 = nullptr;
 };
 
 // One run of a report.

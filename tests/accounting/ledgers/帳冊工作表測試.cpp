@@ -151,6 +151,41 @@ TEST_F(帳冊工作表測試, 明細帳行依範圍且帶期初) {
         有資料(cn, 明細分類帳查詢(), 明細分類帳參數("S1", "4101", "4101", "1130301", "1130331")));
 }
 
+TEST_F(帳冊工作表測試, 普通日記帳依日期單號類別排列且同號不同類為兩張) {
+    // A cash payment numbered as a transfer voucher of the same day.
+    cn.執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期) VALUES ('A5', '1130305')");
+    cn.執行(
+        "INSERT INTO 現金支出明細 (傳票單號, 序, 會計科目, 科目名稱, 說明, 金額) VALUES "
+        "('A5', 1, '6101', '薪資', '三月', '40')");
+    struct 例 {
+        QString 起日, 迄日;
+        QStringList 列;  // 日期 key值 類別1 序1 會計科目
+    };
+    for (const 例& e : QVector<例>{
+             {"1130305", "1130310",
+              {"1130305 A52.現支 現支 1 6101", "1130305 A52.現支 現支 2 1101",
+               "1130305 A53.轉帳 轉帳 1 6101", "1130305 A53.轉帳 轉帳 2 1101",
+               "1130310 A63.轉帳 轉帳 1 3213", "1130310 A63.轉帳 轉帳 2 3101"}},
+             {"1130401", 末日期, {"1130401 A83.轉帳 轉帳 1 2101", "1130401 A83.轉帳 轉帳 2 1101"}},
+             {"1130402", 末日期, {}},
+             {"1130310", "1130305", {}}}) {
+        QStringList 得;
+        const 資料集 rs = cn.查詢(普通日記帳查詢(), 普通日記帳參數(e.起日, e.迄日));
+        for (const auto& r : rs.全部列())
+            得 << QStringList{r[0].toString(), r[12].toString(), r[11].toString(),
+                              r[4].toString(), r[5].toString()}
+                      .join(' ');
+        EXPECT_EQ(得, e.列) << e.起日.toStdString() << ".." << e.迄日.toStdString();
+        EXPECT_EQ(有資料(cn, 普通日記帳查詢(), 普通日記帳參數(e.起日, e.迄日)), !e.列.isEmpty());
+    }
+    // Every posting from the first voucher on: debits equal credits.
+    double 借 = 0, 貸 = 0;
+    for (const auto& r : cn.查詢(普通日記帳查詢(), 普通日記帳參數("", 末日期)).全部列())
+        借 += r[9].toDouble(), 貸 += r[10].toDouble();
+    EXPECT_DOUBLE_EQ(借, 106460);
+    EXPECT_DOUBLE_EQ(借, 貸);
+}
+
 TEST_F(帳冊工作表測試, 總分類帳期初本期與期末) {
     填總分類帳(cn, "S1", "1130301", "1130331");
     const auto 期初 = 欄("總分類帳", "期初餘額"), 借 = 欄("總分類帳", "借方金額"),

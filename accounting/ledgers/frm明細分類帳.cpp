@@ -1,0 +1,30 @@
+#include "accounting/ledgers/frm明細分類帳.h"
+
+#include <QRadioButton>
+
+#include "accounting/ledgers/rpt明細分類帳.h"
+#include "accounting/ledgers/帳冊工作表.h"
+#include "core/工作階段.h"
+#include "platform/forms/功能表單登錄.h"
+
+註冊功能表單類別(frm明細分類帳);
+
+frm明細分類帳::frm明細分類帳(QWidget* 父) : 帳冊對話框(父) {
+    宣告帳冊(QStringLiteral("frm明細分類帳"), QStringLiteral("明細分類帳"));
+    sopt選擇報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
+                            {QStringLiteral("表1"), QStringLiteral("表2")}, 0);
+    帳冊_.填寫 = [](資料庫連線& cn, const QString& 階段) {
+        帳冊工作表::填明細分類帳(cn, 階段, g().g列印參數5, g().g列印參數6);
+    };
+    帳冊_.查詢 = [](const QString& 階段) {
+        const auto& s = g();
+        return qMakePair(帳冊工作表::明細分類帳查詢(),
+                         帳冊工作表::明細分類帳參數(階段, s.g列印參數1, s.g列印參數2,
+                                                    s.g列印參數5, s.g列印參數6));
+    };
+    帳冊_.版面 = [this]() -> std::unique_ptr<報表版面> {
+        if (選擇索引(sopt選擇報表) == 1) return std::make_unique<rpt明細分類帳1>();
+        return std::make_unique<rpt明細分類帳>();
+    };
+    完成帳冊宣告();
+}
