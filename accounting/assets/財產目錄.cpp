@@ -35,6 +35,21 @@ QString 下一財產編號(const QString& 連線字串) {
     return 下一代號(連線字串, QStringLiteral("財產目錄資料"), QStringLiteral("財產編號"));
 }
 
+std::optional<記錄> 讀取(const QString& 連線字串, const QString& 財產編號) {
+    資料庫連線 cn(連線字串);
+    const 資料集 rs = cn.查詢(QStringLiteral("SELECT * FROM 財產目錄資料 WHERE 財產編號 = ?"),
+                              {財產編號.trimmed()});
+    if (rs.空的()) return std::nullopt;
+    記錄 r;
+    const QStringList 欄名 = rs.欄位名稱();
+    for (int i = 0; i < 欄名.size(); ++i) r.insert(欄名[i], rs.文字(i).trimmed());
+    for (const char* c : {"取得成本", "累積折舊", "殘值"}) {
+        const QString k = QString::fromUtf8(c);
+        r[k] = 財產折舊::數字文字(資料庫::val(r.value(k).toString()));
+    }
+    return r;
+}
+
 儲存結果 儲存(資料庫連線& cn, const QString& 原編號, 記錄 資料) {
     儲存結果 r;
     for (const QString& c : 數字欄) 資料[c] = 財產折舊::數字文字(數值(資料.value(c)));

@@ -8,6 +8,7 @@
 //   財產目錄::儲存(cn, "A0001", 資料);     // a change, perhaps a new number
 
 #include <QString>
+#include <optional>
 
 #include "platform/records/查詢定義.h"
 #include "platform/records/記錄定義.h"
@@ -24,6 +25,10 @@ const 資料表定義& 定義();
 // The next asset number: prefix and width kept, the numeric tail plus one,
 // compared by number (after 99 and 100 comes 101); empty for an empty register.
 QString 下一財產編號(const QString& 連線字串);
+
+// Every column of one asset as the register shows it: the amounts as plain
+// digits ("0" for an empty column), the texts trimmed; none when not stored.
+std::optional<記錄> 讀取(const QString& 連線字串, const QString& 財產編號);
 
 struct 儲存結果 {
     enum 種類 { 完成, 重複, 已提列, 已刪除 };
