@@ -41,8 +41,6 @@ frm提列折舊::frm提列折舊(const QString& 財產編號, QWidget* 父視窗
     scmd輔助 = 按鈕(QStringLiteral("scmd輔助"));
     fml明細->設定列高Twips(400);
     fml明細->點選.連接([this](int 列, int 欄) { 點選(列, 欄); });
-    // Right-aligned at 11858 twips from the screen's left, 1150 from its top.
-    if (父視窗) move(qMax(0, 11858 / 15 - width()), 1150 / 15);
 }
 
 QVector<QStringList> frm提列折舊::讀取() {
@@ -58,6 +56,8 @@ QVector<QStringList> frm提列折舊::讀取() {
 }
 
 void frm提列折舊::首次已載入() {
+    // Over its opener: the right edge at 11858 twips, the top at 1150.
+    if (parentWidget()) move(qMax(0, 11858 / 15 - width()), 1150 / 15);
     const int n = 列數();
     if (n > 0) fml明細->設定列數(n);  // no row beyond the schedule
     int 列 = 1;

@@ -16,6 +16,7 @@
 #include "accounting/assets/frm提列折舊_整批.h"
 #include "accounting/assets/frm財產目錄作業.h"
 #include "accounting/assets/rpt財產目錄資料表.h"
+#include "picklists/forms/挑選視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/功能表單登錄.h"
@@ -155,6 +156,64 @@ class AssetFormsTest : public QObject, public AssetFixture {
         QCOMPARE(記錄->最後內容(),
                  QString("此筆財產已提列折舊, 不可修改取得日期、應折期數、取得成本!"));
         QCOMPARE(庫->值("SELECT 取得成本 FROM 財產目錄資料 WHERE 財產編號 = 'A1'"), QString("12000"));
+    }
+
+    void lookUpsFillOrEmpty() {
+        庫->執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 停用日期) VALUES ('V1', '大同', ''), "
+                 "('V2', '聲寶', '1130101')");
+        庫->執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱, 離職日期) VALUES ('S1', '王小明', "
+                 "'1120101')");
+        開啟();
+        // The exact short name: the code put in with the name.
+        f->txt廠商代號->setFocus();
+        f->txt廠商代號->setText("大同");
+        按(f->txt廠商代號, Qt::Key_Return);
+        QCOMPARE(f->txt廠商代號->text(), QString("V1"));
+        QCOMPARE(f->lbl廠商簡稱->text(), QString("大同"));
+        // A deactivated vendor opens the pick-list; no choice empties both.
+        模態時<挑選視窗>([](挑選視窗& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+        f->txt廠商代號->setFocus();
+        f->txt廠商代號->setText("V2");
+        按(f->txt廠商代號, Qt::Key_Return);
+        QTRY_COMPARE(f->txt廠商代號->text(), QString());
+        QCOMPARE(f->lbl廠商簡稱->text(), QString());
+        // A resigned custodian is found; an unknown code keeps its text.
+        f->txt業務員代號->setFocus();
+        f->txt業務員代號->setText("王小明");
+        按(f->txt業務員代號, Qt::Key_Return);
+        QCOMPARE(f->txt業務員代號->text(), QString("S1"));
+        QCOMPARE(f->lbl業務員名稱->text(), QString("王小明"));
+        模態時<挑選視窗>([](挑選視窗& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+        f->txt業務員代號->setFocus();
+        QTest::keyClicks(f->txt業務員代號, "X");
+        QCOMPARE(f->lbl業務員名稱->text(), QString());
+        按(f->txt業務員代號, Qt::Key_Return);
+        QTRY_COMPARE(f->txt業務員代號->text(), QString("S1X"));
+        QCOMPARE(f->lbl業務員名稱->text(), QString());
+    }
+
+    void renumberShowsTheFirstAsset() {
+        庫->財產("A1", "1121115", "12", "12000");
+        庫->財產("A5", "1121115", "12", "1200");
+        庫->執行("INSERT INTO 財產目錄明細 (年月, 提列, 財產編號, 序) VALUES ('11211', 'Y', 'A5', 1)");
+        開啟();
+        QVERIFY(f->執行按鈕("edit"));
+        QCOMPARE(f->txt財產編號->text(), QString("A5"));
+        QVERIFY(f->txt財產編號->isReadOnly());
+        記錄->清除();
+        QTest::mouseClick(f->txt財產編號, Qt::LeftButton);  // answered Yes
+        QCOMPARE(訊息(), QStringList{"確定修改財產編號?"});
+        QVERIFY(!f->txt財產編號->isReadOnly());
+        f->txt財產編號->setText("A1");
+        記錄->清除();
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(訊息(), (QStringList{"確定更新此筆資料?", "財產編號重複!"}));
+        f->txt財產編號->setText("C9");
+        記錄->清除();
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(訊息(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+        QCOMPARE(f->txt財產編號->text(), QString("A1"));  // the first asset
+        QCOMPARE(庫->值("SELECT count(*) FROM 財產目錄明細 WHERE 財產編號 = 'C9'"), QString("1"));
     }
 
     void scheduleFromAcquisitionMonth() {
