@@ -70,7 +70,8 @@ void frm提列折舊::首次已載入() {
 }
 
 void frm提列折舊::點選(int 列, int 欄) {
-    if (唯讀() || 列 < 1 || 欄 < 1 || fml明細->欄標題(欄).trimmed() != QStringLiteral("提列")) return;
+    if (唯讀() || 列 < 1 || 欄 < 1 || fml明細->欄標題(欄).trimmed() != QStringLiteral("提列"))
+        return;
     if (列 > 列數()) return;
     const QString 目前 = fml明細->文字(列, 欄).trimmed();
     if (目前 == 是) {

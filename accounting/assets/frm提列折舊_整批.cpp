@@ -8,8 +8,8 @@
 
 #include "accounting/assets/財產折舊.h"
 #include "core/工作階段.h"
-#include "core/表單交接.h"
 #include "core/日期欄位.h"
+#include "core/表單交接.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/忙碌游標.h"

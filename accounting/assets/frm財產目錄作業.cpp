@@ -22,10 +22,10 @@
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/報表條件對話框.h"
-#include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -143,11 +143,12 @@ void frm財產目錄作業::建立卡片() {
         QObject::connect(t, &QLineEdit::textChanged, this, [this] { 重算(); });
     QObject::connect(txt提列日期, &QLineEdit::textChanged, this, [this] { 套用提列鎖定(); });
 
-    宣告附屬工具列({.工具列 = {{"Toolbar2", {{"提列折舊", "提列折舊", "提列折舊"}}, 綁定(Toolbar2)}},
-                    .需記錄 = {"提列折舊"},
-                    .按下 = [this](const QString&) { 提列折舊(); },
-                    .列 = 5,
-                    .跨行 = 6});
+    宣告附屬工具列(
+        {.工具列 = {{"Toolbar2", {{"提列折舊", "提列折舊", "提列折舊"}}, 綁定(Toolbar2)}},
+         .需記錄 = {"提列折舊"},
+         .按下 = [this](const QString&) { 提列折舊(); },
+         .列 = 5,
+         .跨行 = 6});
     卡().版面()->setRowStretch(6, 1);
 }
 
@@ -351,8 +352,8 @@ void frm財產目錄作業::建立查詢頁() {
     查詢面板設定 面板;
     面板.條件框名稱 = QStringLiteral("frame查詢條件");
     宣告查詢(財產目錄::查詢(), 面板);
-    chk剩餘期數大於零 = 加入查詢篩選(QStringLiteral("chk剩餘期數大於零"),
-                                     QStringLiteral("剩餘期數>0"), true);
+    chk剩餘期數大於零 =
+        加入查詢篩選(QStringLiteral("chk剩餘期數大於零"), QStringLiteral("剩餘期數>0"), true);
     scmd查詢 = new QPushButton(QStringLiteral("..."), pic查詢明細表);
     scmd查詢->setObjectName(QStringLiteral("scmd查詢"));
     scmd查詢->setAutoDefault(false);

@@ -116,8 +116,9 @@ void rpt財產目錄資料表::GroupHeader1_Format() {
 
 void rpt財產目錄資料表::Detail_Format() {
     ++筆數_;
-    txt剩餘期數->設定文字(資料庫::數字文字(資料庫::val(欄位值(QStringLiteral("應折期數")).toString()) -
-                                           資料庫::val(欄位值(QStringLiteral("已折期數")).toString())));
+    txt剩餘期數->設定文字(
+        資料庫::數字文字(資料庫::val(欄位值(QStringLiteral("應折期數")).toString()) -
+                         資料庫::val(欄位值(QStringLiteral("已折期數")).toString())));
 }
 
 void rpt財產目錄資料表::GroupFooter1_Format() { txt件數->設定文字(QString::number(筆數_)); }

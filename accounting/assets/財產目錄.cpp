@@ -147,10 +147,11 @@ namespace {
 }
 
 對象 查管理人(資料庫連線& cn, const QString& 文字) {
-    return 查一筆(cn,
-                  QStringLiteral("SELECT 業務員代號, coalesce(業務員名稱, '') FROM 業務資料 "
-                                 "WHERE 業務員代號 = ? OR 業務員名稱 = ? ORDER BY 業務員代號 LIMIT 1"),
-                  文字);
+    return 查一筆(
+        cn,
+        QStringLiteral("SELECT 業務員代號, coalesce(業務員名稱, '') FROM 業務資料 "
+                       "WHERE 業務員代號 = ? OR 業務員名稱 = ? ORDER BY 業務員代號 LIMIT 1"),
+        文字);
 }
 
 記錄程序::刪除結果 刪除(資料庫連線& cn, const QString& 財產編號) {

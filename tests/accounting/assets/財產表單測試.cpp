@@ -99,7 +99,8 @@ class AssetFormsTest : public QObject, public AssetFixture {
         struct 例 {
             const char *名稱, *日期, *期數, *成本, *訊息;
         };
-        for (const 例& e : {例{"", "1130101", "0", "0", "「財產編號」、「財產名稱」、「取得日期」欄位不可為空白!"},
+        for (const 例& e : {例{"", "1130101", "0", "0",
+                               "「財產編號」、「財產名稱」、「取得日期」欄位不可為空白!"},
                             例{"電腦", "1120230", "60", "100", "「取得日期」日期輸入錯誤!"},
                             例{"電腦", "1130101", "", "100", "「應折期數」不可為空白或為零!"},
                             例{"電腦", "1130101", "60", "0", "「取得成本」不可為空白或為零!"}}) {
@@ -119,16 +120,18 @@ class AssetFormsTest : public QObject, public AssetFixture {
         QVERIFY(f->執行按鈕("save"));
         QCOMPARE(訊息(), QStringList{"資料儲存完畢!"});
         QCOMPARE(庫->合計("A0100"), QString("0/0/100000/"));
-        QCOMPARE(庫->值("SELECT 日期 || '|' || 業務員代號 FROM 財產目錄資料 WHERE 財產編號 = 'A0100'"),
-                 QString("0130101|"));
+        QCOMPARE(
+            庫->值("SELECT 日期 || '|' || 業務員代號 FROM 財產目錄資料 WHERE 財產編號 = 'A0100'"),
+            QString("0130101|"));
         QCOMPARE(f->目前模式(), QString("新增"));
         QCOMPARE(f->txt財產編號->text(), QString("A0101"));
     }
 
     void saveKeepsDepreciationAndRefusesLockedChanges() {
         庫->財產("A1", "1121115", "12", "12000");
-        庫->執行("UPDATE 財產目錄資料 SET 已折期數 = '2', 累積折舊 = '2000', 殘值 = '10000', "
-                 "提列日期 = '11212' WHERE 財產編號 = 'A1'");
+        庫->執行(
+            "UPDATE 財產目錄資料 SET 已折期數 = '2', 累積折舊 = '2000', 殘值 = '10000', "
+            "提列日期 = '11212' WHERE 財產編號 = 'A1'");
         開啟();
         QVERIFY(f->執行按鈕("edit"));
         QCOMPARE(f->txt財產編號->text(), QString("A1"));
@@ -140,14 +143,16 @@ class AssetFormsTest : public QObject, public AssetFixture {
         QVERIFY(!f->txt財產名稱->isReadOnly());
 
         // A batch run elsewhere meanwhile: the save keeps its totals.
-        庫->執行("UPDATE 財產目錄資料 SET 已折期數 = '3', 累積折舊 = '3000', 殘值 = '9000', "
-                 "提列日期 = '11301' WHERE 財產編號 = 'A1'");
+        庫->執行(
+            "UPDATE 財產目錄資料 SET 已折期數 = '3', 累積折舊 = '3000', 殘值 = '9000', "
+            "提列日期 = '11301' WHERE 財產編號 = 'A1'");
         f->txt財產名稱->setText("新名稱");
         記錄->清除();
         QVERIFY(f->執行按鈕("save"));
         QCOMPARE(訊息(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
         QCOMPARE(庫->合計("A1"), QString("3/3000/9000/11301"));
-        QCOMPARE(庫->值("SELECT 財產名稱 FROM 財產目錄資料 WHERE 財產編號 = 'A1'"), QString("新名稱"));
+        QCOMPARE(庫->值("SELECT 財產名稱 FROM 財產目錄資料 WHERE 財產編號 = 'A1'"),
+                 QString("新名稱"));
 
         // The cost changed anyway (set by the program): refused, nothing written.
         f->txt取得成本->setText("15000");
@@ -155,14 +160,17 @@ class AssetFormsTest : public QObject, public AssetFixture {
         QVERIFY(f->執行按鈕("save"));
         QCOMPARE(記錄->最後內容(),
                  QString("此筆財產已提列折舊, 不可修改取得日期、應折期數、取得成本!"));
-        QCOMPARE(庫->值("SELECT 取得成本 FROM 財產目錄資料 WHERE 財產編號 = 'A1'"), QString("12000"));
+        QCOMPARE(庫->值("SELECT 取得成本 FROM 財產目錄資料 WHERE 財產編號 = 'A1'"),
+                 QString("12000"));
     }
 
     void lookUpsFillOrEmpty() {
-        庫->執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 停用日期) VALUES ('V1', '大同', ''), "
-                 "('V2', '聲寶', '1130101')");
-        庫->執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱, 離職日期) VALUES ('S1', '王小明', "
-                 "'1120101')");
+        庫->執行(
+            "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 停用日期) VALUES ('V1', '大同', ''), "
+            "('V2', '聲寶', '1130101')");
+        庫->執行(
+            "INSERT INTO 業務資料 (業務員代號, 業務員名稱, 離職日期) VALUES ('S1', '王小明', "
+            "'1120101')");
         開啟();
         // The exact short name: the code put in with the name.
         f->txt廠商代號->setFocus();
@@ -195,7 +203,8 @@ class AssetFormsTest : public QObject, public AssetFixture {
     void renumberShowsTheFirstAsset() {
         庫->財產("A1", "1121115", "12", "12000");
         庫->財產("A5", "1121115", "12", "1200");
-        庫->執行("INSERT INTO 財產目錄明細 (年月, 提列, 財產編號, 序) VALUES ('11211', 'Y', 'A5', 1)");
+        庫->執行(
+            "INSERT INTO 財產目錄明細 (年月, 提列, 財產編號, 序) VALUES ('11211', 'Y', 'A5', 1)");
         開啟();
         QVERIFY(f->執行按鈕("edit"));
         QCOMPARE(f->txt財產編號->text(), QString("A5"));
@@ -274,6 +283,24 @@ class AssetFormsTest : public QObject, public AssetFixture {
         QVERIFY(f->txt取得成本->isReadOnly());
     }
 
+    void scheduleOfAnAssetDeletedElsewhere() {
+        庫->財產("A1", "1121115", "12", "12000");
+        開啟();
+        QVERIFY(f->執行按鈕("edit"));
+        模態時<frm提列折舊>([&](frm提列折舊& w) {
+            點格(w.fml明細, 1, 2);
+            庫->執行("DELETE FROM 財產目錄資料 WHERE 財產編號 = 'A1'");
+            記錄->清除();
+            w.scmd確定->click();
+            QCOMPARE(訊息(), QStringList{"此筆財產資料已被其他使用者刪除!"});
+            QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+            QVERIFY(w.isVisible());  // kept open as edited
+            w.scmd取消->click();
+        });
+        f->附屬按鈕("提列折舊")->trigger();
+        QCOMPARE(庫->值("SELECT count(*) FROM 財產目錄明細"), QString("0"));  // no orphan rows
+    }
+
     void batchRunTwiceGivesZero() {
         庫->財產("A1", "1121115", "12", "12000");
         開啟();
@@ -288,12 +315,14 @@ class AssetFormsTest : public QObject, public AssetFixture {
             QVERIFY(f->執行按鈕("整批提列"));
         };
         執行整批("11302");
-        QCOMPARE(訊息(), (QStringList{"確定整批提列折舊?", "整批提列折舊完畢, 共 1 筆資料已折舊!"}));
+        QCOMPARE(訊息(),
+                 (QStringList{"確定整批提列折舊?", "整批提列折舊完畢, 共 1 筆資料已折舊!"}));
         QCOMPARE(庫->合計("A1"), QString("4/4000/8000/11302"));
         QCOMPARE(f->txt已折期數->text(), QString("4"));  // shown again in 修改
         QCOMPARE(f->txt提列日期->text(), QString("11302"));
         執行整批("11302");
-        QCOMPARE(訊息(), (QStringList{"確定整批提列折舊?", "整批提列折舊完畢, 共 0 筆資料已折舊!"}));
+        QCOMPARE(訊息(),
+                 (QStringList{"確定整批提列折舊?", "整批提列折舊完畢, 共 0 筆資料已折舊!"}));
         QCOMPARE(庫->合計("A1"), QString("4/4000/8000/11302"));
 
         // A month that is none is refused before the question (four digits
@@ -314,7 +343,8 @@ class AssetFormsTest : public QObject, public AssetFixture {
         庫->財產("A01", "1121201", "12", "1200", "電腦");
         庫->財產("A02", "1130301", "6", "600", "貨車");
         庫->財產("B01", "1100101", "3", "300", "冷氣");
-        庫->執行("UPDATE 財產目錄資料 SET 已折期數 = '3', 業務員名稱 = '王小明' WHERE 財產編號 = 'B01'");
+        庫->執行(
+            "UPDATE 財產目錄資料 SET 已折期數 = '3', 業務員名稱 = '王小明' WHERE 財產編號 = 'B01'");
         開啟();
         按(f->txt財產名稱, Qt::Key_F2);
         QCOMPARE(面板(), QString("pic查詢明細表"));
@@ -365,8 +395,9 @@ class AssetFormsTest : public QObject, public AssetFixture {
             const char *起, *迄, *期數;
             QStringList 得;
         };
-        for (const 例& e : {例{0, "A", "A", "", {"B01"}}, 例{1, "B", "B", "", {"A01", "A02", "B01"}},
-                            例{2, "", "A0", "", {"A01", "A02"}}, 例{1, "", "", "6", {"A02"}}}) {
+        for (const 例& e :
+             {例{0, "A", "A", "", {"B01"}}, 例{1, "B", "B", "", {"A01", "A02", "B01"}},
+              例{2, "", "A0", "", {"A01", "A02"}}, 例{1, "", "", "6", {"A02"}}}) {
             p->sopt條件設定[e.選擇]->click();
             p->txt列印範圍[0]->setText(e.起);
             p->txt列印範圍[1]->setText(e.迄);
@@ -384,8 +415,9 @@ class AssetFormsTest : public QObject, public AssetFixture {
     void layoutPrintsRowsAndTotals() {
         庫->財產("A01", "1130105", "12", "1200", "電腦");
         庫->財產("A02", "1130301", "6", "2000", "貨車");
-        庫->執行("UPDATE 財產目錄資料 SET 已折期數 = '8', 累積折舊 = '1800', 殘值 = '200' "
-                 "WHERE 財產編號 = 'A02'");
+        庫->執行(
+            "UPDATE 財產目錄資料 SET 已折期數 = '8', 累積折舊 = '1800', 殘值 = '200' "
+            "WHERE 財產編號 = 'A02'");
         g().g公司名稱 = "好公司";
         rpt財產目錄資料表 r(庫->連線字串(), {.選擇 = 財產目錄列印::全部});
         QCOMPARE(版面文字(r, "txt財產編號"), (QStringList{"A01", "A02"}));
