@@ -371,6 +371,20 @@ class AssetFormsTest : public QObject, public AssetFixture {
         QCOMPARE(表->列數(), 1);
         QCOMPARE(表->文字(1, 3), QString("王小明"));
         QCOMPARE(表->文字(1, 7), QString("0"));
+        // The vendor look-up puts the short name in.
+        庫->執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '大同')");
+        p->sopt查詢條件[4]->click();
+        模態時<挑選視窗>([](挑選視窗& w) {
+            QTRY_VERIFY(w.MSHFlexGrid1->列數() >= 1);
+            w.MSHFlexGrid1->setFocus();
+            w.MSHFlexGrid1->設定目前列(1);
+            QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+        });
+        QTest::mouseClick(f->scmd查詢, Qt::LeftButton);
+        QTRY_COMPARE(p->txt查詢內容[0]->text(), QString("大同"));
+        p->sopt查詢條件[3]->click();
+        p->txt查詢內容[0]->setText("小明");
+        QTest::mouseClick(p->scmd確定, Qt::LeftButton);
         QTest::mouseClick(p->scmd看此資料, Qt::LeftButton);
         QCOMPARE(f->目前模式(), QString("修改"));
         QCOMPARE(f->txt財產編號->text(), QString("B01"));
