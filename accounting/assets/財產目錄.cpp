@@ -35,6 +35,21 @@ QString 下一財產編號(const QString& 連線字串) {
     return 下一代號(連線字串, QStringLiteral("財產目錄資料"), QStringLiteral("財產編號"));
 }
 
+std::optional<記錄> 讀取(const QString& 連線字串, const QString& 財產編號) {
+    資料庫連線 cn(連線字串);
+    const 資料集 rs = cn.查詢(QStringLiteral("SELECT * FROM 財產目錄資料 WHERE 財產編號 = ?"),
+                              {財產編號.trimmed()});
+    if (rs.空的()) return std::nullopt;
+    記錄 r;
+    const QStringList 欄名 = rs.欄位名稱();
+    for (int i = 0; i < 欄名.size(); ++i) r.insert(欄名[i], rs.文字(i).trimmed());
+    for (const char* c : {"取得成本", "累積折舊", "殘值"}) {
+        const QString k = QString::fromUtf8(c);
+        r[k] = 財產折舊::數字文字(資料庫::val(r.value(k).toString()));
+    }
+    return r;
+}
+
 儲存結果 儲存(資料庫連線& cn, const QString& 原編號, 記錄 資料) {
     儲存結果 r;
     for (const QString& c : 數字欄) 資料[c] = 財產折舊::數字文字(數值(資料.value(c)));
@@ -85,6 +100,58 @@ QString 下一財產編號(const QString& 連線字串) {
         r.訊息 = QStringLiteral("財產編號重複!");
     }
     return r;
+}
+
+查詢定義 查詢() {
+    查詢定義 q;
+    q.來源 = QStringLiteral("財產目錄資料");
+    // clang-format off
+    q.欄 = {{"財產編號", "財產編號", 1200}, {"日期", "日期", 800},
+            {"財產名稱", "財產名稱", 2500}, {"業務員名稱", "管理人", 900},
+            {"廠商簡稱", "購買廠商", 900}, {"應折期數", "應折期數", 900},
+            {"已折期數", "已折期數", 900},
+            {"val(應折期數) - val(已折期數)", "剩餘期數", 900},
+            {"取得成本", "取得成本", 900}, {"累積折舊", "累積折舊", 900}, {"殘值", "殘值", 900},
+            {"提列日期", "最後提列日期", 1300}, {"說明", "殘值處理", 2500},
+            {"財產編號", "H財產編號", 0}};
+    q.選項 = {
+        {"財產編號", "財產編號:", 15, {{"財產編號", 比對::包含}}},
+        {"財產名稱", "財產名稱:", 100, {{"財產名稱", 比對::包含}}},
+        {"取得日期", "起始日期:", 7, {{"日期", 比對::介於}}, "結束日期:"},
+        {"管  理  人", "管 理 人:", 20, {{"業務員代號", 比對::包含}, {"業務員名稱", 比對::包含}}},
+        {"購買廠商", "購買廠商:", 20, {{"廠商代號", 比對::包含}, {"廠商簡稱", 比對::包含}}},
+        {"殘值處理", "殘值處理:", 100, {{"說明", 比對::包含}}},
+    };
+    // clang-format on
+    q.排序 = QStringLiteral("財產編號");
+    return q;
+}
+
+QString 剩餘期數條件() { return QStringLiteral("val(應折期數) - val(已折期數) > 0"); }
+
+namespace {
+對象 查一筆(資料庫連線& cn, const QString& sql, const QString& 文字) {
+    const QString t = 文字.trimmed();
+    const 資料集 rs = cn.查詢(sql, {t, t});
+    if (rs.空的()) return {};
+    return {rs.文字(0).trimmed(), rs.文字(1).trimmed()};
+}
+}  // namespace
+
+對象 查廠商(資料庫連線& cn, const QString& 文字) {
+    return 查一筆(cn,
+                  QStringLiteral("SELECT 廠商代號, coalesce(廠商簡稱, '') FROM 廠商資料 "
+                                 "WHERE (廠商代號 = ? OR 廠商簡稱 = ?) "
+                                 "AND coalesce(停用日期, '') = '' ORDER BY 廠商代號 LIMIT 1"),
+                  文字);
+}
+
+對象 查管理人(資料庫連線& cn, const QString& 文字) {
+    return 查一筆(
+        cn,
+        QStringLiteral("SELECT 業務員代號, coalesce(業務員名稱, '') FROM 業務資料 "
+                       "WHERE 業務員代號 = ? OR 業務員名稱 = ? ORDER BY 業務員代號 LIMIT 1"),
+        文字);
 }
 
 記錄程序::刪除結果 刪除(資料庫連線& cn, const QString& 財產編號) {

@@ -8,7 +8,9 @@
 //   財產目錄::儲存(cn, "A0001", 資料);     // a change, perhaps a new number
 
 #include <QString>
+#include <optional>
 
+#include "platform/records/查詢定義.h"
 #include "platform/records/記錄定義.h"
 
 class 資料庫連線;
@@ -24,6 +26,10 @@ const 資料表定義& 定義();
 // compared by number (after 99 and 100 comes 101); empty for an empty register.
 QString 下一財產編號(const QString& 連線字串);
 
+// Every column of one asset as the register shows it: the amounts as plain
+// digits ("0" for an empty column), the texts trimmed; none when not stored.
+std::optional<記錄> 讀取(const QString& 連線字串, const QString& 財產編號);
+
 struct 儲存結果 {
     enum 種類 { 完成, 重複, 已提列, 已刪除 };
     種類 結果 = 完成;
@@ -35,6 +41,26 @@ struct 儲存結果 {
 // columns and 殘值 = cost − the stored 累積折舊, and refuses a changed date,
 // months or cost once the asset has a 提列日期.
 儲存結果 儲存(資料庫連線& cn, const QString& 原編號, 記錄 資料);
+
+// The register's list: the six conditions (number, name, acquisition dates,
+// custodian code or name, vendor code or short name, residual treatment),
+// the 14 columns (剩餘期數 computed, the key hidden last), by number.
+namespace 查詢選項 {
+enum { 財產編號, 財產名稱, 取得日期, 管理人, 購買廠商, 殘值處理 };
+}
+查詢定義 查詢();
+// The list's filter "剩餘期數>0".
+QString 剩餘期數條件();
+
+// A party found by its exact code or name: code and name trimmed, both
+// empty when none.
+struct 對象 {
+    QString 代號, 名稱;
+};
+// An active vendor whose code or short name is the text.
+對象 查廠商(資料庫連線& cn, const QString& 文字);
+// A staff member (resigned ones too) whose code or name is the text.
+對象 查管理人(資料庫連線& cn, const QString& 文字);
 
 // Deletes the asset and its schedule, one transaction.
 記錄程序::刪除結果 刪除(資料庫連線& cn, const QString& 財產編號);

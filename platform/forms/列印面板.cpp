@@ -43,7 +43,16 @@
     }
     Label2 = new QLabel(QStringLiteral("～"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    // A box with a caption stands on a row with its label in front.
+    auto 標籤 = [this](int i, QBoxLayout* 列) {
+        const QString t = 設定_.方塊標籤.value(i);
+        if (t.isEmpty()) return;
+        auto* l = new QLabel(t, this);
+        l->setObjectName(QStringLiteral("lbl列印範圍(%1)").arg(i));
+        列->addWidget(l);
+    };
     auto* 範圍 = new QHBoxLayout;
+    標籤(0, 範圍);
     if (txt列印範圍.size() > 0) 範圍->addWidget(txt列印範圍[0]);
     範圍->addWidget(Label2);
     if (txt列印範圍.size() > 1) 範圍->addWidget(txt列印範圍[1]);
@@ -51,11 +60,21 @@
     左->addLayout(範圍);
     // The single record's box stands beside its label; other boxes beyond
     // the range (an address) stand below it.
-    for (int i = 2; i < txt列印範圍.size(); ++i) {
-        if (i == 設定_.單筆方塊)
+    QVector<int> 次序 = 設定_.方塊次序;
+    if (次序.isEmpty())
+        for (int i = 2; i < txt列印範圍.size(); ++i) 次序.append(i);
+    for (int i : 次序) {
+        if (i < 2 || i >= txt列印範圍.size()) continue;
+        if (i == 設定_.單筆方塊) {
             條件->addWidget(txt列印範圍[i], qMax(0, 設定_.單筆選項), 2);
-        else
+        } else if (設定_.方塊標籤.value(i).isEmpty()) {
             左->addWidget(txt列印範圍[i]);
+        } else {
+            auto* 列 = new QHBoxLayout;
+            標籤(i, 列);
+            列->addWidget(txt列印範圍[i], 1);
+            左->addLayout(列);
+        }
     }
 
     額外區_ = new QVBoxLayout;

@@ -36,6 +36,11 @@ struct 列印面板設定 {
     // The box of the single record's code, beside lbl列印單筆 (-1: none).
     int 單筆方塊 = -1;
     bool 轉Excel = false;
+    // The caption in front of box i (box 0's stands before the range row);
+    // empty: none.
+    QStringList 方塊標籤 = {};
+    // The order, top to bottom, of the boxes below the range (empty: by index).
+    QVector<int> 方塊次序 = {};
 };
 
 class 列印面板 : public QWidget {

@@ -8,6 +8,7 @@
 #include "accounting/assets/財產目錄.h"
 #include "accounting/assets/財產目錄列印.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/查詢條件.h"
 #include "support/暫存資料庫.h"
 
 using namespace 財產折舊;
@@ -256,6 +257,67 @@ TEST_F(財產列印測試, 列印選擇與篩選) {
     EXPECT_DOUBLE_EQ(t.取得成本, 900);
     EXPECT_DOUBLE_EQ(t.殘值, 900);
     EXPECT_EQ(迄編號界限("A1"), "A1zzzzzzzzzzzzz");
+}
+
+}  // namespace
+
+namespace {
+
+class 財產查詢測試 : public 財產資料測試 {
+  protected:
+    QStringList 清單(int 選項, const QStringList& 文字, bool 有剩餘 = false) {
+        const auto q = 組合查詢(財產目錄::查詢(), 選項, 文字, [&](查詢條件& w) {
+            if (有剩餘) w.加入(財產目錄::剩餘期數條件());
+        });
+        QStringList r;
+        const 資料集 rs = cn.查詢(q.sql, q.參數);
+        for (const auto& row : rs.全部列()) r << row.last().toString();
+        return r;
+    }
+};
+
+TEST_F(財產查詢測試, 六種條件與剩餘期數) {
+    財產("A01", "1130105", "1200", "12");
+    財產("A02", "1121120", "600", "6");
+    財產("B10", "1130301", "300", "3");
+    cn.執行(
+        "UPDATE 財產目錄資料 SET 業務員代號 = 'S1', 業務員名稱 = '王小明', 廠商代號 = 'V1', "
+        "廠商簡稱 = '大同', 說明 = '出售' WHERE 財產編號 = 'A02'");
+    cn.執行("UPDATE 財產目錄資料 SET 已折期數 = '3' WHERE 財產編號 = 'B10'");
+    using namespace 財產目錄::查詢選項;
+    struct 例 {
+        const char* 說明;
+        int 選項;
+        QStringList 文字;
+        bool 有剩餘;
+        QStringList 得;
+    };
+    for (const 例& e :
+         QVector<例>{{"編號包含", 財產編號, {"0"}, false, {"A01", "A02", "B10"}},
+                     {"空白不限", 財產名稱, {""}, false, {"A01", "A02", "B10"}},
+                     {"日期區間含兩端", 取得日期, {"1121120", "1130105"}, false, {"A01", "A02"}},
+                     {"日期起空白", 取得日期, {"", "1130104"}, false, {"A02"}},
+                     {"管理人名稱", 管理人, {"小明"}, false, {"A02"}},
+                     {"管理人代號", 管理人, {"S1"}, false, {"A02"}},
+                     {"廠商簡稱", 購買廠商, {"大同"}, false, {"A02"}},
+                     {"殘值處理", 殘值處理, {"售"}, false, {"A02"}},
+                     {"剩餘期數大於零", 財產編號, {""}, true, {"A01", "A02"}}})
+        EXPECT_EQ(清單(e.選項, e.文字, e.有剩餘), e.得) << e.說明;
+}
+
+TEST_F(財產查詢測試, 廠商與管理人的精確查找) {
+    cn.執行(
+        "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 停用日期) VALUES ('V1', '大同', ''), "
+        "('V2', '聲寶', '1130101')");
+    cn.執行(
+        "INSERT INTO 業務資料 (業務員代號, 業務員名稱, 離職日期) VALUES ('S1', '王小明', "
+        "'1120101')");
+    EXPECT_EQ(財產目錄::查廠商(cn, " 大同 ").代號, "V1");
+    EXPECT_EQ(財產目錄::查廠商(cn, "V1").名稱, "大同");
+    EXPECT_TRUE(財產目錄::查廠商(cn, "V2").代號.isEmpty());  // deactivated
+    EXPECT_TRUE(財產目錄::查廠商(cn, "V").代號.isEmpty());   // exact only
+    EXPECT_EQ(財產目錄::查管理人(cn, "王小明").代號, "S1");  // resigned, still found
+    EXPECT_EQ(財產目錄::查管理人(cn, "S1").名稱, "王小明");
 }
 
 }  // namespace
