@@ -165,7 +165,12 @@ void frm票據代收作業::建立畫面() {
 
 // ---- Slips ------------------------------------------------------------------------------
 
-void frm票據代收作業::首次載入() { 新增記錄(); }
+void frm票據代收作業::首次載入() {
+    cbo查詢種類->clear();
+    cbo查詢種類->addItems({QString(), 票據代收::銷帳, 票據代收::人工});
+    cbo查詢種類->setCurrentIndex(0);
+    新增記錄();
+}
 
 void frm票據代收作業::其他工具鈕(const QString& 鍵) {
     if (鍵 == QStringLiteral("預覽列印")) 列印(QStringLiteral("預覽列印"));

@@ -14,6 +14,7 @@
 #include "cheques/collection/票據代收.h"
 #include "platform/forms/單據表單.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -79,6 +80,8 @@ class frm票據代收作業 : public 單據表單 {
 
   public:
     QVector<QRadioButton*> opt排序;
+    // The query's kind list ("", 銷帳, 人工), hidden.
+    QComboBox* cbo查詢種類 = nullptr;
     單據查詢* 查詢面板() const { return 查詢_; }
 
   private:

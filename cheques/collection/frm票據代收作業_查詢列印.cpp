@@ -2,6 +2,7 @@
 // its slip) and the slip printout (the slip shown, every slip or a range of
 // numbers).
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位事件.h"
@@ -34,6 +36,13 @@ void frm票據代收作業::建立查詢面板() {
     opt排序 = 查詢_->加入排序(QStringLiteral("opt排序"), QStringLiteral("排序方式"),
                               {QStringLiteral("代收日期"), QStringLiteral("到期日"), QStringLiteral("入帳銀行")});
     查詢_->scmd客戶查詢->setText(QStringLiteral("客戶視窗"));
+    // The kind prefix of the receipt-number kind: never shown, so the empty
+    // item the first activation chooses stands (every line with a kind).
+    cbo查詢種類 = new QComboBox(查詢_->面板()->條件框);
+    cbo查詢種類->setObjectName(QStringLiteral("cbo查詢種類"));
+    cbo查詢種類->setEditable(false);
+    查詢_->面板()->條件框額外區()->addWidget(cbo查詢種類);
+    cbo查詢種類->hide();
     // The customer kinds put the chosen customer's short name into box 0.
     查詢_->挑選 = [this](const QString& 鍵) {
         return 開啟客戶輔助視窗(鍵, false, this).value(1).toString().trimmed();
@@ -43,7 +52,9 @@ void frm票據代收作業::建立查詢面板() {
 void frm票據代收作業::設定查詢條件(int 索引) { 查詢_->設定條件(索引); }
 
 void frm票據代收作業::開始查詢() {
-    執行查詢(g().g連線字串, 查詢_->組合({}, 代收查詢::排序子句(查詢_->排序())), 查詢_->欄寬());
+    執行查詢(g().g連線字串,
+             代收查詢::查詢語法(查詢_->選擇(), 查詢_->條件文字(), cbo查詢種類->currentText(), 查詢_->排序()),
+             查詢_->欄寬());
     查詢_->對齊欄位();
 }
 
