@@ -67,7 +67,6 @@ class frm票據代收作業 : public 單據表單 {
     void 首次載入() override;
     void 新增記錄() override;
     void 新單據() override;
-    void 儲存記錄() override;
     void 明細已變更(int 列, int 欄) override;
     void 其他工具鈕(const QString& 鍵) override;
     // The query list and the slip printout (frm票據代收作業_查詢列印.cpp).
@@ -97,4 +96,5 @@ class frm票據代收作業 : public 單據表單 {
     代收表頭 畫面表頭() const;
 
     單據查詢* 查詢_ = nullptr;
+    代收檢查 檢查_;  // the last save's checks, for its question
 };

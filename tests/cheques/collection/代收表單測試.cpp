@@ -166,6 +166,28 @@ class CollectionSlipFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(收款("R3", "會計科目代號"), QString("1102"));
     }
 
+    // A stored slip whose line names another bank: the bank question alone,
+    // with the exclamation, never the update question on top of it.
+    void aChangeWithAnotherBankAsksOnlyTheBankQuestion() {
+        auto* f = 開表單();
+        選銀行(f, "01");
+        點格(f->fml明細, 1, frm票據代收作業::欄代收);
+        f->執行按鈕("save");
+        QCOMPARE(f->目前模式(), QString("修改"));
+        f->fml明細->設定文字(1, frm票據代收作業::欄入帳銀行, "土銀");
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->紀錄().size(), 2);
+        const auto& 問 = 記錄->紀錄().first();
+        QCOMPARE(問.內容, QString("明細中「入帳銀行」與「銀行名稱」有不合，確定儲存資料?"));
+        QCOMPARE(int(問.圖示), int(訊息圖示::驚嘆));
+        QCOMPARE(int(問.按鈕), int(訊息按鈕::是否));
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        // The save stores the slip's bank on every ticked line.
+        QCOMPARE(f->fml明細->文字(1, frm票據代收作業::欄入帳銀行), QString("台銀"));
+    }
+
     void storedSlipUntickedChangedAndDeleted() {
         auto* f = 開表單();
         選銀行(f, "01");
