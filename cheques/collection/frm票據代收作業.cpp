@@ -184,6 +184,9 @@ void frm票據代收作業::新增記錄() {
 void frm票據代收作業::新單據() {
     txt代收單號->clear();
     可編輯欄位(txt代收單號);
+    // A new slip takes its bank; a stored one keeps it (the display locks it).
+    可編輯欄位(txt銀行名稱);
+    scmd銀行代號->setEnabled(true);
     txt代收日期->setText(今日民國日期());
     // The bank account of the deposit; never the notes account itself.
     填入科目(票據代收::預設科目, 取得科目名稱(票據代收::預設科目));
@@ -196,6 +199,11 @@ void frm票據代收作業::新單據() {
 }
 
 QVector<代收明細列> frm票據代收作業::畫面明細() const { return 表格轉明細(明細欄(), m明細筆數); }
+
+void frm票據代收作業::顯示狀態列(const QString& 名稱) {
+    單據表單::顯示狀態列(名稱);
+    if (名稱 == 模式::新增 || 名稱 == 模式::修改) 狀態面板(1)->setText(QStringLiteral("總筆數"));
+}
 
 void frm票據代收作業::顯示筆數() {
     if (QLabel* p = 狀態面板(2)) p->setText(QString::number(m明細筆數));
@@ -264,6 +272,8 @@ void frm票據代收作業::宣告單據步驟() {
         .顯示後 = [this](const 代收資料&) {
             fml明細->設定列數(qMax(1, m明細筆數));
             唯讀欄位(txt代收單號);
+            唯讀欄位(txt銀行名稱);
+            scmd銀行代號->setEnabled(false);
             顯示筆數();
             fml明細->設定作用中儲存格(1, 1);
             設定明細按鈕();

@@ -68,6 +68,8 @@ class frm票據代收作業 : public 單據表單 {
     void 新增記錄() override;
     void 新單據() override;
     void 明細已變更(int 列, int 欄) override;
+    // Panel 1 names the line count beside it in 新增 and 修改.
+    void 顯示狀態列(const QString& 名稱) override;
     void 其他工具鈕(const QString& 鍵) override;
     // The query list and the slip printout (frm票據代收作業_查詢列印.cpp).
     void 設定查詢條件(int 索引) override;
