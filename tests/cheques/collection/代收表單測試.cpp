@@ -400,6 +400,14 @@ class CollectionSlipFormTest : public QObject, public SlipFormFixture {
         p->txt列印範圍[0]->setText("1150310002");
         p->ssc預覽列印->click();
         QCOMPARE(記錄->最後內容(), QString("資料庫中沒有符合條件的資料!"));
+        // A statement the database refuses: its text under "錯誤印表", no preview.
+        執行("DROP VIEW 票據代收明細表");
+        印出.clear();
+        p->sopt條件設定[1]->click();
+        p->ssc預覽列印->click();
+        QCOMPARE(記錄->最後標題(), QString("錯誤印表"));
+        QVERIFY(記錄->最後內容().contains("票據代收明細表"));
+        QVERIFY(印出.isEmpty());
         報表輸出::設定預覽處理({});
     }
 
