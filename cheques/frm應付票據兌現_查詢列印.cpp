@@ -10,19 +10,16 @@
 #include "cheques/frm應付票據兌現.h"
 #include "cheques/rpt票據兌現明細.h"
 #include "cheques/兌現查詢.h"
-#include "core/公司資料.h"
+#include "cheques/票據單列印.h"
 #include "core/日期欄位.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
-#include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據查詢.h"
-#include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
-#include "platform/reporting/報表輸出.h"
 
 // ---- Query list -------------------------------------------------------------------------
 
@@ -152,22 +149,7 @@ void 票據兌現表單::列印(const QString& 方式) {
     s.g列印參數5 = c.兌現日起;
     s.g列印參數6 = c.兌現日迄;
     const 語法 q = 兌現查詢::列印語法(設定(), c);
-    try {
-        {
-            忙碌游標 忙;
-            資料庫連線 cn(s.g連線字串);
-            if (cn.查詢(q.sql + QStringLiteral(" LIMIT 1"), q.參數).空的()) {
-                提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
-                return;
-            }
-            公司資料::讀取公司抬頭(s.g連線字串);
-        }
-        票據兌現明細版面 v(設定(), s.g連線字串, q, s.g公司名稱);
-        if (方式 == QStringLiteral("列印"))
-            報表輸出::列印(v, true, this);
-        else
-            報表輸出::預覽(v, this);
-    } catch (const 資料庫錯誤& e) {
-        提示訊息(e.訊息(), QStringLiteral("錯誤印表"), this);
-    }
+    列印票據單(q, 方式, this, [&](const QString& 公司名稱) {
+        return std::make_unique<票據兌現明細版面>(設定(), s.g連線字串, q, 公司名稱);
+    });
 }

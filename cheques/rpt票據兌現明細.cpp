@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cheques/rpt票據單尾.h"
 #include "cheques/兌現查詢.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
@@ -99,28 +100,14 @@ struct 欄定義 {
     }
     Detail->新增線條(QStringLiteral("Line明細"), 90, 450, 10800, 450);
 
-    報表區段* 尾 = 群組尾(1);
-    尾->高度 = 960;
-    尾->換頁 = 換頁方式::之後;
-    尾->新增標籤(QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 90, 90, 1080, 300);
-    txt筆數 = 尾->新增欄位(QStringLiteral("txt筆數"), 1170, 90, 540, 300);
-    txt筆數->對齊 = 水平對齊::置中;
-    尾->新增標籤(QStringLiteral("lbl筆"), QStringLiteral("筆"), 1710, 90, 300, 300);
-    Field1 = 應收 ? 尾->新增欄位(QStringLiteral("Field1"), 6300, 60, 3150, 360)
-                  : 尾->新增欄位(QStringLiteral("Field1"), 7380, 60, 2520, 360);
-    Field1->字型 = {明體, 14};
-    Field1->對齊 = 水平對齊::靠右;
-    尾->新增線條(QStringLiteral("Line合計"), 90, 450, 10800, 450);
-    const struct {
-        const char* 名;
-        const char* 標題;
-        int 左, 線起, 線迄;
-    } 簽[] = {{"lbl主管", "主管：", 180, 810, 2430}, {"lbl審核", "審核：", 4140, 4770, 6390},
-              {"lbl經辦", "經辦：", 8100, 8730, 10350}};
-    for (const auto& k : 簽) {
-        尾->新增標籤(QString::fromUtf8(k.名), QString::fromUtf8(k.標題), k.左, 630, 720, 270);
-        尾->新增線條(QString::fromUtf8(k.名) + QStringLiteral("線"), k.線起, 900, k.線迄, 900);
-    }
+    尾_ = std::make_unique<票據單尾>(群組尾(1), 票據單尾::設定{.金額名稱 = QStringLiteral("Field1"),
+                                                         .金額左 = 應收 ? 6300 : 7380,
+                                                         .金額寬 = 應收 ? 3150 : 2520,
+                                                         .右界 = 10800,
+                                                         .簽名左 = 180,
+                                                         .金額字型 = {明體, 14}});
+    txt筆數 = 尾_->txt筆數;
+    Field1 = 尾_->金額;
 }
 
 void 票據兌現明細版面::ActiveReport_Initialize() {
@@ -134,15 +121,10 @@ void 票據兌現明細版面::GroupHeader1_Format() {
 }
 
 void 票據兌現明細版面::Detail_Format() {
-    ++明細計數;
-    txt序->設定文字(QString::number(明細計數));
+    txt序->設定文字(QString::number(尾_->加入(欄位文字(QStringLiteral("支票金額")))));
     for (const 欄& c : 欄們_) c.欄位->設定文字(格式化(欄位文字(c.欄名), c.格式));
-    合計_ += 資料庫::val(欄位文字(QStringLiteral("支票金額")));
 }
 
 void 票據兌現明細版面::GroupFooter1_Format() {
-    txt筆數->設定文字(QString::number(明細計數));
-    Field1->設定文字(格式化輸出(QVariant(合計_), 金額格式));
-    明細計數 = 0;
-    合計_ = 0;
+    尾_->填入();
 }

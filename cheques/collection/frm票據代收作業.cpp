@@ -165,7 +165,12 @@ void frm票據代收作業::建立畫面() {
 
 // ---- Slips ------------------------------------------------------------------------------
 
-void frm票據代收作業::首次載入() { 新增記錄(); }
+void frm票據代收作業::首次載入() {
+    cbo查詢種類->clear();
+    cbo查詢種類->addItems({QString(), 票據代收::銷帳, 票據代收::人工});
+    cbo查詢種類->setCurrentIndex(0);
+    新增記錄();
+}
 
 void frm票據代收作業::其他工具鈕(const QString& 鍵) {
     if (鍵 == QStringLiteral("預覽列印")) 列印(QStringLiteral("預覽列印"));
@@ -179,6 +184,9 @@ void frm票據代收作業::新增記錄() {
 void frm票據代收作業::新單據() {
     txt代收單號->clear();
     可編輯欄位(txt代收單號);
+    // A new slip takes its bank; a stored one keeps it (the display locks it).
+    可編輯欄位(txt銀行名稱);
+    scmd銀行代號->setEnabled(true);
     txt代收日期->setText(今日民國日期());
     // The bank account of the deposit; never the notes account itself.
     填入科目(票據代收::預設科目, 取得科目名稱(票據代收::預設科目));
@@ -191,6 +199,11 @@ void frm票據代收作業::新單據() {
 }
 
 QVector<代收明細列> frm票據代收作業::畫面明細() const { return 表格轉明細(明細欄(), m明細筆數); }
+
+void frm票據代收作業::顯示狀態列(const QString& 名稱) {
+    單據表單::顯示狀態列(名稱);
+    if (名稱 == 模式::新增 || 名稱 == 模式::修改) 狀態面板(1)->setText(QStringLiteral("總筆數"));
+}
 
 void frm票據代收作業::顯示筆數() {
     if (QLabel* p = 狀態面板(2)) p->setText(QString::number(m明細筆數));
@@ -259,11 +272,42 @@ void frm票據代收作業::宣告單據步驟() {
         .顯示後 = [this](const 代收資料&) {
             fml明細->設定列數(qMax(1, m明細筆數));
             唯讀欄位(txt代收單號);
+            唯讀欄位(txt銀行名稱);
+            scmd銀行代號->setEnabled(false);
             顯示筆數();
             fml明細->設定作用中儲存格(1, 1);
             設定明細按鈕();
         },
         .新單據 = false,
+    });
+    // The checks tidy the boxes as the save stores them; the bank question,
+    // when the lines name another bank, stands in for the update question.
+    宣告儲存({
+        .檢查 = [this](單據儲存種類 種類) -> QVector<欄位檢查> {
+            代收表頭 h = 畫面表頭();
+            if (txt銀行代號->text().isEmpty()) txt銀行名稱->clear();
+            const bool 科目空白 = h.會計科目代號.isEmpty();
+            檢查_ = 票據代收::檢查(h, 畫面明細(), 種類 == 單據儲存種類::修改);
+            txt代收日期->setText(h.代收日期);
+            if (科目空白 && !h.會計科目代號.isEmpty())
+                填入科目(h.會計科目代號, 取得科目名稱(h.會計科目代號));
+            if (檢查_.結果 != 代收檢查::錯誤) return {};
+            return {{true, 檢查_.訊息, false, findChild<QWidget*>(檢查_.焦點), false, 檢查_.標題}};
+        },
+        .詢問 = [this](單據儲存種類) {
+            if (檢查_.結果 != 代收檢查::詢問) return 儲存詢問{};
+            return 儲存詢問{檢查_.訊息, 檢查_.標題, 檢查_.警告 ? 訊息圖示::驚嘆 : 訊息圖示::詢問};
+        },
+        .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
+            忙碌游標 忙;
+            代收儲存要求 q;
+            q.種類 = 種類;
+            q.目前單號 = m目前單號;
+            q.顯示影像 = m顯示影像;
+            q.表頭 = 畫面表頭();
+            q.明細 = 畫面明細();
+            return 票據代收::儲存(單據環境(g()), q, 系統時鐘::今天());
+        },
     });
     宣告刪除({
         // Nothing is deleted while no stored slip is shown: an empty number
@@ -274,41 +318,6 @@ void frm票據代收作業::宣告單據步驟() {
             return 票據代收::刪除(g().g連線字串, m目前單號, m顯示影像);
         },
     });
-}
-
-// The save asks the bank-mismatch question in place of the update question,
-// never both, so it runs its own checks before the declared call.
-void frm票據代收作業::儲存記錄() {
-    if (fml明細->編輯中()) fml明細->完成編輯();
-    const bool 修改 = 目前模式() == 模式::修改;
-    代收表頭 h = 畫面表頭();
-    if (txt銀行代號->text().isEmpty()) txt銀行名稱->clear();
-    const bool 科目空白 = h.會計科目代號.isEmpty();
-    const 代收檢查 c = 票據代收::檢查(h, 畫面明細(), 修改);
-    txt代收日期->setText(h.代收日期);
-    if (科目空白 && !h.會計科目代號.isEmpty()) 填入科目(h.會計科目代號, 取得科目名稱(h.會計科目代號));
-    if (c.結果 == 代收檢查::錯誤) {
-        警告訊息(c.訊息, c.標題, this);
-        if (QWidget* w = findChild<QWidget*>(c.焦點)) w->setFocus();
-        return;
-    }
-    if (c.結果 == 代收檢查::詢問 && !詢問訊息(c.訊息, c.標題, this)) return;
-    const 單據存檔 r = [&] {
-        忙碌游標 忙;
-        代收儲存要求 q;
-        q.種類 = 修改 ? 單據儲存種類::修改 : 單據儲存種類::新增;
-        q.目前單號 = m目前單號;
-        q.顯示影像 = m顯示影像;
-        q.表頭 = 畫面表頭();
-        q.明細 = 畫面明細();
-        return 單據存檔(票據代收::儲存(單據環境(g()), q, 系統時鐘::今天()));
-    }();
-    if (!r.成功) {
-        顯示單據失敗(r.訊息, r.標題, this);
-        return;
-    }
-    儲存完畢訊息(false);
-    依單號顯示(r.單號, false);
 }
 
 // ---- Lines ------------------------------------------------------------------------------

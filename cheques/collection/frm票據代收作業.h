@@ -14,6 +14,7 @@
 #include "cheques/collection/票據代收.h"
 #include "platform/forms/單據表單.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -66,8 +67,9 @@ class frm票據代收作業 : public 單據表單 {
     void 首次載入() override;
     void 新增記錄() override;
     void 新單據() override;
-    void 儲存記錄() override;
     void 明細已變更(int 列, int 欄) override;
+    // Panel 1 names the line count beside it in 新增 and 修改.
+    void 顯示狀態列(const QString& 名稱) override;
     void 其他工具鈕(const QString& 鍵) override;
     // The query list and the slip printout (frm票據代收作業_查詢列印.cpp).
     void 設定查詢條件(int 索引) override;
@@ -79,6 +81,8 @@ class frm票據代收作業 : public 單據表單 {
 
   public:
     QVector<QRadioButton*> opt排序;
+    // The query's kind list ("", 銷帳, 人工), hidden.
+    QComboBox* cbo查詢種類 = nullptr;
     單據查詢* 查詢面板() const { return 查詢_; }
 
   private:
@@ -94,4 +98,5 @@ class frm票據代收作業 : public 單據表單 {
     代收表頭 畫面表頭() const;
 
     單據查詢* 查詢_ = nullptr;
+    代收檢查 檢查_;  // the last save's checks, for its question
 };

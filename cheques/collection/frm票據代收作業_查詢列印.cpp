@@ -2,6 +2,7 @@
 // its slip) and the slip printout (the slip shown, every slip or a range of
 // numbers).
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,18 +10,16 @@
 #include "cheques/collection/frm票據代收作業.h"
 #include "cheques/collection/rpt票據代收明細.h"
 #include "cheques/collection/代收查詢.h"
-#include "core/公司資料.h"
+#include "cheques/票據單列印.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
-#include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
 #include "platform/forms/單據查詢.h"
-#include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
-#include "platform/reporting/報表輸出.h"
 
 // ---- Query list -------------------------------------------------------------------------
 
@@ -34,6 +33,13 @@ void frm票據代收作業::建立查詢面板() {
     opt排序 = 查詢_->加入排序(QStringLiteral("opt排序"), QStringLiteral("排序方式"),
                               {QStringLiteral("代收日期"), QStringLiteral("到期日"), QStringLiteral("入帳銀行")});
     查詢_->scmd客戶查詢->setText(QStringLiteral("客戶視窗"));
+    // The kind prefix of the receipt-number kind: never shown, so the empty
+    // item the first activation chooses stands (every line with a kind).
+    cbo查詢種類 = new QComboBox(查詢_->面板()->條件框);
+    cbo查詢種類->setObjectName(QStringLiteral("cbo查詢種類"));
+    cbo查詢種類->setEditable(false);
+    查詢_->面板()->條件框額外區()->addWidget(cbo查詢種類);
+    cbo查詢種類->hide();
     // The customer kinds put the chosen customer's short name into box 0.
     查詢_->挑選 = [this](const QString& 鍵) {
         return 開啟客戶輔助視窗(鍵, false, this).value(1).toString().trimmed();
@@ -43,7 +49,9 @@ void frm票據代收作業::建立查詢面板() {
 void frm票據代收作業::設定查詢條件(int 索引) { 查詢_->設定條件(索引); }
 
 void frm票據代收作業::開始查詢() {
-    執行查詢(g().g連線字串, 查詢_->組合({}, 代收查詢::排序子句(查詢_->排序())), 查詢_->欄寬());
+    執行查詢(g().g連線字串,
+             代收查詢::查詢語法(查詢_->選擇(), 查詢_->條件文字(), cbo查詢種類->currentText(), 查詢_->排序()),
+             查詢_->欄寬());
     查詢_->對齊欄位();
 }
 
@@ -104,22 +112,7 @@ void frm票據代收作業::列印(const QString& 方式) {
         s.g列印參數2 = p->txt列印範圍[1]->text().trimmed();
     }
     const 語法 q = 代收查詢::列印語法({s.g列印參數1, s.g列印參數2});
-    try {
-        {
-            忙碌游標 忙;
-            資料庫連線 cn(s.g連線字串);
-            if (cn.查詢(q.sql + QStringLiteral(" LIMIT 1"), q.參數).空的()) {
-                提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
-                return;
-            }
-            公司資料::讀取公司抬頭(s.g連線字串);
-        }
-        票據代收明細版面 v(s.g連線字串, q, s.g公司名稱);
-        if (方式 == QStringLiteral("列印"))
-            報表輸出::列印(v, true, this);
-        else
-            報表輸出::預覽(v, this);
-    } catch (const 資料庫錯誤& e) {
-        提示訊息(e.訊息(), QStringLiteral("錯誤印表"), this);
-    }
+    列印票據單(q, 方式, this, [&](const QString& 公司名稱) {
+        return std::make_unique<票據代收明細版面>(s.g連線字串, q, 公司名稱);
+    });
 }

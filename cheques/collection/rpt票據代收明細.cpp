@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cheques/rpt票據單尾.h"
 #include "cheques/票據兌現.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
@@ -90,26 +91,13 @@ struct 欄定義 {
     }
     Detail->新增線條(QStringLiteral("Line明細"), 90, 450, 10980, 450);
 
-    報表區段* 尾 = 群組尾(1);
-    尾->高度 = 960;
-    尾->換頁 = 換頁方式::之後;
-    尾->新增標籤(QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 90, 90, 1080, 300);
-    txt筆數 = 尾->新增欄位(QStringLiteral("txt筆數"), 1170, 90, 540, 300);
-    txt筆數->對齊 = 水平對齊::置中;
-    尾->新增標籤(QStringLiteral("lbl筆"), QStringLiteral("筆"), 1710, 90, 300, 300);
-    txt支票金額1 = 尾->新增欄位(QStringLiteral("txt支票金額1"), 3780, 60, 2565, 360);
-    txt支票金額1->對齊 = 水平對齊::靠右;
-    尾->新增線條(QStringLiteral("Line合計"), 90, 450, 10980, 450);
-    const struct {
-        const char* 名;
-        const char* 標題;
-        int 左, 線起, 線迄;
-    } 簽[] = {{"lbl主管", "主管：", 270, 900, 2520}, {"lbl審核", "審核：", 4230, 4860, 6480},
-              {"lbl經辦", "經辦：", 8190, 8820, 10440}};
-    for (const auto& k : 簽) {
-        尾->新增標籤(QString::fromUtf8(k.名), QString::fromUtf8(k.標題), k.左, 630, 720, 270);
-        尾->新增線條(QString::fromUtf8(k.名) + QStringLiteral("線"), k.線起, 900, k.線迄, 900);
-    }
+    尾_ = std::make_unique<票據單尾>(群組尾(1), 票據單尾::設定{.金額名稱 = QStringLiteral("txt支票金額1"),
+                                                         .金額左 = 3780,
+                                                         .金額寬 = 2565,
+                                                         .右界 = 10980,
+                                                         .簽名左 = 270});
+    txt筆數 = 尾_->txt筆數;
+    txt支票金額1 = 尾_->金額;
 }
 
 void 票據代收明細版面::ActiveReport_Initialize() {
@@ -125,15 +113,11 @@ void 票據代收明細版面::GroupHeader1_Format() {
 }
 
 void 票據代收明細版面::Detail_Format() {
-    ++明細計數;
     for (const 欄& c : 欄們_) c.欄位->設定文字(格式化(欄位文字(c.欄名), c.格式));
     txt外埠->設定文字(票據兌現::區域文字(欄位文字(QStringLiteral("外埠"))));
-    合計_ += 資料庫::val(欄位文字(QStringLiteral("支票金額")));
+    尾_->加入(欄位文字(QStringLiteral("支票金額")));
 }
 
 void 票據代收明細版面::GroupFooter1_Format() {
-    txt筆數->設定文字(QString::number(明細計數));
-    txt支票金額1->設定文字(格式化輸出(QVariant(合計_), 金額格式));
-    明細計數 = 0;
-    合計_ = 0;
+    尾_->填入();
 }

@@ -6,7 +6,9 @@
 // captions.
 
 #include <QString>
+#include <memory>
 
+#include "cheques/rpt票據單尾.h"
 #include "platform/records/記錄定義.h"
 #include "platform/reporting/報表版面.h"
 
@@ -34,6 +36,5 @@ class 票據代收明細版面 : public 報表版面 {
     QString 公司名稱_;
     QVector<欄> 欄們_;
     報表欄位* txt外埠 = nullptr;
-    int 明細計數 = 0;
-    double 合計_ = 0;
+    std::unique_ptr<票據單尾> 尾_;
 };

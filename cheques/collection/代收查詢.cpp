@@ -51,6 +51,16 @@ QString 排序子句(int 排序) {
     return QStringLiteral("票據代收資料.代收日期 DESC, ") + 後;
 }
 
+語法 查詢語法(int 選項, const QStringList& 文字, const QString& 種類, int 排序) {
+    const QString 條件種類 = 種類.trimmed();
+    return 組合單據查詢(
+        定義(), 選項, 文字,
+        [&](查詢條件& w) {
+            if (選項 == 1) w.開頭為(QStringLiteral("票據代收明細.種類"), 條件種類);
+        },
+        排序子句(排序));
+}
+
 語法 列印語法(const 列印條件& c) {
     查詢條件 w;
     const QString a = c.參數1.trimmed();

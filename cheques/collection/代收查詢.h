@@ -5,6 +5,7 @@
 // the printout's rows from its criteria.
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/records/單據查詢定義.h"
 #include "platform/records/記錄定義.h"
@@ -15,6 +16,11 @@ namespace 代收查詢 {
 // 0 collection date, 1 due date (both newest first), 2 deposit bank; then
 // number and 序.
 QString 排序子句(int 排序);
+// The list statement of kind 選項 on the box texts in order 排序. Kind 1
+// (receipt number) also wants the line's kind to begin with 種類, the hidden
+// kind list's choice: "" lets every kind pass, but a line with no kind at
+// all is not listed.
+語法 查詢語法(int 選項, const QStringList& 文字, const QString& 種類, int 排序);
 
 // The printout's criteria as handed to g列印參數1 and 2: "-8" one slip (its
 // number in 參數2), "-9" every slip, else the range of numbers typed, both

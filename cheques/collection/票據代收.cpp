@@ -147,7 +147,7 @@ QString 科目名稱(資料庫連線& cn, const QString& 鍵) {
     if (不合)
         return {代收檢查::詢問,
                 QStringLiteral("明細中「入帳銀行」與「銀行名稱」有不合，確定儲存資料?"),
-                QStringLiteral("詢問"), {}};
+                QStringLiteral("詢問"), {}, true};
     if (修改) return {代收檢查::詢問, QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), {}};
     return {};
 }

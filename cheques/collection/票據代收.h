@@ -66,6 +66,7 @@ struct 代收檢查 {
     QString 訊息;
     QString 標題;
     QString 焦點;  // the box a refusal points at
+    bool 警告 = false;  // said with the exclamation (a refusal, the bank question)
 };
 
 // A ledger account found by a look-up.

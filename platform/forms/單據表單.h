@@ -112,7 +112,8 @@ void 緊湊按鈕(QWidget* 容器);
 // The save, in this order: the form's refusal (rights), the grid's edit
 // ended, 準備 (recompute, look-ups that may fail), every ROC-date header
 // field padded, the checks in order (the first failing one said under "錯誤"
-// and its box focused), "確定更新此筆資料?" in 修改 (not for a copy), the
+// and its box focused), the form's own question (詢問) or else
+// "確定更新此筆資料?" in 修改 (not for a copy), the
 // service called with the kind and the failure title ("儲存錯誤" in 新增,
 // else "更新錯誤"), a failure shown (顯示單據失敗), else "資料儲存完畢!" /
 // "資料更新完畢!" / "資料複製完畢!" and the saved slip shown again.
@@ -135,6 +136,14 @@ struct 單據存檔 : 單據交易::結果 {
         return r;
     }
 };
+// A save question of the form's own (a value that disagrees with the lines),
+// asked with Yes and No in place of the fixed update question; No ends the
+// save. An empty 訊息 asks nothing of the form's own.
+struct 儲存詢問 {
+    QString 訊息 = {};
+    QString 標題 = QStringLiteral("詢問");
+    訊息圖示 圖示 = 訊息圖示::詢問;
+};
 struct 單據儲存宣告 {
     // A refusal before anything is touched ("" goes on), said under "警告".
     std::function<QString(單據儲存種類)> 拒絕 = {};
@@ -143,6 +152,10 @@ struct 單據儲存宣告 {
     std::function<bool(單據儲存種類)> 準備 = {};
     // The header checks in their order (a step may tidy the boxes first).
     std::function<QVector<欄位檢查>(單據儲存種類)> 檢查 = {};
+    // After the checks: the form's own question, asked instead of
+    // "確定更新此筆資料?" whatever the kind (never both); an empty one
+    // leaves the fixed question to 修改.
+    std::function<儲存詢問(單據儲存種類)> 詢問 = {};
     // Builds the request from the screen and calls the service.
     std::function<單據存檔(單據儲存種類, const QString& 錯誤標題)> 呼叫 = {};
     // After the message (none: the saved slip shown again in 修改).

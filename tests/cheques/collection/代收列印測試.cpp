@@ -30,8 +30,8 @@ class 代收列印 : public 代收測試 {
         for (const auto& x : r.全部列()) out << x[0].toString() + x[4].toString();
         return out.join(',');
     }
-    QString 查(int 種類, const QStringList& 文字, int 排序) {
-        const 語法 q = 組合單據查詢(代收查詢::定義(), 種類, 文字, {}, 代收查詢::排序子句(排序));
+    QString 查(int 種類, const QStringList& 文字, int 排序, const QString& 票據種類 = {}) {
+        const 語法 q = 代收查詢::查詢語法(種類, 文字, 票據種類, 排序);
         QStringList out;
         資料集 r = cn.查詢(q.sql, q.參數);
         for (r.MoveFirst(); !r.eof(); r.MoveNext()) out << r.文字("H代收單號") + r.文字("銷帳單號");
@@ -78,6 +78,34 @@ TEST_F(代收列印, 查詢五種條件與三種排序) {
     };
     for (const 例& e : 例們)
         EXPECT_EQ(查(e.種類, e.文字, e.排序), QString(e.列)) << e.種類 << " " << e.文字.join('|').toStdString();
+}
+
+// The receipt-number kind also compares the line's kind with the hidden
+// kind list's choice: its empty item passes every kind, not a line without
+// one; the other kinds list such a line.
+TEST_F(代收列印, 銷帳單號條件依種類前綴而無種類的明細不列出) {
+    兩張();
+    cn.執行("UPDATE 票據代收明細 SET 種類 = NULL WHERE 銷帳單號 = 'R2'");
+    cn.執行("UPDATE 票據代收明細 SET 種類 = '人工' WHERE 銷帳單號 = 'R3'");
+    cn.執行("UPDATE 票據代收明細 SET 種類 = '' WHERE 銷帳單號 = 'R4'");
+    const QString 起 = "1150101", 迄 = "1150331";
+    struct 例 {
+        int 條件;
+        QStringList 文字;
+        const char* 種類;
+        const char* 列;
+    };
+    const 例 例們[] = {
+        {1, {"R"}, "", "AR3,AR1,BR4"},         // an empty kind passes, no kind does not
+        {1, {"R"}, "銷帳", "AR1"},
+        {1, {"R"}, " 人工 ", "AR3"},           // trimmed
+        {1, {"R2"}, "", ""},
+        {1, {"R"}, "%", ""},                   // a wildcard matches itself only
+        {0, {"A", "", 起, 迄}, "銷帳", "AR3,AR2,AR1"},  // the other kinds ignore it
+        {3, {"NO"}, "銷帳", "AR3,AR2,AR1"},
+    };
+    for (const 例& e : 例們)
+        EXPECT_EQ(查(e.條件, e.文字, 0, e.種類), QString(e.列)) << e.條件 << " " << e.種類;
 }
 
 TEST_F(代收列印, 每張代收單一段頁面並各自計數合計) {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include "picklists/forms/挑選視窗.h"
 #include "platform/grid/清單表格.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/單據查詢.h"
+#include "platform/forms/查詢面板.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表輸出.h"
@@ -50,6 +53,18 @@ class CollectionSlipFormTest : public QObject, public SlipFormFixture {
         for (const auto& l : f->畫面明細()) r << l.銷帳單號 + (l.勾選() ? "V" : "");
         return r;
     }
+
+    // Every Toolbar1 key enabled or not in the state named, in toolbar order.
+    static QString 按鍵狀態(frm票據代收作業* f) {
+        QStringList r;
+        for (const char* 鍵 : {"add", "edit", "search", "print", "預覽列印", "reload", "del", "first",
+                               "previous", "next", "last", "save", "exit"}) {
+            QAction* a = f->按鈕(鍵);
+            r << QString(鍵) + (a && a->isEnabled() ? "+" : "-");
+        }
+        return r.join(' ');
+    }
+    static bool 可輸入(QLineEdit* t) { return t->isEnabled() && !t->isReadOnly(); }
 
   private slots:
     void init() {
@@ -166,6 +181,144 @@ class CollectionSlipFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(收款("R3", "會計科目代號"), QString("1102"));
     }
 
+    // A stored slip whose line names another bank: the bank question alone,
+    // with the exclamation, never the update question on top of it.
+    void aChangeWithAnotherBankAsksOnlyTheBankQuestion() {
+        auto* f = 開表單();
+        選銀行(f, "01");
+        點格(f->fml明細, 1, frm票據代收作業::欄代收);
+        f->執行按鈕("save");
+        QCOMPARE(f->目前模式(), QString("修改"));
+        f->fml明細->設定文字(1, frm票據代收作業::欄入帳銀行, "土銀");
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->紀錄().size(), 2);
+        const auto& 問 = 記錄->紀錄().first();
+        QCOMPARE(問.內容, QString("明細中「入帳銀行」與「銀行名稱」有不合，確定儲存資料?"));
+        QCOMPARE(int(問.圖示), int(訊息圖示::驚嘆));
+        QCOMPARE(int(問.按鈕), int(訊息按鈕::是否));
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        // The save stores the slip's bank on every ticked line.
+        QCOMPARE(f->fml明細->文字(1, frm票據代收作業::欄入帳銀行), QString("台銀"));
+    }
+
+    // The keys of every mode, and the header boxes each mode opens: a new
+    // slip takes a bank, a stored one keeps its bank and its number.
+    void everyModeEnablesItsKeys() {
+        const QString 新增 = "add+ edit+ search+ print+ 預覽列印- reload- del- first- previous- next- "
+                             "last- save+ exit+";
+        const QString 修改 = "add+ edit+ search+ print+ 預覽列印+ reload+ del+ first+ previous+ next+ "
+                             "last+ save+ exit+";
+        const QString 無記錄 = "add+ edit+ search+ print+ 預覽列印- reload- del- first- previous- "
+                               "next- last- save- exit+";
+        auto* f = 開表單();
+        QCOMPARE(按鍵狀態(f), 新增);
+        QCOMPARE(f->狀態面板(1)->text(), QString("總筆數"));
+        QVERIFY(可輸入(f->txt代收單號) && 可輸入(f->txt銀行名稱) && 可輸入(f->txt代收日期));
+        QVERIFY(可輸入(f->txt會計科目代號) && f->scmd銀行代號->isEnabled());
+        QVERIFY(!可輸入(f->txt帳號));
+
+        f->執行按鈕("search");
+        QCOMPARE(f->目前模式(), QString("查詢"));
+        QCOMPARE(按鍵狀態(f), 無記錄);
+        QCOMPARE(f->狀態面板(1)->text(), QString("查詢筆數"));
+        f->pic查詢明細表->scmd回前畫面_查詢->click();
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(按鍵狀態(f), 新增);
+
+        f->執行按鈕("edit");  // nothing stored yet
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QCOMPARE(按鍵狀態(f), 無記錄);
+
+        f->執行按鈕("add");
+        QCOMPARE(按鍵狀態(f), 新增);
+        選銀行(f, "01");
+        點格(f->fml明細, 1, frm票據代收作業::欄代收);
+        f->執行按鈕("save");
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(按鍵狀態(f), 修改);
+        QVERIFY(!可輸入(f->txt代收單號) && !可輸入(f->txt銀行名稱) && !可輸入(f->txt帳號));
+        QVERIFY(!f->scmd銀行代號->isEnabled());
+        QVERIFY(可輸入(f->txt代收日期) && 可輸入(f->txt會計科目代號));
+
+        f->執行按鈕("print");
+        QCOMPARE(f->目前模式(), QString("列印"));
+        QCOMPARE(按鍵狀態(f), 無記錄);
+        f->pic列印->ssc回前畫面_列印->click();
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(按鍵狀態(f), 修改);
+
+        // A move at the edge keeps the slip and its locks.
+        f->執行按鈕("previous");
+        QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在第一筆!"));
+        QVERIFY(!可輸入(f->txt銀行名稱) && !可輸入(f->txt代收單號));
+        QCOMPARE(按鍵狀態(f), 修改);
+
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QCOMPARE(按鍵狀態(f), 無記錄);
+        QVERIFY(!可輸入(f->txt代收日期));
+    }
+
+    // The query panel through its widgets: the kinds' boxes, a search by
+    // receipt number that leaves out a line without a kind, the customer
+    // kind's pick button, and a row opened on the form.
+    void queryPanelFindsAndOpensASlip() {
+        auto* f = 開表單();
+        QCOMPARE(f->cbo查詢種類->count(), 3);
+        QCOMPARE(f->cbo查詢種類->itemText(1), QString("銷帳"));
+        QCOMPARE(f->cbo查詢種類->itemText(2), QString("人工"));
+        QCOMPARE(f->cbo查詢種類->currentText(), QString());
+        選銀行(f, "01");
+        for (int r = 1; r <= 3; ++r) 點格(f->fml明細, r, frm票據代收作業::欄代收);
+        f->執行按鈕("save");
+        QCOMPARE(f->txt代收單號->text(), QString("1150310001"));
+        執行("UPDATE 票據代收明細 SET 種類 = NULL WHERE 銷帳單號 = 'R2'");
+        f->執行按鈕("add");
+
+        f->執行按鈕("search");
+        auto* p = f->pic查詢明細表;
+        QVERIFY(!f->cbo查詢種類->isVisible());
+        auto* 清單 = p->MSHFlexGrid1;
+        QCOMPARE(清單->model()->rowCount(), 3);  // kind 0 on this month: every line
+        QCOMPARE(f->狀態面板(2)->text(), QString("3"));
+        QCOMPARE(p->txt查詢內容[2]->text(), QString("1150101"));
+        QCOMPARE(p->txt查詢內容[3]->text(), QString("1150331"));
+
+        p->scmd查詢條件->click();
+        p->sopt查詢條件[1]->click();
+        QCOMPARE(p->lbl查詢名稱[0]->text(), QString("銷帳單號:"));
+        QCOMPARE(p->txt查詢內容[0]->maxLength(), 10);
+        QVERIFY(!p->txt查詢內容[2]->isVisible());
+        QVERIFY(!f->查詢面板()->scmd客戶查詢->isVisible());
+        QTest::keyClicks(p->txt查詢內容[0], "r");
+        QCOMPARE(p->txt查詢內容[0]->text(), QString("R"));
+        p->scmd確定->click();
+        QStringList 單號;
+        for (int r = 0; r < 清單->model()->rowCount(); ++r)
+            單號 << 清單->model()->index(r, 3).data().toString().trimmed();
+        QCOMPARE(單號, (QStringList{"R3", "R1"}));  // R2 has no kind
+        QCOMPARE(f->狀態面板(2)->text(), QString("2"));
+
+        p->scmd查詢條件->click();
+        p->sopt查詢條件[2]->click();
+        QCOMPARE(p->lbl查詢名稱[0]->text(), QString("客戶名稱:"));
+        模態時<挑選視窗>([](挑選視窗& w) { QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return); });
+        QVERIFY(f->查詢面板()->scmd客戶查詢->isVisible());
+        f->查詢面板()->scmd客戶查詢->click();
+        QCOMPARE(p->txt查詢內容[0]->text(), QString("永和"));
+        p->scmd確定->click();
+        QCOMPARE(清單->model()->rowCount(), 3);
+
+        清單->setFocus();
+        清單->setCurrentIndex(清單->model()->index(1, 0));
+        p->scmd看此資料->click();
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->txt代收單號->text(), QString("1150310001"));
+    }
+
     void storedSlipUntickedChangedAndDeleted() {
         auto* f = 開表單();
         選銀行(f, "01");
@@ -247,6 +400,14 @@ class CollectionSlipFormTest : public QObject, public SlipFormFixture {
         p->txt列印範圍[0]->setText("1150310002");
         p->ssc預覽列印->click();
         QCOMPARE(記錄->最後內容(), QString("資料庫中沒有符合條件的資料!"));
+        // A statement the database refuses: its text under "錯誤印表", no preview.
+        執行("DROP VIEW 票據代收明細表");
+        印出.clear();
+        p->sopt條件設定[1]->click();
+        p->ssc預覽列印->click();
+        QCOMPARE(記錄->最後標題(), QString("錯誤印表"));
+        QVERIFY(記錄->最後內容().contains("票據代收明細表"));
+        QVERIFY(印出.isEmpty());
         報表輸出::設定預覽處理({});
     }
 

@@ -60,6 +60,7 @@ class 假單據 : public 單據表單 {
     bool 移動錯誤 = false, 可移動 = false;
     假結果 下次失敗;  // 成功 false with a 訊息: the service fails so
     bool 呼叫自行說明 = false;
+    QString 自有詢問;  // the form's own save question ("" none)
     單據顯示宣告<假單, 假列> 顯示宣告;
     單據儲存宣告 儲存宣告;
 
@@ -97,6 +98,9 @@ class 假單據 : public 單據表單 {
                 步驟 << "檢查:" + txt日期->text();
                 return {{txt客戶->text().isEmpty(), "「客戶」欄位不可為空白!", true, txt客戶},
                         {txt客戶->text() == "X", "查無此客戶!", false, txt日期}};
+            },
+            .詢問 = [this](單據儲存種類) {
+                return 儲存詢問{自有詢問, QStringLiteral("警告"), 訊息圖示::驚嘆};
             },
             .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
                 步驟 << "呼叫";
@@ -396,6 +400,42 @@ class SlipDeclaredTest : public QObject {
         QCOMPARE(f->目前模式(), QString("新增"));
         QCOMPARE(f->txt客戶->text(), QString("乙"));
         QCOMPARE(f->表格()->文字(1, 1), QString("P"));
+    }
+
+    // The form's own question replaces the update question in every kind:
+    // one question only, with its title and icon; No saves nothing.
+    void aQuestionOfTheFormsOwnIsAskedInsteadOfTheUpdateQuestion_data() {
+        QTest::addColumn<bool>("已存");
+        QTest::addColumn<bool>("複製");
+        QTest::addColumn<bool>("答是");
+        QTest::newRow("新增, yes") << false << false << true;
+        QTest::newRow("修改, yes") << true << false << true;
+        QTest::newRow("修改, no") << true << false << false;
+        QTest::newRow("複製, yes") << true << true << true;
+    }
+    void aQuestionOfTheFormsOwnIsAskedInsteadOfTheUpdateQuestion() {
+        QFETCH(bool, 已存);
+        QFETCH(bool, 複製);
+        QFETCH(bool, 答是);
+        if (已存) {
+            開啟已存();
+            if (複製) f->txt單號->setText("C9");
+        } else {
+            開啟();
+            填新單();
+        }
+        f->自有詢問 = "明細與表頭不合，確定儲存資料?";
+        記錄->預定回答(答是 ? 訊息回答::是 : 訊息回答::否);
+        f->儲存單據(複製);
+        QVERIFY(!記錄->紀錄().isEmpty());
+        const auto& 問 = 記錄->紀錄().first();
+        QCOMPARE(問.內容, f->自有詢問);
+        QCOMPARE(問.標題, QString("警告"));
+        QCOMPARE(int(問.圖示), int(訊息圖示::驚嘆));
+        QCOMPARE(int(問.按鈕), int(訊息按鈕::是否));
+        QCOMPARE(f->要求.size(), 答是 ? 1 : 0);
+        QCOMPARE(記錄->紀錄().size(), 答是 ? 2 : 1);  // no update question
+        if (答是) QVERIFY(記錄->最後內容().endsWith("完畢!"));
     }
 
     // 一律嚴重: every failure of the call with the critical icon, a refusal
