@@ -12,15 +12,6 @@
 #include <QVariant>
 #include <QVector>
 
-namespace Big5 {
-struct 嚴格結果 {
-    QString 文字;
-    bool 完整 = true;  // every byte decoded
-};
-// Strict CP950: 完整 false (and no text) when any byte sequence is not Big5.
-嚴格結果 嚴格解碼(const QByteArray& 位元組);
-}  // namespace Big5
-
 namespace 舊檔 {
 
 enum class 失敗 { 無, 無法開啟, 無此資料表, 無此欄位, 損毀, 過大 };
