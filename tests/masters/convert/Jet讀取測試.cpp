@@ -9,6 +9,7 @@
 
 #include "masters/convert/Jet資料庫.h"
 #include "masters/convert/舊資料庫.h"
+#include "Jet測試檔.h"
 
 using namespace 舊檔;
 
@@ -78,6 +79,54 @@ TEST_F(Jet測試, 損毀的檔案) {
     }
     EXPECT_EQ(讀取Jet資料表(目錄.filePath("無.mdb"), "T", "K").種類, 失敗::無法開啟);
     EXPECT_FALSE(QFile::exists(目錄.filePath("無.mdb")));
+}
+
+TEST_F(Jet測試, 讀回各種欄位) {
+    using namespace Jet測試檔;
+    表 客戶{QStringLiteral("客戶資料"),
+            {{QStringLiteral("客戶代號"), MDB_TEXT},
+             {QStringLiteral("備註"), MDB_MEMO},
+             {QStringLiteral("結帳日"), MDB_INT},
+             {QStringLiteral("額度"), MDB_LONGINT},
+             {QStringLiteral("單價"), MDB_DOUBLE},
+             {QStringLiteral("建檔日期"), MDB_DATETIME},
+             {QStringLiteral("停用"), MDB_BOOL},
+             {QStringLiteral("圖"), MDB_BINARY},
+             {QStringLiteral("照片"), MDB_OLE}},
+            {{QStringLiteral("C2"), QStringLiteral("經驗傳承"), 31, 123456, 0.125,
+              QDateTime(QDate(2024, 3, 5), QTime(13, 4, 5)), true, QByteArray("\x01\x00\xff", 3),
+              QByteArray("OLE")},
+             {QStringLiteral("C1"), QVariant(), QVariant(), -7, 12345678901.0, QDate(1998, 12, 31), false,
+              QVariant(), QVariant()}}};
+    const QString p = 寫檔(QStringLiteral("舊.mdb"), 寫Jet4({客戶}));
+    const 讀取結果 名 = 讀取Jet資料表名稱(p);
+    ASSERT_TRUE(名.成功()) << 名.說明.toStdString();
+    EXPECT_EQ(名.欄位, QStringList{QStringLiteral("客戶資料")});
+    const 讀取結果 r = 讀取舊資料表(p, {}, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"));
+    ASSERT_TRUE(r.成功()) << r.說明.toStdString();
+    EXPECT_EQ(r.欄位, QStringList({"客戶代號", "備註", "結帳日", "額度", "單價", "建檔日期", "停用", "圖", "照片"}));
+    EXPECT_EQ(QByteArray(r.型別.constData(), r.型別.size()), QByteArray("CMNNNDLBB"));
+    ASSERT_EQ(r.列.size(), 2);
+    // Ordered by the code: C1 first.
+    const QVector<QVariant> 一 = r.列[0].值, 二 = r.列[1].值;
+    EXPECT_EQ(一[0].toString(), "C1");
+    EXPECT_TRUE(一[1].isNull());
+    EXPECT_TRUE(一[2].isNull());
+    EXPECT_EQ(一[3].toString(), "-7");
+    EXPECT_EQ(一[4].toString(), "12345678901");
+    EXPECT_EQ(一[5].toString(), "1998/12/31");
+    EXPECT_EQ(一[6].toString(), "0");
+    EXPECT_TRUE(一[7].isNull());
+    EXPECT_TRUE(一[8].isNull());
+    EXPECT_EQ(二[0].toString(), "C2");
+    EXPECT_EQ(二[1].toString(), QStringLiteral("經驗傳承"));
+    EXPECT_EQ(二[2].toString(), "31");
+    EXPECT_EQ(二[3].toString(), "123456");
+    EXPECT_EQ(二[4].toString(), "0.125");
+    EXPECT_EQ(二[5].toString(), "2024/03/05 13:04:05");
+    EXPECT_EQ(二[6].toString(), "1");
+    EXPECT_EQ(二[7].toByteArray(), QByteArray("\x01\x00\xff", 3));
+    EXPECT_EQ(二[8].toByteArray(), QByteArray("OLE"));
 }
 
 }  // namespace
