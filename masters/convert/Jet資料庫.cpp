@@ -31,6 +31,7 @@ namespace {
 constexpr int 讀取逾時毫秒 = 120000;
 constexpr rlim_t 子程序記憶上限 = rlim_t(4) << 30;
 constexpr size_t 備註緩衝 = size_t(4) << 20;  // a memo's text, UTF-8
+constexpr unsigned long 目錄定義頁 = 2;  // the catalogue's definition page
 constexpr size_t 一般緩衝 = 16384;  // a text of one page, UTF-8
 
 讀取結果 失敗為(失敗 種類, const QString& 說明) {
@@ -105,10 +106,17 @@ using 資料表把手 = std::unique_ptr<MdbTableDef, 釋放資料表>;
     return mdb;
 }
 
-QVector<MdbCatalogEntry*> 使用者資料表(MdbHandle* mdb) {
+// The user tables; nothing when the catalogue is damaged: libmdb stops at a
+// page it cannot read, so fewer entries than the catalogue's definition
+// counts means it lost some.
+std::optional<QVector<MdbCatalogEntry*>> 使用者資料表(MdbHandle* mdb) {
+    if (!mdb_read_catalog(mdb, MDB_ANY)) return {};
+    const unsigned 讀到 = mdb->num_catalog;
+    if (mdb_read_pg(mdb, 目錄定義頁) != mdb->fmt->pg_size ||
+        讀到 < unsigned(mdb_get_int32(mdb->pg_buf, mdb->fmt->tab_num_rows_offset)))
+        return {};
     QVector<MdbCatalogEntry*> 表們;
-    if (!mdb_read_catalog(mdb, MDB_TABLE)) return 表們;
-    for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+    for (unsigned i = 0; i < 讀到; ++i) {
         auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
         if (e->object_type == MDB_TABLE && !mdb_is_system_table(e)) 表們 << e;
     }
@@ -198,10 +206,13 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
 讀取結果 讀表(const QString& 路徑, const QString& 表, const QString& 排序欄) {
     資料庫把手 mdb = 開啟(路徑);
     if (!mdb) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    // Jet files are whole pages: anything else was cut short or is no Jet file.
+    if (QFileInfo(路徑).size() % mdb->fmt->pg_size != 0) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    const auto 表們 = 使用者資料表(mdb.get());
+    if (!表們) return 失敗為(失敗::損毀, 舊資料庫損毀);
     MdbCatalogEntry* 項 = nullptr;
-    for (MdbCatalogEntry* e : 使用者資料表(mdb.get()))
-        if (QString::fromUtf8(e->object_name).compare(表, Qt::CaseInsensitive) == 0) 項 = e;
-    if (!mdb->catalog) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    for (MdbCatalogEntry* e : *表們)
+        if (!項 && QString::fromUtf8(e->object_name).compare(表, Qt::CaseInsensitive) == 0) 項 = e;
     if (!項) return 失敗為(失敗::無此資料表, 表);
     資料表把手 t(mdb_read_table(項));
     if (!t || !mdb_read_columns(t.get())) return 失敗為(失敗::損毀, 舊資料庫損毀);
@@ -240,6 +251,9 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
         }
         r.列 << std::move(列);
     }
+    // libmdb ends a table at the first page it cannot read: fewer rows than
+    // the definition counts means pages were lost.
+    if (qint64(n) < qint64(t->num_rows)) return 失敗為(失敗::損毀, 舊資料庫損毀);
     // Nulls first, then by text; rows of equal keys keep their file order.
     std::stable_sort(r.列.begin(), r.列.end(), [排序](const 讀取列& a, const 讀取列& b) {
         const QVariant& x = a.值[排序];
@@ -253,9 +267,10 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
 讀取結果 讀表名(const QString& 路徑) {
     資料庫把手 mdb = 開啟(路徑);
     if (!mdb) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    const auto 表們 = 使用者資料表(mdb.get());
+    if (!表們) return 失敗為(失敗::損毀, 舊資料庫損毀);
     讀取結果 r;
-    for (MdbCatalogEntry* e : 使用者資料表(mdb.get())) r.欄位 << QString::fromUtf8(e->object_name);
-    if (!mdb->catalog) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    for (MdbCatalogEntry* e : *表們) r.欄位 << QString::fromUtf8(e->object_name);
     return r;
 }
 

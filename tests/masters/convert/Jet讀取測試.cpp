@@ -129,4 +129,40 @@ TEST_F(Jet測試, 讀回各種欄位) {
     EXPECT_EQ(二[8].toByteArray(), QByteArray("OLE"));
 }
 
+// Many rows over several data pages come back whole and in key order; the
+// same file cut short is refused, not read in part.
+TEST_F(Jet測試, 多頁與截斷) {
+    using namespace Jet測試檔;
+    表 t{QStringLiteral("產品資料"),
+         {{QStringLiteral("產品代號"), MDB_TEXT}, {QStringLiteral("產品名稱"), MDB_TEXT}},
+         {}};
+    for (int i = 600; i >= 1; --i)
+        t.列們 << QVector<QVariant>{QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')),
+                                    QStringLiteral("第%1號產品的名稱").arg(i)};
+    const QByteArray 檔 = 寫Jet4({t});
+    ASSERT_GT(檔.size(), 4096 * 7);  // several data pages
+    const 讀取結果 r = 讀取舊資料表(寫檔(QStringLiteral("全.mdb"), 檔), {}, QStringLiteral("產品資料"),
+                                    QStringLiteral("產品代號"));
+    ASSERT_TRUE(r.成功()) << r.說明.toStdString();
+    ASSERT_EQ(r.列.size(), 600);
+    for (int i = 0; i < 600; ++i) {
+        EXPECT_EQ(r.列[i].值[0].toString(), QStringLiteral("P%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+        EXPECT_EQ(r.列[i].值[1].toString(), QStringLiteral("第%1號產品的名稱").arg(i + 1));
+    }
+    for (const qsizetype 長 : {檔.size() - 4096, 檔.size() - 100, qsizetype(4096 * 3)}) {
+        const 讀取結果 短 = 讀取舊資料表(寫檔(QStringLiteral("短.mdb"), 檔.left(長)), {},
+                                         QStringLiteral("產品資料"), QStringLiteral("產品代號"));
+        EXPECT_EQ(短.種類, 失敗::損毀) << 長;
+        EXPECT_EQ(短.說明, 舊資料庫損毀) << 長;
+    }
+    // A table or key the file lacks.
+    const QString p = 寫檔(QStringLiteral("全.mdb"), 檔);
+    EXPECT_EQ(讀取舊資料表(p, {}, QStringLiteral("客戶資料"), QStringLiteral("客戶代號")).種類, 失敗::無此資料表);
+    const 讀取結果 無欄 = 讀取舊資料表(p, {}, QStringLiteral("產品資料"), QStringLiteral("條碼"));
+    EXPECT_EQ(無欄.種類, 失敗::無此欄位);
+    EXPECT_EQ(無欄.說明, QStringLiteral("條碼"));
+    // Table names compare without case, as Jet's.
+    EXPECT_TRUE(讀取Jet資料表(p, QStringLiteral("產品資料"), QStringLiteral("產品代號")).成功());
+}
+
 }  // namespace
