@@ -244,11 +244,7 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
             auto* c = static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i));
             列.值 << 欄值(mdb.get(), c, 緩衝[i].empty() ? "" : 緩衝[i].data(), 版本3, &壞);
         }
-        if (壞) {
-            列.拒絕原因 = 無法解讀;
-            for (QVariant& v : 列.值)
-                if (v.typeId() == QMetaType::QString) v = QVariant();
-        }
+        if (壞) 列.拒絕原因 = 無法解讀;  // the undecodable texts are left empty
         r.列 << std::move(列);
     }
     // libmdb ends a table at the first page it cannot read: fewer rows than

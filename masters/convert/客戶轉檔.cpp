@@ -271,6 +271,7 @@ const 客戶欄 客戶欄們[] = {
                     if (欄 == QStringLiteral("通訊地址")) 值 = 截取字串(址.地址, 100).trimmed();
                 }
         }
+        if (!列.拒絕原因.isEmpty()) x.原因 = 列.拒絕原因;
         return x;
     };
     return 轉檔::執行(s);

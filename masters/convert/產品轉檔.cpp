@@ -87,6 +87,7 @@ namespace 產品轉檔 {
         x.設(QStringLiteral("產品說明"), 原("產品說明"));
         x.設(QStringLiteral("停用日期"), 文("停用日期", 7));
         x.設(QStringLiteral("BOM"), QStringLiteral("N"));
+        if (!列.拒絕原因.isEmpty()) x.原因 = 列.拒絕原因;
         return x;
     };
     return 轉檔::執行(s);

@@ -9,6 +9,7 @@
 #include "platform/database/資料庫.h"
 #include "support/暫存資料庫.h"
 #include "support/測試庫.h"
+#include "Jet測試檔.h"
 
 namespace {
 
@@ -133,6 +134,50 @@ TEST_F(舊資料庫轉檔測試, 產品欄位) {
               {"建議售價", "2.5"},   {"庫存數量", "0"},         {"安全存量", "0"},
               {"儲位", "B1"},        {"產品說明", " 說明\n"},   {"BOM", "N"}};
     for (const 例& e : 例表) EXPECT_EQ(值("產品資料", "產品代號", "P1", e.欄), e.值) << e.欄;
+}
+
+// An Access file of the older system: the same rules over libmdb's values
+// (numbers of any Jet kind, memos, a null code).
+TEST_F(舊資料庫轉檔測試, Jet來源的產品) {
+    using namespace Jet測試檔;
+    表 t{QStringLiteral("產品資料"),
+         {{QStringLiteral("產品代號"), MDB_TEXT},
+          {QStringLiteral("產品名稱"), MDB_TEXT},
+          {QStringLiteral("建檔日期"), MDB_TEXT},
+          {QStringLiteral("成本價格"), MDB_DOUBLE},
+          {QStringLiteral("建議售價"), MDB_MONEY},
+          {QStringLiteral("安全存量"), MDB_LONGINT},
+          {QStringLiteral("單位"), MDB_TEXT},
+          {QStringLiteral("備註"), MDB_MEMO},
+          {QStringLiteral("產品說明"), MDB_MEMO}},
+         {{QStringLiteral("P2"), QStringLiteral("已有"), {}, {}, {}, {}, {}, {}, {}},
+          {QStringLiteral("P1"), QStringLiteral("螺絲"), QStringLiteral("1130101"), 12345678901.5, 2.5, 7,
+           QStringLiteral("個"), QStringLiteral("r"), QStringLiteral(" 說明\n")},
+          {{}, QStringLiteral("無代號"), {}, 0.125, {}, {}, {}, {}, {}}}};
+    const QString 來源 = 寫檔(QStringLiteral("舊.mdb"), 寫Jet4({t}));
+    目標.執行("INSERT INTO 產品資料 (產品代號) VALUES ('P2')");
+    const 轉檔::轉檔結果 r = 產品(來源);
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.總筆數, 3);
+    EXPECT_EQ(r.已匯入, 1);
+    EXPECT_EQ(r.清單, QStringList({"「代號空白」", "P2"}));  // the null code sorts first
+    struct 例 {
+        const char* 欄;
+        QString 值;
+    } 例表[] = {{"產品名稱", "螺絲"}, {"建檔日期", "1130101"}, {"成本價格", "12345678901.5"},
+              {"建議售價", "2.5"},   {"安全存量", "7"},         {"單位", "個"},
+              {"備註", "r"},         {"產品說明", " 說明\n"},   {"BOM", "N"}};
+    for (const 例& e : 例表) EXPECT_EQ(值("產品資料", "產品代號", "P1", e.欄), e.值) << e.欄;
+
+    // A Jet file without the table, or without a needed column.
+    表 缺欄{QStringLiteral("產品資料"), {{QStringLiteral("產品代號"), MDB_TEXT}}, {}};
+    表 他表{QStringLiteral("其他"), {{QStringLiteral("產品代號"), MDB_TEXT}}, {}};
+    const 轉檔::轉檔結果 無表 = 產品(寫檔(QStringLiteral("他.mdb"), 寫Jet4({他表})));
+    EXPECT_EQ(無表.錯誤, "產品檔路徑錯誤!");
+    EXPECT_TRUE(無表.驚嘆圖示);
+    const 轉檔::轉檔結果 缺 = 產品(寫檔(QStringLiteral("缺.mdb"), 寫Jet4({缺欄})));
+    EXPECT_EQ(缺.錯誤, "產品檔格式錯誤!\n缺少欄位：產品名稱、建檔日期、成本價格、建議售價、安全存量、單位、備註");
+    EXPECT_TRUE(缺.驚嘆圖示);
 }
 
 }  // namespace
