@@ -129,6 +129,34 @@ TEST_F(Jet測試, 讀回各種欄位) {
     EXPECT_EQ(二[8].toByteArray(), QByteArray("OLE"));
 }
 
+// Version 3 (Access 97) keeps Big5 bytes: read strictly, a row with bytes
+// that are no Big5 is refused on its own, nothing becomes "?".
+TEST_F(Jet測試, 版本3的Big5文字) {
+    using namespace Jet測試檔;
+    表 t{QStringLiteral("客戶資料"),
+         {{QStringLiteral("客戶代號"), MDB_TEXT},
+          {QStringLiteral("客戶全銜"), MDB_TEXT},
+          {QStringLiteral("結帳日"), MDB_INT},
+          {QStringLiteral("建檔日期"), MDB_DATETIME}},
+         {{QStringLiteral("K1"), QStringLiteral("台灣貿易股份有限公司"), 25, QDate(1999, 1, 2)},
+          {QStringLiteral("K2"), QByteArray::fromHex("a4a4ff41"), 5, {}},
+          {QStringLiteral("K3"), QStringLiteral("許功蓋"), {}, {}}}};  // second bytes that are ASCII "\"
+    const QString p = 寫檔(QStringLiteral("97.mdb"), 寫Jet3({t}));
+    const 讀取結果 r = 讀取舊資料表(p, {}, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"));
+    ASSERT_TRUE(r.成功()) << r.說明.toStdString();
+    EXPECT_EQ(r.欄位, QStringList({"客戶代號", "客戶全銜", "結帳日", "建檔日期"}));
+    ASSERT_EQ(r.列.size(), 3);
+    EXPECT_EQ(r.列[0].值[1].toString(), QStringLiteral("台灣貿易股份有限公司"));
+    EXPECT_EQ(r.列[0].值[2].toString(), "25");
+    EXPECT_EQ(r.列[0].值[3].toString(), "1999/01/02");
+    EXPECT_TRUE(r.列[0].拒絕原因.isEmpty());
+    EXPECT_EQ(r.列[1].值[0].toString(), "K2");  // the rest of the row stays for the listing
+    EXPECT_EQ(r.列[1].拒絕原因, 無法解讀);
+    EXPECT_FALSE(r.列[1].值[1].toString().contains(u'?'));
+    EXPECT_EQ(r.列[2].值[1].toString(), QStringLiteral("許功蓋"));
+    EXPECT_TRUE(r.列[2].拒絕原因.isEmpty());
+}
+
 // Many rows over several data pages come back whole and in key order; the
 // same file cut short is refused, not read in part.
 TEST_F(Jet測試, 多頁與截斷) {

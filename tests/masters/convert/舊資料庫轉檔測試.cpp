@@ -169,6 +169,15 @@ TEST_F(舊資料庫轉檔測試, Jet來源的產品) {
               {"備註", "r"},         {"產品說明", " 說明\n"},   {"BOM", "N"}};
     for (const 例& e : 例表) EXPECT_EQ(值("產品資料", "產品代號", "P1", e.欄), e.值) << e.欄;
 
+    // Version 3: a row whose text is no Big5 is refused with its reason.
+    t.列們 = {{QStringLiteral("P9"), QByteArray::fromHex("ff41"), {}, {}, {}, {}, {}, {}, {}},
+              {QStringLiteral("P8"), QStringLiteral("墊片"), {}, {}, {}, {}, {}, {}, {}}};
+    const 轉檔::轉檔結果 r3 = 產品(寫檔(QStringLiteral("97.mdb"), 寫Jet3({t})));
+    ASSERT_TRUE(r3.完成) << r3.錯誤.toStdString();
+    EXPECT_EQ(r3.已匯入, 1);
+    EXPECT_EQ(r3.清單, QStringList({"P9「文字無法以 Big5 解讀」"}));
+    EXPECT_EQ(值("產品資料", "產品代號", "P8", "產品名稱"), "墊片");
+
     // A Jet file without the table, or without a needed column.
     表 缺欄{QStringLiteral("產品資料"), {{QStringLiteral("產品代號"), MDB_TEXT}}, {}};
     表 他表{QStringLiteral("其他"), {{QStringLiteral("產品代號"), MDB_TEXT}}, {}};
