@@ -161,6 +161,21 @@ QString 日期文字(double v) {
 
 QVariant 數字(double v) { return QVariant(資料庫::數字文字(v)); }
 
+// A long value whose 12-byte head is in the column's bound buffer.
+QByteArray 長值(MdbHandle* mdb, MdbColumn* c) {
+    size_t n = 0;
+    void* b = mdb_ole_read_full(mdb, c, &n);
+    QByteArray v = b ? QByteArray(static_cast<const char*>(b), qsizetype(n)) : QByteArray();
+    std::free(b);
+    return v;
+}
+
+QString 嚴格文字(const QByteArray& 位元組, bool* 無法解讀) {
+    const Big5::嚴格結果 t = Big5::嚴格解碼(位元組);
+    if (!t.完整) *無法解讀 = true;
+    return t.文字;
+}
+
 // One column's value of the row just fetched: fixed values and version-3
 // texts straight from the page (libmdb leaves the row's page in pg_buf),
 // the others as libmdb converted them into the bound buffer.
@@ -185,18 +200,16 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
         return t.isEmpty() ? QVariant() : QVariant(t);
     }
     case MDB_BINARY: return QByteArray(reinterpret_cast<const char*>(p), 長);
-    case MDB_OLE: {
-        size_t n = 0;
-        void* b = mdb_ole_read_full(mdb, c, &n);
-        QByteArray v = b ? QByteArray(static_cast<const char*>(b), qsizetype(n)) : QByteArray();
-        std::free(b);
-        return v;
-    }
+    case MDB_OLE: return 長值(mdb, c);
     case MDB_TEXT:
-        if (版本3) {
-            const Big5::嚴格結果 t = Big5::嚴格解碼(QByteArray(reinterpret_cast<const char*>(p), 長));
-            if (!t.完整) *無法解讀 = true;
-            return t.文字;
+        return 版本3 ? 嚴格文字(QByteArray(reinterpret_cast<const char*>(p), 長), 無法解讀)
+                     : QString::fromUtf8(綁定);
+    case MDB_MEMO:
+        // A version-3 memo as its bytes (inline or on its own pages): libmdb
+        // reads it as a long binary from its 12-byte head.
+        if (版本3 && 長 >= MDB_MEMO_OVERHEAD && c->bind_ptr) {
+            std::memcpy(c->bind_ptr, p, MDB_MEMO_OVERHEAD);
+            return 嚴格文字(長值(mdb, c), 無法解讀);
         }
         return QString::fromUtf8(綁定);
     default: return QString::fromUtf8(綁定);

@@ -137,15 +137,20 @@ TEST_F(Jet測試, 版本3的Big5文字) {
          {{QStringLiteral("客戶代號"), MDB_TEXT},
           {QStringLiteral("客戶全銜"), MDB_TEXT},
           {QStringLiteral("結帳日"), MDB_INT},
-          {QStringLiteral("建檔日期"), MDB_DATETIME}},
-         {{QStringLiteral("K1"), QStringLiteral("台灣貿易股份有限公司"), 25, QDate(1999, 1, 2)},
-          {QStringLiteral("K2"), QByteArray::fromHex("a4a4ff41"), 5, {}},
-          {QStringLiteral("K3"), QStringLiteral("許功蓋"), {}, {}}}};  // second bytes that are ASCII "\"
+          {QStringLiteral("建檔日期"), MDB_DATETIME},
+          {QStringLiteral("經驗傳承"), MDB_MEMO}},
+         {{QStringLiteral("K1"), QStringLiteral("台灣貿易股份有限公司"), 25, QDate(1999, 1, 2),
+           QStringLiteral("老客戶，\n月底結帳")},
+          {QStringLiteral("K2"), QByteArray::fromHex("a4a4ff41"), 5, {}, {}},
+          {QStringLiteral("K3"), QStringLiteral("許功蓋"), {}, {}, {}},  // second bytes that are ASCII "\"
+          {QStringLiteral("K4"), QStringLiteral("好"), {}, {}, QByteArray::fromHex("a4a4a4")}}};
     const QString p = 寫檔(QStringLiteral("97.mdb"), 寫Jet3({t}));
     const 讀取結果 r = 讀取舊資料表(p, {}, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"));
     ASSERT_TRUE(r.成功()) << r.說明.toStdString();
-    EXPECT_EQ(r.欄位, QStringList({"客戶代號", "客戶全銜", "結帳日", "建檔日期"}));
-    ASSERT_EQ(r.列.size(), 3);
+    EXPECT_EQ(r.欄位, QStringList({"客戶代號", "客戶全銜", "結帳日", "建檔日期", "經驗傳承"}));
+    ASSERT_EQ(r.列.size(), 4);
+    EXPECT_EQ(r.列[0].值[4].toString(), QStringLiteral("老客戶，\n月底結帳"));
+    EXPECT_EQ(r.列[3].拒絕原因, 無法解讀);  // a memo cut inside a character
     EXPECT_EQ(r.列[0].值[1].toString(), QStringLiteral("台灣貿易股份有限公司"));
     EXPECT_EQ(r.列[0].值[2].toString(), "25");
     EXPECT_EQ(r.列[0].值[3].toString(), "1999/01/02");

@@ -33,6 +33,10 @@ class 舊資料庫轉檔測試 : public ::testing::Test {
         const QVariant v = 目標.單值("SELECT \"" + 欄 + "\" FROM " + 表 + " WHERE " + 鍵欄 + " = ?", {鍵});
         return v.isNull() ? QStringLiteral("<null>") : v.toString();
     }
+    // The target's product 代號 holds these values, column by column.
+    void 核對產品(const QString& 代號, const QVector<QPair<const char*, QString>>& 期望) {
+        for (const auto& [欄, 值之] : 期望) EXPECT_EQ(值("產品資料", "產品代號", 代號, 欄), 值之) << 欄;
+    }
     QString 寫檔(const QString& 名, const QByteArray& 內容) {
         const QString p = 目錄.filePath(名);
         QFile f(p);
@@ -127,13 +131,9 @@ TEST_F(舊資料庫轉檔測試, 產品欄位) {
     ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
     EXPECT_EQ(r.已匯入, 1);
     EXPECT_EQ(r.清單, QStringList({"P2"}));
-    struct 例 {
-        const char* 欄;
-        QString 值;
-    } 例表[] = {{"產品名稱", "螺絲"}, {"建檔日期", "1130101"}, {"成本價格", "12345678901.5"},
-              {"建議售價", "2.5"},   {"庫存數量", "0"},         {"安全存量", "0"},
-              {"儲位", "B1"},        {"產品說明", " 說明\n"},   {"BOM", "N"}};
-    for (const 例& e : 例表) EXPECT_EQ(值("產品資料", "產品代號", "P1", e.欄), e.值) << e.欄;
+    核對產品("P1", {{"產品名稱", "螺絲"}, {"建檔日期", "1130101"}, {"成本價格", "12345678901.5"},
+                    {"建議售價", "2.5"},   {"庫存數量", "0"},         {"安全存量", "0"},
+                    {"儲位", "B1"},        {"產品說明", " 說明\n"},   {"BOM", "N"}});
 }
 
 // An Access file of the older system: the same rules over libmdb's values
@@ -161,13 +161,9 @@ TEST_F(舊資料庫轉檔測試, Jet來源的產品) {
     EXPECT_EQ(r.總筆數, 3);
     EXPECT_EQ(r.已匯入, 1);
     EXPECT_EQ(r.清單, QStringList({"「代號空白」", "P2"}));  // the null code sorts first
-    struct 例 {
-        const char* 欄;
-        QString 值;
-    } 例表[] = {{"產品名稱", "螺絲"}, {"建檔日期", "1130101"}, {"成本價格", "12345678901.5"},
-              {"建議售價", "2.5"},   {"安全存量", "7"},         {"單位", "個"},
-              {"備註", "r"},         {"產品說明", " 說明\n"},   {"BOM", "N"}};
-    for (const 例& e : 例表) EXPECT_EQ(值("產品資料", "產品代號", "P1", e.欄), e.值) << e.欄;
+    核對產品("P1", {{"產品名稱", "螺絲"}, {"建檔日期", "1130101"}, {"成本價格", "12345678901.5"},
+                    {"建議售價", "2.5"},   {"安全存量", "7"},         {"單位", "個"},
+                    {"備註", "r"},         {"產品說明", " 說明\n"},   {"BOM", "N"}});
 
     // Version 3: a row whose text is no Big5 is refused with its reason.
     t.列們 = {{QStringLiteral("P9"), QByteArray::fromHex("ff41"), {}, {}, {}, {}, {}, {}, {}},
