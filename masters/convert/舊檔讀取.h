@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "platform/system/系統.h"  // Big5::嚴格解碼, which the readers use
+
 namespace 舊檔 {
 
 enum class 失敗 { 無, 無法開啟, 無此資料表, 無此欄位, 損毀, 過大 };
