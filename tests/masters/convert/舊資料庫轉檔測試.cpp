@@ -174,6 +174,15 @@ TEST_F(舊資料庫轉檔測試, Jet來源的產品) {
     EXPECT_EQ(r3.清單, QStringList({"P9「文字無法以 Big5 解讀」"}));
     EXPECT_EQ(值("產品資料", "產品代號", "P8", "產品名稱"), "墊片");
 
+    // Access date columns become the program's ROC dates; the zero date
+    // (1899/12/30) is no date.
+    t.欄們[2].型 = MDB_DATETIME;
+    t.列們 = {{QStringLiteral("P5"), QStringLiteral("華司"), QDateTime(QDate(2024, 1, 31), QTime(9, 30)), {}, {}, {}, {}, {}, {}},
+              {QStringLiteral("P6"), QStringLiteral("彈簧"), QDate(1899, 12, 30), {}, {}, {}, {}, {}, {}}};
+    ASSERT_TRUE(產品(寫檔(QStringLiteral("日期.mdb"), 寫Jet4({t}))).完成);
+    核對產品("P5", {{"建檔日期", "1130131"}});
+    核對產品("P6", {{"建檔日期", ""}});
+
     // A Jet file without the table, or without a needed column.
     表 缺欄{QStringLiteral("產品資料"), {{QStringLiteral("產品代號"), MDB_TEXT}}, {}};
     表 他表{QStringLiteral("其他"), {{QStringLiteral("產品代號"), MDB_TEXT}}, {}};
