@@ -29,7 +29,7 @@ namespace {
 // A table of customers or products reads in seconds; a reader silent for
 // this long is taken as hung.
 constexpr int 讀取逾時毫秒 = 120000;
-constexpr rlim_t 子程序記憶上限 = rlim_t(4) << 30;
+constexpr rlim_t 子程序記憶上限 = rlim_t(2) << 30;
 constexpr size_t 備註緩衝 = size_t(4) << 20;  // a memo's text, UTF-8
 constexpr unsigned long 目錄定義頁 = 2;  // the catalogue's definition page
 constexpr size_t 一般緩衝 = 16384;  // a text of one page, UTF-8

@@ -129,6 +129,33 @@ TEST_F(Jet測試, 讀回各種欄位) {
     EXPECT_EQ(二[8].toByteArray(), QByteArray("OLE"));
 }
 
+// Bytes changed anywhere in the definitions, the catalogue or the rows: the
+// program gets rows or a refusal, never a crash of its own.
+TEST_F(Jet測試, 改壞的位元組不會拖垮程式) {
+    using namespace Jet測試檔;
+    表 t{QStringLiteral("客戶資料"),
+         {{QStringLiteral("客戶代號"), MDB_TEXT}, {QStringLiteral("備註"), MDB_MEMO}, {QStringLiteral("額度"), MDB_LONGINT}},
+         {}};
+    for (int i = 0; i < 40; ++i)
+        t.列們 << QVector<QVariant>{QStringLiteral("C%1").arg(i), QStringLiteral("說明%1").arg(i), i};
+    const QByteArray 好 = 寫Jet4({t});
+    quint32 亂 = 12345;
+    for (int k = 0; k < 40; ++k) {
+        QByteArray 壞 = 好;
+        for (int j = 0; j < 8; ++j) {
+            亂 = 亂 * 1103515245u + 12345u;
+            // Pages 1 to 5: usage maps, catalogue, the table's definition and rows.
+            const int 位 = 4096 + int((亂 >> 8) % quint32(壞.size() - 4096));
+            壞[位] = char(亂 >> 24);
+        }
+        const 讀取結果 r =
+            讀取舊資料表(寫檔(QStringLiteral("改.mdb"), 壞), {}, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"));
+        if (!r.成功()) {
+            EXPECT_TRUE(r.種類 == 失敗::損毀 || r.種類 == 失敗::無此資料表 || r.種類 == 失敗::無此欄位) << k;
+        }
+    }
+}
+
 // Version 3 (Access 97) keeps Big5 bytes: read strictly, a row with bytes
 // that are no Big5 is refused on its own, nothing becomes "?".
 TEST_F(Jet測試, 版本3的Big5文字) {
