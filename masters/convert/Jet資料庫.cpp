@@ -1,6 +1,11 @@
 #include "masters/convert/Jet資料庫.h"
 
 #include <mdbtools.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDataStream>
 #include <QDateTime>
@@ -12,11 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <poll.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "masters/convert/舊資料庫.h"
 #include "platform/database/資料庫.h"
@@ -31,8 +31,8 @@ namespace {
 constexpr int 讀取逾時毫秒 = 120000;
 constexpr rlim_t 子程序記憶上限 = rlim_t(2) << 30;
 constexpr size_t 備註緩衝 = size_t(4) << 20;  // a memo's text, UTF-8
-constexpr unsigned long 目錄定義頁 = 2;  // the catalogue's definition page
-constexpr size_t 一般緩衝 = 16384;  // a text of one page, UTF-8
+constexpr unsigned long 目錄定義頁 = 2;       // the catalogue's definition page
+constexpr size_t 一般緩衝 = 16384;            // a text of one page, UTF-8
 
 讀取結果 失敗為(失敗 種類, const QString& 說明) {
     讀取結果 r;
@@ -125,14 +125,21 @@ std::optional<QVector<MdbCatalogEntry*>> 使用者資料表(MdbHandle* mdb) {
 
 char 種類字母(int 型) {
     switch (型) {
-    case MDB_TEXT: return 'C';
-    case MDB_MEMO: return 'M';
-    case MDB_BOOL: return 'L';
-    case MDB_DATETIME: return 'D';
-    case MDB_BINARY:
-    case MDB_OLE: return 'B';
-    case MDB_REPID: return 'C';
-    default: return 'N';
+        case MDB_TEXT:
+            return 'C';
+        case MDB_MEMO:
+            return 'M';
+        case MDB_BOOL:
+            return 'L';
+        case MDB_DATETIME:
+            return 'D';
+        case MDB_BINARY:
+        case MDB_OLE:
+            return 'B';
+        case MDB_REPID:
+            return 'C';
+        default:
+            return 'N';
     }
 }
 
@@ -155,7 +162,8 @@ QString 日期文字(double v) {
         秒 -= 86400;
     }
     QString t = d.toString(QStringLiteral("yyyy/MM/dd"));
-    if (秒) t += QLatin1Char(' ') + QTime(0, 0).addSecs(int(秒)).toString(QStringLiteral("HH:mm:ss"));
+    if (秒)
+        t += QLatin1Char(' ') + QTime(0, 0).addSecs(int(秒)).toString(QStringLiteral("HH:mm:ss"));
     return t;
 }
 
@@ -187,32 +195,42 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
     const unsigned char* p = mdb->pg_buf + 起;
     auto 夠 = [&](int n) { return 長 >= n; };
     switch (c->col_type) {
-    case MDB_BYTE: return 夠(1) ? 數字(p[0]) : QVariant();
-    case MDB_INT: return 夠(2) ? 數字(原值<qint16>(p)) : QVariant();
-    case MDB_LONGINT: return 夠(4) ? 數字(原值<qint32>(p)) : QVariant();
-    case MDB_MONEY: return 夠(8) ? 數字(double(原值<qint64>(p)) / 10000.0) : QVariant();
-    case MDB_FLOAT: return 夠(4) ? 數字(原值<float>(p)) : QVariant();
-    case MDB_DOUBLE: return 夠(8) ? 數字(原值<double>(p)) : QVariant();
-    case MDB_NUMERIC: return 數字(資料庫::val(QString::fromUtf8(綁定)));
-    case MDB_DATETIME: {
-        if (!夠(8)) return {};
-        const QString t = 日期文字(原值<double>(p));
-        return t.isEmpty() ? QVariant() : QVariant(t);
-    }
-    case MDB_BINARY: return QByteArray(reinterpret_cast<const char*>(p), 長);
-    case MDB_OLE: return 長值(mdb, c);
-    case MDB_TEXT:
-        return 版本3 ? 嚴格文字(QByteArray(reinterpret_cast<const char*>(p), 長), 無法解讀)
-                     : QString::fromUtf8(綁定);
-    case MDB_MEMO:
-        // A version-3 memo as its bytes (inline or on its own pages): libmdb
-        // reads it as a long binary from its 12-byte head.
-        if (版本3 && 長 >= MDB_MEMO_OVERHEAD && c->bind_ptr) {
-            std::memcpy(c->bind_ptr, p, MDB_MEMO_OVERHEAD);
-            return 嚴格文字(長值(mdb, c), 無法解讀);
+        case MDB_BYTE:
+            return 夠(1) ? 數字(p[0]) : QVariant();
+        case MDB_INT:
+            return 夠(2) ? 數字(原值<qint16>(p)) : QVariant();
+        case MDB_LONGINT:
+            return 夠(4) ? 數字(原值<qint32>(p)) : QVariant();
+        case MDB_MONEY:
+            return 夠(8) ? 數字(double(原值<qint64>(p)) / 10000.0) : QVariant();
+        case MDB_FLOAT:
+            return 夠(4) ? 數字(原值<float>(p)) : QVariant();
+        case MDB_DOUBLE:
+            return 夠(8) ? 數字(原值<double>(p)) : QVariant();
+        case MDB_NUMERIC:
+            return 數字(資料庫::val(QString::fromUtf8(綁定)));
+        case MDB_DATETIME: {
+            if (!夠(8)) return {};
+            const QString t = 日期文字(原值<double>(p));
+            return t.isEmpty() ? QVariant() : QVariant(t);
         }
-        return QString::fromUtf8(綁定);
-    default: return QString::fromUtf8(綁定);
+        case MDB_BINARY:
+            return QByteArray(reinterpret_cast<const char*>(p), 長);
+        case MDB_OLE:
+            return 長值(mdb, c);
+        case MDB_TEXT:
+            return 版本3 ? 嚴格文字(QByteArray(reinterpret_cast<const char*>(p), 長), 無法解讀)
+                         : QString::fromUtf8(綁定);
+        case MDB_MEMO:
+            // A version-3 memo as its bytes (inline or on its own pages): libmdb
+            // reads it as a long binary from its 12-byte head.
+            if (版本3 && 長 >= MDB_MEMO_OVERHEAD && c->bind_ptr) {
+                std::memcpy(c->bind_ptr, p, MDB_MEMO_OVERHEAD);
+                return 嚴格文字(長值(mdb, c), 無法解讀);
+            }
+            return QString::fromUtf8(綁定);
+        default:
+            return QString::fromUtf8(綁定);
     }
 }
 
@@ -238,8 +256,8 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
         // Fixed values and version-3 texts are read from the page; libmdb
         // converts the others into a buffer, cut at the bind size (a memo's).
         const bool 長 = c->col_type == MDB_MEMO || c->col_type == MDB_OLE;
-        if (!長 && c->col_type != MDB_BOOL && c->col_type != MDB_TEXT && c->col_type != MDB_NUMERIC &&
-            c->col_type != MDB_REPID)
+        if (!長 && c->col_type != MDB_BOOL && c->col_type != MDB_TEXT &&
+            c->col_type != MDB_NUMERIC && c->col_type != MDB_REPID)
             continue;
         緩衝[i].assign(長 ? 備註緩衝 + 1 : 一般緩衝, '\0');
         mdb_bind_column(t.get(), int(i) + 1, 緩衝[i].data(), nullptr);
@@ -285,10 +303,12 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
 
 // The reading itself, in a child; whatever goes wrong there is the file's.
 讀取結果 隔離讀取(const QString& 路徑, const std::function<讀取結果()>& 讀) {
-    if (!QFileInfo(路徑).isFile()) return 失敗為(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
+    if (!QFileInfo(路徑).isFile())
+        return 失敗為(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
     {
         QFile f(路徑);
-        if (!f.open(QIODevice::ReadOnly)) return 失敗為(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
+        if (!f.open(QIODevice::ReadOnly))
+            return 失敗為(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
     }
     const std::optional<QByteArray> 答 = 在子程序執行([&] { return 序列化(讀()); }, 讀取逾時毫秒);
     if (!答) return 失敗為(失敗::損毀, 舊資料庫損毀);

@@ -45,7 +45,7 @@ struct 格式 {
     bool 版本3;
     int 頁長() const { return 版本3 ? 2048 : 4096; }
     int 列數位置() const { return 版本3 ? 8 : 12; }  // the data page's row count
-    int 寬() const { return 版本3 ? 1 : 2; }          // counts and offsets inside a row
+    int 寬() const { return 版本3 ? 1 : 2; }         // counts and offsets inside a row
 };
 
 inline void 放16(QByteArray& b, int 位置, quint16 v) { qToLittleEndian(v, b.data() + 位置); }
@@ -88,20 +88,27 @@ inline void RC4(QByteArray& b, int 起, int 長) {
 
 inline int 固定長(int 型) {
     switch (型) {
-    case MDB_BOOL: return 0;
-    case MDB_BYTE: return 1;
-    case MDB_INT: return 2;
-    case MDB_LONGINT:
-    case MDB_FLOAT: return 4;
-    case MDB_MONEY:
-    case MDB_DOUBLE:
-    case MDB_DATETIME: return 8;
-    default: return -1;  // variable
+        case MDB_BOOL:
+            return 0;
+        case MDB_BYTE:
+            return 1;
+        case MDB_INT:
+            return 2;
+        case MDB_LONGINT:
+        case MDB_FLOAT:
+            return 4;
+        case MDB_MONEY:
+        case MDB_DOUBLE:
+        case MDB_DATETIME:
+            return 8;
+        default:
+            return -1;  // variable
     }
 }
 
 inline double 日數(const QVariant& v) {
-    const QDateTime t = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+    const QDateTime t =
+        v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
     const qint64 日 = QDate(1899, 12, 30).daysTo(t.date());
     return double(日) + double(QTime(0, 0).secsTo(t.time())) / 86400.0;
 }
@@ -110,48 +117,58 @@ inline QByteArray 固定值(int 型, const QVariant& v) {
     QByteArray b(固定長(型), '\0');
     if (!v.isValid()) return b;
     switch (型) {
-    case MDB_BYTE: b[0] = char(v.toInt()); break;
-    case MDB_INT: 放16(b, 0, quint16(qint16(v.toInt()))); break;
-    case MDB_LONGINT: 放32(b, 0, quint32(qint32(v.toLongLong()))); break;
-    case MDB_MONEY: {
-        const qint64 x = qRound64(v.toDouble() * 10000);
-        std::memcpy(b.data(), &x, 8);
-        break;
-    }
-    case MDB_FLOAT: {
-        const float x = v.toFloat();
-        std::memcpy(b.data(), &x, 4);
-        break;
-    }
-    case MDB_DOUBLE: {
-        const double x = v.toDouble();
-        std::memcpy(b.data(), &x, 8);
-        break;
-    }
-    case MDB_DATETIME: {
-        const double x = 日數(v);
-        std::memcpy(b.data(), &x, 8);
-        break;
-    }
-    default: break;
+        case MDB_BYTE:
+            b[0] = char(v.toInt());
+            break;
+        case MDB_INT:
+            放16(b, 0, quint16(qint16(v.toInt())));
+            break;
+        case MDB_LONGINT:
+            放32(b, 0, quint32(qint32(v.toLongLong())));
+            break;
+        case MDB_MONEY: {
+            const qint64 x = qRound64(v.toDouble() * 10000);
+            std::memcpy(b.data(), &x, 8);
+            break;
+        }
+        case MDB_FLOAT: {
+            const float x = v.toFloat();
+            std::memcpy(b.data(), &x, 4);
+            break;
+        }
+        case MDB_DOUBLE: {
+            const double x = v.toDouble();
+            std::memcpy(b.data(), &x, 8);
+            break;
+        }
+        case MDB_DATETIME: {
+            const double x = 日數(v);
+            std::memcpy(b.data(), &x, 8);
+            break;
+        }
+        default:
+            break;
     }
     return b;
 }
 
 inline QByteArray 變動值(const 格式& f, int 型, const QVariant& v) {
     switch (型) {
-    case MDB_TEXT: return 文字(f, v);
-    case MDB_BINARY: return v.toByteArray();
-    case MDB_MEMO:
-    case MDB_OLE: {
-        // Inline long value: its length with the inline flag, eight zero
-        // bytes, the value.
-        const QByteArray 值 = 型 == MDB_MEMO ? 文字(f, v) : v.toByteArray();
-        QByteArray b(12, '\0');
-        放32(b, 0, quint32(值.size()) | 0x80000000u);
-        return b + 值;
-    }
-    default: return {};
+        case MDB_TEXT:
+            return 文字(f, v);
+        case MDB_BINARY:
+            return v.toByteArray();
+        case MDB_MEMO:
+        case MDB_OLE: {
+            // Inline long value: its length with the inline flag, eight zero
+            // bytes, the value.
+            const QByteArray 值 = 型 == MDB_MEMO ? 文字(f, v) : v.toByteArray();
+            QByteArray b(12, '\0');
+            放32(b, 0, quint32(值.size()) | 0x80000000u);
+            return b + 值;
+        }
+        default:
+            return {};
     }
 }
 
@@ -241,13 +258,16 @@ inline QByteArray 定義頁(const 格式& f, const 表& t, bool 系統, quint32 
         const 欄& c = t.欄們[i];
         const bool 固定 = 固定長(c.型) >= 0;
         p[位] = char(c.型);
-        放16(p, 位 + (v3 ? 1 : 5), quint16(i));                             // number
-        放16(p, 位 + (v3 ? 3 : 7), quint16(固定 ? 0 : L.位置[i]));           // among the variable ones
-        放16(p, 位 + (v3 ? 5 : 9), quint16(i));                             // in the row
+        放16(p, 位 + (v3 ? 1 : 5), quint16(i));                     // number
+        放16(p, 位 + (v3 ? 3 : 7), quint16(固定 ? 0 : L.位置[i]));  // among the variable ones
+        放16(p, 位 + (v3 ? 5 : 9), quint16(i));                     // in the row
         if (c.型 == MDB_TEXT || c.型 == MDB_MEMO) 放16(p, 位 + (v3 ? 9 : 11), 0x409);
         p[位 + (v3 ? 13 : 15)] = char(固定 ? 0x03 : 0x02);
         放16(p, 位 + (v3 ? 14 : 21), quint16(固定 ? L.位置[i] : 0));
-        const int 長 = 固定 ? 固定長(c.型) : c.型 == MDB_TEXT ? (v3 ? 255 : 510) : c.型 == MDB_BINARY ? 255 : 0;
+        const int 長 = 固定                 ? 固定長(c.型)
+                       : c.型 == MDB_TEXT   ? (v3 ? 255 : 510)
+                       : c.型 == MDB_BINARY ? 255
+                                            : 0;
         放16(p, 位 + (v3 ? 16 : 23), quint16(長));
         位 += v3 ? 18 : 25;
     }

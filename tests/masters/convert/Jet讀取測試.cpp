@@ -1,15 +1,15 @@
 // Older Jet databases read through libmdb in a child process.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdlib>
-#include <unistd.h>
 
+#include "Jet測試檔.h"
 #include "masters/convert/Jet資料庫.h"
 #include "masters/convert/舊資料庫.h"
-#include "Jet測試檔.h"
 
 using namespace 舊檔;
 
@@ -27,7 +27,12 @@ TEST(Jet子程序, 答覆或失敗) {
         {"crashes", []() -> QByteArray { std::abort(); }, false},
         {"throws", []() -> QByteArray { throw std::bad_alloc(); }, false},
         {"exits", []() -> QByteArray { ::_exit(3); }, false},
-        {"hangs", []() -> QByteArray { ::pause(); return {}; }, false},
+        {"hangs",
+         []() -> QByteArray {
+             ::pause();
+             return {};
+         },
+         false},
     };
     for (const 例& e : 例表) {
         const std::optional<QByteArray> r = 在子程序執行(e.工作, 300);
@@ -72,7 +77,8 @@ TEST_F(Jet測試, 損毀的檔案) {
     for (const 例& e : 例表) {
         const QString p = 寫檔(QStringLiteral("壞.mdb"), e.內容);
         ASSERT_TRUE(是Jet檔(p)) << e.名;
-        const 讀取結果 r = 讀取舊資料表(p, {}, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"));
+        const 讀取結果 r =
+            讀取舊資料表(p, {}, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"));
         EXPECT_EQ(r.種類, 失敗::損毀) << e.名;
         EXPECT_EQ(r.說明, 舊資料庫損毀) << e.名;
         EXPECT_EQ(讀取Jet資料表名稱(p).種類, 失敗::損毀) << e.名;
@@ -96,15 +102,16 @@ TEST_F(Jet測試, 讀回各種欄位) {
             {{QStringLiteral("C2"), QStringLiteral("經驗傳承"), 31, 123456, 0.125,
               QDateTime(QDate(2024, 3, 5), QTime(13, 4, 5)), true, QByteArray("\x01\x00\xff", 3),
               QByteArray("OLE")},
-             {QStringLiteral("C1"), QVariant(), QVariant(), -7, 12345678901.0, QDate(1998, 12, 31), false,
-              QVariant(), QVariant()}}};
+             {QStringLiteral("C1"), QVariant(), QVariant(), -7, 12345678901.0, QDate(1998, 12, 31),
+              false, QVariant(), QVariant()}}};
     const QString p = 寫檔(QStringLiteral("舊.mdb"), 寫Jet4({客戶}));
     const 讀取結果 名 = 讀取Jet資料表名稱(p);
     ASSERT_TRUE(名.成功()) << 名.說明.toStdString();
     EXPECT_EQ(名.欄位, QStringList{QStringLiteral("客戶資料")});
     const 讀取結果 r = 讀取舊資料表(p, {}, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"));
     ASSERT_TRUE(r.成功()) << r.說明.toStdString();
-    EXPECT_EQ(r.欄位, QStringList({"客戶代號", "備註", "結帳日", "額度", "單價", "建檔日期", "停用", "圖", "照片"}));
+    EXPECT_EQ(r.欄位, QStringList({"客戶代號", "備註", "結帳日", "額度", "單價", "建檔日期", "停用",
+                                   "圖", "照片"}));
     EXPECT_EQ(QByteArray(r.型別.constData(), r.型別.size()), QByteArray("CMNNNDLBB"));
     ASSERT_EQ(r.列.size(), 2);
     // Ordered by the code: C1 first.
@@ -134,10 +141,13 @@ TEST_F(Jet測試, 讀回各種欄位) {
 TEST_F(Jet測試, 改壞的位元組不會拖垮程式) {
     using namespace Jet測試檔;
     表 t{QStringLiteral("客戶資料"),
-         {{QStringLiteral("客戶代號"), MDB_TEXT}, {QStringLiteral("備註"), MDB_MEMO}, {QStringLiteral("額度"), MDB_LONGINT}},
+         {{QStringLiteral("客戶代號"), MDB_TEXT},
+          {QStringLiteral("備註"), MDB_MEMO},
+          {QStringLiteral("額度"), MDB_LONGINT}},
          {}};
     for (int i = 0; i < 40; ++i)
-        t.列們 << QVector<QVariant>{QStringLiteral("C%1").arg(i), QStringLiteral("說明%1").arg(i), i};
+        t.列們 << QVector<QVariant>{QStringLiteral("C%1").arg(i), QStringLiteral("說明%1").arg(i),
+                                    i};
     const QByteArray 好 = 寫Jet4({t});
     quint32 亂 = 12345;
     for (int k = 0; k < 40; ++k) {
@@ -148,10 +158,12 @@ TEST_F(Jet測試, 改壞的位元組不會拖垮程式) {
             const int 位 = 4096 + int((亂 >> 8) % quint32(壞.size() - 4096));
             壞[位] = char(亂 >> 24);
         }
-        const 讀取結果 r =
-            讀取舊資料表(寫檔(QStringLiteral("改.mdb"), 壞), {}, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"));
+        const 讀取結果 r = 讀取舊資料表(寫檔(QStringLiteral("改.mdb"), 壞), {},
+                                        QStringLiteral("客戶資料"), QStringLiteral("客戶代號"));
         if (!r.成功()) {
-            EXPECT_TRUE(r.種類 == 失敗::損毀 || r.種類 == 失敗::無此資料表 || r.種類 == 失敗::無此欄位) << k;
+            EXPECT_TRUE(r.種類 == 失敗::損毀 || r.種類 == 失敗::無此資料表 ||
+                        r.種類 == 失敗::無此欄位)
+                << k;
         }
     }
 }
@@ -169,7 +181,8 @@ TEST_F(Jet測試, 版本3的Big5文字) {
          {{QStringLiteral("K1"), QStringLiteral("台灣貿易股份有限公司"), 25, QDate(1999, 1, 2),
            QStringLiteral("老客戶，\n月底結帳")},
           {QStringLiteral("K2"), QByteArray::fromHex("a4a4ff41"), 5, {}, {}},
-          {QStringLiteral("K3"), QStringLiteral("許功蓋"), {}, {}, {}},  // second bytes that are ASCII "\"
+          {QStringLiteral("K3"), QStringLiteral("許功蓋"), {}, {}, {}},  // second bytes that are
+                                                                         // ASCII "\"
           {QStringLiteral("K4"), QStringLiteral("好"), {}, {}, QByteArray::fromHex("a4a4a4")}}};
     const QString p = 寫檔(QStringLiteral("97.mdb"), 寫Jet3({t}));
     const 讀取結果 r = 讀取舊資料表(p, {}, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"));
@@ -201,12 +214,13 @@ TEST_F(Jet測試, 多頁與截斷) {
                                     QStringLiteral("第%1號產品的名稱").arg(i)};
     const QByteArray 檔 = 寫Jet4({t});
     ASSERT_GT(檔.size(), 4096 * 7);  // several data pages
-    const 讀取結果 r = 讀取舊資料表(寫檔(QStringLiteral("全.mdb"), 檔), {}, QStringLiteral("產品資料"),
-                                    QStringLiteral("產品代號"));
+    const 讀取結果 r = 讀取舊資料表(寫檔(QStringLiteral("全.mdb"), 檔), {},
+                                    QStringLiteral("產品資料"), QStringLiteral("產品代號"));
     ASSERT_TRUE(r.成功()) << r.說明.toStdString();
     ASSERT_EQ(r.列.size(), 600);
     for (int i = 0; i < 600; ++i) {
-        EXPECT_EQ(r.列[i].值[0].toString(), QStringLiteral("P%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+        EXPECT_EQ(r.列[i].值[0].toString(),
+                  QStringLiteral("P%1").arg(i + 1, 4, 10, QLatin1Char('0')));
         EXPECT_EQ(r.列[i].值[1].toString(), QStringLiteral("第%1號產品的名稱").arg(i + 1));
     }
     for (const qsizetype 長 : {檔.size() - 4096, 檔.size() - 100, qsizetype(4096 * 3)}) {
@@ -217,7 +231,8 @@ TEST_F(Jet測試, 多頁與截斷) {
     }
     // A table or key the file lacks.
     const QString p = 寫檔(QStringLiteral("全.mdb"), 檔);
-    EXPECT_EQ(讀取舊資料表(p, {}, QStringLiteral("客戶資料"), QStringLiteral("客戶代號")).種類, 失敗::無此資料表);
+    EXPECT_EQ(讀取舊資料表(p, {}, QStringLiteral("客戶資料"), QStringLiteral("客戶代號")).種類,
+              失敗::無此資料表);
     const 讀取結果 無欄 = 讀取舊資料表(p, {}, QStringLiteral("產品資料"), QStringLiteral("條碼"));
     EXPECT_EQ(無欄.種類, 失敗::無此欄位);
     EXPECT_EQ(無欄.說明, QStringLiteral("條碼"));
