@@ -104,6 +104,11 @@ int 填入名冊(資料庫連線& cn, const 語法& 選擇, const 名冊宣告& 
     合併靠左(表.範圍(QStringLiteral("A") + t + QStringLiteral(":B") + t));
     表.寫入文字(QStringLiteral("A") + t, QStringLiteral("合　　計：%1 件").arg(筆數));
     頁.完成();
+    // A block is taller than the printed page: a break before each block and
+    // a 95 % scale keep every block on a page of its own.
+    auto& 版 = 表.版面();
+    版.縮放 = 95;
+    for (int k = 2; k <= 頁.頁次(); ++k) 版.分頁列 << 宣告.頁列數 * (k - 1) + 1;
     return 筆數;
 }
 

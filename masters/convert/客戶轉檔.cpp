@@ -257,10 +257,7 @@ const 客戶欄 客戶欄們[] = {
     s.準備 = [&](資料庫連線&, int i) {
         const 舊檔::讀取列& 列 = 檔.列[i];
         // An optional column the older table lacks reads as null.
-        auto 原 = [&](const char* f) {
-            const int c = 檔.欄位索引(QString::fromUtf8(f));
-            return c < 0 ? QString() : 列.值.value(c).toString();
-        };
+        auto 原 = [&](const char* f) { return 轉檔::舊資料庫值(檔, 列, QString::fromUtf8(f)); };
         轉檔::暫存記錄 x = 暫存客戶([&](int, const char* 欄) { return 原(欄); }, false, {});
         // Without a postcode of its own the address may begin with one.
         if (原("郵遞區號").trimmed().isEmpty() && !原("通訊地址").trimmed().isEmpty()) {
@@ -271,6 +268,7 @@ const 客戶欄 客戶欄們[] = {
                     if (欄 == QStringLiteral("通訊地址")) 值 = 截取字串(址.地址, 100).trimmed();
                 }
         }
+        if (!列.拒絕原因.isEmpty()) x.原因 = 列.拒絕原因;
         return x;
     };
     return 轉檔::執行(s);

@@ -65,10 +65,7 @@ namespace 產品轉檔 {
     s.準備 = [&](資料庫連線&, int i) {
         const 舊檔::讀取列& 列 = 檔.列[i];
         // A tolerated column the older table lacks reads as empty.
-        auto 原 = [&](const char* f) {
-            const int c = 檔.欄位索引(QString::fromUtf8(f));
-            return c < 0 ? QString() : 列.值.value(c).toString();
-        };
+        auto 原 = [&](const char* f) { return 轉檔::舊資料庫值(檔, 列, QString::fromUtf8(f)); };
         auto 文 = [&](const char* f, int 寬) { return 截取字串(原(f).trimmed(), 寬).trimmed(); };
         auto 數 = [&](const char* f) { return 資料庫::數字文字(資料庫::val(原(f))); };
         轉檔::暫存記錄 x;
@@ -87,6 +84,7 @@ namespace 產品轉檔 {
         x.設(QStringLiteral("產品說明"), 原("產品說明"));
         x.設(QStringLiteral("停用日期"), 文("停用日期", 7));
         x.設(QStringLiteral("BOM"), QStringLiteral("N"));
+        if (!列.拒絕原因.isEmpty()) x.原因 = 列.拒絕原因;
         return x;
     };
     return 轉檔::執行(s);

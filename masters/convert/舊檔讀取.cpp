@@ -3,31 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <cerrno>
-#include <iconv.h>
 #include <memory>
 #include <type_traits>
 #include <shapefil.h>
 
-namespace Big5 {
-
-嚴格結果 嚴格解碼(const QByteArray& 位元組) {
-    if (位元組.isEmpty()) return {};
-    iconv_t cd = iconv_open("UTF-8", "CP950");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return {{}, false};
-    QByteArray 出(位元組.size() * 4 + 4, Qt::Uninitialized);
-    char* 入 = const_cast<char*>(位元組.constData());
-    size_t 入量 = size_t(位元組.size());
-    char* 寫 = 出.data();
-    size_t 出量 = size_t(出.size());
-    const size_t r = iconv(cd, &入, &入量, &寫, &出量);
-    iconv_close(cd);
-    if (r == size_t(-1) || 入量 != 0) return {{}, false};
-    出.truncate(int(寫 - 出.data()));
-    return {QString::fromUtf8(出), true};
-}
-
-}  // namespace Big5
+#include "platform/system/系統.h"
 
 namespace 舊檔 {
 

@@ -12,14 +12,7 @@
 #include <QVariant>
 #include <QVector>
 
-namespace Big5 {
-struct 嚴格結果 {
-    QString 文字;
-    bool 完整 = true;  // every byte decoded
-};
-// Strict CP950: 完整 false (and no text) when any byte sequence is not Big5.
-嚴格結果 嚴格解碼(const QByteArray& 位元組);
-}  // namespace Big5
+#include "platform/system/系統.h"  // Big5::嚴格解碼, which the readers use
 
 namespace 舊檔 {
 

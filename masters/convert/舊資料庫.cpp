@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "masters/convert/Jet資料庫.h"
 #include "platform/database/資料庫.h"
 
 namespace 舊檔 {
@@ -16,20 +17,13 @@ namespace {
     return r;
 }
 
-bool 是Jet檔(const QString& 路徑) {
-    QFile f(路徑);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray 頭 = f.read(32);
-    return 頭.mid(4).startsWith("Standard Jet DB") || 頭.mid(4).startsWith("Standard ACE DB");
-}
-
 }  // namespace
 
 讀取結果 讀取舊資料表(const QString& 路徑, const QString& 密碼, const QString& 表,
                       const QString& 排序欄) {
     // Never opened for writing, so a missing file is never created.
     if (!QFileInfo(路徑).isFile()) return 失敗為(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
-    if (是Jet檔(路徑)) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    if (是Jet檔(路徑)) return 讀取Jet資料表(路徑, 表, 排序欄);
     讀取結果 r;
     try {
         資料庫連線 cn(連線設定::組成(路徑, 密碼));

@@ -1,9 +1,8 @@
 #pragma once
-// An older database of this system, read whole by table: a SQLCipher file
-// under the installation key. An older Jet file (.mdb) is recognised by its
-// signature; reading one is not built yet and ends in the damaged-file
-// refusal. Values: numbers as 資料庫::數字文字, texts as they are, null as
-// null.
+// An older database of this system, read whole by table: an older Jet file
+// (.mdb), recognised by its signature and read through libmdb without a
+// password (Jet資料庫.h), or a SQLCipher file under the installation key.
+// Values: numbers as 資料庫::數字文字, texts as they are, null as null.
 
 #include "masters/convert/舊檔讀取.h"
 

@@ -61,6 +61,15 @@ bool 讀取來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QStri
     return false;
 }
 
+QString 舊資料庫值(const 舊檔::讀取結果& 檔, const 舊檔::讀取列& 列, const QString& 名稱) {
+    const int c = 檔.欄位索引(名稱);
+    if (c < 0) return {};
+    const QString v = 列.值.value(c).toString();
+    if (檔.型別.value(c) != 'D' || v.isEmpty()) return v;
+    const QDate d = QDate::fromString(v.left(10), QStringLiteral("yyyy/MM/dd"));
+    return d.isValid() && d.year() >= 1912 ? 日期轉民國日期(d) : QString();
+}
+
 bool 讀取舊資料庫來源(const QString& 路徑, const QString& 密碼, const QString& 表,
                       const QString& 鍵欄, const QString& 路徑錯誤, const QString& 格式錯誤,
                       舊檔::讀取結果& 檔, 轉檔結果& r) {

@@ -93,6 +93,11 @@ bool 讀取舊資料庫來源(const QString& 路徑, const QString& 密碼, cons
 bool 檢查欄位(const 舊檔::讀取結果& 檔, const QStringList& 欄位, const QString& 格式錯誤,
               轉檔結果& r);
 
+// The text of an older database's column 名稱 in a row ("" when the table
+// lacks it). An Access date column gives the program's ROC date (yyyMMdd),
+// its zero date and anything before 1912 nothing; other values as read.
+QString 舊資料庫值(const 舊檔::讀取結果& 檔, const 舊檔::讀取列& 列, const QString& 名稱);
+
 // A DBF date field in ROC form: today when empty; refused ("日期錯誤")
 // when it is no date or before 1912.
 QString DBF日期(const QVariant& 值, QString* 原因);

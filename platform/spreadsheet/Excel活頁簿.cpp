@@ -12,7 +12,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "platform/spreadsheet/Excel讀取.h"
 
@@ -736,6 +738,18 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
     else
         worksheet_set_portrait(ws);
     worksheet_set_margins(ws, 版.左邊界, 版.右邊界, 版.上邊界, 版.下邊界);
+    if (版.縮放 != 100) worksheet_set_print_scale(ws, static_cast<uint16_t>(qBound(10, 版.縮放, 400)));
+    // The writer takes the 0-based index of the row below each break, ended by 0
+    // (a break above the first row means nothing); it keeps its own copy.
+    std::vector<lxw_row_t> 分頁;
+    for (int r : 版.分頁列)
+        if (r > 1) 分頁.push_back(static_cast<lxw_row_t>(r - 1));
+    std::sort(分頁.begin(), 分頁.end());
+    分頁.erase(std::unique(分頁.begin(), 分頁.end()), 分頁.end());
+    if (!分頁.empty()) {
+        分頁.push_back(0);
+        if (const lxw_error e = worksheet_set_h_pagebreaks(ws, 分頁.data()); e != LXW_NO_ERROR) return e;
+    }
     lxw_header_footer_options 頁首選項{};
     頁首選項.margin = 版.頁首邊界;
     worksheet_set_header_opt(ws, "", &頁首選項);

@@ -56,6 +56,8 @@ struct Excel版面設定 {
     bool 橫向 = false;
     double 左邊界 = 0.7, 右邊界 = 0.7, 上邊界 = 0.75, 下邊界 = 0.75;  // inches
     double 頁首邊界 = 0.3, 頁尾邊界 = 0.3;
+    int 縮放 = 100;        // print scale in percent (10-400)
+    QVector<int> 分頁列;   // rows (1-based) that start a new printed page
     // Margins in centimetres, as the exports give them.
     void 設定邊界公分(double 左, double 右, double 上, double 下);
 };

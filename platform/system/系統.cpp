@@ -168,4 +168,19 @@ QString 截取(const QString& 文字, int 最多位元組) {
     });
     return out;
 }
+
+嚴格結果 嚴格解碼(const QByteArray& 位元組) {
+    if (位元組.isEmpty()) return {};
+    Iconv c("UTF-8", "CP950");
+    if (c.cd == reinterpret_cast<iconv_t>(-1)) return {{}, false};
+    QByteArray 出(位元組.size() * 4 + 4, Qt::Uninitialized);
+    char* 入 = const_cast<char*>(位元組.constData());
+    size_t 入量 = size_t(位元組.size());
+    char* 寫 = 出.data();
+    size_t 出量 = size_t(出.size());
+    const size_t r = iconv(c.cd, &入, &入量, &寫, &出量);
+    if (r == size_t(-1) || 入量 != 0) return {{}, false};
+    出.truncate(int(寫 - 出.data()));
+    return {QString::fromUtf8(出), true};
+}
 }  // namespace Big5

@@ -41,4 +41,13 @@ int 位元組數(const QString& 文字);
 // The longest prefix of the text whose Big5 form has at most 最多位元組 bytes;
 // a double-byte character is never split.
 QString 截取(const QString& 文字, int 最多位元組);
+
+// Strict decoding, for reading files whose text must not be guessed at:
+// 完整 false (and no text) when any byte sequence is not Big5, so nothing
+// becomes "?".
+struct 嚴格結果 {
+    QString 文字;
+    bool 完整 = true;  // every byte decoded
+};
+嚴格結果 嚴格解碼(const QByteArray& 位元組);
 }  // namespace Big5

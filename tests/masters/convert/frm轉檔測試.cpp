@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "DBF測試檔.h"
+#include "Jet測試檔.h"
 #include "core/工作階段.h"
 #include "masters/convert/frm客戶基本資料_轉檔.h"
 #include "masters/convert/frm產品基本資料_轉檔.h"
@@ -83,6 +84,35 @@ class ConversionFormTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("資料庫路徑錯誤!"));
         QCOMPARE(記錄->最後標題(), QString("轉檔錯誤"));
         QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+    }
+
+    // An Access file through the window: read in its child process while
+    // the window runs, then converted as any other source.
+    void productWindowReadsAnAccessFile() {
+        using namespace Jet測試檔;
+        QVector<欄> 欄們;
+        for (const char* c : {"產品代號", "產品名稱", "建檔日期", "成本價格", "建議售價", "安全存量", "單位", "備註"})
+            欄們 << 欄{QString::fromUtf8(c), MDB_TEXT};
+        欄們[3].型 = MDB_DOUBLE;
+        表 t{QStringLiteral("產品資料"), 欄們,
+             {{"P1", "螺絲", {}, 1.5, {}, {}, "個", {}}, {"P2", "螺帽", {}, {}, {}, {}, {}, {}}}};
+        const QString p = 目錄.filePath("舊.mdb");
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(寫Jet4({t}));
+        f.close();
+        庫->執行("INSERT INTO 產品資料 (產品代號) VALUES ('P2')");
+        frm產品基本資料_轉檔 w;
+        w.show();
+        w.opt資料[1]->click();
+        w.txt舊資料庫路徑->setText(p);
+        w.cmd開始->click();
+        QCOMPARE(記錄->最後內容(), QString("轉檔完畢!"));
+        QCOMPARE(w.lbl資料總筆數->text(), QString("2"));
+        QCOMPARE(w.lbl已轉檔筆數->text(), QString("1"));
+        QCOMPARE(w.清單->count(), 1);
+        QCOMPARE(w.清單->item(0)->text(), QString("P2"));
+        QCOMPARE(庫->單值("SELECT 成本價格 FROM 產品資料 WHERE 產品代號 = 'P1'").toString(), QString("1.5"));
     }
 
     void runCountsListsAndHoldsTheWindow() {

@@ -10,6 +10,7 @@
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/spreadsheet/Excel讀取.h"
 #include "platform/system/系統.h"
+#include "platform/spreadsheet/測試檔案.h"
 #include "support/測試庫.h"
 
 using namespace 名冊活頁簿;
@@ -37,6 +38,7 @@ class 名冊測試庫 : public 測試庫 {
     Excel讀取工作表 讀回(Excel活頁簿& 簿) {
         const QString p = 目錄.filePath(QStringLiteral("回讀%1.xlsx").arg(++序));
         EXPECT_TRUE(簿.儲存(p));
+        表xml = QString::fromUtf8(讀取部件(p, QStringLiteral("xl/worksheets/sheet1.xml")));
         const Excel讀取結果 r = 讀取Excel檔(p);
         EXPECT_TRUE(r.成功) << r.錯誤.toStdString();
         return r.工作表.value(0);
@@ -47,6 +49,7 @@ class 名冊測試庫 : public 測試庫 {
     }
     QTemporaryDir 目錄;
     int 序 = 0;
+    QString 表xml;  // the sheet's XML as last read back
 };
 
 工作階段 全部員工() {
@@ -95,6 +98,13 @@ TEST(名冊活頁簿, 頁塊與合計列) {
             EXPECT_TRUE(頁.合併範圍().contains(解析位址(QStringLiteral("A%1:B%1").arg(列))));
         EXPECT_EQ(頁.版面().橫向, !員工);
         EXPECT_EQ(頁.版面().紙張, 9);
+        // Printed at 95 %, each block after the first on a page of its own.
+        EXPECT_TRUE(庫.表xml.contains(QStringLiteral("scale=\"95\"")));
+        if (e.次頁首列)
+            EXPECT_TRUE(庫.表xml.contains(QStringLiteral("<rowBreaks count=\"1\" manualBreakCount=\"1\">"
+                                                         "<brk id=\"%1\" ").arg(e.次頁首列 - 1)));
+        else
+            EXPECT_FALSE(庫.表xml.contains(QStringLiteral("rowBreaks")));
     }
 }
 

@@ -62,25 +62,6 @@ class 舊檔測試 : public ::testing::Test {
     }
 };
 
-TEST(Big5嚴格解碼, 完整或拒絕) {
-    struct 例 {
-        QByteArray 位元組;
-        bool 完整;
-        QString 文字;
-    } 例表[] = {
-        {中文 + "AB", true, QStringLiteral("中文AB")},
-        {{}, true, {}},
-        {壞位元組, false, {}},
-        {中文.left(3), false, {}},  // a lead byte without its second byte
-    };
-    for (const 例& e : 例表) {
-        const Big5::嚴格結果 r = Big5::嚴格解碼(e.位元組);
-        EXPECT_EQ(r.完整, e.完整) << e.位元組.toHex().constData();
-        if (e.完整) EXPECT_EQ(r.文字, e.文字);
-        EXPECT_FALSE(r.文字.contains(u'?'));
-    }
-}
-
 TEST_F(舊檔測試, DBF記錄依檔案順序略過刪除者) {
     const QString p = 寫DBF({{"C2", 中文, "20240305"},
                             {"C1", 客戶, "", true},

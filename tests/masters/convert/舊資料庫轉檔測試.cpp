@@ -9,6 +9,7 @@
 #include "platform/database/資料庫.h"
 #include "support/暫存資料庫.h"
 #include "support/測試庫.h"
+#include "Jet測試檔.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ class 舊資料庫轉檔測試 : public ::testing::Test {
     QString 值(const QString& 表, const QString& 鍵欄, const QString& 鍵, const QString& 欄) {
         const QVariant v = 目標.單值("SELECT \"" + 欄 + "\" FROM " + 表 + " WHERE " + 鍵欄 + " = ?", {鍵});
         return v.isNull() ? QStringLiteral("<null>") : v.toString();
+    }
+    // The target's product 代號 holds these values, column by column.
+    void 核對產品(const QString& 代號, const QVector<QPair<const char*, QString>>& 期望) {
+        for (const auto& [欄, 值之] : 期望) EXPECT_EQ(值("產品資料", "產品代號", 代號, 欄), 值之) << 欄;
     }
     QString 寫檔(const QString& 名, const QByteArray& 內容) {
         const QString p = 目錄.filePath(名);
@@ -126,13 +131,67 @@ TEST_F(舊資料庫轉檔測試, 產品欄位) {
     ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
     EXPECT_EQ(r.已匯入, 1);
     EXPECT_EQ(r.清單, QStringList({"P2"}));
-    struct 例 {
-        const char* 欄;
-        QString 值;
-    } 例表[] = {{"產品名稱", "螺絲"}, {"建檔日期", "1130101"}, {"成本價格", "12345678901.5"},
-              {"建議售價", "2.5"},   {"庫存數量", "0"},         {"安全存量", "0"},
-              {"儲位", "B1"},        {"產品說明", " 說明\n"},   {"BOM", "N"}};
-    for (const 例& e : 例表) EXPECT_EQ(值("產品資料", "產品代號", "P1", e.欄), e.值) << e.欄;
+    核對產品("P1", {{"產品名稱", "螺絲"}, {"建檔日期", "1130101"}, {"成本價格", "12345678901.5"},
+                    {"建議售價", "2.5"},   {"庫存數量", "0"},         {"安全存量", "0"},
+                    {"儲位", "B1"},        {"產品說明", " 說明\n"},   {"BOM", "N"}});
+}
+
+// An Access file of the older system: the same rules over libmdb's values
+// (numbers of any Jet kind, memos, a null code).
+TEST_F(舊資料庫轉檔測試, Jet來源的產品) {
+    using namespace Jet測試檔;
+    表 t{QStringLiteral("產品資料"),
+         {{QStringLiteral("產品代號"), MDB_TEXT},
+          {QStringLiteral("產品名稱"), MDB_TEXT},
+          {QStringLiteral("建檔日期"), MDB_TEXT},
+          {QStringLiteral("成本價格"), MDB_DOUBLE},
+          {QStringLiteral("建議售價"), MDB_MONEY},
+          {QStringLiteral("安全存量"), MDB_LONGINT},
+          {QStringLiteral("單位"), MDB_TEXT},
+          {QStringLiteral("備註"), MDB_MEMO},
+          {QStringLiteral("產品說明"), MDB_MEMO}},
+         {{QStringLiteral("P2"), QStringLiteral("已有"), {}, {}, {}, {}, {}, {}, {}},
+          {QStringLiteral("P1"), QStringLiteral("螺絲"), QStringLiteral("1130101"), 12345678901.5, 2.5, 7,
+           QStringLiteral("個"), QStringLiteral("r"), QStringLiteral(" 說明\n")},
+          {{}, QStringLiteral("無代號"), {}, 0.125, {}, {}, {}, {}, {}}}};
+    const QString 來源 = 寫檔(QStringLiteral("舊.mdb"), 寫Jet4({t}));
+    目標.執行("INSERT INTO 產品資料 (產品代號) VALUES ('P2')");
+    const 轉檔::轉檔結果 r = 產品(來源);
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.總筆數, 3);
+    EXPECT_EQ(r.已匯入, 1);
+    EXPECT_EQ(r.清單, QStringList({"「代號空白」", "P2"}));  // the null code sorts first
+    核對產品("P1", {{"產品名稱", "螺絲"}, {"建檔日期", "1130101"}, {"成本價格", "12345678901.5"},
+                    {"建議售價", "2.5"},   {"安全存量", "7"},         {"單位", "個"},
+                    {"備註", "r"},         {"產品說明", " 說明\n"},   {"BOM", "N"}});
+
+    // Version 3: a row whose text is no Big5 is refused with its reason.
+    t.列們 = {{QStringLiteral("P9"), QByteArray::fromHex("ff41"), {}, {}, {}, {}, {}, {}, {}},
+              {QStringLiteral("P8"), QStringLiteral("墊片"), {}, {}, {}, {}, {}, {}, {}}};
+    const 轉檔::轉檔結果 r3 = 產品(寫檔(QStringLiteral("97.mdb"), 寫Jet3({t})));
+    ASSERT_TRUE(r3.完成) << r3.錯誤.toStdString();
+    EXPECT_EQ(r3.已匯入, 1);
+    EXPECT_EQ(r3.清單, QStringList({"P9「文字無法以 Big5 解讀」"}));
+    EXPECT_EQ(值("產品資料", "產品代號", "P8", "產品名稱"), "墊片");
+
+    // Access date columns become the program's ROC dates; the zero date
+    // (1899/12/30) is no date.
+    t.欄們[2].型 = MDB_DATETIME;
+    t.列們 = {{QStringLiteral("P5"), QStringLiteral("華司"), QDateTime(QDate(2024, 1, 31), QTime(9, 30)), {}, {}, {}, {}, {}, {}},
+              {QStringLiteral("P6"), QStringLiteral("彈簧"), QDate(1899, 12, 30), {}, {}, {}, {}, {}, {}}};
+    ASSERT_TRUE(產品(寫檔(QStringLiteral("日期.mdb"), 寫Jet4({t}))).完成);
+    核對產品("P5", {{"建檔日期", "1130131"}});
+    核對產品("P6", {{"建檔日期", ""}});
+
+    // A Jet file without the table, or without a needed column.
+    表 缺欄{QStringLiteral("產品資料"), {{QStringLiteral("產品代號"), MDB_TEXT}}, {}};
+    表 他表{QStringLiteral("其他"), {{QStringLiteral("產品代號"), MDB_TEXT}}, {}};
+    const 轉檔::轉檔結果 無表 = 產品(寫檔(QStringLiteral("他.mdb"), 寫Jet4({他表})));
+    EXPECT_EQ(無表.錯誤, "產品檔路徑錯誤!");
+    EXPECT_TRUE(無表.驚嘆圖示);
+    const 轉檔::轉檔結果 缺 = 產品(寫檔(QStringLiteral("缺.mdb"), 寫Jet4({缺欄})));
+    EXPECT_EQ(缺.錯誤, "產品檔格式錯誤!\n缺少欄位：產品名稱、建檔日期、成本價格、建議售價、安全存量、單位、備註");
+    EXPECT_TRUE(缺.驚嘆圖示);
 }
 
 }  // namespace

@@ -115,6 +115,37 @@ TEST_F(Excel寫入, 合併置中框線字型與版面) {
     EXPECT_EQ(讀.工作表[0].文字(1, 1), QStringLiteral("公司名稱"));
 }
 
+TEST_F(Excel寫入, 分頁列與列印縮放) {
+    struct 例 {
+        QVector<int> 分頁列;
+        int 縮放;
+        QStringList 應有, 不應有;
+    } 例表[] = {
+        // Breaks given out of order and twice come out once each, in order;
+        // a break above row 1 is dropped.
+        {{83, 42, 1, 42},
+         95,
+         {QStringLiteral("scale=\"95\""), QStringLiteral("<rowBreaks count=\"2\" manualBreakCount=\"2\">"),
+          QStringLiteral("<brk id=\"41\" max=\"16383\" man=\"1\"/><brk id=\"82\"")},
+         {QStringLiteral("id=\"0\"")}},
+        {{}, 100, {}, {QStringLiteral("rowBreaks"), QStringLiteral("scale=")}},
+        {{}, 5, {QStringLiteral("scale=\"10\"")}, {QStringLiteral("rowBreaks")}},  // held to Excel's range
+    };
+    int n = 0;
+    for (const 例& e : 例表) {
+        Excel活頁簿 簿;
+        Excel工作表& 表 = 簿.工作表();
+        表.寫入文字(100, 1, QStringLiteral("末列"));
+        表.版面().分頁列 = e.分頁列;
+        表.版面().縮放 = e.縮放;
+        const QString 檔 = 路徑(QStringLiteral("分頁%1.xlsx").arg(++n));
+        ASSERT_TRUE(簿.儲存(檔));
+        const QString xml = QString::fromUtf8(讀取部件(檔, QStringLiteral("xl/worksheets/sheet1.xml")));
+        for (const QString& t : e.應有) EXPECT_TRUE(xml.contains(t)) << n << " " << t.toStdString();
+        for (const QString& t : e.不應有) EXPECT_FALSE(xml.contains(t)) << n << " " << t.toStdString();
+    }
+}
+
 TEST_F(Excel寫入, 選取合併範圍的一格即選取整個合併範圍) {
     Excel活頁簿 簿;
     Excel工作表& 表 = 簿.工作表();

@@ -1,0 +1,395 @@
+#include "masters/convert/Jet資料庫.h"
+
+#include <mdbtools.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "masters/convert/舊資料庫.h"
+#include "platform/database/資料庫.h"
+#include "platform/system/系統.h"
+
+namespace 舊檔 {
+
+namespace {
+
+// A table of customers or products reads in seconds; a reader silent for
+// this long is taken as hung.
+constexpr int 讀取逾時毫秒 = 120000;
+constexpr rlim_t 子程序記憶上限 = rlim_t(2) << 30;
+constexpr size_t 備註緩衝 = size_t(4) << 20;  // a memo's text, UTF-8
+constexpr unsigned long 目錄定義頁 = 2;       // the catalogue's definition page
+constexpr size_t 一般緩衝 = 16384;            // a text of one page, UTF-8
+
+讀取結果 失敗為(失敗 種類, const QString& 說明) {
+    讀取結果 r;
+    r.種類 = 種類;
+    r.說明 = 說明;
+    return r;
+}
+
+bool 全部寫出(int fd, const char* p, qint64 n) {
+    while (n > 0) {
+        const ssize_t k = ::write(fd, p, size_t(n));
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        p += k;
+        n -= k;
+    }
+    return true;
+}
+
+QByteArray 序列化(const 讀取結果& r) {
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    s << int(r.種類) << r.說明 << r.欄位 << QByteArray(r.型別.constData(), r.型別.size())
+      << qint64(r.列.size());
+    for (const 讀取列& 列 : r.列) s << qint32(列.序號) << 列.值 << 列.拒絕原因;
+    return b;
+}
+
+std::optional<讀取結果> 還原(const QByteArray& b) {
+    QDataStream s(b);
+    讀取結果 r;
+    int 種類 = 0;
+    QByteArray 型別;
+    qint64 n = 0;
+    s >> 種類 >> r.說明 >> r.欄位 >> 型別 >> n;
+    if (s.status() != QDataStream::Ok || 種類 < 0 || 種類 > int(失敗::過大) || n < 0) return {};
+    r.種類 = 失敗(種類);
+    r.型別 = QVector<char>(型別.cbegin(), 型別.cend());
+    r.列.reserve(qsizetype(std::min<qint64>(n, 1 << 20)));
+    for (qint64 i = 0; i < n; ++i) {
+        讀取列 列;
+        qint32 序號 = 0;
+        s >> 序號 >> 列.值 >> 列.拒絕原因;
+        if (s.status() != QDataStream::Ok) return {};
+        列.序號 = 序號;
+        r.列 << std::move(列);
+    }
+    return r;
+}
+
+// ----- in the child: libmdb -----
+
+struct 關閉資料庫 {
+    void operator()(MdbHandle* h) const { mdb_close(h); }
+};
+struct 釋放資料表 {
+    void operator()(MdbTableDef* t) const { mdb_free_tabledef(t); }
+};
+using 資料庫把手 = std::unique_ptr<MdbHandle, 關閉資料庫>;
+using 資料表把手 = std::unique_ptr<MdbTableDef, 釋放資料表>;
+
+資料庫把手 開啟(const QString& 路徑) {
+    // Version-3 texts are Big5; libmdb reads the code page from here when
+    // the file is opened. Version 4 keeps UCS-2 and ignores it.
+    ::setenv("MDB_JET3_CHARSET", "CP950", 1);
+    資料庫把手 mdb(mdb_open(QFile::encodeName(路徑).constData(), MDB_NOFLAGS));
+    if (mdb) {
+        mdb_set_boolean_fmt_numbers(mdb.get());
+        mdb_set_bind_size(mdb.get(), 備註緩衝);
+    }
+    return mdb;
+}
+
+// The user tables; nothing when the catalogue is damaged: libmdb stops at a
+// page it cannot read, so fewer entries than the catalogue's definition
+// counts means it lost some.
+std::optional<QVector<MdbCatalogEntry*>> 使用者資料表(MdbHandle* mdb) {
+    if (!mdb_read_catalog(mdb, MDB_ANY)) return {};
+    const unsigned 讀到 = mdb->num_catalog;
+    if (mdb_read_pg(mdb, 目錄定義頁) != mdb->fmt->pg_size ||
+        讀到 < unsigned(mdb_get_int32(mdb->pg_buf, mdb->fmt->tab_num_rows_offset)))
+        return {};
+    QVector<MdbCatalogEntry*> 表們;
+    for (unsigned i = 0; i < 讀到; ++i) {
+        auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        if (e->object_type == MDB_TABLE && !mdb_is_system_table(e)) 表們 << e;
+    }
+    return 表們;
+}
+
+char 種類字母(int 型) {
+    switch (型) {
+        case MDB_TEXT:
+            return 'C';
+        case MDB_MEMO:
+            return 'M';
+        case MDB_BOOL:
+            return 'L';
+        case MDB_DATETIME:
+            return 'D';
+        case MDB_BINARY:
+        case MDB_OLE:
+            return 'B';
+        case MDB_REPID:
+            return 'C';
+        default:
+            return 'N';
+    }
+}
+
+template <typename T>
+T 原值(const unsigned char* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Days since 1899-12-30; the fraction is the time of day, also for days
+// before it (-1.25 is 1899-12-29 06:00).
+QString 日期文字(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > 3e6) return {};
+    const double 日 = std::trunc(v);
+    qint64 秒 = qint64(std::llround(std::fabs(v - 日) * 86400.0));
+    QDate d = QDate(1899, 12, 30).addDays(qint64(日));
+    if (秒 >= 86400) {
+        d = d.addDays(1);
+        秒 -= 86400;
+    }
+    QString t = d.toString(QStringLiteral("yyyy/MM/dd"));
+    if (秒)
+        t += QLatin1Char(' ') + QTime(0, 0).addSecs(int(秒)).toString(QStringLiteral("HH:mm:ss"));
+    return t;
+}
+
+QVariant 數字(double v) { return QVariant(資料庫::數字文字(v)); }
+
+// A long value whose 12-byte head is in the column's bound buffer.
+QByteArray 長值(MdbHandle* mdb, MdbColumn* c) {
+    size_t n = 0;
+    void* b = mdb_ole_read_full(mdb, c, &n);
+    QByteArray v = b ? QByteArray(static_cast<const char*>(b), qsizetype(n)) : QByteArray();
+    std::free(b);
+    return v;
+}
+
+QString 嚴格文字(const QByteArray& 位元組, bool* 無法解讀) {
+    const Big5::嚴格結果 t = Big5::嚴格解碼(位元組);
+    if (!t.完整) *無法解讀 = true;
+    return t.文字;
+}
+
+// One column's value of the row just fetched: fixed values and version-3
+// texts straight from the page (libmdb leaves the row's page in pg_buf),
+// the others as libmdb converted them into the bound buffer.
+QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, bool* 無法解讀) {
+    if (c->col_type == MDB_BOOL) return QVariant(QString::fromLatin1(綁定 ? 綁定 : ""));
+    if (c->cur_value_len <= 0) return {};
+    const int 起 = c->cur_value_start, 長 = c->cur_value_len;
+    if (起 < 0 || 起 + 長 > mdb->fmt->pg_size) return {};
+    const unsigned char* p = mdb->pg_buf + 起;
+    auto 夠 = [&](int n) { return 長 >= n; };
+    switch (c->col_type) {
+        case MDB_BYTE:
+            return 夠(1) ? 數字(p[0]) : QVariant();
+        case MDB_INT:
+            return 夠(2) ? 數字(原值<qint16>(p)) : QVariant();
+        case MDB_LONGINT:
+            return 夠(4) ? 數字(原值<qint32>(p)) : QVariant();
+        case MDB_MONEY:
+            return 夠(8) ? 數字(double(原值<qint64>(p)) / 10000.0) : QVariant();
+        case MDB_FLOAT:
+            return 夠(4) ? 數字(原值<float>(p)) : QVariant();
+        case MDB_DOUBLE:
+            return 夠(8) ? 數字(原值<double>(p)) : QVariant();
+        case MDB_NUMERIC:
+            return 數字(資料庫::val(QString::fromUtf8(綁定)));
+        case MDB_DATETIME: {
+            if (!夠(8)) return {};
+            const QString t = 日期文字(原值<double>(p));
+            return t.isEmpty() ? QVariant() : QVariant(t);
+        }
+        case MDB_BINARY:
+            return QByteArray(reinterpret_cast<const char*>(p), 長);
+        case MDB_OLE:
+            return 長值(mdb, c);
+        case MDB_TEXT:
+            return 版本3 ? 嚴格文字(QByteArray(reinterpret_cast<const char*>(p), 長), 無法解讀)
+                         : QString::fromUtf8(綁定);
+        case MDB_MEMO:
+            // A version-3 memo as its bytes (inline or on its own pages): libmdb
+            // reads it as a long binary from its 12-byte head.
+            if (版本3 && 長 >= MDB_MEMO_OVERHEAD && c->bind_ptr) {
+                std::memcpy(c->bind_ptr, p, MDB_MEMO_OVERHEAD);
+                return 嚴格文字(長值(mdb, c), 無法解讀);
+            }
+            return QString::fromUtf8(綁定);
+        default:
+            return QString::fromUtf8(綁定);
+    }
+}
+
+讀取結果 讀表(const QString& 路徑, const QString& 表, const QString& 排序欄) {
+    資料庫把手 mdb = 開啟(路徑);
+    if (!mdb) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    // Jet files are whole pages: anything else was cut short or is no Jet file.
+    if (QFileInfo(路徑).size() % mdb->fmt->pg_size != 0) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    const auto 表們 = 使用者資料表(mdb.get());
+    if (!表們) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    MdbCatalogEntry* 項 = nullptr;
+    for (MdbCatalogEntry* e : *表們)
+        if (!項 && QString::fromUtf8(e->object_name).compare(表, Qt::CaseInsensitive) == 0) 項 = e;
+    if (!項) return 失敗為(失敗::無此資料表, 表);
+    資料表把手 t(mdb_read_table(項));
+    if (!t || !mdb_read_columns(t.get())) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    讀取結果 r;
+    std::vector<std::vector<char>> 緩衝(t->num_cols);
+    for (unsigned i = 0; i < t->num_cols; ++i) {
+        auto* c = static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i));
+        r.欄位 << QString::fromUtf8(c->name);
+        r.型別 << 種類字母(c->col_type);
+        // Fixed values and version-3 texts are read from the page; libmdb
+        // converts the others into a buffer, cut at the bind size (a memo's).
+        const bool 長 = c->col_type == MDB_MEMO || c->col_type == MDB_OLE;
+        if (!長 && c->col_type != MDB_BOOL && c->col_type != MDB_TEXT &&
+            c->col_type != MDB_NUMERIC && c->col_type != MDB_REPID)
+            continue;
+        緩衝[i].assign(長 ? 備註緩衝 + 1 : 一般緩衝, '\0');
+        mdb_bind_column(t.get(), int(i) + 1, 緩衝[i].data(), nullptr);
+    }
+    const int 排序 = r.欄位索引(排序欄);
+    if (排序 < 0) return 失敗為(失敗::無此欄位, 排序欄);
+    const bool 版本3 = mdb->f->jet_version == MDB_VER_JET3;
+    mdb_rewind_table(t.get());
+    int n = 0;
+    while (mdb_fetch_row(t.get())) {
+        讀取列 列;
+        列.序號 = ++n;
+        bool 壞 = false;
+        for (unsigned i = 0; i < t->num_cols; ++i) {
+            auto* c = static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i));
+            列.值 << 欄值(mdb.get(), c, 緩衝[i].empty() ? "" : 緩衝[i].data(), 版本3, &壞);
+        }
+        if (壞) 列.拒絕原因 = 無法解讀;  // the undecodable texts are left empty
+        r.列 << std::move(列);
+    }
+    // libmdb ends a table at the first page it cannot read: fewer rows than
+    // the definition counts means pages were lost.
+    if (qint64(n) < qint64(t->num_rows)) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    // Nulls first, then by text; rows of equal keys keep their file order.
+    std::stable_sort(r.列.begin(), r.列.end(), [排序](const 讀取列& a, const 讀取列& b) {
+        const QVariant& x = a.值[排序];
+        const QVariant& y = b.值[排序];
+        if (x.isNull() || y.isNull()) return x.isNull() && !y.isNull();
+        return x.toString() < y.toString();
+    });
+    return r;
+}
+
+讀取結果 讀表名(const QString& 路徑) {
+    資料庫把手 mdb = 開啟(路徑);
+    if (!mdb) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    const auto 表們 = 使用者資料表(mdb.get());
+    if (!表們) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    讀取結果 r;
+    for (MdbCatalogEntry* e : *表們) r.欄位 << QString::fromUtf8(e->object_name);
+    return r;
+}
+
+// The reading itself, in a child; whatever goes wrong there is the file's.
+讀取結果 隔離讀取(const QString& 路徑, const std::function<讀取結果()>& 讀) {
+    if (!QFileInfo(路徑).isFile())
+        return 失敗為(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
+    {
+        QFile f(路徑);
+        if (!f.open(QIODevice::ReadOnly))
+            return 失敗為(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
+    }
+    const std::optional<QByteArray> 答 = 在子程序執行([&] { return 序列化(讀()); }, 讀取逾時毫秒);
+    if (!答) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    std::optional<讀取結果> r = 還原(*答);
+    return r ? std::move(*r) : 失敗為(失敗::損毀, 舊資料庫損毀);
+}
+
+}  // namespace
+
+bool 是Jet檔(const QString& 路徑) {
+    QFile f(路徑);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray 頭 = f.read(32);
+    return 頭.mid(4).startsWith("Standard Jet DB") || 頭.mid(4).startsWith("Standard ACE DB");
+}
+
+std::optional<QByteArray> 在子程序執行(const std::function<QByteArray()>& 工作, int 逾時毫秒) {
+    int 管[2];
+    if (::pipe(管) != 0) return {};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(管[0]);
+        ::close(管[1]);
+        return {};
+    }
+    if (pid == 0) {
+        ::close(管[0]);
+        const rlimit 記憶{子程序記憶上限, 子程序記憶上限};
+        ::setrlimit(RLIMIT_AS, &記憶);
+        int 結束 = 1;
+        try {
+            const QByteArray 出 = 工作();
+            const qint64 n = 出.size();
+            if (全部寫出(管[1], reinterpret_cast<const char*>(&n), sizeof n) &&
+                全部寫出(管[1], 出.constData(), n))
+                結束 = 0;
+        } catch (...) {
+        }
+        ::_exit(結束);
+    }
+    ::close(管[1]);
+    QByteArray 收;
+    bool 逾時 = false;
+    for (;;) {
+        pollfd p{管[0], POLLIN, 0};
+        const int k = ::poll(&p, 1, 逾時毫秒);
+        if (k == 0) {
+            逾時 = true;
+            break;
+        }
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        char 塊[65536];
+        const ssize_t m = ::read(管[0], 塊, sizeof 塊);
+        if (m < 0 && errno == EINTR) continue;
+        if (m <= 0) break;
+        收.append(塊, m);
+    }
+    ::close(管[0]);
+    if (逾時) ::kill(pid, SIGKILL);
+    int 狀態 = 0;
+    while (::waitpid(pid, &狀態, 0) < 0 && errno == EINTR) {
+    }
+    if (逾時 || !WIFEXITED(狀態) || WEXITSTATUS(狀態) != 0) return {};
+    qint64 n = -1;
+    if (收.size() < qsizetype(sizeof n)) return {};
+    std::memcpy(&n, 收.constData(), sizeof n);
+    if (n != 收.size() - qsizetype(sizeof n)) return {};
+    return 收.mid(sizeof n);
+}
+
+讀取結果 讀取Jet資料表(const QString& 路徑, const QString& 表, const QString& 排序欄) {
+    return 隔離讀取(路徑, [&] { return 讀表(路徑, 表, 排序欄); });
+}
+
+讀取結果 讀取Jet資料表名稱(const QString& 路徑) {
+    return 隔離讀取(路徑, [&] { return 讀表名(路徑); });
+}
+
+}  // namespace 舊檔

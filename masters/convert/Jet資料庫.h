@@ -1,0 +1,38 @@
+#pragma once
+// An older Jet database (.mdb of Access 97, version 3, or Access 2000 and
+// later, version 4) read through libmdb, never written. libmdb trusts the
+// file it reads, so the reading runs in a child process of the program: a
+// file that crashes it, or makes it hang or grow without end, ends in the
+// damaged-file refusal and never takes the program down.
+//
+// Values: texts as text (version 4 from UCS-2; version 3 strictly as Big5,
+// a row with undecodable text refused on its own), numbers as
+// 資料庫::數字文字, dates "yyyy/MM/dd" with " HH:mm:ss" when they carry a
+// time, yes/no "1"/"0", binary and long binary as bytes, null as null.
+// 型別 by column: 'C' text, 'M' memo, 'N' number, 'D' date, 'L' yes/no,
+// 'B' binary.
+
+#include <functional>
+#include <optional>
+
+#include "masters/convert/舊檔讀取.h"
+
+namespace 舊檔 {
+
+// The file begins with a Jet or ACE signature.
+bool 是Jet檔(const QString& 路徑);
+
+// Every row of the user table 表 (its name compared without case), ordered
+// by the text of 排序欄 (nulls first, then file order). Failures:
+// 無法開啟, 損毀 (舊資料庫損毀), 無此資料表, 無此欄位 (排序欄).
+讀取結果 讀取Jet資料表(const QString& 路徑, const QString& 表, const QString& 排序欄);
+
+// The names of the user tables, in catalogue order, in 欄位; 損毀 as above.
+讀取結果 讀取Jet資料表名稱(const QString& 路徑);
+
+// Runs 工作 in a child process and hands back what it returns; nothing when
+// the child crashes, exits without answering or gives no answer within
+// 逾時毫秒 (it is then killed). The child has a memory ceiling.
+std::optional<QByteArray> 在子程序執行(const std::function<QByteArray()>& 工作, int 逾時毫秒);
+
+}  // namespace 舊檔
