@@ -36,6 +36,8 @@ frm歷史資料刪除::frm歷史資料刪除(QWidget* 父) : QDialog(父) {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->showMessage(QStringLiteral("執行資料刪除前請先確認其他電腦已經退出軟體!"));
+    // Wide enough for the whole warning on the status bar.
+    setMinimumWidth(StatusBar1->fontMetrics().horizontalAdvance(StatusBar1->currentMessage()) + 40);
 
     auto* 格 = new QGridLayout;
     格->addWidget(new QLabel(QStringLiteral("將刪除所填年月之前的歷史資料檔案"), this), 0, 0, 1, 3);
