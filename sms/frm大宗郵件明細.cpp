@@ -116,6 +116,9 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* 父) : QWidget(父, Qt::Wi
     fml明細->設定列高Twips(400);
     fml明細->設定欄鎖定(簡稱, true);
     fml明細->設定欄鎖定(列印, true);
+    // Room for a few lines of the list even on an 800×600 screen; the
+    // list takes whatever height the window gains beyond that.
+    fml明細->setMinimumHeight(160);
     版->addWidget(fml明細, 1);
 
     auto* 下 = new QGridLayout;
