@@ -52,35 +52,17 @@ bool 全部寫出(int fd, const char* p, qint64 n) {
     return true;
 }
 
-QByteArray 序列化(const 讀取結果& r) {
+// What the child sends, piece by piece: the table's heading, batches of
+// rows, and last how the reading ended.
+enum 塊種 : qint8 { 表頭塊 = 1, 列塊 = 2, 結尾塊 = 3 };
+// A batch is sent once it holds this many bytes (or 批次列數 rows).
+constexpr qsizetype 批次位元組 = qsizetype(1) << 20;
+
+QByteArray 列位元組(const 讀取列& 列) {
     QByteArray b;
     QDataStream s(&b, QIODevice::WriteOnly);
-    s << int(r.種類) << r.說明 << r.欄位 << QByteArray(r.型別.constData(), r.型別.size())
-      << qint64(r.列.size());
-    for (const 讀取列& 列 : r.列) s << qint32(列.序號) << 列.值 << 列.拒絕原因;
+    s << qint32(列.序號) << 列.值 << 列.拒絕原因;
     return b;
-}
-
-std::optional<讀取結果> 還原(const QByteArray& b) {
-    QDataStream s(b);
-    讀取結果 r;
-    int 種類 = 0;
-    QByteArray 型別;
-    qint64 n = 0;
-    s >> 種類 >> r.說明 >> r.欄位 >> 型別 >> n;
-    if (s.status() != QDataStream::Ok || 種類 < 0 || 種類 > int(失敗::過大) || n < 0) return {};
-    r.種類 = 失敗(種類);
-    r.型別 = QVector<char>(型別.cbegin(), 型別.cend());
-    r.列.reserve(qsizetype(std::min<qint64>(n, 1 << 20)));
-    for (qint64 i = 0; i < n; ++i) {
-        讀取列 列;
-        qint32 序號 = 0;
-        s >> 序號 >> 列.值 >> 列.拒絕原因;
-        if (s.status() != QDataStream::Ok) return {};
-        列.序號 = 序號;
-        r.列 << std::move(列);
-    }
-    return r;
 }
 
 // ----- in the child: libmdb -----
@@ -234,7 +216,10 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
     }
 }
 
-讀取結果 讀表(const QString& 路徑, const QString& 表, const QString& 排序欄) {
+// The rows of 表 in file order, as 逐列讀取Jet資料表 hands them over (run
+// in the child).
+讀取結果 逐列讀表(const QString& 路徑, const QString& 表, const 表頭回呼& 表頭,
+                  const 列回呼& 每列) {
     資料庫把手 mdb = 開啟(路徑);
     if (!mdb) return 失敗為(失敗::損毀, 舊資料庫損毀);
     // Jet files are whole pages: anything else was cut short or is no Jet file.
@@ -262,8 +247,8 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
         緩衝[i].assign(長 ? 備註緩衝 + 1 : 一般緩衝, '\0');
         mdb_bind_column(t.get(), int(i) + 1, 緩衝[i].data(), nullptr);
     }
-    const int 排序 = r.欄位索引(排序欄);
-    if (排序 < 0) return 失敗為(失敗::無此欄位, 排序欄);
+    r.總列數 = qint64(t->num_rows);
+    if (!表頭(r)) return r;
     const bool 版本3 = mdb->f->jet_version == MDB_VER_JET3;
     mdb_rewind_table(t.get());
     int n = 0;
@@ -276,19 +261,49 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
             列.值 << 欄值(mdb.get(), c, 緩衝[i].empty() ? "" : 緩衝[i].data(), 版本3, &壞);
         }
         if (壞) 列.拒絕原因 = 無法解讀;  // the undecodable texts are left empty
-        r.列 << std::move(列);
+        if (!每列(列)) return r;
     }
     // libmdb ends a table at the first page it cannot read: fewer rows than
     // the definition counts means pages were lost.
     if (qint64(n) < qint64(t->num_rows)) return 失敗為(失敗::損毀, 舊資料庫損毀);
-    // Nulls first, then by text; rows of equal keys keep their file order.
-    std::stable_sort(r.列.begin(), r.列.end(), [排序](const 讀取列& a, const 讀取列& b) {
-        const QVariant& x = a.值[排序];
-        const QVariant& y = b.值[排序];
-        if (x.isNull() || y.isNull()) return x.isNull() && !y.isNull();
-        return x.toString() < y.toString();
-    });
     return r;
+}
+
+// The child's work: the heading, the rows in batches, then how it ended;
+// false once the parent stopped listening.
+bool 送出資料表(const QString& 路徑, const QString& 表,
+                const std::function<bool(const QByteArray&)>& 送出) {
+    QByteArray 批;
+    qint32 批中 = 0;
+    const auto 送批 = [&] {
+        if (批中 == 0) return true;
+        QByteArray 塊;
+        QDataStream(&塊, QIODevice::WriteOnly) << qint8(列塊) << 批中;
+        塊 += 批;
+        批.clear();
+        批中 = 0;
+        return 送出(塊);
+    };
+    bool 斷 = false;
+    const 讀取結果 r = 逐列讀表(
+        路徑, 表,
+        [&](const 讀取結果& 頭) {
+            QByteArray 塊;
+            QDataStream(&塊, QIODevice::WriteOnly)
+                << qint8(表頭塊) << 頭.欄位 << QByteArray(頭.型別.constData(), 頭.型別.size())
+                << 頭.總列數;
+            斷 = !送出(塊);
+            return !斷;
+        },
+        [&](讀取列& 列) {
+            批 += 列位元組(列);
+            if (++批中 >= 批次列數 || 批.size() >= 批次位元組) 斷 = !送批();
+            return !斷;
+        });
+    if (斷 || !送批()) return false;
+    QByteArray 塊;
+    QDataStream(&塊, QIODevice::WriteOnly) << qint8(結尾塊) << int(r.種類) << r.說明;
+    return 送出(塊);
 }
 
 讀取結果 讀表名(const QString& 路徑) {
@@ -301,20 +316,34 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
     return r;
 }
 
-// The reading itself, in a child; whatever goes wrong there is the file's.
-讀取結果 隔離讀取(const QString& 路徑, const std::function<讀取結果()>& 讀) {
-    if (!QFileInfo(路徑).isFile())
+// A file that is not there or cannot be read; nothing when it can.
+std::optional<讀取結果> 不能讀取(const QString& 路徑) {
+    QFile f(路徑);
+    if (!QFileInfo(路徑).isFile() || !f.open(QIODevice::ReadOnly))
         return 失敗為(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
-    {
-        QFile f(路徑);
-        if (!f.open(QIODevice::ReadOnly))
-            return 失敗為(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
-    }
-    const std::optional<QByteArray> 答 = 在子程序執行([&] { return 序列化(讀()); }, 讀取逾時毫秒);
-    if (!答) return 失敗為(失敗::損毀, 舊資料庫損毀);
-    std::optional<讀取結果> r = 還原(*答);
-    return r ? std::move(*r) : 失敗為(失敗::損毀, 舊資料庫損毀);
+    return {};
 }
+
+// The child's process, killed (when still running) and reaped however the
+// parent leaves it.
+struct 子程序 {
+    pid_t pid;
+    int 讀端;
+    bool 已收 = false;
+    int 收回() {
+        ::close(讀端);
+        int 狀態 = 0;
+        while (::waitpid(pid, &狀態, 0) < 0 && errno == EINTR) {
+        }
+        已收 = true;
+        return 狀態;
+    }
+    ~子程序() {
+        if (已收) return;
+        ::kill(pid, SIGKILL);
+        收回();
+    }
+};
 
 }  // namespace
 
@@ -325,16 +354,17 @@ bool 是Jet檔(const QString& 路徑) {
     return 頭.mid(4).startsWith("Standard Jet DB") || 頭.mid(4).startsWith("Standard ACE DB");
 }
 
-std::optional<QByteArray> 在子程序執行(const std::function<QByteArray()>& 工作, int 逾時毫秒) {
+子程序結果 在子程序串流(const std::function<bool(const 送出函式&)>& 工作,
+                        const std::function<bool(const QByteArray&)>& 收到, int 逾時毫秒) {
     int 管[2];
-    if (::pipe(管) != 0) return {};
+    if (::pipe(管) != 0) return 子程序結果::失敗;
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = ::fork();
     if (pid < 0) {
         ::close(管[0]);
         ::close(管[1]);
-        return {};
+        return 子程序結果::失敗;
     }
     if (pid == 0) {
         ::close(管[0]);
@@ -342,54 +372,164 @@ std::optional<QByteArray> 在子程序執行(const std::function<QByteArray()>& 
         ::setrlimit(RLIMIT_AS, &記憶);
         int 結束 = 1;
         try {
-            const QByteArray 出 = 工作();
-            const qint64 n = 出.size();
-            if (全部寫出(管[1], reinterpret_cast<const char*>(&n), sizeof n) &&
-                全部寫出(管[1], 出.constData(), n))
-                結束 = 0;
+            const 送出函式 送出 = [&](const QByteArray& 塊) {
+                const qint64 n = 塊.size();
+                return 全部寫出(管[1], reinterpret_cast<const char*>(&n), sizeof n) &&
+                       全部寫出(管[1], 塊.constData(), n);
+            };
+            if (工作(送出)) 結束 = 0;
         } catch (...) {
         }
         ::_exit(結束);
     }
     ::close(管[1]);
+    子程序 子{pid, 管[0]};
+    // Pieces as they come: a length, then that many bytes.
     QByteArray 收;
-    bool 逾時 = false;
     for (;;) {
-        pollfd p{管[0], POLLIN, 0};
+        pollfd p{子.讀端, POLLIN, 0};
         const int k = ::poll(&p, 1, 逾時毫秒);
-        if (k == 0) {
-            逾時 = true;
-            break;
-        }
+        if (k == 0) return 子程序結果::失敗;  // silent too long: killed
         if (k < 0) {
             if (errno == EINTR) continue;
             break;
         }
-        char 塊[65536];
-        const ssize_t m = ::read(管[0], 塊, sizeof 塊);
+        char 讀[65536];
+        const ssize_t m = ::read(子.讀端, 讀, sizeof 讀);
         if (m < 0 && errno == EINTR) continue;
         if (m <= 0) break;
-        收.append(塊, m);
+        收.append(讀, m);
+        qsizetype 位 = 0;
+        for (;;) {
+            qint64 n = -1;
+            if (收.size() - 位 < qsizetype(sizeof n)) break;
+            std::memcpy(&n, 收.constData() + 位, sizeof n);
+            if (n < 0 || n > qint64(子程序記憶上限)) return 子程序結果::失敗;
+            if (收.size() - 位 - qsizetype(sizeof n) < n) break;
+            const QByteArray 塊 = 收.mid(位 + qsizetype(sizeof n), qsizetype(n));
+            位 += qsizetype(sizeof n) + qsizetype(n);
+            if (!收到(塊)) return 子程序結果::停止;
+        }
+        收.remove(0, 位);
     }
-    ::close(管[0]);
-    if (逾時) ::kill(pid, SIGKILL);
-    int 狀態 = 0;
-    while (::waitpid(pid, &狀態, 0) < 0 && errno == EINTR) {
-    }
-    if (逾時 || !WIFEXITED(狀態) || WEXITSTATUS(狀態) != 0) return {};
-    qint64 n = -1;
-    if (收.size() < qsizetype(sizeof n)) return {};
-    std::memcpy(&n, 收.constData(), sizeof n);
-    if (n != 收.size() - qsizetype(sizeof n)) return {};
-    return 收.mid(sizeof n);
+    const bool 完整 = 收.isEmpty();
+    const int 狀態 = 子.收回();
+    if (!完整 || !WIFEXITED(狀態) || WEXITSTATUS(狀態) != 0) return 子程序結果::失敗;
+    return 子程序結果::完成;
+}
+
+std::optional<QByteArray> 在子程序執行(const std::function<QByteArray()>& 工作, int 逾時毫秒) {
+    std::optional<QByteArray> 答;
+    int 塊數 = 0;
+    const 子程序結果 r = 在子程序串流([&](const 送出函式& 送出) { return 送出(工作()); },
+                                      [&](const QByteArray& 塊) {
+                                          答 = 塊;
+                                          return ++塊數 == 1;
+                                      },
+                                      逾時毫秒);
+    if (r != 子程序結果::完成 || 塊數 != 1) return {};
+    return 答;
+}
+
+讀取結果 逐列讀取Jet資料表(const QString& 路徑, const QString& 表, const 表頭回呼& 表頭,
+                          const 列回呼& 每列) {
+    if (auto 不能 = 不能讀取(路徑)) return *不能;
+    讀取結果 頭, 尾;
+    bool 有頭 = false, 有尾 = false, 呼叫者停止 = false;
+    // A piece out of order or cut short is the child's fault: the file's.
+    const auto 收到 = [&](const QByteArray& 塊) {
+        QDataStream s(塊);
+        qint8 種 = 0;
+        s >> 種;
+        if (有尾) return false;
+        if (種 == 表頭塊 && !有頭) {
+            QByteArray 型別;
+            s >> 頭.欄位 >> 型別 >> 頭.總列數;
+            if (s.status() != QDataStream::Ok || 頭.總列數 < 0) return false;
+            頭.型別 = QVector<char>(型別.cbegin(), 型別.cend());
+            有頭 = true;
+            呼叫者停止 = !表頭(頭);
+            return !呼叫者停止;
+        }
+        if (種 == 列塊 && 有頭) {
+            qint32 k = 0;
+            s >> k;
+            for (qint32 i = 0; i < k; ++i) {
+                讀取列 列;
+                qint32 序號 = 0;
+                s >> 序號 >> 列.值 >> 列.拒絕原因;
+                if (s.status() != QDataStream::Ok) return false;
+                列.序號 = 序號;
+                if (!每列(列)) {
+                    呼叫者停止 = true;
+                    return false;
+                }
+            }
+            return s.status() == QDataStream::Ok;
+        }
+        if (種 == 結尾塊) {
+            int k = -1;
+            s >> k >> 尾.說明;
+            if (s.status() != QDataStream::Ok || k < 0 || k > int(失敗::過大)) return false;
+            尾.種類 = 失敗(k);
+            有尾 = true;
+            return true;
+        }
+        return false;
+    };
+    const 子程序結果 結 = 在子程序串流(
+        [&](const 送出函式& 送出) { return 送出資料表(路徑, 表, 送出); }, 收到, 讀取逾時毫秒);
+    if (呼叫者停止) return 頭;
+    if (結 != 子程序結果::完成 || !有尾) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    if (!尾.成功()) return 尾;
+    return 有頭 ? 頭 : 失敗為(失敗::損毀, 舊資料庫損毀);
 }
 
 讀取結果 讀取Jet資料表(const QString& 路徑, const QString& 表, const QString& 排序欄) {
-    return 隔離讀取(路徑, [&] { return 讀表(路徑, 表, 排序欄); });
+    讀取結果 全;
+    int 排序 = -1;
+    const 讀取結果 r = 逐列讀取Jet資料表(
+        路徑, 表,
+        [&](const 讀取結果& 頭) {
+            全 = 頭;
+            排序 = 頭.欄位索引(排序欄);
+            return 排序 >= 0;
+        },
+        [&](讀取列& 列) {
+            全.列 << std::move(列);
+            return true;
+        });
+    if (!r.成功()) return r;
+    if (排序 < 0) return 失敗為(失敗::無此欄位, 排序欄);
+    // Nulls first, then by text; rows of equal keys keep their file order.
+    std::stable_sort(全.列.begin(), 全.列.end(), [排序](const 讀取列& a, const 讀取列& b) {
+        const QVariant& x = a.值[排序];
+        const QVariant& y = b.值[排序];
+        if (x.isNull() || y.isNull()) return x.isNull() && !y.isNull();
+        return x.toString() < y.toString();
+    });
+    return 全;
 }
 
 讀取結果 讀取Jet資料表名稱(const QString& 路徑) {
-    return 隔離讀取(路徑, [&] { return 讀表名(路徑); });
+    if (auto 不能 = 不能讀取(路徑)) return *不能;
+    const std::optional<QByteArray> 答 = 在子程序執行(
+        [&] {
+            const 讀取結果 r = 讀表名(路徑);
+            QByteArray b;
+            QDataStream(&b, QIODevice::WriteOnly) << int(r.種類) << r.說明 << r.欄位;
+            return b;
+        },
+        讀取逾時毫秒);
+    if (!答) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    QDataStream s(*答);
+    讀取結果 r;
+    int 種類 = -1;
+    s >> 種類 >> r.說明 >> r.欄位;
+    if (s.status() != QDataStream::Ok || 種類 < 0 || 種類 > int(失敗::過大))
+        return 失敗為(失敗::損毀, 舊資料庫損毀);
+    r.種類 = 失敗(種類);
+    return r;
 }
 
 }  // namespace 舊檔

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 #include "platform/system/系統.h"  // Big5::嚴格解碼, which the readers use
 
@@ -37,10 +38,18 @@ struct 讀取結果 {
     QStringList 欄位;  // DBF: upper case as stored; text: the headings
     QVector<char> 型別;  // DBF field types ('C', 'N', 'D', ...)
     QVector<讀取列> 列;
+    qint64 總列數 = 0;  // a table read row by row: the rows it holds, known before the first
     bool 成功() const { return 種類 == 失敗::無; }
     // -1 when absent; DBF names compare without case.
     int 欄位索引(const QString& 名稱) const;
 };
+
+// A table read row by row (an older database's): 表頭 is called once,
+// before any row, with the columns (and their kinds and 總列數; 列 empty),
+// then 每列 with each row. Either returns false to stop the reading early;
+// what either throws stops the reading and passes on.
+using 表頭回呼 = std::function<bool(const 讀取結果& 表頭)>;
+using 列回呼 = std::function<bool(讀取列& 列)>;
 
 // A dBase III table: fields, then the records in file order, deleted ones
 // skipped. The header's lengths are checked against the file's size first.

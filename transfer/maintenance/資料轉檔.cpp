@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -62,17 +63,6 @@ QVector<目前欄> 欄位表(資料庫連線& cn, const QString& 表) {
 
 // ---- The older table --------------------------------------------------------
 
-// The older table ordered by the first column of the current one that it
-// has. 種類 無此欄位: the older table shares no column with the current one.
-舊檔::讀取結果 讀舊表(const 轉檔選項& 選項, const QString& 表, const QStringList& 候選) {
-    舊檔::讀取結果 r;
-    for (const QString& 欄 : 候選) {
-        r = 舊檔::讀取舊資料表(選項.來源, 選項.來源密碼, 表, 欄);
-        if (r.種類 != 舊檔::失敗::無此欄位) return r;
-    }
-    return r;
-}
-
 bool 空值(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
 
 QString 修剪(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
@@ -92,13 +82,13 @@ struct 欄規則 {
     std::function<QVariant(const 舊檔::讀取列&)> 取值;
 };
 
+// One table's copy: the rules made from the older table's heading, then
+// every older row inserted as it is read through one prepared INSERT.
 class 表複製 {
   public:
     表複製(資料庫連線& cn, const 轉檔選項& 選項, QVector<轉檔紀錄>& 紀錄, const QString& 表,
-           const QVector<目前欄>& 欄, const 舊檔::讀取結果& 舊)
-        : cn_(cn), 選項_(選項), 紀錄_(紀錄), 表_(表), 欄_(欄), 舊_(舊) {}
-
-    void 執行(const std::function<void(int, int)>& 進度) {
+           const QVector<目前欄>& 欄, const 舊檔::讀取結果& 表頭)
+        : cn_(cn), 選項_(選項), 紀錄_(紀錄), 表_(表), 欄_(欄), 舊_(表頭) {
         建立規則();
         if (規則_.isEmpty()) return;
         QStringList 名, 問;
@@ -106,33 +96,35 @@ class 表複製 {
             名 << 引號(r.名);
             問 << QStringLiteral("?");
         }
-        重複陳述 插入(
+        插入_.emplace(
             cn_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(引號(表_), 名.join(QStringLiteral(", ")), 問.join(QStringLiteral(", "))));
-        const int 井欄 = 舊_.欄位索引(單號欄());
-        const int n = 舊_.列.size();
-        for (int i = 0; i < n; ++i) {
-            const 舊檔::讀取列& 列 = 舊_.列[i];
-            進度(i + 1, n);
-            if (井欄 >= 0 && 列.值.value(井欄).toString().contains(QLatin1Char('#'))) {
-                記錄(列鍵(列), 單號欄(), 修剪(列.值.value(井欄)),
-                     QStringLiteral("單號含「#」，不轉入"));
-                continue;
-            }
-            QVariantList 值;
-            for (const auto& r : 規則_) 值 << r.取值(列);
-            try {
-                插入.執行(值);
-            } catch (const 資料庫錯誤& e) {
-                // A refusal of the row alone leaves the transaction open; anything
-                // that ended it (or the file) stops the run.
-                if (!cn_.交易中() || e.種類() == 錯誤種類::忙碌 || e.種類() == 錯誤種類::一般錯誤)
-                    throw;
-                記錄(鍵文字(值), QString(), QString(),
-                     e.種類() == 錯誤種類::重複鍵 ? QStringLiteral("鍵值重複，未轉入")
-                                                  : QStringLiteral("未轉入：") + e.訊息());
-            }
+        井欄_ = 舊_.欄位索引(單號欄());
+    }
+
+    void 加入(const 舊檔::讀取列& 列) {
+        if (!插入_) return;
+        if (井欄_ >= 0 && 列.值.value(井欄_).toString().contains(QLatin1Char('#'))) {
+            記錄(列鍵(列), 單號欄(), 修剪(列.值.value(井欄_)), QStringLiteral("單號含「#」，不轉入"));
+            return;
         }
+        QVariantList 值;
+        for (const auto& r : 規則_) 值 << r.取值(列);
+        try {
+            插入_->執行(值);
+        } catch (const 資料庫錯誤& e) {
+            // A refusal of the row alone leaves the transaction open; anything
+            // that ended it (or the file) stops the run.
+            if (!cn_.交易中() || e.種類() == 錯誤種類::忙碌 || e.種類() == 錯誤種類::一般錯誤)
+                throw;
+            記錄(鍵文字(值), QString(), QString(),
+                 e.種類() == 錯誤種類::重複鍵 ? QStringLiteral("鍵值重複，未轉入")
+                                              : QStringLiteral("未轉入：") + e.訊息());
+        }
+    }
+
+    // After the last row: the columns whose texts were read as numbers.
+    void 完成() {
         for (auto it = 非數字_.cbegin(); it != 非數字_.cend(); ++it)
             記錄(QString(), it.key(), 非數字例_.value(it.key()),
                  QStringLiteral("%1 筆非數字的文字依數值讀取").arg(it.value()));
@@ -227,14 +219,22 @@ class 表複製 {
         return it != 單別表_.cend() && *it != 銷貨;
     }
 
-    // The slip kinds of the older sales slips, for their lines' signs.
+    // The slip kinds of the older sales slips, for their lines' signs (only
+    // the number and kind of each slip are kept).
     void 讀單別() {
-        const auto r = 舊檔::讀取舊資料表(選項_.來源, 選項_.來源密碼, QStringLiteral("銷貨資料"),
-                                          QStringLiteral("銷貨單號"));
-        const int 號 = r.欄位索引(QStringLiteral("銷貨單號")),
-                  別 = r.欄位索引(QStringLiteral("單別"));
-        if (!r.成功() || 別 < 0) return;
-        for (const auto& 列 : r.列) 單別表_.insert(修剪(列.值.value(號)), 修剪(列.值.value(別)));
+        int 號 = -1, 別 = -1;
+        const auto r = 舊檔::逐列讀取舊資料表(
+            選項_.來源, 選項_.來源密碼, QStringLiteral("銷貨資料"),
+            [&](const 舊檔::讀取結果& 頭) {
+                號 = 頭.欄位索引(QStringLiteral("銷貨單號"));
+                別 = 頭.欄位索引(QStringLiteral("單別"));
+                return 號 >= 0 && 別 >= 0;
+            },
+            [&](舊檔::讀取列& 列) {
+                單別表_.insert(修剪(列.值.value(號)), 修剪(列.值.value(別)));
+                return true;
+            });
+        if (!r.成功()) 單別表_.clear();
     }
 
     void 建立規則() {
@@ -307,8 +307,10 @@ class 表複製 {
     QVector<轉檔紀錄>& 紀錄_;
     QString 表_;
     const QVector<目前欄>& 欄_;
-    const 舊檔::讀取結果& 舊_;
+    const 舊檔::讀取結果 舊_;  // the heading: the older columns
     QVector<欄規則> 規則_;
+    std::optional<重複陳述> 插入_;
+    int 井欄_ = -1;
     QHash<QString, QString> 單別表_;
     QMap<QString, int> 非數字_;
     QHash<QString, QString> 非數字例_;
@@ -340,24 +342,38 @@ class 轉檔執行 {
             QStringList 名;
             for (const auto& c : 欄) 名 << c.名;
             if (名.contains(QStringLiteral("工作階段"))) continue;  // one session's work rows
-            const 舊檔::讀取結果 舊 = 讀舊表(選項_, 表, 名);
+            // The rows go in as they are read, in the older file's order.
+            std::optional<表複製> 複製;
+            bool 無相同欄位 = false;
+            const 舊檔::讀取結果 舊 = 舊檔::逐列讀取舊資料表(
+                選項_.來源, 選項_.來源密碼, 表,
+                [&](const 舊檔::讀取結果& 頭) {
+                    無相同欄位 = std::none_of(名.cbegin(), 名.cend(), [&](const QString& c) {
+                        return 頭.欄位索引(c) >= 0;
+                    });
+                    if (無相同欄位) return false;
+                    舊欄位_.insert(表, 頭.欄位);
+                    p.列數 = int(頭.總列數);
+                    複製.emplace(cn_, 選項_, 結果_.紀錄, 表, 欄, 頭);
+                    return true;
+                },
+                [&](舊檔::讀取列& 列) {
+                    ++p.列序;
+                    報告(p);
+                    複製->加入(列);
+                    return true;
+                });
             if (舊.種類 == 舊檔::失敗::無此資料表) {
                 結果_.紀錄.append({表, {}, {}, {}, QStringLiteral("舊資料庫沒有此資料表")});
                 continue;
             }
-            if (舊.種類 == 舊檔::失敗::無此欄位) {
+            if (!舊.成功())
+                throw std::runtime_error((表 + QStringLiteral("：") + 舊.說明).toStdString());
+            if (無相同欄位) {
                 結果_.紀錄.append({表, {}, {}, {}, QStringLiteral("舊資料表沒有相同的欄位")});
                 continue;
             }
-            if (!舊.成功())
-                throw std::runtime_error((表 + QStringLiteral("：") + 舊.說明).toStdString());
-            舊欄位_.insert(表, 舊.欄位);
-            表複製 複製(cn_, 選項_, 結果_.紀錄, 表, 欄, 舊);
-            複製.執行([&](int k, int n) {
-                p.列序 = k;
-                p.列數 = n;
-                報告(p);
-            });
+            複製->完成();
         }
         表數_ = 表們.size();
     }
@@ -608,7 +624,9 @@ bool 同一檔案(const QString& 甲, const QString& 乙) {
 QString 檢查來源(const QString& 連線字串, const QString& 來源, const QString& 來源密碼) {
     if (同一檔案(連線設定::解析(連線字串).檔案, 來源)) return 來源為目前資料庫;
     // A look at one table tells whether the reader can open the file at all.
-    const auto r = 舊檔::讀取舊資料表(來源, 來源密碼, QStringLiteral("使用者資料"), QString());
+    const auto r = 舊檔::逐列讀取舊資料表(
+        來源, 來源密碼, QStringLiteral("使用者資料"), [](const 舊檔::讀取結果&) { return false; },
+        [](舊檔::讀取列&) { return false; });
     if (r.種類 == 舊檔::失敗::無法開啟 || r.種類 == 舊檔::失敗::損毀 || r.種類 == 舊檔::失敗::過大)
         return r.說明;
     return {};

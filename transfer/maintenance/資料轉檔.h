@@ -1,7 +1,8 @@
 #pragma once
 // The conversion of an older database of this system into the current one,
-// without widgets. The older file is only read (舊檔::讀取舊資料表); the run
-// goes inside the safety frame (安全執行): a dated backup first, then every
+// without widgets. The older file is only read, a table's rows inserted as
+// they are read (舊檔::逐列讀取舊資料表); the run goes inside the safety
+// frame (安全執行): a dated backup first, then every
 // step on one connection in one IMMEDIATE transaction, so that a failure
 // anywhere leaves the current database exactly as it was.
 //

@@ -1,9 +1,11 @@
 // Older Jet databases read through libmdb in a child process.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
@@ -41,6 +43,59 @@ TEST(Jet子程序, 答覆或失敗) {
             EXPECT_EQ(*r, e.工作());
         }
     }
+}
+
+// Pieces reach the parent in order as the child sends them; the parent can
+// stop the child early or throw, and no child is left behind either way.
+TEST(Jet子程序, 分塊送達與提早停止) {
+    const auto 送五塊 = [](const 送出函式& 送出) {
+        for (int i = 1; i <= 5; ++i)
+            if (!送出(QByteArray::number(i).repeated(i * 30000))) return false;
+        return true;
+    };
+    struct 例 {
+        const char* 名;
+        std::function<bool(const 送出函式&)> 工作;
+        int 收到幾塊停;  // 0: never stops
+        bool 丟出;
+        子程序結果 期望;
+        int 期望塊數;
+    } 例表[] = {
+        {"all pieces", 送五塊, 0, false, 子程序結果::完成, 5},
+        {"stopped after two", 送五塊, 2, false, 子程序結果::停止, 2},
+        {"crashes after two",
+         [](const 送出函式& 送出) {
+             送出("a");
+             送出("b");
+             std::abort();
+             return true;
+         },
+         0, false, 子程序結果::失敗, 2},
+        {"reports failure", [](const 送出函式& 送出) { return 送出("a") && false; }, 0, false,
+         子程序結果::失敗, 1},
+    };
+    for (const 例& e : 例表) {
+        int 塊數 = 0;
+        const 子程序結果 r = 在子程序串流(
+            e.工作,
+            [&](const QByteArray& 塊) {
+                ++塊數;
+                if (塊.size() > 1)
+                    EXPECT_EQ(塊, QByteArray::number(塊數).repeated(塊數 * 30000)) << e.名;
+                return 塊數 != e.收到幾塊停;
+            },
+            2000);
+        EXPECT_EQ(r, e.期望) << e.名;
+        EXPECT_EQ(塊數, e.期望塊數) << e.名;
+    }
+    // What the parent throws passes on once the child is ended.
+    EXPECT_THROW(在子程序串流(
+                     送五塊, [](const QByteArray&) -> bool { throw std::runtime_error("停"); },
+                     2000),
+                 std::runtime_error);
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
 }
 
 class Jet測試 : public ::testing::Test {

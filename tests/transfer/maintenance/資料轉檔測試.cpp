@@ -4,12 +4,17 @@
 // missing tables, extra columns) converted into a fresh current database.
 
 #include <sodium.h>
+#include <sys/wait.h>
+
+#include <cerrno>
 
 #include <QDir>
 #include <QFile>
 
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
+#include "masters/convert/Jet測試檔.h"
+#include "masters/convert/Jet資料庫.h"
 #include "masters/convert/舊資料庫.h"
 #include "transfer/maintenance/資料轉檔.h"
 #include "維護測試夾具.h"
@@ -417,4 +422,94 @@ TEST_F(資料轉檔測試, 來源檔無法轉入時不備份也不變更) {
     EXPECT_EQ(QDir(程式資料夾.path()).entryList({"Tallyforge-*"}, QDir::Files), QStringList());
     EXPECT_FALSE(QFileInfo::exists(程式資料夾.path() + "/沒有.mdb"));
     EXPECT_EQ(各表筆數(), 之前);
+}
+
+// An older Jet file whose 產品資料 fills several of the reader's batches,
+// written in descending order (file order is not key order), with a
+// duplicate of an early key in the last batch.
+QString 寫多批Jet檔(const QString& 資料夾, int 筆數) {
+    using namespace Jet測試檔;
+    表 t{QStringLiteral("產品資料"),
+         {{QStringLiteral("產品代號"), MDB_TEXT}, {QStringLiteral("產品名稱"), MDB_TEXT}},
+         {}};
+    for (int i = 筆數; i >= 1; --i)
+        t.列們 << QVector<QVariant>{QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')),
+                                    QStringLiteral("第%1號").arg(i)};
+    t.列們 << QVector<QVariant>{QStringLiteral("P0005"), QStringLiteral("重複")};
+    const QString 路徑 = 資料夾 + QStringLiteral("/多批.mdb");
+    QFile f(路徑);
+    if (!f.open(QIODevice::WriteOnly) || f.write(寫Jet4({t})) < 0) return {};
+    return 路徑;
+}
+
+// Rows arrive as they are read, batch after batch, and go in in the older
+// file's order; a refusal in the last batch is recorded against its row.
+TEST_F(資料轉檔測試, Jet資料表分批逐列轉入) {
+    const int n = 3 * 舊檔::批次列數 + 7;
+    QTemporaryDir 來源夾;
+    轉檔選項 o = 選項();
+    o.來源 = 寫多批Jet檔(來源夾.path(), n);
+    o.來源密碼.clear();
+    ASSERT_FALSE(o.來源.isEmpty());
+    int 列數 = 0, 列序 = 0;
+    o.進度 = [&](const 轉檔進度& p) {
+        if (p.表 != "產品資料" || p.列序 == 0) return;
+        EXPECT_EQ(p.列序, 列序 + 1);
+        列序 = p.列序;
+        列數 = p.列數;
+    };
+    const 轉檔結果 r = 資料轉檔(db.連線字串(), 程式資料夾.path(), o);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(列數, n + 1);  // known from the heading, before the first row
+    EXPECT_EQ(列序, n + 1);
+    const QStringList 代號 = 欄("SELECT 產品代號 FROM 產品資料 ORDER BY rowid");
+    ASSERT_EQ(代號.size(), n);
+    for (int i = 0; i < n; ++i)
+        ASSERT_EQ(代號[i], QStringLiteral("P%1").arg(n - i, 4, 10, QLatin1Char('0'))) << i;
+    EXPECT_EQ(欄("SELECT 產品名稱 FROM 產品資料 WHERE 產品代號 = 'P0005'"),
+              QStringList({"第5號"}));
+    EXPECT_TRUE(有紀錄(r, "產品資料", "P0005", "鍵值重複"));
+    EXPECT_TRUE(有紀錄(r, "客戶資料", "", "舊資料庫沒有此資料表"));
+}
+
+// A stop in the middle of the batches changes nothing, and the reading child
+// is ended and reaped.
+TEST_F(資料轉檔測試, Jet資料表讀到一半停止則不變) {
+    QTemporaryDir 來源夾;
+    轉檔選項 o = 選項();
+    o.來源 = 寫多批Jet檔(來源夾.path(), 3 * 舊檔::批次列數);
+    o.來源密碼.clear();
+    目前執行("INSERT INTO 產品資料 (產品代號, 產品名稱) VALUES ('P0', '之前')");
+    const QStringList 之前 = 各表筆數();
+    o.進度 = [](const 轉檔進度& p) {
+        if (p.表 == "產品資料" && p.列序 == 舊檔::批次列數 + 2)
+            throw std::runtime_error("讀到第二批時停止");
+    };
+    const 轉檔結果 r = 資料轉檔(db.連線字串(), 程式資料夾.path(), o);
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "讀到第二批時停止\n資料庫未變更。");
+    EXPECT_EQ(各表筆數(), 之前);
+    EXPECT_EQ(欄("SELECT 產品名稱 FROM 產品資料"), QStringList({"之前"}));
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+// No sort column is needed: an older table without the current one's
+// leading (key) column comes over in the older file's own order; a table
+// sharing no column at all is recorded and left empty.
+TEST_F(資料轉檔測試, 舊資料表不需排序欄) {
+    建立舊版(*this);
+    舊執行("CREATE TABLE 產品調價記錄 (產品代號 TEXT, 單價 TEXT, 舊欄 TEXT)");
+    舊執行("INSERT INTO 產品調價記錄 VALUES ('Z9', '3', 'a'), ('A1', '1', 'b'), ('M5', NULL, 'c')");
+    舊執行("CREATE TABLE 片語資料 (甲 TEXT, 乙 TEXT)");
+    舊執行("INSERT INTO 片語資料 VALUES ('q', 'r')");
+    const 轉檔結果 r = 資料轉檔(db.連線字串(), 程式資料夾.path(), 選項());
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(欄("SELECT 產品代號 || '|' || 廠商代號 || '|' || 單價 FROM 產品調價記錄 ORDER BY "
+                "rowid"),
+              QStringList({"Z9||3", "A1||1", "M5||"}));
+    EXPECT_EQ(欄("SELECT count(*) FROM 片語資料"), QStringList({"0"}));
+    EXPECT_TRUE(有紀錄(r, "片語資料", "", "舊資料表沒有相同的欄位"));
+    EXPECT_FALSE(有紀錄(r, "產品調價記錄", "", "舊資料表沒有相同的欄位"));
 }
