@@ -43,16 +43,20 @@ bool 全期科目(const QString& 會計科目) {
     return 首 == QStringLiteral("1") || 首 == QStringLiteral("2") || 首 == QStringLiteral("3");
 }
 
+QPair<QString, QVariantList> 試算表讀取(const QString& 起日, const QString& 迄日) {
+    return {QStringLiteral("SELECT b.會計科目, "
+                           "sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END), "
+                           "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END), "
+                           "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
+                           "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
+                           "FROM 科目餘額表 b WHERE b.日期 < ? OR (b.日期 >= ? AND b.日期 <= ?) "
+                           "GROUP BY b.會計科目"),
+            {起日, 起日, 起日, 迄日, 起日, 迄日, 起日, 起日, 迄日}};
+}
+
 void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
-    const 資料集 rs = cn.查詢(
-        QStringLiteral("SELECT b.會計科目, "
-                       "sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END), "
-                       "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END), "
-                       "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
-                       "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
-                       "FROM 科目餘額表 b WHERE b.日期 < ? OR (b.日期 >= ? AND b.日期 <= ?) "
-                       "GROUP BY b.會計科目"),
-        {起日, 起日, 起日, 迄日, 起日, 迄日, 起日, 起日, 迄日});
+    const auto q = 試算表讀取(起日, 迄日);
+    const 資料集 rs = cn.查詢(q.first, q.second);
     QVector<QVariantList> 列;
     列.reserve(rs.RecordCount());
     for (const auto& r : rs.全部列())
@@ -64,14 +68,18 @@ void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起
          階段, 列);
 }
 
+QPair<QString, QVariantList> 明細分類帳讀取(const QString& 起日, const QString& 迄日) {
+    return {QStringLiteral("SELECT b.會計科目, coalesce(c.借貸, ''), "
+                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) "
+                           "FROM 科目餘額表 b LEFT JOIN 會計科目資料 c ON c.會計科目 = b.會計科目 "
+                           "WHERE b.日期 <= ? GROUP BY b.會計科目, c.借貸")
+                .arg(期初條件),
+            {起日, 年初(起日), 迄日}};
+}
+
 void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
-    const 資料集 rs = cn.查詢(
-        QStringLiteral("SELECT b.會計科目, coalesce(c.借貸, ''), "
-                       "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) "
-                       "FROM 科目餘額表 b LEFT JOIN 會計科目資料 c ON c.會計科目 = b.會計科目 "
-                       "WHERE b.日期 <= ? GROUP BY b.會計科目, c.借貸")
-            .arg(期初條件),
-        {起日, 年初(起日), 迄日});
+    const auto q = 明細分類帳讀取(起日, 迄日);
+    const 資料集 rs = cn.查詢(q.first, q.second);
     QVector<QVariantList> 列;
     列.reserve(rs.RecordCount());
     for (const auto& r : rs.全部列())
@@ -80,17 +88,21 @@ void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QStrin
          {QStringLiteral("會計科目"), QStringLiteral("期初餘額")}, 階段, 列);
 }
 
+QPair<QString, QVariantList> 總分類帳讀取(const QString& 起日, const QString& 迄日) {
+    return {QStringLiteral("SELECT b.會計科目, coalesce(c.借貸, ''), "
+                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END), "
+                           "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
+                           "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
+                           "FROM 科目餘額表 b LEFT JOIN 會計科目資料 c ON c.會計科目 = b.會計科目 "
+                           "WHERE %1 OR (b.日期 >= ? AND b.日期 <= ?) "
+                           "GROUP BY b.會計科目, c.借貸")
+                .arg(期初條件),
+            {起日, 年初(起日), 起日, 迄日, 起日, 迄日, 起日, 年初(起日), 起日, 迄日}};
+}
+
 void 填總分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
-    const 資料集 rs = cn.查詢(
-        QStringLiteral("SELECT b.會計科目, coalesce(c.借貸, ''), "
-                       "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END), "
-                       "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
-                       "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
-                       "FROM 科目餘額表 b LEFT JOIN 會計科目資料 c ON c.會計科目 = b.會計科目 "
-                       "WHERE %1 OR (b.日期 >= ? AND b.日期 <= ?) "
-                       "GROUP BY b.會計科目, c.借貸")
-            .arg(期初條件),
-        {起日, 年初(起日), 起日, 迄日, 起日, 迄日, 起日, 年初(起日), 起日, 迄日});
+    const auto q = 總分類帳讀取(起日, 迄日);
+    const 資料集 rs = cn.查詢(q.first, q.second);
     QVector<QVariantList> 列;
     列.reserve(rs.RecordCount());
     for (const auto& r : rs.全部列())

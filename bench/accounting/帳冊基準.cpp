@@ -3,25 +3,32 @@
 // 1,000,000 lines (600k transfer lines of two sides, 200k cash payment and
 // 200k cash receipt lines) over 400 accounts in the classes 11 to 81 and 62.
 // Cases: a year's profit and loss, the balance sheet of a year, a year's
-// cash book. The counter 比例 is the service's time over the raw time of its
-// statements. The 首頁 cases time what a preview waits for before it shows
-// its first page: the figures, the layout's start and its first page
-// (開始執行, 繼續執行(1)), the statements' account lists as subreports.
+// cash book, and the first preview page of a year's general journal, of the
+// subsidiary ledger of all accounts, of the general ledger and of the trial
+// balance. The counter 比例 is the service's time over the raw time of its
+// statements; 峰值MB the process's peak resident memory after it. The 首頁
+// cases time what a preview waits for before it shows its first page: the
+// figures (a book's work-table fill and its rows as the dialog reads them),
+// the layout's start and its first page (開始執行, 繼續執行(1)), the
+// statements' account lists as subreports.
 
-#include <benchmark/benchmark.h>
-
-#define SQLITE_HAS_CODEC 1
-#include <sqlcipher/sqlite3.h>
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <functional>
 #include <stdexcept>
+
+#include "bench/common/基準量測.h"
 
 #include "accounting/books/rpt損益表.h"
 #include "accounting/books/rpt現金帳.h"
 #include "accounting/books/rpt資產負債表.h"
 #include "accounting/books/帳冊數字.h"
+#include "accounting/ledgers/rpt明細分類帳.h"
+#include "accounting/ledgers/rpt普通日記帳.h"
+#include "accounting/ledgers/rpt總分類帳.h"
+#include "accounting/ledgers/rpt試算表.h"
+#include "accounting/ledgers/帳冊工作表.h"
+#include "core/工作階段.h"
+#include "platform/reporting/報表查詢來源.h"
 #include "platform/reporting/報表文件.h"
 #include "platform/database/資料庫.h"
 #include "tests/support/暫存資料庫.h"
@@ -30,24 +37,6 @@ namespace {
 
 constexpr int 科目數 = 400, 轉帳傳票數 = 100000, 轉帳每張 = 6, 現金傳票數 = 100000, 現金每張 = 2;
 const char* const 分類[] = {"11", "21", "31", "41", "51", "61", "62", "71", "81"};
-
-int 原始執行(sqlite3* h, const 帳冊數字::語句& q) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, q.sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(h));
-    for (int i = 0; i < q.參數.size(); ++i) {
-        const QByteArray b = q.參數[i].toString().toUtf8();
-        sqlite3_bind_text(st, i + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
-    }
-    int 列 = 0, rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        ++列;
-        for (int c = 0; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-    }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(h));
-    return 列;
-}
 
 QString 科目(int i) { return QStringLiteral("%1%2").arg(QString::fromLatin1(分類[i % 9])).arg(i / 9, 2, 10, QLatin1Char('0')); }
 // The i-th of n spread evenly over ten ROC years 104..113.
@@ -119,21 +108,17 @@ void 比較(benchmark::State& state, const std::function<void(資料庫連線&)>
           const QVector<帳冊數字::語句>& 語句們) {
     auto& db = 實例();
     資料庫連線 cn(db.連線字串);
-    sqlite3* h = 資料庫::開啟新連線(db.檔案, db.密碼);
+    double 服 = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         服務(cn);
-        const double 服 = t.nsecsElapsed() / 1e9;
-        t.start();
-        for (const auto& q : 語句們) benchmark::DoNotOptimize(原始執行(h, q));
-        const double 原 = t.nsecsElapsed() / 1e9;
+        服 = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(服);
-        state.counters["服務毫秒"] = 服 * 1000;
-        state.counters["原始毫秒"] = 原 * 1000;
-        state.counters["比例"] = 原 > 0 ? 服 / 原 : 0;
     }
-    sqlite3_close(h);
+    double 原 = 0;
+    for (const auto& q : 語句們) 原 += 原始讀取秒(db.檔案, db.密碼, {q.sql, q.參數});
+    記錄報表與原始(state, 服, 原);
 }
 
 void BM_一年損益表(benchmark::State& state) {
@@ -142,7 +127,7 @@ void BM_一年損益表(benchmark::State& state) {
         state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::損益表(cn, "11201", "11212", false)); },
         {帳冊數字::科目合計語句(d.first, d.second)});
 }
-BENCHMARK(BM_一年損益表)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年損益表)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_一年資產負債表(benchmark::State& state) {
     const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
@@ -150,7 +135,7 @@ void BM_一年資產負債表(benchmark::State& state) {
         state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::資產負債表(cn, "11201", "11212")); },
         {帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200"))});
 }
-BENCHMARK(BM_一年資產負債表)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年資產負債表)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_一年現金帳(benchmark::State& state) {
     比較(
@@ -158,7 +143,7 @@ void BM_一年現金帳(benchmark::State& state) {
         {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
          帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
 }
-BENCHMARK(BM_一年現金帳)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年現金帳)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first preview page of a layout made from the figures: the service with
 // the layout's first page against the raw statements.
@@ -189,7 +174,7 @@ void BM_一年損益表首頁(benchmark::State& state) {
         },
         {帳冊數字::科目合計語句(d.first, d.second)});
 }
-BENCHMARK(BM_一年損益表首頁)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年損益表首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void 資產負債表首頁(benchmark::State& state, bool 帳戶式) {
     const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
@@ -206,8 +191,8 @@ void 資產負債表首頁(benchmark::State& state, bool 帳戶式) {
 }
 void BM_一年資產負債表報告式首頁(benchmark::State& state) { 資產負債表首頁(state, false); }
 void BM_一年資產負債表帳戶式首頁(benchmark::State& state) { 資產負債表首頁(state, true); }
-BENCHMARK(BM_一年資產負債表報告式首頁)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_一年資產負債表帳戶式首頁)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年資產負債表報告式首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年資產負債表帳戶式首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_一年現金帳首頁(benchmark::State& state) {
     首頁(
@@ -222,14 +207,70 @@ void BM_一年現金帳首頁(benchmark::State& state) {
         {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
          帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
 }
-BENCHMARK(BM_一年現金帳首頁)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年現金帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A book's first preview page as its dialog makes it: the session's work
+// table filled (填寫, none for the journal), the rows read whole into a print
+// array, the layout started on them. Against the raw run of the fill's read
+// and of the book's selection over the filled table.
+const QString 階段 = QStringLiteral("bench");
+const QString 年起 = QStringLiteral("1120101"), 年迄 = QStringLiteral("1121231");
+
+using 填寫函式 = std::function<void(資料庫連線&)>;
+
+帳冊數字::語句 語句(const QPair<QString, QVariantList>& q) { return {q.first, q.second}; }
+
+template <class 版面>
+void 帳冊首頁(benchmark::State& state, const 填寫函式& 填寫, const QPair<QString, QVariantList>& 讀取,
+              const QPair<QString, QVariantList>& 查詢) {
+    g().g列印參數5 = 年起;
+    g().g列印參數6 = 年迄;
+    QVector<帳冊數字::語句> 語句們;
+    if (填寫) 語句們 << 語句(讀取);
+    語句們 << 語句(查詢);
+    首頁(
+        state,
+        [&](資料庫連線& cn) {
+            if (填寫) 填寫(cn);
+            auto v = std::make_unique<版面>();
+            v->載入();
+            v->取得欲列印陣列資料(轉為列印陣列(cn.查詢(查詢.first, 查詢.second)));
+            return std::unique_ptr<報表版面>(std::move(v));
+        },
+        語句們);
+}
+
+void BM_一年普通日記帳首頁(benchmark::State& state) {
+    帳冊首頁<rpt普通日記帳>(state, {}, {},
+                            {帳冊工作表::普通日記帳查詢(), 帳冊工作表::普通日記帳參數(年起, 年迄)});
+}
+BENCHMARK(BM_一年普通日記帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_一年明細分類帳首頁(benchmark::State& state) {
+    帳冊首頁<rpt明細分類帳>(
+        state, [](資料庫連線& cn) { 帳冊工作表::填明細分類帳(cn, 階段, 年起, 年迄); },
+        帳冊工作表::明細分類帳讀取(年起, 年迄),
+        {帳冊工作表::明細分類帳查詢(),
+         帳冊工作表::明細分類帳參數(階段, QString(), 帳冊工作表::末科目, 年起, 年迄)});
+}
+BENCHMARK(BM_一年明細分類帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_一年總分類帳首頁(benchmark::State& state) {
+    帳冊首頁<rpt總分類帳>(
+        state, [](資料庫連線& cn) { 帳冊工作表::填總分類帳(cn, 階段, 年起, 年迄); },
+        帳冊工作表::總分類帳讀取(年起, 年迄),
+        {帳冊工作表::總分類帳查詢(), 帳冊工作表::總分類帳參數(階段, QString(), 帳冊工作表::末科目)});
+}
+BENCHMARK(BM_一年總分類帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_一年試算表首頁(benchmark::State& state) {
+    帳冊首頁<rpt試算表>(
+        state, [](資料庫連線& cn) { 帳冊工作表::填試算表(cn, 階段, 年起, 年迄); },
+        帳冊工作表::試算表讀取(年起, 年迄),
+        {帳冊工作表::試算表查詢(), 帳冊工作表::試算表參數(階段, QString(), 帳冊工作表::末科目)});
+}
+BENCHMARK(BM_一年試算表首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return 執行基準(argc, argv, [] { 實例(); }); }
