@@ -21,6 +21,14 @@ double 正常方向(const QString& 借貸, double 借減貸) {
     return 借貸 == QStringLiteral("借方") ? 借減貸 : -借減貸;
 }
 
+// The rows a fill reads, as one range of the date index: up to 迄日, or
+// before 起日 when it lies past 迄日 (the period is then empty). Two ranges
+// joined by OR would read every header twice and merge their row sets.
+QPair<QString, QString> 讀取上限(const QString& 起日, const QString& 迄日) {
+    if (起日 > 迄日) return {QStringLiteral("b.日期 < ?"), 起日};
+    return {QStringLiteral("b.日期 <= ?"), 迄日};
+}
+
 // Replaces the session's rows of a work table with the rows read, in one
 // transaction; a failure rolls back and leaves the old rows.
 void 換寫(資料庫連線& cn, const QString& 表, const QStringList& 欄, const QString& 階段,
@@ -44,14 +52,15 @@ bool 全期科目(const QString& 會計科目) {
 }
 
 QPair<QString, QVariantList> 試算表讀取(const QString& 起日, const QString& 迄日) {
+    const auto 上限 = 讀取上限(起日, 迄日);
     return {QStringLiteral("SELECT b.會計科目, "
                            "sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END), "
                            "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END), "
                            "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
                            "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
-                           "FROM 科目餘額表 b WHERE b.日期 < ? OR (b.日期 >= ? AND b.日期 <= ?) "
-                           "GROUP BY b.會計科目"),
-            {起日, 起日, 起日, 迄日, 起日, 迄日, 起日, 起日, 迄日}};
+                           "FROM 科目餘額表 b WHERE %1 GROUP BY b.會計科目")
+                .arg(上限.first),
+            {起日, 起日, 起日, 迄日, 起日, 迄日, 上限.second}};
 }
 
 void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
@@ -68,11 +77,14 @@ void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起
          階段, 列);
 }
 
+// The chart's side is looked up once per account, after the grouping, not
+// once per posting.
 QPair<QString, QVariantList> 明細分類帳讀取(const QString& 起日, const QString& 迄日) {
-    return {QStringLiteral("SELECT b.會計科目, coalesce(c.借貸, ''), "
-                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) "
-                           "FROM 科目餘額表 b LEFT JOIN 會計科目資料 c ON c.會計科目 = b.會計科目 "
-                           "WHERE b.日期 <= ? GROUP BY b.會計科目, c.借貸")
+    return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初 FROM ("
+                           "SELECT b.會計科目 AS 會計科目, "
+                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) AS 期初 "
+                           "FROM 科目餘額表 b WHERE b.日期 <= ? GROUP BY b.會計科目) s "
+                           "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
                 .arg(期初條件),
             {起日, 年初(起日), 迄日}};
 }
@@ -89,15 +101,19 @@ void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QStrin
 }
 
 QPair<QString, QVariantList> 總分類帳讀取(const QString& 起日, const QString& 迄日) {
-    return {QStringLiteral("SELECT b.會計科目, coalesce(c.借貸, ''), "
-                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END), "
-                           "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
+    const auto 上限 = 讀取上限(起日, 迄日);
+    return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初, s.借方, s.貸方 FROM ("
+                           "SELECT b.會計科目 AS 會計科目, "
+                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) AS 期初, "
+                           "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END) "
+                           "AS 借方, "
                            "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
-                           "FROM 科目餘額表 b LEFT JOIN 會計科目資料 c ON c.會計科目 = b.會計科目 "
-                           "WHERE %1 OR (b.日期 >= ? AND b.日期 <= ?) "
-                           "GROUP BY b.會計科目, c.借貸")
-                .arg(期初條件),
-            {起日, 年初(起日), 起日, 迄日, 起日, 迄日, 起日, 年初(起日), 起日, 迄日}};
+                           "AS 貸方 "
+                           "FROM 科目餘額表 b WHERE %2 AND (%1 OR (b.日期 >= ? AND b.日期 <= ?)) "
+                           "GROUP BY b.會計科目) s "
+                           "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
+                .arg(期初條件, 上限.first),
+            {起日, 年初(起日), 起日, 迄日, 起日, 迄日, 上限.second, 起日, 年初(起日), 起日, 迄日}};
 }
 
 void 填總分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {

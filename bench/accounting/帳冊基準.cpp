@@ -28,7 +28,7 @@
 #include "accounting/ledgers/rpt試算表.h"
 #include "accounting/ledgers/帳冊工作表.h"
 #include "core/工作階段.h"
-#include "platform/reporting/報表查詢來源.h"
+#include "reports/common/逐筆資料來源.h"
 #include "platform/reporting/報表文件.h"
 #include "platform/database/資料庫.h"
 #include "tests/support/暫存資料庫.h"
@@ -210,8 +210,8 @@ void BM_一年現金帳首頁(benchmark::State& state) {
 BENCHMARK(BM_一年現金帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A book's first preview page as its dialog makes it: the session's work
-// table filled (填寫, none for the journal), the rows read whole into a print
-// array, the layout started on them. Against the raw run of the fill's read
+// table filled (填寫, none for the journal), the layout started on its rows
+// streamed from the book's statement. Against the raw run of the fill's read
 // and of the book's selection over the filled table.
 const QString 階段 = QStringLiteral("bench");
 const QString 年起 = QStringLiteral("1120101"), 年迄 = QStringLiteral("1121231");
@@ -233,8 +233,8 @@ void 帳冊首頁(benchmark::State& state, const 填寫函式& 填寫, const QPa
         [&](資料庫連線& cn) {
             if (填寫) 填寫(cn);
             auto v = std::make_unique<版面>();
+            v->設定資料來源(std::make_unique<逐筆資料來源>(cn.連線字串(), 語法{查詢.first, 查詢.second}));
             v->載入();
-            v->取得欲列印陣列資料(轉為列印陣列(cn.查詢(查詢.first, 查詢.second)));
             return std::unique_ptr<報表版面>(std::move(v));
         },
         語句們);
