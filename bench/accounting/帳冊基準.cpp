@@ -16,8 +16,6 @@
 #include <functional>
 #include <stdexcept>
 
-#include "bench/common/基準量測.h"
-
 #include "accounting/books/rpt損益表.h"
 #include "accounting/books/rpt現金帳.h"
 #include "accounting/books/rpt資產負債表.h"
@@ -27,10 +25,11 @@
 #include "accounting/ledgers/rpt總分類帳.h"
 #include "accounting/ledgers/rpt試算表.h"
 #include "accounting/ledgers/帳冊工作表.h"
+#include "bench/common/基準量測.h"
 #include "core/工作階段.h"
-#include "reports/common/逐筆資料來源.h"
-#include "platform/reporting/報表文件.h"
 #include "platform/database/資料庫.h"
+#include "platform/reporting/報表文件.h"
+#include "reports/common/逐筆資料來源.h"
 #include "tests/support/暫存資料庫.h"
 
 namespace {
@@ -38,11 +37,18 @@ namespace {
 constexpr int 科目數 = 400, 轉帳傳票數 = 100000, 轉帳每張 = 6, 現金傳票數 = 100000, 現金每張 = 2;
 const char* const 分類[] = {"11", "21", "31", "41", "51", "61", "62", "71", "81"};
 
-QString 科目(int i) { return QStringLiteral("%1%2").arg(QString::fromLatin1(分類[i % 9])).arg(i / 9, 2, 10, QLatin1Char('0')); }
+QString 科目(int i) {
+    return QStringLiteral("%1%2")
+        .arg(QString::fromLatin1(分類[i % 9]))
+        .arg(i / 9, 2, 10, QLatin1Char('0'));
+}
 // The i-th of n spread evenly over ten ROC years 104..113.
 QString 日期(int i, int n) {
     const int 天 = static_cast<int>(static_cast<qint64>(i) * 3600 / n);
-    return QStringLiteral("%1%2%3").arg(104 + 天 / 360).arg(天 % 360 / 30 + 1, 2, 10, QLatin1Char('0')).arg(天 % 30 + 1, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2%3")
+        .arg(104 + 天 / 360)
+        .arg(天 % 360 / 30 + 1, 2, 10, QLatin1Char('0'))
+        .arg(天 % 30 + 1, 2, 10, QLatin1Char('0'));
 }
 
 struct 基準資料庫 {
@@ -66,31 +72,50 @@ struct 基準資料庫 {
             sqlite3_finalize(st);
         };
         sqlite3_exec(h, "DELETE FROM 會計科目資料", nullptr, nullptr, nullptr);
-        逐筆("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES (?, ?, ?, '借方')", 科目數,
-             [](int i) { return QVariantList{科目(i), QStringLiteral("科目%1").arg(i), QString::fromLatin1(分類[i % 9])}; });
-        逐筆("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES (?, ?)", 轉帳傳票數,
-             [](int i) { return QVariantList{QStringLiteral("T%1").arg(i, 7, 10, QLatin1Char('0')), 日期(i, 轉帳傳票數)}; });
-        逐筆("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, 貸方金額, ID, NO) "
-             "VALUES (?, '名', ?, ?, '名', ?, ?, ?)",
-             轉帳傳票數 * 轉帳每張, [](int k) {
-                 const QString 金額 = QString::number(k % 997 + 1);
-                 return QVariantList{k % 5 == 0 ? QStringLiteral("1101") : 科目(k * 7 % 科目數), 金額,
-                                     科目(k * 13 % 科目數), 金額,
-                                     QStringLiteral("T%1").arg(k / 轉帳每張, 7, 10, QLatin1Char('0')), k % 轉帳每張 + 1};
-             });
+        逐筆(
+            "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES (?, ?, ?, "
+            "'借方')",
+            科目數, [](int i) {
+                return QVariantList{科目(i), QStringLiteral("科目%1").arg(i),
+                                    QString::fromLatin1(分類[i % 9])};
+            });
+        逐筆("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES (?, ?)", 轉帳傳票數, [](int i) {
+            return QVariantList{QStringLiteral("T%1").arg(i, 7, 10, QLatin1Char('0')),
+                                日期(i, 轉帳傳票數)};
+        });
+        逐筆(
+            "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, "
+            "貸方金額, ID, NO) "
+            "VALUES (?, '名', ?, ?, '名', ?, ?, ?)",
+            轉帳傳票數 * 轉帳每張, [](int k) {
+                const QString 金額 = QString::number(k % 997 + 1);
+                return QVariantList{
+                    k % 5 == 0 ? QStringLiteral("1101") : 科目(k * 7 % 科目數),
+                    金額,
+                    科目(k * 13 % 科目數),
+                    金額,
+                    QStringLiteral("T%1").arg(k / 轉帳每張, 7, 10, QLatin1Char('0')),
+                    k % 轉帳每張 + 1};
+            });
         for (const char* 表 : {"現金支出", "現金收入"}) {
             const QString t = QString::fromUtf8(表);
-            逐筆(("INSERT INTO " + t + "資料 (傳票單號, 異動日期, 合計) VALUES (?, ?, '0')").toUtf8().constData(),
+            逐筆(("INSERT INTO " + t + "資料 (傳票單號, 異動日期, 合計) VALUES (?, ?, '0')")
+                     .toUtf8()
+                     .constData(),
                  現金傳票數, [](int i) {
-                     return QVariantList{QStringLiteral("C%1").arg(i, 7, 10, QLatin1Char('0')), 日期(i, 現金傳票數)};
+                     return QVariantList{QStringLiteral("C%1").arg(i, 7, 10, QLatin1Char('0')),
+                                         日期(i, 現金傳票數)};
                  });
-            逐筆(("INSERT INTO " + t + "明細 (會計科目, 科目名稱, 金額, 說明, 傳票單號, 序) VALUES (?, '名', ?, '說明', ?, ?)")
+            逐筆(("INSERT INTO " + t +
+                  "明細 (會計科目, 科目名稱, 金額, 說明, 傳票單號, 序) VALUES (?, '名', ?, '說明', "
+                  "?, ?)")
                      .toUtf8()
                      .constData(),
                  現金傳票數 * 現金每張, [](int k) {
-                     return QVariantList{科目(k * 11 % 科目數), QString::number(k % 499 + 1),
-                                         QStringLiteral("C%1").arg(k / 現金每張, 7, 10, QLatin1Char('0')),
-                                         k % 現金每張 + 1};
+                     return QVariantList{
+                         科目(k * 11 % 科目數), QString::number(k % 499 + 1),
+                         QStringLiteral("C%1").arg(k / 現金每張, 7, 10, QLatin1Char('0')),
+                         k % 現金每張 + 1};
                  });
         }
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
@@ -123,25 +148,31 @@ void 比較(benchmark::State& state, const std::function<void(資料庫連線&)>
 
 void BM_一年損益表(benchmark::State& state) {
     const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
-    比較(
-        state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::損益表(cn, "11201", "11212", false)); },
-        {帳冊數字::科目合計語句(d.first, d.second)});
+    比較(state,
+         [](資料庫連線& cn) {
+             benchmark::DoNotOptimize(帳冊數字::損益表(cn, "11201", "11212", false));
+         },
+         {帳冊數字::科目合計語句(d.first, d.second)});
 }
 BENCHMARK(BM_一年損益表)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_一年資產負債表(benchmark::State& state) {
     const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
-    比較(
-        state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::資產負債表(cn, "11201", "11212")); },
-        {帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200"))});
+    比較(state,
+         [](資料庫連線& cn) {
+             benchmark::DoNotOptimize(帳冊數字::資產負債表(cn, "11201", "11212"));
+         },
+         {帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200"))});
 }
 BENCHMARK(BM_一年資產負債表)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_一年現金帳(benchmark::State& state) {
-    比較(
-        state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::現金帳(cn, "1120101", "1121231")); },
-        {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
-         帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
+    比較(state,
+         [](資料庫連線& cn) {
+             benchmark::DoNotOptimize(帳冊數字::現金帳(cn, "1120101", "1121231"));
+         },
+         {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
+          帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
 }
 BENCHMARK(BM_一年現金帳)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -163,56 +194,60 @@ void 首頁(benchmark::State& state, 建立 建立版面, const QVector<帳冊�
 
 void BM_一年損益表首頁(benchmark::State& state) {
     const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
-    首頁(
-        state,
-        [](資料庫連線& cn) {
-            const auto p = 帳冊數字::損益表(cn, "11201", "11212", false);
-            auto v = std::make_unique<rpt損益表>(p, "11201", "11212", false);
-            v->載入();
-            v->取得欲列印陣列資料(rpt損益表::列(p));
-            return std::unique_ptr<報表版面>(std::move(v));
-        },
-        {帳冊數字::科目合計語句(d.first, d.second)});
+    首頁(state,
+         [](資料庫連線& cn) {
+             const auto p = 帳冊數字::損益表(cn, "11201", "11212", false);
+             auto v = std::make_unique<rpt損益表>(p, "11201", "11212", false);
+             v->載入();
+             v->取得欲列印陣列資料(rpt損益表::列(p));
+             return std::unique_ptr<報表版面>(std::move(v));
+         },
+         {帳冊數字::科目合計語句(d.first, d.second)});
 }
 BENCHMARK(BM_一年損益表首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void 資產負債表首頁(benchmark::State& state, bool 帳戶式) {
     const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
-    首頁(
-        state,
-        [帳戶式](資料庫連線& cn) {
-            const auto b = 帳冊數字::資產負債表(cn, "11201", "11212");
-            auto v = std::make_unique<rpt資產負債表>(b, "11201", "11212", 帳戶式, false);
-            v->載入();
-            v->取得欲列印陣列資料(rpt資產負債表::列(b, 帳戶式));
-            return std::unique_ptr<報表版面>(std::move(v));
-        },
-        {帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200"))});
+    首頁(state,
+         [帳戶式](資料庫連線& cn) {
+             const auto b = 帳冊數字::資產負債表(cn, "11201", "11212");
+             auto v = std::make_unique<rpt資產負債表>(b, "11201", "11212", 帳戶式, false);
+             v->載入();
+             v->取得欲列印陣列資料(rpt資產負債表::列(b, 帳戶式));
+             return std::unique_ptr<報表版面>(std::move(v));
+         },
+         {帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200"))});
 }
 void BM_一年資產負債表報告式首頁(benchmark::State& state) { 資產負債表首頁(state, false); }
 void BM_一年資產負債表帳戶式首頁(benchmark::State& state) { 資產負債表首頁(state, true); }
-BENCHMARK(BM_一年資產負債表報告式首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_一年資產負債表帳戶式首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年資產負債表報告式首頁)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年資產負債表帳戶式首頁)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_一年現金帳首頁(benchmark::State& state) {
-    首頁(
-        state,
-        [](資料庫連線& cn) {
-            const auto 帳 = 帳冊數字::現金帳(cn, "1120101", "1121231");
-            auto v = std::make_unique<rpt現金帳>(帳, "1120101", "1121231");
-            v->載入();
-            v->取得欲列印陣列資料(rpt現金帳::列(帳));
-            return std::unique_ptr<報表版面>(std::move(v));
-        },
-        {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
-         帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
+    首頁(state,
+         [](資料庫連線& cn) {
+             const auto 帳 = 帳冊數字::現金帳(cn, "1120101", "1121231");
+             auto v = std::make_unique<rpt現金帳>(帳, "1120101", "1121231");
+             v->載入();
+             v->取得欲列印陣列資料(rpt現金帳::列(帳));
+             return std::unique_ptr<報表版面>(std::move(v));
+         },
+         {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
+          帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
 }
 BENCHMARK(BM_一年現金帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A book's first preview page as its dialog makes it: the session's work
 // table filled (填寫, none for the journal), the layout started on its rows
 // streamed from the book's statement. Against the raw run of the fill's read
-// and of the book's selection over the filled table.
+// and of the book's selection over the filled table; the fill's own share in
+// 填寫秒.
 const QString 階段 = QStringLiteral("bench");
 const QString 年起 = QStringLiteral("1120101"), 年迄 = QStringLiteral("1121231");
 
@@ -221,23 +256,29 @@ using 填寫函式 = std::function<void(資料庫連線&)>;
 帳冊數字::語句 語句(const QPair<QString, QVariantList>& q) { return {q.first, q.second}; }
 
 template <class 版面>
-void 帳冊首頁(benchmark::State& state, const 填寫函式& 填寫, const QPair<QString, QVariantList>& 讀取,
-              const QPair<QString, QVariantList>& 查詢) {
+void 帳冊首頁(benchmark::State& state, const 填寫函式& 填寫,
+              const QPair<QString, QVariantList>& 讀取, const QPair<QString, QVariantList>& 查詢) {
     g().g列印參數5 = 年起;
     g().g列印參數6 = 年迄;
     QVector<帳冊數字::語句> 語句們;
     if (填寫) 語句們 << 語句(讀取);
     語句們 << 語句(查詢);
+    double 填寫秒 = 0;
     首頁(
         state,
         [&](資料庫連線& cn) {
+            QElapsedTimer t;
+            t.start();
             if (填寫) 填寫(cn);
+            填寫秒 = t.nsecsElapsed() / 1e9;
             auto v = std::make_unique<版面>();
-            v->設定資料來源(std::make_unique<逐筆資料來源>(cn.連線字串(), 語法{查詢.first, 查詢.second}));
+            v->設定資料來源(
+                std::make_unique<逐筆資料來源>(cn.連線字串(), 語法{查詢.first, 查詢.second}));
             v->載入();
             return std::unique_ptr<報表版面>(std::move(v));
         },
         語句們);
+    state.counters["填寫秒"] = 填寫秒;
 }
 
 void BM_一年普通日記帳首頁(benchmark::State& state) {
@@ -256,10 +297,11 @@ void BM_一年明細分類帳首頁(benchmark::State& state) {
 BENCHMARK(BM_一年明細分類帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_一年總分類帳首頁(benchmark::State& state) {
-    帳冊首頁<rpt總分類帳>(
-        state, [](資料庫連線& cn) { 帳冊工作表::填總分類帳(cn, 階段, 年起, 年迄); },
-        帳冊工作表::總分類帳讀取(年起, 年迄),
-        {帳冊工作表::總分類帳查詢(), 帳冊工作表::總分類帳參數(階段, QString(), 帳冊工作表::末科目)});
+    帳冊首頁<rpt總分類帳>(state,
+                          [](資料庫連線& cn) { 帳冊工作表::填總分類帳(cn, 階段, 年起, 年迄); },
+                          帳冊工作表::總分類帳讀取(年起, 年迄),
+                          {帳冊工作表::總分類帳查詢(),
+                           帳冊工作表::總分類帳參數(階段, QString(), 帳冊工作表::末科目)});
 }
 BENCHMARK(BM_一年總分類帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -273,4 +315,6 @@ BENCHMARK(BM_一年試算表首頁)->Iterations(2)->UseManualTime()->Unit(benchm
 
 }  // namespace
 
-int main(int argc, char** argv) { return 執行基準(argc, argv, [] { 實例(); }); }
+int main(int argc, char** argv) {
+    return 執行基準(argc, argv, [] { 實例(); });
+}

@@ -274,9 +274,11 @@ TEST_F(帳冊工作表測試, 填寫讀取每個分錄來源只走一次日期�
         {"總分類帳起日晚於迄日", 總分類帳讀取("1130401", "1130301")}};
     for (const auto& [名, q] : 讀取) {
         const QStringList 計畫 = 查詢計畫(cn, q.first, q.second);
-        for (const QString 索引 : {"現金支出資料_異動日期", "現金收入資料_異動日期", "轉帳傳票作業_DATE"})
-            EXPECT_EQ(計畫.filter(" INDEX " + 索引 + " ").size(), 2) << qPrintable(名) << " " << qPrintable(索引)
-                                                                << "\n" << qPrintable(計畫.join('\n'));
+        for (const QString 索引 :
+             {"現金支出資料_異動日期", "現金收入資料_異動日期", "轉帳傳票作業_DATE"})
+            EXPECT_EQ(計畫.filter(" INDEX " + 索引 + " ").size(), 2)
+                << qPrintable(名) << " " << qPrintable(索引) << "\n"
+                << qPrintable(計畫.join('\n'));
         for (const QString 表 : {"現金支出資料", "現金收入資料", "轉帳傳票作業 "})
             EXPECT_TRUE(計畫.filter("SCAN TABLE " + 表).isEmpty()) << qPrintable(名);
     }
