@@ -16,6 +16,12 @@ QString 年初(const QString& 起日) { return 起日.left(3) + QStringLiteral("
 const QString 期初條件 =
     QStringLiteral("(b.日期 < ? AND (substr(b.會計科目, 1, 1) IN ('1', '2', '3') OR b.日期 >= ?))");
 
+// A period sum of a side of 科目餘額表 b (parameters: 起日, 迄日).
+QString 本期合計(const char* 欄) {
+    return QStringLiteral("sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.%1 ELSE 0 END)")
+        .arg(QString::fromUtf8(欄));
+}
+
 // The signed opening of a debit - credit sum on the account's normal side.
 double 正常方向(const QString& 借貸, double 借減貸) {
     return 借貸 == QStringLiteral("借方") ? 借減貸 : -借減貸;
@@ -56,10 +62,8 @@ QPair<QString, QVariantList> 試算表讀取(const QString& 起日, const QStrin
     return {QStringLiteral("SELECT b.會計科目, "
                            "sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END), "
                            "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END), "
-                           "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
-                           "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
-                           "FROM 科目餘額表 b WHERE %1 GROUP BY b.會計科目")
-                .arg(上限.first),
+                           "%1, %2 FROM 科目餘額表 b WHERE %3 GROUP BY b.會計科目")
+                .arg(本期合計("借方金額"), 本期合計("貸方金額"), 上限.first),
             {起日, 起日, 起日, 迄日, 起日, 迄日, 上限.second}};
 }
 
@@ -105,14 +109,11 @@ QPair<QString, QVariantList> 總分類帳讀取(const QString& 起日, const QSt
     return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初, s.借方, s.貸方 FROM ("
                            "SELECT b.會計科目 AS 會計科目, "
                            "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) AS 期初, "
-                           "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END) "
-                           "AS 借方, "
-                           "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
-                           "AS 貸方 "
-                           "FROM 科目餘額表 b WHERE %2 AND (%1 OR (b.日期 >= ? AND b.日期 <= ?)) "
+                           "%2 AS 借方, %3 AS 貸方 "
+                           "FROM 科目餘額表 b WHERE %4 AND (%1 OR (b.日期 >= ? AND b.日期 <= ?)) "
                            "GROUP BY b.會計科目) s "
                            "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
-                .arg(期初條件, 上限.first),
+                .arg(期初條件, 本期合計("借方金額"), 本期合計("貸方金額"), 上限.first),
             {起日, 年初(起日), 起日, 迄日, 起日, 迄日, 上限.second, 起日, 年初(起日), 起日, 迄日}};
 }
 
