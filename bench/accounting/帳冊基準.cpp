@@ -5,12 +5,13 @@
 // Cases: a year's profit and loss, the balance sheet of a year, a year's
 // cash book, and the first preview page of a year's general journal, of the
 // subsidiary ledger of all accounts, of the general ledger and of the trial
-// balance. The counter 比例 is the service's time over the raw time of its
-// statements; 峰值MB the process's peak resident memory after it. The 首頁
-// cases time what a preview waits for before it shows its first page: the
-// figures (a book's work-table fill and its rows as the dialog reads them),
-// the layout's start and its first page (開始執行, 繼續執行(1)), the
-// statements' account lists as subreports.
+// balance. The counter 比例 is 報表秒 (the service's time) over 原始秒 (its
+// statements stepped on a raw handle); 峰值MB the process's peak resident
+// memory after it. The 首頁 cases time what a preview waits for before it
+// shows its first page: the figures (for a book, its work-table fill and its
+// rows streamed as the dialog streams them), the layout's start and its
+// first page (開始執行, 繼續執行(1)), the statements' account lists as
+// subreports.
 
 #include <QElapsedTimer>
 #include <functional>
