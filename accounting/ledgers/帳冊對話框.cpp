@@ -11,8 +11,9 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/訊息.h"
-#include "platform/reporting/報表查詢來源.h"
 #include "platform/reporting/報表版面.h"
+#include "reports/common/報表頁首版面.h"
+#include "reports/common/逐筆資料來源.h"
 
 namespace {
 
@@ -114,10 +115,16 @@ void 帳冊對話框::印表(bool 預覽) {
         錯誤訊息(e.訊息(), QStringLiteral("處理資料錯誤"), this);
         return;
     }
-    執行報表({.查詢 =
-                  [&](資料庫連線& cn) {
-                      const auto q = 帳冊_.查詢(階段);
-                      return 轉為列印陣列(cn.查詢(q.first, q.second));
-                  },
-              .輸出 = [&](const 列印陣列& 列) { 列印版面(帳冊_.版面(), 列, 預覽, this); }});
+    // The rows stream from the book's statement into the layout, a row at a
+    // time: the first row read ahead is the existence check, so a long
+    // selection runs once and a year's lines are never held whole.
+    const auto q = 帳冊_.查詢(階段);
+    執行報表({.存在 = [](資料庫連線&) { return true; },
+              .輸出 =
+                  [&](const 列印陣列&) {
+                      auto 版面 = 帳冊_.版面();
+                      版面->設定資料來源(
+                          std::make_unique<逐筆資料來源>(g().g連線字串, 語法{q.first, q.second}));
+                      輸出繫結版面(*版面, 預覽, this);
+                  }});
 }

@@ -8,8 +8,9 @@
 // The general journal has the dates alone.
 //
 // A print hands the criteria over, fills the session's work table ("處理資料
-// 錯誤" and nothing prints when the fill fails), then reads the book's rows
-// ("查無任何資料!" when none) and prints or previews the layout.
+// 錯誤" and nothing prints when the fill fails), then prints or previews the
+// layout with the book's rows streamed from its statement ("查無任何資料!"
+// when none; a failed read under "印表錯誤").
 
 #include <functional>
 #include <memory>

@@ -16,9 +16,23 @@ QString 年初(const QString& 起日) { return 起日.left(3) + QStringLiteral("
 const QString 期初條件 =
     QStringLiteral("(b.日期 < ? AND (substr(b.會計科目, 1, 1) IN ('1', '2', '3') OR b.日期 >= ?))");
 
+// A period sum of a side of 科目餘額表 b (parameters: 起日, 迄日).
+QString 本期合計(const char* 欄) {
+    return QStringLiteral("sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.%1 ELSE 0 END)")
+        .arg(QString::fromUtf8(欄));
+}
+
 // The signed opening of a debit - credit sum on the account's normal side.
 double 正常方向(const QString& 借貸, double 借減貸) {
     return 借貸 == QStringLiteral("借方") ? 借減貸 : -借減貸;
+}
+
+// The rows a fill reads, as one range of the date index: up to 迄日, or
+// before 起日 when it lies past 迄日 (the period is then empty). Two ranges
+// joined by OR would read every header twice and merge their row sets.
+QPair<QString, QString> 讀取上限(const QString& 起日, const QString& 迄日) {
+    if (起日 > 迄日) return {QStringLiteral("b.日期 < ?"), 起日};
+    return {QStringLiteral("b.日期 <= ?"), 迄日};
 }
 
 // Replaces the session's rows of a work table with the rows read, in one
@@ -43,16 +57,19 @@ bool 全期科目(const QString& 會計科目) {
     return 首 == QStringLiteral("1") || 首 == QStringLiteral("2") || 首 == QStringLiteral("3");
 }
 
+QPair<QString, QVariantList> 試算表讀取(const QString& 起日, const QString& 迄日) {
+    const auto 上限 = 讀取上限(起日, 迄日);
+    return {QStringLiteral("SELECT b.會計科目, "
+                           "sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END), "
+                           "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END), "
+                           "%1, %2 FROM 科目餘額表 b WHERE %3 GROUP BY b.會計科目")
+                .arg(本期合計("借方金額"), 本期合計("貸方金額"), 上限.first),
+            {起日, 起日, 起日, 迄日, 起日, 迄日, 上限.second}};
+}
+
 void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
-    const 資料集 rs = cn.查詢(
-        QStringLiteral("SELECT b.會計科目, "
-                       "sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END), "
-                       "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END), "
-                       "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
-                       "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
-                       "FROM 科目餘額表 b WHERE b.日期 < ? OR (b.日期 >= ? AND b.日期 <= ?) "
-                       "GROUP BY b.會計科目"),
-        {起日, 起日, 起日, 迄日, 起日, 迄日, 起日, 起日, 迄日});
+    const auto q = 試算表讀取(起日, 迄日);
+    const 資料集 rs = cn.查詢(q.first, q.second);
     QVector<QVariantList> 列;
     列.reserve(rs.RecordCount());
     for (const auto& r : rs.全部列())
@@ -64,14 +81,21 @@ void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起
          階段, 列);
 }
 
+// The chart's side is looked up once per account, after the grouping, not
+// once per posting.
+QPair<QString, QVariantList> 明細分類帳讀取(const QString& 起日, const QString& 迄日) {
+    return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初 FROM ("
+                           "SELECT b.會計科目 AS 會計科目, "
+                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) AS 期初 "
+                           "FROM 科目餘額表 b WHERE b.日期 <= ? GROUP BY b.會計科目) s "
+                           "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
+                .arg(期初條件),
+            {起日, 年初(起日), 迄日}};
+}
+
 void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
-    const 資料集 rs = cn.查詢(
-        QStringLiteral("SELECT b.會計科目, coalesce(c.借貸, ''), "
-                       "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) "
-                       "FROM 科目餘額表 b LEFT JOIN 會計科目資料 c ON c.會計科目 = b.會計科目 "
-                       "WHERE b.日期 <= ? GROUP BY b.會計科目, c.借貸")
-            .arg(期初條件),
-        {起日, 年初(起日), 迄日});
+    const auto q = 明細分類帳讀取(起日, 迄日);
+    const 資料集 rs = cn.查詢(q.first, q.second);
     QVector<QVariantList> 列;
     列.reserve(rs.RecordCount());
     for (const auto& r : rs.全部列())
@@ -80,17 +104,22 @@ void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QStrin
          {QStringLiteral("會計科目"), QStringLiteral("期初餘額")}, 階段, 列);
 }
 
+QPair<QString, QVariantList> 總分類帳讀取(const QString& 起日, const QString& 迄日) {
+    const auto 上限 = 讀取上限(起日, 迄日);
+    return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初, s.借方, s.貸方 FROM ("
+                           "SELECT b.會計科目 AS 會計科目, "
+                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) AS 期初, "
+                           "%2 AS 借方, %3 AS 貸方 "
+                           "FROM 科目餘額表 b WHERE %4 AND (%1 OR (b.日期 >= ? AND b.日期 <= ?)) "
+                           "GROUP BY b.會計科目) s "
+                           "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
+                .arg(期初條件, 本期合計("借方金額"), 本期合計("貸方金額"), 上限.first),
+            {起日, 年初(起日), 起日, 迄日, 起日, 迄日, 上限.second, 起日, 年初(起日), 起日, 迄日}};
+}
+
 void 填總分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
-    const 資料集 rs = cn.查詢(
-        QStringLiteral("SELECT b.會計科目, coalesce(c.借貸, ''), "
-                       "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END), "
-                       "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
-                       "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
-                       "FROM 科目餘額表 b LEFT JOIN 會計科目資料 c ON c.會計科目 = b.會計科目 "
-                       "WHERE %1 OR (b.日期 >= ? AND b.日期 <= ?) "
-                       "GROUP BY b.會計科目, c.借貸")
-            .arg(期初條件),
-        {起日, 年初(起日), 起日, 迄日, 起日, 迄日, 起日, 年初(起日), 起日, 迄日});
+    const auto q = 總分類帳讀取(起日, 迄日);
+    const 資料集 rs = cn.查詢(q.first, q.second);
     QVector<QVariantList> 列;
     列.reserve(rs.RecordCount());
     for (const auto& r : rs.全部列())

@@ -12,6 +12,7 @@
 //   帳冊工作表::填試算表(cn, 階段, "1130301", "1130331");
 //   const auto rs = cn.查詢(帳冊工作表::試算表查詢(), 帳冊工作表::試算表參數(階段, "", 末科目));
 
+#include <QPair>
 #include <QString>
 #include <QVariantList>
 
@@ -43,6 +44,12 @@ void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QStrin
 // subsidiary ledger) or within 起日..迄日: 期初餘額 on its normal side and
 // the period's debit and credit sums.
 void 填總分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日);
+
+// The grouped read behind each fill above, with its values (what a fill
+// waits for before it writes).
+QPair<QString, QVariantList> 試算表讀取(const QString& 起日, const QString& 迄日);
+QPair<QString, QVariantList> 明細分類帳讀取(const QString& 起日, const QString& 迄日);
+QPair<QString, QVariantList> 總分類帳讀取(const QString& 起日, const QString& 迄日);
 
 // What the trial balance prints, with its parameters: the session's
 // accounts in 起科目..迄科目, never 3213, some amount not 0; by code.

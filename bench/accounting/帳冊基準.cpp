@@ -3,17 +3,16 @@
 // 1,000,000 lines (600k transfer lines of two sides, 200k cash payment and
 // 200k cash receipt lines) over 400 accounts in the classes 11 to 81 and 62.
 // Cases: a year's profit and loss, the balance sheet of a year, a year's
-// cash book. The counter 比例 is the service's time over the raw time of its
-// statements. The 首頁 cases time what a preview waits for before it shows
-// its first page: the figures, the layout's start and its first page
-// (開始執行, 繼續執行(1)), the statements' account lists as subreports.
+// cash book, and the first preview page of a year's general journal, of the
+// subsidiary ledger of all accounts, of the general ledger and of the trial
+// balance. The counter 比例 is 報表秒 (the service's time) over 原始秒 (its
+// statements stepped on a raw handle); 峰值MB the process's peak resident
+// memory after it. The 首頁 cases time what a preview waits for before it
+// shows its first page: the figures (for a book, its work-table fill and its
+// rows streamed as the dialog streams them), the layout's start and its
+// first page (開始執行, 繼續執行(1)), the statements' account lists as
+// subreports.
 
-#include <benchmark/benchmark.h>
-
-#define SQLITE_HAS_CODEC 1
-#include <sqlcipher/sqlite3.h>
-
-#include <QApplication>
 #include <QElapsedTimer>
 #include <functional>
 #include <stdexcept>
@@ -22,8 +21,16 @@
 #include "accounting/books/rpt現金帳.h"
 #include "accounting/books/rpt資產負債表.h"
 #include "accounting/books/帳冊數字.h"
-#include "platform/reporting/報表文件.h"
+#include "accounting/ledgers/rpt明細分類帳.h"
+#include "accounting/ledgers/rpt普通日記帳.h"
+#include "accounting/ledgers/rpt總分類帳.h"
+#include "accounting/ledgers/rpt試算表.h"
+#include "accounting/ledgers/帳冊工作表.h"
+#include "bench/common/基準量測.h"
+#include "core/工作階段.h"
 #include "platform/database/資料庫.h"
+#include "platform/reporting/報表文件.h"
+#include "reports/common/逐筆資料來源.h"
 #include "tests/support/暫存資料庫.h"
 
 namespace {
@@ -31,29 +38,18 @@ namespace {
 constexpr int 科目數 = 400, 轉帳傳票數 = 100000, 轉帳每張 = 6, 現金傳票數 = 100000, 現金每張 = 2;
 const char* const 分類[] = {"11", "21", "31", "41", "51", "61", "62", "71", "81"};
 
-int 原始執行(sqlite3* h, const 帳冊數字::語句& q) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, q.sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(h));
-    for (int i = 0; i < q.參數.size(); ++i) {
-        const QByteArray b = q.參數[i].toString().toUtf8();
-        sqlite3_bind_text(st, i + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
-    }
-    int 列 = 0, rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        ++列;
-        for (int c = 0; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-    }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(h));
-    return 列;
+QString 科目(int i) {
+    return QStringLiteral("%1%2")
+        .arg(QString::fromLatin1(分類[i % 9]))
+        .arg(i / 9, 2, 10, QLatin1Char('0'));
 }
-
-QString 科目(int i) { return QStringLiteral("%1%2").arg(QString::fromLatin1(分類[i % 9])).arg(i / 9, 2, 10, QLatin1Char('0')); }
 // The i-th of n spread evenly over ten ROC years 104..113.
 QString 日期(int i, int n) {
     const int 天 = static_cast<int>(static_cast<qint64>(i) * 3600 / n);
-    return QStringLiteral("%1%2%3").arg(104 + 天 / 360).arg(天 % 360 / 30 + 1, 2, 10, QLatin1Char('0')).arg(天 % 30 + 1, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2%3")
+        .arg(104 + 天 / 360)
+        .arg(天 % 360 / 30 + 1, 2, 10, QLatin1Char('0'))
+        .arg(天 % 30 + 1, 2, 10, QLatin1Char('0'));
 }
 
 struct 基準資料庫 {
@@ -77,31 +73,50 @@ struct 基準資料庫 {
             sqlite3_finalize(st);
         };
         sqlite3_exec(h, "DELETE FROM 會計科目資料", nullptr, nullptr, nullptr);
-        逐筆("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES (?, ?, ?, '借方')", 科目數,
-             [](int i) { return QVariantList{科目(i), QStringLiteral("科目%1").arg(i), QString::fromLatin1(分類[i % 9])}; });
-        逐筆("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES (?, ?)", 轉帳傳票數,
-             [](int i) { return QVariantList{QStringLiteral("T%1").arg(i, 7, 10, QLatin1Char('0')), 日期(i, 轉帳傳票數)}; });
-        逐筆("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, 貸方金額, ID, NO) "
-             "VALUES (?, '名', ?, ?, '名', ?, ?, ?)",
-             轉帳傳票數 * 轉帳每張, [](int k) {
-                 const QString 金額 = QString::number(k % 997 + 1);
-                 return QVariantList{k % 5 == 0 ? QStringLiteral("1101") : 科目(k * 7 % 科目數), 金額,
-                                     科目(k * 13 % 科目數), 金額,
-                                     QStringLiteral("T%1").arg(k / 轉帳每張, 7, 10, QLatin1Char('0')), k % 轉帳每張 + 1};
-             });
+        逐筆(
+            "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES (?, ?, ?, "
+            "'借方')",
+            科目數, [](int i) {
+                return QVariantList{科目(i), QStringLiteral("科目%1").arg(i),
+                                    QString::fromLatin1(分類[i % 9])};
+            });
+        逐筆("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES (?, ?)", 轉帳傳票數, [](int i) {
+            return QVariantList{QStringLiteral("T%1").arg(i, 7, 10, QLatin1Char('0')),
+                                日期(i, 轉帳傳票數)};
+        });
+        逐筆(
+            "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, "
+            "貸方金額, ID, NO) "
+            "VALUES (?, '名', ?, ?, '名', ?, ?, ?)",
+            轉帳傳票數 * 轉帳每張, [](int k) {
+                const QString 金額 = QString::number(k % 997 + 1);
+                return QVariantList{
+                    k % 5 == 0 ? QStringLiteral("1101") : 科目(k * 7 % 科目數),
+                    金額,
+                    科目(k * 13 % 科目數),
+                    金額,
+                    QStringLiteral("T%1").arg(k / 轉帳每張, 7, 10, QLatin1Char('0')),
+                    k % 轉帳每張 + 1};
+            });
         for (const char* 表 : {"現金支出", "現金收入"}) {
             const QString t = QString::fromUtf8(表);
-            逐筆(("INSERT INTO " + t + "資料 (傳票單號, 異動日期, 合計) VALUES (?, ?, '0')").toUtf8().constData(),
+            逐筆(("INSERT INTO " + t + "資料 (傳票單號, 異動日期, 合計) VALUES (?, ?, '0')")
+                     .toUtf8()
+                     .constData(),
                  現金傳票數, [](int i) {
-                     return QVariantList{QStringLiteral("C%1").arg(i, 7, 10, QLatin1Char('0')), 日期(i, 現金傳票數)};
+                     return QVariantList{QStringLiteral("C%1").arg(i, 7, 10, QLatin1Char('0')),
+                                         日期(i, 現金傳票數)};
                  });
-            逐筆(("INSERT INTO " + t + "明細 (會計科目, 科目名稱, 金額, 說明, 傳票單號, 序) VALUES (?, '名', ?, '說明', ?, ?)")
+            逐筆(("INSERT INTO " + t +
+                  "明細 (會計科目, 科目名稱, 金額, 說明, 傳票單號, 序) VALUES (?, '名', ?, '說明', "
+                  "?, ?)")
                      .toUtf8()
                      .constData(),
                  現金傳票數 * 現金每張, [](int k) {
-                     return QVariantList{科目(k * 11 % 科目數), QString::number(k % 499 + 1),
-                                         QStringLiteral("C%1").arg(k / 現金每張, 7, 10, QLatin1Char('0')),
-                                         k % 現金每張 + 1};
+                     return QVariantList{
+                         科目(k * 11 % 科目數), QString::number(k % 499 + 1),
+                         QStringLiteral("C%1").arg(k / 現金每張, 7, 10, QLatin1Char('0')),
+                         k % 現金每張 + 1};
                  });
         }
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
@@ -119,46 +134,48 @@ void 比較(benchmark::State& state, const std::function<void(資料庫連線&)>
           const QVector<帳冊數字::語句>& 語句們) {
     auto& db = 實例();
     資料庫連線 cn(db.連線字串);
-    sqlite3* h = 資料庫::開啟新連線(db.檔案, db.密碼);
+    double 服 = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         服務(cn);
-        const double 服 = t.nsecsElapsed() / 1e9;
-        t.start();
-        for (const auto& q : 語句們) benchmark::DoNotOptimize(原始執行(h, q));
-        const double 原 = t.nsecsElapsed() / 1e9;
+        服 = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(服);
-        state.counters["服務毫秒"] = 服 * 1000;
-        state.counters["原始毫秒"] = 原 * 1000;
-        state.counters["比例"] = 原 > 0 ? 服 / 原 : 0;
     }
-    sqlite3_close(h);
+    double 原 = 0;
+    for (const auto& q : 語句們) 原 += 原始讀取秒(db.檔案, db.密碼, {q.sql, q.參數});
+    記錄報表與原始(state, 服, 原);
 }
 
 void BM_一年損益表(benchmark::State& state) {
     const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
-    比較(
-        state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::損益表(cn, "11201", "11212", false)); },
-        {帳冊數字::科目合計語句(d.first, d.second)});
+    比較(state,
+         [](資料庫連線& cn) {
+             benchmark::DoNotOptimize(帳冊數字::損益表(cn, "11201", "11212", false));
+         },
+         {帳冊數字::科目合計語句(d.first, d.second)});
 }
-BENCHMARK(BM_一年損益表)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年損益表)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_一年資產負債表(benchmark::State& state) {
     const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
-    比較(
-        state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::資產負債表(cn, "11201", "11212")); },
-        {帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200"))});
+    比較(state,
+         [](資料庫連線& cn) {
+             benchmark::DoNotOptimize(帳冊數字::資產負債表(cn, "11201", "11212"));
+         },
+         {帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200"))});
 }
-BENCHMARK(BM_一年資產負債表)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年資產負債表)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_一年現金帳(benchmark::State& state) {
-    比較(
-        state, [](資料庫連線& cn) { benchmark::DoNotOptimize(帳冊數字::現金帳(cn, "1120101", "1121231")); },
-        {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
-         帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
+    比較(state,
+         [](資料庫連線& cn) {
+             benchmark::DoNotOptimize(帳冊數字::現金帳(cn, "1120101", "1121231"));
+         },
+         {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
+          帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
 }
-BENCHMARK(BM_一年現金帳)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年現金帳)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first preview page of a layout made from the figures: the service with
 // the layout's first page against the raw statements.
@@ -178,58 +195,127 @@ void 首頁(benchmark::State& state, 建立 建立版面, const QVector<帳冊�
 
 void BM_一年損益表首頁(benchmark::State& state) {
     const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
-    首頁(
-        state,
-        [](資料庫連線& cn) {
-            const auto p = 帳冊數字::損益表(cn, "11201", "11212", false);
-            auto v = std::make_unique<rpt損益表>(p, "11201", "11212", false);
-            v->載入();
-            v->取得欲列印陣列資料(rpt損益表::列(p));
-            return std::unique_ptr<報表版面>(std::move(v));
-        },
-        {帳冊數字::科目合計語句(d.first, d.second)});
+    首頁(state,
+         [](資料庫連線& cn) {
+             const auto p = 帳冊數字::損益表(cn, "11201", "11212", false);
+             auto v = std::make_unique<rpt損益表>(p, "11201", "11212", false);
+             v->載入();
+             v->取得欲列印陣列資料(rpt損益表::列(p));
+             return std::unique_ptr<報表版面>(std::move(v));
+         },
+         {帳冊數字::科目合計語句(d.first, d.second)});
 }
-BENCHMARK(BM_一年損益表首頁)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年損益表首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void 資產負債表首頁(benchmark::State& state, bool 帳戶式) {
     const auto d = 帳冊數字::月份日期(QStringLiteral("11201"), QStringLiteral("11212"));
-    首頁(
-        state,
-        [帳戶式](資料庫連線& cn) {
-            const auto b = 帳冊數字::資產負債表(cn, "11201", "11212");
-            auto v = std::make_unique<rpt資產負債表>(b, "11201", "11212", 帳戶式, false);
-            v->載入();
-            v->取得欲列印陣列資料(rpt資產負債表::列(b, 帳戶式));
-            return std::unique_ptr<報表版面>(std::move(v));
-        },
-        {帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200"))});
+    首頁(state,
+         [帳戶式](資料庫連線& cn) {
+             const auto b = 帳冊數字::資產負債表(cn, "11201", "11212");
+             auto v = std::make_unique<rpt資產負債表>(b, "11201", "11212", 帳戶式, false);
+             v->載入();
+             v->取得欲列印陣列資料(rpt資產負債表::列(b, 帳戶式));
+             return std::unique_ptr<報表版面>(std::move(v));
+         },
+         {帳冊數字::科目合計語句(d.first, d.second, QStringLiteral("1121200"))});
 }
 void BM_一年資產負債表報告式首頁(benchmark::State& state) { 資產負債表首頁(state, false); }
 void BM_一年資產負債表帳戶式首頁(benchmark::State& state) { 資產負債表首頁(state, true); }
-BENCHMARK(BM_一年資產負債表報告式首頁)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_一年資產負債表帳戶式首頁)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年資產負債表報告式首頁)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一年資產負債表帳戶式首頁)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_一年現金帳首頁(benchmark::State& state) {
+    首頁(state,
+         [](資料庫連線& cn) {
+             const auto 帳 = 帳冊數字::現金帳(cn, "1120101", "1121231");
+             auto v = std::make_unique<rpt現金帳>(帳, "1120101", "1121231");
+             v->載入();
+             v->取得欲列印陣列資料(rpt現金帳::列(帳));
+             return std::unique_ptr<報表版面>(std::move(v));
+         },
+         {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
+          帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
+}
+BENCHMARK(BM_一年現金帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A book's first preview page as its dialog makes it: the session's work
+// table filled (填寫, none for the journal), the layout started on its rows
+// streamed from the book's statement. Against the raw run of the fill's read
+// and of the book's selection over the filled table; the fill's own share in
+// 填寫秒.
+const QString 階段 = QStringLiteral("bench");
+const QString 年起 = QStringLiteral("1120101"), 年迄 = QStringLiteral("1121231");
+
+using 填寫函式 = std::function<void(資料庫連線&)>;
+
+帳冊數字::語句 語句(const QPair<QString, QVariantList>& q) { return {q.first, q.second}; }
+
+template <class 版面>
+void 帳冊首頁(benchmark::State& state, const 填寫函式& 填寫,
+              const QPair<QString, QVariantList>& 讀取, const QPair<QString, QVariantList>& 查詢) {
+    g().g列印參數5 = 年起;
+    g().g列印參數6 = 年迄;
+    QVector<帳冊數字::語句> 語句們;
+    if (填寫) 語句們 << 語句(讀取);
+    語句們 << 語句(查詢);
+    double 填寫秒 = 0;
     首頁(
         state,
-        [](資料庫連線& cn) {
-            const auto 帳 = 帳冊數字::現金帳(cn, "1120101", "1121231");
-            auto v = std::make_unique<rpt現金帳>(帳, "1120101", "1121231");
+        [&](資料庫連線& cn) {
+            QElapsedTimer t;
+            t.start();
+            if (填寫) 填寫(cn);
+            填寫秒 = t.nsecsElapsed() / 1e9;
+            auto v = std::make_unique<版面>();
+            v->設定資料來源(
+                std::make_unique<逐筆資料來源>(cn.連線字串(), 語法{查詢.first, 查詢.second}));
             v->載入();
-            v->取得欲列印陣列資料(rpt現金帳::列(帳));
             return std::unique_ptr<報表版面>(std::move(v));
         },
-        {帳冊數字::現金帳期初語句(QStringLiteral("1120101")),
-         帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
+        語句們);
+    state.counters["填寫秒"] = 填寫秒;
 }
-BENCHMARK(BM_一年現金帳首頁)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_一年普通日記帳首頁(benchmark::State& state) {
+    帳冊首頁<rpt普通日記帳>(state, {}, {},
+                            {帳冊工作表::普通日記帳查詢(), 帳冊工作表::普通日記帳參數(年起, 年迄)});
+}
+BENCHMARK(BM_一年普通日記帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_一年明細分類帳首頁(benchmark::State& state) {
+    帳冊首頁<rpt明細分類帳>(
+        state, [](資料庫連線& cn) { 帳冊工作表::填明細分類帳(cn, 階段, 年起, 年迄); },
+        帳冊工作表::明細分類帳讀取(年起, 年迄),
+        {帳冊工作表::明細分類帳查詢(),
+         帳冊工作表::明細分類帳參數(階段, QString(), 帳冊工作表::末科目, 年起, 年迄)});
+}
+BENCHMARK(BM_一年明細分類帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_一年總分類帳首頁(benchmark::State& state) {
+    帳冊首頁<rpt總分類帳>(state,
+                          [](資料庫連線& cn) { 帳冊工作表::填總分類帳(cn, 階段, 年起, 年迄); },
+                          帳冊工作表::總分類帳讀取(年起, 年迄),
+                          {帳冊工作表::總分類帳查詢(),
+                           帳冊工作表::總分類帳參數(階段, QString(), 帳冊工作表::末科目)});
+}
+BENCHMARK(BM_一年總分類帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_一年試算表首頁(benchmark::State& state) {
+    帳冊首頁<rpt試算表>(
+        state, [](資料庫連線& cn) { 帳冊工作表::填試算表(cn, 階段, 年起, 年迄); },
+        帳冊工作表::試算表讀取(年起, 年迄),
+        {帳冊工作表::試算表查詢(), 帳冊工作表::試算表參數(階段, QString(), 帳冊工作表::末科目)});
+}
+BENCHMARK(BM_一年試算表首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return 執行基準(argc, argv, [] { 實例(); });
 }

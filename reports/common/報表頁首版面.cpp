@@ -70,23 +70,27 @@ void 報表頁首版面::橫線(報表區段* 區段, const QString& 名稱, int
     區段->新增線條(名稱, 0, 上, 寬度(), 上);
 }
 
+namespace {
+// What ended a layout's rows early: its streamed source's error, if any.
+QString 來源錯誤(const 報表版面& 版面) {
+    const auto* 來源 = dynamic_cast<const 逐筆資料來源*>(版面.資料來源());
+    return 來源 ? 來源->錯誤() : QString();
+}
+}  // namespace
+
 bool 報表頁首版面::預讀首筆(QString* 錯誤) {
     載入();
     if (移至第一筆()) return true;
-    const auto* 來源 = dynamic_cast<const 逐筆資料來源*>(資料來源());
-    if (錯誤) *錯誤 = 來源 ? 來源->錯誤() : QString();
+    if (錯誤) *錯誤 = 來源錯誤(*this);
     return false;
 }
 
-QString 報表頁首版面::讀取錯誤() const {
-    const auto* 來源 = dynamic_cast<const 逐筆資料來源*>(資料來源());
-    return 來源 ? 來源->錯誤() : QString();
-}
+QString 報表頁首版面::讀取錯誤() const { return 來源錯誤(*this); }
 
-void 輸出繫結版面(報表頁首版面& 版面, bool 預覽, QWidget* 父) {
-    QString 錯誤;
-    if (!版面.預讀首筆(&錯誤)) {
-        if (錯誤.isEmpty())
+void 輸出繫結版面(報表版面& 版面, bool 預覽, QWidget* 父) {
+    版面.載入();
+    if (!版面.移至第一筆()) {
+        if (const QString 錯誤 = 來源錯誤(版面); 錯誤.isEmpty())
             顯示訊息(QStringLiteral("查無任何資料!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
                      QStringLiteral("訊息"), 父);
         else
@@ -95,6 +99,6 @@ void 輸出繫結版面(報表頁首版面& 版面, bool 預覽, QWidget* 父) {
     }
     輸出版面(版面, 預覽, 父);
     // Rows cut short by an error are not a whole report: say so.
-    if (const QString 錯誤 = 版面.讀取錯誤(); !錯誤.isEmpty())
+    if (const QString 錯誤 = 來源錯誤(版面); !錯誤.isEmpty())
         顯示訊息(錯誤, 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("印表錯誤"), 父);
 }

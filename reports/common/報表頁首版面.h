@@ -75,10 +75,11 @@ class 報表頁首版面 : public 報表版面 {
     int 欄標題上_ = 1200;
 };
 
-// A layout that binds its own statement, printed or previewed: when the
-// statement finds no row now, "查無任何資料!" ("訊息") and nothing printed;
-// when it fails, its text under "印表錯誤".
-void 輸出繫結版面(報表頁首版面& 版面, bool 預覽, QWidget* 父);
+// A layout that binds its own statement (any layout whose rows stream from a
+// 逐筆資料來源), printed or previewed: when the statement finds no row now,
+// "查無任何資料!" ("訊息") and nothing printed; when it fails, its text under
+// "印表錯誤".
+void 輸出繫結版面(報表版面& 版面, bool 預覽, QWidget* 父);
 
 // A money figure "#,##0" (null 0).
 QString 金額文字(double 值);

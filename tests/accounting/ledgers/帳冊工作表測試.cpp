@@ -10,6 +10,7 @@
 #include "accounting/ledgers/帳冊工作表.h"
 #include "platform/database/資料庫.h"
 #include "support/暫存資料庫.h"
+#include "support/查詢計畫.h"
 
 using namespace 帳冊工作表;
 
@@ -247,6 +248,40 @@ TEST_F(帳冊工作表測試, 填寫失敗保留原有資料並拋出) {
     EXPECT_DOUBLE_EQ(欄("試算表", "本期借方")["6101"], 200);
     EXPECT_DOUBLE_EQ(欄("科目餘額表_tmp", "期初餘額")["1101"], 104500);
     EXPECT_DOUBLE_EQ(欄("總分類帳", "期初餘額")["1101"], 104500);
+}
+
+// A first date past the last: the period is empty and the opening holds
+// every line before the first date, the lines after the last included.
+TEST_F(帳冊工作表測試, 起日晚於迄日時本期為空且期初含起日前所有分錄) {
+    填試算表(cn, "S1", "1130401", "1130301");
+    填總分類帳(cn, "S1", "1130401", "1130301");
+    EXPECT_DOUBLE_EQ(欄("試算表", "期初借方")["6101"], 1000);
+    EXPECT_DOUBLE_EQ(欄("試算表", "本期借方")["6101"], 0);
+    EXPECT_DOUBLE_EQ(欄("總分類帳", "期初餘額")["1101"], 104230);
+    EXPECT_DOUBLE_EQ(欄("總分類帳", "借方金額")["1101"], 0);
+    EXPECT_DOUBLE_EQ(欄("總分類帳", "貸方金額")["1101"], 0);
+}
+
+// Every fill reads each voucher header through its date index once per
+// branch of the postings (two per header table): one range, never two
+// ranges joined by OR, nor a walk of the whole table.
+TEST_F(帳冊工作表測試, 填寫讀取每個分錄來源只走一次日期索引) {
+    const QVector<QPair<QString, QPair<QString, QVariantList>>> 讀取 = {
+        {"試算表", 試算表讀取("1130301", "1130331")},
+        {"試算表起日晚於迄日", 試算表讀取("1130401", "1130301")},
+        {"明細分類帳", 明細分類帳讀取("1130301", "1130331")},
+        {"總分類帳", 總分類帳讀取("1130301", "1130331")},
+        {"總分類帳起日晚於迄日", 總分類帳讀取("1130401", "1130301")}};
+    for (const auto& [名, q] : 讀取) {
+        const QStringList 計畫 = 查詢計畫(cn, q.first, q.second);
+        for (const QString 索引 :
+             {"現金支出資料_異動日期", "現金收入資料_異動日期", "轉帳傳票作業_DATE"})
+            EXPECT_EQ(計畫.filter(" INDEX " + 索引 + " ").size(), 2)
+                << qPrintable(名) << " " << qPrintable(索引) << "\n"
+                << qPrintable(計畫.join('\n'));
+        for (const QString 表 : {"現金支出資料", "現金收入資料", "轉帳傳票作業 "})
+            EXPECT_TRUE(計畫.filter("SCAN TABLE " + 表).isEmpty()) << qPrintable(名);
+    }
 }
 
 }  // namespace

@@ -306,6 +306,21 @@ class LedgerDialogsTest : public QObject {
         w.close();
     }
 
+    // The book's statement failing when its rows are read: its text under
+    // "印表錯誤", no preview.
+    void failedReadPrintsNothing() {
+        執行("DROP VIEW 日記帳");
+        frm普通日記帳 w;
+        就緒(w);
+        bool 印了 = false;
+        報表輸出::設定預覽處理([&](報表版面&) { 印了 = true; });
+        w.ssc預覽列印->click();
+        QCOMPARE(記錄->最後標題(), QString("印表錯誤"));
+        QVERIFY(記錄->最後內容().contains("日記帳"));
+        QVERIFY(!印了);
+        w.close();
+    }
+
     void generalLedger() {
         QVERIFY(主選單::已註冊功能表單("frm總分類帳"));
         frm總分類帳 w;
