@@ -49,6 +49,7 @@
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單.h"
+#include "platform/forms/記錄訊息.h"
 #include "platform/grid/試算表格.h"
 
 class QBoxLayout;
@@ -135,14 +136,6 @@ struct 單據存檔 : 單據交易::結果 {
         r.已說明 = true;
         return r;
     }
-};
-// A save question of the form's own (a value that disagrees with the lines),
-// asked with Yes and No in place of the fixed update question; No ends the
-// save. An empty 訊息 asks nothing of the form's own.
-struct 儲存詢問 {
-    QString 訊息 = {};
-    QString 標題 = QStringLiteral("詢問");
-    訊息圖示 圖示 = 訊息圖示::詢問;
 };
 struct 單據儲存宣告 {
     // A refusal before anything is touched ("" goes on), said under "警告".

@@ -154,6 +154,13 @@ class 記錄表單 : public QMainWindow {
     // the status bar's count is one count(*).
     void 執行查詢(const QString& 連線字串, const 語法& 查詢, const QVector<int>& 欄寬);
 
+    // A print of rows read at once: 讀取 under a busy pointer; no row gives
+    // "查無任何資料!" before a layout is made, else 輸出 lays them out and
+    // prints, previews or hands them on. A database error of either, or a
+    // layout's failure, is said under "印表錯誤".
+    void 列印資料列(const std::function<資料集()>& 讀取,
+                    const std::function<void(const 資料集&)>& 輸出);
+
     // ---- Hooks -----------------------------------------------------------
     virtual void 首次載入() {}
     virtual void 新增記錄() {}
