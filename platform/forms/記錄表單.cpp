@@ -162,7 +162,16 @@ QAction* 記錄表單::按鈕(const QString& 鍵) const {
 }
 
 QLabel* 記錄表單::狀態面板(int 第幾) const {
-    return 第幾 >= 1 && 第幾 <= 4 ? 狀態_[第幾 - 1] : nullptr;
+    if (第幾 >= 1 && 第幾 <= 4) return 狀態_[第幾 - 1];
+    return 額外狀態_.value(第幾 - 5, nullptr);
+}
+
+QLabel* 記錄表單::加入狀態面板(const QString& 名稱, const QString& 文字, int 伸展) {
+    auto* l = new QLabel(文字, StatusBar1);
+    l->setObjectName(名稱);
+    StatusBar1->addPermanentWidget(l, 伸展);
+    額外狀態_.append(l);
+    return l;
 }
 
 QAction* 記錄表單::加入工具鈕(const QString& 鍵, const QString& 標題, const QString& 提示,

@@ -64,6 +64,7 @@ class 測試表單 : public 記錄表單 {
     }
     using 記錄表單::目前模式_;
     using 記錄表單::列印資料列;
+    using 記錄表單::加入狀態面板;
     using 記錄表單::關閉詢問;
 
   protected:
@@ -123,6 +124,7 @@ class KitTest : public QObject {
     void saveQuestion_data();
     void saveQuestion();
     void printRows();
+    void ownStatusPanels();
     void statusPanelsInsideWindow();
     void fitsSmallScreen();
 };
@@ -830,6 +832,34 @@ void KitTest::printRows() {
     QCOMPARE(記錄.最後標題(), QString("印表錯誤"));
     QCOMPARE(記錄.最後內容(), QString("版面讀取失敗"));
     QCOMPARE(記錄.紀錄().size(), 1);
+}
+
+// Panels of the form's own follow the mode's four as 5, 6, ...: a wide
+// blank one takes the spare width, the others their text's; the modes
+// leave their texts alone.
+void KitTest::ownStatusPanels() {
+    auto* f = new 測試表單;
+    QPointer<測試表單> 守(f);
+    f->加入狀態面板("sta空白", {}, 1);
+    f->加入狀態面板("sta系統日期", "系統日期");
+    f->加入狀態面板("sta今日", "115/1/2");
+    等待載入(f);
+    f->resize(900, f->height());
+    QCOMPARE(f->狀態面板(5)->objectName(), QString("sta空白"));
+    QCOMPARE(f->狀態面板(6), f->findChild<QLabel*>("sta系統日期"));
+    QCOMPARE(f->狀態面板(7)->text(), QString("115/1/2"));
+    QVERIFY(!f->狀態面板(8));
+    QVERIFY(!f->狀態面板(0));
+    for (const char* 鍵 : {"search", "print", "edit", "add"}) {
+        QVERIFY(f->執行按鈕(鍵));
+        QCOMPARE(f->狀態面板(6)->text(), QString("系統日期"));
+        QCOMPARE(f->狀態面板(7)->text(), QString("115/1/2"));
+    }
+    QTRY_VERIFY(f->狀態面板(5)->width() > f->狀態面板(6)->width());
+    // They come after the mode's four, and the last stays at the right.
+    QVERIFY(f->狀態面板(5)->x() > f->狀態面板(4)->x());
+    QVERIFY(f->狀態面板(7)->x() > f->狀態面板(6)->x());
+    delete 守.data();
 }
 
 QTEST_MAIN(KitTest)
