@@ -150,20 +150,14 @@ void frm發票登錄::建立卡片() {
     lbl簡稱->setFrameShape(QFrame::Box);
     lbl簡稱->setAlignment(Qt::AlignCenter);
     lbl簡稱->setMinimumWidth(200);
-    // One line high, as the boxes beside it (a label would take the rows'
-    // spare height).
-    lbl簡稱->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    lbl簡稱->setFixedHeight(txt代號->sizeHint().height());
     lbl簡稱->setStyleSheet(QStringLiteral("background: white; color: black;"));
     h->addWidget(scmd代號);
     h->addWidget(lbl簡稱, 1);
     // The captions are blue.
     for (QLabel* l : pic基本資料->findChildren<QLabel*>())
         if (!旁->isAncestorOf(l)) 面板色彩::設定文字色(l, 面板色彩::藍);
-    卡().旁加(txt代號->objectName(), 旁);
-    卡().版面()->setColumnStretch(3, 1);
-    // The spare height below the last row, not between the rows.
-    卡().版面()->setRowStretch(卡().版面()->rowCount(), 1);
+    卡().旁加(txt代號->objectName(), 旁, true);  // the name one box high
+    卡().排列({.伸展行 = 1, .餘高在下 = true});
 
     // A changed code no longer names the counterpart shown.
     QObject::connect(txt代號, &QLineEdit::textChanged, this, [this] {

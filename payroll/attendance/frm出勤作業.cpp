@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -46,12 +45,9 @@
     建立列印面板();
     // Status panels 5 to 7 beside the mode's four: a wide empty one, the
     // caption "系統日期" and today's date.
-    for (const auto& [名, 字] : {std::pair{"sta空白", QString()}, std::pair{"sta系統日期", QStringLiteral("系統日期")},
-                                 std::pair{"sta今日", 今日日期斜線()}}) {
-        auto* l = new QLabel(字, StatusBar1);
-        l->setObjectName(QString::fromUtf8(名));
-        StatusBar1->addPermanentWidget(l, QString::fromUtf8(名) == QStringLiteral("sta空白") ? 1 : 0);
-    }
+    加入狀態面板(QStringLiteral("sta空白"), {}, 1);
+    加入狀態面板(QStringLiteral("sta系統日期"), QStringLiteral("系統日期"));
+    加入狀態面板(QStringLiteral("sta今日"), 今日日期斜線());
     清除畫面();
     設定複製鈕(false);
     畫面置中(this);
@@ -148,11 +144,7 @@ void 出勤表單::建立畫面() {
             break;
         }
     }
-    // A slip of its boxes alone: the kit's line grid is made and kept out of sight.
-    建立單據(欄, QStringLiteral("fml明細"), {}, 0);
-    表格_->setMinimumHeight(0);
-    表格_->setVisible(false);
-    static_cast<QBoxLayout*>(pic基本資料->layout())->addStretch(1);
+    建立單頭單據(欄, QStringLiteral("fml明細"));
 
     lbl員工姓名 = new QLabel(pic表頭);
     lbl員工姓名->setObjectName(QStringLiteral("lbl員工姓名"));
@@ -426,10 +418,7 @@ void 出勤表單::宣告單據步驟() {
             return 0;
         },
     });
-    struct 無明細 {
-        QString 無;
-    };
-    宣告顯示<出勤單, 無明細>({
+    宣告顯示<出勤單>({
         .讀取 = [this](資料庫連線& cn, const QString& 單號, 出勤單* s) {
             忙碌游標 忙;
             auto 讀到 = 出勤單據::讀取(cn, 種類_, 單號);
@@ -442,8 +431,6 @@ void 出勤表單::宣告單據步驟() {
             顯示日期_ = s.value(定義().日期欄);
             推算發薪_.clear();
         },
-        .明細 = [](const 出勤單&) { return QVector<無明細>{}; },
-        .欄 = {},
         .顯示後 = [this](const 出勤單&) {
             唯讀欄位(txt單號);
             if (種類_ == 出勤種類::加班) {

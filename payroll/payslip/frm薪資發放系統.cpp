@@ -573,7 +573,7 @@ void frm薪資發放系統::儲存記錄() {
         return;
     }
     const bool 新增 = 目前模式() == 模式::新增;
-    if (!新增 && !記錄訊息::確定更新(this)) return;
+    if (!記錄訊息::儲存前詢問({}, !新增, this)) return;
     const QString 標題 = 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
     發薪資料庫::列值 值 = 單_.全部();
     值.insert("薪資單號", 日期 + txt員工代號->text().trimmed());
@@ -808,24 +808,19 @@ void frm薪資發放系統::列印員工薪資表() {
     s.g列印參數6 = b.迄日;
     s.g列印參數1 = b.起代號;
     s.g列印參數2 = b.迄代號;
-    try {
-        忙碌游標 忙碌;
-        const 資料集 資料 = 發薪資料庫::列印資料(連線字串(), 範圍);
-        if (資料.空的()) {
-            記錄訊息::查無任何資料(this);
-            return;
-        }
-        s.g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
-        const int 紙 = sopt紙張大小[1]->isChecked() ? 1 : sopt紙張大小[2]->isChecked() ? 2 : 0;
-        const QString 版面 = 紙 == 1   ? QStringLiteral("rpt員工薪資表_半張")
-                             : 紙 == 2 ? QStringLiteral("rpt員工薪資表")
-                                       : QStringLiteral("rpt員工薪資表_xp");
-        if (列印輸出) {
-            列印輸出(版面, 資料);
-            return;
-        }
-        輸出員工薪資表(版面, 資料, 名稱_, 連線字串(), m列印方式 == QStringLiteral("預覽列印"), this);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
-    }
+    列印資料列([&] { return 發薪資料庫::列印資料(連線字串(), 範圍); },
+               [&](const 資料集& 資料) {
+                   s.g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
+                   const int 紙 = sopt紙張大小[1]->isChecked()   ? 1
+                                  : sopt紙張大小[2]->isChecked() ? 2
+                                                                 : 0;
+                   const QString 版面 = 紙 == 1   ? QStringLiteral("rpt員工薪資表_半張")
+                                        : 紙 == 2 ? QStringLiteral("rpt員工薪資表")
+                                                  : QStringLiteral("rpt員工薪資表_xp");
+                   if (列印輸出)
+                       列印輸出(版面, 資料);
+                   else
+                       輸出員工薪資表(版面, 資料, 名稱_, 連線字串(),
+                                      m列印方式 == QStringLiteral("預覽列印"), this);
+               });
 }

@@ -139,6 +139,7 @@ void 卡片::加入(const QVector<卡片欄位>& 欄位) {
         if (f.唯讀) 唯讀欄位(f.控制項);
         欄位_.append(f);
     }
+    套用排列();
     // The tab order: declared places first in their order, then the rest as declared.
     QVector<int> 次序;
     for (int i = 0; i < 欄位_.size(); ++i) 次序.append(i);
@@ -161,10 +162,19 @@ void 卡片::加入(const QVector<卡片欄位>& 欄位) {
     }
 }
 
-void 卡片::旁加(const QString& 名稱, QWidget* 旁) {
+void 卡片::旁加(const QString& 名稱, QWidget* 旁, bool 標籤同高) {
     QWidget* w = 控制項(名稱);
     const int 索引 = w && 版面_ ? 版面_->indexOf(w) : -1;
     if (索引 < 0) return;
+    if (標籤同高) {
+        QList<QLabel*> 標籤 = 旁->findChildren<QLabel*>();
+        if (auto* l = qobject_cast<QLabel*>(旁)) 標籤.prepend(l);
+        // A label would otherwise take the row's spare height.
+        for (QLabel* l : 標籤) {
+            l->setSizePolicy(l->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+            l->setFixedHeight(w->sizeHint().height());
+        }
+    }
     int 列 = 0, 行 = 0, 跨列 = 1, 跨行 = 1;
     版面_->getItemPosition(索引, &列, &行, &跨列, &跨行);
     版面_->removeWidget(w);
@@ -172,6 +182,25 @@ void 卡片::旁加(const QString& 名稱, QWidget* 旁) {
     列版->addWidget(w, 1);
     列版->addWidget(旁);
     版面_->addLayout(列版, 列, 行, 跨列, 跨行);
+}
+
+void 卡片::排列(const 卡片排列& r) {
+    排列_ = r;
+    套用排列();
+}
+
+void 卡片::套用排列() {
+    if (!版面_) return;
+    if (排列_.伸展行 >= 0) 版面_->setColumnStretch(排列_.伸展行 * 2 + 1, 1);
+    // The row under the last one the fields or the form took (the stretch
+    // row itself counts as taken once set).
+    const int 列 = 餘高列_ >= 0 ? 下一列_ : qMax(下一列_, 版面_->rowCount());
+    if (餘高列_ >= 0) 版面_->setRowStretch(餘高列_, 0);
+    餘高列_ = -1;
+    if (排列_.餘高在下) {
+        餘高列_ = 列;
+        版面_->setRowStretch(餘高列_, 1);
+    }
 }
 
 QWidget* 卡片::控制項(const QString& 名稱) const {

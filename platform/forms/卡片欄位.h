@@ -107,6 +107,15 @@ struct 卡片欄位 {
     std::function<void(QWidget*)> 成員 = {};
 };
 
+// How a card the kit lays out shares its spare room (卡片::排列).
+struct 卡片排列 {
+    // The field column (卡片欄位::行) whose boxes take the spare width (-1:
+    // every column its own).
+    int 伸展行 = -1;
+    // The spare height below the last row rather than between the rows.
+    bool 餘高在下 = false;
+};
+
 class 卡片 {
   public:
     // Creates or binds the fields in 容器 (laid out on a grid in it when the
@@ -121,8 +130,12 @@ class 卡片 {
     // The field of a column, or nullptr.
     const 卡片欄位* 欄位之(const QString& 欄) const;
     QGridLayout* 版面() const { return 版面_; }
-    // Puts 旁 right of a field's control, in the control's grid cell.
-    void 旁加(const QString& 名稱, QWidget* 旁);
+    // Puts 旁 right of a field's control, in the control's grid cell; with
+    // 標籤同高 the labels in 旁 (a looked-up name) are one box high, as the
+    // control beside them.
+    void 旁加(const QString& 名稱, QWidget* 旁, bool 標籤同高 = false);
+    // The spare room of the card's grid, kept when fields are added later.
+    void 排列(const 卡片排列& r);
 
     // Every field empty (drop-downs keep their declared items, unchecked,
     // no option chosen).
@@ -155,10 +168,13 @@ class 卡片 {
   private:
     QWidget* 建立控制項(卡片欄位& f);
     void 設定可編輯(const 卡片欄位& f, bool 可);
+    void 套用排列();
 
     QWidget* 容器_ = nullptr;
     QGridLayout* 版面_ = nullptr;
     int 下一列_ = 0;
+    卡片排列 排列_ = {};
+    int 餘高列_ = -1;  // the row given the spare height (-1: none)
     QVector<卡片欄位> 欄位_ = {};
     QStringList 已解鎖_ = {};
 };

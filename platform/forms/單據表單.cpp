@@ -25,6 +25,13 @@
     離開鈕詢問 = true;
 }
 
+void 單據表單::建立單頭單據(const QVector<卡片欄位>& 表頭欄位, const QString& 表格名稱) {
+    建立單據(表頭欄位, 表格名稱, {}, 0);
+    表格_->setMinimumHeight(0);
+    表格_->setVisible(false);
+    static_cast<QBoxLayout*>(pic基本資料->layout())->addStretch(1);
+}
+
 void 單據表單::建立單據(const QVector<卡片欄位>& 表頭欄位, const QString& 表格名稱,
                         const QVector<明細欄位>& 欄, int 列數) {
     auto* 版 = new QVBoxLayout(pic基本資料);

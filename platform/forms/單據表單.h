@@ -49,6 +49,7 @@
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單.h"
+#include "platform/forms/記錄訊息.h"
 #include "platform/grid/試算表格.h"
 
 class QBoxLayout;
@@ -136,14 +137,6 @@ struct 單據存檔 : 單據交易::結果 {
         return r;
     }
 };
-// A save question of the form's own (a value that disagrees with the lines),
-// asked with Yes and No in place of the fixed update question; No ends the
-// save. An empty 訊息 asks nothing of the form's own.
-struct 儲存詢問 {
-    QString 訊息 = {};
-    QString 標題 = QStringLiteral("詢問");
-    訊息圖示 圖示 = 訊息圖示::詢問;
-};
 struct 單據儲存宣告 {
     // A refusal before anything is touched ("" goes on), said under "警告".
     std::function<QString(單據儲存種類)> 拒絕 = {};
@@ -176,11 +169,13 @@ struct 單據刪除宣告 {
 // and 新單據's defaults: 填入 (the header, usually 表頭顯示 with the map,
 // and what the form shows beside it), the lines into the grid (m明細筆數,
 // m原明細), m原單號, the grid buttons, and 顯示後 (markers, locks, focus).
-template <class S, class L>
+// The lines of a slip of its header boxes alone (建立單頭單據): none.
+struct 無明細列 {};
+template <class S, class L = 無明細列>
 struct 單據顯示宣告 {
     std::function<bool(資料庫連線&, const QString& 單號, S*)> 讀取 = {};
     std::function<void(const S&)> 填入 = {};
-    std::function<QVector<L>(const S&)> 明細 = {};
+    std::function<QVector<L>(const S&)> 明細 = {};  // not set: no line
     QVector<QString L::*> 欄 = {};  // the line's members in grid order
     std::function<void(const S&)> 顯示後 = {};
     bool 新單據 = true;  // false: a display without 新單據's defaults
@@ -288,6 +283,10 @@ class 單據表單 : public 記錄表單 {
     // with its columns; 列數 rows are offered.
     void 建立單據(const QVector<卡片欄位>& 表頭欄位, const QString& 表格名稱,
                   const QVector<明細欄位>& 欄, int 列數 = 200);
+    // A slip of its header boxes alone: the line grid the kit's steps keep
+    // (named 表格名稱) is made without rows and out of sight, and the spare
+    // height goes below the header.
+    void 建立單頭單據(const QVector<卡片欄位>& 表頭欄位, const QString& 表格名稱);
     // The slip word in the messages ("銷貨").
     QString 單據名稱;
     // The title of "資料儲存完畢!" after a new slip's save.
@@ -460,7 +459,7 @@ class 單據表單 : public 記錄表單 {
     void 刪除記錄() override;
     // 顯示單據 runs the declared display (a form that declares one does not
     // override 顯示單據).
-    template <class S, class L>
+    template <class S, class L = 無明細列>
     void 宣告顯示(單據顯示宣告<S, L> d) {
         顯示宣告_ = [this, d](const QString& 單號) {
             S 單{};
@@ -475,7 +474,7 @@ class 單據表單 : public 記錄表單 {
             if (!有) return 9;
             if (d.新單據) 新單據();
             if (d.填入) d.填入(單);
-            const QVector<L> 明細 = d.明細(單);
+            const QVector<L> 明細 = d.明細 ? d.明細(單) : QVector<L>{};
             m原明細 = 明細轉陣列(明細, d.欄);
             陣列轉表格(m原明細);
             m明細筆數 = 明細.size();

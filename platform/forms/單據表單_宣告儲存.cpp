@@ -5,6 +5,7 @@
 #include "platform/forms/單據表單.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/記錄訊息.h"
 
 QString 單據表單::單據連線字串() const {
     const auto& e = 目前記錄表單環境();
@@ -28,12 +29,7 @@ void 單據表單::儲存單據(bool 複製) {
     補零表頭日期();
     if (儲存宣告_.檢查 && !通過檢查(儲存宣告_.檢查(種類), this)) return;
     const 儲存詢問 問 = 儲存宣告_.詢問 ? 儲存宣告_.詢問(種類) : 儲存詢問{};
-    if (!問.訊息.isEmpty()) {
-        if (顯示訊息(問.訊息, 訊息按鈕::是否, 問.圖示, 問.標題, this) != 訊息回答::是) return;
-    } else if (種類 == 單據儲存種類::修改 &&
-               !詢問訊息(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), this)) {
-        return;
-    }
+    if (!記錄訊息::儲存前詢問(問, 種類 == 單據儲存種類::修改, this)) return;
     const 單據存檔 r =
         儲存宣告_.呼叫(種類, 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"));
     if (!r.成功) {

@@ -14,6 +14,7 @@
 #include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/忙碌游標.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
@@ -161,7 +162,16 @@ QAction* 記錄表單::按鈕(const QString& 鍵) const {
 }
 
 QLabel* 記錄表單::狀態面板(int 第幾) const {
-    return 第幾 >= 1 && 第幾 <= 4 ? 狀態_[第幾 - 1] : nullptr;
+    if (第幾 >= 1 && 第幾 <= 4) return 狀態_[第幾 - 1];
+    return 額外狀態_.value(第幾 - 5, nullptr);
+}
+
+QLabel* 記錄表單::加入狀態面板(const QString& 名稱, const QString& 文字, int 伸展) {
+    auto* l = new QLabel(文字, StatusBar1);
+    l->setObjectName(名稱);
+    StatusBar1->addPermanentWidget(l, 伸展);
+    額外狀態_.append(l);
+    return l;
 }
 
 QAction* 記錄表單::加入工具鈕(const QString& 鍵, const QString& 標題, const QString& 提示,
@@ -601,4 +611,27 @@ void 記錄表單::closeEvent(QCloseEvent* e) {
     關閉中_ = true;
     卸載();
     e->accept();
+}
+
+void 記錄表單::列印資料列(const std::function<資料集()>& 讀取,
+                          const std::function<void(const 資料集&)>& 輸出) {
+    const auto 印表錯誤 = [this](const QString& 文字) {
+        錯誤訊息(文字, QStringLiteral("印表錯誤"), this);
+    };
+    try {
+        資料集 列;
+        {
+            忙碌游標 忙碌;
+            列 = 讀取();
+        }
+        if (列.空的()) {
+            記錄訊息::查無任何資料(this);
+            return;
+        }
+        輸出(列);
+    } catch (const 資料庫錯誤& e) {
+        印表錯誤(e.訊息());
+    } catch (const std::exception& e) {
+        印表錯誤(QString::fromUtf8(e.what()));
+    }
 }

@@ -64,7 +64,7 @@ class 記錄表單 : public QMainWindow {
 
     // The toolbar button of a key, or nullptr.
     QAction* 按鈕(const QString& 鍵) const;
-    // Status bar panel 1 to 4.
+    // Status bar panel 1 to 4, or one the form added (5, 6, ...).
     QLabel* 狀態面板(int 第幾) const;
 
     const QString& 目前模式() const { return 目前模式_; }
@@ -85,6 +85,10 @@ class 記錄表單 : public QMainWindow {
     // the record buttons.
     QAction* 加入工具鈕(const QString& 鍵, const QString& 標題, const QString& 提示,
                         const QString& 之後 = {}, bool 記錄按鈕 = false);
+    // A status panel of the form's own right of the mode's four (the next
+    // number from 5): named 名稱, showing 文字, taking 伸展 shares of the
+    // spare width (0: its own width). The modes leave it alone.
+    QLabel* 加入狀態面板(const QString& 名稱, const QString& 文字 = {}, int 伸展 = 0);
     // Places the panels; the form owns their contents and options.
     void 設定查詢面板(查詢面板* 面板);
     void 設定列印面板(列印面板* 面板);
@@ -154,6 +158,13 @@ class 記錄表單 : public QMainWindow {
     // the status bar's count is one count(*).
     void 執行查詢(const QString& 連線字串, const 語法& 查詢, const QVector<int>& 欄寬);
 
+    // A print of rows read at once: 讀取 under a busy pointer; no row gives
+    // "查無任何資料!" before a layout is made, else 輸出 lays them out and
+    // prints, previews or hands them on. A database error of either, or a
+    // layout's failure, is said under "印表錯誤".
+    void 列印資料列(const std::function<資料集()>& 讀取,
+                    const std::function<void(const 資料集&)>& 輸出);
+
     // ---- Hooks -----------------------------------------------------------
     virtual void 首次載入() {}
     virtual void 新增記錄() {}
@@ -213,6 +224,7 @@ class 記錄表單 : public QMainWindow {
     QActionGroup* 模式群組_;
     QStringList 記錄按鈕鍵_;
     QLabel* 狀態_[4];
+    QVector<QLabel*> 額外狀態_;
     bool 已合螢幕_ = false;
     bool 關閉中_ = false;
     bool 輸入暫停_ = false;

@@ -23,6 +23,12 @@ bool 確定儲存(QWidget* 父) {
     return 詢問訊息(QStringLiteral("確定儲存此筆資料?"), QStringLiteral("儲存詢問"), 父);
 }
 
+bool 儲存前詢問(const 儲存詢問& 問, bool 修改, QWidget* 父) {
+    if (!問.訊息.isEmpty())
+        return 顯示訊息(問.訊息, 訊息按鈕::是否, 問.圖示, 問.標題, 父) == 訊息回答::是;
+    return !修改 || 確定更新(父);
+}
+
 bool 確定離開(const QString& 問句, QWidget* 父) { return 詢問訊息(問句, 應用程式標題(), 父); }
 
 void 儲存完畢(QWidget* 父) {

@@ -6,8 +6,19 @@
 
 #include <QString>
 
+#include "platform/forms/訊息.h"
+
 class QWidget;
 class 資料庫錯誤;
+
+// A save question of the form's own (a value that disagrees with the lines),
+// asked with Yes and No in place of the fixed update question; No ends the
+// save. An empty 訊息 asks nothing of the form's own.
+struct 儲存詢問 {
+    QString 訊息 = {};
+    QString 標題 = QStringLiteral("詢問");
+    訊息圖示 圖示 = 訊息圖示::詢問;
+};
 
 namespace 記錄訊息 {
 
@@ -22,6 +33,10 @@ bool 確定刪除(QWidget* 父 = nullptr);
 bool 確定還原(QWidget* 父 = nullptr);
 // "確定儲存此筆資料?" under "儲存詢問": true on Yes.
 bool 確定儲存(QWidget* 父 = nullptr);
+// The question before a save: the form's own (問, Yes and No under its
+// title and icon) when it has one, else "確定更新此筆資料?" when 修改 (a
+// stored record changed), else none. True when the save goes on.
+bool 儲存前詢問(const 儲存詢問& 問, bool 修改, QWidget* 父 = nullptr);
 // A leave question such as "確定離開備忘錄嗎？" under the application's title.
 bool 確定離開(const QString& 問句, QWidget* 父 = nullptr);
 

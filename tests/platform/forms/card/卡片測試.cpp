@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -190,6 +191,45 @@ class CardTest : public QObject {
         auto* t = 找<QLineEdit>("txt日期");
         QVERIFY(最窄(t) >= t->fontMetrics().horizontalAdvance("1151217") + 8);
         QVERIFY(最窄(txt代號) >= txt代號->fontMetrics().horizontalAdvance("00000") + 8);
+    }
+
+    // A card's spare room declared: the boxes of one field column take the
+    // spare width, the spare height goes below the last row (also after
+    // fields added later), and a looked-up name beside a box is one box high.
+    void spareRoomAndTheNameBesideABox() {
+        QWidget w;
+        卡片 k;
+        QLineEdit *代號 = nullptr, *金額 = nullptr, *說明 = nullptr;
+        // clang-format off
+        k.建立(&w, {
+            {.名稱 = "txt代號", .種類 = 欄位種類::代號, .標籤 = "代號:", .長度 = 10, .列 = 0,
+             .成員 = 綁定(代號)},
+            {.名稱 = "chk折讓", .種類 = 欄位種類::核取, .項目 = {"折讓"}, .列 = 0, .行 = 1},
+            {.名稱 = "txt金額", .標籤 = "金額:", .長度 = 10, .列 = 1, .成員 = 綁定(金額)},
+        });
+        // clang-format on
+        auto* 旁 = new QWidget(&w);
+        auto* h = new QHBoxLayout(旁);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* 名 = new QLabel("甲商行", 旁);
+        名->setFrameShape(QFrame::Box);
+        h->addWidget(名);
+        k.旁加("txt代號", 旁, true);
+        k.排列({.伸展行 = 1, .餘高在下 = true});
+        k.加入({{.名稱 = "txt說明", .標籤 = "說明:", .長度 = 50, .成員 = 綁定(說明)}});
+        w.resize(900, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(名->height(), 代號->sizeHint().height());
+        QCOMPARE(名->height(), 代號->height());
+        // The rows stay packed at the top: the field added later right below.
+        const int 行距 = 金額->y() - 代號->y();
+        QVERIFY(行距 < 2 * 代號->height());
+        QVERIFY2(說明->y() - 金額->y() <= 行距 + 2, qPrintable(QString::number(說明->y())));
+        QVERIFY(說明->geometry().bottom() < w.height() / 2);
+        // The second field column took the spare width.
+        QVERIFY(k.版面()->columnStretch(3) == 1);
+        QVERIFY(k.版面()->cellRect(0, 3).width() > k.版面()->cellRect(0, 1).width());
     }
 };
 

@@ -63,6 +63,8 @@ class 測試表單 : public 記錄表單 {
         設定列印面板(new 列印面板({}, this));
     }
     using 記錄表單::目前模式_;
+    using 記錄表單::列印資料列;
+    using 記錄表單::加入狀態面板;
     using 記錄表單::關閉詢問;
 
   protected:
@@ -119,6 +121,10 @@ class KitTest : public QObject {
     void queryInBatches();
     void recordMessages();
     void writeErrors();
+    void saveQuestion_data();
+    void saveQuestion();
+    void printRows();
+    void ownStatusPanels();
     void statusPanelsInsideWindow();
     void fitsSmallScreen();
 };
@@ -734,6 +740,126 @@ void KitTest::writeErrors() {
                        "代號重複!");
     QCOMPARE(記錄.最後內容(), QString("database or disk is full"));
     QCOMPARE(記錄.最後標題(), QString("更新錯誤"));
+}
+
+// The question before a save: the form's own in place of the update
+// question whatever the mode, else the update question in 修改 only; No stops.
+void KitTest::saveQuestion_data() {
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<bool>("goesOn");
+    const int 是 = int(訊息回答::是), 否 = int(訊息回答::否);
+    QTest::newRow("new record: nothing asked") << "" << false << 是 << "" << "" << 0 << true;
+    QTest::newRow("changed record: Yes")
+        << "" << true << 是 << "確定更新此筆資料?" << "詢問" << int(訊息圖示::詢問) << true;
+    QTest::newRow("changed record: No")
+        << "" << true << 否 << "確定更新此筆資料?" << "詢問" << int(訊息圖示::詢問) << false;
+    QTest::newRow("own question on a new record: No")
+        << "總額不符, 確定儲存?" << false << 否 << "總額不符, 確定儲存?" << "警告"
+        << int(訊息圖示::驚嘆) << false;
+    QTest::newRow("own question instead of the update one: Yes")
+        << "總額不符, 確定儲存?" << true << 是 << "總額不符, 確定儲存?" << "警告"
+        << int(訊息圖示::驚嘆) << true;
+}
+
+void KitTest::saveQuestion() {
+    QFETCH(QString, own);
+    QFETCH(bool, editing);
+    QFETCH(int, answer);
+    QFETCH(QString, asked);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    QFETCH(bool, goesOn);
+    訊息記錄器 記錄;
+    記錄.預定回答(訊息回答(answer));
+    const 儲存詢問 問 = own.isEmpty() ? 儲存詢問{} : 儲存詢問{own, "警告", 訊息圖示::驚嘆};
+    QCOMPARE(記錄訊息::儲存前詢問(問, editing), goesOn);
+    if (asked.isEmpty()) {
+        QVERIFY(記錄.紀錄().isEmpty());
+        return;
+    }
+    QCOMPARE(記錄.紀錄().size(), 1);
+    const 訊息& m = 記錄.紀錄().first();
+    QCOMPARE(m.內容, asked);
+    QCOMPARE(m.標題, title);
+    QCOMPARE(int(m.圖示), icon);
+    QVERIFY(m.按鈕 == 訊息按鈕::是否);
+}
+
+// A print of rows read at once, on a real file: the rows reach the output;
+// none is said before any layout; a failed read or layout is said under
+// "印表錯誤" with its own text.
+void KitTest::printRows() {
+    暫存資料庫 db(false);
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行("CREATE TABLE 薪資 (員工 TEXT, 金額 TEXT)");
+        cn.執行("INSERT INTO 薪資 VALUES ('A1', '30000'), ('A2', '28000')");
+    }
+    測試表單 f;
+    訊息記錄器 記錄;
+    const auto 讀 = [&](const QString& sql) {
+        return [&db, sql] {
+            資料庫連線 cn(db.連線字串());
+            return cn.查詢(sql);
+        };
+    };
+    QStringList 印出;
+    const auto 輸出 = [&](const 資料集& r) {
+        for (int i = 0; i < r.RecordCount(); ++i) 印出 << r.列(i).value(0).toString();
+    };
+
+    f.列印資料列(讀("SELECT 員工 FROM 薪資 ORDER BY 員工"), 輸出);
+    QCOMPARE(印出, (QStringList{"A1", "A2"}));
+    QVERIFY(記錄.紀錄().isEmpty());
+
+    f.列印資料列(讀("SELECT 員工 FROM 薪資 WHERE 金額 = '1'"), 輸出);
+    QCOMPARE(印出.size(), 2);
+    QCOMPARE(記錄.最後內容(), QString("查無任何資料!"));
+
+    f.列印資料列(讀("SELECT 職稱 FROM 薪資"), 輸出);
+    QCOMPARE(印出.size(), 2);
+    QCOMPARE(記錄.最後標題(), QString("印表錯誤"));
+    QVERIFY2(記錄.最後內容().contains("職稱"), qPrintable(記錄.最後內容()));
+
+    記錄.清除();
+    f.列印資料列(讀("SELECT 員工 FROM 薪資"),
+                 [](const 資料集&) { throw std::runtime_error("版面讀取失敗"); });
+    QCOMPARE(記錄.最後標題(), QString("印表錯誤"));
+    QCOMPARE(記錄.最後內容(), QString("版面讀取失敗"));
+    QCOMPARE(記錄.紀錄().size(), 1);
+}
+
+// Panels of the form's own follow the mode's four as 5, 6, ...: a wide
+// blank one takes the spare width, the others their text's; the modes
+// leave their texts alone.
+void KitTest::ownStatusPanels() {
+    auto* f = new 測試表單;
+    QPointer<測試表單> 守(f);
+    f->加入狀態面板("sta空白", {}, 1);
+    f->加入狀態面板("sta系統日期", "系統日期");
+    f->加入狀態面板("sta今日", "115/1/2");
+    等待載入(f);
+    f->resize(900, f->height());
+    QCOMPARE(f->狀態面板(5)->objectName(), QString("sta空白"));
+    QCOMPARE(f->狀態面板(6), f->findChild<QLabel*>("sta系統日期"));
+    QCOMPARE(f->狀態面板(7)->text(), QString("115/1/2"));
+    QVERIFY(!f->狀態面板(8));
+    QVERIFY(!f->狀態面板(0));
+    for (const char* 鍵 : {"search", "print", "edit", "add"}) {
+        QVERIFY(f->執行按鈕(鍵));
+        QCOMPARE(f->狀態面板(6)->text(), QString("系統日期"));
+        QCOMPARE(f->狀態面板(7)->text(), QString("115/1/2"));
+    }
+    QTRY_VERIFY(f->狀態面板(5)->width() > f->狀態面板(6)->width());
+    // They come after the mode's four, and the last stays at the right.
+    QVERIFY(f->狀態面板(5)->x() > f->狀態面板(4)->x());
+    QVERIFY(f->狀態面板(7)->x() > f->狀態面板(6)->x());
+    delete 守.data();
 }
 
 QTEST_MAIN(KitTest)

@@ -172,6 +172,35 @@ class 假單據 : public 單據表單 {
     void 新單據() override { 步驟 << "新單據"; }
 };
 
+// A slip of its header boxes alone, its display declared without lines.
+class 假單頭單據 : public 單據表單 {
+  public:
+    QLineEdit *txt單號 = nullptr, *txt客戶 = nullptr;
+    QMap<QString, 假表頭> 儲存區;
+    QStringList 步驟;
+
+    假單頭單據() {
+        單據名稱 = QStringLiteral("測試");
+        建立單頭單據({表頭欄("txt單號", 欄位種類::代號, "單號:", 0, 0, 綁定(txt單號)),
+                      表頭欄("txt客戶", 欄位種類::文字, "客戶:", 1, 0, 綁定(txt客戶))},
+                     QStringLiteral("fml明細"));
+        宣告顯示<假表頭>({
+            .讀取 = [this](資料庫連線&, const QString& 單號, 假表頭* h) {
+                if (!儲存區.contains(單號)) return false;
+                *h = 儲存區[單號];
+                return true;
+            },
+            .填入 = [this](const 假表頭& h) {
+                步驟 << "填入";
+                表頭顯示(pic表頭, h, 假對應());
+            },
+            .顯示後 = [this](const 假表頭&) { 步驟 << QStringLiteral("顯示後%1").arg(m明細筆數); },
+        });
+    }
+    using 單據表單::依單號顯示;
+    QWidget* 表頭區() const { return pic表頭; }
+};
+
 // A session with the values the environment reads.
 struct 假工作階段 {
     QString g連線字串, g使用者, g設定1, g設定8, g設定11;
@@ -503,6 +532,31 @@ class SlipDeclaredTest : public QObject {
         f->讀取錯誤 = true;
         QVERIFY(!f->依單號顯示("S2"));
         QCOMPARE(f->txt客戶->text(), QString());
+    }
+
+    // A slip of its header alone: the kit's grid is there (its steps keep
+    // it) but out of sight and without rows; a display declared without
+    // lines fills the header and shows no line.
+    void aHeaderOnlySlipShowsNoLines() {
+        假單頭單據 h;
+        h.show();
+        QVERIFY(QTest::qWaitFor([&] { return !h.首次啟動(); }, 5000));
+        試算表格* 表 = h.明細表格();
+        QVERIFY(表);
+        QCOMPARE(表->objectName(), QString("fml明細"));
+        QVERIFY(表->isHidden());
+        QCOMPARE(表->列數(), 0);
+        h.儲存區["S1"] = {"S1", "1150102", "甲"};
+        QVERIFY(h.依單號顯示("S1"));
+        QCOMPARE(h.步驟, QStringList({"填入", "顯示後0"}));
+        QCOMPARE(h.txt客戶->text(), QString("甲"));
+        QCOMPARE(h.m明細筆數, 0);
+        QVERIFY(h.m原明細.isEmpty());
+        QCOMPARE(h.m原單號, QString("S1"));
+        // The header keeps its own height; the spare height is below it.
+        h.resize(600, 700);
+        QTRY_VERIFY(h.pic基本資料->height() > 2 * h.表頭區()->sizeHint().height());
+        QCOMPARE(h.表頭區()->height(), h.表頭區()->sizeHint().height());
     }
 
     // The declared moves: each from the slip on the screen by the direction's
