@@ -29,6 +29,7 @@
 #include "bench/common/基準量測.h"
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
+#include "platform/database/重複陳述.h"
 #include "platform/reporting/報表文件.h"
 #include "reports/common/逐筆資料來源.h"
 #include "tests/support/暫存資料庫.h"
@@ -56,23 +57,14 @@ struct 基準資料庫 {
     暫存資料庫 db{true, QStringLiteral("bench-key")};
     QString 檔案 = db.檔案(), 密碼 = db.密碼(), 連線字串 = db.連線字串();
     基準資料庫() {
-        sqlite3* h = 資料庫::開啟新連線(檔案, 密碼);
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        auto 逐筆 = [h](const char* sql, int n, const std::function<QVariantList(int)>& 值) {
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
-            for (int i = 0; i < n; ++i) {
-                const QVariantList v = 值(i);
-                for (int k = 0; k < v.size(); ++k) {
-                    const QByteArray b = v[k].toString().toUtf8();
-                    sqlite3_bind_text(st, k + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
-                }
-                if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(h));
-                sqlite3_reset(st);
-            }
-            sqlite3_finalize(st);
+        資料庫連線 cn(連線字串);
+        cn.開始交易();
+        // Each table through one prepared statement, the rows made by 值.
+        auto 逐筆 = [&cn](const char* sql, int n, const std::function<QVariantList(int)>& 值) {
+            重複陳述 st(cn, QString::fromUtf8(sql));
+            for (int i = 0; i < n; ++i) st.執行(值(i));
         };
-        sqlite3_exec(h, "DELETE FROM 會計科目資料", nullptr, nullptr, nullptr);
+        cn.執行(QStringLiteral("DELETE FROM 會計科目資料"));
         逐筆(
             "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES (?, ?, ?, "
             "'借方')",
@@ -119,8 +111,7 @@ struct 基準資料庫 {
                          k % 現金每張 + 1};
                  });
         }
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(h);
+        cn.認可();
     }
 };
 

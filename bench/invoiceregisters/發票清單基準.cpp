@@ -16,6 +16,7 @@
 
 #include "invoiceregisters/發票登錄資料.h"
 #include "platform/database/資料庫.h"
+#include "platform/database/重複陳述.h"
 #include "tests/support/暫存資料庫.h"
 
 namespace {
@@ -63,21 +64,12 @@ struct 基準資料庫 {
     暫存資料庫 db{true, QStringLiteral("bench-key")};
     QString 檔案 = db.檔案(), 密碼 = db.密碼(), 連線字串 = db.連線字串();
     基準資料庫() {
-        sqlite3* h = 資料庫::開啟新連線(檔案, 密碼);
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        auto 逐筆 = [h](const char* sql, int n, const std::function<QVariantList(int)>& 值) {
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
-            for (int i = 0; i < n; ++i) {
-                const QVariantList v = 值(i);
-                for (int k = 0; k < v.size(); ++k) {
-                    const QByteArray b = v[k].toString().toUtf8();
-                    sqlite3_bind_text(st, k + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
-                }
-                if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(h));
-                sqlite3_reset(st);
-            }
-            sqlite3_finalize(st);
+        資料庫連線 cn(連線字串);
+        cn.開始交易();
+        // Each table through one prepared statement, the rows made by 值.
+        auto 逐筆 = [&cn](const char* sql, int n, const std::function<QVariantList(int)>& 值) {
+            重複陳述 st(cn, QString::fromUtf8(sql));
+            for (int i = 0; i < n; ++i) st.執行(值(i));
         };
         逐筆("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 統一編號, 電話1) VALUES (?, ?, '12345678', '02-1')",
              客戶數, [](int c) {
@@ -109,8 +101,7 @@ struct 基準資料庫 {
                                      客戶(i), QStringLiteral("客%1").arg(i % 客戶數),
                                      i % 20 == 0 ? QStringLiteral("1") : QStringLiteral("0")};
              });
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(h);
+        cn.認可();
     }
 };
 
