@@ -11,8 +11,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrl>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -212,7 +212,8 @@ Excel範圍 Excel工作表::範圍(const QString& 位址) {
     if (!r.isValid()) return {this, QRect()};
     // Whole rows or columns: the part of them that is in use (the cells are
     // scanned only then: a plain address is answered at once).
-    const bool 整欄 = r.bottom() == 最大列 && r.top() == 1, 整列 = r.right() == 最大欄 && r.left() == 1;
+    const bool 整欄 = r.bottom() == 最大列 && r.top() == 1,
+               整列 = r.right() == 最大欄 && r.left() == 1;
     if (!整欄 && !整列) return {this, r};
     int 末列 = 1, 末欄 = 1;
     for (auto it = 儲存格_.cbegin(); it != 儲存格_.cend(); ++it) {
@@ -234,8 +235,9 @@ Excel範圍 Excel工作表::選取(const QString& 位址) {
     選取_ = 範圍(位址);
     const QRect r = 選取_.區域();
     if (r.isValid() && r.width() == 1 && r.height() == 1)
-        for (const QRect& 合併 : 合併_)
-            if (合併.contains(r.topLeft())) 選取_ = Excel範圍(this, 合併);
+        for (const int i : 列合併_.value(r.top()))
+            if (合併_[i].isValid() && 合併_[i].contains(r.topLeft()))
+                選取_ = Excel範圍(this, 合併_[i]);
     return 選取_;
 }
 
@@ -256,10 +258,42 @@ void Excel工作表::設定預設列高(double 點數) {
 
 void Excel工作表::加入合併(const QRect& 區域) {
     // A new merge replaces the merges it overlaps, as Excel does.
-    合併_.erase(std::remove_if(合併_.begin(), 合併_.end(),
-                               [&](const QRect& r) { return r.intersects(區域); }),
-                合併_.end());
-    if (區域.width() > 1 || 區域.height() > 1) 合併_.push_back(區域);
+    for (int 列 = 區域.top(); 列 <= 區域.bottom(); ++列) {
+        const auto it = 列合併_.constFind(列);
+        if (it == 列合併_.cend()) continue;
+        for (const int i : *it) {
+            if (合併_[i].isValid() && 合併_[i].intersects(區域)) {
+                合併_[i] = QRect();
+                ++已取代_;
+                有效合併過期_ = true;
+            }
+        }
+    }
+    if (區域.width() > 1 || 區域.height() > 1) {
+        const int i = static_cast<int>(合併_.size());
+        合併_.push_back(區域);
+        for (int 列 = 區域.top(); 列 <= 區域.bottom(); ++列) {
+            QVector<int>& 這列 = 列合併_[列];
+            // Drop the replaced entries of a row that keeps being merged anew.
+            這列.erase(std::remove_if(這列.begin(), 這列.end(),
+                                      [&](int j) { return !合併_[j].isValid(); }),
+                       這列.end());
+            這列.push_back(i);
+        }
+        有效合併過期_ = true;
+    }
+}
+
+const QVector<QRect>& Excel工作表::合併範圍() const {
+    if (已取代_ == 0) return 合併_;
+    if (有效合併過期_) {
+        有效合併_.clear();
+        有效合併_.reserve(合併_.size() - 已取代_);
+        for (const QRect& r : 合併_)
+            if (r.isValid()) 有效合併_.push_back(r);
+        有效合併過期_ = false;
+    }
+    return 有效合併_;
 }
 
 // ---- Ranges ----
@@ -400,7 +434,8 @@ void 寫入顯示數字(Excel工作表& 表, int 列, int 欄, const QString& �
     }
     const int 點 = 顯示.indexOf(QLatin1Char('.'));
     const int 位 = 點 < 0 ? 0 : 顯示.size() - 點 - 1;
-    QString 格式 = 位 == 0 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.") + QString(位, QLatin1Char('0'));
+    QString 格式 = 位 == 0 ? QStringLiteral("#,##0")
+                           : QStringLiteral("#,##0.") + QString(位, QLatin1Char('0'));
     if (!前綴.isEmpty()) 格式 = QLatin1Char('"') + 前綴 + QLatin1Char('"') + 格式;
     表.寫入數字(列, 欄, 值);
     表.範圍(列, 欄, 列, 欄).數字格式(格式);
@@ -738,7 +773,8 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
     else
         worksheet_set_portrait(ws);
     worksheet_set_margins(ws, 版.左邊界, 版.右邊界, 版.上邊界, 版.下邊界);
-    if (版.縮放 != 100) worksheet_set_print_scale(ws, static_cast<uint16_t>(qBound(10, 版.縮放, 400)));
+    if (版.縮放 != 100)
+        worksheet_set_print_scale(ws, static_cast<uint16_t>(qBound(10, 版.縮放, 400)));
     // The writer takes the 0-based index of the row below each break, ended by 0
     // (a break above the first row means nothing); it keeps its own copy.
     std::vector<lxw_row_t> 分頁;
@@ -748,7 +784,8 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
     分頁.erase(std::unique(分頁.begin(), 分頁.end()), 分頁.end());
     if (!分頁.empty()) {
         分頁.push_back(0);
-        if (const lxw_error e = worksheet_set_h_pagebreaks(ws, 分頁.data()); e != LXW_NO_ERROR) return e;
+        if (const lxw_error e = worksheet_set_h_pagebreaks(ws, 分頁.data()); e != LXW_NO_ERROR)
+            return e;
     }
     lxw_header_footer_options 頁首選項{};
     頁首選項.margin = 版.頁首邊界;

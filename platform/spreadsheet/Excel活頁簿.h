@@ -15,6 +15,7 @@
 // given in A1 form ("A1:G1", "C", "3:5").
 
 #include <QColor>
+#include <QHash>
 #include <QMap>
 #include <QRect>
 #include <QString>
@@ -140,7 +141,8 @@ class Excel工作表 {
         儲存格格式 格式;
     };
     const QMap<QPair<int, int>, 儲存格>& 儲存格們() const { return 儲存格_; }
-    const QVector<QRect>& 合併範圍() const { return 合併_; }
+    // The merged ranges in the order they were made.
+    const QVector<QRect>& 合併範圍() const;
     const QMap<int, double>& 欄寬() const { return 欄寬_; }
     const QMap<int, double>& 列高() const { return 列高_; }
     std::optional<double> 預設列高() const { return 預設列高_; }
@@ -154,7 +156,14 @@ class Excel工作表 {
   private:
     QString 名稱_;
     QMap<QPair<int, int>, 儲存格> 儲存格_;  // (row, column)
+    // Merges as made, a replaced one left invalid in its place, and for each
+    // row the merges that cover it: a new merge is compared only with the
+    // merges of its own rows, so the millionth costs what the first did.
     QVector<QRect> 合併_;
+    QHash<int, QVector<int>> 列合併_;
+    int 已取代_ = 0;
+    mutable QVector<QRect> 有效合併_;
+    mutable bool 有效合併過期_ = false;
     QMap<int, double> 欄寬_, 列高_;
     std::optional<double> 預設列高_;
     儲存格格式 預設格式_;

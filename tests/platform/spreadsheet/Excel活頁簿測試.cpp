@@ -173,6 +173,35 @@ TEST_F(Excel寫入, 選取合併範圍的一格即選取整個合併範圍) {
     EXPECT_TRUE(表xml.contains(QStringLiteral("<mergeCell ref=\"J3:K3\"/>")));
 }
 
+TEST(Excel合併, 新合併取代與它重疊的合併並保留其餘的次序) {
+    struct 情形 {
+        const char* 名;
+        QStringList 依序合併;
+        QStringList 剩下;
+    };
+    const QVector<情形> 情形們{
+        {"不重疊", {"A1:B1", "C1:D1", "A2:D2"}, {"A1:B1", "C1:D1", "A2:D2"}},
+        {"同列重疊", {"A1:B1", "C1:D1", "B1:C1"}, {"B1:C1"}},
+        {"跨列者取代各列的", {"A1:B1", "A3:B3", "D2:E2", "A1:A3"}, {"D2:E2", "A1:A3"}},
+        {"被取代後原處再合併", {"A5:C5", "B5:D5", "A5:B5", "F5:G5"}, {"A5:B5", "F5:G5"}},
+        {"單格只取代不留下", {"A1:C1", "B1"}, {}},
+        {"高合併只碰到中間一列", {"A1:A9", "B4:C4", "A4:B4"}, {"A4:B4"}},
+    };
+    for (const 情形& c : 情形們) {
+        Excel活頁簿 簿;
+        Excel工作表& 表 = 簿.工作表();
+        for (const QString& 位址 : c.依序合併) 表.範圍(位址).合併();
+        QVector<QRect> 期望;
+        for (const QString& 位址 : c.剩下) 期望.push_back(解析位址(位址));
+        EXPECT_EQ(表.合併範圍(), 期望) << c.名;
+        // Selecting a cell finds the merge that covers it now, not a replaced one.
+        for (const QRect& r : 期望) {
+            表.選取(欄名(r.left()) + QString::number(r.bottom()));
+            EXPECT_EQ(表.選取範圍().區域(), r) << c.名;
+        }
+    }
+}
+
 TEST_F(Excel寫入, 失敗時保留原檔且不留暫存檔) {
     // A name the file system takes, whose temporary companion (".~name-xxxxxxxx.xlsx")
     // it does not: the library fails while writing. (A sheet name Excel would
