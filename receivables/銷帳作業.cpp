@@ -7,6 +7,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
 #include "slips/單據交易.h"
+#include "slips/單據作業.h"
 #include "slips/單據編號.h"
 #include "slips/單據記錄.h"
 
@@ -391,11 +392,6 @@ double 超出(double 總計, double 已額) {
     if (總計 > 0) return std::max(0.0, 已額 - 總計);
     if (總計 < 0) return std::max(0.0, 總計 - 已額);
     return std::fabs(已額);
-}
-
-bool 已結清(double 總計, double 已額) {
-    if (已額 == 0) return false;
-    return 總計 >= 0 ? 已額 >= 總計 : 已額 <= 總計;
 }
 
 // Amounts equal to the fourth decimal, through the one rounding.
