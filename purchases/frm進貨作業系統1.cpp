@@ -60,7 +60,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父)
         表頭欄("txt廠商產品", K::文字, "廠商產品:", 2, 2, 綁定(txt廠商產品)),
         表頭欄("txt傳票單號", K::文字, "傳票單號:", 2, 3, 綁定(txt傳票單號)),
         表頭欄("txt申購人員代號", K::代號, "申購人員:", 3, 0, 綁定(txt申購人員代號)),
-        表頭欄("txt採購人員代號", K::代號, "採購人員:", 3, 1, 綁定(txt採購人員代號)),
+        表頭欄("txt採購人員代號", K::代號, "採購人員:", 3, 2, 綁定(txt採購人員代號)),
         表頭欄("txt備註", K::多行文字, "備　　註:", 4, 0, 綁定(txt備註)),
         表頭欄("txt合計", K::數字, "合　　計:", 5, 1, 綁定(txt合計)),
         表頭欄("txt稅額", K::數字, "稅　　額:", 5, 2, 綁定(txt稅額)),
@@ -143,10 +143,18 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父)
     };
     lbl廠商簡稱 = new QLabel(pic表頭);
     lbl廠商簡稱->setObjectName(QStringLiteral("lbl廠商簡稱"));
-    scmd廠商代號 = 加入挑選鈕(QStringLiteral("scmd廠商代號"), {}, lbl廠商簡稱, 1, 2, 2);
+    scmd廠商代號 = 加入挑選鈕(QStringLiteral("scmd廠商代號"), QStringLiteral("廠商視窗"),
+                              lbl廠商簡稱, 1, 2, 2);
     scmd廠商代號->setText(QStringLiteral("…"));
-    lbl申購人員 = 加入表頭標籤(QStringLiteral("lbl申購人員"), 3, 4);
-    lbl採購人員 = 加入表頭標籤(QStringLiteral("lbl採購人員"), 3, 5);
+    // Each staff box with its pick button and the name beside it.
+    auto 人員 = [this](const char* 名稱, const char* 鈕名, int 行, QToolButton** 鈕) {
+        auto* l = new QLabel(pic表頭);
+        l->setObjectName(QString::fromUtf8(名稱));
+        *鈕 = 加入挑選鈕(QString::fromUtf8(鈕名), QStringLiteral("員工視窗"), l, 3, 行, 2);
+        return l;
+    };
+    lbl申購人員 = 人員("lbl申購人員", "scmd申購人員", 2, &scmd申購人員);
+    lbl採購人員 = 人員("lbl採購人員", "scmd採購人員", 6, &scmd採購人員);
     cmd日期 = 鈕("cmd日期", "今日");
     // The date button beside the receipt date it fills.
     表頭_.旁加(QStringLiteral("txt帳款確認"), cmd日期);

@@ -43,7 +43,7 @@ class frm進貨作業系統1 : public 單據表單 {
     QComboBox* cbo稅率別;
     QPlainTextEdit *txt備註, *txt特別注意;
     QLabel *lbl廠商簡稱, *lbl申購人員, *lbl採購人員, *lbl已付金額, *lbl庫存數, *lbl成本價;
-    QToolButton* scmd廠商代號;
+    QToolButton *scmd廠商代號, *scmd申購人員, *scmd採購人員;
     QPushButton *cmd日期, *cmd儲存特別注意;
     QWidget *pic付款紀錄, *picMEMO, *pic成本;
     試算表格* fml明細 = nullptr;

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <tuple>
 
 #include "core/表單交接.h"
 #include "core/工作階段.h"
@@ -40,10 +41,13 @@ void frm進貨作業系統1::建立表頭事件() {
                         .空白不查 = true,
                         .按鈕下一欄 = txt申購人員代號,
                         .離開時查 = true});
-    for (auto [代號, 名稱] :
-         {std::pair{txt申購人員代號, lbl申購人員}, {txt採購人員代號, lbl採購人員}}) {
+    // A staff pick button lists every member and leaves the focus in the box
+    // it filled.
+    for (auto [代號, 名稱, 鈕] : {std::tuple{txt申購人員代號, lbl申購人員, scmd申購人員},
+                                  {txt採購人員代號, lbl採購人員, scmd採購人員}}) {
         QObject::connect(代號, &QLineEdit::textEdited, 名稱, &QLabel::clear);
         設定對象查找(this, {.代號 = 代號,
+                            .挑選鈕 = 鈕,
                             .查詢 = [this](const QString& 鍵) { return 查詢人員(鍵); },
                             .挑選 =
                                 [this](const QString& 鍵) {
@@ -60,6 +64,8 @@ void frm進貨作業系統1::建立表頭事件() {
                                     名稱->setText(名);
                                 },
                             .空白不查 = true,
+                            .按鈕全部 = true,
+                            .按鈕下一欄 = 代號,
                             .離開時查 = true});
     }
     QObject::connect(txt廠商產品, &QLineEdit::textChanged, this, [this](const QString& t) {

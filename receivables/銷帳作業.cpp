@@ -7,6 +7,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
 #include "slips/單據交易.h"
+#include "slips/單據作業.h"
 #include "slips/單據編號.h"
 #include "slips/單據記錄.h"
 
@@ -76,8 +77,10 @@ const 銷帳設定& 設定(種類 k) {
         s.單號重複訊息 = QStringLiteral("銷帳單號重複!");
         s.單號用完訊息 = QStringLiteral("銷帳單號已用完, 無法新增!");
         s.超額訊息 = QStringLiteral("銷貨單號 %1 的沖帳與折讓超過未收金額!");
+        s.反向訊息 = QStringLiteral("銷貨單號 %1 的沖帳與折讓會使已收金額%2零!");
         s.不存在訊息 = QStringLiteral("銷貨單號 %1 已不存在!");
         s.異動訊息 = 已被異動訊息;
+        s.未顯示訊息 = QStringLiteral("此筆銷帳資料未經顯示, 無法更新, 請先還原再修改!");
         s.單號空白訊息 = QStringLiteral("「銷帳單號」欄位不可為空白!");
         s.已刪除訊息 = 已不存在訊息;
         s.核對單行數 = 24;
@@ -136,8 +139,10 @@ const 銷帳設定& 設定(種類 k) {
         s.單號重複訊息 = QStringLiteral("付款單號重複!");
         s.單號用完訊息 = QStringLiteral("付款單號已用完, 無法新增!");
         s.超額訊息 = QStringLiteral("採購單號 %1 的沖帳與折讓超過未付金額!");
+        s.反向訊息 = QStringLiteral("採購單號 %1 的沖帳與折讓會使已付金額%2零!");
         s.不存在訊息 = QStringLiteral("採購單號 %1 已不存在!");
         s.異動訊息 = QStringLiteral("此筆付款資料已被其他使用者異動, 請先還原再修改!");
+        s.未顯示訊息 = QStringLiteral("此筆付款資料未經顯示, 無法更新, 請先還原再修改!");
         s.單號空白訊息 = QStringLiteral("「付款單號」欄位不可為空白!");
         s.已刪除訊息 = QStringLiteral("此筆付款資料已不存在, 可能已被其他使用者刪除!");
         s.核對單行數 = 25;
@@ -393,11 +398,6 @@ double 超出(double 總計, double 已額) {
     return std::fabs(已額);
 }
 
-bool 已結清(double 總計, double 已額) {
-    if (已額 == 0) return false;
-    return 總計 >= 0 ? 已額 >= 總計 : 已額 <= 總計;
-}
-
 // Amounts equal to the fourth decimal, through the one rounding.
 bool 相等(double a, double b) { return 四捨五入(a - b, 4) == 0; }
 
@@ -413,8 +413,9 @@ QMap<QString, double> 各單金額(const 銷帳設定& s, const QVector<QStringL
 }
 
 // Takes the old amounts back from the slips and applies the new ones. A save
-// (檢查 true) refuses what would carry a slip further past its total, and a
-// new or changed amount on a slip that is gone.
+// (檢查 true) refuses what would carry a slip further past its total or
+// further across zero (below it; above it on a return), and a new or changed
+// amount on a slip that is gone.
 void 過帳單據(資料庫連線& cn, const 銷帳設定& s, const QMap<QString, double>& 舊,
               const QMap<QString, double>& 新, bool 檢查) {
     QStringList 單們 = 舊.keys();
@@ -436,8 +437,15 @@ void 過帳單據(資料庫連線& cn, const 銷帳設定& s, const QMap<QString
         const double 總計 = 資料庫::val(rs.文字(0));
         const double 之前 = 資料庫::val(rs.文字(1));
         const double 之後 = 資料庫::val(資料庫::數字文字(之前 - o + n));
-        if (檢查 && 四捨五入(超出(總計, 之後) - 超出(總計, 之前), 4) > 0)
-            throw 單據失敗(s.超額訊息.arg(單));
+        if (檢查) {
+            // Measured on the slip's side of zero: a return's amounts are negative.
+            const double 號 = 總計 < 0 ? -1 : 1;
+            if (四捨五入(號 * 之後, 4) < 0 && 四捨五入(號 * (之後 - 之前), 4) < 0)
+                throw 單據失敗(
+                    s.反向訊息.arg(單, 號 > 0 ? QStringLiteral("小於") : QStringLiteral("大於")));
+            if (四捨五入(超出(總計, 之後) - 超出(總計, 之前), 4) > 0)
+                throw 單據失敗(s.超額訊息.arg(單));
+        }
         if (s.請款欄.isEmpty()) {
             cn.執行(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(名(s.單據表), 名(s.已額欄), 名(s.單據欄)),
                     {資料庫::數字文字(之後), 單});
@@ -501,10 +509,11 @@ void 重複鍵為錯誤(F&& 工作) {
             if (單號.isEmpty()) 單號 = 下一單號(cn, s, 單號前置(日期));
             if (單號存在(cn, s, 單號)) throw 單據失敗(s.單號重複訊息);
         } else {
+            if (!要求.原單) throw 單據失敗(s.未顯示訊息);
             auto 存 = 讀取原樣(cn, s, 舊);
             if (!存) throw 單據失敗(s.已刪除訊息);
             檢查鎖定(s, *存);
-            if (要求.原單 && (存->表頭 != 要求.原單->表頭 || 存->明細 != 要求.原單->明細))
+            if (存->表頭 != 要求.原單->表頭 || 存->明細 != 要求.原單->明細)
                 throw 單據失敗(s.異動訊息);
             if (單號.isEmpty()) throw 單據失敗(s.單號空白訊息);
             if (單號 != 舊 && 單號存在(cn, s, 單號)) throw 單據失敗(s.單號重複訊息);

@@ -14,7 +14,11 @@
 //   - a save that carries a slip's written-off total past its total, away
 //     from zero, further than it stood before is refused, so two stations
 //     cannot write the same open amount off twice;
-//   - a write-off shown on a screen and changed elsewhere meanwhile is refused.
+//   - likewise a save that carries it across zero, further than it stood
+//     before: below zero on a slip, above zero on a return (whose total and
+//     written-off amounts are negative);
+//   - a change carries the write-off as its screen showed it (原單); one
+//     shown and changed elsewhere meanwhile, or not carried, is refused.
 //
 //   auto r = 銷帳::儲存(連線字串, 銷帳::設定(銷帳::種類::收款), 要求);
 //   if (!r.成功) 顯示(r.訊息, r.標題);
@@ -86,8 +90,10 @@ struct 銷帳設定 {
     QString 單號重複訊息;  // "銷帳單號重複!"
     QString 單號用完訊息;  // "銷帳單號已用完, 無法新增!"
     QString 超額訊息;    // "銷貨單號 %1 的沖帳與折讓超過未收金額!"
+    QString 反向訊息;  // "銷貨單號 %1 的沖帳與折讓會使已收金額%2零!" (%2 小於; 大於 on a return)
     QString 不存在訊息;  // "銷貨單號 %1 已不存在!"
     QString 異動訊息;    // "此筆銷帳資料已被其他使用者異動, 請先還原再修改!"
+    QString 未顯示訊息;  // a change that does not carry the write-off shown
     QString 單號空白訊息;  // "「銷帳單號」欄位不可為空白!"
     QString 已刪除訊息;  // "此筆銷帳資料已不存在, 可能已被其他使用者刪除!"
     int 核對單行數 = 24;
@@ -157,7 +163,7 @@ QVector<傳票分錄> 付款分錄(const 傳票金額& m);
 struct 儲存要求 {
     bool 新增 = true;
     QString 目前單號;  // the number shown (change)
-    std::optional<銷帳單> 原單;  // the write-off as displayed (change)
+    std::optional<銷帳單> 原單;    // the write-off as displayed (change; required)
     QMap<QString, QVariant> 表頭;  // the screen's header; its number may be blank (new)
     QVector<QStringList> 明細;  // the grid rows 1..n as texts in 明細欄 order
     QString 使用者;

@@ -212,9 +212,11 @@ void frm銷貨作業系統::安裝欄位事件() {
     // own order without these handlers.
     QObject::connect(txt合計, &QLineEdit::textChanged, this, [this] {
         const double 合計 = 資料庫::val(txt合計->text());
-        // Under 零稅 a typed amount carries no tax.
-        const double 稅率 =
-            cbo稅率別->currentText().trimmed() == QStringLiteral("零稅") ? 0 : 交接區().g發票稅率;
+        // Under 零稅, and an older slip's 免稅, a typed amount carries no tax.
+        const QString 稅別 = cbo稅率別->currentText().trimmed();
+        const double 稅率 = 稅別 == QStringLiteral("零稅") || 稅別 == QStringLiteral("免稅")
+                                ? 0
+                                : 交接區().g發票稅率;
         txt稅額->setText(數字文字(四捨五入(稅率 * 合計 / 100, 0)));
         txt總計->setText(數字文字(四捨五入(資料庫::val(txt稅額->text()) + 合計, 0)));
         更新毛利();

@@ -66,6 +66,20 @@ void 刪除出庫(資料庫連線& cn, const QString& 單號) {
                            QStringLiteral("單號"));
 }
 
+double 應收總計(const 銷貨表頭& h) { return 是銷貨(h.單別) ? h.總計 : -h.總計; }
+
+// The settled flag a changed slip is stored with: the one shown, except that
+// a "Y" whose slip's receivable total changed and is no longer reached by the
+// received amount (which a changed slip keeps) turns "N", as a write-off
+// would set it. A flag on a slip whose total stands is kept as shown.
+QString 改總計後請款(const 銷貨單& 舊, const 銷貨表頭& 新) {
+    const double 新總計 = 應收總計(新);
+    if (新.請款 != QStringLiteral("Y") || 四捨五入(新總計 - 應收總計(舊.表頭), 4) == 0 ||
+        已結清(新總計, val(舊.已收金額)))
+        return 新.請款;
+    return QStringLiteral("N");
+}
+
 // The stored slip, refused when it is gone or changed since it was shown.
 銷貨單 讀取未變(資料庫連線& cn, const QString& 單號, const QString& 顯示影像) {
     銷貨單 舊;
@@ -255,6 +269,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             cn.執行(QStringLiteral("DELETE FROM 銷貨明細 WHERE 銷貨單號 = ?"), {目前});
             還原庫存(cn, 舊);
             if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「銷貨單號」欄位不可為空白!"));
+            h.請款 = 改總計後請款(舊, h);
             h.銷貨單號 = 單號;
             QVariantList 值 = 表頭值(h);
             QStringList 設 = 表頭欄位.split(QStringLiteral(", "));

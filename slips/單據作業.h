@@ -15,9 +15,19 @@
 #include <QVector>
 #include <functional>
 
+#include "platform/formats/十進位.h"
 #include "slips/單據交易.h"
 
 class 資料庫連線;
+
+// The settled flag a write-off gives a slip: settled ("Y") once its received
+// (paid) amount is not 0 and has reached the slip's total on its side of
+// zero (a return's total is below zero), else not ("N").
+inline bool 已結清(double 總計, double 已額) {
+    if (四捨五入(已額, 4) == 0) return false;
+    const double 差 = 四捨五入(已額 - 總計, 4);
+    return 總計 >= 0 ? 差 >= 0 : 差 <= 0;
+}
 
 // The settings and session values a slip service reads.
 struct 單據作業環境 {

@@ -12,12 +12,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
 #include "core/工作階段.h"
 #include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/frm產品輔助視窗.h"
+#include "picklists/forms/挑選清單成員.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
@@ -204,6 +206,56 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
         QCOMPARE(單值("SELECT 採購人員代號 || 採購人員 FROM 進貨資料"), QString("S1李採購"));
         QCOMPARE(單值("SELECT count(*) FROM 轉帳傳票作業"), QString("0"));
+    }
+
+    // The staff pick buttons list every member (whatever the box holds),
+    // fill the code and the name of the one chosen and leave the focus in
+    // that box; a cancelled list changes nothing.
+    void staffPickButtons_data() {
+        QTest::addColumn<QString>("按鈕");
+        QTest::addColumn<QString>("代號框");
+        QTest::addColumn<QString>("名稱");
+        QTest::newRow("申購人員") << "scmd申購人員" << "txt申購人員代號" << "lbl申購人員";
+        QTest::newRow("採購人員") << "scmd採購人員" << "txt採購人員代號" << "lbl採購人員";
+    }
+    void staffPickButtons() {
+        QFETCH(QString, 按鈕);
+        QFETCH(QString, 代號框);
+        QFETCH(QString, 名稱);
+        執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S2', '王申購')");
+        auto* f = 開啟();
+        auto* 鈕 = f->findChild<QToolButton*>(按鈕);
+        auto* 框 = f->findChild<QLineEdit*>(代號框);
+        auto* 標 = f->findChild<QLabel*>(名稱);
+        QVERIFY(鈕 && 框 && 標);
+        QCOMPARE(鈕->toolTip(), QString("員工視窗"));
+        QVERIFY(鈕->isEnabled());
+        框->setText("S1");
+        int 列數 = 0;
+        模態時<frm業務輔助視窗>([&](frm業務輔助視窗& w) {
+            列數 = w.MSHFlexGrid1->列數();
+            for (int r = 1; r <= 列數; ++r)
+                if (w.MSHFlexGrid1->文字(r, 0) == "S2") w.MSHFlexGrid1->設定目前列(r);
+            QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+        });
+        f->txt發票號碼->setFocus();
+        鈕->click();
+        QCOMPARE(列數, 2);
+        QCOMPARE(框->text(), QString("S2"));
+        QCOMPARE(標->text(), QString("王申購"));
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(框));
+        模態時<frm業務輔助視窗>(
+            [](frm業務輔助視窗& w) { QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Escape); });
+        鈕->click();
+        QCOMPARE(框->text(), QString("S2"));
+        QCOMPARE(標->text(), QString("王申購"));
+        // The name stands beside its own box.
+        QVERIFY(標->isVisible());
+        const QRect 框區(框->mapTo(f, QPoint()), 框->size());
+        const QRect 標區(標->mapTo(f, QPoint()), 標->size());
+        QVERIFY(qAbs(框區.center().y() - 標區.center().y()) < 框區.height());
+        QVERIFY(標區.left() > 框區.right());
+        QVERIFY(標區.left() - 框區.right() < 框區.width() * 3);
     }
 
     void aPaidSlipIsLockedAndCannotBeDeleted() {

@@ -81,6 +81,11 @@ TEST_F(收款, 過帳序列) {
         {"退貨超過拒絕", "-500", {{'n', -600, 0, "0", "N", false}}},
         {"改為零不留明細", "1000", {{'n', 1000, 0, "1000", "Y"}, {'c', 0, 0, "0", "N"}}},
         {"超收拒絕", "1000", {{'n', 800, 0, "800", "N"}, {'n', 300, 0, "800", "N", false}}},
+        {"負沖帳拒絕", "1000", {{'n', -500, 0, "0", "N", false}}},
+        {"負折讓拒絕", "1000", {{'n', 0, -100, "0", "N", false}}},
+        {"改為負數拒絕", "1000", {{'n', 300, 0, "300", "N"}, {'c', -200, 0, "300", "N", false}}},
+        {"退貨正沖拒絕", "-500", {{'n', 200, 0, "0", "N", false}}},
+        {"退貨改為正數拒絕", "-500", {{'n', -200, 0, "-200", "N"}, {'c', 100, 0, "-200", "N", false}}},
     };
     for (const auto& e : 例) {
         SCOPED_TRACE(e.名);
@@ -126,6 +131,71 @@ TEST_F(收款, 超收訊息與不存在的單據) {
     EXPECT_FALSE(r.成功);
     EXPECT_EQ(r.訊息, "銷貨單號 S1 已不存在!");
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 收款銷帳明細"), 0);
+}
+
+// Amounts that would carry a slip across zero or past its total, on a sale
+// and on a return; a correction that brings an over-received slip back to
+// its total goes through.
+TEST_F(收款, 越過零或總計的沖帳拒絕) {
+    const struct {
+        const char* 總計;
+        double 沖帳, 折讓;
+        const char* 訊息;  // "" accepted
+    } 例[] = {
+        {"1000", -500, 0, "銷貨單號 S1 的沖帳與折讓會使已收金額小於零!"},
+        {"1000", 100, -101, "銷貨單號 S1 的沖帳與折讓會使已收金額小於零!"},
+        {"1000", 1200, 0, "銷貨單號 S1 的沖帳與折讓超過未收金額!"},
+        {"-500", 200, 0, "銷貨單號 S1 的沖帳與折讓會使已收金額大於零!"},
+        {"-500", -600, 0, "銷貨單號 S1 的沖帳與折讓超過未收金額!"},
+        {"1000", 100, -100, ""},
+        {"-500", -500, 0, ""},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(e.總計).arg(e.沖帳).arg(e.折讓).toStdString());
+        cn.執行("DELETE FROM 銷貨資料");
+        加銷貨(cn, "S1", "C1", e.總計);
+        const auto r = 新收款({{"S1", e.沖帳, e.折讓}});
+        EXPECT_EQ(r.成功, QString(e.訊息).isEmpty());
+        if (r.成功) continue;
+        EXPECT_EQ(r.訊息, e.訊息);
+        EXPECT_EQ(r.標題, "儲存錯誤");
+        EXPECT_EQ(已收("S1"), "0");
+        EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 收款銷帳資料"), 0);
+    }
+
+    // Received in full, then the slip's total lowered: a negative receipt
+    // brings it back to its total, and no further.
+    cn.執行("DELETE FROM 銷貨資料");
+    cn.執行("DELETE FROM 收款銷帳資料");
+    cn.執行("DELETE FROM 收款銷帳明細");
+    加銷貨(cn, "S1", "C1", "1000");
+    ASSERT_TRUE(新收款({{"S1", 1000}}).成功);
+    cn.執行("UPDATE 銷貨資料 SET 應收總計 = '800'");
+    EXPECT_FALSE(新收款({{"S1", -1200}}).成功);
+    EXPECT_TRUE(新收款({{"S1", -200}}).成功);
+    EXPECT_EQ(已收("S1"), "800");
+    EXPECT_EQ(請款("S1"), "Y");
+    檢查一致();
+}
+
+// A change that does not carry the receipt as shown is refused: it cannot
+// tell whether another station changed the receipt meanwhile.
+TEST_F(收款, 未帶原單的修改拒絕) {
+    加銷貨(cn, "S1", "C1", "1000");
+    auto r = 新收款({{"S1", 300}});
+    ASSERT_TRUE(r.成功);
+    auto 他站 = 改收款要求(r.單號, {{"S1", 300}});
+    他站.表頭["備註"] = "他站備註";
+    ASSERT_TRUE(銷帳::儲存(db.連線字串(), s, 他站).成功);
+    auto q = 改收款要求(r.單號, {{"S1", 500}});
+    q.表頭["備註"] = "覆寫";
+    q.原單.reset();
+    const auto r2 = 銷帳::儲存(db.連線字串(), s, q);
+    EXPECT_FALSE(r2.成功);
+    EXPECT_EQ(r2.訊息, "此筆銷帳資料未經顯示, 無法更新, 請先還原再修改!");
+    EXPECT_EQ(r2.標題, "更新錯誤");
+    EXPECT_EQ(單值文字(cn, "SELECT 備註 FROM 收款銷帳資料"), "他站備註");
+    EXPECT_EQ(已收("S1"), "300");
 }
 
 // A changed receipt whose stored lines left the grid (say, the open items

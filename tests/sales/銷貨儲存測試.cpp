@@ -168,6 +168,45 @@ TEST_F(銷貨測試, 他處異動過的單據拒絕修改) {
     EXPECT_EQ(庫存(cn, "P"), "4");
 }
 
+// A settled flag shown on a slip whose total changed is stored only while
+// the received amount still reaches the new total; a total that stands keeps
+// the flag as shown.
+TEST_F(銷貨測試, 改總計後請款依已收金額) {
+    const struct {
+        const char* 名;
+        const char* 單別;
+        const char* 已收;
+        const char* 顯示請款;
+        const char* 新單別;
+        double 新合計, 新稅額;
+        const char* 請款;
+    } 例[] = {
+        {"收足後加大", "銷貨", "210", "Y", "銷貨", 300, 15, "N"},
+        {"收足後減少", "銷貨", "210", "Y", "銷貨", 100, 5, "Y"},
+        {"部分收款加大", "銷貨", "105", "Y", "銷貨", 300, 15, "N"},
+        {"總計不變照所示", "銷貨", "0", "Y", "銷貨", 200, 10, "Y"},
+        {"改為退貨", "銷貨", "210", "Y", "退貨", 200, 10, "N"},
+        {"退貨收足後加大", "退貨", "-210", "Y", "退貨", 300, 15, "N"},
+        {"退貨收足後減少", "退貨", "-210", "Y", "退貨", 100, 5, "Y"},
+        {"所示為N", "銷貨", "210", "N", "銷貨", 300, 15, "N"},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.名);
+        auto r = 存新單(表頭(e.單別, 200, 10), {列("1", "Q", 2, 100)});
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        cn.執行("UPDATE 銷貨資料 SET 已收金額 = ?, 請款 = ? WHERE 銷貨單號 = ?",
+                {e.已收, e.顯示請款, r.單號});
+        const QString 影像 = 銷貨資料::影像(cn, r.單號);
+        auto h = 表頭(e.新單別, e.新合計, e.新稅額);
+        h.銷貨單號 = r.單號;
+        h.請款 = e.顯示請款;
+        const auto r2 = 存修改(r.單號, h, {列("1", "Q", 1, e.新合計)}, 影像);
+        ASSERT_TRUE(r2.成功) << r2.訊息.toStdString();
+        EXPECT_EQ(值("SELECT 請款 || '/' || 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = ?", {r.單號}),
+                  QString("%1/%2").arg(e.請款, e.已收));
+    }
+}
+
 TEST_F(銷貨測試, 複製成新單) {
     auto h = 表頭();
     h.發票號碼 = "AB00000001";

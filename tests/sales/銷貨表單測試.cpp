@@ -602,13 +602,15 @@ class SalesFormTest : public QObject, public SlipFormFixture {
 
     void anotherTaxKindKeepsItsTotalsAndIsSavedAsStored_data() {
         QTest::addColumn<QString>("稅率別");
-        QTest::newRow("empty") << "";
-        QTest::newRow("免稅") << "免稅";
+        QTest::addColumn<QString>("打入稅額");  // of a typed 合計 of 300 at the rate 5
+        QTest::newRow("empty") << "" << "15";
+        QTest::newRow("免稅") << "免稅" << "0";
     }
     void anotherTaxKindKeepsItsTotalsAndIsSavedAsStored() {
         // An older slip's tax kind is none of the three: an edit of its lines
         // leaves 合計, 稅額 and 總計 as stored, and a save keeps its kind.
         QFETCH(QString, 稅率別);
+        QFETCH(QString, 打入稅額);
         執行(
             "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 稅率別, 合計, 稅額, 總計) "
             "VALUES ('114030001', '1140301', 'C1', '銷貨', ?, '7', '8', '9')",
@@ -633,6 +635,12 @@ class SalesFormTest : public QObject, public SlipFormFixture {
                       "FROM 銷貨資料"),
                  稅率別 + "/7/8/9");
         QCOMPARE(f->cbo稅率別->currentText(), 稅率別);
+        // A typed amount: the tax on top of it, none under 免稅.
+        f->txt合計->setFocus();
+        f->txt合計->selectAll();
+        QTest::keyClicks(f->txt合計, "300");
+        QCOMPARE(f->txt稅額->text(), 打入稅額);
+        QCOMPARE(f->txt總計->text(), QString::number(300 + 打入稅額.toInt()));
         // A new slip offers the three kinds again.
         f->執行按鈕("add");
         QCOMPARE(f->cbo稅率別->count(), 3);
