@@ -8,6 +8,7 @@
 
 #include "cheques/collection/frm整批代收.h"
 #include "cheques/兌現畫面.h"
+#include "cheques/票據挑選視窗.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
@@ -398,7 +399,7 @@ void frm票據代收作業::明細新增() {
     d.雙擊選取 = false;
     QString 單號, 種類;
     {
-        挑選視窗 w(d, this);
+        票據挑選視窗 w(d, this);
         w.exec();
         單號 = 交接區().gPickRow.value(0).toString().trimmed();
         種類 = 交接區().gPickRow.value(1).toString().trimmed();

@@ -1,7 +1,8 @@
 // The cheque slip forms (cashing of both sides, collection) on a small
 // (800 x 600) and a large (1280 x 1024) screen: inside the screen, every box
 // of the slip shown and clickable with its caption right before it, nothing
-// cut or scrolled sideways, also with the longest contents.
+// cut or scrolled sideways, also with the longest contents; and their pick
+// windows of cheques showing slip numbers and amounts whole.
 
 #include <QApplication>
 #include <QLabel>
@@ -11,10 +12,12 @@
 
 #include "cheques/collection/frm票據代收作業.h"
 #include "cheques/frm應收票據兌現.h"
+#include "picklists/forms/挑選視窗.h"
 #include "platform/forms/單據表單.h"
 #include "platform/forms/視窗範圍.h"
 #include "platform/grid/試算表格.h"
 #include "support/單據表單夾具.h"
+#include "support/模態時.h"
 #include "support/欄位位置檢查.h"
 
 namespace {
@@ -122,6 +125,35 @@ class ChequeScreenLayoutTest : public QObject, public SlipFormFixture {
                 QVERIFY(關閉表單(*記錄));
                 開啟的.clear();
             }
+        }
+    }
+
+    // The pick window of 明細新增 lists every cheque the slip may take, each
+    // number and amount whole in its column.
+    void pickWindowsShowNumbersWhole() {
+        for (const 票據畫面& 例 : 三種畫面()) {
+            auto* f = 開表單(例, QSize(1280, 1024));
+            QVERIFY2(f, 例.表單);
+            if (auto* c = f->findChild<試算表格*>("fml明細");
+                QString(例.表單) == "frm票據代收作業") {
+                // A new slip lists every uncollected cheque: take one off first.
+                c->setFocus();
+                c->設定作用中儲存格(1, 1);
+                f->findChild<QPushButton*>("scmd刪除")->click();
+            }
+            QStringList 問題;
+            int 列數 = 0;
+            模態時<挑選視窗>([&](挑選視窗& w) {
+                QTest::qWait(20);
+                列數 = w.MSHFlexGrid1->model()->rowCount();
+                問題 = 清單表格問題(w.MSHFlexGrid1);
+                w.reject();
+            });
+            f->findChild<QPushButton*>("scmd明細新增")->click();
+            QVERIFY2(列數 >= 1, 例.表單);
+            QVERIFY2(問題.isEmpty(), qPrintable(QString(例.表單) + ": " + 問題.join("\n")));
+            QVERIFY(關閉表單(*記錄));
+            開啟的.clear();
         }
     }
 };
