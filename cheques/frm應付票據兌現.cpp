@@ -104,11 +104,11 @@ void 票據兌現表單::建立畫面() {
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
 
-    // The bank's window button and the due-date range with its list button.
-    auto* 銀行列 = 加入表頭面板(QStringLiteral("pic銀行"), 1, 3, 1);
-    scmd銀行代號 = new QPushButton(QStringLiteral("銀行視窗"), 銀行列);
+    // The bank's window button right of its name, in the name's cell; the
+    // due-date range with its list button.
+    scmd銀行代號 = new QPushButton(QStringLiteral("銀行視窗"), pic表頭);
     scmd銀行代號->setObjectName(QStringLiteral("scmd銀行代號"));
-    銀行列->layout()->addWidget(scmd銀行代號);
+    表頭_.旁加(QStringLiteral("txt銀行名稱"), scmd銀行代號);
     pic到期日 = 加入表頭面板(QStringLiteral("pic到期日"), 2, 0, 3);
     auto* 範圍 = static_cast<QHBoxLayout*>(pic到期日->layout());
     範圍->addWidget(new QLabel(QStringLiteral("到期日:"), pic到期日));

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "cheques/frm應付票據兌現.h"
+#include "cheques/票據挑選視窗.h"
 #include "core/日期欄位.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
@@ -154,7 +155,7 @@ void 票據兌現表單::明細新增() {
     d.雙擊選取 = false;
     QString 單號;
     {
-        挑選視窗 w(d, this);
+        票據挑選視窗 w(d, this);
         w.exec();
         單號 = 交接區().gPickRow.value(應收 ? 6 : 5).toString().trimmed();
     }

@@ -48,6 +48,7 @@ QVector<QStringList> frm提列折舊::讀取() {
     const 財產折舊::排程 s = 財產折舊::讀取排程(cn, 財產編號_);
     if (!s.財產存在) throw 錯誤(QStringLiteral("此筆財產資料已被其他使用者刪除!"));
     if (!s.日期有效) throw 錯誤(QStringLiteral("「取得日期」日期輸入錯誤!"));
+    顯示_ = s;
     QVector<QStringList> r;
     for (int i = 0; i < s.列.size(); ++i)
         r.append({s.列[i].年月, s.列[i].提列, s.已儲存 ? 財產編號_ : QString(),
@@ -116,6 +117,6 @@ void frm提列折舊::寫入(const QVector<QStringList>& 列) {
     QVector<財產折舊::明細列> 明細;
     for (const QStringList& r : 列) 明細.append({r.value(0).trimmed(), r.value(1).trimmed()});
     資料庫連線 cn(g().g連線字串);
-    const auto r = 財產折舊::儲存排程(cn, 財產編號_, 明細);
+    const auto r = 財產折舊::儲存排程(cn, 財產編號_, 明細, 顯示_);
     if (!r.成功) throw 錯誤(r.訊息);
 }

@@ -7,8 +7,10 @@
 // month must be a real month later than the one above; the months below it
 // follow it again, all "N", down to the end of the schedule. OK replaces
 // the schedule and recomputes the asset's totals in one transaction
-// (財產折舊::儲存排程); an asset deleted elsewhere rolls everything back.
+// (財產折舊::儲存排程); an asset deleted elsewhere, or a schedule changed
+// since the window read it (a batch run meanwhile), rolls everything back.
 
+#include "accounting/assets/財產折舊.h"
 #include "platform/forms/表格對話框.h"
 
 class QPushButton;
@@ -36,4 +38,5 @@ class frm提列折舊 : public 表格對話框 {
     void 重排以下(int 列, const QString& 年月);
 
     QString 財產編號_;
+    財產折舊::排程 顯示_;  // as read: a save over anything else is refused
 };

@@ -42,9 +42,12 @@ std::optional<財產值> 讀取財產(資料庫連線& cn, const QString& 財產
 
 // Writes the totals after the schedule's marks: k marked months, the last
 // marked month (schedule order) as 提列日期.
+// Throws 資料庫錯誤 when the asset has no months to spread over.
 折舊金額 寫入合計(資料庫連線& cn, const QString& 財產編號, const 財產值& a, int k,
                   const QString& 提列日期) {
-    const 折舊金額 m = 計算(a.取得成本, a.應折期數, k);
+    const auto 算得 = 計算(a.取得成本, a.應折期數, k);
+    if (!算得) throw 資料庫錯誤(錯誤種類::一般錯誤, 0, 期數錯誤訊息);
+    const 折舊金額 m = *算得;
     cn.執行(
         QStringLiteral("UPDATE 財產目錄資料 SET 已折期數 = ?, 累積折舊 = ?, 殘值 = ?, 提列日期 = ? "
                        "WHERE 財產編號 = ?"),
@@ -62,10 +65,11 @@ QString 數字文字(double 值) {
     return QString::number(v == 0 ? 0.0 : v, 'f', 0);
 }
 
-折舊金額 計算(double 取得成本, int 應折期數, int 已提列) {
+std::optional<折舊金額> 計算(double 取得成本, int 應折期數, int 已提列) {
+    if (應折期數 <= 0) return std::nullopt;
     折舊金額 r;
     r.已折期數 = std::max(已提列, 0);
-    r.每月提列 = 應折期數 > 0 ? 四捨五入(取得成本 / 應折期數, 0) : 取得成本;
+    r.每月提列 = 四捨五入(取得成本 / 應折期數, 0);
     if (r.已折期數 == 0)
         r.累積折舊 = 0;
     else if (r.已折期數 >= 應折期數)
@@ -112,13 +116,23 @@ QStringList 排程年月(const QString& 取得日期, int 月數) {
     return r;
 }
 
-儲存結果 儲存排程(資料庫連線& cn, const QString& 財產編號, const QVector<明細列>& 列) {
+儲存結果 儲存排程(資料庫連線& cn, const QString& 財產編號, const QVector<明細列>& 列,
+                  const 排程& 顯示) {
     儲存結果 r;
     const QString 編號 = 財產編號.trimmed();
     交易 t(cn);
     const auto a = 讀取財產(cn, 編號);
     if (!a) {
         r.訊息 = QStringLiteral("此筆財產資料已被其他使用者刪除!");
+        return r;
+    }
+    if (a->應折期數 <= 0) {
+        r.訊息 = 期數錯誤訊息;
+        return r;
+    }
+    // The window writes back the whole schedule: only over the one it read.
+    if (!顯示.財產存在 || 讀取排程(cn, 編號) != 顯示) {
+        r.訊息 = 異動訊息;
         return r;
     }
     cn.執行(QStringLiteral("DELETE FROM 財產目錄明細 WHERE 財產編號 = ?"), {編號});

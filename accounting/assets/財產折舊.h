@@ -4,14 +4,16 @@
 // totals with 計算 from its stored cost and months, so they agree:
 //
 //   const auto a = 財產折舊::計算(100000, 36, 10);   // 2778 a month
-//   a.累積折舊 == 27780 && a.殘值 == 72220;
-//   財產折舊::計算(100000, 36, 36).殘值 == 0;        // the last month takes the remainder
+//   a->累積折舊 == 27780 && a->殘值 == 72220;
+//   財產折舊::計算(100000, 36, 36)->殘值 == 0;       // the last month takes the remainder
+//   !財產折舊::計算(5000, 0, 1);                     // no months: nothing to spread over
 //
 // No voucher is posted.
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 class 資料庫連線;
 
@@ -25,9 +27,14 @@ struct 折舊金額 {
 };
 // The totals after 已提列 marked months: min(monthly × k, cost), the whole
 // cost from k = 應折期數 on, so 殘值 = cost − 累積折舊 is never negative. No
-// month marked gives nothing depreciated; months ≤ 0 depreciate the whole
-// cost at the first mark.
-折舊金額 計算(double 取得成本, int 應折期數, int 已提列);
+// month marked gives nothing depreciated. None when 應折期數 is 0, empty or
+// negative: there is no monthly amount.
+std::optional<折舊金額> 計算(double 取得成本, int 應折期數, int 已提列);
+// Why a save over such months fails.
+inline const QString 期數錯誤訊息 = QStringLiteral("「應折期數」為0或空白, 無法計算折舊金額!");
+// Why a schedule saved from a stale window fails.
+inline const QString 異動訊息 =
+    QStringLiteral("此筆財產的折舊資料已被其他使用者異動, 請重新開啟提列折舊!");
 
 // Whether a text is a ROC month yyyMM (its first day a real date).
 bool 年月有效(const QString& 年月);
@@ -42,6 +49,7 @@ QStringList 排程年月(const QString& 取得日期, int 月數);
 struct 明細列 {
     QString 年月;
     QString 提列;  // "Y" depreciated, else "N"
+    bool operator==(const 明細列&) const = default;
 };
 
 // An asset's schedule as the schedule window opens it: the stored rows, or
@@ -51,20 +59,25 @@ struct 排程 {
     bool 日期有效 = true;  // false: no rows stored and no date to build them from
     QVector<明細列> 列;
     bool 已儲存 = false;  // the rows came from the table
+    bool operator==(const 排程&) const = default;
 };
 排程 讀取排程(資料庫連線& cn, const QString& 財產編號);
 
 // The schedule window's save, one transaction: the asset's rows replaced by
 // 列 (none kept when no month is marked), its 已折期數, 累積折舊, 殘值 and
 // 提列日期 (the last marked month) recomputed from the stored cost and
-// months. An asset no longer stored rolls everything back.
+// months. 顯示 is the schedule as the window read it: when the stored one
+// differs now (a batch run or another window saved since), nothing is
+// written and 異動訊息 is said. Nothing is written either for an asset no
+// longer stored, or one whose 應折期數 is 0 or empty (期數錯誤訊息).
 struct 儲存結果 {
     bool 成功 = false;
     QString 訊息;  // when not 成功
     折舊金額 金額;
     QString 提列日期;
 };
-儲存結果 儲存排程(資料庫連線& cn, const QString& 財產編號, const QVector<明細列>& 列);
+儲存結果 儲存排程(資料庫連線& cn, const QString& 財產編號, const QVector<明細列>& 列,
+                  const 排程& 顯示);
 
 // The batch run up to the month 年月, one transaction over the assets with
 // months to go: an asset without a schedule gets one from its acquisition

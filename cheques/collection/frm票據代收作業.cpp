@@ -8,6 +8,7 @@
 
 #include "cheques/collection/frm整批代收.h"
 #include "cheques/兌現畫面.h"
+#include "cheques/票據挑選視窗.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
@@ -73,12 +74,16 @@ void frm票據代收作業::建立畫面() {
     };
     卡片欄位 單號 = 欄("txt代收單號", K::代號, "代收單號:", 10, 0, 0, 綁定(txt代收單號));
     單號.解鎖詢問 = QStringLiteral("確定修改代收單號?");
-    卡片欄位 帳號 = 欄("txt帳號", K::文字, "帳　　號:", 20, 1, 1, 綁定(txt帳號));
+    // The bank over the whole line (its window button and code beside it);
+    // the account code and the bank's account number below it.
+    卡片欄位 銀行 = 欄("txt銀行名稱", K::文字, "銀行名稱:", 20, 1, 0, 綁定(txt銀行名稱));
+    銀行.跨行 = 3;
+    卡片欄位 帳號 = 欄("txt帳號", K::文字, "帳　　號:", 20, 2, 1, 綁定(txt帳號));
     帳號.唯讀 = true;
     const QVector<卡片欄位> 表頭欄位{
         單號,
         欄("txt代收日期", K::民國日期, "代收日期:", 7, 0, 1, 綁定(txt代收日期)),
-        欄("txt銀行名稱", K::文字, "銀行名稱:", 20, 1, 0, 綁定(txt銀行名稱)),
+        銀行,
         帳號,
         欄("txt會計科目代號", K::代號, "會計科目:", 10, 2, 0, 綁定(txt會計科目代號)),
     };
@@ -106,25 +111,36 @@ void frm票據代收作業::建立畫面() {
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
 
-    // The bank's code and window button beside its name; the account's
-    // button and name beside its code.
-    auto* 銀行列 = 加入表頭面板(QStringLiteral("pic銀行"), 1, 2, 1);
+    // Each look-up's button in the cell of its box, right of it: the bank's
+    // window button and code after its name, the account's button and name
+    // after its code.
+    auto 旁 = [this](const char* 名稱) {
+        auto* w = new QWidget(pic表頭);
+        w->setObjectName(QString::fromUtf8(名稱));
+        auto* 版 = new QHBoxLayout(w);
+        版->setContentsMargins(0, 0, 0, 0);
+        return w;
+    };
+    QWidget* 銀行列 = 旁("pic銀行");
     scmd銀行代號 = new QPushButton(QStringLiteral("銀行視窗"), 銀行列);
     scmd銀行代號->setObjectName(QStringLiteral("scmd銀行代號"));
     txt銀行代號 = new QLineEdit(銀行列);
     txt銀行代號->setObjectName(QStringLiteral("txt銀行代號"));
     txt銀行代號->setMaxLength(10);
+    最少字寬(txt銀行代號, 10);
+    txt銀行代號->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     唯讀欄位(txt銀行代號);
     銀行列->layout()->addWidget(scmd銀行代號);
     銀行列->layout()->addWidget(txt銀行代號);
-    auto* 科目列 = 加入表頭面板(QStringLiteral("pic會計科目"), 2, 1, 2);
+    表頭_.旁加(QStringLiteral("txt銀行名稱"), 銀行列);
+    QWidget* 科目列 = 旁("pic會計科目");
     scmd會計科目 = new QPushButton(QStringLiteral("..."), 科目列);
     scmd會計科目->setObjectName(QStringLiteral("scmd會計科目"));
     lbl科目名稱 = new QLabel(科目列);
     lbl科目名稱->setObjectName(QStringLiteral("lbl科目名稱"));
     科目列->layout()->addWidget(scmd會計科目);
     科目列->layout()->addWidget(lbl科目名稱);
-    static_cast<QHBoxLayout*>(科目列->layout())->addStretch(1);
+    表頭_.旁加(QStringLiteral("txt會計科目代號"), 科目列, true);
     宣告顯示標籤({lbl科目名稱});
     connect(scmd銀行代號, &QPushButton::clicked, this, [this] { 銀行視窗(); });
     connect(scmd會計科目, &QPushButton::clicked, this, [this] { 會計科目視窗(); });
@@ -383,7 +399,7 @@ void frm票據代收作業::明細新增() {
     d.雙擊選取 = false;
     QString 單號, 種類;
     {
-        挑選視窗 w(d, this);
+        票據挑選視窗 w(d, this);
         w.exec();
         單號 = 交接區().gPickRow.value(0).toString().trimmed();
         種類 = 交接區().gPickRow.value(1).toString().trimmed();

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <cmath>
 
 #include "core/通用工具.h"
 #include "platform/database/今天來源.h"
@@ -60,12 +61,36 @@ QVector<代收明細列> 讀未代收(資料庫連線& cn, const QString& 條件
     return out;
 }
 
-QString 收款代收單號(資料庫連線& cn, const QString& 銷帳單號, bool* 存在) {
+// A receipt's cheque as stored now, to hold against the line the screen
+// showed before it is stamped.
+struct 收款支票 {
+    QString 代收單號;
+    QString 兌現日期;
+    double 支票金額 = 0;
+    QString 支票號碼;
+    QString 到期日;
+    QString 票面銀行;
+    QString 客戶代號;
+};
+
+std::optional<收款支票> 讀收款支票(資料庫連線& cn, const QString& 銷帳單號) {
     const 資料集 r = cn.查詢(
-        QStringLiteral("SELECT coalesce(代收單號, '') FROM 收款銷帳資料 WHERE 銷帳單號 = ?"),
+        QStringLiteral("SELECT coalesce(代收單號, ''), coalesce(兌現日期, ''), 支票金額, "
+                       "coalesce(支票號碼, ''), coalesce(到期日, ''), coalesce(票面銀行, ''), "
+                       "coalesce(客戶代號, '') FROM 收款銷帳資料 WHERE 銷帳單號 = ?"),
         {銷帳單號});
-    *存在 = !r.空的();
-    return r.空的() ? QString() : r.文字(0).trimmed();
+    if (r.空的()) return std::nullopt;
+    const auto row = r.全部列().first();
+    auto t = [&](int i) { return row[i].toString().trimmed(); };
+    return 收款支票{t(0), t(1), 資料庫::val(row[2].toString()), t(3), t(4), t(5), t(6)};
+}
+
+// An uncollected cheque still as the line shows it: not cashed, same amount
+// and the same cheque.
+bool 如畫面所示(const 收款支票& c, const 代收明細列& l) {
+    return c.兌現日期.isEmpty() && c.支票金額 > 0 && !c.到期日.isEmpty() &&
+           std::fabs(c.支票金額 - 資料庫::val(l.支票金額)) < 0.005 && c.支票號碼 == l.支票號碼 &&
+           c.到期日 == l.到期日 && c.票面銀行 == l.票面銀行 && c.客戶代號 == l.客戶代號;
 }
 
 // Takes a receipt's cheque off the slip, only while this slip holds it.
@@ -317,13 +342,18 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
                         {h.代收單號, l.序.toInt(), l.銷帳單號, l.客戶代號, l.客戶簡稱, l.票面銀行,
                          l.支票金額, l.支票號碼, l.到期日, l.入帳銀行, l.種類});
                 if (l.種類 != 銷帳) continue;
-                bool 存在 = false;
-                const QString 持有 = 收款代收單號(cn, l.銷帳單號, &存在);
-                if (!存在) continue;  // the receipt is gone: the line is kept, nothing stamped
-                if (!持有.isEmpty() && 持有 != h.代收單號)
+                const auto c = 讀收款支票(cn, l.銷帳單號);
+                if (!c) continue;  // the receipt is gone: the line is kept, nothing stamped
+                if (!c->代收單號.isEmpty() && c->代收單號 != h.代收單號)
                     throw 單據失敗(QStringLiteral("銷帳單號 ") + l.銷帳單號 +
-                                   QStringLiteral(" 的支票已由代收單 ") + 持有 +
+                                   QStringLiteral(" 的支票已由代收單 ") + c->代收單號 +
                                    QStringLiteral(" 代收!"));
+                // A cheque joining the slip must still be the uncollected
+                // cheque the list showed; one this slip already holds was
+                // compared with the slip as shown.
+                if (c->代收單號.isEmpty() && !如畫面所示(*c, l))
+                    throw 單據失敗(QStringLiteral("銷帳單號 ") + l.銷帳單號 +
+                                   QStringLiteral(" 的支票已兌現或已異動!\n") + 異動訊息);
                 cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 入帳銀行 = ?, 會計科目代號 = ?, "
                                        "代收單號 = ?, 代收日期 = ? WHERE 銷帳單號 = ?"),
                         {h.銀行名稱, h.會計科目代號, h.代收單號, h.代收日期, l.銷帳單號});

@@ -114,6 +114,46 @@ TEST_P(兌現列印, 每張兌現單一段頁面並各自計數合計) {
     if (!應付()) EXPECT_EQ(一.文字("fld區域"), "本埠");
 }
 
+// The heading is the group header's, printed once per slip: a slip that
+// runs onto a second page goes on there with its rows alone, numbered on,
+// and ends with its count and total; the next slip starts a page with its
+// own heading.
+TEST_P(兌現列印, 跨頁的兌現單只在首頁印表頭而續頁接著編號) {
+    QVector<兌現明細列> 列們;
+    for (int i = 1; i <= 40; ++i) {
+        const QString 號 = QString("L%1").arg(i, 2, 10, QLatin1Char('0'));
+        支票(號, 100, "1150310");
+        列們 << 列(號, "1150305");
+    }
+    ASSERT_TRUE(存(新單(列們, "A")).成功);
+    ASSERT_TRUE(存(新單({列("K1", "1150305")}, "B")).成功);
+    票據兌現明細版面 v(s, db.連線字串(), 兌現查詢::列印語法(s, {}), "測試有限公司");
+    報表文件& 文件 = v.執行();
+    ASSERT_EQ(文件.頁數(), 3);
+    const 報表頁 首 = 文件.頁(0), 續 = 文件.頁(1), 次 = 文件.頁(2);
+    for (const char* 名 : {"txt公司名稱", "lbl表名", "lbl兌現單號", "txt兌現單號", "lbl印表日期",
+                           "txt印表日期", "Line1", "lbl欄1", "lbl欄2"}) {
+        EXPECT_TRUE(首.含有(名)) << 名;
+        EXPECT_FALSE(續.含有(名)) << 名;
+        EXPECT_TRUE(次.含有(名)) << 名;
+    }
+    EXPECT_EQ(首.文字("txt兌現單號"), "A");
+    EXPECT_EQ(次.文字("txt兌現單號"), "B");
+    const auto 首序 = 首.尋找("txt序");
+    const auto 續序 = 續.尋找("txt序");
+    ASSERT_FALSE(續序.isEmpty());
+    EXPECT_EQ(首序.size() + 續序.size(), 40);
+    EXPECT_EQ(續序.first()->內容, QString::number(首序.size() + 1));
+    EXPECT_EQ(續序.last()->內容, "40");
+    // The continuation's first row stands at the top margin, where the
+    // heading would have been.
+    EXPECT_LT(續序.first()->區域.top(), 首序.first()->區域.top());
+    EXPECT_FALSE(首.含有("txt筆數"));
+    EXPECT_EQ(續.文字("txt筆數"), "40");
+    EXPECT_EQ(續.文字("Field1"), "4,000");
+    EXPECT_EQ(次.文字("txt序"), "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(兩側, 兌現列印, ::testing::Values(票據兌現種類::應付, 票據兌現種類::應收), 側名);
 
 }  // namespace

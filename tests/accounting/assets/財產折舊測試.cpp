@@ -21,17 +21,20 @@ TEST(財產折舊計算, 直線法且最後一期承受尾差) {
         int 期數, 已提;
         double 每月, 累積, 殘值;
     };
-    for (const 例& e :
-         {例{100000, 36, 10, 2778, 27780, 72220}, 例{100000, 36, 36, 2778, 100000, 0},
-          例{100000, 36, 35, 2778, 97230, 2770}, 例{100000, 36, 40, 2778, 100000, 0},
-          例{10000, 3, 3, 3333, 10000, 0}, 例{10000, 3, 2, 3333, 6666, 3334}, 例{15, 2, 1, 8, 8, 7},
-          例{20, 12, 11, 2, 20, 0}, 例{20, 12, 0, 2, 0, 20}, 例{5000, 0, 1, 5000, 5000, 0}}) {
+    for (const 例& e : {例{100000, 36, 10, 2778, 27780, 72220}, 例{100000, 36, 36, 2778, 100000, 0},
+                        例{100000, 36, 35, 2778, 97230, 2770}, 例{100000, 36, 40, 2778, 100000, 0},
+                        例{10000, 3, 3, 3333, 10000, 0}, 例{10000, 3, 2, 3333, 6666, 3334},
+                        例{15, 2, 1, 8, 8, 7}, 例{20, 12, 11, 2, 20, 0}, 例{20, 12, 0, 2, 0, 20}}) {
         const auto a = 計算(e.成本, e.期數, e.已提);
-        EXPECT_DOUBLE_EQ(a.每月提列, e.每月) << e.成本 << "/" << e.期數 << " k=" << e.已提;
-        EXPECT_DOUBLE_EQ(a.累積折舊, e.累積) << e.成本 << "/" << e.期數 << " k=" << e.已提;
-        EXPECT_DOUBLE_EQ(a.殘值, e.殘值) << e.成本 << "/" << e.期數 << " k=" << e.已提;
-        EXPECT_EQ(a.已折期數, e.已提);
+        ASSERT_TRUE(a.has_value()) << e.成本 << "/" << e.期數;
+        EXPECT_DOUBLE_EQ(a->每月提列, e.每月) << e.成本 << "/" << e.期數 << " k=" << e.已提;
+        EXPECT_DOUBLE_EQ(a->累積折舊, e.累積) << e.成本 << "/" << e.期數 << " k=" << e.已提;
+        EXPECT_DOUBLE_EQ(a->殘值, e.殘值) << e.成本 << "/" << e.期數 << " k=" << e.已提;
+        EXPECT_EQ(a->已折期數, e.已提);
     }
+    // No months to spread the cost over: no amount at all, marked or not.
+    for (const auto& [期數, 已提] : QVector<QPair<int, int>>{{0, 1}, {0, 0}, {-3, 1}})
+        EXPECT_FALSE(計算(5000, 期數, 已提).has_value()) << 期數 << " k=" << 已提;
 }
 
 TEST(財產折舊計算, 排程年月與次月) {
@@ -73,6 +76,10 @@ class 財產資料測試 : public ::testing::Test {
         for (const auto& row : rs.全部列()) r << row[0].toString();
         return r;
     }
+    // The schedule window's save over the schedule as it reads it now.
+    儲存結果 存排程(const QString& 編號, const QVector<明細列>& 列) {
+        return 儲存排程(cn, 編號, 列, 讀取排程(cn, 編號));
+    }
     QString 合計(const QString& 編號) {
         return QStringList{欄(編號, "已折期數"), 欄(編號, "累積折舊"), 欄(編號, "殘值"),
                            欄(編號, "提列日期")}
@@ -101,36 +108,90 @@ TEST_F(財產資料測試, 儲存排程重算合計且無標記不留明細) {
     財產("A1", "1121115", "100000", "36");
     QVector<明細列> 列;
     for (const QString& m : 排程年月("1121115", 36)) 列.append({m, 列.size() < 10 ? "Y" : "N"});
-    auto r = 儲存排程(cn, "A1", 列);
+    auto r = 存排程("A1", 列);
     ASSERT_TRUE(r.成功);
     EXPECT_EQ(r.提列日期, "11308");
     EXPECT_EQ(合計("A1"), "10/27780/72220/11308");
     EXPECT_EQ(明細("A1").size(), 36);
     for (auto& l : 列) l.提列 = "Y";
-    ASSERT_TRUE(儲存排程(cn, "A1", 列).成功);
+    ASSERT_TRUE(存排程("A1", 列).成功);
     EXPECT_EQ(合計("A1"), "36/100000/0/11510");
     for (auto& l : 列) l.提列 = "N";
-    ASSERT_TRUE(儲存排程(cn, "A1", 列).成功);
+    ASSERT_TRUE(存排程("A1", 列).成功);
     EXPECT_EQ(合計("A1"), "0/0/100000/");
     EXPECT_TRUE(明細("A1").isEmpty());
 }
 
 TEST_F(財產資料測試, 他人已刪除的財產不留孤兒明細) {
     財產("A1", "1121115", "1200", "12");
+    const auto 顯示 = 讀取排程(cn, "A1");
     cn.執行("DELETE FROM 財產目錄資料 WHERE 財產編號 = 'A1'");
-    const auto r = 儲存排程(cn, "A1", {{"11211", "Y"}, {"11212", "N"}});
+    const auto r = 儲存排程(cn, "A1", {{"11211", "Y"}, {"11212", "N"}}, 顯示);
     EXPECT_FALSE(r.成功);
     EXPECT_EQ(r.訊息, "此筆財產資料已被其他使用者刪除!");
     EXPECT_TRUE(明細("A1").isEmpty());
+}
+
+TEST_F(財產資料測試, 整批提列後才儲存的舊視窗不能把折舊改回去) {
+    QVector<明細列> 兩月;
+    for (const QString& m : 排程年月("1121115", 12)) 兩月.append({m, 兩月.size() < 2 ? "Y" : "N"});
+    struct 情況 {
+        const char* 名稱;
+        bool 已存排程;  // else the window builds the schedule from the acquisition month
+    };
+    for (const auto& c : QVector<情況>{{"built, not stored", false}, {"stored", true}}) {
+        cn.執行("DELETE FROM 財產目錄資料");
+        cn.執行("DELETE FROM 財產目錄明細");
+        財產("A1", "1121115", "12000", "12");
+        if (c.已存排程) {
+            ASSERT_TRUE(存排程("A1", 兩月).成功);
+        }
+        const auto 顯示 = 讀取排程(cn, "A1");     // the window opens
+        ASSERT_TRUE(整批提列(cn, "11304").成功);  // another station's batch run: 6 months
+        const QString 批後 = 合計("A1");
+        const QStringList 批後明細 = 明細("A1");
+        ASSERT_EQ(批後, "6/6000/6000/11304") << c.名稱;
+        const auto r = 儲存排程(cn, "A1", 兩月, 顯示);  // the window's two months
+        EXPECT_FALSE(r.成功) << c.名稱;
+        EXPECT_EQ(r.訊息, 異動訊息) << c.名稱;
+        EXPECT_EQ(合計("A1"), 批後) << c.名稱;
+        EXPECT_EQ(明細("A1"), 批後明細) << c.名稱;
+        // Opened again after the run, the window saves.
+        const auto 重開 = 讀取排程(cn, "A1");
+        EXPECT_TRUE(儲存排程(cn, "A1", 重開.列, 重開).成功) << c.名稱;
+        EXPECT_EQ(合計("A1"), 批後) << c.名稱;
+    }
+    // A window that read nothing (the asset was not there) saves nothing.
+    EXPECT_EQ(儲存排程(cn, "A1", 兩月, {}).訊息, 異動訊息);
+    EXPECT_EQ(合計("A1"), "6/6000/6000/11304");
+}
+
+TEST_F(財產資料測試, 應折期數為零或空白時儲存失敗且什麼都不變) {
+    for (const QString 期數 : {"0", "", "-3"}) {
+        cn.執行("DELETE FROM 財產目錄資料");
+        cn.執行("DELETE FROM 財產目錄明細");
+        財產("A1", "1121115", "5000", "12");
+        ASSERT_TRUE(存排程("A1", {{"11211", "Y"}, {"11212", "N"}}).成功);
+        cn.執行("UPDATE 財產目錄資料 SET 應折期數 = ? WHERE 財產編號 = 'A1'", {期數});
+        const QString 前 = 合計("A1");
+        for (const auto& 列 : QVector<QVector<明細列>>{{{"11211", "Y"}, {"11212", "Y"}},
+                                                       {{"11211", "N"}, {"11212", "N"}}}) {
+            const auto r = 存排程("A1", 列);
+            EXPECT_FALSE(r.成功) << 期數.toStdString();
+            EXPECT_EQ(r.訊息, 期數錯誤訊息) << 期數.toStdString();
+            EXPECT_EQ(合計("A1"), 前) << 期數.toStdString();
+            EXPECT_EQ(明細("A1"), (QStringList{"11211Y#1", "11212N#2"})) << 期數.toStdString();
+        }
+    }
 }
 
 TEST_F(財產資料測試, 整批提列) {
     財產("A1", "1121115", "12000", "12");  // no schedule yet
     財產("A2", "1130320", "600", "6");     // acquired after the run month
     財產("A3", "1110105", "300", "3");     // its schedule ends before the run month
-    ASSERT_TRUE(儲存排程(cn, "A3", {{"11101", "Y"}, {"11102", "N"}, {"11103", "N"}}).成功);
+    ASSERT_TRUE(存排程("A3", {{"11101", "Y"}, {"11102", "N"}, {"11103", "N"}}).成功);
     財產("A4", "1130201", "100", "2");  // its run month already marked
-    ASSERT_TRUE(儲存排程(cn, "A4", {{"11302", "Y"}, {"11303", "N"}}).成功);
+    ASSERT_TRUE(存排程("A4", {{"11302", "Y"}, {"11303", "N"}}).成功);
 
     auto r = 整批提列(cn, "11302");
     ASSERT_TRUE(r.成功);

@@ -16,6 +16,7 @@
 #include "accounting/assets/frm提列折舊_整批.h"
 #include "accounting/assets/frm財產目錄作業.h"
 #include "accounting/assets/rpt財產目錄資料表.h"
+#include "accounting/assets/財產折舊.h"
 #include "picklists/forms/挑選視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
@@ -72,6 +73,26 @@ class AssetFormsTest : public QObject, public AssetFixture {
         f->txt財產名稱->setText(名稱);
         f->txt應折期數->setText(期數);
         f->txt取得成本->setText(成本);
+    }
+
+    // Asset A1 of 期數 months shown in 修改 and its schedule window: 動作 on
+    // it, then OK, which is refused with 文字 under "儲存錯誤" and leaves the
+    // window open as edited.
+    void 排程儲存被拒(const QString& 期數, std::function<void(frm提列折舊&)> 動作,
+                      const QString& 文字) {
+        庫->財產("A1", "1121115", 期數, "12000");
+        開啟();
+        QVERIFY(f->執行按鈕("edit"));
+        模態時<frm提列折舊>([&, 動作](frm提列折舊& w) {
+            動作(w);
+            記錄->清除();
+            w.scmd確定->click();
+            QCOMPARE(訊息(), QStringList{文字});
+            QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+            QVERIFY(w.isVisible());
+            w.scmd取消->click();
+        });
+        f->附屬按鈕("提列折舊")->trigger();
     }
 
   private slots:
@@ -284,21 +305,39 @@ class AssetFormsTest : public QObject, public AssetFixture {
     }
 
     void scheduleOfAnAssetDeletedElsewhere() {
-        庫->財產("A1", "1121115", "12", "12000");
-        開啟();
-        QVERIFY(f->執行按鈕("edit"));
-        模態時<frm提列折舊>([&](frm提列折舊& w) {
-            點格(w.fml明細, 1, 2);
-            庫->執行("DELETE FROM 財產目錄資料 WHERE 財產編號 = 'A1'");
-            記錄->清除();
-            w.scmd確定->click();
-            QCOMPARE(訊息(), QStringList{"此筆財產資料已被其他使用者刪除!"});
-            QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
-            QVERIFY(w.isVisible());  // kept open as edited
-            w.scmd取消->click();
-        });
-        f->附屬按鈕("提列折舊")->trigger();
+        排程儲存被拒(
+            "12", [&](frm提列折舊& w) {
+                點格(w.fml明細, 1, 2);
+                庫->執行("DELETE FROM 財產目錄資料 WHERE 財產編號 = 'A1'");
+            },
+            "此筆財產資料已被其他使用者刪除!");
         QCOMPARE(庫->值("SELECT count(*) FROM 財產目錄明細"), QString("0"));  // no orphan rows
+    }
+
+    void scheduleSavedAfterAnotherStationsBatchRunIsRefused() {
+        排程儲存被拒(
+            "12", [&](frm提列折舊& w) {
+                點格(w.fml明細, 1, 2);
+                點格(w.fml明細, 2, 2);
+                資料庫連線 cn(庫->連線字串());
+                QVERIFY(財產折舊::整批提列(cn, "11304").成功);
+            },
+            財產折舊::異動訊息);
+        QCOMPARE(庫->合計("A1"), QString("6/6000/6000/11304"));
+        QCOMPARE(庫->值("SELECT count(*) FROM 財產目錄明細 WHERE 提列 = 'Y'"), QString("6"));
+    }
+
+    void scheduleOverNoMonthsFailsAndChangesNothing() {
+        排程儲存被拒(
+            "0", [&](frm提列折舊& w) {
+                QCOMPARE(w.列數(), 0);
+                輸入(w.fml明細, 1, 1, "11211");
+                點格(w.fml明細, 1, 2);
+            },
+            財產折舊::期數錯誤訊息);
+        QCOMPARE(庫->合計("A1"), QString("0/0/12000/"));
+        QCOMPARE(庫->值("SELECT count(*) FROM 財產目錄明細"), QString("0"));
+        QCOMPARE(f->txt已折期數->text(), QString("0"));
     }
 
     void batchRunTwiceGivesZero() {

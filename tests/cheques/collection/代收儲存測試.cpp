@@ -260,6 +260,59 @@ TEST_F(代收測試, 別張代收單持有的支票被拒且不抹掉對方的�
     EXPECT_EQ(收款欄("R1", "代收單號"), a.單號);
 }
 
+TEST_F(代收測試, 清單讀出後改了金額或已兌現的支票不蓋章而整張不存) {
+    struct 情況 {
+        const char* 名稱;
+        const char* 異動;
+    };
+    const QVector<情況> 表 = {
+        {"amount lowered", "UPDATE 收款銷帳資料 SET 支票金額 = 500 WHERE 銷帳單號 = 'R1'"},
+        {"cashed", "UPDATE 收款銷帳資料 SET 兌現日期 = '1150310' WHERE 銷帳單號 = 'R1'"},
+        {"another cheque number", "UPDATE 收款銷帳資料 SET 支票號碼 = 'X9' WHERE 銷帳單號 = 'R1'"},
+        {"due date moved", "UPDATE 收款銷帳資料 SET 到期日 = '1150401' WHERE 銷帳單號 = 'R1'"},
+        {"cheque taken off", "UPDATE 收款銷帳資料 SET 支票金額 = 0 WHERE 銷帳單號 = 'R1'"},
+    };
+    for (const auto& c : 表) {
+        const auto q = 新單(勾({"R1", "R2"}));  // the screen lists R1 at 1000, uncashed
+        cn.執行(c.異動);
+        const auto r = 存(q);
+        EXPECT_FALSE(r.成功) << c.名稱;
+        EXPECT_TRUE(r.訊息.contains("銷帳單號 R1 ")) << c.名稱 << ": " << r.訊息.toStdString();
+        EXPECT_TRUE(r.訊息.contains(票據代收::異動訊息)) << c.名稱;
+        EXPECT_EQ(r.標題, "儲存錯誤") << c.名稱;
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 票據代收資料").toInt(), 0) << c.名稱;
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 票據代收明細").toInt(), 0) << c.名稱;
+        EXPECT_EQ(收款欄("R1", "代收單號"), "") << c.名稱;
+        EXPECT_EQ(收款欄("R2", "代收單號"), "") << c.名稱;
+        cn.執行("DELETE FROM 收款銷帳資料 WHERE 銷帳單號 = 'R1'");
+        收款("R1", 1000, "1150315");
+    }
+}
+
+TEST_F(代收測試, 加到已存單據的支票也要與畫面相符而單據已有的支票兌現後仍可改單) {
+    const auto a = 存(新單(勾({"R1"})));
+    ASSERT_TRUE(a.成功) << a.訊息.toStdString();
+    auto q = 修改(a.單號);
+    auto 新增 = *票據代收::未代收票據(cn, "R2", "銷帳");
+    新增.代收 = "V";
+    q.明細 << 新增;
+    cn.執行("UPDATE 收款銷帳資料 SET 支票金額 = 2000 WHERE 銷帳單號 = 'R2'");
+    const auto r = 存(q);
+    EXPECT_FALSE(r.成功);
+    EXPECT_TRUE(r.訊息.contains("銷帳單號 R2 ")) << r.訊息.toStdString();
+    EXPECT_EQ(r.標題, "更新錯誤");
+    EXPECT_EQ(收款欄("R2", "代收單號"), "");
+    EXPECT_EQ(單號們(票據代收::讀取(cn, a.單號)->明細), (QStringList{"R1"}));
+
+    // A cheque collected by this slip and cashed since stays on it.
+    cn.執行("UPDATE 收款銷帳資料 SET 兌現日期 = '1150320' WHERE 銷帳單號 = 'R1'");
+    auto q2 = 修改(a.單號);
+    q2.表頭.代收日期 = "1150311";
+    const auto r2 = 存(q2);
+    ASSERT_TRUE(r2.成功) << r2.訊息.toStdString();
+    EXPECT_EQ(收款欄("R1", "代收日期"), "1150311");
+}
+
 TEST_F(代收測試, 收款已刪除的明細仍存入但不蓋章) {
     auto q = 新單(勾({"R1", "R2"}));
     cn.執行("DELETE FROM 收款銷帳資料 WHERE 銷帳單號 = 'R1'");
