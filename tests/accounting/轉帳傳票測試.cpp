@@ -139,22 +139,23 @@ TEST_F(轉帳傳票測試, 新傳票空白單號依日期取號並寫入明細) 
     EXPECT_TRUE(單值("SELECT 審單 IS NULL FROM 轉帳傳票作業 WHERE ID = '11305030043'").toBool());
 }
 
-TEST_F(轉帳傳票測試, 取號只看同日且空白日期用今天) {
+TEST_F(轉帳傳票測試, 取號只看同日且手打的號碼不算) {
     執行("INSERT INTO 轉帳傳票作業 (ID) VALUES ('1130502 9999'), ('11305040001'), ('1130503ABCD')");
     auto r = 新增("", "1130503", {});
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
-    // a typed tail of letters reads 0: the next is 0001
+    // a typed number whose tail is not a serial does not count: the first is 0001
     EXPECT_EQ(r.單號, "11305030001");
-    // while the lettered number sorts last, the draw gives 0001 again: a duplicate
+    // and it keeps not counting though it sorts last
     r = 新增("", "1130503", {});
-    EXPECT_EQ(r.訊息, "單號重複!");
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(r.單號, "11305030002");
     執行("DELETE FROM 轉帳傳票作業 WHERE ID = '1130503ABCD'");
     轉帳傳票儲存要求 q;
     q.表頭 = {"", "", {}, false};
     // the empty date is refused by the checks, but the service alone draws today's
     r = 轉帳傳票::儲存(環境, q);
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
-    EXPECT_EQ(r.單號, "11305030002");
+    EXPECT_EQ(r.單號, "11305030003");
 }
 
 TEST_F(轉帳傳票測試, 兩個行程同日取號各得其號) {
