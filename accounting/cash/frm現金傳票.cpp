@@ -86,7 +86,8 @@ void frm現金傳票::新單據() {
     q.種類 = 種類;
     q.目前單號 = m目前單號;
     q.顯示影像 = m顯示影像;
-    q.表頭 = {txt傳票單號->text().trimmed(), txt日期->text().trimmed(), chk審單->isChecked()};
+    q.表頭 = {txt傳票單號->text().trimmed(), txt日期->text().trimmed(), chk審單->isChecked(),
+              txt合計->text().trimmed()};
     if (種類 == 單據儲存種類::複製) {
         q.表頭.傳票單號 = 交接區().g傳回單號.trimmed();
         q.表頭.異動日期 = 交接區().g傳回日期.trimmed();

@@ -66,7 +66,7 @@ class 帳冊數字測試 : public ::testing::Test {
     };
     void 現金(現金傳票種類 種類, const QString& 日期, const QVector<現金列>& 列) {
         現金傳票儲存要求 q;
-        q.表頭 = {"", 日期, false};
+        q.表頭 = {"", 日期, false, {}};
         for (const auto& l : 列) q.明細.append({l.代號, l.代號 + "名", l.金額, {}, {}, "說明"});
         const auto r = 現金傳票::儲存(環境, 種類, q);
         ASSERT_TRUE(r.成功) << r.訊息.toStdString();

@@ -54,7 +54,7 @@ class 帳冊版面測試 : public ::testing::Test {
     }
     void 現金(現金傳票種類 種類, const QString& 日期, const QString& 代號, int 行數, int 金額) {
         現金傳票儲存要求 q;
-        q.表頭 = {"", 日期, false};
+        q.表頭 = {"", 日期, false, {}};
         for (int i = 0; i < 行數; ++i)
             q.明細.append({代號, 代號 + "名", QString::number(金額), {}, {}, "說明"});
         ASSERT_TRUE(現金傳票::儲存(環境, 種類, q).成功);
