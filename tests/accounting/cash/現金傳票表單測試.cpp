@@ -101,6 +101,9 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後內容(), QString("此筆資料已審單, 故無法「修改」或「刪除」!"));
         f->執行按鈕("del");
         QCOMPARE(記錄->最後內容(), QString("此筆資料已審單, 故無法「修改」或「刪除」!"));
+        // the delete's refusal as the save's: an error, not a warning
+        QCOMPARE(記錄->最後標題(), QString("錯誤"));
+        QVERIFY(記錄->紀錄().last().圖示 == 訊息圖示::錯誤);
         f->chk審單->setChecked(false);
         記錄->預定回答(訊息回答::是);
         f->執行按鈕("save");
