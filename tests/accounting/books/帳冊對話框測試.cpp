@@ -137,7 +137,8 @@ class BooksDialogsTest : public QObject {
         w.sopt報表格式[1]->click();
         w.ssc預覽列印->click();
         QCOMPARE(版面, QString("rpt資產負債表_帳戶式"));
-        QCOMPARE(總額.count("580"), 2);
+        // assets, equity in the right half, liabilities and equity
+        QCOMPARE(總額.count("580"), 3);
         // only profit and loss postings in the month: nothing to print
         執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號) VALUES ('6101', '薪資', '61')");
         執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('T3', '1130401')");
