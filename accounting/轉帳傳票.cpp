@@ -84,20 +84,19 @@ bool 借貸合計::平衡() const {
     const bool 複製 = q.種類 == 單據儲存種類::複製;
     if (!複製 && q.表頭.審單 && 顯示時已審單)
         return {已審單訊息, QStringLiteral("錯誤"), false, {}};
-    if (q.種類 == 單據儲存種類::修改 && q.表頭.ID.trimmed().isEmpty())
+    // A copy's number and date come from the copy dialog, not the form's
+    // boxes: nothing to point at, but checked all the same.
+    if ((q.種類 == 單據儲存種類::修改 || 複製) && q.表頭.ID.trimmed().isEmpty())
         return {QStringLiteral("「單號」欄位不可為空白!"), QStringLiteral("錯誤"), false,
-                QStringLiteral("txt單號")};
-    if (!複製) {
-        QString d = q.表頭.日期.trimmed();
-        補零日期字串(d);
-        // A voucher without a date would stay out of every dated book.
-        if (d.isEmpty())
-            return {QStringLiteral("「日期」欄位不可為空白!"), QStringLiteral("錯誤"), true,
-                    QStringLiteral("txt日期")};
-        if (檢查日期(d) == 9)
-            return {QStringLiteral("「日期」日期輸入錯誤!"), QStringLiteral("錯誤"), true,
-                    QStringLiteral("txt日期")};
-    }
+                複製 ? QString() : QStringLiteral("txt單號")};
+    QString d = q.表頭.日期.trimmed();
+    補零日期字串(d);
+    const QString 日期框 = 複製 ? QString() : QStringLiteral("txt日期");
+    // A voucher without a date would stay out of every dated book.
+    if (d.isEmpty())
+        return {QStringLiteral("「日期」欄位不可為空白!"), QStringLiteral("錯誤"), true, 日期框};
+    if (檢查日期(d) == 9)
+        return {QStringLiteral("「日期」日期輸入錯誤!"), QStringLiteral("錯誤"), true, 日期框};
     if (!合計(q.明細).平衡())
         return {QStringLiteral("借貸不合不能儲存!"), QStringLiteral("警告"), true, {}};
     for (int i = 0; i < q.明細.size(); ++i) {
@@ -176,11 +175,17 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
         明細.append(n);
     }
     QString ID = q.表頭.ID.trimmed();
-    const QString 今日 = 日期轉民國日期(環境.時刻.date());
     static_cast<單據交易::結果&>(結果) = 單據交易::執行(
         環境.連線字串, {QStringLiteral("單號重複!"), 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤")},
         [&](資料庫連線& cn) {
-            if (新增 && ID.isEmpty()) ID = 單據編號::下一傳票ID(cn, 日期.isEmpty() ? 今日 : 日期);
+            // The form's checks again, for every caller: no unbalanced
+            // voucher, none without a date or number (the approval lock is
+            // the stored voucher's, compared below).
+            if (const auto c = 檢查(q, false); !c.通過()) {
+                結果.焦點 = c.焦點;
+                throw 單據失敗(c.訊息, c.標題);
+            }
+            if (新增 && ID.isEmpty()) ID = 單據編號::下一傳票ID(cn, 日期);
             if (複製 && !q.建議單號.isEmpty() && ID == q.建議單號.trimmed())
                 ID = 單據編號::下一傳票ID(cn, ID.left(7));
             if (新增 || 複製) {

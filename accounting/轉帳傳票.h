@@ -78,11 +78,13 @@ QString 鄰近ID(資料庫連線& cn, const QString& 方向, const QString& 自)
 // The number a copy proposes: today's date and its next serial.
 QString 建議單號(資料庫連線& cn, const QString& 今日);
 
-// 新增: an empty ID is drawn from the date (today when empty) inside the
-// save; 修改: 目前單號 is the voucher shown and 顯示影像 what it held (a
-// change since is refused), a new ID in 表頭 renames it; 複製: 表頭 holds the
-// copy's number and date (a number still equal to 建議單號 is drawn again),
-// without reference or approval, the lines' references emptied.
+// The checks of 檢查 run again inside the save (all but the approval lock,
+// which is the stored voucher's): an unbalanced voucher, one without a date,
+// or a copy without a number is refused with their message and title.
+// 新增: an empty ID is drawn from the date inside the save; 修改: 目前單號 is the voucher shown and
+// 顯示影像 what it held (a change since is refused), a new ID in 表頭 renames it; 複製: 表頭 holds
+// the copy's number and date (a number still equal to 建議單號 is drawn again), without reference
+// or approval, the lines' references emptied.
 轉帳傳票儲存結果 儲存(const 單據作業環境& 環境, 轉帳傳票儲存要求 q);
 
 // Deletes a voucher with its lines. Refused when it is stored approved; a

@@ -21,9 +21,11 @@ QString 讀取ID(資料庫連線& cn, const QString& 參考);
 // Deletes the vouchers of the reference with their lines, by the vouchers'
 // IDs.
 void 刪除(資料庫連線& cn, const QString& 參考);
-// Writes a header and its lines numbered from 1.
+// Writes a header and its lines numbered from 1. An ID already taken throws
+// 單據失敗 with 重複訊息(ID).
 void 寫入(資料庫連線& cn, const QString& ID, const QString& 日期, const QString& 參考,
           const QVector<傳票分錄>& 分錄);
+QString 重複訊息(const QString& ID);
 // An amount as the voucher stores it: the plain text of the number.
 QString 金額文字(double 金額);
 

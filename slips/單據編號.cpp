@@ -71,8 +71,10 @@ QString 下一單號(資料庫連線& cn, const 單號規則& 規則, const QStr
 }
 
 QString 下一傳票ID(資料庫連線& cn, const QString& 日期) {
+    // A typed ID of the date whose tail is not four digits never sets the
+    // next one: every posting of that date would draw a taken ID again.
     return 下一個(cn, QStringLiteral("轉帳傳票作業"), QStringLiteral("ID"), 日期, 4,
-                  QStringLiteral("傳票單號已用完!"));
+                  QStringLiteral("傳票單號已用完!"), true);
 }
 
 }  // namespace 單據編號

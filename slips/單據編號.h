@@ -37,8 +37,10 @@ int 尾碼數值(const QString& 尾碼);
 // first is "0001" or "01"; with 流水號位數 that width of digits instead.
 // Throws 單據失敗 with 用完訊息 past 9999 (99, or the width's last).
 QString 下一單號(資料庫連線& cn, const 單號規則& 規則, const QString& 前置, bool 依日編號);
-// The next transfer-voucher ID of a ROC date: the date and a 4-digit serial.
-// Throws 單據失敗 "傳票單號已用完!" past 9999.
+// The next transfer-voucher ID of a ROC date: the date and a 4-digit serial,
+// one above the highest ID that is the date followed by exactly 4 digits
+// (a typed "1130512ABCD" or "113051200001" does not count). Throws 單據失敗 "傳票單號已用完!" past
+// 9999.
 QString 下一傳票ID(資料庫連線& cn, const QString& 日期);
 
 }  // namespace 單據編號

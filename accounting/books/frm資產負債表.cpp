@@ -22,10 +22,10 @@ frm資產負債表::frm資產負債表(QWidget* 父) : 報表條件對話框(父
                                  .錯誤訊息 = QStringLiteral("「年月」輸入錯誤!")});
     txt年月 = 月.起;
     txt年月1 = 月.末;
-    sopt報表格式 = 加入選項(QStringLiteral("格　　式:"), QStringLiteral("sopt報表格式"),
-                           {QStringLiteral("報告式"), QStringLiteral("帳戶式")}, 0);
-    sopt選擇報表 = 加入選項(QStringLiteral("報　　表:"), QStringLiteral("sopt選擇報表"),
-                           {QStringLiteral("資產負債表"), QStringLiteral("單月")}, 0);
+    sopt報表格式 = 加入選項(QStringLiteral("報表格式:"), QStringLiteral("sopt報表格式"),
+                            {QStringLiteral("報告式"), QStringLiteral("帳戶式")}, 0);
+    sopt選擇報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
+                            {QStringLiteral("資產負債表"), QStringLiteral("單月")}, 0);
     QWidget* 選項 = 開始面板(QStringLiteral("pic選項"));
     chk間距 = 加入勾選(QStringLiteral("chk間距"), QStringLiteral("縮小間距"));
     結束面板();
@@ -35,6 +35,12 @@ frm資產負債表::frm資產負債表(QWidget* 父) : 報表條件對話框(父
         加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"), [this] { 列印資產負債表(true); });
     ssc回前畫面_列印 = 加入離開按鈕();
     完成宣告();
+}
+
+void frm資產負債表::條件已載入() {
+    // The year so far: January of this year to this month.
+    txt年月->setText(txt年月1->text().left(3) + QStringLiteral("01"));
+    報表條件對話框::條件已載入();
 }
 
 void frm資產負債表::列印資產負債表(bool 預覽) {

@@ -1,6 +1,6 @@
 #pragma once
-// The balance-sheet dialog "資產負債表": a month range (this month when it
-// opens), the form (報告式 one section under the other, 帳戶式 assets left
+// The balance-sheet dialog "資產負債表": a month range (January of this year
+// to this month when it opens), the form (報告式 one section under the other, 帳戶式 assets left
 // and liabilities with equity right), "選項" showing "縮小間距" (which counts
 // while hidden). The figures are computed first; one of the four layouts
 // prints them.
@@ -18,4 +18,7 @@ class frm資產負債表 : public 報表條件對話框 {
     QPushButton *ssc列印 = nullptr, *ssc預覽列印 = nullptr, *ssc回前畫面_列印 = nullptr;
 
     void 列印資產負債表(bool 預覽);
+
+  protected:
+    void 條件已載入() override;
 };

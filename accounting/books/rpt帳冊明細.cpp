@@ -10,6 +10,7 @@ namespace {
 QString 金額文字(double v) { return 數字格式化(資料庫::數字文字(v)); }
 
 using 宣告型 = rpt帳冊明細::明細宣告;
+using 欄 = rpt帳冊明細::欄;
 
 // The profit and loss lists: account lines only, the class line being the
 // statement's.
@@ -53,6 +54,23 @@ using 宣告型 = rpt帳冊明細::明細宣告;
     return d;
 }
 
+// The liabilities and equity lists: the class heading and the lines on
+// columns of their own; on the half page the account name stands where each
+// list has it.
+宣告型 負債權益明細(const QString& 名稱, bool 半寬, bool 縮小, 欄 半寬科目名稱) {
+    宣告型 d = 科目明細(名稱, 半寬, 縮小, false);
+    d.金額粗體 = false;
+    if (半寬) {
+        d.類代號 = {90, 1440};
+        d.類名稱 = {1590, 3780};
+        d.類金額 = {5430, 1800};
+        d.會計科目 = {360, 1170};
+        d.科目名稱 = 半寬科目名稱;
+        d.金額 = {5430, 1800};
+    }
+    return d;
+}
+
 const QVector<宣告型>& 宣告表() {
     static const QVector<宣告型> 表 = [] {
         QVector<宣告型> t;
@@ -65,9 +83,10 @@ const QVector<宣告型>& 宣告表() {
             const QString 尾 = 縮小 ? QStringLiteral("_小") : QString();
             t << 科目明細(QStringLiteral("rpt資產明細") + 尾, false, 縮小, false);
             t << 科目明細(QStringLiteral("rpt資產明細1") + 尾, true, 縮小, false);
-            t << 科目明細(QStringLiteral("rpt負債明細") + 尾, false, 縮小, false);
-            t << 科目明細(QStringLiteral("rpt股東權益明細") + 尾, false, 縮小, false);
-            t << 科目明細(QStringLiteral("rpt負債及股東明細1") + 尾, true, 縮小, true);
+            t << 負債權益明細(QStringLiteral("rpt負債明細") + 尾, false, 縮小, {});
+            t << 負債權益明細(QStringLiteral("rpt負債明細1") + 尾, true, 縮小, {1740, 3645});
+            t << 負債權益明細(QStringLiteral("rpt股東權益明細") + 尾, false, 縮小, {});
+            t << 負債權益明細(QStringLiteral("rpt股東權益明細1") + 尾, true, 縮小, {1830, 3555});
         }
         return t;
     }();

@@ -28,8 +28,8 @@ class rpt帳冊明細 : public 報表版面 {
         bool 段合計 = false;  // a total line at the end of each section
     };
     // The declarations by layout name: the five profit and loss lists and their
-    // compact copies, the asset lists (full and half width, each with its
-    // compact copy), the liabilities and equity lists.
+    // compact copies, the asset, liabilities and equity lists (full and half
+    // width, each with its compact copy).
     static const 明細宣告& 宣告(const QString& 名稱);
     static QStringList 全部名稱();
 

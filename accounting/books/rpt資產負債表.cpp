@@ -2,6 +2,7 @@
 
 #include "accounting/books/rpt帳冊明細.h"
 #include "accounting/books/rpt損益表.h"
+#include "accounting/books/rpt負債及股東明細1.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
@@ -144,10 +145,7 @@ void rpt資產負債表::Detail_Format() {
     const auto& b = 資料_;
     if (帳戶式_) {
         srpt資產明細->設定報表(清單(QStringLiteral("rpt資產明細1"), {{{}, 0, b.資產}}));
-        srpt負債及股東明細->設定報表(
-            清單(QStringLiteral("rpt負債及股東明細1"),
-                 {{QStringLiteral("負債總額："), b.負債總額, b.負債},
-                  {QStringLiteral("股東權益總額："), b.股東權益總額, b.權益}}));
+        srpt負債及股東明細->設定報表(std::make_unique<rpt負債及股東明細1>(b, 縮小_));
     } else {
         srpt資產明細->設定報表(清單(QStringLiteral("rpt資產明細"), {{{}, 0, b.資產}}));
         srpt負債明細->設定報表(清單(QStringLiteral("rpt負債明細"), {{{}, 0, b.負債}}));

@@ -6,7 +6,8 @@
 // totals at the foot in 14 point), and their reduced-spacing twins ending in
 // "1". The body is one band, built once per run: the sections' lists are
 // subreports (rpt資產明細, rpt負債明細, rpt股東權益明細, rpt資產明細1 and
-// rpt負債及股東明細1 on the account form, "_小" for the compact copies) in
+// the right half rpt負債及股東明細1 on the account form, which holds
+// rpt負債明細1 and rpt股東權益明細1; "_小" for the compact copies) in
 // frames that grow, the totals below them moving down. The equity carries the
 // profit on 3211 and 3213. It prints figures computed before it runs.
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 
 #include "platform/database/資料庫.h"
@@ -147,10 +148,18 @@ bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QSt
     b.前期損益 = 整(b.前期損益);
 
     // The profit figures, each once, on their accounts in the chart's class.
+    // 3211 of the chart is listed also at 0; any other only when it carries
+    // a figure.
     const QPair<QString, double> 損益科目[] = {{QStringLiteral("3211"), b.前期損益},
                                                {QStringLiteral("3213"), b.本期損益}};
+    QSet<QString> 必列;
     for (const auto& [代號, 金額] : 損益科目) {
-        if (金額 == 0) continue;
+        const 資料集 c = cn.查詢(
+            QStringLiteral("SELECT 科目名稱, 分類代號 FROM 會計科目資料 WHERE 會計科目 = ?"),
+            {代號});
+        const bool 列出 = 代號 == QStringLiteral("3211") && !c.空的();
+        if (金額 == 0 && !列出) continue;
+        if (列出) 必列.insert(代號);
         auto& 權益 = 類[2];
         bool 已有 = false;
         for (auto it = 權益.begin(); it != 權益.end() && !已有; ++it)
@@ -161,8 +170,6 @@ bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QSt
                     break;
                 }
         if (已有) continue;
-        const 資料集 c = cn.查詢(QStringLiteral("SELECT 科目名稱, 分類代號 FROM 會計科目資料 WHERE 會計科目 = ?"),
-                                 {代號});
         QString 分類 = c.空的() ? QString() : c.文字(1).trimmed();
         QString 名稱 = c.空的() ? QString() : c.文字(0).trimmed();
         if (分類.isEmpty()) {
@@ -184,20 +191,30 @@ bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QSt
     QVector<分類段>* 出[] = {&b.資產, &b.負債, &b.權益};
     double* 總[] = {&b.資產總額, &b.負債總額, &b.股東權益總額};
     for (int s = 0; s < 3; ++s) {
+        // Nothing but a line listed at 0: the section shows every class of
+        // the chart, as one without movements does.
+        bool 無異動 = true;
         for (auto it = 類[s].begin(); it != 類[s].end(); ++it) {
             分類段 段{it.key(), 類名.value(it.key()), 0, {}};
             for (const 科目金額& k : *it) {
                 段.合計 += k.金額;
-                if (k.金額 != 0) 段.科目.append(k);
+                if (k.金額 != 0 || 必列.contains(k.會計科目)) 段.科目.append(k);
+                if (k.金額 != 0 || !必列.contains(k.會計科目)) 無異動 = false;
             }
             段.合計 = 整(段.合計);
             *總[s] += 段.合計;
             出[s]->append(段);
         }
-        if (出[s]->isEmpty()) {
+        if (無異動) {
             const QString 頭 = QString::number(s + 1);
-            for (auto it = 類名.begin(); it != 類名.end(); ++it)
-                if (it.key().startsWith(頭)) 出[s]->append({it.key(), it.value(), 0, {}});
+            for (auto it = 類名.begin(); it != 類名.end(); ++it) {
+                const bool 已有 = std::any_of(出[s]->cbegin(), 出[s]->cend(), [&](const 分類段& c) {
+                    return c.分類代號 == it.key();
+                });
+                if (it.key().startsWith(頭) && !已有) 出[s]->append({it.key(), it.value(), 0, {}});
+            }
+            std::sort(出[s]->begin(), 出[s]->end(),
+                      [](const 分類段& x, const 分類段& y) { return x.分類代號 < y.分類代號; });
         }
         *總[s] = 整(*總[s]);
     }

@@ -59,7 +59,12 @@ void frm現金傳票::建立畫面() {
         傳票表單::代號欄(科目F9),
         傳票表單::科目欄(QStringLiteral("科目"), 科目F9),
         傳票表單::金額欄(),
-        {.標題 = QStringLiteral("分類代號"), .寬 = 6, .鎖定 = true, .對齊 = Qt::AlignCenter},
+        // Kept with the line but not shown: the class name beside it says it.
+        {.標題 = QStringLiteral("分類代號"),
+         .寬 = 10,
+         .隱藏 = true,
+         .鎖定 = true,
+         .對齊 = Qt::AlignCenter},
         {.標題 = QStringLiteral("分類"), .寬 = 12, .鎖定 = true},
         傳票表單::說明欄(QStringLiteral("說明"), 30, [this](int 列) { 挑選摘要(列); }),
     };
@@ -86,7 +91,8 @@ void frm現金傳票::新單據() {
     q.種類 = 種類;
     q.目前單號 = m目前單號;
     q.顯示影像 = m顯示影像;
-    q.表頭 = {txt傳票單號->text().trimmed(), txt日期->text().trimmed(), chk審單->isChecked()};
+    q.表頭 = {txt傳票單號->text().trimmed(), txt日期->text().trimmed(), chk審單->isChecked(),
+              txt合計->text().trimmed()};
     if (種類 == 單據儲存種類::複製) {
         q.表頭.傳票單號 = 交接區().g傳回單號.trimmed();
         q.表頭.異動日期 = 交接區().g傳回日期.trimmed();
@@ -163,6 +169,7 @@ void frm現金傳票::宣告單據步驟() {
             return 現金傳票::刪除(單據環境(g()), 種類_, m目前單號, m顯示影像);
         },
         .一律嚴重 = true,
+        .拒絕為錯誤 = true,
     });
 }
 

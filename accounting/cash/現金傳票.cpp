@@ -89,10 +89,24 @@ bool 審單鎖定(bool 勾審單, const QString& 原審單值) {
                 QStringLiteral("txt日期")};
     if (檢查日期(d) == 9)
         return {QStringLiteral("「日期」輸入錯誤!"), QStringLiteral("錯誤"), true, QStringLiteral("txt日期")};
-    if (q.明細.isEmpty()) return {QStringLiteral("傳票明細不可為空白!"), QStringLiteral("警告"), true, {}};
-    for (const auto& e : q.明細)
-        if (萬分(e.金額) == 0) return {QStringLiteral("金額不可為零!"), QStringLiteral("警告"), true, {}};
+    bool 有明細 = false;
+    for (int i = 0; i < q.明細.size(); ++i) {
+        const auto& e = q.明細[i];
+        if (空白列(e)) continue;
+        有明細 = true;
+        if (萬分(e.金額) == 0) {
+            const QString 訊息 = QStringLiteral("序「%1」金額不可為零!").arg(i + 1);
+            return {訊息, QStringLiteral("警告"), true, {}};
+        }
+    }
+    if (!有明細) return {QStringLiteral("傳票明細不可為空白!"), QStringLiteral("警告"), true, {}};
     return {};
+}
+
+bool 空白列(const 現金傳票明細& e) {
+    for (const QString* f : {&e.會計科目, &e.科目名稱, &e.金額, &e.分類代號, &e.科目分類, &e.說明})
+        if (!f->trimmed().isEmpty()) return false;
+    return true;
 }
 
 QString 合計(const QVector<現金傳票明細>& 明細) {
@@ -109,8 +123,9 @@ std::optional<現金傳票資料> 讀取(資料庫連線& cn, 現金傳票種類
     if (h.空的()) return std::nullopt;
     現金傳票資料 v;
     v.表頭 = {h.文字(QStringLiteral("傳票單號")).trimmed(), h.文字(QStringLiteral("異動日期")).trimmed(),
-              h.文字(QStringLiteral("審單")).trimmed() == QStringLiteral("V")};
+              h.文字(QStringLiteral("審單")).trimmed() == QStringLiteral("V"), {}};
     v.合計 = h.文字(QStringLiteral("合計")).trimmed();
+    v.表頭.合計 = v.合計;
     資料集 d = cn.查詢(QStringLiteral("SELECT ") + 明細欄 + QStringLiteral(" FROM ") + 規則.明細表 +
                            QStringLiteral(" WHERE 傳票單號 = ? ORDER BY 序"),
                        {單號.trimmed()});
@@ -173,7 +188,8 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
     const QString 日期 = 日期補零(q.表頭.異動日期);
     const QString 今日 = 日期轉民國日期(環境.時刻.date());
     QVector<現金傳票明細> 明細;
-    for (const auto& e : q.明細) 明細.append(正規(e));
+    for (const auto& e : q.明細)
+        if (!空白列(e)) 明細.append(正規(e));
     const QString 總計 = 合計(明細);
     QString 單號 = q.表頭.傳票單號.trimmed();
     const QVariant 審單 = !複製 && q.表頭.審單 ? QVariant(QStringLiteral("V")) : QVariant();
@@ -181,6 +197,13 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
         環境.連線字串, {重複訊息, 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤")},
         [&](資料庫連線& cn) {
             if (q.交易前工作) q.交易前工作(cn, q.表頭);
+            // The form's checks again, for every caller.
+            if (const auto c = 檢查(q, {}); !c.通過()) {
+                結果.焦點 = c.焦點;
+                throw 單據失敗(c.訊息, c.標題);
+            }
+            if (!q.表頭.合計.trimmed().isEmpty() && 萬分(q.表頭.合計) != 萬分(總計))
+                throw 單據失敗(合計不符訊息, QStringLiteral("警告"));
             if (新增 && 單號.isEmpty()) 單號 = 下一單號(cn, 種類, 日期.isEmpty() ? 今日 : 日期);
             if (複製 && !q.建議單號.trimmed().isEmpty() && 單號 == q.建議單號.trimmed())
                 單號 = 下一單號(cn, 種類, 今日);

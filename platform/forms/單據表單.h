@@ -163,6 +163,8 @@ struct 單據刪除宣告 {
     std::function<QString()> 拒絕 = {};
     std::function<單據交易::結果()> 刪除 = {};
     bool 一律嚴重 = false;
+    // The refusal said under "錯誤" with the critical icon instead.
+    bool 拒絕為錯誤 = false;
 };
 // The display of a stored slip S with typed lines L: read on one connection
 // (false or a database error: not shown, 9), then with the screen cleared

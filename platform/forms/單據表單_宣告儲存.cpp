@@ -57,7 +57,10 @@ void 單據表單::刪除記錄() {
     if (刪除宣告_.拒絕) {
         const QString 拒絕 = 刪除宣告_.拒絕();
         if (!拒絕.isEmpty()) {
-            警告訊息(拒絕, QStringLiteral("警告"), this);
+            if (刪除宣告_.拒絕為錯誤)
+                錯誤訊息(拒絕, QStringLiteral("錯誤"), this);
+            else
+                警告訊息(拒絕, QStringLiteral("警告"), this);
             return;
         }
     }

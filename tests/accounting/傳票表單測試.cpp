@@ -12,8 +12,9 @@
 
 #include "accounting/frm傳票輸入作業.h"
 #include "accounting/frm整批審單作業.h"
-#include "platform/forms/附屬工具列.h"
+#include "core/frm複製資料.h"
 #include "masters/accounts/frm會計科目輔助視窗.h"
+#include "platform/forms/附屬工具列.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
 
@@ -81,6 +82,35 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
         QVERIFY(f->fml明細->文字(1, 2).isEmpty());
     }
 
+    // The copy dialog's boxes are checked as a new voucher's: a copy without
+    // number or date is refused, and nothing is stored.
+    void copyWithEmptyBoxesIsRefused() {
+        執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('11305010001', '1130501')");
+        執行(
+            "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, "
+            "貸方金額, ID, NO) "
+            "VALUES ('1101', '現金', '5', '4101', '銷貨收入', '5', '11305010001', 1)");
+        交接區().g顯示代號 = "11305010001";
+        auto* f = 開啟<frm傳票輸入作業>();
+        const struct {
+            const char* 單號;
+            const char* 日期;
+            const char* 訊息;
+        } 例[] = {{"", "", "「單號」欄位不可為空白!"},
+                  {"11305030001", "", "「日期」欄位不可為空白!"}};
+        for (const auto& e : 例) {
+            模態時<frm複製資料>([&](frm複製資料& d) {
+                d.txt單號->setText(e.單號);
+                d.txt日期->setText(e.日期);
+                d.scmd複製->click();
+            });
+            f->複製傳票();
+            QCOMPARE(記錄->最後內容(), QString(e.訊息));
+            QCOMPARE(單值("SELECT count(*) FROM 轉帳傳票作業"), QString("1"));
+        }
+        QCOMPARE(f->txt單號->text(), QString("11305010001"));
+    }
+
     void approvalLockAndDelete() {
         執行("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號, 審單) VALUES ('11305010001', '1130501', '', 'V')");
         執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方金額, ID, NO) "
@@ -97,6 +127,9 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後內容(), QString("此筆資料已審單, 故無法「修改」或「刪除」!"));
         f->執行按鈕("del");
         QCOMPARE(記錄->最後內容(), QString("此筆資料已審單, 故無法「修改」或「刪除」!"));
+        // the delete's refusal as the save's: an error, not a warning
+        QCOMPARE(記錄->最後標題(), QString("錯誤"));
+        QVERIFY(記錄->紀錄().last().圖示 == 訊息圖示::錯誤);
         // unticked and saved: no longer approved, then deleted
         f->chk審單->setChecked(false);
         記錄->預定回答(訊息回答::是);

@@ -107,6 +107,15 @@ TEST_F(轉帳傳票測試, 儲存前的檢查依序) {
          轉帳傳票::已審單訊息},
         {"approved, unticked", 單據儲存種類::修改, "11305030001", "1130503", {}, true, false},
         {"copy of an approved voucher", 單據儲存種類::複製, "11305030002", "1130503", {}, true, true},
+        // a copy is checked as a new voucher is; its boxes are the dialog's
+        {"copy without number", 單據儲存種類::複製, " ", "1130503", {}, false, false,
+         "「單號」欄位不可為空白!"},
+        {"copy without date", 單據儲存種類::複製, "11305030002", "", {}, false, false,
+         "「日期」欄位不可為空白!"},
+        {"copy with a bad date", 單據儲存種類::複製, "11305030002", "1130230", {}, false, false,
+         "「日期」日期輸入錯誤!"},
+        {"unbalanced copy", 單據儲存種類::複製, "11305030002", "1130503",
+         {借("1101", "1500"), 貸("4101", "1000")}, false, false, "借貸不合不能儲存!"},
     };
     for (const auto& c : 案例) {
         SCOPED_TRACE(c.名稱);
@@ -122,7 +131,8 @@ TEST_F(轉帳傳票測試, 儲存前的檢查依序) {
 
 TEST_F(轉帳傳票測試, 新傳票空白單號依日期取號並寫入明細) {
     執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('11305030042', '1130503')");
-    const auto r = 新增("", "1130503", {借(" 1101 ", "1,500"), 貸("4101", "1500.50"), 貸("4102", "-0.5")});
+    // balanced as stored: "1,500" reads 1 = 1500.50 - 1499.5
+    const auto r = 新增("", "1130503", {借(" 1101 ", "1,500"), 貸("4101", "1500.50"), 貸("4102", "-1499.5")});
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(r.單號, "11305030043");
     const auto v = 讀("11305030043");
@@ -139,22 +149,61 @@ TEST_F(轉帳傳票測試, 新傳票空白單號依日期取號並寫入明細) 
     EXPECT_TRUE(單值("SELECT 審單 IS NULL FROM 轉帳傳票作業 WHERE ID = '11305030043'").toBool());
 }
 
-TEST_F(轉帳傳票測試, 取號只看同日且空白日期用今天) {
+TEST_F(轉帳傳票測試, 取號只看同日且手打的號碼不算) {
     執行("INSERT INTO 轉帳傳票作業 (ID) VALUES ('1130502 9999'), ('11305040001'), ('1130503ABCD')");
     auto r = 新增("", "1130503", {});
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
-    // a typed tail of letters reads 0: the next is 0001
+    // a typed number whose tail is not a serial does not count: the first is 0001
     EXPECT_EQ(r.單號, "11305030001");
-    // while the lettered number sorts last, the draw gives 0001 again: a duplicate
+    // and it keeps not counting though it sorts last
     r = 新增("", "1130503", {});
-    EXPECT_EQ(r.訊息, "單號重複!");
-    執行("DELETE FROM 轉帳傳票作業 WHERE ID = '1130503ABCD'");
-    轉帳傳票儲存要求 q;
-    q.表頭 = {"", "", {}, false};
-    // the empty date is refused by the checks, but the service alone draws today's
-    r = 轉帳傳票::儲存(環境, q);
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(r.單號, "11305030002");
+}
+
+// The service refuses what the form's checks refuse, whoever calls it: an
+// unbalanced voucher, a line side without its amount or account, a voucher
+// or copy without a date, a copy without a number. Nothing is written.
+TEST_F(轉帳傳票測試, 服務自己拒絕不平衡與無日期無單號) {
+    ASSERT_TRUE(新增("11305030001", "1130503", {借("1101", "10"), 貸("4101", "10")}).成功);
+    const QString 畫面 = 轉帳傳票::影像(讀("11305030001"));
+    struct 案例 {
+        const char* 名稱;
+        單據儲存種類 種類;
+        QString ID, 日期;
+        QVector<傳票分錄> 明細;
+        QString 訊息;
+    };
+    const QVector<案例> 表{
+        {"new, 1500 against 1000", 單據儲存種類::新增, "", "1130503",
+         {借("1101", "1500"), 貸("4101", "1000")}, "借貸不合不能儲存!"},
+        {"change, unbalanced", 單據儲存種類::修改, "11305030001", "1130503",
+         {借("1101", "1500"), 貸("4101", "1000")}, "借貸不合不能儲存!"},
+        {"copy, unbalanced", 單據儲存種類::複製, "11305030009", "1130503",
+         {借("1101", "1500"), 貸("4101", "1000")}, "借貸不合不能儲存!"},
+        {"credit code without amount", 單據儲存種類::新增, "", "1130503",
+         {借("1101", "10"), 貸("4101", "10"), 貸("4102", "0")}, "序「3」「貸方金額」欄位不可為零!"},
+        {"new without date", 單據儲存種類::新增, "", "", {}, "「日期」欄位不可為空白!"},
+        {"copy without number", 單據儲存種類::複製, "", "1130503", {}, "「單號」欄位不可為空白!"},
+        {"copy without date", 單據儲存種類::複製, "11305030009", "", {}, "「日期」欄位不可為空白!"},
+        {"copy with a bad date", 單據儲存種類::複製, "11305030009", "1131332", {},
+         "「日期」日期輸入錯誤!"},
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.名稱);
+        轉帳傳票儲存要求 q;
+        q.種類 = c.種類;
+        q.目前單號 = "11305030001";
+        q.顯示影像 = 畫面;
+        q.表頭 = {c.ID, c.日期, {}, false};
+        q.明細 = c.明細;
+        const auto r = 轉帳傳票::儲存(環境, q);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, c.訊息);
+        EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業").toInt(), 1);
+        EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業 WHERE trim(coalesce(DATE, '')) = ''").toInt(), 0);
+        EXPECT_EQ(轉帳傳票::影像(讀("11305030001")), 畫面);
+    }
 }
 
 TEST_F(轉帳傳票測試, 兩個行程同日取號各得其號) {
@@ -319,7 +368,8 @@ TEST_F(轉帳傳票測試, 列印列借方貸方後補滿整頁) {
          8, {"1101", "1102", "1103", "4101", "4102", "", "", ""}},
         {"two-sided lines", {兩邊, 兩邊}, 8, {"1101", "1101", "4101", "4101", "", "", "", ""}},
         {"none", {}, 12, QStringList(12, "")},
-        {"blank code no row", {傳票分錄{.借方代號 = "  ", .借方金額 = "5"}}, 8, QStringList(8, "")},
+        {"blank code no row", {傳票分錄{.借方代號 = "  ", .借方金額 = "5", .貸方代號 = "  ", .貸方金額 = "5"}}, 8,
+         QStringList(8, "")},
     };
     for (const auto& c : 案例) {
         SCOPED_TRACE(c.名稱);
@@ -335,7 +385,8 @@ TEST_F(轉帳傳票測試, 列印列借方貸方後補滿整頁) {
     }
     執行("DELETE FROM 轉帳傳票作業");
     執行("DELETE FROM 轉帳傳票作業明細");
-    ASSERT_TRUE(新增("V1", "1130503", 九行).成功);
+    // nine debit rows and the credit that balances them: two pages
+    ASSERT_TRUE(新增("V1", "1130503", 九行 << 貸("4101", "9")).成功);
     ASSERT_TRUE(新增("V2", "1130504", {借("1101", "7"), 貸("4101", "7")}).成功);
     資料庫連線 cn(庫.連線字串());
     轉帳傳票::寫入列印列(cn, "站1", {"V1", "V2"}, 8);

@@ -235,6 +235,19 @@ TEST_P(兌現測試, 查詢的天數帳號與對象) {
     EXPECT_EQ(m.文字("兌現日"), "1150312");
 }
 
+// A hand-typed voucher ID of the cashing date whose tail is not a serial
+// leaves the day's numbering alone: the cashing draws the next serial.
+TEST_P(兌現測試, 手打的傳票號碼不擋住當日兌現) {
+    cn.執行(
+        "INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('11503120001', '1150312'), "
+        "('1150312ABCD', '1150312')");
+    const auto r = 存(新單({列("K1", "1150312"), 列("K2", "1150312")}));
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(傳票ID(r.單號, 1), "11503120002");
+    EXPECT_EQ(傳票ID(r.單號, 2), "11503120003");
+    EXPECT_EQ(登記("K1", "已兌現"), "Y");
+}
+
 INSTANTIATE_TEST_SUITE_P(兩側, 兌現測試,
                          ::testing::Values(票據兌現種類::應付, 票據兌現種類::應收), 側名);
 

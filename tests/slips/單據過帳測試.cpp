@@ -91,6 +91,49 @@ TEST_F(過帳, 序號用完時拒絕) {
     EXPECT_EQ(單據編號::下一傳票ID(cn, "1140601"), "11406010001");
 }
 
+// The next voucher ID counts only IDs of the date with a four-digit tail: a
+// typed ID of that date never makes every posting of the day draw a taken one.
+TEST_F(過帳, 下一傳票ID只看四位數字尾碼) {
+    const struct {
+        QStringList 已有;
+        const char* 結果;
+    } 例[] = {
+        {{}, "11305120001"},
+        {{"11305120001", "1130512ABCD"}, "11305120002"},
+        {{"11305120041", "1130512004A", "1130512 999"}, "11305120042"},
+        {{"11305120007", "113051299999", "1130512999"}, "11305120008"},  // longer, shorter
+        {{"1130512ABCD"}, "11305120001"},
+        {{"11305110099", "11305130005", "11305120003"}, "11305120004"},  // other dates
+        {{"11305120009", "１１３０５１２９９９９"}, "11305120010"},      // full-width digits
+    };
+    for (const auto& e : 例) {
+        cn.執行("DELETE FROM 轉帳傳票作業");
+        for (const auto& s : e.已有) cn.執行("INSERT INTO 轉帳傳票作業 (ID) VALUES (?)", {s});
+        EXPECT_EQ(單據編號::下一傳票ID(cn, "1130512"), QString::fromUtf8(e.結果))
+            << e.已有.join(',').toStdString();
+    }
+}
+
+// A voucher ID already taken is refused in words, never with the engine's
+// text, and the save it ends leaves nothing.
+TEST_F(過帳, 傳票單號已被使用時說明而整筆不留) {
+    cn.執行("INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('11305120001', '手打')");
+    const auto r =
+        單據交易::執行(db.連線字串(), {"銷貨單號或序號重複!", "儲存錯誤"}, [](資料庫連線& c) {
+            c.執行("INSERT INTO 銷貨資料 (銷貨單號) VALUES ('S1')");
+            傳票過帳::寫入(
+                c, "11305120001", "1130512", "銷貨S1",
+                {{"1101", "現金", "5", "", "", "4101", "銷貨收入", "5", "", ""}});
+        });
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 傳票過帳::重複訊息("11305120001"));
+    EXPECT_FALSE(r.訊息.contains("UNIQUE")) << r.訊息.toStdString();
+    EXPECT_EQ(r.標題, "儲存錯誤");
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨資料").toInt(), 0);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業明細").toInt(), 0);
+    EXPECT_EQ(cn.單值("SELECT 單號 FROM 轉帳傳票作業").toString(), "手打");
+}
+
 // The decision of a sale line under 設定11: the product covers, else the
 // components cover only when every one of them does.
 TEST_F(過帳, 元件扣庫存決定) {

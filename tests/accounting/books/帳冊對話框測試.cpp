@@ -4,6 +4,7 @@
 // the cash book's range.
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,9 +17,9 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
+#include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/reporting/報表頁.h"
-#include "platform/reporting/報表版面.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
 
@@ -106,24 +107,38 @@ class BooksDialogsTest : public QObject {
 
     void balanceSheet() {
         QVERIFY(主選單::已註冊功能表單("frm資產負債表"));
+        執行(
+            "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES "
+            "('3211', '累積盈虧', '32', '貸方')");
         frm資產負債表 w;
         就緒(w);
+        // the year so far: January to this month
+        QCOMPARE(w.txt年月->text(), QString("11301"));
+        QCOMPARE(w.txt年月1->text(), QString("11303"));
+        QStringList 標籤;
+        for (const QLabel* l : w.findChildren<QLabel*>()) 標籤 << l->text();
+        QVERIFY2(標籤.contains("報表格式:") && 標籤.contains("選擇報表"),
+                 qPrintable(標籤.join('|')));
         w.txt年月->setText("11302");
         QString 版面;
-        QStringList 總額;
+        QStringList 總額, 科目;
         報表輸出::設定預覽處理([&](報表版面& r) {
             版面 = r.objectName();
             總額 = 印出欄(r, "txt資產總額") + 印出欄(r, "txt負債總額") + 印出欄(r, "txt股東權益總額") +
                    印出欄(r, "txt負債股東總額");
+            科目 = 印出欄(r, "txt會計科目");
         });
         w.ssc預覽列印->click();
         QCOMPARE(版面, QString("rpt資產負債表_報告式"));
+        // no profit before the last month: 累積盈虧 is listed at 0 all the same
+        QVERIFY2(科目.contains("3211"), qPrintable(科目.join('|')));
         // assets, equity (capital and the profit), liabilities and equity
         QCOMPARE(總額, (QStringList{"580", "0", "580", "580"}));
         w.sopt報表格式[1]->click();
         w.ssc預覽列印->click();
         QCOMPARE(版面, QString("rpt資產負債表_帳戶式"));
-        QCOMPARE(總額.count("580"), 2);
+        // assets, equity in the right half, liabilities and equity
+        QCOMPARE(總額.count("580"), 3);
         // only profit and loss postings in the month: nothing to print
         執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號) VALUES ('6101', '薪資', '61')");
         執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('T3', '1130401')");

@@ -66,7 +66,7 @@ class 帳冊數字測試 : public ::testing::Test {
     };
     void 現金(現金傳票種類 種類, const QString& 日期, const QVector<現金列>& 列) {
         現金傳票儲存要求 q;
-        q.表頭 = {"", 日期, false};
+        q.表頭 = {"", 日期, false, {}};
         for (const auto& l : 列) q.明細.append({l.代號, l.代號 + "名", l.金額, {}, {}, "說明"});
         const auto r = 現金傳票::儲存(環境, 種類, q);
         ASSERT_TRUE(r.成功) << r.訊息.toStdString();
@@ -169,7 +169,8 @@ TEST_F(帳冊數字測試, 資產負債表任何月份範圍都平衡) {
         int 次3211 = 0, 次3213 = 0;
         EXPECT_DOUBLE_EQ(科目(b.權益, "3211", &次3211), c.前期) << c.起 << c.迄;
         EXPECT_DOUBLE_EQ(科目(b.權益, "3213", &次3213), c.本期) << c.起 << c.迄;
-        EXPECT_EQ(次3211, c.前期 != 0 ? 1 : 0);
+        // 累積盈虧 of the chart is listed also when it is 0
+        EXPECT_EQ(次3211, 1);
         EXPECT_EQ(次3213, c.本期 != 0 ? 1 : 0);
         for (const auto& s : b.權益)
             if (s.分類代號 == "31") {
@@ -191,6 +192,9 @@ TEST_F(帳冊數字測試, 資產負債表無資料時列出分類) {
     ASSERT_EQ(b.負債.size(), 1);
     EXPECT_EQ(b.負債[0].分類代號, "21");
     EXPECT_EQ(b.權益.size(), 2);
+    // and 累積盈虧 at 0 under its class
+    ASSERT_EQ(b.權益[1].科目.size(), 1);
+    EXPECT_EQ(b.權益[1].科目[0].會計科目, "3211");
     EXPECT_DOUBLE_EQ(b.負債股東總額, 0);
 }
 

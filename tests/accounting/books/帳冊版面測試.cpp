@@ -54,7 +54,7 @@ class 帳冊版面測試 : public ::testing::Test {
     }
     void 現金(現金傳票種類 種類, const QString& 日期, const QString& 代號, int 行數, int 金額) {
         現金傳票儲存要求 q;
-        q.表頭 = {"", 日期, false};
+        q.表頭 = {"", 日期, false, {}};
         for (int i = 0; i < 行數; ++i)
             q.明細.append({代號, 代號 + "名", QString::number(金額), {}, {}, "說明"});
         ASSERT_TRUE(現金傳票::儲存(環境, 種類, q).成功);
@@ -209,10 +209,48 @@ TEST_F(帳冊版面測試, 資產負債表帳戶式左右並排且總額在較�
         EXPECT_EQ(x->區域.left() < 400 + 7290, 左) << x->內容.toStdString();
     }
     // The right half closes each section with its total.
-    EXPECT_EQ(全部(v, "txt段名稱"), (QStringList{"負債總額：", "股東權益總額："}));
+    EXPECT_EQ(全部(v, "Label73") + 全部(v, "Label74"),
+              (QStringList{"負債總額：", "股東權益總額："}));
+    EXPECT_EQ(全部(v, "txt負債總額").size(), 1);
+    EXPECT_EQ(全部(v, "txt股東權益總額").size(), 1);
     const int 總額 = 位置(頁, "txt資產總額").value(0).first;
     EXPECT_GT(總額, 最低);
     EXPECT_EQ(總額, 位置(頁, "txt負債股東總額").value(0).first);
+}
+
+// The right half of the account form on its own columns: the liabilities
+// and the equity list each with the account name where it has it, the totals
+// under them at the amounts' column, in both row heights.
+TEST_F(帳冊版面測試, 資產負債表帳戶式右半各清單的欄位) {
+    const auto b = 帳冊數字::資產負債表(cn, "11301", "11301");
+    for (bool 縮小 : {false, true}) {
+        SCOPED_TRACE(縮小);
+        rpt資產負債表 v(b, "11301", "11301", true, 縮小);
+        v.載入();
+        v.取得欲列印陣列資料(rpt資產負債表::列(b, true));
+        const 報表頁 頁 = v.執行().頁(0);
+        const int 右半 = 頁.設定.左邊界 + 90 + 7200;  // the right frame's left edge
+        QMap<QString, int> 左;
+        for (const char* 欄 : {"txt會計科目", "txt科目名稱", "txt分類代號", "txt科目分類",
+                               "Label73", "txt負債總額", "Label74", "txt股東權益總額"})
+            for (const auto* x : 頁.尋找(欄))
+                if (x->區域.left() >= 右半) 左[QString(欄) + ":" + x->內容] = x->區域.left() - 右半;
+        const struct {
+            const char* 鍵;
+            int 左;
+        } 例[] = {{"txt會計科目:2101", 360},    {"txt科目名稱:應付帳款", 1740},
+                  {"txt會計科目:3101", 360},    {"txt科目名稱:股本", 1830},
+                  {"txt分類代號:21", 90},       {"txt分類代號:31", 90},
+                  {"Label73:負債總額：", 1590}, {"Label74:股東權益總額：", 1590}};
+        for (const auto& e : 例) EXPECT_EQ(左.value(e.鍵, -1), e.左) << e.鍵;
+        int 負債總額 = -1, 股東權益總額 = -1;
+        for (auto it = 左.cbegin(); it != 左.cend(); ++it) {
+            if (it.key().startsWith("txt負債總額:")) 負債總額 = it.value();
+            if (it.key().startsWith("txt股東權益總額:")) 股東權益總額 = it.value();
+        }
+        EXPECT_EQ(負債總額, 5430);
+        EXPECT_EQ(股東權益總額, 5430);
+    }
 }
 
 TEST_F(帳冊版面測試, 資產負債表長清單跨頁每科目一次) {

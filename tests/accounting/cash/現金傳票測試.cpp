@@ -36,7 +36,7 @@ class 現金傳票測試 : public ::testing::TestWithParam<現金傳票種類> {
     現金傳票儲存結果 新增(const QString& 單號, const QString& 日期, QVector<現金傳票明細> 明細,
                           bool 審單 = false) {
         現金傳票儲存要求 q;
-        q.表頭 = {單號, 日期, 審單};
+        q.表頭 = {單號, 日期, 審單, {}};
         q.明細 = std::move(明細);
         return 現金傳票::儲存(環境, 種類(), q);
     }
@@ -49,7 +49,7 @@ class 現金傳票測試 : public ::testing::TestWithParam<現金傳票種類> {
         q.種類 = 單據儲存種類::修改;
         q.目前單號 = 目前;
         q.顯示影像 = 現金傳票::影像(*讀(目前));
-        q.表頭 = {新號, "1130503", false};
+        q.表頭 = {新號, "1130503", false, {}};
         q.明細 = std::move(明細);
         return q;
     }
@@ -84,14 +84,21 @@ TEST(現金傳票檢查, 依序擋下) {
         {"six-digit date padded", 單據儲存種類::新增, "", "990503", 一列, false, "", "", ""},
         {"no line", 單據儲存種類::新增, "", "1130503", {}, false, "", "傳票明細不可為空白!", "警告"},
         {"zero amount", 單據儲存種類::新增, "", "1130503", {列("6101", "10"), 列("6102", "0")}, false, "",
-         "金額不可為零!", "警告"},
-        {"empty amount", 單據儲存種類::新增, "", "1130503", {列("", "")}, false, "", "金額不可為零!", "警告"},
+         "序「2」金額不可為零!", "警告"},
+        {"empty amount", 單據儲存種類::新增, "", "1130503", {列("", "")}, false, "", "序「1」金額不可為零!", "警告"},
+        // the row the cursor moved to after the last line is no line
+        {"an untouched row after the lines", 單據儲存種類::新增, "", "1130503", {列("6101", "10"), {}}, false,
+         "", "", ""},
+        {"only untouched rows", 單據儲存種類::新增, "", "1130503", {{}, {" ", "", " ", "", "", "  "}}, false, "",
+         "傳票明細不可為空白!", "警告"},
+        {"a zero line below an untouched row is named by its row", 單據儲存種類::新增, "", "1130503",
+         {列("6101", "10"), {}, 列("6102", "")}, false, "", "序「3」金額不可為零!", "警告"},
         {"sub-cent amount is not zero", 單據儲存種類::新增, "", "1130503", {列("6101", "0.01")}, false, "", "", ""},
     };
     for (const auto& c : 案例表) {
         現金傳票儲存要求 q;
         q.種類 = c.種類;
-        q.表頭 = {c.單號, c.日期, c.勾審單};
+        q.表頭 = {c.單號, c.日期, c.勾審單, {}};
         q.明細 = c.明細;
         const auto r = 現金傳票::檢查(q, c.原審單值);
         EXPECT_EQ(r.訊息, c.訊息) << c.名稱;
@@ -119,6 +126,56 @@ TEST_P(現金傳票測試, 新增取號存合計與序) {
                    " WHERE 傳票單號 = '11305030001'")
                   .toString(),
               "1,2");
+}
+
+// The save itself: untouched rows are not stored, and it refuses what the
+// checks refuse and a total that is not the lines' sum, whoever calls it.
+TEST_P(現金傳票測試, 服務略過空白列且拒絕不符的合計) {
+    現金傳票儲存要求 q;
+    q.表頭 = {"", "1130503", false, "150"};
+    q.明細 = {列("6101", "100"), {}, 列("6102", "50"), {}};
+    auto r = 現金傳票::儲存(環境, 種類(), q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    auto v = 讀(r.單號);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->合計, "150");
+    ASSERT_EQ(v->明細.size(), 2);
+    EXPECT_EQ(v->明細[1].會計科目, "6102");
+    EXPECT_EQ(單值("SELECT group_concat(序) FROM " + 現金傳票規則of(種類()).明細表).toString(),
+              "1,2");
+    const QString 存前 = 現金傳票::影像(*v);
+
+    struct 案例 {
+        const char* 名稱;
+        單據儲存種類 種類;
+        QString 日期, 合計;
+        QVector<現金傳票明細> 明細;
+        QString 訊息;
+    };
+    const QVector<案例> 表{
+        {"new, total above the lines", 單據儲存種類::新增, "1130503", "160",
+         {列("6101", "100"), 列("6102", "50")}, 現金傳票::合計不符訊息},
+        {"change, total below the lines", 單據儲存種類::修改, "1130503", "100",
+         {列("6101", "100"), 列("6102", "50")}, 現金傳票::合計不符訊息},
+        {"copy, total of other lines", 單據儲存種類::複製, "1130503", "150", {列("6101", "1")},
+         現金傳票::合計不符訊息},
+        {"a zero line", 單據儲存種類::新增, "1130503", "", {列("6101", "0")}, "序「1」金額不可為零!"},
+        {"untouched rows alone", 單據儲存種類::新增, "1130503", "", {{}}, "傳票明細不可為空白!"},
+        {"no date", 單據儲存種類::新增, "", "", {列("6101", "1")}, "「日期」欄位不可為空白!"},
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.名稱);
+        現金傳票儲存要求 p =
+            c.種類 == 單據儲存種類::修改 ? 修改(r.單號, r.單號, c.明細) : 現金傳票儲存要求{};
+        p.種類 = c.種類;
+        p.表頭 = {c.種類 == 單據儲存種類::修改 ? r.單號 : QString(), c.日期, false, c.合計};
+        p.明細 = c.明細;
+        const auto e = 現金傳票::儲存(環境, 種類(), p);
+        EXPECT_FALSE(e.成功);
+        EXPECT_EQ(e.訊息, c.訊息);
+        EXPECT_EQ(單值("SELECT count(*) FROM " + 表頭表()).toInt(), 1);
+        EXPECT_EQ(現金傳票::影像(*讀(r.單號)), 存前);
+    }
 }
 
 TEST_P(現金傳票測試, 單號用完與重複時整筆不寫) {
@@ -209,7 +266,7 @@ TEST_P(現金傳票測試, 複製取今日號且不審單) {
     現金傳票儲存要求 q;
     q.種類 = 單據儲存種類::複製;
     q.建議單號 = 建議;
-    q.表頭 = {建議, "1130503", true};
+    q.表頭 = {建議, "1130503", true, {}};
     q.明細 = {列("6101", "100"), 列("6102", "2")};
     auto r = 現金傳票::儲存(環境, 種類(), q);
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
@@ -219,7 +276,7 @@ TEST_P(現金傳票測試, 複製取今日號且不審單) {
     EXPECT_EQ(v->合計, "102");
     // an emptied copy box draws from the copy's date, never an empty key
     q.建議單號.clear();
-    q.表頭 = {"", "1130601", false};
+    q.表頭 = {"", "1130601", false, {}};
     r = 現金傳票::儲存(環境, 種類(), q);
     EXPECT_EQ(r.單號, "11306010001");
     EXPECT_EQ(單值("SELECT count(*) FROM " + 表頭表() + " WHERE trim(傳票單號) = ''").toInt(), 0);

@@ -50,7 +50,7 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(f->fml明細->文字(1, 4), QString("61"));
         QCOMPARE(f->fml明細->文字(1, 5), QString("營業費用"));
         f->執行按鈕("save");
-        QCOMPARE(記錄->最後內容(), QString("金額不可為零!"));
+        QCOMPARE(記錄->最後內容(), QString("序「1」金額不可為零!"));
         輸入格(f->fml明細, 1, 3, "100");
         輸入格(f->fml明細, 2, 1, "6101");
         輸入格(f->fml明細, 2, 3, "50");
@@ -66,6 +66,28 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT group_concat(金額 || ':' || 分類代號) FROM " + 表 + "明細"), QString("100:61,50:61"));
     }
 
+    // Enter on the last typed cell leaves the cursor on the empty row below:
+    // that row is no line, and the voucher saves as the screen shows it.
+    void enterOnTheLastLineLeavesNoEmptyLine() {
+        auto* f = 開(false);
+        輸入格(f->fml明細, 1, 1, "6101");
+        QTRY_COMPARE(f->fml明細->文字(1, 2), QString("薪資"));
+        輸入格(f->fml明細, 1, 3, "100");
+        auto* t = f->fml明細;
+        t->setFocus();
+        t->設定作用中儲存格(1, 6);
+        QVERIFY(t->開始編輯());
+        t->編輯框()->setText("文具");
+        QTest::keyClick(t->編輯框(), Qt::Key_Return);
+        QTRY_COMPARE(t->目前列(), 2);
+        QTRY_COMPARE(f->txt合計->text(), QString("100"));
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT group_concat(序 || ':' || 金額 || ':' || 說明) FROM 現金支出明細"),
+                 QString("1:100:文具"));
+        QCOMPARE(單值("SELECT 合計 FROM 現金支出資料"), QString("100"));
+    }
+
     void auditLockAndDelete() {
         執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期, 審單, 合計) VALUES ('11305010001', '1130501', 'V', '5')");
         執行("INSERT INTO 現金支出明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) "
@@ -79,6 +101,9 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後內容(), QString("此筆資料已審單, 故無法「修改」或「刪除」!"));
         f->執行按鈕("del");
         QCOMPARE(記錄->最後內容(), QString("此筆資料已審單, 故無法「修改」或「刪除」!"));
+        // the delete's refusal as the save's: an error, not a warning
+        QCOMPARE(記錄->最後標題(), QString("錯誤"));
+        QVERIFY(記錄->紀錄().last().圖示 == 訊息圖示::錯誤);
         f->chk審單->setChecked(false);
         記錄->預定回答(訊息回答::是);
         f->執行按鈕("save");
