@@ -71,7 +71,8 @@ class PaySlipFormTest : public QObject {
         g().g發薪日期 = "05";
         g().g員工薪資表預設 = "0";
         交接區().重設();
-        系統時鐘::固定(QDateTime(QDate(2024, 7, 20), QTime(9, 0)));
+        // June's work is paid on 5 July: the slips below start on 1130705.
+        系統時鐘::固定(QDateTime(QDate(2024, 6, 20), QTime(9, 0)));
         記錄 = std::make_unique<訊息記錄器>();
         執行("INSERT INTO 員工資料 (員工代號, 員工姓名, 日月薪, 月薪, 日薪, 全勤獎金, 職務加給, "
              "加班費1, 加班費1_1, 事假, 事假單位, 病假, 病假單位, 遲到扣款, 遲到扣款2, 曠職, "
@@ -109,13 +110,13 @@ class PaySlipFormTest : public QObject {
         QVERIFY(!f->按鈕("del")->isEnabled());
         const QStringList 問題 = 版面問題(f);
         QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
-        // Month-end rule.
+        // Month-end rule: this month's end pays this month.
         f->close();
         delete f;
         g().g發薪方式 = "2";
         開啟();
-        QCOMPARE(f->txt薪資月份->text(), QString("1130731"));
-        QCOMPARE(值("應到天數"), QString("31"));
+        QCOMPARE(f->txt薪資月份->text(), QString("1130630"));
+        QCOMPARE(值("應到天數"), QString("30"));
     }
 
     void employeeAndAttendanceFillTheSlipAndSave() {
@@ -312,6 +313,7 @@ class PaySlipFormTest : public QObject {
         f->執行按鈕("save");
         選員工("A10");
         f->執行按鈕("save");
+        系統時鐘::固定(QDateTime(QDate(2024, 7, 20), QTime(9, 0)));
         f->執行按鈕("search");
         auto* p = f->pic查詢明細表;
         QVERIFY(p);

@@ -228,7 +228,7 @@ class PayrollReportsTest : public QObject {
             const char* 方式;
             const char* 起;
             const char* 月;
-        } 例[] = {{"1", "1140305", "11402"}, {"2", "1140331", "11403"}};
+        } 例[] = {{"1", "1140405", "11403"}, {"2", "1140331", "11403"}};  // March's work
         for (const auto& e : 例) {
             g().g發薪方式 = e.方式;
             g().g發薪日期 = "05";
@@ -318,7 +318,7 @@ class PayrollReportsTest : public QObject {
         frm薪資轉帳明細 w;
         w.show();
         QVERIFY(QTest::qWaitFor([&w] { return w.條件已就緒(); }, 5000));
-        QCOMPARE(w.txt薪資月份->text(), QString("1140305"));
+        QCOMPARE(w.txt薪資月份->text(), QString("1140405"));  // pays March, as the slips do
         QVERIFY(w.sopt轉帳帳號[0]->isChecked());
 
         for (const char* 錯 : {"", "1121131", "11213"}) {
@@ -396,7 +396,7 @@ class PayrollReportsTest : public QObject {
         frm勞健保稅金明細表 w;
         w.show();
         QVERIFY(QTest::qWaitFor([&w] { return w.條件已就緒(); }, 5000));
-        QCOMPARE(w.txt發薪日期_起->text(), QString("1140305"));
+        QCOMPARE(w.txt發薪日期_起->text(), QString("1140405"));
         QCOMPARE(w.scmd員工->text(), QString("人事視窗"));
         QStringList 代號;
         報表輸出::設定預覽處理([&](報表版面& r) { 代號 = 印出(r, "txt員工代號"); });
@@ -416,7 +416,7 @@ class PayrollReportsTest : public QObject {
         QCOMPARE(w.txt員工->text(), QString("王小"));
         w.ssc預覽列印->click();
         QCOMPARE(代號, QStringList{"A01"});  // the pick only, not 王小明
-        QCOMPARE(g().g列印參數6, QString("1140305"));
+        QCOMPARE(g().g列印參數6, QString("1140405"));
 
         // Typing makes it a beginning again.
         w.txt員工->setFocus();
