@@ -48,17 +48,17 @@ TEST(薪資媒體檔組成, 標準位元組) {
     };
     const 組成結果 r = 組成(列, "1120105");
     ASSERT_TRUE(r.問題.isEmpty());
+    // The names as the bank reads them: Big5, two bytes a character.
     QByteArray 預期;
     預期 += 記錄("12345678901", "A123456789", "000000003500000", "01120105",
-                 Big5::編碼("王小明") + "  ");
-    預期 +=
-        記錄("123        ", "B2        ", "000000000000000", "01120105", Big5::編碼("歐陽美玲"));
+                 QByteArray("\xA4\xFD\xA4\x70\xA9\xFA  ", 8));  // 王小明
+    預期 += 記錄("123        ", "B2        ", "000000000000000", "01120105",
+                 QByteArray("\xBC\xDA\xB6\xA7\xAC\xFC\xAC\xC2", 8));  // 歐陽美玲
     預期 += 記錄("00000000001", "          ", "123456789012300", "01120105",
-                 Big5::編碼("李小Jo") + "  ");
+                 QByteArray("\xA7\xF5\xA4\x70Jo  ", 8));  // 李小Jo
     預期 += 記錄("9          ", "C1        ", "000000000000000", "01120105",
-                 Big5::編碼("陳大") + "    ");
+                 QByteArray("\xB3\xAF\xA4\x6A    ", 8));  // 陳大
     EXPECT_EQ(r.位元組, 預期);
-    EXPECT_EQ(Big5::編碼("王小明").size(), 6);  // two bytes a character, no BOM anywhere
     EXPECT_FALSE(r.位元組.startsWith("\xEF\xBB\xBF"));
 }
 
