@@ -20,6 +20,7 @@
 #include "core/表單交接.h"
 #include "payroll/payslip/frm其他金額.h"
 #include "payroll/payslip/frm薪資發放系統.h"
+#include "payroll/personnel/frm人事輔助視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
@@ -374,6 +375,40 @@ class PaySlipFormTest : public QObject {
         f->pic列印->ssc列印->click();
         QCOMPARE(筆數, 2);
         QCOMPARE(g().g列印參數6, QString("1130799"));
+    }
+
+    // The print panel's pickers offer every active employee: those with a
+    // slip of the panel's pay date are the ones a print is for.
+    void printPanelPickersListEveryEmployee() {
+        執行("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('B1', '陳一')");
+        開啟();
+        選員工("A1");
+        f->執行按鈕("save");
+        f->執行按鈕("print");
+        QCOMPARE(f->txt薪資月份列印[0]->text(), QString("1130705"));
+        for (int i : {0, 1}) {
+            auto* b = f->findChild<QPushButton*>(QStringLiteral("scmd員工_列印(%1)").arg(i));
+            QVERIFY(b);
+            QCOMPARE(b->text(), QString("員工視窗"));
+            f->txt員工代號_列印[i]->setText(" ");
+            QStringList 列出;
+            模態時<frm人事輔助視窗>([&](frm人事輔助視窗& p) {
+                auto* g = p.MSHFlexGrid1;
+                for (int r = 1; r <= g->列數(); ++r) 列出 << g->文字(r, 0);
+                g->設定目前列(列出.indexOf("A1") + 1);
+                g->setFocus();
+                QTest::keyClick(g, Qt::Key_Return);
+            });
+            b->click();
+            QCOMPARE(列出, (QStringList{"A1", "A10", "B1"}));
+            QCOMPARE(f->txt員工代號_列印[i]->text(), QString("A1"));
+            QCOMPARE(f->lbl員工姓名_列印[i]->text(), QString("王小明"));
+            QTRY_COMPARE(f->focusWidget(), f->txt員工代號_列印[i]);
+        }
+        // Closed without a choice: nothing changes.
+        模態時<frm人事輔助視窗>([](frm人事輔助視窗& p) { p.reject(); });
+        f->findChild<QPushButton*>("scmd員工_列印(1)")->click();
+        QCOMPARE(f->txt員工代號_列印[1]->text(), QString("A1"));
     }
 };
 
