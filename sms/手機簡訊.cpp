@@ -133,8 +133,17 @@ QString 失敗原因(short 狀態, const QString& 閘道文字) {
         case 11: return QStringLiteral(" [系統暫時無法傳送訊息!]");
         case corvane::kStatusTransfer: return QStringLiteral(" [Socket 傳送/接收資料錯誤!]");
         case corvane::kStatusRequestSize: return QStringLiteral(" [簡訊內容或號碼過長!]");
+        case corvane::kStatusForeignReply:
+            return QStringLiteral(" [簡訊主機回應無法辨識!]");
         default: return QStringLiteral(" [") + 閘道文字 + QStringLiteral("!]");
     }
+}
+
+QString 回應無法辨識(const QString& 主機, const QString& 埠, const QString& 收到) {
+    return QStringLiteral(
+               "簡訊主機回應無法辨識：%1 埠 %2 回應的不是簡訊閘道的資料，"
+               "請檢查 Tallyforge.ini 的 [SMS] GatewayHost!\n詳細：%3")
+        .arg(主機, 埠, 收到);
 }
 
 傳送結果 傳送簡訊(corvane::IDrusilSMS& 用戶端, const 傳送要求& 要求) {
@@ -143,7 +152,9 @@ QString 失敗原因(short 狀態, const QString& 閘道文字) {
                                       位元組(修剪空白(要求.帳號)).constData(),
                                       位元組(修剪空白(要求.密碼)).constData());
     if (連線 != 0) {
-        r.訊息 = 連線訊息(連線, QString::fromStdString(用戶端.Get_Message()));
+        const QString 文字 = QString::fromStdString(用戶端.Get_Message());
+        r.訊息 = 連線 == corvane::kStatusForeignReply ? 回應無法辨識(要求.主機, 要求.埠, 文字)
+                                                      : 連線訊息(連線, 文字);
         r.標題 = QStringLiteral("錯誤");
         用戶端.EndCon();
         return r;
@@ -157,6 +168,7 @@ QString 失敗原因(short 狀態, const QString& 閘道文字) {
     }
     const QByteArray 預約 = 位元組(要求.預約時間);
     bool 已斷線 = false;
+    QString 無法辨識;  // what a host that is not the gateway sent, readable
     for (const QString& 號碼 : 拆分號碼(要求.號碼框)) {
         號碼結果 n;
         n.號碼 = 號碼;
@@ -179,7 +191,10 @@ QString 失敗原因(short 狀態, const QString& 閘道文字) {
                 n.狀態 = s;
                 n.原因 = 失敗原因(s, QString::fromStdString(用戶端.Get_Message()));
             }
-            if (s == corvane::kStatusTransfer) {
+            if (s == corvane::kStatusForeignReply)
+                無法辨識 = QString::fromStdString(用戶端.Get_Message());
+            // The connection is gone (the client closed it on a foreign reply).
+            if (s == corvane::kStatusTransfer || s == corvane::kStatusForeignReply) {
                 已斷線 = true;
                 break;
             }
@@ -200,6 +215,7 @@ QString 失敗原因(short 狀態, const QString& 閘道文字) {
         r.訊息 = QStringLiteral("訊息傳送成功！");
         r.標題 = QStringLiteral("訊息");
     } else {
+        if (!無法辨識.isEmpty()) 行 << 回應無法辨識(要求.主機, 要求.埠, 無法辨識);
         r.訊息 = 行.join(QLatin1Char('\n'));
         r.標題 = QStringLiteral("錯誤");
     }

@@ -71,6 +71,10 @@ std::optional<提示> 檢查傳送(const QString& 內容, const QString& 號碼�
 // The text shown for a StartCon status, and the reason of a failed part.
 QString 連線訊息(short 狀態, const QString& 閘道文字);
 QString 失敗原因(short 狀態, const QString& 閘道文字);
+// A reply that is not the gateway's (corvane::kStatusForeignReply): says so,
+// naming the host and port, with the bytes that came (as the client made
+// them readable) on a detail line of their own.
+QString 回應無法辨識(const QString& 主機, const QString& 埠, const QString& 收到);
 
 struct 傳送要求 {
     QString 主機;

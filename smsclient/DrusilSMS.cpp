@@ -237,13 +237,13 @@ bool DrusilSMS::SendRequest() {
     return true;
 }
 
-bool DrusilSMS::ReceiveReply() {
+std::size_t DrusilSMS::ReceiveReply() {
     reply_.fill(0);
     ssize_t n;
     do {
         n = recv(socket_, reply_.data(), reply_.size(), 0);
     } while (n < 0 && errno == EINTR);
-    if (n <= 0) return false;
+    if (n <= 0) return 0;
 
     // A reply of one byte or more counts; but a record split over several
     // segments is read to its end, each further piece awaited briefly.
@@ -258,7 +258,7 @@ bool DrusilSMS::ReceiveReply() {
         if (n <= 0) break;  // closed or failed after the reply began: keep what came
         got += static_cast<size_t>(n);
     }
-    return true;
+    return got;
 }
 
 short DrusilSMS::Exchange(RecordFit fit, bool keepSender) {
@@ -272,7 +272,12 @@ short DrusilSMS::Exchange(RecordFit fit, bool keepSender) {
         return kStatusRequestSize;
     }
     if (!SendRequest()) return Fail(kStatusTransfer, kTextSend);
-    if (!ReceiveReply()) return Fail(kStatusTransfer, kTextReceive);
+    const std::size_t got = ReceiveReply();
+    if (got == 0) return Fail(kStatusTransfer, kTextReceive);
+    // Not the gateway: nothing of it is a status or a text. The bytes go back
+    // as readable text for the caller's detail line.
+    if (!IsGatewayReply(reply_))
+        return Fail(kStatusForeignReply, EscapeBytes(reply_.data(), got).c_str());
     const ReplyFields reply = ReadReply(reply_);
     message_ = FromCp950(reply.text);
     if (keepSender && reply.status == 0) sender_ = FromCp950(reply.senderNumber);

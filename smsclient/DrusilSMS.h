@@ -76,7 +76,8 @@ class CORVANE_EXPORT DrusilSMS final : public IDrusilSMS {
     short Fail(short status, const char* text);
     bool Connect(const sockaddr_in& address);
     bool SendRequest();
-    bool ReceiveReply();
+    // The number of bytes that came, 0 when nothing did.
+    std::size_t ReceiveReply();
     // Sends the built request and reads its reply; refuses a request that
     // did not fit its record without sending anything.
     short Exchange(RecordFit fit, bool keepSender = false);

@@ -105,4 +105,45 @@ ReplyFields ReadReply(const ReplyRecord& record) {
     return f;
 }
 
+bool IsGatewayReply(const ReplyRecord& record) {
+    for (size_t i = kSenderOffset; i < kSenderOffset + kSenderSize; ++i) {
+        const unsigned char c = record[i];
+        if (c == 0) break;
+        if (c < 0x20 || c == 0x7F) return false;
+    }
+    return true;
+}
+
+std::string EscapeBytes(const unsigned char* data, std::size_t size) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(size * 2);
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char c = data[i];
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c >= 0x20 && c < 0x7F) {
+                    out += static_cast<char>(c);
+                } else {
+                    out += "\\x";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                }
+        }
+    }
+    return out;
+}
+
 }  // namespace corvane

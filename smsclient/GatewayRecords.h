@@ -74,4 +74,14 @@ struct ReplyFields {
 
 ReplyFields ReadReply(const ReplyRecord& record);
 
+// Whether a reply can be the gateway's record: its sender field, up to its
+// first NUL, holds no control byte. Another service answering on the
+// gateway's port fails this: a web server's "HTTP/1.1 400 Bad Request\r\n..."
+// puts its line breaks there.
+bool IsGatewayReply(const ReplyRecord& record);
+
+// Bytes as one line of readable text: printable ASCII as it is (a backslash
+// doubled), CR, LF and tab as \r, \n and \t, every other byte as \xHH.
+std::string EscapeBytes(const unsigned char* data, std::size_t size);
+
 }  // namespace corvane

@@ -38,6 +38,10 @@ inline constexpr short kStatusHostName = -2;     // host name could not be resol
 inline constexpr short kStatusSocket = -3;       // socket could not be created or set up
 inline constexpr short kStatusTransfer = -4;     // request not sent or reply not received
 inline constexpr short kStatusRequestSize = -5;  // request does not fit the record; not sent
+// The reply is not a gateway record (another service answers on the port);
+// the connection is closed and Get_Message holds the bytes that came, as
+// readable text (EscapeBytes of GatewayRecords.h: \r, \n, \xHH ...).
+inline constexpr short kStatusForeignReply = -6;
 
 // The SMS gateway client: one connection, one log-in, blocking calls. Every
 // call but the two getters first empties both kept texts.

@@ -42,7 +42,8 @@ rpt出勤明細::rpt出勤明細(出勤種類 種類, bool 確認單, const 出�
       種類_(種類),
       確認_(確認單) {
     const 出勤定義& d = 出勤(種類);
-    setObjectName(QStringLiteral("rpt") + d.名稱 + (確認單 ? QStringLiteral("確認單") : QStringLiteral("明細表")));
+    setObjectName(出勤報表陳述::版面物件名稱(
+        種類, 確認單 ? 出勤報表陳述::版面::確認單 : 出勤報表陳述::版面::明細表));
     頁面().設定邊界(400, 1000, 400, 400);
     // The heading starts each outer group on a page of its own, its pages
     // numbered from 1.
@@ -206,7 +207,7 @@ rpt加班總表::rpt加班總表(const 出勤列印條件& c, const QString& 公
                     .起日 = c.日起,
                     .末日 = c.日末,
                     .公司名稱 = 公司名稱}) {
-    setObjectName(QStringLiteral("rpt加班總表"));
+    setObjectName(出勤報表陳述::版面物件名稱(出勤種類::加班, 出勤報表陳述::版面::總表));
     頁面().設定邊界(400, 1000, 400, 400);
     加入欄標題({{QStringLiteral("lbl員工代號"), QStringLiteral("員工代號"), 0, 1500},
                 {QStringLiteral("lbl員工姓名"), QStringLiteral("員工姓名"), 1600, 2000},
@@ -243,7 +244,7 @@ void rpt加班總表::Detail_Format() {
 
 rpt請假單_xp::rpt請假單_xp(const 出勤列印條件& c, const QString& 公司名稱, const QString& 連線字串)
     : 點陣_(c.點陣), 公司名稱_(公司名稱.trimmed()) {
-    setObjectName(QStringLiteral("rpt請假單_xp"));
+    setObjectName(出勤報表陳述::版面物件名稱(出勤種類::請假, 出勤報表陳述::版面::請假單));
     文件標題 = QStringLiteral("請假單");
     預設字型 = {QStringLiteral("新細明體"), 12};
     列印寬度 = 10800;

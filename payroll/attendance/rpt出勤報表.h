@@ -13,8 +13,9 @@
 
 class QWidget;
 
-// rpt加班明細表, rpt加班確認單, rpt遲到明細表, rpt遲到確認單, rpt請假明細表,
-// rpt請假確認單 (by the kind and whether it is the confirmation sheet).
+// The detail lists and confirmation sheets of the three kinds, named as
+// 出勤報表陳述::版面表 lists them (by the kind and whether it is the
+// confirmation sheet).
 class rpt出勤明細 : public 報表頁首版面 {
   public:
     rpt出勤明細(出勤種類 種類, bool 確認單, const 出勤列印條件& c, const QString& 公司名稱,

@@ -4,19 +4,46 @@
 
 namespace 出勤報表陳述 {
 
-QStringList 版面名稱(出勤種類 種類) {
+const QVector<版面項>& 版面表(出勤種類 種類) {
+    static const QVector<版面項> 加班{
+        {版面::明細表, QStringLiteral("加班明細表"), QStringLiteral("rpt加班明細表")},
+        {版面::確認單, QStringLiteral("加班確認單"), QStringLiteral("rpt加班確認單")},
+        {版面::總表, QStringLiteral("加班總表"), QStringLiteral("rpt加班總表")},
+    };
+    static const QVector<版面項> 請假{
+        {版面::請假單, QStringLiteral("請假單"), QStringLiteral("rpt請假單_xp")},
+        {版面::明細表, QStringLiteral("請假明細表"), QStringLiteral("rpt請假明細表")},
+        {版面::確認單, QStringLiteral("請假確認單"), QStringLiteral("rpt請假確認單")},
+    };
+    static const QVector<版面項> 遲到{
+        {版面::明細表, QStringLiteral("遲到明細表"), QStringLiteral("rpt遲到明細表")},
+        {版面::確認單, QStringLiteral("遲到確認單"), QStringLiteral("rpt遲到確認單")},
+    };
     switch (種類) {
-        case 出勤種類::加班: return {"加班明細表", "加班確認單", "加班總表"};
-        case 出勤種類::請假: return {"請假單", "請假明細表", "請假確認單"};
+        case 出勤種類::加班:
+            return 加班;
+        case 出勤種類::請假:
+            return 請假;
         case 出勤種類::遲到: break;
     }
-    return {"遲到明細表", "遲到確認單"};
+    return 遲到;
+}
+
+QStringList 版面名稱(出勤種類 種類) {
+    QStringList r;
+    for (const 版面項& v : 版面表(種類)) r << v.標題;
+    return r;
 }
 
 版面 版面種類(出勤種類 種類, int i) {
-    if (種類 == 出勤種類::請假) return i == 0 ? 版面::請假單 : (i == 1 ? 版面::明細表 : 版面::確認單);
-    if (種類 == 出勤種類::加班 && i == 2) return 版面::總表;
-    return i == 1 ? 版面::確認單 : 版面::明細表;
+    const auto& t = 版面表(種類);
+    return i >= 0 && i < t.size() ? t[i].種類 : 版面::明細表;
+}
+
+QString 版面物件名稱(出勤種類 種類, 版面 v) {
+    for (const 版面項& x : 版面表(種類))
+        if (x.種類 == v) return x.名稱;
+    return {};
 }
 
 語法 查詢(出勤種類 種類, const 出勤列印條件& c) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "payroll/attendance/出勤單據.h"
 #include "platform/records/記錄定義.h"
@@ -21,9 +22,21 @@ namespace 出勤報表陳述 {
 
 enum class 版面 { 明細表, 確認單, 總表, 請假單 };
 
-// The captions of the panel's layout list, and the layout of an index.
+// One layout of a kind: what it is, its caption in the panel's list and the
+// layout's own name (its objectName).
+struct 版面項 {
+    版面 種類;
+    QString 標題;
+    QString 名稱;
+};
+// The layouts of a kind in the panel's order.
+const QVector<版面項>& 版面表(出勤種類 種類);
+// The captions of the panel's layout list, and the layout of an index (the
+// kind's detail list when the index is outside the list).
 QStringList 版面名稱(出勤種類 種類);
 版面 版面種類(出勤種類 種類, int 索引);
+// The layout's own name, "" when the kind has no such layout.
+QString 版面物件名稱(出勤種類 種類, 版面 v);
 
 // The rows of the layout (one statement; every value bound).
 語法 查詢(出勤種類 種類, const 出勤列印條件& c);

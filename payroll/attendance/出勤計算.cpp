@@ -37,6 +37,16 @@ QString 計算發薪月份(const QString& 記錄日期, const QString& 發薪方
            發薪日期;
 }
 
+QString 本期發薪日(const QString& 發薪方式, const QString& 發薪日期) {
+    return 計算發薪月份(今日民國日期(), 發薪方式, 發薪日期);
+}
+
+QString 發薪所屬月份(const QString& 發薪日期, const QString& 發薪方式) {
+    const QString d = 發薪日期.trimmed();
+    if (發薪方式 != QStringLiteral("1")) return d.left(5);
+    return 日期轉民國日期(民國日期轉日期(d).addDays(-30)).left(5);
+}
+
 std::optional<QString> 發薪月份存值(const QString& 文字) {
     QString t = 文字.trimmed();
     補零日期字串(t);

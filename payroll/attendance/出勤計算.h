@@ -13,6 +13,14 @@ namespace 出勤計算 {
 // record date's own month.
 QString 計算發薪月份(const QString& 記錄日期, const QString& 發薪方式, const QString& 發薪日期);
 
+// The pay date every new attendance slip, new pay slip and payroll report
+// proposes: the one that pays today's work, 計算發薪月份 of today's date. So
+// a clerk who takes the proposals pays a slip with the attendance of its run.
+QString 本期發薪日(const QString& 發薪方式, const QString& 發薪日期);
+// The month (yyyMM) whose work a 7-digit pay date pays: with 發薪方式 "1" the
+// month that holds the date 30 days earlier, else the pay date's own month.
+QString 發薪所屬月份(const QString& 發薪日期, const QString& 發薪方式);
+
 // The pay date as a save stores it: 7 characters a valid date as it is, 5
 // (yyyMM) a valid month as it is, 4 (yyMM) a valid month as "0" + yyMM; none
 // for anything else (an empty text too). A 6-digit text is padded first.

@@ -705,17 +705,22 @@ void frm薪資發放系統::建立列印面板() {
             focusNextChild();
         });
         connect(c, &QLineEdit::textEdited, n, [n] { n->clear(); });
+        auto* b = new QPushButton(QStringLiteral("員工視窗"), p);
+        b->setObjectName(QStringLiteral("scmd員工_列印(%1)").arg(i));
+        scmd員工_列印 << b;
+        connect(b, &QPushButton::clicked, this, [this, i] { 列印挑選員工(i); });
     }
     版->addWidget(new QLabel(QStringLiteral("發薪日期:"), p), 0, 0);
     版->addWidget(txt薪資月份列印[0], 0, 1);
     版->addWidget(new QLabel(QStringLiteral("～"), p), 0, 2);
     版->addWidget(txt薪資月份列印[1], 0, 3);
-    版->addWidget(new QLabel(QStringLiteral("員工代號:"), p), 1, 0);
-    版->addWidget(txt員工代號_列印[0], 1, 1);
-    版->addWidget(lbl員工姓名_列印[0], 1, 2);
+    版->addWidget(new QLabel(QStringLiteral("員　　工:"), p), 1, 0);
     版->addWidget(new QLabel(QStringLiteral("～"), p), 2, 0);
-    版->addWidget(txt員工代號_列印[1], 2, 1);
-    版->addWidget(lbl員工姓名_列印[1], 2, 2);
+    for (int i = 0; i < 2; ++i) {
+        版->addWidget(txt員工代號_列印[i], 1 + i, 1);
+        版->addWidget(scmd員工_列印[i], 1 + i, 2);
+        版->addWidget(lbl員工姓名_列印[i], 1 + i, 3);
+    }
     const QStringList 紙[] = {{"中一刀"}, {"A4(半張)"}, {"A4"}};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QRadioButton(紙[i].first(), p);
@@ -735,11 +740,22 @@ bool frm薪資發放系統::列印員工(int i) {
     } catch (const 資料庫錯誤& x) {
         錯誤訊息(x.訊息(), QStringLiteral("依員工代號取得員工資料錯誤"), this);
     }
+    // Printing reads saved slips: the pick-list offers every active employee,
+    // not only those still without a slip of some pay date.
     if (!e) e = 挑選員工(開啟人事輔助視窗(c->text().trimmed(), QString(), this));
     if (!e) return false;
     c->setText(e->value(0).trimmed());
     lbl員工姓名_列印[i]->setText(e->value(1).trimmed());
     return true;
+}
+
+void frm薪資發放系統::列印挑選員工(int i) {
+    QLineEdit* c = txt員工代號_列印[i];
+    const auto e = 挑選員工(開啟人事輔助視窗(c->text(), QString(), this));
+    if (!e) return;
+    c->setText(e->value(0).trimmed());
+    lbl員工姓名_列印[i]->setText(e->value(1).trimmed());
+    c->setFocus();
 }
 
 void frm薪資發放系統::選擇預設紙張() {

@@ -36,6 +36,7 @@ class frm薪資發放系統 : public 記錄表單 {
     QComboBox* cbo員工代號;
     QVector<QLineEdit*> txt薪資月份列印, txt員工代號_列印;
     QVector<QLabel*> lbl員工姓名_列印;
+    QVector<QPushButton*> scmd員工_列印;
     QVector<QRadioButton*> sopt紙張大小;
 
     // The box of a column, or nullptr.
@@ -89,6 +90,8 @@ class frm薪資發放系統 : public 記錄表單 {
     void 列印員工薪資表();
     void 選擇預設紙張();
     bool 列印員工(int i);
+    // The print panel's 員工視窗 button of range end i.
+    void 列印挑選員工(int i);
 
     發薪計算::薪資單 單_;
     發薪計算::加減項名稱 名稱_;

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "core/通用工具.h"
+#include "payroll/attendance/出勤計算.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "platform/formats/輸出格式.h"
@@ -114,8 +115,7 @@ int 應到天數(const QString& 發薪方式, const QString& 薪資月份) {
 
 QString 新單發薪日期(const QString& 上次, const QString& 發薪方式, const QString& 發薪日期) {
     if (!上次.trimmed().isEmpty()) return 上次.trimmed();
-    if (發薪方式 == QStringLiteral("1")) return 今日民國日期().left(5) + 發薪日期;
-    return 本月最後一天();
+    return 出勤計算::本期發薪日(發薪方式, 發薪日期);
 }
 
 QString 日月薪(const QString& 存入值) {

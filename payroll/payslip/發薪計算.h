@@ -36,9 +36,9 @@ bool 發薪日期有效(const QString& 薪資月份);
 // rule "1" the length of the month that holds the date 30 days earlier,
 // else the length of the date's own month. 0 when the date is not valid.
 int 應到天數(const QString& 發薪方式, const QString& 薪資月份);
-// The pay date a new slip starts with: the remembered one; else with rule
-// "1" this month's pay day (today's first five digits and 發薪日期); else the
-// last day of this month.
+// The pay date a new slip starts with: the remembered one, else the pay
+// date that pays today's work (出勤計算::本期發薪日), as the attendance slips
+// and the payroll reports propose.
 QString 新單發薪日期(const QString& 上次薪資月份, const QString& 發薪方式,
                      const QString& 發薪日期);
 // A stored pay kind as the form shows it: "2" is 日薪, anything else not one

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "core/工作階段.h"
+#include "payroll/attendance/出勤計算.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
 #include "payroll/reports/rpt勞健保稅金明細表.h"
 #include "payroll/reports/發薪日期條件.h"
@@ -51,7 +52,7 @@ frm勞健保稅金明細表::frm勞健保稅金明細表(QWidget* 父) : 報表�
 }
 
 void frm勞健保稅金明細表::條件已載入() {
-    const QString 日 = 發薪日期條件::本期發薪日(g().g發薪方式, g().g發薪日期);
+    const QString 日 = 出勤計算::本期發薪日(g().g發薪方式, g().g發薪日期);
     txt發薪日期_起->setText(日);
     txt發薪日期_末->setText(日);
     txt發薪日期_起->setFocus();

@@ -9,6 +9,7 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
+#include "payroll/attendance/出勤計算.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
 #include "payroll/personnel/員工資料.h"
 #include "payroll/reports/rpt薪資狀況表.h"
@@ -83,12 +84,11 @@ frm薪資狀況表::frm薪資狀況表(QWidget* 父) : 報表條件對話框(父
 
 void frm薪資狀況表::條件已載入() {
     const auto& s = g();
-    const QString 日 = 發薪日期條件::本期發薪日(s.g發薪方式, s.g發薪日期);
+    const QString 日 = 出勤計算::本期發薪日(s.g發薪方式, s.g發薪日期);
     txt薪資月份_起->setText(日);
     txt薪資月份_末->setText(日);
-    // The month the salary is for: paid on a day of the next month, the
-    // month 30 days back; paid at the month's end, this month.
-    txt薪資月份->setText(s.g發薪方式 == QLatin1String("1") ? 三十天前日期().left(5) : 日.left(5));
+    // The month the salary is for: the one the proposed pay date pays.
+    txt薪資月份->setText(出勤計算::發薪所屬月份(日, s.g發薪方式));
     txt薪資月份_起->setFocus();
     全選文字(txt薪資月份_起);
 }

@@ -6,6 +6,7 @@
 
 #include "core/工作階段.h"
 #include "core/表單交接.h"
+#include "payroll/attendance/出勤計算.h"
 #include "payroll/reports/frm薪資轉帳明細媒體匯出.h"
 #include "payroll/reports/rpt薪資轉帳明細.h"
 #include "payroll/reports/發薪日期條件.h"
@@ -39,7 +40,7 @@ frm薪資轉帳明細::frm薪資轉帳明細(QWidget* 父) : 報表條件對話�
 }
 
 void frm薪資轉帳明細::條件已載入() {
-    txt薪資月份->setText(發薪日期條件::本期發薪日(g().g發薪方式, g().g發薪日期));
+    txt薪資月份->setText(出勤計算::本期發薪日(g().g發薪方式, g().g發薪日期));
     txt薪資月份->setFocus();
     全選文字(txt薪資月份);
 }

@@ -155,8 +155,14 @@ void 薪資狀況版面::加入格線() {
             h->設定文字(標);
             h->對齊 = 水平對齊::置中;
             if (自訂項) (資料.startsWith(QStringLiteral("加項")) ? txt加項 : txt減項).append(h);
-            auto* f = Detail->新增欄位(QStringLiteral("txt") + 資料, c.左, 行 ? 下上 : 上上, c.寬,
-                                       線高, 資料);
+            // A pay date (nine characters, "116/01/05") is wider than its
+            // column's 900 twips at 11 points: its field reaches from the
+            // margin before the column to the next column.
+            const bool 日期 = 資料 == QStringLiteral("薪資月份");
+            const int 左 = 日期 ? c.左 - 45 : c.左;
+            const int 寬 = 日期 && i + 1 < 欄.size() ? 欄[i + 1].左 - 左 : c.寬;
+            auto* f = Detail->新增欄位(QStringLiteral("txt") + 資料, 左, 行 ? 下上 : 上上, 寬, 線高,
+                                       資料);
             f->自動換行 = false;
             if (!金額) {
                 if (資料 == QStringLiteral("薪資月份")) f->對齊 = 水平對齊::置中;

@@ -29,7 +29,9 @@ QByteArray 靠右補零(const QByteArray& b, int 寬) { return QByteArray(寬 - 
 
 }  // namespace
 
-組成結果 組成(const QVector<轉帳列>& 列, const QString& 發薪日期) {
+bool 須有帳號(const QString& 帳號模式) { return 帳號模式.trimmed() != QLatin1String("2"); }
+
+組成結果 組成(const QVector<轉帳列>& 列, const QString& 發薪日期, bool 須有帳號) {
     組成結果 r;
     const QString 日期 = 發薪日期.trimmed();
     if (日期.size() != 7 || !全為數字(日期))
@@ -39,7 +41,7 @@ QByteArray 靠右補零(const QByteArray& b, int 寬) { return QByteArray(寬 - 
         auto 記 = [&](const char* 欄, const QString& 值) {
             r.問題.append({x.員工代號, x.員工姓名, QString::fromUtf8(欄), 值});
         };
-        if (x.轉帳帳號.isEmpty() || x.轉帳帳號.size() > 11 || !可見ASCII(x.轉帳帳號))
+        if ((須有帳號 && x.轉帳帳號.isEmpty()) || x.轉帳帳號.size() > 11 || !可見ASCII(x.轉帳帳號))
             記("轉帳帳號", x.轉帳帳號);
         if (x.身份證號.size() > 10 || !可見ASCII(x.身份證號)) 記("身份證號", x.身份證號);
         if (x.實發金額.size() > 13 || !全為數字(x.實發金額)) 記("實發金額", x.實發金額);
@@ -115,7 +117,7 @@ bool 寫入(const QString& 路徑, const QByteArray& 位元組, QString* 錯誤)
         r.狀態 = 匯出結果::查無資料;
         return r;
     }
-    組成結果 c = 組成(列, 發薪日期);
+    組成結果 c = 組成(列, 發薪日期, 須有帳號(帳號模式));
     if (!c.問題.isEmpty()) {
         r.狀態 = 匯出結果::資料不符;
         r.問題 = c.問題;

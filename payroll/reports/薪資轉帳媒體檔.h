@@ -32,11 +32,16 @@ struct 組成結果 {
 };
 
 // The records of the slips in their order, or the list of what does not fit:
-// an account missing or not ASCII within 11 bytes, an ID number not ASCII
-// within 10 bytes, a net pay that is not a whole number of at most 13 digits
-// (empty reads 0), a name beyond 8 Big5 bytes or not in Big5, a pay date
-// not 7 digits.
-組成結果 組成(const QVector<轉帳列>& 列, const QString& 發薪日期);
+// an account not ASCII within 11 bytes, or missing where the file transfers
+// (須有帳號; the file of the employees without an account writes 11 blanks),
+// an ID number not ASCII within 10 bytes, a net pay that is not a whole
+// number of at most 13 digits (empty reads 0), a name beyond 8 Big5 bytes or
+// not in Big5, a pay date not 7 digits.
+組成結果 組成(const QVector<轉帳列>& 列, const QString& 發薪日期, bool 須有帳號 = true);
+
+// Whether the file of an account mode transfers to accounts: every mode but
+// "2" (the employees without one).
+bool 須有帳號(const QString& 帳號模式);
 
 // The slips of the pay date and account mode ("1" with account, "2"
 // without, else all) by code. Throws 資料庫錯誤.

@@ -217,6 +217,44 @@ TEST_F(閘道夾具, 不認識的登入狀態顯示閘道文字) {
     EXPECT_EQ(r.訊息, QStringLiteral("帳號停用"));
 }
 
+// A web server on the gateway's host and port: its reply is named as not the
+// gateway's, with the host, and its bytes stand readable on a detail line.
+TEST_F(閘道夾具, 不是閘道的回應說明主機並列出位元組) {
+    const std::string http =
+        "HTTP/1.1 400 Bad Request\r\nServer: nginx\r\nDate: Thu, 26 Nov 2026 11:07:24 GMT\r\n"
+        "Connection: close\r\n\r\n";
+    const gateway::Bytes 位元組(http.begin(), http.end());
+    const QString 主機行 = QStringLiteral("簡訊主機回應無法辨識：127.0.0.1 埠 %1 ")
+                               .arg(QString::fromStdString(閘道.portText()));
+    const QString 詳細 = QStringLiteral(
+        "詳細：HTTP/1.1 400 Bad Request\\r\\nServer: nginx\\r\\nDate: Thu, 26 Nov 2026 11:07:24 "
+        "GMT\\r\\nConnection: close\\r\\n\\r\\n");
+
+    // At the log-in.
+    閘道.Script({Answer::Raw(位元組)});
+    傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.已連線);
+    EXPECT_EQ(r.標題, QStringLiteral("錯誤"));
+    QStringList 行 = r.訊息.split(QLatin1Char('\n'));
+    ASSERT_EQ(行.size(), 2) << r.訊息.toStdString();
+    EXPECT_TRUE(行[0].startsWith(主機行)) << 行[0].toStdString();
+    EXPECT_EQ(行[1], 詳細);
+    EXPECT_FALSE(r.訊息.contains(QLatin1Char('\r')));
+
+    // While sending: that number fails, nothing more is sent, and the same
+    // explanation closes the list.
+    閘道.Script({Answer::Record(0), Answer::Record(0), Answer::Raw(位元組)});
+    r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911,0922,0933"), {QStringLiteral("Hi")}));
+    EXPECT_TRUE(r.已連線);
+    EXPECT_FALSE(r.成功);
+    行 = r.訊息.split(QLatin1Char('\n'));
+    ASSERT_EQ(行.size(), 4) << r.訊息.toStdString();
+    EXPECT_EQ(行[0], QStringLiteral("0922 [簡訊主機回應無法辨識!]"));
+    EXPECT_EQ(行[1], QStringLiteral("0933 [Socket 傳送/接收資料錯誤!]"));
+    EXPECT_TRUE(行[2].startsWith(主機行));
+    EXPECT_EQ(行[3], 詳細);
+}
+
 TEST_F(閘道夾具, 一個號碼的第一則失敗後一則成功仍報失敗) {
     // Log-in, part 1 refused, part 2 accepted: the number's first failure counts.
     閘道.Script({Answer::Record(0), Answer::Record(6), Answer::Record(0)});

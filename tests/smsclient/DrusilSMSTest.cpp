@@ -353,6 +353,47 @@ TEST_F(DrusilSMSTest, ReplySplitOverSegmentsIsReadWhole) {
 
 // ---- Failures --------------------------------------------------------------
 
+// What a web server sends back for a request it cannot read; its Date header
+// falls where the gateway's reply text would start.
+const std::string kHttpReply =
+    "HTTP/1.1 400 Bad Request\r\nServer: nginx\r\nDate: Thu, 26 Nov 2026 11:07:24 GMT\r\n"
+    "Content-Type: text/html\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+TEST_F(DrusilSMSTest, ReplyOfAnotherServiceIsReportedWithItsBytes) {
+    struct Case {
+        const char* name;
+        std::string reply;
+        std::string readable;
+    };
+    const Case cases[] = {
+        {"web server", kHttpReply,
+         "HTTP/1.1 400 Bad Request\\r\\nServer: nginx\\r\\nDate: Thu, 26 Nov 2026 11:07:24 "
+         "GMT\\r\\nContent-Type: text/html\\r\\nContent-Length: 0\\r\\nConnection: "
+         "close\\r\\n\\r\\n"},
+        {"ssh banner", "SSH-2.0-OpenSSH_9.2p1\r\n", "SSH-2.0-OpenSSH_9.2p1\\r\\n"},
+        {"binary",
+         std::string("\x05\x00\x00\x00"
+                     "ab\x01\\\xA4",
+                     9),
+         "\\x05\\x00\\x00\\x00ab\\x01\\\\\\xA4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gateway_.Script({Answer::Raw(gateway::Bytes(c.reply.begin(), c.reply.end()))});
+        EXPECT_EQ(LogIn(client_), corvane::kStatusForeignReply);
+        EXPECT_EQ(client_.Get_Message(), c.readable);
+        EXPECT_FALSE(client_.connected());
+    }
+    // After a good log-in: the request that met the foreign reply fails the
+    // same way, and the connection is closed.
+    ASSERT_EQ(LogIn(client_), 0);
+    gateway_.Script({Answer::Raw(gateway::Bytes(kHttpReply.begin(), kHttpReply.end()))});
+    EXPECT_EQ(client_.SendMsg("0912345678", "text"), corvane::kStatusForeignReply);
+    EXPECT_EQ(client_.Get_Message().substr(0, 28), "HTTP/1.1 400 Bad Request\\r\\n");
+    EXPECT_FALSE(client_.connected());
+    EXPECT_TRUE(gateway_.WaitClosed(gateway_.connections().size() - 1));
+}
+
 TEST_F(DrusilSMSTest, ConnectionClosedWithoutReplyIsAReceiveFailure) {
     ASSERT_EQ(LogIn(client_), 0);
     gateway_.Script({Answer::Close()});

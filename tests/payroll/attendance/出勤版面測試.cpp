@@ -38,6 +38,33 @@ class 出勤版面測試 : public ::testing::Test {
     暫存資料庫 庫;
 };
 
+// Every choice of each panel's list builds the layout of that name.
+TEST_F(出勤版面測試, 每個選項的版面名稱) {
+    const struct {
+        出勤種類 種類;
+        QStringList 標題, 名稱;
+    } 例[] = {
+        {出勤種類::加班,
+         {"加班明細表", "加班確認單", "加班總表"},
+         {"rpt加班明細表", "rpt加班確認單", "rpt加班總表"}},
+        {出勤種類::請假,
+         {"請假單", "請假明細表", "請假確認單"},
+         {"rpt請假單_xp", "rpt請假明細表", "rpt請假確認單"}},
+        {出勤種類::遲到, {"遲到明細表", "遲到確認單"}, {"rpt遲到明細表", "rpt遲到確認單"}},
+    };
+    for (const auto& e : 例) {
+        EXPECT_EQ(出勤報表::版面名稱(e.種類), e.標題);
+        QStringList 名稱;
+        for (int i = 0; i < e.標題.size(); ++i) {
+            出勤列印條件 c;
+            c.版面 = i;
+            名稱 << 出勤報表::建立(e.種類, c, "公司", 庫.連線字串())->objectName();
+            EXPECT_EQ(出勤報表陳述::版面表(e.種類).value(i).名稱, e.名稱.value(i));
+        }
+        EXPECT_EQ(名稱, e.名稱);
+    }
+}
+
 TEST_F(出勤版面測試, 加班明細表每位員工自第一頁起) {
     執行("INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 類別, 開始時, 開始分, 結束時, 結束分, "
          "加班時間, 加班工時, 類別2, 加班時間2, 加班工時2) VALUES "

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include "payroll/attendance/出勤計算.h"
+#include "platform/system/系統.h"
 
 using namespace 出勤計算;
 
@@ -22,6 +25,35 @@ TEST(出勤計算, 發薪月份依發薪方式) {
     };
     for (const auto& c : 案例們)
         EXPECT_EQ(計算發薪月份(c.記錄, c.方式, c.日), c.預期) << c.方式.toStdString() << c.記錄.toStdString();
+}
+
+// The one pay date a new attendance slip, a new pay slip and the payroll
+// reports propose: the run that pays today's work, never a run already past.
+TEST(出勤計算, 今日的發薪日期與其所屬月份) {
+    struct 案例 {
+        QDate 今日;
+        QString 方式, 日, 預期, 所屬月份;
+    };
+    const QVector<案例> 案例們{
+        {QDate(2026, 12, 18), "1", "05", "1160105", "11512"},  // December: January's run
+        {QDate(2026, 12, 3), "1", "05", "1160105", "11512"},
+        {QDate(2024, 7, 20), "1", "05", "1130805", "11307"},
+        {QDate(2024, 2, 29), "1", "10", "1130310", "11302"},
+        {QDate(2024, 1, 31), "1", "28", "1130228", "11301"},
+        {QDate(2026, 12, 18), "2", "05", "1151231", "11512"},  // month end: this month
+        {QDate(2024, 2, 10), "2", "05", "1130229", "11302"},
+    };
+    for (const auto& c : 案例們) {
+        SCOPED_TRACE(c.今日.toString(Qt::ISODate).toStdString() + " " + c.方式.toStdString());
+        系統時鐘::固定(QDateTime(c.今日, QTime(9, 0)));
+        EXPECT_EQ(本期發薪日(c.方式, c.日), c.預期);
+        EXPECT_EQ(發薪所屬月份(c.預期, c.方式), c.所屬月份);
+        // Entering today's date on a slip derives the same pay date.
+        const QString 今日 = QStringLiteral("%1").arg(c.今日.year() - 1911, 3, 10, QChar('0')) +
+                             c.今日.toString("MMdd");
+        EXPECT_EQ(計算發薪月份(今日, c.方式, c.日), c.預期);
+    }
+    系統時鐘::解除固定();
 }
 
 TEST(出勤計算, 發薪月份存值) {

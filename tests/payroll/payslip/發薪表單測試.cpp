@@ -20,6 +20,7 @@
 #include "core/表單交接.h"
 #include "payroll/payslip/frm其他金額.h"
 #include "payroll/payslip/frm薪資發放系統.h"
+#include "payroll/personnel/frm人事輔助視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
@@ -71,7 +72,8 @@ class PaySlipFormTest : public QObject {
         g().g發薪日期 = "05";
         g().g員工薪資表預設 = "0";
         交接區().重設();
-        系統時鐘::固定(QDateTime(QDate(2024, 7, 20), QTime(9, 0)));
+        // June's work is paid on 5 July: the slips below start on 1130705.
+        系統時鐘::固定(QDateTime(QDate(2024, 6, 20), QTime(9, 0)));
         記錄 = std::make_unique<訊息記錄器>();
         執行("INSERT INTO 員工資料 (員工代號, 員工姓名, 日月薪, 月薪, 日薪, 全勤獎金, 職務加給, "
              "加班費1, 加班費1_1, 事假, 事假單位, 病假, 病假單位, 遲到扣款, 遲到扣款2, 曠職, "
@@ -109,13 +111,13 @@ class PaySlipFormTest : public QObject {
         QVERIFY(!f->按鈕("del")->isEnabled());
         const QStringList 問題 = 版面問題(f);
         QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
-        // Month-end rule.
+        // Month-end rule: this month's end pays this month.
         f->close();
         delete f;
         g().g發薪方式 = "2";
         開啟();
-        QCOMPARE(f->txt薪資月份->text(), QString("1130731"));
-        QCOMPARE(值("應到天數"), QString("31"));
+        QCOMPARE(f->txt薪資月份->text(), QString("1130630"));
+        QCOMPARE(值("應到天數"), QString("30"));
     }
 
     void employeeAndAttendanceFillTheSlipAndSave() {
@@ -312,6 +314,7 @@ class PaySlipFormTest : public QObject {
         f->執行按鈕("save");
         選員工("A10");
         f->執行按鈕("save");
+        系統時鐘::固定(QDateTime(QDate(2024, 7, 20), QTime(9, 0)));
         f->執行按鈕("search");
         auto* p = f->pic查詢明細表;
         QVERIFY(p);
@@ -372,6 +375,40 @@ class PaySlipFormTest : public QObject {
         f->pic列印->ssc列印->click();
         QCOMPARE(筆數, 2);
         QCOMPARE(g().g列印參數6, QString("1130799"));
+    }
+
+    // The print panel's pickers offer every active employee: those with a
+    // slip of the panel's pay date are the ones a print is for.
+    void printPanelPickersListEveryEmployee() {
+        執行("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('B1', '陳一')");
+        開啟();
+        選員工("A1");
+        f->執行按鈕("save");
+        f->執行按鈕("print");
+        QCOMPARE(f->txt薪資月份列印[0]->text(), QString("1130705"));
+        for (int i : {0, 1}) {
+            auto* b = f->findChild<QPushButton*>(QStringLiteral("scmd員工_列印(%1)").arg(i));
+            QVERIFY(b);
+            QCOMPARE(b->text(), QString("員工視窗"));
+            f->txt員工代號_列印[i]->setText(" ");
+            QStringList 列出;
+            模態時<frm人事輔助視窗>([&](frm人事輔助視窗& p) {
+                auto* g = p.MSHFlexGrid1;
+                for (int r = 1; r <= g->列數(); ++r) 列出 << g->文字(r, 0);
+                g->設定目前列(列出.indexOf("A1") + 1);
+                g->setFocus();
+                QTest::keyClick(g, Qt::Key_Return);
+            });
+            b->click();
+            QCOMPARE(列出, (QStringList{"A1", "A10", "B1"}));
+            QCOMPARE(f->txt員工代號_列印[i]->text(), QString("A1"));
+            QCOMPARE(f->lbl員工姓名_列印[i]->text(), QString("王小明"));
+            QTRY_COMPARE(f->focusWidget(), f->txt員工代號_列印[i]);
+        }
+        // Closed without a choice: nothing changes.
+        模態時<frm人事輔助視窗>([](frm人事輔助視窗& p) { p.reject(); });
+        f->findChild<QPushButton*>("scmd員工_列印(1)")->click();
+        QCOMPARE(f->txt員工代號_列印[1]->text(), QString("A1"));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include "payroll/attendance/出勤計算.h"
 #include "payroll/payslip/發薪計算.h"
 #include "platform/system/系統.h"
 
@@ -31,9 +32,15 @@ TEST(發薪日期, 應到天數依發薪方式) {
 }
 
 TEST(發薪日期, 新單的發薪日期) {
+    // Nothing remembered: the run that pays this month's work, as the
+    // attendance slips and the payroll reports propose on the same day.
     系統時鐘::固定(QDateTime(QDate(2024, 7, 20), QTime(9, 0)));
-    EXPECT_EQ(新單發薪日期("", "1", "05"), "1130705");
+    EXPECT_EQ(新單發薪日期("", "1", "05"), "1130805");
     EXPECT_EQ(新單發薪日期("", "2", "05"), "1130731");
+    系統時鐘::固定(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+    EXPECT_EQ(新單發薪日期("", "1", "05"), "1160105");
+    EXPECT_EQ(新單發薪日期("", "1", "05"), 出勤計算::本期發薪日("1", "05"));
+    EXPECT_EQ(新單發薪日期("", "2", "05"), 出勤計算::本期發薪日("2", "05"));
     EXPECT_EQ(新單發薪日期(" 1130305 ", "1", "05"), "1130305");
     EXPECT_EQ(新單發薪日期("11303", "2", "05"), "11303");
     系統時鐘::解除固定();

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
+#include "platform/reporting/報表繪製.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "support/模態時.h"
@@ -45,6 +47,20 @@ QStringList 印出(報表版面& r, const QString& 名稱) {
     auto& d = r.執行();
     for (int i = 0; i < d.頁數(); ++i)
         for (const auto* 項 : d.頁(i).尋找(名稱)) t << d.解析文字(*項);
+    return t;
+}
+
+// The printed texts of that name wider than their box, with both widths.
+QStringList 放不下(報表版面& r, const QString& 名稱) {
+    QStringList t;
+    auto& d = r.執行();
+    for (int i = 0; i < d.頁數(); ++i)
+        for (const auto* 項 : d.頁(i).尋找(名稱)) {
+            const QString 文字 = d.解析文字(*項);
+            const double 寬 = QFontMetricsF(報表繪製字型(項->字型)).horizontalAdvance(文字);
+            if (寬 > 項->區域.width())
+                t << QStringLiteral("%1: %2 > %3").arg(文字).arg(寬).arg(項->區域.width());
+        }
     return t;
 }
 
@@ -114,6 +130,8 @@ class PayrollReportsTest : public QObject {
         r.載入();
         QCOMPARE(印出(r, "txt公司名稱").value(0), QString("測試公司 112年9月 薪資狀況表"));
         QCOMPARE(印出(r, "txt薪資月份"), (QStringList{"112/10/05", "112/10/05", "112/10/20"}));
+        const QStringList 寬 = 放不下(r, "txt薪資月份");  // every digit of the date shows
+        QVERIFY2(寬.isEmpty(), qPrintable(寬.join('\n')));
         QCOMPARE(印出(r, "txt員工代號"), (QStringList{"A01", "B01", "A01"}));
         QCOMPARE(印出(r, "txt加項1").value(0), QString("交通費"));
         QCOMPARE(印出(r, "txt加項2").value(0), QString("伙食"));
@@ -172,6 +190,8 @@ class PayrollReportsTest : public QObject {
         QCOMPARE(印出(r, "txt公司名稱").value(0), QString("測試公司 － 個人薪資年報"));
         QCOMPARE(印出(r, "txt備註"), QStringList{"十月上"});  // the blank remark's line hidden
         QCOMPARE(印出(r, "Field19"), (QStringList{"30,000", "40,000"}));  // per employee
+        const QStringList 寬 = 放不下(r, "txt薪資月份");
+        QVERIFY2(寬.isEmpty(), qPrintable(寬.join('\n')));
 
         // An empty result runs to an empty report instead of failing.
         範圍("1130101", "1131231");
@@ -228,7 +248,7 @@ class PayrollReportsTest : public QObject {
             const char* 方式;
             const char* 起;
             const char* 月;
-        } 例[] = {{"1", "1140305", "11402"}, {"2", "1140331", "11403"}};
+        } 例[] = {{"1", "1140405", "11403"}, {"2", "1140331", "11403"}};  // March's work
         for (const auto& e : 例) {
             g().g發薪方式 = e.方式;
             g().g發薪日期 = "05";
@@ -318,7 +338,7 @@ class PayrollReportsTest : public QObject {
         frm薪資轉帳明細 w;
         w.show();
         QVERIFY(QTest::qWaitFor([&w] { return w.條件已就緒(); }, 5000));
-        QCOMPARE(w.txt薪資月份->text(), QString("1140305"));
+        QCOMPARE(w.txt薪資月份->text(), QString("1140405"));  // pays March, as the slips do
         QVERIFY(w.sopt轉帳帳號[0]->isChecked());
 
         for (const char* 錯 : {"", "1121131", "11213"}) {
@@ -396,7 +416,7 @@ class PayrollReportsTest : public QObject {
         frm勞健保稅金明細表 w;
         w.show();
         QVERIFY(QTest::qWaitFor([&w] { return w.條件已就緒(); }, 5000));
-        QCOMPARE(w.txt發薪日期_起->text(), QString("1140305"));
+        QCOMPARE(w.txt發薪日期_起->text(), QString("1140405"));
         QCOMPARE(w.scmd員工->text(), QString("人事視窗"));
         QStringList 代號;
         報表輸出::設定預覽處理([&](報表版面& r) { 代號 = 印出(r, "txt員工代號"); });
@@ -416,7 +436,7 @@ class PayrollReportsTest : public QObject {
         QCOMPARE(w.txt員工->text(), QString("王小"));
         w.ssc預覽列印->click();
         QCOMPARE(代號, QStringList{"A01"});  // the pick only, not 王小明
-        QCOMPARE(g().g列印參數6, QString("1140305"));
+        QCOMPARE(g().g列印參數6, QString("1140405"));
 
         // Typing makes it a beginning again.
         w.txt員工->setFocus();

@@ -48,17 +48,17 @@ TEST(薪資媒體檔組成, 標準位元組) {
     };
     const 組成結果 r = 組成(列, "1120105");
     ASSERT_TRUE(r.問題.isEmpty());
+    // The names as the bank reads them: Big5, two bytes a character.
     QByteArray 預期;
     預期 += 記錄("12345678901", "A123456789", "000000003500000", "01120105",
-                 Big5::編碼("王小明") + "  ");
-    預期 +=
-        記錄("123        ", "B2        ", "000000000000000", "01120105", Big5::編碼("歐陽美玲"));
+                 QByteArray("\xA4\xFD\xA4\x70\xA9\xFA  ", 8));  // 王小明
+    預期 += 記錄("123        ", "B2        ", "000000000000000", "01120105",
+                 QByteArray("\xBC\xDA\xB6\xA7\xAC\xFC\xAC\xC2", 8));  // 歐陽美玲
     預期 += 記錄("00000000001", "          ", "123456789012300", "01120105",
-                 Big5::編碼("李小Jo") + "  ");
+                 QByteArray("\xA7\xF5\xA4\x70Jo  ", 8));  // 李小Jo
     預期 += 記錄("9          ", "C1        ", "000000000000000", "01120105",
-                 Big5::編碼("陳大") + "    ");
+                 QByteArray("\xB3\xAF\xA4\x6A    ", 8));  // 陳大
     EXPECT_EQ(r.位元組, 預期);
-    EXPECT_EQ(Big5::編碼("王小明").size(), 6);  // two bytes a character, no BOM anywhere
     EXPECT_FALSE(r.位元組.startsWith("\xEF\xBB\xBF"));
 }
 
@@ -94,6 +94,16 @@ TEST(薪資媒體檔組成, 無法寫入的值全數列出) {
     EXPECT_TRUE(r.位元組.isEmpty());
     EXPECT_EQ(r.問題.size(), int(std::size(表)));
     EXPECT_TRUE(不符說明(r.問題).contains("B06 己 實發金額：「-200」"));
+
+    // The file of the employees without an account: an empty account is 11
+    // blanks; one that cannot be written is still refused.
+    const 組成結果 無 = 組成({{"C01", "陳無", "", "C1", "1000"}}, "1120105", false);
+    ASSERT_TRUE(無.問題.isEmpty());
+    EXPECT_EQ(無.位元組, 記錄("           ", "C1        ", "000000000100000", "01120105",
+                              QByteArray("\xB3\xAF\xB5\x4C    ", 8)));  // 陳無
+    const 組成結果 長 = 組成({表[0].列}, "1120105", false);
+    ASSERT_EQ(長.問題.size(), 1);
+    EXPECT_EQ(長.問題[0].欄位, "轉帳帳號");
 
     for (const char* 日期 : {"11201", "112010", "11201055", "112a105"}) {
         SCOPED_TRACE(日期);
@@ -132,7 +142,7 @@ TEST_F(薪資媒體檔匯出, 依帳號模式) {
         {"with account", "1120105", "1", 匯出結果::完成, {}, 2},
         {"all, every one with account", "1120105", "0", 匯出結果::完成, {}, 2},
         {"all, one without", "1120205", "0", 匯出結果::資料不符, {"A03"}, 0},
-        {"without account", "1120205", "2", 匯出結果::資料不符, {"A03"}, 0},
+        {"without account", "1120205", "2", 匯出結果::完成, {}, 1},
         {"without account, none", "1120105", "2", 匯出結果::查無資料, {}, 0},
         {"no slip on the date", "1120305", "1", 匯出結果::查無資料, {}, 0},
     };
@@ -150,6 +160,10 @@ TEST_F(薪資媒體檔匯出, 依帳號模式) {
         else
             EXPECT_EQ(讀檔(路徑), "OLD");  // refused or empty: the old file stays
     }
+    // Without an account: the record carries 11 blanks where the account goes.
+    ASSERT_EQ(匯出(cs, "1120205", "2", 路徑).狀態, 匯出結果::完成);
+    EXPECT_EQ(讀檔(路徑).mid(14, 11), QByteArray(11, ' '));
+    EXPECT_EQ(讀檔(路徑).mid(36, 15), "000000000100000");
     // The records in code order, the pay date as handed over.
     ASSERT_EQ(匯出(cs, "1120105", "1", 路徑).狀態, 匯出結果::完成);
     const QByteArray b = 讀檔(路徑);
