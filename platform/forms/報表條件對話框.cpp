@@ -412,8 +412,13 @@ void 報表條件對話框::完成宣告() {
 }
 
 bool 報表條件對話框::載入清單() {
-    for (auto& d : 代號_) {
-        if (!d->有清單()) continue;
+    // The lists a dialog can do without first: a needed one that stops the
+    // activation leaves them loaded.
+    std::vector<範圍資料*> 順序;
+    for (bool 必要 : {false, true})
+        for (auto& d : 代號_)
+            if (d->有清單() && d->宣告.清單必要 == 必要) 順序.push_back(d.get());
+    for (範圍資料* d : 順序) {
         d->清單.clear();
         try {
             資料庫連線 cn(連線字串());
@@ -427,9 +432,10 @@ bool 報表條件對話框::載入清單() {
         } catch (const 資料庫錯誤& e) {
             顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤,
                      QStringLiteral("取得所有%1錯誤").arg(d->表()), this);
+            if (!d->宣告.清單必要) continue;
             return false;
         }
-        if (d->清單.isEmpty()) {
+        if (d->清單.isEmpty() && d->宣告.清單必要) {
             const QString 名 = d->宣告.清單名稱.isEmpty() ? d->表() : d->宣告.清單名稱;
             顯示訊息(QStringLiteral("請先新增「%1」!").arg(名), 訊息按鈕::確定,
                      訊息圖示::資訊, QStringLiteral("訊息"), this);
@@ -456,6 +462,7 @@ void 報表條件對話框::放入預設() {
     for (int i = 0; i < int(代號_.size()); ++i) {
         範圍資料& d = *代號_[i];
         if (d.有清單()) {
+            if (!d.宣告.預設首末 || d.清單.isEmpty()) continue;
             填入(i, false, d.清單.first());
             if (d.框.末) 填入(i, true, d.清單.last());
         } else if (d.框.末 && !d.宣告.末預設.isEmpty()) {
@@ -533,7 +540,7 @@ bool 報表條件對話框::檢查條件() {
     // opens the range to every record.
     for (int i = 0; i < int(代號_.size()); ++i) {
         範圍資料& d = *代號_[i];
-        if (!d.有清單()) continue;
+        if (!d.有清單() || !d.宣告.執行時核對) continue;
         for (bool 末 : {false, true}) {
             QLineEdit* t = 末 ? d.框.末 : d.框.起;
             if (!t) continue;

@@ -111,6 +111,17 @@ struct 代號範圍宣告 {
     // name in and gives the box the focus, no choice changes nothing.
     QString 起按鈕名稱 = {};
     QString 末按鈕名稱 = {};
+    // With a list: the first activation puts its first and last codes in
+    // (false: the boxes start empty).
+    bool 預設首末 = true;
+    // With a list: the run finds each box's code or short name among the
+    // stored records and refuses a text that names none (false: the boxes go
+    // into the criteria as typed, a range between any two texts).
+    bool 執行時核對 = true;
+    // With a list: an empty list stops the first activation under
+    // "請先新增「…」!" (false: it goes on without a message, and a list that
+    // cannot be read goes on after its error). Such lists load first.
+    bool 清單必要 = true;
 };
 
 // The usual range of a customer or vendor (對象 "客戶", "廠商"): the boxes
