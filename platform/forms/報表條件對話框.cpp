@@ -274,7 +274,7 @@ void 報表條件對話框::加入條件列(const QString& 標籤, QWidget* 欄�
 
 QLineEdit* 報表條件對話框::加入文字欄(const QString& 標籤, const QString& 名稱, int 長度, bool 大寫,
                                       std::function<QStringList(const QString& 鍵)> 挑選,
-                                      const QString& 按鈕名稱) {
+                                      const QString& 按鈕名稱, const QString& 按鈕標題) {
     auto* t = new QLineEdit(this);
     t->setObjectName(名稱);
     t->setMaxLength(長度);
@@ -287,7 +287,7 @@ QLineEdit* 報表條件對話框::加入文字欄(const QString& 標籤, const Q
     auto* 版 = new QHBoxLayout(列);
     版->setContentsMargins(0, 0, 0, 0);
     版->addWidget(t, 1);
-    auto* b = new QPushButton(QStringLiteral("..."), 列);
+    auto* b = new QPushButton(按鈕標題, 列);
     b->setObjectName(按鈕名稱);
     b->setAutoDefault(false);
     版->addWidget(b);

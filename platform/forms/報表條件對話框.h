@@ -198,13 +198,14 @@ class 報表條件對話框 : public QWidget {
     // A row of the criteria frame: a bold caption and the widget.
     void 加入條件列(const QString& 標籤, QWidget* 欄位);
     // A text box of its own row ("txt產品名稱"); 大寫: typed letters become
-    // capitals (a code box). With 挑選 a pick button (按鈕名稱, "scmd客戶代號")
-    // beside it: the pick-list opened with the trimmed text; a chosen row
-    // puts its name (the second of {code, name}) in the box, which gets the
-    // focus; nothing chosen changes nothing.
+    // capitals (a code box). With 挑選 a pick button (按鈕名稱, "scmd客戶代號",
+    // captioned 按鈕標題, "客戶視窗") beside it: the pick-list opened with the
+    // trimmed text; a chosen row puts its name (the second of {code, name})
+    // in the box, which gets the focus; nothing chosen changes nothing.
     QLineEdit* 加入文字欄(const QString& 標籤, const QString& 名稱, int 長度, bool 大寫 = false,
-                         std::function<QStringList(const QString& 鍵)> 挑選 = {},
-                         const QString& 按鈕名稱 = {});
+                          std::function<QStringList(const QString& 鍵)> 挑選 = {},
+                          const QString& 按鈕名稱 = {},
+                          const QString& 按鈕標題 = QStringLiteral("..."));
     // A panel of criteria rows that a dialog shows or hides (pic產品): the
     // rows declared until 結束面板 go into it.
     QWidget* 開始面板(const QString& 名稱);
