@@ -158,6 +158,20 @@ struct 報表條件對話框::範圍資料 {
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    // At the right: the caption "系統日期" and today's date (ROC, 115/1/2).
+    const QDate 今 = 系統時鐘::今天();
+    for (const auto& [名, 文字] :
+         {std::pair{QStringLiteral("sta系統日期"), QStringLiteral("系統日期")},
+          std::pair{
+              QStringLiteral("sta今日"),
+              QStringLiteral("%1/%2/%3").arg(今.year() - 1911).arg(今.month()).arg(今.day())}}) {
+        auto* l = new QLabel(文字, StatusBar1);
+        l->setObjectName(名);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(名 == QStringLiteral("sta今日") ? QFrame::Sunken : QFrame::Raised);
+        StatusBar1->addPermanentWidget(l);
+    }
     版面->addWidget(StatusBar1);
 }
 

@@ -169,6 +169,7 @@ class 報表條件對話框 : public QWidget {
     ~報表條件對話框() override;
 
     QToolBar* Toolbar1 = nullptr;
+    // Its panels "sta系統日期" and "sta今日": the caption and today's date.
     QStatusBar* StatusBar1 = nullptr;
     QLabel* Label21 = nullptr;
 
