@@ -158,6 +158,20 @@ struct 報表條件對話框::範圍資料 {
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    // At the right: the caption "系統日期" and today's date (ROC, 115/1/2).
+    const QDate 今 = 系統時鐘::今天();
+    for (const auto& [名, 文字] :
+         {std::pair{QStringLiteral("sta系統日期"), QStringLiteral("系統日期")},
+          std::pair{
+              QStringLiteral("sta今日"),
+              QStringLiteral("%1/%2/%3").arg(今.year() - 1911).arg(今.month()).arg(今.day())}}) {
+        auto* l = new QLabel(文字, StatusBar1);
+        l->setObjectName(名);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(名 == QStringLiteral("sta今日") ? QFrame::Sunken : QFrame::Raised);
+        StatusBar1->addPermanentWidget(l);
+    }
     版面->addWidget(StatusBar1);
 }
 
@@ -274,7 +288,7 @@ void 報表條件對話框::加入條件列(const QString& 標籤, QWidget* 欄�
 
 QLineEdit* 報表條件對話框::加入文字欄(const QString& 標籤, const QString& 名稱, int 長度, bool 大寫,
                                       std::function<QStringList(const QString& 鍵)> 挑選,
-                                      const QString& 按鈕名稱) {
+                                      const QString& 按鈕名稱, const QString& 按鈕標題) {
     auto* t = new QLineEdit(this);
     t->setObjectName(名稱);
     t->setMaxLength(長度);
@@ -287,7 +301,7 @@ QLineEdit* 報表條件對話框::加入文字欄(const QString& 標籤, const Q
     auto* 版 = new QHBoxLayout(列);
     版->setContentsMargins(0, 0, 0, 0);
     版->addWidget(t, 1);
-    auto* b = new QPushButton(QStringLiteral("..."), 列);
+    auto* b = new QPushButton(按鈕標題, 列);
     b->setObjectName(按鈕名稱);
     b->setAutoDefault(false);
     版->addWidget(b);
@@ -412,8 +426,13 @@ void 報表條件對話框::完成宣告() {
 }
 
 bool 報表條件對話框::載入清單() {
-    for (auto& d : 代號_) {
-        if (!d->有清單()) continue;
+    // The lists a dialog can do without first: a needed one that stops the
+    // activation leaves them loaded.
+    std::vector<範圍資料*> 順序;
+    for (bool 必要 : {false, true})
+        for (auto& d : 代號_)
+            if (d->有清單() && d->宣告.清單必要 == 必要) 順序.push_back(d.get());
+    for (範圍資料* d : 順序) {
         d->清單.clear();
         try {
             資料庫連線 cn(連線字串());
@@ -427,9 +446,10 @@ bool 報表條件對話框::載入清單() {
         } catch (const 資料庫錯誤& e) {
             顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤,
                      QStringLiteral("取得所有%1錯誤").arg(d->表()), this);
+            if (!d->宣告.清單必要) continue;
             return false;
         }
-        if (d->清單.isEmpty()) {
+        if (d->清單.isEmpty() && d->宣告.清單必要) {
             const QString 名 = d->宣告.清單名稱.isEmpty() ? d->表() : d->宣告.清單名稱;
             顯示訊息(QStringLiteral("請先新增「%1」!").arg(名), 訊息按鈕::確定,
                      訊息圖示::資訊, QStringLiteral("訊息"), this);
@@ -456,6 +476,7 @@ void 報表條件對話框::放入預設() {
     for (int i = 0; i < int(代號_.size()); ++i) {
         範圍資料& d = *代號_[i];
         if (d.有清單()) {
+            if (!d.宣告.預設首末 || d.清單.isEmpty()) continue;
             填入(i, false, d.清單.first());
             if (d.框.末) 填入(i, true, d.清單.last());
         } else if (d.框.末 && !d.宣告.末預設.isEmpty()) {
@@ -533,7 +554,7 @@ bool 報表條件對話框::檢查條件() {
     // opens the range to every record.
     for (int i = 0; i < int(代號_.size()); ++i) {
         範圍資料& d = *代號_[i];
-        if (!d.有清單()) continue;
+        if (!d.有清單() || !d.宣告.執行時核對) continue;
         for (bool 末 : {false, true}) {
             QLineEdit* t = 末 ? d.框.末 : d.框.起;
             if (!t) continue;

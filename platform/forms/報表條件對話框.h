@@ -111,6 +111,17 @@ struct 代號範圍宣告 {
     // name in and gives the box the focus, no choice changes nothing.
     QString 起按鈕名稱 = {};
     QString 末按鈕名稱 = {};
+    // With a list: the first activation puts its first and last codes in
+    // (false: the boxes start empty).
+    bool 預設首末 = true;
+    // With a list: the run finds each box's code or short name among the
+    // stored records and refuses a text that names none (false: the boxes go
+    // into the criteria as typed, a range between any two texts).
+    bool 執行時核對 = true;
+    // With a list: an empty list stops the first activation under
+    // "請先新增「…」!" (false: it goes on without a message, and a list that
+    // cannot be read goes on after its error). Such lists load first.
+    bool 清單必要 = true;
 };
 
 // The usual range of a customer or vendor (對象 "客戶", "廠商"): the boxes
@@ -158,6 +169,7 @@ class 報表條件對話框 : public QWidget {
     ~報表條件對話框() override;
 
     QToolBar* Toolbar1 = nullptr;
+    // Its panels "sta系統日期" and "sta今日": the caption and today's date.
     QStatusBar* StatusBar1 = nullptr;
     QLabel* Label21 = nullptr;
 
@@ -187,13 +199,14 @@ class 報表條件對話框 : public QWidget {
     // A row of the criteria frame: a bold caption and the widget.
     void 加入條件列(const QString& 標籤, QWidget* 欄位);
     // A text box of its own row ("txt產品名稱"); 大寫: typed letters become
-    // capitals (a code box). With 挑選 a pick button (按鈕名稱, "scmd客戶代號")
-    // beside it: the pick-list opened with the trimmed text; a chosen row
-    // puts its name (the second of {code, name}) in the box, which gets the
-    // focus; nothing chosen changes nothing.
+    // capitals (a code box). With 挑選 a pick button (按鈕名稱, "scmd客戶代號",
+    // captioned 按鈕標題, "客戶視窗") beside it: the pick-list opened with the
+    // trimmed text; a chosen row puts its name (the second of {code, name})
+    // in the box, which gets the focus; nothing chosen changes nothing.
     QLineEdit* 加入文字欄(const QString& 標籤, const QString& 名稱, int 長度, bool 大寫 = false,
-                         std::function<QStringList(const QString& 鍵)> 挑選 = {},
-                         const QString& 按鈕名稱 = {});
+                          std::function<QStringList(const QString& 鍵)> 挑選 = {},
+                          const QString& 按鈕名稱 = {},
+                          const QString& 按鈕標題 = QStringLiteral("..."));
     // A panel of criteria rows that a dialog shows or hides (pic產品): the
     // rows declared until 結束面板 go into it.
     QWidget* 開始面板(const QString& 名稱);

@@ -38,19 +38,21 @@ QStringList 挑選列(const 挑選結果& r) {
     txt日期_起 = 日.起;
     txt日期_末 = 日.末;
     if (客戶) {
-        txt代號 = 加入文字欄(QStringLiteral("客戶名稱:"), QStringLiteral("txt客戶代號"), 20, true,
-                             [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
-                             QStringLiteral("scmd客戶代號"));
+        txt代號 = 加入文字欄(
+            QStringLiteral("客戶名稱:"), QStringLiteral("txt客戶代號"), 20, true,
+            [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
+            QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"));
     } else {
-        txt代號 = 加入文字欄(QStringLiteral("業務人員:"), QStringLiteral("txt業務員代號"), 20, true,
-                             [this](const QString& 鍵) {
-                                 const bool 限本人 = 受限制(g(), g().g銷貨作業細部, 8);
-                                 交接區().g限本人客戶 = 限本人;
-                                 const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限本人, this);
-                                 交接區().g限本人客戶 = false;
-                                 return 挑選列(r);
-                             },
-                             QStringLiteral("scmd業務員代號"));
+        txt代號 = 加入文字欄(
+            QStringLiteral("業務人員:"), QStringLiteral("txt業務員代號"), 20, true,
+            [this](const QString& 鍵) {
+                const bool 限本人 = 受限制(g(), g().g銷貨作業細部, 8);
+                交接區().g限本人客戶 = 限本人;
+                const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限本人, this);
+                交接區().g限本人客戶 = false;
+                return 挑選列(r);
+            },
+            QStringLiteral("scmd業務員代號"), QStringLiteral("業務視窗"));
     }
     txt百分比_起 = 加入文字欄(QStringLiteral("毛利百分比:"), QStringLiteral("txt百分比_起"), 7);
     txt百分比_末 = 加入文字欄(QStringLiteral("～"), QStringLiteral("txt百分比_末"), 7);

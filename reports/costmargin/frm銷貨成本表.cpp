@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
@@ -37,20 +36,20 @@ frm銷貨成本表::frm銷貨成本表(QWidget* 父) : 列印按鈕對話框(父
     txt日期_起 = 日.起;
     txt日期_末 = 日.末;
     txt產品名稱 = 加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50);
-    txt客戶代號 = 加入文字欄(QStringLiteral("客戶名稱:"), QStringLiteral("txt客戶代號"), 20, true,
-                             [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
-                             QStringLiteral("scmd客戶代號"));
-    txt業務員代號 = 加入文字欄(QStringLiteral("業 務 員 :"), QStringLiteral("txt業務員代號"), 20, true,
-                               [this](const QString& 鍵) {
-                                   const bool 限 = 限本人();
-                                   交接區().g限本人客戶 = 限;
-                                   const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限, this);
-                                   交接區().g限本人客戶 = false;
-                                   return 挑選列(r);
-                               },
-                               QStringLiteral("scmd業務員代號"));
-    for (const auto& [鈕, 提示] : {std::pair{"scmd客戶代號", "客戶視窗"}, std::pair{"scmd業務員代號", "業務視窗"}})
-        if (auto* b = findChild<QPushButton*>(QString::fromUtf8(鈕))) b->setToolTip(QString::fromUtf8(提示));
+    txt客戶代號 = 加入文字欄(
+        QStringLiteral("客戶名稱:"), QStringLiteral("txt客戶代號"), 20, true,
+        [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
+        QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"));
+    txt業務員代號 = 加入文字欄(
+        QStringLiteral("業 務 員 :"), QStringLiteral("txt業務員代號"), 20, true,
+        [this](const QString& 鍵) {
+            const bool 限 = 限本人();
+            交接區().g限本人客戶 = 限;
+            const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限, this);
+            交接區().g限本人客戶 = false;
+            return 挑選列(r);
+        },
+        QStringLiteral("scmd業務員代號"), QStringLiteral("業務視窗"));
     chk業務 = 加入勾選(QStringLiteral("chk業務"), QStringLiteral("依業務印表"));
     加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印銷貨成本表(預覽, 轉Excel); });
     完成宣告();

@@ -2,7 +2,8 @@
 // The sales cost lists printed, each binding the cost statement of its
 // order: rpt銷貨成本表 by slip (Letter paper), rpt銷貨成本表_業務 by
 // salesperson, each salesperson on pages of its own numbered from 1. Per
-// line the amount (應收小計), the cost (應收成本, negative on a return),
+// line the amount without tax (應收未稅: a tax-inclusive line's tax is no
+// margin), the cost (應收成本, negative on a return),
 // the margin and its rate; after each slip the slip's sums; at the end of
 // the list (of each salesperson) its sums and its count of slips. Every
 // rate is a margin sum over an amount sum, never a mean of rates.

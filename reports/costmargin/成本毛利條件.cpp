@@ -7,6 +7,10 @@
 namespace {
 
 const QString 末日預設 = QStringLiteral("9999999");
+// The ends a lone bound gets; the boxes take 7 characters, so a typed bound
+// is never one of them.
+const QString 下限預設 = QStringLiteral("-9999999999");
+const QString 上限預設 = QStringLiteral("9999999999");
 
 QString 或(const QString& 文字, const QString& 預設) {
     const QString t = 文字.trimmed();
@@ -61,8 +65,8 @@ int 毛利分析條件::名次數() const { return static_cast<int>(資料庫::v
     c.文字 = in.文字.trimmed();
     c.下限 = in.下限.trimmed();
     c.上限 = in.上限.trimmed();
-    if (c.下限.isEmpty() && !c.上限.isEmpty()) c.下限 = QStringLiteral("-9999999999");
-    if (c.上限.isEmpty() && !c.下限.isEmpty()) c.上限 = QStringLiteral("9999999999");
+    if (c.下限.isEmpty() && !c.上限.isEmpty()) c.下限 = 下限預設;
+    if (c.上限.isEmpty() && !c.下限.isEmpty()) c.上限 = 上限預設;
     c.名次 = in.名次.trimmed();
     c.排序 = 選項文字(in.排序);
     c.符號 = 選項文字(in.選項);
@@ -114,8 +118,11 @@ void 寫入毛利分析(const 毛利分析條件& c, 工作階段& s) {
     if (符號 == QStringLiteral("3")) s.保留(率 + QStringLiteral(" >= 0"));
     if (c.有範圍()) {
         const double L = 資料庫::val(c.下限.trimmed()), U = 資料庫::val(c.上限.trimmed());
-        // Two negative bounds trade places, except under "zero and above".
-        const bool 對調 = 符號 != QStringLiteral("3") && L < 0 && U < 0;
+        // Two typed negative bounds trade places, except under "zero and
+        // above". A lone upper bound keeps what lies at or below it, down to
+        // the lower end it was given, whatever its sign.
+        const bool 單獨上限 = c.下限.trimmed() == 下限預設;
+        const bool 對調 = 符號 != QStringLiteral("3") && L < 0 && U < 0 && !單獨上限;
         s.保留(率 + QStringLiteral(" BETWEEN ? AND ?"), {對調 ? U : L, 對調 ? L : U});
     }
     const QString 排序 = c.排序.trimmed();

@@ -70,5 +70,7 @@ void 寫入毛利分析(const 毛利分析條件& c, 工作階段& s);
 // One row per customer (客戶代號, 客戶簡稱) or salesperson (業務員代號,
 // 業務員名稱) with 總金額, 總成本, 毛利 and
 // 毛利率; groups with every sum 0 left out, then the sign filter and the
-// rate bounds; in the chosen order.
+// rate bounds (two typed negative bounds trade places unless only rates of
+// 0 and above are asked for; a lone upper bound keeps every rate at or below
+// it, whatever its sign); in the chosen order.
 彙總陳述 毛利分析陳述(const 毛利分析條件& c);

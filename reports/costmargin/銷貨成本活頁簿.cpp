@@ -112,7 +112,7 @@ QString 月日(const QString& 日期) {
         前單號 = 單號;
         表.文字(r, QStringLiteral("D"), 字(QStringLiteral("產品代號")));
         表.文字(r, QStringLiteral("E"), 字(QStringLiteral("產品名稱")));
-        const double 金額 = 數(QStringLiteral("應收小計")), 成本 = 數(QStringLiteral("應收成本"));
+        const double 金額 = 數(QStringLiteral("應收未稅")), 成本 = 數(QStringLiteral("應收成本"));
         寫數字(表, r, 金額, 成本);
         組.金額 += 金額;
         組.成本 += 成本;

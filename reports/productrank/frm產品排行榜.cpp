@@ -29,30 +29,50 @@ bool 限本人() { return 受限制(g(), g().g銷貨作業細部, 8); }
 frm產品排行榜::frm產品排行榜(QWidget* 父) : 產品排行對話框(父) {
     宣告對話框(QStringLiteral("frm產品排行榜"), QStringLiteral("產品排行榜"));
     加入日期與產品範圍(QStringLiteral("銷貨"));
-    // Both pairs start empty and go into the criteria as typed.
+    // Both pairs start empty and go into the criteria as typed; Enter looks
+    // a code or a name up in the list read at the first activation and opens
+    // the pick-list when it finds none. No customer stops the activation;
+    // the salesperson list (the own one only under the restriction) never
+    // does.
     pic客戶 = 開始面板(QStringLiteral("pic客戶"));
-    客戶 = 加入代號範圍({.標籤 = QStringLiteral("客　　戶:"),
-                         .起名稱 = QStringLiteral("txt客戶代號(0)"),
-                         .末名稱 = QStringLiteral("txt客戶代號(1)"),
-                         .起簡稱名稱 = QStringLiteral("lbl客戶簡稱(0)"),
-                         .末簡稱名稱 = QStringLiteral("lbl客戶簡稱(1)"),
-                         .挑選 = [this](const QString& 鍵) {
-                             return 挑選列(開啟客戶輔助視窗(鍵, false, this));
-                         }});
+    客戶 = 加入代號範圍(
+        {.標籤 = QStringLiteral("客　　戶:"),
+         .起名稱 = QStringLiteral("txt客戶代號(0)"),
+         .末名稱 = QStringLiteral("txt客戶代號(1)"),
+         .起簡稱名稱 = QStringLiteral("lbl客戶簡稱(0)"),
+         .末簡稱名稱 = QStringLiteral("lbl客戶簡稱(1)"),
+         .對象 = QStringLiteral("客戶"),
+         .挑選 = [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
+         .起按鈕名稱 = QStringLiteral("scmd客戶代號(0)"),
+         .末按鈕名稱 = QStringLiteral("scmd客戶代號(1)"),
+         .預設首末 = false,
+         .執行時核對 = false});
     結束面板();
     pic業務 = 開始面板(QStringLiteral("pic業務"));
+    const bool 限 = 限本人();
     業務 = 加入代號範圍({.標籤 = QStringLiteral("業  務  員:"),
                          .起名稱 = QStringLiteral("txt業務代號(0)"),
                          .末名稱 = QStringLiteral("txt業務代號(1)"),
                          .起簡稱名稱 = QStringLiteral("lbl業務名稱(0)"),
                          .末簡稱名稱 = QStringLiteral("lbl業務名稱(1)"),
-                         .挑選 = [this](const QString& 鍵) {
-                             const bool 限 = 限本人();
-                             交接區().g限本人客戶 = 限;
-                             const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限, this);
-                             交接區().g限本人客戶 = false;
-                             return 挑選列(r);
-                         }});
+                         .表 = QStringLiteral("業務資料"),
+                         .代號欄 = QStringLiteral("業務員代號"),
+                         .簡稱欄 = QStringLiteral("業務員名稱"),
+                         .挑選 =
+                             [this](const QString& 鍵) {
+                                 const bool 限 = 限本人();
+                                 交接區().g限本人客戶 = 限;
+                                 const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限, this);
+                                 交接區().g限本人客戶 = false;
+                                 return 挑選列(r);
+                             },
+                         .清單條件 = 限 ? QStringLiteral("業務員代號 = ?") : QString(),
+                         .清單參數 = 限 ? QVariantList{g().g業務員代號} : QVariantList{},
+                         .起按鈕名稱 = QStringLiteral("scmd業務代號(0)"),
+                         .末按鈕名稱 = QStringLiteral("scmd業務代號(1)"),
+                         .預設首末 = false,
+                         .執行時核對 = false,
+                         .清單必要 = false});
     結束面板();
     pic客戶->setVisible(false);
     pic業務->setVisible(false);

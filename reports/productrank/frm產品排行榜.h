@@ -2,10 +2,14 @@
 // The product ranking dialog, declared on the report-criteria dialog: sales
 // dates, the product range and name, the customer pair (shown for the
 // by-customer report) and the salesperson pair (for the by-salesperson
-// report), both taken as typed, the order and the report choice. A user
-// restricted to the own salesperson finds the own code in both salesperson
-// boxes. A run checks that the chosen ranking's statement finds a group,
-// then prints or previews its layout, or opens the registered Excel window.
+// report), the order and the report choice. A code box looks its code or
+// name up on Enter (the pick-list when the list has none) and shows the
+// name beside it, and has a pick button; the pairs go into the criteria as
+// typed. No customer at all stops the first activation. A user restricted
+// to the own salesperson finds the own code in both salesperson boxes, his
+// name beside them, and only himself in the salesperson list. A run checks that the chosen
+// ranking's statement finds a group, then prints or previews its layout, or opens the registered
+// Excel window.
 
 #include <QVector>
 

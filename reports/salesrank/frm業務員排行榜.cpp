@@ -69,6 +69,16 @@ frm業務員排行榜::frm業務員排行榜(QWidget* 父) : 報表條件對話�
     完成宣告();
 }
 
+void frm業務員排行榜::條件已載入() {
+    // A user is linked to his salesperson by name: the labels show the
+    // user's name, not the salesperson record's.
+    if (受限制(g(), g().g銷貨作業細部, 8)) {
+        業務.起簡稱->setText(g().g使用者);
+        業務.末簡稱->setText(g().g使用者);
+    }
+    報表條件對話框::條件已載入();
+}
+
 業務排行條件 frm業務員排行榜::條件() const {
     const 業務排行 排行 = 選擇業務排行(sopt選擇報表.value(1) && sopt選擇報表[1]->isChecked(),
                                        chk客戶->isChecked(), chk產品->isChecked());

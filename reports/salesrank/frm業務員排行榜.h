@@ -1,9 +1,9 @@
 #pragma once
 // The salesperson ranking dialog, declared on the report-criteria dialog:
-// sales dates, the salesperson pair (the user's own salesperson only under
-// the restriction), 列印客戶 / 列印產品 (each clears the other) and 表 1 /
-// 表 2. A run checks that the chosen ranking's statement finds a group,
-// then prints or previews its layout, or opens the ranking's Excel window.
+// sales dates, the salesperson pair (under the restriction the user's own
+// salesperson only, the user's name beside it), 列印客戶 / 列印產品 (each clears the other) and 表
+// 1 / 表 2. A run checks that the chosen ranking's statement finds a group, then prints or previews
+// its layout, or opens the ranking's Excel window.
 
 #include <QVector>
 
@@ -31,4 +31,7 @@ class frm業務員排行榜 : public 報表條件對話框 {
     // The criteria of the boxes as they stand.
     業務排行條件 條件() const;
     void 列印業務員排行榜(bool 預覽, bool 轉Excel);
+
+  protected:
+    void 條件已載入() override;
 };

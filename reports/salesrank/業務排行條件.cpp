@@ -88,11 +88,12 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
             s.排序 = QStringLiteral("業務員代號, 合計 DESC, 客戶代號");
             break;
         case 業務排行::產品成本:
-            s.欄位 = 業務 + QStringLiteral(
-                               ", 產品代號, 產品名稱, sum(應收成本) AS 成本, sum(應收小計) AS 合計, "
-                               "sum(利潤) AS 利潤");
+            s.欄位 =
+                業務 + QStringLiteral(
+                           ", 產品代號, 產品名稱, sum(應收成本) AS 成本, sum(應收未稅) AS 合計, "
+                           "sum(利潤) AS 利潤");
             s.群組 = 業務 + QStringLiteral(", 產品代號, 產品名稱");
-            s.保留(QStringLiteral("sum(應收成本) <> 0 Or sum(應收小計) <> 0 Or sum(利潤) <> 0"));
+            s.保留(QStringLiteral("sum(應收成本) <> 0 Or sum(應收未稅) <> 0 Or sum(利潤) <> 0"));
             s.排序 = QStringLiteral("業務員代號, 合計 DESC, 產品代號");
             break;
         default:

@@ -15,12 +15,12 @@ struct 工作階段;
 
 // The six rankings, numbered as g列印選項 carries them.
 enum class 業務排行 : qint16 {
-    業務 = 1,       // 表 1: per salesperson, 金額
-    業務客戶 = 2,   // 表 1 by customer
-    業務產品 = 3,   // 表 1 by product
-    業務成本 = 4,   // 表 2: per salesperson, 成本 合計 稅額 總計 利潤
-    客戶成本 = 5,   // 表 2 by customer
-    產品成本 = 6,   // 表 2 by product (lines: 成本 合計 利潤)
+    業務 = 1,      // 表 1: per salesperson, 金額
+    業務客戶 = 2,  // 表 1 by customer
+    業務產品 = 3,  // 表 1 by product
+    業務成本 = 4,  // 表 2: per salesperson, 成本 合計 稅額 總計 利潤
+    客戶成本 = 5,  // 表 2 by customer
+    產品成本 = 6,  // 表 2 by product (lines: 成本, 合計 without tax as the slips', 利潤)
 };
 
 // The choice of the dialog: 表 1 or 表 2, then 列印客戶 before 列印產品.

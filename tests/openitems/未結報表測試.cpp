@@ -223,7 +223,11 @@ TEST_F(未結報表測試, 帳齡選取文字包含且萬用字元照字面) {
 }
 
 TEST_F(未結報表測試, 帳齡排序與版面) {
+    // E0 before E1 whatever their customers' codes; E1 has two customers,
+    // so by month and by customer part within a salesperson.
     資料.執行("UPDATE 客戶資料 SET 業務員代號 = 'E0' WHERE 客戶代號 = 'C2'");
+    資料.客戶("C4", "丁行", "E1");
+    資料.銷貨("S104", "銷貨", "1130125", "C4", 40, 2, 0);
     const 帳齡條件 分{.月起 = "11301", .月末 = "11302", .含已結 = true};
     auto 排 = [&](bool 依年月, bool 分業務) {
         auto c = 分;
@@ -233,10 +237,13 @@ TEST_F(未結報表測試, 帳齡排序與版面) {
         for (const QString& x : 選出欄(帳齡語法(c), {0, 1})) r.append(QString(x).remove('|'));
         return r;
     };
-    EXPECT_EQ(排(false, false), (QStringList{"11301C1", "11302C1", "11301C2", "11301CX"}));
-    EXPECT_EQ(排(true, false), (QStringList{"11301C1", "11301C2", "11301CX", "11302C1"}));
-    EXPECT_EQ(排(false, true), (QStringList{"11301CX", "11301C2", "11301C1", "11302C1"}));
-    EXPECT_EQ(排(true, true), (QStringList{"11301CX", "11301C2", "11301C1", "11302C1"}));
+    EXPECT_EQ(排(false, false),
+              (QStringList{"11301C1", "11302C1", "11301C2", "11301C4", "11301CX"}));
+    EXPECT_EQ(排(true, false),
+              (QStringList{"11301C1", "11301C2", "11301C4", "11301CX", "11302C1"}));
+    EXPECT_EQ(排(false, true),
+              (QStringList{"11301CX", "11301C2", "11301C1", "11302C1", "11301C4"}));
+    EXPECT_EQ(排(true, true), (QStringList{"11301CX", "11301C2", "11301C1", "11301C4", "11302C1"}));
 
     struct 例 {
         帳齡條件 條件;

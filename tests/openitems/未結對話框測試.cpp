@@ -3,9 +3,11 @@
 // a typed code checked against the stored parties at the run.
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "core/工作階段.h"
@@ -186,6 +188,18 @@ class OpenItemDialogTest : public QObject {
         f->chk分業務印表->setChecked(分業務);
         f->ssc預覽列印->click();
         QCOMPARE(版面_, QStringList{版面});
+    }
+    // The status bar shows the system date on the ageing dialogs.
+    void ageingStatusBarShowsTheDate() {
+        for (報表條件對話框* f : {static_cast<報表條件對話框*>(開啟<frm未收帳齡分析>()),
+                                  static_cast<報表條件對話框*>(開啟<frm未付帳齡分析>())}) {
+            auto* 標 = f->StatusBar1->findChild<QLabel*>("sta系統日期");
+            auto* 日 = f->StatusBar1->findChild<QLabel*>("sta今日");
+            QVERIFY(標 && 日);
+            QCOMPARE(標->text(), QString("系統日期"));
+            QCOMPARE(日->text(), QString("113/4/20"));
+            QVERIFY(日->isVisible());
+        }
     }
     void ageingRefusesBadMonth() {
         訊息記錄器 記錄;

@@ -23,14 +23,14 @@ TEST_F(銷貨明細資料, 銷貨明細表的欄位與退貨的正負) {
     加單("S01", "1140301", "C1", "E1",
          {{.數量 = "5", .單價 = "100", .小計 = "500", .成本 = 300}}, "退貨");
     const 資料集 rs = cn.查詢("SELECT * FROM 銷貨明細表");
-    ASSERT_EQ(rs.欄位數(), 32);
+    ASSERT_EQ(rs.欄位數(), 33);
     EXPECT_EQ(rs.欄位名稱().value(4), "客戶代號");
     EXPECT_EQ(rs.欄位名稱(),
               (QStringList{"異動日期", "銷貨單號", "序", "單別", "客戶代號", "客戶簡稱", "客戶全銜",
                            "電話1", "傳真號碼", "業務員代號", "業務員名稱", "產品代號", "產品名稱",
                            "數量", "單位", "單價", "小計", "成本", "應收數量", "應收小計", "應收成本",
                            "利潤", "合計", "稅額", "總計", "應收合計", "應收稅額", "應收總計",
-                           "稅率別", "發票號碼", "請款", "備註"}));
+                           "稅率別", "發票號碼", "請款", "備註", "應收未稅"}));
     EXPECT_EQ(rs.文字("數量"), "5");
     EXPECT_EQ(rs.文字("小計"), "500");
     EXPECT_DOUBLE_EQ(rs.值("成本").toDouble(), 300);
@@ -38,6 +38,7 @@ TEST_F(銷貨明細資料, 銷貨明細表的欄位與退貨的正負) {
     EXPECT_DOUBLE_EQ(rs.值("應收小計").toDouble(), -500);
     EXPECT_DOUBLE_EQ(rs.值("應收成本").toDouble(), -300);
     EXPECT_DOUBLE_EQ(rs.值("利潤").toDouble(), -200);
+    EXPECT_DOUBLE_EQ(rs.值("應收未稅").toDouble(), -500);
     EXPECT_EQ(rs.文字("業務員名稱"), "王");
     EXPECT_EQ(rs.文字("客戶全銜"), "甲公司");
     // The slip row: signed amounts, cost and profit.

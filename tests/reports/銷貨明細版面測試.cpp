@@ -1,13 +1,19 @@
 // The sales detail layouts through the page model: each layout on a small
 // book (a three-line slip, a return, a slip of another customer and
 // salesperson), what its first page shows and how it counts; a new page
-// repeats the heading.
+// repeats the heading; the texts of a line stand apart.
 #include <QDateTime>
+#include <QFontMetricsF>
+#include <QMap>
+#include <QSet>
+#include <algorithm>
 #include <functional>
 
 #include "platform/reporting/報表文件.h"
+#include "platform/reporting/報表繪製.h"
 #include "platform/system/系統.h"
 #include "reports/salesdetail/銷貨明細版面.h"
+#include "reports/版面測試工具.h"
 #include "銷貨明細測試資料.h"
 
 namespace {
@@ -33,12 +39,6 @@ class 銷貨明細版面測試 : public 銷貨明細資料 {
         for (int i = 0; i < d.頁數(); ++i)
             for (const 繪製項& x : d.頁(i).項目)
                 if (x.類 == 繪製項::種類::文字 && !d.解析文字(x).isEmpty()) r << d.解析文字(x);
-        return r;
-    }
-    static QStringList 名為(const 報表文件& d, const QString& 名稱) {
-        QStringList r;
-        for (int i = 0; i < d.頁數(); ++i)
-            for (const 繪製項* x : d.頁(i).尋找(名稱)) r << d.解析文字(*x);
         return r;
     }
 };
@@ -150,6 +150,72 @@ TEST_F(銷貨明細版面測試, 換頁時每頁都有表頭並計頁) {
         EXPECT_EQ(d.文字(i, "lbl產品代號"), "產品代號") << i;
     }
     EXPECT_EQ(d.文字(d.頁數() - 1, "txt共計"), "共：4件");
+}
+
+// On every line of a detail layout each column's text fits its box, and a
+// text that does not end flush right (a figure) keeps a blank's gap before
+// the next: dates of a year past 110 with their slip numbers, a return.
+TEST_F(銷貨明細版面測試, 明細行的欄位不相連) {
+    確保圖形程式();
+    cn.執行("UPDATE 客戶資料 SET 客戶簡稱 = '甲乙丙丁' WHERE 客戶代號 = 'C1'");
+    加單("115121801", "1151218", "C1", "E1",
+         {{.產品代號 = "P1234567", .數量 = "12", .單價 = "1234", .小計 = "14808"}}, "退貨");
+    constexpr double 間隔 = 45;  // twips, about a blank of the detail font
+    using 建 = std::function<std::unique_ptr<銷貨明細版面>(const 銷貨明細條件&)>;
+    const QString 公司 = "測試公司", 連 = db.連線字串();
+    const QVector<QPair<const char*, 建>> 版面們 = {
+        {"rpt銷貨明細表依客戶",
+         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依客戶>(c, 公司, 連); }},
+        {"rpt銷貨明細表依客戶_橫印",
+         [&](const 銷貨明細條件& c) {
+             return std::make_unique<rpt銷貨明細表依客戶_橫印>(c, 公司, 連);
+         }},
+        {"rpt銷貨明細表依日期",
+         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依日期>(c, 公司, 連); }},
+        {"rpt銷貨明細表依業務",
+         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依業務>(c, 公司, 連); }},
+    };
+    for (const auto& [名稱, 建立] : 版面們) {
+        auto 版面 = 建立(全部());
+        版面->載入();
+        const 報表文件& d = 版面->執行();
+        ASSERT_TRUE(d.錯誤().isEmpty()) << 名稱;
+        int 行數 = 0;
+        for (int i = 0; i < d.頁數(); ++i) {
+            // A column's text is "txt" + the name of its heading "lbl" + name.
+            QSet<QString> 欄;
+            for (const 繪製項& x : d.頁(i).項目)
+                if (x.名稱.startsWith("lbl")) 欄.insert("txt" + x.名稱.mid(3));
+            struct 段 {
+                double 左, 右;
+                bool 靠右;
+                QString 名;
+                bool operator<(const 段& o) const { return 左 < o.左; }
+            };
+            QMap<int, QVector<段>> 行;  // top → the texts' ink
+            for (const 繪製項& x : d.頁(i).項目) {
+                const QString t = d.解析文字(x);
+                if (x.類 != 繪製項::種類::文字 || t.isEmpty() || !欄.contains(x.名稱)) continue;
+                const double 寬 = QFontMetricsF(報表繪製字型(x.字型)).horizontalAdvance(t);
+                const QRect& r = x.區域;
+                EXPECT_LE(寬, r.width())
+                    << 名稱 << " " << t.toStdString() << " in " << x.名稱.toStdString();
+                const double 左 = x.對齊 == 水平對齊::靠右   ? r.right() + 1 - 寬
+                                  : x.對齊 == 水平對齊::置中 ? r.left() + (r.width() - 寬) / 2
+                                                             : r.left();
+                行[r.top()].append({左, 左 + 寬, x.對齊 == 水平對齊::靠右, x.名稱 + ' ' + t});
+            }
+            for (auto 段們 : 行) {
+                std::sort(段們.begin(), 段們.end());
+                ++行數;
+                for (int k = 1; k < 段們.size(); ++k)
+                    EXPECT_GE(段們[k].左 - 段們[k - 1].右, 段們[k - 1].靠右 ? 0 : 間隔)
+                        << 名稱 << ": " << 段們[k - 1].名.toStdString() << " | "
+                        << 段們[k].名.toStdString();
+            }
+        }
+        EXPECT_GE(行數, 4) << 名稱;
+    }
 }
 
 TEST_F(銷貨明細版面測試, 陳述的錯誤留在文件) {

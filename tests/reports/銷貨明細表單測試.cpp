@@ -104,6 +104,10 @@ class SalesDetailFormsTest : public QObject {
         QCOMPARE(f->txt產品代號_末->text(), QString(15, 'z'));
         QCOMPARE(f->代號.起->text(), QString("C1"));
         QCOMPARE(f->代號.末簡稱->text(), QString("乙"));
+        // The status bar shows the system date.
+        QCOMPARE(f->StatusBar1->findChild<QLabel*>("sta系統日期")->text(), QString("系統日期"));
+        QCOMPARE(f->StatusBar1->findChild<QLabel*>("sta今日")->text(), QString("114/3/5"));
+        QVERIFY(f->StatusBar1->findChild<QLabel*>("sta今日")->isVisible());
         QVERIFY(f->sopt報表[0]->isChecked());
         QVERIFY(f->sopt單別[2]->isChecked());
         QVERIFY(f->sopt請款[2]->isChecked());

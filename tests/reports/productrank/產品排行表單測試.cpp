@@ -1,8 +1,9 @@
 // The product ranking dialog and its Excel window through the real widgets:
 // registered for the menu, the defaults, the panels and the sort caption by
 // the report choice, the criteria handed over (only the shown table's
-// range), a restricted user's own salesperson, the layouts previewed, and
-// the window writing the option's table under its titles.
+// range), the code boxes' look-ups, lists and pick buttons, a restricted
+// user's own salesperson, the layouts previewed, and the window writing the
+// option's table under its titles.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,8 +11,10 @@
 #include <QTemporaryDir>
 
 #include "core/表單交接.h"
-#include "platform/forms/功能表單登錄.h"
+#include "picklists/forms/挑選視窗.h"
+#include "platform/grid/清單表格.h"
 #include "platform/forms/Excel匯出視窗.h"
+#include "platform/forms/功能表單登錄.h"
 #include "reports/productrank/frm產品排行榜.h"
 #include "reports/productrank/frm產品排行榜轉Excel.h"
 #include "reports/purchase/報表表單環境.h"
@@ -30,6 +33,38 @@ class ProductRankFormsTest : public QObject {
         環境.執行("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 數量, 小計, 應收數量, 應收小計) "
                   "VALUES (?, 1, ?, '螺絲', '1', '100', '1', '100')",
                   {單號, 產品});
+    }
+
+    // The pick-list the next action opens: the row of 代號 chosen ("": closed
+    // without a choice); its name and the own-salesperson flag while it is
+    // open are noted.
+    struct 挑選紀錄 {
+        QString 視窗;
+        bool 限本人 = false;
+        int 列數 = 0;
+    };
+    std::shared_ptr<挑選紀錄> 挑選(const QString& 代號) {
+        auto 紀錄 = std::make_shared<挑選紀錄>();
+        模態時<挑選視窗>([紀錄, 代號](挑選視窗& w) {
+            QTRY_VERIFY(w.property("已啟動").toBool());
+            紀錄->視窗 = w.objectName();
+            紀錄->限本人 = 交接區().g限本人客戶;
+            紀錄->列數 = w.MSHFlexGrid1->列數();
+            for (int r = 1; r <= w.MSHFlexGrid1->列數(); ++r) {
+                if (代號.isEmpty() || w.MSHFlexGrid1->文字(r, 0).trimmed() != 代號) continue;
+                w.MSHFlexGrid1->設定目前列(r);
+                w.MSHFlexGrid1->setFocus();
+                QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+                return;
+            }
+            w.close();
+        });
+        return 紀錄;
+    }
+    static void 按Enter(QLineEdit* 框, const QString& 文字) {
+        框->setFocus();
+        框->setText(文字);
+        QTest::keyClick(框, Qt::Key_Return);
     }
 
   private slots:
@@ -93,6 +128,92 @@ class ProductRankFormsTest : public QObject {
         QCOMPARE(預覽.size(), 已);
     }
 
+    void codeBoxesLookUpAndPick() {
+        auto* f = 環境.開啟<frm產品排行榜>();
+        f->sopt選擇報表[1]->click();
+        // Enter finds a code or a short name in the list: the code, its name beside.
+        struct 例 {
+            QLineEdit* 框;
+            QLabel* 名;
+            QString 鍵, 代號, 名稱;
+        };
+        for (const 例& e : QVector<例>{{f->客戶.起, f->客戶.起簡稱, "C2", "C2", "乙"},
+                                       {f->客戶.末, f->客戶.末簡稱, "甲", "C1", "甲"}}) {
+            按Enter(e.框, e.鍵);
+            QCOMPARE(e.框->text(), e.代號);
+            QCOMPARE(e.名->text(), e.名稱);
+        }
+        QCOMPARE(記錄->紀錄().size(), 0);
+        // A change clears the name; a text the list lacks opens the pick-list
+        // with every customer; a choice puts code and name in.
+        f->客戶.末->setText("C");
+        QVERIFY(f->客戶.末簡稱->text().isEmpty());
+        auto 紀錄 = 挑選("C2");
+        按Enter(f->客戶.末, "丙");
+        QCOMPARE(紀錄->視窗, QString("frm客戶輔助視窗"));
+        QCOMPARE(f->客戶.末->text(), QString("C2"));
+        QCOMPARE(f->客戶.末簡稱->text(), QString("乙"));
+        // No choice: the box without a name is emptied.
+        紀錄 = 挑選("");
+        按Enter(f->客戶.起, "X9");
+        QCOMPARE(紀錄->視窗, QString("frm客戶輔助視窗"));
+        QVERIFY(f->客戶.起->text().isEmpty());
+        QVERIFY(f->客戶.起簡稱->text().isEmpty());
+
+        // The pick buttons, customers and salespeople.
+        struct 鈕 {
+            const char* 名稱;
+            QLineEdit* 框;
+            QLabel* 名;
+            QString 代號, 名稱文字, 視窗;
+        };
+        f->sopt選擇報表[2]->click();
+        for (const 鈕& b : QVector<鈕>{
+                 {"scmd客戶代號(0)", f->客戶.起, f->客戶.起簡稱, "C1", "甲", "frm客戶輔助視窗"},
+                 {"scmd業務代號(1)", f->業務.末, f->業務.末簡稱, "E2", "李", "frm業務輔助視窗"}}) {
+            auto* p = f->findChild<QPushButton*>(b.名稱);
+            QVERIFY2(p, b.名稱);
+            紀錄 = 挑選(b.代號);
+            p->click();
+            QCOMPARE(紀錄->視窗, b.視窗);
+            QCOMPARE(b.框->text(), b.代號);
+            QCOMPARE(b.名->text(), b.名稱文字);
+        }
+        按Enter(f->業務.起, "王");
+        QCOMPARE(f->業務.起->text(), QString("E1"));
+        QCOMPARE(f->業務.起簡稱->text(), QString("王"));
+
+        // Typed codes go into the criteria as they are, whether any record has them.
+        f->業務.起->setText("E0");
+        f->業務.末->setText("E1x");
+        f->ssc預覽列印->click();
+        QCOMPARE(預覽, QStringList{"rpt產品排行榜_業務"});
+        QCOMPARE(g().g列印參數7, QString("E0"));
+        QCOMPARE(g().g列印參數8, QString("E1x"));
+        QCOMPARE(f->業務.起->text(), QString("E0"));
+    }
+
+    void noCustomerStopsTheFirstActivation() {
+        環境.執行("DELETE FROM 客戶資料");
+        環境.執行("DELETE FROM 業務資料");
+        auto* f = 環境.開啟<frm產品排行榜>();
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), QString("請先新增「客戶資料」!"));
+        QCOMPARE(記錄->最後標題(), QString("訊息"));
+        QVERIFY(f->txt異動日期_起->text().isEmpty());
+        QVERIFY(f->txt產品代號_末->text().isEmpty());
+        // The typed criteria still print.
+        f->ssc預覽列印->click();
+        QCOMPARE(預覽, QStringList{"rpt產品排行榜"});
+
+        // Customers but no salesperson: no message, the defaults.
+        環境.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1', '甲')");
+        auto* h = 環境.開啟<frm產品排行榜>();
+        QTRY_VERIFY(h->條件已就緒());
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(h->txt異動日期_起->text(), QString("1140301"));
+    }
+
     void badDateStops() {
         auto* f = 環境.開啟<frm產品排行榜>();
         f->txt異動日期_起->setText("1141399");
@@ -104,15 +225,26 @@ class ProductRankFormsTest : public QObject {
     void restrictedUserOwnSalesperson() {
         g().g銷貨作業細部 = "11111111";
         g().g業務員代號 = "E2";
-        g().g使用者 = "李";
+        g().g使用者 = "小李";  // the user's name, not the salesperson record's
         g().g管理者 = "王";
         auto* f = 環境.開啟<frm產品排行榜>();
         QCOMPARE(f->業務.起->text(), QString("E2"));
         QCOMPARE(f->業務.末->text(), QString("E2"));
-        QCOMPARE(f->業務.起簡稱->text(), QString("李"));
+        QCOMPARE(f->業務.起簡稱->text(), QString("小李"));
+        QCOMPARE(f->業務.末簡稱->text(), QString("小李"));
+        // The salesperson list holds the own one only: another code opens
+        // the pick-list restricted to him.
+        f->sopt選擇報表[2]->click();
+        auto 紀錄 = 挑選("");
+        按Enter(f->業務.末, "E1");
+        QCOMPARE(紀錄->視窗, QString("frm業務輔助視窗"));
+        QVERIFY(紀錄->限本人);
+        QVERIFY(!交接區().g限本人客戶);
+        QCOMPARE(f->業務.末->text(), QString());
+        按Enter(f->業務.末, "李");
+        QCOMPARE(f->業務.末->text(), QString("E2"));
         f->業務.起->setText("E1");
         f->業務.末->setText("E1");
-        f->sopt選擇報表[2]->click();
         f->ssc預覽列印->click();
         QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
         f->sopt選擇報表[0]->click();

@@ -83,9 +83,13 @@ TEST_F(成本毛利測試, 符號與毛利率範圍) {
         {2, "", "", {"C1", "C5"}},
         {0, "10", "", {"C1"}},
         {0, "", "25", {"C1", "C2", "C3", "C5"}},
-        // A lone negative upper bound meets the widened lower one: two
-        // negative bounds trade places, so nothing lies between them.
-        {0, "", "-6", {}},
+        // A lone upper bound keeps the rates at or below it, a negative one
+        // too; two typed negative bounds trade places.
+        {0, "", "-6", {"C2"}},
+        {1, "", "-6", {"C2"}},
+        {1, "", " -5", {"C2", "C3"}},
+        {2, "", "-6", {}},
+        {0, "-6", "", {"C1", "C3", "C5"}},
         {0, "-10", "-50", {"C2"}},
         {1, "-10", "-50", {"C2"}},
         {0, "-50", "-10", {}},

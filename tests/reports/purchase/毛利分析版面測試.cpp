@@ -6,6 +6,7 @@
 #include "platform/reporting/報表文件.h"
 #include "platform/system/系統.h"
 #include "reports/costmargin/rpt銷售毛利分析.h"
+#include "reports/版面測試工具.h"
 #include "reports/銷貨明細測試資料.h"
 
 namespace {
@@ -17,13 +18,6 @@ class 毛利分析版面測試 : public 銷貨明細資料 {
         系統時鐘::固定(QDateTime(QDate(2025, 3, 31), QTime(9, 0)));
     }
     void TearDown() override { 系統時鐘::解除固定(); }
-
-    static QStringList 名為(const 報表文件& d, const QString& 名稱) {
-        QStringList r;
-        for (int i = 0; i < d.頁數(); ++i)
-            for (const 繪製項* x : d.頁(i).尋找(名稱)) r << d.解析文字(*x);
-        return r;
-    }
 
     毛利分析條件 條件(const QString& 名次, int 排序 = 0) {
         return 建立毛利分析條件(毛利分析依::客戶, {.名次 = 名次, .排序 = 排序});

@@ -58,6 +58,9 @@ class MarginFormsTest : public QObject {
         QCOMPARE(f->txt日期_末->text(), QString("1140331"));
         QCOMPARE(f->txt名次->text(), QString("30"));
         QVERIFY(f->txt代號->text().isEmpty());
+        QCOMPARE(f->findChild<QPushButton*>("scmd客戶代號")->text(), QString("客戶視窗"));
+        QCOMPARE(開啟<frm業務銷售毛利分析>()->findChild<QPushButton*>("scmd業務員代號")->text(),
+                 QString("業務視窗"));
         QVERIFY(f->opt排序[0]->isChecked());
         QVERIFY(f->opt選項[0]->isChecked());
         QVERIFY(!f->pic排序->isVisible());

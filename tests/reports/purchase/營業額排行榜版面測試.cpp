@@ -1,14 +1,15 @@
 // The vendor purchase ranking layouts through the page model: dense ranks
 // (1, 2, 2, 3), no rank in code order, a vendor's short name on its first
 // line only, quantities bought and returned, long names split, totals.
-#include <QDateTime>
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+
+#include <QDateTime>
 
 #include "platform/database/資料庫.h"
 #include "platform/reporting/報表文件.h"
 #include "platform/system/系統.h"
 #include "reports/purchase/rpt營業額排行榜_進貨.h"
+#include "reports/版面測試工具.h"
 #include "support/暫存資料庫.h"
 
 namespace {
@@ -21,10 +22,7 @@ class 營業額排行榜版面測試 : public ::testing::Test {
     void SetUp() override {
         // A long name grows its line: measuring text needs the fonts of a
         // GUI application.
-        static int argc = 1;
-        static char 名[] = "tests";
-        static char* argv[] = {名, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        確保圖形程式();
         系統時鐘::固定(QDateTime(QDate(2025, 3, 31), QTime(9, 0)));
         cn.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 廠商全銜) VALUES ('V1', '大同', "
                 "'大同公司'), ('V2', '東元', '東元公司'), ('V3', '聲寶', '聲寶公司'), "
@@ -39,13 +37,6 @@ class 營業額排行榜版面測試 : public ::testing::Test {
         const int 序 = cn.單值("SELECT count(*) FROM 進貨明細 WHERE 進貨單號 = ?", {單號}).toInt() + 1;
         cn.執行("INSERT INTO 進貨明細 (進貨單號, 序, 產品代號, 產品名稱, 數量, 小計) VALUES (?, ?, ?, ?, ?, ?)",
                 {單號, 序, 產品, 名稱, 數量, 小計});
-    }
-
-    static QStringList 名為(const 報表文件& d, const QString& 名稱) {
-        QStringList r;
-        for (int i = 0; i < d.頁數(); ++i)
-            for (const 繪製項* x : d.頁(i).尋找(名稱)) r << d.解析文字(*x);
-        return r;
     }
 };
 

@@ -3,12 +3,11 @@
 // counted once, the counts of slips, vendors, lines and products, the
 // quantity with its unit, dense ranks, quantities bought and returned from
 // the ranking's own rows, and long names split.
-#include <QGuiApplication>
 
 #include "platform/reporting/報表文件.h"
 #include "reports/purchase/rpt產品排行榜_進貨.h"
 #include "reports/purchase/rpt進貨明細表.h"
-
+#include "reports/版面測試工具.h"
 #include "進貨測試資料.h"
 
 namespace {
@@ -17,17 +16,8 @@ class 進貨版面測試 : public 進貨資料測試 {
   protected:
     void SetUp() override {
         // Measuring text needs the fonts of a GUI application.
-        static int argc = 1;
-        static char 名[] = "tests";
-        static char* argv[] = {名, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        確保圖形程式();
         進貨資料測試::SetUp();
-    }
-    static QStringList 名為(const 報表文件& d, const QString& 名稱) {
-        QStringList r;
-        for (int i = 0; i < d.頁數(); ++i)
-            for (const 繪製項* x : d.頁(i).尋找(名稱)) r << d.解析文字(*x);
-        return r;
     }
     static 進貨報表條件 明細(int 排序 = 0, bool 勾選 = false) {
         進貨報表輸入 in;

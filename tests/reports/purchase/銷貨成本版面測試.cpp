@@ -3,11 +3,11 @@
 // of slips, and by salesperson the pages numbered per salesperson with the
 // salesperson in the heading.
 #include <QDateTime>
-#include <QGuiApplication>
 
 #include "platform/reporting/報表文件.h"
 #include "platform/system/系統.h"
 #include "reports/costmargin/rpt銷貨成本表.h"
+#include "reports/版面測試工具.h"
 #include "reports/銷貨明細測試資料.h"
 
 namespace {
@@ -15,20 +15,11 @@ namespace {
 class 銷貨成本版面測試 : public 銷貨明細資料 {
   protected:
     void SetUp() override {
-        static int argc = 1;
-        static char 名[] = "tests";
-        static char* argv[] = {名, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        確保圖形程式();
         銷貨明細資料::SetUp();
         系統時鐘::固定(QDateTime(QDate(2025, 3, 31), QTime(9, 0)));
     }
     void TearDown() override { 系統時鐘::解除固定(); }
-    static QStringList 名為(const 報表文件& d, const QString& 名稱) {
-        QStringList r;
-        for (int i = 0; i < d.頁數(); ++i)
-            for (const 繪製項* x : d.頁(i).尋找(名稱)) r << d.解析文字(*x);
-        return r;
-    }
     static 銷貨成本條件 條件(bool 依業務 = false) {
         銷貨成本輸入 in;
         in.依業務 = 依業務;

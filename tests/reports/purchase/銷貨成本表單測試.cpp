@@ -51,7 +51,8 @@ class SalesCostFormsTest : public QObject {
         QCOMPARE(f->txt日期_末->text(), QString("1140331"));
         QVERIFY(f->txt業務員代號->text().isEmpty());
         QVERIFY(!f->chk業務->isChecked());
-        QCOMPARE(f->findChild<QPushButton*>("scmd業務員代號")->toolTip(), QString("業務視窗"));
+        QCOMPARE(f->findChild<QPushButton*>("scmd客戶代號")->text(), QString("客戶視窗"));
+        QCOMPARE(f->findChild<QPushButton*>("scmd業務員代號")->text(), QString("業務視窗"));
         f->txt日期_末->clear();
         f->txt客戶代號->setText("乙");
         f->ssc預覽列印->click();

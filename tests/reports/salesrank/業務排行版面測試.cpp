@@ -4,11 +4,11 @@
 // and the margin of the sums, blocks per salesperson with their own page
 // numbers, ranks and counts, and the open last date as 999/99/99.
 #include <QDateTime>
-#include <QGuiApplication>
 
 #include "platform/reporting/報表文件.h"
 #include "platform/system/系統.h"
 #include "reports/salesrank/rpt業務員排行榜.h"
+#include "reports/版面測試工具.h"
 #include "reports/銷貨明細測試資料.h"
 
 namespace {
@@ -16,23 +16,12 @@ namespace {
 class 業務排行版面測試 : public 銷貨明細資料 {
   protected:
     void SetUp() override {
-        static int argc = 1;
-        static char 名[] = "tests";
-        static char* argv[] = {名, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        確保圖形程式();
         銷貨明細資料::SetUp();
         系統時鐘::固定(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
         cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E3', '張'), ('E4', '陳')");
     }
     void TearDown() override { 系統時鐘::解除固定(); }
-
-    static QStringList 名為(const 報表文件& d, const QString& 名稱, int 頁 = -1) {
-        QStringList r;
-        for (int i = 0; i < d.頁數(); ++i)
-            if (頁 < 0 || 頁 == i)
-                for (const 繪製項* x : d.頁(i).尋找(名稱)) r << d.解析文字(*x);
-        return r;
-    }
 
     std::unique_ptr<rpt業務員排行榜> 版面(業務排行 排行) {
         return 建立業務排行版面(建立業務排行條件("1140301", "", "", "", 排行, {}), "測試公司",

@@ -77,13 +77,16 @@ class SalespersonRankingFormsTest : public QObject {
 
     void restrictedUserSeesOnlyHisSalesperson() {
         g().g管理者.clear();
-        g().g使用者 = "李";
+        // The user's name differs from his salesperson record's: the labels
+        // show the user's.
+        g().g使用者 = "李小華";
         g().g銷貨作業細部 = "0000000100";
         g().g業務員代號 = "E2";
         auto* f = 環境.開啟<frm業務員排行榜>();
         QCOMPARE(f->業務.起->text(), QString("E2"));
         QCOMPARE(f->業務.末->text(), QString("E2"));
-        QCOMPARE(f->業務.起簡稱->text(), QString("李"));
+        QCOMPARE(f->業務.起簡稱->text(), QString("李小華"));
+        QCOMPARE(f->業務.末簡稱->text(), QString("李小華"));
         // Whatever the boxes hold, the statement keeps his own rows: E1 to
         // E1 finds nothing, an open range finds his.
         f->業務.起->setText("E1");
