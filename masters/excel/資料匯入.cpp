@@ -1,9 +1,8 @@
-#include "masters/excel/資料匯入.h"
-
 #include <QDateTime>
 #include <QHash>
 
 #include "core/通用工具.h"
+#include "masters/excel/資料匯入.h"
 #include "platform/database/資料庫.h"
 #include "platform/database/重複陳述.h"
 #include "platform/formats/輸出格式.h"
@@ -182,27 +181,27 @@ QString 儲存格文字(const Excel讀取工作表& 表, int 列, int 欄, bool 
             QString t;
             if (c.規則 == 欄規則::稅率) {
                 // A cell shown as "5%" holds 0.05: the number as shown.
-                const QString 顯示 = 表.文字(r, i + 1).trimmed();
-                t = 顯示.contains(u'%') ? 顯示 : 儲存格文字(表, r, i + 1, false).trimmed();
+                const QString 顯示 = 去除XML空白(表.文字(r, i + 1));
+                t = 顯示.contains(u'%') ? 顯示 : 去除XML空白(儲存格文字(表, r, i + 1, false));
             } else {
-                t = 儲存格文字(表, r, i + 1, 是日期規則(c.規則)).trimmed();
+                t = 去除XML空白(儲存格文字(表, r, i + 1, 是日期規則(c.規則)));
                 if (c.截取 > 0) t = t.left(c.截取);
                 if (d.取第一行) t = 取第一行(t);
             }
             讀[i] = t;
         }
-        if (簡稱位 >= 0 && 讀[簡稱位].isEmpty()) 讀[簡稱位] = 讀[名稱位].trimmed().left(4);
-        if (名稱位 >= 0 && 讀[名稱位].trimmed().isEmpty()) {
+        if (簡稱位 >= 0 && 讀[簡稱位].isEmpty()) 讀[簡稱位] = 去除XML空白(讀[名稱位]).left(4);
+        if (名稱位 >= 0 && 去除XML空白(讀[名稱位]).isEmpty()) {
             z.清單.append({r, 欄名(名稱位 + 1), {}, QStringLiteral("名稱空白")});
             continue;
         }
-        if (!d.產生代號 && 讀[0].trimmed().isEmpty()) {
+        if (!d.產生代號 && 去除XML空白(讀[0]).isEmpty()) {
             z.清單.append({r, QStringLiteral("A"), {}, QStringLiteral("代號空白")});
             continue;
         }
         待寫列 w;
         w.列 = r;
-        w.代號 = 讀[0].trimmed();
+        w.代號 = 去除XML空白(讀[0]);
         w.值.append(QVariant());  // the code, set at the write
         for (int i = 1; i < 欄數; ++i) {
             const 匯入欄& c = d.欄[i];
@@ -211,24 +210,24 @@ QString 儲存格文字(const Excel讀取工作表& 表, int 列, int 欄, bool 
                 case 欄規則::文字:
                     break;
                 case 欄規則::修剪:
-                    t = t.trimmed();
+                    t = 去除XML空白(t);
                     break;
                 case 欄規則::稅率:
                     t = 純數字文字(t.isEmpty() ? 5 : 資料庫::val(t));
                     break;
                 case 欄規則::結帳日:
-                    if (t.trimmed().isEmpty()) t = QStringLiteral("31");
+                    if (去除XML空白(t).isEmpty()) t = QStringLiteral("31");
                     break;
                 case 欄規則::數字:
                     t = 純數字文字(資料庫::val(t));
                     break;
                 case 欄規則::建檔日期:
                 case 欄規則::人事日期: {
-                    t = t.trimmed();
+                    t = 去除XML空白(t);
                     if (t.size() == 6) t.prepend(u'0');
                     if (!t.isEmpty() && 檢查日期(t) != 0) {
                         const bool 今天 = c.規則 == 欄規則::建檔日期;
-                        z.清單.append({r, 欄名(i + 1), 讀[i],
+                        z.清單.append({r, 欄名(i + 1), 表.文字(r, i + 1),
                                        今天 ? QStringLiteral("日期無效, 改為今日")
                                             : QStringLiteral("日期無效, 改為空白"),
                                        false});
@@ -237,7 +236,7 @@ QString 儲存格文字(const Excel讀取工作表& 表, int 列, int 欄, bool 
                     break;
                 }
                 case 欄規則::業務員:
-                    w.業務員名稱 = t.trimmed();
+                    w.業務員名稱 = 去除XML空白(t);
                     w.值.append(QVariant());  // 業務員代號 beside the name
                     t.clear();
                     break;

@@ -296,3 +296,49 @@ TEST(匯入檔案, 無法讀取的檔案不寫入且舊式xls可讀) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged .xls (two bytes changed: a formula record's type made DIMENSIONS)
+// is refused whole, and nothing is written. A sound file keeps a leading
+// full-width blank, and a time-only cell in a date column is listed as the
+// cell shows it.
+TEST(匯入檔案, 損壞的xls不寫入且清單照儲存格顯示) {
+    匯入測試庫 庫;
+    QByteArray 串流 = 測試xls::工作簿串流(
+        QStringLiteral("Sheet1"),
+        {{QStringLiteral("代號")},
+         {QStringLiteral("V1"), QStringLiteral("甲"), QVariant::fromValue(測試xls::公式{2.0})}});
+    const qsizetype 公式 = 串流.indexOf(QByteArray::fromHex("06001900"));
+    ASSERT_GT(公式, 0);
+    串流[公式] = 0x00;
+    串流[公式 + 1] = 0x02;
+    const QString 壞 = 庫.目錄.filePath("壞.xls");
+    ASSERT_TRUE(寫檔(壞, 測試xls::複合檔(串流)));
+    const QString 轉換程式 = xls轉換程式();
+    設定xls轉換程式(QString());
+    const 匯入結果 r = 庫.匯入(匯入種類::廠商, 壞);
+    設定xls轉換程式(轉換程式);
+    EXPECT_FALSE(r.成功);
+    EXPECT_TRUE(r.錯誤.contains(QStringLiteral("檔案已損壞或不完整"))) << r.錯誤.toStdString();
+    EXPECT_EQ(庫.筆數("廠商資料"), 0);
+
+    Excel活頁簿 簿;
+    auto& 表 = 簿.工作表();
+    表.寫入文字(2, 1, QStringLiteral("V2"));
+    表.寫入文字(2, 3, QStringLiteral("\u3000全形空白開頭 "));
+    表.寫入數字(2, 18, 394.0 / 1440);  // 06:34
+    表.範圍(QStringLiteral("R2")).數字格式(QStringLiteral("hh:mm"));
+    const QString p = 庫.目錄.filePath("時間.xlsx");
+    ASSERT_TRUE(簿.儲存(p));
+    const 匯入結果 好 = 庫.匯入(匯入種類::廠商, p);
+    ASSERT_TRUE(好.成功) << 好.錯誤.toStdString();
+    EXPECT_EQ(庫.欄("廠商資料", "廠商全銜", "廠商代號", "V2"),
+              QStringLiteral("\u3000全形空白開頭"));
+    EXPECT_EQ(庫.欄("廠商資料", "廠商簡稱", "廠商代號", "V2"), QStringLiteral("\u3000全形空"));
+    ASSERT_EQ(好.清單.size(), 1);
+    EXPECT_EQ(好.清單[0].欄, QStringLiteral("R"));
+    EXPECT_EQ(好.清單[0].值, QStringLiteral("06:34"));
+}
+
+}  // namespace
