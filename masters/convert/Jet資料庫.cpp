@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -149,6 +150,31 @@ QString 嚴格文字(const QByteArray& 位元組, bool* 無法解讀) {
     return t.文字;
 }
 
+// A version-4 text: UCS-2, or, behind the mark FF FE, runs of one byte a
+// character (the high byte 0) and of two, each zero byte switching between them.
+QString Jet4文字(const QByteArray& b) {
+    if (b.size() < 2 || uchar(b[0]) != 0xFF || uchar(b[1]) != 0xFE)
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(b.constData()), b.size() / 2);
+    QString t;
+    t.reserve(b.size());
+    bool 一位元組 = true;
+    for (qsizetype i = 2; i < b.size();) {
+        if (b[i] == 0) {
+            一位元組 = !一位元組;
+            ++i;
+        } else if (一位元組) {
+            t += QChar(uchar(b[i]));
+            ++i;
+        } else if (i + 1 < b.size()) {
+            t += QChar(qFromLittleEndian<quint16>(b.constData() + i));
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    return t;
+}
+
 // One column's value of the row just fetched: fixed values and version-3
 // texts straight from the page (libmdb leaves the row's page in pg_buf),
 // the others as libmdb converted them into the bound buffer.
@@ -187,11 +213,13 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
             return 版本3 ? 嚴格文字(QByteArray(reinterpret_cast<const char*>(p), 長), 無法解讀)
                          : QString::fromUtf8(綁定);
         case MDB_MEMO:
-            // A version-3 memo as its bytes (inline or on its own pages): libmdb
-            // reads it as a long binary from its 12-byte head.
-            if (版本3 && 長 >= MDB_MEMO_OVERHEAD && c->bind_ptr) {
+            // A memo as its bytes (inline or on its own pages), read as a long
+            // binary from its 12-byte head, and decoded here: libmdb's own
+            // text of a memo stops at its fixed 16 KiB, whatever the bind size.
+            if (長 >= MDB_MEMO_OVERHEAD && c->bind_ptr) {
                 std::memcpy(c->bind_ptr, p, MDB_MEMO_OVERHEAD);
-                return 嚴格文字(長值(mdb, c), 無法解讀);
+                const QByteArray 位元組 = 長值(mdb, c);
+                return 版本3 ? 嚴格文字(位元組, 無法解讀) : Jet4文字(位元組);
             }
             return QString::fromUtf8(綁定);
         default:
