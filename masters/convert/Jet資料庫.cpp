@@ -1,16 +1,12 @@
 #include "masters/convert/Jet資料庫.h"
 
 #include <mdbtools.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDataStream>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -29,7 +25,6 @@ namespace {
 // A table of customers or products reads in seconds; a reader silent for
 // this long is taken as hung.
 constexpr int 讀取逾時毫秒 = 120000;
-constexpr rlim_t 子程序記憶上限 = rlim_t(2) << 30;
 constexpr size_t 備註緩衝 = size_t(4) << 20;  // a memo's text, UTF-8
 constexpr unsigned long 目錄定義頁 = 2;       // the catalogue's definition page
 constexpr size_t 一般緩衝 = 16384;            // a text of one page, UTF-8
@@ -39,17 +34,6 @@ constexpr size_t 一般緩衝 = 16384;            // a text of one page, UTF-8
     r.種類 = 種類;
     r.說明 = 說明;
     return r;
-}
-
-bool 全部寫出(int fd, const char* p, qint64 n) {
-    while (n > 0) {
-        const ssize_t k = ::write(fd, p, size_t(n));
-        if (k < 0 && errno == EINTR) continue;
-        if (k <= 0) return false;
-        p += k;
-        n -= k;
-    }
-    return true;
 }
 
 // What the child sends, piece by piece: the table's heading, batches of
@@ -166,6 +150,31 @@ QString 嚴格文字(const QByteArray& 位元組, bool* 無法解讀) {
     return t.文字;
 }
 
+// A version-4 text: UCS-2, or, behind the mark FF FE, runs of one byte a
+// character (the high byte 0) and of two, each zero byte switching between them.
+QString Jet4文字(const QByteArray& b) {
+    if (b.size() < 2 || uchar(b[0]) != 0xFF || uchar(b[1]) != 0xFE)
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(b.constData()), b.size() / 2);
+    QString t;
+    t.reserve(b.size());
+    bool 一位元組 = true;
+    for (qsizetype i = 2; i < b.size();) {
+        if (b[i] == 0) {
+            一位元組 = !一位元組;
+            ++i;
+        } else if (一位元組) {
+            t += QChar(uchar(b[i]));
+            ++i;
+        } else if (i + 1 < b.size()) {
+            t += QChar(qFromLittleEndian<quint16>(b.constData() + i));
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    return t;
+}
+
 // One column's value of the row just fetched: fixed values and version-3
 // texts straight from the page (libmdb leaves the row's page in pg_buf),
 // the others as libmdb converted them into the bound buffer.
@@ -204,11 +213,13 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
             return 版本3 ? 嚴格文字(QByteArray(reinterpret_cast<const char*>(p), 長), 無法解讀)
                          : QString::fromUtf8(綁定);
         case MDB_MEMO:
-            // A version-3 memo as its bytes (inline or on its own pages): libmdb
-            // reads it as a long binary from its 12-byte head.
-            if (版本3 && 長 >= MDB_MEMO_OVERHEAD && c->bind_ptr) {
+            // A memo as its bytes (inline or on its own pages), read as a long
+            // binary from its 12-byte head, and decoded here: libmdb's own
+            // text of a memo stops at its fixed 16 KiB, whatever the bind size.
+            if (長 >= MDB_MEMO_OVERHEAD && c->bind_ptr) {
                 std::memcpy(c->bind_ptr, p, MDB_MEMO_OVERHEAD);
-                return 嚴格文字(長值(mdb, c), 無法解讀);
+                const QByteArray 位元組 = 長值(mdb, c);
+                return 版本3 ? 嚴格文字(位元組, 無法解讀) : Jet4文字(位元組);
             }
             return QString::fromUtf8(綁定);
         default:
@@ -324,27 +335,6 @@ std::optional<讀取結果> 不能讀取(const QString& 路徑) {
     return {};
 }
 
-// The child's process, killed (when still running) and reaped however the
-// parent leaves it.
-struct 子程序 {
-    pid_t pid;
-    int 讀端;
-    bool 已收 = false;
-    int 收回() {
-        ::close(讀端);
-        int 狀態 = 0;
-        while (::waitpid(pid, &狀態, 0) < 0 && errno == EINTR) {
-        }
-        已收 = true;
-        return 狀態;
-    }
-    ~子程序() {
-        if (已收) return;
-        ::kill(pid, SIGKILL);
-        收回();
-    }
-};
-
 }  // namespace
 
 bool 是Jet檔(const QString& 路徑) {
@@ -354,85 +344,8 @@ bool 是Jet檔(const QString& 路徑) {
     return 頭.mid(4).startsWith("Standard Jet DB") || 頭.mid(4).startsWith("Standard ACE DB");
 }
 
-子程序結果 在子程序串流(const std::function<bool(const 送出函式&)>& 工作,
-                        const std::function<bool(const QByteArray&)>& 收到, int 逾時毫秒) {
-    int 管[2];
-    if (::pipe(管) != 0) return 子程序結果::失敗;
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        ::close(管[0]);
-        ::close(管[1]);
-        return 子程序結果::失敗;
-    }
-    if (pid == 0) {
-        ::close(管[0]);
-        const rlimit 記憶{子程序記憶上限, 子程序記憶上限};
-        ::setrlimit(RLIMIT_AS, &記憶);
-        int 結束 = 1;
-        try {
-            const 送出函式 送出 = [&](const QByteArray& 塊) {
-                const qint64 n = 塊.size();
-                return 全部寫出(管[1], reinterpret_cast<const char*>(&n), sizeof n) &&
-                       全部寫出(管[1], 塊.constData(), n);
-            };
-            if (工作(送出)) 結束 = 0;
-        } catch (...) {
-        }
-        ::_exit(結束);
-    }
-    ::close(管[1]);
-    子程序 子{pid, 管[0]};
-    // Pieces as they come: a length, then that many bytes.
-    QByteArray 收;
-    for (;;) {
-        pollfd p{子.讀端, POLLIN, 0};
-        const int k = ::poll(&p, 1, 逾時毫秒);
-        if (k == 0) return 子程序結果::失敗;  // silent too long: killed
-        if (k < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        char 讀[65536];
-        const ssize_t m = ::read(子.讀端, 讀, sizeof 讀);
-        if (m < 0 && errno == EINTR) continue;
-        if (m <= 0) break;
-        收.append(讀, m);
-        qsizetype 位 = 0;
-        for (;;) {
-            qint64 n = -1;
-            if (收.size() - 位 < qsizetype(sizeof n)) break;
-            std::memcpy(&n, 收.constData() + 位, sizeof n);
-            if (n < 0 || n > qint64(子程序記憶上限)) return 子程序結果::失敗;
-            if (收.size() - 位 - qsizetype(sizeof n) < n) break;
-            const QByteArray 塊 = 收.mid(位 + qsizetype(sizeof n), qsizetype(n));
-            位 += qsizetype(sizeof n) + qsizetype(n);
-            if (!收到(塊)) return 子程序結果::停止;
-        }
-        收.remove(0, 位);
-    }
-    const bool 完整 = 收.isEmpty();
-    const int 狀態 = 子.收回();
-    if (!完整 || !WIFEXITED(狀態) || WEXITSTATUS(狀態) != 0) return 子程序結果::失敗;
-    return 子程序結果::完成;
-}
-
-std::optional<QByteArray> 在子程序執行(const std::function<QByteArray()>& 工作, int 逾時毫秒) {
-    std::optional<QByteArray> 答;
-    int 塊數 = 0;
-    const 子程序結果 r = 在子程序串流([&](const 送出函式& 送出) { return 送出(工作()); },
-                                      [&](const QByteArray& 塊) {
-                                          答 = 塊;
-                                          return ++塊數 == 1;
-                                      },
-                                      逾時毫秒);
-    if (r != 子程序結果::完成 || 塊數 != 1) return {};
-    return 答;
-}
-
 讀取結果 逐列讀取Jet資料表(const QString& 路徑, const QString& 表, const 表頭回呼& 表頭,
-                          const 列回呼& 每列) {
+                           const 列回呼& 每列) {
     if (auto 不能 = 不能讀取(路徑)) return *不能;
     讀取結果 頭, 尾;
     bool 有頭 = false, 有尾 = false, 呼叫者停止 = false;

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "masters/convert/舊檔讀取.h"
+#include "platform/system/子程序.h"
 
 namespace 舊檔 {
 
@@ -31,7 +32,7 @@ bool 是Jet檔(const QString& 路徑);
 // early by a callback: a success.
 inline constexpr int 批次列數 = 256;
 讀取結果 逐列讀取Jet資料表(const QString& 路徑, const QString& 表, const 表頭回呼& 表頭,
-                          const 列回呼& 每列);
+                           const 列回呼& 每列);
 
 // Every row of the table at once, ordered by the text of 排序欄 (nulls
 // first, then file order). Failures as above, and 無此欄位 (排序欄).
@@ -39,21 +40,5 @@ inline constexpr int 批次列數 = 256;
 
 // The names of the user tables, in catalogue order, in 欄位; 損毀 as above.
 讀取結果 讀取Jet資料表名稱(const QString& 路徑);
-
-// Runs 工作 in a child process, which hands its answer over in pieces
-// through 送出 (false once the parent is no longer listening); in the
-// parent, 收到 gets each piece as it arrives and returns false to stop the
-// child early (停止: the child is killed). 失敗 when the child crashes,
-// does not end well (工作 returned false or threw), leaves a piece cut short
-// or sends nothing for 逾時毫秒 (it is then killed). What 收到 throws ends
-// the child and passes on. The child has a memory ceiling.
-using 送出函式 = std::function<bool(const QByteArray& 塊)>;
-enum class 子程序結果 { 完成, 停止, 失敗 };
-子程序結果 在子程序串流(const std::function<bool(const 送出函式& 送出)>& 工作,
-                        const std::function<bool(const QByteArray& 塊)>& 收到, int 逾時毫秒);
-
-// The same with one piece: what 工作 returns; nothing when the child
-// crashes, exits without answering or gives no answer within 逾時毫秒.
-std::optional<QByteArray> 在子程序執行(const std::function<QByteArray()>& 工作, int 逾時毫秒);
 
 }  // namespace 舊檔

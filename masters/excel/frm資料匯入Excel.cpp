@@ -141,7 +141,8 @@ void frm資料匯入Excel::匯入(const QString& 路徑) {
 namespace {
 QVector<QStringList> 清單列(const 資料匯入::匯入結果& 結果) {
     QVector<QStringList> r;
-    for (const auto& e : 結果.清單) r.append({QString::number(e.列), e.欄, e.值, e.原因});
+    for (const auto& e : 結果.清單)
+        r.append({QString::number(e.列), e.欄, e.值, e.原因, e.略過 ? QString() : e.存入});
     return r;
 }
 }  // namespace
@@ -149,7 +150,7 @@ QVector<QStringList> 清單列(const 資料匯入::匯入結果& 結果) {
 frm匯入清單::frm匯入清單(const 資料匯入::匯入結果& 結果, QWidget* 父)
     : frm匯入清單(QStringLiteral("未匯入或已修改的資料"),
                   {QStringLiteral("列"), QStringLiteral("欄"), QStringLiteral("內容"),
-                   QStringLiteral("原因")},
+                   QStringLiteral("原因"), QStringLiteral("存入")},
                   清單列(結果), 結果.提醒, 父) {}
 
 frm匯入清單::frm匯入清單(const QString& 標題, const QStringList& 欄標題,

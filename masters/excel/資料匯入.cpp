@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QRegularExpression>
+#include <cmath>
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
@@ -66,6 +68,25 @@ bool 分開代號(const QString& 代號, QString* 前置, qint64* 數, int* 寬)
 }
 
 }  // namespace
+
+double 數字值(const QString& 文字, bool* 完整) {
+    // Thousands separators only where they belong: "1,200" and "-12,345.5",
+    // not "1,2" or "12,00".
+    static const QRegularExpression 千分位(QStringLiteral("^[+-]?\\d{1,3}(,\\d{3})+(\\.\\d*)?$"));
+    static const QRegularExpression 數字(
+        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    QString t = 文字;
+    if (千分位.match(t).hasMatch()) t.remove(u',');
+    *完整 = 數字.match(t).hasMatch();
+    if (*完整) {
+        bool ok = false;
+        const double v = t.toDouble(&ok);
+        if (ok && std::isfinite(v)) return v;
+        *完整 = false;
+    }
+    const double v = 資料庫::val(文字);
+    return std::isfinite(v) ? v : 0;
+}
 
 const 匯入定義& 定義(匯入種類 種類) {
     static const 匯入定義 廠商 = [] {
@@ -167,7 +188,7 @@ QString 儲存格文字(const Excel讀取工作表& 表, int 列, int 欄, bool 
         if (d.欄[i].欄位 == d.簡稱欄) 簡稱位 = i;
     }
     整理結果 z;
-    QVector<QString> 讀(欄數);
+    QVector<QString> 全(欄數), 讀(欄數);
     for (int r = 2; r <= 表.列數(); ++r) {
         bool 空列 = true;
         for (int c = 1; c <= 欄數 && 空列; ++c) 空列 = !表.有值(r, c);
@@ -176,74 +197,141 @@ QString 儲存格文字(const Excel讀取工作表& 表, int 列, int 欄, bool 
             z.清單.append({r, {}, {}, QStringLiteral("儲存格無法讀取")});
             continue;
         }
-        // Cell reading: as text, trimmed, cut, the first line.
+        // Cell reading: as text, trimmed (全), then cut and the first line (讀).
         for (int i = 0; i < 欄數; ++i) {
             const 匯入欄& c = d.欄[i];
             QString t;
             if (c.規則 == 欄規則::稅率) {
                 // A cell shown as "5%" holds 0.05: the number as shown.
-                const QString 顯示 = 表.文字(r, i + 1).trimmed();
-                t = 顯示.contains(u'%') ? 顯示 : 儲存格文字(表, r, i + 1, false).trimmed();
-            } else {
-                t = 儲存格文字(表, r, i + 1, 是日期規則(c.規則)).trimmed();
-                if (c.截取 > 0) t = t.left(c.截取);
-                if (d.取第一行) t = 取第一行(t);
+                const QString 顯示 = 去除XML空白(表.文字(r, i + 1));
+                t = 顯示.contains(u'%') ? 顯示 : 去除XML空白(儲存格文字(表, r, i + 1, false));
+                全[i] = 讀[i] = t;
+                continue;
             }
+            全[i] = t = 去除XML空白(儲存格文字(表, r, i + 1, 是日期規則(c.規則)));
+            if (c.截取 > 0) t = t.left(c.截取);
+            if (d.取第一行) t = 取第一行(t);
             讀[i] = t;
         }
-        if (簡稱位 >= 0 && 讀[簡稱位].isEmpty()) 讀[簡稱位] = 讀[名稱位].trimmed().left(4);
-        if (名稱位 >= 0 && 讀[名稱位].trimmed().isEmpty()) {
+        if (簡稱位 >= 0 && 讀[簡稱位].isEmpty())
+            全[簡稱位] = 讀[簡稱位] = 去除XML空白(讀[名稱位]).left(4);
+        if (名稱位 >= 0 && 去除XML空白(讀[名稱位]).isEmpty()) {
             z.清單.append({r, 欄名(名稱位 + 1), {}, QStringLiteral("名稱空白")});
             continue;
         }
-        if (!d.產生代號 && 讀[0].trimmed().isEmpty()) {
+        if (!d.產生代號 && 去除XML空白(讀[0]).isEmpty()) {
             z.清單.append({r, QStringLiteral("A"), {}, QStringLiteral("代號空白")});
             continue;
         }
+        // What the row changes, listed once the row is accepted; a value
+        // outside its field's range refuses the row.
+        QVector<清單項目> 修改;
+        QString 拒絕原因;
+        int 拒絕欄 = 0;
+        const auto 改了 = [&](int i, const QString& 原因, const QString& 存入) {
+            修改.append({r, 欄名(i + 1), 表.文字(r, i + 1), 原因, false, 存入});
+        };
+        const auto 拒絕 = [&](int i, const QString& 原因) {
+            if (拒絕欄 == 0) 拒絕欄 = i + 1, 拒絕原因 = 原因;
+        };
+        const auto 文字規則 = [&](int i) {
+            const 匯入欄& c = d.欄[i];
+            if (讀[i] == 全[i]) return;
+            const QString 首段 = c.截取 > 0 ? 全[i].left(c.截取) : 全[i];
+            改了(i,
+                 首段 != 全[i] ? QStringLiteral("超過 %1 字, 只存入前 %1 字").arg(c.截取)
+                               : QStringLiteral("只存入第一行"),
+                 讀[i]);
+        };
         待寫列 w;
         w.列 = r;
-        w.代號 = 讀[0].trimmed();
+        w.代號 = 去除XML空白(讀[0]);
+        文字規則(0);
         w.值.append(QVariant());  // the code, set at the write
         for (int i = 1; i < 欄數; ++i) {
             const 匯入欄& c = d.欄[i];
             QString t = 讀[i];
             switch (c.規則) {
                 case 欄規則::文字:
+                    文字規則(i);
                     break;
                 case 欄規則::修剪:
-                    t = t.trimmed();
+                    文字規則(i);
+                    t = 去除XML空白(t);
                     break;
-                case 欄規則::稅率:
-                    t = 純數字文字(t.isEmpty() ? 5 : 資料庫::val(t));
+                case 欄規則::稅率: {
+                    if (t.isEmpty()) {
+                        t = QStringLiteral("5");
+                        break;
+                    }
+                    QString 數 = t;
+                    if (數.endsWith(u'%')) 數 = 去除XML空白(數.chopped(1));
+                    bool 完整 = false;
+                    const double v = 數字值(數, &完整);
+                    t = 純數字文字(v);
+                    if (v < 0 || v > 100)
+                        拒絕(i, QStringLiteral("稅率超出 0 到 100, 此列未匯入"));
+                    else if (!完整)
+                        改了(i, QStringLiteral("不是數字, 改為 %1").arg(t), t);
                     break;
-                case 欄規則::結帳日:
-                    if (t.trimmed().isEmpty()) t = QStringLiteral("31");
+                }
+                case 欄規則::結帳日: {
+                    if (全[i].isEmpty()) {
+                        t = QStringLiteral("31");
+                        break;
+                    }
+                    // A day of the month, as read ("5日" stays): the number it
+                    // begins with, whole and from 1 to 31.
+                    const double 日 = 資料庫::val(全[i]);
+                    if (!全[i].at(0).isDigit() || 日 != std::floor(日) || 日 < 1 || 日 > 31)
+                        拒絕(i, QStringLiteral("結帳日不是 1 到 31 的日子, 此列未匯入"));
+                    else
+                        文字規則(i);
                     break;
-                case 欄規則::數字:
-                    t = 純數字文字(資料庫::val(t));
+                }
+                case 欄規則::數字: {
+                    if (全[i].isEmpty()) {
+                        t = QStringLiteral("0");
+                        break;
+                    }
+                    bool 完整 = false;
+                    t = 純數字文字(數字值(全[i], &完整));
+                    if (c.截取 > 0 && t.size() > c.截取)
+                        拒絕(i, QStringLiteral("數字超過 %1 位, 此列未匯入").arg(c.截取));
+                    else if (!完整)
+                        改了(i, QStringLiteral("不是數字, 改為 %1").arg(t), t);
                     break;
+                }
                 case 欄規則::建檔日期:
                 case 欄規則::人事日期: {
-                    t = t.trimmed();
+                    t = 去除XML空白(t);
                     if (t.size() == 6) t.prepend(u'0');
                     if (!t.isEmpty() && 檢查日期(t) != 0) {
                         const bool 今天 = c.規則 == 欄規則::建檔日期;
-                        z.清單.append({r, 欄名(i + 1), 讀[i],
-                                       今天 ? QStringLiteral("日期無效, 改為今日")
-                                            : QStringLiteral("日期無效, 改為空白"),
-                                       false});
                         t = 今天 ? 今日 : QString();
+                        改了(i,
+                             今天 ? QStringLiteral("日期無效, 改為今日")
+                                  : QStringLiteral("日期無效, 改為空白"),
+                             t);
+                    } else {
+                        文字規則(i);
                     }
                     break;
                 }
                 case 欄規則::業務員:
-                    w.業務員名稱 = t.trimmed();
+                    文字規則(i);
+                    w.業務員名稱 = 去除XML空白(t);
                     w.值.append(QVariant());  // 業務員代號 beside the name
                     t.clear();
                     break;
             }
             w.值.append(t);
         }
+        if (拒絕欄 > 0) {
+            z.清單.append({r, 欄名(拒絕欄), 表.文字(r, 拒絕欄), 拒絕原因});
+            continue;
+        }
+        z.清單 += 修改;
         for (const auto& f : d.固定值) w.值.append(f.second);
         z.列們.append(std::move(w));
     }

@@ -8,7 +8,10 @@
 // dates and numbers are cleaned. Then one IMMEDIATE transaction reads the
 // stored codes, forms the missing ones, skips the taken ones and appends the
 // accepted rows; a write that fails rolls the whole file back and names the
-// row. Every row skipped or changed is listed with its reason.
+// row. Every row skipped and every value changed or not read is listed with
+// its row, column, what the cell showed, what was stored and why; a value
+// outside its field's range (a closing day past 31, a number wider than its
+// field) refuses its row.
 
 #include <QSet>
 #include <QString>
@@ -30,7 +33,7 @@ enum class 欄規則 : quint8 {
     結帳日,    // empty: "31"
     建檔日期,  // 6 characters get a leading "0"; invalid: today
     人事日期,  // 6 characters get a leading "0"; invalid: empty
-    數字,      // the leading number, plain (empty 0)
+    數字,      // the number, plain (empty 0; "1,200" 1200; not a number: its leading number)
     業務員,    // a salesperson's name, turned into code and stored name
 };
 
@@ -55,10 +58,16 @@ const 匯入定義& 定義(匯入種類 種類);
 struct 清單項目 {
     int 列 = 0;
     QString 欄 = {};  // column letter
-    QString 值 = {};
+    QString 值 = {};  // what the cell held, as it shows it
     QString 原因 = {};
-    bool 略過 = true;  // false: the row was written with the value changed
+    bool 略過 = true;   // false: the row was written with the value changed
+    QString 存入 = {};  // what was stored in its place (略過 false)
 };
+
+// The number a cell's text holds as a whole: thousands separators in their
+// places are read ("1,200" is 1200). 完整 false when the text is no number
+// as a whole: the value is then the number it begins with, or 0.
+double 數字值(const QString& 文字, bool* 完整);
 
 // The user's limit: only customers of his own salesperson.
 struct 匯入環境 {

@@ -3,6 +3,7 @@
 #include <freexl.h>
 #include <zip.h>
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
@@ -25,6 +27,7 @@
 
 #include "platform/spreadsheet/Excel數字格式.h"
 #include "platform/spreadsheet/xls紀錄.h"
+#include "platform/system/子程序.h"
 
 namespace {
 
@@ -61,6 +64,7 @@ const QString 不是Excel = QStringLiteral("不是 Excel 檔");
 // library's words on a line of their own.
 Excel讀取結果 具名(Excel讀取結果 r, const QString& 路徑) {
     if (r.成功) return r;
+    if (r.錯誤.isEmpty()) r.錯誤 = 損壞;  // never a refusal without its reason
     r.錯誤 = QStringLiteral("無法讀取 Excel 檔「%1」：%2").arg(QFileInfo(路徑).fileName(), r.錯誤);
     if (!r.詳細.isEmpty()) r.錯誤 += QStringLiteral("\n詳細：") + r.詳細;
     return r;
@@ -95,16 +99,15 @@ Excel讀取儲存格 數字儲存格(double 數, const Excel數字格式& 格式
 }
 
 // What an .xls stored for a cell, under the cell's number format; false for
-// an empty result (a formula giving "").
-bool 儲存值格(const xls儲存值& v, const Excel數字格式& 格式, bool 日期1904,
-              Excel讀取儲存格* 格) {
+// none (a formula without a result). A formula giving "" gives an empty text.
+bool 儲存值格(const xls儲存值& v, const Excel數字格式& 格式, bool 日期1904, Excel讀取儲存格* 格) {
     switch (v.型) {
         case xls儲存值::種類::數字:
             if (!std::isfinite(v.數)) return false;
             *格 = 數字儲存格(v.數, 格式, 日期1904);
             return true;
         case xls儲存值::種類::文字:
-            格->值 = v.文;
+            格->值 = v.文.isNull() ? QStringLiteral("") : v.文;
             格->文字 = 格式.顯示文字(v.文);
             return true;
         case xls儲存值::種類::布林:
@@ -144,8 +147,8 @@ QVector<int> 對應xls表(const QStringList& 讀到, const xls活頁簿紀錄& �
 // sheet the reader gave that the .xls does not list is kept at the end (登記
 // null: it keeps the kind the reader gave).
 template <class 填>
-bool 依xls表目錄(const QStringList& 讀到, const xls活頁簿紀錄& 紀錄, QVector<Excel讀取工作表>* 工作表,
-                 填 填表) {
+bool 依xls表目錄(const QStringList& 讀到, const xls活頁簿紀錄& 紀錄,
+                 QVector<Excel讀取工作表>* 工作表, 填 填表) {
     const QVector<int> 對應 = 對應xls表(讀到, 紀錄);
     for (int i = 0; i < 紀錄.工作表.size(); ++i) {
         const xls工作表紀錄& 登記 = 紀錄.工作表[i];
@@ -240,6 +243,14 @@ bool 是Excel跳脫序列(const QString& 文字, int 位置) {
             return false;
     }
     return true;
+}
+
+QString 去除XML空白(const QString& 文字) {
+    const auto 空白 = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    qsizetype 起 = 0, 止 = 文字.size();
+    while (起 < 止 && 空白(文字[起])) ++起;
+    while (止 > 起 && 空白(文字[止 - 1])) --止;
+    return 起 == 0 && 止 == 文字.size() ? 文字 : 文字.mid(起, 止 - 起);
 }
 
 QString 還原Excel跳脫(const QString& 文字) {
@@ -342,9 +353,15 @@ class 壓縮檔 {
         }
         if (成功 && 已讀 != static_cast<qint64>(資訊.size)) 成功 = false;
         if (!成功) {
-            const char* 原因 = zip_file_strerror(f);
+            // The library's words only where it found a fault: a part that
+            // ends short of (or runs past) its stated size is no fault to it.
+            zip_error_t* e = zip_file_get_error(f);
+            const char* 原因 =
+                e && zip_error_code_zip(e) != ZIP_ER_OK ? zip_error_strerror(e) : nullptr;
             錯誤_ = 損壞;
-            錯誤_.詳細 = QStringLiteral("%1: %2").arg(名稱, QString::fromUtf8(原因 ? 原因 : ""));
+            錯誤_.詳細 =
+                原因 ? QStringLiteral("%1: %2").arg(名稱, QString::fromUtf8(原因))
+                     : QStringLiteral("%1: %2 of %3 bytes").arg(名稱).arg(已讀).arg(資訊.size);
         }
         zip_fclose(f);
         內容->resize(static_cast<qsizetype>(已讀));
@@ -461,7 +478,7 @@ QString 讀字串項(QXmlStreamReader& x, QLatin1String 結束元素) {
                     x.attributes().value(QLatin1String("http://www.w3.org/XML/1998/namespace"),
                                          QLatin1String("space")) == QLatin1String("preserve");
                 const QString t = x.readElementText();
-                文字 += 保留 ? t : t.trimmed();
+                文字 += 保留 ? t : 去除XML空白(t);
             }
         } else if (x.isEndElement()) {
             if (x.name() == QLatin1String("rPh")) --注音深度;
@@ -490,8 +507,14 @@ struct 活頁簿資訊 {
 QString 找活頁簿(壓縮檔& 檔, 錯誤訊息* 錯誤) {
     QHash<QString, 關聯> 根;
     if (!讀關聯(檔, QString(), &根, 錯誤)) return {};
-    for (const 關聯& r : std::as_const(根))
-        if (r.種類 == QLatin1String("officeDocument")) return r.部件;
+    for (const 關聯& r : std::as_const(根)) {
+        if (r.種類 != QLatin1String("officeDocument")) continue;
+        if (r.部件.isEmpty()) {
+            *錯誤 = QStringLiteral("檔案缺少部分內容，可能已損壞");
+            錯誤->詳細 = QStringLiteral("the officeDocument relationship has no target");
+        }
+        return r.部件;
+    }
     return QStringLiteral("xl/workbook.xml");
 }
 
@@ -602,7 +625,8 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
               const QVector<xls儲存值>* 儲存值 = nullptr) {
     QHash<quint64, int> 儲存;
     if (儲存值)
-        for (int i = 0; i < 儲存值->size(); ++i) 儲存.insert(格鍵((*儲存值)[i].列, (*儲存值)[i].欄), i);
+        for (int i = 0; i < 儲存值->size(); ++i)
+            儲存.insert(格鍵((*儲存值)[i].列, (*儲存值)[i].欄), i);
     const QString 所在 = QStringLiteral("工作表「%1」").arg(表->名稱);
     QByteArray 內容;
     if (!檔.讀取(部件, &內容)) {
@@ -644,11 +668,12 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
             樣式 >= 0 && 樣式 < 資訊.樣式格式.size() ? *資訊.樣式格式[樣式] : *一般;
         QString 值文字;
         QString 內嵌;
-        bool 有內嵌 = false;
+        bool 有內嵌 = false, 有值元素 = false;
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement()) {
                 if (x.name() == QLatin1String("v")) {
+                    有值元素 = true;
                     // The text of the value, without the copy readElementText makes.
                     while (!x.atEnd()) {
                         x.readNext();
@@ -682,8 +707,9 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
             }
         }
         // No value, or an empty one (<v/>, a formula without its result): an
-        // empty cell.
-        if (值文字.isEmpty() && !有內嵌) continue;
+        // empty cell; but a text formula whose result is "" gives that text.
+        const bool 空文字結果 = 型別 == QLatin1String("str") && 有值元素;
+        if (值文字.isEmpty() && !有內嵌 && !空文字結果) continue;
         if (型別 == QLatin1String("s")) {
             bool ok = false;
             const int i = 值文字.trimmed().toInt(&ok);
@@ -699,7 +725,7 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
             格.值 = 文;
             格.文字 = 格式.顯示文字(文);
         } else if (型別 == QLatin1String("str")) {
-            格.值 = 值文字;
+            格.值 = 值文字.isNull() ? QStringLiteral("") : 值文字;
             格.文字 = 格式.顯示文字(值文字);
         } else if (型別 == QLatin1String("e")) {
             格.值 = 格.文字 = 值文字;
@@ -765,8 +791,7 @@ namespace {
 
 // 紀錄: what the .xls the file was converted from lists and stores, when it
 // could be read: its sheets' order and kinds and its stored values win.
-Excel讀取結果 讀取活頁簿檔(const QString& 路徑, bool 轉自xls,
-                           const xls活頁簿紀錄* 紀錄 = nullptr) {
+Excel讀取結果 讀取活頁簿檔(const QString& 路徑, bool 轉自xls, const xls活頁簿紀錄* 紀錄 = nullptr) {
     壓縮檔 檔(路徑);
     if (!檔.開啟()) return 失敗(檔.錯誤());
     活頁簿資訊 資訊;
@@ -975,22 +1000,57 @@ void 套用xls紀錄(Excel讀取結果* 結果, const xls活頁簿紀錄& 紀錄
                 });
 }
 
-// What FreeXL sees of the workbook without reading its cells: a password (its
-// stream is encrypted) and the BIFF version (0 when it cannot tell).
-struct xls概況 {
-    bool 有密碼 = false;
-    unsigned int 版本 = 0;
-};
+// FreeXL reads the fields of a record as the file gives them: run in a child
+// process, a file that crashes it or makes it hang ends in the damaged-file
+// refusal and never takes the program down. The result comes back whole.
+constexpr int FreeXL逾時毫秒 = 60000;
 
-xls概況 讀xls概況(const QString& 路徑) {
-    xls概況 結果;
-    FreeXL檔 檔;
-    if (freexl_open_info(QFile::encodeName(路徑).constData(), &檔.h) != FREEXL_OK) return 結果;
-    unsigned int 密碼 = 0;
-    結果.有密碼 = freexl_get_info(檔.h, FREEXL_BIFF_PASSWORD, &密碼) == FREEXL_OK &&
-                  密碼 == FREEXL_BIFF_OBFUSCATED;
-    if (freexl_get_info(檔.h, FREEXL_BIFF_VERSION, &結果.版本) != FREEXL_OK) 結果.版本 = 0;
-    return 結果;
+QByteArray 結果位元組(const Excel讀取結果& r) {
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    s << r.成功 << r.錯誤 << r.詳細 << qint32(r.工作表.size());
+    for (const Excel讀取工作表& 表 : r.工作表) {
+        s << 表.名稱 << qint32(static_cast<int>(表.種類)) << 表.隱藏
+          << qint64(表.已填儲存格().size());
+        for (const Excel已填儲存格& 格 : 表.已填儲存格())
+            s << qint32(格.列) << qint32(格.欄) << 格.格.值 << 格.格.文字;
+    }
+    return b;
+}
+
+std::optional<Excel讀取結果> 位元組結果(const QByteArray& b) {
+    QDataStream s(b);
+    Excel讀取結果 r;
+    qint32 表數 = 0;
+    s >> r.成功 >> r.錯誤 >> r.詳細 >> 表數;
+    if (s.status() != QDataStream::Ok || 表數 < 0) return {};
+    for (qint32 i = 0; i < 表數; ++i) {
+        Excel讀取工作表 表;
+        qint32 種類 = 0;
+        qint64 格數 = 0;
+        s >> 表.名稱 >> 種類 >> 表.隱藏 >> 格數;
+        if (s.status() != QDataStream::Ok || 種類 < 0 || 種類 > 2 || 格數 < 0 ||
+            格數 > 最大儲存格數)
+            return {};
+        表.種類 = static_cast<Excel工作表種類>(種類);
+        for (qint64 k = 0; k < 格數; ++k) {
+            qint32 列 = 0, 欄 = 0;
+            Excel讀取儲存格 格;
+            s >> 列 >> 欄 >> 格.值 >> 格.文字;
+            if (s.status() != QDataStream::Ok || 列 < 1 || 欄 < 1) return {};
+            表.設定(列, 欄, std::move(格));
+        }
+        r.工作表.push_back(std::move(表));
+    }
+    return r;
+}
+
+Excel讀取結果 在子程序以FreeXL讀取(const QString& 路徑, const xls活頁簿紀錄& 紀錄) {
+    const std::optional<QByteArray> 答 =
+        在子程序執行([&] { return 結果位元組(以FreeXL讀取(路徑, &紀錄)); }, FreeXL逾時毫秒);
+    std::optional<Excel讀取結果> r;
+    if (答) r = 位元組結果(*答);
+    return r ? *r : 失敗(損壞);
 }
 
 // A compound file cut short: a sector its allocation table uses lies past the
@@ -1029,8 +1089,7 @@ bool 複合檔不完整(const QString& 路徑) {
 // The .xls converted to .xlsx in a private folder by the converter, with a
 // profile of its own (so a LibreOffice the user has open is not disturbed) and
 // a time limit. Empty when it could not be converted.
-QString 轉換xls(const QString& 程式, const QString& 路徑, unsigned int 版本,
-                const QTemporaryDir& 資料夾) {
+QString 轉換xls(const QString& 程式, const QString& 路徑, bool biff8, const QTemporaryDir& 資料夾) {
     const QString 輸入 = 資料夾.filePath(QStringLiteral("in/workbook.xls"));
     const QString 輸出資料夾 = 資料夾.filePath(QStringLiteral("out"));
     if (!QDir().mkpath(資料夾.filePath(QStringLiteral("in"))) || !QDir().mkpath(輸出資料夾) ||
@@ -1045,9 +1104,8 @@ QString 轉換xls(const QString& 程式, const QString& 路徑, unsigned int 版
          QStringLiteral("--nolockcheck"),
          // Loaded as Excel or not at all: without a filter the converter takes
          // what its Excel import refuses as plain text, a damaged file as data.
-         QStringLiteral("--infilter=") + (版本 == FREEXL_BIFF_VER_5
-                                              ? QStringLiteral("MS Excel 95")
-                                              : QStringLiteral("MS Excel 97")),
+         QStringLiteral("--infilter=") +
+             (biff8 ? QStringLiteral("MS Excel 97") : QStringLiteral("MS Excel 95")),
          QStringLiteral("--convert-to"), QStringLiteral("xlsx:Calc MS Excel 2007 XML"),
          QStringLiteral("--outdir"), 輸出資料夾, 輸入});
     QProcessEnvironment 環境 = QProcessEnvironment::systemEnvironment();
@@ -1099,52 +1157,49 @@ Excel讀取結果 讀xls(const QString& 路徑) {
         if (檔.read(8) != 複合檔標記) return 失敗(不是Excel);
     }
     if (複合檔不完整(路徑)) return 失敗(損壞);
-    // The sheet list and the values Excel stored, read from the file itself;
-    // first, as FreeXL reads some damaged records past their end.
+    // The file walked record by record first: the sheet list and the values
+    // Excel stored. What this cannot walk to its end goes to no other reader.
     const xls活頁簿紀錄 紀錄 = 讀取xls紀錄(路徑);
-    if (紀錄.損壞) return 失敗(損壞);
-    const xls概況 概況 = 讀xls概況(路徑);
-    if (概況.有密碼) return 失敗(密碼保護);
-    const xls活頁簿紀錄* 有紀錄 = 紀錄.成功 ? &紀錄 : nullptr;
+    if (紀錄.加密) return 失敗(密碼保護);
+    if (紀錄.無活頁簿) return 失敗(QStringLiteral("檔案中沒有活頁簿"));
+    if (!紀錄.成功) return 失敗(損壞);
     const QString 程式 = xls轉換程式();
     QString 提醒;
     if (!程式.isEmpty()) {
         QTemporaryDir 資料夾;
         const QString 轉換後 =
-            資料夾.isValid() ? 轉換xls(程式, 路徑, 概況.版本, 資料夾) : QString();
+            資料夾.isValid() ? 轉換xls(程式, 路徑, 紀錄.biff8, 資料夾) : QString();
         if (!轉換後.isEmpty()) {
-            Excel讀取結果 結果 = 讀取活頁簿檔(轉換後, true, 有紀錄);
+            Excel讀取結果 結果 = 讀取活頁簿檔(轉換後, true, &紀錄);
             if (結果.成功) return 結果;
         }
         提醒 = QStringLiteral("此 .xls 檔無法以 LibreOffice 轉換，只讀出了儲存格的值：");
     } else {
         提醒 = QStringLiteral(
-            "此電腦沒有安裝 LibreOffice（libreoffice-calc-nogui），舊版 .xls 檔只讀出了儲存格的值：");
+            "此電腦沒有安裝 LibreOffice（libreoffice-calc-nogui），舊版 .xls "
+            "檔只讀出了儲存格的值：");
     }
-    提醒 += 有紀錄 ? QStringLiteral("數字以一般格式顯示，公式為檔案中儲存的結果。")
-                   : QStringLiteral("數字以一般格式顯示，公式的結果沒有讀出。");
+    提醒 += QStringLiteral("數字以一般格式顯示，公式為檔案中儲存的結果。");
     提醒 += QStringLiteral("請在 Excel 中另存為 .xlsx 後再匯入");
     提醒 += 程式.isEmpty() ? QStringLiteral("，或安裝 LibreOffice。") : QStringLiteral("。");
-    if (有紀錄) {
-        // FreeXL gives the cells of the sheets after a chart sheet to the
-        // wrong sheets, or none: no data rather than wrong data.
-        bool 見過非工作表 = false;
-        for (const xls工作表紀錄& 表 : 紀錄.工作表) {
-            if (表.種類 != Excel工作表種類::工作表)
-                見過非工作表 = true;
-            else if (見過非工作表)
-                return 失敗(QStringLiteral(
-                    "圖表工作表排在資料工作表之前，這種舊版 .xls 檔只能經 LibreOffice 讀取；"
-                    "請在 Excel 中另存為 .xlsx 後再匯入，或安裝 LibreOffice"));
-        }
+    // FreeXL gives the cells of the sheets after a chart sheet to the wrong
+    // sheets, or none: no data rather than wrong data.
+    bool 見過非工作表 = false;
+    for (const xls工作表紀錄& 表 : 紀錄.工作表) {
+        if (表.種類 != Excel工作表種類::工作表)
+            見過非工作表 = true;
+        else if (見過非工作表)
+            return 失敗(QStringLiteral(
+                "圖表工作表排在資料工作表之前，這種舊版 .xls 檔只能經 LibreOffice 讀取；"
+                "請在 Excel 中另存為 .xlsx 後再匯入，或安裝 LibreOffice"));
     }
-    Excel讀取結果 結果 = 以FreeXL讀取(路徑, 有紀錄);
-    if (結果.成功 && 有紀錄) 套用xls紀錄(&結果, 紀錄);
+    Excel讀取結果 結果 = 在子程序以FreeXL讀取(路徑, 紀錄);
+    if (結果.成功) 套用xls紀錄(&結果, 紀錄);
     if (結果.成功)
         結果.提醒 = 提醒;
     else if (!程式.isEmpty())
         // Neither the converter's Excel import nor FreeXL could load it.
-        結果.錯誤 = 損壞;
+        結果 = 失敗(損壞);
     else if (結果.錯誤 != 密碼保護)
         // FreeXL refuses some valid workbooks (BIFF5 rich text, an empty text cell...).
         結果.錯誤 += QStringLiteral(

@@ -1,14 +1,14 @@
 #pragma once
 // Reading Excel workbooks for the imports: .xlsx (its zip container through
 // libzip, its parts found through the package's relationships, its XML through
-// QXmlStreamReader) and .xls (converted to .xlsx by LibreOffice where it is
-// installed, else read by FreeXL without formats and formula results, and the
-// result says so). Each cell gives its value and its text as Excel shows it
-// (numbers and dates through the cell's number format, a formula cell through
-// its cached result). The kind of file is told by its content, not by its
-// name. A damaged, truncated or foreign file gives a readable error, never a
-// crash and never data that is not in it: every part is read to its end and
-// its checksum checked.
+// QXmlStreamReader) and .xls (walked record by record by our own reader
+// first, and refused as damaged when it cannot be walked to its end; then
+// converted to .xlsx by LibreOffice where it is installed, else read by FreeXL
+// in a child process without formats, and the result says so). Each cell gives its value and its
+// text as Excel shows it (numbers and dates through the cell's number format, a formula cell
+// through its cached result). The kind of file is told by its content, not by its name. A damaged,
+// truncated or foreign file gives a readable error, never a crash and never data that is not in it:
+// every part is read to its end and its checksum checked.
 
 #include <QString>
 #include <QVariant>
@@ -103,3 +103,8 @@ bool Excel是日期格式(const QString& 格式碼);
 // 還原Excel跳脫: the text as Excel shows it.
 bool 是Excel跳脫序列(const QString& 文字, int 位置);
 QString 還原Excel跳脫(const QString& 文字);
+
+// The text without the white space XML knows (space, tab, carriage return,
+// line feed) at either end; other blanks (the full-width U+3000, the
+// no-break U+00A0, U+2003) are part of the text.
+QString 去除XML空白(const QString& 文字);

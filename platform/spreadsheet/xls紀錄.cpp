@@ -1,5 +1,6 @@
 #include "platform/spreadsheet/xls紀錄.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -24,8 +25,7 @@ class 複合檔 {
     explicit 複合檔(QByteArray 內容) : 檔_(std::move(內容)) {}
 
     std::optional<QByteArray> 活頁簿串流() {
-        if (檔_.size() < 512 || !檔_.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
-            return {};
+        if (檔_.size() < 512 || !檔_.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1"))) return {};
         const int 位移 = 讀16(檔_, 0x1E);
         if (位移 != 9 && 位移 != 12) return {};
         扇區_ = qint64(1) << 位移;
@@ -54,7 +54,10 @@ class 複合檔 {
                     活頁簿項 = i;
             }
         }
-        if (活頁簿項 < 0) return {};
+        if (活頁簿項 < 0) {
+            無活頁簿_ = true;
+            return {};
+        }
         const quint32 起 = 讀32(*目錄, 活頁簿項 + 116);
         const quint32 大小 = 讀32(*目錄, 活頁簿項 + 120);
         if (大小 > 最大串流位元組) return {};
@@ -70,10 +73,14 @@ class 複合檔 {
         return 串流;
     }
 
+    // The directory was read and names no workbook stream (a document of
+    // another program).
+    bool 無活頁簿() const { return 無活頁簿_; }
+
   private:
     // The sectors of a chain, from 來源 where sector n starts at 起點 + n * 大小.
     std::optional<QByteArray> 鏈(quint32 起, const QVector<quint32>& 表, qint64 大小,
-                                const QByteArray* 來源, qint64 起點) const {
+                                 const QByteArray* 來源, qint64 起點) const {
         QByteArray 結果;
         qint64 步 = 0;
         for (quint32 s = 起; s != 鏈尾; s = 表[s]) {
@@ -125,6 +132,7 @@ class 複合檔 {
     qint64 小扇區_ = 64;
     QVector<quint32> 配置_;
     QVector<quint32> 小配置_;
+    bool 無活頁簿_ = false;
 };
 
 // ---- the BIFF records
@@ -156,19 +164,27 @@ class 紀錄讀者 {
 };
 
 constexpr quint16 BOF = 0x0809, BOF舊 = 0x0409, 結尾 = 0x000A, 表目錄 = 0x0085, 代碼頁 = 0x0042,
-                  加密 = 0x002F, 公式 = 0x0006, 公式字串 = 0x0207, 布林錯誤 = 0x0205,
-                  接續 = 0x003C, 表選項 = 0x0081;
+                  加密 = 0x002F, 公式 = 0x0006, 公式字串 = 0x0207, 布林錯誤 = 0x0205, 接續 = 0x003C,
+                  表選項 = 0x0081;
 
 QString 錯誤文字(quint8 碼) {
     switch (碼) {
-        case 0x00: return QStringLiteral("#NULL!");
-        case 0x07: return QStringLiteral("#DIV/0!");
-        case 0x0F: return QStringLiteral("#VALUE!");
-        case 0x17: return QStringLiteral("#REF!");
-        case 0x1D: return QStringLiteral("#NAME?");
-        case 0x24: return QStringLiteral("#NUM!");
-        case 0x2A: return QStringLiteral("#N/A");
-        default: return QStringLiteral("#N/A");
+        case 0x00:
+            return QStringLiteral("#NULL!");
+        case 0x07:
+            return QStringLiteral("#DIV/0!");
+        case 0x0F:
+            return QStringLiteral("#VALUE!");
+        case 0x17:
+            return QStringLiteral("#REF!");
+        case 0x1D:
+            return QStringLiteral("#NAME?");
+        case 0x24:
+            return QStringLiteral("#NUM!");
+        case 0x2A:
+            return QStringLiteral("#N/A");
+        default:
+            return QStringLiteral("#N/A");
     }
 }
 
@@ -221,7 +237,144 @@ QString 讀BIFF8字串(const QVector<QByteArray>& 片, qint64 位, int 字數, q
     return 文;
 }
 
-bool 讀工作表(紀錄讀者& 讀, bool biff8, const 舊文字& 舊, xls工作表紀錄* 表) {
+// What the workbook globals hold that the cells name: the shared strings
+// and the cell formats (XF records).
+struct 全域資訊 {
+    bool biff8 = true;
+    qint64 字串數 = -1;  // -1: no shared string table
+    qint64 格式數 = 0;
+};
+
+// Whether a record of a worksheet is a cell (and so names a row, a column
+// and a cell format in its first six bytes).
+bool 是儲存格(quint16 型) {
+    switch (型) {
+        case 0x0203:  // NUMBER
+        case 0x027E:  // RK
+        case 0x00BD:  // MULRK
+        case 0x00FD:  // LABELSST
+        case 0x0204:  // LABEL
+        case 0x00D6:  // RSTRING
+        case 0x0201:  // BLANK
+        case 0x00BE:  // MULBLANK
+        case 布林錯誤:
+        case 公式:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether a cell record's fields name what is there: a column of the sheet,
+// a cell format the globals list, a shared string of the table; a run of
+// cells (MULRK, MULBLANK) whose last column agrees with its count; a text
+// that fits its record.
+bool 儲存格完整(quint16 型, const QByteArray& d, const 全域資訊& 全域) {
+    constexpr int 最大欄數 = 256;
+    const int 欄 = 讀16(d, 2);
+    if (欄 >= 最大欄數) return false;
+    const auto 格式可用 = [&](int xf) { return 全域.格式數 == 0 || xf < 全域.格式數; };
+    if (型 == 0x00BD || 型 == 0x00BE) {
+        const int 每格 = 型 == 0x00BD ? 6 : 2;
+        if (d.size() < 6 || (d.size() - 6) % 每格 != 0) return false;
+        const int 格數 = (d.size() - 6) / 每格;
+        const int 末欄 = 讀16(d, d.size() - 2);
+        if (格數 < 1 || 末欄 != 欄 + 格數 - 1 || 末欄 >= 最大欄數) return false;
+        for (int k = 0; k < 格數; ++k)
+            if (!格式可用(讀16(d, 4 + k * 每格))) return false;
+        return true;
+    }
+    if (!格式可用(讀16(d, 4))) return false;
+    if (型 == 0x00FD) return qint64(讀32(d, 6)) < 全域.字串數;
+    if (型 == 0x0204 || 型 == 0x00D6) {
+        const qint64 字數 = 讀16(d, 6);
+        if (!全域.biff8) return 8 + 字數 <= d.size();
+        if (d.size() < 9) return false;
+        return 9 + 字數 * ((d[8] & 1) ? 2 : 1) <= d.size();
+    }
+    return true;
+}
+
+// Whether a sheet's DIMENSIONS record gives a range a sheet can have.
+bool 範圍合理(const QByteArray& d, bool biff8) {
+    QDataStream s(d);
+    s.setByteOrder(QDataStream::LittleEndian);
+    quint32 首列 = 0, 末列 = 0;
+    quint16 首欄 = 0, 末欄 = 0;
+    if (biff8) {
+        s >> 首列 >> 末列;
+    } else {
+        quint16 首 = 0, 末 = 0;
+        s >> 首 >> 末;
+        首列 = 首, 末列 = 末;
+    }
+    s >> 首欄 >> 末欄;
+    return s.status() == QDataStream::Ok && 首列 <= 末列 && 末列 <= 65536 && 首欄 <= 末欄 &&
+           末欄 <= 256;
+}
+
+// The shared string table (SST and its CONTINUE records) walked string by
+// string: how many strings it holds, or -1 when a string runs past its end.
+qint64 共用字串數(const QVector<QByteArray>& 片) {
+    if (片.isEmpty() || 片[0].size() < 8) return -1;
+    const quint32 宣告數 = 讀32(片[0], 4);
+    int 片號 = 0;
+    qint64 位 = 8;
+    // Bytes that are no characters go on in the next piece as they are.
+    const auto 跳過 = [&](qint64 n) {
+        while (n > 0) {
+            if (片號 >= 片.size()) return false;
+            const qint64 可 = qMin<qint64>(n, 片[片號].size() - 位);
+            位 += 可;
+            n -= 可;
+            if (n > 0) ++片號, 位 = 0;
+        }
+        return true;
+    };
+    qint64 數 = 0;
+    while (static_cast<quint32>(數) < 宣告數) {
+        if (位 >= 片[片號].size()) {
+            if (片號 + 1 >= 片.size()) break;  // no more strings
+            ++片號, 位 = 0;
+        }
+        const QByteArray& p = 片[片號];
+        if (位 + 3 > p.size()) return -1;
+        qint64 剩 = 讀16(p, 位);
+        const quint8 旗標 = static_cast<quint8>(p[位 + 2]);
+        位 += 3;
+        qint64 格式段 = 0, 延伸 = 0;
+        if (旗標 & 0x08) {
+            if (位 + 2 > p.size()) return -1;
+            格式段 = 讀16(p, 位);
+            位 += 2;
+        }
+        if (旗標 & 0x04) {
+            if (位 + 4 > p.size()) return -1;
+            延伸 = 讀32(p, 位);
+            位 += 4;
+        }
+        // The characters: a piece that goes on with them starts with a flag
+        // byte of its own (one byte or two a character).
+        bool 寬 = 旗標 & 1;
+        while (剩 > 0) {
+            if (位 >= 片[片號].size()) {
+                if (++片號 >= 片.size() || 片[片號].isEmpty()) return -1;
+                寬 = 片[片號][0] & 1;
+                位 = 1;
+            }
+            const qint64 可 = qMin<qint64>(剩, (片[片號].size() - 位) / (寬 ? 2 : 1));
+            if (可 == 0) return -1;  // half a character
+            位 += 可 * (寬 ? 2 : 1);
+            剩 -= 可;
+        }
+        if (!跳過(格式段 * 4) || !跳過(延伸)) return -1;
+        ++數;
+    }
+    return 數;
+}
+
+bool 讀工作表(紀錄讀者& 讀, const 全域資訊& 全域, const 舊文字& 舊, xls工作表紀錄* 表) {
+    const bool biff8 = 全域.biff8;
     紀錄 r;
     if (!讀.下一筆(&r) || (r.型 != BOF && r.型 != BOF舊) || r.資料.size() < 4) return false;
     const quint16 子型 = 讀16(r.資料, 2);
@@ -229,8 +382,10 @@ bool 讀工作表(紀錄讀者& 讀, bool biff8, const 舊文字& 舊, xls工作
         表->種類 = Excel工作表種類::圖表;
     else if (子型 != 0x0010)
         表->種類 = Excel工作表種類::其他;
+    const bool 有儲存格 = 子型 == 0x0010;
     int 層 = 1;
     int 待字串 = -1;  // the formula whose text result follows in a STRING record
+    bool 有範圍 = false, 見過儲存格 = false;
     while (層 > 0 && 讀.下一筆(&r)) {
         if (r.型 == BOF || r.型 == BOF舊) {
             ++層;
@@ -242,6 +397,22 @@ bool 讀工作表(紀錄讀者& 讀, bool biff8, const 舊文字& 舊, xls工作
         }
         if (層 != 1) continue;  // a chart inside the sheet
         const QByteArray& d = r.資料;
+        // A formula's text result comes right after it (a shared or array
+        // formula's definition may come between): anything else, or a
+        // result with no formula before it, is a record lost or changed.
+        if (待字串 >= 0 && r.型 != 公式字串 && r.型 != 0x04BC && r.型 != 0x0221 && r.型 != 0x0236)
+            return false;
+        if (!有儲存格) {
+        } else if (r.型 == 0x0200) {  // DIMENSIONS: once, before the cells
+            if (有範圍 || 見過儲存格) return false;
+            有範圍 = true;
+            if (!範圍合理(d, biff8)) return false;
+        } else if (是儲存格(r.型)) {
+            見過儲存格 = true;
+            if (!儲存格完整(r.型, d, 全域)) return false;
+        } else if (r.型 == 公式字串 && 待字串 < 0) {
+            return false;
+        }
         if (r.型 == 表選項 && d.size() >= 1 && (d[0] & 0x10) &&
             表->種類 == Excel工作表種類::工作表) {
             表->種類 = Excel工作表種類::其他;  // a dialog sheet
@@ -263,6 +434,9 @@ bool 讀工作表(紀錄讀者& 讀, bool biff8, const 舊文字& 舊, xls工作
                     case 2:
                         v.型 = xls儲存值::種類::錯誤;
                         v.文 = 錯誤文字(static_cast<quint8>(d[8]));
+                        break;
+                    case 3:  // an empty text, with no STRING record after it
+                        v.型 = xls儲存值::種類::文字;
                         break;
                     default:
                         v.型 = xls儲存值::種類::空白;
@@ -286,7 +460,6 @@ bool 讀工作表(紀錄讀者& 讀, bool biff8, const 舊文字& 舊, xls工作
             } else {
                 v.文 = 舊.解碼(d.mid(2, 字數));
             }
-            if (v.文.isEmpty()) v.型 = xls儲存值::種類::空白;
         } else if (r.型 == 布林錯誤 && d.size() >= 8) {
             xls儲存值 v;
             v.列 = 讀16(d, 0) + 1;
@@ -301,9 +474,8 @@ bool 讀工作表(紀錄讀者& 讀, bool biff8, const 舊文字& 舊, xls工作
             表->儲存值.push_back(v);
         }
     }
-    // A text result whose STRING record never came is no value to trust.
-    if (待字串 >= 0) 表->儲存值[待字串].型 = xls儲存值::種類::空白;
-    return 層 == 0;
+    // A text result whose STRING record never came: a record lost.
+    return 層 == 0 && 待字串 < 0;
 }
 
 // Whether a record is shorter than the fields every reader takes from it, or
@@ -315,22 +487,61 @@ bool 有損壞紀錄(const QByteArray& 串流) {
         if (i + 4 + 長 > 串流.size()) return true;
         qint64 最少 = 0;
         switch (型) {
-            case BOF: 最少 = 4; break;
-            case 公式: 最少 = 20; break;
-            case 0x0203: 最少 = 14; break;           // NUMBER
-            case 0x027E: 最少 = 10; break;           // RK
-            case 0x00BD: 最少 = 12; break;           // MULRK
-            case 0x00FD: 最少 = 10; break;           // LABELSST
-            case 0x0204: case 0x00D6: 最少 = 8; break;  // LABEL, RSTRING
-            case 布林錯誤: 最少 = 8; break;
-            case 0x0200: 最少 = 10; break;           // DIMENSIONS
-            case 表目錄: 最少 = 7; break;
-            case 0x00E0: 最少 = 16; break;           // XF
-            case 0x041E: 最少 = 3; break;            // FORMAT
-            case 代碼頁: case 0x0022: 最少 = 2; break;  // CODEPAGE, DATEMODE
-            case 公式字串: 最少 = 2; break;
-            case 0x00FC: 最少 = 8; break;            // SST
-            default: break;
+            case BOF:
+                最少 = 4;
+                break;
+            case 公式:
+                最少 = 20;
+                break;
+            case 0x0203:
+                最少 = 14;
+                break;  // NUMBER
+            case 0x027E:
+                最少 = 10;
+                break;  // RK
+            case 0x00BD:
+                最少 = 12;
+                break;  // MULRK
+            case 0x00BE:
+                最少 = 8;
+                break;  // MULBLANK
+            case 0x0201:
+                最少 = 6;
+                break;  // BLANK
+            case 0x00FD:
+                最少 = 10;
+                break;  // LABELSST
+            case 0x0204:
+            case 0x00D6:
+                最少 = 8;
+                break;  // LABEL, RSTRING
+            case 布林錯誤:
+                最少 = 8;
+                break;
+            case 0x0200:
+                最少 = 10;
+                break;  // DIMENSIONS
+            case 表目錄:
+                最少 = 7;
+                break;
+            case 0x00E0:
+                最少 = 16;
+                break;  // XF
+            case 0x041E:
+                最少 = 3;
+                break;  // FORMAT
+            case 代碼頁:
+            case 0x0022:
+                最少 = 2;
+                break;  // CODEPAGE, DATEMODE
+            case 公式字串:
+                最少 = 2;
+                break;
+            case 0x00FC:
+                最少 = 8;
+                break;  // SST
+            default:
+                break;
         }
         if (長 < 最少) return true;
         if (型 == 0x00BD && (長 - 6) % 6 != 0) return true;
@@ -352,13 +563,31 @@ xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
     if (!讀.下一筆(&r) || r.型 != BOF || r.資料.size() < 4) return 結果;
     const quint16 版本 = 讀16(r.資料, 0);
     if (版本 != 0x0600 && 版本 != 0x0500) return 結果;
-    const bool biff8 = 版本 == 0x0600;
+    全域資訊 全域;
+    全域.biff8 = 結果.biff8 = 版本 == 0x0600;
+    const bool biff8 = 全域.biff8;
     舊文字 舊;
     QVector<quint32> 位置;
     while (讀.下一筆(&r) && r.型 != 結尾) {
         const QByteArray& d = r.資料;
-        if (r.型 == 加密) return 結果;  // encrypted: nothing readable without the password
+        if (r.型 == BOF || r.型 == BOF舊) return 結果;  // the globals never ended
+        if (r.型 == 加密) {                             // nothing readable without the password
+            結果.加密 = true;
+            return 結果;
+        }
         if (r.型 == 代碼頁 && d.size() >= 2) 舊.設定代碼頁(讀16(d, 0));
+        if (r.型 == 0x00E0) ++全域.格式數;
+        if (r.型 == 0x00FC && biff8) {
+            if (全域.字串數 >= 0) return 結果;  // a second table
+            QVector<QByteArray> 片{d};
+            while (讀.下一型() == 接續 && 讀.下一筆(&r)) 片 << r.資料;
+            全域.字串數 = 共用字串數(片);
+            if (全域.字串數 < 0) {
+                結果.損壞 = true;
+                return 結果;
+            }
+            continue;
+        }
         if (r.型 != 表目錄 || d.size() < 7) continue;
         xls工作表紀錄 表;
         表.隱藏 = (d[4] & 0x03) != 0;
@@ -381,7 +610,11 @@ xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
         xls工作表紀錄& 表 = 結果.工作表[i];
         const Excel工作表種類 登記 = 表.種類;
         讀.移到(位置[i]);
-        if (!讀工作表(讀, biff8, 舊, &表)) return xls活頁簿紀錄{};
+        if (!讀工作表(讀, 全域, 舊, &表)) {
+            xls活頁簿紀錄 壞;
+            壞.損壞 = true;
+            return 壞;
+        }
         // Excel 4.0 macro sheets and modules are listed as such even where
         // their substream looks like a worksheet's.
         if (登記 != Excel工作表種類::工作表) 表.種類 = 登記;
@@ -396,5 +629,8 @@ xls活頁簿紀錄 讀取xls紀錄(const QString& 路徑) {
     if (!檔.open(QIODevice::ReadOnly) || 檔.size() > 2 * 最大串流位元組) return {};
     複合檔 複(檔.readAll());
     const auto 串流 = 複.活頁簿串流();
-    return 串流 ? 解析xls串流(*串流) : xls活頁簿紀錄{};
+    if (串流) return 解析xls串流(*串流);
+    xls活頁簿紀錄 結果;
+    結果.無活頁簿 = 複.無活頁簿();
+    return 結果;
 }

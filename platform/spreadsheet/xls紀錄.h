@@ -5,7 +5,8 @@
 // and error cells. FreeXL gives nothing for a formula cell, and the converter
 // recalculates formulas (differently at times) and turns TRUE/FALSE into 1/0;
 // the stored values are the ones the user saw in Excel. Read from the
-// workbook stream of the compound file directly, every offset checked.
+// workbook stream of the compound file directly, every offset checked: a
+// file this reader cannot walk to its end is given to no other reader.
 
 #include <QString>
 #include <QVector>
@@ -29,11 +30,17 @@ struct xls工作表紀錄 {
 };
 
 struct xls活頁簿紀錄 {
-    bool 成功 = false;  // false: not a BIFF5/BIFF8 workbook this reader can walk
-    // A cell or other record shorter than its fields, or one running past the
-    // stream's end: damage that FreeXL, reading the fields unchecked, would
-    // not survive. Such a file goes to no reader.
+    // false: not a BIFF5/BIFF8 workbook this reader can walk to its end. Such
+    // a file goes to no other reader: a library reading its fields unchecked
+    // may crash on it, or hand out what is not in it.
+    bool 成功 = false;
+    // Among those: a record shorter than its fields, running past the
+    // stream's end or naming what is not there (a shared string, a cell
+    // format, a cell outside the sheet), or records out of their order.
     bool 損壞 = false;
+    bool 無活頁簿 = false;          // a compound file without a workbook stream
+    bool 加密 = false;              // protected by a password: nothing readable without it
+    bool biff8 = true;              // Excel 97 and later; false: Excel 5 and 95
     QVector<xls工作表紀錄> 工作表;  // in the order of the workbook
 };
 

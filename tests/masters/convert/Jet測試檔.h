@@ -4,7 +4,8 @@
 // page of usage-map rows, the catalogue table with its definition and data
 // page, then for each table its definition page and data pages. No indexes,
 // texts as plain UCS-2 (version 4) or Big5 (version 3), memos and long
-// binaries inline, version-3 rows under 256 bytes. Enough for libmdb to read
+// binaries inline, or on long-value pages of their own at the end of the
+// file when larger than 長值門檻 bytes; version-3 rows under 256 bytes. Enough for libmdb to read
 // the tables back.
 //
 // Values by column kind: QString for text and memo (a QByteArray is stored
@@ -152,7 +153,15 @@ inline QByteArray 固定值(int 型, const QVariant& v) {
     return b;
 }
 
-inline QByteArray 變動值(const 格式& f, int 型, const QVariant& v) {
+// Long values kept on pages of their own, one row a page: the next row's
+// page and row (0 at the last), then a piece of the value.
+inline constexpr int 長值門檻 = 2000;
+struct 長值頁們 {
+    quint32 起頁 = 0;  // the page of the first piece
+    QVector<QByteArray> 列們;
+};
+
+inline QByteArray 變動值(const 格式& f, int 型, const QVariant& v, 長值頁們* 長 = nullptr) {
     switch (型) {
         case MDB_TEXT:
             return 文字(f, v);
@@ -164,6 +173,19 @@ inline QByteArray 變動值(const 格式& f, int 型, const QVariant& v) {
             // bytes, the value.
             const QByteArray 值 = 型 == MDB_MEMO ? 文字(f, v) : v.toByteArray();
             QByteArray b(12, '\0');
+            if (長 && 值.size() > 長值門檻) {
+                // Its length without flags, the first piece's page and row.
+                const int 片長 = f.頁長() - f.列數位置() - 2 - 2 - 4;
+                放32(b, 0, quint32(值.size()));
+                放32(b, 4, (長->起頁 + quint32(長->列們.size())) << 8);
+                for (int 位 = 0; 位 < 值.size(); 位 += 片長) {
+                    const bool 末 = 位 + 片長 >= 值.size();
+                    QByteArray 片(4, '\0');
+                    if (!末) 放32(片, 0, (長->起頁 + quint32(長->列們.size()) + 1) << 8);
+                    長->列們 << 片 + 值.mid(位, 片長);
+                }
+                return b;
+            }
             放32(b, 0, quint32(值.size()) | 0x80000000u);
             return b + 值;
         }
@@ -190,7 +212,8 @@ struct 佈局 {
     }
 };
 
-inline QByteArray 列(const 格式& f, const QVector<欄>& 欄們, const QVector<QVariant>& 值們) {
+inline QByteArray 列(const 格式& f, const QVector<欄>& 欄們, const QVector<QVariant>& 值們,
+                     長值頁們* 長 = nullptr) {
     const 佈局 L(欄們);
     const int n = 欄們.size();
     QByteArray 固定(L.固定總長, '\0'), 變動, 空值((n + 7) / 8, '\0');
@@ -204,7 +227,7 @@ inline QByteArray 列(const 格式& f, const QVector<欄>& 欄們, const QVector
             if (型 != MDB_BOOL) 固定.replace(L.位置[i], 固定長(型), 固定值(型, v));
         } else {
             起點 << f.寬() + L.固定總長 + 變動.size();
-            if (v.isValid()) 變動 += 變動值(f, 型, v);
+            if (v.isValid()) 變動 += 變動值(f, 型, v, 長);
         }
     }
     QByteArray r = 小端(f.寬(), quint16(n)) + 固定 + 變動;
@@ -303,24 +326,34 @@ inline QByteArray 寫Jet(const QVector<表>& 表們, bool 版本3) {
     QVector<QVector<quint32>> 資料頁號(表們.size());
     QVector<QVector<QVector<QByteArray>>> 頁列(表們.size());
     quint32 下一頁 = 4;
-    for (int k = 0; k < 表們.size(); ++k) {
-        定義頁號[k] = 下一頁++;
-        QVector<QByteArray> 本頁;
-        int 用 = 頁首;
-        for (const auto& 值們 : 表們[k].列們) {
-            const QByteArray r = 列(f, 表們[k].欄們, 值們);
-            if (用 + 列所需(r) > 頁長 && !本頁.isEmpty()) {
-                頁列[k] << 本頁;
-                本頁.clear();
-                用 = 頁首;
+    長值頁們 長;
+    // Twice: the long-value pages follow the tables' pages, whose number is
+    // known once the rows are laid out (a row's size does not depend on it).
+    for (int 次 = 0; 次 < 2; ++次) {
+        長.起頁 = 下一頁;
+        長.列們.clear();
+        下一頁 = 4;
+        for (int k = 0; k < 表們.size(); ++k) {
+            頁列[k].clear();
+            資料頁號[k].clear();
+            定義頁號[k] = 下一頁++;
+            QVector<QByteArray> 本頁;
+            int 用 = 頁首;
+            for (const auto& 值們 : 表們[k].列們) {
+                const QByteArray r = 列(f, 表們[k].欄們, 值們, &長);
+                if (用 + 列所需(r) > 頁長 && !本頁.isEmpty()) {
+                    頁列[k] << 本頁;
+                    本頁.clear();
+                    用 = 頁首;
+                }
+                本頁 << r;
+                用 += 列所需(r);
             }
-            本頁 << r;
-            用 += 列所需(r);
+            if (!本頁.isEmpty()) 頁列[k] << 本頁;
+            for (int i = 0; i < 頁列[k].size(); ++i) 資料頁號[k] << 下一頁++;
         }
-        if (!本頁.isEmpty()) 頁列[k] << 本頁;
-        for (int i = 0; i < 頁列[k].size(); ++i) 資料頁號[k] << 下一頁++;
     }
-    const quint32 頁數 = 下一頁;
+    const quint32 頁數 = 下一頁 + quint32(長.列們.size());
     // Usage maps (type 0: the first page, then one bit per page), each table
     // a map of its pages and an empty map of pages with free space.
     auto 圖 = [&](const QVector<quint32>& 頁們) {
@@ -361,6 +394,7 @@ inline QByteArray 寫Jet(const QVector<表>& 表們, bool 版本3) {
         檔 += 定義頁(f, 表們[k], false, 圖指標(2 + 2 * k), 圖指標(3 + 2 * k));
         for (const auto& 本頁 : 頁列[k]) 檔 += 資料頁(f, 定義頁號[k], 本頁);
     }
+    for (const QByteArray& r : std::as_const(長.列們)) 檔 += 資料頁(f, 定義頁號.value(0), {r});
     return 檔;
 }
 

@@ -89,10 +89,10 @@ TEST(Jet子程序, 分塊送達與提早停止) {
         EXPECT_EQ(塊數, e.期望塊數) << e.名;
     }
     // What the parent throws passes on once the child is ended.
-    EXPECT_THROW(在子程序串流(
-                     送五塊, [](const QByteArray&) -> bool { throw std::runtime_error("停"); },
-                     2000),
-                 std::runtime_error);
+    EXPECT_THROW(
+        在子程序串流(
+            送五塊, [](const QByteArray&) -> bool { throw std::runtime_error("停"); }, 2000),
+        std::runtime_error);
     errno = 0;
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
@@ -189,6 +189,51 @@ TEST_F(Jet測試, 讀回各種欄位) {
     EXPECT_EQ(二[6].toString(), "1");
     EXPECT_EQ(二[7].toByteArray(), QByteArray("\x01\x00\xff", 3));
     EXPECT_EQ(二[8].toByteArray(), QByteArray("OLE"));
+}
+
+// Memos far past 16 KiB, on long-value pages of their own, come back whole,
+// in both versions; a version-4 memo stored compressed (one byte a
+// character between the zero bytes that switch) is read as Access shows it.
+TEST_F(Jet測試, 長備註整段讀回) {
+    using namespace Jet測試檔;
+    const QString 中文 = QStringLiteral("經驗傳承").repeated(3000);  // 12,000 characters
+    const QString 英文 = QStringLiteral("abcdefghij").repeated(2500);
+    QByteArray 壓縮("\xff\xfe", 2);
+    QString 壓縮文;
+    for (int i = 0; i < 1500; ++i) {
+        壓縮 += QByteArray("0123456789ab") + QByteArray("\x00\x2d\x4e\x00", 4);
+        壓縮文 += QStringLiteral("0123456789ab中");
+    }
+    struct 例 {
+        const char* 名;
+        bool 版本3;
+        QVariant 存;
+        QString 讀;
+    } 例表[] = {
+        {"v4 CJK", false, 中文, 中文},
+        {"v4 ASCII", false, 英文, 英文},
+        {"v4 compressed", false, 壓縮, 壓縮文},
+        {"v4 short compressed", false,
+         QByteArray("\xff\xfe"
+                    "ab\x00\x2d\x4e\x00"
+                    "c",
+                    9),
+         QStringLiteral("ab中c")},
+        {"v3 Big5", true, 中文, 中文},
+    };
+    for (const 例& e : 例表) {
+        表 t{QStringLiteral("產品資料"),
+             {{QStringLiteral("產品代號"), MDB_TEXT}, {QStringLiteral("備註"), MDB_MEMO}},
+             {{QStringLiteral("P1"), e.存}, {QStringLiteral("P2"), QStringLiteral("短")}}};
+        const QString p = 寫檔(QStringLiteral("長.mdb"), e.版本3 ? 寫Jet3({t}) : 寫Jet4({t}));
+        const 讀取結果 r = 讀取Jet資料表(p, QStringLiteral("產品資料"), QStringLiteral("產品代號"));
+        ASSERT_TRUE(r.成功()) << e.名 << r.說明.toStdString();
+        ASSERT_EQ(r.列.size(), 2) << e.名;
+        const QString 讀到 = r.列[0].值[1].toString();
+        EXPECT_EQ(讀到.size(), e.讀.size()) << e.名;
+        EXPECT_EQ(讀到, e.讀) << e.名;
+        EXPECT_EQ(r.列[1].值[1].toString(), QStringLiteral("短")) << e.名;
+    }
 }
 
 // Bytes changed anywhere in the definitions, the catalogue or the rows: the

@@ -58,7 +58,10 @@ TEST(廠商匯入, 逐欄規則與略過清單) {
     const 匯入結果 r = 庫.匯入(匯入種類::廠商, p);
     ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
     EXPECT_EQ(r.筆數, 4);
-    EXPECT_EQ(清單文字(r), QStringList({"3:A:代號已存在", "4:C:名稱空白", "6:A:代號與第 5 列重複",
+    // Row 5's full name keeps its first line and its rate "abc" is no number:
+    // both listed, as every value the import changes.
+    EXPECT_EQ(清單文字(r), QStringList({"3:A:代號已存在", "4:C:名稱空白", "5:C:只存入第一行",
+                                        "5:K:不是數字, 改為 0", "6:A:代號與第 5 列重複",
                                         "7:R:日期無效, 改為今日"}));
     auto 值 = [&](const char* 鍵, const char* 欄位) {
         return 庫.欄("廠商資料", QString::fromUtf8(欄位), "廠商代號", QString::fromUtf8(鍵));
@@ -100,7 +103,9 @@ TEST(廠商匯入, 日期儲存格為民國日期且百分比儲存格取顯示�
     EXPECT_EQ(庫.欄("廠商資料", "發票稅率", "廠商代號", "A001"), "5");
     EXPECT_EQ(庫.欄("廠商資料", "建檔日期", "廠商代號", "A001"), "0900518");
     EXPECT_EQ(庫.欄("廠商資料", "付款方式", "廠商代號", "A001"), QString(15, u'付'));
-    EXPECT_TRUE(r.清單.isEmpty());
+    // The cut is a change: listed with what was stored.
+    ASSERT_EQ(清單文字(r), QStringList({"2:T:超過 15 字, 只存入前 15 字"}));
+    EXPECT_EQ(r.清單[0].存入, QString(15, u'付'));
 }
 
 TEST(代號產生, 依數字遞增並記得本次已用) {
@@ -293,6 +298,159 @@ TEST(匯入檔案, 無法讀取的檔案不寫入且舊式xls可讀) {
     ASSERT_TRUE(r2.成功) << r2.錯誤.toStdString();
     EXPECT_EQ(r2.筆數, 1);
     EXPECT_EQ(庫.欄("廠商資料", "廠商全銜", "廠商代號", "V1"), "甲公司");
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged .xls (two bytes changed: a formula record's type made DIMENSIONS)
+// is refused whole, and nothing is written. A sound file keeps a leading
+// full-width blank, and a time-only cell in a date column is listed as the
+// cell shows it.
+TEST(匯入檔案, 損壞的xls不寫入且清單照儲存格顯示) {
+    匯入測試庫 庫;
+    QByteArray 串流 = 測試xls::工作簿串流(
+        QStringLiteral("Sheet1"),
+        {{QStringLiteral("代號")},
+         {QStringLiteral("V1"), QStringLiteral("甲"), QVariant::fromValue(測試xls::公式{2.0})}});
+    const qsizetype 公式 = 串流.indexOf(QByteArray::fromHex("06001900"));
+    ASSERT_GT(公式, 0);
+    串流[公式] = 0x00;
+    串流[公式 + 1] = 0x02;
+    const QString 壞 = 庫.目錄.filePath("壞.xls");
+    ASSERT_TRUE(寫檔(壞, 測試xls::複合檔(串流)));
+    const QString 轉換程式 = xls轉換程式();
+    設定xls轉換程式(QString());
+    const 匯入結果 r = 庫.匯入(匯入種類::廠商, 壞);
+    設定xls轉換程式(轉換程式);
+    EXPECT_FALSE(r.成功);
+    EXPECT_TRUE(r.錯誤.contains(QStringLiteral("檔案已損壞或不完整"))) << r.錯誤.toStdString();
+    EXPECT_EQ(庫.筆數("廠商資料"), 0);
+
+    Excel活頁簿 簿;
+    auto& 表 = 簿.工作表();
+    表.寫入文字(2, 1, QStringLiteral("V2"));
+    表.寫入文字(2, 3, QStringLiteral("\u3000全形空白開頭 "));
+    表.寫入數字(2, 18, 394.0 / 1440);  // 06:34
+    表.範圍(QStringLiteral("R2")).數字格式(QStringLiteral("hh:mm"));
+    const QString p = 庫.目錄.filePath("時間.xlsx");
+    ASSERT_TRUE(簿.儲存(p));
+    const 匯入結果 好 = 庫.匯入(匯入種類::廠商, p);
+    ASSERT_TRUE(好.成功) << 好.錯誤.toStdString();
+    EXPECT_EQ(庫.欄("廠商資料", "廠商全銜", "廠商代號", "V2"),
+              QStringLiteral("\u3000全形空白開頭"));
+    EXPECT_EQ(庫.欄("廠商資料", "廠商簡稱", "廠商代號", "V2"), QStringLiteral("\u3000全形空"));
+    ASSERT_EQ(好.清單.size(), 1);
+    EXPECT_EQ(好.清單[0].欄, QStringLiteral("R"));
+    EXPECT_EQ(好.清單[0].值, QStringLiteral("06:34"));
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers with thousands separators are read as numbers; every value the
+// import changes or cannot read is listed with its row, column, what the
+// cell showed and what was stored; a value outside its field's range
+// refuses its row, and the row is listed.
+TEST(匯入數字, 千分位與無法讀取及超出範圍的值一一列出) {
+    匯入測試庫 庫;
+    const QString 產品 = 庫.活頁簿({
+        {文("P1"), 文("甲"), 文("十二"), 文("1,200"), 空, 文("-5x")},
+        {文("P2"), 文("乙"), 文("1,234.5"), 文("12,00"), 文("個個個個個個"), 文("1,000,000")},
+        {文("P3"), 文("丙"), 1234567890123.0},
+    });
+    const 匯入結果 r = 庫.匯入(匯入種類::產品, 產品);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    EXPECT_EQ(r.筆數, 2);
+    const struct {
+        const char* 代號;
+        const char* 欄位;
+        const char* 值;
+    } 存[] = {
+        {"P1", "成本價格", "0"},       {"P1", "建議售價", "1200"},   {"P1", "庫存數量", "-5"},
+        {"P2", "成本價格", "1234.5"},  {"P2", "建議售價", "12"},     {"P2", "單位", "個個個個"},
+        {"P2", "庫存數量", "1000000"}, {"P3", "產品名稱", "<null>"},
+    };
+    for (const auto& e : 存)
+        EXPECT_EQ(庫.欄("產品資料", QString::fromUtf8(e.欄位), "產品代號", e.代號),
+                  QString::fromUtf8(e.值))
+            << e.代號 << e.欄位;
+    const struct {
+        int 列;
+        const char* 欄;
+        const char* 值;  // as the cell shows it ("": not compared)
+        const char* 存入;
+        const char* 原因;
+        bool 略過;
+    } 清單[] = {
+        {2, "C", "十二", "0", "不是數字, 改為 0", false},
+        {2, "F", "-5x", "-5", "不是數字, 改為 -5", false},
+        {3, "D", "12,00", "12", "不是數字, 改為 12", false},
+        {3, "E", "個個個個個個", "個個個個", "超過 4 字, 只存入前 4 字", false},
+        {4, "C", "", "", "數字超過 10 位, 此列未匯入", true},
+    };
+    ASSERT_EQ(r.清單.size(), std::size(清單)) << 清單文字(r).join('|').toStdString();
+    for (size_t i = 0; i < std::size(清單); ++i) {
+        const auto& e = 清單[i];
+        const 清單項目& 得 = r.清單[int(i)];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(得.列, e.列);
+        EXPECT_EQ(得.欄, QString::fromUtf8(e.欄));
+        if (*e.值) {
+            EXPECT_EQ(得.值, QString::fromUtf8(e.值));
+        }
+        EXPECT_EQ(得.存入, QString::fromUtf8(e.存入));
+        EXPECT_EQ(得.原因, QString::fromUtf8(e.原因));
+        EXPECT_EQ(得.略過, e.略過);
+    }
+
+    // Vendors: the tax rate (K) and the closing day (S).
+    const auto 列 = [](const char* 代號, const QVariant& 稅率, const QVariant& 結帳日) {
+        試算列 其餘(17);
+        其餘[7] = 稅率;
+        其餘[15] = 結帳日;
+        return 廠商列(文(代號), 空, 文("公司"), 其餘);
+    };
+    const QString 廠商 = 庫.活頁簿({列("V1", 文("abc"), 空), 列("V2", 文("5%"), 文("99")),
+                                    列("V3", 文("150"), 文("5")), 列("V4", 文("7"), 文("0")),
+                                    列("V5", 空, 文("5日")), 列("V6", 文("1,5"), 文("三十"))});
+    const 匯入結果 v = 庫.匯入(匯入種類::廠商, 廠商);
+    ASSERT_TRUE(v.成功) << v.錯誤.toStdString();
+    EXPECT_EQ(v.筆數, 2);
+    EXPECT_EQ(清單文字(v),
+              QStringList({"2:K:不是數字, 改為 0", "3:S:結帳日不是 1 到 31 的日子, 此列未匯入",
+                           "4:K:稅率超出 0 到 100, 此列未匯入",
+                           "5:S:結帳日不是 1 到 31 的日子, 此列未匯入",
+                           "7:S:結帳日不是 1 到 31 的日子, 此列未匯入"}));
+    EXPECT_EQ(v.清單[1].值, "99");
+    EXPECT_EQ(庫.欄("廠商資料", "發票稅率", "廠商代號", "V1"), "0");
+    EXPECT_EQ(庫.欄("廠商資料", "結帳日", "廠商代號", "V1"), "31");
+    EXPECT_EQ(庫.欄("廠商資料", "結帳日", "廠商代號", "V5"), "5日");
+    EXPECT_EQ(庫.欄("廠商資料", "發票稅率", "廠商代號", "V5"), "5");
+    for (const char* c : {"V2", "V3", "V4", "V6"})
+        EXPECT_EQ(庫.欄("廠商資料", "廠商全銜", "廠商代號", c), "<null>") << c;
+}
+
+TEST(匯入數字, 整段才是數字) {
+    const struct {
+        const char* 文字;
+        double 值;
+        bool 完整;
+    } 例表[] = {
+        {"1,200", 1200, true}, {"-12,345.5", -12345.5, true},
+        {"1200", 1200, true},  {".5", 0.5, true},
+        {"1e3", 1000, true},   {"12,00", 12, false},
+        {"1,2", 1, false},     {"-5x", -5, false},
+        {"十二", 0, false},    {"inf", 0, false},
+        {"1,200元", 1, false}, {"", 0, false},
+    };
+    for (const auto& e : 例表) {
+        bool 完整 = !e.完整;
+        EXPECT_DOUBLE_EQ(數字值(QString::fromUtf8(e.文字), &完整), e.值) << e.文字;
+        EXPECT_EQ(完整, e.完整) << e.文字;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/spreadsheet/Excel讀取.h"
@@ -125,11 +126,15 @@ TEST_F(Excel寫入, 分頁列與列印縮放) {
         // a break above row 1 is dropped.
         {{83, 42, 1, 42},
          95,
-         {QStringLiteral("scale=\"95\""), QStringLiteral("<rowBreaks count=\"2\" manualBreakCount=\"2\">"),
+         {QStringLiteral("scale=\"95\""),
+          QStringLiteral("<rowBreaks count=\"2\" manualBreakCount=\"2\">"),
           QStringLiteral("<brk id=\"41\" max=\"16383\" man=\"1\"/><brk id=\"82\"")},
          {QStringLiteral("id=\"0\"")}},
         {{}, 100, {}, {QStringLiteral("rowBreaks"), QStringLiteral("scale=")}},
-        {{}, 5, {QStringLiteral("scale=\"10\"")}, {QStringLiteral("rowBreaks")}},  // held to Excel's range
+        {{},
+         5,
+         {QStringLiteral("scale=\"10\"")},
+         {QStringLiteral("rowBreaks")}},  // held to Excel's range
     };
     int n = 0;
     for (const 例& e : 例表) {
@@ -140,9 +145,11 @@ TEST_F(Excel寫入, 分頁列與列印縮放) {
         表.版面().縮放 = e.縮放;
         const QString 檔 = 路徑(QStringLiteral("分頁%1.xlsx").arg(++n));
         ASSERT_TRUE(簿.儲存(檔));
-        const QString xml = QString::fromUtf8(讀取部件(檔, QStringLiteral("xl/worksheets/sheet1.xml")));
+        const QString xml =
+            QString::fromUtf8(讀取部件(檔, QStringLiteral("xl/worksheets/sheet1.xml")));
         for (const QString& t : e.應有) EXPECT_TRUE(xml.contains(t)) << n << " " << t.toStdString();
-        for (const QString& t : e.不應有) EXPECT_FALSE(xml.contains(t)) << n << " " << t.toStdString();
+        for (const QString& t : e.不應有)
+            EXPECT_FALSE(xml.contains(t)) << n << " " << t.toStdString();
     }
 }
 
@@ -536,9 +543,9 @@ TEST(Excel讀取, 拒絕的檔案一一說明) {
     const QByteArray 好xls = 測試xls::複合檔(測試xls::工作簿串流(
         QStringLiteral("價目"), {{QStringLiteral("代號"), 1.0}, {QStringLiteral("P1"), 2.5}}));
     // A formula record cut to one byte (FreeXL reads its fields past the end).
-    QByteArray 短公式 = 測試xls::工作簿串流(
-        QStringLiteral("價目"),
-        {{QStringLiteral("代號"), QVariant::fromValue(測試xls::公式{2.0})}});
+    QByteArray 短公式 =
+        測試xls::工作簿串流(QStringLiteral("價目"),
+                            {{QStringLiteral("代號"), QVariant::fromValue(測試xls::公式{2.0})}});
     短公式[短公式.indexOf(QByteArray::fromHex("0600190000000100")) + 2] = 1;
     短公式 = 測試xls::複合檔(短公式);
     QByteArray biff4;  // an Excel 4.0 worksheet: BOF, a number, EOF; no compound file
@@ -607,10 +614,100 @@ TEST(Excel讀取, 拒絕的檔案一一說明) {
     EXPECT_EQ(r.工作表[0].文字(2, 2), QStringLiteral("2.5"));
 }
 
+// The offset of the 第幾-th (from 0) record of type 型 in a workbook stream.
+qsizetype 紀錄位置(const QByteArray& 串流, quint16 型, int 第幾 = 0) {
+    for (qsizetype i = 0; i + 4 <= 串流.size();) {
+        if (qFromLittleEndian<quint16>(串流.constData() + i) == 型 && 第幾-- == 0) return i;
+        i += 4 + qFromLittleEndian<quint16>(串流.constData() + i + 2);
+    }
+    return -1;
+}
+
+// Small damaged .xls files, each a sound workbook with one record changed:
+// every one is refused as damaged before any library or the converter sees
+// it, and none takes the program down.
+TEST(Excel讀取, 損壞的xls一一拒絕且不交給其他讀取者) {
+    using 測試xls::公式;
+    const auto 式 = [](const QVariant& 結果) { return QVariant::fromValue(公式{結果}); };
+    const QByteArray 好 = 測試xls::工作簿串流(QStringLiteral("價目"),
+                                              {{QStringLiteral("代號"), QStringLiteral("單價")},
+                                               {QStringLiteral("P1"), 式(2.5)},
+                                               {QStringLiteral("P2"), 式(QStringLiteral("甲乙"))}});
+    const auto 改16 = [](QByteArray b, qsizetype 位, quint16 值) {
+        qToLittleEndian<quint16>(值, b.data() + 位);
+        return b;
+    };
+    const auto 改32 = [](QByteArray b, qsizetype 位, quint32 值) {
+        qToLittleEndian<quint32>(值, b.data() + 位);
+        return b;
+    };
+    // A record put in before the sheet's end (the sheet is the last part).
+    const auto 表尾加 = [&](quint16 型, const QByteArray& 資料) {
+        QByteArray 紀錄;
+        測試xls::紀錄(紀錄, 型, 資料);
+        QByteArray b = 好;
+        b.insert(b.size() - 4, 紀錄);
+        return b;
+    };
+    const qsizetype 表頭 = 紀錄位置(好, 0x0809, 1);
+    const qsizetype 公式1 = 紀錄位置(好, 0x0006, 0);
+    const qsizetype 公式2 = 紀錄位置(好, 0x0006, 1);
+    const qsizetype 字串格 = 紀錄位置(好, 0x00FD, 0);
+    ASSERT_GT(表頭, 0);
+    ASSERT_GT(公式2, 公式1);
+    ASSERT_GT(字串格, 表頭);
+    const struct {
+        const char* 名稱;
+        QByteArray 串流;
+    } 案例[] = {
+        // Two bytes: a formula's type made DIMENSIONS (a second one, after cells).
+        {"公式成範圍", 改16(好, 公式1, 0x0200)},
+        // A text formula made a number: its STRING result stands alone.
+        {"孤立的公式結果", 改16(好, 公式2, 0x0203)},
+        {"共用字串索引超出", 改32(好, 字串格 + 4 + 6, 99)},
+        {"格式索引超出", 改16(好, 字串格 + 4 + 4, 7)},
+        {"欄超出工作表", 改16(好, 字串格 + 4 + 2, 300)},
+        {"共用字串超出紀錄", 改16(好, 紀錄位置(好, 0x00FC) + 4 + 8, 500)},
+        {"工作表位置錯", 改32(好, 紀錄位置(好, 0x0085) + 4, quint32(表頭 + 2))},
+        {"工作表沒有結尾", 改16(好, 好.size() - 4, 0x0868)},
+        {"活頁簿沒有結尾", 改16(好, 表頭 - 4, 0x0868)},
+        {"連續格末欄不符",
+         表尾加(0x00BD, QByteArray::fromHex("0300000000000000f03f00000000f03f0500"))},
+        {"文字超出紀錄", 表尾加(0x0204, QByteArray::fromHex("040000000000320001410042"))},
+        {"公式結果沒有字串", 改16(好, 紀錄位置(好, 0x0207), 0x0868)},
+    };
+    QTemporaryDir 目錄;
+    const 假轉換程式 轉換(目錄.path());
+    const QString 好檔 = 目錄.filePath(QStringLiteral("好.xls"));
+    ASSERT_TRUE(寫檔(好檔, 測試xls::複合檔(好)));
+    for (const bool 有轉換程式 : {true, false}) {
+        SCOPED_TRACE(有轉換程式 ? "converter" : "FreeXL");
+        const QString 原程式 = xls轉換程式();
+        if (!有轉換程式) 設定xls轉換程式(QString());
+        const auto 還原 = qScopeGuard([&] { 設定xls轉換程式(原程式); });
+        const Excel讀取結果 r = 讀取Excel檔(好檔);
+        ASSERT_TRUE(r.成功) << r.錯誤.toStdString();  // the stand-in fails: FreeXL reads it
+        EXPECT_EQ(r.工作表[0].文字(3, 2), QStringLiteral("甲乙"));
+        for (const auto& c : 案例) {
+            SCOPED_TRACE(c.名稱);
+            const QString 路徑 = 目錄.filePath(QString::fromUtf8(c.名稱) + QStringLiteral(".xls"));
+            ASSERT_TRUE(寫檔(路徑, 測試xls::複合檔(c.串流)));
+            轉換.清除記號();
+            const Excel讀取結果 壞 = 讀取Excel檔(路徑);
+            EXPECT_FALSE(壞.成功);
+            EXPECT_TRUE(壞.工作表.isEmpty());
+            EXPECT_EQ(首行(壞),
+                      QStringLiteral("無法讀取 Excel 檔「%1.xls」：檔案已損壞或不完整，無法讀取")
+                          .arg(QString::fromUtf8(c.名稱)));
+            EXPECT_FALSE(轉換.執行過());
+        }
+    }
+}
+
 // The .xls read through the converter stand-in handing out 轉換 (經轉換), or
 // by FreeXL alone.
 Excel讀取結果 讀取xls經(bool 經轉換, const QString& 資料夾, const QMap<QString, QByteArray>& 轉換,
-                       const QString& 檔, bool* 轉換過) {
+                        const QString& 檔, bool* 轉換過) {
     if (經轉換) {
         const 假轉換程式 程式(資料夾, 轉換);
         Excel讀取結果 r = 讀取Excel檔(檔);
@@ -638,9 +735,8 @@ TEST(Excel讀取, xls儲存的公式結果與圖表工作表) {
     const QVector<測試xls::表> 表們 = {
         {QStringLiteral("價目"),
          {{QStringLiteral("代號")},
-          {式(true), 式(1234.5), 式(QVariant::fromValue(錯誤碼{0x17})),
-           式(QStringLiteral("甲乙")), 式(QString()), false, 式(45000.0), 7.0, 式(2.5),
-           式(長, 150), 式(窄尾, 10)}}},
+          {式(true), 式(1234.5), 式(QVariant::fromValue(錯誤碼{0x17})), 式(QStringLiteral("甲乙")),
+           式(QString()), false, 式(45000.0), 7.0, 式(2.5), 式(長, 150), 式(窄尾, 10)}}},
         {QStringLiteral("隱藏表"), {{式(9.0)}}, 0, 1},
         {QStringLiteral("圖表1"), {}, 2, 0},
     };
@@ -667,16 +763,16 @@ TEST(Excel讀取, xls儲存的公式結果與圖表工作表) {
 
     const struct {
         int 欄;
-        QVariant 值;        // through the converter
-        const char* 文字;   // through the converter
-        QVariant 一般值;    // FreeXL alone
+        QVariant 值;       // through the converter
+        const char* 文字;  // through the converter
+        QVariant 一般值;   // FreeXL alone
         const char* 一般文字;
     } 案例[] = {
         {1, true, "TRUE", true, "TRUE"},
         {2, 1234.5, "1,234.50", 1234.5, "1234.5"},
         {3, QStringLiteral("#REF!"), "#REF!", QStringLiteral("#REF!"), "#REF!"},
         {4, QStringLiteral("甲乙"), "甲乙", QStringLiteral("甲乙"), "甲乙"},
-        {5, QVariant(), "", QVariant(), ""},
+        {5, QStringLiteral(""), "", QStringLiteral(""), ""},  // a formula giving ""
         {6, false, "FALSE", false, "FALSE"},
         {7, QDateTime(QDate(2023, 3, 15), QTime(0, 0)), "2023/3/15", 45000.0, "45000"},
         {8, 7.0, "007", 7.0, "7"},
@@ -745,7 +841,8 @@ TEST(Excel讀取, xls圖表工作表在前時匯入其後的工作表) {
         if (!經轉換) {
             EXPECT_FALSE(r.成功);
             EXPECT_TRUE(r.工作表.isEmpty());
-            EXPECT_TRUE(r.錯誤.startsWith(QStringLiteral("無法讀取 Excel 檔「圖在前.xls」：圖表工作表")))
+            EXPECT_TRUE(
+                r.錯誤.startsWith(QStringLiteral("無法讀取 Excel 檔「圖在前.xls」：圖表工作表")))
                 << r.錯誤.toStdString();
             EXPECT_TRUE(r.錯誤.contains(QStringLiteral("LibreOffice")));
             continue;
@@ -800,6 +897,82 @@ TEST(Excel讀取, 未標明保留的文字去掉前後空白) {
     } 案例[] = {{1, "City"}, {2, "City "}, {3, "Qty"}, {4, " 備註 "}, {5, "台北 市"}};
     for (const auto& c : 案例)
         EXPECT_EQ(r.工作表[0].文字(1, c.欄).toStdString(), std::string(c.預期)) << c.欄;
+}
+
+// Only XML's own white space is taken off an unpreserved text; other blanks
+// are the text's own. A formula whose result is "" gives an empty text.
+TEST(Excel讀取, 只去掉XML空白且空字串公式結果是文字) {
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("全形.xlsx"));
+    QMap<QString, QByteArray> 部件 = 手寫活頁簿(
+        R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="s"><v>2</v></c><c r="D1" t="str"><f>IF(1,"","x")</f><v></v></c><c r="E1" t="str"><f>A1</f></c><c r="F1"><f>1</f><v></v></c></row></sheetData></worksheet>)");
+    部件[QStringLiteral("xl/sharedStrings.xml")] =
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<si><t>"
+        "\xe3\x80\x80\xe5\x85\xa8\xe5\xbd\xa2\xe7\xa9\xba\xe7\x99\xbd\xe9\x96\x8b\xe9\xa0\xad</t></"
+        "si>"
+        "<si><t>\t\xc2\xa0x\xc2\xa0\r\n</t></si>"
+        "<si><t> \xe2\x80\x83y\xe2\x80\x83 </t></si></sst>";
+    ASSERT_TRUE(寫入壓縮檔(檔, 部件));
+    const Excel讀取結果 r = 讀取Excel檔(檔);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    const Excel讀取工作表& 表 = r.工作表[0];
+    EXPECT_EQ(表.文字(1, 1), QStringLiteral("\u3000全形空白開頭"));
+    EXPECT_EQ(表.文字(1, 2), QStringLiteral("\u00A0x\u00A0"));
+    EXPECT_EQ(表.文字(1, 3), QStringLiteral("\u2003y\u2003"));
+    EXPECT_TRUE(表.有值(1, 4));
+    EXPECT_EQ(表.值(1, 4).typeId(), QMetaType::QString);
+    EXPECT_EQ(表.文字(1, 4), QString());
+    EXPECT_FALSE(表.有值(1, 5));  // no result stored
+    EXPECT_FALSE(表.有值(1, 6));  // a number formula without its result
+    EXPECT_EQ(去除XML空白(QStringLiteral(" \t\r\n\u3000甲\u00A0 \n")),
+              QStringLiteral("\u3000甲\u00A0"));
+}
+
+// A refusal names its reason, whatever the package lacks, and a detail line
+// carries the library's words only where it had any.
+TEST(Excel讀取, 拒絕一定有原因) {
+    QTemporaryDir 目錄;
+    QMap<QString, QByteArray> 部件 = 手寫活頁簿(
+        R"(<worksheet><sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData></worksheet>)");
+    部件[QStringLiteral("_rels/.rels")] =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target=""/></Relationships>)";
+    const QString 檔 = 目錄.filePath(QStringLiteral("空目標.xlsx"));
+    ASSERT_TRUE(寫入壓縮檔(檔, 部件));
+    const Excel讀取結果 r = 讀取Excel檔(檔);
+    EXPECT_FALSE(r.成功);
+    const QString 首 = r.錯誤.section(QLatin1Char('\n'), 0, 0);
+    const QString 開頭 = QStringLiteral("無法讀取 Excel 檔「空目標.xlsx」：");
+    EXPECT_TRUE(首.startsWith(開頭)) << 首.toStdString();
+    EXPECT_GT(首.size(), 開頭.size() + 4) << 首.toStdString();
+    EXPECT_FALSE(r.錯誤.contains(QStringLiteral("No error"))) << r.錯誤.toStdString();
+
+    // A part whose content ends before the size its headers state: the
+    // library sees no fault of its own, and the detail says what is short.
+    const QString 短 = 目錄.filePath(QStringLiteral("短.xlsx"));
+    ASSERT_TRUE(寫入壓縮檔(
+        短,
+        手寫活頁簿(
+            R"(<worksheet><sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData></worksheet>)")));
+    QByteArray 資料 = 讀檔(短);
+    const QByteArray 名 = "xl/worksheets/sheet1.xml";
+    int 改 = 0;
+    for (const auto& [標記, 名位, 大小位] : {std::tuple{QByteArray("PK\x03\x04"), 30, 22},
+                                             std::tuple{QByteArray("PK\x01\x02"), 46, 24}})
+        for (qsizetype i = 資料.indexOf(標記); i >= 0; i = 資料.indexOf(標記, i + 4))
+            if (資料.mid(i + 名位, 名.size()) == 名) {
+                qToLittleEndian<quint32>(
+                    qFromLittleEndian<quint32>(資料.constData() + i + 大小位) + 10,
+                    資料.data() + i + 大小位);
+                ++改;
+            }
+    ASSERT_EQ(改, 2);
+    ASSERT_TRUE(寫檔(短, 資料));
+    const Excel讀取結果 短讀 = 讀取Excel檔(短);
+    EXPECT_FALSE(短讀.成功);
+    EXPECT_TRUE(短讀.錯誤.contains(QStringLiteral("損壞"))) << 短讀.錯誤.toStdString();
+    EXPECT_FALSE(短讀.錯誤.contains(QStringLiteral("No error"))) << 短讀.錯誤.toStdString();
+    EXPECT_TRUE(短讀.詳細.contains(QStringLiteral("sheet1.xml"))) << 短讀.詳細.toStdString();
 }
 
 // Feeds truncated and corrupted copies of good workbooks to the reader: each
@@ -867,10 +1040,10 @@ TEST(Excel讀取, 截斷與損壞的xls不會崩潰) {
         公式列.push_back({式(r * 1.5), 式(QStringLiteral("品%1").arg(r).repeated(8), 5),
                           式(r % 2 == 0), QVariant::fromValue(測試xls::錯誤碼{0x07}), true});
     const QString 公式檔 = 目錄.filePath(QStringLiteral("公式.xls"));
-    ASSERT_TRUE(寫檔(公式檔, 測試xls::複合檔(測試xls::工作簿串流(QVector<測試xls::表>{
-                                 {QStringLiteral("表"), 公式列},
-                                 {QStringLiteral("藏"), 公式列, 0, 2},
-                                 {QStringLiteral("圖"), {}, 2, 0}}))));
+    ASSERT_TRUE(寫檔(公式檔, 測試xls::複合檔(測試xls::工作簿串流(
+                                 QVector<測試xls::表>{{QStringLiteral("表"), 公式列},
+                                                      {QStringLiteral("藏"), 公式列, 0, 2},
+                                                      {QStringLiteral("圖"), {}, 2, 0}}))));
     ASSERT_TRUE(讀取Excel檔(公式檔).成功);
     破壞測試(公式檔, 目錄.path(), 300);
 }

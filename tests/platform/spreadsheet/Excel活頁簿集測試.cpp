@@ -56,7 +56,7 @@ TEST(Excel活頁簿集, 各程式寫的格式表逐格如Excel顯示) {
 struct 格預期 {
     const char* 表;
     int 列, 欄;
-    const char* 文字;  // nullptr: an empty cell
+    const char* 文字;  // nullptr: an empty cell; "": an empty text
 };
 
 void 比對儲存格(const QString& 檔名, std::initializer_list<格預期> 預期們) {
@@ -66,10 +66,11 @@ void 比對儲存格(const QString& 檔名, std::initializer_list<格預期> 預
     for (const 格預期& c : 預期們) {
         const Excel讀取工作表* 表 = 找表(r, QString::fromUtf8(c.表));
         ASSERT_NE(表, nullptr) << c.表;
-        if (c.文字)
+        if (c.文字) {
             EXPECT_EQ(表->文字(c.列, c.欄).toStdString(), std::string(c.文字))
                 << c.表 << " " << c.列 << "," << c.欄;
-        else
+            EXPECT_TRUE(表->有值(c.列, c.欄)) << c.表 << " " << c.列 << "," << c.欄;
+        } else
             EXPECT_FALSE(表->有值(c.列, c.欄)) << c.表 << " " << c.列 << "," << c.欄;
     }
 }
@@ -88,10 +89,11 @@ TEST(Excel活頁簿集, 文字合併格與公式結果) {
                                                  {"公式", 4, 1, nullptr},
                                                  {"公式", 5, 1, nullptr},
                                                  {"公式", 6, 1, nullptr}});
-    // <v/>, <v />, a text formula with <v></v>, rich-text runs and a phonetic guide.
+    // <v/>, <v />, a text formula with <v></v> (a text result "", as Excel
+    // writes one), rich-text runs and a phonetic guide.
     比對儲存格(QStringLiteral("空值.xlsx"), {{"文字", 2, 2, "台北市大安區"},
                                              {"公式", 2, 1, nullptr},
-                                             {"公式", 3, 1, nullptr},
+                                             {"公式", 3, 1, ""},
                                              {"公式", 4, 1, nullptr},
                                              {"公式", 1, 1, "21"}});
     // LibreOffice stores each formula's result, and shared strings.
@@ -102,7 +104,7 @@ TEST(Excel活頁簿集, 文字合併格與公式結果) {
                                                     {"公式", 3, 1, "甲乙"},
                                                     {"公式", 4, 1, "#DIV/0!"},
                                                     {"公式", 5, 1, "TRUE"},
-                                                    {"公式", 6, 1, nullptr}});
+                                                    {"公式", 6, 1, ""}});  // =""
     // Through LibreOffice's conversion (a boolean formula result comes out of
     // it as the number 1, so that cell is left out).
     if (有轉換程式())
@@ -112,7 +114,7 @@ TEST(Excel活頁簿集, 文字合併格與公式結果) {
                                                        {"公式", 2, 1, "42"},
                                                        {"公式", 3, 1, "甲乙"},
                                                        {"公式", 4, 1, "#DIV/0!"},
-                                                       {"公式", 6, 1, nullptr}});
+                                                       {"公式", 6, 1, ""}});
 }
 
 TEST(Excel活頁簿集, 圖表與隱藏工作表分得出且只走已填的格) {
@@ -222,7 +224,7 @@ TEST(Excel活頁簿集, 沒有轉換程式時舊xls讀出儲存的公式結果) 
                 {3, QStringLiteral("甲乙")},
                 {4, QStringLiteral("#DIV/0!")},
                 {5, true},
-                {6, QVariant()}};
+                {6, QStringLiteral("")}};  // ="": an empty text
     for (const auto& c : 案例) {
         EXPECT_EQ(公式->值(c.列, 1), c.值) << c.列;
         EXPECT_EQ(公式->值(c.列, 1).metaType(), c.值.metaType()) << c.列;
