@@ -98,6 +98,20 @@ QString 依範圍下一號(const QStringList& 起始, const QString& 最高) {
     return 範圍內下一號(起始, 最高);
 }
 
+// The slip's highest invoice that is not void; "" when none.
+QString 銷貨有效發票(資料庫連線& cn, const QString& 銷貨單號) {
+    return 文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 銷貨單號 = ? "
+                                       "AND coalesce(trim(作廢), '') <> 'Y'"),
+                       {銷貨單號.trimmed()}));
+}
+
+// Refuses a second set of invoices for a slip that another save or split
+// issued meanwhile: run inside the write transaction, after the lock.
+void 確認未開立(資料庫連線& cn, const QString& 銷貨單號) {
+    if (const QString 已有 = 銷貨有效發票(cn, 銷貨單號); !已有.isEmpty())
+        throw 單據失敗(已開立訊息.arg(銷貨單號.trimmed(), 已有));
+}
+
 QString 列戳記(const 資料集& rs) {
     QStringList p;
     for (int i = 0; i < rs.欄位數(); ++i) p << rs.值(i).toString();
@@ -209,10 +223,7 @@ QString 最新發票號碼(資料庫連線& cn) {
 void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) {
     const QString s = 銷貨單號.trimmed();
     if (s.isEmpty()) return;
-    const QString 號碼 = 文字(cn.單值(
-        QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 銷貨單號 = ? AND "
-                       "coalesce(trim(作廢), '') <> 'Y'"),
-        {s}));
+    const QString 號碼 = 銷貨有效發票(cn, s);
     cn.執行(QStringLiteral("UPDATE 銷貨資料 SET 發票號碼 = ? WHERE 銷貨單號 = ?"), {號碼, s});
 }
 
@@ -239,6 +250,8 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                     h.發票號碼 = n;
                     r.另取號碼 = true;
                 }
+                if (!h.銷貨單號.trimmed().isEmpty() && h.作廢.trimmed() != QStringLiteral("Y"))
+                    確認未開立(cn, h.銷貨單號);
                 h.列印 = QStringLiteral("N");
                 cn.執行(QStringLiteral("INSERT INTO 發票列印作業 (") + 表頭欄位 +
                             QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -263,6 +276,10 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                             {h.發票號碼, 原號});
                     h.銷貨單號 = 原銷貨單號;
                 } else {
+                    // A link to another slip is a new invoice of that slip.
+                    if (!h.銷貨單號.trimmed().isEmpty() && h.銷貨單號.trimmed() != 原銷貨單號 &&
+                        h.作廢.trimmed() != QStringLiteral("Y"))
+                        確認未開立(cn, h.銷貨單號);
                     h.列印 = 舊.文字(0).trimmed().isEmpty() ? QStringLiteral("N")
                                                             : 舊.文字(0).trimmed();
                     cn.執行(QStringLiteral("DELETE FROM 發票明細 WHERE 發票號碼 = ?"), {原號});
@@ -323,6 +340,7 @@ QString 期別(const QDateTime& 時刻) { return 發票期別(建檔日期(時�
     const auto t = 單據交易::執行(環境.連線字串, {QStringLiteral("發票號碼重複!"), QStringLiteral("儲存錯誤")},
                                   [&](資料庫連線& cn) {
         r.號碼.clear();
+        確認未開立(cn, 單號);
         auto d = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 數量, 單價, 小計 FROM 銷貨明細 "
                                         "WHERE 銷貨單號 = ? ORDER BY 序"),
                          {單號});
@@ -658,9 +676,7 @@ QVector<期別列> 期別清單(資料庫連線& cn, const QString& 期別條件
 銷貨帶入 讀取銷貨(資料庫連線& cn, const QString& 銷貨單號) {
     銷貨帶入 r;
     const QString s = 銷貨單號.trimmed();
-    r.有效發票 = 文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 銷貨單號 = ? "
-                                             "AND coalesce(trim(作廢), '') <> 'Y'"),
-                              {s}));
+    r.有效發票 = 銷貨有效發票(cn, s);
     auto d = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 數量, 單價, 小計 FROM 銷貨明細 WHERE "
                                     "銷貨單號 = ? ORDER BY 序 LIMIT 4"),
                      {s});

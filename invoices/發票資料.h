@@ -67,6 +67,9 @@ inline const QString 已被異動訊息 =
     QStringLiteral("此筆發票已被其他使用者異動, 請先還原再修改!");
 inline const QString 已列印不可刪除訊息 =
     QStringLiteral("此發票已列印, 不可刪除, 請改為作廢!");
+// The slip and the invoice it already has.
+inline const QString 已開立訊息 =
+    QStringLiteral("銷貨單 %1 已開立發票 %2, 不可重複開立!");
 inline const QString 期別已被異動訊息 =
     QStringLiteral("發票月份資料已被其他使用者異動, 請重新開啟!");
 
@@ -132,7 +135,8 @@ struct 儲存結果 {
     QString 訊息, 標題;
 };
 
-// Saves an invoice in one transaction: header (列印 "N" when new), lines 序
+// Saves an invoice in one transaction (a new valid invoice of a slip that has
+// a valid one already is refused): header (列印 "N" when new), lines 序
 // 1..n, the link of the old and the new slip.
 儲存結果 儲存(const 發票環境& 環境, const 儲存要求& 要求);
 
@@ -155,7 +159,8 @@ struct 分張結果 {
     bool 警告 = false;  // the refusal is a warning, not an error
 };
 
-// Issues the slip's lines four to an invoice, numbers drawn afresh for each,
+// Refused when the slip has a valid invoice already (another workstation's
+// split or save). Issues the slip's lines four to an invoice, numbers drawn afresh for each,
 // amounts at the customer's rate (0 or empty counts as 5), in one
 // transaction; the slip then names its highest valid invoice.
 分張結果 分張開立(const 發票環境& 環境, const QString& 銷貨單號);
