@@ -86,9 +86,21 @@ QStringList 期別起始號碼(資料庫連線& cn, const QString& 期別) {
     return r;
 }
 
-QString 期別最高號碼(資料庫連線& cn, const QString& 期別) {
-    return 文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票月份 = ?"),
-                       {期別}));
+// The highest number the period has used: its own invoices, and every
+// invoice inside one of its ranges whatever period it was stored under (the
+// number is unique over all periods).
+QString 期別最高號碼(資料庫連線& cn, const QString& 期別, const QStringList& 起始) {
+    QString 最高 = 文字(cn.單值(
+        QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票月份 = ?"), {期別}));
+    for (const QString& s : 起始) {
+        QString 最後 = 組成號碼(s.left(2), 序號(s) + (每本張數 - 1));
+        if (最後.isEmpty()) 最後 = 組成號碼(s.left(2), 99999999.0);
+        const QString m = 文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE "
+                                                     "發票號碼 >= ? AND 發票號碼 <= ?"),
+                                      {s, 最後}));
+        if (m > 最高) 最高 = m;
+    }
+    return 最高;
 }
 
 // The next number from the period's ranges and its highest number.
@@ -96,6 +108,15 @@ QString 依範圍下一號(const QStringList& 起始, const QString& 最高) {
     if (起始.isEmpty()) return 最高.isEmpty() ? QString() : 下一號碼(最高);
     if (最高.isEmpty()) return 起始.first();
     return 範圍內下一號(起始, 最高);
+}
+
+// The next number after 最高 that no invoice of any period holds.
+QString 下一空號(資料庫連線& cn, const QStringList& 起始, const QString& 最高) {
+    QString n = 依範圍下一號(起始, 最高);
+    while (!n.isEmpty() &&
+           cn.單值(QStringLiteral("SELECT 1 FROM 發票列印作業 WHERE 發票號碼 = ?"), {n}).isValid())
+        n = 依範圍下一號(起始, n);
+    return n;
 }
 
 // The slip's highest invoice that is not void; "" when none.
@@ -125,7 +146,8 @@ QString 列戳記(const 資料集& rs) {
 QString 下一號碼(const QString& 號碼) { return 組成號碼(號碼.left(2), 序號(號碼) + 1); }
 
 QString 下一發票號碼(資料庫連線& cn, const QString& 期別) {
-    return 依範圍下一號(期別起始號碼(cn, 期別), 期別最高號碼(cn, 期別));
+    const QStringList 起始 = 期別起始號碼(cn, 期別);
+    return 下一空號(cn, 起始, 期別最高號碼(cn, 期別, 起始));
 }
 
 double 明細金額(double 數量, double 單價) { return 整數(數量 * 單價); }
@@ -361,11 +383,11 @@ QString 期別(const QDateTime& 時刻) { return 發票期別(建檔日期(時�
         // Every number is drawn before anything is written.
         const int 張數 = (d.RecordCount() + 每張明細 - 1) / 每張明細;
         const QStringList 起始 = 期別起始號碼(cn, 期);
-        QString 最高 = 期別最高號碼(cn, 期);
+        QString 最高 = 期別最高號碼(cn, 期, 起始);
         if (起始.isEmpty() && 最高.isEmpty())
             throw 單據失敗(QStringLiteral("請先輸入「發票月份資料」!"));
         for (int i = 0; i < 張數; ++i) {
-            const QString n = 依範圍下一號(起始, 最高);
+            const QString n = 下一空號(cn, 起始, 最高);
             if (n.isEmpty()) throw 單據失敗(號碼用完訊息);
             r.號碼 << n;
             最高 = n;

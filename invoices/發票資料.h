@@ -83,10 +83,11 @@ constexpr int 每張明細 = 4;
 QString 下一號碼(const QString& 號碼);
 
 // The next invoice number of a period: the lowest number of the period's
-// ranges above the period's highest invoice number (void ones counted); the
-// lowest start when the period has no invoice; the highest plus 1 when the
-// period has no range; "" when the ranges are used up (or no invoice and no
-// range).
+// ranges above the highest number the period has used (void ones counted;
+// an invoice inside one of its ranges counts whatever period it is stored
+// under); the lowest start when none is used; the highest plus 1 when the
+// period has no range; never a number another invoice holds; "" when the
+// ranges are used up (or no invoice and no range).
 QString 下一發票號碼(資料庫連線& cn, const QString& 期別);
 
 // The totals at 5%: 內稅 "1" takes the tax out of the line amounts; 零稅率

@@ -86,6 +86,16 @@ TEST_F(發票測試, 分張延續作廢的最高號碼) {
     EXPECT_EQ(r.號碼, QStringList({"AB00000042", "AB00000043"}));
 }
 
+TEST_F(發票測試, 分張越過他期佔用的號碼) {
+    加範圍("1140506", "AB00000001");
+    加發票("AB00000001", "1140506");
+    加發票("AB00000003", "1140304");  // stored under another period, inside the range
+    加銷貨("S1", "C1", "外稅", QVector<double>(5, 1));
+    const auto r = 發票資料::分張開立(環境, "S1");
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(r.號碼, QStringList({"AB00000004", "AB00000005"}));
+}
+
 struct 拒絕案例 {
     const char* 名稱;
     QStringList 範圍;
