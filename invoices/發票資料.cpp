@@ -95,9 +95,10 @@ QString 期別最高號碼(資料庫連線& cn, const QString& 期別, const QSt
     for (const QString& s : 起始) {
         QString 最後 = 組成號碼(s.left(2), 序號(s) + (每本張數 - 1));
         if (最後.isEmpty()) 最後 = 組成號碼(s.left(2), 99999999.0);
-        const QString m = 文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE "
-                                                     "發票號碼 >= ? AND 發票號碼 <= ?"),
-                                      {s, 最後}));
+        const QString m =
+            文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE "
+                                        "發票號碼 >= ? AND 發票號碼 <= ?"),
+                         {s, 最後}));
         if (m > 最高) 最高 = m;
     }
     return 最高;
@@ -123,7 +124,7 @@ QString 下一空號(資料庫連線& cn, const QStringList& 起始, const QStri
 QString 銷貨有效發票(資料庫連線& cn, const QString& 銷貨單號) {
     return 文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 銷貨單號 = ? "
                                        "AND coalesce(trim(作廢), '') <> 'Y'"),
-                       {銷貨單號.trimmed()}));
+                        {銷貨單號.trimmed()}));
 }
 
 // Refuses a second set of invoices for a slip that another save or split
@@ -254,6 +255,8 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
     const bool 新增 = 要求.種類 == 儲存種類::新增;
     發票表頭 h = 要求.表頭;
     h.發票號碼 = h.發票號碼.trimmed();
+    // Tax inside the amounts belongs to taxable invoices only.
+    if (h.課稅別.trimmed() != QStringLiteral("應稅")) h.內稅 = QStringLiteral("0");
     const auto t = 單據交易::執行(
         環境.連線字串,
         {QStringLiteral("發票號碼重複!"), 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤")},

@@ -68,8 +68,7 @@ inline const QString 已被異動訊息 =
 inline const QString 已列印不可刪除訊息 =
     QStringLiteral("此發票已列印, 不可刪除, 請改為作廢!");
 // The slip and the invoice it already has.
-inline const QString 已開立訊息 =
-    QStringLiteral("銷貨單 %1 已開立發票 %2, 不可重複開立!");
+inline const QString 已開立訊息 = QStringLiteral("銷貨單 %1 已開立發票 %2, 不可重複開立!");
 inline const QString 期別已被異動訊息 =
     QStringLiteral("發票月份資料已被其他使用者異動, 請重新開啟!");
 

@@ -181,14 +181,14 @@ TEST_P(重複開立, 有有效發票的銷貨單不再開立) {
 
 INSTANTIATE_TEST_SUITE_P(
     案例, 重複開立,
-    ::testing::Values(重複案例{"split twice", 開立方式::分張, 開立方式::分張, false},
-                      重複案例{"split after a saved invoice", 開立方式::單張, 開立方式::分張, false},
-                      重複案例{"saved invoice after a split", 開立方式::分張, 開立方式::單張, false},
-                      重複案例{"saved invoice twice", 開立方式::單張, 開立方式::單張, false},
-                      重複案例{"a void invoice leaves the slip open", 開立方式::作廢單張,
-                               開立方式::分張, true},
-                      重複案例{"a void invoice is no invoice to the save", 開立方式::作廢單張,
-                               開立方式::單張, true}));
+    ::testing::Values(
+        重複案例{"split twice", 開立方式::分張, 開立方式::分張, false},
+        重複案例{"split after a saved invoice", 開立方式::單張, 開立方式::分張, false},
+        重複案例{"saved invoice after a split", 開立方式::分張, 開立方式::單張, false},
+        重複案例{"saved invoice twice", 開立方式::單張, 開立方式::單張, false},
+        重複案例{"a void invoice leaves the slip open", 開立方式::作廢單張, 開立方式::分張, true},
+        重複案例{"a void invoice is no invoice to the save", 開立方式::作廢單張, 開立方式::單張,
+                 true}));
 
 TEST_F(發票測試, 多個行程同時分張同一張銷貨單只留一組發票) {
     加範圍("1140506", "AB00000001");
