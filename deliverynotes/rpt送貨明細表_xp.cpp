@@ -50,7 +50,8 @@ void rpt送貨明細表_xp::建立頁首(bool 小) {
         return PageHeader->新增標籤(QStringLiteral("Label%1").arg(++號), 字, 左, 上, 寬, 列高);
     };
     auto 欄位 = [&](const char* 名, int 左, int 上, int 寬, double 大小 = 11) {
-        報表欄位* f = PageHeader->新增欄位(QString::fromUtf8(名), 左, 上, 寬, 大小 > 12 ? 330 : 列高);
+        報表欄位* f =
+            PageHeader->新增欄位(QString::fromUtf8(名), 左, 上, 寬, 大小 > 12 ? 360 : 列高);
         f->字型.大小 = 大小;
         f->自動換行 = false;
         return f;
@@ -72,27 +73,29 @@ void rpt送貨明細表_xp::建立頁首(bool 小) {
     標籤(QStringLiteral("]"), 7830, 1890, 180);
     標籤(QStringLiteral("統一編號:"), 8280, 1890);
     fld統一編號 = 欄位("fld統一編號", 9360, 1890, 1440);
-    標籤(QStringLiteral("送貨地址:"), 左框, 2205);
-    fld送貨地址 = 欄位("fld送貨地址", 1170, 2205, 7020);
-    標籤(QStringLiteral("聯絡電話:"), 8280, 2205);
-    fld聯絡電話 = 欄位("fld聯絡電話", 9360, 2205, 1440);
-    標籤(QStringLiteral("業  務  員:"), 左框, 2475);
-    fld業務員 = 欄位("fld業務員", 1170, 2475, 1530);
-    標籤(QStringLiteral("聯  絡  人:"), 2790, 2475);
-    fld聯絡人 = 欄位("fld聯絡人", 3870, 2475, 1530);
-    標籤(QStringLiteral("傳真號碼:"), 5490, 2475);
-    fld傳真號碼 = 欄位("fld傳真號碼", 6570, 2475, 1620);
-    標籤(QStringLiteral("發票號碼:"), 8280, 2475);
-    fld發票號碼 = 欄位("fld發票號碼", 9360, 2475, 1440);
+    // The last two heading lines sit close enough for the rule under them to
+    // pass below their text and above the column captions.
+    標籤(QStringLiteral("送貨地址:"), 左框, 2190);
+    fld送貨地址 = 欄位("fld送貨地址", 1170, 2190, 7020);
+    標籤(QStringLiteral("聯絡電話:"), 8280, 2190);
+    fld聯絡電話 = 欄位("fld聯絡電話", 9360, 2190, 1440);
+    標籤(QStringLiteral("業  務  員:"), 左框, 2415);
+    fld業務員 = 欄位("fld業務員", 1170, 2415, 1530);
+    標籤(QStringLiteral("聯  絡  人:"), 2790, 2415);
+    fld聯絡人 = 欄位("fld聯絡人", 3870, 2415, 1530);
+    標籤(QStringLiteral("傳真號碼:"), 5490, 2415);
+    fld傳真號碼 = 欄位("fld傳真號碼", 6570, 2415, 1620);
+    標籤(QStringLiteral("發票號碼:"), 8280, 2415);
+    fld發票號碼 = 欄位("fld發票號碼", 9360, 2415, 1440);
     QStringList 標題{QStringLiteral("產  品  代  號"), QStringLiteral("產　　品　　名　　稱"),
                      QStringLiteral("數  量"),         QStringLiteral("單位"),
                      QStringLiteral("單  價"),         QStringLiteral("金　額")};
     if (印備註_) 標題 << QStringLiteral("備　　註");
     for (int i = 0; i < 標題.size(); ++i) {
         const 欄位置 p = 印備註_ ? 備註欄[i] : 一般欄[i];
-        標籤(標題[i], p.左, 2745, p.寬)->對齊 = 水平對齊::置中;
+        標籤(標題[i], p.左, 2710, p.寬)->對齊 = 水平對齊::置中;
     }
-    PageHeader->新增線條(QStringLiteral("Line1"), 左框, 2700, 右框, 2700);
+    PageHeader->新增線條(QStringLiteral("Line1"), 左框, 2715, 右框, 2715);
     PageHeader->新增線條(QStringLiteral("Line2"), 左框, 3000, 右框, 3000);
 }
 
@@ -129,10 +132,12 @@ void rpt送貨明細表_xp::建立頁末(bool 小) {
     標籤("Label備", QStringLiteral("備"), 左框, 405, 270);
     標籤("Label註", QStringLiteral("註"), 左框, 720, 270);
     fld備註 = Detail->新增欄位(QStringLiteral("fld備註"), 405, 360 + 下移, 4500, 630);
+    // The signature box's caption reads down, one whole character a line,
+    // above the quantity-total line.
     int i = 0;
     for (const char* 字 : {"客", "戶", "簽", "收"}) {
         const QByteArray 名 = QStringLiteral("Label簽%1").arg(i + 1).toUtf8();
-        標籤(名.constData(), QString::fromUtf8(字), 5040, 345 + 160 * i, 270, 160);
+        標籤(名.constData(), QString::fromUtf8(字), 5040, 330 + 215 * i, 270, 215)->字型.大小 = 9;
         ++i;
     }
     標籤("Label合計", QStringLiteral("合　　計"), 7380, 360, 1350, 300);
@@ -147,14 +152,16 @@ void rpt送貨明細表_xp::建立頁末(bool 小) {
     lbl合計 = 合計("lbl合計", 360);
     lbl營業稅 = 合計("lbl營業稅", 660);
     lbl總計 = 合計("lbl總計", 960);
-    標籤("Label數量合計", QStringLiteral("數量合計:"), 左框, 1260, 1080);
-    lbl數量合計 = 標籤("lbl數量合計", {}, 1170, 1260, 900);
-    lbl產品項次 = 標籤("lbl產品項次", QStringLiteral("產品項次:"), 2160, 1260, 1080);
-    fld產品項次 = Detail->新增欄位(QStringLiteral("fld產品項次"), 3240, 1260 + 下移, 720, 列高);
-    lbl收款方式 = 標籤("lbl收款方式", QStringLiteral("收款方式:"), 4050, 1260, 1080);
-    fld收款方式 = Detail->新增欄位(QStringLiteral("fld收款方式"), 5130, 1260 + 下移, 2160, 列高);
-    lbl下單號碼 = 標籤("lbl下單號碼", QStringLiteral("PO:"), 7380, 1260, 450);
-    fld下單號碼 = Detail->新增欄位(QStringLiteral("fld下單號碼"), 7830, 1260 + 下移, 2880, 列高);
+    // The quantity-total line stays clear of the footnote line below it.
+    const int 列上 = 1200;
+    標籤("Label數量合計", QStringLiteral("數量合計:"), 左框, 列上, 1080);
+    lbl數量合計 = 標籤("lbl數量合計", {}, 1170, 列上, 900);
+    lbl產品項次 = 標籤("lbl產品項次", QStringLiteral("產品項次:"), 2160, 列上, 1080);
+    fld產品項次 = Detail->新增欄位(QStringLiteral("fld產品項次"), 3240, 列上 + 下移, 720, 列高);
+    lbl收款方式 = 標籤("lbl收款方式", QStringLiteral("收款方式:"), 4050, 列上, 1080);
+    fld收款方式 = Detail->新增欄位(QStringLiteral("fld收款方式"), 5130, 列上 + 下移, 2160, 列高);
+    lbl下單號碼 = 標籤("lbl下單號碼", QStringLiteral("PO:"), 7380, 列上, 450);
+    fld下單號碼 = Detail->新增欄位(QStringLiteral("fld下單號碼"), 7830, 列上 + 下移, 2880, 列高);
     const int 附註上 = 標準 ? 1440 : 1530;
     lbl附註1 = Detail->新增標籤(QStringLiteral("lbl附註1"), {}, 左框, 附註上, 10710, 列高);
     lbl附註1->字型.大小 = 10;

@@ -1,6 +1,8 @@
 #include "invoiceregisters/frm客戶發票明細.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include "core/工作階段.h"
 #include "core/表單交接.h"
@@ -8,6 +10,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
+#include "platform/grid/表格尺寸.h"
 #include "platform/grid/試算表格.h"
 
 註冊功能表單類別(frm客戶發票明細);
@@ -32,11 +35,23 @@ frm客戶發票明細::frm客戶發票明細(QWidget* 父視窗)
     d.寬 = 980;
     d.高 = 420;
     建立(d);
+    置於上緣(2750);
     fml明細->設定列高Twips(400);
     scmd確定 = 按鈕(QStringLiteral("scmd確定"));
     scmd取消 = 按鈕(QStringLiteral("scmd取消"));
     cmd刪除 = 按鈕(QStringLiteral("cmd刪除"));
     cmd輔助 = 按鈕(QStringLiteral("cmd輔助"));
+}
+
+void frm客戶發票明細::置於上緣(int 緹) {
+    // Centred across, its top 緹 below the screen's top, and kept whole on
+    // the screen (a low screen lifts it).
+    QScreen* 螢幕 = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!螢幕) return;
+    const QRect 可用 = 螢幕->availableGeometry();
+    const int 上 = 螢幕->geometry().y() + twips轉像素(緹, this, Qt::Vertical);
+    const int 最低 = 可用.y() + 可用.height() - frameGeometry().height();
+    move(x(), qMax(可用.y(), qMin(上, 最低)));
 }
 
 QVector<QStringList> frm客戶發票明細::讀取() {

@@ -4,7 +4,8 @@
 // five; refused when not a month) and the note (255 Big5 bytes). OK replaces
 // the customer's notes in one transaction, shows or hides the marker line
 // lne發票明細 on the open customer master and closes; a failed save keeps the
-// window as edited. 輔助(F9) has nothing to help with here.
+// window as edited. 輔助(F9) has nothing to help with here. The window
+// stands 2750 twips below the top of the screen, centred across.
 
 #include "platform/forms/表格對話框.h"
 
@@ -26,5 +27,7 @@ class frm客戶發票明細 : public 表格對話框 {
     void 首次已載入() override;
 
   private:
+    void 置於上緣(int 緹);
+
     QString 客戶代號_;
 };

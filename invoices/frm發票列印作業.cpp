@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,14 +141,20 @@ void frm發票列印作業::建立畫面() {
     connect(scmd客戶代號, &QToolButton::clicked, this,
             [this] { 挑選客戶(txt客戶代號->text().trimmed(), false); });
     connect(txt建檔日期, &QLineEdit::returnPressed, this, [this] {
-        const QString d = txt建檔日期->text().trimmed();
-        const QString 日期 = d.left(3) + d.mid(4, 2) + d.mid(7, 2);
-        if (d.size() != 9 || 檢查日期(日期) != 0) {
+        const QString d = txt建檔日期->text();
+        if (d.size() != 9) {
+            警告訊息(QStringLiteral("建檔日期不是9碼,請修改! 格式參考( 999-99-99 )"),
+                     QStringLiteral("錯誤"), this);
+            txt建檔日期->setFocus();
+            return;
+        }
+        if (檢查日期(d.left(3) + d.mid(4, 2) + d.mid(7, 2)) != 0) {
             警告訊息(QStringLiteral("「建檔日期」輸入錯誤!"), QStringLiteral("錯誤"), this);
+            txt建檔日期->setFocus();
             全選文字(txt建檔日期);
             return;
         }
-        txt發票月份->setText(發票期別(d));
+        txt發票月份->setText(發票期別(d.trimmed()));
         txt發票月份->setFocus();
     });
     connect(txt請款年月, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -221,6 +228,8 @@ QVector<發票明細列> frm發票列印作業::畫面明細() const {
 }
 
 void frm發票列印作業::計算合計() {
+    // Only taxable invoices carry tax, inside the amounts or on top.
+    if (cbo課稅別->currentText().trimmed() != 應稅) chk內稅->setChecked(false);
     if (g().g設定4 == QStringLiteral("1"))
         for (int 列 = 1; 列 <= m明細筆數; ++列)
             fml明細->設定文字(列, 金額欄,
@@ -245,6 +254,15 @@ void frm發票列印作業::設定表頭可編輯(bool 可) {
     scmd客戶代號->setEnabled(可);
     chk內稅->setEnabled(可);
     m明細可編輯 = 可;
+}
+
+bool frm發票列印作業::eventFilter(QObject* 物件, QEvent* e) {
+    // The grid's editor takes Esc (the edit ends); the leave question waits
+    // for an Esc outside an edit.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        fml明細 && fml明細->編輯中())
+        return false;
+    return 單據表單::eventFilter(物件, e);
 }
 
 // ---- Modes --------------------------------------------------------------------

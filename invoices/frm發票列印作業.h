@@ -52,12 +52,15 @@ class frm發票列印作業 : public 單據表單 {
     const QString& 提議號碼() const { return m提議號碼; }
     bool 明細可編輯() const { return m明細可編輯; }
 
-    // The totals rule: 合計, 稅額, 總計 from the counted lines at 5%.
+    // The totals rule: 合計, 稅額, 總計 from the counted lines at 5%; a kind
+    // other than 應稅 clears 內稅.
     void 計算合計();
     // Prints or previews the panel's choice, or the one invoice 號碼.
     void 發票列印(bool 預覽, const QString& 號碼 = {});
 
   protected:
+    // Esc while a cell is being edited only ends the edit.
+    bool eventFilter(QObject* 物件, QEvent* e) override;
     void 首次載入() override;
     void 新增記錄() override;
     void 新單據() override;
@@ -70,6 +73,10 @@ class frm發票列印作業 : public 單據表單 {
     void 其他工具鈕(const QString& 鍵) override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 明細已變更(int, int) override { 計算合計(); }
+    // The totals follow every move of the grid's cursor while lines may change.
+    void 明細游標已移動() override {
+        if (m明細可編輯) 計算合計();
+    }
 
   private:
     void 建立畫面();

@@ -86,9 +86,22 @@ QStringList 期別起始號碼(資料庫連線& cn, const QString& 期別) {
     return r;
 }
 
-QString 期別最高號碼(資料庫連線& cn, const QString& 期別) {
-    return 文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票月份 = ?"),
-                       {期別}));
+// The highest number the period has used: its own invoices, and every
+// invoice inside one of its ranges whatever period it was stored under (the
+// number is unique over all periods).
+QString 期別最高號碼(資料庫連線& cn, const QString& 期別, const QStringList& 起始) {
+    QString 最高 = 文字(cn.單值(
+        QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票月份 = ?"), {期別}));
+    for (const QString& s : 起始) {
+        QString 最後 = 組成號碼(s.left(2), 序號(s) + (每本張數 - 1));
+        if (最後.isEmpty()) 最後 = 組成號碼(s.left(2), 99999999.0);
+        const QString m =
+            文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE "
+                                        "發票號碼 >= ? AND 發票號碼 <= ?"),
+                         {s, 最後}));
+        if (m > 最高) 最高 = m;
+    }
+    return 最高;
 }
 
 // The next number from the period's ranges and its highest number.
@@ -96,6 +109,29 @@ QString 依範圍下一號(const QStringList& 起始, const QString& 最高) {
     if (起始.isEmpty()) return 最高.isEmpty() ? QString() : 下一號碼(最高);
     if (最高.isEmpty()) return 起始.first();
     return 範圍內下一號(起始, 最高);
+}
+
+// The next number after 最高 that no invoice of any period holds.
+QString 下一空號(資料庫連線& cn, const QStringList& 起始, const QString& 最高) {
+    QString n = 依範圍下一號(起始, 最高);
+    while (!n.isEmpty() &&
+           cn.單值(QStringLiteral("SELECT 1 FROM 發票列印作業 WHERE 發票號碼 = ?"), {n}).isValid())
+        n = 依範圍下一號(起始, n);
+    return n;
+}
+
+// The slip's highest invoice that is not void; "" when none.
+QString 銷貨有效發票(資料庫連線& cn, const QString& 銷貨單號) {
+    return 文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 銷貨單號 = ? "
+                                       "AND coalesce(trim(作廢), '') <> 'Y'"),
+                        {銷貨單號.trimmed()}));
+}
+
+// Refuses a second set of invoices for a slip that another save or split
+// issued meanwhile: run inside the write transaction, after the lock.
+void 確認未開立(資料庫連線& cn, const QString& 銷貨單號) {
+    if (const QString 已有 = 銷貨有效發票(cn, 銷貨單號); !已有.isEmpty())
+        throw 單據失敗(已開立訊息.arg(銷貨單號.trimmed(), 已有));
 }
 
 QString 列戳記(const 資料集& rs) {
@@ -111,7 +147,8 @@ QString 列戳記(const 資料集& rs) {
 QString 下一號碼(const QString& 號碼) { return 組成號碼(號碼.left(2), 序號(號碼) + 1); }
 
 QString 下一發票號碼(資料庫連線& cn, const QString& 期別) {
-    return 依範圍下一號(期別起始號碼(cn, 期別), 期別最高號碼(cn, 期別));
+    const QStringList 起始 = 期別起始號碼(cn, 期別);
+    return 下一空號(cn, 起始, 期別最高號碼(cn, 期別, 起始));
 }
 
 double 明細金額(double 數量, double 單價) { return 整數(數量 * 單價); }
@@ -209,10 +246,7 @@ QString 最新發票號碼(資料庫連線& cn) {
 void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) {
     const QString s = 銷貨單號.trimmed();
     if (s.isEmpty()) return;
-    const QString 號碼 = 文字(cn.單值(
-        QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 銷貨單號 = ? AND "
-                       "coalesce(trim(作廢), '') <> 'Y'"),
-        {s}));
+    const QString 號碼 = 銷貨有效發票(cn, s);
     cn.執行(QStringLiteral("UPDATE 銷貨資料 SET 發票號碼 = ? WHERE 銷貨單號 = ?"), {號碼, s});
 }
 
@@ -221,6 +255,8 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
     const bool 新增 = 要求.種類 == 儲存種類::新增;
     發票表頭 h = 要求.表頭;
     h.發票號碼 = h.發票號碼.trimmed();
+    // Tax inside the amounts belongs to taxable invoices only.
+    if (h.課稅別.trimmed() != QStringLiteral("應稅")) h.內稅 = QStringLiteral("0");
     const auto t = 單據交易::執行(
         環境.連線字串,
         {QStringLiteral("發票號碼重複!"), 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤")},
@@ -239,6 +275,8 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                     h.發票號碼 = n;
                     r.另取號碼 = true;
                 }
+                if (!h.銷貨單號.trimmed().isEmpty() && h.作廢.trimmed() != QStringLiteral("Y"))
+                    確認未開立(cn, h.銷貨單號);
                 h.列印 = QStringLiteral("N");
                 cn.執行(QStringLiteral("INSERT INTO 發票列印作業 (") + 表頭欄位 +
                             QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -263,6 +301,10 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                             {h.發票號碼, 原號});
                     h.銷貨單號 = 原銷貨單號;
                 } else {
+                    // A link to another slip is a new invoice of that slip.
+                    if (!h.銷貨單號.trimmed().isEmpty() && h.銷貨單號.trimmed() != 原銷貨單號 &&
+                        h.作廢.trimmed() != QStringLiteral("Y"))
+                        確認未開立(cn, h.銷貨單號);
                     h.列印 = 舊.文字(0).trimmed().isEmpty() ? QStringLiteral("N")
                                                             : 舊.文字(0).trimmed();
                     cn.執行(QStringLiteral("DELETE FROM 發票明細 WHERE 發票號碼 = ?"), {原號});
@@ -323,6 +365,7 @@ QString 期別(const QDateTime& 時刻) { return 發票期別(建檔日期(時�
     const auto t = 單據交易::執行(環境.連線字串, {QStringLiteral("發票號碼重複!"), QStringLiteral("儲存錯誤")},
                                   [&](資料庫連線& cn) {
         r.號碼.clear();
+        確認未開立(cn, 單號);
         auto d = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 數量, 單價, 小計 FROM 銷貨明細 "
                                         "WHERE 銷貨單號 = ? ORDER BY 序"),
                          {單號});
@@ -343,11 +386,11 @@ QString 期別(const QDateTime& 時刻) { return 發票期別(建檔日期(時�
         // Every number is drawn before anything is written.
         const int 張數 = (d.RecordCount() + 每張明細 - 1) / 每張明細;
         const QStringList 起始 = 期別起始號碼(cn, 期);
-        QString 最高 = 期別最高號碼(cn, 期);
+        QString 最高 = 期別最高號碼(cn, 期, 起始);
         if (起始.isEmpty() && 最高.isEmpty())
             throw 單據失敗(QStringLiteral("請先輸入「發票月份資料」!"));
         for (int i = 0; i < 張數; ++i) {
-            const QString n = 依範圍下一號(起始, 最高);
+            const QString n = 下一空號(cn, 起始, 最高);
             if (n.isEmpty()) throw 單據失敗(號碼用完訊息);
             r.號碼 << n;
             最高 = n;
@@ -658,9 +701,7 @@ QVector<期別列> 期別清單(資料庫連線& cn, const QString& 期別條件
 銷貨帶入 讀取銷貨(資料庫連線& cn, const QString& 銷貨單號) {
     銷貨帶入 r;
     const QString s = 銷貨單號.trimmed();
-    r.有效發票 = 文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 銷貨單號 = ? "
-                                             "AND coalesce(trim(作廢), '') <> 'Y'"),
-                              {s}));
+    r.有效發票 = 銷貨有效發票(cn, s);
     auto d = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 數量, 單價, 小計 FROM 銷貨明細 WHERE "
                                     "銷貨單號 = ? ORDER BY 序 LIMIT 4"),
                      {s});

@@ -67,6 +67,8 @@ inline const QString 已被異動訊息 =
     QStringLiteral("此筆發票已被其他使用者異動, 請先還原再修改!");
 inline const QString 已列印不可刪除訊息 =
     QStringLiteral("此發票已列印, 不可刪除, 請改為作廢!");
+// The slip and the invoice it already has.
+inline const QString 已開立訊息 = QStringLiteral("銷貨單 %1 已開立發票 %2, 不可重複開立!");
 inline const QString 期別已被異動訊息 =
     QStringLiteral("發票月份資料已被其他使用者異動, 請重新開啟!");
 
@@ -80,10 +82,11 @@ constexpr int 每張明細 = 4;
 QString 下一號碼(const QString& 號碼);
 
 // The next invoice number of a period: the lowest number of the period's
-// ranges above the period's highest invoice number (void ones counted); the
-// lowest start when the period has no invoice; the highest plus 1 when the
-// period has no range; "" when the ranges are used up (or no invoice and no
-// range).
+// ranges above the highest number the period has used (void ones counted;
+// an invoice inside one of its ranges counts whatever period it is stored
+// under); the lowest start when none is used; the highest plus 1 when the
+// period has no range; never a number another invoice holds; "" when the
+// ranges are used up (or no invoice and no range).
 QString 下一發票號碼(資料庫連線& cn, const QString& 期別);
 
 // The totals at 5%: 內稅 "1" takes the tax out of the line amounts; 零稅率
@@ -132,7 +135,8 @@ struct 儲存結果 {
     QString 訊息, 標題;
 };
 
-// Saves an invoice in one transaction: header (列印 "N" when new), lines 序
+// Saves an invoice in one transaction (a new valid invoice of a slip that has
+// a valid one already is refused): header (列印 "N" when new), lines 序
 // 1..n, the link of the old and the new slip.
 儲存結果 儲存(const 發票環境& 環境, const 儲存要求& 要求);
 
@@ -155,7 +159,8 @@ struct 分張結果 {
     bool 警告 = false;  // the refusal is a warning, not an error
 };
 
-// Issues the slip's lines four to an invoice, numbers drawn afresh for each,
+// Refused when the slip has a valid invoice already (another workstation's
+// split or save). Issues the slip's lines four to an invoice, numbers drawn afresh for each,
 // amounts at the customer's rate (0 or empty counts as 5), in one
 // transaction; the slip then names its highest valid invoice.
 分張結果 分張開立(const 發票環境& 環境, const QString& 銷貨單號);

@@ -84,16 +84,23 @@ void 右緣(請款版面宣告& v, int 緣) {
     v.頁尾.右緣 = 緣;
 }
 
-// rpt請款明細表, "小" for compact rows, the column family, "_1" without the
-// product code, "_xp".
-QString 表1名稱(bool 縮小, char 欄族, bool 代號) {
-    return QStringLiteral("rpt請款明細表") + (縮小 ? QStringLiteral("小") : QString()) +
-           QLatin1Char(欄族) + (代號 ? QString() : QStringLiteral("_1")) + QStringLiteral("_xp");
+// The family's name of a layout (請款明細::版面名稱 holds them).
+QString 名稱(請款明細::報表種類 種類, 請款明細::列印欄位 欄位 = 請款明細::列印欄位::備註,
+             bool 縮小 = false, bool 代號 = true) {
+    請款明細::選項 o;
+    o.種類 = 種類;
+    o.欄位 = 欄位;
+    o.間距縮小 = 縮小;
+    o.不印產品代號 = !代號;
+    return 請款明細::版面名稱(o);
+}
+QString 表1名稱(bool 縮小, 請款明細::列印欄位 欄位, bool 代號) {
+    return 名稱(請款明細::報表種類::表1, 欄位, 縮小, 代號);
 }
 
 請款版面宣告 表1單欄(bool 縮小, bool 代號) {
     請款版面宣告 v;
-    v.名稱 = 表1名稱(縮小, '1', 代號);
+    v.名稱 = 表1名稱(縮小, 請款明細::列印欄位::備註, 代號);
     v.額外 = 請款額外欄::擇一;
     if (代號) {
         v.欄 = {日期欄("日期", 90, 540),
@@ -124,7 +131,7 @@ QString 表1名稱(bool 縮小, char 欄族, bool 代號) {
 
 請款版面宣告 表1無欄(bool 縮小, bool 代號) {
     請款版面宣告 v;
-    v.名稱 = 表1名稱(縮小, '2', 代號);
+    v.名稱 = 表1名稱(縮小, 請款明細::列印欄位::皆不印, 代號);
     if (代號) {
         v.欄 = {日期欄("日期", 90, 540),
                 單號欄(675, 1305, 1305),
@@ -149,7 +156,7 @@ QString 表1名稱(bool 縮小, char 欄族, bool 代號) {
 
 請款版面宣告 表1皆印(bool 縮小, bool 代號) {
     請款版面宣告 v;
-    v.名稱 = 表1名稱(縮小, '3', 代號);
+    v.名稱 = 表1名稱(縮小, 請款明細::列印欄位::皆印, 代號);
     v.額外 = 請款額外欄::皆印;
     if (代號) {
         v.表頭.欄標題字型 = 10;
@@ -195,7 +202,7 @@ QString 表1名稱(bool 縮小, char 欄族, bool 代號) {
 // 表2: one line per slip.
 請款版面宣告 表2() {
     請款版面宣告 v;
-    v.名稱 = QStringLiteral("rpt請款明細表4_xp");
+    v.名稱 = 名稱(請款明細::報表種類::表2);
     v.明細 = 請款明細種類::逐單;
     v.日期截短 = false;
     間距(v, false);
@@ -221,7 +228,7 @@ QString 表1名稱(bool 縮小, char 欄族, bool 代號) {
 // 月結總表: the month's totals only.
 請款版面宣告 月結總表() {
     請款版面宣告 v;
-    v.名稱 = QStringLiteral("rpt請款單_xp");
+    v.名稱 = 名稱(請款明細::報表種類::月結總表);
     v.表頭.高 = 2655;
     v.表頭.有欄標題 = false;
     v.明細區 = {.高 = 0, .欄上 = 90, .欄高 = 270, .線上 = -1, .字型 = 11.5, .可見 = false};
@@ -244,7 +251,7 @@ QString 表1名稱(bool 縮小, char 欄族, bool 代號) {
 // 表3: six columns in larger type.
 請款版面宣告 表3() {
     請款版面宣告 v;
-    v.名稱 = QStringLiteral("rpt請款明細表5_xp");
+    v.名稱 = 名稱(請款明細::報表種類::表3);
     v.日期截短 = false;
     右緣(v, 10890);
     v.列印寬度 = 10935;

@@ -94,17 +94,55 @@ bool 隱藏統編(const 系統開關& s) {
     return {sql, {年月起, 年月末, 客戶起, 客戶末}};
 }
 
+namespace {
+
+// The family's layouts, each under its full name. A 表1 member is found by
+// its extra columns ('1' one of remark and invoice number, '2' none, '3'
+// both), its compact rows and the product code left out; the other kinds
+// have one layout each.
+struct 版面列 {
+    報表種類 種類;
+    char 欄族;
+    bool 縮小, 不印代號;
+    const char* 名稱;
+};
+constexpr 版面列 版面表[] = {
+    {報表種類::表1, '1', false, false, "rpt請款明細表1_xp"},
+    {報表種類::表1, '1', false, true, "rpt請款明細表1_1_xp"},
+    {報表種類::表1, '1', true, false, "rpt請款明細表小1_xp"},
+    {報表種類::表1, '1', true, true, "rpt請款明細表小1_1_xp"},
+    {報表種類::表1, '2', false, false, "rpt請款明細表2_xp"},
+    {報表種類::表1, '2', false, true, "rpt請款明細表2_1_xp"},
+    {報表種類::表1, '2', true, false, "rpt請款明細表小2_xp"},
+    {報表種類::表1, '2', true, true, "rpt請款明細表小2_1_xp"},
+    {報表種類::表1, '3', false, false, "rpt請款明細表3_xp"},
+    {報表種類::表1, '3', false, true, "rpt請款明細表3_1_xp"},
+    {報表種類::表1, '3', true, false, "rpt請款明細表小3_xp"},
+    {報表種類::表1, '3', true, true, "rpt請款明細表小3_1_xp"},
+    {報表種類::表2, 0, false, false, "rpt請款明細表4_xp"},
+    {報表種類::月結總表, 0, false, false, "rpt請款單_xp"},
+    {報表種類::表3, 0, false, false, "rpt請款明細表5_xp"},
+};
+
+}  // namespace
+
 QString 版面名稱(const 選項& o) {
-    switch (o.種類) {
-        case 報表種類::表2: return QStringLiteral("rpt請款明細表4_xp");
-        case 報表種類::月結總表: return QStringLiteral("rpt請款單_xp");
-        case 報表種類::表3: return QStringLiteral("rpt請款明細表5_xp");
-        case 報表種類::表1: break;
-    }
-    const char* 欄 = o.欄位 == 列印欄位::皆不印 ? "2" : o.欄位 == 列印欄位::皆印 ? "3" : "1";
-    return QStringLiteral("rpt請款明細表%1%2%3_xp")
-        .arg(o.間距縮小 ? QStringLiteral("小") : QString(), QString::fromLatin1(欄),
-             o.不印產品代號 ? QStringLiteral("_1") : QString());
+    const bool 表1 = o.種類 == 報表種類::表1;
+    const char 欄族 = !表1                         ? 0
+                      : o.欄位 == 列印欄位::皆不印 ? '2'
+                      : o.欄位 == 列印欄位::皆印   ? '3'
+                                                   : '1';
+    for (const 版面列& l : 版面表)
+        if (l.種類 == o.種類 && l.欄族 == 欄族 &&
+            (!表1 || (l.縮小 == o.間距縮小 && l.不印代號 == o.不印產品代號)))
+            return QString::fromUtf8(l.名稱);
+    return {};
+}
+
+QStringList 全部版面名稱() {
+    QStringList r;
+    for (const 版面列& l : 版面表) r << QString::fromUtf8(l.名稱);
+    return r;
 }
 
 QString 讀取備註預設(資料庫連線& cn) { return 備註預設::讀取(cn, QStringLiteral("請款備註預設")); }

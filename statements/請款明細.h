@@ -62,8 +62,10 @@ bool 隱藏統編(const 系統開關& s);
 語法 查詢語法(const 選項& o, const QString& 年月起, const QString& 年月末, const QString& 客戶起,
               const QString& 客戶末);
 
-// The layout of the options (the 15 names).
+// The layout of the options (one of the 15 names).
 QString 版面名稱(const 選項& o);
+// The 15 names, each once.
+QStringList 全部版面名稱();
 
 // 備註 of the default statement remark, trimmed ("" when there is no row).
 QString 讀取備註預設(資料庫連線& cn);

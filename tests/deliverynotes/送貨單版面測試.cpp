@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 
 #include "core/工作階段.h"
 #include "deliverynotes/rpt送貨明細表1_xp.h"
 #include "deliverynotes/rpt送貨明細表_xp.h"
 #include "deliverynotes/rpt送貨明細表_套表.h"
+#include "support/版面檢查.h"
 
 namespace {
 
@@ -280,6 +282,57 @@ TEST_F(送貨單版面, 套表的邊界抬頭與半張紙) {
     EXPECT_EQ(k->文件()->頁(0).文字("fld地址"), "台北市  TEL：02-1111");
     auto t1 = 執行<rpt送貨明細表_xp>(列);
     EXPECT_EQ(t1->文件()->頁(0).文字("fld地址"), "台北市  TEL：02-1111  FAX：");
+}
+
+// Every layout of the family, with everything its pages can show (driver,
+// order number, footnote, promotion line, long names and amounts), on the
+// half sheet and on A4: no text is cut by its box, none lies over another
+// and no rule runs through one.
+TEST_F(送貨單版面, 各版面文字不重疊不被截且不壓線) {
+    g().g促銷資訊 = "買一送一";
+    g().g公司傳真 = "02-2222";
+    struct 家族 {
+        const char* 名稱;
+        std::function<std::unique_ptr<rpt送貨明細表基底>(const QVector<QVector<QVariant>>&)> 執行;
+    };
+    auto 版 = [this]<class T>(const char* 名稱, T*) {
+        return 家族{名稱, [this](const QVector<QVector<QVariant>>& 列) {
+                        return std::unique_ptr<rpt送貨明細表基底>(執行<T>(列).release());
+                    }};
+    };
+    const 家族 表[] = {
+        版("rpt送貨明細表_xp", (rpt送貨明細表_xp*)nullptr),
+        版("rpt送貨明細表_小_xp", (rpt送貨明細表_小_xp*)nullptr),
+        版("rpt送貨明細表_印備註_xp", (rpt送貨明細表_印備註_xp*)nullptr),
+        版("rpt送貨明細表_印備註_小_xp", (rpt送貨明細表_印備註_小_xp*)nullptr),
+        版("rpt送貨明細表1_xp", (rpt送貨明細表1_xp*)nullptr),
+        版("rpt送貨明細表1_小_xp", (rpt送貨明細表1_小_xp*)nullptr),
+        版("rpt送貨明細表_Kelmora", (rpt送貨明細表_Kelmora*)nullptr),
+        版("rpt送貨明細表_Kelmora_小", (rpt送貨明細表_Kelmora_小*)nullptr),
+        版("rpt送貨明細表_套表_xp", (rpt送貨明細表_套表_xp*)nullptr),
+        版("rpt送貨明細表_套表_小_xp", (rpt送貨明細表_套表_小_xp*)nullptr),
+    };
+    for (const bool 半張 : {true, false}) {
+        g().g點陣印表機 = 半張;
+        g().g送貨單列數 = 半張 ? 8 : 38;
+        QVector<QVector<QVariant>> 列;
+        加入單據(列, "114050001", 半張 ? 10 : 40, g().g送貨單列數);
+        for (auto& l : 列) {
+            l[rpt送貨明細表基底::欄司機] = "林司機";
+            l[rpt送貨明細表基底::欄下單號碼] = "PO-2025-0001";
+            l[rpt送貨明細表基底::欄明細備註] = "明細備註文字";
+        }
+        for (const 家族& f : 表) {
+            const auto r = f.執行(列);
+            const 報表文件& d = *r->文件();
+            ASSERT_GE(d.頁數(), 2) << f.名稱;
+            for (int i = 0; i < d.頁數(); ++i) {
+                const QStringList 問題 = 頁面問題(d.頁(i), &d);
+                EXPECT_TRUE(問題.isEmpty()) << f.名稱 << (半張 ? " half sheet\n" : " A4\n")
+                                            << 問題.join('\n').toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(送貨單版面, 半張紙設定的時機) {

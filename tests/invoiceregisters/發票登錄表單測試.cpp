@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "core/工作階段.h"
@@ -515,6 +516,22 @@ class InvoiceRegisterFormTest : public QObject {
         QVERIFY(!d.儲存資料());
         QCOMPARE(記錄->最後內容(), QString("請款年月輸入錯誤!"));
         QCOMPARE(值("SELECT count(*) FROM 客戶發票明細 WHERE 客戶代號 = 'C1'"), QString("3"));
+    }
+
+    void customerInvoiceNotesStand2750TwipsFromTheTop() {
+        交接區().g主檔代號 = "C1";
+        frm客戶發票明細 d;
+        QScreen* 螢幕 = d.screen();
+        QVERIFY(螢幕);
+        const QRect 可用 = 螢幕->availableGeometry();
+        const int 上 = 螢幕->geometry().y() + qRound(2750 * d.logicalDpiY() / 1440.0);
+        // At 2750 twips, unless the screen is too low to show the window whole there.
+        const int 最低 = 可用.y() + 可用.height() - d.frameGeometry().height();
+        QCOMPARE(d.y(), qMax(可用.y(), qMin(上, 最低)));
+        QVERIFY(d.y() + d.frameGeometry().height() <= 可用.y() + 可用.height());
+        if (上 <= 最低) QCOMPARE(d.y(), 上);
+        // Centred across.
+        QVERIFY(qAbs(d.x() + d.frameGeometry().width() / 2 - 螢幕->geometry().center().x()) <= 1);
     }
 
     void customerInvoiceNotesEmptiedAndMarkerHidden() {

@@ -45,14 +45,18 @@ TEST_F(發票測試, 修改少一行後序重編且作廢清除與還原銷貨�
 }
 
 TEST_F(發票測試, 分張銷貨作廢其中一張時仍指向其餘有效發票) {
-    加銷貨("S1", "C1", "外稅", {100});
-    ASSERT_TRUE(存新(表頭("AB00000001", "S1")).成功);
-    ASSERT_TRUE(存新(表頭("AB00000002", "S1")).成功);
+    加範圍("1140506", "AB00000001");
+    加銷貨("S1", "C1", "外稅", QVector<double>(5, 20));
+    ASSERT_TRUE(發票資料::分張開立(環境, "S1").成功);
     EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料"), "AB00000002");
     auto h = 表頭("AB00000002", "S1");
     h.作廢 = "Y";
     ASSERT_TRUE(存修改("AB00000002", h, 1, 發票資料::戳記(cn, "AB00000002")).成功);
     EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料"), "AB00000001");
+    // Valid again: it is one of the slip's own invoices, not a second set.
+    h.作廢 = "N";
+    ASSERT_TRUE(存修改("AB00000002", h, 1, 發票資料::戳記(cn, "AB00000002")).成功);
+    EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料"), "AB00000002");
 }
 
 TEST_F(發票測試, 改號後銷貨跟著新號碼而重號時保留原號) {
@@ -114,7 +118,7 @@ TEST_F(發票測試, 已列印發票只改作廢與號碼) {
 TEST_F(發票測試, 刪除重新連結銷貨且已列印不可刪) {
     加銷貨("S1", "C1", "外稅", {100});
     ASSERT_TRUE(存新(表頭("AB00000001", "S1")).成功);
-    ASSERT_TRUE(存新(表頭("AB00000002", "S1")).成功);
+    加發票("AB00000002", "1140506", "N", "應稅", 100, 5, 105, "S1");  // a split's second one
     auto r = 發票資料::刪除(環境, "AB00000002");
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料"), "AB00000001");

@@ -1,5 +1,6 @@
 // The next invoice number of a period: ranges of 250 numbers, void invoices
-// counted, nothing outside the registered ranges; and two workstations saving
+// and any period's invoices inside a range counted, nothing outside the
+// registered ranges; and two workstations saving
 // new invoices of one period at once.
 
 #include "slips/子行程.h"
@@ -22,6 +23,8 @@ struct 號碼案例 {
     QStringList 範圍;
     QStringList 發票;  // "number" or "number:Y" for a void one
     QString 期待;
+    // Invoices stored under another period.
+    QStringList 他期 = {"AB00000900"};
 };
 
 class 號碼表 : public 發票測試, public ::testing::WithParamInterface<號碼案例> {};
@@ -33,7 +36,7 @@ TEST_P(號碼表, 依範圍提議) {
         const auto p = f.split(':');
         加發票(p[0], "1140506", p.size() > 1 ? p[1] : "N");
     }
-    加發票("AB00000900", "1140304");  // another period never counts
+    for (const auto& f : c.他期) 加發票(f, "1140304");
     EXPECT_EQ(下一發票號碼(cn, "1140506"), c.期待) << c.名稱;
 }
 
@@ -52,7 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
         號碼案例{"none left", {"AB00000100"}, {"AB00000349"}, ""},
         號碼案例{"typed above: continues after it", {"AB00000100"}, {"AB00000200"}, "AB00000201"},
         號碼案例{"highest below the first range: its start", {"AB00000100"}, {"AB00000007"}, "AB00000100"},
-        號碼案例{"range past 99999999 ends there", {"AB99999990"}, {"AB99999999"}, ""}));
+        號碼案例{"range past 99999999 ends there", {"AB99999990"}, {"AB99999999"}, ""},
+        號碼案例{"another period outside the ranges never counts", {"AB00000100"}, {"AB00000100"}, "AB00000101", {"AB00000900", "AB00000099"}},
+        號碼案例{"another period inside the range counts", {"AB00000100"}, {"AB00000100", "AB00000101"}, "AB00000151", {"AB00000150"}},
+        號碼案例{"another period holds the next number", {"AB00000100"}, {"AB00000100"}, "AB00000102", {"AB00000101"}},
+        號碼案例{"another period holds the start", {"AB00000100"}, {}, "AB00000101", {"AB00000100"}},
+        號碼案例{"another period ends the range: the next range", {"AB00000100", "AB00001000"}, {"AB00000120"}, "AB00001000", {"AB00000349"}},
+        號碼案例{"no range: another period holds the next number", {}, {"ZZ00000005"}, "ZZ00000007", {"ZZ00000006"}}));
 
 TEST_F(發票測試, 兩個行程同時新增同一期別不重號不遺失) {
     加範圍("1140506", "AB00000001");

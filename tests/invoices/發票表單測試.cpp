@@ -3,26 +3,27 @@
 // hand-over, printing that marks only once the preview opens, the split
 // dialog's hand-back.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "invoices/frm多張發票號碼.h"
+#include "invoices/frm發票列印作業.h"
 #include "invoices/frm發票列印作業_邊界設定.h"
 #include "invoices/frm發票月份資料.h"
 #include "invoices/frm統一發票明細.h"
-#include "invoices/rpt統一發票明細.h"
-#include <QRadioButton>
-#include "invoices/frm發票列印作業.h"
 #include "invoices/rpt發票列印作業.h"
-#include "platform/forms/訊息.h"
+#include "invoices/rpt統一發票明細.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
+#include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/reporting/報表輸出.h"
 #include "support/單據表單夾具.h"
@@ -81,6 +82,101 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT 發票品名 FROM 發票明細 WHERE 序 = 1"), QString("貨品"));
         QCOMPARE(f->目前模式(), QString("新增"));
         QCOMPARE(f->txt發票號碼->text(), QString("AB00000002"));
+    }
+
+    void escInACellOnlyEndsTheEdit() {
+        auto* f = 開啟<frm發票列印作業>();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto* t = f->fml明細;
+        t->setFocus();
+        t->設定作用中儲存格(1, 2);
+        QTest::keyClicks(t, "AB");
+        QVERIFY(t->編輯中());
+        記錄->清除();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!t->編輯中());
+        QVERIFY(記錄->紀錄().isEmpty());
+        QVERIFY(f->isVisible());
+        // Out of the edit, Esc asks as before.
+        記錄->預定回答(訊息回答::否);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(記錄->最後內容(), QString("確定離開發票列印作業嗎？"));
+        QVERIFY(f->isVisible());
+    }
+
+    void untaxedKindsClearTaxIncluded_data() {
+        QTest::addColumn<QString>("課稅別");
+        QTest::addColumn<QString>("內稅");
+        QTest::addColumn<QString>("總計");
+        QTest::newRow("taxable keeps it") << "應稅"
+                                          << "1"
+                                          << "200.0";
+        QTest::newRow("zero-rated") << "零稅率"
+                                    << "0"
+                                    << "200.0";
+        QTest::newRow("exempt") << "免稅"
+                                << "0"
+                                << "200.0";
+    }
+    void untaxedKindsClearTaxIncluded() {
+        QFETCH(QString, 課稅別);
+        QFETCH(QString, 內稅);
+        QFETCH(QString, 總計);
+        auto* f = 開啟<frm發票列印作業>();
+        填客戶(f);
+        填一行(f);
+        f->chk內稅->click();
+        QVERIFY(f->chk內稅->isChecked());
+        f->cbo課稅別->setCurrentText(課稅別);
+        QCOMPARE(f->chk內稅->isChecked(), 內稅 == "1");
+        記錄->預定回答(訊息回答::確定);
+        記錄->預定回答(訊息回答::否);
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(單值("SELECT 課稅別 || '/' || 內稅 || '/' || val(總計) FROM 發票列印作業"),
+                 課稅別 + "/" + 內稅 + "/" + 總計);
+    }
+
+    void creationDateEnterChecksAndSetsThePeriod_data() {
+        QTest::addColumn<QString>("日期");
+        QTest::addColumn<QString>("訊息");
+        QTest::addColumn<QString>("月份");
+        const QString 九碼 = "建檔日期不是9碼,請修改! 格式參考( 999-99-99 )";
+        QTest::newRow("seven digits") << "1031105" << 九碼 << "1140304";
+        QTest::newRow("ten characters") << "103-11-051" << 九碼 << "1140304";
+        QTest::newRow("no such month") << "103-13-05"
+                                       << "「建檔日期」輸入錯誤!"
+                                       << "1140304";
+        QTest::newRow("hyphens") << "103-11-05"
+                                 << ""
+                                 << "1031112";
+        QTest::newRow("slashes pass too") << "103/11/05"
+                                          << ""
+                                          << "1031112";
+    }
+    void creationDateEnterChecksAndSetsThePeriod() {
+        QFETCH(QString, 日期);
+        QFETCH(QString, 訊息);
+        QFETCH(QString, 月份);
+        auto* f = 開啟<frm發票列印作業>();
+        f->txt建檔日期->setText(日期);
+        記錄->清除();
+        QTest::keyClick(f->txt建檔日期, Qt::Key_Return);
+        QCOMPARE(記錄->紀錄().isEmpty() ? QString() : 記錄->最後內容(), 訊息);
+        if (!訊息.isEmpty()) QCOMPARE(記錄->最後標題(), QString("錯誤"));
+        QCOMPARE(f->txt發票月份->text(), 月份);
+    }
+
+    void totalsFollowASelectionMoveOnANewInvoice() {
+        auto* f = 開啟<frm發票列印作業>();
+        QCOMPARE(f->lbl合計->text(), QString());
+        auto* t = f->fml明細;
+        t->setFocus();
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClick(t, Qt::Key_Down);
+        QCOMPARE(f->lbl合計->text(), QString("0"));
+        QCOMPARE(f->lbl稅額->text(), QString("0"));
+        QCOMPARE(f->lbl總計->text(), QString("0"));
     }
 
     void emptyCustomerRefusesTheSave() {

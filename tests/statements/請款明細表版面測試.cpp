@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QSet>
 #include <optional>
 
 #include "core/工作階段.h"
@@ -229,6 +230,15 @@ TEST_F(請款版面, 家族共十五種且皆已註冊) {
     const QStringList 名稱 = 請款版面名稱();
     EXPECT_EQ(名稱.size(), 15);
     for (const QString& n : 名稱) EXPECT_TRUE(::請款版面(n)) << n.toStdString();
+}
+
+// The names the options choose are the names the family declares, each once.
+TEST_F(請款版面, 選項的版面名稱即家族所宣告) {
+    QStringList 表 = 請款明細::全部版面名稱();
+    EXPECT_EQ(表.size(), 15);
+    EXPECT_EQ(QSet<QString>(表.begin(), 表.end()).size(), 15);
+    表.sort();
+    EXPECT_EQ(表, 請款版面名稱());
 }
 
 // ---- Lines --------------------------------------------------------------------------------
