@@ -77,17 +77,21 @@ QString 保留原檔(const QString& 資料庫) {
 void 取代(const QString& 資料庫, const QString& 暫存, 修復結果& r) {
     const QByteArray from = QFile::encodeName(暫存), to = QFile::encodeName(資料庫);
     // The workstations of a firm may reach the file under other accounts of one
-    // group: the new file keeps the old one's access (and group, where allowed).
+    // group: the new file keeps the old one's group (where allowed) and, when
+    // the group could write the old one, the group's rights; otherwise it has
+    // the access of its folder. Never others'.
     struct stat st {};
+    unsigned 群組權限 = 0;
     if (::stat(to.constData(), &st) == 0) {
+        if (st.st_mode & 0020) 群組權限 = st.st_mode & 0060;
         if (::chown(from.constData(), static_cast<uid_t>(-1), st.st_gid) != 0) {
             // Not a member of that group: the file keeps this account's group.
         }
-        if (::chmod(from.constData(), st.st_mode & 07777) != 0) {
-            const int e = errno;
-            QFile::remove(暫存);
-            throw 修復失敗{錯誤說明::檔案錯誤(QStringLiteral("無法設定存取權限:"), 暫存, e)};
-        }
+    }
+    if (!資料庫::設定檔案權限(暫存, 群組權限)) {
+        const int e = errno;
+        QFile::remove(暫存);
+        throw 修復失敗{錯誤說明::檔案錯誤(QStringLiteral("無法設定存取權限:"), 暫存, e)};
     }
     r.原檔 = 保留原檔(資料庫);
     if (std::rename(from.constData(), to.constData()) != 0) {
@@ -97,6 +101,8 @@ void 取代(const QString& 資料庫, const QString& 暫存, 修復結果& r) {
         r.原檔.clear();
         throw 修復失敗{錯誤說明::檔案錯誤(QStringLiteral("無法以修復後的檔案取代"), 資料庫, e)};
     }
+    // The original kept aside is a copy like the others: nobody else reads it.
+    資料庫::設定檔案權限(r.原檔, 群組權限);
 }
 
 void 修復(const QString& 資料庫, const QString& 暫存, const QString& 密碼, 修復結果& r) {

@@ -5,13 +5,11 @@
 
 #include <QFile>
 
+#include "platform/database/資料庫.h"
+
 namespace 共用模式 {
 
-bool 是共用資料夾(const QString& 程式資料夾) {
-    struct stat st {};
-    return ::stat(QFile::encodeName(程式資料夾).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           (st.st_mode & S_ISGID) != 0;
-}
+bool 是共用資料夾(const QString& 程式資料夾) { return 資料庫::群組共用資料夾(程式資料夾); }
 
 bool 套用(const QString& 程式資料夾) {
     if (!是共用資料夾(程式資料夾)) return false;

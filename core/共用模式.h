@@ -5,8 +5,9 @@
 // In a shared folder the program makes what it creates readable and writable
 // by the group as it needs to be, and never readable by anyone else: the
 // settings file 0640, the database, its journal and the work files 0660.
-// In a folder without the bit everything stays as before: the settings file
-// 0600 and the files as the account's umask makes them.
+// In a folder without the bit the settings file is 0600, the database and
+// every copy the program makes of it 0600 (資料庫::檔案權限), the other files
+// as the account's umask makes them.
 
 #include <QString>
 

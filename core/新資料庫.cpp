@@ -60,6 +60,7 @@ void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定)
     交易 t(cn);
     插入(QStringLiteral("使用者資料"), 使用者欄, 使用者值);
     插入(QStringLiteral("使用者資料明細"), 明細欄, 明細值);
+    寫入公司預設(cn, 設定);
     for (const 預設列& r : 單列設定預設()) {
         // A table the data model does not hold yet is left out; new databases
         // get its row once it does.
@@ -73,6 +74,17 @@ void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定)
         插入(r.表, 欄, 值);
     }
     t.認可();
+}
+
+bool 寫入公司預設(資料庫連線& cn, const 安裝設定& 設定) {
+    if (cn.單值(QStringLiteral("SELECT count(*) FROM 公司基本資料")).toInt() > 0) return false;
+    const QString 名稱 = 設定.公司名稱.trimmed();
+    cn.執行(QStringLiteral("INSERT INTO 公司基本資料 (公司名稱, 請款名稱, 公司地址, 電話, 傳真, "
+                           "統一編號, 稅藉編號, 系統設定, 判斷) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, "
+                           "'0')"),
+            {名稱, 名稱, 設定.公司地址.trimmed(), 設定.公司電話.trimmed(), 設定.公司傳真.trimmed(),
+             設定.公司統一編號.trimmed(), 設定.公司附註.trimmed()});
+    return true;
 }
 
 QString 送貨附註預設() {

@@ -2,7 +2,8 @@
 // A new database: the encrypted file with every table of the data model and
 // the rows a new database starts with — the administrator "admin" with every
 // module right, the administrator's fixed detail-rights strings and the
-// initial administrator password (hashed), and the default row of each
+// initial administrator password (hashed), the company record from the
+// installation settings' [Company] section, and the default row of each
 // one-row settings table.
 
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QVector>
 
 struct 安裝設定;
+class 資料庫連線;
 
 namespace 新資料庫 {
 
@@ -28,6 +30,12 @@ bool 建立或取代空檔(const QString& 檔案, const QString& 密碼, const �
 // Writes the start rows into an empty database of the current version
 // (part of 建立; exposed for tests of the rows themselves).
 void 寫入初始資料(const QString& 連線字串, const 安裝設定& 設定);
+
+// The company record a database starts with, when 公司基本資料 has no row:
+// name (also the billing name), address, telephone, fax, uniform business
+// number and the statements' note from the settings, trimmed. Answers whether
+// it wrote the row. On the caller's connection and transaction.
+bool 寫入公司預設(資料庫連線& cn, const 安裝設定& 設定);
 
 // The footnote of the first delivery-note copy that a database starts with.
 QString 送貨附註預設();

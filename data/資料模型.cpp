@@ -64,6 +64,9 @@ void 建立空資料庫(const QString& 檔案, const QString& 密碼) {
     if (密碼.isEmpty()) throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("資料庫密碼不可空白!"));
     if (QFileInfo::exists(檔案))
         throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("檔案已存在: ") + 檔案);
+    // Made first with the access of its folder: the engine would make it
+    // readable by everyone the process's mask allows.
+    資料庫::建立資料庫檔(檔案);
     sqlite3* db = nullptr;
     QByteArray path = QFile::encodeName(檔案);
     int rc =

@@ -12,18 +12,13 @@ void 壓縮複製(const QString& 來源檔案, const QString& 來源密碼, cons
               const QString& 目標密碼) {
     if (目標密碼.isEmpty()) 拋出其他(QStringLiteral("資料庫密碼不可空白!"));
     sqlite3* db = 開啟新連線(來源檔案, 來源密碼);
-    {
+    try {
         // The source was opened without the create flag, which ATTACH
         // inherits: an empty file is a valid empty database to attach.
-        // NewOnly: a file that exists (perhaps the only good copy) is never
-        // overwritten.
-        QFile f(目標檔案);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            sqlite3_close_v2(db);
-            拋出其他((QFileInfo::exists(目標檔案) ? QStringLiteral("目標檔案已存在: ")
-                                                  : QStringLiteral("無法建立檔案: ")) +
-                     目標檔案);
-        }
+        建立資料庫檔(目標檔案);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
     }
     bool 已附加 = false;
     try {

@@ -208,6 +208,21 @@ bool 可開啟(const QString& 檔案, const QString& 密碼, QString* 錯誤文�
 // The same, telling why not: 一般錯誤 for a damaged file, a file that is not
 // a database or a wrong key; 忙碌 when another workstation held it too long.
 bool 可開啟(const QString& 檔案, const QString& 密碼, QString* 錯誤文字, 錯誤種類* 種類);
+// The access of the database file and of every copy the program makes of it
+// (a new database, a backup, a compaction, a repair and the original it keeps
+// aside): this account only (0600); in a folder marked shared for a group (its
+// set-group-ID bit, which also gives new files the folder's group) the group
+// too (0660). Never anybody else, whatever the process's mask.
+bool 群組共用資料夾(const QString& 資料夾);
+unsigned 檔案權限(const QString& 資料夾);
+// Creates the file empty with the access of its folder; a file that exists is
+// refused ("目標檔案已存在: "), as is one that cannot be made (the reason and
+// the file in the message). Throws 資料庫錯誤 (其他).
+void 建立資料庫檔(const QString& 檔案);
+// Gives a file this account owns the access of its folder, plus the group's
+// rights among 保留群組權限 (those a file it replaces had); false when the
+// file is not this account's or its mode cannot be changed.
+bool 設定檔案權限(const QString& 檔案, unsigned 保留群組權限 = 0);
 // Copies the whole database into a new encrypted file (compacting it) under
 // the given key; the target must not exist. The copy is taken as one snapshot
 // (other workstations wait while it is made) and keeps the user version; on

@@ -122,3 +122,28 @@ TEST(修復資料庫, 修復後的檔案保留原檔的存取權限) {
     EXPECT_EQ(後.st_gid, 前.st_gid);
     EXPECT_EQ(檢查使用者密碼("amy", "pw"), 0);
 }
+
+TEST(修復資料庫, 修復後的檔案與保留的原檔他人不可讀) {
+    // A file made readable by everyone (by an older version): the repaired
+    // file and the original kept aside are this account's alone; a file the
+    // group could write keeps the group's rights.
+    struct 例 {
+        unsigned 原權限;
+        unsigned 期望;
+    };
+    for (const 例 e : {例{0644, 0600}, 例{0604, 0600}, 例{0664, 0660}}) {
+        SCOPED_TRACE(testing::Message() << std::oct << e.原權限);
+        登入測試環境 env;
+        const QByteArray 路徑 = QFile::encodeName(env.db.檔案());
+        ASSERT_EQ(::chmod(路徑.constData(), e.原權限), 0);
+        訊息記錄器 記錄;
+        ASSERT_EQ(修復資料庫(), 0) << 記錄.最後內容().toStdString();
+        const QStringList 保留 = 資料夾檔案(env).filter("Tallyforge-修復前-");
+        ASSERT_EQ(保留.size(), 1);
+        for (const QString& 檔 : {env.db.檔案(), env.db.資料夾() + "/" + 保留[0]}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(檔).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, e.期望) << 檔.toStdString();
+        }
+    }
+}

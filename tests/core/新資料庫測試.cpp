@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "core/使用者權限.h"
+#include "core/公司資料.h"
 #include "core/安裝設定.h"
 #include "core/新資料庫.h"
 #include "data/資料模型.h"
@@ -171,5 +173,48 @@ TEST(新資料庫啟動, 沒有或空的檔案建立新資料庫而已有的不�
     ASSERT_TRUE(QFile::remove(檔案));
     ASSERT_TRUE(新資料庫::建立或取代空檔(檔案, 設定.資料庫密碼, 設定));
     EXPECT_EQ(使用者(), "admin");
+    資料庫::清空連線池();
+}
+
+TEST(新資料庫公司資料, 以安裝設定的公司資料建立公司基本資料) {
+    密碼雜湊::設定強度(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+    安裝設定 設定 = 安裝設定::產生();
+    設定.公司名稱 = "大成貿易有限公司 ";
+    設定.公司地址 = "台北市中山北路一段1號";
+    設定.公司電話 = "02-2345-6789";
+    設定.公司傳真 = "02-2345-6780";
+    設定.公司統一編號 = "12345675";
+    設定.公司附註 = "貨款請於每月25日前匯入";
+    QTemporaryDir 資料夾;
+    const QString 檔案 = 資料夾.path() + "/Tallyforge.mdb";
+    const mode_t 原遮罩 = ::umask(022);
+    新資料庫::建立(檔案, 設定.資料庫密碼, 設定);
+    ::umask(原遮罩);
+    const QString cs = 連線設定::組成(檔案, 設定.資料庫密碼);
+    const auto r = 公司資料::讀取(cs);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->公司名稱, "大成貿易有限公司");
+    EXPECT_EQ(r->請款名稱, "大成貿易有限公司");
+    EXPECT_EQ(r->公司地址, "台北市中山北路一段1號");
+    EXPECT_EQ(r->電話, "02-2345-6789");
+    EXPECT_EQ(r->傳真, "02-2345-6780");
+    EXPECT_EQ(r->統一編號, "12345675");
+    EXPECT_EQ(r->系統設定, "貨款請於每月25日前匯入");
+    EXPECT_EQ(r->判斷, "0");
+    EXPECT_FALSE(r->商標.has_value());
+    // The file is this account's alone, whatever the mask lets through.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(檔案).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    // A database that has its company record keeps it.
+    {
+        資料庫連線 cn(cs);
+        安裝設定 其他 = 設定;
+        其他.公司名稱 = "別家";
+        EXPECT_FALSE(新資料庫::寫入公司預設(cn, 其他));
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 公司基本資料").toInt(), 1);
+    }
+    EXPECT_EQ(公司資料::讀取(cs)->公司名稱, "大成貿易有限公司");
     資料庫::清空連線池();
 }

@@ -54,16 +54,22 @@ QString 失敗訊息(const QString& 原因) { return 原因 + QLatin1Char('\n') 
     const 連線設定 設定 = 連線設定::解析(連線字串);
     結果.備份檔 = 備份路徑(備份資料夾, 種類);
     try {
-        資料庫::壓縮複製(設定.檔案, 設定.密碼, 結果.備份檔, 設定.密碼);
-    } catch (const 資料庫錯誤& e) {
-        結果.訊息 = 失敗訊息(QStringLiteral("無法備份資料庫至「%1」：%2").arg(結果.備份檔, e.訊息()));
-        結果.備份檔.clear();
-        return 結果;
-    }
-    try {
+        // The write lock is taken before the copy and held to the commit: a
+        // slip another workstation saves meanwhile waits, so whatever the run
+        // removes is in the copy. The copy reads on a handle of its own, which
+        // a held write lock still lets through until this run writes.
         資料庫連線 cn(連線字串);
         cn.開始交易();
         try {
+            try {
+                資料庫::壓縮複製(設定.檔案, 設定.密碼, 結果.備份檔, 設定.密碼);
+            } catch (const 資料庫錯誤& e) {
+                結果.訊息 = 失敗訊息(
+                    QStringLiteral("無法備份資料庫至「%1」：%2").arg(結果.備份檔, e.訊息()));
+                結果.備份檔.clear();
+                cn.復原();
+                return 結果;
+            }
             作業(cn);
             cn.認可();
         } catch (...) {

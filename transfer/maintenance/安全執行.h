@@ -1,8 +1,9 @@
 #pragma once
 // The frame of every run that replaces, deletes or clears the firm's data:
 // the sessions of other computers (asked about by the form), a backup copy
-// taken first and never over an existing file, and the run itself in one
-// IMMEDIATE transaction, so that it either completes or changes nothing.
+// taken under the run's write lock and never over an existing file, and the
+// run itself in that one IMMEDIATE transaction, so that it either completes
+// or changes nothing and never removes what the copy lacks.
 //
 //   const auto r = 維護::安全執行(連線字串, 程式資料夾, "刪除", [&](資料庫連線& cn) {
 //       ...statements on cn; throw to roll everything back...
@@ -38,10 +39,11 @@ struct 安全執行結果 {
     QString 訊息;    // on failure: the reason, a line break and 未變更
 };
 
-// Copies the database (compacted, under its own key) into 備份資料夾, then
-// runs 作業 inside one IMMEDIATE transaction on one connection and commits.
-// A failed backup stops before anything is changed; an exception from 作業
-// or from the commit rolls the whole run back.
+// Takes the write lock (one IMMEDIATE transaction on one connection), copies
+// the database (compacted, under its own key) into 備份資料夾 while holding
+// it, runs 作業 in that transaction and commits: no other workstation writes
+// between the copy and the run. A failed backup stops before anything is
+// changed; an exception from 作業 or from the commit rolls the whole run back.
 安全執行結果 安全執行(const QString& 連線字串, const QString& 備份資料夾, const QString& 種類,
                       const std::function<void(資料庫連線&)>& 作業);
 

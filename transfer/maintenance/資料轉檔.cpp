@@ -475,13 +475,7 @@ class 轉檔執行 {
     }
 
     void 公司資料() {
-        if (cn_.單值(QStringLiteral("SELECT count(*) FROM 公司基本資料")).toInt() > 0) return;
-        const 安裝設定& s = 選項_.設定;
-        cn_.執行(QStringLiteral(
-                     "INSERT INTO 公司基本資料 (公司名稱, 請款名稱, 公司地址, 電話, 傳真, "
-                     "統一編號, 稅藉編號, 系統設定, 判斷) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, '0')"),
-                 {s.公司名稱, s.公司名稱, s.公司地址, s.公司電話, s.公司傳真, s.公司統一編號,
-                  s.公司附註});
+        if (!新資料庫::寫入公司預設(cn_, 選項_.設定)) return;
         結果_.紀錄.append({QStringLiteral("公司基本資料"),
                            {},
                            {},

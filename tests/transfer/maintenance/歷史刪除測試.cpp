@@ -1,12 +1,16 @@
 // The history deletion on a real database file: the month's edges and the
 // invoice cut-off, empty dates kept, orphan lines purged, the counts of the
-// first question, the timestamps inside the transaction, and a failure late
-// in the run that changes nothing.
+// first question, the timestamps inside the transaction, a failure late in
+// the run that changes nothing, and a slip another workstation saves while
+// the run starts, which is either kept or in the backup.
+
+#include <future>
+#include <thread>
 
 #include "support/查詢計畫.h"
-#include "維護測試夾具.h"
 #include "transfer/maintenance/安全執行.h"
 #include "transfer/maintenance/歷史資料刪除.h"
+#include "維護測試夾具.h"
 
 using namespace 維護;
 
@@ -109,4 +113,33 @@ TEST_F(歷史刪除, 明細清除以索引找表頭) {
                                          {"x"}),
                                表頭));
     }
+}
+
+TEST_F(歷史刪除, 另一工作站同時存檔的單據必在備份中) {
+    // Another workstation is saving a March slip when the run starts: it
+    // holds the write lock and commits a moment later.
+    std::promise<void> 已寫入;
+    std::thread 另一站([&] {
+        資料庫連線 cn(db.連線字串());
+        cn.開始交易();
+        cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期) VALUES ('S9', '1150310')");
+        已寫入.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cn.認可();
+    });
+    已寫入.get_future().wait();
+    const auto r = 安全執行(db.連線字串(), 程式資料夾.path(), "刪除",
+                            [](資料庫連線& cn) { 刪除歷史資料(cn, "11503"); });
+    另一站.join();
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    // The run deleted the slip with the other March slips: the backup has it.
+    EXPECT_EQ(欄("SELECT 銷貨單號 FROM 銷貨資料 ORDER BY 銷貨單號"),
+              QStringList({"S3", "S4", "S5"}));
+    資料庫連線 備份(連線設定::組成(r.備份檔, db.密碼()));
+    const auto rs = 備份.查詢(
+        "SELECT 銷貨單號 FROM 銷貨資料 WHERE trim(異動日期) <> '' AND "
+        "異動日期 <= '1150331' ORDER BY 銷貨單號");
+    QStringList 備份單號;
+    for (const auto& 列 : rs.全部列()) 備份單號 << 列.value(0).toString();
+    EXPECT_EQ(備份單號, QStringList({"S1", "S2", "S9"}));
 }
