@@ -799,6 +799,11 @@ int main(int argc, char** argv) {
         工作站 w(連線設定::組成(檔案, 密碼), 參數(a, QStringLiteral("--seed")).toULongLong(),
                  參數(a, QStringLiteral("--log")));
         w.就緒(參數(a, QStringLiteral("--ready-fd")).toInt());
+        // A child made to fail on purpose, to show the run notices it.
+        if (qEnvironmentVariableIsSet("TALLYFORGE_STRESS_CHILD_FAULT")) {
+            std::fprintf(stderr, "stress child: failing on purpose\n");
+            return 5;
+        }
         w.執行();
     }
     return 父行程(QCoreApplication::applicationFilePath(), a);

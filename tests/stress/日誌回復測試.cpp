@@ -189,6 +189,24 @@ TEST(壓力測試, 短程殺行程後帳冊相符) {
     EXPECT_EQ(p.exitCode(), 0) << 輸出.toStdString();
     EXPECT_FALSE(輸出.contains("VIOLATION")) << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains(QStringLiteral("%1 kills").arg(殺))) << 輸出.toStdString();
+    EXPECT_TRUE(輸出.contains(QStringLiteral("saves per kind: ")) && 輸出.contains("新銷貨"))
+        << 輸出.toStdString();
+}
+
+// A workstation that ends by itself (a crash, a refused number) fails the run
+// and its output is shown: the run would otherwise go on without it.
+TEST(壓力測試, 子行程自行結束則失敗並顯示輸出) {
+    QProcess p;
+    auto 環境 = QProcessEnvironment::systemEnvironment();
+    環境.insert("TALLYFORGE_STRESS_CHILD_FAULT", "1");
+    p.setProcessEnvironment(環境);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(TF_STRESS_PROGRAM), {"--procs", "2", "--kills", "3", "--every", "10"});
+    ASSERT_TRUE(p.waitForFinished(-1));
+    const QString 輸出 = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitCode(), 1) << 輸出.toStdString();
+    EXPECT_TRUE(輸出.contains("ended by itself: exit status 5")) << 輸出.toStdString();
+    EXPECT_TRUE(輸出.contains("failing on purpose")) << 輸出.toStdString();
 }
 
 }  // namespace
