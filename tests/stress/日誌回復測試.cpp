@@ -31,9 +31,10 @@ TEST(日誌回復, 寫入中被殺的交易在下次開啟時還原) {
         cn.查詢("PRAGMA cache_size = 8");
         交易 t(cn);
         cn.執行("UPDATE 產品資料 SET 庫存數量 = '7' WHERE 產品代號 = 'P1'");
-        cn.執行("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-                "INSERT INTO 產品資料 (產品代號, 產品名稱) SELECT 'X' || i, hex(randomblob(40)) "
-                "FROM n");
+        cn.執行(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+            "INSERT INTO 產品資料 (產品代號, 產品名稱) SELECT 'X' || i, hex(randomblob(40)) "
+            "FROM n");
         const char 好 = 'y';
         if (::write(管[1], &好, 1) != 1) return 2;
         for (;;) ::pause();
@@ -75,8 +76,7 @@ TEST(帳冊不變量, 每種偏差都被指出) {
         {"voucher missing", "DELETE FROM 轉帳傳票作業 WHERE 單號 = '銷貨S1'", "傳票 0 張"},
         {"voucher orphaned", "INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('T9', '銷貨S9')",
          "沒有它的單據"},
-        {"line without header", "INSERT INTO 銷貨明細 (銷貨單號, 序) VALUES ('S9', 1)",
-         "沒有表頭"},
+        {"line without header", "INSERT INTO 銷貨明細 (銷貨單號, 序) VALUES ('S9', 1)", "沒有表頭"},
         {"number twice with a space", "INSERT INTO 銷貨資料 (銷貨單號) VALUES ('S1 ')",
          "編號 S1 重複"},
         {"paid amount off its payment lines", "UPDATE 進貨資料 SET 已付金額 = '0'",
@@ -89,38 +89,80 @@ TEST(帳冊不變量, 每種偏差都被指出) {
          "付款銷帳資料 F1: 傳票 2 張"},
         {"payment voucher orphaned", "INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('T9', '付F9')",
          "傳票參考 付F9: 沒有它的單據"},
+        {"slip total off its lines", "UPDATE 銷貨明細 SET 小計 = '150' WHERE 序 = 2",
+         "銷貨資料 S1: 合計 300.00, 應為 350.00"},
+        {"receivable total with the wrong sign", "UPDATE 銷貨資料 SET 應收總計 = '-315'",
+         "應收總計 -315.00, 應為 315.00"},
+        {"receipt cash off its total", "UPDATE 收款銷帳資料 SET 現金 = '90'",
+         "收款銷帳資料 R1: 合計 100.00, 現金 + 支票金額 90.00"},
+        {"receipt unapplied amount off its lines", "UPDATE 收款銷帳資料 SET 收款未銷 = '0'",
+         "收款銷帳資料 R1: 收款未銷"},
+        {"voucher grown on both sides",
+         "UPDATE 轉帳傳票作業明細 SET 借方金額 = '415', 貸方金額 = '400' WHERE ID = 'T1' AND NO = "
+         "1",
+         "傳票 銷貨S1 的 借 1201 為 415.00, 單據應為 315.00"},
+        {"voucher account changed",
+         "UPDATE 轉帳傳票作業明細 SET 貸方代號 = '1101' WHERE ID = 'T2' AND NO = 1",
+         "傳票 收R1 的 貸 1101"},
+        {"voucher line naming another slip",
+         "UPDATE 轉帳傳票作業明細 SET 借方單號 = '銷貨S2' WHERE ID = 'T1' AND NO = 1",
+         "傳票 銷貨S1 的一行指向 銷貨S2"},
+        {"purchase voucher off its slip", "UPDATE 進貨資料 SET 稅額 = '20', 總計 = '220'",
+         "傳票 進Q1 的 借 1301"},
+        {"received beyond the total",
+         "UPDATE 銷貨資料 SET 已收金額 = '400'; UPDATE 收款銷帳明細 SET 本次沖帳 = '390'",
+         "已收金額 400.00 超過 應收總計 315.00"},
+        {"paid beyond the total",
+         "UPDATE 進貨資料 SET 已付金額 = '300'; UPDATE 付款銷帳明細 SET 本次沖帳 = '300'",
+         "已付金額 300.00 超過 總計 210.00"},
     };
     for (const auto& e : 例表) {
         暫存資料庫 db;
         資料庫連線 cn(db.連線字串());
-        // A sale of 3 P1 (2 + 1) at 100 with tax 15, half received.
+        // A sale of 3 P1 (2 + 1) at 100 with tax 15, 100 of it received (90
+        // written off, 10 allowed) in cash.
         cn.執行腳本(
             "INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES ('P1', '7');"
-            "INSERT INTO 銷貨資料 (銷貨單號, 單別, 合計, 稅額, 總計, 應收總計, 已收金額, 請款) "
-            "VALUES ('S1', '銷貨', '300', '15', '315', '315', '100', 'N');"
-            "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, BOM扣庫存) VALUES "
-            "('S1', 1, 'P1', '2', '1'), ('S1', 2, 'P1', '1', '1');"
+            "INSERT INTO 銷貨資料 (銷貨單號, 單別, 稅率別, 合計, 稅額, 總計, 應收合計, 應收稅額, "
+            "應收總計, 已收金額, 請款) VALUES ('S1', '銷貨', '外稅', '300', '15', '315', '300', "
+            "'15', '315', '100', 'N');"
+            "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, 小計, 應收小計, BOM扣庫存) VALUES "
+            "('S1', 1, 'P1', '2', '200', '200', '1'), ('S1', 2, 'P1', '1', '100', '100', '1');"
             "INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('T1', '銷貨S1');"
-            "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方金額, 貸方金額) VALUES ('T1', 1, '315', "
-            "'300'), ('T1', 2, NULL, '15');"
-            "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 合計) VALUES ('R1', 'C1', '100');"
+            "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, "
+            "貸方金額, "
+            "貸方單號) VALUES ('T1', 1, '1201', '315', '銷貨S1', '4101', '300', '銷貨S1'), "
+            "('T1', 2, NULL, NULL, NULL, '2301', '15', '銷貨S1');"
+            "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 現金, 支票金額, 合計, 收款未銷) VALUES "
+            "('R1', 'C1', '100', '0', '100', '10');"
             "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) VALUES "
             "('R1', 1, 'S1', '90', '10');"
             "INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('T2', '收R1');"
-            "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方金額, 貸方金額) VALUES ('T2', 1, '100', "
-            "'100');"
+            "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, "
+            "貸方金額, "
+            "貸方單號) VALUES ('T2', 1, '1101', '100', '收R1', '1201', '110', '收R1'), "
+            "('T2', 2, '4102', '10', '收R1', NULL, '0', NULL);"
+            // The receipt's cheque cashed: its voucher is no receipt's.
+            "INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('T5', '收票兌R1');"
+            "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 貸方代號, 貸方金額) VALUES "
+            "('T5', 1, '1102', '50', '1202', '50');"
             // A received purchase slip of 210 without lines, 200 of it paid.
-            "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 總計, 已付金額, 帳款確認) VALUES "
-            "('Q1', 'V1', '210', '200', '1140520');"
+            "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 合計, 稅額, 總計, 已付金額, 帳款確認) "
+            "VALUES "
+            "('Q1', 'V1', '200', '10', '210', '200', '1140520');"
             "INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('T3', '進Q1');"
-            "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方金額, 貸方金額) VALUES ('T3', 1, '210', "
-            "'210');"
-            "INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 合計) VALUES ('F1', 'V1', '200');"
+            "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, "
+            "貸方金額, "
+            "貸方單號) VALUES ('T3', 1, '5201', '200', '進Q1', '2201', '210', '進Q1'), "
+            "('T3', 2, '1301', '10', '進Q1', NULL, NULL, NULL);"
+            "INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 現金, 支票金額, 合計, 付款未銷) VALUES "
+            "('F1', 'V1', '200', '0', '200', '0');"
             "INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號, 本次沖帳, 折讓金額) VALUES "
             "('F1', 1, 'Q1', '200', '0');"
             "INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('T4', '付F1');"
-            "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方金額, 貸方金額) VALUES ('T4', 1, '200', "
-            "'200');");
+            "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, "
+            "貸方金額, "
+            "貸方單號) VALUES ('T4', 1, '2201', '200', '付F1', '1101', '200', '付F1');");
         const QHash<QString, double> 期初{{"P1", 10}};
         ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 期初), QStringList()) << e.說明;
         cn.執行腳本(QString::fromUtf8(e.破壞));
@@ -147,6 +189,24 @@ TEST(壓力測試, 短程殺行程後帳冊相符) {
     EXPECT_EQ(p.exitCode(), 0) << 輸出.toStdString();
     EXPECT_FALSE(輸出.contains("VIOLATION")) << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains(QStringLiteral("%1 kills").arg(殺))) << 輸出.toStdString();
+    EXPECT_TRUE(輸出.contains(QStringLiteral("saves per kind: ")) && 輸出.contains("新銷貨"))
+        << 輸出.toStdString();
+}
+
+// A workstation that ends by itself (a crash, a refused number) fails the run
+// and its output is shown: the run would otherwise go on without it.
+TEST(壓力測試, 子行程自行結束則失敗並顯示輸出) {
+    QProcess p;
+    auto 環境 = QProcessEnvironment::systemEnvironment();
+    環境.insert("TALLYFORGE_STRESS_CHILD_FAULT", "1");
+    p.setProcessEnvironment(環境);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(TF_STRESS_PROGRAM), {"--procs", "2", "--kills", "3", "--every", "10"});
+    ASSERT_TRUE(p.waitForFinished(-1));
+    const QString 輸出 = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitCode(), 1) << 輸出.toStdString();
+    EXPECT_TRUE(輸出.contains("ended by itself: exit status 5")) << 輸出.toStdString();
+    EXPECT_TRUE(輸出.contains("failing on purpose")) << 輸出.toStdString();
 }
 
 }  // namespace
