@@ -206,6 +206,7 @@ class ConversionFormTest : public QObject {
         }
         // Another workstation holds the write lock past the time-out: the
         // run stops, says why and that nothing changed, and the form closes.
+        // The lock is taken before the backup, so no backup is left either.
         安裝設定 設定 = 安裝設定::產生();
         設定.建立檔案(安裝設定::檔案路徑(程式資料夾->path()));
         const int 逾時 = 資料庫::忙碌逾時();
@@ -225,7 +226,7 @@ class ConversionFormTest : public QObject {
         QVERIFY(!f.isVisible());
         QCOMPARE(客戶筆數(), 1);
         QCOMPARE(g().g使用者, QString("amy"));
-        QCOMPARE(備份檔().size(), 1);
+        QVERIFY(備份檔().isEmpty());
     }
 };
 
