@@ -862,12 +862,18 @@ class MenuFormsTest : public QObject {
         QObject::connect(&選擇, &QTimer::timeout, [&] {
             auto* d = f.findChild<QFileDialog*>("dlgOpen");
             if (!d || !d->isVisible()) return;
-            選擇.stop();
             資料夾 = d->directory().absolutePath();
             篩選 = d->nameFilters();
             模式 = d->fileMode();
+            // The dialog's file model fills in a thread: on a loaded machine
+            // the choice may not hold yet, so it is made again on the next
+            // tick until the dialog reports it. done() rather than accept(),
+            // which would answer a choice the model lost with a modal "file
+            // not found" box that nobody closes.
             d->selectFile(圖);
-            static_cast<QDialog*>(d)->accept();
+            if (d->selectedFiles() != QStringList{圖}) return;
+            選擇.stop();
+            static_cast<QDialog*>(d)->done(QDialog::Accepted);
         });
         選擇.start();
         f.cmdLoadPhoto->click();
