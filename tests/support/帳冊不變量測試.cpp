@@ -257,7 +257,7 @@ class 全功能帳 {
     // and an advance taken off.
     bool 發薪() {
         發薪計算::薪資單 p;
-        p.設定(QStringLiteral("薪資單號"), QStringLiteral("E011140520"));
+        p.設定(QStringLiteral("薪資單號"), QStringLiteral("1140520E01"));
         p.設定(QStringLiteral("薪資月份"), 今日);
         p.設定(QStringLiteral("員工代號"), QStringLiteral("E01"));
         p.設定(QStringLiteral("本薪"), QStringLiteral("30000"));
@@ -425,7 +425,7 @@ TEST(帳冊不變量, 每種偏差都被指出) {
         {"a typed voucher without its date",
          "UPDATE 轉帳傳票作業 SET DATE = '' WHERE trim(coalesce(單號, '')) = ''", "沒有日期"},
         {"a pay slip's net pay off its items", "UPDATE 發薪資料 SET 實發金額 = '29000'",
-         "發薪資料 E011140520: 實發金額 29000.00, 各項應為 28650.00"},
+         "發薪資料 1140520E01: 實發金額 29000.00, 各項應為 28650.00"},
     };
     暫存資料庫 樣本;
     ASSERT_EQ(寫入全功能帳(樣本.連線字串()), QString());
