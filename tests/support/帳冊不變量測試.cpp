@@ -477,4 +477,49 @@ TEST(帳冊不變量, DISABLED_銷貨單修改後連結出庫單的庫存仍相�
     EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
 }
 
+// Deleting a purchase slip whose paid amount is back at 0 (one payment wrote
+// 100 off, a later one took it back) deletes the payments' lines with it,
+// so their headers' unapplied amounts and their vouchers no longer match
+// what they still hold. Enable once the delete leaves (or refuses) a slip
+// that payment lines still name.
+TEST(帳冊不變量, DISABLED_刪除已付為零的進貨單後付款單仍相符) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    const QString 號 = 帳.進貨();
+    ASSERT_EQ(帳.訊息, QString());
+    const auto& s = 銷帳::設定(銷帳::種類::付款);
+    for (const char* 額 : {"100", "-100"}) {
+        QVector<QStringList> 明細;
+        {
+            資料庫連線 cn(db.連線字串());
+            for (const QStringList& 列 : 銷帳::未銷明細(cn, s, QStringLiteral("V1"), {}))
+                if (列[s.單據位] == 號) 明細 << 列;
+        }
+        ASSERT_EQ(明細.size(), 1);
+        明細[0][s.沖帳位] = QString::fromUtf8(額);
+        銷帳::儲存要求 q;
+        q.表頭.insert(s.單號欄, QString());
+        q.表頭.insert(s.對象欄, QStringLiteral("V1"));
+        q.表頭.insert(s.日期欄, 今日);
+        q.表頭.insert(s.現金欄, QString::fromUtf8(額));
+        q.表頭.insert(s.票據欄, QStringLiteral("0"));
+        q.明細 = 明細;
+        q.使用者 = 帳.環境.使用者;
+        const auto r = 銷帳::儲存(db.連線字串(), s, q);
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    }
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
+    ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
+    {
+        資料庫連線 cn(db.連線字串());
+        ASSERT_TRUE(進貨資料::刪除(帳.環境, 號, 進貨資料::戳記(cn, 號)).成功);
+    }
+    const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+}
+
 }  // namespace
