@@ -118,8 +118,9 @@ void 記錄價格(資料庫連線& cn, const QString& 廠商代號, const QStrin
                 值);
 }
 
-void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號, const 進貨表頭& h,
-              const QString& 簡稱) {
+QString 傳票參考(const QString& 單號) { return 參考(單號); }
+
+QVector<傳票分錄> 自動傳票分錄(const QString& 單號, const 進貨表頭& h, const QString& 簡稱) {
     const QString 參 = 參考(單號);
     const QString 說明 = 單號 + QStringLiteral(" , ") + 簡稱;
     auto 借方 = [&](const char16_t* 代號, const char16_t* 科目, double 金額) {
@@ -139,7 +140,12 @@ void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號,
     一.貸方說明 = 說明;
     QVector<傳票分錄> 分錄{一};
     if (h.稅額 != 0) 分錄.append(借方(u"1301", u"進項稅額", h.稅額));
-    傳票過帳::寫入(cn, ID, h.帳款確認, 參, 分錄);
+    return 分錄;
+}
+
+void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號, const 進貨表頭& h,
+              const QString& 簡稱) {
+    傳票過帳::寫入(cn, ID, h.帳款確認, 參考(單號), 自動傳票分錄(單號, h, 簡稱));
 }
 
 bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單) {

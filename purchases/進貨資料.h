@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVector>
 
+#include "slips/傳票過帳.h"
 #include "slips/單據作業.h"
 
 class 資料庫連線;
@@ -120,6 +121,13 @@ void 移動庫存(資料庫連線& cn, const 進貨表頭& 表頭, const QVector
 // date, quantity and price. An empty code records nothing.
 void 記錄價格(資料庫連線& cn, const QString& 廠商代號, const QString& 簡稱, const QString& 日期,
               const QString& 產品代號, double 數量, double 單價);
+// The reference of a slip's "進" voucher: "進" followed by the number.
+QString 傳票參考(const QString& 單號);
+// The lines of that voucher for the slip stored as 單號 with the header
+// 表頭: 5201 進貨 合計 against 2201 應付帳款 總計, and 1301 進項稅額 稅額 on a
+// second line when not 0; 簡稱 (the vendor's short name) goes into the
+// remarks.
+QVector<傳票分錄> 自動傳票分錄(const QString& 單號, const 進貨表頭& 表頭, const QString& 簡稱);
 // The slip's "進" voucher on its receipt date: 5201 進貨 合計 against 2201
 // 應付帳款 總計, and 1301 進項稅額 稅額 on a second line when not 0.
 void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號, const 進貨表頭& 表頭,

@@ -121,6 +121,34 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 銷貨表頭
 
 void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號, const 銷貨表頭& h,
               const QString& 簡稱) {
+    傳票過帳::寫入(cn, ID, h.異動日期, 參考(h.單別, 單號), 自動傳票分錄(單號, h, 簡稱));
+}
+
+// A delivery address the customer does not have on record becomes a further
+// address row of that customer.
+void 記錄送貨地址(資料庫連線& cn, const 銷貨表頭& h) {
+    if (h.送貨地址.isEmpty() || h.客戶代號.isEmpty()) return;
+    const QVariant 已有 = cn.單值(
+        QStringLiteral(
+            "SELECT 1 FROM 客戶資料 WHERE 客戶代號 = ? AND (通訊地址 = ? OR 送貨地址1 = ? "
+            "OR 送貨地址2 = ? OR 送貨地址3 = ?) "
+            "UNION ALL SELECT 1 FROM 客戶明細 WHERE 客戶代號 = ? AND 地址 = ? LIMIT 1"),
+        {h.客戶代號, h.送貨地址, h.送貨地址, h.送貨地址, h.送貨地址, h.客戶代號, h.送貨地址});
+    if (!已有.isNull()) return;
+    const int 序 =
+        單據記錄::下一序(cn, QStringLiteral("客戶明細"), QStringLiteral("客戶代號"), h.客戶代號);
+    cn.執行(QStringLiteral("INSERT INTO 客戶明細 (聯絡人, 地址, 電話, 傳真, 客戶代號, 序) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {h.聯絡人, h.送貨地址, h.聯絡電話, h.傳真號碼, h.客戶代號, 序});
+}
+
+}  // namespace
+
+bool 是銷貨(const QString& 單別) { return 單別.trimmed() == QStringLiteral("銷貨"); }
+
+QString 傳票參考(const QString& 單別, const QString& 單號) { return 參考(單別, 單號); }
+
+QVector<傳票分錄> 自動傳票分錄(const QString& 單號, const 銷貨表頭& h, const QString& 簡稱) {
     const QString 參 = 參考(h.單別, 單號);
     const QString 說明 = 單號 + QStringLiteral(" , ") + 簡稱;
     QVector<傳票分錄> 分錄;
@@ -156,30 +184,8 @@ void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號,
             借(二, u"2301", u"銷項稅額", h.稅額);
         分錄.append(二);
     }
-    傳票過帳::寫入(cn, ID, h.異動日期, 參, 分錄);
+    return 分錄;
 }
-
-// A delivery address the customer does not have on record becomes a further
-// address row of that customer.
-void 記錄送貨地址(資料庫連線& cn, const 銷貨表頭& h) {
-    if (h.送貨地址.isEmpty() || h.客戶代號.isEmpty()) return;
-    const QVariant 已有 = cn.單值(
-        QStringLiteral(
-            "SELECT 1 FROM 客戶資料 WHERE 客戶代號 = ? AND (通訊地址 = ? OR 送貨地址1 = ? "
-            "OR 送貨地址2 = ? OR 送貨地址3 = ?) "
-            "UNION ALL SELECT 1 FROM 客戶明細 WHERE 客戶代號 = ? AND 地址 = ? LIMIT 1"),
-        {h.客戶代號, h.送貨地址, h.送貨地址, h.送貨地址, h.送貨地址, h.客戶代號, h.送貨地址});
-    if (!已有.isNull()) return;
-    const int 序 =
-        單據記錄::下一序(cn, QStringLiteral("客戶明細"), QStringLiteral("客戶代號"), h.客戶代號);
-    cn.執行(QStringLiteral("INSERT INTO 客戶明細 (聯絡人, 地址, 電話, 傳真, 客戶代號, 序) "
-                           "VALUES (?, ?, ?, ?, ?, ?)"),
-            {h.聯絡人, h.送貨地址, h.聯絡電話, h.傳真號碼, h.客戶代號, 序});
-}
-
-}  // namespace
-
-bool 是銷貨(const QString& 單別) { return 單別.trimmed() == QStringLiteral("銷貨"); }
 
 bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單) {
     auto rs = cn.查詢(QStringLiteral("SELECT ") + 表頭欄位 +

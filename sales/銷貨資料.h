@@ -14,6 +14,7 @@
 #include <QVector>
 #include <functional>
 
+#include "slips/傳票過帳.h"
 #include "slips/單據作業.h"
 
 class 資料庫連線;
@@ -56,6 +57,16 @@ inline const QString 異動訊息 = QStringLiteral("此筆銷貨單已被其他�
 inline const QString 收款訊息 = QStringLiteral("此筆資料已有相關收款資料, 故無法「刪除」!");
 
 bool 是銷貨(const QString& 單別);
+
+// The reference of a slip's automatic voucher: its kind and number ("銷貨"
+// or "退貨" followed by the number).
+QString 傳票參考(const QString& 單別, const QString& 單號);
+// The lines the save writes into the automatic voucher of the slip stored as
+// 單號 with the header 表頭: a sale debits 1201 應收帳款 總計 and credits 4101
+// 銷貨收入 合計, a return debits 4102 銷貨退回折讓 合計 and credits 1201; the
+// tax 稅額 is 2301 銷項稅額 on a second line (credit on a sale, debit on a
+// return) when not 0. 簡稱 (the customer's short name) goes into the remarks.
+QVector<傳票分錄> 自動傳票分錄(const QString& 單號, const 銷貨表頭& 表頭, const QString& 簡稱);
 
 // Reads a slip; false when there is none.
 bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單);

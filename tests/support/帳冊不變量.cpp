@@ -1,10 +1,18 @@
 #include "support/帳冊不變量.h"
 
 #include <QMap>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 
+#include "accounting/cash/現金傳票.h"
+#include "cheques/票據兌現.h"
+#include "payroll/payslip/發薪計算.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
+#include "purchases/進貨資料.h"
 #include "receivables/銷帳作業.h"
+#include "sales/銷貨資料.h"
 
 namespace 帳冊不變量 {
 
@@ -12,26 +20,43 @@ namespace {
 
 bool 同額(double a, double b) { return std::fabs(a - b) < 0.005; }
 
-// A cheque cashing's voucher: one cheque ("收票兌", "付票兌") or a write-off's
-// cheques at once ("收兌", "付兌"); neither is a receipt's or a payment's.
-bool 兌現參考(const QString& 參) {
-    for (const char16_t* 字 : {u"收票兌", u"付票兌", u"收兌", u"付兌"})
-        if (參.startsWith(QString::fromUtf16(字))) return true;
-    return false;
-}
-
 QString 數(double v) { return QString::number(v, 'f', 2); }
 
 // The rows of a statement, every column as text.
-QVector<QStringList> 列們(資料庫連線& cn, const QString& sql) {
+QVector<QStringList> 列們(資料庫連線& cn, const QString& sql, const QVariantList& 參數 = {}) {
     QVector<QStringList> r;
-    for (資料集 rs = cn.查詢(sql); !rs.eof(); rs.MoveNext()) {
+    for (資料集 rs = cn.查詢(sql, 參數); !rs.eof(); rs.MoveNext()) {
         QStringList 列;
         for (int i = 0; i < rs.欄位數(); ++i) 列 << rs.文字(i);
         r << 列;
     }
     return r;
 }
+
+// A voucher as the sum of each account on each side ("借 1201"), lines of
+// no amount left out.
+using 科目額 = QMap<QString, double>;
+
+void 記入(科目額& m, const QString& 邊, const QString& 代號, double 額) {
+    if (額 != 0) m[邊 + QLatin1Char(' ') + 代號.trimmed()] += 額;
+}
+
+科目額 分錄科目額(const QVector<傳票分錄>& 分錄) {
+    科目額 m;
+    for (const auto& e : 分錄) {
+        記入(m, QStringLiteral("借"), e.借方代號, 資料庫::val(e.借方金額));
+        記入(m, QStringLiteral("貸"), e.貸方代號, 資料庫::val(e.貸方金額));
+    }
+    return m;
+}
+
+// A voucher some stored record implies: its reference, the record it
+// belongs to and its accounts and amounts.
+struct 應有傳票 {
+    QString 參;
+    QString 誰;
+    科目額 額;
+};
 
 void 檢查庫存(資料庫連線& cn, const QHash<QString, double>& 期初, QStringList& 違反) {
     QMap<QString, double> 應有;
@@ -51,9 +76,14 @@ void 檢查庫存(資料庫連線& cn, const QHash<QString, double>& 期初, QSt
          列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.BOM扣庫存, d.數量, trim(h.單別) "
                                  "FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號")))
         移動(r[0], r[1], (r[3] == QStringLiteral("銷貨") ? -1 : 1) * 資料庫::val(r[2]));
+    // A purchase slip holds its goods only once received (帳款確認 filled).
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 進貨明細 d "
-                                                 "JOIN 進貨資料 h ON h.進貨單號 = d.進貨單號")))
+                                                 "JOIN 進貨資料 h ON h.進貨單號 = d.進貨單號 "
+                                                 "WHERE trim(coalesce(h.帳款確認, '')) <> ''")))
         移動(r[0], {}, 資料庫::val(r[1]));
+    // Every stock slip with its header counts once, by its own lines, whether
+    // a sales (purchase) slip is its origin or not: the sales and purchase
+    // slips move their own lines and never re-count a linked slip's.
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 入庫明細 d "
                                                  "JOIN 入庫作業 h ON h.單號 = d.單號")))
         移動(r[0], {}, 資料庫::val(r[1]));
@@ -114,7 +144,7 @@ void 檢查銷帳(資料庫連線& cn, const QString& 單據表, const QString& 
     }
 }
 
-void 檢查傳票(資料庫連線& cn, QStringList& 違反) {
+void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 票據傳票, QStringList& 違反) {
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT h.ID, h.單號, sum(val(d.借方金額)), sum(val(d.貸方金額)), "
                                  "count(d.ID) FROM 轉帳傳票作業 h LEFT JOIN 轉帳傳票作業明細 d "
@@ -125,16 +155,23 @@ void 檢查傳票(資料庫連線& cn, QStringList& 違反) {
             違反 << QStringLiteral("傳票 %1 (%2): 借方 %3 貸方 %4")
                         .arg(r[0], r[1], 數(資料庫::val(r[2])), 數(資料庫::val(r[3])));
     }
-    // The vouchers each posting slip should have, by reference.
-    QHash<QString, QString> 應有;  // reference -> the slip it belongs to
-    for (const auto& r :
-         列們(cn, QStringLiteral("SELECT trim(單別) || trim(銷貨單號), trim(銷貨單號) "
-                                 "FROM 銷貨資料 WHERE val(總計) <> 0")))
-        應有.insert(r[0], QStringLiteral("銷貨資料 ") + r[1]);
-    for (const auto& r : 列們(cn, QStringLiteral("SELECT '進' || trim(進貨單號), trim(進貨單號) "
-                                                 "FROM 進貨資料 WHERE val(總計) <> 0 AND "
+    // Every voucher, typed or automatic, has its number and its date.
+    for (const auto& r : 列們(cn, QStringLiteral("SELECT ID, 單號, DATE FROM 轉帳傳票作業 WHERE "
+                                                 "trim(ID) = '' OR trim(coalesce(DATE, '')) = ''")))
+        違反 << QStringLiteral("傳票 '%1' (%2): %3")
+                    .arg(r[0], r[1],
+                         r[0].trimmed().isEmpty() ? QStringLiteral("沒有編號")
+                                                  : QStringLiteral("沒有日期"));
+    // The vouchers each posting slip and each cashed cheque should have, by
+    // reference.
+    QHash<QString, QString> 應有;  // reference -> the record it belongs to
+    for (const auto& r : 列們(cn, QStringLiteral("SELECT 單別, trim(銷貨單號) FROM 銷貨資料 "
+                                                 "WHERE val(總計) <> 0")))
+        應有.insert(銷貨資料::傳票參考(r[0], r[1]), QStringLiteral("銷貨資料 ") + r[1]);
+    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(進貨單號) FROM 進貨資料 WHERE "
+                                                 "val(總計) <> 0 AND "
                                                  "trim(coalesce(帳款確認, '')) <> ''")))
-        應有.insert(r[0], QStringLiteral("進貨資料 ") + r[1]);
+        應有.insert(進貨資料::傳票參考(r[0]), QStringLiteral("進貨資料 ") + r[0]);
     for (const auto& r : 列們(
              cn,
              QStringLiteral("SELECT '收' || trim(h.銷帳單號), trim(h.銷帳單號) FROM 收款銷帳資料 h "
@@ -147,6 +184,7 @@ void 檢查傳票(資料庫連線& cn, QStringList& 違反) {
                             "WHERE val(h.合計) <> 0 OR EXISTS (SELECT 1 FROM 付款銷帳明細 d "
                             "WHERE d.付款單號 = h.付款單號 AND val(d.折讓金額) <> 0)")))
         應有.insert(r[0], QStringLiteral("付款銷帳資料 ") + r[1]);
+    for (const auto& e : 票據傳票) 應有.insert(e.參, e.誰);
     QHash<QString, int> 現有;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(單號), count(*) FROM 轉帳傳票作業 "
                                                  "GROUP BY trim(單號)")))
@@ -156,14 +194,14 @@ void 檢查傳票(資料庫連線& cn, QStringList& 違反) {
         if (n != 1)
             違反 << QStringLiteral("%1: 傳票 %2 張 (參考 %3)").arg(it.value()).arg(n).arg(it.key());
     }
-    // A voucher of a slip kind whose slip is gone (or has no amount).
+    // A voucher of a slip kind or of a cashing whose record is gone (or has
+    // no amount, or is no longer cashed).
     for (auto it = 現有.begin(); it != 現有.end(); ++it) {
         const QString& 參 = it.key();
         const bool 單據的 =
-            (參.startsWith(QStringLiteral("銷貨")) || 參.startsWith(QStringLiteral("退貨")) ||
-             參.startsWith(QStringLiteral("進")) || 參.startsWith(QStringLiteral("收")) ||
-             參.startsWith(QStringLiteral("付"))) &&
-            !兌現參考(參);
+            參.startsWith(QStringLiteral("銷貨")) || 參.startsWith(QStringLiteral("退貨")) ||
+            參.startsWith(QStringLiteral("進")) || 參.startsWith(QStringLiteral("收")) ||
+            參.startsWith(QStringLiteral("付"));
         if (單據的 && !應有.contains(參))
             違反 << QStringLiteral("傳票參考 %1: 沒有它的單據 (%2 張)").arg(參).arg(it.value());
     }
@@ -175,7 +213,11 @@ void 檢查編號與明細(資料庫連線& cn, QStringList& 違反) {
     } 編號[] = {{"銷貨資料", "銷貨單號"},     {"進貨資料", "進貨單號"},
                 {"報價作業", "報價單號"},     {"出庫作業", "單號"},
                 {"入庫作業", "單號"},         {"收款銷帳資料", "銷帳單號"},
-                {"付款銷帳資料", "付款單號"}, {"轉帳傳票作業", "ID"}};
+                {"付款銷帳資料", "付款單號"}, {"轉帳傳票作業", "ID"},
+                {"現金支出資料", "傳票單號"}, {"現金收入資料", "傳票單號"},
+                {"發票列印作業", "發票號碼"}, {"應收票據兌現資料", "兌現單號"},
+                {"應付票據兌現資料", "兌現單號"}, {"票據代收資料", "代收單號"},
+                {"發薪資料", "薪資單號"}};
     for (const auto& e : 編號) {
         const QString 表 = QString::fromUtf8(e.表), 鍵 = QString::fromUtf8(e.鍵);
         if (cn.單值(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
@@ -197,7 +239,13 @@ void 檢查編號與明細(資料庫連線& cn, QStringList& 違反) {
                 {"入庫明細", "單號", "入庫作業", "單號"},
                 {"收款銷帳明細", "銷帳單號", "收款銷帳資料", "銷帳單號"},
                 {"付款銷帳明細", "付款單號", "付款銷帳資料", "付款單號"},
-                {"轉帳傳票作業明細", "ID", "轉帳傳票作業", "ID"}};
+                {"轉帳傳票作業明細", "ID", "轉帳傳票作業", "ID"},
+                {"現金支出明細", "傳票單號", "現金支出資料", "傳票單號"},
+                {"現金收入明細", "傳票單號", "現金收入資料", "傳票單號"},
+                {"發票明細", "發票號碼", "發票列印作業", "發票號碼"},
+                {"應收票據兌現明細", "兌現單號", "應收票據兌現資料", "兌現單號"},
+                {"應付票據兌現明細", "兌現單號", "應付票據兌現資料", "兌現單號"},
+                {"票據代收明細", "代收單號", "票據代收資料", "代收單號"}};
     for (const auto& e : 明細) {
         const QString 明 = QString::fromUtf8(e.明細), 頭 = QString::fromUtf8(e.表頭);
         if (cn.單值(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
@@ -271,23 +319,6 @@ void 檢查單據合計(資料庫連線& cn, QStringList& 違反) {
                資料庫::val(r[4]), 資料庫::val(r[5]), 違反);
 }
 
-// A voucher as the sum of each account on each side ("借 1201"), lines of
-// no amount left out.
-using 科目額 = QMap<QString, double>;
-
-void 記入(科目額& m, const QString& 邊, const QString& 代號, double 額) {
-    if (額 != 0) m[邊 + QLatin1Char(' ') + 代號.trimmed()] += 額;
-}
-
-科目額 分錄科目額(const QVector<傳票分錄>& 分錄) {
-    科目額 m;
-    for (const auto& e : 分錄) {
-        記入(m, QStringLiteral("借"), e.借方代號, 資料庫::val(e.借方金額));
-        記入(m, QStringLiteral("貸"), e.貸方代號, 資料庫::val(e.貸方金額));
-    }
-    return m;
-}
-
 // Every stored voucher by its reference: its accounts and amounts, and every
 // side whose slip number names another reference. Only references with one
 // voucher are kept; two or none are reported by the count.
@@ -329,29 +360,25 @@ void 比傳票(const QHash<QString, 存傳票>& 存, const QString& 參, const �
                         .arg(誰, 參, k, 數(it->額.value(k)), 數(應.value(k)));
 }
 
-// The voucher each sales and purchase slip writes, from its stored header: a
-// sale debits the receivable and credits sales and output tax, a return the
-// other way round; a received purchase debits purchases and input tax and
-// credits the payable.
+// The voucher each sales and purchase slip writes, rebuilt from the stored
+// slip by the posting service's own entry builder.
 void 檢查單據傳票(資料庫連線& cn, const QHash<QString, 存傳票>& 存, QStringList& 違反) {
-    const QString 借 = QStringLiteral("借"), 貸 = QStringLiteral("貸");
-    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(銷貨單號), trim(單別), 合計, 稅額, "
-                                                 "總計 FROM 銷貨資料 WHERE val(總計) <> 0"))) {
-        const bool 出貨 = r[1] == QStringLiteral("銷貨");
-        科目額 應;
-        記入(應, 出貨 ? 借 : 貸, QStringLiteral("1201"), 資料庫::val(r[4]));
-        記入(應, 出貨 ? 貸 : 借, 出貨 ? QStringLiteral("4101") : QStringLiteral("4102"),
-             資料庫::val(r[2]));
-        記入(應, 出貨 ? 貸 : 借, QStringLiteral("2301"), 資料庫::val(r[3]));
-        比傳票(存, r[1] + r[0], 應, QStringLiteral("銷貨資料 ") + r[0], 違反);
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 WHERE val(總計) <> 0"))) {
+        銷貨單 單;
+        if (!銷貨資料::讀取(cn, r[0], &單)) continue;
+        const QString 號 = r[0].trimmed();
+        比傳票(存, 銷貨資料::傳票參考(單.表頭.單別, 號),
+               分錄科目額(銷貨資料::自動傳票分錄(號, 單.表頭, {})),
+               QStringLiteral("銷貨資料 ") + 號, 違反);
     }
-    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(進貨單號), 合計, 稅額, 總計 FROM "
-                                                 "進貨資料 WHERE val(總計) <> 0"))) {
-        科目額 應;
-        記入(應, 借, QStringLiteral("5201"), 資料庫::val(r[1]));
-        記入(應, 借, QStringLiteral("1301"), 資料庫::val(r[2]));
-        記入(應, 貸, QStringLiteral("2201"), 資料庫::val(r[3]));
-        比傳票(存, QStringLiteral("進") + r[0], 應, QStringLiteral("進貨資料 ") + r[0], 違反);
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT 進貨單號 FROM 進貨資料 WHERE val(總計) <> 0"))) {
+        進貨單 單;
+        if (!進貨資料::讀取(cn, r[0], &單)) continue;
+        const QString 號 = r[0].trimmed();
+        比傳票(存, 進貨資料::傳票參考(號), 分錄科目額(進貨資料::自動傳票分錄(號, 單.表頭, {})),
+               QStringLiteral("進貨資料 ") + 號, 違反);
     }
 }
 
@@ -390,6 +417,211 @@ void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, const QHash<QStri
     }
 }
 
+// Every invoice's amounts as the invoice service stores them: 合計 + 稅額 is
+// 總計; the lines add up to 合計 (tax on top) or to 總計 (內稅 "1", tax
+// inside), whole or as summed; 零稅率 and 免稅 carry no tax. The tax itself
+// is not checked: its rate is the customer's, read at the save. A sales
+// slip's valid (not void) invoices are at most one split of it: no more of
+// them than a split of its lines four to an invoice gives, and together no
+// more than the slip's amount (合計, or 總計 of a tax-inside slip; half a unit
+// of rounding an invoice).
+void 檢查發票(資料庫連線& cn, QStringList& 違反) {
+    struct 單據發票 {
+        int 張數 = 0;
+        double 金額 = 0;
+        QStringList 號碼;
+    };
+    QMap<QString, 單據發票> 各單;
+    for (const auto& r : 列們(
+             cn, QStringLiteral("SELECT trim(h.發票號碼), trim(h.課稅別), trim(h.內稅), "
+                                "trim(h.作廢), h.合計, h.稅額, h.總計, "
+                                "trim(coalesce(h.銷貨單號, '')), (SELECT total(val(d.金額)) "
+                                "FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼) "
+                                "FROM 發票列印作業 h"))) {
+        const QString 誰 = QStringLiteral("發票 ") + r[0];
+        const double 合 = 資料庫::val(r[4]), 稅 = 資料庫::val(r[5]), 總 = 資料庫::val(r[6]);
+        const double 明細和 = 資料庫::val(r[8]);
+        const bool 應稅 = r[1] == QStringLiteral("應稅");
+        const bool 含稅 = 應稅 && r[2] == QStringLiteral("1");
+        if (!同額(合 + 稅, 總))
+            違反 << QStringLiteral("%1: 合計 %2 + 稅額 %3, 總計 %4").arg(誰, 數(合), 數(稅), 數(總));
+        if (!應稅 && !同額(稅, 0))
+            違反 << QStringLiteral("%1: %2 稅額 %3, 應為 0").arg(誰, r[1], 數(稅));
+        const double 底 = 含稅 ? 總 : 合;
+        if (!同額(底, 明細和) && !同額(底, 四捨五入(明細和, 0)))
+            違反 << QStringLiteral("%1: %2 %3, 明細金額 %4")
+                        .arg(誰, 含稅 ? QStringLiteral("總計") : QStringLiteral("合計"), 數(底),
+                             數(明細和));
+        if (r[7].isEmpty() || r[3] == QStringLiteral("Y")) continue;
+        單據發票& 單 = 各單[r[7]];
+        ++單.張數;
+        單.金額 += 底;
+        單.號碼 << r[0];
+    }
+    for (auto it = 各單.begin(); it != 各單.end(); ++it) {
+        const auto 列 = 列們(cn, QStringLiteral("SELECT trim(h.稅率別), h.合計, h.總計, "
+                                                "(SELECT count(*) FROM 銷貨明細 d WHERE "
+                                                "d.銷貨單號 = h.銷貨單號) FROM 銷貨資料 h "
+                                                "WHERE trim(h.銷貨單號) = ?"),
+                                 {it.key()});
+        if (列.isEmpty()) continue;
+        const QStringList& h = 列.first();
+        const QString 誰 = QStringLiteral("銷貨資料 %1: 有效發票 %2")
+                               .arg(it.key(), it->號碼.join(QStringLiteral(", ")));
+        const int 最多 = std::max(1, (h[3].toInt() + 3) / 4);
+        if (it->張數 > 最多)
+            違反 << QStringLiteral("%1 共 %2 張, 一次分張最多 %3 張").arg(誰).arg(it->張數).arg(最多);
+        const double 單額 = 資料庫::val(h[0] == QStringLiteral("內稅") ? h[2] : h[1]);
+        if (std::fabs(it->金額) > std::fabs(單額) + 0.5 * it->張數 + 0.005)
+            違反 << QStringLiteral("%1 金額 %2 超過銷貨單 %3").arg(誰, 數(it->金額), 數(單額));
+    }
+}
+
+// Every cheque of a receipt or a payment is received, collected or cashed,
+// and its slips say the same: a receipt stamped by a collection slip is on
+// that slip's lines and every cheque line of a collection slip stamps its
+// receipt; a cheque stamped cashed by a cashing slip (已兌現 "Y", its date,
+// the slip) is that slip's line of the same amount and date, and every line
+// of a cashing slip stamps its cheque; a cheque cashed without a slip was
+// cashed by the batch. Returns the voucher every cashing writes: a cashing
+// slip's line ("收票兌" / "付票兌" + slip + "-" + line) or a batch cashing
+// ("收兌" / "付兌" + the receipt's or payment's number), the cheque's amount
+// between the notes account and the bank's.
+QVector<應有傳票> 檢查票據(資料庫連線& cn, QStringList& 違反) {
+    QVector<應有傳票> 傳票;
+    const QString 借 = QStringLiteral("借"), 貸 = QStringLiteral("貸");
+    auto 兌現額 = [&](const 票據兌現設定& s, const QString& 會計科目, double 額) {
+        科目額 m;
+        const QString 銀行 = 票據兌現::銀行科目(s, 會計科目);
+        const bool 收 = s.種類 == 票據兌現種類::應收;
+        記入(m, 借, 收 ? 銀行 : s.票據科目, 額);
+        記入(m, 貸, 收 ? s.票據科目 : 銀行, 額);
+        return m;
+    };
+    for (票據兌現種類 k : {票據兌現種類::應收, 票據兌現種類::應付}) {
+        const 票據兌現設定& s = 票據兌現::單據設定(k);
+        struct 支票 {
+            double 額 = 0;
+            QString 兌現日期, 已兌現, 兌現單號, 會計科目;
+        };
+        QHash<QString, 支票> 登記;
+        for (const auto& r :
+             列們(cn, QStringLiteral("SELECT trim(%1), val(支票金額), trim(coalesce(兌現日期, '')), "
+                                     "trim(coalesce(已兌現, '')), trim(coalesce(兌現單號, '')), "
+                                     "trim(coalesce(會計科目代號, '')) FROM %2")
+                          .arg(s.登記鍵, s.登記表)))
+            登記.insert(r[0], {資料庫::val(r[1]), r[2], r[3], r[4], r[5]});
+        // The lines of the cashing slips, by the cheque they cash.
+        QHash<QString, QStringList> 線;  // cheque -> "slip-line"
+        for (const auto& r : 列們(
+                 cn, QStringLiteral("SELECT trim(d.兌現單號), d.序, trim(d.%1), val(d.支票金額), "
+                                    "trim(coalesce(d.兌現日, '')), d.會計科目 FROM %2 d")
+                         .arg(s.登記鍵, s.明細表))) {
+            const QString 誰 = QStringLiteral("%1 %2-%3").arg(s.明細表, r[0], r[1]);
+            線[r[2]] << r[0] + QLatin1Char('-') + r[1];
+            const double 額 = 資料庫::val(r[3]);
+            const auto it = 登記.constFind(r[2]);
+            if (it == 登記.constEnd())
+                違反 << QStringLiteral("%1: 兌現的 %2 %3 不存在").arg(誰, s.登記鍵, r[2]);
+            else if (it->兌現單號 != r[0] || it->兌現日期 != r[4] || !同額(it->額, 額))
+                違反 << QStringLiteral("%1: 兌現 %2 %3 (%4, %5), 支票為 (%6, %7, %8)")
+                            .arg(誰, s.登記鍵, r[2], r[4], 數(額), it->兌現單號, it->兌現日期,
+                                 數(it->額));
+            if (額 != 0)
+                傳票.append({票據兌現::傳票參考(s, r[0], r[1]), 誰, 兌現額(s, r[5], 額)});
+        }
+        for (auto it = 登記.cbegin(); it != 登記.cend(); ++it) {
+            const QString 誰 = s.登記表 + QLatin1Char(' ') + it.key();
+            const 支票& c = it.value();
+            const bool 已兌 = !c.兌現日期.isEmpty();
+            if (已兌 != (c.已兌現 == QStringLiteral("Y")))
+                違反 << QStringLiteral("%1: 已兌現 '%2', 兌現日期 '%3'")
+                            .arg(誰, c.已兌現, c.兌現日期);
+            if (!c.兌現單號.isEmpty()) {
+                if (!已兌)
+                    違反 << QStringLiteral("%1: 兌現單號 %2 沒有兌現日期").arg(誰, c.兌現單號);
+                const QStringList 在 = 線.value(it.key());
+                if (在.size() != 1 || !在.first().startsWith(c.兌現單號 + QLatin1Char('-')))
+                    違反 << QStringLiteral("%1: 兌現單號 %2, 兌現明細 (%3)")
+                                .arg(誰, c.兌現單號, 在.join(QStringLiteral(", ")));
+            } else if (已兌 && c.額 != 0) {
+                傳票.append({s.批次參考字 + it.key(), 誰 + QStringLiteral(" 整批兌現"),
+                             兌現額(s, c.會計科目, c.額)});
+            }
+        }
+    }
+    // Collections: the receipt's stamp and the slip's lines agree.
+    QHash<QString, QPair<QString, QString>> 代收;  // receipt -> (slip, its date)
+    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(銷帳單號), trim(代收單號), "
+                                                 "trim(coalesce(代收日期, '')), val(支票金額) "
+                                                 "FROM 收款銷帳資料 WHERE "
+                                                 "trim(coalesce(代收單號, '')) <> ''")))
+        代收.insert(r[0], {r[1], r[2]});
+    QSet<QString> 有線;
+    for (const auto& r : 列們(
+             cn, QStringLiteral("SELECT trim(d.代收單號), d.序, trim(d.銷帳單號), "
+                                "val(d.支票金額), trim(coalesce(h.代收日期, '')), "
+                                "r.銷帳單號, trim(coalesce(r.代收單號, '')), val(r.支票金額) "
+                                "FROM 票據代收明細 d LEFT JOIN 票據代收資料 h ON "
+                                "h.代收單號 = d.代收單號 LEFT JOIN 收款銷帳資料 r ON "
+                                "r.銷帳單號 = d.銷帳單號 WHERE coalesce(d.種類, '') <> '人工'"))) {
+        if (r[5].isEmpty()) continue;  // the receipt is gone: the line is kept, nothing stamped
+        const QString 誰 = QStringLiteral("票據代收明細 %1-%2").arg(r[0], r[1]);
+        有線.insert(r[2] + QLatin1Char('|') + r[0]);
+        if (r[6] != r[0])
+            違反 << QStringLiteral("%1: 收款銷帳資料 %2 的代收單號為 '%3'").arg(誰, r[2], r[6]);
+        else if (代收.value(r[2]).second != r[4] || !同額(資料庫::val(r[3]), 資料庫::val(r[7])))
+            違反 << QStringLiteral("%1: 代收日期 %2 金額 %3, 收款銷帳資料 %4 為 %5 %6")
+                        .arg(誰, r[4], 數(資料庫::val(r[3])), r[2], 代收.value(r[2]).second,
+                             數(資料庫::val(r[7])));
+    }
+    for (auto it = 代收.cbegin(); it != 代收.cend(); ++it)
+        if (!有線.contains(it.key() + QLatin1Char('|') + it->first))
+            違反 << QStringLiteral("收款銷帳資料 %1: 代收單號 %2 沒有它的代收明細")
+                        .arg(it.key(), it->first);
+    return 傳票;
+}
+
+// Every cash voucher's 合計 is the sum of its lines' amounts.
+void 檢查現金傳票(資料庫連線& cn, QStringList& 違反) {
+    for (現金傳票種類 k : {現金傳票種類::支出, 現金傳票種類::收入}) {
+        const 現金傳票規則& 規則 = 現金傳票規則of(k);
+        for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(h.傳票單號), h.合計, "
+                                                     "(SELECT total(val(d.金額)) FROM %2 d "
+                                                     "WHERE d.傳票單號 = h.傳票單號) FROM %1 h")
+                                          .arg(規則.表頭表, 規則.明細表)))
+            if (!同額(資料庫::val(r[1]), 資料庫::val(r[2])))
+                違反 << QStringLiteral("%1 %2: 合計 %3, 明細金額 %4")
+                            .arg(規則.表頭表, r[0], 數(資料庫::val(r[1])), 數(資料庫::val(r[2])));
+    }
+}
+
+// Every pay slip's totals are its items: 加項合計 the additions, 減項合計 the
+// deductions (each sum to a whole amount), 實發金額 the one less the other.
+void 檢查薪資(資料庫連線& cn, QStringList& 違反) {
+    auto 和式 = [](const QStringList& 欄) {
+        QStringList p;
+        for (const QString& c : 欄) p << QStringLiteral("val(\"%1\")").arg(c);
+        return p.join(QStringLiteral(" + "));
+    };
+    for (const auto& r : 列們(
+             cn, QStringLiteral("SELECT trim(薪資單號), %1, %2, 加項合計, 減項合計, 實發金額 "
+                                "FROM 發薪資料")
+                     .arg(和式(發薪計算::加項欄位()), 和式(發薪計算::減項欄位())))) {
+        const double 加 = 四捨五入(資料庫::val(r[1]), 0), 減 = 四捨五入(資料庫::val(r[2]), 0);
+        const struct {
+            const char16_t* 欄;
+            double 有, 應;
+        } 合計[] = {{u"加項合計", 資料庫::val(r[3]), 加},
+                    {u"減項合計", 資料庫::val(r[4]), 減},
+                    {u"實發金額", 資料庫::val(r[5]), 加 - 減}};
+        for (const auto& e : 合計)
+            if (!同額(e.有, e.應))
+                違反 << QStringLiteral("發薪資料 %1: %2 %3, 各項應為 %4")
+                            .arg(r[0], QString::fromUtf16(e.欄), 數(e.有), 數(e.應));
+    }
+}
+
 }  // namespace
 
 QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& 期初庫存) {
@@ -403,12 +635,17 @@ QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& �
              違反);
     檢查銷帳(cn, QStringLiteral("進貨資料"), QStringLiteral("進貨單號"), QStringLiteral("已付金額"),
              QStringLiteral("總計"), QString(), QStringLiteral("付款銷帳明細"), 違反);
-    檢查傳票(cn, 違反);
+    const QVector<應有傳票> 票據傳票 = 檢查票據(cn, 違反);
+    檢查傳票(cn, 票據傳票, 違反);
     檢查單據合計(cn, 違反);
     const QHash<QString, 存傳票> 傳票們 = 讀傳票(cn);
     檢查單據傳票(cn, 傳票們, 違反);
     檢查銷帳表頭(cn, 銷帳::種類::收款, 傳票們, 違反);
     檢查銷帳表頭(cn, 銷帳::種類::付款, 傳票們, 違反);
+    for (const auto& e : 票據傳票) 比傳票(傳票們, e.參, e.額, e.誰, 違反);
+    檢查發票(cn, 違反);
+    檢查現金傳票(cn, 違反);
+    檢查薪資(cn, 違反);
     檢查編號與明細(cn, 違反);
     return 違反;
 }

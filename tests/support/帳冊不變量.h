@@ -4,18 +4,21 @@
 // product, slip, write-off or voucher it concerns.
 //
 //   - every product's stock is its opening stock plus what the stored lines
-//     of every slip moved: a purchase line and a stock-in line add, a
-//     stock-out line takes away, a sales line takes away (a return adds),
-//     each by its flag: "2" moves the components by their usage instead;
+//     of every slip moved: a purchase line of a received slip (帳款確認
+//     filled) and a stock-in line add, a stock-out line takes away, a sales
+//     line takes away (a return adds), each by its flag: "2" moves the
+//     components by their usage instead. A stock slip made for a sales or
+//     purchase slip (its 銷貨單號 / 進貨單號) counts once, by its own lines,
+//     beside that slip's own lines;
 //   - every sales slip's 已收金額 is Σ(本次沖帳 + 折讓金額) of the receipt
 //     lines that name it, and its 請款 follows the write-off rule ("Y" once
 //     the received amount is not 0 and has reached 應收總計 on its side of
 //     zero, else "N") wherever a receipt line names it; every purchase
 //     slip's 已付金額 likewise from the payment lines;
-//   - every voucher balances, and every posting slip has exactly the
-//     vouchers it writes (a sales slip with a total, a purchase slip with a
-//     total once received, a receipt or payment with an amount or an
-//     allowance), none orphaned;
+//   - every voucher balances and has its ID and its date, and every posting
+//     has exactly the vouchers it writes (a sales slip with a total, a
+//     purchase slip with a total once received, a receipt or payment with an
+//     amount or an allowance, a cashed cheque), none orphaned;
 //   - every sales and purchase slip's header adds its lines up under its tax
 //     kind (外稅 and 零稅: 合計 is the lines' 小計; 內稅: 總計 is; 總計 is 合計
 //     + 稅額; 零稅 has no tax), and a sales slip's 應收合計 / 應收稅額 /
@@ -24,16 +27,37 @@
 //     已付金額 ≤ 總計, the mirror (≥) on a return's negative total;
 //   - every receipt's and payment's 合計 is 現金 + 支票金額 and its unapplied
 //     amount (收款未銷 / 付款未銷) 合計 less its lines' 本次沖帳;
-//   - every voucher of a sales or purchase slip, receipt or payment carries
-//     the accounts and amounts its stored slip implies (a receipt's and a
-//     payment's rebuilt with the write-off service's own entries from cash,
-//     cheques and the lines' allowances), and every line names its own slip;
-//     the vouchers of cheque cashings ("收票兌…", "收兌…", "付票兌…",
-//     "付兌…") are not taken for receipts or payments;
+//   - every voucher of a sales or purchase slip carries the accounts and
+//     amounts the sales (purchase) service's own entry builder gives for the
+//     stored slip, a receipt's and a payment's those of the write-off
+//     service's own entries from cash, cheques and the lines' allowances, and
+//     every line names its own slip;
+//   - every invoice's 合計 + 稅額 is its 總計, its lines add up to 合計 (tax
+//     on top) or 總計 (內稅 "1"), 零稅率 and 免稅 carry no tax; a sales slip's
+//     valid (not void) invoices are one split at most: no more of them than
+//     its lines four to an invoice give, together no more than its amount;
+//   - every cheque of a receipt or payment is received, collected or cashed
+//     as its slips say: a collection stamp (代收單號, 代收日期) is on that
+//     collection slip's lines and every line stamps its receipt; a cashing
+//     stamp (已兌現 "Y", 兌現日期, 兌現單號) is that cashing slip's one line of
+//     the same amount and date, and every line stamps its cheque; each
+//     cashing has its voucher ("收票兌" / "付票兌" + slip + "-" + line of a
+//     cashing slip, "收兌" / "付兌" + receipt or payment of the batch) with
+//     the cheque's amount between the notes account (1202 / 2203) and the
+//     bank's;
+//   - every cash voucher's 合計 is the sum of its lines;
+//   - every pay slip's 加項合計 and 減項合計 are its additions and deductions
+//     (the pay slip's own lists of them), each summed to a whole amount, and
+//     its 實發金額 the one less the other;
 //   - no number twice (a number and the same number with spaces), no line
 //     without its header, a quotation's sales link names a slip that names it
 //     back;
 //   - PRAGMA integrity_check is "ok".
+//
+// Not checked: a tax amount against a rate. The rate is read from the
+// company's or the customer's master at the save and may have changed since,
+// so a slip's or an invoice's 稅額 is taken as stored; only how the amounts
+// add up around it is checked.
 //
 // 期初庫存 is the stock of every product before the first slip (a product
 // not in it starts at 0).

@@ -1,0 +1,525 @@
+// The invariant check of the books reads what each kind of drift looks
+// like: a sound file of a firm that used every form, written through the
+// services the forms call, raises no alarm; a table of damaged copies of it,
+// each reported with the row it concerns.
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+
+#include "accounting/cash/現金傳票.h"
+#include "accounting/轉帳傳票.h"
+#include "cheques/collection/票據代收.h"
+#include "cheques/票據兌現.h"
+#include "invoices/發票資料.h"
+#include "payroll/payslip/發薪資料庫.h"
+#include "purchases/進貨資料.h"
+#include "receivables/銷帳作業.h"
+#include "sales/銷貨資料.h"
+#include "stock/庫存調整.h"
+#include "support/帳冊不變量.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+const QString 今日 = QStringLiteral("1140520");
+
+// A sale of 3 P1 (2 + 1) at 100 with tax 15, 100 of it received (90 written
+// off, 10 allowed) in cash; a received purchase slip of 210 without lines,
+// 200 of it paid: each with its voucher, as stored rows.
+void 寫入基本帳(資料庫連線& cn) {
+    cn.執行腳本(
+        "INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES ('P1', '7'), ('P2', '10'), "
+        "('P3', '20');"
+        "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜, 統一編號, 發票稅率) VALUES "
+        "('C1', '甲公司', '甲公司', '12345678', '5');"
+        "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '乙廠');"
+        "INSERT INTO 銷貨資料 (銷貨單號, 單別, 稅率別, 合計, 稅額, 總計, 應收合計, 應收稅額, "
+        "應收總計, 已收金額, 請款) VALUES ('S1', '銷貨', '外稅', '300', '15', '315', '300', "
+        "'15', '315', '100', 'N');"
+        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, 小計, 應收小計, BOM扣庫存) VALUES "
+        "('S1', 1, 'P1', '2', '200', '200', '1'), ('S1', 2, 'P1', '1', '100', '100', '1');"
+        "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T1', '1140520', '銷貨S1');"
+        "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
+        "貸方單號) VALUES ('T1', 1, '1201', '315', '銷貨S1', '4101', '300', '銷貨S1'), "
+        "('T1', 2, NULL, NULL, NULL, '2301', '15', '銷貨S1');"
+        "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 現金, 支票金額, 合計, 收款未銷) VALUES "
+        "('R1', 'C1', '100', '0', '100', '10');"
+        "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) VALUES "
+        "('R1', 1, 'S1', '90', '10');"
+        "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T2', '1140520', '收R1');"
+        "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
+        "貸方單號) VALUES ('T2', 1, '1101', '100', '收R1', '1201', '110', '收R1'), "
+        "('T2', 2, '4102', '10', '收R1', NULL, '0', NULL);"
+        "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 合計, 稅額, 總計, 已付金額, 帳款確認) VALUES "
+        "('Q1', 'V1', '200', '10', '210', '200', '1140520');"
+        "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T3', '1140520', '進Q1');"
+        "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
+        "貸方單號) VALUES ('T3', 1, '5201', '200', '進Q1', '2201', '210', '進Q1'), "
+        "('T3', 2, '1301', '10', '進Q1', NULL, NULL, NULL);"
+        "INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 現金, 支票金額, 合計, 付款未銷) VALUES "
+        "('F1', 'V1', '200', '0', '200', '0');"
+        "INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號, 本次沖帳, 折讓金額) VALUES "
+        "('F1', 1, 'Q1', '200', '0');"
+        "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T4', '1140520', '付F1');"
+        "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
+        "貸方單號) VALUES ('T4', 1, '2201', '200', '付F1', '1101', '200', '付F1');");
+}
+
+// The rest of the firm, each through the service its form calls.
+class 全功能帳 {
+  public:
+    explicit 全功能帳(const QString& 連線字串) : 字串(連線字串) {
+        環境.連線字串 = 字串;
+        環境.使用者 = QStringLiteral("王小明");
+        環境.時刻 = QDateTime(QDate(2025, 5, 20), QTime(9, 5, 7));
+    }
+
+    const QString 字串;
+    單據作業環境 環境;
+    QString 訊息;  // what the first refused save said
+
+    static 銷貨明細列 銷貨列(int 序, const QString& 代號, double 數量, double 單價) {
+        return {QString::number(序), 代號, 代號 + QStringLiteral("名"), QString::number(數量),
+                QStringLiteral("個"), QString::number(單價), QString::number(數量 * 單價),
+                QStringLiteral("60"), QString::number(數量 * 60), QString(), QString()};
+    }
+
+    // A sale of 外稅 5% on its lines; the slip's number.
+    QString 銷貨(const QVector<銷貨明細列>& 明細) {
+        銷貨儲存要求 q;
+        q.種類 = 單據儲存種類::新增;
+        q.表頭.異動日期 = 今日;
+        q.表頭.單別 = QStringLiteral("銷貨");
+        q.表頭.客戶代號 = QStringLiteral("C1");
+        q.表頭.稅率別 = QStringLiteral("外稅");
+        q.表頭.請款 = QStringLiteral("N");
+        q.表頭.回簽 = QStringLiteral("0");
+        q.明細 = 明細;
+        const auto 合 = 銷貨資料::計算合計(明細, q.表頭.稅率別, 5);
+        q.表頭.合計 = 合.合計;
+        q.表頭.稅額 = 合.稅額;
+        q.表頭.總計 = 合.總計;
+        q.表頭.成本 = 合.成本;
+        const auto r = 銷貨資料::儲存(環境, q, QStringLiteral("儲存錯誤"));
+        return 成功(r.成功, r.訊息) ? r.單號 : QString();
+    }
+
+    // A received purchase of 3 P2 at 100, 外稅 5%.
+    QString 進貨() {
+        進貨儲存要求 q;
+        q.種類 = 單據儲存種類::新增;
+        q.表頭.異動日期 = 今日;
+        q.表頭.帳款確認 = 今日;
+        q.表頭.廠商代號 = QStringLiteral("V1");
+        q.表頭.稅率別 = QStringLiteral("外稅");
+        q.明細 = {{QStringLiteral("1"), QStringLiteral("P2"), QStringLiteral("P2名"),
+                   QStringLiteral("3"), QStringLiteral("個"), QStringLiteral("100"),
+                   QStringLiteral("300"), QStringLiteral("60"), QStringLiteral("180"), QString()}};
+        q.表頭.合計 = 300;
+        q.表頭.稅額 = 15;
+        q.表頭.總計 = 315;
+        q.表頭.成本 = 180;
+        const auto r = 進貨資料::儲存(環境, q, QStringLiteral("儲存錯誤"));
+        return 成功(r.成功, r.訊息) ? r.單號 : QString();
+    }
+
+    // A stock-out slip of one P2 that the sales slip 銷貨單號 made (the link
+    // is what an older program's sales entry wrote; no form writes it now).
+    void 連結出庫(const QString& 銷貨單號) {
+        庫存調整::儲存要求 q;
+        q.新單據 = {QStringLiteral("114050001"), 今日, QStringLiteral("隨銷貨出庫"), QString(),
+                    {{QStringLiteral("P2"), QStringLiteral("P2名"), QStringLiteral("1")}}};
+        const auto r = 庫存調整::儲存(字串, 庫存調整::種類::出庫, q);
+        if (!成功(r.成功了(), r.訊息)) return;
+        資料庫連線 cn(字串);
+        cn.執行(QStringLiteral("UPDATE 出庫作業 SET 銷貨單號 = ? WHERE 單號 = ?"),
+                {銷貨單號, r.單號});
+    }
+
+    // An invoice of the slip as the entry form saves it: its lines, the
+    // totals at 5% on top.
+    bool 發票(const QString& 銷貨單號, const QVector<發票明細列>& 明細, bool 作廢) {
+        資料庫連線 cn(字串);
+        發票資料::儲存要求 q;
+        q.表頭.發票號碼 = 發票資料::下一發票號碼(cn, 發票資料::期別(環境.時刻));
+        q.提議號碼 = q.表頭.發票號碼;
+        q.表頭.建檔日期 = 發票資料::建檔日期(環境.時刻);
+        q.表頭.建檔時間 = 發票資料::建檔時間(環境.時刻);
+        q.表頭.發票月份 = 發票資料::期別(環境.時刻);
+        q.表頭.客戶代號 = QStringLiteral("C1");
+        q.表頭.統一編號 = QStringLiteral("12345678");
+        q.表頭.作廢 = 作廢 ? QStringLiteral("Y") : QStringLiteral("N");
+        q.表頭.銷貨單號 = 銷貨單號;
+        const auto 額 = 發票資料::計算金額(明細, q.表頭.課稅別, false);
+        q.表頭.合計 = 額.合計;
+        q.表頭.稅額 = 額.稅額;
+        q.表頭.總計 = 額.總計;
+        q.明細 = 明細;
+        const auto r = 發票資料::儲存(發票環境值(), q);
+        return 成功(r.成功, r.訊息);
+    }
+    bool 分張(const QString& 銷貨單號) {
+        const auto r = 發票資料::分張開立(發票環境值(), 銷貨單號);
+        return 成功(r.成功, r.訊息);
+    }
+    bool 發票本() {
+        const 發票資料::期別列 本{發票資料::期別(環境.時刻), QStringLiteral("AB00000001")};
+        發票資料::儲存期別(發票環境值(), {}, {本});
+        return true;
+    }
+
+    // A receipt (payment) of one cheque, no slip written off.
+    QString 收支票(銷帳::種類 k, const QString& 對象, double 金額, const QString& 到期日) {
+        const auto& s = 銷帳::設定(k);
+        銷帳::儲存要求 q;
+        q.表頭.insert(s.單號欄, QString());
+        q.表頭.insert(s.對象欄, 對象);
+        q.表頭.insert(s.日期欄, 今日);
+        q.表頭.insert(s.現金欄, QStringLiteral("0"));
+        q.表頭.insert(s.票據欄, QString::number(金額));
+        q.表頭.insert(QStringLiteral("支票號碼"), QStringLiteral("AA") + QString::number(金額));
+        q.表頭.insert(QStringLiteral("到期日"), 到期日);
+        q.使用者 = 環境.使用者;
+        const auto r = 銷帳::儲存(字串, s, q);
+        return 成功(r.成功, r.訊息) ? r.單號 : QString();
+    }
+
+    bool 代收(const QString& 銷帳單號) {
+        std::optional<代收明細列> l;
+        {
+            資料庫連線 cn(字串);
+            l = 票據代收::未代收票據(cn, 銷帳單號, 票據代收::銷帳);
+        }
+        if (!l) return 成功(false, QStringLiteral("no cheque to collect"));
+        l->代收 = QStringLiteral("V");
+        代收儲存要求 q;
+        q.表頭 = {QString(), QStringLiteral("1140521"), QStringLiteral("01"),
+                  QStringLiteral("台銀"), QStringLiteral("123"), QString()};
+        q.明細 = {*l};
+        const auto r = 票據代收::儲存(環境, q, QDate(2025, 5, 21));
+        return 成功(r.成功, r.訊息);
+    }
+
+    bool 兌現(const QString& 銷帳單號) {
+        const auto& s = 票據兌現::單據設定(票據兌現種類::應收);
+        std::optional<票據兌現::未兌現支票> c;
+        {
+            資料庫連線 cn(字串);
+            c = 票據兌現::讀取未兌現(cn, s, 銷帳單號);
+        }
+        if (!c) return 成功(false, QStringLiteral("no cheque to cash"));
+        兌現明細列 l = c->列;
+        l.兌現日 = QStringLiteral("1140526");
+        l.修改 = true;
+        兌現儲存要求 q;
+        q.表頭 = {QString(), QStringLiteral("1140526"), QStringLiteral("01"),
+                  QStringLiteral("台銀"), QStringLiteral("123")};
+        q.明細 = {l};
+        const auto r = 票據兌現::儲存(s, 環境, q, QDate(2025, 5, 26));
+        return 成功(r.成功, r.訊息);
+    }
+
+    bool 整批兌現(const QString& 到期日) {
+        const auto r = 票據兌現::整批兌現(字串, 到期日);
+        return 成功(r.成功, r.訊息);
+    }
+
+    bool 現金支出() {
+        現金傳票儲存要求 q;
+        q.種類 = 單據儲存種類::新增;
+        q.表頭.異動日期 = 今日;
+        q.明細 = {{QStringLiteral("6101"), QStringLiteral("文具"), QStringLiteral("150"),
+                   QString(), QString(), QStringLiteral("紙")},
+                  {QStringLiteral("6102"), QStringLiteral("郵電"), QStringLiteral("30.5"),
+                   QString(), QString(), QString()}};
+        q.表頭.合計 = 現金傳票::合計(q.明細);
+        const auto r = 現金傳票::儲存(環境, 現金傳票種類::支出, q);
+        return 成功(r.成功, r.訊息);
+    }
+
+    bool 轉帳傳票() {
+        轉帳傳票儲存要求 q;
+        q.種類 = 單據儲存種類::新增;
+        q.表頭.日期 = 今日;
+        傳票分錄 e;
+        e.借方代號 = QStringLiteral("6101");
+        e.借方金額 = QStringLiteral("300");
+        e.貸方代號 = QStringLiteral("1101");
+        e.貸方金額 = QStringLiteral("300");
+        q.明細 = {e};
+        const auto r = 轉帳傳票::儲存(環境, q);
+        return 成功(r.成功, r.訊息);
+    }
+
+    // A pay slip as the form totals it: base pay and overtime, insurance
+    // and an advance taken off.
+    bool 發薪() {
+        發薪計算::薪資單 p;
+        p.設定(QStringLiteral("薪資單號"), QStringLiteral("1140520E01"));
+        p.設定(QStringLiteral("薪資月份"), 今日);
+        p.設定(QStringLiteral("員工代號"), QStringLiteral("E01"));
+        p.設定(QStringLiteral("本薪"), QStringLiteral("30000"));
+        p.設定(QStringLiteral("加班費1元"), QStringLiteral("1250.4"));
+        p.設定(QStringLiteral("勞保費"), QStringLiteral("600"));
+        p.設定(QStringLiteral("借支"), QStringLiteral("2000"));
+        p.計算合計();
+        發薪資料庫::儲存(字串, true, {}, {}, 發薪資料庫::儲存形式(p.全部(), {}));
+        return true;
+    }
+
+  private:
+    發票環境 發票環境值() const { return {字串, 環境.時刻, QStringLiteral("test")}; }
+    bool 成功(bool 成, const QString& 說) {
+        if (!成 && 訊息.isEmpty()) 訊息 = 說.isEmpty() ? QStringLiteral("refused") : 說;
+        return 成;
+    }
+};
+
+// The sound file: the stored rows above and a firm's day through the
+// services. Stock from 期初: P2 10 − 2 sold − 1 out by the linked slip + 3
+// bought; P3 20 − 5 sold over two invoices.
+QString 寫入全功能帳(const QString& 連線字串) {
+    {
+        資料庫連線 cn(連線字串);
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(連線字串);
+    const QString 一單 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P2"), 2, 100)});
+    帳.連結出庫(一單);
+    帳.進貨();
+    QVector<銷貨明細列> 五列;
+    for (int i = 1; i <= 5; ++i) 五列 << 全功能帳::銷貨列(i, QStringLiteral("P3"), 1, 100);
+    const QString 分張單 = 帳.銷貨(五列);
+    帳.發票本();
+    帳.發票(一單, {{QStringLiteral("P2"), QStringLiteral("P2名"), 2, 100, 200}}, false);
+    帳.分張(分張單);
+    帳.發票(分張單, {{QString(), QStringLiteral("打錯"), 1, 900, 900}}, true);
+    const QString 收到 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 50, QStringLiteral("1140901"));
+    const QString 代收 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 60, QStringLiteral("1140901"));
+    const QString 兌現 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 70, QStringLiteral("1140525"));
+    帳.代收(代收);
+    帳.兌現(兌現);
+    帳.收支票(銷帳::種類::付款, QStringLiteral("V1"), 105, QStringLiteral("1140525"));
+    帳.整批兌現(QStringLiteral("1140531"));
+    帳.現金支出();
+    帳.轉帳傳票();
+    帳.發薪();
+    if (收到.isEmpty() && 帳.訊息.isEmpty()) return QStringLiteral("no receipt");
+    return 帳.訊息;
+}
+
+const QHash<QString, double> 期初{{"P1", 10}, {"P2", 10}, {"P3", 20}};
+
+TEST(帳冊不變量, 用過每種表單的帳不報任何偏差) {
+    暫存資料庫 db;
+    ASSERT_EQ(寫入全功能帳(db.連線字串()), QString());
+    資料庫連線 cn(db.連線字串());
+    // Every kind is there, as the services wrote it.
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 發票列印作業 WHERE 作廢 = 'N'").toInt(), 3);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 發票列印作業 WHERE 作廢 = 'Y'").toInt(), 1);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 收款銷帳資料 WHERE 代收單號 <> ''").toInt(), 1);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 收款銷帳資料 WHERE 兌現單號 <> ''").toInt(), 1);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 付款銷帳資料 WHERE 已兌現 = 'Y'").toInt(), 1);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 LIKE '收票兌%'").toInt(), 1);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 LIKE '付兌%'").toInt(), 1);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 出庫作業 WHERE 銷貨單號 <> ''").toInt(), 1);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 現金支出資料").toInt(), 1);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 發薪資料").toInt(), 1);
+    EXPECT_EQ(cn.單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P2'").toString(), "10");
+    EXPECT_EQ(帳冊不變量::檢查(db.連線字串(), 期初), QStringList());
+}
+
+// Each damage in turn on a fresh copy of the sound file.
+TEST(帳冊不變量, 每種偏差都被指出) {
+    const struct {
+        const char* 說明;
+        const char* 破壞;
+        const char* 指出;
+    } 例表[] = {
+        {"stock off its moves", "UPDATE 產品資料 SET 庫存數量 = '9' WHERE 產品代號 = 'P1'",
+         "產品 P1"},
+        {"a sales line lost", "DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S1' AND 序 = 2", "產品 P1"},
+        {"a line of a stock slip linked to a sales slip lost",
+         "DELETE FROM 出庫明細 WHERE 單號 IN (SELECT 單號 FROM 出庫作業 WHERE "
+         "trim(coalesce(銷貨單號, '')) <> '')",
+         "產品 P2: 庫存 10.00, 明細應為 11.00"},
+        {"a purchase no longer received still holding its goods",
+         "UPDATE 進貨資料 SET 帳款確認 = '' WHERE 進貨單號 <> 'Q1'",
+         "產品 P2: 庫存 10.00, 明細應為 7.00"},
+        {"received amount off its receipt lines",
+         "UPDATE 銷貨資料 SET 已收金額 = '0' WHERE 銷貨單號 = 'S1'", "銷貨資料 S1: 已收金額"},
+        {"settled flag wrong", "UPDATE 銷貨資料 SET 請款 = 'Y' WHERE 銷貨單號 = 'S1'",
+         "請款 為 'Y'"},
+        {"voucher out of balance", "UPDATE 轉帳傳票作業明細 SET 借方金額 = '1' WHERE ID = 'T1'",
+         "借方"},
+        {"voucher missing", "DELETE FROM 轉帳傳票作業 WHERE 單號 = '銷貨S1'", "傳票 0 張"},
+        {"voucher orphaned",
+         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T9', '1140520', '銷貨S9')",
+         "沒有它的單據"},
+        {"line without header", "INSERT INTO 銷貨明細 (銷貨單號, 序) VALUES ('S9', 1)", "沒有表頭"},
+        {"number twice with a space", "INSERT INTO 銷貨資料 (銷貨單號) VALUES ('S1 ')",
+         "編號 S1 重複"},
+        {"paid amount off its payment lines",
+         "UPDATE 進貨資料 SET 已付金額 = '0' WHERE 進貨單號 = 'Q1'", "進貨資料 Q1: 已付金額"},
+        {"payment voucher deleted", "DELETE FROM 轉帳傳票作業 WHERE 單號 = '付F1'",
+         "付款銷帳資料 F1: 傳票 0 張"},
+        {"payment voucher twice",
+         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T8', '1140520', '付F1');"
+         "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方金額, 貸方金額) VALUES ('T8', 1, '200', '200')",
+         "付款銷帳資料 F1: 傳票 2 張"},
+        {"payment voucher orphaned",
+         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T9', '1140520', '付F9')",
+         "傳票參考 付F9: 沒有它的單據"},
+        {"slip total off its lines",
+         "UPDATE 銷貨明細 SET 小計 = '150' WHERE 銷貨單號 = 'S1' AND 序 = 2",
+         "銷貨資料 S1: 合計 300.00, 應為 350.00"},
+        {"receivable total with the wrong sign",
+         "UPDATE 銷貨資料 SET 應收總計 = '-315' WHERE 銷貨單號 = 'S1'",
+         "應收總計 -315.00, 應為 315.00"},
+        {"receipt cash off its total", "UPDATE 收款銷帳資料 SET 現金 = '90' WHERE 銷帳單號 = 'R1'",
+         "收款銷帳資料 R1: 合計 100.00, 現金 + 支票金額 90.00"},
+        {"receipt unapplied amount off its lines",
+         "UPDATE 收款銷帳資料 SET 收款未銷 = '0' WHERE 銷帳單號 = 'R1'", "收款銷帳資料 R1: 收款未銷"},
+        {"voucher grown on both sides",
+         "UPDATE 轉帳傳票作業明細 SET 借方金額 = '415', 貸方金額 = '400' WHERE ID = 'T1' AND NO = "
+         "1",
+         "傳票 銷貨S1 的 借 1201 為 415.00, 單據應為 315.00"},
+        {"voucher account changed",
+         "UPDATE 轉帳傳票作業明細 SET 貸方代號 = '1101' WHERE ID = 'T2' AND NO = 1",
+         "傳票 收R1 的 貸 1101"},
+        {"voucher line naming another slip",
+         "UPDATE 轉帳傳票作業明細 SET 借方單號 = '銷貨S2' WHERE ID = 'T1' AND NO = 1",
+         "傳票 銷貨S1 的一行指向 銷貨S2"},
+        {"purchase voucher off its slip",
+         "UPDATE 進貨資料 SET 稅額 = '20', 總計 = '220' WHERE 進貨單號 = 'Q1'",
+         "傳票 進Q1 的 借 1301"},
+        {"received beyond the total",
+         "UPDATE 銷貨資料 SET 已收金額 = '400' WHERE 銷貨單號 = 'S1';"
+         "UPDATE 收款銷帳明細 SET 本次沖帳 = '390' WHERE 銷帳單號 = 'R1'",
+         "已收金額 400.00 超過 應收總計 315.00"},
+        {"paid beyond the total",
+         "UPDATE 進貨資料 SET 已付金額 = '300' WHERE 進貨單號 = 'Q1';"
+         "UPDATE 付款銷帳明細 SET 本次沖帳 = '300' WHERE 付款單號 = 'F1'",
+         "已付金額 300.00 超過 總計 210.00"},
+        {"invoice amounts not adding up",
+         "UPDATE 發票列印作業 SET 總計 = 總計 + 1 WHERE 發票號碼 = 'AB00000001'",
+         "發票 AB00000001: 合計 200.00 + 稅額 10.00, 總計 211.00"},
+        {"a void invoice made valid beside the split",
+         "UPDATE 發票列印作業 SET 作廢 = 'N' WHERE 作廢 = 'Y'", "一次分張最多 2 張"},
+        {"a collected cheque's stamp lost", "UPDATE 收款銷帳資料 SET 代收單號 = ''",
+         "的代收單號為 ''"},
+        {"a cashed cheque un-stamped on its receipt",
+         "UPDATE 收款銷帳資料 SET 兌現單號 = '', 兌現日期 = '', 已兌現 = 'N' "
+         "WHERE trim(coalesce(兌現單號, '')) <> ''",
+         "應收票據兌現明細"},
+        {"a cashing voucher off the cheque's amount",
+         "UPDATE 轉帳傳票作業明細 SET 借方金額 = '80', 貸方金額 = '80' WHERE ID IN "
+         "(SELECT ID FROM 轉帳傳票作業 WHERE 單號 LIKE '收票兌%')",
+         "的 借 1102 為 80.00, 單據應為 70.00"},
+        {"a batch cashing's voucher deleted", "DELETE FROM 轉帳傳票作業 WHERE 單號 LIKE '付兌%'",
+         "整批兌現: 傳票 0 張"},
+        {"a cash voucher's total off its lines", "UPDATE 現金支出資料 SET 合計 = '150'",
+         "現金支出資料"},
+        {"a typed voucher without its date",
+         "UPDATE 轉帳傳票作業 SET DATE = '' WHERE trim(coalesce(單號, '')) = ''", "沒有日期"},
+        {"a pay slip's net pay off its items", "UPDATE 發薪資料 SET 實發金額 = '29000'",
+         "發薪資料 1140520E01: 實發金額 29000.00, 各項應為 28650.00"},
+    };
+    暫存資料庫 樣本;
+    ASSERT_EQ(寫入全功能帳(樣本.連線字串()), QString());
+    ASSERT_EQ(帳冊不變量::檢查(樣本.連線字串(), 期初), QStringList());
+    資料庫::清空連線池(樣本.連線字串());
+    for (const auto& e : 例表) {
+        暫存資料庫 db;
+        資料庫::清空連線池(db.連線字串());
+        ASSERT_TRUE(QFile::remove(db.檔案()));
+        ASSERT_TRUE(QFile::copy(樣本.檔案(), db.檔案()));
+        {
+            資料庫連線 cn(db.連線字串());
+            cn.執行腳本(QString::fromUtf8(e.破壞));
+        }
+        const QStringList v = 帳冊不變量::檢查(db.連線字串(), 期初);
+        ASSERT_FALSE(v.isEmpty()) << e.說明;
+        EXPECT_TRUE(v.join('\n').contains(QString::fromUtf8(e.指出)))
+            << e.說明 << ": " << v.join('\n').toStdString();
+    }
+}
+
+// Changing a sales slip deletes the stock-out slips it made without putting
+// their goods back (the purchase slip puts a stock-in slip's goods back out),
+// so the stock no longer matches what the stored slips moved. Enable once
+// the sales service takes the linked slips' lines back.
+TEST(帳冊不變量, DISABLED_銷貨單修改後連結出庫單的庫存仍相符) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    const QString 號 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P2"), 2, 100)});
+    帳.連結出庫(號);
+    ASSERT_EQ(帳.訊息, QString());
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
+    ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
+    資料庫連線 cn(db.連線字串());
+    銷貨單 單;
+    ASSERT_TRUE(銷貨資料::讀取(cn, 號, &單));
+    銷貨儲存要求 q;
+    q.種類 = 單據儲存種類::修改;
+    q.目前單號 = 號;
+    q.顯示影像 = 銷貨資料::影像(單);
+    q.表頭 = 單.表頭;
+    q.明細 = 單.明細;
+    ASSERT_TRUE(銷貨資料::儲存(帳.環境, q, QStringLiteral("更新錯誤")).成功);
+    const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+}
+
+// Deleting a purchase slip whose paid amount is back at 0 (one payment wrote
+// 100 off, a later one took it back) deletes the payments' lines with it,
+// so their headers' unapplied amounts and their vouchers no longer match
+// what they still hold. Enable once the delete leaves (or refuses) a slip
+// that payment lines still name.
+TEST(帳冊不變量, DISABLED_刪除已付為零的進貨單後付款單仍相符) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    const QString 號 = 帳.進貨();
+    ASSERT_EQ(帳.訊息, QString());
+    const auto& s = 銷帳::設定(銷帳::種類::付款);
+    for (const char* 額 : {"100", "-100"}) {
+        QVector<QStringList> 明細;
+        {
+            資料庫連線 cn(db.連線字串());
+            for (const QStringList& 列 : 銷帳::未銷明細(cn, s, QStringLiteral("V1"), {}))
+                if (列[s.單據位] == 號) 明細 << 列;
+        }
+        ASSERT_EQ(明細.size(), 1);
+        明細[0][s.沖帳位] = QString::fromUtf8(額);
+        銷帳::儲存要求 q;
+        q.表頭.insert(s.單號欄, QString());
+        q.表頭.insert(s.對象欄, QStringLiteral("V1"));
+        q.表頭.insert(s.日期欄, 今日);
+        q.表頭.insert(s.現金欄, QString::fromUtf8(額));
+        q.表頭.insert(s.票據欄, QStringLiteral("0"));
+        q.明細 = 明細;
+        q.使用者 = 帳.環境.使用者;
+        const auto r = 銷帳::儲存(db.連線字串(), s, q);
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    }
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
+    ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
+    {
+        資料庫連線 cn(db.連線字串());
+        ASSERT_TRUE(進貨資料::刪除(帳.環境, 號, 進貨資料::戳記(cn, 號)).成功);
+    }
+    const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+}
+
+}  // namespace
