@@ -156,6 +156,46 @@ inline QStringList 表格問題(const 試算表格* t) {
     return 問題;
 }
 
+// Where a label's text is drawn, in the window (the part of it the label shows).
+inline QRect 標籤文字區(const QLabel* l, const QWidget* 視窗) {
+    const QRect 內 = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const QRect 字 =
+        l->style()->itemTextRect(l->fontMetrics(), 內, l->alignment(), l->isEnabled(), l->text());
+    return QRect(l->mapTo(視窗, 字.topLeft()), 字.size()) &
+           QRect(l->mapTo(視窗, QPoint(0, 0)), l->size());
+}
+
+// The shown labels whose texts lie over each other or run into each other on
+// one line: closer than the width of a full-width space, with no frame of
+// either label between them, two texts read as one. Opt-in: a form whose
+// labels stand side by side (a status bar's panels) asks for it.
+inline QStringList 文字相接問題(QWidget* 視窗) {
+    QStringList 問題;
+    QVector<QLabel*> 標籤;
+    for (QLabel* l : 視窗->findChildren<QLabel*>())
+        if (顯示中(l, 視窗) && !l->text().trimmed().isEmpty() && l->pixmap().isNull()) 標籤 << l;
+    for (int i = 0; i < 標籤.size(); ++i)
+        for (int k = i + 1; k < 標籤.size(); ++k) {
+            QLabel* a = 標籤[i];
+            QLabel* b = 標籤[k];
+            const QRect 甲 = 標籤文字區(a, 視窗), 乙 = 標籤文字區(b, 視窗);
+            if (甲.bottom() < 乙.top() || 乙.bottom() < 甲.top()) continue;  // other lines
+            const bool 有框 = a->frameShape() != QFrame::NoFrame || b->frameShape() != QFrame::NoFrame;
+            const int 間距 = qMax(乙.left() - 甲.right(), 甲.left() - 乙.right()) - 1;
+            const int 需 = 有框 ? 1 : qMax(a->fontMetrics().horizontalAdvance(QChar(0x3000)),
+                                           b->fontMetrics().horizontalAdvance(QChar(0x3000)));
+            if (甲.intersects(乙))
+                問題 << QStringLiteral("%1 \"%2\" and %3 \"%4\" overlap")
+                            .arg(名(a), a->text(), 名(b), b->text());
+            else if (間距 < 需)
+                問題 << QStringLiteral("%1 \"%2\" runs into %3 \"%4\" (%5 px apart, %6 wanted)")
+                            .arg(名(a), a->text(), 名(b), b->text())
+                            .arg(間距)
+                            .arg(需);
+        }
+    return 問題;
+}
+
 // ---- Printed pages ------------------------------------------------------------
 
 // Where a text of the page is drawn: the room its ink takes (its lines as
