@@ -60,12 +60,13 @@ rpt廠商應付明細::rpt廠商應付明細(QString 公司名稱, QString 備�
         int 左, 寬;
     };
     // Room for a line amount of seven digits and a whole invoice number (two
-    // letters and eight digits), taken from the date, code and name columns.
+    // letters and eight digits) with a gutter between them, taken from the
+    // date, code and name columns.
     static const 欄 欄們[] = {{"採購單號", 0, 1200},         {"日期", 1230, 600},
                               {"產 品 代 號", 1860, 1500},   {"產　　品　　名　　稱", 3390, 2700},
                               {"數  量", 6120, 900},         {"單位", 7050, 600},
                               {"單  價", 7680, 900},         {"金  額", 8610, 1080},
-                              {"發票號碼", 9720, 1380}};
+                              {"發票號碼", 9735, 1365}};
     int n = 0;
     for (const 欄& c : 欄們) {
         auto* h = 首->新增標籤(QStringLiteral("lbl欄%1").arg(++n), QString::fromUtf8(c.標題), c.左,

@@ -4,8 +4,8 @@
 // and product names, a long invoice list and company note. Each layout is
 // read through the statement selection the dialog uses, printed on A4 and
 // on half sheets, with the balance lines and with the tax ID moved down;
-// no text may be cut by its box, none may lie over another and no rule may
-// run through one.
+// no text may be cut by its box, none may lie over another, no rule may run
+// through one, and texts on one line keep a gutter between them.
 
 #include <gtest/gtest.h>
 
@@ -129,9 +129,13 @@ class 請款頁面 : public ::testing::Test {
         return x;
     }
 
+    // The gutter between the columns' texts: a price and an amount that touch
+    // read as one number.
+    static constexpr int 最小間距 = 45;
     static QStringList 各頁問題(const 報表文件& d) {
         QStringList r;
-        for (int i = 0; i < d.頁數(); ++i) r << 頁面問題(d.頁(i), &d);
+        for (int i = 0; i < d.頁數(); ++i)
+            r << 頁面問題(d.頁(i), &d) << 版面檢查::頁面間距問題(d.頁(i), &d, 最小間距);
         return r;
     }
 

@@ -309,6 +309,37 @@ inline QStringList 頁面問題(const 報表頁& 頁, const 報表文件* 文件
     return 問題;
 }
 
+// The texts of one printed page that stand on one line closer than 最小間距
+// twips: a price and an amount that touch read as one number. A caption
+// ending in a colon belongs to the value after it and may stand close to it.
+// Opt-in, for the layouts whose columns are meant to keep a gutter between
+// their texts.
+inline QStringList 頁面間距問題(const 報表頁& 頁, const 報表文件* 文件, int 最小間距) {
+    QStringList 問題;
+    QVector<頁面文字> 文字;
+    for (const 繪製項& 項 : 頁.項目) {
+        if (項.類 != 繪製項::種類::文字) continue;
+        const QString 內容 = 文件 ? 文件->解析文字(項) : 項.內容;
+        if (內容.trimmed().isEmpty() || 項.區域.width() <= 0 || 項.區域.height() <= 0) continue;
+        文字 << 量測頁面文字(項, 內容);
+    }
+    for (int i = 0; i < 文字.size(); ++i)
+        for (int k = i + 1; k < 文字.size(); ++k) {
+            const QRectF a = 文字[i].所佔, b = 文字[k].所佔;
+            if (a.bottom() <= b.top() || b.bottom() <= a.top()) continue;  // other lines
+            const 頁面文字& 左 = a.left() < b.left() ? 文字[i] : 文字[k];
+            const QString 尾 = 左.內容.trimmed();
+            if (尾.endsWith(QLatin1Char(':')) || 尾.endsWith(QChar(0xFF1A))) continue;
+            const double 間距 = qMax(b.left() - a.right(), a.left() - b.right());
+            if (間距 >= 0 && 間距 < 最小間距)
+                問題 << QStringLiteral("page %1: %2 and %3 stand %4 twips apart")
+                            .arg(頁.頁碼)
+                            .arg(項名(文字[i]), 項名(文字[k]))
+                            .arg(qFloor(間距));
+        }
+    return 問題;
+}
+
 }  // namespace 版面檢查
 
 using 版面檢查::頁面問題;
