@@ -258,9 +258,8 @@ inline QString 項名(const 頁面文字& t) {
     return QStringLiteral("%1 \"%2\"").arg(t.項->名稱, t.內容);
 }
 
-// The faults of one printed page; 文件 resolves the page-count texts.
-inline QStringList 頁面問題(const 報表頁& 頁, const 報表文件* 文件 = nullptr) {
-    QStringList 問題;
+// The shown texts of a page, measured; 文件 resolves the page-count texts.
+inline QVector<頁面文字> 頁面文字們(const 報表頁& 頁, const 報表文件* 文件) {
     QVector<頁面文字> 文字;
     for (const 繪製項& 項 : 頁.項目) {
         if (項.類 != 繪製項::種類::文字) continue;
@@ -268,6 +267,13 @@ inline QStringList 頁面問題(const 報表頁& 頁, const 報表文件* 文件
         if (內容.trimmed().isEmpty() || 項.區域.width() <= 0 || 項.區域.height() <= 0) continue;
         文字 << 量測頁面文字(項, 內容);
     }
+    return 文字;
+}
+
+// The faults of one printed page; 文件 resolves the page-count texts.
+inline QStringList 頁面問題(const 報表頁& 頁, const 報表文件* 文件 = nullptr) {
+    QStringList 問題;
+    const QVector<頁面文字> 文字 = 頁面文字們(頁, 文件);
     for (const 頁面文字& t : 文字)
         if (!t.容納)
             問題 << QStringLiteral("page %1: %2 is cut by its box (%3 x %4 twips, needs %5 x %6)")
@@ -316,13 +322,7 @@ inline QStringList 頁面問題(const 報表頁& 頁, const 報表文件* 文件
 // their texts.
 inline QStringList 頁面間距問題(const 報表頁& 頁, const 報表文件* 文件, int 最小間距) {
     QStringList 問題;
-    QVector<頁面文字> 文字;
-    for (const 繪製項& 項 : 頁.項目) {
-        if (項.類 != 繪製項::種類::文字) continue;
-        const QString 內容 = 文件 ? 文件->解析文字(項) : 項.內容;
-        if (內容.trimmed().isEmpty() || 項.區域.width() <= 0 || 項.區域.height() <= 0) continue;
-        文字 << 量測頁面文字(項, 內容);
-    }
+    const QVector<頁面文字> 文字 = 頁面文字們(頁, 文件);
     for (int i = 0; i < 文字.size(); ++i)
         for (int k = i + 1; k < 文字.size(); ++k) {
             const QRectF a = 文字[i].所佔, b = 文字[k].所佔;
