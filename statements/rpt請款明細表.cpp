@@ -166,7 +166,9 @@ void rpt請款明細表::建立頁尾() {
         控制項_.insert(名稱, l);
         return l;
     };
-    if (!p.頂線名.isEmpty()) s->新增線條(p.頂線名, 90, 0, p.右緣, 0);
+    // The rule at the footer's top stands 30 below the last line: the strokes
+    // under a compact line of type reach into the footer's first twips.
+    if (!p.頂線名.isEmpty()) s->新增線條(p.頂線名, 90, 30, p.右緣, 30);
     欄位(QStringLiteral("txt總計"), 8910, 75, p.總計寬, p.總計高, p.總計字型)->對齊 = 水平對齊::靠右;
     標籤(QStringLiteral("Label44"), p.合計標題, 90, 105, p.合計標題寬);
     欄位(QStringLiteral("txt合計"), p.合計左, p.金額上, 1620, p.金額高, p.金額字型);

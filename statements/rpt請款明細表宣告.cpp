@@ -66,7 +66,9 @@ void 間距(請款版面宣告& v, bool 縮小, int 右緣 = 10800) {
     v.表頭.欄標題上 = 縮小 ? 2685 : 2735;
     v.表頭.標題線上 = 縮小 ? 2970 : 3015;
     v.明細區.高 = 縮小 ? 270 : 375;
-    v.明細區.欄上 = 縮小 ? 0 : 90;
+    // Normal rows: the boxes start at 60, not 90, so that the strokes under
+    // the line of type stay above the rule at 360.
+    v.明細區.欄上 = 縮小 ? 0 : 60;
     v.明細區.線上 = 縮小 ? -1 : 360;
     v.頁尾.右緣 = 右緣;
     // Normal rows end with their own rule: the footer starts without one (but
@@ -256,13 +258,14 @@ QString 表1名稱(bool 縮小, 請款明細::列印欄位 欄位, bool 代號) 
     右緣(v, 10890);
     v.列印寬度 = 10935;
     v.表頭.高 = 3030;
-    // 13 pt captions need 300 twips: they start 45 higher, so that their ink
+    // 13 pt captions need 300 twips: they start 60 higher, so that their ink
     // stays above the rules at 3015.
-    v.表頭.欄標題上 = 2685;
+    v.表頭.欄標題上 = 2670;
     v.表頭.欄標題高 = 300;
     v.表頭.標題線上 = 3015;
     v.表頭.欄標題字型 = 13;
-    v.明細區 = {.高 = 420, .欄上 = 90, .欄高 = 315, .線上 = 405, .字型 = 13, .可見 = true};
+    // The boxes start at 45, not 90: 13 pt strokes stay above the rule at 405.
+    v.明細區 = {.高 = 420, .欄上 = 45, .欄高 = 315, .線上 = 405, .字型 = 13, .可見 = true};
     v.欄 = {日期欄("銷貨日期", 90, 1170),         品名欄("產　 品　 名　 稱", 1305, 5850),
             數量欄("數  量", 7200, 900),          單位欄(8145, 540),
             單價欄("單  價", 8730, 900),          金額欄(9675, 1215, 9675, 1215)};

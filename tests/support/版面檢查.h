@@ -209,6 +209,7 @@ struct 頁面文字 {
     QRectF 所佔;
     bool 容納;
     QSizeF 需要;
+    QRectF 墨;  // the whole ink, also what a stroke lets reach past the box
 };
 
 inline 頁面文字 量測頁面文字(const 繪製項& 項, const QString& 內容) {
@@ -251,11 +252,38 @@ inline 頁面文字 量測頁面文字(const 繪製項& 項, const QString& 內�
     // layouts were drawn for did); more is a cut text.
     const double 餘 = 字.pixelSize() / 8.0;
     const bool 容納 = 框.adjusted(-0.5, -餘, 0.5, 餘).contains(所佔);
-    return {&項, 內容, 所佔 & 框, 容納, QSizeF(塊.width(), 墨下)};
+    return {&項, 內容, 所佔 & 框, 容納, QSizeF(塊.width(), 墨下), 所佔};
 }
 
 inline QString 項名(const 頁面文字& t) {
     return QStringLiteral("%1 \"%2\"").arg(t.項->名稱, t.內容);
+}
+
+// The rules of a page that pass inside the room (所佔 or 墨) a text takes.
+inline QStringList 穿過文字的線(const 報表頁& 頁, const QVector<頁面文字>& 文字,
+                                QRectF 頁面文字::*區) {
+    QStringList 問題;
+    for (const 繪製項& 項 : 頁.項目) {
+        if (項.類 != 繪製項::種類::線) continue;
+        const QLineF 線(項.線段);
+        for (const 頁面文字& t : 文字) {
+            const QRectF 內 = (t.*區).adjusted(1, 1, -1, -1);
+            if (內.isEmpty()) continue;
+            const bool 橫 = 線.y1() == 線.y2(), 直 = 線.x1() == 線.x2();
+            bool 穿過 = false;
+            if (橫)
+                穿過 = 線.y1() > 內.top() && 線.y1() < 內.bottom() &&
+                       qMax(線.x1(), 線.x2()) > 內.left() && qMin(線.x1(), 線.x2()) < 內.right();
+            else if (直)
+                穿過 = 線.x1() > 內.left() && 線.x1() < 內.right() &&
+                       qMax(線.y1(), 線.y2()) > 內.top() && qMin(線.y1(), 線.y2()) < 內.bottom();
+            if (穿過)
+                問題 << QStringLiteral("page %1: rule %2 runs through %3")
+                            .arg(頁.頁碼)
+                            .arg(項.名稱, 項名(t));
+        }
+    }
+    return 問題;
 }
 
 // The shown texts of a page, measured; 文件 resolves the page-count texts.
@@ -291,35 +319,16 @@ inline QStringList 頁面問題(const 報表頁& 頁, const 報表文件* 文件
                             .arg(頁.頁碼)
                             .arg(項名(文字[i]), 項名(文字[k]));
         }
-    for (const 繪製項& 項 : 頁.項目) {
-        if (項.類 != 繪製項::種類::線) continue;
-        const QLineF 線(項.線段);
-        for (const 頁面文字& t : 文字) {
-            // A rule crosses a text when it passes inside the room the text takes.
-            const QRectF 內 = t.所佔.adjusted(1, 1, -1, -1);
-            if (內.isEmpty()) continue;
-            const bool 橫 = 線.y1() == 線.y2(), 直 = 線.x1() == 線.x2();
-            bool 穿過 = false;
-            if (橫)
-                穿過 = 線.y1() > 內.top() && 線.y1() < 內.bottom() &&
-                       qMax(線.x1(), 線.x2()) > 內.left() && qMin(線.x1(), 線.x2()) < 內.right();
-            else if (直)
-                穿過 = 線.x1() > 內.left() && 線.x1() < 內.right() &&
-                       qMax(線.y1(), 線.y2()) > 內.top() && qMin(線.y1(), 線.y2()) < 內.bottom();
-            if (穿過)
-                問題 << QStringLiteral("page %1: rule %2 runs through %3")
-                            .arg(頁.頁碼)
-                            .arg(項.名稱, 項名(t));
-        }
-    }
+    問題 << 穿過文字的線(頁, 文字, &頁面文字::所佔);
     return 問題;
 }
 
 // The texts of one printed page that stand on one line closer than 最小間距
-// twips: a price and an amount that touch read as one number. A caption
-// ending in a colon belongs to the value after it and may stand close to it.
-// Opt-in, for the layouts whose columns are meant to keep a gutter between
-// their texts.
+// twips: a price and an amount that touch read as one number (a caption
+// ending in a colon belongs to the value after it and may stand close to
+// it); and the rules that touch a text's whole ink, also the strokes 頁面問題
+// lets reach a little past the box. Opt-in, for the layouts whose columns
+// are meant to keep a gutter between their texts and under their rules.
 inline QStringList 頁面間距問題(const 報表頁& 頁, const 報表文件* 文件, int 最小間距) {
     QStringList 問題;
     const QVector<頁面文字> 文字 = 頁面文字們(頁, 文件);
@@ -337,6 +346,7 @@ inline QStringList 頁面間距問題(const 報表頁& 頁, const 報表文件* 
                             .arg(項名(文字[i]), 項名(文字[k]))
                             .arg(qFloor(間距));
         }
+    問題 << 穿過文字的線(頁, 文字, &頁面文字::墨);
     return 問題;
 }
 
