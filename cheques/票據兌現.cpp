@@ -188,6 +188,10 @@ const 票據兌現設定& 單據設定(票據兌現種類 種類) {
     return 種類 == 票據兌現種類::應付 ? 應付 : 應收;
 }
 
+QString 重複鍵訊息(const QString& 資料庫訊息) {
+    return 重複訊息 + QStringLiteral("\n（詳細：") + 資料庫訊息.trimmed() + QStringLiteral("）");
+}
+
 QString 區域文字(const QString& 外埠) {
     return 外埠.trimmed() == QStringLiteral("1") ? QStringLiteral("外埠") : QStringLiteral("本埠");
 }
@@ -349,8 +353,10 @@ QString 影像(const 兌現資料& d) {
                 if (!環境.不產生傳票 && l.修改) 寫傳票(cn, s, l, 傳票參考(s, h.兌現單號, l.序));
             }
           } catch (const 資料庫錯誤& e) {
-            // Only the slip's own number, checked above, is called a repeat.
-            if (e.種類() == 錯誤種類::重複鍵) throw 單據失敗(e.訊息());
+            // A repeat the checks above did not see (a line, a stamp, a key a
+            // firm added) ends the save in its own words; the engine's text
+            // follows only as a line of detail. The transaction rolls back.
+            if (e.種類() == 錯誤種類::重複鍵) throw 單據失敗(重複鍵訊息(e.訊息()));
             throw;
           }
         });

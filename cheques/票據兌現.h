@@ -85,6 +85,9 @@ inline const QString 異動訊息 =
     QStringLiteral("此筆兌現資料已被其他使用者異動, 請先還原再修改!");
 inline const QString 重複訊息 = QStringLiteral("兌現單號重複!");
 inline const QString 用完訊息 = QStringLiteral("兌現單號已用完, 無法新增!");
+// A duplicate key met inside the save: 重複訊息 and, on a line of its own,
+// the database's text as detail.
+QString 重複鍵訊息(const QString& 資料庫訊息);
 
 const 票據兌現設定& 單據設定(票據兌現種類 種類);
 

@@ -34,40 +34,43 @@ rpt廠商應付明細::rpt廠商應付明細(QString 公司名稱, QString 備�
     首->新增標籤(QStringLiteral("Label2"), QStringLiteral("廠商名稱:"), 0, 1080, 1000, 300);
     txt廠商 = 首->新增欄位(QStringLiteral("txt廠商"), 1000, 1080, 6500, 300);
     txt廠商->字型 = {明體, 12};
-    首->新增標籤(QStringLiteral("Label3"), QStringLiteral("頁　　次："), 8900, 1080, 1200, 300);
-    txt頁次 = 首->新增欄位(QStringLiteral("txt頁次"), 10100, 1080, 1000, 300);
+    首->新增標籤(QStringLiteral("Label3"), QStringLiteral("頁　　次："), 8800, 1080, 1200, 300);
+    txt頁次 = 首->新增欄位(QStringLiteral("txt頁次"), 10000, 1080, 1100, 300);
     首->新增標籤(QStringLiteral("Label4"), QStringLiteral("通訊地址:"), 0, 1380, 1000, 300);
-    txt廠商地址 = 首->新增欄位(QStringLiteral("txt廠商地址"), 1000, 1380, 4600, 300);
-    首->新增標籤(QStringLiteral("Label5"), QStringLiteral("統一編號:"), 5700, 1380, 1000, 300);
-    txt統一編號 = 首->新增欄位(QStringLiteral("txt統一編號"), 6700, 1380, 1500, 300,
+    txt廠商地址 = 首->新增欄位(QStringLiteral("txt廠商地址"), 1000, 1380, 4900, 300);
+    首->新增標籤(QStringLiteral("Label5"), QStringLiteral("統一編號:"), 6000, 1380, 1000, 300);
+    txt統一編號 = 首->新增欄位(QStringLiteral("txt統一編號"), 7000, 1380, 1500, 300,
                                QStringLiteral("統一編號"));
-    首->新增標籤(QStringLiteral("Label6"), QStringLiteral("印表日期："), 8900, 1380, 1200, 300);
-    txt印表日期 = 首->新增欄位(QStringLiteral("txt印表日期"), 10100, 1380, 1000, 300);
+    首->新增標籤(QStringLiteral("Label6"), QStringLiteral("印表日期："), 8800, 1380, 1200, 300);
+    txt印表日期 = 首->新增欄位(QStringLiteral("txt印表日期"), 10000, 1380, 1100, 300);
     首->新增標籤(QStringLiteral("Label7"), QStringLiteral("聯  絡  人:"), 0, 1680, 1000, 300);
     txt聯絡人 =
         首->新增欄位(QStringLiteral("txt聯絡人"), 1000, 1680, 1700, 300, QStringLiteral("聯絡人"));
     首->新增標籤(QStringLiteral("Label8"), QStringLiteral("聯絡電話:"), 2800, 1680, 1000, 300);
     txt電話1 =
         首->新增欄位(QStringLiteral("txt電話1"), 3800, 1680, 1800, 300, QStringLiteral("電話1"));
-    首->新增標籤(QStringLiteral("Label9"), QStringLiteral("傳真號碼:"), 5700, 1680, 1000, 300);
-    txt傳真號碼 = 首->新增欄位(QStringLiteral("txt傳真號碼"), 6700, 1680, 1800, 300,
+    首->新增標籤(QStringLiteral("Label9"), QStringLiteral("傳真號碼:"), 6000, 1680, 1000, 300);
+    txt傳真號碼 = 首->新增欄位(QStringLiteral("txt傳真號碼"), 7000, 1680, 1800, 300,
                                QStringLiteral("傳真號碼"));
-    首->新增標籤(QStringLiteral("Label10"), QStringLiteral("付款年月："), 8900, 1680, 1200, 300);
-    txt請款月 = 首->新增欄位(QStringLiteral("txt請款月"), 10100, 1680, 1000, 300);
+    首->新增標籤(QStringLiteral("Label10"), QStringLiteral("付款年月："), 8800, 1680, 1200, 300);
+    txt請款月 = 首->新增欄位(QStringLiteral("txt請款月"), 10000, 1680, 1100, 300);
     首->新增線條(QStringLiteral("Line1"), 0, 1995, 寬, 1995);
     struct 欄 {
         const char* 標題;
         int 左, 寬;
     };
-    static const 欄 欄們[] = {{"採購單號", 0, 1200},         {"日期", 1230, 700},
-                              {"產 品 代 號", 1960, 1600},   {"產　　品　　名　　稱", 3590, 2900},
-                              {"數  量", 6520, 900},         {"單位", 7450, 600},
-                              {"單  價", 8080, 900},         {"金  額", 9010, 1000},
-                              {"發票號碼", 10040, 1060}};
+    // Room for a line amount of seven digits and a whole invoice number (two
+    // letters and eight digits) with a gutter between them, taken from the
+    // date, code and name columns.
+    static const 欄 欄們[] = {{"採購單號", 0, 1200},         {"日期", 1230, 600},
+                              {"產 品 代 號", 1860, 1500},   {"產　　品　　名　　稱", 3390, 2700},
+                              {"數  量", 6120, 900},         {"單位", 7050, 600},
+                              {"單  價", 7680, 900},         {"金  額", 8610, 1080},
+                              {"發票號碼", 9735, 1365}};
     int n = 0;
     for (const 欄& c : 欄們) {
         auto* h = 首->新增標籤(QStringLiteral("lbl欄%1").arg(++n), QString::fromUtf8(c.標題), c.左,
-                               2000, c.寬, 250);
+                               1980, c.寬, 270);
         h->對齊 = 水平對齊::置中;
         h->字型.底線 = true;
     }

@@ -102,7 +102,7 @@ void rpt請款明細表::建立欄() {
     for (const 請款欄宣告& c : 宣告_.欄) {
         if (h.有欄標題 && !c.標題名.isEmpty()) {
             預設字型.大小 = h.欄標題字型;
-            const int 高 = c.標題名 == u"lbl備註" ? 283 : 270;
+            const int 高 = c.標題名 == u"lbl備註" ? qMax(283, h.欄標題高) : h.欄標題高;
             報表標籤* l = GroupHeader2->新增標籤(c.標題名, c.標題, c.標題左, h.欄標題上, c.標題寬, 高);
             l->對齊 = 水平對齊::置中;
             控制項_.insert(c.標題名, l);
@@ -166,15 +166,17 @@ void rpt請款明細表::建立頁尾() {
         控制項_.insert(名稱, l);
         return l;
     };
-    if (!p.頂線名.isEmpty()) s->新增線條(p.頂線名, 90, 0, p.右緣, 0);
-    欄位(QStringLiteral("txt總計"), 8910, 75, p.總計寬, 315, p.總計字型)->對齊 = 水平對齊::靠右;
+    // The rule at the footer's top stands 30 below the last line: the strokes
+    // under a compact line of type reach into the footer's first twips.
+    if (!p.頂線名.isEmpty()) s->新增線條(p.頂線名, 90, 30, p.右緣, 30);
+    欄位(QStringLiteral("txt總計"), 8910, 75, p.總計寬, p.總計高, p.總計字型)->對齊 = 水平對齊::靠右;
     標籤(QStringLiteral("Label44"), p.合計標題, 90, 105, p.合計標題寬);
     欄位(QStringLiteral("txt合計"), p.合計左, p.金額上, 1620, p.金額高, p.金額字型);
     標籤(QStringLiteral("Label46"), QStringLiteral("稅　　額:"), 3960, 105, 1080);
     欄位(QStringLiteral("txt稅額"), 5040, p.金額上, 1620, p.金額高, p.金額字型);
     欄位(QStringLiteral("txt發票稅率"), 6660, 105, 1170, 270, 11, QStringLiteral("發票稅率"), false);
     標籤(QStringLiteral("Label47"), QStringLiteral("總　　計:"), 7830, 105, 1080);
-    欄位(QStringLiteral("txt本期總計"), 8910, 420, p.總計寬, 315, p.總計字型, {}, false)->對齊 =
+    欄位(QStringLiteral("txt本期總計"), 8910, 420, p.總計寬, p.總計高, p.總計字型, {}, false)->對齊 =
         水平對齊::靠右;
     標籤(QStringLiteral("lbl收款方式"), QStringLiteral("收款方式:"), 90, 450, 1080);
     欄位(QStringLiteral("txt收款方式"), 1170, 450, 2790, 270, 11, QStringLiteral("收款方式"));

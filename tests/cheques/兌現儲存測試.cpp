@@ -178,6 +178,42 @@ TEST_P(兌現測試, 單號重複與用完) {
     EXPECT_TRUE(登記("K3", "兌現單號").isEmpty());
 }
 
+// A duplicate key the save's own checks do not see (here a key the firm put
+// on the cheque numbers of a slip's lines): the clerk reads the save's
+// message, the engine's text only as the detail line under it, and nothing
+// of the slip, its stamps or vouchers stays; a new and a changed slip alike.
+TEST_P(兌現測試, 其他重複鍵以文字說明並全部復原) {
+    ASSERT_TRUE(存(新單({列("K1", "1150312")})).成功);
+    const int 前 = 傳票數();
+    cn.執行("CREATE UNIQUE INDEX 測試_一單一票號 ON " + s.明細表 + " (兌現單號, 支票號碼)");
+    auto 同號 = [&](const QString& 單號) {
+        auto l = 列(單號, "1150312");
+        l.支票號碼 = "AA0000123";
+        return l;
+    };
+    for (const bool 改 : {false, true}) {
+        SCOPED_TRACE(改 ? "changed slip" : "new slip");
+        auto q = 改 ? 修改(存(新單({列("K4", "1150312")})).單號,
+                           {列("K4", "1150312", "1"), 同號("K2"), 同號("K3")})
+                    : 新單({同號("K2"), 同號("K3")});
+        const int 單數 = cn.單值("SELECT count(*) FROM " + s.表頭表).toInt();
+        const int 傳票 = 傳票數();
+        const auto r = 存(q);
+        EXPECT_FALSE(r.成功);
+        const QStringList 行 = r.訊息.split('\n');
+        ASSERT_EQ(行.size(), 2) << r.訊息.toStdString();
+        EXPECT_EQ(行[0], "兌現單號重複!");
+        EXPECT_TRUE(行[1].startsWith("（詳細：") && 行[1].contains("UNIQUE")) << 行[1].toStdString();
+        EXPECT_EQ(r.標題, 改 ? "更新錯誤" : "儲存錯誤");
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM " + s.表頭表).toInt(), 單數);
+        EXPECT_TRUE(登記("K2", "兌現單號").isEmpty());
+        EXPECT_TRUE(登記("K3", "兌現單號").isEmpty());
+        EXPECT_EQ(傳票數(), 傳票);
+        if (改) EXPECT_EQ(登記("K4", "已兌現"), "Y");  // the stored slip as it was
+    }
+    EXPECT_EQ(傳票數(), 前 + 1);  // K4's, saved before the failing change
+}
+
 TEST_P(兌現測試, 畫面過時的修改與刪除被拒) {
     const auto r = 存(新單({列("K1", "1150312")}));
     ASSERT_TRUE(r.成功);

@@ -349,7 +349,7 @@ TEST_F(請款版面, 月結總表不印明細只印合計) {
 
 // Row pitch, where the lines start, the column headings' top and the rules:
 // compact rows 270 without rules, normal rows 375 with a rule under each, 表3
-// 420 in 13 point.
+// 420 in 13 point; a footer's own top rule 30 below the last line.
 TEST_F(請款版面, 行距欄標題與分隔線) {
     struct 例 {
         const char* 名稱;
@@ -357,14 +357,14 @@ TEST_F(請款版面, 行距欄標題與分隔線) {
         double 字型;
         const char* 頂線;  // the footer's top rule ("": none)
     } 表[] = {{"rpt請款明細表小1_1_xp", 2985, 2685, 270, 0, 0, 11, "Line37"},
-              {"rpt請款明細表1_1_xp", 3030, 2735, 375, 90, 1, 11, "Line37"},
-              {"rpt請款明細表1_xp", 3030, 2735, 375, 90, 1, 11, ""},
+              {"rpt請款明細表1_1_xp", 3030, 2735, 375, 60, 1, 11, "Line37"},
+              {"rpt請款明細表1_xp", 3030, 2735, 375, 60, 1, 11, ""},
               {"rpt請款明細表小2_xp", 2985, 2685, 270, 0, 0, 11, "Line35"},
-              {"rpt請款明細表2_xp", 3030, 2735, 375, 90, 1, 11, ""},
+              {"rpt請款明細表2_xp", 3030, 2735, 375, 60, 1, 11, ""},
               {"rpt請款明細表小3_xp", 2985, 2685, 270, 0, 0, 10, "Line35"},
-              {"rpt請款明細表3_xp", 3030, 2735, 375, 90, 1, 10, ""},
-              {"rpt請款明細表2_1_xp", 3030, 2735, 375, 90, 1, 11, ""},
-              {"rpt請款明細表5_xp", 3030, 2730, 420, 90, 1, 13, ""}};
+              {"rpt請款明細表3_xp", 3030, 2735, 375, 60, 1, 10, ""},
+              {"rpt請款明細表2_1_xp", 3030, 2735, 375, 60, 1, 11, ""},
+              {"rpt請款明細表5_xp", 3030, 2670, 420, 45, 1, 13, ""}};
     for (const 例& c : 表) {
         SCOPED_TRACE(c.名稱);
         auto v = 執行(QString::fromUtf8(c.名稱), 交付());
@@ -384,7 +384,7 @@ TEST_F(請款版面, 行距欄標題與分隔線) {
         QStringList 頂線;
         for (const char* n : {"Line35", "Line37"})
             for (const 繪製項* l : p->尋找(QString::fromUtf8(n)))
-                if (l->線段.y1() == 頁尾) 頂線 << QString::fromUtf8(n);
+                if (l->線段.y1() == 頁尾 + 30) 頂線 << QString::fromUtf8(n);
         EXPECT_EQ(頂線, *c.頂線 ? QStringList{QString::fromUtf8(c.頂線)} : QStringList{});
         const auto 公司 = p->尋找(QStringLiteral("txt公司名稱"));
         EXPECT_EQ(公司[0]->字型.名稱, QStringLiteral("標楷體"));

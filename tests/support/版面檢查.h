@@ -156,6 +156,46 @@ inline QStringList 表格問題(const 試算表格* t) {
     return 問題;
 }
 
+// Where a label's text is drawn, in the window (the part of it the label shows).
+inline QRect 標籤文字區(const QLabel* l, const QWidget* 視窗) {
+    const QRect 內 = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const QRect 字 =
+        l->style()->itemTextRect(l->fontMetrics(), 內, l->alignment(), l->isEnabled(), l->text());
+    return QRect(l->mapTo(視窗, 字.topLeft()), 字.size()) &
+           QRect(l->mapTo(視窗, QPoint(0, 0)), l->size());
+}
+
+// The shown labels whose texts lie over each other or run into each other on
+// one line: closer than the width of a full-width space, with no frame of
+// either label between them, two texts read as one. Opt-in: a form whose
+// labels stand side by side (a status bar's panels) asks for it.
+inline QStringList 文字相接問題(QWidget* 視窗) {
+    QStringList 問題;
+    QVector<QLabel*> 標籤;
+    for (QLabel* l : 視窗->findChildren<QLabel*>())
+        if (顯示中(l, 視窗) && !l->text().trimmed().isEmpty() && l->pixmap().isNull()) 標籤 << l;
+    for (int i = 0; i < 標籤.size(); ++i)
+        for (int k = i + 1; k < 標籤.size(); ++k) {
+            QLabel* a = 標籤[i];
+            QLabel* b = 標籤[k];
+            const QRect 甲 = 標籤文字區(a, 視窗), 乙 = 標籤文字區(b, 視窗);
+            if (甲.bottom() < 乙.top() || 乙.bottom() < 甲.top()) continue;  // other lines
+            const bool 有框 = a->frameShape() != QFrame::NoFrame || b->frameShape() != QFrame::NoFrame;
+            const int 間距 = qMax(乙.left() - 甲.right(), 甲.left() - 乙.right()) - 1;
+            const int 需 = 有框 ? 1 : qMax(a->fontMetrics().horizontalAdvance(QChar(0x3000)),
+                                           b->fontMetrics().horizontalAdvance(QChar(0x3000)));
+            if (甲.intersects(乙))
+                問題 << QStringLiteral("%1 \"%2\" and %3 \"%4\" overlap")
+                            .arg(名(a), a->text(), 名(b), b->text());
+            else if (間距 < 需)
+                問題 << QStringLiteral("%1 \"%2\" runs into %3 \"%4\" (%5 px apart, %6 wanted)")
+                            .arg(名(a), a->text(), 名(b), b->text())
+                            .arg(間距)
+                            .arg(需);
+        }
+    return 問題;
+}
+
 // ---- Printed pages ------------------------------------------------------------
 
 // Where a text of the page is drawn: the room its ink takes (its lines as
@@ -169,6 +209,7 @@ struct 頁面文字 {
     QRectF 所佔;
     bool 容納;
     QSizeF 需要;
+    QRectF 墨;  // the whole ink, also what a stroke lets reach past the box
 };
 
 inline 頁面文字 量測頁面文字(const 繪製項& 項, const QString& 內容) {
@@ -211,16 +252,42 @@ inline 頁面文字 量測頁面文字(const 繪製項& 項, const QString& 內�
     // layouts were drawn for did); more is a cut text.
     const double 餘 = 字.pixelSize() / 8.0;
     const bool 容納 = 框.adjusted(-0.5, -餘, 0.5, 餘).contains(所佔);
-    return {&項, 內容, 所佔 & 框, 容納, QSizeF(塊.width(), 墨下)};
+    return {&項, 內容, 所佔 & 框, 容納, QSizeF(塊.width(), 墨下), 所佔};
 }
 
 inline QString 項名(const 頁面文字& t) {
     return QStringLiteral("%1 \"%2\"").arg(t.項->名稱, t.內容);
 }
 
-// The faults of one printed page; 文件 resolves the page-count texts.
-inline QStringList 頁面問題(const 報表頁& 頁, const 報表文件* 文件 = nullptr) {
+// The rules of a page that pass inside the room (所佔 or 墨) a text takes.
+inline QStringList 穿過文字的線(const 報表頁& 頁, const QVector<頁面文字>& 文字,
+                                QRectF 頁面文字::*區) {
     QStringList 問題;
+    for (const 繪製項& 項 : 頁.項目) {
+        if (項.類 != 繪製項::種類::線) continue;
+        const QLineF 線(項.線段);
+        for (const 頁面文字& t : 文字) {
+            const QRectF 內 = (t.*區).adjusted(1, 1, -1, -1);
+            if (內.isEmpty()) continue;
+            const bool 橫 = 線.y1() == 線.y2(), 直 = 線.x1() == 線.x2();
+            bool 穿過 = false;
+            if (橫)
+                穿過 = 線.y1() > 內.top() && 線.y1() < 內.bottom() &&
+                       qMax(線.x1(), 線.x2()) > 內.left() && qMin(線.x1(), 線.x2()) < 內.right();
+            else if (直)
+                穿過 = 線.x1() > 內.left() && 線.x1() < 內.right() &&
+                       qMax(線.y1(), 線.y2()) > 內.top() && qMin(線.y1(), 線.y2()) < 內.bottom();
+            if (穿過)
+                問題 << QStringLiteral("page %1: rule %2 runs through %3")
+                            .arg(頁.頁碼)
+                            .arg(項.名稱, 項名(t));
+        }
+    }
+    return 問題;
+}
+
+// The shown texts of a page, measured; 文件 resolves the page-count texts.
+inline QVector<頁面文字> 頁面文字們(const 報表頁& 頁, const 報表文件* 文件) {
     QVector<頁面文字> 文字;
     for (const 繪製項& 項 : 頁.項目) {
         if (項.類 != 繪製項::種類::文字) continue;
@@ -228,6 +295,13 @@ inline QStringList 頁面問題(const 報表頁& 頁, const 報表文件* 文件
         if (內容.trimmed().isEmpty() || 項.區域.width() <= 0 || 項.區域.height() <= 0) continue;
         文字 << 量測頁面文字(項, 內容);
     }
+    return 文字;
+}
+
+// The faults of one printed page; 文件 resolves the page-count texts.
+inline QStringList 頁面問題(const 報表頁& 頁, const 報表文件* 文件 = nullptr) {
+    QStringList 問題;
+    const QVector<頁面文字> 文字 = 頁面文字們(頁, 文件);
     for (const 頁面文字& t : 文字)
         if (!t.容納)
             問題 << QStringLiteral("page %1: %2 is cut by its box (%3 x %4 twips, needs %5 x %6)")
@@ -245,27 +319,34 @@ inline QStringList 頁面問題(const 報表頁& 頁, const 報表文件* 文件
                             .arg(頁.頁碼)
                             .arg(項名(文字[i]), 項名(文字[k]));
         }
-    for (const 繪製項& 項 : 頁.項目) {
-        if (項.類 != 繪製項::種類::線) continue;
-        const QLineF 線(項.線段);
-        for (const 頁面文字& t : 文字) {
-            // A rule crosses a text when it passes inside the room the text takes.
-            const QRectF 內 = t.所佔.adjusted(1, 1, -1, -1);
-            if (內.isEmpty()) continue;
-            const bool 橫 = 線.y1() == 線.y2(), 直 = 線.x1() == 線.x2();
-            bool 穿過 = false;
-            if (橫)
-                穿過 = 線.y1() > 內.top() && 線.y1() < 內.bottom() &&
-                       qMax(線.x1(), 線.x2()) > 內.left() && qMin(線.x1(), 線.x2()) < 內.right();
-            else if (直)
-                穿過 = 線.x1() > 內.left() && 線.x1() < 內.right() &&
-                       qMax(線.y1(), 線.y2()) > 內.top() && qMin(線.y1(), 線.y2()) < 內.bottom();
-            if (穿過)
-                問題 << QStringLiteral("page %1: rule %2 runs through %3")
+    問題 << 穿過文字的線(頁, 文字, &頁面文字::所佔);
+    return 問題;
+}
+
+// The texts of one printed page that stand on one line closer than 最小間距
+// twips: a price and an amount that touch read as one number (a caption
+// ending in a colon belongs to the value after it and may stand close to
+// it); and the rules that touch a text's whole ink, also the strokes 頁面問題
+// lets reach a little past the box. Opt-in, for the layouts whose columns
+// are meant to keep a gutter between their texts and under their rules.
+inline QStringList 頁面間距問題(const 報表頁& 頁, const 報表文件* 文件, int 最小間距) {
+    QStringList 問題;
+    const QVector<頁面文字> 文字 = 頁面文字們(頁, 文件);
+    for (int i = 0; i < 文字.size(); ++i)
+        for (int k = i + 1; k < 文字.size(); ++k) {
+            const QRectF a = 文字[i].所佔, b = 文字[k].所佔;
+            if (a.bottom() <= b.top() || b.bottom() <= a.top()) continue;  // other lines
+            const 頁面文字& 左 = a.left() < b.left() ? 文字[i] : 文字[k];
+            const QString 尾 = 左.內容.trimmed();
+            if (尾.endsWith(QLatin1Char(':')) || 尾.endsWith(QChar(0xFF1A))) continue;
+            const double 間距 = qMax(b.left() - a.right(), a.left() - b.right());
+            if (間距 >= 0 && 間距 < 最小間距)
+                問題 << QStringLiteral("page %1: %2 and %3 stand %4 twips apart")
                             .arg(頁.頁碼)
-                            .arg(項.名稱, 項名(t));
+                            .arg(項名(文字[i]), 項名(文字[k]))
+                            .arg(qFloor(間距));
         }
-    }
+    問題 << 穿過文字的線(頁, 文字, &頁面文字::墨);
     return 問題;
 }
 

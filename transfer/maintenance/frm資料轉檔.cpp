@@ -72,13 +72,18 @@ frm資料轉檔::frm資料轉檔(QWidget* 父) : QDialog(父) {
     scmd離開 = 對話按鈕(QStringLiteral("scmd離開"), QStringLiteral("回前畫面"), this);
     版->addLayout(靠右按鈕列({scmd開始, scmd離開}), 3, 0, 1, 3);
     StatusBar1 = 對話狀態列(this);
+    // Each panel in a sunken frame of its own, its text clear of the frame:
+    // the warning, the table and the rows done read as three texts.
     for (int i = 0; i < 3; ++i) {
         狀態欄[i] = new QLabel(StatusBar1);
         狀態欄[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        狀態欄[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        狀態欄[i]->setMargin(3);
         StatusBar1->addPermanentWidget(狀態欄[i], i == 0 ? 1 : 0);
     }
-    狀態欄[1]->setMinimumWidth(120);
-    狀態欄[2]->setMinimumWidth(60);
+    狀態欄[1]->setMinimumWidth(140);
+    狀態欄[2]->setMinimumWidth(64);
+    狀態欄[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     狀態欄[0]->setText(QStringLiteral("執行轉檔前請先確認其他電腦已經退出軟體!"));
     版->addWidget(StatusBar1, 4, 0, 1, 3);
 

@@ -25,6 +25,7 @@
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
+#include "support/版面檢查.h"
 #include "transfer/maintenance/frm資料轉檔.h"
 
 class ConversionFormTest : public QObject {
@@ -82,6 +83,29 @@ class ConversionFormTest : public QObject {
         系統時鐘::解除固定();
     }
 
+    // The status line's three panels (the warning, the table, the rows done)
+    // read as three texts: each fits its panel, none runs into the next, at
+    // the form's own size and at its smallest.
+    void statusPanelsApart() {
+        const struct {
+            const char* 表;
+            const char* 列;
+        } 例們[] = {{"客戶資料", "3 %"}, {"送貨明細暫存表", "100 %"}, {"採購資料", "45 %"}};
+        for (const auto& e : 例們) {
+            frm資料轉檔 f;
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            f.狀態欄[1]->setText(e.表);
+            f.狀態欄[2]->setText(e.列);
+            for (const bool 最小 : {false, true}) {
+                if (最小) f.resize(f.minimumSizeHint());
+                QCoreApplication::processEvents();
+                const QStringList 問題 = 版面問題(&f) + 版面檢查::文字相接問題(&f);
+                QVERIFY2(問題.isEmpty(), qPrintable(QString(e.表) + (最小 ? " smallest\n" : "\n") +
+                                                    問題.join('\n')));
+            }
+        }
+    }
     void controlsAndFileChoice() {
         frm資料轉檔 f;
         QCOMPARE(f.windowTitle(), QString("資料轉檔"));
