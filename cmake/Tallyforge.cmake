@@ -2,6 +2,18 @@
 
 set(TF_WARNINGS -Wall -Wextra)
 
+# Each folder's library as a shared library: a change to one folder relinks
+# that library alone, not every test program and the program that hold it.
+option(TF_SHARED_LIBS "Build the folders' libraries as shared libraries" ON)
+if(TF_SHARED_LIBS)
+  # A program is not linked again when a shared library it uses changes.
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  # Installed, the program's libraries lie together in lib/ beside it
+  # (scripts/run.sh): the program looks in $ORIGIN/lib and each library
+  # beside itself before the build tree's folders.
+  set(CMAKE_BUILD_RPATH "\$ORIGIN/lib;\$ORIGIN")
+endif()
+
 # tf_library(<target> SOURCES ... [LIBS ...] [SHARED] [FORMS] [MIXED])
 # A folder's library; its own folder is on the include path of its users, and
 # the source root is on everyone's include path so headers are included as
@@ -23,6 +35,11 @@ function(tf_library target)
   endif()
   if(A_SHARED)
     add_library(${target} SHARED ${A_SOURCES})
+  elseif(TF_SHARED_LIBS)
+    add_library(${target} SHARED ${A_SOURCES})
+    # The same compile line as the static build (no <target>_EXPORTS), so the
+    # compiler cache serves either.
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
   else()
     add_library(${target} STATIC ${A_SOURCES})
   endif()
@@ -115,7 +132,14 @@ function(tf_startup_sources target)
   target_include_directories(${target}_startup PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_compile_options(${target}_startup PRIVATE ${TF_WARNINGS})
   target_link_libraries(${target}_startup PRIVATE ${A_LIBS})
-  target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${target}_startup>)
+  if(TF_SHARED_LIBS)
+    # Programs only: every shared library of the folders would otherwise carry
+    # a copy of the registrations, each run again when that library loads.
+    target_link_libraries(${target} INTERFACE
+      "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${target}_startup>>")
+  else()
+    target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${target}_startup>)
+  endif()
 endfunction()
 
 # tf_folder(<name> [LIBS ...] [FORMS_LIBS ...] [FORM_SOURCES ...] [LOGIC_SOURCES ...]
@@ -260,8 +284,15 @@ function(tf_link_forms exe)
     target_link_libraries(${exe} PRIVATE ${lib})
     # One option per library: CMake drops repeated options, so separate
     # "--whole-archive" / "--no-whole-archive" items would be kept only once.
-    target_link_options(${exe} PRIVATE
-                        "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
+    if(TF_SHARED_LIBS)
+      # The compiler links with --as-needed: a library nothing refers to
+      # would not be loaded, and its registrations would never run.
+      target_link_options(${exe} PRIVATE
+                          "LINKER:--no-as-needed,$<TARGET_FILE:${lib}>,--as-needed")
+    else()
+      target_link_options(${exe} PRIVATE
+                          "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
+    endif()
   endforeach()
 endfunction()
 

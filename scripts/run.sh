@@ -37,6 +37,12 @@ fi
 EXE_MODE=0755 LIB_MODE=0644
 if [ -n "$PROGRAM_GROUP" ]; then EXE_MODE=0750 LIB_MODE=0640; fi
 install -m "$EXE_MODE" "$BUILD_DIR/app/Tallyforge" "$PROGRAM_DIR/"
+# The program's own shared libraries (one per source folder) go into lib/ of
+# the program folder, where the program looks first.
+BUILD_ABS=$(cd "$BUILD_DIR" && pwd)
+mkdir -p "$PROGRAM_DIR/lib"
+ldd "$BUILD_DIR/app/Tallyforge" | awk -v b="$BUILD_ABS/" 'index($3, b) == 1 { print $3 }' |
+  while read -r so; do install -m "$LIB_MODE" "$so" "$PROGRAM_DIR/lib/"; done
 if [ -f "$BUILD_DIR/smsclient/libCorvane.so" ]; then
   install -m "$LIB_MODE" "$BUILD_DIR/smsclient/libCorvane.so" "$PROGRAM_DIR/"
   # Register the SMS gateway client as an installer would.

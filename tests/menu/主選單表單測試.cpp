@@ -329,6 +329,12 @@ class MenuFormsTest : public QObject {
         auto m = 新主選單(1024);
         auto r = m->執行功能(項目);
         if (允許) {
+            // Past the rights check the entry opens its form, or says it is
+            // not there when this program does not hold the form's library.
+            if (r == 主畫面基底::執行結果::已開啟) {
+                QVERIFY(記錄->紀錄().isEmpty());
+                return;  // cleanup() puts the form away
+            }
             QCOMPARE(r, 主畫面基底::執行結果::尚未提供);
             QCOMPARE(記錄->最後內容(), QString("此功能尚未提供!"));
         } else {

@@ -18,6 +18,7 @@
 #include "core/工作階段.h"
 #include "core/登入人數.h"
 #include "platform/forms/功能表單登錄.h"
+#include "support/模態時.h"
 #include "reports/turnover/frm營業額排行榜轉Excel.h"
 #include "reports/turnover/frm營業額總表.h"
 
@@ -80,8 +81,20 @@ class TurnoverFormsTest : public QObject {
         f->ssc預覽列印->click();
         QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
         f->txt年度_末->setText("114");
-        f->ssc轉Excel檔->click();
-        QCOMPARE(記錄->最後內容(), QString("「營業額總表轉Excel」功能尚未提供!"));
+        if (主選單::已註冊功能表單("frm營業額總表轉Excel")) {
+            // The registered Excel window opens over the dialog.
+            QString 開啟的;
+            模態時<QWidget>([&](QWidget& w) {
+                開啟的 = w.objectName();
+                w.close();
+            });
+            f->ssc轉Excel檔->click();
+            QCOMPARE(開啟的, QString("frm營業額總表轉Excel"));
+        } else {
+            // A program without the Excel window's library says so.
+            f->ssc轉Excel檔->click();
+            QCOMPARE(記錄->最後內容(), QString("「營業額總表轉Excel」功能尚未提供!"));
+        }
     }
 
     void rankingWindowByOption() {
