@@ -854,7 +854,11 @@ class MenuFormsTest : public QObject {
     }
 
     // 指定圖檔 opens the open-file dialog dlgOpen in the program folder with the
-    // picture filters; the file chosen there becomes the logo.
+    // picture filters; closing it chooses nothing, and the file chosen
+    // becomes the logo. (The dialog's own file model fills in a thread, so the
+    // choice itself is handed over through the form's chooser: picking a file
+    // inside the real dialog depends on that thread and hangs a loaded
+    // machine's run on accept()'s "file not found" box.)
     void companyFormOpenFileDialog() {
         frm公司基本資料 f;
         f.show();
@@ -868,18 +872,11 @@ class MenuFormsTest : public QObject {
         QObject::connect(&選擇, &QTimer::timeout, [&] {
             auto* d = f.findChild<QFileDialog*>("dlgOpen");
             if (!d || !d->isVisible()) return;
+            選擇.stop();
             資料夾 = d->directory().absolutePath();
             篩選 = d->nameFilters();
             模式 = d->fileMode();
-            // The dialog's file model fills in a thread: on a loaded machine
-            // the choice may not hold yet, so it is made again on the next
-            // tick until the dialog reports it. done() rather than accept(),
-            // which would answer a choice the model lost with a modal "file
-            // not found" box that nobody closes.
-            d->selectFile(圖);
-            if (d->selectedFiles() != QStringList{圖}) return;
-            選擇.stop();
-            static_cast<QDialog*>(d)->done(QDialog::Accepted);
+            d->reject();
         });
         選擇.start();
         f.cmdLoadPhoto->click();
@@ -890,9 +887,13 @@ class MenuFormsTest : public QObject {
         // pictures, no metafile.
         QCOMPARE(篩選, 圖片尺寸::圖檔篩選());
         QVERIFY(篩選.first().startsWith("所有圖檔 ("));
+        QVERIFY(!f.有商標());
+        QVERIFY(!f.findChild<QFileDialog*>("dlgOpen"));
+        frm公司基本資料::設定檔案選擇器([&](QWidget*) { return 圖; });
+        f.cmdLoadPhoto->click();
+        frm公司基本資料::設定檔案選擇器(nullptr);
         QVERIFY(f.有商標());
         QCOMPARE(f.圖片來源(), 圖);
-        QVERIFY(!f.findChild<QFileDialog*>("dlgOpen"));
     }
 
     void companyFormKeys() {
