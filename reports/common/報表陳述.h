@@ -14,6 +14,7 @@
 // Every value is a bound parameter.
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <QVariant>
 
@@ -33,6 +34,22 @@ class 報表陳述 {
 
     // 起 <= 欄 <= 末, both texts trimmed, compared as text.
     void 範圍(const QString& 欄, const QString& 起, const QString& 末);
+    // The ranges of a run, the one that bounds it first. On a firm's history
+    // the planner, without statistics, takes any range on an indexed column
+    // as narrow: the lines' product index over '' to fifteen "z", or the
+    // customer index over every code, read the whole history before the
+    // month the clerk asked for. So only the bounding range keeps its
+    // column's index; every other range filters with a unary "+". The
+    // bounding range is, in this order: a code range of one code (written
+    // as 欄 = 起, which an index leads with, the period's range kept beside
+    // it) or of one code prefix ("P001" to "P001" + "z"s); the period when
+    // given; the first code range given; else the period (its index walks
+    // the history in date order). A range is open when its first end is
+    // empty and its last empty or 開放末 (the end an empty box gets).
+    struct 範圍項 {
+        QString 欄, 起, 末, 開放末;
+    };
+    void 界定範圍(const 範圍項& 期間, const QList<範圍項>& 代號範圍);
     // One or two columns (OR-ed) contain the text; "%" and "_" match
     // themselves; an empty text adds nothing.
     void 包含(const QStringList& 欄, const QString& 文字);
