@@ -100,12 +100,42 @@ QString 或(const QString& 值, const QString& 空時) {
             w.參數()};
 }
 
+namespace {
+
+// The receivables ageing: the slips of the months asked for, summed per
+// customer and billing month as 收款明細表 sums them. Without settled groups
+// only the groups with a slip still open are summed: the index of the open
+// slips finds them, the customer's month index their other slips, and the
+// history of settled months is never read.
+QString 收款分組(bool 含已結) {
+    const QString 列 = 含已結
+        ? QStringLiteral("收款明細列 r WHERE r.請款年月 >= ? AND r.請款年月 <= ?")
+        : QStringLiteral(
+              "(SELECT DISTINCT 請款年月 AS 月, 客戶代號 AS 客 FROM 收款明細列 "
+              "WHERE 應收總計文字 IS NOT 已收金額文字 AND 未收金額 <> 0 "
+              "AND 請款年月 >= ? AND 請款年月 <= ?) o "
+              "JOIN 收款明細列 r ON r.客戶代號 IS o.客 AND r.請款年月 = o.月");
+    return QStringLiteral(
+               "(SELECT r.請款年月 AS 請款年月, r.客戶代號 AS 客戶代號, r.客戶簡稱 AS 客戶簡稱, "
+               "r.電話1 AS 電話1, round(sum(r.合計), 4) AS 合計, round(sum(r.稅額), 4) AS 稅額, "
+               "round(sum(r.應收金額), 4) AS 應收金額, round(sum(r.已收金額), 4) AS 已收金額, "
+               "round(sum(r.折讓金額), 4) AS 折讓金額, round(sum(r.未收金額), 4) AS 未收金額, "
+               "r.業務員名稱 AS 業務員名稱, r.業務員代號 AS 業務員代號 FROM ") +
+           列 +
+           QStringLiteral(" GROUP BY r.請款年月, r.客戶代號, "
+                          "r.客戶簡稱, r.電話1, r.業務員代號, r.業務員名稱)");
+}
+
+}  // namespace
+
 語法 帳齡語法(const 帳齡條件& c) {
     const bool 收 = c.帳 == 帳別::應收;
     const QString 月 = 收 ? QStringLiteral("請款年月") : QStringLiteral("付款年月");
     const QString 代號 = 收 ? QStringLiteral("客戶代號") : QStringLiteral("廠商代號");
+    const QString 月起 = c.月起.trimmed(), 月末 = c.月末.trimmed();
     查詢條件 w;
-    w.介於(月, c.月起.trimmed(), c.月末.trimmed());
+    // The receivables' months bound the slips before they are summed.
+    if (!收) w.介於(月, 月起, 月末);
     // An empty text restricts nothing (a customer without a salesperson too).
     if (!c.對象.trimmed().isEmpty())
         w.任一包含({代號, 收 ? QStringLiteral("客戶簡稱") : QStringLiteral("廠商簡稱")},
@@ -117,7 +147,9 @@ QString 或(const QString& 值, const QString& 空時) {
     const QString 業務 = 收 && c.分業務 ? QStringLiteral("業務員代號, ") : QString();
     const QString 排序 = 業務 + (c.依年月 ? 月 + QStringLiteral(", ") + 代號
                                           : 代號 + QStringLiteral(", ") + 月);
-    return 組合(收 ? QStringLiteral("收款明細表") : QStringLiteral("付款明細表"), w, 排序);
+    語法 q = 組合(收 ? 收款分組(c.含已結) : QStringLiteral("付款明細表"), w, 排序);
+    if (收) q.參數 = QVariantList{月起, 月末} + q.參數;
+    return q;
 }
 
 QString 帳齡版面(const 帳齡條件& c) {
