@@ -56,3 +56,6 @@ SELECT 請款年月, 客戶代號, 客戶簡稱, 電話1,
        業務員名稱, 業務員代號
 FROM 收款明細列
 GROUP BY 請款年月, 客戶代號, 客戶簡稱, 電話1, 業務員代號, 業務員名稱;
+
+-- A purchase slip's month: the vendor payable statement of a month range.
+CREATE INDEX IF NOT EXISTS 進貨資料_請款年月 ON 進貨資料 (請款年月);

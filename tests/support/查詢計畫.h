@@ -61,3 +61,16 @@ inline bool 不掃描(const QStringList& 計畫, const QString& 表) {
         if (s.startsWith(QStringLiteral("SCAN"))) return false;
     return true;
 }
+
+// True when the plan reads 表 through 索引 by a skip-scan (each value of the
+// index's first column sought in turn) bounded by a range of 欄: with the
+// statistics of few values the planner takes it for an order's index, and
+// it reads no row outside the range.
+inline bool 跳讀範圍(const QStringList& 計畫, const QString& 表, const QString& 索引, const QString& 欄) {
+    if (!經索引讀取(計畫, 表, 索引)) return false;
+    for (const QString& s : 讀取步驟(計畫, 表))
+        if (s.contains(QStringLiteral("INDEX ") + 索引 + u' ') && s.contains(QStringLiteral("(ANY(")) &&
+            s.contains(QStringLiteral("%1>? AND %1<?").arg(欄)))
+            return true;
+    return false;
+}
