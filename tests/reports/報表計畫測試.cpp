@@ -6,25 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "reports/salesdetail/銷貨明細條件.h"
-#include "support/十年統計.h"
-#include "support/暫存資料庫.h"
-#include "support/查詢計畫.h"
+#include "support/十年統計計畫.h"
 
 namespace {
 
-class 報表計畫測試 : public ::testing::TestWithParam<bool> {
+class 報表計畫測試 : public 十年統計計畫 {
   protected:
-    暫存資料庫 db;
-    資料庫連線 cn{db.連線字串()};
-    void SetUp() override {
-        if (GetParam()) 寫入十年統計(cn);
-    }
     QStringList 計畫(const 語法& q) { return 查詢計畫(cn, q.sql, q.參數); }
 };
-
-std::string 說明(const 語法& q, const QStringList& 計畫) {
-    return (q.sql + u'\n' + 計畫.join(u'\n')).toStdString();
-}
 
 TEST_P(報表計畫測試, 統計寫入後規劃器讀到十年的列數) {
     if (!GetParam()) GTEST_SKIP();
@@ -100,10 +89,10 @@ TEST_P(報表計畫測試, 銷貨明細依界定範圍的索引讀取) {
                                 (GetParam() && e.期間跳讀 &&
                                  (跳讀範圍(p, 表, "銷貨資料_業務員日期", "異動日期") ||
                                   跳讀範圍(p, 表, "銷貨資料_客戶日期單號", "異動日期")));
-                EXPECT_TRUE(經) << 說明(q, p);
-                EXPECT_TRUE(不掃描(p, "銷貨資料") && 不掃描(p, "銷貨明細")) << 說明(q, p);
+                EXPECT_TRUE(經) << 說明(q.sql, p);
+                EXPECT_TRUE(不掃描(p, "銷貨資料") && 不掃描(p, "銷貨明細")) << 說明(q.sql, p);
                 if (!總表 && QString::fromUtf8(e.明細表) == "銷貨資料")
-                    EXPECT_TRUE(經索引讀取(p, "銷貨明細", "sqlite_autoindex_銷貨明細_1")) << 說明(q, p);
+                    EXPECT_TRUE(經索引讀取(p, "銷貨明細", "sqlite_autoindex_銷貨明細_1")) << 說明(q.sql, p);
             }
         }
 }
@@ -113,11 +102,10 @@ TEST_P(報表計畫測試, 銷貨明細依界定範圍的索引讀取) {
 TEST_P(報表計畫測試, 不設範圍的依日期明細依日期索引依序讀取) {
     const 語法 q = 銷貨明細陳述(銷貨明細依::日期, 建立銷貨明細條件({})).查詢語法();
     const QStringList p = 計畫(q);
-    EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).contains("INDEX 銷貨資料_日期單號")) << 說明(q, p);
-    EXPECT_FALSE(p.join(u'\n').contains("USE TEMP B-TREE FOR ORDER BY")) << 說明(q, p);
+    EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).contains("INDEX 銷貨資料_日期單號")) << 說明(q.sql, p);
+    EXPECT_FALSE(p.join(u'\n').contains("USE TEMP B-TREE FOR ORDER BY")) << 說明(q.sql, p);
 }
 
-INSTANTIATE_TEST_SUITE_P(統計, 報表計畫測試, ::testing::Bool(),
-                         [](const auto& i) { return i.param ? "TenYearStats" : "NoStats"; });
+INSTANTIATE_TEST_SUITE_P(統計, 報表計畫測試, ::testing::Bool(), 統計參數名稱);
 
 }  // namespace

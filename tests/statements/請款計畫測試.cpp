@@ -9,24 +9,11 @@
 
 #include "statements/廠商應付明細.h"
 #include "statements/請款明細.h"
-#include "support/十年統計.h"
-#include "support/暫存資料庫.h"
-#include "support/查詢計畫.h"
+#include "support/十年統計計畫.h"
 
 namespace {
 
-class 請款計畫測試 : public ::testing::TestWithParam<bool> {
-  protected:
-    暫存資料庫 db;
-    資料庫連線 cn{db.連線字串()};
-    void SetUp() override {
-        if (GetParam()) 寫入十年統計(cn);
-    }
-};
-
-std::string 說明(const 語法& q, const QStringList& p) {
-    return (q.sql + u'\n' + p.join(u'\n')).toStdString();
-}
+using 請款計畫測試 = 十年統計計畫;
 
 TEST_P(請款計畫測試, 請款明細依請款年月或一位客戶讀取) {
     const QString 十z(10, u'z');
@@ -51,10 +38,10 @@ TEST_P(請款計畫測試, 請款明細依請款年月或一位客戶讀取) {
                 SCOPED_TRACE(std::string(e.名) + " kind " + std::to_string(int(種類)));
                 EXPECT_TRUE(經索引讀取(p, "銷貨資料", e.索引) ||
                             (GetParam() && 跳讀範圍(p, "銷貨資料", "銷貨資料_客戶請款年月", "請款年月")))
-                    << 說明(q, p);
-                EXPECT_TRUE(不掃描(p, "銷貨資料") && 不掃描(p, "銷貨明細")) << 說明(q, p);
+                    << 說明(q.sql, p);
+                EXPECT_TRUE(不掃描(p, "銷貨資料") && 不掃描(p, "銷貨明細")) << 說明(q.sql, p);
                 if (種類 != 請款明細::報表種類::表2)
-                    EXPECT_TRUE(經索引讀取(p, "銷貨明細", "sqlite_autoindex_銷貨明細_1")) << 說明(q, p);
+                    EXPECT_TRUE(經索引讀取(p, "銷貨明細", "sqlite_autoindex_銷貨明細_1")) << 說明(q.sql, p);
             }
         }
 }
@@ -75,13 +62,12 @@ TEST_P(請款計畫測試, 廠商應付明細依付款月份或一家廠商讀�
         const 語法 q = 廠商應付明細::查詢語法(e.年月起, "11411", e.廠商起, e.廠商末);
         const QStringList p = 查詢計畫(cn, q.sql, q.參數);
         SCOPED_TRACE(e.名);
-        EXPECT_TRUE(經索引讀取(p, "進貨資料", e.索引)) << 說明(q, p);
-        EXPECT_FALSE(p.join(u'\n').contains("SCAN TABLE 進貨資料")) << 說明(q, p);
-        EXPECT_TRUE(不掃描(p, "進貨資料") && 不掃描(p, "進貨明細")) << 說明(q, p);
+        EXPECT_TRUE(經索引讀取(p, "進貨資料", e.索引)) << 說明(q.sql, p);
+        EXPECT_FALSE(p.join(u'\n').contains("SCAN TABLE 進貨資料")) << 說明(q.sql, p);
+        EXPECT_TRUE(不掃描(p, "進貨資料") && 不掃描(p, "進貨明細")) << 說明(q.sql, p);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(統計, 請款計畫測試, ::testing::Bool(),
-                         [](const auto& i) { return i.param ? "TenYearStats" : "NoStats"; });
+INSTANTIATE_TEST_SUITE_P(統計, 請款計畫測試, ::testing::Bool(), 統計參數名稱);
 
 }  // namespace

@@ -79,3 +79,4 @@ inline void 寫入十年統計(資料庫連線& cn) {
     }
     cn.執行(QStringLiteral("ANALYZE sqlite_master"));  // reloads the statistics
 }
+
