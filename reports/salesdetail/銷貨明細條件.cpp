@@ -59,7 +59,8 @@ void 寫入工作階段(const 銷貨明細條件& c, 工作階段& s) {
         {依 == 銷貨明細依::業務 ? QStringLiteral("業務員代號") : QStringLiteral("客戶代號"),
          c.起代號, c.末代號, 十z}};
     if (明細) 代號.append({QStringLiteral("產品代號"), c.起產品, c.末產品, QString(15, u'z')});
-    s.界定範圍({QStringLiteral("異動日期"), c.起日, c.末日, QStringLiteral("9999999")}, 代號);
+    s.界定範圍({QStringLiteral("異動日期"), c.起日, c.末日, QStringLiteral("9999999")}, 代號,
+               明細 ? 銷貨單據 : 報表陳述::單據來源{});
     if (明細) s.包含({QStringLiteral("產品名稱")}, c.產品名稱);
     s.非樣品();
     s.單別(c.報表選擇);
