@@ -59,3 +59,35 @@ GROUP BY 請款年月, 客戶代號, 客戶簡稱, 電話1, 業務員代號, 業
 
 -- A purchase slip's month: the vendor payable statement of a month range.
 CREATE INDEX IF NOT EXISTS 進貨資料_請款年月 ON 進貨資料 (請款年月);
+
+-- The payables ageing's rows before they are summed, one per received
+-- purchase slip, and 付款明細表 summing them as before: the ageing sums
+-- only the months it lists. A payable's month is its slip's month once
+-- received; a slip not received is in none of them.
+DROP VIEW IF EXISTS 付款明細表;
+DROP VIEW IF EXISTS 付款明細列;
+CREATE VIEW 付款明細列 AS
+SELECT u.付款年月 AS 付款年月,
+       p.廠商代號 AS 廠商代號,
+       v.廠商簡稱 AS 廠商簡稱,
+       v.電話1 AS 電話1,
+       u.應付金額 AS 應付金額,
+       u.已付金額 AS 已付金額,
+       (SELECT coalesce(sum(val(w.折讓金額)), 0) FROM 付款銷帳明細 w
+        WHERE trim(w.進貨單號) = p.進貨單號) AS 折讓金額,
+       u.未付金額 AS 未付金額,
+       p.進貨單號 AS 進貨單號
+FROM 進貨資料 p
+JOIN 進貨未付明細 u ON u.進貨單號 = p.進貨單號
+LEFT JOIN 廠商資料 v ON v.廠商代號 = p.廠商代號
+WHERE coalesce(u.付款年月, '') <> '';
+
+-- One row per vendor and payment month. 付款年月 at index 0, 廠商代號 at 1.
+CREATE VIEW 付款明細表 AS
+SELECT 付款年月, 廠商代號, 廠商簡稱, 電話1,
+       round(sum(應付金額), 4) AS 應付金額,
+       round(sum(已付金額), 4) AS 已付金額,
+       round(sum(折讓金額), 4) AS 折讓金額,
+       round(sum(未付金額), 4) AS 未付金額
+FROM 付款明細列
+GROUP BY 付款年月, 廠商代號, 廠商簡稱, 電話1;

@@ -40,7 +40,7 @@ void 報表陳述::界定範圍(const 範圍項& 期間, const QList<範圍項>&
     範圍(期間索引 ? 期間.欄 : QStringLiteral("+") + 期間.欄, 期間.起, 期間.末);
     if (界 < 0 && !開放(期間) && !單據.表.isEmpty())
         加入(QStringLiteral("%1 IN (SELECT %1 FROM %2 WHERE %3 >= ? And %3 <= ?)")
-                 .arg(單據.單號欄, 單據.表, 期間.欄),
+                 .arg(單據.單號欄, 單據.表, 單據.期間欄.isEmpty() ? 期間.欄 : 單據.期間欄),
              {期間.起.trimmed(), 期間.末.trimmed()});
     for (int i = 0; i < 代號範圍.size(); ++i) {
         const 範圍項& r = 代號範圍[i];

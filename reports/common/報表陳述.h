@@ -57,7 +57,11 @@ class 報表陳述 {
         QString 欄, 起, 末, 開放末;
     };
     struct 單據來源 {
+        單據來源() = default;
+        單據來源(QString 號, QString 表名, QString 期間 = {})
+            : 單號欄(std::move(號)), 表(std::move(表名)), 期間欄(std::move(期間)) {}
         QString 單號欄, 表;
+        QString 期間欄;  // the period's column in 表 when not named as in the source
     };
     void 界定範圍(const 範圍項& 期間, const QList<範圍項>& 代號範圍, const 單據來源& 單據 = {});
     // One or two columns (OR-ed) contain the text; "%" and "_" match

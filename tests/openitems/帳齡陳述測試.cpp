@@ -28,6 +28,16 @@ const char* 全部分組 =
     "LEFT JOIN 客戶資料 c ON c.客戶代號 = s.客戶代號 LEFT JOIN 業務資料 b ON b.業務員代號 = c.業務員代號 "
     "GROUP BY s.請款年月, s.客戶代號, c.客戶簡稱, c.電話1, c.業務員代號, b.業務員名稱, c.業務員名稱";
 
+// Every vendor payment month summed, then chosen.
+const char* 全部付款分組 =
+    "SELECT u.付款年月 AS 付款年月, p.廠商代號 AS 廠商代號, v.廠商簡稱 AS 廠商簡稱, v.電話1 AS 電話1, "
+    "round(sum(u.應付金額), 4) AS 應付金額, round(sum(u.已付金額), 4) AS 已付金額, "
+    "round(sum((SELECT coalesce(sum(val(w.折讓金額)), 0) FROM 付款銷帳明細 w "
+    "WHERE trim(w.進貨單號) = p.進貨單號)), 4) AS 折讓金額, round(sum(u.未付金額), 4) AS 未付金額 "
+    "FROM 進貨資料 p JOIN 進貨未付明細 u ON u.進貨單號 = p.進貨單號 "
+    "LEFT JOIN 廠商資料 v ON v.廠商代號 = p.廠商代號 WHERE coalesce(u.付款年月, '') <> '' "
+    "GROUP BY u.付款年月, p.廠商代號, v.廠商簡稱, v.電話1";
+
 class 帳齡陳述測試 : public ::testing::Test {
   protected:
     未結測試資料 資料;
@@ -102,6 +112,42 @@ TEST_F(帳齡陳述測試, 只加總未結分組而數字與全部分組後篩�
     EXPECT_TRUE(全.contains("11302|C8|辛|02-1|250|10|260|210|10|50|林小明|E2")) << 全.toStdString();
     EXPECT_TRUE(全.contains("11303|C1|")) << 全.toStdString();
     EXPECT_TRUE(全.startsWith("11303||")) << 全.toStdString();  // no customer first
+}
+
+// The payables ageing sums the received slips of the months asked for:
+// the same groups and figures as every payment month summed first. An
+// unreceived slip (its month kept but no receipt) is in no month; a
+// settled slip counts in its open month's sums.
+TEST_F(帳齡陳述測試, 應付帳齡只加總所列月份而數字相同) {
+    資料.進貨("B010", "1130301", "V2", 80, 4, 0, "11303");
+    資料.進貨("B011", "1130302", "V2", 20, 1, 21, "11303");
+    資料.進貨("B012", "1130303", "V2", 50, 0, 0, "11303");
+    資料.執行("UPDATE 進貨資料 SET 帳款確認 = '' WHERE 進貨單號 = 'B012'");
+    資料.付款沖帳("P9", 1, "B011", 20, 1);
+    struct 例 {
+        帳齡條件 條件;
+        const char* 篩選;
+    };
+    const 例 例們[] = {
+        {{.帳 = 帳別::應付, .月起 = "11301", .月末 = "11306"}, "未付金額 <> 0"},
+        {{.帳 = 帳別::應付, .月起 = "11301", .月末 = "11306", .含已結 = true}, "1 = 1"},
+        {{.帳 = 帳別::應付, .月起 = "11303", .月末 = "11303", .折讓 = true}, "未付金額 <> 0 AND 折讓金額 <> 0"},
+        {{.帳 = 帳別::應付, .月起 = "", .月末 = "11306"}, "未付金額 <> 0"},
+        {{.帳 = 帳別::應付, .月起 = "11301", .月末 = "11306", .對象 = "西"},
+         "未付金額 <> 0 AND (廠商代號 LIKE '%西%' OR 廠商簡稱 LIKE '%西%')"},
+    };
+    for (const 例& e : 例們) {
+        const 語法 q = 帳齡語法(e.條件);
+        const QStringList 得 = 列(q.sql, q.參數);
+        EXPECT_EQ(得, 列(QStringLiteral("SELECT * FROM (%1) WHERE 付款年月 >= ? AND 付款年月 <= ? AND %2 "
+                                        "ORDER BY 廠商代號, 付款年月")
+                             .arg(QString::fromUtf8(全部付款分組), QString::fromUtf8(e.篩選)),
+                         {e.條件.月起, e.條件.月末}))
+            << e.篩選;
+        EXPECT_FALSE(得.isEmpty()) << e.篩選;
+    }
+    const 語法 q = 帳齡語法({.帳 = 帳別::應付, .月起 = "11303", .月末 = "11303"});
+    EXPECT_EQ(列(q.sql, q.參數), QStringList{"11303|V2|西行|03-1|105|21|1|84"});
 }
 
 // The slips that may be open are found through their own index, their

@@ -31,9 +31,10 @@ class 報表計畫測試 : public 十年統計計畫 {
         EXPECT_TRUE(經) << 說明(q.sql, p);
         const QString 主 = 單據 + QStringLiteral("資料"), 明 = 單據 + QStringLiteral("明細");
         EXPECT_TRUE(不掃描(p, 主) && 不掃描(p, 明)) << 說明(q.sql, p);
-        if (表 == 主 && !讀取步驟(p, 明).isEmpty())
+        if (表 == 主 && !讀取步驟(p, 明).isEmpty()) {
             EXPECT_TRUE(經索引讀取(p, 明, QStringLiteral("sqlite_autoindex_%1_1").arg(明)))
                 << 說明(q.sql, p);
+        }
     }
 };
 
@@ -113,8 +114,9 @@ TEST_P(報表計畫測試, 銷貨明細依界定範圍的索引讀取) {
                                   跳讀範圍(p, 表, "銷貨資料_客戶日期單號", "異動日期")));
                 EXPECT_TRUE(經) << 說明(q.sql, p);
                 EXPECT_TRUE(不掃描(p, "銷貨資料") && 不掃描(p, "銷貨明細")) << 說明(q.sql, p);
-                if (!總表 && QString::fromUtf8(e.明細表) == "銷貨資料")
+                if (!總表 && QString::fromUtf8(e.明細表) == "銷貨資料") {
                     EXPECT_TRUE(經索引讀取(p, "銷貨明細", "sqlite_autoindex_銷貨明細_1")) << 說明(q.sql, p);
+                }
             }
         }
 }
