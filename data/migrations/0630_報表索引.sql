@@ -91,3 +91,20 @@ SELECT 付款年月, 廠商代號, 廠商簡稱, 電話1,
        round(sum(未付金額), 4) AS 未付金額
 FROM 付款明細列
 GROUP BY 付款年月, 廠商代號, 廠商簡稱, 電話1;
+
+-- The product rankings' lines with their slip's number last, so that a
+-- period's lines can be chosen as its slips' lines.
+DROP VIEW IF EXISTS 銷貨排行明細;
+CREATE VIEW 銷貨排行明細 AS
+SELECT h.異動日期 AS 異動日期,
+       h.單別 AS 單別,
+       h.客戶代號 AS 客戶代號,
+       h.業務員代號 AS 業務員代號,
+       coalesce(h.備註, '') AS 備註,
+       d.產品代號 AS 產品代號,
+       d.產品名稱 AS 產品名稱,
+       val(d.應收數量) AS 應收數量,
+       val(d.應收小計) AS 應收小計,
+       d.銷貨單號 AS 銷貨單號
+FROM 銷貨明細 d
+JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號;
