@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "menu/啟動資料校正.h"
 #include "openitems/未結報表.h"
@@ -26,6 +27,7 @@
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
 #include "statements/請款明細.h"
+#include "bench/common/期間界定.h"
 #include "十年資料產生器.h"
 
 namespace {
@@ -261,11 +263,27 @@ BENCHMARK(BM_啟動校正)->Iterations(1)->UseManualTime()->Unit(benchmark::kMil
 
 // The report statements: every row a report's first page waits for, read
 // through the program's connection, the month or year the newest of the
-// history. TALLYFORGE_SCALE_PLANS=1 prints each statement's plan on the big
+// history. A period's report also reads its rows the shortest way on the big
+// file (最短, bench/common/期間界定.h): 最短毫秒 and 對最短 (the report's time
+// over it) show a plan that walks the history even where the empty file
+// cannot. TALLYFORGE_SCALE_PLANS=1 prints each statement's plan on the big
 // file to stderr.
 template <class 陳述>
-void 報表(benchmark::State& state, int 次數, const 陳述& q) {
+void 報表(benchmark::State& state, int 次數, const 陳述& q, const std::optional<語法>& 最短 = {}) {
     static QSet<QString> 已印;
+    if (最短) {
+        try {
+            資料庫連線 cn(大檔().連線字串);
+            double 秒 = 0;
+            for (int i = 0; i < 次數 + 1; ++i) {  // the first warms the cache
+                const double t = 計時([&] { cn.查詢(最短->sql, 最短->參數); });
+                if (i > 0) 秒 += t;
+            }
+            state.counters["最短毫秒"] = 秒 * 1000 / 次數;
+        } catch (const std::exception&) {
+            // a statement the shortest read cannot bound is timed alone
+        }
+    }
     兩檔(state, 次數, [&](基準檔& f, int) {
         資料庫連線 cn(f.連線字串);
         if (!qgetenv("TALLYFORGE_SCALE_PLANS").isEmpty() && &f == &大檔() && !已印.contains(q.sql)) {
@@ -281,6 +299,8 @@ void 報表(benchmark::State& state, int 次數, const 陳述& q) {
         state.counters[&f == &大檔() ? "大檔列數" : "空檔列數"] = 列;
         return 秒;
     });
+    if (最短 && state.counters["最短毫秒"].value > 0)
+        state.counters["對最短"] = state.counters["大檔毫秒"].value / state.counters["最短毫秒"].value;
 }
 
 銷貨明細條件 一個月明細(bool 總表) {
@@ -294,7 +314,9 @@ void 報表(benchmark::State& state, int 次數, const 陳述& q) {
 // 依: 0 by date, 1 by salesperson, 2 by customer; 總表: 1 the slips.
 void BM_銷貨明細(benchmark::State& state) {
     const 銷貨明細依 依[] = {銷貨明細依::日期, 銷貨明細依::業務, 銷貨明細依::客戶};
-    報表(state, 3, 銷貨明細陳述(依[state.range(0)], 一個月明細(state.range(1) != 0)).查詢語法());
+    const 銷貨明細條件 c = 一個月明細(state.range(1) != 0);
+    const 報表陳述 s = 銷貨明細陳述(依[state.range(0)], c);
+    報表(state, 3, s.查詢語法(), 期間界定語法(s, 銷貨期間(c.起日, c.末日)));
 }
 BENCHMARK(BM_銷貨明細)
     ->ArgNames({"依", "總表"})
@@ -321,7 +343,8 @@ void BM_產品排行榜(benchmark::State& state) {
     in.起日 = QStringLiteral("1140101");
     in.末日 = QStringLiteral("1141231");
     const 產品排行條件 c = 建立產品排行條件(in, 產品排行表::產品);
-    報表(state, 3, 產品排行陳述(產品排行表::產品, c).查詢語法());
+    const 彙總陳述 s = 產品排行陳述(產品排行表::產品, c);
+    報表(state, 3, s.查詢語法(), 期間界定語法(s, 銷貨期間(c.起日, c.末日)));
 }
 BENCHMARK(BM_產品排行榜)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -329,7 +352,8 @@ void BM_營業額排行榜(benchmark::State& state) {
     營業額排行條件 c;
     c.起日 = QStringLiteral("1140101");
     c.末日 = QStringLiteral("1141231");
-    報表(state, 3, 營業額排行陳述(營業額排行表::客戶, c).查詢語法());
+    const 彙總陳述 s = 營業額排行陳述(營業額排行表::客戶, c);
+    報表(state, 3, s.查詢語法(), 期間界定語法(s, 銷貨期間(c.起日, c.末日)));
 }
 BENCHMARK(BM_營業額排行榜)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
