@@ -42,10 +42,12 @@ class 報表陳述 {
     // column's index; every other range filters with a unary "+". The
     // bounding range is, in this order: a code range of one code (written
     // as 欄 = 起, which an index leads with, the period's range kept beside
-    // it) or of one code prefix ("P001" to "P001" + "z"s); the period when
-    // given; the first code range given; else the period (its index walks
-    // the history in date order). A range is open when its first end is
-    // empty and its last empty or 開放末 (the end an empty box gets).
+    // it); the period when given (a period reads its own slips however
+    // many codes a prefix holds); a code range of one code prefix ("P001"
+    // to "P001" + "z"s); the first code range given; else the period (its
+    // index walks the history in date order). A range is open when its
+    // first end is empty and its last empty or 開放末 (the end an empty box
+    // gets).
     //
     // A source of lines (a slip's lines joined to it) names its slips: when
     // the period bounds the run, the lines are those of the period's slip

@@ -48,8 +48,8 @@ TEST_P(報表計畫測試, 統計寫入後規劃器讀到十年的列數) {
 
 // The sales detail lists (lines and slips, by date, salesperson and
 // customer): a month through the slips' date index; one customer,
-// salesperson or slip through its own index; a product prefix through the
-// lines' product index.
+// salesperson or slip through its own index; a product prefix without a
+// period through the lines' product index.
 TEST_P(報表計畫測試, 銷貨明細依界定範圍的索引讀取) {
     struct 例 {
         const char* 名;
@@ -81,11 +81,14 @@ TEST_P(報表計畫測試, 銷貨明細依界定範圍的索引讀取) {
          false, "銷貨資料_客戶日期單號", "銷貨資料_業務員日期", "銷貨資料_客戶日期單號"},
         {"one slip", 輸入([](銷貨明細輸入& in) { in.起單號 = "S1", in.末單號 = "S1"; }), false,
          "sqlite_autoindex_銷貨資料_1", "sqlite_autoindex_銷貨資料_1", "sqlite_autoindex_銷貨資料_1"},
-        {"one product prefix in a year",
+        {"one product prefix", 輸入([](銷貨明細輸入& in) { in.起產品 = "P001", in.末產品 = "P001"; }), true,
+         "銷貨明細_產品代號", "銷貨明細_產品代號", "銷貨明細_產品代號", "銷貨明細"},
+        // a prefix may hold every product ("P"): the month bounds the run
+        {"a product prefix in a month",
          輸入([](銷貨明細輸入& in) {
-             in.起產品 = "P001", in.末產品 = "P001", in.起日 = "1140101", in.末日 = "1141231";
+             in.起產品 = "P", in.末產品 = "P", in.起日 = "1141101", in.末日 = "1141130";
          }),
-         true, "銷貨明細_產品代號", "銷貨明細_產品代號", "銷貨明細_產品代號", "銷貨明細"},
+         false, "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料", true},
         {"a code range in a month",
          輸入([](銷貨明細輸入& in) {
              in.起代號 = "C1", in.末代號 = "C5", in.起日 = "1141101", in.末日 = "1141130";
@@ -131,8 +134,8 @@ TEST_P(報表計畫測試, 不設範圍的依日期明細依日期索引依序�
 }
 
 // The product rankings: a period through the slips' date index, a product
-// prefix through the lines' product index, one customer or salesperson
-// through its own index.
+// prefix without a period through the lines' product index, one customer or
+// salesperson through its own index.
 TEST_P(報表計畫測試, 產品排行依界定範圍的索引讀取) {
     struct 例 {
         const char* 名;
@@ -145,6 +148,8 @@ TEST_P(報表計畫測試, 產品排行依界定範圍的索引讀取) {
         {"a product range in a year", {.起日 = "1140101", .末日 = "1141231", .起產品 = "P1", .末產品 = "P5"},
          "銷貨資料", "銷貨資料_日期單號"},
         {"a product prefix", {.起產品 = "P1", .末產品 = "P1"}, "銷貨明細", "銷貨明細_產品代號"},
+        {"a product prefix in a year", {.起日 = "1140101", .末日 = "1141231", .起產品 = "P", .末產品 = "P"},
+         "銷貨資料", "銷貨資料_日期單號"},
     };
     for (const 例& e : 例們)
         for (auto 表 : {產品排行表::產品, 產品排行表::產品客戶, 產品排行表::產品業務}) {
