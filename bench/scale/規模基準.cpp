@@ -365,6 +365,23 @@ void BM_未收帳齡分析(benchmark::State& state) {
 }
 BENCHMARK(BM_未收帳齡分析)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The monthly billing totals of one month, and the open receivables of the
+// newest year by billing month.
+void BM_每月請款總表(benchmark::State& state) {
+    未結報表::每月條件 c;
+    c.月起 = c.月末 = QStringLiteral("11411");
+    報表(state, 3, 未結報表::每月語法(c));
+}
+BENCHMARK(BM_每月請款總表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_未收款明細表(benchmark::State& state) {
+    未結報表::明細條件 c;
+    c.起 = QStringLiteral("11401");
+    c.末 = QStringLiteral("11412");
+    報表(state, 3, 未結報表::明細語法(c));
+}
+BENCHMARK(BM_未收款明細表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
