@@ -7,6 +7,7 @@
 #include "platform/formats/十進位.h"
 #include "platform/records/查詢條件.h"
 #include "platform/system/系統.h"
+#include "reports/common/報表陳述.h"
 #include "slips/單據交易.h"
 
 namespace 發票登錄 {
@@ -301,47 +302,45 @@ QVector<列印列> 列印資料(資料庫連線& cn, const 登錄定義& d, cons
 
 語法 銷貨清單語法(bool 已開, const QString& 日期起, const QString& 日期迄,
                   const QString& 客戶起, const QString& 客戶迄) {
-    語法 s;
-    s.sql = QStringLiteral(
-        "SELECT 銷貨資料.銷貨單號, 銷貨資料.客戶代號, 客戶資料.客戶簡稱, 銷貨資料.異動日期, "
+    報表陳述 s(QStringLiteral("客戶資料 INNER JOIN 銷貨資料 ON 客戶資料.客戶代號 = 銷貨資料.客戶代號"));
+    s.欄位 = QStringLiteral(
+        "銷貨資料.銷貨單號, 銷貨資料.客戶代號, 客戶資料.客戶簡稱, 銷貨資料.異動日期, "
         "銷貨資料.應收合計, 銷貨資料.應收稅額, 銷貨資料.應收總計, 銷貨資料.發票號碼, "
-        "銷貨資料.請款年月, 銷貨資料.下單號碼 FROM 客戶資料 INNER JOIN 銷貨資料 ON "
-        "客戶資料.客戶代號 = 銷貨資料.客戶代號 WHERE ");
+        "銷貨資料.請款年月, 銷貨資料.下單號碼");
     if (已開)
-        s.sql += QStringLiteral("銷貨資料.發票號碼 <> '' ");
+        s.加入(QStringLiteral("銷貨資料.發票號碼 <> ''"));
     else
-        s.sql += QStringLiteral("銷貨資料.發票號碼 = '' AND (銷貨資料.備註 IS NULL OR "
-                                "銷貨資料.備註 <> '樣品') ");
-    s.sql += QStringLiteral("AND 銷貨資料.異動日期 BETWEEN ? AND ? AND 銷貨資料.客戶代號 BETWEEN ? AND ? "
-                            "ORDER BY 銷貨資料.下單號碼, ") +
+        s.加入(QStringLiteral("銷貨資料.發票號碼 = '' AND (銷貨資料.備註 IS NULL OR "
+                              "銷貨資料.備註 <> '樣品')"));
+    // The period bounds the list unless one customer does.
+    s.界定範圍({QStringLiteral("銷貨資料.異動日期"), 日期起, 日期迄, QStringLiteral("9999999")},
+               {{QStringLiteral("銷貨資料.客戶代號"), 客戶起, 客戶迄, QString(10, QChar(0xFFFF))}});
+    s.排序 = QStringLiteral("銷貨資料.下單號碼, ") +
              (已開 ? QStringLiteral("銷貨資料.發票號碼") : QStringLiteral("銷貨資料.銷貨單號"));
-    s.參數 = {日期起.trimmed(), 日期迄.trimmed(), 客戶起, 客戶迄};
-    return s;
+    return s.查詢語法();
 }
 
 語法 明細清單語法(const 明細條件& 條件) {
-    const QString 品名 = 條件.列印品名 ? QStringLiteral(", d.發票品名") : QString();
-    語法 s;
-    s.sql = QStringLiteral("SELECT f.發票號碼, f.建檔日期, f.發票月份, c.客戶簡稱, f.統一編號, f.合計, "
-                           "f.稅額, f.總計, f.課稅別, f.作廢, f.備註1%1 FROM 發票列印作業 f INNER JOIN "
-                           "客戶資料 c ON c.客戶代號 = f.客戶代號")
-                .arg(品名);
-    if (條件.列印品名) s.sql += QStringLiteral(" INNER JOIN 發票明細 d ON d.發票號碼 = f.發票號碼");
-    const QString 範圍欄 = 條件.月報 ? QStringLiteral("f.發票月份") : QStringLiteral("f.建檔日期");
-    const QString 末 = 條件.迄.trimmed().isEmpty()
-                           ? (條件.月報 ? QStringLiteral("9999999") : QStringLiteral("999-99-99"))
-                           : 條件.迄.trimmed();
-    s.sql += QStringLiteral(" WHERE %1 BETWEEN ? AND ? AND f.發票號碼 BETWEEN ? AND ? AND f.客戶代號 "
-                            "BETWEEN ? AND ?")
-                 .arg(範圍欄);
-    s.參數 = {條件.起.trimmed(), 末, 條件.號碼起.trimmed(), 補z(條件.號碼迄),
-              條件.客戶起.trimmed(),
-              條件.客戶迄.trimmed().isEmpty() ? QString(10, QLatin1Char('z')) : 條件.客戶迄.trimmed()};
-    if (!條件.作廢要列印) s.sql += QStringLiteral(" AND f.作廢 = 'N'");
-    s.sql += 條件.排序 == 2 ? QStringLiteral(" ORDER BY f.客戶代號, f.發票月份, f.發票號碼")
-                            : QStringLiteral(" ORDER BY f.發票月份, f.發票號碼");
-    if (條件.列印品名) s.sql += QStringLiteral(", d.序");
-    return s;
+    報表陳述 s(QStringLiteral("發票列印作業 f INNER JOIN 客戶資料 c ON c.客戶代號 = f.客戶代號"));
+    s.欄位 = QStringLiteral("f.發票號碼, f.建檔日期, f.發票月份, c.客戶簡稱, f.統一編號, f.合計, f.稅額, "
+                            "f.總計, f.課稅別, f.作廢, f.備註1");
+    if (條件.列印品名) {
+        s.來源 += QStringLiteral(" INNER JOIN 發票明細 d ON d.發票號碼 = f.發票號碼");
+        s.欄位 += QStringLiteral(", d.發票品名");
+    }
+    const QString 開放末 = 條件.月報 ? QStringLiteral("9999999") : QStringLiteral("999-99-99");
+    const QString 末 = 條件.迄.trimmed().isEmpty() ? 開放末 : 條件.迄.trimmed();
+    const QString 十z(10, QLatin1Char('z'));
+    // The period bounds the list unless one invoice or customer does.
+    s.界定範圍({條件.月報 ? QStringLiteral("f.發票月份") : QStringLiteral("f.建檔日期"), 條件.起, 末, 開放末},
+               {{QStringLiteral("f.發票號碼"), 條件.號碼起, 補z(條件.號碼迄), 十z},
+                {QStringLiteral("f.客戶代號"), 條件.客戶起,
+                 條件.客戶迄.trimmed().isEmpty() ? 十z : 條件.客戶迄.trimmed(), 十z}});
+    if (!條件.作廢要列印) s.加入(QStringLiteral("f.作廢 = 'N'"));
+    s.排序 = 條件.排序 == 2 ? QStringLiteral("f.客戶代號, f.發票月份, f.發票號碼")
+                            : QStringLiteral("f.發票月份, f.發票號碼");
+    if (條件.列印品名) s.排序 += QStringLiteral(", d.序");
+    return s.查詢語法();
 }
 
 明細總計 明細合計(const QVector<QVector<QVariant>>& 列) {

@@ -2,6 +2,7 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
+#include "reports/common/彙總陳述.h"
 
 namespace 未結報表 {
 
@@ -55,22 +56,27 @@ QString 或(const QString& 值, const QString& 空時) {
     const QString 代號 = 收 ? QStringLiteral("客戶代號") : QStringLiteral("廠商代號");
     const QString 單號 = 收 ? QStringLiteral("銷貨單號") : QStringLiteral("進貨單號");
     const QString 日 = c.月份 ? QStringLiteral("請款年月") : QStringLiteral("異動日期");
-    查詢條件 w;
-    w.介於(代號, c.代號起, c.代號末);
-    w.介於(日, c.起, c.末);
-    w.介於(單號, c.單號起, c.單號末);
+    報表陳述 s(明細 ? QStringLiteral("未收款明細表_印明細")
+               : 收  ? QStringLiteral("未收款明細表")
+                     : QStringLiteral("未付款明細表"));
+    // The months or dates bound the list unless one code or slip does. A
+    // payable's month is the view's (blank while not received, and such a
+    // slip is never listed), so its slips are found by their own month.
+    s.界定範圍({日, c.起, c.末, 開放日期},
+               {{單號, c.單號起, c.單號末, 九個z}, {代號, c.代號起, c.代號末, 十個z}},
+               收 ? 銷貨單據 : 進貨單據);
     if (!c.含已結)
-        w.加入(明細 ? QStringLiteral("round(應收總計 - 已收金額, 4) <> 0")
+        s.加入(明細 ? QStringLiteral("round(應收總計 - 已收金額, 4) <> 0")
                : 收  ? QStringLiteral("round(應收金額 - 已收金額, 4) <> 0")
                      : QStringLiteral("round(應付金額 - 已付金額, 4) <> 0"));
-    const QString 來源 = 明細 ? QStringLiteral("未收款明細表_印明細")
-                         : 收 ? QStringLiteral("未收款明細表")
-                              : QStringLiteral("未付款明細表");
-    QString 排序 = QStringLiteral("%1, %2, %3").arg(代號, 日, 單號);
-    if (明細) 排序 += QStringLiteral(", 序");
-    return 組合(來源, w, 排序);
+    s.排序 = QStringLiteral("%1, %2, %3").arg(代號, 日, 單號);
+    if (明細) s.排序 += QStringLiteral(", 序");
+    const auto q = s.查詢語法();
+    return {q.sql, q.參數};
 }
 
+// The monthly totals read their grouped views, which sum every month
+// before the months are chosen (a view's groups take no condition first).
 語法 每月語法(const 每月條件& 原) {
     const 每月條件 c = 補齊(原);
     const QString 代號 =
@@ -84,28 +90,76 @@ QString 或(const QString& 值, const QString& 空時) {
 
 語法 未請款語法(const 未請款條件& 原) {
     const 未請款條件 c = 補齊(原);
-    查詢條件 w;
-    w.介於(QStringLiteral("h.異動日期"), c.日起, c.日末);
-    w.介於(QStringLiteral("h.客戶代號"), c.代號起, c.代號末);
-    w.加入(QStringLiteral("coalesce(h.請款, '') IN ('N', '')"));
-    w.加入(QStringLiteral("val(d.小計) <> 0"));
+    報表陳述 s(QStringLiteral("(銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號) "
+                              "JOIN 客戶資料 c ON c.客戶代號 = h.客戶代號"));
+    s.欄位 = QStringLiteral(
+        "h.銷貨單號, h.異動日期, h.客戶代號, c.客戶簡稱, d.產品代號, d.產品名稱, d.數量, d.單位, "
+        "d.單價, d.小計, h.合計, h.請款, h.請款年月, h.單別");
+    s.界定範圍({QStringLiteral("h.異動日期"), c.日起, c.日末, 開放日期},
+               {{QStringLiteral("h.客戶代號"), c.代號起, c.代號末, 十個z}});
+    s.加入(QStringLiteral("coalesce(h.請款, '') IN ('N', '')"));
+    s.加入(QStringLiteral("val(d.小計) <> 0"));
     // A slip without a remark is no sample slip.
-    w.加入(QStringLiteral("coalesce(h.備註, '') <> '樣品'"));
-    return {QStringLiteral(
-                "SELECT h.銷貨單號, h.異動日期, h.客戶代號, c.客戶簡稱, d.產品代號, d.產品名稱, "
-                "d.數量, d.單位, d.單價, d.小計, h.合計, h.請款, h.請款年月, h.單別 "
-                "FROM (銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號) "
-                "JOIN 客戶資料 c ON c.客戶代號 = h.客戶代號") +
-                w.子句() + QStringLiteral(" ORDER BY h.銷貨單號, d.序"),
-            w.參數()};
+    s.加入(QStringLiteral("coalesce(h.備註, '') <> '樣品'"));
+    s.排序 = QStringLiteral("h.銷貨單號, d.序");
+    const auto q = s.查詢語法();
+    return {q.sql, q.參數};
 }
+
+namespace {
+
+// The receivables ageing: the slips of the months asked for, summed per
+// customer and billing month as 收款明細表 sums them. Without settled groups
+// only the groups with a slip still open are summed: the index of the open
+// slips finds them, the customer's month index their other slips, and the
+// history of settled months is never read.
+QString 收款分組(bool 含已結) {
+    const QString 列 = 含已結
+        ? QStringLiteral("收款明細列 r WHERE r.請款年月 >= ? AND r.請款年月 <= ?")
+        : QStringLiteral(
+              "(SELECT DISTINCT 請款年月 AS 月, 客戶代號 AS 客 FROM 收款明細列 "
+              "WHERE 應收總計文字 IS NOT 已收金額文字 AND 未收金額 <> 0 "
+              "AND 請款年月 >= ? AND 請款年月 <= ?) o "
+              "JOIN 收款明細列 r ON r.客戶代號 IS o.客 AND r.請款年月 = o.月");
+    return QStringLiteral(
+               "(SELECT r.請款年月 AS 請款年月, r.客戶代號 AS 客戶代號, r.客戶簡稱 AS 客戶簡稱, "
+               "r.電話1 AS 電話1, round(sum(r.合計), 4) AS 合計, round(sum(r.稅額), 4) AS 稅額, "
+               "round(sum(r.應收金額), 4) AS 應收金額, round(sum(r.已收金額), 4) AS 已收金額, "
+               "round(sum(r.折讓金額), 4) AS 折讓金額, round(sum(r.未收金額), 4) AS 未收金額, "
+               "r.業務員名稱 AS 業務員名稱, r.業務員代號 AS 業務員代號 FROM ") +
+           列 +
+           QStringLiteral(" GROUP BY r.請款年月, r.客戶代號, "
+                          "r.客戶簡稱, r.電話1, r.業務員代號, r.業務員名稱)");
+}
+
+// The payables ageing: the received slips of the payment months asked for
+// (found by their slips' month), summed per vendor and month as 付款明細表
+// sums them.
+語法 付款帳齡語法(const 帳齡條件& c, const QString& 排序) {
+    彙總陳述 s(QStringLiteral("付款明細列"));
+    s.明細.界定範圍({QStringLiteral("付款年月"), c.月起, c.月末, {}}, {},
+                    {QStringLiteral("進貨單號"), QStringLiteral("進貨資料"), QStringLiteral("請款年月")});
+    // An empty text restricts nothing.
+    s.明細.包含({QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱")}, c.對象.trimmed());
+    s.群組 = QStringLiteral("付款年月, 廠商代號, 廠商簡稱, 電話1");
+    s.欄位 = s.群組 + QStringLiteral(
+                          ", round(sum(應付金額), 4) AS 應付金額, round(sum(已付金額), 4) AS 已付金額, "
+                          "round(sum(折讓金額), 4) AS 折讓金額, round(sum(未付金額), 4) AS 未付金額");
+    if (!c.含已結) s.保留(QStringLiteral("round(sum(未付金額), 4) <> 0"));
+    if (c.折讓) s.保留(QStringLiteral("round(sum(折讓金額), 4) <> 0"));
+    s.排序 = 排序;
+    const auto q = s.查詢語法();
+    return {q.sql, q.參數};
+}
+
+}  // namespace
 
 語法 帳齡語法(const 帳齡條件& c) {
     const bool 收 = c.帳 == 帳別::應收;
     const QString 月 = 收 ? QStringLiteral("請款年月") : QStringLiteral("付款年月");
     const QString 代號 = 收 ? QStringLiteral("客戶代號") : QStringLiteral("廠商代號");
+    const QString 月起 = c.月起.trimmed(), 月末 = c.月末.trimmed();
     查詢條件 w;
-    w.介於(月, c.月起.trimmed(), c.月末.trimmed());
     // An empty text restricts nothing (a customer without a salesperson too).
     if (!c.對象.trimmed().isEmpty())
         w.任一包含({代號, 收 ? QStringLiteral("客戶簡稱") : QStringLiteral("廠商簡稱")},
@@ -117,7 +171,10 @@ QString 或(const QString& 值, const QString& 空時) {
     const QString 業務 = 收 && c.分業務 ? QStringLiteral("業務員代號, ") : QString();
     const QString 排序 = 業務 + (c.依年月 ? 月 + QStringLiteral(", ") + 代號
                                           : 代號 + QStringLiteral(", ") + 月);
-    return 組合(收 ? QStringLiteral("收款明細表") : QStringLiteral("付款明細表"), w, 排序);
+    if (!收) return 付款帳齡語法(c, 排序);
+    語法 q = 組合(收款分組(c.含已結), w, 排序);
+    q.參數 = QVariantList{月起, 月末} + q.參數;
+    return q;
 }
 
 QString 帳齡版面(const 帳齡條件& c) {

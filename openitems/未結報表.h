@@ -23,9 +23,9 @@ struct 語法 {
 struct 明細條件 {
     帳別 帳 = 帳別::應收;
     bool 月份 = true;  // false: by 異動日期
-    QString 起, 末;    // months or dates; an empty end opens it
-    QString 單號起, 單號末;
-    QString 代號起, 代號末;
+    QString 起 = {}, 末 = {};  // months or dates; an empty end opens it
+    QString 單號起 = {}, 單號末 = {};
+    QString 代號起 = {}, 代號末 = {};
     bool 含已結 = false;  // settled slips listed too
     bool 印明細 = false;  // receivables: one row per slip line
 };
@@ -33,22 +33,22 @@ struct 明細條件 {
 // Monthly billing (payment) totals.
 struct 每月條件 {
     帳別 帳 = 帳別::應收;
-    QString 月起, 月末;
-    QString 代號起, 代號末;
+    QString 月起 = {}, 月末 = {};
+    QString 代號起 = {}, 代號末 = {};
 };
 
 // Unbilled sales slip lines.
 struct 未請款條件 {
-    QString 日起, 日末;
-    QString 代號起, 代號末;
+    QString 日起 = {}, 日末 = {};
+    QString 代號起 = {}, 代號末 = {};
 };
 
 // Receivables (payables) ageing.
 struct 帳齡條件 {
     帳別 帳 = 帳別::應收;
-    QString 月起, 月末;
-    QString 對象;  // contained in the code or the short name
-    QString 業務;  // receivables: contained in the salesperson's code or name
+    QString 月起 = {}, 月末 = {};
+    QString 對象 = {};  // contained in the code or the short name
+    QString 業務 = {};  // receivables: contained in the salesperson's code or name
     bool 依年月 = false;
     bool 分業務 = false;  // receivables only
     bool 含已結 = false;

@@ -6,9 +6,20 @@ namespace 廠商應付明細 {
 
 語法 查詢語法(const QString& 年月起, const QString& 年月末, const QString& 廠商起,
               const QString& 廠商末) {
-    return {QStringLiteral("SELECT * FROM 廠商應付明細 WHERE 請款年月 BETWEEN ? AND ? AND 廠商代號 "
-                           "BETWEEN ? AND ? ORDER BY 廠商代號, 請款年月, 異動日期, 進貨單號, 序"),
-            {年月起, 年月末, 廠商起, 廠商末}};
+    // The view's month is blank while a slip is not received, so it is no
+    // column an index holds. A first month given leaves the blank out, and
+    // the slips of those months are then found through the slips' month
+    // index; the vendor range filters them (unary "+"), unless it is one
+    // vendor, whose own index is narrower still.
+    const bool 一家 = !廠商起.isEmpty() && 廠商起 == 廠商末;
+    if (年月起.isEmpty() || 一家)
+        return {QStringLiteral("SELECT * FROM 廠商應付明細 WHERE 請款年月 BETWEEN ? AND ? AND 廠商代號 "
+                               "BETWEEN ? AND ? ORDER BY 廠商代號, 請款年月, 異動日期, 進貨單號, 序"),
+                {年月起, 年月末, 廠商起, 廠商末}};
+    return {QStringLiteral("SELECT * FROM 廠商應付明細 WHERE 請款年月 BETWEEN ? AND ? AND +廠商代號 "
+                           "BETWEEN ? AND ? AND 進貨單號 IN (SELECT 進貨單號 FROM 進貨資料 WHERE "
+                           "請款年月 BETWEEN ? AND ?) ORDER BY 廠商代號, 請款年月, 異動日期, 進貨單號, 序"),
+            {年月起, 年月末, 廠商起, 廠商末, 年月起, 年月末}};
 }
 
 }  // namespace 廠商應付明細

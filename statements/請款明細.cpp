@@ -84,14 +84,22 @@ bool 隱藏統編(const 系統開關& s) {
 語法 查詢語法(const 選項& o, const QString& 年月起, const QString& 年月末, const QString& 客戶起,
               const QString& 客戶末) {
     const bool 表2 = o.種類 == 報表種類::表2;
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE 請款年月 BETWEEN ? AND ? AND 客戶代號 "
-                                 "BETWEEN ? AND ?")
-                      .arg(表2 ? QStringLiteral("請款明細1") : QStringLiteral("請款明細"));
+    // The billing months bound the run: a range of customers reads them
+    // through the month index, its customer condition a filter (unary "+":
+    // the customer index would read every month of every customer); one
+    // customer reads its months through its own index.
+    const bool 一位 = !客戶起.isEmpty() && 客戶起 == 客戶末;
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE 請款年月 BETWEEN ? AND ? AND %2")
+                      .arg(表2 ? QStringLiteral("請款明細1") : QStringLiteral("請款明細"),
+                           一位 ? QStringLiteral("客戶代號 = ?")
+                                : QStringLiteral("+客戶代號 BETWEEN ? AND ?"));
     if (o.金額) sql += 表2 ? QStringLiteral(" AND val(合計) <> 0") : QStringLiteral(" AND val(小計) <> 0");
     if (!o.請款) sql += QStringLiteral(" AND (請款 = 'N' OR 請款 = '' OR 請款 IS NULL)");
     sql += QStringLiteral(" ORDER BY 客戶代號, 請款年月, 異動日期, 銷貨單號");
     if (!表2) sql += QStringLiteral(", 序");
-    return {sql, {年月起, 年月末, 客戶起, 客戶末}};
+    QVariantList 參數 = {年月起, 年月末, 客戶起};
+    if (!一位) 參數 << 客戶末;
+    return {sql, 參數};
 }
 
 namespace {

@@ -1,9 +1,13 @@
 #pragma once
-// What the report benchmarks measure beside a report's own time: the same
-// statement stepped on a raw SQLite handle (every column of every row
-// read), the process's peak resident memory, and the counters a run
-// reports: 報表秒, 原始秒, 比例 (the report's time over the raw read's) and
-// 峰值MB. 執行基準 is a benchmark program's main: an offscreen application
+// What the report benchmarks measure beside a report's own time: the
+// shortest way SQLite gives the report's rows, stepped on a raw SQLite
+// handle (every column of every row read), the process's peak resident
+// memory, and the counters a run reports: 報表秒, 原始秒, 比例 (the
+// report's time over the raw read's) and 峰值MB. The raw read of a period's
+// report is its statement bounded by the period's slips found through the
+// slips' date index by name (期間界定語法), not the report's own statement:
+// a report whose plan walks the history then shows as a large 比例 rather
+// than hiding behind a raw read that walks it too. 執行基準 is a benchmark program's main: an offscreen application
 // around the registered benchmarks, after 準備 (making the database, so
 // that no benchmark's clock runs over it whichever are chosen).
 
@@ -20,6 +24,7 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/records/記錄定義.h"
+#include "bench/common/期間界定.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 
 inline double 原始讀取秒(const QString& 檔案, const QString& 密碼, const 語法& q) {

@@ -4,7 +4,9 @@
 // salesperson ranking (1 to 6) over the last year through the page model;
 // the three customer turnover tables over the last year into a workbook;
 // the turnover summary's build over the three years by billing month and by
-// sales date. Each against raw SQLite stepping the same statement. 比例 is
+// sales date. Each against raw SQLite reading the same rows the shortest
+// way: the statement bounded by the year's slips through the date index
+// (the summary's build: its own statement). 比例 is
 // the report's time over the raw read's; 峰值MB the process's peak resident
 // memory after it (the generation's included).
 #include <QElapsedTimer>
@@ -31,6 +33,9 @@ const QString 公司 = QStringLiteral("公司");
 void 記錄(benchmark::State& state, double 報表秒, const 語法& q) {
     記錄報表與原始(state, 報表秒, 原始讀取秒(排行資料().檔案, 排行資料().密碼, q));
 }
+void 記錄(benchmark::State& state, double 報表秒, const 彙總陳述& s) {
+    記錄(state, 報表秒, 期間界定語法(s, 銷貨期間(排行資料庫::年初(末年), 排行資料庫::年末(末年))));
+}
 
 業務排行條件 業務條件(業務排行 排行) {
     return 建立業務排行條件(排行資料庫::年初(末年), 排行資料庫::年末(末年), {}, {}, 排行, {});
@@ -46,7 +51,7 @@ void 記錄(benchmark::State& state, double 報表秒, const 語法& q) {
 // The first page as the preview shows it: the layout made, loaded and run
 // until one page is made. The raw read is the whole statement's.
 template <typename 建立>
-void 首頁(benchmark::State& state, 建立 建立版面, const 語法& q) {
+void 首頁(benchmark::State& state, 建立 建立版面, const 彙總陳述& q) {
     double 秒 = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -74,14 +79,14 @@ BENCHMARK(BM_產生資料庫)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 void BM_首頁_業務客戶(benchmark::State& state) {
     const 業務排行條件 c = 業務條件(業務排行::業務客戶);
     首頁(state, [&c] { return 建立業務排行版面(c, 公司, 排行資料().連線字串); },
-         業務排行陳述(c).查詢語法());
+         業務排行陳述(c));
 }
 BENCHMARK(BM_首頁_業務客戶)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_首頁_營業額業務(benchmark::State& state) {
     const 營業額排行條件 c = 營業額條件();
     首頁(state, [&c] { return std::make_unique<rpt營業額排行榜_業務>(c, 公司, 排行資料().連線字串); },
-         營業額排行陳述(營業額排行表::客戶業務, c).查詢語法());
+         營業額排行陳述(營業額排行表::客戶業務, c));
 }
 BENCHMARK(BM_首頁_營業額業務)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -107,7 +112,7 @@ std::unique_ptr<產品銷售排行版面> 產品排行版面(產品排行表 表
 void BM_首頁_產品排行(benchmark::State& state) {
     const auto 表 = static_cast<產品排行表>(state.range(0));
     const 產品排行條件 c = 產品條件(表);
-    首頁(state, [&] { return 產品排行版面(表, c); }, 產品排行陳述(表, c).查詢語法());
+    首頁(state, [&] { return 產品排行版面(表, c); }, 產品排行陳述(表, c));
 }
 BENCHMARK(BM_首頁_產品排行)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -117,7 +122,7 @@ void BM_產品排行(benchmark::State& state) {
     const auto 表 = static_cast<產品排行表>(state.range(0));
     const 產品排行條件 c = 產品條件(表);
     const double 秒 = 版面全頁秒(state, [&] { return 產品排行版面(表, c); });
-    記錄(state, 秒, 產品排行陳述(表, c).查詢語法());
+    記錄(state, 秒, 產品排行陳述(表, c));
 }
 BENCHMARK(BM_產品排行)->DenseRange(1, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -126,7 +131,7 @@ BENCHMARK(BM_產品排行)->DenseRange(1, 3)->Iterations(1)->UseManualTime()->Un
 void BM_業務排行(benchmark::State& state) {
     const 業務排行條件 c = 業務條件(static_cast<業務排行>(state.range(0)));
     const double 秒 = 版面全頁秒(state, [&] { return 建立業務排行版面(c, 公司, 排行資料().連線字串); });
-    記錄(state, 秒, 業務排行陳述(c).查詢語法());
+    記錄(state, 秒, 業務排行陳述(c));
 }
 BENCHMARK(BM_業務排行)->DenseRange(1, 6)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -136,7 +141,7 @@ void BM_營業額業務版面(benchmark::State& state) {
     const 營業額排行條件 c = 營業額條件();
     const double 秒 =
         版面全頁秒(state, [&] { return std::make_unique<rpt營業額排行榜_業務>(c, 公司, 排行資料().連線字串); });
-    記錄(state, 秒, 營業額排行陳述(營業額排行表::客戶業務, c).查詢語法());
+    記錄(state, 秒, 營業額排行陳述(營業額排行表::客戶業務, c));
 }
 BENCHMARK(BM_營業額業務版面)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -149,7 +154,7 @@ void BM_營業額排行活頁簿(benchmark::State& state) {
     const double 秒 = 活頁簿秒(state, 排行資料().連線字串, [&](資料庫連線& cn, Excel活頁簿& 簿) {
         return 填入營業額排行活頁簿(cn, 表, c, 公司, 簿).筆數;
     });
-    記錄(state, 秒, 營業額排行陳述(表, c).查詢語法());
+    記錄(state, 秒, 營業額排行陳述(表, c));
 }
 BENCHMARK(BM_營業額排行活頁簿)->DenseRange(1, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

@@ -2,7 +2,8 @@
 // generated year (30,000 purchase slips with 200,000 lines from 500
 // vendors; 50,000 sales slips with 400,000 lines for 2,000 customers and
 // 50 salespeople), each layout run through the page model against raw
-// SQLite stepping the same statement; and the vendor tables of the ranking
+// SQLite reading the same rows the shortest way (the statement bounded by
+// the period's slips through the date index); and the vendor tables of the ranking
 // workbooks (the product ranking's 表四 and 表五, the turnover ranking's
 // 表四 and 表五) written and saved over the year. 比例 is the report's time
 // over the raw read's; 峰值MB the process's peak resident memory after it.
@@ -76,12 +77,18 @@ struct 基準帳 {
     return d;
 }
 
+// The raw read of a report's rows over the period of its criteria c.
+template <typename 陳述, typename 條件>
+void 記錄(benchmark::State& state, double 秒, const 陳述& s, const 條件& c, bool 進貨) {
+    const 期間界定 b = 進貨 ? 進貨期間(c.起日, c.末日) : 銷貨期間(c.起日, c.末日);
+    記錄報表與原始(state, 秒, 原始讀取秒(帳().檔案, 帳().密碼, 期間界定語法(s, b)));
+}
+
 // One run of a layout built by 建立 through the page model, then the raw
-// read of 查詢.
-template <typename F>
-void 量測(benchmark::State& state, F 建立, const 語法& 查詢) {
-    const double 秒 = 版面全頁秒(state, 建立);
-    記錄報表與原始(state, 秒, 原始讀取秒(帳().檔案, 帳().密碼, 查詢));
+// read of the rows of 查詢 over the period of c.
+template <typename F, typename 陳述, typename 條件>
+void 量測(benchmark::State& state, F 建立, const 陳述& 查詢, const 條件& c, bool 進貨) {
+    記錄(state, 版面全頁秒(state, 建立), 查詢, c, 進貨);
 }
 
 // The year as a ranking dialog's boxes hold it; 明細: its second report.
@@ -114,7 +121,7 @@ void BM_產品廠商排行榜(benchmark::State& state) {
     const 進貨報表條件 c = 建立產品排行條件(in);
     量測(
         state, [&] { return std::make_unique<rpt產品排行榜_進貨廠商>(c, QStringLiteral("公司"), 帳().連線字串); },
-        產品排行陳述(c).查詢語法());
+        產品排行陳述(c), c, true);
 }
 BENCHMARK(BM_產品廠商排行榜)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -122,7 +129,7 @@ void BM_銷貨成本表(benchmark::State& state) {
     const 銷貨成本條件 c = 建立銷貨成本條件({});
     量測(
         state, [&] { return std::make_unique<rpt銷貨成本表>(c, QStringLiteral("公司"), 帳().連線字串); },
-        銷貨成本陳述(c).查詢語法());
+        銷貨成本陳述(c), c, false);
 }
 BENCHMARK(BM_銷貨成本表)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -132,7 +139,7 @@ void BM_客戶銷售毛利分析(benchmark::State& state) {
     const 毛利分析條件 c = 建立毛利分析條件(毛利分析依::客戶, in);
     量測(
         state, [&] { return std::make_unique<rpt客戶銷售毛利分析>(c, QStringLiteral("公司"), 帳().連線字串); },
-        毛利分析陳述(c).查詢語法());
+        毛利分析陳述(c), c, false);
 }
 BENCHMARK(BM_客戶銷售毛利分析)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -145,7 +152,7 @@ void BM_產品排行活頁簿_進貨(benchmark::State& state) {
     const double 秒 = 活頁簿秒(state, 帳().連線字串,
                               [&](資料庫連線& cn, Excel活頁簿& 簿) { return 表->寫入(cn, g, {}, 簿).筆數; });
     const 進貨報表條件 c = 建立產品排行條件(年度(state.range(0) == 5));
-    記錄報表與原始(state, 秒, 原始讀取秒(帳().檔案, 帳().密碼, 產品排行陳述(c).查詢語法()));
+    記錄(state, 秒, 產品排行陳述(c), c, true);
 }
 BENCHMARK(BM_產品排行活頁簿_進貨)->Arg(4)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -158,7 +165,7 @@ void BM_廠商排行活頁簿(benchmark::State& state) {
         return (表四 ? 轉出表四(cn, g, 簿) : 轉出表五(cn, g, 簿)).筆數;
     });
     const 進貨報表條件 c = 建立廠商排行條件(年度(!表四));
-    記錄報表與原始(state, 秒, 原始讀取秒(帳().檔案, 帳().密碼, 廠商排行陳述(c).查詢語法()));
+    記錄(state, 秒, 廠商排行陳述(c), c, true);
 }
 BENCHMARK(BM_廠商排行活頁簿)->Arg(4)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

@@ -1,8 +1,9 @@
 // The sales detail reports on a generated year (50,000 slips, 400,000
 // lines, 2,000 customers, 50 salespeople): the detail list by customer
 // through the page model, its workbook and the summary by salesperson, each
-// against raw SQLite stepping the same statement. 比例 is the report's time
-// over the raw read's; 峰值MB the process's peak resident memory after it.
+// against raw SQLite reading the same rows the shortest way (the statement
+// bounded by the period's slips through the date index). 比例 is the
+// report's time over the raw read's; 峰值MB the process's peak resident memory after it.
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <memory>
@@ -69,8 +70,9 @@ struct 基準資料庫 {
     return 建立銷貨明細條件(in);
 }
 
-void 記錄(benchmark::State& state, double 報表秒, const 語法& q) {
-    記錄報表與原始(state, 報表秒, 原始讀取秒(資料().檔案, 資料().密碼, q));
+void 記錄(benchmark::State& state, double 報表秒, const 報表陳述& s, const 銷貨明細條件& c) {
+    記錄報表與原始(state, 報表秒,
+                   原始讀取秒(資料().檔案, 資料().密碼, 期間界定語法(s, 銷貨期間(c.起日, c.末日))));
 }
 
 // A layout run through the page model against the raw read of its statement.
@@ -79,7 +81,7 @@ void 版面基準(benchmark::State& state, 銷貨明細依 依, bool 總表) {
     const 銷貨明細條件 c = 條件(總表);
     const double 秒 = 版面全頁秒(
         state, [&] { return std::make_unique<版面>(c, QStringLiteral("公司"), 資料().連線字串); });
-    記錄(state, 秒, 銷貨明細陳述(依, c).查詢語法());
+    記錄(state, 秒, 銷貨明細陳述(依, c), c);
 }
 
 void BM_依客戶明細版面(benchmark::State& state) {
@@ -92,7 +94,7 @@ void BM_依客戶明細活頁簿(benchmark::State& state) {
     const double 秒 = 活頁簿秒(state, 資料().連線字串, [&](資料庫連線& cn, Excel活頁簿& 簿) {
         return 填入銷貨明細活頁簿(cn, 銷貨活頁簿::依客戶表一, c, QStringLiteral("公司"), 簿).筆數;
     });
-    記錄(state, 秒, 活頁簿陳述(銷貨活頁簿::依客戶表一, c).查詢語法());
+    記錄(state, 秒, 活頁簿陳述(銷貨活頁簿::依客戶表一, c), c);
 }
 BENCHMARK(BM_依客戶明細活頁簿)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

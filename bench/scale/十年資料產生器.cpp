@@ -77,21 +77,24 @@ void 產生十年資料(const QString& 檔案, const QString& 密碼, const 十�
     執行(序列(k.客戶) +
          "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 通訊地址, 送貨地址1) "
          "SELECT printf('C%05d', i + 1), '客戶' || (i + 1), '地址' || i, '送貨' || i FROM n");
+    執行(序列(20) +
+         "INSERT INTO 業務資料 (業務員代號, 業務員名稱) SELECT printf('E%02d', i + 1), "
+         "'業務' || (i + 1) FROM n");
     執行(序列(k.廠商) +
          "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) SELECT printf('V%04d', i + 1), "
          "'廠商' || (i + 1) FROM n");
 
     // Sales slips: 1 to 12 lines (6.5 on average), the busy customer every
-    // tenth slip; every slip but the newest 10% received in full, except one
+    // tenth slip, billed in their own month, by 20 salespeople in turn; every slip but the newest 10% received in full, except one
     // slip in 10,000 whose received amount is left wrong.
     cn.執行(QStringLiteral("CREATE TEMP TABLE 銷 AS ") + 序列(k.銷貨單) +
             填("SELECT i, {欄}, CASE WHEN i % 10 = 0 THEN 'C00001' "
                "ELSE printf('C%05d', i % {客戶} + 1) END AS 客, 1 + (i * 7) % 12 AS 行, "
                "i * 10 < 9 * {n} AS 收 FROM n",
                {{"欄", 單據欄(k.銷貨單, 0)}, {"客戶", 數(k.客戶)}, {"n", 數(k.銷貨單)}}));
-    執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 稅率別, 業務員代號, 合計, 稅額, "
-         "總計, 應收合計, 應收稅額, 應收總計, 已收金額, 付訂, 請款, 回簽) "
-         "SELECT 號, 日, '銷貨', 客, '外稅', '', 行 * 200, 行 * 10, 行 * 210, 行 * 200, 行 * 10, "
+    執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 請款年月, 單別, 客戶代號, 稅率別, 業務員代號, "
+         "合計, 稅額, 總計, 應收合計, 應收稅額, 應收總計, 已收金額, 付訂, 請款, 回簽) "
+         "SELECT 號, 日, substr(日, 1, 5), '銷貨', 客, '外稅', printf('E%02d', i % 20 + 1), 行 * 200, 行 * 10, 行 * 210, 行 * 200, 行 * 10, "
          "行 * 210, CASE WHEN i % 10000 = 5 THEN '1' WHEN 收 THEN 行 * 210 ELSE '0' END, '0', "
          "'N', '0' FROM 銷");
     執行("WITH RECURSIVE m(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM m WHERE j < 12) "

@@ -10,16 +10,24 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "menu/啟動資料校正.h"
+#include "openitems/未結報表.h"
 #include "picklists/挑選清單查詢.h"
 #include "platform/database/資料庫.h"
 #include "purchases/進貨歷史.h"
 #include "purchases/進貨資料.h"
+#include "reports/productrank/產品排行陳述.h"
+#include "reports/salesdetail/銷貨明細條件.h"
+#include "reports/turnover/營業額排行陳述.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
+#include "statements/請款明細.h"
+#include "bench/common/期間界定.h"
 #include "十年資料產生器.h"
 
 namespace {
@@ -252,6 +260,127 @@ void BM_啟動校正(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_啟動校正)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The report statements: every row a report's first page waits for, read
+// through the program's connection, the month or year the newest of the
+// history. A period's report also reads its rows the shortest way on the big
+// file (最短, bench/common/期間界定.h): 最短毫秒 and 對最短 (the report's time
+// over it) show a plan that walks the history even where the empty file
+// cannot. TALLYFORGE_SCALE_PLANS=1 prints each statement's plan on the big
+// file to stderr.
+template <class 陳述>
+void 報表(benchmark::State& state, int 次數, const 陳述& q, const std::optional<語法>& 最短 = {}) {
+    static QSet<QString> 已印;
+    if (最短) {
+        try {
+            資料庫連線 cn(大檔().連線字串);
+            double 秒 = 0;
+            for (int i = 0; i < 次數 + 1; ++i) {  // the first warms the cache
+                const double t = 計時([&] { cn.查詢(最短->sql, 最短->參數); });
+                if (i > 0) 秒 += t;
+            }
+            state.counters["最短毫秒"] = 秒 * 1000 / 次數;
+        } catch (const std::exception&) {
+            // a statement the shortest read cannot bound is timed alone
+        }
+    }
+    兩檔(state, 次數, [&](基準檔& f, int) {
+        資料庫連線 cn(f.連線字串);
+        if (!qgetenv("TALLYFORGE_SCALE_PLANS").isEmpty() && &f == &大檔() && !已印.contains(q.sql)) {
+            已印.insert(q.sql);
+            QStringList 計畫;
+            for (auto rs = cn.查詢(QStringLiteral("EXPLAIN QUERY PLAN ") + q.sql, q.參數); !rs.eof();
+                 rs.MoveNext())
+                計畫 << rs.文字(3);
+            fprintf(stderr, "%s\n  %s\n", qPrintable(q.sql), qPrintable(計畫.join("\n  ")));
+        }
+        int 列 = 0;
+        const double 秒 = 計時([&] { 列 = cn.查詢(q.sql, q.參數).RecordCount(); });
+        state.counters[&f == &大檔() ? "大檔列數" : "空檔列數"] = 列;
+        return 秒;
+    });
+    if (最短 && state.counters["最短毫秒"].value > 0)
+        state.counters["對最短"] = state.counters["大檔毫秒"].value / state.counters["最短毫秒"].value;
+}
+
+銷貨明細條件 一個月明細(bool 總表) {
+    銷貨明細輸入 in;
+    in.起日 = QStringLiteral("1141101");
+    in.末日 = QStringLiteral("1141130");
+    in.總表 = 總表;
+    return 建立銷貨明細條件(in);
+}
+
+// 依: 0 by date, 1 by salesperson, 2 by customer; 總表: 1 the slips.
+void BM_銷貨明細(benchmark::State& state) {
+    const 銷貨明細依 依[] = {銷貨明細依::日期, 銷貨明細依::業務, 銷貨明細依::客戶};
+    const 銷貨明細條件 c = 一個月明細(state.range(1) != 0);
+    const 報表陳述 s = 銷貨明細陳述(依[state.range(0)], c);
+    報表(state, 3, s.查詢語法(), 期間界定語法(s, 銷貨期間(c.起日, c.末日)));
+}
+BENCHMARK(BM_銷貨明細)
+    ->ArgNames({"依", "總表"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({0, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void 請款明細表(benchmark::State& state, 請款明細::報表種類 種類) {
+    請款明細::選項 o;
+    o.種類 = 種類;
+    報表(state, 3, 請款明細::查詢語法(o, "11411", "11411", "", QString(10, u'z')));
+}
+void BM_請款明細表1(benchmark::State& state) { 請款明細表(state, 請款明細::報表種類::表1); }
+BENCHMARK(BM_請款明細表1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_請款明細表2(benchmark::State& state) { 請款明細表(state, 請款明細::報表種類::表2); }
+BENCHMARK(BM_請款明細表2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_產品排行榜(benchmark::State& state) {
+    產品排行輸入 in;
+    in.起日 = QStringLiteral("1140101");
+    in.末日 = QStringLiteral("1141231");
+    const 產品排行條件 c = 建立產品排行條件(in, 產品排行表::產品);
+    const 彙總陳述 s = 產品排行陳述(產品排行表::產品, c);
+    報表(state, 3, s.查詢語法(), 期間界定語法(s, 銷貨期間(c.起日, c.末日)));
+}
+BENCHMARK(BM_產品排行榜)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_營業額排行榜(benchmark::State& state) {
+    營業額排行條件 c;
+    c.起日 = QStringLiteral("1140101");
+    c.末日 = QStringLiteral("1141231");
+    const 彙總陳述 s = 營業額排行陳述(營業額排行表::客戶, c);
+    報表(state, 3, s.查詢語法(), 期間界定語法(s, 銷貨期間(c.起日, c.末日)));
+}
+BENCHMARK(BM_營業額排行榜)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_未收帳齡分析(benchmark::State& state) {
+    未結報表::帳齡條件 c;
+    c.月起 = QStringLiteral("10501");
+    c.月末 = QStringLiteral("11412");
+    報表(state, 3, 未結報表::帳齡語法(c));
+}
+BENCHMARK(BM_未收帳齡分析)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The monthly billing totals of one month, and the open receivables of the
+// newest year by billing month.
+void BM_每月請款總表(benchmark::State& state) {
+    未結報表::每月條件 c;
+    c.月起 = c.月末 = QStringLiteral("11411");
+    報表(state, 3, 未結報表::每月語法(c));
+}
+BENCHMARK(BM_每月請款總表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_未收款明細表(benchmark::State& state) {
+    未結報表::明細條件 c;
+    c.起 = QStringLiteral("11401");
+    c.末 = QStringLiteral("11412");
+    報表(state, 3, 未結報表::明細語法(c));
+}
+BENCHMARK(BM_未收款明細表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

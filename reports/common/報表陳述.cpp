@@ -8,6 +8,49 @@ void 報表陳述::範圍(const QString& 欄, const QString& 起, const QString&
     條件_.介於(欄, 起.trimmed(), 末.trimmed());
 }
 
+namespace {
+
+bool 開放(const 報表陳述::範圍項& r) {
+    const QString 末 = r.末.trimmed();
+    return r.起.trimmed().isEmpty() && (末.isEmpty() || 末 == r.開放末);
+}
+bool 單一(const 報表陳述::範圍項& r) {
+    const QString 起 = r.起.trimmed();
+    return !起.isEmpty() && 起 == r.末.trimmed();
+}
+bool 字首(const 報表陳述::範圍項& r) {
+    const QString 起 = r.起.trimmed();
+    return !起.isEmpty() && r.末.trimmed().startsWith(起);
+}
+
+}  // namespace
+
+void 報表陳述::界定範圍(const 範圍項& 期間, const QList<範圍項>& 代號範圍, const 單據來源& 單據) {
+    auto 首個 = [&](auto 合) {
+        for (int i = 0; i < 代號範圍.size(); ++i)
+            if (合(代號範圍[i])) return i;
+        return -1;
+    };
+    const int 單 = 首個(單一);
+    const int 界 = 單 >= 0           ? 單
+                   : !開放(期間)     ? -1
+                   : 首個(字首) >= 0 ? 首個(字首)
+                                     : 首個([](const 範圍項& r) { return !開放(r); });
+    const bool 期間索引 = 界 < 0 || 單 >= 0;
+    範圍(期間索引 ? 期間.欄 : QStringLiteral("+") + 期間.欄, 期間.起, 期間.末);
+    if (界 < 0 && !開放(期間) && !單據.表.isEmpty())
+        加入(QStringLiteral("%1 IN (SELECT %1 FROM %2 WHERE %3 >= ? And %3 <= ?)")
+                 .arg(單據.單號欄, 單據.表, 單據.期間欄.isEmpty() ? 期間.欄 : 單據.期間欄),
+             {期間.起.trimmed(), 期間.末.trimmed()});
+    for (int i = 0; i < 代號範圍.size(); ++i) {
+        const 範圍項& r = 代號範圍[i];
+        if (i == 單)
+            等於(r.欄, r.起.trimmed());
+        else
+            範圍(i == 界 ? r.欄 : QStringLiteral("+") + r.欄, r.起, r.末);
+    }
+}
+
 void 報表陳述::包含(const QStringList& 欄, const QString& 文字) {
     if (文字.isEmpty() || 欄.isEmpty()) return;
     if (欄.size() == 1)

@@ -14,6 +14,7 @@
 // Every value is a bound parameter.
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <QVariant>
 
@@ -33,6 +34,38 @@ class 報表陳述 {
 
     // 起 <= 欄 <= 末, both texts trimmed, compared as text.
     void 範圍(const QString& 欄, const QString& 起, const QString& 末);
+    // The ranges of a run, the one that bounds it first. On a firm's history
+    // the planner, without statistics, takes any range on an indexed column
+    // as narrow: the lines' product index over '' to fifteen "z", or the
+    // customer index over every code, read the whole history before the
+    // month the clerk asked for. So only the bounding range keeps its
+    // column's index; every other range filters with a unary "+". The
+    // bounding range is, in this order: a code range of one code (written
+    // as 欄 = 起, which an index leads with, the period's range kept beside
+    // it); the period when given (a period reads its own slips however
+    // many codes a prefix holds); a code range of one code prefix ("P001"
+    // to "P001" + "z"s); the first code range given; else the period (its
+    // index walks the history in date order). A range is open when its
+    // first end is empty and its last empty or 開放末 (the end an empty box
+    // gets).
+    //
+    // A source of lines (a slip's lines joined to it) names its slips: when
+    // the period bounds the run, the lines are those of the period's slip
+    // numbers (單號欄 IN (SELECT 單號欄 FROM 表 WHERE period)), found
+    // through the slips' date index. Without statistics every table looks
+    // alike in size to the planner, which then walks every line and looks
+    // up its slip rather than the period's slips and their lines.
+    struct 範圍項 {
+        QString 欄, 起, 末, 開放末;
+    };
+    struct 單據來源 {
+        單據來源() = default;
+        單據來源(QString 號, QString 表名, QString 期間 = {})
+            : 單號欄(std::move(號)), 表(std::move(表名)), 期間欄(std::move(期間)) {}
+        QString 單號欄, 表;
+        QString 期間欄;  // the period's column in 表 when not named as in the source
+    };
+    void 界定範圍(const 範圍項& 期間, const QList<範圍項>& 代號範圍, const 單據來源& 單據 = {});
     // One or two columns (OR-ed) contain the text; "%" and "_" match
     // themselves; an empty text adds nothing.
     void 包含(const QStringList& 欄, const QString& 文字);
@@ -61,6 +94,11 @@ class 報表陳述 {
   private:
     查詢條件 條件_;
 };
+
+// The slips of the saved queries of sales lines (銷貨明細表, 銷售毛利分析)
+// and purchase lines (廠商應付明細).
+inline const 報表陳述::單據來源 銷貨單據{QStringLiteral("銷貨單號"), QStringLiteral("銷貨資料")};
+inline const 報表陳述::單據來源 進貨單據{QStringLiteral("進貨單號"), QStringLiteral("進貨資料")};
 
 // The own-salesperson restriction of a module (受限制 at the position of
 // its detail-rights string): the salesperson code every query keeps, or

@@ -17,6 +17,10 @@ QString 或(const QString& 文字, const QString& 預設) {
     return t.isEmpty() ? 預設 : t;
 }
 
+報表陳述::範圍項 期間(const QString& 起日, const QString& 末日) {
+    return {QStringLiteral("異動日期"), 起日, 末日, 末日預設};
+}
+
 QString 選項文字(int 索引) { return QString::number(索引 >= 0 && 索引 <= 2 ? 索引 + 1 : 1); }
 
 }  // namespace
@@ -45,7 +49,7 @@ void 寫入銷貨成本(const 銷貨成本條件& c, 工作階段& s) {
 
 報表陳述 銷貨成本陳述(const 銷貨成本條件& c) {
     報表陳述 s(QStringLiteral("銷貨明細表"));
-    s.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+    s.界定範圍(期間(c.起日, c.末日), {}, 銷貨單據);
     s.包含({QStringLiteral("產品代號"), QStringLiteral("產品名稱")}, c.產品.trimmed());
     s.包含({QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}, c.客戶.trimmed());
     s.包含({QStringLiteral("業務員代號"), QStringLiteral("業務員名稱")}, c.業務.trimmed());
@@ -105,7 +109,7 @@ void 寫入毛利分析(const 毛利分析條件& c, 工作階段& s) {
     const QString 率 = 毛利率運算式(QStringLiteral("sum(毛利)"), QStringLiteral("sum(金額)"));
 
     彙總陳述 s(QStringLiteral("銷售毛利分析"));
-    s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+    s.明細.界定範圍(期間(c.起日, c.末日), {}, 銷貨單據);
     s.明細.包含({代號, 名稱}, c.文字.trimmed());
     c.本人.套用(s.明細);
     s.欄位 = QStringLiteral("%1, %2, sum(金額) AS 總金額, sum(成本) AS 總成本, sum(毛利) AS 毛利, "

@@ -66,14 +66,17 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
 
 彙總陳述 產品排行陳述(產品排行表 表, const 產品排行條件& c) {
     彙總陳述 s(QStringLiteral("銷貨排行明細"));
-    s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
-    // Over a period the slips' date index narrows the lines best; walking
-    // the lines' product index and fetching each line's slip took half a
-    // minute over a year. The product index serves a range of one code
-    // prefix only ("P001" to "P001" + "z"s); elsewhere a unary "+" keeps
-    // the planner off it.
-    const bool 依產品索引 = !c.起產品.isEmpty() && c.末產品.startsWith(c.起產品);
-    s.明細.範圍(依產品索引 ? QStringLiteral("產品代號") : QStringLiteral("+產品代號"), c.起產品, c.末產品);
+    // The member's range (customer or salesperson) counts only in its table,
+    // and only when either end is given.
+    const QString 成員 = 表 == 產品排行表::產品客戶   ? QStringLiteral("客戶代號")
+                         : 表 == 產品排行表::產品業務 ? QStringLiteral("業務員代號")
+                                                      : QString();
+    const QString 起成員 = 表 == 產品排行表::產品客戶 ? c.起客戶 : c.起業務;
+    const QString 末成員 = 表 == 產品排行表::產品客戶 ? c.末客戶 : c.末業務;
+    QList<報表陳述::範圍項> 代號 = {{QStringLiteral("產品代號"), c.起產品, c.末產品, QString(15, u'z')}};
+    if (!成員.isEmpty() && (!起成員.isEmpty() || !末成員.isEmpty()))
+        代號.append({成員, 起成員, 末成員, 十z});
+    s.明細.界定範圍({QStringLiteral("異動日期"), c.起日, c.末日, QStringLiteral("9999999")}, 代號);
     // "%" and "_" typed into the name keep their wildcard meaning.
     if (!c.產品名稱.isEmpty())
         s.明細.加入(QStringLiteral("產品名稱 LIKE ?"), {QStringLiteral("%") + c.產品名稱 + QStringLiteral("%")});
@@ -88,9 +91,7 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
     const QString 產品鍵 = QStringLiteral("coalesce(產品代號, '') || coalesce(產品名稱, '')");
     // The member's name is looked up once per group, as the lines' view
     // leaves the customers and salespeople out.
-    auto 明細 = [&](const QString& 代號, const QString& 名稱, const QString& 名稱查詢, const QString& 起,
-                    const QString& 末) {
-        if (!起.isEmpty() || !末.isEmpty()) s.明細.範圍(代號, 起, 末);
+    auto 明細 = [&](const QString& 代號, const QString& 名稱, const QString& 名稱查詢) {
         const QString 群組 = QStringLiteral("產品代號, 產品名稱, ") + 代號;
         s.欄位 = 產品鍵 + QStringLiteral(" AS PKEY, ") + 群組 + QStringLiteral(", (") + 名稱查詢 +
                  QStringLiteral(") AS ") + 名稱 + QStringLiteral(", ") + 和;
@@ -101,14 +102,12 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
     switch (表) {
         case 產品排行表::產品客戶:
             明細(QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"),
-                 QStringLiteral("SELECT c.客戶簡稱 FROM 客戶資料 c WHERE c.客戶代號 = 銷貨排行明細.客戶代號"),
-                 c.起客戶, c.末客戶);
+                 QStringLiteral("SELECT c.客戶簡稱 FROM 客戶資料 c WHERE c.客戶代號 = 銷貨排行明細.客戶代號"));
             break;
         case 產品排行表::產品業務:
             明細(QStringLiteral("業務員代號"), QStringLiteral("業務員名稱"),
                  QStringLiteral("SELECT p.業務員名稱 FROM 業務資料 p WHERE p.業務員代號 = 銷貨排行明細.業務員代號 "
-                                "AND trim(coalesce(銷貨排行明細.業務員代號, '')) <> ''"),
-                 c.起業務, c.末業務);
+                                "AND trim(coalesce(銷貨排行明細.業務員代號, '')) <> ''"));
             break;
         default:
             s.欄位 = QStringLiteral("產品代號, 產品名稱, ") + 和;

@@ -5,7 +5,13 @@
 namespace {
 
 const QString 十z = QString(10, u'z');
+const QString 十五z = QString(15, u'z');
 const QString 末日預設 = QStringLiteral("9999999");
+
+// The period of a run, the range that bounds it unless a code does.
+報表陳述::範圍項 期間(const 進貨報表條件& c) {
+    return {QStringLiteral("異動日期"), c.起日, c.末日, 末日預設};
+}
 
 QString 或(const QString& 文字, const QString& 預設) {
     const QString t = 文字.trimmed();
@@ -120,10 +126,11 @@ void 寫入廠商排行(const 進貨報表條件& c, 工作階段& s) {
 
 報表陳述 進貨明細陳述(const 進貨報表條件& c) {
     報表陳述 s(QStringLiteral("廠商應付明細"));
-    s.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
-    s.範圍(QStringLiteral("進貨單號"), c.起單號, c.末單號);
-    s.範圍(QStringLiteral("廠商代號"), c.起廠商, c.末廠商);
-    s.範圍(QStringLiteral("產品代號"), c.起產品, c.末產品);
+    s.界定範圍(期間(c),
+               {{QStringLiteral("進貨單號"), c.起單號, c.末單號, 十z},
+                {QStringLiteral("廠商代號"), c.起廠商, c.末廠商, 十z},
+                {QStringLiteral("產品代號"), c.起產品, c.末產品, 十五z}},
+               進貨單據);
     s.包含({QStringLiteral("產品名稱")}, c.產品名稱.trimmed());
     if (c.列印選項 == 1) s.非零(QStringLiteral("小計"));
     s.排序 = c.排序方式 == 2 ? QStringLiteral("廠商代號, 異動日期, 進貨單號, 序")
@@ -133,7 +140,7 @@ void 寫入廠商排行(const 進貨報表條件& c, 工作階段& s) {
 
 報表陳述 未到料陳述(const 進貨報表條件& c) {
     報表陳述 s(QStringLiteral("廠商應付明細"));
-    s.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+    s.界定範圍(期間(c), {}, 進貨單據);
     s.包含({QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱")}, c.廠商文字.trimmed());
     s.加入(QStringLiteral("(請款年月 = '' Or 請款年月 Is Null)"));
     if (c.列印選項 == 1) s.非零(QStringLiteral("數量"));
@@ -143,14 +150,14 @@ void 寫入廠商排行(const 進貨報表條件& c, 工作階段& s) {
 
 彙總陳述 產品排行陳述(const 進貨報表條件& c) {
     彙總陳述 s(QStringLiteral("廠商應付明細"));
-    s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
-    s.明細.範圍(QStringLiteral("產品代號"), c.起產品, c.末產品);
+    QList<報表陳述::範圍項> 代號 = {{QStringLiteral("產品代號"), c.起產品, c.末產品, 十五z}};
+    if (c.第二報表() && (!c.起廠商.isEmpty() || !c.末廠商.isEmpty()))
+        代號.append({QStringLiteral("廠商代號"), c.起廠商, c.末廠商, 十z});
+    s.明細.界定範圍(期間(c), 代號, 進貨單據);
     s.明細.包含({QStringLiteral("產品名稱")}, c.產品名稱.trimmed());
     s.保留(數量或金額);
     const bool 依名 = c.排序方式 == 2;
     if (c.第二報表()) {
-        if (!c.起廠商.isEmpty() || !c.末廠商.isEmpty())
-            s.明細.範圍(QStringLiteral("廠商代號"), c.起廠商, c.末廠商);
         s.欄位 = QStringLiteral(
                      "coalesce(產品代號, '') || coalesce(產品名稱, '') AS PKEY, 產品代號, 產品名稱, "
                      "廠商代號, 廠商簡稱, ") +
@@ -169,8 +176,7 @@ void 寫入廠商排行(const 進貨報表條件& c, 工作階段& s) {
 
 彙總陳述 廠商排行陳述(const 進貨報表條件& c) {
     彙總陳述 s(QStringLiteral("廠商應付明細"));
-    s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
-    s.明細.範圍(QStringLiteral("廠商代號"), c.起廠商, c.末廠商);
+    s.明細.界定範圍(期間(c), {{QStringLiteral("廠商代號"), c.起廠商, c.末廠商, 十z}}, 進貨單據);
     const bool 依代號 = c.排序方式 == 2;
     if (c.第二報表()) {
         s.欄位 = QStringLiteral("廠商代號, 廠商簡稱, 產品代號, 產品名稱, ") + 數量和;

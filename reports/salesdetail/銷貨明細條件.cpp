@@ -54,14 +54,14 @@ void 寫入工作階段(const 銷貨明細條件& c, 工作階段& s) {
 報表陳述 銷貨明細陳述(銷貨明細依 依, const 銷貨明細條件& c) {
     const bool 明細 = c.明細();
     報表陳述 s(明細 ? QStringLiteral("銷貨明細表") : QStringLiteral("請款明細1"));
-    s.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
-    s.範圍(QStringLiteral("銷貨單號"), c.起單號, c.末單號);
-    s.範圍(依 == 銷貨明細依::業務 ? QStringLiteral("業務員代號") : QStringLiteral("客戶代號"),
-           c.起代號, c.末代號);
-    if (明細) {
-        s.範圍(QStringLiteral("產品代號"), c.起產品, c.末產品);
-        s.包含({QStringLiteral("產品名稱")}, c.產品名稱);
-    }
+    QList<報表陳述::範圍項> 代號 = {
+        {QStringLiteral("銷貨單號"), c.起單號, c.末單號, 十z},
+        {依 == 銷貨明細依::業務 ? QStringLiteral("業務員代號") : QStringLiteral("客戶代號"),
+         c.起代號, c.末代號, 十z}};
+    if (明細) 代號.append({QStringLiteral("產品代號"), c.起產品, c.末產品, QString(15, u'z')});
+    s.界定範圍({QStringLiteral("異動日期"), c.起日, c.末日, QStringLiteral("9999999")}, 代號,
+               明細 ? 銷貨單據 : 報表陳述::單據來源{});
+    if (明細) s.包含({QStringLiteral("產品名稱")}, c.產品名稱);
     s.非樣品();
     s.單別(c.報表選擇);
     s.請款(c.列印選項2);

@@ -59,8 +59,9 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
 彙總陳述 業務排行陳述(const 業務排行條件& c) {
     const bool 單據 = c.排行 == 業務排行::業務成本 || c.排行 == 業務排行::客戶成本;
     彙總陳述 s(單據 ? QStringLiteral("請款明細1") : QStringLiteral("銷貨明細表"));
-    s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
-    s.明細.範圍(QStringLiteral("業務員代號"), c.起業務, c.末業務);
+    s.明細.界定範圍({QStringLiteral("異動日期"), c.起日, c.末日, QStringLiteral("9999999")},
+                    {{QStringLiteral("業務員代號"), c.起業務, c.末業務, QString(10, u'z')}},
+                    單據 ? 報表陳述::單據來源{} : 銷貨單據);
     s.明細.非樣品();
     c.本人.套用(s.明細);
     const QString 業務 = QStringLiteral("業務員代號, 業務員名稱");

@@ -145,9 +145,10 @@ TEST_F(產品排行測試, 名稱篩選與本人業務限制) {
 }
 
 // Which index the statement reaches the lines by: a period's slips through
-// the date index and their lines by slip number, unless the range is one
-// product code prefix. Walking the product index over every line and
-// fetching each line's slip took half a minute over a year of sales.
+// the date index and their lines by slip number, even for one product code
+// prefix (a prefix may hold every product; the period bounds what is read).
+// Walking the product index over every line and fetching each line's slip
+// took half a minute over a year of sales.
 TEST_F(產品排行測試, 三表之查詢計畫) {
     struct 案例 {
         const char* 起產品;
@@ -159,7 +160,7 @@ TEST_F(產品排行測試, 三表之查詢計畫) {
         {"", "", "INDEX 銷貨資料_日期單號", "(銷貨單號=?)"},
         {"P1", "P3", "INDEX 銷貨資料_日期單號", "(銷貨單號=?)"},
         {"", "P3", "INDEX 銷貨資料_日期單號", "(銷貨單號=?)"},
-        {"P1", "P1", "(銷貨單號=?)", "INDEX 銷貨明細_產品代號"},
+        {"P1", "P1", "INDEX 銷貨資料_日期單號", "(銷貨單號=?)"},
     };
     for (const auto& k : 案例們) {
         產品排行輸入 in;

@@ -1,0 +1,233 @@
+// The plans of the report statements on a firm's history: a report bounded
+// by a period or a code reads its slips and lines through the index of
+// that bound, never walking the history. Each plan is checked on a file
+// without statistics (as every firm's file is) and with the statistics of
+// a ten-year firm.
+#include <gtest/gtest.h>
+
+#include "reports/costmargin/成本毛利條件.h"
+#include "reports/productrank/產品排行陳述.h"
+#include "reports/purchase/進貨報表條件.h"
+#include "reports/salesdetail/銷貨明細條件.h"
+#include "reports/salesrank/業務排行條件.h"
+#include "reports/turnover/營業額排行陳述.h"
+#include "support/十年統計計畫.h"
+
+namespace {
+
+class 報表計畫測試 : public 十年統計計畫 {
+  protected:
+    QStringList 計畫(const 語法& q) { return 查詢計畫(cn, q.sql, q.參數); }
+
+    // The statement reads 表 through 索引 (or, with the statistics, by a
+    // skip-scan of one of 跳讀 bounded by the period), walks neither the
+    // slips nor the lines of 單據 ("銷貨" or "進貨"), and, when the slips
+    // drive, reads each slip's lines by its number.
+    void 檢查(const 語法& q, const QString& 單據, const QString& 表, const QString& 索引,
+              const QStringList& 跳讀 = {}) {
+        const QStringList p = 計畫(q);
+        bool 經 = 經索引讀取(p, 表, 索引);
+        for (const QString& i : 跳讀) 經 = 經 || (GetParam() && 跳讀範圍(p, 表, i, "異動日期"));
+        EXPECT_TRUE(經) << 說明(q.sql, p);
+        const QString 主 = 單據 + QStringLiteral("資料"), 明 = 單據 + QStringLiteral("明細");
+        EXPECT_TRUE(不掃描(p, 主) && 不掃描(p, 明)) << 說明(q.sql, p);
+        if (表 == 主 && !讀取步驟(p, 明).isEmpty()) {
+            EXPECT_TRUE(經索引讀取(p, 明, QStringLiteral("sqlite_autoindex_%1_1").arg(明)))
+                << 說明(q.sql, p);
+        }
+    }
+};
+
+TEST_P(報表計畫測試, 統計寫入後規劃器讀到十年的列數) {
+    if (!GetParam()) GTEST_SKIP();
+    EXPECT_EQ(cn.單值("SELECT stat FROM sqlite_stat1 WHERE idx = '銷貨資料_日期單號'").toString(),
+              QString("300000 82 1"));
+    EXPECT_EQ(cn.單值("SELECT stat FROM sqlite_stat1 WHERE idx = '銷貨明細_產品代號'").toString(),
+              QString("2000000 103"));
+}
+
+// The sales detail lists (lines and slips, by date, salesperson and
+// customer): a month through the slips' date index; one customer,
+// salesperson or slip through its own index; a product prefix without a
+// period through the lines' product index.
+TEST_P(報表計畫測試, 銷貨明細依界定範圍的索引讀取) {
+    struct 例 {
+        const char* 名;
+        銷貨明細輸入 輸入;
+        bool 只限明細;
+        // the index 銷貨資料 (or, for a product, 銷貨明細) is read through, by 依
+        const char* 日期索引;
+        const char* 業務索引;
+        const char* 客戶索引;
+        const char* 明細表 = "銷貨資料";
+        bool 期間跳讀 = false;  // the period bounds the run
+    };
+    auto 輸入 = [](auto f) {
+        銷貨明細輸入 in;
+        f(in);
+        return in;
+    };
+    const 例 例們[] = {
+        {"one month", 輸入([](銷貨明細輸入& in) { in.起日 = "1141101", in.末日 = "1141130"; }), false,
+         "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料", true},
+        {"a month's end only", 輸入([](銷貨明細輸入& in) { in.起日 = "1141101"; }), false,
+         "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料", true},
+        {"one code, every date", 輸入([](銷貨明細輸入& in) { in.起代號 = "C1", in.末代號 = "C1"; }), false,
+         "銷貨資料_客戶日期單號", "銷貨資料_業務員日期", "銷貨資料_客戶日期單號"},
+        {"one code in a month",
+         輸入([](銷貨明細輸入& in) {
+             in.起代號 = "C1", in.末代號 = "C1", in.起日 = "1141101", in.末日 = "1141130";
+         }),
+         false, "銷貨資料_客戶日期單號", "銷貨資料_業務員日期", "銷貨資料_客戶日期單號"},
+        {"one slip", 輸入([](銷貨明細輸入& in) { in.起單號 = "S1", in.末單號 = "S1"; }), false,
+         "sqlite_autoindex_銷貨資料_1", "sqlite_autoindex_銷貨資料_1", "sqlite_autoindex_銷貨資料_1"},
+        {"one product prefix", 輸入([](銷貨明細輸入& in) { in.起產品 = "P001", in.末產品 = "P001"; }), true,
+         "銷貨明細_產品代號", "銷貨明細_產品代號", "銷貨明細_產品代號", "銷貨明細"},
+        // a prefix may hold every product ("P"): the month bounds the run
+        {"a product prefix in a month",
+         輸入([](銷貨明細輸入& in) {
+             in.起產品 = "P", in.末產品 = "P", in.起日 = "1141101", in.末日 = "1141130";
+         }),
+         false, "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料", true},
+        {"a code range in a month",
+         輸入([](銷貨明細輸入& in) {
+             in.起代號 = "C1", in.末代號 = "C5", in.起日 = "1141101", in.末日 = "1141130";
+         }),
+         false, "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料", true},
+    };
+    for (const 例& e : 例們)
+        for (bool 總表 : {false, true}) {
+            if (總表 && e.只限明細) continue;
+            銷貨明細輸入 in = e.輸入;
+            in.總表 = 總表;
+            const 銷貨明細條件 c = 建立銷貨明細條件(in);
+            for (auto [依, 索引] : {std::pair{銷貨明細依::日期, e.日期索引},
+                                    std::pair{銷貨明細依::業務, e.業務索引},
+                                    std::pair{銷貨明細依::客戶, e.客戶索引}}) {
+                const 語法 q = 銷貨明細陳述(依, c).查詢語法();
+                const QStringList p = 計畫(q);
+                SCOPED_TRACE(std::string(e.名) + (總表 ? " (slips)" : " (lines)"));
+                // With the statistics the planner may skip-scan the order's
+                // index (a few salespeople or customers, each sought at the
+                // period's start): as bounded as the date index.
+                const QString 表 = QString::fromUtf8(e.明細表);
+                const bool 經 = 經索引讀取(p, 表, QString::fromUtf8(索引)) ||
+                                (GetParam() && e.期間跳讀 &&
+                                 (跳讀範圍(p, 表, "銷貨資料_業務員日期", "異動日期") ||
+                                  跳讀範圍(p, 表, "銷貨資料_客戶日期單號", "異動日期")));
+                EXPECT_TRUE(經) << 說明(q.sql, p);
+                EXPECT_TRUE(不掃描(p, "銷貨資料") && 不掃描(p, "銷貨明細")) << 說明(q.sql, p);
+                if (!總表 && QString::fromUtf8(e.明細表) == "銷貨資料") {
+                    EXPECT_TRUE(經索引讀取(p, "銷貨明細", "sqlite_autoindex_銷貨明細_1")) << 說明(q.sql, p);
+                }
+            }
+        }
+}
+
+// Nothing bounds a run of every slip: it walks the date index in date
+// order, so its first page comes without a sort of the whole history.
+TEST_P(報表計畫測試, 不設範圍的依日期明細依日期索引依序讀取) {
+    const 語法 q = 銷貨明細陳述(銷貨明細依::日期, 建立銷貨明細條件({})).查詢語法();
+    const QStringList p = 計畫(q);
+    EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).contains("INDEX 銷貨資料_日期單號")) << 說明(q.sql, p);
+    EXPECT_FALSE(p.join(u'\n').contains("USE TEMP B-TREE FOR ORDER BY")) << 說明(q.sql, p);
+}
+
+// The product rankings: a period through the slips' date index, a product
+// prefix without a period through the lines' product index, one customer or
+// salesperson through its own index.
+TEST_P(報表計畫測試, 產品排行依界定範圍的索引讀取) {
+    struct 例 {
+        const char* 名;
+        產品排行輸入 輸入;
+        const char* 表;
+        const char* 索引;
+    };
+    const 例 例們[] = {
+        {"a year", {.起日 = "1140101", .末日 = "1141231"}, "銷貨資料", "銷貨資料_日期單號"},
+        {"a product range in a year", {.起日 = "1140101", .末日 = "1141231", .起產品 = "P1", .末產品 = "P5"},
+         "銷貨資料", "銷貨資料_日期單號"},
+        {"a product prefix", {.起產品 = "P1", .末產品 = "P1"}, "銷貨明細", "銷貨明細_產品代號"},
+        {"a product prefix in a year", {.起日 = "1140101", .末日 = "1141231", .起產品 = "P", .末產品 = "P"},
+         "銷貨資料", "銷貨資料_日期單號"},
+    };
+    for (const 例& e : 例們)
+        for (auto 表 : {產品排行表::產品, 產品排行表::產品客戶, 產品排行表::產品業務}) {
+            SCOPED_TRACE(std::string(e.名) + " table " + std::to_string(int(表)));
+            檢查(產品排行陳述(表, 建立產品排行條件(e.輸入, 表)).查詢語法(), "銷貨", e.表, e.索引);
+        }
+    產品排行輸入 一位{.起日 = "1140101", .末日 = "1141231", .起客戶 = "C1", .末客戶 = "C1"};
+    檢查(產品排行陳述(產品排行表::產品客戶, 建立產品排行條件(一位, 產品排行表::產品客戶)).查詢語法(), "銷貨",
+         "銷貨資料", "銷貨資料_客戶日期單號");
+    產品排行輸入 一員{.起日 = "1140101", .末日 = "1141231", .起業務 = "E1", .末業務 = "E1"};
+    檢查(產品排行陳述(產品排行表::產品業務, 建立產品排行條件(一員, 產品排行表::產品業務)).查詢語法(), "銷貨",
+         "銷貨資料", "銷貨資料_業務員日期");
+}
+
+// The turnover rankings of every customer over a year read the year's
+// slips; one customer's its own.
+TEST_P(報表計畫測試, 營業額排行依期間或一位客戶讀取) {
+    for (auto 表 : {營業額排行表::客戶, 營業額排行表::客戶產品, 營業額排行表::客戶業務}) {
+        SCOPED_TRACE(int(表));
+        營業額排行條件 c{.起日 = "1140101", .末日 = "1141231"};
+        檢查(營業額排行陳述(表, c).查詢語法(), "銷貨", "銷貨資料", "銷貨資料_日期單號",
+             {"銷貨資料_客戶日期單號"});
+        c.起客戶 = c.末客戶 = "C1";
+        檢查(營業額排行陳述(表, c).查詢語法(), "銷貨", "銷貨資料", "銷貨資料_客戶日期單號");
+    }
+}
+
+// The salesperson rankings (every kind) of a year, and of one salesperson.
+TEST_P(報表計畫測試, 業務排行依期間或一位業務讀取) {
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        const auto 排行 = static_cast<業務排行>(k);
+        檢查(業務排行陳述(建立業務排行條件("1140101", "1141231", {}, {}, 排行, {})).查詢語法(), "銷貨",
+             "銷貨資料", "銷貨資料_日期單號", {"銷貨資料_業務員日期"});
+        檢查(業務排行陳述(建立業務排行條件("1140101", "1141231", "E1", "E1", 排行, {})).查詢語法(),
+             "銷貨", "銷貨資料", "銷貨資料_業務員日期");
+    }
+}
+
+// The cost list and the margin analyses of a month.
+TEST_P(報表計畫測試, 成本毛利依期間讀取) {
+    for (bool 依業務 : {false, true}) {
+        const 銷貨成本條件 c = 建立銷貨成本條件({.起日 = "1141101", .末日 = "1141130", .依業務 = 依業務});
+        檢查(銷貨成本陳述(c).查詢語法(), "銷貨", "銷貨資料", "銷貨資料_日期單號");
+    }
+    for (auto 依 : {毛利分析依::客戶, 毛利分析依::業務}) {
+        const 毛利分析條件 c = 建立毛利分析條件(依, {.起日 = "1141101", .末日 = "1141130"});
+        檢查(毛利分析陳述(c).查詢語法(), "銷貨", "銷貨資料", "銷貨資料_日期單號",
+             {"銷貨資料_客戶日期單號", "銷貨資料_業務員日期"});
+    }
+}
+
+// The purchase reports: the detail list of a month, of one vendor, of a
+// product prefix; the outstanding list; both rankings of a year.
+TEST_P(報表計畫測試, 進貨報表依界定範圍的索引讀取) {
+    const 進貨報表輸入 月{.起日 = "1141101", .末日 = "1141130"};
+    for (int 排序 : {0, 1}) {
+        SCOPED_TRACE(排序);
+        進貨報表輸入 in = 月;
+        in.排序 = 排序;
+        檢查(進貨明細陳述(建立進貨明細條件(in)).查詢語法(), "進貨", "進貨資料", "進貨資料_日期單號",
+             {"進貨資料_廠商日期單號"});
+        in.起廠商 = in.末廠商 = "V1";
+        檢查(進貨明細陳述(建立進貨明細條件(in)).查詢語法(), "進貨", "進貨資料", "進貨資料_廠商日期單號");
+        in = {.起產品 = "P1", .末產品 = "P1", .排序 = 排序};
+        檢查(進貨明細陳述(建立進貨明細條件(in)).查詢語法(), "進貨", "進貨明細", "進貨明細_產品代號");
+    }
+    檢查(未到料陳述(建立未到料條件(月)).查詢語法(), "進貨", "進貨資料", "進貨資料_日期單號");
+    for (bool 第二 : {false, true})
+        for (int 排序 : {0, 1}) {
+            SCOPED_TRACE(std::to_string(第二) + std::to_string(排序));
+            const 進貨報表輸入 年{.起日 = "1140101", .末日 = "1141231", .排序 = 排序, .明細排行 = 第二};
+            檢查(產品排行陳述(建立產品排行條件(年)).查詢語法(), "進貨", "進貨資料", "進貨資料_日期單號");
+            檢查(廠商排行陳述(建立廠商排行條件(年)).查詢語法(), "進貨", "進貨資料", "進貨資料_日期單號",
+                 {"進貨資料_廠商日期單號"});
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(統計, 報表計畫測試, ::testing::Bool(), 統計參數名稱);
+
+}  // namespace
