@@ -5,7 +5,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/單據表單.h"
-#include "slips/單據交易.h"
+#include "platform/records/單據作業形狀.h"
 
 bool 複製單據(單據表單& 表單, const 單據複製宣告& 宣告) {
     QString 提案;
