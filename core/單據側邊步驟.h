@@ -1,5 +1,5 @@
 #pragma once
-// Two side steps the slip forms share.
+// The side steps the slip forms share.
 //
 // The copy of the slip shown: a number proposed for the copy, the copy dialog
 // (frm複製資料) with the slip kind, and the save as a copy (儲存單據(true)).
@@ -50,3 +50,6 @@ void 速查單據(單據表單& 表單, const 單據速查宣告& 宣告);
 // What follows the dialog, on a typed number and name (nothing when both are
 // empty; a database failure said under "速查錯誤").
 void 速查結果(單據表單& 表單, const 單據速查宣告& 宣告, const QString& 單號, const QString& 名稱);
+
+// The change log of the slip shown (frm記錄) for its kind ("報價", "銷貨").
+void 開啟單據記錄(單據表單& 表單, const QString& 種類);

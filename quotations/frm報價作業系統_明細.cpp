@@ -1,14 +1,12 @@
 // The quotation form's line grid beyond the slip kit's shared rules (cuts,
-// the row-above refusal, a repeated 序, the unit phrases and F9): editing
-// starts from the text columns' own text, rounding and amounts, the product
-// look-up with the pick-list when nothing matches, Delete kept off the keys,
-// numbering of the current line, and the stock and cost of the line.
+// the row-above refusal, a repeated 序, the unit phrases, F9, edits from the
+// cell's text, Delete kept off the keys): rounding and amounts, the product
+// look-up with the pick-list when nothing matches, numbering of the current
+// line, and the stock and cost of the line.
 
 #include <QBoxLayout>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <cmath>
 
@@ -16,7 +14,6 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
-#include "platform/forms/訊息.h"
 #include "quotations/frm報價作業系統.h"
 #include "sales/銷貨查詢.h"
 
@@ -40,21 +37,10 @@ void frm報價作業系統::建立報價明細規則() {
     static_cast<QBoxLayout*>(價格視窗->layout())->addStretch(1);
     cmd刪除->setEnabled(false);
     cmd輔助->setEnabled(false);
-    fml明細->編輯開始.連接(this, [this](編輯開始事件& e) {
-        static const QStringList 文字欄{QStringLiteral("產品代號"), QStringLiteral("產品名稱"),
-                                        QStringLiteral("規格"), QStringLiteral("備註")};
-        if (文字欄.contains(fml明細->欄標題(e.欄))) e.文字 = fml明細->文字(e.列, e.欄);
-    });
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) { 明細編輯結束(e); });
-    fml明細->按下鍵.連接(this, [this](按下鍵事件& e) { 明細按鍵(e); });
     fml明細->內容變更.連接(this, [this] {
         if (!載入中()) 明細重算();
     });
-}
-
-void frm報價作業系統::更新列數(int 列) {
-    if (m明細筆數 < 列) m明細筆數 = 列;
-    設定明細按鈕();
 }
 
 QString frm報價作業系統::挑選片語(const QString& 類別) {
@@ -114,18 +100,8 @@ void frm報價作業系統::明細編輯結束(編輯結束事件& e) {
     } else if (標題 == QStringLiteral("金額")) {
         fml明細->設定文字(列, 欄, 數(四捨五入(val(t), 0)));
     }
-    更新列數(列);
-}
-
-void frm報價作業系統::明細按鍵(按下鍵事件& e) {
-    if (e.按鍵 != Qt::Key_Delete || fml明細->編輯中()) return;
-    const int 列 = fml明細->目前列();
-    const QString 標題 = fml明細->欄標題(fml明細->目前欄());
-    // 序 and the code cannot be cleared with Delete, nor a coded line's name.
-    if (標題 == QStringLiteral("序") || 標題 == QStringLiteral("產品代號") ||
-        (標題 == QStringLiteral("產品名稱") &&
-         !fml明細->文字(列, fml明細->尋找欄(QStringLiteral("產品代號"))).trimmed().isEmpty()))
-        e.按鍵 = 0;
+    if (m明細筆數 < 列) m明細筆數 = 列;
+    設定明細按鈕();
 }
 
 void frm報價作業系統::明細游標已移動() {

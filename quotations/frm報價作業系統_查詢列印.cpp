@@ -1,10 +1,7 @@
-// The quotation form's query and print panels: the print panel with its
-// range preset to the quotation on screen, and the hand-off of printing to
-// the registered quotation-print run.
+// The quotation form's query list and the hand-off of printing to the
+// registered quotation-print run.
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -17,9 +14,6 @@
 #include "platform/forms/查詢面板.h"
 #include "platform/records/查詢條件.h"
 #include "platform/forms/列印面板.h"
-#include "platform/forms/面板色彩.h"
-#include "platform/forms/欄位事件.h"
-#include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "quotations/frm報價作業系統.h"
 #include "quotations/報價列印.h"
@@ -70,7 +64,7 @@ namespace {
 
 }  // namespace
 
-void frm報價作業系統::建立查詢列印() {
+void frm報價作業系統::建立查詢() {
     查詢_ = new 單據查詢(報價查詢定義(), this);
     設定查詢面板(查詢_->面板());
     查詢_->重新查詢 = [this] { 開始查詢(); };
@@ -82,50 +76,6 @@ void frm報價作業系統::建立查詢列印() {
                                                : 開啟客戶輔助視窗(鍵, false, this);
         return r.value(1).toString();
     };
-
-    列印面板設定 印;
-    印.轉Excel = true;
-    auto* p = new 列印面板(印, this);
-    chk不印備註 = new QCheckBox(QStringLiteral("不印備註"), p);
-    chk不印備註->setObjectName(QStringLiteral("chk不印備註"));
-    p->額外區()->addWidget(chk不印備註);
-    // The layouts are a group of their own, apart from the range options.
-    auto* 報表框 = new QGroupBox(QStringLiteral("選擇報表"), p);
-    報表框->setObjectName(QStringLiteral("fra選擇報表"));
-    auto* 報表版 = new QVBoxLayout(報表框);
-    p->額外區()->addWidget(報表框);
-    for (int i = 0; i < 2; ++i) {
-        auto* r = new QRadioButton(i == 0 ? QStringLiteral("報價單(13行)")
-                                          : QStringLiteral("報價單(10行)"),
-                                   報表框);
-        r->setObjectName(QStringLiteral("sopt選擇報表(%1)").arg(i));
-        sopt選擇報表 << r;
-        報表版->addWidget(r);
-        QObject::connect(r, &QRadioButton::toggled, this, [this] {
-            for (QRadioButton* o : sopt選擇報表)
-                面板色彩::設定文字色(o, o->isChecked() ? 面板色彩::藍 : 面板色彩::灰);
-        });
-    }
-    sopt選擇報表[0]->setChecked(true);
-    for (QLineEdit* t : p->txt列印範圍) {
-        安裝轉大寫(t);
-        安裝選取全文(t);
-    }
-    設定列印面板(p);
-}
-
-void frm報價作業系統::準備列印面板() {
-    for (QLineEdit* t : pic列印->txt列印範圍) 欄位可編輯(t);
-    pic列印->lbl列印單筆->setText(m目前單號);
-    放入原文(pic列印->txt列印範圍[0], m目前單號);
-    // The open upper end stays in lower case (it sorts after every number).
-    放入原文(pic列印->txt列印範圍[1], QString(txt報價單號->maxLength(), QLatin1Char('z')));
-}
-
-void frm報價作業系統::設定列印條件(int 索引) {
-    const bool 範圍 = 索引 == pic列印->sopt條件設定.size() - 1;
-    for (QLineEdit* t : pic列印->txt列印範圍) 範圍 ? 欄位可編輯(t) : 欄位唯讀(t);
-    if (範圍) pic列印->txt列印範圍[0]->setFocus();
 }
 
 void frm報價作業系統::列印(const QString& 方式) {

@@ -1,15 +1,10 @@
 // The quotation form's header rules: the customer and salesperson by Enter
-// or button, the amount rules for typed totals, the print job's total, the
+// or button, the typed totals, the print job's total and deal price, the
 // marks beside the conversion buttons and the cost panel.
 
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
 
 #include "core/工作階段.h"
 #include "core/表單交接.h"
@@ -19,7 +14,6 @@
 #include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
-#include "platform/grid/試算表格.h"
 #include "quotations/frm報價作業系統.h"
 #include "quotations/報價資料.h"
 #include "sales/銷貨查詢.h"
@@ -30,38 +24,14 @@ double val(const QString& s) { return 資料庫::val(s); }
 }  // namespace
 
 void frm報價作業系統::建立表頭規則() {
-    auto* 版 = 表頭_.版面();
     // The cost panel (hidden with position 12 of the sales rights).
-    pic成本 = new QWidget(pic表頭);
-    pic成本->setObjectName(QStringLiteral("pic成本"));
-    auto* 成本版 = new QHBoxLayout(pic成本);
-    成本版->setContentsMargins(0, 0, 0, 0);
-    auto 成本標籤 = [&](const char* 名, const char* 標) {
-        成本版->addWidget(new QLabel(QString::fromUtf8(標), pic成本));
-        auto* l = new QLabel(pic成本);
-        l->setObjectName(QString::fromUtf8(名));
-        成本版->addWidget(l);
-        return l;
-    };
-    lbl成本 = 成本標籤("lbl成本", "成本:");
-    lbl毛利 = 成本標籤("lbl毛利", "毛利:");
-    lbl毛利率 = 成本標籤("lbl毛利率", "毛利率:");
-    版->addWidget(pic成本, 7, 6, 1, 3);
+    pic成本 = 加入表頭面板(QStringLiteral("pic成本"), 7, 6, 3);
+    lbl成本 = 加入標示值(pic成本, QStringLiteral("成本:"), QStringLiteral("lbl成本"), 0);
+    lbl毛利 = 加入標示值(pic成本, QStringLiteral("毛利:"), QStringLiteral("lbl毛利"), 0);
+    lbl毛利率 = 加入標示值(pic成本, QStringLiteral("毛利率:"), QStringLiteral("lbl毛利率"), 0);
     // The marks beside the conversion buttons follow the slip numbers.
-    auto 標記 = [&](const char* 名, QLineEdit* 單號, int 列) {
-        auto* l = new QFrame(pic表頭);
-        l->setObjectName(QString::fromUtf8(名));
-        l->setFrameShape(QFrame::HLine);
-        l->setLineWidth(2);
-        l->hide();
-        版->addWidget(l, 列, 8);
-        QObject::connect(單號, &QLineEdit::textChanged, l,
-                         [l](const QString& t) { l->setVisible(!t.trimmed().isEmpty()); });
-        return l;
-    };
-    lne轉銷貨 = 標記("lne轉銷貨", txt銷貨單號, 1);
-    lne轉進貨 = 標記("lne轉進貨", txt進貨單號, 2);
-
+    lne轉銷貨 = 加入單號標記(QStringLiteral("lne轉銷貨"), txt銷貨單號, 1, 8);
+    lne轉進貨 = 加入單號標記(QStringLiteral("lne轉進貨"), txt進貨單號, 2, 8);
     QObject::connect(txt客戶代號, &QLineEdit::editingFinished, this, [this] {
         if (載入中() || !txt客戶代號->isModified()) return;
         txt客戶代號->setModified(false);
@@ -84,19 +54,13 @@ void frm報價作業系統::建立表頭規則() {
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
         if (!載入中()) 明細重算();
     });
-    // Typed totals: 稅額 from 合計 (none under 零稅), 總計 = 合計 + 稅額.
-    QObject::connect(txt合計, &QLineEdit::textEdited, this, [this] {
-        const double 合計 = val(txt合計->text());
-        const double 稅額 = cbo稅率別->currentText().trimmed() == QStringLiteral("零稅")
-                                ? 0
-                                : 四捨五入(交接區().g發票稅率 * 合計 / 100, 0);
-        txt稅額->setText(數(稅額));
-        txt總計->setText(數(合計 + 稅額));
-        顯示毛利();
-    });
-    QObject::connect(txt稅額, &QLineEdit::textEdited, this, [this] {
-        txt總計->setText(數(四捨五入(val(txt合計->text()) + val(txt稅額->text()), 0)));
-    });
+    // Typed totals: no tax under 零稅.
+    宣告合計欄({txt合計, txt稅額, txt總計,
+                [this]() -> std::optional<double> {
+                    if (cbo稅率別->currentText().trimmed() == QStringLiteral("零稅")) return {};
+                    return 交接區().g發票稅率;
+                },
+                [this] { 顯示毛利(); }});
     QObject::connect(txt成交單價, &QLineEdit::textChanged, this, [this] {
         if (載入中()) return;
         txt成交總價->setText(數(四捨五入(val(txt數量->text()) * val(txt成交單價->text()), 0)));
@@ -104,6 +68,32 @@ void frm報價作業系統::建立表頭規則() {
     安裝按鍵過濾(txt數量, 1);
     安裝按鍵過濾(txt報價日期, 1);
     for (QLineEdit* e : {txt合計, txt稅額, txt總計, txt成交單價}) 安裝按鍵過濾(e, 3);
+}
+
+void frm報價作業系統::重算合計() {
+    auto 明細 = 表格轉明細(報價明細欄(), m明細筆數);
+    const auto t = 報價資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率,
+                                      g().g設定4 == QLatin1String("1"));
+    載入([&] {
+        for (int r = 0; r < 明細.size(); ++r) {
+            fml明細->設定文字(r + 1, 8, 明細[r].金額);
+            fml明細->設定文字(r + 1, 10, 明細[r].成本);
+        }
+    });
+    lbl成本->setText(數(t.成本));
+    if (t.有效) {
+        txt合計->setText(數(t.合計));
+        txt稅額->setText(數(t.稅額));
+        txt總計->setText(數(t.總計));
+    }
+    顯示毛利();
+}
+
+void frm報價作業系統::計算成交單價() {
+    QString 單價, 總價;
+    if (!報價資料::計算成交單價(val(txt合計->text()), val(txt數量->text()), &單價, &總價)) return;
+    txt成交單價->setText(單價);
+    txt成交總價->setText(總價);
 }
 
 void frm報價作業系統::顯示毛利() {

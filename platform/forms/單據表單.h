@@ -43,19 +43,25 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/forms/卡片欄位.h"
 #include "platform/forms/單據步驟.h"
+#include "platform/forms/附屬工具列.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單.h"
 #include "platform/forms/記錄訊息.h"
 #include "platform/grid/試算表格.h"
 
+class QAction;
 class QBoxLayout;
+class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 
 // One column of the line grid.
@@ -98,7 +104,7 @@ struct 明細欄位 {
 
 // A caption and a value label named 名稱 after it, added to 面板's row
 // layout. The value keeps the width of 字數 digits whatever it shows, so
-// that nothing beside it moves as it changes.
+// that nothing beside it moves as it changes (0: as wide as its text).
 QLabel* 加入標示值(QWidget* 面板, const QString& 標題, const QString& 名稱, int 字數 = 12);
 // A box never narrower than 字數 digits (its longest content).
 void 最少字寬(QWidget* 框, int 字數);
@@ -195,6 +201,49 @@ struct 單據移動宣告 {
     // From *單號 by "第一筆", "上一筆", "下一筆" or "最末筆": 0 with the
     // target in *單號, 1 at the edge.
     std::function<int(資料庫連線&, const QString& 方向, QString* 單號)> 移動 = {};
+};
+
+// A side button of a slip: a push button named "scmd" + 鍵 in the header's
+// grid cell 列, 行, its caption and tool tip ("": none), what a click does,
+// and the form's member it binds.
+struct 單據側邊鈕 {
+    const char* 鍵;
+    const char* 標題;
+    const char* 提示;
+    int 列, 行;
+    std::function<void()> 動作;
+    QPushButton** 成員 = nullptr;
+};
+// The side buttons, the satellite toolbar Toolbar2 above the header (each of
+// its keys runs the side button's action of the same key) and the keys that
+// act on a stored slip only (單據功能可用).
+struct 單據側邊宣告 {
+    QVector<單據側邊鈕> 按鈕;
+    QVector<附屬按鈕定義> 工具列 = {};
+    QStringList 需單據 = {};
+};
+
+// The print panel of a slip: the range options, "轉Excel檔" when asked, the
+// form's check boxes ({objectName, caption}) and its layouts as the group
+// "選擇報表" (fra選擇報表) of options sopt選擇報表(i), the first chosen, the
+// chosen caption blue and the others grey. The range boxes upper-case and
+// select their text; the panel opens on the slip shown (lbl列印單筆, the range
+// from its number to 單號長度 "z"), the range boxes editable only while the
+// last option is chosen.
+struct 單據列印宣告 {
+    bool 轉Excel = false;
+    QVector<std::pair<const char*, const char*>> 勾選 = {};
+    QStringList 報表 = {};
+    int 單號長度 = 9;
+};
+
+// Totals typed by hand: 合計 typed gives 稅額 (the rate in percent rounded to
+// a whole number; no rate: 0) and 總計 = 合計 + 稅額; 稅額 typed gives 總計
+// rounded to a whole number; then 之後.
+struct 單據合計欄 {
+    QLineEdit *合計, *稅額, *總計;
+    std::function<std::optional<double>()> 稅率;
+    std::function<void()> 之後 = {};
 };
 
 // One row of the phrase table 片語資料: 代號, 類別, 內容, 備註 (trimmed).
@@ -416,6 +465,27 @@ class 單據表單 : public 記錄表單 {
     };
     void 移動表頭項(const QVector<表頭位置>& 位置);
 
+    // ---- Side buttons, print panel, typed totals (after 建立單據) -------
+    // The side buttons in the header's grid and Toolbar2 first in
+    // pic基本資料; Toolbar2 comes back.
+    附屬工具列組* 宣告側邊(const 單據側邊宣告& d);
+    // The action of a side button or Toolbar2 key ("複製", "記錄").
+    void 執行側邊(const QString& 鍵);
+    QAction* 側邊工具鈕(const QString& 鍵) const;
+    // The 需單據 keys' buttons and Toolbar2 actions enabled or not.
+    void 單據功能可用(bool 可);
+    // The print panel declared; its check boxes by name (列印勾選) and its
+    // layout options (報表選項) are the form's to read.
+    void 宣告單據列印(const 單據列印宣告& d);
+    QCheckBox* 列印勾選(const QString& 名稱) const;
+    QVector<QRadioButton*> 報表選項;
+    void 準備列印面板() override;
+    void 設定列印條件(int 索引) override;
+    void 宣告合計欄(單據合計欄 d);
+    // A marker line named 名稱 in the header's grid cell 列, 行, shown while
+    // 來源 holds text (a slip made from this one).
+    QFrame* 加入單號標記(const QString& 名稱, QLineEdit* 來源, int 列, int 行);
+
     // Enables or disables every button and action named 名稱 wherever the
     // form has it (a side button, a satellite toolbar's action); the record
     // toolbar's own actions are left to the modes.
@@ -529,4 +599,8 @@ class 單據表單 : public 記錄表單 {
     單據移動宣告 移動宣告_;
     std::function<int(const QString&)> 顯示宣告_;
     QVector<QPointer<QLabel>> 顯示標籤_;
+    QVector<單據側邊鈕> 側邊_;
+    附屬工具列組* 側邊工具列_ = nullptr;
+    QStringList 需單據_;
+    std::optional<單據列印宣告> 列印宣告_;
 };

@@ -59,7 +59,8 @@ QLabel* 加入標示值(QWidget* 面板, const QString& 標題, const QString& �
     auto* 標 = new QLabel(標題, 面板);
     auto* 值 = new QLabel(面板);
     值->setObjectName(名稱);
-    值->setFixedWidth(值->fontMetrics().horizontalAdvance(QString(字數, QLatin1Char('0'))) + 4);
+    if (字數 > 0)
+        值->setFixedWidth(值->fontMetrics().horizontalAdvance(QString(字數, QLatin1Char('0'))) + 4);
     if (auto* 版 = 面板->layout()) {
         版->addWidget(標);
         版->addWidget(值);
