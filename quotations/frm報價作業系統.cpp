@@ -28,6 +28,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     關閉詢問 = QStringLiteral("確定離開報價作業系統？");
     顯示錯誤文字 = QStringLiteral("依報價單號顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("報價");
+    首次新增 = true;
     加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
                QStringLiteral("print"), true);
     using K = 欄位種類;
@@ -68,20 +69,25 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     表頭欄位.last().跨行 = 5;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     // The kit cuts longer entries (with their message), refuses a repeated
-    // 序, offers the unit phrases and runs F9; the rest is 建立報價明細規則's.
+    // 序, rounds, offers the unit phrases, runs F9 and looks the code up.
+    // Delete leaves 序, the code and a coded line's name; a code not found
+    // opens the product list.
     QVector<明細欄位> 明細欄{
         {.標題 = "序", .寬 = 4, .位元組 = 10, .過濾 = 數字點, .重複訊息 = "序號重複, 請重新輸入!",
-         .可清除 = [](int) { return false; }},
+         .可清除 = [](int) { return false; }, .小數位 = 1},
         {.標題 = "產品代號", .寬 = 15, .位元組 = 15, .過濾 = 轉大寫,
          .F9 = [this](int 列) { 產品挑選(fml明細->文字(列, 2)); }, .續寫 = true,
-         .可清除 = [](int) { return false; }},
+         .可清除 = [](int) { return false; },
+         .查找 = [this](int 列, const QString& 文字) { return 填入產品(列, 文字); },
+         .找不到 = [this](const QString& 文字) { return 產品挑選(文字); }},
         {.標題 = "產品名稱", .寬 = 24, .位元組 = 50, .續寫 = true,
          .可清除 = [this](int 列) { return fml明細->文字(列, 2).trimmed().isEmpty(); }},
         {.標題 = "規格", .寬 = 12, .位元組 = 20, .續寫 = true},
-        {.標題 = "數量", .寬 = 8, .位元組 = 10, .對齊 = 右, .過濾 = 數字點},
+        {.標題 = "數量", .寬 = 8, .位元組 = 10, .對齊 = 右, .過濾 = 數字點, .小數位 = 2},
         {.標題 = "單位", .寬 = 7, .位元組 = 4, .片語類別 = "A-單位"},
-        {.標題 = "單價", .寬 = 9, .位元組 = 10, .對齊 = 右, .過濾 = 數字點},
-        {.標題 = "金額", .寬 = 10, .位元組 = 10, .對齊 = 右, .過濾 = [](int k) { return 按鍵過濾(k, 1); }},
+        {.標題 = "單價", .寬 = 9, .位元組 = 10, .對齊 = 右, .過濾 = 數字點, .小數位 = 4},
+        {.標題 = "金額", .寬 = 10, .位元組 = 10, .對齊 = 右,
+         .過濾 = [](int k) { return 按鍵過濾(k, 1); }, .小數位 = 0},
         {.標題 = "成本價格", .寬 = 9, .對齊 = 右},
         {.標題 = "成本", .寬 = 9, .對齊 = 右},
         {.標題 = "備註", .寬 = 16, .位元組 = 50, .續寫 = true},
@@ -199,9 +205,6 @@ void frm報價作業系統::宣告單據步驟() {
         .新單據 = false,
         .讀取錯誤標題 = QStringLiteral("依報價單號顯示資料錯誤"),
     });
-    const auto 錯誤標題 = [this] {
-        return 目前模式() == 模式::新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
-    };
     宣告儲存({
         .準備 = [this](單據儲存種類) {
             if (g().g設定4 == QLatin1String("1")) 明細重算();
@@ -209,13 +212,10 @@ void frm報價作業系統::宣告單據步驟() {
         },
         // The service's checks come before the question, so a refused entry
         // is not asked.
-        .檢查 = [this, 錯誤標題](單據儲存種類 種類) -> QVector<欄位檢查> {
+        .檢查 = [this](單據儲存種類 種類) {
             if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
             報價儲存要求 q = 儲存要求(種類);
-            const auto c = 報價資料::儲存檢查(單據環境(g()), q, 錯誤標題());
-            if (c.成功) return {};
-            return {{true, c.訊息, c.標題 != QStringLiteral("警告"),
-                     c.焦點.isEmpty() ? nullptr : findChild<QWidget*>(c.焦點), false, c.標題}};
+            return 服務檢查(報價資料::儲存檢查(單據環境(g()), q, 儲存錯誤標題()));
         },
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             const auto r = 報價資料::儲存(單據環境(g()), 儲存要求(種類), 標題);
@@ -242,18 +242,6 @@ void frm報價作業系統::宣告單據步驟() {
         q.表頭.成交.clear();
     }
     return q;
-}
-
-void frm報價作業系統::首次載入() {
-    // Without the list of numbers the form stays locked (the error was shown).
-    bool 錯誤 = false;
-    最新單號(&錯誤);
-    if (錯誤) {
-        鎖定畫面();
-        return;
-    }
-    取得所有片語資料(g().g連線字串);
-    新增記錄();
 }
 
 void frm報價作業系統::新單據() {

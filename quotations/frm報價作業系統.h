@@ -73,7 +73,6 @@ class frm報價作業系統 : public 單據表單 {
   protected:
     // 寬版: the wide layout (screens at least 1024 pixels wide).
     frm報價作業系統(QWidget* 父, bool 寬版);
-    void 首次載入() override;
     void 新單據() override;
     void 其他工具鈕(const QString& 鍵) override;
     QString 挑選片語(const QString& 類別) override;
@@ -92,7 +91,7 @@ class frm報價作業系統 : public 單據表單 {
     // The same controls placed for a screen narrower than 1024 pixels.
     void 窄版面();
     // The customer and salesperson boxes on the kit's party look-up, the
-    // typed totals, the deal price and the cost panel.
+    // typed totals, the deal price and the cost panel (_輸入.cpp).
     void 建立表頭規則();
     void 設定對象();
     QString 查詢客戶(const QString& 鍵);
@@ -103,13 +102,14 @@ class frm報價作業系統 : public 單據表單 {
     QString 本人業務員() const;
     QString m挑選業務名稱;       // the name that came with the salesperson looked up or picked
     bool m業務查詢失敗 = false;  // the look-up's database failed: no pick-list
-    // The grid's rules beyond the kit's.
+    // The grid's rules beyond the kit's: a product by its code into line 列
+    // (false: none), the product list (true: products chosen and appended
+    // below the last line), the current line's 序 and the totals.
     void 建立報價明細規則();
-    void 明細編輯結束(編輯結束事件& e);
-    void 明細重算();
-    void 產品挑選(const QString& 鍵);
-    // Chosen products below the last line (序 = whole part of the highest + 1).
+    bool 填入產品(int 列, const QString& 代號);
+    bool 產品挑選(const QString& 鍵);
     void 附加產品(const QVector<QVector<QVariant>>& 列);
+    void 明細重算();
     // The side buttons' steps.
     void 成交按鈕();
     void 複製();

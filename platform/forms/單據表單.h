@@ -41,6 +41,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <functional>
 #include <optional>
@@ -63,6 +64,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class 單據查詢;
+class 查詢條件;
 
 // One column of the line grid.
 struct 明細欄位 {
@@ -94,6 +97,16 @@ struct 明細欄位 {
     std::function<void(int 列)> 空白Enter = {};
     // The message of an entry cut to 位元組 ("": "最多只可輸入N個字!").
     QString 超長訊息 = {};
+    // An entry rounded to this many decimals (halves away from zero) and
+    // written as plain number text before the form's own handlers (-1: as
+    // typed), whatever the column's format.
+    int 小數位 = -1;
+    // A look-up of the entry (the product of a code) that fills its row:
+    // false cancels the edit, and once it has ended 找不到 runs with the text
+    // (a pick-list); when that is false too, the cell is edited again with
+    // the text.
+    std::function<bool(int 列, const QString& 文字)> 查找 = {};
+    std::function<bool(const QString& 文字)> 找不到 = {};
 };
 
 // A header field placed on the header's grid at 列, 行 (a label in column
@@ -344,6 +357,11 @@ class 單據表單 : public 記錄表單 {
     QString 新增完畢標題 = QStringLiteral("資料更新");
     // Typing below an empty row is refused (set before 建立單據).
     bool 檢查前一列 = true;
+    // The first activation opens a new slip: without the newest number (its
+    // error said) the form stays locked, else the phrases are read and 新增
+    // runs.
+    bool 首次新增 = false;
+    void 首次載入() override;
     // Enter on a cell whose text is blank keeps the cursor there (the
     // column's 空白Enter runs); F2 does nothing in the grid.
     bool 空白Enter停留 = false;
@@ -482,6 +500,29 @@ class 單據表單 : public 記錄表單 {
     void 準備列印面板() override;
     void 設定列印條件(int 索引) override;
     void 宣告合計欄(單據合計欄 d);
+    // The query list on 查詢's statement with the form's own conditions and
+    // order, its alignments, the focus on the list.
+    void 執行單據查詢(單據查詢& 查詢, const QString& 排序子句,
+                      const std::function<void(查詢條件&)>& 額外 = {});
+    // The save's failure title: "儲存錯誤" in 新增, else "更新錯誤".
+    QString 儲存錯誤標題() const;
+    // A posting service's check as the save's check: none when it passed,
+    // else its message under its title (a "警告" with the exclamation icon)
+    // with the focus on the box it names.
+    template <class R>
+    QVector<欄位檢查> 服務檢查(const R& c) const {
+        if (c.成功) return {};
+        return {{true, c.訊息, c.標題 != QStringLiteral("警告"),
+                 c.焦點.isEmpty() ? nullptr : findChild<QWidget*>(c.焦點), false, c.標題}};
+    }
+    // The current line's 序 (column 序欄) when it is blank: 1 on the first
+    // line, else the line above's + 1, past every number another line holds.
+    void 補目前序號(int 序欄);
+    // Rows picked in a list below the last line, at most 1000 and while the
+    // grid has room: a row whose column 鍵欄 is blank ends them; 序欄 takes
+    // the whole part of the highest 序 + 1, 寫入 the rest of the line.
+    void 附加挑選列(const QVector<QVector<QVariant>>& 列, int 序欄, int 鍵欄,
+                    const std::function<void(int 列, const QVector<QVariant>& 資料)>& 寫入);
     // A marker line named 名稱 in the header's grid cell 列, 行, shown while
     // 來源 holds text (a slip made from this one).
     QFrame* 加入單號標記(const QString& 名稱, QLineEdit* 來源, int 列, int 行);

@@ -1,6 +1,7 @@
 // What a slip form has around its header and grid: the side buttons with the
-// satellite toolbar Toolbar2, the print panel with its layouts and check
-// boxes, totals typed by hand and the markers of the slips made from it.
+// satellite toolbar Toolbar2, the query list's run, the print panel with its
+// layouts and check boxes, totals typed by hand, the markers of the slips
+// made from it, and the line numbers of lines typed or picked.
 
 #include <QAction>
 #include <QBoxLayout>
@@ -11,14 +12,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/單據查詢.h"
 #include "platform/forms/單據表單.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/面板色彩.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/records/查詢條件.h"
 
 附屬工具列組* 單據表單::宣告側邊(const 單據側邊宣告& d) {
     側邊_ = d.按鈕;
@@ -139,4 +144,41 @@ QFrame* 單據表單::加入單號標記(const QString& 名稱, QLineEdit* 來�
     QObject::connect(來源, &QLineEdit::textChanged, l,
                      [l](const QString& t) { l->setVisible(!t.trimmed().isEmpty()); });
     return l;
+}
+
+void 單據表單::執行單據查詢(單據查詢& 查詢, const QString& 排序子句,
+                            const std::function<void(查詢條件&)>& 額外) {
+    執行查詢(單據連線字串(), 查詢.組合(額外 ? 額外 : [](查詢條件&) {}, 排序子句), 查詢.欄寬());
+    查詢.對齊欄位();
+    pic查詢明細表->焦點至表格();
+}
+
+void 單據表單::補目前序號(int 序欄) {
+    const int 列 = 表格_->目前列();
+    if (m明細筆數 == 0 || 列 < 1 || 列 > m明細筆數 || !表格_->文字(列, 序欄).trimmed().isEmpty())
+        return;
+    double 序 = 列 == 1 ? 1 : 資料庫::val(表格_->文字(列 - 1, 序欄)) + 1;
+    auto 已用 = [&](double n) {
+        for (int r = 1; r <= m明細筆數; ++r)
+            if (r != 列 && !表格_->文字(r, 序欄).trimmed().isEmpty() && 表格_->數值(r, 序欄) == n)
+                return true;
+        return false;
+    };
+    while (已用(序)) 序 += 1;
+    載入([&] { 表格_->設定文字(列, 序欄, 資料庫::數字文字(序)); });
+}
+
+void 單據表單::附加挑選列(const QVector<QVector<QVariant>>& 列, int 序欄, int 鍵欄,
+                          const std::function<void(int, const QVector<QVariant>&)>& 寫入) {
+    double 最高 = 0;
+    for (int r = 1; r <= m明細筆數; ++r) 最高 = std::max(最高, 表格_->數值(r, 序欄));
+    試算表格::批次 批(*表格_);
+    for (int i = 0; i < 列.size() && i <= 1000; ++i) {
+        if (列[i].value(鍵欄).toString().trimmed().isEmpty() || m明細筆數 + 1 >= 表格_->列數()) break;
+        const int r = ++m明細筆數;
+        最高 = std::floor(最高) + 1;
+        表格_->設定文字(r, 序欄, 資料庫::數字文字(最高));
+        寫入(r, 列[i]);
+    }
+    設定明細按鈕();
 }

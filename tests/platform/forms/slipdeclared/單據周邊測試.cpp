@@ -1,6 +1,8 @@
 // The slip kit's side buttons with Toolbar2, its declared print panel, the
-// typed totals and the marker of a slip made from the one shown, on a slip
-// form declared here.
+// typed totals, the marker of a slip made from the one shown, the grid's
+// rounding and look-up columns, the line numbers of lines typed or picked,
+// a query filter's condition, a service check as the save's check, and the
+// first activation on a new slip, on a slip form declared here.
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,9 +15,17 @@
 #include <QtTest>
 #include <memory>
 
+#include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/主檔表單.h"
+#include "platform/forms/單據查詢.h"
 #include "platform/forms/單據表單.h"
+#include "platform/forms/訊息.h"
 #include "platform/forms/面板色彩.h"
+#include "platform/grid/試算表格.h"
+#include "platform/records/查詢條件.h"
+#include "support/暫存資料庫.h"
+#include "support/表格鍵入.h"
 
 namespace {
 
@@ -29,6 +39,8 @@ class 周邊單據 : public 單據表單 {
     QStringList 按過;
     std::optional<double> 稅率 = 5;
     int 之後次數 = 0;
+    QStringList 已知代號{"P1"}, 查過, 挑選過;
+    bool 挑選回答 = false;
 
     周邊單據() {
         建立單據({表頭欄("txt單號", 欄位種類::代號, "單號:", 0, 0, 綁定(txt單號)),
@@ -36,7 +48,23 @@ class 周邊單據 : public 單據表單 {
                   表頭欄("txt稅額", 欄位種類::數字, "稅額:", 1, 1, 綁定(txt稅額)),
                   表頭欄("txt總計", 欄位種類::數字, "總計:", 1, 2, 綁定(txt總計)),
                   表頭欄("txt轉單", 欄位種類::文字, "轉單:", 2, 0, 綁定(txt轉單))},
-                 QStringLiteral("fml明細"), {{.標題 = "代號"}});
+                 QStringLiteral("fml明細"),
+                 {{.標題 = "序", .重複訊息 = "序號重複!", .小數位 = 1},
+                  {.標題 = "代號",
+                   .位元組 = 4,
+                   .查找 =
+                       [this](int 列, const QString& 文字) {
+                           查過 << 文字;
+                           if (!已知代號.contains(文字)) return false;
+                           表格_->設定文字(列, 3, "有");
+                           return true;
+                       },
+                   .找不到 =
+                       [this](const QString& 文字) {
+                           挑選過 << 文字;
+                           return 挑選回答;
+                       }},
+                  {.標題 = "數量", .小數位 = 2}});
         Toolbar2 = 宣告側邊({
             .按鈕 = {{"甲", "甲鈕", "甲的提示", 0, 6, [this] { 按過 << "甲"; }, &scmd甲},
                      {"乙", "乙鈕", "", 1, 6, [this] { 按過 << "乙"; }, &scmd乙}},
@@ -50,6 +78,11 @@ class 周邊單據 : public 單據表單 {
         宣告合計欄({txt合計, txt稅額, txt總計, [this] { return 稅率; }, [this] { ++之後次數; }});
         lne轉單 = 加入單號標記(QStringLiteral("lne轉單"), txt轉單, 2, 6);
     }
+    using 單據表單::服務檢查;
+    using 單據表單::儲存錯誤標題;
+    using 單據表單::補目前序號;
+    using 單據表單::附加挑選列;
+    試算表格* 表格() const { return 明細表格(); }
     using 單據表單::列印勾選;
     using 單據表單::單據功能可用;
     using 單據表單::準備列印面板;
@@ -60,15 +93,61 @@ class 周邊單據 : public 單據表單 {
     QWidget* 基本資料() const { return pic基本資料; }
 };
 
+// A slip whose first activation opens a new one; its newest number fails
+// while 最新失敗 is set.
+class 新開單據 : public 單據表單 {
+  public:
+    bool 最新失敗 = false;
+    int 新單據次數 = 0;
+    新開單據() {
+        首次新增 = true;
+        建立單據({表頭欄("txt單號", 欄位種類::代號, "單號:", 0, 0)}, QStringLiteral("fml明細"),
+                 {{.標題 = "代號"}});
+        宣告移動({.最新錯誤標題 = "取得所有單號錯誤",
+                  .最新 = [this](資料庫連線& cn) {
+                      if (最新失敗) cn.執行(QStringLiteral("SELECT * FROM 沒有這個表"));
+                      return QString();
+                  }});
+    }
+    void 新單據() override { ++新單據次數; }
+};
+
+// The service check's shape (a save result with the box it points at).
+struct 檢查結果 {
+    bool 成功 = false;
+    QString 訊息, 標題, 焦點;
+};
+
 }  // namespace
 
 class SlipSideTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<暫存資料庫> db;
+    std::unique_ptr<訊息記錄器> 記錄;
     std::unique_ptr<周邊單據> f;
 
+    void 顯示(QWidget* w) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    // Types the text into the cell as the user does and ends with Enter.
+    void 鍵入(int 列, int 欄, const QString& 文字) { 鍵入儲存格(f->表格(), 列, 欄, 文字); }
+
   private slots:
-    void init() { f = std::make_unique<周邊單據>(); }
-    void cleanup() { f.reset(); }
+    void init() {
+        db = std::make_unique<暫存資料庫>();
+        記錄表單環境 e;
+        e.連線字串 = [this] { return db->連線字串(); };
+        設定記錄表單環境(e);
+        記錄 = std::make_unique<訊息記錄器>();
+        f = std::make_unique<周邊單據>();
+    }
+    void cleanup() {
+        f.reset();
+        設定記錄表單環境({});
+        記錄.reset();
+        db.reset();
+    }
 
     void sideButtonsAreNamedPlacedAndRunTheirAction() {
         auto* 甲 = f->findChild<QPushButton*>("scmd甲");
@@ -179,6 +258,133 @@ class SlipSideTest : public QObject {
         QVERIFY(!f->lne轉單->isHidden());
         f->txt轉單->setText("  ");
         QVERIFY(f->lne轉單->isHidden());
+    }
+
+    void roundingColumnsWriteTheRoundedNumber() {
+        顯示(f.get());
+        鍵入(1, 3, "2.345");
+        QCOMPARE(f->表格()->文字(1, 3), QString("2.35"));
+        鍵入(1, 1, "1.25");
+        QCOMPARE(f->表格()->文字(1, 1), QString("1.3"));
+        // A repeated 序 is refused before it is rounded; a blank stays blank.
+        鍵入(2, 1, "1.3");
+        QCOMPARE(記錄->最後內容(), QString("序號重複!"));
+        QCOMPARE(f->表格()->文字(2, 1), QString());
+    }
+
+    void lookUpColumnFillsItsRowOrOpensThePickList() {
+        顯示(f.get());
+        鍵入(1, 2, "P1");
+        QCOMPARE(f->查過, QStringList({"P1"}));
+        QCOMPARE(f->表格()->文字(1, 2), QString("P1"));
+        QCOMPARE(f->表格()->文字(1, 3), QString("有"));
+        QVERIFY(f->挑選過.isEmpty());
+        // Unknown: the pick-list once the edit has ended; nothing chosen,
+        // the cell is edited again with the text.
+        鍵入(2, 2, "X9");
+        QVERIFY(QTest::qWaitFor([this] { return !f->挑選過.isEmpty(); }, 2000));
+        QCOMPARE(f->挑選過, QStringList({"X9"}));
+        QTRY_VERIFY(f->表格()->編輯中());
+        QCOMPARE(f->表格()->編輯框()->text(), QString("X9"));
+        QCOMPARE(f->表格()->目前列(), 2);
+        QCOMPARE(f->表格()->文字(2, 2), QString());
+        f->表格()->取消編輯();
+        // Chosen: the pick-list's step stands, the cell is not edited again.
+        f->挑選回答 = true;
+        鍵入(2, 2, "Y9");
+        QVERIFY(QTest::qWaitFor([this] { return f->挑選過.size() == 2; }, 2000));
+        QTest::qWait(20);
+        QVERIFY(!f->表格()->編輯中());
+        // A text cut to the byte limit is not looked up.
+        f->查過.clear();
+        鍵入(1, 2, "ABCDEF");
+        QVERIFY(f->查過.isEmpty());
+        QCOMPARE(f->表格()->文字(1, 2), QString("ABCD"));
+    }
+
+    void currentLineNumberFollowsTheLineAboveAndSkipsTakenOnes() {
+        auto* t = f->表格();
+        t->設定文字(1, 1, "1");
+        t->設定文字(3, 1, "3");
+        f->m明細筆數 = 3;
+        t->設定作用中儲存格(2, 2);
+        f->補目前序號(1);
+        QCOMPARE(t->文字(2, 1), QString("2"));
+        // Taken by another line: the next free one.
+        t->設定文字(2, 1, "");
+        t->設定文字(3, 1, "2");
+        f->補目前序號(1);
+        QCOMPARE(t->文字(2, 1), QString("3"));
+        // A filled number and a line past the saved ones stay as they are.
+        t->設定作用中儲存格(4, 2);
+        f->補目前序號(1);
+        QCOMPARE(t->文字(4, 1), QString());
+        t->設定作用中儲存格(1, 2);
+        f->補目前序號(1);
+        QCOMPARE(t->文字(1, 1), QString("1"));
+    }
+
+    void pickedRowsGoBelowTheLastLineNumberedOn() {
+        auto* t = f->表格();
+        t->設定文字(1, 1, "2.5");
+        f->m明細筆數 = 1;
+        QVector<QVector<QVariant>> 列{{"", "A"}, {"", "B"}, {"", " "}, {"", "D"}};
+        f->附加挑選列(列, 1, 1, [t](int r, const QVector<QVariant>& p) {
+            t->設定文字(r, 2, p.value(1).toString());
+        });
+        // A blank code ends them.
+        QCOMPARE(f->m明細筆數, 3);
+        QCOMPARE(t->文字(2, 1), QString("3"));
+        QCOMPARE(t->文字(3, 1), QString("4"));
+        QCOMPARE(t->文字(3, 2), QString("B"));
+        QCOMPARE(t->文字(4, 2), QString());
+    }
+
+    void queryFilterAddsItsConditionWhileTicked() {
+        單據查詢定義 d;
+        d.來源 = "報價作業";
+        d.欄 = {{"報價單號", "報價單號", 1000}};
+        d.選項 = {{"報價單號", "報價單號:", 9, {{"報價單號", 比對::開頭為}}}};
+        QWidget w;
+        單據查詢 q(d, &w);
+        QCheckBox* c = q.加入篩選("chk成交", "成交", "成交 = 'Y'");
+        QVERIFY(!q.組合({}, "報價單號").sql.contains("成交 = 'Y'"));
+        c->setChecked(true);
+        const 語法 s = q.組合([](查詢條件& x) { x.加入("1 = 1"); }, "報價單號");
+        QVERIFY2(s.sql.contains("成交 = 'Y'"), qPrintable(s.sql));
+        QVERIFY(s.sql.contains("1 = 1"));
+    }
+
+    void serviceCheckBecomesTheSavesCheck() {
+        QVERIFY(f->服務檢查(檢查結果{true}).isEmpty());
+        auto 查 = f->服務檢查(檢查結果{false, "不可!", "警告", "txt合計"});
+        QCOMPARE(查.size(), 1);
+        QVERIFY(查[0].失敗);
+        QVERIFY(!查[0].嚴重);
+        QCOMPARE(查[0].焦點, static_cast<QWidget*>(f->txt合計));
+        QCOMPARE(查[0].標題, QString("警告"));
+        查 = f->服務檢查(檢查結果{false, "錯了", "儲存錯誤", ""});
+        QVERIFY(查[0].嚴重);
+        QVERIFY(!查[0].焦點);
+    }
+
+    void firstActivationOpensANewSlip() {
+        新開單據 w;
+        顯示(&w);
+        QVERIFY(QTest::qWaitFor([&] { return !w.首次啟動(); }, 5000));
+        QCOMPARE(w.目前模式(), QString("新增"));
+        QCOMPARE(w.新單據次數, 1);
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
+    void firstActivationWithoutTheNumbersStaysLocked() {
+        新開單據 w;
+        w.最新失敗 = true;
+        顯示(&w);
+        QVERIFY(QTest::qWaitFor([&] { return !w.首次啟動(); }, 5000));
+        QCOMPARE(記錄->最後標題(), QString("取得所有單號錯誤"));
+        QCOMPARE(w.新單據次數, 0);
+        QVERIFY(w.目前模式() != QString("新增"));
     }
 };
 

@@ -1,7 +1,11 @@
-// The quotation form's header rules: the customer and salesperson by Enter
+// The quotation form's entry rules: the customer and salesperson by Enter
 // or button, the typed totals, the print job's total and deal price, the
-// marks beside the conversion buttons and the cost panel.
+// marks beside the conversion buttons and the cost panel; the grid's lines
+// beyond the slip kit's rules (the amount of a quantity and price, the
+// product filled from its code, numbering of the current line, the stock
+// and cost of the line, products picked in the list).
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,4 +215,82 @@ void frm報價作業系統::清除客戶() {
     lbl業務名稱->clear();
     交接區().g發票稅率 = 0;
     交接區().g結帳日.clear();
+}
+
+void frm報價作業系統::建立報價明細規則() {
+    auto* 版 = 表頭_.版面();
+    auto* 鈕列 = new QHBoxLayout;
+    版->addLayout(鈕列, 6, 6, 1, 2);
+    建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪明細"), QStringLiteral("全產品"),
+                 QStringLiteral("查所有產品資料(F9)"));
+    // The current line's stock and cost price, of a fixed width.
+    auto* 價格視窗 = 加入表頭面板(QStringLiteral("pic價格視窗"), 8, 6, 4);
+    lbl庫存數 = 加入標示值(價格視窗, QStringLiteral("庫存數:"), QStringLiteral("lbl庫存數"), 10);
+    lbl成本價 = 加入標示值(價格視窗, QStringLiteral("成本價:"), QStringLiteral("lbl成本價"), 10);
+    static_cast<QBoxLayout*>(價格視窗->layout())->addStretch(1);
+    cmd刪除->setEnabled(false);
+    cmd輔助->setEnabled(false);
+    // A quantity or price gives the amount; the line counts from then on.
+    fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
+        if (e.取消) return;
+        if (!明細已截取() && !e.文字.trimmed().isEmpty() && (e.欄 == 5 || e.欄 == 7))
+            fml明細->設定文字(e.列, 8, 數(四捨五入(val(fml明細->文字(e.列, 5)) * val(fml明細->文字(e.列, 7)), 0)));
+        if (m明細筆數 < e.列) m明細筆數 = e.列;
+        設定明細按鈕();
+    });
+    fml明細->內容變更.連接(this, [this] {
+        if (!載入中()) 明細重算();
+    });
+}
+
+QString frm報價作業系統::挑選片語(const QString& 類別) {
+    return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
+}
+
+bool frm報價作業系統::產品挑選(const QString& 鍵) {
+    const 多選結果 r = 開啟產品輔助視窗(鍵, {}, {}, this);
+    if (r.已確認) 附加產品(r.列);
+    return r.已確認;
+}
+
+bool frm報價作業系統::填入產品(int 列, const QString& 代號) {
+    銷貨產品 p;
+    bool 找到 = false;
+    連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
+             [&](資料庫連線& cn) { 找到 = 銷貨查詢::產品(cn, 代號, false, &p); });
+    if (!找到) return false;
+    fml明細->設定文字(列, 2, p.產品代號.trimmed());
+    fml明細->設定文字(列, 3, p.產品名稱.trimmed());
+    fml明細->設定文字(列, 6, p.單位.trimmed());
+    fml明細->設定文字(列, 7, 數(p.建議售價));
+    fml明細->設定文字(列, 9, 數(p.成本價格));
+    return true;
+}
+
+void frm報價作業系統::明細游標已移動() {
+    const int 列 = fml明細->目前列();
+    if (列 < 1) return;
+    銷貨產品 p;
+    const QString 代號 = fml明細->文字(列, fml明細->尋找欄(QStringLiteral("產品代號"))).trimmed();
+    連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
+             [&](資料庫連線& cn) {
+                 if (代號.isEmpty() || !銷貨查詢::產品(cn, 代號, true, &p)) p = {};
+             });
+    lbl庫存數->setText(數(p.庫存數量));
+    lbl成本價->setText(數(val(fml明細->文字(列, fml明細->尋找欄(QStringLiteral("成本價格"))))));
+}
+
+void frm報價作業系統::明細重算() {
+    補目前序號(1);
+    重算合計();
+}
+
+void frm報價作業系統::附加產品(const QVector<QVector<QVariant>>& 列) {
+    附加挑選列(列, 1, 1, [this](int r, const QVector<QVariant>& p) {
+        fml明細->設定文字(r, 2, p.value(1).toString().trimmed());
+        fml明細->設定文字(r, 3, p.value(2).toString().trimmed());
+        fml明細->設定文字(r, 6, p.value(7).toString().trimmed());
+        fml明細->設定文字(r, 7, 數(val(p.value(4).toString())));
+        fml明細->設定文字(r, 9, 數(val(p.value(3).toString())));
+    });
 }
