@@ -147,7 +147,10 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
         lbl成本價->hide();
     }
     宣告單據步驟();
-    if (!寬版) 窄版面();
+    // Narrower than 1024 pixels: the cost panel and the current line's price
+    // window go under the remark, so that the side buttons keep a narrow
+    // column; the buttons ask only for their captions' room.
+    if (!寬版) 窄版面排列({{"pic成本", 9, 1, 1, 5}, {"pic價格視窗", 10, 1, 1, 5}}, pic表頭);
 }
 
 // The header's controls and the stored quotation, in the order the display
@@ -197,7 +200,7 @@ void frm報價作業系統::宣告單據步驟() {
             m顯示影像 = d.影像;
             表頭顯示(pic表頭, d.單.表頭, 表頭對應表());
             lbl客戶簡稱->setText(d.單.客戶簡稱);
-            顯示毛利();
+            更新毛利();
         },
         .明細 = [](const 顯示& d) { return d.單.明細; },
         .欄 = 報價明細欄(),
@@ -236,9 +239,7 @@ void frm報價作業系統::宣告單據步驟() {
 報價儲存要求 frm報價作業系統::儲存要求(單據儲存種類 種類) const {
     報價儲存要求 q = 畫面要求(種類, 表頭對應表(), 報價明細欄());
     if (種類 == 單據儲存種類::複製) {
-        q.表頭.報價單號 = 交接區().g傳回單號;
-        q.建議單號 = 複製提案單號;
-        q.表頭.報價日期 = 交接區().g傳回日期;
+        複製交接(複製提案單號, q, &報價表頭::報價單號, &報價表頭::報價日期);
         q.表頭.成交.clear();
     }
     return q;
@@ -268,19 +269,8 @@ void frm報價作業系統::顯示後(const 報價單& 單) {
     scmd客戶代號->setEnabled(!已成交);
     if (g().g設定4 == QLatin1String("1"))
         for (QLineEdit* e : {txt合計, txt稅額, txt總計}) 唯讀欄位(e);
-    // The stock and cost price of the first line.
-    QString 庫存 = QStringLiteral("0");
-    if (!單.明細.isEmpty()) {
-        try {
-            資料庫連線 cn(g().g連線字串);
-            銷貨產品 p;
-            if (銷貨查詢::產品(cn, 單.明細[0].代號.trimmed(), true, &p))
-                庫存 = 資料庫::數字文字(p.庫存數量);
-        } catch (const 資料庫錯誤&) {
-        }
-    }
-    lbl庫存數->setText(庫存);
-    lbl成本價->setText(資料庫::數字文字(單.明細.isEmpty() ? 0 : 資料庫::val(單.明細[0].成本價格)));
+    // The stock and cost price of the first line (a failed read says nothing).
+    顯示列庫存(1, false);
     fml明細->設定作用中儲存格(1, 1);
     設定明細按鈕();
     txt報價日期->setFocus();

@@ -88,15 +88,12 @@ class frm報價作業系統 : public 單據表單 {
     void 顯示後(const 報價單& 單);
     報價儲存要求 儲存要求(單據儲存種類 種類) const;
     static const QVector<表頭對應<報價表頭>>& 表頭對應表();
-    // The same controls placed for a screen narrower than 1024 pixels.
-    void 窄版面();
     // The customer and salesperson boxes on the kit's party look-up, the
     // typed totals, the deal price and the cost panel (_輸入.cpp).
     void 建立表頭規則();
     void 設定對象();
-    QString 查詢客戶(const QString& 鍵);
-    void 清除客戶();
-    void 顯示毛利();
+    毛利面板 毛利_;
+    void 更新毛利();
     // The salesperson a look-up is limited to (position 8 of the sales
     // rights: the user's own), "" for any.
     QString 本人業務員() const;
@@ -110,6 +107,8 @@ class frm報價作業系統 : public 單據表單 {
     bool 產品挑選(const QString& 鍵);
     void 附加產品(const QVector<QVector<QVariant>>& 列);
     void 明細重算();
+    // The stock and cost price of line 列 (a failed read said, 說明錯誤).
+    void 顯示列庫存(int 列, bool 說明錯誤);
     // The side buttons' steps.
     void 成交按鈕();
     void 複製();

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <tuple>
 
 #include "core/工作階段.h"
 #include "core/表單交接.h"
@@ -29,10 +30,9 @@ double val(const QString& s) { return 資料庫::val(s); }
 
 void frm報價作業系統::建立表頭規則() {
     // The cost panel (hidden with position 12 of the sales rights).
-    pic成本 = 加入表頭面板(QStringLiteral("pic成本"), 7, 6, 3);
-    lbl成本 = 加入標示值(pic成本, QStringLiteral("成本:"), QStringLiteral("lbl成本"), 0);
-    lbl毛利 = 加入標示值(pic成本, QStringLiteral("毛利:"), QStringLiteral("lbl毛利"), 0);
-    lbl毛利率 = 加入標示值(pic成本, QStringLiteral("毛利率:"), QStringLiteral("lbl毛利率"), 0);
+    毛利_ = 加入毛利面板(7, 6, 3);
+    std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) =
+        std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
     // The marks beside the conversion buttons follow the slip numbers.
     lne轉銷貨 = 加入單號標記(QStringLiteral("lne轉銷貨"), txt銷貨單號, 1, 8);
     lne轉進貨 = 加入單號標記(QStringLiteral("lne轉進貨"), txt進貨單號, 2, 8);
@@ -42,8 +42,6 @@ void frm報價作業系統::建立表頭規則() {
         if (!依客戶代號填入(txt客戶代號->text().trimmed())) lbl客戶簡稱->clear();
     });
     設定對象();
-    QObject::connect(txt客戶代號, &QLineEdit::textEdited, lbl客戶簡稱, &QLabel::clear);
-    QObject::connect(txt業務代號, &QLineEdit::textEdited, lbl業務名稱, &QLabel::clear);
     QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
         if (載入中() || !lbl業務名稱->text().isEmpty()) return;
         QString 代號, 名稱;
@@ -64,7 +62,7 @@ void frm報價作業系統::建立表頭規則() {
                     if (cbo稅率別->currentText().trimmed() == QStringLiteral("零稅")) return {};
                     return 交接區().g發票稅率;
                 },
-                [this] { 顯示毛利(); }});
+                [this] { 更新毛利(); }});
     QObject::connect(txt成交單價, &QLineEdit::textChanged, this, [this] {
         if (載入中()) return;
         txt成交總價->setText(數(四捨五入(val(txt數量->text()) * val(txt成交單價->text()), 0)));
@@ -90,7 +88,7 @@ void frm報價作業系統::重算合計() {
         txt稅額->setText(數(t.稅額));
         txt總計->setText(數(t.總計));
     }
-    顯示毛利();
+    更新毛利();
 }
 
 void frm報價作業系統::計算成交單價() {
@@ -100,12 +98,7 @@ void frm報價作業系統::計算成交單價() {
     txt成交總價->setText(總價);
 }
 
-void frm報價作業系統::顯示毛利() {
-    const double 合計 = val(txt合計->text()), 成本 = val(lbl成本->text());
-    lbl毛利->setText(數(合計 - 成本));
-    lbl毛利率->setText(合計 == 0 ? QStringLiteral("0")
-                                 : 數(四捨五入((合計 - 成本) / 合計 * 100, 2)));
-}
+void frm報價作業系統::更新毛利() { 顯示毛利(毛利_, val(txt合計->text())); }
 
 QString frm報價作業系統::本人業務員() const {
     const QString& 細 = g().g銷貨作業細部;
@@ -140,16 +133,38 @@ bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
 }
 
 void frm報價作業系統::設定對象() {
+    // A cancelled pick blanks what the customer fills; the tax kind stays.
+    auto 清除客戶 = [this] {
+        for (QLineEdit* e :
+             {txt客戶代號, txt傳真電話, txt聯絡電話, txt行動電話, txt聯絡人, txt業務代號})
+            e->clear();
+        lbl客戶簡稱->clear();
+        lbl業務名稱->clear();
+        交接區().g發票稅率 = 0;
+        交接區().g結帳日.clear();
+    };
     設定對象查找(this,
                  {.代號 = txt客戶代號,
                   .挑選鈕 = scmd客戶代號,
-                  .查詢 = [this](const QString& 鍵) { return 查詢客戶(鍵); },
+                  .查詢 =
+                      [this](const QString& 鍵) {
+                          QString 代號;
+                          if (鍵.isEmpty()) return 代號;
+                          連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"),
+                                   this, [&](資料庫連線& cn) {
+                                       銷貨客戶 c;
+                                       if (銷貨查詢::客戶(cn, 鍵, false, {}, &c))
+                                           代號 = c.客戶代號.trimmed();
+                                   });
+                          return 代號;
+                      },
                   .挑選 =
                       [this](const QString& 鍵) {
                           return 開啟客戶輔助視窗(鍵, false, this).value(0).toString().trimmed();
                       },
+                  .名稱 = lbl客戶簡稱,
                   .填入 =
-                      [this](const QString& 代號) {
+                      [this, 清除客戶](const QString& 代號) {
                           if (代號.isEmpty() || !依客戶代號填入(代號)) 清除客戶();
                       },
                   .下一欄 = txt聯絡人,
@@ -182,6 +197,7 @@ void frm報價作業系統::設定對象() {
                                 }
                                 return 挑選業務(鍵);
                             },
+                        .名稱 = lbl業務名稱,
                         .填入 =
                             [this](const QString& 代號) {
                                 txt業務代號->setText(代號);
@@ -193,28 +209,6 @@ void frm報價作業系統::設定對象() {
                         .按鈕全部 = true,
                         // Enter goes on to the first cell of the lines.
                         .Enter後 = [this] { fml明細->設定作用中儲存格(1, 1); }});
-}
-
-QString frm報價作業系統::查詢客戶(const QString& 鍵) {
-    QString 代號;
-    if (鍵.isEmpty()) return 代號;
-    連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
-             [&](資料庫連線& cn) {
-                 銷貨客戶 c;
-                 if (銷貨查詢::客戶(cn, 鍵, false, {}, &c)) 代號 = c.客戶代號.trimmed();
-             });
-    return 代號;
-}
-
-// A cancelled pick blanks what the customer fills; the tax kind stays.
-void frm報價作業系統::清除客戶() {
-    for (QLineEdit* e :
-         {txt客戶代號, txt傳真電話, txt聯絡電話, txt行動電話, txt聯絡人, txt業務代號})
-        e->clear();
-    lbl客戶簡稱->clear();
-    lbl業務名稱->clear();
-    交接區().g發票稅率 = 0;
-    交接區().g結帳日.clear();
 }
 
 void frm報價作業系統::建立報價明細規則() {
@@ -268,16 +262,27 @@ bool frm報價作業系統::填入產品(int 列, const QString& 代號) {
 }
 
 void frm報價作業系統::明細游標已移動() {
-    const int 列 = fml明細->目前列();
-    if (列 < 1) return;
+    if (fml明細->目前列() >= 1) 顯示列庫存(fml明細->目前列(), true);
+}
+
+void frm報價作業系統::顯示列庫存(int 列, bool 說明錯誤) {
     銷貨產品 p;
-    const QString 代號 = fml明細->文字(列, fml明細->尋找欄(QStringLiteral("產品代號"))).trimmed();
-    連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
-             [&](資料庫連線& cn) {
-                 if (代號.isEmpty() || !銷貨查詢::產品(cn, 代號, true, &p)) p = {};
-             });
+    const QString 代號 = fml明細->文字(列, 2).trimmed();
+    const auto 讀 = [&](資料庫連線& cn) {
+        if (代號.isEmpty() || !銷貨查詢::產品(cn, 代號, true, &p)) p = {};
+    };
+    if (說明錯誤) {
+        連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, 讀);
+    } else {
+        try {
+            資料庫連線 cn(g().g連線字串);
+            讀(cn);
+        } catch (const 資料庫錯誤&) {
+            p = {};
+        }
+    }
     lbl庫存數->setText(數(p.庫存數量));
-    lbl成本價->setText(數(val(fml明細->文字(列, fml明細->尋找欄(QStringLiteral("成本價格"))))));
+    lbl成本價->setText(數(val(fml明細->文字(列, 9))));
 }
 
 void frm報價作業系統::明細重算() {

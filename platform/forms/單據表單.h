@@ -250,6 +250,13 @@ struct 單據列印宣告 {
     int 單號長度 = 9;
 };
 
+// The cost panel "pic成本" of a slip: 成本:, 毛利:, 毛利率: with the values
+// lbl成本, lbl毛利, lbl毛利率.
+struct 毛利面板 {
+    QWidget* 面板 = nullptr;
+    QLabel *成本 = nullptr, *毛利 = nullptr, *毛利率 = nullptr;
+};
+
 // Totals typed by hand: 合計 typed gives 稅額 (the rate in percent rounded to
 // a whole number; no rate: 0) and 總計 = 合計 + 稅額; 稅額 typed gives 總計
 // rounded to a whole number; then 之後.
@@ -482,6 +489,10 @@ class 單據表單 : public 記錄表單 {
         int 列, 格, 跨列 = 1, 跨格 = 1;
     };
     void 移動表頭項(const QVector<表頭位置>& 位置);
+    // The narrow arrangement of a slip that also has a wide one: the header
+    // items moved, the push buttons in 緊湊 asking only for their captions'
+    // room, the window 800 by 600.
+    void 窄版面排列(const QVector<表頭位置>& 位置, QWidget* 緊湊);
 
     // ---- Side buttons, print panel, typed totals (after 建立單據) -------
     // The side buttons in the header's grid and Toolbar2 first in
@@ -523,6 +534,12 @@ class 單據表單 : public 記錄表單 {
     // the whole part of the highest 序 + 1, 寫入 the rest of the line.
     void 附加挑選列(const QVector<QVector<QVariant>>& 列, int 序欄, int 鍵欄,
                     const std::function<void(int 列, const QVector<QVariant>& 資料)>& 寫入);
+    // The cost panel over 跨行 cells of the header's grid from 列, 行, its
+    // values 字數 digits wide (0: as wide as their text).
+    毛利面板 加入毛利面板(int 列, int 行, int 跨行, int 字數 = 0);
+    // The margin of 合計 over the cost shown: 毛利 = 合計 - 成本, 毛利率 its
+    // percentage of 合計 rounded to 2 decimals ("0" when 合計 is 0).
+    static void 顯示毛利(const 毛利面板& p, double 合計);
     // A marker line named 名稱 in the header's grid cell 列, 行, shown while
     // 來源 holds text (a slip made from this one).
     QFrame* 加入單號標記(const QString& 名稱, QLineEdit* 來源, int 列, int 行);

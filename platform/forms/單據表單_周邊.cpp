@@ -1,7 +1,8 @@
 // What a slip form has around its header and grid: the side buttons with the
 // satellite toolbar Toolbar2, the query list's run, the print panel with its
-// layouts and check boxes, totals typed by hand, the markers of the slips
-// made from it, and the line numbers of lines typed or picked.
+// layouts and check boxes, totals typed by hand and the cost panel, the
+// markers of the slips made from it, and the line numbers of lines typed or
+// picked.
 
 #include <QAction>
 #include <QBoxLayout>
@@ -9,6 +10,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -181,4 +183,20 @@ void 單據表單::附加挑選列(const QVector<QVector<QVariant>>& 列, int �
         寫入(r, 列[i]);
     }
     設定明細按鈕();
+}
+
+毛利面板 單據表單::加入毛利面板(int 列, int 行, int 跨行, int 字數) {
+    毛利面板 p;
+    p.面板 = 加入表頭面板(QStringLiteral("pic成本"), 列, 行, 跨行);
+    p.成本 = 加入標示值(p.面板, QStringLiteral("成本:"), QStringLiteral("lbl成本"), 字數);
+    p.毛利 = 加入標示值(p.面板, QStringLiteral("毛利:"), QStringLiteral("lbl毛利"), 字數);
+    p.毛利率 = 加入標示值(p.面板, QStringLiteral("毛利率:"), QStringLiteral("lbl毛利率"), 字數);
+    return p;
+}
+
+void 單據表單::顯示毛利(const 毛利面板& p, double 合計) {
+    const double 毛利 = 合計 - 資料庫::val(p.成本->text());
+    p.毛利->setText(資料庫::數字文字(毛利));
+    p.毛利率->setText(合計 == 0 ? QStringLiteral("0")
+                                : 資料庫::數字文字(四捨五入(毛利 / 合計 * 100, 2)));
 }

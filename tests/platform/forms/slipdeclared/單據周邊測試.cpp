@@ -18,6 +18,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/主檔表單.h"
+#include "platform/forms/單據對象.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/單據表單.h"
 #include "platform/forms/訊息.h"
@@ -78,6 +79,8 @@ class 周邊單據 : public 單據表單 {
         宣告合計欄({txt合計, txt稅額, txt總計, [this] { return 稅率; }, [this] { ++之後次數; }});
         lne轉單 = 加入單號標記(QStringLiteral("lne轉單"), txt轉單, 2, 6);
     }
+    using 單據表單::加入毛利面板;
+    using 單據表單::顯示毛利;
     using 單據表單::服務檢查;
     using 單據表單::儲存錯誤標題;
     using 單據表單::補目前序號;
@@ -385,6 +388,35 @@ class SlipSideTest : public QObject {
         QCOMPARE(記錄->最後標題(), QString("取得所有單號錯誤"));
         QCOMPARE(w.新單據次數, 0);
         QVERIFY(w.目前模式() != QString("新增"));
+    }
+    void marginPanel_data() {
+        QTest::addColumn<double>("合計");
+        QTest::addColumn<QString>("成本");
+        QTest::addColumn<QString>("毛利");
+        QTest::addColumn<QString>("毛利率");
+        QTest::newRow("margin") << 1000.0 << "600" << "400" << "40";
+        QTest::newRow("rounded rate") << 300.0 << "100" << "200" << "66.67";
+        QTest::newRow("no total") << 0.0 << "50" << "-50" << "0";
+    }
+    void marginPanel() {
+        QFETCH(double, 合計);
+        QFETCH(QString, 成本);
+        const 毛利面板 p = f->加入毛利面板(3, 0, 3);
+        QCOMPARE(p.面板->objectName(), QString("pic成本"));
+        QCOMPARE(p.毛利率->objectName(), QString("lbl毛利率"));
+        p.成本->setText(成本);
+        周邊單據::顯示毛利(p, 合計);
+        QTEST(p.毛利->text(), "毛利");
+        QTEST(p.毛利率->text(), "毛利率");
+    }
+
+    void partyNameEmptiesAsTheUserTypes() {
+        auto* 名稱 = new QLabel("甲公司", f.get());
+        設定對象查找(f.get(), {.代號 = f->txt轉單, .名稱 = 名稱});
+        f->txt轉單->setText("C9");  // the program's text keeps the name
+        QCOMPARE(名稱->text(), QString("甲公司"));
+        QTest::keyClicks(f->txt轉單, "1");
+        QCOMPARE(名稱->text(), QString());
     }
 };
 
