@@ -32,19 +32,13 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
                QStringLiteral("print"), true);
     using K = 欄位種類;
-    auto 欄 = [](const char* 名, K 種, const char* 標, int 列, int 行, auto 成員, int 長度 = 0,
-                bool 唯讀 = false) {
-        卡片欄位 f = 表頭欄(名, 種, 標, 列, 行, 成員);
-        f.長度 = 長度;
-        f.唯讀 = 唯讀;
-        return f;
-    };
+    const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     QVector<卡片欄位> 表頭欄位{
         欄("txt報價單號", K::代號, "報價單號:", 0, 0, 綁定(txt報價單號), 9),
         欄("txt報價日期", K::民國日期, "報價日期:", 0, 1, 綁定(txt報價日期), 7),
         欄("txt成交", K::文字, "成　　交:", 0, 2, 綁定(txt成交), 1, true),
         欄("txt客戶代號", K::代號, "客戶名稱:", 1, 0, 綁定(txt客戶代號), 10),
-        欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別)),
+        欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別), 0),
         欄("txt聯絡人", K::文字, "聯  絡  人:", 2, 0, 綁定(txt聯絡人), 20),
         欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 1, 綁定(txt聯絡電話), 19),
         欄("txt傳真電話", K::文字, "傳真電話:", 2, 2, 綁定(txt傳真電話), 19),
@@ -60,7 +54,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
         欄("txt合計", K::數字, "合計:", 7, 0, 綁定(txt合計), 10),
         欄("txt稅額", K::數字, "稅額:", 7, 1, 綁定(txt稅額), 10),
         欄("txt總計", K::數字, "總計:", 7, 2, 綁定(txt總計), 10),
-        欄("txt備註", K::多行文字, "備　　註:", 8, 0, 綁定(txt備註)),
+        欄("txt備註", K::多行文字, "備　　註:", 8, 0, 綁定(txt備註), 0),
     };
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改報價單號?");
     表頭欄位[4].項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
@@ -105,13 +99,9 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
                               lbl客戶簡稱, 1, 2, 2);
     scmd業務代號 = 加入挑選鈕(QStringLiteral("scmd業務代號"), QStringLiteral("員工視窗"),
                               lbl業務名稱, 3, 4, 2);
-    scmd計算 = new QPushButton(QStringLiteral("計算"), pic表頭);
-    scmd計算->setObjectName(QStringLiteral("scmd計算"));
-    表頭_.版面()->addWidget(scmd計算, 5, 6);
-    scmd計算->setToolTip(QStringLiteral("計算成交單價"));
-    QObject::connect(scmd計算, &QPushButton::clicked, this, [this] { 計算成交單價(); });
     Toolbar2 = 宣告側邊({
-        .按鈕 = {{"成交", "成交", "", 0, 6, [this] { 成交按鈕(); }, &scmd成交},
+        .按鈕 = {{"計算", "計算", "計算成交單價", 5, 6, [this] { 計算成交單價(); }, &scmd計算},
+                 {"成交", "成交", "", 0, 6, [this] { 成交按鈕(); }, &scmd成交},
                  {"複製", "複製", "複製", 0, 7, [this] { 複製(); }, &scmd複製},
                  {"轉銷貨", "轉銷貨", "轉銷貨", 1, 6, [this] { 轉單按鈕(true); }, &scmd轉銷貨},
                  {"轉進貨", "轉採購", "轉採購", 1, 7, [this] { 轉單按鈕(false); }, &scmd轉進貨},

@@ -114,6 +114,9 @@ struct 明細欄位 {
 // the result.
 卡片欄位 表頭欄(const char* 名稱, 欄位種類 種類, const char* 標籤, int 列, int 行,
                 std::function<void(QWidget*)> 成員 = {});
+// The same, 長度 characters long (0: no limit), read-only or not.
+卡片欄位 定長表頭欄(const char* 名稱, 欄位種類 種類, const char* 標籤, int 列, int 行,
+                    std::function<void(QWidget*)> 成員, int 長度 = 0, bool 唯讀 = false);
 
 // A caption and a value label named 名稱 after it, added to 面板's row
 // layout. The value keeps the width of 字數 digits whatever it shows, so

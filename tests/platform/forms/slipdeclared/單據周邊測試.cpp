@@ -44,7 +44,8 @@ class 周邊單據 : public 單據表單 {
     bool 挑選回答 = false;
 
     周邊單據() {
-        建立單據({表頭欄("txt單號", 欄位種類::代號, "單號:", 0, 0, 綁定(txt單號)),
+        建立單據({定長表頭欄("txt單號", 欄位種類::代號, "單號:", 0, 0, 綁定(txt單號), 9),
+                  定長表頭欄("txt稅率", 欄位種類::文字, "稅率:", 0, 1, {}, 2, true),
                   表頭欄("txt合計", 欄位種類::數字, "合計:", 1, 0, 綁定(txt合計)),
                   表頭欄("txt稅額", 欄位種類::數字, "稅額:", 1, 1, 綁定(txt稅額)),
                   表頭欄("txt總計", 欄位種類::數字, "總計:", 1, 2, 綁定(txt總計)),
@@ -150,6 +151,15 @@ class SlipSideTest : public QObject {
         設定記錄表單環境({});
         記錄.reset();
         db.reset();
+    }
+
+    void fixedLengthHeaderFields() {
+        QCOMPARE(f->txt單號->maxLength(), 9);
+        QVERIFY(!f->txt單號->isReadOnly());
+        auto* 稅率 = f->findChild<QLineEdit*>("txt稅率");
+        QVERIFY(稅率);
+        QCOMPARE(稅率->maxLength(), 2);
+        QVERIFY(稅率->isReadOnly());
     }
 
     void sideButtonsAreNamedPlacedAndRunTheirAction() {
@@ -359,7 +369,7 @@ class SlipSideTest : public QObject {
     }
 
     void serviceCheckBecomesTheSavesCheck() {
-        QVERIFY(f->服務檢查(檢查結果{true}).isEmpty());
+        QVERIFY(f->服務檢查(檢查結果{true, {}, {}, {}}).isEmpty());
         auto 查 = f->服務檢查(檢查結果{false, "不可!", "警告", "txt合計"});
         QCOMPARE(查.size(), 1);
         QVERIFY(查[0].失敗);
