@@ -1,11 +1,12 @@
 #include "core/單據側邊步驟.h"
 
 #include "core/frm複製資料.h"
+#include "core/frm記錄.h"
 #include "core/表單交接.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/單據表單.h"
-#include "slips/單據交易.h"
+#include "platform/records/單據作業形狀.h"
 
 bool 複製單據(單據表單& 表單, const 單據複製宣告& 宣告) {
     QString 提案;
@@ -67,4 +68,10 @@ void 速查結果(單據表單& 表單, const 單據速查宣告& 宣告, const 
     QVector<QPair<int, QString>> 條件;
     for (const auto& [選項, 依] : 宣告.改查詢) 條件.append({選項, 依 == 0 ? 單號 : 名稱});
     表單.以條件進入查詢(條件);
+}
+
+void 開啟單據記錄(單據表單& 表單, const QString& 種類) {
+    交接區().g單據種類 = 種類;
+    交接區().g單據號碼 = 表單.m目前單號;
+    frm記錄(&表單).exec();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Two side steps the slip forms share.
+// The side steps the slip forms share.
 //
 // The copy of the slip shown: a number proposed for the copy, the copy dialog
 // (frm複製資料) with the slip kind, and the save as a copy (儲存單據(true)).
@@ -14,6 +14,9 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+
+#include "core/表單交接.h"
+#include "platform/records/單據作業形狀.h"
 
 class 資料庫連線;
 class 單據表單;
@@ -30,6 +33,15 @@ struct 單據複製宣告 {
 };
 // False when no copy was saved (the dialog cancelled, or 用完停止).
 bool 複製單據(單據表單& 表單, const 單據複製宣告& 宣告);
+// A copy's request takes the copy dialog's number and date (g傳回單號,
+// g傳回日期) and the proposal as 建議單號 (drawn again inside the save when
+// it was kept).
+template <class H, class L>
+void 複製交接(const QString& 提案, 單據儲存要求<H, L>& q, QString H::*單號, QString H::*日期) {
+    q.表頭.*單號 = 交接區().g傳回單號;
+    q.表頭.*日期 = 交接區().g傳回日期;
+    q.建議單號 = 提案;
+}
 // The copy's number for a service that draws an empty one inside the save:
 // the dialog's number, or "" when the proposal was kept.
 QString 複製單號(const 單據表單& 表單);
@@ -50,3 +62,6 @@ void 速查單據(單據表單& 表單, const 單據速查宣告& 宣告);
 // What follows the dialog, on a typed number and name (nothing when both are
 // empty; a database failure said under "速查錯誤").
 void 速查結果(單據表單& 表單, const 單據速查宣告& 宣告, const QString& 單號, const QString& 名稱);
+
+// The change log of the slip shown (frm記錄) for its kind ("報價", "銷貨").
+void 開啟單據記錄(單據表單& 表單, const QString& 種類);

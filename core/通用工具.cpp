@@ -6,6 +6,7 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/formats/民國日期.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 
@@ -33,14 +34,6 @@ QString 補零(qint64 n, int 寬度) {
 QString 民國年(const QDate& d) { return 補零(d.year() - 1911, 3); }
 
 QString 今日加減(int 天數) { return 日期轉民國日期(系統時鐘::今天().addDays(天數)); }
-
-// The year, month and day parts of a 6- or 7-digit ROC date as a calendar date.
-QDate 讀民國日期(const QString& s) {
-    const int 年位數 = s.size() == 6 ? 2 : s.size() == 7 ? 3 : -1;
-    if (年位數 < 0 || !全是數字(s)) return {};
-    return QDate(s.left(年位數).toInt() + 1911, s.mid(年位數, 2).toInt(),
-                 s.mid(年位數 + 2, 2).toInt());
-}
 
 QString 期別(const QString& 年, int 月) {
     const int 單月 = 月 % 2 == 1 ? 月 : 月 - 1;
@@ -70,13 +63,8 @@ const int 最多小數位 = 4;
 
 }  // namespace
 
-QDate 民國日期轉日期(const QString& 民國日期) { return 讀民國日期(民國日期); }
-
-QString 日期轉民國日期(const QDate& 日期) {
-    if (!日期.isValid()) return {};
-    const qint64 n = qint64(日期.year() - 1911) * 10000 + 日期.month() * 100 + 日期.day();
-    return 補零(n, 7);
-}
+// 民國日期轉日期 and 日期轉民國日期 are the platform's (platform/formats/民國日期.cpp),
+// declared here too for the callers of these helpers.
 
 QString 今日民國日期() { return 今日加減(0); }
 QString 三十天後日期() { return 今日加減(30); }
@@ -94,7 +82,7 @@ QString 今日日期斜線() {
 
 qint16 檢查日期(const QString& 日期) {
     if (日期.isEmpty()) return 0;
-    return 讀民國日期(日期).isValid() ? 0 : 9;
+    return 民國日期轉日期(日期).isValid() ? 0 : 9;
 }
 
 void 補零日期字串(QString& 日期, int 寬度) {
@@ -118,7 +106,7 @@ QString 目前發票期別() { return 期別(今日民國日期().left(3), 系�
 QString 發票期別(const QString& 建檔日期) {
     if (建檔日期.size() != 9) return {};
     const QString 日期 = 建檔日期.left(3) + 建檔日期.mid(4, 2) + 建檔日期.mid(7, 2);
-    if (!讀民國日期(日期).isValid()) return {};
+    if (!民國日期轉日期(日期).isValid()) return {};
     return 期別(建檔日期.left(3), 建檔日期.mid(4, 2).toInt());
 }
 

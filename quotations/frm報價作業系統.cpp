@@ -1,40 +1,25 @@
 #include "quotations/frm報價作業系統.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
-#include <cmath>
 
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/forms/訊息.h"
-#include "platform/system/系統.h"
-#include "purchases/進貨資料.h"
-#include "quotations/報價資料.h"
 #include "sales/銷貨查詢.h"
-#include "sales/銷貨資料.h"
 
 註冊功能表單類別(frm報價作業系統);
 註冊功能表單類別(frm報價作業系統1);
 
 namespace {
-
-QString 數(double v) { return 資料庫::數字文字(v); }
-double val(const QString& s) { return 資料庫::val(s); }
-
 int 數字點(int k) { return 按鍵過濾(k, 3); }
-int 數字(int k) { return 按鍵過濾(k, 1); }
-
 }  // namespace
 
 frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據表單(父) {
@@ -43,20 +28,17 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     關閉詢問 = QStringLiteral("確定離開報價作業系統？");
     顯示錯誤文字 = QStringLiteral("依報價單號顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("報價");
+    首次新增 = true;
     加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
                QStringLiteral("print"), true);
     using K = 欄位種類;
-    auto 欄 = [](const char* 名, K 種, const char* 標, int 列, int 行, auto 成員, int 長度 = 0) {
-        卡片欄位 f = 表頭欄(名, 種, 標, 列, 行, 成員);
-        f.長度 = 長度;
-        return f;
-    };
+    const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     QVector<卡片欄位> 表頭欄位{
         欄("txt報價單號", K::代號, "報價單號:", 0, 0, 綁定(txt報價單號), 9),
         欄("txt報價日期", K::民國日期, "報價日期:", 0, 1, 綁定(txt報價日期), 7),
-        欄("txt成交", K::文字, "成　　交:", 0, 2, 綁定(txt成交), 1),
+        欄("txt成交", K::文字, "成　　交:", 0, 2, 綁定(txt成交), 1, true),
         欄("txt客戶代號", K::代號, "客戶名稱:", 1, 0, 綁定(txt客戶代號), 10),
-        欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別)),
+        欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別), 0),
         欄("txt聯絡人", K::文字, "聯  絡  人:", 2, 0, 綁定(txt聯絡人), 20),
         欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 1, 綁定(txt聯絡電話), 19),
         欄("txt傳真電話", K::文字, "傳真電話:", 2, 2, 綁定(txt傳真電話), 19),
@@ -67,44 +49,42 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
         欄("txt數量", K::數字, "訂購數量:", 5, 0, 綁定(txt數量), 8),
         欄("txt成交單價", K::數字, "成交單價:", 5, 1, 綁定(txt成交單價), 11),
         欄("txt成交總價", K::數字, "成交總價:", 5, 2, 綁定(txt成交總價), 10),
-        欄("txt銷貨單號", K::文字, "銷貨單號:", 6, 0, 綁定(txt銷貨單號), 9),
-        欄("txt進貨單號", K::文字, "採購單號:", 6, 1, 綁定(txt進貨單號), 9),
+        欄("txt銷貨單號", K::文字, "銷貨單號:", 6, 0, 綁定(txt銷貨單號), 9, true),
+        欄("txt進貨單號", K::文字, "採購單號:", 6, 1, 綁定(txt進貨單號), 9, true),
         欄("txt合計", K::數字, "合計:", 7, 0, 綁定(txt合計), 10),
         欄("txt稅額", K::數字, "稅額:", 7, 1, 綁定(txt稅額), 10),
         欄("txt總計", K::數字, "總計:", 7, 2, 綁定(txt總計), 10),
-        欄("txt備註", K::多行文字, "備　　註:", 8, 0, 綁定(txt備註)),
+        欄("txt備註", K::多行文字, "備　　註:", 8, 0, 綁定(txt備註), 0),
     };
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改報價單號?");
-    for (auto& f : 表頭欄位) {
-        if (f.名稱 == QStringLiteral("cbo稅率別")) {
-            f.項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
-            f.可輸入 = false;
-        }
-        if (f.名稱 == QStringLiteral("txt成交") || f.名稱 == QStringLiteral("txt銷貨單號") ||
-            f.名稱 == QStringLiteral("txt進貨單號"))
-            f.唯讀 = true;
-    }
+    表頭欄位[4].項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
+    表頭欄位[4].可輸入 = false;
     表頭欄位.last().Enter = Enter動作::無;
     表頭欄位.last().跨行 = 5;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     // The kit cuts longer entries (with their message), refuses a repeated
-    // 序, offers the unit phrases and runs F9; the rest is 建立報價明細規則's.
+    // 序, rounds, offers the unit phrases, runs F9 and looks the code up.
+    // Delete leaves 序, the code and a coded line's name; a code not found
+    // opens the product list.
     QVector<明細欄位> 明細欄{
-        {.標題 = "序", .寬 = 4, .位元組 = 10, .過濾 = 數字點, .重複訊息 = "序號重複, 請重新輸入!"},
-        {.標題 = "產品代號",
-         .寬 = 15,
-         .位元組 = 15,
-         .過濾 = 轉大寫,
-         .F9 = [this](int 列) { 產品挑選(fml明細->文字(列, 2)); }},
-        {.標題 = "產品名稱", .寬 = 24, .位元組 = 50},
-        {.標題 = "規格", .寬 = 12, .位元組 = 20},
-        {.標題 = "數量", .寬 = 8, .位元組 = 10, .對齊 = 右, .過濾 = 數字點},
+        {.標題 = "序", .寬 = 4, .位元組 = 10, .過濾 = 數字點, .重複訊息 = "序號重複, 請重新輸入!",
+         .可清除 = [](int) { return false; }, .小數位 = 1},
+        {.標題 = "產品代號", .寬 = 15, .位元組 = 15, .過濾 = 轉大寫,
+         .F9 = [this](int 列) { 產品挑選(fml明細->文字(列, 2)); }, .續寫 = true,
+         .可清除 = [](int) { return false; },
+         .查找 = [this](int 列, const QString& 文字) { return 填入產品(列, 文字); },
+         .找不到 = [this](const QString& 文字) { return 產品挑選(文字); }},
+        {.標題 = "產品名稱", .寬 = 24, .位元組 = 50, .續寫 = true,
+         .可清除 = [this](int 列) { return fml明細->文字(列, 2).trimmed().isEmpty(); }},
+        {.標題 = "規格", .寬 = 12, .位元組 = 20, .續寫 = true},
+        {.標題 = "數量", .寬 = 8, .位元組 = 10, .對齊 = 右, .過濾 = 數字點, .小數位 = 2},
         {.標題 = "單位", .寬 = 7, .位元組 = 4, .片語類別 = "A-單位"},
-        {.標題 = "單價", .寬 = 9, .位元組 = 10, .對齊 = 右, .過濾 = 數字點},
-        {.標題 = "金額", .寬 = 10, .位元組 = 10, .對齊 = 右, .過濾 = 數字},
+        {.標題 = "單價", .寬 = 9, .位元組 = 10, .對齊 = 右, .過濾 = 數字點, .小數位 = 4},
+        {.標題 = "金額", .寬 = 10, .位元組 = 10, .對齊 = 右,
+         .過濾 = [](int k) { return 按鍵過濾(k, 1); }, .小數位 = 0},
         {.標題 = "成本價格", .寬 = 9, .對齊 = 右},
         {.標題 = "成本", .寬 = 9, .對齊 = 右},
-        {.標題 = "備註", .寬 = 16, .位元組 = 50},
+        {.標題 = "備註", .寬 = 16, .位元組 = 50, .續寫 = true},
         {.標題 = "BOM扣庫存", .寬 = 11, .鎖定 = true},
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
@@ -119,15 +99,36 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
                               lbl客戶簡稱, 1, 2, 2);
     scmd業務代號 = 加入挑選鈕(QStringLiteral("scmd業務代號"), QStringLiteral("員工視窗"),
                               lbl業務名稱, 3, 4, 2);
-    scmd計算 = new QPushButton(QStringLiteral("計算"), pic表頭);
-    scmd計算->setObjectName(QStringLiteral("scmd計算"));
-    表頭_.版面()->addWidget(scmd計算, 5, 6);
-    scmd計算->setToolTip(QStringLiteral("計算成交單價"));
-    QObject::connect(scmd計算, &QPushButton::clicked, this, [this] { 計算成交單價(); });
-    建立側邊();
-    建立查詢列印();
+    Toolbar2 = 宣告側邊({
+        .按鈕 = {{"計算", "計算", "計算成交單價", 5, 6, [this] { 計算成交單價(); }, &scmd計算},
+                 {"成交", "成交", "", 0, 6, [this] { 成交按鈕(); }, &scmd成交},
+                 {"複製", "複製", "複製", 0, 7, [this] { 複製(); }, &scmd複製},
+                 {"轉銷貨", "轉銷貨", "轉銷貨", 1, 6, [this] { 轉單按鈕(true); }, &scmd轉銷貨},
+                 {"轉進貨", "轉採購", "轉採購", 1, 7, [this] { 轉單按鈕(false); }, &scmd轉進貨},
+                 {"查尾筆", "查尾筆", "查同產品銷貨尾筆資料", 2, 6, [this] { 查歷史(true); },
+                  &scmd查尾筆},
+                 {"查歷史", "報價史", "查報價歷史資料", 2, 7, [this] { 查歷史(false); },
+                  &scmd查歷史},
+                 {"客戶", "客戶", "客戶管理系統", 3, 6, [this] { 開啟主檔(true); }, &scmd客戶},
+                 {"產品", "產品", "產品基本資料", 3, 7, [this] { 開啟主檔(false); }, &scmd產品},
+                 {"記錄", "記錄", "記錄", 4, 6, [this] { 開啟單據記錄(*this, QStringLiteral("報價")); },
+                  &scmd記錄},
+                 {"速查", "速查", "速查", 4, 7, [this] { 速查單據(*this, 速查宣告()); }, &scmd速查}},
+        .工具列 = {{"複製", "  複製  ", "複製報價單"}, {"成交", "成交", "成交"},
+                   {"轉銷貨", "轉銷貨", "轉銷貨"},     {"轉進貨", "轉採購", "轉採購"},
+                   {"查尾筆", "查尾筆", "查尾筆"},     {"查歷史", "查歷史", "查歷史"},
+                   {"客戶", "客戶", "客戶管理系統"}},
+        .需單據 = {"複製", "成交", "轉銷貨", "轉進貨"},
+    });
+    建立查詢();
+    宣告單據列印({.轉Excel = true,
+                  .勾選 = {{"chk不印備註", "不印備註"}},
+                  .報表 = {QStringLiteral("報價單(13行)"), QStringLiteral("報價單(10行)")}});
+    chk不印備註 = 列印勾選(QStringLiteral("chk不印備註"));
+    sopt選擇報表 = 報表選項;
     建立表頭規則();
     建立報價明細規則();
+    宣告顯示標籤({lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價});
     const QString& 細 = g().g銷貨作業細部;
     if (細.size() >= 12 && 細[11] == QLatin1Char('1') && !g().是管理者()) {
         fml明細->設定欄隱藏(9, true);
@@ -135,21 +136,103 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
         pic成本->hide();
         lbl成本價->hide();
     }
-    宣告顯示步驟();
-    宣告儲存刪除();
-    if (!寬版) 窄版面();
+    宣告單據步驟();
+    // Narrower than 1024 pixels: the cost panel and the current line's price
+    // window go under the remark, so that the side buttons keep a narrow
+    // column; the buttons ask only for their captions' room.
+    if (!寬版) 窄版面排列({{"pic成本", 9, 1, 1, 5}, {"pic價格視窗", 10, 1, 1, 5}}, pic表頭);
 }
 
-void frm報價作業系統::首次載入() {
-    // Without the list of numbers the form stays locked (the error was shown).
-    bool 錯誤 = false;
-    最新單號(&錯誤);
-    if (錯誤) {
-        鎖定畫面();
-        return;
+// The header's controls and the stored quotation, in the order the display
+// fills them; the save reads them back.
+const QVector<表頭對應<報價表頭>>& frm報價作業系統::表頭對應表() {
+    using H = 報價表頭;
+    static const QVector<表頭對應<H>> 對應{
+        {"txt報價單號", &H::報價單號},   {"txt報價日期", &H::報價日期},
+        {"txt成交", &H::成交, true},     {"txt銷貨單號", &H::銷貨單號},
+        {"txt進貨單號", &H::進貨單號},   {"txt客戶代號", &H::客戶代號},
+        {"txt聯絡電話", &H::聯絡電話},   {"txt傳真電話", &H::傳真電話},
+        {"txt行動電話", &H::行動電話},   {"txt聯絡人", &H::聯絡人},
+        {"txt印件名稱", &H::印件名稱},   {"txt成品規格", &H::成品規格},
+        {"txt業務代號", &H::業務員代號}, {"cbo稅率別", &H::稅率別, true},
+        {"txt數量", &H::數量},           {"txt成交單價", &H::成交單價},
+        {"txt成交總價", &H::成交總價},   {"txt合計", &H::合計},
+        {"txt稅額", &H::稅額},           {"txt總計", &H::總計},
+        {"lbl成本", &H::成本},           {"txt備註", &H::備註},
+    };
+    return 對應;
+}
+
+void frm報價作業系統::宣告單據步驟() {
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得所有報價單號錯誤"),
+        .最新 = [](資料庫連線& cn) { return 報價資料::最新單號(cn); },
+        .移動 = [](資料庫連線& cn, const QString& 方向,
+                   QString* 單號) { return 報價資料::移動(cn, 方向, 單號); },
+    });
+    struct 顯示 {
+        報價單 單;
+        QString 影像;
+    };
+    宣告顯示<顯示, 報價明細列>({
+        .讀取 = [](資料庫連線& cn, const QString& 單號, 顯示* d) {
+            if (!報價資料::讀取(cn, 單號, &d->單)) return false;
+            銷貨客戶 c;
+            if (銷貨查詢::客戶(cn, d->單.表頭.客戶代號, true, {}, &c)) {
+                交接區().g發票稅率 = c.發票稅率;
+                交接區().g結帳日 = c.結帳日;
+            }
+            d->影像 = 報價資料::影像(cn, 單號);
+            return true;
+        },
+        .填入 = [this](const 顯示& d) {
+            lbl業務名稱->setText(d.單.表頭.業務員名稱);
+            m顯示影像 = d.影像;
+            表頭顯示(pic表頭, d.單.表頭, 表頭對應表());
+            lbl客戶簡稱->setText(d.單.客戶簡稱);
+            更新毛利();
+        },
+        .明細 = [](const 顯示& d) { return d.單.明細; },
+        .欄 = 報價明細欄(),
+        .顯示後 = [this](const 顯示& d) { 顯示後(d.單); },
+        .新單據 = false,
+        .讀取錯誤標題 = QStringLiteral("依報價單號顯示資料錯誤"),
+    });
+    宣告儲存({
+        .準備 = [this](單據儲存種類) {
+            if (g().g設定4 == QLatin1String("1")) 明細重算();
+            return true;
+        },
+        // The service's checks come before the question, so a refused entry
+        // is not asked.
+        .檢查 = [this](單據儲存種類 種類) {
+            if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
+            報價儲存要求 q = 儲存要求(種類);
+            return 服務檢查(報價資料::儲存檢查(單據環境(g()), q, 儲存錯誤標題()));
+        },
+        .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
+            const auto r = 報價資料::儲存(單據環境(g()), 儲存要求(種類), 標題);
+            if (r.成功 && 種類 == 單據儲存種類::新增) txt報價單號->setText(r.單號);
+            return r;
+        },
+        .儲存後 = [this](const 單據存檔& r) { 開啟報價單(r.單號); },
+    });
+    宣告刪除({
+        .拒絕 = [this] {
+            return 報價資料::刪除檢查(g().是管理者(), g().g報價作業細部, txt成交->text());
+        },
+        .刪除 = [this] { return 報價資料::刪除(單據環境(g()), m目前單號, m顯示影像); },
+        .一律嚴重 = true,
+    });
+}
+
+報價儲存要求 frm報價作業系統::儲存要求(單據儲存種類 種類) const {
+    報價儲存要求 q = 畫面要求(種類, 表頭對應表(), 報價明細欄());
+    if (種類 == 單據儲存種類::複製) {
+        複製交接(複製提案單號, q, &報價表頭::報價單號, &報價表頭::報價日期);
+        q.表頭.成交.clear();
     }
-    取得所有片語資料(g().g連線字串);
-    新增記錄();
+    return q;
 }
 
 void frm報價作業系統::新單據() {
@@ -161,9 +244,7 @@ void frm報價作業系統::新單據() {
     連線試行(g().g連線字串, QStringLiteral("取得預設值資料錯誤"), this, [&](資料庫連線& cn) {
         txt備註->setPlainText(cn.單值(QStringLiteral("SELECT 備註 FROM 備註預設值")).toString());
     });
-    for (QLabel* l : {lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價})
-        l->clear();
-    啟用功能按鈕(false);
+    單據功能可用(false);
     const bool 固定 = g().g設定4 == QLatin1String("1");
     for (QLineEdit* e : {txt合計, txt稅額, txt總計}) e->setReadOnly(固定);
     // A number may be typed; a blank one is drawn by the save.
@@ -172,106 +253,16 @@ void frm報價作業系統::新單據() {
     txt客戶代號->setFocus();
 }
 
-void frm報價作業系統::宣告顯示步驟() {
-    宣告移動({
-        .最新錯誤標題 = QStringLiteral("取得所有報價單號錯誤"),
-        .最新 = [](資料庫連線& cn) { return 報價資料::最新單號(cn); },
-        .移動 = [](資料庫連線& cn, const QString& 方向,
-                   QString* 單號) { return 報價資料::移動(cn, 方向, 單號); },
-    });
-    宣告顯示<報價顯示, 報價明細列>({
-        .讀取 =
-            [](資料庫連線& cn, const QString& 單號, 報價顯示* d) {
-                if (!報價資料::讀取(cn, 單號, &d->單)) return false;
-                銷貨客戶 c;
-                if (銷貨查詢::客戶(cn, d->單.表頭.客戶代號, true, {}, &c)) {
-                    交接區().g發票稅率 = c.發票稅率;
-                    交接區().g結帳日 = c.結帳日;
-                }
-                d->影像 = 報價資料::影像(cn, 單號);
-                return true;
-            },
-        .填入 =
-            [this](const 報價顯示& d) {
-                lbl業務名稱->setText(d.單.表頭.業務員名稱);
-                m顯示影像 = d.影像;
-                表頭顯示(pic表頭, d.單.表頭, 表頭對應表());
-                lbl客戶簡稱->setText(d.單.客戶簡稱);
-                顯示毛利();
-            },
-        .明細 = [](const 報價顯示& d) { return d.單.明細; },
-        .欄 = 報價明細欄(),
-        .顯示後 = [this](const 報價顯示& d) { 顯示後(d.單); },
-        .新單據 = false,
-        .讀取錯誤標題 = QStringLiteral("依報價單號顯示資料錯誤"),
-    });
-}
-
 void frm報價作業系統::顯示後(const 報價單& 單) {
     const bool 已成交 = 單.表頭.成交.trimmed() == QLatin1String("Y");
     txt客戶代號->setReadOnly(已成交);
     scmd客戶代號->setEnabled(!已成交);
     if (g().g設定4 == QLatin1String("1"))
         for (QLineEdit* e : {txt合計, txt稅額, txt總計}) 唯讀欄位(e);
-    // The stock and cost price of the first line.
-    QString 庫存 = QStringLiteral("0");
-    if (!單.明細.isEmpty()) {
-        try {
-            資料庫連線 cn(g().g連線字串);
-            銷貨產品 p;
-            if (銷貨查詢::產品(cn, 單.明細[0].代號.trimmed(), true, &p)) 庫存 = 數(p.庫存數量);
-        } catch (const 資料庫錯誤&) {
-        }
-    }
-    lbl庫存數->setText(庫存);
-    lbl成本價->setText(數(單.明細.isEmpty() ? 0 : val(單.明細[0].成本價格)));
+    // The stock and cost price of the first line (a failed read says nothing).
+    顯示列庫存(1, false);
     fml明細->設定作用中儲存格(1, 1);
     設定明細按鈕();
     txt報價日期->setFocus();
-    啟用功能按鈕(true);
-}
-
-bool frm報價作業系統::開啟報價單(const QString& 單號) {
-    m目前單號 = 單號;
-    return 依單號顯示(單號);
-}
-
-void frm報價作業系統::重算合計() {
-    auto 明細 = 表格轉明細(報價明細欄(), m明細筆數);
-    const auto t = 報價資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率,
-                                      g().g設定4 == QLatin1String("1"));
-    載入([&] {
-        for (int r = 0; r < 明細.size(); ++r) {
-            fml明細->設定文字(r + 1, 8, 明細[r].金額);
-            fml明細->設定文字(r + 1, 10, 明細[r].成本);
-        }
-    });
-    lbl成本->setText(數(t.成本));
-    if (t.有效) {
-        txt合計->setText(數(t.合計));
-        txt稅額->setText(數(t.稅額));
-        txt總計->setText(數(t.總計));
-    }
-    顯示毛利();
-}
-
-void frm報價作業系統::計算成交單價() {
-    QString 單價, 總價;
-    if (!報價資料::計算成交單價(val(txt合計->text()), val(txt數量->text()), &單價, &總價)) return;
-    txt成交單價->setText(單價);
-    txt成交總價->setText(總價);
-}
-
-void frm報價作業系統::成交(bool 是) {
-    QString 現在;
-    const auto r = 報價資料::設定成交(單據環境(g()), m目前單號, m顯示影像, 是, &現在);
-    if (!r.成功) 錯誤訊息(r.訊息, r.標題, this);
-    txt成交->setText(現在);
-    txt客戶代號->setReadOnly(現在 == QLatin1String("Y"));
-    scmd客戶代號->setEnabled(現在 != QLatin1String("Y"));
-    try {
-        資料庫連線 cn(g().g連線字串);
-        m顯示影像 = 報價資料::影像(cn, m目前單號);
-    } catch (const 資料庫錯誤&) {
-    }
+    單據功能可用(true);
 }

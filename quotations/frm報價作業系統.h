@@ -15,16 +15,8 @@
 #include "platform/forms/單據表單.h"
 #include "quotations/報價資料.h"
 
-class QAction;
-class QCheckBox;
 class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class 附屬工具列組;
 class 單據查詢;
 
 class frm報價作業系統 : public 單據表單 {
@@ -47,23 +39,22 @@ class frm報價作業系統 : public 單據表單 {
     // 轉銷貨, 轉進貨, 查尾筆, 查歷史, 客戶).
     QPushButton *scmd查尾筆, *scmd查歷史, *scmd客戶, *scmd產品, *scmd記錄, *scmd速查;
     附屬工具列組* Toolbar2 = nullptr;
-    QAction* 工具列2按鈕(const QString& 鍵) const;
+    QAction* 工具列2按鈕(const QString& 鍵) const { return 側邊工具鈕(鍵); }
     // The stock and cost price of the current line.
     QLabel *lbl庫存數, *lbl成本價;
-    // The query panel's deal filters.
-    QCheckBox *chk已成交 = nullptr, *chk未成交 = nullptr;
+    // The query panel's deal filters and the print panel's own choices.
+    QCheckBox *chk已成交 = nullptr, *chk未成交 = nullptr, *chk不印備註 = nullptr;
     單據查詢* 查詢_ = nullptr;
-    // The print panel's own choices.
-    QCheckBox* chk不印備註 = nullptr;
     QVector<QRadioButton*> sopt選擇報表;
 
     // The form's names over the kit's state.
     QString m畫面模式() const { return m作業模式(); }
     QString m報價單號() const { return m目前單號; }
 
-    // "" for 新增 and 修改, "複製" for a copy (g傳回單號, g傳回日期).
-    void 儲存報價單(const QString& 種類);
-    bool 開啟報價單(const QString& 單號);
+    bool 開啟報價單(const QString& 單號) {
+        m目前單號 = 單號;
+        return 依單號顯示(單號);
+    }
     void 成交(bool 成交);
     void 重算合計();
     void 計算成交單價();
@@ -72,12 +63,9 @@ class frm報價作業系統 : public 單據表單 {
     void 轉銷貨(const QString& 建議單號 = {});
     void 轉進貨(const QString& 建議單號 = {});
     bool 依客戶代號填入(const QString& 代號);
-    // The quick find: the quotation it names, else the query panel with the
-    // criterion (the customer's when both are given).
-    單據速查宣告 速查宣告();
     // A side function by its Toolbar2 key ("複製", "成交", "轉銷貨", "轉進貨",
     // "查尾筆", "查歷史", "客戶") or side name ("產品", "記錄", "速查").
-    void 側邊功能(const QString& 鍵);
+    void 側邊功能(const QString& 鍵) { 執行側邊(鍵); }
     // Prints, previews or exports (種類 "轉Excel") one quotation (單號) or the
     // print panel's choice (單號 empty) through the registered print run.
     void 印表(bool 預覽, const QString& 單號, const QString& 種類);
@@ -85,7 +73,6 @@ class frm報價作業系統 : public 單據表單 {
   protected:
     // 寬版: the wide layout (screens at least 1024 pixels wide).
     frm報價作業系統(QWidget* 父, bool 寬版);
-    void 首次載入() override;
     void 新單據() override;
     void 其他工具鈕(const QString& 鍵) override;
     QString 挑選片語(const QString& 類別) override;
@@ -93,64 +80,45 @@ class frm報價作業系統 : public 單據表單 {
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 開啟查詢結果(const QString& 鍵) override { 開啟報價單(鍵); }
-    void 準備列印面板() override;
-    void 設定列印條件(int 索引) override;
     void 列印(const QString& 方式) override;
 
   private:
-    // What the display reads on its one connection.
-    struct 報價顯示 {
-        報價單 單;
-        QString 影像;
-    };
-    // The newest slip, moves, display, save and delete declared on the slip kit.
-    void 宣告顯示步驟();
-    void 宣告儲存刪除();
+    // The newest slip, moves, display, save and delete declared on the kit.
+    void 宣告單據步驟();
     void 顯示後(const 報價單& 單);
     報價儲存要求 儲存要求(單據儲存種類 種類) const;
-    // The same controls placed for a screen narrower than 1024 pixels
-    // (frm報價作業系統_版面.cpp).
-    void 窄版面();
-    // The customer and salesperson boxes on the kit's party look-up: Enter
-    // takes the exact code or name, else the pick-list; a cancelled pick
-    // blanks what the box fills.
-    void 設定對象();
-    QString 查詢客戶(const QString& 鍵);
-    void 清除客戶();
-    QString m挑選業務名稱;       // the name that came with the salesperson looked up or picked
-    bool m業務查詢失敗 = false;  // the look-up's database failed: no pick-list
-    // The grid's rules by column title (beyond the kit's).
-    void 建立報價明細規則();
-    void 明細編輯結束(編輯結束事件& e);
-    void 明細按鍵(按下鍵事件& e);
-    void 明細重算();
-    void 更新列數(int 列);
-    // The product pick-list from a text; confirmed products are appended.
-    void 產品挑選(const QString& 鍵);
-    // Chosen products below the last line (序 = whole part of the highest + 1).
-    void 附加產品(const QVector<QVector<QVariant>>& 列);
-    // The header as the screen holds it (the save's and the conversions').
-    報價表頭 畫面表頭() const;
-    // The header's controls and the stored quotation, in the order the
-    // display fills them; the save reads them back.
     static const QVector<表頭對應<報價表頭>>& 表頭對應表();
-    轉單要求 轉單內容(const QString& 建議單號, const QString& 細部);
-    void 轉單完成(const 轉單結果& r);
+    // The customer and salesperson boxes on the kit's party look-up, the
+    // typed totals, the deal price and the cost panel (_輸入.cpp).
     void 建立表頭規則();
-    void 顯示毛利();
-    // The salesperson a lookup is limited to (position 8 of the sales
+    void 設定對象();
+    毛利面板 毛利_;
+    void 更新毛利();
+    // The salesperson a look-up is limited to (position 8 of the sales
     // rights: the user's own), "" for any.
     QString 本人業務員() const;
-    void 建立側邊();
-    // The four buttons and keys that act on a stored quotation.
-    void 啟用功能按鈕(bool 啟用);
+    QString m挑選業務名稱;       // the name that came with the salesperson looked up or picked
+    bool m業務查詢失敗 = false;  // the look-up's database failed: no pick-list
+    // The grid's rules beyond the kit's: a product by its code into line 列
+    // (false: none), the product list (true: products chosen and appended
+    // below the last line), the current line's 序 and the totals.
+    void 建立報價明細規則();
+    bool 填入產品(int 列, const QString& 代號);
+    bool 產品挑選(const QString& 鍵);
+    void 附加產品(const QVector<QVector<QVariant>>& 列);
+    void 明細重算();
+    // The stock and cost price of line 列 (a failed read said, 說明錯誤).
+    void 顯示列庫存(int 列, bool 說明錯誤);
+    // The side buttons' steps.
     void 成交按鈕();
     void 複製();
     void 轉單按鈕(bool 銷貨);
     void 查歷史(bool 尾筆);
     void 開啟主檔(bool 客戶);
-    void 建立查詢列印();
-    void 帶入歷史明細(const QVector<QVector<QVariant>>& 列);
+    單據速查宣告 速查宣告();
+    轉單要求 轉單內容(const QString& 建議單號, const QString& 細部);
+    void 轉單完成(const 轉單結果& r);
+    void 建立查詢();
 };
 
 // The same form in the layout of screens at least 1024 pixels wide.

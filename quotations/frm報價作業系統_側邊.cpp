@@ -1,119 +1,74 @@
-// The quotation form's side buttons and its second toolbar: the deal flag,
-// the copy, the two conversions with their dialogs, lines taken over from the
-// customer's history, the customer and product masters, the change log and
-// the quick find.
+// The quotation form's side steps: the deal flag, the copy, the two
+// conversions with their dialogs, lines taken over from the customer's
+// history, the customer and product masters and the quick find; its query
+// list and the hand-off of printing to the registered quotation-print run.
 
-#include <QAction>
-#include <QBoxLayout>
-#include <QGridLayout>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
-#include "core/單據側邊步驟.h"
-#include "core/frm記錄.h"
 #include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "core/通用工具.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
 #include "platform/forms/單據帶入.h"
-#include "platform/forms/附屬工具列.h"
-#include "platform/forms/訊息.h"
+#include "platform/forms/單據查詢.h"
 #include "platform/system/系統.h"
 #include "quotations/frm報價作業系統.h"
 #include "quotations/frm轉進貨.h"
-#include "quotations/報價資料.h"
+#include "quotations/報價列印.h"
 #include "sales/frm轉銷貨.h"
 #include "sales/銷貨查詢.h"
-#include "core/表單交接.h"
 
 namespace {
 
-// A master's right: position 1 of its rights string, refused when the
-// string is empty or starts with "0".
-bool 有主檔權限(const QString& 細部) { return !細部.isEmpty() && 細部[0] != QLatin1Char('0'); }
+// The list: one row per quotation line (a quotation without lines gives one
+// row with empty line columns), the key in the hidden last column.
+單據查詢定義 報價查詢定義() {
+    const QString 產品標籤 = QStringLiteral("產品名稱:");
+    const QVector<查詢比對> 產品{{QStringLiteral("報價明細.代號"), 比對::開頭為},
+                                {QStringLiteral("報價明細.內容"), 比對::包含}};
+    單據查詢定義 q;
+    q.來源 = QStringLiteral(
+        "客戶資料 INNER JOIN 報價作業 ON 客戶資料.客戶代號 = 報價作業.客戶代號 "
+        "LEFT JOIN 報價明細 ON 報價作業.報價單號 = 報價明細.報價單號");
+    q.欄 = {{"報價作業.報價單號", "報價單號", 1000},
+            {"報價作業.報價日期", "報價日期", 900},
+            {"客戶資料.客戶簡稱", "客戶", 1000},
+            {"報價明細.代號", "產品代號", 1400},
+            {"報價明細.內容", "產品名稱", 2750},
+            {"報價明細.數量", "數量", 800},
+            {"報價明細.單價", "單價", 800},
+            {"報價明細.金額", "金額", 800},
+            {"CASE WHEN 報價作業.成交 = 'Y' THEN 'Y' ELSE '' END", "成交", 500},
+            {"報價作業.報價單號", "H報價單號", 0}};
+    q.靠右欄 = {5, 6, 7};
+    q.置中欄 = {8};
+    q.區間欄 = QStringLiteral("報價作業.報價日期");
+    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
+    q.迄預設 = [] { return 本月最後一天(); };
+    q.轉大寫 = false;
+    q.選項 = {
+        {"報價單號", "報價單號:", 9, {{"報價作業.報價單號", 比對::開頭為}}},
+        {"客戶名稱", "客戶名稱:", 20,
+         {{"報價作業.客戶代號", 比對::開頭為}, {"客戶資料.客戶簡稱", 比對::包含}}, 產品標籤, 50,
+         產品, true},
+        {"業  務  員", "業  務  員:", 20,
+         {{"報價作業.業務員代號", 比對::開頭為}, {"報價作業.業務員名稱", 比對::包含}}, 產品標籤,
+         50, 產品, true},
+        {"產品代號", "產品代號:", 15, {{"報價明細.代號", 比對::包含}}},
+        {"產品名稱", "產品名稱:", 50, {{"報價明細.內容", 比對::包含}}},
+    };
+    q.選項[1].挑選 = q.選項[2].挑選 = true;
+    return q;
+}
 
 }  // namespace
-
-void frm報價作業系統::建立側邊() {
-    auto 按鈕 = [this](const char* 名, const char* 標, const char* 提示, int 列, int 行) {
-        auto* b = new QPushButton(QString::fromUtf8(標), pic表頭);
-        b->setObjectName(QString::fromUtf8(名));
-        if (*提示) b->setToolTip(QString::fromUtf8(提示));
-        表頭_.版面()->addWidget(b, 列, 行);
-        return b;
-    };
-    scmd成交 = 按鈕("scmd成交", "成交", "", 0, 6);
-    scmd複製 = 按鈕("scmd複製", "複製", "複製", 0, 7);
-    scmd轉銷貨 = 按鈕("scmd轉銷貨", "轉銷貨", "轉銷貨", 1, 6);
-    scmd轉進貨 = 按鈕("scmd轉進貨", "轉採購", "轉採購", 1, 7);
-    scmd查尾筆 = 按鈕("scmd查尾筆", "查尾筆", "查同產品銷貨尾筆資料", 2, 6);
-    scmd查歷史 = 按鈕("scmd查歷史", "報價史", "查報價歷史資料", 2, 7);
-    scmd客戶 = 按鈕("scmd客戶", "客戶", "客戶管理系統", 3, 6);
-    scmd產品 = 按鈕("scmd產品", "產品", "產品基本資料", 3, 7);
-    scmd記錄 = 按鈕("scmd記錄", "記錄", "記錄", 4, 6);
-    scmd速查 = 按鈕("scmd速查", "速查", "速查", 4, 7);
-    const std::pair<QPushButton*, const char*> 按鍵[] = {
-        {scmd成交, "成交"},     {scmd複製, "複製"},     {scmd轉銷貨, "轉銷貨"},
-        {scmd轉進貨, "轉進貨"}, {scmd查尾筆, "查尾筆"}, {scmd查歷史, "查歷史"},
-        {scmd客戶, "客戶"},     {scmd產品, "產品"},     {scmd記錄, "記錄"},
-        {scmd速查, "速查"}};
-    for (const auto& [b, 鍵] : 按鍵) {
-        const QString k = QString::fromUtf8(鍵);
-        QObject::connect(b, &QPushButton::clicked, this, [this, k] { 側邊功能(k); });
-    }
-    Toolbar2 = new 附屬工具列組({{QStringLiteral("Toolbar2"),
-                                  {{QStringLiteral("複製"), QStringLiteral("  複製  "),
-                                    QStringLiteral("複製報價單")},
-                                   {QStringLiteral("成交"), QStringLiteral("成交"),
-                                    QStringLiteral("成交")},
-                                   {QStringLiteral("轉銷貨"), QStringLiteral("轉銷貨"),
-                                    QStringLiteral("轉銷貨")},
-                                   {QStringLiteral("轉進貨"), QStringLiteral("轉採購"),
-                                    QStringLiteral("轉採購")},
-                                   {QStringLiteral("查尾筆"), QStringLiteral("查尾筆"),
-                                    QStringLiteral("查尾筆")},
-                                   {QStringLiteral("查歷史"), QStringLiteral("查歷史"),
-                                    QStringLiteral("查歷史")},
-                                   {QStringLiteral("客戶"), QStringLiteral("客戶"),
-                                    QStringLiteral("客戶管理系統")}}}},
-                                pic基本資料);
-    Toolbar2->按下 = [this](const QString& 鍵) { 側邊功能(鍵); };
-    if (auto* 版 = qobject_cast<QBoxLayout*>(pic基本資料->layout())) 版->insertWidget(0, Toolbar2);
-}
-
-QAction* frm報價作業系統::工具列2按鈕(const QString& 鍵) const { return Toolbar2->按鈕(鍵); }
-
-void frm報價作業系統::啟用功能按鈕(bool 啟用) {
-    for (QPushButton* b : {scmd複製, scmd成交, scmd轉銷貨, scmd轉進貨}) b->setEnabled(啟用);
-    for (const char* 鍵 : {"複製", "成交", "轉銷貨", "轉進貨"})
-        if (QAction* a = 工具列2按鈕(QString::fromUtf8(鍵))) a->setEnabled(啟用);
-}
-
-void frm報價作業系統::側邊功能(const QString& 鍵) {
-    if (鍵 == QStringLiteral("成交"))
-        成交按鈕();
-    else if (鍵 == QStringLiteral("複製"))
-        複製();
-    else if (鍵 == QStringLiteral("轉銷貨"))
-        轉單按鈕(true);
-    else if (鍵 == QStringLiteral("轉進貨"))
-        轉單按鈕(false);
-    else if (鍵 == QStringLiteral("查尾筆"))
-        查歷史(true);
-    else if (鍵 == QStringLiteral("查歷史"))
-        查歷史(false);
-    else if (鍵 == QStringLiteral("客戶"))
-        開啟主檔(true);
-    else if (鍵 == QStringLiteral("產品"))
-        開啟主檔(false);
-    else if (鍵 == QStringLiteral("記錄")) {
-        交接區().g單據種類 = QStringLiteral("報價");
-        交接區().g單據號碼 = m目前單號;
-        frm記錄(this).exec();
-    } else if (鍵 == QStringLiteral("速查")) {
-        速查單據(*this, 速查宣告());
-    }
-}
 
 void frm報價作業系統::成交按鈕() {
     if (!txt銷貨單號->text().trimmed().isEmpty() || !txt進貨單號->text().trimmed().isEmpty()) {
@@ -125,6 +80,20 @@ void frm報價作業系統::成交按鈕() {
                     : QStringLiteral("確定此筆報價單取消成交?"),
                  QStringLiteral("詢問"), this))
         成交(是);
+}
+
+void frm報價作業系統::成交(bool 是) {
+    QString 現在;
+    const auto r = 報價資料::設定成交(單據環境(g()), m目前單號, m顯示影像, 是, &現在);
+    if (!r.成功) 錯誤訊息(r.訊息, r.標題, this);
+    txt成交->setText(現在);
+    txt客戶代號->setReadOnly(現在 == QLatin1String("Y"));
+    scmd客戶代號->setEnabled(現在 != QLatin1String("Y"));
+    try {
+        資料庫連線 cn(g().g連線字串);
+        m顯示影像 = 報價資料::影像(cn, m目前單號);
+    } catch (const 資料庫錯誤&) {
+    }
 }
 
 void frm報價作業系統::複製() {
@@ -160,28 +129,54 @@ void frm報價作業系統::轉單按鈕(bool 銷貨) {
     if (交接區().g轉單確定) 轉進貨(d.建議單號);
 }
 
+轉單要求 frm報價作業系統::轉單內容(const QString& 建議單號, const QString& 細部) {
+    fml明細->完成編輯();
+    轉單要求 q;
+    表頭讀出(pic表頭, 表頭對應表(), &q.表頭);
+    q.明細 = 表格轉明細(報價明細欄(), m明細筆數);
+    q.單號 = 交接區().g傳回單號;
+    q.日期 = 交接區().g傳回日期;
+    q.建議單號 = 建議單號;
+    q.管理者 = g().是管理者();
+    q.細部 = 細部;
+    return q;
+}
+
+void frm報價作業系統::轉單完成(const 轉單結果& r) {
+    if (!r.成功) {
+        錯誤訊息(r.訊息, r.標題, this);
+        return;
+    }
+    提示訊息(QStringLiteral("資料轉單完畢!"), QStringLiteral("轉單"), this);
+    開啟報價單(txt報價單號->text().trimmed());
+}
+
+void frm報價作業系統::轉銷貨(const QString& 建議單號) {
+    轉單完成(報價資料::轉銷貨(單據環境(g()), 轉單內容(建議單號, g().g銷貨作業細部)));
+}
+
+void frm報價作業系統::轉進貨(const QString& 建議單號) {
+    轉單要求 q = 轉單內容(建議單號, g().g進貨作業細部);
+    q.廠商代號 = 交接區().g主檔代號;
+    轉單完成(報價資料::轉進貨(單據環境(g()), q));
+}
+
 void frm報價作業系統::查歷史(bool 尾筆) {
     const 多選結果 r =
         開啟歷史資料視窗(尾筆 ? QStringLiteral("銷貨") : QStringLiteral("全部報價"),
                          txt客戶代號->text().trimmed(), lbl客戶簡稱->text().trimmed(), this);
-    if (r.已確認) 帶入歷史明細(r.列);
-}
-
-void frm報價作業系統::帶入歷史明細(const QVector<QVector<QVariant>>& 列) {
+    if (!r.已確認) return;
     // Returned columns 2..8 (產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格)
     // into the grid's 產品代號, 產品名稱, 數量, 單位, 單價, 金額, 成本價格.
-    歷史帶入設定 設定;
-    設定.序欄 = 1;
-    設定.目標欄 = {2, 3, 5, 6, 7, 8, 9};
-    設定.數量欄 = 5;
-    設定.成本價欄 = 9;
-    設定.成本欄 = 10;
-    設定.結束於 = 歷史帶入設定::結束::空白日期;
-    ::帶入歷史明細(*this, 列, 設定);
+    帶入歷史明細(*this, r.列,
+                 {.序欄 = 1, .目標欄 = {2, 3, 5, 6, 7, 8, 9}, .數量欄 = 5, .成本價欄 = 9, .成本欄 = 10});
 }
 
 void frm報價作業系統::開啟主檔(bool 客戶) {
-    if (!有主檔權限(客戶 ? g().g基本資料細部 : g().g產品管理細部)) {
+    // A master's right: position 1 of its rights string, refused when the
+    // string is empty or starts with "0".
+    const QString& 細部 = 客戶 ? g().g基本資料細部 : g().g產品管理細部;
+    if (細部.isEmpty() || 細部[0] == QLatin1Char('0')) {
         警告訊息(報價資料::權限不足, QStringLiteral("訊息"), this);
         return;
     }
@@ -216,3 +211,61 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
             },
             .顯示 = [this](const QString& 單號) { 開啟報價單(單號); }};
 }
+
+void frm報價作業系統::建立查詢() {
+    查詢_ = new 單據查詢(報價查詢定義(), this);
+    設定查詢面板(查詢_->面板());
+    查詢_->重新查詢 = [this] { 開始查詢(); };
+    chk已成交 = 查詢_->加入篩選(QStringLiteral("chk已成交"), QStringLiteral("已成交"),
+                               QStringLiteral("報價作業.成交 = 'Y'"));
+    chk未成交 = 查詢_->加入篩選(
+        QStringLiteral("chk未成交"), QStringLiteral("未成交"),
+        QStringLiteral("(報價作業.成交 = 'N' OR 報價作業.成交 = '' OR 報價作業.成交 IS NULL)"));
+    單據查詢::互斥(chk已成交, chk未成交);
+    查詢_->挑選 = [this](const QString& 鍵) {
+        const 挑選結果 r = 查詢_->選擇() == 2 ? 開啟業務輔助視窗(鍵, false, false, this)
+                                               : 開啟客戶輔助視窗(鍵, false, this);
+        return r.value(1).toString();
+    };
+}
+
+void frm報價作業系統::列印(const QString& 方式) {
+    if (方式 == QStringLiteral("轉Excel"))
+        印表(true, {}, QStringLiteral("轉Excel"));
+    else
+        印表(方式 == QStringLiteral("預覽列印"), {}, {});
+}
+
+void frm報價作業系統::其他工具鈕(const QString& 鍵) {
+    if (鍵 != QLatin1String("preview")) return;
+    sopt選擇報表[0]->setChecked(true);
+    印表(true, m目前單號, {});
+}
+
+void frm報價作業系統::印表(bool 預覽, const QString& 單號, const QString& 種類) {
+    const auto& 執行 = 報價列印::目前();
+    if (!執行) {
+        const QString 功能 = !單號.isEmpty()         ? QStringLiteral("預覽")
+                             : !種類.isEmpty()       ? QStringLiteral("轉Excel檔")
+                             : 預覽                  ? QStringLiteral("預覽列印")
+                                                     : QStringLiteral("列印");
+        提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(功能), QStringLiteral("訊息"), this);
+        return;
+    }
+    報價列印要求 q;
+    q.預覽 = 預覽;
+    q.單號 = 單號;
+    q.種類 = 種類;
+    q.範圍選項 = std::max(0, pic列印->選擇());
+    q.單筆單號 = pic列印->lbl列印單筆->text();
+    q.起始單號 = pic列印->txt列印範圍[0]->text().trimmed();
+    q.結束單號 = pic列印->txt列印範圍[1]->text().trimmed();
+    q.不印備註 = chk不印備註->isChecked();
+    q.報表 = sopt選擇報表[1]->isChecked() ? 1 : 0;
+    交接區().g目前表單 = this;
+    執行(q, this);
+}
+
+void frm報價作業系統::設定查詢條件(int 索引) { 查詢_->設定條件(索引); }
+
+void frm報價作業系統::開始查詢() { 執行單據查詢(*查詢_, QStringLiteral("報價作業.報價單號 DESC, 報價明細.序")); }

@@ -2,9 +2,6 @@
 
 #include "platform/database/資料庫.h"
 
-單據失敗::單據失敗(const QString& 訊息, const QString& 標題)
-    : std::runtime_error(訊息.toStdString()), 訊息_(訊息), 標題_(標題) {}
-
 namespace 單據交易 {
 
 結果 執行(const QString& 連線字串, const 錯誤說明& 說明,

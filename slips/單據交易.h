@@ -13,34 +13,15 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/records/單據作業形狀.h"  // 單據失敗, 單據交易::結果
+
 class 資料庫連線;
-
-// A refusal raised inside the transaction (a number series used up, a slip
-// changed elsewhere): its text is shown as it stands.
-class 單據失敗 : public std::runtime_error {
-  public:
-    // 標題 empty: the failure takes the title of the work it ended.
-    explicit 單據失敗(const QString& 訊息, const QString& 標題 = {});
-    QString 訊息() const { return 訊息_; }
-    QString 標題() const { return 標題_; }
-
-  private:
-    QString 訊息_;
-    QString 標題_;
-};
 
 namespace 單據交易 {
 
 struct 錯誤說明 {
     QString 重複訊息;  // shown for a duplicate key anywhere in the work
     QString 標題;      // the title of every failure
-};
-
-struct 結果 {
-    bool 成功 = false;
-    bool 重複鍵 = false;
-    QString 訊息;
-    QString 標題;
 };
 
 // Runs 工作 between BEGIN IMMEDIATE and COMMIT on a connection of 連線字串.

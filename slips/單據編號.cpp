@@ -1,8 +1,8 @@
 #include "slips/單據編號.h"
 
-#include "core/通用工具.h"
 #include "platform/database/可更新列.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/民國日期.h"
 #include "slips/單據交易.h"
 
 namespace 單據編號 {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定) {
     QLineEdit* 框 = 設定.代號;
+    if (設定.名稱) QObject::connect(框, &QLineEdit::textEdited, 設定.名稱, &QLabel::clear);
     auto Enter = [設定, 框] {
         if (框->isReadOnly() || !框->isEnabled()) return;
         const QString 鍵 = 框->text().trimmed();

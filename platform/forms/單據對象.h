@@ -21,6 +21,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -34,6 +35,8 @@ struct 對象查找設定 {
     std::function<QString(const QString& 鍵)> 查詢 = {};
     // The pick-list opened with a key: the code chosen, "" for none.
     std::function<QString(const QString& 鍵)> 挑選 = {};
+    // The looked-up name beside the box: emptied as the user types a code.
+    QLabel* 名稱 = nullptr;
     // Fills the party of the code ("" empties it, see 未選填入).
     std::function<void(const QString& 代號)> 填入 = {};
     // After Enter: the focus goes there (none: Enter moves on as anywhere).

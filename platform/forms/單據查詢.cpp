@@ -14,6 +14,7 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/grid/清單表格.h"
+#include "platform/records/查詢條件.h"
 
 單據查詢::單據查詢(const 單據查詢定義& 定義, QWidget* 表單, const QString& 條件框名稱)
     : 定義_(定義) {
@@ -66,6 +67,12 @@ QCheckBox* 單據查詢::加入篩選(const QString& 名稱, const QString& 標�
     QObject::connect(c, &QCheckBox::clicked, 面板_, [this] {
         if (重新查詢) 重新查詢();
     });
+    return c;
+}
+
+QCheckBox* 單據查詢::加入篩選(const QString& 名稱, const QString& 標題, const QString& 條件) {
+    QCheckBox* c = 加入篩選(名稱, 標題);
+    篩選條件_.append({c, 條件});
     return c;
 }
 
@@ -149,7 +156,14 @@ QStringList 單據查詢::條件文字() const {
 }
 
 語法 單據查詢::組合(const std::function<void(查詢條件&)>& 額外, const QString& 排序子句) const {
-    return 組合單據查詢(定義_, 選擇(), 條件文字(), 額外, 排序子句);
+    return 組合單據查詢(
+        定義_, 選擇(), 條件文字(),
+        [&](查詢條件& w) {
+            if (額外) 額外(w);
+            for (const auto& [c, 條件] : 篩選條件_)
+                if (c->isChecked()) w.加入(條件);
+        },
+        排序子句);
 }
 
 void 單據查詢::對齊欄位() {

@@ -22,6 +22,7 @@
 //       查詢_->對齊欄位();
 //   }
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -47,6 +48,8 @@ class 單據查詢 {
 
     // A filter box beside the panel's buttons; a click runs the list again.
     QCheckBox* 加入篩選(const QString& 名稱, const QString& 標題);
+    // The same with its condition, which 組合 adds while the box is ticked.
+    QCheckBox* 加入篩選(const QString& 名稱, const QString& 標題, const QString& 條件);
     // Two filters that exclude each other: ticking one clears the other
     // (without a second run of the list).
     static void 互斥(QCheckBox* a, QCheckBox* b);
@@ -81,4 +84,5 @@ class 單據查詢 {
     單據查詢定義 定義_;
     查詢面板* 面板_;
     QVector<QRadioButton*> 排序_;
+    QVector<QPair<QCheckBox*, QString>> 篩選條件_;
 };

@@ -30,7 +30,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
-#include "slips/單據作業.h"
+#include "platform/records/單據作業形狀.h"
 
 // The posting services' environment from the session (g()): its connection,
 // the numbering and voucher settings (設定1, 設定8, 設定11 "1"), the user and

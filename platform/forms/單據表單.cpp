@@ -1,5 +1,7 @@
 #include "platform/forms/單據表單.h"
 
+#include <QTimer>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/database/資料庫.h"
@@ -114,6 +117,22 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
             const int 點 = c.格式.indexOf(QLatin1Char('.'));
             const int 位 = 點 < 0 ? 0 : int(c.格式.size()) - 點 - 1;
             e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(值), 位));
+        }
+        if (c.小數位 >= 0) {
+            e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(值), c.小數位));
+            表格_->設定文字(e.列, e.欄, e.文字);
+        }
+        if (c.查找 && !c.查找(e.列, 值)) {
+            // The pick-list once the edit has ended; without a choice the
+            // cell is edited again with the text.
+            e.取消 = true;
+            const int 列 = e.列, 欄 = e.欄;
+            QTimer::singleShot(0, this, [this, 列, 欄, 值] {
+                const 明細欄位& k = 明細欄_[欄 - 1];
+                if (k.找不到 && k.找不到(值)) return;
+                表格_->設定作用中儲存格(列, 欄);
+                if (表格_->開始編輯()) 表格_->編輯框()->setText(值);
+            });
         }
     });
     表格_->按鍵.連接(this, [this](按鍵事件& e) {

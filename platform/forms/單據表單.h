@@ -41,22 +41,31 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/forms/卡片欄位.h"
 #include "platform/forms/單據步驟.h"
+#include "platform/forms/附屬工具列.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單.h"
 #include "platform/forms/記錄訊息.h"
 #include "platform/grid/試算表格.h"
 
+class QAction;
 class QBoxLayout;
+class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
+class 單據查詢;
+class 查詢條件;
 
 // One column of the line grid.
 struct 明細欄位 {
@@ -88,6 +97,16 @@ struct 明細欄位 {
     std::function<void(int 列)> 空白Enter = {};
     // The message of an entry cut to 位元組 ("": "最多只可輸入N個字!").
     QString 超長訊息 = {};
+    // An entry rounded to this many decimals (halves away from zero) and
+    // written as plain number text before the form's own handlers (-1: as
+    // typed), whatever the column's format.
+    int 小數位 = -1;
+    // A look-up of the entry (the product of a code) that fills its row:
+    // false cancels the edit, and once it has ended 找不到 runs with the text
+    // (a pick-list); when that is false too, the cell is edited again with
+    // the text.
+    std::function<bool(int 列, const QString& 文字)> 查找 = {};
+    std::function<bool(const QString& 文字)> 找不到 = {};
 };
 
 // A header field placed on the header's grid at 列, 行 (a label in column
@@ -95,10 +114,13 @@ struct 明細欄位 {
 // the result.
 卡片欄位 表頭欄(const char* 名稱, 欄位種類 種類, const char* 標籤, int 列, int 行,
                 std::function<void(QWidget*)> 成員 = {});
+// The same, 長度 characters long (0: no limit), read-only or not.
+卡片欄位 定長表頭欄(const char* 名稱, 欄位種類 種類, const char* 標籤, int 列, int 行,
+                    std::function<void(QWidget*)> 成員, int 長度 = 0, bool 唯讀 = false);
 
 // A caption and a value label named 名稱 after it, added to 面板's row
 // layout. The value keeps the width of 字數 digits whatever it shows, so
-// that nothing beside it moves as it changes.
+// that nothing beside it moves as it changes (0: as wide as its text).
 QLabel* 加入標示值(QWidget* 面板, const QString& 標題, const QString& 名稱, int 字數 = 12);
 // A box never narrower than 字數 digits (its longest content).
 void 最少字寬(QWidget* 框, int 字數);
@@ -195,6 +217,56 @@ struct 單據移動宣告 {
     // From *單號 by "第一筆", "上一筆", "下一筆" or "最末筆": 0 with the
     // target in *單號, 1 at the edge.
     std::function<int(資料庫連線&, const QString& 方向, QString* 單號)> 移動 = {};
+};
+
+// A side button of a slip: a push button named "scmd" + 鍵 in the header's
+// grid cell 列, 行, its caption and tool tip ("": none), what a click does,
+// and the form's member it binds.
+struct 單據側邊鈕 {
+    const char* 鍵;
+    const char* 標題;
+    const char* 提示;
+    int 列, 行;
+    std::function<void()> 動作;
+    QPushButton** 成員 = nullptr;
+};
+// The side buttons, the satellite toolbar Toolbar2 above the header (each of
+// its keys runs the side button's action of the same key) and the keys that
+// act on a stored slip only (單據功能可用).
+struct 單據側邊宣告 {
+    QVector<單據側邊鈕> 按鈕;
+    QVector<附屬按鈕定義> 工具列 = {};
+    QStringList 需單據 = {};
+};
+
+// The print panel of a slip: the range options, "轉Excel檔" when asked, the
+// form's check boxes ({objectName, caption}) and its layouts as the group
+// "選擇報表" (fra選擇報表) of options sopt選擇報表(i), the first chosen, the
+// chosen caption blue and the others grey. The range boxes upper-case and
+// select their text; the panel opens on the slip shown (lbl列印單筆, the range
+// from its number to 單號長度 "z"), the range boxes editable only while the
+// last option is chosen.
+struct 單據列印宣告 {
+    bool 轉Excel = false;
+    QVector<std::pair<const char*, const char*>> 勾選 = {};
+    QStringList 報表 = {};
+    int 單號長度 = 9;
+};
+
+// The cost panel "pic成本" of a slip: 成本:, 毛利:, 毛利率: with the values
+// lbl成本, lbl毛利, lbl毛利率.
+struct 毛利面板 {
+    QWidget* 面板 = nullptr;
+    QLabel *成本 = nullptr, *毛利 = nullptr, *毛利率 = nullptr;
+};
+
+// Totals typed by hand: 合計 typed gives 稅額 (the rate in percent rounded to
+// a whole number; no rate: 0) and 總計 = 合計 + 稅額; 稅額 typed gives 總計
+// rounded to a whole number; then 之後.
+struct 單據合計欄 {
+    QLineEdit *合計, *稅額, *總計;
+    std::function<std::optional<double>()> 稅率;
+    std::function<void()> 之後 = {};
 };
 
 // One row of the phrase table 片語資料: 代號, 類別, 內容, 備註 (trimmed).
@@ -295,6 +367,11 @@ class 單據表單 : public 記錄表單 {
     QString 新增完畢標題 = QStringLiteral("資料更新");
     // Typing below an empty row is refused (set before 建立單據).
     bool 檢查前一列 = true;
+    // The first activation opens a new slip: without the newest number (its
+    // error said) the form stays locked, else the phrases are read and 新增
+    // runs.
+    bool 首次新增 = false;
+    void 首次載入() override;
     // Enter on a cell whose text is blank keeps the cursor there (the
     // column's 空白Enter runs); F2 does nothing in the grid.
     bool 空白Enter停留 = false;
@@ -415,6 +492,60 @@ class 單據表單 : public 記錄表單 {
         int 列, 格, 跨列 = 1, 跨格 = 1;
     };
     void 移動表頭項(const QVector<表頭位置>& 位置);
+    // The narrow arrangement of a slip that also has a wide one: the header
+    // items moved, the push buttons in 緊湊 asking only for their captions'
+    // room, the window 800 by 600.
+    void 窄版面排列(const QVector<表頭位置>& 位置, QWidget* 緊湊);
+
+    // ---- Side buttons, print panel, typed totals (after 建立單據) -------
+    // The side buttons in the header's grid and Toolbar2 first in
+    // pic基本資料; Toolbar2 comes back.
+    附屬工具列組* 宣告側邊(const 單據側邊宣告& d);
+    // The action of a side button or Toolbar2 key ("複製", "記錄").
+    void 執行側邊(const QString& 鍵);
+    QAction* 側邊工具鈕(const QString& 鍵) const;
+    // The 需單據 keys' buttons and Toolbar2 actions enabled or not.
+    void 單據功能可用(bool 可);
+    // The print panel declared; its check boxes by name (列印勾選) and its
+    // layout options (報表選項) are the form's to read.
+    void 宣告單據列印(const 單據列印宣告& d);
+    QCheckBox* 列印勾選(const QString& 名稱) const;
+    QVector<QRadioButton*> 報表選項;
+    void 準備列印面板() override;
+    void 設定列印條件(int 索引) override;
+    void 宣告合計欄(單據合計欄 d);
+    // The query list on 查詢's statement with the form's own conditions and
+    // order, its alignments, the focus on the list.
+    void 執行單據查詢(單據查詢& 查詢, const QString& 排序子句,
+                      const std::function<void(查詢條件&)>& 額外 = {});
+    // The save's failure title: "儲存錯誤" in 新增, else "更新錯誤".
+    QString 儲存錯誤標題() const;
+    // A posting service's check as the save's check: none when it passed,
+    // else its message under its title (a "警告" with the exclamation icon)
+    // with the focus on the box it names.
+    template <class R>
+    QVector<欄位檢查> 服務檢查(const R& c) const {
+        if (c.成功) return {};
+        return {{true, c.訊息, c.標題 != QStringLiteral("警告"),
+                 c.焦點.isEmpty() ? nullptr : findChild<QWidget*>(c.焦點), false, c.標題}};
+    }
+    // The current line's 序 (column 序欄) when it is blank: 1 on the first
+    // line, else the line above's + 1, past every number another line holds.
+    void 補目前序號(int 序欄);
+    // Rows picked in a list below the last line, at most 1000 and while the
+    // grid has room: a row whose column 鍵欄 is blank ends them; 序欄 takes
+    // the whole part of the highest 序 + 1, 寫入 the rest of the line.
+    void 附加挑選列(const QVector<QVector<QVariant>>& 列, int 序欄, int 鍵欄,
+                    const std::function<void(int 列, const QVector<QVariant>& 資料)>& 寫入);
+    // The cost panel over 跨行 cells of the header's grid from 列, 行, its
+    // values 字數 digits wide (0: as wide as their text).
+    毛利面板 加入毛利面板(int 列, int 行, int 跨行, int 字數 = 0);
+    // The margin of 合計 over the cost shown: 毛利 = 合計 - 成本, 毛利率 its
+    // percentage of 合計 rounded to 2 decimals ("0" when 合計 is 0).
+    static void 顯示毛利(const 毛利面板& p, double 合計);
+    // A marker line named 名稱 in the header's grid cell 列, 行, shown while
+    // 來源 holds text (a slip made from this one).
+    QFrame* 加入單號標記(const QString& 名稱, QLineEdit* 來源, int 列, int 行);
 
     // Enables or disables every button and action named 名稱 wherever the
     // form has it (a side button, a satellite toolbar's action); the record
@@ -529,4 +660,8 @@ class 單據表單 : public 記錄表單 {
     單據移動宣告 移動宣告_;
     std::function<int(const QString&)> 顯示宣告_;
     QVector<QPointer<QLabel>> 顯示標籤_;
+    QVector<單據側邊鈕> 側邊_;
+    附屬工具列組* 側邊工具列_ = nullptr;
+    QStringList 需單據_;
+    std::optional<單據列印宣告> 列印宣告_;
 };

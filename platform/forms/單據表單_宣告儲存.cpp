@@ -12,6 +12,22 @@ QString 單據表單::單據連線字串() const {
     return e.連線字串 ? e.連線字串() : QString();
 }
 
+QString 單據表單::儲存錯誤標題() const {
+    return 目前模式() == 模式::新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
+}
+
+void 單據表單::首次載入() {
+    if (!首次新增) return;
+    bool 錯誤 = false;
+    最新單號(&錯誤);
+    if (錯誤) {
+        鎖定畫面();
+        return;
+    }
+    取得所有片語資料(單據連線字串());
+    新增記錄();
+}
+
 void 單據表單::儲存單據(bool 複製) {
     if (!儲存宣告_.呼叫) return;
     const bool 新增 = 目前模式() == 模式::新增;
@@ -30,8 +46,7 @@ void 單據表單::儲存單據(bool 複製) {
     if (儲存宣告_.檢查 && !通過檢查(儲存宣告_.檢查(種類), this)) return;
     const 儲存詢問 問 = 儲存宣告_.詢問 ? 儲存宣告_.詢問(種類) : 儲存詢問{};
     if (!記錄訊息::儲存前詢問(問, 種類 == 單據儲存種類::修改, this)) return;
-    const 單據存檔 r =
-        儲存宣告_.呼叫(種類, 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"));
+    const 單據存檔 r = 儲存宣告_.呼叫(種類, 儲存錯誤標題());
     if (!r.成功) {
         if (!r.已說明 && 儲存宣告_.一律嚴重)
             錯誤訊息(r.訊息, r.標題, this);

@@ -26,6 +26,14 @@
     return f;
 }
 
+卡片欄位 定長表頭欄(const char* 名稱, 欄位種類 種類, const char* 標籤, int 列, int 行,
+                    std::function<void(QWidget*)> 成員, int 長度, bool 唯讀) {
+    卡片欄位 f = 表頭欄(名稱, 種類, 標籤, 列, 行, std::move(成員));
+    f.長度 = 長度;
+    f.唯讀 = 唯讀;
+    return f;
+}
+
 QLabel* 單據表單::加入表頭標籤(const QString& 名稱, int 列, int 行) {
     auto* l = new QLabel(pic表頭);
     l->setObjectName(名稱);

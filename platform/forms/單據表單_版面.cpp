@@ -55,11 +55,18 @@ void 單據表單::移動表頭項(const QVector<表頭位置>& 位置) {
     }
 }
 
+void 單據表單::窄版面排列(const QVector<表頭位置>& 位置, QWidget* 緊湊) {
+    移動表頭項(位置);
+    緊湊按鈕(緊湊);
+    resize(800, 600);
+}
+
 QLabel* 加入標示值(QWidget* 面板, const QString& 標題, const QString& 名稱, int 字數) {
     auto* 標 = new QLabel(標題, 面板);
     auto* 值 = new QLabel(面板);
     值->setObjectName(名稱);
-    值->setFixedWidth(值->fontMetrics().horizontalAdvance(QString(字數, QLatin1Char('0'))) + 4);
+    if (字數 > 0)
+        值->setFixedWidth(值->fontMetrics().horizontalAdvance(QString(字數, QLatin1Char('0'))) + 4);
     if (auto* 版 = 面板->layout()) {
         版->addWidget(標);
         版->addWidget(值);

@@ -17,6 +17,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "support/暫存資料庫.h"
+#include "support/表格鍵入.h"
 
 namespace {
 
@@ -128,13 +129,7 @@ class SlipKitTest : public QObject {
         QCOMPARE(f->目前模式(), QString("新增"));
     }
     // Types the text into the cell as the user does and ends with Enter.
-    void 鍵入(int 列, int 欄, const QString& 文字) {
-        auto* t = f->表格();
-        t->setFocus();
-        t->設定作用中儲存格(列, 欄);
-        QTest::keyClicks(t, 文字);
-        if (t->編輯中()) QTest::keyClick(t->編輯框(), Qt::Key_Return);
-    }
+    void 鍵入(int 列, int 欄, const QString& 文字) { 鍵入儲存格(f->表格(), 列, 欄, 文字); }
     void 選取(int 列, int 欄) {
         // A move by the user (a click), which the grid reports.
         auto* t = f->表格();

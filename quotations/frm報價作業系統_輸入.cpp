@@ -1,0 +1,301 @@
+// The quotation form's entry rules: the customer and salesperson by Enter
+// or button, the typed totals, the print job's total and deal price, the
+// marks beside the conversion buttons and the cost panel; the grid's lines
+// beyond the slip kit's rules (the amount of a quantity and price, the
+// product filled from its code, numbering of the current line, the stock
+// and cost of the line, products picked in the list).
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <tuple>
+
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
+#include "platform/forms/單據對象.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
+#include "quotations/frm報價作業系統.h"
+#include "quotations/報價資料.h"
+#include "sales/銷貨查詢.h"
+
+namespace {
+QString 數(double v) { return 資料庫::數字文字(v); }
+double val(const QString& s) { return 資料庫::val(s); }
+}  // namespace
+
+void frm報價作業系統::建立表頭規則() {
+    // The cost panel (hidden with position 12 of the sales rights).
+    毛利_ = 加入毛利面板(7, 6, 3);
+    std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) =
+        std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
+    // The marks beside the conversion buttons follow the slip numbers.
+    lne轉銷貨 = 加入單號標記(QStringLiteral("lne轉銷貨"), txt銷貨單號, 1, 8);
+    lne轉進貨 = 加入單號標記(QStringLiteral("lne轉進貨"), txt進貨單號, 2, 8);
+    QObject::connect(txt客戶代號, &QLineEdit::editingFinished, this, [this] {
+        if (載入中() || !txt客戶代號->isModified()) return;
+        txt客戶代號->setModified(false);
+        if (!依客戶代號填入(txt客戶代號->text().trimmed())) lbl客戶簡稱->clear();
+    });
+    設定對象();
+    QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
+        if (載入中() || !lbl業務名稱->text().isEmpty()) return;
+        QString 代號, 名稱;
+        try {
+            資料庫連線 cn(g().g連線字串);
+            if (!txt業務代號->text().trimmed().isEmpty())
+                銷貨查詢::業務(cn, txt業務代號->text().trimmed(), 本人業務員(), &代號, &名稱);
+        } catch (const 資料庫錯誤&) {
+        }
+        if (代號 == txt業務代號->text().trimmed()) lbl業務名稱->setText(名稱);
+    });
+    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
+        if (!載入中()) 明細重算();
+    });
+    // Typed totals: no tax under 零稅.
+    宣告合計欄({txt合計, txt稅額, txt總計,
+                [this]() -> std::optional<double> {
+                    if (cbo稅率別->currentText().trimmed() == QStringLiteral("零稅")) return {};
+                    return 交接區().g發票稅率;
+                },
+                [this] { 更新毛利(); }});
+    QObject::connect(txt成交單價, &QLineEdit::textChanged, this, [this] {
+        if (載入中()) return;
+        txt成交總價->setText(數(四捨五入(val(txt數量->text()) * val(txt成交單價->text()), 0)));
+    });
+    安裝按鍵過濾(txt數量, 1);
+    安裝按鍵過濾(txt報價日期, 1);
+    for (QLineEdit* e : {txt合計, txt稅額, txt總計, txt成交單價}) 安裝按鍵過濾(e, 3);
+}
+
+void frm報價作業系統::重算合計() {
+    auto 明細 = 表格轉明細(報價明細欄(), m明細筆數);
+    const auto t = 報價資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率,
+                                      g().g設定4 == QLatin1String("1"));
+    載入([&] {
+        for (int r = 0; r < 明細.size(); ++r) {
+            fml明細->設定文字(r + 1, 8, 明細[r].金額);
+            fml明細->設定文字(r + 1, 10, 明細[r].成本);
+        }
+    });
+    lbl成本->setText(數(t.成本));
+    if (t.有效) {
+        txt合計->setText(數(t.合計));
+        txt稅額->setText(數(t.稅額));
+        txt總計->setText(數(t.總計));
+    }
+    更新毛利();
+}
+
+void frm報價作業系統::計算成交單價() {
+    QString 單價, 總價;
+    if (!報價資料::計算成交單價(val(txt合計->text()), val(txt數量->text()), &單價, &總價)) return;
+    txt成交單價->setText(單價);
+    txt成交總價->setText(總價);
+}
+
+void frm報價作業系統::更新毛利() { 顯示毛利(毛利_, val(txt合計->text())); }
+
+QString frm報價作業系統::本人業務員() const {
+    const QString& 細 = g().g銷貨作業細部;
+    return 細.size() >= 8 && 細[7] == QLatin1Char('1') ? g().g業務員代號 : QString();
+}
+
+bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
+    銷貨客戶 c;
+    QString 行動電話;
+    bool 有 = false;
+    if (!連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
+                  [&](資料庫連線& cn) {
+                      if (代號.isEmpty() || !銷貨查詢::客戶(cn, 代號, false, {}, &c)) return;
+                      有 = true;
+                      行動電話 = 報價資料::客戶行動電話(cn, c.客戶代號);
+                  }) ||
+        !有)
+        return false;
+    txt客戶代號->setText(c.客戶代號.trimmed());
+    lbl客戶簡稱->setText(c.客戶簡稱.trimmed());
+    txt聯絡電話->setText(c.聯絡電話.trimmed());
+    txt傳真電話->setText(c.傳真號碼.trimmed());
+    txt行動電話->setText(行動電話);
+    txt聯絡人->setText(c.聯絡人.trimmed());
+    交接區().g發票稅率 = c.發票稅率;
+    交接區().g結帳日 = c.結帳日.trimmed();
+    if (!c.稅率別.trimmed().isEmpty()) cbo稅率別->setCurrentText(c.稅率別.trimmed());
+    txt業務代號->setText(c.業務員代號.trimmed());
+    lbl業務名稱->setText(c.業務員名稱.trimmed());
+    明細重算();
+    return true;
+}
+
+void frm報價作業系統::設定對象() {
+    // A cancelled pick blanks what the customer fills; the tax kind stays.
+    auto 清除客戶 = [this] {
+        for (QLineEdit* e :
+             {txt客戶代號, txt傳真電話, txt聯絡電話, txt行動電話, txt聯絡人, txt業務代號})
+            e->clear();
+        lbl客戶簡稱->clear();
+        lbl業務名稱->clear();
+        交接區().g發票稅率 = 0;
+        交接區().g結帳日.clear();
+    };
+    設定對象查找(this,
+                 {.代號 = txt客戶代號,
+                  .挑選鈕 = scmd客戶代號,
+                  .查詢 =
+                      [this](const QString& 鍵) {
+                          QString 代號;
+                          if (鍵.isEmpty()) return 代號;
+                          連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"),
+                                   this, [&](資料庫連線& cn) {
+                                       銷貨客戶 c;
+                                       if (銷貨查詢::客戶(cn, 鍵, false, {}, &c))
+                                           代號 = c.客戶代號.trimmed();
+                                   });
+                          return 代號;
+                      },
+                  .挑選 =
+                      [this](const QString& 鍵) {
+                          return 開啟客戶輔助視窗(鍵, false, this).value(0).toString().trimmed();
+                      },
+                  .名稱 = lbl客戶簡稱,
+                  .填入 =
+                      [this, 清除客戶](const QString& 代號) {
+                          if (代號.isEmpty() || !依客戶代號填入(代號)) 清除客戶();
+                      },
+                  .下一欄 = txt聯絡人,
+                  .未選填入 = true,
+                  .按鈕留焦點 = true});
+    // The staff list of the button is not narrowed by what the box holds.
+    auto 挑選業務 = [this](const QString& 鍵) {
+        const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
+        m挑選業務名稱 = r.value(1).toString().trimmed();
+        return r.value(0).toString().trimmed();
+    };
+    設定對象查找(this, {.代號 = txt業務代號,
+                        .挑選鈕 = scmd業務代號,
+                        .查詢 =
+                            [this](const QString& 鍵) {
+                                QString 代號;
+                                m業務查詢失敗 = !連線試行(
+                                    g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"),
+                                    this, [&](資料庫連線& cn) {
+                                        銷貨查詢::業務(cn, 鍵, 本人業務員(), &代號, &m挑選業務名稱);
+                                    });
+                                return 代號;
+                            },
+                        .挑選 =
+                            [this, 挑選業務](const QString& 鍵) {
+                                if (m業務查詢失敗) {
+                                    m業務查詢失敗 = false;
+                                    m挑選業務名稱.clear();
+                                    return QString();
+                                }
+                                return 挑選業務(鍵);
+                            },
+                        .名稱 = lbl業務名稱,
+                        .填入 =
+                            [this](const QString& 代號) {
+                                txt業務代號->setText(代號);
+                                lbl業務名稱->setText(代號.isEmpty() ? QString() : m挑選業務名稱);
+                            },
+                        .下一欄 = fml明細,
+                        .空白不查 = true,
+                        .未選填入 = true,
+                        .按鈕全部 = true,
+                        // Enter goes on to the first cell of the lines.
+                        .Enter後 = [this] { fml明細->設定作用中儲存格(1, 1); }});
+}
+
+void frm報價作業系統::建立報價明細規則() {
+    auto* 版 = 表頭_.版面();
+    auto* 鈕列 = new QHBoxLayout;
+    版->addLayout(鈕列, 6, 6, 1, 2);
+    建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪明細"), QStringLiteral("全產品"),
+                 QStringLiteral("查所有產品資料(F9)"));
+    // The current line's stock and cost price, of a fixed width.
+    auto* 價格視窗 = 加入表頭面板(QStringLiteral("pic價格視窗"), 8, 6, 4);
+    lbl庫存數 = 加入標示值(價格視窗, QStringLiteral("庫存數:"), QStringLiteral("lbl庫存數"), 10);
+    lbl成本價 = 加入標示值(價格視窗, QStringLiteral("成本價:"), QStringLiteral("lbl成本價"), 10);
+    static_cast<QBoxLayout*>(價格視窗->layout())->addStretch(1);
+    cmd刪除->setEnabled(false);
+    cmd輔助->setEnabled(false);
+    // A quantity or price gives the amount; the line counts from then on.
+    fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
+        if (e.取消) return;
+        if (!明細已截取() && !e.文字.trimmed().isEmpty() && (e.欄 == 5 || e.欄 == 7))
+            fml明細->設定文字(e.列, 8, 數(四捨五入(val(fml明細->文字(e.列, 5)) * val(fml明細->文字(e.列, 7)), 0)));
+        if (m明細筆數 < e.列) m明細筆數 = e.列;
+        設定明細按鈕();
+    });
+    fml明細->內容變更.連接(this, [this] {
+        if (!載入中()) 明細重算();
+    });
+}
+
+QString frm報價作業系統::挑選片語(const QString& 類別) {
+    return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
+}
+
+bool frm報價作業系統::產品挑選(const QString& 鍵) {
+    const 多選結果 r = 開啟產品輔助視窗(鍵, {}, {}, this);
+    if (r.已確認) 附加產品(r.列);
+    return r.已確認;
+}
+
+bool frm報價作業系統::填入產品(int 列, const QString& 代號) {
+    銷貨產品 p;
+    bool 找到 = false;
+    連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
+             [&](資料庫連線& cn) { 找到 = 銷貨查詢::產品(cn, 代號, false, &p); });
+    if (!找到) return false;
+    fml明細->設定文字(列, 2, p.產品代號.trimmed());
+    fml明細->設定文字(列, 3, p.產品名稱.trimmed());
+    fml明細->設定文字(列, 6, p.單位.trimmed());
+    fml明細->設定文字(列, 7, 數(p.建議售價));
+    fml明細->設定文字(列, 9, 數(p.成本價格));
+    return true;
+}
+
+void frm報價作業系統::明細游標已移動() {
+    if (fml明細->目前列() >= 1) 顯示列庫存(fml明細->目前列(), true);
+}
+
+void frm報價作業系統::顯示列庫存(int 列, bool 說明錯誤) {
+    銷貨產品 p;
+    const QString 代號 = fml明細->文字(列, 2).trimmed();
+    const auto 讀 = [&](資料庫連線& cn) {
+        if (代號.isEmpty() || !銷貨查詢::產品(cn, 代號, true, &p)) p = {};
+    };
+    if (說明錯誤) {
+        連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, 讀);
+    } else {
+        try {
+            資料庫連線 cn(g().g連線字串);
+            讀(cn);
+        } catch (const 資料庫錯誤&) {
+            p = {};
+        }
+    }
+    lbl庫存數->setText(數(p.庫存數量));
+    lbl成本價->setText(數(val(fml明細->文字(列, 9))));
+}
+
+void frm報價作業系統::明細重算() {
+    補目前序號(1);
+    重算合計();
+}
+
+void frm報價作業系統::附加產品(const QVector<QVector<QVariant>>& 列) {
+    附加挑選列(列, 1, 1, [this](int r, const QVector<QVariant>& p) {
+        fml明細->設定文字(r, 2, p.value(1).toString().trimmed());
+        fml明細->設定文字(r, 3, p.value(2).toString().trimmed());
+        fml明細->設定文字(r, 6, p.value(7).toString().trimmed());
+        fml明細->設定文字(r, 7, 數(val(p.value(4).toString())));
+        fml明細->設定文字(r, 9, 數(val(p.value(3).toString())));
+    });
+}
