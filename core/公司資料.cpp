@@ -97,6 +97,17 @@ bool 讀取公司抬頭(const QString& 連線字串) {
     return true;
 }
 
+QString 無公司資料訊息() { return QStringLiteral("公司基本資料中沒有資料!"); }
+
+void 讀取列印抬頭(const QString& 連線字串) {
+    if (讀取公司抬頭(連線字串)) return;
+    g().g公司名稱.clear();
+    g().g公司地址.clear();
+    g().g公司電話.clear();
+    g().g公司傳真.clear();
+    throw 資料庫錯誤(錯誤種類::其他, 0, 無公司資料訊息());
+}
+
 列印公司抬頭::列印公司抬頭(bool 含商標) {
     const QString cs = g().g連線字串;
     讀取公司抬頭(cs);

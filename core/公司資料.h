@@ -39,6 +39,15 @@ QString 信用文字();
 // values and the answer is false. Throws 資料庫錯誤.
 bool 讀取公司抬頭(const QString& 連線字串);
 
+// The text of a print stopped because 公司基本資料 has no row.
+QString 無公司資料訊息();
+
+// The heading of a print, which cannot go on without one: 讀取公司抬頭, and
+// with no row a 資料庫錯誤 carrying 無公司資料訊息() (the print stops under
+// its error title; the session keeps no heading of an earlier print, the four
+// values emptied). Throws 資料庫錯誤.
+void 讀取列印抬頭(const QString& 連線字串);
+
 // The heading of one print: reads it into the session state and, when the
 // logo is asked for, writes the logo's bytes into a new temporary file in the
 // program folder (g商標檔案) with g列印商標 True when it holds a byte. The

@@ -17,9 +17,8 @@ void 安裝記錄表單環境() {
         for (int i = 0; i < 6; ++i) *參數[i] = x.參數.value(i);
         g().g列印選項 = static_cast<qint16>(x.選項);
     };
-    e.準備列印 = [](const QString& 連線字串) {
-        if (!公司資料::讀取公司抬頭(連線字串)) g().g公司名稱.clear();
-    };
+    // No report prints or exports without the company heading.
+    e.準備列印 = [](const QString& 連線字串) { 公司資料::讀取列印抬頭(連線字串); };
     e.設定清單 = [](清單表格& 表格) { 設定清單表格(表格); };
     e.片語清單 = [](const QString& 連線字串, const QString& 類別) {
         資料庫連線 cn(連線字串);

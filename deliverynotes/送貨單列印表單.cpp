@@ -138,10 +138,7 @@ void 列印送貨單(frm銷貨作業系統& f, bool 預覽, const QString& 方�
         }
         // The heading of this print, never an earlier one's: no company row
         // is a print error.
-        if (!公司資料::讀取公司抬頭(s.g連線字串)) {
-            提示訊息(QStringLiteral("公司基本資料中沒有資料!"), QStringLiteral("印表錯誤"), &f);
-            return;
-        }
+        公司資料::讀取列印抬頭(s.g連線字串);
         抬頭 = std::make_unique<公司資料::列印公司抬頭>(true);
         const 邊界 b = 讀取邊界(cn);
         s.g上邊界 = b.上;

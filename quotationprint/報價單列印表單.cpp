@@ -30,10 +30,7 @@ void 列印報價單(const 報價列印要求& 要求, QWidget* 父視窗) {
         填入列印明細(cn, 階段, 選, n);
         // The heading of this print, never an earlier one's: no company row
         // is a print error.
-        if (!公司資料::讀取公司抬頭(s.g連線字串)) {
-            提示訊息(QStringLiteral("公司基本資料中沒有資料!"), QStringLiteral("印表錯誤"), 父視窗);
-            return;
-        }
+        公司資料::讀取列印抬頭(s.g連線字串);
         抬頭 = std::make_unique<公司資料::列印公司抬頭>(true);
         章 = std::make_unique<列印公司章>();
         const 促銷資訊 p = 讀取促銷資訊(cn);

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 #include "core/工作階段.h"
@@ -15,6 +14,7 @@
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/spreadsheet/匯出檔案.h"
 
 namespace {
 
@@ -65,8 +65,7 @@ frm薪資轉帳明細媒體匯出::frm薪資轉帳明細媒體匯出(const QStri
     版->addWidget(scmd離開, 1, 2);
     版->addWidget(StatusBar1, 2, 0, 1, 3);
 
-    const QString 文件 = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    txt存放DAT檔路徑->setText(QDir(文件).filePath(薪資媒體檔::檔名()));
+    txt存放DAT檔路徑->setText(匯出檔案::預設路徑(薪資媒體檔::檔名()));
     StatusBar1->showMessage(閒置提示);
     connect(cmd開啟舊資料庫檔案, &QPushButton::clicked, this, [this] { 選擇資料夾(); });
     connect(scmd開始, &QPushButton::clicked, this, [this] { 開始(); });

@@ -6,6 +6,7 @@
 #include "payroll/reports/薪資報表陳述.h"
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
+#include "platform/spreadsheet/匯出檔案.h"
 
 namespace 薪資媒體檔 {
 
@@ -85,21 +86,18 @@ QVector<轉帳列> 讀取(const QString& 連線字串, const QString& 發薪日�
 }
 
 bool 寫入(const QString& 路徑, const QByteArray& 位元組, QString* 錯誤) {
+    // Every failure names the file it could not write.
+    if (const QString 不可 = 匯出檔案::資料夾錯誤(路徑); !不可.isEmpty()) {
+        if (錯誤) *錯誤 = 不可;
+        return false;
+    }
     QSaveFile f(路徑);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (錯誤) *錯誤 = f.errorString();
-        return false;
-    }
-    if (f.write(位元組) != 位元組.size()) {
-        if (錯誤) *錯誤 = f.errorString();
+    const bool 成功 = f.open(QIODevice::WriteOnly) && f.write(位元組) == 位元組.size() && f.commit();
+    if (!成功) {
+        if (錯誤) *錯誤 = 匯出檔案::寫入錯誤(路徑, f.errorString());
         f.cancelWriting();
-        return false;
     }
-    if (!f.commit()) {
-        if (錯誤) *錯誤 = f.errorString();
-        return false;
-    }
-    return true;
+    return 成功;
 }
 
 匯出結果 匯出(const QString& 連線字串, const QString& 發薪日期, const QString& 帳號模式,

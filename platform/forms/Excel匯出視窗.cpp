@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/spreadsheet/匯出檔案.h"
 
 namespace {
 const QString 提示 = QStringLiteral("請輸入Excel檔存放路徑及檔名!!");
@@ -50,8 +50,7 @@ Excel匯出視窗::Excel匯出視窗(const QString& 名稱, const QString& 標�
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     版->addWidget(StatusBar1, 3, 0, 1, 3);
 
-    const QString 文件 = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    txt存放Excel檔路徑->setText(QDir(文件).filePath(檔名));
+    txt存放Excel檔路徑->setText(匯出檔案::預設路徑(檔名));
     StatusBar1->showMessage(提示);
     connect(cmd開啟舊資料庫檔案, &QPushButton::clicked, this, [this] {
         const QString 檔 =

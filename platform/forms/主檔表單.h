@@ -79,7 +79,8 @@ struct 列印宣告 {
 struct 記錄表單環境 {
     std::function<QString()> 連線字串 = {};
     std::function<void(const 列印交付&)> 交付列印 = {};
-    // Reads the company heading for a print (throws 資料庫錯誤).
+    // Reads the company heading for a print; a missing heading stops the print
+    // (throws 資料庫錯誤, whose text the run shows under its error title).
     std::function<void(const QString& 連線字串)> 準備列印 = {};
     // The house look of a list grid (fonts, colours, row height).
     std::function<void(清單表格&)> 設定清單 = {};

@@ -23,10 +23,8 @@
 #include "platform/forms/記錄訊息.h"
 #include "platform/system/系統.h"
 
-單據表單::單據表單(QWidget* 父) : 記錄表單(父) {
-    // A slip's 離開 asks as Esc does: the slip on the screen may be unsaved.
-    離開鈕詢問 = true;
-}
+// A slip's 離開 asks as Esc does, as on every record form.
+單據表單::單據表單(QWidget* 父) : 記錄表單(父) {}
 
 void 單據表單::建立單頭單據(const QVector<卡片欄位>& 表頭欄位, const QString& 表格名稱) {
     建立單據(表頭欄位, 表格名稱, {}, 0);

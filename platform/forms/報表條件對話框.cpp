@@ -135,9 +135,11 @@ struct 報表條件對話框::範圍資料 {
     auto* 版面 = new QVBoxLayout(this);
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    auto* 離開 = Toolbar1->addAction(QStringLiteral("離開"), this, [this] { close(); });
-    離開->setObjectName(QStringLiteral("exit"));
-    離開->setToolTip(QStringLiteral("離開(ESC)"));
+    // The caption padded by three blanks each side, the tool tip plain (a
+    // dialog that names Esc in it sets its own).
+    離開鈕 = Toolbar1->addAction(QStringLiteral("   離開   "), this, [this] { close(); });
+    離開鈕->setObjectName(QStringLiteral("exit"));
+    離開鈕->setToolTip(QStringLiteral("離開"));
     版面->addWidget(Toolbar1);
 
     auto* 主體 = new QHBoxLayout;

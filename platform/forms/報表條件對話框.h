@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QGridLayout;
 class QRadioButton;
@@ -169,6 +170,8 @@ class 報表條件對話框 : public QWidget {
     ~報表條件對話框() override;
 
     QToolBar* Toolbar1 = nullptr;
+    // Toolbar1's one button, key "exit": "   離開   ", tool tip "離開".
+    QAction* 離開鈕 = nullptr;
     // Its panels "sta系統日期" and "sta今日": the caption and today's date.
     QStatusBar* StatusBar1 = nullptr;
     QLabel* Label21 = nullptr;

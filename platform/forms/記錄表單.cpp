@@ -306,6 +306,10 @@ void 記錄表單::關閉表單() {
     close();
 }
 
+void 記錄表單::詢問後離開() {
+    if (離開詢問.isEmpty() || 記錄訊息::確定離開(離開詢問, this)) 關閉表單();
+}
+
 // ---- The shared steps -----------------------------------------------------
 
 bool 記錄表單::顯示並檢查(const QString& 鍵) {
@@ -502,9 +506,8 @@ void 記錄表單::分派(const QString& 鍵) {
         移動記錄(移動方向::最末筆);
     else if (鍵 == QLatin1String("save"))
         儲存記錄();
-    else if (鍵 == QLatin1String("exit")) {
-        if (!離開鈕詢問 || 離開詢問.isEmpty() || 記錄訊息::確定離開(離開詢問, this)) 關閉表單();
-    }
+    else if (鍵 == QLatin1String("exit"))
+        詢問後離開();
     else
         其他工具鈕(鍵);
     // A command that left the mode unchanged keeps its button pressed.
@@ -548,7 +551,8 @@ bool 記錄表單::預覽按鍵(QKeyEvent* e) {
             鍵 = mods == Qt::ControlModifier && 啟用("last") ? "last" : nullptr;
             break;
         case Qt::Key_Escape:
-            if (!離開詢問.isEmpty() && 記錄訊息::確定離開(離開詢問, this)) 關閉表單();
+            // Only a form that asks leaves on Esc.
+            if (!離開詢問.isEmpty()) 詢問後離開();
             return true;
         default:
             return false;
@@ -604,7 +608,11 @@ void 記錄表單::setVisible(bool 顯示) {
 }
 
 void 記錄表單::closeEvent(QCloseEvent* e) {
-    if (!關閉中_ && !關閉詢問.isEmpty() && !記錄訊息::確定離開(關閉詢問, this)) {
+    // The user's close box is a way of leaving like 離開; a close from the
+    // program asks only the form's own close question.
+    const QString 問句 =
+        !關閉詢問.isEmpty() ? 關閉詢問 : (e->spontaneous() ? 離開詢問 : QString());
+    if (!關閉中_ && !問句.isEmpty() && !記錄訊息::確定離開(問句, this)) {
         e->ignore();
         return;
     }

@@ -99,13 +99,16 @@ class 記錄表單 : public QMainWindow {
     // the condition.
     void 以條件進入查詢(const QVector<QPair<int, QString>>& 條件);
 
-    // The Esc question ("確定離開備忘錄嗎？"); the close box asks 關閉詢問 when
-    // it is not empty (some forms ask, some close at once).
+    // The leave question ("確定離開備忘錄嗎？"), asked under the form's
+    // caption: Esc and the toolbar's 離開 ask it, so that what the card holds
+    // is never dropped without a word; empty: 離開 closes at once and Esc
+    // does nothing. The close
+    // box asks 關閉詢問 when the form has one of its own ("確定離開銷貨作業系
+    // 統？"), else 離開詢問 as well.
     QString 離開詢問;
     QString 關閉詢問;
-    // The toolbar's 離開 asks 離開詢問 as Esc does (otherwise it closes at
-    // once).
-    bool 離開鈕詢問 = false;
+    // No longer read: 離開 asks 離開詢問 whenever Esc does, whatever this says.
+    bool 離開鈕詢問 = true;
     // The message when the record of a key cannot be shown.
     QString 顯示錯誤文字 = QStringLiteral("依代號顯示資料發生錯誤!");
 
@@ -125,8 +128,12 @@ class 記錄表單 : public QMainWindow {
     void 設定記錄按鈕(bool 記錄鈕, bool 儲存鈕);
     // The back buttons of the query and print panels.
     void 回前畫面();
-    // Closes the form without a question (the "exit" button, Esc answered Yes).
+    // Closes the form without a question (離開 or Esc answered Yes).
     void 關閉表單();
+    // The leave step of 離開 (and of Esc, when 離開詢問 is set): 離開詢問
+    // asked (none asked when it is empty), the form closed on Yes; No keeps
+    // it open as it is.
+    void 詢問後離開();
 
     // ---- The shared steps ------------------------------------------------
     // The opening of 新增 and 修改: the mode set and shown, the next query

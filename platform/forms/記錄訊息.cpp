@@ -1,11 +1,19 @@
 #include "platform/forms/記錄訊息.h"
 
+#include <QWidget>
+
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
 
 namespace 記錄訊息 {
 
 QString 應用程式標題() { return QStringLiteral("Tallyforge"); }
+
+QString 詢問標題(const QWidget* 父) {
+    const QWidget* 視窗 = 父 ? 父->window() : nullptr;
+    const QString 標題 = 視窗 ? 視窗->windowTitle().trimmed() : QString();
+    return 標題.isEmpty() ? 應用程式標題() : 標題;
+}
 
 bool 確定更新(QWidget* 父) {
     return 詢問訊息(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"), 父);
@@ -29,7 +37,7 @@ bool 儲存前詢問(const 儲存詢問& 問, bool 修改, QWidget* 父) {
     return !修改 || 確定更新(父);
 }
 
-bool 確定離開(const QString& 問句, QWidget* 父) { return 詢問訊息(問句, 應用程式標題(), 父); }
+bool 確定離開(const QString& 問句, QWidget* 父) { return 詢問訊息(問句, 詢問標題(父), 父); }
 
 void 儲存完畢(QWidget* 父) {
     提示訊息(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"), 父);

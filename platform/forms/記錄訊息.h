@@ -22,8 +22,11 @@ struct 儲存詢問 {
 
 namespace 記錄訊息 {
 
-// The title of questions that carry no title of their own.
+// The program's name.
 QString 應用程式標題();
+// The title of a question that carries none of its own: the caption of the
+// asking form (父's window), the program's name when it has none.
+QString 詢問標題(const QWidget* 父);
 
 // "確定更新此筆資料?" under "詢問": true on Yes.
 bool 確定更新(QWidget* 父 = nullptr);
@@ -37,7 +40,8 @@ bool 確定儲存(QWidget* 父 = nullptr);
 // title and icon) when it has one, else "確定更新此筆資料?" when 修改 (a
 // stored record changed), else none. True when the save goes on.
 bool 儲存前詢問(const 儲存詢問& 問, bool 修改, QWidget* 父 = nullptr);
-// A leave question such as "確定離開備忘錄嗎？" under the application's title.
+// A leave question such as "確定離開備忘錄嗎？" under the asking form's
+// caption (詢問標題).
 bool 確定離開(const QString& 問句, QWidget* 父 = nullptr);
 
 // "資料儲存完畢!" under "資料儲存", "資料更新完畢!" under "資料更新",

@@ -34,10 +34,8 @@
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
 
-    connect(離開鈕, &QAction::triggered, this, [this] {
-        略過詢問_ = true;
-        close();
-    });
+    // 離開 leaves as Esc does, through the close question.
+    connect(離開鈕, &QAction::triggered, this, [this] { close(); });
     connect(儲存鈕, &QAction::triggered, this, [this] { 儲存(); });
 }
 
@@ -117,11 +115,9 @@ bool 設定表單::eventFilter(QObject* 物件, QEvent* e) {
 }
 
 void 設定表單::closeEvent(QCloseEvent* e) {
-    if (!略過詢問_ && !離開詢問.isEmpty() && !記錄訊息::確定離開(離開詢問, this)) {
-        略過詢問_ = false;
+    if (!離開詢問.isEmpty() && !記錄訊息::確定離開(離開詢問, this)) {
         e->ignore();
         return;
     }
-    略過詢問_ = false;
     e->accept();
 }

@@ -55,7 +55,7 @@ class 設定表單 : public QMainWindow {
     QString 儲存錯誤標題 = QStringLiteral("儲存錯誤");
     // The message after a save ("資料儲存完畢!" under "資料儲存"); empty: none.
     QString 完畢訊息 = QStringLiteral("資料儲存完畢!");
-    // Asked (under the application's title) before Esc or the close box
+    // Asked (under the form's caption) before 離開, Esc or the close box
     // closes the form; empty: they close at once.
     QString 離開詢問;
     // The field that gets the focus after loading (default: the first).
@@ -82,5 +82,4 @@ class 設定表單 : public QMainWindow {
 
     卡片 卡片_;
     bool 首次啟動_ = true;
-    bool 略過詢問_ = false;
 };

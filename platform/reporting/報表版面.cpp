@@ -31,6 +31,22 @@ void 報表版面::取得欲列印陣列資料(const 列印陣列& 陣列) { 列
     return 首;
 }
 
+QString 報表版面::報表標題() const {
+    const QString 標題 = 文件標題.trimmed();
+    if (!標題.isEmpty() && 標題 != objectName()) return 標題;
+    QList<報表區段*> 表頭{ReportHeader, PageHeader};
+    for (報表區段* s : 群組首_) 表頭.append(s);
+    const 報表標籤* 最大 = nullptr;
+    for (報表區段* s : 表頭)
+        for (報表控制項* c : s->控制項()) {
+            if (c->類別() != 報表控制項::種類::標籤 || !c->可見) continue;
+            const auto* l = static_cast<const 報表標籤*>(c);
+            if (l->標題().trimmed().isEmpty()) continue;
+            if (!最大 || l->字型.大小 > 最大->字型.大小) 最大 = l;
+        }
+    return 最大 ? 最大->標題().trimmed() : QString();
+}
+
 報表區段* 報表版面::群組首(int 層) const {
     return 層 >= 1 && 層 <= 群組首_.size() ? 群組首_[層 - 1] : nullptr;
 }

@@ -96,6 +96,12 @@ class 報表版面 : public QObject {
     int 列印寬度 = 0;   // width of the sections in twips (0: the page's width inside the margins)
     報表字型 預設字型;  // the font given to controls when they are added
     QString 文件標題;   // name of the print job and the preview window
+    // The title the preview window and the print job show: 文件標題, unless
+    // it is empty or only the layout's code name (its objectName, such as
+    // "rpt例_xp"); then the heading's title, the label in the headers
+    // (report, page, group) in the largest type, the first of equals. Empty
+    // when there is none.
+    QString 報表標題() const;
 
     // Sections. Groups are added outermost first; group 1 is the outermost.
     報表區段* ReportHeader;

@@ -136,7 +136,7 @@ bool 寫入PDF(報表版面& 版面, QIODevice* 裝置, QString* 錯誤) {
     QPdfWriter 寫入器(裝置);
     寫入器.setResolution(解析度);
     寫入器.setCreator(QStringLiteral("Tallyforge"));
-    寫入器.setTitle(版面.文件標題);
+    寫入器.setTitle(版面.報表標題());
     逐頁輸出 輸出(版面, 寫入器);
     輸出.比例 = [] { return 解析度 / 1440.0; };
     const bool 成功 = 輸出.執行();
@@ -178,7 +178,7 @@ bool 繪製至印表機(報表版面& 版面, QPrinter& 印表機, int 從頁, i
 bool 列印(報表版面& 版面, bool 顯示列印對話框, QWidget* 父視窗) {
     if (列印替代()) return 列印替代()(版面, 顯示列印對話框);
     QPrinter 印表機(QPrinter::HighResolution);
-    印表機.setDocName(版面.文件標題);
+    印表機.setDocName(版面.報表標題());
     印表機.setFullPage(true);
     int 從頁 = 0, 到頁 = 0;
     if (顯示列印對話框) {

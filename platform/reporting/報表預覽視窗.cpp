@@ -80,7 +80,8 @@ QSize 報表預覽視窗::開啟大小() const {
 
 報表預覽視窗::報表預覽視窗(報表版面& 版面, QWidget* 父) : QDialog(父), 版面_(版面) {
     setObjectName(QStringLiteral("報表預覽視窗"));
-    setWindowTitle(版面.文件標題.isEmpty() ? QStringLiteral("預覽列印") : 版面.文件標題);
+    const QString 標題 = 版面.報表標題();
+    setWindowTitle(標題.isEmpty() ? QStringLiteral("預覽列印") : 標題);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     resize(開啟大小());
 

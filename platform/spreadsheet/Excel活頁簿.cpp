@@ -1,5 +1,7 @@
 #include "platform/spreadsheet/Excel活頁簿.h"
 
+#include "platform/spreadsheet/匯出檔案.h"
+
 #include <xlsxwriter.h>
 #include <zip.h>
 
@@ -812,11 +814,7 @@ bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
     };
     const QFileInfo 目標(路徑);
     if (路徑.trimmed().isEmpty()) return 失敗(QStringLiteral("沒有指定檔名"));
-    if (!目標.absoluteDir().exists())
-        return 失敗(
-            QStringLiteral("資料夾不存在：%1").arg(QDir::toNativeSeparators(目標.absolutePath())));
-    if (目標.isDir())
-        return 失敗(QStringLiteral("路徑是資料夾：%1").arg(QDir::toNativeSeparators(路徑)));
+    if (const QString 不可 = 匯出檔案::資料夾錯誤(路徑); !不可.isEmpty()) return 失敗(不可);
 
     const QString 暫存 = 暫存檔名(目標.absoluteFilePath());
     const QByteArray 暫存位元組 = QFile::encodeName(暫存);
@@ -837,12 +835,12 @@ bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
     if (e == LXW_NO_ERROR) e = 關閉;
     if (e != LXW_NO_ERROR) {
         QFile::remove(暫存);
-        return 失敗(QStringLiteral("無法寫入活頁簿：%1").arg(QString::fromUtf8(lxw_strerror(e))));
+        return 失敗(匯出檔案::寫入錯誤(路徑, QString::fromUtf8(lxw_strerror(e))));
     }
     QString 原因;
     if (!長文字們.isEmpty() && !換入長文字(暫存位元組, 長文字們, &原因)) {
         QFile::remove(暫存);
-        return 失敗(QStringLiteral("無法寫入活頁簿：%1").arg(原因));
+        return 失敗(匯出檔案::寫入錯誤(路徑, 原因));
     }
     std::error_code 錯;
     std::filesystem::rename(
@@ -850,8 +848,7 @@ bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
         std::filesystem::path(QFile::encodeName(目標.absoluteFilePath()).toStdString()), 錯);
     if (錯) {
         QFile::remove(暫存);
-        return 失敗(
-            QStringLiteral("無法取代檔案：%1").arg(QString::fromLocal8Bit(錯.message().c_str())));
+        return 失敗(匯出檔案::寫入錯誤(路徑, QString::fromLocal8Bit(錯.message().c_str())));
     }
     return true;
 }

@@ -130,7 +130,7 @@ class InvoiceRegisterFormTest : public QObject {
         QCOMPARE(f.lbl簡稱->text(), QString("甲"));  // the master's name, not the copy
         QVERIFY(f.txt發票號碼->isReadOnly());
         QVERIFY(f.按鈕("del")->isEnabled());
-        // Esc asks; the exit button does not.
+        // Esc asks, and so does the exit button.
         記錄->預定回答(訊息回答::否);
         QTest::keyClick(f.txt發票日期, Qt::Key_Escape);
         QCOMPARE(記錄->最後內容(), QString("確定離開客戶發票登錄嗎？"));
@@ -142,7 +142,8 @@ class InvoiceRegisterFormTest : public QObject {
         QVERIFY(f.isVisible());
         記錄->清除();
         f.執行按鈕("exit");
-        QVERIFY(記錄->紀錄().isEmpty());
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), QString("確定離開客戶發票登錄嗎？"));
         QVERIFY(!f.isVisible());
     }
 

@@ -924,11 +924,16 @@ class MenuFormsTest : public QObject {
         f.close();
         QVERIFY(f.isVisible());
         QCOMPARE(記錄->最後內容(), QString("確定離開公司基本資料嗎？"));
-        // The toolbar's exit closes without a question.
+        // The toolbar's exit asks as Esc does: No keeps the form, Yes closes it.
+        記錄->清除();
+        記錄->預定回答(訊息回答::否);
+        f.離開鈕->trigger();
+        QVERIFY(f.isVisible());
+        QCOMPARE(記錄->最後內容(), QString("確定離開公司基本資料嗎？"));
         記錄->清除();
         f.離開鈕->trigger();
         QVERIFY(!f.isVisible());
-        QVERIFY(記錄->紀錄().isEmpty());
+        QCOMPARE(記錄->紀錄().size(), 1);
     }
 
     // ---- Picture viewer ----

@@ -67,6 +67,8 @@ struct 未結測試資料 {
 
     // The book every open-item test starts from.
     void 建立() {
+        // The firm's row, which every report heading reads.
+        執行(QStringLiteral("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')"));
         執行(QStringLiteral("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E1', '陳大文')"));
         執行(QStringLiteral("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E2', '林小明')"));
         客戶(QStringLiteral("C1"), QStringLiteral("甲公司"), QStringLiteral("E1"));

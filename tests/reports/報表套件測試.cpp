@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "support/暫時家目錄.h"
 
 namespace {
 
@@ -147,6 +149,34 @@ class ReportKitTest : public QObject {
         QVERIFY(!f->輸出過);
     }
 
+    // Without the company row no run prints or exports, and nothing of the
+    // last run's heading is left for a layout to show.
+    void noCompanyRowStopsTheRun() {
+        執行("DELETE FROM 公司基本資料");
+        執行("INSERT INTO 公司基本資料 (公司名稱, 公司地址, 電話, 傳真) "
+             "VALUES ('測試公司', '台北市', '02-1234', '02-5678')");
+        auto* f = new 例對話框;
+        f->show();
+        QTRY_VERIFY(f->條件已就緒());
+        auto 有列 = [](資料庫連線&) { return true; };
+        QVERIFY(f->執行(有列));
+        QCOMPARE(g().g公司地址, QString("台北市"));
+        執行("DELETE FROM 公司基本資料");
+        記錄->清除();
+        QVERIFY(!f->執行(有列));
+        QVERIFY(!f->輸出過);
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), QString("公司基本資料中沒有資料!"));
+        QCOMPARE(記錄->最後標題(), QString("印表錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        for (const QString* v : {&g().g公司名稱, &g().g公司地址, &g().g公司電話, &g().g公司傳真})
+            QVERIFY(v->isEmpty());
+        // No rows: the run says so before it looks for the heading.
+        記錄->清除();
+        QVERIFY(!f->執行([](資料庫連線&) { return false; }));
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+    }
+
     void excelWindowPaths() {
         QTemporaryDir 夾;
         const QString 路徑 = 夾.filePath("例.xlsx");
@@ -189,6 +219,28 @@ class ReportKitTest : public QObject {
         }
         // The failures left the saved workbook as it was.
         QVERIFY(QFile::exists(路徑));
+    }
+
+    // An account without a documents folder: the window proposes a file in
+    // the home folder, and the export writes it there.
+    void excelWindowProposesAFolderThatExists() {
+        暫時家目錄 家;
+        例匯出 w;
+        QCOMPARE(w.txt存放Excel檔路徑->text(), 家.檔("例.xlsx"));
+        w.寫入 = [](const QString& p, QString* e) {
+            Excel活頁簿 簿;
+            簿.工作表().寫入文字(1, 1, "x");
+            return 簿.儲存(p, e) ? Excel匯出視窗::匯出結果::成功 : Excel匯出視窗::匯出結果::失敗;
+        };
+        w.scmd開始->click();
+        QCOMPARE(記錄->最後標題(), QString("表一轉Excel成功"));
+        QVERIFY(QFile::exists(家.檔("例.xlsx")));
+        // A folder that is gone by the time of the export is named.
+        const QString 缺 = 家.檔("Documents");
+        w.txt存放Excel檔路徑->setText(QDir(缺).filePath("例.xlsx"));
+        w.scmd開始->click();
+        QCOMPARE(記錄->最後標題(), QString("表一轉Excel錯誤"));
+        QVERIFY2(記錄->最後內容().contains(QDir::toNativeSeparators(缺)), qPrintable(記錄->最後內容()));
     }
 
   private:

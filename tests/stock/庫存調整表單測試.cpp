@@ -217,15 +217,21 @@ class StockAdjustFormTest : public QObject, public SlipFormFixture {
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
-    // 離開 on the stock forms closes at once; Esc asks.
-    void exitClosesWithoutQuestion() {
+    // 離開 on the stock forms asks what Esc asks: No keeps the slip.
+    void exitAsksAsEsc() {
         訊息記錄器 記錄;
         auto* f = SlipFormFixture::開啟<frm入庫調整管理>();
         QTRY_COMPARE(f->目前模式(), QString("新增"));
         QPointer<frm入庫調整管理> 窗(f);
         記錄.清除();
+        記錄.預定回答(訊息回答::否);
         QVERIFY(f->執行按鈕("exit"));
-        QVERIFY(記錄.紀錄().isEmpty());
+        QCOMPARE(記錄.紀錄().size(), 1);
+        QCOMPARE(記錄.最後內容(), f->離開詢問文字());
+        QVERIFY(窗 && 窗->isVisible());
+        記錄.清除();
+        QVERIFY(f->執行按鈕("exit"));
+        QCOMPARE(記錄.紀錄().size(), 1);
         QTRY_VERIFY(!窗);
     }
 };

@@ -5,10 +5,12 @@
 //
 //   void cleanup() { QVERIFY(關閉開啟的表單(開啟的, *記錄)); ... }
 
+#include <QCloseEvent>
 #include <QList>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "platform/forms/訊息.h"
 
@@ -22,4 +24,16 @@ inline bool 關閉開啟的表單(QList<QPointer<QWidget>>& 開啟的, 訊息記
         }
     開啟的.clear();
     return 全部關閉;
+}
+
+// The user's click on the window's close box: a close event from the window
+// system (spontaneous, unlike a close by the program); when the form accepts
+// it, the window closes. True when it was accepted.
+inline bool 按關閉鈕(QWidget* 視窗) {
+    QCloseEvent e;
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    // notify() keeps the mark that sendEvent() would clear.
+    QCoreApplication::instance()->notify(視窗, &e);
+    if (e.isAccepted()) 視窗->close();
+    return e.isAccepted();
 }

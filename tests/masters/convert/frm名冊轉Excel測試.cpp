@@ -44,6 +44,8 @@ class RosterFormTest : public QObject, public RosterFixture {
 
     void staffMasterOpensTheStaffRoster() {
         庫->執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('0001', '王小明')");
+        // The firm's row, without which no report or workbook is made.
+        庫->執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('好公司')");
         開啟();
         f->執行按鈕("print");
         f->sopt在職[2]->click();

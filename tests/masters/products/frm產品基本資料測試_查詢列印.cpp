@@ -34,6 +34,8 @@ void ProductFormTest::queryFiltersAndQuickSearch() {
 
 void ProductFormTest::printPagePresetsAndCriteria() {
     庫->加入產品("P01", "甲", "5");
+    // The firm's row, without which no report is printed.
+    庫->執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
     開啟();
     按(f->txt產品名稱, Qt::Key_F4);
     auto* p = f->pic列印;

@@ -312,6 +312,8 @@ class StaffFormsTest : public QObject {
         員工("0001", "王小明");
         員工("0002", "李明華");
         執行("UPDATE 業務資料 SET 離職日期 = '1130101' WHERE 業務員代號 = '0002'");
+        // The firm's row, without which no roster is printed.
+        執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
         auto* f = 開啟<frm業務管理系統>();
         f->執行按鈕("search");
         auto* grid = f->pic查詢明細表->MSHFlexGrid1;

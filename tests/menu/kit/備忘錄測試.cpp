@@ -596,7 +596,7 @@ void MemoTest::enterAndLeaving() {
     記錄->預定回答(訊息回答::否);
     按(Qt::Key_Escape);
     QCOMPARE(記錄->最後內容(), QString("確定離開備忘錄嗎？"));
-    QCOMPARE(記錄->最後標題(), QString("Tallyforge"));
+    QCOMPARE(記錄->最後標題(), f->windowTitle());
     QVERIFY(f->isVisible());
     按(Qt::Key_Escape);
     QTRY_VERIFY(f.isNull());
@@ -1076,13 +1076,20 @@ void MemoTest::keysFromAnyField() {
     QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::詢問);
     QCOMPARE(記錄->紀錄().last().按鈕, 訊息按鈕::是否);
     QVERIFY(f->isVisible());
-    // The "exit" button leaves at once, whatever was typed.
+    // The "exit" button asks as Esc does before what was typed is dropped:
+    // No keeps it, Yes leaves without saving it.
     f->執行按鈕("edit");
     f->txt對象->setText("未存");
     記錄->清除();
+    記錄->預定回答(訊息回答::否);
+    QVERIFY(f->執行按鈕("exit"));
+    QCOMPARE(記錄->最後內容(), QString("確定離開備忘錄嗎？"));
+    QVERIFY(f && f->isVisible());
+    QCOMPARE(f->txt對象->text(), QString("未存"));
+    記錄->清除();
     QVERIFY(f->執行按鈕("exit"));
     QTRY_VERIFY(f.isNull());
-    QVERIFY(記錄->紀錄().isEmpty());
+    QCOMPARE(記錄->紀錄().size(), 1);
     QCOMPARE(備忘錄資料::讀取(cs(), "113050103")->對象, QString("對象"));
 }
 

@@ -213,6 +213,7 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
     }
 
     void annualLeaveListDialog() {
+        執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
         執行("INSERT INTO 員工特休 (員工代號, 年度, 特休天數, 已休天數, 剩餘天數) VALUES "
              "('A01', '113', '10', '2', '8'), ('A02', '113', '5', '0', '5')");
         frm特休明細表 w;

@@ -428,6 +428,7 @@ class PersonnelWindowsTest : public QObject {
     }
 
     void rostersFromThePrintPanel() {
+        執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
         執行("INSERT INTO 自訂加項 (加項3) VALUES ('交通費')");
         員工("A1", "甲",
              {{"月薪", "32000"},
@@ -485,6 +486,7 @@ class PersonnelWindowsTest : public QObject {
     }
 
     void rosterWorkbookFromThePrintPanel() {
+        執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
         員工("A1", "甲");
         員工("B1", "乙", {{"離職日期", "1130101"}});
         QTemporaryDir 夾;

@@ -25,6 +25,7 @@
 #include "payroll/reports/frm薪資狀況表.h"
 #include "payroll/reports/frm薪資轉帳明細.h"
 #include "payroll/reports/frm薪資轉帳明細媒體匯出.h"
+#include "support/暫時家目錄.h"
 #include "payroll/reports/rpt勞健保稅金明細表.h"
 #include "payroll/reports/rpt薪資狀況表.h"
 #include "payroll/reports/rpt薪資轉帳明細.h"
@@ -110,6 +111,11 @@ class PayrollReportsTest : public QObject {
         g().重設();
         g().g連線字串 = cs();
         g().g公司名稱 = "測試公司";
+        {
+            // The firm's own row, which every report heading reads.
+            資料庫連線 cn(cs());
+            cn.執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
+        }
         g().g薪資細部 = QStringLiteral("11111111111111");
         系統時鐘::固定(QDateTime(QDate(2025, 3, 20), QTime(9, 0)));
         記錄 = std::make_unique<訊息記錄器>();
@@ -390,6 +396,19 @@ class PayrollReportsTest : public QObject {
         QVERIFY(記錄->最後內容().contains("B01 李大華 轉帳帳號"));
         QCOMPARE(QFile(QDir(夾.path()).filePath("MEDIA8.DAT")).size(), qint64(77));
         w.close();
+    }
+
+    // An account without a documents folder: the window proposes the home
+    // folder, and the export writes there.
+    void mediaWindowProposesAFolderThatExists() {
+        員工(cs(), "A01", "王小", "12345678901");
+        薪資單(cs(), "1121005", "A01", {{"實發金額", "100"}});
+        暫時家目錄 家;
+        frm薪資轉帳明細媒體匯出 m("1121005", "1");
+        QCOMPARE(m.txt存放DAT檔路徑->text(), 家.檔("MEDIA8.DAT"));
+        m.scmd開始->click();
+        QCOMPARE(記錄->最後內容(), QString("資料匯出完畢！"));
+        QCOMPARE(QFile(家.檔("MEDIA8.DAT")).size(), qint64(77));
     }
 
     void mediaWindowEmptyPathAndCancel() {

@@ -187,13 +187,15 @@ TEST_F(薪資媒體檔匯出, 寫入失敗保留舊檔) {
     寫檔(檔夾, "x");
     匯出結果 r = 匯出(cs, "1120105", "1", 檔夾 + "/" + 檔名());
     EXPECT_EQ(r.狀態, 匯出結果::寫入失敗);
-    EXPECT_FALSE(r.錯誤.isEmpty());
+    // The message names the folder that is missing.
+    EXPECT_EQ(r.錯誤, "資料夾不存在：" + QDir::toNativeSeparators(檔夾));
     EXPECT_EQ(讀檔(檔夾), "x");
 
     // The target is a folder: the rename fails and the folder stays as it was.
     ASSERT_TRUE(QDir(夾.path()).mkdir(檔名()));
     r = 匯出(cs, "1120105", "1", 路徑);
     EXPECT_EQ(r.狀態, 匯出結果::寫入失敗);
+    EXPECT_TRUE(r.錯誤.contains(QDir::toNativeSeparators(路徑))) << r.錯誤.toStdString();
     EXPECT_TRUE(QFileInfo(路徑).isDir());
     EXPECT_EQ(QDir(夾.path()).entryList(QDir::Files), QStringList{"not-a-folder"});
 }

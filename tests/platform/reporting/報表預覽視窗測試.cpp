@@ -41,6 +41,45 @@ class 長清單報表 : public 報表版面 {
 class ReportPreviewTest : public QObject {
     Q_OBJECT
   private slots:
+    // The window shows the report's title, never the layout's code name.
+    void titledWithTheReportsTitle() {
+        struct 例 {
+            const char* 名;
+            QString 文件標題;
+            bool 有標題標籤;
+            QString 視窗標題;
+        } 表[] = {
+            {"its own title", "應收明細表", true, "應收明細表"},
+            {"the code name", "rpt例明細表1_xp", true, "例明細表"},
+            {"none", "", true, "例明細表"},
+            {"none and no heading", "", false, "預覽列印"},
+        };
+        for (const 例& e : 表) {
+            長清單報表 報表(3);
+            報表.setObjectName(QStringLiteral("rpt例明細表1_xp"));
+            報表.文件標題 = e.文件標題;
+            報表.PageHeader->高度 = 900;
+            報表.預設字型.大小 = 12;
+            報表.PageHeader->新增標籤(QStringLiteral("lbl公司"), QStringLiteral("測試公司"), 0, 0, 4000, 400);
+            報表.預設字型.大小 = 9;
+            報表.PageHeader->新增標籤(QStringLiteral("lbl欄"), QStringLiteral("代號"), 0, 600, 1000, 300);
+            if (e.有標題標籤) {
+                報表.預設字型.大小 = 18;
+                報表區段* 首 = 報表.新增群組();
+                首->新增標籤(QStringLiteral("lbl單別"), QStringLiteral(" 例明細表 "), 0, 0, 4000, 500);
+                // A hidden label, however large, is no title.
+                報表.預設字型.大小 = 30;
+                首->新增標籤(QStringLiteral("lbl隱藏"), QStringLiteral("隱藏"), 0, 0, 4000, 500)->可見 =
+                    false;
+            } else {
+                報表.PageHeader->控制項(QStringLiteral("lbl公司"))->可見 = false;
+                報表.PageHeader->控制項(QStringLiteral("lbl欄"))->可見 = false;
+            }
+            報表預覽視窗 視窗(報表);
+            QVERIFY2(視窗.windowTitle() == e.視窗標題, e.名);
+        }
+    }
+
     void showsFirstPageThenMakesTheRest() {
         長清單報表 報表(3000);  // 300 pages
         報表預覽視窗 視窗(報表);

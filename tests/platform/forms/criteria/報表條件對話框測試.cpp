@@ -408,7 +408,14 @@ class CriteriaDialogTest : public QObject {
         QPointer<測試條件對話框> f = 開啟();
         QTRY_VERIFY(f->條件已就緒());
         if (方式 == 0) QTest::keyClick(f->月起, Qt::Key_Escape);
-        if (方式 == 1) f->Toolbar1->findChild<QAction*>("exit")->trigger();
+        if (方式 == 1) {
+            // The one toolbar button as the report dialogs caption it.
+            QAction* 離開 = f->Toolbar1->findChild<QAction*>("exit");
+            QCOMPARE(f->Toolbar1->actions(), QList<QAction*>{離開});
+            QCOMPARE(離開->text(), QString("   離開   "));
+            QCOMPARE(離開->toolTip(), QString("離開"));
+            離開->trigger();
+        }
         if (方式 == 2) f->findChild<QPushButton*>("ssc回前畫面_列印")->click();
         QTRY_VERIFY(f.isNull());
     }

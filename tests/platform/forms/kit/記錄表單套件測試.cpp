@@ -29,6 +29,7 @@
 #include "platform/forms/面板色彩.h"
 #include "platform/grid/清單表格.h"
 #include "support/暫存資料庫.h"
+#include "support/表單關閉.h"
 
 Q_DECLARE_METATYPE(移動方向)
 Q_DECLARE_METATYPE(移動結果)
@@ -66,6 +67,7 @@ class 測試表單 : public 記錄表單 {
     using 記錄表單::列印資料列;
     using 記錄表單::加入狀態面板;
     using 記錄表單::關閉詢問;
+    void 清除離開詢問() { 離開詢問.clear(); }
 
   protected:
     void 首次載入() override { 新增記錄(); }
@@ -477,35 +479,68 @@ void KitTest::backButtons() {
 void KitTest::escapeAndExit() {
     訊息記錄器 記錄;
     QPointer<測試表單> f = new 測試表單;
+    f->setWindowTitle(QStringLiteral("測試管理系統"));
     等待載入(f);
     記錄.預定回答(訊息回答::否);
     QTest::keyClick(f->txt欄位, Qt::Key_Escape);
     QCOMPARE(記錄.最後內容(), QString("確定離開測試嗎？"));
-    QCOMPARE(記錄.最後標題(), QString("Tallyforge"));
+    // Under the asking form's caption.
+    QCOMPARE(記錄.最後標題(), QString("測試管理系統"));
     QVERIFY(f->isVisible());
     QTest::keyClick(f->txt欄位, Qt::Key_Escape);
     QTRY_VERIFY(f.isNull());
 
-    // "exit" closes at once; the close box asks nothing on a form without a
-    // close question.
+    // "exit" asks the same question: No keeps the form and what it holds.
     f = new 測試表單;
+    f->setWindowTitle(QStringLiteral("測試管理系統"));
+    等待載入(f);
+    f->執行按鈕("add");
+    f->txt欄位->setText(QStringLiteral("未存"));
+    記錄.清除();
+    記錄.預定回答(訊息回答::否);
+    f->執行按鈕("exit");
+    QCOMPARE(記錄.紀錄().size(), 1);
+    QCOMPARE(記錄.最後內容(), QString("確定離開測試嗎？"));
+    QCOMPARE(記錄.最後標題(), QString("測試管理系統"));
+    QCOMPARE(記錄.紀錄().last().按鈕, 訊息按鈕::是否);
+    QVERIFY(f && f->isVisible());
+    QCOMPARE(f->txt欄位->text(), QString("未存"));
+    QCOMPARE(f->目前模式(), 模式::新增);
+    QVERIFY(f->按鈕("exit")->isEnabled());
+    // Yes closes it, without a second question from the close.
+    記錄.清除();
+    f->執行按鈕("exit");
+    QTRY_VERIFY(f.isNull());
+    QCOMPARE(記錄.紀錄().size(), 1);
+
+    // A form that names none asks nothing; a caption-less one asks under the
+    // program's name.
+    f = new 測試表單;
+    f->清除離開詢問();
     等待載入(f);
     記錄.清除();
     f->執行按鈕("exit");
     QTRY_VERIFY(f.isNull());
     QVERIFY(記錄.紀錄().isEmpty());
+    f = new 測試表單;
+    等待載入(f);
+    記錄.清除();
+    f->執行按鈕("exit");
+    QTRY_VERIFY(f.isNull());
+    QCOMPARE(記錄.最後標題(), QString("Tallyforge"));
 }
 
 void KitTest::closeBoxAsks() {
     訊息記錄器 記錄;
     QPointer<測試表單> f = new 測試表單;
     f->關閉詢問 = QStringLiteral("確定離開測試？");
+    f->setWindowTitle(QStringLiteral("測試管理系統"));
     等待載入(f);
     // The close box asks its own question; No keeps the form.
     記錄.預定回答(訊息回答::否);
     f->close();
     QCOMPARE(記錄.最後內容(), QString("確定離開測試？"));
-    QCOMPARE(記錄.最後標題(), QString("Tallyforge"));
+    QCOMPARE(記錄.最後標題(), QString("測試管理系統"));
     QVERIFY(f && f->isVisible());
     // Esc answered Yes closes without a second question.
     記錄.清除();
@@ -513,12 +548,28 @@ void KitTest::closeBoxAsks() {
     QTRY_VERIFY(f.isNull());
     QCOMPARE(記錄.紀錄().size(), 1);
     QCOMPARE(記錄.最後內容(), QString("確定離開測試嗎？"));
-    // "exit" asks nothing either.
+    // "exit" asks the leave question once, not the close question after it.
     f = new 測試表單;
     f->關閉詢問 = QStringLiteral("確定離開測試？");
     等待載入(f);
     記錄.清除();
     f->執行按鈕("exit");
+    QTRY_VERIFY(f.isNull());
+    QCOMPARE(記錄.紀錄().size(), 1);
+    QCOMPARE(記錄.最後內容(), QString("確定離開測試嗎？"));
+
+    // Without a close question of its own the user's close box asks the leave
+    // question; a close by the program asks nothing.
+    f = new 測試表單;
+    等待載入(f);
+    記錄.清除();
+    記錄.預定回答(訊息回答::否);
+    QVERIFY(!按關閉鈕(f));
+    QCOMPARE(記錄.紀錄().size(), 1);
+    QCOMPARE(記錄.最後內容(), QString("確定離開測試嗎？"));
+    QVERIFY(f && f->isVisible());
+    記錄.清除();
+    f->close();
     QTRY_VERIFY(f.isNull());
     QVERIFY(記錄.紀錄().isEmpty());
 }

@@ -26,6 +26,7 @@
 #include "platform/records/記錄定義.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "support/表單關閉.h"
 #include "core/表單交接.h"
 
 namespace {
@@ -65,6 +66,11 @@ class RegisteredFormsTest : public QObject {
         QVERIFY(f);
         f->show();
         QTRY_VERIFY_WITH_TIMEOUT(!f->首次啟動(), 5000);
+    }
+    // The form opened; its leave question (empty: Esc does not ask).
+    QString 開啟並取離開詢問(const QString& 名稱) {
+        開啟(名稱);
+        return f ? f->離開詢問文字() : QString();
     }
     bool 啟用(const char* k) const { return f->按鈕(QString::fromUtf8(k))->isEnabled(); }
     void 按(int key) {
@@ -114,7 +120,10 @@ class RegisteredFormsTest : public QObject {
         db.reset();
     }
 
-    void formsAreRegistered() { QVERIFY(已註冊記錄表單().contains("frm備忘錄")); }
+    void formsAreRegistered() {
+        for (const char* n : {"frm備忘錄", "frm客戶管理系統", "frm人事管理系統"})
+            QVERIFY2(已註冊記錄表單().contains(QString::fromUtf8(n)), n);
+    }
 
     void toolbarKeysStatusBar_data() {
         QTest::addColumn<QString>("form");
@@ -165,8 +174,7 @@ class RegisteredFormsTest : public QObject {
     void escQuestion_data() { toolbarKeysStatusBar_data(); }
     void escQuestion() {
         QFETCH(QString, form);
-        開啟(form);
-        const QString 問句 = f->離開詢問文字();
+        const QString 問句 = 開啟並取離開詢問(form);
         if (問句.isEmpty()) QSKIP("Esc does not ask on this form");
         記錄->清除();
         記錄->預定回答(訊息回答::否);
@@ -176,6 +184,39 @@ class RegisteredFormsTest : public QObject {
         記錄->預定回答(訊息回答::是);
         按(Qt::Key_Escape);
         QTRY_VERIFY(f.isNull() || !f->isVisible());
+    }
+
+    // A new record typed and never saved: 離開 and the close box ask what
+    // Esc asks, under the form's caption; No keeps the form and the typing.
+    void exitAsksBeforeDroppingEdits_data() { toolbarKeysStatusBar_data(); }
+    void exitAsksBeforeDroppingEdits() {
+        QFETCH(QString, form);
+        const QString 問句 = 開啟並取離開詢問(form);
+        if (問句.isEmpty()) QSKIP("Esc does not ask on this form");
+        f->執行按鈕("add");
+        if (鍵文字().isEmpty()) 設定鍵("T001");
+        填寫("1");
+        const QString 鍵 = 鍵文字();
+        for (const char* 方式 : {"exit", "close box"}) {
+            記錄->清除();
+            記錄->預定回答(訊息回答::否);
+            if (QByteArray(方式) == "exit")
+                f->按鈕("exit")->trigger();
+            else
+                QVERIFY(!按關閉鈕(f));
+            QCOMPARE(記錄->紀錄().size(), 1);
+            if (QByteArray(方式) == "exit") QCOMPARE(記錄->最後內容(), 問句);
+            QCOMPARE(記錄->最後標題(), f->windowTitle());
+            QCOMPARE(記錄->紀錄().last().按鈕, 訊息按鈕::是否);
+            QVERIFY2(f && f->isVisible(), 方式);
+            QCOMPARE(f->目前模式(), QString("新增"));
+            QCOMPARE(鍵文字(), 鍵);
+        }
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        f->按鈕("exit")->trigger();
+        QTRY_VERIFY(f.isNull() || !f->isVisible());
+        QCOMPARE(記錄->紀錄().size(), 1);
     }
 
     void oneInstancePerFunction_data() { toolbarKeysStatusBar_data(); }
