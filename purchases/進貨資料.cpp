@@ -77,19 +77,6 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 進貨表頭
     }
 }
 
-// Stock-in slips made from a purchase slip: their lines' stock is taken back
-// and they go with their lines.
-void 刪除入庫(資料庫連線& cn, const QString& 單號) {
-    auto rs = cn.查詢(QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 入庫明細 d "
-                                     "JOIN 入庫作業 h ON h.單號 = d.單號 WHERE h.進貨單號 = ? "
-                                     "ORDER BY d.單號, d.序"),
-                      {單號});
-    for (; !rs.eof(); rs.MoveNext()) 庫存過帳::調整產品(cn, rs.文字(0), -val(rs.文字(1)));
-    單據記錄::刪除連同明細(cn, QStringLiteral("入庫作業"), QStringLiteral("單號"),
-                           QStringLiteral("進貨單號"), 單號, QStringLiteral("入庫明細"),
-                           QStringLiteral("單號"));
-}
-
 bool 總計相符(const 進貨表頭& h) { return std::fabs(h.合計 + h.稅額 - h.總計) < 0.00005; }
 
 }  // namespace
@@ -287,7 +274,7 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
                 cn.執行(QStringLiteral("UPDATE 報價作業 SET 進貨單號 = ? WHERE 報價單號 = ?"),
                         {其他, 報價});
             }
-            刪除入庫(cn, 單號);
+            庫存過帳::刪除連結調整單(cn, 庫存過帳::調整單::入庫, 單號);
             傳票過帳::刪除(cn, 參考(單號));
         });
 }

@@ -60,10 +60,10 @@ void 還原庫存(資料庫連線& cn, const 銷貨單& 舊) {
         庫存過帳::移動(cn, 列.產品代號.trimmed(), 列.BOM扣庫存, 方向 * val(列.數量));
 }
 
+// Stock-out slips made for a sales slip go with their lines, their goods
+// put back.
 void 刪除出庫(資料庫連線& cn, const QString& 單號) {
-    單據記錄::刪除連同明細(cn, QStringLiteral("出庫作業"), QStringLiteral("單號"),
-                           QStringLiteral("銷貨單號"), 單號, QStringLiteral("出庫明細"),
-                           QStringLiteral("單號"));
+    庫存過帳::刪除連結調整單(cn, 庫存過帳::調整單::出庫, 單號);
 }
 
 double 應收總計(const 銷貨表頭& h) { return 是銷貨(h.單別) ? h.總計 : -h.總計; }

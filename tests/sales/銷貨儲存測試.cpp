@@ -207,6 +207,43 @@ TEST_F(銷貨測試, 改總計後請款依已收金額) {
     }
 }
 
+// The stock-out slips made for a sales slip go when it is changed or
+// deleted, and the goods they took out come back with them: the stock is
+// again what the stored slips move. Another slip's stock-out slip stays.
+TEST_F(銷貨測試, 連結出庫單隨修改與刪除取回庫存) {
+    for (const bool 刪除 : {false, true}) {
+        SCOPED_TRACE(刪除 ? "刪除" : "修改");
+        cn.執行("DELETE FROM 出庫作業");
+        cn.執行("DELETE FROM 出庫明細");
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = '100' WHERE 產品代號 = 'Q'");
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = '10' WHERE 產品代號 = 'A'");
+        const auto r = 存新單(表頭(), {列("1", "Q", 2, 100)});  // Q 100 → 98
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        // Stock-out slips as their save left them: Q 3 and A 1.5 out for this
+        // slip, A 2 out for another one.
+        cn.執行("INSERT INTO 出庫作業 (單號, 銷貨單號) VALUES ('O1', ?), ('O2', 'OTHER')", {r.單號});
+        cn.執行("INSERT INTO 出庫明細 (單號, 序, 產品代號, 數量) VALUES ('O1', 1, 'Q', '3'), "
+                "('O1', 2, 'A', '1.5'), ('O1', 3, 'GONE', '1'), ('O2', 1, 'A', '2')");
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = '95' WHERE 產品代號 = 'Q'");
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = '6.5' WHERE 產品代號 = 'A'");
+        const QString 影像 = 銷貨資料::影像(cn, r.單號);
+        if (刪除) {
+            const auto d = 銷貨資料::刪除(環境, r.單號, 影像);
+            ASSERT_TRUE(d.成功) << d.訊息.toStdString();
+            EXPECT_EQ(庫存(cn, "Q"), "100");
+        } else {
+            auto h = 表頭();
+            h.銷貨單號 = r.單號;
+            const auto c = 存修改(r.單號, h, {列("1", "Q", 4, 100)}, 影像);
+            ASSERT_TRUE(c.成功) << c.訊息.toStdString();
+            EXPECT_EQ(庫存(cn, "Q"), "96");
+        }
+        EXPECT_EQ(庫存(cn, "A"), "8");
+        EXPECT_EQ(值("SELECT group_concat(單號) FROM 出庫作業"), "O2");
+        EXPECT_EQ(值("SELECT group_concat(單號 || 產品代號 || 數量) FROM 出庫明細"), "O2A2");
+    }
+}
+
 TEST_F(銷貨測試, 複製成新單) {
     auto h = 表頭();
     h.發票號碼 = "AB00000001";

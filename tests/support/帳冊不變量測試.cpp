@@ -447,11 +447,10 @@ TEST(帳冊不變量, 每種偏差都被指出) {
     }
 }
 
-// Changing a sales slip deletes the stock-out slips it made without putting
-// their goods back (the purchase slip puts a stock-in slip's goods back out),
-// so the stock no longer matches what the stored slips moved. Enable once
-// the sales service takes the linked slips' lines back.
-TEST(帳冊不變量, DISABLED_銷貨單修改後連結出庫單的庫存仍相符) {
+// Changing a sales slip deletes the stock-out slips it made: their goods go
+// back into stock with them (as the purchase slip takes a stock-in slip's
+// goods back out), so the stock still matches what the stored slips moved.
+TEST(帳冊不變量, 銷貨單修改後連結出庫單的庫存仍相符) {
     暫存資料庫 db;
     {
         資料庫連線 cn(db.連線字串());
