@@ -259,7 +259,13 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
     return 單據交易::執行(
         環境.連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
             const 進貨單 舊 = 讀取未變(cn, 單號, 顯示戳記);
-            if (val(舊.已付金額) != 0) throw 單據失敗(付款訊息, QStringLiteral("警告"));
+            // A slip that payments write off stays while their lines name it,
+            // whatever they add up to: removing the lines would leave those
+            // payments' unapplied amounts and vouchers off what they hold.
+            // Lines without an amount go.
+            if (val(舊.已付金額) != 0 ||
+                單據記錄::有銷帳(cn, QStringLiteral("付款銷帳明細"), QStringLiteral("進貨單號"), 單號))
+                throw 單據失敗(付款訊息, QStringLiteral("警告"));
             for (const char16_t* 表 : {u"進貨資料", u"進貨明細", u"記錄_進貨", u"付款銷帳明細"})
                 cn.執行(
                     QStringLiteral("DELETE FROM %1 WHERE 進貨單號 = ?").arg(QString::fromUtf16(表)),

@@ -85,9 +85,11 @@ QString 影像(資料庫連線& cn, const QString& 單號);
 // the error's text, under 錯誤標題 ("儲存錯誤" or "更新錯誤").
 銷貨儲存結果 儲存(const 銷貨作業環境& 環境, 銷貨儲存要求 要求, const QString& 錯誤標題);
 
-// Deletes a slip and undoes its postings in one transaction (title "刪除錯誤";
-// a slip with a received amount is refused under "警告"), its stock-out slips
-// with their goods put back.
+// Deletes a slip and undoes its postings in one transaction (title "刪除錯誤"),
+// its stock-out slips with their goods put back. A slip with a received
+// amount, or named by a receipt line with an amount (also when the lines add
+// up to 0), is refused with 收款訊息 under "警告", checked inside the
+// transaction.
 單據交易::結果 刪除(const 銷貨作業環境& 環境, const QString& 單號, const QString& 顯示影像);
 
 // The next number of a prefix outside any save (the copy dialog's proposal).
