@@ -77,12 +77,14 @@ QString 影像(const 銷貨單& 單);
 QString 影像(資料庫連線& cn, const QString& 單號);
 
 // Saves a slip with every posting in one transaction. A changed slip keeps
-// its received amount; its settled flag is stored as shown, except that a
-// "Y" on a slip whose receivable total changed and is no longer reached by
-// that amount is stored "N", as a write-off would set it. The stock-out
-// slips made for a changed slip go, their goods put back. On failure nothing is
-// kept and the result carries "銷貨單號或序號重複!" for a duplicate key, else
-// the error's text, under 錯誤標題 ("儲存錯誤" or "更新錯誤").
+// its received amount. Its settled flag is stored as shown, except on a slip
+// that receipts write off (a received amount, or a receipt line with an
+// amount naming it): there it is the write-offs' flag ("Y" once the received
+// amount reaches the new receivable total on its side of zero, else "N"),
+// whether the total, kind or number changed or not. The stock-out slips made
+// for a changed slip go, their goods put back. On failure nothing is kept
+// and the result carries "銷貨單號或序號重複!" for a duplicate key, else the
+// error's text, under 錯誤標題 ("儲存錯誤" or "更新錯誤").
 銷貨儲存結果 儲存(const 銷貨作業環境& 環境, 銷貨儲存要求 要求, const QString& 錯誤標題);
 
 // Deletes a slip and undoes its postings in one transaction (title "刪除錯誤"),

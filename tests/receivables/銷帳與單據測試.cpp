@@ -1,6 +1,7 @@
 // Write-offs and the slips they name, each through its own service: a sales
-// or purchase slip that write-off lines still name is not deleted, also once
-// its written-off amount is back at 0.
+// slip changed after receipts keeps the settled flag the write-offs give it,
+// and a sales or purchase slip that write-off lines still name is not
+// deleted, also once its written-off amount is back at 0.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,31 @@ class 收款與銷貨 : public 銷帳夾具 {
         return 單值文字(cn, "SELECT 請款 || '/' || 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = ?", {單});
     }
 };
+
+// The screen's flag does not decide on a slip that receipts write off: a
+// change keeping the total, lowering it to what was received or raising it
+// past that stores what the write-offs would store.
+TEST_F(收款與銷貨, 改銷貨單時請款依收款) {
+    const auto 單 = 存銷貨(2);  // 210
+    ASSERT_TRUE(單.成功) << 單.訊息.toStdString();
+    ASSERT_TRUE(新單({{單.單號, 105}}, {}, {}, 0, {}).成功);
+    EXPECT_EQ(旗與已收(單.單號), "N/105");
+    // Lowered to what was received, shown "N": settled.
+    ASSERT_TRUE(存銷貨(1, 單.單號, "N").成功);
+    EXPECT_EQ(旗與已收(單.單號), "Y/105");
+    // The total standing, the user picks "N": still settled.
+    ASSERT_TRUE(存銷貨(1, 單.單號, "N").成功);
+    EXPECT_EQ(旗與已收(單.單號), "Y/105");
+    // Raised past it, shown "Y": open again.
+    ASSERT_TRUE(存銷貨(3, 單.單號, "Y").成功);
+    EXPECT_EQ(旗與已收(單.單號), "N/105");
+    // A later receipt settles it; a change with "N" shown keeps it settled.
+    ASSERT_TRUE(新單({{單.單號, 210}}, {}, {}, 0, {}).成功);
+    EXPECT_EQ(旗與已收(單.單號), "Y/315");
+    ASSERT_TRUE(存銷貨(3, 單.單號, "N").成功);
+    EXPECT_EQ(旗與已收(單.單號), "Y/315");
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 銷貨收款金額不符合"), 0);
+}
 
 // Received and taken back by a later receipt, the slip's received amount is
 // 0 but both receipts' lines name it: the delete is refused and leaves the
