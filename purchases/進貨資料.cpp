@@ -263,8 +263,8 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
             // whatever they add up to: removing the lines would leave those
             // payments' unapplied amounts and vouchers off what they hold.
             // Lines without an amount go.
-            if (val(舊.已付金額) != 0 ||
-                單據記錄::有銷帳(cn, QStringLiteral("付款銷帳明細"), QStringLiteral("進貨單號"), 單號))
+            if (val(舊.已付金額) != 0 || 單據記錄::有銷帳(cn, QStringLiteral("付款銷帳明細"),
+                                                          QStringLiteral("進貨單號"), 單號))
                 throw 單據失敗(付款訊息, QStringLiteral("警告"));
             for (const char16_t* 表 : {u"進貨資料", u"進貨明細", u"記錄_進貨", u"付款銷帳明細"})
                 cn.執行(

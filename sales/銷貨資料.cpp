@@ -332,8 +332,8 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             // A slip that receipts write off stays while their lines name it:
             // removing the lines would leave those receipts' unapplied amounts
             // and vouchers off what they hold. Lines without an amount go.
-            if (val(舊.已收金額) != 0 ||
-                單據記錄::有銷帳(cn, QStringLiteral("收款銷帳明細"), QStringLiteral("銷貨單號"), 單號))
+            if (val(舊.已收金額) != 0 || 單據記錄::有銷帳(cn, QStringLiteral("收款銷帳明細"),
+                                                          QStringLiteral("銷貨單號"), 單號))
                 throw 單據失敗(收款訊息, QStringLiteral("警告"));
             for (const char16_t* 表 :
                  {u"銷貨資料", u"銷貨明細", u"記錄_銷貨", u"送貨明細暫存表", u"收款銷帳明細"})

@@ -61,7 +61,8 @@ class 收款與銷貨 : public 銷帳夾具 {
     }
 
     QString 旗與已收(const QString& 單) {
-        return 單值文字(cn, "SELECT 請款 || '/' || 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = ?", {單});
+        return 單值文字(cn, "SELECT 請款 || '/' || 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = ?",
+                        {單});
     }
 };
 

@@ -272,9 +272,11 @@ TEST_F(銷貨測試, 連結出庫單隨修改與刪除取回庫存) {
         ASSERT_TRUE(r.成功) << r.訊息.toStdString();
         // Stock-out slips as their save left them: Q 3 and A 1.5 out for this
         // slip, A 2 out for another one.
-        cn.執行("INSERT INTO 出庫作業 (單號, 銷貨單號) VALUES ('O1', ?), ('O2', 'OTHER')", {r.單號});
-        cn.執行("INSERT INTO 出庫明細 (單號, 序, 產品代號, 數量) VALUES ('O1', 1, 'Q', '3'), "
-                "('O1', 2, 'A', '1.5'), ('O1', 3, 'GONE', '1'), ('O2', 1, 'A', '2')");
+        cn.執行("INSERT INTO 出庫作業 (單號, 銷貨單號) VALUES ('O1', ?), ('O2', 'OTHER')",
+                {r.單號});
+        cn.執行(
+            "INSERT INTO 出庫明細 (單號, 序, 產品代號, 數量) VALUES ('O1', 1, 'Q', '3'), "
+            "('O1', 2, 'A', '1.5'), ('O1', 3, 'GONE', '1'), ('O2', 1, 'A', '2')");
         cn.執行("UPDATE 產品資料 SET 庫存數量 = '95' WHERE 產品代號 = 'Q'");
         cn.執行("UPDATE 產品資料 SET 庫存數量 = '6.5' WHERE 產品代號 = 'A'");
         const QString 影像 = 銷貨資料::影像(cn, r.單號);

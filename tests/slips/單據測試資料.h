@@ -1,8 +1,8 @@
 #pragma once
 // Products, bills of materials and customers for the slip tests.
 
-#include <QString>
 #include <QPair>
+#include <QString>
 #include <QVariant>
 #include <QVector>
 #include <ostream>
