@@ -77,19 +77,6 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 進貨表頭
     }
 }
 
-// Stock-in slips made from a purchase slip: their lines' stock is taken back
-// and they go with their lines.
-void 刪除入庫(資料庫連線& cn, const QString& 單號) {
-    auto rs = cn.查詢(QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 入庫明細 d "
-                                     "JOIN 入庫作業 h ON h.單號 = d.單號 WHERE h.進貨單號 = ? "
-                                     "ORDER BY d.單號, d.序"),
-                      {單號});
-    for (; !rs.eof(); rs.MoveNext()) 庫存過帳::調整產品(cn, rs.文字(0), -val(rs.文字(1)));
-    單據記錄::刪除連同明細(cn, QStringLiteral("入庫作業"), QStringLiteral("單號"),
-                           QStringLiteral("進貨單號"), 單號, QStringLiteral("入庫明細"),
-                           QStringLiteral("單號"));
-}
-
 bool 總計相符(const 進貨表頭& h) { return std::fabs(h.合計 + h.稅額 - h.總計) < 0.00005; }
 
 }  // namespace
@@ -272,7 +259,13 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
     return 單據交易::執行(
         環境.連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
             const 進貨單 舊 = 讀取未變(cn, 單號, 顯示戳記);
-            if (val(舊.已付金額) != 0) throw 單據失敗(付款訊息, QStringLiteral("警告"));
+            // A slip that payments write off stays while their lines name it,
+            // whatever they add up to: removing the lines would leave those
+            // payments' unapplied amounts and vouchers off what they hold.
+            // Lines without an amount go.
+            if (val(舊.已付金額) != 0 || 單據記錄::有銷帳(cn, QStringLiteral("付款銷帳明細"),
+                                                          QStringLiteral("進貨單號"), 單號))
+                throw 單據失敗(付款訊息, QStringLiteral("警告"));
             for (const char16_t* 表 : {u"進貨資料", u"進貨明細", u"記錄_進貨", u"付款銷帳明細"})
                 cn.執行(
                     QStringLiteral("DELETE FROM %1 WHERE 進貨單號 = ?").arg(QString::fromUtf16(表)),
@@ -287,7 +280,7 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
                 cn.執行(QStringLiteral("UPDATE 報價作業 SET 進貨單號 = ? WHERE 報價單號 = ?"),
                         {其他, 報價});
             }
-            刪除入庫(cn, 單號);
+            庫存過帳::刪除連結調整單(cn, 庫存過帳::調整單::入庫, 單號);
             傳票過帳::刪除(cn, 參考(單號));
         });
 }

@@ -71,8 +71,11 @@ QString 戳記(資料庫連線& cn, const QString& 單號);
 // "更新錯誤").
 進貨儲存結果 儲存(const 進貨作業環境& 環境, 進貨儲存要求 要求, const QString& 錯誤標題);
 
-// Deletes a slip and undoes its postings in one transaction (title "刪除錯誤";
-// a slip with a paid amount is refused under "警告").
+// Deletes a slip and undoes its postings in one transaction (title "刪除錯誤"),
+// its stock-in slips with their goods taken back out. A slip with a paid
+// amount, or named by a payment line with an amount (also when the lines add
+// up to 0), is refused with 付款訊息 under "警告", checked inside the
+// transaction.
 單據交易::結果 刪除(const 進貨作業環境& 環境, const QString& 單號, const QString& 顯示戳記);
 
 // A non-administrator whose rights string holds "1" at position 8 may not

@@ -60,24 +60,26 @@ void 還原庫存(資料庫連線& cn, const 銷貨單& 舊) {
         庫存過帳::移動(cn, 列.產品代號.trimmed(), 列.BOM扣庫存, 方向 * val(列.數量));
 }
 
+// Stock-out slips made for a sales slip go with their lines, their goods
+// put back.
 void 刪除出庫(資料庫連線& cn, const QString& 單號) {
-    單據記錄::刪除連同明細(cn, QStringLiteral("出庫作業"), QStringLiteral("單號"),
-                           QStringLiteral("銷貨單號"), 單號, QStringLiteral("出庫明細"),
-                           QStringLiteral("單號"));
+    庫存過帳::刪除連結調整單(cn, 庫存過帳::調整單::出庫, 單號);
 }
 
 double 應收總計(const 銷貨表頭& h) { return 是銷貨(h.單別) ? h.總計 : -h.總計; }
 
-// The settled flag a changed slip is stored with: the one shown, except that
-// a "Y" whose slip's receivable total changed and is no longer reached by the
-// received amount (which a changed slip keeps) turns "N", as a write-off
-// would set it. A flag on a slip whose total stands is kept as shown.
-QString 改總計後請款(const 銷貨單& 舊, const 銷貨表頭& 新) {
-    const double 新總計 = 應收總計(新);
-    if (新.請款 != QStringLiteral("Y") || 四捨五入(新總計 - 應收總計(舊.表頭), 4) == 0 ||
-        已結清(新總計, val(舊.已收金額)))
+// The settled flag a changed slip is stored with. A slip that receipts write
+// off (a received amount, or a receipt line with an amount naming it) has
+// the flag the write-offs give it, from the received amount it keeps and its
+// new receivable total: whatever the screen shows, under a total that
+// changed or stands, a kind or number changed. Any other slip keeps the flag
+// as shown.
+QString 儲存後請款(資料庫連線& cn, const 銷貨單& 舊, const QString& 目前單號, const 銷貨表頭& 新) {
+    const double 已收 = val(舊.已收金額);
+    if (四捨五入(已收, 4) == 0 &&
+        !單據記錄::有銷帳(cn, QStringLiteral("收款銷帳明細"), QStringLiteral("銷貨單號"), 目前單號))
         return 新.請款;
-    return QStringLiteral("N");
+    return 已結清(應收總計(新), 已收) ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
 // The stored slip, refused when it is gone or changed since it was shown.
@@ -275,7 +277,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             cn.執行(QStringLiteral("DELETE FROM 銷貨明細 WHERE 銷貨單號 = ?"), {目前});
             還原庫存(cn, 舊);
             if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「銷貨單號」欄位不可為空白!"));
-            h.請款 = 改總計後請款(舊, h);
+            h.請款 = 儲存後請款(cn, 舊, 單號, h);
             h.銷貨單號 = 單號;
             QVariantList 值 = 表頭值(h);
             QStringList 設 = 表頭欄位.split(QStringLiteral(", "));
@@ -327,7 +329,12 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
     return 單據交易::執行(
         環境.連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
             const 銷貨單 舊 = 讀取未變(cn, 單號, 顯示影像);
-            if (val(舊.已收金額) != 0) throw 單據失敗(收款訊息, QStringLiteral("警告"));
+            // A slip that receipts write off stays while their lines name it:
+            // removing the lines would leave those receipts' unapplied amounts
+            // and vouchers off what they hold. Lines without an amount go.
+            if (val(舊.已收金額) != 0 || 單據記錄::有銷帳(cn, QStringLiteral("收款銷帳明細"),
+                                                          QStringLiteral("銷貨單號"), 單號))
+                throw 單據失敗(收款訊息, QStringLiteral("警告"));
             for (const char16_t* 表 :
                  {u"銷貨資料", u"銷貨明細", u"記錄_銷貨", u"送貨明細暫存表", u"收款銷帳明細"})
                 cn.執行(

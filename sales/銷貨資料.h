@@ -77,15 +77,21 @@ QString 影像(const 銷貨單& 單);
 QString 影像(資料庫連線& cn, const QString& 單號);
 
 // Saves a slip with every posting in one transaction. A changed slip keeps
-// its received amount; its settled flag is stored as shown, except that a
-// "Y" on a slip whose receivable total changed and is no longer reached by
-// that amount is stored "N", as a write-off would set it. On failure nothing is
-// kept and the result carries "銷貨單號或序號重複!" for a duplicate key, else
-// the error's text, under 錯誤標題 ("儲存錯誤" or "更新錯誤").
+// its received amount. Its settled flag is stored as shown, except on a slip
+// that receipts write off (a received amount, or a receipt line with an
+// amount naming it): there it is the write-offs' flag ("Y" once the received
+// amount reaches the new receivable total on its side of zero, else "N"),
+// whether the total, kind or number changed or not. The stock-out slips made
+// for a changed slip go, their goods put back. On failure nothing is kept
+// and the result carries "銷貨單號或序號重複!" for a duplicate key, else the
+// error's text, under 錯誤標題 ("儲存錯誤" or "更新錯誤").
 銷貨儲存結果 儲存(const 銷貨作業環境& 環境, 銷貨儲存要求 要求, const QString& 錯誤標題);
 
-// Deletes a slip and undoes its postings in one transaction (title "刪除錯誤";
-// a slip with a received amount is refused under "警告").
+// Deletes a slip and undoes its postings in one transaction (title "刪除錯誤"),
+// its stock-out slips with their goods put back. A slip with a received
+// amount, or named by a receipt line with an amount (also when the lines add
+// up to 0), is refused with 收款訊息 under "警告", checked inside the
+// transaction.
 單據交易::結果 刪除(const 銷貨作業環境& 環境, const QString& 單號, const QString& 顯示影像);
 
 // The next number of a prefix outside any save (the copy dialog's proposal).

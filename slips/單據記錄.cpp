@@ -36,6 +36,15 @@ int 改連結(資料庫連線& cn, const QString& 資料表, const QString& 欄�
                    {新值, 舊值});
 }
 
+bool 有銷帳(資料庫連線& cn, const QString& 明細表, const QString& 單據欄, const QString& 單號) {
+    return cn
+        .單值(QStringLiteral("SELECT 1 FROM %1 WHERE trim(%2) = ? AND "
+                             "(val(本次沖帳) <> 0 OR val(折讓金額) <> 0) LIMIT 1")
+                  .arg(q(明細表), q(單據欄)),
+              {單號.trimmed()})
+        .isValid();
+}
+
 QStringList 刪除連同明細語句(const QString& 主表, const QString& 主鍵, const QString& 篩選欄,
                              const QString& 明細表, const QString& 明細鍵) {
     return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q(主鍵), q(主表), q(篩選欄)),

@@ -23,6 +23,11 @@ int 下一序(資料庫連線& cn, const QString& 資料表, const QString& 鍵�
 // Sets 欄位 to 新值 on every row whose 欄位 is 舊值; returns the rows changed.
 int 改連結(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 舊值,
            const QVariant& 新值);
+// Whether a write-off line of 明細表 (收款銷帳明細 / 付款銷帳明細) that writes
+// something off the slip (本次沖帳 or 折讓金額 not 0) names it: its trimmed
+// 單據欄 is the slip's number. Such a slip's amounts belong to the write-offs
+// too, so its delete is refused, also when the lines add up to 0.
+bool 有銷帳(資料庫連線& cn, const QString& 明細表, const QString& 單據欄, const QString& 單號);
 // Deletes the rows of 主表 whose 篩選欄 is 值 together with their lines: the
 // rows of 明細表 whose 明細鍵 is the 主鍵 of a deleted row. Everything goes by
 // key (an index on 主表's 篩選欄 and on 明細表's 明細鍵), so the cost follows the

@@ -4,6 +4,7 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "slips/單據記錄.h"
 
 namespace 庫存過帳 {
 
@@ -75,6 +76,23 @@ void 移動(資料庫連線& cn, const QString& 產品代號, const QString& 旗
         調整元件(cn, 產品代號, 變動);
     else
         調整產品(cn, 產品代號, 變動);
+}
+
+int 刪除連結調整單(資料庫連線& cn, 調整單 種類, const QString& 單號) {
+    const bool 出庫 = 種類 == 調整單::出庫;
+    const QString 表頭 = 出庫 ? QStringLiteral("出庫作業") : QStringLiteral("入庫作業");
+    const QString 明細 = 出庫 ? QStringLiteral("出庫明細") : QStringLiteral("入庫明細");
+    const QString 來源 = 出庫 ? QStringLiteral("銷貨單號") : QStringLiteral("進貨單號");
+    // A saved stock-out line took its quantity out, a stock-in line put it in.
+    const double 取回 = 出庫 ? 1 : -1;
+    auto rs = cn.查詢(QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM %1 d "
+                                     "JOIN %2 h ON h.單號 = d.單號 WHERE h.%3 = ? "
+                                     "ORDER BY d.單號, d.序")
+                          .arg(明細, 表頭, 來源),
+                      {單號});
+    for (; !rs.eof(); rs.MoveNext()) 調整產品(cn, rs.文字(0), 取回 * 資料庫::val(rs.文字(1)));
+    return 單據記錄::刪除連同明細(cn, 表頭, QStringLiteral("單號"), 來源, 單號, 明細,
+                                  QStringLiteral("單號"));
 }
 
 }  // namespace 庫存過帳

@@ -40,4 +40,15 @@ QString 決定扣庫存(資料庫連線& cn, const QString& 產品代號, double
 // the product.
 void 移動(資料庫連線& cn, const QString& 產品代號, const QString& 旗標, double 變動);
 
+// Stock adjustment slips a sales (purchase) slip made: the stock-out slips
+// (出庫作業 / 出庫明細) whose 銷貨單號, or the stock-in slips (入庫作業 /
+// 入庫明細) whose 進貨單號, is 單號. Each of their lines moved its product by
+// its 數量 when it was saved (out, in); deleting them takes that back, so
+// the stock keeps matching the lines stored.
+enum class 調整單 { 出庫, 入庫 };
+// Takes every line of those slips back (a stock-out line's quantity returns
+// to stock, a stock-in line's leaves it; unknown products are passed over)
+// and deletes the slips with their lines. Returns the slips deleted.
+int 刪除連結調整單(資料庫連線& cn, 調整單 種類, const QString& 單號);
+
 }  // namespace 庫存過帳

@@ -90,6 +90,41 @@ TEST_F(進貨測試, 已付款或他處異動不刪) {
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 進貨資料"), 1);
 }
 
+// A slip that payment lines with an amount name cannot be deleted, also when
+// they add up to 0 (paid and taken back): the delete would take the lines
+// from those payments. Lines without an amount go with the slip.
+TEST_F(進貨測試, 付款明細指名的單據不刪_沖回為零亦然) {
+    const 銷帳明細例 例[] = {
+        {"付了又沖回", {{"100", "0"}, {"-100", "0"}}, false},
+        {"折讓與沖帳相抵", {{"-20", "20"}}, false},
+        {"只有折讓又沖回", {{"0", "30"}, {"0", "-30"}}, false},
+        {"沒有金額的明細", {{"0", "0"}, {nullptr, nullptr}}, true},
+        {"沒有付款", {}, true},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.名);
+        cn.執行("DELETE FROM 付款銷帳明細");
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = '10' WHERE 產品代號 = 'A'");
+        const auto r = 存新單(表頭("1140521"), {列("1", "A", 5, 100)});
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        // A line holding the number with blanks names the slip too.
+        for (int i = 0; i < e.明細.size(); ++i)
+            加銷帳明細(cn, false, i, r.單號 + (i && !e.可刪 ? " " : ""), e.明細[i].first,
+                       e.明細[i].second);
+        const auto d = 進貨資料::刪除(環境, r.單號, 進貨資料::戳記(cn, r.單號));
+        EXPECT_EQ(d.成功, e.可刪) << d.訊息.toStdString();
+        if (e.可刪) {
+            EXPECT_EQ(庫存(cn, "A"), "10");
+            continue;
+        }
+        EXPECT_EQ(d.訊息, 進貨資料::付款訊息);
+        EXPECT_EQ(d.標題, "警告");
+        EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 進貨資料 WHERE 進貨單號 = ?", {r.單號}), 1);
+        EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 付款銷帳明細"), e.明細.size());
+        EXPECT_EQ(庫存(cn, "A"), "15");
+    }
+}
+
 TEST(進貨權限, 第八碼) {
     EXPECT_FALSE(進貨資料::可刪除(false, "000000010"));
     EXPECT_TRUE(進貨資料::可刪除(false, "0000000"));

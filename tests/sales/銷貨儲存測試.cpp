@@ -169,8 +169,8 @@ TEST_F(銷貨測試, 他處異動過的單據拒絕修改) {
 }
 
 // A settled flag shown on a slip whose total changed is stored only while
-// the received amount still reaches the new total; a total that stands keeps
-// the flag as shown.
+// the received amount still reaches the new total; on a slip nothing was
+// received for, a total that stands keeps the flag as shown.
 TEST_F(銷貨測試, 改總計後請款依已收金額) {
     const struct {
         const char* 名;
@@ -204,6 +204,96 @@ TEST_F(銷貨測試, 改總計後請款依已收金額) {
         ASSERT_TRUE(r2.成功) << r2.訊息.toStdString();
         EXPECT_EQ(值("SELECT 請款 || '/' || 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = ?", {r.單號}),
                   QString("%1/%2").arg(e.請款, e.已收));
+    }
+}
+
+// A slip that receipts write off keeps the flag the write-offs give it from
+// its received amount and its receivable total, whatever flag the screen
+// shows and whether its total, kind or number changed; a slip nobody wrote
+// off keeps the flag shown. The receipt lines are stored as the write-off
+// stores them, each with its amount.
+TEST_F(銷貨測試, 有收款的單據請款依銷帳規則) {
+    const struct {
+        const char* 名;
+        const char* 單別;
+        QVector<double> 沖帳;  // the receipt lines' 本次沖帳 (their sum is 已收金額)
+        const char* 顯示請款;
+        const char* 新單別;
+        double 新合計, 新稅額;
+        const char* 新單號;  // "" keeps the number
+        const char* 請款;
+    } 例[] = {
+        {"收足總計不變所示N", "銷貨", {210}, "N", "銷貨", 200, 10, "", "Y"},
+        {"分兩次收足所示N", "銷貨", {105, 105}, "N", "銷貨", 200, 10, "", "Y"},
+        {"減至已收所示N", "銷貨", {105}, "N", "銷貨", 100, 5, "", "Y"},
+        {"收足改單號所示N", "銷貨", {210}, "N", "銷貨", 200, 10, "114059001", "Y"},
+        {"沖回為零所示Y", "銷貨", {105, -105}, "Y", "銷貨", 200, 10, "", "N"},
+        {"部分收款所示Y", "銷貨", {105}, "Y", "銷貨", 200, 10, "", "N"},
+        {"退貨收足所示N", "退貨", {-210}, "N", "退貨", 200, 10, "", "Y"},
+        {"收足改為退貨", "銷貨", {210}, "Y", "退貨", 200, 10, "", "N"},
+        {"未收款照所示Y", "銷貨", {}, "Y", "銷貨", 200, 10, "", "Y"},
+        {"未收款照所示N", "銷貨", {}, "N", "銷貨", 100, 5, "", "N"},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.名);
+        cn.執行("DELETE FROM 收款銷帳明細");
+        auto r = 存新單(表頭(e.單別, 200, 10), {列("1", "Q", 2, 100)});
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        double 已收 = 0;
+        for (int i = 0; i < e.沖帳.size(); ++i) {
+            加銷帳明細(cn, true, i, r.單號, 資料庫::數字文字(e.沖帳[i]).toUtf8().constData(), "0");
+            已收 += e.沖帳[i];
+        }
+        cn.執行("UPDATE 銷貨資料 SET 已收金額 = ?, 請款 = ? WHERE 銷貨單號 = ?",
+                {資料庫::數字文字(已收), e.顯示請款, r.單號});
+        const QString 影像 = 銷貨資料::影像(cn, r.單號);
+        auto h = 表頭(e.新單別, e.新合計, e.新稅額);
+        const QString 號 = *e.新單號 ? QString(e.新單號) : r.單號;
+        h.銷貨單號 = 號;
+        h.請款 = e.顯示請款;
+        const auto r2 = 存修改(r.單號, h, {列("1", "Q", 1, e.新合計)}, 影像);
+        ASSERT_TRUE(r2.成功) << r2.訊息.toStdString();
+        EXPECT_EQ(值("SELECT 請款 || '/' || 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = ?", {號}),
+                  QString("%1/%2").arg(e.請款, 資料庫::數字文字(已收)));
+    }
+}
+
+// The stock-out slips made for a sales slip go when it is changed or
+// deleted, and the goods they took out come back with them: the stock is
+// again what the stored slips move. Another slip's stock-out slip stays.
+TEST_F(銷貨測試, 連結出庫單隨修改與刪除取回庫存) {
+    for (const bool 刪除 : {false, true}) {
+        SCOPED_TRACE(刪除 ? "刪除" : "修改");
+        cn.執行("DELETE FROM 出庫作業");
+        cn.執行("DELETE FROM 出庫明細");
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = '100' WHERE 產品代號 = 'Q'");
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = '10' WHERE 產品代號 = 'A'");
+        const auto r = 存新單(表頭(), {列("1", "Q", 2, 100)});  // Q 100 → 98
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        // Stock-out slips as their save left them: Q 3 and A 1.5 out for this
+        // slip, A 2 out for another one.
+        cn.執行("INSERT INTO 出庫作業 (單號, 銷貨單號) VALUES ('O1', ?), ('O2', 'OTHER')",
+                {r.單號});
+        cn.執行(
+            "INSERT INTO 出庫明細 (單號, 序, 產品代號, 數量) VALUES ('O1', 1, 'Q', '3'), "
+            "('O1', 2, 'A', '1.5'), ('O1', 3, 'GONE', '1'), ('O2', 1, 'A', '2')");
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = '95' WHERE 產品代號 = 'Q'");
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = '6.5' WHERE 產品代號 = 'A'");
+        const QString 影像 = 銷貨資料::影像(cn, r.單號);
+        if (刪除) {
+            const auto d = 銷貨資料::刪除(環境, r.單號, 影像);
+            ASSERT_TRUE(d.成功) << d.訊息.toStdString();
+            EXPECT_EQ(庫存(cn, "Q"), "100");
+        } else {
+            auto h = 表頭();
+            h.銷貨單號 = r.單號;
+            const auto c = 存修改(r.單號, h, {列("1", "Q", 4, 100)}, 影像);
+            ASSERT_TRUE(c.成功) << c.訊息.toStdString();
+            EXPECT_EQ(庫存(cn, "Q"), "96");
+        }
+        EXPECT_EQ(庫存(cn, "A"), "8");
+        EXPECT_EQ(值("SELECT group_concat(單號) FROM 出庫作業"), "O2");
+        EXPECT_EQ(值("SELECT group_concat(單號 || 產品代號 || 數量) FROM 出庫明細"), "O2A2");
     }
 }
 

@@ -69,6 +69,40 @@ TEST_F(銷貨測試, 退貨刪除再扣庫存_已收款拒絕) {
     EXPECT_EQ(庫存(cn, "P"), "5");
 }
 
+// A slip that receipt lines with an amount name cannot be deleted, also when
+// its received amount is back at 0: the delete would take those lines from
+// the receipts. The refusal changes nothing; lines without an amount go.
+TEST_F(銷貨測試, 收款明細指名的單據不刪_沖回為零亦然) {
+    const 銷帳明細例 例[] = {
+        {"收了又沖回", {{"100", "0"}, {"-100", "0"}}, false},
+        {"折讓又沖回", {{"90", "10"}, {"-90", "-10"}}, false},
+        {"沒有金額的明細", {{"0", "0"}, {nullptr, nullptr}}, true},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.名);
+        cn.執行("DELETE FROM 收款銷帳明細");
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = '100' WHERE 產品代號 = 'Q'");
+        const auto r = 存新單(表頭(), {列("1", "Q", 2, 100)});
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        for (int i = 0; i < e.明細.size(); ++i)
+            加銷帳明細(cn, true, i, r.單號, e.明細[i].first, e.明細[i].second);
+        const auto d = 銷貨資料::刪除(環境, r.單號, 銷貨資料::影像(cn, r.單號));
+        EXPECT_EQ(d.成功, e.可刪) << d.訊息.toStdString();
+        const QString 剩 = 值("SELECT count(*) FROM 收款銷帳明細");
+        if (e.可刪) {
+            EXPECT_EQ(剩, "0");
+            EXPECT_EQ(庫存(cn, "Q"), "100");
+            continue;
+        }
+        EXPECT_EQ(d.訊息, 銷貨資料::收款訊息);
+        EXPECT_EQ(d.標題, "警告");
+        EXPECT_EQ(值("SELECT count(*) FROM 銷貨資料 WHERE 銷貨單號 = ?", {r.單號}), "1");
+        EXPECT_EQ(剩, QString::number(e.明細.size()));
+        EXPECT_EQ(庫存(cn, "Q"), "98");
+        EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = ?", {"銷貨" + r.單號}), "1");
+    }
+}
+
 TEST_F(銷貨測試, 依日期單號移動) {
     // Dates out of number order: the order is (date, number).
     const struct {

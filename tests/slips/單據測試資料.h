@@ -1,8 +1,10 @@
 #pragma once
 // Products, bills of materials and customers for the slip tests.
 
+#include <QPair>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <ostream>
 
 #include "platform/database/資料庫.h"
@@ -28,6 +30,29 @@ inline QString 庫存(資料庫連線& cn, const QString& 代號) {
 inline int 筆數(資料庫連線& cn, const QString& sql, const QVariantList& 參數 = {}) {
     return cn.單值(sql, 參數).toInt();
 }
+
+// A write-off line naming a slip, as a receipt (收款銷帳明細, under 銷帳單號
+// R…) or a payment (付款銷帳明細, under 付款單號 F…) stores it: 序 1 of the
+// write-off 銷帳 and the amounts 本次沖帳 and 折讓金額 as text (nullptr: no
+// value).
+inline void 加銷帳明細(資料庫連線& cn, bool 收款, int 銷帳, const QString& 單據, const char* 沖帳,
+                       const char* 折讓) {
+    auto 值 = [](const char* t) { return t ? QVariant(QString::fromUtf8(t)) : QVariant(); };
+    cn.執行(QStringLiteral("INSERT INTO %1 (%2, 序, %3, 本次沖帳, 折讓金額) VALUES (?, 1, ?, ?, ?)")
+                .arg(收款 ? QStringLiteral("收款銷帳明細") : QStringLiteral("付款銷帳明細"),
+                     收款 ? QStringLiteral("銷帳單號") : QStringLiteral("付款單號"),
+                     收款 ? QStringLiteral("銷貨單號") : QStringLiteral("進貨單號")),
+            {(收款 ? QStringLiteral("R%1") : QStringLiteral("F%1")).arg(銷帳), 單據, 值(沖帳),
+             值(折讓)});
+}
+
+// A case of a slip delete under write-off lines: the lines' 本次沖帳 and
+// 折讓金額 (as 加銷帳明細 takes them) and whether the delete goes through.
+struct 銷帳明細例 {
+    const char* 名;
+    QVector<QPair<const char*, const char*>> 明細;
+    bool 可刪;
+};
 
 // Readable QString values in test failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -210,6 +210,43 @@ TEST_F(過帳, 依旗標移動庫存) {
     EXPECT_EQ(庫存(cn, "A"), "2");
 }
 
+// The adjustment slips a sales or purchase slip made go with their lines,
+// and what those lines moved is moved back: a stock-out line's quantity
+// returns, a stock-in line's leaves again. Another slip's adjustment slips,
+// and lines that had no header before, stay.
+TEST_F(過帳, 連結調整單刪除時取回庫存) {
+    const struct {
+        庫存過帳::調整單 種類;
+        const char *表頭, *明細, *來源, *A, *B;
+    } 例[] = {
+        {庫存過帳::調整單::出庫, "出庫作業", "出庫明細", "銷貨單號", "13.5", "6"},
+        {庫存過帳::調整單::入庫, "入庫作業", "入庫明細", "進貨單號", "6.5", "4"},
+    };
+    加產品(cn, "A", "10");
+    加產品(cn, "B", "5");
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.表頭);
+        const QString 頭 = QString::fromUtf8(e.表頭), 明 = QString::fromUtf8(e.明細);
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = CASE 產品代號 WHEN 'A' THEN '10' ELSE '5' END");
+        cn.執行(QString("INSERT INTO %1 (單號, %2) VALUES ('J1', 'S1'), ('J2', 'S1'), "
+                        "('J3', 'S2')")
+                    .arg(頭, QString::fromUtf8(e.來源)));
+        cn.執行(QString("INSERT INTO %1 (單號, 序, 產品代號, 數量) VALUES ('J1', 1, 'A', '2'), "
+                        "('J1', 2, ' B ', '1'), ('J1', 3, '無此', '1'), ('J2', 1, 'A', '1.5'), "
+                        "('J3', 1, 'A', '7'), ('孤兒', 1, 'B', '9')")
+                    .arg(明));
+        EXPECT_EQ(庫存過帳::刪除連結調整單(cn, e.種類, "S1"), 2);
+        EXPECT_EQ(庫存(cn, "A"), QString::fromUtf8(e.A));
+        EXPECT_EQ(庫存(cn, "B"), QString::fromUtf8(e.B));
+        EXPECT_EQ(cn.單值(QString("SELECT group_concat(單號) FROM %1").arg(頭)).toString(), "J3");
+        EXPECT_EQ(筆數(cn, QString("SELECT count(*) FROM %1").arg(明)), 2);
+        EXPECT_EQ(庫存過帳::刪除連結調整單(cn, e.種類, "S1"), 0);
+        EXPECT_EQ(庫存(cn, "A"), QString::fromUtf8(e.A));
+        cn.執行(QString("DELETE FROM %1").arg(頭));
+        cn.執行(QString("DELETE FROM %1").arg(明));
+    }
+}
+
 TEST_F(過帳, 傳票刪除連同自己的明細_他人的列不動) {
     傳票過帳::寫入(cn, "11405010001", "1140501", "銷貨114050001",
                    {{"1201", "應收帳款", "105", "r", "d", "4101", "銷貨收入", "100", "r", "d"},

@@ -447,11 +447,10 @@ TEST(帳冊不變量, 每種偏差都被指出) {
     }
 }
 
-// Changing a sales slip deletes the stock-out slips it made without putting
-// their goods back (the purchase slip puts a stock-in slip's goods back out),
-// so the stock no longer matches what the stored slips moved. Enable once
-// the sales service takes the linked slips' lines back.
-TEST(帳冊不變量, DISABLED_銷貨單修改後連結出庫單的庫存仍相符) {
+// Changing a sales slip deletes the stock-out slips it made: their goods go
+// back into stock with them (as the purchase slip takes a stock-in slip's
+// goods back out), so the stock still matches what the stored slips moved.
+TEST(帳冊不變量, 銷貨單修改後連結出庫單的庫存仍相符) {
     暫存資料庫 db;
     {
         資料庫連線 cn(db.連線字串());
@@ -477,12 +476,11 @@ TEST(帳冊不變量, DISABLED_銷貨單修改後連結出庫單的庫存仍相�
     EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
 }
 
-// Deleting a purchase slip whose paid amount is back at 0 (one payment wrote
-// 100 off, a later one took it back) deletes the payments' lines with it,
-// so their headers' unapplied amounts and their vouchers no longer match
-// what they still hold. Enable once the delete leaves (or refuses) a slip
-// that payment lines still name.
-TEST(帳冊不變量, DISABLED_刪除已付為零的進貨單後付款單仍相符) {
+// A purchase slip whose paid amount is back at 0 (one payment wrote 100 off,
+// a later one took it back) is still named by the payments' lines: deleting
+// it with them would leave their headers' unapplied amounts and their
+// vouchers off what they hold, so the delete is refused and the books stand.
+TEST(帳冊不變量, 刪除已付為零的進貨單後付款單仍相符) {
     暫存資料庫 db;
     {
         資料庫連線 cn(db.連線字串());
@@ -516,7 +514,9 @@ TEST(帳冊不變量, DISABLED_刪除已付為零的進貨單後付款單仍相�
     ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
     {
         資料庫連線 cn(db.連線字串());
-        ASSERT_TRUE(進貨資料::刪除(帳.環境, 號, 進貨資料::戳記(cn, 號)).成功);
+        const auto r = 進貨資料::刪除(帳.環境, 號, 進貨資料::戳記(cn, 號));
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 進貨資料::付款訊息);
     }
     const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
     EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
