@@ -74,6 +74,7 @@
 #include "slips/單據編號.h"
 #include "stock/庫存調整.h"
 #include "support/帳冊不變量.h"
+#include "寫鎖階段.h"
 
 namespace {
 
@@ -1092,46 +1093,9 @@ void 放下(子行程& c) {
     c.就緒時 = -1;
 }
 
-// ---- Where a kill lands ----------------------------------------------------------------
-// SQLite's unix locking on the database file: a write transaction holds the
-// reserved byte; a commit takes the pending byte and then the exclusive lock
-// (a write lock over the shared range) while it writes the pages into the
-// file. F_GETLK names the process holding a lock that conflicts with the one
-// asked about, so the parent reads a stopped child's phase from the file
-// without any help from the child.
-constexpr off_t 待定位元組 = 0x40000000;
-constexpr off_t 保留位元組 = 待定位元組 + 1;
-constexpr off_t 共用起 = 待定位元組 + 2;
-constexpr off_t 共用長 = 510;
+// ---- Where a kill lands: the child's phase, read from its locks (寫鎖階段.h) ----------
 
-enum class 階段 { 閒置, 交易中, 認可中 };
-const char* 階段名(階段 p) {
-    switch (p) {
-        case 階段::交易中:
-            return "in a write transaction";
-        case 階段::認可中:
-            return "committing";
-        default:
-            return "outside a write transaction";
-    }
-}
-
-pid_t 持有者(int fd, short 型, off_t 起, off_t 長) {
-    struct flock fl {};
-    fl.l_type = 型;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 起;
-    fl.l_len = 長;
-    if (::fcntl(fd, F_GETLK, &fl) != 0 || fl.l_type == F_UNLCK) return 0;
-    return fl.l_pid;
-}
-
-階段 子階段(int fd, pid_t pid) {
-    if (持有者(fd, F_RDLCK, 待定位元組, 1) == pid || 持有者(fd, F_RDLCK, 共用起, 共用長) == pid)
-        return 階段::認可中;
-    if (持有者(fd, F_WRLCK, 保留位元組, 1) == pid) return 階段::交易中;
-    return 階段::閒置;
-}
+using 階段 = 寫鎖::階段;
 
 // Kills a running child and reaps it: stopped first, its phase read, then
 // SIGKILL. False when it had ended by itself first (anything but our
@@ -1146,7 +1110,7 @@ bool 殺(子行程& c, int 檔, 階段* 落點 = nullptr, int* 狀態 = nullptr)
             if (狀態) *狀態 = st;
             return false;
         }
-        *落點 = 子階段(檔, c.pid);
+        *落點 = 寫鎖::階段於(檔, c.pid);
     }
     ::kill(c.pid, SIGKILL);
     do {
@@ -1197,7 +1161,7 @@ bool 等階段(const 子行程& c, int 檔, 階段 求, int 上限) {
     const timespec 歇{0, 20000};
     while (單調微秒() < 止) {
         if (c.pid <= 0) return false;
-        const 階段 p = 子階段(檔, c.pid);
+        const 階段 p = 寫鎖::階段於(檔, c.pid);
         if (p == 階段::認可中 || (求 == 階段::交易中 && p == 階段::交易中)) return true;
         nanosleep(&歇, nullptr);
     }
@@ -1462,7 +1426,7 @@ int 父行程(const QString& 程式, const QStringList& a) {
         const 階段 求 = 模式 == 0 ? 階段::閒置 : 模式 <= 2 ? 階段::認可中 : 階段::交易中;
         bool 等到 = true;
         if (求 != 階段::閒置) {
-            等到 = 等階段(子[i], 檔, 求, 3000);
+            等到 = 等階段(子[i], 檔, 求, 1500);
             if (等到 && 求 == 階段::交易中 && 偏移 > 0) {
                 const timespec 歇{0, 偏移 * 1000L};
                 nanosleep(&歇, nullptr);
@@ -1480,7 +1444,7 @@ int 父行程(const QString& 程式, const QStringList& a) {
                     求 == 階段::閒置   ? "unaimed"
                     : 求 == 階段::認可中 ? "aimed at a commit"
                                          : "aimed at a write transaction",
-                    等到 ? "" : " (not reached in 3 s)", 階段名(落點));
+                    等到 ? "" : " (not reached in 1.5 s)", 寫鎖::名稱(落點));
         std::fflush(stdout);
         if (k % 每 == 0 || k == 殺數) {
             檢查(k);
