@@ -52,7 +52,6 @@
 #include <QFile>
 #include <QMap>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
@@ -75,13 +74,15 @@
 #include "stock/庫存調整.h"
 #include "support/帳冊不變量.h"
 #include "寫鎖階段.h"
+#include "拒絕理由.h"
 
 namespace {
 
 const QString 密碼 = QStringLiteral("stress-key");
 const QStringList 客戶們 = {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")};
 const QStringList 廠商們 = {QStringLiteral("V1"), QStringLiteral("V2")};
-const QStringList 員工們 = {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")};
+const QStringList 員工們 = {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3"),
+                           QStringLiteral("E4"), QStringLiteral("E5"), QStringLiteral("E6")};
 // K has no stock of its own: sold, it takes its components (P1 ×2, P2 ×1).
 const QStringList 產品們 = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3"),
                             QStringLiteral("P4"), QStringLiteral("K")};
@@ -111,21 +112,9 @@ qint64 單調微秒() {
     return static_cast<qint64>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 
-// A refusal's reason as counted: the text with the numbers it names (slips,
-// cheques, invoices) put as "#", so one reason counts once whatever it names.
-QString 理由(QString 訊息) {
-    static const QRegularExpression 號(QStringLiteral("[A-Za-z]{0,3}[0-9][0-9A-Za-z-]*"));
-    訊息.replace(號, QStringLiteral("#"));
-    return 訊息.simplified();
-}
-// Text of the engine's own (English words), never a message of the program.
-bool 引擎原文(const QString& 訊息) {
-    static const QRegularExpression 英(QStringLiteral("[A-Za-z]{2,}\\s+[A-Za-z]{2,}"));
-    return 訊息.contains(英);
-}
-bool 號碼用完(const QString& 訊息) {
-    return 訊息.contains(QStringLiteral("用完")) || 訊息.contains(QStringLiteral("用盡"));
-}
+using 拒絕理由::引擎原文;
+using 拒絕理由::理由;
+using 拒絕理由::號碼用完;
 
 // ---- The child: a workstation saving at random ---------------------------------------
 
@@ -1392,6 +1381,7 @@ int 父行程(const QString& 程式, const QStringList& a) {
     };
 
     int 違反總數 = 0;
+    QStringList 末次違反;
     auto 檢查 = [&](int 已殺) {
         for (int i = 0; i < 行程數; ++i) {
             int st = 0;
@@ -1404,6 +1394,7 @@ int 父行程(const QString& 程式, const QStringList& a) {
         for (const QString& s : v) std::printf("  VIOLATION %s\n", qPrintable(s));
         std::fflush(stdout);
         違反總數 += v.size();
+        末次違反 = v;
     };
     // Kills by phase hit, and by what they waited for.
     QMap<階段, int> 落點數;
@@ -1479,6 +1470,13 @@ int 父行程(const QString& 程式, const QStringList& a) {
     std::sort(排.begin(), 排.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
     std::printf("refusals per reason: %d in all\n", 合計(拒));
     for (const auto& r : 排) std::printf("  %6d  %s\n", r.first, qPrintable(r.second));
+    // The last check's violations by kind (the numbers they name as "#").
+    QMap<QString, int> 違反種類;
+    for (const QString& v : 末次違反) ++違反種類[理由(v)];
+    std::printf("violations at the last check by kind: %lld\n",
+                static_cast<long long>(末次違反.size()));
+    for (auto it = 違反種類.begin(); it != 違反種類.end(); ++it)
+        std::printf("  %6d  %s\n", it.value(), qPrintable(it.key()));
     const int 鎖中 = 落點數.value(階段::交易中) + 落點數.value(階段::認可中);
     std::printf("kills per phase: %d outside a write transaction, %d holding the write lock "
                 "(%d in a write transaction, %d committing) of %d\n",

@@ -14,6 +14,7 @@
 #include "support/帳冊不變量.h"
 #include "support/暫存資料庫.h"
 #include "寫鎖階段.h"
+#include "拒絕理由.h"
 
 namespace {
 
@@ -97,6 +98,39 @@ TEST(寫鎖階段, 由子行程持有的鎖讀出階段) {
         EXPECT_EQ(寫鎖::階段於(fd, 子[0]), 寫鎖::階段::閒置) << e.開始;
         ::close(fd);
         資料庫::清空連線池();
+    }
+}
+
+// A refusal under contention is counted by its reason, whatever it names; a
+// used-up number series and the engine's own text fail the run instead.
+TEST(拒絕理由, 依理由計數或使執行失敗) {
+    const struct {
+        const char* 訊息;
+        const char* 理由;  // "" when it fails the run
+        bool 用完, 原文;
+    } 例表[] = {
+        {"銷貨單 115030021 已開立發票 AB00000251, 不可重複開立!", "銷貨單 # 已開立發票 #, 不可重複開立!",
+         false, false},
+        {"銷貨單 R1234567 已開立發票 AB00000001, 不可重複開立!", "銷貨單 # 已開立發票 #, 不可重複開立!",
+         false, false},
+        {"此筆資料已兌現，故無法「修改」或「刪除」!", "此筆資料已兌現，故無法「修改」或「刪除」!", false,
+         false},
+        {"採購單號 Q7654321 的沖帳與折讓超過未付金額!", "採購單號 # 的沖帳與折讓超過未付金額!", false, false},
+        {"資料庫正由其他工作站使用中, 請稍後再試!", "資料庫正由其他工作站使用中, 請稍後再試!", false, false},
+        {"銷帳單號已用完, 無法新增!", "", true, false},
+        {"本月單號已用完(9999號), 請自行輸入單號!", "", true, false},
+        {"本期發票號碼已用完, 請先輸入「發票月份資料」!", "", true, false},
+        {"UNIQUE constraint failed: 銷貨資料.銷貨單號", "", false, true},
+        {"no such column: 登記單號", "", false, true},
+        {"SQL logic error", "", false, true},
+    };
+    for (const auto& e : 例表) {
+        const QString m = QString::fromUtf8(e.訊息);
+        EXPECT_EQ(拒絕理由::號碼用完(m), e.用完) << e.訊息;
+        EXPECT_EQ(拒絕理由::引擎原文(m), e.原文) << e.訊息;
+        if (!e.用完 && !e.原文) {
+            EXPECT_EQ(拒絕理由::理由(m), QString::fromUtf8(e.理由)) << e.訊息;
+        }
     }
 }
 
