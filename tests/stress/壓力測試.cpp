@@ -42,6 +42,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -1147,12 +1148,13 @@ bool 等就緒(子行程& c, int 檔, int* 狀態) {
 // false when it never got there (or ended meanwhile).
 bool 等階段(const 子行程& c, int 檔, 階段 求, int 上限) {
     const qint64 止 = 單調微秒() + static_cast<qint64>(上限) * 1000;
-    const timespec 歇{0, 20000};
+    // Polled without sleeping (a sleep would pass over short transactions),
+    // yielding the processor to the children between looks.
     while (單調微秒() < 止) {
         if (c.pid <= 0) return false;
         const 階段 p = 寫鎖::階段於(檔, c.pid);
         if (p == 階段::認可中 || (求 == 階段::交易中 && p == 階段::交易中)) return true;
-        nanosleep(&歇, nullptr);
+        sched_yield();
     }
     return false;
 }
