@@ -867,8 +867,8 @@ class 工作站 {
         QVector<現金傳票明細> r;
         for (int n = 1 + 亂(2); n > 0; --n)
             r.append({QStringLiteral("6101"), QStringLiteral("薪資支出"),
-                      QString::number(10 * (1 + 亂(100))), QString(), QString(),
-                      QStringLiteral("壓力")});
+                      QString::number(10 * (1 + 亂(100))), QStringLiteral("61"),
+                      QStringLiteral("營業費用"), QStringLiteral("壓力")});
         return r;
     }
     bool 新現金傳票() {
@@ -1257,6 +1257,11 @@ QHash<QString, double> 準備(const QString& 檔案) {
         cn.執行(QStringLiteral("INSERT INTO 銀行資料 (銀行代號, 銀行名稱, 戶名, 帳號, 會計科目代號) "
                                "VALUES (?, ?, ?, ?, '1102')"),
                 {銀行代號, 銀行名稱, QStringLiteral("壓力公司"), 銀行帳號});
+        // The expense account the hand-typed vouchers book on, beside the
+        // chart a new file starts with.
+        cn.執行(QStringLiteral("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+                               "SELECT '6101', '薪資支出', '61', '營業費用', '借方' WHERE NOT EXISTS "
+                               "(SELECT 1 FROM 會計科目資料 WHERE 會計科目 = '6101')"));
         for (const QString& m : 員工們)
             cn.執行(QStringLiteral("INSERT INTO 員工資料 (員工代號, 員工姓名, 月薪, 全勤獎金) "
                                    "VALUES (?, ?, '30000', '1000')"),
