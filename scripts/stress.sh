@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The long crash and concurrency stress run: workstations saving slips,
-# quotation conversions, receipts and payments through the program's services
-# while random ones are killed with SIGKILL; the books are checked every 50 kills
-# and at the end. Prints every kill with its seed, the saves committed per
-# kind and every violation (goal: none); a child that ends by itself fails
-# the run. The seed replays the kill schedule only, not the interleaving.
-# Build first (scripts/build.sh).
+# The long crash and concurrency stress run: workstations posting every kind
+# of slip, write-off, cheque, invoice, voucher and pay slip through the
+# program's services while random ones are killed with SIGKILL, most kills
+# inside a write transaction or a commit; the books are checked every 50
+# kills and at the end. Prints every kill with its seed and the phase it hit,
+# the saves committed per kind, the refusals per reason, the kills per phase
+# and every violation (goal: none); a child that ends by itself (a used-up
+# number series, the engine's own text, a crash) fails the run. The seed
+# replays the kill schedule and the children's choices only, not the
+# interleaving. Build first (scripts/build.sh).
 #   bash scripts/stress.sh [processes (2-4, default 3)] [kills (default 1000)] [seed]
 set -euo pipefail
 cd "$(dirname "$0")/.."

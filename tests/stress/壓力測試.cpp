@@ -1,28 +1,48 @@
-// Crash and concurrency stress: child processes save, change and delete
-// sales, purchase and stock slips, convert quotations and write receipts and
-// payments off against one file through the program's own services, while the parent
-// kills a random child with SIGKILL at random instants and starts it again.
-// After every few kills, and at the end, the parent stops every child and
-// checks that the books still add up (support/帳冊不變量.h).
+// Crash and concurrency stress: child processes post every kind of slip
+// against one file through the program's own services, while the parent
+// kills a random child with SIGKILL and starts it again. After every few
+// kills, and at the end, the parent stops every child and checks that the
+// books still add up (support/帳冊不變量.h).
 //
 //   tallyforge_stress [--procs 2] [--kills 30] [--every 10] [--max-delay-ms 150]
 //                     [--seed N] [--dir FOLDER]
 //
-// A child reports once its connections are open; the kill delay (0 to
-// --max-delay-ms) counts from then, so the kills land in saves rather than in
-// start-up. Every save is dated on one of 120 days running over month ends
-// and a year end, so no number series runs out; a save refused for a used-up
-// series stops the child, and a child that exits by itself fails the run with
-// its output. The run prints the saves committed per kind and the kills.
+// The mix: sales, purchase and stock slips saved, changed, renumbered
+// (typed numbers), their 單別 and 帳款確認 changed and deleted; quotations
+// converted; receipts and payments by cash and by cheque, changed and
+// deleted; received cheques handed to a bank (票據代收) and cheques of both
+// sides cashed, contending with the receipts' and payments' changes;
+// invoices issued one at a time and split four lines to a form (分張開立)
+// for slips other children change, voided and deleted; cash and transfer
+// vouchers typed by hand (some under typed numbers), changed and deleted;
+// pay slips; stock slips linked to sales and purchase slips (made in the
+// preparation, as converted files hold them) refused by the stock service and
+// dropped or relinked by their slips' services.
 //
-// Every seed is printed (the run's and each child's start). --seed replays the
-// kill schedule only (which child, how long after it started) and each
-// child's choices; how the children interleave follows the machine's timing,
-// so a seed does not give a run back step for step. Exit status 0 when no
+// A service's refusal for a reason that contention gives (stale record,
+// already invoiced, cheque already cashed, ...) is counted by reason; one
+// for a used-up number series, or one carrying the engine's own text, ends
+// the child, and a child that ends by itself fails the run with its output.
+//
+// The kills: a child reports once its connections are open. Each kill waits
+// a random 0 to --max-delay-ms after that and then, on most kills, until the
+// child holds the file's write lock (or is committing) plus a small random
+// offset; the child is stopped (SIGSTOP), the locks it holds on the database
+// file are read (SQLite's POSIX locks: the reserved byte while a write
+// transaction is open, the pending byte or the exclusive lock while it
+// commits) and it is killed. The run prints each kill's phase and the kills
+// per phase, the saves committed per kind and the refusals per reason.
+//
+// Every seed is printed (the run's and each child's start). --seed replays
+// the kill schedule only (which child, the delay after its start, whether
+// the kill waits for a transaction or a commit, the offset) and each child's
+// choices; how the children interleave follows the machine's timing, so a
+// seed does not give a run back step for step. Exit status 0 when no
 // violation was found and no child exited by itself.
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -38,7 +58,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "accounting/cash/現金傳票.h"
+#include "accounting/轉帳傳票.h"
+#include "cheques/collection/票據代收.h"
+#include "cheques/票據兌現.h"
 #include "data/資料模型.h"
+#include "invoices/發票資料.h"
+#include "payroll/payslip/發薪資料庫.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "purchases/進貨資料.h"
@@ -48,15 +74,23 @@
 #include "slips/單據編號.h"
 #include "stock/庫存調整.h"
 #include "support/帳冊不變量.h"
+#include "寫鎖階段.h"
+#include "拒絕理由.h"
 
 namespace {
 
 const QString 密碼 = QStringLiteral("stress-key");
 const QStringList 客戶們 = {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")};
 const QStringList 廠商們 = {QStringLiteral("V1"), QStringLiteral("V2")};
+const QStringList 員工們 = {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3"),
+                           QStringLiteral("E4"), QStringLiteral("E5"), QStringLiteral("E6")};
 // K has no stock of its own: sold, it takes its components (P1 ×2, P2 ×1).
 const QStringList 產品們 = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3"),
                             QStringLiteral("P4"), QStringLiteral("K")};
+// The firm's bank the cheques are collected and cashed at.
+const QString 銀行代號 = QStringLiteral("01");
+const QString 銀行名稱 = QStringLiteral("台灣銀行");
+const QString 銀行帳號 = QStringLiteral("001-23456");
 
 QString 參數(const QStringList& a, const QString& 名, const QString& 預設 = {}) {
     const int i = a.indexOf(名);
@@ -73,13 +107,23 @@ qint64 單調毫秒() {
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
+qint64 單調微秒() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+using 拒絕理由::引擎原文;
+using 拒絕理由::理由;
+using 拒絕理由::號碼用完;
 
 // ---- The child: a workstation saving at random ---------------------------------------
 
 class 工作站 {
   public:
-    工作站(QString 連線字串, quint64 種子, QString 記錄檔)
-        : 字串_(std::move(連線字串)), 亂_(種子), 記錄_(std::move(記錄檔)) {}
+    工作站(QString 連線字串, quint64 種子, QString 記錄檔, QString 拒絕檔)
+        : 字串_(std::move(連線字串)), 亂_(種子), 記錄_(std::move(記錄檔)),
+          拒絕_(std::move(拒絕檔)) {}
 
     // Opens the connections a save uses (the encrypted file's keys are
     // derived on opening, the slow part of a start), then tells the parent
@@ -101,78 +145,131 @@ class 工作站 {
             bool 成 = false;
             try {
                 成 = 一步();
-            } catch (const 資料庫錯誤&) {
-                // A busy file or a conflict: the service rolled back.
+            } catch (const 發薪資料庫::已被異動&) {
+                看(false, 發薪資料庫::已被異動訊息());
+            } catch (const 資料庫錯誤& e) {
+                // Thrown past a service (a read outside its transaction, a
+                // pay slip's save): the work was rolled back. A duplicate key
+                // is said as the form says it.
+                看(false, e.種類() == 錯誤種類::重複鍵 && QByteArray(種_).startsWith("新薪資")
+                              ? QStringLiteral("薪資月份、員工重複!")
+                              : e.訊息());
             }
-            if (成) 記一筆();
+            if (成) 記一筆(記錄_, QByteArray(種_));
         }
     }
 
   private:
     int 亂(int n) { return static_cast<int>(亂_.bounded(n)); }
-    void 記一筆() {
-        QFile f(記錄_);
-        if (f.open(QIODevice::Append)) f.write(QByteArray(種_) + '\n');
+    static void 記一筆(const QString& 檔, const QByteArray& 行) {
+        QFile f(檔);
+        if (f.open(QIODevice::Append)) f.write(行 + '\n');
     }
     QString 日期() const { return 單據編號::民國日期(日_); }
-    // A refusal for a used-up number series ends the child: the run would
-    // go on saving nothing of that kind while reporting the books sound.
+    QDateTime 時刻() const { return QDateTime(日_, QTime::currentTime()); }
+    // A refusal: counted by reason. One for a used-up number series ends the
+    // child (the run would go on saving nothing of that kind while reporting
+    // the books sound), and so does the engine's own text, which no
+    // refusal of the program shows. An empty text: there was nothing to do.
     bool 看(bool 成, const QString& 訊息) {
-        if (!成 && 訊息.contains(QStringLiteral("用完"))) {
-            std::fprintf(stderr, "stress child: %s refused, number series used up on %s: %s\n", 種_,
-                         qPrintable(日期()), qPrintable(訊息));
+        if (成 || 訊息.isEmpty()) return 成;
+        const bool 用完 = 號碼用完(訊息);
+        if (用完 || 引擎原文(訊息)) {
+            std::fprintf(stderr, "stress child: %s refused, %s on %s: %s\n", 種_,
+                         用完 ? "number series used up" : "engine text", qPrintable(日期()),
+                         qPrintable(訊息));
             std::fflush(stderr);
-            _exit(3);
+            _exit(用完 ? 3 : 6);
         }
-        return 成;
+        記一筆(拒絕_, QByteArray(種_) + '\t' + 理由(訊息).toUtf8());
+        return false;
     }
 
+    struct 動作 {
+        const char* 名;
+        int 權重;
+        bool (工作站::*做)();
+    };
     bool 一步() {
-        日_ = 首日.addDays(亂(日數));
-        const int n = 亂(21);
-        static constexpr const char* 名[21] = {
-            "新銷貨", "新銷貨", "新銷貨", "改銷貨", "刪銷貨",     "新進貨",     "新進貨",
-            "改進貨", "刪進貨", "新庫存", "新庫存", "改或刪庫存", "報價轉銷貨", "新收款",
-            "新收款", "改收款", "刪收款", "新付款", "新付款",     "改付款",     "刪付款"};
-        種_ = 名[n];
-        switch (n) {
-            case 0:
-            case 1:
-            case 2:
-                return 新銷貨();
-            case 3:
-                return 改銷貨();
-            case 4:
-                return 刪銷貨();
-            case 5:
-            case 6:
-                return 新進貨();
-            case 7:
-                return 改進貨();
-            case 8:
-                return 刪進貨();
-            case 9:
-            case 10:
-                return 新庫存(亂(2) ? 庫存調整::種類::出庫 : 庫存調整::種類::入庫);
-            case 11:
-                return 改或刪庫存(亂(2) ? 庫存調整::種類::出庫 : 庫存調整::種類::入庫);
-            case 12:
-                return 報價轉銷貨();
-            case 13:
-            case 14:
-                return 新銷帳(銷帳::種類::收款);
-            case 15:
-                return 改銷帳(銷帳::種類::收款);
-            case 16:
-                return 刪銷帳(銷帳::種類::收款);
-            case 17:
-            case 18:
-                return 新銷帳(銷帳::種類::付款);
-            case 19:
-                return 改銷帳(銷帳::種類::付款);
-            default:
-                return 刪銷帳(銷帳::種類::付款);
+        static const 動作 表[] = {
+            {"新銷貨", 6, &工作站::新銷貨},
+            {"改銷貨", 2, &工作站::改銷貨},
+            {"銷貨改號", 1, &工作站::銷貨改號},
+            {"銷貨改單別", 1, &工作站::銷貨改單別},
+            {"刪銷貨", 1, &工作站::刪銷貨},
+            {"新進貨", 4, &工作站::新進貨},
+            {"改進貨", 2, &工作站::改進貨},
+            {"進貨改號", 1, &工作站::進貨改號},
+            {"進貨改帳款確認", 1, &工作站::進貨改帳款確認},
+            {"刪進貨", 1, &工作站::刪進貨},
+            {"新出庫", 2, &工作站::新出庫},
+            {"新入庫", 2, &工作站::新入庫},
+            {"改或刪庫存", 2, &工作站::改或刪庫存},
+            {"改刪連結庫存", 1, &工作站::改刪連結庫存},
+            {"改刪連結單據", 1, &工作站::改刪連結單據},
+            {"報價轉銷貨", 2, &工作站::報價轉銷貨},
+            {"新收款現金", 2, &工作站::新收款現金},
+            {"新收款票據", 3, &工作站::新收款票據},
+            {"改收款", 2, &工作站::改收款},
+            {"刪收款", 1, &工作站::刪收款},
+            {"新付款現金", 2, &工作站::新付款現金},
+            {"新付款票據", 2, &工作站::新付款票據},
+            {"改付款", 2, &工作站::改付款},
+            {"刪付款", 1, &工作站::刪付款},
+            {"票據代收", 2, &工作站::新代收},
+            {"刪代收", 1, &工作站::刪代收},
+            {"應收票據兌現", 2, &工作站::應收兌現},
+            {"應付票據兌現", 2, &工作站::應付兌現},
+            {"刪兌現", 1, &工作站::刪兌現},
+            {"開發票", 2, &工作站::開發票},
+            {"分張開立", 2, &工作站::分張開立},
+            {"作廢發票", 1, &工作站::作廢發票},
+            {"刪發票", 1, &工作站::刪發票},
+            {"新現金傳票", 2, &工作站::新現金傳票},
+            {"改現金傳票", 1, &工作站::改現金傳票},
+            {"刪現金傳票", 1, &工作站::刪現金傳票},
+            {"新轉帳傳票", 2, &工作站::新轉帳傳票},
+            {"改轉帳傳票", 1, &工作站::改轉帳傳票},
+            {"刪轉帳傳票", 1, &工作站::刪轉帳傳票},
+            {"新薪資單", 2, &工作站::新薪資單},
+            {"改薪資單", 1, &工作站::改薪資單},
+            {"刪薪資單", 1, &工作站::刪薪資單},
+        };
+        // TALLYFORGE_STRESS_ONLY (kinds, comma-separated) narrows the mix
+        // down, to find which work a violation comes from.
+        static const QStringList 只 = qEnvironmentVariable("TALLYFORGE_STRESS_ONLY")
+                                          .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        auto 權重 = [](const 動作& a) {
+            return 只.isEmpty() || 只.contains(QString::fromUtf8(a.名)) ? a.權重 : 0;
+        };
+        static const int 總權重 = [&] {
+            int t = 0;
+            for (const auto& a : 表) t += 權重(a);
+            return t;
+        }();
+        if (總權重 == 0) {
+            std::fprintf(stderr, "stress child: no work of TALLYFORGE_STRESS_ONLY is known\n");
+            _exit(7);
         }
+        日_ = 首日.addDays(亂(日數));
+        int n = 亂(總權重);
+        for (const auto& a : 表) {
+            if (n < 權重(a)) {
+                種_ = a.名;
+                return (this->*a.做)();
+            }
+            n -= 權重(a);
+        }
+        return false;
+    }
+
+    單據作業環境 環境() const {
+        單據作業環境 e;
+        e.連線字串 = 字串_;
+        e.元件扣庫存 = true;
+        e.使用者 = QStringLiteral("壓力");
+        e.時刻 = 時刻();
+        return e;
     }
 
     // 1 to 3 lines of 1 to 5 units at 100 each.
@@ -193,22 +290,9 @@ class 工作站 {
         }
         return r;
     }
-
-    銷貨作業環境 銷貨環境() const {
-        銷貨作業環境 e;
-        e.連線字串 = 字串_;
-        e.元件扣庫存 = true;
-        e.使用者 = QStringLiteral("壓力");
-        e.時刻 = QDateTime(日_, QTime::currentTime());
-        return e;
-    }
-    進貨作業環境 進貨環境() const {
-        進貨作業環境 e;
-        e.連線字串 = 字串_;
-        e.使用者 = QStringLiteral("壓力");
-        e.時刻 = QDateTime(日_, QTime::currentTime());
-        return e;
-    }
+    // A number typed over a slip's own: out of every date prefix, so the
+    // numbering of the months goes on as it was.
+    QString 打號(char 字) { return QString(QChar(字)) + QString::number(1000000 + 亂(9000000)); }
 
     static QVector<銷貨明細列> 銷貨列(const QVector<QPair<QString, int>>& m) {
         QVector<銷貨明細列> r;
@@ -258,12 +342,15 @@ class 工作站 {
         int 量 = 0;
         for (const auto& l : m) 量 += l.second;
         定總額(量 * 100, h.合計, h.稅額, h.總計);
-        const auto 存 = 銷貨資料::儲存(銷貨環境(), q, QStringLiteral("儲存錯誤"));
+        const auto 存 = 銷貨資料::儲存(環境(), q, QStringLiteral("儲存錯誤"));
         return 看(存.成功, 存.訊息);
     }
-    bool 改銷貨() {
+    // A change as the form makes it from the stored slip: 如何 0 moves its
+    // goods, 1 types a new number over it, 2 turns a sale into a return or
+    // back.
+    bool 改銷貨(int 如何, QString 號 = {}) {
         資料庫連線 cn(字串_);
-        const QString 號 = 挑銷貨(cn);
+        if (號.isEmpty()) 號 = 挑銷貨(cn);
         銷貨單 單;
         if (號.isEmpty() || !銷貨資料::讀取(cn, 號, &單)) return false;
         int 量 = 0;
@@ -273,18 +360,29 @@ class 工作站 {
         q.目前單號 = 號;
         q.顯示影像 = 銷貨資料::影像(單);
         q.表頭 = 單.表頭;
-        q.明細 = 銷貨列(重分(qMax(1, 量)));
-        if (量 < 1) 定總額(100, q.表頭.合計, q.表頭.稅額, q.表頭.總計);
+        q.明細 = 如何 == 0 ? 銷貨列(重分(qMax(1, 量))) : 單.明細;
+        if (量 < 1) {
+            q.明細 = 銷貨列(重分(1));
+            定總額(100, q.表頭.合計, q.表頭.稅額, q.表頭.總計);
+        }
+        if (如何 == 1) q.表頭.銷貨單號 = 打號('R');
+        if (如何 == 2)
+            q.表頭.單別 = 銷貨資料::是銷貨(單.表頭.單別) ? QStringLiteral("退貨") : QStringLiteral("銷貨");
         q.表頭.備註 = QStringLiteral("改 %1").arg(亂(1000));
-        const auto 存 = 銷貨資料::儲存(銷貨環境(), q, QStringLiteral("更新錯誤"));
+        const auto 存 = 銷貨資料::儲存(環境(), q, QStringLiteral("更新錯誤"));
         return 看(存.成功, 存.訊息);
     }
-    bool 刪銷貨() {
+    bool 改銷貨() { return 改銷貨(0); }
+    bool 銷貨改號() { return 改銷貨(1); }
+    bool 銷貨改單別() { return 改銷貨(2); }
+    bool 刪銷貨(QString 號 = {}) {
         資料庫連線 cn(字串_);
-        const QString 號 = 挑銷貨(cn);
+        if (號.isEmpty()) 號 = 挑銷貨(cn);
         if (號.isEmpty()) return false;
-        return 銷貨資料::刪除(銷貨環境(), 號, 銷貨資料::影像(cn, 號)).成功;
+        const auto r = 銷貨資料::刪除(環境(), 號, 銷貨資料::影像(cn, 號));
+        return 看(r.成功, r.訊息);
     }
+    bool 刪銷貨() { return 刪銷貨(QString()); }
 
     static QVector<進貨明細列> 進貨列(const QVector<QPair<QString, int>>& m) {
         QVector<進貨明細列> r;
@@ -300,7 +398,8 @@ class 工作站 {
         q.種類 = 進貨儲存種類::新增;
         進貨表頭& h = q.表頭;
         h.異動日期 = 日期();
-        h.帳款確認 = h.異動日期;
+        // Most are received at once; some wait for their receipt.
+        if (亂(4) != 0) h.帳款確認 = h.異動日期;
         h.廠商代號 = 廠商們[亂(廠商們.size())];
         h.稅率別 = QStringLiteral("外稅");
         const auto m = 亂明細();
@@ -308,14 +407,14 @@ class 工作站 {
         int 量 = 0;
         for (const auto& l : m) 量 += l.second;
         定總額(量 * 100, h.合計, h.稅額, h.總計);
-        const auto r = 進貨資料::儲存(進貨環境(), q, QStringLiteral("儲存錯誤"));
-        if (!r.成功 && qEnvironmentVariableIsSet("TF_STRESS_DEBUG"))
-            std::fprintf(stderr, "purchase: %s\n", qPrintable(r.訊息));
+        const auto r = 進貨資料::儲存(環境(), q, QStringLiteral("儲存錯誤"));
         return 看(r.成功, r.訊息);
     }
-    bool 改進貨() {
+    // 如何 0 moves its goods, 1 types a new number, 2 receives an unreceived
+    // slip or takes a received one's receipt back.
+    bool 改進貨(int 如何, QString 號 = {}) {
         資料庫連線 cn(字串_);
-        const QString 號 = 挑進貨(cn);
+        if (號.isEmpty()) 號 = 挑進貨(cn);
         進貨單 單;
         if (號.isEmpty() || !進貨資料::讀取(cn, 號, &單)) return false;
         int 量 = 0;
@@ -325,17 +424,35 @@ class 工作站 {
         q.目前單號 = 號;
         q.顯示影像 = 進貨資料::戳記(cn, 號);
         q.表頭 = 單.表頭;
-        q.明細 = 進貨列(重分(qMax(1, 量)));
-        if (量 < 1) 定總額(100, q.表頭.合計, q.表頭.稅額, q.表頭.總計);
-        const auto 存 = 進貨資料::儲存(進貨環境(), q, QStringLiteral("更新錯誤"));
+        q.明細 = 如何 == 0 ? 進貨列(重分(qMax(1, 量))) : 單.明細;
+        if (量 < 1) {
+            q.明細 = 進貨列(重分(1));
+            定總額(100, q.表頭.合計, q.表頭.稅額, q.表頭.總計);
+        }
+        if (如何 == 1) q.表頭.進貨單號 = 打號('Q');
+        if (如何 == 2) {
+            if (q.表頭.帳款確認.trimmed().isEmpty()) {
+                q.表頭.帳款確認 = 日期();
+                q.表頭.請款年月 = 日期().left(5);
+            } else {
+                q.表頭.帳款確認.clear();
+                q.表頭.請款年月.clear();
+            }
+        }
+        const auto 存 = 進貨資料::儲存(環境(), q, QStringLiteral("更新錯誤"));
         return 看(存.成功, 存.訊息);
     }
-    bool 刪進貨() {
+    bool 改進貨() { return 改進貨(0); }
+    bool 進貨改號() { return 改進貨(1); }
+    bool 進貨改帳款確認() { return 改進貨(2); }
+    bool 刪進貨(QString 號 = {}) {
         資料庫連線 cn(字串_);
-        const QString 號 = 挑進貨(cn);
+        if (號.isEmpty()) 號 = 挑進貨(cn);
         if (號.isEmpty()) return false;
-        return 進貨資料::刪除(進貨環境(), 號, 進貨資料::戳記(cn, 號)).成功;
+        const auto r = 進貨資料::刪除(環境(), 號, 進貨資料::戳記(cn, 號));
+        return 看(r.成功, r.訊息);
     }
+    bool 刪進貨() { return 刪進貨(QString()); }
 
     庫存調整::單據 庫存單(const QString& 號, const QVector<QPair<QString, int>>& m) {
         庫存調整::單據 s;
@@ -359,13 +476,20 @@ class 工作站 {
         const auto 存 = 庫存調整::儲存(字串_, k, r);
         return 看(存.成功了(), 存.訊息);
     }
-    bool 改或刪庫存(庫存調整::種類 k) {
-        資料庫連線 cn(字串_);
-        const QStringList 號們 = 庫存調整::所有單號(cn, k);
-        if (號們.isEmpty()) return false;
-        const QString 號 = 號們[qMax(0, 號們.size() - 1 - 亂(6))];
-        if (亂(2)) return 庫存調整::刪除(字串_, k, 號).結果值 == 庫存調整::結果::成功;
-        const auto 原 = 庫存調整::讀取(cn, k, 號);
+    bool 新出庫() { return 新庫存(庫存調整::種類::出庫); }
+    bool 新入庫() { return 新庫存(庫存調整::種類::入庫); }
+    // Changes or deletes the stock slip 號 as the stock form does (a linked
+    // one is refused there).
+    bool 改或刪庫存(庫存調整::種類 k, const QString& 號) {
+        if (亂(2)) {
+            const auto r = 庫存調整::刪除(字串_, k, 號);
+            return 看(r.成功了(), r.訊息);
+        }
+        std::optional<庫存調整::單據> 原;
+        {
+            資料庫連線 cn(字串_);
+            原 = 庫存調整::讀取(cn, k, 號);
+        }
         if (!原) return false;
         庫存調整::儲存要求 r;
         r.新增 = false;
@@ -375,12 +499,53 @@ class 工作站 {
         const auto 存 = 庫存調整::儲存(字串_, k, r);
         return 看(存.成功了(), 存.訊息);
     }
+    bool 改或刪庫存() {
+        const auto k = 亂(2) ? 庫存調整::種類::出庫 : 庫存調整::種類::入庫;
+        QStringList 號們;
+        {
+            資料庫連線 cn(字串_);
+            號們 = 庫存調整::所有單號(cn, k);
+        }
+        if (號們.isEmpty()) return false;
+        return 改或刪庫存(k, 號們[qMax(0, 號們.size() - 1 - 亂(6))]);
+    }
+    // The stock slips made for a sales or purchase slip, and those slips.
+    QStringList 連結(庫存調整::種類 k, bool 來源) {
+        資料庫連線 cn(字串_);
+        const auto& c = 庫存調整::設定(k);
+        QStringList r;
+        for (資料集 rs = cn.查詢(QStringLiteral("SELECT %1 FROM %2 WHERE coalesce(trim(%3), '') <> '' "
+                                                "ORDER BY 單號")
+                                     .arg(來源 ? c.來源欄 : QStringLiteral("單號"), c.表頭表,
+                                          c.來源欄));
+             !rs.eof(); rs.MoveNext())
+            r << rs.文字(0).trimmed();
+        return r;
+    }
+    bool 改刪連結庫存() {
+        const auto k = 亂(2) ? 庫存調整::種類::出庫 : 庫存調整::種類::入庫;
+        const QStringList 號們 = 連結(k, false);
+        if (號們.isEmpty()) return false;
+        return 改或刪庫存(k, 號們[亂(號們.size())]);
+    }
+    // The sales or purchase slip a stock slip was made for: changed,
+    // renumbered or deleted through its own service, which drops or relinks
+    // the stock slip.
+    bool 改刪連結單據() {
+        const bool 銷 = 亂(2);
+        const QStringList 號們 = 連結(銷 ? 庫存調整::種類::出庫 : 庫存調整::種類::入庫, true);
+        if (號們.isEmpty()) return false;
+        const QString 號 = 號們[亂(號們.size())];
+        const int 如何 = 亂(4);
+        if (如何 == 3) return 銷 ? 刪銷貨(號) : 刪進貨(號);
+        return 銷 ? 改銷貨(如何 == 2 ? 1 : 0, 號) : 改進貨(如何 == 2 ? 1 : 0, 號);
+    }
 
     bool 報價轉銷貨() {
         報價作業環境 e;
         e.連線字串 = 字串_;
         e.使用者 = QStringLiteral("壓力");
-        e.時刻 = QDateTime(日_, QTime::currentTime());
+        e.時刻 = 時刻();
         報價儲存要求 q;
         q.種類 = 報價儲存種類::新增;
         報價表頭& h = q.表頭;
@@ -412,7 +577,7 @@ class 工作站 {
         t.單號 = t.建議單號;
         t.管理者 = true;
         t.細部 = QStringLiteral("1");
-        const auto 轉 = 報價資料::轉銷貨(銷貨環境(), t);
+        const auto 轉 = 報價資料::轉銷貨(環境(), t);
         return 看(轉.成功, 轉.訊息);
     }
 
@@ -444,7 +609,27 @@ class 工作站 {
         列[s.折讓位] = 折 == 0 ? QString() : 資料庫::數字文字(折);
         return 額;
     }
-    bool 新銷帳(銷帳::種類 k) {
+    // The money of a write-off: all in cash, or a cheque of all of it or of
+    // half with the rest in cash; the cheque's number, due date and banks
+    // as the form takes them.
+    void 付法(const 銷帳::銷帳設定& s, bool 收, double 合計, bool 票據,
+              QMap<QString, QVariant>& 表頭) {
+        const double 票 = !票據 || 合計 <= 0 ? 0 : (亂(2) ? 合計 : std::trunc(合計 / 2));
+        表頭[s.現金欄] = 資料庫::數字文字(合計 - 票);
+        表頭[s.票據欄] = 資料庫::數字文字(票);
+        if (票 == 0) return;
+        表頭[QStringLiteral("支票號碼")] = QStringLiteral("CK%1").arg(100000 + 亂(900000));
+        表頭[QStringLiteral("到期日")] = 單據編號::民國日期(日_.addDays(亂(60)));
+        if (收) {
+            表頭[QStringLiteral("入帳銀行")] = 銀行名稱;
+            表頭[s.票面銀行欄] = QStringLiteral("第一銀行");
+            表頭[s.帳號欄] = QStringLiteral("8%1").arg(亂(5));
+            表頭[QStringLiteral("外埠")] = QStringLiteral("0");
+        } else {
+            表頭[QStringLiteral("付款銀行")] = 銀行名稱;
+        }
+    }
+    bool 新銷帳(銷帳::種類 k, bool 票據) {
         const auto& s = 銷帳::設定(k);
         const QString 對象 = 對象們(k)[亂(對象們(k).size())];
         QVector<QStringList> 明細;
@@ -464,13 +649,16 @@ class 工作站 {
         r.表頭.insert(s.單號欄, QString());
         r.表頭.insert(s.對象欄, 對象);
         r.表頭.insert(s.日期欄, 日期());
-        r.表頭.insert(s.現金欄, 資料庫::數字文字(合計));
-        r.表頭.insert(s.票據欄, QStringLiteral("0"));
+        付法(s, k == 銷帳::種類::收款, 合計, 票據, r.表頭);
         r.明細 = 明細;
         r.使用者 = QStringLiteral("壓力");
         const auto 存 = 銷帳::儲存(字串_, s, r);
         return 看(存.成功, 存.訊息);
     }
+    bool 新收款現金() { return 新銷帳(銷帳::種類::收款, false); }
+    bool 新收款票據() { return 新銷帳(銷帳::種類::收款, true); }
+    bool 新付款現金() { return 新銷帳(銷帳::種類::付款, false); }
+    bool 新付款票據() { return 新銷帳(銷帳::種類::付款, true); }
     // A write-off near the newest.
     QString 挑銷帳(const 銷帳::銷帳設定& s) {
         資料庫連線 cn(字串_);
@@ -479,7 +667,8 @@ class 工作站 {
         return 號;
     }
     // A change as the screen makes it: the stored lines and the partner's
-    // open slips, written off anew; the cash is what the lines take.
+    // open slips, written off anew; the cheque stays as it was while the
+    // lines take it, the cash is the rest.
     bool 改銷帳(銷帳::種類 k) {
         const auto& s = 銷帳::設定(k);
         const QString 號 = 挑銷帳(s);
@@ -509,22 +698,335 @@ class 工作站 {
         r.新增 = false;
         r.目前單號 = 號;
         r.表頭 = r.原單->表頭;
-        r.表頭[s.現金欄] = 資料庫::數字文字(合計);
-        r.表頭[s.票據欄] = QStringLiteral("0");
+        const double 票 = r.原單->數值(s.票據欄);
+        if (票 > 0 && 票 <= 合計) {
+            r.表頭[s.現金欄] = 資料庫::數字文字(合計 - 票);
+        } else {
+            r.表頭[s.現金欄] = 資料庫::數字文字(合計);
+            r.表頭[s.票據欄] = QStringLiteral("0");
+        }
         r.使用者 = QStringLiteral("壓力");
         const auto 存 = 銷帳::儲存(字串_, s, r);
         return 看(存.成功, 存.訊息);
     }
+    bool 改收款() { return 改銷帳(銷帳::種類::收款); }
+    bool 改付款() { return 改銷帳(銷帳::種類::付款); }
     bool 刪銷帳(銷帳::種類 k) {
         const auto& s = 銷帳::設定(k);
         const QString 號 = 挑銷帳(s);
         if (號.isEmpty()) return false;
-        return 銷帳::刪除(字串_, s, 號).成功;
+        const auto r = 銷帳::刪除(字串_, s, 號);
+        return 看(r.成功, r.訊息);
+    }
+    bool 刪收款() { return 刪銷帳(銷帳::種類::收款); }
+    bool 刪付款() { return 刪銷帳(銷帳::種類::付款); }
+
+    // Hands one to three of the uncollected received cheques to the bank.
+    bool 新代收() {
+        代收儲存要求 q;
+        q.種類 = 單據儲存種類::新增;
+        q.表頭 = {QString(), 日期(), 銀行代號, 銀行名稱, 銀行帳號, QStringLiteral("1102")};
+        {
+            資料庫連線 cn(字串_);
+            q.明細 = 票據代收::未代收票據(cn);
+        }
+        if (q.明細.isEmpty()) return false;
+        for (int n = 1 + 亂(3); n > 0; --n) q.明細[亂(q.明細.size())].代收 = QStringLiteral("V");
+        const 代收檢查 c = 票據代收::檢查(q.表頭, q.明細, false);
+        // A question is answered Yes, as a user going on would.
+        if (c.結果 == 代收檢查::錯誤) return 看(false, c.訊息);
+        const auto r = 票據代收::儲存(環境(), q, 日_);
+        return 看(r.成功, r.訊息);
+    }
+    bool 刪代收() {
+        資料庫連線 cn(字串_);
+        QString 號 = 票據代收::最大單號(cn);
+        for (int i = 亂(3); i > 0 && !號.isEmpty(); --i) 號 = 票據代收::上一筆(cn, 號);
+        if (號.isEmpty()) return false;
+        const auto d = 票據代收::讀取(cn, 號);
+        if (!d) return false;
+        const auto r = 票據代收::刪除(字串_, 號, 票據代收::影像(*d));
+        return 看(r.成功, r.訊息);
+    }
+    // Cashes one or two of the side's uncashed cheques on a new slip.
+    bool 兌現(票據兌現種類 種類) {
+        const auto& s = 票據兌現::單據設定(種類);
+        QVector<票據兌現::未兌現支票> 清單;
+        {
+            資料庫連線 cn(字串_);
+            清單 = 票據兌現::未兌現清單(cn, s, QString(), QString(), QString());
+        }
+        if (清單.isEmpty()) return false;
+        兌現儲存要求 q;
+        q.種類 = 單據儲存種類::新增;
+        q.表頭 = {QString(), 日期(), 銀行代號, 銀行名稱, 銀行帳號};
+        QSet<QString> 已取;
+        for (int n = 1 + 亂(2); n > 0; --n) {
+            兌現明細列 l = 清單[亂(清單.size())].列;
+            if (已取.contains(l.登記單號)) continue;
+            已取.insert(l.登記單號);
+            l.兌現日 = 日期();
+            l.修改 = true;
+            q.明細 << l;
+        }
+        const auto r = 票據兌現::儲存(s, 環境(), q, 日_);
+        return 看(r.成功, r.訊息);
+    }
+    bool 應收兌現() { return 兌現(票據兌現種類::應收); }
+    bool 應付兌現() { return 兌現(票據兌現種類::應付); }
+    bool 刪兌現() {
+        const auto& s = 票據兌現::單據設定(亂(2) ? 票據兌現種類::應收 : 票據兌現種類::應付);
+        資料庫連線 cn(字串_);
+        const QString 號 =
+            cn.單值(QStringLiteral("SELECT max(兌現單號) FROM ") + s.表頭表).toString().trimmed();
+        if (號.isEmpty()) return false;
+        const auto d = 票據兌現::讀取(cn, s, 號);
+        if (!d) return false;
+        const auto r = 票據兌現::刪除(s, 字串_, 號, 票據兌現::影像(*d));
+        return 看(r.成功, r.訊息);
+    }
+
+    發票環境 發票環境值() const { return {字串_, 時刻(), QStringLiteral("壓力")}; }
+    // One invoice for a sales slip near the newest, as the invoice form fills
+    // it from the slip (its first four lines), under the number it proposes.
+    bool 開發票() {
+        const 發票環境 e = 發票環境值();
+        發票資料::儲存要求 q;
+        {
+            資料庫連線 cn(字串_);
+            const QString 號 = 挑銷貨(cn);
+            if (號.isEmpty()) return false;
+            const 發票資料::銷貨帶入 b = 發票資料::讀取銷貨(cn, 號);
+            if (!b.有銷貨 || b.明細.isEmpty()) return false;
+            發票表頭& h = q.表頭;
+            h.發票月份 = 發票資料::期別(e.時刻);
+            h.發票號碼 = 發票資料::下一發票號碼(cn, h.發票月份);
+            if (h.發票號碼.isEmpty()) return 看(false, 發票資料::號碼用完訊息);
+            q.提議號碼 = h.發票號碼;
+            h.建檔日期 = 發票資料::建檔日期(e.時刻);
+            h.建檔時間 = 發票資料::建檔時間(e.時刻);
+            h.客戶代號 = b.客戶代號;
+            h.統一編號 = b.統一編號;
+            h.銷貨單號 = 號;
+            q.明細 = b.明細;
+            const 發票金額 m = 發票資料::計算金額(q.明細, h.課稅別, false);
+            h.合計 = m.合計;
+            h.稅額 = m.稅額;
+            h.總計 = m.總計;
+        }
+        const auto r = 發票資料::儲存(e, q);
+        return 看(r.成功, r.訊息);
+    }
+    bool 分張開立() {
+        QString 號;
+        {
+            資料庫連線 cn(字串_);
+            號 = 挑銷貨(cn);
+        }
+        if (號.isEmpty()) return false;
+        const auto r = 發票資料::分張開立(發票環境值(), 號);
+        return 看(r.成功, r.訊息);
+    }
+    QString 挑發票(資料庫連線& cn) {
+        QString 號 = 發票資料::相鄰發票(cn, {}, 3);
+        for (int i = 亂(6); i > 0 && !號.isEmpty(); --i) 號 = 發票資料::相鄰發票(cn, 號, 1);
+        return 號;
+    }
+    bool 作廢發票() {
+        發票資料::儲存要求 q;
+        {
+            資料庫連線 cn(字串_);
+            const QString 號 = 挑發票(cn);
+            if (號.isEmpty()) return false;
+            const auto f = 發票資料::讀取(cn, 號);
+            if (!f || f->表頭.作廢.trimmed() == QStringLiteral("Y")) return false;
+            q.種類 = 發票資料::儲存種類::修改;
+            q.表頭 = f->表頭;
+            q.表頭.作廢 = QStringLiteral("Y");
+            q.明細 = f->明細;
+            q.原號碼 = 號;
+            q.原戳記 = f->戳記;
+        }
+        const auto r = 發票資料::儲存(發票環境值(), q);
+        return 看(r.成功, r.訊息);
+    }
+    bool 刪發票() {
+        QString 號;
+        {
+            資料庫連線 cn(字串_);
+            號 = 挑發票(cn);
+        }
+        if (號.isEmpty()) return false;
+        const auto r = 發票資料::刪除(發票環境值(), 號);
+        return 看(r.成功, r.訊息);
+    }
+
+    // A number typed for a voucher: the date and a tail no drawing counts.
+    QString 打傳票號() { return 日期() + QStringLiteral("T%1").arg(亂(1000), 3, 10, QLatin1Char('0')); }
+    QVector<現金傳票明細> 現金明細() {
+        QVector<現金傳票明細> r;
+        for (int n = 1 + 亂(2); n > 0; --n)
+            r.append({QStringLiteral("6101"), QStringLiteral("薪資支出"),
+                      QString::number(10 * (1 + 亂(100))), QStringLiteral("61"),
+                      QStringLiteral("營業費用"), QStringLiteral("壓力")});
+        return r;
+    }
+    bool 新現金傳票() {
+        const auto 種類 = 亂(2) ? 現金傳票種類::支出 : 現金傳票種類::收入;
+        現金傳票儲存要求 q;
+        q.種類 = 單據儲存種類::新增;
+        q.表頭.傳票單號 = 亂(4) == 0 ? 打傳票號() : QString();
+        q.表頭.異動日期 = 日期();
+        q.明細 = 現金明細();
+        if (const auto c = 現金傳票::檢查(q, QString()); !c.通過()) return 看(false, c.訊息);
+        const auto r = 現金傳票::儲存(環境(), 種類, q);
+        return 看(r.成功, r.訊息);
+    }
+    // A cash voucher near the newest of its kind.
+    std::optional<std::pair<QString, 現金傳票資料>> 挑現金傳票(現金傳票種類 種類) {
+        資料庫連線 cn(字串_);
+        QString 號 = 現金傳票::最新單號(cn, 種類);
+        for (int i = 亂(4); i > 0 && !號.isEmpty(); --i)
+            號 = 現金傳票::鄰近單號(cn, 種類, QStringLiteral("上一筆"), 號);
+        if (號.isEmpty()) return std::nullopt;
+        auto d = 現金傳票::讀取(cn, 種類, 號);
+        if (!d) return std::nullopt;
+        return std::pair{號, *d};
+    }
+    bool 改現金傳票() {
+        const auto 種類 = 亂(2) ? 現金傳票種類::支出 : 現金傳票種類::收入;
+        const auto 選 = 挑現金傳票(種類);
+        if (!選) return false;
+        現金傳票儲存要求 q;
+        q.種類 = 單據儲存種類::修改;
+        q.目前單號 = 選->first;
+        q.顯示影像 = 現金傳票::影像(選->second);
+        q.表頭 = 選->second.表頭;
+        q.表頭.合計.clear();
+        q.明細 = 現金明細();
+        const auto r = 現金傳票::儲存(環境(), 種類, q);
+        return 看(r.成功, r.訊息);
+    }
+    bool 刪現金傳票() {
+        const auto 種類 = 亂(2) ? 現金傳票種類::支出 : 現金傳票種類::收入;
+        const auto 選 = 挑現金傳票(種類);
+        if (!選) return false;
+        const auto r = 現金傳票::刪除(環境(), 種類, 選->first, 現金傳票::影像(選->second));
+        return 看(r.成功, r.訊息);
+    }
+
+    QVector<傳票分錄> 轉帳分錄() {
+        QVector<傳票分錄> r;
+        for (int n = 1 + 亂(2); n > 0; --n) {
+            const QString 額 = QString::number(10 * (1 + 亂(100)));
+            傳票分錄 e;
+            e.借方代號 = QStringLiteral("6101");
+            e.借方科目 = QStringLiteral("薪資支出");
+            e.借方金額 = 額;
+            e.說明 = QStringLiteral("壓力");
+            e.貸方代號 = QStringLiteral("1101");
+            e.貸方科目 = QStringLiteral("現金");
+            e.貸方金額 = 額;
+            r << e;
+        }
+        return r;
+    }
+    bool 新轉帳傳票() {
+        轉帳傳票儲存要求 q;
+        q.種類 = 單據儲存種類::新增;
+        q.表頭.ID = 亂(4) == 0 ? 打傳票號() : QString();
+        q.表頭.日期 = 日期();
+        q.明細 = 轉帳分錄();
+        if (const auto c = 轉帳傳票::檢查(q, false); !c.通過()) return 看(false, c.訊息);
+        const auto r = 轉帳傳票::儲存(環境(), q);
+        return 看(r.成功, r.訊息);
+    }
+    // A voucher typed by hand (no document reference) near the newest: the
+    // slips' own vouchers are theirs to change.
+    std::optional<轉帳傳票資料> 挑轉帳傳票() {
+        資料庫連線 cn(字串_);
+        QStringList 號們;
+        for (資料集 rs = cn.查詢(QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE "
+                                                "coalesce(trim(單號), '') = '' ORDER BY ID DESC "
+                                                "LIMIT 6"));
+             !rs.eof(); rs.MoveNext())
+            號們 << rs.文字(0).trimmed();
+        if (號們.isEmpty()) return std::nullopt;
+        return 轉帳傳票::讀取(cn, 號們[亂(號們.size())]);
+    }
+    bool 改轉帳傳票() {
+        const auto d = 挑轉帳傳票();
+        if (!d) return false;
+        轉帳傳票儲存要求 q;
+        q.種類 = 單據儲存種類::修改;
+        q.目前單號 = d->表頭.ID;
+        q.顯示影像 = 轉帳傳票::影像(*d);
+        q.表頭 = d->表頭;
+        q.明細 = 轉帳分錄();
+        const auto r = 轉帳傳票::儲存(環境(), q);
+        return 看(r.成功, r.訊息);
+    }
+    bool 刪轉帳傳票() {
+        const auto d = 挑轉帳傳票();
+        if (!d) return false;
+        const auto r = 轉帳傳票::刪除(環境(), d->表頭.ID);
+        return 看(r.成功, r.訊息);
+    }
+
+    // A pay slip as the pay form makes it: the employee's defaults, the pay
+    // date, an amount of other additions, the totals.
+    bool 新薪資單() {
+        const QString 員工 = 員工們[亂(員工們.size())];
+        const auto 預設 = 發薪資料庫::讀取員工(字串_, 員工);
+        if (!預設) return false;
+        發薪計算::薪資單 單;
+        單.清除();
+        const 發薪計算::加減項名稱 名稱;
+        單.套用員工(*預設, 名稱);
+        單.設定發薪日期(日期(), 發薪計算::應到天數(單.值(QStringLiteral("日月薪")), 日期()));
+        單.設定(QStringLiteral("其他加項"), QString::number(100 * 亂(20)));
+        單.計算合計();
+        發薪資料庫::列值 值 = 單.全部();
+        值.insert(QStringLiteral("薪資單號"), 日期() + 員工);
+        值.insert(QStringLiteral("員工代號"), 員工);
+        發薪資料庫::儲存(字串_, true, {}, {}, 發薪資料庫::儲存形式(值, 名稱));
+        return true;
+    }
+    std::optional<QString> 挑薪資單() {
+        auto 號 = 發薪資料庫::移動(字串_, 發薪資料庫::方向::最末筆);
+        for (int i = 亂(6); i > 0 && 號; --i) {
+            const auto 前 = 發薪資料庫::移動(字串_, 發薪資料庫::方向::上一筆, *號);
+            if (!前 || *前 == *號) break;
+            號 = 前;
+        }
+        return 號;
+    }
+    bool 改薪資單() {
+        const auto 號 = 挑薪資單();
+        if (!號) return false;
+        const auto 原 = 發薪資料庫::讀取(字串_, *號);
+        if (!原) return false;
+        發薪計算::薪資單 單;
+        單.載入(*原, 發薪資料庫::讀取費率(字串_, 原->value(QStringLiteral("員工代號"))));
+        單.設定(QStringLiteral("其他減項"), QString::number(10 * 亂(50)));
+        單.計算合計();
+        發薪資料庫::列值 值 = 單.全部();
+        發薪計算::加減項名稱 名稱;
+        for (int i = 0; i < 8; ++i) 名稱.加項[i] = 原->value(QStringLiteral("加項%1").arg(i + 1));
+        for (int i = 0; i < 4; ++i) 名稱.減項[i] = 原->value(QStringLiteral("減項%1").arg(i + 1));
+        發薪資料庫::儲存(字串_, false, *號, *原, 發薪資料庫::儲存形式(值, 名稱));
+        return true;
+    }
+    bool 刪薪資單() {
+        const auto 號 = 挑薪資單();
+        if (!號) return false;
+        return 看(發薪資料庫::刪除(字串_, *號), 發薪資料庫::已不存在訊息());
     }
 
     QString 字串_;
     QRandomGenerator64 亂_;
     QString 記錄_;
+    QString 拒絕_;
     QDate 日_ = 首日;
     const char* 種_ = "";
 };
@@ -540,7 +1042,7 @@ struct 子行程 {
 
 // Starts a child: its output appended to 輸出, its start reported on a pipe.
 void 啟動(子行程& c, const QString& 程式, const QString& 檔案, int 編號, const QString& 記錄,
-          const QString& 輸出) {
+          const QString& 拒絕, const QString& 輸出) {
     int 管[2];
     if (::pipe2(管, O_CLOEXEC) != 0) {
         std::perror("pipe2");
@@ -548,8 +1050,8 @@ void 啟動(子行程& c, const QString& 程式, const QString& 檔案, int 編�
     }
     const QByteArray a0 = QFile::encodeName(程式), f = QFile::encodeName(檔案),
                      n = QByteArray::number(編號), s = QByteArray::number(c.種子),
-                     l = QFile::encodeName(記錄), o = QFile::encodeName(輸出),
-                     r = QByteArray::number(管[1]);
+                     l = QFile::encodeName(記錄), j = QFile::encodeName(拒絕),
+                     o = QFile::encodeName(輸出), r = QByteArray::number(管[1]);
     const pid_t pid = fork();
     if (pid == 0) {
         const int 出 = ::open(o.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -562,7 +1064,8 @@ void 啟動(子行程& c, const QString& 程式, const QString& 檔案, int 編�
                         const_cast<char*>(n.constData()),  const_cast<char*>("--file"),
                         const_cast<char*>(f.constData()),  const_cast<char*>("--seed"),
                         const_cast<char*>(s.constData()),  const_cast<char*>("--log"),
-                        const_cast<char*>(l.constData()),  const_cast<char*>("--ready-fd"),
+                        const_cast<char*>(l.constData()),  const_cast<char*>("--refused"),
+                        const_cast<char*>(j.constData()),  const_cast<char*>("--ready-fd"),
                         const_cast<char*>(r.constData()),  nullptr};
         execv(a0.constData(), argv);
         _exit(127);
@@ -580,13 +1083,29 @@ void 放下(子行程& c) {
     c.就緒時 = -1;
 }
 
-// Kills a running child and reaps it. False when it had ended by itself
-// first (anything but our SIGKILL): its status is put into *狀態.
-bool 殺(子行程& c, int* 狀態 = nullptr) {
+// ---- Where a kill lands: the child's phase, read from its locks (寫鎖階段.h) ----------
+
+using 階段 = 寫鎖::階段;
+
+// Kills a running child and reaps it: stopped first, its phase read, then
+// SIGKILL. False when it had ended by itself first (anything but our
+// signals): its status is put into *狀態.
+bool 殺(子行程& c, int 檔, 階段* 落點 = nullptr, int* 狀態 = nullptr) {
     if (c.pid <= 0) return true;
-    ::kill(c.pid, SIGKILL);
     int st = 0;
-    ::waitpid(c.pid, &st, 0);
+    if (落點) {
+        ::kill(c.pid, SIGSTOP);
+        if (::waitpid(c.pid, &st, WUNTRACED) == c.pid && !WIFSTOPPED(st)) {
+            放下(c);
+            if (狀態) *狀態 = st;
+            return false;
+        }
+        *落點 = 寫鎖::階段於(檔, c.pid);
+    }
+    ::kill(c.pid, SIGKILL);
+    do {
+        if (::waitpid(c.pid, &st, 0) != c.pid) break;
+    } while (WIFSTOPPED(st));
     放下(c);
     if (狀態) *狀態 = st;
     return WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL;
@@ -602,12 +1121,12 @@ bool 已自行結束(子行程& c, int* 狀態) {
 
 // Waits until the child has reported its start. False when it ended first
 // (reaped, status in *狀態) or stayed silent for a minute.
-bool 等就緒(子行程& c, int* 狀態) {
+bool 等就緒(子行程& c, int 檔, int* 狀態) {
     for (int 次 = 0; c.就緒時 < 0; ++次) {
         if (已自行結束(c, 狀態)) return false;
         if (次 > 600) {
             *狀態 = -1;
-            殺(c);
+            殺(c, 檔);
             return false;
         }
         pollfd p{c.就緒管, POLLIN, 0};
@@ -625,6 +1144,21 @@ bool 等就緒(子行程& c, int* 狀態) {
     return true;
 }
 
+// Waits, up to 上限 ms, until the child is at least in the phase sought;
+// false when it never got there (or ended meanwhile).
+bool 等階段(const 子行程& c, int 檔, 階段 求, int 上限) {
+    const qint64 止 = 單調微秒() + static_cast<qint64>(上限) * 1000;
+    // Polled without sleeping (a sleep would pass over short transactions),
+    // yielding the processor to the children between looks.
+    while (單調微秒() < 止) {
+        if (c.pid <= 0) return false;
+        const 階段 p = 寫鎖::階段於(檔, c.pid);
+        if (p == 階段::認可中 || (求 == 階段::交易中 && p == 階段::交易中)) return true;
+        sched_yield();
+    }
+    return false;
+}
+
 QString 狀態文字(int st) {
     if (st == -1) return QStringLiteral("no start reported within a minute");
     if (WIFEXITED(st)) return QStringLiteral("exit status %1").arg(WEXITSTATUS(st));
@@ -632,16 +1166,19 @@ QString 狀態文字(int st) {
     return QStringLiteral("status %1").arg(st);
 }
 
-// The saves committed, by kind, from every child's log.
-QMap<QString, int> 已存筆數(const QString& 資料夾) {
+// The lines of every child's file of a kind, counted.
+QMap<QString, int> 逐行計數(const QString& 資料夾, const QString& 樣式) {
     QMap<QString, int> n;
-    for (const QString& f : QDir(資料夾).entryList({QStringLiteral("child-*.log")})) {
+    for (const QString& f : QDir(資料夾).entryList({樣式})) {
         QFile file(資料夾 + QLatin1Char('/') + f);
         if (!file.open(QIODevice::ReadOnly)) continue;
         for (const QByteArray& 行 : file.readAll().split('\n'))
             if (!行.isEmpty()) ++n[QString::fromUtf8(行)];
     }
     return n;
+}
+QMap<QString, int> 已存筆數(const QString& 資料夾) {
+    return 逐行計數(資料夾, QStringLiteral("child-*.log"));
 }
 
 int 合計(const QMap<QString, int>& n) {
@@ -650,26 +1187,137 @@ int 合計(const QMap<QString, int>& n) {
     return t;
 }
 
-void 準備(const QString& 檔案) {
+// A sales or purchase slip of the preparation, through its service.
+QString 備單(const QString& 字串, bool 銷, const QString& 對象, const QString& 日期) {
+    單據作業環境 e;
+    e.連線字串 = 字串;
+    e.元件扣庫存 = true;
+    e.使用者 = QStringLiteral("準備");
+    e.時刻 = QDateTime(首日, QTime(9, 0));
+    if (銷) {
+        銷貨儲存要求 q;
+        q.表頭.異動日期 = 日期;
+        q.表頭.單別 = QStringLiteral("銷貨");
+        q.表頭.客戶代號 = 對象;
+        q.表頭.稅率別 = QStringLiteral("外稅");
+        q.表頭.請款 = QStringLiteral("N");
+        q.表頭.回簽 = QStringLiteral("0");
+        q.明細 = {{QStringLiteral("1"), QStringLiteral("P3"), QStringLiteral("P3名"),
+                   QStringLiteral("2"), QStringLiteral("個"), QStringLiteral("100"),
+                   QStringLiteral("200"), QStringLiteral("60"), QStringLiteral("120"), QString(),
+                   QString()}};
+        q.表頭.合計 = 200;
+        q.表頭.稅額 = 10;
+        q.表頭.總計 = 210;
+        const auto r = 銷貨資料::儲存(e, q, QStringLiteral("儲存錯誤"));
+        return r.成功 ? r.單號 : QString();
+    }
+    進貨儲存要求 q;
+    q.表頭.異動日期 = 日期;
+    q.表頭.帳款確認 = 日期;
+    q.表頭.廠商代號 = 對象;
+    q.表頭.稅率別 = QStringLiteral("外稅");
+    q.明細 = {{QStringLiteral("1"), QStringLiteral("P4"), QStringLiteral("P4名"), QStringLiteral("2"),
+               QStringLiteral("個"), QStringLiteral("100"), QStringLiteral("200"),
+               QStringLiteral("60"), QStringLiteral("120"), QString()}};
+    q.表頭.合計 = 200;
+    q.表頭.稅額 = 10;
+    q.表頭.總計 = 210;
+    const auto r = 進貨資料::儲存(e, q, QStringLiteral("儲存錯誤"));
+    return r.成功 ? r.單號 : QString();
+}
+
+// A new file with the masters every posting of the mix needs, and slips
+// with stock slips linked to them as a converted file holds them (no
+// service makes one). Returns the opening stock, before any slip.
+QHash<QString, double> 準備(const QString& 檔案) {
     資料模型::準備資料庫(檔案, 密碼);
-    資料庫連線 cn(連線設定::組成(檔案, 密碼));
-    交易 t(cn);
-    for (const QString& c : 客戶們)
-        cn.執行(
-            QStringLiteral("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 結帳日) VALUES (?, ?, '0')"),
-            {c, c + QStringLiteral("公司")});
-    for (const QString& v : 廠商們)
-        cn.執行(QStringLiteral("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES (?, ?)"),
-                {v, v + QStringLiteral("行")});
-    for (const QString& p : 產品們)
-        cn.執行(QStringLiteral("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 成本價格, "
-                               "建議售價, 單位) VALUES (?, ?, ?, '60', '100', '個')"),
-                {p, p + QStringLiteral("名"),
-                 p == QStringLiteral("K") ? QStringLiteral("0") : QStringLiteral("1000")});
-    cn.執行(
-        QStringLiteral("INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 子產品名稱, 使用量) "
-                       "VALUES ('K', 1, 'P1', 'P1名', 2), ('K', 2, 'P2', 'P2名', 1)"));
-    t.認可();
+    const QString 字串 = 連線設定::組成(檔案, 密碼);
+    QHash<QString, double> 期初;
+    {
+        資料庫連線 cn(字串);
+        交易 t(cn);
+        for (const QString& c : 客戶們)
+            cn.執行(QStringLiteral("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 結帳日, 統一編號, "
+                                   "發票稅率) VALUES (?, ?, '0', '12345675', '5')"),
+                    {c, c + QStringLiteral("公司")});
+        for (const QString& v : 廠商們)
+            cn.執行(QStringLiteral("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES (?, ?)"),
+                    {v, v + QStringLiteral("行")});
+        for (const QString& p : 產品們) {
+            const double 量 = p == QStringLiteral("K") ? 0 : 1000;
+            cn.執行(QStringLiteral("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 成本價格, "
+                                   "建議售價, 單位) VALUES (?, ?, ?, '60', '100', '個')"),
+                    {p, p + QStringLiteral("名"), 資料庫::數字文字(量)});
+            期初.insert(p, 量);
+        }
+        cn.執行(QStringLiteral(
+            "INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 子產品名稱, 使用量) "
+            "VALUES ('K', 1, 'P1', 'P1名', 2), ('K', 2, 'P2', 'P2名', 1)"));
+        cn.執行(QStringLiteral("INSERT INTO 銀行資料 (銀行代號, 銀行名稱, 戶名, 帳號, 會計科目代號) "
+                               "VALUES (?, ?, ?, ?, '1102')"),
+                {銀行代號, 銀行名稱, QStringLiteral("壓力公司"), 銀行帳號});
+        // The expense account the hand-typed vouchers book on, beside the
+        // chart a new file starts with.
+        cn.執行(QStringLiteral("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+                               "SELECT '6101', '薪資支出', '61', '營業費用', '借方' WHERE NOT EXISTS "
+                               "(SELECT 1 FROM 會計科目資料 WHERE 會計科目 = '6101')"));
+        for (const QString& m : 員工們)
+            cn.執行(QStringLiteral("INSERT INTO 員工資料 (員工代號, 員工姓名, 月薪, 全勤獎金) "
+                                   "VALUES (?, ?, '30000', '1000')"),
+                    {m, m + QStringLiteral("員工")});
+        t.認可();
+    }
+    // Invoice number ranges for every period the saves fall in: 80 ranges
+    // of 250 numbers each, letters of their own per period.
+    {
+        QVector<發票資料::期別列> 列;
+        QStringList 期們;
+        for (int d = 0; d < 日數; ++d) {
+            const QString 期 = 發票資料::期別(QDateTime(首日.addDays(d), QTime(12, 0)));
+            if (!期們.contains(期)) 期們 << 期;
+        }
+        for (int p = 0; p < 期們.size(); ++p)
+            for (int k = 0; k < 80; ++k)
+                列.append({期們[p], QStringLiteral("A%1%2")
+                                        .arg(QChar('A' + p))
+                                        .arg(k * 發票資料::每本張數 + 1, 8, 10, QLatin1Char('0'))});
+        發票資料::儲存期別({字串, QDateTime(首日, QTime(9, 0)), QStringLiteral("準備")}, {}, 列);
+    }
+    // Linked stock slips: a stock-out slip for each of a few sales slips and
+    // a stock-in slip for each of a few purchase slips, their lines moving
+    // the stock as any stock slip's line does.
+    for (int i = 0; i < 8; ++i) {
+        const bool 銷 = i % 2 == 0;
+        const QString 日期 = 單據編號::民國日期(首日.addDays(i * 13));
+        const QString 號 = 備單(字串, 銷, 銷 ? 客戶們[i % 客戶們.size()] : 廠商們[i % 廠商們.size()],
+                                日期);
+        if (號.isEmpty()) {
+            std::printf("stress: preparing a linked slip failed\n");
+            std::exit(2);
+        }
+        const auto& c = 庫存調整::設定(銷 ? 庫存調整::種類::出庫 : 庫存調整::種類::入庫);
+        const QString 產品 = 銷 ? QStringLiteral("P3") : QStringLiteral("P4");
+        資料庫連線 cn(字串);
+        交易 t(cn);
+        const QString 庫號 = QStringLiteral("L%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+        cn.執行(QStringLiteral("INSERT INTO %1 (單號, 日期, 備註, %2) VALUES (?, ?, '連結', ?)")
+                    .arg(c.表頭表, c.來源欄),
+                {庫號, 日期, 號});
+        cn.執行(QStringLiteral("INSERT INTO %1 (產品代號, 產品名稱, 數量, 單號, 序) VALUES (?, ?, "
+                               "'3', ?, 1)")
+                    .arg(c.明細表),
+                {產品, 產品 + QStringLiteral("名"), 庫號});
+        cn.執行(QStringLiteral("UPDATE 產品資料 SET 庫存數量 = ? WHERE 產品代號 = ?"),
+                {資料庫::數字文字(資料庫::val(cn.單值(QStringLiteral("SELECT 庫存數量 FROM 產品資料 "
+                                                                      "WHERE 產品代號 = ?"),
+                                                      {產品})
+                                                   .toString()) +
+                                  c.符號 * 3),
+                 產品});
+        t.認可();
+    }
+    return 期初;
 }
 
 int 父行程(const QString& 程式, const QStringList& a) {
@@ -686,34 +1334,38 @@ int 父行程(const QString& 程式, const QStringList& a) {
     QDir().mkpath(資料夾);
     const QString 檔案 = 資料夾 + QStringLiteral("/Tallyforge.mdb");
     QFile::remove(檔案);
-    for (const QString& f :
-         QDir(資料夾).entryList({QStringLiteral("child-*.log"), QStringLiteral("child-*.out")}))
+    for (const QString& f : QDir(資料夾).entryList(
+             {QStringLiteral("child-*.log"), QStringLiteral("child-*.out"),
+              QStringLiteral("child-*.refused")}))
         QFile::remove(資料夾 + QLatin1Char('/') + f);
     std::printf("stress: seed %llu, %d processes, %d kills, check every %d, file %s\n",
                 static_cast<unsigned long long>(種子), 行程數, 殺數, 每, qPrintable(檔案));
-    準備(檔案);
+    const qint64 開始 = 單調毫秒();
+    const QHash<QString, double> 期初 = 準備(檔案);
     const QString 字串 = 連線設定::組成(檔案, 密碼);
-    QHash<QString, double> 期初;
-    {
-        資料庫連線 cn(字串);
-        for (資料集 rs = cn.查詢(QStringLiteral("SELECT 產品代號, 庫存數量 FROM 產品資料"));
-             !rs.eof(); rs.MoveNext())
-            期初.insert(rs.文字(0).trimmed(), 資料庫::val(rs.文字(1)));
-    }
     資料庫::清空連線池();
+    // Read for the locks only; kept open to the end (closing it would drop
+    // any lock this process's own SQLite holds on the file).
+    const int 檔 = ::open(QFile::encodeName(檔案).constData(), O_RDWR | O_CLOEXEC);
+    if (檔 < 0) {
+        std::perror("open");
+        return 2;
+    }
 
     QRandomGenerator64 亂(種子);
     std::vector<子行程> 子(行程數);
     auto 記錄檔 = [&](int i) { return 資料夾 + QStringLiteral("/child-%1.log").arg(i); };
+    auto 拒絕檔 = [&](int i) { return 資料夾 + QStringLiteral("/child-%1.refused").arg(i); };
     auto 輸出檔 = [&](int i) { return 資料夾 + QStringLiteral("/child-%1.out").arg(i); };
     auto 開 = [&](int i) {
         子[i].種子 = 亂.generate64() | 1;
-        啟動(子[i], 程式, 檔案, i, 記錄檔(i), 輸出檔(i));
+        啟動(子[i], 程式, 檔案, i, 記錄檔(i), 拒絕檔(i), 輸出檔(i));
     };
     for (int i = 0; i < 行程數; ++i) 開(i);
 
     // A child that ended by itself ends the run: it was refused a number,
-    // crashed or failed to start, and the run would go on without it.
+    // shown the engine's text, crashed or failed to start, and the run would
+    // go on without it.
     bool 自行結束 = false;
     auto 報結束 = [&](int i, int st) {
         自行結束 = true;
@@ -736,10 +1388,11 @@ int 父行程(const QString& 程式, const QStringList& a) {
     };
 
     int 違反總數 = 0;
+    QStringList 末次違反;
     auto 檢查 = [&](int 已殺) {
         for (int i = 0; i < 行程數; ++i) {
             int st = 0;
-            if (!殺(子[i], &st)) 報結束(i, st);
+            if (!殺(子[i], 檔, nullptr, &st)) 報結束(i, st);
         }
         const QStringList v = 帳冊不變量::檢查(字串, 期初);
         資料庫::清空連線池();
@@ -748,26 +1401,48 @@ int 父行程(const QString& 程式, const QStringList& a) {
         for (const QString& s : v) std::printf("  VIOLATION %s\n", qPrintable(s));
         std::fflush(stdout);
         違反總數 += v.size();
+        末次違反 = v;
     };
+    // Kills by phase hit, and by what they waited for.
+    QMap<階段, int> 落點數;
     int 已殺數 = 0;
     for (int k = 1; k <= 殺數 && !自行結束; ++k) {
+        // The schedule: every kill draws the same four numbers, so a seed
+        // gives the same schedule back.
         const int 等 = static_cast<int>(亂.bounded(最長));
         const int i = static_cast<int>(亂.bounded(行程數));
+        const int 模式 = static_cast<int>(亂.bounded(8));  // 0 unaimed, 1-2 a commit, else a transaction
+        const int 偏移 = static_cast<int>(亂.bounded(400));  // µs after the phase was seen
         int st = 0;
-        if (!等就緒(子[i], &st)) {
+        if (!等就緒(子[i], 檔, &st)) {
             報結束(i, st);
             break;
         }
         const qint64 剩 = 子[i].就緒時 + 等 - 單調毫秒();
         if (剩 > 0) QThread::msleep(static_cast<unsigned long>(剩));
         if (!巡查()) break;
-        if (!殺(子[i], &st)) {
+        const 階段 求 = 模式 == 0 ? 階段::閒置 : 模式 <= 2 ? 階段::認可中 : 階段::交易中;
+        bool 等到 = true;
+        if (求 != 階段::閒置) {
+            等到 = 等階段(子[i], 檔, 求, 1500);
+            if (等到 && 求 == 階段::交易中 && 偏移 > 0) {
+                const timespec 歇{0, 偏移 * 1000L};
+                nanosleep(&歇, nullptr);
+            }
+        }
+        階段 落點 = 階段::閒置;
+        if (!殺(子[i], 檔, &落點, &st)) {
             報結束(i, st);
             break;
         }
+        ++落點數[落點];
         已殺數 = k;
-        std::printf("kill %d: child %d (seed %llu) %d ms after it started\n", k, i,
-                    static_cast<unsigned long long>(子[i].種子), 等);
+        std::printf("kill %d: child %d (seed %llu) %d ms after it started, %s%s, hit %s\n", k, i,
+                    static_cast<unsigned long long>(子[i].種子), 等,
+                    求 == 階段::閒置   ? "unaimed"
+                    : 求 == 階段::認可中 ? "aimed at a commit"
+                                         : "aimed at a write transaction",
+                    等到 ? "" : " (not reached in 1.5 s)", 寫鎖::名稱(落點));
         std::fflush(stdout);
         if (k % 每 == 0 || k == 殺數) {
             檢查(k);
@@ -778,14 +1453,46 @@ int 父行程(const QString& 程式, const QStringList& a) {
         }
     }
     if (殺數 == 0 || 自行結束) 檢查(已殺數);
+    ::close(檔);
+
     const QMap<QString, int> 筆 = 已存筆數(資料夾);
     QStringList 各種;
     for (auto it = 筆.begin(); it != 筆.end(); ++it)
         各種 << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
     std::printf("saves per kind: %s\n", qPrintable(各種.join(QStringLiteral(", "))));
-    std::printf("stress: seed %llu, %d kills, %d saves committed, %d violations%s\n",
-                static_cast<unsigned long long>(種子), 已殺數, 合計(筆), 違反總數,
-                自行結束 ? ", a child ended by itself" : "");
+    // Refusals by reason, each with the kinds of work refused.
+    const QMap<QString, int> 拒 = 逐行計數(資料夾, QStringLiteral("child-*.refused"));
+    QMap<QString, QMap<QString, int>> 依理由;
+    for (auto it = 拒.begin(); it != 拒.end(); ++it) {
+        const int t = it.key().indexOf(QLatin1Char('\t'));
+        依理由[it.key().mid(t + 1)][it.key().left(t)] += it.value();
+    }
+    QVector<QPair<int, QString>> 排;
+    for (auto it = 依理由.begin(); it != 依理由.end(); ++it) {
+        QStringList 種們;
+        for (auto j = it->begin(); j != it->end(); ++j)
+            種們 << QStringLiteral("%1 %2").arg(j.key()).arg(j.value());
+        排.append({合計(*it), QStringLiteral("%1 (%2)").arg(it.key(), 種們.join(QStringLiteral(", ")))});
+    }
+    std::sort(排.begin(), 排.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    std::printf("refusals per reason: %d in all\n", 合計(拒));
+    for (const auto& r : 排) std::printf("  %6d  %s\n", r.first, qPrintable(r.second));
+    // The last check's violations by kind (the numbers they name as "#").
+    QMap<QString, int> 違反種類;
+    for (const QString& v : 末次違反) ++違反種類[理由(v)];
+    std::printf("violations at the last check by kind: %lld\n",
+                static_cast<long long>(末次違反.size()));
+    for (auto it = 違反種類.begin(); it != 違反種類.end(); ++it)
+        std::printf("  %6d  %s\n", it.value(), qPrintable(it.key()));
+    const int 鎖中 = 落點數.value(階段::交易中) + 落點數.value(階段::認可中);
+    std::printf("kills per phase: %d outside a write transaction, %d holding the write lock "
+                "(%d in a write transaction, %d committing) of %d\n",
+                落點數.value(階段::閒置), 鎖中, 落點數.value(階段::交易中),
+                落點數.value(階段::認可中), 已殺數);
+    std::printf("stress: seed %llu, %d processes, %d kills, %d saves committed, %d refusals, "
+                "%d violations, %.1f s%s\n",
+                static_cast<unsigned long long>(種子), 行程數, 已殺數, 合計(筆), 合計(拒), 違反總數,
+                (單調毫秒() - 開始) / 1000.0, 自行結束 ? ", a child ended by itself" : "");
     return 違反總數 == 0 && !自行結束 ? 0 : 1;
 }
 
@@ -797,7 +1504,7 @@ int main(int argc, char** argv) {
     if (a.contains(QStringLiteral("--child"))) {
         const QString 檔案 = 參數(a, QStringLiteral("--file"));
         工作站 w(連線設定::組成(檔案, 密碼), 參數(a, QStringLiteral("--seed")).toULongLong(),
-                 參數(a, QStringLiteral("--log")));
+                 參數(a, QStringLiteral("--log")), 參數(a, QStringLiteral("--refused")));
         w.就緒(參數(a, QStringLiteral("--ready-fd")).toInt());
         // A child made to fail on purpose, to show the run notices it.
         if (qEnvironmentVariableIsSet("TALLYFORGE_STRESS_CHILD_FAULT")) {

@@ -8,10 +8,13 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "slips/子行程.h"
 #include "support/帳冊不變量.h"
 #include "support/暫存資料庫.h"
+#include "寫鎖階段.h"
+#include "拒絕理由.h"
 
 namespace {
 
@@ -58,6 +61,79 @@ TEST(日誌回復, 寫入中被殺的交易在下次開啟時還原) {
     EXPECT_FALSE(QFile::exists(日誌) && QFile(日誌).size() > 0);
 }
 
+// The stress run tells where a kill landed from the locks the stopped child
+// holds on the file: what each kind of transaction holds is read as its phase.
+TEST(寫鎖階段, 由子行程持有的鎖讀出階段) {
+    const struct {
+        const char* 開始;
+        寫鎖::階段 應為;
+    } 例表[] = {
+        {"BEGIN", 寫鎖::階段::閒置},  // a read only: the shared lock
+        {"BEGIN IMMEDIATE", 寫鎖::階段::交易中},
+        {"BEGIN EXCLUSIVE", 寫鎖::階段::認可中},  // the lock a commit writes the file under
+    };
+    暫存資料庫 db;
+    for (const auto& e : 例表) {
+        int 管[2];
+        ASSERT_EQ(::pipe(管), 0);
+        const auto 子 = 啟動子行程(1, [&] {
+            ::close(管[0]);
+            資料庫連線 cn(db.連線字串());
+            cn.執行(QString::fromUtf8(e.開始));
+            cn.單值("SELECT count(*) FROM 產品資料");
+            const char 好 = 'y';
+            if (::write(管[1], &好, 1) != 1) return 2;
+            for (;;) ::pause();
+        });
+        ::close(管[1]);
+        char c = 0;
+        ASSERT_EQ(::read(管[0], &c, 1), 1) << e.開始;
+        ::close(管[0]);
+        const int fd = ::open(QFile::encodeName(db.檔案()).constData(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(寫鎖::階段於(fd, 子[0]), e.應為) << e.開始;
+        EXPECT_EQ(寫鎖::階段於(fd, 子[0] + 100000), 寫鎖::階段::閒置) << e.開始;
+        ::kill(子[0], SIGKILL);
+        等候子行程(子[0]);
+        EXPECT_EQ(寫鎖::階段於(fd, 子[0]), 寫鎖::階段::閒置) << e.開始;
+        ::close(fd);
+        資料庫::清空連線池();
+    }
+}
+
+// A refusal under contention is counted by its reason, whatever it names; a
+// used-up number series and the engine's own text fail the run instead.
+TEST(拒絕理由, 依理由計數或使執行失敗) {
+    const struct {
+        const char* 訊息;
+        const char* 理由;  // "" when it fails the run
+        bool 用完, 原文;
+    } 例表[] = {
+        {"銷貨單 115030021 已開立發票 AB00000251, 不可重複開立!", "銷貨單 # 已開立發票 #, 不可重複開立!",
+         false, false},
+        {"銷貨單 R1234567 已開立發票 AB00000001, 不可重複開立!", "銷貨單 # 已開立發票 #, 不可重複開立!",
+         false, false},
+        {"此筆資料已兌現，故無法「修改」或「刪除」!", "此筆資料已兌現，故無法「修改」或「刪除」!", false,
+         false},
+        {"採購單號 Q7654321 的沖帳與折讓超過未付金額!", "採購單號 # 的沖帳與折讓超過未付金額!", false, false},
+        {"資料庫正由其他工作站使用中, 請稍後再試!", "資料庫正由其他工作站使用中, 請稍後再試!", false, false},
+        {"銷帳單號已用完, 無法新增!", "", true, false},
+        {"本月單號已用完(9999號), 請自行輸入單號!", "", true, false},
+        {"本期發票號碼已用完, 請先輸入「發票月份資料」!", "", true, false},
+        {"UNIQUE constraint failed: 銷貨資料.銷貨單號", "", false, true},
+        {"no such column: 登記單號", "", false, true},
+        {"SQL logic error", "", false, true},
+    };
+    for (const auto& e : 例表) {
+        const QString m = QString::fromUtf8(e.訊息);
+        EXPECT_EQ(拒絕理由::號碼用完(m), e.用完) << e.訊息;
+        EXPECT_EQ(拒絕理由::引擎原文(m), e.原文) << e.訊息;
+        if (!e.用完 && !e.原文) {
+            EXPECT_EQ(拒絕理由::理由(m), QString::fromUtf8(e.理由)) << e.訊息;
+        }
+    }
+}
+
 // A short stress run in CI: two workstations, a few kills, the books checked
 // after every few. TALLYFORGE_STRESS_KILLS makes it longer.
 TEST(壓力測試, 短程殺行程後帳冊相符) {
@@ -68,7 +144,7 @@ TEST(壓力測試, 短程殺行程後帳冊相符) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(程式, {"--procs", "2", "--kills", QString::number(殺), "--every", "10",
-                   "--max-delay-ms", "400"});
+                   "--max-delay-ms", "250"});
     ASSERT_TRUE(p.waitForFinished(-1));
     const QString 輸出 = QString::fromUtf8(p.readAll());
     EXPECT_EQ(p.exitCode(), 0) << 輸出.toStdString();
@@ -76,6 +152,14 @@ TEST(壓力測試, 短程殺行程後帳冊相符) {
     EXPECT_TRUE(輸出.contains(QStringLiteral("%1 kills").arg(殺))) << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains(QStringLiteral("saves per kind: ")) && 輸出.contains("新銷貨"))
         << 輸出.toStdString();
+    EXPECT_TRUE(輸出.contains(QStringLiteral("refusals per reason: "))) << 輸出.toStdString();
+    // Most kills wait for a write transaction: at least half land inside one.
+    const auto m = QRegularExpression(QStringLiteral("kills per phase: (\\d+) outside a write "
+                                                     "transaction, (\\d+) holding the write lock"))
+                       .match(輸出);
+    ASSERT_TRUE(m.hasMatch()) << 輸出.toStdString();
+    EXPECT_EQ(m.captured(1).toInt() + m.captured(2).toInt(), 殺) << 輸出.toStdString();
+    EXPECT_GE(2 * m.captured(2).toInt(), 殺) << 輸出.toStdString();
 }
 
 // A workstation that ends by itself (a crash, a refused number) fails the run
