@@ -75,17 +75,32 @@ QString 或(const QString& 值, const QString& 空時) {
     return {q.sql, q.參數};
 }
 
-// The monthly totals read their grouped views, which sum every month
-// before the months are chosen (a view's groups take no condition first).
+// The monthly totals sum the rows of the months asked for: a billing
+// month's slips through the month index (one customer's through its month
+// index), a payment month's received slips through their slips' month.
+// The grouped views 每月請款 and 每月付款 would sum every month first.
 語法 每月語法(const 每月條件& 原) {
     const 每月條件 c = 補齊(原);
-    const QString 代號 =
-        c.帳 == 帳別::應收 ? QStringLiteral("客戶代號") : QStringLiteral("廠商代號");
-    查詢條件 w;
-    w.介於(QStringLiteral("請款年月"), c.月起, c.月末);
-    w.介於(代號, c.代號起, c.代號末);
-    return 組合(c.帳 == 帳別::應收 ? QStringLiteral("每月請款") : QStringLiteral("每月付款"), w,
-                QStringLiteral("請款年月, ") + 代號);
+    const bool 收 = c.帳 == 帳別::應收;
+    const QString 代號 = 收 ? QStringLiteral("客戶代號") : QStringLiteral("廠商代號");
+    彙總陳述 s(收 ? QStringLiteral("每月請款列") : QStringLiteral("每月付款列"));
+    s.明細.界定範圍({QStringLiteral("請款年月"), c.月起, c.月末, {}},
+                    {{代號, c.代號起, c.代號末, 十個z}},
+                    收 ? 報表陳述::單據來源{} : 進貨單據);
+    s.群組 = QStringLiteral("請款年月, %1, %2, 電話1, 聯絡人")
+                 .arg(代號, 收 ? QStringLiteral("客戶簡稱") : QStringLiteral("廠商簡稱"));
+    // The columns in the order of the views: the layouts and the workbook
+    // read them by position.
+    s.欄位 = s.群組 + QStringLiteral(
+                          ", round(sum(合計), 4) AS 合計, round(sum(稅額), 4) AS 稅額, "
+                          "round(sum(合計) + sum(稅額), 4) AS 總計");
+    if (收) {
+        s.欄位 += QStringLiteral(", 稅率別");
+        s.群組 += QStringLiteral(", 稅率別");
+    }
+    s.排序 = QStringLiteral("請款年月, ") + 代號;
+    const auto q = s.查詢語法();
+    return {q.sql, q.參數};
 }
 
 語法 未請款語法(const 未請款條件& 原) {

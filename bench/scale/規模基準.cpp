@@ -374,6 +374,17 @@ void BM_每月請款總表(benchmark::State& state) {
 }
 BENCHMARK(BM_每月請款總表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The monthly payment totals of one month. The generator's purchase slips
+// carry no month, so the month is empty: the case times its bounded read
+// (the grouped view walked every purchase slip to find none).
+void BM_每月付款總表(benchmark::State& state) {
+    未結報表::每月條件 c;
+    c.帳 = 未結報表::帳別::應付;
+    c.月起 = c.月末 = QStringLiteral("11411");
+    報表(state, 3, 未結報表::每月語法(c));
+}
+BENCHMARK(BM_每月付款總表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_未收款明細表(benchmark::State& state) {
     未結報表::明細條件 c;
     c.起 = QStringLiteral("11401");

@@ -13,9 +13,12 @@ const QString 來源 = QStringLiteral("員工薪資表");
     // The payslip print's bounds: a month as the upper date widened to the
     // month + "99", an empty upper code ten "z".
     const auto b = 發薪資料庫::整理範圍({c.起日, c.迄日, c.起代號, c.迄代號});
+    // The pay dates bound the rows (one employee's through the employee's
+    // index): a range of codes in the order of the codes would walk every
+    // slip of every year.
     報表陳述 s(來源);
-    s.範圍(QStringLiteral("薪資月份"), b.起日, b.迄日);
-    s.範圍(QStringLiteral("員工代號"), b.起代號, b.迄代號);
+    s.界定範圍({QStringLiteral("薪資月份"), b.起日, b.迄日, QStringLiteral("9999999")},
+               {{QStringLiteral("員工代號"), b.起代號, b.迄代號, QString(10, QLatin1Char('z'))}});
     s.排序 = 排序;
     return s;
 }

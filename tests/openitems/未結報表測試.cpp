@@ -184,6 +184,37 @@ TEST_F(未結報表測試, 每月選取依月份與代號) {
               QStringList{"V2"});
 }
 
+// The totals' statement sums the chosen months' rows itself: every column
+// of every row as the grouped views give them, in their order (the layouts
+// and the workbook read by position); a customer without a record, an
+// unreceived purchase (no month) and one code or a range of them.
+TEST_F(未結報表測試, 每月選取與每月檢視逐列相同) {
+    const QVector<每月條件> 例表{
+        {.月起 = "11301", .月末 = "11302"},
+        {.月起 = "11301", .月末 = "11301", .代號起 = "C2", .代號末 = "CX"},
+        {.月起 = "11301", .月末 = "11302", .代號起 = "C1", .代號末 = "C1"},
+        {.月起 = "11302", .月末 = "11302"},
+        {.月起 = "", .月末 = ""},
+        {.帳 = 帳別::應付, .月起 = "11301", .月末 = "11302"},
+        {.帳 = 帳別::應付, .月起 = "", .月末 = "11399", .代號起 = "V2", .代號末 = "V2"},
+        {.帳 = 帳別::應付, .月起 = "11301", .月末 = "11301", .代號起 = "V1", .代號末 = ""},
+    };
+    for (const auto& e : 例表) {
+        const bool 收 = e.帳 == 帳別::應收;
+        const 每月條件 c = 補齊(e);
+        const QString 代號 = 收 ? "客戶代號" : "廠商代號";
+        const auto q = 每月語法(e);
+        SCOPED_TRACE((c.月起 + "-" + c.月末 + " " + c.代號起 + "-" + c.代號末).toStdString());
+        const QStringList 檢視 =
+            列(QString("SELECT * FROM %1 WHERE 請款年月 >= ? AND 請款年月 <= ? AND %2 >= ? AND %2 <= ? "
+                       "ORDER BY 請款年月, %2")
+                   .arg(收 ? "每月請款" : "每月付款", 代號),
+               {c.月起, c.月末, c.代號起, c.代號末});
+        EXPECT_EQ(列(q.sql, q.參數), 檢視);
+        if (c.月起 == "11301" && c.月末 == "11302" && c.代號起.isEmpty()) EXPECT_EQ(檢視.size(), 收 ? 4 : 2);
+    }
+}
+
 TEST_F(未結報表測試, 未請款明細列出空備註而略過樣品已請款與零小計) {
     const auto q = 未請款語法({.日起 = "1130101", .日末 = ""});
     const QStringList r = 選出欄(q, {0, 9, 13});

@@ -56,6 +56,33 @@ TEST_P(未結計畫測試, 應付帳齡依付款月份讀取) {
     }
 }
 
+// The monthly totals sum only the months asked for: a month's slips through
+// the month index, one customer's through the customer's month index, a
+// payment month's received slips through their slips' month.
+TEST_P(未結計畫測試, 每月總表只讀所選月份) {
+    struct 案例 {
+        每月條件 c;
+        QString 表, 索引;
+    };
+    const 案例 案例表[] = {
+        {{.月起 = "11411", .月末 = "11411"}, "銷貨資料", "銷貨資料_請款年月"},
+        {{.月起 = "11401", .月末 = "11412", .代號起 = "C0001", .代號末 = "C0500"}, "銷貨資料",
+         "銷貨資料_請款年月"},
+        {{.月起 = "11401", .月末 = "11412", .代號起 = "C0001", .代號末 = "C0001"}, "銷貨資料",
+         "銷貨資料_客戶請款年月"},
+        {{.帳 = 帳別::應付, .月起 = "11411", .月末 = "11411"}, "進貨資料", "進貨資料_請款年月"},
+        {{.帳 = 帳別::應付, .月起 = "11401", .月末 = "11412", .代號起 = "V001", .代號末 = "V100"},
+         "進貨資料", "進貨資料_請款年月"},
+    };
+    for (const 案例& k : 案例表) {
+        const 語法 q = 每月語法(k.c);
+        const QStringList p = 查詢計畫(cn, q.sql, q.參數);
+        SCOPED_TRACE(k.索引.toStdString() + " " + k.c.代號起.toStdString());
+        EXPECT_TRUE(經索引讀取(p, k.表, k.索引)) << 說明(q.sql, p);
+        EXPECT_TRUE(不掃描(p, k.表)) << 說明(q.sql, p);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(統計, 未結計畫測試, ::testing::Bool(), 統計參數名稱);
 
 }  // namespace

@@ -121,7 +121,8 @@ TEST_F(每月匯出視窗, 失敗的匯出保留舊檔) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray 舊 = f.readAll();
     f.close();
-    資料.執行("DROP VIEW 每月請款");
+    // the rows the statement sums gone: the export fails, the old file stays
+    資料.執行("DROP VIEW 每月請款列");
     EXPECT_EQ(匯出("", 檔), "轉Excel錯誤");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), 舊);
@@ -129,7 +130,7 @@ TEST_F(每月匯出視窗, 失敗的匯出保留舊檔) {
     QFile 阻(夾.path() + "/阻");
     ASSERT_TRUE(阻.open(QIODevice::WriteOnly));
     阻.close();
-    資料.執行("CREATE VIEW 每月請款 AS SELECT '' AS 請款年月 WHERE 0");
+    資料.執行("CREATE VIEW 每月請款列 AS SELECT '' AS 請款年月 WHERE 0");
     EXPECT_EQ(匯出("每月付款總表", 夾.path() + "/阻/月.xlsx"), "轉Excel錯誤");
 }
 

@@ -2,7 +2,8 @@
 // The planner's statistics of a trading firm ten years old, written into a
 // test's file so that a plan test sees the plans such a firm would get once
 // its file is analysed (300,000 sales slips with 2 million lines, 50,000
-// purchase slips, 350,000 vouchers, 2,000 customers, 19,394 products): for
+// purchase slips, 350,000 vouchers, 2,000 customers, 19,394 products, 30
+// employees with 7,200 pay slips and their attendance slips): for
 // every index of the tables below, the rows it holds and how many rows
 // share each leading part of its key, from the rows and distinct values of
 // its columns. A column not named has 10 distinct values; a partial index
@@ -51,6 +52,15 @@ inline QHash<QString, 十年表形> 十年表形表() {
         {QStringLiteral("廠商資料"), {300, {{"廠商代號", 300}, {"廠商簡稱", 300}}}},
         {QStringLiteral("產品資料"), {19394, {{"產品代號", 19394}, {"產品名稱", 19394}}}},
         {QStringLiteral("業務資料"), {20, {{"業務員代號", 20}}}},
+        // 30 employees paid twice a month; their overtime, leave and late slips.
+        {QStringLiteral("員工資料"), {30, {{"員工代號", 30}}}},
+        {QStringLiteral("發薪資料"), {7200, {{"薪資單號", 7200}, {"薪資月份", 240}, {"員工代號", 30}}}},
+        {QStringLiteral("加班資料"),
+         {20000, {{"加班單號", 20000}, {"加班日期", 3000}, {"員工代號", 30}, {"發薪月份", 240}}}},
+        {QStringLiteral("請假資料"),
+         {5000, {{"請假單號", 5000}, {"請假日期", 2500}, {"員工代號", 30}, {"發薪月份", 240}}}},
+        {QStringLiteral("遲到資料"),
+         {10000, {{"遲到單號", 10000}, {"遲到日期", 3000}, {"員工代號", 30}, {"發薪月份", 240}}}},
     };
 }
 
