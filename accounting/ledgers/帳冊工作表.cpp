@@ -1,5 +1,6 @@
 #include "accounting/ledgers/帳冊工作表.h"
 
+#include "accounting/books/科目月計.h"
 #include "platform/database/資料庫.h"
 
 namespace 帳冊工作表 {
@@ -10,15 +11,15 @@ namespace {
 // nothing, whatever this gives.
 QString 年初(const QString& 起日) { return 起日.left(3) + QStringLiteral("0101"); }
 
-// The opening condition of the ledgers over 科目餘額表 b: before 起日, and
+// The opening condition of the ledgers over the postings b: before 起日, and
 // for the profit-and-loss accounts from 1 January of its year (parameters:
 // 起日, 年初).
 const QString 期初條件 =
     QStringLiteral("(b.日期 < ? AND (substr(b.會計科目, 1, 1) IN ('1', '2', '3') OR b.日期 >= ?))");
 
-// A period sum of a side of 科目餘額表 b (parameters: 起日, 迄日).
+// A period sum of a side of the postings b (parameters: 起日, 迄日).
 QString 本期合計(const char* 欄) {
-    return QStringLiteral("sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.%1 ELSE 0 END)")
+    return QStringLiteral("sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.%1 ELSE 0 END) / 10000.0")
         .arg(QString::fromUtf8(欄));
 }
 
@@ -30,9 +31,14 @@ double 正常方向(const QString& 借貸, double 借減貸) {
 // The rows a fill reads, as one range of the date index: up to 迄日, or
 // before 起日 when it lies past 迄日 (the period is then empty). Two ranges
 // joined by OR would read every header twice and merge their row sets.
-QPair<QString, QString> 讀取上限(const QString& 起日, const QString& 迄日) {
-    if (起日 > 迄日) return {QStringLiteral("b.日期 < ?"), 起日};
-    return {QStringLiteral("b.日期 <= ?"), 迄日};
+struct 上限條件 {
+    QString 條件;  // over the postings b, one parameter
+    QString 比較;
+    QString 值;
+};
+上限條件 讀取上限(const QString& 起日, const QString& 迄日) {
+    if (起日 > 迄日) return {QStringLiteral("b.日期 < ?"), QStringLiteral("<"), 起日};
+    return {QStringLiteral("b.日期 <= ?"), QStringLiteral("<="), 迄日};
 }
 
 // Replaces the session's rows of a work table with the rows read, in one
@@ -59,12 +65,15 @@ bool 全期科目(const QString& 會計科目) {
 
 QPair<QString, QVariantList> 試算表讀取(const QString& 起日, const QString& 迄日) {
     const auto 上限 = 讀取上限(起日, 迄日);
+    // Every date compared lies from 起日's month on (迄日 only where 日期
+    // is also at least 起日).
+    const auto 分錄 = 科目月計::期前分錄({起日}, 上限.比較, 上限.值);
     return {QStringLiteral("SELECT b.會計科目, "
-                           "sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END), "
-                           "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END), "
-                           "%1, %2 FROM 科目餘額表 b WHERE %3 GROUP BY b.會計科目")
-                .arg(本期合計("借方金額"), 本期合計("貸方金額"), 上限.first),
-            {起日, 起日, 起日, 迄日, 起日, 迄日, 上限.second}};
+                           "sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END) / 10000.0, "
+                           "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END) / 10000.0, "
+                           "%1, %2 FROM %3 b WHERE %4 GROUP BY b.會計科目")
+                .arg(本期合計("借方金額"), 本期合計("貸方金額"), 分錄.sql, 上限.條件),
+            QVariantList{起日, 起日, 起日, 迄日, 起日, 迄日} + 分錄.參數 + QVariantList{上限.值}};
 }
 
 void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
@@ -84,13 +93,14 @@ void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起
 // The chart's side is looked up once per account, after the grouping, not
 // once per posting.
 QPair<QString, QVariantList> 明細分類帳讀取(const QString& 起日, const QString& 迄日) {
+    const auto 分錄 = 科目月計::期前分錄({起日, 年初(起日), 迄日}, QStringLiteral("<="), 迄日);
     return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初 FROM ("
                            "SELECT b.會計科目 AS 會計科目, "
-                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) AS 期初 "
-                           "FROM 科目餘額表 b WHERE b.日期 <= ? GROUP BY b.會計科目) s "
+                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) / 10000.0 AS 期初 "
+                           "FROM %2 b WHERE b.日期 <= ? GROUP BY b.會計科目) s "
                            "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
-                .arg(期初條件),
-            {起日, 年初(起日), 迄日}};
+                .arg(期初條件, 分錄.sql),
+            QVariantList{起日, 年初(起日)} + 分錄.參數 + QVariantList{迄日}};
 }
 
 void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
@@ -106,15 +116,17 @@ void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QStrin
 
 QPair<QString, QVariantList> 總分類帳讀取(const QString& 起日, const QString& 迄日) {
     const auto 上限 = 讀取上限(起日, 迄日);
+    const auto 分錄 = 科目月計::期前分錄({起日, 年初(起日)}, 上限.比較, 上限.值);
     return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初, s.借方, s.貸方 FROM ("
                            "SELECT b.會計科目 AS 會計科目, "
-                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) AS 期初, "
+                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) / 10000.0 AS 期初, "
                            "%2 AS 借方, %3 AS 貸方 "
-                           "FROM 科目餘額表 b WHERE %4 AND (%1 OR (b.日期 >= ? AND b.日期 <= ?)) "
+                           "FROM %5 b WHERE %4 AND (%1 OR (b.日期 >= ? AND b.日期 <= ?)) "
                            "GROUP BY b.會計科目) s "
                            "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
-                .arg(期初條件, 本期合計("借方金額"), 本期合計("貸方金額"), 上限.first),
-            {起日, 年初(起日), 起日, 迄日, 起日, 迄日, 上限.second, 起日, 年初(起日), 起日, 迄日}};
+                .arg(期初條件, 本期合計("借方金額"), 本期合計("貸方金額"), 上限.條件, 分錄.sql),
+            QVariantList{起日, 年初(起日), 起日, 迄日, 起日, 迄日} + 分錄.參數 +
+                QVariantList{上限.值, 起日, 年初(起日), 起日, 迄日}};
 }
 
 void 填總分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
