@@ -64,6 +64,24 @@ bool 全期科目(const QString& 會計科目) {
 }
 
 QPair<QString, QVariantList> 試算表讀取(const QString& 起日, const QString& 迄日) {
+    if (起日 <= 迄日 && 科目月計::月份(起日) != 科目月計::月份(迄日)) {
+        // A period over several months: everything up to 迄日 less everything
+        // before 起日, each the month rows before its own month and the lines
+        // of that month up to it.
+        const auto 前 = 科目月計::期前分錄({起日}, QStringLiteral("<"), 起日);
+        const auto 至 = 科目月計::期前分錄({迄日}, QStringLiteral("<="), 迄日);
+        return {QStringLiteral("SELECT b.會計科目, "
+                               "sum(CASE WHEN b.段 = 1 THEN b.借方金額 ELSE 0 END) / 10000.0, "
+                               "sum(CASE WHEN b.段 = 1 THEN b.貸方金額 ELSE 0 END) / 10000.0, "
+                               "sum(CASE WHEN b.段 = 2 THEN b.借方金額 ELSE -b.借方金額 END) / 10000.0, "
+                               "sum(CASE WHEN b.段 = 2 THEN b.貸方金額 ELSE -b.貸方金額 END) / 10000.0 "
+                               "FROM (SELECT 1 AS 段, a.* FROM %1 a UNION ALL SELECT 2, z.* FROM %2 z) b "
+                               "GROUP BY b.會計科目")
+                    .arg(前.sql, 至.sql),
+                前.參數 + 至.參數};
+    }
+    // Within one month, or an empty period: one range of lines from 起日's
+    // month on.
     const auto 上限 = 讀取上限(起日, 迄日);
     // Every date compared lies from 起日's month on (迄日 only where 日期
     // is also at least 起日).
