@@ -50,19 +50,21 @@ QString 月份(const QString& 日期) { return 日期.left(5); }
                                "FROM 科目月計 WHERE 0)"),
                 {}};
     const QString 首 = 月份(起日), 末 = 月份(迄日);
-    來源 r{QStringLiteral("(SELECT 會計科目, 借方 AS 借方金額, 貸方 AS 貸方金額, 筆數 FROM 科目月計 "
-                          "WHERE 年月 >= ? AND 年月 <= ? "
-                          // the first month's lines before 起日
-                          "UNION ALL SELECT 會計科目, -%1, -%2, -1 FROM 科目餘額表 "
-                          "WHERE 日期 >= ? AND 日期 < ?")
-               .arg(萬分借, 萬分貸),
-           {首, 末, 首, 起日}};
+    來源 r{
+        QStringLiteral("(SELECT 會計科目, 借方 AS 借方金額, 貸方 AS 貸方金額, 筆數 FROM 科目月計 "
+                       "WHERE 年月 >= ? AND 年月 <= ? "
+                       // the first month's lines before 起日
+                       "UNION ALL SELECT 會計科目, -%1, -%2, -1 FROM 科目餘額表 "
+                       "WHERE 日期 >= ? AND 日期 < ?")
+            .arg(萬分借, 萬分貸),
+        {首, 末, 首, 起日}};
     // The last month's lines after 迄日 (none when 迄日 is shorter than a
     // month: its month is then 迄日 itself).
     if (末.size() == 5) {
         const QString 次 = 次月界(末);
-        r.sql += QStringLiteral(" UNION ALL SELECT 會計科目, -%1, -%2, -1 FROM 科目餘額表 "
-                                "WHERE 日期 > ? AND substr(日期, 1, 5) = ?")
+        r.sql += QStringLiteral(
+                     " UNION ALL SELECT 會計科目, -%1, -%2, -1 FROM 科目餘額表 "
+                     "WHERE 日期 > ? AND substr(日期, 1, 5) = ?")
                      .arg(萬分借, 萬分貸);
         r.參數 << 迄日 << 末;
         if (!次.isEmpty()) {
@@ -77,8 +79,9 @@ QString 月份(const QString& 日期) { return 日期.left(5); }
 void 重建(資料庫連線& cn) {
     交易 t(cn);
     cn.執行(QStringLiteral("DELETE FROM 科目月計"));
-    cn.執行(QStringLiteral("INSERT INTO 科目月計 (會計科目, 年月, 借方, 貸方, 筆數) "
-                           "SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM 科目月計_重算"));
+    cn.執行(
+        QStringLiteral("INSERT INTO 科目月計 (會計科目, 年月, 借方, 貸方, 筆數) "
+                       "SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM 科目月計_重算"));
     t.認可();
 }
 

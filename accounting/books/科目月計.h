@@ -12,7 +12,8 @@
 // posting counted in ten-thousandths of a unit.
 //
 //   const auto s = 科目月計::期前分錄({起日, 年初}, "<=", 迄日);
-//   cn.查詢("SELECT b.會計科目, sum(b.借方金額) / 10000.0 FROM " + s.sql + " b GROUP BY 1", s.參數);
+//   cn.查詢("SELECT b.會計科目, sum(b.借方金額) / 10000.0 FROM " + s.sql + " b GROUP BY 1",
+//   s.參數);
 
 #include <QString>
 #include <QStringList>

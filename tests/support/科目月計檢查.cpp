@@ -24,27 +24,28 @@ QStringList 檢查(const QString& 連線字串) {
     // Both ways round: a row that differs from the postings or has none, and
     // postings without their row.
     const 資料集 rs = cn.查詢(
-        QStringLiteral("SELECT m.會計科目, m.年月, m.借方, m.貸方, m.筆數, p.借方, p.貸方, p.筆數 "
-                       "FROM 科目月計 m LEFT JOIN (%1) p ON p.會計科目 = m.會計科目 AND p.年月 = m.年月 "
-                       "WHERE p.會計科目 IS NULL OR p.借方 <> m.借方 OR p.貸方 <> m.貸方 OR p.筆數 <> m.筆數 "
-                       "UNION ALL "
-                       "SELECT p.會計科目, p.年月, NULL, NULL, NULL, p.借方, p.貸方, p.筆數 "
-                       "FROM (%1) p WHERE NOT EXISTS (SELECT 1 FROM 科目月計 m "
-                       "WHERE m.會計科目 = p.會計科目 AND m.年月 = p.年月) "
-                       "ORDER BY 1, 2")
+        QStringLiteral(
+            "SELECT m.會計科目, m.年月, m.借方, m.貸方, m.筆數, p.借方, p.貸方, p.筆數 "
+            "FROM 科目月計 m LEFT JOIN (%1) p ON p.會計科目 = m.會計科目 AND p.年月 = m.年月 "
+            "WHERE p.會計科目 IS NULL OR p.借方 <> m.借方 OR p.貸方 <> m.貸方 OR p.筆數 <> m.筆數 "
+            "UNION ALL "
+            "SELECT p.會計科目, p.年月, NULL, NULL, NULL, p.借方, p.貸方, p.筆數 "
+            "FROM (%1) p WHERE NOT EXISTS (SELECT 1 FROM 科目月計 m "
+            "WHERE m.會計科目 = p.會計科目 AND m.年月 = p.年月) "
+            "ORDER BY 1, 2")
             .arg(分錄));
     for (const auto& r : rs.全部列()) {
         const QString 科目 = r[0].toString(), 年月 = r[1].toString();
-        const QString 分錄說明 =
-            r[5].isNull() ? QStringLiteral("分錄無")
-                          : QStringLiteral("分錄 借方 %1 貸方 %2 %3 筆")
-                                .arg(金額(r[5].toLongLong()), 金額(r[6].toLongLong()))
-                                .arg(r[7].toLongLong());
-        const QString 月計說明 =
-            r[2].isNull() ? QStringLiteral("月計無")
-                          : QStringLiteral("月計 借方 %1 貸方 %2 %3 筆")
-                                .arg(金額(r[2].toLongLong()), 金額(r[3].toLongLong()))
-                                .arg(r[4].toLongLong());
+        const QString 分錄說明 = r[5].isNull()
+                                     ? QStringLiteral("分錄無")
+                                     : QStringLiteral("分錄 借方 %1 貸方 %2 %3 筆")
+                                           .arg(金額(r[5].toLongLong()), 金額(r[6].toLongLong()))
+                                           .arg(r[7].toLongLong());
+        const QString 月計說明 = r[2].isNull()
+                                     ? QStringLiteral("月計無")
+                                     : QStringLiteral("月計 借方 %1 貸方 %2 %3 筆")
+                                           .arg(金額(r[2].toLongLong()), 金額(r[3].toLongLong()))
+                                           .arg(r[4].toLongLong());
         違反 << QStringLiteral("科目 %1 %2 月: %3, %4").arg(科目, 年月, 月計說明, 分錄說明);
     }
     return 違反;

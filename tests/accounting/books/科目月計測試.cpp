@@ -55,8 +55,10 @@ QMap<QString, QString> 月計列(資料庫連線& cn) {
     QMap<QString, QString> m;
     const 資料集 rs = cn.查詢("SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM 科目月計");
     for (const auto& r : rs.全部列())
-        m.insert(r[0].toString() + "|" + r[1].toString(),
-                 QString("%1/%2/%3").arg(r[2].toLongLong()).arg(r[3].toLongLong()).arg(r[4].toLongLong()));
+        m.insert(r[0].toString() + "|" + r[1].toString(), QString("%1/%2/%3")
+                                                              .arg(r[2].toLongLong())
+                                                              .arg(r[3].toLongLong())
+                                                              .arg(r[4].toLongLong()));
     return m;
 }
 
@@ -73,19 +75,23 @@ class 科目月計測試 : public ::testing::Test {
         EXPECT_TRUE(v.isEmpty()) << 步驟 << "\n" << v.join('\n').toStdString();
     }
     QString 月計(const QString& 科目, const QString& 年月) {
-        const 資料集 rs = cn.查詢("SELECT 借方, 貸方, 筆數 FROM 科目月計 WHERE 會計科目 = ? AND 年月 = ?",
-                                  {科目, 年月});
+        const 資料集 rs = cn.查詢(
+            "SELECT 借方, 貸方, 筆數 FROM 科目月計 WHERE 會計科目 = ? AND 年月 = ?", {科目, 年月});
         if (rs.空的()) return "none";
-        return QString("%1/%2/%3").arg(rs.值(0).toLongLong()).arg(rs.值(1).toLongLong()).arg(rs.值(2).toLongLong());
+        return QString("%1/%2/%3")
+            .arg(rs.值(0).toLongLong())
+            .arg(rs.值(1).toLongLong())
+            .arg(rs.值(2).toLongLong());
     }
     轉帳傳票資料 讀轉帳(const QString& ID) { return *轉帳傳票::讀取(cn, ID); }
     // A one-line transfer voucher written straight into the tables.
     void 轉帳(const QString& ID, const QString& 日期, const QString& 借方, const QString& 貸方,
               const QString& 金額) {
         cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES (?, ?)", {ID, 日期});
-        cn.執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方代號, 貸方金額, ID, NO) VALUES "
-                "(?, ?, ?, ?, ?, 1)",
-                {借方, 金額, 貸方, 金額, ID});
+        cn.執行(
+            "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方代號, 貸方金額, ID, NO) VALUES "
+            "(?, ?, ?, ?, ?, 1)",
+            {借方, 金額, 貸方, 金額, ID});
     }
 
     暫存資料庫 庫;
@@ -154,13 +160,17 @@ TEST_F(科目月計測試, 每種寫入都保持月計等於傳票明細且重�
     cn.執行("UPDATE 轉帳傳票作業明細 SET 貸方代號 = '4102' WHERE 貸方代號 = '4101'");
     cn.執行("UPDATE 現金收入明細 SET 金額 = '100' WHERE 會計科目 = '4101'");
     應相符("lines changed");
-    cn.執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方金額, ID, NO) VALUES ('1102', '5', '0', 'X1', 1)");
+    cn.執行(
+        "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方金額, ID, NO) VALUES ('1102', '5', "
+        "'0', 'X1', 1)");
     應相符("orphan line");
     EXPECT_EQ(月計("1102", "11304"), "none");
     cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('X1', '1130405')");
     EXPECT_EQ(月計("1102", "11304"), "50000/0/1");
     cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('X2', NULL)");
-    cn.執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方金額, ID, NO) VALUES ('1102', '7', '0', 'X2', 1)");
+    cn.執行(
+        "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方金額, ID, NO) VALUES ('1102', '7', "
+        "'0', 'X2', 1)");
     cn.執行("UPDATE 轉帳傳票作業 SET ID = 'X3' WHERE ID = 'X1'");
     應相符("undated header, renumbered header");
 
@@ -198,7 +208,8 @@ TEST_F(科目月計測試, 每種寫入都保持月計等於傳票明細且重�
     應相符("vouchers cleared");
     EXPECT_EQ(月計("1101", "11302"), "none");
     cn.執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期) VALUES ('Z1', '1130601')");
-    cn.執行("INSERT INTO 現金支出明細 (會計科目, 金額, 傳票單號, 序) VALUES ('6101', '8', 'Z1', 1)");
+    cn.執行(
+        "INSERT INTO 現金支出明細 (會計科目, 金額, 傳票單號, 序) VALUES ('6101', '8', 'Z1', 1)");
     {
         交易 t(cn);
         維護::清除全部資料(cn, true);
@@ -215,8 +226,9 @@ TEST_F(科目月計測試, 整張傳票的寫入失敗時月計一併復原) {
     ASSERT_TRUE(轉帳傳票::儲存(環境, q).成功);
     const auto 前 = 月計列(cn);
     // The second line of a voucher refused: the first line's postings go too.
-    cn.執行("CREATE TRIGGER 擋 BEFORE INSERT ON 轉帳傳票作業明細 WHEN NEW.NO = 2 "
-            "BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    cn.執行(
+        "CREATE TRIGGER 擋 BEFORE INSERT ON 轉帳傳票作業明細 WHEN NEW.NO = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'injected'); END");
     q.明細 = {借("6101", "5"), 貸("1101", "5")};
     EXPECT_FALSE(轉帳傳票::儲存(環境, q).成功);
     EXPECT_EQ(月計列(cn), 前);
@@ -224,7 +236,8 @@ TEST_F(科目月計測試, 整張傳票的寫入失敗時月計一併復原) {
 }
 
 TEST_F(科目月計測試, 檢查找出每種不符) {
-    for (int i = 0; i < 3; ++i) 轉帳(QString("A%1").arg(i), QString("11%1").arg(i) + "0101", "6101", "1101", "10");
+    for (int i = 0; i < 3; ++i)
+        轉帳(QString("A%1").arg(i), QString("11%1").arg(i) + "0101", "6101", "1101", "10");
     應相符("sound");
     struct 案例 {
         const char* 名稱;
@@ -232,13 +245,18 @@ TEST_F(科目月計測試, 檢查找出每種不符) {
         const char* 訊息含;
     };
     const 案例 案例表[] = {
-        {"amount off by a ten-thousandth", "UPDATE 科目月計 SET 借方 = 借方 + 1 WHERE 會計科目 = '6101' AND 年月 = '11001'",
-         "科目 6101 11001 月: 月計 借方 10.0001 貸方 0.0000 1 筆, 分錄 借方 10.0000 貸方 0.0000 1 筆"},
-        {"count off", "UPDATE 科目月計 SET 筆數 = 2 WHERE 會計科目 = '1101' AND 年月 = '11101'", "科目 1101 11101 月"},
+        {"amount off by a ten-thousandth",
+         "UPDATE 科目月計 SET 借方 = 借方 + 1 WHERE 會計科目 = '6101' AND 年月 = '11001'",
+         "科目 6101 11001 月: 月計 借方 10.0001 貸方 0.0000 1 筆, 分錄 借方 10.0000 貸方 0.0000 1 "
+         "筆"},
+        {"count off", "UPDATE 科目月計 SET 筆數 = 2 WHERE 會計科目 = '1101' AND 年月 = '11101'",
+         "科目 1101 11101 月"},
         {"row missing", "DELETE FROM 科目月計 WHERE 會計科目 = '1101' AND 年月 = '11201'",
          "科目 1101 11201 月: 月計無, 分錄 借方 0.0000 貸方 10.0000 1 筆"},
-        {"row without postings", "INSERT INTO 科目月計 VALUES ('9999', '11301', 0, 0, 1)", "科目 9999 11301 月: 月計 借方"},
-        {"line changed behind the triggers' back", "DROP TRIGGER 轉帳傳票作業明細_科目月計_改前", "科目 6101 11001"},
+        {"row without postings", "INSERT INTO 科目月計 VALUES ('9999', '11301', 0, 0, 1)",
+         "科目 9999 11301 月: 月計 借方"},
+        {"line changed behind the triggers' back", "DROP TRIGGER 轉帳傳票作業明細_科目月計_改前",
+         "科目 6101 11001"},
     };
     for (const 案例& c : 案例表) {
         SCOPED_TRACE(c.名稱);
@@ -246,7 +264,8 @@ TEST_F(科目月計測試, 檢查找出每種不符) {
         if (QString(c.名稱).startsWith("line changed"))
             cn.執行("UPDATE 轉帳傳票作業明細 SET 借方金額 = '11' WHERE ID = 'A0'");
         const QStringList v = 科目月計檢查::檢查(庫.連線字串());
-        EXPECT_FALSE(v.filter(QRegularExpression("^" + QRegularExpression::escape(QString::fromUtf8(c.訊息含))))
+        EXPECT_FALSE(v.filter(QRegularExpression(
+                                  "^" + QRegularExpression::escape(QString::fromUtf8(c.訊息含))))
                          .isEmpty())
             << v.join('\n').toStdString();
         科目月計::重建(cn);
@@ -258,8 +277,9 @@ TEST_F(科目月計測試, 重建失敗時保留原有資料並拋出) {
     轉帳("A", "1130101", "6101", "1101", "10");
     cn.執行("UPDATE 科目月計 SET 借方 = 1 WHERE 會計科目 = '6101'");
     const auto 前 = 月計列(cn);
-    cn.執行("CREATE TEMP TRIGGER 擋 BEFORE INSERT ON 科目月計 WHEN NEW.會計科目 = '6101' "
-            "BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    cn.執行(
+        "CREATE TEMP TRIGGER 擋 BEFORE INSERT ON 科目月計 WHEN NEW.會計科目 = '6101' "
+        "BEGIN SELECT RAISE(ABORT, 'injected'); END");
     EXPECT_THROW(重建科目月計(cn), 資料庫錯誤);
     EXPECT_EQ(月計列(cn), 前);
     cn.執行("DROP TRIGGER temp.擋");
@@ -292,13 +312,14 @@ TEST_F(科目月計測試, 搶救後月計等於救回的傳票明細) {
 // The line-summing reads, as the books had them.
 QPair<QString, QVariantList> 逐筆試算表(const QString& 起日, const QString& 迄日) {
     const bool 反 = 起日 > 迄日;
-    return {"SELECT b.會計科目, sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END), "
-            "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END), "
-            "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
-            "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
-            "FROM 科目餘額表 b WHERE " +
-                QString(反 ? "b.日期 < ?" : "b.日期 <= ?") + " GROUP BY b.會計科目",
-            {起日, 起日, 起日, 迄日, 起日, 迄日, 反 ? 起日 : 迄日}};
+    return {
+        "SELECT b.會計科目, sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END), "
+        "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END), "
+        "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
+        "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
+        "FROM 科目餘額表 b WHERE " +
+            QString(反 ? "b.日期 < ?" : "b.日期 <= ?") + " GROUP BY b.會計科目",
+        {起日, 起日, 起日, 迄日, 起日, 迄日, 反 ? 起日 : 迄日}};
 }
 const char* const 逐筆期初條件 =
     "(b.日期 < ? AND (substr(b.會計科目, 1, 1) IN ('1', '2', '3') OR b.日期 >= ?))";
@@ -313,19 +334,21 @@ QPair<QString, QVariantList> 逐筆總分類帳(const QString& 起日, const QSt
     return {QString("SELECT b.會計科目, sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END), "
                     "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.借方金額 ELSE 0 END), "
                     "sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.貸方金額 ELSE 0 END) "
-                    "FROM 科目餘額表 b WHERE %2 AND (%1 OR (b.日期 >= ? AND b.日期 <= ?)) GROUP BY b.會計科目")
+                    "FROM 科目餘額表 b WHERE %2 AND (%1 OR (b.日期 >= ? AND b.日期 <= ?)) GROUP BY "
+                    "b.會計科目")
                 .arg(逐筆期初條件, 反 ? "b.日期 < ?" : "b.日期 <= ?"),
-            {起日, 起日.left(3) + "0101", 起日, 迄日, 起日, 迄日, 反 ? 起日 : 迄日, 起日, 起日.left(3) + "0101",
-             起日, 迄日}};
+            {起日, 起日.left(3) + "0101", 起日, 迄日, 起日, 迄日, 反 ? 起日 : 迄日, 起日,
+             起日.left(3) + "0101", 起日, 迄日}};
 }
 帳冊數字::語句 逐筆科目合計(const QString& 起日, const QString& 迄日, const QString& 末起) {
-    return {"SELECT p.會計科目, coalesce(max(c.科目名稱), max(p.科目名稱), ''), "
-            "trim(coalesce(max(c.分類代號), '')), trim(coalesce(max(c.借貸), '')), "
-            "sum(p.借方金額), sum(p.貸方金額), "
-            "sum(CASE WHEN p.日期 >= ? THEN p.貸方金額 - p.借方金額 ELSE 0 END) "
-            "FROM 科目餘額表 p LEFT JOIN 會計科目資料 c ON c.會計科目 = p.會計科目 "
-            "WHERE p.日期 BETWEEN ? AND ? GROUP BY p.會計科目 ORDER BY p.會計科目",
-            {末起, 起日, 迄日}};
+    return {
+        "SELECT p.會計科目, coalesce(max(c.科目名稱), max(p.科目名稱), ''), "
+        "trim(coalesce(max(c.分類代號), '')), trim(coalesce(max(c.借貸), '')), "
+        "sum(p.借方金額), sum(p.貸方金額), "
+        "sum(CASE WHEN p.日期 >= ? THEN p.貸方金額 - p.借方金額 ELSE 0 END) "
+        "FROM 科目餘額表 p LEFT JOIN 會計科目資料 c ON c.會計科目 = p.會計科目 "
+        "WHERE p.日期 BETWEEN ? AND ? GROUP BY p.會計科目 ORDER BY p.會計科目",
+        {末起, 起日, 迄日}};
 }
 
 // Rows by their first column; numbers rounded to four decimals (the lines'
@@ -352,7 +375,8 @@ class 月計讀取測試 : public ::testing::Test {
   protected:
     void SetUp() override {
         cn.執行("DELETE FROM 會計科目資料");
-        for (const auto& [代號, 名稱, 分類, 借貸] : QVector<std::tuple<QString, QString, QString, QString>>{
+        for (const auto& [代號, 名稱, 分類, 借貸] :
+             QVector<std::tuple<QString, QString, QString, QString>>{
                  {"1101", "現金", "11", "借方"},
                  {"1201", "應收帳款", "11", "借方"},
                  {"2101", "應付帳款", "21", "貸方"},
@@ -363,8 +387,9 @@ class 月計讀取測試 : public ::testing::Test {
                  {"6101", "薪資", "61", "借方"},
                  {"7101", "利息收入", "71", "貸方"},
                  {"8101", "利息費用", "81", ""}})
-            cn.執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES (?, ?, ?, ?)",
-                    {代號, 名稱, 分類, 借貸});
+            cn.執行(
+                "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES (?, ?, ?, ?)",
+                {代號, 名稱, 分類, 借貸});
         // 9901 is in no chart; "" is a side with an amount and no account.
         const QStringList 科目 = {"1101", "1201", "2101", "3101", "3211", "4101",
                                   "5101", "6101", "7101", "8101", "9901", ""};
@@ -378,9 +403,25 @@ class 月計讀取測試 : public ::testing::Test {
         QStringList 日期;
         for (int 年 = 108; 年 <= 113; ++年)
             for (int k = 0; k < 90; ++k)
-                日期 << QString("%1%2%3").arg(年).arg(亂(12) + 1, 2, 10, QChar('0')).arg(亂(28) + 1, 2, 10, QChar('0'));
-        日期 << "11301" << "113010" << "1130100" << "1130101" << "1130399" << "11303995" << "1130400"
-             << "11312" << "1131299" << "1140100" << "113" << "" << "990503" << "1130315" << "1130315";
+                日期 << QString("%1%2%3")
+                            .arg(年)
+                            .arg(亂(12) + 1, 2, 10, QChar('0'))
+                            .arg(亂(28) + 1, 2, 10, QChar('0'));
+        日期 << "11301"
+             << "113010"
+             << "1130100"
+             << "1130101"
+             << "1130399"
+             << "11303995"
+             << "1130400"
+             << "11312"
+             << "1131299"
+             << "1140100"
+             << "113"
+             << ""
+             << "990503"
+             << "1130315"
+             << "1130315";
         交易 t(cn);
         int n = 0;
         for (const QString& d : 日期) {
@@ -391,17 +432,22 @@ class 月計讀取測試 : public ::testing::Test {
                     const int 行 = 1 + 亂(3);
                     for (int i = 1; i <= 行; ++i) {
                         const QString a = 金額();
-                        cn.執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, "
-                                "貸方金額, ID, NO) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                                {科目[亂(12)], "借名" + QString::number(亂(3)), a, 科目[亂(12)],
-                                 "貸名" + QString::number(亂(3)), 亂(5) ? a : "0", 號, i});
+                        cn.執行(
+                            "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, "
+                            "貸方科目, "
+                            "貸方金額, ID, NO) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                            {科目[亂(12)], "借名" + QString::number(亂(3)), a, 科目[亂(12)],
+                             "貸名" + QString::number(亂(3)), 亂(5) ? a : "0", 號, i});
                     }
                     break;
                 }
                 default: {
                     const QString 表 = n % 3 == 1 ? "現金收入" : "現金支出";
-                    cn.執行(QString("INSERT INTO %1資料 (傳票單號, 異動日期) VALUES (?, ?)").arg(表), {號, d});
-                    cn.執行(QString("INSERT INTO %1明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) VALUES (?, ?, ?, ?, 1)")
+                    cn.執行(
+                        QString("INSERT INTO %1資料 (傳票單號, 異動日期) VALUES (?, ?)").arg(表),
+                        {號, d});
+                    cn.執行(QString("INSERT INTO %1明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) "
+                                    "VALUES (?, ?, ?, ?, 1)")
                                 .arg(表),
                             {科目[亂(12)], "現名", 金額(), 號});
                 }
@@ -409,9 +455,13 @@ class 月計讀取測試 : public ::testing::Test {
         }
         // One undated voucher of each kind.
         cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('N1', NULL)");
-        cn.執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方金額, ID, NO) VALUES ('1101', '1', '0', 'N1', 1)");
+        cn.執行(
+            "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方金額, ID, NO) VALUES ('1101', "
+            "'1', '0', 'N1', 1)");
         cn.執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期) VALUES ('N2', NULL)");
-        cn.執行("INSERT INTO 現金支出明細 (會計科目, 金額, 傳票單號, 序) VALUES ('6101', '2', 'N2', 1)");
+        cn.執行(
+            "INSERT INTO 現金支出明細 (會計科目, 金額, 傳票單號, 序) VALUES ('6101', '2', 'N2', "
+            "1)");
         t.認可();
     }
 
@@ -420,10 +470,23 @@ class 月計讀取測試 : public ::testing::Test {
 };
 
 const QVector<QPair<QString, QString>> 日期範圍 = {
-    {"1130301", "1130331"}, {"1130315", "1130415"}, {"1130101", "1131231"}, {"1080101", "1131231"},
-    {"", 帳冊工作表::末日期}, {"1130401", "1130301"}, {"1130100", "1130399"}, {"11301", "1130301"},
-    {"1130315", "1130315"}, {"1120000", "1120099"}, {"113", "11303"}, {"1130316", 帳冊工作表::末日期},
-    {"0", "1"}, {"1140101", "1141231"}, {"1130101", "1130101"}, {"11303", "11303995"}, {"1090615", "1101231"},
+    {"1130301", "1130331"},
+    {"1130315", "1130415"},
+    {"1130101", "1131231"},
+    {"1080101", "1131231"},
+    {"", 帳冊工作表::末日期},
+    {"1130401", "1130301"},
+    {"1130100", "1130399"},
+    {"11301", "1130301"},
+    {"1130315", "1130315"},
+    {"1120000", "1120099"},
+    {"113", "11303"},
+    {"1130316", 帳冊工作表::末日期},
+    {"0", "1"},
+    {"1140101", "1141231"},
+    {"1130101", "1130101"},
+    {"11303", "11303995"},
+    {"1090615", "1101231"},
 };
 
 TEST_F(月計讀取測試, 試算表與帳冊的讀取等於逐筆加總) {
@@ -445,7 +508,8 @@ TEST_F(月計讀取測試, 試算表與帳冊的讀取等於逐筆加總) {
     // The fills themselves, through the work tables' views.
     帳冊工作表::填試算表(cn, "S", "1130315", "1131231");
     帳冊工作表::填總分類帳(cn, "S", "1130315", "1131231");
-    const auto 試算 = 依科目(cn, 帳冊工作表::試算表查詢(), 帳冊工作表::試算表參數("S", "", 帳冊工作表::末科目));
+    const auto 試算 =
+        依科目(cn, 帳冊工作表::試算表查詢(), 帳冊工作表::試算表參數("S", "", 帳冊工作表::末科目));
     EXPECT_FALSE(試算.isEmpty());
     double 借 = 0, 貸 = 0;
     for (const auto& v : 試算) {
@@ -456,9 +520,10 @@ TEST_F(月計讀取測試, 試算表與帳冊的讀取等於逐筆加總) {
 }
 
 TEST_F(月計讀取測試, 損益表與資產負債表的讀取等於逐筆加總) {
-    const QVector<QPair<QString, QString>> 月份 = {{"11301", "11312"}, {"11303", "11303"}, {"10801", "11312"},
-                                                   {"11212", "11301"}, {"11305", "11302"}, {"113", "113"},
-                                                   {"11312", "11401"}, {"10901", "10906"}, {"", ""}};
+    const QVector<QPair<QString, QString>> 月份 = {
+        {"11301", "11312"}, {"11303", "11303"}, {"10801", "11312"},
+        {"11212", "11301"}, {"11305", "11302"}, {"113", "113"},
+        {"11312", "11401"}, {"10901", "10906"}, {"", ""}};
     for (const auto& [起月, 迄月] : 月份) {
         SCOPED_TRACE((起月 + ".." + 迄月).toStdString());
         const auto d = 帳冊數字::月份日期(起月, 迄月);
@@ -487,21 +552,24 @@ TEST_F(月計讀取測試, 期初讀月計而不掃描傳票明細) {
         {"總分類帳", 帳冊工作表::總分類帳讀取("1130101", "1131231")}};
     const auto 合計 = 帳冊數字::科目合計語句("1130100", "1131299");
     const QVector<QPair<QString, QPair<QString, QVariantList>>> 全部 =
-        讀取 + QVector<QPair<QString, QPair<QString, QVariantList>>>{{"科目合計", {合計.sql, 合計.參數}}};
+        讀取 +
+        QVector<QPair<QString, QPair<QString, QVariantList>>>{{"科目合計", {合計.sql, 合計.參數}}};
     for (const auto& [名, q] : 全部) {
         SCOPED_TRACE(名.toStdString());
         const QStringList 計畫 = 查詢計畫(cn, q.first, q.second);
         EXPECT_FALSE(計畫.filter("TABLE 科目月計").isEmpty()) << 計畫.join('\n').toStdString();
-        for (const QString 表 : {"現金支出資料 ", "現金收入資料 ", "轉帳傳票作業 ", "現金支出明細", "現金收入明細",
-                                 "轉帳傳票作業明細"})
+        for (const QString 表 : {"現金支出資料 ", "現金收入資料 ", "轉帳傳票作業 ", "現金支出明細",
+                                 "現金收入明細", "轉帳傳票作業明細"})
             EXPECT_TRUE(計畫.filter("SCAN TABLE " + 表).isEmpty()) << 計畫.join('\n').toStdString();
     }
     // What a trigger reads of one changed line or voucher: by its key.
-    for (const auto& [類別, 帶序] : QVector<QPair<QString, bool>>{{"3.轉帳", true}, {"2.現支", true},
-                                                                 {"1.現收", false}}) {
-        const QStringList 計畫 = 查詢計畫(
-            cn, QString("SELECT * FROM 科目月計_分錄 WHERE 類別 = ? AND 傳票單號 = ?") + (帶序 ? " AND 序 = ?" : ""),
-            帶序 ? QVariantList{類別, "V1", 1} : QVariantList{類別, "V1"});
+    for (const auto& [類別, 帶序] :
+         QVector<QPair<QString, bool>>{{"3.轉帳", true}, {"2.現支", true}, {"1.現收", false}}) {
+        const QStringList 計畫 =
+            查詢計畫(cn,
+                     QString("SELECT * FROM 科目月計_分錄 WHERE 類別 = ? AND 傳票單號 = ?") +
+                         (帶序 ? " AND 序 = ?" : ""),
+                     帶序 ? QVariantList{類別, "V1", 1} : QVariantList{類別, "V1"});
         EXPECT_TRUE(計畫.filter("SCAN").isEmpty()) << 計畫.join('\n').toStdString();
     }
 }
