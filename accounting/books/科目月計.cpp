@@ -36,12 +36,13 @@ QString 月份(const QString& 日期) { return 日期.left(5); }
         if (i == 0 || m < 分界) 分界 = m;
     }
     const QString 比 = 比較 == QStringLiteral("<") ? QStringLiteral("<") : QStringLiteral("<=");
-    return {QStringLiteral("(SELECT 年月 AS 日期, 會計科目, 借方 AS 借方金額, 貸方 AS 貸方金額 "
-                           "FROM 科目月計 WHERE 年月 < ? "
-                           "UNION ALL SELECT 日期, 會計科目, %1, %2 FROM 科目餘額表 "
-                           "WHERE 日期 >= ? AND 日期 %3 ?)")
-                .arg(萬分借, 萬分貸, 比),
-            {分界, 分界, 上限}};
+    return {
+        QStringLiteral("(SELECT 年月 AS 日期, 會計科目, 借方 AS 借方金額, 貸方 AS 貸方金額, 筆數 "
+                       "FROM 科目月計 WHERE 年月 < ? "
+                       "UNION ALL SELECT 日期, 會計科目, %1, %2, 1 FROM 科目餘額表 "
+                       "WHERE 日期 >= ? AND 日期 %3 ?)")
+            .arg(萬分借, 萬分貸, 比),
+        {分界, 分界, 上限}};
 }
 
 來源 區間分錄(const QString& 起日, const QString& 迄日) {

@@ -32,7 +32,8 @@ struct 來源 {
 QString 月份(const QString& 日期);
 
 // The postings up to 上限 (compared by 比較, "<" or "<="), as rows
-// (日期, 會計科目, 借方金額, 貸方金額) with the amounts in ten-thousandths:
+// (日期, 會計科目, 借方金額, 貸方金額, 筆數) with the amounts in
+// ten-thousandths and 筆數 the postings a row stands for:
 // the month rows before the earliest month of 界 (dated by their month,
 // which compares below every date of 界 as each of their lines does), then
 // the lines from that month on, read through the date indexes as one range.

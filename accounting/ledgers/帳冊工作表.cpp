@@ -41,6 +41,46 @@ struct 上限條件 {
     return {QStringLiteral("b.日期 <= ?"), QStringLiteral("<="), 迄日};
 }
 
+// Whether a period spans several months (起日 not past 迄日): the ledgers
+// then read every sum as a difference of what lies before a date, each from
+// the monthly totals and the lines of its own month (科目月計::期前分錄): d
+// before 年初 (段 1, only when 年初 is not past 起日), before 起日 (段 2)
+// and up to 迄日 (段 3). Within one month one range of lines serves.
+bool 多月(const QString& 起日, const QString& 迄日) {
+    return 起日 <= 迄日 && 科目月計::月份(起日) != 科目月計::月份(迄日);
+}
+struct 分段 {
+    QString sql;  // rows (段, 日期, 會計科目, 借方金額, 貸方金額, 筆數) as b
+    QVariantList 參數;
+    bool 有年初;  // 段 1 is there
+};
+分段 分段分錄(const QString& 起日, const QString& 迄日) {
+    const QString 初 = 年初(起日);
+    const bool 有年初 = 初 <= 起日;
+    const auto 前 = 科目月計::期前分錄({起日}, QStringLiteral("<"), 起日);
+    const auto 至 = 科目月計::期前分錄({迄日}, QStringLiteral("<="), 迄日);
+    分段 r{QStringLiteral("(SELECT 2 AS 段, a.* FROM %1 a UNION ALL SELECT 3, z.* FROM %2 z")
+               .arg(前.sql, 至.sql),
+           前.參數 + 至.參數, 有年初};
+    if (有年初) {
+        const auto 年 = 科目月計::期前分錄({初}, QStringLiteral("<"), 初);
+        r.sql += QStringLiteral(" UNION ALL SELECT 1, y.* FROM %1 y").arg(年.sql);
+        r.參數 += 年.參數;
+    }
+    r.sql += QStringLiteral(") b");
+    return r;
+}
+// The opening debit - credit in ten-thousandths over 分段分錄: all before
+// 起日 for the balance-sheet accounts, from 年初 for the others.
+QString 分段期初(bool 有年初) {
+    const QString 全期 = QStringLiteral("substr(b.會計科目, 1, 1) IN ('1', '2', '3')");
+    return 有年初 ? QStringLiteral("sum(CASE WHEN b.段 = 2 THEN b.借方金額 - b.貸方金額 "
+                                   "WHEN b.段 = 1 AND NOT %1 THEN b.貸方金額 - b.借方金額 ELSE 0 END)")
+                        .arg(全期)
+                  : QStringLiteral("sum(CASE WHEN b.段 = 2 AND %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END)")
+                        .arg(全期);
+}
+
 // Replaces the session's rows of a work table with the rows read, in one
 // transaction; a failure rolls back and leaves the old rows.
 void 換寫(資料庫連線& cn, const QString& 表, const QStringList& 欄, const QString& 階段,
@@ -111,6 +151,16 @@ void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起
 // The chart's side is looked up once per account, after the grouping, not
 // once per posting.
 QPair<QString, QVariantList> 明細分類帳讀取(const QString& 起日, const QString& 迄日) {
+    if (多月(起日, 迄日)) {
+        // Every account posted up to 迄日: those of 段 3, which hold the others'.
+        const auto b = 分段分錄(起日, 迄日);
+        return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初 FROM ("
+                               "SELECT b.會計科目 AS 會計科目, %1 / 10000.0 AS 期初 FROM %2 "
+                               "GROUP BY b.會計科目) s "
+                               "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
+                    .arg(分段期初(b.有年初), b.sql),
+                b.參數};
+    }
     const auto 分錄 = 科目月計::期前分錄({起日, 年初(起日), 迄日}, QStringLiteral("<="), 迄日);
     return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初 FROM ("
                            "SELECT b.會計科目 AS 會計科目, "
@@ -133,6 +183,25 @@ void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QStrin
 }
 
 QPair<QString, QVariantList> 總分類帳讀取(const QString& 起日, const QString& 迄日) {
+    if (多月(起日, 迄日)) {
+        // An account has a row when it has postings up to 迄日, from 年初 on
+        // for the profit-and-loss accounts (from 起日 without a 段 1).
+        const auto b = 分段分錄(起日, 迄日);
+        const QString 全期 = QStringLiteral("substr(b.會計科目, 1, 1) IN ('1', '2', '3')");
+        const QString 筆 =
+            QStringLiteral("sum(CASE WHEN b.段 = 3 THEN b.筆數 WHEN b.段 = %1 AND NOT %2 THEN -b.筆數 "
+                           "ELSE 0 END)")
+                .arg(b.有年初 ? QStringLiteral("1") : QStringLiteral("2"), 全期);
+        return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初, s.借方, s.貸方 FROM ("
+                               "SELECT b.會計科目 AS 會計科目, %1 / 10000.0 AS 期初, "
+                               "sum(CASE b.段 WHEN 3 THEN b.借方金額 WHEN 2 THEN -b.借方金額 ELSE 0 END) "
+                               "/ 10000.0 AS 借方, "
+                               "sum(CASE b.段 WHEN 3 THEN b.貸方金額 WHEN 2 THEN -b.貸方金額 ELSE 0 END) "
+                               "/ 10000.0 AS 貸方 FROM %2 GROUP BY b.會計科目 HAVING %3 > 0) s "
+                               "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
+                    .arg(分段期初(b.有年初), b.sql, 筆),
+                b.參數};
+    }
     const auto 上限 = 讀取上限(起日, 迄日);
     const auto 分錄 = 科目月計::期前分錄({起日, 年初(起日)}, 上限.比較, 上限.值);
     return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初, s.借方, s.貸方 FROM ("
