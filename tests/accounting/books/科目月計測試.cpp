@@ -27,6 +27,7 @@
 #include "support/科目月計檢查.h"
 #include "transfer/maintenance/歷史資料刪除.h"
 #include "transfer/maintenance/清除資料庫資料.h"
+#include "transfer/maintenance/資料轉檔.h"
 
 namespace {
 
@@ -303,6 +304,44 @@ TEST_F(科目月計測試, 搶救後月計等於救回的傳票明細) {
     資料庫連線 t(目標連線);
     EXPECT_EQ(t.單值("SELECT 貸方 FROM 科目月計 WHERE 會計科目 = '1101'").toLongLong(), 100000);
     資料庫::清空連線池(目標連線);
+}
+
+// The older-database conversion empties the tables in name order and copies
+// the older ones in: the totals follow the vouchers it leaves.
+TEST_F(科目月計測試, 轉檔後月計等於轉入的傳票明細) {
+    轉帳("A", "1130101", "6101", "1101", "10");
+    暫存資料庫 舊{false};
+    {
+        資料庫連線 o(舊.連線字串());
+        o.執行腳本(
+            "CREATE TABLE 轉帳傳票作業 (ID TEXT, DATE TEXT, 單號 TEXT, 審單 TEXT);"
+            "CREATE TABLE 轉帳傳票作業明細 (借方代號 TEXT, 借方科目 TEXT, 借方金額 TEXT, 借方單號 "
+            "TEXT, "
+            "說明 TEXT, 貸方代號 TEXT, 貸方科目 TEXT, 貸方金額 TEXT, 貸方單號 TEXT, 貸方說明 TEXT, "
+            "ID TEXT, NO INTEGER);"
+            "CREATE TABLE 現金收入資料 (傳票單號 TEXT, 異動日期 TEXT, 審單 TEXT);"
+            "CREATE TABLE 現金收入明細 (會計科目 TEXT, 科目名稱 TEXT, 金額 TEXT, 傳票單號 TEXT, 序 "
+            "INTEGER);"
+            "INSERT INTO 轉帳傳票作業 VALUES ('B', '1120505', '', '');"
+            "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方代號, 貸方金額, ID, NO) VALUES "
+            "('5101', '7', '2101', '7', 'B', 1);"
+            "INSERT INTO 現金收入資料 VALUES ('C', '1120506', '');"
+            "INSERT INTO 現金收入明細 VALUES ('4101', '', '3', 'C', 1);");
+    }
+    資料庫::清空連線池(舊.連線字串());
+    維護::轉檔選項 o;
+    o.來源 = 舊.檔案();
+    o.來源密碼 = 舊.密碼();
+    o.設定.管理者初始密碼 = "init-pw";
+    {
+        交易 t(cn);
+        維護::執行轉檔步驟(cn, o);
+        t.認可();
+    }
+    應相符("converted");
+    EXPECT_EQ(月計("6101", "11301"), "none");
+    EXPECT_EQ(月計("5101", "11205"), "70000/0/1");
+    EXPECT_EQ(月計("1101", "11205"), "30000/0/1");
 }
 
 // ---------------------------------------------------------------------------
