@@ -57,7 +57,9 @@ END;
 -- INSERT, AFTER UPDATE), read through 科目月計_分錄, so the rows follow
 -- 科目餘額表 whatever the write: a line's amounts and accounts, a header's
 -- date and number (which move all its lines), a line without its header
--- (which posts nothing).
+-- (which posts nothing). A later migration that makes one of these tables
+-- anew (create, copy, drop, rename) drops its triggers with it and must make
+-- them again.
 -- 轉帳
 CREATE TRIGGER 轉帳傳票作業_科目月計_新增 AFTER INSERT ON 轉帳傳票作業
 BEGIN

@@ -160,6 +160,10 @@ TEST_F(科目月計測試, 每種寫入都保持月計等於傳票明細且重�
     EXPECT_EQ(月計("1201", "11212"), "10500000/0/1");
     cn.執行("UPDATE 轉帳傳票作業明細 SET 貸方代號 = '4102' WHERE 貸方代號 = '4101'");
     cn.執行("UPDATE 現金收入明細 SET 金額 = '100' WHERE 會計科目 = '4101'");
+    // A renamed account carries its cash lines along (the chart's trigger).
+    cn.執行("INSERT OR IGNORE INTO 會計科目資料 (會計科目, 科目名稱) VALUES ('6103', '雜費')");
+    cn.執行("UPDATE 會計科目資料 SET 會計科目 = '6109' WHERE 會計科目 = '6103'");
+    EXPECT_EQ(月計("6109", "11302"), "202000/0/1");
     應相符("lines changed");
     cn.執行(
         "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方金額, ID, NO) VALUES ('1102', '5', "
