@@ -45,8 +45,11 @@ CREATE VIEW IF NOT EXISTS 科目月計_異動 AS
 SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM 科目月計 WHERE 0;
 CREATE TRIGGER 科目月計_異動_加入 INSTEAD OF INSERT ON 科目月計_異動
 BEGIN
-    INSERT OR IGNORE INTO 科目月計 (會計科目, 年月, 借方, 貸方, 筆數)
-    VALUES (NEW.會計科目, NEW.年月, 0, 0, 0);
+    -- Not INSERT OR IGNORE: a writer's own INSERT OR REPLACE would replace
+    -- the row with zeros in its place.
+    INSERT INTO 科目月計 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT NEW.會計科目, NEW.年月, 0, 0, 0
+     WHERE NOT EXISTS (SELECT 1 FROM 科目月計 WHERE 會計科目 = NEW.會計科目 AND 年月 = NEW.年月);
     UPDATE 科目月計 SET 借方 = 借方 + NEW.借方, 貸方 = 貸方 + NEW.貸方, 筆數 = 筆數 + NEW.筆數
      WHERE 會計科目 = NEW.會計科目 AND 年月 = NEW.年月;
     DELETE FROM 科目月計 WHERE 會計科目 = NEW.會計科目 AND 年月 = NEW.年月 AND 筆數 = 0;
@@ -57,7 +60,9 @@ END;
 -- INSERT, AFTER UPDATE), read through 科目月計_分錄, so the rows follow
 -- 科目餘額表 whatever the write: a line's amounts and accounts, a header's
 -- date and number (which move all its lines), a line without its header
--- (which posts nothing). A later migration that makes one of these tables
+-- (which posts nothing). A REPLACE that takes a stored line's place removes
+-- it without its delete triggers: no writer replaces a voucher line, and
+-- none may. A later migration that makes one of these tables
 -- anew (create, copy, drop, rename) drops its triggers with it and must make
 -- them again.
 -- 轉帳

@@ -178,6 +178,11 @@ TEST_F(科目月計測試, 每種寫入都保持月計等於傳票明細且重�
         "'0', 'X2', 1)");
     cn.執行("UPDATE 轉帳傳票作業 SET ID = 'X3' WHERE ID = 'X1'");
     應相符("undated header, renumbered header");
+    // A writer's own conflict clause leaves the month's row as it was.
+    cn.執行("INSERT OR REPLACE INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方金額, ID, NO) "
+            "VALUES ('1201', '1', '0', '11301100001', 9)");
+    EXPECT_EQ(月計("1201", "11212"), "10510000/0/2");
+    應相符("insert or replace");
 
     // The slip's voucher deleted by its reference, the hand voucher deleted.
     {
