@@ -70,10 +70,11 @@ struct 分段 {
     r.sql += QStringLiteral(") b");
     return r;
 }
-// The opening debit - credit in ten-thousandths over 分段分錄: all before
-// 起日 for the balance-sheet accounts, from 年初 for the others.
+// The balance-sheet accounts of the postings b, which open with all their
+// history; the opening debit - credit in ten-thousandths over 分段分錄: all
+// before 起日 for those, from 年初 for the others.
+const QString 全期 = QStringLiteral("substr(b.會計科目, 1, 1) IN ('1', '2', '3')");
 QString 分段期初(bool 有年初) {
-    const QString 全期 = QStringLiteral("substr(b.會計科目, 1, 1) IN ('1', '2', '3')");
     return 有年初 ? QStringLiteral("sum(CASE WHEN b.段 = 2 THEN b.借方金額 - b.貸方金額 "
                                    "WHEN b.段 = 1 AND NOT %1 THEN b.貸方金額 - b.借方金額 ELSE 0 END)")
                         .arg(全期)
@@ -104,7 +105,7 @@ bool 全期科目(const QString& 會計科目) {
 }
 
 QPair<QString, QVariantList> 試算表讀取(const QString& 起日, const QString& 迄日) {
-    if (起日 <= 迄日 && 科目月計::月份(起日) != 科目月計::月份(迄日)) {
+    if (多月(起日, 迄日)) {
         // A period over several months: everything up to 迄日 less everything
         // before 起日, each the month rows before its own month and the lines
         // of that month up to it.
@@ -187,7 +188,6 @@ QPair<QString, QVariantList> 總分類帳讀取(const QString& 起日, const QSt
         // An account has a row when it has postings up to 迄日, from 年初 on
         // for the profit-and-loss accounts (from 起日 without a 段 1).
         const auto b = 分段分錄(起日, 迄日);
-        const QString 全期 = QStringLiteral("substr(b.會計科目, 1, 1) IN ('1', '2', '3')");
         const QString 筆 =
             QStringLiteral("sum(CASE WHEN b.段 = 3 THEN b.筆數 WHEN b.段 = %1 AND NOT %2 THEN -b.筆數 "
                            "ELSE 0 END)")
