@@ -246,14 +246,6 @@ void BM_進貨歷史清單(benchmark::State& state) {
 }
 BENCHMARK(BM_進貨歷史清單)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_啟動校正(benchmark::State& state) {
-    兩檔(state, 3, [](基準檔& f, int) {
-        QString 名稱;
-        return 計時([&] { 主選單::執行啟動校正(f.連線字串, 名稱); });
-    });
-}
-BENCHMARK(BM_啟動校正)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 // The books of the firm's last year and of all ten: a fill of the session's
 // work table and the rows the book then prints. The generated firm posts
 // nothing on cash, so the cash account's general ledger times the fill
@@ -298,6 +290,14 @@ void BM_一年現金總分類帳(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_一年現金總分類帳)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_啟動校正(benchmark::State& state) {
+    兩檔(state, 3, [](基準檔& f, int) {
+        QString 名稱;
+        return 計時([&] { 主選單::執行啟動校正(f.連線字串, 名稱); });
+    });
+}
+BENCHMARK(BM_啟動校正)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
