@@ -528,6 +528,13 @@ const 搶救表結果* 搶救結果::找(const QString& 名稱) const {
             if (sqlite3_step(*有) == SQLITE_ROW) continue;
             sqlite3_exec(目標.db, s.sql.toUtf8().constData(), nullptr, nullptr, nullptr);
         }
+        // Rows derived from others, which the copy's triggers added to or
+        // took from in table order: refilled from what was salvaged.
+        if (可查詢(目標.db, QStringLiteral("科目月計")) && 可查詢(目標.db, QStringLiteral("科目月計_重算"))) {
+            執行(目標.db, QStringLiteral("DELETE FROM main.科目月計"));
+            執行(目標.db, QStringLiteral("INSERT INTO main.科目月計 (會計科目, 年月, 借方, 貸方, 筆數) "
+                                        "SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM main.科目月計_重算"));
+        }
         執行(目標.db, QStringLiteral("PRAGMA main.user_version = %1").arg(結果.版本));
         執行(目標.db, QStringLiteral("COMMIT"));
         QStringList 名稱 = 各表.keys();

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "accounting/books/科目月計.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 
@@ -46,25 +47,39 @@ QVector<科目合計> 各科目合計(資料庫連線& cn, const QString& 起日
 
 bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月, const QString& 段們) {
     const auto d = 月份日期(起月, 迄月);
+    const auto 分錄 = 科目月計::區間分錄(d.first, d.second);
     return cn.單值(QStringLiteral(
-                       "SELECT count(*) FROM (SELECT 1 FROM 科目餘額表 p "
-                       "JOIN 會計科目資料 c ON c.會計科目 = p.會計科目 WHERE p.日期 BETWEEN ? AND ? "
-                       "AND instr(?, substr(trim(coalesce(c.分類代號, '')), 1, 1)) > 0 "
-                       "AND trim(coalesce(c.分類代號, '')) <> '' LIMIT 1)"),
-                   {d.first, d.second, 段們})
+                       "SELECT count(*) FROM (SELECT 1 FROM (SELECT p.會計科目 AS 會計科目 FROM %1 p "
+                       "GROUP BY p.會計科目 HAVING sum(p.筆數) > 0) s "
+                       "JOIN 會計科目資料 c ON c.會計科目 = s.會計科目 "
+                       "WHERE instr(?, substr(trim(coalesce(c.分類代號, '')), 1, 1)) > 0 "
+                       "AND trim(coalesce(c.分類代號, '')) <> '' LIMIT 1)")
+                       .arg(分錄.sql),
+                   分錄.參數 + QVariantList{段們})
                .toInt() > 0;
 }
 
 }  // namespace
 
+// The sums come from the monthly totals (科目月計::區間分錄), the 末起 part
+// as a second range; an account not in the chart takes the greatest name
+// its postings of the range carry.
 語句 科目合計語句(const QString& 起日, const QString& 迄日, const QString& 末起) {
-    return {QStringLiteral("SELECT p.會計科目, coalesce(max(c.科目名稱), max(p.科目名稱), ''), "
-                           "trim(coalesce(max(c.分類代號), '')), trim(coalesce(max(c.借貸), '')), "
-                           "sum(p.借方金額), sum(p.貸方金額), "
-                           "sum(CASE WHEN p.日期 >= ? THEN p.貸方金額 - p.借方金額 ELSE 0 END) "
-                           "FROM 科目餘額表 p LEFT JOIN 會計科目資料 c ON c.會計科目 = p.會計科目 "
-                           "WHERE p.日期 BETWEEN ? AND ? GROUP BY p.會計科目 ORDER BY p.會計科目"),
-            {末起, 起日, 迄日}};
+    const auto 全 = 科目月計::區間分錄(起日, 迄日);
+    const auto 末 = 科目月計::區間分錄(std::max(起日, 末起), 迄日);
+    return {QStringLiteral(
+                "SELECT g.會計科目, coalesce(c.科目名稱, (SELECT max(b.科目名稱) FROM 科目餘額表 b "
+                "WHERE b.會計科目 = g.會計科目 AND b.日期 BETWEEN ? AND ?), ''), "
+                "trim(coalesce(c.分類代號, '')), trim(coalesce(c.借貸, '')), g.借, g.貸, g.末段 FROM ("
+                "SELECT p.會計科目 AS 會計科目, "
+                "sum(CASE WHEN p.段 = 1 THEN p.借方金額 ELSE 0 END) / 10000.0 AS 借, "
+                "sum(CASE WHEN p.段 = 1 THEN p.貸方金額 ELSE 0 END) / 10000.0 AS 貸, "
+                "sum(CASE WHEN p.段 = 2 THEN p.貸方金額 - p.借方金額 ELSE 0 END) / 10000.0 AS 末段 "
+                "FROM (SELECT 1 AS 段, a.* FROM %1 a UNION ALL SELECT 2, z.* FROM %2 z) p "
+                "GROUP BY p.會計科目 HAVING sum(CASE WHEN p.段 = 1 THEN p.筆數 ELSE 0 END) > 0) g "
+                "LEFT JOIN 會計科目資料 c ON c.會計科目 = g.會計科目 ORDER BY g.會計科目")
+                .arg(全.sql, 末.sql),
+            QVariantList{起日, 迄日} + 全.參數 + 末.參數};
 }
 
 語句 現金帳語句(const QString& 起日, const QString& 迄日) {

@@ -1,6 +1,7 @@
 #pragma once
 // The figures of the books and statements, computed before anything prints:
-// one set-based statement per figure set over the postings (科目餘額表,
+// one set-based statement per figure set over the postings (the monthly
+// totals of 科目月計 with the lines of 科目餘額表 at the range's ends, and
 // 現金帳), never one per account or heading. A database failure throws
 // 資料庫錯誤, so a statement never prints half its figures.
 //

@@ -1,5 +1,6 @@
 #include "accounting/ledgers/帳冊工作表.h"
 
+#include "accounting/books/科目月計.h"
 #include "platform/database/資料庫.h"
 
 namespace 帳冊工作表 {
@@ -10,15 +11,15 @@ namespace {
 // nothing, whatever this gives.
 QString 年初(const QString& 起日) { return 起日.left(3) + QStringLiteral("0101"); }
 
-// The opening condition of the ledgers over 科目餘額表 b: before 起日, and
+// The opening condition of the ledgers over the postings b: before 起日, and
 // for the profit-and-loss accounts from 1 January of its year (parameters:
 // 起日, 年初).
 const QString 期初條件 =
     QStringLiteral("(b.日期 < ? AND (substr(b.會計科目, 1, 1) IN ('1', '2', '3') OR b.日期 >= ?))");
 
-// A period sum of a side of 科目餘額表 b (parameters: 起日, 迄日).
+// A period sum of a side of the postings b (parameters: 起日, 迄日).
 QString 本期合計(const char* 欄) {
-    return QStringLiteral("sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.%1 ELSE 0 END)")
+    return QStringLiteral("sum(CASE WHEN b.日期 >= ? AND b.日期 <= ? THEN b.%1 ELSE 0 END) / 10000.0")
         .arg(QString::fromUtf8(欄));
 }
 
@@ -30,9 +31,55 @@ double 正常方向(const QString& 借貸, double 借減貸) {
 // The rows a fill reads, as one range of the date index: up to 迄日, or
 // before 起日 when it lies past 迄日 (the period is then empty). Two ranges
 // joined by OR would read every header twice and merge their row sets.
-QPair<QString, QString> 讀取上限(const QString& 起日, const QString& 迄日) {
-    if (起日 > 迄日) return {QStringLiteral("b.日期 < ?"), 起日};
-    return {QStringLiteral("b.日期 <= ?"), 迄日};
+struct 上限條件 {
+    QString 條件;  // over the postings b, one parameter
+    QString 比較;
+    QString 值;
+};
+上限條件 讀取上限(const QString& 起日, const QString& 迄日) {
+    if (起日 > 迄日) return {QStringLiteral("b.日期 < ?"), QStringLiteral("<"), 起日};
+    return {QStringLiteral("b.日期 <= ?"), QStringLiteral("<="), 迄日};
+}
+
+// Whether a period spans several months (起日 not past 迄日): the ledgers
+// then read every sum as a difference of what lies before a date, each from
+// the monthly totals and the lines of its own month (科目月計::期前分錄): d
+// before 年初 (段 1, only when 年初 is not past 起日), before 起日 (段 2)
+// and up to 迄日 (段 3). Within one month one range of lines serves.
+bool 多月(const QString& 起日, const QString& 迄日) {
+    return 起日 <= 迄日 && 科目月計::月份(起日) != 科目月計::月份(迄日);
+}
+struct 分段 {
+    QString sql;  // rows (段, 日期, 會計科目, 借方金額, 貸方金額, 筆數) as b
+    QVariantList 參數;
+    bool 有年初;  // 段 1 is there
+};
+分段 分段分錄(const QString& 起日, const QString& 迄日) {
+    const QString 初 = 年初(起日);
+    const bool 有年初 = 初 <= 起日;
+    const auto 前 = 科目月計::期前分錄({起日}, QStringLiteral("<"), 起日);
+    const auto 至 = 科目月計::期前分錄({迄日}, QStringLiteral("<="), 迄日);
+    分段 r{QStringLiteral("(SELECT 2 AS 段, a.* FROM %1 a UNION ALL SELECT 3, z.* FROM %2 z")
+               .arg(前.sql, 至.sql),
+           前.參數 + 至.參數, 有年初};
+    if (有年初) {
+        const auto 年 = 科目月計::期前分錄({初}, QStringLiteral("<"), 初);
+        r.sql += QStringLiteral(" UNION ALL SELECT 1, y.* FROM %1 y").arg(年.sql);
+        r.參數 += 年.參數;
+    }
+    r.sql += QStringLiteral(") b");
+    return r;
+}
+// The balance-sheet accounts of the postings b, which open with all their
+// history; the opening debit - credit in ten-thousandths over 分段分錄: all
+// before 起日 for those, from 年初 for the others.
+const QString 全期 = QStringLiteral("substr(b.會計科目, 1, 1) IN ('1', '2', '3')");
+QString 分段期初(bool 有年初) {
+    return 有年初 ? QStringLiteral("sum(CASE WHEN b.段 = 2 THEN b.借方金額 - b.貸方金額 "
+                                   "WHEN b.段 = 1 AND NOT %1 THEN b.貸方金額 - b.借方金額 ELSE 0 END)")
+                        .arg(全期)
+                  : QStringLiteral("sum(CASE WHEN b.段 = 2 AND %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END)")
+                        .arg(全期);
 }
 
 // Replaces the session's rows of a work table with the rows read, in one
@@ -58,13 +105,34 @@ bool 全期科目(const QString& 會計科目) {
 }
 
 QPair<QString, QVariantList> 試算表讀取(const QString& 起日, const QString& 迄日) {
+    if (多月(起日, 迄日)) {
+        // A period over several months: everything up to 迄日 less everything
+        // before 起日, each the month rows before its own month and the lines
+        // of that month up to it.
+        const auto 前 = 科目月計::期前分錄({起日}, QStringLiteral("<"), 起日);
+        const auto 至 = 科目月計::期前分錄({迄日}, QStringLiteral("<="), 迄日);
+        return {QStringLiteral("SELECT b.會計科目, "
+                               "sum(CASE WHEN b.段 = 1 THEN b.借方金額 ELSE 0 END) / 10000.0, "
+                               "sum(CASE WHEN b.段 = 1 THEN b.貸方金額 ELSE 0 END) / 10000.0, "
+                               "sum(CASE WHEN b.段 = 2 THEN b.借方金額 ELSE -b.借方金額 END) / 10000.0, "
+                               "sum(CASE WHEN b.段 = 2 THEN b.貸方金額 ELSE -b.貸方金額 END) / 10000.0 "
+                               "FROM (SELECT 1 AS 段, a.* FROM %1 a UNION ALL SELECT 2, z.* FROM %2 z) b "
+                               "GROUP BY b.會計科目")
+                    .arg(前.sql, 至.sql),
+                前.參數 + 至.參數};
+    }
+    // Within one month, or an empty period: one range of lines from 起日's
+    // month on.
     const auto 上限 = 讀取上限(起日, 迄日);
+    // Every date compared lies from 起日's month on (迄日 only where 日期
+    // is also at least 起日).
+    const auto 分錄 = 科目月計::期前分錄({起日}, 上限.比較, 上限.值);
     return {QStringLiteral("SELECT b.會計科目, "
-                           "sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END), "
-                           "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END), "
-                           "%1, %2 FROM 科目餘額表 b WHERE %3 GROUP BY b.會計科目")
-                .arg(本期合計("借方金額"), 本期合計("貸方金額"), 上限.first),
-            {起日, 起日, 起日, 迄日, 起日, 迄日, 上限.second}};
+                           "sum(CASE WHEN b.日期 < ? THEN b.借方金額 ELSE 0 END) / 10000.0, "
+                           "sum(CASE WHEN b.日期 < ? THEN b.貸方金額 ELSE 0 END) / 10000.0, "
+                           "%1, %2 FROM %3 b WHERE %4 GROUP BY b.會計科目")
+                .arg(本期合計("借方金額"), 本期合計("貸方金額"), 分錄.sql, 上限.條件),
+            QVariantList{起日, 起日, 起日, 迄日, 起日, 迄日} + 分錄.參數 + QVariantList{上限.值}};
 }
 
 void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
@@ -84,13 +152,24 @@ void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起
 // The chart's side is looked up once per account, after the grouping, not
 // once per posting.
 QPair<QString, QVariantList> 明細分類帳讀取(const QString& 起日, const QString& 迄日) {
+    if (多月(起日, 迄日)) {
+        // Every account posted up to 迄日: those of 段 3, which hold the others'.
+        const auto b = 分段分錄(起日, 迄日);
+        return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初 FROM ("
+                               "SELECT b.會計科目 AS 會計科目, %1 / 10000.0 AS 期初 FROM %2 "
+                               "GROUP BY b.會計科目) s "
+                               "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
+                    .arg(分段期初(b.有年初), b.sql),
+                b.參數};
+    }
+    const auto 分錄 = 科目月計::期前分錄({起日, 年初(起日), 迄日}, QStringLiteral("<="), 迄日);
     return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初 FROM ("
                            "SELECT b.會計科目 AS 會計科目, "
-                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) AS 期初 "
-                           "FROM 科目餘額表 b WHERE b.日期 <= ? GROUP BY b.會計科目) s "
+                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) / 10000.0 AS 期初 "
+                           "FROM %2 b WHERE b.日期 <= ? GROUP BY b.會計科目) s "
                            "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
-                .arg(期初條件),
-            {起日, 年初(起日), 迄日}};
+                .arg(期初條件, 分錄.sql),
+            QVariantList{起日, 年初(起日)} + 分錄.參數 + QVariantList{迄日}};
 }
 
 void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
@@ -105,16 +184,36 @@ void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QStrin
 }
 
 QPair<QString, QVariantList> 總分類帳讀取(const QString& 起日, const QString& 迄日) {
+    if (多月(起日, 迄日)) {
+        // An account has a row when it has postings up to 迄日, from 年初 on
+        // for the profit-and-loss accounts (from 起日 without a 段 1).
+        const auto b = 分段分錄(起日, 迄日);
+        const QString 筆 =
+            QStringLiteral("sum(CASE WHEN b.段 = 3 THEN b.筆數 WHEN b.段 = %1 AND NOT %2 THEN -b.筆數 "
+                           "ELSE 0 END)")
+                .arg(b.有年初 ? QStringLiteral("1") : QStringLiteral("2"), 全期);
+        return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初, s.借方, s.貸方 FROM ("
+                               "SELECT b.會計科目 AS 會計科目, %1 / 10000.0 AS 期初, "
+                               "sum(CASE b.段 WHEN 3 THEN b.借方金額 WHEN 2 THEN -b.借方金額 ELSE 0 END) "
+                               "/ 10000.0 AS 借方, "
+                               "sum(CASE b.段 WHEN 3 THEN b.貸方金額 WHEN 2 THEN -b.貸方金額 ELSE 0 END) "
+                               "/ 10000.0 AS 貸方 FROM %2 GROUP BY b.會計科目 HAVING %3 > 0) s "
+                               "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
+                    .arg(分段期初(b.有年初), b.sql, 筆),
+                b.參數};
+    }
     const auto 上限 = 讀取上限(起日, 迄日);
+    const auto 分錄 = 科目月計::期前分錄({起日, 年初(起日)}, 上限.比較, 上限.值);
     return {QStringLiteral("SELECT s.會計科目, coalesce(c.借貸, ''), s.期初, s.借方, s.貸方 FROM ("
                            "SELECT b.會計科目 AS 會計科目, "
-                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) AS 期初, "
+                           "sum(CASE WHEN %1 THEN b.借方金額 - b.貸方金額 ELSE 0 END) / 10000.0 AS 期初, "
                            "%2 AS 借方, %3 AS 貸方 "
-                           "FROM 科目餘額表 b WHERE %4 AND (%1 OR (b.日期 >= ? AND b.日期 <= ?)) "
+                           "FROM %5 b WHERE %4 AND (%1 OR (b.日期 >= ? AND b.日期 <= ?)) "
                            "GROUP BY b.會計科目) s "
                            "LEFT JOIN 會計科目資料 c ON c.會計科目 = s.會計科目")
-                .arg(期初條件, 本期合計("借方金額"), 本期合計("貸方金額"), 上限.first),
-            {起日, 年初(起日), 起日, 迄日, 起日, 迄日, 上限.second, 起日, 年初(起日), 起日, 迄日}};
+                .arg(期初條件, 本期合計("借方金額"), 本期合計("貸方金額"), 上限.條件, 分錄.sql),
+            QVariantList{起日, 年初(起日), 起日, 迄日, 起日, 迄日} + 分錄.參數 +
+                QVariantList{上限.值, 起日, 年初(起日), 起日, 迄日}};
 }
 
 void 填總分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {

@@ -4,8 +4,10 @@
 // 科目餘額表A, 總分類帳). Rows belong to a session (工作階段): a fill
 // replaces only its own session's rows.
 //
-// A fill reads its sums with one grouped statement over 科目餘額表 (no
-// write lock held while it reads), then replaces the session's rows in one
+// A fill reads its sums with one grouped statement over the postings (the
+// monthly totals of 科目月計 for the months before the first date that
+// matters, the lines of 科目餘額表 from there on; no write lock held while
+// it reads), then replaces the session's rows in one
 // short transaction. A failure throws 資料庫錯誤 after rolling back, so the
 // session keeps its previous rows and the caller prints nothing.
 //

@@ -4,7 +4,8 @@
 // a firm ten years old: 300,000 sales slips with about 2 million lines,
 // 50,000 purchase slips, a receipt line for most sales slips and a payment
 // line for most purchase slips, a transfer voucher of two lines for every
-// slip (350,000), a change-log row for every slip, 19,394 products and 2,000
+// slip (350,000; the voucher tables' triggers keep their monthly totals as
+// the lines go in), a change-log row for every slip, 19,394 products and 2,000
 // customers. Every count is scaled by the size (with a small floor), so a
 // size of 0.001 gives a nearly empty file of the same shape.
 //

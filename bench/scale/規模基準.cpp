@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "accounting/ledgers/帳冊工作表.h"
 #include "menu/啟動資料校正.h"
 #include "openitems/未結報表.h"
 #include "picklists/挑選清單查詢.h"
@@ -252,6 +253,51 @@ void BM_進貨歷史清單(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_進貨歷史清單)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The books of the firm's last year and of all ten: a fill of the session's
+// work table and the rows the book then prints. The generated firm posts
+// nothing on cash, so the cash account's general ledger times the fill
+// (every account's opening and year) and an empty selection.
+const QString 帳冊階段 = QStringLiteral("bench");
+
+double 試算表(基準檔& f, const QString& 起日, const QString& 迄日) {
+    資料庫連線 cn(f.連線字串);
+    return 計時([&] {
+        帳冊工作表::填試算表(cn, 帳冊階段, 起日, 迄日);
+        benchmark::DoNotOptimize(
+            cn.查詢(帳冊工作表::試算表查詢(),
+                    帳冊工作表::試算表參數(帳冊階段, QString(), 帳冊工作表::末科目))
+                .RecordCount());
+    });
+}
+
+void BM_一年試算表(benchmark::State& state) {
+    兩檔(state, 3, [](基準檔& f, int) {
+        return 試算表(f, QStringLiteral("1140101"), QStringLiteral("1141231"));
+    });
+}
+BENCHMARK(BM_一年試算表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_十年試算表(benchmark::State& state) {
+    兩檔(state, 3, [](基準檔& f, int) {
+        return 試算表(f, QStringLiteral("1050101"), QStringLiteral("1141231"));
+    });
+}
+BENCHMARK(BM_十年試算表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_一年現金總分類帳(benchmark::State& state) {
+    兩檔(state, 3, [](基準檔& f, int) {
+        資料庫連線 cn(f.連線字串);
+        return 計時([&] {
+            帳冊工作表::填總分類帳(cn, 帳冊階段, QStringLiteral("1140101"), QStringLiteral("1141231"));
+            benchmark::DoNotOptimize(
+                cn.查詢(帳冊工作表::總分類帳查詢(),
+                        帳冊工作表::總分類帳參數(帳冊階段, QStringLiteral("1101"), QStringLiteral("1101")))
+                    .RecordCount());
+        });
+    });
+}
+BENCHMARK(BM_一年現金總分類帳)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_啟動校正(benchmark::State& state) {
     兩檔(state, 3, [](基準檔& f, int) {

@@ -124,8 +124,14 @@ TEST(資料庫搶救, 各種損壞救回能讀的資料並保留原檔) {
          // Only the tables whose schema rows stood on that page are lost:
          // the others are read through a schema of their own.
          false, -1, 1, 4},
+        // Half of the memo pages cut off the end: where the pages written
+        // before them lie depends on what the data model's free pages were.
         {"cut in half",
-         [](夾具& f) { ASSERT_TRUE(QFile::resize(f.檔案(), qint64(f.頁數 / 2) * 頁大小)); }, true,
+         [](夾具& f) {
+             ASSERT_TRUE(QFile::resize(
+                 f.檔案(), qint64(f.備忘錄起頁 + (f.頁數 - f.備忘錄起頁) / 2) * 頁大小));
+         },
+         true,
          0, -1, 1000},
     };
     for (const 損壞案例& c : 案例) {

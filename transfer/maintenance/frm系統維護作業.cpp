@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accounting/books/科目月計.h"
 #include "core/frm系統設定.h"
 #include "core/修復資料庫.h"
 #include "core/工作階段.h"
@@ -153,6 +154,16 @@ void frm系統維護作業::資料重整() {
         忙碌游標 忙;
         QApplication::processEvents();
         答覆 = 修復資料庫(g());
+        // The repaired file's monthly totals refilled from its voucher lines.
+        if (答覆 == 0) {
+            try {
+                資料庫連線 cn(g().g連線字串);
+                重建科目月計(cn);
+            } catch (const 資料庫錯誤& e) {
+                答覆 = 9;
+                顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("修復資料庫錯誤"), this);
+            }
+        }
     }
     if (答覆 != 0) return;
     記下維護時間(this, {}, 維護::維護時間文字());

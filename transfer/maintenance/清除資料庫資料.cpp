@@ -1,5 +1,6 @@
 #include "transfer/maintenance/清除資料庫資料.h"
 
+#include "accounting/books/科目月計.h"
 #include "core/新資料庫.h"
 #include "platform/database/資料庫.h"
 #include "transfer/maintenance/歷史資料刪除.h"
@@ -52,6 +53,10 @@ void 清除全部資料(資料庫連線& cn, bool 保留片語科目) {
             cn.執行(QStringLiteral("DELETE FROM ") + 識別名(原名));
         }
     }
+    // The monthly totals were emptied in name order among the voucher tables,
+    // whose triggers then took their postings out once more: refilled from
+    // what is left.
+    科目月計::重建(cn);
     補入單列設定預設(cn);
 }
 

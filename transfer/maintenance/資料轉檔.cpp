@@ -324,9 +324,11 @@ class 轉檔執行 {
         : cn_(cn), 選項_(選項), 結果_(結果) {}
 
     void 逐表複製() {
+        // The monthly totals are neither emptied nor copied: the voucher
+        // tables' triggers take the old postings out and put the copied in.
         static const QSet<QString> 保留 = {QStringLiteral("科目分類預設值"),
                                            QStringLiteral("會計科目預設值"),
-                                           QStringLiteral("SYSUSER")};
+                                           QStringLiteral("SYSUSER"), QStringLiteral("科目月計")};
         QStringList 表們;
         for (auto rs =
                  cn_.查詢(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "

@@ -1,0 +1,222 @@
+-- Per account and month (the first five characters of the voucher's date,
+-- yyyMM), the debit and credit sums and the number of the postings of
+-- 科目餘額表, so the books read a few rows per account for whole months in
+-- place of every voucher line since the first year. Amounts are whole
+-- ten-thousandths of a unit (each posting rounded to four decimals), so a
+-- sum kept up by adding and taking away comes back to exactly 0. 筆數 counts
+-- the postings: a row whose count falls to 0 is removed, so an account has
+-- a row for a month exactly when it has postings there. A voucher without a
+-- date posts nowhere here (no date range of the books reaches it).
+--
+-- The triggers below keep the rows inside the transaction of every write of
+-- the voucher tables, whoever writes them; 科目月計_重算 is what the rows
+-- must equal, and what a rebuild refills them from.
+CREATE TABLE IF NOT EXISTS 科目月計 (
+    會計科目 TEXT NOT NULL,
+    年月 TEXT NOT NULL,
+    借方 INTEGER NOT NULL DEFAULT 0,
+    貸方 INTEGER NOT NULL DEFAULT 0,
+    筆數 INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (會計科目, 年月)
+);
+
+-- Every posting of 科目餘額表 with a date, by its voucher kind, number and
+-- line, with its month and its amounts in ten-thousandths: what the rows
+-- count, and what the triggers read a changed voucher's postings from.
+CREATE VIEW IF NOT EXISTS 科目月計_分錄 AS
+SELECT 類別, 傳票單號, 序, 會計科目, substr(日期, 1, 5) AS 年月,
+       CAST(round(借方金額 * 10000) AS INTEGER) AS 借方,
+       CAST(round(貸方金額 * 10000) AS INTEGER) AS 貸方
+  FROM 科目餘額表
+ WHERE 日期 IS NOT NULL;
+
+CREATE VIEW IF NOT EXISTS 科目月計_重算 AS
+SELECT 會計科目, 年月, sum(借方) AS 借方, sum(貸方) AS 貸方, count(*) AS 筆數
+  FROM 科目月計_分錄
+ GROUP BY 會計科目, 年月;
+
+INSERT INTO 科目月計 (會計科目, 年月, 借方, 貸方, 筆數)
+SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM 科目月計_重算;
+
+-- A change of the rows by (account, month, debit, credit, count), added to
+-- the month's row: the row is made when missing and removed when its count
+-- comes to 0.
+CREATE VIEW IF NOT EXISTS 科目月計_異動 AS
+SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM 科目月計 WHERE 0;
+CREATE TRIGGER 科目月計_異動_加入 INSTEAD OF INSERT ON 科目月計_異動
+BEGIN
+    -- Not INSERT OR IGNORE: a writer's own INSERT OR REPLACE would replace
+    -- the row with zeros in its place.
+    INSERT INTO 科目月計 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT NEW.會計科目, NEW.年月, 0, 0, 0
+     WHERE NOT EXISTS (SELECT 1 FROM 科目月計 WHERE 會計科目 = NEW.會計科目 AND 年月 = NEW.年月);
+    UPDATE 科目月計 SET 借方 = 借方 + NEW.借方, 貸方 = 貸方 + NEW.貸方, 筆數 = 筆數 + NEW.筆數
+     WHERE 會計科目 = NEW.會計科目 AND 年月 = NEW.年月;
+    DELETE FROM 科目月計 WHERE 會計科目 = NEW.會計科目 AND 年月 = NEW.年月 AND 筆數 = 0;
+END;
+
+-- The voucher tables' triggers: a write takes the postings it changes out
+-- before it (BEFORE DELETE, BEFORE UPDATE) and puts them in after it (AFTER
+-- INSERT, AFTER UPDATE), read through 科目月計_分錄, so the rows follow
+-- 科目餘額表 whatever the write: a line's amounts and accounts, a header's
+-- date and number (which move all its lines), a line without its header
+-- (which posts nothing). A REPLACE that takes a stored line's place removes
+-- it without its delete triggers: no writer replaces a voucher line, and
+-- none may. A later migration that makes one of these tables
+-- anew (create, copy, drop, rename) drops its triggers with it and must make
+-- them again.
+-- 轉帳
+CREATE TRIGGER 轉帳傳票作業_科目月計_新增 AFTER INSERT ON 轉帳傳票作業
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, 借方, 貸方, 1 FROM 科目月計_分錄
+     WHERE 類別 = '3.轉帳' AND 傳票單號 = NEW.ID;
+END;
+CREATE TRIGGER 轉帳傳票作業_科目月計_刪除 BEFORE DELETE ON 轉帳傳票作業
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, -借方, -貸方, -1 FROM 科目月計_分錄
+     WHERE 類別 = '3.轉帳' AND 傳票單號 = OLD.ID;
+END;
+CREATE TRIGGER 轉帳傳票作業_科目月計_改前 BEFORE UPDATE OF ID, DATE ON 轉帳傳票作業
+WHEN OLD.ID IS NOT NEW.ID OR OLD.DATE IS NOT NEW.DATE
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, -借方, -貸方, -1 FROM 科目月計_分錄
+     WHERE 類別 = '3.轉帳' AND 傳票單號 = OLD.ID;
+END;
+CREATE TRIGGER 轉帳傳票作業_科目月計_改後 AFTER UPDATE OF ID, DATE ON 轉帳傳票作業
+WHEN OLD.ID IS NOT NEW.ID OR OLD.DATE IS NOT NEW.DATE
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, 借方, 貸方, 1 FROM 科目月計_分錄
+     WHERE 類別 = '3.轉帳' AND 傳票單號 = NEW.ID;
+END;
+CREATE TRIGGER 轉帳傳票作業明細_科目月計_新增 AFTER INSERT ON 轉帳傳票作業明細
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, 借方, 貸方, 1 FROM 科目月計_分錄
+     WHERE 類別 = '3.轉帳' AND 傳票單號 = NEW.ID AND 序 = NEW.NO;
+END;
+CREATE TRIGGER 轉帳傳票作業明細_科目月計_刪除 BEFORE DELETE ON 轉帳傳票作業明細
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, -借方, -貸方, -1 FROM 科目月計_分錄
+     WHERE 類別 = '3.轉帳' AND 傳票單號 = OLD.ID AND 序 = OLD.NO;
+END;
+CREATE TRIGGER 轉帳傳票作業明細_科目月計_改前 BEFORE UPDATE OF 借方代號, 借方金額, 貸方代號, 貸方金額, ID, NO ON 轉帳傳票作業明細
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, -借方, -貸方, -1 FROM 科目月計_分錄
+     WHERE 類別 = '3.轉帳' AND 傳票單號 = OLD.ID AND 序 = OLD.NO;
+END;
+CREATE TRIGGER 轉帳傳票作業明細_科目月計_改後 AFTER UPDATE OF 借方代號, 借方金額, 貸方代號, 貸方金額, ID, NO ON 轉帳傳票作業明細
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, 借方, 貸方, 1 FROM 科目月計_分錄
+     WHERE 類別 = '3.轉帳' AND 傳票單號 = NEW.ID AND 序 = NEW.NO;
+END;
+
+-- 現支
+CREATE TRIGGER 現金支出資料_科目月計_新增 AFTER INSERT ON 現金支出資料
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, 借方, 貸方, 1 FROM 科目月計_分錄
+     WHERE 類別 = '2.現支' AND 傳票單號 = NEW.傳票單號;
+END;
+CREATE TRIGGER 現金支出資料_科目月計_刪除 BEFORE DELETE ON 現金支出資料
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, -借方, -貸方, -1 FROM 科目月計_分錄
+     WHERE 類別 = '2.現支' AND 傳票單號 = OLD.傳票單號;
+END;
+CREATE TRIGGER 現金支出資料_科目月計_改前 BEFORE UPDATE OF 傳票單號, 異動日期 ON 現金支出資料
+WHEN OLD.傳票單號 IS NOT NEW.傳票單號 OR OLD.異動日期 IS NOT NEW.異動日期
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, -借方, -貸方, -1 FROM 科目月計_分錄
+     WHERE 類別 = '2.現支' AND 傳票單號 = OLD.傳票單號;
+END;
+CREATE TRIGGER 現金支出資料_科目月計_改後 AFTER UPDATE OF 傳票單號, 異動日期 ON 現金支出資料
+WHEN OLD.傳票單號 IS NOT NEW.傳票單號 OR OLD.異動日期 IS NOT NEW.異動日期
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, 借方, 貸方, 1 FROM 科目月計_分錄
+     WHERE 類別 = '2.現支' AND 傳票單號 = NEW.傳票單號;
+END;
+CREATE TRIGGER 現金支出明細_科目月計_新增 AFTER INSERT ON 現金支出明細
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, 借方, 貸方, 1 FROM 科目月計_分錄
+     WHERE 類別 = '2.現支' AND 傳票單號 = NEW.傳票單號 AND 序 = NEW.序;
+END;
+CREATE TRIGGER 現金支出明細_科目月計_刪除 BEFORE DELETE ON 現金支出明細
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, -借方, -貸方, -1 FROM 科目月計_分錄
+     WHERE 類別 = '2.現支' AND 傳票單號 = OLD.傳票單號 AND 序 = OLD.序;
+END;
+CREATE TRIGGER 現金支出明細_科目月計_改前 BEFORE UPDATE OF 會計科目, 金額, 傳票單號, 序 ON 現金支出明細
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, -借方, -貸方, -1 FROM 科目月計_分錄
+     WHERE 類別 = '2.現支' AND 傳票單號 = OLD.傳票單號 AND 序 = OLD.序;
+END;
+CREATE TRIGGER 現金支出明細_科目月計_改後 AFTER UPDATE OF 會計科目, 金額, 傳票單號, 序 ON 現金支出明細
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, 借方, 貸方, 1 FROM 科目月計_分錄
+     WHERE 類別 = '2.現支' AND 傳票單號 = NEW.傳票單號 AND 序 = NEW.序;
+END;
+
+-- 現收
+CREATE TRIGGER 現金收入資料_科目月計_新增 AFTER INSERT ON 現金收入資料
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, 借方, 貸方, 1 FROM 科目月計_分錄
+     WHERE 類別 = '1.現收' AND 傳票單號 = NEW.傳票單號;
+END;
+CREATE TRIGGER 現金收入資料_科目月計_刪除 BEFORE DELETE ON 現金收入資料
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, -借方, -貸方, -1 FROM 科目月計_分錄
+     WHERE 類別 = '1.現收' AND 傳票單號 = OLD.傳票單號;
+END;
+CREATE TRIGGER 現金收入資料_科目月計_改前 BEFORE UPDATE OF 傳票單號, 異動日期 ON 現金收入資料
+WHEN OLD.傳票單號 IS NOT NEW.傳票單號 OR OLD.異動日期 IS NOT NEW.異動日期
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, -借方, -貸方, -1 FROM 科目月計_分錄
+     WHERE 類別 = '1.現收' AND 傳票單號 = OLD.傳票單號;
+END;
+CREATE TRIGGER 現金收入資料_科目月計_改後 AFTER UPDATE OF 傳票單號, 異動日期 ON 現金收入資料
+WHEN OLD.傳票單號 IS NOT NEW.傳票單號 OR OLD.異動日期 IS NOT NEW.異動日期
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, 借方, 貸方, 1 FROM 科目月計_分錄
+     WHERE 類別 = '1.現收' AND 傳票單號 = NEW.傳票單號;
+END;
+CREATE TRIGGER 現金收入明細_科目月計_新增 AFTER INSERT ON 現金收入明細
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, 借方, 貸方, 1 FROM 科目月計_分錄
+     WHERE 類別 = '1.現收' AND 傳票單號 = NEW.傳票單號 AND 序 = NEW.序;
+END;
+CREATE TRIGGER 現金收入明細_科目月計_刪除 BEFORE DELETE ON 現金收入明細
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, -借方, -貸方, -1 FROM 科目月計_分錄
+     WHERE 類別 = '1.現收' AND 傳票單號 = OLD.傳票單號 AND 序 = OLD.序;
+END;
+CREATE TRIGGER 現金收入明細_科目月計_改前 BEFORE UPDATE OF 會計科目, 金額, 傳票單號, 序 ON 現金收入明細
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, -借方, -貸方, -1 FROM 科目月計_分錄
+     WHERE 類別 = '1.現收' AND 傳票單號 = OLD.傳票單號 AND 序 = OLD.序;
+END;
+CREATE TRIGGER 現金收入明細_科目月計_改後 AFTER UPDATE OF 會計科目, 金額, 傳票單號, 序 ON 現金收入明細
+BEGIN
+    INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數)
+    SELECT 會計科目, 年月, 借方, 貸方, 1 FROM 科目月計_分錄
+     WHERE 類別 = '1.現收' AND 傳票單號 = NEW.傳票單號 AND 序 = NEW.序;
+END;
