@@ -2,6 +2,16 @@
 
 set(TF_WARNINGS -Wall -Wextra)
 
+# The test programs' own code is compiled without optimisation: it is most of
+# the compiler's work (templates of the test macros, one large file a suite)
+# and little of a test's run, which is spent in the libraries under test,
+# compiled as the program is. Their precompiled headers agree with them.
+option(TF_TESTS_UNOPTIMIZED "Compile the tests' own files with -O0" ON)
+set(TF_TEST_OPTIONS ${TF_WARNINGS})
+if(TF_TESTS_UNOPTIMIZED)
+  list(APPEND TF_TEST_OPTIONS -O0)
+endif()
+
 # Each folder's library as a shared library: a change to one folder relinks
 # that library alone, not every test program and the program that hold it.
 option(TF_SHARED_LIBS "Build the folders' libraries as shared libraries" ON)
@@ -75,7 +85,7 @@ if(TF_PCH)
   # header unusable for every other test. A definition the header does not
   # have is no obstacle.
   target_link_libraries(tf_pch_tests PRIVATE Qt6::Widgets Qt6::PrintSupport GTest::gtest)
-  target_compile_options(tf_pch_tests PRIVATE ${TF_WARNINGS})
+  target_compile_options(tf_pch_tests PRIVATE ${TF_TEST_OPTIONS})
   target_precompile_headers(tf_pch_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/測試.h)
   set_target_properties(tf_pch_tests PROPERTIES AUTOMOC OFF)
   add_library(tf_pch_logic STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/邏輯.cpp)
@@ -85,7 +95,7 @@ if(TF_PCH)
   set_target_properties(tf_pch_logic PROPERTIES AUTOMOC OFF)
   add_executable(tf_pch_logic_tests ${CMAKE_SOURCE_DIR}/cmake/pch/邏輯測試.cpp)
   target_link_libraries(tf_pch_logic_tests PRIVATE Qt6::Core GTest::gtest)
-  target_compile_options(tf_pch_logic_tests PRIVATE ${TF_WARNINGS})
+  target_compile_options(tf_pch_logic_tests PRIVATE ${TF_TEST_OPTIONS})
   target_precompile_headers(tf_pch_logic_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/邏輯測試.h)
   set_target_properties(tf_pch_logic_tests PROPERTIES AUTOMOC OFF)
 endif()
@@ -398,7 +408,7 @@ function(tf_gtest name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_options(${name} PRIVATE ${TF_WARNINGS})
+  target_compile_options(${name} PRIVATE ${TF_TEST_OPTIONS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   if("Qt6::Widgets" IN_LIST A_LIBS OR "Qt6::Test" IN_LIST A_LIBS)
     _tf_use_pch(${name} tf_pch_tests)
@@ -416,7 +426,7 @@ function(tf_qttest name)
   _tf_forms_of(A_LIBS ${name} ${A_LIBS})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_options(${name} PRIVATE ${TF_WARNINGS})
+  target_compile_options(${name} PRIVATE ${TF_TEST_OPTIONS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} Qt6::Test Qt6::Widgets)
   _tf_use_pch(${name} tf_pch_tests)
   add_test(NAME ${name} COMMAND ${name})
