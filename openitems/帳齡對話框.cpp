@@ -18,6 +18,7 @@ using namespace 未結報表;
     const bool 收 = 帳 == 帳別::應收;
     宣告對話框(收 ? QStringLiteral("frm未收帳齡分析") : QStringLiteral("frm未付帳齡分析"),
                收 ? QStringLiteral("未收帳齡分析") : QStringLiteral("未付帳齡分析"));
+    離開鈕->setToolTip(QStringLiteral("離開(ESC)"));  // this dialog names the Esc key
     const QString 月 = 收 ? QStringLiteral("請款年月") : QStringLiteral("付款年月");
     const auto r = 加入日期範圍({.標籤 = 月 + QLatin1Char(':'),
                                 .起名稱 = QStringLiteral("txt年月_起"),

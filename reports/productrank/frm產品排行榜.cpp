@@ -28,6 +28,7 @@ bool 限本人() { return 受限制(g(), g().g銷貨作業細部, 8); }
 
 frm產品排行榜::frm產品排行榜(QWidget* 父) : 產品排行對話框(父) {
     宣告對話框(QStringLiteral("frm產品排行榜"), QStringLiteral("產品排行榜"));
+    離開鈕->setToolTip(QStringLiteral("離開(ESC)"));  // this dialog names the Esc key
     加入日期與產品範圍(QStringLiteral("銷貨"));
     // Both pairs start empty and go into the criteria as typed; Enter looks
     // a code or a name up in the list read at the first activation and opens

@@ -201,6 +201,17 @@ class OpenItemDialogTest : public QObject {
             QVERIFY(日->isVisible());
         }
     }
+    // The ageing dialogs' exit button names the Esc key; the other criteria
+    // dialogs' says only 離開.
+    void exitToolTips() {
+        auto* 帳齡 = 開啟<frm未收帳齡分析>();
+        auto* 付 = 開啟<frm未付帳齡分析>();
+        auto* 未收 = 開啟<frm未收款明細表>();
+        QCOMPARE(帳齡->離開鈕->toolTip(), QString("離開(ESC)"));
+        QCOMPARE(付->離開鈕->toolTip(), QString("離開(ESC)"));
+        QCOMPARE(未收->離開鈕->toolTip(), QString("離開"));
+        QCOMPARE(未收->離開鈕->text(), QString("   離開   "));
+    }
     void ageingRefusesBadMonth() {
         訊息記錄器 記錄;
         auto* f = 開啟<frm未付帳齡分析>();

@@ -1,19 +1,18 @@
 #include "transfer/maintenance/frm資料匯出.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "core/工作階段.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/spreadsheet/匯出檔案.h"
 
 frm資料匯出::frm資料匯出(QWidget* 父) : QDialog(父) {
     setObjectName(QStringLiteral("frm資料匯出"));
@@ -39,11 +38,10 @@ frm資料匯出::frm資料匯出(QWidget* 父) : QDialog(父) {
     排->addWidget(框);
     排->addLayout(鈕排);
 
-    // In the documents folder; an existing file is replaced without a question.
+    // In the documents folder (the home folder on an account without one);
+    // an existing file is replaced without a question.
     取得匯出檔名 = [this](const 維護::匯出項目& 項) {
-        const QString 資料夾 =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QFileDialog::getSaveFileName(this, 項.對話框標題, QDir(資料夾).filePath(項.建議檔名),
+        return QFileDialog::getSaveFileName(this, 項.對話框標題, 匯出檔案::預設路徑(項.建議檔名),
                                             QStringLiteral("匯出檔案(*.txt)"), nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };

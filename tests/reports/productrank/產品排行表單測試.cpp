@@ -85,6 +85,8 @@ class ProductRankFormsTest : public QObject {
     void defaultsPanelsAndCriteria() {
         auto* f = 環境.開啟<frm產品排行榜>();
         QCOMPARE(f->windowTitle(), QString("產品排行榜"));
+        QCOMPARE(f->離開鈕->text(), QString("   離開   "));
+        QCOMPARE(f->離開鈕->toolTip(), QString("離開(ESC)"));
         QCOMPARE(f->txt異動日期_起->text(), QString("1140301"));
         QCOMPARE(f->txt異動日期_末->text(), QString("1140331"));
         QCOMPARE(f->txt產品代號_末->text(), QString(15, 'z'));
