@@ -53,71 +53,45 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     單據名稱 = QStringLiteral("發票");
     加入工具鈕(QStringLiteral("設定"), QStringLiteral("設定"), QStringLiteral("邊界設定"),
                QStringLiteral("last"));
-    建立畫面();
-    建立明細();
-    建立查詢面板();
-    建立列印面板();
-    宣告步驟();
-    宣告顯示標籤({lbl建檔時間, lbl合計, lbl稅額, lbl總計, lbl客戶簡稱});
-    Enter至明細首格(txt備註3);
-    清除畫面();
-    畫面置中(this);
-}
-
-frm發票列印作業::~frm發票列印作業() { 交接區().g視窗模式.clear(); }
-
-// ---- Building -----------------------------------------------------------------
-
-void frm發票列印作業::建立畫面() {
     using K = 欄位種類;
-    const auto 欄 = 表頭欄;
+    const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     QVector<卡片欄位> 表頭欄位{
-        欄("txt發票號碼", K::代號, "發票號碼:", 0, 0, 綁定(txt發票號碼)),
-        欄("txt建檔日期", K::文字, "建檔日期:", 0, 1, 綁定(txt建檔日期)),
-        欄("txt發票月份", K::文字, "發票月份:", 0, 2, 綁定(txt發票月份)),
-        欄("txt客戶代號", K::代號, "客戶代號:", 1, 0, 綁定(txt客戶代號)),
-        欄("txt統一編號", K::文字, "統一編號:", 1, 2, 綁定(txt統一編號)),
+        欄("txt發票號碼", K::代號, "發票號碼:", 0, 0, 綁定(txt發票號碼), 10),
+        欄("txt建檔日期", K::文字, "建檔日期:", 0, 1, 綁定(txt建檔日期), 10),
+        欄("txt發票月份", K::文字, "發票月份:", 0, 2, 綁定(txt發票月份), 7),
+        欄("txt客戶代號", K::代號, "客戶代號:", 1, 0, 綁定(txt客戶代號), 10),
+        欄("txt統一編號", K::文字, "統一編號:", 1, 2, 綁定(txt統一編號), 15),
         欄("cbo課稅別", K::下拉, "課 稅 別:", 2, 0, 綁定(cbo課稅別)),
         欄("cbo作廢", K::下拉, "作　　廢:", 2, 1, 綁定(cbo作廢)),
         欄("chk內稅", K::核取, "內　　稅:", 2, 2, 綁定(chk內稅)),
-        欄("txt備註1", K::文字, "備 註 1:", 3, 0, 綁定(txt備註1)),
-        欄("txt備註2", K::文字, "備 註 2:", 4, 0, 綁定(txt備註2)),
-        欄("txt備註3", K::文字, "備 註 3:", 5, 0, 綁定(txt備註3)),
-        欄("txt銷貨單號", K::代號, "銷貨單號:", 6, 0, 綁定(txt銷貨單號)),
-        欄("txt請款年月", K::文字, "請款年月:", 6, 1, 綁定(txt請款年月)),
-        欄("txt篩選銷貨單號", K::代號, "銷貨單號:", 6, 2, 綁定(txt篩選銷貨單號)),
+        欄("txt備註1", K::文字, "備 註 1:", 3, 0, 綁定(txt備註1), 50),
+        欄("txt備註2", K::文字, "備 註 2:", 4, 0, 綁定(txt備註2), 50),
+        欄("txt備註3", K::文字, "備 註 3:", 5, 0, 綁定(txt備註3), 50),
+        欄("txt銷貨單號", K::代號, "銷貨單號:", 6, 0, 綁定(txt銷貨單號), 9, true),
+        欄("txt請款年月", K::文字, "請款年月:", 6, 1, 綁定(txt請款年月), 5),
+        欄("txt篩選銷貨單號", K::代號, "銷貨單號:", 6, 2, 綁定(txt篩選銷貨單號), 9),
     };
-    const QHash<QString, int> 長度{{"txt發票號碼", 10}, {"txt建檔日期", 10}, {"txt發票月份", 7},
-                                   {"txt客戶代號", 10}, {"txt統一編號", 15}, {"txt備註1", 50},
-                                   {"txt備註2", 50},    {"txt備註3", 50},    {"txt銷貨單號", 9},
-                                   {"txt請款年月", 5},  {"txt篩選銷貨單號", 9}};
-    for (auto& f : 表頭欄位) {
-        f.長度 = 長度.value(f.名稱, f.長度);
-        if (f.名稱.startsWith(QStringLiteral("txt備註"))) f.跨行 = 3;
-    }
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改發票號碼?");
-    表頭欄位[2].按鍵 = 1;
-    表頭欄位[3].Enter = Enter動作::無;
-    表頭欄位[1].Enter = Enter動作::無;
+    表頭欄位[1].Enter = 表頭欄位[3].Enter = Enter動作::無;
+    表頭欄位[2].按鍵 = 表頭欄位[12].按鍵 = 1;
     表頭欄位[5].項目 = {應稅, QStringLiteral("零稅率"), QStringLiteral("免稅")};
-    表頭欄位[5].可輸入 = false;
     表頭欄位[6].項目 = {QStringLiteral("N"), QStringLiteral("Y")};
-    表頭欄位[6].可輸入 = false;
-    表頭欄位[11].唯讀 = true;
-    表頭欄位[12].按鍵 = 1;
+    表頭欄位[5].可輸入 = 表頭欄位[6].可輸入 = false;
+    for (int i : {8, 9, 10}) 表頭欄位[i].跨行 = 3;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
-    const auto 大寫 = [](int c) { return QChar(c).toUpper().unicode(); };
     const auto 數字鍵 = [](int c) { return 按鍵過濾(c, 3); };
     const auto 輔助 = [this](int) { 挑選明細(); };
+    const auto 可改 = [this](int) { return m明細可編輯; };
+    // Delete on the code or the name empties both; an amount typed is
+    // rounded to whole units.
     QVector<明細欄位> 明細欄{
-        {.標題 = QStringLiteral("品名代號"), .寬 = 14, .位元組 = 20, .過濾 = 大寫, .F9 = 輔助,
-         .可清除 = [](int) { return true; }},
-        {.標題 = QStringLiteral("發票品名"), .寬 = 36, .位元組 = 50, .F9 = 輔助},
-        {.標題 = QStringLiteral("數量"), .寬 = 10, .格式 = QStringLiteral("0.00"), .位元組 = 10,
-         .對齊 = 右, .過濾 = 數字鍵},
-        {.標題 = QStringLiteral("單價"), .寬 = 12, .格式 = QStringLiteral("0.0000"), .位元組 = 10,
-         .對齊 = 右, .過濾 = 數字鍵},
-        {.標題 = QStringLiteral("金額"), .寬 = 12, .位元組 = 10, .對齊 = 右,
+        {.標題 = "品名代號", .寬 = 14, .位元組 = 20, .過濾 = 轉大寫, .F9 = 輔助, .可清除 = 可改,
+         .連同清除 = {1, 2}},
+        {.標題 = "發票品名", .寬 = 36, .位元組 = 50, .F9 = 輔助, .可清除 = 可改,
+         .連同清除 = {1, 2}},
+        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
+        {.標題 = "單價", .寬 = 12, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
+        {.標題 = "金額", .寬 = 12, .位元組 = 10, .對齊 = 右,
          .過濾 = [](int c) { return 按鍵過濾(c, 1); }},
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄, 發票資料::每張明細);
@@ -136,27 +110,17 @@ void frm發票列印作業::建立畫面() {
     lbl稅額 = 加入標示值(合, QStringLiteral("稅額:"), QStringLiteral("lbl稅額"));
     lbl總計 = 加入標示值(合, QStringLiteral("總計:"), QStringLiteral("lbl總計"));
     static_cast<QBoxLayout*>(合->layout())->addStretch(1);
+    建立明細();
+    建立查詢面板();
+    建立列印面板();
+    宣告單據步驟();
+    宣告顯示標籤({lbl建檔時間, lbl合計, lbl稅額, lbl總計, lbl客戶簡稱});
 
     connect(txt客戶代號, &QLineEdit::returnPressed, this, [this] { 客戶輸入(); });
     connect(scmd客戶代號, &QToolButton::clicked, this,
             [this] { 挑選客戶(txt客戶代號->text().trimmed(), false); });
-    connect(txt建檔日期, &QLineEdit::returnPressed, this, [this] {
-        const QString d = txt建檔日期->text();
-        if (d.size() != 9) {
-            警告訊息(QStringLiteral("建檔日期不是9碼,請修改! 格式參考( 999-99-99 )"),
-                     QStringLiteral("錯誤"), this);
-            txt建檔日期->setFocus();
-            return;
-        }
-        if (檢查日期(d.left(3) + d.mid(4, 2) + d.mid(7, 2)) != 0) {
-            警告訊息(QStringLiteral("「建檔日期」輸入錯誤!"), QStringLiteral("錯誤"), this);
-            txt建檔日期->setFocus();
-            全選文字(txt建檔日期);
-            return;
-        }
-        txt發票月份->setText(發票期別(d.trimmed()));
-        txt發票月份->setFocus();
-    });
+    connect(txt建檔日期, &QLineEdit::returnPressed, this, [this] { 建檔日期輸入(); });
+    // The billing month and the slip number are two ways of one fill.
     connect(txt請款年月, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.trimmed().isEmpty()) txt篩選銷貨單號->clear();
     });
@@ -166,6 +130,154 @@ void frm發票列印作業::建立畫面() {
     connect(scmd確定請款年月, &QPushButton::clicked, this, [this] { 帶入請款(); });
     connect(chk內稅, &QCheckBox::clicked, this, [this] { 計算合計(); });
     connect(cbo課稅別, &QComboBox::currentTextChanged, this, [this] { 計算合計(); });
+    Enter至明細首格(txt備註3);
+    清除畫面();
+    畫面置中(this);
+}
+
+frm發票列印作業::~frm發票列印作業() { 交接區().g視窗模式.clear(); }
+
+// The header's controls and the stored invoice, in the order the display
+// fills them; the save reads them back.
+const QVector<表頭對應<發票表頭>>& frm發票列印作業::表頭對應表() {
+    using H = 發票表頭;
+    static const QVector<表頭對應<H>> 對應{
+        {"txt發票號碼", &H::發票號碼}, {"txt建檔日期", &H::建檔日期},
+        {"lbl建檔時間", &H::建檔時間}, {"txt發票月份", &H::發票月份},
+        {"txt客戶代號", &H::客戶代號}, {"txt統一編號", &H::統一編號},
+        {"cbo課稅別", &H::課稅別},     {"cbo作廢", &H::作廢},
+        {"chk內稅", &H::內稅},         {"txt備註1", &H::備註1},
+        {"txt備註2", &H::備註2},       {"txt備註3", &H::備註3},
+        {"txt銷貨單號", &H::銷貨單號}, {"txt請款年月", &H::請款年月},
+        {"txt篩選銷貨單號", &H::篩選銷貨單號}, {"lbl合計", &H::合計},
+        {"lbl稅額", &H::稅額},         {"lbl總計", &H::總計},
+    };
+    return 對應;
+}
+
+void frm發票列印作業::宣告單據步驟() {
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得最新發票號碼錯誤"),
+        .最新 = [](資料庫連線& cn) { return 發票資料::最新發票號碼(cn); },
+        .移動 = [](資料庫連線& cn, const QString& 方向, QString* 單號) {
+            const int d = QStringList{"第一筆", "上一筆", "下一筆", "最末筆"}.indexOf(方向);
+            const QString 目標 = 發票資料::相鄰發票(cn, *單號, d);
+            if (目標.isEmpty()) return 1;
+            *單號 = 目標;
+            return 0;
+        },
+    });
+    宣告顯示<發票, 發票顯示列>({
+        .讀取 = [](資料庫連線& cn, const QString& 號碼, 發票* f) {
+            忙碌游標 忙;
+            auto 讀到 = 發票資料::讀取(cn, 號碼);
+            if (讀到) *f = *讀到;
+            return 讀到.has_value();
+        },
+        .填入 = [this](const 發票& f) {
+            表頭顯示(pic表頭, f.表頭, 表頭對應表());
+            if (f.表頭.作廢.isEmpty()) cbo作廢->setCurrentText(QStringLiteral("N"));
+            lbl客戶簡稱->setText(f.客戶簡稱);
+            交接區().g發票稅率 = f.發票稅率;
+            m原戳記 = f.戳記;
+            m原號碼 = f.表頭.發票號碼;
+        },
+        .明細 = [](const 發票& f) {
+            QVector<發票顯示列> r;
+            for (const auto& l : f.明細)
+                r.push_back({l.品名代號, l.發票品名, 數字(l.數量), 數字(l.單價), 數字(l.金額)});
+            return r;
+        },
+        .欄 = 顯示欄,
+        .顯示後 = [this](const 發票& f) {
+            // The stored totals as they are, not recomputed.
+            lbl合計->setText(數字(f.表頭.合計));
+            lbl稅額->setText(數字(f.表頭.稅額));
+            lbl總計->setText(數字(f.表頭.總計));
+            const bool 可 = f.表頭.列印 != QStringLiteral("Y");
+            設定表頭可編輯(可);
+            唯讀欄位(txt請款年月);
+            唯讀欄位(txt篩選銷貨單號);
+            scmd確定請款年月->setEnabled(false);
+            設定明細按鈕();
+            if (可) {
+                txt建檔日期->setFocus();
+                全選文字(txt建檔日期);
+            } else
+                cbo作廢->setFocus();
+        },
+        .新單據 = false,
+    });
+    宣告儲存({
+        .準備 = [this](單據儲存種類) {
+            計算合計();
+            return true;
+        },
+        .檢查 = [this](單據儲存種類) { return 儲存檢查(); },
+        .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
+            const QString 月份 = txt發票月份->text().trimmed();
+            if (月份 != 發票期別(txt建檔日期->text().trimmed()) &&
+                !詢問訊息(QStringLiteral("建檔日期與發票月份不符,是否繼續?"), QStringLiteral("詢問"),
+                          this)) {
+                txt發票月份->setFocus();
+                return 單據存檔::已說明失敗();
+            }
+            const QString 統編 = txt統一編號->text().trimmed();
+            if (!統編.isEmpty() && 統編.size() != 8 &&
+                !詢問訊息(QStringLiteral("統一編號不是8碼,是否繼續?"), QStringLiteral("詢問"), this)) {
+                txt統一編號->setFocus();
+                return 單據存檔::已說明失敗();
+            }
+            發票資料::儲存要求 q;
+            q.種類 = 種類 == 單據儲存種類::新增 ? 發票資料::儲存種類::新增 : 發票資料::儲存種類::修改;
+            表頭讀出(pic表頭, 表頭對應表(), &q.表頭);
+            for (const auto& c : 表頭對應表())
+                if (c.文字) q.表頭.*c.文字 = (q.表頭.*c.文字).trimmed();
+            q.明細 = 畫面明細();
+            q.提議號碼 = m提議號碼;
+            q.原號碼 = m原號碼;
+            q.原戳記 = m原戳記;
+            發票資料::儲存結果 r;
+            {
+                忙碌游標 忙;
+                r = 發票資料::儲存(發票資料::目前環境(), q);
+            }
+            單據存檔 s;
+            s.成功 = r.成功;
+            s.訊息 = r.訊息;
+            s.標題 = r.標題;
+            s.單號 = r.發票號碼;
+            if (r.成功 && r.另取號碼) {
+                txt發票號碼->setText(r.發票號碼);
+                提示訊息(QStringLiteral("發票號碼已被使用, 本張發票號碼為 %1!").arg(r.發票號碼),
+                         QStringLiteral("訊息"), this);
+            }
+            return s;
+        },
+        .儲存後 = [this](const 單據存檔& s) {
+            if (目前模式() == 模式::新增) {
+                if (詢問訊息(QStringLiteral("確定要列印嗎?"), QStringLiteral("詢問"), this))
+                    發票列印(true, s.單號);
+                新增記錄();
+                return;
+            }
+            // A renumbered invoice sends the form to the first invoice.
+            const bool 改號 = !m原號碼.isEmpty() && s.單號 != m原號碼;
+            依單號顯示(s.單號, false);
+            if (改號) 執行按鈕(QStringLiteral("first"));
+        },
+    });
+    宣告刪除({
+        .刪除 = [this] {
+            忙碌游標 忙;
+            const auto r = 發票資料::刪除(發票資料::目前環境(), m目前單號);
+            單據交易::結果 t;
+            t.成功 = r.成功;
+            t.訊息 = r.訊息;
+            t.標題 = r.標題;
+            return t;
+        },
+    });
 }
 
 void frm發票列印作業::建立明細() {
@@ -180,43 +292,11 @@ void frm發票列印作業::建立明細() {
         if (!m明細可編輯) e.取消 = true;
     });
     fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
-        // Delete empties the code and the name together.
-        if (e.按鍵 == Qt::Key_Delete && !fml明細->編輯中() && m明細可編輯) {
-            const int 列 = fml明細->目前列(), 欄 = fml明細->目前欄();
-            if (欄 == 代號欄 || 欄 == 品名欄) {
-                fml明細->設定文字(列, 代號欄, QString());
-                fml明細->設定文字(列, 品名欄, QString());
-                e.按鍵 = 0;
-            }
-        }
         if (!m明細可編輯) e.按鍵 = 0;
     });
 }
 
 // ---- The invoice on the screen ------------------------------------------------
-
-發票表頭 frm發票列印作業::畫面表頭() const {
-    發票表頭 h;
-    h.發票號碼 = txt發票號碼->text().trimmed();
-    h.建檔日期 = txt建檔日期->text().trimmed();
-    h.建檔時間 = lbl建檔時間->text().trimmed();
-    h.發票月份 = txt發票月份->text().trimmed();
-    h.客戶代號 = txt客戶代號->text().trimmed();
-    h.統一編號 = txt統一編號->text().trimmed();
-    h.課稅別 = cbo課稅別->currentText().trimmed();
-    h.作廢 = cbo作廢->currentText().trimmed();
-    h.內稅 = chk內稅->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    h.合計 = 資料庫::val(lbl合計->text());
-    h.稅額 = 資料庫::val(lbl稅額->text());
-    h.總計 = 資料庫::val(lbl總計->text());
-    h.備註1 = txt備註1->text().trimmed();
-    h.備註2 = txt備註2->text().trimmed();
-    h.備註3 = txt備註3->text().trimmed();
-    h.銷貨單號 = txt銷貨單號->text().trimmed();
-    h.請款年月 = txt請款年月->text().trimmed();
-    h.篩選銷貨單號 = txt篩選銷貨單號->text().trimmed();
-    return h;
-}
 
 QVector<發票明細列> frm發票列印作業::畫面明細() const {
     QVector<發票明細列> r;
@@ -254,6 +334,24 @@ void frm發票列印作業::設定表頭可編輯(bool 可) {
     scmd客戶代號->setEnabled(可);
     chk內稅->setEnabled(可);
     m明細可編輯 = 可;
+}
+
+void frm發票列印作業::建檔日期輸入() {
+    const QString d = txt建檔日期->text();
+    if (d.size() != 9) {
+        警告訊息(QStringLiteral("建檔日期不是9碼,請修改! 格式參考( 999-99-99 )"),
+                 QStringLiteral("錯誤"), this);
+        txt建檔日期->setFocus();
+        return;
+    }
+    if (檢查日期(d.left(3) + d.mid(4, 2) + d.mid(7, 2)) != 0) {
+        警告訊息(QStringLiteral("「建檔日期」輸入錯誤!"), QStringLiteral("錯誤"), this);
+        txt建檔日期->setFocus();
+        全選文字(txt建檔日期);
+        return;
+    }
+    txt發票月份->setText(發票期別(d.trimmed()));
+    txt發票月份->setFocus();
 }
 
 bool frm發票列印作業::eventFilter(QObject* 物件, QEvent* e) {
@@ -311,28 +409,6 @@ void frm發票列印作業::新單據() {
     設定明細按鈕();
 }
 
-QString frm發票列印作業::最新單號(bool* 錯誤) {
-    QString 號碼;
-    if (!連線試行(g().g連線字串, QStringLiteral("取得最新發票號碼錯誤"), this,
-                  [&](資料庫連線& cn) { 號碼 = 發票資料::最新發票號碼(cn); }))
-        *錯誤 = true;
-    return 號碼;
-}
-
-int frm發票列印作業::移動單號(移動方向 方向, QString* 單號) {
-    const int d = 方向 == 移動方向::第一筆   ? 0
-                  : 方向 == 移動方向::上一筆 ? 1
-                  : 方向 == 移動方向::下一筆 ? 2
-                                             : 3;
-    QString 目標;
-    if (!連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this,
-                  [&](資料庫連線& cn) { 目標 = 發票資料::相鄰發票(cn, *單號, d); }))
-        return 9;
-    if (目標.isEmpty()) return 1;
-    *單號 = 目標;
-    return 0;
-}
-
 void frm發票列印作業::其他工具鈕(const QString& 鍵) {
     if (鍵 == QStringLiteral("設定"))
         顯示註冊表單(QStringLiteral("frm發票列印作業_邊界設定"), QStringLiteral("邊界設定"), this);
@@ -365,132 +441,6 @@ QVector<欄位檢查> frm發票列印作業::儲存檢查() {
          QStringLiteral("發票明細中不可有空白欄位, 請補輸入空白欄位或刪除有空白欄位的明細資料!"),
          false, fml明細, false, QStringLiteral("訊息")},
     };
-}
-
-void frm發票列印作業::宣告步驟() {
-    宣告顯示<發票, 發票顯示列>({
-        .讀取 = [](資料庫連線& cn, const QString& 號碼, 發票* f) {
-            忙碌游標 忙;
-            auto 讀到 = 發票資料::讀取(cn, 號碼);
-            if (讀到) *f = *讀到;
-            return 讀到.has_value();
-        },
-        .填入 = [this](const 發票& f) {
-            const auto& h = f.表頭;
-            txt發票號碼->setText(h.發票號碼);
-            txt建檔日期->setText(h.建檔日期);
-            lbl建檔時間->setText(h.建檔時間);
-            txt發票月份->setText(h.發票月份);
-            txt客戶代號->setText(h.客戶代號);
-            lbl客戶簡稱->setText(f.客戶簡稱);
-            交接區().g發票稅率 = f.發票稅率;
-            txt統一編號->setText(h.統一編號);
-            cbo課稅別->setCurrentText(h.課稅別);
-            cbo作廢->setCurrentText(h.作廢.isEmpty() ? QStringLiteral("N") : h.作廢);
-            chk內稅->setChecked(h.內稅 == QStringLiteral("1"));
-            txt備註1->setText(h.備註1);
-            txt備註2->setText(h.備註2);
-            txt備註3->setText(h.備註3);
-            txt銷貨單號->setText(h.銷貨單號);
-            txt請款年月->setText(h.請款年月);
-            txt篩選銷貨單號->setText(h.篩選銷貨單號);
-            m原戳記 = f.戳記;
-            m原號碼 = h.發票號碼;
-        },
-        .明細 = [](const 發票& f) {
-            QVector<發票顯示列> r;
-            for (const auto& l : f.明細)
-                r.push_back({l.品名代號, l.發票品名, 數字(l.數量), 數字(l.單價), 數字(l.金額)});
-            return r;
-        },
-        .欄 = 顯示欄,
-        .顯示後 = [this](const 發票& f) {
-            // The stored totals as they are, not recomputed.
-            lbl合計->setText(數字(f.表頭.合計));
-            lbl稅額->setText(數字(f.表頭.稅額));
-            lbl總計->setText(數字(f.表頭.總計));
-            const bool 可 = f.表頭.列印 != QStringLiteral("Y");
-            設定表頭可編輯(可);
-            唯讀欄位(txt請款年月);
-            唯讀欄位(txt篩選銷貨單號);
-            scmd確定請款年月->setEnabled(false);
-            設定明細按鈕();
-            if (可) {
-                txt建檔日期->setFocus();
-                全選文字(txt建檔日期);
-            } else
-                cbo作廢->setFocus();
-        },
-        .新單據 = false,
-    });
-    宣告儲存({
-        .準備 = [this](單據儲存種類) {
-            計算合計();
-            return true;
-        },
-        .檢查 = [this](單據儲存種類) { return 儲存檢查(); },
-        .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
-            const QString 月份 = txt發票月份->text().trimmed();
-            if (月份 != 發票期別(txt建檔日期->text().trimmed()) &&
-                !詢問訊息(QStringLiteral("建檔日期與發票月份不符,是否繼續?"), QStringLiteral("詢問"),
-                          this)) {
-                txt發票月份->setFocus();
-                return 單據存檔::已說明失敗();
-            }
-            const QString 統編 = txt統一編號->text().trimmed();
-            if (!統編.isEmpty() && 統編.size() != 8 &&
-                !詢問訊息(QStringLiteral("統一編號不是8碼,是否繼續?"), QStringLiteral("詢問"), this)) {
-                txt統一編號->setFocus();
-                return 單據存檔::已說明失敗();
-            }
-            發票資料::儲存要求 q;
-            q.種類 = 種類 == 單據儲存種類::新增 ? 發票資料::儲存種類::新增 : 發票資料::儲存種類::修改;
-            q.表頭 = 畫面表頭();
-            q.明細 = 畫面明細();
-            q.提議號碼 = m提議號碼;
-            q.原號碼 = m原號碼;
-            q.原戳記 = m原戳記;
-            發票資料::儲存結果 r;
-            {
-                忙碌游標 忙;
-                r = 發票資料::儲存(發票資料::目前環境(), q);
-            }
-            單據存檔 s;
-            s.成功 = r.成功;
-            s.訊息 = r.訊息;
-            s.標題 = r.標題;
-            s.單號 = r.發票號碼;
-            if (r.成功 && r.另取號碼) {
-                txt發票號碼->setText(r.發票號碼);
-                提示訊息(QStringLiteral("發票號碼已被使用, 本張發票號碼為 %1!").arg(r.發票號碼),
-                         QStringLiteral("訊息"), this);
-            }
-            return s;
-        },
-        .儲存後 = [this](const 單據存檔& s) {
-            if (目前模式() == 模式::新增) {
-                if (詢問訊息(QStringLiteral("確定要列印嗎?"), QStringLiteral("詢問"), this))
-                    發票列印(true, s.單號);
-                新增記錄();
-                return;
-            }
-            // A renumbered invoice sends the form to the first invoice.
-            const bool 改號 = !m原號碼.isEmpty() && s.單號 != m原號碼;
-            依單號顯示(s.單號, false);
-            if (改號) 執行按鈕(QStringLiteral("first"));
-        },
-    });
-    宣告刪除({
-        .刪除 = [this] {
-            忙碌游標 忙;
-            const auto r = 發票資料::刪除(發票資料::目前環境(), m目前單號);
-            單據交易::結果 t;
-            t.成功 = r.成功;
-            t.訊息 = r.訊息;
-            t.標題 = r.標題;
-            return t;
-        },
-    });
 }
 
 // ---- Customer, lines, fills ------------------------------------------------------

@@ -107,6 +107,10 @@ struct 明細欄位 {
     // the text.
     std::function<bool(int 列, const QString& 文字)> 查找 = {};
     std::function<bool(const QString& 文字)> 找不到 = {};
+    // Delete on the cell outside an edit (where 可清除 lets it) empties these
+    // columns of the row together (a code and its name), then
+    // 明細已變更(列, 欄) runs; the key goes no further.
+    QVector<int> 連同清除 = {};
 };
 
 // A header field placed on the header's grid at 列, 行 (a label in column
