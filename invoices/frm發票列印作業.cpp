@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -352,15 +351,6 @@ void frm發票列印作業::建檔日期輸入() {
     }
     txt發票月份->setText(發票期別(d.trimmed()));
     txt發票月份->setFocus();
-}
-
-bool frm發票列印作業::eventFilter(QObject* 物件, QEvent* e) {
-    // The grid's editor takes Esc (the edit ends); the leave question waits
-    // for an Esc outside an edit.
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
-        fml明細 && fml明細->編輯中())
-        return false;
-    return 單據表單::eventFilter(物件, e);
 }
 
 // ---- Modes --------------------------------------------------------------------

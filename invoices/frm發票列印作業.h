@@ -43,8 +43,6 @@ class frm發票列印作業 : public 單據表單 {
     void 發票列印(bool 預覽, const QString& 號碼 = {});
 
   protected:
-    // Esc while a cell is being edited only ends the edit.
-    bool eventFilter(QObject* 物件, QEvent* e) override;
     void 首次載入() override;
     void 新增記錄() override;
     void 新單據() override;

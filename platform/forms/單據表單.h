@@ -668,4 +668,9 @@ class 單據表單 : public 記錄表單 {
     附屬工具列組* 側邊工具列_ = nullptr;
     QStringList 需單據_;
     std::optional<單據列印宣告> 列印宣告_;
+
+  protected:
+    // Esc while a grid cell is being edited only ends the edit; outside an
+    // edit it asks the leave question as in every record form.
+    bool eventFilter(QObject* 物件, QEvent* e) override;
 };

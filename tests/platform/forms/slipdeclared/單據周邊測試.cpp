@@ -2,10 +2,11 @@
 // typed totals, the marker of a slip made from the one shown, the grid's
 // rounding and look-up columns, the line numbers of lines typed or picked,
 // a query filter's condition, a service check as the save's check, the
-// first activation on a new slip and the columns Delete empties together, on
-// slip forms declared here.
+// first activation on a new slip, the columns Delete empties together and
+// Esc in an edited cell, on slip forms declared here.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -124,6 +125,7 @@ class 同清單據 : public 單據表單 {
     bool 可清除 = true;
     QVector<QPair<int, int>> 變更;
     同清單據() {
+        離開詢問 = QStringLiteral("確定離開嗎？");
         const auto 可 = [this](int) { return 可清除; };
         建立單據({表頭欄("txt單號", 欄位種類::代號, "單號:", 0, 0)}, QStringLiteral("fml明細"),
                  {{.標題 = "代號", .可清除 = 可, .連同清除 = {1, 2}},
@@ -420,6 +422,27 @@ class SlipSideTest : public QObject {
         QCOMPARE(t->文字(1, 1), QString("1-1"));
         QCOMPARE(t->文字(1, 2), QString("1-2"));
         QCOMPARE(g.變更.size(), 1);
+    }
+
+    void escInAnEditedCellOnlyEndsTheEdit() {
+        同清單據 g;
+        顯示(&g);
+        g.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        auto* t = g.表格();
+        t->setFocus();
+        t->設定作用中儲存格(1, 2);
+        QTest::keyClicks(t, "AB");
+        QVERIFY(t->編輯中());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!t->編輯中());
+        QVERIFY(記錄->紀錄().isEmpty());
+        QCOMPARE(t->文字(1, 2), QString());
+        // Out of the edit, Esc asks the leave question.
+        記錄->預定回答(訊息回答::否);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(記錄->最後內容(), QString("確定離開嗎？"));
+        QVERIFY(g.isVisible());
     }
 
     void firstActivationOpensANewSlip() {
