@@ -81,10 +81,16 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     const auto 數字鍵 = [](int c) { return 按鍵過濾(c, 3); };
     const auto 輔助 = [this](int) { 挑選明細(); };
     const auto 可改 = [this](int) { return m明細可編輯; };
-    // Delete on the code or the name empties both; an amount typed is
-    // rounded to whole units.
+    // A code is looked up (the product list when not found); Delete on the
+    // code or the name empties both.
     QVector<明細欄位> 明細欄{
         {.標題 = "品名代號", .寬 = 14, .位元組 = 20, .過濾 = 轉大寫, .F9 = 輔助, .可清除 = 可改,
+         .查找 = [this](int 列, const QString& 鍵) { return 查找產品(列, 鍵); },
+         .找不到 = [this](const QString& 鍵) {
+             挑選產品(m查找列, 鍵);
+             設定明細按鈕();
+             return true;
+         },
          .連同清除 = {1, 2}},
         {.標題 = "發票品名", .寬 = 36, .位元組 = 50, .F9 = 輔助, .可清除 = 可改,
          .連同清除 = {1, 2}},
@@ -468,36 +474,30 @@ void frm發票列印作業::挑選客戶(const QString& 鍵, bool 取消清空) 
     txt統一編號->setFocus();
 }
 
-void frm發票列印作業::明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) {
-    Q_UNUSED(原文字);
+bool frm發票列印作業::查找產品(int 列, const QString& 鍵) {
+    m查找列 = 列;
+    std::optional<發票資料::產品查找> p;
+    // A failed read is said and the typed code stays.
+    if (!連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
+                  [&](資料庫連線& cn) { p = 發票資料::查產品(cn, 鍵); }))
+        return true;
+    if (!p) return false;
+    fml明細->設定文字(列, 代號欄, p->產品代號);
+    fml明細->設定文字(列, 品名欄, p->產品名稱);
+    fml明細->設定文字(列, 單價欄, 數字(p->建議售價));
+    return true;
+}
+
+void frm發票列印作業::明細已輸入(int 列, int 欄, bool 已截取, const QString&) {
     if (m明細筆數 < 列 && !fml明細->文字(列, 欄).trimmed().isEmpty()) m明細筆數 = 列;
-    if (已截取) {
-        計算合計();
-        return;
-    }
-    if (欄 == 代號欄) {
-        const QString t = fml明細->文字(列, 代號欄).trimmed();
-        if (!t.isEmpty()) {
-            std::optional<發票資料::產品查找> p;
-            if (!連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
-                          [&](資料庫連線& cn) { p = 發票資料::查產品(cn, t); }))
-                return;
-            if (p) {
-                fml明細->設定文字(列, 代號欄, p->產品代號);
-                fml明細->設定文字(列, 品名欄, p->產品名稱);
-                fml明細->設定文字(列, 單價欄, 數字(p->建議售價));
-            } else
-                挑選產品(列, t);
-        }
-    } else if (欄 == 數量欄 || 欄 == 單價欄) {
+    if (!已截取 && (欄 == 數量欄 || 欄 == 單價欄))
         fml明細->設定文字(列, 金額欄,
                           數字(發票資料::明細金額(fml明細->數值(列, 數量欄),
                                                   fml明細->數值(列, 單價欄))));
-    } else if (欄 == 金額欄) {
+    else if (!已截取 && 欄 == 金額欄)
         fml明細->設定文字(列, 金額欄, 數字(四捨五入(fml明細->數值(列, 金額欄), 0)));
-    }
     計算合計();
-    設定明細按鈕();
+    if (!已截取) 設定明細按鈕();
 }
 
 void frm發票列印作業::挑選產品(int 列, const QString& 鍵) {

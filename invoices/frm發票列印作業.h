@@ -73,6 +73,8 @@ class frm發票列印作業 : public 單據表單 {
     void 建檔日期輸入();
     void 帶入請款();
     void 帶入銷貨();
+    // The product of a code or name typed into line 列 (false: none).
+    bool 查找產品(int 列, const QString& 鍵);
     void 挑選產品(int 列, const QString& 鍵);
     void 挑選明細();
 
@@ -80,4 +82,5 @@ class frm發票列印作業 : public 單據表單 {
     QString m原戳記;
     QString m原號碼;
     bool m明細可編輯 = true;
+    int m查找列 = 0;  // the line of the code not found
 };
