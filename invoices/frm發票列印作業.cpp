@@ -37,6 +37,13 @@ const QVector<QString 發票顯示列::*> 顯示欄{&發票顯示列::品名代�
 
 QString 數字(double v) { return 資料庫::數字文字(v); }
 
+QVector<發票顯示列> 顯示列(const QVector<發票明細列>& 明細) {
+    QVector<發票顯示列> r;
+    for (const auto& l : 明細)
+        r.push_back({l.品名代號, l.發票品名, 數字(l.數量), 數字(l.單價), 數字(l.金額)});
+    return r;
+}
+
 const QString 應稅 = QStringLiteral("應稅");
 
 }  // namespace
@@ -187,12 +194,7 @@ void frm發票列印作業::宣告單據步驟() {
             m原戳記 = f.戳記;
             m原號碼 = f.表頭.發票號碼;
         },
-        .明細 = [](const 發票& f) {
-            QVector<發票顯示列> r;
-            for (const auto& l : f.明細)
-                r.push_back({l.品名代號, l.發票品名, 數字(l.數量), 數字(l.單價), 數字(l.金額)});
-            return r;
-        },
+        .明細 = [](const 發票& f) { return 顯示列(f.明細); },
         .欄 = 顯示欄,
         .顯示後 = [this](const 發票& f) {
             // The stored totals as they are, not recomputed.
@@ -276,11 +278,7 @@ void frm發票列印作業::宣告單據步驟() {
         .刪除 = [this] {
             忙碌游標 忙;
             const auto r = 發票資料::刪除(發票資料::目前環境(), m目前單號);
-            單據交易::結果 t;
-            t.成功 = r.成功;
-            t.訊息 = r.訊息;
-            t.標題 = r.標題;
-            return t;
+            return 單據交易::結果{r.成功, false, r.訊息, r.標題};
         },
     });
 }
@@ -327,15 +325,9 @@ void frm發票列印作業::計算合計() {
 }
 
 void frm發票列印作業::設定表頭可編輯(bool 可) {
-    for (QWidget* w : {static_cast<QWidget*>(txt建檔日期), static_cast<QWidget*>(txt發票月份),
-                       static_cast<QWidget*>(txt客戶代號), static_cast<QWidget*>(txt統一編號),
-                       static_cast<QWidget*>(cbo課稅別), static_cast<QWidget*>(txt備註1),
-                       static_cast<QWidget*>(txt備註2), static_cast<QWidget*>(txt備註3)}) {
-        if (可)
-            可編輯欄位(w);
-        else
-            唯讀欄位(w);
-    }
+    for (QWidget* w : QList<QWidget*>{txt建檔日期, txt發票月份, txt客戶代號, txt統一編號, cbo課稅別,
+                                      txt備註1, txt備註2, txt備註3})
+        可 ? 可編輯欄位(w) : 唯讀欄位(w);
     scmd客戶代號->setEnabled(可);
     chk內稅->setEnabled(可);
     m明細可編輯 = 可;
@@ -383,12 +375,9 @@ void frm發票列印作業::新單據() {
     lbl建檔時間->setText(發票資料::建檔時間(環境.時刻));
     txt發票月份->setText(目前發票期別());
     m提議號碼.clear();
-    try {
-        資料庫連線 cn(環境.連線字串);
+    連線試行(環境.連線字串, QStringLiteral("取得發票號碼流水號錯誤"), this, [&](資料庫連線& cn) {
         m提議號碼 = 發票資料::下一發票號碼(cn, txt發票月份->text().trimmed());
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得發票號碼流水號錯誤"), this);
-    }
+    });
     txt發票號碼->setText(m提議號碼);
     cbo作廢->setCurrentText(QStringLiteral("N"));
     cbo課稅別->setCurrentText(應稅);
@@ -399,8 +388,8 @@ void frm發票列印作業::新單據() {
     m原戳記.clear();
     m原號碼.clear();
     設定表頭可編輯(true);
-    for (QWidget* w : {static_cast<QWidget*>(txt請款年月), static_cast<QWidget*>(txt篩選銷貨單號)})
-        可編輯欄位(w);
+    可編輯欄位(txt請款年月);
+    可編輯欄位(txt篩選銷貨單號);
     scmd確定請款年月->setEnabled(true);
     設定明細按鈕();
 }
@@ -448,10 +437,7 @@ void frm發票列印作業::客戶輸入() {
                   [&](資料庫連線& cn) { c = 發票資料::查客戶(cn, t); }))
         return;
     if (c) {
-        txt客戶代號->setText(c->客戶代號);
-        lbl客戶簡稱->setText(c->客戶簡稱);
-        txt統一編號->setText(c->統一編號);
-        交接區().g發票稅率 = c->發票稅率;
+        填入客戶(c->客戶代號, c->客戶簡稱, c->統一編號, c->發票稅率);
         focusNextChild();
         return;
     }
@@ -467,11 +453,25 @@ void frm發票列印作業::挑選客戶(const QString& 鍵, bool 取消清空) 
         }
         return;
     }
-    txt客戶代號->setText(r.value(0).toString().trimmed());
-    lbl客戶簡稱->setText(r.value(1).toString().trimmed());
-    txt統一編號->setText(r.value(21).toString().trimmed());
-    交接區().g發票稅率 = 資料庫::val(r.value(5).toString());
+    填入客戶(r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
+             r.value(21).toString().trimmed(), 資料庫::val(r.value(5).toString()));
     txt統一編號->setFocus();
+}
+
+void frm發票列印作業::填入客戶(const QString& 代號, const QString& 簡稱, const QString& 統編,
+                               double 稅率) {
+    txt客戶代號->setText(代號);
+    lbl客戶簡稱->setText(簡稱);
+    txt統一編號->setText(統編);
+    交接區().g發票稅率 = 稅率;
+}
+
+// A slip's tax kind on the invoice: 內稅 ticks 內稅, 零稅 makes it 零稅率.
+void frm發票列印作業::套用稅率別(const QString& 稅) {
+    if (稅 == QStringLiteral("內稅"))
+        chk內稅->setChecked(true);
+    else if (稅 == QStringLiteral("零稅"))
+        cbo課稅別->setCurrentText(QStringLiteral("零稅率"));
 }
 
 bool frm發票列印作業::查找產品(int 列, const QString& 鍵) {
@@ -568,12 +568,8 @@ void frm發票列印作業::帶入請款() {
     }
     m明細筆數 = 1;
     fml明細->設定文字(1, 數量欄, QStringLiteral("1"));
-    const bool 內 = r.稅率別 == QStringLiteral("內稅");
-    const double v = 內 ? r.總計 : r.合計;
-    if (內)
-        chk內稅->setChecked(true);
-    else if (r.稅率別 == QStringLiteral("零稅"))
-        cbo課稅別->setCurrentText(QStringLiteral("零稅率"));
+    const double v = r.稅率別 == QStringLiteral("內稅") ? r.總計 : r.合計;
+    套用稅率別(r.稅率別);
     fml明細->設定文字(1, 單價欄, 數字(v));
     fml明細->設定文字(1, 金額欄, 數字(v));
     計算合計();
@@ -596,27 +592,10 @@ void frm發票列印作業::帶入銷貨() {
     }
     新增記錄();
     if (!交接區().g發票號碼.trimmed().isEmpty()) txt發票號碼->setText(交接區().g發票號碼.trimmed());
-    int 列 = 0;
-    for (const auto& l : b.明細) {
-        ++列;
-        fml明細->設定文字(列, 代號欄, l.品名代號);
-        fml明細->設定文字(列, 品名欄, l.發票品名);
-        fml明細->設定文字(列, 數量欄, 數字(l.數量));
-        fml明細->設定文字(列, 單價欄, 數字(l.單價));
-        fml明細->設定文字(列, 金額欄, 數字(l.金額));
-    }
-    m明細筆數 = 列;
-    const QString 稅 = 交接區().g稅率別.trimmed();
-    if (稅 == QStringLiteral("內稅"))
-        chk內稅->setChecked(true);
-    else if (稅 == QStringLiteral("零稅"))
-        cbo課稅別->setCurrentText(QStringLiteral("零稅率"));
-    if (b.有銷貨) {
-        txt客戶代號->setText(b.客戶代號);
-        lbl客戶簡稱->setText(b.客戶簡稱);
-        txt統一編號->setText(b.統一編號);
-        交接區().g發票稅率 = b.發票稅率;
-    }
+    陣列轉表格(明細轉陣列(顯示列(b.明細), 顯示欄));
+    m明細筆數 = b.明細.size();
+    套用稅率別(交接區().g稅率別.trimmed());
+    if (b.有銷貨) 填入客戶(b.客戶代號, b.客戶簡稱, b.統一編號, b.發票稅率);
     txt銷貨單號->setText(單號);
     計算合計();
     設定明細按鈕();

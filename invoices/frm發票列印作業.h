@@ -70,6 +70,8 @@ class frm發票列印作業 : public 單據表單 {
     void 設定表頭可編輯(bool 可);
     void 客戶輸入();
     void 挑選客戶(const QString& 鍵, bool 取消清空);
+    void 填入客戶(const QString& 代號, const QString& 簡稱, const QString& 統編, double 稅率);
+    void 套用稅率別(const QString& 稅);
     void 建檔日期輸入();
     void 帶入請款();
     void 帶入銷貨();
