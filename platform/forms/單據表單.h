@@ -27,6 +27,8 @@
 //     cursor moves right;
 //   - F9 in a column with an F9 action runs it (only when the row above is
 //     filled in);
+//   - Esc while a cell is being edited only ends the edit (the leave
+//     question waits for an Esc outside an edit);
 //   - a header field with 解鎖詢問 (the number: "確定修改銷貨單號?") is
 //     locked in 修改 until a mouse button pressed in it is answered Yes with
 //     可修改單號() true; then m單號可修改 is set; every display locks it again;
