@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +37,13 @@ const QVector<QString 發票顯示列::*> 顯示欄{&發票顯示列::品名代�
 
 QString 數字(double v) { return 資料庫::數字文字(v); }
 
+QVector<發票顯示列> 顯示列(const QVector<發票明細列>& 明細) {
+    QVector<發票顯示列> r;
+    for (const auto& l : 明細)
+        r.push_back({l.品名代號, l.發票品名, 數字(l.數量), 數字(l.單價), 數字(l.金額)});
+    return r;
+}
+
 const QString 應稅 = QStringLiteral("應稅");
 
 }  // namespace
@@ -53,71 +59,51 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     單據名稱 = QStringLiteral("發票");
     加入工具鈕(QStringLiteral("設定"), QStringLiteral("設定"), QStringLiteral("邊界設定"),
                QStringLiteral("last"));
-    建立畫面();
-    建立明細();
-    建立查詢面板();
-    建立列印面板();
-    宣告步驟();
-    宣告顯示標籤({lbl建檔時間, lbl合計, lbl稅額, lbl總計, lbl客戶簡稱});
-    Enter至明細首格(txt備註3);
-    清除畫面();
-    畫面置中(this);
-}
-
-frm發票列印作業::~frm發票列印作業() { 交接區().g視窗模式.clear(); }
-
-// ---- Building -----------------------------------------------------------------
-
-void frm發票列印作業::建立畫面() {
     using K = 欄位種類;
-    const auto 欄 = 表頭欄;
+    const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     QVector<卡片欄位> 表頭欄位{
-        欄("txt發票號碼", K::代號, "發票號碼:", 0, 0, 綁定(txt發票號碼)),
-        欄("txt建檔日期", K::文字, "建檔日期:", 0, 1, 綁定(txt建檔日期)),
-        欄("txt發票月份", K::文字, "發票月份:", 0, 2, 綁定(txt發票月份)),
-        欄("txt客戶代號", K::代號, "客戶代號:", 1, 0, 綁定(txt客戶代號)),
-        欄("txt統一編號", K::文字, "統一編號:", 1, 2, 綁定(txt統一編號)),
+        欄("txt發票號碼", K::代號, "發票號碼:", 0, 0, 綁定(txt發票號碼), 10),
+        欄("txt建檔日期", K::文字, "建檔日期:", 0, 1, 綁定(txt建檔日期), 10),
+        欄("txt發票月份", K::文字, "發票月份:", 0, 2, 綁定(txt發票月份), 7),
+        欄("txt客戶代號", K::代號, "客戶代號:", 1, 0, 綁定(txt客戶代號), 10),
+        欄("txt統一編號", K::文字, "統一編號:", 1, 2, 綁定(txt統一編號), 15),
         欄("cbo課稅別", K::下拉, "課 稅 別:", 2, 0, 綁定(cbo課稅別)),
         欄("cbo作廢", K::下拉, "作　　廢:", 2, 1, 綁定(cbo作廢)),
         欄("chk內稅", K::核取, "內　　稅:", 2, 2, 綁定(chk內稅)),
-        欄("txt備註1", K::文字, "備 註 1:", 3, 0, 綁定(txt備註1)),
-        欄("txt備註2", K::文字, "備 註 2:", 4, 0, 綁定(txt備註2)),
-        欄("txt備註3", K::文字, "備 註 3:", 5, 0, 綁定(txt備註3)),
-        欄("txt銷貨單號", K::代號, "銷貨單號:", 6, 0, 綁定(txt銷貨單號)),
-        欄("txt請款年月", K::文字, "請款年月:", 6, 1, 綁定(txt請款年月)),
-        欄("txt篩選銷貨單號", K::代號, "銷貨單號:", 6, 2, 綁定(txt篩選銷貨單號)),
+        欄("txt備註1", K::文字, "備 註 1:", 3, 0, 綁定(txt備註1), 50),
+        欄("txt備註2", K::文字, "備 註 2:", 4, 0, 綁定(txt備註2), 50),
+        欄("txt備註3", K::文字, "備 註 3:", 5, 0, 綁定(txt備註3), 50),
+        欄("txt銷貨單號", K::代號, "銷貨單號:", 6, 0, 綁定(txt銷貨單號), 9, true),
+        欄("txt請款年月", K::文字, "請款年月:", 6, 1, 綁定(txt請款年月), 5),
+        欄("txt篩選銷貨單號", K::代號, "銷貨單號:", 6, 2, 綁定(txt篩選銷貨單號), 9),
     };
-    const QHash<QString, int> 長度{{"txt發票號碼", 10}, {"txt建檔日期", 10}, {"txt發票月份", 7},
-                                   {"txt客戶代號", 10}, {"txt統一編號", 15}, {"txt備註1", 50},
-                                   {"txt備註2", 50},    {"txt備註3", 50},    {"txt銷貨單號", 9},
-                                   {"txt請款年月", 5},  {"txt篩選銷貨單號", 9}};
-    for (auto& f : 表頭欄位) {
-        f.長度 = 長度.value(f.名稱, f.長度);
-        if (f.名稱.startsWith(QStringLiteral("txt備註"))) f.跨行 = 3;
-    }
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改發票號碼?");
-    表頭欄位[2].按鍵 = 1;
-    表頭欄位[3].Enter = Enter動作::無;
-    表頭欄位[1].Enter = Enter動作::無;
+    表頭欄位[1].Enter = 表頭欄位[3].Enter = Enter動作::無;
+    表頭欄位[2].按鍵 = 表頭欄位[12].按鍵 = 1;
     表頭欄位[5].項目 = {應稅, QStringLiteral("零稅率"), QStringLiteral("免稅")};
-    表頭欄位[5].可輸入 = false;
     表頭欄位[6].項目 = {QStringLiteral("N"), QStringLiteral("Y")};
-    表頭欄位[6].可輸入 = false;
-    表頭欄位[11].唯讀 = true;
-    表頭欄位[12].按鍵 = 1;
+    表頭欄位[5].可輸入 = 表頭欄位[6].可輸入 = false;
+    for (int i : {8, 9, 10}) 表頭欄位[i].跨行 = 3;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
-    const auto 大寫 = [](int c) { return QChar(c).toUpper().unicode(); };
     const auto 數字鍵 = [](int c) { return 按鍵過濾(c, 3); };
     const auto 輔助 = [this](int) { 挑選明細(); };
+    const auto 可改 = [this](int) { return m明細可編輯; };
+    // A code is looked up (the product list when not found); Delete on the
+    // code or the name empties both.
     QVector<明細欄位> 明細欄{
-        {.標題 = QStringLiteral("品名代號"), .寬 = 14, .位元組 = 20, .過濾 = 大寫, .F9 = 輔助,
-         .可清除 = [](int) { return true; }},
-        {.標題 = QStringLiteral("發票品名"), .寬 = 36, .位元組 = 50, .F9 = 輔助},
-        {.標題 = QStringLiteral("數量"), .寬 = 10, .格式 = QStringLiteral("0.00"), .位元組 = 10,
-         .對齊 = 右, .過濾 = 數字鍵},
-        {.標題 = QStringLiteral("單價"), .寬 = 12, .格式 = QStringLiteral("0.0000"), .位元組 = 10,
-         .對齊 = 右, .過濾 = 數字鍵},
-        {.標題 = QStringLiteral("金額"), .寬 = 12, .位元組 = 10, .對齊 = 右,
+        {.標題 = "品名代號", .寬 = 14, .位元組 = 20, .過濾 = 轉大寫, .F9 = 輔助, .可清除 = 可改,
+         .查找 = [this](int 列, const QString& 鍵) { return 查找產品(列, 鍵); },
+         .找不到 = [this](const QString& 鍵) {
+             挑選產品(m查找列, 鍵);
+             設定明細按鈕();
+             return true;
+         },
+         .連同清除 = {1, 2}},
+        {.標題 = "發票品名", .寬 = 36, .位元組 = 50, .F9 = 輔助, .可清除 = 可改,
+         .連同清除 = {1, 2}},
+        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
+        {.標題 = "單價", .寬 = 12, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
+        {.標題 = "金額", .寬 = 12, .位元組 = 10, .對齊 = 右,
          .過濾 = [](int c) { return 按鍵過濾(c, 1); }},
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄, 發票資料::每張明細);
@@ -136,27 +122,17 @@ void frm發票列印作業::建立畫面() {
     lbl稅額 = 加入標示值(合, QStringLiteral("稅額:"), QStringLiteral("lbl稅額"));
     lbl總計 = 加入標示值(合, QStringLiteral("總計:"), QStringLiteral("lbl總計"));
     static_cast<QBoxLayout*>(合->layout())->addStretch(1);
+    建立明細();
+    建立查詢面板();
+    建立列印面板();
+    宣告單據步驟();
+    宣告顯示標籤({lbl建檔時間, lbl合計, lbl稅額, lbl總計, lbl客戶簡稱});
 
     connect(txt客戶代號, &QLineEdit::returnPressed, this, [this] { 客戶輸入(); });
     connect(scmd客戶代號, &QToolButton::clicked, this,
             [this] { 挑選客戶(txt客戶代號->text().trimmed(), false); });
-    connect(txt建檔日期, &QLineEdit::returnPressed, this, [this] {
-        const QString d = txt建檔日期->text();
-        if (d.size() != 9) {
-            警告訊息(QStringLiteral("建檔日期不是9碼,請修改! 格式參考( 999-99-99 )"),
-                     QStringLiteral("錯誤"), this);
-            txt建檔日期->setFocus();
-            return;
-        }
-        if (檢查日期(d.left(3) + d.mid(4, 2) + d.mid(7, 2)) != 0) {
-            警告訊息(QStringLiteral("「建檔日期」輸入錯誤!"), QStringLiteral("錯誤"), this);
-            txt建檔日期->setFocus();
-            全選文字(txt建檔日期);
-            return;
-        }
-        txt發票月份->setText(發票期別(d.trimmed()));
-        txt發票月份->setFocus();
-    });
+    connect(txt建檔日期, &QLineEdit::returnPressed, this, [this] { 建檔日期輸入(); });
+    // The billing month and the slip number are two ways of one fill.
     connect(txt請款年月, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.trimmed().isEmpty()) txt篩選銷貨單號->clear();
     });
@@ -166,208 +142,43 @@ void frm發票列印作業::建立畫面() {
     connect(scmd確定請款年月, &QPushButton::clicked, this, [this] { 帶入請款(); });
     connect(chk內稅, &QCheckBox::clicked, this, [this] { 計算合計(); });
     connect(cbo課稅別, &QComboBox::currentTextChanged, this, [this] { 計算合計(); });
+    Enter至明細首格(txt備註3);
+    清除畫面();
+    畫面置中(this);
 }
 
-void frm發票列印作業::建立明細() {
-    auto* 版面 = static_cast<QVBoxLayout*>(pic基本資料->layout());
-    auto* 下 = new QHBoxLayout;
-    建立明細按鈕(下, QStringLiteral("刪除"), {}, QStringLiteral("輔助(F9)"), {});
-    cmd刪除->setObjectName(QStringLiteral("scmd刪除"));
-    cmd輔助->setObjectName(QStringLiteral("scmd輔助"));
-    下->addStretch(1);
-    版面->addLayout(下);
-    fml明細->編輯開始.連接(this, [this](編輯開始事件& e) {
-        if (!m明細可編輯) e.取消 = true;
-    });
-    fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
-        // Delete empties the code and the name together.
-        if (e.按鍵 == Qt::Key_Delete && !fml明細->編輯中() && m明細可編輯) {
-            const int 列 = fml明細->目前列(), 欄 = fml明細->目前欄();
-            if (欄 == 代號欄 || 欄 == 品名欄) {
-                fml明細->設定文字(列, 代號欄, QString());
-                fml明細->設定文字(列, 品名欄, QString());
-                e.按鍵 = 0;
-            }
-        }
-        if (!m明細可編輯) e.按鍵 = 0;
-    });
-}
+frm發票列印作業::~frm發票列印作業() { 交接區().g視窗模式.clear(); }
 
-// ---- The invoice on the screen ------------------------------------------------
-
-發票表頭 frm發票列印作業::畫面表頭() const {
-    發票表頭 h;
-    h.發票號碼 = txt發票號碼->text().trimmed();
-    h.建檔日期 = txt建檔日期->text().trimmed();
-    h.建檔時間 = lbl建檔時間->text().trimmed();
-    h.發票月份 = txt發票月份->text().trimmed();
-    h.客戶代號 = txt客戶代號->text().trimmed();
-    h.統一編號 = txt統一編號->text().trimmed();
-    h.課稅別 = cbo課稅別->currentText().trimmed();
-    h.作廢 = cbo作廢->currentText().trimmed();
-    h.內稅 = chk內稅->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    h.合計 = 資料庫::val(lbl合計->text());
-    h.稅額 = 資料庫::val(lbl稅額->text());
-    h.總計 = 資料庫::val(lbl總計->text());
-    h.備註1 = txt備註1->text().trimmed();
-    h.備註2 = txt備註2->text().trimmed();
-    h.備註3 = txt備註3->text().trimmed();
-    h.銷貨單號 = txt銷貨單號->text().trimmed();
-    h.請款年月 = txt請款年月->text().trimmed();
-    h.篩選銷貨單號 = txt篩選銷貨單號->text().trimmed();
-    return h;
-}
-
-QVector<發票明細列> frm發票列印作業::畫面明細() const {
-    QVector<發票明細列> r;
-    for (int 列 = 1; 列 <= m明細筆數; ++列)
-        r.push_back({fml明細->文字(列, 代號欄).trimmed(), fml明細->文字(列, 品名欄).trimmed(),
-                     fml明細->數值(列, 數量欄), fml明細->數值(列, 單價欄),
-                     fml明細->數值(列, 金額欄)});
-    return r;
-}
-
-void frm發票列印作業::計算合計() {
-    // Only taxable invoices carry tax, inside the amounts or on top.
-    if (cbo課稅別->currentText().trimmed() != 應稅) chk內稅->setChecked(false);
-    if (g().g設定4 == QStringLiteral("1"))
-        for (int 列 = 1; 列 <= m明細筆數; ++列)
-            fml明細->設定文字(列, 金額欄,
-                              數字(發票資料::明細金額(fml明細->數值(列, 數量欄),
-                                                      fml明細->數值(列, 單價欄))));
-    const auto 金 = 發票資料::計算金額(畫面明細(), cbo課稅別->currentText(), chk內稅->isChecked());
-    lbl合計->setText(數字(金.合計));
-    lbl稅額->setText(數字(金.稅額));
-    lbl總計->setText(數字(金.總計));
-}
-
-void frm發票列印作業::設定表頭可編輯(bool 可) {
-    for (QWidget* w : {static_cast<QWidget*>(txt建檔日期), static_cast<QWidget*>(txt發票月份),
-                       static_cast<QWidget*>(txt客戶代號), static_cast<QWidget*>(txt統一編號),
-                       static_cast<QWidget*>(cbo課稅別), static_cast<QWidget*>(txt備註1),
-                       static_cast<QWidget*>(txt備註2), static_cast<QWidget*>(txt備註3)}) {
-        if (可)
-            可編輯欄位(w);
-        else
-            唯讀欄位(w);
-    }
-    scmd客戶代號->setEnabled(可);
-    chk內稅->setEnabled(可);
-    m明細可編輯 = 可;
-}
-
-bool frm發票列印作業::eventFilter(QObject* 物件, QEvent* e) {
-    // The grid's editor takes Esc (the edit ends); the leave question waits
-    // for an Esc outside an edit.
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
-        fml明細 && fml明細->編輯中())
-        return false;
-    return 單據表單::eventFilter(物件, e);
-}
-
-// ---- Modes --------------------------------------------------------------------
-
-void frm發票列印作業::首次載入() {
-    const QString 單號 = 交接區().g銷貨單號.trimmed();
-    if (!單號.isEmpty()) {
-        帶入銷貨();
-        交接區().g銷貨單號.clear();
-        return;
-    }
-    新增記錄();
-}
-
-void frm發票列印作業::新增記錄() {
-    單據表單::新增記錄();
-    txt發票號碼->setFocus();
-    全選文字(txt發票號碼);
-}
-
-void frm發票列印作業::新單據() {
-    const auto 環境 = 發票資料::目前環境();
-    txt建檔日期->setText(發票資料::建檔日期(環境.時刻));
-    lbl建檔時間->setText(發票資料::建檔時間(環境.時刻));
-    txt發票月份->setText(目前發票期別());
-    m提議號碼.clear();
-    try {
-        資料庫連線 cn(環境.連線字串);
-        m提議號碼 = 發票資料::下一發票號碼(cn, txt發票月份->text().trimmed());
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得發票號碼流水號錯誤"), this);
-    }
-    txt發票號碼->setText(m提議號碼);
-    cbo作廢->setCurrentText(QStringLiteral("N"));
-    cbo課稅別->setCurrentText(應稅);
-    chk內稅->setChecked(false);
-    lbl合計->clear();
-    lbl稅額->clear();
-    lbl總計->clear();
-    m原戳記.clear();
-    m原號碼.clear();
-    設定表頭可編輯(true);
-    for (QWidget* w : {static_cast<QWidget*>(txt請款年月), static_cast<QWidget*>(txt篩選銷貨單號)})
-        可編輯欄位(w);
-    scmd確定請款年月->setEnabled(true);
-    設定明細按鈕();
-}
-
-QString frm發票列印作業::最新單號(bool* 錯誤) {
-    QString 號碼;
-    if (!連線試行(g().g連線字串, QStringLiteral("取得最新發票號碼錯誤"), this,
-                  [&](資料庫連線& cn) { 號碼 = 發票資料::最新發票號碼(cn); }))
-        *錯誤 = true;
-    return 號碼;
-}
-
-int frm發票列印作業::移動單號(移動方向 方向, QString* 單號) {
-    const int d = 方向 == 移動方向::第一筆   ? 0
-                  : 方向 == 移動方向::上一筆 ? 1
-                  : 方向 == 移動方向::下一筆 ? 2
-                                             : 3;
-    QString 目標;
-    if (!連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this,
-                  [&](資料庫連線& cn) { 目標 = 發票資料::相鄰發票(cn, *單號, d); }))
-        return 9;
-    if (目標.isEmpty()) return 1;
-    *單號 = 目標;
-    return 0;
-}
-
-void frm發票列印作業::其他工具鈕(const QString& 鍵) {
-    if (鍵 == QStringLiteral("設定"))
-        顯示註冊表單(QStringLiteral("frm發票列印作業_邊界設定"), QStringLiteral("邊界設定"), this);
-}
-
-// ---- Display, save, delete ----------------------------------------------------
-
-QVector<欄位檢查> frm發票列印作業::儲存檢查() {
-    if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
-    const QString 日期 = txt建檔日期->text();
-    const bool 空白 = txt發票號碼->text().trimmed().isEmpty() || lbl客戶簡稱->text().isEmpty() ||
-                      日期.trimmed().isEmpty() || txt發票月份->text().trimmed().isEmpty() ||
-                      m明細筆數 == 0;
-    const QString 民國 = 日期.mid(0, 3) + 日期.mid(4, 2) + 日期.mid(7, 2);
-    QStringList 品名, 數量, 單價;
-    for (int 列 = 1; 列 <= m明細筆數; ++列) {
-        品名 << fml明細->文字(列, 品名欄);
-        數量 << fml明細->文字(列, 數量欄);
-        單價 << fml明細->文字(列, 單價欄);
-    }
-    return {
-        {空白,
-         QStringLiteral("(1)「發票號碼」、「建檔日期」、「發票月份」、「客戶」欄位不可為空白!\n"
-                        "(2)「發票明細」需至少有一筆資料!"),
-         false, txt發票號碼},
-        {日期.size() != 9, QStringLiteral("建檔日期不是9碼,請修改! 格式參考( 999-99-99 ) "), false,
-         txt建檔日期},
-        {檢查日期(民國) != 0, QStringLiteral("「建檔日期」輸入錯誤!"), false, txt建檔日期, true},
-        {!發票資料::明細完整(品名, 數量, 單價),
-         QStringLiteral("發票明細中不可有空白欄位, 請補輸入空白欄位或刪除有空白欄位的明細資料!"),
-         false, fml明細, false, QStringLiteral("訊息")},
+// The header's controls and the stored invoice, in the order the display
+// fills them; the save reads them back.
+const QVector<表頭對應<發票表頭>>& frm發票列印作業::表頭對應表() {
+    using H = 發票表頭;
+    static const QVector<表頭對應<H>> 對應{
+        {"txt發票號碼", &H::發票號碼}, {"txt建檔日期", &H::建檔日期},
+        {"lbl建檔時間", &H::建檔時間}, {"txt發票月份", &H::發票月份},
+        {"txt客戶代號", &H::客戶代號}, {"txt統一編號", &H::統一編號},
+        {"cbo課稅別", &H::課稅別},     {"cbo作廢", &H::作廢},
+        {"chk內稅", &H::內稅},         {"txt備註1", &H::備註1},
+        {"txt備註2", &H::備註2},       {"txt備註3", &H::備註3},
+        {"txt銷貨單號", &H::銷貨單號}, {"txt請款年月", &H::請款年月},
+        {"txt篩選銷貨單號", &H::篩選銷貨單號}, {"lbl合計", &H::合計},
+        {"lbl稅額", &H::稅額},         {"lbl總計", &H::總計},
     };
+    return 對應;
 }
 
-void frm發票列印作業::宣告步驟() {
+void frm發票列印作業::宣告單據步驟() {
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得最新發票號碼錯誤"),
+        .最新 = [](資料庫連線& cn) { return 發票資料::最新發票號碼(cn); },
+        .移動 = [](資料庫連線& cn, const QString& 方向, QString* 單號) {
+            const int d = QStringList{"第一筆", "上一筆", "下一筆", "最末筆"}.indexOf(方向);
+            const QString 目標 = 發票資料::相鄰發票(cn, *單號, d);
+            if (目標.isEmpty()) return 1;
+            *單號 = 目標;
+            return 0;
+        },
+    });
     宣告顯示<發票, 發票顯示列>({
         .讀取 = [](資料庫連線& cn, const QString& 號碼, 發票* f) {
             忙碌游標 忙;
@@ -376,33 +187,14 @@ void frm發票列印作業::宣告步驟() {
             return 讀到.has_value();
         },
         .填入 = [this](const 發票& f) {
-            const auto& h = f.表頭;
-            txt發票號碼->setText(h.發票號碼);
-            txt建檔日期->setText(h.建檔日期);
-            lbl建檔時間->setText(h.建檔時間);
-            txt發票月份->setText(h.發票月份);
-            txt客戶代號->setText(h.客戶代號);
+            表頭顯示(pic表頭, f.表頭, 表頭對應表());
+            if (f.表頭.作廢.isEmpty()) cbo作廢->setCurrentText(QStringLiteral("N"));
             lbl客戶簡稱->setText(f.客戶簡稱);
             交接區().g發票稅率 = f.發票稅率;
-            txt統一編號->setText(h.統一編號);
-            cbo課稅別->setCurrentText(h.課稅別);
-            cbo作廢->setCurrentText(h.作廢.isEmpty() ? QStringLiteral("N") : h.作廢);
-            chk內稅->setChecked(h.內稅 == QStringLiteral("1"));
-            txt備註1->setText(h.備註1);
-            txt備註2->setText(h.備註2);
-            txt備註3->setText(h.備註3);
-            txt銷貨單號->setText(h.銷貨單號);
-            txt請款年月->setText(h.請款年月);
-            txt篩選銷貨單號->setText(h.篩選銷貨單號);
             m原戳記 = f.戳記;
-            m原號碼 = h.發票號碼;
+            m原號碼 = f.表頭.發票號碼;
         },
-        .明細 = [](const 發票& f) {
-            QVector<發票顯示列> r;
-            for (const auto& l : f.明細)
-                r.push_back({l.品名代號, l.發票品名, 數字(l.數量), 數字(l.單價), 數字(l.金額)});
-            return r;
-        },
+        .明細 = [](const 發票& f) { return 顯示列(f.明細); },
         .欄 = 顯示欄,
         .顯示後 = [this](const 發票& f) {
             // The stored totals as they are, not recomputed.
@@ -445,7 +237,9 @@ void frm發票列印作業::宣告步驟() {
             }
             發票資料::儲存要求 q;
             q.種類 = 種類 == 單據儲存種類::新增 ? 發票資料::儲存種類::新增 : 發票資料::儲存種類::修改;
-            q.表頭 = 畫面表頭();
+            表頭讀出(pic表頭, 表頭對應表(), &q.表頭);
+            for (const auto& c : 表頭對應表())
+                if (c.文字) q.表頭.*c.文字 = (q.表頭.*c.文字).trimmed();
             q.明細 = 畫面明細();
             q.提議號碼 = m提議號碼;
             q.原號碼 = m原號碼;
@@ -484,13 +278,154 @@ void frm發票列印作業::宣告步驟() {
         .刪除 = [this] {
             忙碌游標 忙;
             const auto r = 發票資料::刪除(發票資料::目前環境(), m目前單號);
-            單據交易::結果 t;
-            t.成功 = r.成功;
-            t.訊息 = r.訊息;
-            t.標題 = r.標題;
-            return t;
+            return 單據交易::結果{r.成功, false, r.訊息, r.標題};
         },
     });
+}
+
+void frm發票列印作業::建立明細() {
+    auto* 版面 = static_cast<QVBoxLayout*>(pic基本資料->layout());
+    auto* 下 = new QHBoxLayout;
+    建立明細按鈕(下, QStringLiteral("刪除"), {}, QStringLiteral("輔助(F9)"), {});
+    cmd刪除->setObjectName(QStringLiteral("scmd刪除"));
+    cmd輔助->setObjectName(QStringLiteral("scmd輔助"));
+    下->addStretch(1);
+    版面->addLayout(下);
+    fml明細->編輯開始.連接(this, [this](編輯開始事件& e) {
+        if (!m明細可編輯) e.取消 = true;
+    });
+    fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
+        if (!m明細可編輯) e.按鍵 = 0;
+    });
+}
+
+// ---- The invoice on the screen ------------------------------------------------
+
+QVector<發票明細列> frm發票列印作業::畫面明細() const {
+    QVector<發票明細列> r;
+    for (int 列 = 1; 列 <= m明細筆數; ++列)
+        r.push_back({fml明細->文字(列, 代號欄).trimmed(), fml明細->文字(列, 品名欄).trimmed(),
+                     fml明細->數值(列, 數量欄), fml明細->數值(列, 單價欄),
+                     fml明細->數值(列, 金額欄)});
+    return r;
+}
+
+void frm發票列印作業::計算合計() {
+    // Only taxable invoices carry tax, inside the amounts or on top.
+    if (cbo課稅別->currentText().trimmed() != 應稅) chk內稅->setChecked(false);
+    if (g().g設定4 == QStringLiteral("1"))
+        for (int 列 = 1; 列 <= m明細筆數; ++列)
+            fml明細->設定文字(列, 金額欄,
+                              數字(發票資料::明細金額(fml明細->數值(列, 數量欄),
+                                                      fml明細->數值(列, 單價欄))));
+    const auto 金 = 發票資料::計算金額(畫面明細(), cbo課稅別->currentText(), chk內稅->isChecked());
+    lbl合計->setText(數字(金.合計));
+    lbl稅額->setText(數字(金.稅額));
+    lbl總計->setText(數字(金.總計));
+}
+
+void frm發票列印作業::設定表頭可編輯(bool 可) {
+    for (QWidget* w : QList<QWidget*>{txt建檔日期, txt發票月份, txt客戶代號, txt統一編號, cbo課稅別,
+                                      txt備註1, txt備註2, txt備註3})
+        可 ? 可編輯欄位(w) : 唯讀欄位(w);
+    scmd客戶代號->setEnabled(可);
+    chk內稅->setEnabled(可);
+    m明細可編輯 = 可;
+}
+
+void frm發票列印作業::建檔日期輸入() {
+    const QString d = txt建檔日期->text();
+    if (d.size() != 9) {
+        警告訊息(QStringLiteral("建檔日期不是9碼,請修改! 格式參考( 999-99-99 )"),
+                 QStringLiteral("錯誤"), this);
+        txt建檔日期->setFocus();
+        return;
+    }
+    if (檢查日期(d.left(3) + d.mid(4, 2) + d.mid(7, 2)) != 0) {
+        警告訊息(QStringLiteral("「建檔日期」輸入錯誤!"), QStringLiteral("錯誤"), this);
+        txt建檔日期->setFocus();
+        全選文字(txt建檔日期);
+        return;
+    }
+    txt發票月份->setText(發票期別(d.trimmed()));
+    txt發票月份->setFocus();
+}
+
+// ---- Modes --------------------------------------------------------------------
+
+void frm發票列印作業::首次載入() {
+    const QString 單號 = 交接區().g銷貨單號.trimmed();
+    if (!單號.isEmpty()) {
+        帶入銷貨();
+        交接區().g銷貨單號.clear();
+        return;
+    }
+    新增記錄();
+}
+
+void frm發票列印作業::新增記錄() {
+    單據表單::新增記錄();
+    txt發票號碼->setFocus();
+    全選文字(txt發票號碼);
+}
+
+void frm發票列印作業::新單據() {
+    const auto 環境 = 發票資料::目前環境();
+    txt建檔日期->setText(發票資料::建檔日期(環境.時刻));
+    lbl建檔時間->setText(發票資料::建檔時間(環境.時刻));
+    txt發票月份->setText(目前發票期別());
+    m提議號碼.clear();
+    連線試行(環境.連線字串, QStringLiteral("取得發票號碼流水號錯誤"), this, [&](資料庫連線& cn) {
+        m提議號碼 = 發票資料::下一發票號碼(cn, txt發票月份->text().trimmed());
+    });
+    txt發票號碼->setText(m提議號碼);
+    cbo作廢->setCurrentText(QStringLiteral("N"));
+    cbo課稅別->setCurrentText(應稅);
+    chk內稅->setChecked(false);
+    lbl合計->clear();
+    lbl稅額->clear();
+    lbl總計->clear();
+    m原戳記.clear();
+    m原號碼.clear();
+    設定表頭可編輯(true);
+    可編輯欄位(txt請款年月);
+    可編輯欄位(txt篩選銷貨單號);
+    scmd確定請款年月->setEnabled(true);
+    設定明細按鈕();
+}
+
+void frm發票列印作業::其他工具鈕(const QString& 鍵) {
+    if (鍵 == QStringLiteral("設定"))
+        顯示註冊表單(QStringLiteral("frm發票列印作業_邊界設定"), QStringLiteral("邊界設定"), this);
+}
+
+// ---- Display, save, delete ----------------------------------------------------
+
+QVector<欄位檢查> frm發票列印作業::儲存檢查() {
+    if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
+    const QString 日期 = txt建檔日期->text();
+    const bool 空白 = txt發票號碼->text().trimmed().isEmpty() || lbl客戶簡稱->text().isEmpty() ||
+                      日期.trimmed().isEmpty() || txt發票月份->text().trimmed().isEmpty() ||
+                      m明細筆數 == 0;
+    const QString 民國 = 日期.mid(0, 3) + 日期.mid(4, 2) + 日期.mid(7, 2);
+    QStringList 品名, 數量, 單價;
+    for (int 列 = 1; 列 <= m明細筆數; ++列) {
+        品名 << fml明細->文字(列, 品名欄);
+        數量 << fml明細->文字(列, 數量欄);
+        單價 << fml明細->文字(列, 單價欄);
+    }
+    return {
+        {空白,
+         QStringLiteral("(1)「發票號碼」、「建檔日期」、「發票月份」、「客戶」欄位不可為空白!\n"
+                        "(2)「發票明細」需至少有一筆資料!"),
+         false, txt發票號碼},
+        {日期.size() != 9, QStringLiteral("建檔日期不是9碼,請修改! 格式參考( 999-99-99 ) "), false,
+         txt建檔日期},
+        {檢查日期(民國) != 0, QStringLiteral("「建檔日期」輸入錯誤!"), false, txt建檔日期, true},
+        {!發票資料::明細完整(品名, 數量, 單價),
+         QStringLiteral("發票明細中不可有空白欄位, 請補輸入空白欄位或刪除有空白欄位的明細資料!"),
+         false, fml明細, false, QStringLiteral("訊息")},
+    };
 }
 
 // ---- Customer, lines, fills ------------------------------------------------------
@@ -502,10 +437,7 @@ void frm發票列印作業::客戶輸入() {
                   [&](資料庫連線& cn) { c = 發票資料::查客戶(cn, t); }))
         return;
     if (c) {
-        txt客戶代號->setText(c->客戶代號);
-        lbl客戶簡稱->setText(c->客戶簡稱);
-        txt統一編號->setText(c->統一編號);
-        交接區().g發票稅率 = c->發票稅率;
+        填入客戶(c->客戶代號, c->客戶簡稱, c->統一編號, c->發票稅率);
         focusNextChild();
         return;
     }
@@ -521,43 +453,51 @@ void frm發票列印作業::挑選客戶(const QString& 鍵, bool 取消清空) 
         }
         return;
     }
-    txt客戶代號->setText(r.value(0).toString().trimmed());
-    lbl客戶簡稱->setText(r.value(1).toString().trimmed());
-    txt統一編號->setText(r.value(21).toString().trimmed());
-    交接區().g發票稅率 = 資料庫::val(r.value(5).toString());
+    填入客戶(r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
+             r.value(21).toString().trimmed(), 資料庫::val(r.value(5).toString()));
     txt統一編號->setFocus();
 }
 
-void frm發票列印作業::明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) {
-    Q_UNUSED(原文字);
+void frm發票列印作業::填入客戶(const QString& 代號, const QString& 簡稱, const QString& 統編,
+                               double 稅率) {
+    txt客戶代號->setText(代號);
+    lbl客戶簡稱->setText(簡稱);
+    txt統一編號->setText(統編);
+    交接區().g發票稅率 = 稅率;
+}
+
+// A slip's tax kind on the invoice: 內稅 ticks 內稅, 零稅 makes it 零稅率.
+void frm發票列印作業::套用稅率別(const QString& 稅) {
+    if (稅 == QStringLiteral("內稅"))
+        chk內稅->setChecked(true);
+    else if (稅 == QStringLiteral("零稅"))
+        cbo課稅別->setCurrentText(QStringLiteral("零稅率"));
+}
+
+bool frm發票列印作業::查找產品(int 列, const QString& 鍵) {
+    m查找列 = 列;
+    std::optional<發票資料::產品查找> p;
+    // A failed read is said and the typed code stays.
+    if (!連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
+                  [&](資料庫連線& cn) { p = 發票資料::查產品(cn, 鍵); }))
+        return true;
+    if (!p) return false;
+    fml明細->設定文字(列, 代號欄, p->產品代號);
+    fml明細->設定文字(列, 品名欄, p->產品名稱);
+    fml明細->設定文字(列, 單價欄, 數字(p->建議售價));
+    return true;
+}
+
+void frm發票列印作業::明細已輸入(int 列, int 欄, bool 已截取, const QString&) {
     if (m明細筆數 < 列 && !fml明細->文字(列, 欄).trimmed().isEmpty()) m明細筆數 = 列;
-    if (已截取) {
-        計算合計();
-        return;
-    }
-    if (欄 == 代號欄) {
-        const QString t = fml明細->文字(列, 代號欄).trimmed();
-        if (!t.isEmpty()) {
-            std::optional<發票資料::產品查找> p;
-            if (!連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
-                          [&](資料庫連線& cn) { p = 發票資料::查產品(cn, t); }))
-                return;
-            if (p) {
-                fml明細->設定文字(列, 代號欄, p->產品代號);
-                fml明細->設定文字(列, 品名欄, p->產品名稱);
-                fml明細->設定文字(列, 單價欄, 數字(p->建議售價));
-            } else
-                挑選產品(列, t);
-        }
-    } else if (欄 == 數量欄 || 欄 == 單價欄) {
+    if (!已截取 && (欄 == 數量欄 || 欄 == 單價欄))
         fml明細->設定文字(列, 金額欄,
                           數字(發票資料::明細金額(fml明細->數值(列, 數量欄),
                                                   fml明細->數值(列, 單價欄))));
-    } else if (欄 == 金額欄) {
+    else if (!已截取 && 欄 == 金額欄)
         fml明細->設定文字(列, 金額欄, 數字(四捨五入(fml明細->數值(列, 金額欄), 0)));
-    }
     計算合計();
-    設定明細按鈕();
+    if (!已截取) 設定明細按鈕();
 }
 
 void frm發票列印作業::挑選產品(int 列, const QString& 鍵) {
@@ -628,12 +568,8 @@ void frm發票列印作業::帶入請款() {
     }
     m明細筆數 = 1;
     fml明細->設定文字(1, 數量欄, QStringLiteral("1"));
-    const bool 內 = r.稅率別 == QStringLiteral("內稅");
-    const double v = 內 ? r.總計 : r.合計;
-    if (內)
-        chk內稅->setChecked(true);
-    else if (r.稅率別 == QStringLiteral("零稅"))
-        cbo課稅別->setCurrentText(QStringLiteral("零稅率"));
+    const double v = r.稅率別 == QStringLiteral("內稅") ? r.總計 : r.合計;
+    套用稅率別(r.稅率別);
     fml明細->設定文字(1, 單價欄, 數字(v));
     fml明細->設定文字(1, 金額欄, 數字(v));
     計算合計();
@@ -656,27 +592,10 @@ void frm發票列印作業::帶入銷貨() {
     }
     新增記錄();
     if (!交接區().g發票號碼.trimmed().isEmpty()) txt發票號碼->setText(交接區().g發票號碼.trimmed());
-    int 列 = 0;
-    for (const auto& l : b.明細) {
-        ++列;
-        fml明細->設定文字(列, 代號欄, l.品名代號);
-        fml明細->設定文字(列, 品名欄, l.發票品名);
-        fml明細->設定文字(列, 數量欄, 數字(l.數量));
-        fml明細->設定文字(列, 單價欄, 數字(l.單價));
-        fml明細->設定文字(列, 金額欄, 數字(l.金額));
-    }
-    m明細筆數 = 列;
-    const QString 稅 = 交接區().g稅率別.trimmed();
-    if (稅 == QStringLiteral("內稅"))
-        chk內稅->setChecked(true);
-    else if (稅 == QStringLiteral("零稅"))
-        cbo課稅別->setCurrentText(QStringLiteral("零稅率"));
-    if (b.有銷貨) {
-        txt客戶代號->setText(b.客戶代號);
-        lbl客戶簡稱->setText(b.客戶簡稱);
-        txt統一編號->setText(b.統一編號);
-        交接區().g發票稅率 = b.發票稅率;
-    }
+    陣列轉表格(明細轉陣列(顯示列(b.明細), 顯示欄));
+    m明細筆數 = b.明細.size();
+    套用稅率別(交接區().g稅率別.trimmed());
+    if (b.有銷貨) 填入客戶(b.客戶代號, b.客戶簡稱, b.統一編號, b.發票稅率);
     txt銷貨單號->setText(單號);
     計算合計();
     設定明細按鈕();

@@ -23,30 +23,14 @@ class frm發票列印作業 : public 單據表單 {
     explicit frm發票列印作業(QWidget* 父 = nullptr);
     ~frm發票列印作業() override;
 
-    QLineEdit* txt發票號碼;
-    QLineEdit* txt建檔日期;
-    QLabel* lbl建檔時間;
-    QLineEdit* txt發票月份;
-    QLineEdit* txt客戶代號;
-    QLabel* lbl客戶簡稱;
+    QLineEdit *txt發票號碼, *txt建檔日期, *txt發票月份, *txt客戶代號, *txt統一編號, *txt備註1,
+        *txt備註2, *txt備註3, *txt銷貨單號, *txt請款年月, *txt篩選銷貨單號;
+    QLabel *lbl建檔時間, *lbl客戶簡稱, *lbl合計, *lbl稅額, *lbl總計;
+    QComboBox *cbo課稅別, *cbo作廢, *cbo查詢_課稅別 = nullptr;
+    QCheckBox *chk內稅, *chk作廢 = nullptr;
     QToolButton* scmd客戶代號;
-    QLineEdit* txt統一編號;
-    QComboBox* cbo課稅別;
-    QComboBox* cbo作廢;
-    QCheckBox* chk內稅;
-    QLineEdit* txt備註1;
-    QLineEdit* txt備註2;
-    QLineEdit* txt備註3;
-    QLineEdit* txt銷貨單號;
-    QLineEdit* txt請款年月;
-    QLineEdit* txt篩選銷貨單號;
     QPushButton* scmd確定請款年月;
-    QLabel* lbl合計;
-    QLabel* lbl稅額;
-    QLabel* lbl總計;
     試算表格* fml明細;
-    QComboBox* cbo查詢_課稅別 = nullptr;
-    QCheckBox* chk作廢 = nullptr;
 
     // The number proposed for the new invoice on the screen.
     const QString& 提議號碼() const { return m提議號碼; }
@@ -59,13 +43,9 @@ class frm發票列印作業 : public 單據表單 {
     void 發票列印(bool 預覽, const QString& 號碼 = {});
 
   protected:
-    // Esc while a cell is being edited only ends the edit.
-    bool eventFilter(QObject* 物件, QEvent* e) override;
     void 首次載入() override;
     void 新增記錄() override;
     void 新單據() override;
-    QString 最新單號(bool* 錯誤) override;
-    int 移動單號(移動方向 方向, QString* 單號) override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 準備列印面板() override;
@@ -79,19 +59,24 @@ class frm發票列印作業 : public 單據表單 {
     }
 
   private:
-    void 建立畫面();
+    // The newest invoice, moves, display, save and delete declared on the kit.
+    void 宣告單據步驟();
+    static const QVector<表頭對應<發票表頭>>& 表頭對應表();
     void 建立明細();
     void 建立列印面板();
     void 建立查詢面板();
-    void 宣告步驟();
     QVector<欄位檢查> 儲存檢查();
-    發票表頭 畫面表頭() const;
     QVector<發票明細列> 畫面明細() const;
     void 設定表頭可編輯(bool 可);
     void 客戶輸入();
     void 挑選客戶(const QString& 鍵, bool 取消清空);
+    void 填入客戶(const QString& 代號, const QString& 簡稱, const QString& 統編, double 稅率);
+    void 套用稅率別(const QString& 稅);
+    void 建檔日期輸入();
     void 帶入請款();
     void 帶入銷貨();
+    // The product of a code or name typed into line 列 (false: none).
+    bool 查找產品(int 列, const QString& 鍵);
     void 挑選產品(int 列, const QString& 鍵);
     void 挑選明細();
 
@@ -99,4 +84,5 @@ class frm發票列印作業 : public 單據表單 {
     QString m原戳記;
     QString m原號碼;
     bool m明細可編輯 = true;
+    int m查找列 = 0;  // the line of the code not found
 };

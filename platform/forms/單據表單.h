@@ -27,6 +27,8 @@
 //     cursor moves right;
 //   - F9 in a column with an F9 action runs it (only when the row above is
 //     filled in);
+//   - Esc while a cell is being edited only ends the edit (the leave
+//     question waits for an Esc outside an edit);
 //   - a header field with 解鎖詢問 (the number: "確定修改銷貨單號?") is
 //     locked in 修改 until a mouse button pressed in it is answered Yes with
 //     可修改單號() true; then m單號可修改 is set; every display locks it again;
@@ -107,6 +109,10 @@ struct 明細欄位 {
     // the text.
     std::function<bool(int 列, const QString& 文字)> 查找 = {};
     std::function<bool(const QString& 文字)> 找不到 = {};
+    // Delete on the cell outside an edit (where 可清除 lets it) empties these
+    // columns of the row together (a code and its name), then
+    // 明細已變更(列, 欄) runs; the key goes no further.
+    QVector<int> 連同清除 = {};
 };
 
 // A header field placed on the header's grid at 列, 行 (a label in column
@@ -664,4 +670,9 @@ class 單據表單 : public 記錄表單 {
     附屬工具列組* 側邊工具列_ = nullptr;
     QStringList 需單據_;
     std::optional<單據列印宣告> 列印宣告_;
+
+  protected:
+    // Esc while a grid cell is being edited only ends the edit; outside an
+    // edit it asks the leave question as in every record form.
+    bool eventFilter(QObject* 物件, QEvent* e) override;
 };

@@ -1,10 +1,12 @@
 // The slip kit's side buttons with Toolbar2, its declared print panel, the
 // typed totals, the marker of a slip made from the one shown, the grid's
 // rounding and look-up columns, the line numbers of lines typed or picked,
-// a query filter's condition, a service check as the save's check, and the
-// first activation on a new slip, on a slip form declared here.
+// a query filter's condition, a service check as the save's check, the
+// first activation on a new slip, the columns Delete empties together and
+// Esc in an edited cell, on slip forms declared here.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -114,6 +116,24 @@ class 新開單據 : public 單據表單 {
                   }});
     }
     void 新單據() override { ++新單據次數; }
+};
+
+// A slip whose code and name columns are emptied together by Delete while
+// 可清除 says so; the changes it was told of.
+class 同清單據 : public 單據表單 {
+  public:
+    bool 可清除 = true;
+    QVector<QPair<int, int>> 變更;
+    同清單據() {
+        離開詢問 = QStringLiteral("確定離開嗎？");
+        const auto 可 = [this](int) { return 可清除; };
+        建立單據({表頭欄("txt單號", 欄位種類::代號, "單號:", 0, 0)}, QStringLiteral("fml明細"),
+                 {{.標題 = "代號", .可清除 = 可, .連同清除 = {1, 2}},
+                  {.標題 = "名稱", .可清除 = 可, .連同清除 = {1, 2}},
+                  {.標題 = "數量"}});
+    }
+    試算表格* 表格() const { return 明細表格(); }
+    void 明細已變更(int 列, int 欄) override { 變更.append({列, 欄}); }
 };
 
 // The service check's shape (a save result with the box it points at).
@@ -379,6 +399,50 @@ class SlipSideTest : public QObject {
         查 = f->服務檢查(檢查結果{false, "錯了", "儲存錯誤", ""});
         QVERIFY(查[0].嚴重);
         QVERIFY(!查[0].焦點);
+    }
+
+    void deleteEmptiesTheColumnsOfTheCellTogether() {
+        同清單據 g;
+        顯示(&g);
+        auto* t = g.表格();
+        for (int 列 : {1, 2})
+            for (int 欄 : {1, 2, 3}) t->設定文字(列, 欄, QString("%1-%2").arg(列).arg(欄));
+        t->setFocus();
+        t->設定作用中儲存格(2, 2);
+        QTest::keyClick(t, Qt::Key_Delete);
+        QCOMPARE(t->文字(2, 1), QString());
+        QCOMPARE(t->文字(2, 2), QString());
+        QCOMPARE(t->文字(2, 3), QString("2-3"));  // another column stays
+        QCOMPARE(t->文字(1, 1), QString("1-1"));  // and so does another line
+        QCOMPARE(g.變更, (QVector<QPair<int, int>>{{2, 2}}));
+        // Where the column may not be cleared, Delete leaves the line alone.
+        g.可清除 = false;
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClick(t, Qt::Key_Delete);
+        QCOMPARE(t->文字(1, 1), QString("1-1"));
+        QCOMPARE(t->文字(1, 2), QString("1-2"));
+        QCOMPARE(g.變更.size(), 1);
+    }
+
+    void escInAnEditedCellOnlyEndsTheEdit() {
+        同清單據 g;
+        顯示(&g);
+        g.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        auto* t = g.表格();
+        t->setFocus();
+        t->設定作用中儲存格(1, 2);
+        QTest::keyClicks(t, "AB");
+        QVERIFY(t->編輯中());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!t->編輯中());
+        QVERIFY(記錄->紀錄().isEmpty());
+        QCOMPARE(t->文字(1, 2), QString());
+        // Out of the edit, Esc asks the leave question.
+        記錄->預定回答(訊息回答::否);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(記錄->最後內容(), QString("確定離開嗎？"));
+        QVERIFY(g.isVisible());
     }
 
     void firstActivationOpensANewSlip() {
