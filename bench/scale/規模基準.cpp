@@ -15,9 +15,12 @@
 
 #include "menu/啟動資料校正.h"
 #include "picklists/挑選清單查詢.h"
+#include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
+#include "platform/system/系統.h"
 #include "purchases/進貨歷史.h"
 #include "purchases/進貨資料.h"
+#include "sales/銷貨清單.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
 #include "十年資料產生器.h"
@@ -244,6 +247,72 @@ void BM_進貨歷史清單(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_進貨歷史清單)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- The query lists' first screen -------------------------------------------------
+// The sales query list as the form opens it: the first batch of the list grid
+// (100 rows), then (counted apart) the status bar's count. Kinds: every date,
+// one year by a product code, every date by a product code, one month.
+struct 清單情形 {
+    int 選項;
+    const char* 產品;
+    const char* 起;
+    const char* 迄;
+};
+const 清單情形 清單情形們[] = {
+    {銷貨清單::銷貨單號, "", "0000000", "9999999"},
+    {銷貨清單::產品代號, "P00123", "1140101", "1141231"},
+    {銷貨清單::產品代號, "P00123", "0000000", "9999999"},
+    {銷貨清單::銷貨單號, "", "1141201", "1141231"},
+};
+
+// Today is the generated history's last month, as on the firm's own clock.
+語法 清單語法(const 清單情形& c) {
+    系統時鐘::固定(QDateTime(QDate(2025, 12, 20), QTime(10, 0)));
+    return 銷貨清單::組合(c.選項,
+                          {QString::fromUtf8(c.產品), QString(), QString::fromUtf8(c.起),
+                           QString::fromUtf8(c.迄)},
+                          {}, std::nullopt, 0);
+}
+
+// Arguments: the case, then 0 for the first batch alone, 1 for the first
+// batch and the count after it.
+void BM_查詢清單(benchmark::State& state) {
+    const 清單情形 c = 清單情形們[state.range(0)];
+    const bool 含筆數 = state.range(1) != 0;
+    兩檔(state, 含筆數 ? 3 : 5, [&](基準檔& f, int) {
+        const 語法 s = 清單語法(c);
+        return 計時([&] {
+            分批查詢 q(f.連線字串, s.sql, s.參數);
+            benchmark::DoNotOptimize(q.下一批(100).size());
+            if (含筆數) benchmark::DoNotOptimize(q.筆數());
+        });
+    });
+}
+BENCHMARK(BM_查詢清單)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int 筆數 = 0; 筆數 < 2; ++筆數)
+            for (int i = 0; i < 4; ++i) b->Args({i, 筆數});
+    })
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The customers (0) and vendors (1) with an open amount, as the write-off
+// forms' pick-lists open: their first batch.
+void BM_帳款對象清單(benchmark::State& state) {
+    const auto 查詢 = state.range(0) == 0 ? 挑選清單::客戶帳款清單查詢 : 挑選清單::廠商帳款清單查詢;
+    兩檔(state, 5, [&](基準檔& f, int) {
+        return 計時([&] {
+            auto q = 挑選清單::分批執行(f.連線字串, 查詢({}), 100);
+            benchmark::DoNotOptimize(q->下一批(100).size());
+        });
+    });
+}
+BENCHMARK(BM_帳款對象清單)
+    ->DenseRange(0, 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_啟動校正(benchmark::State& state) {
     兩檔(state, 3, [](基準檔& f, int) {

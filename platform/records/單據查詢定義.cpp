@@ -71,22 +71,59 @@ bool 逐列比較區間(const 單據查詢定義& d, const 單據查詢選項& o
     return 依單號走訪(起, 迄, 系統時鐘::今天());
 }
 
-void 加入條件(const 單據查詢定義& d, int 選項, const QStringList& 文字, 查詢條件& w,
-              const QString& 排序) {
-    if (選項 < 0 || 選項 >= d.選項.size()) return;
+// "table.column" split at its dot; false for a name without one.
+bool 拆欄(const QString& 全名, QString& 表, QString& 欄) {
+    const int 點 = 全名.indexOf(u'.');
+    if (點 <= 0 || 點 + 1 >= 全名.size()) return false;
+    表 = 全名.left(點);
+    欄 = 全名.mid(點 + 1);
+    return true;
+}
+
+// Bounds the walk of the slip numbers by the numbers the range holds: no
+// slip below the smallest number dated in the range (above the largest) can
+// be listed, so a filtered list that finds few rows stops where the range's
+// slips end instead of walking on to the first slip of the firm. Each bound
+// is one search of the date index (min or max over the range's numbers); an
+// open end (a start before any date, an end past today) gets none.
+void 加入單號界限(const 單據查詢定義& d, const QString& 區間欄, const QString& 起,
+                  const QString& 迄, 查詢條件& w) {
+    QString 表, 號, 日表, 日;
+    if (!拆欄(d.單號欄, 表, 號) || !拆欄(區間欄, 日表, 日) ||
+        表.compare(日表, Qt::CaseInsensitive) != 0)
+        return;
+    auto 界 = [&](const char* 函式, const QString& 比) {
+        w.加入(d.單號欄 + 比 +
+                   QStringLiteral("(SELECT %1(界.%2) FROM %3 界 WHERE 界.%4 >= ? And 界.%4 <= ?)")
+                       .arg(QString::fromLatin1(函式), 號, 表, 日),
+               {起, 迄});
+    };
+    if (民國日(起).isValid()) 界("min", QStringLiteral(" >= "));
+    const QDate 末 = 民國日(迄);
+    if (末.isValid() && 末 < 系統時鐘::今天()) 界("max", QStringLiteral(" <= "));
+}
+
+// The kind's conditions; answers whether the range is compared row by row
+// on a walk of the slip numbers (*區間欄 the range's column then).
+bool 加入條件(const 單據查詢定義& d, int 選項, const QStringList& 文字, 查詢條件& w,
+              const QString& 排序, QString* 走訪區間欄 = nullptr) {
+    if (選項 < 0 || 選項 >= d.選項.size()) return false;
     const 單據查詢選項& o = d.選項.at(選項);
     任一比對(o.比對, 方塊(文字, 0), w);
     const QString t1 = 方塊(文字, 1);
     if (!o.標籤1.isEmpty() && (o.比對1總是 || !t1.isEmpty())) 任一比對(o.比對1, t1, w);
     const QString 欄 = o.區間欄.isEmpty() ? d.區間欄 : o.區間欄;
-    if (欄.isEmpty() || o.無區間) return;
+    if (欄.isEmpty() || o.無區間) return false;
     const QString 起 = 方塊(文字, 2), 迄 = 方塊(文字, 3);
     // A unary plus keeps the engine off the column's index; the values and
     // the comparison stay the same.
-    if (逐列比較區間(d, o, 排序, 起, 迄))
+    if (逐列比較區間(d, o, 排序, 起, 迄)) {
         w.介於(QStringLiteral("+") + 欄, 起, 迄);
-    else
-        w.介於(欄, 起, 迄);
+        if (走訪區間欄) *走訪區間欄 = 欄;
+        return true;
+    }
+    w.介於(欄, 起, 迄);
+    return false;
 }
 
 }  // namespace
@@ -119,8 +156,18 @@ void 加入單據查詢條件(const 單據查詢定義& d, int 選項, const QSt
 語法 組合單據查詢(const 單據查詢定義& d, int 選項, const QStringList& 文字,
                   const std::function<void(查詢條件&)>& 額外, const QString& 排序) {
     查詢條件 w;
-    加入條件(d, 選項, 文字, w, 排序);
+    QString 區間欄;
+    const bool 走訪 = 加入條件(d, 選項, 文字, w, 排序, &區間欄);
+    const int 前 = w.條件().size();
     if (額外) 額外(w);
+    // A list that every slip of the range fills (nothing typed, no filter)
+    // meets its first batch after a few slips; a filtered one may find few
+    // rows and would walk on past the range: its walk is bounded.
+    if (走訪) {
+        const bool 篩選 = w.條件().size() != 前 || !方塊(文字, 0).isEmpty() ||
+                          (!d.選項.at(選項).標籤1.isEmpty() && !方塊(文字, 1).isEmpty());
+        if (篩選) 加入單號界限(d, 區間欄, 方塊(文字, 2), 方塊(文字, 3), w);
+    }
     QString sql = (d.不重複 ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ")) +
                   選取清單(d.欄) + QStringLiteral(" FROM ") + d.來源 +
                   w.子句();
