@@ -240,6 +240,27 @@ void BM_銷貨歷史清單(benchmark::State& state) {
 }
 BENCHMARK(BM_銷貨歷史清單)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The first page of the busy customer's price history (0) and sales history
+// (1), as their windows show it: the first batch of the list grid.
+void BM_歷史清單首頁(benchmark::State& state) {
+    const 挑選清單::清單查詢 q =
+        state.range(0) == 0
+            ? 挑選清單::單價歷史清單查詢(QStringLiteral("C00001"), QStringLiteral("P00001"),
+                                        QStringLiteral(""))
+            : 挑選清單::銷貨歷史清單查詢(QStringLiteral("C00001"));
+    兩檔(state, 10, [&](基準檔& f, int) {
+        return 計時([&] {
+            auto r = 挑選清單::分批執行(f.連線字串, q, 100);
+            benchmark::DoNotOptimize(r->下一批(100).size());
+        });
+    });
+}
+BENCHMARK(BM_歷史清單首頁)
+    ->DenseRange(0, 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 void BM_進貨歷史清單(benchmark::State& state) {
     兩檔(state, 5, [](基準檔& f, int) {
         資料庫連線 cn(f.連線字串);
