@@ -406,19 +406,30 @@ bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業
 
 // ---- The history picker's all-lines lists ---------------------------------------------------
 
-清單查詢 銷貨歷史清單查詢(const QString& 客戶代號) {
+namespace {
+// A history list of one customer's lines, newest first, without a fallback.
+清單查詢 客戶歷史查詢(const QString& 選取, const QString& 客戶欄, const QString& 排序,
+                      const QString& 客戶代號) {
     清單查詢 q;
-    q.選取 = QStringLiteral(
-        "SELECT '' AS 選, s.異動日期 AS 銷貨日期, d.產品代號 AS 產品代號, d.產品名稱 AS 產品名稱, "
-        "d.應收數量 AS 數量, d.單位 AS 單位, d.單價 AS 單價, d.應收小計 AS 小計, "
-        "p.成本價格 AS 成本價格 "
-        "FROM 銷貨資料 s JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
-        "LEFT JOIN 產品資料 p ON p.產品代號 = d.產品代號");
-    q.固定條件 = QStringLiteral("s.客戶代號 = ?");
+    q.選取 = 選取;
+    q.固定條件 = 客戶欄 + QStringLiteral(" = ?");
     q.固定參數 = {客戶代號};
-    q.排序 = QStringLiteral("ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序");
+    q.排序 = 排序;
     q.備用 = false;
     return q;
+}
+}  // namespace
+
+清單查詢 銷貨歷史清單查詢(const QString& 客戶代號) {
+    return 客戶歷史查詢(
+        QStringLiteral(
+            "SELECT '' AS 選, s.異動日期 AS 銷貨日期, d.產品代號 AS 產品代號, "
+            "d.產品名稱 AS 產品名稱, d.應收數量 AS 數量, d.單位 AS 單位, d.單價 AS 單價, "
+            "d.應收小計 AS 小計, p.成本價格 AS 成本價格 "
+            "FROM 銷貨資料 s JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
+            "LEFT JOIN 產品資料 p ON p.產品代號 = d.產品代號"),
+        QStringLiteral("s.客戶代號"),
+        QStringLiteral("ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序"), 客戶代號);
 }
 
 資料集 銷貨歷史清單(資料庫連線& cn, const QString& 客戶代號) {
@@ -426,18 +437,15 @@ bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業
 }
 
 清單查詢 報價歷史清單查詢(const QString& 客戶代號) {
-    清單查詢 q;
-    q.選取 = QStringLiteral(
-        "SELECT '' AS 選, h.報價日期 AS 報價日期, d.代號 AS 產品代號, d.內容 AS 產品名稱, "
-        "d.數量 AS 數量, d.單位 AS 單位, d.單價 AS 單價, d.金額 AS 小計, "
-        "p.成本價格 AS 成本價格 "
-        "FROM 報價作業 h JOIN 報價明細 d ON d.報價單號 = h.報價單號 "
-        "LEFT JOIN 產品資料 p ON p.產品代號 = d.代號");
-    q.固定條件 = QStringLiteral("h.客戶代號 = ?");
-    q.固定參數 = {客戶代號};
-    q.排序 = QStringLiteral("ORDER BY h.報價日期 DESC, h.報價單號 DESC, d.序");
-    q.備用 = false;
-    return q;
+    return 客戶歷史查詢(
+        QStringLiteral(
+            "SELECT '' AS 選, h.報價日期 AS 報價日期, d.代號 AS 產品代號, d.內容 AS 產品名稱, "
+            "d.數量 AS 數量, d.單位 AS 單位, d.單價 AS 單價, d.金額 AS 小計, "
+            "p.成本價格 AS 成本價格 "
+            "FROM 報價作業 h JOIN 報價明細 d ON d.報價單號 = h.報價單號 "
+            "LEFT JOIN 產品資料 p ON p.產品代號 = d.代號"),
+        QStringLiteral("h.客戶代號"),
+        QStringLiteral("ORDER BY h.報價日期 DESC, h.報價單號 DESC, d.序"), 客戶代號);
 }
 
 資料集 報價歷史清單(資料庫連線& cn, const QString& 客戶代號) {

@@ -221,6 +221,14 @@ void BM_價格鏈(benchmark::State& state) {
 }
 BENCHMARK(BM_價格鏈)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The seconds a pick-list takes to read its first batch (100 rows, the grid's).
+double 首批時間(const 基準檔& f, const 挑選清單::清單查詢& q) {
+    return 計時([&] {
+        auto r = 挑選清單::分批執行(f.連線字串, q, 100);
+        benchmark::DoNotOptimize(r->下一批(100).size());
+    });
+}
+
 void BM_單價歷史清單(benchmark::State& state) {
     兩檔(state, 10, [](基準檔& f, int) {
         資料庫連線 cn(f.連線字串);
@@ -248,12 +256,7 @@ void BM_歷史清單首頁(benchmark::State& state) {
             ? 挑選清單::單價歷史清單查詢(QStringLiteral("C00001"), QStringLiteral("P00001"),
                                         QStringLiteral(""))
             : 挑選清單::銷貨歷史清單查詢(QStringLiteral("C00001"));
-    兩檔(state, 10, [&](基準檔& f, int) {
-        return 計時([&] {
-            auto r = 挑選清單::分批執行(f.連線字串, q, 100);
-            benchmark::DoNotOptimize(r->下一批(100).size());
-        });
-    });
+    兩檔(state, 10, [&](基準檔& f, int) { return 首批時間(f, q); });
 }
 BENCHMARK(BM_歷史清單首頁)
     ->DenseRange(0, 1)
@@ -322,12 +325,7 @@ BENCHMARK(BM_查詢清單)
 // forms' pick-lists open: their first batch.
 void BM_帳款對象清單(benchmark::State& state) {
     const auto 查詢 = state.range(0) == 0 ? 挑選清單::客戶帳款清單查詢 : 挑選清單::廠商帳款清單查詢;
-    兩檔(state, 5, [&](基準檔& f, int) {
-        return 計時([&] {
-            auto q = 挑選清單::分批執行(f.連線字串, 查詢({}), 100);
-            benchmark::DoNotOptimize(q->下一批(100).size());
-        });
-    });
+    兩檔(state, 5, [&](基準檔& f, int) { return 首批時間(f, 查詢({})); });
 }
 BENCHMARK(BM_帳款對象清單)
     ->DenseRange(0, 1)

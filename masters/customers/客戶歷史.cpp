@@ -52,21 +52,19 @@ QString 排序子句(排序 次序, const QString& 日期, const QString& 單號
         w.任一包含(報價 ? QStringList{QStringLiteral("代號"), QStringLiteral("內容")}
                         : QStringList{QStringLiteral("產品代號"), QStringLiteral("產品名稱")},
                    f);
-    if (報價)
-        return {QStringLiteral("SELECT 報價單號, 報價日期, 代號 AS 產品代號, 內容 AS 產品名稱, "
-                               "數量, 單位, 單價, 金額 FROM 報價明細表") +
-                    w.子句() + QStringLiteral(" ORDER BY ") +
-                    排序子句(次序, QStringLiteral("報價日期"), QStringLiteral("報價單號"),
-                             QStringLiteral("代號"), true),
-                w.參數()};
-    return {QStringLiteral("SELECT 銷貨單號, 異動日期 AS 銷貨日期, 產品代號, 產品名稱, "
-                           "應收數量 AS 數量, 單位, 單價, 應收小計 AS 小計 FROM 銷貨明細表") +
-                w.子句() + QStringLiteral(" ORDER BY ") +
-                排序子句(次序, QStringLiteral("異動日期"), QStringLiteral("銷貨單號"),
-                         QStringLiteral("產品代號"), true,
-                         // the line's own quantity, not the shown receivable one
-                         QStringLiteral("銷貨明細表.數量")),
-            w.參數()};
+    const QString 選取 =
+        報價 ? QStringLiteral("SELECT 報價單號, 報價日期, 代號 AS 產品代號, 內容 AS 產品名稱, "
+                              "數量, 單位, 單價, 金額 FROM 報價明細表")
+             : QStringLiteral("SELECT 銷貨單號, 異動日期 AS 銷貨日期, 產品代號, 產品名稱, "
+                              "應收數量 AS 數量, 單位, 單價, 應收小計 AS 小計 FROM 銷貨明細表");
+    const QString 次序子句 =
+        報價 ? 排序子句(次序, QStringLiteral("報價日期"), QStringLiteral("報價單號"),
+                        QStringLiteral("代號"), true)
+             : 排序子句(次序, QStringLiteral("異動日期"), QStringLiteral("銷貨單號"),
+                        QStringLiteral("產品代號"), true,
+                        // the line's own quantity, not the shown receivable one
+                        QStringLiteral("銷貨明細表.數量"));
+    return {選取 + w.子句() + QStringLiteral(" ORDER BY ") + 次序子句, w.參數()};
 }
 
 資料集 讀取(const QString& 連線字串, 模式 m, const QString& 工作階段, const QString& 客戶代號,
