@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "menu/啟動資料校正.h"
@@ -340,6 +342,50 @@ void BM_啟動校正(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_啟動校正)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first start after the upgrade that brought the correction queue: every
+// slip with a write-off line queued (as the upgrade queues them), then the
+// corrections; 0 works the queue in one part, 1 in the parts the main menu
+// uses. 最長段毫秒 is the longest part on the big file (its read and its
+// write transaction): how long the first menu waits without a word, and
+// about how long another workstation may wait for the file.
+void BM_啟動校正首次(benchmark::State& state) {
+    const qint64 批量 = state.range(0) == 0 ? std::numeric_limits<qint64>::max() : 20000;
+    double 最長 = 0;
+    兩檔(state, 1, [&](基準檔& f, int) {
+        {
+            資料庫連線 cn(f.連線字串);
+            交易 t(cn);
+            cn.執行(QStringLiteral(
+                "INSERT INTO 收付款待校正 (種類, 單號) SELECT DISTINCT '銷貨', trim(銷貨單號) "
+                "FROM 收款銷帳明細 WHERE 銷貨單號 IS NOT NULL"));
+            cn.執行(QStringLiteral(
+                "INSERT INTO 收付款待校正 (種類, 單號) SELECT DISTINCT '進貨', trim(進貨單號) "
+                "FROM 付款銷帳明細 WHERE 進貨單號 IS NOT NULL"));
+            t.認可();
+        }
+        QElapsedTimer 段;
+        段.start();
+        double 本檔最長 = 0;
+        主選單::校正選項 選項{.進度 =
+                                  [&](qint64, qint64) {
+                                      本檔最長 = std::max(本檔最長, 段.nsecsElapsed() / 1e6);
+                                      段.restart();
+                                  },
+                              .批量 = 批量};
+        QString 名稱;
+        const double 秒 = 計時([&] { 主選單::執行啟動校正(f.連線字串, 名稱, 選項); });
+        本檔最長 = std::max(本檔最長, 段.nsecsElapsed() / 1e6);
+        if (&f == &大檔()) 最長 = 本檔最長;
+        return 秒;
+    });
+    state.counters["最長段毫秒"] = 最長;
+}
+BENCHMARK(BM_啟動校正首次)
+    ->DenseRange(0, 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,3 +12,11 @@ CREATE INDEX IF NOT EXISTS 進貨資料_未結廠商 ON 進貨資料 (廠商代�
 -- The history picker lists a customer's quotation lines newest first and
 -- reads them in batches: the customer's quotations in that order.
 CREATE INDEX IF NOT EXISTS 報價作業_客戶日期單號 ON 報價作業 (客戶代號, 報價日期, 報價單號);
+
+-- A sales or purchase list filtered by the lines (a product code) and
+-- walking the slip numbers asks each slip whether one of its lines matches:
+-- the lines' product codes by trimmed slip number answer it without reading
+-- a line. (On the trimmed number, so that no look-up of the lines by their
+-- number, which goes by the lines' key in line order, takes it instead.)
+CREATE INDEX IF NOT EXISTS 銷貨明細_去空白單號產品 ON 銷貨明細 (trim(銷貨單號), 產品代號, 銷貨單號);
+CREATE INDEX IF NOT EXISTS 進貨明細_去空白單號產品 ON 進貨明細 (trim(進貨單號), 產品代號, 進貨單號);

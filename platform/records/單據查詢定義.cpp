@@ -1,5 +1,7 @@
 #include "platform/records/單據查詢定義.h"
 
+#include <QRegularExpression>
+
 #include "platform/records/查詢條件.h"
 #include "platform/system/系統.h"
 
@@ -25,11 +27,11 @@ QString 方塊(const QStringList& 文字, int i) {
     return i < 文字.size() ? 文字.at(i).trimmed() : QString();
 }
 
-// (a LIKE ? Or b = ? ...) of the matches on one text; an empty text is
-// matched too (LIKE '%' holds for every value that is not null).
-void 任一比對(const QVector<查詢比對>& 比對們, const QString& t, 查詢條件& w) {
+// (a LIKE ? Or b = ? ...) of the matches on one text, with its parameters;
+// an empty text is matched too (LIKE '%' holds for every value that is not
+// null).
+QString 比對條件(const QVector<查詢比對>& 比對們, const QString& t, QVariantList& 參數) {
     QStringList 或;
-    QVariantList 參數;
     for (const 查詢比對& m : 比對們) {
         switch (m.種類) {
             case 比對::開頭為:
@@ -46,10 +48,14 @@ void 任一比對(const QVector<查詢比對>& 比對們, const QString& t, 查�
                 break;
         }
     }
-    if (或.size() == 1)
-        w.加入(或.first(), 參數);
-    else if (!或.isEmpty())
-        w.加入(QStringLiteral("(") + 或.join(QStringLiteral(" Or ")) + QStringLiteral(")"), 參數);
+    if (或.size() <= 1) return 或.value(0);
+    return QStringLiteral("(") + 或.join(QStringLiteral(" Or ")) + QStringLiteral(")");
+}
+
+void 任一比對(const QVector<查詢比對>& 比對們, const QString& t, 查詢條件& w) {
+    QVariantList 參數;
+    const QString 條件 = 比對條件(比對們, t, 參數);
+    if (!條件.isEmpty()) w.加入(條件, 參數);
 }
 
 // A 7-digit ROC date (yyyMMdd), or an invalid date.
@@ -101,6 +107,46 @@ void 加入單號界限(const 單據查詢定義& d, const QString& 區間欄, c
     if (民國日(起).isValid()) 界("min", QStringLiteral(" >= "));
     const QDate 末 = 民國日(迄);
     if (末.isValid() && 末 < 系統時鐘::今天()) 界("max", QStringLiteral(" <= "));
+}
+
+// For matches that all name columns of one table joined to the slips by
+// their number ("LEFT JOIN 銷貨明細 ON 銷貨資料.銷貨單號 = 銷貨明細.銷貨單號"):
+// that the slip has a line matching the text. A listed row's line matches,
+// so its slip has one: the rows stay the same, and a walk of the slip
+// numbers leaves out a slip without such a line from the lines' index
+// (trimmed number, code) before it reads the slip's customer or lines.
+void 加入明細存在(const 單據查詢定義& d, const QVector<查詢比對>& 比對們, const QString& t,
+                  查詢條件& w) {
+    QString 表頭, 號;
+    if (比對們.isEmpty() || !拆欄(d.單號欄, 表頭, 號)) return;
+    QString 表, 欄;
+    for (const 查詢比對& m : 比對們) {
+        QString 此表;
+        if (!拆欄(m.欄, 此表, 欄) || 欄.contains(u'.') || 此表 == 表頭 ||
+            (!表.isEmpty() && 此表 != 表))
+            return;
+        表 = 此表;
+    }
+    static const QString 名 = QStringLiteral("[^\\s=()]+");
+    const QRegularExpression 聯結(
+        QStringLiteral("\\bJOIN\\s+%1\\s+ON\\s+(%2)\\s*=\\s*(%2)")
+            .arg(QRegularExpression::escape(表), 名),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const auto m = 聯結.match(d.來源);
+    if (!m.hasMatch()) return;
+    QString 明細鍵;
+    for (const auto& [一邊, 另邊] : {std::pair{m.captured(1), m.captured(2)},
+                                     std::pair{m.captured(2), m.captured(1)}})
+        if (一邊 == d.單號欄 && 另邊.startsWith(表 + u'.')) 明細鍵 = 另邊.mid(表.size() + 1);
+    if (明細鍵.isEmpty()) return;
+    QVariantList 參數;
+    QString 條件 = 比對條件(比對們, t, 參數);
+    條件.replace(表 + u'.', QStringLiteral("明."));
+    // By the trimmed numbers, the index's: a line joined to its slip has the
+    // slip's number, so trimmed too.
+    w.加入(QStringLiteral("EXISTS (SELECT 1 FROM %1 明 WHERE trim(明.%2) = trim(%3) AND %4)")
+               .arg(表, 明細鍵, d.單號欄, 條件),
+           參數);
 }
 
 // The kind's conditions; answers whether the range is compared row by row
@@ -166,7 +212,13 @@ void 加入單據查詢條件(const 單據查詢定義& d, int 選項, const QSt
     if (走訪) {
         const bool 篩選 = w.條件().size() != 前 || !方塊(文字, 0).isEmpty() ||
                           (!d.選項.at(選項).標籤1.isEmpty() && !方塊(文字, 1).isEmpty());
-        if (篩選) 加入單號界限(d, 區間欄, 方塊(文字, 2), 方塊(文字, 3), w);
+        if (篩選) {
+            加入單號界限(d, 區間欄, 方塊(文字, 2), 方塊(文字, 3), w);
+            const 單據查詢選項& o = d.選項.at(選項);
+            if (!方塊(文字, 0).isEmpty()) 加入明細存在(d, o.比對, 方塊(文字, 0), w);
+            if (!o.標籤1.isEmpty() && !方塊(文字, 1).isEmpty())
+                加入明細存在(d, o.比對1, 方塊(文字, 1), w);
+        }
     }
     QString sql = (d.不重複 ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ")) +
                   選取清單(d.欄) + QStringLiteral(" FROM ") + d.來源 +

@@ -218,21 +218,37 @@ TEST_F(銷貨清單計畫測試, 篩選後的走訪停在區間而列與順序�
 TEST_F(銷貨清單計畫測試, 界限以日期索引找出而走訪依單號搜尋) {
     加入界限資料(cn);
     for (const 界限例& c : 界限表) {
-        if (c.界數 == 0) continue;
+        if (c.界數 == 0 && c.選項 != 銷貨清單::產品代號) continue;
         const 語法 s = 語句(銷貨清單::定義(), c);
         分批查詢 q(db.連線字串(), s.sql, s.參數);
         for (int 批 = 0; 批 < 2; ++批) {
             const QString sql = 批 == 0 ? q.批次語法() : (q.下一批(1), q.批次語法());
             const QString 全 =
                 查詢計畫(cn, sql, QVariantList(sql.count(QLatin1Char('?')), QVariant())).join('\n');
-            EXPECT_TRUE(全.contains("SEARCH TABLE 銷貨資料 AS 界 USING COVERING INDEX 銷貨資料_日期單號"))
-                << c.說明 << "\n" << 全.toStdString();
-            EXPECT_TRUE(全.contains(
-                QRegularExpression("SEARCH TABLE 銷貨資料 USING INDEX sqlite_autoindex_銷貨資料_1 "
-                                   "\\(銷貨單號>\\?")))
+            EXPECT_TRUE(全.contains("TABLE 銷貨資料 USING INDEX sqlite_autoindex_銷貨資料_1"))
                 << c.說明 << "\n" << 全.toStdString();
             EXPECT_FALSE(全.contains("TEMP B-TREE")) << c.說明 << "\n" << 全.toStdString();
-            EXPECT_FALSE(全.contains("SCAN TABLE 銷貨資料")) << c.說明 << "\n" << 全.toStdString();
+            if (c.界數 > 0) {
+                EXPECT_TRUE(
+                    全.contains("SEARCH TABLE 銷貨資料 AS 界 USING COVERING INDEX 銷貨資料_日期單號"))
+                    << c.說明 << "\n" << 全.toStdString();
+                EXPECT_TRUE(全.contains(QRegularExpression(
+                    "SEARCH TABLE 銷貨資料 USING INDEX sqlite_autoindex_銷貨資料_1 "
+                    "\\(銷貨單號>\\?")))
+                    << c.說明 << "\n" << 全.toStdString();
+                EXPECT_FALSE(全.contains("SCAN TABLE 銷貨資料")) << c.說明 << "\n" << 全.toStdString();
+            }
+            // A product typed: each slip asked for a matching line through
+            // the lines' index, from the index alone for a code.
+            const bool 代號 = c.選項 == 銷貨清單::產品代號;
+            EXPECT_EQ(全.contains(QRegularExpression(
+                          "SEARCH TABLE 銷貨明細 AS 明 USING (COVERING )?INDEX 銷貨明細_去空白單號產品")),
+                      代號 || *c.方塊1)
+                << c.說明 << "\n" << 全.toStdString();
+            if (代號)
+                EXPECT_TRUE(全.contains("TABLE 銷貨明細 AS 明 USING COVERING INDEX 銷貨明細_去空白單號產品"))
+                    << c.說明 << "\n" << 全.toStdString();
+            EXPECT_FALSE(全.contains("SCAN TABLE 銷貨明細")) << c.說明 << "\n" << 全.toStdString();
         }
         // The count goes by the range's own index, the pluses left out.
         const QString 計數 = q.計數語法();
