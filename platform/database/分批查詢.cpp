@@ -138,7 +138,9 @@ QString 去掉別名(QString 文字) {
 // The text without the unary pluses that keep a column off its index ("+t.c"
 // after an operator, a comma, a parenthesis or a keyword): a statement that
 // orders by another index needs them, a count has no order and is best
-// bounded by the column's own index. The values compared stay the same.
+// bounded by the column's own index. The values compared stay the same. A
+// plus before a parenthesis ("+(t.c)") stays: the statement wants the
+// column off its index in the count too.
 QString 去掉一元加號(const QString& s) {
     static const QStringList 關鍵字{QStringLiteral("AND"),   QStringLiteral("OR"),
                                     QStringLiteral("NOT"),   QStringLiteral("WHERE"),

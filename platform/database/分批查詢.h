@@ -48,7 +48,7 @@ class 分批查詢 {
     // The number of rows of the whole list, from one count(*) (read once; a
     // list read to its end is counted by its rows). The count leaves out the
     // unary pluses that steer the ordered read off an index ("+t.日期 >= ?"),
-    // so a range is counted through its own index.
+    // so a range is counted through its own index; "+(t.日期)" stays.
     int 筆數();
     // The count when it is known without a statement: the list was read to
     // its end, or counted already.

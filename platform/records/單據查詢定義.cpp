@@ -162,9 +162,16 @@ bool 加入條件(const 單據查詢定義& d, int 選項, const QStringList& �
     if (欄.isEmpty() || o.無區間) return false;
     const QString 起 = 方塊(文字, 2), 迄 = 方塊(文字, 3);
     // A unary plus keeps the engine off the column's index; the values and
-    // the comparison stay the same.
+    // the comparison stay the same. The list's count drops a plus before a
+    // column name and so counts a range through the index; a range open at
+    // both ends (every date) is compared as "+(column)", which the count
+    // keeps: counting every slip reads the table in its own order, faster
+    // than through the index.
     if (逐列比較區間(d, o, 排序, 起, 迄)) {
-        w.介於(QStringLiteral("+") + 欄, 起, 迄);
+        const QDate 末 = 民國日(迄);
+        const bool 全部 = !民國日(起).isValid() && (!末.isValid() || 末 >= 系統時鐘::今天());
+        w.介於(全部 ? QStringLiteral("+(") + 欄 + QStringLiteral(")") : QStringLiteral("+") + 欄, 起,
+               迄);
         if (走訪區間欄) *走訪區間欄 = 欄;
         return true;
     }

@@ -250,12 +250,16 @@ TEST_F(銷貨清單計畫測試, 界限以日期索引找出而走訪依單號�
                     << c.說明 << "\n" << 全.toStdString();
             EXPECT_FALSE(全.contains("SCAN TABLE 銷貨明細")) << c.說明 << "\n" << 全.toStdString();
         }
-        // The count goes by the range's own index, the pluses left out.
+        // The count goes by the range's own index, the pluses left out; a
+        // range of every date keeps its plus and reads the slips in order.
         const QString 計數 = q.計數語法();
         EXPECT_FALSE(計數.contains("+銷貨資料")) << c.說明;
+        EXPECT_EQ(計數.contains("+(銷貨資料.異動日期)"), c.界數 == 0) << c.說明;
         const QString 全 =
             查詢計畫(cn, 計數, QVariantList(計數.count(QLatin1Char('?')), QVariant())).join('\n');
-        EXPECT_FALSE(全.contains("SCAN TABLE 銷貨資料")) << c.說明 << "\n" << 全.toStdString();
+        EXPECT_EQ(全.contains("SCAN TABLE 銷貨資料"), c.界數 == 0) << c.說明 << "\n" << 全.toStdString();
+        EXPECT_EQ(全.contains("INDEX 銷貨資料_日期單號 (異動日期>? AND 異動日期<?)"), c.界數 > 0)
+            << c.說明 << "\n" << 全.toStdString();
     }
 }
 
