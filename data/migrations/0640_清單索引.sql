@@ -20,3 +20,7 @@ CREATE INDEX IF NOT EXISTS 報價作業_客戶日期單號 ON 報價作業 (客�
 -- number, which goes by the lines' key in line order, takes it instead.)
 CREATE INDEX IF NOT EXISTS 銷貨明細_去空白單號產品 ON 銷貨明細 (trim(銷貨單號), 產品代號, 銷貨單號);
 CREATE INDEX IF NOT EXISTS 進貨明細_去空白單號產品 ON 進貨明細 (trim(進貨單號), 產品代號, 進貨單號);
+
+-- A pay slip takes its employee's defaults from the employee found by code
+-- or by name: both searched by an index, not every employee read.
+CREATE INDEX IF NOT EXISTS 員工資料_員工姓名 ON 員工資料 (員工姓名);
