@@ -137,6 +137,8 @@ void 狀況版面基準(benchmark::State& state, const 語法& q) {
         t.start();
         版面 r(員工資料::加減項名稱{});
         r.載入();
+        // The read apart from laying out the pages.
+        state.counters["載入秒"] = t.nsecsElapsed() / 1e9;
         state.counters["頁數"] = r.執行().頁數();
         秒 = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(秒);
