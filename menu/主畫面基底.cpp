@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -383,12 +384,32 @@ void 主畫面基底::啟用處理() {
         Timer1->setInterval(10000);
         Timer1->start();
         更新登入人數();
-        檢核銷貨資料(this);
+        校正資料();
         設定模組權限();
         if (!g().g促銷資訊.isEmpty())
             選單項目_.value(QStringLiteral("m促銷資訊"))->setVisible(true);
     }
     恢復使用();
+}
+
+void 主畫面基底::校正資料() {
+    // The first start after an upgrade may work through a long queue: a
+    // progress window shows that it moves (a short queue shows nothing).
+    std::unique_ptr<QProgressDialog> 進度窗;
+    檢核銷貨資料(this, [&](qint64 已完成, qint64 總數) {
+        if (!進度窗) {
+            進度窗 = std::make_unique<QProgressDialog>(QStringLiteral("校正收付款資料中，請稍候!"),
+                                                       QString(), 0, 1000, this);
+            進度窗->setObjectName(QStringLiteral("進度校正資料"));
+            進度窗->setWindowTitle(QStringLiteral("檢核銷貨資料"));
+            進度窗->setWindowModality(Qt::ApplicationModal);
+            進度窗->setMinimumDuration(0);
+            進度窗->setAutoClose(false);
+            進度窗->setAutoReset(false);
+        }
+        進度窗->setValue(總數 > 0 ? int(已完成 * 1000 / 總數) : 0);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
 }
 
 void 主畫面基底::更新登入人數() {

@@ -74,6 +74,8 @@ class 主畫面基底 : public QMainWindow {
     void 啟用處理();
     // The timer's tick: the session count into status bar panel 4.
     void 更新登入人數();
+    // The start-up corrections, with a progress window while a long queue is worked through.
+    void 校正資料();
     // The menu item 離開: asks and, on Yes, leaves the system.
     void 離開系統();
     void 關於系統();

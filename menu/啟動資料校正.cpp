@@ -22,14 +22,13 @@ QString 十進位文字(const QString& 運算式) {
         .arg(r);
 }
 
-// The slips of 種類 that the saved query 查詢 lists among those queued up to
-// the queue row 至 (the queue is 收付款待校正), read without a write
+// The slips of 種類 that the saved query 查詢 lists among the queue rows
+// after 自 up to 至 (the queue is 收付款待校正), read without a write
 // transaction: a search by key for each queued slip.
 QStringList 待校正(資料庫連線& cn, const QString& 查詢, const QString& 鍵, const QString& 種類,
-                   const QVariant& 至) {
+                   qint64 自, qint64 至) {
     QStringList r;
-    for (auto rs = cn.查詢(待校正語句(查詢, 鍵), {種類, 至});
-         !rs.eof(); rs.MoveNext())
+    for (auto rs = cn.查詢(待校正語句(查詢, 鍵, true), {種類, 自, 至}); !rs.eof(); rs.MoveNext())
         r << rs.文字(0);
     return r;
 }
@@ -55,11 +54,11 @@ bool 非空白(const 資料集& rs, const QString& 欄) { return !rs.文字(欄)
 
 }  // namespace
 
-QString 待校正語句(const QString& 查詢, const QString& 鍵) {
+QString 待校正語句(const QString& 查詢, const QString& 鍵, bool 自) {
     return QStringLiteral(
                "SELECT %1 FROM %2 WHERE %1 IN (SELECT 單號 FROM 收付款待校正 WHERE 種類 = ? AND "
-               "rowid <= ?)")
-        .arg(鍵, 查詢);
+               "%3rowid <= ?)")
+        .arg(鍵, 查詢, 自 ? QStringLiteral("rowid > ? AND ") : QString());
 }
 
 bool 適用庫存校正(const QString& 公司名稱) {
@@ -70,23 +69,77 @@ bool 適用庫存校正(const QString& 公司名稱) {
     return false;
 }
 
-校正結果 執行啟動校正(const QString& 連線字串, QString& 公司名稱) {
+校正結果 執行啟動校正(const QString& 連線字串, QString& 公司名稱, const 校正選項& 選項) {
     資料庫連線 cn(連線字串);
-    return 執行啟動校正(cn, 公司名稱);
+    return 執行啟動校正(cn, 公司名稱, 選項);
 }
 
-校正結果 執行啟動校正(資料庫連線& cn, QString& 公司名稱) {
+校正結果 執行啟動校正(資料庫連線& cn, QString& 公司名稱) { return 執行啟動校正(cn, 公司名稱, {}); }
+
+namespace {
+
+// The queued slips of one part of the queue, read, and what they need.
+struct 待校正段 {
+    qint64 自 = 0, 至 = 0;  // queue rows after 自 up to 至
+    QStringList 銷貨單, 進貨單;
+};
+
+待校正段 讀取待校正(資料庫連線& cn, qint64 自, qint64 至) {
+    待校正段 d{自, 至, {}, {}};
+    d.銷貨單 = 待校正(cn, QStringLiteral("銷貨收款金額不符合"), QStringLiteral("銷貨單號"),
+                      QStringLiteral("銷貨"), 自, 至);
+    d.進貨單 = 待校正(cn, QStringLiteral("進貨付款金額不符合"), QStringLiteral("進貨單號"),
+                      QStringLiteral("進貨"), 自, 至);
+    return d;
+}
+
+// Inside the write transaction: the slips' amounts set again from their
+// lines, then the part leaves the queue with the rows that the corrections
+// just queued themselves (after 寫前, the queue's last row as the write
+// began; they are in line by now). Rows queued by other workstations since
+// the read stay for the next start.
+void 寫入待校正(資料庫連線& cn, const 待校正段& d, const QVariant& 寫前, 校正結果& r) {
+    for (const QString& 號 : d.銷貨單)
+        r.銷貨筆數 += 校正金額(cn, QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"),
+                               QStringLiteral("已收金額"), QStringLiteral("收款銷帳明細"),
+                               QStringLiteral("銷貨單號"), 號);
+    for (const QString& 號 : d.進貨單)
+        r.進貨筆數 += 校正金額(cn, QStringLiteral("進貨資料"), QStringLiteral("進貨單號"),
+                               QStringLiteral("已付金額"), QStringLiteral("付款銷帳明細"),
+                               QStringLiteral("進貨單號"), 號);
+    cn.執行(QStringLiteral("DELETE FROM 收付款待校正 WHERE (rowid > ? AND rowid <= ?) OR rowid > ?"),
+            {d.自, d.至, 寫前});
+}
+
+}  // namespace
+
+校正結果 執行啟動校正(資料庫連線& cn, QString& 公司名稱, const 校正選項& 選項) {
     校正結果 r;
     // What needs correcting is read first, without a write transaction (the
     // other workstations keep saving meanwhile); only the rows that change
-    // are written, in one short transaction at the end.
+    // are written, in short transactions.
     // Only the slips queued since the last start can be out of line: every
-    // change of an amount or a write-off line queues its slip.
-    const QVariant 至 = cn.單值(QStringLiteral("SELECT max(rowid) FROM 收付款待校正"));
-    const QStringList 銷貨單 = 待校正(cn, QStringLiteral("銷貨收款金額不符合"),
-                                      QStringLiteral("銷貨單號"), QStringLiteral("銷貨"), 至);
-    const QStringList 進貨單 = 待校正(cn, QStringLiteral("進貨付款金額不符合"),
-                                      QStringLiteral("進貨單號"), QStringLiteral("進貨"), 至);
+    // change of an amount or a write-off line queues its slip. A long queue
+    // (the first start after an upgrade queues every slip with a write-off
+    // line) is worked through a part at a time, each part read and then
+    // written in a transaction of its own, so that no write holds the file
+    // for long; the last part is written with the stock.
+    const 資料集 佇列 = cn.查詢(QStringLiteral("SELECT min(rowid), max(rowid) FROM 收付款待校正"));
+    const QVariant 至 = 佇列.列(0).value(1);
+    const qint64 首 = 至.isNull() ? 0 : 佇列.列(0).value(0).toLongLong() - 1;
+    const qint64 末 = 至.isNull() ? 0 : 至.toLongLong();
+    const qint64 批量 = qMax<qint64>(1, 選項.批量);
+    qint64 自 = 首;
+    while (末 - 自 > 批量) {
+        if (選項.進度) 選項.進度(自 - 首, 末 - 首);
+        const 待校正段 d = 讀取待校正(cn, 自, 自 + 批量);
+        交易 t(cn);
+        寫入待校正(cn, d, cn.單值(QStringLiteral("SELECT max(rowid) FROM 收付款待校正")), r);
+        t.認可();
+        自 = d.至;
+    }
+    if (選項.進度 && 自 != 首) 選項.進度(自 - 首, 末 - 首);
+    const 待校正段 最後 = 讀取待校正(cn, 自, 末);
 
     // The company name is loaded as soon as it is read: a failure of the
     // steps after it leaves the name loaded, one before it leaves it as it was.
@@ -119,17 +172,8 @@ bool 適用庫存校正(const QString& 公司名稱) {
     if (至.isNull() && 產品.isEmpty()) return r;
 
     交易 t(cn);
-    // The queue as the write begins: rows after 至 were queued by other
-    // workstations since the read and stay for the next start.
-    const QVariant 寫前 = cn.單值(QStringLiteral("SELECT max(rowid) FROM 收付款待校正"));
-    for (const QString& 號 : 銷貨單)
-        r.銷貨筆數 += 校正金額(cn, QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"),
-                               QStringLiteral("已收金額"), QStringLiteral("收款銷帳明細"),
-                               QStringLiteral("銷貨單號"), 號);
-    for (const QString& 號 : 進貨單)
-        r.進貨筆數 += 校正金額(cn, QStringLiteral("進貨資料"), QStringLiteral("進貨單號"),
-                               QStringLiteral("已付金額"), QStringLiteral("付款銷帳明細"),
-                               QStringLiteral("進貨單號"), 號);
+    if (!至.isNull())
+        寫入待校正(cn, 最後, cn.單值(QStringLiteral("SELECT max(rowid) FROM 收付款待校正")), r);
     // A product whose stock another workstation moved since the read is left
     // for the next start (its movements changed with it).
     for (const QVariantList& p : 產品)
@@ -138,18 +182,13 @@ bool 適用庫存校正(const QString& 公司名稱) {
                            "WHERE 產品代號 = ? AND 庫存數量 IS ?")
                 .arg(十進位文字(QStringLiteral("val(v.x)"))),
             {p[1], p[0], p[2]});
-    // What was checked leaves the queue, and so do the rows that the
-    // corrections just queued themselves (they are in line by now).
-    if (!至.isNull())
-        cn.執行(QStringLiteral("DELETE FROM 收付款待校正 WHERE rowid <= ? OR rowid > ?"),
-                {至, 寫前});
     t.認可();
     return r;
 }
 
-bool 檢核銷貨資料(QWidget* 父視窗) {
+bool 檢核銷貨資料(QWidget* 父視窗, const std::function<void(qint64 已完成, qint64 總數)>& 進度) {
     try {
-        執行啟動校正(g().g連線字串, g().g公司名稱);
+        執行啟動校正(g().g連線字串, g().g公司名稱, {.進度 = 進度});
         return true;
     } catch (const 資料庫錯誤& e) {
         顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("檢核銷貨資料錯誤"),

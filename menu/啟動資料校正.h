@@ -16,9 +16,14 @@
 // what was read: a slip's amount is summed again by its key inside it, so a
 // receipt or payment that another workstation saved meanwhile is counted, not
 // undone; a product whose stock changed since the read is left for the next
-// start.
+// start. A long queue (the first start after the upgrade that brought it
+// queues every slip with a write-off line) is worked through a part at a
+// time, each part read and then written and cleared in a short transaction
+// of its own, with its progress told to the caller; the last part is written
+// with the stock.
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 class 資料庫連線;
@@ -38,23 +43,37 @@ bool 適用庫存校正(const QString& 公司名稱);
 
 // The read of one saved query (銷貨收款金額不符合 with 銷貨單號, or
 // 進貨付款金額不符合 with 進貨單號) limited to the queued slips of a kind (the
-// first parameter) up to a queue row (the second): for plan checks.
-QString 待校正語句(const QString& 查詢, const QString& 鍵);
+// first parameter) up to a queue row (the last); with 自 only those after a
+// queue row (the second): for plan checks.
+QString 待校正語句(const QString& 查詢, const QString& 鍵, bool 自 = false);
+
+struct 校正選項 {
+    // Told before each part of a long queue and once after the last but
+    // one: the queue rows worked through and all of them (a queue of one
+    // part tells nothing).
+    std::function<void(qint64 已完成, qint64 總數)> 進度 = {};
+    // The queue rows of a part.
+    qint64 批量 = 20000;
+};
 
 // Runs the corrections on the database; 公司名稱 is set from the first row
 // of 公司基本資料 when the table has one and keeps its value otherwise.
-// Throws 資料庫錯誤; nothing is written to the database then, and 公司名稱 is
-// set only when the failure came after it was read (in the stock step).
-// With no slip queued and no stock to correct no write transaction is begun.
-校正結果 執行啟動校正(const QString& 連線字串, QString& 公司名稱);
+// Throws 資料庫錯誤; nothing of the failing part is written then (the parts
+// of a long queue before it stay written, each whole), and 公司名稱 is set
+// only when the failure came after it was read (in the stock step). With no
+// slip queued and no stock to correct no write transaction is begun.
+校正結果 執行啟動校正(const QString& 連線字串, QString& 公司名稱, const 校正選項& 選項 = {});
 // The same on the caller's connection: inside a transaction of the caller the
-// write nests in it and is kept or undone with it.
+// writes nest in it and are kept or undone with it.
 校正結果 執行啟動校正(資料庫連線& cn, QString& 公司名稱);
+校正結果 執行啟動校正(資料庫連線& cn, QString& 公司名稱, const 校正選項& 選項);
 
 // The main menu's procedure: runs the corrections on g連線字串 and loads
-// g公司名稱; an error is shown under "檢核銷貨資料錯誤" and no correction is
-// kept (the company name stays loaded when it was read before the error).
-// Answers false after an error.
-bool 檢核銷貨資料(QWidget* 父視窗 = nullptr);
+// g公司名稱; an error is shown under "檢核銷貨資料錯誤" and the failing part's
+// corrections are not kept (the company name stays loaded when it was read
+// before the error). 進度 is told the progress of a long queue (the main
+// menu shows it in a progress window). Answers false after an error.
+bool 檢核銷貨資料(QWidget* 父視窗 = nullptr,
+                  const std::function<void(qint64 已完成, qint64 總數)>& 進度 = {});
 
 }  // namespace 主選單

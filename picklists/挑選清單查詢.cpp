@@ -111,11 +111,16 @@ std::shared_ptr<分批查詢> 分批執行(const QString& 連線字串, const �
 }
 
 清單查詢 客戶帳款清單查詢(const QString& 鍵) {
+    // Each customer once, in code order, when one of its slips is open: the
+    // open amount is the view's; a slip whose received amount equals its total
+    // is settled, so only the others (the index 銷貨資料_未結客戶) are asked,
+    // and a batch stops after its rows.
     清單查詢 q;
     q.選取 = QStringLiteral(
-        "SELECT DISTINCT c.客戶代號 AS 客戶代號, c.客戶簡稱 AS 客戶簡稱, c.電話1 AS 聯絡電話 "
-        "FROM 客戶資料 c JOIN 銷貨未銷明細 o ON o.客戶代號 = c.客戶代號");
-    q.固定條件 = QStringLiteral("o.未收金額 <> 0");
+        "SELECT c.客戶代號 AS 客戶代號, c.客戶簡稱 AS 客戶簡稱, c.電話1 AS 聯絡電話 FROM 客戶資料 c");
+    q.固定條件 = QStringLiteral(
+        "EXISTS (SELECT 1 FROM 銷貨資料 s JOIN 銷貨未銷明細 o ON o.銷貨單號 = s.銷貨單號 "
+        "WHERE s.客戶代號 = c.客戶代號 AND s.應收總計 IS NOT s.已收金額 AND o.未收金額 <> 0)");
     q.鍵條件 = 像(QStringLiteral("c.客戶代號")) + QStringLiteral(" OR ") +
                像(QStringLiteral("c.客戶簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
@@ -126,11 +131,18 @@ std::shared_ptr<分批查詢> 分批執行(const QString& 連線字串, const �
 資料集 客戶帳款清單(資料庫連線& cn, const QString& 鍵) { return 執行(cn, 客戶帳款清單查詢(鍵)); }
 
 清單查詢 廠商帳款清單查詢(const QString& 鍵) {
+    // As the customers' list, by the index 進貨資料_未結廠商; a slip not
+    // received yet owes nothing, so one paid but not received is open even
+    // with its paid amount equal to its total.
     清單查詢 q;
     q.選取 = QStringLiteral(
-        "SELECT DISTINCT v.廠商代號 AS 廠商代號, v.廠商簡稱 AS 廠商簡稱, v.電話1 AS 聯絡電話, "
-        "v.發票稅率 AS 發票稅率 FROM 廠商資料 v JOIN 進貨未付明細 o ON o.廠商代號 = v.廠商代號");
-    q.固定條件 = QStringLiteral("o.未付金額 <> 0");
+        "SELECT v.廠商代號 AS 廠商代號, v.廠商簡稱 AS 廠商簡稱, v.電話1 AS 聯絡電話, "
+        "v.發票稅率 AS 發票稅率 FROM 廠商資料 v");
+    q.固定條件 = QStringLiteral(
+        "EXISTS (SELECT 1 FROM 進貨資料 p JOIN 進貨未付明細 o ON o.進貨單號 = p.進貨單號 "
+        "WHERE p.廠商代號 = v.廠商代號 "
+        "AND (p.總計 IS NOT p.已付金額 OR trim(coalesce(p.帳款確認, '')) = '') "
+        "AND o.未付金額 <> 0)");
     q.鍵條件 = 像(QStringLiteral("v.廠商代號")) + QStringLiteral(" OR ") +
                像(QStringLiteral("v.廠商簡稱"));
     q.鍵參數 = {開頭樣式(鍵), 開頭樣式(鍵)};
@@ -369,45 +381,75 @@ bool 隱藏成本(const QString& 產品管理細部, const QString& 銷貨作業
 
 // ---- The price history -------------------------------------------------------------------
 
-資料集 單價歷史清單(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號,
-                    const QString& 產品名稱) {
+清單查詢 單價歷史清單查詢(const QString& 客戶代號, const QString& 產品代號,
+                          const QString& 產品名稱) {
     // Driven from the customer's slips, newest first (the index on customer,
     // date and number), each slip's lines by its key; + keeps a popular
     // product's own index out of the plan.
-    return cn.查詢(QStringLiteral("SELECT s.異動日期 AS 銷貨日期, s.銷貨單號 AS 銷貨單號, d.數量 "
-                                  "AS 數量, d.單價 AS 單價, "
-                                  "d.小計 AS 小計, s.備註 AS 備註 "
-                                  "FROM 銷貨資料 s CROSS JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
-                                  "JOIN 客戶資料 c ON c.客戶代號 = s.客戶代號 "
-                                  "WHERE s.客戶代號 = ? AND +d.產品代號 = ? AND d.產品名稱 = ? "
-                                  "ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序"),
-                   {客戶代號, 產品代號, 產品名稱});
+    清單查詢 q;
+    q.選取 = QStringLiteral(
+        "SELECT s.異動日期 AS 銷貨日期, s.銷貨單號 AS 銷貨單號, d.數量 AS 數量, d.單價 AS 單價, "
+        "d.小計 AS 小計, s.備註 AS 備註 "
+        "FROM 銷貨資料 s CROSS JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
+        "JOIN 客戶資料 c ON c.客戶代號 = s.客戶代號");
+    q.固定條件 = QStringLiteral("s.客戶代號 = ? AND +d.產品代號 = ? AND d.產品名稱 = ?");
+    q.固定參數 = {客戶代號, 產品代號, 產品名稱};
+    q.排序 = QStringLiteral("ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序");
+    q.備用 = false;
+    return q;
+}
+
+資料集 單價歷史清單(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號,
+                    const QString& 產品名稱) {
+    return 執行(cn, 單價歷史清單查詢(客戶代號, 產品代號, 產品名稱));
 }
 
 // ---- The history picker's all-lines lists ---------------------------------------------------
 
-資料集 銷貨歷史清單(資料庫連線& cn, const QString& 客戶代號) {
-    return cn.查詢(
-        QStringLiteral("SELECT '' AS 選, s.異動日期 AS 銷貨日期, d.產品代號 AS 產品代號, "
-                       "d.產品名稱 AS 產品名稱, "
-                       "d.應收數量 AS 數量, d.單位 AS 單位, d.單價 AS 單價, d.應收小計 AS 小計, "
-                       "p.成本價格 AS 成本價格 "
-                       "FROM 銷貨資料 s JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
-                       "LEFT JOIN 產品資料 p ON p.產品代號 = d.產品代號 "
-                       "WHERE s.客戶代號 = ? ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序"),
-        {客戶代號});
+namespace {
+// A history list of one customer's lines, newest first, without a fallback.
+清單查詢 客戶歷史查詢(const QString& 選取, const QString& 客戶欄, const QString& 排序,
+                      const QString& 客戶代號) {
+    清單查詢 q;
+    q.選取 = 選取;
+    q.固定條件 = 客戶欄 + QStringLiteral(" = ?");
+    q.固定參數 = {客戶代號};
+    q.排序 = 排序;
+    q.備用 = false;
+    return q;
+}
+}  // namespace
+
+清單查詢 銷貨歷史清單查詢(const QString& 客戶代號) {
+    return 客戶歷史查詢(
+        QStringLiteral(
+            "SELECT '' AS 選, s.異動日期 AS 銷貨日期, d.產品代號 AS 產品代號, "
+            "d.產品名稱 AS 產品名稱, d.應收數量 AS 數量, d.單位 AS 單位, d.單價 AS 單價, "
+            "d.應收小計 AS 小計, p.成本價格 AS 成本價格 "
+            "FROM 銷貨資料 s JOIN 銷貨明細 d ON d.銷貨單號 = s.銷貨單號 "
+            "LEFT JOIN 產品資料 p ON p.產品代號 = d.產品代號"),
+        QStringLiteral("s.客戶代號"),
+        QStringLiteral("ORDER BY s.異動日期 DESC, s.銷貨單號 DESC, d.序"), 客戶代號);
 }
 
-資料集 報價歷史清單(資料庫連線& cn, const QString& 客戶代號) {
-    return cn.查詢(
+資料集 銷貨歷史清單(資料庫連線& cn, const QString& 客戶代號) {
+    return 執行(cn, 銷貨歷史清單查詢(客戶代號));
+}
+
+清單查詢 報價歷史清單查詢(const QString& 客戶代號) {
+    return 客戶歷史查詢(
         QStringLiteral(
             "SELECT '' AS 選, h.報價日期 AS 報價日期, d.代號 AS 產品代號, d.內容 AS 產品名稱, "
             "d.數量 AS 數量, d.單位 AS 單位, d.單價 AS 單價, d.金額 AS 小計, "
             "p.成本價格 AS 成本價格 "
             "FROM 報價作業 h JOIN 報價明細 d ON d.報價單號 = h.報價單號 "
-            "LEFT JOIN 產品資料 p ON p.產品代號 = d.代號 "
-            "WHERE h.客戶代號 = ? ORDER BY h.報價日期 DESC, h.報價單號 DESC, d.序"),
-        {客戶代號});
+            "LEFT JOIN 產品資料 p ON p.產品代號 = d.代號"),
+        QStringLiteral("h.客戶代號"),
+        QStringLiteral("ORDER BY h.報價日期 DESC, h.報價單號 DESC, d.序"), 客戶代號);
+}
+
+資料集 報價歷史清單(資料庫連線& cn, const QString& 客戶代號) {
+    return 執行(cn, 報價歷史清單查詢(客戶代號));
 }
 
 }  // namespace 挑選清單

@@ -109,6 +109,8 @@ enum class 收件來源 { 客戶, 廠商, 員工 };
 // whose customer exists, newest first.
 資料集 單價歷史清單(資料庫連線& cn, const QString& 客戶代號, const QString& 產品代號,
                     const QString& 產品名稱);
+清單查詢 單價歷史清單查詢(const QString& 客戶代號, const QString& 產品代號,
+                          const QString& 產品名稱);
 
 // ---- The history picker's all-lines lists ---------------------------------------------
 // The nine columns 選 (empty), 銷貨日期 / 報價日期, 產品代號, 產品名稱, 數量,
@@ -117,5 +119,7 @@ enum class 收件來源 { 客戶, 廠商, 員工 };
 // amount (negative on a return slip).
 資料集 銷貨歷史清單(資料庫連線& cn, const QString& 客戶代號);
 資料集 報價歷史清單(資料庫連線& cn, const QString& 客戶代號);
+清單查詢 銷貨歷史清單查詢(const QString& 客戶代號);
+清單查詢 報價歷史清單查詢(const QString& 客戶代號);
 
 }  // namespace 挑選清單

@@ -137,6 +137,8 @@ void 狀況版面基準(benchmark::State& state, const 語法& q) {
         t.start();
         版面 r(員工資料::加減項名稱{});
         r.載入();
+        // The read apart from laying out the pages.
+        state.counters["載入秒"] = t.nsecsElapsed() / 1e9;
         state.counters["頁數"] = r.執行().頁數();
         秒 = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(秒);
@@ -207,21 +209,35 @@ void BM_發薪儲存(benchmark::State& state) {
         t.start();
         資料庫連線 cn(d.連線字串);
         交易 交(cn);
+        // The time inside the database procedures, apart from the slip's
+        // computation.
+        QElapsedTimer 段;
+        qint64 陳述 = 0;
+        auto 量 = [&](auto f) {
+            段.restart();
+            auto r = f();
+            陳述 += 段.nsecsElapsed();
+            return r;
+        };
         for (int m = 1; m <= 發薪次數; ++m)
             for (int i = 1; i <= 員工數; ++i) {
                 發薪計算::薪資單 s;
-                const auto 預設 = 發薪資料庫::讀取員工(cn, 代號(i));
+                const auto 預設 = 量([&] { return 發薪資料庫::讀取員工(cn, 代號(i)); });
                 if (預設) s.套用員工(*預設, 名稱);
                 s.設定發薪日期(發薪日(m), 發薪計算::應到天數(QStringLiteral("1"), 發薪日(m)));
-                const auto 合 = 發薪資料庫::讀取出勤(cn, 代號(i), 發薪日(m));
+                const auto 合 = 量([&] { return 發薪資料庫::讀取出勤(cn, 代號(i), 發薪日(m)); });
                 s.套用加班遲到(合);
                 s.套用請假(合);
                 s.計算合計();
                 存入.append(發薪資料庫::儲存形式(s.全部(), 名稱));
-                發薪資料庫::儲存(cn, true, {}, {}, 存入.last());
+                量([&] {
+                    發薪資料庫::儲存(cn, true, {}, {}, 存入.last());
+                    return 0;
+                });
             }
         交.認可();
         秒 = t.nsecsElapsed() / 1e9;
+        state.counters["陳述秒"] = 陳述 / 1e9;
         state.SetIterationTime(秒);
     }
 

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -19,12 +21,15 @@
 #include "menu/啟動資料校正.h"
 #include "openitems/未結報表.h"
 #include "picklists/挑選清單查詢.h"
+#include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
+#include "platform/system/系統.h"
 #include "purchases/進貨歷史.h"
 #include "purchases/進貨資料.h"
 #include "reports/productrank/產品排行陳述.h"
 #include "reports/salesdetail/銷貨明細條件.h"
 #include "reports/turnover/營業額排行陳述.h"
+#include "sales/銷貨清單.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
 #include "statements/請款明細.h"
@@ -227,6 +232,14 @@ void BM_價格鏈(benchmark::State& state) {
 }
 BENCHMARK(BM_價格鏈)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The seconds a pick-list takes to read its first batch (100 rows, the grid's).
+double 首批時間(const 基準檔& f, const 挑選清單::清單查詢& q) {
+    return 計時([&] {
+        auto r = 挑選清單::分批執行(f.連線字串, q, 100);
+        benchmark::DoNotOptimize(r->下一批(100).size());
+    });
+}
+
 void BM_單價歷史清單(benchmark::State& state) {
     兩檔(state, 10, [](基準檔& f, int) {
         資料庫連線 cn(f.連線字串);
@@ -245,6 +258,22 @@ void BM_銷貨歷史清單(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_銷貨歷史清單)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first page of the busy customer's price history (0) and sales history
+// (1), as their windows show it: the first batch of the list grid.
+void BM_歷史清單首頁(benchmark::State& state) {
+    const 挑選清單::清單查詢 q =
+        state.range(0) == 0
+            ? 挑選清單::單價歷史清單查詢(QStringLiteral("C00001"), QStringLiteral("P00001"),
+                                        QStringLiteral(""))
+            : 挑選清單::銷貨歷史清單查詢(QStringLiteral("C00001"));
+    兩檔(state, 10, [&](基準檔& f, int) { return 首批時間(f, q); });
+}
+BENCHMARK(BM_歷史清單首頁)
+    ->DenseRange(0, 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_進貨歷史清單(benchmark::State& state) {
     兩檔(state, 5, [](基準檔& f, int) {
@@ -298,6 +327,67 @@ void BM_一年現金總分類帳(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_一年現金總分類帳)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- The query lists' first screen -------------------------------------------------
+// The sales query list as the form opens it: the first batch of the list grid
+// (100 rows), then (counted apart) the status bar's count. Kinds: every date,
+// one year by a product code, every date by a product code, one month.
+struct 清單情形 {
+    int 選項;
+    const char* 產品;
+    const char* 起;
+    const char* 迄;
+};
+const 清單情形 清單情形們[] = {
+    {銷貨清單::銷貨單號, "", "0000000", "9999999"},
+    {銷貨清單::產品代號, "P00123", "1140101", "1141231"},
+    {銷貨清單::產品代號, "P00123", "0000000", "9999999"},
+    {銷貨清單::銷貨單號, "", "1141201", "1141231"},
+};
+
+// Today is the generated history's last month, as on the firm's own clock.
+語法 清單語法(const 清單情形& c) {
+    系統時鐘::固定(QDateTime(QDate(2025, 12, 20), QTime(10, 0)));
+    return 銷貨清單::組合(c.選項,
+                          {QString::fromUtf8(c.產品), QString(), QString::fromUtf8(c.起),
+                           QString::fromUtf8(c.迄)},
+                          {}, std::nullopt, 0);
+}
+
+// Arguments: the case, then 0 for the first batch alone, 1 for the first
+// batch and the count after it.
+void BM_查詢清單(benchmark::State& state) {
+    const 清單情形 c = 清單情形們[state.range(0)];
+    const bool 含筆數 = state.range(1) != 0;
+    兩檔(state, 含筆數 ? 3 : 5, [&](基準檔& f, int) {
+        const 語法 s = 清單語法(c);
+        return 計時([&] {
+            分批查詢 q(f.連線字串, s.sql, s.參數);
+            benchmark::DoNotOptimize(q.下一批(100).size());
+            if (含筆數) benchmark::DoNotOptimize(q.筆數());
+        });
+    });
+}
+BENCHMARK(BM_查詢清單)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int 筆數 = 0; 筆數 < 2; ++筆數)
+            for (int i = 0; i < 4; ++i) b->Args({i, 筆數});
+    })
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The customers (0) and vendors (1) with an open amount, as the write-off
+// forms' pick-lists open: their first batch.
+void BM_帳款對象清單(benchmark::State& state) {
+    const auto 查詢 = state.range(0) == 0 ? 挑選清單::客戶帳款清單查詢 : 挑選清單::廠商帳款清單查詢;
+    兩檔(state, 5, [&](基準檔& f, int) { return 首批時間(f, 查詢({})); });
+}
+BENCHMARK(BM_帳款對象清單)
+    ->DenseRange(0, 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_啟動校正(benchmark::State& state) {
     兩檔(state, 3, [](基準檔& f, int) {
@@ -438,6 +528,50 @@ void BM_未收款明細表(benchmark::State& state) {
     報表(state, 3, 未結報表::明細語法(c));
 }
 BENCHMARK(BM_未收款明細表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first start after the upgrade that brought the correction queue: every
+// slip with a write-off line queued (as the upgrade queues them), then the
+// corrections; 0 works the queue in one part, 1 in the parts the main menu
+// uses. 最長段毫秒 is the longest part on the big file (its read and its
+// write transaction): how long the first menu waits without a word, and
+// about how long another workstation may wait for the file.
+void BM_啟動校正首次(benchmark::State& state) {
+    const qint64 批量 = state.range(0) == 0 ? std::numeric_limits<qint64>::max() : 20000;
+    double 最長 = 0;
+    兩檔(state, 1, [&](基準檔& f, int) {
+        {
+            資料庫連線 cn(f.連線字串);
+            交易 t(cn);
+            cn.執行(QStringLiteral(
+                "INSERT INTO 收付款待校正 (種類, 單號) SELECT DISTINCT '銷貨', trim(銷貨單號) "
+                "FROM 收款銷帳明細 WHERE 銷貨單號 IS NOT NULL"));
+            cn.執行(QStringLiteral(
+                "INSERT INTO 收付款待校正 (種類, 單號) SELECT DISTINCT '進貨', trim(進貨單號) "
+                "FROM 付款銷帳明細 WHERE 進貨單號 IS NOT NULL"));
+            t.認可();
+        }
+        QElapsedTimer 段;
+        段.start();
+        double 本檔最長 = 0;
+        主選單::校正選項 選項{.進度 =
+                                  [&](qint64, qint64) {
+                                      本檔最長 = std::max(本檔最長, 段.nsecsElapsed() / 1e6);
+                                      段.restart();
+                                  },
+                              .批量 = 批量};
+        QString 名稱;
+        const double 秒 = 計時([&] { 主選單::執行啟動校正(f.連線字串, 名稱, 選項); });
+        本檔最長 = std::max(本檔最長, 段.nsecsElapsed() / 1e6);
+        if (&f == &大檔()) 最長 = 本檔最長;
+        return 秒;
+    });
+    state.counters["最長段毫秒"] = 最長;
+}
+BENCHMARK(BM_啟動校正首次)
+    ->DenseRange(0, 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

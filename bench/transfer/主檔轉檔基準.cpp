@@ -19,6 +19,7 @@
 #include "masters/excel/資料匯入.h"
 #include "platform/database/資料庫.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
+#include "platform/spreadsheet/Excel讀取.h"
 
 namespace {
 
@@ -99,6 +100,10 @@ void BM_產品匯入對原始插入(benchmark::State& state) {
                                           {連線設定::組成(檔, b.密碼), QStringLiteral("1130305")});
         const double 匯入秒 = t.nsecsElapsed() / 1e9;
         if (!r.成功 || r.筆數 != 產品數) state.SkipWithError("import failed");
+        // The workbook's read alone, which the raw inserts do not do.
+        t.start();
+        benchmark::DoNotOptimize(讀取Excel檔(簿).成功);
+        state.counters["讀檔毫秒"] = t.nsecsElapsed() / 1e6;
         const QString 原始檔 = b.新庫(QStringLiteral("原始.mdb"));
         t.start();
         原始插入(原始檔, b.密碼);

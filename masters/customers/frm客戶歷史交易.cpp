@@ -38,11 +38,22 @@ QString frm客戶歷史交易::對象文字() const {
         .trimmed();
 }
 
+namespace {
+// No option chosen: unit-price order.
+客戶歷史::排序 次序(int 排序) {
+    return 排序 < 0 || 排序 > 2 ? 客戶歷史::排序::單價 : static_cast<客戶歷史::排序>(排序);
+}
+}  // namespace
+
 資料集 frm客戶歷史交易::讀取(const QString& 篩選, int 排序) {
-    // No option chosen: unit-price order.
-    const auto 次序 =
-        排序 < 0 || 排序 > 2 ? 客戶歷史::排序::單價 : static_cast<客戶歷史::排序>(排序);
-    return 客戶歷史::讀取(g().g連線字串, 模式_, 登入識別(), 交接區().g客戶廠商代號, 篩選, 次序);
+    return 客戶歷史::讀取(g().g連線字串, 模式_, 登入識別(), 交接區().g客戶廠商代號, 篩選,
+                          次序(排序));
+}
+
+std::optional<語法> frm客戶歷史交易::分批讀取(const QString& 篩選, int 排序, QString& 連線字串) {
+    連線字串 = g().g連線字串;
+    資料庫連線 cn(連線字串);
+    return 客戶歷史::清單(cn, 模式_, 登入識別(), 交接區().g客戶廠商代號, 篩選, 次序(排序));
 }
 
 void frm客戶歷史交易::開啟列(int 列) {

@@ -4,7 +4,7 @@
 // line (g視窗模式 "全部"), every quotation line ("報價") or each product's
 // latest sales line (any other mode), read only, filtered by product code or
 // name and sorted by date, product, quantity or price (unit price until an
-// order is chosen). Enter on a line or the right mouse button copies the
+// order is chosen), in batches as the grid scrolls. Enter on a line or the right mouse button copies the
 // line into gPickRow and closes; Esc and 離開 close.
 
 #include "masters/customers/客戶歷史.h"
@@ -21,6 +21,8 @@ class frm客戶歷史交易 : public 歷史交易視窗 {
 
   protected:
     資料集 讀取(const QString& 篩選, int 排序) override;
+    // The same list read in batches as the grid scrolls.
+    std::optional<語法> 分批讀取(const QString& 篩選, int 排序, QString& 連線字串) override;
     QString 對象文字() const override;
     void 開啟列(int 列) override;
 

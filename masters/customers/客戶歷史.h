@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "platform/database/資料庫.h"
+#include "platform/records/記錄定義.h"
 
 namespace 客戶歷史 {
 
@@ -17,7 +18,12 @@ enum class 排序 { 日期, 品名, 數量, 單價 };
 // The mode of a g視窗模式 text: "全部", "報價", anything else 末筆.
 模式 模式自文字(const QString& 文字);
 
-// The list of the mode. 末筆 first refills the session's work-table rows.
+// The list statement of the mode (for reading it in batches). 末筆 first
+// refills the session's work-table rows.
+語法 清單(資料庫連線& cn, 模式 m, const QString& 工作階段, const QString& 客戶代號,
+          const QString& 篩選, 排序 次序);
+// The list of the mode read whole. 末筆 first refills the session's
+// work-table rows.
 資料集 讀取(const QString& 連線字串, 模式 m, const QString& 工作階段, const QString& 客戶代號,
             const QString& 篩選, 排序 次序);
 

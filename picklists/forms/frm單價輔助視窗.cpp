@@ -41,7 +41,6 @@ frm單價輔助視窗::frm單價輔助視窗(QWidget* 父視窗) : 挑選視窗(
 void frm單價輔助視窗::首次啟動() {
     const QString 客戶 = 交接區().g客戶廠商代號, 代號 = 交接區().g產品代號, 名稱 = 交接區().g產品名稱;
     lbl產品->setText((代號 + QStringLiteral("  ") + 名稱).trimmed());
-    載入清單([&](資料庫連線& cn) { return 挑選清單::單價歷史清單(cn, 客戶, 代號, 名稱); },
-             QStringLiteral("取得所有銷貨資料錯誤"));
+    載入清單(挑選清單::單價歷史清單查詢(客戶, 代號, 名稱), QStringLiteral("取得所有銷貨資料錯誤"));
     設定狀態文字(QStringLiteral("查同產品歷史交易單價"));
 }

@@ -8,6 +8,7 @@
 #include "core/登入人數.h"
 #include "picklists/挑選清單查詢.h"
 #include "picklists/歷史資料暫存.h"
+#include "platform/forms/訊息.h"
 #include "core/表單交接.h"
 
 namespace {
@@ -76,6 +77,22 @@ void frm歷史資料視窗::首次啟動() {
 
 void frm歷史資料視窗::取得所有銷貨資料(const QString& 客戶代號) {
     const QString 階段 = 登入識別();
+    // Every line of the customer's history is read in batches as the grid
+    // scrolls: the session's work-table rows are cleared first.
+    if (模式_ == 模式::全部 || 模式_ == 模式::全部報價) {
+        const QString 錯誤標題 = QStringLiteral("取得所有銷貨資料錯誤");
+        try {
+            資料庫連線 cn(g().g連線字串);
+            歷史資料暫存::清除(cn, 階段);
+        } catch (const 資料庫錯誤& e) {
+            顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤, 錯誤標題, this);
+            return;
+        }
+        載入清單(模式_ == 模式::全部 ? 挑選清單::銷貨歷史清單查詢(客戶代號)
+                                     : 挑選清單::報價歷史清單查詢(客戶代號),
+                 錯誤標題);
+        return;
+    }
     載入清單(
         [&](資料庫連線& cn) {
             auto 進度 = [this](int 已完成, int 總數) {
@@ -92,11 +109,7 @@ void frm歷史資料視窗::取得所有銷貨資料(const QString& 客戶代號
                                                    進度);
                     return 歷史資料暫存::讀取(cn, 階段, QStringLiteral("報價日期"));
                 case 模式::全部:
-                    歷史資料暫存::清除(cn, 階段);
-                    return 挑選清單::銷貨歷史清單(cn, 客戶代號);
                 case 模式::全部報價:
-                    歷史資料暫存::清除(cn, 階段);
-                    return 挑選清單::報價歷史清單(cn, 客戶代號);
                 case 模式::其他:
                     break;
             }

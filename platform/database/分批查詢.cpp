@@ -135,6 +135,48 @@ QString 去掉別名(QString 文字) {
     return 文字.replace(re, QStringLiteral(" "));
 }
 
+// The text without the unary pluses that keep a column off its index ("+t.c"
+// after an operator, a comma, a parenthesis or a keyword): a statement that
+// orders by another index needs them, a count has no order and is best
+// bounded by the column's own index. The values compared stay the same. A
+// plus before a parenthesis ("+(t.c)") stays: the statement wants the
+// column off its index in the count too.
+QString 去掉一元加號(const QString& s) {
+    static const QStringList 關鍵字{QStringLiteral("AND"),   QStringLiteral("OR"),
+                                    QStringLiteral("NOT"),   QStringLiteral("WHERE"),
+                                    QStringLiteral("ON"),    QStringLiteral("BETWEEN"),
+                                    QStringLiteral("WHEN"),  QStringLiteral("THEN"),
+                                    QStringLiteral("ELSE"),  QStringLiteral("IS"),
+                                    QStringLiteral("IN"),    QStringLiteral("LIKE")};
+    QVector<int> 去;
+    逐字(s, [&](int i, int) {
+        if (s.at(i) != QLatin1Char('+') || i + 1 >= s.size()) return;
+        const QChar 後 = s.at(i + 1);
+        if (!(後.isLetter() || 後 == QLatin1Char('_') || 後 == QLatin1Char('"') ||
+              後 == QLatin1Char('[') || 後 == QLatin1Char('`')))
+            return;
+        int j = i - 1;
+        while (j >= 0 && s.at(j).isSpace()) --j;
+        if (j < 0 || QStringLiteral("(,=<>!").contains(s.at(j))) {
+            去.append(i);
+            return;
+        }
+        if (!字元(s.at(j))) return;
+        int k = j;
+        while (k > 0 && 字元(s.at(k - 1))) --k;
+        if (k > 0 && (s.at(k - 1) == QLatin1Char('.'))) return;
+        const QString 詞 = s.mid(k, j - k + 1);
+        for (const QString& w : 關鍵字)
+            if (詞.compare(w, Qt::CaseInsensitive) == 0) {
+                去.append(i);
+                return;
+            }
+    });
+    QString r = s;
+    for (int n = 去.size() - 1; n >= 0; --n) r.remove(去[n], 1);
+    return r;
+}
+
 bool 同值(const QVariant& a, const QVariant& b) {
     if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
     return a == b;
@@ -419,7 +461,7 @@ QString 分批查詢::批次語法() const {
 QString 分批查詢::計數語法() const {
     if (!分批_) return QStringLiteral("SELECT count(*) FROM (") + sql_ + QStringLiteral(")");
     return QStringLiteral("SELECT count(*) FROM ") + 來源_ +
-           (條件_.isEmpty() ? QString() : QStringLiteral(" WHERE ") + 條件_);
+           (條件_.isEmpty() ? QString() : QStringLiteral(" WHERE ") + 去掉一元加號(條件_));
 }
 
 bool 分批查詢::空的(int 上限) {
@@ -478,6 +520,12 @@ QVector<QVector<QVariant>> 分批查詢::下一批(int 上限) {
     }
     已讀_ += 出.size();
     return 出;
+}
+
+std::optional<int> 分批查詢::已知筆數() const {
+    if (筆數_) return 筆數_;
+    if (已讀完_) return 已讀_;
+    return std::nullopt;
 }
 
 int 分批查詢::筆數() {

@@ -45,8 +45,14 @@ class 分批查詢 {
     int 已讀筆數() const { return 已讀_; }
     // The column names (known after the first batch).
     const QStringList& 欄位名稱() const { return 欄位_; }
-    // The number of rows of the whole list, from one count(*) (read once).
+    // The number of rows of the whole list, from one count(*) (read once; a
+    // list read to its end is counted by its rows). The count leaves out the
+    // unary pluses that steer the ordered read off an index ("+t.日期 >= ?"),
+    // so a range is counted through its own index; "+(t.日期)" stays.
     int 筆數();
+    // The count when it is known without a statement: the list was read to
+    // its end, or counted already.
+    std::optional<int> 已知筆數() const;
     // Whether the list is read in batches (false: read whole).
     bool 分批() const { return 分批_; }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/database/分批查詢.h"
@@ -211,6 +212,7 @@ int 查詢面板::載入結果(const 資料集& 結果, const QVector<int>& 欄�
 
 int 查詢面板::載入結果(const QStringList& 欄名, const QVector<QVector<QVariant>>& 列,
                        const QVector<int>& 欄寬) {
+    ++載入代_;
     MSHFlexGrid1->設定資料(欄名, 列);
     MSHFlexGrid1->設定欄寬(欄寬);
     // A list shown for the first time starts at row 1.
@@ -219,7 +221,36 @@ int 查詢面板::載入結果(const QStringList& 欄名, const QVector<QVector<
     return 列.size();
 }
 
+int 查詢面板::載入結果(std::shared_ptr<分批查詢> 查詢, const QVector<int>& 欄寬,
+                       std::function<void(int 筆數)> 筆數已知) {
+    const int 代 = ++載入代_;
+    MSHFlexGrid1->設定來源(查詢);
+    MSHFlexGrid1->設定欄寬(欄寬);
+    if (MSHFlexGrid1->列數() > 0 && MSHFlexGrid1->目前列() == 0) MSHFlexGrid1->設定目前列(1);
+    列數已載入(MSHFlexGrid1->列數());
+    if (const auto n = 查詢->已知筆數()) {
+        if (筆數已知) 筆數已知(*n);
+        return MSHFlexGrid1->列數();
+    }
+    if (筆數已知) 筆數已知(-1);
+    std::weak_ptr<分批查詢> 弱(查詢);
+    QTimer::singleShot(0, this, [this, 代, 弱, 筆數已知 = std::move(筆數已知)] {
+        const auto q = 弱.lock();
+        if (代 != 載入代_ || !q) return;
+        // The first batch is painted before the count holds the screen.
+        if (MSHFlexGrid1->isVisible()) MSHFlexGrid1->viewport()->repaint();
+        try {
+            const int n = q->筆數();
+            if (代 == 載入代_ && 筆數已知) 筆數已知(n);
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("開始查詢錯誤"), this);
+        }
+    });
+    return MSHFlexGrid1->列數();
+}
+
 int 查詢面板::載入結果(std::shared_ptr<分批查詢> 查詢, const QVector<int>& 欄寬) {
+    ++載入代_;
     MSHFlexGrid1->設定來源(查詢);
     MSHFlexGrid1->設定欄寬(欄寬);
     if (MSHFlexGrid1->列數() > 0 && MSHFlexGrid1->目前列() == 0) MSHFlexGrid1->設定目前列(1);

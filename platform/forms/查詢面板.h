@@ -92,6 +92,15 @@ class 查詢面板 : public QWidget {
     // scrolls. Returns the whole list's count (one count(*)). A later batch
     // that fails ends the list and says so (title 開始查詢錯誤).
     int 載入結果(std::shared_ptr<分批查詢> 查詢, const QVector<int>& 欄寬);
+    // The same without waiting for the count: 筆數已知 gets the whole list's
+    // count at once when the first batch read the list to its end, else -1
+    // at once and the count once the first batch is on the screen (the count
+    // of a long list takes as long as reading it); a list loaded meanwhile
+    // drops the older count. A count that fails says so as a batch does; a
+    // first batch that fails throws before 筆數已知 is called. Returns the
+    // rows shown.
+    int 載入結果(std::shared_ptr<分批查詢> 查詢, const QVector<int>& 欄寬,
+                 std::function<void(int 筆數)> 筆數已知);
     // The key of the current row: its last column, trimmed.
     QString 目前鍵() const;
     void 焦點至表格();
@@ -127,4 +136,5 @@ class 查詢面板 : public QWidget {
     QBoxLayout* 條件框額外區_;
     QWidget* 表格區_;
     QStringList 保存_;
+    int 載入代_ = 0;  // which load a deferred count belongs to
 };

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 
+#include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/對話按鈕.h"
 #include "platform/forms/欄位事件.h"
@@ -70,6 +71,8 @@
     MSHFlexGrid1->開啟列.連接(this, [this](int 列, 清單表格::開啟來源) {
         if (列 >= 1) 開啟列(列);
     });
+    MSHFlexGrid1->讀取失敗.連接(
+        this, [this](const QString& 訊息) { 錯誤訊息(訊息, 讀取錯誤標題_, this); });
 }
 
 int 歷史交易視窗::排序() const {
@@ -100,7 +103,11 @@ void 歷史交易視窗::keyPressEvent(QKeyEvent* e) {
 void 歷史交易視窗::載入清單() {
     try {
         忙碌游標 忙碌;
-        MSHFlexGrid1->設定資料(讀取(txt篩選->text(), 排序()));
+        QString 連線字串;
+        if (const auto s = 分批讀取(txt篩選->text(), 排序(), 連線字串))
+            MSHFlexGrid1->設定來源(std::make_shared<分批查詢>(連線字串, s->sql, s->參數));
+        else
+            MSHFlexGrid1->設定資料(讀取(txt篩選->text(), 排序()));
         MSHFlexGrid1->設定欄寬({1000, 900, 1150, 2800, 700, 0, 700, 700});
         for (int c : {4, 6, 7}) MSHFlexGrid1->設定欄對齊(c, Qt::AlignRight | Qt::AlignVCenter);
     } catch (const 資料庫錯誤& e) {

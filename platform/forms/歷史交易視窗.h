@@ -7,12 +7,18 @@
 // again. Enter on a line or the right mouse button opens it (the form's
 // step; by default the window closes); Esc and 離開 close; Enter presses no
 // button. A failed read shows the database's text under the declared title.
+// A window that gives its list as a statement (分批讀取) has it read in
+// batches as the grid scrolls, so a customer with years of lines shows its
+// first page at once and never holds the whole history; a later batch that
+// fails ends the list there and shows its text the same way.
 // (No Q_OBJECT: moc takes no class names outside ASCII.)
 
 #include <QDialog>
 #include <QVector>
+#include <optional>
 
 #include "platform/grid/表格宣告.h"
+#include "platform/records/記錄定義.h"
 
 class QLabel;
 class QLineEdit;
@@ -52,6 +58,15 @@ class 歷史交易視窗 : public QDialog {
 
     // The lines on the filter in the order (-1: none chosen); throws 資料庫錯誤.
     virtual 資料集 讀取(const QString& 篩選, int 排序) = 0;
+    // The same lines as a statement on the connection string 連線字串, read
+    // in batches; none (the default): 讀取 reads them whole. May prepare
+    // work-table rows first; throws 資料庫錯誤.
+    virtual std::optional<語法> 分批讀取(const QString& 篩選, int 排序, QString& 連線字串) {
+        (void)篩選;
+        (void)排序;
+        (void)連線字串;
+        return std::nullopt;
+    }
     // The party's code and name as the label shows them.
     virtual QString 對象文字() const = 0;
     // Enter or the right button on a line (1-based).

@@ -444,8 +444,11 @@ void 記錄表單::執行查詢(const QString& 連線字串, const 語法& 查�
     pic查詢明細表->保存條件();
     try {
         auto q = std::make_shared<分批查詢>(連線字串, 查詢.sql, 查詢.參數);
-        const int 筆數 = pic查詢明細表->載入結果(q, 欄寬);
-        狀態_[1]->setText(QString::number(筆數));
+        // A long list's count comes once its first rows are shown.
+        QLabel* 筆數欄 = 狀態_[1];
+        pic查詢明細表->載入結果(q, 欄寬, [筆數欄](int 筆數) {
+            筆數欄->setText(筆數 < 0 ? QString() : QString::number(筆數));
+        });
         QCoreApplication::processEvents();
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("開始查詢錯誤"), this);

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -287,6 +288,44 @@ class MenuFormsTest : public QObject {
             資料庫連線 cn(db->連線字串());
             QCOMPARE(cn.單值("SELECT 已收金額 FROM 銷貨資料").toString(), QString("1"));
         }
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
+    // The first start after an upgrade that queued every slip with a
+    // write-off line: the corrections run in parts under a progress window,
+    // which is gone once the menu is ready; the corrections are made.
+    void firstActivationLongQueueShowsProgress() {
+        {
+            資料庫連線 cn(db->連線字串());
+            cn.執行(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
+                "INSERT INTO 銷貨資料 (銷貨單號, 已收金額) SELECT printf('S%05d', i), "
+                "CASE WHEN i = 11999 THEN '0' ELSE '10' END FROM n");
+            cn.執行(
+                "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) "
+                "SELECT 'R' || 銷貨單號, 1, 銷貨單號, '10', '0' FROM 銷貨資料");
+            QVERIFY(cn.單值("SELECT count(*) FROM 收付款待校正").toInt() > 20000);
+        }
+        bool 見到進度 = false;
+        QTimer 看;
+        connect(&看, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QProgressDialog*>(w);
+                    d && d->objectName() == "進度校正資料" && d->isVisible())
+                    見到進度 = true;
+        });
+        看.start(0);
+        auto m = 新主選單(1024);
+        m->啟用處理();
+        看.stop();
+        QVERIFY(見到進度);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!(qobject_cast<QProgressDialog*>(w) && w->isVisible()));
+        QVERIFY(m->isEnabled());
+        資料庫連線 cn(db->連線字串());
+        QCOMPARE(cn.單值("SELECT 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = 'S11999'").toString(),
+                 QString("10"));
+        QCOMPARE(cn.單值("SELECT count(*) FROM 收付款待校正").toInt(), 0);
         QVERIFY(記錄->紀錄().isEmpty());
     }
 

@@ -310,6 +310,107 @@ TEST_F(啟動校正, 不符合查詢依索引) {
     }
 }
 
+// A long queue is worked through a part at a time: each part written in a
+// short transaction of its own (between two parts another workstation can
+// write at once and sees the part's corrections), its progress told, and the
+// same corrections in the end as one part gives.
+TEST_F(啟動校正, 長佇列分段校正_段與段之間不持有寫入鎖) {
+    公司("Kelmora 五金");
+    for (int i = 1; i <= 25; ++i) {
+        const QString 號 = QString("S%1").arg(i, 2, 10, QChar('0'));
+        銷貨(號, i % 5 ? "0" : QString::number(i));  // every fifth one in line
+        收款("R" + 號, 1, 號, QString::number(i), "0");
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const QString 號 = QString("B%1").arg(i);
+        進貨(號, "0");
+        付款("Y" + 號, 1, 號, "1.5", "0");
+    }
+    const int 佇列 = 筆數("SELECT count(*) FROM 收付款待校正");
+    ASSERT_EQ(佇列, 62);
+    QVector<std::pair<qint64, qint64>> 進度;
+    QStringList 他站所見;
+    資料庫::設定忙碌逾時(50);
+    校正選項 選項{.進度 =
+                      [&](qint64 已完成, qint64 總數) {
+                          進度.append({已完成, 總數});
+                          資料庫連線 他站(db.連線字串());
+                          他站.執行("BEGIN IMMEDIATE");
+                          他站.執行("UPDATE 公司基本資料 SET 公司名稱 = 公司名稱");
+                          他站.認可();
+                          他站所見 << 他站.單值("SELECT 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = 'S01'")
+                                          .toString();
+                      },
+                  .批量 = 8};
+    QString 名稱;
+    const 校正結果 r = 執行啟動校正(db.連線字串(), 名稱, 選項);
+    資料庫::設定忙碌逾時(10000);
+    EXPECT_EQ(r.銷貨筆數, 20);
+    EXPECT_EQ(r.進貨筆數, 6);
+    EXPECT_EQ(名稱, "Kelmora 五金");
+    for (int i = 1; i <= 25; ++i)
+        EXPECT_EQ(已收(QString("S%1").arg(i, 2, 10, QChar('0'))), QString::number(i)) << i;
+    EXPECT_EQ(已付("B6"), "1.5");
+    EXPECT_EQ(筆數("SELECT count(*) FROM 收付款待校正"), 0);
+    // Seven full parts of 8 before the last, told before each and once after.
+    ASSERT_EQ(進度.size(), 8);
+    for (int i = 0; i < 進度.size(); ++i) EXPECT_EQ(進度[i], (std::pair<qint64, qint64>{8 * i, 62}));
+    // S01 is in the first part: corrected and seen from the second part on.
+    EXPECT_EQ(他站所見.first(), "0");
+    EXPECT_EQ(他站所見.last(), "1");
+    // A queue of one part tells nothing.
+    進度.clear();
+    銷貨("T1", "5");
+    執行啟動校正(db.連線字串(), 名稱, 選項);
+    EXPECT_TRUE(進度.isEmpty());
+}
+
+// A part that cannot be written leaves the parts before it written and out
+// of the queue, and itself and the rest queued: the next start goes on.
+TEST_F(啟動校正, 長佇列中途失敗時前段已寫而其餘留待下次) {
+    for (int i = 1; i <= 12; ++i) {
+        const QString 號 = QString("S%1").arg(i, 2, 10, QChar('0'));
+        銷貨(號, "0");
+        收款("R" + 號, 1, 號, "7", "0");
+    }
+    資料庫::設定忙碌逾時(50);
+    資料庫連線 他站(db.連線字串());
+    int 次 = 0;
+    校正選項 選項{.進度 =
+                      [&](qint64, qint64) {
+                          // Before the third part, a save of another workstation holds the file.
+                          if (++次 == 3) {
+                              他站.開始交易();
+                              他站.執行("UPDATE 產品資料 SET 備註 = 'x'");
+                          }
+                      },
+                  .批量 = 6};
+    QString 名稱;
+    EXPECT_THROW(執行啟動校正(db.連線字串(), 名稱, 選項), 資料庫錯誤);
+    他站.認可();
+    資料庫::設定忙碌逾時(10000);
+    // Slips S01 to S06 (the first two parts) corrected, their rows cleared.
+    EXPECT_EQ(已收("S01"), "7");
+    EXPECT_EQ(已收("S06"), "7");
+    EXPECT_EQ(已收("S07"), "0");
+    EXPECT_EQ(筆數("SELECT count(*) FROM 收付款待校正"), 12);
+    const 校正結果 r = 執行啟動校正(db.連線字串(), 名稱);
+    EXPECT_EQ(r.銷貨筆數, 6);
+    EXPECT_EQ(已收("S12"), "7");
+    EXPECT_EQ(筆數("SELECT count(*) FROM 收付款待校正"), 0);
+}
+
+// A part of the queue is read by the queue's row numbers.
+TEST_F(啟動校正, 分段讀取依佇列列號範圍) {
+    const QString sql = 待校正語句("銷貨收款金額不符合", "銷貨單號", true);
+    const QStringList 計畫 = 查詢計畫(cn, sql, {QString("銷貨"), 10, 20});
+    const QString 全 = 計畫.join('\n');
+    EXPECT_TRUE(全.contains("SEARCH TABLE 收付款待校正 USING INTEGER PRIMARY KEY (rowid>? AND rowid<?)"))
+        << 全.toStdString();
+    EXPECT_TRUE(依索引搜尋(計畫, "銷貨資料")) << 全.toStdString();
+    EXPECT_TRUE(依索引搜尋(計畫, "收款銷帳明細")) << 全.toStdString();
+}
+
 TEST(庫存校正適用, 前綴逐字比較) {
     EXPECT_TRUE(適用庫存校正("Veqamar"));
     EXPECT_TRUE(適用庫存校正("Ostrel 股份有限公司"));

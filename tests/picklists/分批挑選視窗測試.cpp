@@ -2,6 +2,8 @@
 // more as the clerk scrolls, the row chosen past the first batch returned
 // whole, ticks kept while more rows come in, and a later batch that fails
 // told under the list's error title.
+#include "picklists/forms/frm單價輔助視窗.h"
+#include "picklists/forms/frm歷史資料視窗.h"
 #include "picklists/forms/frm產品輔助視窗.h"
 #include "picklists/forms/挑選清單成員.h"
 #include "視窗測試工具.h"
@@ -78,6 +80,40 @@ TEST_F(長清單測試, 產品清單開啟時有界_勾選在讀入更多後留�
     EXPECT_TRUE(交接區().gPickConfirmed);
     EXPECT_EQ(交接區().gPickRows[0][1].toString(), u("P00002"));
     EXPECT_EQ(交接區().gPickRows[1][1].toString(), QStringLiteral("P%1").arg(首批 + 1, 5, 10, QChar('0')));
+}
+
+TEST_F(長清單測試, 歷史清單與單價視窗開啟時只讀第一批_勾選第N加一列傳回) {
+    加(cn, "客戶資料", {{"客戶代號", u("C001")}, {"客戶簡稱", u("甲")}});
+    // 300 slips of one line, newest last by number and date.
+    cn.執行(u("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+              "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號) "
+              "SELECT printf('S%04d', i), printf('113%04d', i), 'C001' FROM n"));
+    cn.執行(u("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 數量, 單價, 應收數量, 應收小計) "
+              "SELECT 銷貨單號, 1, 'P001', '螺絲', '1', '10', '1', '10' FROM 銷貨資料"));
+    交接區().g視窗模式 = u("全部");
+    交接區().g客戶廠商代號 = u("C001");
+    frm歷史資料視窗 w;
+    模態執行(w, [&] {
+        auto* 表格 = w.MSHFlexGrid1;
+        ASSERT_EQ(表格->列數(), 清單表格::批量);
+        EXPECT_EQ(表格->文字(1, 1), u("1130300"));
+        QTest::keyClick(表格, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_GT(表格->列數(), 清單表格::批量);
+        表格->設定目前列(清單表格::批量 + 1);
+        按鍵(表格, Qt::Key_Return);
+        按滑鼠(表格, Qt::RightButton, 清單表格::批量 + 1);
+    });
+    EXPECT_TRUE(交接區().gPickConfirmed);
+    EXPECT_EQ(交接區().gPickRows[0][1].toString(), u("1130200"));
+
+    交接區().g產品代號 = u("P001");
+    交接區().g產品名稱 = u("螺絲");
+    frm單價輔助視窗 p;
+    模態執行(p, [&] {
+        EXPECT_EQ(p.MSHFlexGrid1->列數(), 清單表格::批量);
+        EXPECT_EQ(p.MSHFlexGrid1->文字(1, 1), u("S0300"));
+        按鍵(p.MSHFlexGrid1, Qt::Key_Escape);
+    });
 }
 
 }  // namespace

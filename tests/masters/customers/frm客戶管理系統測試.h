@@ -62,6 +62,7 @@ class CustomerFormTest : public QObject, public CustomerFixture {
     void pricesWindowAfterAFailedReadWritesNothing();
     void pricesWindowEnterMovesOn();
     void historyWindow();
+    void historyWindowPagesTheList();
     void quickSearchFallsBackToQueryPage();
     void rosterPages();
     void printPageHandsCriteria();

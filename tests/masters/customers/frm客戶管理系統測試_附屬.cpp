@@ -201,3 +201,50 @@ void CustomerFormTest::historyWindow() {
     QCOMPARE(交接區().gPickRow[0].toString(), 第一欄);
     QVERIFY(!第一欄.isEmpty());
 }
+
+void CustomerFormTest::historyWindowPagesTheList() {
+    // A customer with more lines than a batch: the window holds a first
+    // batch, reads on as the list scrolls, and lists what the whole read
+    // lists in every order (unit prices and dates that repeat).
+    庫->加入客戶("C1", "甲");
+    庫->加入產品("P1", "螺絲");
+    for (int i = 1; i <= 250; ++i)
+        庫->加入銷貨(QString("S%1").arg(i, 3, 10, QChar('0')), "C1",
+                     QString("11301%1").arg(i % 9 + 1, 2, 10, QChar('0')), i % 3 ? "P1" : "P2",
+                     QString::number(i % 7));
+    交接區().g客戶廠商代號 = "C1";
+    交接區().g客戶廠商名稱 = "甲";
+    交接區().g視窗模式 = "全部";
+    frm客戶歷史交易 d;
+    d.show();
+    QTRY_COMPARE(d.lbl客戶->text(), QString("C1  甲"));
+    auto* g = d.MSHFlexGrid1;
+    QVERIFY2(g->列數() > 0 && g->列數() < 250, qPrintable(QString::number(g->列數())));
+    auto 全列 = [&] {
+        g->setFocus();
+        for (int i = 0; i < 10 && g->列數() < 250; ++i) {
+            QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        }
+        QStringList r;
+        for (int 列 = 1; 列 <= g->列數(); ++列) r << g->文字(列, 0) + "/" + g->文字(列, 6);
+        return r;
+    };
+    auto 整批 = [&](客戶歷史::排序 次序, const QString& 篩選) {
+        QStringList r;
+        for (資料集 rs = 客戶歷史::讀取(庫->連線字串(), 客戶歷史::模式::全部, QString(), "C1", 篩選,
+                                        次序);
+             !rs.eof(); rs.MoveNext())
+            r << rs.文字(0) + "/" + rs.文字(6);
+        return r;
+    };
+    QCOMPARE(全列(), 整批(客戶歷史::排序::單價, {}));
+    QCOMPARE(g->列數(), 250);
+    // By date, then filtered.
+    QTest::mouseClick(d.sopt排序[0], Qt::LeftButton);
+    QCOMPARE(全列(), 整批(客戶歷史::排序::日期, {}));
+    d.txt篩選->setText("P2");
+    QTest::mouseClick(d.scmd查詢, Qt::LeftButton);
+    QCOMPARE(全列(), 整批(客戶歷史::排序::日期, "P2"));
+    QCOMPARE(g->列數(), 83);
+}

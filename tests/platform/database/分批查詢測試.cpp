@@ -183,6 +183,45 @@ TEST_F(分批查詢測試, 接續的批次依索引搜尋而不掃描排序) {
     EXPECT_FALSE(全.contains("TEMP B-TREE FOR ORDER BY")) << 全.toStdString();
 }
 
+TEST_F(分批查詢測試, 計數略去一元加號而以區間的索引搜尋) {
+    // The plus keeps the ordered read walking the numbers; the count has no
+    // order and drops it, leaving a binary plus, quoted texts and names alone.
+    const QString sql = 列表 +
+                        " WHERE +單據.日期 >= ? AND +單據.日期 <= ? AND (明細.數 + 1 > ? OR"
+                        " 明細.品名 <> '+品') AND NOT +單據.客戶 = ?"
+                        " ORDER BY 單據.單號 DESC, 明細.序";
+    const QVariantList 參數{"113011", "113012", 0, "C9"};
+    分批查詢 q(db.連線字串(), sql, 參數);
+    q.下一批(3);
+    EXPECT_TRUE(q.計數語法().endsWith(
+        " WHERE 單據.日期 >= ? AND 單據.日期 <= ? AND (明細.數 + 1 > ? OR"
+        " 明細.品名 <> '+品') AND NOT 單據.客戶 = ?"))
+        << q.計數語法().toStdString();
+    資料庫連線 cn(db.連線字串());
+    EXPECT_EQ(q.筆數(), cn.查詢(sql, 參數).RecordCount());
+    QStringList 步驟;
+    for (const auto& r :
+         cn.查詢("EXPLAIN QUERY PLAN " + q.計數語法(), 參數).全部列())
+        步驟 << r.value(3).toString();
+    EXPECT_TRUE(步驟.join(" | ").contains("SEARCH TABLE 單據 USING COVERING INDEX 單據_日期單號") ||
+                步驟.join(" | ").contains("SEARCH TABLE 單據 USING INDEX 單據_日期單號"))
+        << 步驟.join(" | ").toStdString();
+}
+
+TEST_F(分批查詢測試, 已知筆數只在讀完或計數之後) {
+    const QString sql = 列表 + " ORDER BY 單據.單號, 明細.序";
+    分批查詢 長(db.連線字串(), sql, {});
+    長.下一批(5);
+    EXPECT_FALSE(長.已知筆數().has_value());
+    const int n = 長.筆數();
+    EXPECT_EQ(長.已知筆數(), n);
+    // A list that its first batch reads whole is counted by its rows.
+    分批查詢 短(db.連線字串(), 列表 + " WHERE 單據.單號 = 'S002' ORDER BY 單據.單號, 明細.序", {});
+    EXPECT_TRUE(短.空的(100) == false);
+    EXPECT_EQ(短.已知筆數(), 2);
+    EXPECT_EQ(短.下一批(100).size(), 2);
+}
+
 TEST_F(分批查詢測試, 錯誤的語句在第一批拋出) {
     分批查詢 q(db.連線字串(), "SELECT 沒有 FROM 單據 ORDER BY 單號", {});
     EXPECT_THROW(q.下一批(5), 資料庫錯誤);

@@ -7,6 +7,7 @@
 
 #include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/查詢條件.h"
 #include "platform/system/系統.h"
 #include "sales/銷貨清單.h"
 #include "support/暫存資料庫.h"
@@ -122,6 +123,144 @@ TEST_F(銷貨清單計畫測試, 兩種計畫列出相同的列與順序) {
         預設 << rs.文字(11) + "/" + rs.文字(4);
     EXPECT_EQ(預設, (QStringList{"114030001/", "114010003/", "114010002/C", "114010002/D",
                                  "114010002/B", "114010001/A"}));
+}
+
+// A filtered list walking the slip numbers stops at its date range: the
+// walk is bounded by the smallest (and, for a range that ends before today,
+// the largest) number dated in the range, each found by a search of the date
+// index, while the rows and their order stay those of the date index; a list
+// nothing filters, or an open range, gets no bound. The count searches the
+// range's index whatever the walk.
+
+// Beside the fixture's slips: one numbered years back but dated this year,
+// a return with lines, and slips of the last months.
+void 加入界限資料(資料庫連線& cn) {
+    cn.執行腳本(QStringLiteral(
+        "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號) VALUES "
+        "('110010009', '1140210', '退貨', 'C1'), ('113120001', '1131202', '銷貨', 'C2'),"
+        "('114020002', '1140227', '銷貨', 'C2');"
+        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號) VALUES "
+        "('110010009', 1, 'A'), ('110010009', 2, 'B'), ('113120001', 1, 'A'),"
+        "('114020002', 1, 'C'), ('114030001', 1, 'AB');"));
+}
+
+struct 界限例 {
+    const char* 說明;
+    int 選項;
+    const char* 方塊0;
+    const char* 方塊1;
+    const char* 起;
+    const char* 迄;
+    bool 退貨;
+    int 界數;  // the bounds the walk gets: 0, 1 (the smallest) or 2
+};
+
+const 界限例 界限表[] = {
+    {"a product, a range ending before today", 銷貨清單::產品代號, "A", "", "1140101", "1140228",
+     false, 2},
+    {"a product, to today", 銷貨清單::產品代號, "A", "", "1131201", "1140305", false, 1},
+    {"a product, all dates", 銷貨清單::產品代號, "A", "", "0000000", "9999999", false, 0},
+    {"a product nothing has", 銷貨清單::產品代號, "Z", "", "1140101", "1140228", false, 2},
+    {"a range no slip is dated in", 銷貨清單::產品代號, "A", "", "1140302", "1140304", false, 2},
+    {"a customer and a product", 銷貨清單::客戶名稱, "C1", "A", "1100101", "9999999", false, 1},
+    {"returns only, nothing typed", 銷貨清單::銷貨單號, "", "", "1131201", "1140331", true, 1},
+    {"nothing typed, no filter", 銷貨清單::銷貨單號, "", "", "1131201", "1140331", false, 0},
+};
+
+// The statement of a case on the definition d (the sales list's, or a copy
+// that never walks), with the returns filter as the form adds it.
+語法 語句(const 單據查詢定義& d, const 界限例& c) {
+    return 組合單據查詢(
+        d, c.選項,
+        {QString::fromUtf8(c.方塊0), QString::fromUtf8(c.方塊1), QString::fromUtf8(c.起),
+         QString::fromUtf8(c.迄)},
+        [&](查詢條件& w) {
+            if (c.退貨) w.加入(QStringLiteral("銷貨資料.單別 = '退貨'"));
+        },
+        銷貨清單::排序(0));
+}
+
+QStringList 列(資料庫連線& cn, const 語法& s) {
+    QStringList r;
+    for (資料集 rs = cn.查詢(s.sql, s.參數); !rs.eof(); rs.MoveNext())
+        r << rs.文字(11) + "/" + rs.文字(4);
+    return r;
+}
+
+TEST_F(銷貨清單計畫測試, 篩選後的走訪停在區間而列與順序不變) {
+    加入界限資料(cn);
+    單據查詢定義 依日期 = 銷貨清單::定義();
+    依日期.單號欄.clear();  // no walk: the date index, then a sort
+    for (const 界限例& c : 界限表) {
+        const 語法 s = 語句(銷貨清單::定義(), c);
+        const 語法 參考 = 語句(依日期, c);
+        ASSERT_FALSE(參考.sql.contains("+")) << c.說明;
+        EXPECT_EQ(s.sql.count("(SELECT min("), c.界數 >= 1 ? 1 : 0) << c.說明;
+        EXPECT_EQ(s.sql.count("(SELECT max("), c.界數 == 2 ? 1 : 0) << c.說明;
+        const QStringList 期望 = 列(cn, 參考);
+        EXPECT_EQ(列(cn, s), 期望) << c.說明;
+        // Read two rows a batch, and counted.
+        分批查詢 q(db.連線字串(), s.sql, s.參數);
+        ASSERT_TRUE(q.分批());
+        QStringList 分批;
+        while (!q.已讀完())
+            for (const auto& r : q.下一批(2)) 分批 << r.value(11).toString() + "/" + r.value(4).toString();
+        EXPECT_EQ(分批, 期望) << c.說明;
+        分批查詢 計(db.連線字串(), s.sql, s.參數);
+        EXPECT_EQ(計.筆數(), 期望.size()) << c.說明;
+    }
+    // The bounded ranges hold what the date index gives, numbers out of
+    // date order included.
+    EXPECT_EQ(列(cn, 語句(銷貨清單::定義(), 界限表[0])),
+              (QStringList{"114010001/A", "110010009/A"}));
+}
+
+TEST_F(銷貨清單計畫測試, 界限以日期索引找出而走訪依單號搜尋) {
+    加入界限資料(cn);
+    for (const 界限例& c : 界限表) {
+        if (c.界數 == 0 && c.選項 != 銷貨清單::產品代號) continue;
+        const 語法 s = 語句(銷貨清單::定義(), c);
+        分批查詢 q(db.連線字串(), s.sql, s.參數);
+        for (int 批 = 0; 批 < 2; ++批) {
+            const QString sql = 批 == 0 ? q.批次語法() : (q.下一批(1), q.批次語法());
+            const QString 全 =
+                查詢計畫(cn, sql, QVariantList(sql.count(QLatin1Char('?')), QVariant())).join('\n');
+            EXPECT_TRUE(全.contains("TABLE 銷貨資料 USING INDEX sqlite_autoindex_銷貨資料_1"))
+                << c.說明 << "\n" << 全.toStdString();
+            EXPECT_FALSE(全.contains("TEMP B-TREE")) << c.說明 << "\n" << 全.toStdString();
+            if (c.界數 > 0) {
+                EXPECT_TRUE(
+                    全.contains("SEARCH TABLE 銷貨資料 AS 界 USING COVERING INDEX 銷貨資料_日期單號"))
+                    << c.說明 << "\n" << 全.toStdString();
+                EXPECT_TRUE(全.contains(QRegularExpression(
+                    "SEARCH TABLE 銷貨資料 USING INDEX sqlite_autoindex_銷貨資料_1 "
+                    "\\(銷貨單號>\\?")))
+                    << c.說明 << "\n" << 全.toStdString();
+                EXPECT_FALSE(全.contains("SCAN TABLE 銷貨資料")) << c.說明 << "\n" << 全.toStdString();
+            }
+            // A product typed: each slip asked for a matching line through
+            // the lines' index, from the index alone for a code.
+            const bool 代號 = c.選項 == 銷貨清單::產品代號;
+            EXPECT_EQ(全.contains(QRegularExpression(
+                          "SEARCH TABLE 銷貨明細 AS 明 USING (COVERING )?INDEX 銷貨明細_去空白單號產品")),
+                      代號 || *c.方塊1)
+                << c.說明 << "\n" << 全.toStdString();
+            if (代號)
+                EXPECT_TRUE(全.contains("TABLE 銷貨明細 AS 明 USING COVERING INDEX 銷貨明細_去空白單號產品"))
+                    << c.說明 << "\n" << 全.toStdString();
+            EXPECT_FALSE(全.contains("SCAN TABLE 銷貨明細")) << c.說明 << "\n" << 全.toStdString();
+        }
+        // The count goes by the range's own index, the pluses left out; a
+        // range of every date keeps its plus and reads the slips in order.
+        const QString 計數 = q.計數語法();
+        EXPECT_FALSE(計數.contains("+銷貨資料")) << c.說明;
+        EXPECT_EQ(計數.contains("+(銷貨資料.異動日期)"), c.界數 == 0) << c.說明;
+        const QString 全 =
+            查詢計畫(cn, 計數, QVariantList(計數.count(QLatin1Char('?')), QVariant())).join('\n');
+        EXPECT_EQ(全.contains("SCAN TABLE 銷貨資料"), c.界數 == 0) << c.說明 << "\n" << 全.toStdString();
+        EXPECT_EQ(全.contains("INDEX 銷貨資料_日期單號 (異動日期>? AND 異動日期<?)"), c.界數 > 0)
+            << c.說明 << "\n" << 全.toStdString();
+    }
 }
 
 }  // namespace
