@@ -12,10 +12,13 @@
 
 #include <QPair>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 #include "core/表單交接.h"
+#include "platform/forms/單據帶入.h"
 #include "platform/records/單據作業形狀.h"
 
 class 資料庫連線;
@@ -65,3 +68,16 @@ void 速查結果(單據表單& 表單, const 單據速查宣告& 宣告, const 
 
 // The change log of the slip shown (frm記錄) for its kind ("報價", "銷貨").
 void 開啟單據記錄(單據表單& 表單, const QString& 種類);
+
+// Lines taken over from a party's history window: the mode and the party
+// handed over (g視窗模式, g客戶廠商代號, g客戶廠商名稱), the window shown
+// (開啟: the rows it returned, none when it was left without a choice), the
+// rows appended (帶入歷史明細 with 設定), then 帶入後 when lines came in.
+struct 歷史帶入宣告 {
+    QString 模式, 代號, 名稱;
+    std::function<std::optional<QVector<QVector<QVariant>>>()> 開啟;
+    歷史帶入設定 設定 = {};
+    std::function<void()> 帶入後 = {};
+};
+// The lines added.
+int 帶入歷史(單據表單& 表單, const 歷史帶入宣告& 宣告);
