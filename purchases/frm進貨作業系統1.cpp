@@ -104,13 +104,10 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     fml明細 = 表格_;
     QGridLayout* 版 = 表頭_.版面();
     版->addWidget(pic成本, 5, 0, 1, 2);
-    std::tie(scmd廠商代號, lbl廠商簡稱) =
-        加入對象挑選鈕(QStringLiteral("scmd廠商代號"), QStringLiteral("廠商視窗"), QStringLiteral("lbl廠商簡稱"), 1, 2, 2);
+    std::tie(scmd廠商代號, lbl廠商簡稱) = 加入對象挑選鈕("scmd廠商代號", "廠商視窗", "lbl廠商簡稱", 1, 2, 2);
     scmd廠商代號->setText(QStringLiteral("…"));
-    std::tie(scmd申購人員, lbl申購人員) =
-        加入對象挑選鈕(QStringLiteral("scmd申購人員"), QStringLiteral("員工視窗"), QStringLiteral("lbl申購人員"), 3, 2, 2);
-    std::tie(scmd採購人員, lbl採購人員) =
-        加入對象挑選鈕(QStringLiteral("scmd採購人員"), QStringLiteral("員工視窗"), QStringLiteral("lbl採購人員"), 3, 6, 2);
+    std::tie(scmd申購人員, lbl申購人員) = 加入對象挑選鈕("scmd申購人員", "員工視窗", "lbl申購人員", 3, 2, 2);
+    std::tie(scmd採購人員, lbl採購人員) = 加入對象挑選鈕("scmd採購人員", "員工視窗", "lbl採購人員", 3, 6, 2);
     // The date button beside the receipt date it fills.
     cmd日期 = new QPushButton(QStringLiteral("今日"), pic表頭);
     cmd日期->setObjectName(QStringLiteral("cmd日期"));
@@ -129,8 +126,8 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     (new QHBoxLayout(pic付款紀錄))->addWidget(lbl已付金額 = new QLabel(pic付款紀錄));
     lbl已付金額->setObjectName(QStringLiteral("lbl已付金額"));
     版->addWidget(pic付款紀錄, 3, 6, 1, 2);
-    const 備忘面板 備忘 = 建立備忘面板(this, {.面板名稱 = QStringLiteral("picMEMO"), .文字名稱 = QStringLiteral("txt特別注意"),
-                                              .儲存名稱 = QStringLiteral("cmd儲存特別注意"), .嵌入 = pic表頭, .只在新增 = false},
+    const 備忘面板 備忘 = 建立備忘面板(this, {.面板名稱 = "picMEMO", .標題 = {}, .文字名稱 = "txt特別注意",
+                                              .儲存名稱 = "cmd儲存特別注意", .嵌入 = pic表頭, .只在新增 = false},
                                        [this] {
         連線試行(g().g連線字串, QStringLiteral("儲存特別注意錯誤"), this, [&](資料庫連線& cn) {
             if (進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText()))
@@ -147,12 +144,11 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     產品框->setObjectName(QStringLiteral("pic價格視窗"));
     auto* 產品版 = new QHBoxLayout(產品框);
     產品版->setContentsMargins(0, 0, 0, 0);
-    建立明細按鈕(產品版, QStringLiteral("刪明細"), QStringLiteral("刪除明細"), QStringLiteral("全產品"),
-                 QStringLiteral("查所有產品資料(F9)"));
+    建立明細按鈕(產品版, "刪明細", "刪除明細", "全產品", "查所有產品資料(F9)");
     cmd刪除->setEnabled(false);
     cmd輔助->setEnabled(false);
-    lbl庫存數 = 加入標示值(產品框, QStringLiteral("庫存數:"), QStringLiteral("lbl庫存數"));
-    lbl成本價 = 加入標示值(產品框, QStringLiteral("成本價:"), QStringLiteral("lbl成本價"));
+    lbl庫存數 = 加入標示值(產品框, "庫存數:", "lbl庫存數");
+    lbl成本價 = 加入標示值(產品框, "成本價:", "lbl成本價");
     產品版->addStretch(1);
     static_cast<QBoxLayout*>(pic基本資料->layout())->addWidget(產品框);
     建立表頭規則();
@@ -168,39 +164,18 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     }
     附屬工具列 = 宣告側邊面板({
         .面板 = "pic側邊", .列 = 0, .行 = 10, .跨列 = 4,
-        .按鈕 = {{"查歷史", "採購史", "查採購歷史資料", 0, 0, [this] { 帶入歷史明細(QStringLiteral("全部")); }, &scmd查歷史},
-                 {"查尾筆", "查尾筆", "查同產品採購尾筆資料", 0, 1, [this] { 帶入歷史明細(QStringLiteral("進貨")); }, &scmd查尾筆},
-                 {"查詢價", "查詢價", "查廠商詢價記錄", 0, 2, [this] { 帶入歷史明細(QStringLiteral("詢價")); }, &scmd查詢價},
-                 {"記錄", "記錄", "", 1, 0, [this] { 開啟單據記錄(*this, QStringLiteral("進貨")); }, &scmd記錄},
+        .按鈕 = {{"查歷史", "採購史", "查採購歷史資料", 0, 0, [this] { 帶入歷史明細("全部"); }, &scmd查歷史},
+                 {"查尾筆", "查尾筆", "查同產品採購尾筆資料", 0, 1, [this] { 帶入歷史明細("進貨"); }, &scmd查尾筆},
+                 {"查詢價", "查詢價", "查廠商詢價記錄", 0, 2, [this] { 帶入歷史明細("詢價"); }, &scmd查詢價},
+                 {"記錄", "記錄", "", 1, 0, [this] { 開啟單據記錄(*this, "進貨"); }, &scmd記錄},
                  {"複製", "複製", "", 1, 1, [this] { 複製(); }, &scmd複製},
-                 {"廠商", "廠商", "廠商管理系統", 1, 2, [this] {
-                      開啟主檔(g().g基本資料細部, 2, QStringLiteral("frm廠商管理系統"), QStringLiteral("廠商管理系統"),
-                               QStringLiteral("依廠商代號取得廠商資料錯誤"), [this](資料庫連線& cn) {
-                                   進貨廠商 v;
-                                   const QString 代號 = txt廠商代號->text().trimmed();
-                                   if (!代號.isEmpty()) 進貨查詢::廠商(cn, 代號, true, &v);
-                                   return v.廠商代號;
-                               }); }, &scmd廠商},
-                 {"產品", "產品", "產品基本資料", 2, 0, [this] {
-                      開啟主檔(g().g產品管理細部, 1, QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"),
-                               QStringLiteral("依產品代號取得產品資料錯誤"), [this](資料庫連線& cn) {
-                                   const int 列 = fml明細->目前列();
-                                   const QString 代號 = 列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString();
-                                   進貨產品 p;
-                                   if (!代號.isEmpty()) 進貨查詢::產品(cn, 代號, true, &p);
-                                   return p.產品代號;
-                               }); }, &scmd產品},
+                 {"廠商", "廠商", "廠商管理系統", 1, 2, [this] { 開啟主檔("廠商"); }, &scmd廠商},
+                 {"產品", "產品", "產品基本資料", 2, 0, [this] { 開啟主檔("產品"); }, &scmd產品},
                  {"速查", "速查", "", 2, 1, [this] { 速查單據(*this, 速查宣告()); }, &scmd速查},
-                 {"傳票", "傳票", "傳票輸入作業", 2, 2, [this] {
-                      開啟主檔(g().g會計細部, 1, QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), {}, {},
-                               txt傳票單號->text());
-                  }, &scmd傳票}},
-        .工具列 = {{QStringLiteral("Toolbar2"), {{QStringLiteral("查歷史"), QStringLiteral("查歷史"), QStringLiteral("查採購歷史資料")},
-                                                 {QStringLiteral("查尾筆"), QStringLiteral("查尾筆"), QStringLiteral("查同產品採購尾筆資料")}}},
-                   {QStringLiteral("Toolbar3"), {{QStringLiteral("複製"), QStringLiteral("複製"), QStringLiteral("複製")},
-                                                 {QStringLiteral("記錄"), QStringLiteral("記錄"), QStringLiteral("記錄")},
-                                                 {QStringLiteral("廠商"), QStringLiteral("廠商"), QStringLiteral("廠商管理系統")},
-                                                 {QStringLiteral("產品"), QStringLiteral("產品"), QStringLiteral("產品基本資料")}}}},
+                 {"傳票", "傳票", "傳票輸入作業", 2, 2, [this] { 開啟主檔("傳票"); }, &scmd傳票}},
+        .工具列 = {{"Toolbar2", {{"查歷史", "查歷史", "查採購歷史資料"}, {"查尾筆", "查尾筆", "查同產品採購尾筆資料"}}},
+                   {"Toolbar3", {{"複製", "複製", "複製"}, {"記錄", "記錄", "記錄"}, {"廠商", "廠商", "廠商管理系統"},
+                                 {"產品", "產品", "產品基本資料"}}}},
         .需單據 = {"複製"},
     });
     // The query list: from the first of the month sixty days ago to the end
@@ -212,20 +187,17 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     宣告單據查詢(查詢_, [this] { return 進貨清單::排序子句(查詢_->排序()); }, [this](查詢條件& w) {
         進貨清單::加入篩選(w, chk未到貨->isChecked(), chk成本異常->isChecked());
     });
-    chk未到貨 = 查詢_->加入篩選(QStringLiteral("chk未到貨"), QStringLiteral("未到貨"));
-    chk成本異常 = 查詢_->加入篩選(QStringLiteral("chk成本異常"), QStringLiteral("成本異常"));
-    opt排序 = 查詢_->加入排序(QStringLiteral("opt排序"), QStringLiteral("排序方式"),
-                              {QStringLiteral("採購單號"), QStringLiteral("採購日期"), QStringLiteral("廠商代號")});
+    chk未到貨 = 查詢_->加入篩選("chk未到貨", "未到貨");
+    chk成本異常 = 查詢_->加入篩選("chk成本異常", "成本異常");
+    opt排序 = 查詢_->加入排序("opt排序", "排序方式", {"採購單號", "採購日期", "廠商代號"});
     查詢_->挑選 = [this](const QString& 鍵) { return 開啟廠商輔助視窗(鍵, this).value(1).toString(); };
     // The print panel: the layout, the unit prices (the purchase slip only)
     // and the printer kind.
     宣告單據列印({});
     for (QLineEdit* t : pic列印->txt列印範圍) t->setMaxLength(9);
-    sopt選擇報表 = 加入列印選項(QStringLiteral("sopt選擇報表"), QStringLiteral("選擇報表"),
-                                {QStringLiteral("採購單"), QStringLiteral("詢價單1"), QStringLiteral("詢價單2")}, 0, true);
-    chk不列印單價 = 加入列印勾選(QStringLiteral("chk不列印單價"), QStringLiteral("不列印單價"));
-    sopt印表機 = 加入列印選項(QStringLiteral("sopt印表機"), QStringLiteral("印表機"),
-                              {QStringLiteral("點陣"), QStringLiteral("噴墨、雷射")}, 1, true);
+    sopt選擇報表 = 加入列印選項("sopt選擇報表", "選擇報表", {"採購單", "詢價單1", "詢價單2"}, 0, true);
+    chk不列印單價 = 加入列印勾選("chk不列印單價", "不列印單價");
+    sopt印表機 = 加入列印選項("sopt印表機", "印表機", {"點陣", "噴墨、雷射"}, 1, true);
     for (QRadioButton* b : sopt選擇報表)
         QObject::connect(b, &QRadioButton::toggled, this, [this] { chk不列印單價->setVisible(選中選項(sopt選擇報表) == 0); });
     pic列印->選擇條件(0);

@@ -87,11 +87,9 @@ class frm進貨作業系統1 : public 單據表單 {
     void 寫入產品(資料庫連線& cn, int 列, const QString& 代號);
     void 顯示產品(int 列);
     // The side buttons' steps: the history window of the vendor ("全部",
-    // "進貨", "詢價"), a master window by its rights (the code shown: 查代號's
-    // look-up, else 號), the quick find, copy.
+    // "進貨", "詢價"), a master window ("產品", "廠商", "傳票"), quick find, copy.
     void 帶入歷史明細(const QString& 模式);
-    void 開啟主檔(const QString& 細部, int 位置, const QString& 表單, const QString& 功能,
-                  const QString& 錯誤標題, std::function<QString(資料庫連線&)> 查代號, QString 號 = {});
+    void 開啟主檔(const QString& 鍵);
     單據速查宣告 速查宣告();
     void 複製();
     單據查詢* 查詢_ = nullptr;

@@ -290,14 +290,29 @@ void frm進貨作業系統1::帶入歷史明細(const QString& 模式) {
                      }});
 }
 
-void frm進貨作業系統1::開啟主檔(const QString& 細部, int 位置, const QString& 表單, const QString& 功能,
-                                const QString& 錯誤標題, std::function<QString(資料庫連線&)> 查代號, QString 號) {
-    if (!功能允許(細部, 位置)) {
+// 產品, 廠商 or 傳票 by its position of the rights, the master shown on the
+// current line's product, the vendor or the voucher.
+void frm進貨作業系統1::開啟主檔(const QString& 鍵) {
+    auto& s = g();
+    const bool 產品 = 鍵 == QStringLiteral("產品"), 廠商 = 鍵 == QStringLiteral("廠商");
+    if (!功能允許(產品 ? s.g產品管理細部 : 廠商 ? s.g基本資料細部 : s.g會計細部, 廠商 ? 2 : 1)) {
         警告訊息(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), this);
         return;
     }
-    if (查代號) 連線試行(g().g連線字串, 錯誤標題, this, [&](資料庫連線& cn) { 號 = 查代號(cn); });
-    開啟主檔視窗(表單, 功能, 號, this);
+    QString 號 = 產品 || 廠商 ? QString() : txt傳票單號->text();
+    const int 列 = fml明細->目前列();
+    const QString 代號 = 產品 ? (列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString()) : txt廠商代號->text().trimmed();
+    if (產品 || 廠商)
+        連線試行(s.g連線字串, 產品 ? QStringLiteral("依產品代號取得產品資料錯誤") : QStringLiteral("依廠商代號取得廠商資料錯誤"),
+                 this, [&](資料庫連線& cn) {
+                     進貨產品 p;
+                     進貨廠商 v;
+                     if (!代號.isEmpty() && 產品) 進貨查詢::產品(cn, 代號, true, &p);
+                     if (!代號.isEmpty() && 廠商) 進貨查詢::廠商(cn, 代號, true, &v);
+                     號 = 產品 ? p.產品代號 : v.廠商代號;
+                 });
+    const QString 功能 = 產品 ? QStringLiteral("產品基本資料") : 廠商 ? QStringLiteral("廠商管理系統") : QStringLiteral("傳票輸入作業");
+    開啟主檔視窗(QStringLiteral("frm") + 功能, 功能, 號, this);
 }
 
 單據速查宣告 frm進貨作業系統1::速查宣告() {
