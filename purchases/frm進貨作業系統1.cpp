@@ -199,7 +199,8 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     chk不列印單價 = 加入列印勾選("chk不列印單價", "不列印單價");
     sopt印表機 = 加入列印選項("sopt印表機", "印表機", {"點陣", "噴墨、雷射"}, 1, true);
     for (QRadioButton* b : sopt選擇報表)
-        QObject::connect(b, &QRadioButton::toggled, this, [this] { chk不列印單價->setVisible(選中選項(sopt選擇報表) == 0); });
+        QObject::connect(b, &QRadioButton::toggled, this,
+                         [this] { chk不列印單價->setVisible(選中選項(sopt選擇報表) == 0); });
     pic列印->選擇條件(0);
     pic付款紀錄->hide();
     if (寬版) return;
@@ -307,7 +308,8 @@ void frm進貨作業系統1::宣告單據步驟() {
             // A paid slip keeps its number, vendor, receipt date and tax kind.
             付款鎖定 = val(已付) != 0;
             pic付款紀錄->setVisible(付款鎖定);
-            for (QWidget* w : std::initializer_list<QWidget*>{txt廠商代號, txt帳款確認, cbo稅率別, scmd廠商代號, txt進貨單號})
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{txt廠商代號, txt帳款確認, cbo稅率別, scmd廠商代號, txt進貨單號})
                 w->setEnabled(!付款鎖定);
             m原帳款確認 = h.帳款確認.trimmed();
             m異動日期 = h.異動日期;

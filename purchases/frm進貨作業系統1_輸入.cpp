@@ -53,7 +53,9 @@ void frm進貨作業系統1::建立表頭規則() {
     // box is left, else chosen in their pick-lists.
     設定對象查找(this, {.代號 = txt廠商代號, .挑選鈕 = scmd廠商代號,
                         .查詢 = [this](const QString& 鍵) { return 查詢廠商(鍵); },
-                        .挑選 = [this](const QString& 鍵) { return 開啟廠商輔助視窗(鍵, this).value(0).toString().trimmed(); },
+                        .挑選 = [this](const QString& 鍵) {
+                            return 開啟廠商輔助視窗(鍵, this).value(0).toString().trimmed();
+                        },
                         .填入 = [this](const QString& 代號) { 依廠商代號填入(代號, true); },
                         .空白不查 = true, .按鈕下一欄 = txt申購人員代號, .離開時查 = true});
     // A staff pick button lists every member and leaves the focus in the box
@@ -301,9 +303,11 @@ void frm進貨作業系統1::開啟主檔(const QString& 鍵) {
     }
     QString 號 = 產品 || 廠商 ? QString() : txt傳票單號->text();
     const int 列 = fml明細->目前列();
-    const QString 代號 = 產品 ? (列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString()) : txt廠商代號->text().trimmed();
+    const QString 代號 =
+        產品 ? (列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString()) : txt廠商代號->text().trimmed();
     if (產品 || 廠商)
-        連線試行(s.g連線字串, 產品 ? QStringLiteral("依產品代號取得產品資料錯誤") : QStringLiteral("依廠商代號取得廠商資料錯誤"),
+        連線試行(s.g連線字串,
+                 產品 ? QStringLiteral("依產品代號取得產品資料錯誤") : QStringLiteral("依廠商代號取得廠商資料錯誤"),
                  this, [&](資料庫連線& cn) {
                      進貨產品 p;
                      進貨廠商 v;
@@ -311,7 +315,9 @@ void frm進貨作業系統1::開啟主檔(const QString& 鍵) {
                      if (!代號.isEmpty() && 廠商) 進貨查詢::廠商(cn, 代號, true, &v);
                      號 = 產品 ? p.產品代號 : v.廠商代號;
                  });
-    const QString 功能 = 產品 ? QStringLiteral("產品基本資料") : 廠商 ? QStringLiteral("廠商管理系統") : QStringLiteral("傳票輸入作業");
+    const QString 功能 = 產品   ? QStringLiteral("產品基本資料")
+                         : 廠商 ? QStringLiteral("廠商管理系統")
+                                : QStringLiteral("傳票輸入作業");
     開啟主檔視窗(QStringLiteral("frm") + 功能, 功能, 號, this);
 }
 
