@@ -128,14 +128,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     版->addWidget(pic付款紀錄, 3, 6, 1, 2);
     const 備忘面板 備忘 = 建立備忘面板(this, {.面板名稱 = "picMEMO", .標題 = {}, .文字名稱 = "txt特別注意",
                                               .儲存名稱 = "cmd儲存特別注意", .嵌入 = pic表頭, .只在新增 = false},
-                                       [this] {
-        連線試行(g().g連線字串, QStringLiteral("儲存特別注意錯誤"), this, [&](資料庫連線& cn) {
-            if (進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText()))
-                提示訊息(QStringLiteral("MEMO資料儲存完畢!"), QStringLiteral("資料更新"), this);
-            else
-                警告訊息(QStringLiteral("查無此廠商, MEMO資料未儲存!"), QStringLiteral("警告"), this);
-        });
-    });
+                                       [this] { 儲存特別注意(); });
     std::tie(picMEMO, txt特別注意, cmd儲存特別注意, scmd離開MEMO) = std::tuple(備忘.面板, 備忘.文字, 備忘.儲存, 備忘.離開);
     版->addWidget(picMEMO, 4, 8, 1, 2);
     // Under the grid: the line buttons and the current line's stock and cost
@@ -237,14 +230,14 @@ void frm進貨作業系統1::新單據() {
     txt廠商代號->setFocus();
 }
 
-// 複製 only while a stored slip is shown in 修改.
 void frm進貨作業系統1::模式變更(const QString& 模式) {
-    if (模式 == 模式::新增 || 模式 == 模式::修改) 單據功能可用(模式 == 模式::修改);
+    if (模式 == 模式::新增) 複製鈕停用();
+    if (模式 == 模式::修改) 複製鈕啟用();
 }
 
 void frm進貨作業系統1::鎖定畫面() {
     單據表單::鎖定畫面();
-    單據功能可用(false);
+    複製鈕停用();
 }
 
 namespace {

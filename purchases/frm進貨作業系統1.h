@@ -55,6 +55,10 @@ class frm進貨作業系統1 : public 單據表單 {
     void 側邊按鈕(const QString& 鍵) { 執行側邊(鍵); }
     // Prints (false) or previews (true) the slips chosen on the print panel.
     void 列印進貨單(bool 預覽);
+    void 進入列印模式() { 執行按鈕(QStringLiteral("print")); }
+    // 複製 (side button and Toolbar3) only while a stored slip is shown in 修改.
+    void 複製鈕停用() { 單據功能可用(false); }
+    void 複製鈕啟用() { 單據功能可用(true); }
 
   protected:
     // 寬版: the wide layout (screens at least 1024 pixels wide).
@@ -78,6 +82,7 @@ class frm進貨作業系統1 : public 單據表單 {
     // The exact look-ups behind the party boxes: the code found ("" none).
     QString 查詢廠商(const QString& 鍵);
     QString 查詢人員(const QString& 鍵, QString* 名稱 = nullptr);
+    void 儲存特別注意();
     // An active product by code or name put on the line 列 (false: none).
     bool 填入產品(int 列, const QString& 代號或名稱);
     // The product pick-list with 鍵; the products chosen follow the last
