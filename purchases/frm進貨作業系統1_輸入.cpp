@@ -14,7 +14,6 @@
 #include <memory>
 #include <tuple>
 
-#include "core/公司資料.h"
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "core/登入人數.h"
@@ -348,7 +347,6 @@ void frm進貨作業系統1::複製() {
 }
 
 void frm進貨作業系統1::列印進貨單(bool 預覽) {
-    auto& s = g();
     auto* p = pic列印;
     const auto 報表 = static_cast<進貨列印::報表>(qMax(0, 選中選項(sopt選擇報表)));
     const bool 點陣 = 選中選項(sopt印表機) != 1;
@@ -357,38 +355,18 @@ void frm進貨作業系統1::列印進貨單(bool 預覽) {
         條件 == 1   ? 進貨列印::選擇::全部()
         : 條件 == 2 ? 進貨列印::選擇::範圍內(p->txt列印範圍[0]->text(), p->txt列印範圍[1]->text())
                     : 進貨列印::選擇::單筆(p->lbl列印單筆->text());
-    const QString 階段 = 登入識別();
-    std::unique_ptr<rpt進貨明細表基底> 版面;
-    std::unique_ptr<公司資料::列印公司抬頭> 抬頭;
-    try {
-        忙碌游標 忙;
-        資料庫連線 cn(s.g連線字串);
-        進貨列印::填入列印明細(cn, 階段, 選, 進貨列印::每頁列數(報表, 點陣));
-        s.g點陣印表機 = 點陣;
-        s.g列印金額 = 進貨列印::不印金額(s.g銷貨作業細部, chk不列印單價->isChecked());
-        const 資料集 rs = 進貨列印::讀取列印資料(cn, 階段, 選);
-        if (rs.空的()) {
-            提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
-            return;
-        }
-        // The heading and the logo file, deleted when 抬頭 goes, whatever
-        // the outcome of the print.
-        抬頭 = std::make_unique<公司資料::列印公司抬頭>(true);
-        if (報表 == 進貨列印::報表::詢價單1)
-            版面 = std::make_unique<rpt進貨明細表1_xp>();
-        else if (報表 == 進貨列印::報表::詢價單2)
-            版面 = std::make_unique<rpt進貨明細表2_xp>();
-        else
-            版面 = std::make_unique<rpt進貨明細表_xp>();
-        版面->載入();
-        版面->取得欲列印陣列資料(列印陣列::由列建立(rs.全部列(), rs.欄位名稱()));
-    } catch (const 資料庫錯誤& e) {
-        提示訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
-        return;
-    }
-    if (預覽)
-        版面->預覽(this);
-    else
-        版面->列印(true, this);
-    if (版面->文件() && !版面->文件()->錯誤().isEmpty()) 提示訊息(版面->文件()->錯誤(), QStringLiteral("印表錯誤"), this);
+    列印單據版面(*this, {.讀取 = [&](資料庫連線& cn) {
+                             auto& s = g();
+                             const QString 階段 = 登入識別();
+                             進貨列印::填入列印明細(cn, 階段, 選, 進貨列印::每頁列數(報表, 點陣));
+                             s.g點陣印表機 = 點陣;
+                             s.g列印金額 = 進貨列印::不印金額(s.g銷貨作業細部, chk不列印單價->isChecked());
+                             return 進貨列印::讀取列印資料(cn, 階段, 選);
+                         },
+                         .版面 = [&]() -> std::unique_ptr<報表版面> {
+                             if (報表 == 進貨列印::報表::詢價單1) return std::make_unique<rpt進貨明細表1_xp>();
+                             if (報表 == 進貨列印::報表::詢價單2) return std::make_unique<rpt進貨明細表2_xp>();
+                             return std::make_unique<rpt進貨明細表_xp>();
+                         },
+                         .預覽 = 預覽});
 }

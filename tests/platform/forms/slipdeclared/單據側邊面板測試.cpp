@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "core/單據側邊步驟.h"
+#include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
@@ -30,6 +31,9 @@
 #include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
 #include "platform/records/查詢條件.h"
+#include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表輸出.h"
+#include "platform/reporting/報表資料來源.h"
 #include "support/暫存資料庫.h"
 
 namespace {
@@ -79,6 +83,16 @@ class 面板單據 : public 單據表單 {
     using 單據表單::開始查詢;
     試算表格* 表格() const { return 明細表格(); }
     QWidget* 表頭區() const { return pic表頭; }
+};
+
+// A layout that notes the rows it was handed.
+struct 筆記版面 : 報表版面 {
+    int* 列數;
+    explicit 筆記版面(int* n) : 列數(n) {}
+    void 取得欲列印陣列資料(const 列印陣列& 陣列) override {
+        *列數 = 陣列.列數();
+        報表版面::取得欲列印陣列資料(陣列);
+    }
 };
 
 }  // namespace
@@ -231,6 +245,48 @@ class SlipSidePanelTest : public QObject {
         QCOMPARE(f.排序次數, 2);
         QCOMPARE(表->列數(), 1);
         QCOMPARE(表->文字(1, 0), QString("Q3"));
+    }
+
+    // The rows read, the company heading read, the layout made and handed
+    // the rows, then previewed; no rows: the message and no layout; a
+    // database error: said under 印表錯誤.
+    void slipPrintReadsTheRowsThenLaysThemOut() {
+        g().g連線字串 = db->連線字串();
+        資料庫連線 cn(db->連線字串());
+        cn.執行("INSERT INTO 報價作業 (報價單號) VALUES ('Q1'), ('Q2')");
+        cn.執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
+        g().g公司名稱.clear();
+        面板單據 f(true);
+        int 版面數 = 0, 列數 = -1, 預覽數 = 0;
+        QString 預覽時公司;
+        報表輸出::設定預覽處理([&](報表版面&) {
+            ++預覽數;
+            預覽時公司 = g().g公司名稱;
+        });
+        QString 語法 = "SELECT 報價單號 FROM 報價作業";
+        const 單據印表宣告 d{.讀取 = [&](資料庫連線& c) { return c.查詢(語法); },
+                             .版面 = [&]() -> std::unique_ptr<報表版面> {
+                                 ++版面數;
+                                 return std::make_unique<筆記版面>(&列數);
+                             },
+                             .預覽 = true};
+        QVERIFY(列印單據版面(f, d));
+        QCOMPARE(版面數, 1);
+        QCOMPARE(列數, 2);
+        QCOMPARE(預覽數, 1);
+        QCOMPARE(預覽時公司, QString("測試公司"));
+        QVERIFY(記錄->紀錄().isEmpty());
+        語法 = "SELECT 報價單號 FROM 報價作業 WHERE 0";
+        QVERIFY(!列印單據版面(f, d));
+        QCOMPARE(記錄->最後內容(), QString("資料庫中沒有符合條件的資料!"));
+        QCOMPARE(記錄->最後標題(), QString("訊息"));
+        QCOMPARE(版面數, 1);
+        語法 = "SELECT 沒有這欄 FROM 報價作業";
+        QVERIFY(!列印單據版面(f, d));
+        QCOMPARE(記錄->最後標題(), QString("印表錯誤"));
+        QCOMPARE(版面數, 1);
+        QCOMPARE(預覽數, 1);
+        報表輸出::設定預覽處理({});
     }
 
     void historyTakeOverHandsThePartyOverAndAppendsTheRows() {
