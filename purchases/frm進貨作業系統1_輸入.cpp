@@ -24,7 +24,6 @@
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/單據帶入.h"
-#include "platform/forms/忙碌游標.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "purchases/frm歷史資料視窗_進貨.h"
