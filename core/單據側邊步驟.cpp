@@ -1,12 +1,15 @@
 #include "core/單據側邊步驟.h"
 
 #include "core/frm複製資料.h"
+#include "core/公司資料.h"
 #include "core/frm記錄.h"
 #include "core/表單交接.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/單據表單.h"
 #include "platform/records/單據作業形狀.h"
+#include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表資料來源.h"
 
 bool 複製單據(單據表單& 表單, const 單據複製宣告& 宣告) {
     QString 提案;
@@ -74,4 +77,44 @@ void 開啟單據記錄(單據表單& 表單, const QString& 種類) {
     交接區().g單據種類 = 種類;
     交接區().g單據號碼 = 表單.m目前單號;
     frm記錄(&表單).exec();
+}
+
+int 帶入歷史(單據表單& 表單, const 歷史帶入宣告& 宣告) {
+    auto& 交接 = 交接區();
+    交接.g視窗模式 = 宣告.模式;
+    交接.g客戶廠商代號 = 宣告.代號;
+    交接.g客戶廠商名稱 = 宣告.名稱;
+    const auto 列 = 宣告.開啟 ? 宣告.開啟() : std::nullopt;
+    if (!列) return 0;
+    const int 加入 = 帶入歷史明細(表單, *列, 宣告.設定);
+    if (加入 > 0 && 宣告.帶入後) 宣告.帶入後();
+    return 加入;
+}
+
+bool 列印單據版面(單據表單& 表單, const 單據印表宣告& 宣告) {
+    std::unique_ptr<報表版面> 版面;
+    std::unique_ptr<公司資料::列印公司抬頭> 抬頭;
+    try {
+        忙碌游標 忙;
+        資料庫連線 cn(表單.單據連線字串());
+        const 資料集 rs = 宣告.讀取(cn);
+        if (rs.空的()) {
+            提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), &表單);
+            return false;
+        }
+        抬頭 = std::make_unique<公司資料::列印公司抬頭>(true);
+        版面 = 宣告.版面();
+        版面->載入();
+        版面->取得欲列印陣列資料(列印陣列::由列建立(rs.全部列(), rs.欄位名稱()));
+    } catch (const 資料庫錯誤& e) {
+        提示訊息(e.訊息(), QStringLiteral("印表錯誤"), &表單);
+        return false;
+    }
+    if (宣告.預覽)
+        版面->預覽(&表單);
+    else
+        版面->列印(true, &表單);
+    if (版面->文件() && !版面->文件()->錯誤().isEmpty())
+        提示訊息(版面->文件()->錯誤(), QStringLiteral("印表錯誤"), &表單);
+    return true;
 }

@@ -12,14 +12,20 @@
 
 #include <QPair>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "core/表單交接.h"
+#include "platform/forms/單據帶入.h"
 #include "platform/records/單據作業形狀.h"
 
 class 資料庫連線;
+class 資料集;
 class 單據表單;
+class 報表版面;
 
 struct 單據複製宣告 {
     QString 種類;      // the copy dialog's kind: "銷貨", "進貨", "報價", "傳票"
@@ -65,3 +71,29 @@ void 速查結果(單據表單& 表單, const 單據速查宣告& 宣告, const 
 
 // The change log of the slip shown (frm記錄) for its kind ("報價", "銷貨").
 void 開啟單據記錄(單據表單& 表單, const QString& 種類);
+
+// Lines taken over from a party's history window: the mode and the party
+// handed over (g視窗模式, g客戶廠商代號, g客戶廠商名稱), the window shown
+// (開啟: the rows it returned, none when it was left without a choice), the
+// rows appended (帶入歷史明細 with 設定), then 帶入後 when lines came in.
+struct 歷史帶入宣告 {
+    QString 模式, 代號, 名稱;
+    std::function<std::optional<QVector<QVector<QVariant>>>()> 開啟;
+    歷史帶入設定 設定 = {};
+    std::function<void()> 帶入後 = {};
+};
+// The lines added.
+int 帶入歷史(單據表單& 表單, const 歷史帶入宣告& 宣告);
+
+// A slip print: on one connection under a busy pointer 讀取 writes and reads
+// back the print rows; none: "資料庫中沒有符合條件的資料!" (title "訊息") and
+// no layout is made; else the company heading with its logo file (kept until
+// the print is done), the layout 版面() loaded with the rows, then printed
+// through the print dialog or previewed. A database error, or the layout's
+// own, is said under "印表錯誤". True when a layout went out.
+struct 單據印表宣告 {
+    std::function<資料集(資料庫連線&)> 讀取;
+    std::function<std::unique_ptr<報表版面>()> 版面;
+    bool 預覽 = false;
+};
+bool 列印單據版面(單據表單& 表單, const 單據印表宣告& 宣告);

@@ -7,211 +7,205 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 #include "core/工作階段.h"
+#include "core/表單交接.h"
 #include "core/通用工具.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/formats/十進位.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/單據對象.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/單據查詢.h"
 #include "platform/forms/欄位工具.h"
-#include "purchases/frm進貨作業系統1_工具.h"
-#include "core/表單交接.h"
+#include "platform/forms/訊息.h"
+#include "purchases/進貨查詢.h"
+#include "purchases/進貨清單.h"
+#include "purchases/進貨資料.h"
+#include "slips/傳票過帳.h"
 
 註冊功能表單類別(frm進貨作業系統1);
 註冊功能表單類別(frm進貨作業系統);
 
-using namespace 進貨表單;
-
 namespace {
-
 int 數字過濾(int k) { return (k >= '0' && k <= '9') || k == 8 || k == 13 ? k : 0; }
 int 大寫過濾(int k) { return k >= 'a' && k <= 'z' ? k - 32 : k; }
-
-bool 隱藏成本() {
-    const QString& s = g().g銷貨作業細部;
-    return s.size() >= 12 && s[11] == QLatin1Char('1');
-}
-
-QWidget* 框(QWidget* 父, const char* 名) {
-    auto* w = new QWidget(父);
-    w->setObjectName(QString::fromUtf8(名));
-    return w;
-}
-
+QString 數(double v) { return 資料庫::數字文字(v); }
+double val(const QString& s) { return 資料庫::val(s); }
 }  // namespace
 
-frm進貨作業系統1::frm進貨作業系統1(QWidget* 父) : 單據表單(父) {
+frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單據表單(父) {
     setWindowTitle(QStringLiteral("採購作業系統"));
     離開詢問 = QStringLiteral("確定離開採購作業系統嗎？");
     關閉詢問 = QStringLiteral("確定離開採購作業系統？");
     顯示錯誤文字 = QStringLiteral("依進貨單號顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("採購");
     using K = 欄位種類;
+    const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     QVector<卡片欄位> 表頭欄位{
-        表頭欄("txt進貨單號", K::代號, "採購單號:", 0, 0, 綁定(txt進貨單號)),
-        表頭欄("txt異動日期", K::民國日期, "採購日期:", 0, 1, 綁定(txt異動日期)),
-        表頭欄("txt帳款確認", K::民國日期, "入庫確認:", 0, 2, 綁定(txt帳款確認)),
-        表頭欄("txt發票號碼", K::文字, "發票號碼:", 0, 3, 綁定(txt發票號碼)),
-        表頭欄("txt廠商代號", K::代號, "廠商代號:", 1, 0, 綁定(txt廠商代號)),
-        表頭欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別)),
-        表頭欄("txt報價單號", K::文字, "報價單號:", 1, 3, 綁定(txt報價單號)),
-        表頭欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 0, 綁定(txt聯絡電話)),
-        表頭欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 1, 綁定(txt傳真號碼)),
-        表頭欄("txt廠商產品", K::文字, "廠商產品:", 2, 2, 綁定(txt廠商產品)),
-        表頭欄("txt傳票單號", K::文字, "傳票單號:", 2, 3, 綁定(txt傳票單號)),
-        表頭欄("txt申購人員代號", K::代號, "申購人員:", 3, 0, 綁定(txt申購人員代號)),
-        表頭欄("txt採購人員代號", K::代號, "採購人員:", 3, 2, 綁定(txt採購人員代號)),
-        表頭欄("txt備註", K::多行文字, "備　　註:", 4, 0, 綁定(txt備註)),
-        表頭欄("txt合計", K::數字, "合　　計:", 5, 1, 綁定(txt合計)),
-        表頭欄("txt稅額", K::數字, "稅　　額:", 5, 2, 綁定(txt稅額)),
-        表頭欄("txt總計", K::數字, "總　　計:", 5, 3, 綁定(txt總計)),
+        欄("txt進貨單號", K::代號, "採購單號:", 0, 0, 綁定(txt進貨單號), 9),
+        欄("txt異動日期", K::民國日期, "採購日期:", 0, 1, 綁定(txt異動日期)),
+        欄("txt帳款確認", K::民國日期, "入庫確認:", 0, 2, 綁定(txt帳款確認)),
+        欄("txt發票號碼", K::文字, "發票號碼:", 0, 3, 綁定(txt發票號碼)),
+        欄("txt廠商代號", K::代號, "廠商代號:", 1, 0, 綁定(txt廠商代號)),
+        欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別)),
+        欄("txt報價單號", K::文字, "報價單號:", 1, 3, 綁定(txt報價單號)),
+        欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 0, 綁定(txt聯絡電話)),
+        欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 1, 綁定(txt傳真號碼)),
+        欄("txt廠商產品", K::文字, "廠商產品:", 2, 2, 綁定(txt廠商產品), 0, true),
+        欄("txt傳票單號", K::文字, "傳票單號:", 2, 3, 綁定(txt傳票單號), 0, true),
+        欄("txt申購人員代號", K::代號, "申購人員:", 3, 0, 綁定(txt申購人員代號)),
+        欄("txt採購人員代號", K::代號, "採購人員:", 3, 2, 綁定(txt採購人員代號)),
+        欄("txt備註", K::多行文字, "備　　註:", 4, 0, 綁定(txt備註)),
+        欄("txt合計", K::數字, "合　　計:", 5, 1, 綁定(txt合計)),
+        欄("txt稅額", K::數字, "稅　　額:", 5, 2, 綁定(txt稅額)),
+        欄("txt總計", K::數字, "總　　計:", 5, 3, 綁定(txt總計)),
+        欄("txt成本", K::數字, "", 5, 0, 綁定(txt成本), 0, true),
     };
-    表頭欄位[0].長度 = 9;
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改進貨單號?");
     表頭欄位[5].項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
     表頭欄位[5].可輸入 = false;
-    表頭欄位[9].唯讀 = true;
-    表頭欄位[10].唯讀 = true;
     表頭欄位[13].Enter = Enter動作::無;
     表頭欄位[13].跨行 = 7;
     // The cost of the lines sits in its own box, hidden with the cost rights.
-    pic成本 = 框(this, "pic成本");
+    pic成本 = new QWidget(this);
+    pic成本->setObjectName(QStringLiteral("pic成本"));
     auto* 成本版 = new QHBoxLayout(pic成本);
     成本版->setContentsMargins(0, 0, 0, 0);
     成本版->addWidget(new QLabel(QStringLiteral("成　　本:"), pic成本));
-    txt成本 = new QLineEdit(pic成本);
+    成本版->addWidget(txt成本 = new QLineEdit(pic成本));
     txt成本->setObjectName(QStringLiteral("txt成本"));
-    成本版->addWidget(txt成本);
-    卡片欄位 成本欄 = 表頭欄("txt成本", K::數字, "", 5, 0, 綁定(txt成本));
-    成本欄.控制項 = txt成本;
-    成本欄.唯讀 = true;
-    表頭欄位.append(成本欄);
-    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    表頭欄位.last().控制項 = txt成本;
     // Enter on an empty cell stays (in the product column it opens the
     // product pick-list); F2 does nothing; Delete leaves the number, the
     // product and a product's name.
     空白Enter停留 = true;
     停用F2 = true;
     const auto 不清除 = [](int) { return false; };
-    const QVector<明細欄位> 明細欄{
-        {.標題 = "序",
-         .寬 = 4,
-         .格式 = "0.0",
-         .位元組 = 10,
-         .對齊 = 右,
-         .捨入 = true,
-         .重複訊息 = "序號重複, 請重新輸入!",
-         .可清除 = 不清除},
-        {.標題 = "產品代號",
-         .寬 = 16,
-         .位元組 = 15,
-         .過濾 = 大寫過濾,
-         .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); },
-         .續寫 = true,
-         .可清除 = 不清除,
-         .空白Enter = [this](int) { 產品挑選({}); }},
-        {.標題 = "產品名稱",
-         .寬 = 38,
-         .位元組 = 50,
-         .續寫 = true,
+    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    建立單據(表頭欄位, QStringLiteral("fml明細"), {
+        {.標題 = "序", .寬 = 4, .格式 = "0.0", .位元組 = 10, .對齊 = 右, .捨入 = true,
+         .重複訊息 = "序號重複, 請重新輸入!", .可清除 = 不清除},
+        {.標題 = "產品代號", .寬 = 16, .位元組 = 15, .過濾 = 大寫過濾,
+         .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); }, .續寫 = true,
+         .可清除 = 不清除, .空白Enter = [this](int) { 產品挑選({}); }},
+        {.標題 = "產品名稱", .寬 = 38, .位元組 = 50, .續寫 = true,
          .可清除 = [this](int 列) { return fml明細->文字(列, 欄代號).trimmed().isEmpty(); }},
         {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true},
         {.標題 = "單位", .寬 = 6, .位元組 = 4, .片語類別 = "A-單位"},
         {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true},
-        {.標題 = "小計",
-         .寬 = 10,
-         .格式 = "0",
-         .位元組 = 10,
-         .對齊 = 右,
-         .過濾 = 數字過濾,
-         .捨入 = true},
+        {.標題 = "小計", .寬 = 10, .格式 = "0", .位元組 = 10, .對齊 = 右, .過濾 = 數字過濾, .捨入 = true},
         {.標題 = "成本價格", .寬 = 12, .格式 = "0.000", .隱藏 = true, .對齊 = 右},
         {.標題 = "成本", .寬 = 12, .格式 = "0", .隱藏 = true, .對齊 = 右},
         {.標題 = "備註", .寬 = 20, .位元組 = 50},
         {.標題 = "進貨單號", .寬 = 12, .隱藏 = true, .對齊 = Qt::AlignCenter},
         {.標題 = "取出產品說明", .寬 = 15, .鎖定 = true, .對齊 = Qt::AlignCenter},
-    };
-    建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
+    });
     fml明細 = 表格_;
     QGridLayout* 版 = 表頭_.版面();
     版->addWidget(pic成本, 5, 0, 1, 2);
-    auto 鈕 = [this](const char* 名, const char* 標題) {
-        auto* b = new QPushButton(QString::fromUtf8(標題), pic表頭);
-        b->setObjectName(QString::fromUtf8(名));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    lbl廠商簡稱 = new QLabel(pic表頭);
-    lbl廠商簡稱->setObjectName(QStringLiteral("lbl廠商簡稱"));
-    scmd廠商代號 = 加入挑選鈕(QStringLiteral("scmd廠商代號"), QStringLiteral("廠商視窗"),
-                              lbl廠商簡稱, 1, 2, 2);
+    std::tie(scmd廠商代號, lbl廠商簡稱) = 加入對象挑選鈕("scmd廠商代號", "廠商視窗", "lbl廠商簡稱", 1, 2, 2);
     scmd廠商代號->setText(QStringLiteral("…"));
-    // Each staff box with its pick button and the name beside it.
-    auto 人員 = [this](const char* 名稱, const char* 鈕名, int 行, QToolButton** 鈕) {
-        auto* l = new QLabel(pic表頭);
-        l->setObjectName(QString::fromUtf8(名稱));
-        *鈕 = 加入挑選鈕(QString::fromUtf8(鈕名), QStringLiteral("員工視窗"), l, 3, 行, 2);
-        return l;
-    };
-    lbl申購人員 = 人員("lbl申購人員", "scmd申購人員", 2, &scmd申購人員);
-    lbl採購人員 = 人員("lbl採購人員", "scmd採購人員", 6, &scmd採購人員);
-    cmd日期 = 鈕("cmd日期", "今日");
+    std::tie(scmd申購人員, lbl申購人員) = 加入對象挑選鈕("scmd申購人員", "員工視窗", "lbl申購人員", 3, 2, 2);
+    std::tie(scmd採購人員, lbl採購人員) = 加入對象挑選鈕("scmd採購人員", "員工視窗", "lbl採購人員", 3, 6, 2);
     // The date button beside the receipt date it fills.
+    cmd日期 = new QPushButton(QStringLiteral("今日"), pic表頭);
+    cmd日期->setObjectName(QStringLiteral("cmd日期"));
+    cmd日期->setFocusPolicy(Qt::NoFocus);
     表頭_.旁加(QStringLiteral("txt帳款確認"), cmd日期);
     // Boxes without a length of their own keep the room of their longest
     // content: the 11-digit voucher number, the invoice, the quotation
     // number, the amounts.
-    for (auto [box, 字數] : {std::pair{txt傳票單號, 11}, std::pair{txt發票號碼, 10},
-                             std::pair{txt報價單號, 9}, std::pair{txt合計, 10},
-                             std::pair{txt稅額, 10}, std::pair{txt總計, 10},
-                             std::pair{txt成本, 10}})
+    for (auto [box, 字數] : {std::pair{txt傳票單號, 11}, {txt發票號碼, 10}, {txt報價單號, 9}, {txt合計, 10},
+                             {txt稅額, 10}, {txt總計, 10}, {txt成本, 10}})
         最少字寬(box, 字數);
-    // Payments panel, memo panel, the current line's product box.
-    pic付款紀錄 = 框(pic表頭, "pic付款紀錄");
-    lbl已付金額 = new QLabel(pic付款紀錄);
+    // The payments panel and the vendor's memo within the header, shown
+    // while it holds text.
+    pic付款紀錄 = new QWidget(pic表頭);
+    pic付款紀錄->setObjectName(QStringLiteral("pic付款紀錄"));
+    (new QHBoxLayout(pic付款紀錄))->addWidget(lbl已付金額 = new QLabel(pic付款紀錄));
     lbl已付金額->setObjectName(QStringLiteral("lbl已付金額"));
-    (new QHBoxLayout(pic付款紀錄))->addWidget(lbl已付金額);
     版->addWidget(pic付款紀錄, 3, 6, 1, 2);
-    // The vendor's memo within the header, shown while it holds text.
-    const 備忘面板 備忘 = 建立備忘面板(this,
-                                       {.面板名稱 = QStringLiteral("picMEMO"),
-                                        .文字名稱 = QStringLiteral("txt特別注意"),
-                                        .儲存名稱 = QStringLiteral("cmd儲存特別注意"),
-                                        .嵌入 = pic表頭,
-                                        .只在新增 = false},
+    const 備忘面板 備忘 = 建立備忘面板(this, {.面板名稱 = "picMEMO", .標題 = {}, .文字名稱 = "txt特別注意",
+                                              .儲存名稱 = "cmd儲存特別注意", .嵌入 = pic表頭, .只在新增 = false},
                                        [this] { 儲存特別注意(); });
-    picMEMO = 備忘.面板;
-    txt特別注意 = 備忘.文字;
-    cmd儲存特別注意 = 備忘.儲存;
-    scmd離開MEMO = 備忘.離開;
+    std::tie(picMEMO, txt特別注意, cmd儲存特別注意, scmd離開MEMO) = std::tuple(備忘.面板, 備忘.文字, 備忘.儲存, 備忘.離開);
     版->addWidget(picMEMO, 4, 8, 1, 2);
-    // Under the grid: the line buttons and the current line's product.
-    auto* 產品框 = 框(pic基本資料, "pic價格視窗");
+    // Under the grid: the line buttons and the current line's stock and cost
+    // price, each of a fixed width (the boxes around them stay put).
+    auto* 產品框 = new QWidget(pic基本資料);
+    產品框->setObjectName(QStringLiteral("pic價格視窗"));
     auto* 產品版 = new QHBoxLayout(產品框);
     產品版->setContentsMargins(0, 0, 0, 0);
-    // Beside the grid: delete the current line; F9 in the grid.
-    建立明細按鈕(產品版, QStringLiteral("刪明細"), QStringLiteral("刪除明細"),
-                 QStringLiteral("全產品"), QStringLiteral("查所有產品資料(F9)"));
+    建立明細按鈕(產品版, "刪明細", "刪除明細", "全產品", "查所有產品資料(F9)");
     cmd刪除->setEnabled(false);
     cmd輔助->setEnabled(false);
-    // The current line's stock and cost price, each of a fixed width: the
-    // boxes around them stay where they are as the line changes.
-    lbl庫存數 = 加入標示值(產品框, QStringLiteral("庫存數:"), QStringLiteral("lbl庫存數"));
-    lbl成本價 = 加入標示值(產品框, QStringLiteral("成本價:"), QStringLiteral("lbl成本價"));
+    lbl庫存數 = 加入標示值(產品框, "庫存數:", "lbl庫存數");
+    lbl成本價 = 加入標示值(產品框, "成本價:", "lbl成本價");
     產品版->addStretch(1);
     static_cast<QBoxLayout*>(pic基本資料->layout())->addWidget(產品框);
-    pic付款紀錄->hide();
-
-    建立表頭事件();
-    建立明細事件();
+    建立表頭規則();
+    建立明細規則();
+    宣告顯示標籤({lbl廠商簡稱, lbl申購人員, lbl採購人員, lbl庫存數, lbl成本價, lbl已付金額});
     宣告單據步驟();
-    if (隱藏成本()) {
+    const QString& 細 = g().g銷貨作業細部;
+    if (細.size() >= 12 && 細[11] == QLatin1Char('1')) {
         pic成本->hide();
         lbl成本價->hide();
         fml明細->設定欄隱藏(欄單價, true);
         fml明細->設定欄隱藏(欄小計, true);
     }
-    建立週邊();
+    附屬工具列 = 宣告側邊面板({
+        .面板 = "pic側邊", .列 = 0, .行 = 10, .跨列 = 4,
+        .按鈕 = {{"查歷史", "採購史", "查採購歷史資料", 0, 0, [this] { 帶入歷史明細("全部"); }, &scmd查歷史},
+                 {"查尾筆", "查尾筆", "查同產品採購尾筆資料", 0, 1, [this] { 帶入歷史明細("進貨"); }, &scmd查尾筆},
+                 {"查詢價", "查詢價", "查廠商詢價記錄", 0, 2, [this] { 帶入歷史明細("詢價"); }, &scmd查詢價},
+                 {"記錄", "記錄", "", 1, 0, [this] { 開啟單據記錄(*this, "進貨"); }, &scmd記錄},
+                 {"複製", "複製", "", 1, 1, [this] { 複製(); }, &scmd複製},
+                 {"廠商", "廠商", "廠商管理系統", 1, 2, [this] { 開啟主檔("廠商"); }, &scmd廠商},
+                 {"產品", "產品", "產品基本資料", 2, 0, [this] { 開啟主檔("產品"); }, &scmd產品},
+                 {"速查", "速查", "", 2, 1, [this] { 速查單據(*this, 速查宣告()); }, &scmd速查},
+                 {"傳票", "傳票", "傳票輸入作業", 2, 2, [this] { 開啟主檔("傳票"); }, &scmd傳票}},
+        .工具列 = {{"Toolbar2", {{"查歷史", "查歷史", "查採購歷史資料"}, {"查尾筆", "查尾筆", "查同產品採購尾筆資料"}}},
+                   {"Toolbar3", {{"複製", "複製", "複製"}, {"記錄", "記錄", "記錄"}, {"廠商", "廠商", "廠商管理系統"},
+                                 {"產品", "產品", "產品基本資料"}}}},
+        .需單據 = {"複製"},
+    });
+    // The query list: from the first of the month sixty days ago to the end
+    // of this month; the filters and the order run it again.
+    單據查詢定義 q = 進貨清單::定義(進貨清單::隱藏價格(g().g銷貨作業細部));
+    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
+    q.迄預設 = [] { return 本月最後一天(); };
+    查詢_ = new 單據查詢(q, this);
+    宣告單據查詢(查詢_, [this] { return 進貨清單::排序子句(查詢_->排序()); }, [this](查詢條件& w) {
+        進貨清單::加入篩選(w, chk未到貨->isChecked(), chk成本異常->isChecked());
+    });
+    chk未到貨 = 查詢_->加入篩選("chk未到貨", "未到貨");
+    chk成本異常 = 查詢_->加入篩選("chk成本異常", "成本異常");
+    opt排序 = 查詢_->加入排序("opt排序", "排序方式", {"採購單號", "採購日期", "廠商代號"});
+    查詢_->挑選 = [this](const QString& 鍵) { return 開啟廠商輔助視窗(鍵, this).value(1).toString(); };
+    // The print panel: the layout, the unit prices (the purchase slip only)
+    // and the printer kind.
+    宣告單據列印({});
+    for (QLineEdit* t : pic列印->txt列印範圍) t->setMaxLength(9);
+    sopt選擇報表 = 加入列印選項("sopt選擇報表", "選擇報表", {"採購單", "詢價單1", "詢價單2"}, 0, true);
+    chk不列印單價 = 加入列印勾選("chk不列印單價", "不列印單價");
+    sopt印表機 = 加入列印選項("sopt印表機", "印表機", {"點陣", "噴墨、雷射"}, 1, true);
+    for (QRadioButton* b : sopt選擇報表)
+        QObject::connect(b, &QRadioButton::toggled, this,
+                         [this] { chk不列印單價->setVisible(選中選項(sopt選擇報表) == 0); });
+    pic列印->選擇條件(0);
+    pic付款紀錄->hide();
+    if (寬版) return;
+    // Narrower than 1024 pixels: the header's four columns of fields become
+    // three beside the side buttons (a field's box in grid column 2k+1).
+    窄版面排列({{"txt進貨單號", 0, 1}, {"txt異動日期", 0, 3}, {"txt帳款確認", 0, 5}, {"txt廠商代號", 1, 1},
+                {"scmd廠商代號", 1, 2, 1, 2}, {"cbo稅率別", 1, 5}, {"txt聯絡電話", 2, 1}, {"txt傳真號碼", 2, 3},
+                {"txt廠商產品", 2, 5}, {"txt申購人員代號", 3, 1}, {"scmd申購人員", 3, 2, 1, 2}, {"txt報價單號", 3, 5},
+                {"txt採購人員代號", 4, 1}, {"scmd採購人員", 4, 2, 1, 2}, {"txt傳票單號", 4, 5}, {"txt發票號碼", 5, 1},
+                {"pic付款紀錄", 5, 2, 1, 2}, {"picMEMO", 5, 4, 1, 2}, {"txt備註", 6, 1, 1, 5}, {"txt合計", 7, 1},
+                {"txt稅額", 7, 3}, {"txt總計", 7, 5}, {"pic成本", 8, 0, 1, 2}, {"pic側邊", 0, 6, 7, 1}},
+               pic表頭);
 }
 
 void frm進貨作業系統1::首次載入() {
@@ -225,16 +219,162 @@ void frm進貨作業系統1::新單據() {
     付款鎖定 = false;
     pic付款紀錄->hide();
     txt特別注意->clear();
-    for (QLabel* l : {lbl廠商簡稱, lbl申購人員, lbl採購人員, lbl庫存數, lbl成本價, lbl已付金額})
-        l->clear();
     m原帳款確認.clear();
     m異動日期.clear();
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
     txt異動日期->setText(今日民國日期());
     欄位反白(txt進貨單號);
     scmd廠商代號->setEnabled(true);
-    const bool 鎖總計 = g().g設定4 == QLatin1String("1");
-    for (QLineEdit* t : {txt合計, txt稅額, txt總計}) t->setReadOnly(鎖總計);
+    for (QLineEdit* t : {txt合計, txt稅額, txt總計}) t->setReadOnly(g().g設定4 == QLatin1String("1"));
     設定明細按鈕();
     txt廠商代號->setFocus();
+}
+
+void frm進貨作業系統1::模式變更(const QString& 模式) {
+    if (模式 == 模式::新增) 複製鈕停用();
+    if (模式 == 模式::修改) 複製鈕啟用();
+}
+
+void frm進貨作業系統1::鎖定畫面() {
+    單據表單::鎖定畫面();
+    複製鈕停用();
+}
+
+namespace {
+
+// The header's controls and the stored slip (the vendor aside: the display
+// shows the vendor's own code), in the order the display fills them.
+const QVector<表頭對應<進貨表頭>>& 表頭對應表() {
+    using H = 進貨表頭;
+    static const QVector<表頭對應<H>> 對應{
+        {"txt進貨單號", &H::進貨單號, true},     {"txt異動日期", &H::異動日期, true},
+        {"txt聯絡電話", &H::聯絡電話, true},     {"txt傳真號碼", &H::傳真號碼, true},
+        {"txt申購人員代號", &H::申購人員代號, true}, {"lbl申購人員", &H::申購人員, true},
+        {"txt採購人員代號", &H::採購人員代號, true}, {"lbl採購人員", &H::採購人員, true},
+        {"txt發票號碼", &H::發票號碼, true},     {"txt帳款確認", &H::帳款確認, true},
+        {"cbo稅率別", &H::稅率別, true},         {"txt備註", &H::備註, true},
+        {"txt成本", &H::成本},                   {"txt合計", &H::合計},
+        {"txt稅額", &H::稅額},                   {"txt總計", &H::總計},
+        {"txt報價單號", &H::報價單號, true},
+    };
+    return 對應;
+}
+
+// What the display reads: the slip, its vendor, its voucher and its stamp.
+struct 進貨顯示 {
+    進貨單 單;
+    進貨廠商 廠商;
+    QString 傳票ID, 戳記;
+};
+
+}  // namespace
+
+void frm進貨作業系統1::宣告單據步驟() {
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得所有進貨單號錯誤"),
+        .最新 = [](資料庫連線& cn) { return 進貨資料::最新單號(cn); },
+        .移動 = [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
+            return 進貨資料::移動(cn, 方向, m異動日期, 單號);
+        },
+    });
+    宣告顯示<進貨顯示, 進貨明細列>({
+        .讀取 = [](資料庫連線& cn, const QString& 單號, 進貨顯示* d) {
+            if (!進貨資料::讀取(cn, 單號, &d->單) || !進貨查詢::廠商(cn, d->單.表頭.廠商代號, true, &d->廠商))
+                return false;
+            d->傳票ID = 傳票過帳::讀取ID(cn, QStringLiteral("進") + 單號);
+            d->戳記 = 進貨資料::戳記(cn, 單號);
+            return true;
+        },
+        .填入 = [this](const 進貨顯示& d) {
+            m顯示影像 = d.戳記;
+            const 進貨表頭& h = d.單.表頭;
+            txt廠商代號->setText(d.廠商.廠商代號);
+            lbl廠商簡稱->setText(d.廠商.廠商簡稱);
+            交接區().g發票稅率 = d.廠商.發票稅率;
+            txt廠商產品->setText(d.廠商.廠商產品);
+            txt特別注意->setPlainText(d.廠商.特別注意);
+            表頭顯示(pic表頭, h, 表頭對應表());
+            const QString& 已付 = d.單.已付金額;
+            lbl已付金額->setText(QStringLiteral("已付金額: ") +
+                                 (已付.trimmed().isEmpty() ? QString() : 數字格式化(數(四捨五入(val(已付), 0)))));
+            txt傳票單號->setText(d.傳票ID);
+            // A paid slip keeps its number, vendor, receipt date and tax kind.
+            付款鎖定 = val(已付) != 0;
+            pic付款紀錄->setVisible(付款鎖定);
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{txt廠商代號, txt帳款確認, cbo稅率別, scmd廠商代號, txt進貨單號})
+                w->setEnabled(!付款鎖定);
+            m原帳款確認 = h.帳款確認.trimmed();
+            m異動日期 = h.異動日期;
+        },
+        .明細 = [](const 進貨顯示& d) { return d.單.明細; },
+        .欄 = 進貨明細欄(),
+        .顯示後 = [this](const 進貨顯示& d) {
+            顯示產品(d.單.明細.isEmpty() ? 0 : 1);
+            txt異動日期->setFocus();
+            txt異動日期->selectAll();
+        },
+    });
+    宣告儲存({
+        // With fixed totals (設定4) the vendor's tax rate is read again.
+        .準備 = [this](單據儲存種類) {
+            if (g().g設定4 != QLatin1String("1")) return true;
+            if (!連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this, [&](資料庫連線& cn) {
+                    進貨廠商 v;
+                    if (進貨查詢::廠商(cn, txt廠商代號->text(), true, &v)) 交接區().g發票稅率 = v.發票稅率;
+                }))
+                return false;
+            重算合計();
+            return true;
+        },
+        .檢查 = [this](單據儲存種類 種類) { return 儲存檢查(種類 == 單據儲存種類::修改); },
+        .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
+            進貨儲存要求 q = 畫面要求(種類, 表頭對應表(), 進貨明細欄());
+            進貨表頭& h = q.表頭;
+            h.廠商代號 = txt廠商代號->text();
+            if (種類 == 單據儲存種類::複製) {
+                h.進貨單號 = 複製單號(*this);
+                h.異動日期 = 交接區().g傳回日期;
+            }
+            // The billing month comes from the vendor's closing day: a look-up
+            // that fails ends the save with its message before anything is
+            // written.
+            if (!連線試行(g().g連線字串, 標題, this, [&](資料庫連線& cn) {
+                    進貨廠商 v;
+                    if (進貨查詢::廠商(cn, h.廠商代號, true, &v)) h.請款年月 = 取得請款年月(v.結帳日, h.帳款確認.trimmed());
+                }))
+                return 單據存檔::已說明失敗();
+            return 進貨資料::儲存(單據環境(g()), q, 標題);
+        },
+    });
+    宣告刪除({
+        .拒絕 = [this] {
+            if (!進貨資料::可刪除(g().是管理者(), g().g進貨作業細部)) return 進貨資料::權限訊息;
+            return 付款鎖定 ? 進貨資料::付款訊息 : QString();
+        },
+        .刪除 = [this] { return 進貨資料::刪除(單據環境(g()), m目前單號, m顯示影像); },
+    });
+}
+
+QVector<欄位檢查> frm進貨作業系統1::儲存檢查(bool 修改) {
+    if (lbl廠商簡稱->text().trimmed().isEmpty()) txt廠商代號->clear();
+    // A staff code left by Tab is looked up now: a valid one keeps its name,
+    // an unknown one is refused.
+    for (auto [代號, 名稱] : {std::pair{txt申購人員代號, lbl申購人員}, {txt採購人員代號, lbl採購人員}}) {
+        QString 名;
+        const QString 碼 = 查詢人員(代號->text().trimmed(), &名);
+        名稱->setText(名);
+        if (!碼.isEmpty()) 代號->setText(碼);
+    }
+    auto 無人員 = [](QLineEdit* 代號, QLabel* 名稱) {
+        return !代號->text().trimmed().isEmpty() && 名稱->text().trimmed().isEmpty();
+    };
+    return {{無人員(txt申購人員代號, lbl申購人員), QStringLiteral("查無此申購人員代號!"), false, txt申購人員代號},
+            {無人員(txt採購人員代號, lbl採購人員), QStringLiteral("查無此採購人員代號!"), false, txt採購人員代號},
+            {修改 && txt進貨單號->text().trimmed().isEmpty(), QStringLiteral("「採購單號」欄位不可為空白!"), true,
+             txt進貨單號},
+            {lbl廠商簡稱->text().trimmed().isEmpty() || txt異動日期->text().trimmed().isEmpty(),
+             QStringLiteral("「廠商」、「採購日期」欄位不可為空白!"), true, txt廠商代號},
+            {檢查日期(txt異動日期->text()) == 9, QStringLiteral("「採購日期」日期輸入錯誤!"), false, txt異動日期},
+            {檢查日期(txt帳款確認->text()) == 9, QStringLiteral("「入帳確認」日期輸入錯誤!"), false, txt帳款確認}};
 }

@@ -61,6 +61,7 @@ class QAction;
 class QBoxLayout;
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -273,6 +274,8 @@ struct 單據合計欄 {
     QLineEdit *合計, *稅額, *總計;
     std::function<std::optional<double>()> 稅率;
     std::function<void()> 之後 = {};
+    // 稅額 typed: 總計 rounded to a whole number (false: the sum as it is).
+    bool 總計取整 = true;
 };
 
 // One row of the phrase table 片語資料: 代號, 類別, 內容, 備註 (trimmed).
@@ -675,4 +678,49 @@ class 單據表單 : public 記錄表單 {
     // Esc while a grid cell is being edited only ends the edit; outside an
     // edit it asks the leave question as in every record form.
     bool eventFilter(QObject* 物件, QEvent* e) override;
+
+    // ---- Side panel, satellite toolbars on a row of their own, print
+    // options, party pick buttons, the declared query, totals not rounded
+    // (單據表單_宣告側邊面板.cpp; the purchase form's) --------------------------
+  protected:
+    // The side buttons in a panel of their own grid (each 按鈕's 列, 行 a
+    // cell of it; the buttons take no focus and ask only for their captions'
+    // room) over 跨列 rows of the header grid's column 行 from 列, and the
+    // satellite toolbars (each key running the side button of the same key)
+    // on a row of their own under Toolbar1, in every mode. The 需單據 keys
+    // are off until 單據功能可用(true). The toolbars come back.
+    struct 側邊面板宣告 {
+        const char* 面板;
+        int 列, 行, 跨列;
+        QVector<單據側邊鈕> 按鈕;
+        QVector<附屬工具列定義> 工具列 = {};
+        QStringList 需單據 = {};
+    };
+    附屬工具列組* 宣告側邊面板(const 側邊面板宣告& d);
+    // A titled group of options named 名稱(i) in the print panel's extra
+    // area (its frame "fra" + 標題), 預設 chosen, the chosen caption blue and
+    // the others grey; 橫排: side by side. 選中選項: the chosen one (-1 none).
+    QVector<QRadioButton*> 加入列印選項(const QString& 名稱, const QString& 標題,
+                                        const QStringList& 選項, int 預設 = 0, bool 橫排 = false);
+    static int 選中選項(const QVector<QRadioButton*>& 組);
+    // A check box named 名稱 in the print panel's extra area.
+    QCheckBox* 加入列印勾選(const QString& 名稱, const QString& 標題);
+    // A party's pick button (加入挑選鈕) with the label named 標籤名 beside it
+    // for the looked-up name.
+    std::pair<QToolButton*, QLabel*> 加入對象挑選鈕(const QString& 鈕名, const QString& 提示,
+                                                  const QString& 標籤名, int 列, int 行,
+                                                  int 跨行 = 1);
+    // The query list declared on the form's 單據查詢: its panel set, a filter
+    // or sort click runs it again, 設定查詢條件 lays the kind out and
+    // 開始查詢 runs 執行單據查詢 with 排序() and 額外.
+    void 宣告單據查詢(單據查詢* 查詢, std::function<QString()> 排序,
+                      std::function<void(查詢條件&)> 額外 = {});
+    void 設定查詢條件(int 索引) override;
+    void 開始查詢() override;
+
+  private:
+    QPushButton* 建立側邊鈕(const 單據側邊鈕& k, QWidget* 父, QGridLayout* 版);
+    單據查詢* 宣告查詢_ = nullptr;
+    std::function<QString()> 查詢排序_;
+    std::function<void(查詢條件&)> 查詢額外_;
 };

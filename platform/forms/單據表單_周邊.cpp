@@ -30,15 +30,7 @@
 附屬工具列組* 單據表單::宣告側邊(const 單據側邊宣告& d) {
     側邊_ = d.按鈕;
     需單據_ = d.需單據;
-    for (const 單據側邊鈕& k : d.按鈕) {
-        const QString 鍵 = QString::fromUtf8(k.鍵);
-        auto* b = new QPushButton(QString::fromUtf8(k.標題), pic表頭);
-        b->setObjectName(QStringLiteral("scmd") + 鍵);
-        if (*k.提示) b->setToolTip(QString::fromUtf8(k.提示));
-        表頭_.版面()->addWidget(b, k.列, k.行);
-        QObject::connect(b, &QPushButton::clicked, this, [this, 鍵] { 執行側邊(鍵); });
-        if (k.成員) *k.成員 = b;
-    }
+    for (const 單據側邊鈕& k : d.按鈕) 建立側邊鈕(k, pic表頭, 表頭_.版面());
     if (d.工具列.isEmpty()) return nullptr;
     側邊工具列_ = new 附屬工具列組({{QStringLiteral("Toolbar2"), d.工具列}}, pic基本資料);
     側邊工具列_->按下 = [this](const QString& 鍵) { 執行側邊(鍵); };
@@ -70,35 +62,16 @@ void 單據表單::宣告單據列印(const 單據列印宣告& d) {
     列印面板設定 設定;
     設定.轉Excel = d.轉Excel;
     auto* p = new 列印面板(設定, this);
-    for (const auto& [名, 標] : d.勾選) {
-        auto* c = new QCheckBox(QString::fromUtf8(標), p);
-        c->setObjectName(QString::fromUtf8(名));
-        p->額外區()->addWidget(c);
-    }
-    if (!d.報表.isEmpty()) {
-        // The layouts are a group of their own, apart from the range options.
-        auto* 框 = new QGroupBox(QStringLiteral("選擇報表"), p);
-        框->setObjectName(QStringLiteral("fra選擇報表"));
-        auto* 版 = new QVBoxLayout(框);
-        p->額外區()->addWidget(框);
-        for (int i = 0; i < d.報表.size(); ++i) {
-            auto* r = new QRadioButton(d.報表[i], 框);
-            r->setObjectName(QStringLiteral("sopt選擇報表(%1)").arg(i));
-            報表選項 << r;
-            版->addWidget(r);
-            QObject::connect(r, &QRadioButton::toggled, this, [this] {
-                for (QRadioButton* o : 報表選項)
-                    面板色彩::設定文字色(o, o->isChecked() ? 面板色彩::藍 : 面板色彩::灰);
-            });
-        }
-        報表選項[0]->setChecked(true);
-    }
+    設定列印面板(p);
+    for (const auto& [名, 標] : d.勾選) 加入列印勾選(QString::fromUtf8(名), QString::fromUtf8(標));
+    // The layouts are a group of their own, apart from the range options.
+    if (!d.報表.isEmpty())
+        報表選項 = 加入列印選項(QStringLiteral("sopt選擇報表"), QStringLiteral("選擇報表"), d.報表);
     for (QLineEdit* t : p->txt列印範圍) {
         安裝轉大寫(t);
         安裝選取全文(t);
     }
     列印宣告_ = d;
-    設定列印面板(p);
 }
 
 QCheckBox* 單據表單::列印勾選(const QString& 名稱) const {
@@ -132,7 +105,8 @@ void 單據表單::宣告合計欄(單據合計欄 d) {
         if (d.之後) d.之後();
     });
     QObject::connect(d.稅額, &QLineEdit::textEdited, this, [d, 數] {
-        d.總計->setText(數(四捨五入(資料庫::val(d.合計->text()) + 資料庫::val(d.稅額->text()), 0)));
+        const double 總計 = 資料庫::val(d.合計->text()) + 資料庫::val(d.稅額->text());
+        d.總計->setText(數(d.總計取整 ? 四捨五入(總計, 0) : 總計));
     });
 }
 

@@ -1,0 +1,371 @@
+// The purchase slip form's entry rules: the vendor and staff boxes with their
+// look-ups and pick-lists, the receipt date's button, the tax kind and the
+// typed totals; the grid's lines beyond the kit's rules (a product typed or
+// picked with its proposed price, the price warning, the amounts, the line
+// numbers and totals, the current line's stock and cost, the product's
+// description); the side buttons' steps and the print run.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+#include "core/使用者權限.h"
+#include "core/工作階段.h"
+#include "core/登入人數.h"
+#include "core/表單交接.h"
+#include "core/通用工具.h"
+#include "menu/註冊表單開啟.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/單據對象.h"
+#include "platform/forms/單據帶入.h"
+#include "platform/forms/訊息.h"
+#include "platform/system/系統.h"
+#include "purchases/frm歷史資料視窗_進貨.h"
+#include "purchases/frm進貨作業系統1.h"
+#include "purchases/rpt進貨明細表1_xp.h"
+#include "purchases/rpt進貨明細表2_xp.h"
+#include "purchases/rpt進貨明細表_xp.h"
+#include "purchases/進貨列印.h"
+#include "purchases/進貨查詢.h"
+#include "purchases/進貨清單.h"
+#include "purchases/進貨資料.h"
+
+namespace {
+QString 數(double v) { return 資料庫::數字文字(v); }
+double val(const QString& s) { return 資料庫::val(s); }
+}  // namespace
+
+void frm進貨作業系統1::建立表頭規則() {
+    QObject::connect(txt廠商代號, &QLineEdit::textEdited, this, [this] {
+        lbl廠商簡稱->clear();
+        txt廠商產品->clear();
+        txt特別注意->clear();
+    });
+    // The vendor and the staff: typed (code or name) and looked up when the
+    // box is left, else chosen in their pick-lists.
+    設定對象查找(this, {.代號 = txt廠商代號, .挑選鈕 = scmd廠商代號,
+                        .查詢 = [this](const QString& 鍵) { return 查詢廠商(鍵); },
+                        .挑選 = [this](const QString& 鍵) {
+                            return 開啟廠商輔助視窗(鍵, this).value(0).toString().trimmed();
+                        },
+                        .填入 = [this](const QString& 代號) { 依廠商代號填入(代號, true); },
+                        .空白不查 = true, .按鈕下一欄 = txt申購人員代號, .離開時查 = true});
+    // A staff pick button lists every member and leaves the focus in the box
+    // it filled.
+    for (auto [代號, 名稱, 鈕] : {std::tuple{txt申購人員代號, lbl申購人員, scmd申購人員},
+                                  {txt採購人員代號, lbl採購人員, scmd採購人員}})
+        設定對象查找(this, {.代號 = 代號, .挑選鈕 = 鈕,
+                            .查詢 = [this](const QString& 鍵) { return 查詢人員(鍵); },
+                            .挑選 = [this](const QString& 鍵) {
+                                return 開啟業務輔助視窗(鍵, false, false, this).value(0).toString().trimmed();
+                            },
+                            .名稱 = 名稱,
+                            .填入 = [this, 代號, 名稱](const QString& 碼) {
+                                QString 名;
+                                查詢人員(碼, &名);
+                                代號->setText(碼);
+                                名稱->setText(名);
+                            },
+                            .空白不查 = true, .按鈕全部 = true, .按鈕下一欄 = 代號, .離開時查 = true});
+    QObject::connect(txt廠商產品, &QLineEdit::textChanged, this, [this](const QString& t) {
+        交接區().g產品視窗範圍 = t.trimmed() == QLatin1String("V") ? QStringLiteral("-8") : QString();
+    });
+    QObject::connect(cmd日期, &QPushButton::clicked, this, [this] {
+        if (txt帳款確認->isEnabled() && !txt帳款確認->isReadOnly()) txt帳款確認->setText(今日民國日期());
+    });
+    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
+        if (!載入中()) 重算合計();
+    });
+    // Typed totals: no tax under 零稅; a typed tax gives the plain sum.
+    宣告合計欄({txt合計, txt稅額, txt總計, [this]() -> std::optional<double> {
+                    if (cbo稅率別->currentText() == QStringLiteral("零稅")) return {};
+                    return 交接區().g發票稅率;
+                }, {}, false});
+}
+
+void frm進貨作業系統1::儲存特別注意() {
+    連線試行(g().g連線字串, QStringLiteral("儲存特別注意錯誤"), this, [&](資料庫連線& cn) {
+        if (進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText()))
+            提示訊息(QStringLiteral("MEMO資料儲存完畢!"), QStringLiteral("資料更新"), this);
+        else
+            警告訊息(QStringLiteral("查無此廠商, MEMO資料未儲存!"), QStringLiteral("警告"), this);
+    });
+}
+
+bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool 含停用) {
+    進貨廠商 v;
+    bool 有 = false;
+    if (!連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this,
+                  [&](資料庫連線& cn) { 有 = 進貨查詢::廠商(cn, 代號, 含停用, &v); }) || !有)
+        return false;
+    txt廠商代號->setText(v.廠商代號);
+    lbl廠商簡稱->setText(v.廠商簡稱);
+    txt聯絡電話->setText(v.聯絡電話);
+    txt傳真號碼->setText(v.傳真號碼);
+    txt廠商產品->setText(v.廠商產品);
+    txt特別注意->setPlainText(v.特別注意);
+    交接區().g發票稅率 = v.發票稅率;
+    if (!v.稅率別.isEmpty()) cbo稅率別->setCurrentText(v.稅率別);
+    重算合計();
+    return true;
+}
+
+QString frm進貨作業系統1::查詢廠商(const QString& 鍵) {
+    進貨廠商 v;
+    bool 有 = false;
+    連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this,
+             [&](資料庫連線& cn) { 有 = 進貨查詢::廠商(cn, 鍵, false, &v); });
+    return 有 ? v.廠商代號 : QString();
+}
+
+QString frm進貨作業系統1::查詢人員(const QString& 鍵, QString* 名稱) {
+    QString 碼, 名;
+    連線試行(g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"), this,
+             [&](資料庫連線& cn) { 進貨查詢::人員(cn, 鍵, &碼, &名); });
+    if (名稱) *名稱 = 名;
+    return 碼;
+}
+
+// ---- The grid -------------------------------------------------------------------------
+
+void frm進貨作業系統1::建立明細規則() {
+    // A click on a line's description cell puts the product's description
+    // into the remark.
+    fml明細->點選.連接(this, [this](int 列, int 欄) {
+        設定明細按鈕();
+        if (欄 != 欄說明 || 列 < 1 || 列 > m明細筆數) return;
+        const QString 代號 = fml明細->文字(列, 欄代號).trimmed();
+        if (代號.isEmpty()) return;
+        進貨產品 p;
+        資料庫連線 cn(g().g連線字串);
+        if (進貨查詢::產品(cn, 代號, true, &p) && !p.產品說明.trimmed().isEmpty())
+            txt備註->setPlainText(p.產品說明);
+        else
+            提示訊息(QStringLiteral("此產品沒有說明資料!"), QStringLiteral("訊息"), this);
+    });
+}
+
+QString frm進貨作業系統1::挑選片語(const QString& 類別) {
+    return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
+}
+
+void frm進貨作業系統1::寫入產品(資料庫連線& cn, int 列, const QString& 代號) {
+    進貨產品 p;
+    if (!進貨查詢::產品(cn, 代號, true, &p)) return;
+    // The vendor's agreed price or the last price paid, else the cost price.
+    const double 單價 = 進貨資料::建議單價(cn, txt廠商代號->text().trimmed(), p.產品代號);
+    載入([&] {
+        fml明細->設定文字(列, 欄代號, p.產品代號);
+        fml明細->設定文字(列, 欄名稱, p.產品名稱);
+        fml明細->設定文字(列, 欄單位, p.單位);
+        fml明細->設定數值(列, 欄單價, 單價);
+        fml明細->設定數值(列, 欄成本價格, p.成本價格);
+    });
+}
+
+bool frm進貨作業系統1::填入產品(int 列, const QString& 代號或名稱) {
+    資料庫連線 cn(g().g連線字串);
+    進貨產品 p;
+    if (!進貨查詢::產品(cn, 代號或名稱, false, &p)) return false;
+    寫入產品(cn, 列, p.產品代號);
+    m已編輯 = true;
+    return true;
+}
+
+bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
+    交接區().g客戶廠商代號 = txt廠商代號->text().trimmed();
+    const auto r = 開啟產品輔助視窗(鍵, 交接區().g產品視窗範圍, 交接區().g客戶廠商代號, this);
+    if (!r.已確認) return false;
+    // The chosen products follow the last line, numbered on from the whole
+    // part of the highest line number.
+    資料庫連線 cn(g().g連線字串);
+    double 最高 = 0;
+    for (int 列 = 1; 列 <= m明細筆數; ++列) 最高 = std::max(最高, fml明細->數值(列, 欄序));
+    for (int i = 0; i < r.列.size() && i <= 1000; ++i) {
+        const QString 代號 = r.列[i].value(1).toString().trimmed();
+        if (代號.isEmpty() || m明細筆數 + 1 > fml明細->列數()) break;
+        const int 列 = ++m明細筆數;
+        最高 = std::floor(最高) + 1;
+        載入([&] { fml明細->設定數值(列, 欄序, 最高); });
+        寫入產品(cn, 列, 代號);
+    }
+    m已編輯 = true;
+    設定明細按鈕();
+    明細重算();
+    顯示產品(fml明細->目前列());
+    return true;
+}
+
+void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) {
+    if (列 < 1) return;
+    const auto 小計 = [this](int 列, double 數量, double 單價) {
+        載入([&] { fml明細->設定數值(列, 欄小計, 進貨資料::整數金額(數量 * 單價)); });
+    };
+    // A cut entry is kept as cut, without a look-up.
+    if (已截取) {
+    } else if (欄 == 欄代號) {
+        const QString 文字 = fml明細->文字(列, 欄代號).trimmed();
+        if (!文字.isEmpty() && !填入產品(列, 文字)) {
+            // Not an active product: the typed text is not kept; the
+            // products picked instead follow the last line. Without a
+            // choice the row is no new line.
+            載入([&] { fml明細->設定文字(列, 欄, 原文字); });
+            if (!產品挑選(文字)) {
+                明細重算();
+                return;
+            }
+        }
+    } else if (欄 == 欄數量) {
+        const double 數量 = fml明細->數值(列, 欄數量);
+        小計(列, 數量, fml明細->數值(列, 欄單價));
+        載入([&] { fml明細->設定數值(列, 欄成本, 進貨資料::整數金額(數量 * fml明細->數值(列, 欄成本價格))); });
+    } else if (欄 == 欄單價) {
+        const double 單價 = fml明細->數值(列, 欄單價);
+        const QString 代號 = fml明細->文字(列, 欄代號).trimmed();
+        進貨產品 p;
+        if (!代號.isEmpty()) {
+            資料庫連線 cn(g().g連線字串);
+            if (!進貨查詢::產品(cn, 代號, true, &p)) p = {};
+        }
+        // The totals are brought up to date before the warning; the line's
+        // amount follows the new price after it.
+        if (p.成本價格 != 0 && p.成本價格 < 單價) {
+            明細重算();
+            警告訊息(QStringLiteral("單價 > 成本價：") + 數(p.成本價格), QStringLiteral("警告"), this);
+        }
+        小計(列, fml明細->數值(列, 欄數量), 單價);
+    }
+    if (m明細筆數 < 列) m明細筆數 = 列;
+    設定明細按鈕();
+    明細重算();
+}
+
+void frm進貨作業系統1::明細重算() {
+    補目前序號(欄序);
+    重算合計();
+}
+
+void frm進貨作業系統1::重算合計() {
+    QVector<進貨明細列> 明細 = 表格轉明細(進貨明細欄(), m明細筆數);
+    const bool 設定4 = g().g設定4 == QLatin1String("1");
+    const auto t = 進貨資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率, 設定4);
+    載入([&] {
+        if (設定4)
+            for (int r = 0; r < 明細.size(); ++r) fml明細->設定數值(r + 1, 欄小計, val(明細[r].小計));
+        txt成本->setText(數(t.成本));
+        if (!t.有效) return;
+        txt合計->setText(數(t.合計));
+        txt稅額->setText(數(t.稅額));
+        txt總計->setText(數(t.總計));
+    });
+}
+
+void frm進貨作業系統1::顯示產品(int 列) {
+    lbl庫存數->clear();
+    lbl成本價->clear();
+    const QString 代號 = 列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString();
+    if (代號.isEmpty()) return;
+    進貨產品 p;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        進貨查詢::產品(cn, 代號, true, &p);
+    } catch (const 資料庫錯誤&) {
+    }
+    lbl庫存數->setText(數(p.庫存數量));
+    lbl成本價->setText(數(p.成本價格));
+}
+
+// ---- Side buttons and printing ------------------------------------------------------------
+
+void frm進貨作業系統1::帶入歷史明細(const QString& 模式) {
+    // Every returned row is ticked: the rows end at the first one that is
+    // not, so a ticked enquiry without a date is taken over too.
+    帶入歷史(*this, {.模式 = 模式, .代號 = txt廠商代號->text().trimmed(), .名稱 = lbl廠商簡稱->text().trimmed(),
+                     .開啟 = [this]() -> std::optional<QVector<QVector<QVariant>>> {
+                         frm歷史資料視窗_進貨(this).exec();
+                         if (!交接區().gPickConfirmed) return std::nullopt;
+                         return 交接區().gPickRows;
+                     },
+                     .設定 = {.目標欄 = {2, 3, 4, 5, 6, 7, 8}, .結束於 = 歷史帶入設定::結束::未勾選},
+                     .帶入後 = [this] {
+                         m已編輯 = true;
+                         重算合計();
+                     }});
+}
+
+// 產品, 廠商 or 傳票 by its position of the rights, the master shown on the
+// current line's product, the vendor or the voucher.
+void frm進貨作業系統1::開啟主檔(const QString& 鍵) {
+    auto& s = g();
+    const bool 產品 = 鍵 == QStringLiteral("產品"), 廠商 = 鍵 == QStringLiteral("廠商");
+    if (!功能允許(產品 ? s.g產品管理細部 : 廠商 ? s.g基本資料細部 : s.g會計細部, 廠商 ? 2 : 1)) {
+        警告訊息(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), this);
+        return;
+    }
+    QString 號 = 產品 || 廠商 ? QString() : txt傳票單號->text();
+    const int 列 = fml明細->目前列();
+    const QString 代號 =
+        產品 ? (列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString()) : txt廠商代號->text().trimmed();
+    if (產品 || 廠商)
+        連線試行(s.g連線字串,
+                 產品 ? QStringLiteral("依產品代號取得產品資料錯誤") : QStringLiteral("依廠商代號取得廠商資料錯誤"),
+                 this, [&](資料庫連線& cn) {
+                     進貨產品 p;
+                     進貨廠商 v;
+                     if (!代號.isEmpty() && 產品) 進貨查詢::產品(cn, 代號, true, &p);
+                     if (!代號.isEmpty() && 廠商) 進貨查詢::廠商(cn, 代號, true, &v);
+                     號 = 產品 ? p.產品代號 : v.廠商代號;
+                 });
+    const QString 功能 = 產品   ? QStringLiteral("產品基本資料")
+                         : 廠商 ? QStringLiteral("廠商管理系統")
+                                : QStringLiteral("傳票輸入作業");
+    開啟主檔視窗(QStringLiteral("frm") + 功能, 功能, 號, this);
+}
+
+單據速查宣告 frm進貨作業系統1::速查宣告() {
+    // None found: the list on the number, the narrower, else on the vendor.
+    return {.種類 = QStringLiteral("進貨"),
+            .開啟 = [this] { 顯示註冊表單(QStringLiteral("frm速查_銷貨"), QStringLiteral("速查"), this); },
+            .找 = [](資料庫連線& cn, const QString& 單號, const QString& 名稱) { return 進貨清單::速查(cn, 單號, 名稱); },
+            .顯示 = [this](const QString& 單號) { 依進貨單號顯示資料(單號); },
+            .改查詢 = {{進貨清單::廠商名稱, 1}, {進貨清單::採購單號, 0}}};
+}
+
+void frm進貨作業系統1::複製() {
+    const bool 依日 = g().g設定1 == QLatin1String("1");
+    複製單據(*this, {.種類 = QStringLiteral("進貨"), .錯誤標題 = QStringLiteral("取得進貨單號流水號錯誤"),
+                     .提案 = [依日](資料庫連線& cn) {
+                         return 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日, 系統時鐘::今天()), 依日);
+                     }});
+}
+
+void frm進貨作業系統1::列印進貨單(bool 預覽) {
+    auto* p = pic列印;
+    const auto 報表 = static_cast<進貨列印::報表>(qMax(0, 選中選項(sopt選擇報表)));
+    const bool 點陣 = 選中選項(sopt印表機) != 1;
+    const int 條件 = p->選擇();
+    const 進貨列印::選擇 選 =
+        條件 == 1   ? 進貨列印::選擇::全部()
+        : 條件 == 2 ? 進貨列印::選擇::範圍內(p->txt列印範圍[0]->text(), p->txt列印範圍[1]->text())
+                    : 進貨列印::選擇::單筆(p->lbl列印單筆->text());
+    列印單據版面(*this, {.讀取 = [&](資料庫連線& cn) {
+                             auto& s = g();
+                             const QString 階段 = 登入識別();
+                             進貨列印::填入列印明細(cn, 階段, 選, 進貨列印::每頁列數(報表, 點陣));
+                             s.g點陣印表機 = 點陣;
+                             s.g列印金額 = 進貨列印::不印金額(s.g銷貨作業細部, chk不列印單價->isChecked());
+                             return 進貨列印::讀取列印資料(cn, 階段, 選);
+                         },
+                         .版面 = [&]() -> std::unique_ptr<報表版面> {
+                             if (報表 == 進貨列印::報表::詢價單1) return std::make_unique<rpt進貨明細表1_xp>();
+                             if (報表 == 進貨列印::報表::詢價單2) return std::make_unique<rpt進貨明細表2_xp>();
+                             return std::make_unique<rpt進貨明細表_xp>();
+                         },
+                         .預覽 = 預覽});
+}
