@@ -54,25 +54,15 @@
 
 void 票據兌現表單::建立畫面() {
     using K = 欄位種類;
-    auto 欄 = [](const char* 名稱, K 種類, const char* 標籤, int 長度, int 列, int 行,
-                std::function<void(QWidget*)> 成員) {
-        卡片欄位 f = 表頭欄(名稱, 種類, 標籤, 列, 行, std::move(成員));
-        f.長度 = 長度;
-        return f;
+    const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
+    QVector<卡片欄位> 表頭欄位{
+        欄("txt兌現單號", K::代號, "兌現單號:", 0, 0, 綁定(txt兌現單號), 10),
+        欄("txt日期", K::民國日期, "日期:", 0, 1, 綁定(txt日期), 7),
+        欄("txt銀行名稱", K::代號, "銀行名稱:", 1, 0, 綁定(txt銀行名稱), 20),
+        欄("txt帳號", K::文字, "帳號:", 1, 1, 綁定(txt帳號), 20, true),
+        欄("txt銀行代號", K::文字, "", 1, 2, 綁定(txt銀行代號), 10, true),
     };
-    卡片欄位 單號 = 欄("txt兌現單號", K::代號, "兌現單號:", 10, 0, 0, 綁定(txt兌現單號));
-    單號.解鎖詢問 = QStringLiteral("確定修改單號?");
-    卡片欄位 銀行代號 = 欄("txt銀行代號", K::文字, "", 10, 1, 2, 綁定(txt銀行代號));
-    銀行代號.唯讀 = true;
-    卡片欄位 帳號 = 欄("txt帳號", K::文字, "帳號:", 20, 1, 1, 綁定(txt帳號));
-    帳號.唯讀 = true;
-    const QVector<卡片欄位> 表頭欄位{
-        單號,
-        欄("txt日期", K::民國日期, "日期:", 7, 0, 1, 綁定(txt日期)),
-        欄("txt銀行名稱", K::代號, "銀行名稱:", 20, 1, 0, 綁定(txt銀行名稱)),
-        帳號,
-        銀行代號,
-    };
+    表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改單號?");
     const bool 應收 = 設定().有區域;
     const auto 中 = Qt::AlignCenter;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;

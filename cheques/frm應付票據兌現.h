@@ -77,8 +77,6 @@ class 票據兌現表單 : public 單據表單 {
     void 其他工具鈕(const QString& 鍵) override;
     void 明細已變更(int 列, int 欄) override;
     // The query list and the cashing list printout (frm應付票據兌現_查詢列印.cpp).
-    void 設定查詢條件(int 索引) override;
-    void 開始查詢() override;
     void 開啟查詢結果(const QString& 鍵) override;
     void 準備列印面板() override;
     void 設定列印條件(int 索引) override;

@@ -28,8 +28,7 @@ void 票據兌現表單::建立查詢面板() {
     q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
     q.迄預設 = [] { return 本月最後一天(); };
     查詢_ = new 單據查詢(q, this);
-    設定查詢面板(查詢_->面板());
-    查詢_->重新查詢 = [this] { 開始查詢(); };
+    宣告單據查詢(查詢_, [this] { return 兌現查詢::排序子句(設定(), 查詢_->排序()); });
     opt排序 = 查詢_->加入排序(QStringLiteral("opt排序"), QStringLiteral("排序方式"),
                               {QStringLiteral("兌  現  日"), QStringLiteral("到  期  日"), 設定().銀行欄});
     if (設定().有區域) {
@@ -47,13 +46,6 @@ void 票據兌現表單::建立查詢面板() {
                 .trimmed();
         return 開啟銀行輔助視窗(QString(), this).value(1).toString().trimmed();
     };
-}
-
-void 票據兌現表單::設定查詢條件(int 索引) { 查詢_->設定條件(索引); }
-
-void 票據兌現表單::開始查詢() {
-    執行查詢(g().g連線字串, 查詢_->組合({}, 兌現查詢::排序子句(設定(), 查詢_->排序())), 查詢_->欄寬());
-    查詢_->對齊欄位();
 }
 
 void 票據兌現表單::開啟查詢結果(const QString& 鍵) {
