@@ -151,18 +151,22 @@ void 票據兌現表單::新增記錄() {
 
 void 票據兌現表單::新單據() {
     txt兌現單號->clear();
-    可編輯欄位(txt兌現單號);
+    選銀行可用(true);
     欄位反白(txt兌現單號);
-    唯讀欄位(txt帳號);
-    可編輯欄位(txt銀行名稱);
-    scmd銀行代號->setEnabled(true);
-    scmd顯示資料->setEnabled(true);
-    pic到期日->setVisible(true);
     txt日期->setText(今日民國日期());
     預設兌現日 = txt日期->text();
     fml明細->設定列數(100);
     計算合計();
     顯示明細筆數();
+}
+
+// A new slip picks its bank and range; a stored one keeps them.
+void 票據兌現表單::選銀行可用(bool 可) {
+    for (QWidget* w : {static_cast<QWidget*>(txt兌現單號), static_cast<QWidget*>(txt銀行名稱)})
+        可 ? 可編輯欄位(w) : 唯讀欄位(w);
+    唯讀欄位(txt帳號);
+    設定具名按鈕({QStringLiteral("scmd銀行代號"), QStringLiteral("scmd顯示資料")}, 可);
+    pic到期日->setVisible(可);
 }
 
 void 票據兌現表單::允許修改單號() {
@@ -188,14 +192,20 @@ void 票據兌現表單::顯示明細筆數() {
 }
 
 兌現儲存要求 票據兌現表單::畫面儲存要求(單據儲存種類 種類) const {
-    兌現儲存要求 q;
-    q.種類 = 種類;
-    q.目前單號 = m目前單號;
-    q.顯示影像 = m顯示影像;
-    q.表頭 = {txt兌現單號->text().trimmed(), txt日期->text().trimmed(), txt銀行代號->text().trimmed(),
-              txt銀行名稱->text().trimmed(), txt帳號->text().trimmed()};
+    兌現儲存要求 q{.種類 = 種類, .目前單號 = m目前單號, .顯示影像 = m顯示影像};
+    表頭修剪讀出(pic表頭, 表頭對應表(), &q.表頭);
     q.明細 = 兌現畫面::明細(畫面明細());
     return q;
+}
+
+// The header's boxes and the stored slip, in the order the display fills
+// them (the bank name first: setting it empties its code and account).
+const QVector<表頭對應<兌現表頭>>& 票據兌現表單::表頭對應表() {
+    using H = 兌現表頭;
+    static const QVector<表頭對應<H>> 對應{{"txt兌現單號", &H::兌現單號}, {"txt日期", &H::日期},
+                                          {"txt銀行名稱", &H::銀行名稱}, {"txt銀行代號", &H::銀行代號},
+                                          {"txt帳號", &H::帳號}};
+    return 對應;
 }
 
 void 票據兌現表單::宣告單據步驟() {
@@ -219,24 +229,14 @@ void 票據兌現表單::宣告單據步驟() {
             return 讀到.has_value();
         },
         .填入 = [this](const 兌現顯示& v) {
-            const 兌現表頭& h = v.資料.表頭;
-            txt兌現單號->setText(h.兌現單號);
-            txt日期->setText(h.日期);
-            txt銀行名稱->setText(h.銀行名稱);
-            txt銀行代號->setText(h.銀行代號);
-            txt帳號->setText(h.帳號);
+            表頭顯示(pic表頭, v.資料.表頭, 表頭對應表());
             m顯示影像 = 票據兌現::影像(v.資料);
         },
         .明細 = [](const 兌現顯示& v) { return v.列; },
         .欄 = 兌現畫面::欄(設定()),
         .顯示後 = [this](const 兌現顯示&) {
             fml明細->設定列數(qMax(1, m明細筆數));
-            唯讀欄位(txt兌現單號);
-            唯讀欄位(txt帳號);
-            唯讀欄位(txt銀行名稱);
-            scmd銀行代號->setEnabled(false);
-            scmd顯示資料->setEnabled(false);
-            pic到期日->setVisible(false);
+            選銀行可用(false);
             計算合計();
             顯示明細筆數();
             fml明細->設定作用中儲存格(1, 1);

@@ -88,12 +88,14 @@ class 票據兌現表單 : public 單據表單 {
     void 宣告單據步驟();
     void 建立查詢面板();
     void 建立列印面板();
+    void 選銀行可用(bool 可);
     void 填入銀行(const 兌現銀行& b);
     void 填入明細(const QVector<兌現畫面列>& 列);
     void 顯示明細筆數();
     void 點選儲存格(int 列, int 欄);
     void 兌現日編輯結束(編輯結束事件& e);
     兌現儲存要求 畫面儲存要求(單據儲存種類 種類) const;
+    static const QVector<表頭對應<兌現表頭>>& 表頭對應表();
     int 欄號(QString 兌現畫面列::*成員) const { return 兌現畫面::欄號(設定(), 成員); }
 
     票據兌現種類 種類_;

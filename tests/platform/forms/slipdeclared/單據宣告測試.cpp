@@ -659,6 +659,23 @@ class SlipDeclaredTest : public QObject {
                  QVector<QStringList>({{"A", ""}, {"", "5"}}));
     }
 
+    // The header read for a save that takes trimmed values: every text
+    // member trimmed, blanks as empty; the plain read keeps the spaces.
+    void theHeaderReadTrimmedTrimsEveryText() {
+        開啟();
+        f->txt單號->setText("  S9 ");
+        f->txt日期->setText("1150102  ");
+        f->txt客戶->setText("   ");
+        假表頭 修剪, 原樣;
+        表頭修剪讀出(f.get(), 假對應(), &修剪);
+        表頭讀出(f.get(), 假對應(), &原樣);
+        QCOMPARE(修剪.單號, QString("S9"));
+        QCOMPARE(修剪.日期, QString("1150102"));
+        QCOMPARE(修剪.客戶, QString());
+        QCOMPARE(原樣.單號, QString("  S9 "));
+        QCOMPARE(原樣.客戶, QString("   "));
+    }
+
     // 離開時查: the look-up runs when the box is left changed by the user
     // (Tab too, not Enter alone), never for text the program put in, and
     // a box left unchanged looks nothing up again.
