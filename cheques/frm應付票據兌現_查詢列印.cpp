@@ -69,32 +69,14 @@ void 票據兌現表單::建立列印面板() {
         if (i >= 3)
             離開欄位時(t, [t] { 補零日期欄位(t, 7); });
     }
-    // The captions beside the boxes: numbers, bank with its pick button,
+    // The captions beside the boxes: the bank with its pick button, the
     // cashing dates.
-    auto* 左 = qobject_cast<QBoxLayout*>(p->layout()->itemAt(0)->layout());
-    auto 列 = [&](QLineEdit* 起, const QString& 標題, QLineEdit* 末, QWidget* 後) {
-        if (!左) return;
-        const int 位置 = 左->indexOf(起);
-        if (位置 < 0) return;
-        左->removeWidget(起);
-        if (末) 左->removeWidget(末);
-        auto* r = new QHBoxLayout;
-        r->addWidget(new QLabel(標題, p));
-        r->addWidget(起);
-        if (末) {
-            r->addWidget(new QLabel(QStringLiteral("～"), p));
-            r->addWidget(末);
-        }
-        if (後) r->addWidget(後);
-        r->addStretch(1);
-        左->insertLayout(位置, r);
-    };
     scmd銀行_報表 = new QPushButton(QStringLiteral("..."), p);
     scmd銀行_報表->setObjectName(設定().有區域 ? QStringLiteral("scmd入帳銀行_報表")
                                                : QStringLiteral("scmd付款銀行_報表"));
     scmd銀行_報表->setFocusPolicy(Qt::NoFocus);
-    列(p->txt列印範圍[2], 設定().銀行欄 + QLatin1Char(':'), nullptr, scmd銀行_報表);
-    列(p->txt列印範圍[3], QStringLiteral("兌  現  日:"), p->txt列印範圍[4], nullptr);
+    列印範圍列(2, 設定().銀行欄 + QLatin1Char(':'), -1, scmd銀行_報表);
+    列印範圍列(3, QStringLiteral("兌  現  日:"), 4);
     connect(scmd銀行_報表, &QPushButton::clicked, this, [this] {
         const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);
         if (r.value(0).toString().trimmed().isEmpty()) return;
