@@ -66,18 +66,12 @@ void 票據兌現表單::建立畫面() {
     const bool 應收 = 設定().有區域;
     const auto 中 = Qt::AlignCenter;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
-    const auto 只有Enter = [](int c) { return c == '\r' || c == '\n' ? c : 0; };
-    const auto 數字 = [](int c) { return 按鍵過濾(c, 1); };
-    const auto 不清除 = [](int) { return false; };
-    auto 欄位 = [&](const QString& 標題, double 寬, Qt::Alignment 對齊 = Qt::AlignLeft | Qt::AlignVCenter,
-                    bool 隱藏 = false) {
-        return 明細欄位{.標題 = 標題, .寬 = 寬, .隱藏 = 隱藏, .鎖定 = true, .對齊 = 對齊,
-                        .過濾 = 只有Enter, .可清除 = 不清除};
-    };
+    const auto 左 = Qt::AlignLeft | Qt::AlignVCenter;
+    const auto 欄位 = [](auto... a) { return 唯讀明細欄(a...); };
     QVector<明細欄位> 明細{
         欄位(QStringLiteral("帳號"), 18),
         欄位(設定().銀行欄, 應收 ? 18 : 20),
-        欄位(設定().對象代號欄, 12, Qt::AlignLeft | Qt::AlignVCenter, true),
+        欄位(設定().對象代號欄, 12, 左, true),
         欄位(設定().對象簡稱欄, 應收 ? 13 : 15),
     };
     if (應收) 明細 << 欄位(QStringLiteral("地區"), 6, 中);
@@ -85,11 +79,10 @@ void 票據兌現表單::建立畫面() {
          << 欄位(QStringLiteral("到期日"), 應收 ? 10 : 10.5, 中) << 欄位(QStringLiteral("天數"), 6.5, 右);
     明細欄位 兌現日 = 欄位(QStringLiteral("兌現日"), 應收 ? 10 : 10.5, 中);
     兌現日.鎖定 = false;
-    兌現日.過濾 = 數字;
+    兌現日.過濾 = [](int c) { return 按鍵過濾(c, 1); };
     明細 << 兌現日 << 欄位(設定().登記鍵, 12, 中)
          << 欄位(QStringLiteral("會計科目"), 12, 中, true) << 欄位(QStringLiteral("兌現單號"), 12, 中, true)
-         << 欄位(QStringLiteral("序"), 12, 中, true)
-         << 欄位(QStringLiteral("修改"), 12, Qt::AlignLeft | Qt::AlignVCenter, true);
+         << 欄位(QStringLiteral("序"), 12, 中, true) << 欄位(QStringLiteral("修改"), 12, 左, true);
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細, 100);
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);

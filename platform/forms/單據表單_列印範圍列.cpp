@@ -1,5 +1,5 @@
 // A print range box (or a pair) on a captioned row of its own in the print
-// panel's range column.
+// panel's range column, and a grid column nothing is typed into.
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -29,4 +29,10 @@ void 單據表單::列印範圍列(int 起, const QString& 標題, int 末, QWid
     if (後) r->addWidget(後);
     r->addStretch(1);
     左->insertLayout(位置, r);
+}
+
+明細欄位 單據表單::唯讀明細欄(const QString& 標題, double 寬, Qt::Alignment 對齊, bool 隱藏) {
+    return {.標題 = 標題, .寬 = 寬, .隱藏 = 隱藏, .鎖定 = true, .對齊 = 對齊,
+            .過濾 = [](int c) { return c == '\r' || c == '\n' ? c : 0; },
+            .可清除 = [](int) { return false; }};
 }

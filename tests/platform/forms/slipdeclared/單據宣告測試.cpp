@@ -205,12 +205,15 @@ class 假單頭單據 : public 單據表單 {
 };
 
 // A slip with a five-box print panel whose boxes 2 and 3-4 go on captioned
-// rows of their own.
+// rows of their own, its grid a read-only column, a hidden one and one that
+// takes entries.
 class 列印列單據 : public 單據表單 {
   public:
     QPushButton* 鈕 = nullptr;
     列印列單據() {
-        建立單據({}, QStringLiteral("fml明細"), {{.標題 = "代號", .寬 = 10}});
+        建立單據({}, QStringLiteral("fml明細"),
+                 {唯讀明細欄(QStringLiteral("代號"), 10), 唯讀明細欄(QStringLiteral("隱"), 5, Qt::AlignCenter, true),
+                  {.標題 = "數量", .寬 = 8}});
         列印面板設定 設;
         設.範圍方塊數 = 5;
         設定列印面板(new 列印面板(設));
@@ -756,6 +759,30 @@ class SlipDeclaredTest : public QObject {
         QCOMPARE(左->indexOf(日期列), 左->indexOf(銀行列) + 1);
         for (QLabel* l : p->findChildren<QLabel*>())
             QVERIFY(l->text() != "再一次:" && l->text() != "無此框:");
+    }
+
+    // A read-only column: a typed character starts no edit and changes
+    // nothing, Delete keeps the cell; Enter still moves on; the hidden one
+    // is hidden. The column beside it takes entries as usual.
+    void aReadOnlyColumnTakesOnlyEnter() {
+        列印列單據 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* t = w.明細表格();
+        t->設定文字(1, 1, "A1");
+        t->設定文字(2, 1, "A2");
+        t->setFocus();
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClicks(t, "xy");
+        QVERIFY(!t->編輯中());
+        QCOMPARE(t->文字(1, 1), QString("A1"));
+        QTest::keyClick(t, Qt::Key_Delete);
+        QCOMPARE(t->文字(1, 1), QString("A1"));
+        QVERIFY(t->欄隱藏(2));
+        QVERIFY(!t->欄隱藏(1));
+        t->設定作用中儲存格(1, 3);
+        QTest::keyClicks(t, "5");
+        QVERIFY(t->編輯中());
     }
 
     // 離開時查: the look-up runs when the box is left changed by the user
