@@ -678,8 +678,8 @@ QVector<期別列> 期別清單(資料庫連線& cn, const QString& 期別條件
 }
 
 // The customer's slips of the one month through the customer's month index
-// (銷貨資料_客戶請款年月), summed as
-// the grouped view 每月請款 sums them (which would sum every month first).
+// (銷貨資料_客戶請款年月), summed as the grouped view 每月請款 sums them
+// (which would sum every month first).
 查詢語法 每月請款語法(const QString& 請款年月, const QString& 客戶代號) {
     return {QStringLiteral("SELECT 稅率別, round(sum(合計), 4) AS 合計, round(sum(合計) + sum(稅額), 4) AS 總計 "
                            "FROM 每月請款列 WHERE 請款年月 = ? AND 客戶代號 = ? "
