@@ -24,3 +24,11 @@ inline bool 已結清(double 總計, double 已額) {
     const double 差 = 四捨五入(已額 - 總計, 4);
     return 總計 >= 0 ? 差 >= 0 : 差 <= 0;
 }
+
+// Whether a received (paid) amount lies past a slip's total on its side of
+// zero: above a total of 0 or more, below a return's negative total. A save
+// that would leave a slip so refuses.
+inline bool 超過總計(double 總計, double 已額) {
+    const double 差 = 四捨五入(已額 - 總計, 4);
+    return 總計 >= 0 ? 差 > 0 : 差 < 0;
+}
