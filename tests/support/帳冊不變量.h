@@ -17,8 +17,11 @@
 //     slip's 已付金額 likewise from the payment lines;
 //   - every voucher balances and has its ID and its date, and every posting
 //     has exactly the vouchers it writes (a sales slip with a total, a
-//     purchase slip with a total once received, a receipt or payment with an
-//     amount or an allowance, a cashed cheque), none orphaned;
+//     purchase slip with a total once received, a receipt or payment whose
+//     entries from the write-off service's own builder carry an amount, a
+//     cashed cheque), none orphaned: allowances that cancel out (a sale's
+//     +36 against a return's −36) on a receipt of no money give no entry
+//     with an amount, and the save writes no voucher for them;
 //   - every sales and purchase slip's header adds its lines up under its tax
 //     kind (外稅 and 零稅: 合計 is the lines' 小計; 內稅: 總計 is; 總計 is 合計
 //     + 稅額; 零稅 has no tax), and a sales slip's 應收合計 / 應收稅額 /

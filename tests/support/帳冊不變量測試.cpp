@@ -26,8 +26,9 @@ namespace {
 const QString 今日 = QStringLiteral("1140520");
 
 // A sale of 3 P1 (2 + 1) at 100 with tax 15, 100 of it received (90 written
-// off, 10 allowed) in cash; a received purchase slip of 210 without lines,
-// 200 of it paid: each with its voucher, as stored rows.
+// off, 10 allowed) in cash, and a receipt of no money whose allowances on it
+// cancel out (+36, −36), which has no voucher; a received purchase slip of
+// 210 without lines, 200 of it paid: each with its voucher, as stored rows.
 void 寫入基本帳(資料庫連線& cn) {
     cn.執行腳本(
         "INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES ('P1', '7'), ('P2', '10'), "
@@ -52,6 +53,10 @@ void 寫入基本帳(資料庫連線& cn) {
         "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
         "貸方單號) VALUES ('T2', 1, '1101', '100', '收R1', '1201', '110', '收R1'), "
         "('T2', 2, '4102', '10', '收R1', NULL, '0', NULL);"
+        "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 現金, 支票金額, 合計, 收款未銷) VALUES "
+        "('R2', 'C1', '0', '0', '0', '0');"
+        "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) VALUES "
+        "('R2', 1, 'S1', '0', '36'), ('R2', 2, 'S1', '0', '-36');"
         "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 合計, 稅額, 總計, 已付金額, 帳款確認) VALUES "
         "('Q1', 'V1', '200', '10', '210', '200', '1140520');"
         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T3', '1140520', '進Q1');"
@@ -369,6 +374,15 @@ TEST(帳冊不變量, 每種偏差都被指出) {
          "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T8', '1140520', '付F1');"
          "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方金額, 貸方金額) VALUES ('T8', 1, '200', '200')",
          "付款銷帳資料 F1: 傳票 2 張"},
+        {"a voucher of nothing for a receipt whose allowances cancel out",
+         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T7', '1140520', '收R2');"
+         "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 貸方代號, 貸方金額) VALUES "
+         "('T7', 1, '4102', '0', '1201', '0')",
+         "傳票參考 收R2: 沒有它的單據"},
+        {"a receipt's allowance no longer cancelled out, without its voucher",
+         "UPDATE 收款銷帳明細 SET 折讓金額 = '-30' WHERE 銷帳單號 = 'R2' AND 序 = 2;"
+         "UPDATE 銷貨資料 SET 已收金額 = '106' WHERE 銷貨單號 = 'S1'",
+         "收款銷帳資料 R2: 傳票 0 張"},
         {"payment voucher orphaned",
          "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T9', '1140520', '付F9')",
          "傳票參考 付F9: 沒有它的單據"},
