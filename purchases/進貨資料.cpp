@@ -65,7 +65,7 @@ bool 有付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單號)
 void 檢查付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單號, const 進貨表頭& 新) {
     if (!有付款(cn, 舊, 單號)) return;
     if (!已入庫(新)) throw 單據失敗(確認付款訊息);
-    if (超過總計(新.總計, val(舊.已付金額))) throw 單據失敗(總計付款訊息);
+    if (總計低於已額(舊.表頭.總計, 新.總計, val(舊.已付金額))) throw 單據失敗(總計付款訊息);
 }
 
 // The stored slip, refused when it is gone or saved or paid since it was shown.

@@ -74,12 +74,11 @@ QString 戳記(資料庫連線& cn, const QString& 單號);
 // Saves a slip with every posting in one transaction. A changed slip that
 // payments write off (a paid amount, or a payment line with an amount naming
 // it) is refused with 確認付款訊息 when its 帳款確認 is cleared and with
-// 總計付款訊息 when the paid amount would lie past its new total on its side
-// of zero, under 錯誤標題 and checked inside the transaction against the
-// stored slip. On failure nothing is
-// kept and the result carries "採購單號或序號重複!" for a duplicate key, a
-// refusal's own text, else the error's text, under 錯誤標題 ("儲存錯誤" or
-// "更新錯誤").
+// 總計付款訊息 when its new total falls below the paid amount (總計低於已額),
+// under 錯誤標題 and checked inside the transaction against the stored
+// slip. On failure nothing is kept and the result carries "採購單號或序號重複!"
+// for a duplicate key, a refusal's own text, else the error's text, under
+// 錯誤標題 ("儲存錯誤" or "更新錯誤").
 進貨儲存結果 儲存(const 進貨作業環境& 環境, 進貨儲存要求 要求, const QString& 錯誤標題);
 
 // Deletes a slip and undoes its postings in one transaction (title "刪除錯誤"),

@@ -93,7 +93,8 @@ void 檢查收款(資料庫連線& cn, const 銷貨單& 舊, const QString& 目�
     if (!有收款(cn, 舊, 目前單號)) return;
     if (是銷貨(舊.表頭.單別) != 是銷貨(新.單別)) throw 單據失敗(單別收款訊息);
     if (新.銷貨單號.trimmed() != 目前單號.trimmed()) throw 單據失敗(單號收款訊息);
-    if (超過總計(應收總計(新), val(舊.已收金額))) throw 單據失敗(總計收款訊息);
+    if (總計低於已額(應收總計(舊.表頭), 應收總計(新), val(舊.已收金額)))
+        throw 單據失敗(總計收款訊息);
 }
 
 // The stored slip, refused when it is gone or changed since it was shown.

@@ -89,10 +89,10 @@ QString 影像(資料庫連線& cn, const QString& 單號);
 // amount naming it): there it is the write-offs' flag ("Y" once the received
 // amount reaches the new receivable total on its side of zero, else "N").
 // On such a slip a change of kind (銷貨 / 退貨) or of number is refused with
-// 單別收款訊息 or 單號收款訊息, and a new receivable total that the received
-// amount would lie past on its side of zero with 總計收款訊息, all under
-// 錯誤標題 and checked inside the transaction against the stored slip. The
-// stock-out slips made
+// 單別收款訊息 or 單號收款訊息, and a new receivable total below the received
+// amount (總計低於已額: past it on its side of zero, or gone to the other
+// side of zero from it) with 總計收款訊息, all under 錯誤標題 and checked
+// inside the transaction against the stored slip. The stock-out slips made
 // for a changed slip go, their goods put back. On failure nothing is kept
 // and the result carries "銷貨單號或序號重複!" for a duplicate key, else the
 // error's text, under 錯誤標題 ("儲存錯誤" or "更新錯誤").

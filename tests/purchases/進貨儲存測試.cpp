@@ -325,9 +325,10 @@ TEST_F(進貨測試, 重複序號不存) {
 }
 
 // A changed slip that payments write off stays received, and its total may
-// not fall past the paid amount: such a save is refused inside the
-// transaction and leaves the slip, its stock and its voucher as stored. A
-// paid amount alone (no lines) and lines that add up to 0 both count.
+// not fall below the paid amount (past it, or to the other side of zero):
+// such a save is refused inside the transaction and leaves the slip, its
+// stock and its voucher as stored. A paid amount alone (no lines) and lines
+// that add up to 0 both count.
 TEST_F(進貨測試, 有付款的單據不可取消入庫或減過已付) {
     const struct {
         const char* 名;
@@ -343,6 +344,7 @@ TEST_F(進貨測試, 有付款的單據不可取消入庫或減過已付) {
         {"減至已付以下", {1050}, nullptr, "1140521", 900, 45, &進貨資料::總計付款訊息},
         {"只有表頭已付減至以下", {}, "600", "1140521", 500, 25, &進貨資料::總計付款訊息},
         {"減至零", {100}, nullptr, "1140521", 0, 0, &進貨資料::總計付款訊息},
+        {"總計改為負", {100}, nullptr, "1140521", -100, -5, &進貨資料::總計付款訊息},
         {"減至恰等於已付", {525}, nullptr, "1140521", 500, 25, nullptr},
         {"改入庫日期", {1050}, nullptr, "1140523", 1000, 50, nullptr},
         {"未付款可清除", {}, nullptr, "", 100, 5, nullptr},

@@ -246,10 +246,11 @@ TEST_F(銷貨測試, 有收款的單據請款依銷帳規則) {
 }
 
 // A changed slip that receipts write off keeps its kind and its number, and
-// its receivable total may not fall past the received amount on its side of
-// zero: such a save is refused inside the transaction and leaves the slip,
-// its stock and its voucher as stored. A received amount alone (no lines)
-// and lines that add up to 0 both count as receipts.
+// its receivable total may not fall below the received amount (past it on
+// its side of zero, or to the other side of zero from it, unless it was
+// there already): such a save is refused inside the transaction and leaves
+// the slip, its stock and its voucher as stored. A received amount alone
+// (no lines) and lines that add up to 0 both count as receipts.
 TEST_F(銷貨測試, 有收款的單據不可改單別單號或減過已收) {
     const struct {
         const char* 名;
@@ -275,6 +276,10 @@ TEST_F(銷貨測試, 有收款的單據不可改單別單號或減過已收) {
         {"減至零", "銷貨", {105}, nullptr, "銷貨", 0, 0, "", &銷貨資料::總計收款訊息},
         {"退貨減至已收以下", "退貨", {-210}, nullptr, "退貨", 100, 5, "",
          &銷貨資料::總計收款訊息},
+        {"總計改為負", "銷貨", {105}, nullptr, "銷貨", -100, -5, "", &銷貨資料::總計收款訊息},
+        {"退貨應收改為正", "退貨", {-105}, nullptr, "退貨", -100, -5, "",
+         &銷貨資料::總計收款訊息},
+        {"已收本已異號照存", "銷貨", {-50}, nullptr, "銷貨", 100, 5, "", nullptr},
         {"減至恰等於已收", "銷貨", {100, 5}, nullptr, "銷貨", 100, 5, "", nullptr},
         {"退貨減至恰等於已收", "退貨", {-105}, nullptr, "退貨", 100, 5, "", nullptr},
         {"加大總計", "銷貨", {210}, nullptr, "銷貨", 300, 15, "", nullptr},
