@@ -416,12 +416,15 @@ void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, QVector<應有傳
 // inside), whole or as summed; 零稅率 and 免稅 carry no tax. The tax itself
 // is not checked: its rate is the customer's, read at the save. A sales
 // slip's valid (not void) invoices are at most one split of it: no more of
-// them than a split of its lines four to an invoice gives, and together no
-// more than the slip's amount (合計, or 總計 of a tax-inside slip; half a unit
-// of rounding an invoice).
+// them than a split four lines to an invoice gives, of its lines or of the
+// lines the invoices themselves carry (a slip changed after its split, to
+// fewer lines, keeps its invoices: they still hold the lines they were issued
+// with), and together no more than the slip's amount (合計, or 總計 of a
+// tax-inside slip; half a unit of rounding an invoice).
 void 檢查發票(資料庫連線& cn, QStringList& 違反) {
     struct 單據發票 {
         int 張數 = 0;
+        int 明細數 = 0;  // the lines the invoices carry
         double 金額 = 0;
         QStringList 號碼;
     };
@@ -430,7 +433,8 @@ void 檢查發票(資料庫連線& cn, QStringList& 違反) {
              cn, QStringLiteral("SELECT trim(h.發票號碼), trim(h.課稅別), trim(h.內稅), "
                                 "trim(h.作廢), h.合計, h.稅額, h.總計, "
                                 "trim(coalesce(h.銷貨單號, '')), (SELECT total(val(d.金額)) "
-                                "FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼) "
+                                "FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼), "
+                                "(SELECT count(*) FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼) "
                                 "FROM 發票列印作業 h"))) {
         const QString 誰 = QStringLiteral("發票 ") + r[0];
         const double 合 = 資料庫::val(r[4]), 稅 = 資料庫::val(r[5]), 總 = 資料庫::val(r[6]);
@@ -449,6 +453,7 @@ void 檢查發票(資料庫連線& cn, QStringList& 違反) {
         if (r[7].isEmpty() || r[3] == QStringLiteral("Y")) continue;
         單據發票& 單 = 各單[r[7]];
         ++單.張數;
+        單.明細數 += r[9].toInt();
         單.金額 += 底;
         單.號碼 << r[0];
     }
@@ -462,7 +467,7 @@ void 檢查發票(資料庫連線& cn, QStringList& 違反) {
         const QStringList& h = 列.first();
         const QString 誰 = QStringLiteral("銷貨資料 %1: 有效發票 %2")
                                .arg(it.key(), it->號碼.join(QStringLiteral(", ")));
-        const int 最多 = std::max(1, (h[3].toInt() + 3) / 4);
+        const int 最多 = std::max({1, (h[3].toInt() + 3) / 4, (it->明細數 + 3) / 4});
         if (it->張數 > 最多)
             違反 << QStringLiteral("%1 共 %2 張, 一次分張最多 %3 張").arg(誰).arg(it->張數).arg(最多);
         const double 單額 = 資料庫::val(h[0] == QStringLiteral("內稅") ? h[2] : h[1]);

@@ -38,7 +38,9 @@
 //   - every invoice's 合計 + 稅額 is its 總計, its lines add up to 合計 (tax
 //     on top) or 總計 (內稅 "1"), 零稅率 and 免稅 carry no tax; a sales slip's
 //     valid (not void) invoices are one split at most: no more of them than
-//     its lines four to an invoice give, together no more than its amount;
+//     its lines, or the lines they carry themselves, four to an invoice give
+//     (a slip changed to fewer lines after its split keeps its invoices),
+//     together no more than its amount;
 //   - every cheque of a receipt or payment is received, collected or cashed
 //     as its slips say: a collection stamp (代收單號, 代收日期) is on that
 //     collection slip's lines and every line stamps its receipt; a cashing

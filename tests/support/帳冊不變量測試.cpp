@@ -111,6 +111,22 @@ class 全功能帳 {
         return 成功(r.成功, r.訊息) ? r.單號 : QString();
     }
 
+    // The stored slip saved again as the form shows it, with 明細 for its
+    // lines when given (the header's amounts as stored).
+    bool 改銷貨(const QString& 號, const QVector<銷貨明細列>& 明細 = {}) {
+        資料庫連線 cn(字串);
+        銷貨單 單;
+        if (!銷貨資料::讀取(cn, 號, &單)) return 成功(false, QStringLiteral("no slip ") + 號);
+        銷貨儲存要求 q;
+        q.種類 = 單據儲存種類::修改;
+        q.目前單號 = 號;
+        q.顯示影像 = 銷貨資料::影像(單);
+        q.表頭 = 單.表頭;
+        q.明細 = 明細.isEmpty() ? 單.明細 : 明細;
+        const auto r = 銷貨資料::儲存(環境, q, QStringLiteral("更新錯誤"));
+        return 成功(r.成功, r.訊息);
+    }
+
     // A received purchase of 3 P2 at 100, 外稅 5%.
     QString 進貨() {
         進貨儲存要求 q;
@@ -476,18 +492,60 @@ TEST(帳冊不變量, 銷貨單修改後連結出庫單的庫存仍相符) {
     ASSERT_EQ(帳.訊息, QString());
     const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
     ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
-    資料庫連線 cn(db.連線字串());
-    銷貨單 單;
-    ASSERT_TRUE(銷貨資料::讀取(cn, 號, &單));
-    銷貨儲存要求 q;
-    q.種類 = 單據儲存種類::修改;
-    q.目前單號 = 號;
-    q.顯示影像 = 銷貨資料::影像(單);
-    q.表頭 = 單.表頭;
-    q.明細 = 單.明細;
-    ASSERT_TRUE(銷貨資料::儲存(帳.環境, q, QStringLiteral("更新錯誤")).成功);
+    ASSERT_TRUE(帳.改銷貨(號)) << 帳.訊息.toStdString();
     const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
     EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+}
+
+// A slip of five lines split over two invoices and then changed to two
+// lines of the same amount (the sales save keeps a slip's invoices): the
+// invoices still carry the five lines they were issued with, one split, and
+// the books stand. A second invoice of one line on a slip of one line is
+// two issues and is reported.
+TEST(帳冊不變量, 分張後改少明細的銷貨單不報發票張數) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    QVector<銷貨明細列> 五列;
+    for (int i = 1; i <= 5; ++i) 五列 << 全功能帳::銷貨列(i, QStringLiteral("P3"), 1, 100);
+    const QString 號 = 帳.銷貨(五列);
+    帳.發票本();
+    ASSERT_TRUE(帳.分張(號)) << 帳.訊息.toStdString();
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}, {"P3", 20}};
+    ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
+    ASSERT_TRUE(帳.改銷貨(號, {全功能帳::銷貨列(1, QStringLiteral("P3"), 3, 100),
+                               全功能帳::銷貨列(2, QStringLiteral("P3"), 2, 100)}))
+        << 帳.訊息.toStdString();
+    {
+        資料庫連線 cn(db.連線字串());
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 發票列印作業 WHERE 作廢 = 'N' AND 銷貨單號 = ?",
+                          {號})
+                      .toInt(),
+                  2);
+    }
+    QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+    // Two issues on a slip of one line: the second invoice's one line is no
+    // split of anything.
+    const QString 一列 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P3"), 1, 100)});
+    ASSERT_TRUE(帳.分張(一列)) << 帳.訊息.toStdString();
+    {
+        資料庫連線 cn(db.連線字串());
+        const QString 原 =
+            cn.單值("SELECT 發票號碼 FROM 發票列印作業 WHERE 銷貨單號 = ?", {一列}).toString();
+        cn.執行腳本(QStringLiteral(
+                        "INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, "
+                        "統一編號, 課稅別, 作廢, 內稅, 合計, 稅額, 總計, 銷貨單號) SELECT "
+                        "'AB00000099', 建檔日期, 建檔時間, 發票月份, 客戶代號, 統一編號, 課稅別, "
+                        "作廢, 內稅, 0, 0, 0, 銷貨單號 FROM 發票列印作業 WHERE 發票號碼 = '%1'")
+                        .arg(原));
+    }
+    v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.join('\n').contains(QStringLiteral("共 2 張, 一次分張最多 1 張")))
+        << v.join('\n').toStdString();
 }
 
 // A purchase slip whose paid amount is back at 0 (one payment wrote 100 off,
