@@ -548,6 +548,41 @@ TEST(帳冊不變量, 分張後改少明細的銷貨單不報發票張數) {
         << v.join('\n').toStdString();
 }
 
+// A receipt deleted after a collection listed its cheque: the collection
+// keeps the line, unstamped, naming the gone receipt's number. A new receipt
+// of the same day takes the next number, not that one, so the line names no
+// receipt that never held its cheque and the books stand.
+TEST(帳冊不變量, 代收單留下已刪收款的明細後新收款不沿用其單號) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    const QString 收 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 50, QStringLiteral("1140901"));
+    ASSERT_FALSE(收.isEmpty()) << 帳.訊息.toStdString();
+    std::optional<代收明細列> l;
+    {
+        資料庫連線 cn(db.連線字串());
+        l = 票據代收::未代收票據(cn, 收, 票據代收::銷帳);
+    }
+    ASSERT_TRUE(l);
+    l->代收 = QStringLiteral("V");
+    const auto d = 銷帳::刪除(db.連線字串(), 銷帳::設定(銷帳::種類::收款), 收);
+    ASSERT_TRUE(d.成功) << d.訊息.toStdString();
+    代收儲存要求 q;
+    q.表頭 = {QString(), QStringLiteral("1140521"), QStringLiteral("01"), QStringLiteral("台銀"),
+              QStringLiteral("123"), QString()};
+    q.明細 = {*l};
+    ASSERT_TRUE(票據代收::儲存(帳.環境, q, QDate(2025, 5, 21)).成功);
+    const QString 新收 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 60, QStringLiteral("1140901"));
+    ASSERT_FALSE(新收.isEmpty()) << 帳.訊息.toStdString();
+    EXPECT_NE(新收, 收);
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
+    const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+}
+
 // A purchase slip whose paid amount is back at 0 (one payment wrote 100 off,
 // a later one took it back) is still named by the payments' lines: deleting
 // it with them would leave their headers' unapplied amounts and their
