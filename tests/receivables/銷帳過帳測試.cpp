@@ -391,6 +391,20 @@ TEST_F(收款, 單號依日期三位流水號) {
         for (const auto& n : e.已有) cn.執行("INSERT INTO 收款銷帳資料 (銷帳單號) VALUES (?)", {n});
         EXPECT_EQ(銷帳::下一單號(cn, s, "1140520"), e.結果);
     }
+    // A number a cheque line still names (a collection or cashing line kept
+    // for a receipt deleted since) is not drawn again, nor taken when typed.
+    cn.執行("DELETE FROM 收款銷帳資料");
+    cn.執行("INSERT INTO 收款銷帳資料 (銷帳單號) VALUES ('1140520001')");
+    cn.執行("INSERT INTO 票據代收明細 (代收單號, 序, 銷帳單號) VALUES ('1140521001', 1, '1140520003')");
+    EXPECT_EQ(銷帳::下一單號(cn, s, "1140520"), "1140520004");
+    cn.執行("INSERT INTO 應收票據兌現明細 (兌現單號, 序, 銷帳單號) VALUES ('1140522001', 1, '1140520006')");
+    EXPECT_EQ(銷帳::下一單號(cn, s, "1140520"), "1140520007");
+    auto 已用 = 新收款({{"S1", 10}}, "1140520003");
+    EXPECT_FALSE(已用.成功);
+    EXPECT_EQ(已用.訊息, s.單號重複訊息);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 收款銷帳資料").toInt(), 1);
+    cn.執行("DELETE FROM 票據代收明細");
+    cn.執行("DELETE FROM 應收票據兌現明細");
     // A blank date numbers by today.
     EXPECT_EQ(銷帳::單號前置("  "), "1140520");
     // Past 999 the save is refused and leaves nothing.
