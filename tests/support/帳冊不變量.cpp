@@ -13,6 +13,7 @@
 #include "purchases/進貨資料.h"
 #include "receivables/銷帳作業.h"
 #include "sales/銷貨資料.h"
+#include "support/科目月計檢查.h"
 
 namespace 帳冊不變量 {
 
@@ -646,6 +647,7 @@ QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& �
     檢查現金傳票(cn, 違反);
     檢查薪資(cn, 違反);
     檢查編號與明細(cn, 違反);
+    違反 << 科目月計檢查::檢查(連線字串);
     return 違反;
 }
 

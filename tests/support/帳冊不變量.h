@@ -57,6 +57,8 @@
 //   - no number twice (a number and the same number with spaces), no line
 //     without its header, a quotation's sales link names a slip that names it
 //     back;
+//   - the per-account monthly totals 科目月計 equal the voucher lines
+//     (科目月計檢查.h);
 //   - PRAGMA integrity_check is "ok".
 //
 // Not checked: a tax amount against a rate. The rate is read from the

@@ -362,6 +362,9 @@ TEST(帳冊不變量, 每種偏差都被指出) {
         {"stock off its moves", "UPDATE 產品資料 SET 庫存數量 = '9' WHERE 產品代號 = 'P1'",
          "產品 P1"},
         {"a sales line lost", "DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S1' AND 序 = 2", "產品 P1"},
+        {"an account's month off its voucher lines",
+         "UPDATE 科目月計 SET 借方 = 借方 + 10000 WHERE rowid = (SELECT min(rowid) FROM 科目月計)",
+         "科目 "},
         {"a line of a stock slip linked to a sales slip lost",
          "DELETE FROM 出庫明細 WHERE 單號 IN (SELECT 單號 FROM 出庫作業 WHERE "
          "trim(coalesce(銷貨單號, '')) <> '')",
