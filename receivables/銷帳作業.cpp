@@ -642,7 +642,9 @@ void 重複鍵為錯誤(F&& 工作) {
         }
         for (const auto& t : {s.表頭表, s.明細表, s.記錄表})
             cn.執行(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(名(t), 名(s.單號欄)), {號});
-        過帳單據(cn, s, 各單金額(s, 存->明細), {}, false);
+        // Checked as a save is: taking a write-off away may carry a slip past
+        // its total or across zero when a later write-off corrected it.
+        過帳單據(cn, s, 各單金額(s, 存->明細), {}, true);
         for (const auto& 字 : s.刪除傳票字) 傳票過帳::刪除(cn, 字 + 號);
     });
     結果 out{r, 號};
