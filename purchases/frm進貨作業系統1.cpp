@@ -119,13 +119,13 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     for (auto [box, 字數] : {std::pair{txt傳票單號, 11}, {txt發票號碼, 10}, {txt報價單號, 9}, {txt合計, 10},
                              {txt稅額, 10}, {txt總計, 10}, {txt成本, 10}})
         最少字寬(box, 字數);
-    // The payments panel and the vendor's memo within the header, shown
-    // while it holds text.
+    // The payments panel in the totals row under the side buttons (room the
+    // header has anyway), and the vendor's memo, shown while it holds text.
     pic付款紀錄 = new QWidget(pic表頭);
     pic付款紀錄->setObjectName(QStringLiteral("pic付款紀錄"));
     (new QHBoxLayout(pic付款紀錄))->addWidget(lbl已付金額 = new QLabel(pic付款紀錄));
     lbl已付金額->setObjectName(QStringLiteral("lbl已付金額"));
-    版->addWidget(pic付款紀錄, 3, 6, 1, 2);
+    版->addWidget(pic付款紀錄, 5, 10, 1, 1);
     const 備忘面板 備忘 = 建立備忘面板(this, {.面板名稱 = "picMEMO", .標題 = {}, .文字名稱 = "txt特別注意",
                                               .儲存名稱 = "cmd儲存特別注意", .嵌入 = pic表頭, .只在新增 = false},
                                        [this] { 儲存特別注意(); });
