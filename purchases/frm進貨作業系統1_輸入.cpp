@@ -303,31 +303,26 @@ void frm進貨作業系統1::帶入歷史明細(const QString& 模式) {
 // current line's product, the vendor or the voucher.
 void frm進貨作業系統1::開啟主檔(const QString& 鍵) {
     auto& s = g();
-    const bool 產品 = 鍵 == QStringLiteral("產品"), 廠商 = 鍵 == QStringLiteral("廠商");
-    if (!功能允許(產品 ? s.g產品管理細部 : 廠商 ? s.g基本資料細部 : s.g會計細部, 廠商 ? 2 : 1)) {
-        警告訊息(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), this);
-        return;
-    }
-    QString 號 = 產品 || 廠商 ? QString() : txt傳票單號->text();
+    const auto 視窗 = [this](const QString& 表單, const QString& 功能) {
+        return [this, 表單, 功能](const QString& 號) { 開啟主檔視窗(表單, 功能, 號, this); };
+    };
+    if (鍵 == QStringLiteral("傳票"))
+        return 開啟單據主檔({.允許 = 功能允許(s.g會計細部, 1), .代號 = txt傳票單號->text(),
+                              .開啟 = 視窗("frm傳票輸入作業", "傳票輸入作業")});
+    const bool 產品 = 鍵 == QStringLiteral("產品");
     const int 列 = fml明細->目前列();
     const QString 代號 =
         產品 ? (列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString()) : txt廠商代號->text().trimmed();
-    if (產品 || 廠商)
-        連線試行(s.g連線字串,
-                 產品 ? QStringLiteral("依產品代號取得產品資料錯誤") : QStringLiteral("依廠商代號取得廠商資料錯誤"),
-                 this, [&](資料庫連線& cn) {
-                     進貨產品 p;
-                     進貨廠商 v;
-                     if (!代號.isEmpty() && 產品) 進貨查詢::產品(cn, 代號, true, &p);
-                     if (!代號.isEmpty() && 廠商) 進貨查詢::廠商(cn, 代號, true, &v);
-                     號 = 產品 ? p.產品代號 : v.廠商代號;
-                 });
-    if (產品)
-        開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), 號, this);
-    else if (廠商)
-        開啟主檔視窗(QStringLiteral("frm廠商管理系統"), QStringLiteral("廠商管理系統"), 號, this);
-    else
-        開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), 號, this);
+    開啟單據主檔({.允許 = 產品 ? 功能允許(s.g產品管理細部, 1) : 功能允許(s.g基本資料細部, 2),
+                  .錯誤標題 = 產品 ? QStringLiteral("依產品代號取得產品資料錯誤") : QStringLiteral("依廠商代號取得廠商資料錯誤"),
+                  .讀取 = [&](資料庫連線& cn) {
+                      進貨產品 p;
+                      進貨廠商 v;
+                      if (!代號.isEmpty() && 產品) 進貨查詢::產品(cn, 代號, true, &p);
+                      if (!代號.isEmpty() && !產品) 進貨查詢::廠商(cn, 代號, true, &v);
+                      return 產品 ? p.產品代號 : v.廠商代號;
+                  },
+                  .開啟 = 產品 ? 視窗("frm產品基本資料", "產品基本資料") : 視窗("frm廠商管理系統", "廠商管理系統")});
 }
 
 單據速查宣告 frm進貨作業系統1::速查宣告() {

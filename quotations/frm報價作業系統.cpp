@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <tuple>
 
 #include "core/工作階段.h"
 #include "core/表單交接.h"
@@ -89,16 +90,9 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
     fml明細 = 表格_;
-    // The party's looked-up name beside its pick button.
-    for (auto [成員, 名] :
-         {std::pair{&lbl客戶簡稱, "lbl客戶簡稱"}, std::pair{&lbl業務名稱, "lbl業務名稱"}}) {
-        *成員 = new QLabel(pic表頭);
-        (*成員)->setObjectName(QString::fromUtf8(名));
-    }
-    scmd客戶代號 = 加入挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"),
-                              lbl客戶簡稱, 1, 2, 2);
-    scmd業務代號 = 加入挑選鈕(QStringLiteral("scmd業務代號"), QStringLiteral("員工視窗"),
-                              lbl業務名稱, 3, 4, 2);
+    // The party's pick button with its looked-up name.
+    std::tie(scmd客戶代號, lbl客戶簡稱) = 加入對象挑選鈕("scmd客戶代號", "客戶視窗", "lbl客戶簡稱", 1, 2, 2);
+    std::tie(scmd業務代號, lbl業務名稱) = 加入對象挑選鈕("scmd業務代號", "員工視窗", "lbl業務名稱", 3, 4, 2);
     Toolbar2 = 宣告側邊({
         .按鈕 = {{"計算", "計算", "計算成交單價", 5, 6, [this] { 計算成交單價(); }, &scmd計算},
                  {"成交", "成交", "", 0, 6, [this] { 成交按鈕(); }, &scmd成交},

@@ -737,4 +737,30 @@ class 單據表單 : public 記錄表單 {
     // button) at the end; nothing moves when the box is not in the panel's
     // range column.
     void 列印範圍列(int 起, const QString& 標題, int 末 = -1, QWidget* 後 = nullptr);
+
+    // ---- A master window on the record the slip names, a read with its
+    // failure said (單據表單_宣告主檔.cpp; the purchase and quotation forms')
+  public:
+    // A side button's master window (a customer, vendor, product or voucher
+    // window): without 允許 "你的權限無法使用該項功能!" (title "訊息",
+    // exclamation icon) and nothing opens; else the code is 代號, or with
+    // 讀取 what it finds on one connection ("" after a database error, said
+    // under 錯誤標題), and 開啟 shows the window on it.
+    struct 主檔視窗宣告 {
+        bool 允許 = true;
+        QString 代號 = {};
+        QString 錯誤標題 = {};
+        std::function<QString(資料庫連線&)> 讀取 = {};
+        std::function<void(const QString& 代號)> 開啟 = {};
+    };
+    void 開啟單據主檔(const 主檔視窗宣告& d);
+    // A read on the slip's connection (單據連線字串): what 讀 gives, or
+    // nothing after a database error said under 標題 (critical icon).
+    template <class F>
+    auto 連線讀取(const QString& 標題, F&& 讀)
+        -> std::optional<std::decay_t<decltype(讀(std::declval<資料庫連線&>()))>> {
+        std::optional<std::decay_t<decltype(讀(std::declval<資料庫連線&>()))>> r;
+        連線試行(單據連線字串(), 標題, this, [&](資料庫連線& cn) { r = 讀(cn); });
+        return r;
+    }
 };
