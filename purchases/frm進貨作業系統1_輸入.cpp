@@ -117,17 +117,15 @@ bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool �
 }
 
 QString frm進貨作業系統1::查詢廠商(const QString& 鍵) {
-    進貨廠商 v;
-    bool 有 = false;
-    連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this,
-             [&](資料庫連線& cn) { 有 = 進貨查詢::廠商(cn, 鍵, false, &v); });
-    return 有 ? v.廠商代號 : QString();
+    return 連線讀取(QStringLiteral("依廠商代號取得廠商資料錯誤"), [&](資料庫連線& cn) {
+               進貨廠商 v;
+               return 進貨查詢::廠商(cn, 鍵, false, &v) ? v.廠商代號 : QString();
+           }).value_or(QString());
 }
 
 QString frm進貨作業系統1::查詢人員(const QString& 鍵, QString* 名稱) {
     QString 碼, 名;
-    連線試行(g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"), this,
-             [&](資料庫連線& cn) { 進貨查詢::人員(cn, 鍵, &碼, &名); });
+    連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) { return 進貨查詢::人員(cn, 鍵, &碼, &名); });
     if (名稱) *名稱 = 名;
     return 碼;
 }

@@ -148,15 +148,11 @@ void frm報價作業系統::設定對象() {
                   .挑選鈕 = scmd客戶代號,
                   .查詢 =
                       [this](const QString& 鍵) {
-                          QString 代號;
-                          if (鍵.isEmpty()) return 代號;
-                          連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"),
-                                   this, [&](資料庫連線& cn) {
-                                       銷貨客戶 c;
-                                       if (銷貨查詢::客戶(cn, 鍵, false, {}, &c))
-                                           代號 = c.客戶代號.trimmed();
-                                   });
-                          return 代號;
+                          if (鍵.isEmpty()) return QString();
+                          return 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"), [&](資料庫連線& cn) {
+                                     銷貨客戶 c;
+                                     return 銷貨查詢::客戶(cn, 鍵, false, {}, &c) ? c.客戶代號.trimmed() : QString();
+                                 }).value_or(QString());
                       },
                   .挑選 =
                       [this](const QString& 鍵) {
@@ -181,11 +177,9 @@ void frm報價作業系統::設定對象() {
                         .查詢 =
                             [this](const QString& 鍵) {
                                 QString 代號;
-                                m業務查詢失敗 = !連線試行(
-                                    g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"),
-                                    this, [&](資料庫連線& cn) {
-                                        銷貨查詢::業務(cn, 鍵, 本人業務員(), &代號, &m挑選業務名稱);
-                                    });
+                                m業務查詢失敗 = !連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) {
+                                    return 銷貨查詢::業務(cn, 鍵, 本人業務員(), &代號, &m挑選業務名稱);
+                                });
                                 return 代號;
                             },
                         .挑選 =
@@ -249,10 +243,9 @@ bool frm報價作業系統::產品挑選(const QString& 鍵) {
 
 bool frm報價作業系統::填入產品(int 列, const QString& 代號) {
     銷貨產品 p;
-    bool 找到 = false;
-    連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
-             [&](資料庫連線& cn) { 找到 = 銷貨查詢::產品(cn, 代號, false, &p); });
-    if (!找到) return false;
+    if (!連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"),
+                  [&](資料庫連線& cn) { return 銷貨查詢::產品(cn, 代號, false, &p); }).value_or(false))
+        return false;
     fml明細->設定文字(列, 2, p.產品代號.trimmed());
     fml明細->設定文字(列, 3, p.產品名稱.trimmed());
     fml明細->設定文字(列, 6, p.單位.trimmed());
