@@ -40,6 +40,9 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     關閉詢問 = QStringLiteral("確定離開採購作業系統？");
     顯示錯誤文字 = QStringLiteral("依進貨單號顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("採購");
+    // The first activation opens a new slip without the newest number.
+    首次新增 = true;
+    首次讀取最新 = false;
     using K = 欄位種類;
     const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     QVector<卡片欄位> 表頭欄位{
@@ -206,11 +209,6 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
                 {"pic付款紀錄", 5, 2, 1, 2}, {"picMEMO", 5, 4, 1, 2}, {"txt備註", 6, 1, 1, 5}, {"txt合計", 7, 1},
                 {"txt稅額", 7, 3}, {"txt總計", 7, 5}, {"pic成本", 8, 0, 1, 2}, {"pic側邊", 0, 6, 7, 1}},
                pic表頭);
-}
-
-void frm進貨作業系統1::首次載入() {
-    取得所有片語資料(g().g連線字串);
-    新增記錄();
 }
 
 void frm進貨作業系統1::新單據() {

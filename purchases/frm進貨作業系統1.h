@@ -64,7 +64,6 @@ class frm進貨作業系統1 : public 單據表單 {
     // 寬版: the wide layout (screens at least 1024 pixels wide).
     frm進貨作業系統1(QWidget* 父, bool 寬版);
     enum 明細欄 { 欄序 = 1, 欄代號, 欄名稱, 欄數量, 欄單位, 欄單價, 欄小計, 欄成本價格, 欄成本, 欄備註, 欄單號, 欄說明 };
-    void 首次載入() override;
     void 新單據() override;
     QString 挑選片語(const QString& 類別) override;
     void 明細游標已移動() override { 顯示產品(fml明細->目前列()); }

@@ -763,4 +763,11 @@ class 單據表單 : public 記錄表單 {
         連線試行(單據連線字串(), 標題, this, [&](資料庫連線& cn) { r = 讀(cn); });
         return r;
     }
+
+    // ---- The first activation without the newest number (the purchase
+    // form's; 單據表單_宣告儲存.cpp) ---------------------------------------
+  protected:
+    // With 首次新增: false opens the new slip without reading the newest
+    // number first, so that a failed read does not lock the form.
+    bool 首次讀取最新 = true;
 };
