@@ -51,7 +51,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
         欄("txt帳款確認", K::民國日期, "入庫確認:", 0, 2, 綁定(txt帳款確認)),
         欄("txt發票號碼", K::文字, "發票號碼:", 0, 3, 綁定(txt發票號碼)),
         欄("txt廠商代號", K::代號, "廠商代號:", 1, 0, 綁定(txt廠商代號)),
-        欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別)),
+        稅率別表頭欄(1, 2, 綁定(cbo稅率別)),
         欄("txt報價單號", K::文字, "報價單號:", 1, 3, 綁定(txt報價單號)),
         欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 0, 綁定(txt聯絡電話)),
         欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 1, 綁定(txt傳真號碼)),
@@ -66,8 +66,6 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
         欄("txt成本", K::數字, "", 5, 0, 綁定(txt成本), 0, true),
     };
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改進貨單號?");
-    表頭欄位[5].項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
-    表頭欄位[5].可輸入 = false;
     表頭欄位[13].Enter = Enter動作::無;
     表頭欄位[13].跨行 = 7;
     // The cost of the lines sits in its own box, hidden with the cost rights.

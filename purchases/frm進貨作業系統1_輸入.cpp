@@ -83,10 +83,7 @@ void frm進貨作業系統1::建立表頭規則() {
         if (!載入中()) 重算合計();
     });
     // Typed totals: no tax under 零稅; a typed tax gives the plain sum.
-    宣告合計欄({txt合計, txt稅額, txt總計, [this]() -> std::optional<double> {
-                    if (cbo稅率別->currentText() == QStringLiteral("零稅")) return {};
-                    return 交接區().g發票稅率;
-                }, {}, false});
+    宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [] { return 交接區().g發票稅率; }), {}, false});
 }
 
 void frm進貨作業系統1::儲存特別注意() {

@@ -57,11 +57,7 @@ void frm報價作業系統::建立表頭規則() {
         if (!載入中()) 明細重算();
     });
     // Typed totals: no tax under 零稅.
-    宣告合計欄({txt合計, txt稅額, txt總計,
-                [this]() -> std::optional<double> {
-                    if (cbo稅率別->currentText().trimmed() == QStringLiteral("零稅")) return {};
-                    return 交接區().g發票稅率;
-                },
+    宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [] { return 交接區().g發票稅率; }),
                 [this] { 更新毛利(); }});
     QObject::connect(txt成交單價, &QLineEdit::textChanged, this, [this] {
         if (載入中()) return;

@@ -771,3 +771,13 @@ class 單據表單 : public 記錄表單 {
     // number first, so that a failed read does not lock the form.
     bool 首次讀取最新 = true;
 };
+
+// ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
+// forms') -----------------------------------------------------------------
+class QComboBox;
+// The header field cbo稅率別 ("稅 率 別:") at 列, 行: a fixed drop-down of
+// "外稅", "內稅" and "零稅".
+卡片欄位 稅率別表頭欄(int 列, int 行, std::function<void(QWidget*)> 成員 = {});
+// The rate of typed totals (單據合計欄::稅率) under the tax kind shown in
+// 稅率別: no tax under "零稅", else 稅率().
+std::function<std::optional<double>()> 依稅率別(const QComboBox* 稅率別, std::function<double()> 稅率);
