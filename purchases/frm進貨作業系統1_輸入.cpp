@@ -267,11 +267,7 @@ void frm進貨作業系統1::顯示產品(int 列) {
     const QString 代號 = 列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString();
     if (代號.isEmpty()) return;
     進貨產品 p;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        進貨查詢::產品(cn, 代號, true, &p);
-    } catch (const 資料庫錯誤&) {
-    }
+    連線讀取({}, [&](資料庫連線& cn) { return 進貨查詢::產品(cn, 代號, true, &p); });
     lbl庫存數->setText(數(p.庫存數量));
     lbl成本價->setText(數(p.成本價格));
 }

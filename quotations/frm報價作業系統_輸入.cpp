@@ -45,12 +45,10 @@ void frm報價作業系統::建立表頭規則() {
     QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
         if (載入中() || !lbl業務名稱->text().isEmpty()) return;
         QString 代號, 名稱;
-        try {
-            資料庫連線 cn(g().g連線字串);
-            if (!txt業務代號->text().trimmed().isEmpty())
-                銷貨查詢::業務(cn, txt業務代號->text().trimmed(), 本人業務員(), &代號, &名稱);
-        } catch (const 資料庫錯誤&) {
-        }
+        if (!txt業務代號->text().trimmed().isEmpty())
+            連線讀取({}, [&](資料庫連線& cn) {
+                return 銷貨查詢::業務(cn, txt業務代號->text().trimmed(), 本人業務員(), &代號, &名稱);
+            });
         if (代號 == txt業務代號->text().trimmed()) lbl業務名稱->setText(名稱);
     });
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
@@ -257,19 +255,10 @@ void frm報價作業系統::明細游標已移動() {
 void frm報價作業系統::顯示列庫存(int 列, bool 說明錯誤) {
     銷貨產品 p;
     const QString 代號 = fml明細->文字(列, 2).trimmed();
-    const auto 讀 = [&](資料庫連線& cn) {
+    連線讀取(說明錯誤 ? QStringLiteral("依產品代號取得產品資料錯誤") : QString(), [&](資料庫連線& cn) {
         if (代號.isEmpty() || !銷貨查詢::產品(cn, 代號, true, &p)) p = {};
-    };
-    if (說明錯誤) {
-        連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, 讀);
-    } else {
-        try {
-            資料庫連線 cn(g().g連線字串);
-            讀(cn);
-        } catch (const 資料庫錯誤&) {
-            p = {};
-        }
-    }
+        return true;
+    });
     lbl庫存數->setText(數(p.庫存數量));
     lbl成本價->setText(數(val(fml明細->文字(列, 9))));
 }

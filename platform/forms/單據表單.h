@@ -745,7 +745,7 @@ class 單據表單 : public 記錄表單 {
     // window): without 允許 "你的權限無法使用該項功能!" (title "訊息",
     // exclamation icon) and nothing opens; else the code is 代號, or with
     // 讀取 what it finds on one connection ("" after a database error, said
-    // under 錯誤標題), and 開啟 shows the window on it.
+    // under 錯誤標題 as 連線讀取 says it), and 開啟 shows the window on it.
     struct 主檔視窗宣告 {
         bool 允許 = true;
         QString 代號 = {};
@@ -755,12 +755,21 @@ class 單據表單 : public 記錄表單 {
     };
     void 開啟單據主檔(const 主檔視窗宣告& d);
     // A read on the slip's connection (單據連線字串): what 讀 gives, or
-    // nothing after a database error said under 標題 (critical icon).
+    // nothing after a database error said under 標題 (critical icon; an
+    // empty 標題: the error is passed over in silence).
     template <class F>
     auto 連線讀取(const QString& 標題, F&& 讀)
         -> std::optional<std::decay_t<decltype(讀(std::declval<資料庫連線&>()))>> {
         std::optional<std::decay_t<decltype(讀(std::declval<資料庫連線&>()))>> r;
-        連線試行(單據連線字串(), 標題, this, [&](資料庫連線& cn) { r = 讀(cn); });
+        if (!標題.isEmpty()) {
+            連線試行(單據連線字串(), 標題, this, [&](資料庫連線& cn) { r = 讀(cn); });
+            return r;
+        }
+        try {
+            資料庫連線 cn(單據連線字串());
+            r = 讀(cn);
+        } catch (const 資料庫錯誤&) {
+        }
         return r;
     }
 

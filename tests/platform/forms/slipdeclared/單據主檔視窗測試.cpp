@@ -120,6 +120,11 @@ class SlipMasterWindowTest : public QObject {
         QVERIFY(!無.has_value());
         QCOMPARE(記錄->最後標題(), QString("乙錯誤"));
         QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        // Without a title the failure is passed over in silence.
+        記錄->清除();
+        QVERIFY(!f->連線讀取({}, 讀取(true)).has_value());
+        QCOMPARE(f->連線讀取({}, 讀取(false)), std::optional<QString>("P1"));
+        QVERIFY(記錄->紀錄().isEmpty());
     }
 };
 
