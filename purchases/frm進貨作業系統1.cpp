@@ -141,9 +141,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     建立明細按鈕(產品版, "刪明細", "刪除明細", "全產品", "查所有產品資料(F9)");
     cmd刪除->setEnabled(false);
     cmd輔助->setEnabled(false);
-    lbl庫存數 = 加入標示值(產品框, "庫存數:", "lbl庫存數");
-    lbl成本價 = 加入標示值(產品框, "成本價:", "lbl成本價");
-    產品版->addStretch(1);
+    std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(產品框);
     static_cast<QBoxLayout*>(pic基本資料->layout())->addWidget(產品框);
     建立表頭規則();
     建立明細規則();

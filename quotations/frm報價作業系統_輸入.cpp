@@ -207,9 +207,7 @@ void frm報價作業系統::建立報價明細規則() {
                  QStringLiteral("查所有產品資料(F9)"));
     // The current line's stock and cost price, of a fixed width.
     auto* 價格視窗 = 加入表頭面板(QStringLiteral("pic價格視窗"), 8, 6, 4);
-    lbl庫存數 = 加入標示值(價格視窗, QStringLiteral("庫存數:"), QStringLiteral("lbl庫存數"), 10);
-    lbl成本價 = 加入標示值(價格視窗, QStringLiteral("成本價:"), QStringLiteral("lbl成本價"), 10);
-    static_cast<QBoxLayout*>(價格視窗->layout())->addStretch(1);
+    std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(價格視窗, 10);
     cmd刪除->setEnabled(false);
     cmd輔助->setEnabled(false);
     // A quantity or price gives the amount; the line counts from then on.

@@ -790,3 +790,10 @@ class QComboBox;
 // The rate of typed totals (單據合計欄::稅率) under the tax kind shown in
 // 稅率別: no tax under "零稅", else 稅率().
 std::function<std::optional<double>()> 依稅率別(const QComboBox* 稅率別, std::function<double()> 稅率);
+
+// ---- The current line's stock and cost price (單據表單_宣告庫存成本價.cpp;
+// the purchase and quotation forms') ------------------------------------
+// "庫存數:" with lbl庫存數 and "成本價:" with lbl成本價 (each value 字數
+// digits wide, 加入標示值) in 面板's row, then the row's spare room after
+// them when 伸展.
+std::pair<QLabel*, QLabel*> 加入庫存成本價(QWidget* 面板, int 字數 = 12, bool 伸展 = true);
