@@ -334,14 +334,9 @@ void frm進貨作業系統1::複製() {
 }
 
 void frm進貨作業系統1::列印進貨單(bool 預覽) {
-    auto* p = pic列印;
     const auto 報表 = static_cast<進貨列印::報表>(qMax(0, 選中選項(sopt選擇報表)));
     const bool 點陣 = 選中選項(sopt印表機) != 1;
-    const int 條件 = p->選擇();
-    const 進貨列印::選擇 選 =
-        條件 == 1   ? 進貨列印::選擇::全部()
-        : 條件 == 2 ? 進貨列印::選擇::範圍內(p->txt列印範圍[0]->text(), p->txt列印範圍[1]->text())
-                    : 進貨列印::選擇::單筆(p->lbl列印單筆->text());
+    const 進貨列印::選擇 選 = 列印範圍選擇(*pic列印);
     列印單據版面(*this, {.讀取 = [&](資料庫連線& cn) {
                              auto& s = g();
                              const QString 階段 = 登入識別();

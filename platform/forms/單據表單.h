@@ -797,3 +797,13 @@ std::function<std::optional<double>()> 依稅率別(const QComboBox* 稅率別, 
 // digits wide, 加入標示值) in 面板's row, then the row's spare room after
 // them when 伸展.
 std::pair<QLabel*, QLabel*> 加入庫存成本價(QWidget* 面板, int 字數 = 12, bool 伸展 = true);
+
+// ---- The slips a print panel chooses (單據表單_宣告列印範圍選擇.cpp; the
+// purchase form's and the delivery notes') ------------------------------
+namespace 列印明細 {
+struct 選擇;
+}
+class 列印面板;
+// Option 1 (列印全部): every slip; 2 (列印範圍): the numbers between the two
+// range boxes as typed; any other: the slip beside 列印單筆.
+列印明細::選擇 列印範圍選擇(const 列印面板& 面板);
