@@ -254,10 +254,7 @@ void frm進貨作業系統1::重算合計() {
         if (設定4)
             for (int r = 0; r < 明細.size(); ++r) fml明細->設定數值(r + 1, 欄小計, val(明細[r].小計));
         txt成本->setText(數(t.成本));
-        if (!t.有效) return;
-        txt合計->setText(數(t.合計));
-        txt稅額->setText(數(t.稅額));
-        txt總計->setText(數(t.總計));
+        顯示合計(t);
     });
 }
 

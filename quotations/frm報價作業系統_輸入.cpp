@@ -77,11 +77,7 @@ void frm報價作業系統::重算合計() {
         }
     });
     lbl成本->setText(數(t.成本));
-    if (t.有效) {
-        txt合計->setText(數(t.合計));
-        txt稅額->setText(數(t.稅額));
-        txt總計->setText(數(t.總計));
-    }
+    顯示合計(t);
     更新毛利();
 }
 

@@ -779,6 +779,22 @@ class 單據表單 : public 記錄表單 {
     // With 首次新增: false opens the new slip without reading the newest
     // number first, so that a failed read does not lock the form.
     bool 首次讀取最新 = true;
+
+    // ---- A recompute's totals into the typed totals' boxes (the purchase
+    // and quotation forms') ----------------------------------------------
+  public:
+    // When the recompute holds its totals (t.有效): t.合計, t.稅額 and t.總計
+    // into the boxes 宣告合計欄 declared, as the database writes numbers.
+    template <class T>
+    void 顯示合計(const T& t) {
+        if (!t.有效 || !合計欄_) return;
+        合計欄_->合計->setText(資料庫::數字文字(t.合計));
+        合計欄_->稅額->setText(資料庫::數字文字(t.稅額));
+        合計欄_->總計->setText(資料庫::數字文字(t.總計));
+    }
+
+  private:
+    std::optional<單據合計欄> 合計欄_;
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation

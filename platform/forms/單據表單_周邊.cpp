@@ -95,6 +95,7 @@ void 單據表單::設定列印條件(int 索引) {
 }
 
 void 單據表單::宣告合計欄(單據合計欄 d) {
+    合計欄_ = d;
     const auto 數 = [](double v) { return 資料庫::數字文字(v); };
     QObject::connect(d.合計, &QLineEdit::textEdited, this, [d, 數] {
         const double 合計 = 資料庫::val(d.合計->text());

@@ -1,5 +1,6 @@
 // The slip kit's tax kind: the header drop-down of its three kinds
-// (稅率別表頭欄) and the rate typed totals take from it (依稅率別), on a slip
+// (稅率別表頭欄) and the rate typed totals take from it (依稅率別); a
+// recompute's totals put into the typed totals' boxes (顯示合計); on a slip
 // form declared here.
 
 #include <QComboBox>
@@ -65,6 +66,23 @@ class SlipTaxKindTest : public QObject {
         QTest::keyClicks(f.txt合計, "200");
         QCOMPARE(f.txt稅額->text(), 稅額);
         QCOMPARE(f.txt總計->text(), QString::number(200 + 稅額.toInt()));
+    }
+
+    // A recompute that holds its totals fills the three boxes; one that
+    // does not (an unknown tax kind) leaves them as they are.
+    void recomputedTotalsIntoTheBoxes() {
+        struct 合計 {
+            bool 有效 = true;
+            double 合計 = 0, 稅額 = 0, 總計 = 0;
+        };
+        稅別單據 f;
+        f.顯示合計(合計{true, 1234.5, 61.7, 1296.2});
+        QCOMPARE(f.txt合計->text(), QString("1234.5"));
+        QCOMPARE(f.txt稅額->text(), QString("61.7"));
+        QCOMPARE(f.txt總計->text(), QString("1296.2"));
+        f.顯示合計(合計{false, 1, 2, 3});
+        QCOMPARE(f.txt合計->text(), QString("1234.5"));
+        QCOMPARE(f.txt總計->text(), QString("1296.2"));
     }
 };
 
