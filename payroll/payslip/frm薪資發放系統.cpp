@@ -1,18 +1,14 @@
 #include "payroll/payslip/frm薪資發放系統.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 
 #include "core/工作階段.h"
 #include "core/日期欄位.h"
@@ -73,15 +69,17 @@ std::optional<員工預設> 挑選員工(const 挑選結果& r) {
 
 }  // namespace
 
-frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 記錄表單(父) {
+frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
     setObjectName(QStringLiteral("frm薪資發放系統"));
     setWindowTitle(QStringLiteral("薪資發放系統"));
     離開詢問 = QStringLiteral("確定離開薪資發放系統嗎？");
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = QStringLiteral("依薪資單號顯示資料發生錯誤!");
+    新增完畢標題 = QStringLiteral("資料儲存");
     加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
                QStringLiteral("print"), true);
     建立卡片();
+    宣告單據步驟();
     建立查詢面板();
     建立列印面板();
     // Room for the whole slip: nothing scrolls sideways.
@@ -91,150 +89,110 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 記錄表單(父) {
 
 // ---- The slip panel ------------------------------------------------------------
 
-QLineEdit* frm薪資發放系統::數字方塊(const QString& 名稱, const QString& 欄) {
-    auto* t = new QLineEdit(pic基本資料);
-    t->setObjectName(名稱);
-    t->setMaxLength(10);
-    t->setAlignment(Qt::AlignRight);
-    t->setMinimumWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 8);
-    安裝按鍵過濾(t, 3);
-    方塊_.insert(欄, t);
-    connect(t, &QLineEdit::textChanged, this, [this, 欄](const QString& s) { 方塊變更(欄, s); });
-    return t;
-}
-
+// The header on eight grid columns: the additions in columns 0 to 3, the
+// deductions in 4 to 7 (a caption, a box, a unit, a second box); every box
+// mirrors the slip's column of its name.
 void frm薪資發放系統::建立卡片() {
-    auto* 版 = new QGridLayout(pic基本資料);
-    auto 文字方塊 = [this](const QString& 名稱, const QString& 欄, int 長度) {
-        auto* t = new QLineEdit(pic基本資料);
-        t->setObjectName(名稱);
-        t->setMaxLength(長度);
-        方塊_.insert(欄, t);
-        connect(t, &QLineEdit::textChanged, this,
-                [this, 欄](const QString& s) { 方塊變更(欄, s); });
-        return t;
+    using K = 欄位種類;
+    QVector<卡片欄位> 欄{
+        定長表頭欄("txt薪資月份", K::文字, "發薪日期:", 0, 0, 綁定(txt薪資月份), 7),
+        定長表頭欄("txt員工代號", K::代號, "員工代號:", 0, 1, 綁定(txt員工代號), 10),
+        定長表頭欄("txt薪資單號", K::文字, "", 0, 3, 綁定(txt薪資單號), 20),
+        表頭欄("cbo日月薪", K::下拉, "日  月  薪:", 1, 0, 綁定(cbo日月薪)),
+        表頭欄("cbo特休單位", K::下拉, "", 10, 3, 綁定(cbo特休單位)),
     };
-    auto 單位標籤 = [this](const QString& 名稱) {
-        auto* l = new QLabel(pic基本資料);
-        l->setObjectName(名稱);
-        return l;
+    for (int i : {0, 1, 2}) 欄[i].欄 = 欄[i].名稱.mid(3);
+    for (int i : {0, 1}) 欄[i].Enter = Enter動作::無;
+    欄[0].按鍵 = 3;
+    欄[2].隱藏 = true;
+    欄[3].項目 = {QStringLiteral("月薪"), QStringLiteral("日薪"), QStringLiteral("時薪")};
+    欄[4].項目 = {QStringLiteral("時"), QStringLiteral("天")};
+    for (int i : {3, 4}) 欄[i].可輸入 = false;
+    // An amount box: 10 characters of digits and the point, named "txt" + its column.
+    const auto 數 = [&](const QString& 名, const QString& 標, int 列, int 行, QString 欄名 = {},
+                        bool 隱藏 = false) {
+        欄 << 卡片欄位{.名稱 = 名, .種類 = K::數字, .欄 = 欄名.isEmpty() ? 名.mid(3) : 欄名,
+                       .標籤 = 標, .長度 = 10, .按鍵 = 3, .隱藏 = 隱藏, .列 = 列, .行 = 行};
     };
-    // Header.
-    txt薪資單號 = 文字方塊("txt薪資單號", "薪資單號", 20);
-    txt薪資單號->hide();
-    txt薪資月份 = 文字方塊("txt薪資月份", "薪資月份", 7);
-    安裝按鍵過濾(txt薪資月份, 3);
-    txt員工代號 = 文字方塊("txt員工代號", "員工代號", 10);
-    安裝轉大寫(txt員工代號);
-    scmd員工代號 = new QPushButton(QStringLiteral("員工視窗"), pic基本資料);
-    scmd員工代號->setObjectName("scmd員工代號");
-    lbl員工姓名 = 單位標籤("lbl員工姓名");
-    cbo日月薪 = new QComboBox(pic基本資料);
-    cbo日月薪->setObjectName("cbo日月薪");
-    設定標記(cbo日月薪, QStringLiteral("-1"));
-    pic天數 = new QWidget(pic基本資料);
-    pic天數->setObjectName("pic天數");
-    pic時數 = new QWidget(pic基本資料);
-    pic時數->setObjectName("pic時數");
-    int r = 0;
-    版->addWidget(標籤("發薪日期:", pic基本資料), r, 0);
-    版->addWidget(txt薪資月份, r, 1);
-    版->addWidget(標籤("員工代號:", pic基本資料), r, 2);
-    版->addWidget(txt員工代號, r, 3);
-    版->addWidget(scmd員工代號, r, 4);
-    版->addWidget(lbl員工姓名, r, 5);
-    ++r;
-    版->addWidget(標籤("日  月  薪:", pic基本資料), r, 0);
-    版->addWidget(cbo日月薪, r, 1);
-    {
-        auto* d = new QHBoxLayout(pic天數);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->addWidget(new QLabel("應到天數:", pic天數));
-        d->addWidget(數字方塊("txt應到天數", "應到天數"));
-        d->addWidget(new QLabel("實到天數:", pic天數));
-        d->addWidget(數字方塊("txt實到天數", "實到天數"));
-        auto* h = new QHBoxLayout(pic時數);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel("工作時數:", pic時數));
-        h->addWidget(數字方塊("txt工作時數", "工作時數"));
-        版->addWidget(pic天數, r, 2, 1, 2);
-        版->addWidget(pic時數, r, 4, 1, 2);
-    }
-    ++r;
-    // Additions on the left, deductions on the right.
-    const int 上 = r;
-    // A row of the additions (column 0) or the deductions (column 4).
-    int 行 = 0;
-    auto 加 = [&](const QString& 標題, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-        版->addWidget(標籤(標題, pic基本資料), r, 行);
-        版->addWidget(a, r, 行 + 1);
-        if (b) 版->addWidget(b, r, 行 + 2);
-        if (c) 版->addWidget(c, r, 行 + 3);
-        ++r;
+    // One half: its rows of one box, of two boxes with a unit between, its
+    // custom items and its hidden other amount.
+    struct 列項 {
+        const char *標, *名, *名2 = nullptr;
     };
-    // The custom items of a half (their captions set later) and its hidden
-    // other amount.
-    auto 自訂項 = [&](const QString& 前綴, int 數目, QVector<QLabel*>& 標) {
-        for (int i = 1; i <= 數目; ++i) {
-            auto* l = 單位標籤(QStringLiteral("lbl%1%2").arg(前綴).arg(i));
-            標 << l;
-            版->addWidget(l, r, 行);
-            版->addWidget(數字方塊(QStringLiteral("txt%1%2").arg(前綴).arg(i),
-                                   QStringLiteral("%1%2元").arg(前綴).arg(i)),
-                          r, 行 + 1);
+    const auto 半 = [&](int 行, const QVector<列項>& 列們, const QString& 前綴, int 項數) {
+        int r = 2;
+        for (const 列項& x : 列們) {
+            數(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r, 行);
+            if (x.名2) 數(QString::fromUtf8(x.名2), {}, r, 行 + 1);
             ++r;
         }
-        數字方塊(QStringLiteral("txt其他") + 前綴, QStringLiteral("其他") + 前綴)->hide();
+        for (int i = 1; i <= 項數; ++i, ++r)
+            數(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行, QStringLiteral("%1%2元").arg(前綴).arg(i));
+        數(QStringLiteral("txt其他") + 前綴, {}, 0, 3, {}, true);
     };
-    加("本　　薪:", 數字方塊("txt本薪", "本薪"));
-    加("全勤獎金:", 數字方塊("txt全勤獎金", "全勤獎金"));
-    加("職務加給:", 數字方塊("txt職務加給", "職務加給"));
-    lbl加班1 = 單位標籤("lbl加班1");
-    lbl加班2 = 單位標籤("lbl加班2");
-    加("加班費１:", 數字方塊("txt加班費1時", "加班費1時"), lbl加班1, 數字方塊("txt加班費1元", "加班費1元"));
-    加("加班費２:", 數字方塊("txt加班費2時", "加班費2時"), lbl加班2, 數字方塊("txt加班費2元", "加班費2元"));
-    自訂項(QStringLiteral("加項"), 8, lbl加項);
-    const int 加列 = r;
-    r = 上;
-    行 = 4;
-    auto& 減 = 加;
-    減("勞  保  費:", 數字方塊("txt勞保費", "勞保費"));
-    減("健  保  費:", 數字方塊("txt健保費", "健保費"));
-    減("所  得  稅:", 數字方塊("txt所得稅", "所得稅"));
-    減("借　　支:", 數字方塊("txt借支", "借支"));
-    lbl事假單位 = 單位標籤("lbl事假單位");
-    lbl病假單位 = 單位標籤("lbl病假單位");
-    lbl遲到扣款3 = 單位標籤("lbl遲到扣款3");
-    lbl曠職單位 = 單位標籤("lbl曠職單位");
-    減("事　　假:", 數字方塊("txt事假1", "事假1"), lbl事假單位, 數字方塊("txt事假2", "事假2"));
-    減("病　　假:", 數字方塊("txt病假1", "病假1"), lbl病假單位, 數字方塊("txt病假2", "病假2"));
-    減("遲到扣款:", 數字方塊("txt遲到扣款1", "遲到扣款1"), lbl遲到扣款3, 數字方塊("txt遲到扣款2", "遲到扣款2"));
-    減("曠　　職:", 數字方塊("txt曠職1", "曠職1"), lbl曠職單位, 數字方塊("txt曠職2", "曠職2"));
-    cbo特休單位 = new QComboBox(pic基本資料);
-    cbo特休單位->setObjectName("cbo特休單位");
-    減("特　　休:", 數字方塊("txt特休", "特休"), cbo特休單位);
-    自訂項(QStringLiteral("減項"), 4, lbl減項);
-    r = std::max(r, 加列);
-    版->addWidget(標籤("加項合計:", pic基本資料), r, 0);
-    版->addWidget(數字方塊("txt加項合計", "加項合計"), r, 1);
-    版->addWidget(標籤("減項合計:", pic基本資料), r, 4);
-    版->addWidget(數字方塊("txt減項合計", "減項合計"), r, 5);
-    ++r;
-    版->addWidget(標籤("實發金額:", pic基本資料), r, 0);
-    版->addWidget(數字方塊("txt實發金額", "實發金額"), r, 1);
-    版->addWidget(標籤("前月金額:", pic基本資料), r, 2);
-    lbl前月金額 = 單位標籤("lbl前月金額");
-    版->addWidget(lbl前月金額, r, 3);
-    scmd其他金額 = new QPushButton(QStringLiteral("其他金額"), pic基本資料);
-    scmd其他金額->setObjectName("scmd其他金額");
-    版->addWidget(scmd其他金額, r, 5);
-    ++r;
-    for (const char* n : {"備註", "備註2", "備註3"}) {
-        auto* t = 文字方塊(QStringLiteral("txt") + QString::fromUtf8(n), QString::fromUtf8(n), 100);
-        if (QString::fromUtf8(n) == QStringLiteral("備註")) 版->addWidget(標籤("備　　註:", pic基本資料), r, 0);
-        版->addWidget(t, r, 1, 1, 7);
-        ++r;
+    半(0, {{"本　　薪:", "txt本薪"}, {"全勤獎金:", "txt全勤獎金"}, {"職務加給:", "txt職務加給"},
+          {"加班費１:", "txt加班費1時", "txt加班費1元"}, {"加班費２:", "txt加班費2時", "txt加班費2元"}},
+       QStringLiteral("加項"), 8);
+    半(2, {{"勞  保  費:", "txt勞保費"}, {"健  保  費:", "txt健保費"}, {"所  得  稅:", "txt所得稅"},
+          {"借　　支:", "txt借支"}, {"事　　假:", "txt事假1", "txt事假2"}, {"病　　假:", "txt病假1", "txt病假2"},
+          {"遲到扣款:", "txt遲到扣款1", "txt遲到扣款2"}, {"曠　　職:", "txt曠職1", "txt曠職2"},
+          {"特　　休:", "txt特休"}},
+       QStringLiteral("減項"), 4);
+    數("txt加項合計", "加項合計:", 15, 0);
+    數("txt減項合計", "減項合計:", 15, 2);
+    數("txt實發金額", "實發金額:", 16, 0);
+    for (int i = 0; i < 3; ++i) {
+        const QString 名 = i ? QStringLiteral("備註%1").arg(i + 1) : QStringLiteral("備註");
+        欄 << 卡片欄位{.名稱 = QStringLiteral("txt") + 名, .欄 = 名,
+                       .標籤 = i ? QString() : QStringLiteral("備　　註:"), .長度 = 100, .列 = 17 + i,
+                       .跨行 = 7};
     }
+    建立單頭單據(欄, QStringLiteral("fml明細"));
+    移動表頭項({{"cbo特休單位", 10, 6}});
+    QGridLayout* 版 = 表頭_.版面();
+    scmd員工代號 = new QPushButton(QStringLiteral("員工視窗"), pic表頭);
+    scmd員工代號->setObjectName("scmd員工代號");
+    版->addWidget(scmd員工代號, 0, 4);
+    lbl員工姓名 = 加入表頭標籤("lbl員工姓名", 0, 5);
+    // The days of a daily pay, the hours of an hourly one.
+    const auto 面板 = [&](const char* 名, int 行, const QVector<std::pair<const char*, const char*>>& 框) {
+        QWidget* p = 加入表頭面板(QString::fromUtf8(名), 1, 行, 2);
+        QVector<卡片欄位> 加;
+        for (const auto& [標, 欄名] : 框) {
+            p->layout()->addWidget(new QLabel(QString::fromUtf8(標), p));
+            auto* t = new QLineEdit(p);
+            p->layout()->addWidget(t);
+            加 << 卡片欄位{.名稱 = QStringLiteral("txt") + QString::fromUtf8(欄名), .種類 = K::數字,
+                           .欄 = QString::fromUtf8(欄名), .長度 = 10, .按鍵 = 3, .控制項 = t};
+        }
+        表頭_.加入(加);
+        return p;
+    };
+    pic天數 = 面板("pic天數", 2, {{"應到天數:", "應到天數"}, {"實到天數:", "實到天數"}});
+    pic時數 = 面板("pic時數", 4, {{"工作時數:", "工作時數"}});
+    const auto 標 = [&](const char* 名, int 列, int 行) { return 加入表頭標籤(QString::fromUtf8(名), 列, 行); };
+    lbl加班1 = 標("lbl加班1", 5, 2);
+    lbl加班2 = 標("lbl加班2", 6, 2);
+    lbl事假單位 = 標("lbl事假單位", 6, 6);
+    lbl病假單位 = 標("lbl病假單位", 7, 6);
+    lbl遲到扣款3 = 標("lbl遲到扣款3", 8, 6);
+    lbl曠職單位 = 標("lbl曠職單位", 9, 6);
+    for (int i = 1; i <= 8; ++i) lbl加項 << 加入表頭標籤(QStringLiteral("lbl加項%1").arg(i), 6 + i, 0);
+    for (int i = 1; i <= 4; ++i) lbl減項 << 加入表頭標籤(QStringLiteral("lbl減項%1").arg(i), 10 + i, 4);
+    版->addWidget(new QLabel(QStringLiteral("前月金額:"), pic表頭), 16, 2);
+    lbl前月金額 = 標("lbl前月金額", 16, 3);
+    scmd其他金額 = new QPushButton(QStringLiteral("其他金額"), pic表頭);
+    scmd其他金額->setObjectName("scmd其他金額");
+    版->addWidget(scmd其他金額, 16, 5);
+    宣告顯示標籤({lbl員工姓名, lbl前月金額, lbl加班1, lbl加班2, lbl事假單位, lbl病假單位, lbl遲到扣款3,
+                  lbl曠職單位});
+    for (const auto& f : 表頭_.欄位())
+        if (auto* t = qobject_cast<QLineEdit*>(f.控制項); t && !f.欄.isEmpty()) {
+            方塊_.insert(f.欄, t);
+            // Amounts as narrow as eight digits: the two halves fit the window.
+            if (f.種類 == K::數字) 最少字寬(t, 8);
+            connect(t, &QLineEdit::textChanged, this, [this, 欄 = f.欄](const QString& s) { 方塊變更(欄, s); });
+        }
 
     // Behaviour of the head.
     new EnterHook(txt薪資月份, [this] {
@@ -264,6 +222,7 @@ void frm薪資發放系統::建立卡片() {
     });
     connect(scmd其他金額, &QPushButton::clicked, this, [this] { 開啟其他金額(); });
 }
+
 
 void frm薪資發放系統::方塊變更(const QString& 欄, const QString& 文字) {
     if (同步中_) return;
@@ -337,11 +296,13 @@ void frm薪資發放系統::套用名稱() {
     套(名稱_.減項, lbl減項, QStringLiteral("減項"));
 }
 
-// ---- Loading, new slip, edit -----------------------------------------------
+// ---- Loading, new slip, display, moves -------------------------------------
 
 void frm薪資發放系統::首次載入() {
     QCoreApplication::processEvents();
-    if (載入游標() == 9) {
+    bool 錯誤 = false;
+    最新單號(&錯誤);
+    if (錯誤) {
         鎖定畫面();
         return;
     }
@@ -358,45 +319,27 @@ void frm薪資發放系統::首次載入() {
     新增記錄();
 }
 
-int frm薪資發放系統::載入游標() {
-    try {
-        const auto v = 發薪資料庫::移動(連線字串(), 發薪資料庫::方向::最末筆);
-        m薪資單號 = v.value_or(QString());
-        // The kit's browse stands on the greatest number; the moves go by
-        // keyset from whatever slip is shown.
-        游標_.載入(v ? QStringList{*v} : QStringList{});
-        return v ? 0 : 1;
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有薪資單號錯誤"), this);
-        return 9;
-    }
-}
-
 void frm薪資發放系統::清除畫面() {
-    記錄表單::清除畫面();
     同步中_ = true;
+    單據表單::清除畫面();
     單_.清除();
     m原值.clear();
-    lbl前月金額->clear();
-    lbl員工姓名->clear();
-    for (QLabel* l : {lbl加班1, lbl加班2, lbl事假單位, lbl病假單位, lbl遲到扣款3, lbl曠職單位})
-        l->clear();
-    // The two lists always hold their entries; the slip chooses one.
-    cbo日月薪->clear();
-    cbo日月薪->addItems({QStringLiteral("月薪"), QStringLiteral("日薪"), QStringLiteral("時薪")});
-    cbo特休單位->clear();
-    cbo特休單位->addItems({QStringLiteral("時"), QStringLiteral("天")});
+    // The two lists always show one of their entries.
+    cbo日月薪->setCurrentIndex(0);
+    cbo特休單位->setCurrentIndex(0);
     同步中_ = false;
 }
 
-void frm薪資發放系統::新增記錄() {
-    開始卡片模式(模式::新增);
-    設定記錄按鈕(false, true);
+void frm薪資發放系統::解除鎖定畫面() {
+    // The pay kind is spared by the whole-form unlock: a new slip unlocks it.
+    const bool 鎖 = 已鎖定(cbo日月薪);
+    單據表單::解除鎖定畫面();
+    if (目前模式() != 模式::新增) 設定鎖定(cbo日月薪, 鎖);
+}
+
+void frm薪資發放系統::新單據() {
     QCoreApplication::processEvents();
     const QString 日期 = 新單發薪日期(m上次薪資月份, g().g發薪方式, g().g發薪日期);
-    // The pay kind is spared by the whole-form unlock: a new slip unlocks it.
-    設定鎖定(cbo日月薪, false);
-    設定鎖定(cbo特休單位, false);
     單_.設定("日月薪", QStringLiteral("月薪"));
     單_.設定("特休單位", QStringLiteral("時"));
     單_.設定發薪日期(日期, 應到天數(g().g發薪方式, 日期));
@@ -406,9 +349,8 @@ void frm薪資發放系統::新增記錄() {
     txt薪資月份->selectAll();
 }
 
-int frm薪資發放系統::顯示記錄(const QString& 鍵) {
+int frm薪資發放系統::顯示單據(const QString& 鍵) {
     忙碌游標 忙碌;
-    清除畫面();
     單_.載入中 = true;
     m上次薪資月份.clear();
     int 結果 = 9;
@@ -423,7 +365,7 @@ int frm薪資發放系統::顯示記錄(const QString& 鍵) {
             單_.員工姓名 = 姓名;
             lbl員工姓名->setText(姓名);
             m上次薪資月份 = 單_.值("薪資月份");
-            m薪資單號 = 列->value("薪資單號");
+            m目前單號 = 列->value("薪資單號");
             結果 = 發薪日期有效(m上次薪資月份) ? 0 : 9;
         }
     } catch (const 資料庫錯誤&) {
@@ -439,30 +381,8 @@ int frm薪資發放系統::顯示記錄(const QString& 鍵) {
 }
 
 void frm薪資發放系統::移動記錄(移動方向 向) {
-    using 發薪資料庫::方向;
     解除鎖定畫面();
-    const 方向 往 = 向 == 移動方向::第一筆   ? 方向::第一筆
-                    : 向 == 移動方向::上一筆 ? 方向::上一筆
-                    : 向 == 移動方向::下一筆 ? 方向::下一筆
-                                             : 方向::最末筆;
-    std::optional<QString> 號;
-    try {
-        號 = 發薪資料庫::移動(連線字串(), 往, m薪資單號);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("移動資料錯誤"), this);
-        return;
-    }
-    if (!號) {
-        if (往 == 方向::上一筆)
-            記錄訊息::已在第一筆(this);
-        else if (往 == 方向::下一筆)
-            記錄訊息::已在最後一筆(this);
-        else
-            記錄訊息::無任何資料(this);
-        return;
-    }
-    m薪資單號 = *號;
-    顯示並檢查(m薪資單號);
+    單據表單::移動記錄(向);
 }
 
 // ---- Pay date and employee ---------------------------------------------------
@@ -556,67 +476,83 @@ void frm薪資發放系統::開啟其他金額() {
     方塊變更("其他減項", d.其他減項());
 }
 
-// ---- Save and delete ---------------------------------------------------------------
+// ---- Moves, save and delete ------------------------------------------------------
 
-void frm薪資發放系統::儲存記錄() {
-    補零日期欄位(txt薪資月份);
-    const QString 日期 = txt薪資月份->text().trimmed();
-    if (日期.isEmpty() || lbl員工姓名->text().trimmed().isEmpty() ||
-        txt員工代號->text().trimmed().isEmpty()) {
-        錯誤訊息(QStringLiteral("「薪資月份」、「員工」欄位不可為空白!"), QStringLiteral("錯誤"), this);
-        return;
-    }
-    const QString t = txt薪資月份->text();
-    if (!發薪日期有效(t)) {
-        警告訊息(QStringLiteral("「薪資月份」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
-        txt薪資月份->setFocus();
-        return;
-    }
-    const bool 新增 = 目前模式() == 模式::新增;
-    if (!記錄訊息::儲存前詢問({}, !新增, this)) return;
-    const QString 標題 = 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
-    發薪資料庫::列值 值 = 單_.全部();
-    值.insert("薪資單號", 日期 + txt員工代號->text().trimmed());
-    值 = 發薪資料庫::儲存形式(值, 名稱_);
-    try {
-        忙碌游標 忙碌;
-        發薪資料庫::儲存(連線字串(), 新增, m薪資單號, m原值, 值);
-    } catch (const 發薪資料庫::已被異動&) {
-        錯誤訊息(發薪資料庫::已被異動訊息(), QStringLiteral("更新錯誤"), this);
-        return;
-    } catch (const 資料庫錯誤& e) {
-        記錄訊息::寫入錯誤(e, 標題, QStringLiteral("薪資月份、員工重複!"), this);
-        return;
-    }
-    m上次薪資月份 = 日期;
-    if (新增) {
-        記錄訊息::儲存完畢(this);
-        載入游標();
-        新增記錄();
-    } else {
-        // The slip now lives under the number it was saved with.
-        m薪資單號 = 值.value("薪資單號");
-        m原值 = 值;
-        記錄訊息::更新完畢(this);
-    }
-}
-
-void frm薪資發放系統::刪除記錄() {
-    if (!記錄訊息::確定刪除(this)) return;
-    bool 有;
-    try {
-        忙碌游標 忙碌;
-        有 = 發薪資料庫::刪除(連線字串(), m薪資單號);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("刪除錯誤"), this);
-        return;
-    }
-    if (!有) {
-        錯誤訊息(發薪資料庫::已不存在訊息(), QStringLiteral("刪除錯誤"), this);
-        return;
-    }
-    記錄訊息::刪除完畢(this);
-    修改記錄();
+void frm薪資發放系統::宣告單據步驟() {
+    using 發薪資料庫::方向;
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得所有薪資單號錯誤"),
+        .最新 = [](資料庫連線&) { return 發薪資料庫::移動(連線字串(), 方向::最末筆).value_or(QString()); },
+        // From the slip shown by keyset; first and last with no slip at all say so.
+        .移動 = [this](資料庫連線&, const QString& 名, QString* 單號) {
+            const 方向 往 = 名 == QStringLiteral("第一筆")   ? 方向::第一筆
+                            : 名 == QStringLiteral("上一筆") ? 方向::上一筆
+                            : 名 == QStringLiteral("下一筆") ? 方向::下一筆
+                                                             : 方向::最末筆;
+            const auto 號 = 發薪資料庫::移動(連線字串(), 往, *單號);
+            if (號) *單號 = *號;
+            if (號 || 往 == 方向::上一筆 || 往 == 方向::下一筆) return 號 ? 0 : 1;
+            記錄訊息::無任何資料(this);
+            return 9;
+        },
+    });
+    宣告儲存({
+        .準備 = [this](單據儲存種類) {
+            補零日期欄位(txt薪資月份);
+            return true;
+        },
+        .檢查 = [this](單據儲存種類) -> QVector<欄位檢查> {
+            const bool 空白 = txt薪資月份->text().trimmed().isEmpty() ||
+                              lbl員工姓名->text().trimmed().isEmpty() || txt員工代號->text().trimmed().isEmpty();
+            return {{空白, QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
+                    {!發薪日期有效(txt薪資月份->text()), QStringLiteral("「薪資月份」日期輸入錯誤!"), false,
+                     txt薪資月份}};
+        },
+        .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
+            const bool 新增 = 種類 == 單據儲存種類::新增;
+            const QString 日期 = txt薪資月份->text().trimmed();
+            發薪資料庫::列值 值 = 單_.全部();
+            值.insert("薪資單號", 日期 + txt員工代號->text().trimmed());
+            值 = 發薪資料庫::儲存形式(值, 名稱_);
+            try {
+                忙碌游標 忙碌;
+                發薪資料庫::儲存(連線字串(), 新增, m目前單號, m原值, 值);
+            } catch (const 發薪資料庫::已被異動&) {
+                錯誤訊息(發薪資料庫::已被異動訊息(), QStringLiteral("更新錯誤"), this);
+                return 單據存檔::已說明失敗();
+            } catch (const 資料庫錯誤& e) {
+                記錄訊息::寫入錯誤(e, 標題, QStringLiteral("薪資月份、員工重複!"), this);
+                return 單據存檔::已說明失敗();
+            }
+            m上次薪資月份 = 日期;
+            // A changed slip now lives under the number it was saved with.
+            if (!新增) m原值 = 值;
+            單據存檔 r;
+            r.成功 = true;
+            r.單號 = 值.value("薪資單號");
+            return r;
+        },
+        // A new slip is followed by the next one; a changed one stays shown.
+        .儲存後 = [this](const 單據存檔& r) {
+            if (目前模式() == 模式::新增)
+                新增記錄();
+            else
+                m目前單號 = r.單號;
+        },
+    });
+    宣告刪除({
+        .刪除 = [this]() -> 單據交易::結果 {
+            const QString 標題 = QStringLiteral("刪除錯誤");
+            try {
+                忙碌游標 忙碌;
+                if (發薪資料庫::刪除(連線字串(), m目前單號)) return {.成功 = true};
+            } catch (const 資料庫錯誤& e) {
+                return {.訊息 = e.訊息(), .標題 = 標題};
+            }
+            return {.訊息 = 發薪資料庫::已不存在訊息(), .標題 = 標題};
+        },
+        .一律嚴重 = true,
+    });
 }
 
 // ---- Toolbar extras, modes -------------------------------------------------------
@@ -670,13 +606,8 @@ void frm薪資發放系統::開始查詢() {
 }
 
 void frm薪資發放系統::開啟查詢結果(const QString& 鍵) {
-    目前模式_ = 模式::修改;
     重設查詢條件 = false;
-    設定模式(模式::修改);
-    設定記錄按鈕(true, true);
-    解除鎖定畫面();
-    m薪資單號 = 鍵;
-    顯示並檢查(鍵);
+    依單號顯示(鍵);
 }
 
 // ---- Print panel -------------------------------------------------------------------
