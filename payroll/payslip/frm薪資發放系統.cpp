@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "payroll/personnel/frm人事輔助視窗.h"
 #include "payroll/personnel/員工資料.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單據對象.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/列印面板.h"
@@ -34,30 +34,6 @@ namespace {
 using namespace 發薪計算;
 
 QString 連線字串() { return g().g連線字串; }
-
-// Enter on one box runs a step of the form (the box keeps its Enter from the
-// form's move-on) and then moves on.
-class EnterHook : public QObject {
-  public:
-    EnterHook(QWidget* 欄位, std::function<void()> 動作)
-        : QObject(欄位), 動作_(std::move(動作)) {
-        停用Enter換欄(欄位);
-        欄位->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-        動作_();
-        return true;
-        Q_UNUSED(o);
-    }
-
-  private:
-    std::function<void()> 動作_;
-};
-
-QLabel* 標籤(const QString& 文字, QWidget* 父) { return new QLabel(文字, 父); }
 
 // The employee a picker handed back (35 columns), none when nothing was chosen.
 std::optional<員工預設> 挑選員工(const 挑選結果& r) {
@@ -170,17 +146,15 @@ void frm薪資發放系統::建立卡片() {
     };
     pic天數 = 面板("pic天數", 2, {{"應到天數:", "應到天數"}, {"實到天數:", "實到天數"}});
     pic時數 = 面板("pic時數", 4, {{"工作時數:", "工作時數"}});
-    const auto 標 = [&](const char* 名, int 列, int 行) { return 加入表頭標籤(QString::fromUtf8(名), 列, 行); };
-    lbl加班1 = 標("lbl加班1", 5, 2);
-    lbl加班2 = 標("lbl加班2", 6, 2);
-    lbl事假單位 = 標("lbl事假單位", 6, 6);
-    lbl病假單位 = 標("lbl病假單位", 7, 6);
-    lbl遲到扣款3 = 標("lbl遲到扣款3", 8, 6);
-    lbl曠職單位 = 標("lbl曠職單位", 9, 6);
+    using 標項 = std::tuple<QLabel**, const char*, int, int>;
+    for (auto [成員, 名, 列, 行] : std::initializer_list<標項>{{&lbl加班1, "lbl加班1", 5, 2}, {&lbl加班2, "lbl加班2", 6, 2},
+                                   {&lbl事假單位, "lbl事假單位", 6, 6}, {&lbl病假單位, "lbl病假單位", 7, 6},
+                                   {&lbl遲到扣款3, "lbl遲到扣款3", 8, 6}, {&lbl曠職單位, "lbl曠職單位", 9, 6},
+                                   {&lbl前月金額, "lbl前月金額", 16, 3}})
+        *成員 = 加入表頭標籤(QString::fromUtf8(名), 列, 行);
     for (int i = 1; i <= 8; ++i) lbl加項 << 加入表頭標籤(QStringLiteral("lbl加項%1").arg(i), 6 + i, 0);
     for (int i = 1; i <= 4; ++i) lbl減項 << 加入表頭標籤(QStringLiteral("lbl減項%1").arg(i), 10 + i, 4);
     版->addWidget(new QLabel(QStringLiteral("前月金額:"), pic表頭), 16, 2);
-    lbl前月金額 = 標("lbl前月金額", 16, 3);
     scmd其他金額 = new QPushButton(QStringLiteral("其他金額"), pic表頭);
     scmd其他金額->setObjectName("scmd其他金額");
     版->addWidget(scmd其他金額, 16, 5);
@@ -195,12 +169,14 @@ void frm薪資發放系統::建立卡片() {
         }
 
     // Behaviour of the head.
-    new EnterHook(txt薪資月份, [this] {
+    // Enter on the pay date and the employee code runs their steps (the
+    // boxes keep their Enter from the form's move-on).
+    connect(txt薪資月份, &QLineEdit::returnPressed, this, [this] {
         發薪日期Enter();
         focusNextChild();
     });
     離開欄位時(txt薪資月份, [this] { 補零日期欄位(txt薪資月份); });
-    new EnterHook(txt員工代號, [this] { 員工代號Enter(); });
+    connect(txt員工代號, &QLineEdit::returnPressed, this, [this] { 員工代號Enter(); });
     connect(scmd員工代號, &QPushButton::clicked, this, [this] {
         if (const auto e = 挑選員工(
                 開啟人事輔助視窗(txt員工代號->text(), txt薪資月份->text().trimmed(), this)))
@@ -631,15 +607,35 @@ void frm薪資發放系統::建立列印面板() {
         auto* n = new QLabel(p);
         n->setObjectName(QStringLiteral("lbl員工姓名_列印(%1)").arg(i));
         lbl員工姓名_列印 << n;
-        new EnterHook(c, [this, i] {
-            列印員工(i);
-            focusNextChild();
-        });
-        connect(c, &QLineEdit::textEdited, n, [n] { n->clear(); });
         auto* b = new QPushButton(QStringLiteral("員工視窗"), p);
         b->setObjectName(QStringLiteral("scmd員工_列印(%1)").arg(i));
         scmd員工_列印 << b;
-        connect(b, &QPushButton::clicked, this, [this, i] { 列印挑選員工(i); });
+        // Printing reads saved slips: the pick-list offers every active
+        // employee, not only those still without a slip of some pay date.
+        auto 姓名 = std::make_shared<QString>();
+        const auto 取 = [姓名](const std::optional<員工預設>& e) {
+            *姓名 = e ? e->value(1).trimmed() : QString();
+            return e ? e->value(0).trimmed() : QString();
+        };
+        設定對象查找(this, {.代號 = c, .挑選鈕 = b,
+                            .查詢 = [this, 取](const QString& 鍵) {
+                                std::optional<員工預設> e;
+                                try {
+                                    e = 發薪資料庫::讀取員工(連線字串(), 鍵);
+                                } catch (const 資料庫錯誤& x) {
+                                    錯誤訊息(x.訊息(), QStringLiteral("依員工代號取得員工資料錯誤"), this);
+                                }
+                                return 取(e);
+                            },
+                            .挑選 = [this, 取](const QString& 鍵) {
+                                return 取(挑選員工(開啟人事輔助視窗(鍵, QString(), this)));
+                            },
+                            .名稱 = n,
+                            .填入 = [c, n, 姓名](const QString& 代號) {
+                                c->setText(代號);
+                                n->setText(*姓名);
+                            },
+                            .下一欄 = b, .按鈕下一欄 = c});
     }
     版->addWidget(new QLabel(QStringLiteral("發薪日期:"), p), 0, 0);
     版->addWidget(txt薪資月份列印[0], 0, 1);
@@ -661,32 +657,6 @@ void frm薪資發放系統::建立列印面板() {
     }
     p->額外區()->addLayout(版);
     設定列印面板(p);
-}
-
-bool frm薪資發放系統::列印員工(int i) {
-    QLineEdit* c = txt員工代號_列印[i];
-    std::optional<員工預設> e;
-    try {
-        e = 發薪資料庫::讀取員工(連線字串(), c->text().trimmed());
-    } catch (const 資料庫錯誤& x) {
-        錯誤訊息(x.訊息(), QStringLiteral("依員工代號取得員工資料錯誤"), this);
-    }
-    // Printing reads saved slips: the pick-list offers every active employee,
-    // not only those still without a slip of some pay date.
-    if (!e) e = 挑選員工(開啟人事輔助視窗(c->text().trimmed(), QString(), this));
-    if (!e) return false;
-    c->setText(e->value(0).trimmed());
-    lbl員工姓名_列印[i]->setText(e->value(1).trimmed());
-    return true;
-}
-
-void frm薪資發放系統::列印挑選員工(int i) {
-    QLineEdit* c = txt員工代號_列印[i];
-    const auto e = 挑選員工(開啟人事輔助視窗(c->text(), QString(), this));
-    if (!e) return;
-    c->setText(e->value(0).trimmed());
-    lbl員工姓名_列印[i]->setText(e->value(1).trimmed());
-    c->setFocus();
 }
 
 void frm薪資發放系統::選擇預設紙張() {

@@ -86,9 +86,6 @@ class frm薪資發放系統 : public 單據表單 {
     void 顯示前月金額();
     void 列印員工薪資表();
     void 選擇預設紙張();
-    bool 列印員工(int i);
-    // The print panel's 員工視窗 button of range end i.
-    void 列印挑選員工(int i);
 
     發薪計算::薪資單 單_;
     發薪計算::加減項名稱 名稱_;
