@@ -75,15 +75,13 @@ void frm薪資發放系統::建立卡片() {
         定長表頭欄("txt員工代號", K::代號, "員工代號:", 0, 1, 綁定(txt員工代號), 10),
         定長表頭欄("txt薪資單號", K::文字, "", 0, 3, 綁定(txt薪資單號), 20),
         表頭欄("cbo日月薪", K::下拉, "日  月  薪:", 1, 0, 綁定(cbo日月薪)),
-        表頭欄("cbo特休單位", K::下拉, "", 10, 3, 綁定(cbo特休單位)),
     };
     for (int i : {0, 1, 2}) 欄[i].欄 = 欄[i].名稱.mid(3);
     for (int i : {0, 1}) 欄[i].Enter = Enter動作::無;
     欄[0].按鍵 = 3;
     欄[2].隱藏 = true;
     欄[3].項目 = {QStringLiteral("月薪"), QStringLiteral("日薪"), QStringLiteral("時薪")};
-    欄[4].項目 = {QStringLiteral("時"), QStringLiteral("天")};
-    for (int i : {3, 4}) 欄[i].可輸入 = false;
+    欄[3].可輸入 = false;
     // An amount box: 10 characters of digits and the point, named "txt" + its column.
     const auto 數 = [&](const QString& 名, const QString& 標, int 列, int 行, QString 欄名 = {},
                         bool 隱藏 = false) {
@@ -112,8 +110,13 @@ void frm薪資發放系統::建立卡片() {
     半(2, {{"勞  保  費:", "txt勞保費"}, {"健  保  費:", "txt健保費"}, {"所  得  稅:", "txt所得稅"},
           {"借　　支:", "txt借支"}, {"事　　假:", "txt事假1", "txt事假2"}, {"病　　假:", "txt病假1", "txt病假2"},
           {"遲到扣款:", "txt遲到扣款1", "txt遲到扣款2"}, {"曠　　職:", "txt曠職1", "txt曠職2"},
-          {"特　　休:", "txt特休"}},
+          {"特　　休:", "txt特休", "cbo特休單位"}},
        QStringLiteral("減項"), 4);
+    // The leave's unit beside it is a list.
+    for (卡片欄位& f : 欄)
+        if (f.名稱 == QStringLiteral("cbo特休單位"))
+            f = {.名稱 = f.名稱, .種類 = K::下拉, .項目 = {QStringLiteral("時"), QStringLiteral("天")},
+                 .可輸入 = false, .列 = f.列, .行 = f.行, .成員 = 綁定(cbo特休單位)};
     數("txt加項合計", "加項合計:", 15, 0);
     數("txt減項合計", "減項合計:", 15, 2);
     數("txt實發金額", "實發金額:", 16, 0);
@@ -167,6 +170,14 @@ void frm薪資發放系統::建立卡片() {
             if (f.種類 == K::數字) 最少字寬(t, 8);
             connect(t, &QLineEdit::textChanged, this, [this, 欄 = f.欄](const QString& s) { 方塊變更(欄, s); });
         }
+    // Tab runs down the head, the days or hours, then each half and the totals.
+    QVector<QWidget*> 序{txt薪資月份, txt員工代號, scmd員工代號, cbo日月薪};
+    for (const char* 欄名 : {"應到天數", "實到天數", "工作時數"}) 序 << 方塊(QString::fromUtf8(欄名));
+    for (const auto& f : 表頭_.欄位()) {
+        if (!序.contains(f.控制項)) 序 << f.控制項;
+        if (f.控制項 == 方塊(QStringLiteral("實發金額"))) 序 << scmd其他金額;
+    }
+    for (int i = 1; i < 序.size(); ++i) setTabOrder(序[i - 1], 序[i]);
 
     // Behaviour of the head.
     // Enter on the pay date and the employee code runs their steps (the
