@@ -688,10 +688,11 @@ void frm薪資發放系統::準備列印面板() {
         提示訊息(QStringLiteral("請先新增「員工資料」!"), QStringLiteral("訊息"), this);
         return;
     }
-    txt員工代號_列印[0]->setText(員工.first().first);
-    lbl員工姓名_列印[0]->setText(員工.first().second);
-    txt員工代號_列印[1]->setText(員工.last().first);
-    lbl員工姓名_列印[1]->setText(員工.last().second);
+    for (int i : {0, 1}) {
+        const auto& [代號, 姓名] = i ? 員工.last() : 員工.first();
+        txt員工代號_列印[i]->setText(代號);
+        lbl員工姓名_列印[i]->setText(姓名);
+    }
     for (QLineEdit* d : txt薪資月份列印) d->setText(txt薪資月份->text().trimmed());
     txt薪資月份列印[0]->setFocus();
     選擇預設紙張();
@@ -739,12 +740,8 @@ void frm薪資發放系統::列印員工薪資表() {
     列印資料列([&] { return 發薪資料庫::列印資料(連線字串(), 範圍); },
                [&](const 資料集& 資料) {
                    s.g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
-                   const int 紙 = sopt紙張大小[1]->isChecked()   ? 1
-                                  : sopt紙張大小[2]->isChecked() ? 2
-                                                                 : 0;
-                   const QString 版面 = 紙 == 1   ? QStringLiteral("rpt員工薪資表_半張")
-                                        : 紙 == 2 ? QStringLiteral("rpt員工薪資表")
-                                                  : QStringLiteral("rpt員工薪資表_xp");
+                   static const char* const 版面們[] = {"rpt員工薪資表_xp", "rpt員工薪資表_半張", "rpt員工薪資表"};
+                   const QString 版面 = QString::fromUtf8(版面們[qMax(0, 選中選項(sopt紙張大小))]);
                    if (列印輸出)
                        列印輸出(版面, 資料);
                    else
