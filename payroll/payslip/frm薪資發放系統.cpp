@@ -101,14 +101,16 @@ void frm薪資發放系統::建立卡片() {
             ++r;
         }
         for (int i = 1; i <= 項數; ++i, ++r)
-            數(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行, QStringLiteral("%1%2元").arg(前綴).arg(i));
+            數(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行,
+              QStringLiteral("%1%2元").arg(前綴).arg(i));
         數(QStringLiteral("txt其他") + 前綴, {}, 0, 3, {}, true);
     };
     半(0, {{"本　　薪:", "txt本薪"}, {"全勤獎金:", "txt全勤獎金"}, {"職務加給:", "txt職務加給"},
           {"加班費１:", "txt加班費1時", "txt加班費1元"}, {"加班費２:", "txt加班費2時", "txt加班費2元"}},
        QStringLiteral("加項"), 8);
     半(2, {{"勞  保  費:", "txt勞保費"}, {"健  保  費:", "txt健保費"}, {"所  得  稅:", "txt所得稅"},
-          {"借　　支:", "txt借支"}, {"事　　假:", "txt事假1", "txt事假2"}, {"病　　假:", "txt病假1", "txt病假2"},
+          {"借　　支:", "txt借支"}, {"事　　假:", "txt事假1", "txt事假2"},
+          {"病　　假:", "txt病假1", "txt病假2"},
           {"遲到扣款:", "txt遲到扣款1", "txt遲到扣款2"}, {"曠　　職:", "txt曠職1", "txt曠職2"},
           {"特　　休:", "txt特休", "cbo特休單位"}},
        QStringLiteral("減項"), 4);
@@ -150,10 +152,11 @@ void frm薪資發放系統::建立卡片() {
     pic天數 = 面板("pic天數", 2, {{"應到天數:", "應到天數"}, {"實到天數:", "實到天數"}});
     pic時數 = 面板("pic時數", 4, {{"工作時數:", "工作時數"}});
     using 標項 = std::tuple<QLabel**, const char*, int, int>;
-    for (auto [成員, 名, 列, 行] : std::initializer_list<標項>{{&lbl加班1, "lbl加班1", 5, 2}, {&lbl加班2, "lbl加班2", 6, 2},
-                                   {&lbl事假單位, "lbl事假單位", 6, 6}, {&lbl病假單位, "lbl病假單位", 7, 6},
-                                   {&lbl遲到扣款3, "lbl遲到扣款3", 8, 6}, {&lbl曠職單位, "lbl曠職單位", 9, 6},
-                                   {&lbl前月金額, "lbl前月金額", 16, 3}})
+    for (auto [成員, 名, 列, 行] : std::initializer_list<標項>{
+             {&lbl加班1, "lbl加班1", 5, 2}, {&lbl加班2, "lbl加班2", 6, 2},
+             {&lbl事假單位, "lbl事假單位", 6, 6}, {&lbl病假單位, "lbl病假單位", 7, 6},
+             {&lbl遲到扣款3, "lbl遲到扣款3", 8, 6}, {&lbl曠職單位, "lbl曠職單位", 9, 6},
+             {&lbl前月金額, "lbl前月金額", 16, 3}})
         *成員 = 加入表頭標籤(QString::fromUtf8(名), 列, 行);
     for (int i = 1; i <= 8; ++i) lbl加項 << 加入表頭標籤(QStringLiteral("lbl加項%1").arg(i), 6 + i, 0);
     for (int i = 1; i <= 4; ++i) lbl減項 << 加入表頭標籤(QStringLiteral("lbl減項%1").arg(i), 10 + i, 4);
@@ -168,7 +171,8 @@ void frm薪資發放系統::建立卡片() {
             方塊_.insert(f.欄, t);
             // Amounts as narrow as eight digits: the two halves fit the window.
             if (f.種類 == K::數字) 最少字寬(t, 8);
-            connect(t, &QLineEdit::textChanged, this, [this, 欄 = f.欄](const QString& s) { 方塊變更(欄, s); });
+            connect(t, &QLineEdit::textChanged, this,
+                    [this, 欄 = f.欄](const QString& s) { 方塊變更(欄, s); });
         }
     // Tab runs down the head, the days or hours, then each half and the totals.
     QVector<QWidget*> 序{txt薪資月份, txt員工代號, scmd員工代號, cbo日月薪};
@@ -490,7 +494,8 @@ void frm薪資發放系統::宣告單據步驟() {
         },
         .檢查 = [this](單據儲存種類) -> QVector<欄位檢查> {
             const bool 空白 = txt薪資月份->text().trimmed().isEmpty() ||
-                              lbl員工姓名->text().trimmed().isEmpty() || txt員工代號->text().trimmed().isEmpty();
+                              lbl員工姓名->text().trimmed().isEmpty() ||
+                              txt員工代號->text().trimmed().isEmpty();
             return {{空白, QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
                     {!發薪日期有效(txt薪資月份->text()), QStringLiteral("「薪資月份」日期輸入錯誤!"), false,
                      txt薪資月份}};
@@ -740,7 +745,8 @@ void frm薪資發放系統::列印員工薪資表() {
     列印資料列([&] { return 發薪資料庫::列印資料(連線字串(), 範圍); },
                [&](const 資料集& 資料) {
                    s.g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
-                   static const char* const 版面們[] = {"rpt員工薪資表_xp", "rpt員工薪資表_半張", "rpt員工薪資表"};
+                   static const char* const 版面們[] = {"rpt員工薪資表_xp", "rpt員工薪資表_半張",
+                                                        "rpt員工薪資表"};
                    const QString 版面 = QString::fromUtf8(版面們[qMax(0, 選中選項(sopt紙張大小))]);
                    if (列印輸出)
                        列印輸出(版面, 資料);
