@@ -26,7 +26,6 @@
     setAttribute(Qt::WA_DeleteOnClose);
     單據名稱 = QStringLiteral("傳票");
     新增完畢標題 = QStringLiteral("資料儲存");
-    離開鈕詢問 = false;
     停用F2 = true;
 }
 

@@ -36,7 +36,6 @@
     新增完畢標題 = QStringLiteral("資料儲存");
     離開詢問 = 設定().離開詢問;
     關閉詢問 = 離開詢問;
-    離開鈕詢問 = false;
     顯示錯誤文字 = QStringLiteral("依兌現單號顯示資料發生錯誤!");
     停用F2 = true;
     建立畫面();
@@ -54,40 +53,24 @@
 
 void 票據兌現表單::建立畫面() {
     using K = 欄位種類;
-    auto 欄 = [](const char* 名稱, K 種類, const char* 標籤, int 長度, int 列, int 行,
-                std::function<void(QWidget*)> 成員) {
-        卡片欄位 f = 表頭欄(名稱, 種類, 標籤, 列, 行, std::move(成員));
-        f.長度 = 長度;
-        return f;
+    const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
+    QVector<卡片欄位> 表頭欄位{
+        欄("txt兌現單號", K::代號, "兌現單號:", 0, 0, 綁定(txt兌現單號), 10),
+        欄("txt日期", K::民國日期, "日期:", 0, 1, 綁定(txt日期), 7),
+        欄("txt銀行名稱", K::代號, "銀行名稱:", 1, 0, 綁定(txt銀行名稱), 20),
+        欄("txt帳號", K::文字, "帳號:", 1, 1, 綁定(txt帳號), 20, true),
+        欄("txt銀行代號", K::文字, "", 1, 2, 綁定(txt銀行代號), 10, true),
     };
-    卡片欄位 單號 = 欄("txt兌現單號", K::代號, "兌現單號:", 10, 0, 0, 綁定(txt兌現單號));
-    單號.解鎖詢問 = QStringLiteral("確定修改單號?");
-    卡片欄位 銀行代號 = 欄("txt銀行代號", K::文字, "", 10, 1, 2, 綁定(txt銀行代號));
-    銀行代號.唯讀 = true;
-    卡片欄位 帳號 = 欄("txt帳號", K::文字, "帳號:", 20, 1, 1, 綁定(txt帳號));
-    帳號.唯讀 = true;
-    const QVector<卡片欄位> 表頭欄位{
-        單號,
-        欄("txt日期", K::民國日期, "日期:", 7, 0, 1, 綁定(txt日期)),
-        欄("txt銀行名稱", K::代號, "銀行名稱:", 20, 1, 0, 綁定(txt銀行名稱)),
-        帳號,
-        銀行代號,
-    };
+    表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改單號?");
     const bool 應收 = 設定().有區域;
     const auto 中 = Qt::AlignCenter;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
-    const auto 只有Enter = [](int c) { return c == '\r' || c == '\n' ? c : 0; };
-    const auto 數字 = [](int c) { return 按鍵過濾(c, 1); };
-    const auto 不清除 = [](int) { return false; };
-    auto 欄位 = [&](const QString& 標題, double 寬, Qt::Alignment 對齊 = Qt::AlignLeft | Qt::AlignVCenter,
-                    bool 隱藏 = false) {
-        return 明細欄位{.標題 = 標題, .寬 = 寬, .隱藏 = 隱藏, .鎖定 = true, .對齊 = 對齊,
-                        .過濾 = 只有Enter, .可清除 = 不清除};
-    };
+    const auto 左 = Qt::AlignLeft | Qt::AlignVCenter;
+    const auto 欄位 = [](auto... a) { return 唯讀明細欄(a...); };
     QVector<明細欄位> 明細{
         欄位(QStringLiteral("帳號"), 18),
         欄位(設定().銀行欄, 應收 ? 18 : 20),
-        欄位(設定().對象代號欄, 12, Qt::AlignLeft | Qt::AlignVCenter, true),
+        欄位(設定().對象代號欄, 12, 左, true),
         欄位(設定().對象簡稱欄, 應收 ? 13 : 15),
     };
     if (應收) 明細 << 欄位(QStringLiteral("地區"), 6, 中);
@@ -95,11 +78,10 @@ void 票據兌現表單::建立畫面() {
          << 欄位(QStringLiteral("到期日"), 應收 ? 10 : 10.5, 中) << 欄位(QStringLiteral("天數"), 6.5, 右);
     明細欄位 兌現日 = 欄位(QStringLiteral("兌現日"), 應收 ? 10 : 10.5, 中);
     兌現日.鎖定 = false;
-    兌現日.過濾 = 數字;
+    兌現日.過濾 = [](int c) { return 按鍵過濾(c, 1); };
     明細 << 兌現日 << 欄位(設定().登記鍵, 12, 中)
          << 欄位(QStringLiteral("會計科目"), 12, 中, true) << 欄位(QStringLiteral("兌現單號"), 12, 中, true)
-         << 欄位(QStringLiteral("序"), 12, 中, true)
-         << 欄位(QStringLiteral("修改"), 12, Qt::AlignLeft | Qt::AlignVCenter, true);
+         << 欄位(QStringLiteral("序"), 12, 中, true) << 欄位(QStringLiteral("修改"), 12, 左, true);
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細, 100);
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
@@ -161,18 +143,22 @@ void 票據兌現表單::新增記錄() {
 
 void 票據兌現表單::新單據() {
     txt兌現單號->clear();
-    可編輯欄位(txt兌現單號);
+    選銀行可用(true);
     欄位反白(txt兌現單號);
-    唯讀欄位(txt帳號);
-    可編輯欄位(txt銀行名稱);
-    scmd銀行代號->setEnabled(true);
-    scmd顯示資料->setEnabled(true);
-    pic到期日->setVisible(true);
     txt日期->setText(今日民國日期());
     預設兌現日 = txt日期->text();
     fml明細->設定列數(100);
     計算合計();
     顯示明細筆數();
+}
+
+// A new slip picks its bank and range; a stored one keeps them.
+void 票據兌現表單::選銀行可用(bool 可) {
+    for (QWidget* w : {static_cast<QWidget*>(txt兌現單號), static_cast<QWidget*>(txt銀行名稱)})
+        可 ? 可編輯欄位(w) : 唯讀欄位(w);
+    唯讀欄位(txt帳號);
+    設定具名按鈕({QStringLiteral("scmd銀行代號"), QStringLiteral("scmd顯示資料")}, 可);
+    pic到期日->setVisible(可);
 }
 
 void 票據兌現表單::允許修改單號() {
@@ -198,14 +184,20 @@ void 票據兌現表單::顯示明細筆數() {
 }
 
 兌現儲存要求 票據兌現表單::畫面儲存要求(單據儲存種類 種類) const {
-    兌現儲存要求 q;
-    q.種類 = 種類;
-    q.目前單號 = m目前單號;
-    q.顯示影像 = m顯示影像;
-    q.表頭 = {txt兌現單號->text().trimmed(), txt日期->text().trimmed(), txt銀行代號->text().trimmed(),
-              txt銀行名稱->text().trimmed(), txt帳號->text().trimmed()};
+    兌現儲存要求 q{.種類 = 種類, .目前單號 = m目前單號, .顯示影像 = m顯示影像};
+    表頭修剪讀出(pic表頭, 表頭對應表(), &q.表頭);
     q.明細 = 兌現畫面::明細(畫面明細());
     return q;
+}
+
+// The header's boxes and the stored slip, in the order the display fills
+// them (the bank name first: setting it empties its code and account).
+const QVector<表頭對應<兌現表頭>>& 票據兌現表單::表頭對應表() {
+    using H = 兌現表頭;
+    static const QVector<表頭對應<H>> 對應{{"txt兌現單號", &H::兌現單號}, {"txt日期", &H::日期},
+                                          {"txt銀行名稱", &H::銀行名稱}, {"txt銀行代號", &H::銀行代號},
+                                          {"txt帳號", &H::帳號}};
+    return 對應;
 }
 
 void 票據兌現表單::宣告單據步驟() {
@@ -229,28 +221,15 @@ void 票據兌現表單::宣告單據步驟() {
             return 讀到.has_value();
         },
         .填入 = [this](const 兌現顯示& v) {
-            const 兌現表頭& h = v.資料.表頭;
-            txt兌現單號->setText(h.兌現單號);
-            txt日期->setText(h.日期);
-            txt銀行名稱->setText(h.銀行名稱);
-            txt銀行代號->setText(h.銀行代號);
-            txt帳號->setText(h.帳號);
+            表頭顯示(pic表頭, v.資料.表頭, 表頭對應表());
             m顯示影像 = 票據兌現::影像(v.資料);
         },
         .明細 = [](const 兌現顯示& v) { return v.列; },
         .欄 = 兌現畫面::欄(設定()),
         .顯示後 = [this](const 兌現顯示&) {
             fml明細->設定列數(qMax(1, m明細筆數));
-            唯讀欄位(txt兌現單號);
-            唯讀欄位(txt帳號);
-            唯讀欄位(txt銀行名稱);
-            scmd銀行代號->setEnabled(false);
-            scmd顯示資料->setEnabled(false);
-            pic到期日->setVisible(false);
-            計算合計();
-            顯示明細筆數();
-            fml明細->設定作用中儲存格(1, 1);
-            設定明細按鈕();
+            選銀行可用(false);
+            明細已更新(true);
             fml明細->setFocus();
         },
         .新單據 = false,

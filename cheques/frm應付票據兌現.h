@@ -77,8 +77,6 @@ class 票據兌現表單 : public 單據表單 {
     void 其他工具鈕(const QString& 鍵) override;
     void 明細已變更(int 列, int 欄) override;
     // The query list and the cashing list printout (frm應付票據兌現_查詢列印.cpp).
-    void 設定查詢條件(int 索引) override;
-    void 開始查詢() override;
     void 開啟查詢結果(const QString& 鍵) override;
     void 準備列印面板() override;
     void 設定列印條件(int 索引) override;
@@ -90,12 +88,15 @@ class 票據兌現表單 : public 單據表單 {
     void 宣告單據步驟();
     void 建立查詢面板();
     void 建立列印面板();
+    void 選銀行可用(bool 可);
     void 填入銀行(const 兌現銀行& b);
     void 填入明細(const QVector<兌現畫面列>& 列);
     void 顯示明細筆數();
+    void 明細已更新(bool 到首格);
     void 點選儲存格(int 列, int 欄);
     void 兌現日編輯結束(編輯結束事件& e);
     兌現儲存要求 畫面儲存要求(單據儲存種類 種類) const;
+    static const QVector<表頭對應<兌現表頭>>& 表頭對應表();
     int 欄號(QString 兌現畫面列::*成員) const { return 兌現畫面::欄號(設定(), 成員); }
 
     票據兌現種類 種類_;

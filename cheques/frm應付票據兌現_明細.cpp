@@ -86,6 +86,13 @@ void 票據兌現表單::明細已變更(int 列, int 欄) {
     Q_UNUSED(欄);
     fml明細->設定列數(qMax(1, m明細筆數));
     if (列 > qMax(1, m明細筆數)) fml明細->設定作用中儲存格(qMax(1, m明細筆數), fml明細->目前欄());
+    明細已更新(false);
+}
+
+// The buttons, the line count and the total after the lines changed (the
+// first cell made current).
+void 票據兌現表單::明細已更新(bool 到首格) {
+    if (到首格) fml明細->設定作用中儲存格(1, 1);
     設定明細按鈕();
     顯示明細筆數();
     計算合計();
@@ -98,10 +105,7 @@ void 票據兌現表單::填入明細(const QVector<兌現畫面列>& 列) {
         陣列轉表格(明細轉陣列(列, 兌現畫面::欄(設定())));
     });
     m明細筆數 = 列.size();
-    fml明細->設定作用中儲存格(1, 1);
-    設定明細按鈕();
-    顯示明細筆數();
-    計算合計();
+    明細已更新(true);
 }
 
 void 票據兌現表單::顯示資料() {
@@ -122,12 +126,11 @@ void 票據兌現表單::顯示資料() {
         }))
         return;
     填入明細(列);
+    if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(!列.isEmpty());
     if (列.isEmpty()) {
         提示訊息(QStringLiteral("查無任何資料！"), QStringLiteral("訊息"), this);
-        if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(false);
         return;
     }
-    if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(true);
     fml明細->setFocus();
 }
 

@@ -28,8 +28,7 @@ void 票據兌現表單::建立查詢面板() {
     q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
     q.迄預設 = [] { return 本月最後一天(); };
     查詢_ = new 單據查詢(q, this);
-    設定查詢面板(查詢_->面板());
-    查詢_->重新查詢 = [this] { 開始查詢(); };
+    宣告單據查詢(查詢_, [this] { return 兌現查詢::排序子句(設定(), 查詢_->排序()); });
     opt排序 = 查詢_->加入排序(QStringLiteral("opt排序"), QStringLiteral("排序方式"),
                               {QStringLiteral("兌  現  日"), QStringLiteral("到  期  日"), 設定().銀行欄});
     if (設定().有區域) {
@@ -47,13 +46,6 @@ void 票據兌現表單::建立查詢面板() {
                 .trimmed();
         return 開啟銀行輔助視窗(QString(), this).value(1).toString().trimmed();
     };
-}
-
-void 票據兌現表單::設定查詢條件(int 索引) { 查詢_->設定條件(索引); }
-
-void 票據兌現表單::開始查詢() {
-    執行查詢(g().g連線字串, 查詢_->組合({}, 兌現查詢::排序子句(設定(), 查詢_->排序())), 查詢_->欄寬());
-    查詢_->對齊欄位();
 }
 
 void 票據兌現表單::開啟查詢結果(const QString& 鍵) {
@@ -77,32 +69,14 @@ void 票據兌現表單::建立列印面板() {
         if (i >= 3)
             離開欄位時(t, [t] { 補零日期欄位(t, 7); });
     }
-    // The captions beside the boxes: numbers, bank with its pick button,
+    // The captions beside the boxes: the bank with its pick button, the
     // cashing dates.
-    auto* 左 = qobject_cast<QBoxLayout*>(p->layout()->itemAt(0)->layout());
-    auto 列 = [&](QLineEdit* 起, const QString& 標題, QLineEdit* 末, QWidget* 後) {
-        if (!左) return;
-        const int 位置 = 左->indexOf(起);
-        if (位置 < 0) return;
-        左->removeWidget(起);
-        if (末) 左->removeWidget(末);
-        auto* r = new QHBoxLayout;
-        r->addWidget(new QLabel(標題, p));
-        r->addWidget(起);
-        if (末) {
-            r->addWidget(new QLabel(QStringLiteral("～"), p));
-            r->addWidget(末);
-        }
-        if (後) r->addWidget(後);
-        r->addStretch(1);
-        左->insertLayout(位置, r);
-    };
     scmd銀行_報表 = new QPushButton(QStringLiteral("..."), p);
     scmd銀行_報表->setObjectName(設定().有區域 ? QStringLiteral("scmd入帳銀行_報表")
                                                : QStringLiteral("scmd付款銀行_報表"));
     scmd銀行_報表->setFocusPolicy(Qt::NoFocus);
-    列(p->txt列印範圍[2], 設定().銀行欄 + QLatin1Char(':'), nullptr, scmd銀行_報表);
-    列(p->txt列印範圍[3], QStringLiteral("兌  現  日:"), p->txt列印範圍[4], nullptr);
+    列印範圍列(2, 設定().銀行欄 + QLatin1Char(':'), -1, scmd銀行_報表);
+    列印範圍列(3, QStringLiteral("兌  現  日:"), 4);
     connect(scmd銀行_報表, &QPushButton::clicked, this, [this] {
         const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);
         if (r.value(0).toString().trimmed().isEmpty()) return;

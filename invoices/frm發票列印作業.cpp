@@ -54,7 +54,6 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     setAttribute(Qt::WA_DeleteOnClose);
     離開詢問 = QStringLiteral("確定離開發票列印作業嗎？");
     關閉詢問 = 離開詢問;
-    離開鈕詢問 = false;
     顯示錯誤文字 = QStringLiteral("依發票號碼顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("發票");
     加入工具鈕(QStringLiteral("設定"), QStringLiteral("設定"), QStringLiteral("邊界設定"),

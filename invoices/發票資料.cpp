@@ -677,6 +677,16 @@ QVector<期別列> 期別清單(資料庫連線& cn, const QString& 期別條件
     return r;
 }
 
+// The customer's slips of the one month through the customer's month index
+// (銷貨資料_客戶請款年月), summed as the grouped view 每月請款 sums them
+// (which would sum every month first).
+查詢語法 每月請款語法(const QString& 請款年月, const QString& 客戶代號) {
+    return {QStringLiteral("SELECT 稅率別, round(sum(合計), 4) AS 合計, round(sum(合計) + sum(稅額), 4) AS 總計 "
+                           "FROM 每月請款列 WHERE 請款年月 = ? AND 客戶代號 = ? "
+                           "GROUP BY 請款年月, 客戶代號, 客戶簡稱, 電話1, 聯絡人, 稅率別"),
+            {請款年月.trimmed(), 客戶代號.trimmed()}};
+}
+
 請款帶入 讀取請款(資料庫連線& cn, const QString& 銷貨單號, const QString& 請款年月,
                   const QString& 客戶代號) {
     請款帶入 r;
@@ -686,10 +696,10 @@ QVector<期別列> 期別清單(資料庫連線& cn, const QString& 期別條件
                                     "EXISTS (SELECT 1 FROM 銷貨明細表 m WHERE m.銷貨單號 = "
                                     "銷貨資料.銷貨單號)"),
                      {銷貨單號.trimmed()});
-    else
-        rs = cn.查詢(QStringLiteral("SELECT 稅率別, 合計, 總計 FROM 每月請款 WHERE 請款年月 = ? AND "
-                                    "客戶代號 = ?"),
-                     {請款年月.trimmed(), 客戶代號.trimmed()});
+    else {
+        const 查詢語法 q = 每月請款語法(請款年月, 客戶代號);
+        rs = cn.查詢(q.sql, q.參數);
+    }
     if (rs.空的()) return r;
     r.找到 = true;
     r.稅率別 = rs.文字(0).trimmed();

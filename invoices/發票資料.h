@@ -264,6 +264,9 @@ struct 查詢語法 {
 // newest first. Ten columns, the last the number that opens the invoice.
 查詢語法 清單語法(int 條件, const QString& 內容, const QString& 起, const QString& 迄,
                   bool 只作廢);
+// A customer's billing month for 讀取請款: 稅率別, 合計, 總計 of 每月請款's
+// row, read from that month's slips alone (每月請款列).
+查詢語法 每月請款語法(const QString& 請款年月, const QString& 客戶代號);
 // A ROC date yyyMMdd as a creation date yyy-MM-dd.
 QString 建檔日期文字(const QString& 民國日期);
 

@@ -322,10 +322,12 @@ void frm進貨作業系統1::開啟主檔(const QString& 鍵) {
                      if (!代號.isEmpty() && 廠商) 進貨查詢::廠商(cn, 代號, true, &v);
                      號 = 產品 ? p.產品代號 : v.廠商代號;
                  });
-    const QString 功能 = 產品   ? QStringLiteral("產品基本資料")
-                         : 廠商 ? QStringLiteral("廠商管理系統")
-                                : QStringLiteral("傳票輸入作業");
-    開啟主檔視窗(QStringLiteral("frm") + 功能, 功能, 號, this);
+    if (產品)
+        開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), 號, this);
+    else if (廠商)
+        開啟主檔視窗(QStringLiteral("frm廠商管理系統"), QStringLiteral("廠商管理系統"), 號, this);
+    else
+        開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), 號, this);
 }
 
 單據速查宣告 frm進貨作業系統1::速查宣告() {

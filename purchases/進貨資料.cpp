@@ -52,6 +52,22 @@ void 修剪(進貨表頭& h) {
 
 bool 已入庫(const 進貨表頭& h) { return !h.帳款確認.trimmed().isEmpty(); }
 
+// Whether payments write the stored slip off: a paid amount, or a payment
+// line with an amount naming it (also when the lines add up to 0).
+bool 有付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單號) {
+    return 四捨五入(val(舊.已付金額), 4) != 0 ||
+           單據記錄::有銷帳(cn, QStringLiteral("付款銷帳明細"), QStringLiteral("進貨單號"), 單號);
+}
+
+// A changed slip that payments write off stays a payable: received (clearing
+// 帳款確認 takes the payable away under them), with a total its paid amount
+// does not lie past.
+void 檢查付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單號, const 進貨表頭& 新) {
+    if (!有付款(cn, 舊, 單號)) return;
+    if (!已入庫(新)) throw 單據失敗(確認付款訊息);
+    if (總計低於已額(舊.表頭.總計, 新.總計, val(舊.已付金額))) throw 單據失敗(總計付款訊息);
+}
+
 // The stored slip, refused when it is gone or saved or paid since it was shown.
 進貨單 讀取未變(資料庫連線& cn, const QString& 單號, const QString& 顯示戳記) {
     進貨單 舊;
@@ -203,6 +219,7 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
         if (修改) {
             const QString& 舊號 = 要求.目前單號;
             const 進貨單 舊 = 讀取未變(cn, 舊號, 要求.顯示影像);
+            檢查付款(cn, 舊, 舊號, h);
             if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「採購單號」欄位不可為空白!"));
             單據記錄::改連結(cn, QStringLiteral("入庫作業"), QStringLiteral("進貨單號"), 舊號,
                              單號);
@@ -263,9 +280,7 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
             // whatever they add up to: removing the lines would leave those
             // payments' unapplied amounts and vouchers off what they hold.
             // Lines without an amount go.
-            if (val(舊.已付金額) != 0 || 單據記錄::有銷帳(cn, QStringLiteral("付款銷帳明細"),
-                                                          QStringLiteral("進貨單號"), 單號))
-                throw 單據失敗(付款訊息, QStringLiteral("警告"));
+            if (有付款(cn, 舊, 單號)) throw 單據失敗(付款訊息, QStringLiteral("警告"));
             for (const char16_t* 表 : {u"進貨資料", u"進貨明細", u"記錄_進貨", u"付款銷帳明細"})
                 cn.執行(
                     QStringLiteral("DELETE FROM %1 WHERE 進貨單號 = ?").arg(QString::fromUtf16(表)),

@@ -56,6 +56,12 @@ inline const QString 重複訊息 = QStringLiteral("採購單號或序號重複!
 inline const QString 用完訊息 = QStringLiteral("採購單號已用完, 無法新增!");
 inline const QString 異動訊息 = QStringLiteral("此筆採購單已被其他使用者異動, 請先還原再修改!");
 inline const QString 付款訊息 = QStringLiteral("此筆資料已有相關付款資料, 故無法「刪除」!");
+// A changed slip that payments write off stays received, with a total no
+// smaller than what it has paid.
+inline const QString 確認付款訊息 =
+    QStringLiteral("此筆資料已有相關付款資料, 「帳款確認」不可清除!");
+inline const QString 總計付款訊息 =
+    QStringLiteral("此筆資料已有相關付款資料, 總計不可小於已付金額!");
 inline const QString 總計訊息 = QStringLiteral("「總計」必須等於「合計」加「稅額」!");
 inline const QString 權限訊息 = QStringLiteral("您的權限不可以刪除！");
 
@@ -65,10 +71,14 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單);
 // its change-log count and its paid amount; "" when there is no such slip.
 QString 戳記(資料庫連線& cn, const QString& 單號);
 
-// Saves a slip with every posting in one transaction. On failure nothing is
-// kept and the result carries "採購單號或序號重複!" for a duplicate key, a
-// refusal's own text, else the error's text, under 錯誤標題 ("儲存錯誤" or
-// "更新錯誤").
+// Saves a slip with every posting in one transaction. A changed slip that
+// payments write off (a paid amount, or a payment line with an amount naming
+// it) is refused with 確認付款訊息 when its 帳款確認 is cleared and with
+// 總計付款訊息 when its new total falls below the paid amount (總計低於已額),
+// under 錯誤標題 and checked inside the transaction against the stored
+// slip. On failure nothing is kept and the result carries "採購單號或序號重複!"
+// for a duplicate key, a refusal's own text, else the error's text, under
+// 錯誤標題 ("儲存錯誤" or "更新錯誤").
 進貨儲存結果 儲存(const 進貨作業環境& 環境, 進貨儲存要求 要求, const QString& 錯誤標題);
 
 // Deletes a slip and undoes its postings in one transaction (title "刪除錯誤"),

@@ -1,5 +1,6 @@
 #include "receivables/銷帳作業.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/formats/十進位.h"
@@ -161,8 +162,12 @@ QString 單號前置(const QString& 日期) {
 }
 
 QString 下一單號(資料庫連線& cn, const 銷帳設定& s, const QString& 前置) {
-    單號規則 規則{s.表頭表, s.單號欄, s.單號用完訊息, 3};
-    return 單據編號::下一單號(cn, 規則, 前置, true);
+    // Every number is the prefix and three digits, so the highest text is
+    // the highest number.
+    QString 號 = 單據編號::下一單號(cn, {s.表頭表, s.單號欄, s.單號用完訊息, 3}, 前置, true);
+    for (const auto& t : s.連結表)
+        號 = std::max(號, 單據編號::下一單號(cn, {t, s.單號欄, s.單號用完訊息, 3}, 前置, true));
+    return 號;
 }
 
 // ---- Reading ------------------------------------------------------------------------
@@ -196,10 +201,14 @@ std::optional<銷帳單> 讀取原樣(資料庫連線& cn, const 銷帳設定& s
     return r;
 }
 
+// A number in use: a write-off's, or one its cheque lines still name.
 bool 單號存在(資料庫連線& cn, const 銷帳設定& s, const QString& 單號) {
-    return cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(名(s.表頭表), 名(s.單號欄)),
-                   {單號})
-        .isValid();
+    for (const auto& t : QStringList{s.表頭表} + s.連結表)
+        if (cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(名(t), 名(s.單號欄)),
+                    {單號})
+                .isValid())
+            return true;
+    return false;
 }
 
 QString 單一(資料庫連線& cn, const QString& sql, const QVariantList& 參數 = {}) {
@@ -633,7 +642,9 @@ void 重複鍵為錯誤(F&& 工作) {
         }
         for (const auto& t : {s.表頭表, s.明細表, s.記錄表})
             cn.執行(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(名(t), 名(s.單號欄)), {號});
-        過帳單據(cn, s, 各單金額(s, 存->明細), {}, false);
+        // Checked as a save is: taking a write-off away may carry a slip past
+        // its total or across zero when a later write-off corrected it.
+        過帳單據(cn, s, 各單金額(s, 存->明細), {}, true);
         for (const auto& 字 : s.刪除傳票字) 傳票過帳::刪除(cn, 字 + 號);
     });
     結果 out{r, 號};

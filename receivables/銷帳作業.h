@@ -117,7 +117,10 @@ struct 銷帳單 {
 // The prefix of a new number: the trimmed date, today's ROC date when blank.
 QString 單號前置(const QString& 日期);
 // The next number of the prefix: one above the highest numeric 3-digit serial
-// ("001" first). Throws 單據失敗 with the side's used-up text past 999.
+// ("001" first) of the write-offs and of the numbers their cheque lines
+// (連結表) still name: a collection line kept for a receipt deleted meanwhile
+// names its number, which a new receipt must not take. Throws 單據失敗 with
+// the side's used-up text past 999.
 QString 下一單號(資料庫連線& cn, const 銷帳設定& s, const QString& 前置);
 
 // ---- Reading ------------------------------------------------------------------------

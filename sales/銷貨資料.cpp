@@ -68,18 +68,33 @@ void 刪除出庫(資料庫連線& cn, const QString& 單號) {
 
 double 應收總計(const 銷貨表頭& h) { return 是銷貨(h.單別) ? h.總計 : -h.總計; }
 
+// Whether receipts write the stored slip off: a received amount, or a
+// receipt line with an amount naming it (also when the lines add up to 0).
+bool 有收款(資料庫連線& cn, const 銷貨單& 舊, const QString& 單號) {
+    return 四捨五入(val(舊.已收金額), 4) != 0 ||
+           單據記錄::有銷帳(cn, QStringLiteral("收款銷帳明細"), QStringLiteral("銷貨單號"), 單號);
+}
+
 // The settled flag a changed slip is stored with. A slip that receipts write
 // off (a received amount, or a receipt line with an amount naming it) has
 // the flag the write-offs give it, from the received amount it keeps and its
 // new receivable total: whatever the screen shows, under a total that
-// changed or stands, a kind or number changed. Any other slip keeps the flag
+// changed or stands. Any other slip keeps the flag
 // as shown.
 QString 儲存後請款(資料庫連線& cn, const 銷貨單& 舊, const QString& 目前單號, const 銷貨表頭& 新) {
-    const double 已收 = val(舊.已收金額);
-    if (四捨五入(已收, 4) == 0 &&
-        !單據記錄::有銷帳(cn, QStringLiteral("收款銷帳明細"), QStringLiteral("銷貨單號"), 目前單號))
-        return 新.請款;
-    return 已結清(應收總計(新), 已收) ? QStringLiteral("Y") : QStringLiteral("N");
+    if (!有收款(cn, 舊, 目前單號)) return 新.請款;
+    return 已結清(應收總計(新), val(舊.已收金額)) ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+// A changed slip that receipts write off stays what they were written off
+// against: its kind (a change flips the receivable's sign under them), its
+// number, and a receivable total the received amount does not lie past.
+void 檢查收款(資料庫連線& cn, const 銷貨單& 舊, const QString& 目前單號, const 銷貨表頭& 新) {
+    if (!有收款(cn, 舊, 目前單號)) return;
+    if (是銷貨(舊.表頭.單別) != 是銷貨(新.單別)) throw 單據失敗(單別收款訊息);
+    if (新.銷貨單號.trimmed() != 目前單號.trimmed()) throw 單據失敗(單號收款訊息);
+    if (總計低於已額(應收總計(舊.表頭), 應收總計(新), val(舊.已收金額)))
+        throw 單據失敗(總計收款訊息);
 }
 
 // The stored slip, refused when it is gone or changed since it was shown.
@@ -265,6 +280,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
         if (要求.種類 == 銷貨儲存種類::修改) {
             const 銷貨單 舊 = 讀取未變(cn, 要求.目前單號, 要求.顯示影像);
             const QString& 目前 = 要求.目前單號;
+            檢查收款(cn, 舊, 目前, h);
             刪除出庫(cn, 目前);
             原參考 = 參考(舊.表頭.單別, 目前);
             原傳票ID = 傳票過帳::讀取ID(cn, 原參考);
@@ -332,9 +348,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             // A slip that receipts write off stays while their lines name it:
             // removing the lines would leave those receipts' unapplied amounts
             // and vouchers off what they hold. Lines without an amount go.
-            if (val(舊.已收金額) != 0 || 單據記錄::有銷帳(cn, QStringLiteral("收款銷帳明細"),
-                                                          QStringLiteral("銷貨單號"), 單號))
-                throw 單據失敗(收款訊息, QStringLiteral("警告"));
+            if (有收款(cn, 舊, 單號)) throw 單據失敗(收款訊息, QStringLiteral("警告"));
             for (const char16_t* 表 :
                  {u"銷貨資料", u"銷貨明細", u"記錄_銷貨", u"送貨明細暫存表", u"收款銷帳明細"})
                 cn.執行(

@@ -55,6 +55,13 @@ namespace 銷貨資料 {
 inline const QString 重複訊息 = QStringLiteral("銷貨單號或序號重複!");
 inline const QString 異動訊息 = QStringLiteral("此筆銷貨單已被其他使用者異動, 請先還原再修改!");
 inline const QString 收款訊息 = QStringLiteral("此筆資料已有相關收款資料, 故無法「刪除」!");
+// A changed slip that receipts write off keeps its kind and number, and a
+// receivable total no smaller than what it has received.
+inline const QString 單別收款訊息 = QStringLiteral("此筆資料已有相關收款資料, 「單別」不可變更!");
+inline const QString 單號收款訊息 =
+    QStringLiteral("此筆資料已有相關收款資料, 「銷貨單號」不可變更!");
+inline const QString 總計收款訊息 =
+    QStringLiteral("此筆資料已有相關收款資料, 應收總計不可小於已收金額!");
 
 bool 是銷貨(const QString& 單別);
 
@@ -80,8 +87,12 @@ QString 影像(資料庫連線& cn, const QString& 單號);
 // its received amount. Its settled flag is stored as shown, except on a slip
 // that receipts write off (a received amount, or a receipt line with an
 // amount naming it): there it is the write-offs' flag ("Y" once the received
-// amount reaches the new receivable total on its side of zero, else "N"),
-// whether the total, kind or number changed or not. The stock-out slips made
+// amount reaches the new receivable total on its side of zero, else "N").
+// On such a slip a change of kind (銷貨 / 退貨) or of number is refused with
+// 單別收款訊息 or 單號收款訊息, and a new receivable total below the received
+// amount (總計低於已額: past it on its side of zero, or gone to the other
+// side of zero from it) with 總計收款訊息, all under 錯誤標題 and checked
+// inside the transaction against the stored slip. The stock-out slips made
 // for a changed slip go, their goods put back. On failure nothing is kept
 // and the result carries "銷貨單號或序號重複!" for a duplicate key, else the
 // error's text, under 錯誤標題 ("儲存錯誤" or "更新錯誤").

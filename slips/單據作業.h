@@ -24,3 +24,21 @@ inline bool 已結清(double 總計, double 已額) {
     const double 差 = 四捨五入(已額 - 總計, 4);
     return 總計 >= 0 ? 差 >= 0 : 差 <= 0;
 }
+
+// Whether a received (paid) amount lies past a slip's total on its side of
+// zero: above a total of 0 or more, below a return's negative total.
+inline bool 超過總計(double 總計, double 已額) {
+    const double 差 = 四捨五入(已額 - 總計, 4);
+    return 總計 >= 0 ? 差 > 0 : 差 < 0;
+}
+
+// Whether a change of a slip's total from 原總計 to 新總計 leaves less than
+// its received (paid) amount: the amount lies past the new total, or the
+// new total has gone to the other side of zero from it (a sale of 105 with
+// 100 received changed to -50), unless the total was there already.
+inline bool 總計低於已額(double 原總計, double 新總計, double 已額) {
+    const double 已 = 四捨五入(已額, 4);
+    if (已 == 0) return false;
+    auto 異號 = [&](double 總計) { return 四捨五入(總計, 4) * 已 < 0; };
+    return 超過總計(新總計, 已額) || (異號(新總計) && !異號(原總計));
+}

@@ -32,8 +32,6 @@ enum 明細欄 { 代號欄 = 1, 名稱欄 = 2, 數量欄 = 3 };
     離開詢問 = QStringLiteral("確定離開%1嗎？").arg(名);
     關閉詢問 = 出 ? 離開詢問 : QStringLiteral("確定離開%1？").arg(名);
     顯示錯誤文字 = QStringLiteral("依單號顯示資料發生錯誤!");
-    // Unlike the sales and purchase slips, 離開 closes at once.
-    離開鈕詢問 = false;
     建立單據畫面();
     建立明細();
     宣告單據步驟();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <QStringList>
 #include <algorithm>
 
 #include "accounting/books/科目月計.h"
@@ -88,7 +89,47 @@ bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月
             {起日.trimmed(), 迄日.trimmed()}};
 }
 
+// The cash book's rows before a date are the 1101 postings before it
+// (科目月計::期前分錄: the month rows of the whole months, the postings of
+// its own month), but for two kinds of stored line. A cash line whose
+// counter account is 1101 is cash in (out) in the book and nets to nothing
+// on 1101: it is added (taken away) again. A transfer side whose code trims
+// to 1101 and is not exactly 1101 posts to 1101 and is no cash row of the
+// book: it is taken out again; such a code begins with a blank or follows
+// 1101 with one, two short ranges of each code index. Every amount in
+// ten-thousandths, as the month rows count it.
 語句 現金帳期初語句(const QString& 起日) {
+    const QString 日 = 起日.trimmed();
+    const auto 分錄 = 科目月計::期前分錄({日}, QStringLiteral("<"), 日);
+    const auto 萬分 = [](const QString& 欄) {
+        return QStringLiteral("CAST(round((val(%1) + 0.0) * 10000) AS INTEGER)").arg(欄);
+    };
+    QStringList 項 = {QStringLiteral("coalesce((SELECT sum(b.借方金額 - b.貸方金額) FROM %1 b "
+                                     "WHERE b.會計科目 = '1101'), 0)")
+                          .arg(分錄.sql)};
+    QVariantList 參數 = 分錄.參數;
+    for (const auto& [表, 號] : {std::pair{QStringLiteral("現金收入"), QStringLiteral("+")},
+                                  std::pair{QStringLiteral("現金支出"), QStringLiteral("-")}}) {
+        項 << 號 + QStringLiteral(" coalesce((SELECT sum(%2) FROM %1明細 d JOIN %1資料 h "
+                                  "ON h.傳票單號 = d.傳票單號 WHERE d.會計科目 = '1101' "
+                                  "AND h.異動日期 < ?), 0)")
+                       .arg(表, 萬分(QStringLiteral("d.金額")));
+        參數 << 日;
+    }
+    for (const auto& [邊, 號] : {std::pair{QStringLiteral("借方"), QStringLiteral("-")},
+                                  std::pair{QStringLiteral("貸方"), QStringLiteral("+")}})
+        for (const QString 範圍 : {QStringLiteral("d.%1代號 >= ' ' AND d.%1代號 < '!'"),
+                                   QStringLiteral("d.%1代號 > '1101' AND d.%1代號 < '1101!'")}) {
+            項 << 號 + QStringLiteral(" coalesce((SELECT sum(%2) FROM 轉帳傳票作業明細 d "
+                                      "JOIN 轉帳傳票作業 h ON h.ID = d.ID WHERE %3 "
+                                      "AND trim(d.%1代號) = '1101' AND h.DATE < ?), 0)")
+                           .arg(邊, 萬分(QStringLiteral("d.%1金額").arg(邊)), 範圍.arg(邊));
+            參數 << 日;
+        }
+    return {QStringLiteral("SELECT (") + 項.join(u' ') + QStringLiteral(") / 10000.0"), 參數};
+}
+
+語句 現金帳期初逐筆語句(const QString& 起日) {
     return {QStringLiteral("SELECT coalesce(sum(貸方金額 - 借方金額), 0) FROM 現金帳 WHERE 日期 < ?"), {起日.trimmed()}};
 }
 

@@ -36,7 +36,12 @@ struct 語句 {
 // The cash book's movements of a date range, in print order, and the
 // balance of everything before it.
 語句 現金帳語句(const QString& 起日, const QString& 迄日);
+// The opening: from the monthly totals of 1101 and the postings of 起日's
+// own month, the few stored lines on which the book and the postings
+// disagree set right, so it is the figure the cash rows before 起日 sum to.
+// 現金帳期初逐筆語句 is that sum itself, over every cash row before 起日.
 語句 現金帳期初語句(const QString& 起日);
+語句 現金帳期初逐筆語句(const QString& 起日);
 
 struct 科目金額 {
     QString 會計科目;

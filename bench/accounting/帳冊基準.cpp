@@ -3,9 +3,10 @@
 // 1,000,000 lines (600k transfer lines of two sides, 200k cash payment and
 // 200k cash receipt lines) over 400 accounts in the classes 11 to 81 and 62.
 // Cases: a year's profit and loss, the balance sheet of a year, a year's
-// cash book, and the first preview page of a year's general journal, of the
-// subsidiary ledger of all accounts, of the general ledger and of the trial
-// balance. The counter 比例 is 報表秒 (the service's time) over 原始秒 (its
+// cash book, the cash book's opening (as it reads it and as the sum of every
+// cash row before it), and the first preview page of a year's general
+// journal, of the subsidiary ledger of all accounts, of the general ledger
+// and of the trial balance. The counter 比例 is 報表秒 (the service's time) over 原始秒 (its
 // statements stepped on a raw handle); 峰值MB the process's peak resident
 // memory after it. The 首頁 cases time what a preview waits for before it
 // shows its first page: the figures (for a book, its work-table fill and its
@@ -167,6 +168,21 @@ void BM_一年現金帳(benchmark::State& state) {
           帳冊數字::現金帳語句(QStringLiteral("1120101"), QStringLiteral("1121231"))});
 }
 BENCHMARK(BM_一年現金帳)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The opening alone, as the cash book reads it (the monthly totals of 1101,
+// its month's lines, the lines the book and the postings part on) and as
+// the sum of every cash row before it.
+void 現金帳期初(benchmark::State& state, const 帳冊數字::語句& q) {
+    比較(state, [&q](資料庫連線& cn) { benchmark::DoNotOptimize(cn.單值(q.sql, q.參數)); }, {q});
+}
+void BM_現金帳期初(benchmark::State& state) {
+    現金帳期初(state, 帳冊數字::現金帳期初語句(QStringLiteral("1130315")));
+}
+void BM_現金帳期初逐筆(benchmark::State& state) {
+    現金帳期初(state, 帳冊數字::現金帳期初逐筆語句(QStringLiteral("1130315")));
+}
+BENCHMARK(BM_現金帳期初)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_現金帳期初逐筆)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first preview page of a layout made from the figures: the service with
 // the layout's first page against the raw statements.

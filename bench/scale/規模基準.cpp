@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "accounting/ledgers/帳冊工作表.h"
+#include "invoices/發票資料.h"
 #include "menu/啟動資料校正.h"
 #include "openitems/未結報表.h"
 #include "picklists/挑選清單查詢.h"
@@ -509,6 +510,20 @@ void BM_每月請款總表(benchmark::State& state) {
     報表(state, 3, 未結報表::每月語法(c));
 }
 BENCHMARK(BM_每月請款總表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Invoice issuing's billing month of the busy customer: the read it makes
+// (that month's slips), and the grouped view it read before.
+void BM_發票請款帶入(benchmark::State& state) {
+    報表(state, 3, 發票資料::每月請款語法(QStringLiteral("11411"), QStringLiteral("C00001")));
+}
+BENCHMARK(BM_發票請款帶入)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_發票請款帶入檢視(benchmark::State& state) {
+    報表(state, 3,
+         發票資料::查詢語法{QStringLiteral("SELECT 稅率別, 合計, 總計 FROM 每月請款 WHERE 請款年月 = ? AND "
+                                           "客戶代號 = ?"),
+                            {QStringLiteral("11411"), QStringLiteral("C00001")}});
+}
+BENCHMARK(BM_發票請款帶入檢視)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The monthly payment totals of one month. The generator's purchase slips
 // carry no month, so the month is empty: the case times its bounded read

@@ -51,7 +51,6 @@ frm票據代收作業::frm票據代收作業(QWidget* 父) : 單據表單(父) {
     新增完畢標題 = QStringLiteral("資料儲存");
     離開詢問 = QStringLiteral("確定離開票據代收作業嗎？");
     關閉詢問 = 離開詢問;
-    離開鈕詢問 = false;
     顯示錯誤文字 = QStringLiteral("依代收單號顯示資料發生錯誤!");
     停用F2 = true;
     建立畫面();

@@ -127,3 +127,12 @@ void 表頭讀出(const QWidget* 表單, const QVector<表頭對應<H>>& 對應,
             h->*(c.文字) = s;
     }
 }
+
+// ---- The header read trimmed (the cashing and invoice forms' saves) --------
+// 表頭讀出 with every text member trimmed; numbers as read.
+template <class H>
+void 表頭修剪讀出(const QWidget* 表單, const QVector<表頭對應<H>>& 對應, H* h) {
+    表頭讀出(表單, 對應, h);
+    for (const auto& c : 對應)
+        if (c.文字) h->*(c.文字) = (h->*(c.文字)).trimmed();
+}

@@ -723,4 +723,18 @@ class 單據表單 : public 記錄表單 {
     單據查詢* 宣告查詢_ = nullptr;
     std::function<QString()> 查詢排序_;
     std::function<void(查詢條件&)> 查詢額外_;
+
+    // ---- Print range rows with their captions, read-only grid columns
+    // (單據表單_列印範圍列.cpp; the cashing form's) ----------------------------
+  protected:
+    // A grid column nothing is typed into: locked, only Enter passes, Delete
+    // leaves its cells alone (the cheque forms' lines, filled by their lists).
+    static 明細欄位 唯讀明細欄(const QString& 標題, double 寬,
+                               Qt::Alignment 對齊 = Qt::AlignLeft | Qt::AlignVCenter,
+                               bool 隱藏 = false);
+    // The print panel's range box 起 (and 末 after "～", -1 none) moved onto a
+    // row of its own in its place, after the caption 標題, with 後 (a pick
+    // button) at the end; nothing moves when the box is not in the panel's
+    // range column.
+    void 列印範圍列(int 起, const QString& 標題, int 末 = -1, QWidget* 後 = nullptr);
 };

@@ -107,8 +107,6 @@ class 記錄表單 : public QMainWindow {
     // 統？"), else 離開詢問 as well.
     QString 離開詢問;
     QString 關閉詢問;
-    // No longer read: 離開 asks 離開詢問 whenever Esc does, whatever this says.
-    bool 離開鈕詢問 = true;
     // The message when the record of a key cannot be shown.
     QString 顯示錯誤文字 = QStringLiteral("依代號顯示資料發生錯誤!");
 

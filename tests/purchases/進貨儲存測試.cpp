@@ -324,6 +324,67 @@ TEST_F(進貨測試, 重複序號不存) {
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 產品調價記錄"), 0);
 }
 
+// A changed slip that payments write off stays received, and its total may
+// not fall below the paid amount (past it, or to the other side of zero):
+// such a save is refused inside the transaction and leaves the slip, its
+// stock and its voucher as stored. A paid amount alone (no lines) and lines
+// that add up to 0 both count.
+TEST_F(進貨測試, 有付款的單據不可取消入庫或減過已付) {
+    const struct {
+        const char* 名;
+        QVector<double> 沖帳;  // the payment lines' 本次沖帳
+        const char* 表頭已付;  // the stored 已付金額; nullptr: the lines' sum
+        const char* 新確認;
+        double 新合計, 新稅額;
+        const QString* 訊息;  // nullptr: saved
+    } 例[] = {
+        {"清除帳款確認", {500}, nullptr, "", 1000, 50, &進貨資料::確認付款訊息},
+        {"沖回為零仍不可清除", {500, -500}, nullptr, "", 1000, 50, &進貨資料::確認付款訊息},
+        {"只有表頭已付不可清除", {}, "500", "", 1000, 50, &進貨資料::確認付款訊息},
+        {"減至已付以下", {1050}, nullptr, "1140521", 900, 45, &進貨資料::總計付款訊息},
+        {"只有表頭已付減至以下", {}, "600", "1140521", 500, 25, &進貨資料::總計付款訊息},
+        {"減至零", {100}, nullptr, "1140521", 0, 0, &進貨資料::總計付款訊息},
+        {"總計改為負", {100}, nullptr, "1140521", -100, -5, &進貨資料::總計付款訊息},
+        {"減至恰等於已付", {525}, nullptr, "1140521", 500, 25, nullptr},
+        {"改入庫日期", {1050}, nullptr, "1140523", 1000, 50, nullptr},
+        {"未付款可清除", {}, nullptr, "", 100, 5, nullptr},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.名);
+        cn.執行("DELETE FROM 付款銷帳明細");
+        auto r = 存新單(表頭("1140521"), {列("1", "A", 2, 500)});
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        double 已付 = 0;
+        for (int i = 0; i < e.沖帳.size(); ++i) {
+            加銷帳明細(cn, false, i, r.單號, 資料庫::數字文字(e.沖帳[i]).toUtf8().constData(),
+                       "0");
+            已付 += e.沖帳[i];
+        }
+        cn.執行("UPDATE 進貨資料 SET 已付金額 = ? WHERE 進貨單號 = ?",
+                {e.表頭已付 ? QString(e.表頭已付) : 資料庫::數字文字(已付), r.單號});
+        進貨單 前;
+        ASSERT_TRUE(進貨資料::讀取(cn, r.單號, &前));
+        const QString 庫存前 = 庫存(cn, "A");
+        const QString 傳票前 = 傳票們();
+        auto h = 表頭(e.新確認, e.新合計, e.新稅額);
+        h.進貨單號 = r.單號;
+        const auto r2 = 存修改(r.單號, h, {列("1", "A", 1, e.新合計)}, 進貨資料::戳記(cn, r.單號));
+        if (!e.訊息) {
+            EXPECT_TRUE(r2.成功) << r2.訊息.toStdString();
+            continue;
+        }
+        應拒絕修改(r2, *e.訊息, 傳票前);
+        進貨單 後;
+        ASSERT_TRUE(進貨資料::讀取(cn, r.單號, &後));
+        EXPECT_EQ(後.表頭.帳款確認, 前.表頭.帳款確認);
+        EXPECT_EQ(後.表頭.總計, 前.表頭.總計);
+        EXPECT_EQ(後.已付金額, 前.已付金額);
+        ASSERT_EQ(後.明細.size(), 1);
+        EXPECT_EQ(後.明細[0].數量, 前.明細[0].數量);
+        EXPECT_EQ(庫存(cn, "A"), 庫存前);
+    }
+}
+
 TEST_F(進貨測試, 顯示後他處異動或付款則拒絕) {
     const auto r = 存新單(表頭("1140521"), {列("1", "A", 2, 100)});
     const QString 戳 = 進貨資料::戳記(cn, r.單號);

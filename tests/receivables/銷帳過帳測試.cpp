@@ -178,6 +178,46 @@ TEST_F(收款, 越過零或總計的沖帳拒絕) {
     檢查一致();
 }
 
+// Deleting a receipt that a later one corrected would leave the slip past
+// its total or across zero: refused as a save would be, nothing deleted.
+TEST_F(收款, 刪除後越過零或總計的收款拒絕) {
+    const struct {
+        const char* 總計;
+        double 第一, 第二, 第三;  // the receipts; the second is deleted
+        const char* 訊息;       // "" deleted
+    } 例[] = {
+        {"100", 80, -30, 50, "銷貨單號 S1 的沖帳與折讓超過未收金額!"},
+        {"-100", -80, 30, -50, "銷貨單號 S1 的沖帳與折讓超過未收金額!"},
+        {"100", 0, 50, -30, "銷貨單號 S1 的沖帳與折讓會使已收金額小於零!"},
+        {"100", 50, 30, 0, ""},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(e.總計).arg(e.第一).arg(e.第二).arg(e.第三)
+                         .toStdString());
+        for (const char* t : {"銷貨資料", "收款銷帳資料", "收款銷帳明細"})
+            cn.執行(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(t)));
+        加銷貨(cn, "S1", "C1", e.總計);
+        if (e.第一 != 0) ASSERT_TRUE(新收款({{"S1", e.第一}}).成功);
+        const auto 二 = 新收款({{"S1", e.第二}});
+        ASSERT_TRUE(二.成功) << 二.訊息.toStdString();
+        if (e.第三 != 0) ASSERT_TRUE(新收款({{"S1", e.第三}}).成功);
+        const QString 之前 = 已收("S1");
+        const auto r = 銷帳::刪除(db.連線字串(), s, 二.單號);
+        EXPECT_EQ(r.成功, QString(e.訊息).isEmpty()) << r.訊息.toStdString();
+        if (r.成功) {
+            檢查一致();
+            continue;
+        }
+        EXPECT_EQ(r.訊息, e.訊息);
+        EXPECT_EQ(r.標題, "刪除錯誤");
+        EXPECT_EQ(已收("S1"), 之前);
+        EXPECT_EQ(筆數(cn, QStringLiteral("SELECT count(*) FROM 收款銷帳資料 WHERE 銷帳單號 = '%1'")
+                               .arg(二.單號)),
+                  1);
+        檢查一致();
+    }
+}
+
 // A change that does not carry the receipt as shown is refused: it cannot
 // tell whether another station changed the receipt meanwhile.
 TEST_F(收款, 未帶原單的修改拒絕) {
@@ -391,6 +431,20 @@ TEST_F(收款, 單號依日期三位流水號) {
         for (const auto& n : e.已有) cn.執行("INSERT INTO 收款銷帳資料 (銷帳單號) VALUES (?)", {n});
         EXPECT_EQ(銷帳::下一單號(cn, s, "1140520"), e.結果);
     }
+    // A number a cheque line still names (a collection or cashing line kept
+    // for a receipt deleted since) is not drawn again, nor taken when typed.
+    cn.執行("DELETE FROM 收款銷帳資料");
+    cn.執行("INSERT INTO 收款銷帳資料 (銷帳單號) VALUES ('1140520001')");
+    cn.執行("INSERT INTO 票據代收明細 (代收單號, 序, 銷帳單號) VALUES ('1140521001', 1, '1140520003')");
+    EXPECT_EQ(銷帳::下一單號(cn, s, "1140520"), "1140520004");
+    cn.執行("INSERT INTO 應收票據兌現明細 (兌現單號, 序, 銷帳單號) VALUES ('1140522001', 1, '1140520006')");
+    EXPECT_EQ(銷帳::下一單號(cn, s, "1140520"), "1140520007");
+    auto 已用 = 新收款({{"S1", 10}}, "1140520003");
+    EXPECT_FALSE(已用.成功);
+    EXPECT_EQ(已用.訊息, s.單號重複訊息);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 收款銷帳資料").toInt(), 1);
+    cn.執行("DELETE FROM 票據代收明細");
+    cn.執行("DELETE FROM 應收票據兌現明細");
     // A blank date numbers by today.
     EXPECT_EQ(銷帳::單號前置("  "), "1140520");
     // Past 999 the save is refused and leaves nothing.

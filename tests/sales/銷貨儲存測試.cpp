@@ -182,12 +182,9 @@ TEST_F(銷貨測試, 改總計後請款依已收金額) {
         const char* 請款;
     } 例[] = {
         {"收足後加大", "銷貨", "210", "Y", "銷貨", 300, 15, "N"},
-        {"收足後減少", "銷貨", "210", "Y", "銷貨", 100, 5, "Y"},
         {"部分收款加大", "銷貨", "105", "Y", "銷貨", 300, 15, "N"},
         {"總計不變照所示", "銷貨", "0", "Y", "銷貨", 200, 10, "Y"},
-        {"改為退貨", "銷貨", "210", "Y", "退貨", 200, 10, "N"},
         {"退貨收足後加大", "退貨", "-210", "Y", "退貨", 300, 15, "N"},
-        {"退貨收足後減少", "退貨", "-210", "Y", "退貨", 100, 5, "Y"},
         {"所示為N", "銷貨", "210", "N", "銷貨", 300, 15, "N"},
     };
     for (const auto& e : 例) {
@@ -209,7 +206,7 @@ TEST_F(銷貨測試, 改總計後請款依已收金額) {
 
 // A slip that receipts write off keeps the flag the write-offs give it from
 // its received amount and its receivable total, whatever flag the screen
-// shows and whether its total, kind or number changed; a slip nobody wrote
+// shows and whether its total changed; a slip nobody wrote
 // off keeps the flag shown. The receipt lines are stored as the write-off
 // stores them, each with its amount.
 TEST_F(銷貨測試, 有收款的單據請款依銷帳規則) {
@@ -226,35 +223,87 @@ TEST_F(銷貨測試, 有收款的單據請款依銷帳規則) {
         {"收足總計不變所示N", "銷貨", {210}, "N", "銷貨", 200, 10, "", "Y"},
         {"分兩次收足所示N", "銷貨", {105, 105}, "N", "銷貨", 200, 10, "", "Y"},
         {"減至已收所示N", "銷貨", {105}, "N", "銷貨", 100, 5, "", "Y"},
-        {"收足改單號所示N", "銷貨", {210}, "N", "銷貨", 200, 10, "114059001", "Y"},
         {"沖回為零所示Y", "銷貨", {105, -105}, "Y", "銷貨", 200, 10, "", "N"},
         {"部分收款所示Y", "銷貨", {105}, "Y", "銷貨", 200, 10, "", "N"},
         {"退貨收足所示N", "退貨", {-210}, "N", "退貨", 200, 10, "", "Y"},
-        {"收足改為退貨", "銷貨", {210}, "Y", "退貨", 200, 10, "", "N"},
         {"未收款照所示Y", "銷貨", {}, "Y", "銷貨", 200, 10, "", "Y"},
         {"未收款照所示N", "銷貨", {}, "N", "銷貨", 100, 5, "", "N"},
     };
     for (const auto& e : 例) {
         SCOPED_TRACE(e.名);
-        cn.執行("DELETE FROM 收款銷帳明細");
-        auto r = 存新單(表頭(e.單別, 200, 10), {列("1", "Q", 2, 100)});
-        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
-        double 已收 = 0;
-        for (int i = 0; i < e.沖帳.size(); ++i) {
-            加銷帳明細(cn, true, i, r.單號, 資料庫::數字文字(e.沖帳[i]).toUtf8().constData(), "0");
-            已收 += e.沖帳[i];
-        }
-        cn.執行("UPDATE 銷貨資料 SET 已收金額 = ?, 請款 = ? WHERE 銷貨單號 = ?",
-                {資料庫::數字文字(已收), e.顯示請款, r.單號});
-        const QString 影像 = 銷貨資料::影像(cn, r.單號);
+        const QString 單號 = 存有收款單(e.單別, e.沖帳, nullptr, e.顯示請款);
+        const QString 已收 = 值("SELECT 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = ?", {單號});
+        const QString 影像 = 銷貨資料::影像(cn, 單號);
         auto h = 表頭(e.新單別, e.新合計, e.新稅額);
-        const QString 號 = *e.新單號 ? QString(e.新單號) : r.單號;
+        const QString 號 = *e.新單號 ? QString(e.新單號) : 單號;
         h.銷貨單號 = 號;
         h.請款 = e.顯示請款;
-        const auto r2 = 存修改(r.單號, h, {列("1", "Q", 1, e.新合計)}, 影像);
+        const auto r2 = 存修改(單號, h, {列("1", "Q", 1, e.新合計)}, 影像);
         ASSERT_TRUE(r2.成功) << r2.訊息.toStdString();
         EXPECT_EQ(值("SELECT 請款 || '/' || 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = ?", {號}),
-                  QString("%1/%2").arg(e.請款, 資料庫::數字文字(已收)));
+                  QString("%1/%2").arg(e.請款, 已收));
+    }
+}
+
+// A changed slip that receipts write off keeps its kind and its number, and
+// its receivable total may not fall below the received amount (past it on
+// its side of zero, or to the other side of zero from it, unless it was
+// there already): such a save is refused inside the transaction and leaves
+// the slip, its stock and its voucher as stored. A received amount alone
+// (no lines) and lines that add up to 0 both count as receipts.
+TEST_F(銷貨測試, 有收款的單據不可改單別單號或減過已收) {
+    const struct {
+        const char* 名;
+        const char* 單別;
+        QVector<double> 沖帳;  // the receipt lines' 本次沖帳
+        const char* 表頭已收;  // the stored 已收金額; nullptr: the lines' sum
+        const char* 新單別;
+        double 新合計, 新稅額;
+        const char* 新單號;  // "" keeps the number
+        const QString* 訊息;  // nullptr: saved
+    } 例[] = {
+        {"銷貨改退貨", "銷貨", {210}, nullptr, "退貨", 200, 10, "", &銷貨資料::單別收款訊息},
+        {"退貨改銷貨", "退貨", {-210}, nullptr, "銷貨", 200, 10, "", &銷貨資料::單別收款訊息},
+        {"沖回為零仍不可改單別", "銷貨", {105, -105}, nullptr, "退貨", 200, 10, "",
+         &銷貨資料::單別收款訊息},
+        {"只有表頭已收不可改單別", "銷貨", {}, "210", "退貨", 200, 10, "",
+         &銷貨資料::單別收款訊息},
+        {"改單號", "銷貨", {210}, nullptr, "銷貨", 200, 10, "114059001",
+         &銷貨資料::單號收款訊息},
+        {"減至已收以下", "銷貨", {210}, nullptr, "銷貨", 100, 5, "", &銷貨資料::總計收款訊息},
+        {"只有表頭已收減至以下", "銷貨", {}, "210", "銷貨", 100, 5, "",
+         &銷貨資料::總計收款訊息},
+        {"減至零", "銷貨", {105}, nullptr, "銷貨", 0, 0, "", &銷貨資料::總計收款訊息},
+        {"退貨減至已收以下", "退貨", {-210}, nullptr, "退貨", 100, 5, "",
+         &銷貨資料::總計收款訊息},
+        {"總計改為負", "銷貨", {105}, nullptr, "銷貨", -100, -5, "", &銷貨資料::總計收款訊息},
+        {"退貨應收改為正", "退貨", {-105}, nullptr, "退貨", -100, -5, "",
+         &銷貨資料::總計收款訊息},
+        {"已收本已異號照存", "銷貨", {-50}, nullptr, "銷貨", 100, 5, "", nullptr},
+        {"減至恰等於已收", "銷貨", {100, 5}, nullptr, "銷貨", 100, 5, "", nullptr},
+        {"退貨減至恰等於已收", "退貨", {-105}, nullptr, "退貨", 100, 5, "", nullptr},
+        {"加大總計", "銷貨", {210}, nullptr, "銷貨", 300, 15, "", nullptr},
+        {"未收款可改單別", "銷貨", {}, nullptr, "退貨", 100, 5, "", nullptr},
+        {"未收款可改單號", "銷貨", {}, nullptr, "銷貨", 100, 5, "114059002", nullptr},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.名);
+        const QString 單號 = 存有收款單(e.單別, e.沖帳, e.表頭已收);
+        const QString 影像 = 銷貨資料::影像(cn, 單號);
+        const QString 庫存前 = 庫存(cn, "Q");
+        const QString 傳票前 = 傳票們();
+        auto h = 表頭(e.新單別, e.新合計, e.新稅額);
+        h.銷貨單號 = *e.新單號 ? QString(e.新單號) : 單號;
+        const auto r2 = 存修改(單號, h, {列("1", "Q", 1, e.新合計)}, 影像);
+        if (!e.訊息) {
+            EXPECT_TRUE(r2.成功) << r2.訊息.toStdString();
+            continue;
+        }
+        應拒絕修改(r2, *e.訊息, 傳票前);
+        EXPECT_EQ(銷貨資料::影像(cn, 單號), 影像);
+        EXPECT_EQ(庫存(cn, "Q"), 庫存前);
+        EXPECT_EQ(值("SELECT count(*) FROM 收款銷帳明細 WHERE 銷貨單號 = ?", {單號}),
+                  QString::number(e.沖帳.size()));
     }
 }
 

@@ -40,4 +40,24 @@ class 銷貨測試 : public 單據服務測試<銷貨儲存要求, &銷貨資料
         h.回簽 = "0";
         return h;
     }
+
+    // A slip of 2 Q at 100 (合計 200, 稅額 10) that receipts wrote off: one
+    // receipt line per 本次沖帳 in 沖帳 (the file's other receipt lines go),
+    // its 已收金額 the lines' sum unless 已收 is given, its 請款 請款 when
+    // given. Returns its number.
+    QString 存有收款單(const QString& 單別, const QVector<double>& 沖帳, const char* 已收 = nullptr,
+                       const char* 請款 = nullptr) {
+        cn.執行("DELETE FROM 收款銷帳明細");
+        const auto r = 存新單(表頭(單別, 200, 10), {列("1", "Q", 2, 100)});
+        EXPECT_TRUE(r.成功) << r.訊息.toStdString();
+        double 和 = 0;
+        for (int i = 0; i < 沖帳.size(); ++i) {
+            加銷帳明細(cn, true, i, r.單號, 資料庫::數字文字(沖帳[i]).toUtf8().constData(), "0");
+            和 += 沖帳[i];
+        }
+        cn.執行("UPDATE 銷貨資料 SET 已收金額 = ? WHERE 銷貨單號 = ?",
+                {已收 ? QString(已收) : 資料庫::數字文字(和), r.單號});
+        if (請款) cn.執行("UPDATE 銷貨資料 SET 請款 = ? WHERE 銷貨單號 = ?", {請款, r.單號});
+        return r.單號;
+    }
 };

@@ -327,6 +327,27 @@ class 工作站 {
         return 號;
     }
 
+    // Renumbering, a 單別 change and clearing 帳款確認 are refused on a slip
+    // that write-offs name, and the newest slips mostly are: those changes
+    // take one of the newest dozen slips no receipt or payment line names
+    // (nor a received or paid amount), or the slip 挑銷貨 / 挑進貨 gives when
+    // every slip is written off.
+    QString 挑未銷帳(資料庫連線& cn, bool 銷) {
+        static const QString 銷貨語句 = QStringLiteral(
+            "SELECT 銷貨單號 FROM 銷貨資料 h WHERE coalesce(val(h.已收金額), 0) = 0 AND NOT EXISTS "
+            "(SELECT 1 FROM 收款銷帳明細 d WHERE trim(d.銷貨單號) = trim(h.銷貨單號)) "
+            "ORDER BY h.異動日期 DESC, h.銷貨單號 DESC LIMIT 12");
+        static const QString 進貨語句 = QStringLiteral(
+            "SELECT 進貨單號 FROM 進貨資料 h WHERE coalesce(val(h.已付金額), 0) = 0 AND NOT EXISTS "
+            "(SELECT 1 FROM 付款銷帳明細 d WHERE trim(d.進貨單號) = trim(h.進貨單號)) "
+            "ORDER BY h.異動日期 DESC, h.進貨單號 DESC LIMIT 12");
+        QStringList 號們;
+        for (資料集 rs = cn.查詢(銷 ? 銷貨語句 : 進貨語句); !rs.eof(); rs.MoveNext())
+            號們 << rs.文字(0);
+        if (號們.isEmpty()) return 銷 ? 挑銷貨(cn) : 挑進貨(cn);
+        return 號們[亂(號們.size())];
+    }
+
     bool 新銷貨() {
         銷貨儲存要求 q;
         q.種類 = 銷貨儲存種類::新增;
@@ -350,7 +371,7 @@ class 工作站 {
     // back.
     bool 改銷貨(int 如何, QString 號 = {}) {
         資料庫連線 cn(字串_);
-        if (號.isEmpty()) 號 = 挑銷貨(cn);
+        if (號.isEmpty()) 號 = 如何 == 0 ? 挑銷貨(cn) : 挑未銷帳(cn, true);
         銷貨單 單;
         if (號.isEmpty() || !銷貨資料::讀取(cn, 號, &單)) return false;
         int 量 = 0;
@@ -414,7 +435,7 @@ class 工作站 {
     // slip or takes a received one's receipt back.
     bool 改進貨(int 如何, QString 號 = {}) {
         資料庫連線 cn(字串_);
-        if (號.isEmpty()) 號 = 挑進貨(cn);
+        if (號.isEmpty()) 號 = 如何 == 2 ? 挑未銷帳(cn, false) : 挑進貨(cn);
         進貨單 單;
         if (號.isEmpty() || !進貨資料::讀取(cn, 號, &單)) return false;
         int 量 = 0;

@@ -89,4 +89,19 @@ class 單據服務測試 : public ::testing::Test {
     QString 值(const QString& sql, const QVariantList& 參數 = {}) {
         return cn.單值(sql, 參數).toString();
     }
+
+    // Every voucher of the file, by ID and reference, as one text.
+    QString 傳票們() {
+        return 值("SELECT coalesce(group_concat(ID || ':' || 單號), '') FROM "
+                  "(SELECT ID, 單號 FROM 轉帳傳票作業 ORDER BY ID)");
+    }
+
+    // A change the service refused: its text under the change's title, and
+    // the vouchers still 傳票前 (taken with 傳票們() before the save).
+    void 應拒絕修改(const 結果型& r, const QString& 訊息, const QString& 傳票前) {
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 訊息);
+        EXPECT_EQ(r.標題, "更新錯誤");
+        EXPECT_EQ(傳票們(), 傳票前);
+    }
 };

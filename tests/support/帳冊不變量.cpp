@@ -13,6 +13,7 @@
 #include "purchases/進貨資料.h"
 #include "receivables/銷帳作業.h"
 #include "sales/銷貨資料.h"
+#include "support/科目月計檢查.h"
 
 namespace 帳冊不變量 {
 
@@ -144,7 +145,7 @@ void 檢查銷帳(資料庫連線& cn, const QString& 單據表, const QString& 
     }
 }
 
-void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 票據傳票, QStringList& 違反) {
+void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 其他傳票, QStringList& 違反) {
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT h.ID, h.單號, sum(val(d.借方金額)), sum(val(d.貸方金額)), "
                                  "count(d.ID) FROM 轉帳傳票作業 h LEFT JOIN 轉帳傳票作業明細 d "
@@ -163,7 +164,7 @@ void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 票據傳票
                          r[0].trimmed().isEmpty() ? QStringLiteral("沒有編號")
                                                   : QStringLiteral("沒有日期"));
     // The vouchers each posting slip and each cashed cheque should have, by
-    // reference.
+    // reference (those of receipts, payments and cheques come in 其他傳票).
     QHash<QString, QString> 應有;  // reference -> the record it belongs to
     for (const auto& r : 列們(cn, QStringLiteral("SELECT 單別, trim(銷貨單號) FROM 銷貨資料 "
                                                  "WHERE val(總計) <> 0")))
@@ -172,19 +173,7 @@ void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 票據傳票
                                                  "val(總計) <> 0 AND "
                                                  "trim(coalesce(帳款確認, '')) <> ''")))
         應有.insert(進貨資料::傳票參考(r[0]), QStringLiteral("進貨資料 ") + r[0]);
-    for (const auto& r : 列們(
-             cn,
-             QStringLiteral("SELECT '收' || trim(h.銷帳單號), trim(h.銷帳單號) FROM 收款銷帳資料 h "
-                            "WHERE val(h.合計) <> 0 OR EXISTS (SELECT 1 FROM 收款銷帳明細 d "
-                            "WHERE d.銷帳單號 = h.銷帳單號 AND val(d.折讓金額) <> 0)")))
-        應有.insert(r[0], QStringLiteral("收款銷帳資料 ") + r[1]);
-    for (const auto& r : 列們(
-             cn,
-             QStringLiteral("SELECT '付' || trim(h.付款單號), trim(h.付款單號) FROM 付款銷帳資料 h "
-                            "WHERE val(h.合計) <> 0 OR EXISTS (SELECT 1 FROM 付款銷帳明細 d "
-                            "WHERE d.付款單號 = h.付款單號 AND val(d.折讓金額) <> 0)")))
-        應有.insert(r[0], QStringLiteral("付款銷帳資料 ") + r[1]);
-    for (const auto& e : 票據傳票) 應有.insert(e.參, e.誰);
+    for (const auto& e : 其他傳票) 應有.insert(e.參, e.誰);
     QHash<QString, int> 現有;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(單號), count(*) FROM 轉帳傳票作業 "
                                                  "GROUP BY trim(單號)")))
@@ -383,10 +372,10 @@ void 檢查單據傳票(資料庫連線& cn, const QHash<QString, 存傳票>& �
 }
 
 // A receipt's (payment's) header against its lines: 合計 is cash plus
-// cheques, the unapplied amount 合計 less what the lines write off, and its
-// voucher the one the write-off service builds from cash, cheques and the
-// lines' allowances.
-void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, const QHash<QString, 存傳票>& 存,
+// cheques, the unapplied amount 合計 less what the lines write off; and the
+// voucher it implies, added to 傳票: the one the write-off service builds
+// from cash, cheques and the lines' allowances.
+void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, QVector<應有傳票>& 傳票,
                   QStringList& 違反) {
     const auto& s = 銷帳::設定(k);
     QHash<QString, QPair<double, double>> 線;  // 本次沖帳, 折讓金額
@@ -413,7 +402,13 @@ void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, const QHash<QStri
         m.票據 = 票;
         m.折讓 = 折;
         m.參考 = s.傳票字 + r[0];
-        比傳票(存, m.參考, 分錄科目額(s.分錄(m)), 誰, 違反);
+        // A voucher exactly when the entries carry an amount: allowances
+        // that cancel out (a sale's +36 against a return's -36) with no
+        // money give none, and the save writes none.
+        const 科目額 額 = 分錄科目額(s.分錄(m));
+        bool 有額 = false;
+        for (const double v : 額) 有額 = 有額 || !同額(v, 0);
+        if (有額) 傳票.append({m.參考, 誰, 額});
     }
 }
 
@@ -422,12 +417,15 @@ void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, const QHash<QStri
 // inside), whole or as summed; 零稅率 and 免稅 carry no tax. The tax itself
 // is not checked: its rate is the customer's, read at the save. A sales
 // slip's valid (not void) invoices are at most one split of it: no more of
-// them than a split of its lines four to an invoice gives, and together no
-// more than the slip's amount (合計, or 總計 of a tax-inside slip; half a unit
-// of rounding an invoice).
+// them than a split four lines to an invoice gives, of its lines or of the
+// lines the invoices themselves carry (a slip changed after its split, to
+// fewer lines, keeps its invoices: they still hold the lines they were issued
+// with), and together no more than the slip's amount (合計, or 總計 of a
+// tax-inside slip; half a unit of rounding an invoice).
 void 檢查發票(資料庫連線& cn, QStringList& 違反) {
     struct 單據發票 {
         int 張數 = 0;
+        int 明細數 = 0;  // the lines the invoices carry
         double 金額 = 0;
         QStringList 號碼;
     };
@@ -436,7 +434,8 @@ void 檢查發票(資料庫連線& cn, QStringList& 違反) {
              cn, QStringLiteral("SELECT trim(h.發票號碼), trim(h.課稅別), trim(h.內稅), "
                                 "trim(h.作廢), h.合計, h.稅額, h.總計, "
                                 "trim(coalesce(h.銷貨單號, '')), (SELECT total(val(d.金額)) "
-                                "FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼) "
+                                "FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼), "
+                                "(SELECT count(*) FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼) "
                                 "FROM 發票列印作業 h"))) {
         const QString 誰 = QStringLiteral("發票 ") + r[0];
         const double 合 = 資料庫::val(r[4]), 稅 = 資料庫::val(r[5]), 總 = 資料庫::val(r[6]);
@@ -455,6 +454,7 @@ void 檢查發票(資料庫連線& cn, QStringList& 違反) {
         if (r[7].isEmpty() || r[3] == QStringLiteral("Y")) continue;
         單據發票& 單 = 各單[r[7]];
         ++單.張數;
+        單.明細數 += r[9].toInt();
         單.金額 += 底;
         單.號碼 << r[0];
     }
@@ -468,7 +468,7 @@ void 檢查發票(資料庫連線& cn, QStringList& 違反) {
         const QStringList& h = 列.first();
         const QString 誰 = QStringLiteral("銷貨資料 %1: 有效發票 %2")
                                .arg(it.key(), it->號碼.join(QStringLiteral(", ")));
-        const int 最多 = std::max(1, (h[3].toInt() + 3) / 4);
+        const int 最多 = std::max({1, (h[3].toInt() + 3) / 4, (it->明細數 + 3) / 4});
         if (it->張數 > 最多)
             違反 << QStringLiteral("%1 共 %2 張, 一次分張最多 %3 張").arg(誰).arg(it->張數).arg(最多);
         const double 單額 = 資料庫::val(h[0] == QStringLiteral("內稅") ? h[2] : h[1]);
@@ -635,18 +635,19 @@ QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& �
              違反);
     檢查銷帳(cn, QStringLiteral("進貨資料"), QStringLiteral("進貨單號"), QStringLiteral("已付金額"),
              QStringLiteral("總計"), QString(), QStringLiteral("付款銷帳明細"), 違反);
-    const QVector<應有傳票> 票據傳票 = 檢查票據(cn, 違反);
-    檢查傳票(cn, 票據傳票, 違反);
+    QVector<應有傳票> 應有們 = 檢查票據(cn, 違反);
+    檢查銷帳表頭(cn, 銷帳::種類::收款, 應有們, 違反);
+    檢查銷帳表頭(cn, 銷帳::種類::付款, 應有們, 違反);
+    檢查傳票(cn, 應有們, 違反);
     檢查單據合計(cn, 違反);
     const QHash<QString, 存傳票> 傳票們 = 讀傳票(cn);
     檢查單據傳票(cn, 傳票們, 違反);
-    檢查銷帳表頭(cn, 銷帳::種類::收款, 傳票們, 違反);
-    檢查銷帳表頭(cn, 銷帳::種類::付款, 傳票們, 違反);
-    for (const auto& e : 票據傳票) 比傳票(傳票們, e.參, e.額, e.誰, 違反);
+    for (const auto& e : 應有們) 比傳票(傳票們, e.參, e.額, e.誰, 違反);
     檢查發票(cn, 違反);
     檢查現金傳票(cn, 違反);
     檢查薪資(cn, 違反);
     檢查編號與明細(cn, 違反);
+    違反 << 科目月計檢查::檢查(連線字串);
     return 違反;
 }
 

@@ -17,8 +17,11 @@
 //     slip's 已付金額 likewise from the payment lines;
 //   - every voucher balances and has its ID and its date, and every posting
 //     has exactly the vouchers it writes (a sales slip with a total, a
-//     purchase slip with a total once received, a receipt or payment with an
-//     amount or an allowance, a cashed cheque), none orphaned;
+//     purchase slip with a total once received, a receipt or payment whose
+//     entries from the write-off service's own builder carry an amount, a
+//     cashed cheque), none orphaned: allowances that cancel out (a sale's
+//     +36 against a return's −36) on a receipt of no money give no entry
+//     with an amount, and the save writes no voucher for them;
 //   - every sales and purchase slip's header adds its lines up under its tax
 //     kind (外稅 and 零稅: 合計 is the lines' 小計; 內稅: 總計 is; 總計 is 合計
 //     + 稅額; 零稅 has no tax), and a sales slip's 應收合計 / 應收稅額 /
@@ -35,7 +38,9 @@
 //   - every invoice's 合計 + 稅額 is its 總計, its lines add up to 合計 (tax
 //     on top) or 總計 (內稅 "1"), 零稅率 and 免稅 carry no tax; a sales slip's
 //     valid (not void) invoices are one split at most: no more of them than
-//     its lines four to an invoice give, together no more than its amount;
+//     its lines, or the lines they carry themselves, four to an invoice give
+//     (a slip changed to fewer lines after its split keeps its invoices),
+//     together no more than its amount;
 //   - every cheque of a receipt or payment is received, collected or cashed
 //     as its slips say: a collection stamp (代收單號, 代收日期) is on that
 //     collection slip's lines and every line stamps its receipt; a cashing
@@ -52,6 +57,8 @@
 //   - no number twice (a number and the same number with spaces), no line
 //     without its header, a quotation's sales link names a slip that names it
 //     back;
+//   - the per-account monthly totals 科目月計 equal the voucher lines
+//     (科目月計檢查.h);
 //   - PRAGMA integrity_check is "ok".
 //
 // Not checked: a tax amount against a rate. The rate is read from the

@@ -26,8 +26,9 @@ namespace {
 const QString 今日 = QStringLiteral("1140520");
 
 // A sale of 3 P1 (2 + 1) at 100 with tax 15, 100 of it received (90 written
-// off, 10 allowed) in cash; a received purchase slip of 210 without lines,
-// 200 of it paid: each with its voucher, as stored rows.
+// off, 10 allowed) in cash, and a receipt of no money whose allowances on it
+// cancel out (+36, −36), which has no voucher; a received purchase slip of
+// 210 without lines, 200 of it paid: each with its voucher, as stored rows.
 void 寫入基本帳(資料庫連線& cn) {
     cn.執行腳本(
         "INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES ('P1', '7'), ('P2', '10'), "
@@ -52,6 +53,10 @@ void 寫入基本帳(資料庫連線& cn) {
         "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
         "貸方單號) VALUES ('T2', 1, '1101', '100', '收R1', '1201', '110', '收R1'), "
         "('T2', 2, '4102', '10', '收R1', NULL, '0', NULL);"
+        "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 現金, 支票金額, 合計, 收款未銷) VALUES "
+        "('R2', 'C1', '0', '0', '0', '0');"
+        "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) VALUES "
+        "('R2', 1, 'S1', '0', '36'), ('R2', 2, 'S1', '0', '-36');"
         "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 合計, 稅額, 總計, 已付金額, 帳款確認) VALUES "
         "('Q1', 'V1', '200', '10', '210', '200', '1140520');"
         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T3', '1140520', '進Q1');"
@@ -104,6 +109,22 @@ class 全功能帳 {
         q.表頭.成本 = 合.成本;
         const auto r = 銷貨資料::儲存(環境, q, QStringLiteral("儲存錯誤"));
         return 成功(r.成功, r.訊息) ? r.單號 : QString();
+    }
+
+    // The stored slip saved again as the form shows it, with 明細 for its
+    // lines when given (the header's amounts as stored).
+    bool 改銷貨(const QString& 號, const QVector<銷貨明細列>& 明細 = {}) {
+        資料庫連線 cn(字串);
+        銷貨單 單;
+        if (!銷貨資料::讀取(cn, 號, &單)) return 成功(false, QStringLiteral("no slip ") + 號);
+        銷貨儲存要求 q;
+        q.種類 = 單據儲存種類::修改;
+        q.目前單號 = 號;
+        q.顯示影像 = 銷貨資料::影像(單);
+        q.表頭 = 單.表頭;
+        q.明細 = 明細.isEmpty() ? 單.明細 : 明細;
+        const auto r = 銷貨資料::儲存(環境, q, QStringLiteral("更新錯誤"));
+        return 成功(r.成功, r.訊息);
     }
 
     // A received purchase of 3 P2 at 100, 外稅 5%.
@@ -341,6 +362,9 @@ TEST(帳冊不變量, 每種偏差都被指出) {
         {"stock off its moves", "UPDATE 產品資料 SET 庫存數量 = '9' WHERE 產品代號 = 'P1'",
          "產品 P1"},
         {"a sales line lost", "DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S1' AND 序 = 2", "產品 P1"},
+        {"an account's month off its voucher lines",
+         "UPDATE 科目月計 SET 借方 = 借方 + 10000 WHERE rowid = (SELECT min(rowid) FROM 科目月計)",
+         "科目 "},
         {"a line of a stock slip linked to a sales slip lost",
          "DELETE FROM 出庫明細 WHERE 單號 IN (SELECT 單號 FROM 出庫作業 WHERE "
          "trim(coalesce(銷貨單號, '')) <> '')",
@@ -369,6 +393,15 @@ TEST(帳冊不變量, 每種偏差都被指出) {
          "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T8', '1140520', '付F1');"
          "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方金額, 貸方金額) VALUES ('T8', 1, '200', '200')",
          "付款銷帳資料 F1: 傳票 2 張"},
+        {"a voucher of nothing for a receipt whose allowances cancel out",
+         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T7', '1140520', '收R2');"
+         "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 貸方代號, 貸方金額) VALUES "
+         "('T7', 1, '4102', '0', '1201', '0')",
+         "傳票參考 收R2: 沒有它的單據"},
+        {"a receipt's allowance no longer cancelled out, without its voucher",
+         "UPDATE 收款銷帳明細 SET 折讓金額 = '-30' WHERE 銷帳單號 = 'R2' AND 序 = 2;"
+         "UPDATE 銷貨資料 SET 已收金額 = '106' WHERE 銷貨單號 = 'S1'",
+         "收款銷帳資料 R2: 傳票 0 張"},
         {"payment voucher orphaned",
          "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T9', '1140520', '付F9')",
          "傳票參考 付F9: 沒有它的單據"},
@@ -462,16 +495,93 @@ TEST(帳冊不變量, 銷貨單修改後連結出庫單的庫存仍相符) {
     ASSERT_EQ(帳.訊息, QString());
     const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
     ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
-    資料庫連線 cn(db.連線字串());
-    銷貨單 單;
-    ASSERT_TRUE(銷貨資料::讀取(cn, 號, &單));
-    銷貨儲存要求 q;
-    q.種類 = 單據儲存種類::修改;
-    q.目前單號 = 號;
-    q.顯示影像 = 銷貨資料::影像(單);
-    q.表頭 = 單.表頭;
-    q.明細 = 單.明細;
-    ASSERT_TRUE(銷貨資料::儲存(帳.環境, q, QStringLiteral("更新錯誤")).成功);
+    ASSERT_TRUE(帳.改銷貨(號)) << 帳.訊息.toStdString();
+    const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+}
+
+// A slip of five lines split over two invoices and then changed to two
+// lines of the same amount (the sales save keeps a slip's invoices): the
+// invoices still carry the five lines they were issued with, one split, and
+// the books stand. A second invoice of one line on a slip of one line is
+// two issues and is reported.
+TEST(帳冊不變量, 分張後改少明細的銷貨單不報發票張數) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    QVector<銷貨明細列> 五列;
+    for (int i = 1; i <= 5; ++i) 五列 << 全功能帳::銷貨列(i, QStringLiteral("P3"), 1, 100);
+    const QString 號 = 帳.銷貨(五列);
+    帳.發票本();
+    ASSERT_TRUE(帳.分張(號)) << 帳.訊息.toStdString();
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}, {"P3", 20}};
+    ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
+    ASSERT_TRUE(帳.改銷貨(號, {全功能帳::銷貨列(1, QStringLiteral("P3"), 3, 100),
+                               全功能帳::銷貨列(2, QStringLiteral("P3"), 2, 100)}))
+        << 帳.訊息.toStdString();
+    {
+        資料庫連線 cn(db.連線字串());
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 發票列印作業 WHERE 作廢 = 'N' AND 銷貨單號 = ?",
+                          {號})
+                      .toInt(),
+                  2);
+    }
+    QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+    // Two issues on a slip of one line: the second invoice's one line is no
+    // split of anything.
+    const QString 一列 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P3"), 1, 100)});
+    ASSERT_TRUE(帳.分張(一列)) << 帳.訊息.toStdString();
+    {
+        資料庫連線 cn(db.連線字串());
+        const QString 原 =
+            cn.單值("SELECT 發票號碼 FROM 發票列印作業 WHERE 銷貨單號 = ?", {一列}).toString();
+        cn.執行腳本(QStringLiteral(
+                        "INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, "
+                        "統一編號, 課稅別, 作廢, 內稅, 合計, 稅額, 總計, 銷貨單號) SELECT "
+                        "'AB00000099', 建檔日期, 建檔時間, 發票月份, 客戶代號, 統一編號, 課稅別, "
+                        "作廢, 內稅, 0, 0, 0, 銷貨單號 FROM 發票列印作業 WHERE 發票號碼 = '%1'")
+                        .arg(原));
+    }
+    v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.join('\n').contains(QStringLiteral("共 2 張, 一次分張最多 1 張")))
+        << v.join('\n').toStdString();
+}
+
+// A receipt deleted after a collection listed its cheque: the collection
+// keeps the line, unstamped, naming the gone receipt's number. A new receipt
+// of the same day takes the next number, not that one, so the line names no
+// receipt that never held its cheque and the books stand.
+TEST(帳冊不變量, 代收單留下已刪收款的明細後新收款不沿用其單號) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    const QString 收 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 50, QStringLiteral("1140901"));
+    ASSERT_FALSE(收.isEmpty()) << 帳.訊息.toStdString();
+    std::optional<代收明細列> l;
+    {
+        資料庫連線 cn(db.連線字串());
+        l = 票據代收::未代收票據(cn, 收, 票據代收::銷帳);
+    }
+    ASSERT_TRUE(l);
+    l->代收 = QStringLiteral("V");
+    const auto d = 銷帳::刪除(db.連線字串(), 銷帳::設定(銷帳::種類::收款), 收);
+    ASSERT_TRUE(d.成功) << d.訊息.toStdString();
+    代收儲存要求 q;
+    q.表頭 = {QString(), QStringLiteral("1140521"), QStringLiteral("01"), QStringLiteral("台銀"),
+              QStringLiteral("123"), QString()};
+    q.明細 = {*l};
+    ASSERT_TRUE(票據代收::儲存(帳.環境, q, QDate(2025, 5, 21)).成功);
+    const QString 新收 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 60, QStringLiteral("1140901"));
+    ASSERT_FALSE(新收.isEmpty()) << 帳.訊息.toStdString();
+    EXPECT_NE(新收, 收);
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
     const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
     EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
 }

@@ -23,6 +23,7 @@
 #include "platform/database/資料庫.h"
 #include "slips/傳票過帳.h"
 #include "support/暫存資料庫.h"
+#include "帳冊測試日期.h"
 #include "support/查詢計畫.h"
 #include "support/科目月計檢查.h"
 #include "transfer/maintenance/歷史資料刪除.h"
@@ -448,13 +449,7 @@ class 月計讀取測試 : public ::testing::Test {
         };
         auto 金額 = [&] { return QString::number((亂(2000000) + 1) / 100.0, 'f', 2); };
         // Six years of every kind; then dates of every odd shape.
-        QStringList 日期;
-        for (int 年 = 108; 年 <= 113; ++年)
-            for (int k = 0; k < 90; ++k)
-                日期 << QString("%1%2%3")
-                            .arg(年)
-                            .arg(亂(12) + 1, 2, 10, QChar('0'))
-                            .arg(亂(28) + 1, 2, 10, QChar('0'));
+        QStringList 日期 = 隨機日期(108, 113, 90, 亂);
         日期 << "11301"
              << "113010"
              << "1130100"

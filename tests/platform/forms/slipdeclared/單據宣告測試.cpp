@@ -4,6 +4,8 @@
 // puts on the screen, and the delete's refusal, question and outcome. Also
 // the typed lines' grid mapping and the services' environment.
 
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/主檔表單.h"
+#include "platform/forms/列印面板.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/單據表單.h"
@@ -200,6 +203,60 @@ class 假單頭單據 : public 單據表單 {
     using 單據表單::依單號顯示;
     QWidget* 表頭區() const { return pic表頭; }
 };
+
+// A slip with a five-box print panel whose boxes 2 and 3-4 go on captioned
+// rows of their own, its grid a read-only column, a hidden one and one that
+// takes entries.
+class 列印列單據 : public 單據表單 {
+  public:
+    QPushButton* 鈕 = nullptr;
+    列印列單據() {
+        建立單據({}, QStringLiteral("fml明細"),
+                 {唯讀明細欄(QStringLiteral("代號"), 10), 唯讀明細欄(QStringLiteral("隱"), 5, Qt::AlignCenter, true),
+                  {.標題 = "數量", .寬 = 8}});
+        列印面板設定 設;
+        設.範圍方塊數 = 5;
+        設定列印面板(new 列印面板(設));
+        鈕 = new QPushButton(QStringLiteral("..."), pic列印);
+        列印範圍列(2, QStringLiteral("銀行:"), -1, 鈕);
+        列印範圍列(3, QStringLiteral("日期:"), 4);
+        列印範圍列(2, QStringLiteral("再一次:"));  // already on its row: nothing moves
+        列印範圍列(9, QStringLiteral("無此框:"));
+    }
+    列印面板* 面板() const { return pic列印; }
+};
+
+// The layout that holds 框 directly, searched from 版.
+QLayout* 所在(QLayout* 版, QWidget* 框) {
+    if (!版) return nullptr;
+    if (版->indexOf(框) >= 0) return 版;
+    for (int i = 0; i < 版->count(); ++i)
+        if (QLayout* l = 所在(版->itemAt(i)->layout(), 框)) return l;
+    return nullptr;
+}
+// The layout that holds the layout 子 directly.
+QLayout* 上層(QLayout* 版, QLayout* 子) {
+    if (!版) return nullptr;
+    for (int i = 0; i < 版->count(); ++i) {
+        QLayout* l = 版->itemAt(i)->layout();
+        if (l == 子) return 版;
+        if (QLayout* r = 上層(l, 子)) return r;
+    }
+    return nullptr;
+}
+// What a row holds, in order: a label's text, a box's name, "鈕", "~" for
+// the stretch.
+QStringList 列內容(QLayout* 列) {
+    QStringList r;
+    for (int i = 0; 列 && i < 列->count(); ++i) {
+        QLayoutItem* it = 列->itemAt(i);
+        if (auto* l = qobject_cast<QLabel*>(it->widget())) r << l->text();
+        else if (auto* t = qobject_cast<QLineEdit*>(it->widget())) r << t->objectName();
+        else if (qobject_cast<QPushButton*>(it->widget())) r << "鈕";
+        else if (it->spacerItem()) r << "~";
+    }
+    return r;
+}
 
 // A session with the values the environment reads.
 struct 假工作階段 {
@@ -657,6 +714,75 @@ class SlipDeclaredTest : public QObject {
         QCOMPARE(列[1].數量, QString("5"));
         QCOMPARE(單據表單::明細轉陣列(列, 假欄()),
                  QVector<QStringList>({{"A", ""}, {"", "5"}}));
+    }
+
+    // The header read for a save that takes trimmed values: every text
+    // member trimmed, blanks as empty; the plain read keeps the spaces.
+    void theHeaderReadTrimmedTrimsEveryText() {
+        開啟();
+        f->txt單號->setText("  S9 ");
+        f->txt日期->setText("1150102  ");
+        f->txt客戶->setText("   ");
+        假表頭 修剪, 原樣;
+        表頭修剪讀出(f.get(), 假對應(), &修剪);
+        表頭讀出(f.get(), 假對應(), &原樣);
+        QCOMPARE(修剪.單號, QString("S9"));
+        QCOMPARE(修剪.日期, QString("1150102"));
+        QCOMPARE(修剪.客戶, QString());
+        QCOMPARE(原樣.單號, QString("  S9 "));
+        QCOMPARE(原樣.客戶, QString("   "));
+    }
+
+    // Print range rows: each box after its caption, a pair joined by "～",
+    // the pick button after the box, the rows where the boxes were (after
+    // the number boxes); a box already moved or not in the panel moves
+    // nothing.
+    void printRangeBoxesGoOnCaptionedRows() {
+        列印列單據 w;
+        列印面板* p = w.面板();
+        const auto& 框 = p->txt列印範圍;
+        QLayout* 號列 = 所在(p->layout(), 框[0]);
+        QLayout* 銀行列 = 所在(p->layout(), 框[2]);
+        QLayout* 日期列 = 所在(p->layout(), 框[3]);
+        QVERIFY(號列 && 銀行列 && 日期列);
+        QVERIFY(銀行列 != 號列 && 日期列 != 號列 && 日期列 != 銀行列);
+        QCOMPARE(所在(p->layout(), 框[4]), 日期列);
+        QCOMPARE(列內容(銀行列), QStringList({"銀行:", 框[2]->objectName(), "鈕", "~"}));
+        QCOMPARE(列內容(日期列),
+                 QStringList({"日期:", 框[3]->objectName(), "～", 框[4]->objectName(), "~"}));
+        // The rows stand where the boxes stood: after the number boxes' row.
+        QLayout* 左 = 上層(p->layout(), 號列);
+        QVERIFY(左);
+        QCOMPARE(上層(p->layout(), 銀行列), 左);
+        QCOMPARE(上層(p->layout(), 日期列), 左);
+        QVERIFY(左->indexOf(號列) < 左->indexOf(銀行列));
+        QCOMPARE(左->indexOf(日期列), 左->indexOf(銀行列) + 1);
+        for (QLabel* l : p->findChildren<QLabel*>())
+            QVERIFY(l->text() != "再一次:" && l->text() != "無此框:");
+    }
+
+    // A read-only column: a typed character starts no edit and changes
+    // nothing, Delete keeps the cell; Enter still moves on; the hidden one
+    // is hidden. The column beside it takes entries as usual.
+    void aReadOnlyColumnTakesOnlyEnter() {
+        列印列單據 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* t = w.明細表格();
+        t->設定文字(1, 1, "A1");
+        t->設定文字(2, 1, "A2");
+        t->setFocus();
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClicks(t, "xy");
+        QVERIFY(!t->編輯中());
+        QCOMPARE(t->文字(1, 1), QString("A1"));
+        QTest::keyClick(t, Qt::Key_Delete);
+        QCOMPARE(t->文字(1, 1), QString("A1"));
+        QVERIFY(t->欄隱藏(2));
+        QVERIFY(!t->欄隱藏(1));
+        t->設定作用中儲存格(1, 3);
+        QTest::keyClicks(t, "5");
+        QVERIFY(t->編輯中());
     }
 
     // 離開時查: the look-up runs when the box is left changed by the user
