@@ -54,13 +54,17 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
     新增完畢標題 = QStringLiteral("資料儲存");
     加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
                QStringLiteral("print"), true);
+    // A new window's own size and place: the slip kit's wide window is for
+    // slips with a line grid; this one asks only for the room of its slip.
+    const QRect 新窗 = geometry();
     建立卡片();
     宣告單據步驟();
     建立查詢面板();
     建立列印面板();
     // Room for the whole slip: nothing scrolls sideways.
     const QSize 卡 = pic基本資料->sizeHint();
-    resize(qMax(width(), 卡.width() + 80), qMax(height(), 卡.height() + 160));
+    move(新窗.topLeft());
+    resize(qMax(新窗.width(), 卡.width() + 80), qMax(新窗.height(), 卡.height() + 160));
 }
 
 // ---- The slip panel ------------------------------------------------------------
@@ -82,6 +86,8 @@ void frm薪資發放系統::建立卡片() {
     欄[2].隱藏 = true;
     欄[3].項目 = {QStringLiteral("月薪"), QStringLiteral("日薪"), QStringLiteral("時薪")};
     欄[3].可輸入 = false;
+    // The whole-form clear and unlock leave the pay kind alone: a new slip unlocks it.
+    欄[3].保留 = true;
     // An amount box: 10 characters of digits and the point, named "txt" + its column.
     const auto 數 = [&](const QString& 名, const QString& 標, int 列, int 行, QString 欄名 = {},
                         bool 隱藏 = false) {
@@ -310,8 +316,31 @@ void frm薪資發放系統::首次載入() {
     新增記錄();
 }
 
+void frm薪資發放系統::新增記錄() {
+    // A new slip keeps the number of the slip shown: the moves and the way
+    // back from the query list go on from it.
+    const QString 號 = m目前單號;
+    單據表單::新增記錄();
+    m目前單號 = 號;
+}
+
+QString frm薪資發放系統::最新單號(bool* 錯誤) {
+    // The newest number is the one the form works from ("" when there is
+    // none); a failed read keeps the one it had.
+    bool 失敗 = false;
+    const QString 號 = 單據表單::最新單號(&失敗);
+    if (失敗)
+        *錯誤 = true;
+    else
+        m目前單號 = 號;
+    return 號;
+}
+
+// Clear, lock and unlock reach the whole form, the query and print panels'
+// boxes too, besides the slip's own steps.
 void frm薪資發放系統::清除畫面() {
     同步中_ = true;
+    記錄表單::清除畫面();
     單據表單::清除畫面();
     單_.清除();
     m原值.clear();
@@ -321,9 +350,15 @@ void frm薪資發放系統::清除畫面() {
     同步中_ = false;
 }
 
+void frm薪資發放系統::鎖定畫面() {
+    記錄表單::鎖定畫面();
+    單據表單::鎖定畫面();
+}
+
 void frm薪資發放系統::解除鎖定畫面() {
     // The pay kind is spared by the whole-form unlock: a new slip unlocks it.
     const bool 鎖 = 已鎖定(cbo日月薪);
+    記錄表單::解除鎖定畫面();
     單據表單::解除鎖定畫面();
     if (目前模式() != 模式::新增) 設定鎖定(cbo日月薪, 鎖);
 }
@@ -524,24 +559,29 @@ void frm薪資發放系統::宣告單據步驟() {
             r.單號 = 值.value("薪資單號");
             return r;
         },
-        // A new slip is followed by the next one; a changed one stays shown.
+        // A new slip is followed by the next one (the newest number kept for
+        // the moves); a changed one stays shown.
         .儲存後 = [this](const 單據存檔& r) {
-            if (目前模式() == 模式::新增)
+            if (目前模式() == 模式::新增) {
+                bool 錯誤 = false;
+                最新單號(&錯誤);
                 新增記錄();
-            else
+            } else
                 m目前單號 = r.單號;
         },
     });
     宣告刪除({
-        .刪除 = [this]() -> 單據交易::結果 {
-            const QString 標題 = QStringLiteral("刪除錯誤");
+        .刪除 = [this] {
+            單據交易::結果 r;
+            r.標題 = QStringLiteral("刪除錯誤");
             try {
                 忙碌游標 忙碌;
-                if (發薪資料庫::刪除(連線字串(), m目前單號)) return {.成功 = true};
+                r.成功 = 發薪資料庫::刪除(連線字串(), m目前單號);
+                if (!r.成功) r.訊息 = 發薪資料庫::已不存在訊息();
             } catch (const 資料庫錯誤& e) {
-                return {.訊息 = e.訊息(), .標題 = 標題};
+                r.訊息 = e.訊息();
             }
-            return {.訊息 = 發薪資料庫::已不存在訊息(), .標題 = 標題};
+            return r;
         },
         .一律嚴重 = true,
     });

@@ -66,7 +66,10 @@ class frm薪資發放系統 : public 單據表單 {
     void 開啟查詢結果(const QString& 鍵) override;
     void 準備列印面板() override;
     void 列印(const QString& 列印方式) override;
+    void 新增記錄() override;
+    QString 最新單號(bool* 錯誤) override;
     void 清除畫面() override;
+    void 鎖定畫面() override;
     void 解除鎖定畫面() override;
     void 模式變更(const QString& 模式) override;
 
