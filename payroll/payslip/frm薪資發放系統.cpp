@@ -239,12 +239,10 @@ void frm薪資發放系統::刷新() {
     同步中_ = true;
     for (auto it = 方塊_.constBegin(); it != 方塊_.constEnd(); ++it)
         if (it.value()->text() != 單_.值(it.key())) it.value()->setText(單_.值(it.key()));
-    lbl加班1->setText(單_.值("加班費1單"));
-    lbl加班2->setText(單_.值("加班費2單"));
-    lbl事假單位->setText(單_.值("事假單位"));
-    lbl病假單位->setText(單_.值("病假單位"));
-    lbl遲到扣款3->setText(單_.值("遲到扣款3"));
-    lbl曠職單位->setText(單_.值("曠職單位"));
+    for (auto [標, 欄] : {std::pair{lbl加班1, "加班費1單"}, {lbl加班2, "加班費2單"},
+                          {lbl事假單位, "事假單位"}, {lbl病假單位, "病假單位"},
+                          {lbl遲到扣款3, "遲到扣款3"}, {lbl曠職單位, "曠職單位"}})
+        標->setText(單_.值(欄));
     const QString 種類 = 單_.值("日月薪");
     if (!種類.isEmpty() && cbo日月薪->currentText() != 種類) cbo日月薪->setCurrentText(種類);
     const QString 特休 = 單_.值("特休單位");
@@ -270,11 +268,8 @@ void frm薪資發放系統::讀取名稱() {
                      &s.g加項名稱5, &s.g加項名稱6, &s.g加項名稱7, &s.g加項名稱8};
     QString* 減[] = {&s.g減項名稱1, &s.g減項名稱2, &s.g減項名稱3, &s.g減項名稱4};
     員工資料::加減項名稱 n;
-    try {
-        n = 員工資料::讀取加減項名稱(連線字串());
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得加減項名稱錯誤"), this);
-    }
+    資料庫試行(QStringLiteral("取得加減項名稱錯誤"), this,
+               [&] { n = 員工資料::讀取加減項名稱(連線字串()); });
     for (int i = 0; i < 8; ++i) *加[i] = 名稱_.加項[i] = n.加項.value(i);
     for (int i = 0; i < 4; ++i) *減[i] = 名稱_.減項[i] = n.減項.value(i);
     套用名稱();
@@ -305,12 +300,10 @@ void frm薪資發放系統::首次載入() {
     }
     cbo員工代號->clear();
     cbo員工代號->addItem(QString());
-    try {
+    資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this, [this] {
         for (const auto& [代, 名] : 發薪資料庫::全部員工(連線字串()))
             cbo員工代號->addItem(代.leftJustified(12, QLatin1Char(' ')) + 名);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有員工代號資料錯誤"), this);
-    }
+    });
     m上次薪資月份.clear();
     讀取名稱();
     新增記錄();
@@ -438,14 +431,16 @@ void frm薪資發放系統::發薪日期Enter() {
     }
 }
 
+std::optional<員工預設> frm薪資發放系統::讀取員工(const QString& 鍵) {
+    std::optional<員工預設> e;
+    資料庫試行(QStringLiteral("依員工代號取得員工資料錯誤"), this,
+               [&] { e = 發薪資料庫::讀取員工(連線字串(), 鍵); });
+    return e;
+}
+
 void frm薪資發放系統::員工代號Enter() {
     const QString 鍵 = txt員工代號->text().trimmed();
-    std::optional<員工預設> e;
-    try {
-        e = 發薪資料庫::讀取員工(連線字串(), 鍵);
-    } catch (const 資料庫錯誤& x) {
-        錯誤訊息(x.訊息(), QStringLiteral("依員工代號取得員工資料錯誤"), this);
-    }
+    std::optional<員工預設> e = 讀取員工(鍵);
     if (!e) e = 挑選員工(開啟人事輔助視窗(鍵, txt薪資月份->text().trimmed(), this));
     if (e) 載入員工(*e);
 }
@@ -472,12 +467,9 @@ void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
     const QString 日期 = 單_.值("薪資月份").trimmed();
     忙碌游標 忙碌;
     出勤合計 a;
-    try {
-        a = 發薪資料庫::讀取出勤(連線字串(), 代號, 日期);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依員工代號取得請假天數錯誤"), this);
+    if (!資料庫試行(QStringLiteral("依員工代號取得請假天數錯誤"), this,
+                    [&] { a = 發薪資料庫::讀取出勤(連線字串(), 代號, 日期); }))
         return;
-    }
     if (加班遲到) 單_.套用加班遲到(a);
     if (請假) 單_.套用請假(a);
     刷新();
@@ -485,13 +477,11 @@ void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
 
 void frm薪資發放系統::顯示前月金額() {
     lbl前月金額->clear();
-    try {
+    資料庫試行(QStringLiteral("依員工代號取得前月金額錯誤"), this, [this] {
         const auto v = 發薪資料庫::前月金額(連線字串(), 單_.值("員工代號").trimmed(),
                                             單_.值("薪資月份").trimmed(), 目前模式() == 模式::新增);
         if (v) lbl前月金額->setText(*v);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依員工代號取得前月金額錯誤"), this);
-    }
+    });
 }
 
 void frm薪資發放系統::開啟其他金額() {
@@ -511,10 +501,8 @@ void frm薪資發放系統::宣告單據步驟() {
         .最新 = [](資料庫連線&) { return 發薪資料庫::移動(連線字串(), 方向::最末筆).value_or(QString()); },
         // From the slip shown by keyset; first and last with no slip at all say so.
         .移動 = [this](資料庫連線&, const QString& 名, QString* 單號) {
-            const 方向 往 = 名 == QStringLiteral("第一筆")   ? 方向::第一筆
-                            : 名 == QStringLiteral("上一筆") ? 方向::上一筆
-                            : 名 == QStringLiteral("下一筆") ? 方向::下一筆
-                                                             : 方向::最末筆;
+            static const QStringList 方向名{"第一筆", "上一筆", "下一筆", "最末筆"};
+            const auto 往 = 方向(qMax(0, 方向名.indexOf(名)));
             const auto 號 = 發薪資料庫::移動(連線字串(), 往, *單號);
             if (號) *單號 = *號;
             if (號 || 往 == 方向::上一筆 || 往 == 方向::下一筆) return 號 ? 0 : 1;
@@ -674,15 +662,7 @@ void frm薪資發放系統::建立列印面板() {
             return e ? e->value(0).trimmed() : QString();
         };
         設定對象查找(this, {.代號 = c, .挑選鈕 = b,
-                            .查詢 = [this, 取](const QString& 鍵) {
-                                std::optional<員工預設> e;
-                                try {
-                                    e = 發薪資料庫::讀取員工(連線字串(), 鍵);
-                                } catch (const 資料庫錯誤& x) {
-                                    錯誤訊息(x.訊息(), QStringLiteral("依員工代號取得員工資料錯誤"), this);
-                                }
-                                return 取(e);
-                            },
+                            .查詢 = [this, 取](const QString& 鍵) { return 取(讀取員工(鍵)); },
                             .挑選 = [this, 取](const QString& 鍵) {
                                 return 取(挑選員工(開啟人事輔助視窗(鍵, QString(), this)));
                             },
@@ -722,12 +702,9 @@ void frm薪資發放系統::選擇預設紙張() {
 
 void frm薪資發放系統::準備列印面板() {
     QVector<QPair<QString, QString>> 員工;
-    try {
-        員工 = 發薪資料庫::全部員工(連線字串());
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有員工代號資料錯誤"), this);
+    if (!資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this,
+                    [&] { 員工 = 發薪資料庫::全部員工(連線字串()); }))
         return;
-    }
     if (員工.isEmpty()) {
         鎖定畫面();
         提示訊息(QStringLiteral("請先新增「員工資料」!"), QStringLiteral("訊息"), this);

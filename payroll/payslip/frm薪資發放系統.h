@@ -14,7 +14,6 @@
 #include "platform/forms/單據表單.h"
 
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -84,6 +83,8 @@ class frm薪資發放系統 : public 單據表單 {
     void 日月薪變更();
     void 套用名稱();
     void 讀取名稱();
+    // The employee's defaults by code (its failure said), none when not found.
+    std::optional<發薪計算::員工預設> 讀取員工(const QString& 鍵);
     void 載入員工(const 發薪計算::員工預設& 預設);
     void 讀取出勤(bool 加班遲到, bool 請假);
     void 顯示前月金額();

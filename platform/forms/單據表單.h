@@ -136,6 +136,12 @@ void 最少字寬(QWidget* 框, int 字數);
 // that a row of short buttons fits a narrow window.
 void 緊湊按鈕(QWidget* 容器);
 
+// A step of a form over a service that opens its own connection (takes the
+// connection string): a database failure is said with its text and the
+// critical icon under 標題 and false comes back; other exceptions pass
+// (單據表單_宣告試行.cpp).
+bool 資料庫試行(const QString& 標題, QWidget* 父視窗, const std::function<void()>& 步驟);
+
 // What a slip's save, display and delete declare; the kit runs the steps
 // every slip shares around them (單據表單::宣告儲存, 宣告顯示, 宣告刪除).
 //
