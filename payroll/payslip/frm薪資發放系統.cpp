@@ -43,6 +43,13 @@ std::optional<員工預設> 挑選員工(const 挑選結果& r) {
     return e;
 }
 
+// A control of a pair or trio named 名稱(i).
+template <class W>
+W* 具名(W* w, const char* 名稱, int i) {
+    w->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(名稱)).arg(i));
+    return w;
+}
+
 }  // namespace
 
 frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
@@ -136,10 +143,14 @@ void frm薪資發放系統::建立卡片() {
     }
     建立單頭單據(欄, QStringLiteral("fml明細"));
     移動表頭項({{"cbo特休單位", 10, 6}});
-    QGridLayout* 版 = 表頭_.版面();
-    scmd員工代號 = new QPushButton(QStringLiteral("員工視窗"), pic表頭);
-    scmd員工代號->setObjectName("scmd員工代號");
-    版->addWidget(scmd員工代號, 0, 4);
+    宣告側邊({.按鈕 = {{"員工代號", "員工視窗", "", 0, 4,
+                        [this] {
+                            if (const auto e = 挑選員工(開啟人事輔助視窗(
+                                    txt員工代號->text(), txt薪資月份->text().trimmed(), this)))
+                                載入員工(*e);
+                        },
+                        &scmd員工代號},
+                       {"其他金額", "其他金額", "", 16, 5, [this] { 開啟其他金額(); }, &scmd其他金額}}});
     lbl員工姓名 = 加入表頭標籤("lbl員工姓名", 0, 5);
     // The days of a daily pay, the hours of an hourly one.
     const auto 面板 = [&](const char* 名, int 行, const QVector<std::pair<const char*, const char*>>& 框) {
@@ -166,10 +177,7 @@ void frm薪資發放系統::建立卡片() {
         *成員 = 加入表頭標籤(QString::fromUtf8(名), 列, 行);
     for (int i = 1; i <= 8; ++i) lbl加項 << 加入表頭標籤(QStringLiteral("lbl加項%1").arg(i), 6 + i, 0);
     for (int i = 1; i <= 4; ++i) lbl減項 << 加入表頭標籤(QStringLiteral("lbl減項%1").arg(i), 10 + i, 4);
-    版->addWidget(new QLabel(QStringLiteral("前月金額:"), pic表頭), 16, 2);
-    scmd其他金額 = new QPushButton(QStringLiteral("其他金額"), pic表頭);
-    scmd其他金額->setObjectName("scmd其他金額");
-    版->addWidget(scmd其他金額, 16, 5);
+    表頭_.版面()->addWidget(new QLabel(QStringLiteral("前月金額:"), pic表頭), 16, 2);
     宣告顯示標籤({lbl員工姓名, lbl前月金額, lbl加班1, lbl加班2, lbl事假單位, lbl病假單位, lbl遲到扣款3,
                   lbl曠職單位});
     for (const auto& f : 表頭_.欄位())
@@ -198,11 +206,6 @@ void frm薪資發放系統::建立卡片() {
     });
     離開欄位時(txt薪資月份, [this] { 補零日期欄位(txt薪資月份); });
     connect(txt員工代號, &QLineEdit::returnPressed, this, [this] { 員工代號Enter(); });
-    connect(scmd員工代號, &QPushButton::clicked, this, [this] {
-        if (const auto e = 挑選員工(
-                開啟人事輔助視窗(txt員工代號->text(), txt薪資月份->text().trimmed(), this)))
-            載入員工(*e);
-    });
     connect(cbo日月薪, &QComboBox::currentTextChanged, this, [this](const QString& s) {
         if (同步中_) return;
         if (單_.值("日月薪") != s) 方塊變更("日月薪", s);
@@ -217,7 +220,6 @@ void frm薪資發放系統::建立卡片() {
     connect(cbo特休單位, qOverload<int>(&QComboBox::activated), this, [this](int) {
         if (!同步中_) 讀取出勤(false, true);
     });
-    connect(scmd其他金額, &QPushButton::clicked, this, [this] { 開啟其他金額(); });
 }
 
 
@@ -638,22 +640,25 @@ void frm薪資發放系統::建立列印面板() {
     設定.範圍方塊數 = 0;
     auto* p = new 列印面板(設定, this);
     auto* 版 = new QGridLayout;
+    for (auto [文字, 列, 行] : {std::tuple{"發薪日期:", 0, 0}, {"～", 0, 2}, {"員　　工:", 1, 0}, {"～", 2, 0}})
+        版->addWidget(new QLabel(QString::fromUtf8(文字), p), 列, 行);
+    // The pay dates, then each employee end with its picker and name.
     for (int i = 0; i < 2; ++i) {
-        auto* d = new QLineEdit(p);
-        d->setObjectName(QStringLiteral("txt薪資月份列印(%1)").arg(i));
+        auto* d = 具名(new QLineEdit(p), "txt薪資月份列印", i);
         d->setMaxLength(7);
         安裝按鍵過濾(d, 3);
-        txt薪資月份列印 << d;
-        auto* c = new QLineEdit(p);
-        c->setObjectName(QStringLiteral("txt員工代號_列印(%1)").arg(i));
+        auto* c = 具名(new QLineEdit(p), "txt員工代號_列印", i);
         c->setMaxLength(10);
+        auto* n = 具名(new QLabel(p), "lbl員工姓名_列印", i);
+        auto* b = 具名(new QPushButton(QStringLiteral("員工視窗"), p), "scmd員工_列印", i);
+        txt薪資月份列印 << d;
         txt員工代號_列印 << c;
-        auto* n = new QLabel(p);
-        n->setObjectName(QStringLiteral("lbl員工姓名_列印(%1)").arg(i));
         lbl員工姓名_列印 << n;
-        auto* b = new QPushButton(QStringLiteral("員工視窗"), p);
-        b->setObjectName(QStringLiteral("scmd員工_列印(%1)").arg(i));
         scmd員工_列印 << b;
+        版->addWidget(d, 0, 1 + 2 * i);
+        版->addWidget(c, 1 + i, 1);
+        版->addWidget(b, 1 + i, 2);
+        版->addWidget(n, 1 + i, 3);
         // Printing reads saved slips: the pick-list offers every active
         // employee, not only those still without a slip of some pay date.
         auto 姓名 = std::make_shared<QString>();
@@ -673,23 +678,9 @@ void frm薪資發放系統::建立列印面板() {
                             },
                             .下一欄 = b, .按鈕下一欄 = c});
     }
-    版->addWidget(new QLabel(QStringLiteral("發薪日期:"), p), 0, 0);
-    版->addWidget(txt薪資月份列印[0], 0, 1);
-    版->addWidget(new QLabel(QStringLiteral("～"), p), 0, 2);
-    版->addWidget(txt薪資月份列印[1], 0, 3);
-    版->addWidget(new QLabel(QStringLiteral("員　　工:"), p), 1, 0);
-    版->addWidget(new QLabel(QStringLiteral("～"), p), 2, 0);
-    for (int i = 0; i < 2; ++i) {
-        版->addWidget(txt員工代號_列印[i], 1 + i, 1);
-        版->addWidget(scmd員工_列印[i], 1 + i, 2);
-        版->addWidget(lbl員工姓名_列印[i], 1 + i, 3);
-    }
-    const QStringList 紙[] = {{"中一刀"}, {"A4(半張)"}, {"A4"}};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QRadioButton(紙[i].first(), p);
-        b->setObjectName(QStringLiteral("sopt紙張大小(%1)").arg(i));
-        sopt紙張大小 << b;
-        版->addWidget(b, 3, i + 1);
+    for (const char* 紙 : {"中一刀", "A4(半張)", "A4"}) {
+        sopt紙張大小 << 具名(new QRadioButton(QString::fromUtf8(紙), p), "sopt紙張大小", sopt紙張大小.size());
+        版->addWidget(sopt紙張大小.last(), 3, sopt紙張大小.size());
     }
     p->額外區()->addLayout(版);
     設定列印面板(p);
