@@ -264,7 +264,7 @@ void frm薪資發放系統::日月薪變更() {
     pic天數->setVisible(t == QStringLiteral("日薪"));
 }
 
-void frm薪資發放系統::讀取名稱() {
+void frm薪資發放系統::取得加減項名稱() {
     auto& s = 交接區();
     QString* 加[] = {&s.g加項名稱1, &s.g加項名稱2, &s.g加項名稱3, &s.g加項名稱4,
                      &s.g加項名稱5, &s.g加項名稱6, &s.g加項名稱7, &s.g加項名稱8};
@@ -307,7 +307,7 @@ void frm薪資發放系統::首次載入() {
             cbo員工代號->addItem(代.leftJustified(12, QLatin1Char(' ')) + 名);
     });
     m上次薪資月份.clear();
-    讀取名稱();
+    取得加減項名稱();
     新增記錄();
 }
 
@@ -394,7 +394,7 @@ int frm薪資發放系統::顯示單據(const QString& 鍵) {
     }
     單_.載入中 = false;
     if (結果 == 0) {
-        顯示前月金額();
+        依員工代號取得前月金額();
         txt薪資月份->setFocus();
         txt薪資月份->selectAll();
     }
@@ -429,11 +429,11 @@ void frm薪資發放系統::發薪日期Enter() {
     // and previous net pay.
     if (!單_.員工姓名.isEmpty() && !單_.值("員工代號").trimmed().isEmpty()) {
         讀取出勤(true, true);
-        顯示前月金額();
+        依員工代號取得前月金額();
     }
 }
 
-std::optional<員工預設> frm薪資發放系統::讀取員工(const QString& 鍵) {
+std::optional<員工預設> frm薪資發放系統::依員工代號取得員工資料(const QString& 鍵) {
     std::optional<員工預設> e;
     資料庫試行(QStringLiteral("依員工代號取得員工資料錯誤"), this,
                [&] { e = 發薪資料庫::讀取員工(連線字串(), 鍵); });
@@ -442,7 +442,7 @@ std::optional<員工預設> frm薪資發放系統::讀取員工(const QString& �
 
 void frm薪資發放系統::員工代號Enter() {
     const QString 鍵 = txt員工代號->text().trimmed();
-    std::optional<員工預設> e = 讀取員工(鍵);
+    std::optional<員工預設> e = 依員工代號取得員工資料(鍵);
     if (!e) e = 挑選員工(開啟人事輔助視窗(鍵, txt薪資月份->text().trimmed(), this));
     if (e) 載入員工(*e);
 }
@@ -460,7 +460,7 @@ void frm薪資發放系統::載入員工(const 員工預設& 預設) {
     讀取出勤(true, true);
     單_.計算合計();
     刷新();
-    顯示前月金額();
+    依員工代號取得前月金額();
     cbo日月薪->setFocus();
 }
 
@@ -477,7 +477,7 @@ void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
     刷新();
 }
 
-void frm薪資發放系統::顯示前月金額() {
+void frm薪資發放系統::依員工代號取得前月金額() {
     lbl前月金額->clear();
     資料庫試行(QStringLiteral("依員工代號取得前月金額錯誤"), this, [this] {
         const auto v = 發薪資料庫::前月金額(連線字串(), 單_.值("員工代號").trimmed(),
@@ -667,7 +667,9 @@ void frm薪資發放系統::建立列印面板() {
             return e ? e->value(0).trimmed() : QString();
         };
         設定對象查找(this, {.代號 = c, .挑選鈕 = b,
-                            .查詢 = [this, 取](const QString& 鍵) { return 取(讀取員工(鍵)); },
+                            .查詢 = [this, 取](const QString& 鍵) {
+                                return 取(依員工代號取得員工資料(鍵));
+                            },
                             .挑選 = [this, 取](const QString& 鍵) {
                                 return 取(挑選員工(開啟人事輔助視窗(鍵, QString(), this)));
                             },
@@ -743,7 +745,7 @@ void frm薪資發放系統::列印員工薪資表() {
         範圍 = {txt薪資月份列印[0]->text(), txt薪資月份列印[1]->text(), txt員工代號_列印[0]->text(),
                 txt員工代號_列印[1]->text()};
     }
-    讀取名稱();
+    取得加減項名稱();
     const auto b = 發薪資料庫::整理範圍(範圍);
     auto& s = g();
     s.g列印參數5 = b.起日;

@@ -82,12 +82,12 @@ class frm薪資發放系統 : public 單據表單 {
     void 刷新();
     void 日月薪變更();
     void 套用名稱();
-    void 讀取名稱();
+    void 取得加減項名稱();
     // The employee's defaults by code (its failure said), none when not found.
-    std::optional<發薪計算::員工預設> 讀取員工(const QString& 鍵);
+    std::optional<發薪計算::員工預設> 依員工代號取得員工資料(const QString& 鍵);
     void 載入員工(const 發薪計算::員工預設& 預設);
     void 讀取出勤(bool 加班遲到, bool 請假);
-    void 顯示前月金額();
+    void 依員工代號取得前月金額();
     void 列印員工薪資表();
     void 選擇預設紙張();
 
