@@ -241,20 +241,13 @@ void frm薪資發放系統::刷新() {
     同步中_ = true;
     for (auto it = 方塊_.constBegin(); it != 方塊_.constEnd(); ++it)
         if (it.value()->text() != 單_.值(it.key())) it.value()->setText(單_.值(it.key()));
-    for (auto [標, 欄] : {std::pair{lbl加班1, "加班費1單"}, {lbl加班2, "加班費2單"},
-                          {lbl事假單位, "事假單位"}, {lbl病假單位, "病假單位"},
-                          {lbl遲到扣款3, "遲到扣款3"}, {lbl曠職單位, "曠職單位"}})
-        標->setText(單_.值(欄));
-    const QString 種類 = 單_.值("日月薪");
-    if (!種類.isEmpty() && cbo日月薪->currentText() != 種類) cbo日月薪->setCurrentText(種類);
-    const QString 特休 = 單_.值("特休單位");
-    if (cbo特休單位->currentText() != 特休) {
-        const int i = cbo特休單位->findText(特休);
-        if (i >= 0)
-            cbo特休單位->setCurrentIndex(i);
-        else
-            cbo特休單位->setEditText(特休);
-    }
+    // The unit labels, and the two lists on the entry of the slip's text (a
+    // text no entry has leaves the list as it is).
+    for (auto [w, 欄] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {lbl加班1, "加班費1單"}, {lbl加班2, "加班費2單"}, {lbl事假單位, "事假單位"},
+             {lbl病假單位, "病假單位"}, {lbl遲到扣款3, "遲到扣款3"}, {lbl曠職單位, "曠職單位"},
+             {cbo日月薪, "日月薪"}, {cbo特休單位, "特休單位"}})
+        設定控制項文字(w, 單_.值(欄));
     同步中_ = false;
 }
 
