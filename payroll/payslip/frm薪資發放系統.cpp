@@ -101,16 +101,17 @@ void frm薪資發放系統::建立卡片() {
         欄 << 卡片欄位{.名稱 = 名, .種類 = K::數字, .欄 = 欄名.isEmpty() ? 名.mid(3) : 欄名,
                        .標籤 = 標, .長度 = 10, .按鍵 = 3, .隱藏 = 隱藏, .列 = 列, .行 = 行};
     };
-    // One half: its rows of one box, of two boxes with a unit between, its
-    // custom items and its hidden other amount.
+    // One half: its rows of one box, of two boxes with a unit between (Tab
+    // reaches the right one first, as it always did), its custom items and
+    // its hidden other amount.
     struct 列項 {
         const char *標, *名, *名2 = nullptr;
     };
     const auto 半 = [&](int 行, const QVector<列項>& 列們, const QString& 前綴, int 項數) {
         int r = 2;
         for (const 列項& x : 列們) {
-            數(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r, 行);
             if (x.名2) 數(QString::fromUtf8(x.名2), {}, r, 行 + 1);
+            數(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r, 行);
             ++r;
         }
         for (int i = 1; i <= 項數; ++i, ++r)

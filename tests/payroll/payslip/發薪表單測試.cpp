@@ -361,6 +361,25 @@ class PaySlipFormTest : public QObject {
         QVERIFY(已鎖定(f->cbo員工代號));
     }
 
+    // Tab runs down each half; in a row of two boxes it reaches the right
+    // one (the amount, the leave's unit) before the left one.
+    void tabRunsDownEachHalf() {
+        開啟();
+        f->activateWindow();
+        f->方塊("職務加給")->setFocus();
+        QStringList 經過;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            經過 << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(經過, (QStringList{"txt加班費1元", "txt加班費1時", "txt加班費2元", "txt加班費2時"}));
+        f->方塊("曠職1")->setFocus();
+        QTest::keyClick(f->方塊("曠職1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->cbo特休單位);
+        QTest::keyClick(f->cbo特休單位, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->方塊("特休"));
+    }
+
     // The window asks for the room of its slip, at least a new window's own
     // size and in its place, and no more: with a small font it is narrower
     // than an 800×600 screen (the screen bounds the rest when it shows).
