@@ -305,17 +305,17 @@ void frm薪資發放系統::首次載入() {
     新增記錄();
 }
 
+// 新增薪資單: a new slip keeps the number of the slip shown; the moves and
+// the way back from the query list go on from it.
 void frm薪資發放系統::新增記錄() {
-    // A new slip keeps the number of the slip shown: the moves and the way
-    // back from the query list go on from it.
     const QString 號 = m目前單號;
     單據表單::新增記錄();
     m目前單號 = 號;
 }
 
+// 取得所有薪資單號: the newest number is the one the form works from (""
+// when there is none); a failed read keeps the one it had.
 QString frm薪資發放系統::最新單號(bool* 錯誤) {
-    // The newest number is the one the form works from ("" when there is
-    // none); a failed read keeps the one it had.
     bool 失敗 = false;
     const QString 號 = 單據表單::最新單號(&失敗);
     if (失敗)
@@ -364,6 +364,7 @@ void frm薪資發放系統::新單據() {
     txt薪資月份->selectAll();
 }
 
+// 依薪資單號顯示資料: 0 shown, 9 not found, failed or with a bad pay date.
 int frm薪資發放系統::顯示單據(const QString& 鍵) {
     忙碌游標 忙碌;
     單_.載入中 = true;
@@ -458,6 +459,7 @@ void frm薪資發放系統::載入員工(const 員工預設& 預設) {
     cbo日月薪->setFocus();
 }
 
+// 依員工代號取得加班遲到時間 (加班遲到) and 依員工代號取得請假天數 (請假).
 void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
     const QString 代號 = 單_.值("員工代號").trimmed();
     const QString 日期 = 單_.值("薪資月份").trimmed();
@@ -492,6 +494,7 @@ void frm薪資發放系統::開啟其他金額() {
 
 void frm薪資發放系統::宣告單據步驟() {
     using 發薪資料庫::方向;
+    // 取得所有薪資單號 and 移動資料.
     宣告移動({
         .最新錯誤標題 = QStringLiteral("取得所有薪資單號錯誤"),
         .最新 = [](資料庫連線&) { return 發薪資料庫::移動(連線字串(), 方向::最末筆).value_or(QString()); },
@@ -506,6 +509,7 @@ void frm薪資發放系統::宣告單據步驟() {
             return 9;
         },
     });
+    // 儲存發薪資料.
     宣告儲存({
         .準備 = [this](單據儲存種類) {
             補零日期欄位(txt薪資月份);
@@ -554,6 +558,7 @@ void frm薪資發放系統::宣告單據步驟() {
                 m目前單號 = r.單號;
         },
     });
+    // 刪除薪資單.
     宣告刪除({
         .刪除 = [this] {
             單據交易::結果 r;
@@ -621,6 +626,7 @@ void frm薪資發放系統::開始查詢() {
     pic查詢明細表->焦點至表格();
 }
 
+// 顯示指定薪資單.
 void frm薪資發放系統::開啟查詢結果(const QString& 鍵) {
     重設查詢條件 = false;
     依單號顯示(鍵);
@@ -687,6 +693,7 @@ void frm薪資發放系統::選擇預設紙張() {
     sopt紙張大小[d == QStringLiteral("1") ? 1 : d == QStringLiteral("2") ? 2 : 0]->setChecked(true);
 }
 
+// 進入列印畫面's defaults.
 void frm薪資發放系統::準備列印面板() {
     QVector<QPair<QString, QString>> 員工;
     if (!資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this,
