@@ -178,7 +178,31 @@ void 薪資單::計算本薪() {
         設定("本薪", 數字(率.月薪));
 }
 
+class 薪資單::合計延後 {
+  public:
+    explicit 合計延後(薪資單& s) : s_(s) { ++s_.延後層_; }
+    ~合計延後() {
+        if (--s_.延後層_ == 0 && s_.合計待算_) {
+            s_.合計待算_ = false;
+            s_.計算合計();
+        }
+    }
+    合計延後(const 合計延後&) = delete;
+    合計延後& operator=(const 合計延後&) = delete;
+
+  private:
+    薪資單& s_;
+};
+
 void 薪資單::計算合計() {
+    if (延後層_ > 0) {
+        合計待算_ = true;
+        return;
+    }
+    算合計();
+}
+
+void 薪資單::算合計() {
     double 加 = 0, 減 = 0;
     for (const QString& c : 加項欄位()) 加 += 取數(值(c));
     for (const QString& c : 減項欄位()) 減 += 取數(值(c));
@@ -206,6 +230,7 @@ void 薪資單::載入(const QHash<QString, QString>& 列, const 費率& 費率�
 }
 
 void 薪資單::套用員工(const 員工預設& 預設, const 加減項名稱& 名稱) {
+    合計延後 延後(*this);
     auto 欄 = [&](int i) { return i < 預設.size() ? 預設[i].trimmed() : QString(); };
     auto 數 = [&](int i) { return 取數(欄(i)); };
     設定("員工代號", 欄(0));
@@ -245,6 +270,7 @@ void 薪資單::套用員工(const 員工預設& 預設, const 加減項名稱& 
 }
 
 void 薪資單::套用加班遲到(const 出勤合計& 合計) {
+    合計延後 延後(*this);
     設定("加班費1時", QStringLiteral("0"));
     設定("加班費2時", QStringLiteral("0"));
     設定("遲到扣款1", QStringLiteral("0"));
@@ -260,6 +286,7 @@ void 薪資單::套用加班遲到(const 出勤合計& 合計) {
 }
 
 void 薪資單::套用請假(const 出勤合計& 合計) {
+    合計延後 延後(*this);
     double 總日 = 0;
     for (const 假別& k : 四假) 設定(QString::fromUtf8(k.數量), QStringLiteral("0"));
     for (int i = 0; i < 4; ++i) {
@@ -280,6 +307,7 @@ void 薪資單::套用請假(const 出勤合計& 合計) {
 }
 
 void 薪資單::設定發薪日期(const QString& 薪資月份, int 應到) {
+    合計延後 延後(*this);
     設定("薪資月份", 薪資月份);
     if (!載入中) 設定("薪資單號", 薪資月份 + 值("員工代號"));
     if (應到 > 0) {
