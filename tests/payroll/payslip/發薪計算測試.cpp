@@ -9,6 +9,8 @@
 
 #include "payroll/attendance/出勤計算.h"
 #include "payroll/payslip/發薪計算.h"
+#include "platform/formats/十進位.h"
+#include "platform/formats/輸出格式.h"
 #include "platform/system/系統.h"
 
 using namespace 發薪計算;
@@ -61,6 +63,19 @@ TEST(值的形式, 數字與日月薪) {
     EXPECT_TRUE(文字欄位("加項3"));
     EXPECT_FALSE(文字欄位("加項3元"));
     EXPECT_FALSE(文字欄位("事假1"));
+}
+
+// The slip's whole amounts, the leave days and the totals round as
+// 四捨五入 does, whole numbers and zeros included, which skip its text.
+TEST(值的形式, 整數與請假天數如四捨五入) {
+    for (const double v : {0.0, -0.0, 1.0, -1.0, 2.5, -2.5, 0.49999999999999994, 1234.5,
+                           -752.5, 999999999999999.0, 1e15, 1e15 + 2, 123456789012345.5,
+                           4.35 * 100, 1e300})
+        EXPECT_EQ(整數(v), 純數字文字(四捨五入(v, 0))) << v;
+    for (const auto& [日, 時] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.5}, {2.0, 12.0},
+                               {0.0, 1.0}, {-0.0, 0.0}, {1.0005, 0.0}, {3.0, -4.0}})
+        EXPECT_EQ(請假天數(日, 時), 四捨五入(日, 3) + 四捨五入(時 / 8.0, 3)) << 日 << " " << 時;
+    EXPECT_FALSE(std::signbit(請假天數(-0.0, -0.0)));
 }
 
 // A slip with an employee's units and rates, without attendance.
