@@ -11,7 +11,6 @@ using namespace 資料庫內部;
     : cn_(cn) {
     sqlite3* db = cn_.原生();
     if (重用 == 陳述重用::快取) {
-        cn_.檢查交易狀態(sql);
         借用_ = std::make_unique<借用陳述>(db, &cn_.快取(), sql, &cn_.有效_);
         st_ = 借用_->st();
         if (!st_) 拋出其他(QStringLiteral("沒有 SQL 陳述式: ") + sql);
@@ -33,6 +32,12 @@ using namespace 資料庫內部;
             throw;
         }
     }
+    讀欄名();
+}
+
+void 逐筆查詢::讀欄名() {
+    欄位_.clear();
+    索引_.clear();
     const int n = sqlite3_column_count(st_);
     for (int i = 0; i < n; ++i) {
         欄位_ << QString::fromUtf8(sqlite3_column_name(st_, i));
@@ -60,6 +65,10 @@ bool 逐筆查詢::下一筆() {
         if (借用_) 借用_->作廢();
         拋出(cn_.原生(), rc);
     }
+    // A kept statement the engine prepared again at this first step (the
+    // schema changed meanwhile) has its columns as they are now.
+    if (借用_ && !已讀首筆_) 讀欄名();
+    已讀首筆_ = true;
     const int n = 欄位_.size();
     列_.resize(n);
     for (int i = 0; i < n; ++i) 列_[i] = 讀欄(st_, i);

@@ -47,6 +47,7 @@ class 逐筆查詢 {
     QString 文字(const QString& 欄位) const { return 值(欄位).toString(); }
 
   private:
+    void 讀欄名();
     資料庫連線& cn_;
     sqlite3_stmt* st_ = nullptr;
     std::unique_ptr<資料庫內部::借用陳述> 借用_;  // the kept statement, with 快取
@@ -54,4 +55,5 @@ class 逐筆查詢 {
     QHash<QString, int> 索引_;
     QVector<QVariant> 列_;
     bool 結束_ = false;
+    bool 已讀首筆_ = false;
 };

@@ -158,6 +158,12 @@ TEST(陳述快取, 結構變更後) {
         另一.執行("ALTER TABLE t ADD COLUMN x TEXT DEFAULT '預設'");
     }
     EXPECT_EQ(cn.快取陳述數(), 1);
+    {
+        逐筆查詢 q(cn, 星, {}, 陳述重用::快取);
+        ASSERT_TRUE(q.下一筆());
+        EXPECT_EQ(q.欄位名稱().size(), 4);
+        EXPECT_EQ(q.文字("x"), "預設");
+    }
     const 資料集 rs = cn.快取查詢(星);
     EXPECT_EQ(rs.欄位名稱(), (QStringList{"k", "v", "w", "x"}));
     EXPECT_EQ(rs.文字("x"), "預設");
