@@ -153,9 +153,10 @@ std::optional<發薪計算::員工預設> 讀取員工(資料庫連線& cn, cons
 
 發薪計算::費率 讀取費率(const QString& 連線字串, const QString& 代號, QString* 姓名) {
     資料庫連線 cn(連線字串);
-    auto rs = cn.查詢(QStringLiteral("SELECT 員工姓名, 月薪, 日薪, 時薪, 全勤獎金, 加班費1, 加班費2, "
-                                     "事假, 病假, 遲到扣款, 曠職 FROM 員工資料 WHERE 員工代號 = ?"),
-                      {代號});
+    auto rs = cn.快取查詢(QStringLiteral("SELECT 員工姓名, 月薪, 日薪, 時薪, 全勤獎金, 加班費1, "
+                                         "加班費2, 事假, 病假, 遲到扣款, 曠職 FROM 員工資料 "
+                                         "WHERE 員工代號 = ?"),
+                          {代號});
     發薪計算::費率 r;
     if (姓名) 姓名->clear();
     if (rs.eof()) return r;
@@ -219,12 +220,12 @@ std::optional<QString> 前月金額(const QString& 連線字串, const QString& 
                                  const QString& 發薪日期, bool 新單) {
     資料庫連線 cn(連線字串);
     const QVariant v =
-        新單 ? cn.單值(QStringLiteral("SELECT 實發金額 FROM 發薪資料 WHERE 員工代號 = ? "
-                                      "ORDER BY 薪資月份 DESC LIMIT 1"),
-                       {代號})
-             : cn.單值(QStringLiteral("SELECT 實發金額 FROM 發薪資料 WHERE 員工代號 = ? AND "
-                                      "薪資月份 < ? ORDER BY 薪資月份 DESC LIMIT 1"),
-                       {代號, 發薪日期});
+        新單 ? cn.快取單值(QStringLiteral("SELECT 實發金額 FROM 發薪資料 WHERE 員工代號 = ? "
+                                          "ORDER BY 薪資月份 DESC LIMIT 1"),
+                           {代號})
+             : cn.快取單值(QStringLiteral("SELECT 實發金額 FROM 發薪資料 WHERE 員工代號 = ? AND "
+                                          "薪資月份 < ? ORDER BY 薪資月份 DESC LIMIT 1"),
+                           {代號, 發薪日期});
     if (!v.isValid()) return std::nullopt;
     return 發薪計算::數字(v.toString());
 }
