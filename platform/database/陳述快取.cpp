@@ -2,6 +2,8 @@
 // for one use from them or prepared for it alone.
 #include "platform/database/資料庫內部.h"
 
+#include <cstring>
+
 namespace 資料庫內部 {
 
 陳述快取::~陳述快取() { 清空(); }
