@@ -21,6 +21,9 @@
 #include "invoices/發票資料.h"
 #include "menu/啟動資料校正.h"
 #include "openitems/未結報表.h"
+#include "payroll/payslip/發薪計算.h"
+#include "payroll/payslip/發薪資料庫.h"
+#include "payroll/reports/薪資報表陳述.h"
 #include "picklists/挑選清單查詢.h"
 #include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
@@ -587,6 +590,78 @@ BENCHMARK(BM_啟動校正首次)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// ---- Payroll --------------------------------------------------------------------
+// A pay slip for the month after the history, as the slip form makes it: the
+// employee's defaults and the month's attendance read, the slip computed and
+// saved in its own transaction (the slip is deleted again, untimed).
+void BM_發薪儲存(benchmark::State& state) {
+    兩檔(state, 10, [](基準檔& f, int i) {
+        const QString 代號 = QStringLiteral("M%1").arg(i % f.規模.員工 + 1, 3, 10, QLatin1Char('0'));
+        const QString 發薪日 = 十年發薪日(120);
+        const 發薪計算::加減項名稱 名稱;
+        const double 秒 = 計時([&] {
+            發薪計算::薪資單 s;
+            s.設定發薪日期(發薪日, 發薪計算::應到天數(QStringLiteral("1"), 發薪日));
+            const auto 預設 = 發薪資料庫::讀取員工(f.連線字串, 代號);
+            if (!預設) throw std::runtime_error("no employee");
+            s.套用員工(*預設, 名稱);
+            const auto 合 = 發薪資料庫::讀取出勤(f.連線字串, 代號, 發薪日);
+            s.套用加班遲到(合);
+            s.套用請假(合);
+            s.計算合計();
+            發薪資料庫::儲存(f.連線字串, true, {}, {}, 發薪資料庫::儲存形式(s.全部(), 名稱));
+        });
+        發薪資料庫::刪除(f.連線字串, 發薪日 + 代號);
+        return 秒;
+    });
+}
+BENCHMARK(BM_發薪儲存)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The payroll reports' rows for the newest month (0) and year (1): the
+// salary status report, the yearly summary, the per-employee yearly report,
+// the insurance and tax detail and totals; and the transfer list of the
+// newest pay date.
+薪資報表::狀況條件 薪資期間(bool 一年) {
+    return 一年 ? 薪資報表::狀況條件{QStringLiteral("1140101"), QStringLiteral("1141231"), {}, {}}
+                : 薪資報表::狀況條件{QStringLiteral("1141201"), QStringLiteral("11412"), {}, {}};
+}
+薪資報表::勞健保條件 勞健保期間(bool 一年) {
+    薪資報表::勞健保條件 c;
+    c.起日 = 一年 ? QStringLiteral("1140101") : QStringLiteral("1141201");
+    c.迄日 = QStringLiteral("1141231");
+    return c;
+}
+
+void BM_薪資狀況月報(benchmark::State& state) {
+    報表(state, 5, 薪資報表::月報陳述(薪資期間(state.range(0) != 0)).查詢語法());
+}
+BENCHMARK(BM_薪資狀況月報)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_薪資狀況年報(benchmark::State& state) {
+    報表(state, 5, 薪資報表::年報陳述(薪資期間(state.range(0) != 0)).查詢語法());
+}
+BENCHMARK(BM_薪資狀況年報)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_薪資個人年報(benchmark::State& state) {
+    報表(state, 5, 薪資報表::個人年報陳述(薪資期間(state.range(0) != 0)).查詢語法());
+}
+BENCHMARK(BM_薪資個人年報)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_勞健保明細(benchmark::State& state) {
+    報表(state, 5, 薪資報表::勞健保明細陳述(勞健保期間(state.range(0) != 0)).查詢語法());
+}
+BENCHMARK(BM_勞健保明細)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_勞健保總表(benchmark::State& state) {
+    報表(state, 5, 薪資報表::勞健保總表陳述(勞健保期間(state.range(0) != 0)).查詢語法());
+}
+BENCHMARK(BM_勞健保總表)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_薪資轉帳明細(benchmark::State& state) {
+    報表(state, 5, 薪資報表::轉帳陳述(十年發薪日(119), QStringLiteral("1")).查詢語法());
+}
+BENCHMARK(BM_薪資轉帳明細)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
