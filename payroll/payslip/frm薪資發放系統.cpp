@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include "core/工作階段.h"
 #include "core/日期欄位.h"
@@ -722,10 +723,8 @@ void frm薪資發放系統::列印(const QString& 列印方式) {
 }
 
 void frm薪資發放系統::列印員工薪資表() {
-    struct 清空 {
-        QString& s;
-        ~清空() { s.clear(); }
-    } 結束{m列印條件};
+    // The print run's choice lasts for this run only.
+    const auto 結束 = qScopeGuard([this] { m列印條件.clear(); });
     發薪資料庫::列印範圍 範圍;
     if (m列印條件 == QStringLiteral("單筆")) {
         const QString 日 = txt薪資月份->text().trimmed(), 代 = txt員工代號->text().trimmed();

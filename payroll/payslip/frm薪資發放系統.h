@@ -41,7 +41,6 @@ class frm薪資發放系統 : public 單據表單 {
 
     // The box of a column, or nullptr.
     QLineEdit* 方塊(const QString& 欄) const { return 方塊_.value(欄); }
-    const 發薪計算::薪資單& 單() const { return 單_; }
     const QString& 目前單號() const { return m目前單號; }
     // The print run: what the print panel or "preview" chose.
     QString m列印方式, m列印條件;
