@@ -681,17 +681,20 @@ void KitTest::queryRunAndOpen() {
     f->close();
 }
 
+// A table 清單 of n rows K00001, K00002, ... named 名1, 名2, ...
+void 建立清單(暫存資料庫& db, int n) {
+    資料庫連線 cn(db.連線字串());
+    cn.執行("CREATE TABLE 清單 (代號 TEXT PRIMARY KEY, 名稱 TEXT)");
+    cn.執行(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                    "INSERT INTO 清單 SELECT printf('K%05d', i), '名' || i FROM n")
+                .arg(n));
+}
+
 void KitTest::queryInBatches() {
     // A long list: the count on the status bar is the whole list's, the grid
     // holds a first batch and reads on as the list scrolls down.
     暫存資料庫 db(false);
-    {
-        資料庫連線 cn(db.連線字串());
-        cn.執行("CREATE TABLE 清單 (代號 TEXT PRIMARY KEY, 名稱 TEXT)");
-        cn.執行(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
-            "INSERT INTO 清單 SELECT printf('K%05d', i), '名' || i FROM n");
-    }
+    建立清單(db, 5000);
     訊息記錄器 記錄;
     auto* f = new 測試表單;
     f->連線 = db.連線字串();
@@ -741,13 +744,7 @@ void KitTest::queryReplacement() {
     // probe holds (here a narrower range), the statement itself when not;
     // the count follows the one read.
     暫存資料庫 db(false);
-    {
-        資料庫連線 cn(db.連線字串());
-        cn.執行("CREATE TABLE 清單 (代號 TEXT PRIMARY KEY, 名稱 TEXT)");
-        cn.執行(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-            "INSERT INTO 清單 SELECT printf('K%05d', i), '名' || i FROM n");
-    }
+    建立清單(db, 300);
     for (const bool 成立 : {true, false}) {
         auto* f = new 測試表單;
         f->連線 = db.連線字串();
