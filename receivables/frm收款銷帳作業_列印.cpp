@@ -94,45 +94,39 @@ void 銷帳表單::建立列印面板() {
     }
     sopt選擇報表 = new 報表選擇框(報表名, 2, p);
     p->額外區()->addWidget(sopt選擇報表);
-    auto 列 = [&](const QString& 名稱) {
+    // The rows under the report choice, each a caption and its controls.
+    auto 列 = [&](const QString& 名稱, const QString& 標題) {
         auto* w = new QWidget(p);
         w->setObjectName(名稱);
         (new QHBoxLayout(w))->setContentsMargins(0, 0, 0, 0);
+        if (!標題.isEmpty()) w->layout()->addWidget(new QLabel(標題, w));
         p->額外區()->addWidget(w);
         return w;
     };
-    auto* 選擇列 = 列(QStringLiteral("pic選擇"));
-    const QString 標[] = {畫面_.日期選項, 畫面_.單號選項};
-    for (int i = 0; i < 2; ++i) {
-        opt選擇[i] = new QRadioButton(標[i], 選擇列);
-        opt選擇[i]->setObjectName(QStringLiteral("opt選擇(%1)").arg(i));
-        選擇列->layout()->addWidget(opt選擇[i]);
-    }
-    pic對象 = 列(畫面_.對象列名稱);
-    pic對象->layout()->addWidget(new QLabel(畫面_.對象列標籤, pic對象));
-    scmd對象_報表 = new QPushButton(畫面_.對象鈕標題, pic對象);
-    scmd對象_報表->setObjectName(畫面_.對象鈕名稱);
-    pic對象->layout()->addWidget(scmd對象_報表);
-    pic1 = 列(QStringLiteral("pic1"));
-    pic1->layout()->addWidget(new QLabel(畫面_.銀行標籤, pic1));
-    scmd銀行_報表 = new QPushButton(QStringLiteral("銀行"), pic1);
-    scmd銀行_報表->setObjectName(畫面_.銀行鈕報表名稱);
-    pic1->layout()->addWidget(scmd銀行_報表);
-    pic3 = 列(QStringLiteral("pic3"));
-    pic3->layout()->addWidget(new QLabel(QStringLiteral("折讓理由:"), pic3));
-    cbo選擇報表 = new QComboBox(pic3);
-    cbo選擇報表->setObjectName(QStringLiteral("cbo選擇報表"));
+    auto 加入 = [](QWidget* 列, auto* w, const QString& 名稱) {
+        w->setObjectName(名稱);
+        列->layout()->addWidget(w);
+        return w;
+    };
+    auto* 選擇列 = 列(QStringLiteral("pic選擇"), {});
+    const QString& 款 = 畫面_.款;
+    for (int i = 0; i < 2; ++i)
+        opt選擇[i] = 加入(選擇列, new QRadioButton(款 + (i ? "款單號:" : "款日期:"), 選擇列),
+                          QStringLiteral("opt選擇(%1)").arg(i));
+    pic對象 = 列(畫面_.對象列名稱, 畫面_.對象列標籤);
+    scmd對象_報表 = 加入(pic對象, new QPushButton(畫面_.對象, pic對象), "scmd" + 畫面_.對象);
+    const QString 銀行詞 = 畫面_.銀行名稱.mid(3);
+    pic1 = 列(QStringLiteral("pic1"), 銀行詞 + ":");
+    scmd銀行_報表 = 加入(pic1, new QPushButton(QStringLiteral("銀行"), pic1), "scmd" + 銀行詞 + "_報表");
+    pic3 = 列(QStringLiteral("pic3"), QStringLiteral("折讓理由:"));
+    cbo選擇報表 = 加入(pic3, new QComboBox(pic3), QStringLiteral("cbo選擇報表"));
     cbo選擇報表->setEditable(true);
-    pic3->layout()->addWidget(cbo選擇報表);
     if (有印表機) {
-        pic印表機 = 列(QStringLiteral("pic印表機"));
-        pic印表機->layout()->addWidget(new QLabel(QStringLiteral("印表機:"), pic印表機));
+        pic印表機 = 列(QStringLiteral("pic印表機"), QStringLiteral("印表機:"));
         const char* 種[] = {"點陣", "噴墨、雷射"};
-        for (int i = 0; i < 2; ++i) {
-            sopt印表機[i] = new QRadioButton(QString::fromUtf8(種[i]), pic印表機);
-            sopt印表機[i]->setObjectName(QStringLiteral("sopt印表機(%1)").arg(i));
-            pic印表機->layout()->addWidget(sopt印表機[i]);
-        }
+        for (int i = 0; i < 2; ++i)
+            sopt印表機[i] = 加入(pic印表機, new QRadioButton(QString::fromUtf8(種[i]), pic印表機),
+                                 QStringLiteral("sopt印表機(%1)").arg(i));
         sopt印表機[1]->setChecked(true);
     }
 
@@ -185,7 +179,7 @@ void 銷帳表單::選擇報表(int 索引) {
     pic3->setVisible(r.理由);
     if (pic印表機) pic印表機->setVisible(r.印表機);
     p->txt列印範圍[銀行框]->setVisible(r.銀行);
-    if (畫面_.選報表清除) {
+    if (!收款()) {  // the payment: a report choice empties the partner and bank
         p->txt列印範圍[對象框]->clear();
         p->txt列印範圍[銀行框]->clear();
     }
