@@ -465,21 +465,14 @@ const QVector<QString 銷帳明細列::*>& 銷帳表單::明細成員() const {
 }
 
 QVector<QPair<QWidget*, QString>> 銷帳表單::表頭對應() const {
-    const 銷帳::銷帳設定& s = 設定();
-    QVector<QPair<QWidget*, QString>> r{
-        {txt單號, s.單號欄},         {txt對象代號, s.對象欄},   {txt日期, QStringLiteral("日期")},
-        {txt支票金額, s.票據欄},     {txt支票號碼, QStringLiteral("支票號碼")},
-        {txt到期日, QStringLiteral("到期日")},                  {txt銀行, 畫面_.銀行名稱.mid(3)},
-        {txt票面銀行, QStringLiteral("票面銀行")},              {txt發票人帳號, QStringLiteral("發票人帳號")},
-        {chk外埠, QStringLiteral("外埠")},                      {txt現金, s.現金欄},
-        {chk匯款, QStringLiteral("匯款")},                      {lbl合計, s.合計欄},
-        {txt請款年月, QStringLiteral("請款年月")},              {txt備註, QStringLiteral("備註")},
-        {lbl未銷, s.未銷欄名},       {lbl總未, s.總未欄},       {txt已兌現, QStringLiteral("已兌現")},
-        {txt會計科目代號, QStringLiteral("會計科目代號")},      {txt代收單號, QStringLiteral("代收單號")},
-        {txt代收日期, QStringLiteral("代收日期")},              {txt兌現單號, QStringLiteral("兌現單號")},
-        {txt兌現日期, QStringLiteral("兌現日期")},
-    };
-    r.removeIf([](const auto& p) { return p.first == nullptr; });
+    // The stored header's columns in their order, each the name of its
+    // control without the prefix (txt銷帳單號, lbl收款未銷, chk外埠).
+    QVector<QPair<QWidget*, QString>> r;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txt單號, txt對象代號, txt日期, txt支票金額, txt支票號碼, txt到期日, txt銀行, txt票面銀行,
+             txt發票人帳號, chk外埠, txt現金, chk匯款, lbl合計, txt請款年月, txt備註, lbl未銷, lbl總未,
+             txt已兌現, txt會計科目代號, txt代收單號, txt代收日期, txt兌現單號, txt兌現日期})
+        if (w) r << QPair<QWidget*, QString>{w, w->objectName().mid(3)};
     return r;
 }
 

@@ -156,6 +156,8 @@ class 銷帳表單 : public 單據表單 {
     // The same controls placed for a screen narrower than 1024 pixels.
     void 窄版面();
     void 選擇報表(int 索引);
+    // The print panel's date and number ranges.
+    void 設定列印範圍(const QString& 日起, const QString& 日迄, const QString& 號起, const QString& 號迄);
     void 附屬動作(const QString& 鍵);
     // The stored line's columns (in 明細欄 order) as the side's members.
     const QVector<QString 銷帳明細列::*>& 明細成員() const;
@@ -182,14 +184,9 @@ class 收款銷帳表單 : public 銷帳表單 {
     QLineEdit*& txt銷帳單號{txt單號};
     QLineEdit*& txt客戶代號{txt對象代號};
     QLabel*& lbl客戶簡稱{lbl對象簡稱};
-    QToolButton*& scmd客戶代號{scmd對象代號};
-    QLineEdit*& txt入帳銀行{txt銀行};
-    QToolButton*& scmd入帳銀行{scmd銀行};
     QLabel*& lbl收款未銷{lbl未銷};
     QLabel*& lbl總未收款{lbl總未};
     QLabel*& lbl未收合計{lbl未額合計};
-    QPushButton*& scmd客戶{scmd對象_報表};
-    QPushButton*& scmd入帳銀行_報表{scmd銀行_報表};
 };
 
 class frm收款銷帳作業 : public 收款銷帳表單 {
@@ -212,12 +209,7 @@ class frm付款銷帳作業 : public 銷帳表單 {
     QLineEdit*& txt付款單號{txt單號};
     QLineEdit*& txt廠商代號{txt對象代號};
     QLabel*& lbl廠商簡稱{lbl對象簡稱};
-    QToolButton*& scmd廠商代號{scmd對象代號};
-    QLineEdit*& txt付款銀行{txt銀行};
-    QToolButton*& scmd付款銀行{scmd銀行};
     QLabel*& lbl付款未銷{lbl未銷};
     QLabel*& lbl總未付款{lbl總未};
     QLabel*& lbl未付合計{lbl未額合計};
-    QPushButton*& scmd廠商{scmd對象_報表};
-    QPushButton*& scmd付款銀行_報表{scmd銀行_報表};
 };

@@ -29,11 +29,13 @@
 namespace {
 enum 範圍框 { 日期起 = 0, 日期迄 = 1, 單號起 = 2, 單號迄 = 3, 對象框 = 4, 銀行框 = 5 };
 
-const QString 無資料 = QStringLiteral("資料庫中沒有符合條件的資料!");
-
-// The check slip's rows as its layout reads them; none when empty.
-template <typename 版面類>
-std::unique_ptr<報表版面> 核對單版面(const 資料集& rs) {
+// The check slip: its rows written for this login and read back for the
+// layout; none when empty.
+template <typename 版面類, typename 填入, typename 讀取>
+std::unique_ptr<報表版面> 核對單版面(資料庫連線& cn, const 收款列印::條件& c, 填入 填, 讀取 讀) {
+    const QString 階段 = 登入識別();
+    填(cn, 階段, c);
+    const 資料集 rs = 讀(cn, 階段);
     if (rs.空的()) return nullptr;
     auto 核 = std::make_unique<版面類>();
     核->載入();
@@ -52,32 +54,21 @@ std::unique_ptr<報表版面> 有資料才建立(資料庫連線& cn, const 語�
 
 std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c) {
     const auto r = static_cast<收款列印::報表>(報表);
-    if (r == 收款列印::報表::核對單) {
-        const QString 階段 = 登入識別();
-        收款列印::填入核對單(cn, 階段, c);
-        return 核對單版面<rpt收款銷帳核對單>(收款列印::讀取核對單(cn, 階段));
-    }
+    if (r == 收款列印::報表::核對單)
+        return 核對單版面<rpt收款銷帳核對單>(cn, c, &收款列印::填入核對單, &收款列印::讀取核對單);
     return 有資料才建立(cn, 收款列印::清單語法(r, c), 建立收款清單(r, g().g連線字串, c, g().g公司名稱));
 }
 
 std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c) {
     using R = 付款列印::報表;
     const auto r = static_cast<R>(報表);
-    switch (r) {
-        case R::核對單: {
-            const QString 階段 = 登入識別();
-            付款列印::填入核對單(cn, 階段, c);
-            return 核對單版面<rpt付款銷帳核對單>(付款列印::讀取核對單(cn, 階段));
-        }
-        case R::明細表:
-            return 有資料才建立(cn, 付款列印::清單語法(r, c), 建立付款明細清單(g().g連線字串, c, g().g公司名稱));
-        case R::簽回條:
-            return 有資料才建立(cn, 付款列印::清單語法(r, c), new rpt應付帳款簽回條_xp(g().g連線字串, c));
-        case R::扣款折讓表:
-            return 有資料才建立(cn, 付款列印::清單語法(r, c),
-                                建立付款扣款折讓清單(g().g連線字串, c, g().g公司名稱));
-    }
-    return nullptr;
+    const QString& 連線 = g().g連線字串;
+    if (r == R::核對單)
+        return 核對單版面<rpt付款銷帳核對單>(cn, c, &付款列印::填入核對單, &付款列印::讀取核對單);
+    報表版面* v = r == R::明細表   ? 建立付款明細清單(連線, c, g().g公司名稱)
+                  : r == R::簽回條 ? static_cast<報表版面*>(new rpt應付帳款簽回條_xp(連線, c))
+                                   : 建立付款扣款折讓清單(連線, c, g().g公司名稱);
+    return 有資料才建立(cn, 付款列印::清單語法(r, c), v);
 }
 
 void 銷帳表單::建立列印面板() {
@@ -160,19 +151,12 @@ void 銷帳表單::建立列印面板() {
 void 銷帳表單::選擇報表(int 索引) {
     auto* p = pic列印;
     const 銷帳報表項 r = 畫面_.報表們.value(索引);
-    if (r.單筆) {
-        p->txt列印範圍[日期起]->setText(txt日期->text().trimmed());
-        p->txt列印範圍[日期迄]->setText(txt日期->text().trimmed());
-        p->txt列印範圍[單號起]->setText(m目前單號);
-        p->txt列印範圍[單號迄]->setText(m目前單號);
-        opt選擇[1]->setChecked(true);
-    } else {
-        p->txt列印範圍[日期起]->setText(六十天前日期().left(5) + QStringLiteral("01"));
-        p->txt列印範圍[日期迄]->setText(本月最後一天());
-        p->txt列印範圍[單號起]->clear();
-        放入原文(p->txt列印範圍[單號迄], QString(10, QLatin1Char('z')));
-        opt選擇[0]->setChecked(true);
-    }
+    // One report by default prints the write-off on show, the others the
+    // last sixty days and every number.
+    const QString 日期 = txt日期->text().trimmed();
+    設定列印範圍(r.單筆 ? 日期 : 六十天前日期().left(5) + QStringLiteral("01"), r.單筆 ? 日期 : 本月最後一天(),
+                 r.單筆 ? m目前單號 : QString(), r.單筆 ? m目前單號 : QString(10, QLatin1Char('z')));
+    opt選擇[r.單筆 ? 1 : 0]->setChecked(true);
     pic對象->setVisible(r.對象);
     p->txt列印範圍[對象框]->setVisible(r.對象);
     pic1->setVisible(r.銀行);
@@ -185,14 +169,19 @@ void 銷帳表單::選擇報表(int 索引) {
     }
 }
 
+void 銷帳表單::設定列印範圍(const QString& 日起, const QString& 日迄, const QString& 號起, const QString& 號迄) {
+    auto* p = pic列印;
+    p->txt列印範圍[日期起]->setText(日起);
+    p->txt列印範圍[日期迄]->setText(日迄);
+    p->txt列印範圍[單號起]->setText(號起);
+    放入原文(p->txt列印範圍[單號迄], 號迄);  // the open end stays in lower case
+}
+
 void 銷帳表單::準備列印面板() {
     auto* p = pic列印;
     for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
     p->lbl列印單筆->setText(m目前單號);
-    p->txt列印範圍[日期起]->setText(六十天前日期().left(5) + QStringLiteral("01"));
-    p->txt列印範圍[日期迄]->setText(本月最後一天());
-    p->txt列印範圍[單號起]->setText(m目前單號);
-    p->txt列印範圍[單號迄]->setText(m目前單號);
+    設定列印範圍(六十天前日期().left(5) + QStringLiteral("01"), 本月最後一天(), m目前單號, m目前單號);
     p->txt列印範圍[對象框]->clear();
     p->txt列印範圍[銀行框]->clear();
     opt選擇[畫面_.報表們.value(sopt選擇報表->選擇()).單筆 ? 1 : 0]->setChecked(true);
@@ -234,7 +223,7 @@ void 銷帳表單::列印銷帳報表(int 預覽) {
         return;
     }
     if (!版面) {
-        提示訊息(無資料, QStringLiteral("訊息"), this);
+        提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
         return;
     }
     if (預覽 != 0)
