@@ -244,31 +244,18 @@ void 銷帳表單::建立畫面(bool 寬版) {
     離開欄位時(txt請款年月, [this] { 補零日期欄位(txt請款年月, 5); });
     QObject::connect(scmd確定請款年月, &QPushButton::clicked, this,
                      [this] { 依客戶與請款年月取得未銷帳明細資料(); });
-    QObject::connect(scmd銀行, &QToolButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟銀行輔助視窗(txt銀行->text().trimmed(), this);
-        if (r.value(0).toString().trimmed().isEmpty()) return;
-        txt銀行->setText(r.value(1).toString().trimmed());
-        txt會計科目代號->setText(r.value(3).toString().trimmed());
-        (txt票面銀行 ? txt票面銀行 : txt現金)->setFocus();
-    });
+    設定挑選填入(scmd銀行, {[this] { return 開啟銀行輔助視窗(txt銀行->text().trimmed(), this); },
+                            {{txt銀行, 1}, {txt會計科目代號, 3}}, txt票面銀行 ? txt票面銀行 : txt現金});
     if (scmd票面銀行)
-        QObject::connect(scmd票面銀行, &QToolButton::clicked, this, [this] {
-            const 挑選結果 r = 開啟銀行輔助視窗_客戶(txt對象代號->text().trimmed(), this);
-            if (r.value(0).toString().trimmed().isEmpty()) return;
-            txt票面銀行->setText(r.value(0).toString().trimmed());
-            txt發票人帳號->setText(r.value(1).toString().trimmed());
-            txt現金->setFocus();
-        });
+        設定挑選填入(scmd票面銀行,
+                     {[this] { return 開啟銀行輔助視窗_客戶(txt對象代號->text().trimmed(), this); },
+                      {{txt票面銀行, 0}, {txt發票人帳號, 1}}, txt現金});
     QObject::connect(scmd整批銷帳, &QPushButton::clicked, this, [this] { 整批銷帳(); });
     QObject::connect(scmd輔助, &QPushButton::clicked, this, [this] {
         fml明細->setFocus();
         明細F9();
     });
-    停用Enter換欄(txt備註);
-    QObject::connect(txt備註, &QLineEdit::returnPressed, this, [this] {
-        fml明細->setFocus();
-        fml明細->設定作用中儲存格(1, 1);
-    });
+    Enter至明細首格(txt備註);
 }
 
 void 銷帳表單::窄版面() {
@@ -503,31 +490,27 @@ QString 銷帳表單::鎖定拒絕() const {
     return {};
 }
 
-// ---- Entry: 依客戶代號取得客戶資料, the open slips, 整批銷帳, the totals ----------
+// ---- Entry: the partner, its open slips, 整批銷帳, the totals ----------------------
 
 void 銷帳表單::首次載入() {
-    const QString 對象錯誤 = "依" + 畫面_.對象 + "代號取得" + 畫面_.對象 + "資料錯誤";
+    // Enter in the partner box looks the partner up, else picks it among the
+    // partners with open slips; either fills the box and loads the open slips.
     設定對象查找(this, {.代號 = txt對象代號,
                         .挑選鈕 = scmd對象代號,
-                        .查詢 =
-                            [this, 對象錯誤](const QString& 鍵) {
-                                QString 代號;
-                                連線試行(g().g連線字串, 對象錯誤, this, [&](資料庫連線& cn) {
-                                    if (auto p = 銷帳::查對象(cn, 設定(), 鍵)) {
-                                        代號 = p->first;
-                                        挑選簡稱_ = p->second;
-                                    }
-                                });
-                                return 代號;
-                            },
+                        .查詢 = [this](const QString& 鍵) { return 依客戶代號取得客戶資料(鍵); },
                         .挑選 =
                             [this](const QString& 鍵) {
-                                auto p = 畫面_.挑選對象(鍵, this);
+                                const auto p = 畫面_.挑選對象(鍵, this);
                                 if (!p) return QString();
                                 挑選簡稱_ = p->second;
                                 return p->first;
                             },
-                        .填入 = [this](const QString& 代號) { 填入對象(代號, 挑選簡稱_); },
+                        .填入 =
+                            [this](const QString& 代號) {
+                                txt對象代號->setText(代號);  // empties the grid
+                                lbl對象簡稱->setText(挑選簡稱_);
+                                依客戶與請款年月取得未銷帳明細資料();
+                            },
                         .下一欄 = txt支票金額,
                         .按鈕下一欄 = txt支票金額});
     取得所有片語資料(g().g連線字串);
@@ -552,10 +535,16 @@ void 銷帳表單::新單據() {
     txt對象代號->setFocus();
 }
 
-void 銷帳表單::填入對象(const QString& 代號, const QString& 簡稱) {
-    txt對象代號->setText(代號);  // empties the grid
-    lbl對象簡稱->setText(簡稱);
-    依客戶與請款年月取得未銷帳明細資料();
+QString 銷帳表單::依客戶代號取得客戶資料(const QString& 鍵) {
+    QString 代號;
+    連線試行(g().g連線字串, "依" + 畫面_.對象 + "代號取得" + 畫面_.對象 + "資料錯誤", this,
+             [&](資料庫連線& cn) {
+                 if (auto p = 銷帳::查對象(cn, 設定(), 鍵)) {
+                     代號 = p->first;
+                     挑選簡稱_ = p->second;
+                 }
+             });
+    return 代號;
 }
 
 void 銷帳表單::對象可選(bool 可) {

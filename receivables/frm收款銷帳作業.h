@@ -163,7 +163,8 @@ class 銷帳表單 : public 單據表單 {
     const QVector<QString 銷帳明細列::*>& 明細成員() const;
     // The refusal of a write-off whose cheque was collected or cashed ("" none).
     QString 鎖定拒絕() const;
-    void 填入對象(const QString& 代號, const QString& 簡稱);
+    // The partner of a typed code or short name ("" none), its short name kept.
+    QString 依客戶代號取得客戶資料(const QString& 鍵);
     void 對象可選(bool 可);
     void 計算合計();
     QVector<QPair<QWidget*, QString>> 表頭對應() const;

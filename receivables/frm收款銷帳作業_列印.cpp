@@ -1,8 +1,6 @@
 // The write-off form's print panel: the report choice and its default
 // ranges, and the print run of the check slip and the lists.
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,41 +83,24 @@ void 銷帳表單::建立列印面板() {
     }
     sopt選擇報表 = new 報表選擇框(報表名, 2, p);
     p->額外區()->addWidget(sopt選擇報表);
-    // The rows under the report choice, each a caption and its controls.
-    auto 列 = [&](const QString& 名稱, const QString& 標題) {
-        auto* w = new QWidget(p);
+    // Under the report choice: by date or by number, the partner, the bank,
+    // the deduction reason, the printer kind.
+    const auto 名 = [](auto* w, const QString& 名稱) {
         w->setObjectName(名稱);
-        (new QHBoxLayout(w))->setContentsMargins(0, 0, 0, 0);
-        if (!標題.isEmpty()) w->layout()->addWidget(new QLabel(標題, w));
-        p->額外區()->addWidget(w);
         return w;
     };
-    auto 加入 = [](QWidget* 列, auto* w, const QString& 名稱) {
-        w->setObjectName(名稱);
-        列->layout()->addWidget(w);
-        return w;
-    };
-    auto* 選擇列 = 列(QStringLiteral("pic選擇"), {});
-    const QString& 款 = 畫面_.款;
     for (int i = 0; i < 2; ++i)
-        opt選擇[i] = 加入(選擇列, new QRadioButton(款 + (i ? "款單號:" : "款日期:"), 選擇列),
-                          QStringLiteral("opt選擇(%1)").arg(i));
-    pic對象 = 列(畫面_.對象列名稱, 畫面_.對象列標籤);
-    scmd對象_報表 = 加入(pic對象, new QPushButton(畫面_.對象, pic對象), "scmd" + 畫面_.對象);
+        opt選擇[i] = 名(new QRadioButton(畫面_.款 + (i ? "款單號:" : "款日期:")), QStringLiteral("opt選擇(%1)").arg(i));
+    加入列印列(p, QStringLiteral("pic選擇"), {}, {opt選擇[0], opt選擇[1]});
+    scmd對象_報表 = 名(new QPushButton(畫面_.對象), "scmd" + 畫面_.對象);
+    pic對象 = 加入列印列(p, 畫面_.對象列名稱, 畫面_.對象列標籤, {scmd對象_報表});
     const QString 銀行詞 = 畫面_.銀行名稱.mid(3);
-    pic1 = 列(QStringLiteral("pic1"), 銀行詞 + ":");
-    scmd銀行_報表 = 加入(pic1, new QPushButton(QStringLiteral("銀行"), pic1), "scmd" + 銀行詞 + "_報表");
-    pic3 = 列(QStringLiteral("pic3"), QStringLiteral("折讓理由:"));
-    cbo選擇報表 = 加入(pic3, new QComboBox(pic3), QStringLiteral("cbo選擇報表"));
+    scmd銀行_報表 = 名(new QPushButton(QStringLiteral("銀行")), "scmd" + 銀行詞 + "_報表");
+    pic1 = 加入列印列(p, QStringLiteral("pic1"), 銀行詞 + ":", {scmd銀行_報表});
+    cbo選擇報表 = 名(new QComboBox, QStringLiteral("cbo選擇報表"));
     cbo選擇報表->setEditable(true);
-    if (有印表機) {
-        pic印表機 = 列(QStringLiteral("pic印表機"), QStringLiteral("印表機:"));
-        const char* 種[] = {"點陣", "噴墨、雷射"};
-        for (int i = 0; i < 2; ++i)
-            sopt印表機[i] = 加入(pic印表機, new QRadioButton(QString::fromUtf8(種[i]), pic印表機),
-                                 QStringLiteral("sopt印表機(%1)").arg(i));
-        sopt印表機[1]->setChecked(true);
-    }
+    pic3 = 加入列印列(p, QStringLiteral("pic3"), QStringLiteral("折讓理由:"), {cbo選擇報表});
+    if (有印表機) pic印表機 = 加入印表機列(p, sopt印表機, 1);
 
     const int 長度[] = {7, 7, 10, 10, 10, 20};
     for (int i = 0; i < p->txt列印範圍.size(); ++i) {
@@ -137,13 +118,8 @@ void 銷帳表單::建立列印面板() {
         t->setText(r->second);
         t->setFocus();
     });
-    QObject::connect(scmd銀行_報表, &QPushButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);
-        if (r.value(0).toString().trimmed().isEmpty()) return;
-        QLineEdit* t = pic列印->txt列印範圍[銀行框];
-        t->setText(r.value(1).toString().trimmed());
-        t->setFocus();
-    });
+    QLineEdit* 銀行 = p->txt列印範圍[銀行框];
+    設定挑選填入(scmd銀行_報表, {[this] { return 開啟銀行輔助視窗(QString(), this); }, {{銀行, 1}}, 銀行});
     sopt選擇報表->選擇報表(0);
     p->選擇條件(0);
 }
@@ -194,14 +170,9 @@ void 銷帳表單::列印銷帳報表(int 預覽) {
     auto* p = pic列印;
     const int 報表 = qMax(0, sopt選擇報表->選擇());
     const 銷帳報表項 項 = 畫面_.報表們.value(報表);
-    收款列印::條件 c;
-    c.依日期 = opt選擇[0]->isChecked();
-    c.日期起 = p->txt列印範圍[日期起]->text();
-    c.日期迄 = p->txt列印範圍[日期迄]->text();
-    c.單號起 = p->txt列印範圍[單號起]->text();
-    c.單號迄 = p->txt列印範圍[單號迄]->text();
-    c.客戶 = p->txt列印範圍[對象框]->text();
-    c.銀行或理由 = 項.理由 ? cbo選擇報表->currentText() : p->txt列印範圍[銀行框]->text();
+    const auto 框 = [p](int i) { return p->txt列印範圍[i]->text(); };
+    const 收款列印::條件 c{opt選擇[0]->isChecked(), 框(日期起), 框(日期迄), 框(單號起), 框(單號迄), 框(對象框),
+                           項.理由 ? cbo選擇報表->currentText() : 框(銀行框)};
     const 收款列印::條件 n = c.正規化();
     s.g列印選項 = n.依日期 ? 1 : 2;
     s.g列印參數5 = n.日期起;
