@@ -131,9 +131,9 @@ void 銷帳表單::建立畫面(bool 寬版) {
     for (auto& f : 表頭欄位) f.跳位 = 畫面_.跳位次序.indexOf(f.名稱);
 
     // Shown: the slip's columns (entry only in 本次沖帳, 折讓金額 and the
-    // remark); hidden: the stored line's columns from 原資料 on. The entry's
-    // length is checked by the form's own edit end (its message names 字元,
-    // and an amount is cut after its formatting).
+    // remark); hidden: the stored line's columns from 原資料 on. An amount's
+    // length is checked by the form's own edit end (it is cut after its
+    // formatting).
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     const int 備註位 = 設定().原資料位 - 1;
     QVector<明細欄位> 明細欄;
@@ -148,6 +148,8 @@ void 銷帳表單::建立畫面(bool 寬版) {
             c.鎖定 = false;
             c.片語類別 = QStringLiteral("E-扣款備註");
             c.續寫 = true;
+            c.位元組 = 50;
+            c.超長訊息 = QStringLiteral("最多只可輸入50個字元!");
         } else if (i < 備註位) {
             c.對齊 = (i >= 2 && i <= 4) ? 右 : (i == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         }
@@ -292,18 +294,15 @@ void 銷帳表單::建立明細事件() {
         fml明細->設定文字(列, 沖帳欄, 格文字(fml明細, 列, 未收欄));
         計算合計();
     });
+    // An amount: a whole number without leading zeros; typed longer than 10
+    // bytes, the number is cut to them and said.
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
-        if (e.取消) return;
-        const bool 金額 = e.欄 == 沖帳欄 || e.欄 == 折讓欄;
-        const int 上限 = 金額 ? 10 : (e.欄 == 設定().原資料位 ? 50 : 0);
-        if (上限 == 0) return;
-        const bool 過長 = Big5::位元組數(e.文字) > 上限;
-        // An amount: a whole number without leading zeros.
-        if (金額 && !e.文字.trimmed().isEmpty())
-            e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 0));
+        if (e.取消 || (e.欄 != 沖帳欄 && e.欄 != 折讓欄)) return;
+        const bool 過長 = Big5::位元組數(e.文字) > 10;
+        if (!e.文字.trimmed().isEmpty()) e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 0));
         if (!過長) return;
-        e.文字 = Big5::截取(e.文字, 上限);
-        警告訊息(QStringLiteral("最多只可輸入%1個字元!").arg(上限), QStringLiteral("訊息"), this);
+        e.文字 = Big5::截取(e.文字, 10);
+        警告訊息(QStringLiteral("最多只可輸入10個字元!"), QStringLiteral("訊息"), this);
     });
     fml明細->內容變更.連接(this, [this] { 計算合計(); });
 }
