@@ -350,17 +350,7 @@ void 銷帳表單::宣告單據步驟() {
                 lbl對象簡稱->setText(d.對象簡稱);
                 txt傳票單號->setText(d.傳票ID);
             },
-        .明細 =
-            [this](const 銷帳::銷帳單& d) {
-                const auto& 成員 = 明細成員();
-                QVector<銷帳明細列> r;
-                for (const QStringList& 格 : d.明細) {
-                    銷帳明細列 列;
-                    for (int i = 0; i < 成員.size() && i < 格.size(); ++i) 列.*(成員[i]) = 格[i];
-                    r << 列;
-                }
-                return r;
-            },
+        .明細 = [this](const 銷帳::銷帳單& d) { return 陣列轉明細(d.明細, 明細成員()); },
         .欄 = 明細成員().mid(0, 畫面_.明細標題.size()),
         .顯示後 =
             [this](const 銷帳::銷帳單&) {

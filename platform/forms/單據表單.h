@@ -340,8 +340,15 @@ class 單據表單 : public 記錄表單 {
     // out of the line and left empty in the grid.
     template <class L>
     QVector<L> 表格轉明細(const QVector<QString L::*>& 欄, int 列數) const {
+        return 陣列轉明細(表格轉陣列(列數), 欄);
+    }
+    // Text rows in grid order (a service's stored lines) as typed lines:
+    // 欄 names the members of the cells 1, 2, ...; cells past them are left
+    // out, members past a short row stay empty.
+    template <class L>
+    static QVector<L> 陣列轉明細(const QVector<QStringList>& 列們, const QVector<QString L::*>& 欄) {
         QVector<L> r;
-        for (const QStringList& 行 : 表格轉陣列(列數)) {
+        for (const QStringList& 行 : 列們) {
             L 列{};
             for (int i = 0; i < 欄.size() && i < 行.size(); ++i) 列.*(欄[i]) = 行[i];
             r.append(列);
