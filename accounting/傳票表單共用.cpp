@@ -169,19 +169,7 @@ QLineEdit* 加入合計框(QWidget* 父, QHBoxLayout* 版, const QString& 名, c
 }
 
 QWidget* 加入印表機選項(列印面板* p, QRadioButton* (&選項)[2]) {
-    auto* 印 = new QWidget(p);
-    印->setObjectName(QStringLiteral("pic印表機"));
-    auto* 版 = new QHBoxLayout(印);
-    版->setContentsMargins(0, 0, 0, 0);
-    版->addWidget(new QLabel(QStringLiteral("印表機:"), 印));
-    const char* 種[] = {"點陣", "噴墨、雷射"};
-    for (int i = 0; i < 2; ++i) {
-        選項[i] = new QRadioButton(QString::fromUtf8(種[i]), 印);
-        選項[i]->setObjectName(QStringLiteral("sopt印表機(%1)").arg(i));
-        版->addWidget(選項[i]);
-    }
-    選項[0]->setChecked(true);
-    p->額外區()->addWidget(印);
+    QWidget* 印 = 加入印表機列(p, 選項, 0);
     for (QLineEdit* t : p->txt列印範圍) {
         t->setMaxLength(11);
         安裝選取全文(t);

@@ -42,6 +42,12 @@ namespace 進貨清單 {
     入庫選項.區間欄 = QStringLiteral("進貨資料.帳款確認");
     入庫選項.起標籤 = QStringLiteral("確認日起:");
     入庫選項.迄標籤 = QStringLiteral("確認日迄:");
+    // A code matching few lines is read through the lines' product index.
+    單據查詢選項 產品代號選項{QStringLiteral("產品代號"),
+                              QStringLiteral("產品代號:"),
+                              20,
+                              {{QStringLiteral("進貨明細.產品代號"), 比對::包含}}};
+    產品代號選項.依明細代號 = true;
     q.選項 = {
         {QStringLiteral("採購單號"),
          QStringLiteral("採購單號:"),
@@ -52,10 +58,7 @@ namespace 進貨清單 {
          QStringLiteral("聯絡電話:"),
          20,
          {{QStringLiteral("進貨資料.聯絡電話"), 比對::包含}}},
-        {QStringLiteral("產品代號"),
-         QStringLiteral("產品代號:"),
-         20,
-         {{QStringLiteral("進貨明細.產品代號"), 比對::包含}}},
+        產品代號選項,
         {QStringLiteral("產品名稱"),
          QStringLiteral("產品名稱:"),
          50,

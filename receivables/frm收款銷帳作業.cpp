@@ -1,11 +1,5 @@
 #include "receivables/frm收款銷帳作業.h"
 
-#include "platform/forms/查詢面板.h"
-#include "platform/forms/單據查詢.h"
-#include "platform/records/查詢條件.h"
-#include "receivables/付款查詢.h"
-#include "receivables/收款查詢.h"
-
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -14,28 +8,31 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
+#include <tuple>
 
-#include "core/frm記錄.h"
 #include "core/使用者權限.h"
+#include "core/單據側邊步驟.h"
 #include "core/工作階段.h"
+#include "core/日期欄位.h"
 #include "core/通用工具.h"
-#include "platform/forms/功能表單登錄.h"
 #include "menu/主選單.h"
 #include "menu/功能表.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/單據對象.h"
+#include "platform/forms/單據查詢.h"
+#include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/forms/記錄訊息.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/grid/試算表格.h"
+#include "platform/records/查詢條件.h"
 #include "platform/system/系統.h"
-#include "core/表單交接.h"
-#include "core/日期欄位.h"
+#include "receivables/付款查詢.h"
+#include "receivables/收款查詢.h"
 
 註冊功能表單類別(frm收款銷帳作業);
 註冊功能表單類別(frm收款銷帳作業1);
@@ -46,28 +43,6 @@ namespace {
 // Grid columns (1-based) the form addresses by number.
 enum 明細欄 { 未收欄 = 5, 沖帳欄 = 6, 折讓欄 = 7 };
 
-std::optional<QPair<QString, QString>> 挑選結果對(const 挑選結果& r) {
-    const QString 代號 = r.value(0).toString().trimmed();
-    if (代號.isEmpty()) return std::nullopt;
-    return QPair<QString, QString>{代號, r.value(1).toString().trimmed()};
-}
-
-std::optional<QPair<QString, QString>> 挑選客戶(const QString& 鍵, QWidget* 父) {
-    return 挑選結果對(開啟客戶輔助視窗_帳款(鍵, 父));
-}
-
-std::optional<QPair<QString, QString>> 挑選廠商(const QString& 鍵, QWidget* 父) {
-    return 挑選結果對(開啟廠商輔助視窗_帳款(鍵, 父));
-}
-
-std::optional<QPair<QString, QString>> 挑選報表客戶(const QString& 鍵, QWidget* 父) {
-    return 挑選結果對(開啟客戶輔助視窗(鍵, false, 父));
-}
-
-std::optional<QPair<QString, QString>> 挑選報表廠商(const QString& 鍵, QWidget* 父) {
-    return 挑選結果對(開啟廠商輔助視窗(鍵, 父));
-}
-
 QString 格文字(const 試算表格* t, int 列, int 欄) {
     const QVariant v = t->值(列, 欄);
     if (v.typeId() == QMetaType::Double) return 資料庫::數字文字(v.toDouble());
@@ -76,138 +51,14 @@ QString 格文字(const 試算表格* t, int 列, int 欄) {
 
 }  // namespace
 
-const 銷帳畫面& 收款畫面() {
-    static const 銷帳畫面 s = [] {
-        銷帳畫面 m;
-        m.物件名稱 = QStringLiteral("frm收款銷帳作業");
-        m.標題 = QStringLiteral("收款銷帳作業");
-        m.單號名稱 = QStringLiteral("txt銷帳單號");
-        m.單號標籤 = QStringLiteral("銷帳單號:");
-        m.單號詢問 = QStringLiteral("確定修改銷帳單號?");
-        m.對象標籤 = QStringLiteral("客戶代號:");
-        m.對象名稱 = QStringLiteral("txt客戶代號");
-        m.簡稱名稱 = QStringLiteral("lbl客戶簡稱");
-        m.挑選鈕名稱 = QStringLiteral("scmd客戶代號");
-        m.挑選鈕標題 = QStringLiteral("客戶視窗");
-        m.月份標籤 = QStringLiteral("請款年月:");
-        m.銀行名稱 = QStringLiteral("txt入帳銀行");
-        m.銀行標籤 = QStringLiteral("入帳銀行:");
-        m.銀行鈕名稱 = QStringLiteral("scmd入帳銀行");
-        m.未銷名稱 = QStringLiteral("lbl收款未銷");
-        m.未銷標籤 = QStringLiteral("收款未銷:");
-        m.總未名稱 = QStringLiteral("lbl總未收款");
-        m.總未標籤 = QStringLiteral("總未收款:");
-        m.未額合計名稱 = QStringLiteral("lbl未收合計");
-        m.未額合計標籤 = QStringLiteral("未收合計:");
-        m.收款欄位 = true;
-        m.按鍵保留前次模式 = true;
-        m.已兌現樣式 = QStringLiteral("color: red");
-        m.記錄種類 = QStringLiteral("收款");
-        m.明細標題 = {QStringLiteral("年月"),     QStringLiteral("銷貨單號"),   QStringLiteral("應收金額"),
-                      QStringLiteral("已收金額"), QStringLiteral("未收金額"),   QStringLiteral("本次沖帳"),
-                      QStringLiteral("折讓金額"), QStringLiteral("發票號碼"),   QStringLiteral("備註"),
-                      QStringLiteral("原資料"),   QStringLiteral("原本次沖帳"), QStringLiteral("原折讓金額"),
-                      QStringLiteral("序"),       QStringLiteral("銷帳單號")};
-        m.明細寬 = {6, 11, 11, 11, 11, 10, 10, 11, 20};
-        m.對象錯誤標題 = QStringLiteral("依客戶代號取得客戶資料錯誤");
-        m.未銷錯誤標題 = QStringLiteral("依客戶與請款年月取得未銷帳明細資料錯誤");
-        m.所有單號錯誤標題 = QStringLiteral("取得所有銷帳單號錯誤");
-        m.顯示錯誤文字 = QStringLiteral("依銷帳單號顯示資料發生錯誤!");
-        m.對象空白訊息 = QStringLiteral("「客戶」、「日期」欄位不可為空白!");
-        m.挑選對象 = &挑選客戶;
-        m.查詢定義 = &收款查詢::定義;
-        m.加入篩選 = &收款查詢::加入篩選;
-        m.排序子句 = &收款查詢::排序子句;
-        m.報表們 = {{.標題 = QStringLiteral("收款銷帳核對單"), .單筆 = true},
-                    {.標題 = QStringLiteral("收款銷帳明細表"), .銀行 = true},
-                    {.標題 = QStringLiteral("扣款折讓表"), .理由 = true},
-                    {.標題 = QStringLiteral("收款未銷明細表")}};
-        m.日期選項 = QStringLiteral("收款日期:");
-        m.單號選項 = QStringLiteral("收款單號:");
-        m.對象列名稱 = QStringLiteral("pic客戶");
-        m.對象列標籤 = QStringLiteral("客　　戶:");
-        m.對象鈕名稱 = QStringLiteral("scmd客戶");
-        m.對象鈕標題 = QStringLiteral("客戶");
-        m.銀行鈕報表名稱 = QStringLiteral("scmd入帳銀行_報表");
-        m.挑選報表對象 = &挑選報表客戶;
-        m.準備報表 = &準備收款報表;
-        return m;
-    }();
-    return s;
-}
-
-const 銷帳畫面& 付款畫面() {
-    static const 銷帳畫面 s = [] {
-        銷帳畫面 m;
-        m.物件名稱 = QStringLiteral("frm付款銷帳作業");
-        m.標題 = QStringLiteral("付款銷帳作業");
-        m.單號名稱 = QStringLiteral("txt付款單號");
-        m.單號標籤 = QStringLiteral("付款單號:");
-        m.單號詢問 = QStringLiteral("確定修改付款單號?");
-        m.對象標籤 = QStringLiteral("廠商名稱:");
-        m.對象名稱 = QStringLiteral("txt廠商代號");
-        m.簡稱名稱 = QStringLiteral("lbl廠商簡稱");
-        m.挑選鈕名稱 = QStringLiteral("scmd廠商代號");
-        m.挑選鈕標題 = QStringLiteral("廠商視窗");
-        m.月份標籤 = QStringLiteral("付款年月:");
-        m.銀行名稱 = QStringLiteral("txt付款銀行");
-        m.銀行標籤 = QStringLiteral("付款銀行:");
-        m.銀行鈕名稱 = QStringLiteral("scmd付款銀行");
-        m.未銷名稱 = QStringLiteral("lbl付款未銷");
-        m.未銷標籤 = QStringLiteral("付款未銷:");
-        m.總未名稱 = QStringLiteral("lbl總未付款");
-        m.總未標籤 = QStringLiteral("總未付款:");
-        m.未額合計名稱 = QStringLiteral("lbl未付合計");
-        m.未額合計標籤 = QStringLiteral("未付合計:");
-        m.收款欄位 = false;
-        m.跳位次序 = {QStringLiteral("txt付款單號"), QStringLiteral("txt廠商代號"), QStringLiteral("txt日期"),
-                      QStringLiteral("txt支票金額"), QStringLiteral("txt支票號碼"), QStringLiteral("txt到期日"),
-                      QStringLiteral("txt付款銀行"), QStringLiteral("txt現金"),     QStringLiteral("chk匯款"),
-                      QStringLiteral("txt請款年月"), QStringLiteral("txt備註")};
-        m.已兌現樣式 = QStringLiteral("color: white; background-color: #ff8080");
-        m.記錄種類 = QStringLiteral("付款");
-        m.明細標題 = {QStringLiteral("年月"),     QStringLiteral("採購單號"),   QStringLiteral("應付金額"),
-                      QStringLiteral("已付金額"), QStringLiteral("未付金額"),   QStringLiteral("本次沖帳"),
-                      QStringLiteral("折讓金額"), QStringLiteral("備註"),       QStringLiteral("原資料"),
-                      QStringLiteral("原本次沖漲"), QStringLiteral("原折讓金額")};
-        m.明細寬 = {8, 12, 10, 10, 10, 10, 10, 19.5};
-        m.對象錯誤標題 = QStringLiteral("依廠商代號取得廠商資料錯誤");
-        m.未銷錯誤標題 = QStringLiteral("依廠商與請款年月取得未銷帳明細資料錯誤");
-        m.所有單號錯誤標題 = QStringLiteral("取得所有付款單號錯誤");
-        m.顯示錯誤文字 = QStringLiteral("依付款單號顯示資料發生錯誤!");
-        m.對象空白訊息 = QStringLiteral("「廠商」、「日期」欄位不可為空白!");
-        m.挑選對象 = &挑選廠商;
-        m.查詢定義 = &付款查詢::定義;
-        m.加入篩選 = &付款查詢::加入篩選;
-        m.排序子句 = &付款查詢::排序子句;
-        m.報表們 = {{.標題 = QStringLiteral("付款銷帳核對單"), .單筆 = true},
-                    {.標題 = QStringLiteral("付款銷帳明細表"), .銀行 = true},
-                    {.標題 = QStringLiteral("應付帳款簽回條"), .對象 = false, .印表機 = true, .單筆 = true},
-                    {.標題 = QStringLiteral("扣款折讓表"), .理由 = true}};
-        m.日期選項 = QStringLiteral("付款日期:");
-        m.單號選項 = QStringLiteral("付款單號:");
-        m.對象列名稱 = QStringLiteral("pic2");
-        m.對象列標籤 = QStringLiteral("廠       商:");
-        m.對象鈕名稱 = QStringLiteral("scmd廠商");
-        m.對象鈕標題 = QStringLiteral("廠商");
-        m.銀行鈕報表名稱 = QStringLiteral("scmd付款銀行_報表");
-        m.選報表清除 = true;
-        m.挑選報表對象 = &挑選報表廠商;
-        m.準備報表 = &準備付款報表;
-        return m;
-    }();
-    return s;
-}
-
 銷帳表單::銷帳表單(銷帳::種類 k, const 銷帳畫面& 畫面, bool 寬版, QWidget* 父)
     : 單據表單(父), 種類_(k), 畫面_(畫面) {
-    setObjectName(畫面.物件名稱 + (寬版 ? QStringLiteral("1") : QString()));
+    setObjectName("frm" + 畫面.標題 + (寬版 ? QStringLiteral("1") : QString()));
     setWindowTitle(畫面.標題);
     setAttribute(Qt::WA_DeleteOnClose);
-    離開詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題);
-    關閉詢問 = 離開詢問;
-    顯示錯誤文字 = 畫面.顯示錯誤文字;
-    單據名稱 = k == 銷帳::種類::收款 ? QStringLiteral("銷帳") : QStringLiteral("付款");
+    離開詢問 = 關閉詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題);
+    顯示錯誤文字 = "依" + 單號詞() + "顯示資料發生錯誤!";
+    單據名稱 = 單號詞().left(2);  // 銷帳, 付款
     新增完畢標題 = QStringLiteral("資料儲存");
     停用F2 = true;
     建立畫面(寬版);
@@ -221,57 +72,48 @@ const 銷帳畫面& 付款畫面() {
 
 frm付款銷帳作業::frm付款銷帳作業(QWidget* 父)
     : 銷帳表單(銷帳::種類::付款, 付款畫面(), 主選單::使用寬版面(主選單::螢幕寬度()), 父) {
-    setObjectName(付款畫面().物件名稱);
+    setObjectName("frm" + 付款畫面().標題);
 }
 
-// ---- Building -------------------------------------------------------------------------
+// ---- The declaration: header fields, grid columns, extras -----------------------------
 
 void 銷帳表單::建立畫面(bool 寬版) {
     using K = 欄位種類;
-    auto 欄 = [](const char* 名, K 種, const char* 標, int 列, int 行, auto 成員, int 長度) {
-        卡片欄位 f = 表頭欄(名, 種, 標, 列, 行, 成員);
-        f.長度 = 長度;
+    const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
+    const auto 命名 = [](卡片欄位 f, const QString& 名稱, const QString& 標籤) {
+        f.名稱 = 名稱;
+        f.標籤 = 標籤;
         return f;
     };
-    auto 唯讀 = [](卡片欄位 f) {
+    // The stamps and the ledger account are shown on the receipt; the payment
+    // keeps them in hidden boxes.
+    const bool 收 = 收款();
+    const auto 戳 = [收](卡片欄位 f) {
         f.唯讀 = true;
+        f.隱藏 = !收;
         return f;
     };
-    const bool 收 = 畫面_.收款欄位;
-    卡片欄位 單號 = 欄("", K::代號, "", 0, 0, 綁定(txt單號), 10);
-    單號.名稱 = 畫面_.單號名稱;
-    單號.標籤 = 畫面_.單號標籤;
-    單號.解鎖詢問 = 畫面_.單號詢問;
-    卡片欄位 對象 = 欄("", K::代號, "", 1, 0, 綁定(txt對象代號), 10);
-    對象.名稱 = 畫面_.對象名稱;
-    對象.標籤 = 畫面_.對象標籤;
-    卡片欄位 月份 = 欄("txt請款年月", K::文字, "", 0, 2, 綁定(txt請款年月), 5);
-    月份.標籤 = 畫面_.月份標籤;
+    const QString& 對象 = 畫面_.對象;
+    const QString 銀行詞 = 畫面_.銀行名稱.mid(3);  // 入帳銀行
+    卡片欄位 單號 = 命名(欄("", K::代號, "", 0, 0, 綁定(txt單號), 10), 畫面_.單號名稱, 單號詞() + ":");
+    單號.解鎖詢問 = "確定修改" + 單號詞() + "?";
+    卡片欄位 月份 = 命名(欄("txt請款年月", K::文字, "", 0, 2, 綁定(txt請款年月), 5), "txt請款年月",
+                         畫面_.月份標籤);
     月份.按鍵 = 1;
     卡片欄位 支票號碼 = 欄("txt支票號碼", K::文字, "支票號碼:", 2, 2, 綁定(txt支票號碼), 14);
     支票號碼.大寫 = true;
     卡片欄位 備註 = 欄("txt備註", K::文字, "備　　註:", 6, 0, 綁定(txt備註), 250);
     備註.跨行 = 5;
-    卡片欄位 銀行 = 欄("", K::文字, "", 3, 0, 綁定(txt銀行), 20);
-    銀行.名稱 = 畫面_.銀行名稱;
-    銀行.標籤 = 畫面_.銀行標籤;
-    // The stamps and the ledger account are shown on the receipt; the payment
-    // keeps them in hidden boxes.
-    auto 戳 = [&](卡片欄位 f) {
-        f = 唯讀(f);
-        f.隱藏 = !收;
-        return f;
-    };
     QVector<卡片欄位> 表頭欄位{
         單號,
         欄("txt日期", K::民國日期, "日　　期:", 0, 1, 綁定(txt日期), 7),
         月份,
-        對象,
+        命名(欄("", K::代號, "", 1, 0, 綁定(txt對象代號), 10), "txt" + 對象 + "代號", 畫面_.對象標籤),
         欄("txt現金", K::數字, "現　　金:", 2, 0, 綁定(txt現金), 10),
         欄("txt支票金額", K::數字, "支票金額:", 2, 1, 綁定(txt支票金額), 10),
         支票號碼,
         欄("txt到期日", K::民國日期, "到 期 日:", 2, 3, 綁定(txt到期日), 7),
-        銀行,
+        命名(欄("", K::文字, "", 3, 0, 綁定(txt銀行), 20), 畫面_.銀行名稱, 銀行詞 + ":"),
         戳(欄("txt會計科目代號", K::文字, "科目代號:", 3, 2, 綁定(txt會計科目代號), 10)),
     };
     if (收)
@@ -282,39 +124,34 @@ void 銷帳表單::建立畫面(bool 寬版) {
              << 戳(欄("txt已兌現", K::文字, "已 兌 現:", 5, 2, 綁定(txt已兌現), 1))
              << 戳(欄("txt傳票單號", K::文字, "傳票單號:", 5, 3, 綁定(txt傳票單號), 11)) << 備註;
     if (收)
-        表頭欄位 << 唯讀(欄("txt代收單號", K::文字, "代收單號:", 7, 0, 綁定(txt代收單號), 10))
-                 << 唯讀(欄("txt代收日期", K::文字, "代收日期:", 7, 1, 綁定(txt代收日期), 7));
+        表頭欄位 << 欄("txt代收單號", K::文字, "代收單號:", 7, 0, 綁定(txt代收單號), 10, true)
+                 << 欄("txt代收日期", K::文字, "代收日期:", 7, 1, 綁定(txt代收日期), 7, true);
     表頭欄位 << 戳(欄("txt兌現單號", K::文字, "兌現單號:", 7, 2, 綁定(txt兌現單號), 10))
              << 戳(欄("txt兌現日期", K::文字, "兌現日期:", 7, 3, 綁定(txt兌現日期), 7));
     for (auto& f : 表頭欄位) f.跳位 = 畫面_.跳位次序.indexOf(f.名稱);
-    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
-    const auto 中 = Qt::AlignCenter;
-    const auto 金額過濾 = [](int c) { return 按鍵過濾(c, 7); };
-    QVector<明細欄位> 明細欄;
-    const QStringList& 標 = 畫面_.明細標題;
+
     // Shown: the slip's columns (entry only in 本次沖帳, 折讓金額 and the
-    // remark); hidden: the stored line's columns from 原資料 on.
+    // remark); hidden: the stored line's columns from 原資料 on. An amount's
+    // length is checked by the form's own edit end (it is cut after its
+    // formatting).
+    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     const int 備註位 = 設定().原資料位 - 1;
-    for (int i = 0; i < 標.size(); ++i) {
-        明細欄位 c{.標題 = 標[i]};
-        if (i > 備註位) {
-            c.隱藏 = true;
-            c.鎖定 = true;
-            明細欄 << c;
-            continue;
-        }
-        c.寬 = 畫面_.明細寬.value(i, 11);
-        // The entry's length is checked by the form's own edit end (its
-        // message names 字元, and an amount is cut after its formatting).
+    QVector<明細欄位> 明細欄;
+    for (int i = 0; i < 畫面_.明細標題.size(); ++i) {
+        明細欄位 c{.標題 = 畫面_.明細標題[i], .隱藏 = i > 備註位, .鎖定 = true};
+        if (i <= 備註位) c.寬 = 畫面_.明細寬.value(i, 11);
         if (i == 沖帳欄 - 1 || i == 折讓欄 - 1) {
+            c.鎖定 = false;
             c.對齊 = 右;
-            c.過濾 = 金額過濾;
+            c.過濾 = [](int k) { return 按鍵過濾(k, 7); };
         } else if (i == 備註位) {
+            c.鎖定 = false;
             c.片語類別 = QStringLiteral("E-扣款備註");
             c.續寫 = true;
-        } else {
-            c.鎖定 = true;
-            c.對齊 = (i >= 2 && i <= 4) ? 右 : (i == 7 ? Qt::AlignLeft | Qt::AlignVCenter : 中);
+            c.位元組 = 50;
+            c.超長訊息 = QStringLiteral("最多只可輸入50個字元!");
+        } else if (i < 備註位) {
+            c.對齊 = (i >= 2 && i <= 4) ? 右 : (i == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         }
         明細欄 << c;
     }
@@ -325,38 +162,38 @@ void 銷帳表單::建立畫面(bool 寬版) {
         if (qobject_cast<QLineEdit*>(f.控制項) && f.名稱 != QLatin1String("txt會計科目代號"))
             安裝選取全文(f.控制項);
 
-    // The partner's short name beside its pick button; the month's 確定.
-    lbl對象簡稱 = new QLabel(pic表頭);
-    lbl對象簡稱->setObjectName(畫面_.簡稱名稱);
-    scmd對象代號 = 加入挑選鈕(畫面_.挑選鈕名稱, 畫面_.挑選鈕標題, lbl對象簡稱, 1, 2);
-    const QByteArray 簡稱名 = 畫面_.簡稱名稱.toUtf8();
-    移動表頭項({{簡稱名.constData(), 1, 2, 1, 4}});
+    // The partner's short name beside its pick button; the month's 確定; the
+    // banks' pick buttons; the stamps' marks.
+    std::tie(scmd對象代號, lbl對象簡稱) =
+        加入對象挑選鈕("scmd" + 對象 + "代號", 對象 + "視窗", "lbl" + 對象 + "簡稱", 1, 2, 4);
     auto* 確定面板 = 加入表頭面板(QStringLiteral("pic確定請款年月"), 0, 6, 1);
     scmd確定請款年月 = new QPushButton(QStringLiteral("確定"), 確定面板);
     scmd確定請款年月->setObjectName(QStringLiteral("scmd確定請款年月"));
     scmd確定請款年月->setFocusPolicy(Qt::NoFocus);
     確定面板->layout()->addWidget(scmd確定請款年月);
-    scmd銀行 = 加入挑選鈕(畫面_.銀行鈕名稱, QStringLiteral("銀行視窗"), nullptr, 3, 2);
+    scmd銀行 = 加入挑選鈕("scmd" + 銀行詞, QStringLiteral("銀行視窗"), nullptr, 3, 2);
+    const auto 標記 = [this](const char* 名稱, int 列, const QString& 樣式) {
+        QLabel* l = 加入表頭標籤(QString::fromUtf8(名稱), 列, 8);
+        l->setText(" " + QString::fromUtf8(名稱).mid(3) + " ");
+        l->setStyleSheet(樣式);
+        l->hide();
+        return l;
+    };
     if (收) {
         scmd票面銀行 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
-        lbl已代收 = 加入表頭標籤(QStringLiteral("lbl已代收"), 7, 8);
-        lbl已代收->setText(QStringLiteral(" 已代收 "));
-        lbl已代收->setStyleSheet(QStringLiteral("color: red"));
-        lbl已代收->hide();
+        lbl已代收 = 標記("lbl已代收", 7, QStringLiteral("color: red"));
     }
-    lbl已兌現 = 加入表頭標籤(QStringLiteral("lbl已兌現"), 5, 8);
-    lbl已兌現->setText(QStringLiteral(" 已兌現 "));
-    lbl已兌現->setStyleSheet(畫面_.已兌現樣式);
-    lbl已兌現->hide();
+    lbl已兌現 = 標記("lbl已兌現", 5, 畫面_.已兌現樣式);
 
-    // The totals under the header.
+    // The totals under the header; a narrow screen shows the grid's sums on
+    // a line of their own.
+    const QString& 款 = 畫面_.款;
     auto* 合計面板 = 加入表頭面板(QStringLiteral("pic合計"), 8, 0, 9);
-    lbl合計 = 加入標示值(合計面板, QStringLiteral("合　　計:"), QStringLiteral("lbl合計"));
-    lbl未銷 = 加入標示值(合計面板, 畫面_.未銷標籤, 畫面_.未銷名稱);
-    lbl總未 = 加入標示值(合計面板, 畫面_.總未標籤, 畫面_.總未名稱);
-    // A narrow screen shows the grid's sums on a line of their own.
     QWidget* 合計面板2 = 寬版 ? 合計面板 : 加入表頭面板(QStringLiteral("pic合計2"), 9, 0, 9);
-    lbl未額合計 = 加入標示值(合計面板2, 畫面_.未額合計標籤, 畫面_.未額合計名稱);
+    lbl合計 = 加入標示值(合計面板, QStringLiteral("合　　計:"), QStringLiteral("lbl合計"));
+    lbl未銷 = 加入標示值(合計面板, 款 + "款未銷:", "lbl" + 款 + "款未銷");
+    lbl總未 = 加入標示值(合計面板, "總未" + 款 + "款:", "lbl總未" + 款 + "款");
+    lbl未額合計 = 加入標示值(合計面板2, "未" + 款 + "合計:", "lbl未" + 款 + "合計");
     lbl沖帳合計 = 加入標示值(合計面板2, QStringLiteral("沖帳合計:"), QStringLiteral("lbl沖帳合計"));
     lbl折讓合計 = 加入標示值(合計面板2, QStringLiteral("折讓合計:"), QStringLiteral("lbl折讓合計"));
     for (QWidget* p : {合計面板, 合計面板2}) static_cast<QBoxLayout*>(p->layout())->addStretch(1);
@@ -392,7 +229,8 @@ void 銷帳表單::建立畫面(bool 寬版) {
     else
         窄版面();
 
-    // Header handlers.
+    // Header handlers: a partner typed anew empties the grid; the banks'
+    // pick-lists; Enter in the remark goes to the first cell of the grid.
     QObject::connect(txt對象代號, &QLineEdit::textChanged, this, [this] {
         lbl對象簡稱->clear();
         m明細筆數 = 0;
@@ -401,40 +239,47 @@ void 銷帳表單::建立畫面(bool 寬版) {
     });
     for (QLineEdit* 框 : {txt現金, txt支票金額})
         QObject::connect(框, &QLineEdit::textChanged, this, [this] { 計算合計(); });
-    if (txt代收日期)
-        QObject::connect(txt代收日期, &QLineEdit::textChanged, this,
-                         [this](const QString& t) { lbl已代收->setVisible(!t.trimmed().isEmpty()); });
-    QObject::connect(txt兌現日期, &QLineEdit::textChanged, this,
-                     [this](const QString& t) { lbl已兌現->setVisible(!t.trimmed().isEmpty()); });
+    for (auto [框, 標] : {std::pair{txt代收日期, lbl已代收}, std::pair{txt兌現日期, lbl已兌現}})
+        if (框)
+            QObject::connect(框, &QLineEdit::textChanged, 標,
+                             [標](const QString& t) { 標->setVisible(!t.trimmed().isEmpty()); });
     離開欄位時(txt請款年月, [this] { 補零日期欄位(txt請款年月, 5); });
     QObject::connect(scmd確定請款年月, &QPushButton::clicked, this,
                      [this] { 依客戶與請款年月取得未銷帳明細資料(); });
-    QObject::connect(scmd銀行, &QToolButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟銀行輔助視窗(txt銀行->text().trimmed(), this);
-        if (r.value(0).toString().trimmed().isEmpty()) return;
-        txt銀行->setText(r.value(1).toString().trimmed());
-        txt會計科目代號->setText(r.value(3).toString().trimmed());
-        (txt票面銀行 ? txt票面銀行 : txt現金)->setFocus();
-    });
+    設定挑選填入(scmd銀行, {[this] { return 開啟銀行輔助視窗(txt銀行->text().trimmed(), this); },
+                            {{txt銀行, 1}, {txt會計科目代號, 3}}, txt票面銀行 ? txt票面銀行 : txt現金});
     if (scmd票面銀行)
-        QObject::connect(scmd票面銀行, &QToolButton::clicked, this, [this] {
-            const 挑選結果 r = 開啟銀行輔助視窗_客戶(txt對象代號->text().trimmed(), this);
-            if (r.value(0).toString().trimmed().isEmpty()) return;
-            txt票面銀行->setText(r.value(0).toString().trimmed());
-            txt發票人帳號->setText(r.value(1).toString().trimmed());
-            txt現金->setFocus();
-        });
+        設定挑選填入(scmd票面銀行,
+                     {[this] { return 開啟銀行輔助視窗_客戶(txt對象代號->text().trimmed(), this); },
+                      {{txt票面銀行, 0}, {txt發票人帳號, 1}}, txt現金});
     QObject::connect(scmd整批銷帳, &QPushButton::clicked, this, [this] { 整批銷帳(); });
     QObject::connect(scmd輔助, &QPushButton::clicked, this, [this] {
         fml明細->setFocus();
         明細F9();
     });
-    // Enter in the remark goes to the first cell of the grid.
-    停用Enter換欄(txt備註);
-    QObject::connect(txt備註, &QLineEdit::returnPressed, this, [this] {
-        fml明細->setFocus();
-        fml明細->設定作用中儲存格(1, 1);
-    });
+    Enter至明細首格(txt備註);
+}
+
+void 銷帳表單::窄版面() {
+    // Three columns of fields instead of four (a field's box in grid column
+    // 2k+1, its caption left of it); the cheque's stamps beside their marks,
+    // the totals on two lines.
+    const QByteArray 銀行 = 畫面_.銀行名稱.toUtf8(), 銀行鈕 = "scmd" + 銀行.mid(3);
+    const QVector<表頭位置> 位置{
+        {"txt日期", 0, 3},         {"txt請款年月", 0, 5},      {"pic確定請款年月", 0, 6},
+        {"txt現金", 2, 1},         {"txt支票金額", 2, 3},      {"txt到期日", 2, 5},
+        {"txt支票號碼", 3, 1},     {"txt會計科目代號", 3, 3},  {"txt傳票單號", 3, 5},
+        {銀行.constData(), 4, 1},  {銀行鈕.constData(), 4, 2}, {"chk匯款", 4, 5},
+        {"txt票面銀行", 5, 1},     {"scmd票面銀行", 5, 2},     {"chk外埠", 5, 5},
+        {"txt發票人帳號", 6, 1},   {"txt代收單號", 6, 3},      {"txt代收日期", 6, 5},
+        {"lbl已代收", 6, 6},       {"txt兌現單號", 7, 1},      {"txt兌現日期", 7, 3},
+        {"txt已兌現", 7, 5},       {"lbl已兌現", 7, 6},        {"txt備註", 8, 1, 1, 5},
+        {"pic合計", 9, 0, 1, 7},   {"pic合計2", 10, 0, 1, 7},
+    };
+    QVector<表頭位置> 有的;  // the payment has no cheque collection or bank of the cheque
+    for (const 表頭位置& p : 位置)
+        if (pic表頭->findChild<QWidget*>(QString::fromUtf8(p.名稱))) 有的 << p;
+    窄版面排列(有的, pic基本資料);
 }
 
 void 銷帳表單::建立明細事件() {
@@ -442,75 +287,253 @@ void 銷帳表單::建立明細事件() {
     fml明細->按鍵.連接(this, [this](按鍵事件& e) {
         if (e.按鍵 != 13 && fml明細->目前列() > m明細筆數) e.按鍵 = 0;
     });
+    // A click in an empty 本次沖帳 writes off what is open on the line.
     fml明細->點選.連接(this, [this](int 列, int 欄) {
         if (欄 != 沖帳欄 || 列 < 1 || 列 > m明細筆數 || !fml明細->可輸入()) return;
         if (資料庫::val(格文字(fml明細, 列, 沖帳欄)) != 0) return;
         fml明細->設定文字(列, 沖帳欄, 格文字(fml明細, 列, 未收欄));
         計算合計();
     });
+    // An amount: a whole number without leading zeros; typed longer than 10
+    // bytes, the number is cut to them and said.
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
-        if (e.取消) return;
-        const bool 金額 = e.欄 == 沖帳欄 || e.欄 == 折讓欄;
-        const int 上限 = 金額 ? 10 : (e.欄 == 設定().原資料位 ? 50 : 0);
-        if (上限 == 0) return;
-        const bool 過長 = Big5::位元組數(e.文字) > 上限;
-        // An amount: a whole number without leading zeros.
-        if (金額 && !e.文字.trimmed().isEmpty())
-            e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 0));
+        if (e.取消 || (e.欄 != 沖帳欄 && e.欄 != 折讓欄)) return;
+        const bool 過長 = Big5::位元組數(e.文字) > 10;
+        if (!e.文字.trimmed().isEmpty()) e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 0));
         if (!過長) return;
-        e.文字 = Big5::截取(e.文字, 上限);
-        警告訊息(QStringLiteral("最多只可輸入%1個字元!").arg(上限), QStringLiteral("訊息"), this);
+        e.文字 = Big5::截取(e.文字, 10);
+        警告訊息(QStringLiteral("最多只可輸入10個字元!"), QStringLiteral("訊息"), this);
     });
     fml明細->內容變更.連接(this, [this] { 計算合計(); });
 }
 
-void 銷帳表單::建立查詢面板() {
-    查詢_ = new 單據查詢(畫面_.查詢定義(), this);
-    設定查詢面板(查詢_->面板());
-    查詢_->重新查詢 = [this] { 開始查詢(); };
-    chk未兌現 = 查詢_->加入篩選(QStringLiteral("chk未兌現"), QStringLiteral("未兌現"));
-    chk已兌現 = 查詢_->加入篩選(QStringLiteral("chk已兌現"), QStringLiteral("已兌現"));
-    chk未銷清 = 查詢_->加入篩選(QStringLiteral("chk未銷清"), QStringLiteral("未銷清"));
-    單據查詢::互斥(chk未兌現, chk已兌現);
+// ---- The steps: 取得所有銷帳單號, 移動資料, 依銷帳單號顯示資料, 儲存收款銷帳,
+// 刪除收款銷帳 ----------------------------------------------------------------------
+
+void 銷帳表單::宣告單據步驟() {
+    宣告移動({
+        .最新錯誤標題 = "取得所有" + 單號詞() + "錯誤",
+        .最新 = [this](資料庫連線& cn) { return 銷帳::最高單號(cn, 設定()); },
+        .移動 =
+            [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
+                const 銷帳::銷帳設定& s = 設定();
+                const QString 到 = 方向 == QStringLiteral("第一筆")   ? 銷帳::最低單號(cn, s)
+                                   : 方向 == QStringLiteral("最末筆") ? 銷帳::最高單號(cn, s)
+                                   : 方向 == QStringLiteral("上一筆") ? 銷帳::上一筆(cn, s, *單號)
+                                                                      : 銷帳::下一筆(cn, s, *單號);
+                if (到.isEmpty()) return 1;
+                *單號 = 到;
+                return 0;
+            },
+    });
+
+    // The display: the stored write-off by the header map, its lines into
+    // the grid up to the grid's last column; the stored totals stay while
+    // the grid's own sums follow the lines.
+    宣告顯示<銷帳::銷帳單, 銷帳明細列>({
+        .讀取 =
+            [this](資料庫連線& cn, const QString& 單號, 銷帳::銷帳單* d) {
+                原單_.reset();  // a write-off not shown is no write-off to change
+                auto 讀到 = 銷帳::讀取(cn, 設定(), 單號);
+                if (讀到) *d = *讀到;
+                return 讀到.has_value();
+            },
+        .填入 =
+            [this](const 銷帳::銷帳單& d) {
+                原單_ = d;
+                for (const auto& [w, 欄] : 表頭對應()) {
+                    QString 值 = 設定().數字欄.contains(欄) ? 資料庫::數字文字(d.數值(欄)) : d.文字(欄);
+                    if (qobject_cast<QCheckBox*>(w))
+                        值 = 資料庫::val(值) == 1 ? QStringLiteral("1") : QStringLiteral("0");
+                    設定控制項文字(w, 值);
+                }
+                lbl對象簡稱->setText(d.對象簡稱);
+                txt傳票單號->setText(d.傳票ID);
+            },
+        .明細 = [this](const 銷帳::銷帳單& d) { return 陣列轉明細(d.明細, 明細成員()); },
+        .欄 = 明細成員().mid(0, 畫面_.明細標題.size()),
+        .顯示後 =
+            [this](const 銷帳::銷帳單&) {
+                對象可選(false);
+                fml明細->設定作用中儲存格(1, 1);
+                計算合計();
+                txt日期->setFocus();
+                全選文字(txt日期);
+            },
+        .新單據 = false,
+    });
+
+    // The save: the stamps' refusal, the header tidied, the checks in their
+    // order, then one posting of the screen's header and lines.
+    宣告儲存({
+        .拒絕 = [this](單據儲存種類) { return 鎖定拒絕(); },
+        .準備 =
+            [this](單據儲存種類) {
+                // A partner typed but never found is no partner.
+                if (lbl對象簡稱->text().trimmed().isEmpty()) txt對象代號->clear();
+                return true;
+            },
+        .檢查 =
+            [this](單據儲存種類 種類) -> QVector<欄位檢查> {
+                const 銷帳::銷帳設定& s = 設定();
+                bool 有金額 = false;
+                for (const auto& 列 : 畫面明細())
+                    有金額 = 有金額 || 資料庫::val(列.value(s.沖帳位)) != 0 ||
+                             資料庫::val(列.value(s.折讓位)) != 0;
+                return {{種類 == 單據儲存種類::修改 && txt單號->text().trimmed().isEmpty(), s.單號空白訊息,
+                         true, txt單號},
+                        {lbl對象簡稱->text().trimmed().isEmpty() || txt日期->text().trimmed().isEmpty(),
+                         "「" + 畫面_.對象 + "」、「日期」欄位不可為空白!", true, txt對象代號},
+                        {檢查日期(txt日期->text().trimmed()) == 9, QStringLiteral("「日期」日期輸入錯誤!"),
+                         false, txt日期},
+                        {檢查日期(txt到期日->text().trimmed()) == 9,
+                         QStringLiteral("「到期日」日期輸入錯誤!"), false, txt到期日},
+                        {!有金額, QStringLiteral("至少要有一筆銷帳資料才可儲存!"), false, nullptr, false,
+                         QStringLiteral("警告")}};
+            },
+        .呼叫 =
+            [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
+                const bool 新增 = 種類 != 單據儲存種類::修改;
+                const 銷帳::儲存要求 q{.新增 = 新增, .目前單號 = m目前單號, .原單 = 新增 ? std::nullopt : 原單_,
+                                       .表頭 = 畫面表頭(), .明細 = 畫面明細(), .使用者 = g().g使用者,
+                                       .不產生傳票 = g().g設定8 == QStringLiteral("1")};
+                忙碌游標 忙;
+                return 單據存檔(銷帳::儲存(g().g連線字串, 設定(), q));
+            },
+    });
+
+    宣告刪除({.拒絕 = [this] { return 鎖定拒絕(); },
+              .刪除 = [this]() -> 單據交易::結果 {
+                  忙碌游標 忙;
+                  return 銷帳::刪除(g().g連線字串, 設定(), m目前單號);
+              }});
 }
 
-void 銷帳表單::設定查詢條件(int 索引) {
-    查詢_->設定條件(索引);
-    // The billing month starts from this month.
-    if (索引 == 3) pic查詢明細表->txt查詢內容[0]->setText(今日民國日期().left(5));
+QString 銷帳表單::最新單號(bool* 錯誤) {
+    const QString 號 = 單據表單::最新單號(錯誤);
+    // No write-off at all: nothing has been received (paid) on any slip.
+    if (號.isEmpty() && !*錯誤) {
+        try {
+            銷帳::清除已收金額(g().g連線字串, 設定());
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("錯誤"), this);
+        }
+    }
+    return 號;
 }
 
-void 銷帳表單::開始查詢() {
-    執行查詢(
-        [&] {
-            const 語法 s = 查詢_->組合(
-                [this](查詢條件& w) {
-                    畫面_.加入篩選(w, chk未兌現->isChecked(), chk已兌現->isChecked(), chk未銷清->isChecked());
-                },
-                畫面_.排序子句());
-            資料庫連線 cn(g().g連線字串);
-            return cn.查詢(s.sql, s.參數);
-        },
-        查詢_->欄寬());
-    查詢_->對齊欄位();
-    pic查詢明細表->焦點至表格();
+const QVector<QString 銷帳明細列::*>& 銷帳表單::明細成員() const {
+    using L = 銷帳明細列;
+    static const QVector<QString L::*> 收{&L::年月,   &L::單據單號, &L::應額,     &L::已額,
+                                          &L::未額,   &L::本次沖帳, &L::折讓金額, &L::發票號碼,
+                                          &L::備註,   &L::原資料,   &L::原本次沖帳, &L::原折讓金額,
+                                          &L::序,     &L::單號};
+    static const QVector<QString L::*> 付 = [] {
+        auto v = 收;
+        v.removeAll(&L::發票號碼);
+        return v;
+    }();
+    return 收款() ? 收 : 付;
 }
 
-// ---- Entry --------------------------------------------------------------------------
+QVector<QPair<QWidget*, QString>> 銷帳表單::表頭對應() const {
+    // The stored header's columns in their order, each the name of its
+    // control without the prefix (txt銷帳單號, lbl收款未銷, chk外埠).
+    QVector<QPair<QWidget*, QString>> r;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txt單號, txt對象代號, txt日期, txt支票金額, txt支票號碼, txt到期日, txt銀行, txt票面銀行,
+             txt發票人帳號, chk外埠, txt現金, chk匯款, lbl合計, txt請款年月, txt備註, lbl未銷, lbl總未,
+             txt已兌現, txt會計科目代號, txt代收單號, txt代收日期, txt兌現單號, txt兌現日期})
+        if (w) r << QPair<QWidget*, QString>{w, w->objectName().mid(3)};
+    return r;
+}
 
-void 銷帳表單::填入對象(const QString& 代號, const QString& 簡稱) {
-    txt對象代號->setText(代號);  // empties the grid
-    lbl對象簡稱->setText(簡稱);
-    依客戶與請款年月取得未銷帳明細資料();
+QMap<QString, QVariant> 銷帳表單::畫面表頭() const {
+    QMap<QString, QVariant> h;
+    for (const auto& [w, 欄] : 表頭對應())
+        if (!qobject_cast<const QLabel*>(w)) h.insert(欄, 控制項文字(w).trimmed());
+    return h;
+}
+
+QVector<QStringList> 銷帳表單::畫面明細() const {
+    QVector<QStringList> 列們;
+    for (int r = 1; r <= m明細筆數; ++r) {
+        QStringList 格;
+        for (int c = 1; c <= 畫面_.明細標題.size(); ++c) 格 << 格文字(fml明細, r, c);
+        列們 << 格;
+    }
+    return 列們;
+}
+
+QString 銷帳表單::鎖定拒絕() const {
+    // The stamps as the screen shows them; the posting checks the stored ones.
+    const 銷帳::銷帳設定& s = 設定();
+    for (int i = 0; i < s.鎖定欄.size(); ++i) {
+        const QWidget* w = findChild<QWidget*>(QStringLiteral("txt") + s.鎖定欄[i]);
+        if (w && !控制項文字(w).trimmed().isEmpty()) return s.鎖定訊息.value(i);
+    }
+    return {};
+}
+
+// ---- Entry: the partner, its open slips, 整批銷帳, the totals ----------------------
+
+void 銷帳表單::首次載入() {
+    // Enter in the partner box looks the partner up, else picks it among the
+    // partners with open slips; either fills the box and loads the open slips.
+    設定對象查找(this, {.代號 = txt對象代號,
+                        .挑選鈕 = scmd對象代號,
+                        .查詢 = [this](const QString& 鍵) { return 依客戶代號取得客戶資料(鍵); },
+                        .挑選 =
+                            [this](const QString& 鍵) {
+                                const auto p = 畫面_.挑選對象(鍵, this);
+                                if (!p) return QString();
+                                挑選簡稱_ = p->second;
+                                return p->first;
+                            },
+                        .填入 =
+                            [this](const QString& 代號) {
+                                txt對象代號->setText(代號);  // empties the grid
+                                lbl對象簡稱->setText(挑選簡稱_);
+                                依客戶與請款年月取得未銷帳明細資料();
+                            },
+                        .下一欄 = txt支票金額,
+                        .按鈕下一欄 = txt支票金額});
+    取得所有片語資料(g().g連線字串);
+    cbo選擇報表->clear();
+    cbo選擇報表->addItems(片語內容(QStringLiteral("E-扣款備註")));
+    cbo選擇報表->setCurrentIndex(-1);
+    // Before any toolbar click the back buttons return to the first screen.
+    前一模式_ = 模式::修改;
+    修改記錄();
+}
+
+void 銷帳表單::新單據() {
+    原單_.reset();
+    txt日期->setText(今日民國日期());
+    txt已兌現->setText(QStringLiteral("N"));
+    if (chk外埠) chk外埠->setChecked(false);
+    chk匯款->setChecked(false);
+    對象可選(true);
+    欄位反白(txt單號);
+    for (QLabel* l : {lbl合計, lbl未銷, lbl總未, lbl沖帳合計, lbl折讓合計, lbl未額合計})
+        l->setText(QStringLiteral("0"));
+    txt對象代號->setFocus();
+}
+
+QString 銷帳表單::依客戶代號取得客戶資料(const QString& 鍵) {
+    QString 代號;
+    連線試行(g().g連線字串, "依" + 畫面_.對象 + "代號取得" + 畫面_.對象 + "資料錯誤", this,
+             [&](資料庫連線& cn) {
+                 if (auto p = 銷帳::查對象(cn, 設定(), 鍵)) {
+                     代號 = p->first;
+                     挑選簡稱_ = p->second;
+                 }
+             });
+    return 代號;
 }
 
 void 銷帳表單::對象可選(bool 可) {
-    for (QLineEdit* 框 : {txt對象代號, txt請款年月}) {
-        if (可)
-            可編輯欄位(框);
-        else
-            唯讀欄位(框);
-    }
+    for (QLineEdit* 框 : {txt對象代號, txt請款年月}) 可 ? 可編輯欄位(框) : 唯讀欄位(框);
     scmd對象代號->setEnabled(可);
     scmd確定請款年月->setEnabled(可);
 }
@@ -521,12 +544,14 @@ void 銷帳表單::依客戶與請款年月取得未銷帳明細資料() {
     QVector<QStringList> 列們;
     {
         忙碌游標 忙;
-        連線試行(g().g連線字串, 畫面_.未銷錯誤標題, this,
+        連線試行(g().g連線字串, "依" + 畫面_.對象 + "與請款年月取得未銷帳明細資料錯誤", this,
                  [&](資料庫連線& cn) {
                      列們 = 銷帳::未銷明細(cn, 設定(), txt對象代號->text(), txt請款年月->text());
                  });
     }
-    if (!列們.isEmpty()) 陣列轉表格(格內(列們));
+    // The grid shows the stored line's columns up to its own last one.
+    for (auto& 列 : 列們) 列 = 列.mid(0, 畫面_.明細標題.size());
+    if (!列們.isEmpty()) 陣列轉表格(列們);
     m明細筆數 = 列們.size();
     fml明細->設定作用中儲存格(1, 1);
     計算合計();
@@ -568,9 +593,7 @@ void 銷帳表單::明細已變更(int, int) { 計算合計(); }
 
 void 銷帳表單::附屬動作(const QString& 鍵) {
     if (鍵 == QStringLiteral("記錄")) {
-        交接區().g單據種類 = 畫面_.記錄種類;
-        交接區().g單據號碼 = m目前單號;
-        frm記錄(this).exec();
+        開啟單據記錄(*this, 畫面_.款 + "款");
     } else if (鍵 == QStringLiteral("傳票")) {
         if (!功能允許(g().g會計細部, 1)) {
             顯示訊息(QStringLiteral("你的權限無法使用該項功能!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
@@ -582,83 +605,13 @@ void 銷帳表單::附屬動作(const QString& 鍵) {
     }
 }
 
-// ---- Slips --------------------------------------------------------------------------
-
-void 銷帳表單::首次載入() {
-    設定對象查找(this, {.代號 = txt對象代號,
-                        .挑選鈕 = scmd對象代號,
-                        .查詢 =
-                            [this](const QString& 鍵) {
-                                QString 代號;
-                                連線試行(g().g連線字串, 畫面_.對象錯誤標題,
-                                         this, [&](資料庫連線& cn) {
-                                             if (auto p = 銷帳::查對象(cn, 設定(), 鍵)) {
-                                                 代號 = p->first;
-                                                 挑選簡稱_ = p->second;
-                                             }
-                                         });
-                                return 代號;
-                            },
-                        .挑選 =
-                            [this](const QString& 鍵) {
-                                auto p = 畫面_.挑選對象(鍵, this);
-                                if (!p) return QString();
-                                挑選簡稱_ = p->second;
-                                return p->first;
-                            },
-                        .填入 = [this](const QString& 代號) { 填入對象(代號, 挑選簡稱_); },
-                        .下一欄 = txt支票金額,
-                        .按鈕下一欄 = txt支票金額});
-    取得所有片語資料(g().g連線字串);
-    cbo選擇報表->clear();
-    cbo選擇報表->addItems(片語內容(QStringLiteral("E-扣款備註")));
-    cbo選擇報表->setCurrentIndex(-1);
-    // Before any toolbar click the back buttons return to the first screen.
-    前一模式_ = 模式::修改;
-    修改記錄();
-}
-
-void 銷帳表單::新單據() {
-    原單_.reset();
-    txt日期->setText(今日民國日期());
-    txt已兌現->setText(QStringLiteral("N"));
-    if (chk外埠) chk外埠->setChecked(false);
-    chk匯款->setChecked(false);
-    對象可選(true);
-    欄位反白(txt單號);
-    for (QLabel* l : {lbl合計, lbl未銷, lbl總未, lbl沖帳合計, lbl折讓合計, lbl未額合計})
-        l->setText(QStringLiteral("0"));
-    txt對象代號->setFocus();
-}
-
-void 銷帳表單::窄版面() {
-    // Three columns of fields instead of four (a field's box in grid column
-    // 2k+1, its caption left of it); the cheque's stamps beside their marks,
-    // the totals on two lines.
-    const QByteArray 銀行 = 畫面_.銀行名稱.toUtf8(), 銀行鈕 = 畫面_.銀行鈕名稱.toUtf8();
-    const QVector<表頭位置> 位置{
-        {"txt日期", 0, 3},         {"txt請款年月", 0, 5},      {"pic確定請款年月", 0, 6},
-        {"txt現金", 2, 1},         {"txt支票金額", 2, 3},      {"txt到期日", 2, 5},
-        {"txt支票號碼", 3, 1},     {"txt會計科目代號", 3, 3},  {"txt傳票單號", 3, 5},
-        {銀行.constData(), 4, 1},  {銀行鈕.constData(), 4, 2}, {"chk匯款", 4, 5},
-        {"txt票面銀行", 5, 1},     {"scmd票面銀行", 5, 2},     {"chk外埠", 5, 5},
-        {"txt發票人帳號", 6, 1},   {"txt代收單號", 6, 3},      {"txt代收日期", 6, 5},
-        {"lbl已代收", 6, 6},       {"txt兌現單號", 7, 1},      {"txt兌現日期", 7, 3},
-        {"txt已兌現", 7, 5},       {"lbl已兌現", 7, 6},        {"txt備註", 8, 1, 1, 5},
-        {"pic合計", 9, 0, 1, 7},   {"pic合計2", 10, 0, 1, 7},
-    };
-    QVector<表頭位置> 有的;  // the payment has no cheque collection or bank of the cheque
-    for (const 表頭位置& p : 位置)
-        if (pic表頭->findChild<QWidget*>(QString::fromUtf8(p.名稱))) 有的 << p;
-    移動表頭項(有的);
-    緊湊按鈕(pic基本資料);
-    resize(800, 600);
-}
+// ---- Modes and keys ---------------------------------------------------------------------
 
 bool 銷帳表單::eventFilter(QObject* 物件, QEvent* e) {
-    if (!畫面_.按鍵保留前次模式 || e->type() != QEvent::KeyPress) return 單據表單::eventFilter(物件, e);
-    // A key runs its command as the toolbar does, but the back buttons
-    // still return to where the last click was made.
+    // The receipt: a Toolbar1 key runs its command as the toolbar does, but
+    // the back buttons still return to where the last click was made (the
+    // payment's keys count as clicks).
+    if (!收款() || e->type() != QEvent::KeyPress) return 單據表單::eventFilter(物件, e);
     const QString 模式 = 前一模式_;
     const QPointer<QWidget> 焦點 = 前一焦點;
     const bool r = 單據表單::eventFilter(物件, e);
@@ -673,204 +626,79 @@ void 銷帳表單::解除鎖定畫面() {
     if (目前模式() == 模式::修改) 對象可選(false);
 }
 
-QString 銷帳表單::最新單號(bool* 錯誤) {
-    QString 號;
-    if (!連線試行(g().g連線字串, 畫面_.所有單號錯誤標題, this,
-                  [&](資料庫連線& cn) { 號 = 銷帳::最高單號(cn, 設定()); })) {
-        *錯誤 = true;
-        return {};
-    }
-    if (號.isEmpty()) {
-        // No write-off at all: nothing has been received (paid) on any slip.
-        try {
-            銷帳::清除已收金額(g().g連線字串, 設定());
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("錯誤"), this);
-        }
-    }
-    return 號;
-}
+// ---- The query list ----------------------------------------------------------------------
 
-int 銷帳表單::移動單號(移動方向 方向, QString* 單號) {
-    QString 到;
-    if (!連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this, [&](資料庫連線& cn) {
-            switch (方向) {
-                case 移動方向::第一筆: 到 = 銷帳::最低單號(cn, 設定()); break;
-                case 移動方向::最末筆: 到 = 銷帳::最高單號(cn, 設定()); break;
-                case 移動方向::上一筆: 到 = 銷帳::上一筆(cn, 設定(), *單號); break;
-                case 移動方向::下一筆: 到 = 銷帳::下一筆(cn, 設定(), *單號); break;
-            }
-        }))
-        return 9;
-    if (到.isEmpty()) return 1;
-    *單號 = 到;
-    return 0;
-}
-
-const QVector<QString 銷帳明細列::*>& 銷帳表單::明細成員() const {
-    using L = 銷帳明細列;
-    static const QVector<QString L::*> 收{&L::年月,     &L::單據單號,   &L::應額,       &L::已額,
-                                          &L::未額,     &L::本次沖帳,   &L::折讓金額,   &L::發票號碼,
-                                          &L::備註,     &L::原資料,     &L::原本次沖帳, &L::原折讓金額,
-                                          &L::序,       &L::單號};
-    static const QVector<QString L::*> 付{&L::年月,       &L::單據單號,   &L::應額,  &L::已額,
-                                          &L::未額,       &L::本次沖帳,   &L::折讓金額, &L::備註,
-                                          &L::原資料,     &L::原本次沖帳, &L::原折讓金額, &L::序,
-                                          &L::單號};
-    return 畫面_.收款欄位 ? 收 : 付;
-}
-
-void 銷帳表單::宣告單據步驟() {
-    // The display: the stored write-off by the header map, its lines by 序
-    // into the grid up to the grid's last column; the stored totals stay
-    // while the grid's own sums follow the lines.
-    宣告顯示<銷帳::銷帳單, 銷帳明細列>({
-        .讀取 =
-            [this](資料庫連線& cn, const QString& 單號, 銷帳::銷帳單* d) {
-                原單_.reset();  // a write-off not shown is no write-off to change
-                auto 讀到 = 銷帳::讀取(cn, 設定(), 單號);
-                if (讀到) *d = *讀到;
-                return 讀到.has_value();
-            },
-        .填入 =
-            [this](const 銷帳::銷帳單& d) {
-                原單_ = d;
-                const 銷帳::銷帳設定& s = 設定();
-                for (const auto& [w, 欄] : 表頭對應()) {
-                    QString 值 = s.數字欄.contains(欄) ? 資料庫::數字文字(d.數值(欄)) : d.文字(欄);
-                    if (qobject_cast<QCheckBox*>(w))
-                        值 = 資料庫::val(值) == 1 ? QStringLiteral("1") : QStringLiteral("0");
-                    設定控制項文字(w, 值);
-                }
-                lbl對象簡稱->setText(d.對象簡稱);
-                txt傳票單號->setText(d.傳票ID);
-            },
-        .明細 =
-            [this](const 銷帳::銷帳單& d) {
-                const auto& 成員 = 明細成員();
-                QVector<銷帳明細列> r;
-                for (const QStringList& 格 : d.明細) {
-                    銷帳明細列 列;
-                    for (int i = 0; i < 成員.size() && i < 格.size(); ++i) 列.*(成員[i]) = 格[i];
-                    r << 列;
-                }
-                return r;
-            },
-        .欄 = 明細成員().mid(0, 畫面_.明細標題.size()),
-        .顯示後 =
-            [this](const 銷帳::銷帳單&) {
-                對象可選(false);
-                fml明細->設定作用中儲存格(1, 1);
-                計算合計();
-                txt日期->setFocus();
-                全選文字(txt日期);
-            },
-        .新單據 = false,
+void 銷帳表單::建立查詢面板() {
+    查詢_ = new 單據查詢(畫面_.查詢定義(), this);
+    宣告單據查詢(查詢_, 畫面_.排序子句, [this](查詢條件& w) {
+        畫面_.加入篩選(w, chk未兌現->isChecked(), chk已兌現->isChecked(), chk未銷清->isChecked());
     });
-
-    // The save: the stamps' refusal, the header tidied, the checks in their
-    // order, then one posting of the screen's header and lines.
-    宣告儲存({
-        .拒絕 = [this](單據儲存種類) { return 鎖定拒絕(); },
-        .準備 =
-            [this](單據儲存種類) {
-                // A partner typed but never found is no partner.
-                if (lbl對象簡稱->text().trimmed().isEmpty()) txt對象代號->clear();
-                return true;
-            },
-        .檢查 =
-            [this](單據儲存種類 種類) -> QVector<欄位檢查> {
-                const 銷帳::銷帳設定& s = 設定();
-                bool 有金額 = false;
-                for (const auto& 列 : 畫面明細())
-                    有金額 = 有金額 || 資料庫::val(列.value(s.沖帳位)) != 0 ||
-                             資料庫::val(列.value(s.折讓位)) != 0;
-                return {{種類 == 單據儲存種類::修改 && txt單號->text().trimmed().isEmpty(), s.單號空白訊息,
-                         true, txt單號},
-                        {lbl對象簡稱->text().trimmed().isEmpty() || txt日期->text().trimmed().isEmpty(),
-                         畫面_.對象空白訊息, true, txt對象代號},
-                        {檢查日期(txt日期->text().trimmed()) == 9, QStringLiteral("「日期」日期輸入錯誤!"),
-                         false, txt日期},
-                        {檢查日期(txt到期日->text().trimmed()) == 9,
-                         QStringLiteral("「到期日」日期輸入錯誤!"), false, txt到期日},
-                        {!有金額, QStringLiteral("至少要有一筆銷帳資料才可儲存!"), false, nullptr, false,
-                         QStringLiteral("警告")}};
-            },
-        .呼叫 =
-            [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
-                銷帳::儲存要求 q;
-                q.新增 = 種類 != 單據儲存種類::修改;
-                q.目前單號 = m目前單號;
-                q.原單 = q.新增 ? std::nullopt : 原單_;
-                q.表頭 = 畫面表頭();
-                q.明細 = 畫面明細();
-                q.使用者 = g().g使用者;
-                q.不產生傳票 = g().g設定8 == QStringLiteral("1");
-                銷帳::結果 r;
-                {
-                    忙碌游標 忙;
-                    r = 銷帳::儲存(g().g連線字串, 設定(), q);
-                }
-                return 單據存檔(r);
-            },
-    });
-
-    宣告刪除({.拒絕 = [this] { return 鎖定拒絕(); },
-              .刪除 = [this]() -> 單據交易::結果 {
-                  忙碌游標 忙;
-                  return 銷帳::刪除(g().g連線字串, 設定(), m目前單號);
-              }});
+    chk未兌現 = 查詢_->加入篩選(QStringLiteral("chk未兌現"), QStringLiteral("未兌現"));
+    chk已兌現 = 查詢_->加入篩選(QStringLiteral("chk已兌現"), QStringLiteral("已兌現"));
+    chk未銷清 = 查詢_->加入篩選(QStringLiteral("chk未銷清"), QStringLiteral("未銷清"));
+    單據查詢::互斥(chk未兌現, chk已兌現);
 }
 
-QVector<QStringList> 銷帳表單::格內(QVector<QStringList> 列們) const {
-    // The grid shows the stored line's columns up to its own last one.
-    for (auto& 列 : 列們) 列 = 列.mid(0, 畫面_.明細標題.size());
-    return 列們;
+void 銷帳表單::設定查詢條件(int 索引) {
+    單據表單::設定查詢條件(索引);
+    // The billing month starts from this month.
+    if (索引 == 3) pic查詢明細表->txt查詢內容[0]->setText(今日民國日期().left(5));
 }
 
-QVector<QPair<QWidget*, QString>> 銷帳表單::表頭對應() const {
-    const 銷帳::銷帳設定& s = 設定();
-    QVector<QPair<QWidget*, QString>> r{
-        {txt單號, s.單號欄},         {txt對象代號, s.對象欄},   {txt日期, QStringLiteral("日期")},
-        {txt支票金額, s.票據欄},     {txt支票號碼, QStringLiteral("支票號碼")},
-        {txt到期日, QStringLiteral("到期日")},                  {txt銀行, 畫面_.銀行名稱.mid(3)},
-        {txt票面銀行, QStringLiteral("票面銀行")},              {txt發票人帳號, QStringLiteral("發票人帳號")},
-        {chk外埠, QStringLiteral("外埠")},                      {txt現金, s.現金欄},
-        {chk匯款, QStringLiteral("匯款")},                      {lbl合計, s.合計欄},
-        {txt請款年月, QStringLiteral("請款年月")},              {txt備註, QStringLiteral("備註")},
-        {lbl未銷, s.未銷欄名},       {lbl總未, s.總未欄},       {txt已兌現, QStringLiteral("已兌現")},
-        {txt會計科目代號, QStringLiteral("會計科目代號")},      {txt代收單號, QStringLiteral("代收單號")},
-        {txt代收日期, QStringLiteral("代收日期")},              {txt兌現單號, QStringLiteral("兌現單號")},
-        {txt兌現日期, QStringLiteral("兌現日期")},
+// ---- The two sides -----------------------------------------------------------------------
+
+namespace {
+std::optional<QPair<QString, QString>> 挑選結果對(const 挑選結果& r) {
+    const QString 代號 = r.value(0).toString().trimmed();
+    if (代號.isEmpty()) return std::nullopt;
+    return QPair<QString, QString>{代號, r.value(1).toString().trimmed()};
+}
+}  // namespace
+
+const 銷帳畫面& 收款畫面() {
+    static const 銷帳畫面 s{
+        .標題 = "收款銷帳作業", .款 = "收", .對象 = "客戶",
+        .單號名稱 = "txt銷帳單號", .銀行名稱 = "txt入帳銀行",
+        .對象標籤 = "客戶代號:", .月份標籤 = "請款年月:",
+        .已兌現樣式 = "color: red",
+        .明細標題 = {"年月", "銷貨單號", "應收金額", "已收金額", "未收金額", "本次沖帳", "折讓金額",
+                     "發票號碼", "備註", "原資料", "原本次沖帳", "原折讓金額", "序", "銷帳單號"},
+        .明細寬 = {6, 11, 11, 11, 11, 10, 10, 11, 20},
+        .對象列名稱 = "pic客戶", .對象列標籤 = "客　　戶:",
+        .報表們 = {{.標題 = "收款銷帳核對單", .單筆 = true},
+                   {.標題 = "收款銷帳明細表", .銀行 = true},
+                   {.標題 = "扣款折讓表", .理由 = true},
+                   {.標題 = "收款未銷明細表"}},
+        .挑選對象 = [](const QString& 鍵, QWidget* 父) { return 挑選結果對(開啟客戶輔助視窗_帳款(鍵, 父)); },
+        .挑選報表對象 = [](const QString& 鍵, QWidget* 父) {
+            return 挑選結果對(開啟客戶輔助視窗(鍵, false, 父));
+        },
+        .查詢定義 = &收款查詢::定義, .加入篩選 = &收款查詢::加入篩選, .排序子句 = &收款查詢::排序子句,
+        .準備報表 = &準備收款報表,
     };
-    r.removeIf([](const auto& p) { return p.first == nullptr; });
-    return r;
+    return s;
 }
 
-QMap<QString, QVariant> 銷帳表單::畫面表頭() const {
-    QMap<QString, QVariant> h;
-    for (const auto& [w, 欄] : 表頭對應())
-        if (!qobject_cast<const QLabel*>(w)) h.insert(欄, 控制項文字(w).trimmed());
-    return h;
-}
-
-QVector<QStringList> 銷帳表單::畫面明細() const {
-    QVector<QStringList> 列們;
-    const int 欄數 = 畫面_.明細標題.size();
-    for (int r = 1; r <= m明細筆數; ++r) {
-        QStringList 格;
-        for (int c = 1; c <= 欄數; ++c) 格 << 格文字(fml明細, r, c);
-        列們 << 格;
-    }
-    return 列們;
-}
-
-QString 銷帳表單::鎖定拒絕() const {
-    // The stamps as the screen shows them; the posting checks the stored ones.
-    const 銷帳::銷帳設定& s = 設定();
-    for (int i = 0; i < s.鎖定欄.size(); ++i) {
-        const QWidget* w = findChild<QWidget*>(QStringLiteral("txt") + s.鎖定欄[i]);
-        if (w && !控制項文字(w).trimmed().isEmpty()) return s.鎖定訊息.value(i);
-    }
-    return {};
+const 銷帳畫面& 付款畫面() {
+    static const 銷帳畫面 s{
+        .標題 = "付款銷帳作業", .款 = "付", .對象 = "廠商",
+        .單號名稱 = "txt付款單號", .銀行名稱 = "txt付款銀行",
+        .對象標籤 = "廠商名稱:", .月份標籤 = "付款年月:",
+        .已兌現樣式 = "color: white; background-color: #ff8080",
+        .跳位次序 = {"txt付款單號", "txt廠商代號", "txt日期", "txt支票金額", "txt支票號碼", "txt到期日",
+                     "txt付款銀行", "txt現金", "chk匯款", "txt請款年月", "txt備註"},
+        .明細標題 = {"年月", "採購單號", "應付金額", "已付金額", "未付金額", "本次沖帳", "折讓金額",
+                     "備註", "原資料", "原本次沖漲", "原折讓金額"},
+        .明細寬 = {8, 12, 10, 10, 10, 10, 10, 19.5},
+        .對象列名稱 = "pic2", .對象列標籤 = "廠       商:",
+        .報表們 = {{.標題 = "付款銷帳核對單", .單筆 = true},
+                   {.標題 = "付款銷帳明細表", .銀行 = true},
+                   {.標題 = "應付帳款簽回條", .對象 = false, .印表機 = true, .單筆 = true},
+                   {.標題 = "扣款折讓表", .理由 = true}},
+        .挑選對象 = [](const QString& 鍵, QWidget* 父) { return 挑選結果對(開啟廠商輔助視窗_帳款(鍵, 父)); },
+        .挑選報表對象 = [](const QString& 鍵, QWidget* 父) { return 挑選結果對(開啟廠商輔助視窗(鍵, 父)); },
+        .查詢定義 = &付款查詢::定義, .加入篩選 = &付款查詢::加入篩選, .排序子句 = &付款查詢::排序子句,
+        .準備報表 = &準備付款報表,
+    };
+    return s;
 }

@@ -1,22 +1,20 @@
 #pragma once
-// The write-off form: one design for receipts and payments, set up by the
-// side's table of differences (銷帳::銷帳設定) and the screen of 銷帳畫面
-// (control names, captions, grid, search list, print panel). Declared on
-// the slip-form kit: the header (number, date, month, partner, cash and
-// cheque, bank, remark, the cheque's stamps) over the allocation grid fml明細
-// of the partner's open slips, the totals labels and the batch write-off.
-// Its display, save and delete are the kit's declared steps (宣告顯示,
-// 宣告儲存, 宣告刪除) around the posting: the save and delete post through
-// 銷帳::儲存 / 銷帳::刪除, which read the stored lines inside their
-// transaction; the screen's hidden columns only show what the last save
-// wrote. Below 1024 pixels the same controls stand in three columns with the
-// totals on two lines (窄版面).
+// The write-off form: one design for receipts and payments, declared on the
+// slip-form kit and set up by the side's table of differences (銷帳::銷帳設定)
+// and its screen (銷帳畫面). The header (number, date, month, partner, cash
+// and cheque, bank, remark, the cheque's stamps) stands over the allocation
+// grid fml明細 of the partner's open slips, the totals labels and the batch
+// write-off. Its moves, display, save and delete are the kit's declared
+// steps around the posting: the save and delete post through 銷帳::儲存 /
+// 銷帳::刪除, which read the stored lines inside their transaction; the
+// screen's hidden columns only show what the last save wrote. Below 1024
+// pixels the same controls stand in three columns with the totals on two
+// lines (窄版面).
 
 #include <QString>
 #include <QStringList>
-#include <optional>
-
 #include <memory>
+#include <optional>
 
 #include "platform/forms/單據表單.h"
 #include "platform/reporting/報表版面.h"
@@ -24,78 +22,51 @@
 #include "receivables/銷帳作業.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 class 附屬工具列組;
 class 單據查詢;
 class 報表選擇框;
-class QComboBox;
-class QRadioButton;
 class 查詢條件;
 struct 單據查詢定義;
 
-// The screen of one side: control names and captions, the grid, the
-// partner's pick-list, the search list and the print panel's reports.
+// A report of the print panel: its caption, the rows it shows (the partner,
+// the bank, the deduction reason, the printer kind) and, with 單筆, the
+// write-off on show by number as its default range.
 struct 銷帳報表項 {
-    QString 標題;                // the report option's caption
-    bool 對象 = true;            // the partner field
-    bool 銀行 = false;           // the bank field
-    bool 理由 = false;           // the deduction reason
-    bool 印表機 = false;         // the printer kind
-    bool 單筆 = false;           // by default the write-off on show, by number
+    QString 標題;
+    bool 對象 = true, 銀行 = false, 理由 = false, 印表機 = false, 單筆 = false;
 };
 
+// The screen of one side. Names and captions follow from its words: 款 "收"
+// (lbl收款未銷, lbl總未收款, lbl未收合計, 收款日期:, the change-log kind 收款),
+// 對象 "客戶" (txt客戶代號, lbl客戶簡稱, scmd客戶代號 "客戶視窗", scmd客戶 and
+// the messages naming the partner), the number box txt銷帳單號 (銷帳單號:,
+// 確定修改銷帳單號?, 取得所有銷帳單號錯誤) and the bank box txt入帳銀行
+// (入帳銀行:, scmd入帳銀行, scmd入帳銀行_報表).
+using 挑選對象函式 = std::optional<QPair<QString, QString>> (*)(const QString& 鍵, QWidget* 父);
 struct 銷帳畫面 {
-    QString 物件名稱;     // frm收款銷帳作業
-    QString 標題;         // 收款銷帳作業
-    QString 單號名稱;     // txt銷帳單號
-    QString 單號標籤;     // 銷帳單號:
-    QString 單號詢問;     // 確定修改銷帳單號?
-    QString 對象標籤;     // 客戶代號:
-    QString 對象名稱;     // txt客戶代號
-    QString 簡稱名稱;     // lbl客戶簡稱
-    QString 挑選鈕名稱;   // scmd客戶代號
-    QString 挑選鈕標題;   // 客戶視窗
-    QString 月份標籤;     // 請款年月:
-    QString 銀行名稱;     // txt入帳銀行
-    QString 銀行標籤;     // 入帳銀行:
-    QString 銀行鈕名稱;   // scmd入帳銀行
-    QString 未銷名稱, 未銷標籤;        // lbl收款未銷, 收款未銷:
-    QString 總未名稱, 總未標籤;        // lbl總未收款, 總未收款:
-    QString 未額合計名稱, 未額合計標籤;  // lbl未收合計, 未收合計:
-    bool 收款欄位 = true;  // 票面銀行, 發票人帳號, 外埠 and the collection stamps
-    QStringList 跳位次序;  // the header's tab order by control name (empty: as declared)
-    QString 已兌現樣式;    // the look of lbl已兌現
-    QString 記錄種類;     // 收款: the change-log kind
-    QStringList 明細標題;  // the grid's 14 (or 11) headings
-    QVector<double> 明細寬;  // the shown columns' widths (empty: the receipt's)
-    QString 對象錯誤標題;  // 依客戶代號取得客戶資料錯誤
-    QString 未銷錯誤標題;  // 依客戶與請款年月取得未銷帳明細資料錯誤
-    QString 所有單號錯誤標題;  // 取得所有銷帳單號錯誤
-    QString 顯示錯誤文字;  // 依銷帳單號顯示資料發生錯誤!
-    QString 對象空白訊息;  // 「客戶」、「日期」欄位不可為空白!
-    // The Toolbar1 keys of the keyboard leave the mode and the control
-    // recorded by the last toolbar click as they were (the receipt); false:
-    // a key records them as a click does (the payment).
-    bool 按鍵保留前次模式 = false;
-    // The partner pick-list of the side: the chosen code and short name.
-    std::optional<QPair<QString, QString>> (*挑選對象)(const QString& 鍵, QWidget* 父) = nullptr;
+    QString 標題;                    // 收款銷帳作業 (the form frm收款銷帳作業)
+    QString 款, 對象;                // 收, 客戶
+    QString 單號名稱, 銀行名稱;      // txt銷帳單號, txt入帳銀行
+    QString 對象標籤, 月份標籤;      // 客戶代號:, 請款年月:
+    QString 已兌現樣式;              // the look of lbl已兌現
+    QStringList 跳位次序 = {};       // the header's tab order by control name (empty: as declared)
+    QStringList 明細標題;            // the grid's 14 (or 11) headings
+    QVector<double> 明細寬;          // the shown columns' widths
+    QString 對象列名稱, 對象列標籤;  // the print panel's partner row: pic客戶, 客　　戶:
+    QVector<銷帳報表項> 報表們;
+    // The partner pick-lists, code and short name: partners with open slips
+    // (the entry) and all partners (the print panel).
+    挑選對象函式 挑選對象 = nullptr, 挑選報表對象 = nullptr;
     // The search list.
     const 單據查詢定義& (*查詢定義)() = nullptr;
     void (*加入篩選)(查詢條件& w, bool 未兌現, bool 已兌現, bool 未銷清) = nullptr;
     QString (*排序子句)() = nullptr;
-    // The print panel: its reports, the range options' captions, the
-    // partner and bank buttons.
-    QVector<銷帳報表項> 報表們;
-    QString 日期選項, 單號選項;       // 收款日期:, 收款單號:
-    QString 對象列名稱, 對象列標籤;   // pic客戶, 客　　戶:
-    QString 對象鈕名稱, 對象鈕標題;   // scmd客戶, 客戶
-    QString 銀行鈕報表名稱;           // scmd入帳銀行_報表
-    bool 選報表清除 = false;          // a report choice empties the partner and bank
-    // The partner pick-list of the print panel (all partners): code and name.
-    std::optional<QPair<QString, QString>> (*挑選報表對象)(const QString& 鍵, QWidget* 父) = nullptr;
     // Makes the chosen report ready to print: fills the work rows of the
     // session where it has them; nullptr when no row meets the criteria.
     std::unique_ptr<報表版面> (*準備報表)(資料庫連線& cn, int 報表, const 收款列印::條件& c) = nullptr;
@@ -117,60 +88,34 @@ class 銷帳表單 : public 單據表單 {
   public:
     銷帳表單(銷帳::種類 k, const 銷帳畫面& 畫面, bool 寬版, QWidget* 父 = nullptr);
 
-    QLineEdit* txt單號 = nullptr;  // 銷帳單號 / 付款單號
-    QLineEdit* txt日期 = nullptr;
-    QLineEdit* txt請款年月 = nullptr;
-    QLineEdit* txt對象代號 = nullptr;  // 客戶代號 / 廠商代號
-    QLineEdit* txt現金 = nullptr;
-    QLineEdit* txt支票金額 = nullptr;
-    QLineEdit* txt支票號碼 = nullptr;
-    QLineEdit* txt到期日 = nullptr;
-    QLineEdit* txt銀行 = nullptr;  // 入帳銀行 / 付款銀行
-    QLineEdit* txt會計科目代號 = nullptr;
-    QLineEdit* txt票面銀行 = nullptr;
-    QLineEdit* txt發票人帳號 = nullptr;
-    QCheckBox* chk外埠 = nullptr;
-    QCheckBox* chk匯款 = nullptr;
-    QLineEdit* txt已兌現 = nullptr;
-    QLineEdit* txt傳票單號 = nullptr;
-    QLineEdit* txt備註 = nullptr;
-    QLineEdit* txt代收單號 = nullptr;
-    QLineEdit* txt代收日期 = nullptr;
-    QLineEdit* txt兌現單號 = nullptr;
-    QLineEdit* txt兌現日期 = nullptr;
-    QLabel* lbl對象簡稱 = nullptr;
-    QLabel* lbl已代收 = nullptr;
-    QLabel* lbl已兌現 = nullptr;
-    QLabel* lbl合計 = nullptr;
-    QLabel* lbl未銷 = nullptr;
-    QLabel* lbl總未 = nullptr;
-    QLabel* lbl沖帳合計 = nullptr;
-    QLabel* lbl折讓合計 = nullptr;
-    QLabel* lbl未額合計 = nullptr;
-    QToolButton* scmd對象代號 = nullptr;
-    QToolButton* scmd銀行 = nullptr;
-    QToolButton* scmd票面銀行 = nullptr;
-    QPushButton* scmd確定請款年月 = nullptr;
-    QPushButton* scmd整批銷帳 = nullptr;
-    QPushButton* scmd刪除 = nullptr;
-    QPushButton* scmd輔助 = nullptr;
+    // The header: 單號 銷帳單號 / 付款單號, 對象代號 客戶代號 / 廠商代號, 銀行
+    // 入帳銀行 / 付款銀行; the stamps (the receipt's only: 票面銀行,
+    // 發票人帳號, 外埠, 代收單號, 代收日期, 已代收).
+    QLineEdit *txt單號 = nullptr, *txt日期 = nullptr, *txt請款年月 = nullptr, *txt對象代號 = nullptr;
+    QLineEdit *txt現金 = nullptr, *txt支票金額 = nullptr, *txt支票號碼 = nullptr, *txt到期日 = nullptr;
+    QLineEdit *txt銀行 = nullptr, *txt會計科目代號 = nullptr, *txt票面銀行 = nullptr, *txt發票人帳號 = nullptr;
+    QLineEdit *txt已兌現 = nullptr, *txt傳票單號 = nullptr, *txt備註 = nullptr;
+    QLineEdit *txt代收單號 = nullptr, *txt代收日期 = nullptr, *txt兌現單號 = nullptr, *txt兌現日期 = nullptr;
+    QCheckBox *chk外埠 = nullptr, *chk匯款 = nullptr;
+    QLabel *lbl對象簡稱 = nullptr, *lbl已代收 = nullptr, *lbl已兌現 = nullptr;
+    // The totals: 合計, 收款未銷, 總未收款 (the stored ones on a display), and
+    // the grid's sums 沖帳合計, 折讓合計, 未收合計.
+    QLabel *lbl合計 = nullptr, *lbl未銷 = nullptr, *lbl總未 = nullptr;
+    QLabel *lbl沖帳合計 = nullptr, *lbl折讓合計 = nullptr, *lbl未額合計 = nullptr;
+    QToolButton *scmd對象代號 = nullptr, *scmd銀行 = nullptr, *scmd票面銀行 = nullptr;
+    QPushButton *scmd確定請款年月 = nullptr, *scmd整批銷帳 = nullptr, *scmd刪除 = nullptr,
+                *scmd輔助 = nullptr;
     附屬工具列組* pic附屬工具列 = nullptr;  // Toolbar3: 記錄, 傳票
     試算表格* fml明細 = nullptr;
-    QCheckBox* chk未兌現 = nullptr;
-    QCheckBox* chk已兌現 = nullptr;
-    QCheckBox* chk未銷清 = nullptr;
-    // The print panel: the report, by date or number, the partner, the bank
-    // (detail list), the deduction reason (deduction list) and the printer
-    // kind (sign-back slip).
+    QCheckBox *chk未兌現 = nullptr, *chk已兌現 = nullptr, *chk未銷清 = nullptr;
+    // The print panel: the report, by date or number, the partner row
+    // (pic客戶 / pic2), the bank row pic1 (detail list), the deduction
+    // reason pic3 (deduction list) and the printer kind (sign-back slip).
     報表選擇框* sopt選擇報表 = nullptr;
     QRadioButton* opt選擇[2] = {nullptr, nullptr};
-    QPushButton* scmd對象_報表 = nullptr;
-    QPushButton* scmd銀行_報表 = nullptr;
-    QWidget* pic對象 = nullptr;  // pic客戶 / pic2
-    QWidget* pic1 = nullptr;
-    QWidget* pic3 = nullptr;
+    QPushButton *scmd對象_報表 = nullptr, *scmd銀行_報表 = nullptr;
+    QWidget *pic對象 = nullptr, *pic1 = nullptr, *pic3 = nullptr, *pic印表機 = nullptr;
     QComboBox* cbo選擇報表 = nullptr;
-    QWidget* pic印表機 = nullptr;
     QRadioButton* sopt印表機[2] = {nullptr, nullptr};
 
     // Form-level state under the names the form uses, over the kit's.
@@ -183,57 +128,54 @@ class 銷帳表單 : public 單據表單 {
     void 依客戶與請款年月取得未銷帳明細資料();
     // The batch write-off of 合計 over the lines.
     void 整批銷帳();
-
-  protected:
-    void 首次載入() override;
-    void 新單據() override;
-    QString 最新單號(bool* 錯誤) override;
-    int 移動單號(移動方向 方向, QString* 單號) override;
-    void 解除鎖定畫面() override;
-    bool eventFilter(QObject* 物件, QEvent* e) override;
-    void 明細游標已移動() override;
-    void 明細已變更(int 列, int 欄) override;
-    void 設定查詢條件(int 索引) override;
-    void 開始查詢() override;
-    void 準備列印面板() override;
-    void 列印(const QString& 方式) override;
-
-  public:
     // Prints (0) or previews (other) the chosen report.
     void 列印銷帳報表(int 預覽);
     void 列印收款銷帳報表(int 預覽) { 列印銷帳報表(預覽); }
 
   protected:
+    void 首次載入() override;
+    void 新單據() override;
+    QString 最新單號(bool* 錯誤) override;
+    void 解除鎖定畫面() override;
+    bool eventFilter(QObject* 物件, QEvent* e) override;
+    void 明細游標已移動() override;
+    void 明細已變更(int 列, int 欄) override;
+    void 設定查詢條件(int 索引) override;
+    void 準備列印面板() override;
+    void 列印(const QString& 方式) override;
 
   private:
+    bool 收款() const { return 種類_ == 銷帳::種類::收款; }
+    QString 單號詞() const { return 畫面_.單號名稱.mid(3); }  // 銷帳單號
     void 建立畫面(bool 寬版);
-    // The same controls placed for a screen narrower than 1024 pixels.
-    void 窄版面();
-    // The display, save and delete declared on the kit.
-    void 宣告單據步驟();
-    // The stored line's columns (in 明細欄 order) as the side's members.
-    const QVector<QString 銷帳明細列::*>& 明細成員() const;
     void 建立明細事件();
     void 建立查詢面板();
     void 建立列印面板();
+    // The moves, display, save and delete declared on the kit.
+    void 宣告單據步驟();
+    // The same controls placed for a screen narrower than 1024 pixels.
+    void 窄版面();
     void 選擇報表(int 索引);
+    // The print panel's date and number ranges.
+    void 設定列印範圍(const QString& 日起, const QString& 日迄, const QString& 號起, const QString& 號迄);
     void 附屬動作(const QString& 鍵);
+    // The stored line's columns (in 明細欄 order) as the side's members.
+    const QVector<QString 銷帳明細列::*>& 明細成員() const;
     // The refusal of a write-off whose cheque was collected or cashed ("" none).
     QString 鎖定拒絕() const;
-    void 填入對象(const QString& 代號, const QString& 簡稱);
+    // The partner of a typed code or short name ("" none), its short name kept.
+    QString 依客戶代號取得客戶資料(const QString& 鍵);
     void 對象可選(bool 可);
     void 計算合計();
-    void 更新標示();
+    QVector<QPair<QWidget*, QString>> 表頭對應() const;
     QMap<QString, QVariant> 畫面表頭() const;
     QVector<QStringList> 畫面明細() const;
 
     銷帳::種類 種類_;
     const 銷帳畫面& 畫面_;
-    QVector<QPair<QWidget*, QString>> 表頭對應() const;
-    QVector<QStringList> 格內(QVector<QStringList> 列們) const;
     std::optional<銷帳::銷帳單> 原單_;  // the write-off as displayed
     單據查詢* 查詢_ = nullptr;
-    QString 挑選簡稱_;                  // the short name of the partner just found
+    QString 挑選簡稱_;  // the short name of the partner just found
 };
 
 // The receipt form under its own control names.
@@ -243,14 +185,9 @@ class 收款銷帳表單 : public 銷帳表單 {
     QLineEdit*& txt銷帳單號{txt單號};
     QLineEdit*& txt客戶代號{txt對象代號};
     QLabel*& lbl客戶簡稱{lbl對象簡稱};
-    QToolButton*& scmd客戶代號{scmd對象代號};
-    QLineEdit*& txt入帳銀行{txt銀行};
-    QToolButton*& scmd入帳銀行{scmd銀行};
     QLabel*& lbl收款未銷{lbl未銷};
     QLabel*& lbl總未收款{lbl總未};
     QLabel*& lbl未收合計{lbl未額合計};
-    QPushButton*& scmd客戶{scmd對象_報表};
-    QPushButton*& scmd入帳銀行_報表{scmd銀行_報表};
 };
 
 class frm收款銷帳作業 : public 收款銷帳表單 {
@@ -273,12 +210,7 @@ class frm付款銷帳作業 : public 銷帳表單 {
     QLineEdit*& txt付款單號{txt單號};
     QLineEdit*& txt廠商代號{txt對象代號};
     QLabel*& lbl廠商簡稱{lbl對象簡稱};
-    QToolButton*& scmd廠商代號{scmd對象代號};
-    QLineEdit*& txt付款銀行{txt銀行};
-    QToolButton*& scmd付款銀行{scmd銀行};
     QLabel*& lbl付款未銷{lbl未銷};
     QLabel*& lbl總未付款{lbl總未};
     QLabel*& lbl未付合計{lbl未額合計};
-    QPushButton*& scmd廠商{scmd對象_報表};
-    QPushButton*& scmd付款銀行_報表{scmd銀行_報表};
 };

@@ -1,8 +1,6 @@
 // The write-off form's print panel: the report choice and its default
 // ranges, and the print run of the check slip and the lists.
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,11 +27,13 @@
 namespace {
 enum 範圍框 { 日期起 = 0, 日期迄 = 1, 單號起 = 2, 單號迄 = 3, 對象框 = 4, 銀行框 = 5 };
 
-const QString 無資料 = QStringLiteral("資料庫中沒有符合條件的資料!");
-
-// The check slip's rows as its layout reads them; none when empty.
-template <typename 版面類>
-std::unique_ptr<報表版面> 核對單版面(const 資料集& rs) {
+// The check slip: its rows written for this login and read back for the
+// layout; none when empty.
+template <typename 版面類, typename 填入, typename 讀取>
+std::unique_ptr<報表版面> 核對單版面(資料庫連線& cn, const 收款列印::條件& c, 填入 填, 讀取 讀) {
+    const QString 階段 = 登入識別();
+    填(cn, 階段, c);
+    const 資料集 rs = 讀(cn, 階段);
     if (rs.空的()) return nullptr;
     auto 核 = std::make_unique<版面類>();
     核->載入();
@@ -52,32 +52,21 @@ std::unique_ptr<報表版面> 有資料才建立(資料庫連線& cn, const 語�
 
 std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c) {
     const auto r = static_cast<收款列印::報表>(報表);
-    if (r == 收款列印::報表::核對單) {
-        const QString 階段 = 登入識別();
-        收款列印::填入核對單(cn, 階段, c);
-        return 核對單版面<rpt收款銷帳核對單>(收款列印::讀取核對單(cn, 階段));
-    }
+    if (r == 收款列印::報表::核對單)
+        return 核對單版面<rpt收款銷帳核對單>(cn, c, &收款列印::填入核對單, &收款列印::讀取核對單);
     return 有資料才建立(cn, 收款列印::清單語法(r, c), 建立收款清單(r, g().g連線字串, c, g().g公司名稱));
 }
 
 std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c) {
     using R = 付款列印::報表;
     const auto r = static_cast<R>(報表);
-    switch (r) {
-        case R::核對單: {
-            const QString 階段 = 登入識別();
-            付款列印::填入核對單(cn, 階段, c);
-            return 核對單版面<rpt付款銷帳核對單>(付款列印::讀取核對單(cn, 階段));
-        }
-        case R::明細表:
-            return 有資料才建立(cn, 付款列印::清單語法(r, c), 建立付款明細清單(g().g連線字串, c, g().g公司名稱));
-        case R::簽回條:
-            return 有資料才建立(cn, 付款列印::清單語法(r, c), new rpt應付帳款簽回條_xp(g().g連線字串, c));
-        case R::扣款折讓表:
-            return 有資料才建立(cn, 付款列印::清單語法(r, c),
-                                建立付款扣款折讓清單(g().g連線字串, c, g().g公司名稱));
-    }
-    return nullptr;
+    const QString& 連線 = g().g連線字串;
+    if (r == R::核對單)
+        return 核對單版面<rpt付款銷帳核對單>(cn, c, &付款列印::填入核對單, &付款列印::讀取核對單);
+    報表版面* v = r == R::明細表   ? 建立付款明細清單(連線, c, g().g公司名稱)
+                  : r == R::簽回條 ? static_cast<報表版面*>(new rpt應付帳款簽回條_xp(連線, c))
+                                   : 建立付款扣款折讓清單(連線, c, g().g公司名稱);
+    return 有資料才建立(cn, 付款列印::清單語法(r, c), v);
 }
 
 void 銷帳表單::建立列印面板() {
@@ -94,47 +83,24 @@ void 銷帳表單::建立列印面板() {
     }
     sopt選擇報表 = new 報表選擇框(報表名, 2, p);
     p->額外區()->addWidget(sopt選擇報表);
-    auto 列 = [&](const QString& 名稱) {
-        auto* w = new QWidget(p);
+    // Under the report choice: by date or by number, the partner, the bank,
+    // the deduction reason, the printer kind.
+    const auto 名 = [](auto* w, const QString& 名稱) {
         w->setObjectName(名稱);
-        (new QHBoxLayout(w))->setContentsMargins(0, 0, 0, 0);
-        p->額外區()->addWidget(w);
         return w;
     };
-    auto* 選擇列 = 列(QStringLiteral("pic選擇"));
-    const QString 標[] = {畫面_.日期選項, 畫面_.單號選項};
-    for (int i = 0; i < 2; ++i) {
-        opt選擇[i] = new QRadioButton(標[i], 選擇列);
-        opt選擇[i]->setObjectName(QStringLiteral("opt選擇(%1)").arg(i));
-        選擇列->layout()->addWidget(opt選擇[i]);
-    }
-    pic對象 = 列(畫面_.對象列名稱);
-    pic對象->layout()->addWidget(new QLabel(畫面_.對象列標籤, pic對象));
-    scmd對象_報表 = new QPushButton(畫面_.對象鈕標題, pic對象);
-    scmd對象_報表->setObjectName(畫面_.對象鈕名稱);
-    pic對象->layout()->addWidget(scmd對象_報表);
-    pic1 = 列(QStringLiteral("pic1"));
-    pic1->layout()->addWidget(new QLabel(畫面_.銀行標籤, pic1));
-    scmd銀行_報表 = new QPushButton(QStringLiteral("銀行"), pic1);
-    scmd銀行_報表->setObjectName(畫面_.銀行鈕報表名稱);
-    pic1->layout()->addWidget(scmd銀行_報表);
-    pic3 = 列(QStringLiteral("pic3"));
-    pic3->layout()->addWidget(new QLabel(QStringLiteral("折讓理由:"), pic3));
-    cbo選擇報表 = new QComboBox(pic3);
-    cbo選擇報表->setObjectName(QStringLiteral("cbo選擇報表"));
+    for (int i = 0; i < 2; ++i)
+        opt選擇[i] = 名(new QRadioButton(畫面_.款 + (i ? "款單號:" : "款日期:")), QStringLiteral("opt選擇(%1)").arg(i));
+    加入列印列(p, QStringLiteral("pic選擇"), {}, {opt選擇[0], opt選擇[1]});
+    scmd對象_報表 = 名(new QPushButton(畫面_.對象), "scmd" + 畫面_.對象);
+    pic對象 = 加入列印列(p, 畫面_.對象列名稱, 畫面_.對象列標籤, {scmd對象_報表});
+    const QString 銀行詞 = 畫面_.銀行名稱.mid(3);
+    scmd銀行_報表 = 名(new QPushButton(QStringLiteral("銀行")), "scmd" + 銀行詞 + "_報表");
+    pic1 = 加入列印列(p, QStringLiteral("pic1"), 銀行詞 + ":", {scmd銀行_報表});
+    cbo選擇報表 = 名(new QComboBox, QStringLiteral("cbo選擇報表"));
     cbo選擇報表->setEditable(true);
-    pic3->layout()->addWidget(cbo選擇報表);
-    if (有印表機) {
-        pic印表機 = 列(QStringLiteral("pic印表機"));
-        pic印表機->layout()->addWidget(new QLabel(QStringLiteral("印表機:"), pic印表機));
-        const char* 種[] = {"點陣", "噴墨、雷射"};
-        for (int i = 0; i < 2; ++i) {
-            sopt印表機[i] = new QRadioButton(QString::fromUtf8(種[i]), pic印表機);
-            sopt印表機[i]->setObjectName(QStringLiteral("sopt印表機(%1)").arg(i));
-            pic印表機->layout()->addWidget(sopt印表機[i]);
-        }
-        sopt印表機[1]->setChecked(true);
-    }
+    pic3 = 加入列印列(p, QStringLiteral("pic3"), QStringLiteral("折讓理由:"), {cbo選擇報表});
+    if (有印表機) pic印表機 = 加入印表機列(p, sopt印表機, 1);
 
     const int 長度[] = {7, 7, 10, 10, 10, 20};
     for (int i = 0; i < p->txt列印範圍.size(); ++i) {
@@ -152,13 +118,8 @@ void 銷帳表單::建立列印面板() {
         t->setText(r->second);
         t->setFocus();
     });
-    QObject::connect(scmd銀行_報表, &QPushButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);
-        if (r.value(0).toString().trimmed().isEmpty()) return;
-        QLineEdit* t = pic列印->txt列印範圍[銀行框];
-        t->setText(r.value(1).toString().trimmed());
-        t->setFocus();
-    });
+    QLineEdit* 銀行 = p->txt列印範圍[銀行框];
+    設定挑選填入(scmd銀行_報表, {[this] { return 開啟銀行輔助視窗(QString(), this); }, {{銀行, 1}}, 銀行});
     sopt選擇報表->選擇報表(0);
     p->選擇條件(0);
 }
@@ -166,39 +127,37 @@ void 銷帳表單::建立列印面板() {
 void 銷帳表單::選擇報表(int 索引) {
     auto* p = pic列印;
     const 銷帳報表項 r = 畫面_.報表們.value(索引);
-    if (r.單筆) {
-        p->txt列印範圍[日期起]->setText(txt日期->text().trimmed());
-        p->txt列印範圍[日期迄]->setText(txt日期->text().trimmed());
-        p->txt列印範圍[單號起]->setText(m目前單號);
-        p->txt列印範圍[單號迄]->setText(m目前單號);
-        opt選擇[1]->setChecked(true);
-    } else {
-        p->txt列印範圍[日期起]->setText(六十天前日期().left(5) + QStringLiteral("01"));
-        p->txt列印範圍[日期迄]->setText(本月最後一天());
-        p->txt列印範圍[單號起]->clear();
-        放入原文(p->txt列印範圍[單號迄], QString(10, QLatin1Char('z')));
-        opt選擇[0]->setChecked(true);
-    }
+    // One report by default prints the write-off on show, the others the
+    // last sixty days and every number.
+    const QString 日期 = txt日期->text().trimmed();
+    設定列印範圍(r.單筆 ? 日期 : 六十天前日期().left(5) + QStringLiteral("01"), r.單筆 ? 日期 : 本月最後一天(),
+                 r.單筆 ? m目前單號 : QString(), r.單筆 ? m目前單號 : QString(10, QLatin1Char('z')));
+    opt選擇[r.單筆 ? 1 : 0]->setChecked(true);
     pic對象->setVisible(r.對象);
     p->txt列印範圍[對象框]->setVisible(r.對象);
     pic1->setVisible(r.銀行);
     pic3->setVisible(r.理由);
     if (pic印表機) pic印表機->setVisible(r.印表機);
     p->txt列印範圍[銀行框]->setVisible(r.銀行);
-    if (畫面_.選報表清除) {
+    if (!收款()) {  // the payment: a report choice empties the partner and bank
         p->txt列印範圍[對象框]->clear();
         p->txt列印範圍[銀行框]->clear();
     }
+}
+
+void 銷帳表單::設定列印範圍(const QString& 日起, const QString& 日迄, const QString& 號起, const QString& 號迄) {
+    auto* p = pic列印;
+    p->txt列印範圍[日期起]->setText(日起);
+    p->txt列印範圍[日期迄]->setText(日迄);
+    p->txt列印範圍[單號起]->setText(號起);
+    放入原文(p->txt列印範圍[單號迄], 號迄);  // the open end stays in lower case
 }
 
 void 銷帳表單::準備列印面板() {
     auto* p = pic列印;
     for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
     p->lbl列印單筆->setText(m目前單號);
-    p->txt列印範圍[日期起]->setText(六十天前日期().left(5) + QStringLiteral("01"));
-    p->txt列印範圍[日期迄]->setText(本月最後一天());
-    p->txt列印範圍[單號起]->setText(m目前單號);
-    p->txt列印範圍[單號迄]->setText(m目前單號);
+    設定列印範圍(六十天前日期().left(5) + QStringLiteral("01"), 本月最後一天(), m目前單號, m目前單號);
     p->txt列印範圍[對象框]->clear();
     p->txt列印範圍[銀行框]->clear();
     opt選擇[畫面_.報表們.value(sopt選擇報表->選擇()).單筆 ? 1 : 0]->setChecked(true);
@@ -211,14 +170,9 @@ void 銷帳表單::列印銷帳報表(int 預覽) {
     auto* p = pic列印;
     const int 報表 = qMax(0, sopt選擇報表->選擇());
     const 銷帳報表項 項 = 畫面_.報表們.value(報表);
-    收款列印::條件 c;
-    c.依日期 = opt選擇[0]->isChecked();
-    c.日期起 = p->txt列印範圍[日期起]->text();
-    c.日期迄 = p->txt列印範圍[日期迄]->text();
-    c.單號起 = p->txt列印範圍[單號起]->text();
-    c.單號迄 = p->txt列印範圍[單號迄]->text();
-    c.客戶 = p->txt列印範圍[對象框]->text();
-    c.銀行或理由 = 項.理由 ? cbo選擇報表->currentText() : p->txt列印範圍[銀行框]->text();
+    const auto 框 = [p](int i) { return p->txt列印範圍[i]->text(); };
+    const 收款列印::條件 c{opt選擇[0]->isChecked(), 框(日期起), 框(日期迄), 框(單號起), 框(單號迄), 框(對象框),
+                           項.理由 ? cbo選擇報表->currentText() : 框(銀行框)};
     const 收款列印::條件 n = c.正規化();
     s.g列印選項 = n.依日期 ? 1 : 2;
     s.g列印參數5 = n.日期起;
@@ -240,7 +194,7 @@ void 銷帳表單::列印銷帳報表(int 預覽) {
         return;
     }
     if (!版面) {
-        提示訊息(無資料, QStringLiteral("訊息"), this);
+        提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
         return;
     }
     if (預覽 != 0)

@@ -67,6 +67,11 @@ QString 本月() { return 單據編號::民國日期(系統時鐘::今天()).lef
         o.挑選 = true;
         return o;
     };
+    // A code matching few lines is read through the lines' product index.
+    auto 依明細代號 = [](單據查詢選項 o) {
+        o.依明細代號 = true;
+        return o;
+    };
     單據查詢選項 請款 =
         加產品列(選("請款年月", "客戶名稱:", 20, 客戶, QStringLiteral("銷貨資料.請款年月")));
     請款.起標籤 = QStringLiteral("請款月起:");
@@ -82,7 +87,8 @@ QString 本月() { return 單據編號::民國日期(系統時鐘::今天()).lef
                      {QStringLiteral("業務資料.業務員名稱"), 比對::包含}},
                     日期)),
         選("發票號碼", "發票號碼:", 14, {{QStringLiteral("銷貨資料.發票號碼"), 比對::包含}}, {}),
-        選("產品代號", "產品代號:", 15, {{QStringLiteral("銷貨明細.產品代號"), 比對::包含}}, 日期),
+        依明細代號(選("產品代號", "產品代號:", 15, {{QStringLiteral("銷貨明細.產品代號"), 比對::包含}},
+                      日期)),
         選("產品名稱", "產品名稱:", 50, {{QStringLiteral("銷貨明細.產品名稱"), 比對::包含}}, 日期),
         請款,
         選("報價單號", "報價單號:", 10, {{QStringLiteral("銷貨資料.報價單號"), 比對::包含}}, {}),

@@ -17,6 +17,7 @@
     r.廠商 = s(r.廠商, 5);
     r.銷貨單 = s(r.銷貨單, 240);
     r.進貨單 = s(r.進貨單, 120);
+    r.員工 = s(r.員工, 3);
     return r;
 }
 
@@ -25,6 +26,11 @@ double 環境比例() {
     bool ok = false;
     const double f = v.toDouble(&ok);
     return ok && f > 0 ? f : 0.02;
+}
+
+QString 十年發薪日(int 月) {
+    return QString::number(105 + 月 / 12) + QStringLiteral("%1").arg(月 % 12 + 1, 2, 10, QLatin1Char('0')) +
+           QStringLiteral("05");
 }
 
 namespace {
@@ -57,6 +63,60 @@ QString 單據欄(int 筆, int 首碼) {
 QString 序列(int 上限) {
     return 填("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {m}) ",
              {{"m", 數(上限 - 1)}});
+}
+
+// The month index m.j (0 .. 119) with the pay date of that month as 發.
+const char* const 月份 =
+    "WITH RECURSIVE m(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM m WHERE j < 119), "
+    "月(j, 發) AS (SELECT j, printf('%03d%02d05', 105 + j / 12, j % 12 + 1) FROM m) ";
+
+// The employees, their pay slips of the 120 months and the attendance those
+// slips paid. A monthly wage of 30,000 and up; overtime 150 and 200 an hour,
+// lateness 5 a minute, personal leave 1,000 a day; the slips hold what the
+// slip form computes from that (base pay, the month's overtime and
+// deductions, insurance, tax and the totals).
+void 產生薪資資料(資料庫連線& cn, const 十年資料規模& k) {
+    cn.執行(序列(k.員工) +
+            "INSERT INTO 員工資料 (員工代號, 員工姓名, 身份證號, 到職日期, 轉帳銀行, 轉帳帳號, "
+            "日月薪, 月薪, 日薪, 時薪, 全勤獎金, 職務加給, 加班費1, 加班費1_1, 加班費2, 加班費2_1, "
+            "扣勞保費, 扣健保費, 所得稅, 事假, 事假單位, 病假, 病假單位, 曠職, 曠職單位, 遲到扣款, "
+            "遲到扣款2) "
+            "SELECT printf('M%03d', i + 1), '員工' || (i + 1), printf('A1%08d', i + 1), "
+            "'1050101', '004', CASE WHEN i % 10 = 9 THEN '' ELSE printf('0%010d', i + 1) END, "
+            "'月薪', 30000 + i * 500, 1000, 150, '1000', '500', '150', '時', '200', '時', "
+            "'700', '400', '300', '1000', '天', '500', '天', '1000', '天', '5', '分' FROM n");
+    // The generated month of each employee's records: j, with 發 its pay date.
+    const QString 員月 = QStringLiteral(
+        "SELECT e.員工代號 AS 員, e.月薪 AS 薪, 月.j AS j, 月.發 AS 發 FROM 員工資料 e, 月 ");
+    cn.執行(QString::fromUtf8(月份) +
+            "INSERT INTO 加班資料 (加班單號, 員工代號, 加班日期, 發薪月份, 加班時間, 加班時間2) "
+            "SELECT 'O' || 發 || 員 || k.n, 員, substr(發, 1, 5) || printf('%02d', 10 + k.n), 發, "
+            "'60', '30' FROM (" + 員月 + ") JOIN (SELECT 1 AS n UNION ALL SELECT 2) k");
+    cn.執行(QString::fromUtf8(月份) +
+            "INSERT INTO 遲到資料 (遲到單號, 員工代號, 遲到日期, 發薪月份, 遲到時間) "
+            "SELECT 'L' || 發 || 員, 員, substr(發, 1, 5) || '20', 發, '10' FROM (" + 員月 +
+            ") WHERE j % 3 = 0");
+    cn.執行(QString::fromUtf8(月份) +
+            "INSERT INTO 請假資料 (請假單號, 請假日期, 發薪月份, 員工代號, 請假類別, 請假工時1, "
+            "請假工時2) "
+            "SELECT 'V' || 發 || 員, substr(發, 1, 5) || '15', 發, 員, '事假', '1', '0' FROM (" +
+            員月 + ") WHERE j % 5 = 0");
+    // Per slip: overtime 2 h at 150 and 1 h at 200 = 500; lateness 10 minutes
+    // at 5 = 50 every third month; a day's leave 1,000 every fifth month, and
+    // the full-attendance bonus of 1,000 only in a month with neither.
+    cn.執行(QString::fromUtf8(月份) +
+            "INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號, 日月薪, 應到天數, 實到天數, 本薪, "
+            "全勤獎金, 職務加給, 加班費1時, 加班費1單, 加班費1元, 加班費2時, 加班費2單, 加班費2元, "
+            "所得稅, 勞保費, 健保費, 事假1, 事假2, 事假單位, 病假1, 病假2, 病假單位, 遲到扣款1, "
+            "遲到扣款2, 遲到扣款3, 曠職1, 曠職2, 曠職單位, 特休, 特休單位, 借支, 其他加項, "
+            "其他減項, 加項合計, 減項合計, 實發金額) "
+            "SELECT 發 || 員, 發, 員, '月薪', '30', 30 - 扣日, 薪, 獎, '500', '2', '時', '300', "
+            "'1', '時', '200', '300', '700', '400', 扣日, 扣日 * 1000, '天', '0', '0', '天', 遲, "
+            "遲 * 5, '分', '0', '0', '天', '0', '天', '0', '0', '0', 薪 + 獎 + 1000, "
+            "1400 + 扣日 * 1000 + 遲 * 5, 薪 + 獎 + 1000 - (1400 + 扣日 * 1000 + 遲 * 5) "
+            "FROM (SELECT 員, 薪, 發, CASE WHEN j % 5 = 0 THEN 1 ELSE 0 END AS 扣日, "
+            "CASE WHEN j % 3 = 0 THEN 10 ELSE 0 END AS 遲, "
+            "CASE WHEN j % 5 = 0 OR j % 3 = 0 THEN 0 ELSE 1000 END AS 獎 FROM (" + 員月 + "))");
 }
 
 }  // namespace
@@ -138,6 +198,7 @@ void 產生十年資料(const QString& 檔案, const QString& 密碼, const 十�
          "SELECT 號, 1, '產生', 日 || '-09:00:00' FROM 進");
     執行("DROP TABLE 銷");
     執行("DROP TABLE 進");
+    產生薪資資料(cn, k);
     // No ANALYZE: a firm's file has no statistics, so the plans are those it gets.
     t.認可();
 }

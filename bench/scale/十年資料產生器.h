@@ -12,11 +12,16 @@
 // Slips are spread over 120 months of ROC years 105 to 114, many on the same
 // day (ties in date); customer C00001 is a busy one (every tenth slip) and
 // product P00001 a popular one (the first line of every fifth slip).
+//
+// Payroll: 30 employees (M001 ...) paid on the 5th of every one of the 120
+// months, a pay slip each (3,600), with the attendance booked to those pay
+// dates: two overtime records a month, a late arrival every third month and
+// a day of personal leave every fifth.
 
 #include <QString>
 
 struct 十年資料規模 {
-    int 產品 = 19394, 客戶 = 2000, 廠商 = 300, 銷貨單 = 300000, 進貨單 = 50000;
+    int 產品 = 19394, 客戶 = 2000, 廠商 = 300, 銷貨單 = 300000, 進貨單 = 50000, 員工 = 30;
     static 十年資料規模 依比例(double 比例);
 };
 
@@ -27,3 +32,6 @@ void 產生十年資料(const QString& 檔案, const QString& 密碼, const 十�
 // The size the environment asks for: TALLYFORGE_SCALE (a fraction of the
 // ten-year firm; default 0.02, CI-sized).
 double 環境比例();
+
+// The pay date of a generated month (0 = 1050105 ... 119 = 1141205).
+QString 十年發薪日(int 月);

@@ -13,14 +13,19 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
 
 #include "accounting/ledgers/帳冊工作表.h"
+#include "accounting/轉帳傳票.h"
 #include "invoices/發票資料.h"
 #include "menu/啟動資料校正.h"
 #include "openitems/未結報表.h"
+#include "payroll/payslip/發薪計算.h"
+#include "payroll/payslip/發薪資料庫.h"
+#include "payroll/reports/薪資報表陳述.h"
 #include "picklists/挑選清單查詢.h"
 #include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
@@ -35,6 +40,8 @@
 #include "sales/銷貨資料.h"
 #include "statements/請款明細.h"
 #include "bench/common/期間界定.h"
+#include "data/資料模型.h"
+#include "purchases/進貨清單.h"
 #include "十年資料產生器.h"
 
 namespace {
@@ -55,6 +62,8 @@ struct 基準檔 {
         if (!QFileInfo::exists(檔案)) {
             QDir().mkpath(QFileInfo(檔案).path());
             產生十年資料(檔案, 密碼, 規模);
+        } else {
+            (void)資料模型::準備資料庫(檔案, 密碼);  // a kept file made before the newest scripts
         }
         連線字串 = 連線設定::組成(檔案, 密碼);
     }
@@ -332,10 +341,12 @@ BENCHMARK(BM_一年現金總分類帳)->Iterations(1)->UseManualTime()->Unit(ben
 // ---- The query lists' first screen -------------------------------------------------
 // The sales query list as the form opens it: the first batch of the list grid
 // (100 rows), then (counted apart) the status bar's count. Kinds: every date,
-// one year by a product code, every date by a product code, one month.
+// one year by a product code, every date by a product code, one month, and
+// (after them, so that the first eight keep their numbers) every date by a
+// customer and every date by a popular product's code.
 struct 清單情形 {
     int 選項;
-    const char* 產品;
+    const char* 文字;  // box 0
     const char* 起;
     const char* 迄;
 };
@@ -344,36 +355,101 @@ const 清單情形 清單情形們[] = {
     {銷貨清單::產品代號, "P00123", "1140101", "1141231"},
     {銷貨清單::產品代號, "P00123", "0000000", "9999999"},
     {銷貨清單::銷貨單號, "", "1141201", "1141231"},
+    {銷貨清單::客戶名稱, "C00002", "0000000", "9999999"},
+    {銷貨清單::產品代號, "P00001", "0000000", "9999999"},
 };
 
 // Today is the generated history's last month, as on the firm's own clock.
 語法 清單語法(const 清單情形& c) {
     系統時鐘::固定(QDateTime(QDate(2025, 12, 20), QTime(10, 0)));
     return 銷貨清單::組合(c.選項,
-                          {QString::fromUtf8(c.產品), QString(), QString::fromUtf8(c.起),
+                          {QString::fromUtf8(c.文字), QString(), QString::fromUtf8(c.起),
                            QString::fromUtf8(c.迄)},
                           {}, std::nullopt, 0);
 }
 
+// The first batch of a list statement as the form reads it (its 替代 handed
+// on), and the count after it when 含筆數.
+double 清單首批(const 基準檔& f, const 語法& s, bool 含筆數) {
+    return 計時([&] {
+        auto q = 分批讀取(f.連線字串, s);
+        benchmark::DoNotOptimize(q->下一批(100).size());
+        if (含筆數) benchmark::DoNotOptimize(q->筆數());
+    });
+}
+
 // Arguments: the case, then 0 for the first batch alone, 1 for the first
 // batch and the count after it.
+void 情形與筆數(benchmark::internal::Benchmark* b, int 情形數) {
+    for (int 筆數 = 0; 筆數 < 2; ++筆數)
+        for (int i = 0; i < 情形數; ++i) b->Args({i, 筆數});
+}
+
 void BM_查詢清單(benchmark::State& state) {
     const 清單情形 c = 清單情形們[state.range(0)];
     const bool 含筆數 = state.range(1) != 0;
-    兩檔(state, 含筆數 ? 3 : 5, [&](基準檔& f, int) {
-        const 語法 s = 清單語法(c);
-        return 計時([&] {
-            分批查詢 q(f.連線字串, s.sql, s.參數);
-            benchmark::DoNotOptimize(q.下一批(100).size());
-            if (含筆數) benchmark::DoNotOptimize(q.筆數());
-        });
-    });
+    兩檔(state, 含筆數 ? 3 : 5, [&](基準檔& f, int) { return 清單首批(f, 清單語法(c), 含筆數); });
 }
 BENCHMARK(BM_查詢清單)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int 筆數 = 0; 筆數 < 2; ++筆數)
-            for (int i = 0; i < 4; ++i) b->Args({i, 筆數});
-    })
+    ->Apply([](benchmark::internal::Benchmark* b) { 情形與筆數(b, int(std::size(清單情形們))); })
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The purchase query list the same way: every date, every date by a product
+// code (the generated purchases spread their lines evenly, about 12 lines a
+// code at the full size), one month, every date by a vendor.
+const 清單情形 進貨清單情形們[] = {
+    {進貨清單::採購單號, "", "0000000", "9999999"},
+    {進貨清單::產品代號, "P00123", "0000000", "9999999"},
+    {進貨清單::採購單號, "", "1141201", "1141231"},
+    {進貨清單::廠商名稱, "V0002", "0000000", "9999999"},
+};
+
+void BM_進貨查詢清單(benchmark::State& state) {
+    const 清單情形 c = 進貨清單情形們[state.range(0)];
+    const bool 含筆數 = state.range(1) != 0;
+    兩檔(state, 含筆數 ? 3 : 5, [&](基準檔& f, int) {
+        系統時鐘::固定(QDateTime(QDate(2025, 12, 20), QTime(10, 0)));
+        const 語法 s = 組合單據查詢(
+            進貨清單::定義(false), c.選項,
+            {QString::fromUtf8(c.文字), QString(), QString::fromUtf8(c.起), QString::fromUtf8(c.迄)},
+            {}, 進貨清單::排序子句(進貨清單::依單號));
+        return 清單首批(f, s, 含筆數);
+    });
+}
+BENCHMARK(BM_進貨查詢清單)
+    ->Apply([](benchmark::internal::Benchmark* b) { 情形與筆數(b, int(std::size(進貨清單情形們))); })
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The voucher query list the same way (種類 0 number, 1 account): every
+// date, one month, every date by the receivables account (on every sales
+// voucher), every date by the cash account (on none: the generated firm
+// posts nothing on cash), one month by the cash account.
+struct 傳票清單情形 {
+    int 種類;
+    const char* 值;
+    const char* 起;
+    const char* 迄;
+};
+const 傳票清單情形 傳票清單情形們[] = {
+    {0, "", "0000000", "9999999"}, {0, "", "1141201", "1141231"}, {1, "1201", "0000000", "9999999"},
+    {1, "1101", "0000000", "9999999"}, {1, "1101", "1141201", "1141231"},
+};
+
+void BM_傳票查詢清單(benchmark::State& state) {
+    const 傳票清單情形 c = 傳票清單情形們[state.range(0)];
+    const bool 含筆數 = state.range(1) != 0;
+    兩檔(state, 含筆數 ? 3 : 5, [&](基準檔& f, int) {
+        const auto q = 轉帳傳票::查詢(c.種類, QString::fromUtf8(c.值), QString::fromUtf8(c.起),
+                                      QString::fromUtf8(c.迄));
+        return 清單首批(f, {q.sql, q.參數}, 含筆數);
+    });
+}
+BENCHMARK(BM_傳票查詢清單)
+    ->Apply([](benchmark::internal::Benchmark* b) { 情形與筆數(b, int(std::size(傳票清單情形們))); })
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -587,6 +663,78 @@ BENCHMARK(BM_啟動校正首次)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// ---- Payroll --------------------------------------------------------------------
+// A pay slip for the month after the history, as the slip form makes it: the
+// employee's defaults and the month's attendance read, the slip computed and
+// saved in its own transaction (the slip is deleted again, untimed).
+void BM_發薪儲存(benchmark::State& state) {
+    兩檔(state, 10, [](基準檔& f, int i) {
+        const QString 代號 = QStringLiteral("M%1").arg(i % f.規模.員工 + 1, 3, 10, QLatin1Char('0'));
+        const QString 發薪日 = 十年發薪日(120);
+        const 發薪計算::加減項名稱 名稱;
+        const double 秒 = 計時([&] {
+            發薪計算::薪資單 s;
+            s.設定發薪日期(發薪日, 發薪計算::應到天數(QStringLiteral("1"), 發薪日));
+            const auto 預設 = 發薪資料庫::讀取員工(f.連線字串, 代號);
+            if (!預設) throw std::runtime_error("no employee");
+            s.套用員工(*預設, 名稱);
+            const auto 合 = 發薪資料庫::讀取出勤(f.連線字串, 代號, 發薪日);
+            s.套用加班遲到(合);
+            s.套用請假(合);
+            s.計算合計();
+            發薪資料庫::儲存(f.連線字串, true, {}, {}, 發薪資料庫::儲存形式(s.全部(), 名稱));
+        });
+        發薪資料庫::刪除(f.連線字串, 發薪日 + 代號);
+        return 秒;
+    });
+}
+BENCHMARK(BM_發薪儲存)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The payroll reports' rows for the newest month (0) and year (1): the
+// salary status report, the yearly summary, the per-employee yearly report,
+// the insurance and tax detail and totals; and the transfer list of the
+// newest pay date.
+薪資報表::狀況條件 薪資期間(bool 一年) {
+    return 一年 ? 薪資報表::狀況條件{QStringLiteral("1140101"), QStringLiteral("1141231"), {}, {}}
+                : 薪資報表::狀況條件{QStringLiteral("1141201"), QStringLiteral("11412"), {}, {}};
+}
+薪資報表::勞健保條件 勞健保期間(bool 一年) {
+    薪資報表::勞健保條件 c;
+    c.起日 = 一年 ? QStringLiteral("1140101") : QStringLiteral("1141201");
+    c.迄日 = QStringLiteral("1141231");
+    return c;
+}
+
+void BM_薪資狀況月報(benchmark::State& state) {
+    報表(state, 5, 薪資報表::月報陳述(薪資期間(state.range(0) != 0)).查詢語法());
+}
+BENCHMARK(BM_薪資狀況月報)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_薪資狀況年報(benchmark::State& state) {
+    報表(state, 5, 薪資報表::年報陳述(薪資期間(state.range(0) != 0)).查詢語法());
+}
+BENCHMARK(BM_薪資狀況年報)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_薪資個人年報(benchmark::State& state) {
+    報表(state, 5, 薪資報表::個人年報陳述(薪資期間(state.range(0) != 0)).查詢語法());
+}
+BENCHMARK(BM_薪資個人年報)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_勞健保明細(benchmark::State& state) {
+    報表(state, 5, 薪資報表::勞健保明細陳述(勞健保期間(state.range(0) != 0)).查詢語法());
+}
+BENCHMARK(BM_勞健保明細)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_勞健保總表(benchmark::State& state) {
+    報表(state, 5, 薪資報表::勞健保總表陳述(勞健保期間(state.range(0) != 0)).查詢語法());
+}
+BENCHMARK(BM_勞健保總表)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_薪資轉帳明細(benchmark::State& state) {
+    報表(state, 5, 薪資報表::轉帳陳述(十年發薪日(119), QStringLiteral("1")).查詢語法());
+}
+BENCHMARK(BM_薪資轉帳明細)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,17 +1,13 @@
 #include "masters/customers/客戶查詢.h"
 
 #include "platform/database/資料庫.h"
+#include "platform/records/對象查詢.h"
 #include "platform/records/查詢條件.h"
 #include "platform/records/首筆鍵.h"
 
 namespace 客戶查詢 {
 
-namespace {
-
-查詢比對 開頭(const char* 欄) { return {QString::fromUtf8(欄), 比對::開頭為}; }
-查詢比對 含(const char* 欄) { return {QString::fromUtf8(欄), 比對::包含}; }
-
-}  // namespace
+using 對象查詢::含;
 
 const 查詢定義& 查詢() {
     static const 查詢定義 q = [] {
@@ -26,38 +22,16 @@ const 查詢定義& 查詢() {
                 {QStringLiteral("統一編號"), QStringLiteral("統一編號"), 1000},
                 {QStringLiteral("郵遞區號 || 通訊地址"), QStringLiteral("通訊地址"), 4000},
                 {QStringLiteral("客戶代號"), QStringLiteral("H客戶代號"), 0}};
-        const QVector<查詢比對> 代號或簡稱 = {開頭("客戶代號"), 含("客戶簡稱")};
-        q.選項 = {
-            {QStringLiteral("客戶代號"),
-             QStringLiteral("客戶代號:"),
-             10,
-             代號或簡稱,
-             {},
-             {},
-             false},
-            {QStringLiteral("客戶簡稱"), QStringLiteral("客戶簡稱:"), 20, 代號或簡稱},
-            {QStringLiteral("電話,傳真"),
-             QStringLiteral("電話,傳真:"),
-             20,
-             {含("電話1"), 含("電話2"), 含("行動電話"), 含("傳真號碼")}},
-            {QStringLiteral("統一編號"), QStringLiteral("統一編號:"), 14, {含("統一編號")}},
-            {QStringLiteral("通訊地址"),
-             QStringLiteral("通訊地址:"),
-             20,
-             {開頭("郵遞區號"), 含("通訊地址")}},
-            {QStringLiteral("結 帳 日"), QStringLiteral("結 帳 日:"), 2, {含("結帳日")}},
-            {QStringLiteral("收款方式"), QStringLiteral("收款方式:"), 15, {含("收款方式")}},
-            {QStringLiteral("代號區間"),
-             QStringLiteral("起始代號:"),
-             10,
-             {{QStringLiteral("客戶代號"), 比對::介於}},
-             QStringLiteral("結束代號:"),
-             QStringLiteral("zzzzzzzzzz")},
-            {QStringLiteral("業務人員"),
-             QStringLiteral("業務人員:"),
-             20,
-             {含("業務員代號"), 含("業務員名稱")}},
-        };
+        q.選項 = 對象查詢::共同選項(QStringLiteral("客戶"));
+        q.選項 << 查詢選項{QStringLiteral("收款方式"),
+                           QStringLiteral("收款方式:"),
+                           15,
+                           {含(QStringLiteral("收款方式"))}}
+               << 對象查詢::代號區間(QStringLiteral("客戶"))
+               << 查詢選項{QStringLiteral("業務人員"),
+                           QStringLiteral("業務人員:"),
+                           20,
+                           {含(QStringLiteral("業務員代號")), 含(QStringLiteral("業務員名稱"))}};
         q.排序 = QStringLiteral("客戶代號");
         q.方塊數 = 2;
         q.轉大寫 = true;
@@ -74,12 +48,8 @@ void 加入本人條件(查詢條件& w, const QString& 業務員代號) {
 
 QString 速查(const QString& 連線字串, const QString& 名稱, const QString& 電話, bool 限本人,
              const QString& 業務員代號) {
-    const QString n = 名稱.trimmed(), p = 電話.trimmed();
     查詢條件 w;
-    if (!n.isEmpty()) w.加入(QStringLiteral("(客戶代號 = ? Or 客戶簡稱 = ?)"), {n, n});
-    if (!p.isEmpty())
-        w.加入(QStringLiteral("(電話1 = ? Or 電話2 = ? Or 行動電話 = ? Or 傳真號碼 = ?)"),
-               {p, p, p, p});
+    對象查詢::加入速查條件(w, QStringLiteral("客戶"), 名稱, 電話);
     if (w.空的()) return {};
     if (限本人) 加入本人條件(w, 業務員代號);
     return 首筆鍵(連線字串, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"), w, true);
@@ -89,10 +59,13 @@ QString 速查(const QString& 連線字串, const QString& 名稱, const QString
     // The four filters as condition kinds: customer, salesperson, grade, address.
     static const 查詢定義 篩選 = [] {
         查詢定義 q;
-        q.選項 = {{QStringLiteral("客戶"), {}, 0, {含("客戶代號"), 含("客戶簡稱")}},
-                  {QStringLiteral("業務"), {}, 0, {含("業務員代號"), 含("業務員名稱")}},
-                  {QStringLiteral("等級"), {}, 0, {含("等級")}},
-                  {QStringLiteral("地址"), {}, 0, {開頭("郵遞區號"), 含("通訊地址")}}};
+        q.選項 = {對象查詢::名稱篩選(QStringLiteral("客戶")),
+                  {QStringLiteral("業務"),
+                   {},
+                   0,
+                   {含(QStringLiteral("業務員代號")), 含(QStringLiteral("業務員名稱"))}},
+                  {QStringLiteral("等級"), {}, 0, {含(QStringLiteral("等級"))}},
+                  對象查詢::地址篩選()};
         return q;
     }();
     查詢條件 w;

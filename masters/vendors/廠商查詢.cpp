@@ -1,17 +1,11 @@
 #include "masters/vendors/廠商查詢.h"
 
 #include "platform/database/資料庫.h"
+#include "platform/records/對象查詢.h"
 #include "platform/records/查詢條件.h"
 #include "platform/records/首筆鍵.h"
 
 namespace 廠商查詢 {
-
-namespace {
-
-查詢比對 開頭(const char* 欄) { return {QString::fromUtf8(欄), 比對::開頭為}; }
-查詢比對 含(const char* 欄) { return {QString::fromUtf8(欄), 比對::包含}; }
-
-}  // namespace
 
 const 查詢定義& 查詢() {
     static const 查詢定義 q = [] {
@@ -25,33 +19,8 @@ const 查詢定義& 查詢() {
                 {QStringLiteral("行動電話"), QStringLiteral("行動電話"), 1300},
                 {QStringLiteral("統一編號"), QStringLiteral("統一編號"), 1500},
                 {QStringLiteral("廠商代號"), QStringLiteral("H廠商代號"), 0}};
-        const QVector<查詢比對> 代號或簡稱 = {開頭("廠商代號"), 含("廠商簡稱")};
-        q.選項 = {
-            {QStringLiteral("廠商代號"),
-             QStringLiteral("廠商代號:"),
-             10,
-             代號或簡稱,
-             {},
-             {},
-             false},
-            {QStringLiteral("廠商簡稱"), QStringLiteral("廠商簡稱:"), 20, 代號或簡稱},
-            {QStringLiteral("電話,傳真"),
-             QStringLiteral("電話,傳真:"),
-             20,
-             {含("電話1"), 含("電話2"), 含("行動電話"), 含("傳真號碼")}},
-            {QStringLiteral("統一編號"), QStringLiteral("統一編號:"), 14, {含("統一編號")}},
-            {QStringLiteral("通訊地址"),
-             QStringLiteral("通訊地址:"),
-             20,
-             {開頭("郵遞區號"), 含("通訊地址")}},
-            {QStringLiteral("結 帳 日"), QStringLiteral("結 帳 日:"), 2, {含("結帳日")}},
-            {QStringLiteral("代號區間"),
-             QStringLiteral("起始代號:"),
-             10,
-             {{QStringLiteral("廠商代號"), 比對::介於}},
-             QStringLiteral("結束代號:"),
-             QStringLiteral("zzzzzzzzzz")},
-        };
+        q.選項 = 對象查詢::共同選項(QStringLiteral("廠商"));
+        q.選項 << 對象查詢::代號區間(QStringLiteral("廠商"));
         q.排序 = QStringLiteral("廠商代號");
         q.方塊數 = 2;
         q.轉大寫 = true;
@@ -63,12 +32,8 @@ const 查詢定義& 查詢() {
 void 加入停用條件(查詢條件& w) { w.加入(QStringLiteral("(停用日期 = '' Or 停用日期 Is Null)")); }
 
 QString 速查(const QString& 連線字串, const QString& 名稱, const QString& 電話) {
-    const QString n = 名稱.trimmed(), p = 電話.trimmed();
     查詢條件 w;
-    if (!n.isEmpty()) w.加入(QStringLiteral("(廠商代號 = ? Or 廠商簡稱 = ?)"), {n, n});
-    if (!p.isEmpty())
-        w.加入(QStringLiteral("(電話1 = ? Or 電話2 = ? Or 行動電話 = ? Or 傳真號碼 = ?)"),
-               {p, p, p, p});
+    對象查詢::加入速查條件(w, QStringLiteral("廠商"), 名稱, 電話);
     return 首筆鍵(連線字串, QStringLiteral("廠商資料"), QStringLiteral("廠商代號"), w);
 }
 
@@ -76,8 +41,7 @@ QString 速查(const QString& 連線字串, const QString& 名稱, const QString
     // The two filters as two condition kinds: vendor text, address text.
     static const 查詢定義 篩選 = [] {
         查詢定義 q;
-        q.選項 = {{QStringLiteral("廠商"), {}, 0, {含("廠商代號"), 含("廠商簡稱")}},
-                  {QStringLiteral("地址"), {}, 0, {開頭("郵遞區號"), 含("通訊地址")}}};
+        q.選項 = {對象查詢::名稱篩選(QStringLiteral("廠商")), 對象查詢::地址篩選()};
         return q;
     }();
     查詢條件 w;

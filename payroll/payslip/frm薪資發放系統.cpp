@@ -1,18 +1,14 @@
 #include "payroll/payslip/frm薪資發放系統.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QFrame>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
+#include <QScopeGuard>
 
 #include "core/工作階段.h"
 #include "core/日期欄位.h"
@@ -23,6 +19,7 @@
 #include "payroll/personnel/frm人事輔助視窗.h"
 #include "payroll/personnel/員工資料.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單據對象.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/列印面板.h"
@@ -39,30 +36,6 @@ using namespace 發薪計算;
 
 QString 連線字串() { return g().g連線字串; }
 
-// Enter on one box runs a step of the form (the box keeps its Enter from the
-// form's move-on) and then moves on.
-class EnterHook : public QObject {
-  public:
-    EnterHook(QWidget* 欄位, std::function<void()> 動作)
-        : QObject(欄位), 動作_(std::move(動作)) {
-        停用Enter換欄(欄位);
-        欄位->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-        動作_();
-        return true;
-        Q_UNUSED(o);
-    }
-
-  private:
-    std::function<void()> 動作_;
-};
-
-QLabel* 標籤(const QString& 文字, QWidget* 父) { return new QLabel(文字, 父); }
-
 // The employee a picker handed back (35 columns), none when nothing was chosen.
 std::optional<員工預設> 挑選員工(const 挑選結果& r) {
     if (r.isEmpty() || r.value(0).toString().trimmed().isEmpty()) return std::nullopt;
@@ -71,183 +44,170 @@ std::optional<員工預設> 挑選員工(const 挑選結果& r) {
     return e;
 }
 
+// A control of a pair or trio named 名稱(i).
+template <class W>
+W* 具名(W* w, const char* 名稱, int i) {
+    w->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(名稱)).arg(i));
+    return w;
+}
+
 }  // namespace
 
-frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 記錄表單(父) {
+frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
     setObjectName(QStringLiteral("frm薪資發放系統"));
     setWindowTitle(QStringLiteral("薪資發放系統"));
     離開詢問 = QStringLiteral("確定離開薪資發放系統嗎？");
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = QStringLiteral("依薪資單號顯示資料發生錯誤!");
+    新增完畢標題 = QStringLiteral("資料儲存");
     加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
                QStringLiteral("print"), true);
+    // A new window's own size and place: the slip kit's wide window is for
+    // slips with a line grid; this one asks only for the room of its slip.
+    const QRect 新窗 = geometry();
     建立卡片();
+    宣告單據步驟();
     建立查詢面板();
     建立列印面板();
     // Room for the whole slip: nothing scrolls sideways.
     const QSize 卡 = pic基本資料->sizeHint();
-    resize(qMax(width(), 卡.width() + 80), qMax(height(), 卡.height() + 160));
+    move(新窗.topLeft());
+    resize(qMax(新窗.width(), 卡.width() + 80), qMax(新窗.height(), 卡.height() + 160));
 }
 
 // ---- The slip panel ------------------------------------------------------------
 
-QLineEdit* frm薪資發放系統::數字方塊(const QString& 名稱, const QString& 欄) {
-    auto* t = new QLineEdit(pic基本資料);
-    t->setObjectName(名稱);
-    t->setMaxLength(10);
-    t->setAlignment(Qt::AlignRight);
-    t->setMinimumWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 8);
-    安裝按鍵過濾(t, 3);
-    方塊_.insert(欄, t);
-    connect(t, &QLineEdit::textChanged, this, [this, 欄](const QString& s) { 方塊變更(欄, s); });
-    return t;
-}
-
+// The header on eight grid columns: the additions in columns 0 to 3, the
+// deductions in 4 to 7 (a caption, a box, a unit, a second box); every box
+// mirrors the slip's column of its name.
 void frm薪資發放系統::建立卡片() {
-    auto* 版 = new QGridLayout(pic基本資料);
-    auto 文字方塊 = [this](const QString& 名稱, const QString& 欄, int 長度) {
-        auto* t = new QLineEdit(pic基本資料);
-        t->setObjectName(名稱);
-        t->setMaxLength(長度);
-        方塊_.insert(欄, t);
-        connect(t, &QLineEdit::textChanged, this,
-                [this, 欄](const QString& s) { 方塊變更(欄, s); });
-        return t;
+    using K = 欄位種類;
+    QVector<卡片欄位> 欄{
+        定長表頭欄("txt薪資月份", K::文字, "發薪日期:", 0, 0, 綁定(txt薪資月份), 7),
+        定長表頭欄("txt員工代號", K::代號, "員工代號:", 0, 1, 綁定(txt員工代號), 10),
+        定長表頭欄("txt薪資單號", K::文字, "", 0, 3, 綁定(txt薪資單號), 20),
+        表頭欄("cbo日月薪", K::下拉, "日  月  薪:", 1, 0, 綁定(cbo日月薪)),
     };
-    auto 單位標籤 = [this](const QString& 名稱) {
-        auto* l = new QLabel(pic基本資料);
-        l->setObjectName(名稱);
-        return l;
+    for (int i : {0, 1, 2}) 欄[i].欄 = 欄[i].名稱.mid(3);
+    for (int i : {0, 1}) 欄[i].Enter = Enter動作::無;
+    欄[0].按鍵 = 3;
+    欄[2].隱藏 = true;
+    欄[3].項目 = {QStringLiteral("月薪"), QStringLiteral("日薪"), QStringLiteral("時薪")};
+    欄[3].可輸入 = false;
+    // The whole-form clear and unlock leave the pay kind alone: a new slip unlocks it.
+    欄[3].保留 = true;
+    // An amount box: 10 characters of digits and the point, named "txt" + its column.
+    const auto 數 = [&](const QString& 名, const QString& 標, int 列, int 行, QString 欄名 = {},
+                        bool 隱藏 = false) {
+        欄 << 卡片欄位{.名稱 = 名, .種類 = K::數字, .欄 = 欄名.isEmpty() ? 名.mid(3) : 欄名,
+                       .標籤 = 標, .長度 = 10, .按鍵 = 3, .隱藏 = 隱藏, .列 = 列, .行 = 行};
     };
-    // Header.
-    txt薪資單號 = 文字方塊("txt薪資單號", "薪資單號", 20);
-    txt薪資單號->hide();
-    txt薪資月份 = 文字方塊("txt薪資月份", "薪資月份", 7);
-    安裝按鍵過濾(txt薪資月份, 3);
-    txt員工代號 = 文字方塊("txt員工代號", "員工代號", 10);
-    安裝轉大寫(txt員工代號);
-    scmd員工代號 = new QPushButton(QStringLiteral("員工視窗"), pic基本資料);
-    scmd員工代號->setObjectName("scmd員工代號");
-    lbl員工姓名 = 單位標籤("lbl員工姓名");
-    cbo日月薪 = new QComboBox(pic基本資料);
-    cbo日月薪->setObjectName("cbo日月薪");
-    設定標記(cbo日月薪, QStringLiteral("-1"));
-    pic天數 = new QWidget(pic基本資料);
-    pic天數->setObjectName("pic天數");
-    pic時數 = new QWidget(pic基本資料);
-    pic時數->setObjectName("pic時數");
-    int r = 0;
-    版->addWidget(標籤("發薪日期:", pic基本資料), r, 0);
-    版->addWidget(txt薪資月份, r, 1);
-    版->addWidget(標籤("員工代號:", pic基本資料), r, 2);
-    版->addWidget(txt員工代號, r, 3);
-    版->addWidget(scmd員工代號, r, 4);
-    版->addWidget(lbl員工姓名, r, 5);
-    ++r;
-    版->addWidget(標籤("日  月  薪:", pic基本資料), r, 0);
-    版->addWidget(cbo日月薪, r, 1);
-    {
-        auto* d = new QHBoxLayout(pic天數);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->addWidget(new QLabel("應到天數:", pic天數));
-        d->addWidget(數字方塊("txt應到天數", "應到天數"));
-        d->addWidget(new QLabel("實到天數:", pic天數));
-        d->addWidget(數字方塊("txt實到天數", "實到天數"));
-        auto* h = new QHBoxLayout(pic時數);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel("工作時數:", pic時數));
-        h->addWidget(數字方塊("txt工作時數", "工作時數"));
-        版->addWidget(pic天數, r, 2, 1, 2);
-        版->addWidget(pic時數, r, 4, 1, 2);
-    }
-    ++r;
-    // Additions on the left, deductions on the right.
-    const int 上 = r;
-    // A row of the additions (column 0) or the deductions (column 4).
-    int 行 = 0;
-    auto 加 = [&](const QString& 標題, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-        版->addWidget(標籤(標題, pic基本資料), r, 行);
-        版->addWidget(a, r, 行 + 1);
-        if (b) 版->addWidget(b, r, 行 + 2);
-        if (c) 版->addWidget(c, r, 行 + 3);
-        ++r;
+    // One half: its rows of one box, of two boxes with a unit between (Tab
+    // reaches the right one first, as it always did), its custom items and
+    // its hidden other amount.
+    struct 列項 {
+        const char *標, *名, *名2 = nullptr;
     };
-    // The custom items of a half (their captions set later) and its hidden
-    // other amount.
-    auto 自訂項 = [&](const QString& 前綴, int 數目, QVector<QLabel*>& 標) {
-        for (int i = 1; i <= 數目; ++i) {
-            auto* l = 單位標籤(QStringLiteral("lbl%1%2").arg(前綴).arg(i));
-            標 << l;
-            版->addWidget(l, r, 行);
-            版->addWidget(數字方塊(QStringLiteral("txt%1%2").arg(前綴).arg(i),
-                                   QStringLiteral("%1%2元").arg(前綴).arg(i)),
-                          r, 行 + 1);
+    const auto 半 = [&](int 行, const QVector<列項>& 列們, const QString& 前綴, int 項數) {
+        int r = 2;
+        for (const 列項& x : 列們) {
+            if (x.名2) 數(QString::fromUtf8(x.名2), {}, r, 行 + 1);
+            數(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r, 行);
             ++r;
         }
-        數字方塊(QStringLiteral("txt其他") + 前綴, QStringLiteral("其他") + 前綴)->hide();
+        for (int i = 1; i <= 項數; ++i, ++r)
+            數(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行,
+              QStringLiteral("%1%2元").arg(前綴).arg(i));
+        數(QStringLiteral("txt其他") + 前綴, {}, 0, 3, {}, true);
     };
-    加("本　　薪:", 數字方塊("txt本薪", "本薪"));
-    加("全勤獎金:", 數字方塊("txt全勤獎金", "全勤獎金"));
-    加("職務加給:", 數字方塊("txt職務加給", "職務加給"));
-    lbl加班1 = 單位標籤("lbl加班1");
-    lbl加班2 = 單位標籤("lbl加班2");
-    加("加班費１:", 數字方塊("txt加班費1時", "加班費1時"), lbl加班1, 數字方塊("txt加班費1元", "加班費1元"));
-    加("加班費２:", 數字方塊("txt加班費2時", "加班費2時"), lbl加班2, 數字方塊("txt加班費2元", "加班費2元"));
-    自訂項(QStringLiteral("加項"), 8, lbl加項);
-    const int 加列 = r;
-    r = 上;
-    行 = 4;
-    auto& 減 = 加;
-    減("勞  保  費:", 數字方塊("txt勞保費", "勞保費"));
-    減("健  保  費:", 數字方塊("txt健保費", "健保費"));
-    減("所  得  稅:", 數字方塊("txt所得稅", "所得稅"));
-    減("借　　支:", 數字方塊("txt借支", "借支"));
-    lbl事假單位 = 單位標籤("lbl事假單位");
-    lbl病假單位 = 單位標籤("lbl病假單位");
-    lbl遲到扣款3 = 單位標籤("lbl遲到扣款3");
-    lbl曠職單位 = 單位標籤("lbl曠職單位");
-    減("事　　假:", 數字方塊("txt事假1", "事假1"), lbl事假單位, 數字方塊("txt事假2", "事假2"));
-    減("病　　假:", 數字方塊("txt病假1", "病假1"), lbl病假單位, 數字方塊("txt病假2", "病假2"));
-    減("遲到扣款:", 數字方塊("txt遲到扣款1", "遲到扣款1"), lbl遲到扣款3, 數字方塊("txt遲到扣款2", "遲到扣款2"));
-    減("曠　　職:", 數字方塊("txt曠職1", "曠職1"), lbl曠職單位, 數字方塊("txt曠職2", "曠職2"));
-    cbo特休單位 = new QComboBox(pic基本資料);
-    cbo特休單位->setObjectName("cbo特休單位");
-    減("特　　休:", 數字方塊("txt特休", "特休"), cbo特休單位);
-    自訂項(QStringLiteral("減項"), 4, lbl減項);
-    r = std::max(r, 加列);
-    版->addWidget(標籤("加項合計:", pic基本資料), r, 0);
-    版->addWidget(數字方塊("txt加項合計", "加項合計"), r, 1);
-    版->addWidget(標籤("減項合計:", pic基本資料), r, 4);
-    版->addWidget(數字方塊("txt減項合計", "減項合計"), r, 5);
-    ++r;
-    版->addWidget(標籤("實發金額:", pic基本資料), r, 0);
-    版->addWidget(數字方塊("txt實發金額", "實發金額"), r, 1);
-    版->addWidget(標籤("前月金額:", pic基本資料), r, 2);
-    lbl前月金額 = 單位標籤("lbl前月金額");
-    版->addWidget(lbl前月金額, r, 3);
-    scmd其他金額 = new QPushButton(QStringLiteral("其他金額"), pic基本資料);
-    scmd其他金額->setObjectName("scmd其他金額");
-    版->addWidget(scmd其他金額, r, 5);
-    ++r;
-    for (const char* n : {"備註", "備註2", "備註3"}) {
-        auto* t = 文字方塊(QStringLiteral("txt") + QString::fromUtf8(n), QString::fromUtf8(n), 100);
-        if (QString::fromUtf8(n) == QStringLiteral("備註")) 版->addWidget(標籤("備　　註:", pic基本資料), r, 0);
-        版->addWidget(t, r, 1, 1, 7);
-        ++r;
+    半(0, {{"本　　薪:", "txt本薪"}, {"全勤獎金:", "txt全勤獎金"}, {"職務加給:", "txt職務加給"},
+          {"加班費１:", "txt加班費1時", "txt加班費1元"}, {"加班費２:", "txt加班費2時", "txt加班費2元"}},
+       QStringLiteral("加項"), 8);
+    半(2, {{"勞  保  費:", "txt勞保費"}, {"健  保  費:", "txt健保費"}, {"所  得  稅:", "txt所得稅"},
+          {"借　　支:", "txt借支"}, {"事　　假:", "txt事假1", "txt事假2"},
+          {"病　　假:", "txt病假1", "txt病假2"},
+          {"遲到扣款:", "txt遲到扣款1", "txt遲到扣款2"}, {"曠　　職:", "txt曠職1", "txt曠職2"},
+          {"特　　休:", "txt特休", "cbo特休單位"}},
+       QStringLiteral("減項"), 4);
+    // The leave's unit beside it is a list.
+    for (卡片欄位& f : 欄)
+        if (f.名稱 == QStringLiteral("cbo特休單位"))
+            f = {.名稱 = f.名稱, .種類 = K::下拉, .項目 = {QStringLiteral("時"), QStringLiteral("天")},
+                 .可輸入 = false, .列 = f.列, .行 = f.行, .成員 = 綁定(cbo特休單位)};
+    數("txt加項合計", "加項合計:", 15, 0);
+    數("txt減項合計", "減項合計:", 15, 2);
+    數("txt實發金額", "實發金額:", 16, 0);
+    for (int i = 0; i < 3; ++i) {
+        const QString 名 = i ? QStringLiteral("備註%1").arg(i + 1) : QStringLiteral("備註");
+        欄 << 卡片欄位{.名稱 = QStringLiteral("txt") + 名, .欄 = 名,
+                       .標籤 = i ? QString() : QStringLiteral("備　　註:"), .長度 = 100, .列 = 17 + i,
+                       .跨行 = 7};
     }
+    建立單頭單據(欄, QStringLiteral("fml明細"));
+    移動表頭項({{"cbo特休單位", 10, 6}});
+    宣告側邊({.按鈕 = {{"員工代號", "員工視窗", "", 0, 4,
+                        [this] {
+                            if (const auto e = 挑選員工(開啟人事輔助視窗(
+                                    txt員工代號->text(), txt薪資月份->text().trimmed(), this)))
+                                載入員工(*e);
+                        },
+                        &scmd員工代號},
+                       {"其他金額", "其他金額", "", 16, 5, [this] { 開啟其他金額(); }, &scmd其他金額}}});
+    lbl員工姓名 = 加入表頭標籤("lbl員工姓名", 0, 5);
+    // The days of a daily pay, the hours of an hourly one.
+    const auto 面板 = [&](const char* 名, int 行, const QVector<std::pair<const char*, const char*>>& 框) {
+        QWidget* p = 加入表頭面板(QString::fromUtf8(名), 1, 行, 2);
+        QVector<卡片欄位> 加;
+        for (const auto& [標, 欄名] : 框) {
+            p->layout()->addWidget(new QLabel(QString::fromUtf8(標), p));
+            auto* t = new QLineEdit(p);
+            p->layout()->addWidget(t);
+            加 << 卡片欄位{.名稱 = QStringLiteral("txt") + QString::fromUtf8(欄名), .種類 = K::數字,
+                           .欄 = QString::fromUtf8(欄名), .長度 = 10, .按鍵 = 3, .控制項 = t};
+        }
+        表頭_.加入(加);
+        return p;
+    };
+    pic天數 = 面板("pic天數", 2, {{"應到天數:", "應到天數"}, {"實到天數:", "實到天數"}});
+    pic時數 = 面板("pic時數", 4, {{"工作時數:", "工作時數"}});
+    using 標項 = std::tuple<QLabel**, const char*, int, int>;
+    for (auto [成員, 名, 列, 行] : std::initializer_list<標項>{
+             {&lbl加班1, "lbl加班1", 5, 2}, {&lbl加班2, "lbl加班2", 6, 2},
+             {&lbl事假單位, "lbl事假單位", 6, 6}, {&lbl病假單位, "lbl病假單位", 7, 6},
+             {&lbl遲到扣款3, "lbl遲到扣款3", 8, 6}, {&lbl曠職單位, "lbl曠職單位", 9, 6},
+             {&lbl前月金額, "lbl前月金額", 16, 3}})
+        *成員 = 加入表頭標籤(QString::fromUtf8(名), 列, 行);
+    for (int i = 1; i <= 8; ++i) lbl加項 << 加入表頭標籤(QStringLiteral("lbl加項%1").arg(i), 6 + i, 0);
+    for (int i = 1; i <= 4; ++i) lbl減項 << 加入表頭標籤(QStringLiteral("lbl減項%1").arg(i), 10 + i, 4);
+    表頭_.版面()->addWidget(new QLabel(QStringLiteral("前月金額:"), pic表頭), 16, 2);
+    宣告顯示標籤({lbl員工姓名, lbl前月金額, lbl加班1, lbl加班2, lbl事假單位, lbl病假單位, lbl遲到扣款3,
+                  lbl曠職單位});
+    for (const auto& f : 表頭_.欄位())
+        if (auto* t = qobject_cast<QLineEdit*>(f.控制項); t && !f.欄.isEmpty()) {
+            方塊_.insert(f.欄, t);
+            // Amounts as narrow as eight digits: the two halves fit the window.
+            if (f.種類 == K::數字) 最少字寬(t, 8);
+            connect(t, &QLineEdit::textChanged, this,
+                    [this, 欄 = f.欄](const QString& s) { 方塊變更(欄, s); });
+        }
+    // Tab runs down the head, the days or hours, then each half and the totals.
+    QVector<QWidget*> 序{txt薪資月份, txt員工代號, scmd員工代號, cbo日月薪};
+    for (const char* 欄名 : {"應到天數", "實到天數", "工作時數"}) 序 << 方塊(QString::fromUtf8(欄名));
+    for (const auto& f : 表頭_.欄位()) {
+        if (!序.contains(f.控制項)) 序 << f.控制項;
+        if (f.控制項 == 方塊(QStringLiteral("實發金額"))) 序 << scmd其他金額;
+    }
+    for (int i = 1; i < 序.size(); ++i) setTabOrder(序[i - 1], 序[i]);
 
     // Behaviour of the head.
-    new EnterHook(txt薪資月份, [this] {
+    // Enter on the pay date and the employee code runs their steps (the
+    // boxes keep their Enter from the form's move-on).
+    connect(txt薪資月份, &QLineEdit::returnPressed, this, [this] {
         發薪日期Enter();
         focusNextChild();
     });
     離開欄位時(txt薪資月份, [this] { 補零日期欄位(txt薪資月份); });
-    new EnterHook(txt員工代號, [this] { 員工代號Enter(); });
-    connect(scmd員工代號, &QPushButton::clicked, this, [this] {
-        if (const auto e = 挑選員工(
-                開啟人事輔助視窗(txt員工代號->text(), txt薪資月份->text().trimmed(), this)))
-            載入員工(*e);
-    });
+    connect(txt員工代號, &QLineEdit::returnPressed, this, [this] { 員工代號Enter(); });
     connect(cbo日月薪, &QComboBox::currentTextChanged, this, [this](const QString& s) {
         if (同步中_) return;
         if (單_.值("日月薪") != s) 方塊變更("日月薪", s);
@@ -262,8 +222,8 @@ void frm薪資發放系統::建立卡片() {
     connect(cbo特休單位, qOverload<int>(&QComboBox::activated), this, [this](int) {
         if (!同步中_) 讀取出勤(false, true);
     });
-    connect(scmd其他金額, &QPushButton::clicked, this, [this] { 開啟其他金額(); });
 }
+
 
 void frm薪資發放系統::方塊變更(const QString& 欄, const QString& 文字) {
     if (同步中_) return;
@@ -283,22 +243,13 @@ void frm薪資發放系統::刷新() {
     同步中_ = true;
     for (auto it = 方塊_.constBegin(); it != 方塊_.constEnd(); ++it)
         if (it.value()->text() != 單_.值(it.key())) it.value()->setText(單_.值(it.key()));
-    lbl加班1->setText(單_.值("加班費1單"));
-    lbl加班2->setText(單_.值("加班費2單"));
-    lbl事假單位->setText(單_.值("事假單位"));
-    lbl病假單位->setText(單_.值("病假單位"));
-    lbl遲到扣款3->setText(單_.值("遲到扣款3"));
-    lbl曠職單位->setText(單_.值("曠職單位"));
-    const QString 種類 = 單_.值("日月薪");
-    if (!種類.isEmpty() && cbo日月薪->currentText() != 種類) cbo日月薪->setCurrentText(種類);
-    const QString 特休 = 單_.值("特休單位");
-    if (cbo特休單位->currentText() != 特休) {
-        const int i = cbo特休單位->findText(特休);
-        if (i >= 0)
-            cbo特休單位->setCurrentIndex(i);
-        else
-            cbo特休單位->setEditText(特休);
-    }
+    // The unit labels, and the two lists on the entry of the slip's text (a
+    // text no entry has leaves the list as it is).
+    for (auto [w, 欄] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {lbl加班1, "加班費1單"}, {lbl加班2, "加班費2單"}, {lbl事假單位, "事假單位"},
+             {lbl病假單位, "病假單位"}, {lbl遲到扣款3, "遲到扣款3"}, {lbl曠職單位, "曠職單位"},
+             {cbo日月薪, "日月薪"}, {cbo特休單位, "特休單位"}})
+        設定控制項文字(w, 單_.值(欄));
     同步中_ = false;
 }
 
@@ -308,17 +259,14 @@ void frm薪資發放系統::日月薪變更() {
     pic天數->setVisible(t == QStringLiteral("日薪"));
 }
 
-void frm薪資發放系統::讀取名稱() {
+void frm薪資發放系統::取得加減項名稱() {
     auto& s = 交接區();
     QString* 加[] = {&s.g加項名稱1, &s.g加項名稱2, &s.g加項名稱3, &s.g加項名稱4,
                      &s.g加項名稱5, &s.g加項名稱6, &s.g加項名稱7, &s.g加項名稱8};
     QString* 減[] = {&s.g減項名稱1, &s.g減項名稱2, &s.g減項名稱3, &s.g減項名稱4};
     員工資料::加減項名稱 n;
-    try {
-        n = 員工資料::讀取加減項名稱(連線字串());
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得加減項名稱錯誤"), this);
-    }
+    資料庫試行(QStringLiteral("取得加減項名稱錯誤"), this,
+               [&] { n = 員工資料::讀取加減項名稱(連線字串()); });
     for (int i = 0; i < 8; ++i) *加[i] = 名稱_.加項[i] = n.加項.value(i);
     for (int i = 0; i < 4; ++i) *減[i] = 名稱_.減項[i] = n.減項.value(i);
     套用名稱();
@@ -337,66 +285,77 @@ void frm薪資發放系統::套用名稱() {
     套(名稱_.減項, lbl減項, QStringLiteral("減項"));
 }
 
-// ---- Loading, new slip, edit -----------------------------------------------
+// ---- Loading, new slip, display, moves -------------------------------------
 
 void frm薪資發放系統::首次載入() {
     QCoreApplication::processEvents();
-    if (載入游標() == 9) {
+    bool 錯誤 = false;
+    最新單號(&錯誤);
+    if (錯誤) {
         鎖定畫面();
         return;
     }
     cbo員工代號->clear();
     cbo員工代號->addItem(QString());
-    try {
+    資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this, [this] {
         for (const auto& [代, 名] : 發薪資料庫::全部員工(連線字串()))
             cbo員工代號->addItem(代.leftJustified(12, QLatin1Char(' ')) + 名);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有員工代號資料錯誤"), this);
-    }
+    });
     m上次薪資月份.clear();
-    讀取名稱();
+    取得加減項名稱();
     新增記錄();
 }
 
-int frm薪資發放系統::載入游標() {
-    try {
-        const auto v = 發薪資料庫::移動(連線字串(), 發薪資料庫::方向::最末筆);
-        m薪資單號 = v.value_or(QString());
-        // The kit's browse stands on the greatest number; the moves go by
-        // keyset from whatever slip is shown.
-        游標_.載入(v ? QStringList{*v} : QStringList{});
-        return v ? 0 : 1;
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有薪資單號錯誤"), this);
-        return 9;
-    }
+// 新增薪資單: a new slip keeps the number of the slip shown; the moves and
+// the way back from the query list go on from it.
+void frm薪資發放系統::新增記錄() {
+    const QString 號 = m目前單號;
+    單據表單::新增記錄();
+    m目前單號 = 號;
 }
 
+// 取得所有薪資單號: the newest number is the one the form works from (""
+// when there is none); a failed read keeps the one it had.
+QString frm薪資發放系統::最新單號(bool* 錯誤) {
+    bool 失敗 = false;
+    const QString 號 = 單據表單::最新單號(&失敗);
+    if (失敗)
+        *錯誤 = true;
+    else
+        m目前單號 = 號;
+    return 號;
+}
+
+// Clear, lock and unlock reach the whole form, the query and print panels'
+// boxes too, besides the slip's own steps.
 void frm薪資發放系統::清除畫面() {
-    記錄表單::清除畫面();
     同步中_ = true;
+    記錄表單::清除畫面();
+    單據表單::清除畫面();
     單_.清除();
     m原值.clear();
-    lbl前月金額->clear();
-    lbl員工姓名->clear();
-    for (QLabel* l : {lbl加班1, lbl加班2, lbl事假單位, lbl病假單位, lbl遲到扣款3, lbl曠職單位})
-        l->clear();
-    // The two lists always hold their entries; the slip chooses one.
-    cbo日月薪->clear();
-    cbo日月薪->addItems({QStringLiteral("月薪"), QStringLiteral("日薪"), QStringLiteral("時薪")});
-    cbo特休單位->clear();
-    cbo特休單位->addItems({QStringLiteral("時"), QStringLiteral("天")});
+    // The two lists always show one of their entries.
+    cbo日月薪->setCurrentIndex(0);
+    cbo特休單位->setCurrentIndex(0);
     同步中_ = false;
 }
 
-void frm薪資發放系統::新增記錄() {
-    開始卡片模式(模式::新增);
-    設定記錄按鈕(false, true);
+void frm薪資發放系統::鎖定畫面() {
+    記錄表單::鎖定畫面();
+    單據表單::鎖定畫面();
+}
+
+void frm薪資發放系統::解除鎖定畫面() {
+    // The pay kind is spared by the whole-form unlock: a new slip unlocks it.
+    const bool 鎖 = 已鎖定(cbo日月薪);
+    記錄表單::解除鎖定畫面();
+    單據表單::解除鎖定畫面();
+    if (目前模式() != 模式::新增) 設定鎖定(cbo日月薪, 鎖);
+}
+
+void frm薪資發放系統::新單據() {
     QCoreApplication::processEvents();
     const QString 日期 = 新單發薪日期(m上次薪資月份, g().g發薪方式, g().g發薪日期);
-    // The pay kind is spared by the whole-form unlock: a new slip unlocks it.
-    設定鎖定(cbo日月薪, false);
-    設定鎖定(cbo特休單位, false);
     單_.設定("日月薪", QStringLiteral("月薪"));
     單_.設定("特休單位", QStringLiteral("時"));
     單_.設定發薪日期(日期, 應到天數(g().g發薪方式, 日期));
@@ -406,9 +365,9 @@ void frm薪資發放系統::新增記錄() {
     txt薪資月份->selectAll();
 }
 
-int frm薪資發放系統::顯示記錄(const QString& 鍵) {
+// 依薪資單號顯示資料: 0 shown, 9 not found, failed or with a bad pay date.
+int frm薪資發放系統::顯示單據(const QString& 鍵) {
     忙碌游標 忙碌;
-    清除畫面();
     單_.載入中 = true;
     m上次薪資月份.clear();
     int 結果 = 9;
@@ -423,7 +382,7 @@ int frm薪資發放系統::顯示記錄(const QString& 鍵) {
             單_.員工姓名 = 姓名;
             lbl員工姓名->setText(姓名);
             m上次薪資月份 = 單_.值("薪資月份");
-            m薪資單號 = 列->value("薪資單號");
+            m目前單號 = 列->value("薪資單號");
             結果 = 發薪日期有效(m上次薪資月份) ? 0 : 9;
         }
     } catch (const 資料庫錯誤&) {
@@ -431,7 +390,7 @@ int frm薪資發放系統::顯示記錄(const QString& 鍵) {
     }
     單_.載入中 = false;
     if (結果 == 0) {
-        顯示前月金額();
+        依員工代號取得前月金額();
         txt薪資月份->setFocus();
         txt薪資月份->selectAll();
     }
@@ -439,30 +398,8 @@ int frm薪資發放系統::顯示記錄(const QString& 鍵) {
 }
 
 void frm薪資發放系統::移動記錄(移動方向 向) {
-    using 發薪資料庫::方向;
     解除鎖定畫面();
-    const 方向 往 = 向 == 移動方向::第一筆   ? 方向::第一筆
-                    : 向 == 移動方向::上一筆 ? 方向::上一筆
-                    : 向 == 移動方向::下一筆 ? 方向::下一筆
-                                             : 方向::最末筆;
-    std::optional<QString> 號;
-    try {
-        號 = 發薪資料庫::移動(連線字串(), 往, m薪資單號);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("移動資料錯誤"), this);
-        return;
-    }
-    if (!號) {
-        if (往 == 方向::上一筆)
-            記錄訊息::已在第一筆(this);
-        else if (往 == 方向::下一筆)
-            記錄訊息::已在最後一筆(this);
-        else
-            記錄訊息::無任何資料(this);
-        return;
-    }
-    m薪資單號 = *號;
-    顯示並檢查(m薪資單號);
+    單據表單::移動記錄(向);
 }
 
 // ---- Pay date and employee ---------------------------------------------------
@@ -488,18 +425,20 @@ void frm薪資發放系統::發薪日期Enter() {
     // and previous net pay.
     if (!單_.員工姓名.isEmpty() && !單_.值("員工代號").trimmed().isEmpty()) {
         讀取出勤(true, true);
-        顯示前月金額();
+        依員工代號取得前月金額();
     }
+}
+
+std::optional<員工預設> frm薪資發放系統::依員工代號取得員工資料(const QString& 鍵) {
+    std::optional<員工預設> e;
+    資料庫試行(QStringLiteral("依員工代號取得員工資料錯誤"), this,
+               [&] { e = 發薪資料庫::讀取員工(連線字串(), 鍵); });
+    return e;
 }
 
 void frm薪資發放系統::員工代號Enter() {
     const QString 鍵 = txt員工代號->text().trimmed();
-    std::optional<員工預設> e;
-    try {
-        e = 發薪資料庫::讀取員工(連線字串(), 鍵);
-    } catch (const 資料庫錯誤& x) {
-        錯誤訊息(x.訊息(), QStringLiteral("依員工代號取得員工資料錯誤"), this);
-    }
+    std::optional<員工預設> e = 依員工代號取得員工資料(鍵);
     if (!e) e = 挑選員工(開啟人事輔助視窗(鍵, txt薪資月份->text().trimmed(), this));
     if (e) 載入員工(*e);
 }
@@ -517,35 +456,31 @@ void frm薪資發放系統::載入員工(const 員工預設& 預設) {
     讀取出勤(true, true);
     單_.計算合計();
     刷新();
-    顯示前月金額();
+    依員工代號取得前月金額();
     cbo日月薪->setFocus();
 }
 
+// 依員工代號取得加班遲到時間 (加班遲到) and 依員工代號取得請假天數 (請假).
 void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
     const QString 代號 = 單_.值("員工代號").trimmed();
     const QString 日期 = 單_.值("薪資月份").trimmed();
     忙碌游標 忙碌;
     出勤合計 a;
-    try {
-        a = 發薪資料庫::讀取出勤(連線字串(), 代號, 日期);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依員工代號取得請假天數錯誤"), this);
+    if (!資料庫試行(QStringLiteral("依員工代號取得請假天數錯誤"), this,
+                    [&] { a = 發薪資料庫::讀取出勤(連線字串(), 代號, 日期); }))
         return;
-    }
     if (加班遲到) 單_.套用加班遲到(a);
     if (請假) 單_.套用請假(a);
     刷新();
 }
 
-void frm薪資發放系統::顯示前月金額() {
+void frm薪資發放系統::依員工代號取得前月金額() {
     lbl前月金額->clear();
-    try {
+    資料庫試行(QStringLiteral("依員工代號取得前月金額錯誤"), this, [this] {
         const auto v = 發薪資料庫::前月金額(連線字串(), 單_.值("員工代號").trimmed(),
                                             單_.值("薪資月份").trimmed(), 目前模式() == 模式::新增);
         if (v) lbl前月金額->setText(*v);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("依員工代號取得前月金額錯誤"), this);
-    }
+    });
 }
 
 void frm薪資發放系統::開啟其他金額() {
@@ -556,67 +491,90 @@ void frm薪資發放系統::開啟其他金額() {
     方塊變更("其他減項", d.其他減項());
 }
 
-// ---- Save and delete ---------------------------------------------------------------
+// ---- Moves, save and delete ------------------------------------------------------
 
-void frm薪資發放系統::儲存記錄() {
-    補零日期欄位(txt薪資月份);
-    const QString 日期 = txt薪資月份->text().trimmed();
-    if (日期.isEmpty() || lbl員工姓名->text().trimmed().isEmpty() ||
-        txt員工代號->text().trimmed().isEmpty()) {
-        錯誤訊息(QStringLiteral("「薪資月份」、「員工」欄位不可為空白!"), QStringLiteral("錯誤"), this);
-        return;
-    }
-    const QString t = txt薪資月份->text();
-    if (!發薪日期有效(t)) {
-        警告訊息(QStringLiteral("「薪資月份」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
-        txt薪資月份->setFocus();
-        return;
-    }
-    const bool 新增 = 目前模式() == 模式::新增;
-    if (!記錄訊息::儲存前詢問({}, !新增, this)) return;
-    const QString 標題 = 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
-    發薪資料庫::列值 值 = 單_.全部();
-    值.insert("薪資單號", 日期 + txt員工代號->text().trimmed());
-    值 = 發薪資料庫::儲存形式(值, 名稱_);
-    try {
-        忙碌游標 忙碌;
-        發薪資料庫::儲存(連線字串(), 新增, m薪資單號, m原值, 值);
-    } catch (const 發薪資料庫::已被異動&) {
-        錯誤訊息(發薪資料庫::已被異動訊息(), QStringLiteral("更新錯誤"), this);
-        return;
-    } catch (const 資料庫錯誤& e) {
-        記錄訊息::寫入錯誤(e, 標題, QStringLiteral("薪資月份、員工重複!"), this);
-        return;
-    }
-    m上次薪資月份 = 日期;
-    if (新增) {
-        記錄訊息::儲存完畢(this);
-        載入游標();
-        新增記錄();
-    } else {
-        // The slip now lives under the number it was saved with.
-        m薪資單號 = 值.value("薪資單號");
-        m原值 = 值;
-        記錄訊息::更新完畢(this);
-    }
-}
-
-void frm薪資發放系統::刪除記錄() {
-    if (!記錄訊息::確定刪除(this)) return;
-    bool 有;
-    try {
-        忙碌游標 忙碌;
-        有 = 發薪資料庫::刪除(連線字串(), m薪資單號);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("刪除錯誤"), this);
-        return;
-    }
-    if (!有) {
-        錯誤訊息(發薪資料庫::已不存在訊息(), QStringLiteral("刪除錯誤"), this);
-        return;
-    }
-    記錄訊息::刪除完畢(this);
-    修改記錄();
+void frm薪資發放系統::宣告單據步驟() {
+    using 發薪資料庫::方向;
+    // 取得所有薪資單號 and 移動資料.
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得所有薪資單號錯誤"),
+        .最新 = [](資料庫連線&) { return 發薪資料庫::移動(連線字串(), 方向::最末筆).value_or(QString()); },
+        // From the slip shown by keyset; first and last with no slip at all say so.
+        .移動 = [this](資料庫連線&, const QString& 名, QString* 單號) {
+            static const QStringList 方向名{"第一筆", "上一筆", "下一筆", "最末筆"};
+            const auto 往 = 方向(qMax(0, 方向名.indexOf(名)));
+            const auto 號 = 發薪資料庫::移動(連線字串(), 往, *單號);
+            if (號) *單號 = *號;
+            if (號 || 往 == 方向::上一筆 || 往 == 方向::下一筆) return 號 ? 0 : 1;
+            記錄訊息::無任何資料(this);
+            return 9;
+        },
+    });
+    // 儲存發薪資料.
+    宣告儲存({
+        .準備 = [this](單據儲存種類) {
+            補零日期欄位(txt薪資月份);
+            return true;
+        },
+        .檢查 = [this](單據儲存種類) -> QVector<欄位檢查> {
+            const bool 空白 = txt薪資月份->text().trimmed().isEmpty() ||
+                              lbl員工姓名->text().trimmed().isEmpty() ||
+                              txt員工代號->text().trimmed().isEmpty();
+            return {{空白, QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
+                    {!發薪日期有效(txt薪資月份->text()), QStringLiteral("「薪資月份」日期輸入錯誤!"), false,
+                     txt薪資月份}};
+        },
+        .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
+            const bool 新增 = 種類 == 單據儲存種類::新增;
+            const QString 日期 = txt薪資月份->text().trimmed();
+            發薪資料庫::列值 值 = 單_.全部();
+            值.insert("薪資單號", 日期 + txt員工代號->text().trimmed());
+            值 = 發薪資料庫::儲存形式(值, 名稱_);
+            try {
+                忙碌游標 忙碌;
+                發薪資料庫::儲存(連線字串(), 新增, m目前單號, m原值, 值);
+            } catch (const 發薪資料庫::已被異動&) {
+                錯誤訊息(發薪資料庫::已被異動訊息(), QStringLiteral("更新錯誤"), this);
+                return 單據存檔::已說明失敗();
+            } catch (const 資料庫錯誤& e) {
+                記錄訊息::寫入錯誤(e, 標題, QStringLiteral("薪資月份、員工重複!"), this);
+                return 單據存檔::已說明失敗();
+            }
+            m上次薪資月份 = 日期;
+            // A changed slip now lives under the number it was saved with.
+            if (!新增) m原值 = 值;
+            單據存檔 r;
+            r.成功 = true;
+            r.單號 = 值.value("薪資單號");
+            return r;
+        },
+        // A new slip is followed by the next one (the newest number kept for
+        // the moves); a changed one stays shown.
+        .儲存後 = [this](const 單據存檔& r) {
+            if (目前模式() == 模式::新增) {
+                bool 錯誤 = false;
+                最新單號(&錯誤);
+                新增記錄();
+            } else
+                m目前單號 = r.單號;
+        },
+    });
+    // 刪除薪資單.
+    宣告刪除({
+        .刪除 = [this] {
+            單據交易::結果 r;
+            r.標題 = QStringLiteral("刪除錯誤");
+            try {
+                忙碌游標 忙碌;
+                r.成功 = 發薪資料庫::刪除(連線字串(), m目前單號);
+                if (!r.成功) r.訊息 = 發薪資料庫::已不存在訊息();
+            } catch (const 資料庫錯誤& e) {
+                r.訊息 = e.訊息();
+            }
+            return r;
+        },
+        .一律嚴重 = true,
+    });
 }
 
 // ---- Toolbar extras, modes -------------------------------------------------------
@@ -669,14 +627,10 @@ void frm薪資發放系統::開始查詢() {
     pic查詢明細表->焦點至表格();
 }
 
+// 顯示指定薪資單.
 void frm薪資發放系統::開啟查詢結果(const QString& 鍵) {
-    目前模式_ = 模式::修改;
     重設查詢條件 = false;
-    設定模式(模式::修改);
-    設定記錄按鈕(true, true);
-    解除鎖定畫面();
-    m薪資單號 = 鍵;
-    顯示並檢查(鍵);
+    依單號顯示(鍵);
 }
 
 // ---- Print panel -------------------------------------------------------------------
@@ -687,75 +641,52 @@ void frm薪資發放系統::建立列印面板() {
     設定.範圍方塊數 = 0;
     auto* p = new 列印面板(設定, this);
     auto* 版 = new QGridLayout;
+    for (auto [文字, 列, 行] : {std::tuple{"發薪日期:", 0, 0}, {"～", 0, 2}, {"員　　工:", 1, 0}, {"～", 2, 0}})
+        版->addWidget(new QLabel(QString::fromUtf8(文字), p), 列, 行);
+    // The pay dates, then each employee end with its picker and name.
     for (int i = 0; i < 2; ++i) {
-        auto* d = new QLineEdit(p);
-        d->setObjectName(QStringLiteral("txt薪資月份列印(%1)").arg(i));
+        auto* d = 具名(new QLineEdit(p), "txt薪資月份列印", i);
         d->setMaxLength(7);
         安裝按鍵過濾(d, 3);
-        txt薪資月份列印 << d;
-        auto* c = new QLineEdit(p);
-        c->setObjectName(QStringLiteral("txt員工代號_列印(%1)").arg(i));
+        auto* c = 具名(new QLineEdit(p), "txt員工代號_列印", i);
         c->setMaxLength(10);
+        auto* n = 具名(new QLabel(p), "lbl員工姓名_列印", i);
+        auto* b = 具名(new QPushButton(QStringLiteral("員工視窗"), p), "scmd員工_列印", i);
+        txt薪資月份列印 << d;
         txt員工代號_列印 << c;
-        auto* n = new QLabel(p);
-        n->setObjectName(QStringLiteral("lbl員工姓名_列印(%1)").arg(i));
         lbl員工姓名_列印 << n;
-        new EnterHook(c, [this, i] {
-            列印員工(i);
-            focusNextChild();
-        });
-        connect(c, &QLineEdit::textEdited, n, [n] { n->clear(); });
-        auto* b = new QPushButton(QStringLiteral("員工視窗"), p);
-        b->setObjectName(QStringLiteral("scmd員工_列印(%1)").arg(i));
         scmd員工_列印 << b;
-        connect(b, &QPushButton::clicked, this, [this, i] { 列印挑選員工(i); });
+        版->addWidget(d, 0, 1 + 2 * i);
+        版->addWidget(c, 1 + i, 1);
+        版->addWidget(b, 1 + i, 2);
+        版->addWidget(n, 1 + i, 3);
+        // Printing reads saved slips: the pick-list offers every active
+        // employee, not only those still without a slip of some pay date.
+        auto 姓名 = std::make_shared<QString>();
+        const auto 取 = [姓名](const std::optional<員工預設>& e) {
+            *姓名 = e ? e->value(1).trimmed() : QString();
+            return e ? e->value(0).trimmed() : QString();
+        };
+        設定對象查找(this, {.代號 = c, .挑選鈕 = b,
+                            .查詢 = [this, 取](const QString& 鍵) {
+                                return 取(依員工代號取得員工資料(鍵));
+                            },
+                            .挑選 = [this, 取](const QString& 鍵) {
+                                return 取(挑選員工(開啟人事輔助視窗(鍵, QString(), this)));
+                            },
+                            .名稱 = n,
+                            .填入 = [c, n, 姓名](const QString& 代號) {
+                                c->setText(代號);
+                                n->setText(*姓名);
+                            },
+                            .下一欄 = b, .按鈕下一欄 = c});
     }
-    版->addWidget(new QLabel(QStringLiteral("發薪日期:"), p), 0, 0);
-    版->addWidget(txt薪資月份列印[0], 0, 1);
-    版->addWidget(new QLabel(QStringLiteral("～"), p), 0, 2);
-    版->addWidget(txt薪資月份列印[1], 0, 3);
-    版->addWidget(new QLabel(QStringLiteral("員　　工:"), p), 1, 0);
-    版->addWidget(new QLabel(QStringLiteral("～"), p), 2, 0);
-    for (int i = 0; i < 2; ++i) {
-        版->addWidget(txt員工代號_列印[i], 1 + i, 1);
-        版->addWidget(scmd員工_列印[i], 1 + i, 2);
-        版->addWidget(lbl員工姓名_列印[i], 1 + i, 3);
-    }
-    const QStringList 紙[] = {{"中一刀"}, {"A4(半張)"}, {"A4"}};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QRadioButton(紙[i].first(), p);
-        b->setObjectName(QStringLiteral("sopt紙張大小(%1)").arg(i));
-        sopt紙張大小 << b;
-        版->addWidget(b, 3, i + 1);
+    for (const char* 紙 : {"中一刀", "A4(半張)", "A4"}) {
+        sopt紙張大小 << 具名(new QRadioButton(QString::fromUtf8(紙), p), "sopt紙張大小", sopt紙張大小.size());
+        版->addWidget(sopt紙張大小.last(), 3, sopt紙張大小.size());
     }
     p->額外區()->addLayout(版);
     設定列印面板(p);
-}
-
-bool frm薪資發放系統::列印員工(int i) {
-    QLineEdit* c = txt員工代號_列印[i];
-    std::optional<員工預設> e;
-    try {
-        e = 發薪資料庫::讀取員工(連線字串(), c->text().trimmed());
-    } catch (const 資料庫錯誤& x) {
-        錯誤訊息(x.訊息(), QStringLiteral("依員工代號取得員工資料錯誤"), this);
-    }
-    // Printing reads saved slips: the pick-list offers every active employee,
-    // not only those still without a slip of some pay date.
-    if (!e) e = 挑選員工(開啟人事輔助視窗(c->text().trimmed(), QString(), this));
-    if (!e) return false;
-    c->setText(e->value(0).trimmed());
-    lbl員工姓名_列印[i]->setText(e->value(1).trimmed());
-    return true;
-}
-
-void frm薪資發放系統::列印挑選員工(int i) {
-    QLineEdit* c = txt員工代號_列印[i];
-    const auto e = 挑選員工(開啟人事輔助視窗(c->text(), QString(), this));
-    if (!e) return;
-    c->setText(e->value(0).trimmed());
-    lbl員工姓名_列印[i]->setText(e->value(1).trimmed());
-    c->setFocus();
 }
 
 void frm薪資發放系統::選擇預設紙張() {
@@ -763,23 +694,22 @@ void frm薪資發放系統::選擇預設紙張() {
     sopt紙張大小[d == QStringLiteral("1") ? 1 : d == QStringLiteral("2") ? 2 : 0]->setChecked(true);
 }
 
+// 進入列印畫面's defaults.
 void frm薪資發放系統::準備列印面板() {
     QVector<QPair<QString, QString>> 員工;
-    try {
-        員工 = 發薪資料庫::全部員工(連線字串());
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得所有員工代號資料錯誤"), this);
+    if (!資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this,
+                    [&] { 員工 = 發薪資料庫::全部員工(連線字串()); }))
         return;
-    }
     if (員工.isEmpty()) {
         鎖定畫面();
         提示訊息(QStringLiteral("請先新增「員工資料」!"), QStringLiteral("訊息"), this);
         return;
     }
-    txt員工代號_列印[0]->setText(員工.first().first);
-    lbl員工姓名_列印[0]->setText(員工.first().second);
-    txt員工代號_列印[1]->setText(員工.last().first);
-    lbl員工姓名_列印[1]->setText(員工.last().second);
+    for (int i : {0, 1}) {
+        const auto& [代號, 姓名] = i ? 員工.last() : 員工.first();
+        txt員工代號_列印[i]->setText(代號);
+        lbl員工姓名_列印[i]->setText(姓名);
+    }
     for (QLineEdit* d : txt薪資月份列印) d->setText(txt薪資月份->text().trimmed());
     txt薪資月份列印[0]->setFocus();
     選擇預設紙張();
@@ -793,10 +723,8 @@ void frm薪資發放系統::列印(const QString& 列印方式) {
 }
 
 void frm薪資發放系統::列印員工薪資表() {
-    struct 清空 {
-        QString& s;
-        ~清空() { s.clear(); }
-    } 結束{m列印條件};
+    // The print run's choice lasts for this run only.
+    const auto 結束 = qScopeGuard([this] { m列印條件.clear(); });
     發薪資料庫::列印範圍 範圍;
     if (m列印條件 == QStringLiteral("單筆")) {
         const QString 日 = txt薪資月份->text().trimmed(), 代 = txt員工代號->text().trimmed();
@@ -817,7 +745,7 @@ void frm薪資發放系統::列印員工薪資表() {
         範圍 = {txt薪資月份列印[0]->text(), txt薪資月份列印[1]->text(), txt員工代號_列印[0]->text(),
                 txt員工代號_列印[1]->text()};
     }
-    讀取名稱();
+    取得加減項名稱();
     const auto b = 發薪資料庫::整理範圍(範圍);
     auto& s = g();
     s.g列印參數5 = b.起日;
@@ -827,12 +755,9 @@ void frm薪資發放系統::列印員工薪資表() {
     列印資料列([&] { return 發薪資料庫::列印資料(連線字串(), 範圍); },
                [&](const 資料集& 資料) {
                    s.g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
-                   const int 紙 = sopt紙張大小[1]->isChecked()   ? 1
-                                  : sopt紙張大小[2]->isChecked() ? 2
-                                                                 : 0;
-                   const QString 版面 = 紙 == 1   ? QStringLiteral("rpt員工薪資表_半張")
-                                        : 紙 == 2 ? QStringLiteral("rpt員工薪資表")
-                                                  : QStringLiteral("rpt員工薪資表_xp");
+                   static const char* const 版面們[] = {"rpt員工薪資表_xp", "rpt員工薪資表_半張",
+                                                        "rpt員工薪資表"};
+                   const QString 版面 = QString::fromUtf8(版面們[qMax(0, 選中選項(sopt紙張大小))]);
                    if (列印輸出)
                        列印輸出(版面, 資料);
                    else

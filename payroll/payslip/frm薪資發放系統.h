@@ -2,7 +2,8 @@
 // The pay slip form: one slip per employee and pay date, filled from the
 // employee's pay defaults and the attendance paid with that date, its figures
 // kept live by 發薪計算::薪資單 (every box mirrors one column of it), saved,
-// shown, moved through, listed, deleted and printed on the record-form kit.
+// shown, moved through, listed, deleted and printed on the slip kit (a slip
+// of header boxes alone, declared).
 
 #include <QHash>
 #include <QString>
@@ -10,16 +11,15 @@
 
 #include "payroll/payslip/發薪計算.h"
 #include "payroll/payslip/發薪資料庫.h"
-#include "platform/forms/記錄表單.h"
+#include "platform/forms/單據表單.h"
 
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class frm薪資發放系統 : public 記錄表單 {
+class frm薪資發放系統 : public 單據表單 {
   public:
     explicit frm薪資發放系統(QWidget* 父 = nullptr);
 
@@ -41,8 +41,7 @@ class frm薪資發放系統 : public 記錄表單 {
 
     // The box of a column, or nullptr.
     QLineEdit* 方塊(const QString& 欄) const { return 方塊_.value(欄); }
-    const 發薪計算::薪資單& 單() const { return 單_; }
-    const QString& 目前單號() const { return m薪資單號; }
+    const QString& 目前單號() const { return m目前單號; }
     // The print run: what the print panel or "preview" chose.
     QString m列印方式, m列印條件;
     // The printed output is handed here when set (tests); else printed or
@@ -56,47 +55,44 @@ class frm薪資發放系統 : public 記錄表單 {
 
   protected:
     void 首次載入() override;
-    void 新增記錄() override;
-    void 刪除記錄() override;
-    void 儲存記錄() override;
+    void 新單據() override;
+    int 顯示單據(const QString& 鍵) override;
     void 移動記錄(移動方向 方向) override;
     void 其他工具鈕(const QString& 鍵) override;
-    int 載入游標() override;
-    int 顯示記錄(const QString& 鍵) override;
-    QString 目前記錄鍵() const override { return m薪資單號; }
-    bool 有目前記錄() const override { return !m薪資單號.isEmpty(); }
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 開啟查詢結果(const QString& 鍵) override;
     void 準備列印面板() override;
     void 列印(const QString& 列印方式) override;
+    void 新增記錄() override;
+    QString 最新單號(bool* 錯誤) override;
     void 清除畫面() override;
+    void 鎖定畫面() override;
+    void 解除鎖定畫面() override;
     void 模式變更(const QString& 模式) override;
 
   private:
     void 建立卡片();
+    void 宣告單據步驟();
     void 建立查詢面板();
     void 建立列印面板();
-    QLineEdit* 數字方塊(const QString& 名稱, const QString& 欄);
     // Box changed by the clerk or the program: the slip follows, the boxes show it.
     void 方塊變更(const QString& 欄, const QString& 文字);
     void 刷新();
     void 日月薪變更();
     void 套用名稱();
-    void 讀取名稱();
+    void 取得加減項名稱();
+    // The employee's defaults by code (its failure said), none when not found.
+    std::optional<發薪計算::員工預設> 依員工代號取得員工資料(const QString& 鍵);
     void 載入員工(const 發薪計算::員工預設& 預設);
     void 讀取出勤(bool 加班遲到, bool 請假);
-    void 顯示前月金額();
+    void 依員工代號取得前月金額();
     void 列印員工薪資表();
     void 選擇預設紙張();
-    bool 列印員工(int i);
-    // The print panel's 員工視窗 button of range end i.
-    void 列印挑選員工(int i);
 
     發薪計算::薪資單 單_;
     發薪計算::加減項名稱 名稱_;
     QHash<QString, QLineEdit*> 方塊_;
-    QString m薪資單號;
     QString m上次薪資月份;
     發薪資料庫::列值 m原值;  // the slip as read, for the save's check
     bool 同步中_ = false;

@@ -1,6 +1,7 @@
 #include "payroll/payslip/發薪計算.h"
 
 #include <QDate>
+#include <cmath>
 
 #include "core/通用工具.h"
 #include "payroll/attendance/出勤計算.h"
@@ -48,6 +49,15 @@ constexpr 扣款項 扣款清單[] = {{"事假1", "事假2", &費率::事假},
                                {"曠職1", "曠職2", &費率::曠職}};
 
 double 取數(const QString& s) { return 資料庫::val(s); }
+
+// 四捨五入 for the slip's figures, most of which are zero or whole already:
+// those are their own rounding (四捨五入 gives +0 for any zero, and a whole
+// number below 10^15 back as it is), so they skip its decimal text.
+double 捨入(double 值, int 小數位數) {
+    if (值 == 0) return 0.0;
+    if (std::fabs(值) < 1e15 && std::trunc(值) == 值) return 值;
+    return 四捨五入(值, 小數位數);
+}
 
 // The date a pay date stands for: its own day, a month its 5th.
 QDate 參考日期(const QString& t) {
@@ -98,7 +108,7 @@ const QStringList& 減項欄位() {
 
 QString 數字(const QString& 文字) { return 純數字文字(取數(文字)); }
 QString 數字(double 值) { return 純數字文字(值); }
-QString 整數(double 值) { return 純數字文字(四捨五入(值, 0)); }
+QString 整數(double 值) { return 純數字文字(捨入(值, 0)); }
 
 bool 發薪日期有效(const QString& t) {
     if (t.size() == 7) return 檢查日期(t) == 0;
@@ -125,7 +135,7 @@ QString 日月薪(const QString& 存入值) {
     return t == QStringLiteral("2") ? QStringLiteral("日薪") : QStringLiteral("月薪");
 }
 
-double 請假天數(double 日, double 時) { return 四捨五入(日, 3) + 四捨五入(時 / 8.0, 3); }
+double 請假天數(double 日, double 時) { return 捨入(日, 3) + 捨入(時 / 8.0, 3); }
 
 void 薪資單::設定(const QString& 欄, const QString& 文字) {
     if (值_.value(欄) == 文字 && 值_.contains(欄)) return;
@@ -178,12 +188,36 @@ void 薪資單::計算本薪() {
         設定("本薪", 數字(率.月薪));
 }
 
+class 薪資單::合計延後 {
+  public:
+    explicit 合計延後(薪資單& s) : s_(s) { ++s_.延後層_; }
+    ~合計延後() {
+        if (--s_.延後層_ == 0 && s_.合計待算_) {
+            s_.合計待算_ = false;
+            s_.計算合計();
+        }
+    }
+    合計延後(const 合計延後&) = delete;
+    合計延後& operator=(const 合計延後&) = delete;
+
+  private:
+    薪資單& s_;
+};
+
 void 薪資單::計算合計() {
+    if (延後層_ > 0) {
+        合計待算_ = true;
+        return;
+    }
+    算合計();
+}
+
+void 薪資單::算合計() {
     double 加 = 0, 減 = 0;
     for (const QString& c : 加項欄位()) 加 += 取數(值(c));
     for (const QString& c : 減項欄位()) 減 += 取數(值(c));
-    加 = 四捨五入(加, 0);
-    減 = 四捨五入(減, 0);
+    加 = 捨入(加, 0);
+    減 = 捨入(減, 0);
     值_.insert(QStringLiteral("加項合計"), 數字(加));
     值_.insert(QStringLiteral("減項合計"), 數字(減));
     值_.insert(QStringLiteral("實發金額"), 數字(加 - 減));
@@ -206,6 +240,7 @@ void 薪資單::載入(const QHash<QString, QString>& 列, const 費率& 費率�
 }
 
 void 薪資單::套用員工(const 員工預設& 預設, const 加減項名稱& 名稱) {
+    合計延後 延後(*this);
     auto 欄 = [&](int i) { return i < 預設.size() ? 預設[i].trimmed() : QString(); };
     auto 數 = [&](int i) { return 取數(欄(i)); };
     設定("員工代號", 欄(0));
@@ -245,12 +280,13 @@ void 薪資單::套用員工(const 員工預設& 預設, const 加減項名稱& 
 }
 
 void 薪資單::套用加班遲到(const 出勤合計& 合計) {
+    合計延後 延後(*this);
     設定("加班費1時", QStringLiteral("0"));
     設定("加班費2時", QStringLiteral("0"));
     設定("遲到扣款1", QStringLiteral("0"));
     auto 加班 = [&](const char* 欄, const char* 單位, double 分) {
         const bool 以分 = 值(QString::fromUtf8(單位)).trimmed() == QStringLiteral("分");
-        設定(QString::fromUtf8(欄), 以分 ? 整數(分) : 數字(四捨五入(分 / 60.0, 2)));
+        設定(QString::fromUtf8(欄), 以分 ? 整數(分) : 數字(捨入(分 / 60.0, 2)));
     };
     加班("加班費1時", "加班費1單", 合計.加班1分);
     加班("加班費2時", "加班費2單", 合計.加班2分);
@@ -260,6 +296,7 @@ void 薪資單::套用加班遲到(const 出勤合計& 合計) {
 }
 
 void 薪資單::套用請假(const 出勤合計& 合計) {
+    合計延後 延後(*this);
     double 總日 = 0;
     for (const 假別& k : 四假) 設定(QString::fromUtf8(k.數量), QStringLiteral("0"));
     for (int i = 0; i < 4; ++i) {
@@ -276,10 +313,11 @@ void 薪資單::套用請假(const 出勤合計& 合計) {
         else if (單位 == QStringLiteral("天"))
             設定(QString::fromUtf8(k.數量), 數字(D));
     }
-    設定("實到天數", 數字(四捨五入(取數(值("應到天數")) - 總日, 3)));
+    設定("實到天數", 數字(捨入(取數(值("應到天數")) - 總日, 3)));
 }
 
 void 薪資單::設定發薪日期(const QString& 薪資月份, int 應到) {
+    合計延後 延後(*this);
     設定("薪資月份", 薪資月份);
     if (!載入中) 設定("薪資單號", 薪資月份 + 值("員工代號"));
     if (應到 > 0) {

@@ -108,9 +108,15 @@ class 薪資單 {
     bool 載入中 = false;
 
   private:
+    // Within one of the 套用 steps the totals are worked out once at its end
+    // instead of after every value it sets: nothing in between reads them.
+    class 合計延後;
     void 反應(const QString& 欄);
     void 計算本薪();
+    void 算合計();
     QHash<QString, QString> 值_;
+    int 延後層_ = 0;
+    bool 合計待算_ = false;
 };
 
 }  // namespace 發薪計算

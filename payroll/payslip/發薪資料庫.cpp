@@ -24,6 +24,28 @@ QStringList 員工預設欄位() {
 
 QString 欄位清單() { return 發薪計算::欄位().join(QStringLiteral(", ")); }
 
+// The texts a save and a slip's fill run for every slip, built once: the
+// connection keeps their statements by text.
+const QString& 讀單語法() {
+    static const QString q =
+        QStringLiteral("SELECT %1 FROM 發薪資料 WHERE 薪資單號 = ?").arg(欄位清單());
+    return q;
+}
+const QString& 插入語法() {
+    static const QString q =
+        QStringLiteral("INSERT INTO 發薪資料 (%1) VALUES (%2)")
+            .arg(欄位清單(),
+                 QStringList(發薪計算::欄位().size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    return q;
+}
+const QString& 員工預設語法() {
+    static const QString q =
+        QStringLiteral("SELECT %1 FROM 員工資料 WHERE 員工代號 = ? OR 員工姓名 = ? "
+                       "ORDER BY 員工代號 LIMIT 1")
+            .arg(員工預設欄位().join(QStringLiteral(", ")));
+    return q;
+}
+
 // A LIKE pattern in which the typed "%", "_" and "\" stand for themselves.
 QString 包含樣式(const QString& 鍵) {
     QString t = 鍵;
@@ -61,20 +83,17 @@ void 儲存(const QString& 連線字串, bool 新增, const QString& 原單號, 
 
 void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const 列值& 原值, const 列值& 值) {
     if (!新增) {
-        auto rs = cn.查詢(QStringLiteral("SELECT %1 FROM 發薪資料 WHERE 薪資單號 = ?").arg(欄位清單()),
-                          {原單號});
+        auto rs = cn.快取查詢(讀單語法(), {原單號});
         if (rs.eof()) throw 已被異動();
         const 列值 現值 = 列成值(rs);
         for (const QString& c : 發薪計算::欄位())
             if (現值.value(c) != 原值.value(c)) throw 已被異動();
-        cn.執行(QStringLiteral("DELETE FROM 發薪資料 WHERE 薪資單號 = ?"), {原單號});
+        cn.快取執行(QStringLiteral("DELETE FROM 發薪資料 WHERE 薪資單號 = ?"), {原單號});
     }
     QVariantList 參數;
+    參數.reserve(發薪計算::欄位().size());
     for (const QString& c : 發薪計算::欄位()) 參數 << 值.value(c);
-    cn.執行(QStringLiteral("INSERT INTO 發薪資料 (%1) VALUES (%2)")
-                .arg(欄位清單(), QStringList(發薪計算::欄位().size(), QStringLiteral("?"))
-                                     .join(QStringLiteral(", "))),
-            參數);
+    cn.快取執行(插入語法(), 參數);
 }
 
 bool 刪除(const QString& 連線字串, const QString& 單號) {
@@ -87,8 +106,7 @@ bool 刪除(const QString& 連線字串, const QString& 單號) {
 
 std::optional<列值> 讀取(const QString& 連線字串, const QString& 單號) {
     資料庫連線 cn(連線字串);
-    auto rs = cn.查詢(QStringLiteral("SELECT %1 FROM 發薪資料 WHERE 薪資單號 = ?").arg(欄位清單()),
-                      {單號.trimmed()});
+    auto rs = cn.快取查詢(讀單語法(), {單號.trimmed()});
     if (rs.eof()) return std::nullopt;
     return 列成值(rs);
 }
@@ -126,10 +144,7 @@ std::optional<發薪計算::員工預設> 讀取員工(const QString& 連線字�
 }
 
 std::optional<發薪計算::員工預設> 讀取員工(資料庫連線& cn, const QString& 鍵) {
-    auto rs = cn.查詢(QStringLiteral("SELECT %1 FROM 員工資料 WHERE 員工代號 = ? OR 員工姓名 = ? "
-                                     "ORDER BY 員工代號 LIMIT 1")
-                          .arg(員工預設欄位().join(QStringLiteral(", "))),
-                      {鍵, 鍵});
+    auto rs = cn.快取查詢(員工預設語法(), {鍵, 鍵});
     if (rs.eof()) return std::nullopt;
     發薪計算::員工預設 r;
     for (int i = 0; i < rs.欄位數(); ++i) r << rs.文字(i).trimmed();
@@ -138,9 +153,10 @@ std::optional<發薪計算::員工預設> 讀取員工(資料庫連線& cn, cons
 
 發薪計算::費率 讀取費率(const QString& 連線字串, const QString& 代號, QString* 姓名) {
     資料庫連線 cn(連線字串);
-    auto rs = cn.查詢(QStringLiteral("SELECT 員工姓名, 月薪, 日薪, 時薪, 全勤獎金, 加班費1, 加班費2, "
-                                     "事假, 病假, 遲到扣款, 曠職 FROM 員工資料 WHERE 員工代號 = ?"),
-                      {代號});
+    auto rs = cn.快取查詢(QStringLiteral("SELECT 員工姓名, 月薪, 日薪, 時薪, 全勤獎金, 加班費1, "
+                                         "加班費2, 事假, 病假, 遲到扣款, 曠職 FROM 員工資料 "
+                                         "WHERE 員工代號 = ?"),
+                          {代號});
     發薪計算::費率 r;
     if (姓名) 姓名->clear();
     if (rs.eof()) return r;
@@ -174,18 +190,18 @@ QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串) {
 
 發薪計算::出勤合計 讀取出勤(資料庫連線& cn, const QString& 代號, const QString& 發薪日期) {
     發薪計算::出勤合計 r;
-    auto rs = cn.查詢(QStringLiteral("SELECT TOTAL(val(加班時間)), TOTAL(val(加班時間2)) FROM 加班資料 "
+    auto rs = cn.快取查詢(QStringLiteral("SELECT TOTAL(val(加班時間)), TOTAL(val(加班時間2)) FROM 加班資料 "
                                      "WHERE 員工代號 = ? AND 發薪月份 = ?"),
                       {代號, 發薪日期});
     r.加班1分 = rs.值(0).toDouble();
     r.加班2分 = rs.值(1).toDouble();
-    rs = cn.查詢(QStringLiteral("SELECT COUNT(*), TOTAL(val(遲到時間)) FROM 遲到資料 "
+    rs = cn.快取查詢(QStringLiteral("SELECT COUNT(*), TOTAL(val(遲到時間)) FROM 遲到資料 "
                                 "WHERE 員工代號 = ? AND 發薪月份 = ?"),
                  {代號, 發薪日期});
     r.遲到筆數 = rs.值(0).toInt();
     r.遲到分 = rs.值(1).toDouble();
     // Leave booked as "特休" by the attendance form counts as 特休假.
-    rs = cn.查詢(QStringLiteral(
+    rs = cn.快取查詢(QStringLiteral(
                      "SELECT CASE WHEN 請假類別 = '特休' THEN '特休假' ELSE 請假類別 END AS 類, "
                      "TOTAL(val(請假工時1)), TOTAL(val(請假工時2)) FROM 請假資料 "
                      "WHERE 員工代號 = ? AND 發薪月份 = ? GROUP BY 類"),
@@ -204,12 +220,12 @@ std::optional<QString> 前月金額(const QString& 連線字串, const QString& 
                                  const QString& 發薪日期, bool 新單) {
     資料庫連線 cn(連線字串);
     const QVariant v =
-        新單 ? cn.單值(QStringLiteral("SELECT 實發金額 FROM 發薪資料 WHERE 員工代號 = ? "
-                                      "ORDER BY 薪資月份 DESC LIMIT 1"),
-                       {代號})
-             : cn.單值(QStringLiteral("SELECT 實發金額 FROM 發薪資料 WHERE 員工代號 = ? AND "
-                                      "薪資月份 < ? ORDER BY 薪資月份 DESC LIMIT 1"),
-                       {代號, 發薪日期});
+        新單 ? cn.快取單值(QStringLiteral("SELECT 實發金額 FROM 發薪資料 WHERE 員工代號 = ? "
+                                          "ORDER BY 薪資月份 DESC LIMIT 1"),
+                           {代號})
+             : cn.快取單值(QStringLiteral("SELECT 實發金額 FROM 發薪資料 WHERE 員工代號 = ? AND "
+                                          "薪資月份 < ? ORDER BY 薪資月份 DESC LIMIT 1"),
+                           {代號, 發薪日期});
     if (!v.isValid()) return std::nullopt;
     return 發薪計算::數字(v.toString());
 }

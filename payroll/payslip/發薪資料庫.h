@@ -4,7 +4,9 @@
 // date, the previous net pay, the slip numbers in order, the query list, the
 // payslip rows of a print and the annual-leave balance. Every procedure opens its own
 // connection, binds every value, runs each write in one transaction and
-// throws 資料庫錯誤 when the database fails. No widgets.
+// throws 資料庫錯誤 when the database fails. The statements a slip's fill and
+// save run for every slip are kept on the connection (資料庫連線::快取查詢).
+// No widgets.
 
 #include <QHash>
 #include <QString>

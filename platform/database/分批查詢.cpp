@@ -249,7 +249,32 @@ void 分批查詢::拆解() {
     分批_ = !排序項_.isEmpty();
 }
 
+void 分批查詢::設定替代(QString 探測, QVariantList 探測參數, QString sql, QVariantList 參數) {
+    替代_ = 替代{std::move(探測), std::move(探測參數), std::move(sql), std::move(參數)};
+}
+
+void 分批查詢::選定(資料庫連線& cn) {
+    if (!替代_) return;
+    替代 t = std::move(*替代_);
+    替代_.reset();
+    if (!cn.單值(t.探測, t.探測參數).toBool()) return;
+    sql_ = std::move(t.sql);
+    參數_ = std::move(t.參數);
+    用替代_ = true;
+    分批_ = false;
+    選取_.clear();
+    來源_.clear();
+    條件_.clear();
+    排序_.clear();
+    排序項_.clear();
+    選取參數_.clear();
+    來源參數_.clear();
+    條件參數_.clear();
+    拆解();
+}
+
 void 分批查詢::略去聯結(資料庫連線& cn) {
+    選定(cn);
     if (已拆解_) return;
     已拆解_ = true;
     if (!分批_) return;

@@ -56,6 +56,16 @@ class 分批查詢 {
     // Whether the list is read in batches (false: read whole).
     bool 分批() const { return 分批_; }
 
+    // A statement of the same rows in the same order, read in place of this
+    // one when 探測 (a statement of one value) answers true: asked once, on
+    // the first read or count. Call it before either. A list whose rows the
+    // engine finds fastest one way when they are many and another when they
+    // are few (a rare product code over years of slips) hands the choice to
+    // the probe, a bounded count.
+    void 設定替代(QString 探測, QVariantList 探測參數, QString sql, QVariantList 參數);
+    // Whether the replacement is read (known after the first read or count).
+    bool 用替代() const { return 用替代_; }
+
     // The statement of the next batch and of the count, as run (for tests that
     // check their plans).
     QString 批次語法() const;
@@ -68,6 +78,7 @@ class 分批查詢 {
         bool 非空 = false;  // a NOT NULL column of a table every row has
     };
     void 拆解();
+    void 選定(資料庫連線& cn);
     void 略去聯結(資料庫連線& cn);
     void 標示非空(資料庫連線& cn, const QStringList& 段);
     QString 接續條件(QVariantList& 參數) const;
@@ -75,6 +86,14 @@ class 分批查詢 {
     QString 字串_;
     QString sql_;
     QVariantList 參數_;
+    struct 替代 {
+        QString 探測;
+        QVariantList 探測參數;
+        QString sql;
+        QVariantList 參數;
+    };
+    std::optional<替代> 替代_;
+    bool 用替代_ = false;
     bool 分批_ = false;
     bool 已拆解_ = false;
     QString 選取_, 來源_, 條件_;

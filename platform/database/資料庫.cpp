@@ -162,22 +162,23 @@ QString 連線設定::組成(const QString& 檔案, const QString& 密碼) {
     QString 檔案;
     檔案識別 id;
     for (;;) {
-        閒置連線 c{nullptr, {}};
+        閒置連線 c{nullptr, {}, nullptr};
         {
             std::lock_guard<std::mutex> g(池().鎖);
             池項目& e = 池().取得(字串_);
             世代_ = e.世代;
             檔案 = e.檔案;
             if (e.閒置.empty()) break;
-            c = e.閒置.back();
+            c = std::move(e.閒置.back());
             e.閒置.pop_back();
         }
         if (c.檔 == 識別(檔案)) {
             db_ = c.db;
             id = c.檔;
+            快取_ = std::move(c.快取);
             break;
         }
-        sqlite3_close_v2(c.db);  // the file was replaced or removed meanwhile
+        關閉連線(c.db, std::move(c.快取));  // the file was replaced or removed meanwhile
     }
     if (!db_) {
         db_ = 資料庫::開啟新連線(檔案, 連線設定::解析(連線字串).密碼);
@@ -193,18 +194,23 @@ QString 連線設定::組成(const QString& 檔案, const QString& 密碼) {
 資料庫連線::~資料庫連線() {
     if (!db_) return;
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    // A statement still open through 原生() would travel with the handle.
-    const bool 乾淨 = 有效_ && sqlite3_get_autocommit(db_) && !sqlite3_next_stmt(db_, nullptr);
+    // A statement still open through 原生() would travel with the handle;
+    // the idle ones of the cache are meant to.
+    int 開啟 = 0;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
+        ++開啟;
+    const bool 乾淨 = 有效_ && sqlite3_get_autocommit(db_) &&
+                      開啟 == (快取_ ? 快取_->閒置數() : 0) && (!快取_ || 快取_->借出數() == 0);
     {
         std::lock_guard<std::mutex> g(池().鎖);
         檔案識別 id = 池().使用中.take(db_);
         池項目& e = 池().取得(字串_);
         if (乾淨 && e.世代 == 世代_ && e.閒置.size() < k閒置上限) {
-            e.閒置.push_back({db_, id});
+            e.閒置.push_back({db_, id, std::move(快取_)});
             return;
         }
     }
-    sqlite3_close_v2(db_);
+    關閉連線(db_, std::move(快取_));
 }
 
 void 資料庫連線::檢查交易狀態(const QString& sql) {
@@ -224,53 +230,85 @@ void 資料庫連線::記錄結果(int rc, bool 之前交易中) {
     if (損壞(rc)) 有效_ = false;
 }
 
-int 資料庫連線::執行陳述(const QString& sql, const QVariantList& 參數, 資料集* 結果) {
+int 資料庫連線::執行陳述(const QString& sql, const QVariantList& 參數, 資料集* 結果,
+                         bool 用快取) {
     檢查交易狀態(sql);
     const bool 之前 = 交易中();
-    陳述 s;
-    QByteArray u = sql.toUtf8();
-    const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(db_, u.constData(), u.size(), &s.st, &tail);
-    if (rc != SQLITE_OK) {
-        if (損壞(rc)) 有效_ = false;
-        拋出(db_, rc);
-    }
-    if (tail && *tail) {
-        陳述 rest;
-        int rc2 = sqlite3_prepare_v2(db_, tail, -1, &rest.st, nullptr);
-        if (rc2 != SQLITE_OK || rest.st)
-            拋出其他(QStringLiteral("一次只能執行一個 SQL 陳述式: ") + sql);
-    }
-    if (!s.st) {  // only blanks or comments
-        if (!參數.isEmpty()) 繫結(db_, s.st, 參數);
+    借用陳述 s(db_, 用快取 ? &快取() : nullptr, sql, &有效_);
+    sqlite3_stmt* st = s.st();
+    if (!st) {  // only blanks or comments
+        if (!參數.isEmpty()) 繫結(db_, st, 參數);
         if (結果) *結果 = 資料集();
         return 0;
     }
-    繫結(db_, s.st, 參數);
+    繫結(db_, st, 參數);
     QStringList cols;
     QVector<QVector<QVariant>> rows;
-    const int n = 結果 ? sqlite3_column_count(s.st) : 0;
-    for (int i = 0; i < n; ++i) cols << QString::fromUtf8(sqlite3_column_name(s.st, i));
-    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+    int n = -1;
+    // The columns are read after the first step: a kept statement the engine
+    // prepared again for a changed schema has them as they are now.
+    auto 讀欄名 = [&] {
+        n = sqlite3_column_count(st);
+        for (int i = 0; i < n; ++i) cols << QString::fromUtf8(sqlite3_column_name(st, i));
+    };
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (!結果) continue;
+        if (n < 0) 讀欄名();
         QVector<QVariant> r(n);
-        for (int i = 0; i < n; ++i) r[i] = 讀欄(s.st, i);
+        for (int i = 0; i < n; ++i) r[i] = 讀欄(st, i);
         rows.append(std::move(r));
     }
     記錄結果(rc, 之前);
-    if (rc != SQLITE_DONE) 拋出(db_, rc);
+    if (rc != SQLITE_DONE) {
+        s.作廢();
+        拋出(db_, rc);
+    }
+    if (結果 && n < 0) 讀欄名();
+    const bool 唯讀 = sqlite3_stmt_readonly(st);
+    const int 變更 = 唯讀 ? 0 : sqlite3_changes(db_);
+    if (!唯讀 && 快取_ && 改變結構(st)) 快取_->清空();
     if (結果) *結果 = 資料集(cols, std::move(rows));
-    return sqlite3_stmt_readonly(s.st) ? 0 : sqlite3_changes(db_);
+    return 變更;
 }
 
 int 資料庫連線::執行(const QString& sql, const QVariantList& 參數) {
-    return 執行陳述(sql, 參數, nullptr);
+    return 執行陳述(sql, 參數, nullptr, false);
 }
+
+int 資料庫連線::快取執行(const QString& sql, const QVariantList& 參數) {
+    return 執行陳述(sql, 參數, nullptr, true);
+}
+
+資料集 資料庫連線::快取查詢(const QString& sql, const QVariantList& 參數) {
+    資料集 r;
+    執行陳述(sql, 參數, &r, true);
+    return r;
+}
+
+QVariant 資料庫連線::快取單值(const QString& sql, const QVariantList& 參數) {
+    資料集 rs = 快取查詢(sql, 參數);
+    if (rs.空的() || rs.欄位數() == 0) return {};
+    return rs.值(0);
+}
+
+資料庫內部::陳述快取& 資料庫連線::快取() {
+    if (!快取_) 快取_ = std::make_shared<陳述快取>();
+    return *快取_;
+}
+
+void 資料庫連線::清空陳述快取() {
+    if (快取_) 快取_->清空();
+}
+
+int 資料庫連線::快取陳述數() const { return 快取_ ? 快取_->閒置數() : 0; }
 
 void 資料庫連線::執行腳本(const QString& sql) {
     檢查交易狀態(sql);
     const bool 之前 = 交易中();
     char* err = nullptr;
+    // A script may change the schema: the kept statements go.
+    清空陳述快取();
     int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
     記錄結果(rc, 之前);
     if (rc != SQLITE_OK) {
@@ -282,7 +320,7 @@ void 資料庫連線::執行腳本(const QString& sql) {
 
 資料集 資料庫連線::查詢(const QString& sql, const QVariantList& 參數) {
     資料集 r;
-    執行陳述(sql, 參數, &r);
+    執行陳述(sql, 參數, &r, false);
     return r;
 }
 

@@ -34,6 +34,9 @@
 #include <stdexcept>
 
 struct sqlite3;
+namespace 資料庫內部 {
+class 陳述快取;
+}
 
 // Error kinds: a duplicate key; the general error (not a database, damaged,
 // cannot be opened, wrong password); busy (another workstation kept the file
@@ -140,6 +143,23 @@ class 資料庫連線 {
     QVariant 單值(const QString& sql, const QVariantList& 參數 = {});
     qint64 最後插入列號() const;
 
+    // The same three with the prepared statement kept on the handle for the
+    // next run of the same text, for statements run again and again (a save
+    // run for every slip): the statement is found by its text, and reset with
+    // its values cleared between uses. A text in use twice at once (a cursor
+    // still open on it) gets a second statement. The statements travel with
+    // the handle through the pool; they are finalized when this handle
+    // changes the schema (CREATE, DROP, ALTER, any 執行腳本), by
+    // 清空陳述快取() and when the handle closes. A schema changed by another
+    // handle is picked up by the engine, which prepares a kept statement
+    // again on its next run. A statement that failed is not kept.
+    int 快取執行(const QString& sql, const QVariantList& 參數 = {});
+    資料集 快取查詢(const QString& sql, const QVariantList& 參數 = {});
+    QVariant 快取單值(const QString& sql, const QVariantList& 參數 = {});
+    void 清空陳述快取();
+    // The statements kept and not in use at the moment.
+    int 快取陳述數() const;
+
     // Transactions: BEGIN IMMEDIATE so the write lock is taken up front.
     void 開始交易();
     void 認可();
@@ -155,15 +175,18 @@ class 資料庫連線 {
     bool 有效() const { return 有效_; }
 
   private:
+    friend class 逐筆查詢;
     void 檢查交易狀態(const QString& sql);
     void 記錄結果(int rc, bool 之前交易中);
-    int 執行陳述(const QString& sql, const QVariantList& 參數, 資料集* 結果);
+    int 執行陳述(const QString& sql, const QVariantList& 參數, 資料集* 結果, bool 快取);
+    資料庫內部::陳述快取& 快取();
 
     QString 字串_;
     sqlite3* db_ = nullptr;
     bool 有效_ = true;       // false once an error left the handle unfit for reuse
     bool 交易開始_ = false;  // this object began a transaction still expected open
     quint64 世代_ = 0;       // the pool generation the handle belongs to
+    std::shared_ptr<資料庫內部::陳述快取> 快取_;  // travels with the handle
 };
 
 // Scope guard of a transaction: begins on construction, rolls back on

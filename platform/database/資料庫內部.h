@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -32,10 +33,55 @@ struct 檔案識別 {
 // another file, and a handle opened on the old one must not be reused.
 檔案識別 識別(const QString& 檔案);
 
+// The prepared statements a handle keeps for reuse, keyed by their SQL text;
+// it travels with the handle through the pool. A statement is out (in the
+// hands of one caller) or idle (reset, bindings cleared); a text in use
+// twice at once has two statements. At most k快取上限 idle statements are
+// kept, the least recently used finalized first. 清空 finalizes every idle
+// statement, and one out at that moment is finalized when it comes back.
+class 陳述快取 {
+  public:
+    陳述快取() = default;
+    ~陳述快取();
+    陳述快取(const 陳述快取&) = delete;
+    陳述快取& operator=(const 陳述快取&) = delete;
+
+    // An idle statement of the text (now out), or nullptr.
+    sqlite3_stmt* 取出(const QString& sql);
+    // Counts a statement just prepared for the text as out.
+    void 借出() { ++借出數_; }
+    // A statement taken out with 取出 or counted by 借出 comes back: reset,
+    // bindings cleared and kept, unless the cache was emptied since 世代
+    // or 保留 is false (it then is finalized).
+    void 歸還(const QString& sql, sqlite3_stmt* st, quint64 世代, bool 保留);
+    void 清空();
+    quint64 世代() const { return 世代_; }
+    int 閒置數() const { return 閒置數_; }
+    int 借出數() const { return 借出數_; }
+
+  private:
+    struct 項 {
+        std::vector<sqlite3_stmt*> 閒置;
+        quint64 最近 = 0;
+    };
+    void 淘汰最舊();
+    QHash<QString, 項> 項_;
+    int 閒置數_ = 0;
+    int 借出數_ = 0;
+    quint64 時鐘_ = 0;
+    quint64 世代_ = 0;
+};
+
+constexpr int k快取上限 = 64;
+
 struct 閒置連線 {
     sqlite3* db;
     檔案識別 檔;
+    std::shared_ptr<陳述快取> 快取;  // shared_ptr: QHash copies its values
 };
+
+// Closes a handle, its cached statements finalized first.
+void 關閉連線(sqlite3* db, std::shared_ptr<陳述快取> 快取);
 
 struct 池項目 {
     QString 檔案;  // from the connection string, parsed once
@@ -84,6 +130,36 @@ struct 陳述 {
     sqlite3_stmt* st = nullptr;
     ~陳述() { sqlite3_finalize(st); }
 };
+
+// Prepares one statement of the text; a second statement after it is
+// refused (資料庫錯誤 其他). Text of only blanks or comments gives nullptr.
+// An engine error throws; a damaging one also marks *有效 false.
+sqlite3_stmt* 準備單一陳述(sqlite3* db, const QString& sql, bool* 有效 = nullptr);
+
+// A statement for one use: from the connection's cache when 快取 is given
+// (prepared and counted out when none is idle), else prepared for this use
+// alone. On leaving scope it goes back to the cache (reset, bindings
+// cleared) or is finalized; 作廢() after an error keeps it from the cache.
+class 借用陳述 {
+  public:
+    借用陳述(sqlite3* db, 陳述快取* 快取, const QString& sql, bool* 有效 = nullptr);
+    ~借用陳述();
+    借用陳述(const 借用陳述&) = delete;
+    借用陳述& operator=(const 借用陳述&) = delete;
+    sqlite3_stmt* st() const { return st_; }
+    void 作廢() { 保留_ = false; }
+
+  private:
+    陳述快取* 快取_;
+    QString sql_;
+    sqlite3_stmt* st_ = nullptr;
+    quint64 世代_ = 0;
+    bool 保留_ = true;
+};
+
+// Whether a statement that changed something changed the schema (CREATE,
+// DROP or ALTER): the cached statements are then flushed.
+bool 改變結構(sqlite3_stmt* st);
 
 // Runs one statement on a handle outside the checks of 資料庫連線 (opening,
 // compaction); throws on failure.

@@ -7,23 +7,37 @@
 
 using namespace 資料庫內部;
 
-逐筆查詢::逐筆查詢(資料庫連線& cn, const QString& sql, const QVariantList& 參數) : cn_(cn) {
+逐筆查詢::逐筆查詢(資料庫連線& cn, const QString& sql, const QVariantList& 參數, 陳述重用 重用)
+    : cn_(cn) {
     sqlite3* db = cn_.原生();
-    const QByteArray u = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(db, u.constData(), u.size(), &st_, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(st_);
-        st_ = nullptr;
-        拋出(db, rc);
+    if (重用 == 陳述重用::快取) {
+        借用_ = std::make_unique<借用陳述>(db, &cn_.快取(), sql, &cn_.有效_);
+        st_ = 借用_->st();
+        if (!st_) 拋出其他(QStringLiteral("沒有 SQL 陳述式: ") + sql);
+        繫結(db, st_, 參數);  // a failure gives the statement back cleared
+    } else {
+        const QByteArray u = sql.toUtf8();
+        const int rc = sqlite3_prepare_v2(db, u.constData(), u.size(), &st_, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(st_);
+            st_ = nullptr;
+            拋出(db, rc);
+        }
+        if (!st_) 拋出其他(QStringLiteral("沒有 SQL 陳述式: ") + sql);
+        try {
+            繫結(db, st_, 參數);
+        } catch (...) {
+            sqlite3_finalize(st_);
+            st_ = nullptr;
+            throw;
+        }
     }
-    if (!st_) 拋出其他(QStringLiteral("沒有 SQL 陳述式: ") + sql);
-    try {
-        繫結(db, st_, 參數);
-    } catch (...) {
-        sqlite3_finalize(st_);
-        st_ = nullptr;
-        throw;
-    }
+    讀欄名();
+}
+
+void 逐筆查詢::讀欄名() {
+    欄位_.clear();
+    索引_.clear();
     const int n = sqlite3_column_count(st_);
     for (int i = 0; i < n; ++i) {
         欄位_ << QString::fromUtf8(sqlite3_column_name(st_, i));
@@ -32,7 +46,9 @@ using namespace 資料庫內部;
     }
 }
 
-逐筆查詢::~逐筆查詢() { sqlite3_finalize(st_); }
+逐筆查詢::~逐筆查詢() {
+    if (!借用_) sqlite3_finalize(st_);
+}
 
 int 逐筆查詢::欄位索引(const QString& 名稱) const { return 索引_.value(名稱.toLower(), -1); }
 
@@ -46,8 +62,13 @@ bool 逐筆查詢::下一筆() {
     }
     if (rc != SQLITE_ROW) {
         結束_ = true;
+        if (借用_) 借用_->作廢();
         拋出(cn_.原生(), rc);
     }
+    // A kept statement the engine prepared again at this first step (the
+    // schema changed meanwhile) has its columns as they are now.
+    if (借用_ && !已讀首筆_) 讀欄名();
+    已讀首筆_ = true;
     const int n = 欄位_.size();
     列_.resize(n);
     for (int i = 0; i < n; ++i) 列_[i] = 讀欄(st_, i);

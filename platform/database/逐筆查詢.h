@@ -6,7 +6,10 @@
 //   while (q.下一筆()) { QString 號 = q.文字("銷貨單號"); ... }
 //
 // The connection must outlive the cursor. Values are read as 資料集 reads
-// them; an error while preparing or stepping throws 資料庫錯誤.
+// them; an error while preparing or stepping throws 資料庫錯誤. With
+// 陳述重用::快取 the statement comes from the connection's kept statements
+// (as 資料庫連線::快取查詢 takes it) and goes back when the cursor ends;
+// such a text holds one statement only.
 
 #include <QHash>
 #include <QString>
@@ -14,13 +17,20 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVector>
+#include <memory>
 
 struct sqlite3_stmt;
 class 資料庫連線;
+namespace 資料庫內部 {
+class 借用陳述;
+}
+
+enum class 陳述重用 { 否, 快取 };
 
 class 逐筆查詢 {
   public:
-    逐筆查詢(資料庫連線& cn, const QString& sql, const QVariantList& 參數 = {});
+    逐筆查詢(資料庫連線& cn, const QString& sql, const QVariantList& 參數 = {},
+             陳述重用 重用 = 陳述重用::否);
     ~逐筆查詢();
     逐筆查詢(const 逐筆查詢&) = delete;
     逐筆查詢& operator=(const 逐筆查詢&) = delete;
@@ -37,10 +47,13 @@ class 逐筆查詢 {
     QString 文字(const QString& 欄位) const { return 值(欄位).toString(); }
 
   private:
+    void 讀欄名();
     資料庫連線& cn_;
     sqlite3_stmt* st_ = nullptr;
+    std::unique_ptr<資料庫內部::借用陳述> 借用_;  // the kept statement, with 快取
     QStringList 欄位_;
     QHash<QString, int> 索引_;
     QVector<QVariant> 列_;
     bool 結束_ = false;
+    bool 已讀首筆_ = false;
 };

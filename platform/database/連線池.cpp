@@ -52,17 +52,17 @@ namespace {
 // use of those entries close when they come back.
 template <class 條件>
 void 清空(條件 符合) {
-    std::vector<sqlite3*> 關閉;
+    std::vector<閒置連線> 關閉;
     {
         std::lock_guard<std::mutex> g(池().鎖);
         for (auto it = 池().項目.begin(); it != 池().項目.end(); ++it) {
             if (!符合(it.key(), it.value())) continue;
-            for (const 閒置連線& c : it.value().閒置) 關閉.push_back(c.db);
+            for (閒置連線& c : it.value().閒置) 關閉.push_back(std::move(c));
             it.value().閒置.clear();
             it.value().世代 = 池().下一世代++;
         }
     }
-    for (sqlite3* db : 關閉) sqlite3_close_v2(db);
+    for (閒置連線& c : 關閉) 關閉連線(c.db, std::move(c.快取));
 }
 
 QString 正規路徑(const QString& 檔案) {

@@ -136,6 +136,12 @@ void 最少字寬(QWidget* 框, int 字數);
 // that a row of short buttons fits a narrow window.
 void 緊湊按鈕(QWidget* 容器);
 
+// A step of a form over a service that opens its own connection (takes the
+// connection string): a database failure is said with its text and the
+// critical icon under 標題 and false comes back; other exceptions pass
+// (單據表單_宣告試行.cpp).
+bool 資料庫試行(const QString& 標題, QWidget* 父視窗, const std::function<void()>& 步驟);
+
 // What a slip's save, display and delete declare; the kit runs the steps
 // every slip shares around them (單據表單::宣告儲存, 宣告顯示, 宣告刪除).
 //
@@ -340,8 +346,15 @@ class 單據表單 : public 記錄表單 {
     // out of the line and left empty in the grid.
     template <class L>
     QVector<L> 表格轉明細(const QVector<QString L::*>& 欄, int 列數) const {
+        return 陣列轉明細(表格轉陣列(列數), 欄);
+    }
+    // Text rows in grid order (a service's stored lines) as typed lines:
+    // 欄 names the members of the cells 1, 2, ...; cells past them are left
+    // out, members past a short row stay empty.
+    template <class L>
+    static QVector<L> 陣列轉明細(const QVector<QStringList>& 列們, const QVector<QString L::*>& 欄) {
         QVector<L> r;
-        for (const QStringList& 行 : 表格轉陣列(列數)) {
+        for (const QStringList& 行 : 列們) {
             L 列{};
             for (int i = 0; i < 欄.size() && i < 行.size(); ++i) 列.*(欄[i]) = 行[i];
             r.append(列);
@@ -823,3 +836,27 @@ class 列印面板;
 // Option 1 (列印全部): every slip; 2 (列印範圍): the numbers between the two
 // range boxes as typed; any other: the slip beside 列印單筆.
 列印明細::選擇 列印範圍選擇(const 列印面板& 面板);
+
+// ---- Rows of a print panel's own choices (單據表單_宣告列印列.cpp; the
+// write-off and voucher forms') ----------------------------------------------
+// A row named 名稱 in the print panel's area for the form's choices: the
+// caption 標題 ("" none), then 控制項 in their order (each taken into the row).
+QWidget* 加入列印列(列印面板* 面板, const QString& 名稱, const QString& 標題,
+                    const QList<QWidget*>& 控制項 = {});
+// The printer kind's row pic印表機: "印表機:" and the options sopt印表機(0)
+// "點陣" and sopt印表機(1) "噴墨、雷射", 預設 chosen.
+QWidget* 加入印表機列(列印面板* 面板, QRadioButton* (&選項)[2], int 預設);
+
+// ---- A pick button that fills boxes (單據表單_宣告挑選填入.cpp; the
+// write-off form's banks) ---------------------------------------------------
+// 開啟 shows the pick-list and hands back the chosen row (empty when it was
+// left without a choice). A row whose column 0 is blank changes nothing;
+// else each box of 填入 takes the trimmed text of its column, and 焦點 gets
+// the focus.
+struct 挑選填入宣告 {
+    std::function<QVector<QVariant>()> 開啟;
+    QVector<std::pair<QLineEdit*, int>> 填入;
+    QWidget* 焦點 = nullptr;
+};
+class QAbstractButton;
+void 設定挑選填入(QAbstractButton* 鈕, 挑選填入宣告 d);

@@ -443,7 +443,7 @@ void 記錄表單::執行查詢(const QString& 連線字串, const 語法& 查�
     忙碌游標 忙碌;
     pic查詢明細表->保存條件();
     try {
-        auto q = std::make_shared<分批查詢>(連線字串, 查詢.sql, 查詢.參數);
+        auto q = 分批讀取(連線字串, 查詢);
         // A long list's count comes once its first rows are shown.
         QLabel* 筆數欄 = 狀態_[1];
         pic查詢明細表->載入結果(q, 欄寬, [筆數欄](int 筆數) {

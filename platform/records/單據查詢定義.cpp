@@ -109,22 +109,19 @@ void 加入單號界限(const 單據查詢定義& d, const QString& 區間欄, c
     if (末.isValid() && 末 < 系統時鐘::今天()) 界("max", QStringLiteral(" <= "));
 }
 
-// For matches that all name columns of one table joined to the slips by
-// their number ("LEFT JOIN 銷貨明細 ON 銷貨資料.銷貨單號 = 銷貨明細.銷貨單號"):
-// that the slip has a line matching the text. A listed row's line matches,
-// so its slip has one: the rows stay the same, and a walk of the slip
-// numbers leaves out a slip without such a line from the lines' index
-// (trimmed number, code) before it reads the slip's customer or lines.
-void 加入明細存在(const 單據查詢定義& d, const QVector<查詢比對>& 比對們, const QString& t,
-                  查詢條件& w) {
+// The table the matches all name columns of, when it is joined to the slips
+// by their number ("LEFT JOIN 銷貨明細 ON 銷貨資料.銷貨單號 = 銷貨明細.銷貨單號"),
+// and its column of the number; false otherwise.
+bool 明細聯結(const 單據查詢定義& d, const QVector<查詢比對>& 比對們, QString& 表, QString& 明細鍵) {
     QString 表頭, 號;
-    if (比對們.isEmpty() || !拆欄(d.單號欄, 表頭, 號)) return;
-    QString 表, 欄;
+    if (比對們.isEmpty() || !拆欄(d.單號欄, 表頭, 號)) return false;
+    表.clear();
+    QString 欄;
     for (const 查詢比對& m : 比對們) {
         QString 此表;
         if (!拆欄(m.欄, 此表, 欄) || 欄.contains(u'.') || 此表 == 表頭 ||
             (!表.isEmpty() && 此表 != 表))
-            return;
+            return false;
         表 = 此表;
     }
     static const QString 名 = QStringLiteral("[^\\s=()]+");
@@ -133,12 +130,23 @@ void 加入明細存在(const 單據查詢定義& d, const QVector<查詢比對>
             .arg(QRegularExpression::escape(表), 名),
         QRegularExpression::UseUnicodePropertiesOption);
     const auto m = 聯結.match(d.來源);
-    if (!m.hasMatch()) return;
-    QString 明細鍵;
+    if (!m.hasMatch()) return false;
+    明細鍵.clear();
     for (const auto& [一邊, 另邊] : {std::pair{m.captured(1), m.captured(2)},
                                      std::pair{m.captured(2), m.captured(1)}})
         if (一邊 == d.單號欄 && 另邊.startsWith(表 + u'.')) 明細鍵 = 另邊.mid(表.size() + 1);
-    if (明細鍵.isEmpty()) return;
+    return !明細鍵.isEmpty();
+}
+
+// For matches that all name columns of one table joined to the slips by
+// their number: that the slip has a line matching the text. A listed row's
+// line matches, so its slip has one: the rows stay the same, and a walk of
+// the slip numbers leaves out a slip without such a line from the lines'
+// index (trimmed number, code) before it reads the slip's customer or lines.
+void 加入明細存在(const 單據查詢定義& d, const QVector<查詢比對>& 比對們, const QString& t,
+                  查詢條件& w) {
+    QString 表, 明細鍵;
+    if (!明細聯結(d, 比對們, 表, 明細鍵)) return;
     QVariantList 參數;
     QString 條件 = 比對條件(比對們, t, 參數);
     條件.replace(表 + u'.', QStringLiteral("明."));
@@ -152,7 +160,7 @@ void 加入明細存在(const 單據查詢定義& d, const QVector<查詢比對>
 // The kind's conditions; answers whether the range is compared row by row
 // on a walk of the slip numbers (*區間欄 the range's column then).
 bool 加入條件(const 單據查詢定義& d, int 選項, const QStringList& 文字, 查詢條件& w,
-              const QString& 排序, QString* 走訪區間欄 = nullptr) {
+              const QString& 排序, QString* 走訪區間欄 = nullptr, bool 區間離索引 = false) {
     if (選項 < 0 || 選項 >= d.選項.size()) return false;
     const 單據查詢選項& o = d.選項.at(選項);
     任一比對(o.比對, 方塊(文字, 0), w);
@@ -175,8 +183,55 @@ bool 加入條件(const 單據查詢定義& d, int 選項, const QStringList& �
         if (走訪區間欄) *走訪區間欄 = 欄;
         return true;
     }
-    w.介於(欄, 起, 迄);
+    w.介於(區間離索引 ? QStringLiteral("+(") + 欄 + QStringLiteral(")") : 欄, 起, 迄);
     return false;
+}
+
+QString 選取(const 單據查詢定義& d) {
+    return (d.不重複 ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ")) +
+           選取清單(d.欄) + QStringLiteral(" FROM ") + d.來源;
+}
+
+// The replacement of a kind 依明細代號 with a text in box 0: its conditions
+// (the range compared row by row, "+(column)", which the count keeps too),
+// the form's, and that the slip's number is one of the lines holding a code
+// the text matches, those codes found in 明細產品代號 by the same match. Every
+// listed row's line holds such a code and carries its slip's number, so the
+// rows and their order stay; the slips come by their number, the lines
+// through their product index. The probe: no more than 明細代號稀少列數
+// lines hold those codes (a bounded count of the product index).
+std::optional<替代語法> 明細代號替代(const 單據查詢定義& d, int 選項, const QStringList& 文字,
+                                     const std::function<void(查詢條件&)>& 額外,
+                                     const QString& 排序) {
+    if (選項 < 0 || 選項 >= d.選項.size()) return std::nullopt;
+    const 單據查詢選項& o = d.選項.at(選項);
+    const QString t = 方塊(文字, 0);
+    if (!o.依明細代號 || t.isEmpty() || o.比對.size() != 1 || o.比對[0].種類 != 比對::包含)
+        return std::nullopt;
+    QString 表, 明細鍵, 欄表, 欄;
+    if (!明細聯結(d, o.比對, 表, 明細鍵) || !拆欄(o.比對[0].欄, 欄表, 欄)) return std::nullopt;
+    const QString 樣式 = QStringLiteral("%") + 轉義LIKE(t) + QStringLiteral("%");
+    const QString 代號 = QStringLiteral(
+                             "SELECT 代.產品代號 FROM 明細產品代號 代 WHERE 代.表 = '%1' AND "
+                             "代.產品代號 LIKE ? ESCAPE '\\'")
+                             .arg(表);
+    替代語法 r;
+    r.探測 = QStringLiteral("SELECT count(*) <= %1 FROM (SELECT 1 FROM %2 明 WHERE 明.%3 IN (%4) "
+                            "LIMIT %5)")
+                 .arg(明細代號稀少列數)
+                 .arg(表, 欄, 代號)
+                 .arg(明細代號稀少列數 + 1);
+    r.探測參數 = {樣式};
+    查詢條件 w;
+    加入條件(d, 選項, 文字, w, {}, nullptr, true);
+    if (額外) 額外(w);
+    w.加入(QStringLiteral("%1 IN (SELECT 明.%2 FROM %3 明 WHERE 明.%4 IN (%5))")
+               .arg(d.單號欄, 明細鍵, 表, 欄, 代號),
+           {樣式});
+    r.sql = 選取(d) + w.子句();
+    if (!排序.isEmpty()) r.sql += QStringLiteral(" ORDER BY ") + 排序;
+    r.參數 = w.參數();
+    return r;
 }
 
 }  // namespace
@@ -227,9 +282,7 @@ void 加入單據查詢條件(const 單據查詢定義& d, int 選項, const QSt
                 加入明細存在(d, o.比對1, 方塊(文字, 1), w);
         }
     }
-    QString sql = (d.不重複 ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ")) +
-                  選取清單(d.欄) + QStringLiteral(" FROM ") + d.來源 +
-                  w.子句();
+    QString sql = 選取(d) + w.子句();
     if (!排序.isEmpty()) sql += QStringLiteral(" ORDER BY ") + 排序;
-    return {sql, w.參數()};
+    return {sql, w.參數(), 明細代號替代(d, 選項, 文字, 額外, 排序)};
 }

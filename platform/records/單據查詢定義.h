@@ -58,6 +58,13 @@ struct 單據查詢選項 {
     bool 挑選 = false;
     // The kind has no range: boxes 2 and 3 are hidden and compare nothing.
     bool 無區間 = false;
+    // Box 0's one match is a "contains" on the product code of the lines
+    // (銷貨明細 or 進貨明細, joined to the slips by their number), every value
+    // of which 明細產品代號 keeps: the statement gets a 替代 that reads the
+    // slips of the matching codes' lines through the lines' product index,
+    // taken when those lines are few (a rare code over years of slips would
+    // walk every slip to fill the first batch).
+    bool 依明細代號 = false;
 };
 
 struct 單據查詢定義 {
@@ -99,6 +106,11 @@ void 加入單據查詢條件(const 單據查詢定義& 定義, int 選項, cons
 // spans.
 bool 依單號走訪(const QString& 起, const QString& 迄, const QDate& 今天);
 // The list statement: the kind's conditions, then the form's (額外: filters,
-// own-salesperson rules), then ORDER BY 排序 when it is not empty.
+// own-salesperson rules), then ORDER BY 排序 when it is not empty. For a
+// kind 依明細代號 with a text in box 0, also its 替代: the same rows in the
+// same order from the slips whose lines hold a code the text matches (the
+// codes found in 明細產品代號), read when no more than 明細代號稀少列數
+// lines hold those codes.
 語法 組合單據查詢(const 單據查詢定義& 定義, int 選項, const QStringList& 文字,
                   const std::function<void(查詢條件&)>& 額外, const QString& 排序);
+inline constexpr int 明細代號稀少列數 = 2000;

@@ -1,5 +1,6 @@
 #include "platform/records/記錄定義.h"
 
+#include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
 
@@ -229,4 +230,10 @@ QString 下一流水號(const QStringList& 代號, const QString& 前置, int �
     for (int i = 0; i < 寬度; ++i) 上限 *= 10;
     if (最大 + 1 >= 上限) return {};
     return 前置 + QStringLiteral("%1").arg(最大 + 1, 寬度, 10, QLatin1Char('0'));
+}
+
+std::shared_ptr<分批查詢> 分批讀取(const QString& 連線字串, const 語法& s) {
+    auto q = std::make_shared<分批查詢>(連線字串, s.sql, s.參數);
+    if (s.替代) q->設定替代(s.替代->探測, s.替代->探測參數, s.替代->sql, s.替代->參數);
+    return q;
 }

@@ -22,6 +22,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 class 資料庫連線;
@@ -75,11 +76,25 @@ struct 資料表定義 {
     QVector<連帶刪除> 連帶刪除表 = {};
 };
 
-// A statement with its bound values.
+// A statement that reads the same rows in the same order as another, cheaper
+// when its probe holds (分批查詢::設定替代).
+struct 替代語法 {
+    QString 探測 = {};  // one value: true to read sql in place of the statement
+    QVariantList 探測參數 = {};
+    QString sql = {};
+    QVariantList 參數 = {};
+};
+
+// A statement with its bound values, and a narrower one of the same rows.
 struct 語法 {
     QString sql = {};
     QVariantList 參數;
+    std::optional<替代語法> 替代 = {};
 };
+
+class 分批查詢;
+// The statement read in batches, its 替代 handed on.
+std::shared_ptr<分批查詢> 分批讀取(const QString& 連線字串, const 語法& s);
 
 namespace 記錄程序 {
 

@@ -102,6 +102,37 @@ QVector<名冊簡表::欄> 名冊簡表::聯絡清單欄(const QString& 代號�
             {QStringLiteral("E-MAIL"), QStringLiteral("EMAIL"), 2340}};
 }
 
+QVector<名冊簡表::欄> 名冊簡表::一行式欄(const QString& 對象, const QString& 名稱) {
+    // The heading of a name column: the party's two characters and the
+    // name's two, each followed by the spacing.
+    const auto 標題 = [&](const QString& 名, const QString& 間) {
+        return 對象.left(1) + 間 + 對象.mid(1, 1) + 間 + 名.left(1) + 間 + 名.mid(1, 1);
+    };
+    const auto 其餘 = [](int 電話, int 統編, const QString& 聯絡人, int 聯絡人寬, int 地址) {
+        return QVector<欄>{
+            {QStringLiteral("聯  絡  電  話"), QStringLiteral("電話1"), 電話},
+            {QStringLiteral("傳  真  號  碼"), QStringLiteral("傳真號碼"), 電話},
+            {QStringLiteral("統一編號"), QStringLiteral("統一編號"), 統編},
+            {聯絡人, QStringLiteral("聯絡人"), 聯絡人寬},
+            {QStringLiteral("通　　　　訊　　　　地　　　　址"), QStringLiteral("通訊地址"), 地址}};
+    };
+    const QString 代號 = 對象 + QStringLiteral("代號"), 簡稱 = 對象 + QStringLiteral("簡稱"),
+                  全銜 = 對象 + QStringLiteral("全銜");
+    const QString 聯絡人 = QStringLiteral("聯 絡 人");
+    if (名稱 == QStringLiteral("簡稱"))
+        return QVector<欄>{{代號, 代號, 990},
+                           {標題(QStringLiteral("簡稱"), QStringLiteral("  ")), 簡稱, 1890}} +
+               其餘(1890, 945, QStringLiteral("聯   絡   人"), 1530, 5310);
+    if (名稱 == QStringLiteral("全部"))
+        return QVector<欄>{{代號, 代號, 990},
+                           {簡稱, 簡稱, 1350},
+                           {標題(QStringLiteral("全銜"), QStringLiteral("　")), 全銜, 2925}} +
+               其餘(1440, 900, 聯絡人, 1035, 4320);
+    return QVector<欄>{{代號, 代號, 990},
+                       {標題(QStringLiteral("名稱"), QStringLiteral("　　")), 全銜, 3780}} +
+           其餘(1440, 900, 聯絡人, 1035, 4860);
+}
+
 void 名冊簡表::ActiveReport_Initialize() {
     if (來源) 來源(*this);
 }

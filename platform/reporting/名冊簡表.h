@@ -50,6 +50,11 @@ class 名冊簡表 : public 報表版面 {
     static 樣式 聯絡清單();
     static QVector<欄> 聯絡清單欄(const QString& 代號欄, const QString& 簡稱標題,
                                   const QString& 簡稱欄);
+    // The landscape one-line list of a party's master (對象 "客戶", "廠商"):
+    // code, the name, phone, fax, tax number, contact and address, the name
+    // being the full name (名稱 "全銜"), the short name ("簡稱") or both
+    // ("全部"), each heading spelt with the party's two characters.
+    static QVector<欄> 一行式欄(const QString& 對象, const QString& 名稱);
     名冊簡表(const QString& 名稱, const QString& 標題, const 樣式& 樣式, const QVector<欄>& 欄);
 
     // Set by the form before the layout is loaded.

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -285,6 +286,116 @@ class PaySlipFormTest : public QObject {
         QCOMPARE(f->目前單號(), QString("1130805A1"));
         f->執行按鈕("next");
         QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在最後一筆!"));
+    }
+
+    // The slip number the form works from: the newest after the form opens
+    // and after a new slip is saved, kept by a new slip, forgotten when
+    // "edit" finds no slip (the way back from the query list then offers no
+    // moves).
+    void aNewSlipKeepsTheSlipShown() {
+        開啟();
+        QCOMPARE(f->目前單號(), QString());
+        for (const char* d : {"1130605", "1130705"}) {
+            發薪日期(d);
+            選員工("A1");
+            f->執行按鈕("save");
+        }
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->目前單號(), QString("1130705A1"));
+        f->執行按鈕("edit");
+        f->執行按鈕("previous");
+        QCOMPARE(f->目前單號(), QString("1130605A1"));
+        f->執行按鈕("add");
+        QCOMPARE(f->目前單號(), QString("1130605A1"));
+        f->close();
+        delete f;
+        開啟();
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->目前單號(), QString("1130705A1"));
+        執行("DELETE FROM 發薪資料");
+        f->執行按鈕("edit");
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QCOMPARE(f->目前單號(), QString());
+        f->執行按鈕("search");
+        f->pic查詢明細表->scmd回前畫面_查詢->click();
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QVERIFY(!f->按鈕("previous")->isEnabled());
+    }
+
+    // Clearing, locking and unlocking reach every box of the form, the query
+    // and print panels' too; the query's employee box and the pay kind are
+    // left out of the clear and the unlock.
+    void clearAndLockReachEveryBoxOfTheForm() {
+        開啟();
+        選員工("A1");
+        f->執行按鈕("save");
+        f->執行按鈕("search");
+        auto* q = f->pic查詢明細表;
+        QCOMPARE(q->txt查詢內容[0]->text().isEmpty(), false);
+        f->cbo員工代號->setCurrentIndex(1);
+        f->執行按鈕("print");
+        QCOMPARE(f->txt薪資月份列印[0]->text(), QString("1130705"));
+        const QVector<QLineEdit*> 面板框{f->txt薪資月份列印[0], f->txt薪資月份列印[1],
+                                         f->txt員工代號_列印[0], f->txt員工代號_列印[1],
+                                         q->txt查詢內容[0], q->txt查詢內容[1]};
+        f->執行按鈕("add");
+        for (QLineEdit* t : 面板框) QVERIFY2(t->text().isEmpty(), qPrintable(t->objectName()));
+        QVERIFY(!f->cbo員工代號->currentText().isEmpty());
+        // No employee left: the print panel locks every box of the form.
+        執行("DELETE FROM 員工資料");
+        f->執行按鈕("print");
+        QCOMPARE(記錄->最後內容(), QString("請先新增「員工資料」!"));
+        const QWidget* 明細 = f->findChild<QWidget*>("fml明細");
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            const bool 框 = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+            // A drop-down's own line edit and the hidden line grid's editor are not boxes.
+            if (!框 || qobject_cast<QComboBox*>(w->parentWidget()) || 明細->isAncestorOf(w))
+                continue;
+            QVERIFY2(已鎖定(w), qPrintable(w->objectName()));
+        }
+        // A new slip unlocks them, but not the query's employee box.
+        f->執行按鈕("add");
+        for (QLineEdit* t : 面板框) QVERIFY2(!已鎖定(t), qPrintable(t->objectName()));
+        QVERIFY(!已鎖定(f->txt薪資月份));
+        QVERIFY(!已鎖定(f->cbo日月薪));
+        QVERIFY(已鎖定(f->cbo員工代號));
+    }
+
+    // Tab runs down each half; in a row of two boxes it reaches the right
+    // one (the amount, the leave's unit) before the left one.
+    void tabRunsDownEachHalf() {
+        開啟();
+        f->activateWindow();
+        f->方塊("職務加給")->setFocus();
+        QStringList 經過;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            經過 << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(經過, (QStringList{"txt加班費1元", "txt加班費1時", "txt加班費2元", "txt加班費2時"}));
+        f->方塊("曠職1")->setFocus();
+        QTest::keyClick(f->方塊("曠職1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->cbo特休單位);
+        QTest::keyClick(f->cbo特休單位, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->方塊("特休"));
+    }
+
+    // The window asks for the room of its slip, at least a new window's own
+    // size and in its place, and no more: with a small font it is narrower
+    // than an 800×600 screen (the screen bounds the rest when it shows).
+    void windowAsksOnlyForTheRoomOfItsSlip() {
+        const QMainWindow 新窗;
+        const QFont 原 = QApplication::font();
+        QFont 小 = 原;
+        小.setPointSizeF(原.pointSizeF() * 0.6);
+        QApplication::setFont(小);
+        f = new frm薪資發放系統;
+        QApplication::setFont(原);
+        const QSize 卡 = f->pic基本資料->sizeHint();
+        QCOMPARE(f->size(), QSize(qMax(新窗.width(), 卡.width() + 80),
+                                  qMax(新窗.height(), 卡.height() + 160)));
+        QVERIFY2(f->width() <= 800, qPrintable(QString::number(f->width())));
+        QCOMPARE(f->pos(), 新窗.pos());
     }
 
     void otherAmountsThroughTheDialog() {

@@ -9,6 +9,8 @@
 
 #include "payroll/attendance/出勤計算.h"
 #include "payroll/payslip/發薪計算.h"
+#include "platform/formats/十進位.h"
+#include "platform/formats/輸出格式.h"
 #include "platform/system/系統.h"
 
 using namespace 發薪計算;
@@ -61,6 +63,19 @@ TEST(值的形式, 數字與日月薪) {
     EXPECT_TRUE(文字欄位("加項3"));
     EXPECT_FALSE(文字欄位("加項3元"));
     EXPECT_FALSE(文字欄位("事假1"));
+}
+
+// The slip's whole amounts, the leave days and the totals round as
+// 四捨五入 does, whole numbers and zeros included, which skip its text.
+TEST(值的形式, 整數與請假天數如四捨五入) {
+    for (const double v : {0.0, -0.0, 1.0, -1.0, 2.5, -2.5, 0.49999999999999994, 1234.5,
+                           -752.5, 999999999999999.0, 1e15, 1e15 + 2, 123456789012345.5,
+                           4.35 * 100, 1e300})
+        EXPECT_EQ(整數(v), 純數字文字(四捨五入(v, 0))) << v;
+    for (const auto& [日, 時] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.5}, {2.0, 12.0},
+                               {0.0, 1.0}, {-0.0, 0.0}, {1.0005, 0.0}, {3.0, -4.0}})
+        EXPECT_EQ(請假天數(日, 時), 四捨五入(日, 3) + 四捨五入(時 / 8.0, 3)) << 日 << " " << 時;
+    EXPECT_FALSE(std::signbit(請假天數(-0.0, -0.0)));
 }
 
 // A slip with an employee's units and rates, without attendance.
@@ -275,11 +290,40 @@ TEST(員工預設, 帶入薪資單) {
     EXPECT_EQ(s.值("遲到扣款3"), "次");
     EXPECT_EQ(s.值("備註"), "留下");
     EXPECT_EQ(s.值("借支"), "1000");
-    // 30000 + 1000 + 500.5 + 100 + 7 + 55 = 31662.5 -> 31663; 1000 + 700 + 400 + 300 + 80
+    // 30000 + 1000 + 500.5 + 100 + 7 + 55 = 31662.5 -> 31663; 1000 + 700 + 400 + 300 + 80:
+    // the totals stand when the defaults are in, before any call of 計算合計.
+    EXPECT_EQ(s.值("加項合計"), "31663");
+    EXPECT_EQ(s.值("減項合計"), "2480");
+    EXPECT_EQ(s.值("實發金額"), "29183");
     s.計算合計();
     EXPECT_EQ(s.值("加項合計"), "31663");
     EXPECT_EQ(s.值("減項合計"), "2480");
     EXPECT_EQ(s.值("實發金額"), "29183");
+}
+
+// Each step (a new pay date, the employee, overtime and lateness, leave)
+// leaves the totals of what it set, and a step that sets no amount leaves a
+// loaded slip's stored totals as they were.
+TEST(合計, 每一步之後合計已是其值) {
+    薪資單 s;
+    s.載入({{"日月薪", "1"}, {"本薪", "30000"}, {"加項合計", "5"}, {"減項合計", "1"},
+            {"實發金額", "4"}, {"加班費1單", "時"}, {"遲到扣款3", "分"}, {"事假單位", "天"},
+            {"病假單位", "天"}, {"曠職單位", "天"}, {"特休單位", "天"}},
+           {30000, 0, 0, 0, 120, 0, 400, 0, 10, 0});
+    s.設定發薪日期("1130405", 30);
+    EXPECT_EQ(s.值("加項合計"), "5");
+    EXPECT_EQ(s.值("實發金額"), "4");
+    出勤合計 a;
+    a.加班1分 = 150;  // 2.5 hours at 120
+    a.遲到分 = 7;     // 7 minutes at 10
+    s.套用加班遲到(a);
+    EXPECT_EQ(s.值("加項合計"), "30300");
+    EXPECT_EQ(s.值("減項合計"), "70");
+    a.請假日[0] = 1;  // a day of personal leave at 400
+    s.套用請假(a);
+    EXPECT_EQ(s.值("減項合計"), "470");
+    EXPECT_EQ(s.值("實發金額"), "29830");
+    EXPECT_EQ(s.值("實到天數"), "29");
 }
 
 TEST(發薪日期, 改日期重設天數與單號) {

@@ -1,6 +1,7 @@
 // The pay slips on fixture databases: the short table of older files
 // widened with its rows kept; the save (new, moved, duplicate, changed or
-// deleted elsewhere, rolled back); the delete of a slip gone; keyset moves
+// deleted elsewhere, rolled back, after the schema changed elsewhere); the
+// delete of a slip gone; keyset moves
 // from a slip deleted elsewhere; attendance summed by exact pay date; the
 // previous net pay; the query list; the print bounds; and the view.
 
@@ -146,6 +147,31 @@ TEST(發薪資料儲存, 他人已異動或刪除則不寫入) {
     EXPECT_THROW(儲存(cs, false, "1130305A1", 現在, 單("1130305", "A1", "500")), 已被異動);
     EXPECT_EQ(筆數(cs), 0);
     EXPECT_FALSE(刪除(cs, "1130305A1"));
+}
+
+// The pooled handle keeps the save's statements between saves; another
+// workstation upgrading the file meanwhile (a column added, an index
+// dropped) leaves the next save and read whole.
+TEST(發薪資料儲存, 他處變更結構後照常儲存) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    儲存(cs, true, {}, {}, 單("1130305", "A1", "100"));
+    EXPECT_EQ(讀取(cs, "1130305A1")->value("實發金額"), "100");
+    {
+        資料庫連線 保留(cs);  // holds the handle with the kept statements
+        EXPECT_GE(保留.快取陳述數(), 2);
+        資料庫連線 另一(cs);
+        ASSERT_NE(另一.原生(), 保留.原生());
+        另一.執行("ALTER TABLE 發薪資料 ADD COLUMN 升級欄 TEXT");
+        另一.執行("DROP INDEX 發薪資料_員工代號");
+    }
+    const 列值 原 = *讀取(cs, "1130305A1");
+    儲存(cs, false, "1130305A1", 原, 單("1130305", "A1", "250"));
+    儲存(cs, true, {}, {}, 單("1130405", "A1", "300"));
+    EXPECT_EQ(讀取(cs, "1130305A1")->value("實發金額"), "250");
+    EXPECT_EQ(讀取(cs, "1130405A1")->value("實發金額"), "300");
+    EXPECT_EQ(前月金額(cs, "A1", {}, true), "300");
+    EXPECT_EQ(筆數(cs), 2);
 }
 
 TEST(發薪資料儲存, 同月兩次填存不重複) {

@@ -227,4 +227,33 @@ TEST_F(分批查詢測試, 錯誤的語句在第一批拋出) {
     EXPECT_THROW(q.下一批(5), 資料庫錯誤);
 }
 
+// A replacement is read when its probe holds, asked once at the first read
+// or count (a change of the data after it changes nothing); a probe that
+// does not hold leaves the statement; a count alone asks it too.
+TEST_F(分批查詢測試, 替代依探測在第一次讀取時選定) {
+    資料庫連線 cn(db.連線字串());
+    cn.執行腳本(QStringLiteral("CREATE TABLE 開關 (值 INTEGER); INSERT INTO 開關 VALUES (1);"));
+    const QString 全部 = 列表 + QStringLiteral(" ORDER BY 單據.單號 DESC, 明細.序");
+    const QString 窄 = 列表 + QStringLiteral(" WHERE 單據.單號 >= ? ORDER BY 單據.單號 DESC, 明細.序");
+    const QString 探測 = QStringLiteral("SELECT 值 = ? FROM 開關");
+    const int 窄列數 = cn.查詢(窄, {QStringLiteral("S036")}).RecordCount();
+    ASSERT_GT(窄列數, 0);
+    ASSERT_LT(窄列數, cn.查詢(全部).RecordCount());
+    for (const bool 成立 : {true, false}) {
+        分批查詢 q(db.連線字串(), 全部, {});
+        q.設定替代(探測, {成立 ? 1 : 0}, 窄, {QStringLiteral("S036")});
+        const auto 首批 = q.下一批(2);
+        cn.執行(QStringLiteral("UPDATE 開關 SET 值 = ?"), {成立 ? 0 : 1});
+        EXPECT_EQ(q.用替代(), 成立);
+        EXPECT_EQ(首批.size() + 分批讀完(q, 3).size(),
+                  成立 ? 窄列數 : cn.查詢(全部).RecordCount());
+        EXPECT_EQ(q.用替代(), 成立);
+        cn.執行(QStringLiteral("UPDATE 開關 SET 值 = 1"));
+    }
+    分批查詢 計(db.連線字串(), 全部, {});
+    計.設定替代(探測, {1}, 窄, {QStringLiteral("S036")});
+    EXPECT_EQ(計.筆數(), 窄列數);
+    EXPECT_TRUE(計.用替代());
+}
+
 }  // namespace

@@ -92,3 +92,39 @@ TEST(名冊版面, 簡表的共用樣式) {
     EXPECT_EQ(文字們(文件, "txt通訊地址"), (QStringList{"100 台北市", "高雄市"}));
     EXPECT_EQ(文件.文字(0, "txt合計"), "2");
 }
+
+// The one-line lists of both parties, as their printed headings and widths
+// must read (the headings spell the party's characters with its spacing).
+TEST(名冊版面, 一行式欄的三種名稱) {
+    const auto 欄文 = [](const QVector<名冊簡表::欄>& 欄) {
+        QStringList r;
+        for (const auto& c : 欄) r << c.標題 + "|" + c.資料欄 + "|" + QString::number(c.寬);
+        return r.join(";");
+    };
+    const struct {
+        const char* 對象;
+        const char* 名稱;
+        const char* 期望;
+    } 案例[] = {
+        {"客戶", "全銜",
+         "客戶代號|客戶代號|990;客　　戶　　名　　稱|客戶全銜|3780;聯  絡  電  話|電話1|1440;"
+         "傳  真  號  碼|傳真號碼|1440;統一編號|統一編號|900;聯 絡 人|聯絡人|1035;"
+         "通　　　　訊　　　　地　　　　址|通訊地址|4860"},
+        {"廠商", "簡稱",
+         "廠商代號|廠商代號|990;廠  商  簡  稱|廠商簡稱|1890;聯  絡  電  話|電話1|1890;"
+         "傳  真  號  碼|傳真號碼|1890;統一編號|統一編號|945;聯   絡   人|聯絡人|1530;"
+         "通　　　　訊　　　　地　　　　址|通訊地址|5310"},
+        {"客戶", "全部",
+         "客戶代號|客戶代號|990;客戶簡稱|客戶簡稱|1350;客　戶　全　銜|客戶全銜|2925;"
+         "聯  絡  電  話|電話1|1440;傳  真  號  碼|傳真號碼|1440;統一編號|統一編號|900;"
+         "聯 絡 人|聯絡人|1035;通　　　　訊　　　　地　　　　址|通訊地址|4320"},
+        {"廠商", "全銜",
+         "廠商代號|廠商代號|990;廠　　商　　名　　稱|廠商全銜|3780;聯  絡  電  話|電話1|1440;"
+         "傳  真  號  碼|傳真號碼|1440;統一編號|統一編號|900;聯 絡 人|聯絡人|1035;"
+         "通　　　　訊　　　　地　　　　址|通訊地址|4860"},
+    };
+    for (const auto& c : 案例)
+        EXPECT_EQ(欄文(名冊簡表::一行式欄(QString::fromUtf8(c.對象), QString::fromUtf8(c.名稱))),
+                  QString::fromUtf8(c.期望))
+            << c.對象 << c.名稱;
+}

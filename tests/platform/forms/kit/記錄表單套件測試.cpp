@@ -121,6 +121,7 @@ class KitTest : public QObject {
     void screenLocks();
     void queryRunAndOpen();
     void queryInBatches();
+    void queryReplacement();
     void recordMessages();
     void writeErrors();
     void saveQuestion_data();
@@ -680,17 +681,20 @@ void KitTest::queryRunAndOpen() {
     f->close();
 }
 
+// A table 清單 of n rows K00001, K00002, ... named 名1, 名2, ...
+void 建立清單(暫存資料庫& db, int n) {
+    資料庫連線 cn(db.連線字串());
+    cn.執行("CREATE TABLE 清單 (代號 TEXT PRIMARY KEY, 名稱 TEXT)");
+    cn.執行(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                    "INSERT INTO 清單 SELECT printf('K%05d', i), '名' || i FROM n")
+                .arg(n));
+}
+
 void KitTest::queryInBatches() {
     // A long list: the count on the status bar is the whole list's, the grid
     // holds a first batch and reads on as the list scrolls down.
     暫存資料庫 db(false);
-    {
-        資料庫連線 cn(db.連線字串());
-        cn.執行("CREATE TABLE 清單 (代號 TEXT PRIMARY KEY, 名稱 TEXT)");
-        cn.執行(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
-            "INSERT INTO 清單 SELECT printf('K%05d', i), '名' || i FROM n");
-    }
+    建立清單(db, 5000);
     訊息記錄器 記錄;
     auto* f = new 測試表單;
     f->連線 = db.連線字串();
@@ -733,6 +737,29 @@ void KitTest::queryInBatches() {
     QCOMPARE(g->列數(), 已讀);
     QCOMPARE(f->狀態面板(2)->text(), QString("4991"));
     f->close();
+}
+
+void KitTest::queryReplacement() {
+    // A statement with a replacement: the list reads the replacement when its
+    // probe holds (here a narrower range), the statement itself when not;
+    // the count follows the one read.
+    暫存資料庫 db(false);
+    建立清單(db, 300);
+    for (const bool 成立 : {true, false}) {
+        auto* f = new 測試表單;
+        f->連線 = db.連線字串();
+        f->清單 = 語法{"SELECT 代號, 名稱, 代號 AS H代號 FROM 清單 ORDER BY 代號 DESC", {}};
+        f->清單->替代 = 替代語法{"SELECT ? = 1", {成立 ? 1 : 0},
+                                 "SELECT 代號, 名稱, 代號 AS H代號 FROM 清單 WHERE 代號 <= ? "
+                                 "ORDER BY 代號 DESC",
+                                 {"K00005"}};
+        等待載入(f);
+        f->執行按鈕("search");
+        auto* g = f->pic查詢明細表->MSHFlexGrid1;
+        QTRY_COMPARE(f->狀態面板(2)->text(), QString(成立 ? "5" : "300"));
+        QCOMPARE(g->文字(1, 0), QString(成立 ? "K00005" : "K00300"));
+        f->close();
+    }
 }
 
 void KitTest::recordMessages() {
