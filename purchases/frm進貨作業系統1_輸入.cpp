@@ -130,17 +130,21 @@ QString frm進貨作業系統1::查詢人員(const QString& 鍵, QString* 名稱
 // ---- The grid -------------------------------------------------------------------------
 
 void frm進貨作業系統1::建立明細規則() {
-    // A click on a line's description cell puts the product's description
-    // into the remark.
+    // A click on a line's description cell puts the product's description,
+    // trimmed, into the remark; a product no longer stored changes nothing,
+    // and a failed read is said under its own title.
     fml明細->點選.連接(this, [this](int 列, int 欄) {
         設定明細按鈕();
         if (欄 != 欄說明 || 列 < 1 || 列 > m明細筆數) return;
         const QString 代號 = fml明細->文字(列, 欄代號).trimmed();
         if (代號.isEmpty()) return;
-        進貨產品 p;
-        資料庫連線 cn(g().g連線字串);
-        if (進貨查詢::產品(cn, 代號, true, &p) && !p.產品說明.trimmed().isEmpty())
-            txt備註->setPlainText(p.產品說明);
+        const auto 說明 = 連線讀取(QStringLiteral("依產品代號取得產品說明錯誤"), [&](資料庫連線& cn) {
+            進貨產品 p;
+            return 進貨查詢::產品(cn, 代號, true, &p) ? std::optional(p.產品說明.trimmed()) : std::nullopt;
+        });
+        if (!說明 || !*說明) return;
+        if (!(*說明)->isEmpty())
+            txt備註->setPlainText(**說明);
         else
             提示訊息(QStringLiteral("此產品沒有說明資料!"), QStringLiteral("訊息"), this);
     });

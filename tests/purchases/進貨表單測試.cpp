@@ -386,6 +386,31 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後內容(), QString("此產品沒有說明資料!"));
     }
 
+    // The description is put in trimmed; a product no longer stored changes
+    // nothing and says nothing; a failed read is said under its title and
+    // the form goes on.
+    void productDescriptionTrimmedMissingOrUnreadable() {
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        一行(f, 1, "P1", "1");
+        執行("UPDATE 產品資料 SET 產品說明 = '  不鏽鋼 304  ' WHERE 產品代號 = 'P1'");
+        點格(f->fml明細, 1, 12);
+        QCOMPARE(f->txt備註->toPlainText(), QString("不鏽鋼 304"));
+        f->txt備註->setPlainText("原備註");
+        執行("DELETE FROM 產品資料 WHERE 產品代號 = 'P1'");
+        記錄->清除();
+        點格(f->fml明細, 1, 12);
+        QVERIFY(記錄->紀錄().isEmpty());
+        QCOMPARE(f->txt備註->toPlainText(), QString("原備註"));
+        執行("ALTER TABLE 產品資料 RENAME TO 舊產品資料");
+        點格(f->fml明細, 1, 12);
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("依產品代號取得產品說明錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        QCOMPARE(f->txt備註->toPlainText(), QString("原備註"));
+        QVERIFY(f->isVisible());
+    }
+
     void gridRulesAndPhrases() {
         執行(
             "INSERT INTO 片語資料 (代號, 類別, 內容, 備註) VALUES ('A-單位002', 'A-單位', ' 箱 ', "
