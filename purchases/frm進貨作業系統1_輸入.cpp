@@ -168,13 +168,15 @@ void frm進貨作業系統1::寫入產品(資料庫連線& cn, int 列, const QS
     });
 }
 
-bool frm進貨作業系統1::填入產品(int 列, const QString& 代號或名稱) {
-    資料庫連線 cn(g().g連線字串);
-    進貨產品 p;
-    if (!進貨查詢::產品(cn, 代號或名稱, false, &p)) return false;
-    寫入產品(cn, 列, p.產品代號);
-    m已編輯 = true;
-    return true;
+std::optional<bool> frm進貨作業系統1::填入產品(int 列, const QString& 代號或名稱) {
+    const auto 有 = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
+        進貨產品 p;
+        if (!進貨查詢::產品(cn, 代號或名稱, false, &p)) return false;
+        寫入產品(cn, 列, p.產品代號);
+        return true;
+    });
+    if (有.value_or(false)) m已編輯 = true;
+    return 有;
 }
 
 bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
@@ -183,17 +185,21 @@ bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
     if (!r.已確認) return false;
     // The chosen products follow the last line, numbered on from the whole
     // part of the highest line number.
-    資料庫連線 cn(g().g連線字串);
+    // A failed read is said and ends them before the line it was for.
     double 最高 = 0;
     for (int 列 = 1; 列 <= m明細筆數; ++列) 最高 = std::max(最高, fml明細->數值(列, 欄序));
-    for (int i = 0; i < r.列.size() && i <= 1000; ++i) {
-        const QString 代號 = r.列[i].value(1).toString().trimmed();
-        if (代號.isEmpty() || m明細筆數 + 1 > fml明細->列數()) break;
-        const int 列 = ++m明細筆數;
-        最高 = std::floor(最高) + 1;
-        載入([&] { fml明細->設定數值(列, 欄序, 最高); });
-        寫入產品(cn, 列, 代號);
-    }
+    連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
+        for (int i = 0; i < r.列.size() && i <= 1000; ++i) {
+            const QString 代號 = r.列[i].value(1).toString().trimmed();
+            if (代號.isEmpty() || m明細筆數 + 1 > fml明細->列數()) break;
+            const int 列 = m明細筆數 + 1;
+            寫入產品(cn, 列, 代號);
+            m明細筆數 = 列;
+            最高 = std::floor(最高) + 1;
+            載入([&] { fml明細->設定數值(列, 欄序, 最高); });
+        }
+        return true;
+    });
     m已編輯 = true;
     設定明細按鈕();
     明細重算();
@@ -210,12 +216,13 @@ void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, c
     if (已截取) {
     } else if (欄 == 欄代號) {
         const QString 文字 = fml明細->文字(列, 欄代號).trimmed();
-        if (!文字.isEmpty() && !填入產品(列, 文字)) {
+        const std::optional<bool> 有 = 文字.isEmpty() ? std::optional(true) : 填入產品(列, 文字);
+        if (!有.value_or(false)) {
             // Not an active product: the typed text is not kept; the
             // products picked instead follow the last line. Without a
-            // choice the row is no new line.
+            // choice, or after a failed read (said), the row is no new line.
             載入([&] { fml明細->設定文字(列, 欄, 原文字); });
-            if (!產品挑選(文字)) {
+            if (!有 || !產品挑選(文字)) {
                 明細重算();
                 return;
             }
@@ -228,10 +235,11 @@ void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, c
         const double 單價 = fml明細->數值(列, 欄單價);
         const QString 代號 = fml明細->文字(列, 欄代號).trimmed();
         進貨產品 p;
-        if (!代號.isEmpty()) {
-            資料庫連線 cn(g().g連線字串);
-            if (!進貨查詢::產品(cn, 代號, true, &p)) p = {};
-        }
+        if (!代號.isEmpty())
+            連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
+                if (!進貨查詢::產品(cn, 代號, true, &p)) p = {};
+                return true;
+            });
         // The totals are brought up to date before the warning; the line's
         // amount follows the new price after it.
         if (p.成本價格 != 0 && p.成本價格 < 單價) {

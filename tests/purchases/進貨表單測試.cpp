@@ -411,6 +411,34 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         QVERIFY(f->isVisible());
     }
 
+    // A product read that fails while a line is typed is said under its
+    // title and the form goes on: a typed code is not kept (no pick-list,
+    // no new line); a typed price still gives the amount, without the cost
+    // warning.
+    void aFailedProductReadInTheGridIsSaid() {
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        一行(f, 1, "P1", "2");
+        執行("ALTER TABLE 產品資料 RENAME TO 舊產品資料");
+        模態看守 看守;
+        記錄->清除();
+        輸入格(f->fml明細, 2, 2, "P2");
+        QTRY_COMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("依產品代號取得產品資料錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        QCoreApplication::processEvents();
+        QCOMPARE(看守.開啟的, QString());
+        QCOMPARE(f->fml明細->文字(2, 2), QString());
+        QCOMPARE(f->m明細筆數, 1);
+        記錄->清除();
+        輸入格(f->fml明細, 1, 6, "25");
+        QTRY_COMPARE(f->fml明細->數值(1, 7), 50.0);
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("依產品代號取得產品資料錯誤"));
+        QTRY_COMPARE(f->txt合計->text(), QString("50"));
+        QVERIFY(f->isVisible());
+    }
+
     void gridRulesAndPhrases() {
         執行(
             "INSERT INTO 片語資料 (代號, 類別, 內容, 備註) VALUES ('A-單位002', 'A-單位', ' 箱 ', "
