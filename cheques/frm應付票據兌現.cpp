@@ -123,13 +123,9 @@ void 票據兌現表單::建立畫面() {
     停用Enter換欄(txt銀行名稱);
     connect(txt銀行名稱, &QLineEdit::returnPressed, this, [this] { 銀行名稱Enter(); });
 
-    Toolbar2 = new 附屬工具列組(
-        {{QStringLiteral("Toolbar2"), {{QStringLiteral("整批"), QStringLiteral("整批"), QStringLiteral("整批")}}}},
-        this);
-    Toolbar2->按下 = [this](const QString& 鍵) {
+    Toolbar2 = 加入下列工具列(QStringLiteral("Toolbar2"), {{"整批", "整批", "整批"}}, [this](const QString& 鍵) {
         if (鍵 == QStringLiteral("整批")) 整批兌現();
-    };
-    放在工具列下一列(this, Toolbar2);
+    });
 }
 
 // ---- Slips ------------------------------------------------------------------------------
@@ -179,10 +175,6 @@ void 票據兌現表單::其他工具鈕(const QString& 鍵) {
         票號查詢();
 }
 
-void 票據兌現表單::顯示明細筆數() {
-    if (QLabel* p = 狀態面板(2)) p->setText(QString::number(m明細筆數));
-}
-
 兌現儲存要求 票據兌現表單::畫面儲存要求(單據儲存種類 種類) const {
     兌現儲存要求 q{.種類 = 種類, .目前單號 = m目前單號, .顯示影像 = m顯示影像};
     表頭修剪讀出(pic表頭, 表頭對應表(), &q.表頭);
@@ -201,17 +193,11 @@ const QVector<表頭對應<兌現表頭>>& 票據兌現表單::表頭對應表()
 }
 
 void 票據兌現表單::宣告單據步驟() {
-    宣告移動({
-        .最新錯誤標題 = QStringLiteral("取得所有兌現單號錯誤"),
-        .最新 = [this](資料庫連線& cn) { return 兌現畫面::最新單號(cn, 設定()); },
-        .移動 = [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
-            const QString 目標 = 兌現畫面::鄰近單號(cn, 設定(), 方向, *單號);
-            if (目標.isEmpty())
-                return 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆") ? 0 : 1;
-            *單號 = 目標;
-            return 0;
-        },
-    });
+    宣告移動(鄰近單號移動(
+        QStringLiteral("取得所有兌現單號錯誤"), [this](資料庫連線& cn) { return 兌現畫面::最新單號(cn, 設定()); },
+        [this](資料庫連線& cn, const QString& 方向, const QString& 從) {
+            return 兌現畫面::鄰近單號(cn, 設定(), 方向, 從);
+        }));
     宣告顯示<兌現顯示, 兌現畫面列>({
         .讀取 = [this](資料庫連線& cn, const QString& 單號, 兌現顯示* v) {
             忙碌游標 忙;
@@ -229,7 +215,10 @@ void 票據兌現表單::宣告單據步驟() {
         .顯示後 = [this](const 兌現顯示&) {
             fml明細->設定列數(qMax(1, m明細筆數));
             選銀行可用(false);
-            明細已更新(true);
+            fml明細->設定作用中儲存格(1, 1);
+            設定明細按鈕();
+            顯示明細筆數();
+            計算合計();
             fml明細->setFocus();
         },
         .新單據 = false,

@@ -62,6 +62,7 @@ class QBoxLayout;
 class QCheckBox;
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -737,4 +738,48 @@ class 單據表單 : public 記錄表單 {
     // button) at the end; nothing moves when the box is not in the panel's
     // range column.
     void 列印範圍列(int 起, const QString& 標題, int 末 = -1, QWidget* 後 = nullptr);
+
+    // ---- Lines filled from a list, the button row under the grid, a
+    // satellite toolbar on a row of its own, moves by a neighbour's number
+    // (單據表單_宣告清單明細.cpp; the cheque and invoice forms') ----------------
+  protected:
+    // A push button of the row under the grid, made before the kit's two.
+    struct 明細列按鈕 {
+        const char* 名稱;
+        const char* 標題;
+        std::function<void()> 動作;
+        QPushButton** 成員 = nullptr;
+    };
+    // The row under the grid in pic基本資料: 前, then cmd刪除 and cmd輔助
+    // (建立明細按鈕) named 刪除名稱 and 輔助名稱, then the spare width; the
+    // form may add after it (a total).
+    QHBoxLayout* 建立明細按鈕列(const QVector<明細列按鈕>& 前, const QString& 刪除標題,
+                                const QString& 刪除名稱 = QStringLiteral("scmd刪除"),
+                                const QString& 輔助名稱 = QStringLiteral("scmd輔助"));
+    // The lines replaced by 列 (in grid order) without marking the slip
+    // edited: the grid emptied and sized to them (one row at least),
+    // m明細筆數, the first cell current, the grid buttons, 顯示明細筆數.
+    void 取代明細(const QVector<QStringList>& 列);
+    template <class L>
+    void 取代明細(const QVector<L>& 列, const QVector<QString L::*>& 欄) {
+        取代明細(明細轉陣列(列, 欄));
+    }
+    // After a line was taken away at 列: the grid sized to the lines (one
+    // row at least), the cursor kept on the last line when it was below it,
+    // the grid buttons, 顯示明細筆數.
+    void 收攏明細(int 列);
+    // m明細筆數 in the status bar's third panel.
+    void 顯示明細筆數();
+    // One satellite toolbar 名稱 of 按鈕 on a row of its own under Toolbar1;
+    // 按下 runs a key's click.
+    附屬工具列組* 加入下列工具列(const QString& 名稱, const QVector<附屬按鈕定義>& 按鈕,
+                                  std::function<void(const QString& 鍵)> 按下);
+    // The moves of a slip by its neighbour: 鄰近(cn, 方向, 從) is the target
+    // of "第一筆", "上一筆", "下一筆" or "最末筆" from 從, "" when there is
+    // none. With 兩端照常 no first or last slip is no edge (the slip shown
+    // stays), else every "" is the edge.
+    static 單據移動宣告 鄰近單號移動(
+        const QString& 最新錯誤標題, std::function<QString(資料庫連線&)> 最新,
+        std::function<QString(資料庫連線&, const QString& 方向, const QString& 從)> 鄰近,
+        bool 兩端照常 = true);
 };
