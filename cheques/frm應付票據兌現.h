@@ -79,7 +79,6 @@ class 票據兌現表單 : public 單據表單 {
     // The query list and the cashing list printout (frm應付票據兌現_查詢列印.cpp).
     void 開啟查詢結果(const QString& 鍵) override;
     void 準備列印面板() override;
-    void 設定列印條件(int 索引) override;
     void 列印(const QString& 方式) override;
 
   private:

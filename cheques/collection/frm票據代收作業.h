@@ -75,8 +75,6 @@ class frm票據代收作業 : public 單據表單 {
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 開啟查詢結果(const QString& 鍵) override;
-    void 準備列印面板() override;
-    void 設定列印條件(int 索引) override;
     void 列印(const QString& 方式) override;
 
   public:

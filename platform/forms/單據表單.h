@@ -259,6 +259,18 @@ struct 單據列印宣告 {
     QVector<std::pair<const char*, const char*>> 勾選 = {};
     QStringList 報表 = {};
     int 單號長度 = 9;
+    // The panel's range boxes (two: the numbers; more: the form's own
+    // criteria) and their longest entries (none: no limit).
+    int 範圍方塊數 = 2;
+    QVector<int> 方塊長度 = {};
+    // The range ends on the slip shown too, not on 單號長度 "z".
+    bool 末號同起號 = false;
+    // Only the first so many boxes are locked outside the range option (-1:
+    // every box).
+    int 範圍鎖定數 = -1;
+    // The opening ends with the chosen option's boxes (the first option when
+    // none).
+    bool 開啟時套用條件 = false;
 };
 
 // The cost panel "pic成本" of a slip: 成本:, 毛利:, 毛利率: with the values
