@@ -38,7 +38,9 @@
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = QStringLiteral("依兌現單號顯示資料發生錯誤!");
     停用F2 = true;
+    清單鍵修剪 = true;
     建立畫面();
+    新增焦點 = txt銀行名稱;
     建立明細();
     宣告顯示標籤({lbl合計});
     宣告單據步驟();
@@ -132,11 +134,6 @@ void 票據兌現表單::建立畫面() {
 
 void 票據兌現表單::首次載入() { 新增記錄(); }
 
-void 票據兌現表單::新增記錄() {
-    單據表單::新增記錄();
-    txt銀行名稱->setFocus();
-}
-
 void 票據兌現表單::新單據() {
     txt兌現單號->clear();
     選銀行可用(true);
@@ -150,8 +147,7 @@ void 票據兌現表單::新單據() {
 
 // A new slip picks its bank and range; a stored one keeps them.
 void 票據兌現表單::選銀行可用(bool 可) {
-    for (QWidget* w : {static_cast<QWidget*>(txt兌現單號), static_cast<QWidget*>(txt銀行名稱)})
-        可 ? 可編輯欄位(w) : 唯讀欄位(w);
+    設定欄位可編輯({txt兌現單號, txt銀行名稱}, 可);
     唯讀欄位(txt帳號);
     設定具名按鈕({QStringLiteral("scmd銀行代號"), QStringLiteral("scmd顯示資料")}, 可);
     pic到期日->setVisible(可);
@@ -249,17 +245,13 @@ void 票據兌現表單::宣告單據步驟() {
             return 票據兌現::儲存(設定(), 單據環境(g()), 畫面儲存要求(種類), 系統時鐘::今天());
         },
     });
-    宣告刪除({
-        // Nothing is deleted while no stored slip is shown: an empty number
-        // would reach every cheque stamped outside a slip.
-        .拒絕 = [this] {
-            return m目前單號.trimmed().isEmpty() ? 顯示錯誤文字 : QString();
-        },
-        .刪除 = [this] {
-            忙碌游標 忙;
-            return 票據兌現::刪除(設定(), g().g連線字串, m目前單號, m顯示影像);
-        },
-    });
+    // Nothing is deleted while no stored slip is shown: an empty number
+    // would reach every cheque stamped outside a slip.
+    宣告刪除({.刪除 = [this] {
+                  忙碌游標 忙;
+                  return 票據兌現::刪除(設定(), g().g連線字串, m目前單號, m顯示影像);
+              },
+              .無單號拒絕 = true});
 }
 
 // ---- Toolbar commands ---------------------------------------------------------------------

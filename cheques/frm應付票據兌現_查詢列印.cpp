@@ -48,11 +48,6 @@ void 票據兌現表單::建立查詢面板() {
     };
 }
 
-void 票據兌現表單::開啟查詢結果(const QString& 鍵) {
-    if (鍵.trimmed().isEmpty()) return;  // an empty list's row opens nothing
-    單據表單::開啟查詢結果(鍵.trimmed());
-}
-
 // ---- Printout -----------------------------------------------------------------------------
 
 void 票據兌現表單::建立列印面板() {

@@ -107,6 +107,8 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄, 發票資料::每張明細);
     fml明細 = 明細表格();
+    新增焦點 = txt發票號碼;
+    新增焦點全選 = true;
     lbl客戶簡稱 = new QLabel(this);
     lbl客戶簡稱->setObjectName(QStringLiteral("lbl客戶簡稱"));
     scmd客戶代號 =
@@ -311,9 +313,9 @@ void frm發票列印作業::計算合計() {
 }
 
 void frm發票列印作業::設定表頭可編輯(bool 可) {
-    for (QWidget* w : QList<QWidget*>{txt建檔日期, txt發票月份, txt客戶代號, txt統一編號, cbo課稅別,
-                                      txt備註1, txt備註2, txt備註3})
-        可 ? 可編輯欄位(w) : 唯讀欄位(w);
+    設定欄位可編輯({txt建檔日期, txt發票月份, txt客戶代號, txt統一編號, cbo課稅別, txt備註1, txt備註2,
+                    txt備註3},
+                   可);
     scmd客戶代號->setEnabled(可);
     chk內稅->setEnabled(可);
     m明細可編輯 = 可;
@@ -347,12 +349,6 @@ void frm發票列印作業::首次載入() {
         return;
     }
     新增記錄();
-}
-
-void frm發票列印作業::新增記錄() {
-    單據表單::新增記錄();
-    txt發票號碼->setFocus();
-    全選文字(txt發票號碼);
 }
 
 void frm發票列印作業::新單據() {

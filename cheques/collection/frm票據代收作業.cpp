@@ -53,7 +53,9 @@ frm票據代收作業::frm票據代收作業(QWidget* 父) : 單據表單(父) {
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = QStringLiteral("依代收單號顯示資料發生錯誤!");
     停用F2 = true;
+    清單鍵修剪 = true;  // an empty list's row opens nothing
     建立畫面();
+    新增焦點 = txt銀行名稱;
     宣告單據步驟();
     建立查詢面板();
     建立列印面板();
@@ -177,11 +179,6 @@ void frm票據代收作業::其他工具鈕(const QString& 鍵) {
     if (鍵 == QStringLiteral("預覽列印")) 列印(QStringLiteral("預覽列印"));
 }
 
-void frm票據代收作業::新增記錄() {
-    單據表單::新增記錄();
-    txt銀行名稱->setFocus();
-}
-
 void frm票據代收作業::新單據() {
     txt代收單號->clear();
     可編輯欄位(txt代收單號);
@@ -280,15 +277,13 @@ void frm票據代收作業::宣告單據步驟() {
             return 票據代收::儲存(單據環境(g()), q, 系統時鐘::今天());
         },
     });
-    宣告刪除({
-        // Nothing is deleted while no stored slip is shown: an empty number
-        // would release every receipt on no slip.
-        .拒絕 = [this] { return m目前單號.trimmed().isEmpty() ? 顯示錯誤文字 : QString(); },
-        .刪除 = [this] {
-            忙碌游標 忙;
-            return 票據代收::刪除(g().g連線字串, m目前單號, m顯示影像);
-        },
-    });
+    // Nothing is deleted while no stored slip is shown: an empty number
+    // would release every receipt on no slip.
+    宣告刪除({.刪除 = [this] {
+                  忙碌游標 忙;
+                  return 票據代收::刪除(g().g連線字串, m目前單號, m顯示影像);
+              },
+              .無單號拒絕 = true});
 }
 
 // ---- Lines ------------------------------------------------------------------------------

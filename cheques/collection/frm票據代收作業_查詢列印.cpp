@@ -55,10 +55,6 @@ void frm票據代收作業::開始查詢() {
     查詢_->對齊欄位();
 }
 
-void frm票據代收作業::開啟查詢結果(const QString& 鍵) {
-    if (鍵.trimmed().isEmpty()) return;  // an empty list's row opens nothing
-    單據表單::開啟查詢結果(鍵.trimmed());
-}
 
 // ---- Printout -----------------------------------------------------------------------------
 

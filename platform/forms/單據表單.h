@@ -195,6 +195,8 @@ struct 單據刪除宣告 {
     bool 一律嚴重 = false;
     // The refusal said under "錯誤" with the critical icon instead.
     bool 拒絕為錯誤 = false;
+    // Refused with 顯示錯誤文字 while no stored slip is shown (before 拒絕).
+    bool 無單號拒絕 = false;
 };
 // The display of a stored slip S with typed lines L: read on one connection
 // (false or a database error: not shown, 9), then with the screen cleared
@@ -456,7 +458,12 @@ class 單據表單 : public 記錄表單 {
     // the record buttons on, the slip shown; a failure locks the screen.
     // With 檢查權限 a slip refused by 開啟拒絕 is not shown (false).
     bool 依單號顯示(const QString& 單號, bool 檢查權限 = true);
-    void 開啟查詢結果(const QString& 鍵) override { 依單號顯示(鍵); }
+    void 開啟查詢結果(const QString& 鍵) override {
+        if (!清單鍵修剪)
+            依單號顯示(鍵);
+        else if (!鍵.trimmed().isEmpty())
+            依單號顯示(鍵.trimmed());
+    }
     bool 有目前記錄() const override { return !m目前單號.isEmpty(); }
     // A slip's status bar is blank and flat outside the query list (which
     // shows its count); a slip keeps no record count.
@@ -794,4 +801,13 @@ class 單據表單 : public 記錄表單 {
         const QString& 最新錯誤標題, std::function<QString(資料庫連線&)> 最新,
         std::function<QString(資料庫連線&, const QString& 方向, const QString& 從)> 鄰近,
         bool 兩端照常 = true);
+    // A new slip (新增) ends with the focus here, its text selected with
+    // 新增焦點全選.
+    QWidget* 新增焦點 = nullptr;
+    bool 新增焦點全選 = false;
+    // A query list row opens its slip by the trimmed key; a blank key opens
+    // nothing.
+    bool 清單鍵修剪 = false;
+    // Each box editable (可編輯欄位) or read-only (唯讀欄位).
+    static void 設定欄位可編輯(const QList<QWidget*>& 欄位, bool 可);
 };

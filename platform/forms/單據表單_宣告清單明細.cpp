@@ -1,12 +1,14 @@
 // Lines a slip fills from a list rather than by typing (the cheques of a
 // bank), the row of buttons under the grid, a satellite toolbar on a row of
-// its own, and moves by the number of a neighbour.
+// its own, moves by the number of a neighbour, and boxes made editable or
+// read-only together.
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 #include "platform/forms/單據表單.h"
+#include "platform/forms/欄位工具.h"
 #include "platform/forms/附屬工具列區.h"
 
 QHBoxLayout* 單據表單::建立明細按鈕列(const QVector<明細列按鈕>& 前, const QString& 刪除標題,
@@ -76,4 +78,8 @@ void 單據表單::顯示明細筆數() {
             return 0;
         },
     };
+}
+
+void 單據表單::設定欄位可編輯(const QList<QWidget*>& 欄位, bool 可) {
+    for (QWidget* w : 欄位) 可 ? 可編輯欄位(w) : 唯讀欄位(w);
 }
