@@ -54,7 +54,7 @@ void 單據表單::顯示明細筆數() {
 }
 
 附屬工具列組* 單據表單::加入下列工具列(const QString& 名稱, const QVector<附屬按鈕定義>& 按鈕,
-                                      std::function<void(const QString& 鍵)> 按下) {
+                                       std::function<void(const QString& 鍵)> 按下) {
     auto* 組 = new 附屬工具列組({{名稱, 按鈕}}, this);
     組->按下 = std::move(按下);
     放在工具列下一列(this, 組);
@@ -68,15 +68,17 @@ void 單據表單::顯示明細筆數() {
     return {
         .最新錯誤標題 = 最新錯誤標題,
         .最新 = std::move(最新),
-        .移動 = [鄰近 = std::move(鄰近), 兩端照常](資料庫連線& cn, const QString& 方向, QString* 單號) {
-            const QString 目標 = 鄰近(cn, 方向, *單號);
-            if (目標.isEmpty())
-                return 兩端照常 && (方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆"))
-                           ? 0
-                           : 1;
-            *單號 = 目標;
-            return 0;
-        },
+        .移動 =
+            [鄰近 = std::move(鄰近), 兩端照常](資料庫連線& cn, const QString& 方向, QString* 單號) {
+                const QString 目標 = 鄰近(cn, 方向, *單號);
+                if (目標.isEmpty())
+                    return 兩端照常 && (方向 == QStringLiteral("第一筆") ||
+                                        方向 == QStringLiteral("最末筆"))
+                               ? 0
+                               : 1;
+                *單號 = 目標;
+                return 0;
+            },
     };
 }
 

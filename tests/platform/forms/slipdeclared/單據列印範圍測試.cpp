@@ -37,7 +37,10 @@ class SlipPrintRangeTest : public QObject {
     void cleanup() { 記錄.reset(); }
 
     void criteriaBoxesTakeTheirLengthsAndOnlyTheNumbersFollowTheRangeOption() {
-        範圍單據 f({.範圍方塊數 = 4, .方塊長度 = {6, 6, 20}, .末號同起號 = true, .範圍鎖定數 = 2,
+        範圍單據 f({.範圍方塊數 = 4,
+                    .方塊長度 = {6, 6, 20},
+                    .末號同起號 = true,
+                    .範圍鎖定數 = 2,
                     .開啟時套用條件 = true});
         auto* p = f.pic列印;
         QCOMPARE(p->txt列印範圍.size(), 4);

@@ -35,8 +35,9 @@ class 清單單據 : public 單據表單 {
     清單單據() {
         建立單據({表頭欄("txt單號", 欄位種類::代號, "單號:", 0, 0)}, QStringLiteral("fml明細"),
                  {{.標題 = "代號"}, {.標題 = "名稱"}});
-        按鈕列 = 建立明細按鈕列({{"scmd明細新增", "明細新增", [this] { 按過 << "新增"; }, &scmd明細新增}},
-                                QStringLiteral("明細刪除"));
+        按鈕列 = 建立明細按鈕列(
+            {{"scmd明細新增", "明細新增", [this] { 按過 << "新增"; }, &scmd明細新增}},
+            QStringLiteral("明細刪除"));
         Toolbar2 = 加入下列工具列(QStringLiteral("Toolbar2"), {{"整批", "整批", "整批的提示"}},
                                   [this](const QString& 鍵) { 按過 << 鍵; });
     }
@@ -158,20 +159,26 @@ class SlipListLinesTest : public QObject {
             int 期望;
         };
         const QVector<例> 例們{
-            {"第一筆", "B1", "B1", true, 0},  {"最末筆", "B9", "B9", false, 0},
-            {"上一筆", "B4", "B4", true, 0},  {"下一筆", "B6", "B6", false, 0},
+            {"第一筆", "B1", "B1", true, 0},
+            {"最末筆", "B9", "B9", false, 0},
+            {"上一筆", "B4", "B4", true, 0},
+            {"下一筆", "B6", "B6", false, 0},
             // None at the ends: the slip shown stays, or the edge.
-            {"第一筆", "", "B5", true, 0},    {"最末筆", "", "B5", true, 0},
-            {"第一筆", "", "B5", false, 1},   {"最末筆", "", "B5", false, 1},
+            {"第一筆", "", "B5", true, 0},
+            {"最末筆", "", "B5", true, 0},
+            {"第一筆", "", "B5", false, 1},
+            {"最末筆", "", "B5", false, 1},
             // None before or after is always the edge.
-            {"上一筆", "", "B5", true, 1},    {"下一筆", "", "B5", true, 1},
+            {"上一筆", "", "B5", true, 1},
+            {"下一筆", "", "B5", true, 1},
         };
         暫存資料庫 db(false);
         資料庫連線 cn(db.連線字串());
         for (const 例& c : 例們) {
             QStringList 問過;
             const 單據移動宣告 d = 清單單據::鄰近單號移動(
-                QStringLiteral("取得所有單號錯誤"), [](資料庫連線&) { return QStringLiteral("B9"); },
+                QStringLiteral("取得所有單號錯誤"),
+                [](資料庫連線&) { return QStringLiteral("B9"); },
                 [&](資料庫連線&, const QString& 方向, const QString& 從) {
                     問過 << 方向 + 從;
                     return c.鄰近;

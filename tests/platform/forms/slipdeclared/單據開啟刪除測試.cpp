@@ -33,25 +33,27 @@ class 開啟單據 : public 單據表單 {
         新增焦點 = 焦點 ? 焦點 : nullptr;
         新增焦點全選 = 全選;
         清單鍵修剪 = 修剪;
-        宣告顯示<假頭>({.讀取 = [this](資料庫連線&, const QString& 單號, 假頭* h) {
-                            讀過 << 單號;
-                            h->單號 = 單號;
-                            return 已存.contains(單號);
-                        },
+        宣告顯示<假頭>({.讀取 =
+                            [this](資料庫連線&, const QString& 單號, 假頭* h) {
+                                讀過 << 單號;
+                                h->單號 = 單號;
+                                return 已存.contains(單號);
+                            },
                         .填入 = [this](const 假頭& h) { txt單號->setText(h.單號); }});
-        宣告刪除({.刪除 = [this] {
-                      刪過 << m目前單號;
-                      return 單據交易::結果{true, false, {}, {}};
-                  },
+        宣告刪除({.刪除 =
+                      [this] {
+                          刪過 << m目前單號;
+                          return 單據交易::結果{true, false, {}, {}};
+                      },
                   .無單號拒絕 = true});
     }
     void 新單據() override { txt甲->setText(QStringLiteral("預設")); }
+    using 單據表單::依單號顯示;
+    using 單據表單::刪除記錄;
     using 單據表單::新增焦點;
     using 單據表單::新增焦點全選;
-    using 單據表單::開啟查詢結果;
-    using 單據表單::刪除記錄;
-    using 單據表單::依單號顯示;
     using 單據表單::設定欄位可編輯;
+    using 單據表單::開啟查詢結果;
 };
 
 }  // namespace
