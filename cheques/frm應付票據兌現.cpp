@@ -195,13 +195,10 @@ void 票據兌現表單::宣告單據步驟() {
             return 兌現畫面::鄰近單號(cn, 設定(), 方向, 從);
         }));
     宣告顯示<兌現顯示, 兌現畫面列>({
-        .讀取 = [this](資料庫連線& cn, const QString& 單號, 兌現顯示* v) {
-            忙碌游標 忙;
-            if (單號.trimmed().isEmpty()) return false;  // an empty number is never opened
-            auto 讀到 = 兌現畫面::讀取顯示(cn, 設定(), 單號);
-            if (讀到) *v = *讀到;
-            return 讀到.has_value();
-        },
+        .讀取 = 選用讀取<兌現顯示>([this](資料庫連線& cn, const QString& 單號) -> std::optional<兌現顯示> {
+            if (單號.trimmed().isEmpty()) return std::nullopt;  // an empty number is never opened
+            return 兌現畫面::讀取顯示(cn, 設定(), 單號);
+        }),
         .填入 = [this](const 兌現顯示& v) {
             表頭顯示(pic表頭, v.資料.表頭, 表頭對應表());
             m顯示影像 = 票據兌現::影像(v.資料);

@@ -176,12 +176,7 @@ void frm發票列印作業::宣告單據步驟() {
         },
         false));
     宣告顯示<發票, 發票顯示列>({
-        .讀取 = [](資料庫連線& cn, const QString& 號碼, 發票* f) {
-            忙碌游標 忙;
-            auto 讀到 = 發票資料::讀取(cn, 號碼);
-            if (讀到) *f = *讀到;
-            return 讀到.has_value();
-        },
+        .讀取 = 選用讀取<發票>([](資料庫連線& cn, const QString& 號碼) { return 發票資料::讀取(cn, 號碼); }),
         .填入 = [this](const 發票& f) {
             表頭顯示(pic表頭, f.表頭, 表頭對應表());
             if (f.表頭.作廢.isEmpty()) cbo作廢->setCurrentText(QStringLiteral("N"));

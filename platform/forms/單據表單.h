@@ -50,6 +50,7 @@
 #include <utility>
 
 #include "platform/forms/卡片欄位.h"
+#include "platform/forms/忙碌游標.h"
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/訊息.h"
@@ -810,4 +811,15 @@ class 單據表單 : public 記錄表單 {
     bool 清單鍵修剪 = false;
     // Each box editable (可編輯欄位) or read-only (唯讀欄位).
     static void 設定欄位可編輯(const QList<QWidget*>& 欄位, bool 可);
+    // A declared display's 讀取 from a read that answers the slip or none,
+    // run under the busy pointer.
+    template <class S, class F>
+    static std::function<bool(資料庫連線&, const QString&, S*)> 選用讀取(F 讀) {
+        return [讀 = std::move(讀)](資料庫連線& cn, const QString& 單號, S* s) {
+            忙碌游標 忙;
+            std::optional<S> 讀到 = 讀(cn, 單號);
+            if (讀到) *s = *讀到;
+            return 讀到.has_value();
+        };
+    }
 };

@@ -1,6 +1,7 @@
 // The slip kit's small declared switches: the box a new slip starts in
 // (its text selected), a query list row opened by its trimmed key
-// (a blank one opening nothing), the delete refused while no stored slip is
+// (a blank one opening nothing) through a read that answers the slip or
+// none, the delete refused while no stored slip is
 // shown, and boxes made editable or read-only together, on a slip declared
 // here.
 
@@ -33,12 +34,13 @@ class 開啟單據 : public 單據表單 {
         新增焦點 = 焦點 ? 焦點 : nullptr;
         新增焦點全選 = 全選;
         清單鍵修剪 = 修剪;
-        宣告顯示<假頭>({.讀取 =
-                            [this](資料庫連線&, const QString& 單號, 假頭* h) {
+        // The read answers the slip or none (選用讀取).
+        宣告顯示<假頭>({.讀取 = 選用讀取<假頭>(
+                            [this](資料庫連線&, const QString& 單號) -> std::optional<假頭> {
                                 讀過 << 單號;
-                                h->單號 = 單號;
-                                return 已存.contains(單號);
-                            },
+                                if (!已存.contains(單號)) return std::nullopt;
+                                return 假頭{單號};
+                            }),
                         .填入 = [this](const 假頭& h) { txt單號->setText(h.單號); }});
         宣告刪除({.刪除 =
                       [this] {
@@ -106,6 +108,10 @@ class SlipOpenDeleteTest : public QObject {
         f.開啟查詢結果(QStringLiteral(" S1  "));
         QCOMPARE(f.讀過, QStringList({"S1"}));
         QCOMPARE(f.m目前單號, QString("S1"));
+        QCOMPARE(f.txt單號->text(), QString("S1"));
+        // A slip the read does not find is not shown.
+        QVERIFY(!f.依單號顯示(QStringLiteral("S9")));
+        QCOMPARE(f.讀過.last(), QString("S9"));
         // Without the switch the key goes as it is.
         開啟單據 g;
         g.開啟查詢結果(QStringLiteral(" S1  "));
