@@ -189,11 +189,13 @@ const QVector<表頭對應<兌現表頭>>& 票據兌現表單::表頭對應表()
 }
 
 void 票據兌現表單::宣告單據步驟() {
+    // 取得所有兌現單號 and 移動資料, in number order.
     宣告移動(鄰近單號移動(
         QStringLiteral("取得所有兌現單號錯誤"), [this](資料庫連線& cn) { return 兌現畫面::最新單號(cn, 設定()); },
         [this](資料庫連線& cn, const QString& 方向, const QString& 從) {
             return 兌現畫面::鄰近單號(cn, 設定(), 方向, 從);
         }));
+    // 依兌現單號顯示資料.
     宣告顯示<兌現顯示, 兌現畫面列>({
         .讀取 = 選用讀取<兌現顯示>([this](資料庫連線& cn, const QString& 單號) -> std::optional<兌現顯示> {
             if (單號.trimmed().isEmpty()) return std::nullopt;  // an empty number is never opened
@@ -206,16 +208,15 @@ void 票據兌現表單::宣告單據步驟() {
         .明細 = [](const 兌現顯示& v) { return v.列; },
         .欄 = 兌現畫面::欄(設定()),
         .顯示後 = [this](const 兌現顯示&) {
-            fml明細->設定列數(qMax(1, m明細筆數));
             選銀行可用(false);
             fml明細->設定作用中儲存格(1, 1);
-            設定明細按鈕();
-            顯示明細筆數();
+            收攏明細(0);
             計算合計();
             fml明細->setFocus();
         },
         .新單據 = false,
     });
+    // 儲存票據兌現.
     宣告儲存({
         .準備 = [this](單據儲存種類) {
             計算合計();
@@ -242,8 +243,8 @@ void 票據兌現表單::宣告單據步驟() {
             return 票據兌現::儲存(設定(), 單據環境(g()), 畫面儲存要求(種類), 系統時鐘::今天());
         },
     });
-    // Nothing is deleted while no stored slip is shown: an empty number
-    // would reach every cheque stamped outside a slip.
+    // 刪除票據兌現; nothing is deleted while no stored slip is shown: an
+    // empty number would reach every cheque stamped outside a slip.
     宣告刪除({.刪除 = [this] {
                   忙碌游標 忙;
                   return 票據兌現::刪除(設定(), g().g連線字串, m目前單號, m顯示影像);
