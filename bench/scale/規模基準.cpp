@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include <optional>
 
 #include "accounting/ledgers/帳冊工作表.h"
+#include "data/資料模型.h"
 #include "invoices/發票資料.h"
 #include "menu/啟動資料校正.h"
 #include "openitems/未結報表.h"
@@ -29,6 +32,7 @@
 #include "purchases/進貨資料.h"
 #include "reports/productrank/產品排行陳述.h"
 #include "reports/salesdetail/銷貨明細條件.h"
+#include "reports/salesdetail/銷貨明細版面.h"
 #include "reports/turnover/營業額排行陳述.h"
 #include "sales/銷貨清單.h"
 #include "sales/銷貨查詢.h"
@@ -55,6 +59,9 @@ struct 基準檔 {
         if (!QFileInfo::exists(檔案)) {
             QDir().mkpath(QFileInfo(檔案).path());
             產生十年資料(檔案, 密碼, 規模);
+        } else {
+            // A file kept from an older build gets the migrations added since.
+            資料模型::準備資料庫(檔案, 密碼);
         }
         連線字串 = 連線設定::組成(檔案, 密碼);
     }
@@ -405,9 +412,22 @@ BENCHMARK(BM_啟動校正)->Iterations(1)->UseManualTime()->Unit(benchmark::kMil
 // over it) show a plan that walks the history even where the empty file
 // cannot. TALLYFORGE_SCALE_PLANS=1 prints each statement's plan on the big
 // file to stderr.
+// TALLYFORGE_SCALE_PLANS=1: the statement's plan on the big file, once.
+template <class 陳述>
+void 印計畫(const 陳述& q) {
+    static QSet<QString> 已印;
+    if (qgetenv("TALLYFORGE_SCALE_PLANS").isEmpty() || 已印.contains(q.sql)) return;
+    已印.insert(q.sql);
+    資料庫連線 cn(大檔().連線字串);
+    QStringList 計畫;
+    for (auto rs = cn.查詢(QStringLiteral("EXPLAIN QUERY PLAN ") + q.sql, q.參數); !rs.eof();
+         rs.MoveNext())
+        計畫 << rs.文字(3);
+    fprintf(stderr, "%s\n  %s\n", qPrintable(q.sql), qPrintable(計畫.join("\n  ")));
+}
+
 template <class 陳述>
 void 報表(benchmark::State& state, int 次數, const 陳述& q, const std::optional<語法>& 最短 = {}) {
-    static QSet<QString> 已印;
     if (最短) {
         try {
             資料庫連線 cn(大檔().連線字串);
@@ -423,14 +443,7 @@ void 報表(benchmark::State& state, int 次數, const 陳述& q, const std::opt
     }
     兩檔(state, 次數, [&](基準檔& f, int) {
         資料庫連線 cn(f.連線字串);
-        if (!qgetenv("TALLYFORGE_SCALE_PLANS").isEmpty() && &f == &大檔() && !已印.contains(q.sql)) {
-            已印.insert(q.sql);
-            QStringList 計畫;
-            for (auto rs = cn.查詢(QStringLiteral("EXPLAIN QUERY PLAN ") + q.sql, q.參數); !rs.eof();
-                 rs.MoveNext())
-                計畫 << rs.文字(3);
-            fprintf(stderr, "%s\n  %s\n", qPrintable(q.sql), qPrintable(計畫.join("\n  ")));
-        }
+        if (&f == &大檔()) 印計畫(q);
         int 列 = 0;
         const double 秒 = 計時([&] { 列 = cn.查詢(q.sql, q.參數).RecordCount(); });
         state.counters[&f == &大檔() ? "大檔列數" : "空檔列數"] = 列;
@@ -461,6 +474,97 @@ BENCHMARK(BM_銷貨明細)
     ->Args({1, 0})
     ->Args({2, 0})
     ->Args({0, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// ---- A report's first page over the whole history --------------------------------
+// What the clerk waits for between the print button and the first page of
+// the preview: the dialog's existence check, the layout loaded with its
+// first row, and its first page laid out. 常駐增MB is how far the process's
+// resident memory grew by then (the run still open, as the preview keeps
+// it); 峰值增MB how far its peak grew (the kernel's peak reset before, where
+// the kernel allows it).
+long 常駐KB(const char* 欄) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& 行 : f.readAll().split('\n'))
+        if (行.startsWith(欄)) return 行.mid(qstrlen(欄)).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+void 重設峰值() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+struct 首頁量測 {
+    double 秒 = 0;
+    double 峰值增MB = 0;
+    double 常駐增MB = 0;
+    int 頁 = 0;
+};
+template <class 有資料, class 建立版面>
+首頁量測 量首頁(const 基準檔& f, 有資料 查, 建立版面 建) {
+    首頁量測 m;
+    重設峰值();
+    const long 前 = 常駐KB("VmRSS:");
+    m.秒 = 計時([&] {
+        {
+            資料庫連線 cn(f.連線字串);
+            if (!查(cn)) throw std::runtime_error("no rows");
+        }
+        auto 版面 = 建();
+        版面->載入();
+        if (!版面->移至第一筆()) throw std::runtime_error("no first row");
+        版面->開始執行();
+        版面->繼續執行(1);
+        m.頁 = 版面->文件()->頁數();
+        // the run still open, as the preview holds it
+        m.常駐增MB = (常駐KB("VmRSS:") - 前) / 1024.0;
+    });
+    m.峰值增MB = (常駐KB("VmHWM:") - 前) / 1024.0;
+    return m;
+}
+
+// Runs 量首頁 on both files, with the big file's peak growth as a counter.
+template <class 有資料, class 建立版面>
+void 首頁(benchmark::State& state, int 次數, const 語法& q, 有資料 查, 建立版面 建) {
+    印計畫(q);
+    double 峰值 = 0, 常駐 = 0;
+    兩檔(state, 次數, [&](基準檔& f, int) {
+        const 首頁量測 m = 量首頁(f, 查, [&] { return 建(f); });
+        if (m.頁 < 1) throw std::runtime_error("no page");
+        if (&f == &大檔()) {
+            峰值 = std::max(峰值, m.峰值增MB);
+            常駐 = std::max(常駐, m.常駐增MB);
+        }
+        return m.秒;
+    });
+    state.counters["峰值增MB"] = 峰值;
+    state.counters["常駐增MB"] = 常駐;
+}
+
+// The sales detail reports over every date (0: the date boxes left empty;
+// 1: ten years typed, 1050101 to 1141231). 依: 0 by date, 1 by salesperson,
+// 2 by customer; 總表: 1 the slips.
+void BM_銷貨明細十年首頁(benchmark::State& state) {
+    const 銷貨明細依 依[] = {銷貨明細依::日期, 銷貨明細依::業務, 銷貨明細依::客戶};
+    銷貨明細輸入 in;
+    if (state.range(2) != 0) {
+        in.起日 = QStringLiteral("1050101");
+        in.末日 = QStringLiteral("1141231");
+    }
+    in.總表 = state.range(1) != 0;
+    const 銷貨明細條件 c = 建立銷貨明細條件(in);
+    const 銷貨明細依 d = 依[state.range(0)];
+    const 報表陳述 s = 銷貨明細陳述(d, c);
+    首頁(
+        state, 2, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+        [&](const 基準檔& f) { return 建立銷貨明細版面(d, c, QStringLiteral("公司"), f.連線字串); });
+}
+BENCHMARK(BM_銷貨明細十年首頁)
+    ->ArgNames({"依", "總表", "鍵入"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -590,4 +694,14 @@ BENCHMARK(BM_啟動校正首次)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// An offscreen application around the benchmarks: the layouts measure their
+// text with the platform's fonts.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
