@@ -19,18 +19,25 @@
 #include <memory>
 #include <optional>
 
+#include "accounting/books/帳冊數字.h"
 #include "accounting/ledgers/帳冊工作表.h"
 #include "data/資料模型.h"
 #include "invoices/發票資料.h"
 #include "menu/啟動資料校正.h"
+#include "openitems/未結列印.h"
 #include "openitems/未結報表.h"
+#include "platform/reporting/報表資料來源.h"
 #include "picklists/挑選清單查詢.h"
 #include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
 #include "purchases/進貨歷史.h"
 #include "purchases/進貨資料.h"
+#include "reports/productrank/rpt產品排行榜.h"
 #include "reports/productrank/產品排行陳述.h"
+#include "reports/salesrank/rpt業務員排行榜.h"
+#include "reports/salesrank/業務排行條件.h"
+#include "reports/turnover/rpt營業額排行榜.h"
 #include "reports/salesdetail/銷貨明細條件.h"
 #include "reports/salesdetail/銷貨明細版面.h"
 #include "reports/turnover/營業額排行陳述.h"
@@ -322,19 +329,54 @@ void BM_十年試算表(benchmark::State& state) {
 }
 BENCHMARK(BM_十年試算表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The general ledger of 起日..迄日: the fill, then the rows of one account.
+double 總分類帳(基準檔& f, const QString& 起日, const QString& 迄日, const QString& 科目) {
+    資料庫連線 cn(f.連線字串);
+    return 計時([&] {
+        帳冊工作表::填總分類帳(cn, 帳冊階段, 起日, 迄日);
+        benchmark::DoNotOptimize(
+            cn.查詢(帳冊工作表::總分類帳查詢(), 帳冊工作表::總分類帳參數(帳冊階段, 科目, 科目)).RecordCount());
+    });
+}
+
 void BM_一年現金總分類帳(benchmark::State& state) {
     兩檔(state, 3, [](基準檔& f, int) {
-        資料庫連線 cn(f.連線字串);
-        return 計時([&] {
-            帳冊工作表::填總分類帳(cn, 帳冊階段, QStringLiteral("1140101"), QStringLiteral("1141231"));
-            benchmark::DoNotOptimize(
-                cn.查詢(帳冊工作表::總分類帳查詢(),
-                        帳冊工作表::總分類帳參數(帳冊階段, QStringLiteral("1101"), QStringLiteral("1101")))
-                    .RecordCount());
-        });
+        return 總分類帳(f, QStringLiteral("1140101"), QStringLiteral("1141231"), QStringLiteral("1101"));
     });
 }
 BENCHMARK(BM_一年現金總分類帳)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The books over all ten years: the general ledger of the receivables
+// account (every sales slip posts it), the balance sheet and the profit
+// and loss of the 120 months. Each reads the monthly totals (科目月計) of
+// the whole months and the postings of the range's own end months only.
+void BM_十年總分類帳(benchmark::State& state) {
+    兩檔(state, 3, [](基準檔& f, int) {
+        return 總分類帳(f, QStringLiteral("1050101"), QStringLiteral("1141231"), QStringLiteral("1201"));
+    });
+}
+BENCHMARK(BM_十年總分類帳)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_十年資產負債表(benchmark::State& state) {
+    兩檔(state, 3, [](基準檔& f, int) {
+        資料庫連線 cn(f.連線字串);
+        return 計時([&] {
+            benchmark::DoNotOptimize(帳冊數字::資產負債表(cn, QStringLiteral("10501"), QStringLiteral("11412")));
+        });
+    });
+}
+BENCHMARK(BM_十年資產負債表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_十年損益表(benchmark::State& state) {
+    兩檔(state, 3, [](基準檔& f, int) {
+        資料庫連線 cn(f.連線字串);
+        return 計時([&] {
+            benchmark::DoNotOptimize(
+                帳冊數字::損益表(cn, QStringLiteral("10501"), QStringLiteral("11412"), false));
+        });
+    });
+}
+BENCHMARK(BM_十年損益表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---- The query lists' first screen -------------------------------------------------
 // The sales query list as the form opens it: the first batch of the list grid
@@ -515,7 +557,8 @@ template <class 有資料, class 建立版面>
         }
         auto 版面 = 建();
         版面->載入();
-        if (!版面->移至第一筆()) throw std::runtime_error("no first row");
+        // a layout of a print array has no source to open
+        if (版面->資料來源() && !版面->移至第一筆()) throw std::runtime_error("no first row");
         版面->開始執行();
         版面->繼續執行(1);
         m.頁 = 版面->文件()->頁數();
@@ -527,8 +570,8 @@ template <class 有資料, class 建立版面>
 }
 
 // Runs 量首頁 on both files, with the big file's peak growth as a counter.
-template <class 有資料, class 建立版面>
-void 首頁(benchmark::State& state, int 次數, const 語法& q, 有資料 查, 建立版面 建) {
+template <class 陳述, class 有資料, class 建立版面>
+void 首頁(benchmark::State& state, int 次數, const 陳述& q, 有資料 查, 建立版面 建) {
     印計畫(q);
     double 峰值 = 0, 常駐 = 0;
     兩檔(state, 次數, [&](基準檔& f, int) {
@@ -569,6 +612,46 @@ BENCHMARK(BM_銷貨明細十年首頁)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The rankings over every date, their first page: the product ranking
+// (表1, by turnover), the customer turnover ranking and the salesperson
+// rankings per salesperson (2) and by customer (3). A ranking orders its
+// groups by their sums, so its first page waits for every line summed.
+void BM_排行十年首頁(benchmark::State& state) {
+    const QString 公司 = QStringLiteral("公司");
+    switch (state.range(0)) {
+        case 0: {
+            const 產品排行條件 c = 建立產品排行條件({}, 產品排行表::產品);
+            const 彙總陳述 s = 產品排行陳述(產品排行表::產品, c);
+            首頁(
+                state, 1, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+                [&](const 基準檔& f) { return std::make_unique<rpt產品排行榜>(c, 公司, f.連線字串); });
+            break;
+        }
+        case 1: {
+            const 營業額排行條件 c;
+            const 彙總陳述 s = 營業額排行陳述(營業額排行表::客戶, c);
+            首頁(
+                state, 1, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+                [&](const 基準檔& f) { return std::make_unique<rpt營業額排行榜>(c, 公司, f.連線字串); });
+            break;
+        }
+        default: {
+            const 業務排行條件 c = 建立業務排行條件({}, {}, {}, {},
+                                                    state.range(0) == 2 ? 業務排行::業務 : 業務排行::業務客戶, {});
+            const 彙總陳述 s = 業務排行陳述(c);
+            首頁(
+                state, 1, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+                [&](const 基準檔& f) { return 建立業務排行版面(c, 公司, f.連線字串); });
+        }
+    }
+}
+BENCHMARK(BM_排行十年首頁)
+    ->ArgName("表")
+    ->DenseRange(0, 3)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 void 請款明細表(benchmark::State& state, 請款明細::報表種類 種類) {
     請款明細::選項 o;
     o.種類 = 種類;
@@ -605,6 +688,31 @@ void BM_未收帳齡分析(benchmark::State& state) {
     報表(state, 3, 未結報表::帳齡語法(c));
 }
 BENCHMARK(BM_未收帳齡分析)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The receivables ageing over all 120 months as its dialog prints it: the
+// rows read at once into the print array, then the layout's first page.
+void BM_未收帳齡十年首頁(benchmark::State& state) {
+    未結報表::帳齡條件 c;
+    c.月起 = QStringLiteral("10501");
+    c.月末 = QStringLiteral("11412");
+    const 未結報表::語法 q = 未結報表::帳齡語法(c);
+    列印陣列 列;
+    未結列印::版面參數 p;
+    p.起 = c.月起;
+    p.末 = c.月末;
+    首頁(
+        state, 3, q,
+        [&](資料庫連線& cn) {
+            列 = 未結列印::讀取(cn, q);
+            return !列.是空的();
+        },
+        [&](const 基準檔&) {
+            auto r = 未結列印::建立版面(未結報表::帳齡版面(c), p);
+            r->取得欲列印陣列資料(列);
+            return r;
+        });
+}
+BENCHMARK(BM_未收帳齡十年首頁)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The monthly billing totals of one month, and the open receivables of the
 // newest year by billing month.
