@@ -276,6 +276,10 @@ struct 單據合計欄 {
     std::function<void()> 之後 = {};
     // 稅額 typed: 總計 rounded to a whole number (false: the sum as it is).
     bool 總計取整 = true;
+    // Every change of the boxes' text runs the steps, not only typing (the
+    // form writes the three under a QSignalBlocker where they must not
+    // follow), and 合計 gives 總計 rounded to a whole number too.
+    bool 隨寫入 = false;
 };
 
 // One row of the phrase table 片語資料: 代號, 類別, 內容, 備註 (trimmed).
