@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,51 +32,14 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "sales/銷貨清單.h"
+#include "slips/傳票過帳.h"
 
 註冊功能表單類別(frm銷貨作業系統);
 註冊功能表單類別(frm銷貨作業系統1);
 
 namespace {
 
-// Hides the memo panel whenever Toolbar1 starts a command (the toolbar is
-// disabled for the command's duration, before the command runs).
-class 工具列監看 : public QObject {
-  public:
-    工具列監看(QWidget* 工具列, QWidget* 備忘) : QObject(工具列), 備忘_(備忘) {
-        工具列->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::EnabledChange && !static_cast<QWidget*>(o)->isEnabled())
-            備忘_->hide();
-        return false;
-    }
-
-  private:
-    QWidget* 備忘_;
-};
-
 bool 限本人業務員() { return 受限制(g(), g().g銷貨作業細部, 8); }
-
-// An option group of the print options in a row: its caption, then its
-// options named 名稱(i), the first chosen.
-QWidget* 選項群組(QWidget* 父, const char* 面板名, const char* 名稱, const char* 標題,
-                  const QStringList& 選項, QVector<QRadioButton*>* 按鈕) {
-    auto* pic = new QWidget(父);
-    pic->setObjectName(QString::fromUtf8(面板名));
-    auto* 版 = new QHBoxLayout(pic);
-    版->setContentsMargins(0, 0, 0, 0);
-    版->addWidget(new QLabel(QString::fromUtf8(標題), pic));
-    for (int i = 0; i < 選項.size(); ++i) {
-        auto* r = new QRadioButton(選項.at(i), pic);
-        r->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(名稱)).arg(i));
-        版->addWidget(r);
-        按鈕->append(r);
-    }
-    版->addStretch();
-    按鈕->first()->setChecked(true);
-    父->layout()->addWidget(pic);
-    return pic;
-}
 
 }  // namespace
 
@@ -318,7 +280,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
 void frm銷貨作業系統::建立周邊() {
     加入工具鈕(QStringLiteral("發簡訊"), QStringLiteral("發簡訊"), QStringLiteral("發簡訊"),
                QStringLiteral("save"));
-    new 工具列監看(Toolbar1, picMEMO);
+    命令時隱藏(picMEMO);
     // clang-format off
     宣告側邊面板({.面板 = "pic側邊", .列 = 0, .行 = 0, .跨列 = 1, .按鈕 = {
         {"多址", "多址", "", 0, 0, [this] { 多址(); }, &scmd多址},
@@ -395,29 +357,22 @@ void frm銷貨作業系統::建立周邊() {
     sopt選擇報表 = 加入列印選項(QStringLiteral("sopt選擇報表"), QStringLiteral("選擇報表"),
                                 {QStringLiteral("表1"), QStringLiteral("套表"), QStringLiteral("表2")},
                                 0, true);
-    chk選 = 加入列印勾選(QStringLiteral("chk選"), QStringLiteral("選項"));
-    pic選 = new QWidget(pic列印);
-    pic選->setObjectName(QStringLiteral("pic選"));
-    new QVBoxLayout(pic選);
+    std::tie(chk選, pic選) = 加入列印勾選面板(QStringLiteral("chk選"), QStringLiteral("選項"), QStringLiteral("pic選"));
     const QStringList 是否 = {QStringLiteral("是"), QStringLiteral("否")};
-    pic字體大小 = 選項群組(pic選, "pic字體大小", "sopt字體大小", "字體大小:",
-                           {QStringLiteral("大(11)"), QStringLiteral("小(10)")}, &sopt字體大小);
-    pic作業系統 = 選項群組(pic選, "pic作業系統", "sopt金額", "列印金額:", 是否, &sopt金額);
-    pic紙張大小 = 選項群組(pic選, "pic紙張大小", "sopt紙張大小", "紙張大小:",
-                           {QStringLiteral("中一刀"), QStringLiteral("A4")}, &sopt紙張大小);
-    pic備註 = 選項群組(pic選, "pic備註", "sopt備註", "列印備註:", 是否, &sopt備註);
-    pic抬頭 = 選項群組(pic選, "pic抬頭", "sopt抬頭", "列印抬頭:", 是否, &sopt抬頭);
-    pic列印->額外區()->addWidget(pic選);
+    // clang-format off
+    std::tie(pic字體大小, sopt字體大小) = 加入列印選項列(pic選, "pic字體大小", "sopt字體大小", "字體大小:", {"大(11)", "小(10)"});
+    std::tie(pic作業系統, sopt金額) = 加入列印選項列(pic選, "pic作業系統", "sopt金額", "列印金額:", 是否, 1);
+    std::tie(pic紙張大小, sopt紙張大小) = 加入列印選項列(pic選, "pic紙張大小", "sopt紙張大小", "紙張大小:", {"中一刀", "A4"});
+    std::tie(pic備註, sopt備註) = 加入列印選項列(pic選, "pic備註", "sopt備註", "列印備註:", 是否, 1);
+    std::tie(pic抬頭, sopt抬頭) = 加入列印選項列(pic選, "pic抬頭", "sopt抬頭", "列印抬頭:", 是否, 1);
+    // clang-format on
     scmd邊界設定 = new QPushButton(QStringLiteral("邊界設定"), pic列印);
     scmd邊界設定->setObjectName(QStringLiteral("scmd邊界設定"));
     pic列印->額外區()->addWidget(scmd邊界設定);
-    for (auto* 組 : {&sopt金額, &sopt備註, &sopt抬頭}) (*組)[1]->setChecked(true);
     pic列印->選擇條件(0);
     選擇報表(0);
-    pic選->setVisible(false);
     for (int i = 0; i < sopt選擇報表.size(); ++i)
         選項點選時(sopt選擇報表[i], [this, i] { 選擇報表(i); });
-    QObject::connect(chk選, &QCheckBox::toggled, pic選, &QWidget::setVisible);
     QObject::connect(scmd邊界設定, &QPushButton::clicked, this, [this] {
         顯示註冊表單(QStringLiteral("frm送貨單_邊界設定"), QStringLiteral("邊界設定"), this);
     });
@@ -430,3 +385,109 @@ bool frm銷貨作業系統::可改成本價() const {
 QString frm銷貨作業系統::限定業務員() const { return 細部位置(8) ? g().g業務員代號 : QString(); }
 
 void frm銷貨作業系統::更新毛利() { 顯示毛利(毛利_, 資料庫::val(txt合計->text())); }
+
+namespace {
+
+// The header's controls and the stored header, in the order the display
+// fills them (a customer code's change clears its look-ups; the return stamp
+// dates itself when ticked; the salesperson's and driver's names follow).
+const QVector<表頭對應<銷貨表頭>>& 表頭對應表() {
+    using H = 銷貨表頭;
+    // clang-format off
+    static const QVector<表頭對應<H>> 對應{
+        {"cbo單別", &H::單別, true}, {"txt銷貨單號", &H::銷貨單號}, {"txt異動日期", &H::異動日期},
+        {"txt下單號碼", &H::下單號碼}, {"txt客戶代號", &H::客戶代號}, {"cbo稅率別", &H::稅率別, true},
+        {"txt聯絡電話", &H::聯絡電話}, {"txt傳真號碼", &H::傳真號碼}, {"txt聯絡人", &H::聯絡人},
+        {"cbo送貨地址", &H::送貨地址}, {"txt業務代號", &H::業務員代號}, {"txt司機", &H::司機},
+        {"txt司機代號", &H::司機代號}, {"txt備註", &H::備註}, {"txt請款年月", &H::請款年月},
+        {"txt發票號碼", &H::發票號碼}, {"cbo請款", &H::請款, true}, {"txt報價單號", &H::報價單號},
+        {"txt審單", &H::審單}, {"chk回簽", &H::回簽, true}, {"txt回簽日期", &H::回簽日期},
+        {"txt合計", &H::合計}, {"txt稅額", &H::稅額}, {"txt總計", &H::總計}, {"lbl成本", &H::成本},
+    };
+    // clang-format on
+    return 對應;
+}
+
+}  // namespace
+
+// The newest slip, the moves, the display, the save and the delete.
+void frm銷貨作業系統::宣告步驟() {
+    // clang-format off
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得所有銷貨單號錯誤"),
+        .最新 = [this](資料庫連線& cn) { return 銷貨資料::最新單號(cn, 限定業務員()); },
+        .移動 = [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
+            return 銷貨資料::移動(cn, 方向, 限定業務員(), 單號);
+        },
+    });
+    宣告顯示<銷貨顯示, 銷貨明細列>({
+        .讀取 = [](資料庫連線& cn, const QString& 單號, 銷貨顯示* d) {
+            if (!銷貨資料::讀取(cn, 單號, &d->單)) return false;
+            const 銷貨表頭& h = d->單.表頭;
+            if (銷貨查詢::客戶(cn, h.客戶代號, true, {}, &d->客戶)) {
+                交接區().g發票稅率 = d->客戶.發票稅率;
+                交接區().g結帳日 = d->客戶.結帳日;
+                d->客戶.經驗傳承 = 銷貨查詢::經驗傳承(cn, d->客戶.客戶代號);
+            }
+            d->業務名稱 = 銷貨查詢::業務名稱(cn, h.業務員代號.trimmed(), false);
+            d->傳票ID = 傳票過帳::讀取ID(cn, h.單別.trimmed() + 單號);
+            return true;
+        },
+        .填入 = [this](const 銷貨顯示& d) { 顯示表頭(d, 表頭對應表()); },
+        .明細 = [](const 銷貨顯示& d) { return d.單.明細; },
+        .欄 = 銷貨明細欄(),
+        .顯示後 = [this](const 銷貨顯示& d) {
+            m原單別 = d.單.表頭.單別.trimmed();
+            m已收金額 = d.單.已收金額;
+            收款鎖定(資料庫::val(d.單.已收金額));
+            if (g().g設定4 == QLatin1String("1"))
+                for (QLineEdit* t : {txt合計, txt稅額, txt總計}) 唯讀欄位(t);
+            固定業務員();
+            明細選取變更();
+            txt異動日期->setFocus();
+            全選文字(txt異動日期);
+        },
+        .新單據 = false,
+        .讀取錯誤標題 = QStringLiteral("依銷貨單號顯示資料錯誤"),
+    });
+    宣告儲存({
+        .拒絕 = [](單據儲存種類 種類) {
+            using A = 銷貨資料::銷貨動作;
+            const A 動作 = 種類 == 單據儲存種類::複製 ? A::複製
+                           : 種類 == 單據儲存種類::新增 ? A::儲存新增 : A::儲存修改;
+            return 銷貨資料::權限訊息(g().是管理者(), g().g銷貨作業細部, 動作);
+        },
+        .準備 = [this](單據儲存種類) {
+            if (g().g設定4 != QLatin1String("1")) return true;
+            // The amounts are the lines' own: the customer's tax rate again first.
+            連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this, [&](資料庫連線& cn) {
+                銷貨客戶 c;
+                if (銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, {}, &c))
+                    交接區().g發票稅率 = c.發票稅率;
+            });
+            計算合計金額();
+            return true;
+        },
+        .檢查 = [this](單據儲存種類 種類) { return 儲存檢查(種類 == 單據儲存種類::修改); },
+        .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
+            銷貨儲存要求 q = 畫面要求(種類, 表頭對應表(), 銷貨明細欄());
+            if (種類 == 單據儲存種類::複製) {
+                q.表頭.銷貨單號 = 複製單號(*this);
+                q.表頭.異動日期 = 交接區().g傳回日期;
+                q.表頭.請款年月 = 取得請款年月(交接區().g結帳日, 交接區().g傳回日期);
+            }
+            return 銷貨資料::儲存(單據環境(g()), q, 標題);
+        },
+        .一律嚴重 = true,
+    });
+    宣告刪除({
+        .拒絕 = [this] {
+            const QString 拒絕 =
+                銷貨資料::權限訊息(g().是管理者(), g().g銷貨作業細部, 銷貨資料::銷貨動作::刪除);
+            if (!拒絕.isEmpty()) return 拒絕;
+            return 資料庫::val(m已收金額) != 0 ? 銷貨資料::收款訊息 : QString();
+        },
+        .刪除 = [this] { return 銷貨資料::刪除(單據環境(g()), m目前單號, m顯示影像); },
+    });
+    // clang-format on
+}

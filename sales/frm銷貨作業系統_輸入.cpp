@@ -1,7 +1,7 @@
-// The sales slip's newest slip, moves, display, save and delete declared on
-// the slip kit; the header's parties looked up or picked, the customer's
-// memo, a new slip's defaults, a slip with receipts locked; the lines'
-// look-ups, prices and totals.
+// The sales slip's entry: the stored slip shown and the save's checks, the
+// header's parties looked up or picked, the customer's memo, a new slip's
+// defaults, a slip with receipts locked; the lines' look-ups, prices and
+// totals.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,119 +20,10 @@
 #include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
 #include "sales/frm銷貨作業系統.h"
-#include "slips/傳票過帳.h"
 
 namespace {
-
 QString 數(double v) { return 資料庫::數字文字(v); }
-
-// The header's controls and the stored header, in the order the display
-// fills them (a customer code's change clears its look-ups; the return stamp
-// dates itself when ticked; the salesperson's and driver's names follow).
-const QVector<表頭對應<銷貨表頭>>& 表頭對應表() {
-    using H = 銷貨表頭;
-    // clang-format off
-    static const QVector<表頭對應<H>> 對應{
-        {"cbo單別", &H::單別, true}, {"txt銷貨單號", &H::銷貨單號}, {"txt異動日期", &H::異動日期},
-        {"txt下單號碼", &H::下單號碼}, {"txt客戶代號", &H::客戶代號}, {"cbo稅率別", &H::稅率別, true},
-        {"txt聯絡電話", &H::聯絡電話}, {"txt傳真號碼", &H::傳真號碼}, {"txt聯絡人", &H::聯絡人},
-        {"cbo送貨地址", &H::送貨地址}, {"txt業務代號", &H::業務員代號}, {"txt司機", &H::司機},
-        {"txt司機代號", &H::司機代號}, {"txt備註", &H::備註}, {"txt請款年月", &H::請款年月},
-        {"txt發票號碼", &H::發票號碼}, {"cbo請款", &H::請款, true}, {"txt報價單號", &H::報價單號},
-        {"txt審單", &H::審單}, {"chk回簽", &H::回簽, true}, {"txt回簽日期", &H::回簽日期},
-        {"txt合計", &H::合計}, {"txt稅額", &H::稅額}, {"txt總計", &H::總計}, {"lbl成本", &H::成本},
-    };
-    // clang-format on
-    return 對應;
-}
-
 }  // namespace
-
-void frm銷貨作業系統::宣告步驟() {
-    宣告移動({
-        .最新錯誤標題 = QStringLiteral("取得所有銷貨單號錯誤"),
-        .最新 = [this](資料庫連線& cn) { return 銷貨資料::最新單號(cn, 限定業務員()); },
-        .移動 = [this](資料庫連線& cn, const QString& 方向,
-                       QString* 單號) { return 銷貨資料::移動(cn, 方向, 限定業務員(), 單號); },
-    });
-    宣告顯示<銷貨顯示, 銷貨明細列>({
-        .讀取 =
-            [](資料庫連線& cn, const QString& 單號, 銷貨顯示* d) {
-                if (!銷貨資料::讀取(cn, 單號, &d->單)) return false;
-                const 銷貨表頭& h = d->單.表頭;
-                if (銷貨查詢::客戶(cn, h.客戶代號, true, {}, &d->客戶)) {
-                    交接區().g發票稅率 = d->客戶.發票稅率;
-                    交接區().g結帳日 = d->客戶.結帳日;
-                    d->客戶.經驗傳承 = 銷貨查詢::經驗傳承(cn, d->客戶.客戶代號);
-                }
-                d->業務名稱 = 銷貨查詢::業務名稱(cn, h.業務員代號.trimmed(), false);
-                d->傳票ID = 傳票過帳::讀取ID(cn, h.單別.trimmed() + 單號);
-                return true;
-            },
-        .填入 = [this](const 銷貨顯示& d) { 顯示表頭(d); },
-        .明細 = [](const 銷貨顯示& d) { return d.單.明細; },
-        .欄 = 銷貨明細欄(),
-        .顯示後 =
-            [this](const 銷貨顯示& d) {
-                m原單別 = d.單.表頭.單別.trimmed();
-                m已收金額 = d.單.已收金額;
-                收款鎖定(資料庫::val(d.單.已收金額));
-                for (QLineEdit* t : {txt合計, txt稅額, txt總計})
-                    if (g().g設定4 == QLatin1String("1")) 唯讀欄位(t);
-                固定業務員();
-                明細選取變更();
-                txt異動日期->setFocus();
-                全選文字(txt異動日期);
-            },
-        .新單據 = false,
-        .讀取錯誤標題 = QStringLiteral("依銷貨單號顯示資料錯誤"),
-    });
-    宣告儲存({
-        .拒絕 =
-            [](單據儲存種類 種類) {
-                using A = 銷貨資料::銷貨動作;
-                const A 動作 = 種類 == 單據儲存種類::複製   ? A::複製
-                               : 種類 == 單據儲存種類::新增 ? A::儲存新增
-                                                            : A::儲存修改;
-                return 銷貨資料::權限訊息(g().是管理者(), g().g銷貨作業細部, 動作);
-            },
-        .準備 =
-            [this](單據儲存種類) {
-                if (g().g設定4 != QLatin1String("1")) return true;
-                // The amounts are the lines' own: the customer's tax rate again first.
-                連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
-                         [&](資料庫連線& cn) {
-                             銷貨客戶 c;
-                             if (銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, {}, &c))
-                                 交接區().g發票稅率 = c.發票稅率;
-                         });
-                計算合計金額();
-                return true;
-            },
-        .檢查 = [this](單據儲存種類 種類) { return 儲存檢查(種類 == 單據儲存種類::修改); },
-        .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
-            銷貨儲存要求 q = 畫面要求(種類, 表頭對應表(), 銷貨明細欄());
-            銷貨表頭& h = q.表頭;
-            if (種類 == 單據儲存種類::複製) {
-                h.銷貨單號 = 複製單號(*this);
-                h.異動日期 = 交接區().g傳回日期;
-                h.請款年月 = 取得請款年月(交接區().g結帳日, 交接區().g傳回日期);
-            }
-            return 銷貨資料::儲存(單據環境(g()), q, 標題);
-        },
-        .一律嚴重 = true,
-    });
-    宣告刪除({
-        .拒絕 =
-            [this] {
-                const QString 拒絕 =
-                    銷貨資料::權限訊息(g().是管理者(), g().g銷貨作業細部, 銷貨資料::銷貨動作::刪除);
-                if (!拒絕.isEmpty()) return 拒絕;
-                return 資料庫::val(m已收金額) != 0 ? 銷貨資料::收款訊息 : QString();
-            },
-        .刪除 = [this] { return 銷貨資料::刪除(單據環境(g()), m目前單號, m顯示影像); },
-    });
-}
 
 void frm銷貨作業系統::修改記錄() {
     客戶審單複製鈕(true);
@@ -155,7 +46,7 @@ void frm銷貨作業系統::更新顯示影像() {
     }
 }
 
-void frm銷貨作業系統::顯示表頭(const 銷貨顯示& d) {
+void frm銷貨作業系統::顯示表頭(const 銷貨顯示& d, const QVector<表頭對應<銷貨表頭>>& 對應) {
     const 銷貨表頭& h = d.單.表頭;
     const 銷貨客戶& 客戶 = d.客戶;
     m顯示影像 = 銷貨資料::影像(d.單);
@@ -165,7 +56,7 @@ void frm銷貨作業系統::顯示表頭(const 銷貨顯示& d) {
         cbo送貨地址->addItems(客戶.送貨地址);
     }
     // The stored totals stand.
-    表頭顯示(pic表頭, h, 表頭對應表());
+    表頭顯示(pic表頭, h, 對應);
     // A tax kind outside the list (an older slip's "免稅") is shown as stored,
     // so that a save keeps it; clearing the card gives the list back.
     if (const QString 稅別 = h.稅率別.trimmed(); !稅別.isEmpty() && cbo稅率別->findText(稅別) < 0) {
@@ -225,39 +116,29 @@ void frm銷貨作業系統::首次載入() {
     });
     // The customer, the salesperson and the driver: typed (code or name) or
     // chosen in their pick-lists.
-    設定對象查找(
-        this, {.代號 = txt客戶代號,
-               .挑選鈕 = scmd客戶代號,
-               .查詢 = [this](const QString& 鍵) { return 查詢客戶(鍵); },
-               .挑選 =
-                   [this](const QString& 鍵) {
-                       return 開啟客戶輔助視窗(鍵, 細部位置(8), this).value(0).toString().trimmed();
-                   },
-               .填入 =
-                   [this](const QString& 代號) {
-                       // A slip with receipts keeps its customer.
-                       if (資料庫::val(m已收金額) != 0) return;
-                       if (代號.isEmpty() || !依客戶代號填入(代號, true)) 填入客戶({});
-                   },
-               .下一欄 = txt聯絡電話,
-               .未選填入 = true});
-    for (const bool 司機 : {false, true}) {
-        設定對象查找(this, {.代號 = 司機 ? txt司機 : txt業務代號,
-                            .挑選鈕 = 司機 ? scmd司機代號 : scmd業務代號,
-                            .查詢 = [this](const QString& 鍵) { return 查詢業務(鍵); },
-                            .挑選 =
-                                [this, 司機](const QString& 鍵) {
-                                    return 開啟業務輔助視窗(鍵, 司機, !司機 && 細部位置(8), this)
-                                        .value(0)
-                                        .toString()
-                                        .trimmed();
-                                },
-                            .填入 = [this, 司機](const QString& 代號) { 填入員工(代號, 司機); },
-                            .空白不查 = true,
-                            .未選填入 = true,
-                            .按鈕全部 = !司機,
-                            .按鈕下一欄 = 司機 ? static_cast<QWidget*>(txt業務代號) : cbo送貨地址});
-    }
+    // clang-format off
+    設定對象查找(this, {
+        .代號 = txt客戶代號, .挑選鈕 = scmd客戶代號,
+        .查詢 = [this](const QString& 鍵) { return 查詢客戶(鍵); },
+        .挑選 = [this](const QString& 鍵) {
+            return 開啟客戶輔助視窗(鍵, 細部位置(8), this).value(0).toString().trimmed();
+        },
+        .填入 = [this](const QString& 代號) {
+            if (資料庫::val(m已收金額) != 0) return;  // a slip with receipts keeps its customer
+            if (代號.isEmpty() || !依客戶代號填入(代號, true)) 填入客戶({});
+        },
+        .下一欄 = txt聯絡電話, .未選填入 = true});
+    for (const bool 司機 : {false, true})
+        設定對象查找(this, {
+            .代號 = 司機 ? txt司機 : txt業務代號, .挑選鈕 = 司機 ? scmd司機代號 : scmd業務代號,
+            .查詢 = [this](const QString& 鍵) { return 查詢業務(鍵); },
+            .挑選 = [this, 司機](const QString& 鍵) {
+                return 開啟業務輔助視窗(鍵, 司機, !司機 && 細部位置(8), this).value(0).toString().trimmed();
+            },
+            .填入 = [this, 司機](const QString& 代號) { 填入員工(代號, 司機); },
+            .空白不查 = true, .未選填入 = true, .按鈕全部 = !司機,
+            .按鈕下一欄 = 司機 ? static_cast<QWidget*>(txt業務代號) : cbo送貨地址});
+    // clang-format on
     取得所有片語資料(g().g連線字串);
     新增記錄();
 }
@@ -424,47 +305,40 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
     if (列 < 1) return;
     const QString 代號 = fml明細->文字(列, 2).trimmed();
     bool 取消 = false;
-    if (!已截取)
-        連線試行(
-            g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, [&](資料庫連線& cn) {
-                銷貨產品 p;
-                if (欄 == 2) {
-                    // An entry that names no active product (an empty one
-                    // too) opens the pick-list; nothing picked keeps the cell
-                    // as it was and counts no line.
-                    if (!代號.isEmpty() && 銷貨查詢::產品(cn, 代號, false, &p)) {
-                        加入產品(列, p);
-                    } else {
-                        const auto 挑 = 開啟產品挑選(代號);
-                        if (挑.已確認)
-                            加入挑選產品(挑.列);
-                        else
-                            取消 = true;
-                    }
-                } else if (欄 == 4) {
-                    if (!代號.isEmpty()) {
-                        依客戶產品與數量取得成本價格(txt客戶代號->text(), 代號,
-                                                     fml明細->數值(列, 4));
-                        if (交接區().g查詢單價 > 0) fml明細->設定數值(列, 6, 交接區().g查詢單價);
-                    }
-                    fml明細->設定數值(列, 7,
-                                      四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0));
-                    // No stock warnings on a return slip: it brings stock back.
-                    if (!代號.isEmpty() && g().g設定7 != QLatin1String("1") &&
-                        m作業模式() == 模式::新增 && 銷貨資料::是銷貨(cbo單別->currentText()))
-                        for (const QString& m : 銷貨查詢::庫存警告(cn, 代號, fml明細->數值(列, 4)))
-                            警告訊息(m, QStringLiteral("警告"), this);
-                } else if (欄 == 6) {
-                    if (銷貨查詢::產品(cn, 代號, true, &p) && p.成本價格 != 0 &&
-                        p.成本價格 > fml明細->數值(列, 6)) {
-                        計算合計金額();
-                        警告訊息(QStringLiteral("單價 < 成本價：") + 數(p.成本價格),
-                                 QStringLiteral("警告"), this);
-                    }
-                    fml明細->設定數值(列, 7,
-                                      四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0));
-                }
-            });
+    const auto 小計 = [&] { fml明細->設定數值(列, 7, 四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0)); };
+    // clang-format off
+    if (!已截取) 連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, [&](資料庫連線& cn) {
+        銷貨產品 p;
+        if (欄 == 2) {
+            // An entry that names no active product (an empty one too) opens the
+            // pick-list; nothing picked keeps the cell as it was and counts no line.
+            if (!代號.isEmpty() && 銷貨查詢::產品(cn, 代號, false, &p)) {
+                加入產品(列, p);
+            } else if (const auto 挑 = 開啟產品挑選(代號); 挑.已確認) {
+                加入挑選產品(挑.列);
+            } else {
+                取消 = true;
+            }
+        } else if (欄 == 4) {
+            if (!代號.isEmpty()) {
+                依客戶產品與數量取得成本價格(txt客戶代號->text(), 代號, fml明細->數值(列, 4));
+                if (交接區().g查詢單價 > 0) fml明細->設定數值(列, 6, 交接區().g查詢單價);
+            }
+            小計();
+            // No stock warnings on a return slip: it brings stock back.
+            if (!代號.isEmpty() && g().g設定7 != QLatin1String("1") && m作業模式() == 模式::新增 &&
+                銷貨資料::是銷貨(cbo單別->currentText()))
+                for (const QString& m : 銷貨查詢::庫存警告(cn, 代號, fml明細->數值(列, 4)))
+                    警告訊息(m, QStringLiteral("警告"), this);
+        } else if (欄 == 6) {
+            if (銷貨查詢::產品(cn, 代號, true, &p) && p.成本價格 != 0 && p.成本價格 > fml明細->數值(列, 6)) {
+                計算合計金額();
+                警告訊息(QStringLiteral("單價 < 成本價：") + 數(p.成本價格), QStringLiteral("警告"), this);
+            }
+            小計();
+        }
+    });
+    // clang-format on
     if (取消) {
         // A product that matched nothing and was not picked: the cell keeps
         // what it held.
