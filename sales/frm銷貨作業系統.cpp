@@ -314,10 +314,12 @@ void frm銷貨作業系統::建立周邊() {
     Toolbar3 = 附屬工具列->工具列(QStringLiteral("Toolbar3"));
     auto* 版 = static_cast<QVBoxLayout*>(pic基本資料->layout());
     版->insertWidget(0, 附屬工具列);
-    // The side buttons' panel stays under the grid, in every layout.
+    // The side buttons' panel stays under the grid, in every layout, and its
+    // buttons take the focus when clicked, as the form's own always did.
     auto* 側邊 = pic表頭->findChild<QWidget*>(QStringLiteral("pic側邊"));
     表頭_.版面()->removeWidget(側邊);
     版->addWidget(側邊);
+    for (auto* b : 側邊->findChildren<QPushButton*>()) b->setFocusPolicy(Qt::StrongFocus);
     scmdBOM->setVisible(g().g設定11 == QStringLiteral("1"));
     scmdBOM->setEnabled(false);
     scmd說明->setVisible(g().g設定9 != QStringLiteral("1"));
