@@ -25,8 +25,8 @@
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/欄位事件.h"
@@ -155,7 +155,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     lbl已請款 = 加入表頭標籤(QStringLiteral("lbl已請款"), 0, 8);
     lbl回簽 = 加入表頭標籤(QStringLiteral("lbl回簽"), 2, 8);
     lbl審單 = 加入表頭標籤(QStringLiteral("lbl審單"), 0, 9);
-    for (auto [l, 字] : {std::pair{lbl已請款, " 已請款"}, {lbl回簽, " 已回簽"}, {lbl審單, " 已審單 "}}) {
+    for (auto [l, 字] :
+         {std::pair{lbl已請款, " 已請款"}, {lbl回簽, " 已回簽"}, {lbl審單, " 已審單 "}}) {
         l->setText(QString::fromUtf8(字));
         l->hide();
     }
@@ -178,7 +179,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         lbl審單->setVisible(t.trimmed() == QStringLiteral("V"));
     });
     QObject::connect(txt客戶產品, &QLineEdit::textChanged, this, [](const QString& t) {
-        交接區().g產品視窗範圍 = t.trimmed() == QStringLiteral("V") ? QStringLiteral("-9") : QString();
+        交接區().g產品視窗範圍 =
+            t.trimmed() == QStringLiteral("V") ? QStringLiteral("-9") : QString();
     });
     // Enter in the billing month goes to the first cell of the grid.
     Enter至明細首格(txt請款年月);
@@ -215,17 +217,21 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // Typing an amount: the tax at the customer's rate (none under 零稅 or an
     // older slip's 免稅), the total, the margin; the totals of the lines
     // write the three boxes without these steps.
-    宣告合計欄({.合計 = txt合計, .稅額 = txt稅額, .總計 = txt總計,
+    宣告合計欄({.合計 = txt合計,
+                .稅額 = txt稅額,
+                .總計 = txt總計,
                 .稅率 = [this]() -> std::optional<double> {
                     const QString 稅別 = cbo稅率別->currentText().trimmed();
                     if (稅別 == QStringLiteral("零稅") || 稅別 == QStringLiteral("免稅")) return 0;
                     return 交接區().g發票稅率;
                 },
-                .之後 = [this] { 更新毛利(); }, .隨寫入 = true});
+                .之後 = [this] { 更新毛利(); },
+                .隨寫入 = true});
     // The lines' totals change the cost and the amount: the margin follows
     // once they are written.
     auto 稍後更新毛利 = [this] {
-        QMetaObject::invokeMethod(this, [this] { 更新毛利(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { 更新毛利(); }, Qt::QueuedConnection);
     };
     fml明細->內容變更.連接(this, 稍後更新毛利);
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, 稍後更新毛利);
@@ -249,8 +255,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         lbl成本價->hide();
     }
     建立周邊();
-    宣告顯示標籤({lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價,
-                  lbl已收金額});
+    宣告顯示標籤(
+        {lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價, lbl已收金額});
     客戶審單複製鈕(false, false);
     宣告步驟();
     if (寬版) return;
@@ -356,10 +362,11 @@ void frm銷貨作業系統::建立周邊() {
     // Print mode: the layout, and the options shown while 選項 is ticked;
     // at first 表1, 中一刀, no amounts, remarks or heading, the large font.
     宣告單據列印({.轉Excel = true});
-    sopt選擇報表 = 加入列印選項(QStringLiteral("sopt選擇報表"), QStringLiteral("選擇報表"),
-                                {QStringLiteral("表1"), QStringLiteral("套表"), QStringLiteral("表2")},
-                                0, true);
-    std::tie(chk選, pic選) = 加入列印勾選面板(QStringLiteral("chk選"), QStringLiteral("選項"), QStringLiteral("pic選"));
+    sopt選擇報表 = 加入列印選項(
+        QStringLiteral("sopt選擇報表"), QStringLiteral("選擇報表"),
+        {QStringLiteral("表1"), QStringLiteral("套表"), QStringLiteral("表2")}, 0, true);
+    std::tie(chk選, pic選) =
+        加入列印勾選面板(QStringLiteral("chk選"), QStringLiteral("選項"), QStringLiteral("pic選"));
     const QStringList 是否 = {QStringLiteral("是"), QStringLiteral("否")};
     // clang-format off
     std::tie(pic字體大小, sopt字體大小) = 加入列印選項列(pic選, "pic字體大小", "sopt字體大小", "字體大小:", {"大(11)", "小(10)"});

@@ -129,7 +129,7 @@ void frm銷貨作業系統::複製() {
                      .錯誤標題 = QStringLiteral("取得銷貨單號流水號錯誤"),
                      .提案 = [](資料庫連線& cn) {
                          return 銷貨周邊::今日下一單號(cn, 系統時鐘::今天(),
-                                                      g().g設定1 == QStringLiteral("1"));
+                                                       g().g設定1 == QStringLiteral("1"));
                      }});
 }
 
@@ -193,9 +193,8 @@ void frm銷貨作業系統::傳真() {
 單據速查宣告 frm銷貨作業系統::速查宣告() {
     return {.種類 = QStringLiteral("銷貨"),
             .開啟 = [this] { frm速查_銷貨(this).exec(); },
-            .找 = [](資料庫連線& cn, const QString& 單號, const QString& 客戶) {
-                return 銷貨周邊::速查單號(cn, 單號, 客戶);
-            },
+            .找 = [](資料庫連線& cn, const QString& 單號,
+                     const QString& 客戶) { return 銷貨周邊::速查單號(cn, 單號, 客戶); },
             .顯示 = [this](const QString& 單號) { 依銷貨單號顯示資料(單號); }};
 }
 
@@ -308,10 +307,9 @@ void frm銷貨作業系統::設定查詢條件(int 索引) {
 
 void frm銷貨作業系統::開始查詢() {
     const 銷貨清單::篩選 f{chk退貨->isChecked(),   chk未請款->isChecked(), chk成本異常->isChecked(),
-                          chk未審單->isChecked(), chk已審單->isChecked(), chk未回簽->isChecked()};
-    const std::optional<QString> 業務員 = 受限制(g(), g().g銷貨作業細部, 8)
-                                              ? std::optional<QString>(g().g業務員代號)
-                                              : std::nullopt;
+                           chk未審單->isChecked(), chk已審單->isChecked(), chk未回簽->isChecked()};
+    const std::optional<QString> 業務員 =
+        受限制(g(), g().g銷貨作業細部, 8) ? std::optional<QString>(g().g業務員代號) : std::nullopt;
     const 語法 s = 銷貨清單::組合(查詢_->選擇(), 查詢_->條件文字(), f, 業務員, 查詢_->排序());
     執行查詢(g().g連線字串, s, 查詢_->欄寬());
     查詢_->對齊欄位();

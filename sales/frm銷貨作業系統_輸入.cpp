@@ -305,7 +305,9 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
     if (列 < 1) return;
     const QString 代號 = fml明細->文字(列, 2).trimmed();
     bool 取消 = false;
-    const auto 小計 = [&] { fml明細->設定數值(列, 7, 四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0)); };
+    const auto 小計 = [&] {
+        fml明細->設定數值(列, 7, 四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0));
+    };
     // clang-format off
     if (!已截取) 連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, [&](資料庫連線& cn) {
         銷貨產品 p;

@@ -749,18 +749,19 @@ class 單據表單 : public 記錄表單 {
     // A row named 面板名 in 容器 (the print panel's extra area when null): the
     // caption 標題, then options named 名稱(i), 預設 chosen (no colours).
     std::pair<QWidget*, QVector<QRadioButton*>> 加入列印選項列(QWidget* 容器, const QString& 面板名,
-                                                             const QString& 名稱,
-                                                             const QString& 標題,
-                                                             const QStringList& 選項, int 預設 = 0);
+                                                               const QString& 名稱,
+                                                               const QString& 標題,
+                                                               const QStringList& 選項,
+                                                               int 預設 = 0);
     // A check box of the print panel (加入列印勾選) with a panel named 面板名
     // after it, shown only while the box is ticked (hidden at first); the
     // panel lays its rows out one under the other.
     std::pair<QCheckBox*, QWidget*> 加入列印勾選面板(const QString& 勾選名, const QString& 標題,
-                                                    const QString& 面板名);
+                                                     const QString& 面板名);
     // 面板 hidden whenever Toolbar1 starts a command (the toolbar disables
     // itself for the command, before the command runs).
     void 命令時隱藏(QWidget* 面板);
     // Options named 名稱(i) added to 版 (in the widget the layout lays out).
     static QVector<QRadioButton*> 加入選項鈕(QBoxLayout* 版, const QString& 名稱,
-                                            const QStringList& 選項);
+                                             const QStringList& 選項);
 };

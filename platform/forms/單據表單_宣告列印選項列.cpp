@@ -39,8 +39,8 @@ std::pair<QWidget*, QVector<QRadioButton*>> 單據表單::加入列印選項列(
 }
 
 std::pair<QCheckBox*, QWidget*> 單據表單::加入列印勾選面板(const QString& 勾選名,
-                                                            const QString& 標題,
-                                                            const QString& 面板名) {
+                                                           const QString& 標題,
+                                                           const QString& 面板名) {
     QCheckBox* 勾 = 加入列印勾選(勾選名, 標題);
     auto* 面板 = new QWidget(pic列印);
     面板->setObjectName(面板名);

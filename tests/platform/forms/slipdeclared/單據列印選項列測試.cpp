@@ -23,13 +23,13 @@ class 選項單據 : public 單據表單 {
         建立單據({表頭欄("txt單號", 欄位種類::代號, "單號:", 0, 0)}, QStringLiteral("fml明細"),
                  {{.標題 = "代號"}});
         宣告單據列印({});
-        std::tie(pic字體, sopt字體) = 加入列印選項列(nullptr, "pic字體", "sopt字體", "字體:",
-                                                   {"大", "中", "小"}, 2);
+        std::tie(pic字體, sopt字體) =
+            加入列印選項列(nullptr, "pic字體", "sopt字體", "字體:", {"大", "中", "小"}, 2);
         std::tie(chk選, pic選) = 加入列印勾選面板("chk選", "選項", "pic選");
         std::tie(pic紙張, sopt紙張) =
             加入列印選項列(pic選, "pic紙張", "sopt紙張", "紙張:", {"中一刀", "A4"});
-        std::tie(pic金額, sopt金額) = 加入列印選項列(pic選, "pic金額", "sopt金額", "金額:",
-                                                   {"是", "否"}, -1);
+        std::tie(pic金額, sopt金額) =
+            加入列印選項列(pic選, "pic金額", "sopt金額", "金額:", {"是", "否"}, -1);
     }
     QWidget* 列印頁() const { return pic列印; }
 };

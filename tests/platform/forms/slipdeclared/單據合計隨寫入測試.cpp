@@ -42,11 +42,16 @@ class SlipTotalsOnWriteTest : public QObject {
         QTest::addColumn<double>("稅率");
         QTest::addColumn<QString>("稅額");
         QTest::addColumn<QString>("總計");
-        QTest::newRow("5% of 1000") << "1000" << 5.0 << "50" << "1050";
-        QTest::newRow("a half of tax rounds up") << "10" << 5.0 << "1" << "11";
-        QTest::newRow("the total of a fraction is whole") << "100.6" << 5.0 << "5" << "106";
-        QTest::newRow("no tax") << "100.4" << 0.0 << "0" << "100";
-        QTest::newRow("empty") << "" << 5.0 << "0" << "0";
+        QTest::newRow("5% of 1000") << "1000" << 5.0 << "50"
+                                    << "1050";
+        QTest::newRow("a half of tax rounds up") << "10" << 5.0 << "1"
+                                                 << "11";
+        QTest::newRow("the total of a fraction is whole") << "100.6" << 5.0 << "5"
+                                                          << "106";
+        QTest::newRow("no tax") << "100.4" << 0.0 << "0"
+                                << "100";
+        QTest::newRow("empty") << "" << 5.0 << "0"
+                               << "0";
     }
     void writesRunTheSteps() {
         QFETCH(QString, 合計);
