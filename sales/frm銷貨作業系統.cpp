@@ -1,8 +1,10 @@
 // The sales slip form's declaration: header fields, grid columns, pick
-// buttons, side buttons with Toolbar2 and Toolbar3, query and print panels,
-// typed totals and the narrow arrangement. Its steps: _顯示儲存 (moves,
-// display, save, delete, the header's parties and the lines) and _周邊 (the
-// side buttons' steps, the invoice hand-over, the query list and printing).
+// buttons, labels and panels, typed totals, the narrow arrangement; the side
+// buttons with Toolbar2 and Toolbar3, the query and print panels
+// (建立周邊); the moves, display, save and delete (宣告步驟). The steps they
+// name: _輸入 (the display's fill, the save's checks, the parties, a new
+// slip, the lines) and _周邊 (the side buttons' steps, the invoice hand-over,
+// the query list, the print hand-over).
 
 #include "sales/frm銷貨作業系統.h"
 
@@ -42,11 +44,6 @@ namespace {
 bool 限本人業務員() { return 受限制(g(), g().g銷貨作業細部, 8); }
 
 }  // namespace
-
-bool frm銷貨作業系統::細部位置(int n) {
-    const QString& s = g().g銷貨作業細部;
-    return s.size() >= n && s[n - 1] == QLatin1Char('1');
-}
 
 frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據表單(父) {
     setWindowTitle(QStringLiteral("銷貨作業系統"));
@@ -387,14 +384,6 @@ void frm銷貨作業系統::建立周邊() {
     });
 }
 
-bool frm銷貨作業系統::可改成本價() const {
-    return g().g設定3 == QLatin1String("1") && !(細部位置(12) && !g().是管理者());
-}
-
-QString frm銷貨作業系統::限定業務員() const { return 細部位置(8) ? g().g業務員代號 : QString(); }
-
-void frm銷貨作業系統::更新毛利() { 顯示毛利(毛利_, 資料庫::val(txt合計->text())); }
-
 namespace {
 
 // The header's controls and the stored header, in the order the display
@@ -500,3 +489,18 @@ void frm銷貨作業系統::宣告步驟() {
     });
     // clang-format on
 }
+
+// ---- Rights and the margin ----------------------------------------------------------------
+
+bool frm銷貨作業系統::細部位置(int n) {
+    const QString& s = g().g銷貨作業細部;
+    return s.size() >= n && s[n - 1] == QLatin1Char('1');
+}
+
+bool frm銷貨作業系統::可改成本價() const {
+    return g().g設定3 == QLatin1String("1") && !(細部位置(12) && !g().是管理者());
+}
+
+QString frm銷貨作業系統::限定業務員() const { return 細部位置(8) ? g().g業務員代號 : QString(); }
+
+void frm銷貨作業系統::更新毛利() { 顯示毛利(毛利_, 資料庫::val(txt合計->text())); }
