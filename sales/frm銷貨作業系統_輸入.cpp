@@ -197,17 +197,12 @@ void frm銷貨作業系統::新單據() {
     按鈕(QStringLiteral("下單號"))->setEnabled(true);
     客戶審單複製鈕(true);
     客戶審單複製鈕(false, false);
-    lbl庫存數->clear();
-    lbl成本價->clear();
     收款鎖定(0);
     固定業務員();
     m原單別.clear();
     m已收金額.clear();
     txt經驗傳承->clear();
-    picMEMO->hide();
-    lbl客戶簡稱->clear();
-    lbl業務名稱->clear();
-    lbl成本->clear();
+    picMEMO->hide();  // the labels the display fills were emptied with the screen
     lbl已請款->hide();
     if (細部位置(8) && !g().g業務員代號.isEmpty()) {
         txt業務代號->setText(g().g業務員代號);
