@@ -96,6 +96,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     表頭欄位[14].大寫 = 表頭欄位[16].大寫 = true;
     表頭欄位[15].跨行 = 3;
     for (int i : {0, 5, 10}) 表頭欄位[i].可輸入 = false;
+    for (int i : {25, 26, 27}) 表頭欄位[i].按鍵 = 3;  // the amounts: digits and a point
     // The tab order of the header; the other boxes follow as declared.
     const QStringList 跳位{"txt銷貨單號", "cbo單別", "txt異動日期", "txt客戶代號", "txt聯絡電話",
                            "txt傳真號碼", "txt司機", "txt業務代號", "cbo送貨地址", "txt發票號碼",
@@ -232,13 +233,6 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     };
     fml明細->內容變更.連接(this, 稍後更新毛利);
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, 稍後更新毛利);
-    for (QLineEdit* t : {txt合計, txt稅額, txt總計}) {
-        安裝選取全文(t);
-        安裝按鍵過濾(t, 3);
-    }
-    安裝選取全文(txt下單號碼);
-    安裝轉大寫(txt發票號碼);
-    安裝按鍵過濾(txt異動日期, 1);
     // The cost price is typed only under 設定3 by a user who may see costs;
     // without 設定3 its column gives its room to the product name.
     const bool 隱藏成本 = 細部位置(12) && !g().是管理者();
