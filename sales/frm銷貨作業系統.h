@@ -29,32 +29,34 @@ class frm銷貨作業系統 : public 單據表單 {
   public:
     explicit frm銷貨作業系統(QWidget* 父 = nullptr) : frm銷貨作業系統(父, false) {}
 
-    QComboBox *cbo單別, *cbo稅率別, *cbo送貨地址, *cbo請款;
-    QLineEdit *txt銷貨單號, *txt異動日期, *txt下單號碼, *txt客戶代號, *txt聯絡電話, *txt傳真號碼,
-        *txt聯絡人, *txt業務代號, *txt司機代號, *txt司機, *txt備註, *txt請款年月, *txt發票號碼,
-        *txt報價單號, *txt審單, *txt回簽日期, *txt合計, *txt稅額, *txt總計, *txt客戶產品,
-        *txt傳票單號;
-    QCheckBox *chk回簽, *chk月結發票, *chk不開發票;
-    QPlainTextEdit* txt經驗傳承;
-    QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl毛利, *lbl毛利率, *lbl已請款, *lbl回簽,
-        *lbl審單, *lbl庫存數, *lbl成本價, *lbl已收金額;
-    QWidget *pic收款紀錄, *pic成本, *picMEMO;
-    QToolButton *scmd客戶代號, *scmd業務代號, *scmd司機代號;
+    QComboBox *cbo單別{}, *cbo稅率別{}, *cbo送貨地址{}, *cbo請款{};
+    QLineEdit *txt銷貨單號{}, *txt異動日期{}, *txt下單號碼{}, *txt客戶代號{}, *txt聯絡電話{},
+        *txt傳真號碼{}, *txt聯絡人{}, *txt業務代號{}, *txt司機代號{}, *txt司機{}, *txt備註{},
+        *txt請款年月{}, *txt發票號碼{}, *txt報價單號{}, *txt審單{}, *txt回簽日期{}, *txt合計{},
+        *txt稅額{}, *txt總計{}, *txt客戶產品{}, *txt傳票單號{};
+    QCheckBox *chk回簽{}, *chk月結發票{}, *chk不開發票{};
+    QPlainTextEdit* txt經驗傳承{};
+    QLabel *lbl客戶簡稱{}, *lbl業務名稱{}, *lbl成本{}, *lbl毛利{}, *lbl毛利率{}, *lbl已請款{},
+        *lbl回簽{}, *lbl審單{}, *lbl庫存數{}, *lbl成本價{}, *lbl已收金額{};
+    QWidget *pic收款紀錄{}, *pic成本{}, *picMEMO{};
+    QToolButton *scmd客戶代號{}, *scmd業務代號{}, *scmd司機代號{};
     試算表格* fml明細 = nullptr;
     // The side buttons (scmd + key) and the satellite toolbars.
-    QPushButton *scmd多址, *scmd客戶, *scmd產品, *scmdBOM, *scmd查尾筆, *scmd查報價, *scmd查歷史,
-        *scmd查單價, *scmd記錄, *scmd速查, *scmd傳票, *scmd審單, *scmd複製, *scmd傳真, *scmd經驗,
-        *scmd說明, *scmd發票, *scmd發票號碼, *scmd邊界設定;
+    QPushButton *scmd多址{}, *scmd客戶{}, *scmd產品{}, *scmdBOM{}, *scmd查尾筆{}, *scmd查報價{},
+        *scmd查歷史{}, *scmd查單價{}, *scmd記錄{}, *scmd速查{}, *scmd傳票{}, *scmd審單{},
+        *scmd複製{}, *scmd傳真{}, *scmd經驗{}, *scmd說明{}, *scmd發票{}, *scmd發票號碼{},
+        *scmd邊界設定{};
     附屬工具列組* 附屬工具列 = nullptr;
-    QToolBar *Toolbar2, *Toolbar3;
-    QTimer* Timer1;  // the invoice-number poll, running after the invoice hand-over
+    QToolBar *Toolbar2{}, *Toolbar3{};
+    QTimer* Timer1{};  // the invoice-number poll, running after the invoice hand-over
     // Query mode: the list's filters and sorts; print mode: the delivery
     // note's layout and options.
     單據查詢* 查詢_ = nullptr;
-    QCheckBox *chk未回簽, *chk已審單, *chk未審單, *chk成本異常, *chk未請款, *chk退貨, *chk選;
+    QCheckBox *chk未回簽{}, *chk已審單{}, *chk未審單{}, *chk成本異常{}, *chk未請款{}, *chk退貨{},
+        *chk選{};
     QVector<QRadioButton*> opt排序, sopt選擇報表, sopt金額, sopt紙張大小, sopt備註, sopt抬頭,
         sopt字體大小;
-    QWidget *pic選, *pic字體大小, *pic作業系統, *pic紙張大小, *pic備註, *pic抬頭;
+    QWidget *pic選{}, *pic字體大小{}, *pic作業系統{}, *pic紙張大小{}, *pic備註{}, *pic抬頭{};
     // The delivery-note printing and its saved options, set by the subsystem
     // that prints delivery notes (方式 "" or "轉Excel"); until then the print
     // buttons say the function is not available yet.
