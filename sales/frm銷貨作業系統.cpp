@@ -353,9 +353,12 @@ void frm銷貨作業系統::建立周邊() {
     // Print mode: the layout, and the options shown while 選項 is ticked;
     // at first 表1, 中一刀, no amounts, remarks or heading, the large font.
     宣告單據列印({.轉Excel = true});
-    sopt選擇報表 = 加入列印選項(
-        QStringLiteral("sopt選擇報表"), QStringLiteral("選擇報表"),
-        {QStringLiteral("表1"), QStringLiteral("套表"), QStringLiteral("表2")}, 0, true);
+    sopt選擇報表 =
+        加入列印選項列(nullptr, QStringLiteral("pic選擇報表"), QStringLiteral("sopt選擇報表"),
+                       QStringLiteral("選擇報表:"),
+                       {QStringLiteral("表1"), QStringLiteral("套表"), QStringLiteral("表2")}, 0,
+                       true)
+            .second;
     std::tie(chk選, pic選) =
         加入列印勾選面板(QStringLiteral("chk選"), QStringLiteral("選項"), QStringLiteral("pic選"));
     const QStringList 是否 = {QStringLiteral("是"), QStringLiteral("否")};

@@ -747,12 +747,13 @@ class 單據表單 : public 記錄表單 {
     // 單據表單_宣告命令時隱藏.cpp; the sales form's) --------------------------
   protected:
     // A row named 面板名 in 容器 (the print panel's extra area when null): the
-    // caption 標題, then options named 名稱(i), 預設 chosen (no colours).
+    // caption 標題, then options named 名稱(i) in a button group of their own,
+    // 預設 chosen; with 著色 the chosen caption blue and the others grey.
     std::pair<QWidget*, QVector<QRadioButton*>> 加入列印選項列(QWidget* 容器, const QString& 面板名,
                                                                const QString& 名稱,
                                                                const QString& 標題,
                                                                const QStringList& 選項,
-                                                               int 預設 = 0);
+                                                               int 預設 = 0, bool 著色 = false);
     // A check box of the print panel (加入列印勾選) with a panel named 面板名
     // after it, shown only while the box is ticked (hidden at first); the
     // panel lays its rows out one under the other.
@@ -764,4 +765,6 @@ class 單據表單 : public 記錄表單 {
     // Options named 名稱(i) added to 版 (in the widget the layout lays out).
     static QVector<QRadioButton*> 加入選項鈕(QBoxLayout* 版, const QString& 名稱,
                                              const QStringList& 選項);
+    // The chosen option's caption blue, the others grey, on every change.
+    static void 選項著色(const QVector<QRadioButton*>& 組);
 };

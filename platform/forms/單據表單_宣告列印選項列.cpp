@@ -1,6 +1,7 @@
 // A slip's print options in rows of their own (a caption and its options on
 // one line) and a check box of the print panel that shows a panel of them.
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據表單.h"
+#include "platform/forms/面板色彩.h"
 
 QVector<QRadioButton*> 單據表單::加入選項鈕(QBoxLayout* 版, const QString& 名稱,
                                             const QStringList& 選項) {
@@ -22,9 +24,17 @@ QVector<QRadioButton*> 單據表單::加入選項鈕(QBoxLayout* 版, const QStr
     return 組;
 }
 
+void 單據表單::選項著色(const QVector<QRadioButton*>& 組) {
+    for (QRadioButton* r : 組)
+        QObject::connect(r, &QRadioButton::toggled, r, [組] {
+            for (QRadioButton* o : 組)
+                面板色彩::設定文字色(o, o->isChecked() ? 面板色彩::藍 : 面板色彩::灰);
+        });
+}
+
 std::pair<QWidget*, QVector<QRadioButton*>> 單據表單::加入列印選項列(
     QWidget* 容器, const QString& 面板名, const QString& 名稱, const QString& 標題,
-    const QStringList& 選項, int 預設) {
+    const QStringList& 選項, int 預設, bool 著色) {
     auto* 列 = new QWidget(容器 ? 容器 : pic列印);
     列->setObjectName(面板名);
     auto* 版 = new QHBoxLayout(列);
@@ -32,6 +42,11 @@ std::pair<QWidget*, QVector<QRadioButton*>> 單據表單::加入列印選項列(
     版->addWidget(new QLabel(標題, 列));
     const QVector<QRadioButton*> 組 = 加入選項鈕(版, 名稱, 選項);
     版->addStretch();
+    // A group of its own: Tab reaches every row's options, not only the first
+    // row's chosen one.
+    auto* 群 = new QButtonGroup(列);
+    for (QRadioButton* r : 組) 群->addButton(r);
+    if (著色) 選項著色(組);
     if (預設 >= 0 && 預設 < 組.size()) 組[預設]->setChecked(true);
     QLayout* 至 = 容器 ? 容器->layout() : pic列印->額外區();
     if (至) 至->addWidget(列);

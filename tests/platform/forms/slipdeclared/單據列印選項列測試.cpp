@@ -2,6 +2,7 @@
 // them, on a slip declared here: names, captions, the option chosen at first,
 // the rows' places and the panel following the box.
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據表單.h"
+#include "platform/forms/面板色彩.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ class 選項單據 : public 單據表單 {
                  {{.標題 = "代號"}});
         宣告單據列印({});
         std::tie(pic字體, sopt字體) =
-            加入列印選項列(nullptr, "pic字體", "sopt字體", "字體:", {"大", "中", "小"}, 2);
+            加入列印選項列(nullptr, "pic字體", "sopt字體", "字體:", {"大", "中", "小"}, 2, true);
         std::tie(chk選, pic選) = 加入列印勾選面板("chk選", "選項", "pic選");
         std::tie(pic紙張, sopt紙張) =
             加入列印選項列(pic選, "pic紙張", "sopt紙張", "紙張:", {"中一刀", "A4"});
@@ -70,6 +72,27 @@ class SlipPrintOptionRowsTest : public QObject {
         QCOMPARE(f.pic選->layout()->indexOf(f.pic金額), 1);
         QCOMPARE(f.chk選->objectName(), QString("chk選"));
         QCOMPARE(f.chk選->text(), QString("選項"));
+    }
+
+    // Each row is a group of its own (Tab reaches every row's chosen option);
+    // a coloured row shows its chosen caption blue and the others grey.
+    void groupsAndColours() {
+        選項單據 f;
+        QVERIFY(f.sopt紙張[0]->group());
+        QCOMPARE(f.sopt紙張[0]->group(), f.sopt紙張[1]->group());
+        QVERIFY(f.sopt紙張[0]->group() != f.sopt金額[0]->group());
+        QVERIFY(f.sopt紙張[0]->group()->exclusive());
+        const QColor 藍 = 面板色彩::藍;
+        QCOMPARE(f.sopt字體[2]->palette().color(QPalette::WindowText), 藍);
+        QVERIFY(f.sopt字體[0]->palette().color(QPalette::WindowText) != 藍);
+        f.sopt字體[0]->click();
+        QCOMPARE(f.sopt字體[0]->palette().color(QPalette::WindowText), 藍);
+        QVERIFY(f.sopt字體[2]->palette().color(QPalette::WindowText) != 藍);
+        // An uncoloured row keeps its captions as they were.
+        const QColor 原 = f.sopt紙張[1]->palette().color(QPalette::WindowText);
+        f.sopt紙張[1]->click();
+        QCOMPARE(f.sopt紙張[1]->palette().color(QPalette::WindowText), 原);
+        QCOMPARE(f.sopt紙張[0]->palette().color(QPalette::WindowText), 原);
     }
 
     void thePanelFollowsTheBox() {
