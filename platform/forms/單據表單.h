@@ -298,6 +298,10 @@ struct 單據合計欄 {
     std::function<void()> 之後 = {};
     // 稅額 typed: 總計 rounded to a whole number (false: the sum as it is).
     bool 總計取整 = true;
+    // Every change of the boxes' text runs the steps, not only typing (the
+    // form writes the three under a QSignalBlocker where they must not
+    // follow), and 合計 gives 總計 rounded to a whole number too.
+    bool 隨寫入 = false;
 };
 
 // One row of the phrase table 片語資料: 代號, 類別, 內容, 備註 (trimmed).
@@ -835,6 +839,31 @@ class 單據表單 : public 記錄表單 {
             return 讀到.has_value();
         };
     }
+    // ---- Print options in rows, a check box showing a panel, a panel hidden
+    // by Toolbar1's commands (單據表單_宣告列印選項列.cpp,
+    // 單據表單_宣告命令時隱藏.cpp; the sales form's) --------------------------
+  protected:
+    // A row named 面板名 in 容器 (the print panel's extra area when null): the
+    // caption 標題, then options named 名稱(i) in a button group of their own,
+    // 預設 chosen; with 著色 the chosen caption blue and the others grey.
+    std::pair<QWidget*, QVector<QRadioButton*>> 加入列印選項列(QWidget* 容器, const QString& 面板名,
+                                                               const QString& 名稱,
+                                                               const QString& 標題,
+                                                               const QStringList& 選項,
+                                                               int 預設 = 0, bool 著色 = false);
+    // A check box of the print panel (加入列印勾選) with a panel named 面板名
+    // after it, shown only while the box is ticked (hidden at first); the
+    // panel lays its rows out one under the other.
+    std::pair<QCheckBox*, QWidget*> 加入列印勾選面板(const QString& 勾選名, const QString& 標題,
+                                                     const QString& 面板名);
+    // 面板 hidden whenever Toolbar1 starts a command (the toolbar disables
+    // itself for the command, before the command runs).
+    void 命令時隱藏(QWidget* 面板);
+    // Options named 名稱(i) added to 版 (in the widget the layout lays out).
+    static QVector<QRadioButton*> 加入選項鈕(QBoxLayout* 版, const QString& 名稱,
+                                             const QStringList& 選項);
+    // The chosen option's caption blue, the others grey, on every change.
+    static void 選項著色(const QVector<QRadioButton*>& 組);
 };
 
 // ---- Rows of a print panel's own choices (單據表單_宣告列印列.cpp; the

@@ -103,15 +103,16 @@ void 單據表單::設定列印條件(int 索引) {
 
 void 單據表單::宣告合計欄(單據合計欄 d) {
     const auto 數 = [](double v) { return 資料庫::數字文字(v); };
-    QObject::connect(d.合計, &QLineEdit::textEdited, this, [d, 數] {
+    const auto 信號 = d.隨寫入 ? &QLineEdit::textChanged : &QLineEdit::textEdited;
+    QObject::connect(d.合計, 信號, this, [d, 數] {
         const double 合計 = 資料庫::val(d.合計->text());
         const std::optional<double> 率 = d.稅率();
         const double 稅額 = 率 ? 四捨五入(*率 * 合計 / 100, 0) : 0;
         d.稅額->setText(數(稅額));
-        d.總計->setText(數(合計 + 稅額));
+        d.總計->setText(數(d.隨寫入 ? 四捨五入(合計 + 稅額, 0) : 合計 + 稅額));
         if (d.之後) d.之後();
     });
-    QObject::connect(d.稅額, &QLineEdit::textEdited, this, [d, 數] {
+    QObject::connect(d.稅額, 信號, this, [d, 數] {
         const double 總計 = 資料庫::val(d.合計->text()) + 資料庫::val(d.稅額->text());
         d.總計->setText(數(d.總計取整 ? 四捨五入(總計, 0) : 總計));
     });
