@@ -160,16 +160,11 @@ TEST_P(傳票科目替代測試, 多列時走訪傳票) {
                 .arg(明細科目稀少列數));
     for (const char* t : {"1101", "稅"}) {
         const 語法 s = 轉帳傳票::查詢(1, t, "0000000", "9999999");
+        SCOPED_TRACE(t);
         ASSERT_TRUE(s.替代);
-        EXPECT_FALSE(cn.單值(s.替代->探測, s.替代->探測參數).toBool()) << t;
         const QStringList 期望 = 列(cn, s.sql, s.參數);
-        EXPECT_EQ(列(cn, s.替代->sql, s.替代->參數), 期望) << t;
-        auto q = 分批讀取(db.連線字串(), s);
-        const auto 首批 = q->下一批(100);
-        EXPECT_FALSE(q->用替代()) << t;
-        ASSERT_EQ(首批.size(), std::min<qsizetype>(100, 期望.size())) << t;
-        EXPECT_EQ(首批.first().value(0).toString(), 期望.first().section(u'|', 0, 0)) << t;
-        EXPECT_EQ(q->筆數(), 期望.size()) << t;
+        EXPECT_EQ(列(cn, s.替代->sql, s.替代->參數), 期望);
+        多列時不用替代(cn, db.連線字串(), s, 期望.first().section(u'|', 0, 0), int(期望.size()));
     }
     EXPECT_EQ(列(cn, 轉帳傳票::查詢(1, "1101", "0000000", "9999999").sql,
                  轉帳傳票::查詢(1, "1101", "0000000", "9999999").參數)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <string>
 
 #include "platform/database/分批查詢.h"
@@ -65,4 +66,37 @@ inline QStringList 替代各計畫(資料庫連線& cn, const QString& 連線字
     q.下一批(1);
     r << 計(q.批次語法()) << 計(q.計數語法());
     return r;
+}
+
+// The product-code texts the list tests type over their fixture's lines
+// (codes A, AB, a, X9 no product has, B; slips far back and this year).
+struct 代號文字例 {
+    const char* 說明;
+    const char* 代號;
+    const char* 起;
+    const char* 迄;
+};
+inline constexpr 代號文字例 代號文字表[] = {
+    {"a code and the longer one holding it, both cases", "A", "0000000", "9999999"},
+    {"a code no product has", "X9", "0000000", "9999999"},
+    {"the middle of a code", "b", "0000000", "9999999"},
+    {"nothing holds it", "Z", "0000000", "9999999"},
+    {"a range of this year", "A", "1140101", "1140331"},
+    {"a range far back", "A", "1100101", "1100131"},
+    {"a wildcard typed", "%", "0000000", "9999999"},
+};
+
+// A list whose 替代's probe finds too many lines: the batch reader walks the
+// statement itself, its first batch of 100 starting at 首號 (column 0), its
+// count 筆數.
+inline void 多列時不用替代(資料庫連線& cn, const QString& 連線字串, const 語法& s, const QString& 首號,
+                           int 筆數) {
+    ASSERT_TRUE(s.替代);
+    EXPECT_FALSE(cn.單值(s.替代->探測, s.替代->探測參數).toBool());
+    auto q = 分批讀取(連線字串, s);
+    const auto 首批 = q->下一批(100);
+    EXPECT_FALSE(q->用替代());
+    ASSERT_EQ(首批.size(), std::min(100, 筆數));
+    EXPECT_EQ(首批.first().value(0).toString(), 首號);
+    EXPECT_EQ(q->筆數(), 筆數);
 }

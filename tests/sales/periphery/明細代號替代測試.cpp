@@ -82,21 +82,8 @@ class 明細代號替代測試 : public 十年統計計畫 {
     QStringList 分批列(const 語法& s, bool* 用替代 = nullptr) { return 分批清單列(db.連線字串(), s, 用替代); }
 };
 
-struct 文字例 {
-    const char* 說明;
-    const char* 代號;
-    const char* 起;
-    const char* 迄;
-};
-const 文字例 文字表[] = {
-    {"a code and the longer one holding it, both cases", "A", "0000000", "9999999"},
-    {"a code no product has", "X9", "0000000", "9999999"},
-    {"the middle of a code", "b", "0000000", "9999999"},
-    {"nothing holds it", "Z", "0000000", "9999999"},
-    {"a range of this year", "A", "1140101", "1140331"},
-    {"a range far back", "A", "1100101", "1100131"},
-    {"a wildcard typed", "%", "0000000", "9999999"},
-};
+using 文字例 = 代號文字例;
+const auto& 文字表 = 代號文字表;
 
 TEST_P(明細代號替代測試, 替代與走訪列出相同的列與順序) {
     for (const 清單形* 形 : {&銷貨形, &進貨形})
@@ -133,14 +120,7 @@ TEST_P(明細代號替代測試, 多列時走訪單號) {
                 "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號) SELECT '114030001', 10 + i, 'AB' FROM n")
                 .arg(明細代號稀少列數));
     const 語法 s = 銷貨形.組合(銷貨清單::產品代號, {"A", "", "0000000", "9999999"}, 0);
-    ASSERT_TRUE(s.替代);
-    EXPECT_FALSE(cn.單值(s.替代->探測, s.替代->探測參數).toBool());
-    auto q = 分批讀取(db.連線字串(), s);
-    const auto 首批 = q->下一批(100);
-    EXPECT_FALSE(q->用替代());
-    ASSERT_EQ(首批.size(), 100);
-    EXPECT_EQ(首批.first().value(0).toString(), "114030001");
-    EXPECT_EQ(q->筆數(), 明細代號稀少列數 + 5);
+    多列時不用替代(cn, db.連線字串(), s, "114030001", 明細代號稀少列數 + 5);
     // One line fewer is still few.
     cn.執行(QStringLiteral("DELETE FROM 銷貨明細 WHERE 銷貨單號 = '114030001' AND 序 > 12"));
     cn.執行(QStringLiteral("UPDATE 銷貨明細 SET 產品代號 = 'B' WHERE 銷貨單號 IN ('110010001', "
