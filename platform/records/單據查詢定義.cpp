@@ -196,7 +196,8 @@ QString 選取(const 單據查詢定義& d) {
 // The replacement of a kind 依明細代號 with a text in box 0: its conditions
 // (the range compared row by row, "+(column)", which the count keeps too),
 // the form's, and that the slip's number is one of the lines holding a code
-// the text matches, those codes found in 明細產品代號 by the same match. Every
+// the text matches, those codes found in 明細產品代號 by the same match (for
+// a kind 依明細索引, in the column's own index of the lines). Every
 // listed row's line holds such a code and carries its slip's number, so the
 // rows and their order stay; the slips come by their number, the lines
 // through their product index. The probe: no more than 明細代號稀少列數
@@ -207,16 +208,18 @@ std::optional<替代語法> 明細代號替代(const 單據查詢定義& d, int 
     if (選項 < 0 || 選項 >= d.選項.size()) return std::nullopt;
     const 單據查詢選項& o = d.選項.at(選項);
     const QString t = 方塊(文字, 0);
-    if (!o.依明細代號 || t.isEmpty() || o.比對.size() != 1 || o.比對[0].種類 != 比對::包含)
+    if (!(o.依明細代號 || o.依明細索引) || t.isEmpty() || o.比對.size() != 1 ||
+        o.比對[0].種類 != 比對::包含)
         return std::nullopt;
     const QString 鍵 = d.單號欄.isEmpty() ? d.鍵欄 : d.單號欄;
     QString 表, 明細鍵, 欄表, 欄;
     if (!明細聯結(d, 鍵, o.比對, 表, 明細鍵) || !拆欄(o.比對[0].欄, 欄表, 欄)) return std::nullopt;
     const QString 樣式 = QStringLiteral("%") + 轉義LIKE(t) + QStringLiteral("%");
-    const QString 代號 = QStringLiteral(
-                             "SELECT 代.產品代號 FROM 明細產品代號 代 WHERE 代.表 = '%1' AND "
-                             "代.產品代號 LIKE ? ESCAPE '\\'")
-                             .arg(表);
+    const QString 代號 =
+        o.依明細代號 ? QStringLiteral("SELECT 代.產品代號 FROM 明細產品代號 代 WHERE 代.表 = '%1' AND "
+                                      "代.產品代號 LIKE ? ESCAPE '\\'")
+                           .arg(表)
+                     : QStringLiteral("SELECT 代.%2 FROM %1 代 WHERE 代.%2 LIKE ? ESCAPE '\\'").arg(表, 欄);
     替代語法 r;
     r.探測 = QStringLiteral("SELECT count(*) <= %1 FROM (SELECT 1 FROM %2 明 WHERE 明.%3 IN (%4) "
                             "LIMIT %5)")

@@ -66,6 +66,11 @@ struct 單據查詢選項 {
     // rare code over years of slips would walk every slip to fill the first
     // batch).
     bool 依明細代號 = false;
+    // The same for a "contains" on a line column with an index of its own
+    // (the slip number a write-off's lines name): the values the text
+    // matches are found by a walk of that narrow index in place of
+    // 明細產品代號, the lines then through it.
+    bool 依明細索引 = false;
 };
 
 struct 單據查詢定義 {
