@@ -66,6 +66,9 @@ namespace {
         {"產品名稱", "產品名稱:", 50, {{"報價明細.內容", 比對::包含}}},
     };
     q.選項[1].挑選 = q.選項[2].挑選 = true;
+    // A code matching few lines is read through the lines' code index.
+    q.鍵欄 = QStringLiteral("報價作業.報價單號");
+    q.選項[3].依明細代號 = true;
     return q;
 }
 
