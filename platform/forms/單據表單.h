@@ -426,6 +426,9 @@ class 單據表單 : public 記錄表單 {
     // column's 空白Enter runs); F2 does nothing in the grid.
     bool 空白Enter停留 = false;
     bool 停用F2 = false;
+    // A key of Toolbar1 runs its command as a click does, but leaves the mode
+    // and focus the back buttons return to as the last click set them.
+    bool 按鍵保留前一模式 = false;
 
     // ---- Hooks ---------------------------------------------------------
     // The newest slip ("" when none). 錯誤: the hook showed its error. By
