@@ -1,7 +1,6 @@
 #include "receivables/frm收款銷帳作業.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,30 +49,6 @@ QString 格文字(const 試算表格* t, int 列, int 欄) {
 }
 
 }  // namespace
-
-銷帳表單::銷帳表單(銷帳::種類 k, const 銷帳畫面& 畫面, bool 寬版, QWidget* 父)
-    : 單據表單(父), 種類_(k), 畫面_(畫面) {
-    setObjectName("frm" + 畫面.標題 + (寬版 ? QStringLiteral("1") : QString()));
-    setWindowTitle(畫面.標題);
-    setAttribute(Qt::WA_DeleteOnClose);
-    離開詢問 = 關閉詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題);
-    顯示錯誤文字 = "依" + 單號詞() + "顯示資料發生錯誤!";
-    單據名稱 = 單號詞().left(2);  // 銷帳, 付款
-    新增完畢標題 = QStringLiteral("資料儲存");
-    停用F2 = true;
-    建立畫面(寬版);
-    建立明細事件();
-    建立查詢面板();
-    建立列印面板();
-    宣告單據步驟();
-    清除畫面();
-    畫面置中(this);
-}
-
-frm付款銷帳作業::frm付款銷帳作業(QWidget* 父)
-    : 銷帳表單(銷帳::種類::付款, 付款畫面(), 主選單::使用寬版面(主選單::螢幕寬度()), 父) {
-    setObjectName("frm" + 付款畫面().標題);
-}
 
 // ---- The declaration: header fields, grid columns, extras -----------------------------
 
@@ -256,6 +231,35 @@ void 銷帳表單::建立畫面(bool 寬版) {
                       {{txt票面銀行, 0}, {txt發票人帳號, 1}}, txt現金});
     QObject::connect(scmd整批銷帳, &QPushButton::clicked, this, [this] { 整批銷帳(); });
     Enter至明細首格(txt備註);
+}
+
+// ---- Set-up ------------------------------------------------------------------------------
+
+銷帳表單::銷帳表單(銷帳::種類 k, const 銷帳畫面& 畫面, bool 寬版, QWidget* 父)
+    : 單據表單(父), 種類_(k), 畫面_(畫面) {
+    setObjectName("frm" + 畫面.標題 + (寬版 ? QStringLiteral("1") : QString()));
+    setWindowTitle(畫面.標題);
+    setAttribute(Qt::WA_DeleteOnClose);
+    離開詢問 = 關閉詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題);
+    顯示錯誤文字 = "依" + 單號詞() + "顯示資料發生錯誤!";
+    單據名稱 = 單號詞().left(2);  // 銷帳, 付款
+    新增完畢標題 = QStringLiteral("資料儲存");
+    停用F2 = true;
+    // The receipt's Toolbar1 keys leave the back buttons where the last click
+    // was made (the payment's keys count as clicks).
+    按鍵保留前一模式 = 收款();
+    建立畫面(寬版);
+    建立明細事件();
+    建立查詢面板();
+    建立列印面板();
+    宣告單據步驟();
+    清除畫面();
+    畫面置中(this);
+}
+
+frm付款銷帳作業::frm付款銷帳作業(QWidget* 父)
+    : 銷帳表單(銷帳::種類::付款, 付款畫面(), 主選單::使用寬版面(主選單::螢幕寬度()), 父) {
+    setObjectName("frm" + 付款畫面().標題);
 }
 
 void 銷帳表單::窄版面() {
@@ -584,20 +588,7 @@ void 銷帳表單::開啟傳票() {
                  txt傳票單號->text().trimmed(), this);
 }
 
-// ---- Modes and keys ---------------------------------------------------------------------
-
-bool 銷帳表單::eventFilter(QObject* 物件, QEvent* e) {
-    // The receipt: a Toolbar1 key runs its command as the toolbar does, but
-    // the back buttons still return to where the last click was made (the
-    // payment's keys count as clicks).
-    if (!收款() || e->type() != QEvent::KeyPress) return 單據表單::eventFilter(物件, e);
-    const QString 模式 = 前一模式_;
-    const QPointer<QWidget> 焦點 = 前一焦點;
-    const bool r = 單據表單::eventFilter(物件, e);
-    前一模式_ = 模式;
-    前一焦點 = 焦點;
-    return r;
-}
+// ---- Modes ---------------------------------------------------------------------
 
 void 銷帳表單::解除鎖定畫面() {
     單據表單::解除鎖定畫面();

@@ -136,7 +136,6 @@ class 銷帳表單 : public 單據表單 {
     void 新單據() override;
     QString 最新單號(bool* 錯誤) override;
     void 解除鎖定畫面() override;
-    bool eventFilter(QObject* 物件, QEvent* e) override;
     void 明細已變更(int 列, int 欄) override;
     void 設定查詢條件(int 索引) override;
     void 列印(const QString& 方式) override;
