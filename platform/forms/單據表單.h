@@ -527,6 +527,10 @@ class 單據表單 : public 記錄表單 {
     // An empty label named 名稱 in the header's grid cell 列, 行 (a stamp, a
     // total, a looked-up name).
     QLabel* 加入表頭標籤(const QString& 名稱, int 列, int 行);
+    // The same as a stamp reading " 已代收 " (the name without its prefix,
+    // a space either side) in the look 樣式, shown only while 來源 holds
+    // text (單據表單_宣告文字標記.cpp).
+    QLabel* 加入文字標記(const QString& 名稱, QLineEdit* 來源, int 列, int 行, const QString& 樣式);
     // A panel named 名稱 over 跨行 cells of the header's grid from 列, 行,
     // laying out its children in a row without margins.
     QWidget* 加入表頭面板(const QString& 名稱, int 列, int 行, int 跨行);
