@@ -151,18 +151,11 @@ void 銷帳表單::建立畫面(bool 寬版) {
     scmd確定請款年月->setFocusPolicy(Qt::NoFocus);
     確定面板->layout()->addWidget(scmd確定請款年月);
     scmd銀行 = 加入挑選鈕("scmd" + 銀行詞, QStringLiteral("銀行視窗"), nullptr, 3, 2);
-    const auto 標記 = [this](const char* 名稱, int 列, const QString& 樣式) {
-        QLabel* l = 加入表頭標籤(QString::fromUtf8(名稱), 列, 8);
-        l->setText(" " + QString::fromUtf8(名稱).mid(3) + " ");
-        l->setStyleSheet(樣式);
-        l->hide();
-        return l;
-    };
     if (收) {
         scmd票面銀行 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
-        lbl已代收 = 標記("lbl已代收", 7, QStringLiteral("color: red"));
+        lbl已代收 = 加入文字標記(QStringLiteral("lbl已代收"), txt代收日期, 7, 8, QStringLiteral("color: red"));
     }
-    lbl已兌現 = 標記("lbl已兌現", 5, 畫面_.已兌現樣式);
+    lbl已兌現 = 加入文字標記(QStringLiteral("lbl已兌現"), txt兌現日期, 5, 8, 畫面_.已兌現樣式);
 
     // The totals under the header; a narrow screen shows the grid's sums on
     // a line of their own.
@@ -216,10 +209,6 @@ void 銷帳表單::建立畫面(bool 寬版) {
     });
     for (QLineEdit* 框 : {txt現金, txt支票金額})
         QObject::connect(框, &QLineEdit::textChanged, this, [this] { 計算合計(); });
-    for (auto [框, 標] : {std::pair{txt代收日期, lbl已代收}, std::pair{txt兌現日期, lbl已兌現}})
-        if (框)
-            QObject::connect(框, &QLineEdit::textChanged, 標,
-                             [標](const QString& t) { 標->setVisible(!t.trimmed().isEmpty()); });
     離開欄位時(txt請款年月, [this] { 補零日期欄位(txt請款年月, 5); });
     QObject::connect(scmd確定請款年月, &QPushButton::clicked, this,
                      [this] { 依客戶與請款年月取得未銷帳明細資料(); });
