@@ -828,8 +828,8 @@ struct 明細按鈕宣告 {
 // ---- A print panel's layout choice and range boxes of their own
 // (單據表單_宣告列印選擇框.cpp; the write-off form's) ----------------------
 // The layout choice 報表選擇框 of 每列 options a row in the panel's area,
-// the first chosen, 選擇時 run on a click.
+// 預設 chosen (-1 none), 選擇時 run on a click.
 報表選擇框* 加入報表選擇框(列印面板* 面板, const QStringList& 報表, int 每列,
-                           std::function<void(int 索引)> 選擇時 = {});
+                           std::function<void(int 索引)> 選擇時 = {}, int 預設 = 0);
 // Each range box of the panel by its rule (範圍[i] for box i).
 void 設定列印範圍框(列印面板* 面板, const QVector<列印範圍框>& 範圍);

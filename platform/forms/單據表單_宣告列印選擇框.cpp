@@ -10,11 +10,11 @@
 #include "platform/forms/欄位工具.h"
 
 報表選擇框* 加入報表選擇框(列印面板* 面板, const QStringList& 報表, int 每列,
-                           std::function<void(int 索引)> 選擇時) {
+                           std::function<void(int 索引)> 選擇時, int 預設) {
     auto* 框 = new 報表選擇框(報表, 每列, 面板);
     面板->額外區()->addWidget(框);
     框->選擇時 = std::move(選擇時);
-    框->選擇報表(0);
+    if (預設 >= 0) 框->選擇報表(預設);
     return 框;
 }
 

@@ -78,6 +78,18 @@ class SlipPrintChoiceBoxTest : public QObject {
         for (QLineEdit* t : 框) QVERIFY(!t->isReadOnly());
     }
 
+    // The choice box alone (the voucher forms'): none chosen when asked.
+    void aChoiceBoxMayStartWithNoneChosen() {
+        列印面板 p;
+        int 選 = -1;
+        報表選擇框* 框 = 加入報表選擇框(&p, {"單號", "日期", "傳票"}, 3, [&](int i) { 選 = i; }, -1);
+        QCOMPARE(框->parentWidget(), static_cast<QWidget*>(&p));
+        QCOMPARE(框->選擇(), -1);
+        框->選項[1]->click();
+        QCOMPARE(選, 1);
+        QCOMPARE(框->選擇(), 1);
+    }
+
     void theDefaultPanelLocksItsRangeOutsideTheRangeOption() {
         選擇框單據 f(false);
         QVERIFY(!f.列印選擇框);
