@@ -298,13 +298,11 @@ void 銷帳表單::宣告單據步驟() {
         .移動 =
             [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
                 const 銷帳::銷帳設定& s = 設定();
-                const QString 到 = 方向 == QStringLiteral("第一筆")   ? 銷帳::最低單號(cn, s)
-                                   : 方向 == QStringLiteral("最末筆") ? 銷帳::最高單號(cn, s)
-                                   : 方向 == QStringLiteral("上一筆") ? 銷帳::上一筆(cn, s, *單號)
-                                                                      : 銷帳::下一筆(cn, s, *單號);
-                if (到.isEmpty()) return 1;
-                *單號 = 到;
-                return 0;
+                return 移動結果(方向 == QStringLiteral("第一筆")   ? 銷帳::最低單號(cn, s)
+                                : 方向 == QStringLiteral("最末筆") ? 銷帳::最高單號(cn, s)
+                                : 方向 == QStringLiteral("上一筆") ? 銷帳::上一筆(cn, s, *單號)
+                                                                   : 銷帳::下一筆(cn, s, *單號),
+                                方向, 單號);
             },
     });
 

@@ -258,10 +258,7 @@ void frm票據代收作業::宣告單據步驟() {
                 目標 = 票據代收::上一筆(cn, *單號);
             else
                 目標 = 票據代收::下一筆(cn, *單號);
-            if (目標.isEmpty())
-                return 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆") ? 0 : 1;
-            *單號 = 目標;
-            return 0;
+            return 移動結果(目標, 方向, 單號, true);
         },
     });
     宣告顯示<代收資料, 代收明細列>({

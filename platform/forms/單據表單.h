@@ -833,3 +833,10 @@ struct 明細按鈕宣告 {
                            std::function<void(int 索引)> 選擇時 = {}, int 預設 = 0);
 // Each range box of the panel by its rule (範圍[i] for box i).
 void 設定列印範圍框(列印面板* 面板, const QVector<列印範圍框>& 範圍);
+
+// ---- A declared move's result (單據表單_宣告移動結果.cpp; the write-off,
+// collection and voucher forms') ---------------------------------------------
+// The slip found in 方向 from *單號 ("" none) as 單據移動宣告::移動 hands it
+// back: the target in *單號 and 0; none: 1 at the edge, or with 首末無則留
+// 0 for "第一筆" and "最末筆" (the slip on show stays).
+int 移動結果(const QString& 目標, const QString& 方向, QString* 單號, bool 首末無則留 = false);
