@@ -225,15 +225,12 @@ void 票據兌現表單::宣告單據步驟() {
         .檢查 = [this](單據儲存種類 種類) -> QVector<欄位檢查> {
             const bool 修改 = 種類 == 單據儲存種類::修改;
             const QString 日期 = txt日期->text();
-            bool 有兌現 = false;
-            for (const auto& r : 畫面明細())
-                if (!r.兌現日.trimmed().isEmpty()) 有兌現 = true;
             return {
                 {修改 && txt兌現單號->text().trimmed().isEmpty(),
                  QStringLiteral("「單號」欄位不可為空白!"), true, txt兌現單號, true},
                 {日期.trimmed().isEmpty(), QStringLiteral("「日期」欄位不可為空白!"), true, txt日期, true},
                 {檢查日期(日期) == 9, QStringLiteral("「日期」日期輸入錯誤!"), false, txt日期, true},
-                {!有兌現, QStringLiteral("請在「兌現日」欄位中點選要的資料!"), false, fml明細, false,
+                {!兌現查詢::有兌現(畫面明細()), QStringLiteral("請在「兌現日」欄位中點選要的資料!"), false, fml明細, false,
                  QStringLiteral("警告")},
             };
         },
@@ -307,16 +304,15 @@ void 票據兌現表單::整批兌現() {
         迄 = d.迄;
     }
     QVector<兌現畫面列> 列 = 畫面明細();
-    QVector<兌現明細列> 明細 = 兌現畫面::明細(列);
-    if (票據兌現::依到期日兌現(明細, 起, 迄, 預設兌現日) == 0) {
+    if (兌現查詢::依到期日兌現(列, 起, 迄, 預設兌現日) == 0) {
         警告訊息(票據兌現::無到期資料訊息(起, 迄), QStringLiteral("訊息"), this);
         return;
     }
     // Every line keeps what it held but the stamped ones.
     const int 日欄 = 欄號(&兌現畫面列::兌現日), 改欄 = 欄號(&兌現畫面列::修改);
-    for (int i = 0; i < 明細.size(); ++i) {
-        fml明細->設定文字(i + 1, 日欄, 明細[i].兌現日);
-        fml明細->設定文字(i + 1, 改欄, 明細[i].修改 ? QStringLiteral("1") : QString());
+    for (int i = 0; i < 列.size(); ++i) {
+        fml明細->設定文字(i + 1, 日欄, 列[i].兌現日);
+        fml明細->設定文字(i + 1, 改欄, 列[i].修改);
     }
     計算合計();
 }

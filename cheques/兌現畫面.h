@@ -1,19 +1,15 @@
 #pragma once
-// What the cashing slip screens read besides the slip itself: the slip
-// numbers in order (the newest, a move from the slip shown, from a number
-// deleted elsewhere its neighbour), a stored slip with each line's bank
-// account and days to its due date as the grid shows them, the bank of an
-// exact code or name, and the cheque-number completion of a slip's lines.
+// The cashing slip screens' line: the grid's members in the side's column
+// order and their match with a stored slip line; the reads and rules of the
+// screens are in 兌現查詢 (also named here).
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <optional>
 
+#include "cheques/兌現查詢.h"
 #include "cheques/票據兌現.h"
-
-class 資料庫連線;
-class 資料集;
 
 // A line as the grid holds it (the side's columns in order; 區域 only on
 // the received side); 修改 is "1" once the line's cashing date was set,
@@ -46,29 +42,8 @@ int 欄號(const 票據兌現設定& s, QString 兌現畫面列::*成員);
 兌現明細列 明細列(const 兌現畫面列& r);
 QVector<兌現明細列> 明細(const QVector<兌現畫面列>& 列);
 
-// The highest number ("" when the side has none).
-QString 最新單號(資料庫連線& cn, const 票據兌現設定& s);
-// From 從 by "第一筆", "上一筆", "下一筆", "最末筆" in number order: the target,
-// or "" at the edge (or when there is none). 從 need not be stored.
-QString 鄰近單號(資料庫連線& cn, const 票據兌現設定& s, const QString& 方向, const QString& 從);
-
-std::optional<兌現顯示> 讀取顯示(資料庫連線& cn, const 票據兌現設定& s, const QString& 兌現單號);
-
-// The bank whose code or name is exactly 鍵 (trimmed); none for an empty key.
-std::optional<兌現銀行> 銀行(資料庫連線& cn, const QString& 鍵);
-
-// The pick window's list of uncashed cheques: bank, party, (region,) amount,
-// number, due date, record number; banks beginning with 銀行前綴 (taken
-// literally), an amount above 0, a due date, no cashing date, the record
-// numbers of 排除 left out, in the side's order.
-資料集 新增清單(資料庫連線& cn, const 票據兌現設定& s, const QString& 銀行前綴,
-                const QStringList& 排除);
-
-// The cheque numbers of the lines that contain 文字 (first by row, each
-// once); every number for an empty text.
-QStringList 票號補全(const QVector<兌現畫面列>& 列, const QString& 文字);
-// The first row (1-based) from 起列 whose columns 1 to 7 hold 票號 as their
-// whole trimmed text; 0 when none.
-int 搜尋票號(const QVector<QStringList>& 列, const QString& 票號, int 起列 = 1);
+// What the screens read and decide, kept in 兌現查詢.
+using 兌現查詢::最新單號, 兌現查詢::鄰近單號, 兌現查詢::讀取顯示, 兌現查詢::銀行, 兌現查詢::新增清單,
+    兌現查詢::票號補全, 兌現查詢::搜尋票號;
 
 }  // namespace 兌現畫面
