@@ -2,7 +2,6 @@
 
 #include <QSet>
 
-#include "cheques/兌現畫面.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
@@ -11,6 +10,7 @@
 namespace 兌現查詢 {
 
 namespace {
+using R = 兌現畫面列;
 QString 欄名(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 }  // namespace
 
@@ -105,7 +105,7 @@ std::optional<兌現顯示> 讀取顯示(資料庫連線& cn, const 票據兌現
                 .trimmed();
         const QString 天數 =
             cn.單值(QStringLiteral("SELECT 距今天數(?)"), {l.到期日}).toString().trimmed();
-        v.列 << 兌現畫面::畫面列(l, 帳號, 天數, d->表頭.兌現單號);
+        v.列 << 畫面列(l, 帳號, 天數, d->表頭.兌現單號);
     }
     return v;
 }
@@ -177,7 +177,7 @@ int 搜尋票號(const QVector<QStringList>& 列, const QString& 票號, int 起
 QVector<兌現畫面列> 未兌現畫面列(資料庫連線& cn, const 票據兌現設定& s, const QString& 銀行,
                                  const QString& 起, const QString& 迄) {
     QVector<兌現畫面列> 列;
-    for (const auto& c : 票據兌現::未兌現清單(cn, s, 銀行, 起, 迄)) 列 << 兌現畫面::畫面列(c.列, c.帳號, c.天數);
+    for (const auto& c : 票據兌現::未兌現清單(cn, s, 銀行, 起, 迄)) 列 << 畫面列(c.列, c.帳號, c.天數);
     return 列;
 }
 
@@ -185,7 +185,7 @@ std::optional<兌現畫面列> 新增畫面列(資料庫連線& cn, const 票據
                                      const QStringList& 已選) {
     const auto c = 票據兌現::讀取未兌現(cn, s, 登記單號);
     if (!c || 已選.contains(登記單號)) return std::nullopt;
-    return 兌現畫面::畫面列(c->列, c->帳號, c->天數);
+    return 畫面列(c->列, c->帳號, c->天數);
 }
 
 QStringList 已選登記單號(const QVector<兌現畫面列>& 列) {
@@ -214,7 +214,7 @@ std::optional<QString> 兌現日輸入(const QString& 文字) {
 }
 
 int 依到期日兌現(QVector<兌現畫面列>& 列, const QString& 起, const QString& 迄, const QString& 預設兌現日) {
-    QVector<兌現明細列> 明細 = 兌現畫面::明細(列);
+    QVector<兌現明細列> 明細 = 兌現查詢::明細(列);
     const int n = 票據兌現::依到期日兌現(明細, 起, 迄, 預設兌現日);
     for (int i = 0; i < 明細.size(); ++i) {
         列[i].兌現日 = 明細[i].兌現日;
@@ -229,6 +229,56 @@ bool 有兌現(const QVector<兌現畫面列>& 列) {
     return false;
 }
 
-double 合計(const QVector<兌現畫面列>& 列) { return 票據兌現::合計(兌現畫面::明細(列)); }
+double 合計(const QVector<兌現畫面列>& 列) { return 票據兌現::合計(明細(列)); }
+
+
+const QVector<QString 兌現畫面列::*>& 欄(const 票據兌現設定& s) {
+    static const QVector<QString R::*> 應付{&R::帳號,   &R::銀行,     &R::對象代號, &R::對象簡稱,
+                                             &R::支票金額, &R::支票號碼, &R::到期日,  &R::天數,
+                                             &R::兌現日,   &R::登記單號, &R::會計科目, &R::兌現單號,
+                                             &R::序,       &R::修改};
+    static const QVector<QString R::*> 應收{&R::帳號,     &R::銀行,     &R::對象代號, &R::對象簡稱,
+                                             &R::區域,     &R::支票金額, &R::支票號碼, &R::到期日,
+                                             &R::天數,     &R::兌現日,   &R::登記單號, &R::會計科目,
+                                             &R::兌現單號, &R::序,       &R::修改};
+    return s.有區域 ? 應收 : 應付;
+}
+
+int 欄號(const 票據兌現設定& s, QString 兌現畫面列::*成員) { return 欄(s).indexOf(成員) + 1; }
+
+// The members a grid line and a slip line hold alike.
+const QVector<std::pair<QString 兌現畫面列::*, QString 兌現明細列::*>>& 同名欄() {
+    using L = 兌現明細列;
+    static const QVector<std::pair<QString R::*, QString L::*>> 欄{
+        {&R::銀行, &L::銀行},         {&R::對象代號, &L::對象代號}, {&R::對象簡稱, &L::對象簡稱},
+        {&R::區域, &L::區域},         {&R::支票金額, &L::支票金額}, {&R::支票號碼, &L::支票號碼},
+        {&R::到期日, &L::到期日},     {&R::兌現日, &L::兌現日},     {&R::登記單號, &L::登記單號},
+        {&R::會計科目, &L::會計科目}, {&R::序, &L::序}};
+    return 欄;
+}
+
+兌現畫面列 畫面列(const 兌現明細列& l, const QString& 帳號, const QString& 天數,
+                  const QString& 兌現單號) {
+    兌現畫面列 r;
+    for (const auto& [畫面, 明細] : 同名欄()) r.*畫面 = l.*明細;
+    r.帳號 = 帳號;
+    r.天數 = 天數;
+    r.兌現單號 = 兌現單號;
+    r.修改 = l.修改 ? QStringLiteral("1") : QString();
+    return r;
+}
+
+兌現明細列 明細列(const 兌現畫面列& r) {
+    兌現明細列 l;
+    for (const auto& [畫面, 明細] : 同名欄()) l.*明細 = r.*畫面;
+    l.修改 = r.修改.trimmed() == QStringLiteral("1");
+    return l;
+}
+
+QVector<兌現明細列> 明細(const QVector<兌現畫面列>& 列) {
+    QVector<兌現明細列> out;
+    for (const auto& r : 列) out << 明細列(r);
+    return out;
+}
 
 }  // namespace 兌現查詢

@@ -21,9 +21,25 @@
 
 class 資料庫連線;
 class 資料集;
-struct 兌現畫面列;
-struct 兌現顯示;
-struct 兌現銀行;
+
+// A line as the grid holds it (the side's columns in order; 區域 only on
+// the received side); 修改 is "1" once the line's cashing date was set,
+// changed or cleared since it was shown.
+struct 兌現畫面列 {
+    QString 帳號, 銀行, 對象代號, 對象簡稱, 區域, 支票金額, 支票號碼, 到期日, 天數, 兌現日, 登記單號,
+        會計科目, 兌現單號, 序, 修改;
+};
+
+// A stored slip as the screen shows it.
+struct 兌現顯示 {
+    兌現資料 資料;
+    QVector<兌現畫面列> 列;
+};
+
+// The bank of a look-up: code, name, account, ledger account.
+struct 兌現銀行 {
+    QString 代號, 名稱, 帳號, 科目;
+};
 
 namespace 兌現查詢 {
 
@@ -44,7 +60,17 @@ struct 列印條件 {
 // The layout of the side: rpt票據兌現明細_應付 or rpt票據兌現明細.
 QString 版面名稱(const 票據兌現設定& s);
 
-// ---- What the cashing screens read and decide (兌現畫面.h) --------------------
+// ---- The cashing screens' lines, what they read and decide -------------------
+
+// The grid's members in column order for the side (14 or 15 columns).
+const QVector<QString 兌現畫面列::*>& 欄(const 票據兌現設定& s);
+// Grid column numbers (1-based) of the side.
+int 欄號(const 票據兌現設定& s, QString 兌現畫面列::*成員);
+
+兌現畫面列 畫面列(const 兌現明細列& l, const QString& 帳號, const QString& 天數,
+                  const QString& 兌現單號 = {});
+兌現明細列 明細列(const 兌現畫面列& r);
+QVector<兌現明細列> 明細(const QVector<兌現畫面列>& 列);
 
 // The highest number ("" when the side has none).
 QString 最新單號(資料庫連線& cn, const 票據兌現設定& s);
