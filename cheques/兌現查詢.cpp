@@ -229,6 +229,19 @@ bool 有兌現(const QVector<兌現畫面列>& 列) {
     return false;
 }
 
+QVector<命名檢查> 儲存檢查(bool 修改, const QString& 兌現單號, const QString& 日期,
+                           const QVector<兌現畫面列>& 列) {
+    const QString 日期框 = QStringLiteral("txt日期");
+    return {
+        {修改 && 兌現單號.trimmed().isEmpty(), QStringLiteral("「單號」欄位不可為空白!"), true,
+         QStringLiteral("txt兌現單號"), true},
+        {日期.trimmed().isEmpty(), QStringLiteral("「日期」欄位不可為空白!"), true, 日期框, true},
+        {檢查日期(日期) == 9, QStringLiteral("「日期」日期輸入錯誤!"), false, 日期框, true},
+        {!有兌現(列), QStringLiteral("請在「兌現日」欄位中點選要的資料!"), false, QStringLiteral("fml明細"), false,
+         QStringLiteral("警告")},
+    };
+}
+
 double 合計(const QVector<兌現畫面列>& 列) { return 票據兌現::合計(明細(列)); }
 
 

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "cheques/票據兌現.h"
+#include "platform/records/命名檢查.h"
 #include "platform/records/單據查詢定義.h"
 #include "platform/records/記錄定義.h"
 
@@ -114,6 +115,11 @@ int 依到期日兌現(QVector<兌現畫面列>& 列, const QString& 起, const 
                  const QString& 預設兌現日);
 // Some line has a cashing date (a slip without one is not saved).
 bool 有兌現(const QVector<兌現畫面列>& 列);
+// The save's checks of the slip on the screen, in order: the number in 修改,
+// the date blank, the date no date (the exclamation icon), no line with a
+// cashing date (under "警告").
+QVector<命名檢查> 儲存檢查(bool 修改, const QString& 兌現單號, const QString& 日期,
+                           const QVector<兌現畫面列>& 列);
 // The total of the dated lines.
 double 合計(const QVector<兌現畫面列>& 列);
 

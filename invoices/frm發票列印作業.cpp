@@ -50,13 +50,7 @@ const QString 應稅 = QStringLiteral("應稅");
 }  // namespace
 
 frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
-    setObjectName(QStringLiteral("frm發票列印作業"));
-    setWindowTitle(QStringLiteral("發票列印作業"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    離開詢問 = QStringLiteral("確定離開發票列印作業嗎？");
-    關閉詢問 = 離開詢問;
-    顯示錯誤文字 = QStringLiteral("依發票號碼顯示資料發生錯誤!");
-    單據名稱 = QStringLiteral("發票");
+    宣告單據名稱({"frm發票列印作業", "發票列印作業", "確定離開發票列印作業嗎？", "依發票號碼顯示資料發生錯誤!", "發票"});
     加入工具鈕(QStringLiteral("設定"), QStringLiteral("設定"), QStringLiteral("邊界設定"),
                QStringLiteral("last"));
     using K = 欄位種類;
@@ -382,11 +376,7 @@ QVector<欄位檢查> frm發票列印作業::儲存檢查() {
         v.數量 << fml明細->文字(列, 數量欄);
         v.單價 << fml明細->文字(列, 單價欄);
     }
-    QVector<欄位檢查> r;
-    for (const auto& c : 發票資料::儲存檢查(v))
-        r.push_back({c.失敗, c.說明.訊息, false, findChild<QWidget*>(c.說明.焦點), c.說明.全選,
-                     c.說明.標題 == QStringLiteral("錯誤") ? QString() : c.說明.標題});
-    return r;
+    return 命名檢查表(發票資料::儲存檢查(v));
 }
 
 // ---- Customer, lines, fills ------------------------------------------------------
@@ -406,16 +396,15 @@ void frm發票列印作業::客戶輸入() {
 }
 
 void frm發票列印作業::挑選客戶(const QString& 鍵, bool 取消清空) {
-    const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
-    if (r.value(0).toString().trimmed().isEmpty()) {
+    const auto c = 發票資料::客戶挑選(開啟客戶輔助視窗(鍵, false, this));
+    if (!c) {
         if (取消清空) {
             txt客戶代號->clear();
             lbl客戶簡稱->clear();
         }
         return;
     }
-    填入客戶(r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
-             r.value(21).toString().trimmed(), 資料庫::val(r.value(5).toString()));
+    填入客戶(c->客戶代號, c->客戶簡稱, c->統一編號, c->發票稅率);
     txt統一編號->setFocus();
 }
 
@@ -427,12 +416,10 @@ void frm發票列印作業::填入客戶(const QString& 代號, const QString& �
     交接區().g發票稅率 = 稅率;
 }
 
-// A slip's tax kind on the invoice: 內稅 ticks 內稅, 零稅 makes it 零稅率.
 void frm發票列印作業::套用稅率別(const QString& 稅) {
-    if (稅 == QStringLiteral("內稅"))
-        chk內稅->setChecked(true);
-    else if (稅 == QStringLiteral("零稅"))
-        cbo課稅別->setCurrentText(QStringLiteral("零稅率"));
+    const auto a = 發票資料::套用稅率別(稅);
+    if (a.內稅) chk內稅->setChecked(true);
+    if (!a.課稅別.isEmpty()) cbo課稅別->setCurrentText(a.課稅別);
 }
 
 bool frm發票列印作業::查找產品(int 列, const QString& 鍵) {
@@ -465,15 +452,15 @@ void frm發票列印作業::挑選產品(int 列, const QString& 鍵) {
     交接區().gPickKey = 鍵;
     const bool 開 = 顯示註冊表單(QStringLiteral("frm產品輔助視窗_發票"), QStringLiteral("產品輔助視窗"),
                                  this);
-    const auto& r = 交接區().gPickRow;
-    if (!開 || r.value(0).toString().trimmed().isEmpty()) {
+    const auto p = 開 ? 發票資料::產品挑選(交接區().gPickRow) : std::nullopt;
+    if (!p) {
         // Nothing chosen: the entry is refused.
         fml明細->設定文字(列, 代號欄, QString());
         return;
     }
-    fml明細->設定文字(列, 代號欄, r.value(0).toString().trimmed());
-    fml明細->設定文字(列, 品名欄, r.value(1).toString().trimmed());
-    fml明細->設定文字(列, 單價欄, 數字(資料庫::val(r.value(2).toString())));
+    fml明細->設定文字(列, 代號欄, p->產品代號);
+    fml明細->設定文字(列, 品名欄, p->產品名稱);
+    fml明細->設定文字(列, 單價欄, 數字(p->建議售價));
     if (m明細筆數 < 列) m明細筆數 = 列;
     fml明細->設定作用中儲存格(列, 數量欄);
     計算合計();

@@ -22,20 +22,21 @@ QString 民國(const QString& d) { return d.mid(0, 3) + d.mid(4, 2) + d.mid(7, 2
     return {發票期別(d.trimmed()), std::nullopt};
 }
 
-QVector<畫面檢查> 儲存檢查(const 畫面內容& v) {
+QVector<命名檢查> 儲存檢查(const 畫面內容& v) {
     const QString& 日期 = v.建檔日期;
     const bool 空白 = v.發票號碼.trimmed().isEmpty() || !v.有客戶 || 日期.trimmed().isEmpty() ||
                       v.發票月份.trimmed().isEmpty() || v.品名.isEmpty();
+    const QString 日期框 = QStringLiteral("txt建檔日期");
     return {
         {空白,
-         {QStringLiteral("(1)「發票號碼」、「建檔日期」、「發票月份」、「客戶」欄位不可為空白!\n"
-                         "(2)「發票明細」需至少有一筆資料!"),
-          QStringLiteral("txt發票號碼")}},
-        {日期.size() != 9, {日期格式訊息 + QLatin1Char(' '), QStringLiteral("txt建檔日期")}},
-        {檢查日期(民國(日期)) != 0, {日期錯誤訊息, QStringLiteral("txt建檔日期"), true}},
+         QStringLiteral("(1)「發票號碼」、「建檔日期」、「發票月份」、「客戶」欄位不可為空白!\n"
+                        "(2)「發票明細」需至少有一筆資料!"),
+         false, QStringLiteral("txt發票號碼")},
+        {日期.size() != 9, 日期格式訊息 + QLatin1Char(' '), false, 日期框},
+        {檢查日期(民國(日期)) != 0, 日期錯誤訊息, false, 日期框, true},
         {!明細完整(v.品名, v.數量, v.單價),
-         {QStringLiteral("發票明細中不可有空白欄位, 請補輸入空白欄位或刪除有空白欄位的明細資料!"),
-          QStringLiteral("fml明細"), false, QStringLiteral("訊息")}},
+         QStringLiteral("發票明細中不可有空白欄位, 請補輸入空白欄位或刪除有空白欄位的明細資料!"), false,
+         QStringLiteral("fml明細"), false, QStringLiteral("訊息")},
     };
 }
 
@@ -66,6 +67,24 @@ QVector<畫面訊息> 儲存詢問(const QString& 建檔日期, const QString& �
 發票明細列 請款明細(const 請款帶入& r) {
     const double v = r.稅率別 == QStringLiteral("內稅") ? r.總計 : r.合計;
     return {{}, {}, 1, v, v};
+}
+
+std::optional<客戶查找> 客戶挑選(const QVector<QVariant>& 列) {
+    const auto 文字 = [&](int i) { return 列.value(i).toString().trimmed(); };
+    if (文字(0).isEmpty()) return std::nullopt;
+    return 客戶查找{文字(0), 文字(1), 文字(21), 資料庫::val(列.value(5).toString())};
+}
+
+std::optional<產品查找> 產品挑選(const QVector<QVariant>& 列) {
+    const auto 文字 = [&](int i) { return 列.value(i).toString().trimmed(); };
+    if (文字(0).isEmpty()) return std::nullopt;
+    return 產品查找{文字(0), 文字(1), 資料庫::val(列.value(2).toString())};
+}
+
+稅率別套用 套用稅率別(const QString& 稅率別) {
+    if (稅率別 == QStringLiteral("內稅")) return {true, {}};
+    if (稅率別 == QStringLiteral("零稅")) return {false, QStringLiteral("零稅率")};
+    return {};
 }
 
 查詢首框 查詢首框設定(int 條件) {

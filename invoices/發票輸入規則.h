@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include "invoices/發票資料.h"
+#include "platform/records/命名檢查.h"
 
 namespace 發票資料 {
 
@@ -42,13 +43,10 @@ struct 畫面內容 {
     bool 有客戶 = false;
     QStringList 品名, 數量, 單價;
 };
-struct 畫面檢查 {
-    bool 失敗 = false;
-    畫面訊息 說明;
-};
 // In order: the required boxes and at least one line, the creation date's 9
-// characters, a real creation date, no blank cell on a line (under "訊息").
-QVector<畫面檢查> 儲存檢查(const 畫面內容& v);
+// characters, a real creation date, no blank cell on a line (under "訊息");
+// each with the exclamation icon.
+QVector<命名檢查> 儲存檢查(const 畫面內容& v);
 
 // The questions of the save, asked in turn after the checks (Yes goes on,
 // No stops with the focus on its box): a creation date outside the period
@@ -67,6 +65,19 @@ struct 請款條件 {
 // The one line of a billing fill: quantity 1 at the total when the tax is
 // inside (內稅), else at the net amount.
 發票明細列 請款明細(const 請款帶入& r);
+
+// The customer and the product of a pick-list row (code, short name, ...,
+// rate at 5, tax number at 21; code, name, price): none when its code is
+// blank (the list was left without a choice).
+std::optional<客戶查找> 客戶挑選(const QVector<QVariant>& 列);
+std::optional<產品查找> 產品挑選(const QVector<QVariant>& 列);
+// A slip's tax kind on the invoice: 內稅 ticks 內稅, 零稅 makes the kind
+// 零稅率; others change nothing.
+struct 稅率別套用 {
+    bool 內稅 = false;
+    QString 課稅別;  // "": kept
+};
+稅率別套用 套用稅率別(const QString& 稅率別);
 
 // The query panel's first box for the kinds 0 number, 1 customer, 2 period:
 // its caption, its longest entry and the text it starts with (the current

@@ -80,4 +80,27 @@ TEST(兌現畫面規則, 整批兌現只蓋到期的明細) {
     EXPECT_FALSE(兌現查詢::有兌現({行("100", "1150305", " ", "")}));
 }
 
+TEST(兌現畫面規則, 儲存檢查依序且指名方塊) {
+    const QVector<兌現畫面列> 有{行("100", "1150305", "1150310", "1")}, 無{行("100", "1150305", "", "")};
+    const auto 失敗 = [](const QVector<命名檢查>& c) {
+        QStringList r;
+        for (const auto& x : c)
+            if (x.失敗) r << x.訊息;
+        return r;
+    };
+    EXPECT_TRUE(失敗(兌現查詢::儲存檢查(false, "", "1150310", 有)).isEmpty());  // a new slip draws its number
+    EXPECT_EQ(失敗(兌現查詢::儲存檢查(true, " ", "1150310", 有)), QStringList{"「單號」欄位不可為空白!"});
+    EXPECT_EQ(失敗(兌現查詢::儲存檢查(false, "", "1151340", 有)), QStringList{"「日期」日期輸入錯誤!"});
+    EXPECT_EQ(失敗(兌現查詢::儲存檢查(false, "", "1150310", 無)), QStringList{"請在「兌現日」欄位中點選要的資料!"});
+    const auto c = 兌現查詢::儲存檢查(true, "", " ", 無);
+    ASSERT_EQ(c.size(), 4);
+    EXPECT_EQ(c[0].焦點, "txt兌現單號");
+    EXPECT_TRUE(c[0].嚴重);
+    EXPECT_EQ(c[1].焦點, "txt日期");
+    EXPECT_TRUE(c[1].全選);
+    EXPECT_FALSE(c[2].嚴重);
+    EXPECT_EQ(c[3].焦點, "fml明細");
+    EXPECT_EQ(c[3].標題, "警告");
+}
+
 }  // namespace

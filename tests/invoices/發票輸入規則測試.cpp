@@ -32,7 +32,7 @@ TEST(發票輸入規則, 儲存檢查依序) {
     const auto 失敗 = [](const 畫面內容& x) {
         QStringList r;
         for (const auto& c : 儲存檢查(x))
-            if (c.失敗) r << c.說明.焦點;
+            if (c.失敗) r << c.焦點;
         return r;
     };
     EXPECT_TRUE(失敗(v).isEmpty());
@@ -50,9 +50,11 @@ TEST(發票輸入規則, 儲存檢查依序) {
     const auto c = 儲存檢查(空格);
     ASSERT_EQ(c.size(), 4);
     EXPECT_TRUE(c[3].失敗);
-    EXPECT_EQ(c[3].說明.焦點, "fml明細");
-    EXPECT_EQ(c[3].說明.標題, "訊息");
-    EXPECT_TRUE(c[1].說明.訊息.endsWith(") "));  // the save's message keeps its trailing blank
+    EXPECT_EQ(c[3].焦點, "fml明細");
+    EXPECT_EQ(c[3].標題, "訊息");
+    EXPECT_TRUE(c[1].訊息.endsWith(") "));  // the save's message keeps its trailing blank
+    for (const auto& x : c) EXPECT_FALSE(x.嚴重);
+    EXPECT_TRUE(c[2].全選);
 }
 
 TEST(發票輸入規則, 儲存詢問期別不符與統編非八碼) {
@@ -89,6 +91,32 @@ TEST(發票輸入規則, 請款條件與帶入明細) {
     EXPECT_DOUBLE_EQ(內.單價, 105);
     EXPECT_DOUBLE_EQ(內.金額, 105);
     EXPECT_DOUBLE_EQ(請款明細({true, "外稅", 100, 105}).金額, 100);
+}
+
+TEST(發票輸入規則, 挑選列與稅率別) {
+    QVector<QVariant> 客戶(51);
+    EXPECT_FALSE(客戶挑選(客戶));
+    客戶[0] = " C1 ";
+    客戶[1] = " 甲 ";
+    客戶[5] = "5.5";
+    客戶[21] = " 12345678 ";
+    const auto c = 客戶挑選(客戶);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->客戶代號, "C1");
+    EXPECT_EQ(c->客戶簡稱, "甲");
+    EXPECT_EQ(c->統一編號, "12345678");
+    EXPECT_DOUBLE_EQ(c->發票稅率, 5.5);
+    EXPECT_FALSE(產品挑選({" ", "品"}));
+    const auto p = 產品挑選({"P1 ", " 品一", "12.5"});
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->產品代號, "P1");
+    EXPECT_EQ(p->產品名稱, "品一");
+    EXPECT_DOUBLE_EQ(p->建議售價, 12.5);
+    EXPECT_TRUE(套用稅率別("內稅").內稅);
+    EXPECT_EQ(套用稅率別("內稅").課稅別, "");
+    EXPECT_EQ(套用稅率別("零稅").課稅別, "零稅率");
+    EXPECT_FALSE(套用稅率別("外稅").內稅);
+    EXPECT_EQ(套用稅率別("外稅").課稅別, "");
 }
 
 TEST(發票輸入規則, 查詢首框) {
