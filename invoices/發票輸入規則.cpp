@@ -18,7 +18,8 @@ QString 民國(const QString& d) { return d.mid(0, 3) + d.mid(4, 2) + d.mid(7, 2
 
 建檔日期結果 建檔日期輸入(const QString& d) {
     if (d.size() != 9) return {{}, 畫面訊息{日期格式訊息, QStringLiteral("txt建檔日期")}};
-    if (檢查日期(民國(d)) != 0) return {{}, 畫面訊息{日期錯誤訊息, QStringLiteral("txt建檔日期"), true}};
+    if (檢查日期(民國(d)) != 0)
+        return {{}, 畫面訊息{日期錯誤訊息, QStringLiteral("txt建檔日期"), true}};
     return {發票期別(d.trimmed()), std::nullopt};
 }
 
@@ -35,19 +36,22 @@ QVector<命名檢查> 儲存檢查(const 畫面內容& v) {
         {日期.size() != 9, 日期格式訊息 + QLatin1Char(' '), false, 日期框},
         {檢查日期(民國(日期)) != 0, 日期錯誤訊息, false, 日期框, true},
         {!明細完整(v.品名, v.數量, v.單價),
-         QStringLiteral("發票明細中不可有空白欄位, 請補輸入空白欄位或刪除有空白欄位的明細資料!"), false,
-         QStringLiteral("fml明細"), false, QStringLiteral("訊息")},
+         QStringLiteral("發票明細中不可有空白欄位, 請補輸入空白欄位或刪除有空白欄位的明細資料!"),
+         false, QStringLiteral("fml明細"), false, QStringLiteral("訊息")},
     };
 }
 
-QVector<畫面訊息> 儲存詢問(const QString& 建檔日期, const QString& 發票月份, const QString& 統一編號) {
+QVector<畫面訊息> 儲存詢問(const QString& 建檔日期, const QString& 發票月份,
+                           const QString& 統一編號) {
     QVector<畫面訊息> r;
     const QString 詢問 = QStringLiteral("詢問");
     if (發票月份.trimmed() != 發票期別(建檔日期.trimmed()))
-        r.push_back({QStringLiteral("建檔日期與發票月份不符,是否繼續?"), QStringLiteral("txt發票月份"), false, 詢問});
+        r.push_back({QStringLiteral("建檔日期與發票月份不符,是否繼續?"),
+                     QStringLiteral("txt發票月份"), false, 詢問});
     const QString 統編 = 統一編號.trimmed();
     if (!統編.isEmpty() && 統編.size() != 8)
-        r.push_back({QStringLiteral("統一編號不是8碼,是否繼續?"), QStringLiteral("txt統一編號"), false, 詢問});
+        r.push_back({QStringLiteral("統一編號不是8碼,是否繼續?"), QStringLiteral("txt統一編號"),
+                     false, 詢問});
     return r;
 }
 
@@ -56,7 +60,9 @@ QVector<畫面訊息> 儲存詢問(const QString& 建檔日期, const QString& �
     if (c.請款年月.size() == 4) c.請款年月 = QStringLiteral("0") + c.請款年月;
     const QString 月框 = QStringLiteral("txt請款年月");
     if (c.請款年月.isEmpty() && 銷貨單號.trimmed().isEmpty()) {
-        c.錯誤 = 畫面訊息{QStringLiteral("「請款年月」、「銷貨單號」欄位不可都為空白, 請擇一填入欲查詢的資料!"), 月框};
+        c.錯誤 = 畫面訊息{
+            QStringLiteral("「請款年月」、「銷貨單號」欄位不可都為空白, 請擇一填入欲查詢的資料!"),
+            月框};
         c.嚴重 = true;
     } else if (!c.請款年月.isEmpty() && 檢查日期(c.請款年月 + QStringLiteral("01")) != 0) {
         c.錯誤 = 畫面訊息{QStringLiteral("「請款年月」日期輸入錯誤!"), 月框};
@@ -89,10 +95,14 @@ std::optional<產品查找> 產品挑選(const QVector<QVariant>& 列) {
 
 查詢首框 查詢首框設定(int 條件) {
     switch (條件) {
-        case 0: return {QStringLiteral("發  票  號  碼:"), 10, {}};
-        case 1: return {QStringLiteral("客  戶  名  稱:"), 20, {}};
-        case 2: return {QStringLiteral("發  票  月  份:"), 7, 目前發票期別()};
-        default: return {QStringLiteral("課    稅    別:"), 0, {}};
+        case 0:
+            return {QStringLiteral("發  票  號  碼:"), 10, {}};
+        case 1:
+            return {QStringLiteral("客  戶  名  稱:"), 20, {}};
+        case 2:
+            return {QStringLiteral("發  票  月  份:"), 7, 目前發票期別()};
+        default:
+            return {QStringLiteral("課    稅    別:"), 0, {}};
     }
 }
 

@@ -51,7 +51,8 @@ QVector<命名檢查> 儲存檢查(const 畫面內容& v);
 // The questions of the save, asked in turn after the checks (Yes goes on,
 // No stops with the focus on its box): a creation date outside the period
 // typed, a tax number not of 8 characters.
-QVector<畫面訊息> 儲存詢問(const QString& 建檔日期, const QString& 發票月份, const QString& 統一編號);
+QVector<畫面訊息> 儲存詢問(const QString& 建檔日期, const QString& 發票月份,
+                           const QString& 統一編號);
 
 // The billing fill's criteria: the month yyyMM (a 4-digit one padded with a
 // leading "0") or the slip number; what is said when both are blank (the

@@ -8,8 +8,8 @@
 struct 命名檢查 {
     bool 失敗 = false;
     QString 訊息;
-    bool 嚴重 = true;     // critical icon; false: exclamation
-    QString 焦點 = {};    // objectName of the box ("" none)
-    bool 全選 = false;    // the focused box's text selected
-    QString 標題 = {};    // "" : "錯誤"
+    bool 嚴重 = true;   // critical icon; false: exclamation
+    QString 焦點 = {};  // objectName of the box ("" none)
+    bool 全選 = false;  // the focused box's text selected
+    QString 標題 = {};  // "" : "錯誤"
 };

@@ -50,9 +50,9 @@ TEST(兌現畫面規則, 兌現日點選與輸入) {
         const char* 輸入;
         std::optional<QString> 結果;
     };
-    for (const 例& e : {例{"1150312", "1150312"}, 例{" 1150312 ", "1150312"}, 例{"", ""},
-                        例{"990101", "0990101"}, 例{"1151332", std::nullopt}, 例{"11503", std::nullopt},
-                        例{"abc", std::nullopt}})
+    for (const 例& e :
+         {例{"1150312", "1150312"}, 例{" 1150312 ", "1150312"}, 例{"", ""}, 例{"990101", "0990101"},
+          例{"1151332", std::nullopt}, 例{"11503", std::nullopt}, 例{"abc", std::nullopt}})
         EXPECT_EQ(兌現查詢::兌現日輸入(e.輸入), e.結果) << e.輸入;
 }
 
@@ -72,7 +72,7 @@ TEST(兌現畫面規則, 整批兌現只蓋到期的明細) {
     EXPECT_EQ(列[0].修改, "1");
     EXPECT_EQ(列[1].兌現日, "1150301");  // out of the range: kept
     EXPECT_EQ(列[1].修改, "1");
-    EXPECT_EQ(列[2].修改, "");  // a mark is "1" or nothing
+    EXPECT_EQ(列[2].修改, "");           // a mark is "1" or nothing
     EXPECT_EQ(列[3].兌現日, "1150310");  // a dated line in the range is stamped again
     EXPECT_TRUE(兌現查詢::有兌現(列));
     EXPECT_DOUBLE_EQ(兌現查詢::合計(列), 700);
@@ -81,17 +81,22 @@ TEST(兌現畫面規則, 整批兌現只蓋到期的明細) {
 }
 
 TEST(兌現畫面規則, 儲存檢查依序且指名方塊) {
-    const QVector<兌現畫面列> 有{行("100", "1150305", "1150310", "1")}, 無{行("100", "1150305", "", "")};
+    const QVector<兌現畫面列> 有{行("100", "1150305", "1150310", "1")},
+        無{行("100", "1150305", "", "")};
     const auto 失敗 = [](const QVector<命名檢查>& c) {
         QStringList r;
         for (const auto& x : c)
             if (x.失敗) r << x.訊息;
         return r;
     };
-    EXPECT_TRUE(失敗(兌現查詢::儲存檢查(false, "", "1150310", 有)).isEmpty());  // a new slip draws its number
-    EXPECT_EQ(失敗(兌現查詢::儲存檢查(true, " ", "1150310", 有)), QStringList{"「單號」欄位不可為空白!"});
-    EXPECT_EQ(失敗(兌現查詢::儲存檢查(false, "", "1151340", 有)), QStringList{"「日期」日期輸入錯誤!"});
-    EXPECT_EQ(失敗(兌現查詢::儲存檢查(false, "", "1150310", 無)), QStringList{"請在「兌現日」欄位中點選要的資料!"});
+    EXPECT_TRUE(失敗(兌現查詢::儲存檢查(false, "", "1150310", 有))
+                    .isEmpty());  // a new slip draws its number
+    EXPECT_EQ(失敗(兌現查詢::儲存檢查(true, " ", "1150310", 有)),
+              QStringList{"「單號」欄位不可為空白!"});
+    EXPECT_EQ(失敗(兌現查詢::儲存檢查(false, "", "1151340", 有)),
+              QStringList{"「日期」日期輸入錯誤!"});
+    EXPECT_EQ(失敗(兌現查詢::儲存檢查(false, "", "1150310", 無)),
+              QStringList{"請在「兌現日」欄位中點選要的資料!"});
     const auto c = 兌現查詢::儲存檢查(true, "", " ", 無);
     ASSERT_EQ(c.size(), 4);
     EXPECT_EQ(c[0].焦點, "txt兌現單號");

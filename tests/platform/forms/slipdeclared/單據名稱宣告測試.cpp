@@ -30,7 +30,8 @@ class SlipNamesTest : public QObject {
   private slots:
     void theNamesAreSetAndTheCloseBoxAsksTheLeaveQuestion() {
         訊息記錄器 記錄;
-        QPointer<名稱單據> f = new 名稱單據({"frm甲單", "甲單作業", "確定離開甲單作業嗎？", "依甲單號顯示資料發生錯誤!", "甲單"});
+        QPointer<名稱單據> f = new 名稱單據(
+            {"frm甲單", "甲單作業", "確定離開甲單作業嗎？", "依甲單號顯示資料發生錯誤!", "甲單"});
         QCOMPARE(f->objectName(), QString("frm甲單"));
         QCOMPARE(f->windowTitle(), QString("甲單作業"));
         QVERIFY(f->testAttribute(Qt::WA_DeleteOnClose));

@@ -22,10 +22,11 @@ class 檢查單據 : public 單據表單 {
                   表頭欄("txt日期", 欄位種類::文字, "日期:", 1, 0, 綁定(txt日期))},
                  QStringLiteral("fml明細"), {{.標題 = "代號"}});
         宣告儲存({.檢查 = [this](單據儲存種類) { return 命名檢查表(檢查); },
-                  .呼叫 = [this](單據儲存種類, const QString&) {
-                      ++呼叫次數;
-                      return 單據存檔::已說明失敗();
-                  }});
+                  .呼叫 =
+                      [this](單據儲存種類, const QString&) {
+                          ++呼叫次數;
+                          return 單據存檔::已說明失敗();
+                      }});
     }
     using 單據表單::儲存單據;
     using 單據表單::新增記錄;
@@ -45,9 +46,10 @@ class SlipNamedChecksTest : public QObject {
         f.新增記錄();
         f.txt日期->setText(QStringLiteral("1150231"));
         f.txt單號->setFocus();
-        f.檢查 = {{false, QStringLiteral("不會說"), true, QStringLiteral("txt單號")},
-                  {true, QStringLiteral("「日期」日期輸入錯誤!"), false, QStringLiteral("txt日期"), true},
-                  {true, QStringLiteral("第三個"), true, QStringLiteral("txt單號")}};
+        f.檢查 = {
+            {false, QStringLiteral("不會說"), true, QStringLiteral("txt單號")},
+            {true, QStringLiteral("「日期」日期輸入錯誤!"), false, QStringLiteral("txt日期"), true},
+            {true, QStringLiteral("第三個"), true, QStringLiteral("txt單號")}};
         記錄.清除();
         f.儲存單據(false);
         QCOMPARE(記錄.紀錄().size(), 1);
