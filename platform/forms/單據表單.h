@@ -52,6 +52,7 @@
 #include "platform/forms/卡片欄位.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/單據步驟.h"
+#include "platform/records/命名檢查.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單.h"
@@ -959,6 +960,23 @@ class 單據表單 : public 記錄表單 {
                                              const QStringList& 選項);
     // The chosen option's caption blue, the others grey, on every change.
     static void 選項著色(const QVector<QRadioButton*>& 組);
+
+    // ---- A slip's names (單據表單_宣告單據名稱.cpp; the invoice and cashing
+    // forms') ------------------------------------------------------------
+  protected:
+    // The objectName and caption, the window deleted on close, the leave
+    // question (Esc, 離開 and the close box alike), the display's error
+    // text and the slip word of the messages; "" keeps the kit's default.
+    struct 單據名稱宣告 {
+        QString 物件名稱, 標題, 離開詢問, 顯示錯誤文字, 單據名稱;
+    };
+    void 宣告單據名稱(const 單據名稱宣告& d);
+
+    // ---- Checks named by box (單據表單_宣告命名檢查.cpp; the invoice and
+    // cashing forms' saves) -------------------------------------------------
+    // A logic's checks as the save's checks: each box found by its objectName
+    // (none when it is not on the form).
+    QVector<欄位檢查> 命名檢查表(const QVector<命名檢查>& 檢查) const;
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
