@@ -737,7 +737,9 @@ class 單據表單 : public 記錄表單 {
     附屬工具列組* 宣告側邊面板(const 側邊面板宣告& d);
     // A titled group of options named 名稱(i) in the print panel's extra
     // area (its frame "fra" + 標題), 預設 chosen, the chosen caption blue and
-    // the others grey; 橫排: side by side. 選中選項: the chosen one (-1 none).
+    // the others grey, the options a button group of their own that Tab
+    // enters at its chosen option; 橫排: side by side. 選中選項: the chosen
+    // one (-1 none).
     QVector<QRadioButton*> 加入列印選項(const QString& 名稱, const QString& 標題,
                                         const QStringList& 選項, int 預設 = 0, bool 橫排 = false);
     static int 選中選項(const QVector<QRadioButton*>& 組);
@@ -864,6 +866,11 @@ class 單據表單 : public 記錄表單 {
                                              const QStringList& 選項);
     // The chosen option's caption blue, the others grey, on every change.
     static void 選項著色(const QVector<QRadioButton*>& 組);
+    // The options made a button group of their own (owned by 父).
+    static void 選項成組(const QVector<QRadioButton*>& 組, QObject* 父);
+    // Tab stops at the group's chosen option only (at every one while none
+    // is chosen), following every change of choice.
+    static void 選項跳位至選中(const QVector<QRadioButton*>& 組);
 };
 
 // ---- Rows of a print panel's own choices (單據表單_宣告列印列.cpp; the
