@@ -20,6 +20,7 @@
 #include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
 #include "sales/frm銷貨作業系統.h"
+#include "sales/銷貨輸入.h"
 
 namespace {
 QString 數(double v) { return 資料庫::數字文字(v); }
@@ -51,10 +52,7 @@ void frm銷貨作業系統::顯示表頭(const 銷貨顯示& d, const QVector<�
     const 銷貨客戶& 客戶 = d.客戶;
     m顯示影像 = 銷貨資料::影像(d.單);
     // The customer's addresses first: the stored one is then chosen among them.
-    if (!客戶.客戶代號.isEmpty()) {
-        cbo送貨地址->addItem((客戶.郵遞區號 + QLatin1Char(' ') + 客戶.通訊地址).trimmed());
-        cbo送貨地址->addItems(客戶.送貨地址);
-    }
+    cbo送貨地址->addItems(銷貨輸入::送貨地址(客戶));
     // The stored totals stand.
     表頭顯示(pic表頭, h, 對應);
     // A tax kind outside the list (an older slip's "免稅") is shown as stored,
@@ -228,28 +226,27 @@ bool frm銷貨作業系統::依客戶代號填入(const QString& 代號, bool �
     return true;
 }
 
+// The customer's header (the tax kind before the customer's tax rate: its
+// change totals the lines at the rate of the customer shown before).
 void frm銷貨作業系統::填入客戶(const 銷貨客戶& c) {
-    txt客戶代號->setText(c.客戶代號);
-    lbl客戶簡稱->setText(c.客戶簡稱);
-    txt聯絡電話->setText(c.聯絡電話);
-    txt傳真號碼->setText(c.傳真號碼);
-    txt聯絡人->setText(c.聯絡人);
-    if (!c.稅率別.isEmpty()) cbo稅率別->setCurrentText(c.稅率別);
-    txt業務代號->setText(c.業務員代號);
-    lbl業務名稱->setText(c.業務員名稱);
+    using F = 銷貨客戶填入;
+    // clang-format off
+    static const QVector<表頭對應<F>> 前{
+        {"txt客戶代號", &F::客戶代號}, {"lbl客戶簡稱", &F::客戶簡稱}, {"txt聯絡電話", &F::聯絡電話},
+        {"txt傳真號碼", &F::傳真號碼}, {"txt聯絡人", &F::聯絡人}, {"cbo稅率別", &F::稅率別},
+        {"txt業務代號", &F::業務員代號}, {"lbl業務名稱", &F::業務員名稱}};
+    static const QVector<表頭對應<F>> 後{
+        {"chk月結發票", &F::月結發票}, {"chk不開發票", &F::不開發票}, {"txt客戶產品", &F::客戶產品}};
+    // clang-format on
+    const F f = 銷貨輸入::客戶填入(c);
+    表頭顯示(pic表頭, f, 前);
     交接區().g發票稅率 = c.發票稅率;
     交接區().g結帳日 = c.結帳日;
     txt請款年月->setText(取得請款年月(c.結帳日, txt異動日期->text()));
     cbo送貨地址->clear();
-    if (!c.客戶代號.isEmpty()) {
-        cbo送貨地址->addItem((c.郵遞區號 + QLatin1Char(' ') + c.通訊地址).trimmed());
-        cbo送貨地址->addItems(c.送貨地址);
-        cbo送貨地址->setCurrentIndex(0);
-    }
-    if (!c.銷貨備註.isEmpty()) txt備註->setText(c.銷貨備註);
-    chk月結發票->setChecked(資料庫::val(c.月結發票) != 0);
-    chk不開發票->setChecked(資料庫::val(c.不開發票) != 0);
-    txt客戶產品->setText(c.客戶產品);
+    cbo送貨地址->addItems(f.送貨地址);  // the first one chosen
+    if (!f.備註.isEmpty()) txt備註->setText(f.備註);
+    表頭顯示(pic表頭, f, 後);
     if (!c.客戶代號.isEmpty()) 取得經驗傳承(c.客戶代號, {});
 }
 
@@ -275,15 +272,12 @@ bool frm銷貨作業系統::可修改單號() const { return 資料庫::val(m已
 
 QString frm銷貨作業系統::開啟拒絕(const QString& 單號) {
     if (!細部位置(8)) return {};
-    銷貨單 單;
     try {
         資料庫連線 cn(g().g連線字串);
-        if (!銷貨資料::讀取(cn, 單號.trimmed(), &單)) return {};
+        return 銷貨輸入::開啟拒絕(cn, 單號, g().g業務員代號);
     } catch (const 資料庫錯誤&) {
         return {};  // the display reports the failure
     }
-    if (單.表頭.業務員代號.trimmed() == g().g業務員代號) return {};
-    return QStringLiteral("您的權限只可以查看自己業務員的銷貨單!");
 }
 
 // The buttons switched by name, wherever the form has them: the customer's
@@ -328,9 +322,9 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
                 for (const QString& m : 銷貨查詢::庫存警告(cn, 代號, fml明細->數值(列, 4)))
                     警告訊息(m, QStringLiteral("警告"), this);
         } else if (欄 == 6) {
-            if (銷貨查詢::產品(cn, 代號, true, &p) && p.成本價格 != 0 && p.成本價格 > fml明細->數值(列, 6)) {
+            if (const QString w = 銷貨輸入::成本警告(cn, 代號, fml明細->數值(列, 6)); !w.isEmpty()) {
                 計算合計金額();
-                警告訊息(QStringLiteral("單價 < 成本價：") + 數(p.成本價格), QStringLiteral("警告"), this);
+                警告訊息(w, QStringLiteral("警告"), this);
             }
             小計();
         }

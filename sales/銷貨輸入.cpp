@@ -1,0 +1,34 @@
+#include "sales/銷貨輸入.h"
+
+#include "platform/database/資料庫.h"
+#include "sales/銷貨資料.h"
+
+namespace 銷貨輸入 {
+
+QStringList 送貨地址(const 銷貨客戶& c) {
+    if (c.客戶代號.isEmpty()) return {};
+    return QStringList{(c.郵遞區號 + QLatin1Char(' ') + c.通訊地址).trimmed()} + c.送貨地址;
+}
+
+銷貨客戶填入 客戶填入(const 銷貨客戶& c) {
+    const auto 勾 = [](const QString& v) {
+        return 資料庫::val(v) != 0 ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    return {c.客戶代號,     c.客戶簡稱,     c.聯絡電話,   c.傳真號碼,  c.聯絡人,
+            c.稅率別,       c.業務員代號,   c.業務員名稱, 送貨地址(c), c.銷貨備註,
+            勾(c.月結發票), 勾(c.不開發票), c.客戶產品};
+}
+
+QString 成本警告(資料庫連線& cn, const QString& 產品代號, double 單價) {
+    銷貨產品 p;
+    if (!銷貨查詢::產品(cn, 產品代號, true, &p) || p.成本價格 == 0 || p.成本價格 <= 單價) return {};
+    return QStringLiteral("單價 < 成本價：") + 資料庫::數字文字(p.成本價格);
+}
+
+QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 本人業務員代號) {
+    銷貨單 單;
+    if (!銷貨資料::讀取(cn, 單號.trimmed(), &單)) return {};
+    return 單.表頭.業務員代號.trimmed() == 本人業務員代號 ? QString() : 本人業務員訊息;
+}
+
+}  // namespace 銷貨輸入

@@ -1,0 +1,40 @@
+#pragma once
+// What the sales slip form's entry shows and refuses, without widgets: the
+// header a customer fills, the delivery addresses offered, the warning of a
+// price below cost and the refusal of another salesperson's slip.
+
+#include <QString>
+#include <QStringList>
+
+#include "sales/銷貨查詢.h"
+
+class 資料庫連線;
+
+// The header boxes a customer fills, in the order the form fills them (a
+// box's change handlers run in that order). An empty 稅率別 or 備註 leaves
+// its box as it was; 月結發票 and 不開發票 are "1" or "0".
+struct 銷貨客戶填入 {
+    QString 客戶代號, 客戶簡稱, 聯絡電話, 傳真號碼, 聯絡人, 稅率別, 業務員代號, 業務員名稱;
+    QStringList 送貨地址;
+    QString 備註, 月結發票, 不開發票, 客戶產品;
+};
+
+namespace 銷貨輸入 {
+
+inline const QString 本人業務員訊息 = QStringLiteral("您的權限只可以查看自己業務員的銷貨單!");
+
+// The addresses a slip of the customer may go to: the mailing address after
+// its postcode (trimmed) first, then the three delivery addresses as stored;
+// none for no customer (an empty code).
+QStringList 送貨地址(const 銷貨客戶& c);
+// The header the customer fills (the empty customer empties it).
+銷貨客戶填入 客戶填入(const 銷貨客戶& c);
+// "單價 < 成本價：" and the cost when the product (deactivated ones too)
+// has a cost price other than 0 above 單價; "" else, and for no product.
+QString 成本警告(資料庫連線& cn, const QString& 產品代號, double 單價);
+// The refusal of opening slip 單號 for a user who sees only the slips of
+// salesperson 本人業務員代號: 本人業務員訊息 when the slip is another
+// salesperson's; "" when it is the user's own or there is no such slip.
+QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 本人業務員代號);
+
+}  // namespace 銷貨輸入

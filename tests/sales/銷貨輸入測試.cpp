@@ -1,0 +1,99 @@
+// What the sales slip form's entry shows and refuses, read from a real
+// database: the header a customer fills with its addresses, the warning of
+// a price below cost, and the refusal of another salesperson's slip.
+
+#include "sales/銷貨輸入.h"
+#include "銷貨測試資料.h"
+
+namespace {
+
+class 銷貨輸入測試 : public 銷貨測試 {
+  public:
+    銷貨客戶 客戶(const QString& 代號) {
+        銷貨客戶 c;
+        EXPECT_TRUE(銷貨查詢::客戶(cn, 代號, true, {}, &c));
+        return c;
+    }
+    void 成本價(const QString& 產品, const QVariant& 價) {
+        cn.執行("UPDATE 產品資料 SET 成本價格 = ? WHERE 產品代號 = ?", {價, 產品});
+    }
+};
+
+TEST_F(銷貨輸入測試, 客戶填入表頭與地址) {
+    cn.執行(
+        "UPDATE 客戶資料 SET 電話1 = '02-1', 傳真號碼 = '02-2', 聯絡人 = '王', 稅率別 = '內稅', "
+        "業務員代號 = 'S1', 業務員名稱 = '業務甲', 郵遞區號 = '100', 送貨地址3 = '三重三路', "
+        "銷貨備註 = '先付款', 月結發票 = '1', 不開發票 = '0', 客戶產品 = 'V' WHERE 客戶代號 = "
+        "'C1'");
+    const 銷貨客戶填入 f = 銷貨輸入::客戶填入(客戶("C1"));
+    EXPECT_EQ(f.客戶代號, "C1");
+    EXPECT_EQ(f.客戶簡稱, "甲公司");
+    EXPECT_EQ(f.聯絡電話, "02-1");
+    EXPECT_EQ(f.傳真號碼, "02-2");
+    EXPECT_EQ(f.聯絡人, "王");
+    EXPECT_EQ(f.稅率別, "內稅");
+    EXPECT_EQ(f.業務員代號, "S1");
+    EXPECT_EQ(f.業務員名稱, "業務甲");
+    // The mailing address after its postcode first, then the three delivery
+    // addresses, the empty one kept in its place.
+    EXPECT_EQ(f.送貨地址, (QStringList{"100 台北市一路", "板橋二路", "", "三重三路"}));
+    EXPECT_EQ(f.備註, "先付款");
+    EXPECT_EQ(f.月結發票, "1");
+    EXPECT_EQ(f.不開發票, "0");
+    EXPECT_EQ(f.客戶產品, "V");
+}
+
+TEST_F(銷貨輸入測試, 無郵遞區號與空客戶) {
+    // No postcode: the mailing address alone, not after a space.
+    const 銷貨客戶填入 f = 銷貨輸入::客戶填入(客戶("C2"));
+    EXPECT_EQ(f.送貨地址.value(0), "新竹三路");
+    EXPECT_EQ(f.送貨地址.size(), 4);
+    EXPECT_EQ(f.月結發票, "0");
+    EXPECT_TRUE(f.稅率別.isEmpty());  // the form's tax kind stays
+    // The empty customer empties the header and offers no address.
+    const 銷貨客戶填入 空 = 銷貨輸入::客戶填入({});
+    EXPECT_TRUE(空.客戶代號.isEmpty() && 空.客戶簡稱.isEmpty() && 空.聯絡電話.isEmpty());
+    EXPECT_TRUE(空.送貨地址.isEmpty());
+    EXPECT_EQ(空.月結發票, "0");
+    EXPECT_EQ(空.不開發票, "0");
+}
+
+TEST_F(銷貨輸入測試, 單價低於成本價才警告) {
+    struct 案例 {
+        const char* 名;
+        QVariant 成本;
+        double 單價;
+        QString 警告;
+    };
+    const 案例 表[] = {
+        {"below the cost", "12.5", 12, "單價 < 成本價：12.5"},
+        {"equal to the cost", "12.5", 12.5, ""},
+        {"above the cost", "12.5", 20, ""},
+        {"no cost price (0)", "0", 1, ""},
+        {"no cost price (null)", QVariant(), 1, ""},
+    };
+    for (const 案例& c : 表) {
+        成本價("Q", c.成本);
+        EXPECT_EQ(銷貨輸入::成本警告(cn, "Q", c.單價), c.警告) << c.名;
+    }
+    // A deactivated product still warns; an unknown code does not.
+    成本價("Q", "30");
+    cn.執行("UPDATE 產品資料 SET 停用日期 = '1140101' WHERE 產品代號 = 'Q'");
+    EXPECT_EQ(銷貨輸入::成本警告(cn, "Q", 10), "單價 < 成本價：30");
+    EXPECT_EQ(銷貨輸入::成本警告(cn, "NOPE", 10), "");
+}
+
+TEST_F(銷貨輸入測試, 只可開啟本人業務員的銷貨單) {
+    銷貨表頭 h = 表頭();
+    h.業務員代號 = "S1";
+    const auto r = 存新單(h, {列("1", "Q", 1, 100)});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(銷貨輸入::開啟拒絕(cn, r.單號, "S1"), "");
+    EXPECT_EQ(銷貨輸入::開啟拒絕(cn, " " + r.單號 + " ", "S1"), "");  // the number trimmed
+    EXPECT_EQ(銷貨輸入::開啟拒絕(cn, r.單號, "S2"), 銷貨輸入::本人業務員訊息);
+    EXPECT_EQ(銷貨輸入::本人業務員訊息, "您的權限只可以查看自己業務員的銷貨單!");
+    // No such slip: nothing to refuse (the display says it is not found).
+    EXPECT_EQ(銷貨輸入::開啟拒絕(cn, "X99999999", "S2"), "");
+}
+
+}  // namespace
