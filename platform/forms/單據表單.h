@@ -871,6 +871,20 @@ class 單據表單 : public 記錄表單 {
     // Tab stops at the group's chosen option only (at every one while none
     // is chosen), following every change of choice.
     static void 選項跳位至選中(const QVector<QRadioButton*>& 組);
+
+    // ---- Header stamps (單據表單_宣告表頭戳記.cpp; the sales form's) --------
+  protected:
+    // A label named 名稱 at (列, 行) of the header saying 文字, shown exactly
+    // while the trimmed text of 依據 (a line box, a drop-down or a check box,
+    // read as 控制項文字: "1" ticked) equals 值; hidden at first.
+    struct 表頭戳記 {
+        const char* 名稱;
+        int 列, 行;
+        const char* 文字;
+        QWidget* 依據;
+        const char* 值;
+    };
+    QLabel* 加入表頭戳記(const 表頭戳記& d);
 };
 
 // ---- Rows of a print panel's own choices (單據表單_宣告列印列.cpp; the
