@@ -150,14 +150,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     scmd司機代號 =
         加入挑選鈕(QStringLiteral("scmd司機代號"), QStringLiteral("員工視窗"), nullptr, 4, 8);
     移動表頭項({{"lbl客戶簡稱", 1, 2, 1, 2}});  // the short name takes the free cell too
-    lbl已請款 = 加入表頭標籤(QStringLiteral("lbl已請款"), 0, 8);
-    lbl回簽 = 加入表頭標籤(QStringLiteral("lbl回簽"), 2, 8);
-    lbl審單 = 加入表頭標籤(QStringLiteral("lbl審單"), 0, 9);
-    for (auto [l, 字] :
-         {std::pair{lbl已請款, " 已請款"}, {lbl回簽, " 已回簽"}, {lbl審單, " 已審單 "}}) {
-        l->setText(QString::fromUtf8(字));
-        l->hide();
-    }
+    lbl已請款 = 加入表頭戳記({"lbl已請款", 0, 8, " 已請款", cbo請款, "Y"});
+    lbl回簽 = 加入表頭戳記({"lbl回簽", 2, 8, " 已回簽", chk回簽, "1"});
+    lbl審單 = 加入表頭戳記({"lbl審單", 0, 9, " 已審單 ", txt審單, "V"});
     毛利_ = 加入毛利面板(8, 6, 3, 10);
     std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) =
         std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
@@ -166,16 +161,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     pic收款紀錄->layout()->addWidget(lbl已收金額 = new QLabel(pic收款紀錄));
     lbl已收金額->setObjectName(QStringLiteral("lbl已收金額"));
     pic收款紀錄->hide();
-    // The stamps follow their boxes.
-    QObject::connect(chk回簽, &QCheckBox::toggled, this, [this](bool 勾) {
-        txt回簽日期->setText(勾 ? 今日民國日期() : QString());
-        lbl回簽->setVisible(勾);
-    });
-    QObject::connect(cbo請款, &QComboBox::currentTextChanged, this,
-                     [this](const QString& t) { lbl已請款->setVisible(t == QLatin1String("Y")); });
-    QObject::connect(txt審單, &QLineEdit::textChanged, this, [this](const QString& t) {
-        lbl審單->setVisible(t.trimmed() == QStringLiteral("V"));
-    });
+    // The return stamp dates itself.
+    QObject::connect(chk回簽, &QCheckBox::toggled, this,
+                     [this](bool 勾) { txt回簽日期->setText(勾 ? 今日民國日期() : QString()); });
     QObject::connect(txt客戶產品, &QLineEdit::textChanged, this, [](const QString& t) {
         交接區().g產品視窗範圍 =
             t.trimmed() == QStringLiteral("V") ? QStringLiteral("-9") : QString();

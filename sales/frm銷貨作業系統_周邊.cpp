@@ -218,27 +218,23 @@ void frm銷貨作業系統::轉發票() {
     // screen since it was shown goes, after the user agreed.
     if (m已編輯 && !記錄訊息::確定還原(this)) return;
     if (!依銷貨單號顯示資料(m目前單號)) return;
-    if (m明細筆數 > 4) {
-        bool 有發票 = false;
-        try {
-            資料庫連線 cn(g().g連線字串);
-            有發票 = 銷貨周邊::有有效發票(cn, m目前單號);
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("錯誤"), this);
+    // More than four lines are split over several invoices first, unless the
+    // slip has a valid invoice already.
+    bool 不分張 = m明細筆數 <= 4;
+    if (!不分張 && !連線試行(g().g連線字串, QStringLiteral("錯誤"), this,
+                             [&](資料庫連線& cn) { 不分張 = 銷貨周邊::有有效發票(cn, m目前單號); }))
+        return;
+    if (!不分張) {
+        交接區().g傳回單號 = m目前單號;
+        交接區().gPickConfirmed = false;
+        if (!顯示註冊表單(QStringLiteral("frm多張發票號碼"), QStringLiteral("多張發票號碼"),
+                          this) ||
+            !交接區().gPickConfirmed)
             return;
-        }
-        if (!有發票) {
-            交接區().g傳回單號 = m目前單號;
-            交接區().gPickConfirmed = false;
-            if (!顯示註冊表單(QStringLiteral("frm多張發票號碼"), QStringLiteral("多張發票號碼"),
-                              this) ||
-                !交接區().gPickConfirmed)
-                return;
-            // The split dialog stored the last invoice number on the slip.
-            const QString 號碼 = 交接區().g主檔代號;
-            載入([&] { txt發票號碼->setText(號碼); });
-            更新顯示影像();
-        }
+        // The split dialog stored the last invoice number on the slip.
+        const QString 號碼 = 交接區().g主檔代號;
+        載入([&] { txt發票號碼->setText(號碼); });
+        更新顯示影像();
     }
     交接區().g銷貨單號 = txt銷貨單號->text().trimmed();
     交接區().g稅率別 = cbo稅率別->currentText().trimmed();

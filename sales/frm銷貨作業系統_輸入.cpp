@@ -24,6 +24,19 @@
 
 namespace {
 QString 數(double v) { return 資料庫::數字文字(v); }
+
+using 填入對應 = QVector<表頭對應<銷貨客戶填入>>;
+using F = 銷貨客戶填入;
+// What a customer puts into the header before its tax rate and billing month
+// are taken, and after them (the display of a stored slip takes the latter).
+// clang-format off
+const 填入對應 客戶前段{
+    {"txt客戶代號", &F::客戶代號}, {"lbl客戶簡稱", &F::客戶簡稱}, {"txt聯絡電話", &F::聯絡電話},
+    {"txt傳真號碼", &F::傳真號碼}, {"txt聯絡人", &F::聯絡人}, {"cbo稅率別", &F::稅率別},
+    {"txt業務代號", &F::業務員代號}, {"lbl業務名稱", &F::業務員名稱}};
+const 填入對應 客戶後段{{"lbl客戶簡稱", &F::客戶簡稱}, {"chk月結發票", &F::月結發票},
+                        {"chk不開發票", &F::不開發票}, {"txt客戶產品", &F::客戶產品}};
+// clang-format on
 }  // namespace
 
 void frm銷貨作業系統::修改記錄() {
@@ -62,10 +75,7 @@ void frm銷貨作業系統::顯示表頭(const 銷貨顯示& d, const QVector<�
         cbo稅率別->setCurrentText(稅別);
     }
     if (!客戶.客戶代號.isEmpty()) {
-        lbl客戶簡稱->setText(客戶.客戶簡稱);
-        chk月結發票->setChecked(資料庫::val(客戶.月結發票) != 0);
-        chk不開發票->setChecked(資料庫::val(客戶.不開發票) != 0);
-        txt客戶產品->setText(客戶.客戶產品);
+        表頭顯示(pic表頭, 銷貨輸入::客戶填入(客戶), 客戶後段);
         txt經驗傳承->setPlainText(客戶.經驗傳承);
     }
     lbl業務名稱->setText(d.業務名稱);
@@ -229,24 +239,15 @@ bool frm銷貨作業系統::依客戶代號填入(const QString& 代號, bool �
 // The customer's header (the tax kind before the customer's tax rate: its
 // change totals the lines at the rate of the customer shown before).
 void frm銷貨作業系統::填入客戶(const 銷貨客戶& c) {
-    using F = 銷貨客戶填入;
-    // clang-format off
-    static const QVector<表頭對應<F>> 前{
-        {"txt客戶代號", &F::客戶代號}, {"lbl客戶簡稱", &F::客戶簡稱}, {"txt聯絡電話", &F::聯絡電話},
-        {"txt傳真號碼", &F::傳真號碼}, {"txt聯絡人", &F::聯絡人}, {"cbo稅率別", &F::稅率別},
-        {"txt業務代號", &F::業務員代號}, {"lbl業務名稱", &F::業務員名稱}};
-    static const QVector<表頭對應<F>> 後{
-        {"chk月結發票", &F::月結發票}, {"chk不開發票", &F::不開發票}, {"txt客戶產品", &F::客戶產品}};
-    // clang-format on
     const F f = 銷貨輸入::客戶填入(c);
-    表頭顯示(pic表頭, f, 前);
+    表頭顯示(pic表頭, f, 客戶前段);
     交接區().g發票稅率 = c.發票稅率;
     交接區().g結帳日 = c.結帳日;
     txt請款年月->setText(取得請款年月(c.結帳日, txt異動日期->text()));
     cbo送貨地址->clear();
     cbo送貨地址->addItems(f.送貨地址);  // the first one chosen
     if (!f.備註.isEmpty()) txt備註->setText(f.備註);
-    表頭顯示(pic表頭, f, 後);
+    表頭顯示(pic表頭, f, 客戶後段);
     if (!c.客戶代號.isEmpty()) 取得經驗傳承(c.客戶代號, {});
 }
 
@@ -341,24 +342,24 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
     計算合計金額();
 }
 
-void frm銷貨作業系統::依客戶代號與產品代號取得成本價格(const QString& 客戶代號,
-                                                       const QString& 產品代號) {
+// The price looked up into g查詢單價: -1 until it is read (and after a
+// failure, said under 標題).
+void frm銷貨作業系統::查詢單價(const QString& 標題, const std::function<double(資料庫連線&)>& 讀) {
     交接區().g查詢單價 = -1;
     忙碌游標 忙;
-    連線試行(
-        g().g連線字串, QStringLiteral("依客戶代號與產品代號取得成本價格錯誤"), this,
-        [&](資料庫連線& cn) { 交接區().g查詢單價 = 銷貨查詢::產品單價(cn, 客戶代號, 產品代號); });
+    連線試行(g().g連線字串, 標題, this, [&](資料庫連線& cn) { 交接區().g查詢單價 = 讀(cn); });
 }
 
-void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QString& 客戶代號, const QString& 產品代號,
+void frm銷貨作業系統::依客戶代號與產品代號取得成本價格(const QString& 客戶, const QString& 產品) {
+    查詢單價(QStringLiteral("依客戶代號與產品代號取得成本價格錯誤"),
+             [&](資料庫連線& cn) { return 銷貨查詢::產品單價(cn, 客戶, 產品); });
+}
+
+void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QString& 客戶, const QString& 產品,
                                                    double 數量) {
-    交接區().g查詢單價 = -1;
-    忙碌游標 忙;
-    連線試行(g().g連線字串, QStringLiteral("依客戶產品與數量取得成本價格錯誤"), this,
-             [&](資料庫連線& cn) {
-                 交接區().g查詢單價 = 銷貨查詢::數量單價(cn, 客戶代號, 產品代號, 數量,
-                                                         g().g設定9 == QLatin1String("1"));
-             });
+    查詢單價(QStringLiteral("依客戶產品與數量取得成本價格錯誤"), [&](資料庫連線& cn) {
+        return 銷貨查詢::數量單價(cn, 客戶, 產品, 數量, g().g設定9 == QLatin1String("1"));
+    });
 }
 
 多選結果 frm銷貨作業系統::開啟產品挑選(const QString& 鍵) {
