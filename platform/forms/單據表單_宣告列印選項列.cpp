@@ -36,9 +36,9 @@ void 單據表單::選項跳位至選中(const QVector<QRadioButton*>& 組) {
     const auto 跟隨 = [組] {
         const bool 有選 = std::any_of(組.begin(), 組.end(), [](auto* r) { return r->isChecked(); });
         for (QRadioButton* r : 組)
-            r->setFocusPolicy(static_cast<Qt::FocusPolicy>(
-                !有選 || r->isChecked() ? r->focusPolicy() | Qt::TabFocus
-                                        : r->focusPolicy() & ~Qt::TabFocus));
+            r->setFocusPolicy(static_cast<Qt::FocusPolicy>(!有選 || r->isChecked()
+                                                               ? r->focusPolicy() | Qt::TabFocus
+                                                               : r->focusPolicy() & ~Qt::TabFocus));
     };
     for (QRadioButton* r : 組) QObject::connect(r, &QRadioButton::toggled, r, 跟隨);
     跟隨();
