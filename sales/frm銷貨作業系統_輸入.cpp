@@ -317,11 +317,10 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
                 if (交接區().g查詢單價 > 0) fml明細->設定數值(列, 6, 交接區().g查詢單價);
             }
             小計();
-            // No stock warnings on a return slip: it brings stock back.
-            if (!代號.isEmpty() && g().g設定7 != QLatin1String("1") && m作業模式() == 模式::新增 &&
-                銷貨資料::是銷貨(cbo單別->currentText()))
-                for (const QString& m : 銷貨查詢::庫存警告(cn, 代號, fml明細->數值(列, 4)))
-                    警告訊息(m, QStringLiteral("警告"), this);
+            for (const QString& m : 銷貨輸入::數量庫存警告(
+                     cn, 代號, fml明細->數值(列, 4), cbo單別->currentText(),
+                     m作業模式() == 模式::新增, g().g設定7 == QLatin1String("1")))
+                警告訊息(m, QStringLiteral("警告"), this);
         } else if (欄 == 6) {
             if (const QString w = 銷貨輸入::成本警告(cn, 代號, fml明細->數值(列, 6)); !w.isEmpty()) {
                 計算合計金額();
@@ -419,11 +418,9 @@ void frm銷貨作業系統::明細游標已移動() {
     if (代號.isEmpty()) return;
     連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
              [&](資料庫連線& cn) {
-                 // A code that names no product shows a stock of 0.
-                 銷貨產品 p;
-                 const bool 有 = 銷貨查詢::產品(cn, 代號, true, &p);
-                 lbl庫存數->setText(數(有 ? p.庫存數量 : 0));
-                 scmdBOM->setEnabled(有 && p.BOM == QLatin1String("Y"));
+                 const auto p = 銷貨輸入::列產品(cn, 代號);
+                 lbl庫存數->setText(數(p.庫存數量));
+                 scmdBOM->setEnabled(p.有BOM);
              });
     lbl成本價->setText(數(fml明細->數值(列, 8)));
 }

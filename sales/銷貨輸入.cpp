@@ -25,6 +25,18 @@ QString 成本警告(資料庫連線& cn, const QString& 產品代號, double �
     return QStringLiteral("單價 < 成本價：") + 資料庫::數字文字(p.成本價格);
 }
 
+QStringList 數量庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量, const QString& 單別,
+                         bool 新增, bool 不警告) {
+    if (產品代號.isEmpty() || 不警告 || !新增 || !銷貨資料::是銷貨(單別)) return {};
+    return 銷貨查詢::庫存警告(cn, 產品代號, 數量);
+}
+
+銷貨列產品 列產品(資料庫連線& cn, const QString& 產品代號) {
+    銷貨產品 p;
+    if (!銷貨查詢::產品(cn, 產品代號, true, &p)) return {};
+    return {p.庫存數量, p.BOM == QLatin1String("Y")};
+}
+
 QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 本人業務員代號) {
     銷貨單 單;
     if (!銷貨資料::讀取(cn, 單號.trimmed(), &單)) return {};

@@ -1,7 +1,8 @@
 #pragma once
 // What the sales slip form's entry shows and refuses, without widgets: the
-// header a customer fills, the delivery addresses offered, the warning of a
-// price below cost and the refusal of another salesperson's slip.
+// header a customer fills, the delivery addresses offered, the warnings of a
+// line's price and quantity, the current line's stock and the refusal of
+// another salesperson's slip.
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,20 @@ QStringList 送貨地址(const 銷貨客戶& c);
 // "單價 < 成本價：" and the cost when the product (deactivated ones too)
 // has a cost price other than 0 above 單價; "" else, and for no product.
 QString 成本警告(資料庫連線& cn, const QString& 產品代號, double 單價);
+// The stock warnings of a line's quantity typed on the slip being entered
+// (銷貨查詢::庫存警告): none for no product code, on a slip not of kind 銷貨
+// (a return brings stock back), outside a new slip (新增 false) or with
+// 不警告 (setting 設定7); the database is read only when they apply.
+QStringList 數量庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量, const QString& 單別,
+                         bool 新增, bool 不警告);
+// What the row under the grid shows for the current line's product: its
+// stock (0 for a code that names no product, deactivated ones read too) and
+// whether it has a bill of materials (BOM "Y").
+struct 銷貨列產品 {
+    double 庫存數量 = 0;
+    bool 有BOM = false;
+};
+銷貨列產品 列產品(資料庫連線& cn, const QString& 產品代號);
 // The refusal of opening slip 單號 for a user who sees only the slips of
 // salesperson 本人業務員代號: 本人業務員訊息 when the slip is another
 // salesperson's; "" when it is the user's own or there is no such slip.

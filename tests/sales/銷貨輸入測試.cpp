@@ -1,6 +1,7 @@
 // What the sales slip form's entry shows and refuses, read from a real
-// database: the header a customer fills with its addresses, the warning of
-// a price below cost, and the refusal of another salesperson's slip.
+// database: the header a customer fills with its addresses, the warnings of
+// a line's price and quantity, the current line's stock, and the refusal of
+// another salesperson's slip.
 
 #include "sales/銷貨輸入.h"
 #include "銷貨測試資料.h"
@@ -81,6 +82,43 @@ TEST_F(銷貨輸入測試, 單價低於成本價才警告) {
     cn.執行("UPDATE 產品資料 SET 停用日期 = '1140101' WHERE 產品代號 = 'Q'");
     EXPECT_EQ(銷貨輸入::成本警告(cn, "Q", 10), "單價 < 成本價：30");
     EXPECT_EQ(銷貨輸入::成本警告(cn, "NOPE", 10), "");
+}
+
+TEST_F(銷貨輸入測試, 數量庫存警告只在新增銷貨單) {
+    // Q holds 100: a line of 150 takes it below zero.
+    const QStringList 低於零{"本次出貨後庫存數已低於 0 !"};
+    EXPECT_EQ(銷貨輸入::數量庫存警告(cn, "Q", 150, "銷貨", true, false), 低於零);
+    EXPECT_EQ(銷貨輸入::數量庫存警告(cn, "Q", 150, " 銷貨 ", true, false), 低於零);
+    EXPECT_TRUE(銷貨輸入::數量庫存警告(cn, "Q", 50, "銷貨", true, false).isEmpty());
+    struct 案例 {
+        const char* 名;
+        QString 代號, 單別;
+        bool 新增, 不警告;
+    };
+    const 案例 表[] = {
+        {"a return slip brings stock back", "Q", "退貨", true, false},
+        {"a changed slip", "Q", "銷貨", false, false},
+        {"warnings turned off (設定7)", "Q", "銷貨", true, true},
+        {"no product code", "", "銷貨", true, false},
+        {"a code that names no product", "NOPE", "銷貨", true, false},
+    };
+    for (const 案例& c : 表)
+        EXPECT_TRUE(銷貨輸入::數量庫存警告(cn, c.代號, 150, c.單別, c.新增, c.不警告).isEmpty())
+            << c.名;
+}
+
+TEST_F(銷貨輸入測試, 目前列產品的庫存與BOM) {
+    cn.執行("UPDATE 產品資料 SET BOM = 'Y' WHERE 產品代號 = 'P'");
+    cn.執行("UPDATE 產品資料 SET 停用日期 = '1140101' WHERE 產品代號 = 'Q'");
+    const auto p = 銷貨輸入::列產品(cn, "P");
+    EXPECT_EQ(p.庫存數量, 5);
+    EXPECT_TRUE(p.有BOM);
+    const auto q = 銷貨輸入::列產品(cn, "Q");  // deactivated: still read
+    EXPECT_EQ(q.庫存數量, 100);
+    EXPECT_FALSE(q.有BOM);
+    const auto 無 = 銷貨輸入::列產品(cn, "NOPE");
+    EXPECT_EQ(無.庫存數量, 0);
+    EXPECT_FALSE(無.有BOM);
 }
 
 TEST_F(銷貨輸入測試, 只可開啟本人業務員的銷貨單) {
