@@ -20,7 +20,6 @@
 #include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
 #include "sales/frm銷貨作業系統.h"
-#include "sales/銷貨輸入.h"
 
 namespace {
 QString 數(double v) { return 資料庫::數字文字(v); }
@@ -60,9 +59,13 @@ void frm銷貨作業系統::更新顯示影像() {
     }
 }
 
-void frm銷貨作業系統::顯示表頭(const 銷貨顯示& d, const QVector<表頭對應<銷貨表頭>>& 對應) {
+void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d, const QVector<表頭對應<銷貨表頭>>& 對應) {
     const 銷貨表頭& h = d.單.表頭;
     const 銷貨客戶& 客戶 = d.客戶;
+    if (d.有客戶) {  // the customer's tax rate and closing day for the slip shown
+        交接區().g發票稅率 = 客戶.發票稅率;
+        交接區().g結帳日 = 客戶.結帳日;
+    }
     m顯示影像 = 銷貨資料::影像(d.單);
     // The customer's addresses first: the stored one is then chosen among them.
     cbo送貨地址->addItems(銷貨輸入::送貨地址(客戶));

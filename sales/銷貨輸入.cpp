@@ -2,6 +2,7 @@
 
 #include "platform/database/資料庫.h"
 #include "sales/銷貨資料.h"
+#include "slips/傳票過帳.h"
 
 namespace 銷貨輸入 {
 
@@ -35,6 +36,16 @@ QStringList 數量庫存警告(資料庫連線& cn, const QString& 產品代號,
     銷貨產品 p;
     if (!銷貨查詢::產品(cn, 產品代號, true, &p)) return {};
     return {p.庫存數量, p.BOM == QLatin1String("Y")};
+}
+
+bool 讀取顯示(資料庫連線& cn, const QString& 單號, 銷貨顯示資料* d) {
+    if (!銷貨資料::讀取(cn, 單號, &d->單)) return false;
+    const 銷貨表頭& h = d->單.表頭;
+    d->有客戶 = 銷貨查詢::客戶(cn, h.客戶代號, true, {}, &d->客戶);
+    if (d->有客戶) d->客戶.經驗傳承 = 銷貨查詢::經驗傳承(cn, d->客戶.客戶代號);
+    d->業務名稱 = 銷貨查詢::業務名稱(cn, h.業務員代號.trimmed(), false);
+    d->傳票ID = 傳票過帳::讀取ID(cn, h.單別.trimmed() + 單號);
+    return true;
 }
 
 QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 本人業務員代號) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "sales/銷貨查詢.h"
+#include "sales/銷貨資料.h"
 
 class 資料庫連線;
 
@@ -18,6 +19,14 @@ struct 銷貨客戶填入 {
     QString 客戶代號, 客戶簡稱, 聯絡電話, 傳真號碼, 聯絡人, 稅率別, 業務員代號, 業務員名稱;
     QStringList 送貨地址;
     QString 備註, 月結發票, 不開發票, 客戶產品;
+};
+
+// A stored slip with what its display shows beside it.
+struct 銷貨顯示資料 {
+    銷貨單 單;
+    bool 有客戶 = false;
+    銷貨客戶 客戶;  // deactivated ones too, their memo read
+    QString 業務名稱, 傳票ID;
 };
 
 namespace 銷貨輸入 {
@@ -47,6 +56,10 @@ struct 銷貨列產品 {
     bool 有BOM = false;
 };
 銷貨列產品 列產品(資料庫連線& cn, const QString& 產品代號);
+// Reads slip 單號 with its customer, its salesperson's name and the ID of
+// its automatic transfer voucher ("" when none); false when there is no
+// such slip.
+bool 讀取顯示(資料庫連線& cn, const QString& 單號, 銷貨顯示資料* d);
 // The refusal of opening slip 單號 for a user who sees only the slips of
 // salesperson 本人業務員代號: 本人業務員訊息 when the slip is another
 // salesperson's; "" when it is the user's own or there is no such slip.

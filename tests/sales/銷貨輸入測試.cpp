@@ -121,6 +121,39 @@ TEST_F(銷貨輸入測試, 目前列產品的庫存與BOM) {
     EXPECT_FALSE(無.有BOM);
 }
 
+TEST_F(銷貨輸入測試, 讀取顯示帶客戶業務與傳票) {
+    cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '業務甲')");
+    cn.執行(
+        "UPDATE 客戶資料 SET 發票稅率 = 5, 結帳日 = '25', 經驗傳承 = '週一送貨', "
+        "停用日期 = '1140101' WHERE 客戶代號 = 'C1'");
+    銷貨表頭 h = 表頭();
+    h.業務員代號 = "S1";
+    const auto r = 存新單(h, {列("1", "Q", 1, 100)});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    銷貨顯示資料 d;
+    ASSERT_TRUE(銷貨輸入::讀取顯示(cn, r.單號, &d));
+    EXPECT_EQ(d.單.表頭.銷貨單號, r.單號);
+    EXPECT_EQ(d.單.明細.size(), 1);
+    // A deactivated customer is still shown, with its memo.
+    EXPECT_TRUE(d.有客戶);
+    EXPECT_EQ(d.客戶.客戶簡稱, "甲公司");
+    EXPECT_EQ(d.客戶.發票稅率, 5);
+    EXPECT_EQ(d.客戶.結帳日, "25");
+    EXPECT_EQ(d.客戶.經驗傳承, "週一送貨");
+    EXPECT_EQ(d.業務名稱, "業務甲");
+    EXPECT_EQ(d.傳票ID, r.傳票ID);
+    EXPECT_FALSE(d.傳票ID.isEmpty());
+    // A slip whose customer is gone: no customer, no memo read.
+    cn.執行("DELETE FROM 客戶資料 WHERE 客戶代號 = 'C1'");
+    銷貨顯示資料 e;
+    ASSERT_TRUE(銷貨輸入::讀取顯示(cn, r.單號, &e));
+    EXPECT_FALSE(e.有客戶);
+    EXPECT_TRUE(e.客戶.經驗傳承.isEmpty());
+    // No such slip.
+    銷貨顯示資料 無;
+    EXPECT_FALSE(銷貨輸入::讀取顯示(cn, "X99999999", &無));
+}
+
 TEST_F(銷貨輸入測試, 只可開啟本人業務員的銷貨單) {
     銷貨表頭 h = 表頭();
     h.業務員代號 = "S1";
