@@ -36,8 +36,7 @@
 
 bool frm銷貨作業系統::權限允許(const QString& 細部) {
     if (功能允許(細部, 1)) return true;
-    顯示訊息(QStringLiteral("你的權限無法使用該項功能!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-             QStringLiteral("訊息"), this);
+    警告訊息(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), this);
     return false;
 }
 
@@ -49,8 +48,7 @@ void frm銷貨作業系統::其他工具鈕(const QString& 鍵) {
         // Refused when the basic-data rights are empty or position 6 is "0";
         // a string too short to hold position 6 allows.
         if (!g().是管理者() && !功能允許(g().g基本資料細部, 6)) {
-            顯示訊息(QStringLiteral("您的權限無法使用此功能！"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                     QStringLiteral("警告"), this);
+            警告訊息(QStringLiteral("您的權限無法使用此功能！"), QStringLiteral("警告"), this);
             return;
         }
         fml明細->完成編輯();
@@ -136,22 +134,17 @@ void frm銷貨作業系統::複製() {
 void frm銷貨作業系統::開啟主檔(bool 客戶) {
     if (!權限允許(客戶 ? g().g基本資料細部 : g().g產品管理細部)) return;
     QString 代號;
-    連線試行(g().g連線字串,
-             客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
-                  : QStringLiteral("依產品代號取得產品資料錯誤"),
-             this, [&](資料庫連線& cn) {
-                 銷貨客戶 c;
-                 銷貨產品 p;
-                 if (客戶)
-                     銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, 限定業務員(), &c);
-                 else
-                     銷貨查詢::產品(cn, fml明細->文字(fml明細->目前列(), 2).trimmed(), true, &p);
-                 代號 = 客戶 ? c.客戶代號 : p.產品代號;
-             });
-    if (客戶)
-        開啟主檔視窗(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"), 代號, this);
-    else
-        開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), 代號, this);
+    連線試行(
+        g().g連線字串,
+        客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
+             : QStringLiteral("依產品代號取得產品資料錯誤"),
+        this, [&](資料庫連線& cn) {
+            代號 = 客戶 ? 銷貨輸入::客戶主檔代號(cn, txt客戶代號->text().trimmed(), 限定業務員())
+                        : 銷貨輸入::產品主檔代號(cn, fml明細->文字(fml明細->目前列(), 2).trimmed());
+        });
+    開啟主檔視窗(客戶 ? QStringLiteral("frm客戶管理系統") : QStringLiteral("frm產品基本資料"),
+                 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料"), 代號,
+                 this);
 }
 
 void frm銷貨作業系統::多址() {

@@ -118,8 +118,7 @@ void frm銷貨作業系統::首次載入() {
         補零日期字串(日, 7);
         txt異動日期->setText(日);
         if (檢查日期(日) == 9) {
-            顯示訊息(QStringLiteral("「銷貨日期」日期輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                     QStringLiteral("錯誤"), this);
+            警告訊息(QStringLiteral("「銷貨日期」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
             txt異動日期->setFocus();
             return;
         }

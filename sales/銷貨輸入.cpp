@@ -38,6 +38,16 @@ QStringList 數量庫存警告(資料庫連線& cn, const QString& 產品代號,
     return {p.庫存數量, p.BOM == QLatin1String("Y")};
 }
 
+QString 客戶主檔代號(資料庫連線& cn, const QString& 代號或簡稱, const QString& 業務員代號) {
+    銷貨客戶 c;
+    return 銷貨查詢::客戶(cn, 代號或簡稱, true, 業務員代號, &c) ? c.客戶代號 : QString();
+}
+
+QString 產品主檔代號(資料庫連線& cn, const QString& 代號或名稱) {
+    銷貨產品 p;
+    return 銷貨查詢::產品(cn, 代號或名稱, true, &p) ? p.產品代號 : QString();
+}
+
 bool 讀取顯示(資料庫連線& cn, const QString& 單號, 銷貨顯示資料* d) {
     if (!銷貨資料::讀取(cn, 單號, &d->單)) return false;
     const 銷貨表頭& h = d->單.表頭;

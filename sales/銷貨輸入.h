@@ -56,6 +56,11 @@ struct 銷貨列產品 {
     bool 有BOM = false;
 };
 銷貨列產品 列產品(資料庫連線& cn, const QString& 產品代號);
+// The record the customer or product master opens on: the code of the
+// customer (deactivated ones too, only 業務員代號's when not empty) or of the
+// product whose code or name equals the text; "" when none.
+QString 客戶主檔代號(資料庫連線& cn, const QString& 代號或簡稱, const QString& 業務員代號);
+QString 產品主檔代號(資料庫連線& cn, const QString& 代號或名稱);
 // Reads slip 單號 with its customer, its salesperson's name and the ID of
 // its automatic transfer voucher ("" when none); false when there is no
 // such slip.

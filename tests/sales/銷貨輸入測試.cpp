@@ -154,6 +154,20 @@ TEST_F(銷貨輸入測試, 讀取顯示帶客戶業務與傳票) {
     EXPECT_FALSE(銷貨輸入::讀取顯示(cn, "X99999999", &無));
 }
 
+TEST_F(銷貨輸入測試, 主檔代號依代號或名稱) {
+    cn.執行("UPDATE 客戶資料 SET 業務員代號 = 'S1', 停用日期 = '1140101' WHERE 客戶代號 = 'C1'");
+    // By code or short name, deactivated too; restricted to a salesperson's.
+    EXPECT_EQ(銷貨輸入::客戶主檔代號(cn, "C1", {}), "C1");
+    EXPECT_EQ(銷貨輸入::客戶主檔代號(cn, "乙公司", {}), "C2");
+    EXPECT_EQ(銷貨輸入::客戶主檔代號(cn, "C1", "S1"), "C1");
+    EXPECT_EQ(銷貨輸入::客戶主檔代號(cn, "C2", "S1"), "");
+    EXPECT_EQ(銷貨輸入::客戶主檔代號(cn, "", {}), "");
+    cn.執行("UPDATE 產品資料 SET 停用日期 = '1140101' WHERE 產品代號 = 'Q'");
+    EXPECT_EQ(銷貨輸入::產品主檔代號(cn, "Q"), "Q");
+    EXPECT_EQ(銷貨輸入::產品主檔代號(cn, "P名"), "P");
+    EXPECT_EQ(銷貨輸入::產品主檔代號(cn, "NOPE"), "");
+}
+
 TEST_F(銷貨輸入測試, 只可開啟本人業務員的銷貨單) {
     銷貨表頭 h = 表頭();
     h.業務員代號 = "S1";
