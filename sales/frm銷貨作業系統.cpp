@@ -432,9 +432,8 @@ void frm銷貨作業系統::宣告步驟() {
             if (g().g設定4 != QLatin1String("1")) return true;
             // The amounts are the lines' own: the customer's tax rate again first.
             連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this, [&](資料庫連線& cn) {
-                銷貨客戶 c;
-                if (銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, {}, &c))
-                    交接區().g發票稅率 = c.發票稅率;
+                if (const auto 率 = 銷貨輸入::客戶發票稅率(cn, txt客戶代號->text().trimmed()))
+                    交接區().g發票稅率 = *率;
             });
             計算合計金額();
             return true;

@@ -38,6 +38,12 @@ QStringList 數量庫存警告(資料庫連線& cn, const QString& 產品代號,
     return {p.庫存數量, p.BOM == QLatin1String("Y")};
 }
 
+std::optional<double> 客戶發票稅率(資料庫連線& cn, const QString& 代號或簡稱) {
+    銷貨客戶 c;
+    if (!銷貨查詢::客戶(cn, 代號或簡稱, true, {}, &c)) return std::nullopt;
+    return c.發票稅率;
+}
+
 QString 客戶主檔代號(資料庫連線& cn, const QString& 代號或簡稱, const QString& 業務員代號) {
     銷貨客戶 c;
     return 銷貨查詢::客戶(cn, 代號或簡稱, true, 業務員代號, &c) ? c.客戶代號 : QString();

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
@@ -56,6 +57,9 @@ struct 銷貨列產品 {
     bool 有BOM = false;
 };
 銷貨列產品 列產品(資料庫連線& cn, const QString& 產品代號);
+// The invoice tax rate (percent) of the customer whose code or short name
+// equals the text, deactivated ones too; nullopt when none.
+std::optional<double> 客戶發票稅率(資料庫連線& cn, const QString& 代號或簡稱);
 // The record the customer or product master opens on: the code of the
 // customer (deactivated ones too, only 業務員代號's when not empty) or of the
 // product whose code or name equals the text; "" when none.

@@ -154,6 +154,14 @@ TEST_F(銷貨輸入測試, 讀取顯示帶客戶業務與傳票) {
     EXPECT_FALSE(銷貨輸入::讀取顯示(cn, "X99999999", &無));
 }
 
+TEST_F(銷貨輸入測試, 客戶發票稅率) {
+    cn.執行("UPDATE 客戶資料 SET 發票稅率 = 5, 停用日期 = '1140101' WHERE 客戶代號 = 'C1'");
+    EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "C1"), 5);  // deactivated too
+    EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "甲公司"), 5);
+    EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "C2"), 0);  // no rate stored
+    EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "NOPE"), std::nullopt);
+}
+
 TEST_F(銷貨輸入測試, 主檔代號依代號或名稱) {
     cn.執行("UPDATE 客戶資料 SET 業務員代號 = 'S1', 停用日期 = '1140101' WHERE 客戶代號 = 'C1'");
     // By code or short name, deactivated too; restricted to a salesperson's.
