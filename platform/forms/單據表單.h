@@ -143,6 +143,10 @@ void 緊湊按鈕(QWidget* 容器);
 // critical icon under 標題 and false comes back; other exceptions pass
 // (單據表單_宣告試行.cpp).
 bool 資料庫試行(const QString& 標題, QWidget* 父視窗, const std::function<void()>& 步驟);
+// 步驟 with a connection to 連線字串, a database failure passed over without
+// a message (false comes back); other exceptions pass
+// (單據表單_宣告靜默試行.cpp).
+bool 連線靜默試行(const QString& 連線字串, const std::function<void(資料庫連線&)>& 步驟);
 
 // What a slip's save, display and delete declare; the kit runs the steps
 // every slip shares around them (單據表單::宣告儲存, 宣告顯示, 宣告刪除).
