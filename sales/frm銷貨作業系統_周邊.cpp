@@ -253,13 +253,9 @@ void frm銷貨作業系統::轉發票() {
 
 void frm銷貨作業系統::發票號碼輪詢() {
     if (m目前單號.isEmpty()) return;
-    std::optional<QString> 號碼;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        號碼 = 銷貨周邊::發票號碼(cn, m目前單號, m原單別);
-    } catch (const 資料庫錯誤&) {
-        return;  // the next tick tries again
-    }
+    std::optional<QString> 號碼;  // none after a failed read: the next tick tries again
+    連線靜默試行(g().g連線字串,
+                 [&](資料庫連線& cn) { 號碼 = 銷貨周邊::發票號碼(cn, m目前單號, m原單別); });
     if (!號碼 || *號碼 == txt發票號碼->text()) return;
     // The box mirrors the stored slip; its change handler stops the poll.
     const bool 已編輯 = m已編輯;

@@ -52,11 +52,7 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
 }
 
 void frm銷貨作業系統::更新顯示影像() {
-    try {
-        資料庫連線 cn(g().g連線字串);
-        m顯示影像 = 銷貨資料::影像(cn, m目前單號);
-    } catch (const 資料庫錯誤&) {
-    }
+    連線靜默試行(g().g連線字串, [&](資料庫連線& cn) { m顯示影像 = 銷貨資料::影像(cn, m目前單號); });
 }
 
 void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d, const QVector<表頭對應<銷貨表頭>>& 對應) {
@@ -274,13 +270,11 @@ void frm銷貨作業系統::固定業務員() {
 bool frm銷貨作業系統::可修改單號() const { return 資料庫::val(m已收金額) == 0; }
 
 QString frm銷貨作業系統::開啟拒絕(const QString& 單號) {
-    if (!細部位置(8)) return {};
-    try {
-        資料庫連線 cn(g().g連線字串);
-        return 銷貨輸入::開啟拒絕(cn, 單號, g().g業務員代號);
-    } catch (const 資料庫錯誤&) {
-        return {};  // the display reports the failure
-    }
+    QString 拒絕;  // none after a failed read: the display reports the failure
+    if (細部位置(8))
+        連線靜默試行(g().g連線字串,
+                     [&](資料庫連線& cn) { 拒絕 = 銷貨輸入::開啟拒絕(cn, 單號, g().g業務員代號); });
+    return 拒絕;
 }
 
 // The buttons switched by name, wherever the form has them: the customer's
