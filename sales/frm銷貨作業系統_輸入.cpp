@@ -386,15 +386,8 @@ void frm銷貨作業系統::加入產品(int 列, const 銷貨產品& p) {
 // The picked products follow the last line, numbered on from the highest
 // line number.
 void frm銷貨作業系統::加入挑選產品(const QVector<QVector<QVariant>>& 挑選) {
-    附加挑選列(挑選, 1, 1, [this](int 列, const QVector<QVariant>& r) {
-        銷貨產品 p;
-        p.產品代號 = r.value(1).toString().trimmed();
-        p.產品名稱 = r.value(2).toString().trimmed();
-        p.單位 = r.value(7).toString().trimmed();
-        p.建議售價 = 資料庫::val(r.value(4).toString());
-        p.成本價格 = 資料庫::val(r.value(3).toString());
-        加入產品(列, p);
-    });
+    附加挑選列(挑選, 1, 1,
+               [this](int 列, const QVector<QVariant>& r) { 加入產品(列, 銷貨輸入::挑選產品(r)); });
 }
 
 void frm銷貨作業系統::明細選取變更() {

@@ -20,6 +20,17 @@ QStringList 送貨地址(const 銷貨客戶& c) {
             勾(c.月結發票), 勾(c.不開發票), c.客戶產品};
 }
 
+銷貨產品 挑選產品(const QVector<QVariant>& 列) {
+    const auto 文字 = [&](int i) { return 列.value(i).toString().trimmed(); };
+    銷貨產品 p;
+    p.產品代號 = 文字(1);
+    p.產品名稱 = 文字(2);
+    p.單位 = 文字(7);
+    p.建議售價 = 資料庫::val(列.value(4).toString());
+    p.成本價格 = 資料庫::val(列.value(3).toString());
+    return p;
+}
+
 QString 成本警告(資料庫連線& cn, const QString& 產品代號, double 單價) {
     銷貨產品 p;
     if (!銷貨查詢::產品(cn, 產品代號, true, &p) || p.成本價格 == 0 || p.成本價格 <= 單價) return {};

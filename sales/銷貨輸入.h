@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 #include <optional>
 
 #include "sales/銷貨查詢.h"
@@ -40,6 +42,10 @@ inline const QString 本人業務員訊息 = QStringLiteral("您的權限只可�
 QStringList 送貨地址(const 銷貨客戶& c);
 // The header the customer fills (the empty customer empties it).
 銷貨客戶填入 客戶填入(const 銷貨客戶& c);
+// The product of a row picked in the product pick-list: code (column 1),
+// name (2), unit (7) trimmed, suggested price (4) and cost price (3) as val()
+// reads them.
+銷貨產品 挑選產品(const QVector<QVariant>& 列);
 // "單價 < 成本價：" and the cost when the product (deactivated ones too)
 // has a cost price other than 0 above 單價; "" else, and for no product.
 QString 成本警告(資料庫連線& cn, const QString& 產品代號, double 單價);

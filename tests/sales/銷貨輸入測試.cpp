@@ -59,6 +59,23 @@ TEST_F(銷貨輸入測試, 無郵遞區號與空客戶) {
     EXPECT_EQ(空.不開發票, "0");
 }
 
+TEST(銷貨輸入挑選, 挑選列成為產品) {
+    // The pick-list's columns: 0 a mark, 1 code, 2 name, 3 cost, 4 suggested
+    // price, 7 unit.
+    const QVector<QVariant> 列{"", " P1 ", " 螺絲 ", "12.5", "20", "x", "y", " 盒 "};
+    const 銷貨產品 p = 銷貨輸入::挑選產品(列);
+    EXPECT_EQ(p.產品代號, "P1");
+    EXPECT_EQ(p.產品名稱, "螺絲");
+    EXPECT_EQ(p.單位, "盒");
+    EXPECT_EQ(p.成本價格, 12.5);
+    EXPECT_EQ(p.建議售價, 20);
+    // A short row: what it lacks is empty or 0.
+    const 銷貨產品 q = 銷貨輸入::挑選產品({"", "P2"});
+    EXPECT_EQ(q.產品代號, "P2");
+    EXPECT_TRUE(q.單位.isEmpty());
+    EXPECT_EQ(q.建議售價, 0);
+}
+
 TEST_F(銷貨輸入測試, 單價低於成本價才警告) {
     struct 案例 {
         const char* 名;
