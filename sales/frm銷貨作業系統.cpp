@@ -34,7 +34,6 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "sales/銷貨清單.h"
-#include "slips/傳票過帳.h"
 
 註冊功能表單類別(frm銷貨作業系統);
 註冊功能表單類別(frm銷貨作業系統1);
@@ -150,14 +149,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     scmd司機代號 =
         加入挑選鈕(QStringLiteral("scmd司機代號"), QStringLiteral("員工視窗"), nullptr, 4, 8);
     移動表頭項({{"lbl客戶簡稱", 1, 2, 1, 2}});  // the short name takes the free cell too
-    lbl已請款 = 加入表頭標籤(QStringLiteral("lbl已請款"), 0, 8);
-    lbl回簽 = 加入表頭標籤(QStringLiteral("lbl回簽"), 2, 8);
-    lbl審單 = 加入表頭標籤(QStringLiteral("lbl審單"), 0, 9);
-    for (auto [l, 字] :
-         {std::pair{lbl已請款, " 已請款"}, {lbl回簽, " 已回簽"}, {lbl審單, " 已審單 "}}) {
-        l->setText(QString::fromUtf8(字));
-        l->hide();
-    }
+    lbl已請款 = 加入表頭戳記({"lbl已請款", 0, 8, " 已請款", cbo請款, "Y"});
+    lbl回簽 = 加入表頭戳記({"lbl回簽", 2, 8, " 已回簽", chk回簽, "1"});
+    lbl審單 = 加入表頭戳記({"lbl審單", 0, 9, " 已審單 ", txt審單, "V"});
     毛利_ = 加入毛利面板(8, 6, 3, 10);
     std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) =
         std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
@@ -166,16 +160,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     pic收款紀錄->layout()->addWidget(lbl已收金額 = new QLabel(pic收款紀錄));
     lbl已收金額->setObjectName(QStringLiteral("lbl已收金額"));
     pic收款紀錄->hide();
-    // The stamps follow their boxes.
-    QObject::connect(chk回簽, &QCheckBox::toggled, this, [this](bool 勾) {
-        txt回簽日期->setText(勾 ? 今日民國日期() : QString());
-        lbl回簽->setVisible(勾);
-    });
-    QObject::connect(cbo請款, &QComboBox::currentTextChanged, this,
-                     [this](const QString& t) { lbl已請款->setVisible(t == QLatin1String("Y")); });
-    QObject::connect(txt審單, &QLineEdit::textChanged, this, [this](const QString& t) {
-        lbl審單->setVisible(t.trimmed() == QStringLiteral("V"));
-    });
+    // The return stamp dates itself.
+    QObject::connect(chk回簽, &QCheckBox::toggled, this,
+                     [this](bool 勾) { txt回簽日期->setText(勾 ? 今日民國日期() : QString()); });
     QObject::connect(txt客戶產品, &QLineEdit::textChanged, this, [](const QString& t) {
         交接區().g產品視窗範圍 =
             t.trimmed() == QStringLiteral("V") ? QStringLiteral("-9") : QString();
@@ -415,23 +402,12 @@ void frm銷貨作業系統::宣告步驟() {
             return 銷貨資料::移動(cn, 方向, 限定業務員(), 單號);
         },
     });
-    宣告顯示<銷貨顯示, 銷貨明細列>({
-        .讀取 = [](資料庫連線& cn, const QString& 單號, 銷貨顯示* d) {
-            if (!銷貨資料::讀取(cn, 單號, &d->單)) return false;
-            const 銷貨表頭& h = d->單.表頭;
-            if (銷貨查詢::客戶(cn, h.客戶代號, true, {}, &d->客戶)) {
-                交接區().g發票稅率 = d->客戶.發票稅率;
-                交接區().g結帳日 = d->客戶.結帳日;
-                d->客戶.經驗傳承 = 銷貨查詢::經驗傳承(cn, d->客戶.客戶代號);
-            }
-            d->業務名稱 = 銷貨查詢::業務名稱(cn, h.業務員代號.trimmed(), false);
-            d->傳票ID = 傳票過帳::讀取ID(cn, h.單別.trimmed() + 單號);
-            return true;
-        },
-        .填入 = [this](const 銷貨顯示& d) { 顯示表頭(d, 表頭對應表()); },
-        .明細 = [](const 銷貨顯示& d) { return d.單.明細; },
+    宣告顯示<銷貨顯示資料, 銷貨明細列>({
+        .讀取 = 銷貨輸入::讀取顯示,
+        .填入 = [this](const 銷貨顯示資料& d) { 顯示表頭(d, 表頭對應表()); },
+        .明細 = [](const 銷貨顯示資料& d) { return d.單.明細; },
         .欄 = 銷貨明細欄(),
-        .顯示後 = [this](const 銷貨顯示& d) {
+        .顯示後 = [this](const 銷貨顯示資料& d) {
             m原單別 = d.單.表頭.單別.trimmed();
             m已收金額 = d.單.已收金額;
             收款鎖定(資料庫::val(d.單.已收金額));
@@ -456,9 +432,8 @@ void frm銷貨作業系統::宣告步驟() {
             if (g().g設定4 != QLatin1String("1")) return true;
             // The amounts are the lines' own: the customer's tax rate again first.
             連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this, [&](資料庫連線& cn) {
-                銷貨客戶 c;
-                if (銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, {}, &c))
-                    交接區().g發票稅率 = c.發票稅率;
+                if (const auto 率 = 銷貨輸入::客戶發票稅率(cn, txt客戶代號->text().trimmed()))
+                    交接區().g發票稅率 = *率;
             });
             計算合計金額();
             return true;

@@ -12,6 +12,7 @@
 #include "platform/forms/單據表單.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
+#include "sales/銷貨輸入.h"
 
 class QCheckBox;
 class QComboBox;
@@ -114,14 +115,9 @@ class frm銷貨作業系統 : public 單據表單 {
     void 列印(const QString& 列印方式) override;
 
   private:
-    struct 銷貨顯示 {  // what the display reads on its one connection
-        銷貨單 單;
-        銷貨客戶 客戶;
-        QString 業務名稱, 傳票ID;
-    };
     void 宣告步驟();
     void 建立周邊();
-    void 顯示表頭(const 銷貨顯示& d, const QVector<表頭對應<銷貨表頭>>& 對應);
+    void 顯示表頭(const 銷貨顯示資料& d, const QVector<表頭對應<銷貨表頭>>& 對應);
     QVector<欄位檢查> 儲存檢查(bool 修改);
     static bool 細部位置(int n);  // position n (from 1) of the sales rights is "1"
     bool 可改成本價() const;
@@ -135,6 +131,7 @@ class frm銷貨作業系統 : public 單據表單 {
     void 產品挑選(const QString& 鍵);
     多選結果 開啟產品挑選(const QString& 鍵);
     void 加入產品(int 列, const 銷貨產品& p);
+    void 查詢單價(const QString& 標題, const std::function<double(資料庫連線&)>& 讀);
     void 加入挑選產品(const QVector<QVector<QVariant>>& 挑選);
     毛利面板 毛利_;
     void 更新毛利();

@@ -36,8 +36,7 @@
 
 bool frm銷貨作業系統::權限允許(const QString& 細部) {
     if (功能允許(細部, 1)) return true;
-    顯示訊息(QStringLiteral("你的權限無法使用該項功能!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-             QStringLiteral("訊息"), this);
+    警告訊息(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), this);
     return false;
 }
 
@@ -49,8 +48,7 @@ void frm銷貨作業系統::其他工具鈕(const QString& 鍵) {
         // Refused when the basic-data rights are empty or position 6 is "0";
         // a string too short to hold position 6 allows.
         if (!g().是管理者() && !功能允許(g().g基本資料細部, 6)) {
-            顯示訊息(QStringLiteral("您的權限無法使用此功能！"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                     QStringLiteral("警告"), this);
+            警告訊息(QStringLiteral("您的權限無法使用此功能！"), QStringLiteral("警告"), this);
             return;
         }
         fml明細->完成編輯();
@@ -136,22 +134,17 @@ void frm銷貨作業系統::複製() {
 void frm銷貨作業系統::開啟主檔(bool 客戶) {
     if (!權限允許(客戶 ? g().g基本資料細部 : g().g產品管理細部)) return;
     QString 代號;
-    連線試行(g().g連線字串,
-             客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
-                  : QStringLiteral("依產品代號取得產品資料錯誤"),
-             this, [&](資料庫連線& cn) {
-                 銷貨客戶 c;
-                 銷貨產品 p;
-                 if (客戶)
-                     銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, 限定業務員(), &c);
-                 else
-                     銷貨查詢::產品(cn, fml明細->文字(fml明細->目前列(), 2).trimmed(), true, &p);
-                 代號 = 客戶 ? c.客戶代號 : p.產品代號;
-             });
-    if (客戶)
-        開啟主檔視窗(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"), 代號, this);
-    else
-        開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), 代號, this);
+    連線試行(
+        g().g連線字串,
+        客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
+             : QStringLiteral("依產品代號取得產品資料錯誤"),
+        this, [&](資料庫連線& cn) {
+            代號 = 客戶 ? 銷貨輸入::客戶主檔代號(cn, txt客戶代號->text().trimmed(), 限定業務員())
+                        : 銷貨輸入::產品主檔代號(cn, fml明細->文字(fml明細->目前列(), 2).trimmed());
+        });
+    開啟主檔視窗(客戶 ? QStringLiteral("frm客戶管理系統") : QStringLiteral("frm產品基本資料"),
+                 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料"), 代號,
+                 this);
 }
 
 void frm銷貨作業系統::多址() {
@@ -218,27 +211,23 @@ void frm銷貨作業系統::轉發票() {
     // screen since it was shown goes, after the user agreed.
     if (m已編輯 && !記錄訊息::確定還原(this)) return;
     if (!依銷貨單號顯示資料(m目前單號)) return;
-    if (m明細筆數 > 4) {
-        bool 有發票 = false;
-        try {
-            資料庫連線 cn(g().g連線字串);
-            有發票 = 銷貨周邊::有有效發票(cn, m目前單號);
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("錯誤"), this);
+    // More than four lines are split over several invoices first, unless the
+    // slip has a valid invoice already.
+    bool 不分張 = m明細筆數 <= 4;
+    if (!不分張 && !連線試行(g().g連線字串, QStringLiteral("錯誤"), this,
+                             [&](資料庫連線& cn) { 不分張 = 銷貨周邊::有有效發票(cn, m目前單號); }))
+        return;
+    if (!不分張) {
+        交接區().g傳回單號 = m目前單號;
+        交接區().gPickConfirmed = false;
+        if (!顯示註冊表單(QStringLiteral("frm多張發票號碼"), QStringLiteral("多張發票號碼"),
+                          this) ||
+            !交接區().gPickConfirmed)
             return;
-        }
-        if (!有發票) {
-            交接區().g傳回單號 = m目前單號;
-            交接區().gPickConfirmed = false;
-            if (!顯示註冊表單(QStringLiteral("frm多張發票號碼"), QStringLiteral("多張發票號碼"),
-                              this) ||
-                !交接區().gPickConfirmed)
-                return;
-            // The split dialog stored the last invoice number on the slip.
-            const QString 號碼 = 交接區().g主檔代號;
-            載入([&] { txt發票號碼->setText(號碼); });
-            更新顯示影像();
-        }
+        // The split dialog stored the last invoice number on the slip.
+        const QString 號碼 = 交接區().g主檔代號;
+        載入([&] { txt發票號碼->setText(號碼); });
+        更新顯示影像();
     }
     交接區().g銷貨單號 = txt銷貨單號->text().trimmed();
     交接區().g稅率別 = cbo稅率別->currentText().trimmed();
@@ -264,13 +253,9 @@ void frm銷貨作業系統::轉發票() {
 
 void frm銷貨作業系統::發票號碼輪詢() {
     if (m目前單號.isEmpty()) return;
-    std::optional<QString> 號碼;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        號碼 = 銷貨周邊::發票號碼(cn, m目前單號, m原單別);
-    } catch (const 資料庫錯誤&) {
-        return;  // the next tick tries again
-    }
+    std::optional<QString> 號碼;  // none after a failed read: the next tick tries again
+    連線靜默試行(g().g連線字串,
+                 [&](資料庫連線& cn) { 號碼 = 銷貨周邊::發票號碼(cn, m目前單號, m原單別); });
     if (!號碼 || *號碼 == txt發票號碼->text()) return;
     // The box mirrors the stored slip; its change handler stops the poll.
     const bool 已編輯 = m已編輯;

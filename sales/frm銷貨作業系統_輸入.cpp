@@ -23,6 +23,19 @@
 
 namespace {
 QString 數(double v) { return 資料庫::數字文字(v); }
+
+using 填入對應 = QVector<表頭對應<銷貨客戶填入>>;
+using F = 銷貨客戶填入;
+// What a customer puts into the header before its tax rate and billing month
+// are taken, and after them (the display of a stored slip takes the latter).
+// clang-format off
+const 填入對應 客戶前段{
+    {"txt客戶代號", &F::客戶代號}, {"lbl客戶簡稱", &F::客戶簡稱}, {"txt聯絡電話", &F::聯絡電話},
+    {"txt傳真號碼", &F::傳真號碼}, {"txt聯絡人", &F::聯絡人}, {"cbo稅率別", &F::稅率別},
+    {"txt業務代號", &F::業務員代號}, {"lbl業務名稱", &F::業務員名稱}};
+const 填入對應 客戶後段{{"lbl客戶簡稱", &F::客戶簡稱}, {"chk月結發票", &F::月結發票},
+                        {"chk不開發票", &F::不開發票}, {"txt客戶產品", &F::客戶產品}};
+// clang-format on
 }  // namespace
 
 void frm銷貨作業系統::修改記錄() {
@@ -39,22 +52,19 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
 }
 
 void frm銷貨作業系統::更新顯示影像() {
-    try {
-        資料庫連線 cn(g().g連線字串);
-        m顯示影像 = 銷貨資料::影像(cn, m目前單號);
-    } catch (const 資料庫錯誤&) {
-    }
+    連線靜默試行(g().g連線字串, [&](資料庫連線& cn) { m顯示影像 = 銷貨資料::影像(cn, m目前單號); });
 }
 
-void frm銷貨作業系統::顯示表頭(const 銷貨顯示& d, const QVector<表頭對應<銷貨表頭>>& 對應) {
+void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d, const QVector<表頭對應<銷貨表頭>>& 對應) {
     const 銷貨表頭& h = d.單.表頭;
     const 銷貨客戶& 客戶 = d.客戶;
+    if (d.有客戶) {  // the customer's tax rate and closing day for the slip shown
+        交接區().g發票稅率 = 客戶.發票稅率;
+        交接區().g結帳日 = 客戶.結帳日;
+    }
     m顯示影像 = 銷貨資料::影像(d.單);
     // The customer's addresses first: the stored one is then chosen among them.
-    if (!客戶.客戶代號.isEmpty()) {
-        cbo送貨地址->addItem((客戶.郵遞區號 + QLatin1Char(' ') + 客戶.通訊地址).trimmed());
-        cbo送貨地址->addItems(客戶.送貨地址);
-    }
+    cbo送貨地址->addItems(銷貨輸入::送貨地址(客戶));
     // The stored totals stand.
     表頭顯示(pic表頭, h, 對應);
     // A tax kind outside the list (an older slip's "免稅") is shown as stored,
@@ -64,10 +74,7 @@ void frm銷貨作業系統::顯示表頭(const 銷貨顯示& d, const QVector<�
         cbo稅率別->setCurrentText(稅別);
     }
     if (!客戶.客戶代號.isEmpty()) {
-        lbl客戶簡稱->setText(客戶.客戶簡稱);
-        chk月結發票->setChecked(資料庫::val(客戶.月結發票) != 0);
-        chk不開發票->setChecked(資料庫::val(客戶.不開發票) != 0);
-        txt客戶產品->setText(客戶.客戶產品);
+        表頭顯示(pic表頭, 銷貨輸入::客戶填入(客戶), 客戶後段);
         txt經驗傳承->setPlainText(客戶.經驗傳承);
     }
     lbl業務名稱->setText(d.業務名稱);
@@ -107,8 +114,7 @@ void frm銷貨作業系統::首次載入() {
         補零日期字串(日, 7);
         txt異動日期->setText(日);
         if (檢查日期(日) == 9) {
-            顯示訊息(QStringLiteral("「銷貨日期」日期輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                     QStringLiteral("錯誤"), this);
+            警告訊息(QStringLiteral("「銷貨日期」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
             txt異動日期->setFocus();
             return;
         }
@@ -228,28 +234,18 @@ bool frm銷貨作業系統::依客戶代號填入(const QString& 代號, bool �
     return true;
 }
 
+// The customer's header (the tax kind before the customer's tax rate: its
+// change totals the lines at the rate of the customer shown before).
 void frm銷貨作業系統::填入客戶(const 銷貨客戶& c) {
-    txt客戶代號->setText(c.客戶代號);
-    lbl客戶簡稱->setText(c.客戶簡稱);
-    txt聯絡電話->setText(c.聯絡電話);
-    txt傳真號碼->setText(c.傳真號碼);
-    txt聯絡人->setText(c.聯絡人);
-    if (!c.稅率別.isEmpty()) cbo稅率別->setCurrentText(c.稅率別);
-    txt業務代號->setText(c.業務員代號);
-    lbl業務名稱->setText(c.業務員名稱);
+    const F f = 銷貨輸入::客戶填入(c);
+    表頭顯示(pic表頭, f, 客戶前段);
     交接區().g發票稅率 = c.發票稅率;
     交接區().g結帳日 = c.結帳日;
     txt請款年月->setText(取得請款年月(c.結帳日, txt異動日期->text()));
     cbo送貨地址->clear();
-    if (!c.客戶代號.isEmpty()) {
-        cbo送貨地址->addItem((c.郵遞區號 + QLatin1Char(' ') + c.通訊地址).trimmed());
-        cbo送貨地址->addItems(c.送貨地址);
-        cbo送貨地址->setCurrentIndex(0);
-    }
-    if (!c.銷貨備註.isEmpty()) txt備註->setText(c.銷貨備註);
-    chk月結發票->setChecked(資料庫::val(c.月結發票) != 0);
-    chk不開發票->setChecked(資料庫::val(c.不開發票) != 0);
-    txt客戶產品->setText(c.客戶產品);
+    cbo送貨地址->addItems(f.送貨地址);  // the first one chosen
+    if (!f.備註.isEmpty()) txt備註->setText(f.備註);
+    表頭顯示(pic表頭, f, 客戶後段);
     if (!c.客戶代號.isEmpty()) 取得經驗傳承(c.客戶代號, {});
 }
 
@@ -274,16 +270,11 @@ void frm銷貨作業系統::固定業務員() {
 bool frm銷貨作業系統::可修改單號() const { return 資料庫::val(m已收金額) == 0; }
 
 QString frm銷貨作業系統::開啟拒絕(const QString& 單號) {
-    if (!細部位置(8)) return {};
-    銷貨單 單;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        if (!銷貨資料::讀取(cn, 單號.trimmed(), &單)) return {};
-    } catch (const 資料庫錯誤&) {
-        return {};  // the display reports the failure
-    }
-    if (單.表頭.業務員代號.trimmed() == g().g業務員代號) return {};
-    return QStringLiteral("您的權限只可以查看自己業務員的銷貨單!");
+    QString 拒絕;  // none after a failed read: the display reports the failure
+    if (細部位置(8))
+        連線靜默試行(g().g連線字串,
+                     [&](資料庫連線& cn) { 拒絕 = 銷貨輸入::開啟拒絕(cn, 單號, g().g業務員代號); });
+    return 拒絕;
 }
 
 // The buttons switched by name, wherever the form has them: the customer's
@@ -322,15 +313,14 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
                 if (交接區().g查詢單價 > 0) fml明細->設定數值(列, 6, 交接區().g查詢單價);
             }
             小計();
-            // No stock warnings on a return slip: it brings stock back.
-            if (!代號.isEmpty() && g().g設定7 != QLatin1String("1") && m作業模式() == 模式::新增 &&
-                銷貨資料::是銷貨(cbo單別->currentText()))
-                for (const QString& m : 銷貨查詢::庫存警告(cn, 代號, fml明細->數值(列, 4)))
-                    警告訊息(m, QStringLiteral("警告"), this);
+            for (const QString& m : 銷貨輸入::數量庫存警告(
+                     cn, 代號, fml明細->數值(列, 4), cbo單別->currentText(),
+                     m作業模式() == 模式::新增, g().g設定7 == QLatin1String("1")))
+                警告訊息(m, QStringLiteral("警告"), this);
         } else if (欄 == 6) {
-            if (銷貨查詢::產品(cn, 代號, true, &p) && p.成本價格 != 0 && p.成本價格 > fml明細->數值(列, 6)) {
+            if (const QString w = 銷貨輸入::成本警告(cn, 代號, fml明細->數值(列, 6)); !w.isEmpty()) {
                 計算合計金額();
-                警告訊息(QStringLiteral("單價 < 成本價：") + 數(p.成本價格), QStringLiteral("警告"), this);
+                警告訊息(w, QStringLiteral("警告"), this);
             }
             小計();
         }
@@ -347,24 +337,24 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
     計算合計金額();
 }
 
-void frm銷貨作業系統::依客戶代號與產品代號取得成本價格(const QString& 客戶代號,
-                                                       const QString& 產品代號) {
+// The price looked up into g查詢單價: -1 until it is read (and after a
+// failure, said under 標題).
+void frm銷貨作業系統::查詢單價(const QString& 標題, const std::function<double(資料庫連線&)>& 讀) {
     交接區().g查詢單價 = -1;
     忙碌游標 忙;
-    連線試行(
-        g().g連線字串, QStringLiteral("依客戶代號與產品代號取得成本價格錯誤"), this,
-        [&](資料庫連線& cn) { 交接區().g查詢單價 = 銷貨查詢::產品單價(cn, 客戶代號, 產品代號); });
+    連線試行(g().g連線字串, 標題, this, [&](資料庫連線& cn) { 交接區().g查詢單價 = 讀(cn); });
 }
 
-void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QString& 客戶代號, const QString& 產品代號,
+void frm銷貨作業系統::依客戶代號與產品代號取得成本價格(const QString& 客戶, const QString& 產品) {
+    查詢單價(QStringLiteral("依客戶代號與產品代號取得成本價格錯誤"),
+             [&](資料庫連線& cn) { return 銷貨查詢::產品單價(cn, 客戶, 產品); });
+}
+
+void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QString& 客戶, const QString& 產品,
                                                    double 數量) {
-    交接區().g查詢單價 = -1;
-    忙碌游標 忙;
-    連線試行(g().g連線字串, QStringLiteral("依客戶產品與數量取得成本價格錯誤"), this,
-             [&](資料庫連線& cn) {
-                 交接區().g查詢單價 = 銷貨查詢::數量單價(cn, 客戶代號, 產品代號, 數量,
-                                                         g().g設定9 == QLatin1String("1"));
-             });
+    查詢單價(QStringLiteral("依客戶產品與數量取得成本價格錯誤"), [&](資料庫連線& cn) {
+        return 銷貨查詢::數量單價(cn, 客戶, 產品, 數量, g().g設定9 == QLatin1String("1"));
+    });
 }
 
 多選結果 frm銷貨作業系統::開啟產品挑選(const QString& 鍵) {
@@ -396,15 +386,8 @@ void frm銷貨作業系統::加入產品(int 列, const 銷貨產品& p) {
 // The picked products follow the last line, numbered on from the highest
 // line number.
 void frm銷貨作業系統::加入挑選產品(const QVector<QVector<QVariant>>& 挑選) {
-    附加挑選列(挑選, 1, 1, [this](int 列, const QVector<QVariant>& r) {
-        銷貨產品 p;
-        p.產品代號 = r.value(1).toString().trimmed();
-        p.產品名稱 = r.value(2).toString().trimmed();
-        p.單位 = r.value(7).toString().trimmed();
-        p.建議售價 = 資料庫::val(r.value(4).toString());
-        p.成本價格 = 資料庫::val(r.value(3).toString());
-        加入產品(列, p);
-    });
+    附加挑選列(挑選, 1, 1,
+               [this](int 列, const QVector<QVariant>& r) { 加入產品(列, 銷貨輸入::挑選產品(r)); });
 }
 
 void frm銷貨作業系統::明細選取變更() {
@@ -424,11 +407,9 @@ void frm銷貨作業系統::明細游標已移動() {
     if (代號.isEmpty()) return;
     連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
              [&](資料庫連線& cn) {
-                 // A code that names no product shows a stock of 0.
-                 銷貨產品 p;
-                 const bool 有 = 銷貨查詢::產品(cn, 代號, true, &p);
-                 lbl庫存數->setText(數(有 ? p.庫存數量 : 0));
-                 scmdBOM->setEnabled(有 && p.BOM == QLatin1String("Y"));
+                 const auto p = 銷貨輸入::列產品(cn, 代號);
+                 lbl庫存數->setText(數(p.庫存數量));
+                 scmdBOM->setEnabled(p.有BOM);
              });
     lbl成本價->setText(數(fml明細->數值(列, 8)));
 }

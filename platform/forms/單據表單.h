@@ -150,6 +150,10 @@ void 緊湊按鈕(QWidget* 容器);
 // critical icon under 標題 and false comes back; other exceptions pass
 // (單據表單_宣告試行.cpp).
 bool 資料庫試行(const QString& 標題, QWidget* 父視窗, const std::function<void()>& 步驟);
+// 步驟 with a connection to 連線字串, a database failure passed over without
+// a message (false comes back); other exceptions pass
+// (單據表單_宣告靜默試行.cpp).
+bool 連線靜默試行(const QString& 連線字串, const std::function<void(資料庫連線&)>& 步驟);
 
 // What a slip's save, display and delete declare; the kit runs the steps
 // every slip shares around them (單據表單::宣告儲存, 宣告顯示, 宣告刪除).
@@ -775,7 +779,9 @@ class 單據表單 : public 記錄表單 {
     附屬工具列組* 宣告側邊面板(const 側邊面板宣告& d);
     // A titled group of options named 名稱(i) in the print panel's extra
     // area (its frame "fra" + 標題), 預設 chosen, the chosen caption blue and
-    // the others grey; 橫排: side by side. 選中選項: the chosen one (-1 none).
+    // the others grey, the options a button group of their own that Tab
+    // enters at its chosen option; 橫排: side by side. 選中選項: the chosen
+    // one (-1 none).
     QVector<QRadioButton*> 加入列印選項(const QString& 名稱, const QString& 標題,
                                         const QStringList& 選項, int 預設 = 0, bool 橫排 = false);
     static int 選中選項(const QVector<QRadioButton*>& 組);
@@ -977,6 +983,25 @@ class 單據表單 : public 記錄表單 {
     // A logic's checks as the save's checks: each box found by its objectName
     // (none when it is not on the form).
     QVector<欄位檢查> 命名檢查表(const QVector<命名檢查>& 檢查) const;
+    // The options made a button group of their own (owned by 父).
+    static void 選項成組(const QVector<QRadioButton*>& 組, QObject* 父);
+    // Tab stops at the group's chosen option only (at every one while none
+    // is chosen), following every change of choice.
+    static void 選項跳位至選中(const QVector<QRadioButton*>& 組);
+
+    // ---- Header stamps (單據表單_宣告表頭戳記.cpp; the sales form's) --------
+  protected:
+    // A label named 名稱 at (列, 行) of the header saying 文字, shown exactly
+    // while the trimmed text of 依據 (a line box, a drop-down or a check box,
+    // read as 控制項文字: "1" ticked) equals 值; hidden at first.
+    struct 表頭戳記 {
+        const char* 名稱;
+        int 列, 行;
+        const char* 文字;
+        QWidget* 依據;
+        const char* 值;
+    };
+    QLabel* 加入表頭戳記(const 表頭戳記& d);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation

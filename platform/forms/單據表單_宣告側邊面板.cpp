@@ -60,8 +60,10 @@ QVector<QRadioButton*> 單據表單::加入列印選項(const QString& 名稱, c
     QBoxLayout* 版 = 橫排 ? static_cast<QBoxLayout*>(new QHBoxLayout(框)) : new QVBoxLayout(框);
     pic列印->額外區()->addWidget(框);
     const QVector<QRadioButton*> 組 = 加入選項鈕(版, 名稱, 選項);
+    選項成組(組, 框);
     選項著色(組);
     if (預設 >= 0 && 預設 < 組.size()) 組[預設]->setChecked(true);
+    選項跳位至選中(組);
     return 組;
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據表單.h"
@@ -22,6 +23,25 @@ QVector<QRadioButton*> 單據表單::加入選項鈕(QBoxLayout* 版, const QStr
         組 << r;
     }
     return 組;
+}
+
+void 單據表單::選項成組(const QVector<QRadioButton*>& 組, QObject* 父) {
+    // A group of its own: Tab goes from one group's chosen option to the
+    // next group's, not to the first option of each.
+    auto* 群 = new QButtonGroup(父);
+    for (QRadioButton* r : 組) 群->addButton(r);
+}
+
+void 單據表單::選項跳位至選中(const QVector<QRadioButton*>& 組) {
+    const auto 跟隨 = [組] {
+        const bool 有選 = std::any_of(組.begin(), 組.end(), [](auto* r) { return r->isChecked(); });
+        for (QRadioButton* r : 組)
+            r->setFocusPolicy(static_cast<Qt::FocusPolicy>(!有選 || r->isChecked()
+                                                               ? r->focusPolicy() | Qt::TabFocus
+                                                               : r->focusPolicy() & ~Qt::TabFocus));
+    };
+    for (QRadioButton* r : 組) QObject::connect(r, &QRadioButton::toggled, r, 跟隨);
+    跟隨();
 }
 
 void 單據表單::選項著色(const QVector<QRadioButton*>& 組) {
@@ -42,10 +62,7 @@ std::pair<QWidget*, QVector<QRadioButton*>> 單據表單::加入列印選項列(
     版->addWidget(new QLabel(標題, 列));
     const QVector<QRadioButton*> 組 = 加入選項鈕(版, 名稱, 選項);
     版->addStretch();
-    // A group of its own: Tab reaches every row's options, not only the first
-    // row's chosen one.
-    auto* 群 = new QButtonGroup(列);
-    for (QRadioButton* r : 組) 群->addButton(r);
+    選項成組(組, 列);
     if (著色) 選項著色(組);
     if (預設 >= 0 && 預設 < 組.size()) 組[預設]->setChecked(true);
     QLayout* 至 = 容器 ? 容器->layout() : pic列印->額外區();

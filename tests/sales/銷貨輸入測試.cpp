@@ -1,0 +1,209 @@
+// What the sales slip form's entry shows and refuses, read from a real
+// database: the header a customer fills with its addresses, the warnings of
+// a line's price and quantity, the current line's stock, and the refusal of
+// another salesperson's slip.
+
+#include "sales/銷貨輸入.h"
+#include "銷貨測試資料.h"
+
+namespace {
+
+class 銷貨輸入測試 : public 銷貨測試 {
+  public:
+    銷貨客戶 客戶(const QString& 代號) {
+        銷貨客戶 c;
+        EXPECT_TRUE(銷貨查詢::客戶(cn, 代號, true, {}, &c));
+        return c;
+    }
+    void 成本價(const QString& 產品, const QVariant& 價) {
+        cn.執行("UPDATE 產品資料 SET 成本價格 = ? WHERE 產品代號 = ?", {價, 產品});
+    }
+};
+
+TEST_F(銷貨輸入測試, 客戶填入表頭與地址) {
+    cn.執行(
+        "UPDATE 客戶資料 SET 電話1 = '02-1', 傳真號碼 = '02-2', 聯絡人 = '王', 稅率別 = '內稅', "
+        "業務員代號 = 'S1', 業務員名稱 = '業務甲', 郵遞區號 = '100', 送貨地址3 = '三重三路', "
+        "銷貨備註 = '先付款', 月結發票 = '1', 不開發票 = '0', 客戶產品 = 'V' WHERE 客戶代號 = "
+        "'C1'");
+    const 銷貨客戶填入 f = 銷貨輸入::客戶填入(客戶("C1"));
+    EXPECT_EQ(f.客戶代號, "C1");
+    EXPECT_EQ(f.客戶簡稱, "甲公司");
+    EXPECT_EQ(f.聯絡電話, "02-1");
+    EXPECT_EQ(f.傳真號碼, "02-2");
+    EXPECT_EQ(f.聯絡人, "王");
+    EXPECT_EQ(f.稅率別, "內稅");
+    EXPECT_EQ(f.業務員代號, "S1");
+    EXPECT_EQ(f.業務員名稱, "業務甲");
+    // The mailing address after its postcode first, then the three delivery
+    // addresses, the empty one kept in its place.
+    EXPECT_EQ(f.送貨地址, (QStringList{"100 台北市一路", "板橋二路", "", "三重三路"}));
+    EXPECT_EQ(f.備註, "先付款");
+    EXPECT_EQ(f.月結發票, "1");
+    EXPECT_EQ(f.不開發票, "0");
+    EXPECT_EQ(f.客戶產品, "V");
+}
+
+TEST_F(銷貨輸入測試, 無郵遞區號與空客戶) {
+    // No postcode: the mailing address alone, not after a space.
+    const 銷貨客戶填入 f = 銷貨輸入::客戶填入(客戶("C2"));
+    EXPECT_EQ(f.送貨地址.value(0), "新竹三路");
+    EXPECT_EQ(f.送貨地址.size(), 4);
+    EXPECT_EQ(f.月結發票, "0");
+    EXPECT_TRUE(f.稅率別.isEmpty());  // the form's tax kind stays
+    // The empty customer empties the header and offers no address.
+    const 銷貨客戶填入 空 = 銷貨輸入::客戶填入({});
+    EXPECT_TRUE(空.客戶代號.isEmpty() && 空.客戶簡稱.isEmpty() && 空.聯絡電話.isEmpty());
+    EXPECT_TRUE(空.送貨地址.isEmpty());
+    EXPECT_EQ(空.月結發票, "0");
+    EXPECT_EQ(空.不開發票, "0");
+}
+
+TEST(銷貨輸入挑選, 挑選列成為產品) {
+    // The pick-list's columns: 0 a mark, 1 code, 2 name, 3 cost, 4 suggested
+    // price, 7 unit.
+    const QVector<QVariant> 列{"", " P1 ", " 螺絲 ", "12.5", "20", "x", "y", " 盒 "};
+    const 銷貨產品 p = 銷貨輸入::挑選產品(列);
+    EXPECT_EQ(p.產品代號, "P1");
+    EXPECT_EQ(p.產品名稱, "螺絲");
+    EXPECT_EQ(p.單位, "盒");
+    EXPECT_EQ(p.成本價格, 12.5);
+    EXPECT_EQ(p.建議售價, 20);
+    // A short row: what it lacks is empty or 0.
+    const 銷貨產品 q = 銷貨輸入::挑選產品({"", "P2"});
+    EXPECT_EQ(q.產品代號, "P2");
+    EXPECT_TRUE(q.單位.isEmpty());
+    EXPECT_EQ(q.建議售價, 0);
+}
+
+TEST_F(銷貨輸入測試, 單價低於成本價才警告) {
+    struct 案例 {
+        const char* 名;
+        QVariant 成本;
+        double 單價;
+        QString 警告;
+    };
+    const 案例 表[] = {
+        {"below the cost", "12.5", 12, "單價 < 成本價：12.5"},
+        {"equal to the cost", "12.5", 12.5, ""},
+        {"above the cost", "12.5", 20, ""},
+        {"no cost price (0)", "0", 1, ""},
+        {"no cost price (null)", QVariant(), 1, ""},
+    };
+    for (const 案例& c : 表) {
+        成本價("Q", c.成本);
+        EXPECT_EQ(銷貨輸入::成本警告(cn, "Q", c.單價), c.警告) << c.名;
+    }
+    // A deactivated product still warns; an unknown code does not.
+    成本價("Q", "30");
+    cn.執行("UPDATE 產品資料 SET 停用日期 = '1140101' WHERE 產品代號 = 'Q'");
+    EXPECT_EQ(銷貨輸入::成本警告(cn, "Q", 10), "單價 < 成本價：30");
+    EXPECT_EQ(銷貨輸入::成本警告(cn, "NOPE", 10), "");
+}
+
+TEST_F(銷貨輸入測試, 數量庫存警告只在新增銷貨單) {
+    // Q holds 100: a line of 150 takes it below zero.
+    const QStringList 低於零{"本次出貨後庫存數已低於 0 !"};
+    EXPECT_EQ(銷貨輸入::數量庫存警告(cn, "Q", 150, "銷貨", true, false), 低於零);
+    EXPECT_EQ(銷貨輸入::數量庫存警告(cn, "Q", 150, " 銷貨 ", true, false), 低於零);
+    EXPECT_TRUE(銷貨輸入::數量庫存警告(cn, "Q", 50, "銷貨", true, false).isEmpty());
+    struct 案例 {
+        const char* 名;
+        QString 代號, 單別;
+        bool 新增, 不警告;
+    };
+    const 案例 表[] = {
+        {"a return slip brings stock back", "Q", "退貨", true, false},
+        {"a changed slip", "Q", "銷貨", false, false},
+        {"warnings turned off (設定7)", "Q", "銷貨", true, true},
+        {"no product code", "", "銷貨", true, false},
+        {"a code that names no product", "NOPE", "銷貨", true, false},
+    };
+    for (const 案例& c : 表)
+        EXPECT_TRUE(銷貨輸入::數量庫存警告(cn, c.代號, 150, c.單別, c.新增, c.不警告).isEmpty())
+            << c.名;
+}
+
+TEST_F(銷貨輸入測試, 目前列產品的庫存與BOM) {
+    cn.執行("UPDATE 產品資料 SET BOM = 'Y' WHERE 產品代號 = 'P'");
+    cn.執行("UPDATE 產品資料 SET 停用日期 = '1140101' WHERE 產品代號 = 'Q'");
+    const auto p = 銷貨輸入::列產品(cn, "P");
+    EXPECT_EQ(p.庫存數量, 5);
+    EXPECT_TRUE(p.有BOM);
+    const auto q = 銷貨輸入::列產品(cn, "Q");  // deactivated: still read
+    EXPECT_EQ(q.庫存數量, 100);
+    EXPECT_FALSE(q.有BOM);
+    const auto 無 = 銷貨輸入::列產品(cn, "NOPE");
+    EXPECT_EQ(無.庫存數量, 0);
+    EXPECT_FALSE(無.有BOM);
+}
+
+TEST_F(銷貨輸入測試, 讀取顯示帶客戶業務與傳票) {
+    cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '業務甲')");
+    cn.執行(
+        "UPDATE 客戶資料 SET 發票稅率 = 5, 結帳日 = '25', 經驗傳承 = '週一送貨', "
+        "停用日期 = '1140101' WHERE 客戶代號 = 'C1'");
+    銷貨表頭 h = 表頭();
+    h.業務員代號 = "S1";
+    const auto r = 存新單(h, {列("1", "Q", 1, 100)});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    銷貨顯示資料 d;
+    ASSERT_TRUE(銷貨輸入::讀取顯示(cn, r.單號, &d));
+    EXPECT_EQ(d.單.表頭.銷貨單號, r.單號);
+    EXPECT_EQ(d.單.明細.size(), 1);
+    // A deactivated customer is still shown, with its memo.
+    EXPECT_TRUE(d.有客戶);
+    EXPECT_EQ(d.客戶.客戶簡稱, "甲公司");
+    EXPECT_EQ(d.客戶.發票稅率, 5);
+    EXPECT_EQ(d.客戶.結帳日, "25");
+    EXPECT_EQ(d.客戶.經驗傳承, "週一送貨");
+    EXPECT_EQ(d.業務名稱, "業務甲");
+    EXPECT_EQ(d.傳票ID, r.傳票ID);
+    EXPECT_FALSE(d.傳票ID.isEmpty());
+    // A slip whose customer is gone: no customer, no memo read.
+    cn.執行("DELETE FROM 客戶資料 WHERE 客戶代號 = 'C1'");
+    銷貨顯示資料 e;
+    ASSERT_TRUE(銷貨輸入::讀取顯示(cn, r.單號, &e));
+    EXPECT_FALSE(e.有客戶);
+    EXPECT_TRUE(e.客戶.經驗傳承.isEmpty());
+    // No such slip.
+    銷貨顯示資料 無;
+    EXPECT_FALSE(銷貨輸入::讀取顯示(cn, "X99999999", &無));
+}
+
+TEST_F(銷貨輸入測試, 客戶發票稅率) {
+    cn.執行("UPDATE 客戶資料 SET 發票稅率 = 5, 停用日期 = '1140101' WHERE 客戶代號 = 'C1'");
+    EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "C1"), 5);  // deactivated too
+    EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "甲公司"), 5);
+    EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "C2"), 0);  // no rate stored
+    EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "NOPE"), std::nullopt);
+}
+
+TEST_F(銷貨輸入測試, 主檔代號依代號或名稱) {
+    cn.執行("UPDATE 客戶資料 SET 業務員代號 = 'S1', 停用日期 = '1140101' WHERE 客戶代號 = 'C1'");
+    // By code or short name, deactivated too; restricted to a salesperson's.
+    EXPECT_EQ(銷貨輸入::客戶主檔代號(cn, "C1", {}), "C1");
+    EXPECT_EQ(銷貨輸入::客戶主檔代號(cn, "乙公司", {}), "C2");
+    EXPECT_EQ(銷貨輸入::客戶主檔代號(cn, "C1", "S1"), "C1");
+    EXPECT_EQ(銷貨輸入::客戶主檔代號(cn, "C2", "S1"), "");
+    EXPECT_EQ(銷貨輸入::客戶主檔代號(cn, "", {}), "");
+    cn.執行("UPDATE 產品資料 SET 停用日期 = '1140101' WHERE 產品代號 = 'Q'");
+    EXPECT_EQ(銷貨輸入::產品主檔代號(cn, "Q"), "Q");
+    EXPECT_EQ(銷貨輸入::產品主檔代號(cn, "P名"), "P");
+    EXPECT_EQ(銷貨輸入::產品主檔代號(cn, "NOPE"), "");
+}
+
+TEST_F(銷貨輸入測試, 只可開啟本人業務員的銷貨單) {
+    銷貨表頭 h = 表頭();
+    h.業務員代號 = "S1";
+    const auto r = 存新單(h, {列("1", "Q", 1, 100)});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(銷貨輸入::開啟拒絕(cn, r.單號, "S1"), "");
+    EXPECT_EQ(銷貨輸入::開啟拒絕(cn, " " + r.單號 + " ", "S1"), "");  // the number trimmed
+    EXPECT_EQ(銷貨輸入::開啟拒絕(cn, r.單號, "S2"), 銷貨輸入::本人業務員訊息);
+    EXPECT_EQ(銷貨輸入::本人業務員訊息, "您的權限只可以查看自己業務員的銷貨單!");
+    // No such slip: nothing to refuse (the display says it is not found).
+    EXPECT_EQ(銷貨輸入::開啟拒絕(cn, "X99999999", "S2"), "");
+}
+
+}  // namespace
