@@ -44,11 +44,20 @@ std::optional<員工預設> 挑選員工(const 挑選結果& r) {
     return e;
 }
 
-// A control of a pair or trio named 名稱(i).
+// The name of a control of a pair or trio: 名稱(i).
+QString 具名名(const char* 名稱, int i) {
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(名稱)).arg(i);
+}
 template <class W>
 W* 具名(W* w, const char* 名稱, int i) {
-    w->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(名稱)).arg(i));
+    w->setObjectName(具名名(名稱, i));
     return w;
+}
+
+// The code and name of an employee found or picked.
+列印對象宣告::對象 代號姓名(const std::optional<員工預設>& e) {
+    if (!e) return std::nullopt;
+    return std::pair{e->value(0).trimmed(), e->value(1).trimmed()};
 }
 
 }  // namespace
@@ -60,6 +69,8 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = QStringLiteral("依薪資單號顯示資料發生錯誤!");
     新增完畢標題 = QStringLiteral("資料儲存");
+    // Clear, lock and unlock reach the query and print panels' boxes too.
+    清鎖全表單 = true;
     加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
                QStringLiteral("print"), true);
     // A new window's own size and place: the slip kit's wide window is for
@@ -306,31 +317,8 @@ void frm薪資發放系統::首次載入() {
     新增記錄();
 }
 
-// 新增薪資單: a new slip keeps the number of the slip shown; the moves and
-// the way back from the query list go on from it.
-void frm薪資發放系統::新增記錄() {
-    const QString 號 = m目前單號;
-    單據表單::新增記錄();
-    m目前單號 = 號;
-}
-
-// 取得所有薪資單號: the newest number is the one the form works from (""
-// when there is none); a failed read keeps the one it had.
-QString frm薪資發放系統::最新單號(bool* 錯誤) {
-    bool 失敗 = false;
-    const QString 號 = 單據表單::最新單號(&失敗);
-    if (失敗)
-        *錯誤 = true;
-    else
-        m目前單號 = 號;
-    return 號;
-}
-
-// Clear, lock and unlock reach the whole form, the query and print panels'
-// boxes too, besides the slip's own steps.
 void frm薪資發放系統::清除畫面() {
     同步中_ = true;
-    記錄表單::清除畫面();
     單據表單::清除畫面();
     單_.清除();
     m原值.clear();
@@ -340,15 +328,9 @@ void frm薪資發放系統::清除畫面() {
     同步中_ = false;
 }
 
-void frm薪資發放系統::鎖定畫面() {
-    記錄表單::鎖定畫面();
-    單據表單::鎖定畫面();
-}
-
 void frm薪資發放系統::解除鎖定畫面() {
     // The pay kind is spared by the whole-form unlock: a new slip unlocks it.
     const bool 鎖 = 已鎖定(cbo日月薪);
-    記錄表單::解除鎖定畫面();
     單據表單::解除鎖定畫面();
     if (目前模式() != 模式::新增) 設定鎖定(cbo日月薪, 鎖);
 }
@@ -363,43 +345,6 @@ void frm薪資發放系統::新單據() {
     日月薪變更();
     txt薪資月份->setFocus();
     txt薪資月份->selectAll();
-}
-
-// 依薪資單號顯示資料: 0 shown, 9 not found, failed or with a bad pay date.
-int frm薪資發放系統::顯示單據(const QString& 鍵) {
-    忙碌游標 忙碌;
-    單_.載入中 = true;
-    m上次薪資月份.clear();
-    int 結果 = 9;
-    try {
-        if (const auto 列 = 發薪資料庫::讀取(連線字串(), 鍵)) {
-            QString 姓名;
-            const 費率 率 = 發薪資料庫::讀取費率(連線字串(), 列->value("員工代號").trimmed(), &姓名);
-            單_.載入(*列, 率);
-            m原值 = *列;
-            刷新();
-            日月薪變更();
-            單_.員工姓名 = 姓名;
-            lbl員工姓名->setText(姓名);
-            m上次薪資月份 = 單_.值("薪資月份");
-            m目前單號 = 列->value("薪資單號");
-            結果 = 發薪日期有效(m上次薪資月份) ? 0 : 9;
-        }
-    } catch (const 資料庫錯誤&) {
-        結果 = 9;
-    }
-    單_.載入中 = false;
-    if (結果 == 0) {
-        依員工代號取得前月金額();
-        txt薪資月份->setFocus();
-        txt薪資月份->selectAll();
-    }
-    return 結果;
-}
-
-void frm薪資發放系統::移動記錄(移動方向 向) {
-    解除鎖定畫面();
-    單據表單::移動記錄(向);
 }
 
 // ---- Pay date and employee ---------------------------------------------------
@@ -495,7 +440,9 @@ void frm薪資發放系統::開啟其他金額() {
 
 void frm薪資發放系統::宣告單據步驟() {
     using 發薪資料庫::方向;
-    // 取得所有薪資單號 and 移動資料.
+    // 取得所有薪資單號 and 移動資料: the newest number is the one the form
+    // works from, a new slip keeps the number of the slip shown; every move
+    // unlocks the screen.
     宣告移動({
         .最新錯誤標題 = QStringLiteral("取得所有薪資單號錯誤"),
         .最新 = [](資料庫連線&) { return 發薪資料庫::移動(連線字串(), 方向::最末筆).value_or(QString()); },
@@ -509,6 +456,43 @@ void frm薪資發放系統::宣告單據步驟() {
             記錄訊息::無任何資料(this);
             return 9;
         },
+        .新單留目前 = true,
+        .一律解鎖 = true,
+    });
+    // 依薪資單號顯示資料: the slip with its employee's rates and name, read
+    // quietly; a slip of a bad pay date fails once shown.
+    struct 顯示列 {
+        發薪資料庫::列值 列;
+        費率 率;
+        QString 姓名;
+    };
+    宣告顯示<顯示列>({
+        .讀取 = [this](資料庫連線&, const QString& 鍵, 顯示列* s) {
+            忙碌游標 忙碌;
+            m上次薪資月份.clear();
+            const auto 列 = 發薪資料庫::讀取(連線字串(), 鍵);
+            if (列) s->率 = 發薪資料庫::讀取費率(連線字串(), 列->value("員工代號").trimmed(), &s->姓名);
+            s->列 = 列.value_or(發薪資料庫::列值{});
+            return 列.has_value();
+        },
+        .填入 = [this](const 顯示列& s) {
+            單_.載入中 = true;
+            單_.載入(s.列, s.率);
+            m原值 = s.列;
+            刷新();
+            日月薪變更();
+            lbl員工姓名->setText(單_.員工姓名 = s.姓名);
+            m上次薪資月份 = 單_.值("薪資月份");
+            m目前單號 = s.列.value("薪資單號");
+            單_.載入中 = false;
+        },
+        .顯示後 = [this](const 顯示列&) {
+            依員工代號取得前月金額();
+            txt薪資月份->setFocus();
+            txt薪資月份->selectAll();
+        },
+        .新單據 = false,
+        .有效 = [this](const 顯示列&) { return 發薪日期有效(m上次薪資月份); },
     });
     // 儲存發薪資料.
     宣告儲存({
@@ -524,21 +508,18 @@ void frm薪資發放系統::宣告單據步驟() {
                     {!發薪日期有效(txt薪資月份->text()), QStringLiteral("「薪資月份」日期輸入錯誤!"), false,
                      txt薪資月份}};
         },
-        .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
+        // A slip changed elsewhere since it was shown, a taken pay date and
+        // employee, any other database failure: said under "更新錯誤" or
+        // "儲存錯誤".
+        .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             const bool 新增 = 種類 == 單據儲存種類::新增;
             const QString 日期 = txt薪資月份->text().trimmed();
             發薪資料庫::列值 值 = 單_.全部();
             值.insert("薪資單號", 日期 + txt員工代號->text().trimmed());
             值 = 發薪資料庫::儲存形式(值, 名稱_);
-            try {
+            {
                 忙碌游標 忙碌;
                 發薪資料庫::儲存(連線字串(), 新增, m目前單號, m原值, 值);
-            } catch (const 發薪資料庫::已被異動&) {
-                錯誤訊息(發薪資料庫::已被異動訊息(), QStringLiteral("更新錯誤"), this);
-                return 單據存檔::已說明失敗();
-            } catch (const 資料庫錯誤& e) {
-                記錄訊息::寫入錯誤(e, 標題, QStringLiteral("薪資月份、員工重複!"), this);
-                return 單據存檔::已說明失敗();
             }
             m上次薪資月份 = 日期;
             // A changed slip now lives under the number it was saved with.
@@ -558,6 +539,7 @@ void frm薪資發放系統::宣告單據步驟() {
             } else
                 m目前單號 = r.單號;
         },
+        .重複訊息 = QStringLiteral("薪資月份、員工重複!"),
     });
     // 刪除薪資單.
     宣告刪除({
@@ -648,38 +630,24 @@ void frm薪資發放系統::建立列印面板() {
         auto* d = 具名(new QLineEdit(p), "txt薪資月份列印", i);
         d->setMaxLength(7);
         安裝按鍵過濾(d, 3);
-        auto* c = 具名(new QLineEdit(p), "txt員工代號_列印", i);
-        c->setMaxLength(10);
-        auto* n = 具名(new QLabel(p), "lbl員工姓名_列印", i);
-        auto* b = 具名(new QPushButton(QStringLiteral("員工視窗"), p), "scmd員工_列印", i);
-        txt薪資月份列印 << d;
-        txt員工代號_列印 << c;
-        lbl員工姓名_列印 << n;
-        scmd員工_列印 << b;
-        版->addWidget(d, 0, 1 + 2 * i);
-        版->addWidget(c, 1 + i, 1);
-        版->addWidget(b, 1 + i, 2);
-        版->addWidget(n, 1 + i, 3);
         // Printing reads saved slips: the pick-list offers every active
         // employee, not only those still without a slip of some pay date.
-        auto 姓名 = std::make_shared<QString>();
-        const auto 取 = [姓名](const std::optional<員工預設>& e) {
-            *姓名 = e ? e->value(1).trimmed() : QString();
-            return e ? e->value(0).trimmed() : QString();
-        };
-        設定對象查找(this, {.代號 = c, .挑選鈕 = b,
-                            .查詢 = [this, 取](const QString& 鍵) {
-                                return 取(依員工代號取得員工資料(鍵));
-                            },
-                            .挑選 = [this, 取](const QString& 鍵) {
-                                return 取(挑選員工(開啟人事輔助視窗(鍵, QString(), this)));
-                            },
-                            .名稱 = n,
-                            .填入 = [c, n, 姓名](const QString& 代號) {
-                                c->setText(代號);
-                                n->setText(*姓名);
-                            },
-                            .下一欄 = b, .按鈕下一欄 = c});
+        const auto 員 = 加入列印對象(
+            this, p,
+            {.代號名 = 具名名("txt員工代號_列印", i), .名稱名 = 具名名("lbl員工姓名_列印", i),
+             .鈕名 = 具名名("scmd員工_列印", i), .鈕標題 = QStringLiteral("員工視窗"),
+             .查詢 = [this](const QString& 鍵) { return 代號姓名(依員工代號取得員工資料(鍵)); },
+             .挑選 = [this](const QString& 鍵) {
+                 return 代號姓名(挑選員工(開啟人事輔助視窗(鍵, QString(), this)));
+             }});
+        txt薪資月份列印 << d;
+        txt員工代號_列印 << 員.代號;
+        lbl員工姓名_列印 << 員.名稱;
+        scmd員工_列印 << 員.挑選鈕;
+        版->addWidget(d, 0, 1 + 2 * i);
+        版->addWidget(員.代號, 1 + i, 1);
+        版->addWidget(員.挑選鈕, 1 + i, 2);
+        版->addWidget(員.名稱, 1 + i, 3);
     }
     for (const char* 紙 : {"中一刀", "A4(半張)", "A4"}) {
         sopt紙張大小 << 具名(new QRadioButton(QString::fromUtf8(紙), p), "sopt紙張大小", sopt紙張大小.size());

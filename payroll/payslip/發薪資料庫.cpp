@@ -69,6 +69,7 @@ QString 包含樣式(const QString& 鍵) {
 }
 
 QString 已被異動訊息() { return QStringLiteral("此筆資料已被其他使用者異動, 請先還原再修改!"); }
+已被異動::已被異動() : 資料庫錯誤(錯誤種類::其他, 0, 已被異動訊息()) {}
 QString 已不存在訊息() {
     return QStringLiteral("此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!");
 }

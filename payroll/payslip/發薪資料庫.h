@@ -12,8 +12,6 @@
 #include <QString>
 #include <optional>
 
-class 資料庫連線;
-#include <stdexcept>
 
 #include "payroll/payslip/發薪計算.h"
 #include "platform/database/資料庫.h"
@@ -26,10 +24,11 @@ using 列值 = QHash<QString, QString>;
 // captions in force written into 加項1..8 / 減項1..4.
 列值 儲存形式(const 列值& 畫面, const 發薪計算::加減項名稱& 名稱);
 
-// The slip saved over a row changed or deleted elsewhere since it was shown.
-class 已被異動 : public std::runtime_error {
+// The slip saved over a row changed or deleted elsewhere since it was shown:
+// a database failure whose text is 已被異動訊息().
+class 已被異動 : public 資料庫錯誤 {
   public:
-    已被異動() : std::runtime_error("changed elsewhere") {}
+    已被異動();
 };
 QString 已被異動訊息();
 QString 已不存在訊息();
