@@ -27,6 +27,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
+#include "slips/單據交易.h"
 
 註冊功能表單類別(frm薪資發放系統);
 
@@ -508,24 +509,26 @@ void frm薪資發放系統::宣告單據步驟() {
                     {!發薪日期有效(txt薪資月份->text()), QStringLiteral("「薪資月份」日期輸入錯誤!"), false,
                      txt薪資月份}};
         },
-        // A slip changed elsewhere since it was shown, a taken pay date and
-        // employee, any other database failure: said under "更新錯誤" or
-        // "儲存錯誤".
-        .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
+        // In one transaction: a slip changed elsewhere since it was shown, a
+        // taken pay date and employee or any other database failure is said
+        // under "更新錯誤" or "儲存錯誤".
+        .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             const bool 新增 = 種類 == 單據儲存種類::新增;
             const QString 日期 = txt薪資月份->text().trimmed();
             發薪資料庫::列值 值 = 單_.全部();
             值.insert("薪資單號", 日期 + txt員工代號->text().trimmed());
             值 = 發薪資料庫::儲存形式(值, 名稱_);
+            單據存檔 r;
             {
                 忙碌游標 忙碌;
-                發薪資料庫::儲存(連線字串(), 新增, m目前單號, m原值, 值);
+                static_cast<單據交易::結果&>(r) = 單據交易::執行(
+                    連線字串(), {QStringLiteral("薪資月份、員工重複!"), 標題},
+                    [&](資料庫連線& cn) { 發薪資料庫::儲存(cn, 新增, m目前單號, m原值, 值); });
             }
+            if (!r.成功) return r;
             m上次薪資月份 = 日期;
             // A changed slip now lives under the number it was saved with.
             if (!新增) m原值 = 值;
-            單據存檔 r;
-            r.成功 = true;
             r.單號 = 值.value("薪資單號");
             return r;
         },
@@ -539,7 +542,7 @@ void frm薪資發放系統::宣告單據步驟() {
             } else
                 m目前單號 = r.單號;
         },
-        .重複訊息 = QStringLiteral("薪資月份、員工重複!"),
+        .一律嚴重 = true,
     });
     // 刪除薪資單.
     宣告刪除({

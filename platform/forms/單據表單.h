@@ -191,10 +191,6 @@ struct 單據儲存宣告 {
     // Every failure of the call said with the critical icon (a refusal
     // under "警告" too).
     bool 一律嚴重 = false;
-    // Not empty: a database error out of 呼叫 is a failure said with its
-    // text (this text for a taken key) under the failure title, the critical
-    // icon (empty: it passes to the caller).
-    QString 重複訊息 = {};
 };
 // The delete: the form's refusal (rights, a paid slip) said under "警告",
 // then 刪除單據's question, service, message and 修改.
