@@ -359,12 +359,9 @@ void frm薪資發放系統::發薪日期Enter() {
         刷新();
         return;
     }
-    if (!發薪日期有效(t)) {
-        警告訊息(QStringLiteral("「薪資日期」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
-        txt薪資月份->setFocus();
-        txt薪資月份->selectAll();
+    if (!通過檢查({{!發薪日期有效(t), QStringLiteral("「薪資日期」日期輸入錯誤!"), false, txt薪資月份, true}},
+                  this))
         return;
-    }
     單_.設定發薪日期(t, 應到天數(g().g發薪方式, t));
     刷新();
     // Another pay date for the employee on the slip: that date's attendance
@@ -462,21 +459,15 @@ void frm薪資發放系統::宣告單據步驟() {
     });
     // 依薪資單號顯示資料: the slip with its employee's rates and name, read
     // quietly; a slip of a bad pay date fails once shown.
-    struct 顯示列 {
-        發薪資料庫::列值 列;
-        費率 率;
-        QString 姓名;
-    };
-    宣告顯示<顯示列>({
-        .讀取 = [this](資料庫連線&, const QString& 鍵, 顯示列* s) {
+    宣告顯示<發薪資料庫::顯示單>({
+        .讀取 = [this](資料庫連線&, const QString& 鍵, 發薪資料庫::顯示單* s) {
             忙碌游標 忙碌;
             m上次薪資月份.clear();
-            const auto 列 = 發薪資料庫::讀取(連線字串(), 鍵);
-            if (列) s->率 = 發薪資料庫::讀取費率(連線字串(), 列->value("員工代號").trimmed(), &s->姓名);
-            s->列 = 列.value_or(發薪資料庫::列值{});
-            return 列.has_value();
+            const auto 單 = 發薪資料庫::讀取顯示(連線字串(), 鍵);
+            if (單) *s = *單;
+            return 單.has_value();
         },
-        .填入 = [this](const 顯示列& s) {
+        .填入 = [this](const 發薪資料庫::顯示單& s) {
             單_.載入中 = true;
             單_.載入(s.列, s.率);
             m原值 = s.列;
@@ -487,13 +478,13 @@ void frm薪資發放系統::宣告單據步驟() {
             m目前單號 = s.列.value("薪資單號");
             單_.載入中 = false;
         },
-        .顯示後 = [this](const 顯示列&) {
+        .顯示後 = [this](const 發薪資料庫::顯示單&) {
             依員工代號取得前月金額();
             txt薪資月份->setFocus();
             txt薪資月份->selectAll();
         },
         .新單據 = false,
-        .有效 = [this](const 顯示列&) { return 發薪日期有效(m上次薪資月份); },
+        .有效 = [this](const 發薪資料庫::顯示單&) { return 發薪日期有效(m上次薪資月份); },
     });
     // 儲存發薪資料.
     宣告儲存({
@@ -646,7 +637,6 @@ void frm薪資發放系統::建立列印面板() {
         txt薪資月份列印 << d;
         txt員工代號_列印 << 員.代號;
         lbl員工姓名_列印 << 員.名稱;
-        scmd員工_列印 << 員.挑選鈕;
         版->addWidget(d, 0, 1 + 2 * i);
         版->addWidget(員.代號, 1 + i, 1);
         版->addWidget(員.挑選鈕, 1 + i, 2);
@@ -701,18 +691,17 @@ void frm薪資發放系統::列印員工薪資表() {
         const QString 日 = txt薪資月份->text().trimmed(), 代 = txt員工代號->text().trimmed();
         範圍 = {日, 日, 代, 代};
     } else {
-        for (QLineEdit* d : txt薪資月份列印) 補零日期欄位(d);
+        // A pay date of seven digits, else a month.
+        QVector<欄位檢查> 檢查;
         for (QLineEdit* d : txt薪資月份列印) {
-            const QString t = d->text();
-            const bool 七碼 = t.size() == 7;
-            if (檢查日期(七碼 ? t : t + QStringLiteral("01")) != 0) {
-                警告訊息(七碼 ? QStringLiteral("「發薪月份」日期輸入錯誤!")
-                              : QStringLiteral("「薪資月份」日期輸入錯誤!"),
-                         QStringLiteral("錯誤"), this);
-                d->setFocus();
-                return;
-            }
+            補零日期欄位(d);
+            const bool 七碼 = d->text().size() == 7;
+            檢查 << 欄位檢查{檢查日期(七碼 ? d->text() : d->text() + QStringLiteral("01")) != 0,
+                             七碼 ? QStringLiteral("「發薪月份」日期輸入錯誤!")
+                                  : QStringLiteral("「薪資月份」日期輸入錯誤!"),
+                             false, d};
         }
+        if (!通過檢查(檢查, this)) return;
         範圍 = {txt薪資月份列印[0]->text(), txt薪資月份列印[1]->text(), txt員工代號_列印[0]->text(),
                 txt員工代號_列印[1]->text()};
     }

@@ -36,7 +36,6 @@ class frm薪資發放系統 : public 單據表單 {
     QComboBox* cbo員工代號;
     QVector<QLineEdit*> txt薪資月份列印, txt員工代號_列印;
     QVector<QLabel*> lbl員工姓名_列印;
-    QVector<QPushButton*> scmd員工_列印;
     QVector<QRadioButton*> sopt紙張大小;
 
     // The box of a column, or nullptr.

@@ -59,6 +59,15 @@ std::optional<發薪計算::員工預設> 讀取員工(資料庫連線& cn, cons
 // The rates the recalculation uses, of an employee (all 0 when gone), and
 // the name ("" when gone).
 發薪計算::費率 讀取費率(const QString& 連線字串, const QString& 代號, QString* 姓名 = nullptr);
+// A slip as the form shows it, read on one connection: the stored row with
+// its employee's rates and name (all 0 and "" when the employee is gone);
+// none when there is no such slip.
+struct 顯示單 {
+    列值 列;
+    發薪計算::費率 率;
+    QString 姓名;
+};
+std::optional<顯示單> 讀取顯示(const QString& 連線字串, const QString& 單號);
 // Codes and names of every employee in code order.
 QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串);
 
