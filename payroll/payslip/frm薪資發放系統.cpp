@@ -94,20 +94,18 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
 // mirrors the slip's column of its name.
 void frm薪資發放系統::建立卡片() {
     using K = 欄位種類;
+    // The pay date and the employee code run their own Enter; the whole-form
+    // clear and unlock leave the pay kind alone (a new slip unlocks it).
     QVector<卡片欄位> 欄{
-        定長表頭欄("txt薪資月份", K::文字, "發薪日期:", 0, 0, 綁定(txt薪資月份), 7),
-        定長表頭欄("txt員工代號", K::代號, "員工代號:", 0, 1, 綁定(txt員工代號), 10),
-        定長表頭欄("txt薪資單號", K::文字, "", 0, 3, 綁定(txt薪資單號), 20),
-        表頭欄("cbo日月薪", K::下拉, "日  月  薪:", 1, 0, 綁定(cbo日月薪)),
+        {.名稱 = "txt薪資月份", .欄 = "薪資月份", .標籤 = "發薪日期:", .長度 = 7, .按鍵 = 3,
+         .Enter = Enter動作::無, .列 = 0, .行 = 0, .成員 = 綁定(txt薪資月份)},
+        {.名稱 = "txt員工代號", .種類 = K::代號, .欄 = "員工代號", .標籤 = "員工代號:", .長度 = 10,
+         .Enter = Enter動作::無, .列 = 0, .行 = 1, .成員 = 綁定(txt員工代號)},
+        {.名稱 = "txt薪資單號", .欄 = "薪資單號", .長度 = 20, .隱藏 = true, .列 = 0, .行 = 3,
+         .成員 = 綁定(txt薪資單號)},
+        {.名稱 = "cbo日月薪", .種類 = K::下拉, .標籤 = "日  月  薪:", .保留 = true,
+         .項目 = {"月薪", "日薪", "時薪"}, .可輸入 = false, .列 = 1, .行 = 0, .成員 = 綁定(cbo日月薪)},
     };
-    for (int i : {0, 1, 2}) 欄[i].欄 = 欄[i].名稱.mid(3);
-    for (int i : {0, 1}) 欄[i].Enter = Enter動作::無;
-    欄[0].按鍵 = 3;
-    欄[2].隱藏 = true;
-    欄[3].項目 = {QStringLiteral("月薪"), QStringLiteral("日薪"), QStringLiteral("時薪")};
-    欄[3].可輸入 = false;
-    // The whole-form clear and unlock leave the pay kind alone: a new slip unlocks it.
-    欄[3].保留 = true;
     // An amount box: 10 characters of digits and the point, named "txt" + its column.
     const auto 數 = [&](const QString& 名, const QString& 標, int 列, int 行, QString 欄名 = {},
                         bool 隱藏 = false) {
@@ -237,204 +235,7 @@ void frm薪資發放系統::建立卡片() {
 }
 
 
-void frm薪資發放系統::方塊變更(const QString& 欄, const QString& 文字) {
-    if (同步中_) return;
-    if (欄 == QStringLiteral("員工代號")) {
-        lbl員工姓名->clear();
-        單_.員工姓名.clear();
-    }
-    if (欄 == QStringLiteral("薪資月份")) {
-        單_.設定發薪日期(文字, 0);
-    } else {
-        單_.設定(欄, 文字);
-    }
-    刷新();
-}
-
-void frm薪資發放系統::刷新() {
-    同步中_ = true;
-    for (auto it = 方塊_.constBegin(); it != 方塊_.constEnd(); ++it)
-        if (it.value()->text() != 單_.值(it.key())) it.value()->setText(單_.值(it.key()));
-    // The unit labels, and the two lists on the entry of the slip's text (a
-    // text no entry has leaves the list as it is).
-    for (auto [w, 欄] : std::initializer_list<std::pair<QWidget*, const char*>>{
-             {lbl加班1, "加班費1單"}, {lbl加班2, "加班費2單"}, {lbl事假單位, "事假單位"},
-             {lbl病假單位, "病假單位"}, {lbl遲到扣款3, "遲到扣款3"}, {lbl曠職單位, "曠職單位"},
-             {cbo日月薪, "日月薪"}, {cbo特休單位, "特休單位"}})
-        設定控制項文字(w, 單_.值(欄));
-    同步中_ = false;
-}
-
-void frm薪資發放系統::日月薪變更() {
-    const QString t = cbo日月薪->currentText().trimmed();
-    pic時數->setVisible(t == QStringLiteral("時薪"));
-    pic天數->setVisible(t == QStringLiteral("日薪"));
-}
-
-void frm薪資發放系統::取得加減項名稱() {
-    auto& s = 交接區();
-    QString* 加[] = {&s.g加項名稱1, &s.g加項名稱2, &s.g加項名稱3, &s.g加項名稱4,
-                     &s.g加項名稱5, &s.g加項名稱6, &s.g加項名稱7, &s.g加項名稱8};
-    QString* 減[] = {&s.g減項名稱1, &s.g減項名稱2, &s.g減項名稱3, &s.g減項名稱4};
-    員工資料::加減項名稱 n;
-    資料庫試行(QStringLiteral("取得加減項名稱錯誤"), this,
-               [&] { n = 員工資料::讀取加減項名稱(連線字串()); });
-    for (int i = 0; i < 8; ++i) *加[i] = 名稱_.加項[i] = n.加項.value(i);
-    for (int i = 0; i < 4; ++i) *減[i] = 名稱_.減項[i] = n.減項.value(i);
-    套用名稱();
-}
-
-void frm薪資發放系統::套用名稱() {
-    auto 套 = [this](const QStringList& 名稱, const QVector<QLabel*>& 標, const QString& 前綴) {
-        for (int i = 0; i < 名稱.size(); ++i) {
-            const bool 用 = !名稱[i].isEmpty();
-            標[i]->setText(名稱[i] + QStringLiteral(":"));
-            標[i]->setVisible(用);
-            方塊(QStringLiteral("%1%2元").arg(前綴).arg(i + 1))->setVisible(用);
-        }
-    };
-    套(名稱_.加項, lbl加項, QStringLiteral("加項"));
-    套(名稱_.減項, lbl減項, QStringLiteral("減項"));
-}
-
-// ---- Loading, new slip, display, moves -------------------------------------
-
-void frm薪資發放系統::首次載入() {
-    QCoreApplication::processEvents();
-    bool 錯誤 = false;
-    最新單號(&錯誤);
-    if (錯誤) {
-        鎖定畫面();
-        return;
-    }
-    cbo員工代號->clear();
-    cbo員工代號->addItem(QString());
-    資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this, [this] {
-        for (const auto& [代, 名] : 發薪資料庫::全部員工(連線字串()))
-            cbo員工代號->addItem(代.leftJustified(12, QLatin1Char(' ')) + 名);
-    });
-    m上次薪資月份.clear();
-    取得加減項名稱();
-    新增記錄();
-}
-
-void frm薪資發放系統::清除畫面() {
-    同步中_ = true;
-    單據表單::清除畫面();
-    單_.清除();
-    m原值.clear();
-    // The two lists always show one of their entries.
-    cbo日月薪->setCurrentIndex(0);
-    cbo特休單位->setCurrentIndex(0);
-    同步中_ = false;
-}
-
-void frm薪資發放系統::解除鎖定畫面() {
-    // The pay kind is spared by the whole-form unlock: a new slip unlocks it.
-    const bool 鎖 = 已鎖定(cbo日月薪);
-    單據表單::解除鎖定畫面();
-    if (目前模式() != 模式::新增) 設定鎖定(cbo日月薪, 鎖);
-}
-
-void frm薪資發放系統::新單據() {
-    QCoreApplication::processEvents();
-    const QString 日期 = 新單發薪日期(m上次薪資月份, g().g發薪方式, g().g發薪日期);
-    單_.設定("日月薪", QStringLiteral("月薪"));
-    單_.設定("特休單位", QStringLiteral("時"));
-    單_.設定發薪日期(日期, 應到天數(g().g發薪方式, 日期));
-    刷新();
-    日月薪變更();
-    txt薪資月份->setFocus();
-    txt薪資月份->selectAll();
-}
-
-// ---- Pay date and employee ---------------------------------------------------
-
-void frm薪資發放系統::發薪日期Enter() {
-    補零日期欄位(txt薪資月份);
-    const QString t = txt薪資月份->text();
-    if (t.size() != 7 && t.size() != 5) {
-        // Nothing to work out: both day boxes get the days due kept.
-        單_.設定("實到天數", 單_.值("應到天數"));
-        刷新();
-        return;
-    }
-    if (!通過檢查({{!發薪日期有效(t), QStringLiteral("「薪資日期」日期輸入錯誤!"), false, txt薪資月份, true}},
-                  this))
-        return;
-    單_.設定發薪日期(t, 應到天數(g().g發薪方式, t));
-    刷新();
-    // Another pay date for the employee on the slip: that date's attendance
-    // and previous net pay.
-    if (!單_.員工姓名.isEmpty() && !單_.值("員工代號").trimmed().isEmpty()) {
-        讀取出勤(true, true);
-        依員工代號取得前月金額();
-    }
-}
-
-std::optional<員工預設> frm薪資發放系統::依員工代號取得員工資料(const QString& 鍵) {
-    std::optional<員工預設> e;
-    資料庫試行(QStringLiteral("依員工代號取得員工資料錯誤"), this,
-               [&] { e = 發薪資料庫::讀取員工(連線字串(), 鍵); });
-    return e;
-}
-
-void frm薪資發放系統::員工代號Enter() {
-    const QString 鍵 = txt員工代號->text().trimmed();
-    std::optional<員工預設> e = 依員工代號取得員工資料(鍵);
-    if (!e) e = 挑選員工(開啟人事輔助視窗(鍵, txt薪資月份->text().trimmed(), this));
-    if (e) 載入員工(*e);
-}
-
-void frm薪資發放系統::載入員工(const 員工預設& 預設) {
-    QStringList p = 預設;
-    while (p.size() < 35) p << QString();
-    if (p.value(0).trimmed().isEmpty()) return;
-    同步中_ = true;
-    單_.套用員工(p, 名稱_);
-    同步中_ = false;
-    刷新();
-    lbl員工姓名->setText(單_.員工姓名);
-    日月薪變更();
-    讀取出勤(true, true);
-    單_.計算合計();
-    刷新();
-    依員工代號取得前月金額();
-    cbo日月薪->setFocus();
-}
-
-// 依員工代號取得加班遲到時間 (加班遲到) and 依員工代號取得請假天數 (請假).
-void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
-    const QString 代號 = 單_.值("員工代號").trimmed();
-    const QString 日期 = 單_.值("薪資月份").trimmed();
-    忙碌游標 忙碌;
-    出勤合計 a;
-    if (!資料庫試行(QStringLiteral("依員工代號取得請假天數錯誤"), this,
-                    [&] { a = 發薪資料庫::讀取出勤(連線字串(), 代號, 日期); }))
-        return;
-    if (加班遲到) 單_.套用加班遲到(a);
-    if (請假) 單_.套用請假(a);
-    刷新();
-}
-
-void frm薪資發放系統::依員工代號取得前月金額() {
-    lbl前月金額->clear();
-    資料庫試行(QStringLiteral("依員工代號取得前月金額錯誤"), this, [this] {
-        const auto v = 發薪資料庫::前月金額(連線字串(), 單_.值("員工代號").trimmed(),
-                                            單_.值("薪資月份").trimmed(), 目前模式() == 模式::新增);
-        if (v) lbl前月金額->setText(*v);
-    });
-}
-
-void frm薪資發放系統::開啟其他金額() {
-    frm其他金額 d(單_.值("其他加項"), 單_.值("其他減項"), this);
-    d.exec();
-    if (!d.已確定()) return;
-    方塊變更("其他加項", d.其他加項());
-    方塊變更("其他減項", d.其他減項());
-}
-
-// ---- Moves, save and delete ------------------------------------------------------
+// ---- Moves, display, save and delete ---------------------------------------------
 
 void frm薪資發放系統::宣告單據步驟() {
     using 發薪資料庫::方向;
@@ -551,6 +352,205 @@ void frm薪資發放系統::宣告單據步驟() {
         },
         .一律嚴重 = true,
     });
+}
+
+void frm薪資發放系統::方塊變更(const QString& 欄, const QString& 文字) {
+    if (同步中_) return;
+    if (欄 == QStringLiteral("員工代號")) {
+        lbl員工姓名->clear();
+        單_.員工姓名.clear();
+    }
+    if (欄 == QStringLiteral("薪資月份")) {
+        單_.設定發薪日期(文字, 0);
+    } else {
+        單_.設定(欄, 文字);
+    }
+    刷新();
+}
+
+void frm薪資發放系統::刷新() {
+    同步中_ = true;
+    for (auto it = 方塊_.constBegin(); it != 方塊_.constEnd(); ++it)
+        if (it.value()->text() != 單_.值(it.key())) it.value()->setText(單_.值(it.key()));
+    // The unit labels, and the two lists on the entry of the slip's text (a
+    // text no entry has leaves the list as it is).
+    for (auto [w, 欄] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {lbl加班1, "加班費1單"}, {lbl加班2, "加班費2單"}, {lbl事假單位, "事假單位"},
+             {lbl病假單位, "病假單位"}, {lbl遲到扣款3, "遲到扣款3"}, {lbl曠職單位, "曠職單位"},
+             {cbo日月薪, "日月薪"}, {cbo特休單位, "特休單位"}})
+        設定控制項文字(w, 單_.值(欄));
+    同步中_ = false;
+}
+
+void frm薪資發放系統::日月薪變更() {
+    const QString t = cbo日月薪->currentText().trimmed();
+    pic時數->setVisible(t == QStringLiteral("時薪"));
+    pic天數->setVisible(t == QStringLiteral("日薪"));
+}
+
+void frm薪資發放系統::取得加減項名稱() {
+    auto& s = 交接區();
+    QString* 加[] = {&s.g加項名稱1, &s.g加項名稱2, &s.g加項名稱3, &s.g加項名稱4,
+                     &s.g加項名稱5, &s.g加項名稱6, &s.g加項名稱7, &s.g加項名稱8};
+    QString* 減[] = {&s.g減項名稱1, &s.g減項名稱2, &s.g減項名稱3, &s.g減項名稱4};
+    員工資料::加減項名稱 n;
+    資料庫試行(QStringLiteral("取得加減項名稱錯誤"), this,
+               [&] { n = 員工資料::讀取加減項名稱(連線字串()); });
+    for (int i = 0; i < 8; ++i) *加[i] = 名稱_.加項[i] = n.加項.value(i);
+    for (int i = 0; i < 4; ++i) *減[i] = 名稱_.減項[i] = n.減項.value(i);
+    套用名稱();
+}
+
+void frm薪資發放系統::套用名稱() {
+    auto 套 = [this](const QStringList& 名稱, const QVector<QLabel*>& 標, const QString& 前綴) {
+        for (int i = 0; i < 名稱.size(); ++i) {
+            const bool 用 = !名稱[i].isEmpty();
+            標[i]->setText(名稱[i] + QStringLiteral(":"));
+            標[i]->setVisible(用);
+            方塊(QStringLiteral("%1%2元").arg(前綴).arg(i + 1))->setVisible(用);
+        }
+    };
+    套(名稱_.加項, lbl加項, QStringLiteral("加項"));
+    套(名稱_.減項, lbl減項, QStringLiteral("減項"));
+}
+
+// ---- Loading, new slip, the screen ---------------------------------------------
+
+void frm薪資發放系統::首次載入() {
+    QCoreApplication::processEvents();
+    bool 錯誤 = false;
+    最新單號(&錯誤);
+    if (錯誤) {
+        鎖定畫面();
+        return;
+    }
+    cbo員工代號->clear();
+    cbo員工代號->addItem(QString());
+    資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this, [this] {
+        for (const auto& [代, 名] : 發薪資料庫::全部員工(連線字串()))
+            cbo員工代號->addItem(代.leftJustified(12, QLatin1Char(' ')) + 名);
+    });
+    m上次薪資月份.clear();
+    取得加減項名稱();
+    新增記錄();
+}
+
+void frm薪資發放系統::清除畫面() {
+    同步中_ = true;
+    單據表單::清除畫面();
+    單_.清除();
+    m原值.clear();
+    // The two lists always show one of their entries.
+    cbo日月薪->setCurrentIndex(0);
+    cbo特休單位->setCurrentIndex(0);
+    同步中_ = false;
+}
+
+void frm薪資發放系統::解除鎖定畫面() {
+    // The pay kind is spared by the whole-form unlock: a new slip unlocks it.
+    const bool 鎖 = 已鎖定(cbo日月薪);
+    單據表單::解除鎖定畫面();
+    if (目前模式() != 模式::新增) 設定鎖定(cbo日月薪, 鎖);
+}
+
+// 新增薪資單's defaults: the pay date of the last slip saved or shown, else the
+// one that pays today's work, a monthly pay and leave in hours.
+void frm薪資發放系統::新單據() {
+    QCoreApplication::processEvents();
+    const QString 日期 = 新單發薪日期(m上次薪資月份, g().g發薪方式, g().g發薪日期);
+    單_.設定("日月薪", QStringLiteral("月薪"));
+    單_.設定("特休單位", QStringLiteral("時"));
+    單_.設定發薪日期(日期, 應到天數(g().g發薪方式, 日期));
+    刷新();
+    日月薪變更();
+    txt薪資月份->setFocus();
+    txt薪資月份->selectAll();
+}
+
+// ---- Pay date and employee ---------------------------------------------------
+
+void frm薪資發放系統::發薪日期Enter() {
+    補零日期欄位(txt薪資月份);
+    const QString t = txt薪資月份->text();
+    if (t.size() != 7 && t.size() != 5) {
+        // Nothing to work out: both day boxes get the days due kept.
+        單_.設定("實到天數", 單_.值("應到天數"));
+        刷新();
+        return;
+    }
+    if (!通過檢查({{!發薪日期有效(t), QStringLiteral("「薪資日期」日期輸入錯誤!"), false, txt薪資月份, true}},
+                  this))
+        return;
+    單_.設定發薪日期(t, 應到天數(g().g發薪方式, t));
+    刷新();
+    // Another pay date for the employee on the slip: that date's attendance
+    // and previous net pay.
+    if (!單_.員工姓名.isEmpty() && !單_.值("員工代號").trimmed().isEmpty()) {
+        讀取出勤(true, true);
+        依員工代號取得前月金額();
+    }
+}
+
+std::optional<員工預設> frm薪資發放系統::依員工代號取得員工資料(const QString& 鍵) {
+    std::optional<員工預設> e;
+    資料庫試行(QStringLiteral("依員工代號取得員工資料錯誤"), this,
+               [&] { e = 發薪資料庫::讀取員工(連線字串(), 鍵); });
+    return e;
+}
+
+void frm薪資發放系統::員工代號Enter() {
+    const QString 鍵 = txt員工代號->text().trimmed();
+    std::optional<員工預設> e = 依員工代號取得員工資料(鍵);
+    if (!e) e = 挑選員工(開啟人事輔助視窗(鍵, txt薪資月份->text().trimmed(), this));
+    if (e) 載入員工(*e);
+}
+
+void frm薪資發放系統::載入員工(const 員工預設& 預設) {
+    QStringList p = 預設;
+    while (p.size() < 35) p << QString();
+    if (p.value(0).trimmed().isEmpty()) return;
+    同步中_ = true;
+    單_.套用員工(p, 名稱_);
+    同步中_ = false;
+    刷新();
+    lbl員工姓名->setText(單_.員工姓名);
+    日月薪變更();
+    讀取出勤(true, true);
+    單_.計算合計();
+    刷新();
+    依員工代號取得前月金額();
+    cbo日月薪->setFocus();
+}
+
+// 依員工代號取得加班遲到時間 (加班遲到) and 依員工代號取得請假天數 (請假).
+void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
+    const QString 代號 = 單_.值("員工代號").trimmed();
+    const QString 日期 = 單_.值("薪資月份").trimmed();
+    忙碌游標 忙碌;
+    出勤合計 a;
+    if (!資料庫試行(QStringLiteral("依員工代號取得請假天數錯誤"), this,
+                    [&] { a = 發薪資料庫::讀取出勤(連線字串(), 代號, 日期); }))
+        return;
+    if (加班遲到) 單_.套用加班遲到(a);
+    if (請假) 單_.套用請假(a);
+    刷新();
+}
+
+void frm薪資發放系統::依員工代號取得前月金額() {
+    lbl前月金額->clear();
+    資料庫試行(QStringLiteral("依員工代號取得前月金額錯誤"), this, [this] {
+        const auto v = 發薪資料庫::前月金額(連線字串(), 單_.值("員工代號").trimmed(),
+                                            單_.值("薪資月份").trimmed(), 目前模式() == 模式::新增);
+        if (v) lbl前月金額->setText(*v);
+    });
+}
+
+void frm薪資發放系統::開啟其他金額() {
+    frm其他金額 d(單_.值("其他加項"), 單_.值("其他減項"), this);
+    d.exec();
+    if (!d.已確定()) return;
+    方塊變更("其他加項", d.其他加項());
+    方塊變更("其他減項", d.其他減項());
 }
 
 // ---- Toolbar extras, modes -------------------------------------------------------
