@@ -570,11 +570,7 @@ void frm薪資發放系統::模式變更(const QString& 模式) {
 // ---- Query panel ---------------------------------------------------------------
 
 void frm薪資發放系統::建立查詢面板() {
-    查詢面板設定 設定;
-    設定.條件框名稱 = QStringLiteral("frame查詢條件");
-    設定.條件選項 = {QStringLiteral("發薪日期")};
-    設定.條件方塊數 = 2;
-    auto* p = new 查詢面板(設定, this);
+    auto* p = new 查詢面板({.條件框名稱 = "frame查詢條件", .條件選項 = {"發薪日期"}, .條件方塊數 = 2}, this);
     p->lbl查詢名稱[0]->setText(QStringLiteral("發薪日期:"));
     p->lbl查詢名稱[1]->setText(QStringLiteral("員工名稱:"));
     p->txt查詢內容[0]->setMaxLength(7);
@@ -612,10 +608,7 @@ void frm薪資發放系統::開啟查詢結果(const QString& 鍵) {
 // ---- Print panel -------------------------------------------------------------------
 
 void frm薪資發放系統::建立列印面板() {
-    列印面板設定 設定;
-    設定.條件選項 = {};
-    設定.範圍方塊數 = 0;
-    auto* p = new 列印面板(設定, this);
+    auto* p = new 列印面板({.條件選項 = {}, .範圍方塊數 = 0}, this);
     auto* 版 = new QGridLayout;
     for (auto [文字, 列, 行] : {std::tuple{"發薪日期:", 0, 0}, {"～", 0, 2}, {"員　　工:", 1, 0}, {"～", 2, 0}})
         版->addWidget(new QLabel(QString::fromUtf8(文字), p), 列, 行);
