@@ -38,7 +38,9 @@
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = QStringLiteral("依兌現單號顯示資料發生錯誤!");
     停用F2 = true;
+    清單鍵修剪 = true;
     建立畫面();
+    新增焦點 = txt銀行名稱;
     建立明細();
     宣告顯示標籤({lbl合計});
     宣告單據步驟();
@@ -123,23 +125,14 @@ void 票據兌現表單::建立畫面() {
     停用Enter換欄(txt銀行名稱);
     connect(txt銀行名稱, &QLineEdit::returnPressed, this, [this] { 銀行名稱Enter(); });
 
-    Toolbar2 = new 附屬工具列組(
-        {{QStringLiteral("Toolbar2"), {{QStringLiteral("整批"), QStringLiteral("整批"), QStringLiteral("整批")}}}},
-        this);
-    Toolbar2->按下 = [this](const QString& 鍵) {
+    Toolbar2 = 加入下列工具列(QStringLiteral("Toolbar2"), {{"整批", "整批", "整批"}}, [this](const QString& 鍵) {
         if (鍵 == QStringLiteral("整批")) 整批兌現();
-    };
-    放在工具列下一列(this, Toolbar2);
+    });
 }
 
 // ---- Slips ------------------------------------------------------------------------------
 
 void 票據兌現表單::首次載入() { 新增記錄(); }
-
-void 票據兌現表單::新增記錄() {
-    單據表單::新增記錄();
-    txt銀行名稱->setFocus();
-}
 
 void 票據兌現表單::新單據() {
     txt兌現單號->clear();
@@ -154,8 +147,7 @@ void 票據兌現表單::新單據() {
 
 // A new slip picks its bank and range; a stored one keeps them.
 void 票據兌現表單::選銀行可用(bool 可) {
-    for (QWidget* w : {static_cast<QWidget*>(txt兌現單號), static_cast<QWidget*>(txt銀行名稱)})
-        可 ? 可編輯欄位(w) : 唯讀欄位(w);
+    設定欄位可編輯({txt兌現單號, txt銀行名稱}, 可);
     唯讀欄位(txt帳號);
     設定具名按鈕({QStringLiteral("scmd銀行代號"), QStringLiteral("scmd顯示資料")}, 可);
     pic到期日->setVisible(可);
@@ -179,14 +171,9 @@ void 票據兌現表單::其他工具鈕(const QString& 鍵) {
         票號查詢();
 }
 
-void 票據兌現表單::顯示明細筆數() {
-    if (QLabel* p = 狀態面板(2)) p->setText(QString::number(m明細筆數));
-}
-
 兌現儲存要求 票據兌現表單::畫面儲存要求(單據儲存種類 種類) const {
-    兌現儲存要求 q{.種類 = 種類, .目前單號 = m目前單號, .顯示影像 = m顯示影像};
+    兌現儲存要求 q{種類, m目前單號, m顯示影像, {}, {}, 兌現畫面::明細(畫面明細()), {}};
     表頭修剪讀出(pic表頭, 表頭對應表(), &q.表頭);
-    q.明細 = 兌現畫面::明細(畫面明細());
     return q;
 }
 
@@ -201,25 +188,18 @@ const QVector<表頭對應<兌現表頭>>& 票據兌現表單::表頭對應表()
 }
 
 void 票據兌現表單::宣告單據步驟() {
-    宣告移動({
-        .最新錯誤標題 = QStringLiteral("取得所有兌現單號錯誤"),
-        .最新 = [this](資料庫連線& cn) { return 兌現畫面::最新單號(cn, 設定()); },
-        .移動 = [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
-            const QString 目標 = 兌現畫面::鄰近單號(cn, 設定(), 方向, *單號);
-            if (目標.isEmpty())
-                return 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆") ? 0 : 1;
-            *單號 = 目標;
-            return 0;
-        },
-    });
+    // 取得所有兌現單號 and 移動資料, in number order.
+    宣告移動(鄰近單號移動(
+        QStringLiteral("取得所有兌現單號錯誤"), [this](資料庫連線& cn) { return 兌現畫面::最新單號(cn, 設定()); },
+        [this](資料庫連線& cn, const QString& 方向, const QString& 從) {
+            return 兌現畫面::鄰近單號(cn, 設定(), 方向, 從);
+        }));
+    // 依兌現單號顯示資料.
     宣告顯示<兌現顯示, 兌現畫面列>({
-        .讀取 = [this](資料庫連線& cn, const QString& 單號, 兌現顯示* v) {
-            忙碌游標 忙;
-            if (單號.trimmed().isEmpty()) return false;  // an empty number is never opened
-            auto 讀到 = 兌現畫面::讀取顯示(cn, 設定(), 單號);
-            if (讀到) *v = *讀到;
-            return 讀到.has_value();
-        },
+        .讀取 = 選用讀取<兌現顯示>([this](資料庫連線& cn, const QString& 單號) -> std::optional<兌現顯示> {
+            if (單號.trimmed().isEmpty()) return std::nullopt;  // an empty number is never opened
+            return 兌現畫面::讀取顯示(cn, 設定(), 單號);
+        }),
         .填入 = [this](const 兌現顯示& v) {
             表頭顯示(pic表頭, v.資料.表頭, 表頭對應表());
             m顯示影像 = 票據兌現::影像(v.資料);
@@ -227,13 +207,15 @@ void 票據兌現表單::宣告單據步驟() {
         .明細 = [](const 兌現顯示& v) { return v.列; },
         .欄 = 兌現畫面::欄(設定()),
         .顯示後 = [this](const 兌現顯示&) {
-            fml明細->設定列數(qMax(1, m明細筆數));
             選銀行可用(false);
-            明細已更新(true);
+            fml明細->設定作用中儲存格(1, 1);
+            收攏明細(0);
+            計算合計();
             fml明細->setFocus();
         },
         .新單據 = false,
     });
+    // 儲存票據兌現.
     宣告儲存({
         .準備 = [this](單據儲存種類) {
             計算合計();
@@ -260,17 +242,13 @@ void 票據兌現表單::宣告單據步驟() {
             return 票據兌現::儲存(設定(), 單據環境(g()), 畫面儲存要求(種類), 系統時鐘::今天());
         },
     });
-    宣告刪除({
-        // Nothing is deleted while no stored slip is shown: an empty number
-        // would reach every cheque stamped outside a slip.
-        .拒絕 = [this] {
-            return m目前單號.trimmed().isEmpty() ? 顯示錯誤文字 : QString();
-        },
-        .刪除 = [this] {
-            忙碌游標 忙;
-            return 票據兌現::刪除(設定(), g().g連線字串, m目前單號, m顯示影像);
-        },
-    });
+    // 刪除票據兌現; nothing is deleted while no stored slip is shown: an
+    // empty number would reach every cheque stamped outside a slip.
+    宣告刪除({.刪除 = [this] {
+                  忙碌游標 忙;
+                  return 票據兌現::刪除(設定(), g().g連線字串, m目前單號, m顯示影像);
+              },
+              .無單號拒絕 = true});
 }
 
 // ---- Toolbar commands ---------------------------------------------------------------------

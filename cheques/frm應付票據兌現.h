@@ -71,15 +71,12 @@ class 票據兌現表單 : public 單據表單 {
 
   protected:
     void 首次載入() override;
-    void 新增記錄() override;
     void 新單據() override;
     void 模式變更(const QString& 模式) override;
     void 其他工具鈕(const QString& 鍵) override;
     void 明細已變更(int 列, int 欄) override;
     // The query list and the cashing list printout (frm應付票據兌現_查詢列印.cpp).
-    void 開啟查詢結果(const QString& 鍵) override;
     void 準備列印面板() override;
-    void 設定列印條件(int 索引) override;
     void 列印(const QString& 方式) override;
 
   private:
@@ -91,8 +88,6 @@ class 票據兌現表單 : public 單據表單 {
     void 選銀行可用(bool 可);
     void 填入銀行(const 兌現銀行& b);
     void 填入明細(const QVector<兌現畫面列>& 列);
-    void 顯示明細筆數();
-    void 明細已更新(bool 到首格);
     void 點選儲存格(int 列, int 欄);
     void 兌現日編輯結束(編輯結束事件& e);
     兌現儲存要求 畫面儲存要求(單據儲存種類 種類) const;

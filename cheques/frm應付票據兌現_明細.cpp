@@ -24,23 +24,14 @@
 #include "platform/grid/試算表格.h"
 
 void 票據兌現表單::建立明細() {
-    auto* 版面 = static_cast<QVBoxLayout*>(pic基本資料->layout());
-    auto* 下 = new QHBoxLayout;
-    scmd明細新增 = new QPushButton(QStringLiteral("明細新增"), pic基本資料);
-    scmd明細新增->setObjectName(QStringLiteral("scmd明細新增"));
-    下->addWidget(scmd明細新增);
-    建立明細按鈕(下, QStringLiteral("明細刪除"), {}, QStringLiteral("輔助(F9)"), {});
-    cmd刪除->setObjectName(QStringLiteral("scmd刪除"));
-    cmd輔助->setObjectName(QStringLiteral("scmd輔助"));
-    下->addStretch(1);
+    QHBoxLayout* 下 =
+        建立明細按鈕列({{"scmd明細新增", "明細新增", [this] { 明細新增(); }, &scmd明細新增}}, QStringLiteral("明細刪除"));
     下->addWidget(new QLabel(QStringLiteral("合計:"), pic基本資料));
     lbl合計 = new QLabel(pic基本資料);
     lbl合計->setObjectName(QStringLiteral("lbl合計"));
     lbl合計->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl合計->setMinimumWidth(120);
     下->addWidget(lbl合計);
-    版面->addLayout(下);
-    connect(scmd明細新增, &QPushButton::clicked, this, [this] { 明細新增(); });
     fml明細->點選.連接(this, [this](int 列, int 欄) { 點選儲存格(列, 欄); });
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) { 兌現日編輯結束(e); });
     fml明細->內容變更.連接(this, [this] { 計算合計(); });
@@ -82,30 +73,14 @@ void 票據兌現表單::兌現日編輯結束(編輯結束事件& e) {
     預設兌現日 = t;
 }
 
-void 票據兌現表單::明細已變更(int 列, int 欄) {
-    Q_UNUSED(欄);
-    fml明細->設定列數(qMax(1, m明細筆數));
-    if (列 > qMax(1, m明細筆數)) fml明細->設定作用中儲存格(qMax(1, m明細筆數), fml明細->目前欄());
-    明細已更新(false);
-}
-
-// The buttons, the line count and the total after the lines changed (the
-// first cell made current).
-void 票據兌現表單::明細已更新(bool 到首格) {
-    if (到首格) fml明細->設定作用中儲存格(1, 1);
-    設定明細按鈕();
-    顯示明細筆數();
+void 票據兌現表單::明細已變更(int 列, int) {
+    收攏明細(列);
     計算合計();
 }
 
 void 票據兌現表單::填入明細(const QVector<兌現畫面列>& 列) {
-    載入([&] {
-        fml明細->設定列數(0);
-        fml明細->設定列數(qMax(1, int(列.size())));
-        陣列轉表格(明細轉陣列(列, 兌現畫面::欄(設定())));
-    });
-    m明細筆數 = 列.size();
-    明細已更新(true);
+    取代明細(列, 兌現畫面::欄(設定()));
+    計算合計();
 }
 
 void 票據兌現表單::顯示資料() {
@@ -141,27 +116,17 @@ void 票據兌現表單::明細新增() {
     for (const auto& r : 畫面明細()) 已選 << r.登記單號.trimmed();
     交接區().g已選代號 = QStringList{QString()} + 已選;
     const QString 銀行 = txt銀行名稱->text();
-    挑選視窗::宣告 d;
-    d.表單名稱 = 應收 ? QStringLiteral("frm應收票據兌現_新增輔助視窗")
-                      : QStringLiteral("frm應付票據兌現_新增輔助視窗");
-    d.標題 = QStringLiteral("明細新增輔助視窗");
-    d.寬度twips = 應收 ? 8715 : 8130;
-    d.高度twips = 6675;
-    d.欄寬 = 應收 ? QVector<int>{2000, 1100, 600, 1000, 1500, 900, 1000}
-                  : QVector<int>{2000, 1100, 1000, 1500, 900, 1000};
-    d.規則 = 位置規則::固定窄版;
-    d.門檻 = 1;
-    d.查詢名稱 = QStringLiteral("取得所有銀行資料");
-    d.查詢 = [this, 銀行, 已選](資料庫連線& cn, const QString&) {
-        return 兌現畫面::新增清單(cn, 設定(), 銀行, 已選);
-    };
-    d.雙擊選取 = false;
-    QString 單號;
-    {
-        票據挑選視窗 w(d, this);
-        w.exec();
-        單號 = 交接區().gPickRow.value(應收 ? 6 : 5).toString().trimmed();
-    }
+    const QString 單號 =
+        挑選明細票據(設定().表單名稱 + QStringLiteral("_新增輔助視窗"), 應收 ? 8715 : 8130,
+                     應收 ? QVector<int>{2000, 1100, 600, 1000, 1500, 900, 1000}
+                          : QVector<int>{2000, 1100, 1000, 1500, 900, 1000},
+                     [this, 銀行, 已選](資料庫連線& cn, const QString&) {
+                         return 兌現畫面::新增清單(cn, 設定(), 銀行, 已選);
+                     },
+                     this)
+            .value(應收 ? 6 : 5)
+            .toString()
+            .trimmed();
     if (單號.isEmpty()) return;
     std::optional<票據兌現::未兌現支票> c;
     if (!連線試行(g().g連線字串, QStringLiteral("明細新增錯誤"), this, [&](資料庫連線& cn) {
@@ -188,15 +153,8 @@ void 票據兌現表單::填入銀行(const 兌現銀行& b) {
 }
 
 void 票據兌現表單::銀行名稱Enter() {
-    std::optional<兌現銀行> b;
-    if (!連線試行(g().g連線字串, QStringLiteral("依銀行代號取得銀行資料錯誤"), this,
-                  [&](資料庫連線& cn) { b = 兌現畫面::銀行(cn, txt銀行名稱->text()); }))
-        return;
-    if (!b) {
-        const 挑選結果 r = 開啟銀行輔助視窗(txt銀行名稱->text().trimmed(), this);
-        b = 兌現銀行{r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
-                     r.value(2).toString().trimmed(), r.value(3).toString().trimmed()};
-    }
+    const auto b = 查找銀行(txt銀行名稱->text(), this);
+    if (!b) return;
     填入銀行(*b);  // a cancelled window empties the three boxes
     // Enter in the bank name goes on into the grid's first cell.
     fml明細->setFocus();
@@ -204,9 +162,8 @@ void 票據兌現表單::銀行名稱Enter() {
 }
 
 void 票據兌現表單::銀行視窗() {
-    const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);
-    if (r.value(0).toString().trimmed().isEmpty()) return;
-    填入銀行({r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
-              r.value(2).toString().trimmed(), r.value(3).toString().trimmed()});
+    const 兌現銀行 b = 挑選銀行(QString(), this);
+    if (b.代號.isEmpty()) return;
+    填入銀行(b);
     txt到期日_起->setFocus();
 }

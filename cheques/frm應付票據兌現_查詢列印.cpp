@@ -48,27 +48,15 @@ void 票據兌現表單::建立查詢面板() {
     };
 }
 
-void 票據兌現表單::開啟查詢結果(const QString& 鍵) {
-    if (鍵.trimmed().isEmpty()) return;  // an empty list's row opens nothing
-    單據表單::開啟查詢結果(鍵.trimmed());
-}
-
 // ---- Printout -----------------------------------------------------------------------------
 
 void 票據兌現表單::建立列印面板() {
-    列印面板設定 設;
-    設.範圍方塊數 = 5;
-    auto* p = new 列印面板(設);
-    設定列印面板(p);
-    const int 長度[] = {10, 10, 50, 7, 7};
-    for (int i = 0; i < 5; ++i) {
-        QLineEdit* t = p->txt列印範圍[i];
-        t->setMaxLength(長度[i]);
-        安裝轉大寫(t);
-        安裝選取全文(t);
-        if (i >= 3)
-            離開欄位時(t, [t] { 補零日期欄位(t, 7); });
-    }
+    // Numbers, the bank and the cashing dates; the range option unlocks
+    // the numbers only.
+    宣告單據列印({.範圍方塊數 = 5, .方塊長度 = {10, 10, 50, 7, 7}, .末號同起號 = true, .範圍鎖定數 = 2,
+                  .開啟時套用條件 = true});
+    auto* p = pic列印;
+    for (QLineEdit* t : {p->txt列印範圍[3], p->txt列印範圍[4]}) 離開欄位時(t, [t] { 補零日期欄位(t, 7); });
     // The captions beside the boxes: the bank with its pick button, the
     // cashing dates.
     scmd銀行_報表 = new QPushButton(QStringLiteral("..."), p);
@@ -87,26 +75,9 @@ void 票據兌現表單::建立列印面板() {
 }
 
 void 票據兌現表單::準備列印面板() {
-    auto* p = pic列印;
-    for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
-    p->lbl列印單筆->setText(m目前單號);
-    p->txt列印範圍[0]->setText(m目前單號);
-    p->txt列印範圍[1]->setText(m目前單號);
-    p->txt列印範圍[4]->setText(QStringLiteral("9999999"));
-    設定列印條件(qMax(0, p->選擇()));
-    p->txt列印範圍[0]->setFocus();
-}
-
-void 票據兌現表單::設定列印條件(int 索引) {
-    auto* p = pic列印;
-    const bool 範圍 = 索引 == 2;
-    for (int i : {0, 1}) {
-        if (範圍)
-            欄位可編輯(p->txt列印範圍[i]);
-        else
-            欄位唯讀(p->txt列印範圍[i]);
-    }
-    if (範圍) p->txt列印範圍[0]->setFocus();
+    pic列印->txt列印範圍[4]->setText(QStringLiteral("9999999"));
+    單據表單::準備列印面板();
+    pic列印->txt列印範圍[0]->setFocus();
 }
 
 void 票據兌現表單::列印(const QString& 方式) {

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "platform/database/資料庫.h"
+#include "slips/單據移動.h"
 
 namespace 兌現畫面 {
 
@@ -25,40 +26,31 @@ const QVector<QString 兌現畫面列::*>& 欄(const 票據兌現設定& s) {
 
 int 欄號(const 票據兌現設定& s, QString 兌現畫面列::*成員) { return 欄(s).indexOf(成員) + 1; }
 
+// The members a grid line and a slip line hold alike.
+const QVector<std::pair<QString 兌現畫面列::*, QString 兌現明細列::*>>& 同名欄() {
+    using L = 兌現明細列;
+    static const QVector<std::pair<QString R::*, QString L::*>> 欄{
+        {&R::銀行, &L::銀行},         {&R::對象代號, &L::對象代號}, {&R::對象簡稱, &L::對象簡稱},
+        {&R::區域, &L::區域},         {&R::支票金額, &L::支票金額}, {&R::支票號碼, &L::支票號碼},
+        {&R::到期日, &L::到期日},     {&R::兌現日, &L::兌現日},     {&R::登記單號, &L::登記單號},
+        {&R::會計科目, &L::會計科目}, {&R::序, &L::序}};
+    return 欄;
+}
+
 兌現畫面列 畫面列(const 兌現明細列& l, const QString& 帳號, const QString& 天數,
                   const QString& 兌現單號) {
     兌現畫面列 r;
+    for (const auto& [畫面, 明細] : 同名欄()) r.*畫面 = l.*明細;
     r.帳號 = 帳號;
-    r.銀行 = l.銀行;
-    r.對象代號 = l.對象代號;
-    r.對象簡稱 = l.對象簡稱;
-    r.區域 = l.區域;
-    r.支票金額 = l.支票金額;
-    r.支票號碼 = l.支票號碼;
-    r.到期日 = l.到期日;
     r.天數 = 天數;
-    r.兌現日 = l.兌現日;
-    r.登記單號 = l.登記單號;
-    r.會計科目 = l.會計科目;
     r.兌現單號 = 兌現單號;
-    r.序 = l.序;
     r.修改 = l.修改 ? QStringLiteral("1") : QString();
     return r;
 }
 
 兌現明細列 明細列(const 兌現畫面列& r) {
     兌現明細列 l;
-    l.銀行 = r.銀行;
-    l.對象代號 = r.對象代號;
-    l.對象簡稱 = r.對象簡稱;
-    l.區域 = r.區域;
-    l.支票金額 = r.支票金額;
-    l.支票號碼 = r.支票號碼;
-    l.到期日 = r.到期日;
-    l.兌現日 = r.兌現日;
-    l.登記單號 = r.登記單號;
-    l.會計科目 = r.會計科目;
-    l.序 = r.序;
+    for (const auto& [畫面, 明細] : 同名欄()) l.*明細 = r.*畫面;
     l.修改 = r.修改.trimmed() == QStringLiteral("1");
     return l;
 }
@@ -69,28 +61,13 @@ QVector<兌現明細列> 明細(const QVector<兌現畫面列>& 列) {
     return out;
 }
 
-QString 最新單號(資料庫連線& cn, const 票據兌現設定& s) {
-    return cn.單值(QStringLiteral("SELECT max(兌現單號) FROM ") + 欄名(s.表頭表)).toString().trimmed();
-}
+QString 最新單號(資料庫連線& cn, const 票據兌現設定& s) { return 鄰近單號(cn, s, QStringLiteral("最末筆"), {}); }
 
 QString 鄰近單號(資料庫連線& cn, const 票據兌現設定& s, const QString& 方向, const QString& 從) {
-    const QString 表 = 欄名(s.表頭表);
-    if (方向 == QStringLiteral("第一筆"))
-        return cn.單值(QStringLiteral("SELECT min(兌現單號) FROM ") + 表).toString().trimmed();
-    if (方向 == QStringLiteral("最末筆")) return 最新單號(cn, s);
-    if (方向 == QStringLiteral("上一筆"))
-        return cn.單值(QStringLiteral("SELECT max(兌現單號) FROM ") + 表 +
-                           QStringLiteral(" WHERE 兌現單號 < ?"),
-                       {從.trimmed()})
-            .toString()
-            .trimmed();
-    if (方向 == QStringLiteral("下一筆"))
-        return cn.單值(QStringLiteral("SELECT min(兌現單號) FROM ") + 表 +
-                           QStringLiteral(" WHERE 兌現單號 > ?"),
-                       {從.trimmed()})
-            .toString()
-            .trimmed();
-    return {};
+    const int d = QStringList{"第一筆", "上一筆", "下一筆", "最末筆"}.indexOf(方向);
+    if (d < 0) return {};
+    const 單據移動::順序 o{欄名(s.表頭表), QStringLiteral("兌現單號"), {}, {}, {}, {}};  // by number
+    return 單據移動::移動(cn, o, static_cast<單據移動::方向>(d), {}, 從.trimmed()).toString().trimmed();
 }
 
 std::optional<兌現顯示> 讀取顯示(資料庫連線& cn, const 票據兌現設定& s, const QString& 兌現單號) {

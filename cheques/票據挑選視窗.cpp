@@ -3,6 +3,10 @@
 #include <QHeaderView>
 #include <QStyle>
 
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/單據步驟.h"
 #include "platform/forms/視窗範圍.h"
 #include "platform/grid/清單表格.h"
 
@@ -29,4 +33,37 @@ void 票據挑選視窗::首次啟動() {
     const int 右 = geometry().right();
     resize(寬, height());
     move(qMax(螢幕.left(), 右 - 寬 + 1), y());
+}
+
+挑選結果 挑選明細票據(const QString& 表單名稱, int 寬度twips, const QVector<int>& 欄寬,
+                      std::function<資料集(資料庫連線&, const QString&)> 查詢, QWidget* 父) {
+    挑選視窗::宣告 d;
+    d.表單名稱 = 表單名稱;
+    d.標題 = QStringLiteral("明細新增輔助視窗");
+    d.寬度twips = 寬度twips;
+    d.高度twips = 6675;
+    d.欄寬 = 欄寬;
+    d.規則 = 位置規則::固定窄版;
+    d.門檻 = 1;
+    d.查詢名稱 = QStringLiteral("取得所有銀行資料");
+    d.查詢 = std::move(查詢);
+    d.雙擊選取 = false;
+    票據挑選視窗 w(d, 父);
+    w.exec();
+    return 交接區().gPickRow;
+}
+
+兌現銀行 挑選銀行(const QString& 鍵, QWidget* 父) {
+    const 挑選結果 r = 開啟銀行輔助視窗(鍵, 父);
+    const auto 文字 = [&r](int i) { return r.value(i).toString().trimmed(); };
+    return {文字(0), 文字(1), 文字(2), 文字(3)};
+}
+
+std::optional<兌現銀行> 查找銀行(const QString& 名稱, QWidget* 父) {
+    std::optional<兌現銀行> b;
+    if (!連線試行(g().g連線字串, QStringLiteral("依銀行代號取得銀行資料錯誤"), 父,
+                  [&](資料庫連線& cn) { b = 兌現畫面::銀行(cn, 名稱); }))
+        return std::nullopt;
+    if (!b) b = 挑選銀行(名稱.trimmed(), 父);
+    return b;
 }

@@ -8,7 +8,11 @@
 //   票據挑選視窗 w(宣告, this);
 //   w.exec();
 
+#include <optional>
+
+#include "cheques/兌現畫面.h"
 #include "picklists/forms/挑選視窗.h"
+#include "picklists/forms/挑選視窗開啟.h"
 
 class 票據挑選視窗 : public 挑選視窗 {
   public:
@@ -17,3 +21,18 @@ class 票據挑選視窗 : public 挑選視窗 {
   protected:
     void 首次啟動() override;
 };
+
+// The pick window of 明細新增 on a cheque slip (caption "明細新增輔助視窗",
+// 6675 twips high, the fixed narrow place once a form is loaded, no choice
+// by double-click) with its name, width, columns and list: the row chosen
+// (gPickRow as the window left it).
+挑選結果 挑選明細票據(const QString& 表單名稱, int 寬度twips, const QVector<int>& 欄寬,
+                      std::function<資料集(資料庫連線&, const QString&)> 查詢, QWidget* 父);
+
+// The bank chosen in the bank pick-list opened with 鍵 (trimmed code, name,
+// account and ledger account; all empty when none was chosen).
+兌現銀行 挑選銀行(const QString& 鍵, QWidget* 父);
+// The bank of a typed name: its exact code or name, else the pick-list on
+// it (a cancel gives the empty bank); none when the read failed (said under
+// "依銀行代號取得銀行資料錯誤").
+std::optional<兌現銀行> 查找銀行(const QString& 名稱, QWidget* 父);

@@ -107,6 +107,8 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄, 發票資料::每張明細);
     fml明細 = 明細表格();
+    新增焦點 = txt發票號碼;
+    新增焦點全選 = true;
     lbl客戶簡稱 = new QLabel(this);
     lbl客戶簡稱->setObjectName(QStringLiteral("lbl客戶簡稱"));
     scmd客戶代號 =
@@ -167,24 +169,14 @@ const QVector<表頭對應<發票表頭>>& frm發票列印作業::表頭對應�
 }
 
 void frm發票列印作業::宣告單據步驟() {
-    宣告移動({
-        .最新錯誤標題 = QStringLiteral("取得最新發票號碼錯誤"),
-        .最新 = [](資料庫連線& cn) { return 發票資料::最新發票號碼(cn); },
-        .移動 = [](資料庫連線& cn, const QString& 方向, QString* 單號) {
-            const int d = QStringList{"第一筆", "上一筆", "下一筆", "最末筆"}.indexOf(方向);
-            const QString 目標 = 發票資料::相鄰發票(cn, *單號, d);
-            if (目標.isEmpty()) return 1;
-            *單號 = 目標;
-            return 0;
+    宣告移動(鄰近單號移動(
+        QStringLiteral("取得最新發票號碼錯誤"), [](資料庫連線& cn) { return 發票資料::最新發票號碼(cn); },
+        [](資料庫連線& cn, const QString& 方向, const QString& 從) {
+            return 發票資料::相鄰發票(cn, 從, QStringList{"第一筆", "上一筆", "下一筆", "最末筆"}.indexOf(方向));
         },
-    });
+        false));
     宣告顯示<發票, 發票顯示列>({
-        .讀取 = [](資料庫連線& cn, const QString& 號碼, 發票* f) {
-            忙碌游標 忙;
-            auto 讀到 = 發票資料::讀取(cn, 號碼);
-            if (讀到) *f = *讀到;
-            return 讀到.has_value();
-        },
+        .讀取 = 選用讀取<發票>([](資料庫連線& cn, const QString& 號碼) { return 發票資料::讀取(cn, 號碼); }),
         .填入 = [this](const 發票& f) {
             表頭顯示(pic表頭, f.表頭, 表頭對應表());
             if (f.表頭.作廢.isEmpty()) cbo作廢->setCurrentText(QStringLiteral("N"));
@@ -236,9 +228,7 @@ void frm發票列印作業::宣告單據步驟() {
             }
             發票資料::儲存要求 q;
             q.種類 = 種類 == 單據儲存種類::新增 ? 發票資料::儲存種類::新增 : 發票資料::儲存種類::修改;
-            表頭讀出(pic表頭, 表頭對應表(), &q.表頭);
-            for (const auto& c : 表頭對應表())
-                if (c.文字) q.表頭.*c.文字 = (q.表頭.*c.文字).trimmed();
+            表頭修剪讀出(pic表頭, 表頭對應表(), &q.表頭);
             q.明細 = 畫面明細();
             q.提議號碼 = m提議號碼;
             q.原號碼 = m原號碼;
@@ -283,13 +273,7 @@ void frm發票列印作業::宣告單據步驟() {
 }
 
 void frm發票列印作業::建立明細() {
-    auto* 版面 = static_cast<QVBoxLayout*>(pic基本資料->layout());
-    auto* 下 = new QHBoxLayout;
-    建立明細按鈕(下, QStringLiteral("刪除"), {}, QStringLiteral("輔助(F9)"), {});
-    cmd刪除->setObjectName(QStringLiteral("scmd刪除"));
-    cmd輔助->setObjectName(QStringLiteral("scmd輔助"));
-    下->addStretch(1);
-    版面->addLayout(下);
+    建立明細按鈕列({}, QStringLiteral("刪除"));
     fml明細->編輯開始.連接(this, [this](編輯開始事件& e) {
         if (!m明細可編輯) e.取消 = true;
     });
@@ -324,9 +308,9 @@ void frm發票列印作業::計算合計() {
 }
 
 void frm發票列印作業::設定表頭可編輯(bool 可) {
-    for (QWidget* w : QList<QWidget*>{txt建檔日期, txt發票月份, txt客戶代號, txt統一編號, cbo課稅別,
-                                      txt備註1, txt備註2, txt備註3})
-        可 ? 可編輯欄位(w) : 唯讀欄位(w);
+    設定欄位可編輯({txt建檔日期, txt發票月份, txt客戶代號, txt統一編號, cbo課稅別, txt備註1, txt備註2,
+                    txt備註3},
+                   可);
     scmd客戶代號->setEnabled(可);
     chk內稅->setEnabled(可);
     m明細可編輯 = 可;
@@ -360,12 +344,6 @@ void frm發票列印作業::首次載入() {
         return;
     }
     新增記錄();
-}
-
-void frm發票列印作業::新增記錄() {
-    單據表單::新增記錄();
-    txt發票號碼->setFocus();
-    全選文字(txt發票號碼);
 }
 
 void frm發票列印作業::新單據() {

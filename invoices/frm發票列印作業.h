@@ -44,7 +44,6 @@ class frm發票列印作業 : public 單據表單 {
 
   protected:
     void 首次載入() override;
-    void 新增記錄() override;
     void 新單據() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;

@@ -1,43 +1,49 @@
-// The sales slip form: the header and the grid declared, their labels,
-// pick buttons and stamps. Its steps are in the files of the same class:
-// _表頭 (the parties, the new slip, the buttons by mode), _明細 (the lines'
-// look-ups and totals), _顯示儲存 (display, save, delete), _周邊, _發票 and
-// _查詢列印.
+// The sales slip form's declaration: header fields, grid columns, pick
+// buttons, labels and panels, typed totals, the narrow arrangement; the side
+// buttons with Toolbar2 and Toolbar3, the query and print panels
+// (建立周邊); the moves, display, save and delete (宣告步驟). The steps they
+// name: _輸入 (the display's fill, the save's checks, the parties, a new
+// slip, the lines) and _周邊 (the side buttons' steps, the invoice hand-over,
+// the query list, the print hand-over).
 
 #include "sales/frm銷貨作業系統.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
+#include "core/frm說明.h"
+#include "core/使用者權限.h"
 #include "core/工作階段.h"
+#include "core/表單交接.h"
 #include "core/通用工具.h"
+#include "menu/註冊表單開啟.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/單據對象.h"
+#include "platform/forms/單據查詢.h"
+#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
+#include "sales/銷貨清單.h"
+#include "slips/傳票過帳.h"
 
 註冊功能表單類別(frm銷貨作業系統);
 註冊功能表單類別(frm銷貨作業系統1);
 
 namespace {
 
-int 序過濾(int k) { return 按鍵過濾(k, 3); }
-int 數字過濾(int k) { return 按鍵過濾(k, 1); }
+bool 限本人業務員() { return 受限制(g(), g().g銷貨作業細部, 8); }
 
 }  // namespace
-
-bool frm銷貨作業系統::細部位置(int n) {
-    const QString& s = g().g銷貨作業細部;
-    return s.size() >= n && s[n - 1] == QLatin1Char('1');
-}
 
 frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據表單(父) {
     setWindowTitle(QStringLiteral("銷貨作業系統"));
@@ -48,110 +54,77 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     加入工具鈕(QStringLiteral("下單號"), QStringLiteral("下單號"), QStringLiteral("下單號"),
                QStringLiteral("last"), true);
     using K = 欄位種類;
-    const auto 欄 = 表頭欄;
+    const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
+    // clang-format off
     QVector<卡片欄位> 表頭欄位{
         欄("cbo單別", K::下拉, "單　　別:", 0, 0, 綁定(cbo單別)),
-        欄("txt銷貨單號", K::代號, "銷貨單號:", 0, 1, 綁定(txt銷貨單號)),
-        欄("txt異動日期", K::民國日期, "銷貨日期:", 0, 2, 綁定(txt異動日期)),
+        欄("txt銷貨單號", K::代號, "銷貨單號:", 0, 1, 綁定(txt銷貨單號), 9),
+        欄("txt異動日期", K::民國日期, "銷貨日期:", 0, 2, 綁定(txt異動日期), 7),
         欄("txt下單號碼", K::文字, "下單號碼:", 0, 3, 綁定(txt下單號碼)),
-        欄("txt客戶代號", K::代號, "客戶代號:", 1, 0, 綁定(txt客戶代號)),
+        欄("txt客戶代號", K::代號, "客戶代號:", 1, 0, 綁定(txt客戶代號), 10),
         欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別)),
-        欄("txt請款年月", K::文字, "請款年月:", 1, 3, 綁定(txt請款年月)),
-        欄("txt聯絡人", K::文字, "聯 絡 人:", 2, 0, 綁定(txt聯絡人)),
-        欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 1, 綁定(txt聯絡電話)),
-        欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 2, 綁定(txt傳真號碼)),
+        欄("txt請款年月", K::文字, "請款年月:", 1, 3, 綁定(txt請款年月), 5),
+        欄("txt聯絡人", K::文字, "聯 絡 人:", 2, 0, 綁定(txt聯絡人), 20),
+        欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 1, 綁定(txt聯絡電話), 20),
+        欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 2, 綁定(txt傳真號碼), 20),
         欄("cbo請款", K::下拉, "請　　款:", 2, 3, 綁定(cbo請款)),
         欄("cbo送貨地址", K::下拉, "送貨地址:", 3, 0, 綁定(cbo送貨地址)),
-        欄("txt業務代號", K::代號, "業務代號:", 4, 0, 綁定(txt業務代號)),
+        欄("txt業務代號", K::代號, "業務代號:", 4, 0, 綁定(txt業務代號), 10),
         欄("txt司機代號", K::代號, "司機代號:", 4, 2, 綁定(txt司機代號)),
-        欄("txt司機", K::文字, "司　　機:", 4, 3, 綁定(txt司機)),
-        欄("txt備註", K::文字, "備　　註:", 5, 0, 綁定(txt備註)),
-        欄("txt發票號碼", K::文字, "發票號碼:", 5, 2, 綁定(txt發票號碼)),
+        欄("txt司機", K::文字, "司　　機:", 4, 3, 綁定(txt司機), 10),
+        欄("txt備註", K::文字, "備　　註:", 5, 0, 綁定(txt備註), 80),
+        欄("txt發票號碼", K::文字, "發票號碼:", 5, 2, 綁定(txt發票號碼), 14),
         欄("txt報價單號", K::文字, "報價單號:", 5, 3, 綁定(txt報價單號)),
         欄("txt審單", K::文字, "審　　單:", 6, 0, 綁定(txt審單)),
         欄("chk回簽", K::核取, "回　　簽:", 6, 1, 綁定(chk回簽)),
-        欄("txt回簽日期", K::民國日期, "回簽日期:", 6, 2, 綁定(txt回簽日期)),
-        欄("txt客戶產品", K::文字, "客戶產品:", 6, 3, 綁定(txt客戶產品)),
+        欄("txt回簽日期", K::民國日期, "回簽日期:", 6, 2, 綁定(txt回簽日期), 7),
+        欄("txt客戶產品", K::文字, "客戶產品:", 6, 3, 綁定(txt客戶產品), 1),
         欄("chk月結發票", K::核取, "月結發票:", 7, 0, 綁定(chk月結發票)),
         欄("chk不開發票", K::核取, "不開發票:", 7, 1, 綁定(chk不開發票)),
-        欄("txt傳票單號", K::文字, "傳票單號:", 7, 2, 綁定(txt傳票單號)),
+        欄("txt傳票單號", K::文字, "傳票單號:", 7, 2, 綁定(txt傳票單號), 0, true),
         欄("txt合計", K::數字, "合　　計:", 8, 0, 綁定(txt合計)),
         欄("txt稅額", K::數字, "稅　　額:", 8, 1, 綁定(txt稅額)),
         欄("txt總計", K::數字, "總　　計:", 8, 2, 綁定(txt總計)),
     };
+    // clang-format on
     表頭欄位[0].項目 = {QStringLiteral("銷貨"), QStringLiteral("退貨")};
-    表頭欄位[0].可輸入 = false;
+    表頭欄位[1].解鎖詢問 = QStringLiteral("確定修改銷貨單號?");
     表頭欄位[5].項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
-    表頭欄位[5].可輸入 = false;
-    // Longest entries; typed capitals; digits only in the billing month.
-    const QHash<QString, int> 長度{{"txt銷貨單號", 9},  {"txt異動日期", 7},  {"txt客戶代號", 10},
-                                   {"txt聯絡電話", 20}, {"txt傳真號碼", 20}, {"txt聯絡人", 20},
-                                   {"txt業務代號", 10}, {"txt司機", 10},     {"txt請款年月", 5},
-                                   {"txt回簽日期", 7},  {"txt發票號碼", 14}, {"txt備註", 80},
-                                   {"txt客戶產品", 1}};
+    表頭欄位[6].按鍵 = 1;  // digits only in the billing month
+    表頭欄位[10].項目 = {QStringLiteral("Y"), QStringLiteral("N")};
+    表頭欄位[11].跨行 = 5;
+    表頭欄位[14].大寫 = 表頭欄位[16].大寫 = true;
+    表頭欄位[15].跨行 = 3;
+    for (int i : {0, 5, 10}) 表頭欄位[i].可輸入 = false;
+    for (int i : {25, 26, 27}) 表頭欄位[i].按鍵 = 3;  // the amounts: digits and a point
     // The tab order of the header; the other boxes follow as declared.
     const QStringList 跳位{"txt銷貨單號", "cbo單別", "txt異動日期", "txt客戶代號", "txt聯絡電話",
                            "txt傳真號碼", "txt司機", "txt業務代號", "cbo送貨地址", "txt發票號碼",
                            "chk回簽",     "txt備註", "txt請款年月", "cbo稅率別"};
-    for (auto& f : 表頭欄位) {
-        f.跳位 = 跳位.indexOf(f.名稱);
-        f.長度 = 長度.value(f.名稱, f.長度);
-        if (f.名稱 == QStringLiteral("txt發票號碼") || f.名稱 == QStringLiteral("txt司機"))
-            f.大寫 = true;
-        if (f.名稱 == QStringLiteral("txt請款年月")) f.按鍵 = 1;
-    }
-    表頭欄位[10].項目 = {QStringLiteral("Y"), QStringLiteral("N")};
-    表頭欄位[10].可輸入 = false;
-    表頭欄位[11].跨行 = 5;
-    表頭欄位[15].跨行 = 3;
-    表頭欄位[24].唯讀 = true;
-    表頭欄位[1].解鎖詢問 = QStringLiteral("確定修改銷貨單號?");
-    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    for (auto& f : 表頭欄位) f.跳位 = 跳位.indexOf(f.名稱);
     // Enter on an empty cell stays (in the product column it opens the
     // product pick-list); F2 does nothing; Delete leaves the number, the
     // product, a product's name and a cost price the user may not type.
     空白Enter停留 = true;
     停用F2 = true;
     const auto 不清除 = [](int) { return false; };
-    QVector<明細欄位> 明細欄{
-        {.標題 = "序",
-         .寬 = 5,
-         .格式 = "0.0",
-         .位元組 = 10,
-         .對齊 = 右,
-         .過濾 = 序過濾,
-         .捨入 = true,
-         .重複訊息 = "序號重複, 請重新輸入!",
-         .可清除 = 不清除},
-        {.標題 = "產品代號",
-         .寬 = 18,
-         .位元組 = 15,
-         .過濾 = 轉大寫,
-         .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); },
-         .續寫 = true,
-         .可清除 = 不清除,
-         .空白Enter = [this](int) { 產品挑選({}); }},
-        {.標題 = "產品名稱",
-         .寬 = 38,
-         .位元組 = 50,
-         .續寫 = true,
+    const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    // clang-format off
+    建立單據(表頭欄位, QStringLiteral("fml明細"), {
+        {.標題 = "序", .寬 = 5, .格式 = "0.0", .位元組 = 10, .對齊 = 右,
+         .過濾 = [](int k) { return 按鍵過濾(k, 3); }, .捨入 = true,
+         .重複訊息 = "序號重複, 請重新輸入!", .可清除 = 不清除},
+        {.標題 = "產品代號", .寬 = 18, .位元組 = 15, .過濾 = 轉大寫,
+         .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); }, .續寫 = true,
+         .可清除 = 不清除, .空白Enter = [this](int) { 產品挑選({}); }},
+        {.標題 = "產品名稱", .寬 = 38, .位元組 = 50, .續寫 = true,
          .可清除 = [this](int 列) { return fml明細->文字(列, 2).isEmpty(); }},
         {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true},
         {.標題 = "單位", .寬 = 6, .位元組 = 4, .片語類別 = "A-單位"},
         {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true},
-        {.標題 = "小計",
-         .寬 = 10,
-         .格式 = "0",
-         .位元組 = 10,
-         .對齊 = 右,
-         .過濾 = 數字過濾,
-         .捨入 = true},
-        {.標題 = "成本價",
-         .寬 = 10,
-         .格式 = "0.0000",
-         .位元組 = 10,
-         .對齊 = 右,
-         .捨入 = true,
+        {.標題 = "小計", .寬 = 10, .格式 = "0", .位元組 = 10, .對齊 = 右,
+         .過濾 = [](int k) { return 按鍵過濾(k, 1); }, .捨入 = true},
+        {.標題 = "成本價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true,
          .可清除 = [this](int) { return 可改成本價(); }},
         {.標題 = "成本", .寬 = 12, .格式 = "0", .隱藏 = true, .對齊 = 右},
         {.標題 = "備註", .寬 = 16.6, .位元組 = 50},
@@ -159,46 +132,40 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         {.標題 = "銷貨單號", .隱藏 = true},
         {.標題 = "應收數量", .隱藏 = true},
         {.標題 = "應收小計", .隱藏 = true},
-    };
-    建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
+    });
+    // clang-format on
     for (const auto& f : 表頭_.欄位())
         if (qobject_cast<QLineEdit*>(f.控制項)) 安裝選取全文(f.控制項);
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
-    auto 標籤 = [this](const char* 名, int 列, int 行) {
-        return 加入表頭標籤(QString::fromUtf8(名), 列, 行);
-    };
-    for (auto [成員, 名] :
-         {std::pair{&lbl客戶簡稱, "lbl客戶簡稱"}, std::pair{&lbl業務名稱, "lbl業務名稱"}}) {
-        *成員 = new QLabel(pic表頭);  // laid out beside its pick button below
-        (*成員)->setObjectName(QString::fromUtf8(名));
-    }
-    lbl已請款 = 標籤("lbl已請款", 0, 8);
-    lbl回簽 = 標籤("lbl回簽", 2, 8);
-    lbl回簽->setText(QStringLiteral(" 已回簽"));
-    lbl回簽->hide();
-    // Beside the totals: the cost and the gross margin with their captions
-    // (hidden from a user who may not see costs); the received amount of a
-    // slip with receipts.
-    pic成本 = 加入表頭面板(QStringLiteral("pic成本"), 8, 6, 3);
-    lbl成本 = 加入標示值(pic成本, QStringLiteral("成本:"), QStringLiteral("lbl成本"), 10);
-    lbl毛利 = 加入標示值(pic成本, QStringLiteral("毛利:"), QStringLiteral("lbl毛利"), 10);
-    lbl毛利率 = 加入標示值(pic成本, QStringLiteral("毛利率:"), QStringLiteral("lbl毛利率"), 7);
-    static_cast<QBoxLayout*>(pic成本->layout())->addStretch(1);
-    pic收款紀錄 = 加入表頭面板(QStringLiteral("pic收款紀錄"), 7, 6, 3);
-    lbl已收金額 = new QLabel(pic收款紀錄);
-    lbl已收金額->setObjectName(QStringLiteral("lbl已收金額"));
-    pic收款紀錄->layout()->addWidget(lbl已收金額);
-    pic收款紀錄->hide();
-    // The pick buttons beside the customer, the salesperson and the driver.
-    scmd客戶代號 =
-        加入挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"), lbl客戶簡稱, 1, 2);
-    scmd業務代號 =
-        加入挑選鈕(QStringLiteral("scmd業務代號"), QStringLiteral("員工視窗"), lbl業務名稱, 4, 2);
+    // The looked-up names beside the pick buttons, the stamps, the cost and
+    // margin beside the totals (hidden from a user who may not see costs),
+    // the received amount of a slip with receipts.
+    std::tie(scmd客戶代號, lbl客戶簡稱) =
+        加入對象挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"),
+                       QStringLiteral("lbl客戶簡稱"), 1, 2);
+    std::tie(scmd業務代號, lbl業務名稱) =
+        加入對象挑選鈕(QStringLiteral("scmd業務代號"), QStringLiteral("員工視窗"),
+                       QStringLiteral("lbl業務名稱"), 4, 2);
     scmd司機代號 =
         加入挑選鈕(QStringLiteral("scmd司機代號"), QStringLiteral("員工視窗"), nullptr, 4, 8);
-    // The customer's short name takes the free cell beside it too.
-    移動表頭項({{"lbl客戶簡稱", 1, 2, 1, 2}});
+    移動表頭項({{"lbl客戶簡稱", 1, 2, 1, 2}});  // the short name takes the free cell too
+    lbl已請款 = 加入表頭標籤(QStringLiteral("lbl已請款"), 0, 8);
+    lbl回簽 = 加入表頭標籤(QStringLiteral("lbl回簽"), 2, 8);
+    lbl審單 = 加入表頭標籤(QStringLiteral("lbl審單"), 0, 9);
+    for (auto [l, 字] :
+         {std::pair{lbl已請款, " 已請款"}, {lbl回簽, " 已回簽"}, {lbl審單, " 已審單 "}}) {
+        l->setText(QString::fromUtf8(字));
+        l->hide();
+    }
+    毛利_ = 加入毛利面板(8, 6, 3, 10);
+    std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) =
+        std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
+    static_cast<QBoxLayout*>(pic成本->layout())->addStretch(1);
+    pic收款紀錄 = 加入表頭面板(QStringLiteral("pic收款紀錄"), 7, 6, 3);
+    pic收款紀錄->layout()->addWidget(lbl已收金額 = new QLabel(pic收款紀錄));
+    lbl已收金額->setObjectName(QStringLiteral("lbl已收金額"));
+    pic收款紀錄->hide();
     // The stamps follow their boxes.
     QObject::connect(chk回簽, &QCheckBox::toggled, this, [this](bool 勾) {
         txt回簽日期->setText(勾 ? 今日民國日期() : QString());
@@ -206,21 +173,22 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     });
     QObject::connect(cbo請款, &QComboBox::currentTextChanged, this,
                      [this](const QString& t) { lbl已請款->setVisible(t == QLatin1String("Y")); });
-    lbl已請款->setText(QStringLiteral(" 已請款"));
-    lbl已請款->hide();
-    // Enter in the billing month goes to the first cell of the grid.
-    停用Enter換欄(txt請款年月);
-    txt請款年月->installEventFilter(this);
-    QObject::connect(txt請款年月, &QLineEdit::returnPressed, this, [this] {
-        fml明細->setFocus();
-        fml明細->設定作用中儲存格(1, 1);
+    QObject::connect(txt審單, &QLineEdit::textChanged, this, [this](const QString& t) {
+        lbl審單->setVisible(t.trimmed() == QStringLiteral("V"));
     });
-    // Beside the grid: delete the current line; F9 in the grid.
+    QObject::connect(txt客戶產品, &QLineEdit::textChanged, this, [](const QString& t) {
+        交接區().g產品視窗範圍 =
+            t.trimmed() == QStringLiteral("V") ? QStringLiteral("-9") : QString();
+    });
+    // Enter in the billing month goes to the first cell of the grid.
+    Enter至明細首格(txt請款年月);
+    txt請款年月->installEventFilter(this);
+    // Under the grid: delete the current line, F9 in the grid, the current
+    // line's stock and cost price of a fixed width.
     auto* 鈕列 = new QHBoxLayout;
     建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪除明細"),
                  QStringLiteral("全產品"), QStringLiteral("查所有產品資料(F9)"));
     鈕列->addStretch();
-    // The current line's stock and cost price, of a fixed width.
     auto* 價格視窗 = new QWidget(pic基本資料);
     價格視窗->setObjectName(QStringLiteral("pic價格視窗"));
     (new QHBoxLayout(價格視窗))->setContentsMargins(0, 0, 0, 0);
@@ -244,6 +212,27 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
         if (!載入中()) 計算合計金額();
     });
+    // Typing an amount: the tax at the customer's rate (none under 零稅 or an
+    // older slip's 免稅), the total, the margin; the totals of the lines
+    // write the three boxes without these steps.
+    宣告合計欄({.合計 = txt合計,
+                .稅額 = txt稅額,
+                .總計 = txt總計,
+                .稅率 = [this]() -> std::optional<double> {
+                    const QString 稅別 = cbo稅率別->currentText().trimmed();
+                    if (稅別 == QStringLiteral("零稅") || 稅別 == QStringLiteral("免稅")) return 0;
+                    return 交接區().g發票稅率;
+                },
+                .之後 = [this] { 更新毛利(); },
+                .隨寫入 = true});
+    // The lines' totals change the cost and the amount: the margin follows
+    // once they are written.
+    auto 稍後更新毛利 = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { 更新毛利(); }, Qt::QueuedConnection);
+    };
+    fml明細->內容變更.連接(this, 稍後更新毛利);
+    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, 稍後更新毛利);
     // The cost price is typed only under 設定3 by a user who may see costs;
     // without 設定3 its column gives its room to the product name.
     const bool 隱藏成本 = 細部位置(12) && !g().是管理者();
@@ -257,11 +246,252 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         lbl成本價->hide();
     }
     建立周邊();
-    宣告顯示標籤({lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價,
-                  lbl已收金額});
-    審單複製鈕停用();
+    宣告顯示標籤(
+        {lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價, lbl已收金額});
+    客戶審單複製鈕(false, false);
     宣告步驟();
-    if (!寬版) 窄版面();
+    if (寬版) return;
+    // Narrower than 1024 pixels: the header's four columns of fields become
+    // three (a field's box in grid column 2k+1), the stamps beside the third,
+    // the cost panel under the totals; the side buttons ask only for their
+    // captions' room.
+    // clang-format off
+    窄版面排列({
+        {"cbo單別", 0, 1}, {"txt銷貨單號", 0, 3}, {"txt異動日期", 0, 5}, {"lbl已請款", 0, 6},
+        {"txt客戶代號", 1, 1}, {"lbl客戶簡稱", 1, 2, 1, 3}, {"cbo稅率別", 1, 5},
+        {"txt聯絡人", 2, 1}, {"txt聯絡電話", 2, 3}, {"txt傳真號碼", 2, 5}, {"lbl回簽", 2, 6},
+        {"cbo送貨地址", 3, 1, 1, 5}, {"txt業務代號", 4, 1}, {"lbl業務名稱", 4, 2, 1, 2},
+        {"txt司機代號", 4, 5}, {"scmd司機代號", 4, 6}, {"txt司機", 5, 1}, {"txt請款年月", 5, 3},
+        {"cbo請款", 5, 5}, {"txt下單號碼", 6, 1}, {"txt發票號碼", 6, 3}, {"txt報價單號", 6, 5},
+        {"txt審單", 7, 1}, {"chk回簽", 7, 3}, {"txt回簽日期", 7, 5}, {"lbl審單", 7, 6},
+        {"chk月結發票", 8, 1}, {"chk不開發票", 8, 3}, {"txt客戶產品", 8, 5},
+        {"txt備註", 9, 1, 1, 3}, {"txt傳票單號", 9, 5}, {"txt合計", 10, 1}, {"txt稅額", 10, 3},
+        {"txt總計", 10, 5}, {"pic成本", 11, 1, 1, 3}, {"pic收款紀錄", 11, 4, 1, 3},
+    }, pic基本資料);
+    // clang-format on
+}
+
+// The side buttons (two rows of ten under the grid) with Toolbar2 and
+// Toolbar3 above the header, each toolbar key running the side button of the
+// same key; the query list and the delivery note's print panel.
+void frm銷貨作業系統::建立周邊() {
+    加入工具鈕(QStringLiteral("發簡訊"), QStringLiteral("發簡訊"), QStringLiteral("發簡訊"),
+               QStringLiteral("save"));
+    命令時隱藏(picMEMO);
+    // clang-format off
+    附屬工具列 = new 附屬工具列組({
+        {"Toolbar2", {{"查歷史", "查歷史", "查銷貨歷史資料"}, {"查尾筆", "查尾筆", "查銷貨尾筆資料"},
+                      {"查報價", "查報價", "查報價尾筆資料"}, {"查單價", "查單價", "查單價"}}},
+        {"Toolbar3", {{"審單", "審單", "審單"}, {"記錄", "記錄", "記錄"}, {"複製", "複製", "複製"},
+                      {"客戶", "客戶", "客戶管理系統"}, {"產品", "產品", "產品基本資料"},
+                      {"速查", "速查", "速查"}}}}, pic基本資料);
+    宣告側邊面板({.面板 = "pic側邊", .列 = 0, .行 = 0, .跨列 = 1, .按鈕 = {
+        {"多址", "多址", "", 0, 0, [this] { 多址(); }, &scmd多址},
+        {"客戶", "客戶", "客戶管理系統", 0, 1, [this] { 開啟主檔(true); }, &scmd客戶},
+        {"產品", "產品", "產品基本資料", 0, 2, [this] { 開啟主檔(false); }, &scmd產品},
+        {"BOM", "BOM", "", 0, 3, [this] { 顯示BOM(); }, &scmdBOM},
+        {"查尾筆", "查尾筆", "查同產品銷貨尾筆資料", 0, 4, [this] { 查歷史("銷貨"); }, &scmd查尾筆},
+        {"查報價", "查報價", "查同產品報價尾筆資料", 0, 5, [this] { 查歷史("報價"); }, &scmd查報價},
+        {"查歷史", "銷貨史", "查銷貨歷史資料", 0, 6, [this] { 查歷史("全部"); }, &scmd查歷史},
+        {"查單價", "查單價", "查同產品歷史交易單價", 0, 7, [this] { 查單價(); }, &scmd查單價},
+        {"記錄", "記錄", "", 0, 8, [this] { 開啟單據記錄(*this, "銷貨"); }, &scmd記錄},
+        {"速查", "速查", "", 0, 9, [this] { 速查單據(*this, 速查宣告()); }, &scmd速查},
+        {"傳票", "傳票", "傳票輸入作業", 1, 0, [this] { 開啟傳票(); }, &scmd傳票},
+        {"審單", "審單", "審單", 1, 1, [this] { 審單(); }, &scmd審單},
+        {"複製", "複製", "複製", 1, 2, [this] { 複製(); }, &scmd複製},
+        {"傳真", "傳真", "傳真號碼", 1, 3, [this] { 傳真(); }, &scmd傳真},
+        {"經驗", "經驗", "", 1, 4, [this] { 取得經驗傳承(txt客戶代號->text().trimmed(), "顯示"); },
+         &scmd經驗},
+        {"說明", "說明", "", 1, 5, [this] { frm說明(this).exec(); }, &scmd說明},
+        {"發票", "發票", "發票列印作業", 1, 6, [this] { 轉發票(); }, &scmd發票},
+        {"發票號碼", "末筆", "末筆發票號碼", 1, 7, [this] { 取得前次發票號碼(); }, &scmd發票號碼}}});
+    // clang-format on
+    附屬工具列->按下 = [this](const QString& 鍵) { 執行側邊(鍵); };
+    Toolbar2 = 附屬工具列->工具列(QStringLiteral("Toolbar2"));
+    Toolbar3 = 附屬工具列->工具列(QStringLiteral("Toolbar3"));
+    auto* 版 = static_cast<QVBoxLayout*>(pic基本資料->layout());
+    版->insertWidget(0, 附屬工具列);
+    // The side buttons' panel stays under the grid, in every layout, and its
+    // buttons take the focus when clicked, as the form's own always did.
+    auto* 側邊 = pic表頭->findChild<QWidget*>(QStringLiteral("pic側邊"));
+    表頭_.版面()->removeWidget(側邊);
+    版->addWidget(側邊);
+    for (auto* b : 側邊->findChildren<QPushButton*>()) b->setFocusPolicy(Qt::StrongFocus);
+    scmdBOM->setVisible(g().g設定11 == QStringLiteral("1"));
+    scmdBOM->setEnabled(false);
+    scmd說明->setVisible(g().g設定9 != QStringLiteral("1"));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    QObject::connect(Timer1, &QTimer::timeout, this, [this] { 發票號碼輪詢(); });
+    QObject::connect(txt發票號碼, &QLineEdit::textChanged, this, [this](const QString& t) {
+        Timer1->stop();
+        scmd發票號碼->setEnabled(t.trimmed().isEmpty());
+    });
+
+    // Query mode: six filters (已審單 and 未審單 exclusive) and three orders;
+    // option 2 picks a salesperson, the others a customer.
+    查詢_ = new 單據查詢(銷貨清單::定義(), this);
+    宣告單據查詢(查詢_, {});
+    chk未回簽 = 查詢_->加入篩選(QStringLiteral("chk未回簽"), QStringLiteral("未回簽"));
+    chk已審單 = 查詢_->加入篩選(QStringLiteral("chk已審單"), QStringLiteral("已審單"));
+    chk未審單 = 查詢_->加入篩選(QStringLiteral("chk未審單"), QStringLiteral("未審單"));
+    單據查詢::互斥(chk已審單, chk未審單);
+    chk成本異常 = 查詢_->加入篩選(QStringLiteral("chk成本異常"), QStringLiteral("毛利異常"));
+    chk未請款 = 查詢_->加入篩選(QStringLiteral("chk未請款"), QStringLiteral("未請款"));
+    chk退貨 = 查詢_->加入篩選(QStringLiteral("chk退貨"), QStringLiteral("退貨"));
+    opt排序 = 查詢_->加入排序(
+        QStringLiteral("opt排序"), QStringLiteral("排序"),
+        {QStringLiteral("銷貨單號"), QStringLiteral("銷貨日期"), QStringLiteral("客戶代號")});
+    查詢_->挑選 = [this](const QString& 鍵) {
+        const 挑選結果 r = 查詢_->選擇() == 銷貨清單::業務員
+                               ? 開啟業務輔助視窗(鍵, false, 限本人業務員(), this)
+                               : 開啟客戶輔助視窗(鍵, 限本人業務員(), this);
+        return r.value(1).toString();
+    };
+
+    // Print mode: the layout, and the options shown while 選項 is ticked;
+    // at first 表1, 中一刀, no amounts, remarks or heading, the large font.
+    宣告單據列印({.轉Excel = true});
+    sopt選擇報表 =
+        加入列印選項列(nullptr, QStringLiteral("pic選擇報表"), QStringLiteral("sopt選擇報表"),
+                       QStringLiteral("選擇報表:"),
+                       {QStringLiteral("表1"), QStringLiteral("套表"), QStringLiteral("表2")}, 0,
+                       true)
+            .second;
+    std::tie(chk選, pic選) =
+        加入列印勾選面板(QStringLiteral("chk選"), QStringLiteral("選項"), QStringLiteral("pic選"));
+    const QStringList 是否 = {QStringLiteral("是"), QStringLiteral("否")};
+    // clang-format off
+    std::tie(pic字體大小, sopt字體大小) = 加入列印選項列(pic選, "pic字體大小", "sopt字體大小", "字體大小:", {"大(11)", "小(10)"});
+    std::tie(pic作業系統, sopt金額) = 加入列印選項列(pic選, "pic作業系統", "sopt金額", "列印金額:", 是否, 1);
+    std::tie(pic紙張大小, sopt紙張大小) = 加入列印選項列(pic選, "pic紙張大小", "sopt紙張大小", "紙張大小:", {"中一刀", "A4"});
+    std::tie(pic備註, sopt備註) = 加入列印選項列(pic選, "pic備註", "sopt備註", "列印備註:", 是否, 1);
+    std::tie(pic抬頭, sopt抬頭) = 加入列印選項列(pic選, "pic抬頭", "sopt抬頭", "列印抬頭:", 是否, 1);
+    // clang-format on
+    scmd邊界設定 = new QPushButton(QStringLiteral("邊界設定"), pic列印);
+    scmd邊界設定->setObjectName(QStringLiteral("scmd邊界設定"));
+    pic列印->額外區()->addWidget(scmd邊界設定);
+    pic列印->選擇條件(0);
+    選擇報表(0);
+    for (int i = 0; i < sopt選擇報表.size(); ++i)
+        選項點選時(sopt選擇報表[i], [this, i] { 選擇報表(i); });
+    QObject::connect(scmd邊界設定, &QPushButton::clicked, this, [this] {
+        顯示註冊表單(QStringLiteral("frm送貨單_邊界設定"), QStringLiteral("邊界設定"), this);
+    });
+}
+
+namespace {
+
+// The header's controls and the stored header, in the order the display
+// fills them (a customer code's change clears its look-ups; the return stamp
+// dates itself when ticked; the salesperson's and driver's names follow).
+const QVector<表頭對應<銷貨表頭>>& 表頭對應表() {
+    using H = 銷貨表頭;
+    // clang-format off
+    static const QVector<表頭對應<H>> 對應{
+        {"cbo單別", &H::單別, true}, {"txt銷貨單號", &H::銷貨單號}, {"txt異動日期", &H::異動日期},
+        {"txt下單號碼", &H::下單號碼}, {"txt客戶代號", &H::客戶代號}, {"cbo稅率別", &H::稅率別, true},
+        {"txt聯絡電話", &H::聯絡電話}, {"txt傳真號碼", &H::傳真號碼}, {"txt聯絡人", &H::聯絡人},
+        {"cbo送貨地址", &H::送貨地址}, {"txt業務代號", &H::業務員代號}, {"txt司機", &H::司機},
+        {"txt司機代號", &H::司機代號}, {"txt備註", &H::備註}, {"txt請款年月", &H::請款年月},
+        {"txt發票號碼", &H::發票號碼}, {"cbo請款", &H::請款, true}, {"txt報價單號", &H::報價單號},
+        {"txt審單", &H::審單}, {"chk回簽", &H::回簽, true}, {"txt回簽日期", &H::回簽日期},
+        {"txt合計", &H::合計}, {"txt稅額", &H::稅額}, {"txt總計", &H::總計}, {"lbl成本", &H::成本},
+    };
+    // clang-format on
+    return 對應;
+}
+
+}  // namespace
+
+// The newest slip, the moves, the display, the save and the delete.
+void frm銷貨作業系統::宣告步驟() {
+    // clang-format off
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得所有銷貨單號錯誤"),
+        .最新 = [this](資料庫連線& cn) { return 銷貨資料::最新單號(cn, 限定業務員()); },
+        .移動 = [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
+            return 銷貨資料::移動(cn, 方向, 限定業務員(), 單號);
+        },
+    });
+    宣告顯示<銷貨顯示, 銷貨明細列>({
+        .讀取 = [](資料庫連線& cn, const QString& 單號, 銷貨顯示* d) {
+            if (!銷貨資料::讀取(cn, 單號, &d->單)) return false;
+            const 銷貨表頭& h = d->單.表頭;
+            if (銷貨查詢::客戶(cn, h.客戶代號, true, {}, &d->客戶)) {
+                交接區().g發票稅率 = d->客戶.發票稅率;
+                交接區().g結帳日 = d->客戶.結帳日;
+                d->客戶.經驗傳承 = 銷貨查詢::經驗傳承(cn, d->客戶.客戶代號);
+            }
+            d->業務名稱 = 銷貨查詢::業務名稱(cn, h.業務員代號.trimmed(), false);
+            d->傳票ID = 傳票過帳::讀取ID(cn, h.單別.trimmed() + 單號);
+            return true;
+        },
+        .填入 = [this](const 銷貨顯示& d) { 顯示表頭(d, 表頭對應表()); },
+        .明細 = [](const 銷貨顯示& d) { return d.單.明細; },
+        .欄 = 銷貨明細欄(),
+        .顯示後 = [this](const 銷貨顯示& d) {
+            m原單別 = d.單.表頭.單別.trimmed();
+            m已收金額 = d.單.已收金額;
+            收款鎖定(資料庫::val(d.單.已收金額));
+            if (g().g設定4 == QLatin1String("1"))
+                for (QLineEdit* t : {txt合計, txt稅額, txt總計}) 唯讀欄位(t);
+            固定業務員();
+            明細選取變更();
+            txt異動日期->setFocus();
+            全選文字(txt異動日期);
+        },
+        .新單據 = false,
+        .讀取錯誤標題 = QStringLiteral("依銷貨單號顯示資料錯誤"),
+    });
+    宣告儲存({
+        .拒絕 = [](單據儲存種類 種類) {
+            using A = 銷貨資料::銷貨動作;
+            const A 動作 = 種類 == 單據儲存種類::複製 ? A::複製
+                           : 種類 == 單據儲存種類::新增 ? A::儲存新增 : A::儲存修改;
+            return 銷貨資料::權限訊息(g().是管理者(), g().g銷貨作業細部, 動作);
+        },
+        .準備 = [this](單據儲存種類) {
+            if (g().g設定4 != QLatin1String("1")) return true;
+            // The amounts are the lines' own: the customer's tax rate again first.
+            連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this, [&](資料庫連線& cn) {
+                銷貨客戶 c;
+                if (銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, {}, &c))
+                    交接區().g發票稅率 = c.發票稅率;
+            });
+            計算合計金額();
+            return true;
+        },
+        .檢查 = [this](單據儲存種類 種類) { return 儲存檢查(種類 == 單據儲存種類::修改); },
+        .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
+            銷貨儲存要求 q = 畫面要求(種類, 表頭對應表(), 銷貨明細欄());
+            if (種類 == 單據儲存種類::複製) {
+                q.表頭.銷貨單號 = 複製單號(*this);
+                q.表頭.異動日期 = 交接區().g傳回日期;
+                q.表頭.請款年月 = 取得請款年月(交接區().g結帳日, 交接區().g傳回日期);
+            }
+            return 銷貨資料::儲存(單據環境(g()), q, 標題);
+        },
+        .一律嚴重 = true,
+    });
+    宣告刪除({
+        .拒絕 = [this] {
+            const QString 拒絕 =
+                銷貨資料::權限訊息(g().是管理者(), g().g銷貨作業細部, 銷貨資料::銷貨動作::刪除);
+            if (!拒絕.isEmpty()) return 拒絕;
+            return 資料庫::val(m已收金額) != 0 ? 銷貨資料::收款訊息 : QString();
+        },
+        .刪除 = [this] { return 銷貨資料::刪除(單據環境(g()), m目前單號, m顯示影像); },
+    });
+    // clang-format on
+}
+
+// ---- Rights and the margin ----------------------------------------------------------------
+
+bool frm銷貨作業系統::細部位置(int n) {
+    const QString& s = g().g銷貨作業細部;
+    return s.size() >= n && s[n - 1] == QLatin1Char('1');
 }
 
 bool frm銷貨作業系統::可改成本價() const {
@@ -269,3 +499,5 @@ bool frm銷貨作業系統::可改成本價() const {
 }
 
 QString frm銷貨作業系統::限定業務員() const { return 細部位置(8) ? g().g業務員代號 : QString(); }
+
+void frm銷貨作業系統::更新毛利() { 顯示毛利(毛利_, 資料庫::val(txt合計->text())); }

@@ -1,261 +1,63 @@
-// The sales slip form's periphery: Toolbar2 and Toolbar3, the side buttons,
-// the field events of the header and the enabling of the approval, copy and
-// invoice buttons by mode (the actions they run: _附屬動作).
+// The sales slip form's side steps: the toolbar keys "下單號" and "發簡訊",
+// the side buttons' steps (history take-over, unit prices, approval, copy,
+// the masters, addresses, bill of materials, voucher, fax), the buttons that
+// follow the mode, the invoice hand-over with its poll, the query list and
+// the delivery note's print hand-over.
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QGridLayout>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
-#include <QToolBar>
-#include <QVBoxLayout>
 
-#include "core/frm說明.h"
+#include "core/使用者權限.h"
 #include "core/工作階段.h"
+#include "core/表單交接.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
-#include "platform/formats/十進位.h"
-#include "platform/forms/單據步驟.h"
-#include "platform/forms/欄位事件.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單據查詢.h"
+#include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/forms/訊息.h"
-#include "platform/forms/附屬工具列.h"
 #include "platform/system/系統.h"
+#include "sales/frm下單號碼.h"
+#include "sales/frm審單.h"
+#include "sales/frm速查_銷貨.h"
 #include "sales/frm銷貨作業系統.h"
 #include "sales/銷貨周邊.h"
-#include "sales/銷貨查詢.h"
-#include "core/表單交接.h"
+#include "sales/銷貨審單.h"
+#include "sales/銷貨清單.h"
 
-namespace {
-
-QString 數字文字(double v) { return 資料庫::數字文字(v); }
-
-// Hides the memo panel whenever Toolbar1 starts a command (the toolbar is
-// disabled for the command's duration, before the command runs).
-class 工具列監看 : public QObject {
-  public:
-    工具列監看(QWidget* 工具列, QWidget* 備忘) : QObject(工具列), 備忘_(備忘) {
-        工具列->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::EnabledChange && !static_cast<QWidget*>(o)->isEnabled())
-            備忘_->hide();
-        return false;
-    }
-
-  private:
-    QWidget* 備忘_;
-};
-
-}  // namespace
-
-void frm銷貨作業系統::建立周邊() {
-    加入工具鈕(QStringLiteral("發簡訊"), QStringLiteral("發簡訊"), QStringLiteral("發簡訊"),
-               QStringLiteral("save"));
-    new 工具列監看(Toolbar1, picMEMO);
-
-    附屬工具列 = new 附屬工具列組(
-        {{QStringLiteral("Toolbar2"),
-          {{QStringLiteral("查歷史"), QStringLiteral("查歷史"), QStringLiteral("查銷貨歷史資料")},
-           {QStringLiteral("查尾筆"), QStringLiteral("查尾筆"), QStringLiteral("查銷貨尾筆資料")},
-           {QStringLiteral("查報價"), QStringLiteral("查報價"), QStringLiteral("查報價尾筆資料")},
-           {QStringLiteral("查單價"), QStringLiteral("查單價"), QStringLiteral("查單價")}}},
-         {QStringLiteral("Toolbar3"),
-          {{QStringLiteral("審單"), QStringLiteral("審單"), QStringLiteral("審單")},
-           {QStringLiteral("記錄"), QStringLiteral("記錄"), QStringLiteral("記錄")},
-           {QStringLiteral("複製"), QStringLiteral("複製"), QStringLiteral("複製")},
-           {QStringLiteral("客戶"), QStringLiteral("客戶"), QStringLiteral("客戶管理系統")},
-           {QStringLiteral("產品"), QStringLiteral("產品"), QStringLiteral("產品基本資料")},
-           {QStringLiteral("速查"), QStringLiteral("速查"), QStringLiteral("速查")}}}},
-        pic基本資料);
-    Toolbar2 = 附屬工具列->工具列(QStringLiteral("Toolbar2"));
-    Toolbar3 = 附屬工具列->工具列(QStringLiteral("Toolbar3"));
-    附屬工具列->按下 = [this](const QString& 鍵) { 附屬動作(鍵); };
-    static_cast<QVBoxLayout*>(pic基本資料->layout())->insertWidget(0, 附屬工具列);
-
-    auto 標籤 = [this](const char* 名, int 列, int 行) {
-        return 加入表頭標籤(QString::fromUtf8(名), 列, 行);
-    };
-    lbl審單 = 標籤("lbl審單", 0, 9);
-    lbl審單->setText(QStringLiteral(" 已審單 "));
-    lbl審單->hide();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    QObject::connect(Timer1, &QTimer::timeout, this, [this] { 發票號碼輪詢(); });
-
-    建立側邊按鈕();
-    建立查詢面板();
-    建立列印面板();
-    安裝欄位事件();
-    啟用審單複製(false);
+bool frm銷貨作業系統::權限允許(const QString& 細部) {
+    if (功能允許(細部, 1)) return true;
+    顯示訊息(QStringLiteral("你的權限無法使用該項功能!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+             QStringLiteral("訊息"), this);
+    return false;
 }
 
-void frm銷貨作業系統::建立側邊按鈕() {
-    auto* 格 = new QGridLayout;
-    int n = 0;
-    auto 鈕 = [&](const char* 名, const char* 標題, const char* 提示) {
-        auto* b = new QPushButton(QString::fromUtf8(標題), pic基本資料);
-        b->setObjectName(QString::fromUtf8(名));
-        if (*提示) b->setToolTip(QString::fromUtf8(提示));
-        b->setAutoDefault(false);
-        格->addWidget(b, n / 10, n % 10);
-        ++n;
-        return b;
-    };
-    scmd多址 = 鈕("scmd多址", "多址", "");
-    scmd客戶 = 鈕("scmd客戶", "客戶", "客戶管理系統");
-    scmd產品 = 鈕("scmd產品", "產品", "產品基本資料");
-    scmdBOM = 鈕("scmdBOM", "BOM", "");
-    scmd查尾筆 = 鈕("scmd查尾筆", "查尾筆", "查同產品銷貨尾筆資料");
-    scmd查報價 = 鈕("scmd查報價", "查報價", "查同產品報價尾筆資料");
-    scmd查歷史 = 鈕("scmd查歷史", "銷貨史", "查銷貨歷史資料");
-    scmd查單價 = 鈕("scmd查單價", "查單價", "查同產品歷史交易單價");
-    scmd記錄 = 鈕("scmd記錄", "記錄", "");
-    scmd速查 = 鈕("scmd速查", "速查", "");
-    scmd傳票 = 鈕("scmd傳票", "傳票", "傳票輸入作業");
-    scmd審單 = 鈕("scmd審單", "審單", "審單");
-    scmd複製 = 鈕("scmd複製", "複製", "複製");
-    scmd傳真 = 鈕("scmd傳真", "傳真", "傳真號碼");
-    scmd經驗 = 鈕("scmd經驗", "經驗", "");
-    scmd說明 = 鈕("scmd說明", "說明", "");
-    scmd發票 = 鈕("scmd發票", "發票", "發票列印作業");
-    scmd發票號碼 = 鈕("scmd發票號碼", "末筆", "末筆發票號碼");
-    static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(格);
-
-    // The eight buttons that run a toolbar key's action, and the two of
-    // approval and copy.
-    const std::pair<QPushButton*, const char*> 同鍵[] = {
-        {scmd查尾筆, "查尾筆"}, {scmd查報價, "查報價"}, {scmd查歷史, "查歷史"},
-        {scmd查單價, "查單價"}, {scmd記錄, "記錄"},     {scmd客戶, "客戶"},
-        {scmd產品, "產品"},     {scmd速查, "速查"},     {scmd審單, "審單"},
-        {scmd複製, "複製"},
-    };
-    for (const auto& [b, 鍵] : 同鍵) {
-        const QString k = QString::fromUtf8(鍵);
-        QObject::connect(b, &QPushButton::clicked, this, [this, k] { 附屬動作(k); });
-    }
-    QObject::connect(scmd多址, &QPushButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟客戶明細輔助視窗(txt客戶代號->text().trimmed(), this);
-        auto 欄 = [&](int i) { return r.value(i).toString().trimmed(); };
-        if (!欄(1).isEmpty()) cbo送貨地址->setCurrentText(欄(1));
-        if (!欄(2).isEmpty()) txt聯絡電話->setText(欄(2));
-        if (!欄(3).isEmpty()) txt傳真號碼->setText(欄(3));
-        if (!欄(0).isEmpty()) txt聯絡人->setText(欄(0));
-        txt發票號碼->setFocus();
-    });
-    QObject::connect(scmdBOM, &QPushButton::clicked, this, [this] {
-        const int 列 = fml明細->目前列();
-        交接區().g產品代號 = fml明細->文字(列, 2).trimmed();
-        交接區().g產品名稱 = fml明細->文字(列, 3).trimmed();
-        顯示註冊表單(QStringLiteral("frm產品明細資料"), QStringLiteral("產品明細資料"), this);
-    });
-    scmdBOM->setVisible(g().g設定11 == QStringLiteral("1"));
-    scmdBOM->setEnabled(false);
-    fml明細->選取變更.連接(this, [this] {
-        const QString 代號 = fml明細->文字(fml明細->目前列(), 2).trimmed();
-        bool 有BOM = false;
-        if (!代號.isEmpty()) try {
-                資料庫連線 cn(g().g連線字串);
-                銷貨產品 p;
-                有BOM = 銷貨查詢::產品(cn, 代號, true, &p) &&
-                        cn.單值(QStringLiteral("SELECT BOM FROM 產品資料 WHERE 產品代號 = ?"),
-                                {p.產品代號})
-                                .toString()
-                                .trimmed() == QStringLiteral("Y");
-            } catch (const 資料庫錯誤&) {
-            }
-        scmdBOM->setEnabled(有BOM);
-    });
-    QObject::connect(scmd傳票, &QPushButton::clicked, this, [this] {
-        if (!權限允許(g().g會計細部)) return;
-        QString 編號;
-        if (!m目前單號.isEmpty() &&
-            !連線試行(g().g連線字串, QStringLiteral("錯誤"), this,
-                      [&](資料庫連線& cn) { 編號 = 銷貨周邊::傳票單號(cn, m原單別, m目前單號); }))
+void frm銷貨作業系統::其他工具鈕(const QString& 鍵) {
+    picMEMO->hide();
+    if (鍵 == QStringLiteral("下單號")) {
+        frm下單號碼(txt下單號碼, cbo請款, this).exec();
+    } else if (鍵 == QStringLiteral("發簡訊")) {
+        // Refused when the basic-data rights are empty or position 6 is "0";
+        // a string too short to hold position 6 allows.
+        if (!g().是管理者() && !功能允許(g().g基本資料細部, 6)) {
+            顯示訊息(QStringLiteral("您的權限無法使用此功能！"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                     QStringLiteral("警告"), this);
             return;
-        開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), 編號, this);
-    });
-    QObject::connect(scmd傳真, &QPushButton::clicked, this, [this] {
-        QString 傳真 = txt傳真號碼->text().trimmed(), 聯絡人 = txt聯絡人->text().trimmed();
-        g().g列印參數5 = 傳真;
-        g().g列印參數6 = 聯絡人;
-        if (!開啟傳真號碼(傳真, 聯絡人, this)) return;
-        txt傳真號碼->setText(傳真);
-        txt聯絡人->setText(聯絡人);
-    });
-    QObject::connect(scmd經驗, &QPushButton::clicked, this, [this] {
-        取得經驗傳承(txt客戶代號->text().trimmed(), QStringLiteral("顯示"));
-    });
-    QObject::connect(scmd說明, &QPushButton::clicked, this, [this] { frm說明(this).exec(); });
-    scmd說明->setVisible(g().g設定9 != QStringLiteral("1"));
-    QObject::connect(scmd發票, &QPushButton::clicked, this, [this] { 轉發票(); });
-    QObject::connect(scmd發票號碼, &QPushButton::clicked, this, [this] { 取得前次發票號碼(); });
-}
-
-void frm銷貨作業系統::安裝欄位事件() {
-    QObject::connect(txt審單, &QLineEdit::textChanged, this, [this](const QString& t) {
-        lbl審單->setVisible(t.trimmed() == QStringLiteral("V"));
-    });
-    QObject::connect(txt客戶產品, &QLineEdit::textChanged, this, [](const QString& t) {
-        交接區().g產品視窗範圍 = t.trimmed() == QStringLiteral("V") ? QStringLiteral("-9") : QString();
-    });
-    // Typing an amount: the tax on top of it at the customer's rate, the
-    // total, the margin. The totals of the lines write these boxes in their
-    // own order without these handlers.
-    QObject::connect(txt合計, &QLineEdit::textChanged, this, [this] {
-        const double 合計 = 資料庫::val(txt合計->text());
-        // Under 零稅, and an older slip's 免稅, a typed amount carries no tax.
-        const QString 稅別 = cbo稅率別->currentText().trimmed();
-        const double 稅率 = 稅別 == QStringLiteral("零稅") || 稅別 == QStringLiteral("免稅")
-                                ? 0
-                                : 交接區().g發票稅率;
-        txt稅額->setText(數字文字(四捨五入(稅率 * 合計 / 100, 0)));
-        txt總計->setText(數字文字(四捨五入(資料庫::val(txt稅額->text()) + 合計, 0)));
-        更新毛利();
-    });
-    QObject::connect(txt稅額, &QLineEdit::textChanged, this, [this] {
-        txt總計->setText(
-            數字文字(四捨五入(資料庫::val(txt稅額->text()) + 資料庫::val(txt合計->text()), 0)));
-    });
-    // The lines' totals change the cost and the amount: the margin follows
-    // once they are written.
-    auto 稍後更新毛利 = [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { 更新毛利(); }, Qt::QueuedConnection);
-    };
-    fml明細->內容變更.連接(this, 稍後更新毛利);
-    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, 稍後更新毛利);
-    QObject::connect(txt發票號碼, &QLineEdit::textChanged, this, [this](const QString& t) {
-        Timer1->stop();
-        scmd發票號碼->setEnabled(t.trimmed().isEmpty());
-    });
-    for (QLineEdit* t : {txt合計, txt稅額, txt總計}) {
-        安裝選取全文(t);
-        安裝按鍵過濾(t, 3);
+        }
+        fml明細->完成編輯();
+        交接區().g簡訊資料 = {QStringLiteral("送貨"), txt客戶代號->text().trimmed(),
+                              銷貨周邊::簡訊產品名稱(表格轉陣列(m明細筆數))};
+        顯示註冊表單(QStringLiteral("frm手機簡訊作業1"), QStringLiteral("發簡訊"), this);
     }
-    安裝選取全文(txt下單號碼);
-    // (The code boxes take capitals as code fields.)
-    安裝轉大寫(txt發票號碼);
-    安裝按鍵過濾(txt異動日期, 1);
-}
-
-void frm銷貨作業系統::更新毛利() {
-    const double 合計 = 資料庫::val(txt合計->text());
-    const double 毛利 = 合計 - 資料庫::val(lbl成本->text());
-    lbl毛利->setText(數字文字(毛利));
-    lbl毛利率->setText(合計 == 0 ? QStringLiteral("0") : 數字文字(四捨五入(毛利 / 合計 * 100, 2)));
-}
-
-void frm銷貨作業系統::啟用審單複製(bool 啟用) {
-    設定具名按鈕({"scmd審單", "scmd複製", "審單", "複製"}, 啟用);
 }
 
 void frm銷貨作業系統::模式變更(const QString& 模式) {
@@ -263,7 +65,7 @@ void frm銷貨作業系統::模式變更(const QString& 模式) {
         // A new slip (and 修改 until a slip is shown) has nothing to approve,
         // copy, invoice or poll.
         Timer1->stop();
-        啟用審單複製(false);
+        客戶審單複製鈕(false, false);
         scmd發票->setEnabled(false);
         scmdBOM->setEnabled(false);
     }
@@ -277,11 +79,267 @@ int frm銷貨作業系統::顯示記錄(const QString& 鍵) {
     Timer1->stop();
     const int r = 單據表單::顯示記錄(鍵);
     if (r == 0) {
-        啟用審單複製(true);
+        客戶審單複製鈕(true, false);
         scmd發票->setEnabled(true);
         lbl審單->setVisible(txt審單->text().trimmed() == QStringLiteral("V"));
         scmd發票號碼->setEnabled(txt發票號碼->text().trimmed().isEmpty());
         更新毛利();
     }
     return r;
+}
+
+// ---- The side buttons' steps ------------------------------------------------------------
+
+void frm銷貨作業系統::查歷史(const QString& 視窗模式) {
+    帶入歷史(*this, {.模式 = 視窗模式,
+                     .代號 = txt客戶代號->text().trimmed(),
+                     .名稱 = lbl客戶簡稱->text().trimmed(),
+                     .開啟 = [&]() -> std::optional<QVector<QVector<QVariant>>> {
+                         fml明細->完成編輯();
+                         const 多選結果 r = 開啟歷史資料視窗(視窗模式, 交接區().g客戶廠商代號,
+                                                             交接區().g客戶廠商名稱, this);
+                         if (!r.已確認) return std::nullopt;
+                         return r.列;
+                     },
+                     .設定 = {.目標欄 = {2, 3, 4, 5, 6, 7, 8}}});
+}
+
+void frm銷貨作業系統::查單價() {
+    const int 列 = fml明細->目前列();
+    開啟單價輔助視窗(txt客戶代號->text().trimmed(), lbl客戶簡稱->text().trimmed(),
+                     fml明細->文字(列, 2), fml明細->文字(列, 3), this);
+}
+
+void frm銷貨作業系統::審單() {
+    const QString 拒絕 = 銷貨審單::權限訊息(g().是管理者(), g().g銷貨作業細部);
+    if (!拒絕.isEmpty()) {
+        警告訊息(拒絕, QStringLiteral("警告"), this);
+        return;
+    }
+    交接區().g單據號碼 = m目前單號;
+    bool 已儲存 = false;
+    // The dialog writes the stored flag: the box mirrors it, the slip on the
+    // screen is no more edited than it was.
+    載入([&] { 已儲存 = frm審單(txt審單, this).exec() == QDialog::Accepted; });
+    if (已儲存) 更新顯示影像();
+}
+
+void frm銷貨作業系統::複製() {
+    複製單據(*this, {.種類 = QStringLiteral("銷貨"),
+                     .錯誤標題 = QStringLiteral("取得銷貨單號流水號錯誤"),
+                     .提案 = [](資料庫連線& cn) {
+                         return 銷貨周邊::今日下一單號(cn, 系統時鐘::今天(),
+                                                       g().g設定1 == QStringLiteral("1"));
+                     }});
+}
+
+void frm銷貨作業系統::開啟主檔(bool 客戶) {
+    if (!權限允許(客戶 ? g().g基本資料細部 : g().g產品管理細部)) return;
+    QString 代號;
+    連線試行(g().g連線字串,
+             客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
+                  : QStringLiteral("依產品代號取得產品資料錯誤"),
+             this, [&](資料庫連線& cn) {
+                 銷貨客戶 c;
+                 銷貨產品 p;
+                 if (客戶)
+                     銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, 限定業務員(), &c);
+                 else
+                     銷貨查詢::產品(cn, fml明細->文字(fml明細->目前列(), 2).trimmed(), true, &p);
+                 代號 = 客戶 ? c.客戶代號 : p.產品代號;
+             });
+    if (客戶)
+        開啟主檔視窗(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"), 代號, this);
+    else
+        開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), 代號, this);
+}
+
+void frm銷貨作業系統::多址() {
+    const 挑選結果 r = 開啟客戶明細輔助視窗(txt客戶代號->text().trimmed(), this);
+    auto 欄 = [&](int i) { return r.value(i).toString().trimmed(); };
+    if (!欄(1).isEmpty()) cbo送貨地址->setCurrentText(欄(1));
+    if (!欄(2).isEmpty()) txt聯絡電話->setText(欄(2));
+    if (!欄(3).isEmpty()) txt傳真號碼->setText(欄(3));
+    if (!欄(0).isEmpty()) txt聯絡人->setText(欄(0));
+    txt發票號碼->setFocus();
+}
+
+void frm銷貨作業系統::顯示BOM() {
+    const int 列 = fml明細->目前列();
+    交接區().g產品代號 = fml明細->文字(列, 2).trimmed();
+    交接區().g產品名稱 = fml明細->文字(列, 3).trimmed();
+    顯示註冊表單(QStringLiteral("frm產品明細資料"), QStringLiteral("產品明細資料"), this);
+}
+
+void frm銷貨作業系統::開啟傳票() {
+    if (!權限允許(g().g會計細部)) return;
+    QString 編號;
+    if (!m目前單號.isEmpty() &&
+        !連線試行(g().g連線字串, QStringLiteral("錯誤"), this,
+                  [&](資料庫連線& cn) { 編號 = 銷貨周邊::傳票單號(cn, m原單別, m目前單號); }))
+        return;
+    開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), 編號, this);
+}
+
+void frm銷貨作業系統::傳真() {
+    QString 傳真 = txt傳真號碼->text().trimmed(), 聯絡人 = txt聯絡人->text().trimmed();
+    g().g列印參數5 = 傳真;
+    g().g列印參數6 = 聯絡人;
+    if (!開啟傳真號碼(傳真, 聯絡人, this)) return;
+    txt傳真號碼->setText(傳真);
+    txt聯絡人->setText(聯絡人);
+}
+
+單據速查宣告 frm銷貨作業系統::速查宣告() {
+    return {.種類 = QStringLiteral("銷貨"),
+            .開啟 = [this] { frm速查_銷貨(this).exec(); },
+            .找 = [](資料庫連線& cn, const QString& 單號,
+                     const QString& 客戶) { return 銷貨周邊::速查單號(cn, 單號, 客戶); },
+            .顯示 = [this](const QString& 單號) { 依銷貨單號顯示資料(單號); }};
+}
+
+void frm銷貨作業系統::速查(const QString& 單號, const QString& 客戶) {
+    速查結果(*this, 速查宣告(), 單號, 客戶);
+}
+
+// ---- The invoice hand-over ------------------------------------------------------------
+
+void frm銷貨作業系統::轉發票() {
+    if (!權限允許(g().g電子發票細部)) return;
+    if (chk不開發票->isChecked() &&
+        !詢問訊息(QStringLiteral("此客戶不開發票,是否繼續轉發票列印作業?"), QStringLiteral("詢問"),
+                  this))
+        return;
+    if (chk月結發票->isChecked() &&
+        !詢問訊息(QStringLiteral("此客戶發票是月結方式,是否繼續轉發票列印作業?"),
+                  QStringLiteral("詢問"), this))
+        return;
+    // The invoice is made from the stored slip: what was changed on the
+    // screen since it was shown goes, after the user agreed.
+    if (m已編輯 && !記錄訊息::確定還原(this)) return;
+    if (!依銷貨單號顯示資料(m目前單號)) return;
+    if (m明細筆數 > 4) {
+        bool 有發票 = false;
+        try {
+            資料庫連線 cn(g().g連線字串);
+            有發票 = 銷貨周邊::有有效發票(cn, m目前單號);
+        } catch (const 資料庫錯誤& e) {
+            錯誤訊息(e.訊息(), QStringLiteral("錯誤"), this);
+            return;
+        }
+        if (!有發票) {
+            交接區().g傳回單號 = m目前單號;
+            交接區().gPickConfirmed = false;
+            if (!顯示註冊表單(QStringLiteral("frm多張發票號碼"), QStringLiteral("多張發票號碼"),
+                              this) ||
+                !交接區().gPickConfirmed)
+                return;
+            // The split dialog stored the last invoice number on the slip.
+            const QString 號碼 = 交接區().g主檔代號;
+            載入([&] { txt發票號碼->setText(號碼); });
+            更新顯示影像();
+        }
+    }
+    交接區().g銷貨單號 = txt銷貨單號->text().trimmed();
+    交接區().g稅率別 = cbo稅率別->currentText().trimmed();
+    交接區().g發票號碼 = txt發票號碼->text().trimmed();
+    交接區().g合計 = 資料庫::val(txt合計->text());
+    交接區().g稅額 = 資料庫::val(txt稅額->text());
+    交接區().g總計 = 資料庫::val(txt總計->text());
+    const QString 表單 = QStringLiteral("frm發票列印作業");
+    if (QWidget* 開啟中 = 主選單::開啟中功能表單(表單); 開啟中 && 開啟中->isVisible()) {
+        錯誤訊息(QStringLiteral("發票列印作業已開啟，請先關閉再執行此功能！"),
+                 QStringLiteral("錯誤"), this);
+        return;
+    }
+    Timer1->start(1000);
+    if (!顯示註冊表單(表單, QStringLiteral("發票列印作業"), this)) {
+        Timer1->stop();
+        return;
+    }
+    // Back from the invoice form: the slip as stored now, its invoice number
+    // included.
+    if (!m目前單號.isEmpty()) 依銷貨單號顯示資料(m目前單號);
+}
+
+void frm銷貨作業系統::發票號碼輪詢() {
+    if (m目前單號.isEmpty()) return;
+    std::optional<QString> 號碼;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        號碼 = 銷貨周邊::發票號碼(cn, m目前單號, m原單別);
+    } catch (const 資料庫錯誤&) {
+        return;  // the next tick tries again
+    }
+    if (!號碼 || *號碼 == txt發票號碼->text()) return;
+    // The box mirrors the stored slip; its change handler stops the poll.
+    const bool 已編輯 = m已編輯;
+    載入([&] { txt發票號碼->setText(*號碼); });
+    m已編輯 = 已編輯;
+    更新顯示影像();
+}
+
+void frm銷貨作業系統::取得前次發票號碼() {
+    QString 號碼;
+    try {
+        忙碌游標 忙;
+        資料庫連線 cn(g().g連線字串);
+        號碼 = 銷貨周邊::前次發票號碼(cn);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("取得前次發票號碼錯誤"), this);
+        return;
+    }
+    if (!號碼.isEmpty()) txt發票號碼->setText(號碼);
+    txt發票號碼->setFocus();
+}
+
+// ---- Query and print modes ------------------------------------------------------------
+
+void frm銷貨作業系統::設定查詢條件(int 索引) {
+    查詢_->設定條件(索引);
+    // The invoice and quotation numbers are found whatever their date.
+    const bool 區間 = 銷貨清單::有區間(索引);
+    for (int i : {2, 3}) {
+        pic查詢明細表->lbl查詢名稱[i]->setVisible(區間);
+        pic查詢明細表->txt查詢內容[i]->setVisible(區間);
+    }
+}
+
+void frm銷貨作業系統::開始查詢() {
+    const 銷貨清單::篩選 f{chk退貨->isChecked(),   chk未請款->isChecked(), chk成本異常->isChecked(),
+                           chk未審單->isChecked(), chk已審單->isChecked(), chk未回簽->isChecked()};
+    const std::optional<QString> 業務員 =
+        受限制(g(), g().g銷貨作業細部, 8) ? std::optional<QString>(g().g業務員代號) : std::nullopt;
+    const 語法 s = 銷貨清單::組合(查詢_->選擇(), 查詢_->條件文字(), f, 業務員, 查詢_->排序());
+    執行查詢(g().g連線字串, s, 查詢_->欄寬());
+    查詢_->對齊欄位();
+    pic查詢明細表->焦點至表格();
+}
+
+void frm銷貨作業系統::選擇報表(int 索引) {
+    if (索引 >= 0 && 索引 < sopt選擇報表.size()) sopt選擇報表[索引]->setChecked(true);
+    if (索引 != 0) {
+        // The preprinted form and 表2 print amounts on the dot-matrix paper.
+        sopt金額[0]->setChecked(true);
+        sopt紙張大小[0]->setChecked(true);
+    }
+    pic備註->setVisible(索引 == 0);
+    pic紙張大小->setVisible(索引 != 1);
+    pic抬頭->setVisible(索引 == 1);
+}
+
+void frm銷貨作業系統::準備列印面板() {
+    單據表單::準備列印面板();
+    if (取得送貨單選項設定服務) 取得送貨單選項設定服務(*this);
+}
+
+void frm銷貨作業系統::列印(const QString& 列印方式) {
+    if (!列印送貨單服務) {
+        提示訊息(QStringLiteral("「列印送貨單」功能尚未提供!"), QStringLiteral("訊息"), this);
+        return;
+    }
+    if (列印方式 == QStringLiteral("列印") || 列印方式 == QStringLiteral("預覽列印"))
+        列印送貨單服務(*this, 列印方式 == QStringLiteral("預覽列印"), {});
+    else
+        列印送貨單服務(*this, true, QStringLiteral("轉Excel"));
 }

@@ -60,17 +60,49 @@ bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月
                .toInt() > 0;
 }
 
+// The greatest name the postings of 起日..迄日 carry for the account g.會計科目
+// (as max(科目名稱) of 科目餘額表 over them), each side of each kind of
+// voucher sought through its account code index, not the postings of the
+// range read whole: a transfer side's code trims to the account when it is
+// the account, begins with a blank, or is the account followed by blanks.
+// An empty code has no index to seek and reads the postings.
+語句 未列科目名稱(const QString& 起日, const QString& 迄日) {
+    const QString 轉帳 = QStringLiteral(
+        "SELECT coalesce(d.%1科目, '') AS 名 FROM 轉帳傳票作業明細 d JOIN 轉帳傳票作業 h ON h.ID = d.ID "
+        "WHERE (d.%1代號 = g.會計科目 OR (d.%1代號 >= ' ' AND d.%1代號 < '!') "
+        "OR (d.%1代號 > g.會計科目 AND d.%1代號 < g.會計科目 || '!')) "
+        "AND trim(coalesce(d.%1代號, '')) = g.會計科目 AND h.DATE BETWEEN ? AND ?");
+    const QString 現金 = QStringLiteral(
+        "SELECT coalesce(d.科目名稱, '') FROM %1明細 d JOIN %1資料 h ON h.傳票單號 = d.傳票單號 "
+        "WHERE d.會計科目 = g.會計科目 AND h.異動日期 BETWEEN ? AND ?");
+    const QString 現金科目 = QStringLiteral(
+        "SELECT '現金' WHERE g.會計科目 = '1101' AND (EXISTS (SELECT 1 FROM 現金支出資料 h JOIN "
+        "現金支出明細 d ON d.傳票單號 = h.傳票單號 WHERE h.異動日期 BETWEEN ? AND ?) OR EXISTS (SELECT 1 "
+        "FROM 現金收入資料 h JOIN 現金收入明細 d ON d.傳票單號 = h.傳票單號 WHERE h.異動日期 BETWEEN ? "
+        "AND ?))");
+    QVariantList 參數;
+    for (int i = 0; i < 7; ++i) 參數 << 起日 << 迄日;
+    return {QStringLiteral("CASE WHEN g.會計科目 = '' THEN (SELECT max(b.科目名稱) FROM 科目餘額表 b "
+                           "WHERE b.會計科目 = '' AND b.日期 BETWEEN ? AND ?) ELSE (SELECT max(名) FROM (")
+                    + 轉帳.arg(QStringLiteral("借方")) + QStringLiteral(" UNION ALL ") +
+                    轉帳.arg(QStringLiteral("貸方")) + QStringLiteral(" UNION ALL ") +
+                    現金.arg(QStringLiteral("現金支出")) + QStringLiteral(" UNION ALL ") +
+                    現金.arg(QStringLiteral("現金收入")) + QStringLiteral(" UNION ALL ") + 現金科目 +
+                    QStringLiteral(")) END"),
+            參數};
+}
+
 }  // namespace
 
 // The sums come from the monthly totals (科目月計::區間分錄), the 末起 part
 // as a second range; an account not in the chart takes the greatest name
-// its postings of the range carry.
+// its postings of the range carry (未列科目名稱).
 語句 科目合計語句(const QString& 起日, const QString& 迄日, const QString& 末起) {
     const auto 全 = 科目月計::區間分錄(起日, 迄日);
     const auto 末 = 科目月計::區間分錄(std::max(起日, 末起), 迄日);
+    const 語句 名 = 未列科目名稱(起日, 迄日);
     return {QStringLiteral(
-                "SELECT g.會計科目, coalesce(c.科目名稱, (SELECT max(b.科目名稱) FROM 科目餘額表 b "
-                "WHERE b.會計科目 = g.會計科目 AND b.日期 BETWEEN ? AND ?), ''), "
+                "SELECT g.會計科目, coalesce(c.科目名稱, %3, ''), "
                 "trim(coalesce(c.分類代號, '')), trim(coalesce(c.借貸, '')), g.借, g.貸, g.末段 FROM ("
                 "SELECT p.會計科目 AS 會計科目, "
                 "sum(CASE WHEN p.段 = 1 THEN p.借方金額 ELSE 0 END) / 10000.0 AS 借, "
@@ -79,8 +111,8 @@ bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月
                 "FROM (SELECT 1 AS 段, a.* FROM %1 a UNION ALL SELECT 2, z.* FROM %2 z) p "
                 "GROUP BY p.會計科目 HAVING sum(CASE WHEN p.段 = 1 THEN p.筆數 ELSE 0 END) > 0) g "
                 "LEFT JOIN 會計科目資料 c ON c.會計科目 = g.會計科目 ORDER BY g.會計科目")
-                .arg(全.sql, 末.sql),
-            QVariantList{起日, 迄日} + 全.參數 + 末.參數};
+                .arg(全.sql, 末.sql, 名.sql),
+            名.參數 + 全.參數 + 末.參數};
 }
 
 語句 現金帳語句(const QString& 起日, const QString& 迄日) {

@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -18,22 +20,31 @@
 #include <memory>
 #include <optional>
 
+#include "accounting/books/帳冊數字.h"
 #include "accounting/ledgers/帳冊工作表.h"
 #include "accounting/轉帳傳票.h"
+#include "data/資料模型.h"
 #include "invoices/發票資料.h"
 #include "menu/啟動資料校正.h"
+#include "openitems/未結列印.h"
 #include "openitems/未結報表.h"
 #include "payroll/payslip/發薪計算.h"
 #include "payroll/payslip/發薪資料庫.h"
 #include "payroll/reports/薪資報表陳述.h"
+#include "platform/reporting/報表資料來源.h"
 #include "picklists/挑選清單查詢.h"
 #include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
 #include "purchases/進貨歷史.h"
 #include "purchases/進貨資料.h"
+#include "reports/productrank/rpt產品排行榜.h"
 #include "reports/productrank/產品排行陳述.h"
+#include "reports/salesrank/rpt業務員排行榜.h"
+#include "reports/salesrank/業務排行條件.h"
+#include "reports/turnover/rpt營業額排行榜.h"
 #include "reports/salesdetail/銷貨明細條件.h"
+#include "reports/salesdetail/銷貨明細版面.h"
 #include "reports/turnover/營業額排行陳述.h"
 #include "sales/銷貨清單.h"
 #include "sales/銷貨查詢.h"
@@ -63,7 +74,8 @@ struct 基準檔 {
             QDir().mkpath(QFileInfo(檔案).path());
             產生十年資料(檔案, 密碼, 規模);
         } else {
-            (void)資料模型::準備資料庫(檔案, 密碼);  // a kept file made before the newest scripts
+            // A file kept from an older build gets the migrations added since.
+            (void)資料模型::準備資料庫(檔案, 密碼);
         }
         連線字串 = 連線設定::組成(檔案, 密碼);
     }
@@ -324,19 +336,54 @@ void BM_十年試算表(benchmark::State& state) {
 }
 BENCHMARK(BM_十年試算表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The general ledger of 起日..迄日: the fill, then the rows of one account.
+double 總分類帳(基準檔& f, const QString& 起日, const QString& 迄日, const QString& 科目) {
+    資料庫連線 cn(f.連線字串);
+    return 計時([&] {
+        帳冊工作表::填總分類帳(cn, 帳冊階段, 起日, 迄日);
+        benchmark::DoNotOptimize(
+            cn.查詢(帳冊工作表::總分類帳查詢(), 帳冊工作表::總分類帳參數(帳冊階段, 科目, 科目)).RecordCount());
+    });
+}
+
 void BM_一年現金總分類帳(benchmark::State& state) {
     兩檔(state, 3, [](基準檔& f, int) {
-        資料庫連線 cn(f.連線字串);
-        return 計時([&] {
-            帳冊工作表::填總分類帳(cn, 帳冊階段, QStringLiteral("1140101"), QStringLiteral("1141231"));
-            benchmark::DoNotOptimize(
-                cn.查詢(帳冊工作表::總分類帳查詢(),
-                        帳冊工作表::總分類帳參數(帳冊階段, QStringLiteral("1101"), QStringLiteral("1101")))
-                    .RecordCount());
-        });
+        return 總分類帳(f, QStringLiteral("1140101"), QStringLiteral("1141231"), QStringLiteral("1101"));
     });
 }
 BENCHMARK(BM_一年現金總分類帳)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The books over all ten years: the general ledger of the receivables
+// account (every sales slip posts it), the balance sheet and the profit
+// and loss of the 120 months. Each reads the monthly totals (科目月計) of
+// the whole months and the postings of the range's own end months only.
+void BM_十年總分類帳(benchmark::State& state) {
+    兩檔(state, 3, [](基準檔& f, int) {
+        return 總分類帳(f, QStringLiteral("1050101"), QStringLiteral("1141231"), QStringLiteral("1201"));
+    });
+}
+BENCHMARK(BM_十年總分類帳)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_十年資產負債表(benchmark::State& state) {
+    兩檔(state, 3, [](基準檔& f, int) {
+        資料庫連線 cn(f.連線字串);
+        return 計時([&] {
+            benchmark::DoNotOptimize(帳冊數字::資產負債表(cn, QStringLiteral("10501"), QStringLiteral("11412")));
+        });
+    });
+}
+BENCHMARK(BM_十年資產負債表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_十年損益表(benchmark::State& state) {
+    兩檔(state, 3, [](基準檔& f, int) {
+        資料庫連線 cn(f.連線字串);
+        return 計時([&] {
+            benchmark::DoNotOptimize(
+                帳冊數字::損益表(cn, QStringLiteral("10501"), QStringLiteral("11412"), false));
+        });
+    });
+}
+BENCHMARK(BM_十年損益表)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---- The query lists' first screen -------------------------------------------------
 // The sales query list as the form opens it: the first batch of the list grid
@@ -481,9 +528,22 @@ BENCHMARK(BM_啟動校正)->Iterations(1)->UseManualTime()->Unit(benchmark::kMil
 // over it) show a plan that walks the history even where the empty file
 // cannot. TALLYFORGE_SCALE_PLANS=1 prints each statement's plan on the big
 // file to stderr.
+// TALLYFORGE_SCALE_PLANS=1: the statement's plan on the big file, once.
+template <class 陳述>
+void 印計畫(const 陳述& q) {
+    static QSet<QString> 已印;
+    if (qgetenv("TALLYFORGE_SCALE_PLANS").isEmpty() || 已印.contains(q.sql)) return;
+    已印.insert(q.sql);
+    資料庫連線 cn(大檔().連線字串);
+    QStringList 計畫;
+    for (auto rs = cn.查詢(QStringLiteral("EXPLAIN QUERY PLAN ") + q.sql, q.參數); !rs.eof();
+         rs.MoveNext())
+        計畫 << rs.文字(3);
+    fprintf(stderr, "%s\n  %s\n", qPrintable(q.sql), qPrintable(計畫.join("\n  ")));
+}
+
 template <class 陳述>
 void 報表(benchmark::State& state, int 次數, const 陳述& q, const std::optional<語法>& 最短 = {}) {
-    static QSet<QString> 已印;
     if (最短) {
         try {
             資料庫連線 cn(大檔().連線字串);
@@ -499,14 +559,7 @@ void 報表(benchmark::State& state, int 次數, const 陳述& q, const std::opt
     }
     兩檔(state, 次數, [&](基準檔& f, int) {
         資料庫連線 cn(f.連線字串);
-        if (!qgetenv("TALLYFORGE_SCALE_PLANS").isEmpty() && &f == &大檔() && !已印.contains(q.sql)) {
-            已印.insert(q.sql);
-            QStringList 計畫;
-            for (auto rs = cn.查詢(QStringLiteral("EXPLAIN QUERY PLAN ") + q.sql, q.參數); !rs.eof();
-                 rs.MoveNext())
-                計畫 << rs.文字(3);
-            fprintf(stderr, "%s\n  %s\n", qPrintable(q.sql), qPrintable(計畫.join("\n  ")));
-        }
+        if (&f == &大檔()) 印計畫(q);
         int 列 = 0;
         const double 秒 = 計時([&] { 列 = cn.查詢(q.sql, q.參數).RecordCount(); });
         state.counters[&f == &大檔() ? "大檔列數" : "空檔列數"] = 列;
@@ -537,6 +590,138 @@ BENCHMARK(BM_銷貨明細)
     ->Args({1, 0})
     ->Args({2, 0})
     ->Args({0, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// ---- A report's first page over the whole history --------------------------------
+// What the clerk waits for between the print button and the first page of
+// the preview: the dialog's existence check, the layout loaded with its
+// first row, and its first page laid out. 常駐增MB is how far the process's
+// resident memory grew by then (the run still open, as the preview keeps
+// it); 峰值增MB how far its peak grew (the kernel's peak reset before, where
+// the kernel allows it).
+long 常駐KB(const char* 欄) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& 行 : f.readAll().split('\n'))
+        if (行.startsWith(欄)) return 行.mid(qstrlen(欄)).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+void 重設峰值() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+struct 首頁量測 {
+    double 秒 = 0;
+    double 峰值增MB = 0;
+    double 常駐增MB = 0;
+    int 頁 = 0;
+};
+template <class 有資料, class 建立版面>
+首頁量測 量首頁(const 基準檔& f, 有資料 查, 建立版面 建) {
+    首頁量測 m;
+    重設峰值();
+    const long 前 = 常駐KB("VmRSS:");
+    m.秒 = 計時([&] {
+        {
+            資料庫連線 cn(f.連線字串);
+            if (!查(cn)) throw std::runtime_error("no rows");
+        }
+        auto 版面 = 建();
+        版面->載入();
+        // a layout of a print array has no source to open
+        if (版面->資料來源() && !版面->移至第一筆()) throw std::runtime_error("no first row");
+        版面->開始執行();
+        版面->繼續執行(1);
+        m.頁 = 版面->文件()->頁數();
+        // the run still open, as the preview holds it
+        m.常駐增MB = (常駐KB("VmRSS:") - 前) / 1024.0;
+    });
+    m.峰值增MB = (常駐KB("VmHWM:") - 前) / 1024.0;
+    return m;
+}
+
+// Runs 量首頁 on both files, with the big file's peak growth as a counter.
+template <class 陳述, class 有資料, class 建立版面>
+void 首頁(benchmark::State& state, int 次數, const 陳述& q, 有資料 查, 建立版面 建) {
+    印計畫(q);
+    double 峰值 = 0, 常駐 = 0;
+    兩檔(state, 次數, [&](基準檔& f, int) {
+        const 首頁量測 m = 量首頁(f, 查, [&] { return 建(f); });
+        if (m.頁 < 1) throw std::runtime_error("no page");
+        if (&f == &大檔()) {
+            峰值 = std::max(峰值, m.峰值增MB);
+            常駐 = std::max(常駐, m.常駐增MB);
+        }
+        return m.秒;
+    });
+    state.counters["峰值增MB"] = 峰值;
+    state.counters["常駐增MB"] = 常駐;
+}
+
+// The sales detail reports over every date (0: the date boxes left empty;
+// 1: ten years typed, 1050101 to 1141231). 依: 0 by date, 1 by salesperson,
+// 2 by customer; 總表: 1 the slips.
+void BM_銷貨明細十年首頁(benchmark::State& state) {
+    const 銷貨明細依 依[] = {銷貨明細依::日期, 銷貨明細依::業務, 銷貨明細依::客戶};
+    銷貨明細輸入 in;
+    if (state.range(2) != 0) {
+        in.起日 = QStringLiteral("1050101");
+        in.末日 = QStringLiteral("1141231");
+    }
+    in.總表 = state.range(1) != 0;
+    const 銷貨明細條件 c = 建立銷貨明細條件(in);
+    const 銷貨明細依 d = 依[state.range(0)];
+    const 報表陳述 s = 銷貨明細陳述(d, c);
+    首頁(
+        state, 2, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+        [&](const 基準檔& f) { return 建立銷貨明細版面(d, c, QStringLiteral("公司"), f.連線字串); });
+}
+BENCHMARK(BM_銷貨明細十年首頁)
+    ->ArgNames({"依", "總表", "鍵入"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The rankings over every date, their first page: the product ranking
+// (表1, by turnover), the customer turnover ranking and the salesperson
+// rankings per salesperson (2) and by customer (3). A ranking orders its
+// groups by their sums, so its first page waits for every line summed.
+void BM_排行十年首頁(benchmark::State& state) {
+    const QString 公司 = QStringLiteral("公司");
+    switch (state.range(0)) {
+        case 0: {
+            const 產品排行條件 c = 建立產品排行條件({}, 產品排行表::產品);
+            const 彙總陳述 s = 產品排行陳述(產品排行表::產品, c);
+            首頁(
+                state, 1, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+                [&](const 基準檔& f) { return std::make_unique<rpt產品排行榜>(c, 公司, f.連線字串); });
+            break;
+        }
+        case 1: {
+            const 營業額排行條件 c;
+            const 彙總陳述 s = 營業額排行陳述(營業額排行表::客戶, c);
+            首頁(
+                state, 1, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+                [&](const 基準檔& f) { return std::make_unique<rpt營業額排行榜>(c, 公司, f.連線字串); });
+            break;
+        }
+        default: {
+            const 業務排行條件 c = 建立業務排行條件({}, {}, {}, {},
+                                                    state.range(0) == 2 ? 業務排行::業務 : 業務排行::業務客戶, {});
+            const 彙總陳述 s = 業務排行陳述(c);
+            首頁(
+                state, 1, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+                [&](const 基準檔& f) { return 建立業務排行版面(c, 公司, f.連線字串); });
+        }
+    }
+}
+BENCHMARK(BM_排行十年首頁)
+    ->ArgName("表")
+    ->DenseRange(0, 3)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -577,6 +762,31 @@ void BM_未收帳齡分析(benchmark::State& state) {
     報表(state, 3, 未結報表::帳齡語法(c));
 }
 BENCHMARK(BM_未收帳齡分析)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The receivables ageing over all 120 months as its dialog prints it: the
+// rows read at once into the print array, then the layout's first page.
+void BM_未收帳齡十年首頁(benchmark::State& state) {
+    未結報表::帳齡條件 c;
+    c.月起 = QStringLiteral("10501");
+    c.月末 = QStringLiteral("11412");
+    const 未結報表::語法 q = 未結報表::帳齡語法(c);
+    列印陣列 列;
+    未結列印::版面參數 p;
+    p.起 = c.月起;
+    p.末 = c.月末;
+    首頁(
+        state, 3, q,
+        [&](資料庫連線& cn) {
+            列 = 未結列印::讀取(cn, q);
+            return !列.是空的();
+        },
+        [&](const 基準檔&) {
+            auto r = 未結列印::建立版面(未結報表::帳齡版面(c), p);
+            r->取得欲列印陣列資料(列);
+            return r;
+        });
+}
+BENCHMARK(BM_未收帳齡十年首頁)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The monthly billing totals of one month, and the open receivables of the
 // newest year by billing month.
@@ -738,4 +948,14 @@ BENCHMARK(BM_薪資轉帳明細)->Iterations(1)->UseManualTime()->Unit(benchmark
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// An offscreen application around the benchmarks: the layouts measure their
+// text with the platform's fonts.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include "platform/spreadsheet/Excel活頁簿.h"
 
@@ -27,6 +28,34 @@ void BM_每列合併(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_每列合併)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same sheet, with a text in each merged range, saved: 每列微秒 is the
+// save's time per row, which should also stay the same as the sheet grows.
+void BM_每列合併儲存(benchmark::State& state) {
+    const int 列數 = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Excel活頁簿 簿;
+        Excel工作表& 表 = 簿.工作表();
+        for (int 列 = 1; 列 <= 列數; ++列) {
+            表.寫入文字(列, 1, QStringLiteral("名稱%1").arg(列));
+            表.範圍(列, 1, 列, 2).合併();
+            表.寫入數字(列, 4, 列);
+            表.範圍(列, 4, 列, 6).合併();
+        }
+        QTemporaryDir 夾;
+        QElapsedTimer t;
+        t.start();
+        if (!簿.儲存(夾.filePath(QStringLiteral("a.xlsx")))) state.SkipWithError("save failed");
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        state.counters["每列微秒"] = t.nsecsElapsed() / 1e3 / 列數;
+    }
+}
+BENCHMARK(BM_每列合併儲存)
     ->Arg(1000)
     ->Arg(20000)
     ->Arg(200000)

@@ -53,7 +53,9 @@ frm票據代收作業::frm票據代收作業(QWidget* 父) : 單據表單(父) {
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = QStringLiteral("依代收單號顯示資料發生錯誤!");
     停用F2 = true;
+    清單鍵修剪 = true;  // an empty list's row opens nothing
     建立畫面();
+    新增焦點 = txt銀行名稱;
     宣告單據步驟();
     建立查詢面板();
     建立列印面板();
@@ -156,26 +158,12 @@ void frm票據代收作業::建立畫面() {
     停用Enter換欄(txt會計科目代號);
     connect(txt會計科目代號, &QLineEdit::returnPressed, this, [this] { 會計科目Enter(); });
 
-    auto* 版面 = static_cast<QVBoxLayout*>(pic基本資料->layout());
-    auto* 下 = new QHBoxLayout;
-    scmd明細新增 = new QPushButton(QStringLiteral("明細新增"), pic基本資料);
-    scmd明細新增->setObjectName(QStringLiteral("scmd明細新增"));
-    下->addWidget(scmd明細新增);
-    建立明細按鈕(下, QStringLiteral("明細刪除"), {}, QStringLiteral("輔助(F9)"), {});
-    cmd刪除->setObjectName(QStringLiteral("scmd刪除"));
-    cmd輔助->setObjectName(QStringLiteral("scmd輔助"));
-    下->addStretch(1);
-    版面->addLayout(下);
-    connect(scmd明細新增, &QPushButton::clicked, this, [this] { 明細新增(); });
+    建立明細按鈕列({{"scmd明細新增", "明細新增", [this] { 明細新增(); }, &scmd明細新增}}, QStringLiteral("明細刪除"));
     fml明細->點選.連接(this, [this](int 列, int 欄) { 點選儲存格(列, 欄); });
 
-    Toolbar2 = new 附屬工具列組(
-        {{QStringLiteral("Toolbar2"), {{QStringLiteral("整批"), QStringLiteral("整批"), QStringLiteral("整批")}}}},
-        this);
-    Toolbar2->按下 = [this](const QString& 鍵) {
+    Toolbar2 = 加入下列工具列(QStringLiteral("Toolbar2"), {{"整批", "整批", "整批"}}, [this](const QString& 鍵) {
         if (鍵 == QStringLiteral("整批")) 整批代收();
-    };
-    放在工具列下一列(this, Toolbar2);
+    });
 }
 
 // ---- Slips ------------------------------------------------------------------------------
@@ -189,11 +177,6 @@ void frm票據代收作業::首次載入() {
 
 void frm票據代收作業::其他工具鈕(const QString& 鍵) {
     if (鍵 == QStringLiteral("預覽列印")) 列印(QStringLiteral("預覽列印"));
-}
-
-void frm票據代收作業::新增記錄() {
-    單據表單::新增記錄();
-    txt銀行名稱->setFocus();
 }
 
 void frm票據代收作業::新單據() {
@@ -220,50 +203,20 @@ void frm票據代收作業::顯示狀態列(const QString& 名稱) {
     if (名稱 == 模式::新增 || 名稱 == 模式::修改) 狀態面板(1)->setText(QStringLiteral("總筆數"));
 }
 
-void frm票據代收作業::顯示筆數() {
-    if (QLabel* p = 狀態面板(2)) p->setText(QString::number(m明細筆數));
-}
+void frm票據代收作業::顯示筆數() { 顯示明細筆數(); }
 
-void frm票據代收作業::填入明細(const QVector<代收明細列>& 列) {
-    載入([&] {
-        fml明細->設定列數(0);
-        fml明細->設定列數(qMax(1, int(列.size())));
-        陣列轉表格(明細轉陣列(列, 明細欄()));
-    });
-    m明細筆數 = 列.size();
-    fml明細->設定作用中儲存格(1, 1);
-    設定明細按鈕();
-    顯示筆數();
-}
+void frm票據代收作業::填入明細(const QVector<代收明細列>& 列) { 取代明細(列, 明細欄()); }
 
-void frm票據代收作業::明細已變更(int 列, int 欄) {
-    Q_UNUSED(欄);
-    fml明細->設定列數(qMax(1, m明細筆數));
-    if (列 > qMax(1, m明細筆數)) fml明細->設定作用中儲存格(qMax(1, m明細筆數), fml明細->目前欄());
-    設定明細按鈕();
-    顯示筆數();
-}
+void frm票據代收作業::明細已變更(int 列, int) { 收攏明細(列); }
 
 void frm票據代收作業::宣告單據步驟() {
-    宣告移動({
-        .最新錯誤標題 = QStringLiteral("取得所有代收單號錯誤"),
-        .最新 = [](資料庫連線& cn) { return 票據代收::最大單號(cn); },
-        .移動 = [](資料庫連線& cn, const QString& 方向, QString* 單號) {
-            QString 目標;
-            if (方向 == QStringLiteral("第一筆"))
-                目標 = 票據代收::最小單號(cn);
-            else if (方向 == QStringLiteral("最末筆"))
-                目標 = 票據代收::最大單號(cn);
-            else if (方向 == QStringLiteral("上一筆"))
-                目標 = 票據代收::上一筆(cn, *單號);
-            else
-                目標 = 票據代收::下一筆(cn, *單號);
-            if (目標.isEmpty())
-                return 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆") ? 0 : 1;
-            *單號 = 目標;
-            return 0;
-        },
-    });
+    宣告移動(鄰近單號移動(
+        QStringLiteral("取得所有代收單號錯誤"), [](資料庫連線& cn) { return 票據代收::最大單號(cn); },
+        [](資料庫連線& cn, const QString& 方向, const QString& 從) {
+            if (方向 == QStringLiteral("第一筆")) return 票據代收::最小單號(cn);
+            if (方向 == QStringLiteral("最末筆")) return 票據代收::最大單號(cn);
+            return 方向 == QStringLiteral("上一筆") ? 票據代收::上一筆(cn, 從) : 票據代收::下一筆(cn, 從);
+        }));
     宣告顯示<代收資料, 代收明細列>({
         .讀取 = [this](資料庫連線& cn, const QString& 單號, 代收資料* d) {
             忙碌游標 忙;
@@ -324,15 +277,13 @@ void frm票據代收作業::宣告單據步驟() {
             return 票據代收::儲存(單據環境(g()), q, 系統時鐘::今天());
         },
     });
-    宣告刪除({
-        // Nothing is deleted while no stored slip is shown: an empty number
-        // would release every receipt on no slip.
-        .拒絕 = [this] { return m目前單號.trimmed().isEmpty() ? 顯示錯誤文字 : QString(); },
-        .刪除 = [this] {
-            忙碌游標 忙;
-            return 票據代收::刪除(g().g連線字串, m目前單號, m顯示影像);
-        },
-    });
+    // Nothing is deleted while no stored slip is shown: an empty number
+    // would release every receipt on no slip.
+    宣告刪除({.刪除 = [this] {
+                  忙碌游標 忙;
+                  return 票據代收::刪除(g().g連線字串, m目前單號, m顯示影像);
+              },
+              .無單號拒絕 = true});
 }
 
 // ---- Lines ------------------------------------------------------------------------------
@@ -376,16 +327,7 @@ void frm票據代收作業::明細新增() {
     QStringList 已選{QString()};
     for (const auto& l : 已有) 已選 << l.銷帳單號.trimmed() + l.種類.trimmed();
     交接區().g已選代號 = 已選;
-    挑選視窗::宣告 d;
-    d.表單名稱 = QStringLiteral("frm票據代收作業_新增輔助視窗");
-    d.標題 = QStringLiteral("明細新增輔助視窗");
-    d.寬度twips = 10400;
-    d.高度twips = 6675;
-    d.欄寬 = {1100, 0, 1000, 1600, 1000, 1500, 900, 2000};
-    d.規則 = 位置規則::固定窄版;
-    d.門檻 = 1;
-    d.查詢名稱 = QStringLiteral("取得所有銀行資料");
-    d.查詢 = [已有](資料庫連線& cn, const QString&) {
+    const auto 查詢 = [已有](資料庫連線& cn, const QString&) {
         QVector<QVector<QVariant>> 列;
         for (const auto& l : 票據代收::可新增票據(cn, 已有))
             列 << QVector<QVariant>{l.銷帳單號, l.種類,   l.客戶簡稱, l.票面銀行,
@@ -395,14 +337,9 @@ void frm票據代收作業::明細新增() {
                        QStringLiteral("到期日"), QStringLiteral("入帳銀行")},
                       列);
     };
-    d.雙擊選取 = false;
-    QString 單號, 種類;
-    {
-        票據挑選視窗 w(d, this);
-        w.exec();
-        單號 = 交接區().gPickRow.value(0).toString().trimmed();
-        種類 = 交接區().gPickRow.value(1).toString().trimmed();
-    }
+    const 挑選結果 r = 挑選明細票據(QStringLiteral("frm票據代收作業_新增輔助視窗"), 10400,
+                                    {1100, 0, 1000, 1600, 1000, 1500, 900, 2000}, 查詢, this);
+    const QString 單號 = 挑選文字(r, 0), 種類 = 挑選文字(r, 1);
     if (單號.isEmpty()) return;
     std::optional<代收明細列> c;
     if (!連線試行(g().g連線字串, QStringLiteral("明細新增錯誤"), this,
@@ -452,23 +389,17 @@ void frm票據代收作業::填入銀行(const QString& 代號, const QString& �
 }
 
 void frm票據代收作業::銀行名稱Enter() {
-    std::optional<兌現銀行> b;
-    if (!連線試行(g().g連線字串, QStringLiteral("依銀行代號取得銀行資料錯誤"), this,
-                  [&](資料庫連線& cn) { b = 兌現畫面::銀行(cn, txt銀行名稱->text()); }))
-        return;
-    if (!b) {
-        const 挑選結果 r = 開啟銀行輔助視窗(txt銀行名稱->text().trimmed(), this);
-        b = 兌現銀行{挑選文字(r, 0), 挑選文字(r, 1), 挑選文字(r, 2), 挑選文字(r, 3)};
-    }
+    const auto b = 查找銀行(txt銀行名稱->text(), this);
+    if (!b) return;
     填入銀行(b->代號, b->名稱, b->帳號, b->科目);  // a cancelled window empties the three
     fml明細->setFocus();
     fml明細->設定作用中儲存格(1, 1);
 }
 
 void frm票據代收作業::銀行視窗() {
-    const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);
-    if (挑選文字(r, 0).isEmpty()) return;
-    填入銀行(挑選文字(r, 0), 挑選文字(r, 1), 挑選文字(r, 2), 挑選文字(r, 3));
+    const 兌現銀行 b = 挑選銀行(QString(), this);
+    if (b.代號.isEmpty()) return;
+    填入銀行(b.代號, b.名稱, b.帳號, b.科目);
     txt會計科目代號->setFocus();
 }
 

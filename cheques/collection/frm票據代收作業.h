@@ -65,7 +65,6 @@ class frm票據代收作業 : public 單據表單 {
 
   protected:
     void 首次載入() override;
-    void 新增記錄() override;
     void 新單據() override;
     void 明細已變更(int 列, int 欄) override;
     // Panel 1 names the line count beside it in 新增 and 修改.
@@ -74,9 +73,6 @@ class frm票據代收作業 : public 單據表單 {
     // The query list and the slip printout (frm票據代收作業_查詢列印.cpp).
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
-    void 開啟查詢結果(const QString& 鍵) override;
-    void 準備列印面板() override;
-    void 設定列印條件(int 索引) override;
     void 列印(const QString& 方式) override;
 
   public:

@@ -55,46 +55,12 @@ void frm票據代收作業::開始查詢() {
     查詢_->對齊欄位();
 }
 
-void frm票據代收作業::開啟查詢結果(const QString& 鍵) {
-    if (鍵.trimmed().isEmpty()) return;  // an empty list's row opens nothing
-    單據表單::開啟查詢結果(鍵.trimmed());
-}
 
 // ---- Printout -----------------------------------------------------------------------------
 
 void frm票據代收作業::建立列印面板() {
-    列印面板設定 設;
-    設.範圍方塊數 = 2;
-    auto* p = new 列印面板(設);
-    設定列印面板(p);
-    for (QLineEdit* t : p->txt列印範圍) {
-        t->setMaxLength(10);
-        安裝轉大寫(t);
-        安裝選取全文(t);
-    }
-    p->選擇條件(0);
-}
-
-void frm票據代收作業::準備列印面板() {
-    auto* p = pic列印;
-    for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
-    p->lbl列印單筆->setText(m目前單號);
-    p->txt列印範圍[0]->setText(m目前單號);
-    // The open last number as it stands, past the box's upper-casing.
-    放入原文(p->txt列印範圍[1], QString(txt代收單號->maxLength(), QLatin1Char('z')));
-    設定列印條件(qMax(0, p->選擇()));
-}
-
-void frm票據代收作業::設定列印條件(int 索引) {
-    auto* p = pic列印;
-    const bool 範圍 = 索引 == 2;
-    for (QLineEdit* t : p->txt列印範圍) {
-        if (範圍)
-            欄位可編輯(t);
-        else
-            欄位唯讀(t);
-    }
-    if (範圍) p->txt列印範圍[0]->setFocus();
+    宣告單據列印({.單號長度 = 10, .方塊長度 = {10, 10}, .開啟時套用條件 = true});
+    pic列印->選擇條件(0);
 }
 
 void frm票據代收作業::列印(const QString& 方式) {

@@ -50,6 +50,7 @@
 #include <utility>
 
 #include "platform/forms/卡片欄位.h"
+#include "platform/forms/忙碌游標.h"
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/訊息.h"
@@ -62,6 +63,7 @@ class QBoxLayout;
 class QCheckBox;
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -200,6 +202,8 @@ struct 單據刪除宣告 {
     bool 一律嚴重 = false;
     // The refusal said under "錯誤" with the critical icon instead.
     bool 拒絕為錯誤 = false;
+    // Refused with 顯示錯誤文字 while no stored slip is shown (before 拒絕).
+    bool 無單號拒絕 = false;
 };
 // The display of a stored slip S with typed lines L: read on one connection
 // (false or a database error: not shown, 9), then with the screen cleared
@@ -273,6 +277,18 @@ struct 單據列印宣告 {
     QVector<std::pair<const char*, const char*>> 勾選 = {};
     QStringList 報表 = {};
     int 單號長度 = 9;
+    // The panel's range boxes (two: the numbers; more: the form's own
+    // criteria) and their longest entries (none: no limit).
+    int 範圍方塊數 = 2;
+    QVector<int> 方塊長度 = {};
+    // The range ends on the slip shown too, not on 單號長度 "z".
+    bool 末號同起號 = false;
+    // Only the first so many boxes are locked outside the range option (-1:
+    // every box).
+    int 範圍鎖定數 = -1;
+    // The opening ends with the chosen option's boxes (the first option when
+    // none).
+    bool 開啟時套用條件 = false;
 };
 
 // The cost panel "pic成本" of a slip: 成本:, 毛利:, 毛利率: with the values
@@ -291,6 +307,10 @@ struct 單據合計欄 {
     std::function<void()> 之後 = {};
     // 稅額 typed: 總計 rounded to a whole number (false: the sum as it is).
     bool 總計取整 = true;
+    // Every change of the boxes' text runs the steps, not only typing (the
+    // form writes the three under a QSignalBlocker where they must not
+    // follow), and 合計 gives 總計 rounded to a whole number too.
+    bool 隨寫入 = false;
 };
 
 // One row of the phrase table 片語資料: 代號, 類別, 內容, 備註 (trimmed).
@@ -468,7 +488,12 @@ class 單據表單 : public 記錄表單 {
     // the record buttons on, the slip shown; a failure locks the screen.
     // With 檢查權限 a slip refused by 開啟拒絕 is not shown (false).
     bool 依單號顯示(const QString& 單號, bool 檢查權限 = true);
-    void 開啟查詢結果(const QString& 鍵) override { 依單號顯示(鍵); }
+    void 開啟查詢結果(const QString& 鍵) override {
+        if (!清單鍵修剪)
+            依單號顯示(鍵);
+        else if (!鍵.trimmed().isEmpty())
+            依單號顯示(鍵.trimmed());
+    }
     bool 有目前記錄() const override { return !m目前單號.isEmpty(); }
     // A slip's status bar is blank and flat outside the query list (which
     // shows its count); a slip keeps no record count.
@@ -763,6 +788,95 @@ class 單據表單 : public 記錄表單 {
     // button) at the end; nothing moves when the box is not in the panel's
     // range column.
     void 列印範圍列(int 起, const QString& 標題, int 末 = -1, QWidget* 後 = nullptr);
+
+    // ---- Lines filled from a list, the button row under the grid, a
+    // satellite toolbar on a row of its own, moves by a neighbour's number
+    // (單據表單_宣告清單明細.cpp; the cheque and invoice forms') ----------------
+  protected:
+    // A push button of the row under the grid, made before the kit's two.
+    struct 明細列按鈕 {
+        const char* 名稱;
+        const char* 標題;
+        std::function<void()> 動作;
+        QPushButton** 成員 = nullptr;
+    };
+    // The row under the grid in pic基本資料: 前, then cmd刪除 and cmd輔助
+    // (建立明細按鈕) named 刪除名稱 and 輔助名稱, then the spare width; the
+    // form may add after it (a total).
+    QHBoxLayout* 建立明細按鈕列(const QVector<明細列按鈕>& 前, const QString& 刪除標題,
+                                const QString& 刪除名稱 = QStringLiteral("scmd刪除"),
+                                const QString& 輔助名稱 = QStringLiteral("scmd輔助"));
+    // The lines replaced by 列 (in grid order) without marking the slip
+    // edited: the grid emptied and sized to them (one row at least),
+    // m明細筆數, the first cell current, the grid buttons, 顯示明細筆數.
+    void 取代明細(const QVector<QStringList>& 列);
+    template <class L>
+    void 取代明細(const QVector<L>& 列, const QVector<QString L::*>& 欄) {
+        取代明細(明細轉陣列(列, 欄));
+    }
+    // After a line was taken away at 列: the grid sized to the lines (one
+    // row at least), the cursor kept on the last line when it was below it,
+    // the grid buttons, 顯示明細筆數.
+    void 收攏明細(int 列);
+    // m明細筆數 in the status bar's third panel.
+    void 顯示明細筆數();
+    // One satellite toolbar 名稱 of 按鈕 on a row of its own under Toolbar1;
+    // 按下 runs a key's click.
+    附屬工具列組* 加入下列工具列(const QString& 名稱, const QVector<附屬按鈕定義>& 按鈕,
+                                  std::function<void(const QString& 鍵)> 按下);
+    // The moves of a slip by its neighbour: 鄰近(cn, 方向, 從) is the target
+    // of "第一筆", "上一筆", "下一筆" or "最末筆" from 從, "" when there is
+    // none. With 兩端照常 no first or last slip is no edge (the slip shown
+    // stays), else every "" is the edge.
+    static 單據移動宣告 鄰近單號移動(
+        const QString& 最新錯誤標題, std::function<QString(資料庫連線&)> 最新,
+        std::function<QString(資料庫連線&, const QString& 方向, const QString& 從)> 鄰近,
+        bool 兩端照常 = true);
+    // A new slip (新增) ends with the focus here, its text selected with
+    // 新增焦點全選.
+    QWidget* 新增焦點 = nullptr;
+    bool 新增焦點全選 = false;
+    // A query list row opens its slip by the trimmed key; a blank key opens
+    // nothing.
+    bool 清單鍵修剪 = false;
+    // Each box editable (可編輯欄位) or read-only (唯讀欄位).
+    static void 設定欄位可編輯(const QList<QWidget*>& 欄位, bool 可);
+    // A declared display's 讀取 from a read that answers the slip or none,
+    // run under the busy pointer.
+    template <class S, class F>
+    static std::function<bool(資料庫連線&, const QString&, S*)> 選用讀取(F 讀) {
+        return [讀 = std::move(讀)](資料庫連線& cn, const QString& 單號, S* s) {
+            忙碌游標 忙;
+            std::optional<S> 讀到 = 讀(cn, 單號);
+            if (讀到) *s = *讀到;
+            return 讀到.has_value();
+        };
+    }
+    // ---- Print options in rows, a check box showing a panel, a panel hidden
+    // by Toolbar1's commands (單據表單_宣告列印選項列.cpp,
+    // 單據表單_宣告命令時隱藏.cpp; the sales form's) --------------------------
+  protected:
+    // A row named 面板名 in 容器 (the print panel's extra area when null): the
+    // caption 標題, then options named 名稱(i) in a button group of their own,
+    // 預設 chosen; with 著色 the chosen caption blue and the others grey.
+    std::pair<QWidget*, QVector<QRadioButton*>> 加入列印選項列(QWidget* 容器, const QString& 面板名,
+                                                               const QString& 名稱,
+                                                               const QString& 標題,
+                                                               const QStringList& 選項,
+                                                               int 預設 = 0, bool 著色 = false);
+    // A check box of the print panel (加入列印勾選) with a panel named 面板名
+    // after it, shown only while the box is ticked (hidden at first); the
+    // panel lays its rows out one under the other.
+    std::pair<QCheckBox*, QWidget*> 加入列印勾選面板(const QString& 勾選名, const QString& 標題,
+                                                     const QString& 面板名);
+    // 面板 hidden whenever Toolbar1 starts a command (the toolbar disables
+    // itself for the command, before the command runs).
+    void 命令時隱藏(QWidget* 面板);
+    // Options named 名稱(i) added to 版 (in the widget the layout lays out).
+    static QVector<QRadioButton*> 加入選項鈕(QBoxLayout* 版, const QString& 名稱,
+                                             const QStringList& 選項);
+    // The chosen option's caption blue, the others grey, on every change.
+    static void 選項著色(const QVector<QRadioButton*>& 組);
 };
 
 // ---- Rows of a print panel's own choices (單據表單_宣告列印列.cpp; the

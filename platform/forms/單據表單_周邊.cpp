@@ -61,13 +61,16 @@ void 單據表單::單據功能可用(bool 可) {
 void 單據表單::宣告單據列印(const 單據列印宣告& d) {
     列印面板設定 設定;
     設定.轉Excel = d.轉Excel;
+    設定.範圍方塊數 = d.範圍方塊數;
     auto* p = new 列印面板(設定, this);
     設定列印面板(p);
     for (const auto& [名, 標] : d.勾選) 加入列印勾選(QString::fromUtf8(名), QString::fromUtf8(標));
     // The layouts are a group of their own, apart from the range options.
     if (!d.報表.isEmpty())
         報表選項 = 加入列印選項(QStringLiteral("sopt選擇報表"), QStringLiteral("選擇報表"), d.報表);
-    for (QLineEdit* t : p->txt列印範圍) {
+    for (int i = 0; i < p->txt列印範圍.size(); ++i) {
+        QLineEdit* t = p->txt列印範圍[i];
+        if (i < d.方塊長度.size()) t->setMaxLength(d.方塊長度[i]);
         安裝轉大寫(t);
         安裝選取全文(t);
     }
@@ -84,27 +87,32 @@ void 單據表單::準備列印面板() {
     pic列印->lbl列印單筆->setText(m目前單號);
     放入原文(pic列印->txt列印範圍[0], m目前單號);
     // The open upper end stays in lower case (it sorts after every number).
-    放入原文(pic列印->txt列印範圍[1], QString(列印宣告_->單號長度, QLatin1Char('z')));
+    放入原文(pic列印->txt列印範圍[1], 列印宣告_->末號同起號 ? m目前單號
+                                                         : QString(列印宣告_->單號長度, QLatin1Char('z')));
+    if (列印宣告_->開啟時套用條件) 設定列印條件(qMax(0, pic列印->選擇()));
 }
 
 void 單據表單::設定列印條件(int 索引) {
     if (!列印宣告_ || !pic列印) return;
     const bool 範圍 = 索引 == pic列印->sopt條件設定.size() - 1;
-    for (QLineEdit* t : pic列印->txt列印範圍) 範圍 ? 欄位可編輯(t) : 欄位唯讀(t);
+    const int 鎖 = 列印宣告_->範圍鎖定數;
+    for (int i = 0; i < pic列印->txt列印範圍.size() && (鎖 < 0 || i < 鎖); ++i)
+        範圍 ? 欄位可編輯(pic列印->txt列印範圍[i]) : 欄位唯讀(pic列印->txt列印範圍[i]);
     if (範圍) pic列印->txt列印範圍[0]->setFocus();
 }
 
 void 單據表單::宣告合計欄(單據合計欄 d) {
     const auto 數 = [](double v) { return 資料庫::數字文字(v); };
-    QObject::connect(d.合計, &QLineEdit::textEdited, this, [d, 數] {
+    const auto 信號 = d.隨寫入 ? &QLineEdit::textChanged : &QLineEdit::textEdited;
+    QObject::connect(d.合計, 信號, this, [d, 數] {
         const double 合計 = 資料庫::val(d.合計->text());
         const std::optional<double> 率 = d.稅率();
         const double 稅額 = 率 ? 四捨五入(*率 * 合計 / 100, 0) : 0;
         d.稅額->setText(數(稅額));
-        d.總計->setText(數(合計 + 稅額));
+        d.總計->setText(數(d.隨寫入 ? 四捨五入(合計 + 稅額, 0) : 合計 + 稅額));
         if (d.之後) d.之後();
     });
-    QObject::connect(d.稅額, &QLineEdit::textEdited, this, [d, 數] {
+    QObject::connect(d.稅額, 信號, this, [d, 數] {
         const double 總計 = 資料庫::val(d.合計->text()) + 資料庫::val(d.稅額->text());
         d.總計->setText(數(d.總計取整 ? 四捨五入(總計, 0) : 總計));
     });

@@ -59,18 +59,8 @@ QVector<QRadioButton*> 單據表單::加入列印選項(const QString& 名稱, c
     框->setObjectName(QStringLiteral("fra") + 標題);
     QBoxLayout* 版 = 橫排 ? static_cast<QBoxLayout*>(new QHBoxLayout(框)) : new QVBoxLayout(框);
     pic列印->額外區()->addWidget(框);
-    QVector<QRadioButton*> 組;
-    for (int i = 0; i < 選項.size(); ++i) {
-        auto* r = new QRadioButton(選項[i], 框);
-        r->setObjectName(QStringLiteral("%1(%2)").arg(名稱).arg(i));
-        版->addWidget(r);
-        組 << r;
-    }
-    for (QRadioButton* r : 組)
-        QObject::connect(r, &QRadioButton::toggled, this, [組] {
-            for (QRadioButton* o : 組)
-                面板色彩::設定文字色(o, o->isChecked() ? 面板色彩::藍 : 面板色彩::灰);
-        });
+    const QVector<QRadioButton*> 組 = 加入選項鈕(版, 名稱, 選項);
+    選項著色(組);
     if (預設 >= 0 && 預設 < 組.size()) 組[預設]->setChecked(true);
     return 組;
 }

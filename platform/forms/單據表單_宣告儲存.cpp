@@ -69,8 +69,10 @@ void 單據表單::儲存單據(bool 複製) {
 
 void 單據表單::刪除記錄() {
     if (!刪除宣告_.刪除) return;
-    if (刪除宣告_.拒絕) {
-        const QString 拒絕 = 刪除宣告_.拒絕();
+    if (刪除宣告_.拒絕 || 刪除宣告_.無單號拒絕) {
+        const QString 拒絕 = 刪除宣告_.無單號拒絕 && m目前單號.trimmed().isEmpty() ? 顯示錯誤文字
+                             : 刪除宣告_.拒絕                                     ? 刪除宣告_.拒絕()
+                                                                                 : QString();
         if (!拒絕.isEmpty()) {
             if (刪除宣告_.拒絕為錯誤)
                 錯誤訊息(拒絕, QStringLiteral("錯誤"), this);

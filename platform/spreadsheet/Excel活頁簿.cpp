@@ -151,6 +151,37 @@ QRect 解析位址(const QString& 位址) {
 
 Excel工作表::儲存格& Excel工作表::取得儲存格(int 列, int 欄) { return 儲存格_[{列, 欄}]; }
 
+quint32 Excel工作表::登記格式(const 儲存格格式& 格式) {
+    const QString 鍵 = 格式.鍵();
+    if (auto it = 格式索引_.constFind(鍵); it != 格式索引_.cend()) return *it;
+    const auto 號 = static_cast<quint32>(格式表_.size());
+    格式表_.push_back(格式);
+    格式索引_.insert(鍵, 號);
+    return 號;
+}
+
+void Excel工作表::改格式(const QRect& r, const std::function<void(儲存格格式&, int, int)>& 改) {
+    if (!r.isValid()) return;
+    // A range's cells mostly start from one format and end in one: the last
+    // change is kept, so a format is looked up in the table only when new.
+    quint32 前號 = 0, 後號 = 0;
+    儲存格格式 後;
+    bool 有前 = false;
+    for (int 列 = r.top(); 列 <= r.bottom(); ++列)
+        for (int 欄 = r.left(); 欄 <= r.right(); ++欄) {
+            儲存格& 格 = 取得儲存格(列, 欄);
+            儲存格格式 f = 格式表_[格.格式號];
+            改(f, 列, 欄);
+            if (!有前 || 格.格式號 != 前號 || !(f == 後)) {
+                前號 = 格.格式號;
+                後號 = 登記格式(f);
+                後 = std::move(f);
+                有前 = true;
+            }
+            格.格式號 = 後號;
+        }
+}
+
 void Excel工作表::寫入文字(int 列, int 欄, const QString& 文字) {
     if (列 < 1 || 欄 < 1 || 列 > 最大列 || 欄 > 最大欄) return;
     取得儲存格(列, 欄).值 = 文字;
@@ -206,7 +237,7 @@ void Excel工作表::寫入值(const QString& 位址, const QVariant& 值) {
 QVariant Excel工作表::值(int 列, int 欄) const { return 儲存格_.value({列, 欄}).值; }
 
 儲存格格式 Excel工作表::格式(int 列, int 欄) const {
-    return 預設格式_.疊加(儲存格_.value({列, 欄}).格式);
+    return 預設格式_.疊加(格式表_[儲存格_.value({列, 欄}).格式號]);
 }
 
 Excel範圍 Excel工作表::範圍(const QString& 位址) {
@@ -304,9 +335,7 @@ namespace {
 
 template <typename F>
 void 每格(Excel工作表* 表, const QRect& r, F 設定) {
-    if (!表 || !r.isValid()) return;
-    for (int 列 = r.top(); 列 <= r.bottom(); ++列)
-        for (int 欄 = r.left(); 欄 <= r.right(); ++欄) 設定(表->取得儲存格(列, 欄).格式, 列, 欄);
+    if (表) 表->改格式(r, 設定);
 }
 
 }  // namespace
@@ -688,11 +717,19 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
                                   格式們.取得(表.格式(r.top(), r.left())));
         if (e != LXW_NO_ERROR) return e;
     }
+    // The workbook's format of each of the sheet's own, found once.
+    QVector<lxw_format*> 本表格式(表.格式數(), nullptr);
+    QVector<bool> 已找(表.格式數(), false);
     for (auto it = 表.儲存格們().cbegin(); it != 表.儲存格們().cend(); ++it) {
         const lxw_row_t 列 = it.key().first - 1;
         const lxw_col_t 欄 = it.key().second - 1;
-        const 儲存格格式 格式 = 預設.疊加(it->格式);
-        lxw_format* f = 格式們.取得(格式);
+        const quint32 號 = it->格式號;
+        if (!已找[號]) {
+            本表格式[號] = 格式們.取得(預設.疊加(表.本身格式(*it)));
+            已找[號] = true;
+        }
+        lxw_format* f = 本表格式[號];
+        const auto 格式 = [&] { return 預設.疊加(表.本身格式(*it)); };
         const QVariant& v = it->值;
         lxw_error e = LXW_NO_ERROR;
         const int 型別 = v.typeId();
@@ -729,8 +766,8 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
                 e = worksheet_write_blank(ws, 列, 欄, f);
             } else {
                 lxw_format* 時間格式 = f;
-                if (!格式.數字格式) {
-                    儲存格格式 帶格式 = 格式;
+                if (!格式().數字格式) {
+                    儲存格格式 帶格式 = 格式();
                     帶格式.數字格式 = 時.second() == 0 && 時.msec() == 0
                                           ? QStringLiteral("h:mm")
                                           : QStringLiteral("h:mm:ss");
@@ -751,8 +788,8 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
                         : worksheet_write_string(ws, 列, 欄, 文字.toUtf8().constData(), f);
             } else {
                 lxw_format* 日期格式 = f;
-                if (!格式.數字格式) {
-                    儲存格格式 帶格式 = 格式;
+                if (!格式().數字格式) {
+                    儲存格格式 帶格式 = 格式();
                     const QTime 時 = t.time();
                     帶格式.數字格式 = 時 == QTime(0, 0) ? QStringLiteral("yyyy/m/d")
                                       : 時.second() == 0 && 時.msec() == 0

@@ -50,6 +50,7 @@ struct 儲存格格式 {
     // This format with the properties that 上層 sets laid over it.
     儲存格格式 疊加(const 儲存格格式& 上層) const;
     QString 鍵() const;  // identifies equal formats
+    bool operator==(const 儲存格格式&) const = default;
 };
 
 struct Excel版面設定 {
@@ -135,12 +136,17 @@ class Excel工作表 {
     儲存格格式& 預設格式() { return 預設格式_; }
     Excel版面設定& 版面() { return 版面_; }
 
-    // Used by the workbook when saving.
+    // Used by the workbook when saving. A cell names its own format by its
+    // number in the sheet's table of formats (0: none set), so a sheet of
+    // hundreds of thousands of rows keeps each distinct format once.
     struct 儲存格 {
         QVariant 值;
-        儲存格格式 格式;
+        quint32 格式號 = 0;
     };
     const QMap<QPair<int, int>, 儲存格>& 儲存格們() const { return 儲存格_; }
+    // The cell's own format (without the sheet's default under it).
+    const 儲存格格式& 本身格式(const 儲存格& 格) const { return 格式表_[格.格式號]; }
+    int 格式數() const { return static_cast<int>(格式表_.size()); }
     // The merged ranges in the order they were made.
     const QVector<QRect>& 合併範圍() const;
     const QMap<int, double>& 欄寬() const { return 欄寬_; }
@@ -151,11 +157,17 @@ class Excel工作表 {
 
     // Used by Excel範圍.
     儲存格& 取得儲存格(int 列, int 欄);
+    // Gives every cell of 區域 the format 改(format, row, column) makes of its
+    // own.
+    void 改格式(const QRect& 區域, const std::function<void(儲存格格式&, int, int)>& 改);
     void 加入合併(const QRect& 區域);
 
   private:
     QString 名稱_;
     QMap<QPair<int, int>, 儲存格> 儲存格_;  // (row, column)
+    quint32 登記格式(const 儲存格格式& 格式);
+    QVector<儲存格格式> 格式表_{儲存格格式{}};
+    QHash<QString, quint32> 格式索引_{{儲存格格式{}.鍵(), 0}};
     // Merges as made, a replaced one left invalid in its place, and for each
     // row the merges that cover it: a new merge is compared only with the
     // merges of its own rows, so the millionth costs what the first did.

@@ -25,20 +25,24 @@ bool 字首(const 報表陳述::範圍項& r) {
 
 }  // namespace
 
-void 報表陳述::界定範圍(const 範圍項& 期間, const QList<範圍項>& 代號範圍, const 單據來源& 單據) {
+void 報表陳述::界定範圍(const 範圍項& 期間, const QList<範圍項>& 代號範圍, const 單據來源& 單據,
+                        int 順序) {
     auto 首個 = [&](auto 合) {
         for (int i = 0; i < 代號範圍.size(); ++i)
             if (合(代號範圍[i])) return i;
         return -1;
     };
     const int 單 = 首個(單一);
-    const int 界 = 單 >= 0           ? 單
-                   : !開放(期間)     ? -1
-                   : 首個(字首) >= 0 ? 首個(字首)
-                                     : 首個([](const 範圍項& r) { return !開放(r); });
+    const bool 依序 = 順序 != 不依序;
+    const int 界 = 單 >= 0                             ? 單
+                   : 依序 && 開放(期間) && 首個(字首) >= 0 ? 首個(字首)
+                   : 依序                               ? 順序
+                   : !開放(期間)                       ? -1
+                   : 首個(字首) >= 0                   ? 首個(字首)
+                                                       : 首個([](const 範圍項& r) { return !開放(r); });
     const bool 期間索引 = 界 < 0 || 單 >= 0;
     範圍(期間索引 ? 期間.欄 : QStringLiteral("+") + 期間.欄, 期間.起, 期間.末);
-    if (界 < 0 && !開放(期間) && !單據.表.isEmpty())
+    if (界 < 0 && !依序 && !開放(期間) && !單據.表.isEmpty())
         加入(QStringLiteral("%1 IN (SELECT %1 FROM %2 WHERE %3 >= ? And %3 <= ?)")
                  .arg(單據.單號欄, 單據.表, 單據.期間欄.isEmpty() ? 期間.欄 : 單據.期間欄),
              {期間.起.trimmed(), 期間.末.trimmed()});

@@ -65,7 +65,19 @@ class 報表陳述 {
         QString 單號欄, 表;
         QString 期間欄;  // the period's column in 表 when not named as in the source
     };
-    void 界定範圍(const 範圍項& 期間, const QList<範圍項>& 代號範圍, const 單據來源& 單據 = {});
+    //
+    // A report that prints its rows in the order of an index names the range
+    // of that index in 順序 (依期間: the period's date index; k: the index of
+    // 代號範圍[k]). Its rows are then read in the printed order through that
+    // index, so the first page never waits for a sort of the whole selection
+    // (ten years of lines): the ordering range bounds the run, the period
+    // filters with a unary "+" and the lines are those of the slips read
+    // (no list of the period's slip numbers, which comes in number order).
+    // A range of one code still bounds the run (its rows are few), and so
+    // does a product prefix over an open period (a rare product's lines).
+    static constexpr int 不依序 = -2, 依期間 = -1;
+    void 界定範圍(const 範圍項& 期間, const QList<範圍項>& 代號範圍, const 單據來源& 單據 = {},
+                  int 順序 = 不依序);
     // One or two columns (OR-ed) contain the text; "%" and "_" match
     // themselves; an empty text adds nothing.
     void 包含(const QStringList& 欄, const QString& 文字);

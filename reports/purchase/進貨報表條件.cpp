@@ -130,7 +130,10 @@ void 寫入廠商排行(const 進貨報表條件& c, 工作階段& s) {
                {{QStringLiteral("進貨單號"), c.起單號, c.末單號, 十z},
                 {QStringLiteral("廠商代號"), c.起廠商, c.末廠商, 十z},
                 {QStringLiteral("產品代號"), c.起產品, c.末產品, 十五z}},
-               進貨單據);
+               進貨單據,
+               // read in the printed order: through the slips' date index, or by
+               // vendor through 進貨資料_廠商日期單號
+               c.排序方式 == 2 ? 1 : 報表陳述::依期間);
     s.包含({QStringLiteral("產品名稱")}, c.產品名稱.trimmed());
     if (c.列印選項 == 1) s.非零(QStringLiteral("小計"));
     s.排序 = c.排序方式 == 2 ? QStringLiteral("廠商代號, 異動日期, 進貨單號, 序")

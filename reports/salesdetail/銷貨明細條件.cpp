@@ -59,8 +59,12 @@ void 寫入工作階段(const 銷貨明細條件& c, 工作階段& s) {
         {依 == 銷貨明細依::業務 ? QStringLiteral("業務員代號") : QStringLiteral("客戶代號"),
          c.起代號, c.末代號, 十z}};
     if (明細) 代號.append({QStringLiteral("產品代號"), c.起產品, c.末產品, QString(15, u'z')});
+    // Read in the printed order: by date through the slips' date index, by
+    // customer through 銷貨資料_客戶日期單號, by salesperson through
+    // 銷貨資料_業務員客戶日期單號; a slip's lines follow it.
     s.界定範圍({QStringLiteral("異動日期"), c.起日, c.末日, QStringLiteral("9999999")}, 代號,
-               明細 ? 銷貨單據 : 報表陳述::單據來源{});
+               明細 ? 銷貨單據 : 報表陳述::單據來源{},
+               依 == 銷貨明細依::日期 ? 報表陳述::依期間 : 1);
     if (明細) s.包含({QStringLiteral("產品名稱")}, c.產品名稱);
     s.非樣品();
     s.單別(c.報表選擇);

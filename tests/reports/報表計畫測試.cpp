@@ -47,53 +47,67 @@ TEST_P(報表計畫測試, 統計寫入後規劃器讀到十年的列數) {
 }
 
 // The sales detail lists (lines and slips, by date, salesperson and
-// customer): a month through the slips' date index; one customer,
-// salesperson or slip through its own index; a product prefix without a
-// period through the lines' product index.
-TEST_P(報表計畫測試, 銷貨明細依界定範圍的索引讀取) {
+// customer) read their slips in the printed order through the index of
+// that order: by date the slips' date index, by customer
+// 銷貨資料_客戶日期單號, by salesperson 銷貨資料_業務員客戶日期單號, the
+// period filtering the rows read; each slip's lines by its number. So a
+// run over ten years lays out its first page at once: no step sorts the
+// whole selection (a slip's lines, or a day's, may be sorted as they come:
+// "RIGHT PART OF ORDER BY"). One customer, salesperson or slip is read
+// through its own index; a product prefix without a period through the
+// lines' product index.
+TEST_P(報表計畫測試, 銷貨明細依列印順序的索引讀取) {
     struct 例 {
         const char* 名;
         銷貨明細輸入 輸入;
         bool 只限明細;
-        // the index 銷貨資料 (or, for a product, 銷貨明細) is read through, by 依
+        // the index 銷貨資料 (or, for a product, 銷貨明細) is read through, by
+        // 依; "a|b": either
         const char* 日期索引;
         const char* 業務索引;
         const char* 客戶索引;
         const char* 明細表 = "銷貨資料";
-        bool 期間跳讀 = false;  // the period bounds the run
+        bool 依序 = true;  // read in the printed order, no sort of the whole selection
     };
     auto 輸入 = [](auto f) {
         銷貨明細輸入 in;
         f(in);
         return in;
     };
+    const char* 日 = "銷貨資料_日期單號";
+    const char* 業 = "銷貨資料_業務員客戶日期單號";
+    const char* 客 = "銷貨資料_客戶日期單號";
     const 例 例們[] = {
-        {"one month", 輸入([](銷貨明細輸入& in) { in.起日 = "1141101", in.末日 = "1141130"; }), false,
-         "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料", true},
-        {"a month's end only", 輸入([](銷貨明細輸入& in) { in.起日 = "1141101"; }), false,
-         "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料", true},
-        {"one code, every date", 輸入([](銷貨明細輸入& in) { in.起代號 = "C1", in.末代號 = "C1"; }), false,
-         "銷貨資料_客戶日期單號", "銷貨資料_業務員日期", "銷貨資料_客戶日期單號"},
+        {"every date", {}, false, 日, 業, 客},
+        {"ten years typed", 輸入([](銷貨明細輸入& in) { in.起日 = "1050101", in.末日 = "1141231"; }), false,
+         日, 業, 客},
+        {"one month", 輸入([](銷貨明細輸入& in) { in.起日 = "1141101", in.末日 = "1141130"; }), false, 日, 業,
+         客},
+        {"a month's end only", 輸入([](銷貨明細輸入& in) { in.起日 = "1141101"; }), false, 日, 業, 客},
+        {"one code, every date", 輸入([](銷貨明細輸入& in) { in.起代號 = "C1", in.末代號 = "C1"; }), false, 客,
+         "銷貨資料_業務員日期|銷貨資料_業務員客戶日期單號", 客, "銷貨資料", false},
         {"one code in a month",
          輸入([](銷貨明細輸入& in) {
              in.起代號 = "C1", in.末代號 = "C1", in.起日 = "1141101", in.末日 = "1141130";
          }),
-         false, "銷貨資料_客戶日期單號", "銷貨資料_業務員日期", "銷貨資料_客戶日期單號"},
+         false, 客, "銷貨資料_業務員日期|銷貨資料_業務員客戶日期單號", 客, "銷貨資料", false},
         {"one slip", 輸入([](銷貨明細輸入& in) { in.起單號 = "S1", in.末單號 = "S1"; }), false,
-         "sqlite_autoindex_銷貨資料_1", "sqlite_autoindex_銷貨資料_1", "sqlite_autoindex_銷貨資料_1"},
+         "sqlite_autoindex_銷貨資料_1", "sqlite_autoindex_銷貨資料_1", "sqlite_autoindex_銷貨資料_1",
+         "銷貨資料", false},
         {"one product prefix", 輸入([](銷貨明細輸入& in) { in.起產品 = "P001", in.末產品 = "P001"; }), true,
-         "銷貨明細_產品代號", "銷貨明細_產品代號", "銷貨明細_產品代號", "銷貨明細"},
-        // a prefix may hold every product ("P"): the month bounds the run
+         "銷貨明細_產品代號", "銷貨明細_產品代號", "銷貨明細_產品代號", "銷貨明細", false},
+        // a prefix may hold every product ("P"): within a period the order's
+        // index reads the period
         {"a product prefix in a month",
          輸入([](銷貨明細輸入& in) {
              in.起產品 = "P", in.末產品 = "P", in.起日 = "1141101", in.末日 = "1141130";
          }),
-         false, "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料", true},
+         false, 日, 業, 客},
         {"a code range in a month",
          輸入([](銷貨明細輸入& in) {
              in.起代號 = "C1", in.末代號 = "C5", in.起日 = "1141101", in.末日 = "1141130";
          }),
-         false, "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料_日期單號", "銷貨資料", true},
+         false, 日, 業, 客},
     };
     for (const 例& e : 例們)
         for (bool 總表 : {false, true}) {
@@ -107,18 +121,21 @@ TEST_P(報表計畫測試, 銷貨明細依界定範圍的索引讀取) {
                 const 語法 q = 銷貨明細陳述(依, c).查詢語法();
                 const QStringList p = 計畫(q);
                 SCOPED_TRACE(std::string(e.名) + (總表 ? " (slips)" : " (lines)"));
-                // With the statistics the planner may skip-scan the order's
-                // index (a few salespeople or customers, each sought at the
-                // period's start): as bounded as the date index.
                 const QString 表 = QString::fromUtf8(e.明細表);
-                const bool 經 = 經索引讀取(p, 表, QString::fromUtf8(索引)) ||
-                                (GetParam() && e.期間跳讀 &&
-                                 (跳讀範圍(p, 表, "銷貨資料_業務員日期", "異動日期") ||
-                                  跳讀範圍(p, 表, "銷貨資料_客戶日期單號", "異動日期")));
+                bool 經 = false;
+                for (const QString& i : QString::fromUtf8(索引).split(u'|')) 經 = 經 || 經索引讀取(p, 表, i);
                 EXPECT_TRUE(經) << 說明(q.sql, p);
                 EXPECT_TRUE(不掃描(p, "銷貨資料") && 不掃描(p, "銷貨明細")) << 說明(q.sql, p);
-                if (!總表 && QString::fromUtf8(e.明細表) == "銷貨資料") {
+                if (!總表 && 表 == "銷貨資料") {
                     EXPECT_TRUE(經索引讀取(p, "銷貨明細", "sqlite_autoindex_銷貨明細_1")) << 說明(q.sql, p);
+                }
+                if (e.依序) {
+                    EXPECT_FALSE(p.join(u'\n').contains("USE TEMP B-TREE FOR ORDER BY")) << 說明(q.sql, p);
+                    // the slips come first: the lines follow the slips read
+                    EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).startsWith("SEARCH")) << 說明(q.sql, p);
+                    EXPECT_LT(p.indexOf(讀取步驟(p, "銷貨資料").value(0)),
+                              總表 ? p.size() : p.indexOf(讀取步驟(p, "銷貨明細").value(0)))
+                        << 說明(q.sql, p);
                 }
             }
         }
@@ -210,8 +227,14 @@ TEST_P(報表計畫測試, 進貨報表依界定範圍的索引讀取) {
         SCOPED_TRACE(排序);
         進貨報表輸入 in = 月;
         in.排序 = 排序;
-        檢查(進貨明細陳述(建立進貨明細條件(in)).查詢語法(), "進貨", "進貨資料", "進貨資料_日期單號",
-             {"進貨資料_廠商日期單號"});
+        // read in the printed order: by date or by vendor through its index
+        const QString 序索引 = 排序 == 1 ? "進貨資料_廠商日期單號" : "進貨資料_日期單號";
+        for (const 進貨報表輸入& 範圍 : {in, 進貨報表輸入{.排序 = 排序},
+                                        進貨報表輸入{.起日 = "1050101", .末日 = "1141231", .排序 = 排序}}) {
+            const 語法 q = 進貨明細陳述(建立進貨明細條件(範圍)).查詢語法();
+            檢查(q, "進貨", "進貨資料", 序索引);
+            EXPECT_FALSE(計畫(q).join(u'\n').contains("USE TEMP B-TREE FOR ORDER BY")) << 說明(q.sql, 計畫(q));
+        }
         in.起廠商 = in.末廠商 = "V1";
         檢查(進貨明細陳述(建立進貨明細條件(in)).查詢語法(), "進貨", "進貨資料", "進貨資料_廠商日期單號");
         in = {.起產品 = "P1", .末產品 = "P1", .排序 = 排序};

@@ -224,6 +224,57 @@ TEST_F(帳冊數字測試, 資料庫錯誤不產生半套數字) {
     EXPECT_THROW(帳冊數字::資產負債表(cn, "11301", "11301"), 資料庫錯誤);
 }
 
+// An account not in the chart is named by the greatest name its postings
+// of the range carry, as 科目餘額表 gives them: transfer sides whose code
+// trims to it (blanks before or after), cash lines, and only the range's;
+// the names are sought by the account's code, never by reading every
+// posting of the range.
+TEST_F(帳冊數字測試, 未列科目取期間分錄的最大名稱) {
+    auto 轉帳列 = [&](const QString& ID, const QString& 日期, const QString& 借, const QString& 借名,
+                      const QString& 貸, const QString& 貸名) {
+        cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES (?, ?)", {ID, 日期});
+        cn.執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, 貸方金額, "
+                "ID, NO) VALUES (?, ?, '10', ?, ?, '10', ?, 1)",
+                {借, 借名, 貸, 貸名, ID});
+    };
+    轉帳列("11303010001", "1130301", " 1901", "乙名", "2901", "丙名");
+    轉帳列("11303020001", "1130302", "1901  ", "甲名", "2901", "乙名");
+    轉帳列("11303030001", "1130303", "4101", "x", "1901", "丁名");   // a credit side, after 乙名
+    轉帳列("11305010001", "1130501", "1901", "戊名", "2901", "戊名");  // after the range
+    轉帳列("11303040001", "1130304", "19011", "己名", "1101", "x");   // another account
+    現金(現金傳票種類::支出, "1130305", {{"2901", "10"}});                // names itself 2901名
+
+    const auto 名稱們 = [&](const QString& 起日, const QString& 迄日) {
+        QHash<QString, QString> m;
+        const 帳冊數字::語句 q = 帳冊數字::科目合計語句(起日, 迄日);
+        for (資料集 r = cn.查詢(q.sql, q.參數); !r.eof(); r.MoveNext()) m.insert(r.文字(0), r.文字(1));
+        return m;
+    };
+    const auto 期望 = [&](const QString& 科目, const QString& 起日, const QString& 迄日) {
+        return cn.單值("SELECT max(科目名稱) FROM 科目餘額表 WHERE 會計科目 = ? AND 日期 BETWEEN ? AND ?",
+                       {科目, 起日, 迄日})
+            .toString();
+    };
+    // (by code point: 丁 < 丙 < 乙 < 己 < 戊 < 甲)
+    const auto m = 名稱們("1130301", "1130331");
+    EXPECT_EQ(m.value("1901"), "甲名");
+    EXPECT_EQ(m.value("2901"), "乙名");  // above "2901名" and "丙名"
+    EXPECT_EQ(m.value("19011"), "己名");
+    EXPECT_EQ(m.value("1101"), "現金");  // in the chart
+    for (const char* 科目 : {"1901", "2901", "19011"}) EXPECT_EQ(m.value(科目), 期望(科目, "1130301", "1130331"));
+    EXPECT_EQ(名稱們("1130501", "1130531").value("1901"), "戊名");
+    EXPECT_EQ(名稱們("1130303", "1130331").value("1901"), "丁名");
+    EXPECT_EQ(名稱們("1130301", "1130301").value("1901"), "乙名");
+
+    const 帳冊數字::語句 q = 帳冊數字::科目合計語句("1130301", "1130331");
+    const auto 計畫 = 查詢計畫(cn, q.sql, q.參數);
+    for (const char* 表 : {"轉帳傳票作業明細", "現金支出明細", "現金收入明細"})
+        EXPECT_TRUE(不掃描(計畫, 表)) << 計畫.join('\n').toStdString();
+    for (const char* 索引 : {"轉帳傳票作業明細_借方代號", "轉帳傳票作業明細_貸方代號", "現金支出明細_會計科目",
+                             "現金收入明細_會計科目"})
+        EXPECT_TRUE(計畫.join('\n').contains(QStringLiteral("INDEX %1 (").arg(索引))) << 計畫.join('\n').toStdString();
+}
+
 TEST_F(帳冊數字測試, 月份條件走日期索引) {
     const auto d = 帳冊數字::月份日期("11301", "11302");
     EXPECT_EQ(d.first, "1130100");

@@ -20,6 +20,43 @@ class Excel寫入 : public ::testing::Test {
     QString 路徑(const QString& 名) const { return 目錄.filePath(名); }
 };
 
+// A sheet keeps each distinct format once: cells that end with equal
+// formats share one, however many rows there are, and a change that
+// depends on the cell's place (the range's outer edge) still gives each
+// cell its own. Written and read back, each cell shows its format.
+TEST_F(Excel寫入, 相同格式只存一份且各格格式不混) {
+    Excel活頁簿 簿;
+    Excel工作表& 表 = 簿.工作表();
+    const int 列數 = 5000;
+    for (int 列 = 1; 列 <= 列數; ++列) {
+        表.寫入文字(列, 1, QStringLiteral("甲%1").arg(列));
+        表.寫入數字(列, 2, 列);
+        表.寫入數字(列, 3, 列 * 1.5);
+    }
+    表.範圍(1, 2, 列數, 3).數字格式(QStringLiteral("#,##0.00"));
+    表.範圍(1, 1, 列數, 3).邊框(Excel邊::下, Excel框線::粗);
+    表.範圍(2, 1, 2, 1).粗體();
+    // none, the number format, the bottom rule on either, the bold one
+    EXPECT_LE(表.格式數(), 6);
+    EXPECT_EQ(表.格式(1, 2).數字格式, QStringLiteral("#,##0.00"));
+    EXPECT_FALSE(表.格式(1, 1).數字格式.has_value());
+    EXPECT_FALSE(表.格式(1, 2).下框.has_value());
+    EXPECT_EQ(表.格式(列數, 1).下框, Excel框線::粗);
+    EXPECT_EQ(表.格式(列數, 3).下框, Excel框線::粗);
+    EXPECT_EQ(表.格式(列數, 3).數字格式, QStringLiteral("#,##0.00"));
+    EXPECT_TRUE(表.格式(2, 1).粗體.value_or(false));
+    EXPECT_FALSE(表.格式(3, 1).粗體.value_or(false));
+    EXPECT_FALSE(表.格式(2, 2).粗體.value_or(false));
+
+    ASSERT_TRUE(簿.儲存(路徑(QStringLiteral("格式.xlsx"))));
+    const Excel讀取結果 讀 = 讀取Excel檔(路徑(QStringLiteral("格式.xlsx")));
+    ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+    const Excel讀取工作表& r = 讀.工作表[0];
+    EXPECT_EQ(r.文字(列數, 1), QStringLiteral("甲%1").arg(列數));
+    EXPECT_EQ(r.文字(3, 3), QStringLiteral("4.50"));
+    EXPECT_EQ(r.文字(列數, 2), QStringLiteral("5,000.00"));
+}
+
 TEST_F(Excel寫入, 文字與數字各自寫入並讀回) {
     Excel活頁簿 簿;
     Excel工作表& 表 = 簿.工作表();

@@ -1,0 +1,459 @@
+// The sales slip's entry: the stored slip shown and the save's checks, the
+// header's parties looked up or picked, the customer's memo, a new slip's
+// defaults, a slip with receipts locked; the lines' look-ups, prices and
+// totals.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "core/工作階段.h"
+#include "core/表單交接.h"
+#include "core/通用工具.h"
+#include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
+#include "platform/forms/Enter事件.h"
+#include "platform/forms/單據對象.h"
+#include "platform/forms/欄位工具.h"
+#include "sales/frm銷貨作業系統.h"
+
+namespace {
+QString 數(double v) { return 資料庫::數字文字(v); }
+}  // namespace
+
+void frm銷貨作業系統::修改記錄() {
+    客戶審單複製鈕(true);
+    m目前單號.clear();
+    單據表單::修改記錄();
+    if (m目前單號.isEmpty()) 客戶審單複製鈕(false);
+}
+
+int frm銷貨作業系統::顯示單據(const QString& 單號) {
+    客戶審單複製鈕(true);
+    picMEMO->hide();
+    return 單據表單::顯示單據(單號);
+}
+
+void frm銷貨作業系統::更新顯示影像() {
+    try {
+        資料庫連線 cn(g().g連線字串);
+        m顯示影像 = 銷貨資料::影像(cn, m目前單號);
+    } catch (const 資料庫錯誤&) {
+    }
+}
+
+void frm銷貨作業系統::顯示表頭(const 銷貨顯示& d, const QVector<表頭對應<銷貨表頭>>& 對應) {
+    const 銷貨表頭& h = d.單.表頭;
+    const 銷貨客戶& 客戶 = d.客戶;
+    m顯示影像 = 銷貨資料::影像(d.單);
+    // The customer's addresses first: the stored one is then chosen among them.
+    if (!客戶.客戶代號.isEmpty()) {
+        cbo送貨地址->addItem((客戶.郵遞區號 + QLatin1Char(' ') + 客戶.通訊地址).trimmed());
+        cbo送貨地址->addItems(客戶.送貨地址);
+    }
+    // The stored totals stand.
+    表頭顯示(pic表頭, h, 對應);
+    // A tax kind outside the list (an older slip's "免稅") is shown as stored,
+    // so that a save keeps it; clearing the card gives the list back.
+    if (const QString 稅別 = h.稅率別.trimmed(); !稅別.isEmpty() && cbo稅率別->findText(稅別) < 0) {
+        cbo稅率別->addItem(稅別);
+        cbo稅率別->setCurrentText(稅別);
+    }
+    if (!客戶.客戶代號.isEmpty()) {
+        lbl客戶簡稱->setText(客戶.客戶簡稱);
+        chk月結發票->setChecked(資料庫::val(客戶.月結發票) != 0);
+        chk不開發票->setChecked(資料庫::val(客戶.不開發票) != 0);
+        txt客戶產品->setText(客戶.客戶產品);
+        txt經驗傳承->setPlainText(客戶.經驗傳承);
+    }
+    lbl業務名稱->setText(d.業務名稱);
+    txt傳票單號->setText(d.傳票ID);
+}
+
+// The checks of a save in their order, after the boxes are tidied: the
+// billing month padded, a code whose name was not found emptied.
+QVector<欄位檢查> frm銷貨作業系統::儲存檢查(bool 修改) {
+    QString 月 = txt請款年月->text();
+    補零日期字串(月, 5);
+    txt請款年月->setText(月);
+    if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
+    if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
+    if (txt司機代號->text().isEmpty()) txt司機->clear();
+    return {
+        {修改 && txt銷貨單號->text().trimmed().isEmpty(),
+         QStringLiteral("「銷貨單號」欄位不可為空白!"), true, txt銷貨單號},
+        {lbl客戶簡稱->text().trimmed().isEmpty() || txt異動日期->text().trimmed().isEmpty(),
+         QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"), true, txt客戶代號},
+        {檢查日期(txt異動日期->text()) == 9, QStringLiteral("「銷貨日期」日期輸入錯誤!"), false,
+         txt異動日期},
+        {檢查日期(txt回簽日期->text()) == 9, QStringLiteral("「回簽日期」日期輸入錯誤!"), false,
+         txt回簽日期},
+        {!txt請款年月->text().trimmed().isEmpty() && 檢查日期(txt請款年月->text() + "01") == 9,
+         QStringLiteral("「請款年月」日期輸入錯誤!"), false, txt請款年月},
+    };
+}
+
+// ---- The header ------------------------------------------------------------------------
+
+void frm銷貨作業系統::首次載入() {
+    // The Enter steps of these boxes run before Enter moves on.
+    按Enter時(txt異動日期, [this] {
+        if (txt請款年月->isReadOnly()) return;
+        QString 日 = txt異動日期->text();
+        補零日期字串(日, 7);
+        txt異動日期->setText(日);
+        if (檢查日期(日) == 9) {
+            顯示訊息(QStringLiteral("「銷貨日期」日期輸入錯誤!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                     QStringLiteral("錯誤"), this);
+            txt異動日期->setFocus();
+            return;
+        }
+        txt請款年月->setText(取得請款年月(交接區().g結帳日, 日));
+    });
+    // The customer, the salesperson and the driver: typed (code or name) or
+    // chosen in their pick-lists.
+    // clang-format off
+    設定對象查找(this, {
+        .代號 = txt客戶代號, .挑選鈕 = scmd客戶代號,
+        .查詢 = [this](const QString& 鍵) { return 查詢客戶(鍵); },
+        .挑選 = [this](const QString& 鍵) {
+            return 開啟客戶輔助視窗(鍵, 細部位置(8), this).value(0).toString().trimmed();
+        },
+        .填入 = [this](const QString& 代號) {
+            if (資料庫::val(m已收金額) != 0) return;  // a slip with receipts keeps its customer
+            if (代號.isEmpty() || !依客戶代號填入(代號, true)) 填入客戶({});
+        },
+        .下一欄 = txt聯絡電話, .未選填入 = true});
+    for (const bool 司機 : {false, true})
+        設定對象查找(this, {
+            .代號 = 司機 ? txt司機 : txt業務代號, .挑選鈕 = 司機 ? scmd司機代號 : scmd業務代號,
+            .查詢 = [this](const QString& 鍵) { return 查詢業務(鍵); },
+            .挑選 = [this, 司機](const QString& 鍵) {
+                return 開啟業務輔助視窗(鍵, 司機, !司機 && 細部位置(8), this).value(0).toString().trimmed();
+            },
+            .填入 = [this, 司機](const QString& 代號) { 填入員工(代號, 司機); },
+            .空白不查 = true, .未選填入 = true, .按鈕全部 = !司機,
+            .按鈕下一欄 = 司機 ? static_cast<QWidget*>(txt業務代號) : cbo送貨地址});
+    // clang-format on
+    取得所有片語資料(g().g連線字串);
+    新增記錄();
+}
+
+void frm銷貨作業系統::取得經驗傳承(const QString& 客戶代號, const QString& 顯示) {
+    txt經驗傳承->clear();
+    if (!連線試行(g().g連線字串, QStringLiteral("取得經驗傳承錯誤"), this, [&](資料庫連線& cn) {
+            txt經驗傳承->setPlainText(銷貨查詢::經驗傳承(cn, 客戶代號));
+        }))
+        return;
+    if (!顯示.isEmpty()) picMEMO->show();
+}
+
+void frm銷貨作業系統::儲存經驗傳承(const QString& 客戶代號) {
+    bool 有 = false;
+    if (!連線試行(g().g連線字串, QStringLiteral("儲存經驗傳承錯誤"), this, [&](資料庫連線& cn) {
+            有 = 銷貨查詢::儲存經驗傳承(cn, 客戶代號, txt經驗傳承->toPlainText());
+        }))
+        return;
+    備忘儲存結果(有, QStringLiteral("查無此客戶, MEMO資料未儲存!"), this);
+}
+
+QString frm銷貨作業系統::查詢客戶(const QString& 鍵) {
+    銷貨客戶 c;
+    連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
+             [&](資料庫連線& cn) { 銷貨查詢::客戶(cn, 鍵, false, 限定業務員(), &c); });
+    return c.客戶代號;
+}
+
+QString frm銷貨作業系統::查詢業務(const QString& 鍵) {
+    QString 代號, 名稱;
+    連線試行(g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"), this,
+             [&](資料庫連線& cn) { 銷貨查詢::業務(cn, 鍵, 限定業務員(), &代號, &名稱); });
+    return 代號;
+}
+
+void frm銷貨作業系統::填入員工(const QString& 代號, bool 司機) {
+    QString 名稱;
+    if (!代號.isEmpty())
+        連線試行(g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"), this,
+                 [&](資料庫連線& cn) { 名稱 = 銷貨查詢::業務名稱(cn, 代號, false); });
+    if (司機) {
+        txt司機->setText(名稱);
+        txt司機代號->setText(代號);
+    } else {
+        txt業務代號->setText(代號);
+        lbl業務名稱->setText(名稱);
+    }
+}
+
+void frm銷貨作業系統::新單據() {
+    cbo單別->setCurrentText(QStringLiteral("銷貨"));
+    cbo稅率別->setCurrentText(QStringLiteral("外稅"));
+    cbo請款->setCurrentText(QStringLiteral("N"));
+    txt異動日期->setText(今日民國日期());
+    按鈕(QStringLiteral("下單號"))->setEnabled(true);
+    客戶審單複製鈕(true);
+    客戶審單複製鈕(false, false);
+    收款鎖定(0);
+    固定業務員();
+    m原單別.clear();
+    m已收金額.clear();
+    txt經驗傳承->clear();
+    picMEMO->hide();  // the labels the display fills were emptied with the screen
+    lbl已請款->hide();
+    if (細部位置(8) && !g().g業務員代號.isEmpty()) {
+        txt業務代號->setText(g().g業務員代號);
+        lbl業務名稱->setText(g().g使用者);
+    }
+    if (!交接區().g轉銷貨客戶代號.isEmpty()) {
+        const QString 代號 = 交接區().g轉銷貨客戶代號;
+        交接區().g轉銷貨客戶代號.clear();
+        依客戶代號填入(代號, false);
+    }
+    cbo單別->setFocus();
+}
+
+bool frm銷貨作業系統::依客戶代號填入(const QString& 代號, bool 含停用) {
+    銷貨客戶 c;
+    bool 有 = false;
+    if (!連線試行(
+            g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
+            [&](資料庫連線& cn) { 有 = 銷貨查詢::客戶(cn, 代號, 含停用, 限定業務員(), &c); }) ||
+        !有)
+        return false;
+    填入客戶(c);
+    return true;
+}
+
+void frm銷貨作業系統::填入客戶(const 銷貨客戶& c) {
+    txt客戶代號->setText(c.客戶代號);
+    lbl客戶簡稱->setText(c.客戶簡稱);
+    txt聯絡電話->setText(c.聯絡電話);
+    txt傳真號碼->setText(c.傳真號碼);
+    txt聯絡人->setText(c.聯絡人);
+    if (!c.稅率別.isEmpty()) cbo稅率別->setCurrentText(c.稅率別);
+    txt業務代號->setText(c.業務員代號);
+    lbl業務名稱->setText(c.業務員名稱);
+    交接區().g發票稅率 = c.發票稅率;
+    交接區().g結帳日 = c.結帳日;
+    txt請款年月->setText(取得請款年月(c.結帳日, txt異動日期->text()));
+    cbo送貨地址->clear();
+    if (!c.客戶代號.isEmpty()) {
+        cbo送貨地址->addItem((c.郵遞區號 + QLatin1Char(' ') + c.通訊地址).trimmed());
+        cbo送貨地址->addItems(c.送貨地址);
+        cbo送貨地址->setCurrentIndex(0);
+    }
+    if (!c.銷貨備註.isEmpty()) txt備註->setText(c.銷貨備註);
+    chk月結發票->setChecked(資料庫::val(c.月結發票) != 0);
+    chk不開發票->setChecked(資料庫::val(c.不開發票) != 0);
+    txt客戶產品->setText(c.客戶產品);
+    if (!c.客戶代號.isEmpty()) 取得經驗傳承(c.客戶代號, {});
+}
+
+// A slip with receipts keeps its kind, customer, billing month and tax kind
+// (and its number: 可修改單號); the receipt panel shows the amount.
+void frm銷貨作業系統::收款鎖定(double 已收金額) {
+    for (QWidget* w : std::initializer_list<QWidget*>{cbo單別, txt客戶代號, txt請款年月, cbo稅率別,
+                                                      scmd客戶代號})
+        w->setEnabled(已收金額 == 0);
+    lbl已收金額->setText(QStringLiteral("已收: ") +
+                         QLocale(QLocale::English).toString(已收金額, 'f', 0));
+    pic收款紀錄->setVisible(已收金額 != 0);
+}
+
+// Under 設定5 the salesperson of a slip is not changed.
+void frm銷貨作業系統::固定業務員() {
+    if (g().g設定5 != QLatin1String("1")) return;
+    唯讀欄位(txt業務代號);
+    scmd業務代號->setEnabled(false);
+}
+
+bool frm銷貨作業系統::可修改單號() const { return 資料庫::val(m已收金額) == 0; }
+
+QString frm銷貨作業系統::開啟拒絕(const QString& 單號) {
+    if (!細部位置(8)) return {};
+    銷貨單 單;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        if (!銷貨資料::讀取(cn, 單號.trimmed(), &單)) return {};
+    } catch (const 資料庫錯誤&) {
+        return {};  // the display reports the failure
+    }
+    if (單.表頭.業務員代號.trimmed() == g().g業務員代號) return {};
+    return QStringLiteral("您的權限只可以查看自己業務員的銷貨單!");
+}
+
+// The buttons switched by name, wherever the form has them: the customer's
+// pick button (含客戶), the approval and copy buttons and Toolbar3's actions.
+void frm銷貨作業系統::客戶審單複製鈕(bool 可, bool 含客戶) {
+    QStringList 名{"scmd審單", "scmd複製", "審單", "複製"};
+    if (含客戶) 名 << QStringLiteral("scmd客戶代號");
+    設定具名按鈕(名, 可);
+}
+
+// ---- The lines -------------------------------------------------------------------------
+
+void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) {
+    if (列 < 1) return;
+    const QString 代號 = fml明細->文字(列, 2).trimmed();
+    bool 取消 = false;
+    const auto 小計 = [&] {
+        fml明細->設定數值(列, 7, 四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0));
+    };
+    // clang-format off
+    if (!已截取) 連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, [&](資料庫連線& cn) {
+        銷貨產品 p;
+        if (欄 == 2) {
+            // An entry that names no active product (an empty one too) opens the
+            // pick-list; nothing picked keeps the cell as it was and counts no line.
+            if (!代號.isEmpty() && 銷貨查詢::產品(cn, 代號, false, &p)) {
+                加入產品(列, p);
+            } else if (const auto 挑 = 開啟產品挑選(代號); 挑.已確認) {
+                加入挑選產品(挑.列);
+            } else {
+                取消 = true;
+            }
+        } else if (欄 == 4) {
+            if (!代號.isEmpty()) {
+                依客戶產品與數量取得成本價格(txt客戶代號->text(), 代號, fml明細->數值(列, 4));
+                if (交接區().g查詢單價 > 0) fml明細->設定數值(列, 6, 交接區().g查詢單價);
+            }
+            小計();
+            // No stock warnings on a return slip: it brings stock back.
+            if (!代號.isEmpty() && g().g設定7 != QLatin1String("1") && m作業模式() == 模式::新增 &&
+                銷貨資料::是銷貨(cbo單別->currentText()))
+                for (const QString& m : 銷貨查詢::庫存警告(cn, 代號, fml明細->數值(列, 4)))
+                    警告訊息(m, QStringLiteral("警告"), this);
+        } else if (欄 == 6) {
+            if (銷貨查詢::產品(cn, 代號, true, &p) && p.成本價格 != 0 && p.成本價格 > fml明細->數值(列, 6)) {
+                計算合計金額();
+                警告訊息(QStringLiteral("單價 < 成本價：") + 數(p.成本價格), QStringLiteral("警告"), this);
+            }
+            小計();
+        }
+    });
+    // clang-format on
+    if (取消) {
+        // A product that matched nothing and was not picked: the cell keeps
+        // what it held.
+        載入([&] { fml明細->設定文字(列, 欄, 原文字); });
+    } else {
+        if (m明細筆數 < 列) m明細筆數 = 列;
+        設定明細按鈕();
+    }
+    計算合計金額();
+}
+
+void frm銷貨作業系統::依客戶代號與產品代號取得成本價格(const QString& 客戶代號,
+                                                       const QString& 產品代號) {
+    交接區().g查詢單價 = -1;
+    忙碌游標 忙;
+    連線試行(
+        g().g連線字串, QStringLiteral("依客戶代號與產品代號取得成本價格錯誤"), this,
+        [&](資料庫連線& cn) { 交接區().g查詢單價 = 銷貨查詢::產品單價(cn, 客戶代號, 產品代號); });
+}
+
+void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QString& 客戶代號, const QString& 產品代號,
+                                                   double 數量) {
+    交接區().g查詢單價 = -1;
+    忙碌游標 忙;
+    連線試行(g().g連線字串, QStringLiteral("依客戶產品與數量取得成本價格錯誤"), this,
+             [&](資料庫連線& cn) {
+                 交接區().g查詢單價 = 銷貨查詢::數量單價(cn, 客戶代號, 產品代號, 數量,
+                                                         g().g設定9 == QLatin1String("1"));
+             });
+}
+
+多選結果 frm銷貨作業系統::開啟產品挑選(const QString& 鍵) {
+    return 開啟產品輔助視窗(
+        鍵, txt客戶產品->text().trimmed() == QLatin1String("V") ? QStringLiteral("-9") : QString(),
+        txt客戶代號->text().trimmed(), this);
+}
+
+void frm銷貨作業系統::產品挑選(const QString& 鍵) {
+    const auto 挑 = 開啟產品挑選(鍵);
+    if (!挑.已確認) return;
+    加入挑選產品(挑.列);
+    計算合計金額();
+}
+
+void frm銷貨作業系統::加入產品(int 列, const 銷貨產品& p) {
+    double 單價 = p.建議售價;
+    if (g().g設定9 != QLatin1String("1")) {
+        依客戶代號與產品代號取得成本價格(txt客戶代號->text(), p.產品代號);
+        if (交接區().g查詢單價 >= 0) 單價 = 交接區().g查詢單價;
+    }
+    fml明細->設定文字(列, 2, p.產品代號);
+    fml明細->設定文字(列, 3, p.產品名稱);
+    fml明細->設定文字(列, 5, p.單位);
+    fml明細->設定數值(列, 6, 單價);
+    fml明細->設定數值(列, 8, p.成本價格);
+}
+
+// The picked products follow the last line, numbered on from the highest
+// line number.
+void frm銷貨作業系統::加入挑選產品(const QVector<QVector<QVariant>>& 挑選) {
+    附加挑選列(挑選, 1, 1, [this](int 列, const QVector<QVariant>& r) {
+        銷貨產品 p;
+        p.產品代號 = r.value(1).toString().trimmed();
+        p.產品名稱 = r.value(2).toString().trimmed();
+        p.單位 = r.value(7).toString().trimmed();
+        p.建議售價 = 資料庫::val(r.value(4).toString());
+        p.成本價格 = 資料庫::val(r.value(3).toString());
+        加入產品(列, p);
+    });
+}
+
+void frm銷貨作業系統::明細選取變更() {
+    顯示片語選單();
+    設定明細按鈕();
+    明細游標已移動();
+}
+
+void frm銷貨作業系統::明細游標已移動() {
+    const int 列 = fml明細->目前列();
+    const QString 代號 = fml明細->文字(列, 2).trimmed();
+    設定具名按鈕({QStringLiteral("查單價")},
+                 !代號.isEmpty() || !fml明細->文字(列, 3).trimmed().isEmpty());
+    lbl庫存數->clear();
+    lbl成本價->clear();
+    scmdBOM->setEnabled(false);
+    if (代號.isEmpty()) return;
+    連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
+             [&](資料庫連線& cn) {
+                 // A code that names no product shows a stock of 0.
+                 銷貨產品 p;
+                 const bool 有 = 銷貨查詢::產品(cn, 代號, true, &p);
+                 lbl庫存數->setText(數(有 ? p.庫存數量 : 0));
+                 scmdBOM->setEnabled(有 && p.BOM == QLatin1String("Y"));
+             });
+    lbl成本價->setText(數(fml明細->數值(列, 8)));
+}
+
+QString frm銷貨作業系統::挑選片語(const QString& 類別) {
+    return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
+}
+
+void frm銷貨作業系統::計算合計金額() {
+    補目前序號(1);  // a current line without a number gets the next free one
+    載入([&] {
+        const bool 重算小計 = g().g設定4 == QLatin1String("1");
+        for (int r = 1; r <= m明細筆數; ++r) {
+            const double 數量 = fml明細->數值(r, 4);
+            if (重算小計) fml明細->設定數值(r, 7, 四捨五入(數量 * fml明細->數值(r, 6), 0));
+            fml明細->設定數值(r, 9, 四捨五入(數量 * fml明細->數值(r, 8), 0));
+        }
+    });
+    const auto t = 銷貨資料::計算合計(表格轉明細(銷貨明細欄(), m明細筆數), cbo稅率別->currentText(),
+                                      交接區().g發票稅率);
+    const QSignalBlocker b1(txt合計), b2(txt稅額), b3(txt總計);
+    if (t.有效) {
+        txt合計->setText(數(t.合計));
+        txt稅額->setText(數(t.稅額));
+        txt總計->setText(數(t.總計));
+    }
+    lbl成本->setText(數(t.成本));
+}
