@@ -261,13 +261,10 @@ void frm薪資發放系統::宣告單據步驟() {
     // 依薪資單號顯示資料: the slip with its employee's rates and name, read
     // quietly; a slip of a bad pay date fails once shown.
     宣告顯示<發薪資料庫::顯示單>({
-        .讀取 = [this](資料庫連線&, const QString& 鍵, 發薪資料庫::顯示單* s) {
-            忙碌游標 忙碌;
+        .讀取 = 選用讀取<發薪資料庫::顯示單>([this](資料庫連線&, const QString& 鍵) {
             m上次薪資月份.clear();
-            const auto 單 = 發薪資料庫::讀取顯示(連線字串(), 鍵);
-            if (單) *s = *單;
-            return 單.has_value();
-        },
+            return 發薪資料庫::讀取顯示(連線字串(), 鍵);
+        }),
         .填入 = [this](const 發薪資料庫::顯示單& s) {
             單_.載入中 = true;
             單_.載入(s.列, s.率);
