@@ -333,18 +333,15 @@ void frm薪資發放系統::宣告單據步驟() {
         },
         .一律嚴重 = true,
     });
-    // 刪除薪資單.
+    // 刪除薪資單, in one transaction: a slip deleted elsewhere is said so.
     宣告刪除({
         .刪除 = [this] {
-            單據交易::結果 r;
-            r.標題 = QStringLiteral("刪除錯誤");
-            try {
-                忙碌游標 忙碌;
-                r.成功 = 發薪資料庫::刪除(連線字串(), m目前單號);
-                if (!r.成功) r.訊息 = 發薪資料庫::已不存在訊息();
-            } catch (const 資料庫錯誤& e) {
-                r.訊息 = e.訊息();
-            }
+            忙碌游標 忙碌;
+            bool 有 = false;
+            auto r = 單據交易::執行(連線字串(), {{}, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
+                有 = 發薪資料庫::刪除(cn, m目前單號);
+            });
+            if (r.成功 && !有) r = {.訊息 = 發薪資料庫::已不存在訊息(), .標題 = r.標題};
             return r;
         },
         .一律嚴重 = true,

@@ -100,9 +100,13 @@ void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const �
 bool 刪除(const QString& 連線字串, const QString& 單號) {
     資料庫連線 cn(連線字串);
     交易 t(cn);
-    const int n = cn.執行(QStringLiteral("DELETE FROM 發薪資料 WHERE 薪資單號 = ?"), {單號});
+    const bool 有 = 刪除(cn, 單號);
     t.認可();
-    return n > 0;
+    return 有;
+}
+
+bool 刪除(資料庫連線& cn, const QString& 單號) {
+    return cn.執行(QStringLiteral("DELETE FROM 發薪資料 WHERE 薪資單號 = ?"), {單號}) > 0;
 }
 
 namespace {

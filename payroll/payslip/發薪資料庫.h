@@ -44,6 +44,8 @@ void 儲存(const QString& 連線字串, bool 新增, const QString& 原單號, 
 void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const 列值& 原值, const 列值& 值);
 // Deletes a slip in one transaction; false when there was no such row.
 bool 刪除(const QString& 連線字串, const QString& 單號);
+// The same inside the caller's transaction on its connection.
+bool 刪除(資料庫連線& cn, const QString& 單號);
 // The stored row, null columns as "".
 std::optional<列值> 讀取(const QString& 連線字串, const QString& 單號);
 
