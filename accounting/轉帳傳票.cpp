@@ -5,6 +5,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/records/明細科目替代.h"
 #include "platform/records/查詢條件.h"
 #include "slips/單據編號.h"
 
@@ -282,16 +283,33 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
         }
         default: break;
     }
-    if (種類 != 4) w.介於(QStringLiteral("h.DATE"), 日起.trimmed(), 日末.trimmed());
-    return {QStringLiteral(
-                "SELECT h.ID AS 傳票單號, coalesce(h.DATE, '') AS 日期, coalesce(d.借方代號, '') AS 借方代號, "
-                "coalesce(d.借方科目, '') AS 借方科目, coalesce(d.借方金額, '') AS 借方金額, "
-                "coalesce(d.說明, '') AS 借方說明, coalesce(d.貸方代號, '') AS 貸方代號, "
-                "coalesce(d.貸方科目, '') AS 貸方科目, coalesce(d.貸方金額, '') AS 貸方金額, "
-                "coalesce(d.貸方說明, '') AS 貸方說明, h.ID AS H傳票單號 "
-                "FROM 轉帳傳票作業 h LEFT JOIN 轉帳傳票作業明細 d ON d.ID = h.ID") +
-                w.子句() + QStringLiteral(" ORDER BY h.DATE DESC, h.ID DESC, d.NO"),
-            w.參數()};
+    // The replacement's conditions: the same, the range compared row by row
+    // (the vouchers come by their key), and the key among the lines'.
+    查詢條件 替 = w;
+    if (種類 != 4) {
+        w.介於(QStringLiteral("h.DATE"), 日起.trimmed(), 日末.trimmed());
+        替.介於(QStringLiteral("+(h.DATE)"), 日起.trimmed(), 日末.trimmed());
+    }
+    const QString 選取 = QStringLiteral(
+        "SELECT h.ID AS 傳票單號, coalesce(h.DATE, '') AS 日期, coalesce(d.借方代號, '') AS 借方代號, "
+        "coalesce(d.借方科目, '') AS 借方科目, coalesce(d.借方金額, '') AS 借方金額, "
+        "coalesce(d.說明, '') AS 借方說明, coalesce(d.貸方代號, '') AS 貸方代號, "
+        "coalesce(d.貸方科目, '') AS 貸方科目, coalesce(d.貸方金額, '') AS 貸方金額, "
+        "coalesce(d.貸方說明, '') AS 貸方說明, h.ID AS H傳票單號 "
+        "FROM 轉帳傳票作業 h LEFT JOIN 轉帳傳票作業明細 d ON d.ID = h.ID");
+    const QString 排序 = QStringLiteral(" ORDER BY h.DATE DESC, h.ID DESC, d.NO");
+    語法 r{選取 + w.子句() + 排序, w.參數()};
+    if (種類 == 1 && !v.isEmpty()) {
+        查詢條件 對;
+        對.任一包含({QStringLiteral("代.代號"), QStringLiteral("代.科目")}, v);
+        const auto f = 明細科目篩選(
+            {QStringLiteral("轉帳傳票作業明細"), QStringLiteral("ID"),
+             {QStringLiteral("借方代號"), QStringLiteral("貸方代號")}},
+            QStringLiteral("h.ID"), 對);
+        替.加入(f.條件, f.參數);
+        r.替代 = 替代語法{f.探測, f.探測參數, 選取 + 替.子句() + 排序, 替.參數()};
+    }
+    return r;
 }
 
 QVector<int> 查詢欄寬() { return {1200, 0, 900, 1500, 850, 3000, 900, 1500, 850, 3000, 0}; }

@@ -16,6 +16,7 @@
 #include <QVector>
 #include <optional>
 
+#include "platform/records/記錄定義.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據作業.h"
 
@@ -100,11 +101,12 @@ QString 建議單號(資料庫連線& cn, const QString& 今日);
 // one row of empty line columns), newest first. 種類 0 number, 1 account
 // (code or name of either side), 2 amount, 3 text, 4 document reference of a
 // source ("銷貨", "採購", "收款", "付款"); 值 contained, an empty one adds no
-// condition; the date range for 0 to 3.
-struct 查詢語法 {
-    QString sql;
-    QVariantList 參數;
-};
+// condition; the date range for 0 to 3. An account text also carries its
+// 替代: the same rows in the same order from the vouchers whose lines hold
+// an account pair the text matches (found in 傳票明細科目, the lines through
+// their code indexes), read when no more than 明細科目稀少列數 lines hold
+// those codes (an account few lines carry would walk every voucher).
+using 查詢語法 = 語法;
 查詢語法 查詢(int 種類, const QString& 值, const QString& 日起, const QString& 日末,
               const QString& 來源 = {});
 // The columns' widths in the list (twips, 0 hidden).

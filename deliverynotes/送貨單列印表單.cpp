@@ -43,18 +43,7 @@ void 選擇(const QVector<QRadioButton*>& 組, int i) {
     o.列印備註 = 選中(f.sopt備註) == 0;
     o.列印抬頭 = 選中(f.sopt抬頭) == 0;
     o.小字 = 選中(f.sopt字體大小) == 1;
-    const 列印面板* p = f.pic列印;
-    switch (p->選擇()) {
-        case 1:
-            o.選擇 = 列印明細::選擇::全部();
-            break;
-        case 2:
-            o.選擇 = 列印明細::選擇::範圍內(p->txt列印範圍[0]->text(), p->txt列印範圍[1]->text());
-            break;
-        default:
-            o.選擇 = 列印明細::選擇::單筆(p->lbl列印單筆->text());
-            break;
-    }
+    o.選擇 = 列印範圍選擇(*f.pic列印);
     return o;
 }
 

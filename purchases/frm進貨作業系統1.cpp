@@ -40,6 +40,9 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     關閉詢問 = QStringLiteral("確定離開採購作業系統？");
     顯示錯誤文字 = QStringLiteral("依進貨單號顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("採購");
+    // The first activation opens a new slip without the newest number.
+    首次新增 = true;
+    首次讀取最新 = false;
     using K = 欄位種類;
     const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     QVector<卡片欄位> 表頭欄位{
@@ -48,7 +51,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
         欄("txt帳款確認", K::民國日期, "入庫確認:", 0, 2, 綁定(txt帳款確認)),
         欄("txt發票號碼", K::文字, "發票號碼:", 0, 3, 綁定(txt發票號碼)),
         欄("txt廠商代號", K::代號, "廠商代號:", 1, 0, 綁定(txt廠商代號)),
-        欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別)),
+        稅率別表頭欄(1, 2, 綁定(cbo稅率別)),
         欄("txt報價單號", K::文字, "報價單號:", 1, 3, 綁定(txt報價單號)),
         欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 0, 綁定(txt聯絡電話)),
         欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 1, 綁定(txt傳真號碼)),
@@ -63,8 +66,6 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
         欄("txt成本", K::數字, "", 5, 0, 綁定(txt成本), 0, true),
     };
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改進貨單號?");
-    表頭欄位[5].項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
-    表頭欄位[5].可輸入 = false;
     表頭欄位[13].Enter = Enter動作::無;
     表頭欄位[13].跨行 = 7;
     // The cost of the lines sits in its own box, hidden with the cost rights.
@@ -119,13 +120,13 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     for (auto [box, 字數] : {std::pair{txt傳票單號, 11}, {txt發票號碼, 10}, {txt報價單號, 9}, {txt合計, 10},
                              {txt稅額, 10}, {txt總計, 10}, {txt成本, 10}})
         最少字寬(box, 字數);
-    // The payments panel and the vendor's memo within the header, shown
-    // while it holds text.
+    // The payments panel in the totals row under the side buttons (room the
+    // header has anyway), and the vendor's memo, shown while it holds text.
     pic付款紀錄 = new QWidget(pic表頭);
     pic付款紀錄->setObjectName(QStringLiteral("pic付款紀錄"));
     (new QHBoxLayout(pic付款紀錄))->addWidget(lbl已付金額 = new QLabel(pic付款紀錄));
     lbl已付金額->setObjectName(QStringLiteral("lbl已付金額"));
-    版->addWidget(pic付款紀錄, 3, 6, 1, 2);
+    版->addWidget(pic付款紀錄, 5, 10, 1, 1);
     const 備忘面板 備忘 = 建立備忘面板(this, {.面板名稱 = "picMEMO", .標題 = {}, .文字名稱 = "txt特別注意",
                                               .儲存名稱 = "cmd儲存特別注意", .嵌入 = pic表頭, .只在新增 = false},
                                        [this] { 儲存特別注意(); });
@@ -140,9 +141,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     建立明細按鈕(產品版, "刪明細", "刪除明細", "全產品", "查所有產品資料(F9)");
     cmd刪除->setEnabled(false);
     cmd輔助->setEnabled(false);
-    lbl庫存數 = 加入標示值(產品框, "庫存數:", "lbl庫存數");
-    lbl成本價 = 加入標示值(產品框, "成本價:", "lbl成本價");
-    產品版->addStretch(1);
+    std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(產品框);
     static_cast<QBoxLayout*>(pic基本資料->layout())->addWidget(產品框);
     建立表頭規則();
     建立明細規則();
@@ -206,11 +205,6 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
                 {"pic付款紀錄", 5, 2, 1, 2}, {"picMEMO", 5, 4, 1, 2}, {"txt備註", 6, 1, 1, 5}, {"txt合計", 7, 1},
                 {"txt稅額", 7, 3}, {"txt總計", 7, 5}, {"pic成本", 8, 0, 1, 2}, {"pic側邊", 0, 6, 7, 1}},
                pic表頭);
-}
-
-void frm進貨作業系統1::首次載入() {
-    取得所有片語資料(g().g連線字串);
-    新增記錄();
 }
 
 void frm進貨作業系統1::新單據() {

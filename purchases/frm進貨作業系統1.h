@@ -10,6 +10,7 @@
 // buttons' steps and the print run in frm進貨作業系統1_輸入.cpp.
 
 #include <QString>
+#include <optional>
 #include <QToolButton>
 
 #include "core/單據側邊步驟.h"
@@ -64,7 +65,6 @@ class frm進貨作業系統1 : public 單據表單 {
     // 寬版: the wide layout (screens at least 1024 pixels wide).
     frm進貨作業系統1(QWidget* 父, bool 寬版);
     enum 明細欄 { 欄序 = 1, 欄代號, 欄名稱, 欄數量, 欄單位, 欄單價, 欄小計, 欄成本價格, 欄成本, 欄備註, 欄單號, 欄說明 };
-    void 首次載入() override;
     void 新單據() override;
     QString 挑選片語(const QString& 類別) override;
     void 明細游標已移動() override { 顯示產品(fml明細->目前列()); }
@@ -83,8 +83,9 @@ class frm進貨作業系統1 : public 單據表單 {
     QString 查詢廠商(const QString& 鍵);
     QString 查詢人員(const QString& 鍵, QString* 名稱 = nullptr);
     void 儲存特別注意();
-    // An active product by code or name put on the line 列 (false: none).
-    bool 填入產品(int 列, const QString& 代號或名稱);
+    // An active product by code or name put on the line 列 (false: none;
+    // nothing after a failed read, said).
+    std::optional<bool> 填入產品(int 列, const QString& 代號或名稱);
     // The product pick-list with 鍵; the products chosen follow the last
     // line. False when it was not confirmed.
     bool 產品挑選(const QString& 鍵);

@@ -83,10 +83,7 @@ void frm進貨作業系統1::建立表頭規則() {
         if (!載入中()) 重算合計();
     });
     // Typed totals: no tax under 零稅; a typed tax gives the plain sum.
-    宣告合計欄({txt合計, txt稅額, txt總計, [this]() -> std::optional<double> {
-                    if (cbo稅率別->currentText() == QStringLiteral("零稅")) return {};
-                    return 交接區().g發票稅率;
-                }, {}, false});
+    宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [] { return 交接區().g發票稅率; }), {}, false});
 }
 
 void frm進貨作業系統1::儲存特別注意() {
@@ -117,17 +114,15 @@ bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool �
 }
 
 QString frm進貨作業系統1::查詢廠商(const QString& 鍵) {
-    進貨廠商 v;
-    bool 有 = false;
-    連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this,
-             [&](資料庫連線& cn) { 有 = 進貨查詢::廠商(cn, 鍵, false, &v); });
-    return 有 ? v.廠商代號 : QString();
+    return 連線讀取(QStringLiteral("依廠商代號取得廠商資料錯誤"), [&](資料庫連線& cn) {
+               進貨廠商 v;
+               return 進貨查詢::廠商(cn, 鍵, false, &v) ? v.廠商代號 : QString();
+           }).value_or(QString());
 }
 
 QString frm進貨作業系統1::查詢人員(const QString& 鍵, QString* 名稱) {
     QString 碼, 名;
-    連線試行(g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"), this,
-             [&](資料庫連線& cn) { 進貨查詢::人員(cn, 鍵, &碼, &名); });
+    連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) { return 進貨查詢::人員(cn, 鍵, &碼, &名); });
     if (名稱) *名稱 = 名;
     return 碼;
 }
@@ -135,17 +130,21 @@ QString frm進貨作業系統1::查詢人員(const QString& 鍵, QString* 名稱
 // ---- The grid -------------------------------------------------------------------------
 
 void frm進貨作業系統1::建立明細規則() {
-    // A click on a line's description cell puts the product's description
-    // into the remark.
+    // A click on a line's description cell puts the product's description,
+    // trimmed, into the remark; a product no longer stored changes nothing,
+    // and a failed read is said under its own title.
     fml明細->點選.連接(this, [this](int 列, int 欄) {
         設定明細按鈕();
         if (欄 != 欄說明 || 列 < 1 || 列 > m明細筆數) return;
         const QString 代號 = fml明細->文字(列, 欄代號).trimmed();
         if (代號.isEmpty()) return;
-        進貨產品 p;
-        資料庫連線 cn(g().g連線字串);
-        if (進貨查詢::產品(cn, 代號, true, &p) && !p.產品說明.trimmed().isEmpty())
-            txt備註->setPlainText(p.產品說明);
+        const auto 說明 = 連線讀取(QStringLiteral("依產品代號取得產品說明錯誤"), [&](資料庫連線& cn) {
+            進貨產品 p;
+            return 進貨查詢::產品(cn, 代號, true, &p) ? std::optional(p.產品說明.trimmed()) : std::nullopt;
+        });
+        if (!說明 || !*說明) return;
+        if (!(*說明)->isEmpty())
+            txt備註->setPlainText(**說明);
         else
             提示訊息(QStringLiteral("此產品沒有說明資料!"), QStringLiteral("訊息"), this);
     });
@@ -169,13 +168,15 @@ void frm進貨作業系統1::寫入產品(資料庫連線& cn, int 列, const QS
     });
 }
 
-bool frm進貨作業系統1::填入產品(int 列, const QString& 代號或名稱) {
-    資料庫連線 cn(g().g連線字串);
-    進貨產品 p;
-    if (!進貨查詢::產品(cn, 代號或名稱, false, &p)) return false;
-    寫入產品(cn, 列, p.產品代號);
-    m已編輯 = true;
-    return true;
+std::optional<bool> frm進貨作業系統1::填入產品(int 列, const QString& 代號或名稱) {
+    const auto 有 = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
+        進貨產品 p;
+        if (!進貨查詢::產品(cn, 代號或名稱, false, &p)) return false;
+        寫入產品(cn, 列, p.產品代號);
+        return true;
+    });
+    if (有.value_or(false)) m已編輯 = true;
+    return 有;
 }
 
 bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
@@ -184,17 +185,21 @@ bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
     if (!r.已確認) return false;
     // The chosen products follow the last line, numbered on from the whole
     // part of the highest line number.
-    資料庫連線 cn(g().g連線字串);
+    // A failed read is said and ends them before the line it was for.
     double 最高 = 0;
     for (int 列 = 1; 列 <= m明細筆數; ++列) 最高 = std::max(最高, fml明細->數值(列, 欄序));
-    for (int i = 0; i < r.列.size() && i <= 1000; ++i) {
-        const QString 代號 = r.列[i].value(1).toString().trimmed();
-        if (代號.isEmpty() || m明細筆數 + 1 > fml明細->列數()) break;
-        const int 列 = ++m明細筆數;
-        最高 = std::floor(最高) + 1;
-        載入([&] { fml明細->設定數值(列, 欄序, 最高); });
-        寫入產品(cn, 列, 代號);
-    }
+    連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
+        for (int i = 0; i < r.列.size() && i <= 1000; ++i) {
+            const QString 代號 = r.列[i].value(1).toString().trimmed();
+            if (代號.isEmpty() || m明細筆數 + 1 > fml明細->列數()) break;
+            const int 列 = m明細筆數 + 1;
+            寫入產品(cn, 列, 代號);
+            m明細筆數 = 列;
+            最高 = std::floor(最高) + 1;
+            載入([&] { fml明細->設定數值(列, 欄序, 最高); });
+        }
+        return true;
+    });
     m已編輯 = true;
     設定明細按鈕();
     明細重算();
@@ -211,12 +216,13 @@ void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, c
     if (已截取) {
     } else if (欄 == 欄代號) {
         const QString 文字 = fml明細->文字(列, 欄代號).trimmed();
-        if (!文字.isEmpty() && !填入產品(列, 文字)) {
+        const std::optional<bool> 有 = 文字.isEmpty() ? std::optional(true) : 填入產品(列, 文字);
+        if (!有.value_or(false)) {
             // Not an active product: the typed text is not kept; the
             // products picked instead follow the last line. Without a
-            // choice the row is no new line.
+            // choice, or after a failed read (said), the row is no new line.
             載入([&] { fml明細->設定文字(列, 欄, 原文字); });
-            if (!產品挑選(文字)) {
+            if (!有 || !產品挑選(文字)) {
                 明細重算();
                 return;
             }
@@ -229,10 +235,11 @@ void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, c
         const double 單價 = fml明細->數值(列, 欄單價);
         const QString 代號 = fml明細->文字(列, 欄代號).trimmed();
         進貨產品 p;
-        if (!代號.isEmpty()) {
-            資料庫連線 cn(g().g連線字串);
-            if (!進貨查詢::產品(cn, 代號, true, &p)) p = {};
-        }
+        if (!代號.isEmpty())
+            連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
+                if (!進貨查詢::產品(cn, 代號, true, &p)) p = {};
+                return true;
+            });
         // The totals are brought up to date before the warning; the line's
         // amount follows the new price after it.
         if (p.成本價格 != 0 && p.成本價格 < 單價) {
@@ -259,10 +266,7 @@ void frm進貨作業系統1::重算合計() {
         if (設定4)
             for (int r = 0; r < 明細.size(); ++r) fml明細->設定數值(r + 1, 欄小計, val(明細[r].小計));
         txt成本->setText(數(t.成本));
-        if (!t.有效) return;
-        txt合計->setText(數(t.合計));
-        txt稅額->setText(數(t.稅額));
-        txt總計->setText(數(t.總計));
+        顯示合計(t);
     });
 }
 
@@ -272,11 +276,7 @@ void frm進貨作業系統1::顯示產品(int 列) {
     const QString 代號 = 列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString();
     if (代號.isEmpty()) return;
     進貨產品 p;
-    try {
-        資料庫連線 cn(g().g連線字串);
-        進貨查詢::產品(cn, 代號, true, &p);
-    } catch (const 資料庫錯誤&) {
-    }
+    連線讀取({}, [&](資料庫連線& cn) { return 進貨查詢::產品(cn, 代號, true, &p); });
     lbl庫存數->setText(數(p.庫存數量));
     lbl成本價->setText(數(p.成本價格));
 }
@@ -303,31 +303,26 @@ void frm進貨作業系統1::帶入歷史明細(const QString& 模式) {
 // current line's product, the vendor or the voucher.
 void frm進貨作業系統1::開啟主檔(const QString& 鍵) {
     auto& s = g();
-    const bool 產品 = 鍵 == QStringLiteral("產品"), 廠商 = 鍵 == QStringLiteral("廠商");
-    if (!功能允許(產品 ? s.g產品管理細部 : 廠商 ? s.g基本資料細部 : s.g會計細部, 廠商 ? 2 : 1)) {
-        警告訊息(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), this);
-        return;
-    }
-    QString 號 = 產品 || 廠商 ? QString() : txt傳票單號->text();
+    const auto 視窗 = [this](const QString& 表單, const QString& 功能) {
+        return [this, 表單, 功能](const QString& 號) { 開啟主檔視窗(表單, 功能, 號, this); };
+    };
+    if (鍵 == QStringLiteral("傳票"))
+        return 開啟單據主檔({.允許 = 功能允許(s.g會計細部, 1), .代號 = txt傳票單號->text(),
+                              .開啟 = 視窗("frm傳票輸入作業", "傳票輸入作業")});
+    const bool 產品 = 鍵 == QStringLiteral("產品");
     const int 列 = fml明細->目前列();
     const QString 代號 =
         產品 ? (列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString()) : txt廠商代號->text().trimmed();
-    if (產品 || 廠商)
-        連線試行(s.g連線字串,
-                 產品 ? QStringLiteral("依產品代號取得產品資料錯誤") : QStringLiteral("依廠商代號取得廠商資料錯誤"),
-                 this, [&](資料庫連線& cn) {
-                     進貨產品 p;
-                     進貨廠商 v;
-                     if (!代號.isEmpty() && 產品) 進貨查詢::產品(cn, 代號, true, &p);
-                     if (!代號.isEmpty() && 廠商) 進貨查詢::廠商(cn, 代號, true, &v);
-                     號 = 產品 ? p.產品代號 : v.廠商代號;
-                 });
-    if (產品)
-        開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), 號, this);
-    else if (廠商)
-        開啟主檔視窗(QStringLiteral("frm廠商管理系統"), QStringLiteral("廠商管理系統"), 號, this);
-    else
-        開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), 號, this);
+    開啟單據主檔({.允許 = 產品 ? 功能允許(s.g產品管理細部, 1) : 功能允許(s.g基本資料細部, 2),
+                  .錯誤標題 = 產品 ? QStringLiteral("依產品代號取得產品資料錯誤") : QStringLiteral("依廠商代號取得廠商資料錯誤"),
+                  .讀取 = [&](資料庫連線& cn) {
+                      進貨產品 p;
+                      進貨廠商 v;
+                      if (!代號.isEmpty() && 產品) 進貨查詢::產品(cn, 代號, true, &p);
+                      if (!代號.isEmpty() && !產品) 進貨查詢::廠商(cn, 代號, true, &v);
+                      return 產品 ? p.產品代號 : v.廠商代號;
+                  },
+                  .開啟 = 產品 ? 視窗("frm產品基本資料", "產品基本資料") : 視窗("frm廠商管理系統", "廠商管理系統")});
 }
 
 單據速查宣告 frm進貨作業系統1::速查宣告() {
@@ -348,14 +343,9 @@ void frm進貨作業系統1::複製() {
 }
 
 void frm進貨作業系統1::列印進貨單(bool 預覽) {
-    auto* p = pic列印;
     const auto 報表 = static_cast<進貨列印::報表>(qMax(0, 選中選項(sopt選擇報表)));
     const bool 點陣 = 選中選項(sopt印表機) != 1;
-    const int 條件 = p->選擇();
-    const 進貨列印::選擇 選 =
-        條件 == 1   ? 進貨列印::選擇::全部()
-        : 條件 == 2 ? 進貨列印::選擇::範圍內(p->txt列印範圍[0]->text(), p->txt列印範圍[1]->text())
-                    : 進貨列印::選擇::單筆(p->lbl列印單筆->text());
+    const 進貨列印::選擇 選 = 列印範圍選擇(*pic列印);
     列印單據版面(*this, {.讀取 = [&](資料庫連線& cn) {
                              auto& s = g();
                              const QString 階段 = 登入識別();

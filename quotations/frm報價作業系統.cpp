@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <tuple>
 
 #include "core/工作階段.h"
 #include "core/表單交接.h"
@@ -38,7 +39,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
         欄("txt報價日期", K::民國日期, "報價日期:", 0, 1, 綁定(txt報價日期), 7),
         欄("txt成交", K::文字, "成　　交:", 0, 2, 綁定(txt成交), 1, true),
         欄("txt客戶代號", K::代號, "客戶名稱:", 1, 0, 綁定(txt客戶代號), 10),
-        欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別), 0),
+        稅率別表頭欄(1, 2, 綁定(cbo稅率別)),
         欄("txt聯絡人", K::文字, "聯  絡  人:", 2, 0, 綁定(txt聯絡人), 20),
         欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 1, 綁定(txt聯絡電話), 19),
         欄("txt傳真電話", K::文字, "傳真電話:", 2, 2, 綁定(txt傳真電話), 19),
@@ -57,8 +58,6 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
         欄("txt備註", K::多行文字, "備　　註:", 8, 0, 綁定(txt備註), 0),
     };
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改報價單號?");
-    表頭欄位[4].項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
-    表頭欄位[4].可輸入 = false;
     表頭欄位.last().Enter = Enter動作::無;
     表頭欄位.last().跨行 = 5;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
@@ -89,16 +88,9 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
     fml明細 = 表格_;
-    // The party's looked-up name beside its pick button.
-    for (auto [成員, 名] :
-         {std::pair{&lbl客戶簡稱, "lbl客戶簡稱"}, std::pair{&lbl業務名稱, "lbl業務名稱"}}) {
-        *成員 = new QLabel(pic表頭);
-        (*成員)->setObjectName(QString::fromUtf8(名));
-    }
-    scmd客戶代號 = 加入挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"),
-                              lbl客戶簡稱, 1, 2, 2);
-    scmd業務代號 = 加入挑選鈕(QStringLiteral("scmd業務代號"), QStringLiteral("員工視窗"),
-                              lbl業務名稱, 3, 4, 2);
+    // The party's pick button with its looked-up name.
+    std::tie(scmd客戶代號, lbl客戶簡稱) = 加入對象挑選鈕("scmd客戶代號", "客戶視窗", "lbl客戶簡稱", 1, 2, 2);
+    std::tie(scmd業務代號, lbl業務名稱) = 加入對象挑選鈕("scmd業務代號", "員工視窗", "lbl業務名稱", 3, 4, 2);
     Toolbar2 = 宣告側邊({
         .按鈕 = {{"計算", "計算", "計算成交單價", 5, 6, [this] { 計算成交單價(); }, &scmd計算},
                  {"成交", "成交", "", 0, 6, [this] { 成交按鈕(); }, &scmd成交},

@@ -77,8 +77,6 @@ class frm報價作業系統 : public 單據表單 {
     void 其他工具鈕(const QString& 鍵) override;
     QString 挑選片語(const QString& 類別) override;
     void 明細游標已移動() override;
-    void 設定查詢條件(int 索引) override;
-    void 開始查詢() override;
     void 開啟查詢結果(const QString& 鍵) override { 開啟報價單(鍵); }
     void 列印(const QString& 方式) override;
 

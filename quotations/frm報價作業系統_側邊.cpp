@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
@@ -65,6 +66,9 @@ namespace {
         {"產品名稱", "產品名稱:", 50, {{"報價明細.內容", 比對::包含}}},
     };
     q.選項[1].挑選 = q.選項[2].挑選 = true;
+    // A code matching few lines is read through the lines' code index.
+    q.鍵欄 = QStringLiteral("報價作業.報價單號");
+    q.選項[3].依明細代號 = true;
     return q;
 }
 
@@ -89,11 +93,8 @@ void frm報價作業系統::成交(bool 是) {
     txt成交->setText(現在);
     txt客戶代號->setReadOnly(現在 == QLatin1String("Y"));
     scmd客戶代號->setEnabled(現在 != QLatin1String("Y"));
-    try {
-        資料庫連線 cn(g().g連線字串);
-        m顯示影像 = 報價資料::影像(cn, m目前單號);
-    } catch (const 資料庫錯誤&) {
-    }
+    if (const auto 影像 = 連線讀取({}, [&](資料庫連線& cn) { return 報價資料::影像(cn, m目前單號); }))
+        m顯示影像 = *影像;
 }
 
 void frm報價作業系統::複製() {
@@ -173,34 +174,27 @@ void frm報價作業系統::查歷史(bool 尾筆) {
 }
 
 void frm報價作業系統::開啟主檔(bool 客戶) {
-    // A master's right: position 1 of its rights string, refused when the
-    // string is empty or starts with "0".
-    const QString& 細部 = 客戶 ? g().g基本資料細部 : g().g產品管理細部;
-    if (細部.isEmpty() || 細部[0] == QLatin1Char('0')) {
-        警告訊息(報價資料::權限不足, QStringLiteral("訊息"), this);
-        return;
-    }
-    QString 代號;
-    連線試行(g().g連線字串,
-             客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
-                  : QStringLiteral("依產品代號取得產品資料錯誤"),
-             this, [&](資料庫連線& cn) {
-                 if (客戶) {
-                     銷貨客戶 c;
-                     if (銷貨查詢::客戶(cn, txt客戶代號->text().trimmed(), true, {}, &c))
-                         代號 = c.客戶代號;
-                 } else {
-                     銷貨產品 p;
-                     const int 列 = fml明細->目前列();
-                     if (列 >= 1 && 銷貨查詢::產品(cn, fml明細->文字(列, 2).trimmed(), true, &p))
-                         代號 = p.產品代號;
-                 }
-             });
-    // An open master only comes to the front and keeps its record.
-    if (客戶)
-        開啟主檔視窗(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"), 代號, this);
-    else
-        開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), 代號, this);
+    // A master's right: position 1 of its rights string. An open master only
+    // comes to the front and keeps its record.
+    const int 列 = fml明細->目前列();
+    const QString 代號 = 客戶 ? txt客戶代號->text().trimmed()
+                              : (列 >= 1 ? fml明細->文字(列, 2).trimmed() : QString());
+    開啟單據主檔({.允許 = 功能允許(客戶 ? g().g基本資料細部 : g().g產品管理細部, 1),
+                  .錯誤標題 = 客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
+                                   : QStringLiteral("依產品代號取得產品資料錯誤"),
+                  .讀取 = [&](資料庫連線& cn) {
+                      銷貨客戶 c;
+                      銷貨產品 p;
+                      if (客戶 && 銷貨查詢::客戶(cn, 代號, true, {}, &c)) return c.客戶代號;
+                      if (!客戶 && 列 >= 1 && 銷貨查詢::產品(cn, 代號, true, &p)) return p.產品代號;
+                      return QString();
+                  },
+                  .開啟 = [this, 客戶](const QString& 號) {
+                      if (客戶)
+                          開啟主檔視窗(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"), 號, this);
+                      else
+                          開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), 號, this);
+                  }});
 }
 
 單據速查宣告 frm報價作業系統::速查宣告() {
@@ -214,8 +208,7 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
 
 void frm報價作業系統::建立查詢() {
     查詢_ = new 單據查詢(報價查詢定義(), this);
-    設定查詢面板(查詢_->面板());
-    查詢_->重新查詢 = [this] { 開始查詢(); };
+    宣告單據查詢(查詢_, [] { return QStringLiteral("報價作業.報價單號 DESC, 報價明細.序"); });
     chk已成交 = 查詢_->加入篩選(QStringLiteral("chk已成交"), QStringLiteral("已成交"),
                                QStringLiteral("報價作業.成交 = 'Y'"));
     chk未成交 = 查詢_->加入篩選(
@@ -265,7 +258,3 @@ void frm報價作業系統::印表(bool 預覽, const QString& 單號, const QSt
     交接區().g目前表單 = this;
     執行(q, this);
 }
-
-void frm報價作業系統::設定查詢條件(int 索引) { 查詢_->設定條件(索引); }
-
-void frm報價作業系統::開始查詢() { 執行單據查詢(*查詢_, QStringLiteral("報價作業.報價單號 DESC, 報價明細.序")); }

@@ -45,23 +45,17 @@ void frm報價作業系統::建立表頭規則() {
     QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
         if (載入中() || !lbl業務名稱->text().isEmpty()) return;
         QString 代號, 名稱;
-        try {
-            資料庫連線 cn(g().g連線字串);
-            if (!txt業務代號->text().trimmed().isEmpty())
-                銷貨查詢::業務(cn, txt業務代號->text().trimmed(), 本人業務員(), &代號, &名稱);
-        } catch (const 資料庫錯誤&) {
-        }
+        if (!txt業務代號->text().trimmed().isEmpty())
+            連線讀取({}, [&](資料庫連線& cn) {
+                return 銷貨查詢::業務(cn, txt業務代號->text().trimmed(), 本人業務員(), &代號, &名稱);
+            });
         if (代號 == txt業務代號->text().trimmed()) lbl業務名稱->setText(名稱);
     });
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
         if (!載入中()) 明細重算();
     });
     // Typed totals: no tax under 零稅.
-    宣告合計欄({txt合計, txt稅額, txt總計,
-                [this]() -> std::optional<double> {
-                    if (cbo稅率別->currentText().trimmed() == QStringLiteral("零稅")) return {};
-                    return 交接區().g發票稅率;
-                },
+    宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [] { return 交接區().g發票稅率; }),
                 [this] { 更新毛利(); }});
     QObject::connect(txt成交單價, &QLineEdit::textChanged, this, [this] {
         if (載入中()) return;
@@ -83,11 +77,7 @@ void frm報價作業系統::重算合計() {
         }
     });
     lbl成本->setText(數(t.成本));
-    if (t.有效) {
-        txt合計->setText(數(t.合計));
-        txt稅額->setText(數(t.稅額));
-        txt總計->setText(數(t.總計));
-    }
+    顯示合計(t);
     更新毛利();
 }
 
@@ -148,15 +138,11 @@ void frm報價作業系統::設定對象() {
                   .挑選鈕 = scmd客戶代號,
                   .查詢 =
                       [this](const QString& 鍵) {
-                          QString 代號;
-                          if (鍵.isEmpty()) return 代號;
-                          連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"),
-                                   this, [&](資料庫連線& cn) {
-                                       銷貨客戶 c;
-                                       if (銷貨查詢::客戶(cn, 鍵, false, {}, &c))
-                                           代號 = c.客戶代號.trimmed();
-                                   });
-                          return 代號;
+                          if (鍵.isEmpty()) return QString();
+                          return 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"), [&](資料庫連線& cn) {
+                                     銷貨客戶 c;
+                                     return 銷貨查詢::客戶(cn, 鍵, false, {}, &c) ? c.客戶代號.trimmed() : QString();
+                                 }).value_or(QString());
                       },
                   .挑選 =
                       [this](const QString& 鍵) {
@@ -181,11 +167,9 @@ void frm報價作業系統::設定對象() {
                         .查詢 =
                             [this](const QString& 鍵) {
                                 QString 代號;
-                                m業務查詢失敗 = !連線試行(
-                                    g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"),
-                                    this, [&](資料庫連線& cn) {
-                                        銷貨查詢::業務(cn, 鍵, 本人業務員(), &代號, &m挑選業務名稱);
-                                    });
+                                m業務查詢失敗 = !連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) {
+                                    return 銷貨查詢::業務(cn, 鍵, 本人業務員(), &代號, &m挑選業務名稱);
+                                });
                                 return 代號;
                             },
                         .挑選 =
@@ -219,9 +203,7 @@ void frm報價作業系統::建立報價明細規則() {
                  QStringLiteral("查所有產品資料(F9)"));
     // The current line's stock and cost price, of a fixed width.
     auto* 價格視窗 = 加入表頭面板(QStringLiteral("pic價格視窗"), 8, 6, 4);
-    lbl庫存數 = 加入標示值(價格視窗, QStringLiteral("庫存數:"), QStringLiteral("lbl庫存數"), 10);
-    lbl成本價 = 加入標示值(價格視窗, QStringLiteral("成本價:"), QStringLiteral("lbl成本價"), 10);
-    static_cast<QBoxLayout*>(價格視窗->layout())->addStretch(1);
+    std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(價格視窗, 10);
     cmd刪除->setEnabled(false);
     cmd輔助->setEnabled(false);
     // A quantity or price gives the amount; the line counts from then on.
@@ -249,10 +231,9 @@ bool frm報價作業系統::產品挑選(const QString& 鍵) {
 
 bool frm報價作業系統::填入產品(int 列, const QString& 代號) {
     銷貨產品 p;
-    bool 找到 = false;
-    連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
-             [&](資料庫連線& cn) { 找到 = 銷貨查詢::產品(cn, 代號, false, &p); });
-    if (!找到) return false;
+    if (!連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"),
+                  [&](資料庫連線& cn) { return 銷貨查詢::產品(cn, 代號, false, &p); }).value_or(false))
+        return false;
     fml明細->設定文字(列, 2, p.產品代號.trimmed());
     fml明細->設定文字(列, 3, p.產品名稱.trimmed());
     fml明細->設定文字(列, 6, p.單位.trimmed());
@@ -268,19 +249,10 @@ void frm報價作業系統::明細游標已移動() {
 void frm報價作業系統::顯示列庫存(int 列, bool 說明錯誤) {
     銷貨產品 p;
     const QString 代號 = fml明細->文字(列, 2).trimmed();
-    const auto 讀 = [&](資料庫連線& cn) {
+    連線讀取(說明錯誤 ? QStringLiteral("依產品代號取得產品資料錯誤") : QString(), [&](資料庫連線& cn) {
         if (代號.isEmpty() || !銷貨查詢::產品(cn, 代號, true, &p)) p = {};
-    };
-    if (說明錯誤) {
-        連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, 讀);
-    } else {
-        try {
-            資料庫連線 cn(g().g連線字串);
-            讀(cn);
-        } catch (const 資料庫錯誤&) {
-            p = {};
-        }
-    }
+        return true;
+    });
     lbl庫存數->setText(數(p.庫存數量));
     lbl成本價->setText(數(val(fml明細->文字(列, 9))));
 }

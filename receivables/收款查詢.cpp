@@ -60,8 +60,11 @@ const 單據查詢定義& 定義() {
              .區間欄 = h + QStringLiteral("到期日"), .起標籤 = QStringLiteral("到期日起:"),
              .迄標籤 = QStringLiteral("到期日末:")},
             {.標題 = QStringLiteral("銷貨單號"), .標籤 = QStringLiteral("銷貨單號:"), .長度 = 10,
-             .比對 = {{QStringLiteral("收款銷帳明細.銷貨單號"), M::包含}}, .無區間 = true},
+             .比對 = {{QStringLiteral("收款銷帳明細.銷貨單號"), M::包含}}, .無區間 = true,
+             .依明細索引 = true},
         };
+        // A number few lines name is read through the lines' index of it.
+        q.鍵欄 = QStringLiteral("收款銷帳資料.銷帳單號");
         return q;
     }();
     return d;

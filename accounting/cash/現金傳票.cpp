@@ -3,6 +3,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/records/明細科目替代.h"
 #include "platform/records/查詢條件.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據編號.h"
@@ -244,23 +245,40 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
     const auto& 規則 = 現金傳票規則of(種類);
     const QString v = 值.trimmed();
     查詢條件 w;
+    // The account pairs the text matches, for the replacement.
+    查詢條件 對;
     if (!v.isEmpty()) switch (條件) {
             case 0: w.包含(QStringLiteral("h.傳票單號"), v); break;
-            case 1: w.開頭為(QStringLiteral("d.會計科目"), v); break;
-            case 2: w.包含(QStringLiteral("d.科目名稱"), v); break;
+            case 1:
+                w.開頭為(QStringLiteral("d.會計科目"), v);
+                對.開頭為(QStringLiteral("代.代號"), v);
+                break;
+            case 2:
+                w.包含(QStringLiteral("d.科目名稱"), v);
+                對.包含(QStringLiteral("代.科目"), v);
+                break;
             case 3: w.包含(QStringLiteral("d.說明"), v); break;
             default: break;
         }
+    查詢條件 替 = w;
     w.介於(QStringLiteral("h.異動日期"), 日起.trimmed(), 日末.trimmed());
-    return {QStringLiteral("SELECT h.傳票單號 AS 傳票單號, coalesce(h.異動日期, '') AS 日期, "
-                           "coalesce(d.會計科目, '') AS 代號, coalesce(d.科目名稱, '') AS 科目, "
-                           "coalesce(d.金額, '') AS 金額, coalesce(d.分類代號, '') AS 分類代號, "
-                           "coalesce(d.科目分類, '') AS 分類, coalesce(d.說明, '') AS 說明, "
-                           "h.傳票單號 AS H傳票單號 FROM ") +
-                規則.表頭表 + QStringLiteral(" h LEFT JOIN ") + 規則.明細表 +
-                QStringLiteral(" d ON d.傳票單號 = h.傳票單號") + w.子句() +
-                QStringLiteral(" ORDER BY h.異動日期 DESC, h.傳票單號 DESC, d.序"),
-            w.參數()};
+    替.介於(QStringLiteral("+(h.異動日期)"), 日起.trimmed(), 日末.trimmed());
+    const QString 選取 = QStringLiteral("SELECT h.傳票單號 AS 傳票單號, coalesce(h.異動日期, '') AS 日期, "
+                                        "coalesce(d.會計科目, '') AS 代號, coalesce(d.科目名稱, '') AS 科目, "
+                                        "coalesce(d.金額, '') AS 金額, coalesce(d.分類代號, '') AS 分類代號, "
+                                        "coalesce(d.科目分類, '') AS 分類, coalesce(d.說明, '') AS 說明, "
+                                        "h.傳票單號 AS H傳票單號 FROM ") +
+                         規則.表頭表 + QStringLiteral(" h LEFT JOIN ") + 規則.明細表 +
+                         QStringLiteral(" d ON d.傳票單號 = h.傳票單號");
+    const QString 排序 = QStringLiteral(" ORDER BY h.異動日期 DESC, h.傳票單號 DESC, d.序");
+    語法 r{選取 + w.子句() + 排序, w.參數()};
+    if (!對.空的()) {
+        const auto f = 明細科目篩選({規則.明細表, QStringLiteral("傳票單號"), {QStringLiteral("會計科目")}},
+                                    QStringLiteral("h.傳票單號"), 對);
+        替.加入(f.條件, f.參數);
+        r.替代 = 替代語法{f.探測, f.探測參數, 選取 + 替.子句() + 排序, 替.參數()};
+    }
+    return r;
 }
 
 QVector<int> 查詢欄寬() { return {1300, 0, 1000, 1800, 1000, 0, 1200, 3500, 0}; }

@@ -20,6 +20,7 @@
 #include <QVector>
 #include <optional>
 
+#include "platform/records/記錄定義.h"
 #include "slips/單據作業.h"
 
 class 資料庫連線;
@@ -145,10 +146,11 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
 // The search of the voucher form: header left-joined to its lines, one row
 // per line, newest first. 種類 0 number (contains), 1 account code (begins
 // with), 2 account name, 3 text (contains); the dates between 日起 and 日末.
-struct 查詢語法 {
-    QString sql;
-    QVariantList 參數;
-};
+// An account code or name also carries its 替代: the same rows in the same
+// order from the vouchers whose lines hold an account pair the text matches
+// (found in 傳票明細科目, the lines through their code index), read when no
+// more than 明細科目稀少列數 lines hold those codes.
+using 查詢語法 = 語法;
 查詢語法 查詢(現金傳票種類 種類, int 條件, const QString& 值, const QString& 日起,
               const QString& 日末);
 // The columns' widths in the list (twips, 0 hidden).

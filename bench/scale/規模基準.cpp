@@ -492,7 +492,7 @@ void BM_傳票查詢清單(benchmark::State& state) {
     兩檔(state, 含筆數 ? 3 : 5, [&](基準檔& f, int) {
         const auto q = 轉帳傳票::查詢(c.種類, QString::fromUtf8(c.值), QString::fromUtf8(c.起),
                                       QString::fromUtf8(c.迄));
-        return 清單首批(f, {q.sql, q.參數}, 含筆數);
+        return 清單首批(f, q, 含筆數);
     });
 }
 BENCHMARK(BM_傳票查詢清單)

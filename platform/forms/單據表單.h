@@ -789,6 +789,64 @@ class 單據表單 : public 記錄表單 {
     // range column.
     void 列印範圍列(int 起, const QString& 標題, int 末 = -1, QWidget* 後 = nullptr);
 
+    // ---- A master window on the record the slip names, a read with its
+    // failure said (單據表單_宣告主檔.cpp; the purchase and quotation forms')
+  public:
+    // A side button's master window (a customer, vendor, product or voucher
+    // window): without 允許 "你的權限無法使用該項功能!" (title "訊息",
+    // exclamation icon) and nothing opens; else the code is 代號, or with
+    // 讀取 what it finds on one connection ("" after a database error, said
+    // under 錯誤標題 as 連線讀取 says it), and 開啟 shows the window on it.
+    struct 主檔視窗宣告 {
+        bool 允許 = true;
+        QString 代號 = {};
+        QString 錯誤標題 = {};
+        std::function<QString(資料庫連線&)> 讀取 = {};
+        std::function<void(const QString& 代號)> 開啟 = {};
+    };
+    void 開啟單據主檔(const 主檔視窗宣告& d);
+    // A read on the slip's connection (單據連線字串): what 讀 gives, or
+    // nothing after a database error said under 標題 (critical icon; an
+    // empty 標題: the error is passed over in silence).
+    template <class F>
+    auto 連線讀取(const QString& 標題, F&& 讀)
+        -> std::optional<std::decay_t<decltype(讀(std::declval<資料庫連線&>()))>> {
+        std::optional<std::decay_t<decltype(讀(std::declval<資料庫連線&>()))>> r;
+        if (!標題.isEmpty()) {
+            連線試行(單據連線字串(), 標題, this, [&](資料庫連線& cn) { r = 讀(cn); });
+            return r;
+        }
+        try {
+            資料庫連線 cn(單據連線字串());
+            r = 讀(cn);
+        } catch (const 資料庫錯誤&) {
+        }
+        return r;
+    }
+
+    // ---- The first activation without the newest number (the purchase
+    // form's; 單據表單_宣告儲存.cpp) ---------------------------------------
+  protected:
+    // With 首次新增: false opens the new slip without reading the newest
+    // number first, so that a failed read does not lock the form.
+    bool 首次讀取最新 = true;
+
+    // ---- A recompute's totals into the typed totals' boxes (the purchase
+    // and quotation forms') ----------------------------------------------
+  public:
+    // When the recompute holds its totals (t.有效): t.合計, t.稅額 and t.總計
+    // into the boxes 宣告合計欄 declared, as the database writes numbers.
+    template <class T>
+    void 顯示合計(const T& t) {
+        if (!t.有效 || !合計欄_) return;
+        合計欄_->合計->setText(資料庫::數字文字(t.合計));
+        合計欄_->稅額->setText(資料庫::數字文字(t.稅額));
+        合計欄_->總計->setText(資料庫::數字文字(t.總計));
+    }
+
+  private:
+    std::optional<單據合計欄> 合計欄_;
+
     // ---- Lines filled from a list, the button row under the grid, a
     // satellite toolbar on a row of its own, moves by a neighbour's number
     // (單據表單_宣告清單明細.cpp; the cheque and invoice forms') ----------------
@@ -878,6 +936,33 @@ class 單據表單 : public 記錄表單 {
     // The chosen option's caption blue, the others grey, on every change.
     static void 選項著色(const QVector<QRadioButton*>& 組);
 };
+
+// ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
+// forms') -----------------------------------------------------------------
+class QComboBox;
+// The header field cbo稅率別 ("稅 率 別:") at 列, 行: a fixed drop-down of
+// "外稅", "內稅" and "零稅".
+卡片欄位 稅率別表頭欄(int 列, int 行, std::function<void(QWidget*)> 成員 = {});
+// The rate of typed totals (單據合計欄::稅率) under the tax kind shown in
+// 稅率別: no tax under "零稅", else 稅率().
+std::function<std::optional<double>()> 依稅率別(const QComboBox* 稅率別, std::function<double()> 稅率);
+
+// ---- The current line's stock and cost price (單據表單_宣告庫存成本價.cpp;
+// the purchase and quotation forms') ------------------------------------
+// "庫存數:" with lbl庫存數 and "成本價:" with lbl成本價 (each value 字數
+// digits wide, 加入標示值) in 面板's row, then the row's spare room after
+// them when 伸展.
+std::pair<QLabel*, QLabel*> 加入庫存成本價(QWidget* 面板, int 字數 = 12, bool 伸展 = true);
+
+// ---- The slips a print panel chooses (單據表單_宣告列印範圍選擇.cpp; the
+// purchase form's and the delivery notes') ------------------------------
+namespace 列印明細 {
+struct 選擇;
+}
+class 列印面板;
+// Option 1 (列印全部): every slip; 2 (列印範圍): the numbers between the two
+// range boxes as typed; any other: the slip beside 列印單筆.
+列印明細::選擇 列印範圍選擇(const 列印面板& 面板);
 
 // ---- Rows of a print panel's own choices (單據表單_宣告列印列.cpp; the
 // write-off and voucher forms') ----------------------------------------------

@@ -102,6 +102,7 @@ void 單據表單::設定列印條件(int 索引) {
 }
 
 void 單據表單::宣告合計欄(單據合計欄 d) {
+    合計欄_ = d;
     const auto 數 = [](double v) { return 資料庫::數字文字(v); };
     const auto 信號 = d.隨寫入 ? &QLineEdit::textChanged : &QLineEdit::textEdited;
     QObject::connect(d.合計, 信號, this, [d, 數] {

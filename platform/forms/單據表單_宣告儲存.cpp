@@ -19,7 +19,7 @@ QString 單據表單::儲存錯誤標題() const {
 void 單據表單::首次載入() {
     if (!首次新增) return;
     bool 錯誤 = false;
-    最新單號(&錯誤);
+    if (首次讀取最新) 最新單號(&錯誤);
     if (錯誤) {
         鎖定畫面();
         return;

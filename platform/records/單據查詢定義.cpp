@@ -110,11 +110,12 @@ void 加入單號界限(const 單據查詢定義& d, const QString& 區間欄, c
 }
 
 // The table the matches all name columns of, when it is joined to the slips
-// by their number ("LEFT JOIN 銷貨明細 ON 銷貨資料.銷貨單號 = 銷貨明細.銷貨單號"),
-// and its column of the number; false otherwise.
-bool 明細聯結(const 單據查詢定義& d, const QVector<查詢比對>& 比對們, QString& 表, QString& 明細鍵) {
+// by their number 單號欄 ("LEFT JOIN 銷貨明細 ON 銷貨資料.銷貨單號 =
+// 銷貨明細.銷貨單號"), and its column of the number; false otherwise.
+bool 明細聯結(const 單據查詢定義& d, const QString& 單號欄, const QVector<查詢比對>& 比對們, QString& 表,
+              QString& 明細鍵) {
     QString 表頭, 號;
-    if (比對們.isEmpty() || !拆欄(d.單號欄, 表頭, 號)) return false;
+    if (比對們.isEmpty() || !拆欄(單號欄, 表頭, 號)) return false;
     表.clear();
     QString 欄;
     for (const 查詢比對& m : 比對們) {
@@ -134,7 +135,7 @@ bool 明細聯結(const 單據查詢定義& d, const QVector<查詢比對>& 比�
     明細鍵.clear();
     for (const auto& [一邊, 另邊] : {std::pair{m.captured(1), m.captured(2)},
                                      std::pair{m.captured(2), m.captured(1)}})
-        if (一邊 == d.單號欄 && 另邊.startsWith(表 + u'.')) 明細鍵 = 另邊.mid(表.size() + 1);
+        if (一邊 == 單號欄 && 另邊.startsWith(表 + u'.')) 明細鍵 = 另邊.mid(表.size() + 1);
     return !明細鍵.isEmpty();
 }
 
@@ -146,7 +147,7 @@ bool 明細聯結(const 單據查詢定義& d, const QVector<查詢比對>& 比�
 void 加入明細存在(const 單據查詢定義& d, const QVector<查詢比對>& 比對們, const QString& t,
                   查詢條件& w) {
     QString 表, 明細鍵;
-    if (!明細聯結(d, 比對們, 表, 明細鍵)) return;
+    if (!明細聯結(d, d.單號欄, 比對們, 表, 明細鍵)) return;
     QVariantList 參數;
     QString 條件 = 比對條件(比對們, t, 參數);
     條件.replace(表 + u'.', QStringLiteral("明."));
@@ -195,7 +196,8 @@ QString 選取(const 單據查詢定義& d) {
 // The replacement of a kind 依明細代號 with a text in box 0: its conditions
 // (the range compared row by row, "+(column)", which the count keeps too),
 // the form's, and that the slip's number is one of the lines holding a code
-// the text matches, those codes found in 明細產品代號 by the same match. Every
+// the text matches, those codes found in 明細產品代號 by the same match (for
+// a kind 依明細索引, in the column's own index of the lines). Every
 // listed row's line holds such a code and carries its slip's number, so the
 // rows and their order stay; the slips come by their number, the lines
 // through their product index. The probe: no more than 明細代號稀少列數
@@ -206,15 +208,18 @@ std::optional<替代語法> 明細代號替代(const 單據查詢定義& d, int 
     if (選項 < 0 || 選項 >= d.選項.size()) return std::nullopt;
     const 單據查詢選項& o = d.選項.at(選項);
     const QString t = 方塊(文字, 0);
-    if (!o.依明細代號 || t.isEmpty() || o.比對.size() != 1 || o.比對[0].種類 != 比對::包含)
+    if (!(o.依明細代號 || o.依明細索引) || t.isEmpty() || o.比對.size() != 1 ||
+        o.比對[0].種類 != 比對::包含)
         return std::nullopt;
+    const QString 鍵 = d.單號欄.isEmpty() ? d.鍵欄 : d.單號欄;
     QString 表, 明細鍵, 欄表, 欄;
-    if (!明細聯結(d, o.比對, 表, 明細鍵) || !拆欄(o.比對[0].欄, 欄表, 欄)) return std::nullopt;
+    if (!明細聯結(d, 鍵, o.比對, 表, 明細鍵) || !拆欄(o.比對[0].欄, 欄表, 欄)) return std::nullopt;
     const QString 樣式 = QStringLiteral("%") + 轉義LIKE(t) + QStringLiteral("%");
-    const QString 代號 = QStringLiteral(
-                             "SELECT 代.產品代號 FROM 明細產品代號 代 WHERE 代.表 = '%1' AND "
-                             "代.產品代號 LIKE ? ESCAPE '\\'")
-                             .arg(表);
+    const QString 代號 =
+        o.依明細代號 ? QStringLiteral("SELECT 代.產品代號 FROM 明細產品代號 代 WHERE 代.表 = '%1' AND "
+                                      "代.產品代號 LIKE ? ESCAPE '\\'")
+                           .arg(表)
+                     : QStringLiteral("SELECT 代.%2 FROM %1 代 WHERE 代.%2 LIKE ? ESCAPE '\\'").arg(表, 欄);
     替代語法 r;
     r.探測 = QStringLiteral("SELECT count(*) <= %1 FROM (SELECT 1 FROM %2 明 WHERE 明.%3 IN (%4) "
                             "LIMIT %5)")
@@ -226,7 +231,7 @@ std::optional<替代語法> 明細代號替代(const 單據查詢定義& d, int 
     加入條件(d, 選項, 文字, w, {}, nullptr, true);
     if (額外) 額外(w);
     w.加入(QStringLiteral("%1 IN (SELECT 明.%2 FROM %3 明 WHERE 明.%4 IN (%5))")
-               .arg(d.單號欄, 明細鍵, 表, 欄, 代號),
+               .arg(鍵, 明細鍵, 表, 欄, 代號),
            {樣式});
     r.sql = 選取(d) + w.子句();
     if (!排序.isEmpty()) r.sql += QStringLiteral(" ORDER BY ") + 排序;

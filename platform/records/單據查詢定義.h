@@ -59,12 +59,18 @@ struct 單據查詢選項 {
     // The kind has no range: boxes 2 and 3 are hidden and compare nothing.
     bool 無區間 = false;
     // Box 0's one match is a "contains" on the product code of the lines
-    // (銷貨明細 or 進貨明細, joined to the slips by their number), every value
-    // of which 明細產品代號 keeps: the statement gets a 替代 that reads the
-    // slips of the matching codes' lines through the lines' product index,
-    // taken when those lines are few (a rare code over years of slips would
-    // walk every slip to fill the first batch).
+    // (銷貨明細, 進貨明細 or 報價明細, joined to the slips by their number:
+    // 單號欄, else 鍵欄), every value of which 明細產品代號 keeps: the
+    // statement gets a 替代 that reads the slips of the matching codes' lines
+    // through the lines' product index, taken when those lines are few (a
+    // rare code over years of slips would walk every slip to fill the first
+    // batch).
     bool 依明細代號 = false;
+    // The same for a "contains" on a line column with an index of its own
+    // (the slip number a write-off's lines name): the values the text
+    // matches are found by a walk of that narrow index in place of
+    // 明細產品代號, the lines then through it.
+    bool 依明細索引 = false;
 };
 
 struct 單據查詢定義 {
@@ -90,6 +96,9 @@ struct 單據查詢定義 {
     // range before the first row shows. A narrow range far back keeps the
     // date index.
     QString 單號欄 = {};
+    // The header's key, when 單號欄 is empty (a list not walked by its
+    // number): what a 依明細代號 kind's replacement reads the slips by.
+    QString 鍵欄 = {};
 
     QVector<int> 欄寬() const;
     // The range defaults of kind i (the kind's own, else the definition's).

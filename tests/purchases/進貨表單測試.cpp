@@ -5,6 +5,8 @@
 // a paid slip's display and locks, delete, the moves and their edges; the
 // grid's columns, unit drop-down, pick-lists and line buttons.
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include "picklists/forms/frm產品輔助視窗.h"
 #include "picklists/forms/挑選清單成員.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/視窗範圍.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
@@ -30,6 +33,36 @@
 #include "support/模態看守.h"
 #include "support/單據表單夾具.h"
 #include "core/表單交接.h"
+
+namespace {
+
+// The shown controls inside 範圍 that lie over one another: buttons, boxes,
+// drop-downs, grids and labels with a text, neither holding the other, whose
+// rectangles meet. Each pair found is one line of the answer.
+QStringList 重疊控制項(QWidget* 範圍) {
+    QVector<QWidget*> 控制;
+    const auto 是控制 = [](QWidget* w) {
+        if (auto* l = qobject_cast<QLabel*>(w)) return !l->text().trimmed().isEmpty();
+        return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+               qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w);
+    };
+    for (QWidget* w : 範圍->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0 || !是控制(w)) continue;
+        bool 內含 = false;  // a part of another control (a drop-down's box)
+        for (QWidget* p = w->parentWidget(); p && p != 範圍; p = p->parentWidget())
+            內含 = 內含 || 是控制(p);
+        if (!內含) 控制 << w;
+    }
+    QStringList 問題;
+    const auto 區 = [範圍](QWidget* w) { return QRect(w->mapTo(範圍, QPoint(0, 0)), w->size()); };
+    for (int i = 0; i < 控制.size(); ++i)
+        for (int k = i + 1; k < 控制.size(); ++k)
+            if (區(控制[i]).intersects(區(控制[k])))
+                問題 << QStringLiteral("%1 and %2 overlap").arg(控制[i]->objectName(), 控制[k]->objectName());
+    return 問題;
+}
+
+}  // namespace
 
 class PurchaseFormTest : public QObject, public SlipFormFixture {
     Q_OBJECT
@@ -277,6 +310,45 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT count(*) FROM 進貨資料"), QString("1"));
     }
 
+    // The paid amount of a paid slip stands in a place of its own, in the
+    // wide and the narrow arrangement: it covers neither the purchaser's
+    // pick button nor any other box, shows its text whole, and neither the
+    // window nor the header grows for it.
+    void aPaidSlipsPanelCoversNothing_data() {
+        QTest::addColumn<bool>("寬版");
+        QTest::newRow("wide") << true;
+        QTest::newRow("narrow") << false;
+    }
+    void aPaidSlipsPanelCoversNothing() {
+        QFETCH(bool, 寬版);
+        // No memo: its panel would widen the header by itself.
+        執行("UPDATE 廠商資料 SET 特別注意 = ''");
+        執行(
+            "INSERT INTO 進貨資料 (進貨單號, 異動日期, 廠商代號, 採購人員代號, 採購人員, 申購人員代號, "
+            "申購人員, 稅率別, 已付金額) VALUES ('114020001', '1140201', 'V1', 'S1', '李採購', 'S1', "
+            "'李採購', '外稅', '1234567')");
+        // The wide arrangement on the large screen it serves.
+        if (寬版) 設定可用螢幕範圍([] { return QRect(0, 0, 1280, 1024); });
+        frm進貨作業系統1* f = 寬版 ? 開啟() : SlipFormFixture::開啟<frm進貨作業系統>();
+        設定可用螢幕範圍({});
+        QCoreApplication::processEvents();
+        auto* 表頭 = f->findChild<QWidget*>("pic表頭");
+        const QSize 原大小 = f->size();
+        const int 原表頭寬 = 表頭->minimumSizeHint().width();
+        QVERIFY(重疊控制項(表頭).isEmpty());
+        f->執行按鈕("edit");
+        QCoreApplication::processEvents();
+        QVERIFY(f->pic付款紀錄->isVisible());
+        QVERIFY(f->findChild<QToolButton*>("scmd採購人員")->isVisible());
+        QCOMPARE(f->lbl採購人員->text(), QString("李採購"));
+        const QStringList 問題 = 重疊控制項(表頭);
+        QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
+        QVERIFY(f->lbl已付金額->width() >=
+                f->lbl已付金額->fontMetrics().horizontalAdvance(f->lbl已付金額->text()));
+        QCOMPARE(f->size(), 原大小);
+        QCOMPARE(表頭->minimumSizeHint().width(), 原表頭寬);
+    }
+
     void deleteMovesToTheNewestAndEdgesAreSaid() {
         執行(
             "INSERT INTO 進貨資料 (進貨單號, 異動日期, 廠商代號, 稅率別, 已付金額) VALUES "
@@ -312,6 +384,59 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         一行(f, 2, "P2", "1");
         點格(f->fml明細, 2, 12);
         QCOMPARE(記錄->最後內容(), QString("此產品沒有說明資料!"));
+    }
+
+    // The description is put in trimmed; a product no longer stored changes
+    // nothing and says nothing; a failed read is said under its title and
+    // the form goes on.
+    void productDescriptionTrimmedMissingOrUnreadable() {
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        一行(f, 1, "P1", "1");
+        執行("UPDATE 產品資料 SET 產品說明 = '  不鏽鋼 304  ' WHERE 產品代號 = 'P1'");
+        點格(f->fml明細, 1, 12);
+        QCOMPARE(f->txt備註->toPlainText(), QString("不鏽鋼 304"));
+        f->txt備註->setPlainText("原備註");
+        執行("DELETE FROM 產品資料 WHERE 產品代號 = 'P1'");
+        記錄->清除();
+        點格(f->fml明細, 1, 12);
+        QVERIFY(記錄->紀錄().isEmpty());
+        QCOMPARE(f->txt備註->toPlainText(), QString("原備註"));
+        執行("ALTER TABLE 產品資料 RENAME TO 舊產品資料");
+        點格(f->fml明細, 1, 12);
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("依產品代號取得產品說明錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        QCOMPARE(f->txt備註->toPlainText(), QString("原備註"));
+        QVERIFY(f->isVisible());
+    }
+
+    // A product read that fails while a line is typed is said under its
+    // title and the form goes on: a typed code is not kept (no pick-list,
+    // no new line); a typed price still gives the amount, without the cost
+    // warning.
+    void aFailedProductReadInTheGridIsSaid() {
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        一行(f, 1, "P1", "2");
+        執行("ALTER TABLE 產品資料 RENAME TO 舊產品資料");
+        模態看守 看守;
+        記錄->清除();
+        輸入格(f->fml明細, 2, 2, "P2");
+        QTRY_COMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("依產品代號取得產品資料錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        QCoreApplication::processEvents();
+        QCOMPARE(看守.開啟的, QString());
+        QCOMPARE(f->fml明細->文字(2, 2), QString());
+        QCOMPARE(f->m明細筆數, 1);
+        記錄->清除();
+        輸入格(f->fml明細, 1, 6, "25");
+        QTRY_COMPARE(f->fml明細->數值(1, 7), 50.0);
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("依產品代號取得產品資料錯誤"));
+        QTRY_COMPARE(f->txt合計->text(), QString("50"));
+        QVERIFY(f->isVisible());
     }
 
     void gridRulesAndPhrases() {

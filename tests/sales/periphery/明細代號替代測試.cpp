@@ -18,6 +18,7 @@
 #include "purchases/進貨清單.h"
 #include "sales/銷貨清單.h"
 #include "support/十年統計計畫.h"
+#include "support/清單列.h"
 
 namespace {
 
@@ -74,45 +75,15 @@ class 明細代號替代測試 : public 十年統計計畫 {
     void TearDown() override { 系統時鐘::解除固定(); }
 
     static QStringList 列(資料庫連線& cn, const QString& sql, const QVariantList& 參數) {
-        QStringList r;
-        for (資料集 rs = cn.查詢(sql, 參數); !rs.eof(); rs.MoveNext()) {
-            QStringList 欄;
-            for (int i = 0; i < rs.欄位數(); ++i) 欄 << rs.文字(i);
-            r << 欄.join(u'|');
-        }
-        return r;
+        return 清單列(cn, sql, 參數);
     }
     // Every row as the form reads it, two a batch, and whether the
     // replacement was read.
-    QStringList 分批列(const 語法& s, bool* 用替代 = nullptr) {
-        auto q = 分批讀取(db.連線字串(), s);
-        QStringList r;
-        while (!q->已讀完())
-            for (const auto& 列 : q->下一批(2)) {
-                QStringList 欄;
-                for (const QVariant& v : 列) 欄 << v.toString();
-                r << 欄.join(u'|');
-            }
-        if (用替代) *用替代 = q->用替代();
-        return r;
-    }
+    QStringList 分批列(const 語法& s, bool* 用替代 = nullptr) { return 分批清單列(db.連線字串(), s, 用替代); }
 };
 
-struct 文字例 {
-    const char* 說明;
-    const char* 代號;
-    const char* 起;
-    const char* 迄;
-};
-const 文字例 文字表[] = {
-    {"a code and the longer one holding it, both cases", "A", "0000000", "9999999"},
-    {"a code no product has", "X9", "0000000", "9999999"},
-    {"the middle of a code", "b", "0000000", "9999999"},
-    {"nothing holds it", "Z", "0000000", "9999999"},
-    {"a range of this year", "A", "1140101", "1140331"},
-    {"a range far back", "A", "1100101", "1100131"},
-    {"a wildcard typed", "%", "0000000", "9999999"},
-};
+using 文字例 = 代號文字例;
+const auto& 文字表 = 代號文字表;
 
 TEST_P(明細代號替代測試, 替代與走訪列出相同的列與順序) {
     for (const 清單形* 形 : {&銷貨形, &進貨形})
@@ -122,15 +93,7 @@ TEST_P(明細代號替代測試, 替代與走訪列出相同的列與順序) {
                                          .arg(形->名, QString::fromUtf8(c.說明))
                                          .arg(排序);
                 const 語法 s = 形->組合(形->選項, {c.代號, "", c.起, c.迄}, 排序);
-                ASSERT_TRUE(s.替代) << 說明.toStdString();
-                const QStringList 期望 = 列(cn, s.sql, s.參數);
-                EXPECT_EQ(列(cn, s.替代->sql, s.替代->參數), 期望) << 說明.toStdString();
-                EXPECT_TRUE(cn.單值(s.替代->探測, s.替代->探測參數).toBool()) << 說明.toStdString();
-                bool 用 = false;
-                EXPECT_EQ(分批列(s, &用), 期望) << 說明.toStdString();
-                EXPECT_TRUE(用) << 說明.toStdString();
-                auto q = 分批讀取(db.連線字串(), s);
-                EXPECT_EQ(q->筆數(), 期望.size()) << 說明.toStdString();
+                替代列相同(cn, db.連線字串(), s, 說明.toStdString());
             }
     // What the fixture lists: both cases and the longer code, newest number
     // first, a slip's lines by their order.
@@ -157,14 +120,7 @@ TEST_P(明細代號替代測試, 多列時走訪單號) {
                 "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號) SELECT '114030001', 10 + i, 'AB' FROM n")
                 .arg(明細代號稀少列數));
     const 語法 s = 銷貨形.組合(銷貨清單::產品代號, {"A", "", "0000000", "9999999"}, 0);
-    ASSERT_TRUE(s.替代);
-    EXPECT_FALSE(cn.單值(s.替代->探測, s.替代->探測參數).toBool());
-    auto q = 分批讀取(db.連線字串(), s);
-    const auto 首批 = q->下一批(100);
-    EXPECT_FALSE(q->用替代());
-    ASSERT_EQ(首批.size(), 100);
-    EXPECT_EQ(首批.first().value(0).toString(), "114030001");
-    EXPECT_EQ(q->筆數(), 明細代號稀少列數 + 5);
+    多列時不用替代(cn, db.連線字串(), s, "114030001", 明細代號稀少列數 + 5);
     // One line fewer is still few.
     cn.執行(QStringLiteral("DELETE FROM 銷貨明細 WHERE 銷貨單號 = '114030001' AND 序 > 12"));
     cn.執行(QStringLiteral("UPDATE 銷貨明細 SET 產品代號 = 'B' WHERE 銷貨單號 IN ('110010001', "
@@ -184,11 +140,8 @@ TEST_P(明細代號替代測試, 替代的計畫依索引) {
                     QStringLiteral("%1, order %2, %3").arg(形->名).arg(排序).arg(c.說明).toStdString();
                 const 語法 s = 形->組合(形->選項, {c.代號, "", c.起, c.迄}, 排序);
                 ASSERT_TRUE(s.替代);
-                分批查詢 q(db.連線字串(), s.替代->sql, s.替代->參數);
-                ASSERT_TRUE(q.分批());
-                QStringList 各計畫{計畫(cn, q.批次語法()).join('\n')};
-                q.下一批(1);
-                各計畫 << 計畫(cn, q.批次語法()).join('\n') << 計畫(cn, q.計數語法()).join('\n');
+                const QStringList 各計畫 = 替代各計畫(cn, db.連線字串(), *s.替代);
+                ASSERT_EQ(各計畫.size(), 3);
                 for (const QString& 全 : 各計畫) {
                     const QStringList 步 = 全.split('\n');
                     EXPECT_TRUE(全.contains(QRegularExpression(
