@@ -127,10 +127,7 @@ void frm傳票輸入作業::宣告單據步驟() {
         .最新錯誤標題 = QStringLiteral("取得所有單號錯誤"),
         .最新 = [](資料庫連線& cn) { return 轉帳傳票::最新ID(cn); },
         .移動 = [](資料庫連線& cn, const QString& 方向, QString* 單號) {
-            const QString 目標 = 轉帳傳票::鄰近ID(cn, 方向, *單號);
-            if (目標.isEmpty()) return 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆") ? 0 : 1;
-            *單號 = 目標;
-            return 0;
+            return 移動結果(轉帳傳票::鄰近ID(cn, 方向, *單號), 方向, 單號, true);
         },
     });
     宣告顯示<轉帳傳票資料, 傳票分錄>({

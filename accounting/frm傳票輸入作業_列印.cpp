@@ -26,10 +26,8 @@ void frm傳票輸入作業::建立列印面板() {
     auto* p = new 列印面板(列印面板設定{});
     p->setObjectName(QStringLiteral("pic列印"));
     設定列印面板(p);
-    sopt選擇報表 = new 報表選擇框({QStringLiteral("傳票格式1"), QStringLiteral("傳票格式2")}, 2, p);
-    p->額外區()->addWidget(sopt選擇報表);
+    sopt選擇報表 = 加入報表選擇框(p, {QStringLiteral("傳票格式1"), QStringLiteral("傳票格式2")}, 2);
     傳票表單::加入印表機選項(p, sopt印表機);
-    sopt選擇報表->選擇報表(0);
     p->選擇條件(0);
 }
 

@@ -28,15 +28,9 @@
 註冊功能表單類別(frm應收票據兌現);
 
 票據兌現表單::票據兌現表單(票據兌現種類 種類, QWidget* 父) : 單據表單(父), 種類_(種類) {
-    const bool 應付 = 種類 == 票據兌現種類::應付;
-    setObjectName(設定().表單名稱);
-    setWindowTitle(應付 ? QStringLiteral("應付票據兌現") : QStringLiteral("應收票據兌現"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    單據名稱 = QStringLiteral("兌現");
+    宣告單據名稱({設定().表單名稱, 種類 == 票據兌現種類::應付 ? "應付票據兌現" : "應收票據兌現", 設定().離開詢問,
+                  "依兌現單號顯示資料發生錯誤!", "兌現"});
     新增完畢標題 = QStringLiteral("資料儲存");
-    離開詢問 = 設定().離開詢問;
-    關閉詢問 = 離開詢問;
-    顯示錯誤文字 = QStringLiteral("依兌現單號顯示資料發生錯誤!");
     停用F2 = true;
     清單鍵修剪 = true;
     建立畫面();
@@ -222,20 +216,9 @@ void 票據兌現表單::宣告單據步驟() {
             if (txt銀行代號->text().isEmpty()) txt銀行名稱->clear();
             return true;
         },
-        .檢查 = [this](單據儲存種類 種類) -> QVector<欄位檢查> {
-            const bool 修改 = 種類 == 單據儲存種類::修改;
-            const QString 日期 = txt日期->text();
-            bool 有兌現 = false;
-            for (const auto& r : 畫面明細())
-                if (!r.兌現日.trimmed().isEmpty()) 有兌現 = true;
-            return {
-                {修改 && txt兌現單號->text().trimmed().isEmpty(),
-                 QStringLiteral("「單號」欄位不可為空白!"), true, txt兌現單號, true},
-                {日期.trimmed().isEmpty(), QStringLiteral("「日期」欄位不可為空白!"), true, txt日期, true},
-                {檢查日期(日期) == 9, QStringLiteral("「日期」日期輸入錯誤!"), false, txt日期, true},
-                {!有兌現, QStringLiteral("請在「兌現日」欄位中點選要的資料!"), false, fml明細, false,
-                 QStringLiteral("警告")},
-            };
+        .檢查 = [this](單據儲存種類 種類) {
+            return 命名檢查表(兌現查詢::儲存檢查(種類 == 單據儲存種類::修改, txt兌現單號->text(), txt日期->text(),
+                                                  畫面明細()));
         },
         .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             忙碌游標 忙;
@@ -307,16 +290,15 @@ void 票據兌現表單::整批兌現() {
         迄 = d.迄;
     }
     QVector<兌現畫面列> 列 = 畫面明細();
-    QVector<兌現明細列> 明細 = 兌現畫面::明細(列);
-    if (票據兌現::依到期日兌現(明細, 起, 迄, 預設兌現日) == 0) {
+    if (兌現查詢::依到期日兌現(列, 起, 迄, 預設兌現日) == 0) {
         警告訊息(票據兌現::無到期資料訊息(起, 迄), QStringLiteral("訊息"), this);
         return;
     }
     // Every line keeps what it held but the stamped ones.
     const int 日欄 = 欄號(&兌現畫面列::兌現日), 改欄 = 欄號(&兌現畫面列::修改);
-    for (int i = 0; i < 明細.size(); ++i) {
-        fml明細->設定文字(i + 1, 日欄, 明細[i].兌現日);
-        fml明細->設定文字(i + 1, 改欄, 明細[i].修改 ? QStringLiteral("1") : QString());
+    for (int i = 0; i < 列.size(); ++i) {
+        fml明細->設定文字(i + 1, 日欄, 列[i].兌現日);
+        fml明細->設定文字(i + 1, 改欄, 列[i].修改);
     }
     計算合計();
 }

@@ -42,13 +42,12 @@ QVector<兌現畫面列> 票據兌現表單::畫面明細() const {
 }
 
 void 票據兌現表單::計算合計() {
-    lbl合計->setText(資料庫::數字文字(票據兌現::合計(兌現畫面::明細(畫面明細()))));
+    lbl合計->setText(資料庫::數字文字(兌現查詢::合計(畫面明細())));
 }
 
 void 票據兌現表單::點選儲存格(int 列, int 欄) {
     if (列 < 1 || 列 > m明細筆數 || 欄 != 欄號(&兌現畫面列::兌現日)) return;
-    const bool 空 = fml明細->文字(列, 欄).trimmed().isEmpty();
-    fml明細->設定文字(列, 欄, 空 ? 預設兌現日 : QString());
+    fml明細->設定文字(列, 欄, 兌現查詢::點選兌現日(fml明細->文字(列, 欄), 預設兌現日));
     fml明細->設定文字(列, 欄號(&兌現畫面列::修改), QStringLiteral("1"));
     計算合計();
 }
@@ -61,16 +60,14 @@ void 票據兌現表單::兌現日編輯結束(編輯結束事件& e) {
         e.取消 = true;
         return;
     }
-    QString t = e.文字.trimmed();
-    補零日期字串(t, 7);
     fml明細->設定文字(e.列, 欄號(&兌現畫面列::修改), QStringLiteral("1"));
-    if (檢查日期(t) == 9) {
+    const auto t = 兌現查詢::兌現日輸入(e.文字);
+    if (!t) {
         e.取消 = true;
         警告訊息(QStringLiteral("兌現日輸入錯誤!"), QStringLiteral("日期輸入錯誤"), this);
         return;
     }
-    e.文字 = t;
-    預設兌現日 = t;
+    e.文字 = 預設兌現日 = *t;
 }
 
 void 票據兌現表單::明細已變更(int 列, int) {
@@ -87,17 +84,15 @@ void 票據兌現表單::顯示資料() {
     補零日期欄位(txt到期日_起, 7);
     補零日期欄位(txt到期日_末, 7);
     const QString 起 = txt到期日_起->text(), 迄 = txt到期日_末->text();
-    for (QLineEdit* t : {txt到期日_起, txt到期日_末})
-        if (!t->text().trimmed().isEmpty() && 檢查日期(t->text()) == 9) {
-            警告訊息(QStringLiteral("「到期日」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
-            t->setFocus();
-            return;
-        }
+    if (const int i = 兌現查詢::到期日錯誤(起, 迄); i >= 0) {
+        警告訊息(QStringLiteral("「到期日」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
+        (i == 0 ? txt到期日_起 : txt到期日_末)->setFocus();
+        return;
+    }
     QVector<兌現畫面列> 列;
     if (!連線試行(g().g連線字串, QStringLiteral("顯示資料錯誤"), this, [&](資料庫連線& cn) {
             忙碌游標 忙;
-            for (const auto& c : 票據兌現::未兌現清單(cn, 設定(), txt銀行名稱->text(), 起, 迄))
-                列 << 兌現畫面::畫面列(c.列, c.帳號, c.天數);
+            列 = 兌現查詢::未兌現畫面列(cn, 設定(), txt銀行名稱->text(), 起, 迄);
         }))
         return;
     填入明細(列);
@@ -112,8 +107,7 @@ void 票據兌現表單::顯示資料() {
 void 票據兌現表單::明細新增() {
     if (fml明細->編輯中()) fml明細->完成編輯();
     const bool 應收 = 設定().有區域;
-    QStringList 已選;
-    for (const auto& r : 畫面明細()) 已選 << r.登記單號.trimmed();
+    const QStringList 已選 = 兌現查詢::已選登記單號(畫面明細());
     交接區().g已選代號 = QStringList{QString()} + 已選;
     const QString 銀行 = txt銀行名稱->text();
     const QString 單號 =
@@ -128,15 +122,13 @@ void 票據兌現表單::明細新增() {
             .toString()
             .trimmed();
     if (單號.isEmpty()) return;
-    std::optional<票據兌現::未兌現支票> c;
-    if (!連線試行(g().g連線字串, QStringLiteral("明細新增錯誤"), this, [&](資料庫連線& cn) {
-            c = 票據兌現::讀取未兌現(cn, 設定(), 單號);
-        }))
+    std::optional<兌現畫面列> c;
+    if (!連線試行(g().g連線字串, QStringLiteral("明細新增錯誤"), this,
+                  [&](資料庫連線& cn) { c = 兌現查詢::新增畫面列(cn, 設定(), 單號, 已選); }))
         return;
-    // Cashed or changed since the list was read: nothing is added.
-    if (!c || 已選.contains(單號)) return;
+    if (!c) return;  // cashed or changed since the list was read
     QVector<兌現畫面列> 列 = 畫面明細();
-    列 << 兌現畫面::畫面列(c->列, c->帳號, c->天數);
+    列 << *c;
     const int 目前 = fml明細->目前列();
     填入明細(列);
     // A slip whose list found nothing can be saved again once it has a line.

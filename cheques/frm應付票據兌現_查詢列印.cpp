@@ -65,12 +65,8 @@ void 票據兌現表單::建立列印面板() {
     scmd銀行_報表->setFocusPolicy(Qt::NoFocus);
     列印範圍列(2, 設定().銀行欄 + QLatin1Char(':'), -1, scmd銀行_報表);
     列印範圍列(3, QStringLiteral("兌  現  日:"), 4);
-    connect(scmd銀行_報表, &QPushButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟銀行輔助視窗(QString(), this);
-        if (r.value(0).toString().trimmed().isEmpty()) return;
-        pic列印->txt列印範圍[2]->setText(r.value(1).toString().trimmed());
-        pic列印->txt列印範圍[2]->setFocus();
-    });
+    設定挑選填入(scmd銀行_報表, {[this] { return 開啟銀行輔助視窗(QString(), this); }, {{p->txt列印範圍[2], 1}},
+                                 p->txt列印範圍[2]});
     p->選擇條件(0);
 }
 

@@ -97,17 +97,26 @@ bool 列印單據版面(單據表單& 表單, const 單據印表宣告& 宣告) 
     try {
         忙碌游標 忙;
         資料庫連線 cn(表單.單據連線字串());
-        const 資料集 rs = 宣告.讀取(cn);
-        if (rs.空的()) {
-            提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), &表單);
-            return false;
+        if (宣告.準備) {
+            抬頭 = std::make_unique<公司資料::列印公司抬頭>(宣告.商標);
+            版面 = 宣告.準備(cn);
+        } else {
+            const 資料集 rs = 宣告.讀取(cn);
+            if (rs.空的()) {
+                提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), &表單);
+                return false;
+            }
+            抬頭 = std::make_unique<公司資料::列印公司抬頭>(宣告.商標);
+            版面 = 宣告.版面();
+            版面->載入();
+            版面->取得欲列印陣列資料(列印陣列::由列建立(rs.全部列(), rs.欄位名稱()));
         }
-        抬頭 = std::make_unique<公司資料::列印公司抬頭>(true);
-        版面 = 宣告.版面();
-        版面->載入();
-        版面->取得欲列印陣列資料(列印陣列::由列建立(rs.全部列(), rs.欄位名稱()));
     } catch (const 資料庫錯誤& e) {
-        提示訊息(e.訊息(), QStringLiteral("印表錯誤"), &表單);
+        提示訊息(e.訊息(), 宣告.錯誤標題, &表單);
+        return false;
+    }
+    if (!版面) {  // 準備 found no row
+        提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), &表單);
         return false;
     }
     if (宣告.預覽)
@@ -115,6 +124,6 @@ bool 列印單據版面(單據表單& 表單, const 單據印表宣告& 宣告) 
     else
         版面->列印(true, &表單);
     if (版面->文件() && !版面->文件()->錯誤().isEmpty())
-        提示訊息(版面->文件()->錯誤(), QStringLiteral("印表錯誤"), &表單);
+        提示訊息(版面->文件()->錯誤(), 宣告.錯誤標題, &表單);
     return true;
 }

@@ -95,5 +95,13 @@ struct 單據印表宣告 {
     std::function<資料集(資料庫連線&)> 讀取;
     std::function<std::unique_ptr<報表版面>()> 版面;
     bool 預覽 = false;
+    // The title the errors are said under.
+    QString 錯誤標題 = QStringLiteral("印表錯誤");
+    // The heading carries the logo file.
+    bool 商標 = true;
+    // A layout that reads its own rows: with the heading made first, 準備
+    // hands back the loaded layout, or none when no row meets the criteria
+    // (讀取 and 版面 are then not used).
+    std::function<std::unique_ptr<報表版面>(資料庫連線&)> 準備 = {};
 };
 bool 列印單據版面(單據表單& 表單, const 單據印表宣告& 宣告);

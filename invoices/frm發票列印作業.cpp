@@ -11,6 +11,7 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
+#include "invoices/發票輸入規則.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
@@ -49,13 +50,7 @@ const QString 應稅 = QStringLiteral("應稅");
 }  // namespace
 
 frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
-    setObjectName(QStringLiteral("frm發票列印作業"));
-    setWindowTitle(QStringLiteral("發票列印作業"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    離開詢問 = QStringLiteral("確定離開發票列印作業嗎？");
-    關閉詢問 = 離開詢問;
-    顯示錯誤文字 = QStringLiteral("依發票號碼顯示資料發生錯誤!");
-    單據名稱 = QStringLiteral("發票");
+    宣告單據名稱({"frm發票列印作業", "發票列印作業", "確定離開發票列印作業嗎？", "依發票號碼顯示資料發生錯誤!", "發票"});
     加入工具鈕(QStringLiteral("設定"), QStringLiteral("設定"), QStringLiteral("邊界設定"),
                QStringLiteral("last"));
     using K = 欄位種類;
@@ -213,19 +208,11 @@ void frm發票列印作業::宣告單據步驟() {
         },
         .檢查 = [this](單據儲存種類) { return 儲存檢查(); },
         .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
-            const QString 月份 = txt發票月份->text().trimmed();
-            if (月份 != 發票期別(txt建檔日期->text().trimmed()) &&
-                !詢問訊息(QStringLiteral("建檔日期與發票月份不符,是否繼續?"), QStringLiteral("詢問"),
-                          this)) {
-                txt發票月份->setFocus();
-                return 單據存檔::已說明失敗();
-            }
-            const QString 統編 = txt統一編號->text().trimmed();
-            if (!統編.isEmpty() && 統編.size() != 8 &&
-                !詢問訊息(QStringLiteral("統一編號不是8碼,是否繼續?"), QStringLiteral("詢問"), this)) {
-                txt統一編號->setFocus();
-                return 單據存檔::已說明失敗();
-            }
+            for (const auto& a : 發票資料::儲存詢問(txt建檔日期->text(), txt發票月份->text(), txt統一編號->text()))
+                if (!詢問訊息(a.訊息, a.標題, this)) {
+                    聚焦(a);
+                    return 單據存檔::已說明失敗();
+                }
             發票資料::儲存要求 q;
             q.種類 = 種類 == 單據儲存種類::新增 ? 發票資料::儲存種類::新增 : 發票資料::儲存種類::修改;
             表頭修剪讀出(pic表頭, 表頭對應表(), &q.表頭);
@@ -317,21 +304,23 @@ void frm發票列印作業::設定表頭可編輯(bool 可) {
 }
 
 void frm發票列印作業::建檔日期輸入() {
-    const QString d = txt建檔日期->text();
-    if (d.size() != 9) {
-        警告訊息(QStringLiteral("建檔日期不是9碼,請修改! 格式參考( 999-99-99 )"),
-                 QStringLiteral("錯誤"), this);
-        txt建檔日期->setFocus();
+    const auto r = 發票資料::建檔日期輸入(txt建檔日期->text());
+    if (r.錯誤) {
+        警告訊息(r.錯誤->訊息, r.錯誤->標題, this);
+        聚焦(*r.錯誤);
         return;
     }
-    if (檢查日期(d.left(3) + d.mid(4, 2) + d.mid(7, 2)) != 0) {
-        警告訊息(QStringLiteral("「建檔日期」輸入錯誤!"), QStringLiteral("錯誤"), this);
-        txt建檔日期->setFocus();
-        全選文字(txt建檔日期);
-        return;
-    }
-    txt發票月份->setText(發票期別(d.trimmed()));
+    txt發票月份->setText(r.期別);
     txt發票月份->setFocus();
+}
+
+// The box a refused entry names gets the focus (its text selected when
+// asked).
+void frm發票列印作業::聚焦(const 發票資料::畫面訊息& m) {
+    auto* w = findChild<QWidget*>(m.焦點);
+    if (!w) return;
+    w->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && m.全選) 全選文字(e);
 }
 
 // ---- Modes --------------------------------------------------------------------
@@ -380,29 +369,14 @@ void frm發票列印作業::其他工具鈕(const QString& 鍵) {
 
 QVector<欄位檢查> frm發票列印作業::儲存檢查() {
     if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
-    const QString 日期 = txt建檔日期->text();
-    const bool 空白 = txt發票號碼->text().trimmed().isEmpty() || lbl客戶簡稱->text().isEmpty() ||
-                      日期.trimmed().isEmpty() || txt發票月份->text().trimmed().isEmpty() ||
-                      m明細筆數 == 0;
-    const QString 民國 = 日期.mid(0, 3) + 日期.mid(4, 2) + 日期.mid(7, 2);
-    QStringList 品名, 數量, 單價;
+    發票資料::畫面內容 v{txt發票號碼->text(), txt建檔日期->text(), txt發票月份->text(),
+                         !lbl客戶簡稱->text().isEmpty(), {}, {}, {}};
     for (int 列 = 1; 列 <= m明細筆數; ++列) {
-        品名 << fml明細->文字(列, 品名欄);
-        數量 << fml明細->文字(列, 數量欄);
-        單價 << fml明細->文字(列, 單價欄);
+        v.品名 << fml明細->文字(列, 品名欄);
+        v.數量 << fml明細->文字(列, 數量欄);
+        v.單價 << fml明細->文字(列, 單價欄);
     }
-    return {
-        {空白,
-         QStringLiteral("(1)「發票號碼」、「建檔日期」、「發票月份」、「客戶」欄位不可為空白!\n"
-                        "(2)「發票明細」需至少有一筆資料!"),
-         false, txt發票號碼},
-        {日期.size() != 9, QStringLiteral("建檔日期不是9碼,請修改! 格式參考( 999-99-99 ) "), false,
-         txt建檔日期},
-        {檢查日期(民國) != 0, QStringLiteral("「建檔日期」輸入錯誤!"), false, txt建檔日期, true},
-        {!發票資料::明細完整(品名, 數量, 單價),
-         QStringLiteral("發票明細中不可有空白欄位, 請補輸入空白欄位或刪除有空白欄位的明細資料!"),
-         false, fml明細, false, QStringLiteral("訊息")},
-    };
+    return 命名檢查表(發票資料::儲存檢查(v));
 }
 
 // ---- Customer, lines, fills ------------------------------------------------------
@@ -422,16 +396,15 @@ void frm發票列印作業::客戶輸入() {
 }
 
 void frm發票列印作業::挑選客戶(const QString& 鍵, bool 取消清空) {
-    const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
-    if (r.value(0).toString().trimmed().isEmpty()) {
+    const auto c = 發票資料::客戶挑選(開啟客戶輔助視窗(鍵, false, this));
+    if (!c) {
         if (取消清空) {
             txt客戶代號->clear();
             lbl客戶簡稱->clear();
         }
         return;
     }
-    填入客戶(r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
-             r.value(21).toString().trimmed(), 資料庫::val(r.value(5).toString()));
+    填入客戶(c->客戶代號, c->客戶簡稱, c->統一編號, c->發票稅率);
     txt統一編號->setFocus();
 }
 
@@ -443,12 +416,10 @@ void frm發票列印作業::填入客戶(const QString& 代號, const QString& �
     交接區().g發票稅率 = 稅率;
 }
 
-// A slip's tax kind on the invoice: 內稅 ticks 內稅, 零稅 makes it 零稅率.
 void frm發票列印作業::套用稅率別(const QString& 稅) {
-    if (稅 == QStringLiteral("內稅"))
-        chk內稅->setChecked(true);
-    else if (稅 == QStringLiteral("零稅"))
-        cbo課稅別->setCurrentText(QStringLiteral("零稅率"));
+    const auto a = 發票資料::套用稅率別(稅);
+    if (a.內稅) chk內稅->setChecked(true);
+    if (!a.課稅別.isEmpty()) cbo課稅別->setCurrentText(a.課稅別);
 }
 
 bool frm發票列印作業::查找產品(int 列, const QString& 鍵) {
@@ -481,15 +452,15 @@ void frm發票列印作業::挑選產品(int 列, const QString& 鍵) {
     交接區().gPickKey = 鍵;
     const bool 開 = 顯示註冊表單(QStringLiteral("frm產品輔助視窗_發票"), QStringLiteral("產品輔助視窗"),
                                  this);
-    const auto& r = 交接區().gPickRow;
-    if (!開 || r.value(0).toString().trimmed().isEmpty()) {
+    const auto p = 開 ? 發票資料::產品挑選(交接區().gPickRow) : std::nullopt;
+    if (!p) {
         // Nothing chosen: the entry is refused.
         fml明細->設定文字(列, 代號欄, QString());
         return;
     }
-    fml明細->設定文字(列, 代號欄, r.value(0).toString().trimmed());
-    fml明細->設定文字(列, 品名欄, r.value(1).toString().trimmed());
-    fml明細->設定文字(列, 單價欄, 數字(資料庫::val(r.value(2).toString())));
+    fml明細->設定文字(列, 代號欄, p->產品代號);
+    fml明細->設定文字(列, 品名欄, p->產品名稱);
+    fml明細->設定文字(列, 單價欄, 數字(p->建議售價));
     if (m明細筆數 < 列) m明細筆數 = 列;
     fml明細->設定作用中儲存格(列, 數量欄);
     計算合計();
@@ -511,21 +482,13 @@ void frm發票列印作業::挑選明細() {
 }
 
 void frm發票列印作業::帶入請款() {
-    QString 月 = txt請款年月->text().trimmed();
-    if (月.size() == 4) {
-        月 = QStringLiteral("0") + 月;
-        txt請款年月->setText(月);
-    }
     const QString 單 = txt篩選銷貨單號->text().trimmed();
-    if (月.isEmpty() && 單.isEmpty()) {
-        錯誤訊息(QStringLiteral("「請款年月」、「銷貨單號」欄位不可都為空白, 請擇一填入欲查詢的資料!"),
-                 QStringLiteral("錯誤"), this);
-        txt請款年月->setFocus();
-        return;
-    }
-    if (!月.isEmpty() && 檢查日期(月 + QStringLiteral("01")) != 0) {
-        警告訊息(QStringLiteral("「請款年月」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
-        txt請款年月->setFocus();
+    const auto c = 發票資料::檢查請款條件(txt請款年月->text(), 單);
+    const QString& 月 = c.請款年月;
+    if (月 != txt請款年月->text().trimmed()) txt請款年月->setText(月);
+    if (c.錯誤) {
+        (c.嚴重 ? 錯誤訊息 : 警告訊息)(c.錯誤->訊息, c.錯誤->標題, this);
+        聚焦(*c.錯誤);
         return;
     }
     m明細筆數 = 0;
@@ -544,11 +507,11 @@ void frm發票列印作業::帶入請款() {
         return;
     }
     m明細筆數 = 1;
+    const 發票明細列 l = 發票資料::請款明細(r);
     fml明細->設定文字(1, 數量欄, QStringLiteral("1"));
-    const double v = r.稅率別 == QStringLiteral("內稅") ? r.總計 : r.合計;
     套用稅率別(r.稅率別);
-    fml明細->設定文字(1, 單價欄, 數字(v));
-    fml明細->設定文字(1, 金額欄, 數字(v));
+    fml明細->設定文字(1, 單價欄, 數字(l.單價));
+    fml明細->設定文字(1, 金額欄, 數字(l.金額));
     計算合計();
 }
 

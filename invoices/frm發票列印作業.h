@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "invoices/發票資料.h"
+#include "invoices/發票輸入規則.h"
 #include "platform/forms/單據表單.h"
 
 class QCheckBox;
@@ -72,6 +73,7 @@ class frm發票列印作業 : public 單據表單 {
     void 填入客戶(const QString& 代號, const QString& 簡稱, const QString& 統編, double 稅率);
     void 套用稅率別(const QString& 稅);
     void 建檔日期輸入();
+    void 聚焦(const 發票資料::畫面訊息& m);
     void 帶入請款();
     void 帶入銷貨();
     // The product of a code or name typed into line 列 (false: none).

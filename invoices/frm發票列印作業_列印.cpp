@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "core/公司資料.h"
 #include "core/工作階段.h"
 #include "invoices/frm發票列印作業.h"
 #include "invoices/rpt發票列印作業.h"
+#include "invoices/發票輸入規則.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/忙碌游標.h"
@@ -54,39 +54,23 @@ void frm發票列印作業::發票列印(bool 預覽, const QString& 號碼) {
         選.迄 = p->txt列印範圍[1]->text().trimmed();
     }
     const auto 環境 = 發票資料::目前環境();
-    QStringList 號碼們;
-    QVector<QVector<QVariant>> 列;
-    發票資料::發票設定值 設定;
-    發票抬頭 抬頭;
+    發票資料::列印內容 內容;
     try {
         忙碌游標 忙;
-        {
-            資料庫連線 cn(環境.連線字串);
-            號碼們 = 發票資料::選取發票(cn, 選);
-            設定 = 發票資料::讀取設定(cn);
-        }
-        if (號碼們.isEmpty()) {
-            提示訊息(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), this);
-            return;
-        }
-        列 = 發票資料::準備列印(環境, 號碼們);
-        if (const auto c = 公司資料::讀取(環境.連線字串)) {
-            抬頭.公司名稱 = 發票資料::兩行公司名稱(c->公司名稱);
-            抬頭.公司地址 = c->公司地址.trimmed();
-            抬頭.公司電話 = c->電話.trimmed();
-            抬頭.公司統一編號 = c->統一編號.trimmed();
-        }
-        抬頭.上邊界 = static_cast<int>(資料庫::val(設定.上邊界));
-        抬頭.左邊界 = static_cast<int>(資料庫::val(設定.左邊界));
+        內容 = 發票資料::讀取列印(環境, 選);
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
         return;
     }
-    if (列.isEmpty()) {
-        提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
+    const QStringList& 號碼們 = 內容.號碼;
+    if (號碼們.isEmpty() || 內容.列.isEmpty()) {
+        提示訊息(號碼們.isEmpty() ? QStringLiteral("查無任何資料!") : QStringLiteral("資料庫中沒有符合條件的資料!"),
+                 QStringLiteral("訊息"), this);
         return;
     }
-    const QString 名 = 發票資料::版面名稱(設定.作業系統, 抬頭.公司名稱);
+    const 發票抬頭 抬頭{內容.公司名稱, 內容.公司地址, 內容.公司電話, 內容.公司統一編號, 內容.上邊界,
+                        內容.左邊界};
+    const QString& 名 = 內容.版面;
     std::unique_ptr<發票版面> v;
     if (名 == QStringLiteral("rpt發票列印作業1_xp"))
         v = std::make_unique<rpt發票列印作業1_xp>(抬頭);
@@ -97,7 +81,7 @@ void frm發票列印作業::發票列印(bool 預覽, const QString& 號碼) {
     else
         v = std::make_unique<rpt發票列印作業>(抬頭);
     v->載入();
-    v->取得欲列印陣列資料(列印陣列::由列建立(列));
+    v->取得欲列印陣列資料(列印陣列::由列建立(內容.列));
     // Marked once the paper is really asked for: the printer dialog accepted
     // or the preview about to open.
     const auto 標記 = [&]() {

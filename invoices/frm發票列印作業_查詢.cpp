@@ -44,16 +44,14 @@ void frm發票列印作業::設定查詢條件(int k) {
     }
     p->txt查詢內容[2]->setText(發票資料::建檔日期文字(六十天前日期().left(5) + QStringLiteral("01")));
     p->txt查詢內容[3]->setText(發票資料::建檔日期文字(本月最後一天()));
-    const QString 標籤[] = {QStringLiteral("發  票  號  碼:"), QStringLiteral("客  戶  名  稱:"),
-                            QStringLiteral("發  票  月  份:"), QStringLiteral("課    稅    別:")};
-    const int 長度[] = {10, 20, 7, 0};
     if (k < 0 || k > 3) return;
-    p->lbl查詢名稱[0]->setText(標籤[k]);
+    const auto 框 = 發票資料::查詢首框設定(k);
+    p->lbl查詢名稱[0]->setText(框.標籤);
     p->txt查詢內容[0]->setVisible(k != 3);
     cbo查詢_課稅別->setVisible(k == 3);
     if (k == 3) return;
-    p->txt查詢內容[0]->setMaxLength(長度[k]);
-    p->txt查詢內容[0]->setText(k == 2 ? 目前發票期別() : QString());
+    p->txt查詢內容[0]->setMaxLength(框.長度);
+    p->txt查詢內容[0]->setText(框.預設);
     p->txt查詢內容[0]->setFocus();
 }
 

@@ -1,7 +1,6 @@
 #include "receivables/frm收款銷帳作業.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,30 +49,6 @@ QString 格文字(const 試算表格* t, int 列, int 欄) {
 }
 
 }  // namespace
-
-銷帳表單::銷帳表單(銷帳::種類 k, const 銷帳畫面& 畫面, bool 寬版, QWidget* 父)
-    : 單據表單(父), 種類_(k), 畫面_(畫面) {
-    setObjectName("frm" + 畫面.標題 + (寬版 ? QStringLiteral("1") : QString()));
-    setWindowTitle(畫面.標題);
-    setAttribute(Qt::WA_DeleteOnClose);
-    離開詢問 = 關閉詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題);
-    顯示錯誤文字 = "依" + 單號詞() + "顯示資料發生錯誤!";
-    單據名稱 = 單號詞().left(2);  // 銷帳, 付款
-    新增完畢標題 = QStringLiteral("資料儲存");
-    停用F2 = true;
-    建立畫面(寬版);
-    建立明細事件();
-    建立查詢面板();
-    建立列印面板();
-    宣告單據步驟();
-    清除畫面();
-    畫面置中(this);
-}
-
-frm付款銷帳作業::frm付款銷帳作業(QWidget* 父)
-    : 銷帳表單(銷帳::種類::付款, 付款畫面(), 主選單::使用寬版面(主選單::螢幕寬度()), 父) {
-    setObjectName("frm" + 付款畫面().標題);
-}
 
 // ---- The declaration: header fields, grid columns, extras -----------------------------
 
@@ -131,9 +106,9 @@ void 銷帳表單::建立畫面(bool 寬版) {
     for (auto& f : 表頭欄位) f.跳位 = 畫面_.跳位次序.indexOf(f.名稱);
 
     // Shown: the slip's columns (entry only in 本次沖帳, 折讓金額 and the
-    // remark); hidden: the stored line's columns from 原資料 on. An amount's
-    // length is checked by the form's own edit end (it is cut after its
-    // formatting).
+    // remark); hidden: the stored line's columns from 原資料 on. An amount is
+    // a whole number without leading zeros, cut to 10 bytes after it is
+    // rounded.
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     const int 備註位 = 設定().原資料位 - 1;
     QVector<明細欄位> 明細欄;
@@ -144,6 +119,10 @@ void 銷帳表單::建立畫面(bool 寬版) {
             c.鎖定 = false;
             c.對齊 = 右;
             c.過濾 = [](int k) { return 按鍵過濾(k, 7); };
+            c.位元組 = 10;
+            c.超長訊息 = QStringLiteral("最多只可輸入10個字元!");
+            c.小數位 = 0;
+            c.捨入後截取 = true;
         } else if (i == 備註位) {
             c.鎖定 = false;
             c.片語類別 = QStringLiteral("E-扣款備註");
@@ -172,18 +151,11 @@ void 銷帳表單::建立畫面(bool 寬版) {
     scmd確定請款年月->setFocusPolicy(Qt::NoFocus);
     確定面板->layout()->addWidget(scmd確定請款年月);
     scmd銀行 = 加入挑選鈕("scmd" + 銀行詞, QStringLiteral("銀行視窗"), nullptr, 3, 2);
-    const auto 標記 = [this](const char* 名稱, int 列, const QString& 樣式) {
-        QLabel* l = 加入表頭標籤(QString::fromUtf8(名稱), 列, 8);
-        l->setText(" " + QString::fromUtf8(名稱).mid(3) + " ");
-        l->setStyleSheet(樣式);
-        l->hide();
-        return l;
-    };
     if (收) {
         scmd票面銀行 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
-        lbl已代收 = 標記("lbl已代收", 7, QStringLiteral("color: red"));
+        lbl已代收 = 加入文字標記(QStringLiteral("lbl已代收"), txt代收日期, 7, 8, QStringLiteral("color: red"));
     }
-    lbl已兌現 = 標記("lbl已兌現", 5, 畫面_.已兌現樣式);
+    lbl已兌現 = 加入文字標記(QStringLiteral("lbl已兌現"), txt兌現日期, 5, 8, 畫面_.已兌現樣式);
 
     // The totals under the header; a narrow screen shows the grid's sums on
     // a line of their own.
@@ -198,29 +170,27 @@ void 銷帳表單::建立畫面(bool 寬版) {
     lbl折讓合計 = 加入標示值(合計面板2, QStringLiteral("折讓合計:"), QStringLiteral("lbl折讓合計"));
     for (QWidget* p : {合計面板, 合計面板2}) static_cast<QBoxLayout*>(p->layout())->addStretch(1);
 
-    // The satellite toolbar: the change log and the voucher.
-    pic附屬工具列 = new 附屬工具列組(
-        {{QStringLiteral("Toolbar3"),
-          {{QStringLiteral("記錄"), QStringLiteral("  記錄  "), QStringLiteral("記錄")},
-           {QStringLiteral("傳票"), QStringLiteral("傳票"), QStringLiteral("傳票")}}}},
-        pic基本資料);
-    pic附屬工具列->按下 = [this](const QString& 鍵) { 附屬動作(鍵); };
-    static_cast<QVBoxLayout*>(pic基本資料->layout())->insertWidget(0, pic附屬工具列);
+    // The satellite toolbar Toolbar3: the change log and the voucher.
+    pic附屬工具列 = 宣告側邊({
+        .按鈕 = {{"記錄", "", "", 0, 0, [this] { 開啟單據記錄(*this, 畫面_.款 + "款"); }},
+                 {"傳票", "", "", 0, 0, [this] { 開啟傳票(); }}},
+        .工具列 = {{QStringLiteral("記錄"), QStringLiteral("  記錄  "), QStringLiteral("記錄")},
+                   {QStringLiteral("傳票"), QStringLiteral("傳票"), QStringLiteral("傳票")}},
+        .工具列名稱 = QStringLiteral("Toolbar3"),
+        .無側邊鈕 = true,
+    });
 
-    // Beside the grid: the batch write-off, the line buttons.
+    // Under the grid: the batch write-off, then the line delete (it only
+    // follows the cursor) and F9, which no column of this grid has.
     auto* 鈕列 = new QHBoxLayout;
-    auto 按鈕 = [&](const char* 名, const char* 標題) {
-        auto* b = new QPushButton(QString::fromUtf8(標題), pic基本資料);
-        b->setObjectName(QString::fromUtf8(名));
-        b->setFocusPolicy(Qt::NoFocus);
-        鈕列->addWidget(b);
-        return b;
-    };
-    scmd整批銷帳 = 按鈕("scmd整批銷帳", "整批銷帳");
-    scmd刪除 = 按鈕("scmd刪除", "明細刪除");
-    scmd輔助 = 按鈕("scmd輔助", "輔助(F9)");
-    scmd刪除->setEnabled(false);
-    scmd輔助->setEnabled(false);
+    scmd整批銷帳 = new QPushButton(QStringLiteral("整批銷帳"), pic基本資料);
+    scmd整批銷帳->setObjectName(QStringLiteral("scmd整批銷帳"));
+    scmd整批銷帳->setFocusPolicy(Qt::NoFocus);
+    鈕列->addWidget(scmd整批銷帳);
+    建立明細按鈕(鈕列, 明細按鈕宣告{.刪除標題 = QStringLiteral("明細刪除"), .輔助標題 = QStringLiteral("輔助(F9)"),
+                                   .刪除名稱 = QStringLiteral("scmd刪除"), .輔助名稱 = QStringLiteral("scmd輔助"),
+                                   .刪除動作 = false, .無焦點 = true});
+    設定明細按鈕();  // both off until the cursor is on a line
     鈕列->addStretch(1);
     static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
     緊湊按鈕(pic基本資料);
@@ -239,10 +209,6 @@ void 銷帳表單::建立畫面(bool 寬版) {
     });
     for (QLineEdit* 框 : {txt現金, txt支票金額})
         QObject::connect(框, &QLineEdit::textChanged, this, [this] { 計算合計(); });
-    for (auto [框, 標] : {std::pair{txt代收日期, lbl已代收}, std::pair{txt兌現日期, lbl已兌現}})
-        if (框)
-            QObject::connect(框, &QLineEdit::textChanged, 標,
-                             [標](const QString& t) { 標->setVisible(!t.trimmed().isEmpty()); });
     離開欄位時(txt請款年月, [this] { 補零日期欄位(txt請款年月, 5); });
     QObject::connect(scmd確定請款年月, &QPushButton::clicked, this,
                      [this] { 依客戶與請款年月取得未銷帳明細資料(); });
@@ -253,11 +219,36 @@ void 銷帳表單::建立畫面(bool 寬版) {
                      {[this] { return 開啟銀行輔助視窗_客戶(txt對象代號->text().trimmed(), this); },
                       {{txt票面銀行, 0}, {txt發票人帳號, 1}}, txt現金});
     QObject::connect(scmd整批銷帳, &QPushButton::clicked, this, [this] { 整批銷帳(); });
-    QObject::connect(scmd輔助, &QPushButton::clicked, this, [this] {
-        fml明細->setFocus();
-        明細F9();
-    });
     Enter至明細首格(txt備註);
+}
+
+// ---- Set-up ------------------------------------------------------------------------------
+
+銷帳表單::銷帳表單(銷帳::種類 k, const 銷帳畫面& 畫面, bool 寬版, QWidget* 父)
+    : 單據表單(父), 種類_(k), 畫面_(畫面) {
+    setObjectName("frm" + 畫面.標題 + (寬版 ? QStringLiteral("1") : QString()));
+    setWindowTitle(畫面.標題);
+    setAttribute(Qt::WA_DeleteOnClose);
+    離開詢問 = 關閉詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題);
+    顯示錯誤文字 = "依" + 單號詞() + "顯示資料發生錯誤!";
+    單據名稱 = 單號詞().left(2);  // 銷帳, 付款
+    新增完畢標題 = QStringLiteral("資料儲存");
+    停用F2 = true;
+    // The receipt's Toolbar1 keys leave the back buttons where the last click
+    // was made (the payment's keys count as clicks).
+    按鍵保留前一模式 = 收款();
+    建立畫面(寬版);
+    建立明細事件();
+    建立查詢面板();
+    建立列印面板();
+    宣告單據步驟();
+    清除畫面();
+    畫面置中(this);
+}
+
+frm付款銷帳作業::frm付款銷帳作業(QWidget* 父)
+    : 銷帳表單(銷帳::種類::付款, 付款畫面(), 主選單::使用寬版面(主選單::螢幕寬度()), 父) {
+    setObjectName("frm" + 付款畫面().標題);
 }
 
 void 銷帳表單::窄版面() {
@@ -294,16 +285,6 @@ void 銷帳表單::建立明細事件() {
         fml明細->設定文字(列, 沖帳欄, 格文字(fml明細, 列, 未收欄));
         計算合計();
     });
-    // An amount: a whole number without leading zeros; typed longer than 10
-    // bytes, the number is cut to them and said.
-    fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
-        if (e.取消 || (e.欄 != 沖帳欄 && e.欄 != 折讓欄)) return;
-        const bool 過長 = Big5::位元組數(e.文字) > 10;
-        if (!e.文字.trimmed().isEmpty()) e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 0));
-        if (!過長) return;
-        e.文字 = Big5::截取(e.文字, 10);
-        警告訊息(QStringLiteral("最多只可輸入10個字元!"), QStringLiteral("訊息"), this);
-    });
     fml明細->內容變更.連接(this, [this] { 計算合計(); });
 }
 
@@ -317,13 +298,11 @@ void 銷帳表單::宣告單據步驟() {
         .移動 =
             [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
                 const 銷帳::銷帳設定& s = 設定();
-                const QString 到 = 方向 == QStringLiteral("第一筆")   ? 銷帳::最低單號(cn, s)
-                                   : 方向 == QStringLiteral("最末筆") ? 銷帳::最高單號(cn, s)
-                                   : 方向 == QStringLiteral("上一筆") ? 銷帳::上一筆(cn, s, *單號)
-                                                                      : 銷帳::下一筆(cn, s, *單號);
-                if (到.isEmpty()) return 1;
-                *單號 = 到;
-                return 0;
+                return 移動結果(方向 == QStringLiteral("第一筆")   ? 銷帳::最低單號(cn, s)
+                                : 方向 == QStringLiteral("最末筆") ? 銷帳::最高單號(cn, s)
+                                : 方向 == QStringLiteral("上一筆") ? 銷帳::上一筆(cn, s, *單號)
+                                                                   : 銷帳::下一筆(cn, s, *單號),
+                                方向, 單號);
             },
     });
 
@@ -584,41 +563,19 @@ void 銷帳表單::計算合計() {
     lbl未額合計->setText(資料庫::數字文字(m.未收));
 }
 
-void 銷帳表單::明細游標已移動() {
-    const int 列 = fml明細->目前列();
-    scmd刪除->setEnabled(列 >= 1 && 列 <= m明細筆數);
-}
-
 void 銷帳表單::明細已變更(int, int) { 計算合計(); }
 
-void 銷帳表單::附屬動作(const QString& 鍵) {
-    if (鍵 == QStringLiteral("記錄")) {
-        開啟單據記錄(*this, 畫面_.款 + "款");
-    } else if (鍵 == QStringLiteral("傳票")) {
-        if (!功能允許(g().g會計細部, 1)) {
-            顯示訊息(QStringLiteral("你的權限無法使用該項功能!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                     QStringLiteral("訊息"), this);
-            return;
-        }
-        開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"),
-                     txt傳票單號->text().trimmed(), this);
+void 銷帳表單::開啟傳票() {
+    if (!功能允許(g().g會計細部, 1)) {
+        顯示訊息(QStringLiteral("你的權限無法使用該項功能!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
+                 QStringLiteral("訊息"), this);
+        return;
     }
+    開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"),
+                 txt傳票單號->text().trimmed(), this);
 }
 
-// ---- Modes and keys ---------------------------------------------------------------------
-
-bool 銷帳表單::eventFilter(QObject* 物件, QEvent* e) {
-    // The receipt: a Toolbar1 key runs its command as the toolbar does, but
-    // the back buttons still return to where the last click was made (the
-    // payment's keys count as clicks).
-    if (!收款() || e->type() != QEvent::KeyPress) return 單據表單::eventFilter(物件, e);
-    const QString 模式 = 前一模式_;
-    const QPointer<QWidget> 焦點 = 前一焦點;
-    const bool r = 單據表單::eventFilter(物件, e);
-    前一模式_ = 模式;
-    前一焦點 = 焦點;
-    return r;
-}
+// ---- Modes ---------------------------------------------------------------------
 
 void 銷帳表單::解除鎖定畫面() {
     單據表單::解除鎖定畫面();

@@ -103,8 +103,7 @@ class 銷帳表單 : public 單據表單 {
     QLabel *lbl合計 = nullptr, *lbl未銷 = nullptr, *lbl總未 = nullptr;
     QLabel *lbl沖帳合計 = nullptr, *lbl折讓合計 = nullptr, *lbl未額合計 = nullptr;
     QToolButton *scmd對象代號 = nullptr, *scmd銀行 = nullptr, *scmd票面銀行 = nullptr;
-    QPushButton *scmd確定請款年月 = nullptr, *scmd整批銷帳 = nullptr, *scmd刪除 = nullptr,
-                *scmd輔助 = nullptr;
+    QPushButton *scmd確定請款年月 = nullptr, *scmd整批銷帳 = nullptr;  // and cmd刪除, cmd輔助
     附屬工具列組* pic附屬工具列 = nullptr;  // Toolbar3: 記錄, 傳票
     試算表格* fml明細 = nullptr;
     QCheckBox *chk未兌現 = nullptr, *chk已兌現 = nullptr, *chk未銷清 = nullptr;
@@ -137,11 +136,8 @@ class 銷帳表單 : public 單據表單 {
     void 新單據() override;
     QString 最新單號(bool* 錯誤) override;
     void 解除鎖定畫面() override;
-    bool eventFilter(QObject* 物件, QEvent* e) override;
-    void 明細游標已移動() override;
     void 明細已變更(int 列, int 欄) override;
     void 設定查詢條件(int 索引) override;
-    void 準備列印面板() override;
     void 列印(const QString& 方式) override;
 
   private:
@@ -158,7 +154,7 @@ class 銷帳表單 : public 單據表單 {
     void 選擇報表(int 索引);
     // The print panel's date and number ranges.
     void 設定列印範圍(const QString& 日起, const QString& 日迄, const QString& 號起, const QString& 號迄);
-    void 附屬動作(const QString& 鍵);
+    void 開啟傳票();
     // The stored line's columns (in 明細欄 order) as the side's members.
     const QVector<QString 銷帳明細列::*>& 明細成員() const;
     // The refusal of a write-off whose cheque was collected or cashed ("" none).

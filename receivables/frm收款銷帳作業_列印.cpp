@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "core/公司資料.h"
+#include "core/單據側邊步驟.h"
 #include "core/工作階段.h"
 #include "core/登入人數.h"
 #include "core/通用工具.h"
@@ -70,19 +70,29 @@ std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表
 }
 
 void 銷帳表單::建立列印面板() {
-    列印面板設定 設;
-    設.範圍方塊數 = 6;
-    auto* p = new 列印面板(設);
-    p->setObjectName(QStringLiteral("pic列印"));
-    設定列印面板(p);
     QStringList 報表名;
     bool 有印表機 = false;
     for (const auto& r : 畫面_.報表們) {
         報表名 << r.標題;
         有印表機 = 有印表機 || r.印表機;
     }
-    sopt選擇報表 = new 報表選擇框(報表名, 2, p);
-    p->額外區()->addWidget(sopt選擇報表);
+    // The ranges: dates, numbers, the partner's short name, the bank; the
+    // panel opens on the last sixty days and the write-off on show.
+    宣告單據列印({.報表 = 報表名,
+                  .選擇框每列 = 2,
+                  .選擇時 = [this](int i) { 選擇報表(i); },
+                  .範圍 = {{7, true}, {7, true}, {10, false, true}, {10, false, true}, {10}, {20}},
+                  .開啟時 =
+                      [this] {
+                          設定列印範圍(六十天前日期().left(5) + QStringLiteral("01"), 本月最後一天(), m目前單號,
+                                       m目前單號);
+                          pic列印->txt列印範圍[對象框]->clear();
+                          pic列印->txt列印範圍[銀行框]->clear();
+                          opt選擇[畫面_.報表們.value(sopt選擇報表->選擇()).單筆 ? 1 : 0]->setChecked(true);
+                      }});
+    auto* p = pic列印;
+    p->setObjectName(QStringLiteral("pic列印"));
+    sopt選擇報表 = 列印選擇框;
     // Under the report choice: by date or by number, the partner, the bank,
     // the deduction reason, the printer kind.
     const auto 名 = [](auto* w, const QString& 名稱) {
@@ -101,16 +111,6 @@ void 銷帳表單::建立列印面板() {
     cbo選擇報表->setEditable(true);
     pic3 = 加入列印列(p, QStringLiteral("pic3"), QStringLiteral("折讓理由:"), {cbo選擇報表});
     if (有印表機) pic印表機 = 加入印表機列(p, sopt印表機, 1);
-
-    const int 長度[] = {7, 7, 10, 10, 10, 20};
-    for (int i = 0; i < p->txt列印範圍.size(); ++i) {
-        QLineEdit* t = p->txt列印範圍[i];
-        t->setMaxLength(長度[i]);
-        安裝選取全文(t);
-        if (i <= 日期迄) 安裝按鍵過濾(t, 1);
-        if (i == 單號起 || i == 單號迄) 安裝轉大寫(t);
-    }
-    sopt選擇報表->選擇時 = [this](int i) { 選擇報表(i); };
     QObject::connect(scmd對象_報表, &QPushButton::clicked, this, [this] {
         QLineEdit* t = pic列印->txt列印範圍[對象框];
         const auto r = 畫面_.挑選報表對象(t->text().trimmed(), this);
@@ -120,7 +120,6 @@ void 銷帳表單::建立列印面板() {
     });
     QLineEdit* 銀行 = p->txt列印範圍[銀行框];
     設定挑選填入(scmd銀行_報表, {[this] { return 開啟銀行輔助視窗(QString(), this); }, {{銀行, 1}}, 銀行});
-    sopt選擇報表->選擇報表(0);
     p->選擇條件(0);
 }
 
@@ -153,16 +152,6 @@ void 銷帳表單::設定列印範圍(const QString& 日起, const QString& 日�
     放入原文(p->txt列印範圍[單號迄], 號迄);  // the open end stays in lower case
 }
 
-void 銷帳表單::準備列印面板() {
-    auto* p = pic列印;
-    for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
-    p->lbl列印單筆->setText(m目前單號);
-    設定列印範圍(六十天前日期().left(5) + QStringLiteral("01"), 本月最後一天(), m目前單號, m目前單號);
-    p->txt列印範圍[對象框]->clear();
-    p->txt列印範圍[銀行框]->clear();
-    opt選擇[畫面_.報表們.value(sopt選擇報表->選擇()).單筆 ? 1 : 0]->setChecked(true);
-}
-
 void 銷帳表單::列印(const QString& 方式) { 列印銷帳報表(方式 == QStringLiteral("列印") ? 0 : -1); }
 
 void 銷帳表單::列印銷帳報表(int 預覽) {
@@ -182,25 +171,9 @@ void 銷帳表單::列印銷帳報表(int 預覽) {
     s.g列印參數1 = n.客戶;
     s.g列印參數2 = n.銀行或理由;
     s.g點陣印表機 = sopt印表機[0] && sopt印表機[0]->isChecked();
-    std::unique_ptr<報表版面> 版面;
-    std::unique_ptr<公司資料::列印公司抬頭> 抬頭;
-    try {
-        忙碌游標 忙;
-        資料庫連線 cn(s.g連線字串);
-        抬頭 = std::make_unique<公司資料::列印公司抬頭>(false);
-        版面 = 畫面_.準備報表(cn, 報表, c);
-    } catch (const 資料庫錯誤& e) {
-        提示訊息(e.訊息(), QStringLiteral("錯誤印表"), this);
-        return;
-    }
-    if (!版面) {
-        提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
-        return;
-    }
-    if (預覽 != 0)
-        版面->預覽(this);
-    else
-        版面->列印(true, this);
-    if (版面->文件() && !版面->文件()->錯誤().isEmpty())
-        提示訊息(版面->文件()->錯誤(), QStringLiteral("錯誤印表"), this);
+    // The heading without the logo; the lists read their own rows.
+    列印單據版面(*this, {.預覽 = 預覽 != 0,
+                         .錯誤標題 = QStringLiteral("錯誤印表"),
+                         .商標 = false,
+                         .準備 = [&](資料庫連線& cn) { return 畫面_.準備報表(cn, 報表, c); }});
 }

@@ -108,10 +108,7 @@ void frm現金傳票::宣告單據步驟() {
         .最新錯誤標題 = QStringLiteral("取得所有單號錯誤"),
         .最新 = [k](資料庫連線& cn) { return 現金傳票::最新單號(cn, k); },
         .移動 = [k](資料庫連線& cn, const QString& 方向, QString* 單號) {
-            const QString 目標 = 現金傳票::鄰近單號(cn, k, 方向, *單號);
-            if (目標.isEmpty()) return 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆") ? 0 : 1;
-            *單號 = 目標;
-            return 0;
+            return 移動結果(現金傳票::鄰近單號(cn, k, 方向, *單號), 方向, 單號, true);
         },
     });
     宣告顯示<現金傳票資料, 現金傳票明細>({

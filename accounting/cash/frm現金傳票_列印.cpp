@@ -32,10 +32,9 @@ void frm現金傳票::建立列印面板() {
     auto* p = new 列印面板(列印面板設定{});
     p->setObjectName(QStringLiteral("pic列印"));
     設定列印面板(p);
-    sopt選擇報表 = new 報表選擇框({QStringLiteral("單號"), QStringLiteral("日期"), QStringLiteral("傳票")}, 3, p);
-    p->額外區()->addWidget(sopt選擇報表);
+    sopt選擇報表 = 加入報表選擇框(p, {QStringLiteral("單號"), QStringLiteral("日期"), QStringLiteral("傳票")}, 3,
+                                  [this](int i) { 選擇報表(i); }, -1);
     傳票表單::加入印表機選項(p, sopt印表機);
-    sopt選擇報表->選擇時 = [this](int i) { 選擇報表(i); };
     p->選擇條件(0);
 }
 

@@ -118,13 +118,17 @@ void 帳冊對話框::印表(bool 預覽) {
     // The rows stream from the book's statement into the layout, a row at a
     // time: the first row read ahead is the existence check, so a long
     // selection runs once and a year's lines are never held whole.
-    const auto q = 帳冊_.查詢(階段);
     執行報表({.存在 = [](資料庫連線&) { return true; },
               .輸出 =
                   [&](const 列印陣列&) {
                       auto 版面 = 帳冊_.版面();
-                      版面->設定資料來源(
-                          std::make_unique<逐筆資料來源>(g().g連線字串, 語法{q.first, q.second}));
+                      if (帳冊_.來源) {
+                          版面->設定資料來源(帳冊_.來源(階段));
+                      } else {
+                          const auto q = 帳冊_.查詢(階段);
+                          版面->設定資料來源(std::make_unique<逐筆資料來源>(
+                              g().g連線字串, 語法{q.first, q.second}));
+                      }
                       輸出繫結版面(*版面, 預覽, this);
                   }});
 }

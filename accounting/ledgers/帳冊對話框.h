@@ -18,6 +18,7 @@
 #include "platform/forms/報表條件對話框.h"
 
 class 報表版面;
+class 報表資料來源;
 class 資料庫連線;
 
 class 帳冊對話框 : public 報表條件對話框 {
@@ -37,6 +38,8 @@ class 帳冊對話框 : public 報表條件對話框 {
         std::function<void(資料庫連線&, const QString& 階段)> 填寫;
         // The book's rows (the statement and its values) for the criteria.
         std::function<QPair<QString, QVariantList>(const QString& 階段)> 查詢;
+        // In place of 查詢, the rows' source (a book read an account at a time).
+        std::function<std::unique_ptr<報表資料來源>(const QString& 階段)> 來源;
         std::function<std::unique_ptr<報表版面>()> 版面;
     };
     // Declares the dialog with its caption, the dates and (有科目) the

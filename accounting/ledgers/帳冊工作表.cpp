@@ -268,6 +268,79 @@ QVariantList 明細分類帳參數(const QString& 階段, const QString& 起科�
     return {階段, 起科目, 迄科目, 起日, 迄日};
 }
 
+QString 明細分類帳科目查詢() {
+    return QStringLiteral(
+        "SELECT w.會計科目, w.期初餘額, coalesce(c.借貸, '') FROM 科目餘額表_tmp w "
+        "LEFT JOIN 會計科目資料 c ON c.會計科目 = w.會計科目 "
+        "WHERE w.工作階段 = ? AND w.會計科目 >= ? AND w.會計科目 <= ? AND w.會計科目 <> '' "
+        "ORDER BY w.會計科目");
+}
+
+// One account's postings: the branches of 科目餘額表 (the cash voucher
+// lines and cash on their other side, the transfer lines' two sides) with
+// the same columns, each held to the account through an index of its own
+// code: a cash line's 會計科目; a transfer side's code trims to the account
+// when it is the account, begins with a blank or is the account followed by
+// blanks; cash itself is 1101, its lines found by their headers' dates. An
+// account's lines filter on their headers' dates without the date index,
+// which would read the period's lines of every account.
+namespace {
+
+const QString 現金分錄 = QStringLiteral(
+    "SELECT h.異動日期 AS 日期, h.傳票單號 AS 傳票單號, '%1' AS 類別, d.序 AS 序, %2 AS 序1, "
+    "%3 AS 會計科目, %4 AS 科目名稱, coalesce(d.說明, '') AS 說明, coalesce(d.說明, '') AS 貸方說明, "
+    "%5 AS 借方金額, %6 AS 貸方金額 FROM %7資料 h JOIN %7明細 d ON d.傳票單號 = h.傳票單號 "
+    "WHERE %8 AND %9h.異動日期 >= ? AND %9h.異動日期 <= ?");
+const QString 轉帳分錄 = QStringLiteral(
+    "SELECT h.DATE, h.ID, '3.轉帳', d.NO, %1, trim(coalesce(d.%2代號, '')), coalesce(d.%2科目, ''), "
+    "coalesce(d.說明, ''), coalesce(d.貸方說明, ''), %3, %4 "
+    "FROM 轉帳傳票作業 h JOIN 轉帳傳票作業明細 d ON d.ID = h.ID "
+    "WHERE (d.%2代號 = ? OR (d.%2代號 >= ' ' AND d.%2代號 < '!') "
+    "OR (d.%2代號 > ? AND d.%2代號 < ? || '!')) AND trim(coalesce(d.%2代號, '')) = ? "
+    "AND +h.DATE >= ? AND +h.DATE <= ?");
+
+}  // namespace
+
+QString 明細分類帳科目分錄查詢() {
+    static const QString 金額 = QStringLiteral("val(d.金額) + 0.0");
+    static const QString 會計 = QStringLiteral("coalesce(d.會計科目, '')"),
+                         名稱 = QStringLiteral("coalesce(d.科目名稱, '')");
+    static const QString sql =
+        QStringLiteral("SELECT 日期, 傳票單號, 類別, 序, 序1, 會計科目, 科目名稱, 說明, 貸方說明, "
+                       "借方金額, 貸方金額, ? AS 期初餘額, ? AS 借貸 FROM (") +
+        現金分錄.arg(QStringLiteral("2.現支"), QStringLiteral("1"), 會計, 名稱, 金額,
+                     QStringLiteral("0.0"), QStringLiteral("現金支出"),
+                     QStringLiteral("d.會計科目 = ?"), QStringLiteral("+")) +
+        QStringLiteral(" UNION ALL ") +
+        現金分錄.arg(QStringLiteral("2.現支"), QStringLiteral("2"), QStringLiteral("'1101'"),
+                     QStringLiteral("'現金'"), QStringLiteral("0.0"), 金額, QStringLiteral("現金支出"),
+                     QStringLiteral("? = '1101'"), QString()) +
+        QStringLiteral(" UNION ALL ") +
+        現金分錄.arg(QStringLiteral("1.現收"), QStringLiteral("1"), QStringLiteral("'1101'"),
+                     QStringLiteral("'現金'"), 金額, QStringLiteral("0.0"), QStringLiteral("現金收入"),
+                     QStringLiteral("? = '1101'"), QString()) +
+        QStringLiteral(" UNION ALL ") +
+        現金分錄.arg(QStringLiteral("1.現收"), QStringLiteral("2"), 會計, 名稱, QStringLiteral("0.0"),
+                     金額, QStringLiteral("現金收入"), QStringLiteral("d.會計科目 = ?"), QStringLiteral("+")) +
+        QStringLiteral(" UNION ALL ") +
+        轉帳分錄.arg(QStringLiteral("1"), QStringLiteral("借方"), QStringLiteral("val(d.借方金額) + 0.0"),
+                     QStringLiteral("0.0")) +
+        QStringLiteral(" UNION ALL ") +
+        轉帳分錄.arg(QStringLiteral("2"), QStringLiteral("貸方"), QStringLiteral("0.0"),
+                     QStringLiteral("val(d.貸方金額) + 0.0")) +
+        QStringLiteral(") WHERE 借方金額 <> 0 OR 貸方金額 <> 0 "
+                       "ORDER BY 日期, 傳票單號, 類別, 序, 序1");
+    return sql;
+}
+
+QVariantList 明細分類帳分錄參數(const QVariantList& 科目列, const QString& 起日, const QString& 迄日) {
+    const QVariant 科目 = 科目列.value(0);
+    QVariantList r{科目列.value(1), 科目列.value(2)};
+    for (int i = 0; i < 4; ++i) r << 科目 << 起日 << 迄日;  // the cash branches
+    for (int i = 0; i < 2; ++i) r << 科目 << 科目 << 科目 << 科目 << 起日 << 迄日;  // the transfer sides
+    return r;
+}
+
 QString 總分類帳查詢() {
     return QStringLiteral(
         "SELECT 會計科目, 科目名稱, 期初餘額, 借方金額, 貸方金額, 餘額, 期初餘額1, ID FROM "

@@ -67,10 +67,23 @@ QVariantList 普通日記帳參數(const QString& 起日, const QString& 迄日)
 
 // The subsidiary ledger's lines: the session's postings of the account and
 // date ranges, a code neither empty nor missing, some amount not 0, with the
-// chart's 借貸; by account, date, number, kind, line and side.
+// chart's 借貸; by account, date, number, kind, line and side. As one
+// statement it sorts every line of the range before its first row; the
+// ledger is printed from the two below, which read the same rows.
 QString 明細分類帳查詢();
 QVariantList 明細分類帳參數(const QString& 階段, const QString& 起科目, const QString& 迄科目,
                             const QString& 起日, const QString& 迄日);
+
+// The same rows an account at a time, in the same order (a preview shows
+// the first accounts without sorting the year's lines): the session's
+// accounts in 起科目..迄科目 with a code, each with its 期初餘額 and the
+// chart's 借貸, by code (明細分類帳科目查詢); and one of them, its postings
+// in the dates with some amount not 0, carrying the two, by date, number,
+// kind, line and side (明細分類帳科目分錄查詢, the values from 明細分類帳分錄參數
+// of that account's row).
+QString 明細分類帳科目查詢();
+QString 明細分類帳科目分錄查詢();
+QVariantList 明細分類帳分錄參數(const QVariantList& 科目列, const QString& 起日, const QString& 迄日);
 
 // The general ledger's rows: the session's accounts in the range with a code.
 QString 總分類帳查詢();

@@ -32,6 +32,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/database/重複陳述.h"
 #include "platform/reporting/報表文件.h"
+#include "reports/common/分段資料來源.h"
 #include "reports/common/逐筆資料來源.h"
 #include "tests/support/暫存資料庫.h"
 
@@ -263,9 +264,13 @@ using 填寫函式 = std::function<void(資料庫連線&)>;
 
 帳冊數字::語句 語句(const QPair<QString, QVariantList>& q) { return {q.first, q.second}; }
 
+// The rows' source of a book read otherwise than by its one statement.
+using 來源函式 = std::function<std::unique_ptr<報表資料來源>(const QString& 連線字串)>;
+
 template <class 版面>
 void 帳冊首頁(benchmark::State& state, const 填寫函式& 填寫,
-              const QPair<QString, QVariantList>& 讀取, const QPair<QString, QVariantList>& 查詢) {
+              const QPair<QString, QVariantList>& 讀取, const QPair<QString, QVariantList>& 查詢,
+              const 來源函式& 來源 = {}) {
     g().g列印參數5 = 年起;
     g().g列印參數6 = 年迄;
     QVector<帳冊數字::語句> 語句們;
@@ -280,8 +285,11 @@ void 帳冊首頁(benchmark::State& state, const 填寫函式& 填寫,
             if (填寫) 填寫(cn);
             填寫秒 = t.nsecsElapsed() / 1e9;
             auto v = std::make_unique<版面>();
-            v->設定資料來源(
-                std::make_unique<逐筆資料來源>(cn.連線字串(), 語法{查詢.first, 查詢.second}));
+            if (來源)
+                v->設定資料來源(來源(cn.連線字串()));
+            else
+                v->設定資料來源(
+                    std::make_unique<逐筆資料來源>(cn.連線字串(), 語法{查詢.first, 查詢.second}));
             v->載入();
             return std::unique_ptr<報表版面>(std::move(v));
         },
@@ -300,7 +308,16 @@ void BM_一年明細分類帳首頁(benchmark::State& state) {
         state, [](資料庫連線& cn) { 帳冊工作表::填明細分類帳(cn, 階段, 年起, 年迄); },
         帳冊工作表::明細分類帳讀取(年起, 年迄),
         {帳冊工作表::明細分類帳查詢(),
-         帳冊工作表::明細分類帳參數(階段, QString(), 帳冊工作表::末科目, 年起, 年迄)});
+         帳冊工作表::明細分類帳參數(階段, QString(), 帳冊工作表::末科目, 年起, 年迄)},
+        // As the dialog reads it: an account at a time.
+        [](const QString& 連線字串) -> std::unique_ptr<報表資料來源> {
+            return std::make_unique<分段資料來源>(
+                連線字串, 語法{帳冊工作表::明細分類帳科目查詢(), {階段, QString(), 帳冊工作表::末科目}},
+                [](const QVector<QVariant>& 科目) {
+                    return 語法{帳冊工作表::明細分類帳科目分錄查詢(),
+                                帳冊工作表::明細分類帳分錄參數(科目, 年起, 年迄)};
+                });
+        });
 }
 BENCHMARK(BM_一年明細分類帳首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 

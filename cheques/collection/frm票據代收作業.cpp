@@ -44,14 +44,8 @@ QString 挑選文字(const 挑選結果& r, int i) { return r.value(i).toString(
 }  // namespace
 
 frm票據代收作業::frm票據代收作業(QWidget* 父) : 單據表單(父) {
-    setObjectName(QStringLiteral("frm票據代收作業"));
-    setWindowTitle(QStringLiteral("票據代收作業"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    單據名稱 = QStringLiteral("代收");
+    宣告單據名稱({"frm票據代收作業", "票據代收作業", "確定離開票據代收作業嗎？", "依代收單號顯示資料發生錯誤!", "代收"});
     新增完畢標題 = QStringLiteral("資料儲存");
-    離開詢問 = QStringLiteral("確定離開票據代收作業嗎？");
-    關閉詢問 = 離開詢問;
-    顯示錯誤文字 = QStringLiteral("依代收單號顯示資料發生錯誤!");
     停用F2 = true;
     清單鍵修剪 = true;  // an empty list's row opens nothing
     建立畫面();

@@ -93,7 +93,10 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
         已截取_ = false;
         if (e.取消 || e.欄 < 1 || e.欄 > 明細欄_.size()) return;
         const 明細欄位& c = 明細欄_[e.欄 - 1];
-        if (c.位元組 > 0 && Big5::位元組數(e.文字) > c.位元組) {
+        const bool 過長 = c.位元組 > 0 && Big5::位元組數(e.文字) > c.位元組;
+        if (c.捨入後截取 && c.小數位 >= 0 && !e.文字.trimmed().isEmpty())
+            e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), c.小數位));
+        if (過長) {
             e.文字 = Big5::截取(e.文字, c.位元組);
             已截取_ = true;
             警告訊息(c.超長訊息.isEmpty() ? QStringLiteral("最多只可輸入%1個字!").arg(c.位元組)
@@ -191,28 +194,8 @@ void 單據表單::明細F9() {
 
 void 單據表單::建立明細按鈕(QBoxLayout* 版面, const QString& 刪除標題, const QString& 刪除提示,
                             const QString& 輔助標題, const QString& 輔助提示) {
-    auto 鈕 = [&](const char* 名, const QString& 標題, const QString& 提示) {
-        auto* b = new QPushButton(標題, pic基本資料);
-        b->setObjectName(QString::fromUtf8(名));
-        b->setToolTip(提示);
-        版面->addWidget(b);
-        return b;
-    };
-    cmd刪除 = 鈕("cmd刪除", 刪除標題, 刪除提示);
-    cmd輔助 = 鈕("cmd輔助", 輔助標題, 輔助提示);
-    QObject::connect(cmd刪除, &QPushButton::clicked, this, [this] {
-        const int 列 = 表格_->目前列();
-        if (列 < 1 || 列 > m明細筆數) return;
-        表格_->刪除列(列);
-        --m明細筆數;
-        設定明細按鈕();
-        明細已變更(列, 0);
-        表格_->setFocus();
-    });
-    QObject::connect(cmd輔助, &QPushButton::clicked, this, [this] {
-        表格_->setFocus();
-        明細F9();
-    });
+    建立明細按鈕(版面, 明細按鈕宣告{.刪除標題 = 刪除標題, .刪除提示 = 刪除提示, .輔助標題 = 輔助標題,
+                                   .輔助提示 = 輔助提示});
 }
 
 void 單據表單::設定明細按鈕() {

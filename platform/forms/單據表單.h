@@ -52,6 +52,7 @@
 #include "platform/forms/卡片欄位.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/單據步驟.h"
+#include "platform/records/命名檢查.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單.h"
@@ -71,6 +72,8 @@ class QRadioButton;
 class QToolButton;
 class 單據查詢;
 class 查詢條件;
+class 報表選擇框;
+struct 明細按鈕宣告;
 
 // One column of the line grid.
 struct 明細欄位 {
@@ -116,6 +119,10 @@ struct 明細欄位 {
     // columns of the row together (a code and its name), then
     // 明細已變更(列, 欄) runs; the key goes no further.
     QVector<int> 連同清除 = {};
+    // With 小數位 and 位元組: the entry is rounded first and the rounded text
+    // cut (the length still measured on what was typed), so "00000000012"
+    // keeps "12" and is said too long (false: cut first, as typed).
+    bool 捨入後截取 = false;
 };
 
 // A header field placed on the header's grid at 列, 行 (a label in column
@@ -263,6 +270,11 @@ struct 單據側邊宣告 {
     QVector<單據側邊鈕> 按鈕;
     QVector<附屬按鈕定義> 工具列 = {};
     QStringList 需單據 = {};
+    // The satellite toolbar's name.
+    QString 工具列名稱 = QStringLiteral("Toolbar2");
+    // The toolbar's keys alone: 按鈕 gives only their actions, no button is
+    // placed in the header.
+    bool 無側邊鈕 = false;
 };
 
 // The print panel of a slip: the range options, "轉Excel檔" when asked, the
@@ -272,6 +284,12 @@ struct 單據側邊宣告 {
 // select their text; the panel opens on the slip shown (lbl列印單筆, the range
 // from its number to 單號長度 "z"), the range boxes editable only while the
 // last option is chosen.
+// A range box of a print panel of its own ranges: its longest entry (0: no
+// limit), a date (digits only) or upper case; every box selects its text.
+struct 列印範圍框 {
+    int 長度 = 0;
+    bool 日期 = false, 大寫 = false;
+};
 struct 單據列印宣告 {
     bool 轉Excel = false;
     QVector<std::pair<const char*, const char*>> 勾選 = {};
@@ -289,6 +307,17 @@ struct 單據列印宣告 {
     // The opening ends with the chosen option's boxes (the first option when
     // none).
     bool 開啟時套用條件 = false;
+    // The layouts as a 報表選擇框 (列印選擇框) of 選擇框每列 options a row
+    // instead of the option group (0), the first chosen; 選擇時 runs on a
+    // click.
+    int 選擇框每列 = 0;
+    std::function<void(int 索引)> 選擇時 = {};
+    // The range boxes, one each (empty: the panel's two, upper case).
+    QVector<列印範圍框> 範圍 = {};
+    // The panel opens with the boxes editable and lbl列印單筆 on the slip,
+    // then 開啟時 fills the boxes (unset: the slip's number to 單號長度
+    // "z"); with it the range options leave the boxes editable.
+    std::function<void()> 開啟時 = {};
 };
 
 // The cost panel "pic成本" of a slip: 成本:, 毛利:, 毛利率: with the values
@@ -430,6 +459,9 @@ class 單據表單 : public 記錄表單 {
     // column's 空白Enter runs); F2 does nothing in the grid.
     bool 空白Enter停留 = false;
     bool 停用F2 = false;
+    // A key of Toolbar1 runs its command as a click does, but leaves the mode
+    // and focus the back buttons return to as the last click set them.
+    bool 按鍵保留前一模式 = false;
 
     // ---- Hooks ---------------------------------------------------------
     // The newest slip ("" when none). 錯誤: the hook showed its error. By
@@ -522,6 +554,7 @@ class 單據表單 : public 記錄表單 {
     // delete 明細已變更(列, 0) follows.
     void 建立明細按鈕(QBoxLayout* 版面, const QString& 刪除標題, const QString& 刪除提示,
                       const QString& 輔助標題, const QString& 輔助提示);
+    void 建立明細按鈕(QBoxLayout* 版面, const 明細按鈕宣告& d);
     // The buttons' states for the cursor (the kit runs it on every move).
     void 設定明細按鈕();
     // Enter in the header's last box goes to the grid's first cell (row 1,
@@ -532,6 +565,10 @@ class 單據表單 : public 記錄表單 {
     // An empty label named 名稱 in the header's grid cell 列, 行 (a stamp, a
     // total, a looked-up name).
     QLabel* 加入表頭標籤(const QString& 名稱, int 列, int 行);
+    // The same as a stamp reading " 已代收 " (the name without its prefix,
+    // a space either side) in the look 樣式, shown only while 來源 holds
+    // text (單據表單_宣告文字標記.cpp).
+    QLabel* 加入文字標記(const QString& 名稱, QLineEdit* 來源, int 列, int 行, const QString& 樣式);
     // A panel named 名稱 over 跨行 cells of the header's grid from 列, 行,
     // laying out its children in a row without margins.
     QWidget* 加入表頭面板(const QString& 名稱, int 列, int 行, int 跨行);
@@ -570,6 +607,7 @@ class 單據表單 : public 記錄表單 {
     void 宣告單據列印(const 單據列印宣告& d);
     QCheckBox* 列印勾選(const QString& 名稱) const;
     QVector<QRadioButton*> 報表選項;
+    報表選擇框* 列印選擇框 = nullptr;  // with 選擇框每列
     void 準備列印面板() override;
     void 設定列印條件(int 索引) override;
     void 宣告合計欄(單據合計欄 d);
@@ -935,6 +973,23 @@ class 單據表單 : public 記錄表單 {
                                              const QStringList& 選項);
     // The chosen option's caption blue, the others grey, on every change.
     static void 選項著色(const QVector<QRadioButton*>& 組);
+
+    // ---- A slip's names (單據表單_宣告單據名稱.cpp; the invoice and cashing
+    // forms') ------------------------------------------------------------
+  protected:
+    // The objectName and caption, the window deleted on close, the leave
+    // question (Esc, 離開 and the close box alike), the display's error
+    // text and the slip word of the messages; "" keeps the kit's default.
+    struct 單據名稱宣告 {
+        QString 物件名稱, 標題, 離開詢問, 顯示錯誤文字, 單據名稱;
+    };
+    void 宣告單據名稱(const 單據名稱宣告& d);
+
+    // ---- Checks named by box (單據表單_宣告命名檢查.cpp; the invoice and
+    // cashing forms' saves) -------------------------------------------------
+    // A logic's checks as the save's checks: each box found by its objectName
+    // (none when it is not on the form).
+    QVector<欄位檢查> 命名檢查表(const QVector<命名檢查>& 檢查) const;
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
@@ -987,6 +1042,34 @@ struct 挑選填入宣告 {
 };
 class QAbstractButton;
 void 設定挑選填入(QAbstractButton* 鈕, 挑選填入宣告 d);
+
+// ---- The buttons beside the grid under the form's names
+// (單據表單_宣告明細按鈕.cpp; the write-off form's) ---------------------------
+// 建立明細按鈕 with the buttons' object names, whether the delete button
+// deletes (off: it only follows the cursor, enabled on a line) and whether
+// they take the focus; they land in cmd刪除 and cmd輔助 as ever.
+struct 明細按鈕宣告 {
+    QString 刪除標題, 刪除提示 = {}, 輔助標題, 輔助提示 = {};
+    QString 刪除名稱 = QStringLiteral("cmd刪除"), 輔助名稱 = QStringLiteral("cmd輔助");
+    bool 刪除動作 = true;
+    bool 無焦點 = false;
+};
+
+// ---- A print panel's layout choice and range boxes of their own
+// (單據表單_宣告列印選擇框.cpp; the write-off form's) ----------------------
+// The layout choice 報表選擇框 of 每列 options a row in the panel's area,
+// 預設 chosen (-1 none), 選擇時 run on a click.
+報表選擇框* 加入報表選擇框(列印面板* 面板, const QStringList& 報表, int 每列,
+                           std::function<void(int 索引)> 選擇時 = {}, int 預設 = 0);
+// Each range box of the panel by its rule (範圍[i] for box i).
+void 設定列印範圍框(列印面板* 面板, const QVector<列印範圍框>& 範圍);
+
+// ---- A declared move's result (單據表單_宣告移動結果.cpp; the write-off,
+// collection and voucher forms') ---------------------------------------------
+// The slip found in 方向 from *單號 ("" none) as 單據移動宣告::移動 hands it
+// back: the target in *單號 and 0; none: 1 at the edge, or with 首末無則留
+// 0 for "第一筆" and "最末筆" (the slip on show stays).
+int 移動結果(const QString& 目標, const QString& 方向, QString* 單號, bool 首末無則留 = false);
 
 // ---- A party box of a print panel (單據表單_宣告列印對象.cpp; the pay slip
 // form's employee range) -----------------------------------------------------

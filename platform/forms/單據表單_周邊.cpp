@@ -30,9 +30,10 @@
 附屬工具列組* 單據表單::宣告側邊(const 單據側邊宣告& d) {
     側邊_ = d.按鈕;
     需單據_ = d.需單據;
-    for (const 單據側邊鈕& k : d.按鈕) 建立側邊鈕(k, pic表頭, 表頭_.版面());
+    if (!d.無側邊鈕)
+        for (const 單據側邊鈕& k : d.按鈕) 建立側邊鈕(k, pic表頭, 表頭_.版面());
     if (d.工具列.isEmpty()) return nullptr;
-    側邊工具列_ = new 附屬工具列組({{QStringLiteral("Toolbar2"), d.工具列}}, pic基本資料);
+    側邊工具列_ = new 附屬工具列組({{d.工具列名稱, d.工具列}}, pic基本資料);
     側邊工具列_->按下 = [this](const QString& 鍵) { 執行側邊(鍵); };
     if (auto* 版 = qobject_cast<QBoxLayout*>(pic基本資料->layout()))
         版->insertWidget(0, 側邊工具列_);
@@ -61,19 +62,24 @@ void 單據表單::單據功能可用(bool 可) {
 void 單據表單::宣告單據列印(const 單據列印宣告& d) {
     列印面板設定 設定;
     設定.轉Excel = d.轉Excel;
-    設定.範圍方塊數 = d.範圍方塊數;
+    設定.範圍方塊數 = d.範圍.isEmpty() ? d.範圍方塊數 : int(d.範圍.size());
     auto* p = new 列印面板(設定, this);
     設定列印面板(p);
     for (const auto& [名, 標] : d.勾選) 加入列印勾選(QString::fromUtf8(名), QString::fromUtf8(標));
     // The layouts are a group of their own, apart from the range options.
-    if (!d.報表.isEmpty())
+    if (d.選擇框每列 > 0)
+        列印選擇框 = 加入報表選擇框(p, d.報表, d.選擇框每列, d.選擇時);
+    else if (!d.報表.isEmpty())
         報表選項 = 加入列印選項(QStringLiteral("sopt選擇報表"), QStringLiteral("選擇報表"), d.報表);
-    for (int i = 0; i < p->txt列印範圍.size(); ++i) {
-        QLineEdit* t = p->txt列印範圍[i];
-        if (i < d.方塊長度.size()) t->setMaxLength(d.方塊長度[i]);
-        安裝轉大寫(t);
-        安裝選取全文(t);
-    }
+    if (!d.範圍.isEmpty())
+        設定列印範圍框(p, d.範圍);
+    else
+        for (int i = 0; i < p->txt列印範圍.size(); ++i) {
+            QLineEdit* t = p->txt列印範圍[i];
+            if (i < d.方塊長度.size()) t->setMaxLength(d.方塊長度[i]);
+            安裝轉大寫(t);
+            安裝選取全文(t);
+        }
     列印宣告_ = d;
 }
 
@@ -85,6 +91,7 @@ void 單據表單::準備列印面板() {
     if (!列印宣告_ || !pic列印) return;
     for (QLineEdit* t : pic列印->txt列印範圍) 欄位可編輯(t);
     pic列印->lbl列印單筆->setText(m目前單號);
+    if (列印宣告_->開啟時) return 列印宣告_->開啟時();
     放入原文(pic列印->txt列印範圍[0], m目前單號);
     // The open upper end stays in lower case (it sorts after every number).
     放入原文(pic列印->txt列印範圍[1], 列印宣告_->末號同起號 ? m目前單號
@@ -93,7 +100,7 @@ void 單據表單::準備列印面板() {
 }
 
 void 單據表單::設定列印條件(int 索引) {
-    if (!列印宣告_ || !pic列印) return;
+    if (!列印宣告_ || !pic列印 || 列印宣告_->開啟時) return;
     const bool 範圍 = 索引 == pic列印->sopt條件設定.size() - 1;
     const int 鎖 = 列印宣告_->範圍鎖定數;
     for (int i = 0; i < pic列印->txt列印範圍.size() && (鎖 < 0 || i < 鎖); ++i)

@@ -10,6 +10,8 @@
 #include "accounting/ledgers/帳冊工作表.h"
 #include "platform/database/資料庫.h"
 #include "support/暫存資料庫.h"
+#include "reports/common/分段資料來源.h"
+#include "support/十年統計.h"
 #include "support/查詢計畫.h"
 
 using namespace 帳冊工作表;
@@ -281,6 +283,91 @@ TEST_F(帳冊工作表測試, 填寫讀取每個分錄來源只走一次日期�
                 << qPrintable(計畫.join('\n'));
         for (const QString 表 : {"現金支出資料", "現金收入資料", "轉帳傳票作業 "})
             EXPECT_TRUE(計畫.filter("SCAN TABLE " + 表).isEmpty()) << qPrintable(名);
+    }
+}
+
+// The subsidiary ledger read an account at a time gives the rows of its one
+// statement in the same order, over cash vouchers of both kinds and
+// transfers: a code without a chart row, a line without a code, a zero
+// side, the same voucher number in two kinds, an account opening only,
+// transfer codes with blanks around them, a cash code with a blank after.
+TEST_F(帳冊工作表測試, 明細帳逐科目讀取與整體查詢同列同序) {
+    for (const auto& [表頭, 明細, 號, 日期, 科目, 金額] :
+         QVector<std::tuple<QString, QString, QString, QString, QString, QString>>{
+             {"現金支出資料", "現金支出明細", "A3", "1130310", "6101", "40"},
+             {"現金支出資料", "現金支出明細", "C2", "1130305", "9901", "0"},
+             {"現金收入資料", "現金收入明細", "R1", "1130310", "4101", "900"},
+             {"現金收入資料", "現金收入明細", "R2", "1130320", "", "15"},
+             {"現金收入資料", "現金收入明細", "R2", "1130320", "6101 ", "16"}}) {
+        cn.執行(QString("INSERT OR IGNORE INTO %1 (傳票單號, 異動日期) VALUES (?, ?)").arg(表頭),
+                {號, 日期});
+        cn.執行(QString("INSERT INTO %1 (傳票單號, 序, 會計科目, 科目名稱, 說明, 金額) "
+                        "VALUES (?, (SELECT count(*) + 1 FROM %1 WHERE 傳票單號 = ?), ?, '', '現', ?)")
+                    .arg(明細),
+                {號, 號, 科目.isEmpty() ? QVariant() : QVariant(科目), 金額});
+    }
+    轉帳("A9", "1130312", "", 25, "2101");
+    // Codes the postings trim: a blank before, blanks after.
+    轉帳("A10", "1130318", " 6101", 33, "2101  ");
+    const auto 整體 = [&](const QString& 起科目, const QString& 迄科目, const QString& 起日,
+                          const QString& 迄日) {
+        return cn.查詢(明細分類帳查詢(), 明細分類帳參數("S1", 起科目, 迄科目, 起日, 迄日));
+    };
+    const auto 逐科目 = [&](const QString& 起科目, const QString& 迄科目, const QString& 起日,
+                            const QString& 迄日) {
+        分段資料來源 s(庫.連線字串(), 語法{明細分類帳科目查詢(), {"S1", 起科目, 迄科目}},
+                       [&](const QVector<QVariant>& 科目) {
+                           return 語法{明細分類帳科目分錄查詢(), 明細分類帳分錄參數(科目, 起日, 迄日)};
+                       });
+        QString 錯誤;
+        EXPECT_TRUE(s.開啟(&錯誤)) << qPrintable(錯誤);
+        QVector<QVector<QVariant>> 列們;
+        for (QVector<QVariant> r; s.讀取下一筆(&r);) 列們 << r;
+        EXPECT_TRUE(s.錯誤().isEmpty());
+        return qMakePair(s.欄名(), 列們);
+    };
+    const struct {
+        const char *起科目, *迄科目, *起日, *迄日;
+    } 案例[] = {{"", "zzzzzzzzzz", "1130301", "1130331"}, {"", "zzzzzzzzzz", "1121201", "1131231"},
+              {"1101", "1101", "1130301", "1130331"},   {"2", "6", "1130101", "1130331"},
+              {"4101", "4101", "1130301", "1130331"},   {"9", "9999", "1130301", "1130331"},
+              {"", "zzzzzzzzzz", "1130401", "1130301"}};
+    for (const auto& c : 案例) {
+        填明細分類帳(cn, "S1", c.起日, c.迄日);
+        const 資料集 期 = 整體(c.起科目, c.迄科目, c.起日, c.迄日);
+        const auto [欄, 列們] = 逐科目(c.起科目, c.迄科目, c.起日, c.迄日);
+        const QString 案 = QString("%1..%2 %3..%4").arg(c.起科目, c.迄科目, c.起日, c.迄日);
+        EXPECT_EQ(欄, 期.欄位名稱()) << qPrintable(案);
+        ASSERT_EQ(列們.size(), 期.RecordCount()) << qPrintable(案);
+        for (int i = 0; i < 列們.size(); ++i)
+            for (int j = 0; j < 期.欄位數(); ++j)
+                EXPECT_EQ(列們[i][j].toString(), 期.全部列()[i][j].toString())
+                    << qPrintable(案) << " row " << i << " " << qPrintable(期.欄位名稱()[j]);
+    }
+    // With rows in the period the comparison means something.
+    填明細分類帳(cn, "S1", "1130301", "1130331");
+    EXPECT_GE(整體("", "zzzzzzzzzz", "1130301", "1130331").RecordCount(), 8);
+}
+
+// An account's postings are found through its code's index in every branch,
+// with and without a ten-year firm's statistics, cash's own branches through
+// their dates: no walk of a table, nor of the period's lines of every
+// account.
+TEST_F(帳冊工作表測試, 明細帳單一科目經代號索引讀取) {
+    for (const bool 統計 : {false, true}) {
+        if (統計) 寫入十年統計(cn);
+        const QStringList 計畫 = 查詢計畫(cn, 明細分類帳科目分錄查詢(),
+                                          明細分類帳分錄參數({"6101", 0.0, "借方"}, "1130101", "1131231"));
+        const QString 全 = 計畫.join('\n');
+        for (const QString 索引 : {"現金支出明細_會計科目", "現金收入明細_會計科目"})
+            EXPECT_EQ(計畫.filter(" INDEX " + 索引 + " ").size(), 1) << 統計 << "\n" << qPrintable(全);
+        // The code itself, a blank first, the code and blanks after.
+        for (const QString 索引 : {"轉帳傳票作業明細_借方代號", "轉帳傳票作業明細_貸方代號"})
+            EXPECT_EQ(計畫.filter(" INDEX " + 索引 + " ").size(), 3) << 統計 << "\n" << qPrintable(全);
+        for (const QString 索引 : {"現金支出資料_異動日期", "現金收入資料_異動日期"})
+            EXPECT_EQ(計畫.filter(" INDEX " + 索引 + " ").size(), 1) << 統計 << "\n" << qPrintable(全);
+        EXPECT_TRUE(計畫.filter("轉帳傳票作業_DATE").isEmpty()) << 統計 << "\n" << qPrintable(全);
+        EXPECT_TRUE(計畫.filter("SCAN TABLE").isEmpty()) << 統計 << "\n" << qPrintable(全);
     }
 }
 

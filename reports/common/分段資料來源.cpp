@@ -1,0 +1,60 @@
+#include "reports/common/分段資料來源.h"
+
+#include "platform/database/逐筆查詢.h"
+
+分段資料來源::分段資料來源(QString 連線字串, 語法 鍵查詢, 分段函式 分段)
+    : 連線字串_(std::move(連線字串)), 鍵查詢_(std::move(鍵查詢)), 分段_(std::move(分段)) {}
+
+分段資料來源::~分段資料來源() { 結束(); }
+
+void 分段資料來源::結束() {
+    q_.reset();
+    cn_.reset();  // the connection goes back to the pool
+}
+
+bool 分段資料來源::開下一段() {
+    q_.reset();
+    if (下一鍵_ >= 鍵們_.RecordCount()) return false;
+    const 語法 q = 分段_(鍵們_.全部列()[下一鍵_++]);
+    q_ = std::make_unique<逐筆查詢>(*cn_, q.sql, q.參數);
+    if (欄名_.isEmpty()) 欄名_ = q_->欄位名稱();
+    return true;
+}
+
+bool 分段資料來源::開啟(QString* 錯誤) {
+    結束();
+    欄名_.clear();
+    下一鍵_ = 0;
+    try {
+        cn_ = std::make_unique<資料庫連線>(連線字串_);
+        鍵們_ = cn_->查詢(鍵查詢_.sql, 鍵查詢_.參數);
+        if (!開下一段()) {
+            // No key: the columns of a part held to a key of nulls.
+            const 語法 q = 分段_(QVector<QVariant>(鍵們_.欄位數()));
+            欄名_ = 逐筆查詢(*cn_, q.sql, q.參數).欄位名稱();
+            結束();
+        }
+        return true;
+    } catch (const 資料庫錯誤& e) {
+        結束();
+        錯誤_ = e.訊息();
+        if (錯誤) *錯誤 = 錯誤_;
+        return false;
+    }
+}
+
+bool 分段資料來源::讀取下一筆(QVector<QVariant>* 列) {
+    try {
+        while (q_) {
+            if (q_->下一筆()) {
+                *列 = q_->列();
+                return true;
+            }
+            開下一段();
+        }
+    } catch (const 資料庫錯誤& e) {
+        錯誤_ = e.訊息();
+    }
+    結束();
+    return false;
+}

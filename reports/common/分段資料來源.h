@@ -1,0 +1,49 @@
+#pragma once
+// A layout's rows read a part at a time: the keys' statement first (a
+// book's accounts: a few hundred rows), then each key's own statement in
+// turn, stepped forward as the engine asks, on one connection. When the
+// report is ordered first by the key and each part's statement is the
+// report's statement held to that key, the rows and their order are the
+// same as one statement's, but the first page waits for the first key's
+// rows only, not for every row sorted.
+// Errors as with 逐筆資料來源: one reading the keys or opening the first
+// part is the document's error; one later ends the rows and is kept in
+// 錯誤().
+//
+//   分段資料來源 s(連線字串, {科目查詢, 參數},
+//                  [](const QVector<QVariant>& 鍵) { return 語法{分錄查詢, {鍵[0], ...}}; });
+
+#include <functional>
+#include <memory>
+
+#include "platform/database/資料庫.h"
+#include "platform/records/記錄定義.h"
+#include "platform/reporting/報表資料來源.h"
+
+class 逐筆查詢;
+
+class 分段資料來源 : public 報表資料來源 {
+  public:
+    // The statement of the part of a key row (the keys' statement's row).
+    using 分段函式 = std::function<語法(const QVector<QVariant>& 鍵列)>;
+    分段資料來源(QString 連線字串, 語法 鍵查詢, 分段函式 分段);
+    ~分段資料來源() override;
+    bool 開啟(QString* 錯誤) override;
+    QStringList 欄名() const override { return 欄名_; }
+    bool 讀取下一筆(QVector<QVariant>* 列) override;
+    QString 錯誤() const { return 錯誤_; }
+
+  private:
+    bool 開下一段();
+    void 結束();
+
+    QString 連線字串_;
+    語法 鍵查詢_;
+    分段函式 分段_;
+    QStringList 欄名_;
+    QString 錯誤_;
+    資料集 鍵們_;
+    int 下一鍵_ = 0;
+    std::unique_ptr<資料庫連線> cn_;
+    std::unique_ptr<逐筆查詢> q_;
+};
