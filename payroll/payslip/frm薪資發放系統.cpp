@@ -27,6 +27,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
+#include "slips/單據交易.h"
 
 註冊功能表單類別(frm薪資發放系統);
 
@@ -44,11 +45,20 @@ std::optional<員工預設> 挑選員工(const 挑選結果& r) {
     return e;
 }
 
-// A control of a pair or trio named 名稱(i).
+// The name of a control of a pair or trio: 名稱(i).
+QString 具名名(const char* 名稱, int i) {
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(名稱)).arg(i);
+}
 template <class W>
 W* 具名(W* w, const char* 名稱, int i) {
-    w->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(名稱)).arg(i));
+    w->setObjectName(具名名(名稱, i));
     return w;
+}
+
+// The code and name of an employee found or picked.
+列印對象宣告::對象 代號姓名(const std::optional<員工預設>& e) {
+    if (!e) return std::nullopt;
+    return std::pair{e->value(0).trimmed(), e->value(1).trimmed()};
 }
 
 }  // namespace
@@ -60,6 +70,8 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = QStringLiteral("依薪資單號顯示資料發生錯誤!");
     新增完畢標題 = QStringLiteral("資料儲存");
+    // Clear, lock and unlock reach the query and print panels' boxes too.
+    清鎖全表單 = true;
     加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
                QStringLiteral("print"), true);
     // A new window's own size and place: the slip kit's wide window is for
@@ -82,20 +94,18 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
 // mirrors the slip's column of its name.
 void frm薪資發放系統::建立卡片() {
     using K = 欄位種類;
+    // The pay date and the employee code run their own Enter; the whole-form
+    // clear and unlock leave the pay kind alone (a new slip unlocks it).
     QVector<卡片欄位> 欄{
-        定長表頭欄("txt薪資月份", K::文字, "發薪日期:", 0, 0, 綁定(txt薪資月份), 7),
-        定長表頭欄("txt員工代號", K::代號, "員工代號:", 0, 1, 綁定(txt員工代號), 10),
-        定長表頭欄("txt薪資單號", K::文字, "", 0, 3, 綁定(txt薪資單號), 20),
-        表頭欄("cbo日月薪", K::下拉, "日  月  薪:", 1, 0, 綁定(cbo日月薪)),
+        {.名稱 = "txt薪資月份", .欄 = "薪資月份", .標籤 = "發薪日期:", .長度 = 7, .按鍵 = 3,
+         .Enter = Enter動作::無, .列 = 0, .行 = 0, .成員 = 綁定(txt薪資月份)},
+        {.名稱 = "txt員工代號", .種類 = K::代號, .欄 = "員工代號", .標籤 = "員工代號:", .長度 = 10,
+         .Enter = Enter動作::無, .列 = 0, .行 = 1, .成員 = 綁定(txt員工代號)},
+        {.名稱 = "txt薪資單號", .欄 = "薪資單號", .長度 = 20, .隱藏 = true, .列 = 0, .行 = 3,
+         .成員 = 綁定(txt薪資單號)},
+        {.名稱 = "cbo日月薪", .種類 = K::下拉, .標籤 = "日  月  薪:", .保留 = true,
+         .項目 = {"月薪", "日薪", "時薪"}, .可輸入 = false, .列 = 1, .行 = 0, .成員 = 綁定(cbo日月薪)},
     };
-    for (int i : {0, 1, 2}) 欄[i].欄 = 欄[i].名稱.mid(3);
-    for (int i : {0, 1}) 欄[i].Enter = Enter動作::無;
-    欄[0].按鍵 = 3;
-    欄[2].隱藏 = true;
-    欄[3].項目 = {QStringLiteral("月薪"), QStringLiteral("日薪"), QStringLiteral("時薪")};
-    欄[3].可輸入 = false;
-    // The whole-form clear and unlock leave the pay kind alone: a new slip unlocks it.
-    欄[3].保留 = true;
     // An amount box: 10 characters of digits and the point, named "txt" + its column.
     const auto 數 = [&](const QString& 名, const QString& 標, int 列, int 行, QString 欄名 = {},
                         bool 隱藏 = false) {
@@ -225,6 +235,119 @@ void frm薪資發放系統::建立卡片() {
 }
 
 
+// ---- Moves, display, save and delete ---------------------------------------------
+
+void frm薪資發放系統::宣告單據步驟() {
+    using 發薪資料庫::方向;
+    // 取得所有薪資單號 and 移動資料: the newest number is the one the form
+    // works from, a new slip keeps the number of the slip shown; every move
+    // unlocks the screen.
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得所有薪資單號錯誤"),
+        .最新 = [](資料庫連線&) { return 發薪資料庫::移動(連線字串(), 方向::最末筆).value_or(QString()); },
+        // From the slip shown by keyset; first and last with no slip at all say so.
+        .移動 = [this](資料庫連線&, const QString& 名, QString* 單號) {
+            static const QStringList 方向名{"第一筆", "上一筆", "下一筆", "最末筆"};
+            const auto 往 = 方向(qMax(0, 方向名.indexOf(名)));
+            const auto 號 = 發薪資料庫::移動(連線字串(), 往, *單號);
+            if (號) *單號 = *號;
+            if (號 || 往 == 方向::上一筆 || 往 == 方向::下一筆) return 號 ? 0 : 1;
+            記錄訊息::無任何資料(this);
+            return 9;
+        },
+        .新單留目前 = true,
+        .一律解鎖 = true,
+    });
+    // 依薪資單號顯示資料: the slip with its employee's rates and name, read
+    // quietly; a slip of a bad pay date fails once shown.
+    宣告顯示<發薪資料庫::顯示單>({
+        .讀取 = 選用讀取<發薪資料庫::顯示單>([this](資料庫連線&, const QString& 鍵) {
+            m上次薪資月份.clear();
+            return 發薪資料庫::讀取顯示(連線字串(), 鍵);
+        }),
+        .填入 = [this](const 發薪資料庫::顯示單& s) {
+            單_.載入中 = true;
+            單_.載入(s.列, s.率);
+            m原值 = s.列;
+            刷新();
+            日月薪變更();
+            lbl員工姓名->setText(單_.員工姓名 = s.姓名);
+            m上次薪資月份 = 單_.值("薪資月份");
+            m目前單號 = s.列.value("薪資單號");
+            單_.載入中 = false;
+        },
+        .顯示後 = [this](const 發薪資料庫::顯示單&) {
+            依員工代號取得前月金額();
+            txt薪資月份->setFocus();
+            txt薪資月份->selectAll();
+        },
+        .新單據 = false,
+        .有效 = [this](const 發薪資料庫::顯示單&) { return 發薪日期有效(m上次薪資月份); },
+    });
+    // 儲存發薪資料.
+    宣告儲存({
+        .準備 = [this](單據儲存種類) {
+            補零日期欄位(txt薪資月份);
+            return true;
+        },
+        .檢查 = [this](單據儲存種類) -> QVector<欄位檢查> {
+            const bool 空白 = txt薪資月份->text().trimmed().isEmpty() ||
+                              lbl員工姓名->text().trimmed().isEmpty() ||
+                              txt員工代號->text().trimmed().isEmpty();
+            return {{空白, QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
+                    {!發薪日期有效(txt薪資月份->text()), QStringLiteral("「薪資月份」日期輸入錯誤!"), false,
+                     txt薪資月份}};
+        },
+        // In one transaction: a slip changed elsewhere since it was shown, a
+        // taken pay date and employee or any other database failure is said
+        // under "更新錯誤" or "儲存錯誤".
+        .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
+            const bool 新增 = 種類 == 單據儲存種類::新增;
+            const QString 日期 = txt薪資月份->text().trimmed();
+            發薪資料庫::列值 值 = 單_.全部();
+            值.insert("薪資單號", 日期 + txt員工代號->text().trimmed());
+            值 = 發薪資料庫::儲存形式(值, 名稱_);
+            單據存檔 r;
+            {
+                忙碌游標 忙碌;
+                static_cast<單據交易::結果&>(r) = 單據交易::執行(
+                    連線字串(), {QStringLiteral("薪資月份、員工重複!"), 標題},
+                    [&](資料庫連線& cn) { 發薪資料庫::儲存(cn, 新增, m目前單號, m原值, 值); });
+            }
+            if (!r.成功) return r;
+            m上次薪資月份 = 日期;
+            // A changed slip now lives under the number it was saved with.
+            if (!新增) m原值 = 值;
+            r.單號 = 值.value("薪資單號");
+            return r;
+        },
+        // A new slip is followed by the next one (the newest number kept for
+        // the moves); a changed one stays shown.
+        .儲存後 = [this](const 單據存檔& r) {
+            if (目前模式() == 模式::新增) {
+                bool 錯誤 = false;
+                最新單號(&錯誤);
+                新增記錄();
+            } else
+                m目前單號 = r.單號;
+        },
+        .一律嚴重 = true,
+    });
+    // 刪除薪資單, in one transaction: a slip deleted elsewhere is said so.
+    宣告刪除({
+        .刪除 = [this] {
+            忙碌游標 忙碌;
+            bool 有 = false;
+            auto r = 單據交易::執行(連線字串(), {{}, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
+                有 = 發薪資料庫::刪除(cn, m目前單號);
+            });
+            if (r.成功 && !有) r = {.訊息 = 發薪資料庫::已不存在訊息(), .標題 = r.標題};
+            return r;
+        },
+        .一律嚴重 = true,
+    });
+}
+
 void frm薪資發放系統::方塊變更(const QString& 欄, const QString& 文字) {
     if (同步中_) return;
     if (欄 == QStringLiteral("員工代號")) {
@@ -285,7 +408,7 @@ void frm薪資發放系統::套用名稱() {
     套(名稱_.減項, lbl減項, QStringLiteral("減項"));
 }
 
-// ---- Loading, new slip, display, moves -------------------------------------
+// ---- Loading, new slip, the screen ---------------------------------------------
 
 void frm薪資發放系統::首次載入() {
     QCoreApplication::processEvents();
@@ -306,31 +429,8 @@ void frm薪資發放系統::首次載入() {
     新增記錄();
 }
 
-// 新增薪資單: a new slip keeps the number of the slip shown; the moves and
-// the way back from the query list go on from it.
-void frm薪資發放系統::新增記錄() {
-    const QString 號 = m目前單號;
-    單據表單::新增記錄();
-    m目前單號 = 號;
-}
-
-// 取得所有薪資單號: the newest number is the one the form works from (""
-// when there is none); a failed read keeps the one it had.
-QString frm薪資發放系統::最新單號(bool* 錯誤) {
-    bool 失敗 = false;
-    const QString 號 = 單據表單::最新單號(&失敗);
-    if (失敗)
-        *錯誤 = true;
-    else
-        m目前單號 = 號;
-    return 號;
-}
-
-// Clear, lock and unlock reach the whole form, the query and print panels'
-// boxes too, besides the slip's own steps.
 void frm薪資發放系統::清除畫面() {
     同步中_ = true;
-    記錄表單::清除畫面();
     單據表單::清除畫面();
     單_.清除();
     m原值.clear();
@@ -340,19 +440,15 @@ void frm薪資發放系統::清除畫面() {
     同步中_ = false;
 }
 
-void frm薪資發放系統::鎖定畫面() {
-    記錄表單::鎖定畫面();
-    單據表單::鎖定畫面();
-}
-
 void frm薪資發放系統::解除鎖定畫面() {
     // The pay kind is spared by the whole-form unlock: a new slip unlocks it.
     const bool 鎖 = 已鎖定(cbo日月薪);
-    記錄表單::解除鎖定畫面();
     單據表單::解除鎖定畫面();
     if (目前模式() != 模式::新增) 設定鎖定(cbo日月薪, 鎖);
 }
 
+// 新增薪資單's defaults: the pay date of the last slip saved or shown, else the
+// one that pays today's work, a monthly pay and leave in hours.
 void frm薪資發放系統::新單據() {
     QCoreApplication::processEvents();
     const QString 日期 = 新單發薪日期(m上次薪資月份, g().g發薪方式, g().g發薪日期);
@@ -363,43 +459,6 @@ void frm薪資發放系統::新單據() {
     日月薪變更();
     txt薪資月份->setFocus();
     txt薪資月份->selectAll();
-}
-
-// 依薪資單號顯示資料: 0 shown, 9 not found, failed or with a bad pay date.
-int frm薪資發放系統::顯示單據(const QString& 鍵) {
-    忙碌游標 忙碌;
-    單_.載入中 = true;
-    m上次薪資月份.clear();
-    int 結果 = 9;
-    try {
-        if (const auto 列 = 發薪資料庫::讀取(連線字串(), 鍵)) {
-            QString 姓名;
-            const 費率 率 = 發薪資料庫::讀取費率(連線字串(), 列->value("員工代號").trimmed(), &姓名);
-            單_.載入(*列, 率);
-            m原值 = *列;
-            刷新();
-            日月薪變更();
-            單_.員工姓名 = 姓名;
-            lbl員工姓名->setText(姓名);
-            m上次薪資月份 = 單_.值("薪資月份");
-            m目前單號 = 列->value("薪資單號");
-            結果 = 發薪日期有效(m上次薪資月份) ? 0 : 9;
-        }
-    } catch (const 資料庫錯誤&) {
-        結果 = 9;
-    }
-    單_.載入中 = false;
-    if (結果 == 0) {
-        依員工代號取得前月金額();
-        txt薪資月份->setFocus();
-        txt薪資月份->selectAll();
-    }
-    return 結果;
-}
-
-void frm薪資發放系統::移動記錄(移動方向 向) {
-    解除鎖定畫面();
-    單據表單::移動記錄(向);
 }
 
 // ---- Pay date and employee ---------------------------------------------------
@@ -413,12 +472,9 @@ void frm薪資發放系統::發薪日期Enter() {
         刷新();
         return;
     }
-    if (!發薪日期有效(t)) {
-        警告訊息(QStringLiteral("「薪資日期」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
-        txt薪資月份->setFocus();
-        txt薪資月份->selectAll();
+    if (!通過檢查({{!發薪日期有效(t), QStringLiteral("「薪資日期」日期輸入錯誤!"), false, txt薪資月份, true}},
+                  this))
         return;
-    }
     單_.設定發薪日期(t, 應到天數(g().g發薪方式, t));
     刷新();
     // Another pay date for the employee on the slip: that date's attendance
@@ -491,92 +547,6 @@ void frm薪資發放系統::開啟其他金額() {
     方塊變更("其他減項", d.其他減項());
 }
 
-// ---- Moves, save and delete ------------------------------------------------------
-
-void frm薪資發放系統::宣告單據步驟() {
-    using 發薪資料庫::方向;
-    // 取得所有薪資單號 and 移動資料.
-    宣告移動({
-        .最新錯誤標題 = QStringLiteral("取得所有薪資單號錯誤"),
-        .最新 = [](資料庫連線&) { return 發薪資料庫::移動(連線字串(), 方向::最末筆).value_or(QString()); },
-        // From the slip shown by keyset; first and last with no slip at all say so.
-        .移動 = [this](資料庫連線&, const QString& 名, QString* 單號) {
-            static const QStringList 方向名{"第一筆", "上一筆", "下一筆", "最末筆"};
-            const auto 往 = 方向(qMax(0, 方向名.indexOf(名)));
-            const auto 號 = 發薪資料庫::移動(連線字串(), 往, *單號);
-            if (號) *單號 = *號;
-            if (號 || 往 == 方向::上一筆 || 往 == 方向::下一筆) return 號 ? 0 : 1;
-            記錄訊息::無任何資料(this);
-            return 9;
-        },
-    });
-    // 儲存發薪資料.
-    宣告儲存({
-        .準備 = [this](單據儲存種類) {
-            補零日期欄位(txt薪資月份);
-            return true;
-        },
-        .檢查 = [this](單據儲存種類) -> QVector<欄位檢查> {
-            const bool 空白 = txt薪資月份->text().trimmed().isEmpty() ||
-                              lbl員工姓名->text().trimmed().isEmpty() ||
-                              txt員工代號->text().trimmed().isEmpty();
-            return {{空白, QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
-                    {!發薪日期有效(txt薪資月份->text()), QStringLiteral("「薪資月份」日期輸入錯誤!"), false,
-                     txt薪資月份}};
-        },
-        .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
-            const bool 新增 = 種類 == 單據儲存種類::新增;
-            const QString 日期 = txt薪資月份->text().trimmed();
-            發薪資料庫::列值 值 = 單_.全部();
-            值.insert("薪資單號", 日期 + txt員工代號->text().trimmed());
-            值 = 發薪資料庫::儲存形式(值, 名稱_);
-            try {
-                忙碌游標 忙碌;
-                發薪資料庫::儲存(連線字串(), 新增, m目前單號, m原值, 值);
-            } catch (const 發薪資料庫::已被異動&) {
-                錯誤訊息(發薪資料庫::已被異動訊息(), QStringLiteral("更新錯誤"), this);
-                return 單據存檔::已說明失敗();
-            } catch (const 資料庫錯誤& e) {
-                記錄訊息::寫入錯誤(e, 標題, QStringLiteral("薪資月份、員工重複!"), this);
-                return 單據存檔::已說明失敗();
-            }
-            m上次薪資月份 = 日期;
-            // A changed slip now lives under the number it was saved with.
-            if (!新增) m原值 = 值;
-            單據存檔 r;
-            r.成功 = true;
-            r.單號 = 值.value("薪資單號");
-            return r;
-        },
-        // A new slip is followed by the next one (the newest number kept for
-        // the moves); a changed one stays shown.
-        .儲存後 = [this](const 單據存檔& r) {
-            if (目前模式() == 模式::新增) {
-                bool 錯誤 = false;
-                最新單號(&錯誤);
-                新增記錄();
-            } else
-                m目前單號 = r.單號;
-        },
-    });
-    // 刪除薪資單.
-    宣告刪除({
-        .刪除 = [this] {
-            單據交易::結果 r;
-            r.標題 = QStringLiteral("刪除錯誤");
-            try {
-                忙碌游標 忙碌;
-                r.成功 = 發薪資料庫::刪除(連線字串(), m目前單號);
-                if (!r.成功) r.訊息 = 發薪資料庫::已不存在訊息();
-            } catch (const 資料庫錯誤& e) {
-                r.訊息 = e.訊息();
-            }
-            return r;
-        },
-        .一律嚴重 = true,
-    });
-}
-
 // ---- Toolbar extras, modes -------------------------------------------------------
 
 void frm薪資發放系統::其他工具鈕(const QString& 鍵) {
@@ -594,11 +564,7 @@ void frm薪資發放系統::模式變更(const QString& 模式) {
 // ---- Query panel ---------------------------------------------------------------
 
 void frm薪資發放系統::建立查詢面板() {
-    查詢面板設定 設定;
-    設定.條件框名稱 = QStringLiteral("frame查詢條件");
-    設定.條件選項 = {QStringLiteral("發薪日期")};
-    設定.條件方塊數 = 2;
-    auto* p = new 查詢面板(設定, this);
+    auto* p = new 查詢面板({.條件框名稱 = "frame查詢條件", .條件選項 = {"發薪日期"}, .條件方塊數 = 2}, this);
     p->lbl查詢名稱[0]->setText(QStringLiteral("發薪日期:"));
     p->lbl查詢名稱[1]->setText(QStringLiteral("員工名稱:"));
     p->txt查詢內容[0]->setMaxLength(7);
@@ -636,10 +602,7 @@ void frm薪資發放系統::開啟查詢結果(const QString& 鍵) {
 // ---- Print panel -------------------------------------------------------------------
 
 void frm薪資發放系統::建立列印面板() {
-    列印面板設定 設定;
-    設定.條件選項 = {};
-    設定.範圍方塊數 = 0;
-    auto* p = new 列印面板(設定, this);
+    auto* p = new 列印面板({.條件選項 = {}, .範圍方塊數 = 0}, this);
     auto* 版 = new QGridLayout;
     for (auto [文字, 列, 行] : {std::tuple{"發薪日期:", 0, 0}, {"～", 0, 2}, {"員　　工:", 1, 0}, {"～", 2, 0}})
         版->addWidget(new QLabel(QString::fromUtf8(文字), p), 列, 行);
@@ -648,38 +611,23 @@ void frm薪資發放系統::建立列印面板() {
         auto* d = 具名(new QLineEdit(p), "txt薪資月份列印", i);
         d->setMaxLength(7);
         安裝按鍵過濾(d, 3);
-        auto* c = 具名(new QLineEdit(p), "txt員工代號_列印", i);
-        c->setMaxLength(10);
-        auto* n = 具名(new QLabel(p), "lbl員工姓名_列印", i);
-        auto* b = 具名(new QPushButton(QStringLiteral("員工視窗"), p), "scmd員工_列印", i);
-        txt薪資月份列印 << d;
-        txt員工代號_列印 << c;
-        lbl員工姓名_列印 << n;
-        scmd員工_列印 << b;
-        版->addWidget(d, 0, 1 + 2 * i);
-        版->addWidget(c, 1 + i, 1);
-        版->addWidget(b, 1 + i, 2);
-        版->addWidget(n, 1 + i, 3);
         // Printing reads saved slips: the pick-list offers every active
         // employee, not only those still without a slip of some pay date.
-        auto 姓名 = std::make_shared<QString>();
-        const auto 取 = [姓名](const std::optional<員工預設>& e) {
-            *姓名 = e ? e->value(1).trimmed() : QString();
-            return e ? e->value(0).trimmed() : QString();
-        };
-        設定對象查找(this, {.代號 = c, .挑選鈕 = b,
-                            .查詢 = [this, 取](const QString& 鍵) {
-                                return 取(依員工代號取得員工資料(鍵));
-                            },
-                            .挑選 = [this, 取](const QString& 鍵) {
-                                return 取(挑選員工(開啟人事輔助視窗(鍵, QString(), this)));
-                            },
-                            .名稱 = n,
-                            .填入 = [c, n, 姓名](const QString& 代號) {
-                                c->setText(代號);
-                                n->setText(*姓名);
-                            },
-                            .下一欄 = b, .按鈕下一欄 = c});
+        const auto 員 = 加入列印對象(
+            this, p,
+            {.代號名 = 具名名("txt員工代號_列印", i), .名稱名 = 具名名("lbl員工姓名_列印", i),
+             .鈕名 = 具名名("scmd員工_列印", i), .鈕標題 = QStringLiteral("員工視窗"),
+             .查詢 = [this](const QString& 鍵) { return 代號姓名(依員工代號取得員工資料(鍵)); },
+             .挑選 = [this](const QString& 鍵) {
+                 return 代號姓名(挑選員工(開啟人事輔助視窗(鍵, QString(), this)));
+             }});
+        txt薪資月份列印 << d;
+        txt員工代號_列印 << 員.代號;
+        lbl員工姓名_列印 << 員.名稱;
+        版->addWidget(d, 0, 1 + 2 * i);
+        版->addWidget(員.代號, 1 + i, 1);
+        版->addWidget(員.挑選鈕, 1 + i, 2);
+        版->addWidget(員.名稱, 1 + i, 3);
     }
     for (const char* 紙 : {"中一刀", "A4(半張)", "A4"}) {
         sopt紙張大小 << 具名(new QRadioButton(QString::fromUtf8(紙), p), "sopt紙張大小", sopt紙張大小.size());
@@ -730,18 +678,17 @@ void frm薪資發放系統::列印員工薪資表() {
         const QString 日 = txt薪資月份->text().trimmed(), 代 = txt員工代號->text().trimmed();
         範圍 = {日, 日, 代, 代};
     } else {
-        for (QLineEdit* d : txt薪資月份列印) 補零日期欄位(d);
+        // A pay date of seven digits, else a month.
+        QVector<欄位檢查> 檢查;
         for (QLineEdit* d : txt薪資月份列印) {
-            const QString t = d->text();
-            const bool 七碼 = t.size() == 7;
-            if (檢查日期(七碼 ? t : t + QStringLiteral("01")) != 0) {
-                警告訊息(七碼 ? QStringLiteral("「發薪月份」日期輸入錯誤!")
-                              : QStringLiteral("「薪資月份」日期輸入錯誤!"),
-                         QStringLiteral("錯誤"), this);
-                d->setFocus();
-                return;
-            }
+            補零日期欄位(d);
+            const bool 七碼 = d->text().size() == 7;
+            檢查 << 欄位檢查{檢查日期(七碼 ? d->text() : d->text() + QStringLiteral("01")) != 0,
+                             七碼 ? QStringLiteral("「發薪月份」日期輸入錯誤!")
+                                  : QStringLiteral("「薪資月份」日期輸入錯誤!"),
+                             false, d};
         }
+        if (!通過檢查(檢查, this)) return;
         範圍 = {txt薪資月份列印[0]->text(), txt薪資月份列印[1]->text(), txt員工代號_列印[0]->text(),
                 txt員工代號_列印[1]->text()};
     }

@@ -36,7 +36,6 @@ class frm薪資發放系統 : public 單據表單 {
     QComboBox* cbo員工代號;
     QVector<QLineEdit*> txt薪資月份列印, txt員工代號_列印;
     QVector<QLabel*> lbl員工姓名_列印;
-    QVector<QPushButton*> scmd員工_列印;
     QVector<QRadioButton*> sopt紙張大小;
 
     // The box of a column, or nullptr.
@@ -56,18 +55,13 @@ class frm薪資發放系統 : public 單據表單 {
   protected:
     void 首次載入() override;
     void 新單據() override;
-    int 顯示單據(const QString& 鍵) override;
-    void 移動記錄(移動方向 方向) override;
     void 其他工具鈕(const QString& 鍵) override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 開啟查詢結果(const QString& 鍵) override;
     void 準備列印面板() override;
     void 列印(const QString& 列印方式) override;
-    void 新增記錄() override;
-    QString 最新單號(bool* 錯誤) override;
     void 清除畫面() override;
-    void 鎖定畫面() override;
     void 解除鎖定畫面() override;
     void 模式變更(const QString& 模式) override;
 

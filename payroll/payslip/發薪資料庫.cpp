@@ -69,6 +69,7 @@ QString 包含樣式(const QString& 鍵) {
 }
 
 QString 已被異動訊息() { return QStringLiteral("此筆資料已被其他使用者異動, 請先還原再修改!"); }
+已被異動::已被異動() : 資料庫錯誤(錯誤種類::其他, 0, 已被異動訊息()) {}
 QString 已不存在訊息() {
     return QStringLiteral("此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!");
 }
@@ -99,16 +100,36 @@ void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const �
 bool 刪除(const QString& 連線字串, const QString& 單號) {
     資料庫連線 cn(連線字串);
     交易 t(cn);
-    const int n = cn.執行(QStringLiteral("DELETE FROM 發薪資料 WHERE 薪資單號 = ?"), {單號});
+    const bool 有 = 刪除(cn, 單號);
     t.認可();
-    return n > 0;
+    return 有;
 }
 
-std::optional<列值> 讀取(const QString& 連線字串, const QString& 單號) {
-    資料庫連線 cn(連線字串);
+bool 刪除(資料庫連線& cn, const QString& 單號) {
+    return cn.執行(QStringLiteral("DELETE FROM 發薪資料 WHERE 薪資單號 = ?"), {單號}) > 0;
+}
+
+namespace {
+std::optional<列值> 讀取(資料庫連線& cn, const QString& 單號) {
     auto rs = cn.快取查詢(讀單語法(), {單號.trimmed()});
     if (rs.eof()) return std::nullopt;
     return 列成值(rs);
+}
+發薪計算::費率 讀取費率(資料庫連線& cn, const QString& 代號, QString* 姓名);
+}  // namespace
+
+std::optional<列值> 讀取(const QString& 連線字串, const QString& 單號) {
+    資料庫連線 cn(連線字串);
+    return 讀取(cn, 單號);
+}
+
+std::optional<顯示單> 讀取顯示(const QString& 連線字串, const QString& 單號) {
+    資料庫連線 cn(連線字串);
+    const auto 列 = 讀取(cn, 單號);
+    if (!列) return std::nullopt;
+    顯示單 r{*列, {}, {}};
+    r.率 = 讀取費率(cn, 列->value("員工代號").trimmed(), &r.姓名);
+    return r;
 }
 
 std::optional<QString> 移動(const QString& 連線字串, 方向 往, const QString& 目前) {
@@ -153,6 +174,11 @@ std::optional<發薪計算::員工預設> 讀取員工(資料庫連線& cn, cons
 
 發薪計算::費率 讀取費率(const QString& 連線字串, const QString& 代號, QString* 姓名) {
     資料庫連線 cn(連線字串);
+    return 讀取費率(cn, 代號, 姓名);
+}
+
+namespace {
+發薪計算::費率 讀取費率(資料庫連線& cn, const QString& 代號, QString* 姓名) {
     auto rs = cn.快取查詢(QStringLiteral("SELECT 員工姓名, 月薪, 日薪, 時薪, 全勤獎金, 加班費1, "
                                          "加班費2, 事假, 病假, 遲到扣款, 曠職 FROM 員工資料 "
                                          "WHERE 員工代號 = ?"),
@@ -173,6 +199,7 @@ std::optional<發薪計算::員工預設> 讀取員工(資料庫連線& cn, cons
     r.曠職 = rs.數值("曠職");
     return r;
 }
+}  // namespace
 
 QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串) {
     資料庫連線 cn(連線字串);

@@ -12,8 +12,6 @@
 #include <QString>
 #include <optional>
 
-class 資料庫連線;
-#include <stdexcept>
 
 #include "payroll/payslip/發薪計算.h"
 #include "platform/database/資料庫.h"
@@ -26,10 +24,11 @@ using 列值 = QHash<QString, QString>;
 // captions in force written into 加項1..8 / 減項1..4.
 列值 儲存形式(const 列值& 畫面, const 發薪計算::加減項名稱& 名稱);
 
-// The slip saved over a row changed or deleted elsewhere since it was shown.
-class 已被異動 : public std::runtime_error {
+// The slip saved over a row changed or deleted elsewhere since it was shown:
+// a database failure whose text is 已被異動訊息().
+class 已被異動 : public 資料庫錯誤 {
   public:
-    已被異動() : std::runtime_error("changed elsewhere") {}
+    已被異動();
 };
 QString 已被異動訊息();
 QString 已不存在訊息();
@@ -45,6 +44,8 @@ void 儲存(const QString& 連線字串, bool 新增, const QString& 原單號, 
 void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const 列值& 原值, const 列值& 值);
 // Deletes a slip in one transaction; false when there was no such row.
 bool 刪除(const QString& 連線字串, const QString& 單號);
+// The same inside the caller's transaction on its connection.
+bool 刪除(資料庫連線& cn, const QString& 單號);
 // The stored row, null columns as "".
 std::optional<列值> 讀取(const QString& 連線字串, const QString& 單號);
 
@@ -60,6 +61,15 @@ std::optional<發薪計算::員工預設> 讀取員工(資料庫連線& cn, cons
 // The rates the recalculation uses, of an employee (all 0 when gone), and
 // the name ("" when gone).
 發薪計算::費率 讀取費率(const QString& 連線字串, const QString& 代號, QString* 姓名 = nullptr);
+// A slip as the form shows it, read on one connection: the stored row with
+// its employee's rates and name (all 0 and "" when the employee is gone);
+// none when there is no such slip.
+struct 顯示單 {
+    列值 列;
+    發薪計算::費率 率;
+    QString 姓名;
+};
+std::optional<顯示單> 讀取顯示(const QString& 連線字串, const QString& 單號);
 // Codes and names of every employee in code order.
 QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串);
 

@@ -234,6 +234,9 @@ struct 單據顯示宣告 {
     // A database error of the read said with its text under this title
     // before the display fails ("": the failure alone).
     QString 讀取錯誤標題 = {};
+    // Checked after 填入: false fails the display (9) with the screen as
+    // filled, without the lines and 顯示後 (not set: every slip read shows).
+    std::function<bool(const S&)> 有效 = {};
 };
 
 // The newest slip and the moves, each read on one connection: a database
@@ -245,6 +248,12 @@ struct 單據移動宣告 {
     // From *單號 by "第一筆", "上一筆", "下一筆" or "最末筆": 0 with the
     // target in *單號, 1 at the edge.
     std::function<int(資料庫連線&, const QString& 方向, QString* 單號)> 移動 = {};
+    // The newest slip read becomes the slip the form works from (m目前單號;
+    // a failed read keeps it) and a new slip keeps it: the moves and the way
+    // back from the query list go on from it (false: a new slip has none).
+    bool 新單留目前 = false;
+    // Every move unlocks the screen first (false: first and last only).
+    bool 一律解鎖 = false;
 };
 
 // A side button of a slip: a push button named "scmd" + 鍵 in the header's
@@ -440,6 +449,9 @@ class 單據表單 : public 記錄表單 {
     QString 單據名稱;
     // The title of "資料儲存完畢!" after a new slip's save.
     QString 新增完畢標題 = QStringLiteral("資料更新");
+    // Clear, lock and unlock reach every box of the form besides the slip's
+    // own (the query and print panels' too).
+    bool 清鎖全表單 = false;
     // Typing below an empty row is refused (set before 建立單據).
     bool 檢查前一列 = true;
     // The first activation opens a new slip: without the newest number (its
@@ -696,6 +708,7 @@ class 單據表單 : public 記錄表單 {
             if (!有) return 9;
             if (d.新單據) 新單據();
             if (d.填入) d.填入(單);
+            if (d.有效 && !d.有效(單)) return 9;
             const QVector<L> 明細 = d.明細 ? d.明細(單) : QVector<L>{};
             m原明細 = 明細轉陣列(明細, d.欄);
             陣列轉表格(m原明細);
@@ -1082,3 +1095,25 @@ void 設定列印範圍框(列印面板* 面板, const QVector<列印範圍框>&
 // back: the target in *單號 and 0; none: 1 at the edge, or with 首末無則留
 // 0 for "第一筆" and "最末筆" (the slip on show stays).
 int 移動結果(const QString& 目標, const QString& 方向, QString* 單號, bool 首末無則留 = false);
+
+// ---- A party box of a print panel (單據表單_宣告列印對象.cpp; the pay slip
+// form's employee range) -----------------------------------------------------
+// The code box 代號名 (長度 characters), the name label 名稱名 and the pick
+// button 鈕名 captioned 鈕標題, made in that order in 面板 (the caller lays
+// them out). 查詢 looks the typed code up, 挑選 opens the pick-list with it;
+// each hands back the party's code and name, none when nothing was found or
+// chosen. Enter looks up (else picks) and goes on to the button; a pick with
+// the button comes back to the box; the party found fills the box and the
+// name (typing empties the name).
+struct 列印對象宣告 {
+    using 對象 = std::optional<std::pair<QString, QString>>;
+    QString 代號名, 名稱名, 鈕名, 鈕標題;
+    int 長度 = 10;
+    std::function<對象(const QString& 鍵)> 查詢, 挑選;
+};
+struct 列印對象框 {
+    QLineEdit* 代號;
+    QLabel* 名稱;
+    QPushButton* 挑選鈕;
+};
+列印對象框 加入列印對象(QWidget* 表單, QWidget* 面板, const 列印對象宣告& d);

@@ -279,6 +279,29 @@ TEST(員工讀取, 依代號或姓名含離職) {
     EXPECT_EQ(無.月薪, 0);
 }
 
+// The slip as the form shows it: the row with its employee's rates and name
+// read together; an employee gone leaves rates of 0 and no name; no slip,
+// nothing.
+TEST(讀取顯示, 單據與員工費率) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    加入員工(cs, "A1", "王小明 ", {{"月薪", "30000"}, {"事假", "400"}});
+    儲存(cs, true, {}, {}, 單("1130705", "A1", "27900"));
+    儲存(cs, true, {}, {}, 單("1130705", "B9"));
+    const auto a = 讀取顯示(cs, "1130705A1");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->列.value("實發金額"), "27900");
+    EXPECT_EQ(a->列.value("薪資單號"), "1130705A1");
+    EXPECT_EQ(a->姓名, "王小明");
+    EXPECT_EQ(a->率.月薪, 30000);
+    EXPECT_EQ(a->率.事假, 400);
+    const auto b = 讀取顯示(cs, "1130705B9");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->姓名, "");
+    EXPECT_EQ(b->率.月薪, 0);
+    EXPECT_FALSE(讀取顯示(cs, "1130705C1"));
+}
+
 TEST(查詢清單, 條件與排序) {
     暫存資料庫 db;
     const QString cs = db.連線字串();

@@ -22,6 +22,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "support/暫存資料庫.h"
+#include "單據測試環境.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ struct 假工作階段 {
 
 class SlipDeclaredTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
+    std::unique_ptr<單據測試環境> 環境;
     std::unique_ptr<訊息記錄器> 記錄;
     std::unique_ptr<假單據> f;
 
@@ -300,17 +301,13 @@ class SlipDeclaredTest : public QObject {
 
   private slots:
     void init() {
-        db = std::make_unique<暫存資料庫>(false);
-        記錄表單環境 e;
-        e.連線字串 = [this] { return db->連線字串(); };
-        設定記錄表單環境(e);
+        環境 = std::make_unique<單據測試環境>();
         記錄 = std::make_unique<訊息記錄器>();
     }
     void cleanup() {
         f.reset();
-        設定記錄表單環境({});
         記錄.reset();
-        db.reset();
+        環境.reset();
     }
 
     // 新增: the steps in their order, the dates padded before the checks
