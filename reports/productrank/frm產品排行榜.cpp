@@ -8,19 +8,13 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "menu/註冊表單開啟.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/功能表單登錄.h"
+#include "reports/common/報表挑選.h"
 #include "reports/productrank/rpt產品排行榜.h"
 
 註冊功能表單類別(frm產品排行榜);
 
 namespace {
-
-QStringList 挑選列(const 挑選結果& r) {
-    const QString 代號 = r.value(0).toString().trimmed();
-    if (代號.isEmpty()) return {};
-    return {代號, r.value(1).toString().trimmed()};
-}
 
 bool 限本人() { return 受限制(g(), g().g銷貨作業細部, 8); }
 
@@ -36,44 +30,19 @@ frm產品排行榜::frm產品排行榜(QWidget* 父) : 產品排行對話框(父
     // the salesperson list (the own one only under the restriction) never
     // does.
     pic客戶 = 開始面板(QStringLiteral("pic客戶"));
-    客戶 = 加入代號範圍(
-        {.標籤 = QStringLiteral("客　　戶:"),
-         .起名稱 = QStringLiteral("txt客戶代號(0)"),
-         .末名稱 = QStringLiteral("txt客戶代號(1)"),
-         .起簡稱名稱 = QStringLiteral("lbl客戶簡稱(0)"),
-         .末簡稱名稱 = QStringLiteral("lbl客戶簡稱(1)"),
-         .對象 = QStringLiteral("客戶"),
-         .挑選 = [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
-         .起按鈕名稱 = QStringLiteral("scmd客戶代號(0)"),
-         .末按鈕名稱 = QStringLiteral("scmd客戶代號(1)"),
-         .預設首末 = false,
-         .執行時核對 = false});
+    代號範圍宣告 客 =
+        對象代號範圍(QStringLiteral("客戶"), QStringLiteral("客　　戶:"), 客戶挑選(this));
+    客.起按鈕名稱 = QStringLiteral("scmd客戶代號(0)");
+    客.末按鈕名稱 = QStringLiteral("scmd客戶代號(1)");
+    客.預設首末 = 客.執行時核對 = false;
+    客戶 = 加入代號範圍(客);
     結束面板();
     pic業務 = 開始面板(QStringLiteral("pic業務"));
-    const bool 限 = 限本人();
-    業務 = 加入代號範圍({.標籤 = QStringLiteral("業  務  員:"),
-                         .起名稱 = QStringLiteral("txt業務代號(0)"),
-                         .末名稱 = QStringLiteral("txt業務代號(1)"),
-                         .起簡稱名稱 = QStringLiteral("lbl業務名稱(0)"),
-                         .末簡稱名稱 = QStringLiteral("lbl業務名稱(1)"),
-                         .表 = QStringLiteral("業務資料"),
-                         .代號欄 = QStringLiteral("業務員代號"),
-                         .簡稱欄 = QStringLiteral("業務員名稱"),
-                         .挑選 =
-                             [this](const QString& 鍵) {
-                                 const bool 限 = 限本人();
-                                 交接區().g限本人客戶 = 限;
-                                 const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限, this);
-                                 交接區().g限本人客戶 = false;
-                                 return 挑選列(r);
-                             },
-                         .清單條件 = 限 ? QStringLiteral("業務員代號 = ?") : QString(),
-                         .清單參數 = 限 ? QVariantList{g().g業務員代號} : QVariantList{},
-                         .起按鈕名稱 = QStringLiteral("scmd業務代號(0)"),
-                         .末按鈕名稱 = QStringLiteral("scmd業務代號(1)"),
-                         .預設首末 = false,
-                         .執行時核對 = false,
-                         .清單必要 = false});
+    代號範圍宣告 業 = 業務代號範圍(業務挑選(this), 限本人(), g().g業務員代號);
+    業.起按鈕名稱 = QStringLiteral("scmd業務代號(0)");
+    業.末按鈕名稱 = QStringLiteral("scmd業務代號(1)");
+    業.預設首末 = 業.執行時核對 = 業.清單必要 = false;
+    業務 = 加入代號範圍(業);
     結束面板();
     pic客戶->setVisible(false);
     pic業務->setVisible(false);

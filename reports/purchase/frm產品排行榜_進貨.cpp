@@ -7,8 +7,8 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "menu/註冊表單開啟.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/功能表單登錄.h"
+#include "reports/common/報表挑選.h"
 #include "reports/purchase/rpt產品排行榜_進貨.h"
 
 註冊功能表單類別(frm產品排行榜_進貨);
@@ -23,11 +23,7 @@ frm產品排行榜_進貨::frm產品排行榜_進貨(QWidget* 父) : 產品排�
                          .末名稱 = QStringLiteral("txt廠商代號(1)"),
                          .起簡稱名稱 = QStringLiteral("lbl廠商簡稱(0)"),
                          .末簡稱名稱 = QStringLiteral("lbl廠商簡稱(1)"),
-                         .挑選 = [this](const QString& 鍵) -> QStringList {
-                             const 挑選結果 r = 開啟廠商輔助視窗(鍵, this);
-                             if (r.value(0).toString().trimmed().isEmpty()) return {};
-                             return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
-                         }});
+                         .挑選 = 廠商挑選(this)});
     結束面板();
     pic廠商->setVisible(false);
     sopt排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"),
