@@ -5,12 +5,19 @@
 #include "platform/formats/輸出格式.h"
 #include "platform/forms/報表條件對話框.h"
 #include "platform/forms/訊息.h"
+#include "platform/system/系統.h"
 #include "reports/common/分頁工作表.h"
 #include "reports/common/逐筆資料來源.h"
 
 QString 金額文字(double 值) { return 格式化輸出(QVariant(值), QStringLiteral("#,##0")); }
 
 QString 數量文字(double 值) { return 數字格式化(資料庫::數字文字(值)); }
+
+QString 分行品名(const QString& 名稱, int 位元組, int 字數) {
+    const QString t = 名稱.trimmed();
+    if (Big5::位元組數(t) <= 位元組) return t;
+    return t.left(字數) + u' ' + t.mid(字數);
+}
 
 報表頁首版面::報表頁首版面(版面表頭宣告 宣告) : 宣告_(std::move(宣告)) {
     文件標題 = 宣告_.標題;

@@ -85,3 +85,6 @@ void 輸出繫結版面(報表版面& 版面, bool 預覽, QWidget* 父);
 QString 金額文字(double 值);
 // A quantity with thousands separators and its decimals as stored.
 QString 數量文字(double 值);
+// A product name over 位元組 Big5 bytes split after 字數 characters by a
+// blank, so that the field breaks the line there.
+QString 分行品名(const QString& 名稱, int 位元組, int 字數);

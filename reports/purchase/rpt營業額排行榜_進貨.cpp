@@ -2,7 +2,6 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "platform/system/系統.h"
 #include "reports/common/逐筆資料來源.h"
 
 namespace {
@@ -16,12 +15,6 @@ const auto 中 = 水平對齊::置中;
 }
 
 }  // namespace
-
-QString 分行品名(const QString& 名稱, int 位元組, int 字數) {
-    const QString t = 名稱.trimmed();
-    if (Big5::位元組數(t) <= 位元組) return t;
-    return t.left(字數) + u' ' + t.mid(字數);
-}
 
 // ---- Vendors ranked by amount ---------------------------------------------------
 

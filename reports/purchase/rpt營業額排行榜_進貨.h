@@ -7,13 +7,9 @@
 // statement's own sums, and the totals.
 
 #include "reports/common/報表頁首版面.h"
+#include "reports/common/排行名次.h"
 #include "reports/common/排行數量.h"
-#include "reports/purchase/排行名次.h"
 #include "reports/purchase/進貨報表條件.h"
-
-// A product name over 位元組 Big5 bytes split after 字數 characters by a
-// blank, so that the field breaks the line there.
-QString 分行品名(const QString& 名稱, int 位元組, int 字數);
 
 class rpt營業額排行榜_進貨 : public 報表頁首版面 {
   public:

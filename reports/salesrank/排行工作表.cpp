@@ -5,7 +5,7 @@
 #include "platform/database/逐筆查詢.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
-#include "reports/purchase/排行名次.h"
+#include "reports/common/排行名次.h"
 
 分頁工作表宣告 排行表頭(const QString& 起日, const QString& 末日, const QString& 公司,
                         const QString& 標題, QVector<工作表欄> 欄, const QString& 頁次欄) {

@@ -10,8 +10,8 @@
 // customer, and the totals.
 
 #include "reports/common/報表頁首版面.h"
+#include "reports/common/排行名次.h"
 #include "reports/common/排行數量.h"
-#include "reports/purchase/排行名次.h"
 #include "reports/turnover/營業額排行陳述.h"
 
 class rpt營業額排行榜 : public 報表頁首版面 {

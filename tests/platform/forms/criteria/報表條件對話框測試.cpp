@@ -94,9 +94,9 @@ class 單據條件對話框 : public 報表條件對話框 {
     explicit 單據條件對話框(const QString& 產品面板) {
         宣告對話框("frm測試", "測試");
         範圍 = 加入單據範圍({.單據 = "採購",
-                            .單號長度 = 9,
-                            .對象 = 對象代號範圍("廠商", "廠　　商:", {}),
-                            .產品面板 = 產品面板});
+                             .單號長度 = 9,
+                             .對象 = 對象代號範圍("廠商", "廠　　商:", {}),
+                             .產品面板 = 產品面板});
         期間 = 加入日期範圍(單據日期範圍("銷貨"));
         加入按鈕("ssc列印", "列印", [this] { 通過 = 檢查條件(); });
         完成宣告();
@@ -137,7 +137,9 @@ class CriteriaDialogTest : public QObject {
         return f;
     }
 
-    void 加廠商() { 執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '甲'), ('V2', '乙')"); }
+    void 加廠商() {
+        執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '甲'), ('V2', '乙')");
+    }
 
   private slots:
     void init() {
@@ -480,14 +482,16 @@ class CriteriaDialogTest : public QObject {
             QCOMPARE(t->text(), 值);
         }
         QCOMPARE(r.對象.末簡稱->text(), QString("乙"));
-        for (const char* 標籤 : {"採購日期:", "採購單號:", "廠　　商:", "產品代號:", "產品名稱:", "銷貨日期:"})
+        for (const char* 標籤 :
+             {"採購日期:", "採購單號:", "廠　　商:", "產品代號:", "產品名稱:", "銷貨日期:"})
             QVERIFY2(有標籤(f, QString::fromUtf8(標籤)), 標籤);
         if (面板.isEmpty()) {
             QVERIFY(!r.產品面板);
         } else {
             QVERIFY(r.產品面板);
             QCOMPARE(r.產品面板->objectName(), 面板);
-            for (QLineEdit* t : {r.產品.起, r.產品.末, r.產品.名稱}) QVERIFY(r.產品面板->isAncestorOf(t));
+            for (QLineEdit* t : {r.產品.起, r.產品.末, r.產品.名稱})
+                QVERIFY(r.產品面板->isAncestorOf(t));
             QVERIFY(!r.產品面板->isAncestorOf(r.對象.起));
             QVERIFY(!r.產品面板->isAncestorOf(f->期間.起));
         }
@@ -500,9 +504,15 @@ class CriteriaDialogTest : public QObject {
         QTest::addColumn<QString>("框");
         QTest::addColumn<QString>("文字");
         QTest::addColumn<QString>("訊息");
-        QTest::newRow("slip date") << "txt異動日期_末" << "1130532" << "「採購日期」日期輸入錯誤!";
-        QTest::newRow("other date") << "txt日期_起" << "1131301" << "「銷貨日期」輸入錯誤!";
-        QTest::newRow("vendor") << "txt廠商代號(1)" << "V9" << "「廠商」輸入錯誤!";
+        QTest::newRow("slip date") << "txt異動日期_末"
+                                   << "1130532"
+                                   << "「採購日期」日期輸入錯誤!";
+        QTest::newRow("other date") << "txt日期_起"
+                                    << "1131301"
+                                    << "「銷貨日期」輸入錯誤!";
+        QTest::newRow("vendor") << "txt廠商代號(1)"
+                                << "V9"
+                                << "「廠商」輸入錯誤!";
     }
     void refused() {
         QFETCH(QString, 框);
