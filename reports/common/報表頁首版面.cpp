@@ -45,6 +45,16 @@ QString 分行品名(const QString& 名稱, int 位元組, int 字數) {
     線->線寬 = 15;
 }
 
+void 報表頁首版面::繫結陳述(QString 連線字串, 語法 查詢) {
+    繫結連線_ = std::move(連線字串);
+    繫結查詢_ = std::move(查詢);
+    已繫結_ = true;
+}
+
+void 報表頁首版面::ActiveReport_Initialize() {
+    if (已繫結_) 設定資料來源(std::make_unique<逐筆資料來源>(繫結連線_, 繫結查詢_));
+}
+
 int 報表頁首版面::寬度() const {
     return 頁面().可用寬度();
 }

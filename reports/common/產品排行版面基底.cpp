@@ -1,7 +1,5 @@
 #include "reports/common/產品排行版面基底.h"
 
-#include "reports/common/逐筆資料來源.h"
-
 namespace {
 const auto 左 = 水平對齊::靠左;
 const auto 右 = 水平對齊::靠右;
@@ -10,13 +8,9 @@ const auto 中 = 水平對齊::置中;
 
 產品排行版面基底::產品排行版面基底(版面表頭宣告 表頭, 產品排行版式 v, 語法 查詢, QString 連線字串,
                                    bool 依代號)
-    : 報表頁首版面(std::move(表頭)),
-      分組_(v.分組),
-      查詢_(std::move(查詢)),
-      連線字串_(std::move(連線字串)),
-      依代號_(依代號),
-      合計_(v.入欄) {
+    : 報表頁首版面(std::move(表頭)), 分組_(v.分組), 依代號_(依代號), 合計_(v.入欄) {
     const bool 分組 = v.分組;
+    繫結陳述(std::move(連線字串), std::move(查詢));
     setObjectName(v.物件名稱);
     if (v.字型大小) 預設字型.大小 = v.字型大小;
     QVector<版面欄標題> 標題 = {
@@ -76,10 +70,6 @@ const auto 中 = 水平對齊::置中;
     txt金額合計 = 欄位(尾, 分組 ? QStringLiteral("Field1") : QStringLiteral("txt金額1"), v.額合計.左,
                        v.額合計.寬, {}, 右, {}, 90);
     橫線(尾, QStringLiteral("lin合計"), 450);
-}
-
-void 產品排行版面基底::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_, 查詢_));
 }
 
 void 產品排行版面基底::ActiveReport_ReportStart() {

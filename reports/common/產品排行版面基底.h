@@ -53,15 +53,12 @@ class 產品排行版面基底 : public 報表頁首版面 {
              *txt數量1 = nullptr, *txt金額合計 = nullptr;  // txt金額1 or Field1
 
   protected:
-    void ActiveReport_Initialize() override;
     void ActiveReport_ReportStart() override;
     void Detail_Format() override;
     void GroupFooter1_Format() override;
 
   private:
     bool 分組_;
-    語法 查詢_;
-    QString 連線字串_;
     bool 依代號_;
     排行名次 名次_;
     QString 前鍵_;

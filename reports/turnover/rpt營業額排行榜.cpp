@@ -3,7 +3,6 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "reports/common/逐筆資料來源.h"
-#include "reports/purchase/rpt營業額排行榜_進貨.h"
 
 namespace {
 const auto 左 = 水平對齊::靠左;
@@ -11,62 +10,20 @@ const auto 右 = 水平對齊::靠右;
 const auto 中 = 水平對齊::置中;
 }  // namespace
 
-rpt營業額排行榜::rpt營業額排行榜(營業額排行條件 條件, QString 公司名稱, QString 連線字串)
-    : 報表頁首版面({.標題 = QStringLiteral("營業額排行榜"),
+rpt營業額排行榜::rpt營業額排行榜(const 營業額排行條件& 條件, QString 公司名稱, QString 連線字串)
+    : 對象排行版面({.標題 = QStringLiteral("營業額排行榜"),
                     .起日 = 條件.起日,
                     .末日 = 條件.末日,
-                    .公司名稱 = std::move(公司名稱)}),
-      條件_(std::move(條件)),
-      連線字串_(std::move(連線字串)) {
-    setObjectName(QStringLiteral("rpt營業額排行榜"));
-    預設字型.大小 = 12;
-    加入欄標題({{QStringLiteral("lbl客戶代號"), QStringLiteral("客戶代號"), 90, 1260, 中},
-                {QStringLiteral("lbl客戶簡稱"), QStringLiteral("客戶簡稱"), 1395, 1800, 中},
-                {QStringLiteral("lbl客戶全銜"), QStringLiteral("客　　　戶　　　全　　　銜"), 3240, 4590, 中},
-                {QStringLiteral("lbl金額"), QStringLiteral("營　業　額"), 7875, 1800, 中},
-                {QStringLiteral("lbl名次"), QStringLiteral("名　次"), 9720, 1080, 中}});
-    Detail->高度 = 420;
-    欄位(Detail, QStringLiteral("txt客戶代號"), 90, 1260, QStringLiteral("客戶代號"), 左, {}, 75);
-    欄位(Detail, QStringLiteral("txt客戶簡稱"), 1395, 1800, QStringLiteral("客戶簡稱"), 左, {}, 75);
-    欄位(Detail, QStringLiteral("txt客戶全銜"), 3240, 4590, QStringLiteral("客戶全銜"), 左, {}, 75);
-    txt金額 = 欄位(Detail, QStringLiteral("txt金額"), 7875, 1800, {}, 右, {}, 75);
-    txt名次 = 欄位(Detail, QStringLiteral("txt名次"), 9720, 1080, {}, 中, {}, 75);
-    橫線(Detail, QStringLiteral("lin明細"), 405);
-
-    報表區段* 尾 = 報表版面::群組尾(1);
-    尾->高度 = 495;
-    標籤(尾, QStringLiteral("Label22"), QStringLiteral("合　　計："), 90, 1260, 90);
-    txt筆數 = 欄位(尾, QStringLiteral("txt筆數"), 1350, 630, {}, 中, {}, 90);
-    標籤(尾, QStringLiteral("Label8"), QStringLiteral("件"), 1980, 360, 90);
-    Field1 = 欄位(尾, QStringLiteral("Field1"), 6300, 3375, {}, 右, {}, 90);
-    Field1->字型.大小 = 14;
-    橫線(尾, QStringLiteral("lin合計"), 450);
-}
-
-void rpt營業額排行榜::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_,
-                                               營業額排行陳述(營業額排行表::客戶, 條件_).查詢語法()));
-}
-
-void rpt營業額排行榜::ActiveReport_ReportStart() {
-    名次_ = 排行名次();
-    筆數_ = 0;
-    合計_ = 0;
-}
-
-void rpt營業額排行榜::Detail_Format() {
-    const double 額 = 資料庫::val(欄位文字(QStringLiteral("金額")));
-    txt金額->設定文字(金額文字(額));
-    const long long 名次 = 名次_.名次(額);
-    txt名次->設定文字(條件_.排序方式 == 1 ? QString::number(名次) : QString());
-    ++筆數_;
-    合計_ += 額;
-}
-
-void rpt營業額排行榜::GroupFooter1_Format() {
-    txt筆數->設定文字(QString::number(筆數_));
-    Field1->設定文字(金額文字(合計_));
-}
+                    .公司名稱 = std::move(公司名稱)},
+                   {.物件名稱 = QStringLiteral("rpt營業額排行榜"),
+                    .對象 = QStringLiteral("客戶"),
+                    .金額標題 = QStringLiteral("營　業　額"),
+                    .左 = 90,
+                    .字型大小 = 12,
+                    .合計標籤 = QStringLiteral("Label22"),
+                    .件標籤 = QStringLiteral("Label8")},
+                   營業額排行陳述(營業額排行表::客戶, 條件).查詢語法(), std::move(連線字串),
+                   條件.排序方式 == 1) {}
 
 rpt營業額排行榜_產品::rpt營業額排行榜_產品(營業額排行條件 條件, QString 公司名稱, QString 連線字串)
     : 報表頁首版面({.標題 = QStringLiteral("客戶產品排行榜"),
