@@ -2,7 +2,6 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "reports/common/逐筆資料來源.h"
 
 namespace {
 
@@ -40,14 +39,14 @@ rpt營業額排行榜_進貨::rpt營業額排行榜_進貨(const 進貨報表條
 // ---- Vendors with their products ------------------------------------------------
 
 rpt營業額排行榜_進貨產品::rpt營業額排行榜_進貨產品(進貨報表條件 條件, QString 公司名稱,
-                                               QString 連線字串)
+                                                   QString 連線字串)
     : 報表頁首版面({.標題 = QStringLiteral("廠商產品排行榜"),
                     .日期標籤 = QStringLiteral("採購日期："),
                     .起日 = 條件.起日,
                     .末日 = 條件.末日,
                     .公司名稱 = std::move(公司名稱)}),
-      條件_(第幾報表(std::move(條件), 5)),
-      連線字串_(std::move(連線字串)) {
+      條件_(第幾報表(std::move(條件), 5)) {
+    繫結陳述(std::move(連線字串), 廠商排行陳述(條件_).查詢語法());
     setObjectName(QStringLiteral("rpt營業額排行榜_進貨產品"));
     加入欄標題({{QStringLiteral("lbl廠商"), QStringLiteral("廠　商"), 0, 1170, 中},
                 {QStringLiteral("lbl產品代號"), QStringLiteral("產 品 代 號"), 1215, 1710, 中},
@@ -81,10 +80,6 @@ rpt營業額排行榜_進貨產品::rpt營業額排行榜_進貨產品(進貨報
     txt數量1 = 欄位(尾, QStringLiteral("txt數量1"), 8685, 900, {}, 右, {}, 90);
     Field1 = 欄位(尾, QStringLiteral("Field1"), 9630, 1080, {}, 右, {}, 90);
     橫線(尾, QStringLiteral("lin合計"), 450);
-}
-
-void rpt營業額排行榜_進貨產品::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_, 廠商排行陳述(條件_).查詢語法()));
 }
 
 void rpt營業額排行榜_進貨產品::ActiveReport_ReportStart() {

@@ -26,14 +26,12 @@ class rpt營業額排行榜_進貨產品 : public 報表頁首版面 {
              *Field1 = nullptr;
 
   protected:
-    void ActiveReport_Initialize() override;
     void ActiveReport_ReportStart() override;
     void Detail_Format() override;
     void GroupFooter1_Format() override;
 
   private:
     進貨報表條件 條件_;
-    QString 連線字串_;
     QString 前廠商_;
     bool 首列_ = true;
     排行數量 合計_{QStringLiteral("進貨數量")};

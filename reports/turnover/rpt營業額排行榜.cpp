@@ -2,7 +2,6 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "reports/common/逐筆資料來源.h"
 
 namespace {
 const auto 左 = 水平對齊::靠左;
@@ -30,8 +29,8 @@ rpt營業額排行榜_產品::rpt營業額排行榜_產品(營業額排行條件
                     .起日 = 條件.起日,
                     .末日 = 條件.末日,
                     .公司名稱 = std::move(公司名稱)}),
-      條件_(std::move(條件)),
-      連線字串_(std::move(連線字串)) {
+      條件_(std::move(條件)) {
+    繫結陳述(std::move(連線字串), 營業額排行陳述(營業額排行表::客戶產品, 條件_).查詢語法());
     setObjectName(QStringLiteral("rpt營業額排行榜_產品"));
     預設字型.大小 = 11;
     加入欄標題({{QStringLiteral("lbl客戶簡稱"), QStringLiteral("客　戶"), 90, 1170, 中},
@@ -68,11 +67,6 @@ rpt營業額排行榜_產品::rpt營業額排行榜_產品(營業額排行條件
     txt數量1 = 欄位(尾, QStringLiteral("txt數量1"), 8775, 900, {}, 右, {}, 90);
     Field1 = 欄位(尾, QStringLiteral("Field1"), 9720, 1080, {}, 右, {}, 90);
     橫線(尾, QStringLiteral("lin合計"), 450);
-}
-
-void rpt營業額排行榜_產品::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_,
-                                               營業額排行陳述(營業額排行表::客戶產品, 條件_).查詢語法()));
 }
 
 void rpt營業額排行榜_產品::ActiveReport_ReportStart() {

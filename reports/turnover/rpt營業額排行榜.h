@@ -29,14 +29,12 @@ class rpt營業額排行榜_產品 : public 報表頁首版面 {
     報表欄位 *txt銷貨數量1 = nullptr, *txt退貨數量1 = nullptr, *txt數量1 = nullptr, *Field1 = nullptr;
 
   protected:
-    void ActiveReport_Initialize() override;
     void ActiveReport_ReportStart() override;
     void Detail_Format() override;
     void GroupFooter1_Format() override;
 
   private:
     營業額排行條件 條件_;
-    QString 連線字串_;
     QString 前客戶_;
     bool 首列_ = true;
     排行數量 合計_{QStringLiteral("銷貨數量")};
