@@ -13,10 +13,12 @@
 //
 // Every value is a bound parameter.
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/records/查詢條件.h"
 #include "platform/records/記錄定義.h"
@@ -126,6 +128,12 @@ QString 末產品代號(const QString& 輸入);
 報表陳述::範圍項 期間範圍(const QString& 起日, const QString& 末日);
 報表陳述::範圍項 代號範圍項(const QString& 欄, const QString& 起, const QString& 末);
 報表陳述::範圍項 產品範圍項(const QString& 起, const QString& 末);
+
+// The criteria a run hands to the session: g列印參數<n> (1 to 8) of each
+// pair given, the others as they were.
+void 寫入列印參數(工作階段& s, std::initializer_list<std::pair<int, QString>> 參數);
+// The same for g列印參數1, 2, ... in order.
+void 依序寫入列印參數(工作階段& s, const QStringList& 參數);
 
 // The own-salesperson restriction of a module (受限制 at the position of
 // its detail-rights string): the salesperson code every query keeps, or

@@ -33,10 +33,7 @@ const QString 五和非零 = QStringLiteral(
 }
 
 void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
-    s.g列印參數5 = c.起日;
-    s.g列印參數6 = c.末日;
-    s.g列印參數1 = c.起業務;
-    s.g列印參數2 = c.末業務;
+    寫入列印參數(s, {{5, c.起日}, {6, c.末日}, {1, c.起業務}, {2, c.末業務}});
     s.g列印選項 = static_cast<qint16>(c.排行);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
 #include "platform/database/逐筆查詢.h"
+#include "core/工作階段.h"
 #include "reports/common/報表陳述.h"
 #include "銷貨明細測試資料.h"
 
@@ -127,4 +128,17 @@ TEST(報表範圍, 開放末端) {
     const 報表陳述::範圍項 品 = 產品範圍項("P", "Pz");
     EXPECT_EQ(品.欄, QString("產品代號"));
     EXPECT_EQ(品.開放末, QString(15, u'z'));
+}
+
+// The hand-over of a run's criteria: the numbered ones written, the others
+// left as they were; numbers outside 1 to 8 ignored.
+TEST(報表範圍, 寫入列印參數) {
+    工作階段 s;
+    依序寫入列印參數(s, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    EXPECT_EQ(QStringList({s.g列印參數1, s.g列印參數4, s.g列印參數8}), QStringList({"1", "4", "8"}));
+    寫入列印參數(s, {{5, "起"}, {6, "末"}, {1, "甲"}, {0, "x"}, {9, "y"}});
+    EXPECT_EQ(QStringList({s.g列印參數1, s.g列印參數2, s.g列印參數5, s.g列印參數6, s.g列印參數7}),
+              QStringList({"甲", "2", "起", "末", "7"}));
+    依序寫入列印參數(s, {"a", "b"});
+    EXPECT_EQ(QStringList({s.g列印參數1, s.g列印參數2, s.g列印參數3}), QStringList({"a", "b", "3"}));
 }
