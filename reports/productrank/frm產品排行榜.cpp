@@ -46,18 +46,15 @@ frm產品排行榜::frm產品排行榜(QWidget* 父) : 產品排行對話框(父
     結束面板();
     pic客戶->setVisible(false);
     pic業務->setVisible(false);
-    sopt排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"),
-                        {QStringLiteral("營業額"), QStringLiteral("產品代號")}, 0);
-    sopt選擇報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
-                            {QStringLiteral("產品排行榜"), QStringLiteral("產品客戶排行榜"),
-                             QStringLiteral("產品業務排行榜")},
-                            0, [this](int i) {
-                                pic客戶->setVisible(i == 1);
-                                pic業務->setVisible(i == 2);
-                                sopt排序[1]->setText(i == 1   ? QStringLiteral("客戶代號")
-                                                     : i == 2 ? QStringLiteral("業務代號")
-                                                              : QStringLiteral("產品代號"));
-                            });
+    const auto 選 =
+        加入排行選擇({.排序 = {QStringLiteral("營業額"), QStringLiteral("產品代號")},
+                      .報表 = {QStringLiteral("產品排行榜"), QStringLiteral("產品客戶排行榜"),
+                               QStringLiteral("產品業務排行榜")},
+                      .第二排序 = {QStringLiteral("產品代號"), QStringLiteral("客戶代號"),
+                                   QStringLiteral("業務代號")},
+                      .面板 = {nullptr, pic客戶, pic業務}});
+    sopt排序 = 選.排序;
+    sopt選擇報表 = 選.報表;
     加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印排行榜(預覽, 轉Excel); });
     完成宣告();
 }

@@ -19,14 +19,12 @@ frm營業額排行榜_進貨::frm營業額排行榜_進貨(QWidget* 父) : 列�
     txt異動日期_末 = 日.末;
     廠商 = 加入代號範圍(
         對象代號範圍(QStringLiteral("廠商"), QStringLiteral("廠　　商:"), 廠商挑選(this)));
-    sopt排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"),
-                        {QStringLiteral("營業額"), QStringLiteral("廠商代號")}, 0);
-    sopt選擇報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
-                            {QStringLiteral("營業額排行榜"), QStringLiteral("廠商產品排行榜")}, 0,
-                            [this](int i) {
-                                sopt排序[1]->setText(i == 1 ? QStringLiteral("產品代號")
-                                                            : QStringLiteral("廠商代號"));
-                            });
+    const auto 選 =
+        加入排行選擇({.排序 = {QStringLiteral("營業額"), QStringLiteral("廠商代號")},
+                      .報表 = {QStringLiteral("營業額排行榜"), QStringLiteral("廠商產品排行榜")},
+                      .第二排序 = {QStringLiteral("廠商代號"), QStringLiteral("產品代號")}});
+    sopt排序 = 選.排序;
+    sopt選擇報表 = 選.報表;
     加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印營業額排行榜(預覽, 轉Excel); });
     完成宣告();
 }

@@ -22,16 +22,14 @@ frm營業額排行榜::frm營業額排行榜(QWidget* 父) : 列印按鈕對話�
     txt異動日期_末 = 日.末;
     客戶 = 加入代號範圍(
         對象代號範圍(QStringLiteral("客戶"), QStringLiteral("客　　戶:"), 客戶挑選(this), 1, 2));
-    sopt排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"),
-                        {QStringLiteral("營業額"), QStringLiteral("客戶代號")}, 0);
-    sopt選擇報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
-                            {QStringLiteral("營業額排行榜"), QStringLiteral("客戶產品排行榜"),
-                             QStringLiteral("客戶業務排行榜")},
-                            0, [this](int i) {
-                                sopt排序[1]->setText(i == 1   ? QStringLiteral("產品代號")
-                                                     : i == 2 ? QStringLiteral("業務代號")
-                                                              : QStringLiteral("客戶代號"));
-                            });
+    const auto 選 =
+        加入排行選擇({.排序 = {QStringLiteral("營業額"), QStringLiteral("客戶代號")},
+                      .報表 = {QStringLiteral("營業額排行榜"), QStringLiteral("客戶產品排行榜"),
+                               QStringLiteral("客戶業務排行榜")},
+                      .第二排序 = {QStringLiteral("客戶代號"), QStringLiteral("產品代號"),
+                                   QStringLiteral("業務代號")}});
+    sopt排序 = 選.排序;
+    sopt選擇報表 = 選.報表;
     加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印排行榜(預覽, 轉Excel); });
     完成宣告();
 }
