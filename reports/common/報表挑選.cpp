@@ -22,6 +22,8 @@ QStringList 挑選業務員(const QString& 鍵, bool 限本人, QWidget* 父) {
 
 }  // namespace
 
+bool 限本人業務() { return 受限制(g(), g().g銷貨作業細部, 8); }
+
 報表挑選 客戶挑選(QWidget* 父) {
     return [父](const QString& 鍵) { return 兩欄(開啟客戶輔助視窗(鍵, false, 父)); };
 }
@@ -35,8 +37,7 @@ QStringList 挑選業務員(const QString& 鍵, bool 限本人, QWidget* 父) {
 }
 
 報表挑選 業務挑選(QWidget* 父) {
-    return
-        [父](const QString& 鍵) { return 挑選業務員(鍵, 受限制(g(), g().g銷貨作業細部, 8), 父); };
+    return [父](const QString& 鍵) { return 挑選業務員(鍵, 限本人業務(), 父); };
 }
 
 代號範圍宣告 業務代號範圍(報表挑選 挑選, bool 限本人, const QString& 本人代號) {

@@ -17,6 +17,9 @@ class QWidget;
 
 using 報表挑選 = std::function<QStringList(const QString& 鍵)>;
 
+// The user sees his own salesperson only (銷貨作業 position 8).
+bool 限本人業務();
+
 // The customer pick-list, every customer.
 報表挑選 客戶挑選(QWidget* 父);
 // The vendor pick-list.
@@ -24,7 +27,7 @@ using 報表挑選 = std::function<QStringList(const QString& 鍵)>;
 // The salesperson pick-list, the user's own salesperson only when 限本人 (the
 // flag g限本人客戶 set while it is open).
 報表挑選 業務挑選(QWidget* 父, bool 限本人);
-// The same, the restriction (銷貨作業 position 8) read at each opening.
+// The same, the restriction (限本人業務) read at each opening.
 報表挑選 業務挑選(QWidget* 父);
 
 // The salesperson range "業  務  員:": txt業務代號(0) / (1), lbl業務名稱(0) /

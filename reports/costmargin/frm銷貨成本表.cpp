@@ -16,12 +16,6 @@
 
 註冊功能表單類別(frm銷貨成本表);
 
-namespace {
-
-bool 限本人() { return 受限制(g(), g().g銷貨作業細部, 8); }
-
-}  // namespace
-
 frm銷貨成本表::frm銷貨成本表(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm銷貨成本表"), QStringLiteral("銷貨成本表"));
     const auto 日 = 加入日期範圍(單據日期範圍(QStringLiteral("銷貨")));
@@ -40,7 +34,7 @@ frm銷貨成本表::frm銷貨成本表(QWidget* 父) : 列印按鈕對話框(父
 }
 
 void frm銷貨成本表::條件已載入() {
-    if (限本人()) txt業務員代號->setText(g().g使用者);
+    if (限本人業務()) txt業務員代號->setText(g().g使用者);
     報表條件對話框::條件已載入();
 }
 

@@ -14,12 +14,6 @@
 
 註冊功能表單類別(frm產品排行榜);
 
-namespace {
-
-bool 限本人() { return 受限制(g(), g().g銷貨作業細部, 8); }
-
-}  // namespace
-
 frm產品排行榜::frm產品排行榜(QWidget* 父) : 產品排行對話框(父) {
     宣告對話框(QStringLiteral("frm產品排行榜"), QStringLiteral("產品排行榜"));
     離開鈕->setToolTip(QStringLiteral("離開(ESC)"));  // this dialog names the Esc key
@@ -38,7 +32,7 @@ frm產品排行榜::frm產品排行榜(QWidget* 父) : 產品排行對話框(父
     客戶 = 加入代號範圍(客);
     結束面板();
     pic業務 = 開始面板(QStringLiteral("pic業務"));
-    代號範圍宣告 業 = 業務代號範圍(業務挑選(this), 限本人(), g().g業務員代號);
+    代號範圍宣告 業 = 業務代號範圍(業務挑選(this), 限本人業務(), g().g業務員代號);
     業.起按鈕名稱 = QStringLiteral("scmd業務代號(0)");
     業.末按鈕名稱 = QStringLiteral("scmd業務代號(1)");
     業.預設首末 = 業.執行時核對 = 業.清單必要 = false;
@@ -60,7 +54,7 @@ frm產品排行榜::frm產品排行榜(QWidget* 父) : 產品排行對話框(父
 }
 
 void frm產品排行榜::條件已載入() {
-    if (限本人()) {
+    if (限本人業務()) {
         業務.起->setText(g().g業務員代號);
         業務.末->setText(g().g業務員代號);
         業務.起簡稱->setText(g().g使用者);

@@ -46,7 +46,7 @@ QString 依字(銷貨明細依 依) {
     sopt報表 = 加入選項(QStringLiteral("選擇報表:"), QStringLiteral("sopt報表"),
                         {QStringLiteral("明細表"), QStringLiteral("總表")}, 0,
                         [this](int i) { 選擇報表(i); });
-    const bool 限本人 = 受限制(g(), g().g銷貨作業細部, 8);
+    const bool 限本人 = 限本人業務();
     const auto r =
         加入單據範圍({.單據 = QStringLiteral("銷貨"),
                       .對象 = 依 == 銷貨明細依::業務

@@ -21,7 +21,7 @@ frm業務員排行榜::frm業務員排行榜(QWidget* 父) : 列印按鈕對話�
     const auto 日 = 加入日期範圍(異動日期範圍(QStringLiteral("銷貨")));
     txt異動日期_起 = 日.起;
     txt異動日期_末 = 日.末;
-    const bool 限本人 = 受限制(g(), g().g銷貨作業細部, 8);
+    const bool 限本人 = 限本人業務();
     業務 = 加入代號範圍(業務代號範圍(業務挑選(this, 限本人), 限本人, g().g業務員代號));
     chk客戶 = 加入勾選(QStringLiteral("chk客戶"), QStringLiteral("列印客戶"));
     chk產品 = 加入勾選(QStringLiteral("chk產品"), QStringLiteral("列印產品"));
@@ -40,7 +40,7 @@ frm業務員排行榜::frm業務員排行榜(QWidget* 父) : 列印按鈕對話�
 void frm業務員排行榜::條件已載入() {
     // A user is linked to his salesperson by name: the labels show the
     // user's name, not the salesperson record's.
-    if (受限制(g(), g().g銷貨作業細部, 8)) {
+    if (限本人業務()) {
         業務.起簡稱->setText(g().g使用者);
         業務.末簡稱->setText(g().g使用者);
     }
