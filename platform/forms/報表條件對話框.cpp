@@ -112,6 +112,26 @@ void 列印版面(std::unique_ptr<報表版面> 版面, const 列印陣列& 列,
             .末參數 = 末參數};
 }
 
+namespace {
+
+日期範圍宣告 單據日期(const QString& 單據, const QString& 框, const QString& 錯誤) {
+    const QString 日期 = 單據 + QStringLiteral("日期");
+    return {.標籤 = 日期 + u':',
+            .起名稱 = 框 + QStringLiteral("_起"),
+            .末名稱 = 框 + QStringLiteral("_末"),
+            .錯誤訊息 = u'「' + 日期 + 錯誤};
+}
+
+}  // namespace
+
+日期範圍宣告 異動日期範圍(const QString& 單據) {
+    return 單據日期(單據, QStringLiteral("txt異動日期"), QStringLiteral("」日期輸入錯誤!"));
+}
+
+日期範圍宣告 單據日期範圍(const QString& 單據) {
+    return 單據日期(單據, QStringLiteral("txt日期"), QStringLiteral("」輸入錯誤!"));
+}
+
 // ---- The dialog -----------------------------------------------------------------------
 
 struct 報表條件對話框::範圍資料 {
@@ -224,6 +244,21 @@ void 報表條件對話框::加入條件列(const QString& 標籤, QWidget* 欄�
                                        .長度 = 15,
                                        .末預設 = QString(15, u'z')});
     return {代號.起, 代號.末, 加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50)};
+}
+
+報表條件對話框::單據範圍 報表條件對話框::加入單據範圍(const 單據範圍宣告& 宣告) {
+    單據範圍 r;
+    r.日期 = 加入日期範圍(異動日期範圍(宣告.單據));
+    r.單號 = 加入代號範圍({.標籤 = 宣告.單據 + QStringLiteral("單號:"),
+                           .起名稱 = QStringLiteral("txt單號_起"),
+                           .末名稱 = QStringLiteral("txt單號_末"),
+                           .長度 = 宣告.單號長度,
+                           .末預設 = QString(宣告.單號長度, u'z')});
+    r.對象 = 加入代號範圍(宣告.對象);
+    if (!宣告.產品面板.isEmpty()) r.產品面板 = 開始面板(宣告.產品面板);
+    r.產品 = 加入產品範圍();
+    if (r.產品面板) 結束面板();
+    return r;
 }
 
 代號範圍 報表條件對話框::加入代號範圍(const 代號範圍宣告& 宣告) {

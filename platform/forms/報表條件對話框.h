@@ -132,6 +132,25 @@ struct 代號範圍宣告 {
                           std::function<QStringList(const QString& 鍵)> 挑選, int 起參數 = 0,
                           int 末參數 = 0);
 
+// The slip dates of a report (單據 "銷貨", "採購"): "<單據>日期:" over the
+// boxes txt異動日期_起 and _末, a box that is no date refused under
+// "「<單據>日期」日期輸入錯誤!".
+日期範圍宣告 異動日期範圍(const QString& 單據);
+// The same over txt日期_起 and _末, refused under "「<單據>日期」輸入錯誤!".
+日期範圍宣告 單據日期範圍(const QString& 單據);
+
+// The usual first rows of a slip report: the slip dates (異動日期範圍), the
+// slip numbers txt單號_起 / _末 under "<單據>單號:" (單號長度 characters, the
+// last box 單號長度 "z"s at the first activation), the party's range and the
+// product rows (加入產品範圍), these in a panel of their own when 產品面板
+// names one.
+struct 單據範圍宣告 {
+    QString 單據 = {};
+    int 單號長度 = 9;
+    代號範圍宣告 對象 = {};
+    QString 產品面板 = {};
+};
+
 struct 日期範圍 {
     QLineEdit* 起 = nullptr;
     QLineEdit* 末 = nullptr;
@@ -199,6 +218,14 @@ class 報表條件對話框 : public QWidget {
         QLineEdit* 名稱 = nullptr;
     };
     產品範圍 加入產品範圍();
+    struct 單據範圍 {
+        日期範圍 日期;
+        代號範圍 單號;
+        代號範圍 對象;
+        產品範圍 產品;
+        QWidget* 產品面板 = nullptr;  // when declared
+    };
+    單據範圍 加入單據範圍(const 單據範圍宣告& 宣告);
     // A row of the criteria frame: a bold caption and the widget.
     void 加入條件列(const QString& 標籤, QWidget* 欄位);
     // A text box of its own row ("txt產品名稱"); 大寫: typed letters become

@@ -15,6 +15,9 @@
 // Header only, on the report-criteria dialog.
 
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QVector>
 #include <functional>
 #include <memory>
 
@@ -38,6 +41,31 @@ class 列印按鈕對話框 : public 報表條件對話框 {
         ssc轉Excel檔 = 加入按鈕(QStringLiteral("ssc轉Excel檔"), QStringLiteral("轉Excel檔"),
                                 [列印] { 列印(true, true); });
         ssc回前畫面_列印 = 加入離開按鈕();
+    }
+
+    // The ranking dialogs' choices: "排序方式:" (sopt排序) and "選擇報表"
+    // (sopt選擇報表), the first option of each chosen. Choosing report i
+    // renames the second order 第二排序[i] and shows 面板[i] alone (a null
+    // panel: none).
+    struct 排行選擇宣告 {
+        QStringList 排序 = {};
+        QStringList 報表 = {};
+        QStringList 第二排序 = {};
+        QVector<QWidget*> 面板 = {};
+    };
+    struct 排行選擇 {
+        QVector<QRadioButton*> 排序, 報表;
+    };
+    排行選擇 加入排行選擇(const 排行選擇宣告& d) {
+        排行選擇 r;
+        r.排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"), d.排序, 0);
+        r.報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"), d.報表, 0,
+                          [排序 = r.排序, d](int i) {
+                              for (int j = 0; j < d.面板.size(); ++j)
+                                  if (d.面板[j]) d.面板[j]->setVisible(i == j);
+                              排序[1]->setText(d.第二排序.value(i));
+                          });
+        return r;
     }
 
     template <typename 陳述>

@@ -98,6 +98,46 @@ bool 報表陳述::有資料(資料庫連線& cn) const {
     return cn.單值(q.sql, q.參數).toInt() != 0;
 }
 
+QString 或開放(const QString& 文字, const QString& 空) {
+    const QString t = 文字.trimmed();
+    return t.isEmpty() ? 空 : t;
+}
+
+QString 末產品代號(const QString& 輸入) {
+    const QString t = 輸入.left(15);
+    return t + QString(15 - t.size(), u'z');
+}
+
+報表陳述::範圍項 期間範圍(const QString& 起日, const QString& 末日) {
+    return {QStringLiteral("異動日期"), 起日, 末日, 開放末日};
+}
+
+報表陳述::範圍項 代號範圍項(const QString& 欄, const QString& 起, const QString& 末) {
+    return {欄, 起, 末, 開放末代號};
+}
+
+報表陳述::範圍項 產品範圍項(const QString& 起, const QString& 末) {
+    return {QStringLiteral("產品代號"), 起, 末, 開放末產品};
+}
+
+namespace {
+QString* 列印參數欄(工作階段& s, int n) {
+    QString* 欄[] = {&s.g列印參數1, &s.g列印參數2, &s.g列印參數3, &s.g列印參數4,
+                     &s.g列印參數5, &s.g列印參數6, &s.g列印參數7, &s.g列印參數8};
+    return n >= 1 && n <= 8 ? 欄[n - 1] : nullptr;
+}
+}  // namespace
+
+void 寫入列印參數(工作階段& s, std::initializer_list<std::pair<int, QString>> 參數) {
+    for (const auto& [n, 值] : 參數)
+        if (QString* 欄 = 列印參數欄(s, n)) *欄 = 值;
+}
+
+void 依序寫入列印參數(工作階段& s, const QStringList& 參數) {
+    for (int i = 0; i < 參數.size(); ++i)
+        if (QString* 欄 = 列印參數欄(s, i + 1)) *欄 = 參數[i];
+}
+
 本人業務限制 本人業務限制::讀取(const 工作階段& s, const QString& 細部, int 位置) {
     本人業務限制 r;
     r.限制 = 受限制(s, 細部, 位置);

@@ -13,10 +13,12 @@
 //
 // Every value is a bound parameter.
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/records/查詢條件.h"
 #include "platform/records/記錄定義.h"
@@ -111,6 +113,27 @@ class 報表陳述 {
 // and purchase lines (廠商應付明細).
 inline const 報表陳述::單據來源 銷貨單據{QStringLiteral("銷貨單號"), QStringLiteral("銷貨資料")};
 inline const 報表陳述::單據來源 進貨單據{QStringLiteral("進貨單號"), QStringLiteral("進貨資料")};
+
+// The open ends of the report criteria: what an empty last box means.
+inline const QString 開放末日 = QStringLiteral("9999999");
+inline const QString 開放末代號 = QString(10, u'z');  // codes and slip numbers
+inline const QString 開放末產品 = QString(15, u'z');
+// The text trimmed, or 空 when that is empty.
+QString 或開放(const QString& 文字, const QString& 空);
+// The last product code as given, cut to 15 and padded with "z" to 15, so
+// every code that begins with it lies in the range.
+QString 末產品代號(const QString& 輸入);
+// The ranges of a run as 界定範圍 takes them: the period over 異動日期, a
+// code range (ten "z" its open end), the product codes (fifteen "z").
+報表陳述::範圍項 期間範圍(const QString& 起日, const QString& 末日);
+報表陳述::範圍項 代號範圍項(const QString& 欄, const QString& 起, const QString& 末);
+報表陳述::範圍項 產品範圍項(const QString& 起, const QString& 末);
+
+// The criteria a run hands to the session: g列印參數<n> (1 to 8) of each
+// pair given, the others as they were.
+void 寫入列印參數(工作階段& s, std::initializer_list<std::pair<int, QString>> 參數);
+// The same for g列印參數1, 2, ... in order.
+void 依序寫入列印參數(工作階段& s, const QStringList& 參數);
 
 // The own-salesperson restriction of a module (受限制 at the position of
 // its detail-rights string): the salesperson code every query keeps, or

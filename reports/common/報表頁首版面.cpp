@@ -5,12 +5,19 @@
 #include "platform/formats/輸出格式.h"
 #include "platform/forms/報表條件對話框.h"
 #include "platform/forms/訊息.h"
+#include "platform/system/系統.h"
 #include "reports/common/分頁工作表.h"
 #include "reports/common/逐筆資料來源.h"
 
 QString 金額文字(double 值) { return 格式化輸出(QVariant(值), QStringLiteral("#,##0")); }
 
 QString 數量文字(double 值) { return 數字格式化(資料庫::數字文字(值)); }
+
+QString 分行品名(const QString& 名稱, int 位元組, int 字數) {
+    const QString t = 名稱.trimmed();
+    if (Big5::位元組數(t) <= 位元組) return t;
+    return t.left(字數) + u' ' + t.mid(字數);
+}
 
 報表頁首版面::報表頁首版面(版面表頭宣告 宣告) : 宣告_(std::move(宣告)) {
     文件標題 = 宣告_.標題;
@@ -36,6 +43,16 @@ QString 數量文字(double 值) { return 數字格式化(資料庫::數字文�
     txt印表日期->設定文字(QStringLiteral("印表日期：") + 今日日期斜線());
     auto* 線 = 表頭->新增線條(QStringLiteral("lin表頭"), 0, 1530, w, 1530);
     線->線寬 = 15;
+}
+
+void 報表頁首版面::繫結陳述(QString 連線字串, 語法 查詢) {
+    繫結連線_ = std::move(連線字串);
+    繫結查詢_ = std::move(查詢);
+    已繫結_ = true;
+}
+
+void 報表頁首版面::ActiveReport_Initialize() {
+    if (已繫結_) 設定資料來源(std::make_unique<逐筆資料來源>(繫結連線_, 繫結查詢_));
 }
 
 int 報表頁首版面::寬度() const {

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVector>
 
+#include "platform/records/記錄定義.h"
 #include "platform/reporting/報表版面.h"
 
 struct 版面表頭宣告 {
@@ -70,9 +71,17 @@ class 報表頁首版面 : public 報表版面 {
 
     static constexpr int 列高 = 300;
 
+    // A layout that binds one statement: from its start its rows stream
+    // from a 逐筆資料來源 over 查詢 on 連線字串.
+    void 繫結陳述(QString 連線字串, 語法 查詢);
+    void ActiveReport_Initialize() override;
+
   private:
     版面表頭宣告 宣告_;
     int 欄標題上_ = 1200;
+    QString 繫結連線_;
+    語法 繫結查詢_;
+    bool 已繫結_ = false;
 };
 
 // A layout that binds its own statement (any layout whose rows stream from a
@@ -85,3 +94,6 @@ void 輸出繫結版面(報表版面& 版面, bool 預覽, QWidget* 父);
 QString 金額文字(double 值);
 // A quantity with thousands separators and its decimals as stored.
 QString 數量文字(double 值);
+// A product name over 位元組 Big5 bytes split after 字數 characters by a
+// blank, so that the field breaks the line there.
+QString 分行品名(const QString& 名稱, int 位元組, int 字數);

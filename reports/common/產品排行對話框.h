@@ -22,11 +22,7 @@ class 產品排行對話框 : public 列印按鈕對話框 {
 
   protected:
     void 加入日期與產品範圍(const QString& 種類) {
-        const QString 日期 = 種類 + QStringLiteral("日期");
-        const auto 日 = 加入日期範圍({.標籤 = 日期 + u':',
-                                     .起名稱 = QStringLiteral("txt異動日期_起"),
-                                     .末名稱 = QStringLiteral("txt異動日期_末"),
-                                     .錯誤訊息 = u'「' + 日期 + QStringLiteral("」日期輸入錯誤!")});
+        const auto 日 = 加入日期範圍(異動日期範圍(種類));
         txt異動日期_起 = 日.起;
         txt異動日期_末 = 日.末;
         const auto 產品 = 加入產品範圍();

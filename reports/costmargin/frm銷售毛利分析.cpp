@@ -9,50 +9,30 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "menu/註冊表單開啟.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "reports/common/報表挑選.h"
 #include "reports/costmargin/rpt銷售毛利分析.h"
 
 註冊功能表單類別(frm客戶銷售毛利分析);
 註冊功能表單類別(frm業務銷售毛利分析);
 
-namespace {
-
-QStringList 挑選列(const 挑選結果& r) {
-    if (r.value(0).toString().trimmed().isEmpty()) return {};
-    return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
-}
-
-}  // namespace
-
 銷售毛利分析對話框::銷售毛利分析對話框(毛利分析依 依, QWidget* 父) : 列印按鈕對話框(父), 依_(依) {
     const bool 客戶 = 依 == 毛利分析依::客戶;
     const QString 表 = 客戶 ? QStringLiteral("客戶銷售毛利分析") : QStringLiteral("業務銷售毛利分析");
     宣告對話框(QStringLiteral("frm") + 表, 表);
-    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("銷貨日期:"),
-                                 .起名稱 = QStringLiteral("txt日期_起"),
-                                 .末名稱 = QStringLiteral("txt日期_末"),
-                                 .錯誤訊息 = QStringLiteral("「銷貨日期」輸入錯誤!")});
+    const auto 日 = 加入日期範圍(單據日期範圍(QStringLiteral("銷貨")));
     txt日期_起 = 日.起;
     txt日期_末 = 日.末;
     if (客戶) {
-        txt代號 = 加入文字欄(
-            QStringLiteral("客戶名稱:"), QStringLiteral("txt客戶代號"), 20, true,
-            [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
-            QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"));
+        txt代號 =
+            加入文字欄(QStringLiteral("客戶名稱:"), QStringLiteral("txt客戶代號"), 20, true,
+                       客戶挑選(this), QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"));
     } else {
-        txt代號 = 加入文字欄(
-            QStringLiteral("業務人員:"), QStringLiteral("txt業務員代號"), 20, true,
-            [this](const QString& 鍵) {
-                const bool 限本人 = 受限制(g(), g().g銷貨作業細部, 8);
-                交接區().g限本人客戶 = 限本人;
-                const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限本人, this);
-                交接區().g限本人客戶 = false;
-                return 挑選列(r);
-            },
-            QStringLiteral("scmd業務員代號"), QStringLiteral("業務視窗"));
+        txt代號 = 加入文字欄(QStringLiteral("業務人員:"), QStringLiteral("txt業務員代號"), 20, true,
+                             業務挑選(this), QStringLiteral("scmd業務員代號"),
+                             QStringLiteral("業務視窗"));
     }
     txt百分比_起 = 加入文字欄(QStringLiteral("毛利百分比:"), QStringLiteral("txt百分比_起"), 7);
     txt百分比_末 = 加入文字欄(QStringLiteral("～"), QStringLiteral("txt百分比_末"), 7);
@@ -83,7 +63,7 @@ QStringList 挑選列(const 挑選結果& r) {
 }
 
 void 銷售毛利分析對話框::條件已載入() {
-    if (依_ == 毛利分析依::業務 && 受限制(g(), g().g銷貨作業細部, 8)) txt代號->setText(g().g使用者);
+    if (依_ == 毛利分析依::業務 && 限本人業務()) txt代號->setText(g().g使用者);
     txt名次->setText(QStringLiteral("30"));
     報表條件對話框::條件已載入();
 }

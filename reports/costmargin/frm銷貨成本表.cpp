@@ -7,56 +7,34 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/common/報表挑選.h"
 #include "reports/costmargin/rpt銷貨成本表.h"
 #include "reports/costmargin/銷貨成本活頁簿.h"
 
 註冊功能表單類別(frm銷貨成本表);
 
-namespace {
-
-QStringList 挑選列(const 挑選結果& r) {
-    if (r.value(0).toString().trimmed().isEmpty()) return {};
-    return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
-}
-
-bool 限本人() { return 受限制(g(), g().g銷貨作業細部, 8); }
-
-}  // namespace
-
 frm銷貨成本表::frm銷貨成本表(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm銷貨成本表"), QStringLiteral("銷貨成本表"));
-    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("銷貨日期:"),
-                                 .起名稱 = QStringLiteral("txt日期_起"),
-                                 .末名稱 = QStringLiteral("txt日期_末"),
-                                 .錯誤訊息 = QStringLiteral("「銷貨日期」輸入錯誤!")});
+    const auto 日 = 加入日期範圍(單據日期範圍(QStringLiteral("銷貨")));
     txt日期_起 = 日.起;
     txt日期_末 = 日.末;
     txt產品名稱 = 加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50);
-    txt客戶代號 = 加入文字欄(
-        QStringLiteral("客戶名稱:"), QStringLiteral("txt客戶代號"), 20, true,
-        [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
-        QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"));
-    txt業務員代號 = 加入文字欄(
-        QStringLiteral("業 務 員 :"), QStringLiteral("txt業務員代號"), 20, true,
-        [this](const QString& 鍵) {
-            const bool 限 = 限本人();
-            交接區().g限本人客戶 = 限;
-            const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限, this);
-            交接區().g限本人客戶 = false;
-            return 挑選列(r);
-        },
-        QStringLiteral("scmd業務員代號"), QStringLiteral("業務視窗"));
+    txt客戶代號 =
+        加入文字欄(QStringLiteral("客戶名稱:"), QStringLiteral("txt客戶代號"), 20, true,
+                   客戶挑選(this), QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"));
+    txt業務員代號 =
+        加入文字欄(QStringLiteral("業 務 員 :"), QStringLiteral("txt業務員代號"), 20, true,
+                   業務挑選(this), QStringLiteral("scmd業務員代號"), QStringLiteral("業務視窗"));
     chk業務 = 加入勾選(QStringLiteral("chk業務"), QStringLiteral("依業務印表"));
     加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印銷貨成本表(預覽, 轉Excel); });
     完成宣告();
 }
 
 void frm銷貨成本表::條件已載入() {
-    if (限本人()) txt業務員代號->setText(g().g使用者);
+    if (限本人業務()) txt業務員代號->setText(g().g使用者);
     報表條件對話框::條件已載入();
 }
 

@@ -1,14 +1,12 @@
 #include "reports/costmargin/rpt銷售毛利分析.h"
 
-#include "platform/formats/十進位.h"
-
 #include <QColor>
 #include <algorithm>
 #include <cmath>
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "reports/common/逐筆資料來源.h"
+#include "platform/formats/十進位.h"
 
 namespace {
 
@@ -29,12 +27,12 @@ QString 毛利率文字(double 毛利, double 金額) {
 
 銷售毛利分析版面::銷售毛利分析版面(毛利分析條件 條件, QString 公司名稱, QString 連線字串)
     : 報表頁首版面({.標題 = 依客戶(條件) ? QStringLiteral("客戶銷售毛利分析")
-                                           : QStringLiteral("業務銷售毛利分析"),
+                                         : QStringLiteral("業務銷售毛利分析"),
                     .起日 = 條件.起日,
                     .末日 = 條件.末日,
                     .公司名稱 = std::move(公司名稱)}),
-      條件_(std::move(條件)),
-      連線字串_(std::move(連線字串)) {
+      條件_(std::move(條件)) {
+    繫結陳述(std::move(連線字串), 毛利分析陳述(條件_).查詢語法());
     const bool 客戶 = 依客戶(條件_);
     setObjectName(客戶 ? QStringLiteral("rpt客戶銷售毛利分析") : QStringLiteral("rpt業務銷售毛利分析"));
     加入欄標題({{QStringLiteral("lbl代號"), 客戶 ? QStringLiteral("客戶代號") : QStringLiteral("業務代號"), 0, 1170},
@@ -76,10 +74,6 @@ QString 毛利率文字(double 毛利, double 金額) {
     }
     txt筆數->字型.大小 = 12;
     橫線(尾, QStringLiteral("lin合計"), 450);
-}
-
-void 銷售毛利分析版面::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_, 毛利分析陳述(條件_).查詢語法()));
 }
 
 void 銷售毛利分析版面::ActiveReport_ReportStart() {

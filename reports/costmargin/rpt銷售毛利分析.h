@@ -24,14 +24,12 @@ class 銷售毛利分析版面 : public 報表頁首版面 {
              *txt毛利合計 = nullptr, *txt毛利率合計 = nullptr;
 
   protected:
-    void ActiveReport_Initialize() override;
     void ActiveReport_ReportStart() override;
     void Detail_Format() override;
     void GroupFooter1_Format() override;
 
   private:
     毛利分析條件 條件_;
-    QString 連線字串_;
     int 名次上限_ = 1;
     int 筆數_ = 0;
     double 總金額_ = 0, 總成本_ = 0, 毛利_ = 0;

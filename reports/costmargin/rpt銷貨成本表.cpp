@@ -4,7 +4,6 @@
 #include "platform/database/資料庫.h"
 #include "platform/formats/輸出格式.h"
 #include "reports/common/分頁工作表.h"
-#include "reports/common/逐筆資料來源.h"
 #include "reports/costmargin/毛利率.h"
 
 namespace {
@@ -30,8 +29,8 @@ QString 成本毛利率文字(double 毛利, double 金額) {
                     .末日 = 條件.末日,
                     .公司名稱 = std::move(公司名稱)}),
       依業務_(依業務),
-      條件_(依序(std::move(條件), 依業務)),
-      連線字串_(std::move(連線字串)) {
+      條件_(依序(std::move(條件), 依業務)) {
+    繫結陳述(std::move(連線字串), 銷貨成本陳述(條件_).查詢語法());
     setObjectName(依業務 ? QStringLiteral("rpt銷貨成本表_業務") : QStringLiteral("rpt銷貨成本表"));
     頁面().紙張 = 紙張代碼::Letter;
     預設字型.大小 = 10;
@@ -98,10 +97,6 @@ QString 成本毛利率文字(double 毛利, double 金額) {
     auto 全 = 合計欄(尾, QStringLiteral("1"), 90);
     txt應收小計1 = 全[0], txt成本1 = 全[1], txt銷貨毛利1 = 全[2], txt毛利率1 = 全[3];
     橫線(尾, QStringLiteral("lin合計"), 450);
-}
-
-void 銷貨成本版面::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_, 銷貨成本陳述(條件_).查詢語法()));
 }
 
 void 銷貨成本版面::ActiveReport_ReportStart() {

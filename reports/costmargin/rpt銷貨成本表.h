@@ -27,7 +27,6 @@ class 銷貨成本版面 : public 報表頁首版面 {
     報表欄位* Field1 = nullptr;  // the salesperson in the heading
 
   protected:
-    void ActiveReport_Initialize() override;
     void ActiveReport_ReportStart() override;
     void GroupHeader1_Format() override;
     void Detail_Format() override;
@@ -45,7 +44,6 @@ class 銷貨成本版面 : public 報表頁首版面 {
     };
     bool 依業務_;
     銷貨成本條件 條件_;
-    QString 連線字串_;
     QString 前單號_;
     bool 首列_ = true;
     int 單數_ = 0;

@@ -6,20 +6,10 @@
 
 namespace {
 
-const QString 末日預設 = QStringLiteral("9999999");
 // The ends a lone bound gets; the boxes take 7 characters, so a typed bound
 // is never one of them.
 const QString 下限預設 = QStringLiteral("-9999999999");
 const QString 上限預設 = QStringLiteral("9999999999");
-
-QString 或(const QString& 文字, const QString& 預設) {
-    const QString t = 文字.trimmed();
-    return t.isEmpty() ? 預設 : t;
-}
-
-報表陳述::範圍項 期間(const QString& 起日, const QString& 末日) {
-    return {QStringLiteral("異動日期"), 起日, 末日, 末日預設};
-}
 
 QString 選項文字(int 索引) { return QString::number(索引 >= 0 && 索引 <= 2 ? 索引 + 1 : 1); }
 
@@ -30,7 +20,7 @@ QString 選項文字(int 索引) { return QString::number(索引 >= 0 && 索引 
 銷貨成本條件 建立銷貨成本條件(const 銷貨成本輸入& in) {
     銷貨成本條件 c;
     c.起日 = in.起日.trimmed();
-    c.末日 = 或(in.末日, 末日預設);
+    c.末日 = 或開放(in.末日, 開放末日);
     c.產品 = in.產品.trimmed();
     c.客戶 = in.客戶.trimmed();
     c.業務 = in.業務.trimmed();
@@ -39,17 +29,13 @@ QString 選項文字(int 索引) { return QString::number(索引 >= 0 && 索引 
 }
 
 void 寫入銷貨成本(const 銷貨成本條件& c, 工作階段& s) {
-    s.g列印參數5 = c.起日;
-    s.g列印參數6 = c.末日;
-    s.g列印參數1 = c.產品;
-    s.g列印參數2 = c.客戶;
-    s.g列印參數3 = c.業務;
+    寫入列印參數(s, {{5, c.起日}, {6, c.末日}, {1, c.產品}, {2, c.客戶}, {3, c.業務}});
     s.g排序方式 = c.排序方式;
 }
 
 報表陳述 銷貨成本陳述(const 銷貨成本條件& c) {
     報表陳述 s(QStringLiteral("銷貨明細表"));
-    s.界定範圍(期間(c.起日, c.末日), {}, 銷貨單據);
+    s.界定範圍(期間範圍(c.起日, c.末日), {}, 銷貨單據);
     s.包含({QStringLiteral("產品代號"), QStringLiteral("產品名稱")}, c.產品.trimmed());
     s.包含({QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}, c.客戶.trimmed());
     s.包含({QStringLiteral("業務員代號"), QStringLiteral("業務員名稱")}, c.業務.trimmed());
@@ -65,7 +51,7 @@ int 毛利分析條件::名次數() const { return static_cast<int>(資料庫::v
     毛利分析條件 c;
     c.依 = 依;
     c.起日 = in.起日.trimmed();
-    c.末日 = 或(in.末日, 末日預設);
+    c.末日 = 或開放(in.末日, 開放末日);
     c.文字 = in.文字.trimmed();
     c.下限 = in.下限.trimmed();
     c.上限 = in.上限.trimmed();
@@ -78,12 +64,7 @@ int 毛利分析條件::名次數() const { return static_cast<int>(資料庫::v
 }
 
 void 寫入毛利分析(const 毛利分析條件& c, 工作階段& s) {
-    s.g列印參數5 = c.起日;
-    s.g列印參數6 = c.末日;
-    s.g列印參數1 = c.文字;
-    s.g列印參數3 = c.下限;
-    s.g列印參數4 = c.上限;
-    s.g列印參數2 = c.名次;
+    依序寫入列印參數(s, {c.文字, c.名次, c.下限, c.上限, c.起日, c.末日});
 }
 
 毛利分析條件 讀取毛利分析(毛利分析依 依, const 工作階段& s, const QString& 排序,
@@ -109,7 +90,7 @@ void 寫入毛利分析(const 毛利分析條件& c, 工作階段& s) {
     const QString 率 = 毛利率運算式(QStringLiteral("sum(毛利)"), QStringLiteral("sum(金額)"));
 
     彙總陳述 s(QStringLiteral("銷售毛利分析"));
-    s.明細.界定範圍(期間(c.起日, c.末日), {}, 銷貨單據);
+    s.明細.界定範圍(期間範圍(c.起日, c.末日), {}, 銷貨單據);
     s.明細.包含({代號, 名稱}, c.文字.trimmed());
     c.本人.套用(s.明細);
     s.欄位 = QStringLiteral("%1, %2, sum(金額) AS 總金額, sum(成本) AS 總成本, sum(毛利) AS 毛利, "

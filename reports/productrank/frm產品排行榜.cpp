@@ -8,23 +8,11 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "menu/註冊表單開啟.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/功能表單登錄.h"
+#include "reports/common/報表挑選.h"
 #include "reports/productrank/rpt產品排行榜.h"
 
 註冊功能表單類別(frm產品排行榜);
-
-namespace {
-
-QStringList 挑選列(const 挑選結果& r) {
-    const QString 代號 = r.value(0).toString().trimmed();
-    if (代號.isEmpty()) return {};
-    return {代號, r.value(1).toString().trimmed()};
-}
-
-bool 限本人() { return 受限制(g(), g().g銷貨作業細部, 8); }
-
-}  // namespace
 
 frm產品排行榜::frm產品排行榜(QWidget* 父) : 產品排行對話框(父) {
     宣告對話框(QStringLiteral("frm產品排行榜"), QStringLiteral("產品排行榜"));
@@ -36,65 +24,37 @@ frm產品排行榜::frm產品排行榜(QWidget* 父) : 產品排行對話框(父
     // the salesperson list (the own one only under the restriction) never
     // does.
     pic客戶 = 開始面板(QStringLiteral("pic客戶"));
-    客戶 = 加入代號範圍(
-        {.標籤 = QStringLiteral("客　　戶:"),
-         .起名稱 = QStringLiteral("txt客戶代號(0)"),
-         .末名稱 = QStringLiteral("txt客戶代號(1)"),
-         .起簡稱名稱 = QStringLiteral("lbl客戶簡稱(0)"),
-         .末簡稱名稱 = QStringLiteral("lbl客戶簡稱(1)"),
-         .對象 = QStringLiteral("客戶"),
-         .挑選 = [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
-         .起按鈕名稱 = QStringLiteral("scmd客戶代號(0)"),
-         .末按鈕名稱 = QStringLiteral("scmd客戶代號(1)"),
-         .預設首末 = false,
-         .執行時核對 = false});
+    代號範圍宣告 客 =
+        對象代號範圍(QStringLiteral("客戶"), QStringLiteral("客　　戶:"), 客戶挑選(this));
+    客.起按鈕名稱 = QStringLiteral("scmd客戶代號(0)");
+    客.末按鈕名稱 = QStringLiteral("scmd客戶代號(1)");
+    客.預設首末 = 客.執行時核對 = false;
+    客戶 = 加入代號範圍(客);
     結束面板();
     pic業務 = 開始面板(QStringLiteral("pic業務"));
-    const bool 限 = 限本人();
-    業務 = 加入代號範圍({.標籤 = QStringLiteral("業  務  員:"),
-                         .起名稱 = QStringLiteral("txt業務代號(0)"),
-                         .末名稱 = QStringLiteral("txt業務代號(1)"),
-                         .起簡稱名稱 = QStringLiteral("lbl業務名稱(0)"),
-                         .末簡稱名稱 = QStringLiteral("lbl業務名稱(1)"),
-                         .表 = QStringLiteral("業務資料"),
-                         .代號欄 = QStringLiteral("業務員代號"),
-                         .簡稱欄 = QStringLiteral("業務員名稱"),
-                         .挑選 =
-                             [this](const QString& 鍵) {
-                                 const bool 限 = 限本人();
-                                 交接區().g限本人客戶 = 限;
-                                 const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限, this);
-                                 交接區().g限本人客戶 = false;
-                                 return 挑選列(r);
-                             },
-                         .清單條件 = 限 ? QStringLiteral("業務員代號 = ?") : QString(),
-                         .清單參數 = 限 ? QVariantList{g().g業務員代號} : QVariantList{},
-                         .起按鈕名稱 = QStringLiteral("scmd業務代號(0)"),
-                         .末按鈕名稱 = QStringLiteral("scmd業務代號(1)"),
-                         .預設首末 = false,
-                         .執行時核對 = false,
-                         .清單必要 = false});
+    代號範圍宣告 業 = 業務代號範圍(業務挑選(this), 限本人業務(), g().g業務員代號);
+    業.起按鈕名稱 = QStringLiteral("scmd業務代號(0)");
+    業.末按鈕名稱 = QStringLiteral("scmd業務代號(1)");
+    業.預設首末 = 業.執行時核對 = 業.清單必要 = false;
+    業務 = 加入代號範圍(業);
     結束面板();
     pic客戶->setVisible(false);
     pic業務->setVisible(false);
-    sopt排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"),
-                        {QStringLiteral("營業額"), QStringLiteral("產品代號")}, 0);
-    sopt選擇報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
-                            {QStringLiteral("產品排行榜"), QStringLiteral("產品客戶排行榜"),
-                             QStringLiteral("產品業務排行榜")},
-                            0, [this](int i) {
-                                pic客戶->setVisible(i == 1);
-                                pic業務->setVisible(i == 2);
-                                sopt排序[1]->setText(i == 1   ? QStringLiteral("客戶代號")
-                                                     : i == 2 ? QStringLiteral("業務代號")
-                                                              : QStringLiteral("產品代號"));
-                            });
+    const auto 選 =
+        加入排行選擇({.排序 = {QStringLiteral("營業額"), QStringLiteral("產品代號")},
+                      .報表 = {QStringLiteral("產品排行榜"), QStringLiteral("產品客戶排行榜"),
+                               QStringLiteral("產品業務排行榜")},
+                      .第二排序 = {QStringLiteral("產品代號"), QStringLiteral("客戶代號"),
+                                   QStringLiteral("業務代號")},
+                      .面板 = {nullptr, pic客戶, pic業務}});
+    sopt排序 = 選.排序;
+    sopt選擇報表 = 選.報表;
     加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印排行榜(預覽, 轉Excel); });
     完成宣告();
 }
 
 void frm產品排行榜::條件已載入() {
-    if (限本人()) {
+    if (限本人業務()) {
         業務.起->setText(g().g業務員代號);
         業務.末->setText(g().g業務員代號);
         業務.起簡稱->setText(g().g使用者);

@@ -1,44 +1,21 @@
 #pragma once
-// The product sales rankings printed, each binding its own statement from
-// the criteria: rpt產品排行榜 one line per product with the quantities sold,
-// returned and net, the turnover and the dense rank (blank in code order),
-// a rule under each line, the count of lines; rpt產品排行榜_客戶 and
-// rpt產品排行榜_業務 the products broken down by customer or salesperson,
-// the code and name on a product's first line (a product is its code and
-// name), a rule after each product, the count of products. The quantities
-// come with the statement's own rows, so a read error ends the run instead
-// of printing 0, and every line, however many, shows its own figures.
+// The product sales rankings printed, on the product ranking family, each
+// binding its own statement from the criteria: rpt產品排行榜 one line per
+// product with the quantities sold, returned and net, the turnover and the
+// dense rank (blank in code order), a rule under each line, the count of
+// lines; rpt產品排行榜_客戶 and rpt產品排行榜_業務 the products broken down
+// by customer or salesperson, the code and name on a product's first line
+// (a product is its code and name), a rule after each product, the count of
+// products. The quantities come with the statement's own rows, so a read
+// error ends the run instead of printing 0, and every line, however many,
+// shows its own figures.
 
-#include "reports/common/報表頁首版面.h"
-#include "reports/common/排行數量.h"
+#include "reports/common/產品排行版面基底.h"
 #include "reports/productrank/產品排行陳述.h"
-#include "reports/purchase/排行名次.h"
 
-class 產品銷售排行版面 : public 報表頁首版面 {
+class 產品銷售排行版面 : public 產品排行版面基底 {
   public:
-    產品銷售排行版面(產品排行表 表, 產品排行條件 條件, QString 公司名稱, QString 連線字串);
-
-    報表欄位 *txt產品代號 = nullptr, *txt產品名稱 = nullptr, *txt銷貨數量 = nullptr,
-             *txt退貨數量 = nullptr, *txt數量 = nullptr, *txt金額 = nullptr, *txt名次 = nullptr,
-             *txt產品小計 = nullptr;
-    報表欄位 *txt筆數 = nullptr, *txt銷貨數量1 = nullptr, *txt退貨數量1 = nullptr,
-             *txt數量1 = nullptr, *txt金額合計 = nullptr;  // txt金額1 or Field1
-
-  protected:
-    void ActiveReport_Initialize() override;
-    void ActiveReport_ReportStart() override;
-    void Detail_Format() override;
-    void GroupFooter1_Format() override;
-
-  private:
-    產品排行表 表_;
-    產品排行條件 條件_;
-    QString 連線字串_;
-    排行名次 名次_;
-    QString 前鍵_;
-    bool 首列_ = true;
-    int 筆數_ = 0;
-    排行數量 合計_{QStringLiteral("銷貨數量")};
+    產品銷售排行版面(產品排行表 表, const 產品排行條件& 條件, QString 公司名稱, QString 連線字串);
 };
 
 class rpt產品排行榜 : public 產品銷售排行版面 {

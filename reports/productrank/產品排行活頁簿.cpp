@@ -4,47 +4,20 @@
 #include "platform/database/逐筆查詢.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
-#include "reports/purchase/排行名次.h"
+#include "reports/common/排行名次.h"
 #include "reports/purchase/進貨報表條件.h"
 
 namespace {
 
 // What differs between the sales and the purchase tables.
 struct 表樣 {
-    QString 標題;
-    QString 日期標籤;      // "銷貨日期：" / "採購日期："
-    QString 銷貨欄, 銷貨標題;  // the statement's sold or bought quantity
-    QString 金額標題;
-    QString 成員代號, 成員名稱, 成員標題;  // tables 2, 3, 5: customer, salesperson, vendor
+    QString 標題 = {};
+    QString 日期標籤 = {};               // "銷貨日期：" / "採購日期："
+    QString 銷貨欄 = {}, 銷貨標題 = {};  // the statement's sold or bought quantity
+    QString 金額標題 = {};
+    QString 成員代號 = {}, 成員名稱 = {},
+            成員標題 = {};  // tables 2, 3, 5: customer, salesperson, vendor
 };
-
-void 右(分頁工作表& 表, const QString& 首, const QString& 末, int 列) {
-    靠右(表.表().範圍(首 + QString::number(列) + u':' + 末 + QString::number(列)));
-}
-
-struct 合計 {
-    double 銷貨 = 0, 退貨 = 0, 數量 = 0, 金額 = 0;
-};
-
-// The four figures of a line (or of the totals) from column 首 on.
-void 四數(分頁工作表& 表, int 列, int 首, double 銷, double 退, double 量, double 額) {
-    數量格(表, 列, 欄名(首), 銷);
-    數量格(表, 列, 欄名(首 + 1), 退);
-    數量格(表, 列, 欄名(首 + 2), 量);
-    金額格(表, 列, 欄名(首 + 3), 額);
-    右(表, 欄名(首), 欄名(首 + 3), 列);
-}
-
-double 加入(合計& t, const 逐筆查詢& q, const QString& 銷貨欄, 分頁工作表& 表, int 列, int 首) {
-    const double s = 數值(q, 銷貨欄), b = 數值(q, QStringLiteral("退貨數量")),
-                 n = 數值(q, QStringLiteral("數量")), a = 數值(q, QStringLiteral("金額"));
-    四數(表, 列, 首, s, b, n, a);
-    t.銷貨 += s;
-    t.退貨 += b;
-    t.數量 += n;
-    t.金額 += a;
-    return a;
-}
 
 分頁工作表宣告 表頭(const 表樣& 樣, const QString& 起日, const QString& 末日, const QString& 公司,
                     QVector<工作表欄> 欄) {
@@ -69,19 +42,19 @@ double 加入(合計& t, const 逐筆查詢& q, const QString& 銷貨欄, 分頁
     併日期(1);
     排行名次 名次;
     排行活頁簿結果 r{true, 0};
-    合計 t;
+    四數合計 t;
     do {
         const int 列 = 新行並改寫表頭(表, 併日期);
         表.文字(列, "A", 文字值(q, QStringLiteral("產品代號")));
         表.文字(列, "B", 文字值(q, QStringLiteral("產品名稱")));
-        const double 額 = 加入(t, q, 樣.銷貨欄, 表, 列, 3);
+        const double 額 = 加入四數(t, q, 樣.銷貨欄, 表, 列, 3);
         const long long n = 名次.名次(額);
         if (印名次) 表.數字(列, "G", double(n));
         ++r.筆數;
     } while (q.下一筆());
     const int 末 = 表.合計列();
     表.文字(末, "A", 合計件數(r.筆數));
-    四數(表, 末, 3, t.銷貨, t.退貨, t.數量, t.金額);
+    四數(表, 末, 3, t);
     表.完成();
     return r;
 }
@@ -99,7 +72,7 @@ double 加入(合計& t, const 逐筆查詢& q, const QString& 銷貨欄, 分頁
                                      {"F", 寬[5], QStringLiteral("總數量")},
                                      {"G", 寬[6], 樣.金額標題}}));
     排行活頁簿結果 r{true, 0};
-    合計 t;
+    四數合計 t;
     QString 前鍵;
     bool 首 = true;
     do {
@@ -113,11 +86,11 @@ double 加入(合計& t, const 逐筆查詢& q, const QString& 銷貨欄, 分頁
         首 = false;
         前鍵 = 鍵;
         表.文字(列, "C", 文字值(q, 樣.成員名稱));
-        加入(t, q, 樣.銷貨欄, 表, 列, 4);
+        加入四數(t, q, 樣.銷貨欄, 表, 列, 4);
     } while (q.下一筆());
     const int 末 = 表.合計列();
     表.文字(末, "A", 合計件數(r.筆數));
-    四數(表, 末, 4, t.銷貨, t.退貨, t.數量, t.金額);
+    四數(表, 末, 4, t);
     表.完成();
     return r;
 }

@@ -4,18 +4,11 @@
 
 namespace {
 
-const QString 十z = QString(10, u'z');
-
-QString 或(const QString& 文字, const QString& 預設) {
-    const QString t = 文字.trimmed();
-    return t.isEmpty() ? 預設 : t;
-}
-
 // A range that applies when either end is given, its open last end ten "z".
 void 選用範圍(QString& 起, QString& 末, const QString& 輸入起, const QString& 輸入末, bool 套用) {
     起 = 輸入起.trimmed();
     末 = 輸入末.trimmed();
-    if (套用 && 末.isEmpty() && !起.isEmpty()) 末 = 十z;
+    if (套用 && 末.isEmpty() && !起.isEmpty()) 末 = 開放末代號;
 }
 
 }  // namespace
@@ -23,11 +16,9 @@ void 選用範圍(QString& 起, QString& 末, const QString& 輸入起, const QS
 產品排行條件 建立產品排行條件(const 產品排行輸入& in, 產品排行表 表) {
     產品排行條件 c;
     c.起日 = in.起日.trimmed();
-    c.末日 = 或(in.末日, QStringLiteral("9999999"));
+    c.末日 = 或開放(in.末日, 開放末日);
     c.起產品 = in.起產品.trimmed();
-    // As typed, so every code that begins with it lies in the range.
-    const QString 末 = in.末產品.left(15);
-    c.末產品 = 末 + QString(15 - 末.size(), u'z');
+    c.末產品 = 末產品代號(in.末產品);
     c.產品名稱 = in.產品名稱.trimmed();
     選用範圍(c.起客戶, c.末客戶, in.起客戶, in.末客戶, 表 == 產品排行表::產品客戶);
     選用範圍(c.起業務, c.末業務, in.起業務, in.末業務, 表 == 產品排行表::產品業務);
@@ -36,14 +27,8 @@ void 選用範圍(QString& 起, QString& 末, const QString& 輸入起, const QS
 }
 
 void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 工作階段& s) {
-    s.g列印參數5 = c.起日;
-    s.g列印參數6 = c.末日;
-    s.g列印參數1 = c.起產品;
-    s.g列印參數2 = c.末產品;
-    s.g列印參數3 = c.起客戶;
-    s.g列印參數4 = c.末客戶;
-    s.g列印參數7 = c.起業務;
-    s.g列印參數8 = c.末業務;
+    依序寫入列印參數(s,
+                     {c.起產品, c.末產品, c.起客戶, c.末客戶, c.起日, c.末日, c.起業務, c.末業務});
     s.g排序方式 = c.排序方式;
     s.g列印選項 = static_cast<qint16>(表);
 }
@@ -73,10 +58,10 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
                                                       : QString();
     const QString 起成員 = 表 == 產品排行表::產品客戶 ? c.起客戶 : c.起業務;
     const QString 末成員 = 表 == 產品排行表::產品客戶 ? c.末客戶 : c.末業務;
-    QList<報表陳述::範圍項> 代號 = {{QStringLiteral("產品代號"), c.起產品, c.末產品, QString(15, u'z')}};
+    QList<報表陳述::範圍項> 代號 = {產品範圍項(c.起產品, c.末產品)};
     if (!成員.isEmpty() && (!起成員.isEmpty() || !末成員.isEmpty()))
-        代號.append({成員, 起成員, 末成員, 十z});
-    s.明細.界定範圍({QStringLiteral("異動日期"), c.起日, c.末日, QStringLiteral("9999999")}, 代號);
+        代號.append(代號範圍項(成員, 起成員, 末成員));
+    s.明細.界定範圍(期間範圍(c.起日, c.末日), 代號);
     // "%" and "_" typed into the name keep their wildcard meaning.
     if (!c.產品名稱.isEmpty())
         s.明細.加入(QStringLiteral("產品名稱 LIKE ?"), {QStringLiteral("%") + c.產品名稱 + QStringLiteral("%")});

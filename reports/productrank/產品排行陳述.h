@@ -30,8 +30,8 @@ struct 產品排行輸入 {
 };
 
 struct 產品排行條件 {
-    QString 起日 = {}, 末日 = QStringLiteral("9999999");  // g列印參數5, 6
-    QString 起產品 = {}, 末產品 = QString(15, u'z');      // g列印參數1, 2
+    QString 起日 = {}, 末日 = 開放末日;                   // g列印參數5, 6
+    QString 起產品 = {}, 末產品 = 開放末產品;             // g列印參數1, 2
     QString 產品名稱 = {};                                // g產品名稱
     QString 起客戶 = {}, 末客戶 = {};                     // g列印參數3, 4
     QString 起業務 = {}, 末業務 = {};                     // g列印參數7, 8

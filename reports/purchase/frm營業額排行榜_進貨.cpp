@@ -6,35 +6,25 @@
 
 #include "core/工作階段.h"
 #include "menu/註冊表單開啟.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/功能表單登錄.h"
+#include "reports/common/報表挑選.h"
 #include "reports/purchase/rpt營業額排行榜_進貨.h"
 
 註冊功能表單類別(frm營業額排行榜_進貨);
 
 frm營業額排行榜_進貨::frm營業額排行榜_進貨(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm營業額排行榜_進貨"), QStringLiteral("營業額排行榜"));
-    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("採購日期:"),
-                                 .起名稱 = QStringLiteral("txt異動日期_起"),
-                                 .末名稱 = QStringLiteral("txt異動日期_末"),
-                                 .錯誤訊息 = QStringLiteral("「採購日期」日期輸入錯誤!")});
+    const auto 日 = 加入日期範圍(異動日期範圍(QStringLiteral("採購")));
     txt異動日期_起 = 日.起;
     txt異動日期_末 = 日.末;
-    廠商 = 加入代號範圍(對象代號範圍(QStringLiteral("廠商"), QStringLiteral("廠　　商:"),
-                                     [this](const QString& 鍵) -> QStringList {
-                                         const 挑選結果 r = 開啟廠商輔助視窗(鍵, this);
-                                         if (r.value(0).toString().trimmed().isEmpty()) return {};
-                                         return {r.value(0).toString().trimmed(),
-                                                 r.value(1).toString().trimmed()};
-                                     }));
-    sopt排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"),
-                        {QStringLiteral("營業額"), QStringLiteral("廠商代號")}, 0);
-    sopt選擇報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
-                            {QStringLiteral("營業額排行榜"), QStringLiteral("廠商產品排行榜")}, 0,
-                            [this](int i) {
-                                sopt排序[1]->setText(i == 1 ? QStringLiteral("產品代號")
-                                                            : QStringLiteral("廠商代號"));
-                            });
+    廠商 = 加入代號範圍(
+        對象代號範圍(QStringLiteral("廠商"), QStringLiteral("廠　　商:"), 廠商挑選(this)));
+    const auto 選 =
+        加入排行選擇({.排序 = {QStringLiteral("營業額"), QStringLiteral("廠商代號")},
+                      .報表 = {QStringLiteral("營業額排行榜"), QStringLiteral("廠商產品排行榜")},
+                      .第二排序 = {QStringLiteral("廠商代號"), QStringLiteral("產品代號")}});
+    sopt排序 = 選.排序;
+    sopt選擇報表 = 選.報表;
     加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印營業額排行榜(預覽, 轉Excel); });
     完成宣告();
 }

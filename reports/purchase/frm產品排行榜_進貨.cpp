@@ -7,8 +7,8 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "menu/註冊表單開啟.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/功能表單登錄.h"
+#include "reports/common/報表挑選.h"
 #include "reports/purchase/rpt產品排行榜_進貨.h"
 
 註冊功能表單類別(frm產品排行榜_進貨);
@@ -23,22 +23,16 @@ frm產品排行榜_進貨::frm產品排行榜_進貨(QWidget* 父) : 產品排�
                          .末名稱 = QStringLiteral("txt廠商代號(1)"),
                          .起簡稱名稱 = QStringLiteral("lbl廠商簡稱(0)"),
                          .末簡稱名稱 = QStringLiteral("lbl廠商簡稱(1)"),
-                         .挑選 = [this](const QString& 鍵) -> QStringList {
-                             const 挑選結果 r = 開啟廠商輔助視窗(鍵, this);
-                             if (r.value(0).toString().trimmed().isEmpty()) return {};
-                             return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
-                         }});
+                         .挑選 = 廠商挑選(this)});
     結束面板();
     pic廠商->setVisible(false);
-    sopt排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"),
-                        {QStringLiteral("營業額"), QStringLiteral("產品代號")}, 0);
-    sopt選擇報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
-                            {QStringLiteral("產品排行榜"), QStringLiteral("產品廠商排行榜")}, 0,
-                            [this](int i) {
-                                pic廠商->setVisible(i == 1);
-                                sopt排序[1]->setText(i == 1 ? QStringLiteral("廠商代號")
-                                                            : QStringLiteral("產品代號"));
-                            });
+    const auto 選 =
+        加入排行選擇({.排序 = {QStringLiteral("營業額"), QStringLiteral("產品代號")},
+                      .報表 = {QStringLiteral("產品排行榜"), QStringLiteral("產品廠商排行榜")},
+                      .第二排序 = {QStringLiteral("產品代號"), QStringLiteral("廠商代號")},
+                      .面板 = {nullptr, pic廠商}});
+    sopt排序 = 選.排序;
+    sopt選擇報表 = 選.報表;
     加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印產品排行榜_進貨(預覽, 轉Excel); });
     完成宣告();
 }

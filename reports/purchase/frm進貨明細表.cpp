@@ -8,49 +8,32 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/common/報表挑選.h"
 #include "reports/purchase/rpt進貨明細表.h"
 #include "reports/purchase/進貨活頁簿.h"
 
 註冊功能表單類別(frm進貨明細表);
 註冊功能表單類別(frm未到料明細表);
 
-namespace {
-
-QStringList 挑選廠商(const QString& 鍵, QWidget* 父) {
-    const 挑選結果 r = 開啟廠商輔助視窗(鍵, 父);
-    if (r.value(0).toString().trimmed().isEmpty()) return {};
-    return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
-}
-
-}  // namespace
-
 // ---- The purchase detail dialog ------------------------------------------------------
 
 frm進貨明細表::frm進貨明細表(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm進貨明細表"), QStringLiteral("採購明細表"));
-    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("採購日期:"),
-                                 .起名稱 = QStringLiteral("txt異動日期_起"),
-                                 .末名稱 = QStringLiteral("txt異動日期_末"),
-                                 .錯誤訊息 = QStringLiteral("「採購日期」日期輸入錯誤!")});
-    txt異動日期_起 = 日.起;
-    txt異動日期_末 = 日.末;
-    const auto 單 = 加入代號範圍({.標籤 = QStringLiteral("採購單號:"),
-                                 .起名稱 = QStringLiteral("txt單號_起"),
-                                 .末名稱 = QStringLiteral("txt單號_末"),
-                                 .長度 = 9,
-                                 .末預設 = QString(9, u'z')});
-    txt單號_起 = 單.起;
-    txt單號_末 = 單.末;
-    廠商 = 加入代號範圍(對象代號範圍(QStringLiteral("廠商"), QStringLiteral("廠　　商:"),
-                                     [this](const QString& 鍵) { return 挑選廠商(鍵, this); }));
-    const auto 產品 = 加入產品範圍();
-    txt產品代號_起 = 產品.起;
-    txt產品代號_末 = 產品.末;
-    txt產品名稱 = 產品.名稱;
+    const auto r =
+        加入單據範圍({.單據 = QStringLiteral("採購"),
+                      .對象 = 對象代號範圍(QStringLiteral("廠商"), QStringLiteral("廠　　商:"),
+                                           廠商挑選(this))});
+    txt異動日期_起 = r.日期.起;
+    txt異動日期_末 = r.日期.末;
+    txt單號_起 = r.單號.起;
+    txt單號_末 = r.單號.末;
+    廠商 = r.對象;
+    txt產品代號_起 = r.產品.起;
+    txt產品代號_末 = r.產品.末;
+    txt產品名稱 = r.產品.名稱;
     sopt排序 = 加入選項(QStringLiteral("排　　序:"), QStringLiteral("sopt排序"),
                         {QStringLiteral("日期"), QStringLiteral("廠商")}, 0);
     chk金額 = 加入勾選(QStringLiteral("chk金額"), QStringLiteral("金額 = 0 不印"));
@@ -92,16 +75,12 @@ void frm進貨明細表::列印進貨明細表(bool 預覽, bool 轉Excel) {
 
 frm未到料明細表::frm未到料明細表(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm未到料明細表"), QStringLiteral("未到料明細表"));
-    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("採購日期:"),
-                                 .起名稱 = QStringLiteral("txt日期_起"),
-                                 .末名稱 = QStringLiteral("txt日期_末"),
-                                 .錯誤訊息 = QStringLiteral("「採購日期」輸入錯誤!")});
+    const auto 日 = 加入日期範圍(單據日期範圍(QStringLiteral("採購")));
     txt日期_起 = 日.起;
     txt日期_末 = 日.末;
     // A code or short-name fragment; the pick-list puts the short name in.
     txt廠商代號 = 加入文字欄(QStringLiteral("廠商名稱:"), QStringLiteral("txt廠商代號"), 20, true,
-                             [this](const QString& 鍵) { return 挑選廠商(鍵, this); },
-                             QStringLiteral("scmd廠商代號"));
+                             廠商挑選(this), QStringLiteral("scmd廠商代號"));
     chk數量 = 加入勾選(QStringLiteral("chk數量"), QStringLiteral("數量 = 0 不列印"));
     加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印未到料明細表(預覽, 轉Excel); });
     完成宣告();

@@ -1,14 +1,6 @@
 #include "reports/purchase/rpt營業額排行榜_進貨.h"
 
-#include "core/通用工具.h"
-#include "platform/database/資料庫.h"
-#include "platform/system/系統.h"
-#include "reports/common/逐筆資料來源.h"
-
 namespace {
-
-const auto 右 = 水平對齊::靠右;
-const auto 中 = 水平對齊::置中;
 
 進貨報表條件 第幾報表(進貨報表條件 c, qint16 選項) {
     c.列印選項 = 選項;
@@ -17,140 +9,44 @@ const auto 中 = 水平對齊::置中;
 
 }  // namespace
 
-QString 分行品名(const QString& 名稱, int 位元組, int 字數) {
-    const QString t = 名稱.trimmed();
-    if (Big5::位元組數(t) <= 位元組) return t;
-    return t.left(字數) + u' ' + t.mid(字數);
-}
-
 // ---- Vendors ranked by amount ---------------------------------------------------
 
-rpt營業額排行榜_進貨::rpt營業額排行榜_進貨(進貨報表條件 條件, QString 公司名稱, QString 連線字串)
-    : 報表頁首版面({.標題 = QStringLiteral("營業額排行榜"),
+rpt營業額排行榜_進貨::rpt營業額排行榜_進貨(const 進貨報表條件& 條件, QString 公司名稱,
+                                           QString 連線字串)
+    : 對象排行版面({.標題 = QStringLiteral("營業額排行榜"),
                     .日期標籤 = QStringLiteral("採購日期："),
                     .起日 = 條件.起日,
                     .末日 = 條件.末日,
-                    .公司名稱 = std::move(公司名稱)}),
-      條件_(第幾報表(std::move(條件), 4)),
-      連線字串_(std::move(連線字串)) {
-    setObjectName(QStringLiteral("rpt營業額排行榜_進貨"));
-    頁面().設定邊界(400, 1000, 300, 200);
-    加入欄標題({{QStringLiteral("lbl廠商代號"), QStringLiteral("廠商代號"), 0, 1260, 中},
-                {QStringLiteral("lbl廠商簡稱"), QStringLiteral("廠商簡稱"), 1305, 1800, 中},
-                {QStringLiteral("lbl廠商全銜"), QStringLiteral("廠　　　商　　　全　　　銜"), 3150, 4590, 中},
-                {QStringLiteral("lbl金額"), QStringLiteral("採　購　額"), 7785, 1800, 中},
-                {QStringLiteral("lbl名次"), QStringLiteral("名　次"), 9630, 1080, 中}});
-    Detail->高度 = 420;
-    QVector<報表欄位*> 欄們 = {
-        欄位(Detail, QStringLiteral("txt廠商代號"), 0, 1260, QStringLiteral("廠商代號"), 水平對齊::靠左, {}, 75),
-        欄位(Detail, QStringLiteral("txt廠商簡稱"), 1305, 1800, QStringLiteral("廠商簡稱"), 水平對齊::靠左, {}, 75),
-        欄位(Detail, QStringLiteral("txt廠商全銜"), 3150, 4590, QStringLiteral("廠商全銜"), 水平對齊::靠左, {}, 75)};
-    txt金額 = 欄位(Detail, QStringLiteral("txt金額"), 7785, 1800, {}, 右, {}, 75);
-    txt名次 = 欄位(Detail, QStringLiteral("txt名次"), 9630, 1080, {}, 中, {}, 75);
-    欄們 << txt金額 << txt名次;
-    for (報表欄位* f : 欄們) f->字型.大小 = 12;
-    橫線(Detail, QStringLiteral("lin明細"), 405);
-
-    報表區段* 尾 = 報表版面::群組尾(1);
-    尾->高度 = 480;
-    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 1260, 90)->對齊 = 中;
-    txt筆數 = 欄位(尾, QStringLiteral("txt筆數"), 1260, 630, {}, 中, {}, 90);
-    標籤(尾, QStringLiteral("lbl件"), QStringLiteral("件"), 1890, 360, 90);
-    Field1 = 欄位(尾, QStringLiteral("Field1"), 6210, 3375, {}, 右, {}, 90);
-    Field1->字型.大小 = 14;
-    橫線(尾, QStringLiteral("lin合計"), 450);
-}
-
-void rpt營業額排行榜_進貨::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_, 廠商排行陳述(條件_).查詢語法()));
-}
-
-void rpt營業額排行榜_進貨::ActiveReport_ReportStart() {
-    名次_ = 排行名次();
-    筆數_ = 0;
-    合計_ = 0;
-}
-
-void rpt營業額排行榜_進貨::Detail_Format() {
-    const double 金額 = 資料庫::val(欄位文字(QStringLiteral("金額")));
-    const long long 名次 = 名次_.名次(金額);
-    txt金額->設定文字(金額文字(金額));
-    txt名次->設定文字(條件_.排序方式 == 2 ? QString() : QString::number(名次));
-    合計_ += 金額;
-    ++筆數_;
-}
-
-void rpt營業額排行榜_進貨::GroupFooter1_Format() {
-    txt筆數->設定文字(QString::number(筆數_));
-    Field1->設定文字(金額文字(合計_));
-}
+                    .公司名稱 = std::move(公司名稱)},
+                   {.物件名稱 = QStringLiteral("rpt營業額排行榜_進貨"),
+                    .對象 = QStringLiteral("廠商"),
+                    .金額標題 = QStringLiteral("採　購　額"),
+                    .明細字型大小 = 12,
+                    .邊界 = {400, 1000, 300, 200},
+                    .尾高 = 480,
+                    .合計標籤 = QStringLiteral("lbl合計"),
+                    .件標籤 = QStringLiteral("lbl件"),
+                    .合計置中 = true},
+                   廠商排行陳述(第幾報表(條件, 4)).查詢語法(), std::move(連線字串),
+                   條件.排序方式 != 2) {}
 
 // ---- Vendors with their products ------------------------------------------------
 
-rpt營業額排行榜_進貨產品::rpt營業額排行榜_進貨產品(進貨報表條件 條件, QString 公司名稱,
-                                               QString 連線字串)
-    : 報表頁首版面({.標題 = QStringLiteral("廠商產品排行榜"),
-                    .日期標籤 = QStringLiteral("採購日期："),
-                    .起日 = 條件.起日,
-                    .末日 = 條件.末日,
-                    .公司名稱 = std::move(公司名稱)}),
-      條件_(第幾報表(std::move(條件), 5)),
-      連線字串_(std::move(連線字串)) {
-    setObjectName(QStringLiteral("rpt營業額排行榜_進貨產品"));
-    加入欄標題({{QStringLiteral("lbl廠商"), QStringLiteral("廠　商"), 0, 1170, 中},
-                {QStringLiteral("lbl產品代號"), QStringLiteral("產 品 代 號"), 1215, 1710, 中},
-                {QStringLiteral("lbl產品名稱"), QStringLiteral("產　　品　　名　　稱"), 2970, 3780, 中},
-                {QStringLiteral("lbl進貨數量"), QStringLiteral("採購數量"), 6795, 900, 中},
-                {QStringLiteral("lbl退貨數量"), QStringLiteral("退貨數量"), 7740, 900, 中},
-                {QStringLiteral("lbl數量"), QStringLiteral("總數量"), 8685, 900, 中},
-                {QStringLiteral("lbl金額"), QStringLiteral("採 購 額"), 9630, 1080, 中}});
-    // A rule between vendors: the vendor group's header.
-    報表區段* 廠商 = 新增群組(QStringLiteral("廠商代號"));
-    廠商->高度 = 30;
-    橫線(廠商, QStringLiteral("lin廠商"));
-    報表版面::群組尾(2)->高度 = 0;
-    報表版面::群組尾(2)->可見 = false;
-
-    Detail->高度 = 360;
-    txt廠商簡稱 = 欄位(Detail, QStringLiteral("txt廠商簡稱"), 0, 1170, {}, 水平對齊::靠左, {}, 75);
-    欄位(Detail, QStringLiteral("txt產品代號"), 1215, 1710, QStringLiteral("產品代號"), 水平對齊::靠左, {}, 75);
-    txt產品名稱 = 欄位(Detail, QStringLiteral("txt產品名稱"), 2970, 3780, {}, 水平對齊::靠左, {}, 75);
-    txt產品名稱->可伸長 = true;
-    txt進貨數量 = 欄位(Detail, QStringLiteral("txt進貨數量"), 6795, 900, {}, 右, {}, 75);
-    txt退貨數量 = 欄位(Detail, QStringLiteral("txt退貨數量"), 7740, 900, {}, 右, {}, 75);
-    txt數量 = 欄位(Detail, QStringLiteral("txt數量"), 8685, 900, {}, 右, {}, 75);
-    txt金額 = 欄位(Detail, QStringLiteral("txt金額"), 9630, 1080, {}, 右, {}, 75);
-
-    報表區段* 尾 = 報表版面::群組尾(1);
-    尾->高度 = 480;
-    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 1260, 90);
-    txt進貨數量1 = 欄位(尾, QStringLiteral("txt進貨數量1"), 4500, 3195, {}, 右, {}, 90);
-    txt退貨數量1 = 欄位(尾, QStringLiteral("txt退貨數量1"), 7740, 900, {}, 右, {}, 90);
-    txt數量1 = 欄位(尾, QStringLiteral("txt數量1"), 8685, 900, {}, 右, {}, 90);
-    Field1 = 欄位(尾, QStringLiteral("Field1"), 9630, 1080, {}, 右, {}, 90);
-    橫線(尾, QStringLiteral("lin合計"), 450);
-}
-
-void rpt營業額排行榜_進貨產品::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_, 廠商排行陳述(條件_).查詢語法()));
-}
-
-void rpt營業額排行榜_進貨產品::ActiveReport_ReportStart() {
-    前廠商_.clear();
-    首列_ = true;
-    合計_.歸零();
-}
-
-void rpt營業額排行榜_進貨產品::Detail_Format() {
-    // The short name on a vendor's first line only, also over a page break.
-    const QString 廠商 = 欄位文字(QStringLiteral("廠商代號"));
-    txt廠商簡稱->設定文字(首列_ || 廠商 != 前廠商_ ? 欄位文字(QStringLiteral("廠商簡稱")) : QString());
-    首列_ = false;
-    前廠商_ = 廠商;
-    txt產品名稱->設定文字(分行品名(欄位文字(QStringLiteral("產品名稱")), 34, 17));
-    合計_.加入列(*this, txt進貨數量, txt退貨數量, txt數量, txt金額);
-}
-
-void rpt營業額排行榜_進貨產品::GroupFooter1_Format() {
-    合計_.寫入(txt進貨數量1, txt退貨數量1, txt數量1, Field1);
-}
+rpt營業額排行榜_進貨產品::rpt營業額排行榜_進貨產品(const 進貨報表條件& 條件, QString 公司名稱,
+                                                   QString 連線字串)
+    : 對象產品排行版面({.標題 = QStringLiteral("廠商產品排行榜"),
+                        .日期標籤 = QStringLiteral("採購日期："),
+                        .起日 = 條件.起日,
+                        .末日 = 條件.末日,
+                        .公司名稱 = std::move(公司名稱)},
+                       {.物件名稱 = QStringLiteral("rpt營業額排行榜_進貨產品"),
+                        .對象 = QStringLiteral("廠商"),
+                        .對象標籤 = QStringLiteral("lbl廠商"),
+                        .對象標題 = QStringLiteral("廠　商"),
+                        .入欄 = QStringLiteral("進貨數量"),
+                        .入標題 = QStringLiteral("採購數量"),
+                        .額標題 = QStringLiteral("採 購 額"),
+                        .首規則 = true,
+                        .尾高 = 480,
+                        .合計標籤 = QStringLiteral("lbl合計")},
+                       廠商排行陳述(第幾報表(條件, 5)).查詢語法(), std::move(連線字串)) {}

@@ -1,59 +1,21 @@
 #pragma once
-// The vendor purchase rankings printed, each binding its own statement:
-// rpt營業額排行榜_進貨 one line per vendor with its amount and dense rank
-// (blank in code order), the count of vendors and the total amount;
-// rpt營業額排行榜_進貨產品 the vendors with their products, the short name
-// on a vendor's first line, the quantities bought and returned from the
-// statement's own sums, and the totals.
+// The vendor purchase rankings printed, on the customer and vendor ranking
+// family, each binding its own statement: rpt營業額排行榜_進貨 one line per
+// vendor with its amount and dense rank (blank in code order), the count of
+// vendors and the total amount; rpt營業額排行榜_進貨產品 the vendors with
+// their products, the short name on a vendor's first line, the quantities
+// bought and returned from the statement's own sums, and the totals.
 
 #include "reports/common/報表頁首版面.h"
-#include "reports/common/排行數量.h"
-#include "reports/purchase/排行名次.h"
+#include "reports/common/對象排行版面.h"
 #include "reports/purchase/進貨報表條件.h"
 
-// A product name over 位元組 Big5 bytes split after 字數 characters by a
-// blank, so that the field breaks the line there.
-QString 分行品名(const QString& 名稱, int 位元組, int 字數);
-
-class rpt營業額排行榜_進貨 : public 報表頁首版面 {
+class rpt營業額排行榜_進貨 : public 對象排行版面 {
   public:
-    rpt營業額排行榜_進貨(進貨報表條件 條件, QString 公司名稱, QString 連線字串);
-
-    報表欄位 *txt金額 = nullptr, *txt名次 = nullptr, *txt筆數 = nullptr, *Field1 = nullptr;
-
-  protected:
-    void ActiveReport_Initialize() override;
-    void ActiveReport_ReportStart() override;
-    void Detail_Format() override;
-    void GroupFooter1_Format() override;
-
-  private:
-    進貨報表條件 條件_;
-    QString 連線字串_;
-    排行名次 名次_;
-    int 筆數_ = 0;
-    double 合計_ = 0;
+    rpt營業額排行榜_進貨(const 進貨報表條件& 條件, QString 公司名稱, QString 連線字串);
 };
 
-class rpt營業額排行榜_進貨產品 : public 報表頁首版面 {
+class rpt營業額排行榜_進貨產品 : public 對象產品排行版面 {
   public:
-    rpt營業額排行榜_進貨產品(進貨報表條件 條件, QString 公司名稱, QString 連線字串);
-
-    報表欄位 *txt廠商簡稱 = nullptr, *txt產品名稱 = nullptr, *txt進貨數量 = nullptr,
-             *txt退貨數量 = nullptr, *txt數量 = nullptr, *txt金額 = nullptr;
-    報表欄位 *txt進貨數量1 = nullptr, *txt退貨數量1 = nullptr, *txt數量1 = nullptr,
-             *Field1 = nullptr;
-
-  protected:
-    void ActiveReport_Initialize() override;
-    void ActiveReport_ReportStart() override;
-    void Detail_Format() override;
-    void GroupFooter1_Format() override;
-
-  private:
-    進貨報表條件 條件_;
-    QString 連線字串_;
-    QString 前廠商_;
-    bool 首列_ = true;
-    排行數量 合計_{QStringLiteral("進貨數量")};
+    rpt營業額排行榜_進貨產品(const 進貨報表條件& 條件, QString 公司名稱, QString 連線字串);
 };

@@ -3,7 +3,6 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "reports/common/分頁工作表.h"
-#include "reports/common/逐筆資料來源.h"
 
 namespace {
 
@@ -34,8 +33,8 @@ QString 數量單位文字(const QString& 數量, const QString& 單位) {
                     .末日 = 條件.末日,
                     .公司名稱 = std::move(公司名稱)}),
       依廠商_(依廠商),
-      條件_(依序(std::move(條件), 依廠商)),
-      連線字串_(std::move(連線字串)) {
+      條件_(依序(std::move(條件), 依廠商)) {
+    繫結陳述(std::move(連線字串), 進貨明細陳述(條件_).查詢語法());
     setObjectName(依廠商 ? QStringLiteral("rpt進貨明細表依廠商") : QStringLiteral("rpt進貨明細表依日期"));
     // The slip number, date and vendor columns trade places by the order.
     const int 單左 = 依廠商 ? 1035 : 0, 日左 = 依廠商 ? 2070 : 1035, 廠左 = 依廠商 ? 0 : 1575;
@@ -99,10 +98,6 @@ QString 數量單位文字(const QString& 數量, const QString& 單位) {
     標籤(尾, QStringLiteral("lbl件"), QStringLiteral("件"), 1710, 360, 60);
     合計欄(尾, QString(), 2610, &txt數量合計, &txt合計, &txt稅額, &txt總計);
     橫線(尾, QStringLiteral("lin合計"), 465);
-}
-
-void 進貨明細版面::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_, 進貨明細陳述(條件_).查詢語法()));
 }
 
 void 進貨明細版面::ActiveReport_ReportStart() {
@@ -179,8 +174,8 @@ rpt未到料明細表::rpt未到料明細表(進貨報表條件 條件, QString 
                     .起日 = 條件.起日,
                     .末日 = 條件.末日,
                     .公司名稱 = std::move(公司名稱)}),
-      條件_(std::move(條件)),
-      連線字串_(std::move(連線字串)) {
+      條件_(std::move(條件)) {
+    繫結陳述(std::move(連線字串), 未到料陳述(條件_).查詢語法());
     setObjectName(QStringLiteral("rpt未到料明細表"));
     預設字型.大小 = 12;
     加入欄標題({{QStringLiteral("lbl進貨單號"), QStringLiteral("採購單號"), 0, 1170, 中},
@@ -209,10 +204,6 @@ rpt未到料明細表::rpt未到料明細表(進貨報表條件 條件, QString 
     txt筆數 = 欄位(尾, QStringLiteral("txt筆數"), 1260, 720, {}, 中, {}, 90);
     標籤(尾, QStringLiteral("lbl件"), QStringLiteral("件"), 1980, 360, 90);
     橫線(尾, QStringLiteral("lin合計"), 450);
-}
-
-void rpt未到料明細表::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_, 未到料陳述(條件_).查詢語法()));
 }
 
 void rpt未到料明細表::ActiveReport_ReportStart() {

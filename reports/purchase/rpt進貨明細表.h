@@ -29,7 +29,6 @@ class 進貨明細版面 : public 報表頁首版面 {
              *txt總計 = nullptr;
 
   protected:
-    void ActiveReport_Initialize() override;
     void ActiveReport_ReportStart() override;
     void Detail_Format() override;
     void GroupFooter2_Format() override;
@@ -41,7 +40,6 @@ class 進貨明細版面 : public 報表頁首版面 {
     };
     bool 依廠商_;
     進貨報表條件 條件_;
-    QString 連線字串_;
     QString 前單號_, 前廠商_;
     bool 首列_ = true;
     int 組數_ = 0;
@@ -71,14 +69,12 @@ class rpt未到料明細表 : public 報表頁首版面 {
              *txt數量 = nullptr, *txt筆數 = nullptr;
 
   protected:
-    void ActiveReport_Initialize() override;
     void ActiveReport_ReportStart() override;
     void Detail_Format() override;
     void GroupFooter1_Format() override;
 
   private:
     進貨報表條件 條件_;
-    QString 連線字串_;
     QString 前單號_;
     bool 首列_ = true;
     int 筆數_ = 0;

@@ -4,29 +4,12 @@
 
 namespace {
 
-const QString 十z = QString(10, u'z');
-const QString 十五z = QString(15, u'z');
-const QString 末日預設 = QStringLiteral("9999999");
-
 // The period of a run, the range that bounds it unless a code does.
-報表陳述::範圍項 期間(const 進貨報表條件& c) {
-    return {QStringLiteral("異動日期"), c.起日, c.末日, 末日預設};
-}
-
-QString 或(const QString& 文字, const QString& 預設) {
-    const QString t = 文字.trimmed();
-    return t.isEmpty() ? 預設 : t;
-}
-
-// Every product code that begins with the typed text lies in the range.
-QString 末產品(const QString& 輸入) {
-    QString t = 輸入.trimmed().left(15);
-    return t + QString(15 - t.size(), u'z');
-}
+報表陳述::範圍項 期間(const 進貨報表條件& c) { return 期間範圍(c.起日, c.末日); }
 
 void 日期(進貨報表條件& c, const 進貨報表輸入& in) {
     c.起日 = in.起日.trimmed();
-    c.末日 = 或(in.末日, 末日預設);
+    c.末日 = 或開放(in.末日, 開放末日);
 }
 
 const QString 數量和 = QStringLiteral(
@@ -41,11 +24,11 @@ const QString 數量或金額 = QStringLiteral("sum(val(數量)) <> 0 Or sum(val
     進貨報表條件 c;
     日期(c, in);
     c.起單號 = in.起單號.trimmed();
-    c.末單號 = 或(in.末單號, 十z);
+    c.末單號 = 或開放(in.末單號, 開放末代號);
     c.起廠商 = in.起廠商.trimmed();
-    c.末廠商 = 或(in.末廠商, 十z);
+    c.末廠商 = 或開放(in.末廠商, 開放末代號);
     c.起產品 = in.起產品.trimmed();
-    c.末產品 = 末產品(in.末產品);
+    c.末產品 = 末產品代號(in.末產品.trimmed());
     c.產品名稱 = in.產品名稱.trimmed();
     c.列印選項 = in.勾選 ? 1 : 0;
     c.排序方式 = in.排序 == 1 ? 2 : 1;
@@ -64,11 +47,11 @@ const QString 數量或金額 = QStringLiteral("sum(val(數量)) <> 0 Or sum(val
     進貨報表條件 c;
     日期(c, in);
     c.起產品 = in.起產品.trimmed();
-    c.末產品 = 末產品(in.末產品);
+    c.末產品 = 末產品代號(in.末產品.trimmed());
     c.產品名稱 = in.產品名稱.trimmed();
     c.起廠商 = in.起廠商.trimmed();
     c.末廠商 = in.末廠商.trimmed();
-    if (!c.起廠商.isEmpty() || !c.末廠商.isEmpty()) c.末廠商 = 或(c.末廠商, 十z);
+    if (!c.起廠商.isEmpty() || !c.末廠商.isEmpty()) c.末廠商 = 或開放(c.末廠商, 開放末代號);
     c.排序方式 = in.排序 == 1 ? 2 : 1;
     c.列印選項 = in.明細排行 ? 5 : 4;
     return c;
@@ -78,48 +61,32 @@ const QString 數量或金額 = QStringLiteral("sum(val(數量)) <> 0 Or sum(val
     進貨報表條件 c;
     日期(c, in);
     c.起廠商 = in.起廠商.trimmed();
-    c.末廠商 = 或(in.末廠商, 十z);
+    c.末廠商 = 或開放(in.末廠商, 開放末代號);
     c.排序方式 = in.排序 == 1 ? 2 : 1;
     c.列印選項 = in.明細排行 ? 5 : 4;
     return c;
 }
 
 void 寫入進貨明細(const 進貨報表條件& c, 工作階段& s) {
-    s.g列印參數1 = c.起廠商;
-    s.g列印參數2 = c.末廠商;
-    s.g列印參數3 = c.起單號;
-    s.g列印參數4 = c.末單號;
-    s.g列印參數5 = c.起日;
-    s.g列印參數6 = c.末日;
-    s.g列印參數7 = c.起產品;
-    s.g列印參數8 = c.末產品;
+    依序寫入列印參數(s,
+                     {c.起廠商, c.末廠商, c.起單號, c.末單號, c.起日, c.末日, c.起產品, c.末產品});
     s.g列印選項 = c.列印選項;
     s.g排序方式 = c.排序方式;
 }
 
 void 寫入未到料(const 進貨報表條件& c, 工作階段& s) {
-    s.g列印參數5 = c.起日;
-    s.g列印參數6 = c.末日;
-    s.g列印參數1 = c.廠商文字;
+    寫入列印參數(s, {{5, c.起日}, {6, c.末日}, {1, c.廠商文字}});
     s.g列印選項 = c.列印選項;
 }
 
 void 寫入產品排行(const 進貨報表條件& c, 工作階段& s) {
-    s.g列印參數5 = c.起日;
-    s.g列印參數6 = c.末日;
-    s.g列印參數1 = c.起產品;
-    s.g列印參數2 = c.末產品;
-    s.g列印參數3 = c.起廠商;
-    s.g列印參數4 = c.末廠商;
+    依序寫入列印參數(s, {c.起產品, c.末產品, c.起廠商, c.末廠商, c.起日, c.末日});
     s.g排序方式 = c.排序方式;
     s.g列印選項 = c.列印選項;
 }
 
 void 寫入廠商排行(const 進貨報表條件& c, 工作階段& s) {
-    s.g列印參數5 = c.起日;
-    s.g列印參數6 = c.末日;
-    s.g列印參數1 = c.起廠商;
-    s.g列印參數2 = c.末廠商;
+    寫入列印參數(s, {{5, c.起日}, {6, c.末日}, {1, c.起廠商}, {2, c.末廠商}});
     s.g排序方式 = c.排序方式;
     s.g列印選項 = c.列印選項;
 }
@@ -127,9 +94,9 @@ void 寫入廠商排行(const 進貨報表條件& c, 工作階段& s) {
 報表陳述 進貨明細陳述(const 進貨報表條件& c) {
     報表陳述 s(QStringLiteral("廠商應付明細"));
     s.界定範圍(期間(c),
-               {{QStringLiteral("進貨單號"), c.起單號, c.末單號, 十z},
-                {QStringLiteral("廠商代號"), c.起廠商, c.末廠商, 十z},
-                {QStringLiteral("產品代號"), c.起產品, c.末產品, 十五z}},
+               {代號範圍項(QStringLiteral("進貨單號"), c.起單號, c.末單號),
+                代號範圍項(QStringLiteral("廠商代號"), c.起廠商, c.末廠商),
+                產品範圍項(c.起產品, c.末產品)},
                進貨單據,
                // read in the printed order: through the slips' date index, or by
                // vendor through 進貨資料_廠商日期單號
@@ -153,9 +120,9 @@ void 寫入廠商排行(const 進貨報表條件& c, 工作階段& s) {
 
 彙總陳述 產品排行陳述(const 進貨報表條件& c) {
     彙總陳述 s(QStringLiteral("廠商應付明細"));
-    QList<報表陳述::範圍項> 代號 = {{QStringLiteral("產品代號"), c.起產品, c.末產品, 十五z}};
+    QList<報表陳述::範圍項> 代號 = {產品範圍項(c.起產品, c.末產品)};
     if (c.第二報表() && (!c.起廠商.isEmpty() || !c.末廠商.isEmpty()))
-        代號.append({QStringLiteral("廠商代號"), c.起廠商, c.末廠商, 十z});
+        代號.append(代號範圍項(QStringLiteral("廠商代號"), c.起廠商, c.末廠商));
     s.明細.界定範圍(期間(c), 代號, 進貨單據);
     s.明細.包含({QStringLiteral("產品名稱")}, c.產品名稱.trimmed());
     s.保留(數量或金額);
@@ -179,7 +146,8 @@ void 寫入廠商排行(const 進貨報表條件& c, 工作階段& s) {
 
 彙總陳述 廠商排行陳述(const 進貨報表條件& c) {
     彙總陳述 s(QStringLiteral("廠商應付明細"));
-    s.明細.界定範圍(期間(c), {{QStringLiteral("廠商代號"), c.起廠商, c.末廠商, 十z}}, 進貨單據);
+    s.明細.界定範圍(期間(c), {代號範圍項(QStringLiteral("廠商代號"), c.起廠商, c.末廠商)},
+                    進貨單據);
     const bool 依代號 = c.排序方式 == 2;
     if (c.第二報表()) {
         s.欄位 = QStringLiteral("廠商代號, 廠商簡稱, 產品代號, 產品名稱, ") + 數量和;

@@ -9,10 +9,10 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/common/報表挑選.h"
 #include "reports/salesdetail/銷貨明細版面.h"
 
 註冊功能表單類別(frm銷貨明細表依日期);
@@ -39,67 +39,30 @@ QString 依字(銷貨明細依 依) {
                                     : QStringLiteral("客戶");
 }
 
-QStringList 挑選列(const 挑選結果& r) {
-    if (r.value(0).toString().trimmed().isEmpty()) return {};
-    return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
-}
-
 }  // namespace
 
-銷貨明細對話框::銷貨明細對話框(銷貨明細依 依, QWidget* 父) : 報表條件對話框(父), 依_(依) {
+銷貨明細對話框::銷貨明細對話框(銷貨明細依 依, QWidget* 父) : 列印按鈕對話框(父), 依_(依) {
     宣告對話框(QStringLiteral("frm") + 表名(依), 表名(依));
     sopt報表 = 加入選項(QStringLiteral("選擇報表:"), QStringLiteral("sopt報表"),
                         {QStringLiteral("明細表"), QStringLiteral("總表")}, 0,
                         [this](int i) { 選擇報表(i); });
-    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("銷貨日期:"),
-                                 .起名稱 = QStringLiteral("txt異動日期_起"),
-                                 .末名稱 = QStringLiteral("txt異動日期_末"),
-                                 .錯誤訊息 = QStringLiteral("「銷貨日期」日期輸入錯誤!")});
-    txt異動日期_起 = 日.起;
-    txt異動日期_末 = 日.末;
-    const auto 單 = 加入代號範圍({.標籤 = QStringLiteral("銷貨單號:"),
-                                 .起名稱 = QStringLiteral("txt單號_起"),
-                                 .末名稱 = QStringLiteral("txt單號_末"),
-                                 .長度 = 9,
-                                 .末預設 = QString(9, u'z')});
-    txt單號_起 = 單.起;
-    txt單號_末 = 單.末;
-    if (依 == 銷貨明細依::業務) {
-        const bool 限本人 = 受限制(g(), g().g銷貨作業細部, 8);
-        代號範圍宣告 d{.標籤 = QStringLiteral("業  務  員:"),
-                       .起名稱 = QStringLiteral("txt業務代號(0)"),
-                       .末名稱 = QStringLiteral("txt業務代號(1)"),
-                       .起簡稱名稱 = QStringLiteral("lbl業務名稱(0)"),
-                       .末簡稱名稱 = QStringLiteral("lbl業務名稱(1)"),
-                       .表 = QStringLiteral("業務資料"),
-                       .代號欄 = QStringLiteral("業務員代號"),
-                       .簡稱欄 = QStringLiteral("業務員名稱"),
-                       .挑選 =
-                           [this, 限本人](const QString& 鍵) {
-                               交接區().g限本人客戶 = 限本人;
-                               const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限本人, this);
-                               交接區().g限本人客戶 = false;
-                               return 挑選列(r);
-                           },
-                       .名稱 = QStringLiteral("業務員"),
-                       .清單名稱 = QStringLiteral("業務員資料")};
-        if (限本人) {
-            d.清單條件 = QStringLiteral("業務員代號 = ?");
-            d.清單參數 = {g().g業務員代號};
-        }
-        代號 = 加入代號範圍(d);
-    } else {
-        代號 = 加入代號範圍(對象代號範圍(QStringLiteral("客戶"), QStringLiteral("客　　戶:"),
-                                         [this](const QString& 鍵) {
-                                             return 挑選列(開啟客戶輔助視窗(鍵, false, this));
-                                         }));
-    }
-    pic產品 = 開始面板(QStringLiteral("pic產品"));
-    const auto 產品 = 加入產品範圍();
-    txt產品代號_起 = 產品.起;
-    txt產品代號_末 = 產品.末;
-    txt產品名稱 = 產品.名稱;
-    結束面板();
+    const bool 限本人 = 限本人業務();
+    const auto r =
+        加入單據範圍({.單據 = QStringLiteral("銷貨"),
+                      .對象 = 依 == 銷貨明細依::業務
+                                  ? 業務代號範圍(業務挑選(this, 限本人), 限本人, g().g業務員代號)
+                                  : 對象代號範圍(QStringLiteral("客戶"),
+                                                 QStringLiteral("客　　戶:"), 客戶挑選(this)),
+                      .產品面板 = QStringLiteral("pic產品")});
+    txt異動日期_起 = r.日期.起;
+    txt異動日期_末 = r.日期.末;
+    txt單號_起 = r.單號.起;
+    txt單號_末 = r.單號.末;
+    代號 = r.對象;
+    pic產品 = r.產品面板;
+    txt產品代號_起 = r.產品.起;
+    txt產品代號_末 = r.產品.末;
+    txt產品名稱 = r.產品.名稱;
     chk選 = 加入勾選(QStringLiteral("chk選"), QStringLiteral("選"));
     pic選 = 開始面板(QStringLiteral("pic選"));
     chk金額 = 加入勾選(QStringLiteral("chk金額"), QStringLiteral("金額 = 0 不印"));
@@ -117,12 +80,7 @@ QStringList 挑選列(const 挑選結果& r) {
     pic選->setVisible(false);
     connect(chk選, &QCheckBox::toggled, pic選, [this](bool 開) { pic選->setVisible(開); });
 
-    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"), [this] { 印表(false, false); });
-    ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
-                           [this] { 印表(true, false); });
-    ssc轉Excel檔 = 加入按鈕(QStringLiteral("ssc轉Excel檔"), QStringLiteral("轉Excel檔"),
-                            [this] { 印表(true, true); });
-    ssc回前畫面_列印 = 加入離開按鈕();
+    加入列印按鈕([this](bool 預覽, bool 轉Excel) { 印表(預覽, 轉Excel); });
     完成宣告();
 }
 
@@ -163,18 +121,11 @@ void 銷貨明細對話框::印表(bool 預覽, bool 轉Excel) {
     // Read when the run starts: a modal window keeps it as it was.
     const bool 不印成本 = chk成本 && chk成本->isChecked();
     const bool 橫印 = chk客戶代號 && !chk客戶代號->isChecked();
-    執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
-              .輸出 =
-                  [&](const 列印陣列&) {
-                      if (轉Excel) {
-                          銷貨明細轉Excel 窗(依_, c, g().g公司名稱, 不印成本, this);
-                          窗.exec();
-                          return;
-                      }
-                      auto 版面 = 建立銷貨明細版面(依_, c, g().g公司名稱, g().g連線字串, 橫印,
-                                                  不印成本);
-                      輸出繫結版面(*版面, 預覽, this);
-                  }});
+    執行繫結報表(
+        s, 預覽, 轉Excel, [&] { 銷貨明細轉Excel(依_, c, g().g公司名稱, 不印成本, this).exec(); },
+        [&]() -> std::unique_ptr<報表頁首版面> {
+            return 建立銷貨明細版面(依_, c, g().g公司名稱, g().g連線字串, 橫印, 不印成本);
+        });
 }
 
 // ---- The Excel windows ----------------------------------------------------------

@@ -1,5 +1,5 @@
 #pragma once
-// The three sales detail dialogs, declared on the report-criteria dialog:
+// The three sales detail dialogs, declared on the print-button dialog:
 // dates, slip numbers, the code range (customers, or salespeople by
 // salesperson), the product panel (hidden for "總表"), the options behind
 // "選", and the run: criteria built and written, the statement's existence
@@ -9,14 +9,14 @@
 #include <QString>
 
 #include "platform/forms/Excel匯出視窗.h"
-#include "platform/forms/報表條件對話框.h"
+#include "reports/common/列印按鈕對話框.h"
 #include "reports/salesdetail/銷貨明細條件.h"
 #include "reports/salesdetail/銷貨明細活頁簿.h"
 
 class QCheckBox;
 class QRadioButton;
 
-class 銷貨明細對話框 : public 報表條件對話框 {
+class 銷貨明細對話框 : public 列印按鈕對話框 {
   public:
     銷貨明細對話框(銷貨明細依 依, QWidget* 父 = nullptr);
 
@@ -35,10 +35,6 @@ class 銷貨明細對話框 : public 報表條件對話框 {
     QCheckBox* chk金額 = nullptr;
     QCheckBox* chk客戶代號 = nullptr;  // by customer
     QCheckBox* chk成本 = nullptr;      // by customer
-    QPushButton* ssc列印 = nullptr;
-    QPushButton* ssc預覽列印 = nullptr;
-    QPushButton* ssc轉Excel檔 = nullptr;
-    QPushButton* ssc回前畫面_列印 = nullptr;
 
     // The criteria of the boxes as they stand, with the user's restrictions.
     銷貨明細條件 條件() const;

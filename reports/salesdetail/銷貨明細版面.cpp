@@ -2,7 +2,6 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "reports/common/逐筆資料來源.h"
 #include "reports/common/分頁工作表.h"
 
 namespace {
@@ -24,8 +23,8 @@ bool 是成本欄(const QString& 資料欄) {
                     .末日 = 條件.末日,
                     .公司名稱 = 公司名稱}),
       宣告_(std::move(宣告)),
-      條件_(std::move(條件)),
-      連線字串_(std::move(連線字串)) {
+      條件_(std::move(條件)) {
+    繫結陳述(std::move(連線字串), 銷貨明細陳述(宣告_.依, 條件_).查詢語法());
     setObjectName(宣告_.名稱);
     const bool 顯示成本 = 條件_.顯示成本 && !宣告_.隱藏成本;
     QVector<版面欄標題> 標題;
@@ -95,10 +94,6 @@ void 銷貨明細版面::加入合計欄(報表區段* 區段, int 層, int 上)
         f->可見 = 顯示成本 || !是成本欄(k.資料欄);
         欄們.append(f);
     }
-}
-
-void 銷貨明細版面::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_, 銷貨明細陳述(宣告_.依, 條件_).查詢語法()));
 }
 
 void 銷貨明細版面::Detail_Format() {

@@ -58,7 +58,6 @@ class 銷貨明細版面 : public 報表頁首版面 {
     QVector<報表欄位*> 合計欄(int 層) const { return 合計欄_.value(層); }
 
   protected:
-    void ActiveReport_Initialize() override;
     void Detail_Format() override;
     void ReportFooter_Format() override;
     void GroupFooter2_Format() override { 寫群組尾(2); }
@@ -83,7 +82,6 @@ class 銷貨明細版面 : public 報表頁首版面 {
 
     銷貨版面宣告 宣告_;
     銷貨明細條件 條件_;
-    QString 連線字串_;
     QVector<報表欄位*> 明細欄_;
     QVector<QVector<報表欄位*>> 合計欄_;
     QVector<金額組> 累計_;      // per own group level, [0] the whole report

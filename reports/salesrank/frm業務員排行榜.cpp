@@ -10,45 +10,19 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "menu/註冊表單開啟.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/功能表單登錄.h"
+#include "reports/common/報表挑選.h"
 #include "reports/salesrank/rpt業務員排行榜.h"
 
 註冊功能表單類別(frm業務員排行榜);
 
-frm業務員排行榜::frm業務員排行榜(QWidget* 父) : 報表條件對話框(父) {
+frm業務員排行榜::frm業務員排行榜(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm業務員排行榜"), QStringLiteral("業務員排行榜"));
-    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("銷貨日期:"),
-                                 .起名稱 = QStringLiteral("txt異動日期_起"),
-                                 .末名稱 = QStringLiteral("txt異動日期_末"),
-                                 .錯誤訊息 = QStringLiteral("「銷貨日期」日期輸入錯誤!")});
+    const auto 日 = 加入日期範圍(異動日期範圍(QStringLiteral("銷貨")));
     txt異動日期_起 = 日.起;
     txt異動日期_末 = 日.末;
-    const bool 限本人 = 受限制(g(), g().g銷貨作業細部, 8);
-    代號範圍宣告 d{.標籤 = QStringLiteral("業  務  員:"),
-                   .起名稱 = QStringLiteral("txt業務代號(0)"),
-                   .末名稱 = QStringLiteral("txt業務代號(1)"),
-                   .起簡稱名稱 = QStringLiteral("lbl業務名稱(0)"),
-                   .末簡稱名稱 = QStringLiteral("lbl業務名稱(1)"),
-                   .表 = QStringLiteral("業務資料"),
-                   .代號欄 = QStringLiteral("業務員代號"),
-                   .簡稱欄 = QStringLiteral("業務員名稱"),
-                   .挑選 =
-                       [this, 限本人](const QString& 鍵) -> QStringList {
-                           交接區().g限本人客戶 = 限本人;
-                           const 挑選結果 r = 開啟業務輔助視窗(鍵, false, 限本人, this);
-                           交接區().g限本人客戶 = false;
-                           const QString 代號 = r.value(0).toString().trimmed();
-                           if (代號.isEmpty()) return {};
-                           return {代號, r.value(1).toString().trimmed()};
-                       },
-                   .名稱 = QStringLiteral("業務員"),
-                   .清單名稱 = QStringLiteral("業務員資料")};
-    if (限本人) {
-        d.清單條件 = QStringLiteral("業務員代號 = ?");
-        d.清單參數 = {g().g業務員代號};
-    }
-    業務 = 加入代號範圍(d);
+    const bool 限本人 = 限本人業務();
+    業務 = 加入代號範圍(業務代號範圍(業務挑選(this, 限本人), 限本人, g().g業務員代號));
     chk客戶 = 加入勾選(QStringLiteral("chk客戶"), QStringLiteral("列印客戶"));
     chk產品 = 加入勾選(QStringLiteral("chk產品"), QStringLiteral("列印產品"));
     QObject::connect(chk客戶, &QCheckBox::toggled, this, [this](bool on) {
@@ -59,20 +33,14 @@ frm業務員排行榜::frm業務員排行榜(QWidget* 父) : 報表條件對話�
     });
     sopt選擇報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
                             {QStringLiteral("表 1 "), QStringLiteral("表 2 ")}, 0);
-    ssc列印 = 加入按鈕(QStringLiteral("ssc列印"), QStringLiteral("列印"),
-                       [this] { 列印業務員排行榜(false, false); });
-    ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"),
-                           [this] { 列印業務員排行榜(true, false); });
-    ssc轉Excel檔 = 加入按鈕(QStringLiteral("ssc轉Excel檔"), QStringLiteral("轉Excel檔"),
-                            [this] { 列印業務員排行榜(true, true); });
-    ssc回前畫面_列印 = 加入離開按鈕();
+    加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印業務員排行榜(預覽, 轉Excel); });
     完成宣告();
 }
 
 void frm業務員排行榜::條件已載入() {
     // A user is linked to his salesperson by name: the labels show the
     // user's name, not the salesperson record's.
-    if (受限制(g(), g().g銷貨作業細部, 8)) {
+    if (限本人業務()) {
         業務.起簡稱->setText(g().g使用者);
         業務.末簡稱->setText(g().g使用者);
     }
@@ -91,15 +59,13 @@ void frm業務員排行榜::列印業務員排行榜(bool 預覽, bool 轉Excel)
     const 業務排行條件 c = 條件();
     寫入業務排行(c, g());
     const 彙總陳述 s = 業務排行陳述(c);
-    執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
-              .輸出 =
-                  [&](const 列印陣列&) {
-                      if (轉Excel) {
-                          顯示註冊表單(QStringLiteral("frm業務員排行榜轉Excel"),
-                                       QStringLiteral("業務員排行榜轉Excel"), this);
-                          return;
-                      }
-                      auto 版面 = 建立業務排行版面(c, g().g公司名稱, g().g連線字串);
-                      輸出繫結版面(*版面, 預覽, this);
-                  }});
+    執行繫結報表(
+        s, 預覽, 轉Excel,
+        [&] {
+            顯示註冊表單(QStringLiteral("frm業務員排行榜轉Excel"),
+                         QStringLiteral("業務員排行榜轉Excel"), this);
+        },
+        [&]() -> std::unique_ptr<報表頁首版面> {
+            return 建立業務排行版面(c, g().g公司名稱, g().g連線字串);
+        });
 }

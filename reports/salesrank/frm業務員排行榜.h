@@ -1,5 +1,5 @@
 #pragma once
-// The salesperson ranking dialog, declared on the report-criteria dialog:
+// The salesperson ranking dialog, declared on the print-button dialog:
 // sales dates, the salesperson pair (under the restriction the user's own
 // salesperson only, the user's name beside it), 列印客戶 / 列印產品 (each clears the other) and 表
 // 1 / 表 2. A run checks that the chosen ranking's statement finds a group, then prints or previews
@@ -7,13 +7,13 @@
 
 #include <QVector>
 
-#include "platform/forms/報表條件對話框.h"
+#include "reports/common/列印按鈕對話框.h"
 #include "reports/salesrank/業務排行條件.h"
 
 class QCheckBox;
 class QRadioButton;
 
-class frm業務員排行榜 : public 報表條件對話框 {
+class frm業務員排行榜 : public 列印按鈕對話框 {
   public:
     explicit frm業務員排行榜(QWidget* 父 = nullptr);
 
@@ -23,10 +23,6 @@ class frm業務員排行榜 : public 報表條件對話框 {
     QCheckBox* chk客戶 = nullptr;
     QCheckBox* chk產品 = nullptr;
     QVector<QRadioButton*> sopt選擇報表;
-    QPushButton* ssc列印 = nullptr;
-    QPushButton* ssc預覽列印 = nullptr;
-    QPushButton* ssc轉Excel檔 = nullptr;
-    QPushButton* ssc回前畫面_列印 = nullptr;
 
     // The criteria of the boxes as they stand.
     業務排行條件 條件() const;

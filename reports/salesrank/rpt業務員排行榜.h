@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "reports/common/報表頁首版面.h"
-#include "reports/purchase/排行名次.h"
+#include "reports/common/排行名次.h"
 #include "reports/salesrank/業務排行條件.h"
 
 class rpt業務員排行榜 : public 報表頁首版面 {

@@ -5,7 +5,7 @@
 #include "platform/database/逐筆查詢.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
-#include "reports/purchase/排行名次.h"
+#include "reports/common/排行名次.h"
 
 分頁工作表宣告 排行表頭(const QString& 起日, const QString& 末日, const QString& 公司,
                         const QString& 標題, QVector<工作表欄> 欄, const QString& 頁次欄) {
@@ -79,4 +79,29 @@ QString 文字值(const 逐筆查詢& q, const QString& 欄) { return q.值(欄)
     靠右格(t);
     表.完成();
     return r;
+}
+
+void 四數(分頁工作表& 表, int 列, int 首, double 銷, double 退, double 量, double 額) {
+    數量格(表, 列, 欄名(首), 銷);
+    數量格(表, 列, 欄名(首 + 1), 退);
+    數量格(表, 列, 欄名(首 + 2), 量);
+    金額格(表, 列, 欄名(首 + 3), 額);
+    const QString 行 = QString::number(列);
+    靠右(表.表().範圍(欄名(首) + 行 + u':' + 欄名(首 + 3) + 行));
+}
+
+void 四數(分頁工作表& 表, int 列, int 首, const 四數合計& t) {
+    四數(表, 列, 首, t.銷貨, t.退貨, t.數量, t.金額);
+}
+
+double 加入四數(四數合計& t, const 逐筆查詢& q, const QString& 入欄, 分頁工作表& 表, int 列,
+                int 首) {
+    const double s = 數值(q, 入欄), b = 數值(q, QStringLiteral("退貨數量")),
+                 n = 數值(q, QStringLiteral("數量")), a = 數值(q, QStringLiteral("金額"));
+    四數(表, 列, 首, s, b, n, a);
+    t.銷貨 += s;
+    t.退貨 += b;
+    t.數量 += n;
+    t.金額 += a;
+    return a;
 }

@@ -42,6 +42,19 @@ struct 金額排行宣告 {
     bool 計件 = false;
 };
 排行活頁簿結果 寫入金額排行(分頁工作表& 表, 逐筆查詢& q, const 金額排行宣告& d);
+// A ranking's quantities in, returned and net and its amount, summed over
+// its lines for the totals row.
+struct 四數合計 {
+    double 銷貨 = 0, 退貨 = 0, 數量 = 0, 金額 = 0;
+};
+// The four figures of a line (or of the totals) from column 首 on (4: D),
+// right-aligned.
+void 四數(分頁工作表& 表, int 列, int 首, double 銷, double 退, double 量, double 額);
+void 四數(分頁工作表& 表, int 列, int 首, const 四數合計& t);
+// The current row's four figures (the quantity in from 入欄, 退貨數量,
+// 數量, 金額) into the line from column 首 on and into t; its amount.
+double 加入四數(四數合計& t, const 逐筆查詢& q, const QString& 入欄, 分頁工作表& 表, int 列,
+                int 首);
 // The figure of a column of the current row (null as 0).
 double 數值(const 逐筆查詢& q, const QString& 欄);
 QString 文字值(const 逐筆查詢& q, const QString& 欄);

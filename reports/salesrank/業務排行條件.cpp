@@ -7,11 +7,6 @@
 
 namespace {
 
-QString 或(const QString& 文字, const QString& 預設) {
-    const QString t = 文字.trimmed();
-    return t.isEmpty() ? 預設 : t;
-}
-
 const QString 五和 = QStringLiteral(
     "sum(成本) AS 成本, sum(合計) AS 合計, sum(稅額) AS 稅額, sum(總計) AS 總計, "
     "sum(利潤) AS 利潤");
@@ -29,19 +24,16 @@ const QString 五和非零 = QStringLiteral(
                               const QString& 末業務, 業務排行 排行, const 本人業務限制& 本人) {
     業務排行條件 c;
     c.起日 = 起日.trimmed();
-    c.末日 = 或(末日, QStringLiteral("9999999"));
+    c.末日 = 或開放(末日, 開放末日);
     c.起業務 = 起業務.trimmed();
-    c.末業務 = 或(末業務, QString(10, u'z'));
+    c.末業務 = 或開放(末業務, 開放末代號);
     c.排行 = 排行;
     c.本人 = 本人;
     return c;
 }
 
 void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
-    s.g列印參數5 = c.起日;
-    s.g列印參數6 = c.末日;
-    s.g列印參數1 = c.起業務;
-    s.g列印參數2 = c.末業務;
+    寫入列印參數(s, {{5, c.起日}, {6, c.末日}, {1, c.起業務}, {2, c.末業務}});
     s.g列印選項 = static_cast<qint16>(c.排行);
 }
 
@@ -59,8 +51,8 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
 彙總陳述 業務排行陳述(const 業務排行條件& c) {
     const bool 單據 = c.排行 == 業務排行::業務成本 || c.排行 == 業務排行::客戶成本;
     彙總陳述 s(單據 ? QStringLiteral("請款明細1") : QStringLiteral("銷貨明細表"));
-    s.明細.界定範圍({QStringLiteral("異動日期"), c.起日, c.末日, QStringLiteral("9999999")},
-                    {{QStringLiteral("業務員代號"), c.起業務, c.末業務, QString(10, u'z')}},
+    s.明細.界定範圍(期間範圍(c.起日, c.末日),
+                    {代號範圍項(QStringLiteral("業務員代號"), c.起業務, c.末業務)},
                     單據 ? 報表陳述::單據來源{} : 銷貨單據);
     s.明細.非樣品();
     c.本人.套用(s.明細);

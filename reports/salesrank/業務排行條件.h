@@ -27,8 +27,8 @@ enum class 業務排行 : qint16 {
 業務排行 選擇業務排行(bool 表二, bool 客戶, bool 產品);
 
 struct 業務排行條件 {
-    QString 起日 = {}, 末日 = QStringLiteral("9999999");         // g列印參數5, 6
-    QString 起業務 = {}, 末業務 = QString(10, u'z');             // g列印參數1, 2
+    QString 起日 = {}, 末日 = 開放末日;                          // g列印參數5, 6
+    QString 起業務 = {}, 末業務 = 開放末代號;                    // g列印參數1, 2
     業務排行 排行 = 業務排行::業務;                              // g列印選項
     本人業務限制 本人 = {};
 

@@ -5,7 +5,7 @@
 #include "platform/database/逐筆查詢.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
-#include "reports/purchase/排行名次.h"
+#include "reports/common/排行名次.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "core/工作階段.h"
 #include "menu/註冊表單開啟.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/功能表單登錄.h"
+#include "reports/common/報表挑選.h"
 #include "reports/turnover/rpt營業額排行榜.h"
 #include "reports/turnover/rpt營業額排行榜_業務.h"
 
@@ -13,33 +13,23 @@
 
 frm營業額排行榜::frm營業額排行榜(QWidget* 父) : 列印按鈕對話框(父) {
     宣告對話框(QStringLiteral("frm營業額排行榜"), QStringLiteral("營業額排行榜"));
-    const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("銷貨日期:"),
-                                 .起名稱 = QStringLiteral("txt異動日期_起"),
-                                 .末名稱 = QStringLiteral("txt異動日期_末"),
-                                 .錯誤訊息 = QStringLiteral("「銷貨日期」日期輸入錯誤!"),
-                                 .起參數 = 5,
-                                 .末參數 = 6,
-                                 .開放末端 = QStringLiteral("9999999")});
+    日期範圍宣告 期間 = 異動日期範圍(QStringLiteral("銷貨"));
+    期間.起參數 = 5;
+    期間.末參數 = 6;
+    期間.開放末端 = 開放末日;
+    const auto 日 = 加入日期範圍(期間);
     txt異動日期_起 = 日.起;
     txt異動日期_末 = 日.末;
-    客戶 = 加入代號範圍(對象代號範圍(QStringLiteral("客戶"), QStringLiteral("客　　戶:"),
-                                     [this](const QString& 鍵) -> QStringList {
-                                         const 挑選結果 r = 開啟客戶輔助視窗(鍵, false, this);
-                                         const QString 代號 = r.value(0).toString().trimmed();
-                                         if (代號.isEmpty()) return {};
-                                         return {代號, r.value(1).toString().trimmed()};
-                                     },
-                                     1, 2));
-    sopt排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"),
-                        {QStringLiteral("營業額"), QStringLiteral("客戶代號")}, 0);
-    sopt選擇報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"),
-                            {QStringLiteral("營業額排行榜"), QStringLiteral("客戶產品排行榜"),
-                             QStringLiteral("客戶業務排行榜")},
-                            0, [this](int i) {
-                                sopt排序[1]->setText(i == 1   ? QStringLiteral("產品代號")
-                                                     : i == 2 ? QStringLiteral("業務代號")
-                                                              : QStringLiteral("客戶代號"));
-                            });
+    客戶 = 加入代號範圍(
+        對象代號範圍(QStringLiteral("客戶"), QStringLiteral("客　　戶:"), 客戶挑選(this), 1, 2));
+    const auto 選 =
+        加入排行選擇({.排序 = {QStringLiteral("營業額"), QStringLiteral("客戶代號")},
+                      .報表 = {QStringLiteral("營業額排行榜"), QStringLiteral("客戶產品排行榜"),
+                               QStringLiteral("客戶業務排行榜")},
+                      .第二排序 = {QStringLiteral("客戶代號"), QStringLiteral("產品代號"),
+                                   QStringLiteral("業務代號")}});
+    sopt排序 = 選.排序;
+    sopt選擇報表 = 選.報表;
     加入列印按鈕([this](bool 預覽, bool 轉Excel) { 列印排行榜(預覽, 轉Excel); });
     完成宣告();
 }

@@ -1,7 +1,6 @@
 #include "reports/turnover/rpt營業額總表.h"
 
 #include "platform/database/資料庫.h"
-#include "reports/common/逐筆資料來源.h"
 
 namespace {
 
@@ -27,9 +26,8 @@ rpt營業額總表::rpt營業額總表(營業額總表條件 條件, QString 公
                     .起日 = {},
                     .末日 = {},
                     .公司名稱 = std::move(公司名稱)}),
-      條件_(std::move(條件)),
-      連線字串_(std::move(連線字串)),
-      階段_(std::move(階段)) {
+      條件_(std::move(條件)) {
+    繫結陳述(std::move(連線字串), 語法{營業額總表查詢(), {std::move(階段)}});
     setObjectName(QStringLiteral("rpt營業額總表"));
     預設字型.大小 = 11;
     txt日期範圍->設定文字((條件_.依請款年月 ? QStringLiteral("請款年度：") : QStringLiteral("銷貨年度：")) +
@@ -66,10 +64,6 @@ rpt營業額總表::rpt營業額總表(營業額總表條件 條件, QString 公
                    QStringLiteral("(毛利)"), txtP_, txtQ_, {}, txt總計, txt毛利總計);
     兩行(報表版面::群組尾(1), QStringLiteral("Label19"), QStringLiteral("總計"), QStringLiteral("Field2"),
          QStringLiteral("(毛利)"), txtP_S_, txtQ_S_, QStringLiteral("_S"), txt總計_S, txt毛利總計_S);
-}
-
-void rpt營業額總表::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串_, 語法{營業額總表查詢(), {階段_}}));
 }
 
 void rpt營業額總表::ActiveReport_ReportStart() {

@@ -18,14 +18,12 @@ class rpt營業額總表 : public 報表頁首版面 {
     報表欄位* txt客戶 = nullptr;
 
   protected:
-    void ActiveReport_Initialize() override;
     void ActiveReport_ReportStart() override;
     void Detail_Format() override;
     void GroupFooter1_Format() override;
 
   private:
     營業額總表條件 條件_;
-    QString 連線字串_, 階段_;
     報表欄位* txt年度 = nullptr;
     QVector<報表欄位*> txtP_, txtQ_, txtP_S_, txtQ_S_;
     報表欄位* txt總計 = nullptr;

@@ -67,15 +67,8 @@ namespace {
     // This sheet writes its print date as "印表日期: ".
     auto 改寫 = [&](int 首) { 表.文字(首 + 3, "F", QStringLiteral("印表日期: ") + 今日日期斜線()); };
     改寫(1);
-    auto 四數 = [&](int 列, double 進, double 退, double 量, double 額) {
-        數量格(表, 列, "D", 進);
-        數量格(表, 列, "E", 退);
-        數量格(表, 列, "F", 量);
-        金額格(表, 列, "G", 額);
-        靠右(表.表().範圍(QStringLiteral("D%1:G%1").arg(列)));
-    };
     排行活頁簿結果 r{true, 0};
-    double 進貨 = 0, 退貨 = 0, 數量 = 0, 金額 = 0;
+    四數合計 合;
     QString 前廠商;
     bool 首 = true;
     do {
@@ -86,18 +79,12 @@ namespace {
         前廠商 = 廠商;
         表.文字(列, "B", 文字值(q, QStringLiteral("產品代號")));
         表.文字(列, "C", 文字值(q, QStringLiteral("產品名稱")));
-        const double 進 = 數值(q, QStringLiteral("進貨數量")), 退 = 數值(q, QStringLiteral("退貨數量")),
-                     量 = 數值(q, QStringLiteral("數量")), 額 = 數值(q, QStringLiteral("金額"));
-        四數(列, 進, 退, 量, 額);
-        進貨 += 進;
-        退貨 += 退;
-        數量 += 量;
-        金額 += 額;
+        加入四數(合, q, QStringLiteral("進貨數量"), 表, 列, 4);
         ++r.筆數;
     } while (q.下一筆());
     const int t = 表.合計列();
     表.文字(t, "A", QStringLiteral("合　　計："));
-    四數(t, 進貨, 退貨, 數量, 金額);
+    四數(表, t, 4, 合);
     表.完成();
     return r;
 }

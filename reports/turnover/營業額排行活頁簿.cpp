@@ -15,8 +15,6 @@ namespace {
     return 排行表頭(c.起日, c.末日, 公司, 標題, std::move(欄), 頁次欄);
 }
 
-void 右(分頁工作表& 表, const QString& 區) { 靠右(表.表().範圍(區)); }
-
 排行活頁簿結果 客戶(逐筆查詢& q, const 營業額排行條件& c, const QString& 公司, Excel活頁簿& 簿) {
     分頁工作表 表(簿.工作表(), 表頭(c, 公司, QStringLiteral("營業額排行榜"),
                                     {{"A", 12, QStringLiteral("客戶代號")},
@@ -62,9 +60,8 @@ void 右(分頁工作表& 表, const QString& 區) { 靠右(表.表().範圍(區
     auto 改寫 = [&](int 首) { 表.文字(首 + 3, 頁次欄, QStringLiteral("印表日期: ") + 今日日期斜線()); };
     改寫(1);
     const int 數欄 = 產品 ? 4 : 5;  // the first quantity column (D or E)
-    auto 欄名之 = [&](int k) { return 欄名(數欄 + k); };
     排行活頁簿結果 r{true, 0};
-    double 銷貨 = 0, 退貨 = 0, 數量 = 0, 金額 = 0;
+    四數合計 合;
     QString 前客戶;
     bool 首 = true;
     do {
@@ -85,26 +82,12 @@ void 右(分頁工作表& 表, const QString& 區) { 靠右(表.表().範圍(區
             表.文字(列, "C", 文字值(q, QStringLiteral("業務員代號")));
             表.文字(列, "D", 文字值(q, QStringLiteral("業務員名稱")));
         }
-        const double s = 數值(q, QStringLiteral("銷貨數量")), b = 數值(q, QStringLiteral("退貨數量")),
-                     n = 數值(q, QStringLiteral("數量")), a = 數值(q, QStringLiteral("金額"));
-        數量格(表, 列, 欄名之(0), s);
-        數量格(表, 列, 欄名之(1), b);
-        數量格(表, 列, 欄名之(2), n);
-        金額格(表, 列, 欄名之(3), a);
-        右(表, 欄名之(0) + QString::number(列) + u':' + 欄名之(3) + QString::number(列));
-        銷貨 += s;
-        退貨 += b;
-        數量 += n;
-        金額 += a;
+        加入四數(合, q, QStringLiteral("銷貨數量"), 表, 列, 數欄);
         ++r.筆數;
     } while (q.下一筆());
     const int t = 表.合計列();
     表.文字(t, "A", QStringLiteral("合　　計："));
-    數量格(表, t, 欄名之(0), 銷貨);
-    數量格(表, t, 欄名之(1), 退貨);
-    數量格(表, t, 欄名之(2), 數量);
-    金額格(表, t, 欄名之(3), 金額);
-    右(表, 欄名之(0) + QString::number(t) + u':' + 欄名之(3) + QString::number(t));
+    四數(表, t, 數欄, 合);
     表.完成();
     return r;
 }

@@ -15,8 +15,8 @@
 
 彙總陳述 營業額排行陳述(營業額排行表 表, const 營業額排行條件& c) {
     彙總陳述 s(QStringLiteral("銷貨明細表"));
-    s.明細.界定範圍({QStringLiteral("異動日期"), c.起日, c.末日, QStringLiteral("9999999")},
-                    {{QStringLiteral("客戶代號"), c.起客戶, c.末客戶, QString(10, u'z')}}, 銷貨單據);
+    s.明細.界定範圍(期間範圍(c.起日, c.末日),
+                    {代號範圍項(QStringLiteral("客戶代號"), c.起客戶, c.末客戶)}, 銷貨單據);
     s.明細.非樣品();
     c.本人.套用(s.明細);
     const QString 和 = QStringLiteral(

@@ -18,8 +18,8 @@ struct 工作階段;
 enum class 營業額排行表 : qint16 { 客戶 = 1, 客戶產品 = 2, 客戶業務 = 3 };
 
 struct 營業額排行條件 {
-    QString 起日 = {}, 末日 = QStringLiteral("9999999");  // g列印參數5, 6
-    QString 起客戶 = {}, 末客戶 = QString(10, u'z');      // g列印參數1, 2
+    QString 起日 = {}, 末日 = 開放末日;        // g列印參數5, 6
+    QString 起客戶 = {}, 末客戶 = 開放末代號;  // g列印參數1, 2
     qint16 排序方式 = 1;  // 1: by turnover (表1 with ranks); else by code
     本人業務限制 本人 = {};
 };

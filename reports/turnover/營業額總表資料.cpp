@@ -4,6 +4,7 @@
 
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
+#include "reports/common/報表陳述.h"
 
 QString 年度文字(const QString& 輸入) {
     const QString t = 輸入.trimmed();
@@ -18,10 +19,10 @@ QString 預設起年度(const QDate& 今天) {
 
 void 寫入營業額總表(const 營業額總表條件& c, 工作階段& s) {
     s.g列印選項 = c.依請款年月 ? 1 : 2;
-    s.g列印參數5 = c.起年度.trimmed();
-    s.g列印參數6 = c.末年度.trimmed();
-    s.g列印參數1 = c.客戶代號.trimmed();
-    s.g列印參數2 = c.客戶簡稱.trimmed();
+    寫入列印參數(s, {{5, c.起年度.trimmed()},
+                     {6, c.末年度.trimmed()},
+                     {1, c.客戶代號.trimmed()},
+                     {2, c.客戶簡稱.trimmed()}});
 }
 
 營業額總表條件 讀取營業額總表(const 工作階段& s) {

@@ -4,6 +4,7 @@
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
 #include "platform/database/逐筆查詢.h"
+#include "core/工作階段.h"
 #include "reports/common/報表陳述.h"
 #include "銷貨明細測試資料.h"
 
@@ -106,3 +107,38 @@ TEST_F(報表陳述測試, 逐筆查詢只留目前一列) {
 }
 
 }  // namespace
+
+// The open ends every report's criteria share: an empty last box opens the
+// range, a product prefix covers every code that begins with it.
+TEST(報表範圍, 開放末端) {
+    EXPECT_EQ(或開放("  ", 開放末日), QString("9999999"));
+    EXPECT_EQ(或開放(" S9 ", 開放末代號), QString("S9"));
+    EXPECT_EQ(或開放("", 開放末代號), QString(10, u'z'));
+    const struct {
+        QString 輸入, 預期;
+    } 產品[] = {{"", QString(15, u'z')},
+                {"P1", "P1" + QString(13, u'z')},
+                {"P12345678901234", "P12345678901234"},
+                {"P1234567890123456", "P12345678901234"}};
+    for (const auto& p : 產品) EXPECT_EQ(末產品代號(p.輸入), p.預期) << qPrintable(p.輸入);
+    const 報表陳述::範圍項 期 = 期間範圍("1140301", "");
+    EXPECT_EQ(期.欄, QString("異動日期"));
+    EXPECT_EQ(期.開放末, QString("9999999"));
+    EXPECT_EQ(代號範圍項("客戶代號", "C1", "C2").開放末, QString(10, u'z'));
+    const 報表陳述::範圍項 品 = 產品範圍項("P", "Pz");
+    EXPECT_EQ(品.欄, QString("產品代號"));
+    EXPECT_EQ(品.開放末, QString(15, u'z'));
+}
+
+// The hand-over of a run's criteria: the numbered ones written, the others
+// left as they were; numbers outside 1 to 8 ignored.
+TEST(報表範圍, 寫入列印參數) {
+    工作階段 s;
+    依序寫入列印參數(s, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    EXPECT_EQ(QStringList({s.g列印參數1, s.g列印參數4, s.g列印參數8}), QStringList({"1", "4", "8"}));
+    寫入列印參數(s, {{5, "起"}, {6, "末"}, {1, "甲"}, {0, "x"}, {9, "y"}});
+    EXPECT_EQ(QStringList({s.g列印參數1, s.g列印參數2, s.g列印參數5, s.g列印參數6, s.g列印參數7}),
+              QStringList({"甲", "2", "起", "末", "7"}));
+    依序寫入列印參數(s, {"a", "b"});
+    EXPECT_EQ(QStringList({s.g列印參數1, s.g列印參數2, s.g列印參數3}), QStringList({"a", "b", "3"}));
+}

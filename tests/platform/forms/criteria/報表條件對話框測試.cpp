@@ -1,5 +1,6 @@
-// The report-criteria dialog kit on a small dialog of the test's own: a month
-// range and a customer range with its list, against a real database.
+// The report-criteria dialog kit on small dialogs of the test's own: a month
+// range and a customer range with its list; the slip rows declared from a
+// slip's word; against a real database.
 
 #include <QAction>
 #include <QLabel>
@@ -83,6 +84,31 @@ class 測試條件對話框 : public 報表條件對話框 {
     }
 };
 
+class 單據條件對話框 : public 報表條件對話框 {
+  public:
+    單據範圍 範圍;
+    日期範圍 期間;
+    bool 通過 = false;
+
+    // 產品面板: the product rows in a panel of that name ("": none).
+    explicit 單據條件對話框(const QString& 產品面板) {
+        宣告對話框("frm測試", "測試");
+        範圍 = 加入單據範圍({.單據 = "採購",
+                             .單號長度 = 9,
+                             .對象 = 對象代號範圍("廠商", "廠　　商:", {}),
+                             .產品面板 = 產品面板});
+        期間 = 加入日期範圍(單據日期範圍("銷貨"));
+        加入按鈕("ssc列印", "列印", [this] { 通過 = 檢查條件(); });
+        完成宣告();
+    }
+};
+
+bool 有標籤(QWidget* w, const QString& 文字) {
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->text() == 文字) return true;
+    return false;
+}
+
 QStringList& 測試條件對話框::交付() {
     static QStringList 值(6);
     return 值;
@@ -102,12 +128,17 @@ class CriteriaDialogTest : public QObject {
         執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 停用日期) VALUES (?, ?, ?)",
              {代號, 簡稱, 停用});
     }
-    測試條件對話框* 開啟() {
-        auto* f = new 測試條件對話框;
+    template <typename 對話框 = 測試條件對話框, typename... 引數>
+    對話框* 開啟(引數&&... 引) {
+        auto* f = new 對話框(std::forward<引數>(引)...);
         f->show();
         if (!QTest::qWaitForWindowExposed(f)) qWarning("dialog not exposed");
         QCoreApplication::processEvents();
         return f;
+    }
+
+    void 加廠商() {
+        執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '甲'), ('V2', '乙')");
     }
 
   private slots:
@@ -418,6 +449,91 @@ class CriteriaDialogTest : public QObject {
         }
         if (方式 == 2) f->findChild<QPushButton*>("ssc回前畫面_列印")->click();
         QTRY_VERIFY(f.isNull());
+    }
+
+    // The boxes under the slip's words, their widths and their first values;
+    // the product rows in their panel when one is named.
+    void rows_data() {
+        QTest::addColumn<QString>("面板");
+        QTest::newRow("plain") << "";
+        QTest::newRow("product panel") << "pic產品";
+    }
+    void rows() {
+        QFETCH(QString, 面板);
+        加廠商();
+        auto* f = 開啟<單據條件對話框>(面板);
+        QTRY_VERIFY(f->條件已就緒());
+        const auto& r = f->範圍;
+        const QVector<std::tuple<QLineEdit*, QString, int, QString>> 框 = {
+            {r.日期.起, "txt異動日期_起", 7, "1130501"},
+            {r.日期.末, "txt異動日期_末", 7, "1130531"},
+            {r.單號.起, "txt單號_起", 9, ""},
+            {r.單號.末, "txt單號_末", 9, "zzzzzzzzz"},
+            {r.對象.起, "txt廠商代號(0)", 10, "V1"},
+            {r.對象.末, "txt廠商代號(1)", 10, "V2"},
+            {r.產品.起, "txt產品代號_起", 15, ""},
+            {r.產品.末, "txt產品代號_末", 15, QString(15, u'z')},
+            {r.產品.名稱, "txt產品名稱", 50, ""},
+            {f->期間.起, "txt日期_起", 7, "1130501"}};
+        for (const auto& [t, 名, 長, 值] : 框) {
+            QVERIFY2(t, qPrintable(名));
+            QCOMPARE(t->objectName(), 名);
+            QCOMPARE(t->maxLength(), 長);
+            QCOMPARE(t->text(), 值);
+        }
+        QCOMPARE(r.對象.末簡稱->text(), QString("乙"));
+        for (const char* 標籤 :
+             {"採購日期:", "採購單號:", "廠　　商:", "產品代號:", "產品名稱:", "銷貨日期:"})
+            QVERIFY2(有標籤(f, QString::fromUtf8(標籤)), 標籤);
+        if (面板.isEmpty()) {
+            QVERIFY(!r.產品面板);
+        } else {
+            QVERIFY(r.產品面板);
+            QCOMPARE(r.產品面板->objectName(), 面板);
+            for (QLineEdit* t : {r.產品.起, r.產品.末, r.產品.名稱})
+                QVERIFY(r.產品面板->isAncestorOf(t));
+            QVERIFY(!r.產品面板->isAncestorOf(r.對象.起));
+            QVERIFY(!r.產品面板->isAncestorOf(f->期間.起));
+        }
+        f->close();
+    }
+
+    // A wrong date is refused under the message of its declaration, the box
+    // focused; a vendor not on record under the vendor's name.
+    void refused_data() {
+        QTest::addColumn<QString>("框");
+        QTest::addColumn<QString>("文字");
+        QTest::addColumn<QString>("訊息");
+        QTest::newRow("slip date") << "txt異動日期_末"
+                                   << "1130532"
+                                   << "「採購日期」日期輸入錯誤!";
+        QTest::newRow("other date") << "txt日期_起"
+                                    << "1131301"
+                                    << "「銷貨日期」輸入錯誤!";
+        QTest::newRow("vendor") << "txt廠商代號(1)"
+                                << "V9"
+                                << "「廠商」輸入錯誤!";
+    }
+    void refused() {
+        QFETCH(QString, 框);
+        QFETCH(QString, 文字);
+        QFETCH(QString, 訊息);
+        加廠商();
+        auto* f = 開啟<單據條件對話框>(QString());
+        QTRY_VERIFY(f->條件已就緒());
+        訊息記錄器 記錄;
+        f->findChild<QPushButton*>("ssc列印")->click();
+        QVERIFY(f->通過);
+        QVERIFY(記錄.紀錄().isEmpty());
+        auto* t = f->findChild<QLineEdit*>(框);
+        QVERIFY(t);
+        t->setText(文字);
+        f->findChild<QPushButton*>("ssc列印")->click();
+        QVERIFY(!f->通過);
+        QCOMPARE(記錄.最後內容(), 訊息);
+        QCOMPARE(記錄.最後標題(), QString("錯誤"));
+        QCOMPARE(QApplication::focusWidget(), t);
+        f->close();
     }
 };
 
