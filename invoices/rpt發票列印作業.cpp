@@ -11,7 +11,9 @@ QString 金額文字(const QString& v) { return v.isEmpty() ? QString() : 數字
 發票版面::發票版面(const QString& 名稱, const 發票抬頭& 抬頭, bool xp, bool 兩行)
     : 補頁明細版面(欄號碼), 抬頭_(抬頭) {
     setObjectName(名稱);
-    文件標題 = 名稱;
+    // The paper form has no title of its own: its preview and print job go
+    // by the form's caption, not by its largest label ("統編:").
+    文件標題 = QStringLiteral("發票列印作業");
     預設字型.大小 = 9;
     列印寬度 = 兩行 && xp ? 3705 : 3720;
     PageHeader->高度 = 2180;

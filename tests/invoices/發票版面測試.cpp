@@ -71,6 +71,15 @@ TEST(發票版面, 兩行公司名稱版面與一般版面) {
     EXPECT_EQ(v.頁面().上邊界, 500);
 }
 
+// The paper forms carry no title: their preview and print job go by the
+// form's caption, never by a caption printed on the form such as "統編:".
+TEST(發票版面, 預覽標題為表單名稱) {
+    const 發票抬頭 a;
+    EXPECT_EQ(rpt發票列印作業(a).報表標題(), "發票列印作業");
+    EXPECT_EQ(rpt發票列印作業1(a).報表標題(), "發票列印作業");
+    EXPECT_EQ(rpt發票列印作業_xp(a).報表標題(), "發票列印作業");
+}
+
 QVector<QVariant> 用量列(const QString& 號碼, const QString& 作廢, const QString& 課稅別,
                          double 稅額, double 合計, double 總計, const QString& 日期) {
     return {號碼, "1140304", "12345678", 作廢, 課稅別, 稅額, 合計, 總計, 日期};
