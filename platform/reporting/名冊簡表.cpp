@@ -33,11 +33,15 @@ QString 名冊郵遞地址(const QString& 郵遞區號, const QString& 通訊地
         t->對齊 = 水平對齊::置中;
         y += 420;
     }
-    首->新增標籤(QStringLiteral("Label21"), QStringLiteral("印表日期："), 0, y, 1260, 300);
-    txt列表日期 = 首->新增欄位(QStringLiteral("txt列表日期"), 1260, y, 1500, 300);
-    首->新增標籤(QStringLiteral("Label28"), QStringLiteral("頁　　次："), 寬 - 2000, y, 1260, 300);
-    txt頁次 = 首->新增欄位(QStringLiteral("txt頁次"), 寬 - 740, y, 740, 300);
-    y += 330;
+    // The five-character captions and their values hold their text at the
+    // list's font size (1260 by 300 twips at 10 points, larger for a larger
+    // print).
+    const int 標籤寬 = qMax(1260, 樣式.字級 * 100 + 100), 行高 = qMax(300, 樣式.字級 * 27);
+    首->新增標籤(QStringLiteral("Label21"), QStringLiteral("印表日期："), 0, y, 標籤寬, 行高);
+    txt列表日期 = 首->新增欄位(QStringLiteral("txt列表日期"), 標籤寬, y, 1500, 行高);
+    首->新增標籤(QStringLiteral("Label28"), QStringLiteral("頁　　次："), 寬 - 740 - 標籤寬, y, 標籤寬, 行高);
+    txt頁次 = 首->新增欄位(QStringLiteral("txt頁次"), 寬 - 740, y, 740, 行高);
+    y += 行高 + 30;
     首->新增線條(QStringLiteral("Line1"), 0, y, 寬, y);
     y += 30;
     int x = 0;
@@ -61,10 +65,10 @@ QString 名冊郵遞地址(const QString& 郵遞區號, const QString& 通訊地
     Detail->新增線條(QStringLiteral("Line2"), 0, 樣式.明細高 - 15, 寬, 樣式.明細高 - 15);
     auto* 尾 = 群組尾(1);
     尾->高度 = 樣式.合計高;
-    尾->新增標籤(QStringLiteral("Label30"), QStringLiteral("合　　計："), 0, 60, 1260, 300);
-    txt合計 = 尾->新增欄位(QStringLiteral("txt合計"), 1260, 60, 900, 300);
+    尾->新增標籤(QStringLiteral("Label30"), QStringLiteral("合　　計："), 0, 60, 標籤寬, 行高);
+    txt合計 = 尾->新增欄位(QStringLiteral("txt合計"), 標籤寬, 60, 900, 行高);
     txt合計->對齊 = 水平對齊::靠右;
-    尾->新增標籤(QStringLiteral("Label31"), QStringLiteral("件"), 2200, 60, 400, 300);
+    尾->新增標籤(QStringLiteral("Label31"), QStringLiteral("件"), 標籤寬 + 940, 60, 400, 行高);
 }
 
 名冊簡表::樣式 名冊簡表::一行式() {
