@@ -20,6 +20,7 @@
 #include "platform/reporting/報表版面.h"
 #include "receivables/收款列印.h"
 #include "receivables/銷帳作業.h"
+#include "receivables/銷帳輸入規則.h"
 
 class QCheckBox;
 class QComboBox;
@@ -76,13 +77,6 @@ const 銷帳畫面& 付款畫面();
 // Each side's print preparation (銷帳畫面::準備報表).
 std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
 std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
-
-// A write-off line as the grid holds it, the stored line's columns in their
-// order (the payment's line has no 發票號碼; its grid ends at 原折讓金額).
-struct 銷帳明細列 {
-    QString 年月, 單據單號, 應額, 已額, 未額, 本次沖帳, 折讓金額, 發票號碼, 備註, 原資料, 原本次沖帳,
-        原折讓金額, 序, 單號;
-};
 
 class 銷帳表單 : public 單據表單 {
   public:
@@ -155,8 +149,6 @@ class 銷帳表單 : public 單據表單 {
     // The print panel's date and number ranges.
     void 設定列印範圍(const QString& 日起, const QString& 日迄, const QString& 號起, const QString& 號迄);
     void 開啟傳票();
-    // The stored line's columns (in 明細欄 order) as the side's members.
-    const QVector<QString 銷帳明細列::*>& 明細成員() const;
     // The refusal of a write-off whose cheque was collected or cashed ("" none).
     QString 鎖定拒絕() const;
     // The partner of a typed code or short name ("" none), its short name kept.
