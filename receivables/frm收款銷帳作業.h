@@ -146,8 +146,8 @@ class 銷帳表單 : public 單據表單 {
     // The same controls placed for a screen narrower than 1024 pixels.
     void 窄版面();
     void 選擇報表(int 索引);
-    // The print panel's date and number ranges.
-    void 設定列印範圍(const QString& 日起, const QString& 日迄, const QString& 號起, const QString& 號迄);
+    // The print panel's date and number ranges and by date or number.
+    void 設定列印範圍(const 銷帳::列印範圍& r);
     void 開啟傳票();
     // The refusal of a write-off whose cheque was collected or cashed ("" none).
     QString 鎖定拒絕() const;

@@ -84,11 +84,9 @@ void 銷帳表單::建立列印面板() {
                   .範圍 = {{7, true}, {7, true}, {10, false, true}, {10, false, true}, {10}, {20}},
                   .開啟時 =
                       [this] {
-                          設定列印範圍(六十天前日期().left(5) + QStringLiteral("01"), 本月最後一天(), m目前單號,
-                                       m目前單號);
+                          設定列印範圍(銷帳::開啟列印範圍(畫面_.報表們.value(sopt選擇報表->選擇()).單筆, m目前單號));
                           pic列印->txt列印範圍[對象框]->clear();
                           pic列印->txt列印範圍[銀行框]->clear();
-                          opt選擇[畫面_.報表們.value(sopt選擇報表->選擇()).單筆 ? 1 : 0]->setChecked(true);
                       }});
     auto* p = pic列印;
     p->setObjectName(QStringLiteral("pic列印"));
@@ -126,12 +124,7 @@ void 銷帳表單::建立列印面板() {
 void 銷帳表單::選擇報表(int 索引) {
     auto* p = pic列印;
     const 銷帳報表項 r = 畫面_.報表們.value(索引);
-    // One report by default prints the write-off on show, the others the
-    // last sixty days and every number.
-    const QString 日期 = txt日期->text().trimmed();
-    設定列印範圍(r.單筆 ? 日期 : 六十天前日期().left(5) + QStringLiteral("01"), r.單筆 ? 日期 : 本月最後一天(),
-                 r.單筆 ? m目前單號 : QString(), r.單筆 ? m目前單號 : QString(10, QLatin1Char('z')));
-    opt選擇[r.單筆 ? 1 : 0]->setChecked(true);
+    設定列印範圍(銷帳::報表列印範圍(r.單筆, txt日期->text(), m目前單號));
     pic對象->setVisible(r.對象);
     p->txt列印範圍[對象框]->setVisible(r.對象);
     pic1->setVisible(r.銀行);
@@ -144,12 +137,13 @@ void 銷帳表單::選擇報表(int 索引) {
     }
 }
 
-void 銷帳表單::設定列印範圍(const QString& 日起, const QString& 日迄, const QString& 號起, const QString& 號迄) {
+void 銷帳表單::設定列印範圍(const 銷帳::列印範圍& r) {
     auto* p = pic列印;
-    p->txt列印範圍[日期起]->setText(日起);
-    p->txt列印範圍[日期迄]->setText(日迄);
-    p->txt列印範圍[單號起]->setText(號起);
-    放入原文(p->txt列印範圍[單號迄], 號迄);  // the open end stays in lower case
+    p->txt列印範圍[日期起]->setText(r.日起);
+    p->txt列印範圍[日期迄]->setText(r.日迄);
+    p->txt列印範圍[單號起]->setText(r.號起);
+    放入原文(p->txt列印範圍[單號迄], r.號迄);  // the open end stays in lower case
+    opt選擇[r.依單號 ? 1 : 0]->setChecked(true);
 }
 
 void 銷帳表單::列印(const QString& 方式) { 列印銷帳報表(方式 == QStringLiteral("列印") ? 0 : -1); }

@@ -68,4 +68,15 @@ std::optional<QString> 點選沖帳(const 銷帳設定& s, const QStringList& �
     return 列.value(s.未額位);
 }
 
+列印範圍 開啟列印範圍(bool 單筆, const QString& 單號) {
+    return {六十天前日期().left(5) + QStringLiteral("01"), 本月最後一天(), 單號, 單號, 單筆};
+}
+
+列印範圍 報表列印範圍(bool 單筆, const QString& 日期, const QString& 單號) {
+    if (單筆) return {日期.trimmed(), 日期.trimmed(), 單號, 單號, true};
+    列印範圍 r = 開啟列印範圍(false, {});
+    r.號迄 = QString(10, QLatin1Char('z'));
+    return r;
+}
+
 }  // namespace 銷帳

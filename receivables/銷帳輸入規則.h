@@ -67,4 +67,16 @@ QVector<std::optional<QString>> 整批沖帳(const 銷帳設定& s, const QStrin
 // written off on it yet, else nullopt.
 std::optional<QString> 點選沖帳(const 銷帳設定& s, const QStringList& 列);
 
+// The print panel's ranges: dates, numbers and whether by number. A report
+// of one write-off (單筆) takes the write-off on show by its date and
+// number; the others run from the first of the month sixty days back to
+// the end of this month over every number ("" to "zzzzzzzzzz"). The panel
+// opens on those dates and the number on show, by number for 單筆.
+struct 列印範圍 {
+    QString 日起, 日迄, 號起, 號迄;
+    bool 依單號 = false;
+};
+列印範圍 報表列印範圍(bool 單筆, const QString& 日期, const QString& 單號);
+列印範圍 開啟列印範圍(bool 單筆, const QString& 單號);
+
 }  // namespace 銷帳
