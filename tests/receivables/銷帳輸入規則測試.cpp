@@ -147,29 +147,20 @@ TEST(銷帳輸入規則, 明細成員依收付款) {
     EXPECT_EQ(銷帳::明細成員(種類::付款)[7], &銷帳明細列::備註);
 }
 
+// A range as dates, numbers and 號 (by number) or 日 (by date).
+QStringList 範圍(const 銷帳::列印範圍& r) { return {r.日起, r.日迄, r.號起, r.號迄, r.依單號 ? "號" : "日"}; }
+
 TEST(銷帳輸入規則, 列印範圍依報表是否單筆) {
     系統時鐘::固定(QDateTime(QDate(2025, 5, 20), QTime(9, 0)));  // 1140520: sixty days back is 1140321
-    const auto 單 = 銷帳::報表列印範圍(true, " 1140510 ", "1140510002");
-    EXPECT_EQ(單.日起, "1140510");
-    EXPECT_EQ(單.日迄, "1140510");
-    EXPECT_EQ(單.號起, "1140510002");
-    EXPECT_EQ(單.號迄, "1140510002");
-    EXPECT_TRUE(單.依單號);
-    const auto 全 = 銷帳::報表列印範圍(false, "1140510", "1140510002");
-    EXPECT_EQ(全.日起, "1140301");
-    EXPECT_EQ(全.日迄, "1140531");
-    EXPECT_EQ(全.號起, "");
-    EXPECT_EQ(全.號迄, "zzzzzzzzzz");
-    EXPECT_FALSE(全.依單號);
+    EXPECT_EQ(範圍(銷帳::報表列印範圍(true, " 1140510 ", "1140510002")),
+              QStringList({"1140510", "1140510", "1140510002", "1140510002", "號"}));
+    EXPECT_EQ(範圍(銷帳::報表列印範圍(false, "1140510", "1140510002")),
+              QStringList({"1140301", "1140531", "", "zzzzzzzzzz", "日"}));
     // The panel opens on the sixty days and the number on show either way.
-    for (bool 單筆 : {true, false}) {
-        const auto 開 = 銷帳::開啟列印範圍(單筆, "1140510002");
-        EXPECT_EQ(開.日起, "1140301");
-        EXPECT_EQ(開.日迄, "1140531");
-        EXPECT_EQ(開.號起, "1140510002");
-        EXPECT_EQ(開.號迄, "1140510002");
-        EXPECT_EQ(開.依單號, 單筆);
-    }
+    EXPECT_EQ(範圍(銷帳::開啟列印範圍(true, "1140510002")),
+              QStringList({"1140301", "1140531", "1140510002", "1140510002", "號"}));
+    EXPECT_EQ(範圍(銷帳::開啟列印範圍(false, "1140510002")),
+              QStringList({"1140301", "1140531", "1140510002", "1140510002", "日"}));
     系統時鐘::解除固定();
 }
 
