@@ -19,6 +19,7 @@
 #include "platform/forms/單據表單.h"
 #include "platform/reporting/報表版面.h"
 #include "receivables/收款列印.h"
+#include "receivables/銷帳報表準備.h"
 #include "receivables/銷帳作業.h"
 #include "receivables/銷帳輸入規則.h"
 
@@ -74,9 +75,6 @@ struct 銷帳畫面 {
 };
 const 銷帳畫面& 收款畫面();
 const 銷帳畫面& 付款畫面();
-// Each side's print preparation (銷帳畫面::準備報表).
-std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
-std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
 
 class 銷帳表單 : public 單據表單 {
   public:
