@@ -101,22 +101,13 @@ void 銷帳表單::設定列印範圍(const 銷帳::列印範圍& r) {
 void 銷帳表單::列印(const QString& 方式) { 列印銷帳報表(方式 == QStringLiteral("列印") ? 0 : -1); }
 
 void 銷帳表單::列印銷帳報表(int 預覽) {
-    auto& s = g();
     auto* p = pic列印;
     const int 報表 = qMax(0, sopt選擇報表->選擇());
     const 銷帳報表項 項 = 畫面_.報表們.value(報表);
     const auto 框 = [p](int i) { return p->txt列印範圍[i]->text(); };
     const 收款列印::條件 c{opt選擇[0]->isChecked(), 框(日期起), 框(日期迄), 框(單號起), 框(單號迄), 框(對象框),
                            項.理由 ? cbo選擇報表->currentText() : 框(銀行框)};
-    const 收款列印::條件 n = c.正規化();
-    s.g列印選項 = n.依日期 ? 1 : 2;
-    s.g列印參數5 = n.日期起;
-    s.g列印參數6 = n.日期迄;
-    s.g列印參數3 = n.單號起;
-    s.g列印參數4 = n.單號迄;
-    s.g列印參數1 = n.客戶;
-    s.g列印參數2 = n.銀行或理由;
-    s.g點陣印表機 = sopt印表機[0] && sopt印表機[0]->isChecked();
+    記下列印條件(c, sopt印表機[0] && sopt印表機[0]->isChecked());
     // The heading without the logo; the lists read their own rows.
     列印單據版面(*this, {.預覽 = 預覽 != 0,
                          .錯誤標題 = QStringLiteral("錯誤印表"),

@@ -12,3 +12,7 @@
 
 std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
 std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
+// The criteria, normalised, as the session's print values the layouts
+// read: by date (1) or number (2), dates in 5 and 6, numbers in 3 and 4,
+// the partner in 1, the bank or reason in 2; and the printer kind.
+void 記下列印條件(const 收款列印::條件& c, bool 點陣印表機);

@@ -62,4 +62,18 @@ TEST_F(銷帳報表準備, 有符合的資料才備妥報表) {
     }
 }
 
+TEST_F(銷帳報表準備, 列印條件正規化後記入工作階段) {
+    收款列印::條件 c{true, " 1140301 ", "", "R1", "", " 甲 ", "運費"};
+    記下列印條件(c, true);
+    const auto& s = g();
+    EXPECT_EQ(s.g列印選項, 1);
+    EXPECT_EQ(QStringList({s.g列印參數5, s.g列印參數6, s.g列印參數3, s.g列印參數4, s.g列印參數1, s.g列印參數2}),
+              QStringList({"1140301", "9999999", "R1", "zzzzzzzzzz", "甲", "運費"}));
+    EXPECT_TRUE(s.g點陣印表機);
+    c.依日期 = false;
+    記下列印條件(c, false);
+    EXPECT_EQ(g().g列印選項, 2);
+    EXPECT_FALSE(g().g點陣印表機);
+}
+
 }  // namespace
