@@ -7,9 +7,11 @@
 // write-off. Its moves, display, save and delete are the kit's declared
 // steps around the posting: the save and delete post through 銷帳::儲存 /
 // 銷帳::刪除, which read the stored lines inside their transaction; the
-// screen's hidden columns only show what the last save wrote. Below 1024
-// pixels the same controls stand in three columns with the totals on two
-// lines (窄版面).
+// screen's hidden columns only show what the last save wrote. What the form
+// shows of its rules (the save's checks, the stored header's texts, the
+// totals, the batch write-off, the print ranges) comes from 銷帳輸入規則,
+// its reports from 銷帳報表準備. Below 1024 pixels the same controls stand
+// in three columns with the totals on two lines (窄版面).
 
 #include <QString>
 #include <QStringList>
