@@ -40,7 +40,7 @@
 namespace {
 
 // Grid columns (1-based) the form addresses by number.
-enum 明細欄 { 未收欄 = 5, 沖帳欄 = 6, 折讓欄 = 7 };
+enum 明細欄 { 沖帳欄 = 6, 折讓欄 = 7 };
 
 QString 格文字(const 試算表格* t, int 列, int 欄) {
     const QVariant v = t->值(列, 欄);
@@ -281,9 +281,10 @@ void 銷帳表單::建立明細事件() {
     // A click in an empty 本次沖帳 writes off what is open on the line.
     fml明細->點選.連接(this, [this](int 列, int 欄) {
         if (欄 != 沖帳欄 || 列 < 1 || 列 > m明細筆數 || !fml明細->可輸入()) return;
-        if (資料庫::val(格文字(fml明細, 列, 沖帳欄)) != 0) return;
-        fml明細->設定文字(列, 沖帳欄, 格文字(fml明細, 列, 未收欄));
-        計算合計();
+        if (const auto 未收 = 銷帳::點選沖帳(設定(), 畫面明細().value(列 - 1))) {
+            fml明細->設定文字(列, 沖帳欄, *未收);
+            計算合計();
+        }
     });
     fml明細->內容變更.連接(this, [this] { 計算合計(); });
 }
@@ -320,17 +321,13 @@ void 銷帳表單::宣告單據步驟() {
         .填入 =
             [this](const 銷帳::銷帳單& d) {
                 原單_ = d;
-                for (const auto& [w, 欄] : 表頭對應()) {
-                    QString 值 = 設定().數字欄.contains(欄) ? 資料庫::數字文字(d.數值(欄)) : d.文字(欄);
-                    if (qobject_cast<QCheckBox*>(w))
-                        值 = 資料庫::val(值) == 1 ? QStringLiteral("1") : QStringLiteral("0");
-                    設定控制項文字(w, 值);
-                }
+                for (const auto& [w, 欄] : 表頭對應())
+                    設定控制項文字(w, 銷帳::表頭顯示(設定(), d, 欄, qobject_cast<QCheckBox*>(w)));
                 lbl對象簡稱->setText(d.對象簡稱);
                 txt傳票單號->setText(d.傳票ID);
             },
-        .明細 = [this](const 銷帳::銷帳單& d) { return 陣列轉明細(d.明細, 明細成員()); },
-        .欄 = 明細成員().mid(0, 畫面_.明細標題.size()),
+        .明細 = [this](const 銷帳::銷帳單& d) { return 陣列轉明細(d.明細, 銷帳::明細成員(種類_)); },
+        .欄 = 銷帳::明細成員(種類_).mid(0, 畫面_.明細標題.size()),
         .顯示後 =
             [this](const 銷帳::銷帳單&) {
                 對象可選(false);
@@ -353,22 +350,11 @@ void 銷帳表單::宣告單據步驟() {
                 return true;
             },
         .檢查 =
-            [this](單據儲存種類 種類) -> QVector<欄位檢查> {
-                const 銷帳::銷帳設定& s = 設定();
-                bool 有金額 = false;
-                for (const auto& 列 : 畫面明細())
-                    有金額 = 有金額 || 資料庫::val(列.value(s.沖帳位)) != 0 ||
-                             資料庫::val(列.value(s.折讓位)) != 0;
-                return {{種類 == 單據儲存種類::修改 && txt單號->text().trimmed().isEmpty(), s.單號空白訊息,
-                         true, txt單號},
-                        {lbl對象簡稱->text().trimmed().isEmpty() || txt日期->text().trimmed().isEmpty(),
-                         "「" + 畫面_.對象 + "」、「日期」欄位不可為空白!", true, txt對象代號},
-                        {檢查日期(txt日期->text().trimmed()) == 9, QStringLiteral("「日期」日期輸入錯誤!"),
-                         false, txt日期},
-                        {檢查日期(txt到期日->text().trimmed()) == 9,
-                         QStringLiteral("「到期日」日期輸入錯誤!"), false, txt到期日},
-                        {!有金額, QStringLiteral("至少要有一筆銷帳資料才可儲存!"), false, nullptr, false,
-                         QStringLiteral("警告")}};
+            [this](單據儲存種類 種類) {
+                return 命名檢查表(銷帳::儲存檢查(
+                    設定(), {.修改 = 種類 == 單據儲存種類::修改, .單號 = txt單號->text(), .日期 = txt日期->text(),
+                             .到期日 = txt到期日->text(), .有對象 = !lbl對象簡稱->text().trimmed().isEmpty(),
+                             .明細 = 畫面明細()}));
             },
         .呼叫 =
             [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
@@ -399,20 +385,6 @@ QString 銷帳表單::最新單號(bool* 錯誤) {
         }
     }
     return 號;
-}
-
-const QVector<QString 銷帳明細列::*>& 銷帳表單::明細成員() const {
-    using L = 銷帳明細列;
-    static const QVector<QString L::*> 收{&L::年月,   &L::單據單號, &L::應額,     &L::已額,
-                                          &L::未額,   &L::本次沖帳, &L::折讓金額, &L::發票號碼,
-                                          &L::備註,   &L::原資料,   &L::原本次沖帳, &L::原折讓金額,
-                                          &L::序,     &L::單號};
-    static const QVector<QString L::*> 付 = [] {
-        auto v = 收;
-        v.removeAll(&L::發票號碼);
-        return v;
-    }();
-    return 收款() ? 收 : 付;
 }
 
 QVector<QPair<QWidget*, QString>> 銷帳表單::表頭對應() const {
@@ -446,12 +418,7 @@ QVector<QStringList> 銷帳表單::畫面明細() const {
 
 QString 銷帳表單::鎖定拒絕() const {
     // The stamps as the screen shows them; the posting checks the stored ones.
-    const 銷帳::銷帳設定& s = 設定();
-    for (int i = 0; i < s.鎖定欄.size(); ++i) {
-        const QWidget* w = findChild<QWidget*>(QStringLiteral("txt") + s.鎖定欄[i]);
-        if (w && !控制項文字(w).trimmed().isEmpty()) return s.鎖定訊息.value(i);
-    }
-    return {};
+    return 銷帳::鎖定拒絕(設定(), 畫面表頭());
 }
 
 // ---- Entry: the partner, its open slips, 整批銷帳, the totals ----------------------
@@ -538,12 +505,10 @@ void 銷帳表單::依客戶與請款年月取得未銷帳明細資料() {
 
 void 銷帳表單::整批銷帳() {
     if (fml明細->編輯中()) fml明細->完成編輯();
-    QVector<double> 未收;
-    for (int r = 1; r <= m明細筆數; ++r) 未收 << 資料庫::val(格文字(fml明細, r, 未收欄));
-    const auto 分 = 銷帳::整批銷帳(資料庫::val(lbl合計->text()), 未收);
+    const auto 分 = 銷帳::整批沖帳(設定(), lbl合計->text(), 畫面明細());
     for (int i = 0; i < 分.size(); ++i) {
         if (!分[i]) continue;
-        fml明細->設定文字(i + 1, 沖帳欄, 資料庫::數字文字(*分[i]));
+        fml明細->設定文字(i + 1, 沖帳欄, *分[i]);
         fml明細->設定文字(i + 1, 折讓欄, QStringLiteral("0"));
     }
     計算合計();
@@ -551,16 +516,15 @@ void 銷帳表單::整批銷帳() {
 
 void 銷帳表單::計算合計() {
     // A display shows the stored totals; the grid's own sums follow it.
-    const 銷帳::合計值 m = 銷帳::計算合計(設定(), 資料庫::val(txt現金->text()),
-                                        資料庫::val(txt支票金額->text()), 畫面明細());
+    const auto m = 銷帳::合計顯示(設定(), txt現金->text(), txt支票金額->text(), 畫面明細());
     if (!載入中()) {
-        lbl合計->setText(資料庫::數字文字(m.合計));
-        lbl未銷->setText(資料庫::數字文字(m.收款未銷));
-        lbl總未->setText(資料庫::數字文字(m.總未收款));
+        lbl合計->setText(m.合計);
+        lbl未銷->setText(m.未銷);
+        lbl總未->setText(m.總未);
     }
-    lbl沖帳合計->setText(資料庫::數字文字(m.沖帳));
-    lbl折讓合計->setText(資料庫::數字文字(m.折讓));
-    lbl未額合計->setText(資料庫::數字文字(m.未收));
+    lbl沖帳合計->setText(m.沖帳);
+    lbl折讓合計->setText(m.折讓);
+    lbl未額合計->setText(m.未收);
 }
 
 void 銷帳表單::明細已變更(int, int) { 計算合計(); }

@@ -7,9 +7,11 @@
 // write-off. Its moves, display, save and delete are the kit's declared
 // steps around the posting: the save and delete post through 銷帳::儲存 /
 // 銷帳::刪除, which read the stored lines inside their transaction; the
-// screen's hidden columns only show what the last save wrote. Below 1024
-// pixels the same controls stand in three columns with the totals on two
-// lines (窄版面).
+// screen's hidden columns only show what the last save wrote. What the form
+// shows of its rules (the save's checks, the stored header's texts, the
+// totals, the batch write-off, the print ranges) comes from 銷帳輸入規則,
+// its reports from 銷帳報表準備. Below 1024 pixels the same controls stand
+// in three columns with the totals on two lines (窄版面).
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +21,9 @@
 #include "platform/forms/單據表單.h"
 #include "platform/reporting/報表版面.h"
 #include "receivables/收款列印.h"
+#include "receivables/銷帳報表準備.h"
 #include "receivables/銷帳作業.h"
+#include "receivables/銷帳輸入規則.h"
 
 class QCheckBox;
 class QComboBox;
@@ -73,16 +77,6 @@ struct 銷帳畫面 {
 };
 const 銷帳畫面& 收款畫面();
 const 銷帳畫面& 付款畫面();
-// Each side's print preparation (銷帳畫面::準備報表).
-std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
-std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
-
-// A write-off line as the grid holds it, the stored line's columns in their
-// order (the payment's line has no 發票號碼; its grid ends at 原折讓金額).
-struct 銷帳明細列 {
-    QString 年月, 單據單號, 應額, 已額, 未額, 本次沖帳, 折讓金額, 發票號碼, 備註, 原資料, 原本次沖帳,
-        原折讓金額, 序, 單號;
-};
 
 class 銷帳表單 : public 單據表單 {
   public:
@@ -152,11 +146,9 @@ class 銷帳表單 : public 單據表單 {
     // The same controls placed for a screen narrower than 1024 pixels.
     void 窄版面();
     void 選擇報表(int 索引);
-    // The print panel's date and number ranges.
-    void 設定列印範圍(const QString& 日起, const QString& 日迄, const QString& 號起, const QString& 號迄);
+    // The print panel's date and number ranges and by date or number.
+    void 設定列印範圍(const 銷帳::列印範圍& r);
     void 開啟傳票();
-    // The stored line's columns (in 明細欄 order) as the side's members.
-    const QVector<QString 銷帳明細列::*>& 明細成員() const;
     // The refusal of a write-off whose cheque was collected or cashed ("" none).
     QString 鎖定拒絕() const;
     // The partner of a typed code or short name ("" none), its short name kept.

@@ -4,11 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <memory>
 
 #include "core/單據側邊步驟.h"
 #include "core/工作階段.h"
-#include "core/登入人數.h"
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/列印面板.h"
@@ -17,57 +15,11 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "receivables/frm收款銷帳作業.h"
-#include "receivables/rpt收款清單.h"
-#include "receivables/rpt付款銷帳核對單.h"
-#include "receivables/rpt應付帳款簽回條_xp.h"
-#include "receivables/rpt收款銷帳核對單.h"
-#include "receivables/付款列印.h"
-#include "receivables/收款列印.h"
+#include "receivables/銷帳報表準備.h"
 
 namespace {
 enum 範圍框 { 日期起 = 0, 日期迄 = 1, 單號起 = 2, 單號迄 = 3, 對象框 = 4, 銀行框 = 5 };
-
-// The check slip: its rows written for this login and read back for the
-// layout; none when empty.
-template <typename 版面類, typename 填入, typename 讀取>
-std::unique_ptr<報表版面> 核對單版面(資料庫連線& cn, const 收款列印::條件& c, 填入 填, 讀取 讀) {
-    const QString 階段 = 登入識別();
-    填(cn, 階段, c);
-    const 資料集 rs = 讀(cn, 階段);
-    if (rs.空的()) return nullptr;
-    auto 核 = std::make_unique<版面類>();
-    核->載入();
-    核->取得欲列印陣列資料(列印陣列::由列建立(rs.全部列(), rs.欄位名稱()));
-    return 核;
-}
-
-// A layout that selects its own rows, after the same selection found some.
-std::unique_ptr<報表版面> 有資料才建立(資料庫連線& cn, const 語法& q, 報表版面* 版面) {
-    std::unique_ptr<報表版面> r(版面);
-    if (cn.查詢(q.sql, q.參數).空的()) return nullptr;
-    r->載入();
-    return r;
-}
 }  // namespace
-
-std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c) {
-    const auto r = static_cast<收款列印::報表>(報表);
-    if (r == 收款列印::報表::核對單)
-        return 核對單版面<rpt收款銷帳核對單>(cn, c, &收款列印::填入核對單, &收款列印::讀取核對單);
-    return 有資料才建立(cn, 收款列印::清單語法(r, c), 建立收款清單(r, g().g連線字串, c, g().g公司名稱));
-}
-
-std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c) {
-    using R = 付款列印::報表;
-    const auto r = static_cast<R>(報表);
-    const QString& 連線 = g().g連線字串;
-    if (r == R::核對單)
-        return 核對單版面<rpt付款銷帳核對單>(cn, c, &付款列印::填入核對單, &付款列印::讀取核對單);
-    報表版面* v = r == R::明細表   ? 建立付款明細清單(連線, c, g().g公司名稱)
-                  : r == R::簽回條 ? static_cast<報表版面*>(new rpt應付帳款簽回條_xp(連線, c))
-                                   : 建立付款扣款折讓清單(連線, c, g().g公司名稱);
-    return 有資料才建立(cn, 付款列印::清單語法(r, c), v);
-}
 
 void 銷帳表單::建立列印面板() {
     QStringList 報表名;
@@ -84,11 +36,9 @@ void 銷帳表單::建立列印面板() {
                   .範圍 = {{7, true}, {7, true}, {10, false, true}, {10, false, true}, {10}, {20}},
                   .開啟時 =
                       [this] {
-                          設定列印範圍(六十天前日期().left(5) + QStringLiteral("01"), 本月最後一天(), m目前單號,
-                                       m目前單號);
+                          設定列印範圍(銷帳::開啟列印範圍(畫面_.報表們.value(sopt選擇報表->選擇()).單筆, m目前單號));
                           pic列印->txt列印範圍[對象框]->clear();
                           pic列印->txt列印範圍[銀行框]->clear();
-                          opt選擇[畫面_.報表們.value(sopt選擇報表->選擇()).單筆 ? 1 : 0]->setChecked(true);
                       }});
     auto* p = pic列印;
     p->setObjectName(QStringLiteral("pic列印"));
@@ -126,12 +76,7 @@ void 銷帳表單::建立列印面板() {
 void 銷帳表單::選擇報表(int 索引) {
     auto* p = pic列印;
     const 銷帳報表項 r = 畫面_.報表們.value(索引);
-    // One report by default prints the write-off on show, the others the
-    // last sixty days and every number.
-    const QString 日期 = txt日期->text().trimmed();
-    設定列印範圍(r.單筆 ? 日期 : 六十天前日期().left(5) + QStringLiteral("01"), r.單筆 ? 日期 : 本月最後一天(),
-                 r.單筆 ? m目前單號 : QString(), r.單筆 ? m目前單號 : QString(10, QLatin1Char('z')));
-    opt選擇[r.單筆 ? 1 : 0]->setChecked(true);
+    設定列印範圍(銷帳::報表列印範圍(r.單筆, txt日期->text(), m目前單號));
     pic對象->setVisible(r.對象);
     p->txt列印範圍[對象框]->setVisible(r.對象);
     pic1->setVisible(r.銀行);
@@ -144,33 +89,25 @@ void 銷帳表單::選擇報表(int 索引) {
     }
 }
 
-void 銷帳表單::設定列印範圍(const QString& 日起, const QString& 日迄, const QString& 號起, const QString& 號迄) {
+void 銷帳表單::設定列印範圍(const 銷帳::列印範圍& r) {
     auto* p = pic列印;
-    p->txt列印範圍[日期起]->setText(日起);
-    p->txt列印範圍[日期迄]->setText(日迄);
-    p->txt列印範圍[單號起]->setText(號起);
-    放入原文(p->txt列印範圍[單號迄], 號迄);  // the open end stays in lower case
+    p->txt列印範圍[日期起]->setText(r.日起);
+    p->txt列印範圍[日期迄]->setText(r.日迄);
+    p->txt列印範圍[單號起]->setText(r.號起);
+    放入原文(p->txt列印範圍[單號迄], r.號迄);  // the open end stays in lower case
+    opt選擇[r.依單號 ? 1 : 0]->setChecked(true);
 }
 
 void 銷帳表單::列印(const QString& 方式) { 列印銷帳報表(方式 == QStringLiteral("列印") ? 0 : -1); }
 
 void 銷帳表單::列印銷帳報表(int 預覽) {
-    auto& s = g();
     auto* p = pic列印;
     const int 報表 = qMax(0, sopt選擇報表->選擇());
     const 銷帳報表項 項 = 畫面_.報表們.value(報表);
     const auto 框 = [p](int i) { return p->txt列印範圍[i]->text(); };
     const 收款列印::條件 c{opt選擇[0]->isChecked(), 框(日期起), 框(日期迄), 框(單號起), 框(單號迄), 框(對象框),
                            項.理由 ? cbo選擇報表->currentText() : 框(銀行框)};
-    const 收款列印::條件 n = c.正規化();
-    s.g列印選項 = n.依日期 ? 1 : 2;
-    s.g列印參數5 = n.日期起;
-    s.g列印參數6 = n.日期迄;
-    s.g列印參數3 = n.單號起;
-    s.g列印參數4 = n.單號迄;
-    s.g列印參數1 = n.客戶;
-    s.g列印參數2 = n.銀行或理由;
-    s.g點陣印表機 = sopt印表機[0] && sopt印表機[0]->isChecked();
+    記下列印條件(c, sopt印表機[0] && sopt印表機[0]->isChecked());
     // The heading without the logo; the lists read their own rows.
     列印單據版面(*this, {.預覽 = 預覽 != 0,
                          .錯誤標題 = QStringLiteral("錯誤印表"),

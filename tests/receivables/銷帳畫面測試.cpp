@@ -3,7 +3,8 @@
 // nothing cut or scrolled sideways, also with long contents; the back
 // buttons after a function key (the receipt returns to where the last click
 // was made, the payment to where the key was pressed); the print panel's
-// deduction reasons kept and choosable whatever the lock of the screen.
+// deduction reasons kept and choosable whatever the lock of the screen; the
+// save's checks naming one box each.
 
 #include <QAction>
 #include <QApplication>
@@ -122,6 +123,27 @@ class WriteOffScreenTest : public QObject, public WriteOffFormFixture {
                 QVERIFY2(問題.isEmpty(), qPrintable(何 + "filled\n" + 問題.join('\n')));
                 QVERIFY(關閉開啟的表單(開啟的, *記錄));
             }
+        }
+    }
+
+    // The save's checks name their boxes: each name is one box of the form,
+    // the box the check is about (no panel holds another of that name).
+    void saveChecksNameTheirBoxes() {
+        for (const 銷帳例& 例 : 兩種) {
+            銷帳表單* f = 由選單開啟(例, QSize(800, 600));
+            QVERIFY(f);
+            const auto 檢查 = 銷帳::儲存檢查(f->設定(), {.修改 = true});
+            const QVector<QWidget*> 框{f->txt單號, f->txt對象代號, f->txt日期, f->txt到期日, nullptr};
+            QCOMPARE(檢查.size(), 框.size());
+            for (int i = 0; i < 框.size(); ++i) {
+                if (!框[i]) {
+                    QVERIFY(檢查[i].焦點.isEmpty());
+                    continue;
+                }
+                QCOMPARE(f->findChildren<QWidget*>(檢查[i].焦點).size(), 1);
+                QCOMPARE(f->findChild<QWidget*>(檢查[i].焦點), 框[i]);
+            }
+            QVERIFY(關閉開啟的表單(開啟的, *記錄));
         }
     }
 

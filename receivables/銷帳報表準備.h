@@ -1,0 +1,18 @@
+#pragma once
+// Each side's print preparation (銷帳畫面::準備報表): the chosen report
+// (收款列印::報表 / 付款列印::報表 by number) ready to print, the check
+// slip's work rows filled for this login first; nullptr when no row meets
+// the criteria. The lists and the sign-back slip read their own rows.
+
+#include <memory>
+
+#include "platform/database/資料庫.h"
+#include "platform/reporting/報表版面.h"
+#include "receivables/收款列印.h"
+
+std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
+std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
+// The criteria, normalised, as the session's print values the layouts
+// read: by date (1) or number (2), dates in 5 and 6, numbers in 3 and 4,
+// the partner in 1, the bank or reason in 2; and the printer kind.
+void 記下列印條件(const 收款列印::條件& c, bool 點陣印表機);
