@@ -144,8 +144,8 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     建立明細規則();
     宣告顯示標籤({lbl廠商簡稱, lbl申購人員, lbl採購人員, lbl庫存數, lbl成本價, lbl已付金額});
     宣告單據步驟();
-    const QString& 細 = g().g銷貨作業細部;
-    if (細.size() >= 12 && 細[11] == QLatin1Char('1')) {
+    // The costs-hidden restriction hides the cost and the prices.
+    if (進貨清單::隱藏價格(g().g銷貨作業細部)) {
         pic成本->hide();
         lbl成本價->hide();
         fml明細->設定欄隱藏(欄單價, true);

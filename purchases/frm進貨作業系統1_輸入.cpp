@@ -321,9 +321,7 @@ void frm進貨作業系統1::開啟主檔(const QString& 鍵) {
 void frm進貨作業系統1::複製() {
     const bool 依日 = g().g設定1 == QLatin1String("1");
     複製單據(*this, {.種類 = QStringLiteral("進貨"), .錯誤標題 = QStringLiteral("取得進貨單號流水號錯誤"),
-                     .提案 = [依日](資料庫連線& cn) {
-                         return 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日, 系統時鐘::今天()), 依日);
-                     }});
+                     .提案 = [依日](資料庫連線& cn) { return 進貨輸入規則::複製提案(cn, 依日, 系統時鐘::今天()); }});
 }
 
 void frm進貨作業系統1::列印進貨單(bool 預覽) {

@@ -76,6 +76,10 @@ std::optional<QString> 產品說明(資料庫連線& cn, const QString& 產品�
     return p.產品說明.trimmed();
 }
 
+QString 複製提案(資料庫連線& cn, bool 依日編號, const QDate& 今天) {
+    return 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日編號, 今天), 依日編號);
+}
+
 QString 主檔代號(資料庫連線& cn, bool 產品, const QString& 代號) {
     if (代號.isEmpty()) return {};
     if (產品) {

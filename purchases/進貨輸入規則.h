@@ -9,6 +9,7 @@
 //
 //   const auto 列 = 進貨輸入規則::產品提案(cn, 廠商, 代號, false);  // none: not an active product
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -83,6 +84,9 @@ inline double 金額(double 數量, double 單價) { return 進貨資料::整數
 // The product's description, trimmed ("" none); none when the product is
 // not stored.
 std::optional<QString> 產品說明(資料庫連線& cn, const QString& 產品代號);
+// The number a copy proposes: the next of today's month (yyyMM) or, with
+// daily numbering, today's date.
+QString 複製提案(資料庫連線& cn, bool 依日編號, const QDate& 今天);
 // The code of a master window's record: the product's (產品) or the vendor's
 // found for 代號 ("" none or 代號 blank).
 QString 主檔代號(資料庫連線& cn, bool 產品, const QString& 代號);

@@ -226,7 +226,7 @@ void frm報價作業系統::新單據() {
     txt成交->setText(QStringLiteral("N"));
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
     連線試行(g().g連線字串, QStringLiteral("取得預設值資料錯誤"), this, [&](資料庫連線& cn) {
-        txt備註->setPlainText(cn.單值(QStringLiteral("SELECT 備註 FROM 備註預設值")).toString());
+        txt備註->setPlainText(報價輸入規則::預設備註(cn));
     });
     單據功能可用(false);
     const bool 固定 = g().g設定4 == QLatin1String("1");

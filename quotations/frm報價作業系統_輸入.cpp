@@ -45,12 +45,10 @@ void frm報價作業系統::建立表頭規則() {
     設定對象();
     QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
         if (載入中() || !lbl業務名稱->text().isEmpty()) return;
-        QString 代號, 名稱;
-        if (!txt業務代號->text().trimmed().isEmpty())
-            連線讀取({}, [&](資料庫連線& cn) {
-                return 銷貨查詢::業務(cn, txt業務代號->text().trimmed(), 本人業務員(), &代號, &名稱);
-            });
-        if (代號 == txt業務代號->text().trimmed()) lbl業務名稱->setText(名稱);
+        const QString 代號 = txt業務代號->text().trimmed();
+        if (代號.isEmpty()) return lbl業務名稱->clear();
+        const auto 名稱 = 連線讀取({}, [&](資料庫連線& cn) { return 報價輸入規則::業務員名稱(cn, 代號, 本人業務員()); });
+        if (名稱 && *名稱) lbl業務名稱->setText(**名稱);
     });
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
         if (!載入中()) 明細重算();

@@ -48,6 +48,14 @@ double 庫存數量(資料庫連線& cn, const QString& 代號) {
 
 QString 金額(const QString& 數量, const QString& 單價) { return 數(四捨五入(val(數量) * val(單價), 0)); }
 
+QString 預設備註(資料庫連線& cn) { return cn.單值(QStringLiteral("SELECT 備註 FROM 備註預設值")).toString(); }
+
+std::optional<QString> 業務員名稱(資料庫連線& cn, const QString& 代號, const QString& 限制) {
+    QString 碼, 名;
+    if (!銷貨查詢::業務(cn, 代號.trimmed(), 限制, &碼, &名) || 碼 != 代號.trimmed()) return std::nullopt;
+    return 名;
+}
+
 QString 本人業務員(const QString& 銷貨作業細部, const QString& 業務員代號) {
     return 銷貨作業細部.size() >= 8 && 銷貨作業細部[7] == QLatin1Char('1') ? 業務員代號 : QString();
 }

@@ -59,6 +59,12 @@ double 庫存數量(資料庫連線& cn, const QString& 代號);
 // deal's total price).
 QString 金額(const QString& 數量, const QString& 單價);
 
+// The remark a new quotation starts with (the stored default, "" none).
+QString 預設備註(資料庫連線& cn);
+// The name of the salesperson coded exactly 代號 (trimmed; within 限制 when
+// that is not empty); none when the look-up finds no one or another code.
+std::optional<QString> 業務員名稱(資料庫連線& cn, const QString& 代號, const QString& 限制);
+
 // The salesperson a look-up is limited to: the user's own (業務員代號) when
 // position 8 of the sales rights is "1", else "" for any.
 QString 本人業務員(const QString& 銷貨作業細部, const QString& 業務員代號);

@@ -200,3 +200,20 @@ TEST_F(報價輸入規則測試, 清單的條件種類與成交篩選) {
         EXPECT_EQ(單號(e.c), e.列);
     }
 }
+
+TEST_F(報價輸入規則測試, 預設備註與業務員名稱) {
+    EXPECT_EQ(預設備註(cn), "");
+    cn.執行("INSERT INTO 備註預設值 (備註) VALUES ('報價有效期限三十天')");
+    EXPECT_EQ(預設備註(cn), "報價有效期限三十天");
+    cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S2', '陳業務')");
+    struct 例 {
+        const char *代號, *限制;
+        std::optional<QString> 名稱;
+    };
+    for (const 例& e : {例{"S1", "", "林業務"}, 例{" S2 ", "", "陳業務"}, 例{"S2", "S2", "陳業務"},
+                        例{"S2", "S1", std::nullopt}, 例{"林業務", "", std::nullopt},  // found by name: another code
+                        例{"S9", "", std::nullopt}}) {
+        SCOPED_TRACE(std::string(e.代號) + "/" + e.限制);
+        EXPECT_EQ(業務員名稱(cn, e.代號, e.限制), e.名稱);
+    }
+}
