@@ -18,7 +18,6 @@
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
-#include "purchases/進貨查詢.h"
 #include "purchases/進貨清單.h"
 #include "purchases/進貨資料.h"
 #include "purchases/進貨輸入規則.h"

@@ -15,7 +15,6 @@
 #include "core/表單交接.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
-#include "platform/formats/十進位.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
