@@ -12,17 +12,15 @@
 #include "core/表單交接.h"
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
-#include "platform/formats/十進位.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
-#include "purchases/進貨查詢.h"
 #include "purchases/進貨清單.h"
 #include "purchases/進貨資料.h"
-#include "slips/傳票過帳.h"
+#include "purchases/進貨輸入規則.h"
 
 註冊功能表單類別(frm進貨作業系統1);
 註冊功能表單類別(frm進貨作業系統);
@@ -30,8 +28,6 @@
 namespace {
 int 數字過濾(int k) { return (k >= '0' && k <= '9') || k == 8 || k == 13 ? k : 0; }
 int 大寫過濾(int k) { return k >= 'a' && k <= 'z' ? k - 32 : k; }
-QString 數(double v) { return 資料庫::數字文字(v); }
-double val(const QString& s) { return 資料庫::val(s); }
 }  // namespace
 
 frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單據表單(父) {
@@ -147,8 +143,8 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     建立明細規則();
     宣告顯示標籤({lbl廠商簡稱, lbl申購人員, lbl採購人員, lbl庫存數, lbl成本價, lbl已付金額});
     宣告單據步驟();
-    const QString& 細 = g().g銷貨作業細部;
-    if (細.size() >= 12 && 細[11] == QLatin1Char('1')) {
+    // The costs-hidden restriction hides the cost and the prices.
+    if (進貨清單::隱藏價格(g().g銷貨作業細部)) {
         pic成本->hide();
         lbl成本價->hide();
         fml明細->設定欄隱藏(欄單價, true);
@@ -254,13 +250,6 @@ const QVector<表頭對應<進貨表頭>>& 表頭對應表() {
     return 對應;
 }
 
-// What the display reads: the slip, its vendor, its voucher and its stamp.
-struct 進貨顯示 {
-    進貨單 單;
-    進貨廠商 廠商;
-    QString 傳票ID, 戳記;
-};
-
 }  // namespace
 
 void frm進貨作業系統1::宣告單據步驟() {
@@ -271,14 +260,9 @@ void frm進貨作業系統1::宣告單據步驟() {
             return 進貨資料::移動(cn, 方向, m異動日期, 單號);
         },
     });
+    using 進貨輸入規則::進貨顯示;
     宣告顯示<進貨顯示, 進貨明細列>({
-        .讀取 = [](資料庫連線& cn, const QString& 單號, 進貨顯示* d) {
-            if (!進貨資料::讀取(cn, 單號, &d->單) || !進貨查詢::廠商(cn, d->單.表頭.廠商代號, true, &d->廠商))
-                return false;
-            d->傳票ID = 傳票過帳::讀取ID(cn, QStringLiteral("進") + 單號);
-            d->戳記 = 進貨資料::戳記(cn, 單號);
-            return true;
-        },
+        .讀取 = 進貨輸入規則::讀取顯示,
         .填入 = [this](const 進貨顯示& d) {
             m顯示影像 = d.戳記;
             const 進貨表頭& h = d.單.表頭;
@@ -288,16 +272,13 @@ void frm進貨作業系統1::宣告單據步驟() {
             txt廠商產品->setText(d.廠商.廠商產品);
             txt特別注意->setPlainText(d.廠商.特別注意);
             表頭顯示(pic表頭, h, 表頭對應表());
-            const QString& 已付 = d.單.已付金額;
-            lbl已付金額->setText(QStringLiteral("已付金額: ") +
-                                 (已付.trimmed().isEmpty() ? QString() : 數字格式化(數(四捨五入(val(已付), 0)))));
+            const auto 付款 = 進貨輸入規則::付款顯示(d.單.已付金額);
+            lbl已付金額->setText(付款.標籤);
             txt傳票單號->setText(d.傳票ID);
             // A paid slip keeps its number, vendor, receipt date and tax kind.
-            付款鎖定 = val(已付) != 0;
+            付款鎖定 = 付款.鎖定;
             pic付款紀錄->setVisible(付款鎖定);
-            for (QWidget* w :
-                 std::initializer_list<QWidget*>{txt廠商代號, txt帳款確認, cbo稅率別, scmd廠商代號, txt進貨單號})
-                w->setEnabled(!付款鎖定);
+            for (const QString& 名 : 進貨輸入規則::付款鎖定欄) findChild<QWidget*>(名)->setEnabled(!付款鎖定);
             m原帳款確認 = h.帳款確認.trimmed();
             m異動日期 = h.異動日期;
         },
@@ -314,8 +295,7 @@ void frm進貨作業系統1::宣告單據步驟() {
         .準備 = [this](單據儲存種類) {
             if (g().g設定4 != QLatin1String("1")) return true;
             if (!連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this, [&](資料庫連線& cn) {
-                    進貨廠商 v;
-                    if (進貨查詢::廠商(cn, txt廠商代號->text(), true, &v)) 交接區().g發票稅率 = v.發票稅率;
+                    if (const auto 稅率 = 進貨輸入規則::發票稅率(cn, txt廠商代號->text())) 交接區().g發票稅率 = *稅率;
                 }))
                 return false;
             重算合計();
@@ -333,19 +313,14 @@ void frm進貨作業系統1::宣告單據步驟() {
             // The billing month comes from the vendor's closing day: a look-up
             // that fails ends the save with its message before anything is
             // written.
-            if (!連線試行(g().g連線字串, 標題, this, [&](資料庫連線& cn) {
-                    進貨廠商 v;
-                    if (進貨查詢::廠商(cn, h.廠商代號, true, &v)) h.請款年月 = 取得請款年月(v.結帳日, h.帳款確認.trimmed());
-                }))
+            if (!連線試行(g().g連線字串, 標題, this,
+                          [&](資料庫連線& cn) { h.請款年月 = 進貨輸入規則::請款年月(cn, h.廠商代號, h.帳款確認); }))
                 return 單據存檔::已說明失敗();
             return 進貨資料::儲存(單據環境(g()), q, 標題);
         },
     });
     宣告刪除({
-        .拒絕 = [this] {
-            if (!進貨資料::可刪除(g().是管理者(), g().g進貨作業細部)) return 進貨資料::權限訊息;
-            return 付款鎖定 ? 進貨資料::付款訊息 : QString();
-        },
+        .拒絕 = [this] { return 進貨輸入規則::刪除拒絕(g().是管理者(), g().g進貨作業細部, 付款鎖定); },
         .刪除 = [this] { return 進貨資料::刪除(單據環境(g()), m目前單號, m顯示影像); },
     });
 }
@@ -360,15 +335,8 @@ QVector<欄位檢查> frm進貨作業系統1::儲存檢查(bool 修改) {
         名稱->setText(名);
         if (!碼.isEmpty()) 代號->setText(碼);
     }
-    auto 無人員 = [](QLineEdit* 代號, QLabel* 名稱) {
-        return !代號->text().trimmed().isEmpty() && 名稱->text().trimmed().isEmpty();
-    };
-    return {{無人員(txt申購人員代號, lbl申購人員), QStringLiteral("查無此申購人員代號!"), false, txt申購人員代號},
-            {無人員(txt採購人員代號, lbl採購人員), QStringLiteral("查無此採購人員代號!"), false, txt採購人員代號},
-            {修改 && txt進貨單號->text().trimmed().isEmpty(), QStringLiteral("「採購單號」欄位不可為空白!"), true,
-             txt進貨單號},
-            {lbl廠商簡稱->text().trimmed().isEmpty() || txt異動日期->text().trimmed().isEmpty(),
-             QStringLiteral("「廠商」、「採購日期」欄位不可為空白!"), true, txt廠商代號},
-            {檢查日期(txt異動日期->text()) == 9, QStringLiteral("「採購日期」日期輸入錯誤!"), false, txt異動日期},
-            {檢查日期(txt帳款確認->text()) == 9, QStringLiteral("「入帳確認」日期輸入錯誤!"), false, txt帳款確認}};
+    return 命名檢查表(進貨輸入規則::儲存檢查({.修改 = 修改, .進貨單號 = txt進貨單號->text(), .廠商簡稱 = lbl廠商簡稱->text(),
+                                             .異動日期 = txt異動日期->text(), .帳款確認 = txt帳款確認->text(),
+                                             .申購人員代號 = txt申購人員代號->text(), .申購人員 = lbl申購人員->text(),
+                                             .採購人員代號 = txt採購人員代號->text(), .採購人員 = lbl採購人員->text()}));
 }

@@ -15,6 +15,7 @@
 
 #include "core/單據側邊步驟.h"
 #include "platform/forms/單據表單.h"
+#include "purchases/進貨輸入規則.h"
 
 class QCheckBox;
 class QComboBox;
@@ -90,7 +91,7 @@ class frm進貨作業系統1 : public 單據表單 {
     // line. False when it was not confirmed.
     bool 產品挑選(const QString& 鍵);
     // A product's code, name, unit, proposed price and cost price on 列.
-    void 寫入產品(資料庫連線& cn, int 列, const QString& 代號);
+    void 寫入產品(int 列, const 進貨輸入規則::產品列& p);
     void 顯示產品(int 列);
     // The side buttons' steps: the history window of the vendor ("全部",
     // "進貨", "詢價"), a master window ("產品", "廠商", "傳票"), quick find, copy.

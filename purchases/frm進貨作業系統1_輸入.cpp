@@ -35,6 +35,7 @@
 #include "purchases/進貨查詢.h"
 #include "purchases/進貨清單.h"
 #include "purchases/進貨資料.h"
+#include "purchases/進貨輸入規則.h"
 
 namespace {
 QString 數(double v) { return 資料庫::數字文字(v); }
@@ -138,10 +139,8 @@ void frm進貨作業系統1::建立明細規則() {
         if (欄 != 欄說明 || 列 < 1 || 列 > m明細筆數) return;
         const QString 代號 = fml明細->文字(列, 欄代號).trimmed();
         if (代號.isEmpty()) return;
-        const auto 說明 = 連線讀取(QStringLiteral("依產品代號取得產品說明錯誤"), [&](資料庫連線& cn) {
-            進貨產品 p;
-            return 進貨查詢::產品(cn, 代號, true, &p) ? std::optional(p.產品說明.trimmed()) : std::nullopt;
-        });
+        const auto 說明 = 連線讀取(QStringLiteral("依產品代號取得產品說明錯誤"),
+                                   [&](資料庫連線& cn) { return 進貨輸入規則::產品說明(cn, 代號); });
         if (!說明 || !*說明) return;
         if (!(*說明)->isEmpty())
             txt備註->setPlainText(**說明);
@@ -154,29 +153,23 @@ QString frm進貨作業系統1::挑選片語(const QString& 類別) {
     return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
 }
 
-void frm進貨作業系統1::寫入產品(資料庫連線& cn, int 列, const QString& 代號) {
-    進貨產品 p;
-    if (!進貨查詢::產品(cn, 代號, true, &p)) return;
-    // The vendor's agreed price or the last price paid, else the cost price.
-    const double 單價 = 進貨資料::建議單價(cn, txt廠商代號->text().trimmed(), p.產品代號);
+void frm進貨作業系統1::寫入產品(int 列, const 進貨輸入規則::產品列& p) {
     載入([&] {
-        fml明細->設定文字(列, 欄代號, p.產品代號);
-        fml明細->設定文字(列, 欄名稱, p.產品名稱);
+        fml明細->設定文字(列, 欄代號, p.代號);
+        fml明細->設定文字(列, 欄名稱, p.名稱);
         fml明細->設定文字(列, 欄單位, p.單位);
-        fml明細->設定數值(列, 欄單價, 單價);
+        fml明細->設定數值(列, 欄單價, p.單價);
         fml明細->設定數值(列, 欄成本價格, p.成本價格);
     });
 }
 
 std::optional<bool> frm進貨作業系統1::填入產品(int 列, const QString& 代號或名稱) {
-    const auto 有 = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
-        進貨產品 p;
-        if (!進貨查詢::產品(cn, 代號或名稱, false, &p)) return false;
-        寫入產品(cn, 列, p.產品代號);
-        return true;
+    const auto p = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
+        return 進貨輸入規則::產品提案(cn, txt廠商代號->text(), 代號或名稱, false);
     });
-    if (有.value_or(false)) m已編輯 = true;
-    return 有;
+    if (!p) return std::nullopt;
+    if (*p) 寫入產品(列, **p), m已編輯 = true;
+    return p->has_value();
 }
 
 bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
@@ -193,7 +186,7 @@ bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
             const QString 代號 = r.列[i].value(1).toString().trimmed();
             if (代號.isEmpty() || m明細筆數 + 1 > fml明細->列數()) break;
             const int 列 = m明細筆數 + 1;
-            寫入產品(cn, 列, 代號);
+            if (const auto p = 進貨輸入規則::產品提案(cn, txt廠商代號->text(), 代號, true)) 寫入產品(列, *p);
             m明細筆數 = 列;
             最高 = std::floor(最高) + 1;
             載入([&] { fml明細->設定數值(列, 欄序, 最高); });
@@ -210,7 +203,7 @@ bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
 void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) {
     if (列 < 1) return;
     const auto 小計 = [this](int 列, double 數量, double 單價) {
-        載入([&] { fml明細->設定數值(列, 欄小計, 進貨資料::整數金額(數量 * 單價)); });
+        載入([&] { fml明細->設定數值(列, 欄小計, 進貨輸入規則::金額(數量, 單價)); });
     };
     // A cut entry is kept as cut, without a look-up.
     if (已截取) {
@@ -230,21 +223,18 @@ void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, c
     } else if (欄 == 欄數量) {
         const double 數量 = fml明細->數值(列, 欄數量);
         小計(列, 數量, fml明細->數值(列, 欄單價));
-        載入([&] { fml明細->設定數值(列, 欄成本, 進貨資料::整數金額(數量 * fml明細->數值(列, 欄成本價格))); });
+        載入([&] { fml明細->設定數值(列, 欄成本, 進貨輸入規則::金額(數量, fml明細->數值(列, 欄成本價格))); });
     } else if (欄 == 欄單價) {
         const double 單價 = fml明細->數值(列, 欄單價);
         const QString 代號 = fml明細->文字(列, 欄代號).trimmed();
-        進貨產品 p;
-        if (!代號.isEmpty())
-            連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
-                if (!進貨查詢::產品(cn, 代號, true, &p)) p = {};
-                return true;
-            });
+        const auto 警告 = 代號.isEmpty() ? std::optional<QString>() : 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
+            return 進貨輸入規則::單價警告(cn, 代號, 單價);
+        });
         // The totals are brought up to date before the warning; the line's
         // amount follows the new price after it.
-        if (p.成本價格 != 0 && p.成本價格 < 單價) {
+        if (警告 && !警告->isEmpty()) {
             明細重算();
-            警告訊息(QStringLiteral("單價 > 成本價：") + 數(p.成本價格), QStringLiteral("警告"), this);
+            警告訊息(*警告, QStringLiteral("警告"), this);
         }
         小計(列, fml明細->數值(列, 欄數量), 單價);
     }
@@ -315,13 +305,7 @@ void frm進貨作業系統1::開啟主檔(const QString& 鍵) {
         產品 ? (列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString()) : txt廠商代號->text().trimmed();
     開啟單據主檔({.允許 = 產品 ? 功能允許(s.g產品管理細部, 1) : 功能允許(s.g基本資料細部, 2),
                   .錯誤標題 = 產品 ? QStringLiteral("依產品代號取得產品資料錯誤") : QStringLiteral("依廠商代號取得廠商資料錯誤"),
-                  .讀取 = [&](資料庫連線& cn) {
-                      進貨產品 p;
-                      進貨廠商 v;
-                      if (!代號.isEmpty() && 產品) 進貨查詢::產品(cn, 代號, true, &p);
-                      if (!代號.isEmpty() && !產品) 進貨查詢::廠商(cn, 代號, true, &v);
-                      return 產品 ? p.產品代號 : v.廠商代號;
-                  },
+                  .讀取 = [&](資料庫連線& cn) { return 進貨輸入規則::主檔代號(cn, 產品, 代號); },
                   .開啟 = 產品 ? 視窗("frm產品基本資料", "產品基本資料") : 視窗("frm廠商管理系統", "廠商管理系統")});
 }
 
@@ -337,9 +321,7 @@ void frm進貨作業系統1::開啟主檔(const QString& 鍵) {
 void frm進貨作業系統1::複製() {
     const bool 依日 = g().g設定1 == QLatin1String("1");
     複製單據(*this, {.種類 = QStringLiteral("進貨"), .錯誤標題 = QStringLiteral("取得進貨單號流水號錯誤"),
-                     .提案 = [依日](資料庫連線& cn) {
-                         return 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日, 系統時鐘::今天()), 依日);
-                     }});
+                     .提案 = [依日](資料庫連線& cn) { return 進貨輸入規則::複製提案(cn, 依日, 系統時鐘::今天()); }});
 }
 
 void frm進貨作業系統1::列印進貨單(bool 預覽) {

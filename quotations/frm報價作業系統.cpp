@@ -14,7 +14,7 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
-#include "sales/銷貨查詢.h"
+#include "quotations/報價輸入規則.h"
 
 註冊功能表單類別(frm報價作業系統);
 註冊功能表單類別(frm報價作業系統1);
@@ -162,19 +162,11 @@ void frm報價作業系統::宣告單據步驟() {
         .移動 = [](資料庫連線& cn, const QString& 方向,
                    QString* 單號) { return 報價資料::移動(cn, 方向, 單號); },
     });
-    struct 顯示 {
-        報價單 單;
-        QString 影像;
-    };
+    using 顯示 = 報價輸入規則::報價顯示;
     宣告顯示<顯示, 報價明細列>({
         .讀取 = [](資料庫連線& cn, const QString& 單號, 顯示* d) {
-            if (!報價資料::讀取(cn, 單號, &d->單)) return false;
-            銷貨客戶 c;
-            if (銷貨查詢::客戶(cn, d->單.表頭.客戶代號, true, {}, &c)) {
-                交接區().g發票稅率 = c.發票稅率;
-                交接區().g結帳日 = c.結帳日;
-            }
-            d->影像 = 報價資料::影像(cn, 單號);
+            if (!報價輸入規則::讀取顯示(cn, 單號, d)) return false;
+            if (d->客戶) 交接區().g發票稅率 = d->客戶->發票稅率, 交接區().g結帳日 = d->客戶->結帳日;
             return true;
         },
         .填入 = [this](const 顯示& d) {
@@ -234,7 +226,7 @@ void frm報價作業系統::新單據() {
     txt成交->setText(QStringLiteral("N"));
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
     連線試行(g().g連線字串, QStringLiteral("取得預設值資料錯誤"), this, [&](資料庫連線& cn) {
-        txt備註->setPlainText(cn.單值(QStringLiteral("SELECT 備註 FROM 備註預設值")).toString());
+        txt備註->setPlainText(報價輸入規則::預設備註(cn));
     });
     單據功能可用(false);
     const bool 固定 = g().g設定4 == QLatin1String("1");

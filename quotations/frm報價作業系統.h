@@ -14,6 +14,7 @@
 #include "core/單據側邊步驟.h"
 #include "platform/forms/單據表單.h"
 #include "quotations/報價資料.h"
+#include "quotations/報價輸入規則.h"
 
 class QComboBox;
 class QPlainTextEdit;
@@ -102,6 +103,7 @@ class frm報價作業系統 : public 單據表單 {
     // below the last line), the current line's 序 and the totals.
     void 建立報價明細規則();
     bool 填入產品(int 列, const QString& 代號);
+    void 寫入產品(int 列, const 報價輸入規則::產品列& p);
     bool 產品挑選(const QString& 鍵);
     void 附加產品(const QVector<QVector<QVariant>>& 列);
     void 明細重算();

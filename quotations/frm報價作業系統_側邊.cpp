@@ -1,7 +1,8 @@
 // The quotation form's side steps: the deal flag, the copy, the two
 // conversions with their dialogs, lines taken over from the customer's
 // history, the customer and product masters and the quick find; its query
-// list and the hand-off of printing to the registered quotation-print run.
+// list (報價清單) and the hand-off of printing to the registered
+// quotation-print run.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,67 +24,16 @@
 #include "quotations/frm報價作業系統.h"
 #include "quotations/frm轉進貨.h"
 #include "quotations/報價列印.h"
+#include "quotations/報價清單.h"
+#include "quotations/報價輸入規則.h"
 #include "sales/frm轉銷貨.h"
-#include "sales/銷貨查詢.h"
-
-namespace {
-
-// The list: one row per quotation line (a quotation without lines gives one
-// row with empty line columns), the key in the hidden last column.
-單據查詢定義 報價查詢定義() {
-    const QString 產品標籤 = QStringLiteral("產品名稱:");
-    const QVector<查詢比對> 產品{{QStringLiteral("報價明細.代號"), 比對::開頭為},
-                                {QStringLiteral("報價明細.內容"), 比對::包含}};
-    單據查詢定義 q;
-    q.來源 = QStringLiteral(
-        "客戶資料 INNER JOIN 報價作業 ON 客戶資料.客戶代號 = 報價作業.客戶代號 "
-        "LEFT JOIN 報價明細 ON 報價作業.報價單號 = 報價明細.報價單號");
-    q.欄 = {{"報價作業.報價單號", "報價單號", 1000},
-            {"報價作業.報價日期", "報價日期", 900},
-            {"客戶資料.客戶簡稱", "客戶", 1000},
-            {"報價明細.代號", "產品代號", 1400},
-            {"報價明細.內容", "產品名稱", 2750},
-            {"報價明細.數量", "數量", 800},
-            {"報價明細.單價", "單價", 800},
-            {"報價明細.金額", "金額", 800},
-            {"CASE WHEN 報價作業.成交 = 'Y' THEN 'Y' ELSE '' END", "成交", 500},
-            {"報價作業.報價單號", "H報價單號", 0}};
-    q.靠右欄 = {5, 6, 7};
-    q.置中欄 = {8};
-    q.區間欄 = QStringLiteral("報價作業.報價日期");
-    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
-    q.迄預設 = [] { return 本月最後一天(); };
-    q.轉大寫 = false;
-    q.選項 = {
-        {"報價單號", "報價單號:", 9, {{"報價作業.報價單號", 比對::開頭為}}},
-        {"客戶名稱", "客戶名稱:", 20,
-         {{"報價作業.客戶代號", 比對::開頭為}, {"客戶資料.客戶簡稱", 比對::包含}}, 產品標籤, 50,
-         產品, true},
-        {"業  務  員", "業  務  員:", 20,
-         {{"報價作業.業務員代號", 比對::開頭為}, {"報價作業.業務員名稱", 比對::包含}}, 產品標籤,
-         50, 產品, true},
-        {"產品代號", "產品代號:", 15, {{"報價明細.代號", 比對::包含}}},
-        {"產品名稱", "產品名稱:", 50, {{"報價明細.內容", 比對::包含}}},
-    };
-    q.選項[1].挑選 = q.選項[2].挑選 = true;
-    // A code matching few lines is read through the lines' code index.
-    q.鍵欄 = QStringLiteral("報價作業.報價單號");
-    q.選項[3].依明細代號 = true;
-    return q;
-}
-
-}  // namespace
 
 void frm報價作業系統::成交按鈕() {
-    if (!txt銷貨單號->text().trimmed().isEmpty() || !txt進貨單號->text().trimmed().isEmpty()) {
-        提示訊息(報價資料::已轉單訊息, QStringLiteral("訊息"), this);
-        return;
-    }
-    const bool 是 = txt成交->text() != QLatin1String("Y");
-    if (詢問訊息(是 ? QStringLiteral("確定此筆報價單已成交?")
-                    : QStringLiteral("確定此筆報價單取消成交?"),
-                 QStringLiteral("詢問"), this))
-        成交(是);
+    const auto r = 報價輸入規則::成交按鈕(txt銷貨單號->text(), txt進貨單號->text(), txt成交->text());
+    if (!r.提示.isEmpty())
+        提示訊息(r.提示, QStringLiteral("訊息"), this);
+    else if (詢問訊息(r.詢問, QStringLiteral("詢問"), this))
+        成交(r.成交);
 }
 
 void frm報價作業系統::成交(bool 是) {
@@ -109,15 +59,10 @@ void frm報價作業系統::複製() {
 }
 
 void frm報價作業系統::轉單按鈕(bool 銷貨) {
-    if (!報價資料::可轉單(g().是管理者(), 銷貨 ? g().g銷貨作業細部 : g().g進貨作業細部, 銷貨)) {
-        警告訊息(報價資料::權限不足, QStringLiteral("訊息"), this);
-        return;
-    }
-    const QString& 已轉 = (銷貨 ? txt銷貨單號 : txt進貨單號)->text();
-    if (!已轉.trimmed().isEmpty() &&
-        !詢問訊息(QStringLiteral("此筆報價單已執行過轉單!確定再次執行轉單?"),
-                  QStringLiteral("詢問"), this))
-        return;
+    const auto r = 報價輸入規則::轉單按鈕(g().是管理者(), 銷貨 ? g().g銷貨作業細部 : g().g進貨作業細部, 銷貨,
+                                         (銷貨 ? txt銷貨單號 : txt進貨單號)->text());
+    if (!r.拒絕.isEmpty()) return 警告訊息(r.拒絕, QStringLiteral("訊息"), this);
+    if (!r.詢問.isEmpty() && !詢問訊息(r.詢問, QStringLiteral("詢問"), this)) return;
     交接區().g轉單確定 = false;
     if (銷貨) {
         frm轉銷貨 d(this);
@@ -183,11 +128,7 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
                   .錯誤標題 = 客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
                                    : QStringLiteral("依產品代號取得產品資料錯誤"),
                   .讀取 = [&](資料庫連線& cn) {
-                      銷貨客戶 c;
-                      銷貨產品 p;
-                      if (客戶 && 銷貨查詢::客戶(cn, 代號, true, {}, &c)) return c.客戶代號;
-                      if (!客戶 && 列 >= 1 && 銷貨查詢::產品(cn, 代號, true, &p)) return p.產品代號;
-                      return QString();
+                      return 客戶 || 列 >= 1 ? 報價輸入規則::主檔代號(cn, 客戶, 代號) : QString();
                   },
                   .開啟 = [this, 客戶](const QString& 號) {
                       if (客戶)
@@ -207,13 +148,14 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
 }
 
 void frm報價作業系統::建立查詢() {
-    查詢_ = new 單據查詢(報價查詢定義(), this);
-    宣告單據查詢(查詢_, [] { return QStringLiteral("報價作業.報價單號 DESC, 報價明細.序"); });
-    chk已成交 = 查詢_->加入篩選(QStringLiteral("chk已成交"), QStringLiteral("已成交"),
-                               QStringLiteral("報價作業.成交 = 'Y'"));
-    chk未成交 = 查詢_->加入篩選(
-        QStringLiteral("chk未成交"), QStringLiteral("未成交"),
-        QStringLiteral("(報價作業.成交 = 'N' OR 報價作業.成交 = '' OR 報價作業.成交 IS NULL)"));
+    // From the first of the month sixty days ago to the end of this month.
+    單據查詢定義 q = 報價清單::定義();
+    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
+    q.迄預設 = [] { return 本月最後一天(); };
+    查詢_ = new 單據查詢(q, this);
+    宣告單據查詢(查詢_, [] { return 報價清單::排序子句; });
+    chk已成交 = 查詢_->加入篩選(QStringLiteral("chk已成交"), QStringLiteral("已成交"), 報價清單::已成交條件);
+    chk未成交 = 查詢_->加入篩選(QStringLiteral("chk未成交"), QStringLiteral("未成交"), 報價清單::未成交條件);
     單據查詢::互斥(chk已成交, chk未成交);
     查詢_->挑選 = [this](const QString& 鍵) {
         const 挑選結果 r = 查詢_->選擇() == 2 ? 開啟業務輔助視窗(鍵, false, false, this)
@@ -238,11 +180,8 @@ void frm報價作業系統::其他工具鈕(const QString& 鍵) {
 void frm報價作業系統::印表(bool 預覽, const QString& 單號, const QString& 種類) {
     const auto& 執行 = 報價列印::目前();
     if (!執行) {
-        const QString 功能 = !單號.isEmpty()         ? QStringLiteral("預覽")
-                             : !種類.isEmpty()       ? QStringLiteral("轉Excel檔")
-                             : 預覽                  ? QStringLiteral("預覽列印")
-                                                     : QStringLiteral("列印");
-        提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(功能), QStringLiteral("訊息"), this);
+        提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(報價輸入規則::列印功能(預覽, 單號, 種類)),
+                 QStringLiteral("訊息"), this);
         return;
     }
     報價列印要求 q;

@@ -15,12 +15,12 @@
 #include "core/表單交接.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
-#include "platform/formats/十進位.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "quotations/frm報價作業系統.h"
 #include "quotations/報價資料.h"
+#include "quotations/報價輸入規則.h"
 #include "sales/銷貨查詢.h"
 
 namespace {
@@ -44,12 +44,10 @@ void frm報價作業系統::建立表頭規則() {
     設定對象();
     QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
         if (載入中() || !lbl業務名稱->text().isEmpty()) return;
-        QString 代號, 名稱;
-        if (!txt業務代號->text().trimmed().isEmpty())
-            連線讀取({}, [&](資料庫連線& cn) {
-                return 銷貨查詢::業務(cn, txt業務代號->text().trimmed(), 本人業務員(), &代號, &名稱);
-            });
-        if (代號 == txt業務代號->text().trimmed()) lbl業務名稱->setText(名稱);
+        const QString 代號 = txt業務代號->text().trimmed();
+        if (代號.isEmpty()) return lbl業務名稱->clear();
+        const auto 名稱 = 連線讀取({}, [&](資料庫連線& cn) { return 報價輸入規則::業務員名稱(cn, 代號, 本人業務員()); });
+        if (名稱 && *名稱) lbl業務名稱->setText(**名稱);
     });
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
         if (!載入中()) 明細重算();
@@ -59,7 +57,7 @@ void frm報價作業系統::建立表頭規則() {
                 [this] { 更新毛利(); }});
     QObject::connect(txt成交單價, &QLineEdit::textChanged, this, [this] {
         if (載入中()) return;
-        txt成交總價->setText(數(四捨五入(val(txt數量->text()) * val(txt成交單價->text()), 0)));
+        txt成交總價->setText(報價輸入規則::金額(txt數量->text(), txt成交單價->text()));
     });
     安裝按鍵過濾(txt數量, 1);
     安裝按鍵過濾(txt報價日期, 1);
@@ -91,27 +89,21 @@ void frm報價作業系統::計算成交單價() {
 void frm報價作業系統::更新毛利() { 顯示毛利(毛利_, val(txt合計->text())); }
 
 QString frm報價作業系統::本人業務員() const {
-    const QString& 細 = g().g銷貨作業細部;
-    return 細.size() >= 8 && 細[7] == QLatin1Char('1') ? g().g業務員代號 : QString();
+    return 報價輸入規則::本人業務員(g().g銷貨作業細部, g().g業務員代號);
 }
 
 bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
-    銷貨客戶 c;
-    QString 行動電話;
-    bool 有 = false;
+    std::optional<報價輸入規則::客戶填入> r;
     if (!連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
-                  [&](資料庫連線& cn) {
-                      if (代號.isEmpty() || !銷貨查詢::客戶(cn, 代號, false, {}, &c)) return;
-                      有 = true;
-                      行動電話 = 報價資料::客戶行動電話(cn, c.客戶代號);
-                  }) ||
-        !有)
+                  [&](資料庫連線& cn) { r = 報價輸入規則::客戶(cn, 代號); }) ||
+        !r)
         return false;
+    const 銷貨客戶& c = r->客戶;
     txt客戶代號->setText(c.客戶代號.trimmed());
     lbl客戶簡稱->setText(c.客戶簡稱.trimmed());
     txt聯絡電話->setText(c.聯絡電話.trimmed());
     txt傳真電話->setText(c.傳真號碼.trimmed());
-    txt行動電話->setText(行動電話);
+    txt行動電話->setText(r->行動電話);
     txt聯絡人->setText(c.聯絡人.trimmed());
     交接區().g發票稅率 = c.發票稅率;
     交接區().g結帳日 = c.結帳日.trimmed();
@@ -140,8 +132,7 @@ void frm報價作業系統::設定對象() {
                       [this](const QString& 鍵) {
                           if (鍵.isEmpty()) return QString();
                           return 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"), [&](資料庫連線& cn) {
-                                     銷貨客戶 c;
-                                     return 銷貨查詢::客戶(cn, 鍵, false, {}, &c) ? c.客戶代號.trimmed() : QString();
+                                     return 報價輸入規則::客戶代號(cn, 鍵);
                                  }).value_or(QString());
                       },
                   .挑選 =
@@ -210,7 +201,7 @@ void frm報價作業系統::建立報價明細規則() {
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
         if (e.取消) return;
         if (!明細已截取() && !e.文字.trimmed().isEmpty() && (e.欄 == 5 || e.欄 == 7))
-            fml明細->設定文字(e.列, 8, 數(四捨五入(val(fml明細->文字(e.列, 5)) * val(fml明細->文字(e.列, 7)), 0)));
+            fml明細->設定文字(e.列, 8, 報價輸入規則::金額(fml明細->文字(e.列, 5), fml明細->文字(e.列, 7)));
         if (m明細筆數 < e.列) m明細筆數 = e.列;
         設定明細按鈕();
     });
@@ -230,16 +221,19 @@ bool frm報價作業系統::產品挑選(const QString& 鍵) {
 }
 
 bool frm報價作業系統::填入產品(int 列, const QString& 代號) {
-    銷貨產品 p;
-    if (!連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"),
-                  [&](資料庫連線& cn) { return 銷貨查詢::產品(cn, 代號, false, &p); }).value_or(false))
-        return false;
-    fml明細->設定文字(列, 2, p.產品代號.trimmed());
-    fml明細->設定文字(列, 3, p.產品名稱.trimmed());
-    fml明細->設定文字(列, 6, p.單位.trimmed());
-    fml明細->設定文字(列, 7, 數(p.建議售價));
-    fml明細->設定文字(列, 9, 數(p.成本價格));
+    const auto p = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"),
+                            [&](資料庫連線& cn) { return 報價輸入規則::產品(cn, 代號); });
+    if (!p || !*p) return false;
+    寫入產品(列, **p);
     return true;
+}
+
+void frm報價作業系統::寫入產品(int 列, const 報價輸入規則::產品列& p) {
+    fml明細->設定文字(列, 2, p.代號);
+    fml明細->設定文字(列, 3, p.名稱);
+    fml明細->設定文字(列, 6, p.單位);
+    fml明細->設定文字(列, 7, p.單價);
+    fml明細->設定文字(列, 9, p.成本價格);
 }
 
 void frm報價作業系統::明細游標已移動() {
@@ -247,13 +241,10 @@ void frm報價作業系統::明細游標已移動() {
 }
 
 void frm報價作業系統::顯示列庫存(int 列, bool 說明錯誤) {
-    銷貨產品 p;
     const QString 代號 = fml明細->文字(列, 2).trimmed();
-    連線讀取(說明錯誤 ? QStringLiteral("依產品代號取得產品資料錯誤") : QString(), [&](資料庫連線& cn) {
-        if (代號.isEmpty() || !銷貨查詢::產品(cn, 代號, true, &p)) p = {};
-        return true;
-    });
-    lbl庫存數->setText(數(p.庫存數量));
+    const auto 庫存 = 連線讀取(說明錯誤 ? QStringLiteral("依產品代號取得產品資料錯誤") : QString(),
+                               [&](資料庫連線& cn) { return 報價輸入規則::庫存數量(cn, 代號); });
+    lbl庫存數->setText(數(庫存.value_or(0)));
     lbl成本價->setText(數(val(fml明細->文字(列, 9))));
 }
 
@@ -263,11 +254,5 @@ void frm報價作業系統::明細重算() {
 }
 
 void frm報價作業系統::附加產品(const QVector<QVector<QVariant>>& 列) {
-    附加挑選列(列, 1, 1, [this](int r, const QVector<QVariant>& p) {
-        fml明細->設定文字(r, 2, p.value(1).toString().trimmed());
-        fml明細->設定文字(r, 3, p.value(2).toString().trimmed());
-        fml明細->設定文字(r, 6, p.value(7).toString().trimmed());
-        fml明細->設定文字(r, 7, 數(val(p.value(4).toString())));
-        fml明細->設定文字(r, 9, 數(val(p.value(3).toString())));
-    });
+    附加挑選列(列, 1, 1, [this](int r, const QVector<QVariant>& p) { 寫入產品(r, 報價輸入規則::挑選產品(p)); });
 }
