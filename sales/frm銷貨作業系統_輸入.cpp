@@ -247,6 +247,10 @@ void frm銷貨作業系統::填入客戶(const 銷貨客戶& c) {
     if (!f.備註.isEmpty()) txt備註->setText(f.備註);
     表頭顯示(pic表頭, f, 客戶後段);
     if (!c.客戶代號.isEmpty()) 取得經驗傳承(c.客戶代號, {});
+    // Lines typed before the customer was chosen were totalled at the rate
+    // then in force: their tax follows the customer's rate now, or the slip
+    // would be saved with a tax of another rate.
+    if (!載入中() && m明細筆數 > 0) 計算合計金額();
 }
 
 // A slip with receipts keeps its kind, customer, billing month and tax kind

@@ -152,6 +152,23 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT max(序) FROM 記錄_銷貨"), QString("2"));
     }
 
+    // Lines typed before the customer: the customer's rate taxes them at
+    // once, and the slip is saved with that tax.
+    void aCustomerChosenAfterTheLinesTaxesThem() {
+        auto* f = 開啟();
+        一行(f, 1, "螺絲", "3");
+        QCOMPARE(f->txt合計->text(), QString("300"));
+        輸入客戶(f, "C1");
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
+        QCOMPARE(f->txt合計->text(), QString("300"));
+        QCOMPARE(f->txt稅額->text(), QString("15"));
+        QCOMPARE(f->txt總計->text(), QString("315"));
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 稅額 FROM 銷貨資料"), QString("15"));
+        QCOMPARE(單值("SELECT 總計 FROM 銷貨資料"), QString("315"));
+    }
+
     void enterInTheCustomerBoxFindsByShortNameAndPopsTheMemo() {
         auto* f = 開啟();
         f->txt客戶代號->setFocus();
