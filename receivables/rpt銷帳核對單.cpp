@@ -38,7 +38,9 @@ QString 遮罩(const QString& 值, const QString& 格式) {
     int n = 0;
     for (const auto& x : 樣式.表頭) {
         auto* l = 首->新增標籤(QStringLiteral("lbl表頭%1").arg(++n), x.標籤, x.標左, x.上, x.左 - x.標左, 330);
-        l->字型 = {明體, static_cast<double>(x.字)};
+        // A caption prints at its value's size, but at most 12 points: the
+        // 1170 twips before a value hold "銷帳單號:" at 12 points, not at 14.
+        l->字型 = {明體, static_cast<double>(qMin(x.字, 12))};
         auto* f = 首->新增欄位(x.名稱, x.左, x.上, x.寬, 330);
         f->字型 = {明體, static_cast<double>(x.字)};
         f->對齊 = x.對齊;

@@ -12,6 +12,7 @@
 #include "receivables/rpt收款清單.h"
 #include "receivables/付款列印.h"
 #include "support/暫存資料庫.h"
+#include "support/版面檢查.h"
 
 namespace {
 
@@ -56,6 +57,17 @@ class 付款版面 : public ::testing::Test {
         return r;
     }
 };
+
+// The check slip's header captions print whole beside their values (the
+// first rows' values are 14 points; their captions held only "付款單").
+TEST_F(付款版面, 核對單表頭標題容得下其文字) {
+    加付款("Q1", 3);
+    auto r = 核對單("Q1", "Q1");
+    QStringList 截斷;
+    for (const QString& 問題 : 版面檢查::頁面問題(r->文件()->頁(0), r->文件()))
+        if (問題.contains("lbl表頭") && 問題.contains("is cut")) 截斷 << 問題;
+    EXPECT_TRUE(截斷.isEmpty()) << 截斷.join('\n').toStdString();
+}
 
 TEST_F(付款版面, 核對單每頁二十五列) {
     加付款("Q1", 3, "1");
