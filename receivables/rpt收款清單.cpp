@@ -10,6 +10,12 @@
 
 namespace {
 
+// A program-numbered slip (ten digits, 1151219001) and a date (115/12/19)
+// print whole in the lists' first two columns: the number's column and the
+// date's are widened by the least that holds them, taken from the name
+// column after them.
+constexpr int 單號寬 = 1140, 日期左 = 1260, 日期寬 = 945, 名稱左 = 2250, 讓出 = 名稱左 - 2160;
+
 const QString 明體 = QStringLiteral("新細明體");
 const QString 楷體 = QStringLiteral("標楷體");
 
@@ -179,9 +185,9 @@ constexpr auto 右 = 水平對齊::靠右;
         s.標題 = QStringLiteral("收款銷帳明細表");
         s.日期標題 = QStringLiteral("收款日期：");
         s.單號標題 = QStringLiteral("銷帳單號：");
-        s.欄們 = {{QStringLiteral("銷帳單號"), QStringLiteral("銷帳單號"), 90, 1080, {}, 中},
-                  {QStringLiteral("日　期"), QStringLiteral("日期"), 1215, 900, 日, 中},
-                  {QStringLiteral("客　戶"), QStringLiteral("客戶簡稱"), 2160, 1170, {}, 左},
+        s.欄們 = {{QStringLiteral("銷帳單號"), QStringLiteral("銷帳單號"), 90, 單號寬, {}, 中},
+                  {QStringLiteral("日　期"), QStringLiteral("日期"), 日期左, 日期寬, 日, 中},
+                  {QStringLiteral("客　戶"), QStringLiteral("客戶簡稱"), 名稱左, 1170 - 讓出, {}, 左},
                   {QStringLiteral("支 票 號 碼"), QStringLiteral("支票號碼"), 3375, 1260, {}, 左},
                   {QStringLiteral("支票金額"), QStringLiteral("支票金額"), 4680, 990, 金, 右, true},
                   {QStringLiteral("現    金"), QStringLiteral("現金"), 5715, 990, 金, 右, true},
@@ -195,9 +201,9 @@ constexpr auto 右 = 水平對齊::靠右;
         s.標題 = QStringLiteral("收款未銷明細表");
         s.日期標題 = QStringLiteral("銷帳日期：");
         s.單號標題 = QStringLiteral("銷帳單號：");
-        s.欄們 = {{QStringLiteral("銷帳單號"), QStringLiteral("銷帳單號"), 90, 1080, {}, 中},
-                  {QStringLiteral("收款日期"), QStringLiteral("日期"), 1215, 900, 日, 中},
-                  {QStringLiteral("客　　戶"), QStringLiteral("客戶簡稱"), 2160, 1350, {}, 左},
+        s.欄們 = {{QStringLiteral("銷帳單號"), QStringLiteral("銷帳單號"), 90, 單號寬, {}, 中},
+                  {QStringLiteral("收款日期"), QStringLiteral("日期"), 日期左, 日期寬, 日, 中},
+                  {QStringLiteral("客　　戶"), QStringLiteral("客戶簡稱"), 名稱左, 1350 - 讓出, {}, 左},
                   {QStringLiteral("支票金額"), QStringLiteral("支票金額"), 3555, 990, 金, 右},
                   {QStringLiteral("現   金"), QStringLiteral("現金"), 4590, 990, 金, 右},
                   {QStringLiteral("收款未銷"), QStringLiteral("收款未銷"), 5625, 990, 金, 右},
@@ -222,9 +228,9 @@ constexpr auto 右 = 水平對齊::靠右;
     s.標題 = QStringLiteral("付款銷帳明細表");
     s.日期標題 = QStringLiteral("付款日期：");
     s.單號標題 = QStringLiteral("付款單號：");
-    s.欄們 = {{QStringLiteral("付款單號"), QStringLiteral("付款單號"), 90, 1080, {}, 中},
-              {QStringLiteral("日　期"), QStringLiteral("日期"), 1215, 900, 日, 中},
-              {QStringLiteral("廠   商"), QStringLiteral("廠商簡稱"), 2160, 1170, {}, 左},
+    s.欄們 = {{QStringLiteral("付款單號"), QStringLiteral("付款單號"), 90, 單號寬, {}, 中},
+              {QStringLiteral("日　期"), QStringLiteral("日期"), 日期左, 日期寬, 日, 中},
+              {QStringLiteral("廠   商"), QStringLiteral("廠商簡稱"), 名稱左, 1170 - 讓出, {}, 左},
               {QStringLiteral("支 票 號 碼"), QStringLiteral("支票號碼"), 3375, 1260, {}, 左},
               {QStringLiteral("支票金額"), QStringLiteral("支票金額"), 4680, 990, 金, 右, true},
               {QStringLiteral("現    金"), QStringLiteral("現金"), 5715, 990, 金, 右, true},

@@ -11,6 +11,7 @@
 #include "receivables/rpt收款銷帳核對單.h"
 #include "receivables/收款列印.h"
 #include "support/暫存資料庫.h"
+#include "support/版面檢查.h"
 
 namespace {
 
@@ -121,6 +122,25 @@ TEST_F(收款版面, 清單合計與件數) {
     EXPECT_EQ(扣.頁(0).文字("lbl標題"), "運費明細表");
     EXPECT_EQ(扣.頁(0).文字("txt合計折讓金額"), "30");
     EXPECT_EQ(扣.頁(0).文字("txt筆數"), "1");
+}
+
+// A receipt's ten-digit number and its date print whole in their columns of
+// the detail and open-amount lists, as numbered by the program (1151219001).
+TEST_F(收款版面, 清單的單號與日期容得下) {
+    cn.執行("INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 日期, 支票金額, 現金, 合計, 收款未銷, 匯款, "
+            "請款年月, 到期日) VALUES ('1151219001', 'C1', '1151219', 1500, 2500, 4000, 10, '0', "
+            "'11512', '1151231')");
+    收款列印::條件 c;
+    for (const auto r : {收款列印::報表::明細表, 收款列印::報表::未銷明細表}) {
+        std::unique_ptr<收款清單版面> v(建立收款清單(r, db.連線字串(), c, QStringLiteral("測試有限公司")));
+        v->載入();
+        報表文件& 文件 = v->執行();
+        ASSERT_GE(文件.頁數(), 1);
+        QStringList 問題;
+        for (const QString& q : 版面檢查::頁面問題(文件.頁(0), &文件))
+            if (q.contains("fld銷帳單號") || q.contains("fld日期")) 問題 << q;
+        EXPECT_TRUE(問題.isEmpty()) << int(r) << "\n" << 問題.join('\n').toStdString();
+    }
 }
 
 }  // namespace
