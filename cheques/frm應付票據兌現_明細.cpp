@@ -111,7 +111,9 @@ void 票據兌現表單::明細新增() {
     交接區().g已選代號 = QStringList{QString()} + 已選;
     const QString 銀行 = txt銀行名稱->text();
     const QString 單號 =
-        挑選明細票據(設定().表單名稱 + QStringLiteral("_新增輔助視窗"), 應收 ? 8715 : 8130,
+        挑選明細票據(應收 ? QStringLiteral("frm應收票據兌現_新增輔助視窗")
+                          : QStringLiteral("frm應付票據兌現_新增輔助視窗"),
+                     應收 ? 8715 : 8130,
                      應收 ? QVector<int>{2000, 1100, 600, 1000, 1500, 900, 1000}
                           : QVector<int>{2000, 1100, 1000, 1500, 900, 1000},
                      [this, 銀行, 已選](資料庫連線& cn, const QString&) {

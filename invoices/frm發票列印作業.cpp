@@ -184,9 +184,7 @@ void frm發票列印作業::宣告單據步驟() {
         .欄 = 顯示欄,
         .顯示後 = [this](const 發票& f) {
             // The stored totals as they are, not recomputed.
-            lbl合計->setText(數字(f.表頭.合計));
-            lbl稅額->setText(數字(f.表頭.稅額));
-            lbl總計->setText(數字(f.表頭.總計));
+            顯示金額(f.表頭.合計, f.表頭.稅額, f.表頭.總計);
             const bool 可 = f.表頭.列印 != QStringLiteral("Y");
             設定表頭可編輯(可);
             唯讀欄位(txt請款年月);
@@ -289,9 +287,13 @@ void frm發票列印作業::計算合計() {
                               數字(發票資料::明細金額(fml明細->數值(列, 數量欄),
                                                       fml明細->數值(列, 單價欄))));
     const auto 金 = 發票資料::計算金額(畫面明細(), cbo課稅別->currentText(), chk內稅->isChecked());
-    lbl合計->setText(數字(金.合計));
-    lbl稅額->setText(數字(金.稅額));
-    lbl總計->setText(數字(金.總計));
+    顯示金額(金.合計, 金.稅額, 金.總計);
+}
+
+void frm發票列印作業::顯示金額(double 合計, double 稅額, double 總計) {
+    lbl合計->setText(數字(合計));
+    lbl稅額->setText(數字(稅額));
+    lbl總計->setText(數字(總計));
 }
 
 void frm發票列印作業::設定表頭可編輯(bool 可) {

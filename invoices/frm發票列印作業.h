@@ -40,6 +40,8 @@ class frm發票列印作業 : public 單據表單 {
     // The totals rule: 合計, 稅額, 總計 from the counted lines at 5%; a kind
     // other than 應稅 clears 內稅.
     void 計算合計();
+    // The three totals into their labels.
+    void 顯示金額(double 合計, double 稅額, double 總計);
     // Prints or previews the panel's choice, or the one invoice 號碼.
     void 發票列印(bool 預覽, const QString& 號碼 = {});
 

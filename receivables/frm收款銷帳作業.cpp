@@ -226,7 +226,7 @@ void 銷帳表單::建立畫面(bool 寬版) {
 
 銷帳表單::銷帳表單(銷帳::種類 k, const 銷帳畫面& 畫面, bool 寬版, QWidget* 父)
     : 單據表單(父), 種類_(k), 畫面_(畫面) {
-    setObjectName("frm" + 畫面.標題 + (寬版 ? QStringLiteral("1") : QString()));
+    setObjectName(畫面.物件名稱 + (寬版 ? QStringLiteral("1") : QString()));
     setWindowTitle(畫面.標題);
     setAttribute(Qt::WA_DeleteOnClose);
     離開詢問 = 關閉詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題);
@@ -248,7 +248,7 @@ void 銷帳表單::建立畫面(bool 寬版) {
 
 frm付款銷帳作業::frm付款銷帳作業(QWidget* 父)
     : 銷帳表單(銷帳::種類::付款, 付款畫面(), 主選單::使用寬版面(主選單::螢幕寬度()), 父) {
-    setObjectName("frm" + 付款畫面().標題);
+    setObjectName(付款畫面().物件名稱);
 }
 
 void 銷帳表單::窄版面() {
@@ -378,11 +378,7 @@ QString 銷帳表單::最新單號(bool* 錯誤) {
     const QString 號 = 單據表單::最新單號(錯誤);
     // No write-off at all: nothing has been received (paid) on any slip.
     if (號.isEmpty() && !*錯誤) {
-        try {
-            銷帳::清除已收金額(g().g連線字串, 設定());
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("錯誤"), this);
-        }
+        資料庫試行(QStringLiteral("錯誤"), this, [this] { 銷帳::清除已收金額(g().g連線字串, 設定()); });
     }
     return 號;
 }
@@ -578,7 +574,7 @@ std::optional<QPair<QString, QString>> 挑選結果對(const 挑選結果& r) {
 
 const 銷帳畫面& 收款畫面() {
     static const 銷帳畫面 s{
-        .標題 = "收款銷帳作業", .款 = "收", .對象 = "客戶",
+        .物件名稱 = "frm收款銷帳作業", .標題 = "收款銷帳作業", .款 = "收", .對象 = "客戶",
         .單號名稱 = "txt銷帳單號", .銀行名稱 = "txt入帳銀行",
         .對象標籤 = "客戶代號:", .月份標籤 = "請款年月:",
         .已兌現樣式 = "color: red",
@@ -602,7 +598,7 @@ const 銷帳畫面& 收款畫面() {
 
 const 銷帳畫面& 付款畫面() {
     static const 銷帳畫面 s{
-        .標題 = "付款銷帳作業", .款 = "付", .對象 = "廠商",
+        .物件名稱 = "frm付款銷帳作業", .標題 = "付款銷帳作業", .款 = "付", .對象 = "廠商",
         .單號名稱 = "txt付款單號", .銀行名稱 = "txt付款銀行",
         .對象標籤 = "廠商名稱:", .月份標籤 = "付款年月:",
         .已兌現樣式 = "color: white; background-color: #ff8080",

@@ -54,7 +54,7 @@ struct 銷帳報表項 {
 // (入帳銀行:, scmd入帳銀行, scmd入帳銀行_報表).
 using 挑選對象函式 = std::optional<QPair<QString, QString>> (*)(const QString& 鍵, QWidget* 父);
 struct 銷帳畫面 {
-    QString 標題;                    // 收款銷帳作業 (the form frm收款銷帳作業)
+    QString 物件名稱, 標題;          // frm收款銷帳作業, 收款銷帳作業
     QString 款, 對象;                // 收, 客戶
     QString 單號名稱, 銀行名稱;      // txt銷帳單號, txt入帳銀行
     QString 對象標籤, 月份標籤;      // 客戶代號:, 請款年月:

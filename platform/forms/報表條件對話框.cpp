@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
@@ -114,22 +114,23 @@ void 列印版面(std::unique_ptr<報表版面> 版面, const 列印陣列& 列,
 
 namespace {
 
-日期範圍宣告 單據日期(const QString& 單據, const QString& 框, const QString& 錯誤) {
+日期範圍宣告 單據日期(const QString& 單據, const QString& 起名稱, const QString& 末名稱,
+                      const QString& 錯誤) {
     const QString 日期 = 單據 + QStringLiteral("日期");
-    return {.標籤 = 日期 + u':',
-            .起名稱 = 框 + QStringLiteral("_起"),
-            .末名稱 = 框 + QStringLiteral("_末"),
-            .錯誤訊息 = u'「' + 日期 + 錯誤};
+    return {
+        .標籤 = 日期 + u':', .起名稱 = 起名稱, .末名稱 = 末名稱, .錯誤訊息 = u'「' + 日期 + 錯誤};
 }
 
 }  // namespace
 
 日期範圍宣告 異動日期範圍(const QString& 單據) {
-    return 單據日期(單據, QStringLiteral("txt異動日期"), QStringLiteral("」日期輸入錯誤!"));
+    return 單據日期(單據, QStringLiteral("txt異動日期_起"), QStringLiteral("txt異動日期_末"),
+                    QStringLiteral("」日期輸入錯誤!"));
 }
 
 日期範圍宣告 單據日期範圍(const QString& 單據) {
-    return 單據日期(單據, QStringLiteral("txt日期"), QStringLiteral("」輸入錯誤!"));
+    return 單據日期(單據, QStringLiteral("txt日期_起"), QStringLiteral("txt日期_末"),
+                    QStringLiteral("」輸入錯誤!"));
 }
 
 // ---- The dialog -----------------------------------------------------------------------
@@ -239,11 +240,12 @@ void 報表條件對話框::加入條件列(const QString& 標籤, QWidget* 欄�
 
 報表條件對話框::產品範圍 報表條件對話框::加入產品範圍() {
     const 代號範圍 代號 = 加入代號範圍({.標籤 = QStringLiteral("產品代號:"),
-                                       .起名稱 = QStringLiteral("txt產品代號_起"),
-                                       .末名稱 = QStringLiteral("txt產品代號_末"),
-                                       .長度 = 15,
-                                       .末預設 = QString(15, u'z')});
-    return {代號.起, 代號.末, 加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50)};
+                                        .起名稱 = QStringLiteral("txt產品代號_起"),
+                                        .末名稱 = QStringLiteral("txt產品代號_末"),
+                                        .長度 = 15,
+                                        .末預設 = QString(15, u'z')});
+    return {代號.起, 代號.末,
+            加入文字欄(QStringLiteral("產品名稱:"), QStringLiteral("txt產品名稱"), 50)};
 }
 
 報表條件對話框::單據範圍 報表條件對話框::加入單據範圍(const 單據範圍宣告& 宣告) {
@@ -438,7 +440,8 @@ void 報表條件對話框::完成宣告() {
     for (int i = 0; i < int(代號_.size()); ++i) {
         if (!代號_[i]->有清單()) continue;
         for (QLineEdit* t : {代號_[i]->框.起, 代號_[i]->框.末})
-            if (t) 按Enter時(t, [this, i, t] {
+            if (t)
+                按Enter時(t, [this, i, t] {
                     if (t->isEnabled() && !t->isReadOnly()) Enter查找(i, t == 代號_[i]->框.末);
                 });
     }
@@ -488,8 +491,8 @@ bool 報表條件對話框::載入清單() {
         }
         if (d->清單.isEmpty() && d->宣告.清單必要) {
             const QString 名 = d->宣告.清單名稱.isEmpty() ? d->表() : d->宣告.清單名稱;
-            顯示訊息(QStringLiteral("請先新增「%1」!").arg(名), 訊息按鈕::確定,
-                     訊息圖示::資訊, QStringLiteral("訊息"), this);
+            顯示訊息(QStringLiteral("請先新增「%1」!").arg(名), 訊息按鈕::確定, 訊息圖示::資訊,
+                     QStringLiteral("訊息"), this);
             return false;
         }
     }

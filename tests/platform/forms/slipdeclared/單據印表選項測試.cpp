@@ -15,6 +15,7 @@
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表輸出.h"
 #include "support/暫存資料庫.h"
+#include "單據測試環境.h"
 
 namespace {
 
@@ -30,27 +31,23 @@ class 印表單據 : public 單據表單 {
 
 class SlipPrintOwnRowsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
+    std::unique_ptr<單據測試環境> 環境;
     std::unique_ptr<訊息記錄器> 記錄;
 
   private slots:
     void init() {
-        db = std::make_unique<暫存資料庫>();
-        記錄表單環境 e;
-        e.連線字串 = [this] { return db->連線字串(); };
-        設定記錄表單環境(e);
+        環境 = std::make_unique<單據測試環境>(true);
         記錄 = std::make_unique<訊息記錄器>();
-        g().g連線字串 = db->連線字串();
+        g().g連線字串 = 環境->db.連線字串();
     }
     void cleanup() {
         報表輸出::設定預覽處理({});
-        設定記錄表單環境({});
         記錄.reset();
-        db.reset();
+        環境.reset();
     }
 
     void aLayoutOfItsOwnRowsPrintsUnderTheDeclaredTitle() {
-        資料庫連線 cn(db->連線字串());
+        資料庫連線 cn(環境->db.連線字串());
         cn.執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
         g().g公司名稱.clear();
         印表單據 f;

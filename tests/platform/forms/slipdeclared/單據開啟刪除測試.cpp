@@ -14,6 +14,7 @@
 #include "platform/forms/單據表單.h"
 #include "platform/forms/訊息.h"
 #include "support/暫存資料庫.h"
+#include "單據測試環境.h"
 
 namespace {
 
@@ -62,21 +63,17 @@ class 開啟單據 : public 單據表單 {
 
 class SlipOpenDeleteTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
+    std::unique_ptr<單據測試環境> 環境;
     std::unique_ptr<訊息記錄器> 記錄;
 
   private slots:
     void init() {
-        db = std::make_unique<暫存資料庫>(false);
-        記錄表單環境 e;
-        e.連線字串 = [this] { return db->連線字串(); };
-        設定記錄表單環境(e);
+        環境 = std::make_unique<單據測試環境>();
         記錄 = std::make_unique<訊息記錄器>();
     }
     void cleanup() {
-        設定記錄表單環境({});
         記錄.reset();
-        db.reset();
+        環境.reset();
     }
 
     void aNewSlipStartsInTheDeclaredBox() {

@@ -11,6 +11,7 @@
 #include "platform/forms/單據表單.h"
 #include "platform/forms/訊息.h"
 #include "support/暫存資料庫.h"
+#include "單據測試環境.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class 首開單據 : public 單據表單 {
 
 class SlipFirstActivationTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<暫存資料庫> db;
+    std::unique_ptr<單據測試環境> 環境;
     std::unique_ptr<訊息記錄器> 記錄;
 
     static void 啟動(首開單據& w) {
@@ -47,19 +48,15 @@ class SlipFirstActivationTest : public QObject {
 
   private slots:
     void init() {
-        db = std::make_unique<暫存資料庫>();
-        資料庫連線 cn(db->連線字串());
+        環境 = std::make_unique<單據測試環境>(true);
+        資料庫連線 cn(環境->db.連線字串());
         cn.執行(QStringLiteral(
             "INSERT INTO 片語資料 (代號, 類別, 內容, 備註) VALUES ('A-單位001', 'A-單位', '個', '')"));
-        記錄表單環境 e;
-        e.連線字串 = [this] { return db->連線字串(); };
-        設定記錄表單環境(e);
         記錄 = std::make_unique<訊息記錄器>();
     }
     void cleanup() {
-        設定記錄表單環境({});
         記錄.reset();
-        db.reset();
+        環境.reset();
     }
 
     void opensANewSlipWithoutTheNewestNumber() {
