@@ -145,11 +145,8 @@ void 銷帳表單::建立畫面(bool 寬版) {
     // banks' pick buttons; the stamps' marks.
     std::tie(scmd對象代號, lbl對象簡稱) =
         加入對象挑選鈕("scmd" + 對象 + "代號", 對象 + "視窗", "lbl" + 對象 + "簡稱", 1, 2, 4);
-    auto* 確定面板 = 加入表頭面板(QStringLiteral("pic確定請款年月"), 0, 6, 1);
-    scmd確定請款年月 = new QPushButton(QStringLiteral("確定"), 確定面板);
-    scmd確定請款年月->setObjectName(QStringLiteral("scmd確定請款年月"));
-    scmd確定請款年月->setFocusPolicy(Qt::NoFocus);
-    確定面板->layout()->addWidget(scmd確定請款年月);
+    scmd確定請款年月 = 加入表頭按鈕(QStringLiteral("pic確定請款年月"), QStringLiteral("scmd確定請款年月"),
+                                    QStringLiteral("確定"), 0, 6, true);
     scmd銀行 = 加入挑選鈕("scmd" + 銀行詞, QStringLiteral("銀行視窗"), nullptr, 3, 2);
     if (收) {
         scmd票面銀行 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
@@ -160,15 +157,18 @@ void 銷帳表單::建立畫面(bool 寬版) {
     // The totals under the header; a narrow screen shows the grid's sums on
     // a line of their own.
     const QString& 款 = 畫面_.款;
-    auto* 合計面板 = 加入表頭面板(QStringLiteral("pic合計"), 8, 0, 9);
-    QWidget* 合計面板2 = 寬版 ? 合計面板 : 加入表頭面板(QStringLiteral("pic合計2"), 9, 0, 9);
-    lbl合計 = 加入標示值(合計面板, QStringLiteral("合　　計:"), QStringLiteral("lbl合計"));
-    lbl未銷 = 加入標示值(合計面板, 款 + "款未銷:", "lbl" + 款 + "款未銷");
-    lbl總未 = 加入標示值(合計面板, "總未" + 款 + "款:", "lbl總未" + 款 + "款");
-    lbl未額合計 = 加入標示值(合計面板2, "未" + 款 + "合計:", "lbl未" + 款 + "合計");
-    lbl沖帳合計 = 加入標示值(合計面板2, QStringLiteral("沖帳合計:"), QStringLiteral("lbl沖帳合計"));
-    lbl折讓合計 = 加入標示值(合計面板2, QStringLiteral("折讓合計:"), QStringLiteral("lbl折讓合計"));
-    for (QWidget* p : {合計面板, 合計面板2}) static_cast<QBoxLayout*>(p->layout())->addStretch(1);
+    const QVector<標示值項> 合計{{"合　　計:", "lbl合計", &lbl合計},
+                                {款 + "款未銷:", "lbl" + 款 + "款未銷", &lbl未銷},
+                                {"總未" + 款 + "款:", "lbl總未" + 款 + "款", &lbl總未}};
+    const QVector<標示值項> 明細合計{{"未" + 款 + "合計:", "lbl未" + 款 + "合計", &lbl未額合計},
+                                    {"沖帳合計:", "lbl沖帳合計", &lbl沖帳合計},
+                                    {"折讓合計:", "lbl折讓合計", &lbl折讓合計}};
+    if (寬版) {
+        加入標示值面板(QStringLiteral("pic合計"), 8, 0, 9, 合計 + 明細合計);
+    } else {
+        加入標示值面板(QStringLiteral("pic合計"), 8, 0, 9, 合計);
+        加入標示值面板(QStringLiteral("pic合計2"), 9, 0, 9, 明細合計);
+    }
 
     // The satellite toolbar Toolbar3: the change log and the voucher.
     pic附屬工具列 = 宣告側邊({
@@ -181,18 +181,12 @@ void 銷帳表單::建立畫面(bool 寬版) {
     });
 
     // Under the grid: the batch write-off, then the line delete (it only
-    // follows the cursor) and F9, which no column of this grid has.
-    auto* 鈕列 = new QHBoxLayout;
-    scmd整批銷帳 = new QPushButton(QStringLiteral("整批銷帳"), pic基本資料);
-    scmd整批銷帳->setObjectName(QStringLiteral("scmd整批銷帳"));
-    scmd整批銷帳->setFocusPolicy(Qt::NoFocus);
-    鈕列->addWidget(scmd整批銷帳);
-    建立明細按鈕(鈕列, 明細按鈕宣告{.刪除標題 = QStringLiteral("明細刪除"), .輔助標題 = QStringLiteral("輔助(F9)"),
-                                   .刪除名稱 = QStringLiteral("scmd刪除"), .輔助名稱 = QStringLiteral("scmd輔助"),
-                                   .刪除動作 = false, .無焦點 = true});
-    設定明細按鈕();  // both off until the cursor is on a line
-    鈕列->addStretch(1);
-    static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
+    // follows the cursor, off until it is on a line) and F9, which no column
+    // of this grid has.
+    建立明細按鈕列({{"scmd整批銷帳", "整批銷帳", [this] { 整批銷帳(); }, &scmd整批銷帳}},
+                   明細按鈕宣告{.刪除標題 = QStringLiteral("明細刪除"), .輔助標題 = QStringLiteral("輔助(F9)"),
+                                .刪除名稱 = QStringLiteral("scmd刪除"), .輔助名稱 = QStringLiteral("scmd輔助"),
+                                .刪除動作 = false, .無焦點 = true, .依游標 = true});
     緊湊按鈕(pic基本資料);
     if (寬版)
         resize(1026, 718);
@@ -218,7 +212,6 @@ void 銷帳表單::建立畫面(bool 寬版) {
         設定挑選填入(scmd票面銀行,
                      {[this] { return 開啟銀行輔助視窗_客戶(txt對象代號->text().trimmed(), this); },
                       {{txt票面銀行, 0}, {txt發票人帳號, 1}}, txt現金});
-    QObject::connect(scmd整批銷帳, &QPushButton::clicked, this, [this] { 整批銷帳(); });
     Enter至明細首格(txt備註);
 }
 
@@ -226,12 +219,11 @@ void 銷帳表單::建立畫面(bool 寬版) {
 
 銷帳表單::銷帳表單(銷帳::種類 k, const 銷帳畫面& 畫面, bool 寬版, QWidget* 父)
     : 單據表單(父), 種類_(k), 畫面_(畫面) {
-    setObjectName(畫面.物件名稱 + (寬版 ? QStringLiteral("1") : QString()));
-    setWindowTitle(畫面.標題);
-    setAttribute(Qt::WA_DeleteOnClose);
-    離開詢問 = 關閉詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題);
-    顯示錯誤文字 = "依" + 單號詞() + "顯示資料發生錯誤!";
-    單據名稱 = 單號詞().left(2);  // 銷帳, 付款
+    宣告單據名稱({.物件名稱 = 畫面.物件名稱 + (寬版 ? QStringLiteral("1") : QString()),
+                  .標題 = 畫面.標題,
+                  .離開詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題),
+                  .顯示錯誤文字 = "依" + 單號詞() + "顯示資料發生錯誤!",
+                  .單據名稱 = 單號詞().left(2)});  // 銷帳, 付款
     新增完畢標題 = QStringLiteral("資料儲存");
     停用F2 = true;
     // The receipt's Toolbar1 keys leave the back buttons where the last click
@@ -293,19 +285,13 @@ void 銷帳表單::建立明細事件() {
 // 刪除收款銷帳 ----------------------------------------------------------------------
 
 void 銷帳表單::宣告單據步驟() {
-    宣告移動({
-        .最新錯誤標題 = "取得所有" + 單號詞() + "錯誤",
-        .最新 = [this](資料庫連線& cn) { return 銷帳::最高單號(cn, 設定()); },
-        .移動 =
-            [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
-                const 銷帳::銷帳設定& s = 設定();
-                return 移動結果(方向 == QStringLiteral("第一筆")   ? 銷帳::最低單號(cn, s)
-                                : 方向 == QStringLiteral("最末筆") ? 銷帳::最高單號(cn, s)
-                                : 方向 == QStringLiteral("上一筆") ? 銷帳::上一筆(cn, s, *單號)
-                                                                   : 銷帳::下一筆(cn, s, *單號),
-                                方向, 單號);
-            },
-    });
+    // No write-off in a direction is the edge, the first and last too.
+    宣告移動(鄰近單號移動(
+        "取得所有" + 單號詞() + "錯誤", [this](資料庫連線& cn) { return 銷帳::最高單號(cn, 設定()); },
+        [this](資料庫連線& cn, const QString& 方向, const QString& 從) {
+            return 銷帳::鄰近單號(cn, 設定(), 方向, 從);
+        },
+        false));
 
     // The display: the stored write-off by the header map, its lines into
     // the grid up to the grid's last column; the stored totals stay while
@@ -463,15 +449,11 @@ void 銷帳表單::新單據() {
 }
 
 QString 銷帳表單::依客戶代號取得客戶資料(const QString& 鍵) {
-    QString 代號;
-    連線試行(g().g連線字串, "依" + 畫面_.對象 + "代號取得" + 畫面_.對象 + "資料錯誤", this,
-             [&](資料庫連線& cn) {
-                 if (auto p = 銷帳::查對象(cn, 設定(), 鍵)) {
-                     代號 = p->first;
-                     挑選簡稱_ = p->second;
-                 }
-             });
-    return 代號;
+    const auto 找到 = 連線讀取("依" + 畫面_.對象 + "代號取得" + 畫面_.對象 + "資料錯誤",
+                               [&](資料庫連線& cn) { return 銷帳::查對象(cn, 設定(), 鍵); });
+    if (!找到 || !*找到) return {};
+    挑選簡稱_ = (*找到)->second;
+    return (*找到)->first;
 }
 
 void 銷帳表單::對象可選(bool 可) {
@@ -526,13 +508,11 @@ void 銷帳表單::計算合計() {
 void 銷帳表單::明細已變更(int, int) { 計算合計(); }
 
 void 銷帳表單::開啟傳票() {
-    if (!功能允許(g().g會計細部, 1)) {
-        顯示訊息(QStringLiteral("你的權限無法使用該項功能!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                 QStringLiteral("訊息"), this);
-        return;
-    }
-    開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"),
-                 txt傳票單號->text().trimmed(), this);
+    開啟單據主檔({.允許 = 功能允許(g().g會計細部, 1),
+                  .代號 = txt傳票單號->text().trimmed(),
+                  .開啟 = [this](const QString& 號) {
+                      開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), 號, this);
+                  }});
 }
 
 // ---- Modes ---------------------------------------------------------------------

@@ -251,6 +251,13 @@ QString 上一筆(資料庫連線& cn, const 銷帳設定& s, const QString& 單
                 {單號});
 }
 
+QString 鄰近單號(資料庫連線& cn, const 銷帳設定& s, const QString& 方向, const QString& 從) {
+    if (方向 == QStringLiteral("第一筆")) return 最低單號(cn, s);
+    if (方向 == QStringLiteral("上一筆")) return 上一筆(cn, s, 從);
+    if (方向 == QStringLiteral("下一筆")) return 下一筆(cn, s, 從);
+    return 最高單號(cn, s);
+}
+
 QVector<QStringList> 未銷明細(資料庫連線& cn, const 銷帳設定& s, const QString& 對象,
                             const QString& 月份) {
     QStringList 選;

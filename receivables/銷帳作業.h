@@ -132,6 +132,9 @@ QString 最高單號(資料庫連線& cn, const 銷帳設定& s);
 QString 最低單號(資料庫連線& cn, const 銷帳設定& s);
 QString 下一筆(資料庫連線& cn, const 銷帳設定& s, const QString& 單號);
 QString 上一筆(資料庫連線& cn, const 銷帳設定& s, const QString& 單號);
+// The declared moves' target from 從 by "第一筆" (the lowest), "上一筆",
+// "下一筆" or any other direction (the highest, "最末筆"); "" when none.
+QString 鄰近單號(資料庫連線& cn, const 銷帳設定& s, const QString& 方向, const QString& 從);
 // A partner's open slips as grid rows (columns 1-8 filled, the rest empty),
 // of one billing month when 月份 is not blank, by month then number.
 QVector<QStringList> 未銷明細(資料庫連線& cn, const 銷帳設定& s, const QString& 對象,

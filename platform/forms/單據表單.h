@@ -1015,6 +1015,31 @@ class 單據表單 : public 記錄表單 {
         const char* 值;
     };
     QLabel* 加入表頭戳記(const 表頭戳記& d);
+
+    // ---- The button row under the grid as the buttons are declared, a push
+    // button in a header cell, a row of captioned values in the header
+    // (單據表單_宣告明細按鈕列.cpp, 單據表單_宣告表頭按鈕.cpp,
+    // 單據表單_宣告標示值面板.cpp; the write-off form's) ---------------------
+  protected:
+    // 建立明細按鈕列 with the kit's two buttons made as d declares them (their
+    // names, captions, actions, focus, states); with d.無焦點 the form's
+    // buttons 前 take no focus either.
+    QHBoxLayout* 建立明細按鈕列(const QVector<明細列按鈕>& 前, const 明細按鈕宣告& d);
+    // A push button named 名稱 saying 標題 in a panel of its own (面板名,
+    // 加入表頭面板) in the header's grid cell 列, 行, out of the focus chain
+    // with 無焦點.
+    QPushButton* 加入表頭按鈕(const QString& 面板名, const QString& 名稱, const QString& 標題, int 列,
+                              int 行, bool 無焦點 = false);
+    // A value of a row of captioned values: its caption, its label's name and
+    // the member the label lands in.
+    struct 標示值項 {
+        QString 標題, 名稱;
+        QLabel** 成員;
+    };
+    // The values (加入標示值, 12 digits wide) in their order in a panel of
+    // their own (加入表頭面板) over 跨行 cells of the header's grid from 列,
+    // 行, the row's spare room after them; the panel comes back.
+    QWidget* 加入標示值面板(const QString& 面板名, int 列, int 行, int 跨行, const QVector<標示值項>& 值);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
@@ -1078,6 +1103,9 @@ struct 明細按鈕宣告 {
     QString 刪除名稱 = QStringLiteral("cmd刪除"), 輔助名稱 = QStringLiteral("cmd輔助");
     bool 刪除動作 = true;
     bool 無焦點 = false;
+    // The buttons' states set for the cursor at once (both off until it is
+    // on a line), not only once it first moves.
+    bool 依游標 = false;
 };
 
 // ---- A print panel's layout choice and range boxes of their own

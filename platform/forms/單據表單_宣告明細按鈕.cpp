@@ -31,4 +31,5 @@ void 單據表單::建立明細按鈕(QBoxLayout* 版面, const 明細按鈕宣�
         表格_->setFocus();
         明細F9();
     });
+    if (d.依游標) 設定明細按鈕();
 }

@@ -13,20 +13,8 @@
 
 QHBoxLayout* 單據表單::建立明細按鈕列(const QVector<明細列按鈕>& 前, const QString& 刪除標題,
                                       const QString& 刪除名稱, const QString& 輔助名稱) {
-    auto* 下 = new QHBoxLayout;
-    for (const 明細列按鈕& k : 前) {
-        auto* b = new QPushButton(QString::fromUtf8(k.標題), pic基本資料);
-        b->setObjectName(QString::fromUtf8(k.名稱));
-        下->addWidget(b);
-        if (k.動作) QObject::connect(b, &QPushButton::clicked, this, k.動作);
-        if (k.成員) *k.成員 = b;
-    }
-    建立明細按鈕(下, 刪除標題, {}, QStringLiteral("輔助(F9)"), {});
-    cmd刪除->setObjectName(刪除名稱);
-    cmd輔助->setObjectName(輔助名稱);
-    下->addStretch(1);
-    static_cast<QBoxLayout*>(pic基本資料->layout())->addLayout(下);
-    return 下;
+    return 建立明細按鈕列(前, 明細按鈕宣告{.刪除標題 = 刪除標題, .輔助標題 = QStringLiteral("輔助(F9)"),
+                                         .刪除名稱 = 刪除名稱, .輔助名稱 = 輔助名稱});
 }
 
 void 單據表單::取代明細(const QVector<QStringList>& 列) {

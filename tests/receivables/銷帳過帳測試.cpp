@@ -649,6 +649,21 @@ TEST_F(收款, 讀取與前後移動) {
     EXPECT_EQ(銷帳::下一筆(cn, s, "R7"), "");
 }
 
+TEST_F(收款, 鄰近單號依方向) {
+    for (const char* n : {"R1", "R3", "R5"})
+        cn.執行("INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號) VALUES (?, 'C1')", {n});
+    struct 例 {
+        const char *方向, *從, *目標;
+    };
+    // From a number deleted elsewhere (R4) and at either edge: "" is the edge.
+    for (const 例& e : {例{"第一筆", "R3", "R1"}, 例{"最末筆", "R3", "R5"}, 例{"上一筆", "R4", "R3"},
+                        例{"下一筆", "R4", "R5"}, 例{"上一筆", "R1", ""}, 例{"下一筆", "R5", ""}})
+        EXPECT_EQ(銷帳::鄰近單號(cn, s, e.方向, e.從), e.目標) << e.方向 << " from " << e.從;
+    cn.執行("DELETE FROM 收款銷帳資料");
+    EXPECT_EQ(銷帳::鄰近單號(cn, s, "第一筆", ""), "");
+    EXPECT_EQ(銷帳::鄰近單號(cn, s, "最末筆", ""), "");
+}
+
 TEST_F(收款, 未銷明細與客戶查找) {
     加客戶(cn, "C2", "乙商", "1140101");
     加銷貨(cn, "S2", "C1", "500", "11405");
