@@ -137,9 +137,7 @@ void 銷帳表單::建立畫面(bool 寬版) {
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄, 400);
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
-    for (const auto& f : 表頭_.欄位())
-        if (qobject_cast<QLineEdit*>(f.控制項) && f.名稱 != QLatin1String("txt會計科目代號"))
-            安裝選取全文(f.控制項);
+    表頭選取全文({QStringLiteral("txt會計科目代號")});
 
     // The partner's short name beside its pick button; the month's 確定; the
     // banks' pick buttons; the stamps' marks.
@@ -413,10 +411,10 @@ void 銷帳表單::首次載入() {
                         .查詢 = [this](const QString& 鍵) { return 依客戶代號取得客戶資料(鍵); },
                         .挑選 =
                             [this](const QString& 鍵) {
-                                const auto p = 畫面_.挑選對象(鍵, this);
-                                if (!p) return QString();
-                                挑選簡稱_ = p->second;
-                                return p->first;
+                                const QVector<QVariant> r = 畫面_.挑選對象(鍵, this);
+                                const QString 代號 = r.value(0).toString().trimmed();
+                                if (!代號.isEmpty()) 挑選簡稱_ = r.value(1).toString().trimmed();
+                                return 代號;
                             },
                         .填入 =
                             [this](const QString& 代號) {
@@ -544,14 +542,6 @@ void 銷帳表單::設定查詢條件(int 索引) {
 
 // ---- The two sides -----------------------------------------------------------------------
 
-namespace {
-std::optional<QPair<QString, QString>> 挑選結果對(const 挑選結果& r) {
-    const QString 代號 = r.value(0).toString().trimmed();
-    if (代號.isEmpty()) return std::nullopt;
-    return QPair<QString, QString>{代號, r.value(1).toString().trimmed()};
-}
-}  // namespace
-
 const 銷帳畫面& 收款畫面() {
     static const 銷帳畫面 s{
         .物件名稱 = "frm收款銷帳作業", .標題 = "收款銷帳作業", .款 = "收", .對象 = "客戶",
@@ -566,10 +556,8 @@ const 銷帳畫面& 收款畫面() {
                    {.標題 = "收款銷帳明細表", .銀行 = true},
                    {.標題 = "扣款折讓表", .理由 = true},
                    {.標題 = "收款未銷明細表"}},
-        .挑選對象 = [](const QString& 鍵, QWidget* 父) { return 挑選結果對(開啟客戶輔助視窗_帳款(鍵, 父)); },
-        .挑選報表對象 = [](const QString& 鍵, QWidget* 父) {
-            return 挑選結果對(開啟客戶輔助視窗(鍵, false, 父));
-        },
+        .挑選對象 = &開啟客戶輔助視窗_帳款,
+        .挑選報表對象 = [](const QString& 鍵, QWidget* 父) { return 開啟客戶輔助視窗(鍵, false, 父); },
         .查詢定義 = &收款查詢::定義, .加入篩選 = &收款查詢::加入篩選, .排序子句 = &收款查詢::排序子句,
         .準備報表 = &準備收款報表,
     };
@@ -592,8 +580,8 @@ const 銷帳畫面& 付款畫面() {
                    {.標題 = "付款銷帳明細表", .銀行 = true},
                    {.標題 = "應付帳款簽回條", .對象 = false, .印表機 = true, .單筆 = true},
                    {.標題 = "扣款折讓表", .理由 = true}},
-        .挑選對象 = [](const QString& 鍵, QWidget* 父) { return 挑選結果對(開啟廠商輔助視窗_帳款(鍵, 父)); },
-        .挑選報表對象 = [](const QString& 鍵, QWidget* 父) { return 挑選結果對(開啟廠商輔助視窗(鍵, 父)); },
+        .挑選對象 = &開啟廠商輔助視窗_帳款,
+        .挑選報表對象 = &開啟廠商輔助視窗,
         .查詢定義 = &付款查詢::定義, .加入篩選 = &付款查詢::加入篩選, .排序子句 = &付款查詢::排序子句,
         .準備報表 = &準備付款報表,
     };

@@ -52,7 +52,7 @@ struct 銷帳報表項 {
 // the messages naming the partner), the number box txt銷帳單號 (銷帳單號:,
 // 確定修改銷帳單號?, 取得所有銷帳單號錯誤) and the bank box txt入帳銀行
 // (入帳銀行:, scmd入帳銀行, scmd入帳銀行_報表).
-using 挑選對象函式 = std::optional<QPair<QString, QString>> (*)(const QString& 鍵, QWidget* 父);
+using 挑選對象函式 = QVector<QVariant> (*)(const QString& 鍵, QWidget* 父);
 struct 銷帳畫面 {
     QString 物件名稱, 標題;          // frm收款銷帳作業, 收款銷帳作業
     QString 款, 對象;                // 收, 客戶
@@ -64,8 +64,9 @@ struct 銷帳畫面 {
     QVector<double> 明細寬;          // the shown columns' widths
     QString 對象列名稱, 對象列標籤;  // the print panel's partner row: pic客戶, 客　　戶:
     QVector<銷帳報表項> 報表們;
-    // The partner pick-lists, code and short name: partners with open slips
-    // (the entry) and all partners (the print panel).
+    // The partner pick-lists, the chosen row with code and short name first
+    // (empty: none): partners with open slips (the entry) and all partners
+    // (the print panel).
     挑選對象函式 挑選對象 = nullptr, 挑選報表對象 = nullptr;
     // The search list.
     const 單據查詢定義& (*查詢定義)() = nullptr;

@@ -61,14 +61,10 @@ void 銷帳表單::建立列印面板() {
     cbo選擇報表->setEditable(true);
     pic3 = 加入列印列(p, QStringLiteral("pic3"), QStringLiteral("折讓理由:"), {cbo選擇報表});
     if (有印表機) pic印表機 = 加入印表機列(p, sopt印表機, 1);
-    QObject::connect(scmd對象_報表, &QPushButton::clicked, this, [this] {
-        QLineEdit* t = pic列印->txt列印範圍[對象框];
-        const auto r = 畫面_.挑選報表對象(t->text().trimmed(), this);
-        if (!r) return;
-        t->setText(r->second);
-        t->setFocus();
-    });
-    QLineEdit* 銀行 = p->txt列印範圍[銀行框];
+    // The partner's short name goes into its box, the bank's name into its.
+    QLineEdit *對象 = p->txt列印範圍[對象框], *銀行 = p->txt列印範圍[銀行框];
+    設定挑選填入(scmd對象_報表,
+                 {[this, 對象] { return 畫面_.挑選報表對象(對象->text().trimmed(), this); }, {{對象, 1}}, 對象});
     設定挑選填入(scmd銀行_報表, {[this] { return 開啟銀行輔助視窗(QString(), this); }, {{銀行, 1}}, 銀行});
     p->選擇條件(0);
 }

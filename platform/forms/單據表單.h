@@ -1040,6 +1040,13 @@ class 單據表單 : public 記錄表單 {
     // their own (加入表頭面板) over 跨行 cells of the header's grid from 列,
     // 行, the row's spare room after them; the panel comes back.
     QWidget* 加入標示值面板(const QString& 面板名, int 列, int 行, int 跨行, const QVector<標示值項>& 值);
+
+    // ---- Header boxes that select their text (單據表單_宣告表頭選取全文.cpp;
+    // the write-off and sales forms') ----------------------------------------
+  protected:
+    // Every line box of the declared header selects its whole text when it
+    // gets the focus (安裝選取全文), but the boxes named in 除外.
+    void 表頭選取全文(const QStringList& 除外 = {});
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
