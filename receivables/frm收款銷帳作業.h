@@ -38,14 +38,6 @@ class 報表選擇框;
 class 查詢條件;
 struct 單據查詢定義;
 
-// A report of the print panel: its caption, the rows it shows (the partner,
-// the bank, the deduction reason, the printer kind) and, with 單筆, the
-// write-off on show by number as its default range.
-struct 銷帳報表項 {
-    QString 標題;
-    bool 對象 = true, 銀行 = false, 理由 = false, 印表機 = false, 單筆 = false;
-};
-
 // The screen of one side. Names and captions follow from its words: 款 "收"
 // (lbl收款未銷, lbl總未收款, lbl未收合計, 收款日期:, the change-log kind 收款),
 // 對象 "客戶" (txt客戶代號, lbl客戶簡稱, scmd客戶代號 "客戶視窗", scmd客戶 and
@@ -63,7 +55,7 @@ struct 銷帳畫面 {
     QStringList 明細標題;            // the grid's 14 (or 11) headings
     QVector<double> 明細寬;          // the shown columns' widths
     QString 對象列名稱, 對象列標籤;  // the print panel's partner row: pic客戶, 客　　戶:
-    QVector<銷帳報表項> 報表們;
+    QVector<銷帳報表項> 報表們;  // by their numbers (收款報表們)
     // The partner pick-lists, the chosen row with code and short name first
     // (empty: none): partners with open slips (the entry) and all partners
     // (the print panel).

@@ -4,11 +4,25 @@
 // slip's work rows filled for this login first; nullptr when no row meets
 // the criteria. The lists and the sign-back slip read their own rows.
 
+#include <QString>
+#include <QVector>
 #include <memory>
 
 #include "platform/database/資料庫.h"
 #include "platform/reporting/報表版面.h"
 #include "receivables/收款列印.h"
+
+// A report of the print panel: its caption, the rows it shows (the partner,
+// the bank, the deduction reason, the printer kind) and, with 單筆, the
+// write-off on show by number as its default range.
+struct 銷帳報表項 {
+    QString 標題;
+    bool 對象 = true, 銀行 = false, 理由 = false, 印表機 = false, 單筆 = false;
+};
+// Each side's reports by their numbers, the ones the preparation below
+// takes (收款列印::報表 / 付款列印::報表).
+const QVector<銷帳報表項>& 收款報表們();
+const QVector<銷帳報表項>& 付款報表們();
 
 std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
 std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);

@@ -76,4 +76,25 @@ TEST_F(銷帳報表準備, 列印條件正規化後記入工作階段) {
     EXPECT_FALSE(g().g點陣印表機);
 }
 
+// The print panel's report at a number is the report prepared at that
+// number: the one-write-off reports (the check slips, the sign-back slip)
+// open on the write-off shown, and only the sign-back slip asks the printer.
+TEST_F(銷帳報表準備, 報表項依報表編號) {
+    using 收 = 收款列印::報表;
+    using 付 = 付款列印::報表;
+    ASSERT_EQ(收款報表們().size(), 4);
+    ASSERT_EQ(付款報表們().size(), 4);
+    EXPECT_EQ(收款報表們()[int(收::核對單)].標題, "收款銷帳核對單");
+    EXPECT_EQ(收款報表們()[int(收::未銷明細表)].標題, "收款未銷明細表");
+    EXPECT_EQ(付款報表們()[int(付::簽回條)].標題, "應付帳款簽回條");
+    EXPECT_EQ(付款報表們()[int(付::扣款折讓表)].標題, "扣款折讓表");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(收款報表們()[i].單筆, i == int(收::核對單)) << i;
+        EXPECT_EQ(付款報表們()[i].單筆, i == int(付::核對單) || i == int(付::簽回條)) << i;
+        EXPECT_EQ(付款報表們()[i].印表機, i == int(付::簽回條)) << i;
+        EXPECT_EQ(收款報表們()[i].理由, i == int(收::扣款折讓表)) << i;
+        EXPECT_EQ(付款報表們()[i].理由, i == int(付::扣款折讓表)) << i;
+    }
+}
+
 }  // namespace
