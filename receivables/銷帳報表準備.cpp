@@ -33,29 +33,31 @@ std::unique_ptr<報表版面> 有資料才建立(資料庫連線& cn, const 語�
 }
 }  // namespace
 
+namespace {
+// The reports placed at their numbers.
+QVector<銷帳報表項> 依編號(std::initializer_list<std::pair<int, 銷帳報表項>> 項) {
+    QVector<銷帳報表項> v(int(項.size()));
+    for (const auto& [i, r] : 項) v[i] = r;
+    return v;
+}
+}  // namespace
+
 const QVector<銷帳報表項>& 收款報表們() {
     using R = 收款列印::報表;
-    static const QVector<銷帳報表項> r = [] {
-        QVector<銷帳報表項> v(4);
-        v[int(R::核對單)] = {.標題 = "收款銷帳核對單", .單筆 = true};
-        v[int(R::明細表)] = {.標題 = "收款銷帳明細表", .銀行 = true};
-        v[int(R::扣款折讓表)] = {.標題 = "扣款折讓表", .理由 = true};
-        v[int(R::未銷明細表)] = {.標題 = "收款未銷明細表"};
-        return v;
-    }();
+    static const QVector<銷帳報表項> r = 依編號({{int(R::核對單), {.標題 = "收款銷帳核對單", .單筆 = true}},
+                                               {int(R::明細表), {.標題 = "收款銷帳明細表", .銀行 = true}},
+                                               {int(R::扣款折讓表), {.標題 = "扣款折讓表", .理由 = true}},
+                                               {int(R::未銷明細表), {.標題 = "收款未銷明細表"}}});
     return r;
 }
 
 const QVector<銷帳報表項>& 付款報表們() {
     using R = 付款列印::報表;
-    static const QVector<銷帳報表項> r = [] {
-        QVector<銷帳報表項> v(4);
-        v[int(R::核對單)] = {.標題 = "付款銷帳核對單", .單筆 = true};
-        v[int(R::明細表)] = {.標題 = "付款銷帳明細表", .銀行 = true};
-        v[int(R::簽回條)] = {.標題 = "應付帳款簽回條", .對象 = false, .印表機 = true, .單筆 = true};
-        v[int(R::扣款折讓表)] = {.標題 = "扣款折讓表", .理由 = true};
-        return v;
-    }();
+    static const QVector<銷帳報表項> r = 依編號(
+        {{int(R::核對單), {.標題 = "付款銷帳核對單", .單筆 = true}},
+         {int(R::明細表), {.標題 = "付款銷帳明細表", .銀行 = true}},
+         {int(R::簽回條), {.標題 = "應付帳款簽回條", .對象 = false, .印表機 = true, .單筆 = true}},
+         {int(R::扣款折讓表), {.標題 = "扣款折讓表", .理由 = true}}});
     return r;
 }
 
