@@ -399,25 +399,16 @@ QString 銷帳表單::鎖定拒絕() const {
 
 void 銷帳表單::首次載入() {
     // Enter in the partner box looks the partner up, else picks it among the
-    // partners with open slips; either fills the box and loads the open slips.
-    設定對象查找(this, {.代號 = txt對象代號,
-                        .挑選鈕 = scmd對象代號,
-                        .查詢 = [this](const QString& 鍵) { return 依客戶代號取得客戶資料(鍵); },
-                        .挑選 =
-                            [this](const QString& 鍵) {
-                                const QVector<QVariant> r = 畫面_.挑選對象(鍵, this);
-                                const QString 代號 = r.value(0).toString().trimmed();
-                                if (!代號.isEmpty()) 挑選簡稱_ = r.value(1).toString().trimmed();
-                                return 代號;
-                            },
-                        .填入 =
-                            [this](const QString& 代號) {
-                                txt對象代號->setText(代號);  // empties the grid
-                                lbl對象簡稱->setText(挑選簡稱_);
-                                依客戶與請款年月取得未銷帳明細資料();
-                            },
-                        .下一欄 = txt支票金額,
-                        .按鈕下一欄 = txt支票金額});
+    // partners with open slips; either fills the box (which empties the grid)
+    // and the short name, then loads the open slips.
+    設定具名對象查找(this, {.代號 = txt對象代號,
+                            .挑選鈕 = scmd對象代號,
+                            .名稱 = lbl對象簡稱,
+                            .查詢 = [this](const QString& 鍵) { return 依客戶代號取得客戶資料(鍵); },
+                            .挑選 = [this](const QString& 鍵) { return 畫面_.挑選對象(鍵, this); },
+                            .填入後 = [this](const QString&) { 依客戶與請款年月取得未銷帳明細資料(); },
+                            .下一欄 = txt支票金額,
+                            .按鈕下一欄 = txt支票金額});
     取得所有片語資料(g().g連線字串);
     cbo選擇報表->clear();
     cbo選擇報表->addItems(片語內容(QStringLiteral("E-扣款備註")));
@@ -440,12 +431,10 @@ void 銷帳表單::新單據() {
     txt對象代號->setFocus();
 }
 
-QString 銷帳表單::依客戶代號取得客戶資料(const QString& 鍵) {
-    const auto 找到 = 連線讀取("依" + 畫面_.對象 + "代號取得" + 畫面_.對象 + "資料錯誤",
-                               [&](資料庫連線& cn) { return 銷帳::查對象(cn, 設定(), 鍵); });
-    if (!找到 || !*找到) return {};
-    挑選簡稱_ = (*找到)->second;
-    return (*找到)->first;
+std::optional<QPair<QString, QString>> 銷帳表單::依客戶代號取得客戶資料(const QString& 鍵) {
+    return 連線讀取("依" + 畫面_.對象 + "代號取得" + 畫面_.對象 + "資料錯誤", [&](資料庫連線& cn) {
+               return 銷帳::查對象(cn, 設定(), 鍵);
+           }).value_or(std::nullopt);
 }
 
 void 銷帳表單::對象可選(bool 可) {

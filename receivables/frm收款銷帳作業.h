@@ -144,8 +144,8 @@ class 銷帳表單 : public 單據表單 {
     void 開啟傳票();
     // The refusal of a write-off whose cheque was collected or cashed ("" none).
     QString 鎖定拒絕() const;
-    // The partner of a typed code or short name ("" none), its short name kept.
-    QString 依客戶代號取得客戶資料(const QString& 鍵);
+    // The partner of a typed code or short name: its code and short name.
+    std::optional<QPair<QString, QString>> 依客戶代號取得客戶資料(const QString& 鍵);
     void 對象可選(bool 可);
     void 計算合計();
     QVector<QPair<QWidget*, QString>> 表頭對應() const;
@@ -156,7 +156,6 @@ class 銷帳表單 : public 單據表單 {
     const 銷帳畫面& 畫面_;
     std::optional<銷帳::銷帳單> 原單_;  // the write-off as displayed
     單據查詢* 查詢_ = nullptr;
-    QString 挑選簡稱_;  // the short name of the partner just found
 };
 
 // The receipt form under its own control names.

@@ -1158,3 +1158,27 @@ struct 列印對象框 {
 // 定長表頭欄 with the name and caption as text ("txt" + 對象 + "代號").
 卡片欄位 定長表頭欄(const QString& 名稱, 欄位種類 種類, const QString& 標籤, int 列, int 行,
                     std::function<void(QWidget*)> 成員, int 長度 = 0, bool 唯讀 = false);
+
+// ---- A party look-up that brings the party's name with its code
+// (單據表單_宣告具名對象查找.cpp; the write-off form's partner) ---------------
+// 設定對象查找 (platform/forms/單據對象.h) whose look-up and pick-list hand
+// back the name with the code: the fill puts the code into 代號 and the name
+// that came with it into 名稱 ("" with an empty code), then 填入後 runs.
+// 查詢 is the exact look-up of the typed text (none: nothing found); 挑選 the
+// pick-list opened with a key, its chosen row with the code in column 0 and
+// the name in column 1 (a blank code: nothing chosen). Enter goes on to
+// 下一欄, a choice of the pick button to 按鈕下一欄 (none: 下一欄); with
+// 未選填入 Enter with nothing found nor chosen fills "" (both emptied).
+struct 具名對象查找設定 {
+    using 對象 = std::optional<std::pair<QString, QString>>;
+    QLineEdit* 代號 = nullptr;
+    QAbstractButton* 挑選鈕 = nullptr;
+    QLabel* 名稱 = nullptr;
+    std::function<對象(const QString& 鍵)> 查詢 = {};
+    std::function<QVector<QVariant>(const QString& 鍵)> 挑選 = {};
+    std::function<void(const QString& 代號)> 填入後 = {};
+    QWidget* 下一欄 = nullptr;
+    QWidget* 按鈕下一欄 = nullptr;
+    bool 未選填入 = false;
+};
+void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d);

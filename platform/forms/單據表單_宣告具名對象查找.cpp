@@ -1,0 +1,39 @@
+// A party look-up whose look-up and pick-list bring the party's name with
+// its code, the name kept until the fill puts both in.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "platform/forms/單據對象.h"
+#include "platform/forms/單據表單.h"
+
+void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d) {
+    // The name of the code last found or chosen.
+    auto 名 = std::make_shared<QString>();
+    const auto 記下 = [名](const QString& 代號, const QString& 名稱) {
+        if (!代號.isEmpty()) *名 = 名稱;
+        return 代號;
+    };
+    設定對象查找(表單, {.代號 = d.代號,
+                        .挑選鈕 = d.挑選鈕,
+                        .查詢 =
+                            [查詢 = d.查詢, 記下](const QString& 鍵) {
+                                const auto p = 查詢(鍵);
+                                return p ? 記下(p->first, p->second) : QString();
+                            },
+                        .挑選 =
+                            [挑選 = d.挑選, 記下](const QString& 鍵) {
+                                const QVector<QVariant> r = 挑選(鍵);
+                                return 記下(r.value(0).toString().trimmed(), r.value(1).toString().trimmed());
+                            },
+                        .填入 =
+                            [d, 名](const QString& 代號) {
+                                d.代號->setText(代號);
+                                d.名稱->setText(代號.isEmpty() ? QString() : *名);
+                                if (d.填入後) d.填入後(代號);
+                            },
+                        .下一欄 = d.下一欄,
+                        .未選填入 = d.未選填入,
+                        .按鈕下一欄 = d.按鈕下一欄});
+}
