@@ -1,12 +1,10 @@
 #include "receivables/frm收款銷帳作業.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <tuple>
 
 #include "core/使用者權限.h"
@@ -19,9 +17,7 @@
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
-#include "platform/formats/十進位.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/單據對象.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
@@ -29,7 +25,6 @@
 #include "platform/forms/附屬工具列.h"
 #include "platform/grid/試算表格.h"
 #include "platform/records/查詢條件.h"
-#include "platform/system/系統.h"
 #include "receivables/付款查詢.h"
 #include "receivables/收款查詢.h"
 
