@@ -6,14 +6,10 @@
 #include <QRadioButton>
 
 #include "core/單據側邊步驟.h"
-#include "core/工作階段.h"
-#include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/報表選擇框.h"
 #include "platform/forms/欄位事件.h"
-#include "platform/forms/欄位工具.h"
-#include "platform/forms/訊息.h"
 #include "receivables/frm收款銷帳作業.h"
 #include "receivables/銷帳報表準備.h"
 
