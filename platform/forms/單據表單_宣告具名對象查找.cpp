@@ -30,7 +30,7 @@ void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d
                         .填入 =
                             [d, 名](const QString& 代號) {
                                 d.代號->setText(代號);
-                                d.名稱->setText(代號.isEmpty() ? QString() : *名);
+                                if (d.名稱) d.名稱->setText(代號.isEmpty() ? QString() : *名);
                                 if (d.填入後) d.填入後(代號);
                             },
                         .下一欄 = d.下一欄,
