@@ -27,7 +27,6 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
-#include "slips/單據交易.h"
 
 註冊功能表單類別(frm薪資發放系統);
 
@@ -247,8 +246,7 @@ void frm薪資發放系統::宣告單據步驟() {
         .最新 = [](資料庫連線&) { return 發薪資料庫::移動(連線字串(), 方向::最末筆).value_or(QString()); },
         // From the slip shown by keyset; first and last with no slip at all say so.
         .移動 = [this](資料庫連線&, const QString& 名, QString* 單號) {
-            static const QStringList 方向名{"第一筆", "上一筆", "下一筆", "最末筆"};
-            const auto 往 = 方向(qMax(0, 方向名.indexOf(名)));
+            const auto 往 = 發薪資料庫::移動方向(名);
             const auto 號 = 發薪資料庫::移動(連線字串(), 往, *單號);
             if (號) *單號 = *號;
             if (號 || 往 == 方向::上一筆 || 往 == 方向::下一筆) return 號 ? 0 : 1;
@@ -290,35 +288,22 @@ void frm薪資發放系統::宣告單據步驟() {
             補零日期欄位(txt薪資月份);
             return true;
         },
-        .檢查 = [this](單據儲存種類) -> QVector<欄位檢查> {
-            const bool 空白 = txt薪資月份->text().trimmed().isEmpty() ||
-                              lbl員工姓名->text().trimmed().isEmpty() ||
-                              txt員工代號->text().trimmed().isEmpty();
-            return {{空白, QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
-                    {!發薪日期有效(txt薪資月份->text()), QStringLiteral("「薪資月份」日期輸入錯誤!"), false,
-                     txt薪資月份}};
+        .檢查 = [this](單據儲存種類) {
+            return 命名檢查表(發薪計算::儲存檢查(txt薪資月份->text(), txt員工代號->text(), lbl員工姓名->text()));
         },
         // In one transaction: a slip changed elsewhere since it was shown, a
         // taken pay date and employee or any other database failure is said
         // under "更新錯誤" or "儲存錯誤".
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             const bool 新增 = 種類 == 單據儲存種類::新增;
-            const QString 日期 = txt薪資月份->text().trimmed();
-            發薪資料庫::列值 值 = 單_.全部();
-            值.insert("薪資單號", 日期 + txt員工代號->text().trimmed());
-            值 = 發薪資料庫::儲存形式(值, 名稱_);
-            單據存檔 r;
-            {
+            const auto r = [&] {
                 忙碌游標 忙碌;
-                static_cast<單據交易::結果&>(r) = 單據交易::執行(
-                    連線字串(), {QStringLiteral("薪資月份、員工重複!"), 標題},
-                    [&](資料庫連線& cn) { 發薪資料庫::儲存(cn, 新增, m目前單號, m原值, 值); });
-            }
+                return 發薪資料庫::儲存薪資單(連線字串(), 新增, m目前單號, m原值, 單_.全部(), 名稱_, 標題);
+            }();
             if (!r.成功) return r;
-            m上次薪資月份 = 日期;
+            m上次薪資月份 = r.值.value("薪資月份");
             // A changed slip now lives under the number it was saved with.
-            if (!新增) m原值 = 值;
-            r.單號 = 值.value("薪資單號");
+            if (!新增) m原值 = r.值;
             return r;
         },
         // A new slip is followed by the next one (the newest number kept for
@@ -337,12 +322,7 @@ void frm薪資發放系統::宣告單據步驟() {
     宣告刪除({
         .刪除 = [this] {
             忙碌游標 忙碌;
-            bool 有 = false;
-            auto r = 單據交易::執行(連線字串(), {{}, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
-                有 = 發薪資料庫::刪除(cn, m目前單號);
-            });
-            if (r.成功 && !有) r = {.訊息 = 發薪資料庫::已不存在訊息(), .標題 = r.標題};
-            return r;
+            return 發薪資料庫::刪除薪資單(連線字串(), m目前單號);
         },
         .一律嚴重 = true,
     });
@@ -682,11 +662,8 @@ void frm薪資發放系統::列印員工薪資表() {
         QVector<欄位檢查> 檢查;
         for (QLineEdit* d : txt薪資月份列印) {
             補零日期欄位(d);
-            const bool 七碼 = d->text().size() == 7;
-            檢查 << 欄位檢查{檢查日期(七碼 ? d->text() : d->text() + QStringLiteral("01")) != 0,
-                             七碼 ? QStringLiteral("「發薪月份」日期輸入錯誤!")
-                                  : QStringLiteral("「薪資月份」日期輸入錯誤!"),
-                             false, d};
+            const QString 錯誤 = 發薪計算::列印日期錯誤(d->text());
+            檢查 << 欄位檢查{!錯誤.isEmpty(), 錯誤, false, d};
         }
         if (!通過檢查(檢查, this)) return;
         範圍 = {txt薪資月份列印[0]->text(), txt薪資月份列印[1]->text(), txt員工代號_列印[0]->text(),

@@ -116,6 +116,21 @@ bool 發薪日期有效(const QString& t) {
     return false;
 }
 
+QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& 員工代號, const QString& 員工姓名) {
+    const bool 空白 = 薪資月份.trimmed().isEmpty() || 員工姓名.trimmed().isEmpty() ||
+                      員工代號.trimmed().isEmpty();
+    return {{.失敗 = 空白, .訊息 = QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
+            {.失敗 = !發薪日期有效(薪資月份), .訊息 = QStringLiteral("「薪資月份」日期輸入錯誤!"),
+             .嚴重 = false, .焦點 = QStringLiteral("txt薪資月份")}};
+}
+
+QString 列印日期錯誤(const QString& 日期) {
+    if (日期.size() == 7)
+        return 檢查日期(日期) == 0 ? QString() : QStringLiteral("「發薪月份」日期輸入錯誤!");
+    return 檢查日期(日期 + QStringLiteral("01")) == 0 ? QString()
+                                                     : QStringLiteral("「薪資月份」日期輸入錯誤!");
+}
+
 int 應到天數(const QString& 發薪方式, const QString& 薪資月份) {
     if (!發薪日期有效(薪資月份)) return 0;
     const QDate d = 參考日期(薪資月份);

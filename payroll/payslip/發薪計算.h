@@ -9,7 +9,10 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <array>
+
+#include "platform/records/命名檢查.h"
 
 namespace 發薪計算 {
 
@@ -32,6 +35,13 @@ QString 整數(double 值);
 // A pay date as typed: 7 digits yyyMMdd, or a pay month of 5 digits yyyMM
 // (taken as its first day for the check).
 bool 發薪日期有效(const QString& 薪資月份);
+// The save's checks in their order, naming their boxes: a blank pay date,
+// employee code or employee name (none looked up), then a pay date that is
+// no date (said with the exclamation icon, its box focused).
+QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& 員工代號, const QString& 員工姓名);
+// A print's pay date box as padded: seven digits a pay date, anything else
+// a month (its first day checked); "" when it holds, else the message.
+QString 列印日期錯誤(const QString& 日期);
 // The days due of a pay date (a month counts as its 5th): with the pay-day
 // rule "1" the length of the month that holds the date 30 days earlier,
 // else the length of the date's own month. 0 when the date is not valid.
