@@ -71,8 +71,16 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
     新增完畢標題 = QStringLiteral("資料儲存");
     // Clear, lock and unlock reach the query and print panels' boxes too.
     清鎖全表單 = true;
-    加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
-               QStringLiteral("print"), true);
+    首次新增 = true;
+    首次讀取片語 = false;
+    首次準備 = [this] { 首次載入準備(); };
+    // 預覽: the slip shown on the default paper, previewed.
+    宣告工具鈕({{"preview", "預覽", "預覽", "print", true, [this] {
+                    選擇預設紙張();
+                    m列印方式 = QStringLiteral("預覽列印");
+                    m列印條件 = QStringLiteral("單筆");
+                    列印員工薪資表();
+                }}});
     // A new window's own size and place: the slip kit's wide window is for
     // slips with a line grid; this one asks only for the room of its slip.
     const QRect 新窗 = geometry();
@@ -390,14 +398,9 @@ void frm薪資發放系統::套用名稱() {
 
 // ---- Loading, new slip, the screen ---------------------------------------------
 
-void frm薪資發放系統::首次載入() {
-    QCoreApplication::processEvents();
-    bool 錯誤 = false;
-    最新單號(&錯誤);
-    if (錯誤) {
-        鎖定畫面();
-        return;
-    }
+// After the newest number: the query's employee list and the captions of the
+// custom items.
+void frm薪資發放系統::首次載入準備() {
     cbo員工代號->clear();
     cbo員工代號->addItem(QString());
     資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this, [this] {
@@ -406,7 +409,6 @@ void frm薪資發放系統::首次載入() {
     });
     m上次薪資月份.clear();
     取得加減項名稱();
-    新增記錄();
 }
 
 void frm薪資發放系統::清除畫面() {
@@ -527,15 +529,7 @@ void frm薪資發放系統::開啟其他金額() {
     方塊變更("其他減項", d.其他減項());
 }
 
-// ---- Toolbar extras, modes -------------------------------------------------------
-
-void frm薪資發放系統::其他工具鈕(const QString& 鍵) {
-    if (鍵 != QStringLiteral("preview")) return;
-    選擇預設紙張();
-    m列印方式 = QStringLiteral("預覽列印");
-    m列印條件 = QStringLiteral("單筆");
-    列印員工薪資表();
-}
+// ---- Modes -------------------------------------------------------
 
 void frm薪資發放系統::模式變更(const QString& 模式) {
     scmd其他金額->setVisible(模式 == 模式::新增 || 模式 == 模式::修改);

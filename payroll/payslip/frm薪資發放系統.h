@@ -53,9 +53,7 @@ class frm薪資發放系統 : public 單據表單 {
     void 開啟其他金額();
 
   protected:
-    void 首次載入() override;
     void 新單據() override;
-    void 其他工具鈕(const QString& 鍵) override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 開啟查詢結果(const QString& 鍵) override;
@@ -66,6 +64,7 @@ class frm薪資發放系統 : public 單據表單 {
     void 模式變更(const QString& 模式) override;
 
   private:
+    void 首次載入準備();
     void 建立卡片();
     void 宣告單據步驟();
     void 建立查詢面板();

@@ -1015,6 +1015,39 @@ class 單據表單 : public 記錄表單 {
         const char* 值;
     };
     QLabel* 加入表頭戳記(const 表頭戳記& d);
+
+    // ---- The first activation's own reads (單據表單_宣告儲存.cpp; the pay
+    // slip form's) -----------------------------------------------------------
+  protected:
+    // With 首次新增: run once the newest number was read (a failed read
+    // locks the form and runs nothing more), before the new slip opens (the
+    // form's own lists and captions).
+    std::function<void()> 首次準備 = {};
+    // With 首次新增: false opens the new slip without reading the phrases (a
+    // slip without phrase columns).
+    bool 首次讀取片語 = true;
+
+    // ---- Toolbar1 buttons of the form's own with their actions
+    // (單據表單_宣告工具鈕.cpp; the pay slip form's preview) -------------------
+  protected:
+    // A button 鍵 of Toolbar1 after the button 之後 ("" at the end), its
+    // caption and tool tip, one of the record buttons with 記錄按鈕; its
+    // click runs 動作 as Toolbar1 runs its commands.
+    struct 單據工具鈕 {
+        const char* 鍵;
+        const char* 標題;
+        const char* 提示;
+        const char* 之後;
+        bool 記錄按鈕;
+        std::function<void()> 動作;
+    };
+    void 宣告工具鈕(const QVector<單據工具鈕>& 鈕);
+    // A declared button's action (a form overriding this for keys of its
+    // own calls it for the others).
+    void 其他工具鈕(const QString& 鍵) override;
+
+  private:
+    QVector<std::pair<QString, std::function<void()>>> 工具鈕動作_;
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
