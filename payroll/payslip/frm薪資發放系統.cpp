@@ -172,21 +172,13 @@ void frm薪資發放系統::建立卡片() {
                        {"其他金額", "其他金額", "", 16, 5, [this] { 開啟其他金額(); }, &scmd其他金額}}});
     lbl員工姓名 = 加入表頭標籤("lbl員工姓名", 0, 5);
     // The days of a daily pay, the hours of an hourly one.
-    const auto 面板 = [&](const char* 名, int 行, const QVector<std::pair<const char*, const char*>>& 框) {
-        QWidget* p = 加入表頭面板(QString::fromUtf8(名), 1, 行, 2);
-        QVector<卡片欄位> 加;
-        for (const auto& [標, 欄名] : 框) {
-            p->layout()->addWidget(new QLabel(QString::fromUtf8(標), p));
-            auto* t = new QLineEdit(p);
-            p->layout()->addWidget(t);
-            加 << 卡片欄位{.名稱 = QStringLiteral("txt") + QString::fromUtf8(欄名), .種類 = K::數字,
-                           .欄 = QString::fromUtf8(欄名), .長度 = 10, .按鍵 = 3, .控制項 = t};
-        }
-        表頭_.加入(加);
-        return p;
+    const auto 面板數 = [](const char* 標, const char* 欄名) {
+        return 卡片欄位{.名稱 = QStringLiteral("txt") + QString::fromUtf8(欄名), .種類 = K::數字,
+                        .欄 = QString::fromUtf8(欄名), .標籤 = QString::fromUtf8(標), .長度 = 10, .按鍵 = 3};
     };
-    pic天數 = 面板("pic天數", 2, {{"應到天數:", "應到天數"}, {"實到天數:", "實到天數"}});
-    pic時數 = 面板("pic時數", 4, {{"工作時數:", "工作時數"}});
+    pic天數 = 加入表頭面板欄位("pic天數", 1, 2, 2,
+                               {面板數("應到天數:", "應到天數"), 面板數("實到天數:", "實到天數")});
+    pic時數 = 加入表頭面板欄位("pic時數", 1, 4, 2, {面板數("工作時數:", "工作時數")});
     using 標項 = std::tuple<QLabel**, const char*, int, int>;
     for (auto [成員, 名, 列, 行] : std::initializer_list<標項>{
              {&lbl加班1, "lbl加班1", 5, 2}, {&lbl加班2, "lbl加班2", 6, 2},

@@ -1048,6 +1048,15 @@ class 單據表單 : public 記錄表單 {
 
   private:
     QVector<std::pair<QString, std::function<void()>>> 工具鈕動作_;
+
+    // ---- Header fields in a row panel (單據表單_宣告表頭面板欄位.cpp; the pay
+    // slip form's days and hours) -------------------------------------------
+  protected:
+    // A row panel 名稱 at 列, 行 over 跨行 header columns (加入表頭面板) holding
+    // each field's caption (its 標籤, "" none) and its box in their order;
+    // the fields join the header's card (cleared, locked, read and written
+    // as declared) without a place in the card's tab order.
+    QWidget* 加入表頭面板欄位(const QString& 名稱, int 列, int 行, int 跨行, QVector<卡片欄位> 欄位);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
