@@ -179,13 +179,19 @@ void frm薪資發放系統::建立卡片() {
     pic天數 = 加入表頭面板欄位("pic天數", 1, 2, 2,
                                {面板數("應到天數:", "應到天數"), 面板數("實到天數:", "實到天數")});
     pic時數 = 加入表頭面板欄位("pic時數", 1, 4, 2, {面板數("工作時數:", "工作時數")});
-    using 標項 = std::tuple<QLabel**, const char*, int, int>;
-    for (auto [成員, 名, 列, 行] : std::initializer_list<標項>{
-             {&lbl加班1, "lbl加班1", 5, 2}, {&lbl加班2, "lbl加班2", 6, 2},
-             {&lbl事假單位, "lbl事假單位", 6, 6}, {&lbl病假單位, "lbl病假單位", 7, 6},
-             {&lbl遲到扣款3, "lbl遲到扣款3", 8, 6}, {&lbl曠職單位, "lbl曠職單位", 9, 6},
-             {&lbl前月金額, "lbl前月金額", 16, 3}})
+    // The unit labels show the slip's text of their column, as do the two
+    // lists (a text no entry has leaves the list as it is).
+    using 標項 = std::tuple<QLabel**, const char*, int, int, const char*>;
+    for (auto [成員, 名, 列, 行, 欄名] : std::initializer_list<標項>{
+             {&lbl加班1, "lbl加班1", 5, 2, "加班費1單"}, {&lbl加班2, "lbl加班2", 6, 2, "加班費2單"},
+             {&lbl事假單位, "lbl事假單位", 6, 6, "事假單位"}, {&lbl病假單位, "lbl病假單位", 7, 6, "病假單位"},
+             {&lbl遲到扣款3, "lbl遲到扣款3", 8, 6, "遲到扣款3"}, {&lbl曠職單位, "lbl曠職單位", 9, 6, "曠職單位"},
+             {&lbl前月金額, "lbl前月金額", 16, 3, nullptr}}) {
         *成員 = 加入表頭標籤(QString::fromUtf8(名), 列, 行);
+        if (欄名) 鏡像_.append({*成員, QString::fromUtf8(欄名)});
+    }
+    鏡像_.append({cbo日月薪, QStringLiteral("日月薪")});
+    鏡像_.append({cbo特休單位, QStringLiteral("特休單位")});
     for (int i = 1; i <= 8; ++i) lbl加項 << 加入表頭標籤(QStringLiteral("lbl加項%1").arg(i), 6 + i, 0);
     for (int i = 1; i <= 4; ++i) lbl減項 << 加入表頭標籤(QStringLiteral("lbl減項%1").arg(i), 10 + i, 4);
     表頭_.版面()->addWidget(new QLabel(QStringLiteral("前月金額:"), pic表頭), 16, 2);
@@ -346,13 +352,7 @@ void frm薪資發放系統::刷新() {
     同步中_ = true;
     for (auto it = 方塊_.constBegin(); it != 方塊_.constEnd(); ++it)
         if (it.value()->text() != 單_.值(it.key())) it.value()->setText(單_.值(it.key()));
-    // The unit labels, and the two lists on the entry of the slip's text (a
-    // text no entry has leaves the list as it is).
-    for (auto [w, 欄] : std::initializer_list<std::pair<QWidget*, const char*>>{
-             {lbl加班1, "加班費1單"}, {lbl加班2, "加班費2單"}, {lbl事假單位, "事假單位"},
-             {lbl病假單位, "病假單位"}, {lbl遲到扣款3, "遲到扣款3"}, {lbl曠職單位, "曠職單位"},
-             {cbo日月薪, "日月薪"}, {cbo特休單位, "特休單位"}})
-        設定控制項文字(w, 單_.值(欄));
+    for (const auto& [w, 欄] : 鏡像_) 設定控制項文字(w, 單_.值(欄));
     同步中_ = false;
 }
 
@@ -474,11 +474,9 @@ void frm薪資發放系統::員工代號Enter() {
 }
 
 void frm薪資發放系統::載入員工(const 員工預設& 預設) {
-    QStringList p = 預設;
-    while (p.size() < 35) p << QString();
-    if (p.value(0).trimmed().isEmpty()) return;
+    if (預設.value(0).trimmed().isEmpty()) return;
     同步中_ = true;
-    單_.套用員工(p, 名稱_);
+    單_.套用員工(預設, 名稱_);
     同步中_ = false;
     刷新();
     lbl員工姓名->setText(單_.員工姓名);

@@ -86,6 +86,8 @@ class frm薪資發放系統 : public 單據表單 {
     發薪計算::薪資單 單_;
     發薪計算::加減項名稱 名稱_;
     QHash<QString, QLineEdit*> 方塊_;
+    // The labels and lists that show a column of the slip besides its boxes.
+    QVector<std::pair<QWidget*, QString>> 鏡像_;
     QString m上次薪資月份;
     發薪資料庫::列值 m原值;  // the slip as read, for the save's check
     bool 同步中_ = false;

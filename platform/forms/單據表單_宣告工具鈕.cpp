@@ -6,8 +6,8 @@
 void 單據表單::宣告工具鈕(const QVector<單據工具鈕>& 鈕) {
     for (const 單據工具鈕& b : 鈕) {
         const QString 鍵 = QString::fromUtf8(b.鍵);
-        加入工具鈕(鍵, QString::fromUtf8(b.標題), QString::fromUtf8(b.提示), QString::fromUtf8(b.之後),
-                   b.記錄按鈕);
+        加入工具鈕(鍵, QString::fromUtf8(b.標題), QString::fromUtf8(b.提示),
+                   QString::fromUtf8(b.之後), b.記錄按鈕);
         工具鈕動作_.append({鍵, b.動作});
     }
 }
