@@ -63,11 +63,8 @@ W* 具名(W* w, const char* 名稱, int i) {
 }  // namespace
 
 frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
-    setObjectName(QStringLiteral("frm薪資發放系統"));
-    setWindowTitle(QStringLiteral("薪資發放系統"));
-    離開詢問 = QStringLiteral("確定離開薪資發放系統嗎？");
-    關閉詢問 = 離開詢問;
-    顯示錯誤文字 = QStringLiteral("依薪資單號顯示資料發生錯誤!");
+    宣告單據名稱({.物件名稱 = "frm薪資發放系統", .標題 = "薪資發放系統",
+                  .離開詢問 = "確定離開薪資發放系統嗎？", .顯示錯誤文字 = "依薪資單號顯示資料發生錯誤!"});
     新增完畢標題 = QStringLiteral("資料儲存");
     // Clear, lock and unlock reach the query and print panels' boxes too.
     清鎖全表單 = true;
