@@ -422,10 +422,7 @@ void frm薪資發放系統::解除鎖定畫面() {
 // one that pays today's work, a monthly pay and leave in hours.
 void frm薪資發放系統::新單據() {
     QCoreApplication::processEvents();
-    const QString 日期 = 新單發薪日期(m上次薪資月份, g().g發薪方式, g().g發薪日期);
-    單_.設定("日月薪", QStringLiteral("月薪"));
-    單_.設定("特休單位", QStringLiteral("時"));
-    單_.設定發薪日期(日期, 應到天數(g().g發薪方式, 日期));
+    單_.新單(m上次薪資月份, g().g發薪方式, g().g發薪日期);
     刷新();
     日月薪變更();
     txt薪資月份->setFocus();
@@ -437,20 +434,17 @@ void frm薪資發放系統::新單據() {
 void frm薪資發放系統::發薪日期Enter() {
     補零日期欄位(txt薪資月份);
     const QString t = txt薪資月份->text();
-    if (t.size() != 7 && t.size() != 5) {
-        // Nothing to work out: both day boxes get the days due kept.
-        單_.設定("實到天數", 單_.值("應到天數"));
-        刷新();
-        return;
-    }
-    if (!通過檢查({{!發薪日期有效(t), QStringLiteral("「薪資日期」日期輸入錯誤!"), false, txt薪資月份, true}},
+    // A date of seven or five digits is checked; any other text only gives
+    // both day boxes the days due kept.
+    if ((t.size() == 7 || t.size() == 5) &&
+        !通過檢查({{!發薪日期有效(t), QStringLiteral("「薪資日期」日期輸入錯誤!"), false, txt薪資月份, true}},
                   this))
         return;
-    單_.設定發薪日期(t, 應到天數(g().g發薪方式, t));
+    const bool 新日期 = 單_.輸入發薪日期(t, g().g發薪方式);
     刷新();
     // Another pay date for the employee on the slip: that date's attendance
     // and previous net pay.
-    if (!單_.員工姓名.isEmpty() && !單_.值("員工代號").trimmed().isEmpty()) {
+    if (新日期 && 單_.有員工()) {
         讀取出勤(true, true);
         依員工代號取得前月金額();
     }

@@ -341,4 +341,23 @@ void 薪資單::設定發薪日期(const QString& 薪資月份, int 應到) {
     }
 }
 
+void 薪資單::新單(const QString& 上次薪資月份, const QString& 發薪方式, const QString& 發薪日期) {
+    const QString 日期 = 新單發薪日期(上次薪資月份, 發薪方式, 發薪日期);
+    設定("日月薪", QStringLiteral("月薪"));
+    設定("特休單位", QStringLiteral("時"));
+    設定發薪日期(日期, 應到天數(發薪方式, 日期));
+}
+
+bool 薪資單::輸入發薪日期(const QString& 薪資月份, const QString& 發薪方式) {
+    if (薪資月份.size() != 7 && 薪資月份.size() != 5) {
+        設定("實到天數", 值("應到天數"));
+        return false;
+    }
+    if (!發薪日期有效(薪資月份)) return false;
+    設定發薪日期(薪資月份, 應到天數(發薪方式, 薪資月份));
+    return true;
+}
+
+bool 薪資單::有員工() const { return !員工姓名.isEmpty() && !值("員工代號").trimmed().isEmpty(); }
+
 }  // namespace 發薪計算

@@ -112,6 +112,16 @@ class 薪資單 {
     // The pay date (and the key with it). With 應到 above 0 both day boxes
     // get it.
     void 設定發薪日期(const QString& 薪資月份, int 應到);
+    // A new slip's defaults: a monthly pay, leave in hours, the pay date
+    // 新單發薪日期 gives with its days due by the pay-day rule.
+    void 新單(const QString& 上次薪資月份, const QString& 發薪方式, const QString& 發薪日期);
+    // A pay date entered in its box (Enter): a text of neither 7 nor 5
+    // digits gives the days worked the days due (false); a valid one becomes
+    // the slip's with its days due by the pay-day rule (true); any other
+    // changes nothing (false).
+    bool 輸入發薪日期(const QString& 薪資月份, const QString& 發薪方式);
+    // An employee looked up is on the slip (a code and the name found).
+    bool 有員工() const;
 
     QString 員工姓名;
     費率 率;

@@ -1,7 +1,8 @@
-// The slip form's save and delete as results on a fixture database (the
-// number from the pay date and employee, a taken pay date, a slip changed or
-// deleted elsewhere, the move of a changed pay date), the save's and the
-// print's checks of the pay date, and the moves by name.
+// What the slip form asks of its logic: the save and delete as results on a
+// fixture database (the number from the pay date and employee, a taken pay
+// date, a slip changed or deleted elsewhere, the move of a changed pay
+// date), the save's and the print's checks of the pay date, the moves by
+// name, a new slip's defaults and a pay date entered.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,57 @@ TEST(薪資單檢查, 列印的發薪日期或月份) {
              {"11313", "「薪資月份」日期輸入錯誤!"},
              {"", "「薪資月份」日期輸入錯誤!"}})
         EXPECT_EQ(發薪計算::列印日期錯誤(日期), 訊息) << 日期;
+}
+
+TEST(薪資單輸入, 新單的預設) {
+    for (const auto& [方式, 應到] : {std::pair{"1", "29"}, std::pair{"2", "31"}}) {
+        發薪計算::薪資單 s;
+        s.新單("1130305", 方式, "05");
+        EXPECT_EQ(s.值("日月薪"), "月薪");
+        EXPECT_EQ(s.值("特休單位"), "時");
+        EXPECT_EQ(s.值("薪資月份"), "1130305");
+        EXPECT_EQ(s.值("應到天數"), 應到) << 方式;
+        EXPECT_EQ(s.值("實到天數"), 應到) << 方式;
+    }
+}
+
+TEST(薪資單輸入, 發薪日期) {
+    const auto 單 = [] {
+        發薪計算::薪資單 s;
+        s.設定發薪日期("1130305", 31);
+        s.設定("實到天數", "20");
+        return s;
+    };
+    // A date or a month: the slip's, with the days due of its rule.
+    auto s = 單();
+    EXPECT_TRUE(s.輸入發薪日期("1130405", "1"));
+    EXPECT_EQ(s.值("薪資月份"), "1130405");
+    EXPECT_EQ(s.值("應到天數"), "31");
+    EXPECT_EQ(s.值("實到天數"), "31");
+    s = 單();
+    EXPECT_TRUE(s.輸入發薪日期("11302", "2"));
+    EXPECT_EQ(s.值("應到天數"), "29");
+    // Neither 7 nor 5 digits: the days worked become the days due.
+    s = 單();
+    EXPECT_FALSE(s.輸入發薪日期("113", "1"));
+    EXPECT_EQ(s.值("薪資月份"), "1130305");
+    EXPECT_EQ(s.值("實到天數"), "31");
+    // No date: nothing changes.
+    s = 單();
+    EXPECT_FALSE(s.輸入發薪日期("1130230", "1"));
+    EXPECT_EQ(s.值("薪資月份"), "1130305");
+    EXPECT_EQ(s.值("實到天數"), "20");
+}
+
+TEST(薪資單輸入, 有員工) {
+    發薪計算::薪資單 s;
+    EXPECT_FALSE(s.有員工());
+    s.設定("員工代號", "A1");
+    EXPECT_FALSE(s.有員工());
+    s.員工姓名 = "王小明";
+    EXPECT_TRUE(s.有員工());
+    s.設定("員工代號", " ");
+    EXPECT_FALSE(s.有員工());
 }
 
 }  // namespace
