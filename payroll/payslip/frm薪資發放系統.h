@@ -61,7 +61,6 @@ class frm薪資發放系統 : public 單據表單 {
     void 列印(const QString& 列印方式) override;
     void 清除畫面() override;
     void 解除鎖定畫面() override;
-    void 模式變更(const QString& 模式) override;
 
   private:
     void 首次載入準備();
