@@ -27,7 +27,6 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
-#include "slips/單據交易.h"
 
 註冊功能表單類別(frm薪資發放系統);
 
@@ -64,16 +63,21 @@ W* 具名(W* w, const char* 名稱, int i) {
 }  // namespace
 
 frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
-    setObjectName(QStringLiteral("frm薪資發放系統"));
-    setWindowTitle(QStringLiteral("薪資發放系統"));
-    離開詢問 = QStringLiteral("確定離開薪資發放系統嗎？");
-    關閉詢問 = 離開詢問;
-    顯示錯誤文字 = QStringLiteral("依薪資單號顯示資料發生錯誤!");
+    宣告單據名稱({.物件名稱 = "frm薪資發放系統", .標題 = "薪資發放系統",
+                  .離開詢問 = "確定離開薪資發放系統嗎？", .顯示錯誤文字 = "依薪資單號顯示資料發生錯誤!"});
     新增完畢標題 = QStringLiteral("資料儲存");
     // Clear, lock and unlock reach the query and print panels' boxes too.
     清鎖全表單 = true;
-    加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
-               QStringLiteral("print"), true);
+    首次新增 = true;
+    首次讀取片語 = false;
+    首次準備 = [this] { 首次載入準備(); };
+    // 預覽: the slip shown on the default paper, previewed.
+    宣告工具鈕({{"preview", "預覽", "預覽", "print", true, [this] {
+                    選擇預設紙張();
+                    m列印方式 = QStringLiteral("預覽列印");
+                    m列印條件 = QStringLiteral("單筆");
+                    列印員工薪資表();
+                }}});
     // A new window's own size and place: the slip kit's wide window is for
     // slips with a line grid; this one asks only for the room of its slip.
     const QRect 新窗 = geometry();
@@ -155,6 +159,8 @@ void frm薪資發放系統::建立卡片() {
     }
     建立單頭單據(欄, QStringLiteral("fml明細"));
     移動表頭項({{"cbo特休單位", 10, 6}});
+    // The employee's picker and the other amounts, on the slip page (shown in
+    // 新增 and 修改 only).
     宣告側邊({.按鈕 = {{"員工代號", "員工視窗", "", 0, 4,
                         [this] {
                             if (const auto e = 挑選員工(開啟人事輔助視窗(
@@ -165,28 +171,26 @@ void frm薪資發放系統::建立卡片() {
                        {"其他金額", "其他金額", "", 16, 5, [this] { 開啟其他金額(); }, &scmd其他金額}}});
     lbl員工姓名 = 加入表頭標籤("lbl員工姓名", 0, 5);
     // The days of a daily pay, the hours of an hourly one.
-    const auto 面板 = [&](const char* 名, int 行, const QVector<std::pair<const char*, const char*>>& 框) {
-        QWidget* p = 加入表頭面板(QString::fromUtf8(名), 1, 行, 2);
-        QVector<卡片欄位> 加;
-        for (const auto& [標, 欄名] : 框) {
-            p->layout()->addWidget(new QLabel(QString::fromUtf8(標), p));
-            auto* t = new QLineEdit(p);
-            p->layout()->addWidget(t);
-            加 << 卡片欄位{.名稱 = QStringLiteral("txt") + QString::fromUtf8(欄名), .種類 = K::數字,
-                           .欄 = QString::fromUtf8(欄名), .長度 = 10, .按鍵 = 3, .控制項 = t};
-        }
-        表頭_.加入(加);
-        return p;
+    const auto 面板數 = [](const char* 標, const char* 欄名) {
+        return 卡片欄位{.名稱 = QStringLiteral("txt") + QString::fromUtf8(欄名), .種類 = K::數字,
+                        .欄 = QString::fromUtf8(欄名), .標籤 = QString::fromUtf8(標), .長度 = 10, .按鍵 = 3};
     };
-    pic天數 = 面板("pic天數", 2, {{"應到天數:", "應到天數"}, {"實到天數:", "實到天數"}});
-    pic時數 = 面板("pic時數", 4, {{"工作時數:", "工作時數"}});
-    using 標項 = std::tuple<QLabel**, const char*, int, int>;
-    for (auto [成員, 名, 列, 行] : std::initializer_list<標項>{
-             {&lbl加班1, "lbl加班1", 5, 2}, {&lbl加班2, "lbl加班2", 6, 2},
-             {&lbl事假單位, "lbl事假單位", 6, 6}, {&lbl病假單位, "lbl病假單位", 7, 6},
-             {&lbl遲到扣款3, "lbl遲到扣款3", 8, 6}, {&lbl曠職單位, "lbl曠職單位", 9, 6},
-             {&lbl前月金額, "lbl前月金額", 16, 3}})
+    pic天數 = 加入表頭面板欄位("pic天數", 1, 2, 2,
+                               {面板數("應到天數:", "應到天數"), 面板數("實到天數:", "實到天數")});
+    pic時數 = 加入表頭面板欄位("pic時數", 1, 4, 2, {面板數("工作時數:", "工作時數")});
+    // The unit labels show the slip's text of their column, as do the two
+    // lists (a text no entry has leaves the list as it is).
+    using 標項 = std::tuple<QLabel**, const char*, int, int, const char*>;
+    for (auto [成員, 名, 列, 行, 欄名] : std::initializer_list<標項>{
+             {&lbl加班1, "lbl加班1", 5, 2, "加班費1單"}, {&lbl加班2, "lbl加班2", 6, 2, "加班費2單"},
+             {&lbl事假單位, "lbl事假單位", 6, 6, "事假單位"}, {&lbl病假單位, "lbl病假單位", 7, 6, "病假單位"},
+             {&lbl遲到扣款3, "lbl遲到扣款3", 8, 6, "遲到扣款3"}, {&lbl曠職單位, "lbl曠職單位", 9, 6, "曠職單位"},
+             {&lbl前月金額, "lbl前月金額", 16, 3, nullptr}}) {
         *成員 = 加入表頭標籤(QString::fromUtf8(名), 列, 行);
+        if (欄名) 鏡像_.append({*成員, QString::fromUtf8(欄名)});
+    }
+    鏡像_.append({cbo日月薪, QStringLiteral("日月薪")});
+    鏡像_.append({cbo特休單位, QStringLiteral("特休單位")});
     for (int i = 1; i <= 8; ++i) lbl加項 << 加入表頭標籤(QStringLiteral("lbl加項%1").arg(i), 6 + i, 0);
     for (int i = 1; i <= 4; ++i) lbl減項 << 加入表頭標籤(QStringLiteral("lbl減項%1").arg(i), 10 + i, 4);
     表頭_.版面()->addWidget(new QLabel(QStringLiteral("前月金額:"), pic表頭), 16, 2);
@@ -247,8 +251,7 @@ void frm薪資發放系統::宣告單據步驟() {
         .最新 = [](資料庫連線&) { return 發薪資料庫::移動(連線字串(), 方向::最末筆).value_or(QString()); },
         // From the slip shown by keyset; first and last with no slip at all say so.
         .移動 = [this](資料庫連線&, const QString& 名, QString* 單號) {
-            static const QStringList 方向名{"第一筆", "上一筆", "下一筆", "最末筆"};
-            const auto 往 = 方向(qMax(0, 方向名.indexOf(名)));
+            const auto 往 = 發薪資料庫::移動方向(名);
             const auto 號 = 發薪資料庫::移動(連線字串(), 往, *單號);
             if (號) *單號 = *號;
             if (號 || 往 == 方向::上一筆 || 往 == 方向::下一筆) return 號 ? 0 : 1;
@@ -290,35 +293,22 @@ void frm薪資發放系統::宣告單據步驟() {
             補零日期欄位(txt薪資月份);
             return true;
         },
-        .檢查 = [this](單據儲存種類) -> QVector<欄位檢查> {
-            const bool 空白 = txt薪資月份->text().trimmed().isEmpty() ||
-                              lbl員工姓名->text().trimmed().isEmpty() ||
-                              txt員工代號->text().trimmed().isEmpty();
-            return {{空白, QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
-                    {!發薪日期有效(txt薪資月份->text()), QStringLiteral("「薪資月份」日期輸入錯誤!"), false,
-                     txt薪資月份}};
+        .檢查 = [this](單據儲存種類) {
+            return 命名檢查表(發薪計算::儲存檢查(txt薪資月份->text(), txt員工代號->text(), lbl員工姓名->text()));
         },
         // In one transaction: a slip changed elsewhere since it was shown, a
         // taken pay date and employee or any other database failure is said
         // under "更新錯誤" or "儲存錯誤".
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             const bool 新增 = 種類 == 單據儲存種類::新增;
-            const QString 日期 = txt薪資月份->text().trimmed();
-            發薪資料庫::列值 值 = 單_.全部();
-            值.insert("薪資單號", 日期 + txt員工代號->text().trimmed());
-            值 = 發薪資料庫::儲存形式(值, 名稱_);
-            單據存檔 r;
-            {
+            const auto r = [&] {
                 忙碌游標 忙碌;
-                static_cast<單據交易::結果&>(r) = 單據交易::執行(
-                    連線字串(), {QStringLiteral("薪資月份、員工重複!"), 標題},
-                    [&](資料庫連線& cn) { 發薪資料庫::儲存(cn, 新增, m目前單號, m原值, 值); });
-            }
+                return 發薪資料庫::儲存薪資單(連線字串(), 新增, m目前單號, m原值, 單_.全部(), 名稱_, 標題);
+            }();
             if (!r.成功) return r;
-            m上次薪資月份 = 日期;
+            m上次薪資月份 = r.值.value("薪資月份");
             // A changed slip now lives under the number it was saved with.
-            if (!新增) m原值 = 值;
-            r.單號 = 值.value("薪資單號");
+            if (!新增) m原值 = r.值;
             return r;
         },
         // A new slip is followed by the next one (the newest number kept for
@@ -337,12 +327,7 @@ void frm薪資發放系統::宣告單據步驟() {
     宣告刪除({
         .刪除 = [this] {
             忙碌游標 忙碌;
-            bool 有 = false;
-            auto r = 單據交易::執行(連線字串(), {{}, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
-                有 = 發薪資料庫::刪除(cn, m目前單號);
-            });
-            if (r.成功 && !有) r = {.訊息 = 發薪資料庫::已不存在訊息(), .標題 = r.標題};
-            return r;
+            return 發薪資料庫::刪除薪資單(連線字串(), m目前單號);
         },
         .一律嚴重 = true,
     });
@@ -366,13 +351,7 @@ void frm薪資發放系統::刷新() {
     同步中_ = true;
     for (auto it = 方塊_.constBegin(); it != 方塊_.constEnd(); ++it)
         if (it.value()->text() != 單_.值(it.key())) it.value()->setText(單_.值(it.key()));
-    // The unit labels, and the two lists on the entry of the slip's text (a
-    // text no entry has leaves the list as it is).
-    for (auto [w, 欄] : std::initializer_list<std::pair<QWidget*, const char*>>{
-             {lbl加班1, "加班費1單"}, {lbl加班2, "加班費2單"}, {lbl事假單位, "事假單位"},
-             {lbl病假單位, "病假單位"}, {lbl遲到扣款3, "遲到扣款3"}, {lbl曠職單位, "曠職單位"},
-             {cbo日月薪, "日月薪"}, {cbo特休單位, "特休單位"}})
-        設定控制項文字(w, 單_.值(欄));
+    for (const auto& [w, 欄] : 鏡像_) 設定控制項文字(w, 單_.值(欄));
     同步中_ = false;
 }
 
@@ -410,14 +389,9 @@ void frm薪資發放系統::套用名稱() {
 
 // ---- Loading, new slip, the screen ---------------------------------------------
 
-void frm薪資發放系統::首次載入() {
-    QCoreApplication::processEvents();
-    bool 錯誤 = false;
-    最新單號(&錯誤);
-    if (錯誤) {
-        鎖定畫面();
-        return;
-    }
+// After the newest number: the query's employee list and the captions of the
+// custom items.
+void frm薪資發放系統::首次載入準備() {
     cbo員工代號->clear();
     cbo員工代號->addItem(QString());
     資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this, [this] {
@@ -426,7 +400,6 @@ void frm薪資發放系統::首次載入() {
     });
     m上次薪資月份.clear();
     取得加減項名稱();
-    新增記錄();
 }
 
 void frm薪資發放系統::清除畫面() {
@@ -451,10 +424,7 @@ void frm薪資發放系統::解除鎖定畫面() {
 // one that pays today's work, a monthly pay and leave in hours.
 void frm薪資發放系統::新單據() {
     QCoreApplication::processEvents();
-    const QString 日期 = 新單發薪日期(m上次薪資月份, g().g發薪方式, g().g發薪日期);
-    單_.設定("日月薪", QStringLiteral("月薪"));
-    單_.設定("特休單位", QStringLiteral("時"));
-    單_.設定發薪日期(日期, 應到天數(g().g發薪方式, 日期));
+    單_.新單(m上次薪資月份, g().g發薪方式, g().g發薪日期);
     刷新();
     日月薪變更();
     txt薪資月份->setFocus();
@@ -466,20 +436,17 @@ void frm薪資發放系統::新單據() {
 void frm薪資發放系統::發薪日期Enter() {
     補零日期欄位(txt薪資月份);
     const QString t = txt薪資月份->text();
-    if (t.size() != 7 && t.size() != 5) {
-        // Nothing to work out: both day boxes get the days due kept.
-        單_.設定("實到天數", 單_.值("應到天數"));
-        刷新();
-        return;
-    }
-    if (!通過檢查({{!發薪日期有效(t), QStringLiteral("「薪資日期」日期輸入錯誤!"), false, txt薪資月份, true}},
+    // A date of seven or five digits is checked; any other text only gives
+    // both day boxes the days due kept.
+    if ((t.size() == 7 || t.size() == 5) &&
+        !通過檢查({{!發薪日期有效(t), QStringLiteral("「薪資日期」日期輸入錯誤!"), false, txt薪資月份, true}},
                   this))
         return;
-    單_.設定發薪日期(t, 應到天數(g().g發薪方式, t));
+    const bool 新日期 = 單_.輸入發薪日期(t, g().g發薪方式);
     刷新();
     // Another pay date for the employee on the slip: that date's attendance
     // and previous net pay.
-    if (!單_.員工姓名.isEmpty() && !單_.值("員工代號").trimmed().isEmpty()) {
+    if (新日期 && 單_.有員工()) {
         讀取出勤(true, true);
         依員工代號取得前月金額();
     }
@@ -500,11 +467,9 @@ void frm薪資發放系統::員工代號Enter() {
 }
 
 void frm薪資發放系統::載入員工(const 員工預設& 預設) {
-    QStringList p = 預設;
-    while (p.size() < 35) p << QString();
-    if (p.value(0).trimmed().isEmpty()) return;
+    if (預設.value(0).trimmed().isEmpty()) return;
     同步中_ = true;
-    單_.套用員工(p, 名稱_);
+    單_.套用員工(預設, 名稱_);
     同步中_ = false;
     刷新();
     lbl員工姓名->setText(單_.員工姓名);
@@ -545,20 +510,6 @@ void frm薪資發放系統::開啟其他金額() {
     if (!d.已確定()) return;
     方塊變更("其他加項", d.其他加項());
     方塊變更("其他減項", d.其他減項());
-}
-
-// ---- Toolbar extras, modes -------------------------------------------------------
-
-void frm薪資發放系統::其他工具鈕(const QString& 鍵) {
-    if (鍵 != QStringLiteral("preview")) return;
-    選擇預設紙張();
-    m列印方式 = QStringLiteral("預覽列印");
-    m列印條件 = QStringLiteral("單筆");
-    列印員工薪資表();
-}
-
-void frm薪資發放系統::模式變更(const QString& 模式) {
-    scmd其他金額->setVisible(模式 == 模式::新增 || 模式 == 模式::修改);
 }
 
 // ---- Query panel ---------------------------------------------------------------
@@ -682,11 +633,8 @@ void frm薪資發放系統::列印員工薪資表() {
         QVector<欄位檢查> 檢查;
         for (QLineEdit* d : txt薪資月份列印) {
             補零日期欄位(d);
-            const bool 七碼 = d->text().size() == 7;
-            檢查 << 欄位檢查{檢查日期(七碼 ? d->text() : d->text() + QStringLiteral("01")) != 0,
-                             七碼 ? QStringLiteral("「發薪月份」日期輸入錯誤!")
-                                  : QStringLiteral("「薪資月份」日期輸入錯誤!"),
-                             false, d};
+            const QString 錯誤 = 發薪計算::列印日期錯誤(d->text());
+            檢查 << 欄位檢查{!錯誤.isEmpty(), 錯誤, false, d};
         }
         if (!通過檢查(檢查, this)) return;
         範圍 = {txt薪資月份列印[0]->text(), txt薪資月份列印[1]->text(), txt員工代號_列印[0]->text(),

@@ -53,9 +53,7 @@ class frm薪資發放系統 : public 單據表單 {
     void 開啟其他金額();
 
   protected:
-    void 首次載入() override;
     void 新單據() override;
-    void 其他工具鈕(const QString& 鍵) override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 開啟查詢結果(const QString& 鍵) override;
@@ -63,9 +61,9 @@ class frm薪資發放系統 : public 單據表單 {
     void 列印(const QString& 列印方式) override;
     void 清除畫面() override;
     void 解除鎖定畫面() override;
-    void 模式變更(const QString& 模式) override;
 
   private:
+    void 首次載入準備();
     void 建立卡片();
     void 宣告單據步驟();
     void 建立查詢面板();
@@ -87,6 +85,8 @@ class frm薪資發放系統 : public 單據表單 {
     發薪計算::薪資單 單_;
     發薪計算::加減項名稱 名稱_;
     QHash<QString, QLineEdit*> 方塊_;
+    // The labels and lists that show a column of the slip besides its boxes.
+    QVector<std::pair<QWidget*, QString>> 鏡像_;
     QString m上次薪資月份;
     發薪資料庫::列值 m原值;  // the slip as read, for the save's check
     bool 同步中_ = false;

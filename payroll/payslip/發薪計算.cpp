@@ -116,6 +116,21 @@ bool 發薪日期有效(const QString& t) {
     return false;
 }
 
+QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& 員工代號, const QString& 員工姓名) {
+    const bool 空白 = 薪資月份.trimmed().isEmpty() || 員工姓名.trimmed().isEmpty() ||
+                      員工代號.trimmed().isEmpty();
+    return {{.失敗 = 空白, .訊息 = QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
+            {.失敗 = !發薪日期有效(薪資月份), .訊息 = QStringLiteral("「薪資月份」日期輸入錯誤!"),
+             .嚴重 = false, .焦點 = QStringLiteral("txt薪資月份")}};
+}
+
+QString 列印日期錯誤(const QString& 日期) {
+    if (日期.size() == 7)
+        return 檢查日期(日期) == 0 ? QString() : QStringLiteral("「發薪月份」日期輸入錯誤!");
+    return 檢查日期(日期 + QStringLiteral("01")) == 0 ? QString()
+                                                     : QStringLiteral("「薪資月份」日期輸入錯誤!");
+}
+
 int 應到天數(const QString& 發薪方式, const QString& 薪資月份) {
     if (!發薪日期有效(薪資月份)) return 0;
     const QDate d = 參考日期(薪資月份);
@@ -325,5 +340,24 @@ void 薪資單::設定發薪日期(const QString& 薪資月份, int 應到) {
         設定("實到天數", QString::number(應到));
     }
 }
+
+void 薪資單::新單(const QString& 上次薪資月份, const QString& 發薪方式, const QString& 發薪日期) {
+    const QString 日期 = 新單發薪日期(上次薪資月份, 發薪方式, 發薪日期);
+    設定("日月薪", QStringLiteral("月薪"));
+    設定("特休單位", QStringLiteral("時"));
+    設定發薪日期(日期, 應到天數(發薪方式, 日期));
+}
+
+bool 薪資單::輸入發薪日期(const QString& 薪資月份, const QString& 發薪方式) {
+    if (薪資月份.size() != 7 && 薪資月份.size() != 5) {
+        設定("實到天數", 值("應到天數"));
+        return false;
+    }
+    if (!發薪日期有效(薪資月份)) return false;
+    設定發薪日期(薪資月份, 應到天數(發薪方式, 薪資月份));
+    return true;
+}
+
+bool 薪資單::有員工() const { return !員工姓名.isEmpty() && !值("員工代號").trimmed().isEmpty(); }
 
 }  // namespace 發薪計算

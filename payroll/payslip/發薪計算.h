@@ -9,7 +9,10 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <array>
+
+#include "platform/records/命名檢查.h"
 
 namespace 發薪計算 {
 
@@ -32,6 +35,13 @@ QString 整數(double 值);
 // A pay date as typed: 7 digits yyyMMdd, or a pay month of 5 digits yyyMM
 // (taken as its first day for the check).
 bool 發薪日期有效(const QString& 薪資月份);
+// The save's checks in their order, naming their boxes: a blank pay date,
+// employee code or employee name (none looked up), then a pay date that is
+// no date (said with the exclamation icon, its box focused).
+QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& 員工代號, const QString& 員工姓名);
+// A print's pay date box as padded: seven digits a pay date, anything else
+// a month (its first day checked); "" when it holds, else the message.
+QString 列印日期錯誤(const QString& 日期);
 // The days due of a pay date (a month counts as its 5th): with the pay-day
 // rule "1" the length of the month that holds the date 30 days earlier,
 // else the length of the date's own month. 0 when the date is not valid.
@@ -102,6 +112,16 @@ class 薪資單 {
     // The pay date (and the key with it). With 應到 above 0 both day boxes
     // get it.
     void 設定發薪日期(const QString& 薪資月份, int 應到);
+    // A new slip's defaults: a monthly pay, leave in hours, the pay date
+    // 新單發薪日期 gives with its days due by the pay-day rule.
+    void 新單(const QString& 上次薪資月份, const QString& 發薪方式, const QString& 發薪日期);
+    // A pay date entered in its box (Enter): a text of neither 7 nor 5
+    // digits gives the days worked the days due (false); a valid one becomes
+    // the slip's with its days due by the pay-day rule (true); any other
+    // changes nothing (false).
+    bool 輸入發薪日期(const QString& 薪資月份, const QString& 發薪方式);
+    // An employee looked up is on the slip (a code and the name found).
+    bool 有員工() const;
 
     QString 員工姓名;
     費率 率;

@@ -97,6 +97,29 @@ void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const �
     cn.快取執行(插入語法(), 參數);
 }
 
+存檔結果 儲存薪資單(const QString& 連線字串, bool 新增, const QString& 原單號, const 列值& 原值,
+                   const 列值& 畫面, const 發薪計算::加減項名稱& 名稱, const QString& 標題) {
+    列值 值 = 畫面;
+    值.insert(單號欄, 畫面.value("薪資月份").trimmed() + 畫面.value("員工代號").trimmed());
+    值 = 儲存形式(值, 名稱);
+    存檔結果 r;
+    static_cast<單據交易::結果&>(r) =
+        單據交易::執行(連線字串, {QStringLiteral("薪資月份、員工重複!"), 標題},
+                       [&](資料庫連線& cn) { 儲存(cn, 新增, 原單號, 原值, 值); });
+    if (!r.成功) return r;
+    r.單號 = 值.value(單號欄);
+    r.值 = 值;
+    return r;
+}
+
+單據交易::結果 刪除薪資單(const QString& 連線字串, const QString& 單號) {
+    bool 有 = false;
+    auto r = 單據交易::執行(連線字串, {{}, QStringLiteral("刪除錯誤")},
+                            [&](資料庫連線& cn) { 有 = 刪除(cn, 單號); });
+    if (r.成功 && !有) r = {.訊息 = 已不存在訊息(), .標題 = r.標題};
+    return r;
+}
+
 bool 刪除(const QString& 連線字串, const QString& 單號) {
     資料庫連線 cn(連線字串);
     交易 t(cn);
@@ -130,6 +153,11 @@ std::optional<顯示單> 讀取顯示(const QString& 連線字串, const QString
     顯示單 r{*列, {}, {}};
     r.率 = 讀取費率(cn, 列->value("員工代號").trimmed(), &r.姓名);
     return r;
+}
+
+方向 移動方向(const QString& 名稱) {
+    static const QStringList 名{"第一筆", "上一筆", "下一筆", "最末筆"};
+    return 方向(qMax(0, 名.indexOf(名稱)));
 }
 
 std::optional<QString> 移動(const QString& 連線字串, 方向 往, const QString& 目前) {

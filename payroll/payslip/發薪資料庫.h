@@ -15,6 +15,7 @@
 
 #include "payroll/payslip/發薪計算.h"
 #include "platform/database/資料庫.h"
+#include "slips/單據交易.h"
 
 namespace 發薪資料庫 {
 
@@ -42,6 +43,22 @@ void 儲存(const QString& 連線字串, bool 新增, const QString& 原單號, 
 // The same inside the caller's transaction on its connection (a run that
 // saves many slips in one transaction).
 void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const 列值& 原值, const 列值& 值);
+// The slip form's save in one transaction: the slip's values 畫面 in their
+// stored form (儲存形式) under the number of their pay date and employee,
+// written as 儲存 writes them. A taken pay date and employee is said as
+// "薪資月份、員工重複!", a slip changed elsewhere since it was read as
+// 已被異動訊息(), any other failure with the database's text, each under
+// 標題; nothing is written then. 單號 and 值 are the number and the row
+// saved (empty on a failure).
+struct 存檔結果 : 單據交易::結果 {
+    QString 單號;
+    列值 值;
+};
+存檔結果 儲存薪資單(const QString& 連線字串, bool 新增, const QString& 原單號, const 列值& 原值,
+                   const 列值& 畫面, const 發薪計算::加減項名稱& 名稱, const QString& 標題);
+// The slip form's delete in one transaction: a slip no longer there is said
+// as 已不存在訊息(), a database failure with its text, under "刪除錯誤".
+單據交易::結果 刪除薪資單(const QString& 連線字串, const QString& 單號);
 // Deletes a slip in one transaction; false when there was no such row.
 bool 刪除(const QString& 連線字串, const QString& 單號);
 // The same inside the caller's transaction on its connection.
@@ -53,6 +70,9 @@ std::optional<列值> 讀取(const QString& 連線字串, const QString& 單號)
 // neighbours of a number need not exist any more.
 enum class 方向 { 第一筆, 上一筆, 下一筆, 最末筆 };
 std::optional<QString> 移動(const QString& 連線字串, 方向 往, const QString& 目前 = {});
+// The direction of a move by its name ("第一筆", "上一筆", "下一筆",
+// "最末筆"; any other is the first).
+方向 移動方向(const QString& 名稱);
 
 // The employee's pay defaults (35 columns in the picker's order) by exact
 // code or exact name, departed employees included.

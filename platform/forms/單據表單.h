@@ -1047,6 +1047,47 @@ class 單據表單 : public 記錄表單 {
     // Every line box of the declared header selects its whole text when it
     // gets the focus (安裝選取全文), but the boxes named in 除外.
     void 表頭選取全文(const QStringList& 除外 = {});
+    // ---- The first activation's own reads (單據表單_宣告儲存.cpp; the pay
+    // slip form's) -----------------------------------------------------------
+  protected:
+    // With 首次新增: run once the newest number was read (a failed read
+    // locks the form and runs nothing more), before the new slip opens (the
+    // form's own lists and captions).
+    std::function<void()> 首次準備 = {};
+    // With 首次新增: false opens the new slip without reading the phrases (a
+    // slip without phrase columns).
+    bool 首次讀取片語 = true;
+
+    // ---- Toolbar1 buttons of the form's own with their actions
+    // (單據表單_宣告工具鈕.cpp; the pay slip form's preview) -------------------
+  protected:
+    // A button 鍵 of Toolbar1 after the button 之後 ("" at the end), its
+    // caption and tool tip, one of the record buttons with 記錄按鈕; its
+    // click runs 動作 as Toolbar1 runs its commands.
+    struct 單據工具鈕 {
+        const char* 鍵;
+        const char* 標題;
+        const char* 提示;
+        const char* 之後;
+        bool 記錄按鈕;
+        std::function<void()> 動作;
+    };
+    void 宣告工具鈕(const QVector<單據工具鈕>& 鈕);
+    // A declared button's action (a form overriding this for keys of its
+    // own calls it for the others).
+    void 其他工具鈕(const QString& 鍵) override;
+
+  private:
+    QVector<std::pair<QString, std::function<void()>>> 工具鈕動作_;
+
+    // ---- Header fields in a row panel (單據表單_宣告表頭面板欄位.cpp; the pay
+    // slip form's days and hours) -------------------------------------------
+  protected:
+    // A row panel 名稱 at 列, 行 over 跨行 header columns (加入表頭面板) holding
+    // each field's caption (its 標籤, "" none) and its box in their order;
+    // the fields join the header's card (cleared, locked, read and written
+    // as declared) without a place in the card's tab order.
+    QWidget* 加入表頭面板欄位(const QString& 名稱, int 列, int 行, int 跨行, QVector<卡片欄位> 欄位);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation

@@ -1,0 +1,174 @@
+// What the slip form asks of its logic: the save and delete as results on a
+// fixture database (the number from the pay date and employee, a taken pay
+// date, a slip changed or deleted elsewhere, the move of a changed pay
+// date), the save's and the print's checks of the pay date, the moves by
+// name, a new slip's defaults and a pay date entered.
+
+#include <gtest/gtest.h>
+
+#include "payroll/payslip/發薪資料庫.h"
+#include "platform/database/資料庫.h"
+#include "support/暫存資料庫.h"
+
+using namespace 發薪資料庫;
+
+namespace {
+
+列值 畫面(const QString& 日期, const QString& 代號, const QString& 實發 = "100") {
+    return {{"薪資月份", 日期}, {"員工代號", 代號}, {"日月薪", "月薪"}, {"實發金額", 實發}};
+}
+
+TEST(薪資單存檔, 新增依日期與員工編號並存入儲存形式) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    發薪計算::加減項名稱 名稱;
+    名稱.加項[0] = "交通費";
+    const auto r = 儲存薪資單(cs, true, {}, {}, 畫面(" 1130305", "A1 ", "100.50"), 名稱, "儲存錯誤");
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(r.單號, "1130305A1");
+    EXPECT_EQ(r.值.value("薪資月份"), "1130305");
+    EXPECT_EQ(r.值.value("加項1"), "交通費");
+    const auto 存 = 讀取(cs, "1130305A1");
+    ASSERT_TRUE(存);
+    EXPECT_EQ(*存, r.值);
+    EXPECT_EQ(存->value("實發金額"), "100.5");
+}
+
+TEST(薪資單存檔, 重複與他處異動說明且不寫入) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    ASSERT_TRUE(儲存薪資單(cs, true, {}, {}, 畫面("1130305", "A1"), {}, "儲存錯誤").成功);
+    // The same employee and pay date again.
+    auto r = 儲存薪資單(cs, true, {}, {}, 畫面("1130305", "A1", "5"), {}, "儲存錯誤");
+    EXPECT_FALSE(r.成功);
+    EXPECT_TRUE(r.重複鍵);
+    EXPECT_EQ(r.訊息, "薪資月份、員工重複!");
+    EXPECT_EQ(r.標題, "儲存錯誤");
+    EXPECT_TRUE(r.單號.isEmpty());
+    EXPECT_TRUE(r.值.isEmpty());
+    // Shown, then saved by another workstation first.
+    const 列值 顯示時 = *讀取(cs, "1130305A1");
+    ASSERT_TRUE(儲存薪資單(cs, false, "1130305A1", 顯示時, 畫面("1130305", "A1", "300"), {}, "更新錯誤").成功);
+    r = 儲存薪資單(cs, false, "1130305A1", 顯示時, 畫面("1130305", "A1", "400"), {}, "更新錯誤");
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 已被異動訊息());
+    EXPECT_EQ(r.標題, "更新錯誤");
+    EXPECT_EQ(讀取(cs, "1130305A1")->value("實發金額"), "300");
+}
+
+TEST(薪資單存檔, 修改日期搬到新單號) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    const auto 新 = 儲存薪資單(cs, true, {}, {}, 畫面("1130305", "A1"), {}, "儲存錯誤");
+    ASSERT_TRUE(新.成功);
+    const auto r = 儲存薪資單(cs, false, 新.單號, 新.值, 畫面("1130405", "A1", "200"), {}, "更新錯誤");
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(r.單號, "1130405A1");
+    EXPECT_FALSE(讀取(cs, "1130305A1"));
+    EXPECT_EQ(讀取(cs, "1130405A1")->value("實發金額"), "200");
+}
+
+TEST(薪資單刪除, 已不存在則說明) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    ASSERT_TRUE(儲存薪資單(cs, true, {}, {}, 畫面("1130305", "A1"), {}, "儲存錯誤").成功);
+    EXPECT_TRUE(刪除薪資單(cs, "1130305A1").成功);
+    EXPECT_FALSE(讀取(cs, "1130305A1"));
+    // Deleted meanwhile by another workstation.
+    const auto r = 刪除薪資單(cs, "1130305A1");
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 已不存在訊息());
+    EXPECT_EQ(r.標題, "刪除錯誤");
+}
+
+TEST(薪資單移動, 方向依名稱) {
+    EXPECT_EQ(移動方向("第一筆"), 方向::第一筆);
+    EXPECT_EQ(移動方向("上一筆"), 方向::上一筆);
+    EXPECT_EQ(移動方向("下一筆"), 方向::下一筆);
+    EXPECT_EQ(移動方向("最末筆"), 方向::最末筆);
+    EXPECT_EQ(移動方向("其他"), 方向::第一筆);
+}
+
+TEST(薪資單檢查, 儲存前的空白與日期) {
+    struct 例 {
+        const char *日期, *代號, *姓名;
+        bool 空白, 日期錯;
+    };
+    for (const 例& c : {例{"1130305", "A1", "王一", false, false}, 例{"11303", "A1", "王一", false, false},
+                        例{" ", "A1", "王一", true, true}, 例{"1130305", "", "王一", true, false},
+                        例{"1130305", "A1", " ", true, false}, 例{"1130231", "A1", "王一", false, true},
+                        例{"113030", "A1", "王一", false, true}}) {
+        const auto k = 發薪計算::儲存檢查(c.日期, c.代號, c.姓名);
+        ASSERT_EQ(k.size(), 2);
+        EXPECT_EQ(k[0].失敗, c.空白) << c.日期 << c.代號 << c.姓名;
+        EXPECT_EQ(k[0].訊息, "「薪資月份」、「員工」欄位不可為空白!");
+        EXPECT_TRUE(k[0].嚴重);
+        EXPECT_EQ(k[1].失敗, c.日期錯) << c.日期;
+        EXPECT_EQ(k[1].訊息, "「薪資月份」日期輸入錯誤!");
+        EXPECT_FALSE(k[1].嚴重);
+        EXPECT_EQ(k[1].焦點, "txt薪資月份");
+    }
+}
+
+TEST(薪資單檢查, 列印的發薪日期或月份) {
+    for (const auto& [日期, 訊息] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"1130305", ""},
+             {"11303", ""},
+             {"1130231", "「發薪月份」日期輸入錯誤!"},
+             {"11313", "「薪資月份」日期輸入錯誤!"},
+             {"", "「薪資月份」日期輸入錯誤!"}})
+        EXPECT_EQ(發薪計算::列印日期錯誤(日期), 訊息) << 日期;
+}
+
+TEST(薪資單輸入, 新單的預設) {
+    for (const auto& [方式, 應到] : {std::pair{"1", "29"}, std::pair{"2", "31"}}) {
+        發薪計算::薪資單 s;
+        s.新單("1130305", 方式, "05");
+        EXPECT_EQ(s.值("日月薪"), "月薪");
+        EXPECT_EQ(s.值("特休單位"), "時");
+        EXPECT_EQ(s.值("薪資月份"), "1130305");
+        EXPECT_EQ(s.值("應到天數"), 應到) << 方式;
+        EXPECT_EQ(s.值("實到天數"), 應到) << 方式;
+    }
+}
+
+TEST(薪資單輸入, 發薪日期) {
+    const auto 單 = [] {
+        發薪計算::薪資單 s;
+        s.設定發薪日期("1130305", 31);
+        s.設定("實到天數", "20");
+        return s;
+    };
+    // A date or a month: the slip's, with the days due of its rule.
+    auto s = 單();
+    EXPECT_TRUE(s.輸入發薪日期("1130405", "1"));
+    EXPECT_EQ(s.值("薪資月份"), "1130405");
+    EXPECT_EQ(s.值("應到天數"), "31");
+    EXPECT_EQ(s.值("實到天數"), "31");
+    s = 單();
+    EXPECT_TRUE(s.輸入發薪日期("11302", "2"));
+    EXPECT_EQ(s.值("應到天數"), "29");
+    // Neither 7 nor 5 digits: the days worked become the days due.
+    s = 單();
+    EXPECT_FALSE(s.輸入發薪日期("113", "1"));
+    EXPECT_EQ(s.值("薪資月份"), "1130305");
+    EXPECT_EQ(s.值("實到天數"), "31");
+    // No date: nothing changes.
+    s = 單();
+    EXPECT_FALSE(s.輸入發薪日期("1130230", "1"));
+    EXPECT_EQ(s.值("薪資月份"), "1130305");
+    EXPECT_EQ(s.值("實到天數"), "20");
+}
+
+TEST(薪資單輸入, 有員工) {
+    發薪計算::薪資單 s;
+    EXPECT_FALSE(s.有員工());
+    s.設定("員工代號", "A1");
+    EXPECT_FALSE(s.有員工());
+    s.員工姓名 = "王小明";
+    EXPECT_TRUE(s.有員工());
+    s.設定("員工代號", " ");
+    EXPECT_FALSE(s.有員工());
+}
+
+}  // namespace
