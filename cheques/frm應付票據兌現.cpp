@@ -40,9 +40,9 @@
     宣告單據步驟();
     建立查詢面板();
     建立列印面板();
-    加入工具鈕(QStringLiteral("單號"), QStringLiteral("單號"), QStringLiteral("單號"), QStringLiteral("print"));
-    加入工具鈕(QStringLiteral("票號查詢"), QStringLiteral("票號查詢"), QStringLiteral("票號查詢"),
-               QStringLiteral("單號"));
+    // Both keys work on the slip screen only.
+    宣告工具鈕({{"單號", "單號", "單號", "print", [this] { 單號對話(); }, true},
+                {"票號查詢", "票號查詢", "票號查詢", "單號", [this] { 票號查詢(); }, true}});
     清除畫面();
     畫面置中(this);
 }
@@ -150,19 +150,6 @@ void 票據兌現表單::選銀行可用(bool 可) {
 void 票據兌現表單::允許修改單號() {
     m單號可修改 = true;
     可編輯欄位(txt兌現單號);
-}
-
-void 票據兌現表單::模式變更(const QString& 模式) {
-    const bool 單據畫面 = 模式 == 模式::新增 || 模式 == 模式::修改;
-    for (const char* 鍵 : {"單號", "票號查詢"})
-        if (QAction* a = 按鈕(QString::fromUtf8(鍵))) a->setEnabled(單據畫面);
-}
-
-void 票據兌現表單::其他工具鈕(const QString& 鍵) {
-    if (鍵 == QStringLiteral("單號"))
-        單號對話();
-    else if (鍵 == QStringLiteral("票號查詢"))
-        票號查詢();
 }
 
 兌現儲存要求 票據兌現表單::畫面儲存要求(單據儲存種類 種類) const {

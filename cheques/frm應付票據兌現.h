@@ -72,8 +72,6 @@ class 票據兌現表單 : public 單據表單 {
   protected:
     void 首次載入() override;
     void 新單據() override;
-    void 模式變更(const QString& 模式) override;
-    void 其他工具鈕(const QString& 鍵) override;
     void 明細已變更(int 列, int 欄) override;
     // The query list and the cashing list printout (frm應付票據兌現_查詢列印.cpp).
     void 準備列印面板() override;

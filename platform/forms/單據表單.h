@@ -1015,6 +1015,29 @@ class 單據表單 : public 記錄表單 {
         const char* 值;
     };
     QLabel* 加入表頭戳記(const 表頭戳記& d);
+
+    // ---- Toolbar1 keys of the form's own with what they do
+    // (單據表單_宣告工具鈕.cpp; the cashing form's) -------------------------
+  protected:
+    // A key of Toolbar1 placed after the key 之後 ("" at the end) with its
+    // caption and tool tip; a click (or 執行按鈕) runs 動作. With 單據畫面 it
+    // is enabled in 新增 and 修改 only, on every mode change.
+    struct 單據工具鈕 {
+        const char* 鍵;
+        const char* 標題;
+        const char* 提示;
+        const char* 之後;
+        std::function<void()> 動作;
+        bool 單據畫面 = false;
+    };
+    void 宣告工具鈕(const QVector<單據工具鈕>& 鈕);
+    // The declared keys' actions and states; a form that overrides either
+    // calls 單據表單:: for its declared keys.
+    void 其他工具鈕(const QString& 鍵) override;
+    void 模式變更(const QString& 模式) override;
+
+  private:
+    QVector<單據工具鈕> 工具鈕_;
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
