@@ -10,6 +10,7 @@
 #include "cheques/frm應收票據兌現.h"
 #include "cheques/frm整批兌現.h"
 #include "cheques/frm票號查詢.h"
+#include "cheques/票據挑選視窗.h"
 #include "core/日期欄位.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
@@ -107,17 +108,24 @@ void 票據兌現表單::建立畫面() {
     scmd顯示資料->setObjectName(QStringLiteral("scmd顯示資料"));
     範圍->addWidget(scmd顯示資料);
     範圍->addStretch(1);
-    connect(scmd銀行代號, &QPushButton::clicked, this, [this] { 銀行視窗(); });
     connect(scmd顯示資料, &QPushButton::clicked, this, [this] { 顯示資料(); });
 
-    // Setting the bank name empties its code and account: only the look-ups
-    // fill them, after the name.
-    connect(txt銀行名稱, &QLineEdit::textChanged, this, [this] {
-        txt銀行代號->clear();
-        txt帳號->clear();
+    // The bank by its name or code (a cancelled pick-list empties the three
+    // boxes), or from 銀行視窗. Setting the name empties its code and
+    // account: only the look-ups fill them, after the name.
+    宣告查找框<兌現銀行>({
+        .框 = txt銀行名稱,
+        .鈕 = scmd銀行代號,
+        .查找 = [this](const QString& 名稱) { return 查找銀行(名稱, this); },
+        .挑選 = [this]() -> std::optional<兌現銀行> {
+            const 兌現銀行 b = 挑選銀行(QString(), this);
+            return b.代號.isEmpty() ? std::nullopt : std::optional(b);
+        },
+        .填入 = [this](const 兌現銀行& b) { 填入銀行(b); },
+        .挑選焦點 = txt到期日_起,
+        .隨改清除 = {txt銀行代號, txt帳號},
+        .隨寫入清除 = true,
     });
-    停用Enter換欄(txt銀行名稱);
-    connect(txt銀行名稱, &QLineEdit::returnPressed, this, [this] { 銀行名稱Enter(); });
 
     Toolbar2 = 加入下列工具列(QStringLiteral("Toolbar2"), {{"整批", "整批", "整批"}}, [this](const QString& 鍵) {
         if (鍵 == QStringLiteral("整批")) 整批兌現();
@@ -248,14 +256,8 @@ void 票據兌現表單::票號查詢() {
 
 bool 票據兌現表單::搜尋明細票號(const QString& 票號) {
     fml明細->setFocus();
-    QVector<QStringList> 列;
-    const int 列數 = qMax(fml明細->列數(), m明細筆數);
-    for (int r = 1; r <= 列數; ++r) {
-        QStringList 行;
-        for (int c = 1; c <= 7; ++c) 行 << fml明細->文字(r, c);
-        列 << 行;
-    }
-    const int 找到 = 兌現畫面::搜尋票號(列, 票號);
+    // Every row of the grid, the empty ones below the lines too.
+    const int 找到 = 兌現畫面::搜尋票號(表格轉陣列(qMax(fml明細->列數(), m明細筆數)), 票號);
     const int 票號欄 = 欄號(&兌現畫面列::支票號碼);
     fml明細->設定作用中儲存格(找到 > 0 ? 找到 : qMax(1, fml明細->目前列()), 票號欄);
     設定明細按鈕();

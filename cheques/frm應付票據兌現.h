@@ -65,9 +65,6 @@ class 票據兌現表單 : public 單據表單 {
     bool 搜尋明細票號(const QString& 票號);
     // The total of the dated lines into lbl合計.
     void 計算合計();
-    // Bank look-ups: Enter in the bank name box, the 銀行視窗 button.
-    void 銀行名稱Enter();
-    void 銀行視窗();
 
   protected:
     void 首次載入() override;

@@ -145,19 +145,3 @@ void 票據兌現表單::填入銀行(const 兌現銀行& b) {
     txt銀行代號->setText(b.代號);
     txt帳號->setText(b.帳號);
 }
-
-void 票據兌現表單::銀行名稱Enter() {
-    const auto b = 查找銀行(txt銀行名稱->text(), this);
-    if (!b) return;
-    填入銀行(*b);  // a cancelled window empties the three boxes
-    // Enter in the bank name goes on into the grid's first cell.
-    fml明細->setFocus();
-    fml明細->設定作用中儲存格(1, 1);
-}
-
-void 票據兌現表單::銀行視窗() {
-    const 兌現銀行 b = 挑選銀行(QString(), this);
-    if (b.代號.isEmpty()) return;
-    填入銀行(b);
-    txt到期日_起->setFocus();
-}

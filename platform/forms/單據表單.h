@@ -59,6 +59,7 @@
 #include "platform/forms/記錄訊息.h"
 #include "platform/grid/試算表格.h"
 
+class QAbstractButton;
 class QAction;
 class QBoxLayout;
 class QCheckBox;
@@ -1038,6 +1039,42 @@ class 單據表單 : public 記錄表單 {
 
   private:
     QVector<單據工具鈕> 工具鈕_;
+
+    // ---- A header box looked up by Enter, with a pick button beside it
+    // (單據表單_宣告查找框.cpp; the cashing and collection forms' banks) ------
+  protected:
+    // Enter in 框 (it does not move on) runs 查找 with the box's text, a
+    // click of 鈕 runs 挑選; what either finds goes to 填入 (none: nothing
+    // changes and the focus stays). After a look-up the grid's first cell
+    // takes the focus, after a pick 挑選焦點. A change of the box's text
+    // empties 隨改清除: a typed one, or with 隨寫入清除 every one (the
+    // program's writes too, so that only the look-ups fill them, after 框).
+    template <class T>
+    struct 查找框宣告 {
+        QLineEdit* 框;
+        QAbstractButton* 鈕;
+        std::function<std::optional<T>(const QString& 文字)> 查找;
+        std::function<std::optional<T>()> 挑選;
+        std::function<void(const T&)> 填入;
+        QWidget* 挑選焦點 = nullptr;
+        QVector<QLineEdit*> 隨改清除 = {};
+        bool 隨寫入清除 = false;
+    };
+    template <class T>
+    void 宣告查找框(const 查找框宣告<T>& d) {
+        const auto 找到 = [填入 = d.填入](const std::optional<T>& t) {
+            if (t) 填入(*t);
+            return t.has_value();
+        };
+        查找框步驟(
+            d.框, d.鈕, [找到, 查找 = d.查找, 框 = d.框] { return 找到(查找(框->text())); },
+            [找到, 挑選 = d.挑選] { return 找到(挑選()); }, d.挑選焦點, d.隨改清除, d.隨寫入清除);
+    }
+
+  private:
+    void 查找框步驟(QLineEdit* 框, QAbstractButton* 鈕, std::function<bool()> 查找,
+                    std::function<bool()> 挑選, QWidget* 挑選焦點, const QVector<QLineEdit*>& 隨改清除,
+                    bool 隨寫入清除);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
