@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "cheques/frm應付票據兌現_單號.h"
 #include "cheques/frm應收票據兌現.h"
@@ -15,14 +14,11 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
-#include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
-#include "platform/forms/附屬工具列.h"
-#include "platform/forms/附屬工具列區.h"
 #include "platform/system/系統.h"
 
 註冊功能表單類別(frm應付票據兌現);
@@ -232,13 +228,9 @@ void 票據兌現表單::宣告單據步驟() {
 // ---- Toolbar commands ---------------------------------------------------------------------
 
 void 票據兌現表單::單號對話() {
-    if (設定().有區域) {
-        frm應收票據兌現_單號 d(*this, this);
-        d.exec();
-    } else {
-        frm應付票據兌現_單號 d(*this, this);
-        d.exec();
-    }
+    兌現單號對話框 d(設定().有區域 ? QStringLiteral("frm應收票據兌現_單號") : QStringLiteral("frm應付票據兌現_單號"),
+                     *this, this);
+    d.exec();
 }
 
 void 票據兌現表單::票號查詢() {

@@ -6,22 +6,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "cheques/frm應付票據兌現.h"
 #include "cheques/票據挑選視窗.h"
 #include "core/日期欄位.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
-#include "core/通用工具.h"
-#include "picklists/forms/挑選視窗.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/忙碌游標.h"
-#include "platform/forms/單據步驟.h"
 #include "platform/forms/訊息.h"
-#include "platform/grid/試算表格.h"
 
 void 票據兌現表單::建立明細() {
     QHBoxLayout* 下 =
@@ -124,20 +117,15 @@ void 票據兌現表單::明細新增() {
             .toString()
             .trimmed();
     if (單號.isEmpty()) return;
-    std::optional<兌現畫面列> c;
-    if (!連線試行(g().g連線字串, QStringLiteral("明細新增錯誤"), this,
-                  [&](資料庫連線& cn) { c = 兌現查詢::新增畫面列(cn, 設定(), 單號, 已選); }))
+    // The cursor stays on its row; nothing is added for a cheque cashed or
+    // changed since the list was read.
+    if (!附加讀取明細(畫面明細(), 兌現畫面::欄(設定()), QStringLiteral("明細新增錯誤"),
+                      [&](資料庫連線& cn) { return 兌現查詢::新增畫面列(cn, 設定(), 單號, 已選); },
+                      qMax(1, fml明細->目前列())))
         return;
-    if (!c) return;  // cashed or changed since the list was read
-    QVector<兌現畫面列> 列 = 畫面明細();
-    列 << *c;
-    const int 目前 = fml明細->目前列();
-    填入明細(列);
+    計算合計();
     // A slip whose list found nothing can be saved again once it has a line.
     if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(true);
-    fml明細->設定作用中儲存格(qMax(1, 目前), 1);
-    設定明細按鈕();
-    fml明細->setFocus();
 }
 
 void 票據兌現表單::填入銀行(const 兌現銀行& b) {

@@ -1,11 +1,8 @@
 // The cashing slips' query list (five kinds, three orders, a row opens its
 // slip) and the cashing list printout (one slip, every slip or a range of
 // numbers, a bank and cashing dates).
-#include <QBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "cheques/frm應付票據兌現.h"
 #include "cheques/rpt票據兌現明細.h"
@@ -18,8 +15,6 @@
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/欄位事件.h"
-#include "platform/forms/欄位工具.h"
-#include "platform/forms/訊息.h"
 
 // ---- Query list -------------------------------------------------------------------------
 

@@ -1075,6 +1075,28 @@ class 單據表單 : public 記錄表單 {
     void 查找框步驟(QLineEdit* 框, QAbstractButton* 鈕, std::function<bool()> 查找,
                     std::function<bool()> 挑選, QWidget* 挑選焦點, const QVector<QLineEdit*>& 隨改清除,
                     bool 隨寫入清除);
+
+    // ---- A line read for a pick appended (單據表單_宣告附加明細.cpp; the
+    // cashing and collection forms' 明細新增) -----------------------------------
+  protected:
+    // 讀 reads the line on the slip's connection (a database error said
+    // under 錯誤標題 with the critical icon); none (taken or changed since
+    // the list was read) or an error changes nothing and gives false. Else
+    // 列 and the line after them replace the lines (取代明細), the row 作用列
+    // (0: the new last line) is current in column 1, the grid buttons are
+    // set and the grid takes the focus.
+    template <class L, class F>
+    bool 附加讀取明細(QVector<L> 列, const QVector<QString L::*>& 欄, const QString& 錯誤標題, F&& 讀,
+                      int 作用列 = 0) {
+        const auto 讀到 = 連線讀取(錯誤標題, std::forward<F>(讀));
+        if (!讀到 || !*讀到) return false;
+        列 << **讀到;
+        附加後顯示(明細轉陣列(列, 欄), 作用列);
+        return true;
+    }
+
+  private:
+    void 附加後顯示(const QVector<QStringList>& 列, int 作用列);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
