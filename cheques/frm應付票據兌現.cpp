@@ -1,6 +1,5 @@
 #include "cheques/frm應付票據兌現.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,13 +9,12 @@
 #include "cheques/frm整批兌現.h"
 #include "cheques/frm票號查詢.h"
 #include "cheques/票據挑選視窗.h"
-#include "core/日期欄位.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/對話按鈕.h"
 #include "platform/forms/忙碌游標.h"
-#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
@@ -81,29 +79,13 @@ void 票據兌現表單::建立畫面() {
 
     // The bank's window button right of its name, in the name's cell; the
     // due-date range with its list button.
-    scmd銀行代號 = new QPushButton(QStringLiteral("銀行視窗"), pic表頭);
-    scmd銀行代號->setObjectName(QStringLiteral("scmd銀行代號"));
+    scmd銀行代號 = 對話按鈕(QStringLiteral("scmd銀行代號"), QStringLiteral("銀行視窗"), pic表頭);
     表頭_.旁加(QStringLiteral("txt銀行名稱"), scmd銀行代號);
-    pic到期日 = 加入表頭面板(QStringLiteral("pic到期日"), 2, 0, 3);
-    auto* 範圍 = static_cast<QHBoxLayout*>(pic到期日->layout());
-    範圍->addWidget(new QLabel(QStringLiteral("到期日:"), pic到期日));
-    auto 日期框 = [&](const char* 名稱) {
-        auto* t = new QLineEdit(pic到期日);
-        t->setObjectName(QString::fromUtf8(名稱));
-        t->setMaxLength(7);
-        安裝按鍵過濾(t, 1);
-        安裝選取全文(t);
-        離開欄位時(t, [t] { 補零日期欄位(t, 7); });
-        範圍->addWidget(t);
-        return t;
-    };
-    txt到期日_起 = 日期框("txt到期日_起");
-    範圍->addWidget(new QLabel(QStringLiteral("～"), pic到期日));
-    txt到期日_末 = 日期框("txt到期日_末");
-    scmd顯示資料 = new QPushButton(QStringLiteral("確定"), pic到期日);
-    scmd顯示資料->setObjectName(QStringLiteral("scmd顯示資料"));
-    範圍->addWidget(scmd顯示資料);
-    範圍->addStretch(1);
+    txt到期日_起 = 民國日期框(QStringLiteral("txt到期日_起"));
+    txt到期日_末 = 民國日期框(QStringLiteral("txt到期日_末"));
+    scmd顯示資料 = 對話按鈕(QStringLiteral("scmd顯示資料"), QStringLiteral("確定"), nullptr);
+    pic到期日 = 加入表頭列(QStringLiteral("pic到期日"), 2, 0, 3, QStringLiteral("到期日:"),
+                          {txt到期日_起, new QLabel(QStringLiteral("～")), txt到期日_末, scmd顯示資料});
     connect(scmd顯示資料, &QPushButton::clicked, this, [this] { 顯示資料(); });
 
     // The bank by its name or code (a cancelled pick-list empties the three

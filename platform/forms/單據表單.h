@@ -1097,7 +1097,21 @@ class 單據表單 : public 記錄表單 {
 
   private:
     void 附加後顯示(const QVector<QStringList>& 列, int 作用列);
+
+    // ---- A row of controls in the header (單據表單_宣告表頭列.cpp; the
+    // cashing form's due-date range) -------------------------------------------
+  protected:
+    // A panel named 名稱 over 跨行 cells of the header's grid from 列, 行
+    // (加入表頭面板): the caption 標題 ("" none), then 控制項 in their order,
+    // each taken into the row, then the spare width (none without 伸展).
+    QWidget* 加入表頭列(const QString& 名稱, int 列, int 行, int 跨行, const QString& 標題,
+                        const QList<QWidget*>& 控制項, bool 伸展 = true);
 };
+
+// A ROC-date box named 名稱 (made for a row that takes it in): 7 characters,
+// digits only, its text selected on focus, a 6-digit date padded with a
+// leading "0" when the box is left.
+QLineEdit* 民國日期框(const QString& 名稱);
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
 // forms') -----------------------------------------------------------------
