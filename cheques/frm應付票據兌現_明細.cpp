@@ -10,7 +10,6 @@
 #include "cheques/frm應付票據兌現.h"
 #include "cheques/票據挑選視窗.h"
 #include "core/日期欄位.h"
-#include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/忙碌游標.h"
@@ -68,11 +67,6 @@ void 票據兌現表單::明細已變更(int 列, int) {
     計算合計();
 }
 
-void 票據兌現表單::填入明細(const QVector<兌現畫面列>& 列) {
-    取代明細(列, 兌現畫面::欄(設定()));
-    計算合計();
-}
-
 void 票據兌現表單::顯示資料() {
     補零日期欄位(txt到期日_起, 7);
     補零日期欄位(txt到期日_末, 7);
@@ -82,15 +76,15 @@ void 票據兌現表單::顯示資料() {
         (i == 0 ? txt到期日_起 : txt到期日_末)->setFocus();
         return;
     }
-    QVector<兌現畫面列> 列;
-    if (!連線試行(g().g連線字串, QStringLiteral("顯示資料錯誤"), this, [&](資料庫連線& cn) {
-            忙碌游標 忙;
-            列 = 兌現查詢::未兌現畫面列(cn, 設定(), txt銀行名稱->text(), 起, 迄);
-        }))
-        return;
-    填入明細(列);
-    if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(!列.isEmpty());
-    if (列.isEmpty()) {
+    const auto 列 = 連線讀取(QStringLiteral("顯示資料錯誤"), [&](資料庫連線& cn) {
+        忙碌游標 忙;
+        return 兌現查詢::未兌現畫面列(cn, 設定(), txt銀行名稱->text(), 起, 迄);
+    });
+    if (!列) return;
+    取代明細(*列, 兌現畫面::欄(設定()));
+    計算合計();
+    if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(!列->isEmpty());
+    if (列->isEmpty()) {
         提示訊息(QStringLiteral("查無任何資料！"), QStringLiteral("訊息"), this);
         return;
     }
@@ -99,23 +93,14 @@ void 票據兌現表單::顯示資料() {
 
 void 票據兌現表單::明細新增() {
     if (fml明細->編輯中()) fml明細->完成編輯();
-    const bool 應收 = 設定().有區域;
     const QStringList 已選 = 兌現查詢::已選登記單號(畫面明細());
     交接區().g已選代號 = QStringList{QString()} + 已選;
     const QString 銀行 = txt銀行名稱->text();
-    const QString 單號 =
-        挑選明細票據(應收 ? QStringLiteral("frm應收票據兌現_新增輔助視窗")
-                          : QStringLiteral("frm應付票據兌現_新增輔助視窗"),
-                     應收 ? 8715 : 8130,
-                     應收 ? QVector<int>{2000, 1100, 600, 1000, 1500, 900, 1000}
-                          : QVector<int>{2000, 1100, 1000, 1500, 900, 1000},
-                     [this, 銀行, 已選](資料庫連線& cn, const QString&) {
-                         return 兌現畫面::新增清單(cn, 設定(), 銀行, 已選);
-                     },
-                     this)
-            .value(應收 ? 6 : 5)
-            .toString()
-            .trimmed();
+    const 兌現查詢::新增視窗& w = 兌現查詢::新增挑選視窗(設定());
+    const auto 清單 = [this, 銀行, 已選](資料庫連線& cn, const QString&) {
+        return 兌現畫面::新增清單(cn, 設定(), 銀行, 已選);
+    };
+    const QString 單號 = 挑選明細票據(w.名稱, w.寬度, w.欄寬, 清單, this).value(w.單號欄).toString().trimmed();
     if (單號.isEmpty()) return;
     // The cursor stays on its row; nothing is added for a cheque cashed or
     // changed since the list was read.

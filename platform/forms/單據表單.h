@@ -1106,6 +1106,23 @@ class 單據表單 : public 記錄表單 {
     // each taken into the row, then the spare width (none without 伸展).
     QWidget* 加入表頭列(const QString& 名稱, int 列, int 行, int 跨行, const QString& 標題,
                         const QList<QWidget*>& 控制項, bool 伸展 = true);
+
+    // ---- Members of typed lines written back into their cells (the cashing
+    // form's batch stamp; 單據表單_宣告寫回明細.cpp) -----------------------------
+  protected:
+    // For each line of 列 (rows 1, 2, ...) the members 成員 into their grid
+    // columns (欄 names the line's members in grid order; a member not in it
+    // is left out), as the form's own writes: the grid's change handlers run
+    // and the slip counts as edited. The other cells keep what they hold.
+    template <class L>
+    void 寫回明細(const QVector<L>& 列, const QVector<QString L::*>& 欄,
+                  const QVector<QString L::*>& 成員) {
+        for (int i = 0; i < 列.size(); ++i)
+            for (QString L::*m : 成員) 寫回明細格(i + 1, int(欄.indexOf(m)) + 1, 列[i].*m);
+    }
+
+  private:
+    void 寫回明細格(int 列, int 欄, const QString& 文字);
 };
 
 // A ROC-date box named 名稱 (made for a row that takes it in): 7 characters,
