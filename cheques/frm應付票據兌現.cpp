@@ -99,7 +99,11 @@ void 票據兌現表單::建立畫面() {
             const 兌現銀行 b = 挑選銀行(QString(), this);
             return b.代號.isEmpty() ? std::nullopt : std::optional(b);
         },
-        .填入 = [this](const 兌現銀行& b) { 填入銀行(b); },
+        .填入 = [this](const 兌現銀行& b) {
+            txt銀行名稱->setText(b.名稱);
+            txt銀行代號->setText(b.代號);
+            txt帳號->setText(b.帳號);
+        },
         .挑選焦點 = txt到期日_起,
         .隨改清除 = {txt銀行代號, txt帳號},
         .隨寫入清除 = true,
@@ -218,14 +222,9 @@ void 票據兌現表單::單號對話() {
 void 票據兌現表單::票號查詢() {
     if (fml明細->編輯中()) fml明細->完成編輯();
     交接區().g傳回單號.clear();
-    bool 確認 = false;
-    {
-        frm票號查詢 d(兌現畫面::票號補全(畫面明細(), {}), this);
-        d.exec();
-        確認 = d.已確認();
-    }
-    if (!確認) return;
-    搜尋明細票號(交接區().g傳回單號);
+    frm票號查詢 d(兌現畫面::票號補全(畫面明細(), {}), this);
+    d.exec();
+    if (d.已確認()) 搜尋明細票號(交接區().g傳回單號);
 }
 
 bool 票據兌現表單::搜尋明細票號(const QString& 票號) {
@@ -244,17 +243,12 @@ bool 票據兌現表單::搜尋明細票號(const QString& 票號) {
 
 void 票據兌現表單::整批兌現() {
     if (fml明細->編輯中()) fml明細->完成編輯();
-    QString 起, 迄;
-    {
-        frm整批兌現 d(this);
-        d.exec();
-        if (!d.已確認()) return;
-        起 = d.起;
-        迄 = d.迄;
-    }
+    frm整批兌現 d(this);
+    d.exec();
+    if (!d.已確認()) return;
     QVector<兌現畫面列> 列 = 畫面明細();
-    if (兌現查詢::依到期日兌現(列, 起, 迄, 預設兌現日) == 0) {
-        警告訊息(票據兌現::無到期資料訊息(起, 迄), QStringLiteral("訊息"), this);
+    if (兌現查詢::依到期日兌現(列, d.起, d.迄, 預設兌現日) == 0) {
+        警告訊息(票據兌現::無到期資料訊息(d.起, d.迄), QStringLiteral("訊息"), this);
         return;
     }
     // Every line keeps what it held but the stamped ones.

@@ -81,7 +81,6 @@ class 票據兌現表單 : public 單據表單 {
     void 建立查詢面板();
     void 建立列印面板();
     void 選銀行可用(bool 可);
-    void 填入銀行(const 兌現銀行& b);
     void 點選儲存格(int 列, int 欄);
     void 兌現日編輯結束(編輯結束事件& e);
     兌現儲存要求 畫面儲存要求(單據儲存種類 種類) const;

@@ -2,7 +2,7 @@
 // click toggles the default date, digits are typed and checked), every
 // change marks its line and refreshes the total; the uncashed cheques of the
 // bank and due-date range fill the grid; 明細新增 appends one cheque from the
-// pick window; the bank look-ups fill name, code and account.
+// pick window.
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,10 +111,4 @@ void 票據兌現表單::明細新增() {
     計算合計();
     // A slip whose list found nothing can be saved again once it has a line.
     if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(true);
-}
-
-void 票據兌現表單::填入銀行(const 兌現銀行& b) {
-    txt銀行名稱->setText(b.名稱);
-    txt銀行代號->setText(b.代號);
-    txt帳號->setText(b.帳號);
 }
