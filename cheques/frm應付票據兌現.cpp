@@ -91,23 +91,16 @@ void 票據兌現表單::建立畫面() {
     // The bank by its name or code (a cancelled pick-list empties the three
     // boxes), or from 銀行視窗. Setting the name empties its code and
     // account: only the look-ups fill them, after the name.
-    宣告查找框<兌現銀行>({
-        .框 = txt銀行名稱,
-        .鈕 = scmd銀行代號,
-        .查找 = [this](const QString& 名稱) { return 查找銀行(名稱, this); },
-        .挑選 = [this]() -> std::optional<兌現銀行> {
-            const 兌現銀行 b = 挑選銀行(QString(), this);
-            return b.代號.isEmpty() ? std::nullopt : std::optional(b);
-        },
-        .填入 = [this](const 兌現銀行& b) {
-            txt銀行名稱->setText(b.名稱);
-            txt銀行代號->setText(b.代號);
-            txt帳號->setText(b.帳號);
-        },
-        .挑選焦點 = txt到期日_起,
-        .隨改清除 = {txt銀行代號, txt帳號},
-        .隨寫入清除 = true,
-    });
+    auto 銀行 = 銀行查找框(txt銀行名稱, scmd銀行代號, this);
+    銀行.填入 = [this](const 兌現銀行& b) {
+        txt銀行名稱->setText(b.名稱);
+        txt銀行代號->setText(b.代號);
+        txt帳號->setText(b.帳號);
+    };
+    銀行.挑選焦點 = txt到期日_起;
+    銀行.隨改清除 = {txt銀行代號, txt帳號};
+    銀行.隨寫入清除 = true;
+    宣告查找框(銀行);
 
     Toolbar2 = 加入下列工具列(QStringLiteral("Toolbar2"), {{"整批", "整批", "整批"}}, [this](const QString& 鍵) {
         if (鍵 == QStringLiteral("整批")) 整批兌現();

@@ -62,6 +62,8 @@
 class QAbstractButton;
 class QAction;
 class QBoxLayout;
+template <class T>
+struct 查找框宣告;
 class QCheckBox;
 class QFrame;
 class QGridLayout;
@@ -1022,7 +1024,8 @@ class 單據表單 : public 記錄表單 {
   protected:
     // A key of Toolbar1 placed after the key 之後 ("" at the end) with its
     // caption and tool tip; a click (or 執行按鈕) runs 動作. With 單據畫面 it
-    // is enabled in 新增 and 修改 only, on every mode change.
+    // is enabled in 新增 and 修改 only, on every mode change; with 記錄按鈕
+    // it goes on and off with the record buttons (加入工具鈕's).
     struct 單據工具鈕 {
         const char* 鍵;
         const char* 標題;
@@ -1030,6 +1033,7 @@ class 單據表單 : public 記錄表單 {
         const char* 之後;
         std::function<void()> 動作;
         bool 單據畫面 = false;
+        bool 記錄按鈕 = false;
     };
     void 宣告工具鈕(const QVector<單據工具鈕>& 鈕);
     // The declared keys' actions and states; a form that overrides either
@@ -1043,23 +1047,7 @@ class 單據表單 : public 記錄表單 {
     // ---- A header box looked up by Enter, with a pick button beside it
     // (單據表單_宣告查找框.cpp; the cashing and collection forms' banks) ------
   protected:
-    // Enter in 框 (it does not move on) runs 查找 with the box's text, a
-    // click of 鈕 runs 挑選; what either finds goes to 填入 (none: nothing
-    // changes and the focus stays). After a look-up the grid's first cell
-    // takes the focus, after a pick 挑選焦點. A change of the box's text
-    // empties 隨改清除: a typed one, or with 隨寫入清除 every one (the
-    // program's writes too, so that only the look-ups fill them, after 框).
-    template <class T>
-    struct 查找框宣告 {
-        QLineEdit* 框;
-        QAbstractButton* 鈕;
-        std::function<std::optional<T>(const QString& 文字)> 查找;
-        std::function<std::optional<T>()> 挑選;
-        std::function<void(const T&)> 填入;
-        QWidget* 挑選焦點 = nullptr;
-        QVector<QLineEdit*> 隨改清除 = {};
-        bool 隨寫入清除 = false;
-    };
+    // The box declared (查找框宣告, after the class).
     template <class T>
     void 宣告查找框(const 查找框宣告<T>& d) {
         const auto 找到 = [填入 = d.填入](const std::optional<T>& t) {
@@ -1123,6 +1111,25 @@ class 單據表單 : public 記錄表單 {
 
   private:
     void 寫回明細格(int 列, int 欄, const QString& 文字);
+};
+
+// A header box looked up by Enter with a pick button beside it (單據表單::
+// 宣告查找框): Enter in 框 (it does not move on) runs 查找 with the box's
+// text, a click of 鈕 runs 挑選; what either finds goes to 填入 (none:
+// nothing changes and the focus stays). After a look-up the grid's first
+// cell takes the focus, after a pick 挑選焦點. A change of the box's text
+// empties 隨改清除: a typed one, or with 隨寫入清除 every one (the program's
+// writes too, so that only the look-ups fill them, after 框).
+template <class T>
+struct 查找框宣告 {
+    QLineEdit* 框;
+    QAbstractButton* 鈕;
+    std::function<std::optional<T>(const QString& 文字)> 查找;
+    std::function<std::optional<T>()> 挑選;
+    std::function<void(const T&)> 填入 = {};
+    QWidget* 挑選焦點 = nullptr;
+    QVector<QLineEdit*> 隨改清除 = {};
+    bool 隨寫入清除 = false;
 };
 
 // A ROC-date box named 名稱 (made for a row that takes it in): 7 characters,

@@ -9,7 +9,7 @@
 void 單據表單::宣告工具鈕(const QVector<單據工具鈕>& 鈕) {
     for (const 單據工具鈕& k : 鈕) {
         加入工具鈕(QString::fromUtf8(k.鍵), QString::fromUtf8(k.標題), QString::fromUtf8(k.提示),
-                   QString::fromUtf8(k.之後));
+                   QString::fromUtf8(k.之後), k.記錄按鈕);
         工具鈕_.append(k);
     }
 }

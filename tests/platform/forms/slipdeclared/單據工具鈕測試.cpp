@@ -1,6 +1,7 @@
 // Toolbar1 keys declared with their actions on a slip declared here: placed
-// after the key they follow, run by a click and by 執行按鈕, and those of the
-// slip screen enabled in 新增 and 修改 only.
+// after the key they follow, run by a click and by 執行按鈕, those of the
+// slip screen enabled in 新增 and 修改 only, a record key going on and off
+// with the record buttons.
 
 #include <QAction>
 #include <QToolBar>
@@ -18,10 +19,12 @@ class 工具鈕單據 : public 單據表單 {
                  {{.標題 = "代號"}});
         宣告工具鈕({{"甲", "甲鈕", "甲的提示", "print", [this] { 執行了 << "甲"; }, true},
                     {"乙", "乙鈕", "", "甲", [this] { 執行了 << "乙"; }},
-                    {"丙", "丙鈕", "", "", {}, true}});
+                    {"丙", "丙鈕", "", "", {}, true},
+                    {.鍵 = "丁", .標題 = "丁鈕", .提示 = "", .之後 = "", .記錄按鈕 = true}});
     }
     QToolBar* 工具列() const { return Toolbar1; }
     void 切換模式(const QString& 模式) { 設定模式(模式); }
+    void 記錄鈕(bool 可) { 設定記錄按鈕(可, 可); }
 };
 
 }  // namespace
@@ -37,7 +40,9 @@ class SlipToolbarKeysTest : public QObject {
         QVERIFY(列印 >= 0);
         QCOMPARE(全部.value(列印 + 1), f.按鈕("甲"));
         QCOMPARE(全部.value(列印 + 2), f.按鈕("乙"));
-        QCOMPARE(全部.last(), f.按鈕("丙"));  // no key to follow: at the end
+        // No key to follow: at the end, in their order.
+        QCOMPARE(全部.value(全部.size() - 2), f.按鈕("丙"));
+        QCOMPARE(全部.last(), f.按鈕("丁"));
         QCOMPARE(f.按鈕("甲")->text(), QString("甲鈕"));
         QCOMPARE(f.按鈕("甲")->toolTip(), QString("甲的提示"));
     }
@@ -72,6 +77,15 @@ class SlipToolbarKeysTest : public QObject {
         }
         f.切換模式(模式::修改);
         QVERIFY(f.按鈕("甲")->isEnabled());
+    }
+
+    void aRecordKeyFollowsTheRecordButtons() {
+        工具鈕單據 f;
+        f.記錄鈕(false);
+        QVERIFY(!f.按鈕("丁")->isEnabled());
+        QVERIFY(f.按鈕("乙")->isEnabled());  // not a record key
+        f.記錄鈕(true);
+        QVERIFY(f.按鈕("丁")->isEnabled());
     }
 };
 
