@@ -1,27 +1,22 @@
 #include "cheques/frm應付票據兌現.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "cheques/frm應付票據兌現_單號.h"
 #include "cheques/frm應收票據兌現.h"
 #include "cheques/frm整批兌現.h"
 #include "cheques/frm票號查詢.h"
-#include "core/日期欄位.h"
+#include "cheques/票據挑選視窗.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
-#include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/對話按鈕.h"
 #include "platform/forms/忙碌游標.h"
-#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
-#include "platform/forms/附屬工具列.h"
-#include "platform/forms/附屬工具列區.h"
 #include "platform/system/系統.h"
 
 註冊功能表單類別(frm應付票據兌現);
@@ -40,9 +35,9 @@
     宣告單據步驟();
     建立查詢面板();
     建立列印面板();
-    加入工具鈕(QStringLiteral("單號"), QStringLiteral("單號"), QStringLiteral("單號"), QStringLiteral("print"));
-    加入工具鈕(QStringLiteral("票號查詢"), QStringLiteral("票號查詢"), QStringLiteral("票號查詢"),
-               QStringLiteral("單號"));
+    // Both keys work on the slip screen only.
+    宣告工具鈕({{"單號", "單號", "單號", "print", [this] { 單號對話(); }, true},
+                {"票號查詢", "票號查詢", "票號查詢", "單號", [this] { 票號查詢(); }, true}});
     清除畫面();
     畫面置中(this);
 }
@@ -84,40 +79,28 @@ void 票據兌現表單::建立畫面() {
 
     // The bank's window button right of its name, in the name's cell; the
     // due-date range with its list button.
-    scmd銀行代號 = new QPushButton(QStringLiteral("銀行視窗"), pic表頭);
-    scmd銀行代號->setObjectName(QStringLiteral("scmd銀行代號"));
+    scmd銀行代號 = 對話按鈕(QStringLiteral("scmd銀行代號"), QStringLiteral("銀行視窗"), pic表頭);
     表頭_.旁加(QStringLiteral("txt銀行名稱"), scmd銀行代號);
-    pic到期日 = 加入表頭面板(QStringLiteral("pic到期日"), 2, 0, 3);
-    auto* 範圍 = static_cast<QHBoxLayout*>(pic到期日->layout());
-    範圍->addWidget(new QLabel(QStringLiteral("到期日:"), pic到期日));
-    auto 日期框 = [&](const char* 名稱) {
-        auto* t = new QLineEdit(pic到期日);
-        t->setObjectName(QString::fromUtf8(名稱));
-        t->setMaxLength(7);
-        安裝按鍵過濾(t, 1);
-        安裝選取全文(t);
-        離開欄位時(t, [t] { 補零日期欄位(t, 7); });
-        範圍->addWidget(t);
-        return t;
-    };
-    txt到期日_起 = 日期框("txt到期日_起");
-    範圍->addWidget(new QLabel(QStringLiteral("～"), pic到期日));
-    txt到期日_末 = 日期框("txt到期日_末");
-    scmd顯示資料 = new QPushButton(QStringLiteral("確定"), pic到期日);
-    scmd顯示資料->setObjectName(QStringLiteral("scmd顯示資料"));
-    範圍->addWidget(scmd顯示資料);
-    範圍->addStretch(1);
-    connect(scmd銀行代號, &QPushButton::clicked, this, [this] { 銀行視窗(); });
+    txt到期日_起 = 民國日期框(QStringLiteral("txt到期日_起"));
+    txt到期日_末 = 民國日期框(QStringLiteral("txt到期日_末"));
+    scmd顯示資料 = 對話按鈕(QStringLiteral("scmd顯示資料"), QStringLiteral("確定"), nullptr);
+    pic到期日 = 加入表頭列(QStringLiteral("pic到期日"), 2, 0, 3, QStringLiteral("到期日:"),
+                          {txt到期日_起, new QLabel(QStringLiteral("～")), txt到期日_末, scmd顯示資料});
     connect(scmd顯示資料, &QPushButton::clicked, this, [this] { 顯示資料(); });
 
-    // Setting the bank name empties its code and account: only the look-ups
-    // fill them, after the name.
-    connect(txt銀行名稱, &QLineEdit::textChanged, this, [this] {
-        txt銀行代號->clear();
-        txt帳號->clear();
-    });
-    停用Enter換欄(txt銀行名稱);
-    connect(txt銀行名稱, &QLineEdit::returnPressed, this, [this] { 銀行名稱Enter(); });
+    // The bank by its name or code (a cancelled pick-list empties the three
+    // boxes), or from 銀行視窗. Setting the name empties its code and
+    // account: only the look-ups fill them, after the name.
+    auto 銀行 = 銀行查找框(txt銀行名稱, scmd銀行代號, this);
+    銀行.填入 = [this](const 兌現銀行& b) {
+        txt銀行名稱->setText(b.名稱);
+        txt銀行代號->setText(b.代號);
+        txt帳號->setText(b.帳號);
+    };
+    銀行.挑選焦點 = txt到期日_起;
+    銀行.隨改清除 = {txt銀行代號, txt帳號};
+    銀行.隨寫入清除 = true;
+    宣告查找框(銀行);
 
     Toolbar2 = 加入下列工具列(QStringLiteral("Toolbar2"), {{"整批", "整批", "整批"}}, [this](const QString& 鍵) {
         if (鍵 == QStringLiteral("整批")) 整批兌現();
@@ -150,19 +133,6 @@ void 票據兌現表單::選銀行可用(bool 可) {
 void 票據兌現表單::允許修改單號() {
     m單號可修改 = true;
     可編輯欄位(txt兌現單號);
-}
-
-void 票據兌現表單::模式變更(const QString& 模式) {
-    const bool 單據畫面 = 模式 == 模式::新增 || 模式 == 模式::修改;
-    for (const char* 鍵 : {"單號", "票號查詢"})
-        if (QAction* a = 按鈕(QString::fromUtf8(鍵))) a->setEnabled(單據畫面);
-}
-
-void 票據兌現表單::其他工具鈕(const QString& 鍵) {
-    if (鍵 == QStringLiteral("單號"))
-        單號對話();
-    else if (鍵 == QStringLiteral("票號查詢"))
-        票號查詢();
 }
 
 兌現儲存要求 票據兌現表單::畫面儲存要求(單據儲存種類 種類) const {
@@ -237,38 +207,23 @@ void 票據兌現表單::宣告單據步驟() {
 // ---- Toolbar commands ---------------------------------------------------------------------
 
 void 票據兌現表單::單號對話() {
-    if (設定().有區域) {
-        frm應收票據兌現_單號 d(*this, this);
-        d.exec();
-    } else {
-        frm應付票據兌現_單號 d(*this, this);
-        d.exec();
-    }
+    兌現單號對話框 d(設定().有區域 ? QStringLiteral("frm應收票據兌現_單號") : QStringLiteral("frm應付票據兌現_單號"),
+                     *this, this);
+    d.exec();
 }
 
 void 票據兌現表單::票號查詢() {
     if (fml明細->編輯中()) fml明細->完成編輯();
     交接區().g傳回單號.clear();
-    bool 確認 = false;
-    {
-        frm票號查詢 d(兌現畫面::票號補全(畫面明細(), {}), this);
-        d.exec();
-        確認 = d.已確認();
-    }
-    if (!確認) return;
-    搜尋明細票號(交接區().g傳回單號);
+    frm票號查詢 d(兌現畫面::票號補全(畫面明細(), {}), this);
+    d.exec();
+    if (d.已確認()) 搜尋明細票號(交接區().g傳回單號);
 }
 
 bool 票據兌現表單::搜尋明細票號(const QString& 票號) {
     fml明細->setFocus();
-    QVector<QStringList> 列;
-    const int 列數 = qMax(fml明細->列數(), m明細筆數);
-    for (int r = 1; r <= 列數; ++r) {
-        QStringList 行;
-        for (int c = 1; c <= 7; ++c) 行 << fml明細->文字(r, c);
-        列 << 行;
-    }
-    const int 找到 = 兌現畫面::搜尋票號(列, 票號);
+    // Every row of the grid, the empty ones below the lines too.
+    const int 找到 = 兌現畫面::搜尋票號(表格轉陣列(qMax(fml明細->列數(), m明細筆數)), 票號);
     const int 票號欄 = 欄號(&兌現畫面列::支票號碼);
     fml明細->設定作用中儲存格(找到 > 0 ? 找到 : qMax(1, fml明細->目前列()), 票號欄);
     設定明細按鈕();
@@ -281,24 +236,15 @@ bool 票據兌現表單::搜尋明細票號(const QString& 票號) {
 
 void 票據兌現表單::整批兌現() {
     if (fml明細->編輯中()) fml明細->完成編輯();
-    QString 起, 迄;
-    {
-        frm整批兌現 d(this);
-        d.exec();
-        if (!d.已確認()) return;
-        起 = d.起;
-        迄 = d.迄;
-    }
+    frm整批兌現 d(this);
+    d.exec();
+    if (!d.已確認()) return;
     QVector<兌現畫面列> 列 = 畫面明細();
-    if (兌現查詢::依到期日兌現(列, 起, 迄, 預設兌現日) == 0) {
-        警告訊息(票據兌現::無到期資料訊息(起, 迄), QStringLiteral("訊息"), this);
+    if (兌現查詢::依到期日兌現(列, d.起, d.迄, 預設兌現日) == 0) {
+        警告訊息(票據兌現::無到期資料訊息(d.起, d.迄), QStringLiteral("訊息"), this);
         return;
     }
     // Every line keeps what it held but the stamped ones.
-    const int 日欄 = 欄號(&兌現畫面列::兌現日), 改欄 = 欄號(&兌現畫面列::修改);
-    for (int i = 0; i < 列.size(); ++i) {
-        fml明細->設定文字(i + 1, 日欄, 列[i].兌現日);
-        fml明細->設定文字(i + 1, 改欄, 列[i].修改);
-    }
+    寫回明細(列, 兌現畫面::欄(設定()), {&兌現畫面列::兌現日, &兌現畫面列::修改});
     計算合計();
 }

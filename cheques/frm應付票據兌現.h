@@ -65,15 +65,10 @@ class 票據兌現表單 : public 單據表單 {
     bool 搜尋明細票號(const QString& 票號);
     // The total of the dated lines into lbl合計.
     void 計算合計();
-    // Bank look-ups: Enter in the bank name box, the 銀行視窗 button.
-    void 銀行名稱Enter();
-    void 銀行視窗();
 
   protected:
     void 首次載入() override;
     void 新單據() override;
-    void 模式變更(const QString& 模式) override;
-    void 其他工具鈕(const QString& 鍵) override;
     void 明細已變更(int 列, int 欄) override;
     // The query list and the cashing list printout (frm應付票據兌現_查詢列印.cpp).
     void 準備列印面板() override;
@@ -86,8 +81,6 @@ class 票據兌現表單 : public 單據表單 {
     void 建立查詢面板();
     void 建立列印面板();
     void 選銀行可用(bool 可);
-    void 填入銀行(const 兌現銀行& b);
-    void 填入明細(const QVector<兌現畫面列>& 列);
     void 點選儲存格(int 列, int 欄);
     void 兌現日編輯結束(編輯結束事件& e);
     兌現儲存要求 畫面儲存要求(單據儲存種類 種類) const;

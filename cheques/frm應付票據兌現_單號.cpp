@@ -34,12 +34,11 @@
     框與按鈕版面(框, {scmd確定, scmd取消});
     connect(scmd確定, &QPushButton::clicked, this, [this] { 確定(); });
     connect(scmd取消, &QPushButton::clicked, this, [this] { 取消結束(); });
-    const bool 修改中 = 表單.目前模式() == QStringLiteral("修改");
-    if (修改中) 唯讀欄位(txt兌現單號);
+    if (表單.目前模式() == 模式::修改) 唯讀欄位(txt兌現單號);
     txt兌現單號->setText(表單.txt兌現單號->text());
     txt日期->setText(表單.txt日期->text());
     按下滑鼠時(txt兌現單號, [this] {
-        if (表單_.目前模式() != QStringLiteral("修改") || 表單_.m單號可修改) return;
+        if (表單_.目前模式() != 模式::修改 || 表單_.m單號可修改) return;
         if (!詢問訊息(QStringLiteral("確定修改單號?"), QStringLiteral("詢問"), this)) return;
         表單_.允許修改單號();
         可編輯欄位(txt兌現單號);

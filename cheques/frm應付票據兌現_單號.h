@@ -2,8 +2,8 @@
 // The number and date of the slip on a cashing form, changed in a small
 // dialog and written back into the form on 確定 (a bad date keeps the dialog
 // open). In 修改 the number box is read-only until "確定修改單號?" is
-// answered, which also allows the form's own renumbering. One design, one
-// class per form.
+// answered, which also allows the form's own renumbering. One design, named
+// after its form (frm應付票據兌現_單號, frm應收票據兌現_單號).
 
 #include "core/核心對話框.h"
 
@@ -23,16 +23,4 @@ class 兌現單號對話框 : public 核心對話框 {
 
   private:
     票據兌現表單& 表單_;
-};
-
-class frm應付票據兌現_單號 : public 兌現單號對話框 {
-  public:
-    explicit frm應付票據兌現_單號(票據兌現表單& f, QWidget* 父 = nullptr)
-        : 兌現單號對話框(QStringLiteral("frm應付票據兌現_單號"), f, 父) {}
-};
-
-class frm應收票據兌現_單號 : public 兌現單號對話框 {
-  public:
-    explicit frm應收票據兌現_單號(票據兌現表單& f, QWidget* 父 = nullptr)
-        : 兌現單號對話框(QStringLiteral("frm應收票據兌現_單號"), f, 父) {}
 };

@@ -2,26 +2,18 @@
 // click toggles the default date, digits are typed and checked), every
 // change marks its line and refreshes the total; the uncashed cheques of the
 // bank and due-date range fill the grid; 明細新增 appends one cheque from the
-// pick window; the bank look-ups fill name, code and account.
+// pick window.
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "cheques/frm應付票據兌現.h"
 #include "cheques/票據挑選視窗.h"
 #include "core/日期欄位.h"
-#include "core/工作階段.h"
 #include "core/表單交接.h"
-#include "core/通用工具.h"
-#include "picklists/forms/挑選視窗.h"
-#include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/忙碌游標.h"
-#include "platform/forms/單據步驟.h"
 #include "platform/forms/訊息.h"
-#include "platform/grid/試算表格.h"
 
 void 票據兌現表單::建立明細() {
     QHBoxLayout* 下 =
@@ -75,11 +67,6 @@ void 票據兌現表單::明細已變更(int 列, int) {
     計算合計();
 }
 
-void 票據兌現表單::填入明細(const QVector<兌現畫面列>& 列) {
-    取代明細(列, 兌現畫面::欄(設定()));
-    計算合計();
-}
-
 void 票據兌現表單::顯示資料() {
     補零日期欄位(txt到期日_起, 7);
     補零日期欄位(txt到期日_末, 7);
@@ -89,15 +76,15 @@ void 票據兌現表單::顯示資料() {
         (i == 0 ? txt到期日_起 : txt到期日_末)->setFocus();
         return;
     }
-    QVector<兌現畫面列> 列;
-    if (!連線試行(g().g連線字串, QStringLiteral("顯示資料錯誤"), this, [&](資料庫連線& cn) {
-            忙碌游標 忙;
-            列 = 兌現查詢::未兌現畫面列(cn, 設定(), txt銀行名稱->text(), 起, 迄);
-        }))
-        return;
-    填入明細(列);
-    if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(!列.isEmpty());
-    if (列.isEmpty()) {
+    const auto 列 = 連線讀取(QStringLiteral("顯示資料錯誤"), [&](資料庫連線& cn) {
+        忙碌游標 忙;
+        return 兌現查詢::未兌現畫面列(cn, 設定(), txt銀行名稱->text(), 起, 迄);
+    });
+    if (!列) return;
+    取代明細(*列, 兌現畫面::欄(設定()));
+    計算合計();
+    if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(!列->isEmpty());
+    if (列->isEmpty()) {
         提示訊息(QStringLiteral("查無任何資料！"), QStringLiteral("訊息"), this);
         return;
     }
@@ -106,58 +93,22 @@ void 票據兌現表單::顯示資料() {
 
 void 票據兌現表單::明細新增() {
     if (fml明細->編輯中()) fml明細->完成編輯();
-    const bool 應收 = 設定().有區域;
     const QStringList 已選 = 兌現查詢::已選登記單號(畫面明細());
     交接區().g已選代號 = QStringList{QString()} + 已選;
     const QString 銀行 = txt銀行名稱->text();
-    const QString 單號 =
-        挑選明細票據(應收 ? QStringLiteral("frm應收票據兌現_新增輔助視窗")
-                          : QStringLiteral("frm應付票據兌現_新增輔助視窗"),
-                     應收 ? 8715 : 8130,
-                     應收 ? QVector<int>{2000, 1100, 600, 1000, 1500, 900, 1000}
-                          : QVector<int>{2000, 1100, 1000, 1500, 900, 1000},
-                     [this, 銀行, 已選](資料庫連線& cn, const QString&) {
-                         return 兌現畫面::新增清單(cn, 設定(), 銀行, 已選);
-                     },
-                     this)
-            .value(應收 ? 6 : 5)
-            .toString()
-            .trimmed();
+    const 兌現查詢::新增視窗& w = 兌現查詢::新增挑選視窗(設定());
+    const auto 清單 = [this, 銀行, 已選](資料庫連線& cn, const QString&) {
+        return 兌現畫面::新增清單(cn, 設定(), 銀行, 已選);
+    };
+    const QString 單號 = 挑選明細票據(w.名稱, w.寬度, w.欄寬, 清單, this).value(w.單號欄).toString().trimmed();
     if (單號.isEmpty()) return;
-    std::optional<兌現畫面列> c;
-    if (!連線試行(g().g連線字串, QStringLiteral("明細新增錯誤"), this,
-                  [&](資料庫連線& cn) { c = 兌現查詢::新增畫面列(cn, 設定(), 單號, 已選); }))
+    // The cursor stays on its row; nothing is added for a cheque cashed or
+    // changed since the list was read.
+    if (!附加讀取明細(畫面明細(), 兌現畫面::欄(設定()), QStringLiteral("明細新增錯誤"),
+                      [&](資料庫連線& cn) { return 兌現查詢::新增畫面列(cn, 設定(), 單號, 已選); },
+                      qMax(1, fml明細->目前列())))
         return;
-    if (!c) return;  // cashed or changed since the list was read
-    QVector<兌現畫面列> 列 = 畫面明細();
-    列 << *c;
-    const int 目前 = fml明細->目前列();
-    填入明細(列);
+    計算合計();
     // A slip whose list found nothing can be saved again once it has a line.
     if (QAction* a = 按鈕(QStringLiteral("save"))) a->setEnabled(true);
-    fml明細->設定作用中儲存格(qMax(1, 目前), 1);
-    設定明細按鈕();
-    fml明細->setFocus();
-}
-
-void 票據兌現表單::填入銀行(const 兌現銀行& b) {
-    txt銀行名稱->setText(b.名稱);
-    txt銀行代號->setText(b.代號);
-    txt帳號->setText(b.帳號);
-}
-
-void 票據兌現表單::銀行名稱Enter() {
-    const auto b = 查找銀行(txt銀行名稱->text(), this);
-    if (!b) return;
-    填入銀行(*b);  // a cancelled window empties the three boxes
-    // Enter in the bank name goes on into the grid's first cell.
-    fml明細->setFocus();
-    fml明細->設定作用中儲存格(1, 1);
-}
-
-void 票據兌現表單::銀行視窗() {
-    const 兌現銀行 b = 挑選銀行(QString(), this);
-    if (b.代號.isEmpty()) return;
-    填入銀行(b);
-    txt到期日_起->setFocus();
 }

@@ -1,15 +1,11 @@
 // The cashing slips' query list (five kinds, three orders, a row opens its
 // slip) and the cashing list printout (one slip, every slip or a range of
 // numbers, a bank and cashing dates).
-#include <QBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "cheques/frm應付票據兌現.h"
 #include "cheques/rpt票據兌現明細.h"
-#include "cheques/兌現查詢.h"
 #include "cheques/票據單列印.h"
 #include "core/日期欄位.h"
 #include "core/工作階段.h"
@@ -17,9 +13,8 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據查詢.h"
+#include "platform/forms/對話按鈕.h"
 #include "platform/forms/欄位事件.h"
-#include "platform/forms/欄位工具.h"
-#include "platform/forms/訊息.h"
 
 // ---- Query list -------------------------------------------------------------------------
 
@@ -59,9 +54,8 @@ void 票據兌現表單::建立列印面板() {
     for (QLineEdit* t : {p->txt列印範圍[3], p->txt列印範圍[4]}) 離開欄位時(t, [t] { 補零日期欄位(t, 7); });
     // The captions beside the boxes: the bank with its pick button, the
     // cashing dates.
-    scmd銀行_報表 = new QPushButton(QStringLiteral("..."), p);
-    scmd銀行_報表->setObjectName(設定().有區域 ? QStringLiteral("scmd入帳銀行_報表")
-                                               : QStringLiteral("scmd付款銀行_報表"));
+    scmd銀行_報表 = 對話按鈕(設定().有區域 ? QStringLiteral("scmd入帳銀行_報表") : QStringLiteral("scmd付款銀行_報表"),
+                             QStringLiteral("..."), p);
     scmd銀行_報表->setFocusPolicy(Qt::NoFocus);
     列印範圍列(2, 設定().銀行欄 + QLatin1Char(':'), -1, scmd銀行_報表);
     列印範圍列(3, QStringLiteral("兌  現  日:"), 4);

@@ -174,6 +174,14 @@ int 搜尋票號(const QVector<QStringList>& 列, const QString& 票號, int 起
     return 0;
 }
 
+const 新增視窗& 新增挑選視窗(const 票據兌現設定& s) {
+    static const 新增視窗 應付{QStringLiteral("frm應付票據兌現_新增輔助視窗"), 8130,
+                               {2000, 1100, 1000, 1500, 900, 1000}, 5};
+    static const 新增視窗 應收{QStringLiteral("frm應收票據兌現_新增輔助視窗"), 8715,
+                               {2000, 1100, 600, 1000, 1500, 900, 1000}, 6};
+    return s.有區域 ? 應收 : 應付;
+}
+
 QVector<兌現畫面列> 未兌現畫面列(資料庫連線& cn, const 票據兌現設定& s, const QString& 銀行,
                                  const QString& 起, const QString& 迄) {
     QVector<兌現畫面列> 列;

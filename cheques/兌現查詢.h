@@ -88,6 +88,17 @@ std::optional<兌現銀行> 銀行(資料庫連線& cn, const QString& 鍵);
 資料集 新增清單(資料庫連線& cn, const 票據兌現設定& s, const QString& 銀行前綴,
                 const QStringList& 排除);
 
+// The pick window 明細新增 opens on that list: its form name, width in
+// twips, the widths of the list's columns, and the column (from 0) of the
+// record number the window hands back.
+struct 新增視窗 {
+    QString 名稱;
+    int 寬度;
+    QVector<int> 欄寬;
+    int 單號欄;
+};
+const 新增視窗& 新增挑選視窗(const 票據兌現設定& s);
+
 // The uncashed cheques of the bank (a name prefix) due from 起 to 迄 as the
 // grid's lines (票據兌現::未兌現清單).
 QVector<兌現畫面列> 未兌現畫面列(資料庫連線& cn, const 票據兌現設定& s, const QString& 銀行,

@@ -67,3 +67,15 @@ std::optional<兌現銀行> 查找銀行(const QString& 名稱, QWidget* 父) {
     if (!b) b = 挑選銀行(名稱.trimmed(), 父);
     return b;
 }
+
+查找框宣告<兌現銀行> 銀行查找框(QLineEdit* 框, QAbstractButton* 鈕, QWidget* 父) {
+    return {
+        .框 = 框,
+        .鈕 = 鈕,
+        .查找 = [父](const QString& 名稱) { return 查找銀行(名稱, 父); },
+        .挑選 = [父]() -> std::optional<兌現銀行> {
+            const 兌現銀行 b = 挑選銀行(QString(), 父);
+            return b.代號.isEmpty() ? std::nullopt : std::optional(b);
+        },
+    };
+}

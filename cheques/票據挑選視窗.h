@@ -13,6 +13,7 @@
 #include "cheques/兌現畫面.h"
 #include "picklists/forms/挑選視窗.h"
 #include "picklists/forms/挑選視窗開啟.h"
+#include "platform/forms/單據表單.h"
 
 class 票據挑選視窗 : public 挑選視窗 {
   public:
@@ -36,3 +37,8 @@ class 票據挑選視窗 : public 挑選視窗 {
 // it (a cancel gives the empty bank); none when the read failed (said under
 // "依銀行代號取得銀行資料錯誤").
 std::optional<兌現銀行> 查找銀行(const QString& 名稱, QWidget* 父);
+// The bank box of a cheque slip for the slip kit's 宣告查找框: Enter in 框
+// (the bank's name) looks it up (查找銀行: a cancelled pick-list gives the
+// empty bank), 鈕 (銀行視窗) picks among every bank (挑選銀行; none chosen:
+// nothing). The slip adds what the bank fills and where the focus goes.
+查找框宣告<兌現銀行> 銀行查找框(QLineEdit* 框, QAbstractButton* 鈕, QWidget* 父);

@@ -53,8 +53,9 @@ frm票據代收作業::frm票據代收作業(QWidget* 父) : 單據表單(父) {
     宣告單據步驟();
     建立查詢面板();
     建立列印面板();
-    加入工具鈕(QStringLiteral("預覽列印"), QStringLiteral("列印"), QStringLiteral("列印票據代收明細表"),
-               QStringLiteral("print"), true);
+    // The slip on screen previewed without entering print mode.
+    宣告工具鈕({{.鍵 = "預覽列印", .標題 = "列印", .提示 = "列印票據代收明細表", .之後 = "print",
+                 .動作 = [this] { 列印(QStringLiteral("預覽列印")); }, .記錄按鈕 = true}});
     清除畫面();
     畫面置中(this);
 }
@@ -137,18 +138,18 @@ void frm票據代收作業::建立畫面() {
     科目列->layout()->addWidget(lbl科目名稱);
     表頭_.旁加(QStringLiteral("txt會計科目代號"), 科目列, true);
     宣告顯示標籤({lbl科目名稱});
-    connect(scmd銀行代號, &QPushButton::clicked, this, [this] { 銀行視窗(); });
     connect(scmd會計科目, &QPushButton::clicked, this, [this] { 會計科目視窗(); });
 
-    // A typed change leaves the looked-up half behind: a new bank name has
-    // no code or account yet, a new account code no name.
-    connect(txt銀行名稱, &QLineEdit::textEdited, this, [this] {
-        txt銀行代號->clear();
-        txt帳號->clear();
-    });
+    // The bank by its name or code (a cancelled pick-list empties the
+    // three), or from 銀行視窗. A typed change leaves the looked-up half
+    // behind: a new bank name has no code or account yet, a new account
+    // code no name.
+    auto 銀行框 = 銀行查找框(txt銀行名稱, scmd銀行代號, this);
+    銀行框.填入 = [this](const 兌現銀行& b) { 填入銀行(b.代號, b.名稱, b.帳號, b.科目); };
+    銀行框.挑選焦點 = txt會計科目代號;
+    銀行框.隨改清除 = {txt銀行代號, txt帳號};
+    宣告查找框(銀行框);
     connect(txt會計科目代號, &QLineEdit::textEdited, this, [this] { lbl科目名稱->clear(); });
-    停用Enter換欄(txt銀行名稱);
-    connect(txt銀行名稱, &QLineEdit::returnPressed, this, [this] { 銀行名稱Enter(); });
     停用Enter換欄(txt會計科目代號);
     connect(txt會計科目代號, &QLineEdit::returnPressed, this, [this] { 會計科目Enter(); });
 
@@ -167,10 +168,6 @@ void frm票據代收作業::首次載入() {
     cbo查詢種類->addItems({QString(), 票據代收::銷帳, 票據代收::人工});
     cbo查詢種類->setCurrentIndex(0);
     新增記錄();
-}
-
-void frm票據代收作業::其他工具鈕(const QString& 鍵) {
-    if (鍵 == QStringLiteral("預覽列印")) 列印(QStringLiteral("預覽列印"));
 }
 
 void frm票據代收作業::新單據() {
@@ -335,19 +332,14 @@ void frm票據代收作業::明細新增() {
                                     {1100, 0, 1000, 1600, 1000, 1500, 900, 2000}, 查詢, this);
     const QString 單號 = 挑選文字(r, 0), 種類 = 挑選文字(r, 1);
     if (單號.isEmpty()) return;
-    std::optional<代收明細列> c;
-    if (!連線試行(g().g連線字串, QStringLiteral("明細新增錯誤"), this,
-                  [&](資料庫連線& cn) { c = 票據代收::未代收票據(cn, 單號, 種類); }))
-        return;
-    if (!c) return;  // taken or cashed since the list was read
-    for (const auto& l : 已有)
-        if (l.銷帳單號.trimmed() == 單號 && l.種類.trimmed() == 種類) return;
-    QVector<代收明細列> 列 = 已有;
-    列 << *c;
-    填入明細(列);
-    fml明細->設定作用中儲存格(m明細筆數, 1);
-    設定明細按鈕();
-    fml明細->setFocus();
+    // Nothing is added for a cheque taken or cashed since the list was
+    // read, or one the slip holds already; the new line becomes current.
+    附加讀取明細(已有, 明細欄(), QStringLiteral("明細新增錯誤"), [&](資料庫連線& cn) {
+        std::optional<代收明細列> c = 票據代收::未代收票據(cn, 單號, 種類);
+        for (const auto& l : 已有)
+            if (l.銷帳單號.trimmed() == 單號 && l.種類.trimmed() == 種類) c.reset();
+        return c;
+    });
 }
 
 void frm票據代收作業::明細銀行(int 列) {
@@ -380,21 +372,6 @@ void frm票據代收作業::填入銀行(const QString& 代號, const QString& �
     txt帳號->setText(帳號);
     // The bank's own ledger account replaces the one shown.
     if (!科目.isEmpty()) 填入科目(科目, 取得科目名稱(科目));
-}
-
-void frm票據代收作業::銀行名稱Enter() {
-    const auto b = 查找銀行(txt銀行名稱->text(), this);
-    if (!b) return;
-    填入銀行(b->代號, b->名稱, b->帳號, b->科目);  // a cancelled window empties the three
-    fml明細->setFocus();
-    fml明細->設定作用中儲存格(1, 1);
-}
-
-void frm票據代收作業::銀行視窗() {
-    const 兌現銀行 b = 挑選銀行(QString(), this);
-    if (b.代號.isEmpty()) return;
-    填入銀行(b.代號, b.名稱, b.帳號, b.科目);
-    txt會計科目代號->setFocus();
 }
 
 void frm票據代收作業::會計科目Enter() {

@@ -58,8 +58,6 @@ class frm票據代收作業 : public 單據表單 {
     // F9 or 輔助 in 入帳銀行: a bank's name into the cell.
     void 明細銀行(int 列);
     // The bank and account look-ups.
-    void 銀行名稱Enter();
-    void 銀行視窗();
     void 會計科目Enter();
     void 會計科目視窗();
 
@@ -69,7 +67,6 @@ class frm票據代收作業 : public 單據表單 {
     void 明細已變更(int 列, int 欄) override;
     // Panel 1 names the line count beside it in 新增 and 修改.
     void 顯示狀態列(const QString& 名稱) override;
-    void 其他工具鈕(const QString& 鍵) override;
     // The query list and the slip printout (frm票據代收作業_查詢列印.cpp).
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;

@@ -72,12 +72,15 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
     首次讀取片語 = false;
     首次準備 = [this] { 首次載入準備(); };
     // 預覽: the slip shown on the default paper, previewed.
-    宣告工具鈕({{"preview", "預覽", "預覽", "print", true, [this] {
-                    選擇預設紙張();
-                    m列印方式 = QStringLiteral("預覽列印");
-                    m列印條件 = QStringLiteral("單筆");
-                    列印員工薪資表();
-                }}});
+    宣告工具鈕({{.鍵 = "preview", .標題 = "預覽", .提示 = "預覽", .之後 = "print",
+                 .動作 =
+                     [this] {
+                         選擇預設紙張();
+                         m列印方式 = QStringLiteral("預覽列印");
+                         m列印條件 = QStringLiteral("單筆");
+                         列印員工薪資表();
+                     },
+                 .記錄按鈕 = true}});
     // A new window's own size and place: the slip kit's wide window is for
     // slips with a line grid; this one asks only for the room of its slip.
     const QRect 新窗 = geometry();

@@ -59,8 +59,11 @@
 #include "platform/forms/記錄訊息.h"
 #include "platform/grid/試算表格.h"
 
+class QAbstractButton;
 class QAction;
 class QBoxLayout;
+template <class T>
+struct 查找框宣告;
 class QCheckBox;
 class QFrame;
 class QGridLayout;
@@ -1058,27 +1061,31 @@ class 單據表單 : public 記錄表單 {
     // slip without phrase columns).
     bool 首次讀取片語 = true;
 
-    // ---- Toolbar1 buttons of the form's own with their actions
-    // (單據表單_宣告工具鈕.cpp; the pay slip form's preview) -------------------
+
+    // ---- Toolbar1 keys of the form's own with what they do
+    // (單據表單_宣告工具鈕.cpp; the cashing form's) -------------------------
   protected:
-    // A button 鍵 of Toolbar1 after the button 之後 ("" at the end), its
-    // caption and tool tip, one of the record buttons with 記錄按鈕; its
-    // click runs 動作 as Toolbar1 runs its commands.
+    // A key of Toolbar1 placed after the key 之後 ("" at the end) with its
+    // caption and tool tip; a click (or 執行按鈕) runs 動作. With 單據畫面 it
+    // is enabled in 新增 and 修改 only, on every mode change; with 記錄按鈕
+    // it goes on and off with the record buttons (加入工具鈕's).
     struct 單據工具鈕 {
         const char* 鍵;
         const char* 標題;
         const char* 提示;
         const char* 之後;
-        bool 記錄按鈕;
         std::function<void()> 動作;
+        bool 單據畫面 = false;
+        bool 記錄按鈕 = false;
     };
     void 宣告工具鈕(const QVector<單據工具鈕>& 鈕);
-    // A declared button's action (a form overriding this for keys of its
-    // own calls it for the others).
+    // The declared keys' actions and states; a form that overrides either
+    // calls 單據表單:: for its declared keys.
     void 其他工具鈕(const QString& 鍵) override;
+    void 模式變更(const QString& 模式) override;
 
   private:
-    QVector<std::pair<QString, std::function<void()>>> 工具鈕動作_;
+    QVector<單據工具鈕> 工具鈕_;
 
     // ---- Header fields in a row panel (單據表單_宣告表頭面板欄位.cpp; the pay
     // slip form's days and hours) -------------------------------------------
@@ -1088,7 +1095,99 @@ class 單據表單 : public 記錄表單 {
     // the fields join the header's card (cleared, locked, read and written
     // as declared) without a place in the card's tab order.
     QWidget* 加入表頭面板欄位(const QString& 名稱, int 列, int 行, int 跨行, QVector<卡片欄位> 欄位);
+
+    // ---- A header box looked up by Enter, with a pick button beside it
+    // (單據表單_宣告查找框.cpp; the cashing and collection forms' banks) ------
+  protected:
+    // The box declared (查找框宣告, after the class).
+    template <class T>
+    void 宣告查找框(const 查找框宣告<T>& d) {
+        const auto 找到 = [填入 = d.填入](const std::optional<T>& t) {
+            if (t) 填入(*t);
+            return t.has_value();
+        };
+        查找框步驟(
+            d.框, d.鈕, [找到, 查找 = d.查找, 框 = d.框] { return 找到(查找(框->text())); },
+            [找到, 挑選 = d.挑選] { return 找到(挑選()); }, d.挑選焦點, d.隨改清除, d.隨寫入清除);
+    }
+
+  private:
+    void 查找框步驟(QLineEdit* 框, QAbstractButton* 鈕, std::function<bool()> 查找,
+                    std::function<bool()> 挑選, QWidget* 挑選焦點, const QVector<QLineEdit*>& 隨改清除,
+                    bool 隨寫入清除);
+
+    // ---- A line read for a pick appended (單據表單_宣告附加明細.cpp; the
+    // cashing and collection forms' 明細新增) -----------------------------------
+  protected:
+    // 讀 reads the line on the slip's connection (a database error said
+    // under 錯誤標題 with the critical icon); none (taken or changed since
+    // the list was read) or an error changes nothing and gives false. Else
+    // 列 and the line after them replace the lines (取代明細), the row 作用列
+    // (0: the new last line) is current in column 1, the grid buttons are
+    // set and the grid takes the focus.
+    template <class L, class F>
+    bool 附加讀取明細(QVector<L> 列, const QVector<QString L::*>& 欄, const QString& 錯誤標題, F&& 讀,
+                      int 作用列 = 0) {
+        const auto 讀到 = 連線讀取(錯誤標題, std::forward<F>(讀));
+        if (!讀到 || !*讀到) return false;
+        列 << **讀到;
+        附加後顯示(明細轉陣列(列, 欄), 作用列);
+        return true;
+    }
+
+  private:
+    void 附加後顯示(const QVector<QStringList>& 列, int 作用列);
+
+    // ---- A row of controls in the header (單據表單_宣告表頭列.cpp; the
+    // cashing form's due-date range) -------------------------------------------
+  protected:
+    // A panel named 名稱 over 跨行 cells of the header's grid from 列, 行
+    // (加入表頭面板): the caption 標題 ("" none), then 控制項 in their order,
+    // each taken into the row, then the spare width (none without 伸展).
+    QWidget* 加入表頭列(const QString& 名稱, int 列, int 行, int 跨行, const QString& 標題,
+                        const QList<QWidget*>& 控制項, bool 伸展 = true);
+
+    // ---- Members of typed lines written back into their cells (the cashing
+    // form's batch stamp; 單據表單_宣告寫回明細.cpp) -----------------------------
+  protected:
+    // For each line of 列 (rows 1, 2, ...) the members 成員 into their grid
+    // columns (欄 names the line's members in grid order; a member not in it
+    // is left out), as the form's own writes: the grid's change handlers run
+    // and the slip counts as edited. The other cells keep what they hold.
+    template <class L>
+    void 寫回明細(const QVector<L>& 列, const QVector<QString L::*>& 欄,
+                  const QVector<QString L::*>& 成員) {
+        for (int i = 0; i < 列.size(); ++i)
+            for (QString L::*m : 成員) 寫回明細格(i + 1, int(欄.indexOf(m)) + 1, 列[i].*m);
+    }
+
+  private:
+    void 寫回明細格(int 列, int 欄, const QString& 文字);
 };
+
+// A header box looked up by Enter with a pick button beside it (單據表單::
+// 宣告查找框): Enter in 框 (it does not move on) runs 查找 with the box's
+// text, a click of 鈕 runs 挑選; what either finds goes to 填入 (none:
+// nothing changes and the focus stays). After a look-up the grid's first
+// cell takes the focus, after a pick 挑選焦點. A change of the box's text
+// empties 隨改清除: a typed one, or with 隨寫入清除 every one (the program's
+// writes too, so that only the look-ups fill them, after 框).
+template <class T>
+struct 查找框宣告 {
+    QLineEdit* 框;
+    QAbstractButton* 鈕;
+    std::function<std::optional<T>(const QString& 文字)> 查找;
+    std::function<std::optional<T>()> 挑選;
+    std::function<void(const T&)> 填入 = {};
+    QWidget* 挑選焦點 = nullptr;
+    QVector<QLineEdit*> 隨改清除 = {};
+    bool 隨寫入清除 = false;
+};
+
+// A ROC-date box named 名稱 (made for a row that takes it in): 7 characters,
+// digits only, its text selected on focus, a 6-digit date padded with a
+// leading "0" when the box is left.
+QLineEdit* 民國日期框(const QString& 名稱);
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
 // forms') -----------------------------------------------------------------

@@ -1,6 +1,7 @@
-// Toolbar1 buttons a slip declares with their actions: placed after the
-// button named, a record button follows the record buttons' state, a click
-// (and its key run through Toolbar1) runs the button's own action only.
+// Toolbar1 keys declared with their actions on a slip declared here: placed
+// after the key they follow, run by a click and by 執行按鈕, those of the
+// slip screen enabled in 新增 and 修改 only, a record key going on and off
+// with the record buttons.
 
 #include <QAction>
 #include <QToolBar>
@@ -12,53 +13,81 @@ namespace {
 
 class 工具鈕單據 : public 單據表單 {
   public:
-    using 單據表單::設定記錄按鈕;
-    QStringList 執行;
+    QStringList 執行了;
     工具鈕單據() {
         建立單據({表頭欄("txt單號", 欄位種類::代號, "單號:", 0, 0)}, QStringLiteral("fml明細"),
                  {{.標題 = "代號"}});
-        宣告工具鈕({{"preview", "預覽", "預覽單據", "print", true, [this] { 執行 << "preview"; }},
-                    {"設定", "設定", "邊界設定", "", false, [this] { 執行 << "設定"; }}});
+        宣告工具鈕({{"甲", "甲鈕", "甲的提示", "print", [this] { 執行了 << "甲"; }, true},
+                    {"乙", "乙鈕", "", "甲", [this] { 執行了 << "乙"; }},
+                    {"丙", "丙鈕", "", "", {}, true},
+                    {.鍵 = "丁", .標題 = "丁鈕", .提示 = "", .之後 = "", .記錄按鈕 = true}});
     }
+    QToolBar* 工具列() const { return Toolbar1; }
+    void 切換模式(const QString& 模式) { 設定模式(模式); }
+    void 記錄鈕(bool 可) { 設定記錄按鈕(可, 可); }
 };
 
 }  // namespace
 
-class SlipToolbarButtonTest : public QObject {
+class SlipToolbarKeysTest : public QObject {
     Q_OBJECT
+
   private slots:
-    void buttonsArePlacedWithCaptionsAndTips() {
-        工具鈕單據 w;
-        QAction* 預覽 = w.按鈕("preview");
-        QVERIFY(預覽);
-        QCOMPARE(預覽->text(), QString("預覽"));
-        QCOMPARE(預覽->toolTip(), QString("預覽單據"));
-        const auto 全部 = w.Toolbar1->actions();
-        QCOMPARE(全部.indexOf(預覽), 全部.indexOf(w.按鈕("print")) + 1);
-        QCOMPARE(全部.last(), w.按鈕("設定"));
+    void keysPlacedAfterTheirKeyWithCaptions() {
+        工具鈕單據 f;
+        const QList<QAction*> 全部 = f.工具列()->actions();
+        const int 列印 = 全部.indexOf(f.按鈕("print"));
+        QVERIFY(列印 >= 0);
+        QCOMPARE(全部.value(列印 + 1), f.按鈕("甲"));
+        QCOMPARE(全部.value(列印 + 2), f.按鈕("乙"));
+        // No key to follow: at the end, in their order.
+        QCOMPARE(全部.value(全部.size() - 2), f.按鈕("丙"));
+        QCOMPARE(全部.last(), f.按鈕("丁"));
+        QCOMPARE(f.按鈕("甲")->text(), QString("甲鈕"));
+        QCOMPARE(f.按鈕("甲")->toolTip(), QString("甲的提示"));
     }
 
-    void aRecordButtonFollowsTheRecordButtons() {
-        工具鈕單據 w;
-        w.設定記錄按鈕(false, true);
-        QVERIFY(!w.按鈕("preview")->isEnabled());
-        QVERIFY(w.按鈕("設定")->isEnabled());
-        w.設定記錄按鈕(true, true);
-        QVERIFY(w.按鈕("preview")->isEnabled());
+    void aKeyRunsItsOwnActionOnly() {
+        工具鈕單據 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.切換模式(模式::新增);
+        QVERIFY(f.執行按鈕("乙"));
+        QCOMPARE(f.執行了, QStringList{"乙"});
+        f.按鈕("甲")->trigger();
+        QCOMPARE(f.執行了, (QStringList{"乙", "甲"}));
+        QVERIFY(f.執行按鈕("丙"));  // no action: nothing runs
+        QCOMPARE(f.執行了.size(), 2);
+        f.close();
     }
 
-    void aClickRunsItsOwnActionOnly() {
-        工具鈕單據 w;
-        w.設定記錄按鈕(true, true);
-        QVERIFY(w.執行按鈕("preview"));
-        QCOMPARE(w.執行, QStringList{"preview"});
-        w.按鈕("設定")->trigger();
-        QCOMPARE(w.執行, (QStringList{"preview", "設定"}));
-        // Toolbar1's own commands reach no declared action.
-        w.執行按鈕("first");
-        QCOMPARE(w.執行.size(), 2);
+    void slipScreenKeysFollowTheMode() {
+        工具鈕單據 f;
+        for (const QString& m : {模式::新增, 模式::修改}) {
+            f.切換模式(m);
+            QVERIFY(f.按鈕("甲")->isEnabled());
+            QVERIFY(f.按鈕("丙")->isEnabled());
+        }
+        for (const QString& m : {模式::查詢, 模式::列印}) {
+            f.切換模式(m);
+            QVERIFY(!f.按鈕("甲")->isEnabled());
+            QVERIFY(!f.按鈕("丙")->isEnabled());
+            QVERIFY(f.按鈕("乙")->isEnabled());  // not a slip-screen key
+            QVERIFY(!f.執行按鈕("甲"));
+        }
+        f.切換模式(模式::修改);
+        QVERIFY(f.按鈕("甲")->isEnabled());
+    }
+
+    void aRecordKeyFollowsTheRecordButtons() {
+        工具鈕單據 f;
+        f.記錄鈕(false);
+        QVERIFY(!f.按鈕("丁")->isEnabled());
+        QVERIFY(f.按鈕("乙")->isEnabled());  // not a record key
+        f.記錄鈕(true);
+        QVERIFY(f.按鈕("丁")->isEnabled());
     }
 };
 
-QTEST_MAIN(SlipToolbarButtonTest)
+QTEST_MAIN(SlipToolbarKeysTest)
 #include "單據工具鈕測試.moc"
