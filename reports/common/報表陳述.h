@@ -141,6 +141,10 @@ bool 範圍開放(const 報表陳述::範圍項& r);
 // a function of its code, so grouping by the code alone makes the same
 // groups as grouping by the code and its name.
 inline const QString 排行明細 = QStringLiteral("銷貨排行明細");
+// The same lines, each line's slip found through 銷貨資料_單號屬性 (its
+// columns beside its number): for a run that reads the lines first and
+// looks up each one's slip (the product ranking over every date).
+inline const QString 全期排行明細 = QStringLiteral("銷貨全期排行明細");
 // Over every date and every code a ranking reads the lines of 排行明細
 // through the rankings' own indexes (銷貨明細_產品名稱單號金額,
 // 銷貨明細_單號金額產品), which only a statement with the term

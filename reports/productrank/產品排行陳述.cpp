@@ -61,15 +61,19 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
     QList<報表陳述::範圍項> 代號 = {產品範圍項(c.起產品, c.末產品)};
     if (!成員.isEmpty() && (!起成員.isEmpty() || !末成員.isEmpty()))
         代號.append(代號範圍項(成員, 起成員, 末成員));
-    // Over every date and product the products' ranking reads the lines in product
-    // order through 銷貨明細_產品名稱單號金額 (which holds every column of
-    // the lines it reads), so the groups come summed one after another and
-    // only the products are sorted by their sums. A period reads its own
-    // slips as before.
+    // Over every date and product the ranking per product reads the lines
+    // in product order through 銷貨明細_產品名稱單號金額 (which holds every
+    // column of the lines it reads) and each line's slip through
+    // 銷貨資料_單號屬性 (銷貨全期排行明細), so the groups come summed one
+    // after another and only the products are sorted by their sums. Any
+    // other run reads as before.
     const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日);
     const bool 全部 = 表 == 產品排行表::產品 && 範圍開放(期間) && 範圍開放(代號.first());
     s.明細.界定範圍(期間, 代號, {}, 全部 ? 0 : 報表陳述::不依序);
-    if (全部) 經排行索引(s.明細);
+    if (全部) {
+        經排行索引(s.明細);
+        s.明細.來源 = 全期排行明細;
+    }
     // "%" and "_" typed into the name keep their wildcard meaning.
     if (!c.產品名稱.isEmpty())
         s.明細.加入(QStringLiteral("產品名稱 LIKE ?"), {QStringLiteral("%") + c.產品名稱 + QStringLiteral("%")});

@@ -209,7 +209,7 @@ TEST_P(報表計畫測試, 業務排行依期間或一位業務讀取) {
 // The rankings over every date and every code read each line once through
 // the rankings' covering indexes, in the order of their groups: the
 // product ranking the lines in product order (銷貨明細_產品名稱單號金額),
-// each line's slip by its number; the customer and salesperson rankings
+// each line's slip by its number through 銷貨資料_單號屬性; the customer and salesperson rankings
 // their slips in the order of the customer or salesperson and each slip's
 // lines through 銷貨明細_單號金額產品. No step sorts the lines into groups
 // (only the groups are sorted by their sums), and no line is fetched from
@@ -228,7 +228,8 @@ TEST_P(報表計畫測試, 全期排行依群組順序經排行索引讀取) {
         EXPECT_TRUE(讀取步驟(p, "銷貨明細").value(0).startsWith("SEARCH")) << 說明(q.sql, p);
         EXPECT_LT(p.indexOf(讀取步驟(p, "銷貨明細").value(0)), p.indexOf(讀取步驟(p, "銷貨資料").value(0)))
             << 說明(q.sql, p);
-        EXPECT_TRUE(經索引讀取(p, "銷貨資料", "sqlite_autoindex_銷貨資料_1")) << 說明(q.sql, p);
+        EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).contains("USING COVERING INDEX 銷貨資料_單號屬性 (銷貨單號=?)"))
+            << 說明(q.sql, p);
         EXPECT_TRUE(無分組排序(p)) << 說明(q.sql, p);
     }
     struct 例 {
