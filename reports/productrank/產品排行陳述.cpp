@@ -98,7 +98,8 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
     };
     switch (表) {
         case 產品排行表::產品客戶:
-            明細(QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"), 客戶欄查詢(QStringLiteral("客戶簡稱")));
+            明細(QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"),
+                 客戶欄查詢(QStringLiteral("客戶簡稱")));
             break;
         case 產品排行表::產品業務:
             明細(QStringLiteral("業務員代號"), QStringLiteral("業務員名稱"), 業務員名稱查詢());

@@ -57,7 +57,8 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
     // through 銷貨明細_單號金額產品, grouped by the codes (a name is its
     // code's), so the groups come summed one after another and only they
     // are sorted by their sums. Any other run reads as before.
-    const bool 表一 = c.排行 == 業務排行::業務 || c.排行 == 業務排行::業務客戶 || c.排行 == 業務排行::業務產品;
+    const bool 表一 =
+        c.排行 == 業務排行::業務 || c.排行 == 業務排行::業務客戶 || c.排行 == 業務排行::業務產品;
     const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日);
     const 報表陳述::範圍項 業務範圍 = 代號範圍項(QStringLiteral("業務員代號"), c.起業務, c.末業務);
     const bool 全部 = 表一 && 範圍開放(期間) && 範圍開放(業務範圍);
@@ -79,7 +80,8 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
             if (全部) {
                 const bool 客戶 = c.排行 == 業務排行::業務客戶;
                 s.欄位 = 業務名 + QStringLiteral(", ") +
-                         (客戶 ? QStringLiteral("客戶代號, %1 AS 客戶簡稱").arg(客戶欄查詢(QStringLiteral("客戶簡稱")))
+                         (客戶 ? QStringLiteral("客戶代號, %1 AS 客戶簡稱")
+                                     .arg(客戶欄查詢(QStringLiteral("客戶簡稱")))
                                : 細) +
                          QStringLiteral(", sum(應收小計) AS 金額");
                 s.群組 = QStringLiteral("業務員代號, ") + (客戶 ? QStringLiteral("客戶代號") : 細);

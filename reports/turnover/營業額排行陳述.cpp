@@ -55,7 +55,8 @@
     s.群組 = 群組;
     if (全部) {
         s.欄位 = QStringLiteral("客戶代號, %1 AS 客戶簡稱, %2 AS 客戶全銜, ")
-                     .arg(客戶欄查詢(QStringLiteral("客戶簡稱")), 客戶欄查詢(QStringLiteral("客戶全銜"))) +
+                     .arg(客戶欄查詢(QStringLiteral("客戶簡稱")),
+                          客戶欄查詢(QStringLiteral("客戶全銜"))) +
                  和;
         s.群組 = QStringLiteral("客戶代號");
     }

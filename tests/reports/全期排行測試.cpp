@@ -30,8 +30,10 @@ class 全期排行測試 : public ::testing::Test {
     void SetUp() override {
         cn.執行腳本(
             "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜) VALUES "
-            "('C1', '甲', '甲公司'), ('C2', '乙', '乙公司'), ('C3', '丙', NULL), ('', '空白', '空白客戶');"
-            "INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E1', '王'), ('E2', '李'), ('', '無名');");
+            "('C1', '甲', '甲公司'), ('C2', '乙', '乙公司'), ('C3', '丙', NULL), ('', '空白', "
+            "'空白客戶');"
+            "INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E1', '王'), ('E2', '李'), ('', "
+            "'無名');");
         // slip, date, kind, customer, salesperson, remark
         const QStringList 單據[] = {
             {"S01", "1050101", "銷貨", "C1", "E1", ""},
@@ -47,27 +49,30 @@ class 全期排行測試 : public ::testing::Test {
             {"S11", "1140404", "銷貨", "C3", "E1", ""},
         };
         for (const QStringList& s : 單據)
-            cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號, 備註) "
-                    "VALUES (?, nullif(?, ''), ?, ?, ?, nullif(?, ''))",
-                    {s[0], s[1], s[2], s[3], s[4], s[5]});
-        cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號) "
-                "VALUES ('S12', '1140505', '銷貨', NULL, NULL)");
+            cn.執行(
+                "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號, 備註) "
+                "VALUES (?, nullif(?, ''), ?, ?, ?, nullif(?, ''))",
+                {s[0], s[1], s[2], s[3], s[4], s[5]});
+        cn.執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號) "
+            "VALUES ('S12', '1140505', '銷貨', NULL, NULL)");
         // slip, line, product, name, quantity, amount
         const QStringList 明細[] = {
-            {"S01", "1", "P1", "螺絲", "10", "1000"},    {"S01", "2", "P2", "螺帽", "5", "250.5"},
-            {"S02", "1", "P1", "螺絲", "3", "300"},      {"S02", "2", "P1", "螺絲釘", "2", "180"},
-            {"S02", "3", "P3", "", "1", "99.25"},        {"S03", "1", "P1", "螺絲", "-2", "-200"},
-            {"S04", "1", "P2", "螺帽", "100", "9999"},   {"S05", "1", "P1 ", "螺絲", "4", "400"},
-            {"S06", "1", "P2", "螺帽", "6", "333.3"},    {"S06", "2", "", "雜項", "1", "10"},
-            {"S07", "1", "P4", "墊片", "7", "70.7"},     {"S08", "1", "P4", "墊片", "-7", "-70.7"},
-            {"S09", "1", "P3", "", "8", "800"},          {"S10", "1", "P2", "螺帽", "9", "900"},
-            {"S11", "1", "P3", "", "2", "20.125"},       {"S12", "1", "P2", "螺帽", "1", "1"},
+            {"S01", "1", "P1", "螺絲", "10", "1000"},     {"S01", "2", "P2", "螺帽", "5", "250.5"},
+            {"S02", "1", "P1", "螺絲", "3", "300"},       {"S02", "2", "P1", "螺絲釘", "2", "180"},
+            {"S02", "3", "P3", "", "1", "99.25"},         {"S03", "1", "P1", "螺絲", "-2", "-200"},
+            {"S04", "1", "P2", "螺帽", "100", "9999"},    {"S05", "1", "P1 ", "螺絲", "4", "400"},
+            {"S06", "1", "P2", "螺帽", "6", "333.3"},     {"S06", "2", "", "雜項", "1", "10"},
+            {"S07", "1", "P4", "墊片", "7", "70.7"},      {"S08", "1", "P4", "墊片", "-7", "-70.7"},
+            {"S09", "1", "P3", "", "8", "800"},           {"S10", "1", "P2", "螺帽", "9", "900"},
+            {"S11", "1", "P3", "", "2", "20.125"},        {"S12", "1", "P2", "螺帽", "1", "1"},
             {"S99", "1", "P1", "螺絲", "1000", "100000"}, {"S11", "2", "P5", "墊圈", "0", "0"},
         };
         for (const QStringList& d : 明細)
-            cn.執行("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 應收數量, 應收小計) "
-                    "VALUES (?, ?, nullif(?, ''), nullif(?, ''), ?, ?)",
-                    {d[0], d[1].toInt(), d[2], d[3], d[4], d[5]});
+            cn.執行(
+                "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 應收數量, 應收小計) "
+                "VALUES (?, ?, nullif(?, ''), nullif(?, ''), ?, ?)",
+                {d[0], d[1].toInt(), d[2], d[3], d[4], d[5]});
         cn.執行("UPDATE 銷貨明細 SET 產品名稱 = '' WHERE 銷貨單號 = 'S11' AND 序 = 1");
     }
 
@@ -85,8 +90,10 @@ class 全期排行測試 : public ::testing::Test {
     // The new statement gives the rows of the one it replaced, with the
     // own-salesperson term (E1) when 本人.
     void 比較(const 彙總陳述& s, QString 舊, bool 本人) {
-        舊.replace(QStringLiteral("<和>"), QString::fromUtf8(和)).replace(QStringLiteral("<全期>"), QString::fromUtf8(全期));
-        舊.replace(QStringLiteral("<本人>"), 本人 ? QStringLiteral(" And 業務員代號 = 'E1'") : QString());
+        舊.replace(QStringLiteral("<和>"), QString::fromUtf8(和))
+            .replace(QStringLiteral("<全期>"), QString::fromUtf8(全期));
+        舊.replace(QStringLiteral("<本人>"),
+                   本人 ? QStringLiteral(" And 業務員代號 = 'E1'") : QString());
         const 語法 q = s.查詢語法();
         const QList<QStringList> 新列 = 列(q.sql, q.參數), 舊列 = 列(舊);
         EXPECT_FALSE(舊列.isEmpty()) << 舊.toStdString();
@@ -106,13 +113,15 @@ TEST_F(全期排行測試, 產品排行每產品同舊列) {
             in.依代號 = 依代號;
             產品排行條件 c = 建立產品排行條件(in, 產品排行表::產品);
             c.本人 = 本人限制(本人);
-            比較(產品排行陳述(產品排行表::產品, c),
-                 QStringLiteral("SELECT 產品代號, 產品名稱, <和> FROM 銷貨排行明細 WHERE <全期> And "
-                                "+產品代號 >= '' And +產品代號 <= 'zzzzzzzzzzzzzzz' And 備註 <> '樣品'<本人> "
-                                "GROUP BY 產品代號, 產品名稱 HAVING (sum(應收數量) <> 0 Or sum(應收小計) <> 0) "
-                                "ORDER BY ") +
-                     (依代號 ? QStringLiteral("產品代號") : QStringLiteral("金額 DESC, 產品代號")),
-                 本人);
+            比較(
+                產品排行陳述(產品排行表::產品, c),
+                QStringLiteral(
+                    "SELECT 產品代號, 產品名稱, <和> FROM 銷貨排行明細 WHERE <全期> And "
+                    "+產品代號 >= '' And +產品代號 <= 'zzzzzzzzzzzzzzz' And 備註 <> '樣品'<本人> "
+                    "GROUP BY 產品代號, 產品名稱 HAVING (sum(應收數量) <> 0 Or sum(應收小計) <> 0) "
+                    "ORDER BY ") +
+                    (依代號 ? QStringLiteral("產品代號") : QStringLiteral("金額 DESC, 產品代號")),
+                本人);
         }
 }
 
@@ -124,11 +133,13 @@ TEST_F(全期排行測試, 客戶營業額排行同舊列) {
             c.排序方式 = 排序;
             c.本人 = 本人限制(本人);
             比較(營業額排行陳述(營業額排行表::客戶, c),
-                 QStringLiteral("SELECT 客戶代號, 客戶簡稱, 客戶全銜, <和> FROM 銷貨明細表 WHERE <全期> And "
-                                "+客戶代號 >= '' And +客戶代號 <= 'zzzzzzzzzz' And 備註 <> '樣品'<本人> "
-                                "GROUP BY 客戶代號, 客戶簡稱, 客戶全銜 HAVING (sum(應收數量) <> 0 Or "
-                                "sum(應收小計) <> 0) ORDER BY ") +
-                     (排序 == 1 ? QStringLiteral("金額 DESC, 客戶代號") : QStringLiteral("客戶代號")),
+                 QStringLiteral(
+                     "SELECT 客戶代號, 客戶簡稱, 客戶全銜, <和> FROM 銷貨明細表 WHERE <全期> And "
+                     "+客戶代號 >= '' And +客戶代號 <= 'zzzzzzzzzz' And 備註 <> '樣品'<本人> "
+                     "GROUP BY 客戶代號, 客戶簡稱, 客戶全銜 HAVING (sum(應收數量) <> 0 Or "
+                     "sum(應收小計) <> 0) ORDER BY ") +
+                     (排序 == 1 ? QStringLiteral("金額 DESC, 客戶代號")
+                                : QStringLiteral("客戶代號")),
                  本人);
         }
 }
@@ -141,17 +152,20 @@ TEST_F(全期排行測試, 業務排行表一同舊列) {
     };
     const 例 例們[] = {
         {業務排行::業務, "業務員代號, 業務員名稱", "金額 DESC, 業務員代號"},
-        {業務排行::業務客戶, "業務員代號, 業務員名稱, 客戶代號, 客戶簡稱", "業務員代號, 金額 DESC, 客戶代號"},
-        {業務排行::業務產品, "業務員代號, 業務員名稱, 產品代號, 產品名稱", "業務員代號, 金額 DESC, 產品代號"},
+        {業務排行::業務客戶, "業務員代號, 業務員名稱, 客戶代號, 客戶簡稱",
+         "業務員代號, 金額 DESC, 客戶代號"},
+        {業務排行::業務產品, "業務員代號, 業務員名稱, 產品代號, 產品名稱",
+         "業務員代號, 金額 DESC, 產品代號"},
     };
     for (const 例& e : 例們)
         for (bool 本人 : {false, true}) {
             SCOPED_TRACE(std::to_string(int(e.排行)) + std::to_string(本人));
             const QString 欄 = QString::fromUtf8(e.欄);
             比較(業務排行陳述(建立業務排行條件({}, {}, {}, {}, e.排行, 本人限制(本人))),
-                 QStringLiteral("SELECT %1, sum(應收小計) AS 金額 FROM 銷貨明細表 WHERE <全期> And "
-                                "+業務員代號 >= '' And +業務員代號 <= 'zzzzzzzzzz' And 備註 <> '樣品'<本人> "
-                                "GROUP BY %1 HAVING (sum(應收小計) <> 0) ORDER BY %2")
+                 QStringLiteral(
+                     "SELECT %1, sum(應收小計) AS 金額 FROM 銷貨明細表 WHERE <全期> And "
+                     "+業務員代號 >= '' And +業務員代號 <= 'zzzzzzzzzz' And 備註 <> '樣品'<本人> "
+                     "GROUP BY %1 HAVING (sum(應收小計) <> 0) ORDER BY %2")
                      .arg(欄, QString::fromUtf8(e.序)),
                  本人);
         }
@@ -163,10 +177,12 @@ TEST_F(全期排行測試, 有範圍時陳述如舊) {
     營業額排行條件 年{.起日 = "1140101", .末日 = "1141231"};
     EXPECT_EQ(營業額排行陳述(營業額排行表::客戶, 年).明細.來源, QStringLiteral("銷貨明細表"));
     營業額排行條件 一位{.起客戶 = "C1", .末客戶 = "C1"};
-    EXPECT_FALSE(營業額排行陳述(營業額排行表::客戶, 一位).查詢語法().sql.contains("銷貨單號 = 銷貨單號"));
+    EXPECT_FALSE(
+        營業額排行陳述(營業額排行表::客戶, 一位).查詢語法().sql.contains("銷貨單號 = 銷貨單號"));
     EXPECT_EQ(業務排行陳述(建立業務排行條件({}, {}, "E1", "E2", 業務排行::業務, {})).明細.來源,
               QStringLiteral("銷貨明細表"));
-    EXPECT_FALSE(產品排行陳述(產品排行表::產品, 建立產品排行條件({.起產品 = "P1", .末產品 = "P1"}, 產品排行表::產品))
+    EXPECT_FALSE(產品排行陳述(產品排行表::產品,
+                              建立產品排行條件({.起產品 = "P1", .末產品 = "P1"}, 產品排行表::產品))
                      .查詢語法()
                      .sql.contains("銷貨單號 = 銷貨單號"));
     EXPECT_FALSE(產品排行陳述(產品排行表::產品客戶, 建立產品排行條件({}, 產品排行表::產品客戶))

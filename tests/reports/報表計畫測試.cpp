@@ -215,7 +215,9 @@ TEST_P(報表計畫測試, 業務排行依期間或一位業務讀取) {
 // (only the groups are sorted by their sums), and no line is fetched from
 // its table.
 TEST_P(報表計畫測試, 全期排行依群組順序經排行索引讀取) {
-    auto 無分組排序 = [](const QStringList& p) { return !p.join(u'\n').contains("USE TEMP B-TREE FOR GROUP BY"); };
+    auto 無分組排序 = [](const QStringList& p) {
+        return !p.join(u'\n').contains("USE TEMP B-TREE FOR GROUP BY");
+    };
     auto 涵蓋 = [](const QStringList& p, const QString& 索引) {
         return 讀取步驟(p, "銷貨明細").value(0).contains("USING COVERING INDEX " + 索引 + " ");
     };
