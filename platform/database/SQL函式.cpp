@@ -25,6 +25,34 @@ QString 參數文字(sqlite3_value* v) {
     return QString::fromUtf8(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v));
 }
 
+// The common texts of amounts and quantities ("200", "-12.50元", " 3"),
+// read straight from their bytes: blanks, an optional "-", at most 15
+// digits with an optional "." and at least one digit after it, then
+// anything but an exponent. Such a number is m / 10^k with m and 10^k exact
+// doubles, so the division gives the nearest double, as the full reading
+// through val does; every other text (a "+", an exponent, more digits)
+// takes that reading. A report sums millions of them.
+bool 讀簡單數字(const unsigned char* t, int n, double& 值) {
+    int i = 0;
+    while (i < n && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
+    const bool 負 = i < n && t[i] == '-';
+    if (負) ++i;
+    qint64 m = 0;
+    int 位數 = 0, 小數 = 0;
+    for (; i < n && t[i] >= '0' && t[i] <= '9'; ++i, ++位數) m = m * 10 + (t[i] - '0');
+    if (i < n && t[i] == '.') {
+        ++i;
+        for (; i < n && t[i] >= '0' && t[i] <= '9'; ++i, ++位數, ++小數) m = m * 10 + (t[i] - '0');
+        if (小數 == 0) return false;
+    }
+    if (位數 == 0 || 位數 > 15 || (i < n && (t[i] == 'e' || t[i] == 'E'))) return false;
+    static constexpr double 十冪[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    值 = static_cast<double>(m) / 十冪[小數];
+    if (負) 值 = -值;
+    return true;
+}
+
 // A value as a number: numbers as they are, text read through val, NULL as 0.
 double 參數數值(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
@@ -35,8 +63,12 @@ double 參數數值(sqlite3_value* v) {
         case SQLITE_FLOAT:
             return sqlite3_value_double(v);
         default:
-            return 資料庫::val(參數文字(v));
+            break;
     }
+    const unsigned char* t = sqlite3_value_text(v);
+    double 值 = 0;
+    if (t && 讀簡單數字(t, sqlite3_value_bytes(v), 值)) return 值;
+    return 資料庫::val(參數文字(v));
 }
 
 // A whole number as an integer result, a number out of the integer range as

@@ -98,6 +98,21 @@ bool 報表陳述::有資料(資料庫連線& cn) const {
     return cn.單值(q.sql, q.參數).toInt() != 0;
 }
 
+bool 範圍開放(const 報表陳述::範圍項& r) { return 開放(r); }
+
+void 經排行索引(報表陳述& s) { s.加入(QStringLiteral("銷貨單號 = 銷貨單號")); }
+
+QString 客戶欄查詢(const QString& 欄, const QString& 來源) {
+    return QStringLiteral("(SELECT c.%1 FROM 客戶資料 c WHERE c.客戶代號 = %2.客戶代號)").arg(欄, 來源);
+}
+
+QString 業務員名稱查詢(const QString& 來源) {
+    return QStringLiteral(
+               "(SELECT p.業務員名稱 FROM 業務資料 p WHERE p.業務員代號 = %1.業務員代號 "
+               "AND trim(coalesce(%1.業務員代號, '')) <> '')")
+        .arg(來源);
+}
+
 QString 或開放(const QString& 文字, const QString& 空) {
     const QString t = 文字.trimmed();
     return t.isEmpty() ? 空 : t;

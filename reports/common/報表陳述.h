@@ -129,6 +129,30 @@ QString 末產品代號(const QString& 輸入);
 報表陳述::範圍項 代號範圍項(const QString& 欄, const QString& 起, const QString& 末);
 報表陳述::範圍項 產品範圍項(const QString& 起, const QString& 末);
 
+// True when the range holds every value its boxes allow: the first end
+// empty and the last empty or 開放末 (every date, every code).
+bool 範圍開放(const 報表陳述::範圍項& r);
+
+// The sales lines as the rankings read them (銷貨排行明細: the slip's date,
+// kind, customer, salesperson and remark beside the line's product and
+// receivable quantity and amount), and the names looked up once per group
+// for a group column of that source: a customer's column 欄 (客戶簡稱,
+// 客戶全銜) or the salesperson's name (none for a blank code). Each name is
+// a function of its code, so grouping by the code alone makes the same
+// groups as grouping by the code and its name.
+inline const QString 排行明細 = QStringLiteral("銷貨排行明細");
+// The same lines, each line's slip found through 銷貨資料_單號屬性 (its
+// columns beside its number): for a run that reads the lines first and
+// looks up each one's slip (the product ranking over every date).
+inline const QString 全期排行明細 = QStringLiteral("銷貨全期排行明細");
+// Over every date and every code a ranking reads the lines of 排行明細
+// through the rankings' own indexes (銷貨明細_產品名稱單號金額,
+// 銷貨明細_單號金額產品), which only a statement with the term
+// 銷貨單號 = 銷貨單號 may use (every line meets it); 經排行索引 adds it.
+void 經排行索引(報表陳述& s);
+QString 客戶欄查詢(const QString& 欄, const QString& 來源 = 排行明細);
+QString 業務員名稱查詢(const QString& 來源 = 排行明細);
+
 // The criteria a run hands to the session: g列印參數<n> (1 to 8) of each
 // pair given, the others as they were.
 void 寫入列印參數(工作階段& s, std::initializer_list<std::pair<int, QString>> 參數);

@@ -50,7 +50,7 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
 }
 
 彙總陳述 產品排行陳述(產品排行表 表, const 產品排行條件& c) {
-    彙總陳述 s(QStringLiteral("銷貨排行明細"));
+    彙總陳述 s(排行明細);
     // The member's range (customer or salesperson) counts only in its table,
     // and only when either end is given.
     const QString 成員 = 表 == 產品排行表::產品客戶   ? QStringLiteral("客戶代號")
@@ -61,7 +61,19 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
     QList<報表陳述::範圍項> 代號 = {產品範圍項(c.起產品, c.末產品)};
     if (!成員.isEmpty() && (!起成員.isEmpty() || !末成員.isEmpty()))
         代號.append(代號範圍項(成員, 起成員, 末成員));
-    s.明細.界定範圍(期間範圍(c.起日, c.末日), 代號);
+    // Over every date and product the ranking per product reads the lines
+    // in product order through 銷貨明細_產品名稱單號金額 (which holds every
+    // column of the lines it reads) and each line's slip through
+    // 銷貨資料_單號屬性 (銷貨全期排行明細), so the groups come summed one
+    // after another and only the products are sorted by their sums. Any
+    // other run reads as before.
+    const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日);
+    const bool 全部 = 表 == 產品排行表::產品 && 範圍開放(期間) && 範圍開放(代號.first());
+    s.明細.界定範圍(期間, 代號, {}, 全部 ? 0 : 報表陳述::不依序);
+    if (全部) {
+        經排行索引(s.明細);
+        s.明細.來源 = 全期排行明細;
+    }
     // "%" and "_" typed into the name keep their wildcard meaning.
     if (!c.產品名稱.isEmpty())
         s.明細.加入(QStringLiteral("產品名稱 LIKE ?"), {QStringLiteral("%") + c.產品名稱 + QStringLiteral("%")});
@@ -78,8 +90,8 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
     // leaves the customers and salespeople out.
     auto 明細 = [&](const QString& 代號, const QString& 名稱, const QString& 名稱查詢) {
         const QString 群組 = QStringLiteral("產品代號, 產品名稱, ") + 代號;
-        s.欄位 = 產品鍵 + QStringLiteral(" AS PKEY, ") + 群組 + QStringLiteral(", (") + 名稱查詢 +
-                 QStringLiteral(") AS ") + 名稱 + QStringLiteral(", ") + 和;
+        s.欄位 = 產品鍵 + QStringLiteral(" AS PKEY, ") + 群組 + QStringLiteral(", ") + 名稱查詢 +
+                 QStringLiteral(" AS ") + 名稱 + QStringLiteral(", ") + 和;
         s.群組 = 群組;
         s.排序 = 依金額 ? QStringLiteral("產品代號, 產品名稱, 金額 DESC, ") + 代號
                         : QStringLiteral("產品代號, 產品名稱, ") + 代號;
@@ -87,12 +99,10 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
     switch (表) {
         case 產品排行表::產品客戶:
             明細(QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"),
-                 QStringLiteral("SELECT c.客戶簡稱 FROM 客戶資料 c WHERE c.客戶代號 = 銷貨排行明細.客戶代號"));
+                 客戶欄查詢(QStringLiteral("客戶簡稱")));
             break;
         case 產品排行表::產品業務:
-            明細(QStringLiteral("業務員代號"), QStringLiteral("業務員名稱"),
-                 QStringLiteral("SELECT p.業務員名稱 FROM 業務資料 p WHERE p.業務員代號 = 銷貨排行明細.業務員代號 "
-                                "AND trim(coalesce(銷貨排行明細.業務員代號, '')) <> ''"));
+            明細(QStringLiteral("業務員代號"), QStringLiteral("業務員名稱"), 業務員名稱查詢());
             break;
         default:
             s.欄位 = QStringLiteral("產品代號, 產品名稱, ") + 和;

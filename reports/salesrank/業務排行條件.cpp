@@ -50,13 +50,26 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
 
 彙總陳述 業務排行陳述(const 業務排行條件& c) {
     const bool 單據 = c.排行 == 業務排行::業務成本 || c.排行 == 業務排行::客戶成本;
-    彙總陳述 s(單據 ? QStringLiteral("請款明細1") : QStringLiteral("銷貨明細表"));
-    s.明細.界定範圍(期間範圍(c.起日, c.末日),
-                    {代號範圍項(QStringLiteral("業務員代號"), c.起業務, c.末業務)},
-                    單據 ? 報表陳述::單據來源{} : 銷貨單據);
+    // Table 1 (its amounts only) over every date and salesperson reads the
+    // rankings' narrow lines, the names looked up once per group: its slips
+    // in salesperson order (the salesperson range bounds the run; by
+    // customer through 銷貨資料_業務員客戶日期單號), each slip's lines
+    // through 銷貨明細_單號金額產品, grouped by the codes (a name is its
+    // code's), so the groups come summed one after another and only they
+    // are sorted by their sums. Any other run reads as before.
+    const bool 表一 =
+        c.排行 == 業務排行::業務 || c.排行 == 業務排行::業務客戶 || c.排行 == 業務排行::業務產品;
+    const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日);
+    const 報表陳述::範圍項 業務範圍 = 代號範圍項(QStringLiteral("業務員代號"), c.起業務, c.末業務);
+    const bool 全部 = 表一 && 範圍開放(期間) && 範圍開放(業務範圍);
+    彙總陳述 s(單據 ? QStringLiteral("請款明細1") : 全部 ? 排行明細 : QStringLiteral("銷貨明細表"));
+    s.明細.界定範圍(期間, {業務範圍}, 單據 ? 報表陳述::單據來源{} : 銷貨單據,
+                    全部 ? 0 : 報表陳述::不依序);
+    if (全部) 經排行索引(s.明細);
     s.明細.非樣品();
     c.本人.套用(s.明細);
     const QString 業務 = QStringLiteral("業務員代號, 業務員名稱");
+    const QString 業務名 = QStringLiteral("業務員代號, %1 AS 業務員名稱").arg(業務員名稱查詢());
     switch (c.排行) {
         case 業務排行::業務客戶:
         case 業務排行::業務產品: {
@@ -64,6 +77,15 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
                                                             : QStringLiteral("產品代號, 產品名稱");
             s.欄位 = 業務 + QStringLiteral(", ") + 細 + QStringLiteral(", sum(應收小計) AS 金額");
             s.群組 = 業務 + QStringLiteral(", ") + 細;
+            if (全部) {
+                const bool 客戶 = c.排行 == 業務排行::業務客戶;
+                s.欄位 = 業務名 + QStringLiteral(", ") +
+                         (客戶 ? QStringLiteral("客戶代號, %1 AS 客戶簡稱")
+                                     .arg(客戶欄查詢(QStringLiteral("客戶簡稱")))
+                               : 細) +
+                         QStringLiteral(", sum(應收小計) AS 金額");
+                s.群組 = QStringLiteral("業務員代號, ") + (客戶 ? QStringLiteral("客戶代號") : 細);
+            }
             s.保留(QStringLiteral("sum(應收小計) <> 0"));
             s.排序 = QStringLiteral("業務員代號, 金額 DESC, ") + 細.section(u',', 0, 0);
             break;
@@ -90,8 +112,8 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
             s.排序 = QStringLiteral("業務員代號, 合計 DESC, 產品代號");
             break;
         default:
-            s.欄位 = 業務 + QStringLiteral(", sum(應收小計) AS 金額");
-            s.群組 = 業務;
+            s.欄位 = (全部 ? 業務名 : 業務) + QStringLiteral(", sum(應收小計) AS 金額");
+            s.群組 = 全部 ? QStringLiteral("業務員代號") : 業務;
             s.保留(QStringLiteral("sum(應收小計) <> 0"));
             s.排序 = QStringLiteral("金額 DESC, 業務員代號");
             break;

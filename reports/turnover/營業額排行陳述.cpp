@@ -14,9 +14,18 @@
 }
 
 彙總陳述 營業額排行陳述(營業額排行表 表, const 營業額排行條件& c) {
-    彙總陳述 s(QStringLiteral("銷貨明細表"));
-    s.明細.界定範圍(期間範圍(c.起日, c.末日),
-                    {代號範圍項(QStringLiteral("客戶代號"), c.起客戶, c.末客戶)}, 銷貨單據);
+    // 表1 over every date and customer reads the rankings' narrow lines,
+    // each customer's names looked up once: its slips in customer order
+    // (the customer range bounds the run), each slip's lines through
+    // 銷貨明細_單號金額產品, grouped by the code (the names are the code's),
+    // so the customers come summed one after another and only they are
+    // sorted. Any other run reads as before.
+    const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日);
+    const 報表陳述::範圍項 客戶 = 代號範圍項(QStringLiteral("客戶代號"), c.起客戶, c.末客戶);
+    const bool 全部 = 表 == 營業額排行表::客戶 && 範圍開放(期間) && 範圍開放(客戶);
+    彙總陳述 s(全部 ? 排行明細 : QStringLiteral("銷貨明細表"));
+    s.明細.界定範圍(期間, {客戶}, 銷貨單據, 全部 ? 0 : 報表陳述::不依序);
+    if (全部) 經排行索引(s.明細);
     s.明細.非樣品();
     c.本人.套用(s.明細);
     const QString 和 = QStringLiteral(
@@ -44,5 +53,12 @@
     }
     s.欄位 = 群組 + QStringLiteral(", ") + 和;
     s.群組 = 群組;
+    if (全部) {
+        s.欄位 = QStringLiteral("客戶代號, %1 AS 客戶簡稱, %2 AS 客戶全銜, ")
+                     .arg(客戶欄查詢(QStringLiteral("客戶簡稱")),
+                          客戶欄查詢(QStringLiteral("客戶全銜"))) +
+                 和;
+        s.群組 = QStringLiteral("客戶代號");
+    }
     return s;
 }

@@ -206,6 +206,66 @@ TEST_P(報表計畫測試, 業務排行依期間或一位業務讀取) {
     }
 }
 
+// The rankings over every date and every code read each line once through
+// the rankings' covering indexes, in the order of their groups: the
+// product ranking the lines in product order (銷貨明細_產品名稱單號金額),
+// each line's slip by its number through 銷貨資料_單號屬性; the customer and salesperson rankings
+// their slips in the order of the customer or salesperson and each slip's
+// lines through 銷貨明細_單號金額產品. No step sorts the lines into groups
+// (only the groups are sorted by their sums), and no line is fetched from
+// its table.
+TEST_P(報表計畫測試, 全期排行依群組順序經排行索引讀取) {
+    auto 無分組排序 = [](const QStringList& p) {
+        return !p.join(u'\n').contains("USE TEMP B-TREE FOR GROUP BY");
+    };
+    auto 涵蓋 = [](const QStringList& p, const QString& 索引) {
+        return 讀取步驟(p, "銷貨明細").value(0).contains("USING COVERING INDEX " + 索引 + " ");
+    };
+    for (bool 依代號 : {false, true}) {
+        產品排行輸入 in;
+        in.依代號 = 依代號;
+        const 語法 q = 產品排行陳述(產品排行表::產品, 建立產品排行條件(in, 產品排行表::產品)).查詢語法();
+        const QStringList p = 計畫(q);
+        EXPECT_TRUE(涵蓋(p, "銷貨明細_產品名稱單號金額")) << 說明(q.sql, p);
+        EXPECT_TRUE(讀取步驟(p, "銷貨明細").value(0).startsWith("SEARCH")) << 說明(q.sql, p);
+        EXPECT_LT(p.indexOf(讀取步驟(p, "銷貨明細").value(0)), p.indexOf(讀取步驟(p, "銷貨資料").value(0)))
+            << 說明(q.sql, p);
+        EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).contains("USING COVERING INDEX 銷貨資料_單號屬性 (銷貨單號=?)"))
+            << 說明(q.sql, p);
+        EXPECT_TRUE(無分組排序(p)) << 說明(q.sql, p);
+    }
+    struct 例 {
+        const char* 名;
+        語法 q;
+        QStringList 單據索引;  // the slips' index, in the group's order
+        bool 依群組 = true;
+    };
+    const 例 例們[] = {
+        {"customers", 營業額排行陳述(營業額排行表::客戶, {}).查詢語法(),
+         {"銷貨資料_客戶日期單號", "銷貨資料_客戶請款年月", "銷貨資料_未結客戶"}},
+        {"salespeople", 業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::業務, {})).查詢語法(),
+         {"銷貨資料_業務員日期", "銷貨資料_業務員客戶日期單號"}},
+        {"salespeople by customer", 業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::業務客戶, {})).查詢語法(),
+         {"銷貨資料_業務員客戶日期單號"}},
+        // by product the products within a salesperson are sorted
+        {"salespeople by product", 業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::業務產品, {})).查詢語法(),
+         {"銷貨資料_業務員日期", "銷貨資料_業務員客戶日期單號"}, false},
+    };
+    for (const 例& e : 例們) {
+        SCOPED_TRACE(e.名);
+        const QStringList p = 計畫(e.q);
+        bool 經 = false;
+        for (const QString& i : e.單據索引) 經 = 經 || 經索引讀取(p, "銷貨資料", i);
+        EXPECT_TRUE(經) << 說明(e.q.sql, p);
+        EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).startsWith("SEARCH")) << 說明(e.q.sql, p);
+        EXPECT_TRUE(涵蓋(p, "銷貨明細_單號金額產品")) << 說明(e.q.sql, p);
+        EXPECT_TRUE(讀取步驟(p, "銷貨明細").value(0).contains("(銷貨單號=?)")) << 說明(e.q.sql, p);
+        if (e.依群組) {
+            EXPECT_TRUE(無分組排序(p)) << 說明(e.q.sql, p);
+        }
+    }
+}
+
 // The cost list and the margin analyses of a month.
 TEST_P(報表計畫測試, 成本毛利依期間讀取) {
     for (bool 依業務 : {false, true}) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "support/暫存資料庫.h"
 #include "測試工具.h"
 
@@ -104,6 +107,39 @@ TEST_F(SQL函式, 各函式的結果) {
         }
         EXPECT_EQ(v.typeId(), c.值.typeId()) << c.運算式 << " gave " << v.toString().toStdString();
         EXPECT_EQ(v, c.值) << c.運算式 << " gave " << v.toString().toStdString();
+    }
+}
+
+// val in SQL reads the common amount texts from their bytes; every text
+// gives the number, and the type (whole numbers as integers), that the full
+// reading 資料庫::val gives.
+TEST_F(SQL函式, val的快讀與完整讀法同值) {
+    const char* 文字們[] = {
+        "0", "-0", "200", "-200", "007", "  12", "\t\r\n5", "12.50", "-12.50", "12.00", "-0.5", ".5",
+        "-.5", "5.", "-", ".", "+5", "1e3", "12E2元", "1e", "12e+", "12.5e-1", "12元", "12.50元", "3 4",
+        "0.1", "0.3", "123456789012345", "-123456789012345", "1234567890123456", "99999999999999.9",
+        "0.000000000000001", "1.7976931348623157", "12345.678901234", "9007199254740993", "", " ",
+        "abc", "１２", "- 5", "--5", "1,000", "12.3.4", "0x10",
+    };
+    資料庫連線 cn(db_->連線字串());
+    for (const char* t : 文字們) {
+        const QString 文 = QString::fromUtf8(t);
+        const double 期望 = 資料庫::val(文);
+        const QVariant v = cn.單值(QStringLiteral("SELECT val(?)"), {文});
+        const bool 整 = 期望 == std::floor(期望) && std::fabs(期望) < 9.0e15;
+        EXPECT_EQ(v.typeId(), 整 ? QMetaType::LongLong : QMetaType::Double) << t;
+        EXPECT_EQ(v.toDouble(), 期望) << t;
+    }
+    // amounts of every length and precision, from a fixed seed
+    std::mt19937 亂(7);
+    for (int n = 0; n < 20000; ++n) {
+        QString 文 = 亂() % 4 == 0 ? QStringLiteral("-") : QString();
+        for (int k = 1 + 亂() % 17; k > 0; --k) 文 += QChar(char16_t(u'0' + 亂() % 10));
+        if (亂() % 2)
+            for (int k = 亂() % 8, 首 = 1; k > 0 || 首; --k, 首 = 0) 文 += 首 ? QChar(u'.') : QChar(char16_t(u'0' + 亂() % 10));
+        const double 期望 = 資料庫::val(文);
+        const QVariant v = cn.單值(QStringLiteral("SELECT val(?)"), {文});
+        ASSERT_EQ(v.toDouble(), 期望) << 文.toStdString();
     }
 }
 
