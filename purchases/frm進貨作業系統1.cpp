@@ -99,6 +99,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
         {.標題 = "取出產品說明", .寬 = 15, .鎖定 = true, .對齊 = Qt::AlignCenter},
     });
     fml明細 = 表格_;
+    宣告片語挑選(開啟片語輔助視窗);
     QGridLayout* 版 = 表頭_.版面();
     版->addWidget(pic成本, 5, 0, 1, 2);
     std::tie(scmd廠商代號, lbl廠商簡稱) = 加入對象挑選鈕("scmd廠商代號", "廠商視窗", "lbl廠商簡稱", 1, 2, 2);

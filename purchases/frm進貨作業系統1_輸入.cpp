@@ -149,10 +149,6 @@ void frm進貨作業系統1::建立明細規則() {
     });
 }
 
-QString frm進貨作業系統1::挑選片語(const QString& 類別) {
-    return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
-}
-
 void frm進貨作業系統1::寫入產品(int 列, const 進貨輸入規則::產品列& p) {
     載入([&] {
         fml明細->設定文字(列, 欄代號, p.代號);

@@ -488,11 +488,9 @@ class 單據表單 : public 記錄表單 {
         Q_UNUSED(單號);
         return {};
     }
-    // The phrase pick-list of a category: the chosen phrase ("" none).
-    virtual QString 挑選片語(const QString& 類別) {
-        Q_UNUSED(類別);
-        return {};
-    }
+    // The phrase pick-list of a category: the chosen phrase ("" none). By
+    // default the declared pick-list (宣告片語挑選), else none.
+    virtual QString 挑選片語(const QString& 類別);
     // The user moved the grid's cursor (after the kit's drop-down and button
     // states): the form's labels for the current line.
     virtual void 明細游標已移動() {}
@@ -1015,6 +1013,19 @@ class 單據表單 : public 記錄表單 {
         const char* 值;
     };
     QLabel* 加入表頭戳記(const 表頭戳記& d);
+
+    // ---- The phrase pick-list of the phrase columns
+    // (單據表單_宣告片語挑選.cpp; the sales, purchase and quotation forms') --
+  protected:
+    // F9 in a column with 片語類別 (or the button beside the grid) shows
+    // 開啟(類別, the form): the chosen row's column 欄, trimmed, is the
+    // phrase ("" or no such column: none chosen, nothing changes).
+    using 片語挑選視窗 = std::function<QVector<QVariant>(const QString& 類別, QWidget* 父)>;
+    void 宣告片語挑選(片語挑選視窗 開啟, int 欄 = 1);
+
+  private:
+    片語挑選視窗 片語挑選_;
+    int 片語挑選欄_ = 1;
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
