@@ -64,15 +64,9 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改進貨單號?");
     表頭欄位[13].Enter = Enter動作::無;
     表頭欄位[13].跨行 = 7;
-    // The cost of the lines sits in its own box, hidden with the cost rights.
-    pic成本 = new QWidget(this);
-    pic成本->setObjectName(QStringLiteral("pic成本"));
-    auto* 成本版 = new QHBoxLayout(pic成本);
-    成本版->setContentsMargins(0, 0, 0, 0);
-    成本版->addWidget(new QLabel(QStringLiteral("成　　本:"), pic成本));
-    成本版->addWidget(txt成本 = new QLineEdit(pic成本));
-    txt成本->setObjectName(QStringLiteral("txt成本"));
-    表頭欄位.last().控制項 = txt成本;
+    // The cost of the lines sits in a panel of its own with its caption
+    // (pic成本, made with the header), hidden with the cost rights.
+    表頭欄位.last().控制項 = txt成本 = new QLineEdit(this);
     // Enter on an empty cell stays (in the product column it opens the
     // product pick-list); F2 does nothing; Delete leaves the number, the
     // product and a product's name.
@@ -101,7 +95,9 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     fml明細 = 表格_;
     宣告片語挑選(開啟片語輔助視窗);
     QGridLayout* 版 = 表頭_.版面();
-    版->addWidget(pic成本, 5, 0, 1, 2);
+    pic成本 = 加入表頭面板(QStringLiteral("pic成本"), 5, 0, 2);
+    pic成本->layout()->addWidget(new QLabel(QStringLiteral("成　　本:"), pic成本));
+    pic成本->layout()->addWidget(txt成本);
     std::tie(scmd廠商代號, lbl廠商簡稱) = 加入對象挑選鈕("scmd廠商代號", "廠商視窗", "lbl廠商簡稱", 1, 2, 2);
     scmd廠商代號->setText(QStringLiteral("…"));
     std::tie(scmd申購人員, lbl申購人員) = 加入對象挑選鈕("scmd申購人員", "員工視窗", "lbl申購人員", 3, 2, 2);
@@ -210,7 +206,6 @@ void frm進貨作業系統1::新單據() {
     付款鎖定 = false;
     pic付款紀錄->hide();
     txt特別注意->clear();
-    m原帳款確認.clear();
     m異動日期.clear();
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
     txt異動日期->setText(今日民國日期());
@@ -280,7 +275,6 @@ void frm進貨作業系統1::宣告單據步驟() {
             付款鎖定 = 付款.鎖定;
             pic付款紀錄->setVisible(付款鎖定);
             for (const QString& 名 : 進貨輸入規則::付款鎖定欄) findChild<QWidget*>(名)->setEnabled(!付款鎖定);
-            m原帳款確認 = h.帳款確認.trimmed();
             m異動日期 = h.異動日期;
         },
         .明細 = [](const 進貨顯示& d) { return d.單.明細; },

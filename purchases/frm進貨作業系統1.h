@@ -44,8 +44,7 @@ class frm進貨作業系統1 : public 單據表單 {
     QVector<QRadioButton*> sopt選擇報表, sopt印表機, opt排序;
     QCheckBox *chk不列印單價, *chk未到貨, *chk成本異常;
 
-    QString m原帳款確認;  // the receipt date as displayed or last saved
-    QString m異動日期;    // the date of the slip shown (moves start from it)
+    QString m異動日期;  // the date of the slip shown (moves start from it)
 
     bool 依進貨單號顯示資料(const QString& 單號) { return 依單號顯示(單號); }
     // Numbering of the current line, then the totals from the grid.
