@@ -17,10 +17,8 @@
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/forms/訊息.h"
 #include "purchases/進貨清單.h"
 #include "purchases/進貨資料.h"
-#include "purchases/進貨輸入規則.h"
 
 註冊功能表單類別(frm進貨作業系統1);
 註冊功能表單類別(frm進貨作業系統);
@@ -127,15 +125,11 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     版->addWidget(picMEMO, 4, 8, 1, 2);
     // Under the grid: the line buttons and the current line's stock and cost
     // price, each of a fixed width (the boxes around them stay put).
-    auto* 產品框 = new QWidget(pic基本資料);
-    產品框->setObjectName(QStringLiteral("pic價格視窗"));
-    auto* 產品版 = new QHBoxLayout(產品框);
-    產品版->setContentsMargins(0, 0, 0, 0);
-    建立明細按鈕(產品版, "刪明細", "刪除明細", "全產品", "查所有產品資料(F9)");
+    auto* 產品框 = 加入列面板(pic基本資料, QStringLiteral("pic價格視窗"), pic基本資料->layout());
+    建立明細按鈕(static_cast<QHBoxLayout*>(產品框->layout()), "刪明細", "刪除明細", "全產品", "查所有產品資料(F9)");
     cmd刪除->setEnabled(false);
     cmd輔助->setEnabled(false);
     std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(產品框);
-    static_cast<QBoxLayout*>(pic基本資料->layout())->addWidget(產品框);
     建立表頭規則();
     建立明細規則();
     宣告顯示標籤({lbl廠商簡稱, lbl申購人員, lbl採購人員, lbl庫存數, lbl成本價, lbl已付金額});
@@ -178,8 +172,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     查詢_->挑選 = [this](const QString& 鍵) { return 開啟廠商輔助視窗(鍵, this).value(1).toString(); };
     // The print panel: the layout, the unit prices (the purchase slip only)
     // and the printer kind.
-    宣告單據列印({});
-    for (QLineEdit* t : pic列印->txt列印範圍) t->setMaxLength(9);
+    宣告單據列印({.方塊長度 = {9, 9}});
     sopt選擇報表 = 加入列印選項("sopt選擇報表", "選擇報表", {"採購單", "詢價單1", "詢價單2"}, 0, true);
     chk不列印單價 = 加入列印勾選("chk不列印單價", "不列印單價");
     sopt印表機 = 加入列印選項("sopt印表機", "印表機", {"點陣", "噴墨、雷射"}, 1, true);

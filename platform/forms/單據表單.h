@@ -1128,3 +1128,11 @@ struct 列印對象框 {
     QPushButton* 挑選鈕;
 };
 列印對象框 加入列印對象(QWidget* 表單, QWidget* 面板, const 列印對象宣告& d);
+
+// ---- A row panel (單據表單_宣告列面板.cpp; the purchase and sales forms'
+// price windows, the collection form's boxes with their buttons) ------------
+// A panel named 名稱 in 父 ("" no name) that lays its children out in a row
+// without margins, added at the end of 版 when one is given (else the caller
+// places it).
+class QLayout;
+QWidget* 加入列面板(QWidget* 父, const QString& 名稱, QLayout* 版 = nullptr);
