@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -172,21 +171,16 @@ bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
     交接區().g客戶廠商代號 = txt廠商代號->text().trimmed();
     const auto r = 開啟產品輔助視窗(鍵, 交接區().g產品視窗範圍, 交接區().g客戶廠商代號, this);
     if (!r.已確認) return false;
-    // The chosen products follow the last line, numbered on from the whole
-    // part of the highest line number.
+    // The chosen products follow the last line (the grid's last row too),
+    // numbered on from the whole part of the highest line number.
     // A failed read is said and ends them before the line it was for.
-    double 最高 = 0;
-    for (int 列 = 1; 列 <= m明細筆數; ++列) 最高 = std::max(最高, fml明細->數值(列, 欄序));
     連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
-        for (int i = 0; i < r.列.size() && i <= 1000; ++i) {
-            const QString 代號 = r.列[i].value(1).toString().trimmed();
-            if (代號.isEmpty() || m明細筆數 + 1 > fml明細->列數()) break;
-            const int 列 = m明細筆數 + 1;
+        // A pick-list row holds the product's code in its column 1.
+        const auto 寫入 = [&](int 列, const QVector<QVariant>& 行) {
+            const QString 代號 = 行.value(1).toString().trimmed();
             if (const auto p = 進貨輸入規則::產品提案(cn, txt廠商代號->text(), 代號, true)) 寫入產品(列, *p);
-            m明細筆數 = 列;
-            最高 = std::floor(最高) + 1;
-            載入([&] { fml明細->設定數值(列, 欄序, 最高); });
-        }
+        };
+        附加挑選列(r.列, 欄序, 1, 寫入, {.末列可用 = true, .先寫入 = true});
         return true;
     });
     m已編輯 = true;

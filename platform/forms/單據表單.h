@@ -1026,6 +1026,21 @@ class 單據表單 : public 記錄表單 {
   private:
     片語挑選視窗 片語挑選_;
     int 片語挑選欄_ = 1;
+
+    // ---- Picked rows by the form's own rules (單據表單_宣告挑選列.cpp; the
+    // purchase form's products) --------------------------------------------
+  protected:
+    // 附加挑選列 with options (the defaults are its own): 末列可用 fills the
+    // grid's last row too; 先寫入 runs 寫入 before the row is counted and
+    // numbered, so that a 寫入 that throws ends the rows before its own (the
+    // rows before it kept, the buttons left to the caller).
+    struct 挑選列選項 {
+        bool 末列可用 = false;
+        bool 先寫入 = false;
+    };
+    void 附加挑選列(const QVector<QVector<QVariant>>& 列, int 序欄, int 鍵欄,
+                    const std::function<void(int 列, const QVector<QVariant>& 資料)>& 寫入,
+                    const 挑選列選項& 選項);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
