@@ -74,7 +74,7 @@ void frm進貨作業系統1::建立表頭規則() {
                             },
                             .空白不查 = true, .按鈕全部 = true, .按鈕下一欄 = 代號, .離開時查 = true});
     QObject::connect(txt廠商產品, &QLineEdit::textChanged, this, [this](const QString& t) {
-        交接區().g產品視窗範圍 = t.trimmed() == QLatin1String("V") ? QStringLiteral("-8") : QString();
+        交接區().g產品視窗範圍 = 進貨輸入規則::產品視窗範圍(t);
     });
     QObject::connect(cmd日期, &QPushButton::clicked, this, [this] {
         if (txt帳款確認->isEnabled() && !txt帳款確認->isReadOnly()) txt帳款確認->setText(今日民國日期());
@@ -114,10 +114,9 @@ bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool �
 }
 
 QString frm進貨作業系統1::查詢廠商(const QString& 鍵) {
-    return 連線讀取(QStringLiteral("依廠商代號取得廠商資料錯誤"), [&](資料庫連線& cn) {
-               進貨廠商 v;
-               return 進貨查詢::廠商(cn, 鍵, false, &v) ? v.廠商代號 : QString();
-           }).value_or(QString());
+    return 連線讀取(QStringLiteral("依廠商代號取得廠商資料錯誤"),
+                    [&](資料庫連線& cn) { return 進貨輸入規則::廠商代號(cn, 鍵); })
+        .value_or(QString());
 }
 
 QString frm進貨作業系統1::查詢人員(const QString& 鍵, QString* 名稱) {

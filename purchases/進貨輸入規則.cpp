@@ -80,6 +80,15 @@ QString 複製提案(資料庫連線& cn, bool 依日編號, const QDate& 今天
     return 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日編號, 今天), 依日編號);
 }
 
+QString 廠商代號(資料庫連線& cn, const QString& 鍵) {
+    進貨廠商 v;
+    return 進貨查詢::廠商(cn, 鍵, false, &v) ? v.廠商代號 : QString();
+}
+
+QString 產品視窗範圍(const QString& 廠商產品) {
+    return 廠商產品.trimmed() == QLatin1String("V") ? QStringLiteral("-8") : QString();
+}
+
 QString 主檔代號(資料庫連線& cn, bool 產品, const QString& 代號) {
     if (代號.isEmpty()) return {};
     if (產品) {

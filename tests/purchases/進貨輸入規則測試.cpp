@@ -208,3 +208,20 @@ TEST_F(進貨輸入規則測試, 複製提案接在今天的月或日之後) {
     單("113052004", "V1", "1130520");
     EXPECT_EQ(複製提案(cn, true, 今天), "113052005");
 }
+
+TEST_F(進貨輸入規則測試, 廠商框的查詢只找使用中的廠商) {
+    EXPECT_EQ(廠商代號(cn, "V1"), "V1");
+    EXPECT_EQ(廠商代號(cn, " 甲廠 "), "V1");  // by its short name, trimmed
+    EXPECT_EQ(廠商代號(cn, "V2"), "");        // deactivated
+    EXPECT_EQ(廠商代號(cn, "乙廠"), "");
+    EXPECT_EQ(廠商代號(cn, "V9"), "");
+    EXPECT_EQ(廠商代號(cn, "丙%"), "");  // no pattern match
+}
+
+TEST(進貨產品視窗, 廠商產品為V時只列該廠商的產品) {
+    EXPECT_EQ(產品視窗範圍("V"), "-8");
+    EXPECT_EQ(產品視窗範圍(" V "), "-8");
+    EXPECT_EQ(產品視窗範圍("v"), "");
+    EXPECT_EQ(產品視窗範圍("VV"), "");
+    EXPECT_EQ(產品視窗範圍(""), "");
+}
