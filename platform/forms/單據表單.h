@@ -1041,6 +1041,13 @@ class 單據表單 : public 記錄表單 {
     void 附加挑選列(const QVector<QVector<QVariant>>& 列, int 序欄, int 鍵欄,
                     const std::function<void(int 列, const QVector<QVariant>& 資料)>& 寫入,
                     const 挑選列選項& 選項);
+
+    // ---- The costs hidden (單據表單_宣告隱藏成本.cpp; the purchase, sales
+    // and quotation forms' restriction) -------------------------------------
+  protected:
+    // What shows a cost out of sight: the controls (the cost panel, the
+    // current line's cost price) hidden, the grid's columns 欄 hidden.
+    void 隱藏成本欄位(const QList<QWidget*>& 控制項, const QList<int>& 欄 = {});
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
