@@ -152,12 +152,9 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
                                  {"產品", "產品", "產品基本資料"}}}},
         .需單據 = {"複製"},
     });
-    // The query list: from the first of the month sixty days ago to the end
-    // of this month; the filters and the order run it again.
-    單據查詢定義 q = 進貨清單::定義(進貨清單::隱藏價格(g().g銷貨作業細部));
-    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
-    q.迄預設 = [] { return 本月最後一天(); };
-    查詢_ = new 單據查詢(q, this);
+    // The query list on the recent slips; the filters and the order run it
+    // again.
+    查詢_ = new 單據查詢(進貨輸入規則::清單定義(進貨清單::隱藏價格(g().g銷貨作業細部)), this);
     宣告單據查詢(查詢_, [this] { return 進貨清單::排序子句(查詢_->排序()); }, [this](查詢條件& w) {
         進貨清單::加入篩選(w, chk未到貨->isChecked(), chk成本異常->isChecked());
     });

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
+#include "platform/system/系統.h"
+#include "purchases/進貨清單.h"
 #include "purchases/進貨輸入規則.h"
 #include "進貨週邊資料.h"
 
@@ -224,4 +228,26 @@ TEST(進貨產品視窗, 廠商產品為V時只列該廠商的產品) {
     EXPECT_EQ(產品視窗範圍("v"), "");
     EXPECT_EQ(產品視窗範圍("VV"), "");
     EXPECT_EQ(產品視窗範圍(""), "");
+}
+
+// The list opens from the first of the month sixty days back (across a year
+// too) to the end of this month, on the list's own columns.
+TEST(進貨查詢定義, 起於六十天前之月初迄於本月底) {
+    struct 例 {
+        QDate 今天;
+        const char *起, *迄;
+    };
+    for (const 例& e : {例{QDate(2025, 3, 5), "1140101", "1140331"},
+                        例{QDate(2025, 2, 10), "1131201", "1140228"},
+                        例{QDate(2024, 12, 31), "1131101", "1131231"}}) {
+        SCOPED_TRACE(e.今天.toString(Qt::ISODate).toStdString());
+        系統時鐘::固定(QDateTime(e.今天, QTime(9, 0)));
+        const 單據查詢定義 q = 清單定義(true);
+        ASSERT_TRUE(q.起預設 && q.迄預設);
+        EXPECT_EQ(q.起預設(), e.起);
+        EXPECT_EQ(q.迄預設(), e.迄);
+    }
+    系統時鐘::解除固定();
+    EXPECT_EQ(清單定義(true).欄.size(), 進貨清單::定義(true).欄.size());
+    EXPECT_EQ(清單定義(false).選項.size(), 進貨清單::定義(false).選項.size());
 }
