@@ -88,10 +88,8 @@ void frm進貨作業系統1::建立表頭規則() {
 
 void frm進貨作業系統1::儲存特別注意() {
     連線試行(g().g連線字串, QStringLiteral("儲存特別注意錯誤"), this, [&](資料庫連線& cn) {
-        if (進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText()))
-            提示訊息(QStringLiteral("MEMO資料儲存完畢!"), QStringLiteral("資料更新"), this);
-        else
-            警告訊息(QStringLiteral("查無此廠商, MEMO資料未儲存!"), QStringLiteral("警告"), this);
+        備忘儲存結果(進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText()),
+                     QStringLiteral("查無此廠商, MEMO資料未儲存!"), QStringLiteral("警告"), this);
     });
 }
 
