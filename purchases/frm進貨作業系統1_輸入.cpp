@@ -50,7 +50,11 @@ void frm進貨作業系統1::建立表頭規則() {
     // The vendor and the staff: typed (code or name) and looked up when the
     // box is left, else chosen in their pick-lists.
     設定對象查找(this, {.代號 = txt廠商代號, .挑選鈕 = scmd廠商代號,
-                        .查詢 = [this](const QString& 鍵) { return 查詢廠商(鍵); },
+                        .查詢 = [this](const QString& 鍵) {
+                            return 連線讀取(QStringLiteral("依廠商代號取得廠商資料錯誤"), [&](資料庫連線& cn) {
+                                       return 進貨輸入規則::廠商代號(cn, 鍵);
+                                   }).value_or(QString());
+                        },
                         .挑選 = [this](const QString& 鍵) {
                             return 開啟廠商輔助視窗(鍵, this).value(0).toString().trimmed();
                         },
@@ -109,12 +113,6 @@ bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool �
     if (!v.稅率別.isEmpty()) cbo稅率別->setCurrentText(v.稅率別);
     重算合計();
     return true;
-}
-
-QString frm進貨作業系統1::查詢廠商(const QString& 鍵) {
-    return 連線讀取(QStringLiteral("依廠商代號取得廠商資料錯誤"),
-                    [&](資料庫連線& cn) { return 進貨輸入規則::廠商代號(cn, 鍵); })
-        .value_or(QString());
 }
 
 QString frm進貨作業系統1::查詢人員(const QString& 鍵, QString* 名稱) {
