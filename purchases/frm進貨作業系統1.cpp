@@ -17,10 +17,8 @@
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/forms/訊息.h"
 #include "purchases/進貨清單.h"
 #include "purchases/進貨資料.h"
-#include "purchases/進貨輸入規則.h"
 
 註冊功能表單類別(frm進貨作業系統1);
 註冊功能表單類別(frm進貨作業系統);
@@ -64,15 +62,9 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改進貨單號?");
     表頭欄位[13].Enter = Enter動作::無;
     表頭欄位[13].跨行 = 7;
-    // The cost of the lines sits in its own box, hidden with the cost rights.
-    pic成本 = new QWidget(this);
-    pic成本->setObjectName(QStringLiteral("pic成本"));
-    auto* 成本版 = new QHBoxLayout(pic成本);
-    成本版->setContentsMargins(0, 0, 0, 0);
-    成本版->addWidget(new QLabel(QStringLiteral("成　　本:"), pic成本));
-    成本版->addWidget(txt成本 = new QLineEdit(pic成本));
-    txt成本->setObjectName(QStringLiteral("txt成本"));
-    表頭欄位.last().控制項 = txt成本;
+    // The cost of the lines sits in a panel of its own with its caption
+    // (pic成本, made with the header), hidden with the cost rights.
+    表頭欄位.last().控制項 = txt成本 = new QLineEdit(this);
     // Enter on an empty cell stays (in the product column it opens the
     // product pick-list); F2 does nothing; Delete leaves the number, the
     // product and a product's name.
@@ -99,8 +91,11 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
         {.標題 = "取出產品說明", .寬 = 15, .鎖定 = true, .對齊 = Qt::AlignCenter},
     });
     fml明細 = 表格_;
+    宣告片語挑選(開啟片語輔助視窗);
     QGridLayout* 版 = 表頭_.版面();
-    版->addWidget(pic成本, 5, 0, 1, 2);
+    pic成本 = 加入表頭面板(QStringLiteral("pic成本"), 5, 0, 2);
+    pic成本->layout()->addWidget(new QLabel(QStringLiteral("成　　本:"), pic成本));
+    pic成本->layout()->addWidget(txt成本);
     std::tie(scmd廠商代號, lbl廠商簡稱) = 加入對象挑選鈕("scmd廠商代號", "廠商視窗", "lbl廠商簡稱", 1, 2, 2);
     scmd廠商代號->setText(QStringLiteral("…"));
     std::tie(scmd申購人員, lbl申購人員) = 加入對象挑選鈕("scmd申購人員", "員工視窗", "lbl申購人員", 3, 2, 2);
@@ -130,26 +125,17 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     版->addWidget(picMEMO, 4, 8, 1, 2);
     // Under the grid: the line buttons and the current line's stock and cost
     // price, each of a fixed width (the boxes around them stay put).
-    auto* 產品框 = new QWidget(pic基本資料);
-    產品框->setObjectName(QStringLiteral("pic價格視窗"));
-    auto* 產品版 = new QHBoxLayout(產品框);
-    產品版->setContentsMargins(0, 0, 0, 0);
-    建立明細按鈕(產品版, "刪明細", "刪除明細", "全產品", "查所有產品資料(F9)");
+    auto* 產品框 = 加入列面板(pic基本資料, QStringLiteral("pic價格視窗"), pic基本資料->layout());
+    建立明細按鈕(static_cast<QHBoxLayout*>(產品框->layout()), "刪明細", "刪除明細", "全產品", "查所有產品資料(F9)");
     cmd刪除->setEnabled(false);
     cmd輔助->setEnabled(false);
     std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(產品框);
-    static_cast<QBoxLayout*>(pic基本資料->layout())->addWidget(產品框);
     建立表頭規則();
     建立明細規則();
     宣告顯示標籤({lbl廠商簡稱, lbl申購人員, lbl採購人員, lbl庫存數, lbl成本價, lbl已付金額});
     宣告單據步驟();
     // The costs-hidden restriction hides the cost and the prices.
-    if (進貨清單::隱藏價格(g().g銷貨作業細部)) {
-        pic成本->hide();
-        lbl成本價->hide();
-        fml明細->設定欄隱藏(欄單價, true);
-        fml明細->設定欄隱藏(欄小計, true);
-    }
+    if (進貨清單::隱藏價格(g().g銷貨作業細部)) 隱藏成本欄位({pic成本, lbl成本價}, {欄單價, 欄小計});
     附屬工具列 = 宣告側邊面板({
         .面板 = "pic側邊", .列 = 0, .行 = 10, .跨列 = 4,
         .按鈕 = {{"查歷史", "採購史", "查採購歷史資料", 0, 0, [this] { 帶入歷史明細("全部"); }, &scmd查歷史},
@@ -166,12 +152,9 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
                                  {"產品", "產品", "產品基本資料"}}}},
         .需單據 = {"複製"},
     });
-    // The query list: from the first of the month sixty days ago to the end
-    // of this month; the filters and the order run it again.
-    單據查詢定義 q = 進貨清單::定義(進貨清單::隱藏價格(g().g銷貨作業細部));
-    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
-    q.迄預設 = [] { return 本月最後一天(); };
-    查詢_ = new 單據查詢(q, this);
+    // The query list on the recent slips; the filters and the order run it
+    // again.
+    查詢_ = new 單據查詢(進貨輸入規則::清單定義(進貨清單::隱藏價格(g().g銷貨作業細部)), this);
     宣告單據查詢(查詢_, [this] { return 進貨清單::排序子句(查詢_->排序()); }, [this](查詢條件& w) {
         進貨清單::加入篩選(w, chk未到貨->isChecked(), chk成本異常->isChecked());
     });
@@ -181,8 +164,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     查詢_->挑選 = [this](const QString& 鍵) { return 開啟廠商輔助視窗(鍵, this).value(1).toString(); };
     // The print panel: the layout, the unit prices (the purchase slip only)
     // and the printer kind.
-    宣告單據列印({});
-    for (QLineEdit* t : pic列印->txt列印範圍) t->setMaxLength(9);
+    宣告單據列印({.方塊長度 = {9, 9}});
     sopt選擇報表 = 加入列印選項("sopt選擇報表", "選擇報表", {"採購單", "詢價單1", "詢價單2"}, 0, true);
     chk不列印單價 = 加入列印勾選("chk不列印單價", "不列印單價");
     sopt印表機 = 加入列印選項("sopt印表機", "印表機", {"點陣", "噴墨、雷射"}, 1, true);
@@ -209,7 +191,6 @@ void frm進貨作業系統1::新單據() {
     付款鎖定 = false;
     pic付款紀錄->hide();
     txt特別注意->clear();
-    m原帳款確認.clear();
     m異動日期.clear();
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
     txt異動日期->setText(今日民國日期());
@@ -279,7 +260,6 @@ void frm進貨作業系統1::宣告單據步驟() {
             付款鎖定 = 付款.鎖定;
             pic付款紀錄->setVisible(付款鎖定);
             for (const QString& 名 : 進貨輸入規則::付款鎖定欄) findChild<QWidget*>(名)->setEnabled(!付款鎖定);
-            m原帳款確認 = h.帳款確認.trimmed();
             m異動日期 = h.異動日期;
         },
         .明細 = [](const 進貨顯示& d) { return d.單.明細; },

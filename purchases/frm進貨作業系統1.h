@@ -44,8 +44,7 @@ class frm進貨作業系統1 : public 單據表單 {
     QVector<QRadioButton*> sopt選擇報表, sopt印表機, opt排序;
     QCheckBox *chk不列印單價, *chk未到貨, *chk成本異常;
 
-    QString m原帳款確認;  // the receipt date as displayed or last saved
-    QString m異動日期;    // the date of the slip shown (moves start from it)
+    QString m異動日期;  // the date of the slip shown (moves start from it)
 
     bool 依進貨單號顯示資料(const QString& 單號) { return 依單號顯示(單號); }
     // Numbering of the current line, then the totals from the grid.
@@ -67,7 +66,6 @@ class frm進貨作業系統1 : public 單據表單 {
     frm進貨作業系統1(QWidget* 父, bool 寬版);
     enum 明細欄 { 欄序 = 1, 欄代號, 欄名稱, 欄數量, 欄單位, 欄單價, 欄小計, 欄成本價格, 欄成本, 欄備註, 欄單號, 欄說明 };
     void 新單據() override;
-    QString 挑選片語(const QString& 類別) override;
     void 明細游標已移動() override { 顯示產品(fml明細->目前列()); }
     void 明細已變更(int, int) override { 明細重算(); }
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
@@ -80,8 +78,7 @@ class frm進貨作業系統1 : public 單據表單 {
     QVector<欄位檢查> 儲存檢查(bool 修改);
     void 建立表頭規則();
     void 建立明細規則();
-    // The exact look-ups behind the party boxes: the code found ("" none).
-    QString 查詢廠商(const QString& 鍵);
+    // The exact look-up behind the staff boxes: the code found ("" none).
     QString 查詢人員(const QString& 鍵, QString* 名稱 = nullptr);
     void 儲存特別注意();
     // An active product by code or name put on the line 列 (false: none;

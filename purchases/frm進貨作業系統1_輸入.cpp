@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -51,7 +50,11 @@ void frm進貨作業系統1::建立表頭規則() {
     // The vendor and the staff: typed (code or name) and looked up when the
     // box is left, else chosen in their pick-lists.
     設定對象查找(this, {.代號 = txt廠商代號, .挑選鈕 = scmd廠商代號,
-                        .查詢 = [this](const QString& 鍵) { return 查詢廠商(鍵); },
+                        .查詢 = [this](const QString& 鍵) {
+                            return 連線讀取(QStringLiteral("依廠商代號取得廠商資料錯誤"), [&](資料庫連線& cn) {
+                                       return 進貨輸入規則::廠商代號(cn, 鍵);
+                                   }).value_or(QString());
+                        },
                         .挑選 = [this](const QString& 鍵) {
                             return 開啟廠商輔助視窗(鍵, this).value(0).toString().trimmed();
                         },
@@ -75,7 +78,7 @@ void frm進貨作業系統1::建立表頭規則() {
                             },
                             .空白不查 = true, .按鈕全部 = true, .按鈕下一欄 = 代號, .離開時查 = true});
     QObject::connect(txt廠商產品, &QLineEdit::textChanged, this, [this](const QString& t) {
-        交接區().g產品視窗範圍 = t.trimmed() == QLatin1String("V") ? QStringLiteral("-8") : QString();
+        交接區().g產品視窗範圍 = 進貨輸入規則::產品視窗範圍(t);
     });
     QObject::connect(cmd日期, &QPushButton::clicked, this, [this] {
         if (txt帳款確認->isEnabled() && !txt帳款確認->isReadOnly()) txt帳款確認->setText(今日民國日期());
@@ -89,10 +92,8 @@ void frm進貨作業系統1::建立表頭規則() {
 
 void frm進貨作業系統1::儲存特別注意() {
     連線試行(g().g連線字串, QStringLiteral("儲存特別注意錯誤"), this, [&](資料庫連線& cn) {
-        if (進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText()))
-            提示訊息(QStringLiteral("MEMO資料儲存完畢!"), QStringLiteral("資料更新"), this);
-        else
-            警告訊息(QStringLiteral("查無此廠商, MEMO資料未儲存!"), QStringLiteral("警告"), this);
+        備忘儲存結果(進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText()),
+                     QStringLiteral("查無此廠商, MEMO資料未儲存!"), QStringLiteral("警告"), this);
     });
 }
 
@@ -112,13 +113,6 @@ bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool �
     if (!v.稅率別.isEmpty()) cbo稅率別->setCurrentText(v.稅率別);
     重算合計();
     return true;
-}
-
-QString frm進貨作業系統1::查詢廠商(const QString& 鍵) {
-    return 連線讀取(QStringLiteral("依廠商代號取得廠商資料錯誤"), [&](資料庫連線& cn) {
-               進貨廠商 v;
-               return 進貨查詢::廠商(cn, 鍵, false, &v) ? v.廠商代號 : QString();
-           }).value_or(QString());
 }
 
 QString frm進貨作業系統1::查詢人員(const QString& 鍵, QString* 名稱) {
@@ -149,10 +143,6 @@ void frm進貨作業系統1::建立明細規則() {
     });
 }
 
-QString frm進貨作業系統1::挑選片語(const QString& 類別) {
-    return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
-}
-
 void frm進貨作業系統1::寫入產品(int 列, const 進貨輸入規則::產品列& p) {
     載入([&] {
         fml明細->設定文字(列, 欄代號, p.代號);
@@ -176,21 +166,16 @@ bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
     交接區().g客戶廠商代號 = txt廠商代號->text().trimmed();
     const auto r = 開啟產品輔助視窗(鍵, 交接區().g產品視窗範圍, 交接區().g客戶廠商代號, this);
     if (!r.已確認) return false;
-    // The chosen products follow the last line, numbered on from the whole
-    // part of the highest line number.
+    // The chosen products follow the last line (the grid's last row too),
+    // numbered on from the whole part of the highest line number.
     // A failed read is said and ends them before the line it was for.
-    double 最高 = 0;
-    for (int 列 = 1; 列 <= m明細筆數; ++列) 最高 = std::max(最高, fml明細->數值(列, 欄序));
     連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
-        for (int i = 0; i < r.列.size() && i <= 1000; ++i) {
-            const QString 代號 = r.列[i].value(1).toString().trimmed();
-            if (代號.isEmpty() || m明細筆數 + 1 > fml明細->列數()) break;
-            const int 列 = m明細筆數 + 1;
+        // A pick-list row holds the product's code in its column 1.
+        const auto 寫入 = [&](int 列, const QVector<QVariant>& 行) {
+            const QString 代號 = 行.value(1).toString().trimmed();
             if (const auto p = 進貨輸入規則::產品提案(cn, txt廠商代號->text(), 代號, true)) 寫入產品(列, *p);
-            m明細筆數 = 列;
-            最高 = std::floor(最高) + 1;
-            載入([&] { fml明細->設定數值(列, 欄序, 最高); });
-        }
+        };
+        附加挑選列(r.列, 欄序, 1, 寫入, {.末列可用 = true, .先寫入 = true});
         return true;
     });
     m已編輯 = true;

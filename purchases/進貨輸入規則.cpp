@@ -3,6 +3,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "purchases/進貨清單.h"
 #include "slips/傳票過帳.h"
 
 namespace 進貨輸入規則 {
@@ -78,6 +79,22 @@ std::optional<QString> 產品說明(資料庫連線& cn, const QString& 產品�
 
 QString 複製提案(資料庫連線& cn, bool 依日編號, const QDate& 今天) {
     return 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日編號, 今天), 依日編號);
+}
+
+單據查詢定義 清單定義(bool 隱藏價格) {
+    單據查詢定義 q = 進貨清單::定義(隱藏價格);
+    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
+    q.迄預設 = [] { return 本月最後一天(); };
+    return q;
+}
+
+QString 廠商代號(資料庫連線& cn, const QString& 鍵) {
+    進貨廠商 v;
+    return 進貨查詢::廠商(cn, 鍵, false, &v) ? v.廠商代號 : QString();
+}
+
+QString 產品視窗範圍(const QString& 廠商產品) {
+    return 廠商產品.trimmed() == QLatin1String("V") ? QStringLiteral("-8") : QString();
 }
 
 QString 主檔代號(資料庫連線& cn, bool 產品, const QString& 代號) {

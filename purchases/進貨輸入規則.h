@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "platform/records/命名檢查.h"
+#include "platform/records/單據查詢定義.h"
 #include "purchases/進貨查詢.h"
 #include "purchases/進貨資料.h"
 
@@ -87,6 +88,16 @@ std::optional<QString> 產品說明(資料庫連線& cn, const QString& 產品�
 // The number a copy proposes: the next of today's month (yyyMM) or, with
 // daily numbering, today's date.
 QString 複製提案(資料庫連線& cn, bool 依日編號, const QDate& 今天);
+// The query list (進貨清單::定義) with the range of dates it opens on: from
+// the first of the month sixty days before today to the end of this month.
+單據查詢定義 清單定義(bool 隱藏價格);
+// The code of the active vendor whose code or short name is 鍵 (trimmed;
+// "" none), the vendor box's exact look-up.
+QString 廠商代號(資料庫連線& cn, const QString& 鍵);
+// The product pick-list's range for the vendor's products flag: "V" (as
+// typed, spaces aside) lists that vendor's products ("-8"), else every
+// product ("").
+QString 產品視窗範圍(const QString& 廠商產品);
 // The code of a master window's record: the product's (產品) or the vendor's
 // found for 代號 ("" none or 代號 blank).
 QString 主檔代號(資料庫連線& cn, bool 產品, const QString& 代號);

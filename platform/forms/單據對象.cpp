@@ -94,8 +94,13 @@ void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定) {
 }
 
 void 備忘儲存結果(bool 已寫入, const QString& 無對象訊息, QWidget* 父視窗) {
+    備忘儲存結果(已寫入, 無對象訊息, QStringLiteral("資料更新"), 父視窗);
+}
+
+void 備忘儲存結果(bool 已寫入, const QString& 無對象訊息, const QString& 無對象標題,
+                  QWidget* 父視窗) {
     if (已寫入)
         提示訊息(QStringLiteral("MEMO資料儲存完畢!"), QStringLiteral("資料更新"), 父視窗);
     else
-        警告訊息(無對象訊息, QStringLiteral("資料更新"), 父視窗);
+        警告訊息(無對象訊息, 無對象標題, 父視窗);
 }

@@ -91,3 +91,6 @@ struct 備忘面板設定 {
 // The outcome of a memo save: "MEMO資料儲存完畢!", or 無對象訊息 when no party
 // has the code (nothing was written).
 void 備忘儲存結果(bool 已寫入, const QString& 無對象訊息, QWidget* 父視窗);
+// The same with the title of the warning ("資料更新" above).
+void 備忘儲存結果(bool 已寫入, const QString& 無對象訊息, const QString& 無對象標題,
+                  QWidget* 父視窗);

@@ -491,11 +491,9 @@ class 單據表單 : public 記錄表單 {
         Q_UNUSED(單號);
         return {};
     }
-    // The phrase pick-list of a category: the chosen phrase ("" none).
-    virtual QString 挑選片語(const QString& 類別) {
-        Q_UNUSED(類別);
-        return {};
-    }
+    // The phrase pick-list of a category: the chosen phrase ("" none). By
+    // default the declared pick-list (宣告片語挑選), else none.
+    virtual QString 挑選片語(const QString& 類別);
     // The user moved the grid's cursor (after the kit's drop-down and button
     // states): the form's labels for the current line.
     virtual void 明細游標已移動() {}
@@ -1163,6 +1161,40 @@ class 單據表單 : public 記錄表單 {
 
   private:
     void 寫回明細格(int 列, int 欄, const QString& 文字);
+    // ---- The phrase pick-list of the phrase columns
+    // (單據表單_宣告片語挑選.cpp; the sales, purchase and quotation forms') --
+  protected:
+    // F9 in a column with 片語類別 (or the button beside the grid) shows
+    // 開啟(類別, the form): the chosen row's column 欄, trimmed, is the
+    // phrase ("" or no such column: none chosen, nothing changes).
+    using 片語挑選視窗 = std::function<QVector<QVariant>(const QString& 類別, QWidget* 父)>;
+    void 宣告片語挑選(片語挑選視窗 開啟, int 欄 = 1);
+
+  private:
+    片語挑選視窗 片語挑選_;
+    int 片語挑選欄_ = 1;
+
+    // ---- Picked rows by the form's own rules (單據表單_宣告挑選列.cpp; the
+    // purchase form's products) --------------------------------------------
+  protected:
+    // 附加挑選列 with options (the defaults are its own): 末列可用 fills the
+    // grid's last row too; 先寫入 runs 寫入 before the row is counted and
+    // numbered, so that a 寫入 that throws ends the rows before its own (the
+    // rows before it kept, the buttons left to the caller).
+    struct 挑選列選項 {
+        bool 末列可用 = false;
+        bool 先寫入 = false;
+    };
+    void 附加挑選列(const QVector<QVector<QVariant>>& 列, int 序欄, int 鍵欄,
+                    const std::function<void(int 列, const QVector<QVariant>& 資料)>& 寫入,
+                    const 挑選列選項& 選項);
+
+    // ---- The costs hidden (單據表單_宣告隱藏成本.cpp; the purchase, sales
+    // and quotation forms' restriction) -------------------------------------
+  protected:
+    // What shows a cost out of sight: the controls (the cost panel, the
+    // current line's cost price) hidden, the grid's columns 欄 hidden.
+    void 隱藏成本欄位(const QList<QWidget*>& 控制項, const QList<int>& 欄 = {});
 };
 
 // A header box looked up by Enter with a pick button beside it (單據表單::
@@ -1322,3 +1354,10 @@ struct 具名對象查找設定 {
     bool 未選填入 = false;
 };
 void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d);
+// ---- A row panel (單據表單_宣告列面板.cpp; the purchase and sales forms'
+// price windows, the collection form's boxes with their buttons) ------------
+// A panel named 名稱 in 父 ("" no name) that lays its children out in a row
+// without margins, added at the end of 版 when one is given (else the caller
+// places it).
+class QLayout;
+QWidget* 加入列面板(QWidget* 父, const QString& 名稱, QLayout* 版 = nullptr);

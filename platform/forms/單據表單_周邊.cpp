@@ -162,17 +162,7 @@ void 單據表單::補目前序號(int 序欄) {
 
 void 單據表單::附加挑選列(const QVector<QVector<QVariant>>& 列, int 序欄, int 鍵欄,
                           const std::function<void(int, const QVector<QVariant>&)>& 寫入) {
-    double 最高 = 0;
-    for (int r = 1; r <= m明細筆數; ++r) 最高 = std::max(最高, 表格_->數值(r, 序欄));
-    試算表格::批次 批(*表格_);
-    for (int i = 0; i < 列.size() && i <= 1000; ++i) {
-        if (列[i].value(鍵欄).toString().trimmed().isEmpty() || m明細筆數 + 1 >= 表格_->列數()) break;
-        const int r = ++m明細筆數;
-        最高 = std::floor(最高) + 1;
-        表格_->設定文字(r, 序欄, 資料庫::數字文字(最高));
-        寫入(r, 列[i]);
-    }
-    設定明細按鈕();
+    附加挑選列(列, 序欄, 鍵欄, 寫入, 挑選列選項{});
 }
 
 毛利面板 單據表單::加入毛利面板(int 列, int 行, int 跨行, int 字數) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
+#include "platform/system/系統.h"
+#include "purchases/進貨清單.h"
 #include "purchases/進貨輸入規則.h"
 #include "進貨週邊資料.h"
 
@@ -207,4 +211,43 @@ TEST_F(進貨輸入規則測試, 複製提案接在今天的月或日之後) {
     EXPECT_EQ(複製提案(cn, true, 今天), "113052001");
     單("113052004", "V1", "1130520");
     EXPECT_EQ(複製提案(cn, true, 今天), "113052005");
+}
+
+TEST_F(進貨輸入規則測試, 廠商框的查詢只找使用中的廠商) {
+    EXPECT_EQ(廠商代號(cn, "V1"), "V1");
+    EXPECT_EQ(廠商代號(cn, " 甲廠 "), "V1");  // by its short name, trimmed
+    EXPECT_EQ(廠商代號(cn, "V2"), "");        // deactivated
+    EXPECT_EQ(廠商代號(cn, "乙廠"), "");
+    EXPECT_EQ(廠商代號(cn, "V9"), "");
+    EXPECT_EQ(廠商代號(cn, "丙%"), "");  // no pattern match
+}
+
+TEST(進貨產品視窗, 廠商產品為V時只列該廠商的產品) {
+    EXPECT_EQ(產品視窗範圍("V"), "-8");
+    EXPECT_EQ(產品視窗範圍(" V "), "-8");
+    EXPECT_EQ(產品視窗範圍("v"), "");
+    EXPECT_EQ(產品視窗範圍("VV"), "");
+    EXPECT_EQ(產品視窗範圍(""), "");
+}
+
+// The list opens from the first of the month sixty days back (across a year
+// too) to the end of this month, on the list's own columns.
+TEST(進貨查詢定義, 起於六十天前之月初迄於本月底) {
+    struct 例 {
+        QDate 今天;
+        const char *起, *迄;
+    };
+    for (const 例& e : {例{QDate(2025, 3, 5), "1140101", "1140331"},
+                        例{QDate(2025, 2, 10), "1131201", "1140228"},
+                        例{QDate(2024, 12, 31), "1131101", "1131231"}}) {
+        SCOPED_TRACE(e.今天.toString(Qt::ISODate).toStdString());
+        系統時鐘::固定(QDateTime(e.今天, QTime(9, 0)));
+        const 單據查詢定義 q = 清單定義(true);
+        ASSERT_TRUE(q.起預設 && q.迄預設);
+        EXPECT_EQ(q.起預設(), e.起);
+        EXPECT_EQ(q.迄預設(), e.迄);
+    }
+    系統時鐘::解除固定();
+    EXPECT_EQ(清單定義(true).欄.size(), 進貨清單::定義(true).欄.size());
+    EXPECT_EQ(清單定義(false).選項.size(), 進貨清單::定義(false).選項.size());
 }
