@@ -96,8 +96,6 @@ class frm報價作業系統 : public 單據表單 {
     // The salesperson a look-up is limited to (position 8 of the sales
     // rights: the user's own), "" for any.
     QString 本人業務員() const;
-    QString m挑選業務名稱;       // the name that came with the salesperson looked up or picked
-    bool m業務查詢失敗 = false;  // the look-up's database failed: no pick-list
     // The grid's rules beyond the kit's: a product by its code into line 列
     // (false: none), the product list (true: products chosen and appended
     // below the last line), the current line's 序 and the totals.

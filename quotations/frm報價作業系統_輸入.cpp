@@ -42,13 +42,6 @@ void frm報價作業系統::建立表頭規則() {
         if (!依客戶代號填入(txt客戶代號->text().trimmed())) lbl客戶簡稱->clear();
     });
     設定對象();
-    QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
-        if (載入中() || !lbl業務名稱->text().isEmpty()) return;
-        const QString 代號 = txt業務代號->text().trimmed();
-        if (代號.isEmpty()) return lbl業務名稱->clear();
-        const auto 名稱 = 連線讀取({}, [&](資料庫連線& cn) { return 報價輸入規則::業務員名稱(cn, 代號, 本人業務員()); });
-        if (名稱 && *名稱) lbl業務名稱->setText(**名稱);
-    });
     QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
         if (!載入中()) 明細重算();
     });
@@ -147,43 +140,32 @@ void frm報價作業系統::設定對象() {
                   .下一欄 = txt聯絡人,
                   .未選填入 = true,
                   .按鈕留焦點 = true});
-    // The staff list of the button is not narrowed by what the box holds.
-    auto 挑選業務 = [this](const QString& 鍵) {
-        const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
-        m挑選業務名稱 = r.value(1).toString().trimmed();
-        return r.value(0).toString().trimmed();
-    };
-    設定對象查找(this, {.代號 = txt業務代號,
-                        .挑選鈕 = scmd業務代號,
-                        .查詢 =
-                            [this](const QString& 鍵) {
-                                QString 代號;
-                                m業務查詢失敗 = !連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) {
-                                    return 銷貨查詢::業務(cn, 鍵, 本人業務員(), &代號, &m挑選業務名稱);
-                                });
-                                return 代號;
-                            },
-                        .挑選 =
-                            [this, 挑選業務](const QString& 鍵) {
-                                if (m業務查詢失敗) {
-                                    m業務查詢失敗 = false;
-                                    m挑選業務名稱.clear();
-                                    return QString();
-                                }
-                                return 挑選業務(鍵);
-                            },
-                        .名稱 = lbl業務名稱,
-                        .填入 =
-                            [this](const QString& 代號) {
-                                txt業務代號->setText(代號);
-                                lbl業務名稱->setText(代號.isEmpty() ? QString() : m挑選業務名稱);
-                            },
-                        .下一欄 = fml明細,
-                        .空白不查 = true,
-                        .未選填入 = true,
-                        .按鈕全部 = true,
-                        // Enter goes on to the first cell of the lines.
-                        .Enter後 = [this] { fml明細->設定作用中儲存格(1, 1); }});
+    // The salesperson comes with its name; the staff list of the button is
+    // not narrowed by what the box holds. A code left without a name (Tab)
+    // gets its name, a failed read saying nothing.
+    using 對象 = 具名對象查找::對象;
+    設定具名對象查找({
+        .設定 = {.代號 = txt業務代號, .挑選鈕 = scmd業務代號, .名稱 = lbl業務名稱, .下一欄 = fml明細,
+                 .空白不查 = true, .未選填入 = true, .按鈕全部 = true,
+                 // Enter goes on to the first cell of the lines.
+                 .Enter後 = [this] { fml明細->設定作用中儲存格(1, 1); }},
+        .查詢 = [this](const QString& 鍵) -> std::optional<對象> {
+            對象 r;
+            if (!連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) {
+                    return 銷貨查詢::業務(cn, 鍵, 本人業務員(), &r.first, &r.second);
+                }))
+                return std::nullopt;
+            return r;
+        },
+        .挑選 = [this](const QString& 鍵) {
+            const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
+            return 對象{r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
+        },
+        .補名稱 = [this](const QString& 代號) {
+            return 連線讀取({}, [&](資料庫連線& cn) { return 報價輸入規則::業務員名稱(cn, 代號, 本人業務員()); })
+                .value_or(std::nullopt);
+        },
+    });
 }
 
 void frm報價作業系統::建立報價明細規則() {

@@ -52,6 +52,7 @@
 #include "platform/forms/卡片欄位.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/單據步驟.h"
+#include "platform/forms/單據對象.h"
 #include "platform/records/命名檢查.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/訊息.h"
@@ -1015,6 +1016,25 @@ class 單據表單 : public 記錄表單 {
         const char* 值;
     };
     QLabel* 加入表頭戳記(const 表頭戳記& d);
+
+    // ---- A party looked up with its name (單據表單_宣告具名對象.cpp; the
+    // quotation form's salesperson) ----------------------------------------
+  protected:
+    // 設定對象查找 on a look-up and a pick-list that hand back the party's
+    // code and name together (對象: "" none): the box takes the code and
+    // 設定.名稱 the name, both emptied when 未選填入 fills nothing. A look-up
+    // that failed (查詢 gives none; it said why) opens no pick-list. With
+    // 補名稱, the box left by the user with a code and no name shown reads
+    // the code's name (none: the label stays as it is), not while the screen
+    // is being filled.
+    struct 具名對象查找 {
+        using 對象 = std::pair<QString, QString>;
+        對象查找設定 設定;  // its 查詢, 挑選 and 填入 are the step's own
+        std::function<std::optional<對象>(const QString& 鍵)> 查詢;
+        std::function<對象(const QString& 鍵)> 挑選;
+        std::function<std::optional<QString>(const QString& 代號)> 補名稱 = {};
+    };
+    void 設定具名對象查找(const 具名對象查找& d);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
