@@ -91,6 +91,7 @@ class frm報價作業系統 : public 單據表單 {
     // typed totals, the deal price and the cost panel (_輸入.cpp).
     void 建立表頭規則();
     void 設定對象();
+    void 填入客戶(const 報價輸入規則::客戶表頭& c);
     毛利面板 毛利_;
     void 更新毛利();
     // The salesperson a look-up is limited to (position 8 of the sales

@@ -91,33 +91,26 @@ bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
                   [&](資料庫連線& cn) { r = 報價輸入規則::客戶(cn, 代號); }) ||
         !r)
         return false;
-    const 銷貨客戶& c = r->客戶;
-    txt客戶代號->setText(c.客戶代號.trimmed());
-    lbl客戶簡稱->setText(c.客戶簡稱.trimmed());
-    txt聯絡電話->setText(c.聯絡電話.trimmed());
-    txt傳真電話->setText(c.傳真號碼.trimmed());
-    txt行動電話->setText(r->行動電話);
-    txt聯絡人->setText(c.聯絡人.trimmed());
-    交接區().g發票稅率 = c.發票稅率;
-    交接區().g結帳日 = c.結帳日.trimmed();
-    if (!c.稅率別.trimmed().isEmpty()) cbo稅率別->setCurrentText(c.稅率別.trimmed());
-    txt業務代號->setText(c.業務員代號.trimmed());
-    lbl業務名稱->setText(c.業務員名稱.trimmed());
+    填入客戶(報價輸入規則::表頭(*r));
     明細重算();
     return true;
 }
 
+// The boxes a customer fills, its rate and closing day, and its tax kind
+// when it has one.
+void frm報價作業系統::填入客戶(const 報價輸入規則::客戶表頭& c) {
+    using C = 報價輸入規則::客戶表頭;
+    static const QVector<表頭對應<C>> 對應{
+        {"txt客戶代號", &C::客戶代號}, {"lbl客戶簡稱", &C::客戶簡稱}, {"txt聯絡電話", &C::聯絡電話},
+        {"txt傳真電話", &C::傳真電話}, {"txt行動電話", &C::行動電話}, {"txt聯絡人", &C::聯絡人},
+        {"txt業務代號", &C::業務員代號}, {"lbl業務名稱", &C::業務員名稱}};
+    表頭顯示(pic表頭, c, 對應);
+    交接區().g發票稅率 = c.發票稅率;
+    交接區().g結帳日 = c.結帳日;
+    if (!c.稅率別.isEmpty()) cbo稅率別->setCurrentText(c.稅率別);
+}
+
 void frm報價作業系統::設定對象() {
-    // A cancelled pick blanks what the customer fills; the tax kind stays.
-    auto 清除客戶 = [this] {
-        for (QLineEdit* e :
-             {txt客戶代號, txt傳真電話, txt聯絡電話, txt行動電話, txt聯絡人, txt業務代號})
-            e->clear();
-        lbl客戶簡稱->clear();
-        lbl業務名稱->clear();
-        交接區().g發票稅率 = 0;
-        交接區().g結帳日.clear();
-    };
     設定對象查找(this,
                  {.代號 = txt客戶代號,
                   .挑選鈕 = scmd客戶代號,
@@ -133,9 +126,10 @@ void frm報價作業系統::設定對象() {
                           return 開啟客戶輔助視窗(鍵, false, this).value(0).toString().trimmed();
                       },
                   .名稱 = lbl客戶簡稱,
+                  // A cancelled pick blanks what the customer fills; the tax kind stays.
                   .填入 =
-                      [this, 清除客戶](const QString& 代號) {
-                          if (代號.isEmpty() || !依客戶代號填入(代號)) 清除客戶();
+                      [this](const QString& 代號) {
+                          if (代號.isEmpty() || !依客戶代號填入(代號)) 填入客戶({});
                       },
                   .下一欄 = txt聯絡人,
                   .未選填入 = true,

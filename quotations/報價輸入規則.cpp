@@ -25,6 +25,13 @@ std::optional<客戶填入> 客戶(資料庫連線& cn, const QString& 代號) {
     return r;
 }
 
+客戶表頭 表頭(const 客戶填入& r) {
+    const 銷貨客戶& c = r.客戶;
+    return {c.客戶代號.trimmed(), c.客戶簡稱.trimmed(), c.聯絡電話.trimmed(), c.傳真號碼.trimmed(),
+            r.行動電話,           c.聯絡人.trimmed(),   c.業務員代號.trimmed(), c.業務員名稱.trimmed(),
+            c.稅率別.trimmed(),   c.結帳日.trimmed(),   c.發票稅率};
+}
+
 QString 客戶代號(資料庫連線& cn, const QString& 鍵) {
     銷貨客戶 c;
     return !鍵.isEmpty() && 銷貨查詢::客戶(cn, 鍵, false, {}, &c) ? c.客戶代號.trimmed() : QString();

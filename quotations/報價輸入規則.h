@@ -39,6 +39,14 @@ struct 客戶填入 {
     QString 行動電話;
 };
 std::optional<客戶填入> 客戶(資料庫連線& cn, const QString& 代號);
+// What a customer puts into the quotation's header, trimmed (the mobile
+// phone as read). The empty one (no customer) empties the boxes it fills,
+// with no tax rate and no closing day; its blank tax kind changes nothing.
+struct 客戶表頭 {
+    QString 客戶代號, 客戶簡稱, 聯絡電話, 傳真電話, 行動電話, 聯絡人, 業務員代號, 業務員名稱, 稅率別, 結帳日;
+    double 發票稅率 = 0;
+};
+客戶表頭 表頭(const 客戶填入& c);
 // The code of the active customer found for 鍵, trimmed ("" none; a blank
 // 鍵 reads nothing).
 QString 客戶代號(資料庫連線& cn, const QString& 鍵);
