@@ -30,8 +30,12 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     顯示錯誤文字 = QStringLiteral("依報價單號顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("報價");
     首次新增 = true;
-    加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
-               QStringLiteral("print"), true);
+    // 預覽: the quotation shown in the first layout.
+    宣告工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"), QStringLiteral("print"),
+               true, [this] {
+                   sopt選擇報表[0]->setChecked(true);
+                   印表(true, m目前單號, {});
+               });
     using K = 欄位種類;
     const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     QVector<卡片欄位> 表頭欄位{
@@ -121,13 +125,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     建立表頭規則();
     建立報價明細規則();
     宣告顯示標籤({lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價});
-    const QString& 細 = g().g銷貨作業細部;
-    if (細.size() >= 12 && 細[11] == QLatin1Char('1') && !g().是管理者()) {
-        fml明細->設定欄隱藏(9, true);
-        fml明細->設定欄隱藏(10, true);
-        pic成本->hide();
-        lbl成本價->hide();
-    }
+    if (報價輸入規則::隱藏成本(g().g銷貨作業細部, g().是管理者())) 隱藏成本({9, 10}, {pic成本, lbl成本價});
     宣告單據步驟();
     // Narrower than 1024 pixels: the cost panel and the current line's price
     // window go under the remark, so that the side buttons keep a narrow

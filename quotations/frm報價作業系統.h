@@ -75,7 +75,6 @@ class frm報價作業系統 : public 單據表單 {
     // 寬版: the wide layout (screens at least 1024 pixels wide).
     frm報價作業系統(QWidget* 父, bool 寬版);
     void 新單據() override;
-    void 其他工具鈕(const QString& 鍵) override;
     QString 挑選片語(const QString& 類別) override;
     void 明細游標已移動() override;
     void 開啟查詢結果(const QString& 鍵) override { 開啟報價單(鍵); }

@@ -171,12 +171,6 @@ void frm報價作業系統::列印(const QString& 方式) {
         印表(方式 == QStringLiteral("預覽列印"), {}, {});
 }
 
-void frm報價作業系統::其他工具鈕(const QString& 鍵) {
-    if (鍵 != QLatin1String("preview")) return;
-    sopt選擇報表[0]->setChecked(true);
-    印表(true, m目前單號, {});
-}
-
 void frm報價作業系統::印表(bool 預覽, const QString& 單號, const QString& 種類) {
     const auto& 執行 = 報價列印::目前();
     if (!執行) {

@@ -63,6 +63,10 @@ std::optional<QString> 業務員名稱(資料庫連線& cn, const QString& 代�
     return 名;
 }
 
+bool 隱藏成本(const QString& 銷貨作業細部, bool 管理者) {
+    return 銷貨作業細部.size() >= 12 && 銷貨作業細部[11] == QLatin1Char('1') && !管理者;
+}
+
 QString 本人業務員(const QString& 銷貨作業細部, const QString& 業務員代號) {
     return 銷貨作業細部.size() >= 8 && 銷貨作業細部[7] == QLatin1Char('1') ? 業務員代號 : QString();
 }

@@ -77,6 +77,10 @@ std::optional<QString> 業務員名稱(資料庫連線& cn, const QString& 代�
 // position 8 of the sales rights is "1", else "" for any.
 QString 本人業務員(const QString& 銷貨作業細部, const QString& 業務員代號);
 
+// The costs kept out of sight: position 12 of the sales rights is "1" and
+// the user is no manager.
+bool 隱藏成本(const QString& 銷貨作業細部, bool 管理者);
+
 // The deal button: a converted quotation is only told (提示 已轉單訊息);
 // else the question asked before the deal flag becomes 成交.
 struct 成交步驟 {

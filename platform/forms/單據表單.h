@@ -40,6 +40,7 @@
 // number) through 移動單號, never through a list loaded earlier, so a slip
 // added or deleted elsewhere does not break them.
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -1035,6 +1036,32 @@ class 單據表單 : public 記錄表單 {
         std::function<std::optional<QString>(const QString& 代號)> 補名稱 = {};
     };
     void 設定具名對象查找(const 具名對象查找& d);
+
+    // ---- A Toolbar1 button of the slip's own, the costs a user's rights
+    // hide, lines written back after a recompute (單據表單_宣告工具鈕.cpp; the
+    // quotation form's preview, the purchase and sales forms' costs) --------
+  protected:
+    // 加入工具鈕 with what the button does: its key runs 動作 (a form that
+    // overrides 其他工具鈕 calls 單據表單::其他工具鈕 for the declared ones).
+    QAction* 宣告工具鈕(const QString& 鍵, const QString& 標題, const QString& 提示, const QString& 之後,
+                        bool 記錄按鈕, std::function<void()> 動作);
+    void 其他工具鈕(const QString& 鍵) override;
+    // The grid's columns 欄 and the controls (the cost panel, the cost price)
+    // hidden: the costs the user's rights keep out of sight.
+    void 隱藏成本(const QVector<int>& 欄, const QList<QWidget*>& 控制項);
+    // The grid columns 欄號 (1-based, the members 欄[欄號 - 1]) of rows 1,
+    // 2, ... written from the recomputed lines 明細, without marking the slip
+    // edited; the other columns keep what they hold.
+    template <class L>
+    void 寫回明細欄(const QVector<L>& 明細, const QVector<QString L::*>& 欄, const QVector<int>& 欄號) {
+        載入([&] {
+            for (int r = 0; r < 明細.size(); ++r)
+                for (int c : 欄號) 表格_->設定文字(r + 1, c, 明細[r].*(欄[c - 1]));
+        });
+    }
+
+  private:
+    QHash<QString, std::function<void()>> 工具鈕動作_;
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation

@@ -130,6 +130,15 @@ TEST(報價業務員, 第八位為一時只查本人) {
     EXPECT_EQ(本人業務員("", "S1"), "");
 }
 
+TEST(報價成本, 第十二位為一時只有管理者看得到成本) {
+    EXPECT_TRUE(隱藏成本("000000000001", false));
+    EXPECT_TRUE(隱藏成本("0000000000012", false));
+    EXPECT_FALSE(隱藏成本("000000000001", true));
+    EXPECT_FALSE(隱藏成本("000000000000", false));
+    EXPECT_FALSE(隱藏成本("00000000001", false));  // too short to hold position 12
+    EXPECT_FALSE(隱藏成本("", false));
+}
+
 TEST(報價成交按鈕, 已轉單只提示否則詢問相反的成交) {
     struct 例 {
         const char *銷貨, *進貨, *成交;
