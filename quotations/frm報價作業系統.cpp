@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <tuple>
 
 #include "core/工作階段.h"
@@ -12,9 +11,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
-#include "quotations/報價輸入規則.h"
 
 註冊功能表單類別(frm報價作業系統);
 註冊功能表單類別(frm報價作業系統1);

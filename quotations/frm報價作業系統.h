@@ -114,7 +114,7 @@ class frm報價作業系統 : public 單據表單 {
     void 查歷史(bool 尾筆);
     void 開啟主檔(bool 客戶);
     單據速查宣告 速查宣告();
-    轉單要求 轉單內容(const QString& 建議單號, const QString& 細部);
+    轉單要求 轉單內容(const QString& 建議單號, const QString& 細部, const QString& 廠商代號 = {});
     void 轉單完成(const 轉單結果& r);
     void 建立查詢();
 };

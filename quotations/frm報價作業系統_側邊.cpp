@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "core/使用者權限.h"
@@ -25,7 +24,6 @@
 #include "quotations/frm轉進貨.h"
 #include "quotations/報價列印.h"
 #include "quotations/報價清單.h"
-#include "quotations/報價輸入規則.h"
 #include "sales/frm轉銷貨.h"
 
 void frm報價作業系統::成交按鈕() {
@@ -75,16 +73,12 @@ void frm報價作業系統::轉單按鈕(bool 銷貨) {
     if (交接區().g轉單確定) 轉進貨(d.建議單號);
 }
 
-轉單要求 frm報價作業系統::轉單內容(const QString& 建議單號, const QString& 細部) {
+轉單要求 frm報價作業系統::轉單內容(const QString& 建議單號, const QString& 細部, const QString& 廠商代號) {
     fml明細->完成編輯();
-    轉單要求 q;
+    轉單要求 q{.單號 = 交接區().g傳回單號, .日期 = 交接區().g傳回日期, .建議單號 = 建議單號,
+               .廠商代號 = 廠商代號, .管理者 = g().是管理者(), .細部 = 細部};
     表頭讀出(pic表頭, 表頭對應表(), &q.表頭);
     q.明細 = 表格轉明細(報價明細欄(), m明細筆數);
-    q.單號 = 交接區().g傳回單號;
-    q.日期 = 交接區().g傳回日期;
-    q.建議單號 = 建議單號;
-    q.管理者 = g().是管理者();
-    q.細部 = 細部;
     return q;
 }
 
@@ -102,9 +96,7 @@ void frm報價作業系統::轉銷貨(const QString& 建議單號) {
 }
 
 void frm報價作業系統::轉進貨(const QString& 建議單號) {
-    轉單要求 q = 轉單內容(建議單號, g().g進貨作業細部);
-    q.廠商代號 = 交接區().g主檔代號;
-    轉單完成(報價資料::轉進貨(單據環境(g()), q));
+    轉單完成(報價資料::轉進貨(單據環境(g()), 轉單內容(建議單號, g().g進貨作業細部, 交接區().g主檔代號)));
 }
 
 void frm報價作業系統::查歷史(bool 尾筆) {
@@ -178,16 +170,11 @@ void frm報價作業系統::印表(bool 預覽, const QString& 單號, const QSt
                  QStringLiteral("訊息"), this);
         return;
     }
-    報價列印要求 q;
-    q.預覽 = 預覽;
-    q.單號 = 單號;
-    q.種類 = 種類;
-    q.範圍選項 = std::max(0, pic列印->選擇());
-    q.單筆單號 = pic列印->lbl列印單筆->text();
-    q.起始單號 = pic列印->txt列印範圍[0]->text().trimmed();
-    q.結束單號 = pic列印->txt列印範圍[1]->text().trimmed();
-    q.不印備註 = chk不印備註->isChecked();
-    q.報表 = sopt選擇報表[1]->isChecked() ? 1 : 0;
     交接區().g目前表單 = this;
-    執行(q, this);
+    執行({.預覽 = 預覽, .單號 = 單號, .種類 = 種類, .範圍選項 = std::max(0, pic列印->選擇()),
+          .單筆單號 = pic列印->lbl列印單筆->text(),
+          .起始單號 = pic列印->txt列印範圍[0]->text().trimmed(),
+          .結束單號 = pic列印->txt列印範圍[1]->text().trimmed(),
+          .不印備註 = chk不印備註->isChecked(), .報表 = sopt選擇報表[1]->isChecked() ? 1 : 0},
+         this);
 }

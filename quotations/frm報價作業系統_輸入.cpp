@@ -17,10 +17,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/forms/訊息.h"
 #include "quotations/frm報價作業系統.h"
-#include "quotations/報價資料.h"
-#include "quotations/報價輸入規則.h"
 #include "sales/銷貨查詢.h"
 
 namespace {
