@@ -52,10 +52,7 @@ class frm報價作業系統 : public 單據表單 {
     QString m畫面模式() const { return m作業模式(); }
     QString m報價單號() const { return m目前單號; }
 
-    bool 開啟報價單(const QString& 單號) {
-        m目前單號 = 單號;
-        return 依單號顯示(單號);
-    }
+    bool 開啟報價單(const QString& 單號) { return 依單號顯示(單號); }
     void 成交(bool 成交);
     void 重算合計();
     void 計算成交單價();
@@ -77,7 +74,6 @@ class frm報價作業系統 : public 單據表單 {
     void 新單據() override;
     QString 挑選片語(const QString& 類別) override;
     void 明細游標已移動() override;
-    void 開啟查詢結果(const QString& 鍵) override { 開啟報價單(鍵); }
     void 列印(const QString& 方式) override;
 
   private:

@@ -43,6 +43,16 @@ std::optional<產品列> 產品(資料庫連線& cn, const QString& 代號) {
     return 產品列{p.產品代號.trimmed(), p.產品名稱.trimmed(), p.單位.trimmed(), 數(p.建議售價), 數(p.成本價格)};
 }
 
+報價明細列 明細列(const 產品列& p) {
+    報價明細列 l;
+    l.代號 = p.代號;
+    l.內容 = p.名稱;
+    l.單位 = p.單位;
+    l.單價 = p.單價;
+    l.成本價格 = p.成本價格;
+    return l;
+}
+
 產品列 挑選產品(const QVector<QVariant>& 列) {
     return {列.value(1).toString().trimmed(), 列.value(2).toString().trimmed(), 列.value(7).toString().trimmed(),
             數(val(列.value(4).toString())), 數(val(列.value(3).toString()))};

@@ -58,6 +58,8 @@ struct 產品列 {
 };
 // An active product by code or name; none when none matches.
 std::optional<產品列> 產品(資料庫連線& cn, const QString& 代號);
+// The product as a quoted line (代號, 內容, 單位, 單價, 成本價格; the rest empty).
+報價明細列 明細列(const 產品列& p);
 // A product pick-list row (code at 1, name 2, cost 3, price 4, unit 7).
 產品列 挑選產品(const QVector<QVariant>& 列);
 // The stock of the product (deactivated ones too) coded 代號, 0 when blank or

@@ -1049,14 +1049,19 @@ class 單據表單 : public 記錄表單 {
     // The grid's columns 欄 and the controls (the cost panel, the cost price)
     // hidden: the costs the user's rights keep out of sight.
     void 隱藏成本(const QVector<int>& 欄, const QList<QWidget*>& 控制項);
-    // The grid columns 欄號 (1-based, the members 欄[欄號 - 1]) of rows 1,
-    // 2, ... written from the recomputed lines 明細, without marking the slip
-    // edited; the other columns keep what they hold.
+    // The grid columns 欄號 (1-based, the members 欄[欄號 - 1]) of line 列
+    // written from the typed line (a product filled in); the other columns
+    // keep what they hold.
+    template <class L>
+    void 寫入明細列(int 列, const L& 明細, const QVector<QString L::*>& 欄, const QVector<int>& 欄號) {
+        for (int c : 欄號) 表格_->設定文字(列, c, 明細.*(欄[c - 1]));
+    }
+    // The same for rows 1, 2, ... from the recomputed lines 明細, without
+    // marking the slip edited.
     template <class L>
     void 寫回明細欄(const QVector<L>& 明細, const QVector<QString L::*>& 欄, const QVector<int>& 欄號) {
         載入([&] {
-            for (int r = 0; r < 明細.size(); ++r)
-                for (int c : 欄號) 表格_->設定文字(r + 1, c, 明細[r].*(欄[c - 1]));
+            for (int r = 0; r < 明細.size(); ++r) 寫入明細列(r + 1, 明細[r], 欄, 欄號);
         });
     }
 

@@ -89,6 +89,15 @@ TEST(報價客戶表頭, 客戶的欄位修剪後填入表頭) {
     EXPECT_DOUBLE_EQ(無.發票稅率, 0);
 }
 
+TEST(報價產品明細, 產品成為報價明細列的五欄) {
+    const 報價明細列 l = 明細列({"A", "甲產品", "個", "12.5", "7"});
+    EXPECT_EQ(QStringList({l.代號, l.內容, l.單位, l.單價, l.成本價格}),
+              QStringList({"A", "甲產品", "個", "12.5", "7"}));
+    // The line's own columns stay empty: the grid keeps what it holds there.
+    EXPECT_TRUE(l.序.isEmpty() && l.規格.isEmpty() && l.數量.isEmpty() && l.金額.isEmpty() && l.成本.isEmpty() &&
+                l.備註.isEmpty() && l.BOM扣庫存.isEmpty());
+}
+
 TEST_F(報價輸入規則測試, 產品列與挑選列與庫存) {
     const auto a = 產品(cn, "A名");
     ASSERT_TRUE(a);

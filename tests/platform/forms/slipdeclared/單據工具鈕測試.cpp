@@ -33,6 +33,7 @@ class 工具鈕單據 : public 單據表單 {
                    [this] { 已執行 << QStringLiteral("另一"); });
     }
     using 單據表單::寫回明細欄;
+    using 單據表單::寫入明細列;
     using 單據表單::隱藏成本;
     試算表格* 表格() const { return 表格_; }
 };
@@ -83,6 +84,12 @@ class SlipToolButtonTest : public QObject {
         QCOMPARE(f.表格()->文字(1, 2), QString("舊"));
         QCOMPARE(f.表格()->文字(3, 3), QString());
         QVERIFY(!f.m已編輯);
+        // One line written as typed: the slip is edited.
+        f.寫入明細列(3, 列{"丙", "3", "30", "21"}, 欄, {1, 3});
+        QCOMPARE(f.表格()->文字(3, 1), QString("丙"));
+        QCOMPARE(f.表格()->文字(3, 3), QString("30"));
+        QCOMPARE(f.表格()->文字(3, 2), QString());
+        QVERIFY(f.m已編輯);
     }
 };
 
