@@ -41,8 +41,7 @@ void frm報價作業系統::成交(bool 是) {
     txt成交->setText(現在);
     txt客戶代號->setReadOnly(現在 == QLatin1String("Y"));
     scmd客戶代號->setEnabled(現在 != QLatin1String("Y"));
-    if (const auto 影像 = 連線讀取({}, [&](資料庫連線& cn) { return 報價資料::影像(cn, m目前單號); }))
-        m顯示影像 = *影像;
+    重讀顯示影像(報價資料::影像);
 }
 
 void frm報價作業系統::複製() {

@@ -103,29 +103,21 @@ void frm報價作業系統::填入客戶(const 報價輸入規則::客戶表頭&
 }
 
 void frm報價作業系統::設定對象() {
-    設定對象查找(this,
-                 {.代號 = txt客戶代號,
-                  .挑選鈕 = scmd客戶代號,
-                  .查詢 =
-                      [this](const QString& 鍵) {
-                          if (鍵.isEmpty()) return QString();
-                          return 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"), [&](資料庫連線& cn) {
-                                     return 報價輸入規則::客戶代號(cn, 鍵);
-                                 }).value_or(QString());
-                      },
-                  .挑選 =
-                      [this](const QString& 鍵) {
-                          return 開啟客戶輔助視窗(鍵, false, this).value(0).toString().trimmed();
-                      },
-                  .名稱 = lbl客戶簡稱,
-                  // A cancelled pick blanks what the customer fills; the tax kind stays.
-                  .填入 =
-                      [this](const QString& 代號) {
-                          if (代號.isEmpty() || !依客戶代號填入(代號)) 填入客戶({});
-                      },
-                  .下一欄 = txt聯絡人,
-                  .未選填入 = true,
-                  .按鈕留焦點 = true});
+    設定對象查找(this, {
+        .代號 = txt客戶代號, .挑選鈕 = scmd客戶代號,
+        .查詢 = [this](const QString& 鍵) {
+            if (鍵.isEmpty()) return QString();
+            return 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"), [&](資料庫連線& cn) {
+                       return 報價輸入規則::客戶代號(cn, 鍵);
+                   }).value_or(QString());
+        },
+        .挑選 = [this](const QString& 鍵) { return 開啟客戶輔助視窗(鍵, false, this).value(0).toString().trimmed(); },
+        .名稱 = lbl客戶簡稱,
+        // A cancelled pick blanks what the customer fills; the tax kind stays.
+        .填入 = [this](const QString& 代號) {
+            if (代號.isEmpty() || !依客戶代號填入(代號)) 填入客戶({});
+        },
+        .下一欄 = txt聯絡人, .未選填入 = true, .按鈕留焦點 = true});
     // The salesperson comes with its name; the staff list of the button is
     // not narrowed by what the box holds. A code left without a name (Tab)
     // gets its name, a failed read saying nothing.

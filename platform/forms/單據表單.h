@@ -1065,6 +1065,15 @@ class 單據表單 : public 記錄表單 {
         });
     }
 
+    // m顯示影像 read again (讀(cn, m目前單號)) after a side step changed the
+    // stored slip (a deal flag, an approval), so that the save that follows
+    // is not refused as changed elsewhere; a failed read keeps it, saying
+    // nothing.
+    template <class F>
+    void 重讀顯示影像(F&& 讀) {
+        if (const auto 影像 = 連線讀取({}, [&](資料庫連線& cn) { return 讀(cn, m目前單號); })) m顯示影像 = *影像;
+    }
+
   private:
     QHash<QString, std::function<void()>> 工具鈕動作_;
 };

@@ -1,6 +1,6 @@
 // The slip kit's own Toolbar1 buttons declared with their actions, the costs
-// a user's rights hide, and lines written back into the grid after a
-// recompute without marking the slip edited.
+// a user's rights hide, lines written into the grid (after a recompute
+// without marking the slip edited), and the stored slip's image read again.
 
 #include <QAction>
 #include <QLabel>
@@ -8,7 +8,10 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "platform/database/資料庫.h"
 #include "platform/forms/單據表單.h"
+#include "platform/forms/訊息.h"
+#include "單據測試環境.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ class 工具鈕單據 : public 單據表單 {
     using 單據表單::寫回明細欄;
     using 單據表單::寫入明細列;
     using 單據表單::隱藏成本;
+    using 單據表單::重讀顯示影像;
     試算表格* 表格() const { return 表格_; }
 };
 
@@ -90,6 +94,27 @@ class SlipToolButtonTest : public QObject {
         QCOMPARE(f.表格()->文字(3, 3), QString("30"));
         QCOMPARE(f.表格()->文字(3, 2), QString());
         QVERIFY(f.m已編輯);
+    }
+
+    void theShownImageIsReadAgain() {
+        單據測試環境 環境;
+        訊息記錄器 記錄;
+        工具鈕單據 f;
+        f.m目前單號 = "Q1";
+        f.m顯示影像 = "舊";
+        QString 問的;
+        f.重讀顯示影像([&](資料庫連線& cn, const QString& 單號) {
+            問的 = 單號;
+            return cn.單值(QStringLiteral("SELECT 'A' || '1'"), {}).toString();
+        });
+        QCOMPARE(問的, QString("Q1"));
+        QCOMPARE(f.m顯示影像, QString("A1"));
+        // A failed read keeps the image and says nothing.
+        f.重讀顯示影像([](資料庫連線& cn, const QString&) {
+            return cn.單值(QStringLiteral("SELECT * FROM 沒有這個資料表"), {}).toString();
+        });
+        QCOMPARE(f.m顯示影像, QString("A1"));
+        QVERIFY(記錄.紀錄().isEmpty());
     }
 };
 
