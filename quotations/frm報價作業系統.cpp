@@ -56,11 +56,9 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
         欄("txt合計", K::數字, "合計:", 7, 0, 綁定(txt合計), 10),
         欄("txt稅額", K::數字, "稅額:", 7, 1, 綁定(txt稅額), 10),
         欄("txt總計", K::數字, "總計:", 7, 2, 綁定(txt總計), 10),
-        欄("txt備註", K::多行文字, "備　　註:", 8, 0, 綁定(txt備註), 0),
+        備註表頭欄("txt備註", "備　　註:", 8, 0, 5, 綁定(txt備註)),
     };
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改報價單號?");
-    表頭欄位.last().Enter = Enter動作::無;
-    表頭欄位.last().跨行 = 5;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     // The kit cuts longer entries (with their message), refuses a repeated
     // 序, rounds, offers the unit phrases, runs F9 and looks the code up.
@@ -214,8 +212,7 @@ void frm報價作業系統::宣告單據步驟() {
 }
 
 void frm報價作業系統::新單據() {
-    交接區().g發票稅率 = 0;
-    交接區().g結帳日.clear();
+    填入客戶({});  // no customer yet: no rate, no closing day
     txt報價日期->setText(今日民國日期());
     txt成交->setText(QStringLiteral("N"));
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));

@@ -99,7 +99,6 @@ class frm報價作業系統 : public 單據表單 {
     bool 填入產品(int 列, const QString& 代號);
     void 寫入產品(int 列, const 報價輸入規則::產品列& p);
     bool 產品挑選(const QString& 鍵);
-    void 附加產品(const QVector<QVector<QVariant>>& 列);
     void 明細重算();
     // The stock and cost price of line 列 (a failed read said, 說明錯誤).
     void 顯示列庫存(int 列, bool 說明錯誤);

@@ -82,10 +82,7 @@ void frm報價作業系統::轉單按鈕(bool 銷貨) {
 }
 
 void frm報價作業系統::轉單完成(const 轉單結果& r) {
-    if (!r.成功) {
-        錯誤訊息(r.訊息, r.標題, this);
-        return;
-    }
+    if (!r.成功) return 錯誤訊息(r.訊息, r.標題, this);
     提示訊息(QStringLiteral("資料轉單完畢!"), QStringLiteral("轉單"), this);
     開啟報價單(txt報價單號->text().trimmed());
 }
@@ -156,10 +153,8 @@ void frm報價作業系統::建立查詢() {
 }
 
 void frm報價作業系統::列印(const QString& 方式) {
-    if (方式 == QStringLiteral("轉Excel"))
-        印表(true, {}, QStringLiteral("轉Excel"));
-    else
-        印表(方式 == QStringLiteral("預覽列印"), {}, {});
+    // 列印 prints; 預覽列印 previews; 轉Excel exports (on the preview's way).
+    印表(方式 != QStringLiteral("列印"), {}, 方式 == QStringLiteral("轉Excel") ? 方式 : QString());
 }
 
 void frm報價作業系統::印表(bool 預覽, const QString& 單號, const QString& 種類) {

@@ -28,8 +28,7 @@ double val(const QString& s) { return 資料庫::val(s); }
 void frm報價作業系統::建立表頭規則() {
     // The cost panel (hidden with position 12 of the sales rights).
     毛利_ = 加入毛利面板(7, 6, 3);
-    std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) =
-        std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
+    std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) = std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
     // The marks beside the conversion buttons follow the slip numbers.
     lne轉銷貨 = 加入單號標記(QStringLiteral("lne轉銷貨"), txt銷貨單號, 1, 8);
     lne轉進貨 = 加入單號標記(QStringLiteral("lne轉進貨"), txt進貨單號, 2, 8);
@@ -39,16 +38,12 @@ void frm報價作業系統::建立表頭規則() {
         if (!依客戶代號填入(txt客戶代號->text().trimmed())) lbl客戶簡稱->clear();
     });
     設定對象();
-    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
-        if (!載入中()) 明細重算();
-    });
+    // The lines and the tax kind give the totals again.
+    變更時([this] { 明細重算(); }, {cbo稅率別}, true);
     // Typed totals: no tax under 零稅.
     宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [] { return 交接區().g發票稅率; }),
                 [this] { 更新毛利(); }});
-    QObject::connect(txt成交單價, &QLineEdit::textChanged, this, [this] {
-        if (載入中()) return;
-        txt成交總價->setText(報價輸入規則::金額(txt數量->text(), txt成交單價->text()));
-    });
+    變更時([this] { txt成交總價->setText(報價輸入規則::金額(txt數量->text(), txt成交單價->text())); }, {txt成交單價});
     安裝按鍵過濾(txt數量, 1);
     安裝按鍵過濾(txt報價日期, 1);
     for (QLineEdit* e : {txt合計, txt稅額, txt總計, txt成交單價}) 安裝按鍵過濾(e, 3);
@@ -165,18 +160,17 @@ void frm報價作業系統::建立報價明細規則() {
         if (m明細筆數 < e.列) m明細筆數 = e.列;
         設定明細按鈕();
     });
-    fml明細->內容變更.連接(this, [this] {
-        if (!載入中()) 明細重算();
-    });
 }
 
 QString frm報價作業系統::挑選片語(const QString& 類別) {
     return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
 }
 
+// The products chosen follow the last line.
 bool frm報價作業系統::產品挑選(const QString& 鍵) {
     const 多選結果 r = 開啟產品輔助視窗(鍵, {}, {}, this);
-    if (r.已確認) 附加產品(r.列);
+    if (r.已確認)
+        附加挑選列(r.列, 1, 1, [this](int 列, const QVector<QVariant>& p) { 寫入產品(列, 報價輸入規則::挑選產品(p)); });
     return r.已確認;
 }
 
@@ -207,8 +201,4 @@ void frm報價作業系統::顯示列庫存(int 列, bool 說明錯誤) {
 void frm報價作業系統::明細重算() {
     補目前序號(1);
     重算合計();
-}
-
-void frm報價作業系統::附加產品(const QVector<QVector<QVariant>>& 列) {
-    附加挑選列(列, 1, 1, [this](int r, const QVector<QVariant>& p) { 寫入產品(r, 報價輸入規則::挑選產品(p)); });
 }

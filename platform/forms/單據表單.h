@@ -1074,6 +1074,13 @@ class 單據表單 : public 記錄表單 {
         if (const auto 影像 = 連線讀取({}, [&](資料庫連線& cn) { return 讀(cn, m目前單號); })) m顯示影像 = *影像;
     }
 
+    // ---- Steps that follow the user's changes, the remark box
+    // (單據表單_宣告變更時.cpp; the quotation and purchase forms') ----------
+    // 動作 runs after the user changed one of 欄位 (a drop-down's choice, a
+    // box's text) or, with 明細, the grid's lines; not while the screen is
+    // being filled (載入: a display, a new slip's defaults).
+    void 變更時(std::function<void()> 動作, const QList<QWidget*>& 欄位, bool 明細 = false);
+
   private:
     QHash<QString, std::function<void()>> 工具鈕動作_;
 };
@@ -1178,3 +1185,10 @@ struct 列印對象框 {
     QPushButton* 挑選鈕;
 };
 列印對象框 加入列印對象(QWidget* 表單, QWidget* 面板, const 列印對象宣告& d);
+
+// ---- The remark box of a slip's header (單據表單_宣告變更時.cpp; the
+// quotation and purchase forms') -------------------------------------------
+// The header field 名稱 of several lines at 列, 行 over 跨行 cells of the
+// header's grid, Enter starting a new line rather than the next field.
+卡片欄位 備註表頭欄(const char* 名稱, const char* 標籤, int 列, int 行, int 跨行,
+                    std::function<void(QWidget*)> 成員 = {});
