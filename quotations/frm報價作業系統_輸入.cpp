@@ -45,7 +45,6 @@ void frm報價作業系統::建立表頭規則() {
                 [this] { 更新毛利(); }});
     變更時([this] { txt成交總價->setText(報價輸入規則::金額(txt數量->text(), txt成交單價->text())); }, {txt成交單價});
     安裝按鍵過濾(txt數量, 1);
-    安裝按鍵過濾(txt報價日期, 1);
     for (QLineEdit* e : {txt合計, txt稅額, txt總計, txt成交單價}) 安裝按鍵過濾(e, 3);
 }
 
