@@ -144,13 +144,11 @@ void frm報價作業系統::建立報價明細規則() {
     auto* 版 = 表頭_.版面();
     auto* 鈕列 = new QHBoxLayout;
     版->addLayout(鈕列, 6, 6, 1, 2);
-    建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪明細"), QStringLiteral("全產品"),
-                 QStringLiteral("查所有產品資料(F9)"));
+    建立明細按鈕(鈕列, {.刪除標題 = "刪明細", .刪除提示 = "刪明細", .輔助標題 = "全產品",
+                        .輔助提示 = "查所有產品資料(F9)", .起初停用 = true});
     // The current line's stock and cost price, of a fixed width.
     auto* 價格視窗 = 加入表頭面板(QStringLiteral("pic價格視窗"), 8, 6, 4);
     std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(價格視窗, 10);
-    cmd刪除->setEnabled(false);
-    cmd輔助->setEnabled(false);
     // A quantity or price gives the amount; the line counts from then on.
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
         if (e.取消) return;

@@ -1146,6 +1146,9 @@ struct 明細按鈕宣告 {
     QString 刪除名稱 = QStringLiteral("cmd刪除"), 輔助名稱 = QStringLiteral("cmd輔助");
     bool 刪除動作 = true;
     bool 無焦點 = false;
+    // Both off until the cursor first moves (the quotation and purchase
+    // forms': nothing to delete or pick before the slip is shown).
+    bool 起初停用 = false;
 };
 
 // ---- A print panel's layout choice and range boxes of their own
