@@ -16,10 +16,6 @@
 註冊功能表單類別(frm報價作業系統);
 註冊功能表單類別(frm報價作業系統1);
 
-namespace {
-int 數字點(int k) { return 按鍵過濾(k, 3); }
-}  // namespace
-
 frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據表單(父) {
     setWindowTitle(QStringLiteral("報價作業系統"));
     離開詢問 = QStringLiteral("確定離開報價作業系統嗎？");
@@ -60,6 +56,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     };
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改報價單號?");
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    const auto 數字點 = [](int k) { return 按鍵過濾(k, 3); };
     // The kit cuts longer entries (with their message), refuses a repeated
     // 序, rounds, offers the unit phrases, runs F9 and looks the code up.
     // Delete leaves 序, the code and a coded line's name; a code not found
