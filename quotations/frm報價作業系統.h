@@ -73,7 +73,6 @@ class frm報價作業系統 : public 單據表單 {
     frm報價作業系統(QWidget* 父, bool 寬版);
     void 新單據() override;
     QString 挑選片語(const QString& 類別) override;
-    void 明細游標已移動() override;
     void 列印(const QString& 方式) override;
 
   private:
@@ -100,8 +99,6 @@ class frm報價作業系統 : public 單據表單 {
     void 寫入產品(int 列, const 報價輸入規則::產品列& p);
     bool 產品挑選(const QString& 鍵);
     void 明細重算();
-    // The stock and cost price of line 列 (a failed read said, 說明錯誤).
-    void 顯示列庫存(int 列, bool 說明錯誤);
     // The side buttons' steps.
     void 成交按鈕();
     void 複製();

@@ -149,6 +149,9 @@ void frm報價作業系統::建立報價明細規則() {
     // The current line's stock and cost price, of a fixed width.
     auto* 價格視窗 = 加入表頭面板(QStringLiteral("pic價格視窗"), 8, 6, 4);
     std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(價格視窗, 10);
+    宣告列庫存({.庫存數 = lbl庫存數, .成本價 = lbl成本價, .代號欄 = 2,
+                .讀 = [](資料庫連線& cn, const QString& 代號) { return std::pair(報價輸入規則::庫存數量(cn, 代號), 0.0); },
+                .成本價欄 = 9, .錯誤標題 = QStringLiteral("依產品代號取得產品資料錯誤")});
     // A quantity or price gives the amount; the line counts from then on.
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
         if (e.取消) return;
@@ -181,18 +184,6 @@ bool frm報價作業系統::填入產品(int 列, const QString& 代號) {
 
 void frm報價作業系統::寫入產品(int 列, const 報價輸入規則::產品列& p) {
     寫入明細列(列, 報價輸入規則::明細列(p), 報價明細欄(), {2, 3, 6, 7, 9});  // 代號, 內容, 單位, 單價, 成本價格
-}
-
-void frm報價作業系統::明細游標已移動() {
-    if (fml明細->目前列() >= 1) 顯示列庫存(fml明細->目前列(), true);
-}
-
-void frm報價作業系統::顯示列庫存(int 列, bool 說明錯誤) {
-    const QString 代號 = fml明細->文字(列, 2).trimmed();
-    const auto 庫存 = 連線讀取(說明錯誤 ? QStringLiteral("依產品代號取得產品資料錯誤") : QString(),
-                               [&](資料庫連線& cn) { return 報價輸入規則::庫存數量(cn, 代號); });
-    lbl庫存數->setText(數(庫存.value_or(0)));
-    lbl成本價->setText(數(val(fml明細->文字(列, 9))));
 }
 
 void frm報價作業系統::明細重算() {
