@@ -210,9 +210,8 @@ void frm報價作業系統::新單據() {
     txt報價日期->setText(今日民國日期());
     txt成交->setText(QStringLiteral("N"));
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
-    連線試行(g().g連線字串, QStringLiteral("取得預設值資料錯誤"), this, [&](資料庫連線& cn) {
-        txt備註->setPlainText(報價輸入規則::預設備註(cn));
-    });
+    if (const auto 備註 = 連線讀取(QStringLiteral("取得預設值資料錯誤"), 報價輸入規則::預設備註))
+        txt備註->setPlainText(*備註);
     單據功能可用(false);
     const bool 固定 = g().g設定4 == QLatin1String("1");
     for (QLineEdit* e : {txt合計, txt稅額, txt總計}) e->setReadOnly(固定);

@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QToolButton>  // the pick buttons, as a test reaches them
-#include <QVariant>
 #include <QVector>
 
 #include "core/單據側邊步驟.h"
