@@ -73,12 +73,10 @@ QString frm報價作業系統::本人業務員() const {
 }
 
 bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
-    std::optional<報價輸入規則::客戶填入> r;
-    if (!連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
-                  [&](資料庫連線& cn) { r = 報價輸入規則::客戶(cn, 代號); }) ||
-        !r)
-        return false;
-    填入客戶(報價輸入規則::表頭(*r));
+    const auto r = 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"),
+                            [&](資料庫連線& cn) { return 報價輸入規則::客戶(cn, 代號); });
+    if (!r || !*r) return false;
+    填入客戶(報價輸入規則::表頭(**r));
     明細重算();
     return true;
 }
