@@ -1038,8 +1038,8 @@ class 單據表單 : public 記錄表單 {
     void 設定具名對象查找(const 具名對象查找& d);
 
     // ---- A Toolbar1 button of the slip's own, the costs a user's rights
-    // hide, lines written back after a recompute (單據表單_宣告工具鈕.cpp; the
-    // quotation form's preview, the purchase and sales forms' costs) --------
+    // hide, typed lines written into chosen columns, the shown image read
+    // again (單據表單_宣告工具鈕.cpp; the quotation form's) -----------------
   protected:
     // 加入工具鈕 with what the button does: its key runs 動作 (a form that
     // overrides 其他工具鈕 calls 單據表單::其他工具鈕 for the declared ones).
@@ -1074,15 +1074,15 @@ class 單據表單 : public 記錄表單 {
         if (const auto 影像 = 連線讀取({}, [&](資料庫連線& cn) { return 讀(cn, m目前單號); })) m顯示影像 = *影像;
     }
 
-    // ---- Steps that follow the user's changes, the remark box
-    // (單據表單_宣告變更時.cpp; the quotation and purchase forms') ----------
+    // ---- Steps that follow the user's changes (單據表單_宣告變更時.cpp; the
+    // quotation form's totals and deal price) -----------------------------
     // 動作 runs after the user changed one of 欄位 (a drop-down's choice, a
     // box's text) or, with 明細, the grid's lines; not while the screen is
     // being filled (載入: a display, a new slip's defaults).
     void 變更時(std::function<void()> 動作, const QList<QWidget*>& 欄位, bool 明細 = false);
 
     // ---- The current line's stock and cost price (單據表單_宣告列庫存.cpp;
-    // the quotation form's, the purchase form's figures of the product) --
+    // the quotation form's) -----------------------------------------------
     // The labels (加入庫存成本價) of line 列: the stock 讀 gives for the code
     // in column 代號欄 (and its cost price), or the cost price of the line's
     // column 成本價欄; a failed read shows 0. With 空白清除 a line without a
@@ -1168,8 +1168,8 @@ struct 明細按鈕宣告 {
     QString 刪除名稱 = QStringLiteral("cmd刪除"), 輔助名稱 = QStringLiteral("cmd輔助");
     bool 刪除動作 = true;
     bool 無焦點 = false;
-    // Both off until the cursor first moves (the quotation and purchase
-    // forms': nothing to delete or pick before the slip is shown).
+    // Both made disabled, until 設定明細按鈕 sets them for the cursor (the
+    // quotation form's: nothing to delete or pick before a slip is shown).
     bool 起初停用 = false;
 };
 
@@ -1212,7 +1212,7 @@ struct 列印對象框 {
 列印對象框 加入列印對象(QWidget* 表單, QWidget* 面板, const 列印對象宣告& d);
 
 // ---- The remark box of a slip's header (單據表單_宣告變更時.cpp; the
-// quotation and purchase forms') -------------------------------------------
+// quotation form's) ----------------------------------------------------------
 // The header field 名稱 of several lines at 列, 行 over 跨行 cells of the
 // header's grid, Enter starting a new line rather than the next field.
 卡片欄位 備註表頭欄(const char* 名稱, const char* 標籤, int 列, int 行, int 跨行,
