@@ -112,18 +112,15 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
     const int 列 = fml明細->目前列();
     const QString 代號 = 客戶 ? txt客戶代號->text().trimmed()
                               : (列 >= 1 ? fml明細->文字(列, 2).trimmed() : QString());
+    const QString 表單 = 客戶 ? QStringLiteral("frm客戶管理系統") : QStringLiteral("frm產品基本資料");
+    const QString 功能 = 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料");
     開啟單據主檔({.允許 = 功能允許(客戶 ? g().g基本資料細部 : g().g產品管理細部, 1),
                   .錯誤標題 = 客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
                                    : QStringLiteral("依產品代號取得產品資料錯誤"),
                   .讀取 = [&](資料庫連線& cn) {
                       return 客戶 || 列 >= 1 ? 報價輸入規則::主檔代號(cn, 客戶, 代號) : QString();
                   },
-                  .開啟 = [this, 客戶](const QString& 號) {
-                      if (客戶)
-                          開啟主檔視窗(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"), 號, this);
-                      else
-                          開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), 號, this);
-                  }});
+                  .開啟 = [this, 表單, 功能](const QString& 號) { 開啟主檔視窗(表單, 功能, 號, this); }});
 }
 
 單據速查宣告 frm報價作業系統::速查宣告() {
@@ -159,11 +156,9 @@ void frm報價作業系統::列印(const QString& 方式) {
 
 void frm報價作業系統::印表(bool 預覽, const QString& 單號, const QString& 種類) {
     const auto& 執行 = 報價列印::目前();
-    if (!執行) {
-        提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(報價輸入規則::列印功能(預覽, 單號, 種類)),
-                 QStringLiteral("訊息"), this);
-        return;
-    }
+    if (!執行)
+        return 提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(報價輸入規則::列印功能(預覽, 單號, 種類)),
+                        QStringLiteral("訊息"), this);
     交接區().g目前表單 = this;
     執行({.預覽 = 預覽, .單號 = 單號, .種類 = 種類, .範圍選項 = std::max(0, pic列印->選擇()),
           .單筆單號 = pic列印->lbl列印單筆->text(),
