@@ -153,12 +153,10 @@ void frm報價作業系統::宣告單據步驟() {
     });
     using 顯示 = 報價輸入規則::報價顯示;
     宣告顯示<顯示, 報價明細列>({
-        .讀取 = [](資料庫連線& cn, const QString& 單號, 顯示* d) {
-            if (!報價輸入規則::讀取顯示(cn, 單號, d)) return false;
-            if (d->客戶) 交接區().g發票稅率 = d->客戶->發票稅率, 交接區().g結帳日 = d->客戶->結帳日;
-            return true;
-        },
+        .讀取 = 報價輸入規則::讀取顯示,
         .填入 = [this](const 顯示& d) {
+            // The customer's rate and closing day for the quotation shown.
+            if (d.客戶) 交接區().g發票稅率 = d.客戶->發票稅率, 交接區().g結帳日 = d.客戶->結帳日;
             lbl業務名稱->setText(d.單.表頭.業務員名稱);
             m顯示影像 = d.影像;
             表頭顯示(pic表頭, d.單.表頭, 表頭對應表());
@@ -225,8 +223,7 @@ void frm報價作業系統::顯示後(const 報價單& 單) {
     const bool 已成交 = 單.表頭.成交.trimmed() == QLatin1String("Y");
     txt客戶代號->setReadOnly(已成交);
     scmd客戶代號->setEnabled(!已成交);
-    if (g().g設定4 == QLatin1String("1"))
-        for (QLineEdit* e : {txt合計, txt稅額, txt總計}) 唯讀欄位(e);
+    if (g().g設定4 == QLatin1String("1")) 設定欄位可編輯({txt合計, txt稅額, txt總計}, false);
     // The stock and cost price of the first line (a failed read says nothing).
     顯示列庫存(1, false);
     fml明細->設定作用中儲存格(1, 1);
