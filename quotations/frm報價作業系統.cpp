@@ -211,8 +211,7 @@ void frm報價作業系統::新單據() {
     if (const auto 備註 = 連線讀取(QStringLiteral("取得預設值資料錯誤"), 報價輸入規則::預設備註))
         txt備註->setPlainText(*備註);
     單據功能可用(false);
-    const bool 固定 = g().g設定4 == QLatin1String("1");
-    for (QLineEdit* e : {txt合計, txt稅額, txt總計}) e->setReadOnly(固定);
+    for (QLineEdit* e : {txt合計, txt稅額, txt總計}) e->setReadOnly(g().g設定4 == QLatin1String("1"));
     // A number may be typed; a blank one is drawn by the save.
     可編輯欄位(txt報價單號);
     欄位反白(txt報價單號);

@@ -87,9 +87,6 @@ class frm報價作業系統 : public 單據表單 {
     void 填入客戶(const 報價輸入規則::客戶表頭& c);
     毛利面板 毛利_;
     void 更新毛利();
-    // The salesperson a look-up is limited to (position 8 of the sales
-    // rights: the user's own), "" for any.
-    QString 本人業務員() const;
     // The grid's rules beyond the kit's: a product by its code into line 列
     // (false: none), the product list (true: products chosen and appended
     // below the last line), the current line's 序 and the totals.

@@ -68,10 +68,6 @@ void frm報價作業系統::計算成交單價() {
 
 void frm報價作業系統::更新毛利() { 顯示毛利(毛利_, val(txt合計->text())); }
 
-QString frm報價作業系統::本人業務員() const {
-    return 報價輸入規則::本人業務員(g().g銷貨作業細部, g().g業務員代號);
-}
-
 bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
     const auto r = 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"),
                             [&](資料庫連線& cn) { return 報價輸入規則::客戶(cn, 代號); });
@@ -115,12 +111,14 @@ void frm報價作業系統::設定對象() {
     // not narrowed by what the box holds. A code left without a name (Tab)
     // gets its name, a failed read saying nothing.
     using 對象 = 具名對象查找::對象;
+    // The salesperson a look-up keeps to (the user's own, or any).
+    const auto 本人業務員 = [] { return 報價輸入規則::本人業務員(g().g銷貨作業細部, g().g業務員代號); };
     設定具名對象查找({
         .設定 = {.代號 = txt業務代號, .挑選鈕 = scmd業務代號, .名稱 = lbl業務名稱, .下一欄 = fml明細,
                  .空白不查 = true, .未選填入 = true, .按鈕全部 = true,
                  // Enter goes on to the first cell of the lines.
                  .Enter後 = [this] { fml明細->設定作用中儲存格(1, 1); }},
-        .查詢 = [this](const QString& 鍵) -> std::optional<對象> {
+        .查詢 = [this, 本人業務員](const QString& 鍵) -> std::optional<對象> {
             對象 r;
             if (!連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) {
                     return 銷貨查詢::業務(cn, 鍵, 本人業務員(), &r.first, &r.second);
@@ -132,7 +130,7 @@ void frm報價作業系統::設定對象() {
             const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
             return 對象{r.value(0).toString().trimmed(), r.value(1).toString().trimmed()};
         },
-        .補名稱 = [this](const QString& 代號) {
+        .補名稱 = [this, 本人業務員](const QString& 代號) {
             return 連線讀取({}, [&](資料庫連線& cn) { return 報價輸入規則::業務員名稱(cn, 代號, 本人業務員()); })
                 .value_or(std::nullopt);
         },
