@@ -46,13 +46,9 @@ void frm報價作業系統::成交(bool 是) {
 
 void frm報價作業系統::複製() {
     // This month's serials used up: nothing to propose, no copy.
-    複製單據(*this, {.種類 = QStringLiteral("報價"),
-                     .錯誤標題 = QStringLiteral("取得報價單號流水號錯誤"),
-                     .提案 = [](資料庫連線& cn) {
-                         return 報價資料::下一單號(cn, 報價資料::前置({}, 系統時鐘::今天()));
-                     },
-                     .用完標題 = QStringLiteral("訊息"),
-                     .用完停止 = true});
+    複製單據(*this, {.種類 = QStringLiteral("報價"), .錯誤標題 = QStringLiteral("取得報價單號流水號錯誤"),
+                     .提案 = [](資料庫連線& cn) { return 報價資料::下一單號(cn, 報價資料::前置({}, 系統時鐘::今天())); },
+                     .用完標題 = QStringLiteral("訊息"), .用完停止 = true});
 }
 
 void frm報價作業系統::轉單按鈕(bool 銷貨) {
@@ -126,9 +122,7 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
 單據速查宣告 frm報價作業系統::速查宣告() {
     return {.種類 = QStringLiteral("報價"),
             .開啟 = [this] { 顯示註冊表單(QStringLiteral("frm速查_銷貨"), QStringLiteral("速查"), this); },
-            .找 = [](資料庫連線& cn, const QString& 單號, const QString& 客戶) {
-                return 報價資料::速查(cn, 單號, 客戶);
-            },
+            .找 = 報價資料::速查,
             .顯示 = [this](const QString& 單號) { 開啟報價單(單號); }};
 }
 
