@@ -21,11 +21,6 @@
 #include "quotations/frm報價作業系統.h"
 #include "sales/銷貨查詢.h"
 
-namespace {
-QString 數(double v) { return 資料庫::數字文字(v); }
-double val(const QString& s) { return 資料庫::val(s); }
-}  // namespace
-
 void frm報價作業系統::建立表頭規則() {
     // The cost panel (hidden with position 12 of the sales rights).
     毛利_ = 加入毛利面板(7, 6, 3);
@@ -54,19 +49,19 @@ void frm報價作業系統::重算合計() {
     const auto t = 報價資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率,
                                       g().g設定4 == QLatin1String("1"));
     寫回明細欄(明細, 報價明細欄(), {8, 10});  // 金額, 成本
-    lbl成本->setText(數(t.成本));
+    lbl成本->setText(資料庫::數字文字(t.成本));
     顯示合計(t);
     更新毛利();
 }
 
 void frm報價作業系統::計算成交單價() {
     QString 單價, 總價;
-    if (!報價資料::計算成交單價(val(txt合計->text()), val(txt數量->text()), &單價, &總價)) return;
+    if (!報價資料::計算成交單價(資料庫::val(txt合計->text()), 資料庫::val(txt數量->text()), &單價, &總價)) return;
     txt成交單價->setText(單價);
     txt成交總價->setText(總價);
 }
 
-void frm報價作業系統::更新毛利() { 顯示毛利(毛利_, val(txt合計->text())); }
+void frm報價作業系統::更新毛利() { 顯示毛利(毛利_, 資料庫::val(txt合計->text())); }
 
 bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
     const auto r = 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"),
