@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <tuple>
 
 #include "core/工作階段.h"
@@ -12,16 +11,10 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
-#include "quotations/報價輸入規則.h"
 
 註冊功能表單類別(frm報價作業系統);
 註冊功能表單類別(frm報價作業系統1);
-
-namespace {
-int 數字點(int k) { return 按鍵過濾(k, 3); }
-}  // namespace
 
 frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據表單(父) {
     setWindowTitle(QStringLiteral("報價作業系統"));
@@ -30,8 +23,14 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     顯示錯誤文字 = QStringLiteral("依報價單號顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("報價");
     首次新增 = true;
-    加入工具鈕(QStringLiteral("preview"), QStringLiteral("預覽"), QStringLiteral("預覽"),
-               QStringLiteral("print"), true);
+    // 預覽: the quotation shown in the first layout.
+    宣告工具鈕({{.鍵 = "preview", .標題 = "預覽", .提示 = "預覽", .之後 = "print",
+                 .動作 =
+                     [this] {
+                         sopt選擇報表[0]->setChecked(true);
+                         印表(true, m目前單號, {});
+                     },
+                 .記錄按鈕 = true}});
     using K = 欄位種類;
     const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     QVector<卡片欄位> 表頭欄位{
@@ -55,12 +54,11 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
         欄("txt合計", K::數字, "合計:", 7, 0, 綁定(txt合計), 10),
         欄("txt稅額", K::數字, "稅額:", 7, 1, 綁定(txt稅額), 10),
         欄("txt總計", K::數字, "總計:", 7, 2, 綁定(txt總計), 10),
-        欄("txt備註", K::多行文字, "備　　註:", 8, 0, 綁定(txt備註), 0),
+        備註表頭欄("txt備註", "備　　註:", 8, 0, 5, 綁定(txt備註)),
     };
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改報價單號?");
-    表頭欄位.last().Enter = Enter動作::無;
-    表頭欄位.last().跨行 = 5;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
+    const auto 數字點 = [](int k) { return 按鍵過濾(k, 3); };
     // The kit cuts longer entries (with their message), refuses a repeated
     // 序, rounds, offers the unit phrases, runs F9 and looks the code up.
     // Delete leaves 序, the code and a coded line's name; a code not found
@@ -97,14 +95,11 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
                  {"複製", "複製", "複製", 0, 7, [this] { 複製(); }, &scmd複製},
                  {"轉銷貨", "轉銷貨", "轉銷貨", 1, 6, [this] { 轉單按鈕(true); }, &scmd轉銷貨},
                  {"轉進貨", "轉採購", "轉採購", 1, 7, [this] { 轉單按鈕(false); }, &scmd轉進貨},
-                 {"查尾筆", "查尾筆", "查同產品銷貨尾筆資料", 2, 6, [this] { 查歷史(true); },
-                  &scmd查尾筆},
-                 {"查歷史", "報價史", "查報價歷史資料", 2, 7, [this] { 查歷史(false); },
-                  &scmd查歷史},
+                 {"查尾筆", "查尾筆", "查同產品銷貨尾筆資料", 2, 6, [this] { 查歷史(true); }, &scmd查尾筆},
+                 {"查歷史", "報價史", "查報價歷史資料", 2, 7, [this] { 查歷史(false); }, &scmd查歷史},
                  {"客戶", "客戶", "客戶管理系統", 3, 6, [this] { 開啟主檔(true); }, &scmd客戶},
                  {"產品", "產品", "產品基本資料", 3, 7, [this] { 開啟主檔(false); }, &scmd產品},
-                 {"記錄", "記錄", "記錄", 4, 6, [this] { 開啟單據記錄(*this, QStringLiteral("報價")); },
-                  &scmd記錄},
+                 {"記錄", "記錄", "記錄", 4, 6, [this] { 開啟單據記錄(*this, QStringLiteral("報價")); }, &scmd記錄},
                  {"速查", "速查", "速查", 4, 7, [this] { 速查單據(*this, 速查宣告()); }, &scmd速查}},
         .工具列 = {{"複製", "  複製  ", "複製報價單"}, {"成交", "成交", "成交"},
                    {"轉銷貨", "轉銷貨", "轉銷貨"},     {"轉進貨", "轉採購", "轉採購"},
@@ -121,13 +116,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     建立表頭規則();
     建立報價明細規則();
     宣告顯示標籤({lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價});
-    const QString& 細 = g().g銷貨作業細部;
-    if (細.size() >= 12 && 細[11] == QLatin1Char('1') && !g().是管理者()) {
-        fml明細->設定欄隱藏(9, true);
-        fml明細->設定欄隱藏(10, true);
-        pic成本->hide();
-        lbl成本價->hide();
-    }
+    if (報價輸入規則::隱藏成本(g().g銷貨作業細部, g().是管理者())) 隱藏成本欄位({pic成本, lbl成本價}, {9, 10});
     宣告單據步驟();
     // Narrower than 1024 pixels: the cost panel and the current line's price
     // window go under the remark, so that the side buttons keep a narrow
@@ -158,18 +147,15 @@ const QVector<表頭對應<報價表頭>>& frm報價作業系統::表頭對應�
 void frm報價作業系統::宣告單據步驟() {
     宣告移動({
         .最新錯誤標題 = QStringLiteral("取得所有報價單號錯誤"),
-        .最新 = [](資料庫連線& cn) { return 報價資料::最新單號(cn); },
-        .移動 = [](資料庫連線& cn, const QString& 方向,
-                   QString* 單號) { return 報價資料::移動(cn, 方向, 單號); },
+        .最新 = 報價資料::最新單號,
+        .移動 = 報價資料::移動,
     });
     using 顯示 = 報價輸入規則::報價顯示;
     宣告顯示<顯示, 報價明細列>({
-        .讀取 = [](資料庫連線& cn, const QString& 單號, 顯示* d) {
-            if (!報價輸入規則::讀取顯示(cn, 單號, d)) return false;
-            if (d->客戶) 交接區().g發票稅率 = d->客戶->發票稅率, 交接區().g結帳日 = d->客戶->結帳日;
-            return true;
-        },
+        .讀取 = 報價輸入規則::讀取顯示,
         .填入 = [this](const 顯示& d) {
+            // The customer's rate and closing day for the quotation shown.
+            if (d.客戶) 交接區().g發票稅率 = d.客戶->發票稅率, 交接區().g結帳日 = d.客戶->結帳日;
             lbl業務名稱->setText(d.單.表頭.業務員名稱);
             m顯示影像 = d.影像;
             表頭顯示(pic表頭, d.單.表頭, 表頭對應表());
@@ -199,12 +185,9 @@ void frm報價作業系統::宣告單據步驟() {
             if (r.成功 && 種類 == 單據儲存種類::新增) txt報價單號->setText(r.單號);
             return r;
         },
-        .儲存後 = [this](const 單據存檔& r) { 開啟報價單(r.單號); },
     });
     宣告刪除({
-        .拒絕 = [this] {
-            return 報價資料::刪除檢查(g().是管理者(), g().g報價作業細部, txt成交->text());
-        },
+        .拒絕 = [this] { return 報價資料::刪除檢查(g().是管理者(), g().g報價作業細部, txt成交->text()); },
         .刪除 = [this] { return 報價資料::刪除(單據環境(g()), m目前單號, m顯示影像); },
         .一律嚴重 = true,
     });
@@ -220,17 +203,14 @@ void frm報價作業系統::宣告單據步驟() {
 }
 
 void frm報價作業系統::新單據() {
-    交接區().g發票稅率 = 0;
-    交接區().g結帳日.clear();
+    填入客戶({});  // no customer yet: no rate, no closing day
     txt報價日期->setText(今日民國日期());
     txt成交->setText(QStringLiteral("N"));
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
-    連線試行(g().g連線字串, QStringLiteral("取得預設值資料錯誤"), this, [&](資料庫連線& cn) {
-        txt備註->setPlainText(報價輸入規則::預設備註(cn));
-    });
+    if (const auto 備註 = 連線讀取(QStringLiteral("取得預設值資料錯誤"), 報價輸入規則::預設備註))
+        txt備註->setPlainText(*備註);
     單據功能可用(false);
-    const bool 固定 = g().g設定4 == QLatin1String("1");
-    for (QLineEdit* e : {txt合計, txt稅額, txt總計}) e->setReadOnly(固定);
+    for (QLineEdit* e : {txt合計, txt稅額, txt總計}) e->setReadOnly(g().g設定4 == QLatin1String("1"));
     // A number may be typed; a blank one is drawn by the save.
     可編輯欄位(txt報價單號);
     欄位反白(txt報價單號);
@@ -241,8 +221,7 @@ void frm報價作業系統::顯示後(const 報價單& 單) {
     const bool 已成交 = 單.表頭.成交.trimmed() == QLatin1String("Y");
     txt客戶代號->setReadOnly(已成交);
     scmd客戶代號->setEnabled(!已成交);
-    if (g().g設定4 == QLatin1String("1"))
-        for (QLineEdit* e : {txt合計, txt稅額, txt總計}) 唯讀欄位(e);
+    if (g().g設定4 == QLatin1String("1")) 設定欄位可編輯({txt合計, txt稅額, txt總計}, false);
     // The stock and cost price of the first line (a failed read says nothing).
     顯示列庫存(1, false);
     fml明細->設定作用中儲存格(1, 1);

@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QToolButton>  // the pick buttons, as a test reaches them
-#include <QVariant>
 #include <QVector>
 
 #include "core/單據側邊步驟.h"
@@ -52,10 +51,7 @@ class frm報價作業系統 : public 單據表單 {
     QString m畫面模式() const { return m作業模式(); }
     QString m報價單號() const { return m目前單號; }
 
-    bool 開啟報價單(const QString& 單號) {
-        m目前單號 = 單號;
-        return 依單號顯示(單號);
-    }
+    bool 開啟報價單(const QString& 單號) { return 依單號顯示(單號); }
     void 成交(bool 成交);
     void 重算合計();
     void 計算成交單價();
@@ -75,10 +71,7 @@ class frm報價作業系統 : public 單據表單 {
     // 寬版: the wide layout (screens at least 1024 pixels wide).
     frm報價作業系統(QWidget* 父, bool 寬版);
     void 新單據() override;
-    void 其他工具鈕(const QString& 鍵) override;
     QString 挑選片語(const QString& 類別) override;
-    void 明細游標已移動() override;
-    void 開啟查詢結果(const QString& 鍵) override { 開啟報價單(鍵); }
     void 列印(const QString& 方式) override;
 
   private:
@@ -91,13 +84,9 @@ class frm報價作業系統 : public 單據表單 {
     // typed totals, the deal price and the cost panel (_輸入.cpp).
     void 建立表頭規則();
     void 設定對象();
+    void 填入客戶(const 報價輸入規則::客戶表頭& c);
     毛利面板 毛利_;
     void 更新毛利();
-    // The salesperson a look-up is limited to (position 8 of the sales
-    // rights: the user's own), "" for any.
-    QString 本人業務員() const;
-    QString m挑選業務名稱;       // the name that came with the salesperson looked up or picked
-    bool m業務查詢失敗 = false;  // the look-up's database failed: no pick-list
     // The grid's rules beyond the kit's: a product by its code into line 列
     // (false: none), the product list (true: products chosen and appended
     // below the last line), the current line's 序 and the totals.
@@ -105,10 +94,7 @@ class frm報價作業系統 : public 單據表單 {
     bool 填入產品(int 列, const QString& 代號);
     void 寫入產品(int 列, const 報價輸入規則::產品列& p);
     bool 產品挑選(const QString& 鍵);
-    void 附加產品(const QVector<QVector<QVariant>>& 列);
     void 明細重算();
-    // The stock and cost price of line 列 (a failed read said, 說明錯誤).
-    void 顯示列庫存(int 列, bool 說明錯誤);
     // The side buttons' steps.
     void 成交按鈕();
     void 複製();
@@ -116,7 +102,7 @@ class frm報價作業系統 : public 單據表單 {
     void 查歷史(bool 尾筆);
     void 開啟主檔(bool 客戶);
     單據速查宣告 速查宣告();
-    轉單要求 轉單內容(const QString& 建議單號, const QString& 細部);
+    轉單要求 轉單內容(const QString& 建議單號, const QString& 細部, const QString& 廠商代號 = {});
     void 轉單完成(const 轉單結果& r);
     void 建立查詢();
 };

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "core/使用者權限.h"
@@ -25,7 +24,6 @@
 #include "quotations/frm轉進貨.h"
 #include "quotations/報價列印.h"
 #include "quotations/報價清單.h"
-#include "quotations/報價輸入規則.h"
 #include "sales/frm轉銷貨.h"
 
 void frm報價作業系統::成交按鈕() {
@@ -43,19 +41,14 @@ void frm報價作業系統::成交(bool 是) {
     txt成交->setText(現在);
     txt客戶代號->setReadOnly(現在 == QLatin1String("Y"));
     scmd客戶代號->setEnabled(現在 != QLatin1String("Y"));
-    if (const auto 影像 = 連線讀取({}, [&](資料庫連線& cn) { return 報價資料::影像(cn, m目前單號); }))
-        m顯示影像 = *影像;
+    重讀顯示影像(報價資料::影像);
 }
 
 void frm報價作業系統::複製() {
     // This month's serials used up: nothing to propose, no copy.
-    複製單據(*this, {.種類 = QStringLiteral("報價"),
-                     .錯誤標題 = QStringLiteral("取得報價單號流水號錯誤"),
-                     .提案 = [](資料庫連線& cn) {
-                         return 報價資料::下一單號(cn, 報價資料::前置({}, 系統時鐘::今天()));
-                     },
-                     .用完標題 = QStringLiteral("訊息"),
-                     .用完停止 = true});
+    複製單據(*this, {.種類 = QStringLiteral("報價"), .錯誤標題 = QStringLiteral("取得報價單號流水號錯誤"),
+                     .提案 = [](資料庫連線& cn) { return 報價資料::下一單號(cn, 報價資料::前置({}, 系統時鐘::今天())); },
+                     .用完標題 = QStringLiteral("訊息"), .用完停止 = true});
 }
 
 void frm報價作業系統::轉單按鈕(bool 銷貨) {
@@ -75,24 +68,17 @@ void frm報價作業系統::轉單按鈕(bool 銷貨) {
     if (交接區().g轉單確定) 轉進貨(d.建議單號);
 }
 
-轉單要求 frm報價作業系統::轉單內容(const QString& 建議單號, const QString& 細部) {
+轉單要求 frm報價作業系統::轉單內容(const QString& 建議單號, const QString& 細部, const QString& 廠商代號) {
     fml明細->完成編輯();
-    轉單要求 q;
+    轉單要求 q{.單號 = 交接區().g傳回單號, .日期 = 交接區().g傳回日期, .建議單號 = 建議單號,
+               .廠商代號 = 廠商代號, .管理者 = g().是管理者(), .細部 = 細部};
     表頭讀出(pic表頭, 表頭對應表(), &q.表頭);
     q.明細 = 表格轉明細(報價明細欄(), m明細筆數);
-    q.單號 = 交接區().g傳回單號;
-    q.日期 = 交接區().g傳回日期;
-    q.建議單號 = 建議單號;
-    q.管理者 = g().是管理者();
-    q.細部 = 細部;
     return q;
 }
 
 void frm報價作業系統::轉單完成(const 轉單結果& r) {
-    if (!r.成功) {
-        錯誤訊息(r.訊息, r.標題, this);
-        return;
-    }
+    if (!r.成功) return 錯誤訊息(r.訊息, r.標題, this);
     提示訊息(QStringLiteral("資料轉單完畢!"), QStringLiteral("轉單"), this);
     開啟報價單(txt報價單號->text().trimmed());
 }
@@ -102,9 +88,7 @@ void frm報價作業系統::轉銷貨(const QString& 建議單號) {
 }
 
 void frm報價作業系統::轉進貨(const QString& 建議單號) {
-    轉單要求 q = 轉單內容(建議單號, g().g進貨作業細部);
-    q.廠商代號 = 交接區().g主檔代號;
-    轉單完成(報價資料::轉進貨(單據環境(g()), q));
+    轉單完成(報價資料::轉進貨(單據環境(g()), 轉單內容(建議單號, g().g進貨作業細部, 交接區().g主檔代號)));
 }
 
 void frm報價作業系統::查歷史(bool 尾筆) {
@@ -124,26 +108,21 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
     const int 列 = fml明細->目前列();
     const QString 代號 = 客戶 ? txt客戶代號->text().trimmed()
                               : (列 >= 1 ? fml明細->文字(列, 2).trimmed() : QString());
+    const QString 表單 = 客戶 ? QStringLiteral("frm客戶管理系統") : QStringLiteral("frm產品基本資料");
+    const QString 功能 = 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料");
     開啟單據主檔({.允許 = 功能允許(客戶 ? g().g基本資料細部 : g().g產品管理細部, 1),
                   .錯誤標題 = 客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
                                    : QStringLiteral("依產品代號取得產品資料錯誤"),
                   .讀取 = [&](資料庫連線& cn) {
                       return 客戶 || 列 >= 1 ? 報價輸入規則::主檔代號(cn, 客戶, 代號) : QString();
                   },
-                  .開啟 = [this, 客戶](const QString& 號) {
-                      if (客戶)
-                          開啟主檔視窗(QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"), 號, this);
-                      else
-                          開啟主檔視窗(QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"), 號, this);
-                  }});
+                  .開啟 = [this, 表單, 功能](const QString& 號) { 開啟主檔視窗(表單, 功能, 號, this); }});
 }
 
 單據速查宣告 frm報價作業系統::速查宣告() {
     return {.種類 = QStringLiteral("報價"),
             .開啟 = [this] { 顯示註冊表單(QStringLiteral("frm速查_銷貨"), QStringLiteral("速查"), this); },
-            .找 = [](資料庫連線& cn, const QString& 單號, const QString& 客戶) {
-                return 報價資料::速查(cn, 單號, 客戶);
-            },
+            .找 = 報價資料::速查,
             .顯示 = [this](const QString& 單號) { 開啟報價單(單號); }};
 }
 
@@ -165,35 +144,20 @@ void frm報價作業系統::建立查詢() {
 }
 
 void frm報價作業系統::列印(const QString& 方式) {
-    if (方式 == QStringLiteral("轉Excel"))
-        印表(true, {}, QStringLiteral("轉Excel"));
-    else
-        印表(方式 == QStringLiteral("預覽列印"), {}, {});
-}
-
-void frm報價作業系統::其他工具鈕(const QString& 鍵) {
-    if (鍵 != QLatin1String("preview")) return;
-    sopt選擇報表[0]->setChecked(true);
-    印表(true, m目前單號, {});
+    // 列印 prints; 預覽列印 previews; 轉Excel exports (on the preview's way).
+    印表(方式 != QStringLiteral("列印"), {}, 方式 == QStringLiteral("轉Excel") ? 方式 : QString());
 }
 
 void frm報價作業系統::印表(bool 預覽, const QString& 單號, const QString& 種類) {
     const auto& 執行 = 報價列印::目前();
-    if (!執行) {
-        提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(報價輸入規則::列印功能(預覽, 單號, 種類)),
-                 QStringLiteral("訊息"), this);
-        return;
-    }
-    報價列印要求 q;
-    q.預覽 = 預覽;
-    q.單號 = 單號;
-    q.種類 = 種類;
-    q.範圍選項 = std::max(0, pic列印->選擇());
-    q.單筆單號 = pic列印->lbl列印單筆->text();
-    q.起始單號 = pic列印->txt列印範圍[0]->text().trimmed();
-    q.結束單號 = pic列印->txt列印範圍[1]->text().trimmed();
-    q.不印備註 = chk不印備註->isChecked();
-    q.報表 = sopt選擇報表[1]->isChecked() ? 1 : 0;
+    if (!執行)
+        return 提示訊息(QStringLiteral("「%1」功能尚未提供!").arg(報價輸入規則::列印功能(預覽, 單號, 種類)),
+                        QStringLiteral("訊息"), this);
     交接區().g目前表單 = this;
-    執行(q, this);
+    執行({.預覽 = 預覽, .單號 = 單號, .種類 = 種類, .範圍選項 = std::max(0, pic列印->選擇()),
+          .單筆單號 = pic列印->lbl列印單筆->text(),
+          .起始單號 = pic列印->txt列印範圍[0]->text().trimmed(),
+          .結束單號 = pic列印->txt列印範圍[1]->text().trimmed(),
+          .不印備註 = chk不印備註->isChecked(), .報表 = sopt選擇報表[1]->isChecked() ? 1 : 0},
+         this);
 }

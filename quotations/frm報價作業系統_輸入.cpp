@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 #include <tuple>
 
 #include "core/工作階段.h"
@@ -17,22 +18,13 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/forms/訊息.h"
 #include "quotations/frm報價作業系統.h"
-#include "quotations/報價資料.h"
-#include "quotations/報價輸入規則.h"
 #include "sales/銷貨查詢.h"
-
-namespace {
-QString 數(double v) { return 資料庫::數字文字(v); }
-double val(const QString& s) { return 資料庫::val(s); }
-}  // namespace
 
 void frm報價作業系統::建立表頭規則() {
     // The cost panel (hidden with position 12 of the sales rights).
     毛利_ = 加入毛利面板(7, 6, 3);
-    std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) =
-        std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
+    std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) = std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
     // The marks beside the conversion buttons follow the slip numbers.
     lne轉銷貨 = 加入單號標記(QStringLiteral("lne轉銷貨"), txt銷貨單號, 1, 8);
     lne轉進貨 = 加入單號標記(QStringLiteral("lne轉進貨"), txt進貨單號, 2, 8);
@@ -42,25 +34,13 @@ void frm報價作業系統::建立表頭規則() {
         if (!依客戶代號填入(txt客戶代號->text().trimmed())) lbl客戶簡稱->clear();
     });
     設定對象();
-    QObject::connect(txt業務代號, &QLineEdit::editingFinished, this, [this] {
-        if (載入中() || !lbl業務名稱->text().isEmpty()) return;
-        const QString 代號 = txt業務代號->text().trimmed();
-        if (代號.isEmpty()) return lbl業務名稱->clear();
-        const auto 名稱 = 連線讀取({}, [&](資料庫連線& cn) { return 報價輸入規則::業務員名稱(cn, 代號, 本人業務員()); });
-        if (名稱 && *名稱) lbl業務名稱->setText(**名稱);
-    });
-    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
-        if (!載入中()) 明細重算();
-    });
+    // The lines and the tax kind give the totals again.
+    變更時([this] { 明細重算(); }, {cbo稅率別}, true);
     // Typed totals: no tax under 零稅.
     宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [] { return 交接區().g發票稅率; }),
                 [this] { 更新毛利(); }});
-    QObject::connect(txt成交單價, &QLineEdit::textChanged, this, [this] {
-        if (載入中()) return;
-        txt成交總價->setText(報價輸入規則::金額(txt數量->text(), txt成交單價->text()));
-    });
+    變更時([this] { txt成交總價->setText(報價輸入規則::金額(txt數量->text(), txt成交單價->text())); }, {txt成交單價});
     安裝按鍵過濾(txt數量, 1);
-    安裝按鍵過濾(txt報價日期, 1);
     for (QLineEdit* e : {txt合計, txt稅額, txt總計, txt成交單價}) 安裝按鍵過濾(e, 3);
 }
 
@@ -68,135 +48,106 @@ void frm報價作業系統::重算合計() {
     auto 明細 = 表格轉明細(報價明細欄(), m明細筆數);
     const auto t = 報價資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率,
                                       g().g設定4 == QLatin1String("1"));
-    載入([&] {
-        for (int r = 0; r < 明細.size(); ++r) {
-            fml明細->設定文字(r + 1, 8, 明細[r].金額);
-            fml明細->設定文字(r + 1, 10, 明細[r].成本);
-        }
-    });
-    lbl成本->setText(數(t.成本));
+    寫回明細欄(明細, 報價明細欄(), {8, 10});  // 金額, 成本
+    lbl成本->setText(資料庫::數字文字(t.成本));
     顯示合計(t);
     更新毛利();
 }
 
 void frm報價作業系統::計算成交單價() {
     QString 單價, 總價;
-    if (!報價資料::計算成交單價(val(txt合計->text()), val(txt數量->text()), &單價, &總價)) return;
+    if (!報價資料::計算成交單價(資料庫::val(txt合計->text()), 資料庫::val(txt數量->text()), &單價, &總價)) return;
     txt成交單價->setText(單價);
     txt成交總價->setText(總價);
 }
 
-void frm報價作業系統::更新毛利() { 顯示毛利(毛利_, val(txt合計->text())); }
-
-QString frm報價作業系統::本人業務員() const {
-    return 報價輸入規則::本人業務員(g().g銷貨作業細部, g().g業務員代號);
-}
+void frm報價作業系統::更新毛利() { 顯示毛利(毛利_, 資料庫::val(txt合計->text())); }
 
 bool frm報價作業系統::依客戶代號填入(const QString& 代號) {
-    std::optional<報價輸入規則::客戶填入> r;
-    if (!連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
-                  [&](資料庫連線& cn) { r = 報價輸入規則::客戶(cn, 代號); }) ||
-        !r)
-        return false;
-    const 銷貨客戶& c = r->客戶;
-    txt客戶代號->setText(c.客戶代號.trimmed());
-    lbl客戶簡稱->setText(c.客戶簡稱.trimmed());
-    txt聯絡電話->setText(c.聯絡電話.trimmed());
-    txt傳真電話->setText(c.傳真號碼.trimmed());
-    txt行動電話->setText(r->行動電話);
-    txt聯絡人->setText(c.聯絡人.trimmed());
-    交接區().g發票稅率 = c.發票稅率;
-    交接區().g結帳日 = c.結帳日.trimmed();
-    if (!c.稅率別.trimmed().isEmpty()) cbo稅率別->setCurrentText(c.稅率別.trimmed());
-    txt業務代號->setText(c.業務員代號.trimmed());
-    lbl業務名稱->setText(c.業務員名稱.trimmed());
+    const auto r = 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"),
+                            [&](資料庫連線& cn) { return 報價輸入規則::客戶(cn, 代號); });
+    if (!r || !*r) return false;
+    填入客戶(報價輸入規則::表頭(**r));
     明細重算();
     return true;
 }
 
+// The boxes a customer fills, its rate and closing day, and its tax kind
+// when it has one.
+void frm報價作業系統::填入客戶(const 報價輸入規則::客戶表頭& c) {
+    using C = 報價輸入規則::客戶表頭;
+    static const QVector<表頭對應<C>> 對應{
+        {"txt客戶代號", &C::客戶代號}, {"lbl客戶簡稱", &C::客戶簡稱}, {"txt聯絡電話", &C::聯絡電話},
+        {"txt傳真電話", &C::傳真電話}, {"txt行動電話", &C::行動電話}, {"txt聯絡人", &C::聯絡人},
+        {"txt業務代號", &C::業務員代號}, {"lbl業務名稱", &C::業務員名稱}};
+    表頭顯示(pic表頭, c, 對應);
+    交接區().g發票稅率 = c.發票稅率;
+    交接區().g結帳日 = c.結帳日;
+    if (!c.稅率別.isEmpty()) cbo稅率別->setCurrentText(c.稅率別);
+}
+
 void frm報價作業系統::設定對象() {
-    // A cancelled pick blanks what the customer fills; the tax kind stays.
-    auto 清除客戶 = [this] {
-        for (QLineEdit* e :
-             {txt客戶代號, txt傳真電話, txt聯絡電話, txt行動電話, txt聯絡人, txt業務代號})
-            e->clear();
-        lbl客戶簡稱->clear();
-        lbl業務名稱->clear();
-        交接區().g發票稅率 = 0;
-        交接區().g結帳日.clear();
-    };
-    設定對象查找(this,
-                 {.代號 = txt客戶代號,
-                  .挑選鈕 = scmd客戶代號,
-                  .查詢 =
-                      [this](const QString& 鍵) {
-                          if (鍵.isEmpty()) return QString();
-                          return 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"), [&](資料庫連線& cn) {
-                                     return 報價輸入規則::客戶代號(cn, 鍵);
-                                 }).value_or(QString());
-                      },
-                  .挑選 =
-                      [this](const QString& 鍵) {
-                          return 開啟客戶輔助視窗(鍵, false, this).value(0).toString().trimmed();
-                      },
-                  .名稱 = lbl客戶簡稱,
-                  .填入 =
-                      [this, 清除客戶](const QString& 代號) {
-                          if (代號.isEmpty() || !依客戶代號填入(代號)) 清除客戶();
-                      },
-                  .下一欄 = txt聯絡人,
-                  .未選填入 = true,
-                  .按鈕留焦點 = true});
-    // The staff list of the button is not narrowed by what the box holds.
-    auto 挑選業務 = [this](const QString& 鍵) {
-        const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
-        m挑選業務名稱 = r.value(1).toString().trimmed();
-        return r.value(0).toString().trimmed();
-    };
-    設定對象查找(this, {.代號 = txt業務代號,
-                        .挑選鈕 = scmd業務代號,
-                        .查詢 =
-                            [this](const QString& 鍵) {
-                                QString 代號;
-                                m業務查詢失敗 = !連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) {
-                                    return 銷貨查詢::業務(cn, 鍵, 本人業務員(), &代號, &m挑選業務名稱);
-                                });
-                                return 代號;
+    設定對象查找(this, {
+        .代號 = txt客戶代號, .挑選鈕 = scmd客戶代號,
+        .查詢 = [this](const QString& 鍵) {
+            if (鍵.isEmpty()) return QString();
+            return 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"), [&](資料庫連線& cn) {
+                       return 報價輸入規則::客戶代號(cn, 鍵);
+                   }).value_or(QString());
+        },
+        .挑選 = [this](const QString& 鍵) { return 開啟客戶輔助視窗(鍵, false, this).value(0).toString().trimmed(); },
+        .名稱 = lbl客戶簡稱,
+        // A cancelled pick blanks what the customer fills; the tax kind stays.
+        .填入 = [this](const QString& 代號) {
+            if (代號.isEmpty() || !依客戶代號填入(代號)) 填入客戶({});
+        },
+        .下一欄 = txt聯絡人, .未選填入 = true, .按鈕留焦點 = true});
+    // The salesperson comes with its name; the staff list of the button is
+    // not narrowed by what the box holds. A code left without a name (Tab)
+    // gets its name, a failed read saying nothing.
+    // The salesperson a look-up keeps to (the user's own, or any).
+    const auto 本人業務員 = [] { return 報價輸入規則::本人業務員(g().g銷貨作業細部, g().g業務員代號); };
+    設定具名對象查找(this, {.代號 = txt業務代號,
+                            .挑選鈕 = scmd業務代號,
+                            .名稱 = lbl業務名稱,
+                            .查詢 = [this, 本人業務員](const QString& 鍵) -> 具名對象查找設定::對象 {
+                                std::pair<QString, QString> r;
+                                if (!連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) {
+                                        return 銷貨查詢::業務(cn, 鍵, 本人業務員(), &r.first, &r.second);
+                                    }))
+                                    return std::nullopt;
+                                return r;
                             },
-                        .挑選 =
-                            [this, 挑選業務](const QString& 鍵) {
-                                if (m業務查詢失敗) {
-                                    m業務查詢失敗 = false;
-                                    m挑選業務名稱.clear();
-                                    return QString();
-                                }
-                                return 挑選業務(鍵);
-                            },
-                        .名稱 = lbl業務名稱,
-                        .填入 =
-                            [this](const QString& 代號) {
-                                txt業務代號->setText(代號);
-                                lbl業務名稱->setText(代號.isEmpty() ? QString() : m挑選業務名稱);
-                            },
-                        .下一欄 = fml明細,
-                        .空白不查 = true,
-                        .未選填入 = true,
-                        .按鈕全部 = true,
-                        // Enter goes on to the first cell of the lines.
-                        .Enter後 = [this] { fml明細->設定作用中儲存格(1, 1); }});
+                            .挑選 = [this](const QString& 鍵) { return 開啟業務輔助視窗(鍵, false, false, this); },
+                            .下一欄 = fml明細,
+                            .未選填入 = true,
+                            .空白不查 = true,
+                            .按鈕全部 = true,
+                            // Enter goes on to the first cell of the lines.
+                            .Enter後 = [this] { fml明細->設定作用中儲存格(1, 1); },
+                            .失敗不挑選 = true,
+                            .補名稱 =
+                                [this, 本人業務員](const QString& 代號) {
+                                    return 連線讀取({}, [&](資料庫連線& cn) {
+                                               return 報價輸入規則::業務員名稱(cn, 代號, 本人業務員());
+                                           })
+                                        .value_or(std::nullopt);
+                                },
+                            .打字清除名稱 = true});
 }
 
 void frm報價作業系統::建立報價明細規則() {
     auto* 版 = 表頭_.版面();
     auto* 鈕列 = new QHBoxLayout;
     版->addLayout(鈕列, 6, 6, 1, 2);
-    建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪明細"), QStringLiteral("全產品"),
-                 QStringLiteral("查所有產品資料(F9)"));
+    建立明細按鈕(鈕列, {.刪除標題 = "刪明細", .刪除提示 = "刪明細", .輔助標題 = "全產品",
+                        .輔助提示 = "查所有產品資料(F9)", .起初停用 = true});
     // The current line's stock and cost price, of a fixed width.
     auto* 價格視窗 = 加入表頭面板(QStringLiteral("pic價格視窗"), 8, 6, 4);
     std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(價格視窗, 10);
-    cmd刪除->setEnabled(false);
-    cmd輔助->setEnabled(false);
+    宣告列庫存({.庫存數 = lbl庫存數, .成本價 = lbl成本價, .代號欄 = 2,
+                .讀 = [](資料庫連線& cn, const QString& 代號) { return std::pair(報價輸入規則::庫存數量(cn, 代號), 0.0); },
+                .成本價欄 = 9, .錯誤標題 = QStringLiteral("依產品代號取得產品資料錯誤")});
     // A quantity or price gives the amount; the line counts from then on.
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) {
         if (e.取消) return;
@@ -205,18 +156,17 @@ void frm報價作業系統::建立報價明細規則() {
         if (m明細筆數 < e.列) m明細筆數 = e.列;
         設定明細按鈕();
     });
-    fml明細->內容變更.連接(this, [this] {
-        if (!載入中()) 明細重算();
-    });
 }
 
 QString frm報價作業系統::挑選片語(const QString& 類別) {
     return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
 }
 
+// The products chosen follow the last line.
 bool frm報價作業系統::產品挑選(const QString& 鍵) {
     const 多選結果 r = 開啟產品輔助視窗(鍵, {}, {}, this);
-    if (r.已確認) 附加產品(r.列);
+    if (r.已確認)
+        附加挑選列(r.列, 1, 1, [this](int 列, const QVector<QVariant>& p) { 寫入產品(列, 報價輸入規則::挑選產品(p)); });
     return r.已確認;
 }
 
@@ -229,30 +179,10 @@ bool frm報價作業系統::填入產品(int 列, const QString& 代號) {
 }
 
 void frm報價作業系統::寫入產品(int 列, const 報價輸入規則::產品列& p) {
-    fml明細->設定文字(列, 2, p.代號);
-    fml明細->設定文字(列, 3, p.名稱);
-    fml明細->設定文字(列, 6, p.單位);
-    fml明細->設定文字(列, 7, p.單價);
-    fml明細->設定文字(列, 9, p.成本價格);
-}
-
-void frm報價作業系統::明細游標已移動() {
-    if (fml明細->目前列() >= 1) 顯示列庫存(fml明細->目前列(), true);
-}
-
-void frm報價作業系統::顯示列庫存(int 列, bool 說明錯誤) {
-    const QString 代號 = fml明細->文字(列, 2).trimmed();
-    const auto 庫存 = 連線讀取(說明錯誤 ? QStringLiteral("依產品代號取得產品資料錯誤") : QString(),
-                               [&](資料庫連線& cn) { return 報價輸入規則::庫存數量(cn, 代號); });
-    lbl庫存數->setText(數(庫存.value_or(0)));
-    lbl成本價->setText(數(val(fml明細->文字(列, 9))));
+    寫入明細列(列, 報價輸入規則::明細列(p), 報價明細欄(), {2, 3, 6, 7, 9});  // 代號, 內容, 單位, 單價, 成本價格
 }
 
 void frm報價作業系統::明細重算() {
     補目前序號(1);
     重算合計();
-}
-
-void frm報價作業系統::附加產品(const QVector<QVector<QVariant>>& 列) {
-    附加挑選列(列, 1, 1, [this](int r, const QVector<QVariant>& p) { 寫入產品(r, 報價輸入規則::挑選產品(p)); });
 }

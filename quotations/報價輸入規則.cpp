@@ -25,6 +25,13 @@ std::optional<客戶填入> 客戶(資料庫連線& cn, const QString& 代號) {
     return r;
 }
 
+客戶表頭 表頭(const 客戶填入& r) {
+    const 銷貨客戶& c = r.客戶;
+    return {c.客戶代號.trimmed(), c.客戶簡稱.trimmed(), c.聯絡電話.trimmed(), c.傳真號碼.trimmed(),
+            r.行動電話,           c.聯絡人.trimmed(),   c.業務員代號.trimmed(), c.業務員名稱.trimmed(),
+            c.稅率別.trimmed(),   c.結帳日.trimmed(),   c.發票稅率};
+}
+
 QString 客戶代號(資料庫連線& cn, const QString& 鍵) {
     銷貨客戶 c;
     return !鍵.isEmpty() && 銷貨查詢::客戶(cn, 鍵, false, {}, &c) ? c.客戶代號.trimmed() : QString();
@@ -34,6 +41,16 @@ std::optional<產品列> 產品(資料庫連線& cn, const QString& 代號) {
     銷貨產品 p;
     if (!銷貨查詢::產品(cn, 代號, false, &p)) return std::nullopt;
     return 產品列{p.產品代號.trimmed(), p.產品名稱.trimmed(), p.單位.trimmed(), 數(p.建議售價), 數(p.成本價格)};
+}
+
+報價明細列 明細列(const 產品列& p) {
+    報價明細列 l;
+    l.代號 = p.代號;
+    l.內容 = p.名稱;
+    l.單位 = p.單位;
+    l.單價 = p.單價;
+    l.成本價格 = p.成本價格;
+    return l;
 }
 
 產品列 挑選產品(const QVector<QVariant>& 列) {
@@ -54,6 +71,10 @@ std::optional<QString> 業務員名稱(資料庫連線& cn, const QString& 代�
     QString 碼, 名;
     if (!銷貨查詢::業務(cn, 代號.trimmed(), 限制, &碼, &名) || 碼 != 代號.trimmed()) return std::nullopt;
     return 名;
+}
+
+bool 隱藏成本(const QString& 銷貨作業細部, bool 管理者) {
+    return 銷貨作業細部.size() >= 12 && 銷貨作業細部[11] == QLatin1Char('1') && !管理者;
 }
 
 QString 本人業務員(const QString& 銷貨作業細部, const QString& 業務員代號) {

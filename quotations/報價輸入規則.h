@@ -39,6 +39,14 @@ struct 客戶填入 {
     QString 行動電話;
 };
 std::optional<客戶填入> 客戶(資料庫連線& cn, const QString& 代號);
+// What a customer puts into the quotation's header, trimmed (the mobile
+// phone as read). The empty one (no customer) empties the boxes it fills,
+// with no tax rate and no closing day; its blank tax kind changes nothing.
+struct 客戶表頭 {
+    QString 客戶代號, 客戶簡稱, 聯絡電話, 傳真電話, 行動電話, 聯絡人, 業務員代號, 業務員名稱, 稅率別, 結帳日;
+    double 發票稅率 = 0;
+};
+客戶表頭 表頭(const 客戶填入& c);
 // The code of the active customer found for 鍵, trimmed ("" none; a blank
 // 鍵 reads nothing).
 QString 客戶代號(資料庫連線& cn, const QString& 鍵);
@@ -50,6 +58,8 @@ struct 產品列 {
 };
 // An active product by code or name; none when none matches.
 std::optional<產品列> 產品(資料庫連線& cn, const QString& 代號);
+// The product as a quoted line (代號, 內容, 單位, 單價, 成本價格; the rest empty).
+報價明細列 明細列(const 產品列& p);
 // A product pick-list row (code at 1, name 2, cost 3, price 4, unit 7).
 產品列 挑選產品(const QVector<QVariant>& 列);
 // The stock of the product (deactivated ones too) coded 代號, 0 when blank or
@@ -68,6 +78,10 @@ std::optional<QString> 業務員名稱(資料庫連線& cn, const QString& 代�
 // The salesperson a look-up is limited to: the user's own (業務員代號) when
 // position 8 of the sales rights is "1", else "" for any.
 QString 本人業務員(const QString& 銷貨作業細部, const QString& 業務員代號);
+
+// The costs kept out of sight: position 12 of the sales rights is "1" and
+// the user is no manager.
+bool 隱藏成本(const QString& 銷貨作業細部, bool 管理者);
 
 // The deal button: a converted quotation is only told (提示 已轉單訊息);
 // else the question asked before the deal flag becomes 成交.

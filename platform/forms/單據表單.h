@@ -40,6 +40,7 @@
 // number) through 移動單號, never through a list loaded earlier, so a slip
 // added or deleted elsewhere does not break them.
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,7 @@
 #include "platform/forms/卡片欄位.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/單據步驟.h"
+#include "platform/forms/單據對象.h"
 #include "platform/records/命名檢查.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/訊息.h"
@@ -1195,6 +1197,65 @@ class 單據表單 : public 記錄表單 {
     // What shows a cost out of sight: the controls (the cost panel, the
     // current line's cost price) hidden, the grid's columns 欄 hidden.
     void 隱藏成本欄位(const QList<QWidget*>& 控制項, const QList<int>& 欄 = {});
+
+    // ---- Typed lines written into chosen columns, the shown image read
+    // again (templates written here; the quotation form's) ----------------
+  protected:
+    // The grid columns 欄號 (1-based, the members 欄[欄號 - 1]) of line 列
+    // written from the typed line (a product filled in); the other columns
+    // keep what they hold.
+    template <class L>
+    void 寫入明細列(int 列, const L& 明細, const QVector<QString L::*>& 欄, const QVector<int>& 欄號) {
+        for (int c : 欄號) 表格_->設定文字(列, c, 明細.*(欄[c - 1]));
+    }
+    // The same for rows 1, 2, ... from the recomputed lines 明細, without
+    // marking the slip edited.
+    template <class L>
+    void 寫回明細欄(const QVector<L>& 明細, const QVector<QString L::*>& 欄, const QVector<int>& 欄號) {
+        載入([&] {
+            for (int r = 0; r < 明細.size(); ++r) 寫入明細列(r + 1, 明細[r], 欄, 欄號);
+        });
+    }
+
+    // m顯示影像 read again (讀(cn, m目前單號)) after a side step changed the
+    // stored slip (a deal flag, an approval), so that the save that follows
+    // is not refused as changed elsewhere; a failed read keeps it, saying
+    // nothing.
+    template <class F>
+    void 重讀顯示影像(F&& 讀) {
+        if (const auto 影像 = 連線讀取({}, [&](資料庫連線& cn) { return 讀(cn, m目前單號); })) m顯示影像 = *影像;
+    }
+
+    // ---- Steps that follow the user's changes (單據表單_宣告變更時.cpp; the
+    // quotation form's totals and deal price) -----------------------------
+    // 動作 runs after the user changed one of 欄位 (a drop-down's choice, a
+    // box's text) or, with 明細, the grid's lines; not while the screen is
+    // being filled (載入: a display, a new slip's defaults).
+    void 變更時(std::function<void()> 動作, const QList<QWidget*>& 欄位, bool 明細 = false);
+
+    // ---- The current line's stock and cost price (單據表單_宣告列庫存.cpp;
+    // the quotation form's) -----------------------------------------------
+    // The labels (加入庫存成本價) of line 列: the stock 讀 gives for the code
+    // in column 代號欄 (and its cost price), or the cost price of the line's
+    // column 成本價欄; a failed read shows 0. With 空白清除 a line without a
+    // code (or no line) shows nothing and reads nothing. With 隨游標 every
+    // move of the cursor onto a line shows it, a failed read said under
+    // 錯誤標題 ("": silently).
+    struct 列庫存宣告 {
+        QLabel *庫存數, *成本價;
+        int 代號欄;
+        std::function<std::pair<double, double>(資料庫連線&, const QString& 代號)> 讀;
+        int 成本價欄 = 0;
+        QString 錯誤標題 = {};
+        bool 空白清除 = false;
+        bool 隨游標 = true;
+    };
+    void 宣告列庫存(列庫存宣告 d);
+    // The figures of line 列; 說明錯誤: a failed read said under 錯誤標題.
+    void 顯示列庫存(int 列, bool 說明錯誤 = false);
+
+  private:
+    std::optional<列庫存宣告> 列庫存_;
 };
 
 // A header box looked up by Enter with a pick button beside it (單據表單::
@@ -1285,6 +1346,9 @@ struct 明細按鈕宣告 {
     // The buttons' states set for the cursor at once (both off until it is
     // on a line), not only once it first moves.
     bool 依游標 = false;
+    // Both made disabled, until 設定明細按鈕 sets them for the cursor (the
+    // quotation form's: nothing to delete or pick before a slip is shown).
+    bool 起初停用 = false;
 };
 
 // ---- A print panel's layout choice and range boxes of their own
@@ -1341,6 +1405,12 @@ struct 列印對象框 {
 // the name in column 1 (a blank code: nothing chosen). Enter goes on to
 // 下一欄, a choice of the pick button to 按鈕下一欄 (none: 下一欄); with
 // 未選填入 Enter with nothing found nor chosen fills "" (both emptied).
+// 空白不查, 按鈕全部 and Enter後 are 設定對象查找's. With 失敗不挑選 a
+// look-up that gives none has failed (it said why; "not found" is a blank
+// code) and opens no pick-list. With 補名稱, the box left by the user with
+// a code and no name shown reads the code's name (none: the label stays as
+// it is), not while a slip form's screen is being filled. With 打字清除名稱
+// the name is emptied as the user types a code.
 struct 具名對象查找設定 {
     using 對象 = std::optional<std::pair<QString, QString>>;
     QLineEdit* 代號 = nullptr;
@@ -1352,6 +1422,12 @@ struct 具名對象查找設定 {
     QWidget* 下一欄 = nullptr;
     QWidget* 按鈕下一欄 = nullptr;
     bool 未選填入 = false;
+    bool 空白不查 = false;
+    bool 按鈕全部 = false;
+    std::function<void()> Enter後 = {};
+    bool 失敗不挑選 = false;
+    std::function<std::optional<QString>(const QString& 代號)> 補名稱 = {};
+    bool 打字清除名稱 = false;
 };
 void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d);
 // ---- A row panel (單據表單_宣告列面板.cpp; the purchase and sales forms'
@@ -1361,3 +1437,10 @@ void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d
 // places it).
 class QLayout;
 QWidget* 加入列面板(QWidget* 父, const QString& 名稱, QLayout* 版 = nullptr);
+
+// ---- The remark box of a slip's header (單據表單_宣告變更時.cpp; the
+// quotation form's) ----------------------------------------------------------
+// The header field 名稱 of several lines at 列, 行 over 跨行 cells of the
+// header's grid, Enter starting a new line rather than the next field.
+卡片欄位 備註表頭欄(const char* 名稱, const char* 標籤, int 列, int 行, int 跨行,
+                    std::function<void(QWidget*)> 成員 = {});

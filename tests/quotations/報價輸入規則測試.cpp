@@ -70,6 +70,34 @@ TEST_F(報價輸入規則測試, 客戶填入只取有效客戶與行動電話) 
     EXPECT_EQ(客戶代號(cn, ""), "");
 }
 
+TEST(報價客戶表頭, 客戶的欄位修剪後填入表頭) {
+    客戶填入 r;
+    r.客戶 = {.客戶代號 = " C2 ", .客戶簡稱 = "乙公司 ", .聯絡電話 = " 02-1", .傳真號碼 = "02-2 ",
+              .聯絡人 = " 王 ", .發票稅率 = 5, .結帳日 = "25 "};
+    r.客戶.稅率別 = " 內稅";
+    r.客戶.業務員代號 = "S1 ";
+    r.客戶.業務員名稱 = " 林業務";
+    r.行動電話 = "0912";
+    const 客戶表頭 h = 表頭(r);
+    EXPECT_EQ(QStringList({h.客戶代號, h.客戶簡稱, h.聯絡電話, h.傳真電話, h.行動電話, h.聯絡人, h.業務員代號,
+                           h.業務員名稱, h.稅率別, h.結帳日}),
+              QStringList({"C2", "乙公司", "02-1", "02-2", "0912", "王", "S1", "林業務", "內稅", "25"}));
+    EXPECT_DOUBLE_EQ(h.發票稅率, 5);
+    // No customer: every box emptied, no rate, the tax kind left alone.
+    const 客戶表頭 無{};
+    EXPECT_TRUE(無.客戶代號.isEmpty() && 無.業務員名稱.isEmpty() && 無.稅率別.isEmpty() && 無.結帳日.isEmpty());
+    EXPECT_DOUBLE_EQ(無.發票稅率, 0);
+}
+
+TEST(報價產品明細, 產品成為報價明細列的五欄) {
+    const 報價明細列 l = 明細列({"A", "甲產品", "個", "12.5", "7"});
+    EXPECT_EQ(QStringList({l.代號, l.內容, l.單位, l.單價, l.成本價格}),
+              QStringList({"A", "甲產品", "個", "12.5", "7"}));
+    // The line's own columns stay empty: the grid keeps what it holds there.
+    EXPECT_TRUE(l.序.isEmpty() && l.規格.isEmpty() && l.數量.isEmpty() && l.金額.isEmpty() && l.成本.isEmpty() &&
+                l.備註.isEmpty() && l.BOM扣庫存.isEmpty());
+}
+
 TEST_F(報價輸入規則測試, 產品列與挑選列與庫存) {
     const auto a = 產品(cn, "A名");
     ASSERT_TRUE(a);
@@ -109,6 +137,15 @@ TEST(報價業務員, 第八位為一時只查本人) {
     EXPECT_EQ(本人業務員("00000000", "S1"), "");
     EXPECT_EQ(本人業務員("0000001", "S1"), "");
     EXPECT_EQ(本人業務員("", "S1"), "");
+}
+
+TEST(報價成本, 第十二位為一時只有管理者看得到成本) {
+    EXPECT_TRUE(隱藏成本("000000000001", false));
+    EXPECT_TRUE(隱藏成本("0000000000012", false));
+    EXPECT_FALSE(隱藏成本("000000000001", true));
+    EXPECT_FALSE(隱藏成本("000000000000", false));
+    EXPECT_FALSE(隱藏成本("00000000001", false));  // too short to hold position 12
+    EXPECT_FALSE(隱藏成本("", false));
 }
 
 TEST(報價成交按鈕, 已轉單只提示否則詢問相反的成交) {
