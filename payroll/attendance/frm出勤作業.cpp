@@ -17,7 +17,6 @@
 #include "payroll/personnel/frm人事輔助視窗.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/單據對象.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
@@ -235,35 +234,23 @@ void 出勤表單::建立畫面() {
 void 出勤表單::建立員工查找() {
     // The employee: the exact code, else the one employee of that name, else
     // the pick-list; the name beside the code says the code is confirmed.
-    auto 員工名 = std::make_shared<QString>();
-    設定對象查找(this, {
+    設定具名對象查找(this, {
         .代號 = txt員工代號,
         .挑選鈕 = scmd員工代號,
-        .查詢 = [this, 員工名](const QString& 鍵) {
-            QString 代號;
+        .名稱 = lbl員工姓名,
+        .查詢 = [this](const QString& 鍵) {
+            具名對象查找設定::對象 找到;
             連線試行(g().g連線字串, QStringLiteral("依員工代號取得員工資料錯誤"), this, [&](資料庫連線& cn) {
                 忙碌游標 忙;
-                if (const auto e = 出勤單據::查員工(cn, 鍵)) {
-                    代號 = e->代號;
-                    *員工名 = e->姓名;
-                }
+                if (const auto e = 出勤單據::查員工(cn, 鍵)) 找到 = {{e->代號, e->姓名}};
             });
-            return 代號;
+            return 找到;
         },
-        .挑選 = [this, 員工名](const QString& 鍵) {
-            const 挑選結果 r = 開啟人事輔助視窗(鍵, {}, this);
-            const QString 代號 = r.value(0).toString().trimmed();
-            *員工名 = r.value(1).toString().trimmed();
-            return 代號;
-        },
-        .填入 = [this, 員工名](const QString& 代號) {
-            txt員工代號->setText(代號);
-            lbl員工姓名->setText(代號.isEmpty() ? QString() : *員工名);
-        },
+        .挑選 = [this](const QString& 鍵) { return 開啟人事輔助視窗(鍵, {}, this); },
+        .按鈕下一欄 = txt日期,
         // Enter with nothing found nor picked empties the code and the
         // name; the pick button's Esc keeps both.
         .未選填入 = true,
-        .按鈕下一欄 = txt日期,
     });
 }
 
