@@ -159,22 +159,20 @@ void 出勤表單::建立畫面() {
             建立加班時段(4, QStringLiteral("2"));
             break;
         case 出勤種類::請假: {
-            auto* p = 加入表頭面板(QStringLiteral("pic請假工時"), 4, 0, 4);
-            auto* 版 = static_cast<QHBoxLayout*>(p->layout());
-            版->addWidget(new QLabel(QStringLiteral("請假工時:"), p));
+            // The days and hours, then the times of a stored slip that has
+            // them: kept, never shown.
+            QList<QWidget*> 列;
             for (const QString& 名 : {QStringLiteral("txt請假工時1"), QStringLiteral("txt請假工時2")}) {
-                auto* t = new QLineEdit(p);
+                auto* t = new QLineEdit;
                 t->setObjectName(名);
                 t->setMaxLength(10);
                 t->setAlignment(Qt::AlignCenter);
                 最少字寬(t, 8);
                 安裝按鍵過濾(t, 3);
                 安裝選取全文(t);
-                版->addWidget(t);
-                版->addWidget(new QLabel(名.endsWith('1') ? QStringLiteral("天") : QStringLiteral("時"), p));
+                列 << t << new QLabel(名.endsWith('1') ? QStringLiteral("天") : QStringLiteral("時"));
             }
-            // The times of a stored slip that has them: kept, never shown.
-            auto* 時 = new QWidget(p);
+            auto* 時 = new QWidget;
             時->setObjectName(QStringLiteral("pic請假時間"));
             時->setLayout(new QHBoxLayout);
             for (const QString& 名 : {QStringLiteral("txt開始時"), QStringLiteral("txt開始分"),
@@ -189,9 +187,8 @@ void 出勤表單::建立畫面() {
                     }
                 });
             }
+            加入表頭列(QStringLiteral("pic請假工時"), 4, 0, 4, QStringLiteral("請假工時:"), 列 << 時);
             時->setVisible(false);
-            版->addWidget(時);
-            版->addStretch(1);
             Toolbar2 = new 附屬工具列組(
                 {{QStringLiteral("Toolbar2"), {{QStringLiteral("複製"), QStringLiteral("  複製  "), QStringLiteral("複製")}}}},
                 this);
