@@ -54,46 +54,38 @@
 
 // ---- The screen ----------------------------------------------------------------------------
 
-QLineEdit* 出勤表單::加入時間框(QWidget* 面板, const QString& 名稱) {
-    auto* t = new QLineEdit(面板);
+QLineEdit* 出勤表單::時間框(const QString& 名稱, QWidget* 父) {
+    auto* t = new QLineEdit(父);
     t->setObjectName(名稱);
     t->setMaxLength(2);
     t->setAlignment(Qt::AlignCenter);
     最少字寬(t, 3);
     安裝按鍵過濾(t, 1);
     安裝選取全文(t);
-    面板->layout()->addWidget(t);
     return t;
 }
 
 void 出勤表單::建立加班時段(int 列, const QString& 尾) {
-    auto* p = 加入表頭面板(QStringLiteral("pic加班時段") + 尾, 列, 0, 4);
-    auto* 版 = p->layout();
-    auto* 類 = new QLabel(p);
+    auto* 類 = new QLabel;
     類->setObjectName(QStringLiteral("lbl類別") + 尾);
     最少字寬(類, 8);
-    版->addWidget(類);
-    const auto 字 = [&](const QString& s) { 版->addWidget(new QLabel(s, p)); };
-    字(QStringLiteral("開始時間:"));
-    auto* h1 = 加入時間框(p, QStringLiteral("txt開始時") + 尾);
-    字(QStringLiteral("："));
-    auto* m1 = 加入時間框(p, QStringLiteral("txt開始分") + 尾);
-    字(QStringLiteral("結束時間:"));
-    auto* h2 = 加入時間框(p, QStringLiteral("txt結束時") + 尾);
-    字(QStringLiteral("："));
-    auto* m2 = 加入時間框(p, QStringLiteral("txt結束分") + 尾);
+    auto* h1 = 時間框(QStringLiteral("txt開始時") + 尾);
+    auto* m1 = 時間框(QStringLiteral("txt開始分") + 尾);
+    auto* h2 = 時間框(QStringLiteral("txt結束時") + 尾);
+    auto* m2 = 時間框(QStringLiteral("txt結束分") + 尾);
     // The minutes are kept but never shown: the form shows the hours.
-    auto* 分 = new QLineEdit(p);
+    auto* 分 = new QLineEdit;
     分->setObjectName(QStringLiteral("txt加班時間") + 尾);
-    分->setVisible(false);
-    字(QStringLiteral("加班工時:"));
-    auto* 時 = new QLineEdit(p);
+    auto* 時 = new QLineEdit;
     時->setObjectName(QStringLiteral("txt加班工時") + 尾);
     時->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     最少字寬(時, 8);
+    const auto 字 = [](const char* s) { return new QLabel(QString::fromUtf8(s)); };
+    加入表頭列(QStringLiteral("pic加班時段") + 尾, 列, 0, 4, {},
+               {類, 字("開始時間:"), h1, 字("："), m1, 字("結束時間:"), h2, 字("："), m2, 分,
+                字("加班工時:"), 時});
+    分->setVisible(false);
     唯讀欄位(時);
-    版->addWidget(時);
-    static_cast<QHBoxLayout*>(版)->addStretch(1);
     宣告顯示標籤({類});
     for (QLineEdit* t : {h1, m1, h2, m2})
         QObject::connect(t, &QLineEdit::textChanged, this, [this, 尾] { 重算加班(尾); });
@@ -177,7 +169,8 @@ void 出勤表單::建立畫面() {
             時->setLayout(new QHBoxLayout);
             for (const QString& 名 : {QStringLiteral("txt開始時"), QStringLiteral("txt開始分"),
                                       QStringLiteral("txt結束時"), QStringLiteral("txt結束分")}) {
-                auto* t = 加入時間框(時, 名);
+                auto* t = 時間框(名, 時);
+                時->layout()->addWidget(t);
                 QObject::connect(t, &QLineEdit::textChanged, this, [this] {
                     const 出勤單 s = 畫面資料();
                     if (const auto r = 出勤計算::計算請假工時(s.value("開始時"), s.value("開始分"),
