@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "accounting/frm傳票輸入作業.h"
 #include "accounting/傳票表單共用.h"
@@ -25,15 +23,9 @@ bool 是代號欄(int c) { return c == 借代號 || c == 貸代號; }
 }  // namespace
 
 void frm傳票輸入作業::建立明細() {
-    auto* 版面 = static_cast<QVBoxLayout*>(pic基本資料->layout());
-    auto* 下 = new QHBoxLayout;
-    建立明細按鈕(下, QStringLiteral("明細刪除"), {}, QStringLiteral("輔助(F9)"), {});
-    cmd刪除->setObjectName(QStringLiteral("scmd刪除"));
-    cmd輔助->setObjectName(QStringLiteral("scmd輔助"));
-    下->addStretch(1);
+    QHBoxLayout* 下 = 建立明細按鈕列({}, QStringLiteral("明細刪除"));
     txt借方金額 = 傳票表單::加入合計框(pic基本資料, 下, QStringLiteral("txt借方金額"), QStringLiteral("借方合計:"));
     txt貸方金額 = 傳票表單::加入合計框(pic基本資料, 下, QStringLiteral("txt貸方金額"), QStringLiteral("貸方合計:"));
-    版面->addLayout(下);
     // Delete on a code or an account clears the other of the pair; the
     // amount stays.
     fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {

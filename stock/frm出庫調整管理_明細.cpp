@@ -4,8 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/工作階段.h"
 #include "picklists/forms/挑選視窗開啟.h"
@@ -23,10 +21,8 @@ enum 明細欄 { 代號欄 = 1, 名稱欄 = 2, 數量欄 = 3 };
 }  // namespace
 
 void 庫存調整表單::建立明細() {
-    auto* 版面 = static_cast<QVBoxLayout*>(pic基本資料->layout());
-
-    auto* 下 = new QHBoxLayout;
-    建立明細按鈕(下, QStringLiteral("刪除"), {}, QStringLiteral("產品輔助(F9)"), {});
+    QHBoxLayout* 下 = 建立明細按鈕列({}, 明細按鈕宣告{.刪除標題 = QStringLiteral("刪除"),
+                                                      .輔助標題 = QStringLiteral("產品輔助(F9)")});
     pic價格視窗 = new QWidget(pic基本資料);
     pic價格視窗->setObjectName(QStringLiteral("pic價格視窗"));
     auto* 價 = new QHBoxLayout(pic價格視窗);
@@ -36,9 +32,7 @@ void 庫存調整表單::建立明細() {
     lbl庫存數->setObjectName(QStringLiteral("lbl庫存數"));
     價->addWidget(Label5);
     價->addWidget(lbl庫存數);
-    下->addStretch(1);
     下->addWidget(pic價格視窗);
-    版面->addLayout(下);
 
     fml明細->編輯開始.連接(this, [this](編輯開始事件& e) {
         // F2 or a double-click in a row below an empty one (typing there is

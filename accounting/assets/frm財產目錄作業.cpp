@@ -24,7 +24,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/單據對象.h"
+#include "platform/forms/單據表單.h"
 #include "platform/forms/報表條件對話框.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位工具.h"
@@ -187,59 +187,37 @@ void frm財產目錄作業::解除鎖定畫面() {
 // ---- The look-ups ---------------------------------------------------------------------
 
 void frm財產目錄作業::設定查找() {
+    // A party read on the register's connection, its error said under 標題.
+    const auto 查 = [this](const QString& 標題, auto 讀) {
+        return [this, 標題, 讀](const QString& 鍵) {
+            財產目錄::對象 o;
+            試行(標題, [&] {
+                資料庫連線 cn(連線字串());
+                o = 讀(cn, 鍵);
+            });
+            return o.代號.isEmpty() ? 具名對象查找設定::對象() : std::pair{o.代號, o.名稱};
+        };
+    };
     // The vendor: an active one by its exact code or short name, else the
     // pick-list; nothing chosen empties the code and the name.
-    設定對象查找(this, {.代號 = txt廠商代號,
-                        .挑選鈕 = scmd廠商代號,
-                        .查詢 =
-                            [this](const QString& 鍵) {
-                                財產目錄::對象 o;
-                                試行(QStringLiteral("依廠商代號取得廠商資料錯誤"), [&] {
-                                    資料庫連線 cn(連線字串());
-                                    o = 財產目錄::查廠商(cn, 鍵);
-                                });
-                                找到名稱_ = o.名稱;
-                                return o.代號;
-                            },
-                        .挑選 =
-                            [this](const QString& 鍵) {
-                                const 挑選結果 r = 開啟廠商輔助視窗(鍵, this);
-                                找到名稱_ = r.value(1).toString().trimmed();
-                                return r.value(0).toString().trimmed();
-                            },
-                        .填入 =
-                            [this](const QString& 代號) {
-                                txt廠商代號->setText(代號);
-                                lbl廠商簡稱->setText(代號.isEmpty() ? QString() : 找到名稱_);
-                            },
-                        .未選填入 = true,
-                        .按鈕下一欄 = txt財產名稱});
+    設定具名對象查找(this,
+                     {.代號 = txt廠商代號,
+                      .挑選鈕 = scmd廠商代號,
+                      .名稱 = lbl廠商簡稱,
+                      .查詢 = 查(QStringLiteral("依廠商代號取得廠商資料錯誤"), 財產目錄::查廠商),
+                      .挑選 = [this](const QString& 鍵) { return 開啟廠商輔助視窗(鍵, this); },
+                      .按鈕下一欄 = txt財產名稱,
+                      .未選填入 = true});
     // The custodian: by code or name (resigned staff too); nothing chosen
     // keeps the typed text.
-    設定對象查找(this, {.代號 = txt業務員代號,
-                        .挑選鈕 = scmd業務員,
-                        .查詢 =
-                            [this](const QString& 鍵) {
-                                財產目錄::對象 o;
-                                試行(QStringLiteral("依業務代號取得業務資料錯誤"), [&] {
-                                    資料庫連線 cn(連線字串());
-                                    o = 財產目錄::查管理人(cn, 鍵);
-                                });
-                                找到名稱_ = o.名稱;
-                                return o.代號;
-                            },
-                        .挑選 =
-                            [this](const QString& 鍵) {
-                                const 挑選結果 r = 開啟業務輔助視窗(鍵, false, false, this);
-                                找到名稱_ = r.value(1).toString().trimmed();
-                                return r.value(0).toString().trimmed();
-                            },
-                        .填入 =
-                            [this](const QString& 代號) {
-                                txt業務員代號->setText(代號);
-                                lbl業務員名稱->setText(找到名稱_);
-                            },
-                        .按鈕下一欄 = txt廠商代號});
+    設定具名對象查找(
+        this,
+        {.代號 = txt業務員代號,
+         .挑選鈕 = scmd業務員,
+         .名稱 = lbl業務員名稱,
+         .查詢 = 查(QStringLiteral("依業務代號取得業務資料錯誤"), 財產目錄::查管理人),
+         .挑選 = [this](const QString& 鍵) { return 開啟業務輔助視窗(鍵, false, false, this); },
+         .按鈕下一欄 = txt廠商代號});
 }
 
 // ---- Record steps ---------------------------------------------------------------------

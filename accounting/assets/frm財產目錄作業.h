@@ -67,6 +67,5 @@ class frm財產目錄作業 : public 主檔表單 {
     財產目錄列印::條件 列印條件(const 列印交付& x) const;
 
     bool 已鎖定_ = false;
-    QString 找到名稱_;
     記錄 顯示值_;
 };

@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "accounting/cash/frm現金傳票.h"
 #include "accounting/傳票表單共用.h"
@@ -24,14 +22,8 @@ enum 欄 { 代號 = 1, 科目 = 2, 金額 = 3, 分類代號 = 4, 分類 = 5, 說
 }  // namespace
 
 void frm現金傳票::建立明細() {
-    auto* 版面 = static_cast<QVBoxLayout*>(pic基本資料->layout());
-    auto* 下 = new QHBoxLayout;
-    建立明細按鈕(下, QStringLiteral("明細刪除"), {}, QStringLiteral("輔助(F9)"), {});
-    cmd刪除->setObjectName(QStringLiteral("scmd刪除"));
-    cmd輔助->setObjectName(QStringLiteral("scmd輔助"));
-    下->addStretch(1);
+    QHBoxLayout* 下 = 建立明細按鈕列({}, QStringLiteral("明細刪除"));
     txt合計 = 傳票表單::加入合計框(pic基本資料, 下, QStringLiteral("txt合計"), QStringLiteral("合計:"));
-    版面->addLayout(下);
     // Delete on the code or the account clears the account's columns
     // together; the amount and the text stay.
     fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {

@@ -48,6 +48,16 @@ frm票據代收作業::frm票據代收作業(QWidget* 父) : 單據表單(父) {
     新增完畢標題 = QStringLiteral("資料儲存");
     停用F2 = true;
     清單鍵修剪 = true;  // an empty list's row opens nothing
+    // The first activation fills the query list's kinds and opens a new slip
+    // (no newest number nor phrases to read first).
+    首次新增 = true;
+    首次讀取最新 = false;
+    首次讀取片語 = false;
+    首次準備 = [this] {
+        cbo查詢種類->clear();
+        cbo查詢種類->addItems({QString(), 票據代收::銷帳, 票據代收::人工});
+        cbo查詢種類->setCurrentIndex(0);
+    };
     建立畫面();
     新增焦點 = txt銀行名稱;
     宣告單據步驟();
@@ -162,13 +172,6 @@ void frm票據代收作業::建立畫面() {
 }
 
 // ---- Slips ------------------------------------------------------------------------------
-
-void frm票據代收作業::首次載入() {
-    cbo查詢種類->clear();
-    cbo查詢種類->addItems({QString(), 票據代收::銷帳, 票據代收::人工});
-    cbo查詢種類->setCurrentIndex(0);
-    新增記錄();
-}
 
 void frm票據代收作業::新單據() {
     txt代收單號->clear();

@@ -62,7 +62,6 @@ class frm票據代收作業 : public 單據表單 {
     void 會計科目視窗();
 
   protected:
-    void 首次載入() override;
     void 新單據() override;
     void 明細已變更(int 列, int 欄) override;
     // Panel 1 names the line count beside it in 新增 and 修改.

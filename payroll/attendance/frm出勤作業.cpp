@@ -17,7 +17,6 @@
 #include "payroll/personnel/frm人事輔助視窗.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/單據對象.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
@@ -55,46 +54,38 @@
 
 // ---- The screen ----------------------------------------------------------------------------
 
-QLineEdit* 出勤表單::加入時間框(QWidget* 面板, const QString& 名稱) {
-    auto* t = new QLineEdit(面板);
+QLineEdit* 出勤表單::時間框(const QString& 名稱, QWidget* 父) {
+    auto* t = new QLineEdit(父);
     t->setObjectName(名稱);
     t->setMaxLength(2);
     t->setAlignment(Qt::AlignCenter);
     最少字寬(t, 3);
     安裝按鍵過濾(t, 1);
     安裝選取全文(t);
-    面板->layout()->addWidget(t);
     return t;
 }
 
 void 出勤表單::建立加班時段(int 列, const QString& 尾) {
-    auto* p = 加入表頭面板(QStringLiteral("pic加班時段") + 尾, 列, 0, 4);
-    auto* 版 = p->layout();
-    auto* 類 = new QLabel(p);
+    auto* 類 = new QLabel;
     類->setObjectName(QStringLiteral("lbl類別") + 尾);
     最少字寬(類, 8);
-    版->addWidget(類);
-    const auto 字 = [&](const QString& s) { 版->addWidget(new QLabel(s, p)); };
-    字(QStringLiteral("開始時間:"));
-    auto* h1 = 加入時間框(p, QStringLiteral("txt開始時") + 尾);
-    字(QStringLiteral("："));
-    auto* m1 = 加入時間框(p, QStringLiteral("txt開始分") + 尾);
-    字(QStringLiteral("結束時間:"));
-    auto* h2 = 加入時間框(p, QStringLiteral("txt結束時") + 尾);
-    字(QStringLiteral("："));
-    auto* m2 = 加入時間框(p, QStringLiteral("txt結束分") + 尾);
+    auto* h1 = 時間框(QStringLiteral("txt開始時") + 尾);
+    auto* m1 = 時間框(QStringLiteral("txt開始分") + 尾);
+    auto* h2 = 時間框(QStringLiteral("txt結束時") + 尾);
+    auto* m2 = 時間框(QStringLiteral("txt結束分") + 尾);
     // The minutes are kept but never shown: the form shows the hours.
-    auto* 分 = new QLineEdit(p);
+    auto* 分 = new QLineEdit;
     分->setObjectName(QStringLiteral("txt加班時間") + 尾);
-    分->setVisible(false);
-    字(QStringLiteral("加班工時:"));
-    auto* 時 = new QLineEdit(p);
+    auto* 時 = new QLineEdit;
     時->setObjectName(QStringLiteral("txt加班工時") + 尾);
     時->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     最少字寬(時, 8);
+    const auto 字 = [](const char* s) { return new QLabel(QString::fromUtf8(s)); };
+    加入表頭列(QStringLiteral("pic加班時段") + 尾, 列, 0, 4, {},
+               {類, 字("開始時間:"), h1, 字("："), m1, 字("結束時間:"), h2, 字("："), m2, 分,
+                字("加班工時:"), 時});
+    分->setVisible(false);
     唯讀欄位(時);
-    版->addWidget(時);
-    static_cast<QHBoxLayout*>(版)->addStretch(1);
     宣告顯示標籤({類});
     for (QLineEdit* t : {h1, m1, h2, m2})
         QObject::connect(t, &QLineEdit::textChanged, this, [this, 尾] { 重算加班(尾); });
@@ -160,27 +151,26 @@ void 出勤表單::建立畫面() {
             建立加班時段(4, QStringLiteral("2"));
             break;
         case 出勤種類::請假: {
-            auto* p = 加入表頭面板(QStringLiteral("pic請假工時"), 4, 0, 4);
-            auto* 版 = static_cast<QHBoxLayout*>(p->layout());
-            版->addWidget(new QLabel(QStringLiteral("請假工時:"), p));
+            // The days and hours, then the times of a stored slip that has
+            // them: kept, never shown.
+            QList<QWidget*> 列;
             for (const QString& 名 : {QStringLiteral("txt請假工時1"), QStringLiteral("txt請假工時2")}) {
-                auto* t = new QLineEdit(p);
+                auto* t = new QLineEdit;
                 t->setObjectName(名);
                 t->setMaxLength(10);
                 t->setAlignment(Qt::AlignCenter);
                 最少字寬(t, 8);
                 安裝按鍵過濾(t, 3);
                 安裝選取全文(t);
-                版->addWidget(t);
-                版->addWidget(new QLabel(名.endsWith('1') ? QStringLiteral("天") : QStringLiteral("時"), p));
+                列 << t << new QLabel(名.endsWith('1') ? QStringLiteral("天") : QStringLiteral("時"));
             }
-            // The times of a stored slip that has them: kept, never shown.
-            auto* 時 = new QWidget(p);
+            auto* 時 = new QWidget;
             時->setObjectName(QStringLiteral("pic請假時間"));
             時->setLayout(new QHBoxLayout);
             for (const QString& 名 : {QStringLiteral("txt開始時"), QStringLiteral("txt開始分"),
                                       QStringLiteral("txt結束時"), QStringLiteral("txt結束分")}) {
-                auto* t = 加入時間框(時, 名);
+                auto* t = 時間框(名, 時);
+                時->layout()->addWidget(t);
                 QObject::connect(t, &QLineEdit::textChanged, this, [this] {
                     const 出勤單 s = 畫面資料();
                     if (const auto r = 出勤計算::計算請假工時(s.value("開始時"), s.value("開始分"),
@@ -190,9 +180,8 @@ void 出勤表單::建立畫面() {
                     }
                 });
             }
+            加入表頭列(QStringLiteral("pic請假工時"), 4, 0, 4, QStringLiteral("請假工時:"), 列 << 時);
             時->setVisible(false);
-            版->addWidget(時);
-            版->addStretch(1);
             Toolbar2 = new 附屬工具列組(
                 {{QStringLiteral("Toolbar2"), {{QStringLiteral("複製"), QStringLiteral("  複製  "), QStringLiteral("複製")}}}},
                 this);
@@ -235,35 +224,23 @@ void 出勤表單::建立畫面() {
 void 出勤表單::建立員工查找() {
     // The employee: the exact code, else the one employee of that name, else
     // the pick-list; the name beside the code says the code is confirmed.
-    auto 員工名 = std::make_shared<QString>();
-    設定對象查找(this, {
+    設定具名對象查找(this, {
         .代號 = txt員工代號,
         .挑選鈕 = scmd員工代號,
-        .查詢 = [this, 員工名](const QString& 鍵) {
-            QString 代號;
+        .名稱 = lbl員工姓名,
+        .查詢 = [this](const QString& 鍵) {
+            具名對象查找設定::對象 找到;
             連線試行(g().g連線字串, QStringLiteral("依員工代號取得員工資料錯誤"), this, [&](資料庫連線& cn) {
                 忙碌游標 忙;
-                if (const auto e = 出勤單據::查員工(cn, 鍵)) {
-                    代號 = e->代號;
-                    *員工名 = e->姓名;
-                }
+                if (const auto e = 出勤單據::查員工(cn, 鍵)) 找到 = {{e->代號, e->姓名}};
             });
-            return 代號;
+            return 找到;
         },
-        .挑選 = [this, 員工名](const QString& 鍵) {
-            const 挑選結果 r = 開啟人事輔助視窗(鍵, {}, this);
-            const QString 代號 = r.value(0).toString().trimmed();
-            *員工名 = r.value(1).toString().trimmed();
-            return 代號;
-        },
-        .填入 = [this, 員工名](const QString& 代號) {
-            txt員工代號->setText(代號);
-            lbl員工姓名->setText(代號.isEmpty() ? QString() : *員工名);
-        },
+        .挑選 = [this](const QString& 鍵) { return 開啟人事輔助視窗(鍵, {}, this); },
+        .按鈕下一欄 = txt日期,
         // Enter with nothing found nor picked empties the code and the
         // name; the pick button's Esc keeps both.
         .未選填入 = true,
-        .按鈕下一欄 = txt日期,
     });
 }
 

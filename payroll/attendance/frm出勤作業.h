@@ -57,7 +57,9 @@ class 出勤表單 : public 單據表單 {
   private:
     void 建立畫面();
     void 建立員工查找();
-    QLineEdit* 加入時間框(QWidget* 面板, const QString& 名稱);
+    // A box of hours or minutes (two digits) in 父, or made for a row that
+    // takes it in.
+    QLineEdit* 時間框(const QString& 名稱, QWidget* 父 = nullptr);
     void 建立加班時段(int 列, const QString& 尾);
     void 建立查詢面板();
     void 建立列印面板();
