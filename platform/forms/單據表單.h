@@ -746,6 +746,8 @@ class 單據表單 : public 記錄表單 {
         載入中_ = 先前;
     }
     bool 載入中() const { return 載入中_; }
+    // The named party look-up reads nothing while the screen is filled.
+    friend void 設定具名對象查找(QWidget* 表單, const struct 具名對象查找設定& d);
 
     QWidget* pic表頭 = nullptr;
     卡片 表頭_;
