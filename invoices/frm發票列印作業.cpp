@@ -104,10 +104,8 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     fml明細 = 明細表格();
     新增焦點 = txt發票號碼;
     新增焦點全選 = true;
-    lbl客戶簡稱 = new QLabel(this);
-    lbl客戶簡稱->setObjectName(QStringLiteral("lbl客戶簡稱"));
-    scmd客戶代號 =
-        加入挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"), lbl客戶簡稱, 1, 2);
+    std::tie(scmd客戶代號, lbl客戶簡稱) =
+        加入對象挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"), QStringLiteral("lbl客戶簡稱"), 1, 2);
     lbl建檔時間 = 加入表頭標籤(QStringLiteral("lbl建檔時間"), 0, 6);
     auto* 鈕 = 加入表頭面板(QStringLiteral("pic請款"), 6, 6, 1);
     scmd確定請款年月 = new QPushButton(QStringLiteral("確定"), 鈕);
