@@ -15,6 +15,7 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單據對象.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -122,9 +123,14 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     宣告單據步驟();
     宣告顯示標籤({lbl建檔時間, lbl合計, lbl稅額, lbl總計, lbl客戶簡稱});
 
-    connect(txt客戶代號, &QLineEdit::returnPressed, this, [this] { 客戶輸入(); });
-    connect(scmd客戶代號, &QToolButton::clicked, this,
-            [this] { 挑選客戶(txt客戶代號->text().trimmed(), false); });
+    // Enter looks the customer up by code or short name (a failed read ends
+    // there), else picks; a pick left without a choice empties the box and
+    // the name, the focus kept. The button picks on the text typed.
+    設定對象查找(this, {.代號 = txt客戶代號, .挑選鈕 = scmd客戶代號,
+                        .挑選 = [this](const QString& 鍵) { return 挑選客戶(鍵); },
+                        .填入 = [this](const QString& 代號) { 填入客戶(代號.isEmpty() ? std::nullopt : m客戶); },
+                        .下一欄 = txt統一編號, .未選填入 = true,
+                        .查找 = [this](const QString& 鍵) { return 查找客戶(鍵); }, .未選留焦點 = true});
     connect(txt建檔日期, &QLineEdit::returnPressed, this, [this] { 建檔日期輸入(); });
     // The billing month and the slip number are two ways of one fill.
     connect(txt請款年月, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -381,39 +387,29 @@ QVector<欄位檢查> frm發票列印作業::儲存檢查() {
 
 // ---- Customer, lines, fills ------------------------------------------------------
 
-void frm發票列印作業::客戶輸入() {
-    const QString t = txt客戶代號->text().trimmed();
-    std::optional<發票資料::客戶查找> c;
-    if (!連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
-                  [&](資料庫連線& cn) { c = 發票資料::查客戶(cn, t); }))
-        return;
-    if (c) {
-        填入客戶(c->客戶代號, c->客戶簡稱, c->統一編號, c->發票稅率);
-        focusNextChild();
-        return;
-    }
-    挑選客戶(t, true);
+// The customer of a code or short name: its code, "" for none, nothing
+// after a failed read (said).
+std::optional<QString> frm發票列印作業::查找客戶(const QString& 鍵) {
+    const auto c = 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"),
+                            [&](資料庫連線& cn) { return 發票資料::查客戶(cn, 鍵); });
+    if (!c) return std::nullopt;
+    m客戶 = *c;
+    return m客戶 ? m客戶->客戶代號 : QString();
 }
 
-void frm發票列印作業::挑選客戶(const QString& 鍵, bool 取消清空) {
-    const auto c = 發票資料::客戶挑選(開啟客戶輔助視窗(鍵, false, this));
-    if (!c) {
-        if (取消清空) {
-            txt客戶代號->clear();
-            lbl客戶簡稱->clear();
-        }
-        return;
-    }
-    填入客戶(c->客戶代號, c->客戶簡稱, c->統一編號, c->發票稅率);
-    txt統一編號->setFocus();
+QString frm發票列印作業::挑選客戶(const QString& 鍵) {
+    m客戶 = 發票資料::客戶挑選(開啟客戶輔助視窗(鍵, false, this));
+    return m客戶 ? m客戶->客戶代號 : QString();
 }
 
-void frm發票列印作業::填入客戶(const QString& 代號, const QString& 簡稱, const QString& 統編,
-                               double 稅率) {
-    txt客戶代號->setText(代號);
-    lbl客戶簡稱->setText(簡稱);
-    txt統一編號->setText(統編);
-    交接區().g發票稅率 = 稅率;
+// The customer with its name, tax number and rate; none empties the code and
+// the name alone.
+void frm發票列印作業::填入客戶(const std::optional<發票資料::客戶查找>& c) {
+    txt客戶代號->setText(c ? c->客戶代號 : QString());
+    lbl客戶簡稱->setText(c ? c->客戶簡稱 : QString());
+    if (!c) return;
+    txt統一編號->setText(c->統一編號);
+    交接區().g發票稅率 = c->發票稅率;
 }
 
 void frm發票列印作業::套用稅率別(const QString& 稅) {
@@ -535,7 +531,7 @@ void frm發票列印作業::帶入銷貨() {
     陣列轉表格(明細轉陣列(顯示列(b.明細), 顯示欄));
     m明細筆數 = b.明細.size();
     套用稅率別(交接區().g稅率別.trimmed());
-    if (b.有銷貨) 填入客戶(b.客戶代號, b.客戶簡稱, b.統一編號, b.發票稅率);
+    if (b.有銷貨) 填入客戶(發票資料::客戶查找{b.客戶代號, b.客戶簡稱, b.統一編號, b.發票稅率});
     txt銷貨單號->setText(單號);
     計算合計();
     設定明細按鈕();

@@ -69,9 +69,9 @@ class frm發票列印作業 : public 單據表單 {
     QVector<欄位檢查> 儲存檢查();
     QVector<發票明細列> 畫面明細() const;
     void 設定表頭可編輯(bool 可);
-    void 客戶輸入();
-    void 挑選客戶(const QString& 鍵, bool 取消清空);
-    void 填入客戶(const QString& 代號, const QString& 簡稱, const QString& 統編, double 稅率);
+    std::optional<QString> 查找客戶(const QString& 鍵);
+    QString 挑選客戶(const QString& 鍵);
+    void 填入客戶(const std::optional<發票資料::客戶查找>& c);
     void 套用稅率別(const QString& 稅);
     void 建檔日期輸入();
     void 聚焦(const 發票資料::畫面訊息& m);
@@ -82,6 +82,7 @@ class frm發票列印作業 : public 單據表單 {
     void 挑選產品(int 列, const QString& 鍵);
     void 挑選明細();
 
+    std::optional<發票資料::客戶查找> m客戶;  // the customer last found or chosen
     QString m提議號碼;
     QString m原戳記;
     QString m原號碼;
