@@ -23,6 +23,19 @@ QString 民國(const QString& d) { return d.mid(0, 3) + d.mid(4, 2) + d.mid(7, 2
     return {發票期別(d.trimmed()), std::nullopt};
 }
 
+const QVector<QString 發票顯示列::*>& 顯示欄() {
+    using L = 發票顯示列;
+    static const QVector<QString L::*> 欄{&L::品名代號, &L::發票品名, &L::數量, &L::單價, &L::金額};
+    return 欄;
+}
+
+QVector<發票顯示列> 顯示列(const QVector<發票明細列>& 明細) {
+    const auto 數字 = [](double v) { return 資料庫::數字文字(v); };
+    QVector<發票顯示列> r;
+    for (const auto& l : 明細) r.push_back({l.品名代號, l.發票品名, 數字(l.數量), 數字(l.單價), 數字(l.金額)});
+    return r;
+}
+
 QVector<命名檢查> 儲存檢查(const 畫面內容& v) {
     const QString& 日期 = v.建檔日期;
     const bool 空白 = v.發票號碼.trimmed().isEmpty() || !v.有客戶 || 日期.trimmed().isEmpty() ||

@@ -67,6 +67,15 @@ struct 請款條件 {
 // inside (內稅), else at the net amount.
 發票明細列 請款明細(const 請款帶入& r);
 
+// A line as the form's grid shows it: the texts of its five cells, the
+// numbers as the database writes them ("2", "100.4", "201").
+struct 發票顯示列 {
+    QString 品名代號, 發票品名, 數量, 單價, 金額;
+};
+// The members in grid order (columns 1 to 5).
+const QVector<QString 發票顯示列::*>& 顯示欄();
+QVector<發票顯示列> 顯示列(const QVector<發票明細列>& 明細);
+
 // The customer and the product of a pick-list row (code, short name, ...,
 // rate at 5, tax number at 21; code, name, price): none when its code is
 // blank (the list was left without a choice).

@@ -158,4 +158,17 @@ TEST_F(發票測試, 列印讀取所選發票列與抬頭版面) {
     EXPECT_EQ(值("SELECT count(*) FROM 發票明細報表 WHERE 工作階段 = ?", {環境.工作階段}), "8");
 }
 
+TEST(發票輸入規則, 顯示列依表格欄序與資料庫數字) {
+    const auto r = 顯示列({{"P1", "品一", 2, 100.4, 201}, {"", "品二", 0.5, 0, 1234567}});
+    ASSERT_EQ(r.size(), 2);
+    QStringList 欄文字;
+    for (QString 發票顯示列::*m : 顯示欄()) 欄文字 << r[0].*m;
+    EXPECT_EQ(欄文字, (QStringList{"P1", "品一", "2", "100.4", "201"}));
+    欄文字.clear();
+    for (QString 發票顯示列::*m : 顯示欄()) 欄文字 << r[1].*m;
+    // Whole amounts without a fraction or an exponent; zero written as 0.
+    EXPECT_EQ(欄文字, (QStringList{"", "品二", "0.5", "0", "1234567"}));
+    EXPECT_TRUE(顯示列({}).isEmpty());
+}
+
 }  // namespace
