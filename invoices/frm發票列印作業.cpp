@@ -1,6 +1,5 @@
 #include "invoices/frm發票列印作業.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -29,22 +28,7 @@ namespace {
 
 enum 明細欄 { 代號欄 = 1, 品名欄 = 2, 數量欄 = 3, 單價欄 = 4, 金額欄 = 5 };
 
-// A line as the grid holds it.
-struct 發票顯示列 {
-    QString 品名代號, 發票品名, 數量, 單價, 金額;
-};
-const QVector<QString 發票顯示列::*> 顯示欄{&發票顯示列::品名代號, &發票顯示列::發票品名,
-                                             &發票顯示列::數量, &發票顯示列::單價,
-                                             &發票顯示列::金額};
-
 QString 數字(double v) { return 資料庫::數字文字(v); }
-
-QVector<發票顯示列> 顯示列(const QVector<發票明細列>& 明細) {
-    QVector<發票顯示列> r;
-    for (const auto& l : 明細)
-        r.push_back({l.品名代號, l.發票品名, 數字(l.數量), 數字(l.單價), 數字(l.金額)});
-    return r;
-}
 
 const QString 應稅 = QStringLiteral("應稅");
 
@@ -108,15 +92,9 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     std::tie(scmd客戶代號, lbl客戶簡稱) =
         加入對象挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"), QStringLiteral("lbl客戶簡稱"), 1, 2);
     lbl建檔時間 = 加入表頭標籤(QStringLiteral("lbl建檔時間"), 0, 6);
-    auto* 鈕 = 加入表頭面板(QStringLiteral("pic請款"), 6, 6, 1);
-    scmd確定請款年月 = new QPushButton(QStringLiteral("確定"), 鈕);
-    scmd確定請款年月->setObjectName(QStringLiteral("scmd確定請款年月"));
-    鈕->layout()->addWidget(scmd確定請款年月);
-    auto* 合 = 加入表頭面板(QStringLiteral("pic合計"), 7, 0, 6);
-    lbl合計 = 加入標示值(合, QStringLiteral("合計:"), QStringLiteral("lbl合計"));
-    lbl稅額 = 加入標示值(合, QStringLiteral("稅額:"), QStringLiteral("lbl稅額"));
-    lbl總計 = 加入標示值(合, QStringLiteral("總計:"), QStringLiteral("lbl總計"));
-    static_cast<QBoxLayout*>(合->layout())->addStretch(1);
+    scmd確定請款年月 = 加入表頭按鈕(QStringLiteral("pic請款"), QStringLiteral("scmd確定請款年月"), QStringLiteral("確定"), 6, 6);
+    加入標示值列(加入表頭面板(QStringLiteral("pic合計"), 7, 0, 6),
+                 {{"合計:", "lbl合計", &lbl合計}, {"稅額:", "lbl稅額", &lbl稅額}, {"總計:", "lbl總計", &lbl總計}});
     建立明細();
     建立查詢面板();
     建立列印面板();
@@ -174,7 +152,7 @@ void frm發票列印作業::宣告單據步驟() {
             return 發票資料::相鄰發票(cn, 從, QStringList{"第一筆", "上一筆", "下一筆", "最末筆"}.indexOf(方向));
         },
         false));
-    宣告顯示<發票, 發票顯示列>({
+    宣告顯示<發票, 發票資料::發票顯示列>({
         .讀取 = 選用讀取<發票>([](資料庫連線& cn, const QString& 號碼) { return 發票資料::讀取(cn, 號碼); }),
         .填入 = [this](const 發票& f) {
             表頭顯示(pic表頭, f.表頭, 表頭對應表());
@@ -184,8 +162,8 @@ void frm發票列印作業::宣告單據步驟() {
             m原戳記 = f.戳記;
             m原號碼 = f.表頭.發票號碼;
         },
-        .明細 = [](const 發票& f) { return 顯示列(f.明細); },
-        .欄 = 顯示欄,
+        .明細 = [](const 發票& f) { return 發票資料::顯示列(f.明細); },
+        .欄 = 發票資料::顯示欄(),
         .顯示後 = [this](const 發票& f) {
             // The stored totals as they are, not recomputed.
             顯示金額(f.表頭.合計, f.表頭.稅額, f.表頭.總計);
@@ -528,7 +506,7 @@ void frm發票列印作業::帶入銷貨() {
     }
     新增記錄();
     if (!交接區().g發票號碼.trimmed().isEmpty()) txt發票號碼->setText(交接區().g發票號碼.trimmed());
-    陣列轉表格(明細轉陣列(顯示列(b.明細), 顯示欄));
+    陣列轉表格(明細轉陣列(發票資料::顯示列(b.明細), 發票資料::顯示欄()));
     m明細筆數 = b.明細.size();
     套用稅率別(交接區().g稅率別.trimmed());
     if (b.有銷貨) 填入客戶(發票資料::客戶查找{b.客戶代號, b.客戶簡稱, b.統一編號, b.發票稅率});

@@ -1015,6 +1015,14 @@ class 單據表單 : public 記錄表單 {
         const char* 值;
     };
     QLabel* 加入表頭戳記(const 表頭戳記& d);
+
+    // ---- A push button in a panel of its own in the header
+    // (單據表單_宣告表頭按鈕.cpp; the invoice and write-off forms' 確定) ----
+  protected:
+    // A push button named 名稱 captioned 標題 in a panel named 面板名 over the
+    // header's cell 列, 行 (加入表頭面板); with 無焦點 out of the focus chain.
+    QPushButton* 加入表頭按鈕(const QString& 面板名, const QString& 名稱, const QString& 標題, int 列,
+                              int 行, bool 無焦點 = false);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
@@ -1117,3 +1125,14 @@ struct 列印對象框 {
     QPushButton* 挑選鈕;
 };
 列印對象框 加入列印對象(QWidget* 表單, QWidget* 面板, const 列印對象宣告& d);
+
+// ---- Value labels in a row (單據表單_宣告標示值列.cpp; the invoice and
+// write-off forms' totals) ---------------------------------------------------
+// Each value's caption and label (加入標示值, 字數 digits wide) in 面板's row
+// in turn, the label bound to its member; then the row's spare room after
+// them when 伸展.
+struct 標示值 {
+    QString 標題, 名稱;
+    QLabel** 成員 = nullptr;
+};
+void 加入標示值列(QWidget* 面板, const QVector<標示值>& 值, int 字數 = 12, bool 伸展 = true);
