@@ -59,7 +59,7 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改發票號碼?");
     表頭欄位[1].Enter = 表頭欄位[3].Enter = Enter動作::無;
     表頭欄位[2].按鍵 = 表頭欄位[12].按鍵 = 1;
-    表頭欄位[5].項目 = {應稅, QStringLiteral("零稅率"), QStringLiteral("免稅")};
+    表頭欄位[5].項目 = 發票資料::課稅別();
     表頭欄位[6].項目 = {QStringLiteral("N"), QStringLiteral("Y")};
     表頭欄位[5].可輸入 = 表頭欄位[6].可輸入 = false;
     for (int i : {8, 9, 10}) 表頭欄位[i].跨行 = 3;
@@ -111,12 +111,7 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
                         .查找 = [this](const QString& 鍵) { return 查找客戶(鍵); }, .未選留焦點 = true});
     connect(txt建檔日期, &QLineEdit::returnPressed, this, [this] { 建檔日期輸入(); });
     // The billing month and the slip number are two ways of one fill.
-    connect(txt請款年月, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.trimmed().isEmpty()) txt篩選銷貨單號->clear();
-    });
-    connect(txt篩選銷貨單號, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.trimmed().isEmpty()) txt請款年月->clear();
-    });
+    互斥欄位({txt請款年月, txt篩選銷貨單號});
     connect(scmd確定請款年月, &QPushButton::clicked, this, [this] { 帶入請款(); });
     connect(chk內稅, &QCheckBox::clicked, this, [this] { 計算合計(); });
     connect(cbo課稅別, &QComboBox::currentTextChanged, this, [this] { 計算合計(); });

@@ -2,7 +2,6 @@
 // kind within creation dates (yyy-MM-dd, compared as text), void ones alone
 // when ticked, newest first; a listed invoice opens in 修改.
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -22,15 +21,8 @@ void frm發票列印作業::建立查詢面板() {
     設定查詢面板(p);
     p->lbl查詢名稱[1]->setVisible(false);
     p->txt查詢內容[1]->setVisible(false);
-    cbo查詢_課稅別 = new QComboBox(p);
-    cbo查詢_課稅別->setObjectName(QStringLiteral("cbo查詢_課稅別"));
-    cbo查詢_課稅別->addItems({QStringLiteral("應稅"), QStringLiteral("零稅率"), QStringLiteral("免稅")});
-    cbo查詢_課稅別->hide();
-    p->條件框額外區()->addWidget(cbo查詢_課稅別);
-    chk作廢 = new QCheckBox(QStringLiteral("作廢"), p);
-    chk作廢->setObjectName(QStringLiteral("chk作廢"));
-    p->額外區()->addWidget(chk作廢);
-    connect(chk作廢, &QCheckBox::clicked, this, [this] { 開始查詢(); });
+    cbo查詢_課稅別 = 加入查詢下拉(p, QStringLiteral("cbo查詢_課稅別"), 發票資料::課稅別());
+    chk作廢 = 加入查詢勾選(p, QStringLiteral("chk作廢"), QStringLiteral("作廢"), [this] { 開始查詢(); });
 }
 
 void frm發票列印作業::設定查詢條件(int k) {

@@ -23,6 +23,11 @@ QString 民國(const QString& d) { return d.mid(0, 3) + d.mid(4, 2) + d.mid(7, 2
     return {發票期別(d.trimmed()), std::nullopt};
 }
 
+const QStringList& 課稅別() {
+    static const QStringList 種類{QStringLiteral("應稅"), QStringLiteral("零稅率"), QStringLiteral("免稅")};
+    return 種類;
+}
+
 const QVector<QString 發票顯示列::*>& 顯示欄() {
     using L = 發票顯示列;
     static const QVector<QString L::*> 欄{&L::品名代號, &L::發票品名, &L::數量, &L::單價, &L::金額};

@@ -67,6 +67,9 @@ struct 請款條件 {
 // inside (內稅), else at the net amount.
 發票明細列 請款明細(const 請款帶入& r);
 
+// The tax kinds of an invoice: 應稅, 零稅率, 免稅.
+const QStringList& 課稅別();
+
 // A line as the form's grid shows it: the texts of its five cells, the
 // numbers as the database writes them ("2", "100.4", "201").
 struct 發票顯示列 {

@@ -1136,3 +1136,19 @@ struct 標示值 {
     QLabel** 成員 = nullptr;
 };
 void 加入標示值列(QWidget* 面板, const QVector<標示值>& 值, int 字數 = 12, bool 伸展 = true);
+
+// ---- A query panel's own drop-down and filter box (單據表單_宣告查詢下拉.cpp;
+// the invoice form's tax kind and void filter) ------------------------------
+class 查詢面板;
+// A fixed drop-down named 名稱 of 項目 in the criteria frame beside its boxes
+// (a kind that is chosen from a list, not typed), hidden at first with 隱藏.
+QComboBox* 加入查詢下拉(查詢面板* 面板, const QString& 名稱, const QStringList& 項目, bool 隱藏 = true);
+// A check box named 名稱 in the panel's extra area; a click runs 點選 (the
+// list again).
+QCheckBox* 加入查詢勾選(查詢面板* 面板, const QString& 名稱, const QString& 標題,
+                        std::function<void()> 點選);
+
+// ---- Boxes that are alternatives (單據表單_宣告互斥欄位.cpp; the invoice
+// form's billing month and slip number) ----------------------------------
+// Text put into one of 欄位 (not blank, typed or set) empties the others.
+void 互斥欄位(const QList<QLineEdit*>& 欄位);

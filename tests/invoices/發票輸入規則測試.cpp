@@ -171,4 +171,11 @@ TEST(發票輸入規則, 顯示列依表格欄序與資料庫數字) {
     EXPECT_TRUE(顯示列({}).isEmpty());
 }
 
+TEST(發票輸入規則, 課稅別依序) {
+    EXPECT_EQ(課稅別(), (QStringList{"應稅", "零稅率", "免稅"}));
+    // The totals know these kinds: only 應稅 carries tax.
+    for (const QString& k : 課稅別())
+        EXPECT_EQ(計算金額({{"", "品", 1, 100, 100}}, k, false).稅額, k == "應稅" ? 5 : 0) << k.toStdString();
+}
+
 }  // namespace
