@@ -95,7 +95,8 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     scmd確定請款年月 = 加入表頭按鈕(QStringLiteral("pic請款"), QStringLiteral("scmd確定請款年月"), QStringLiteral("確定"), 6, 6);
     加入標示值列(加入表頭面板(QStringLiteral("pic合計"), 7, 0, 6),
                  {{"合計:", "lbl合計", &lbl合計}, {"稅額:", "lbl稅額", &lbl稅額}, {"總計:", "lbl總計", &lbl總計}});
-    建立明細();
+    建立明細按鈕列({}, QStringLiteral("刪除"));
+    明細可編輯條件([this] { return m明細可編輯; });  // a printed invoice's lines stay as printed
     建立查詢面板();
     建立列印面板();
     宣告單據步驟();
@@ -234,16 +235,6 @@ void frm發票列印作業::宣告單據步驟() {
     });
 }
 
-void frm發票列印作業::建立明細() {
-    建立明細按鈕列({}, QStringLiteral("刪除"));
-    fml明細->編輯開始.連接(this, [this](編輯開始事件& e) {
-        if (!m明細可編輯) e.取消 = true;
-    });
-    fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
-        if (!m明細可編輯) e.按鍵 = 0;
-    });
-}
-
 // ---- The invoice on the screen ------------------------------------------------
 
 QVector<發票明細列> frm發票列印作業::畫面明細() const {
@@ -259,12 +250,14 @@ void frm發票列印作業::計算合計() {
     // Only taxable invoices carry tax, inside the amounts or on top.
     if (cbo課稅別->currentText().trimmed() != 應稅) chk內稅->setChecked(false);
     if (g().g設定4 == QStringLiteral("1"))
-        for (int 列 = 1; 列 <= m明細筆數; ++列)
-            fml明細->設定文字(列, 金額欄,
-                              數字(發票資料::明細金額(fml明細->數值(列, 數量欄),
-                                                      fml明細->數值(列, 單價欄))));
+        for (int 列 = 1; 列 <= m明細筆數; ++列) 重算金額(列);
     const auto 金 = 發票資料::計算金額(畫面明細(), cbo課稅別->currentText(), chk內稅->isChecked());
     顯示金額(金.合計, 金.稅額, 金.總計);
+}
+
+// The line's amount from its quantity and price.
+void frm發票列印作業::重算金額(int 列) {
+    fml明細->設定文字(列, 金額欄, 數字(發票資料::明細金額(fml明細->數值(列, 數量欄), fml明細->數值(列, 單價欄))));
 }
 
 void frm發票列印作業::顯示金額(double 合計, double 稅額, double 總計) {
@@ -304,14 +297,11 @@ void frm發票列印作業::聚焦(const 發票資料::畫面訊息& m) {
 
 // ---- Modes --------------------------------------------------------------------
 
+// A sales slip handed over is filled in (taken once), else a new invoice.
 void frm發票列印作業::首次載入() {
-    const QString 單號 = 交接區().g銷貨單號.trimmed();
-    if (!單號.isEmpty()) {
-        帶入銷貨();
-        交接區().g銷貨單號.clear();
-        return;
-    }
-    新增記錄();
+    if (交接區().g銷貨單號.trimmed().isEmpty()) return 新增記錄();
+    帶入銷貨();
+    交接區().g銷貨單號.clear();
 }
 
 void frm發票列印作業::新單據() {
@@ -319,10 +309,9 @@ void frm發票列印作業::新單據() {
     txt建檔日期->setText(發票資料::建檔日期(環境.時刻));
     lbl建檔時間->setText(發票資料::建檔時間(環境.時刻));
     txt發票月份->setText(目前發票期別());
-    m提議號碼.clear();
-    連線試行(環境.連線字串, QStringLiteral("取得發票號碼流水號錯誤"), this, [&](資料庫連線& cn) {
-        m提議號碼 = 發票資料::下一發票號碼(cn, txt發票月份->text().trimmed());
-    });
+    m提議號碼 = 連線讀取(QStringLiteral("取得發票號碼流水號錯誤"), [&](資料庫連線& cn) {
+                    return 發票資料::下一發票號碼(cn, txt發票月份->text().trimmed());
+                }).value_or(QString());
     txt發票號碼->setText(m提議號碼);
     cbo作廢->setCurrentText(QStringLiteral("N"));
     cbo課稅別->setCurrentText(應稅);
@@ -408,9 +397,7 @@ bool frm發票列印作業::查找產品(int 列, const QString& 鍵) {
 void frm發票列印作業::明細已輸入(int 列, int 欄, bool 已截取, const QString&) {
     if (m明細筆數 < 列 && !fml明細->文字(列, 欄).trimmed().isEmpty()) m明細筆數 = 列;
     if (!已截取 && (欄 == 數量欄 || 欄 == 單價欄))
-        fml明細->設定文字(列, 金額欄,
-                          數字(發票資料::明細金額(fml明細->數值(列, 數量欄),
-                                                  fml明細->數值(列, 單價欄))));
+        重算金額(列);
     else if (!已截取 && 欄 == 金額欄)
         fml明細->設定文字(列, 金額欄, 數字(四捨五入(fml明細->數值(列, 金額欄), 0)));
     計算合計();

@@ -63,12 +63,12 @@ class frm發票列印作業 : public 單據表單 {
     // The newest invoice, moves, display, save and delete declared on the kit.
     void 宣告單據步驟();
     static const QVector<表頭對應<發票表頭>>& 表頭對應表();
-    void 建立明細();
     void 建立列印面板();
     void 建立查詢面板();
     QVector<欄位檢查> 儲存檢查();
     QVector<發票明細列> 畫面明細() const;
     void 設定表頭可編輯(bool 可);
+    void 重算金額(int 列);
     std::optional<QString> 查找客戶(const QString& 鍵);
     QString 挑選客戶(const QString& 鍵);
     void 填入客戶(const std::optional<發票資料::客戶查找>& c);

@@ -34,17 +34,12 @@ void frm發票列印作業::建立列印面板() {
 void frm發票列印作業::列印(const QString& 方式) { 發票列印(方式 != QStringLiteral("列印")); }
 
 void frm發票列印作業::發票列印(bool 預覽, const QString& 號碼) {
-    發票資料::列印選擇 選;
-    if (!號碼.trimmed().isEmpty()) {
-        選.號碼 = 號碼.trimmed();
-    } else {
-        auto* p = pic列印;
-        const int k = qMax(0, p->選擇());
-        選.種類 = static_cast<發票資料::列印選擇::選擇種類>(qBound(0, k, 2));
-        選.號碼 = p->lbl列印單筆->text().trimmed();
-        選.起 = p->txt列印範圍[0]->text().trimmed();
-        選.迄 = p->txt列印範圍[1]->text().trimmed();
-    }
+    const auto* p = pic列印;
+    const 發票資料::列印選擇 選 =
+        號碼.trimmed().isEmpty()
+            ? 發票資料::面板選擇(p->選擇(), p->lbl列印單筆->text(), p->txt列印範圍[0]->text(),
+                                 p->txt列印範圍[1]->text())
+            : 發票資料::面板選擇(0, 號碼, {}, {});
     const auto 環境 = 發票資料::目前環境();
     發票資料::列印內容 內容;
     if (!資料庫試行(QStringLiteral("印表錯誤"), this, [&] {

@@ -124,6 +124,15 @@ std::optional<產品查找> 產品挑選(const QVector<QVariant>& 列) {
     }
 }
 
+列印選擇 面板選擇(int 選項, const QString& 單筆, const QString& 起, const QString& 迄) {
+    列印選擇 r;
+    r.種類 = static_cast<列印選擇::選擇種類>(qBound(0, 選項, 2));
+    r.號碼 = 單筆.trimmed();
+    r.起 = 起.trimmed();
+    r.迄 = 迄.trimmed();
+    return r;
+}
+
 列印內容 讀取列印(const 發票環境& 環境, const 列印選擇& 選擇) {
     列印內容 r;
     發票設定值 設定;

@@ -114,5 +114,8 @@ struct 列印內容 {
     QString 版面;
 };
 列印內容 讀取列印(const 發票環境& 環境, const 列印選擇& 選擇);
+// The print panel's choice: option 0 (none chosen too) the one invoice
+// 單筆, 1 all, 2 (or past it) the numbers 起 to 迄; every text trimmed.
+列印選擇 面板選擇(int 選項, const QString& 單筆, const QString& 起, const QString& 迄);
 
 }  // namespace 發票資料

@@ -1023,6 +1023,13 @@ class 單據表單 : public 記錄表單 {
     // header's cell 列, 行 (加入表頭面板); with 無焦點 out of the focus chain.
     QPushButton* 加入表頭按鈕(const QString& 面板名, const QString& 名稱, const QString& 標題, int 列,
                               int 行, bool 無焦點 = false);
+
+    // ---- A grid closed while a rule says so (單據表單_宣告明細可編輯.cpp; the
+    // invoice form's printed invoice) -----------------------------------------
+  protected:
+    // While 可() is false no cell of the grid starts an edit and no key
+    // reaches the grid (its cursor stays too); asked afresh on each.
+    void 明細可編輯條件(std::function<bool()> 可);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation

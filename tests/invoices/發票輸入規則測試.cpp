@@ -171,6 +171,21 @@ TEST(發票輸入規則, 顯示列依表格欄序與資料庫數字) {
     EXPECT_TRUE(顯示列({}).isEmpty());
 }
 
+TEST(發票輸入規則, 列印面板選擇) {
+    const struct {
+        int 選項;
+        列印選擇::選擇種類 種類;
+    } 例[] = {{-1, 列印選擇::單筆}, {0, 列印選擇::單筆}, {1, 列印選擇::全部},
+              {2, 列印選擇::範圍}, {3, 列印選擇::範圍}};
+    for (const auto& c : 例) {
+        const auto r = 面板選擇(c.選項, " AB00000001 ", " AB00000001", "zzzzzzzzzz ");
+        EXPECT_EQ(r.種類, c.種類) << c.選項;
+        EXPECT_EQ(r.號碼, "AB00000001");
+        EXPECT_EQ(r.起, "AB00000001");
+        EXPECT_EQ(r.迄, "zzzzzzzzzz");
+    }
+}
+
 TEST(發票輸入規則, 課稅別依序) {
     EXPECT_EQ(課稅別(), (QStringList{"應稅", "零稅率", "免稅"}));
     // The totals know these kinds: only 應稅 carries tax.
