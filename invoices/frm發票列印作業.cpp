@@ -186,7 +186,7 @@ void frm發票列印作業::宣告單據步驟() {
         .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             for (const auto& a : 發票資料::儲存詢問(txt建檔日期->text(), txt發票月份->text(), txt統一編號->text()))
                 if (!詢問訊息(a.訊息, a.標題, this)) {
-                    聚焦(a);
+                    聚焦欄位(a.焦點, a.全選);
                     return 單據存檔::已說明失敗();
                 }
             發票資料::儲存要求 q;
@@ -279,20 +279,11 @@ void frm發票列印作業::建檔日期輸入() {
     const auto r = 發票資料::建檔日期輸入(txt建檔日期->text());
     if (r.錯誤) {
         警告訊息(r.錯誤->訊息, r.錯誤->標題, this);
-        聚焦(*r.錯誤);
+        聚焦欄位(r.錯誤->焦點, r.錯誤->全選);
         return;
     }
     txt發票月份->setText(r.期別);
     txt發票月份->setFocus();
-}
-
-// The box a refused entry names gets the focus (its text selected when
-// asked).
-void frm發票列印作業::聚焦(const 發票資料::畫面訊息& m) {
-    auto* w = findChild<QWidget*>(m.焦點);
-    if (!w) return;
-    w->setFocus();
-    if (auto* e = qobject_cast<QLineEdit*>(w); e && m.全選) 全選文字(e);
 }
 
 // ---- Modes --------------------------------------------------------------------
@@ -337,14 +328,9 @@ void frm發票列印作業::其他工具鈕(const QString& 鍵) {
 
 QVector<欄位檢查> frm發票列印作業::儲存檢查() {
     if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
-    發票資料::畫面內容 v{txt發票號碼->text(), txt建檔日期->text(), txt發票月份->text(),
-                         !lbl客戶簡稱->text().isEmpty(), {}, {}, {}};
-    for (int 列 = 1; 列 <= m明細筆數; ++列) {
-        v.品名 << fml明細->文字(列, 品名欄);
-        v.數量 << fml明細->文字(列, 數量欄);
-        v.單價 << fml明細->文字(列, 單價欄);
-    }
-    return 命名檢查表(發票資料::儲存檢查(v));
+    const 發票資料::畫面內容 v{txt發票號碼->text(), txt建檔日期->text(), txt發票月份->text(),
+                               !lbl客戶簡稱->text().isEmpty(), {}, {}, {}};
+    return 命名檢查表(發票資料::儲存檢查(v, 表格轉明細(發票資料::顯示欄(), m明細筆數)));
 }
 
 // ---- Customer, lines, fills ------------------------------------------------------
@@ -382,11 +368,10 @@ void frm發票列印作業::套用稅率別(const QString& 稅) {
 
 bool frm發票列印作業::查找產品(int 列, const QString& 鍵) {
     m查找列 = 列;
-    std::optional<發票資料::產品查找> p;
-    // A failed read is said and the typed code stays.
-    if (!連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
-                  [&](資料庫連線& cn) { p = 發票資料::查產品(cn, 鍵); }))
-        return true;
+    const auto 讀到 = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"),
+                               [&](資料庫連線& cn) { return 發票資料::查產品(cn, 鍵); });
+    if (!讀到) return true;  // a failed read is said and the typed code stays
+    const auto& p = *讀到;
     if (!p) return false;
     fml明細->設定文字(列, 代號欄, p->產品代號);
     fml明細->設定文字(列, 品名欄, p->產品名稱);
@@ -444,19 +429,18 @@ void frm發票列印作業::帶入請款() {
     if (月 != txt請款年月->text().trimmed()) txt請款年月->setText(月);
     if (c.錯誤) {
         (c.嚴重 ? 錯誤訊息 : 警告訊息)(c.錯誤->訊息, c.錯誤->標題, this);
-        聚焦(*c.錯誤);
+        聚焦欄位(c.錯誤->焦點, c.錯誤->全選);
         return;
     }
     m明細筆數 = 0;
     fml明細->清除範圍(1, 1, 發票資料::每張明細, 5);
     fml明細->設定作用中儲存格(1, 1);
-    發票資料::請款帶入 r;
-    if (!連線試行(g().g連線字串, QStringLiteral("依客戶與請款年月取得批價金額錯誤"), this,
-                  [&](資料庫連線& cn) {
-                      忙碌游標 忙;
-                      r = 發票資料::讀取請款(cn, 單, 月, txt客戶代號->text());
-                  }))
-        return;
+    const auto 讀到 = 連線讀取(QStringLiteral("依客戶與請款年月取得批價金額錯誤"), [&](資料庫連線& cn) {
+        忙碌游標 忙;
+        return 發票資料::讀取請款(cn, 單, 月, txt客戶代號->text());
+    });
+    if (!讀到) return;
+    const 發票資料::請款帶入& r = *讀到;
     if (!r.找到) {
         提示訊息(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), this);
         計算合計();
@@ -473,14 +457,12 @@ void frm發票列印作業::帶入請款() {
 
 void frm發票列印作業::帶入銷貨() {
     const QString 單號 = 交接區().g銷貨單號.trimmed();
-    發票資料::銷貨帶入 b;
-    if (!連線試行(g().g連線字串, QStringLiteral("錯誤"), this, [&](資料庫連線& cn) {
-            忙碌游標 忙;
-            b = 發票資料::讀取銷貨(cn, 單號);
-        })) {
-        新增記錄();
-        return;
-    }
+    const auto 讀到 = 連線讀取(QStringLiteral("錯誤"), [&](資料庫連線& cn) {
+        忙碌游標 忙;
+        return 發票資料::讀取銷貨(cn, 單號);
+    });
+    if (!讀到) return 新增記錄();
+    const 發票資料::銷貨帶入& b = *讀到;
     if (!b.有效發票.isEmpty()) {
         重設查詢條件 = true;
         依單號顯示(b.有效發票, false);

@@ -74,7 +74,6 @@ class frm發票列印作業 : public 單據表單 {
     void 填入客戶(const std::optional<發票資料::客戶查找>& c);
     void 套用稅率別(const QString& 稅);
     void 建檔日期輸入();
-    void 聚焦(const 發票資料::畫面訊息& m);
     void 帶入請款();
     void 帶入銷貨();
     // The product of a code or name typed into line 列 (false: none).

@@ -23,6 +23,18 @@ QString 民國(const QString& d) { return d.mid(0, 3) + d.mid(4, 2) + d.mid(7, 2
     return {發票期別(d.trimmed()), std::nullopt};
 }
 
+QVector<命名檢查> 儲存檢查(畫面內容 v, const QVector<發票顯示列>& 明細) {
+    v.品名.clear();
+    v.數量.clear();
+    v.單價.clear();
+    for (const 發票顯示列& l : 明細) {
+        v.品名 << l.發票品名;
+        v.數量 << l.數量;
+        v.單價 << l.單價;
+    }
+    return 儲存檢查(v);
+}
+
 const QStringList& 課稅別() {
     static const QStringList 種類{QStringLiteral("應稅"), QStringLiteral("零稅率"), QStringLiteral("免稅")};
     return 種類;

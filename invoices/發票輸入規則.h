@@ -47,6 +47,9 @@ struct 畫面內容 {
 // characters, a real creation date, no blank cell on a line (under "訊息");
 // each with the exclamation icon.
 QVector<命名檢查> 儲存檢查(const 畫面內容& v);
+struct 發票顯示列;
+// The same with the lines as the grid holds them in place of v's.
+QVector<命名檢查> 儲存檢查(畫面內容 v, const QVector<發票顯示列>& 明細);
 
 // The questions of the save, asked in turn after the checks (Yes goes on,
 // No stops with the focus on its box): a creation date outside the period

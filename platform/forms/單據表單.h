@@ -1030,6 +1030,13 @@ class 單據表單 : public 記錄表單 {
     // While 可() is false no cell of the grid starts an edit and no key
     // reaches the grid (its cursor stays too); asked afresh on each.
     void 明細可編輯條件(std::function<bool()> 可);
+
+    // ---- A box named by a check (單據表單_宣告聚焦欄位.cpp; the invoice
+    // form's refusals and questions) -------------------------------------------
+  public:
+    // The box named 名稱 gets the focus, a line box's text selected with 全選;
+    // no box of that name: nothing.
+    void 聚焦欄位(const QString& 名稱, bool 全選 = false);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation

@@ -171,6 +171,24 @@ TEST(發票輸入規則, 顯示列依表格欄序與資料庫數字) {
     EXPECT_TRUE(顯示列({}).isEmpty());
 }
 
+TEST(發票輸入規則, 儲存檢查讀表格列) {
+    const 畫面內容 頭{"AB00000001", "114-05-20", "1140506", true, {"舊"}, {"9"}, {"9"}};
+    const auto 失敗 = [&](const QVector<發票顯示列>& 列) {
+        QStringList r;
+        for (const auto& c : 儲存檢查(頭, 列))
+            if (c.失敗) r << c.焦點;
+        return r;
+    };
+    // The grid's lines stand for the header's: none is no line at all.
+    EXPECT_EQ(失敗({}), QStringList{"txt發票號碼"});
+    EXPECT_TRUE(失敗({{"P1", "品", "1", "25", "25"}}).isEmpty());
+    // The code and the amount may be blank; the name, quantity and price not.
+    EXPECT_TRUE(失敗({{"", "品", "1", "25", ""}}).isEmpty());
+    for (const 發票顯示列& 缺 : {發票顯示列{"P1", " ", "1", "25", "25"}, 發票顯示列{"P1", "品", "", "25", "25"},
+                                 發票顯示列{"P1", "品", "1", "", "25"}})
+        EXPECT_EQ(失敗({{"P1", "品", "1", "25", "25"}, 缺}), QStringList{"fml明細"});
+}
+
 TEST(發票輸入規則, 列印面板選擇) {
     const struct {
         int 選項;
