@@ -69,16 +69,9 @@ void frm發票列印作業::發票列印(bool 預覽, const QString& 號碼) {
     v->取得欲列印陣列資料(列印陣列::由列建立(內容.列));
     // Marked once the paper is really asked for: the printer dialog accepted
     // or the preview about to open.
-    const auto 標記 = [&] {
-        return 資料庫試行(QStringLiteral("印表錯誤"), this, [&] { 發票資料::標記已列印(環境, 號碼們); });
-    };
-    if (預覽) {
-        if (!標記()) return;
-        v->預覽(this);
-    } else {
-        if (!v->列印(true, this)) return;
-        if (!標記()) return;
-    }
+    if (!預覽 && !v->列印(true, this)) return;
+    if (!資料庫試行(QStringLiteral("印表錯誤"), this, [&] { 發票資料::標記已列印(環境, 號碼們); })) return;
+    if (預覽) v->預覽(this);
     設定表頭可編輯(false);
     唯讀欄位(txt發票號碼);
 }

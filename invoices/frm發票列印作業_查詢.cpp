@@ -13,11 +13,9 @@
 #include "platform/forms/查詢面板.h"
 
 void frm發票列印作業::建立查詢面板() {
-    查詢面板設定 s;
-    s.條件選項 = {QStringLiteral("發票號碼"), QStringLiteral("客戶名稱"), QStringLiteral("發票月份"),
-                  QStringLiteral("課  稅  別")};
-    s.條件方塊數 = 4;
-    auto* p = new 查詢面板(s);
+    auto* p = new 查詢面板({.條件選項 = {QStringLiteral("發票號碼"), QStringLiteral("客戶名稱"),
+                                         QStringLiteral("發票月份"), QStringLiteral("課  稅  別")},
+                            .條件方塊數 = 4});
     設定查詢面板(p);
     p->lbl查詢名稱[1]->setVisible(false);
     p->txt查詢內容[1]->setVisible(false);
@@ -27,15 +25,11 @@ void frm發票列印作業::建立查詢面板() {
 
 void frm發票列印作業::設定查詢條件(int k) {
     auto* p = pic查詢明細表;
-    p->lbl查詢名稱[2]->setText(QStringLiteral("起始建檔日期:"));
-    p->lbl查詢名稱[3]->setText(QStringLiteral("結束建檔日期:"));
-    for (int i = 2; i <= 3; ++i) {
-        p->txt查詢內容[i]->setMaxLength(9);
-        p->lbl查詢名稱[i]->setVisible(k != 2);
-        p->txt查詢內容[i]->setVisible(k != 2);
-    }
-    p->txt查詢內容[2]->setText(發票資料::建檔日期文字(六十天前日期().left(5) + QStringLiteral("01")));
-    p->txt查詢內容[3]->setText(發票資料::建檔日期文字(本月最後一天()));
+    // The creation dates from the first of the month 60 days ago to the end of
+    // this month; a period has no dates.
+    設定查詢範圍(p, {2, "起始建檔日期:", "結束建檔日期:", 9,
+                     發票資料::建檔日期文字(六十天前日期().left(5) + QStringLiteral("01")),
+                     發票資料::建檔日期文字(本月最後一天()), k != 2});
     if (k < 0 || k > 3) return;
     const auto 框 = 發票資料::查詢首框設定(k);
     p->lbl查詢名稱[0]->setText(框.標籤);

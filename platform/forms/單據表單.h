@@ -1161,6 +1161,16 @@ QComboBox* 加入查詢下拉(查詢面板* 面板, const QString& 名稱, const
 // list again).
 QCheckBox* 加入查詢勾選(查詢面板* 面板, const QString& 名稱, const QString& 標題,
                         std::function<void()> 點選);
+// A range of the panel's boxes 起 and 起 + 1: their captions, longest entry
+// (0: as they were) and texts, shown with their captions or hidden.
+struct 查詢範圍框 {
+    int 起;
+    QString 起標籤, 末標籤;
+    int 長度 = 0;
+    QString 起值 = {}, 末值 = {};
+    bool 顯示 = true;
+};
+void 設定查詢範圍(查詢面板* 面板, const 查詢範圍框& d);
 
 // ---- Boxes that are alternatives (單據表單_宣告互斥欄位.cpp; the invoice
 // form's billing month and slip number) ----------------------------------

@@ -1,7 +1,8 @@
-// A query panel's own drop-down and filter box, and boxes that are
-// alternatives: the drop-down in the criteria frame with its items, hidden
-// when asked; the filter box in the extra area running its step on a click;
-// text in one alternative box emptying the others, blank text emptying none.
+// A query panel's own drop-down and filter box, a range of its boxes, and
+// boxes that are alternatives: the drop-down in the criteria frame with its
+// items, hidden when asked; the filter box in the extra area running its step
+// on a click; the range's captions, length, texts and visibility; text in one
+// alternative box emptying the others, blank text emptying none.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,30 @@ class SlipQueryDropDownTest : public QObject {
         c->click();
         c->click();
         QCOMPARE(次數, 2);
+    }
+
+    void aRangeOfBoxesIsLaidOut() {
+        查詢面板 p({.條件選項 = {"號碼", "月份"}, .條件方塊數 = 4});
+        p.show();
+        p.txt查詢內容[1]->setMaxLength(5);
+        設定查詢範圍(&p, {2, "起始日期:", "結束日期:", 9, "114-01-01", "114-03-31"});
+        QCOMPARE(p.lbl查詢名稱[2]->text(), QString("起始日期:"));
+        QCOMPARE(p.lbl查詢名稱[3]->text(), QString("結束日期:"));
+        QCOMPARE(p.txt查詢內容[2]->text(), QString("114-01-01"));
+        QCOMPARE(p.txt查詢內容[3]->text(), QString("114-03-31"));
+        QCOMPARE(p.txt查詢內容[3]->maxLength(), 9);
+        QCOMPARE(p.txt查詢內容[1]->maxLength(), 5);  // the boxes beside it as they were
+        QVERIFY(!p.txt查詢內容[2]->isHidden() && !p.lbl查詢名稱[3]->isHidden());
+        // Hidden with their captions; no length keeps the one set.
+        設定查詢範圍(&p, {2, "起:", "迄:", 0, {}, {}, false});
+        QVERIFY(p.txt查詢內容[2]->isHidden() && p.lbl查詢名稱[2]->isHidden());
+        QVERIFY(p.txt查詢內容[3]->isHidden() && p.lbl查詢名稱[3]->isHidden());
+        QCOMPARE(p.txt查詢內容[2]->maxLength(), 9);
+        QCOMPARE(p.txt查詢內容[2]->text(), QString());
+        // Past the panel's boxes: nothing.
+        設定查詢範圍(&p, {3, "甲:", "乙:", 4});
+        QCOMPARE(p.lbl查詢名稱[3]->text(), QString("甲:"));
+        QCOMPARE(p.txt查詢內容[3]->maxLength(), 4);
     }
 
     void alternativeBoxesEmptyEachOther() {
