@@ -19,7 +19,6 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/formats/十進位.h"
-#include "platform/system/系統.h"
 #include "menu/註冊表單開啟.h"
 
 註冊功能表單類別(frm發票列印作業);
@@ -163,17 +162,13 @@ void frm發票列印作業::宣告單據步驟() {
         .顯示後 = [this](const 發票& f) {
             // The stored totals as they are, not recomputed.
             顯示金額(f.表頭.合計, f.表頭.稅額, f.表頭.總計);
+            // A printed invoice keeps all but its void flag, which gets the
+            // focus; else the creation date, its text selected.
             const bool 可 = f.表頭.列印 != QStringLiteral("Y");
             設定表頭可編輯(可);
-            唯讀欄位(txt請款年月);
-            唯讀欄位(txt篩選銷貨單號);
+            設定欄位可編輯({txt請款年月, txt篩選銷貨單號}, false);
             scmd確定請款年月->setEnabled(false);
-            設定明細按鈕();
-            if (可) {
-                txt建檔日期->setFocus();
-                全選文字(txt建檔日期);
-            } else
-                cbo作廢->setFocus();
+            聚焦欄位(可 ? QStringLiteral("txt建檔日期") : QStringLiteral("cbo作廢"), 可);
         },
         .新單據 = false,
     });
@@ -307,14 +302,11 @@ void frm發票列印作業::新單據() {
     cbo作廢->setCurrentText(QStringLiteral("N"));
     cbo課稅別->setCurrentText(應稅);
     chk內稅->setChecked(false);
-    lbl合計->clear();
-    lbl稅額->clear();
-    lbl總計->clear();
+    for (QLabel* l : {lbl合計, lbl稅額, lbl總計}) l->clear();
     m原戳記.clear();
     m原號碼.clear();
     設定表頭可編輯(true);
-    可編輯欄位(txt請款年月);
-    可編輯欄位(txt篩選銷貨單號);
+    設定欄位可編輯({txt請款年月, txt篩選銷貨單號}, true);
     scmd確定請款年月->setEnabled(true);
     設定明細按鈕();
 }

@@ -8,11 +8,9 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "core/工作階段.h"
 #include "invoices/frm發票列印作業.h"
 #include "invoices/rpt發票列印作業.h"
 #include "invoices/發票輸入規則.h"
-#include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位事件.h"
