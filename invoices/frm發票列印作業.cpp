@@ -64,12 +64,13 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     for (int i : {8, 9, 10}) 表頭欄位[i].跨行 = 3;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     const auto 數字鍵 = [](int c) { return 按鍵過濾(c, 3); };
-    const auto 輔助 = [this](int) { 挑選明細(); };
     const auto 可改 = [this](int) { return m明細可編輯; };
-    // A code is looked up (the product list when not found); Delete on the
-    // code or the name empties both.
+    // A code is looked up (the product list when not found); F9 picks a
+    // product in the code, a phrase in the name; Delete on the code or the
+    // name empties both.
     QVector<明細欄位> 明細欄{
-        {.標題 = "品名代號", .寬 = 14, .位元組 = 20, .過濾 = 轉大寫, .F9 = 輔助, .可清除 = 可改,
+        {.標題 = "品名代號", .寬 = 14, .位元組 = 20, .過濾 = 轉大寫,
+         .F9 = [this](int 列) { 挑選產品(列, fml明細->文字(列, 代號欄).trimmed()); }, .可清除 = 可改,
          .查找 = [this](int 列, const QString& 鍵) { return 查找產品(列, 鍵); },
          .找不到 = [this](const QString& 鍵) {
              挑選產品(m查找列, 鍵);
@@ -77,7 +78,7 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
              return true;
          },
          .連同清除 = {1, 2}},
-        {.標題 = "發票品名", .寬 = 36, .位元組 = 50, .F9 = 輔助, .可清除 = 可改,
+        {.標題 = "發票品名", .寬 = 36, .位元組 = 50, .F9 = [this](int 列) { 挑選品名(列); }, .可清除 = 可改,
          .連同清除 = {1, 2}},
         {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
         {.標題 = "單價", .寬 = 12, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
@@ -88,10 +89,11 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     fml明細 = 明細表格();
     新增焦點 = txt發票號碼;
     新增焦點全選 = true;
-    std::tie(scmd客戶代號, lbl客戶簡稱) =
-        加入對象挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"), QStringLiteral("lbl客戶簡稱"), 1, 2);
+    std::tie(scmd客戶代號, lbl客戶簡稱) = 加入對象挑選鈕(
+        QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"), QStringLiteral("lbl客戶簡稱"), 1, 2);
     lbl建檔時間 = 加入表頭標籤(QStringLiteral("lbl建檔時間"), 0, 6);
-    scmd確定請款年月 = 加入表頭按鈕(QStringLiteral("pic請款"), QStringLiteral("scmd確定請款年月"), QStringLiteral("確定"), 6, 6);
+    scmd確定請款年月 = 加入表頭按鈕(QStringLiteral("pic請款"), QStringLiteral("scmd確定請款年月"),
+                                    QStringLiteral("確定"), 6, 6);
     加入標示值列(加入表頭面板(QStringLiteral("pic合計"), 7, 0, 6),
                  {{"合計:", "lbl合計", &lbl合計}, {"稅額:", "lbl稅額", &lbl稅額}, {"總計:", "lbl總計", &lbl總計}});
     建立明細按鈕列({}, QStringLiteral("刪除"));
@@ -106,7 +108,9 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     // the name, the focus kept. The button picks on the text typed.
     設定對象查找(this, {.代號 = txt客戶代號, .挑選鈕 = scmd客戶代號,
                         .挑選 = [this](const QString& 鍵) { return 挑選客戶(鍵); },
-                        .填入 = [this](const QString& 代號) { 填入客戶(代號.isEmpty() ? std::nullopt : m客戶); },
+                        .填入 = [this](const QString& 代號) {
+                            填入客戶(代號.isEmpty() ? std::nullopt : m客戶);
+                        },
                         .下一欄 = txt統一編號, .未選填入 = true,
                         .查找 = [this](const QString& 鍵) { return 查找客戶(鍵); }, .未選留焦點 = true});
     connect(txt建檔日期, &QLineEdit::returnPressed, this, [this] { 建檔日期輸入(); });
@@ -196,11 +200,7 @@ void frm發票列印作業::宣告單據步驟() {
                 忙碌游標 忙;
                 r = 發票資料::儲存(發票資料::目前環境(), q);
             }
-            單據存檔 s;
-            s.成功 = r.成功;
-            s.訊息 = r.訊息;
-            s.標題 = r.標題;
-            s.單號 = r.發票號碼;
+            const 單據存檔 s = 單據存檔結果(r.成功, r.訊息, r.標題, r.發票號碼);
             if (r.成功 && r.另取號碼) {
                 txt發票號碼->setText(r.發票號碼);
                 提示訊息(QStringLiteral("發票號碼已被使用, 本張發票號碼為 %1!").arg(r.發票號碼),
@@ -382,6 +382,7 @@ void frm發票列印作業::明細已輸入(int 列, int 欄, bool 已截取, co
 }
 
 void frm發票列印作業::挑選產品(int 列, const QString& 鍵) {
+    if (!m明細可編輯) return;
     交接區().gPickKey = 鍵;
     const bool 開 = 顯示註冊表單(QStringLiteral("frm產品輔助視窗_發票"), QStringLiteral("產品輔助視窗"),
                                  this);
@@ -399,19 +400,14 @@ void frm發票列印作業::挑選產品(int 列, const QString& 鍵) {
     計算合計();
 }
 
-void frm發票列印作業::挑選明細() {
+// A phrase of the invoice names into line 列, the cursor moving right.
+void frm發票列印作業::挑選品名(int 列) {
     if (!m明細可編輯) return;
-    const int 列 = fml明細->目前列();
-    if (fml明細->目前欄() == 品名欄) {
-        const QString 片 =
-            開啟片語輔助視窗(QStringLiteral("D-發票品名"), this).value(1).toString().trimmed();
-        if (片.isEmpty()) return;
-        fml明細->設定文字(列, 品名欄, 片);
-        if (m明細筆數 < 列) m明細筆數 = 列;
-        fml明細->設定作用中儲存格(列, 品名欄 + 1);
-        return;
-    }
-    挑選產品(列, fml明細->文字(列, 代號欄).trimmed());
+    const QString 片 = 開啟片語輔助視窗(QStringLiteral("D-發票品名"), this).value(1).toString().trimmed();
+    if (片.isEmpty()) return;
+    fml明細->設定文字(列, 品名欄, 片);
+    if (m明細筆數 < 列) m明細筆數 = 列;
+    fml明細->設定作用中儲存格(列, 品名欄 + 1);
 }
 
 void frm發票列印作業::帶入請款() {

@@ -45,12 +45,8 @@ void frm發票列印作業::發票列印(bool 預覽, const QString& 號碼) {
             內容 = 發票資料::讀取列印(環境, 選);
         }))
         return;
-    const QStringList& 號碼們 = 內容.號碼;
-    if (號碼們.isEmpty() || 內容.列.isEmpty()) {
-        提示訊息(號碼們.isEmpty() ? QStringLiteral("查無任何資料!") : QStringLiteral("資料庫中沒有符合條件的資料!"),
-                 QStringLiteral("訊息"), this);
-        return;
-    }
+    if (const QString 無 = 發票資料::無資料訊息(內容); !無.isEmpty())
+        return 提示訊息(無, QStringLiteral("訊息"), this);
     const 發票抬頭 抬頭{內容.公司名稱, 內容.公司地址, 內容.公司電話, 內容.公司統一編號, 內容.上邊界,
                         內容.左邊界};
     const QString& 名 = 內容.版面;
@@ -68,7 +64,7 @@ void frm發票列印作業::發票列印(bool 預覽, const QString& 號碼) {
     // Marked once the paper is really asked for: the printer dialog accepted
     // or the preview about to open.
     if (!預覽 && !v->列印(true, this)) return;
-    if (!資料庫試行(QStringLiteral("印表錯誤"), this, [&] { 發票資料::標記已列印(環境, 號碼們); })) return;
+    if (!資料庫試行(QStringLiteral("印表錯誤"), this, [&] { 發票資料::標記已列印(環境, 內容.號碼); })) return;
     if (預覽) v->預覽(this);
     設定表頭可編輯(false);
     唯讀欄位(txt發票號碼);

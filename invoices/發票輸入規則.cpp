@@ -136,6 +136,11 @@ std::optional<產品查找> 產品挑選(const QVector<QVariant>& 列) {
     }
 }
 
+QString 無資料訊息(const 列印內容& 內容) {
+    if (內容.號碼.isEmpty()) return QStringLiteral("查無任何資料!");
+    return 內容.列.isEmpty() ? QStringLiteral("資料庫中沒有符合條件的資料!") : QString();
+}
+
 列印選擇 面板選擇(int 選項, const QString& 單筆, const QString& 起, const QString& 迄) {
     列印選擇 r;
     r.種類 = static_cast<列印選擇::選擇種類>(qBound(0, 選項, 2));

@@ -117,6 +117,10 @@ struct 列印內容 {
     QString 版面;
 };
 列印內容 讀取列印(const 發票環境& 環境, const 列印選擇& 選擇);
+// What a print run that found nothing says, "" when it found invoices with
+// their rows: "查無任何資料!" when no invoice was chosen, else
+// "資料庫中沒有符合條件的資料!" for no rows.
+QString 無資料訊息(const 列印內容& 內容);
 // The print panel's choice: option 0 (none chosen too) the one invoice
 // 單筆, 1 all, 2 (or past it) the numbers 起 to 迄; every text trimmed.
 列印選擇 面板選擇(int 選項, const QString& 單筆, const QString& 起, const QString& 迄);

@@ -1172,6 +1172,12 @@ struct 查詢範圍框 {
 };
 void 設定查詢範圍(查詢面板* 面板, const 查詢範圍框& d);
 
+// ---- A save's outcome given by its parts (單據表單_宣告存檔結果.cpp; the
+// invoice form's, the stock adjustment's) -----------------------------------
+// A service's result as the declared save's call hands it back: 成功, the
+// message and title of a failure, the slip saved.
+單據存檔 單據存檔結果(bool 成功, const QString& 訊息, const QString& 標題, const QString& 單號);
+
 // ---- Boxes that are alternatives (單據表單_宣告互斥欄位.cpp; the invoice
 // form's billing month and slip number) ----------------------------------
 // Text put into one of 欄位 (not blank, typed or set) empties the others.

@@ -204,11 +204,23 @@ TEST(發票輸入規則, 列印面板選擇) {
     }
 }
 
+TEST(發票輸入規則, 列印無資料訊息) {
+    列印內容 c;
+    EXPECT_EQ(無資料訊息(c), "查無任何資料!");
+    c.列 = {{QVariant("x")}};
+    EXPECT_EQ(無資料訊息(c), "查無任何資料!");  // rows without an invoice chosen
+    c.號碼 = {"AB00000001"};
+    EXPECT_EQ(無資料訊息(c), "");
+    c.列.clear();
+    EXPECT_EQ(無資料訊息(c), "資料庫中沒有符合條件的資料!");
+}
+
 TEST(發票輸入規則, 課稅別依序) {
     EXPECT_EQ(課稅別(), (QStringList{"應稅", "零稅率", "免稅"}));
     // The totals know these kinds: only 應稅 carries tax.
     for (const QString& k : 課稅別())
-        EXPECT_EQ(計算金額({{"", "品", 1, 100, 100}}, k, false).稅額, k == "應稅" ? 5 : 0) << k.toStdString();
+        EXPECT_EQ(計算金額({{"", "品", 1, 100, 100}}, k, false).稅額, k == "應稅" ? 5 : 0)
+            << k.toStdString();
 }
 
 }  // namespace

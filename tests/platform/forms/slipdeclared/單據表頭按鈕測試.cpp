@@ -23,9 +23,8 @@ class 按鈕單據 : public 單據表單 {
     按鈕單據() {
         建立單據({表頭欄("txt月份", 欄位種類::文字, "月份:", 0, 0, 綁定(txt月份))}, QStringLiteral("fml明細"),
                  {{.標題 = "代號"}});
-        scmd確定 = 加入表頭按鈕(QStringLiteral("pic確定"), QStringLiteral("scmd確定"), QStringLiteral("確定"), 0, 6);
-        scmd無焦點 = 加入表頭按鈕(QStringLiteral("pic無焦點"), QStringLiteral("scmd無焦點"), QStringLiteral("帶入"), 1,
-                                  6, true);
+        scmd確定 = 加入表頭按鈕("pic確定", "scmd確定", "確定", 0, 6);
+        scmd無焦點 = 加入表頭按鈕("pic無焦點", "scmd無焦點", "帶入", 1, 6, true);
         合計面板 = 加入表頭面板(QStringLiteral("pic合計"), 2, 0, 6);
         加入標示值列(合計面板, {{"合計:", "lbl合計", &lbl合計}, {"稅額:", "lbl稅額", &lbl稅額}, {"總計:", "lbl總計"}},
                      0);
