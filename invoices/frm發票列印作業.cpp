@@ -61,6 +61,9 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     表頭欄位[5].項目 = 發票資料::課稅別();
     表頭欄位[6].項目 = {QStringLiteral("N"), QStringLiteral("Y")};
     表頭欄位[5].可輸入 = 表頭欄位[6].可輸入 = false;
+    // A new invoice is taxable and valid (內稅 cleared with the screen).
+    表頭欄位[5].預設 = 預設值(應稅);
+    表頭欄位[6].預設 = 預設值(QStringLiteral("N"));
     for (int i : {8, 9, 10}) 表頭欄位[i].跨行 = 3;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     const auto 數字鍵 = [](int c) { return 按鍵過濾(c, 3); };
@@ -188,18 +191,15 @@ void frm發票列印作業::宣告單據步驟() {
                     聚焦欄位(a.焦點, a.全選);
                     return 單據存檔::已說明失敗();
                 }
-            發票資料::儲存要求 q;
-            q.種類 = 種類 == 單據儲存種類::新增 ? 發票資料::儲存種類::新增 : 發票資料::儲存種類::修改;
-            表頭修剪讀出(pic表頭, 表頭對應表(), &q.表頭);
-            q.明細 = 畫面明細();
-            q.提議號碼 = m提議號碼;
-            q.原號碼 = m原號碼;
-            q.原戳記 = m原戳記;
-            發票資料::儲存結果 r;
-            {
+            發票表頭 頭;
+            表頭修剪讀出(pic表頭, 表頭對應表(), &頭);
+            const 發票資料::儲存要求 q{
+                .種類 = 種類 == 單據儲存種類::新增 ? 發票資料::儲存種類::新增 : 發票資料::儲存種類::修改,
+                .表頭 = 頭, .明細 = 畫面明細(), .提議號碼 = m提議號碼, .原號碼 = m原號碼, .原戳記 = m原戳記};
+            const 發票資料::儲存結果 r = [&] {
                 忙碌游標 忙;
-                r = 發票資料::儲存(發票資料::目前環境(), q);
-            }
+                return 發票資料::儲存(發票資料::目前環境(), q);
+            }();
             const 單據存檔 s = 單據存檔結果(r.成功, r.訊息, r.標題, r.發票號碼);
             if (r.成功 && r.另取號碼) {
                 txt發票號碼->setText(r.發票號碼);
@@ -299,9 +299,6 @@ void frm發票列印作業::新單據() {
                     return 發票資料::下一發票號碼(cn, txt發票月份->text().trimmed());
                 }).value_or(QString());
     txt發票號碼->setText(m提議號碼);
-    cbo作廢->setCurrentText(QStringLiteral("N"));
-    cbo課稅別->setCurrentText(應稅);
-    chk內稅->setChecked(false);
     for (QLabel* l : {lbl合計, lbl稅額, lbl總計}) l->clear();
     m原戳記.clear();
     m原號碼.clear();
