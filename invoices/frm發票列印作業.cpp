@@ -35,8 +35,9 @@ const QString 應稅 = QStringLiteral("應稅");
 
 frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     宣告單據名稱({"frm發票列印作業", "發票列印作業", "確定離開發票列印作業嗎？", "依發票號碼顯示資料發生錯誤!", "發票"});
-    加入工具鈕(QStringLiteral("設定"), QStringLiteral("設定"), QStringLiteral("邊界設定"),
-               QStringLiteral("last"));
+    宣告工具鈕({"設定", "設定", "邊界設定", "last", [this] {
+                    顯示註冊表單(QStringLiteral("frm發票列印作業_邊界設定"), QStringLiteral("邊界設定"), this);
+                }});
     using K = 欄位種類;
     const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     QVector<卡片欄位> 表頭欄位{
@@ -306,11 +307,6 @@ void frm發票列印作業::新單據() {
     設定欄位可編輯({txt請款年月, txt篩選銷貨單號}, true);
     scmd確定請款年月->setEnabled(true);
     設定明細按鈕();
-}
-
-void frm發票列印作業::其他工具鈕(const QString& 鍵) {
-    if (鍵 == QStringLiteral("設定"))
-        顯示註冊表單(QStringLiteral("frm發票列印作業_邊界設定"), QStringLiteral("邊界設定"), this);
 }
 
 // ---- Display, save, delete ----------------------------------------------------

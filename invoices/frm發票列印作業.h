@@ -51,7 +51,6 @@ class frm發票列印作業 : public 單據表單 {
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 列印(const QString& 方式) override;
-    void 其他工具鈕(const QString& 鍵) override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 明細已變更(int, int) override { 計算合計(); }
     // The totals follow every move of the grid's cursor while lines may change.

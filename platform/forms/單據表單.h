@@ -1037,6 +1037,23 @@ class 單據表單 : public 記錄表單 {
     // The box named 名稱 gets the focus, a line box's text selected with 全選;
     // no box of that name: nothing.
     void 聚焦欄位(const QString& 名稱, bool 全選 = false);
+
+    // ---- Toolbar1 buttons of the form's own with their actions
+    // (單據表單_宣告工具鈕.cpp; the invoice form's 設定) ----------------------
+  protected:
+    // A button 鍵 of Toolbar1 (加入工具鈕, after 之後) whose key runs 動作,
+    // clicked or run as a key.
+    struct 工具鈕宣告 {
+        QString 鍵, 標題, 提示, 之後 = {};
+        std::function<void()> 動作;
+    };
+    QAction* 宣告工具鈕(const 工具鈕宣告& d);
+    // A declared button's key runs its action (a form with keys of its own
+    // overrides this).
+    void 其他工具鈕(const QString& 鍵) override;
+
+  private:
+    QVector<std::pair<QString, std::function<void()>>> 工具鈕動作_;
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
