@@ -76,12 +76,12 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
         {.標題 = "品名代號", .寬 = 14, .位元組 = 20, .過濾 = 轉大寫,
          .F9 = [this](int 列) { 挑選產品(列, fml明細->文字(列, 代號欄).trimmed()); }, .可清除 = 可改,
          .查找 = [this](int 列, const QString& 鍵) { return 查找產品(列, 鍵); },
-         .找不到 = [this](const QString& 鍵) {
-             挑選產品(m查找列, 鍵);
+         .連同清除 = {1, 2},
+         .列找不到 = [this](int 列, const QString& 鍵) {
+             挑選產品(列, 鍵);
              設定明細按鈕();
              return true;
-         },
-         .連同清除 = {1, 2}},
+         }},
         {.標題 = "發票品名", .寬 = 36, .位元組 = 50, .F9 = [this](int 列) { 挑選品名(列); }, .可清除 = 可改,
          .連同清除 = {1, 2}},
         {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
@@ -352,7 +352,6 @@ void frm發票列印作業::套用稅率別(const QString& 稅) {
 }
 
 bool frm發票列印作業::查找產品(int 列, const QString& 鍵) {
-    m查找列 = 列;
     const auto 讀到 = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"),
                                [&](資料庫連線& cn) { return 發票資料::查產品(cn, 鍵); });
     if (!讀到) return true;  // a failed read is said and the typed code stays

@@ -50,7 +50,7 @@ class frm發票列印作業 : public 單據表單 {
     void 新單據() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
-    void 列印(const QString& 方式) override;
+    void 列印(const QString& 方式) override { 發票列印(方式 != QStringLiteral("列印")); }
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 明細已變更(int, int) override { 計算合計(); }
     // The totals follow every move of the grid's cursor while lines may change.
@@ -85,5 +85,4 @@ class frm發票列印作業 : public 單據表單 {
     QString m原戳記;
     QString m原號碼;
     bool m明細可編輯 = true;
-    int m查找列 = 0;  // the line of the code not found
 };

@@ -29,8 +29,6 @@ void frm發票列印作業::建立列印面板() {
                   }});
 }
 
-void frm發票列印作業::列印(const QString& 方式) { 發票列印(方式 != QStringLiteral("列印")); }
-
 void frm發票列印作業::發票列印(bool 預覽, const QString& 號碼) {
     const auto* p = pic列印;
     const 發票資料::列印選擇 選 =

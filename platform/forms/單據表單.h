@@ -123,6 +123,9 @@ struct 明細欄位 {
     // cut (the length still measured on what was typed), so "00000000012"
     // keeps "12" and is said too long (false: cut first, as typed).
     bool 捨入後截取 = false;
+    // 找不到 with the row the entry was typed in (the cursor may have moved on
+    // since); used instead of 找不到 when set.
+    std::function<bool(int 列, const QString& 文字)> 列找不到 = {};
 };
 
 // A header field placed on the header's grid at 列, 行 (a label in column
