@@ -273,11 +273,7 @@ void frm發票列印作業::設定表頭可編輯(bool 可) {
 
 void frm發票列印作業::建檔日期輸入() {
     const auto r = 發票資料::建檔日期輸入(txt建檔日期->text());
-    if (r.錯誤) {
-        警告訊息(r.錯誤->訊息, r.錯誤->標題, this);
-        聚焦欄位(r.錯誤->焦點, r.錯誤->全選);
-        return;
-    }
+    if (r.錯誤) return 說明檢查(r.錯誤->檢查());
     txt發票月份->setText(r.期別);
     txt發票月份->setFocus();
 }
@@ -407,11 +403,7 @@ void frm發票列印作業::帶入請款() {
     const auto c = 發票資料::檢查請款條件(txt請款年月->text(), 單);
     const QString& 月 = c.請款年月;
     if (月 != txt請款年月->text().trimmed()) txt請款年月->setText(月);
-    if (c.錯誤) {
-        (c.嚴重 ? 錯誤訊息 : 警告訊息)(c.錯誤->訊息, c.錯誤->標題, this);
-        聚焦欄位(c.錯誤->焦點, c.錯誤->全選);
-        return;
-    }
+    if (c.錯誤) return 說明檢查(c.錯誤->檢查(c.嚴重));
     m明細筆數 = 0;
     fml明細->清除範圍(1, 1, 發票資料::每張明細, 5);
     fml明細->設定作用中儲存格(1, 1);

@@ -25,6 +25,8 @@ struct 畫面訊息 {
     QString 焦點;
     bool 全選 = false;
     QString 標題 = QStringLiteral("錯誤");
+    // The same as a failed check, said with the critical icon when 嚴重.
+    命名檢查 檢查(bool 嚴重 = false) const { return {true, 訊息, 嚴重, 焦點, 全選, 標題}; }
 };
 
 // Enter in the creation date yyy-MM-dd: its period, or what is said (a date

@@ -1057,6 +1057,14 @@ class 單據表單 : public 記錄表單 {
 
   private:
     QVector<std::pair<QString, std::function<void()>>> 工具鈕動作_;
+
+    // ---- A refusal named by its box said outside the save
+    // (單據表單_宣告說明檢查.cpp; the invoice form's date and billing fill) --
+  protected:
+    // c's message said under its title ("" : "錯誤"; the critical icon when
+    // 嚴重, else the exclamation) and the focus on the box it names, its text
+    // selected with 全選; whether c failed or not.
+    void 說明檢查(命名檢查 c);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation

@@ -27,6 +27,21 @@ TEST(發票輸入規則, 建檔日期帶出期別或說明錯誤) {
     EXPECT_EQ(錯.錯誤->標題, "錯誤");
 }
 
+TEST(發票輸入規則, 畫面訊息作為檢查) {
+    const auto 錯 = 建檔日期輸入("114-02-30").錯誤;
+    ASSERT_TRUE(錯);
+    const 命名檢查 c = 錯->檢查();
+    EXPECT_TRUE(c.失敗);
+    EXPECT_FALSE(c.嚴重);
+    EXPECT_EQ(c.訊息, "「建檔日期」輸入錯誤!");
+    EXPECT_EQ(c.焦點, "txt建檔日期");
+    EXPECT_TRUE(c.全選);
+    EXPECT_EQ(c.標題, "錯誤");
+    const auto 空 = 檢查請款條件("", "");
+    ASSERT_TRUE(空.錯誤);
+    EXPECT_TRUE(空.錯誤->檢查(空.嚴重).嚴重);  // both blank: the critical icon
+}
+
 TEST(發票輸入規則, 儲存檢查依序) {
     畫面內容 v{"AB00000001", "114-05-20", "1140506", true, {"品"}, {"1"}, {"25"}};
     const auto 失敗 = [](const 畫面內容& x) {

@@ -1,6 +1,8 @@
 // The focus on a slip's box named by a check: the box found by its
 // objectName anywhere on the form, a line box's text selected only when
-// asked; an unknown or empty name leaves the focus where it was.
+// asked; an unknown or empty name leaves the focus where it was. A refusal
+// named by its box said outside the save: its message, title and icon, then
+// the focus there.
 
 #include <QApplication>
 #include <QComboBox>
@@ -8,6 +10,7 @@
 #include <QtTest>
 
 #include "platform/forms/單據表單.h"
+#include "platform/forms/訊息.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ class 聚焦單據 : public 單據表單 {
                  QStringLiteral("fml明細"), {{.標題 = "品名"}});
         新增記錄();
     }
+    using 單據表單::說明檢查;
 };
 
 }  // namespace
@@ -57,6 +61,26 @@ class SlipFocusNamedBoxTest : public QObject {
             f.聚焦欄位(名, true);
             QCOMPARE(QApplication::focusWidget(), f.cbo種類);
         }
+    }
+
+    void aRefusalIsSaidAndItsBoxFocused() {
+        訊息記錄器 記錄;
+        聚焦單據 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txt日期->setText("114-13-01");
+        f.txt備註->setFocus();
+        // Not marked failed by the logic: said all the same.
+        f.說明檢查({false, "「建檔日期」輸入錯誤!", false, "txt日期", true, ""});
+        QCOMPARE(記錄.最後內容(), QString("「建檔日期」輸入錯誤!"));
+        QCOMPARE(記錄.最後標題(), QString("錯誤"));
+        QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::驚嘆);
+        QCOMPARE(QApplication::focusWidget(), f.txt日期);
+        QCOMPARE(f.txt日期->selectedText(), QString("114-13-01"));
+        f.說明檢查({true, "不可都為空白", true, "txt備註", false, "錯誤"});
+        QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::錯誤);
+        QCOMPARE(QApplication::focusWidget(), f.txt備註);
+        QCOMPARE(記錄.紀錄().size(), 2);
     }
 };
 
