@@ -10,7 +10,6 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
-#include "invoices/發票輸入規則.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
@@ -204,8 +203,7 @@ void frm發票列印作業::宣告單據步驟() {
             const 單據存檔 s = 單據存檔結果(r.成功, r.訊息, r.標題, r.發票號碼);
             if (r.成功 && r.另取號碼) {
                 txt發票號碼->setText(r.發票號碼);
-                提示訊息(QStringLiteral("發票號碼已被使用, 本張發票號碼為 %1!").arg(r.發票號碼),
-                         QStringLiteral("訊息"), this);
+                提示訊息(發票資料::另取號碼訊息(r.發票號碼), QStringLiteral("訊息"), this);
             }
             return s;
         },

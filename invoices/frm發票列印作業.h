@@ -33,8 +33,6 @@ class frm發票列印作業 : public 單據表單 {
     QPushButton* scmd確定請款年月;
     試算表格* fml明細;
 
-    // The number proposed for the new invoice on the screen.
-    const QString& 提議號碼() const { return m提議號碼; }
     bool 明細可編輯() const { return m明細可編輯; }
 
     // The totals rule: 合計, 稅額, 總計 from the counted lines at 5%; a kind

@@ -10,7 +10,6 @@
 
 #include "invoices/frm發票列印作業.h"
 #include "invoices/rpt發票列印作業.h"
-#include "invoices/發票輸入規則.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位事件.h"

@@ -23,6 +23,10 @@ QString 民國(const QString& d) { return d.mid(0, 3) + d.mid(4, 2) + d.mid(7, 2
     return {發票期別(d.trimmed()), std::nullopt};
 }
 
+QString 另取號碼訊息(const QString& 號碼) {
+    return QStringLiteral("發票號碼已被使用, 本張發票號碼為 %1!").arg(號碼);
+}
+
 QVector<命名檢查> 儲存檢查(畫面內容 v, const QVector<發票顯示列>& 明細) {
     v.品名.clear();
     v.數量.clear();

@@ -53,6 +53,10 @@ struct 發票顯示列;
 // The same with the lines as the grid holds them in place of v's.
 QVector<命名檢查> 儲存檢查(畫面內容 v, const QVector<發票顯示列>& 明細);
 
+// What a save says when the number proposed was taken meanwhile and the
+// invoice was stored under 號碼.
+QString 另取號碼訊息(const QString& 號碼);
+
 // The questions of the save, asked in turn after the checks (Yes goes on,
 // No stops with the focus on its box): a creation date outside the period
 // typed, a tax number not of 8 characters.
