@@ -1,6 +1,5 @@
 #include "invoices/frm發票列印作業.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,15 +10,14 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
-#include "invoices/發票輸入規則.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單據對象.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/formats/十進位.h"
-#include "platform/system/系統.h"
 #include "menu/註冊表單開啟.h"
 
 註冊功能表單類別(frm發票列印作業);
@@ -28,22 +26,7 @@ namespace {
 
 enum 明細欄 { 代號欄 = 1, 品名欄 = 2, 數量欄 = 3, 單價欄 = 4, 金額欄 = 5 };
 
-// A line as the grid holds it.
-struct 發票顯示列 {
-    QString 品名代號, 發票品名, 數量, 單價, 金額;
-};
-const QVector<QString 發票顯示列::*> 顯示欄{&發票顯示列::品名代號, &發票顯示列::發票品名,
-                                             &發票顯示列::數量, &發票顯示列::單價,
-                                             &發票顯示列::金額};
-
 QString 數字(double v) { return 資料庫::數字文字(v); }
-
-QVector<發票顯示列> 顯示列(const QVector<發票明細列>& 明細) {
-    QVector<發票顯示列> r;
-    for (const auto& l : 明細)
-        r.push_back({l.品名代號, l.發票品名, 數字(l.數量), 數字(l.單價), 數字(l.金額)});
-    return r;
-}
 
 const QString 應稅 = QStringLiteral("應稅");
 
@@ -51,8 +34,9 @@ const QString 應稅 = QStringLiteral("應稅");
 
 frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     宣告單據名稱({"frm發票列印作業", "發票列印作業", "確定離開發票列印作業嗎？", "依發票號碼顯示資料發生錯誤!", "發票"});
-    加入工具鈕(QStringLiteral("設定"), QStringLiteral("設定"), QStringLiteral("邊界設定"),
-               QStringLiteral("last"));
+    宣告工具鈕({{"設定", "設定", "邊界設定", "last", [this] {
+                     顯示註冊表單(QStringLiteral("frm發票列印作業_邊界設定"), QStringLiteral("邊界設定"), this);
+                 }}});
     using K = 欄位種類;
     const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     QVector<卡片欄位> 表頭欄位{
@@ -74,26 +58,30 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改發票號碼?");
     表頭欄位[1].Enter = 表頭欄位[3].Enter = Enter動作::無;
     表頭欄位[2].按鍵 = 表頭欄位[12].按鍵 = 1;
-    表頭欄位[5].項目 = {應稅, QStringLiteral("零稅率"), QStringLiteral("免稅")};
+    表頭欄位[5].項目 = 發票資料::課稅別();
     表頭欄位[6].項目 = {QStringLiteral("N"), QStringLiteral("Y")};
     表頭欄位[5].可輸入 = 表頭欄位[6].可輸入 = false;
+    // A new invoice is taxable and valid (內稅 cleared with the screen).
+    表頭欄位[5].預設 = 預設值(應稅);
+    表頭欄位[6].預設 = 預設值(QStringLiteral("N"));
     for (int i : {8, 9, 10}) 表頭欄位[i].跨行 = 3;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     const auto 數字鍵 = [](int c) { return 按鍵過濾(c, 3); };
-    const auto 輔助 = [this](int) { 挑選明細(); };
     const auto 可改 = [this](int) { return m明細可編輯; };
-    // A code is looked up (the product list when not found); Delete on the
-    // code or the name empties both.
+    // A code is looked up (the product list when not found); F9 picks a
+    // product in the code, a phrase in the name; Delete on the code or the
+    // name empties both.
     QVector<明細欄位> 明細欄{
-        {.標題 = "品名代號", .寬 = 14, .位元組 = 20, .過濾 = 轉大寫, .F9 = 輔助, .可清除 = 可改,
+        {.標題 = "品名代號", .寬 = 14, .位元組 = 20, .過濾 = 轉大寫,
+         .F9 = [this](int 列) { 挑選產品(列, fml明細->文字(列, 代號欄).trimmed()); }, .可清除 = 可改,
          .查找 = [this](int 列, const QString& 鍵) { return 查找產品(列, 鍵); },
-         .找不到 = [this](const QString& 鍵) {
-             挑選產品(m查找列, 鍵);
+         .連同清除 = {1, 2},
+         .列找不到 = [this](int 列, const QString& 鍵) {
+             挑選產品(列, 鍵);
              設定明細按鈕();
              return true;
-         },
-         .連同清除 = {1, 2}},
-        {.標題 = "發票品名", .寬 = 36, .位元組 = 50, .F9 = 輔助, .可清除 = 可改,
+         }},
+        {.標題 = "發票品名", .寬 = 36, .位元組 = 50, .F9 = [this](int 列) { 挑選品名(列); }, .可清除 = 可改,
          .連同清除 = {1, 2}},
         {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
         {.標題 = "單價", .寬 = 12, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
@@ -104,37 +92,33 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     fml明細 = 明細表格();
     新增焦點 = txt發票號碼;
     新增焦點全選 = true;
-    lbl客戶簡稱 = new QLabel(this);
-    lbl客戶簡稱->setObjectName(QStringLiteral("lbl客戶簡稱"));
-    scmd客戶代號 =
-        加入挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"), lbl客戶簡稱, 1, 2);
+    std::tie(scmd客戶代號, lbl客戶簡稱) = 加入對象挑選鈕(
+        QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"), QStringLiteral("lbl客戶簡稱"), 1, 2);
     lbl建檔時間 = 加入表頭標籤(QStringLiteral("lbl建檔時間"), 0, 6);
-    auto* 鈕 = 加入表頭面板(QStringLiteral("pic請款"), 6, 6, 1);
-    scmd確定請款年月 = new QPushButton(QStringLiteral("確定"), 鈕);
-    scmd確定請款年月->setObjectName(QStringLiteral("scmd確定請款年月"));
-    鈕->layout()->addWidget(scmd確定請款年月);
-    auto* 合 = 加入表頭面板(QStringLiteral("pic合計"), 7, 0, 6);
-    lbl合計 = 加入標示值(合, QStringLiteral("合計:"), QStringLiteral("lbl合計"));
-    lbl稅額 = 加入標示值(合, QStringLiteral("稅額:"), QStringLiteral("lbl稅額"));
-    lbl總計 = 加入標示值(合, QStringLiteral("總計:"), QStringLiteral("lbl總計"));
-    static_cast<QBoxLayout*>(合->layout())->addStretch(1);
-    建立明細();
+    scmd確定請款年月 = 加入表頭按鈕(QStringLiteral("pic請款"), QStringLiteral("scmd確定請款年月"),
+                                    QStringLiteral("確定"), 6, 6);
+    加入標示值列(加入表頭面板(QStringLiteral("pic合計"), 7, 0, 6),
+                 {{"合計:", "lbl合計", &lbl合計}, {"稅額:", "lbl稅額", &lbl稅額}, {"總計:", "lbl總計", &lbl總計}});
+    建立明細按鈕列({}, QStringLiteral("刪除"));
+    明細可編輯條件([this] { return m明細可編輯; });  // a printed invoice's lines stay as printed
     建立查詢面板();
     建立列印面板();
     宣告單據步驟();
     宣告顯示標籤({lbl建檔時間, lbl合計, lbl稅額, lbl總計, lbl客戶簡稱});
 
-    connect(txt客戶代號, &QLineEdit::returnPressed, this, [this] { 客戶輸入(); });
-    connect(scmd客戶代號, &QToolButton::clicked, this,
-            [this] { 挑選客戶(txt客戶代號->text().trimmed(), false); });
+    // Enter looks the customer up by code or short name (a failed read ends
+    // there), else picks; a pick left without a choice empties the box and
+    // the name, the focus kept. The button picks on the text typed.
+    設定對象查找(this, {.代號 = txt客戶代號, .挑選鈕 = scmd客戶代號,
+                        .挑選 = [this](const QString& 鍵) { return 挑選客戶(鍵); },
+                        .填入 = [this](const QString& 代號) {
+                            填入客戶(代號.isEmpty() ? std::nullopt : m客戶);
+                        },
+                        .下一欄 = txt統一編號, .未選填入 = true,
+                        .查找 = [this](const QString& 鍵) { return 查找客戶(鍵); }, .未選留焦點 = true});
     connect(txt建檔日期, &QLineEdit::returnPressed, this, [this] { 建檔日期輸入(); });
     // The billing month and the slip number are two ways of one fill.
-    connect(txt請款年月, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.trimmed().isEmpty()) txt篩選銷貨單號->clear();
-    });
-    connect(txt篩選銷貨單號, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.trimmed().isEmpty()) txt請款年月->clear();
-    });
+    互斥欄位({txt請款年月, txt篩選銷貨單號});
     connect(scmd確定請款年月, &QPushButton::clicked, this, [this] { 帶入請款(); });
     connect(chk內稅, &QCheckBox::clicked, this, [this] { 計算合計(); });
     connect(cbo課稅別, &QComboBox::currentTextChanged, this, [this] { 計算合計(); });
@@ -170,7 +154,7 @@ void frm發票列印作業::宣告單據步驟() {
             return 發票資料::相鄰發票(cn, 從, QStringList{"第一筆", "上一筆", "下一筆", "最末筆"}.indexOf(方向));
         },
         false));
-    宣告顯示<發票, 發票顯示列>({
+    宣告顯示<發票, 發票資料::發票顯示列>({
         .讀取 = 選用讀取<發票>([](資料庫連線& cn, const QString& 號碼) { return 發票資料::讀取(cn, 號碼); }),
         .填入 = [this](const 發票& f) {
             表頭顯示(pic表頭, f.表頭, 表頭對應表());
@@ -180,22 +164,18 @@ void frm發票列印作業::宣告單據步驟() {
             m原戳記 = f.戳記;
             m原號碼 = f.表頭.發票號碼;
         },
-        .明細 = [](const 發票& f) { return 顯示列(f.明細); },
-        .欄 = 顯示欄,
+        .明細 = [](const 發票& f) { return 發票資料::顯示列(f.明細); },
+        .欄 = 發票資料::顯示欄(),
         .顯示後 = [this](const 發票& f) {
             // The stored totals as they are, not recomputed.
             顯示金額(f.表頭.合計, f.表頭.稅額, f.表頭.總計);
+            // A printed invoice keeps all but its void flag, which gets the
+            // focus; else the creation date, its text selected.
             const bool 可 = f.表頭.列印 != QStringLiteral("Y");
             設定表頭可編輯(可);
-            唯讀欄位(txt請款年月);
-            唯讀欄位(txt篩選銷貨單號);
+            設定欄位可編輯({txt請款年月, txt篩選銷貨單號}, false);
             scmd確定請款年月->setEnabled(false);
-            設定明細按鈕();
-            if (可) {
-                txt建檔日期->setFocus();
-                全選文字(txt建檔日期);
-            } else
-                cbo作廢->setFocus();
+            聚焦欄位(可 ? QStringLiteral("txt建檔日期") : QStringLiteral("cbo作廢"), 可);
         },
         .新單據 = false,
     });
@@ -208,30 +188,22 @@ void frm發票列印作業::宣告單據步驟() {
         .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             for (const auto& a : 發票資料::儲存詢問(txt建檔日期->text(), txt發票月份->text(), txt統一編號->text()))
                 if (!詢問訊息(a.訊息, a.標題, this)) {
-                    聚焦(a);
+                    聚焦欄位(a.焦點, a.全選);
                     return 單據存檔::已說明失敗();
                 }
-            發票資料::儲存要求 q;
-            q.種類 = 種類 == 單據儲存種類::新增 ? 發票資料::儲存種類::新增 : 發票資料::儲存種類::修改;
-            表頭修剪讀出(pic表頭, 表頭對應表(), &q.表頭);
-            q.明細 = 畫面明細();
-            q.提議號碼 = m提議號碼;
-            q.原號碼 = m原號碼;
-            q.原戳記 = m原戳記;
-            發票資料::儲存結果 r;
-            {
+            發票表頭 頭;
+            表頭修剪讀出(pic表頭, 表頭對應表(), &頭);
+            const 發票資料::儲存要求 q{
+                .種類 = 種類 == 單據儲存種類::新增 ? 發票資料::儲存種類::新增 : 發票資料::儲存種類::修改,
+                .表頭 = 頭, .明細 = 畫面明細(), .提議號碼 = m提議號碼, .原號碼 = m原號碼, .原戳記 = m原戳記};
+            const 發票資料::儲存結果 r = [&] {
                 忙碌游標 忙;
-                r = 發票資料::儲存(發票資料::目前環境(), q);
-            }
-            單據存檔 s;
-            s.成功 = r.成功;
-            s.訊息 = r.訊息;
-            s.標題 = r.標題;
-            s.單號 = r.發票號碼;
+                return 發票資料::儲存(發票資料::目前環境(), q);
+            }();
+            const 單據存檔 s = 單據存檔結果(r.成功, r.訊息, r.標題, r.發票號碼);
             if (r.成功 && r.另取號碼) {
                 txt發票號碼->setText(r.發票號碼);
-                提示訊息(QStringLiteral("發票號碼已被使用, 本張發票號碼為 %1!").arg(r.發票號碼),
-                         QStringLiteral("訊息"), this);
+                提示訊息(發票資料::另取號碼訊息(r.發票號碼), QStringLiteral("訊息"), this);
             }
             return s;
         },
@@ -257,16 +229,6 @@ void frm發票列印作業::宣告單據步驟() {
     });
 }
 
-void frm發票列印作業::建立明細() {
-    建立明細按鈕列({}, QStringLiteral("刪除"));
-    fml明細->編輯開始.連接(this, [this](編輯開始事件& e) {
-        if (!m明細可編輯) e.取消 = true;
-    });
-    fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
-        if (!m明細可編輯) e.按鍵 = 0;
-    });
-}
-
 // ---- The invoice on the screen ------------------------------------------------
 
 QVector<發票明細列> frm發票列印作業::畫面明細() const {
@@ -282,12 +244,14 @@ void frm發票列印作業::計算合計() {
     // Only taxable invoices carry tax, inside the amounts or on top.
     if (cbo課稅別->currentText().trimmed() != 應稅) chk內稅->setChecked(false);
     if (g().g設定4 == QStringLiteral("1"))
-        for (int 列 = 1; 列 <= m明細筆數; ++列)
-            fml明細->設定文字(列, 金額欄,
-                              數字(發票資料::明細金額(fml明細->數值(列, 數量欄),
-                                                      fml明細->數值(列, 單價欄))));
+        for (int 列 = 1; 列 <= m明細筆數; ++列) 重算金額(列);
     const auto 金 = 發票資料::計算金額(畫面明細(), cbo課稅別->currentText(), chk內稅->isChecked());
     顯示金額(金.合計, 金.稅額, 金.總計);
+}
+
+// The line's amount from its quantity and price.
+void frm發票列印作業::重算金額(int 列) {
+    fml明細->設定文字(列, 金額欄, 數字(發票資料::明細金額(fml明細->數值(列, 數量欄), fml明細->數值(列, 單價欄))));
 }
 
 void frm發票列印作業::顯示金額(double 合計, double 稅額, double 總計) {
@@ -307,34 +271,18 @@ void frm發票列印作業::設定表頭可編輯(bool 可) {
 
 void frm發票列印作業::建檔日期輸入() {
     const auto r = 發票資料::建檔日期輸入(txt建檔日期->text());
-    if (r.錯誤) {
-        警告訊息(r.錯誤->訊息, r.錯誤->標題, this);
-        聚焦(*r.錯誤);
-        return;
-    }
+    if (r.錯誤) return 說明檢查(r.錯誤->檢查());
     txt發票月份->setText(r.期別);
     txt發票月份->setFocus();
 }
 
-// The box a refused entry names gets the focus (its text selected when
-// asked).
-void frm發票列印作業::聚焦(const 發票資料::畫面訊息& m) {
-    auto* w = findChild<QWidget*>(m.焦點);
-    if (!w) return;
-    w->setFocus();
-    if (auto* e = qobject_cast<QLineEdit*>(w); e && m.全選) 全選文字(e);
-}
-
 // ---- Modes --------------------------------------------------------------------
 
+// A sales slip handed over is filled in (taken once), else a new invoice.
 void frm發票列印作業::首次載入() {
-    const QString 單號 = 交接區().g銷貨單號.trimmed();
-    if (!單號.isEmpty()) {
-        帶入銷貨();
-        交接區().g銷貨單號.clear();
-        return;
-    }
-    新增記錄();
+    if (交接區().g銷貨單號.trimmed().isEmpty()) return 新增記錄();
+    帶入銷貨();
+    交接區().g銷貨單號.clear();
 }
 
 void frm發票列印作業::新單據() {
@@ -342,80 +290,53 @@ void frm發票列印作業::新單據() {
     txt建檔日期->setText(發票資料::建檔日期(環境.時刻));
     lbl建檔時間->setText(發票資料::建檔時間(環境.時刻));
     txt發票月份->setText(目前發票期別());
-    m提議號碼.clear();
-    連線試行(環境.連線字串, QStringLiteral("取得發票號碼流水號錯誤"), this, [&](資料庫連線& cn) {
-        m提議號碼 = 發票資料::下一發票號碼(cn, txt發票月份->text().trimmed());
-    });
+    m提議號碼 = 連線讀取(QStringLiteral("取得發票號碼流水號錯誤"), [&](資料庫連線& cn) {
+                    return 發票資料::下一發票號碼(cn, txt發票月份->text().trimmed());
+                }).value_or(QString());
     txt發票號碼->setText(m提議號碼);
-    cbo作廢->setCurrentText(QStringLiteral("N"));
-    cbo課稅別->setCurrentText(應稅);
-    chk內稅->setChecked(false);
-    lbl合計->clear();
-    lbl稅額->clear();
-    lbl總計->clear();
+    for (QLabel* l : {lbl合計, lbl稅額, lbl總計}) l->clear();
     m原戳記.clear();
     m原號碼.clear();
     設定表頭可編輯(true);
-    可編輯欄位(txt請款年月);
-    可編輯欄位(txt篩選銷貨單號);
+    設定欄位可編輯({txt請款年月, txt篩選銷貨單號}, true);
     scmd確定請款年月->setEnabled(true);
     設定明細按鈕();
-}
-
-void frm發票列印作業::其他工具鈕(const QString& 鍵) {
-    if (鍵 == QStringLiteral("設定"))
-        顯示註冊表單(QStringLiteral("frm發票列印作業_邊界設定"), QStringLiteral("邊界設定"), this);
 }
 
 // ---- Display, save, delete ----------------------------------------------------
 
 QVector<欄位檢查> frm發票列印作業::儲存檢查() {
     if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
-    發票資料::畫面內容 v{txt發票號碼->text(), txt建檔日期->text(), txt發票月份->text(),
-                         !lbl客戶簡稱->text().isEmpty(), {}, {}, {}};
-    for (int 列 = 1; 列 <= m明細筆數; ++列) {
-        v.品名 << fml明細->文字(列, 品名欄);
-        v.數量 << fml明細->文字(列, 數量欄);
-        v.單價 << fml明細->文字(列, 單價欄);
-    }
-    return 命名檢查表(發票資料::儲存檢查(v));
+    const 發票資料::畫面內容 v{txt發票號碼->text(), txt建檔日期->text(), txt發票月份->text(),
+                               !lbl客戶簡稱->text().isEmpty(), {}, {}, {}};
+    return 命名檢查表(發票資料::儲存檢查(v, 表格轉明細(發票資料::顯示欄(), m明細筆數)));
 }
 
 // ---- Customer, lines, fills ------------------------------------------------------
 
-void frm發票列印作業::客戶輸入() {
-    const QString t = txt客戶代號->text().trimmed();
-    std::optional<發票資料::客戶查找> c;
-    if (!連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
-                  [&](資料庫連線& cn) { c = 發票資料::查客戶(cn, t); }))
-        return;
-    if (c) {
-        填入客戶(c->客戶代號, c->客戶簡稱, c->統一編號, c->發票稅率);
-        focusNextChild();
-        return;
-    }
-    挑選客戶(t, true);
+// The customer of a code or short name: its code, "" for none, nothing
+// after a failed read (said).
+std::optional<QString> frm發票列印作業::查找客戶(const QString& 鍵) {
+    const auto c = 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"),
+                            [&](資料庫連線& cn) { return 發票資料::查客戶(cn, 鍵); });
+    if (!c) return std::nullopt;
+    m客戶 = *c;
+    return m客戶 ? m客戶->客戶代號 : QString();
 }
 
-void frm發票列印作業::挑選客戶(const QString& 鍵, bool 取消清空) {
-    const auto c = 發票資料::客戶挑選(開啟客戶輔助視窗(鍵, false, this));
-    if (!c) {
-        if (取消清空) {
-            txt客戶代號->clear();
-            lbl客戶簡稱->clear();
-        }
-        return;
-    }
-    填入客戶(c->客戶代號, c->客戶簡稱, c->統一編號, c->發票稅率);
-    txt統一編號->setFocus();
+QString frm發票列印作業::挑選客戶(const QString& 鍵) {
+    m客戶 = 發票資料::客戶挑選(開啟客戶輔助視窗(鍵, false, this));
+    return m客戶 ? m客戶->客戶代號 : QString();
 }
 
-void frm發票列印作業::填入客戶(const QString& 代號, const QString& 簡稱, const QString& 統編,
-                               double 稅率) {
-    txt客戶代號->setText(代號);
-    lbl客戶簡稱->setText(簡稱);
-    txt統一編號->setText(統編);
-    交接區().g發票稅率 = 稅率;
+// The customer with its name, tax number and rate; none empties the code and
+// the name alone.
+void frm發票列印作業::填入客戶(const std::optional<發票資料::客戶查找>& c) {
+    txt客戶代號->setText(c ? c->客戶代號 : QString());
+    lbl客戶簡稱->setText(c ? c->客戶簡稱 : QString());
+    if (!c) return;
+    txt統一編號->setText(c->統一編號);
+    交接區().g發票稅率 = c->發票稅率;
 }
 
 void frm發票列印作業::套用稅率別(const QString& 稅) {
@@ -425,12 +346,10 @@ void frm發票列印作業::套用稅率別(const QString& 稅) {
 }
 
 bool frm發票列印作業::查找產品(int 列, const QString& 鍵) {
-    m查找列 = 列;
-    std::optional<發票資料::產品查找> p;
-    // A failed read is said and the typed code stays.
-    if (!連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this,
-                  [&](資料庫連線& cn) { p = 發票資料::查產品(cn, 鍵); }))
-        return true;
+    const auto 讀到 = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"),
+                               [&](資料庫連線& cn) { return 發票資料::查產品(cn, 鍵); });
+    if (!讀到) return true;  // a failed read is said and the typed code stays
+    const auto& p = *讀到;
     if (!p) return false;
     fml明細->設定文字(列, 代號欄, p->產品代號);
     fml明細->設定文字(列, 品名欄, p->產品名稱);
@@ -441,9 +360,7 @@ bool frm發票列印作業::查找產品(int 列, const QString& 鍵) {
 void frm發票列印作業::明細已輸入(int 列, int 欄, bool 已截取, const QString&) {
     if (m明細筆數 < 列 && !fml明細->文字(列, 欄).trimmed().isEmpty()) m明細筆數 = 列;
     if (!已截取 && (欄 == 數量欄 || 欄 == 單價欄))
-        fml明細->設定文字(列, 金額欄,
-                          數字(發票資料::明細金額(fml明細->數值(列, 數量欄),
-                                                  fml明細->數值(列, 單價欄))));
+        重算金額(列);
     else if (!已截取 && 欄 == 金額欄)
         fml明細->設定文字(列, 金額欄, 數字(四捨五入(fml明細->數值(列, 金額欄), 0)));
     計算合計();
@@ -451,6 +368,7 @@ void frm發票列印作業::明細已輸入(int 列, int 欄, bool 已截取, co
 }
 
 void frm發票列印作業::挑選產品(int 列, const QString& 鍵) {
+    if (!m明細可編輯) return;
     交接區().gPickKey = 鍵;
     const bool 開 = 顯示註冊表單(QStringLiteral("frm產品輔助視窗_發票"), QStringLiteral("產品輔助視窗"),
                                  this);
@@ -468,19 +386,14 @@ void frm發票列印作業::挑選產品(int 列, const QString& 鍵) {
     計算合計();
 }
 
-void frm發票列印作業::挑選明細() {
+// A phrase of the invoice names into line 列, the cursor moving right.
+void frm發票列印作業::挑選品名(int 列) {
     if (!m明細可編輯) return;
-    const int 列 = fml明細->目前列();
-    if (fml明細->目前欄() == 品名欄) {
-        const QString 片 =
-            開啟片語輔助視窗(QStringLiteral("D-發票品名"), this).value(1).toString().trimmed();
-        if (片.isEmpty()) return;
-        fml明細->設定文字(列, 品名欄, 片);
-        if (m明細筆數 < 列) m明細筆數 = 列;
-        fml明細->設定作用中儲存格(列, 品名欄 + 1);
-        return;
-    }
-    挑選產品(列, fml明細->文字(列, 代號欄).trimmed());
+    const QString 片 = 開啟片語輔助視窗(QStringLiteral("D-發票品名"), this).value(1).toString().trimmed();
+    if (片.isEmpty()) return;
+    fml明細->設定文字(列, 品名欄, 片);
+    if (m明細筆數 < 列) m明細筆數 = 列;
+    fml明細->設定作用中儲存格(列, 品名欄 + 1);
 }
 
 void frm發票列印作業::帶入請款() {
@@ -488,21 +401,16 @@ void frm發票列印作業::帶入請款() {
     const auto c = 發票資料::檢查請款條件(txt請款年月->text(), 單);
     const QString& 月 = c.請款年月;
     if (月 != txt請款年月->text().trimmed()) txt請款年月->setText(月);
-    if (c.錯誤) {
-        (c.嚴重 ? 錯誤訊息 : 警告訊息)(c.錯誤->訊息, c.錯誤->標題, this);
-        聚焦(*c.錯誤);
-        return;
-    }
+    if (c.錯誤) return 說明檢查(c.錯誤->檢查(c.嚴重));
     m明細筆數 = 0;
     fml明細->清除範圍(1, 1, 發票資料::每張明細, 5);
     fml明細->設定作用中儲存格(1, 1);
-    發票資料::請款帶入 r;
-    if (!連線試行(g().g連線字串, QStringLiteral("依客戶與請款年月取得批價金額錯誤"), this,
-                  [&](資料庫連線& cn) {
-                      忙碌游標 忙;
-                      r = 發票資料::讀取請款(cn, 單, 月, txt客戶代號->text());
-                  }))
-        return;
+    const auto 讀到 = 連線讀取(QStringLiteral("依客戶與請款年月取得批價金額錯誤"), [&](資料庫連線& cn) {
+        忙碌游標 忙;
+        return 發票資料::讀取請款(cn, 單, 月, txt客戶代號->text());
+    });
+    if (!讀到) return;
+    const 發票資料::請款帶入& r = *讀到;
     if (!r.找到) {
         提示訊息(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), this);
         計算合計();
@@ -519,14 +427,12 @@ void frm發票列印作業::帶入請款() {
 
 void frm發票列印作業::帶入銷貨() {
     const QString 單號 = 交接區().g銷貨單號.trimmed();
-    發票資料::銷貨帶入 b;
-    if (!連線試行(g().g連線字串, QStringLiteral("錯誤"), this, [&](資料庫連線& cn) {
-            忙碌游標 忙;
-            b = 發票資料::讀取銷貨(cn, 單號);
-        })) {
-        新增記錄();
-        return;
-    }
+    const auto 讀到 = 連線讀取(QStringLiteral("錯誤"), [&](資料庫連線& cn) {
+        忙碌游標 忙;
+        return 發票資料::讀取銷貨(cn, 單號);
+    });
+    if (!讀到) return 新增記錄();
+    const 發票資料::銷貨帶入& b = *讀到;
     if (!b.有效發票.isEmpty()) {
         重設查詢條件 = true;
         依單號顯示(b.有效發票, false);
@@ -534,10 +440,10 @@ void frm發票列印作業::帶入銷貨() {
     }
     新增記錄();
     if (!交接區().g發票號碼.trimmed().isEmpty()) txt發票號碼->setText(交接區().g發票號碼.trimmed());
-    陣列轉表格(明細轉陣列(顯示列(b.明細), 顯示欄));
+    陣列轉表格(明細轉陣列(發票資料::顯示列(b.明細), 發票資料::顯示欄()));
     m明細筆數 = b.明細.size();
     套用稅率別(交接區().g稅率別.trimmed());
-    if (b.有銷貨) 填入客戶(b.客戶代號, b.客戶簡稱, b.統一編號, b.發票稅率);
+    if (b.有銷貨) 填入客戶(發票資料::客戶查找{b.客戶代號, b.客戶簡稱, b.統一編號, b.發票稅率});
     txt銷貨單號->setText(單號);
     計算合計();
     設定明細按鈕();

@@ -33,8 +33,6 @@ class frm發票列印作業 : public 單據表單 {
     QPushButton* scmd確定請款年月;
     試算表格* fml明細;
 
-    // The number proposed for the new invoice on the screen.
-    const QString& 提議號碼() const { return m提議號碼; }
     bool 明細可編輯() const { return m明細可編輯; }
 
     // The totals rule: 合計, 稅額, 總計 from the counted lines at 5%; a kind
@@ -50,9 +48,7 @@ class frm發票列印作業 : public 單據表單 {
     void 新單據() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
-    void 準備列印面板() override;
-    void 列印(const QString& 方式) override;
-    void 其他工具鈕(const QString& 鍵) override;
+    void 列印(const QString& 方式) override { 發票列印(方式 != QStringLiteral("列印")); }
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 明細已變更(int, int) override { 計算合計(); }
     // The totals follow every move of the grid's cursor while lines may change.
@@ -64,28 +60,27 @@ class frm發票列印作業 : public 單據表單 {
     // The newest invoice, moves, display, save and delete declared on the kit.
     void 宣告單據步驟();
     static const QVector<表頭對應<發票表頭>>& 表頭對應表();
-    void 建立明細();
     void 建立列印面板();
     void 建立查詢面板();
     QVector<欄位檢查> 儲存檢查();
     QVector<發票明細列> 畫面明細() const;
     void 設定表頭可編輯(bool 可);
-    void 客戶輸入();
-    void 挑選客戶(const QString& 鍵, bool 取消清空);
-    void 填入客戶(const QString& 代號, const QString& 簡稱, const QString& 統編, double 稅率);
+    void 重算金額(int 列);
+    std::optional<QString> 查找客戶(const QString& 鍵);
+    QString 挑選客戶(const QString& 鍵);
+    void 填入客戶(const std::optional<發票資料::客戶查找>& c);
     void 套用稅率別(const QString& 稅);
     void 建檔日期輸入();
-    void 聚焦(const 發票資料::畫面訊息& m);
     void 帶入請款();
     void 帶入銷貨();
     // The product of a code or name typed into line 列 (false: none).
     bool 查找產品(int 列, const QString& 鍵);
     void 挑選產品(int 列, const QString& 鍵);
-    void 挑選明細();
+    void 挑選品名(int 列);
 
+    std::optional<發票資料::客戶查找> m客戶;  // the customer last found or chosen
     QString m提議號碼;
     QString m原戳記;
     QString m原號碼;
     bool m明細可編輯 = true;
-    int m查找列 = 0;  // the line of the code not found
 };

@@ -8,66 +8,42 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "core/工作階段.h"
 #include "invoices/frm發票列印作業.h"
 #include "invoices/rpt發票列印作業.h"
-#include "invoices/發票輸入規則.h"
-#include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/忙碌游標.h"
+#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 
+// The panel opens on the invoice shown (or the number typed on a new one),
+// the range from it to "zzzzzzzzzz"; the range boxes stay editable.
 void frm發票列印作業::建立列印面板() {
-    auto* p = new 列印面板(列印面板設定{});
-    設定列印面板(p);
-    for (int i = 0; i < 2; ++i) {
-        p->txt列印範圍[i]->setMaxLength(10);
-        QObject::connect(p->txt列印範圍[i], &QLineEdit::textEdited, p->txt列印範圍[i],
-                         [e = p->txt列印範圍[i]](const QString& t) {
-                             if (t != t.toUpper()) e->setText(t.toUpper());
-                         });
-    }
+    宣告單據列印({.範圍 = {{10, false, true}, {10, false, true}}, .開啟時 = [this] {
+                      const QString 號碼 = m目前單號.isEmpty() ? txt發票號碼->text().trimmed() : m目前單號;
+                      pic列印->lbl列印單筆->setText(號碼);
+                      放入原文(pic列印->txt列印範圍[0], 號碼);
+                      放入原文(pic列印->txt列印範圍[1], QString(10, QLatin1Char('z')));
+                      if (pic列印->選擇() < 0) pic列印->選擇條件(0);
+                  }});
 }
-
-void frm發票列印作業::準備列印面板() {
-    auto* p = pic列印;
-    const QString 號碼 = m目前單號.isEmpty() ? txt發票號碼->text().trimmed() : m目前單號;
-    p->lbl列印單筆->setText(號碼);
-    p->txt列印範圍[0]->setText(號碼);
-    p->txt列印範圍[1]->setText(QString(10, QLatin1Char('z')));
-    if (p->選擇() < 0) p->選擇條件(0);
-}
-
-void frm發票列印作業::列印(const QString& 方式) { 發票列印(方式 != QStringLiteral("列印")); }
 
 void frm發票列印作業::發票列印(bool 預覽, const QString& 號碼) {
-    發票資料::列印選擇 選;
-    if (!號碼.trimmed().isEmpty()) {
-        選.號碼 = 號碼.trimmed();
-    } else {
-        auto* p = pic列印;
-        const int k = qMax(0, p->選擇());
-        選.種類 = static_cast<發票資料::列印選擇::選擇種類>(qBound(0, k, 2));
-        選.號碼 = p->lbl列印單筆->text().trimmed();
-        選.起 = p->txt列印範圍[0]->text().trimmed();
-        選.迄 = p->txt列印範圍[1]->text().trimmed();
-    }
+    const auto* p = pic列印;
+    const 發票資料::列印選擇 選 =
+        號碼.trimmed().isEmpty()
+            ? 發票資料::面板選擇(p->選擇(), p->lbl列印單筆->text(), p->txt列印範圍[0]->text(),
+                                 p->txt列印範圍[1]->text())
+            : 發票資料::面板選擇(0, 號碼, {}, {});
     const auto 環境 = 發票資料::目前環境();
     發票資料::列印內容 內容;
-    try {
-        忙碌游標 忙;
-        內容 = 發票資料::讀取列印(環境, 選);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
+    if (!資料庫試行(QStringLiteral("印表錯誤"), this, [&] {
+            忙碌游標 忙;
+            內容 = 發票資料::讀取列印(環境, 選);
+        }))
         return;
-    }
-    const QStringList& 號碼們 = 內容.號碼;
-    if (號碼們.isEmpty() || 內容.列.isEmpty()) {
-        提示訊息(號碼們.isEmpty() ? QStringLiteral("查無任何資料!") : QStringLiteral("資料庫中沒有符合條件的資料!"),
-                 QStringLiteral("訊息"), this);
-        return;
-    }
+    if (const QString 無 = 發票資料::無資料訊息(內容); !無.isEmpty())
+        return 提示訊息(無, QStringLiteral("訊息"), this);
     const 發票抬頭 抬頭{內容.公司名稱, 內容.公司地址, 內容.公司電話, 內容.公司統一編號, 內容.上邊界,
                         內容.左邊界};
     const QString& 名 = 內容.版面;
@@ -84,22 +60,9 @@ void frm發票列印作業::發票列印(bool 預覽, const QString& 號碼) {
     v->取得欲列印陣列資料(列印陣列::由列建立(內容.列));
     // Marked once the paper is really asked for: the printer dialog accepted
     // or the preview about to open.
-    const auto 標記 = [&]() {
-        try {
-            發票資料::標記已列印(環境, 號碼們);
-            return true;
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
-            return false;
-        }
-    };
-    if (預覽) {
-        if (!標記()) return;
-        v->預覽(this);
-    } else {
-        if (!v->列印(true, this)) return;
-        if (!標記()) return;
-    }
+    if (!預覽 && !v->列印(true, this)) return;
+    if (!資料庫試行(QStringLiteral("印表錯誤"), this, [&] { 發票資料::標記已列印(環境, 內容.號碼); })) return;
+    if (預覽) v->預覽(this);
     設定表頭可編輯(false);
     唯讀欄位(txt發票號碼);
 }

@@ -2,7 +2,6 @@
 // kind within creation dates (yyy-MM-dd, compared as text), void ones alone
 // when ticked, newest first; a listed invoice opens in 修改.
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,36 +13,23 @@
 #include "platform/forms/查詢面板.h"
 
 void frm發票列印作業::建立查詢面板() {
-    查詢面板設定 s;
-    s.條件選項 = {QStringLiteral("發票號碼"), QStringLiteral("客戶名稱"), QStringLiteral("發票月份"),
-                  QStringLiteral("課  稅  別")};
-    s.條件方塊數 = 4;
-    auto* p = new 查詢面板(s);
+    auto* p = new 查詢面板({.條件選項 = {QStringLiteral("發票號碼"), QStringLiteral("客戶名稱"),
+                                         QStringLiteral("發票月份"), QStringLiteral("課  稅  別")},
+                            .條件方塊數 = 4});
     設定查詢面板(p);
     p->lbl查詢名稱[1]->setVisible(false);
     p->txt查詢內容[1]->setVisible(false);
-    cbo查詢_課稅別 = new QComboBox(p);
-    cbo查詢_課稅別->setObjectName(QStringLiteral("cbo查詢_課稅別"));
-    cbo查詢_課稅別->addItems({QStringLiteral("應稅"), QStringLiteral("零稅率"), QStringLiteral("免稅")});
-    cbo查詢_課稅別->hide();
-    p->條件框額外區()->addWidget(cbo查詢_課稅別);
-    chk作廢 = new QCheckBox(QStringLiteral("作廢"), p);
-    chk作廢->setObjectName(QStringLiteral("chk作廢"));
-    p->額外區()->addWidget(chk作廢);
-    connect(chk作廢, &QCheckBox::clicked, this, [this] { 開始查詢(); });
+    cbo查詢_課稅別 = 加入查詢下拉(p, QStringLiteral("cbo查詢_課稅別"), 發票資料::課稅別());
+    chk作廢 = 加入查詢勾選(p, QStringLiteral("chk作廢"), QStringLiteral("作廢"), [this] { 開始查詢(); });
 }
 
 void frm發票列印作業::設定查詢條件(int k) {
     auto* p = pic查詢明細表;
-    p->lbl查詢名稱[2]->setText(QStringLiteral("起始建檔日期:"));
-    p->lbl查詢名稱[3]->setText(QStringLiteral("結束建檔日期:"));
-    for (int i = 2; i <= 3; ++i) {
-        p->txt查詢內容[i]->setMaxLength(9);
-        p->lbl查詢名稱[i]->setVisible(k != 2);
-        p->txt查詢內容[i]->setVisible(k != 2);
-    }
-    p->txt查詢內容[2]->setText(發票資料::建檔日期文字(六十天前日期().left(5) + QStringLiteral("01")));
-    p->txt查詢內容[3]->setText(發票資料::建檔日期文字(本月最後一天()));
+    // The creation dates from the first of the month 60 days ago to the end of
+    // this month; a period has no dates.
+    設定查詢範圍(p, {2, "起始建檔日期:", "結束建檔日期:", 9,
+                     發票資料::建檔日期文字(六十天前日期().left(5) + QStringLiteral("01")),
+                     發票資料::建檔日期文字(本月最後一天()), k != 2});
     if (k < 0 || k > 3) return;
     const auto 框 = 發票資料::查詢首框設定(k);
     p->lbl查詢名稱[0]->setText(框.標籤);

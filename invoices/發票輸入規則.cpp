@@ -23,6 +23,40 @@ QString 民國(const QString& d) { return d.mid(0, 3) + d.mid(4, 2) + d.mid(7, 2
     return {發票期別(d.trimmed()), std::nullopt};
 }
 
+QString 另取號碼訊息(const QString& 號碼) {
+    return QStringLiteral("發票號碼已被使用, 本張發票號碼為 %1!").arg(號碼);
+}
+
+QVector<命名檢查> 儲存檢查(畫面內容 v, const QVector<發票顯示列>& 明細) {
+    v.品名.clear();
+    v.數量.clear();
+    v.單價.clear();
+    for (const 發票顯示列& l : 明細) {
+        v.品名 << l.發票品名;
+        v.數量 << l.數量;
+        v.單價 << l.單價;
+    }
+    return 儲存檢查(v);
+}
+
+const QStringList& 課稅別() {
+    static const QStringList 種類{QStringLiteral("應稅"), QStringLiteral("零稅率"), QStringLiteral("免稅")};
+    return 種類;
+}
+
+const QVector<QString 發票顯示列::*>& 顯示欄() {
+    using L = 發票顯示列;
+    static const QVector<QString L::*> 欄{&L::品名代號, &L::發票品名, &L::數量, &L::單價, &L::金額};
+    return 欄;
+}
+
+QVector<發票顯示列> 顯示列(const QVector<發票明細列>& 明細) {
+    const auto 數字 = [](double v) { return 資料庫::數字文字(v); };
+    QVector<發票顯示列> r;
+    for (const auto& l : 明細) r.push_back({l.品名代號, l.發票品名, 數字(l.數量), 數字(l.單價), 數字(l.金額)});
+    return r;
+}
+
 QVector<命名檢查> 儲存檢查(const 畫面內容& v) {
     const QString& 日期 = v.建檔日期;
     const bool 空白 = v.發票號碼.trimmed().isEmpty() || !v.有客戶 || 日期.trimmed().isEmpty() ||
@@ -104,6 +138,20 @@ std::optional<產品查找> 產品挑選(const QVector<QVariant>& 列) {
         default:
             return {QStringLiteral("課    稅    別:"), 0, {}};
     }
+}
+
+QString 無資料訊息(const 列印內容& 內容) {
+    if (內容.號碼.isEmpty()) return QStringLiteral("查無任何資料!");
+    return 內容.列.isEmpty() ? QStringLiteral("資料庫中沒有符合條件的資料!") : QString();
+}
+
+列印選擇 面板選擇(int 選項, const QString& 單筆, const QString& 起, const QString& 迄) {
+    列印選擇 r;
+    r.種類 = static_cast<列印選擇::選擇種類>(qBound(0, 選項, 2));
+    r.號碼 = 單筆.trimmed();
+    r.起 = 起.trimmed();
+    r.迄 = 迄.trimmed();
+    return r;
 }
 
 列印內容 讀取列印(const 發票環境& 環境, const 列印選擇& 選擇) {

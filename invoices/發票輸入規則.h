@@ -25,6 +25,8 @@ struct 畫面訊息 {
     QString 焦點;
     bool 全選 = false;
     QString 標題 = QStringLiteral("錯誤");
+    // The same as a failed check, said with the critical icon when 嚴重.
+    命名檢查 檢查(bool 嚴重 = false) const { return {true, 訊息, 嚴重, 焦點, 全選, 標題}; }
 };
 
 // Enter in the creation date yyy-MM-dd: its period, or what is said (a date
@@ -47,6 +49,13 @@ struct 畫面內容 {
 // characters, a real creation date, no blank cell on a line (under "訊息");
 // each with the exclamation icon.
 QVector<命名檢查> 儲存檢查(const 畫面內容& v);
+struct 發票顯示列;
+// The same with the lines as the grid holds them in place of v's.
+QVector<命名檢查> 儲存檢查(畫面內容 v, const QVector<發票顯示列>& 明細);
+
+// What a save says when the number proposed was taken meanwhile and the
+// invoice was stored under 號碼.
+QString 另取號碼訊息(const QString& 號碼);
 
 // The questions of the save, asked in turn after the checks (Yes goes on,
 // No stops with the focus on its box): a creation date outside the period
@@ -66,6 +75,18 @@ struct 請款條件 {
 // The one line of a billing fill: quantity 1 at the total when the tax is
 // inside (內稅), else at the net amount.
 發票明細列 請款明細(const 請款帶入& r);
+
+// The tax kinds of an invoice: 應稅, 零稅率, 免稅.
+const QStringList& 課稅別();
+
+// A line as the form's grid shows it: the texts of its five cells, the
+// numbers as the database writes them ("2", "100.4", "201").
+struct 發票顯示列 {
+    QString 品名代號, 發票品名, 數量, 單價, 金額;
+};
+// The members in grid order (columns 1 to 5).
+const QVector<QString 發票顯示列::*>& 顯示欄();
+QVector<發票顯示列> 顯示列(const QVector<發票明細列>& 明細);
 
 // The customer and the product of a pick-list row (code, short name, ...,
 // rate at 5, tax number at 21; code, name, price): none when its code is
@@ -102,5 +123,12 @@ struct 列印內容 {
     QString 版面;
 };
 列印內容 讀取列印(const 發票環境& 環境, const 列印選擇& 選擇);
+// What a print run that found nothing says, "" when it found invoices with
+// their rows: "查無任何資料!" when no invoice was chosen, else
+// "資料庫中沒有符合條件的資料!" for no rows.
+QString 無資料訊息(const 列印內容& 內容);
+// The print panel's choice: option 0 (none chosen too) the one invoice
+// 單筆, 1 all, 2 (or past it) the numbers 起 to 迄; every text trimmed.
+列印選擇 面板選擇(int 選項, const QString& 單筆, const QString& 起, const QString& 迄);
 
 }  // namespace 發票資料

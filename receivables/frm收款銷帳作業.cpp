@@ -144,10 +144,10 @@ void 銷帳表單::建立畫面(bool 寬版) {
     // The totals under the header; a narrow screen shows the grid's sums on
     // a line of their own.
     const QString& 款 = 畫面_.款;
-    const QVector<標示值項> 合計{{"合　　計:", "lbl合計", &lbl合計},
+    const QVector<標示值> 合計{{"合　　計:", "lbl合計", &lbl合計},
                                 {款 + "款未銷:", "lbl" + 款 + "款未銷", &lbl未銷},
                                 {"總未" + 款 + "款:", "lbl總未" + 款 + "款", &lbl總未}};
-    const QVector<標示值項> 明細合計{{"未" + 款 + "合計:", "lbl未" + 款 + "合計", &lbl未額合計},
+    const QVector<標示值> 明細合計{{"未" + 款 + "合計:", "lbl未" + 款 + "合計", &lbl未額合計},
                                     {"沖帳合計:", "lbl沖帳合計", &lbl沖帳合計},
                                     {"折讓合計:", "lbl折讓合計", &lbl折讓合計}};
     if (寬版) {

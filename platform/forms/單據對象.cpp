@@ -20,9 +20,12 @@ void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定) {
         if (框->isReadOnly() || !框->isEnabled()) return;
         const QString 鍵 = 框->text().trimmed();
         if (鍵.isEmpty() && 設定.空白不查) return;
-        QString 代號 = 設定.查詢(鍵);
+        const std::optional<QString> 找到 = 設定.查找 ? 設定.查找(鍵) : 設定.查詢(鍵);
+        if (!找到) return;
+        QString 代號 = *找到;
         if (代號.isEmpty()) 代號 = 設定.挑選(鍵);
         if (!代號.isEmpty() || 設定.未選填入) 設定.填入(代號);
+        if (代號.isEmpty() && 設定.未選留焦點) return;
         if (設定.下一欄) 設定.下一欄->setFocus();
         if (設定.Enter後) 設定.Enter後();
     };

@@ -19,6 +19,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
@@ -57,6 +58,13 @@ struct 對象查找設定 {
     // a click elsewhere), not on Enter alone; text put in by the program
     // looks nothing up.
     bool 離開時查 = false;
+    // A look-up that may fail, used instead of 查詢: nullopt after a failure
+    // it said itself (a database error), and then nothing is picked or filled
+    // and the focus stays (the invoice form's customer).
+    std::function<std::optional<QString>(const QString& 鍵)> 查找 = {};
+    // Enter with nothing found nor chosen leaves the focus in the box (after
+    // the fill of "" with 未選填入; Enter後 does not run).
+    bool 未選留焦點 = false;
 };
 
 // Connects Enter in the code box (a read-only or disabled box does nothing),

@@ -130,7 +130,7 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
             const int 列 = e.列, 欄 = e.欄;
             QTimer::singleShot(0, this, [this, 列, 欄, 值] {
                 const 明細欄位& k = 明細欄_[欄 - 1];
-                if (k.找不到 && k.找不到(值)) return;
+                if (k.列找不到 ? k.列找不到(列, 值) : k.找不到 && k.找不到(值)) return;
                 表格_->設定作用中儲存格(列, 欄);
                 if (表格_->開始編輯()) 表格_->編輯框()->setText(值);
             });

@@ -128,6 +128,9 @@ struct 明細欄位 {
     // cut (the length still measured on what was typed), so "00000000012"
     // keeps "12" and is said too long (false: cut first, as typed).
     bool 捨入後截取 = false;
+    // 找不到 with the row the entry was typed in (the cursor may have moved on
+    // since); used instead of 找不到 when set.
+    std::function<bool(int 列, const QString& 文字)> 列找不到 = {};
 };
 
 // A header field placed on the header's grid at 列, 行 (a label in column
@@ -1035,16 +1038,10 @@ class 單據表單 : public 記錄表單 {
     // with 無焦點.
     QPushButton* 加入表頭按鈕(const QString& 面板名, const QString& 名稱, const QString& 標題, int 列,
                               int 行, bool 無焦點 = false);
-    // A value of a row of captioned values: its caption, its label's name and
-    // the member the label lands in.
-    struct 標示值項 {
-        QString 標題, 名稱;
-        QLabel** 成員;
-    };
-    // The values (加入標示值, 12 digits wide) in their order in a panel of
+    // The values (加入標示值列, 12 digits wide) in their order in a panel of
     // their own (加入表頭面板) over 跨行 cells of the header's grid from 列,
     // 行, the row's spare room after them; the panel comes back.
-    QWidget* 加入標示值面板(const QString& 面板名, int 列, int 行, int 跨行, const QVector<標示值項>& 值);
+    QWidget* 加入標示值面板(const QString& 面板名, int 列, int 行, int 跨行, const QVector<struct 標示值>& 值);
 
     // ---- Header boxes that select their text (單據表單_宣告表頭選取全文.cpp;
     // the write-off and sales forms') ----------------------------------------
@@ -1258,6 +1255,28 @@ class 單據表單 : public 記錄表單 {
 
   private:
     std::optional<列庫存宣告> 列庫存_;
+
+    // ---- A grid closed while a rule says so (單據表單_宣告明細可編輯.cpp; the
+    // invoice form's printed invoice) -----------------------------------------
+  protected:
+    // While 可() is false no cell of the grid starts an edit and no key
+    // reaches the grid (its cursor stays too); asked afresh on each.
+    void 明細可編輯條件(std::function<bool()> 可);
+
+    // ---- A box named by a check (單據表單_宣告聚焦欄位.cpp; the invoice
+    // form's refusals and questions) -------------------------------------------
+  public:
+    // The box named 名稱 gets the focus, a line box's text selected with 全選;
+    // no box of that name: nothing.
+    void 聚焦欄位(const QString& 名稱, bool 全選 = false);
+
+    // ---- A refusal named by its box said outside the save
+    // (單據表單_宣告說明檢查.cpp; the invoice form's date and billing fill) --
+  protected:
+    // c's message said under its title ("" : "錯誤"; the critical icon when
+    // 嚴重, else the exclamation) and the focus on the box it names, its text
+    // selected with 全選; whether c failed or not.
+    void 說明檢查(命名檢查 c);
 };
 
 // A header box looked up by Enter with a pick button beside it (單據表單::
@@ -1446,3 +1465,46 @@ QWidget* 加入列面板(QWidget* 父, const QString& 名稱, QLayout* 版 = nul
 // header's grid, Enter starting a new line rather than the next field.
 卡片欄位 備註表頭欄(const char* 名稱, const char* 標籤, int 列, int 行, int 跨行,
                     std::function<void(QWidget*)> 成員 = {});
+
+// ---- Value labels in a row (單據表單_宣告標示值列.cpp; the invoice and
+// write-off forms' totals) ---------------------------------------------------
+// Each value's caption and label (加入標示值, 字數 digits wide) in 面板's row
+// in turn, the label bound to its member; then the row's spare room after
+// them when 伸展.
+struct 標示值 {
+    QString 標題, 名稱;
+    QLabel** 成員 = nullptr;
+};
+void 加入標示值列(QWidget* 面板, const QVector<標示值>& 值, int 字數 = 12, bool 伸展 = true);
+
+// ---- A query panel's own drop-down and filter box (單據表單_宣告查詢下拉.cpp;
+// the invoice form's tax kind and void filter) ------------------------------
+class 查詢面板;
+// A fixed drop-down named 名稱 of 項目 in the criteria frame beside its boxes
+// (a kind that is chosen from a list, not typed), hidden at first with 隱藏.
+QComboBox* 加入查詢下拉(查詢面板* 面板, const QString& 名稱, const QStringList& 項目, bool 隱藏 = true);
+// A check box named 名稱 in the panel's extra area; a click runs 點選 (the
+// list again).
+QCheckBox* 加入查詢勾選(查詢面板* 面板, const QString& 名稱, const QString& 標題,
+                        std::function<void()> 點選);
+// A range of the panel's boxes 起 and 起 + 1: their captions, longest entry
+// (0: as they were) and texts, shown with their captions or hidden.
+struct 查詢範圍框 {
+    int 起;
+    QString 起標籤, 末標籤;
+    int 長度 = 0;
+    QString 起值 = {}, 末值 = {};
+    bool 顯示 = true;
+};
+void 設定查詢範圍(查詢面板* 面板, const 查詢範圍框& d);
+
+// ---- A save's outcome given by its parts (單據表單_宣告存檔結果.cpp; the
+// invoice form's, the stock adjustment's) -----------------------------------
+// A service's result as the declared save's call hands it back: 成功, the
+// message and title of a failure, the slip saved.
+單據存檔 單據存檔結果(bool 成功, const QString& 訊息, const QString& 標題, const QString& 單號);
+
+// ---- Boxes that are alternatives (單據表單_宣告互斥欄位.cpp; the invoice
+// form's billing month and slip number) ----------------------------------
+// Text put into one of 欄位 (not blank, typed or set) empties the others.
+void 互斥欄位(const QList<QLineEdit*>& 欄位);

@@ -27,6 +27,21 @@ TEST(發票輸入規則, 建檔日期帶出期別或說明錯誤) {
     EXPECT_EQ(錯.錯誤->標題, "錯誤");
 }
 
+TEST(發票輸入規則, 畫面訊息作為檢查) {
+    const auto 錯 = 建檔日期輸入("114-02-30").錯誤;
+    ASSERT_TRUE(錯);
+    const 命名檢查 c = 錯->檢查();
+    EXPECT_TRUE(c.失敗);
+    EXPECT_FALSE(c.嚴重);
+    EXPECT_EQ(c.訊息, "「建檔日期」輸入錯誤!");
+    EXPECT_EQ(c.焦點, "txt建檔日期");
+    EXPECT_TRUE(c.全選);
+    EXPECT_EQ(c.標題, "錯誤");
+    const auto 空 = 檢查請款條件("", "");
+    ASSERT_TRUE(空.錯誤);
+    EXPECT_TRUE(空.錯誤->檢查(空.嚴重).嚴重);  // both blank: the critical icon
+}
+
 TEST(發票輸入規則, 儲存檢查依序) {
     畫面內容 v{"AB00000001", "114-05-20", "1140506", true, {"品"}, {"1"}, {"25"}};
     const auto 失敗 = [](const 畫面內容& x) {
@@ -156,6 +171,71 @@ TEST_F(發票測試, 列印讀取所選發票列與抬頭版面) {
     EXPECT_TRUE(n.號碼.isEmpty());
     EXPECT_TRUE(n.列.isEmpty());
     EXPECT_EQ(值("SELECT count(*) FROM 發票明細報表 WHERE 工作階段 = ?", {環境.工作階段}), "8");
+}
+
+TEST(發票輸入規則, 顯示列依表格欄序與資料庫數字) {
+    const auto r = 顯示列({{"P1", "品一", 2, 100.4, 201}, {"", "品二", 0.5, 0, 1234567}});
+    ASSERT_EQ(r.size(), 2);
+    QStringList 欄文字;
+    for (QString 發票顯示列::*m : 顯示欄()) 欄文字 << r[0].*m;
+    EXPECT_EQ(欄文字, (QStringList{"P1", "品一", "2", "100.4", "201"}));
+    欄文字.clear();
+    for (QString 發票顯示列::*m : 顯示欄()) 欄文字 << r[1].*m;
+    // Whole amounts without a fraction or an exponent; zero written as 0.
+    EXPECT_EQ(欄文字, (QStringList{"", "品二", "0.5", "0", "1234567"}));
+    EXPECT_TRUE(顯示列({}).isEmpty());
+}
+
+TEST(發票輸入規則, 儲存檢查讀表格列) {
+    const 畫面內容 頭{"AB00000001", "114-05-20", "1140506", true, {"舊"}, {"9"}, {"9"}};
+    const auto 失敗 = [&](const QVector<發票顯示列>& 列) {
+        QStringList r;
+        for (const auto& c : 儲存檢查(頭, 列))
+            if (c.失敗) r << c.焦點;
+        return r;
+    };
+    // The grid's lines stand for the header's: none is no line at all.
+    EXPECT_EQ(失敗({}), QStringList{"txt發票號碼"});
+    EXPECT_TRUE(失敗({{"P1", "品", "1", "25", "25"}}).isEmpty());
+    // The code and the amount may be blank; the name, quantity and price not.
+    EXPECT_TRUE(失敗({{"", "品", "1", "25", ""}}).isEmpty());
+    for (const 發票顯示列& 缺 : {發票顯示列{"P1", " ", "1", "25", "25"}, 發票顯示列{"P1", "品", "", "25", "25"},
+                                 發票顯示列{"P1", "品", "1", "", "25"}})
+        EXPECT_EQ(失敗({{"P1", "品", "1", "25", "25"}, 缺}), QStringList{"fml明細"});
+}
+
+TEST(發票輸入規則, 列印面板選擇) {
+    const struct {
+        int 選項;
+        列印選擇::選擇種類 種類;
+    } 例[] = {{-1, 列印選擇::單筆}, {0, 列印選擇::單筆}, {1, 列印選擇::全部},
+              {2, 列印選擇::範圍}, {3, 列印選擇::範圍}};
+    for (const auto& c : 例) {
+        const auto r = 面板選擇(c.選項, " AB00000001 ", " AB00000001", "zzzzzzzzzz ");
+        EXPECT_EQ(r.種類, c.種類) << c.選項;
+        EXPECT_EQ(r.號碼, "AB00000001");
+        EXPECT_EQ(r.起, "AB00000001");
+        EXPECT_EQ(r.迄, "zzzzzzzzzz");
+    }
+}
+
+TEST(發票輸入規則, 列印無資料訊息) {
+    列印內容 c;
+    EXPECT_EQ(無資料訊息(c), "查無任何資料!");
+    c.列 = {{QVariant("x")}};
+    EXPECT_EQ(無資料訊息(c), "查無任何資料!");  // rows without an invoice chosen
+    c.號碼 = {"AB00000001"};
+    EXPECT_EQ(無資料訊息(c), "");
+    c.列.clear();
+    EXPECT_EQ(無資料訊息(c), "資料庫中沒有符合條件的資料!");
+}
+
+TEST(發票輸入規則, 課稅別依序) {
+    EXPECT_EQ(課稅別(), (QStringList{"應稅", "零稅率", "免稅"}));
+    // The totals know these kinds: only 應稅 carries tax.
+    for (const QString& k : 課稅別())
+        EXPECT_EQ(計算金額({{"", "品", 1, 100, 100}}, k, false).稅額, k == "應稅" ? 5 : 0)
+            << k.toStdString();
 }
 
 }  // namespace
