@@ -244,10 +244,8 @@ void 銷帳表單::窄版面() {
         {"txt已兌現", 7, 5},       {"lbl已兌現", 7, 6},        {"txt備註", 8, 1, 1, 5},
         {"pic合計", 9, 0, 1, 7},   {"pic合計2", 10, 0, 1, 7},
     };
-    QVector<表頭位置> 有的;  // the payment has no cheque collection or bank of the cheque
-    for (const 表頭位置& p : 位置)
-        if (pic表頭->findChild<QWidget*>(QString::fromUtf8(p.名稱))) 有的 << p;
-    窄版面排列(有的, pic基本資料);
+    // The payment has no cheque collection or bank of the cheque.
+    窄版面排列(位置, pic基本資料, {.略過缺少 = true});
 }
 
 void 銷帳表單::建立明細事件() {
