@@ -132,10 +132,11 @@ void 銷帳表單::建立畫面(bool 寬版) {
         加入對象挑選鈕("scmd" + 對象 + "代號", 對象 + "視窗", "lbl" + 對象 + "簡稱", 1, 2, 4);
     scmd確定請款年月 = 加入表頭按鈕(QStringLiteral("pic確定請款年月"), QStringLiteral("scmd確定請款年月"),
                                     QStringLiteral("確定"), 0, 6, true);
-    scmd銀行 = 加入挑選鈕("scmd" + 銀行詞, QStringLiteral("銀行視窗"), nullptr, 3, 2);
+    QToolButton* 銀行鈕 = 加入挑選鈕("scmd" + 銀行詞, QStringLiteral("銀行視窗"), nullptr, 3, 2);
+    QToolButton* 票面銀行鈕 = nullptr;
     if (收) {
-        scmd票面銀行 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
-        lbl已代收 = 加入文字標記(QStringLiteral("lbl已代收"), txt代收日期, 7, 8, QStringLiteral("color: red"));
+        票面銀行鈕 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
+        加入文字標記(QStringLiteral("lbl已代收"), txt代收日期, 7, 8, QStringLiteral("color: red"));
     }
     lbl已兌現 = 加入文字標記(QStringLiteral("lbl已兌現"), txt兌現日期, 5, 8, 畫面_.已兌現樣式);
 
@@ -191,10 +192,10 @@ void 銷帳表單::建立畫面(bool 寬版) {
     離開欄位時(txt請款年月, [this] { 補零日期欄位(txt請款年月, 5); });
     QObject::connect(scmd確定請款年月, &QPushButton::clicked, this,
                      [this] { 依客戶與請款年月取得未銷帳明細資料(); });
-    設定挑選填入(scmd銀行, {[this] { return 開啟銀行輔助視窗(txt銀行->text().trimmed(), this); },
+    設定挑選填入(銀行鈕, {[this] { return 開啟銀行輔助視窗(txt銀行->text().trimmed(), this); },
                             {{txt銀行, 1}, {txt會計科目代號, 3}}, txt票面銀行 ? txt票面銀行 : txt現金});
-    if (scmd票面銀行)
-        設定挑選填入(scmd票面銀行,
+    if (票面銀行鈕)
+        設定挑選填入(票面銀行鈕,
                      {[this] { return 開啟銀行輔助視窗_客戶(txt對象代號->text().trimmed(), this); },
                       {{txt票面銀行, 0}, {txt發票人帳號, 1}}, txt現金});
     Enter至明細首格(txt備註);
@@ -280,13 +281,10 @@ void 銷帳表單::宣告單據步驟() {
     // the grid up to the grid's last column; the stored totals stay while
     // the grid's own sums follow the lines.
     宣告顯示<銷帳::銷帳單, 銷帳明細列>({
-        .讀取 =
-            [this](資料庫連線& cn, const QString& 單號, 銷帳::銷帳單* d) {
-                原單_.reset();  // a write-off not shown is no write-off to change
-                auto 讀到 = 銷帳::讀取(cn, 設定(), 單號);
-                if (讀到) *d = *讀到;
-                return 讀到.has_value();
-            },
+        .讀取 = 選用讀取<銷帳::銷帳單>([this](資料庫連線& cn, const QString& 單號) {
+            原單_.reset();  // a write-off not shown is no write-off to change
+            return 銷帳::讀取(cn, 設定(), 單號);
+        }),
         .填入 =
             [this](const 銷帳::銷帳單& d) {
                 原單_ = d;
@@ -429,7 +427,7 @@ std::optional<QPair<QString, QString>> 銷帳表單::依客戶代號取得客戶
 }
 
 void 銷帳表單::對象可選(bool 可) {
-    for (QLineEdit* 框 : {txt對象代號, txt請款年月}) 可 ? 可編輯欄位(框) : 唯讀欄位(框);
+    設定欄位可編輯({txt對象代號, txt請款年月}, 可);
     scmd對象代號->setEnabled(可);
     scmd確定請款年月->setEnabled(可);
 }
@@ -498,14 +496,14 @@ void 銷帳表單::解除鎖定畫面() {
 // ---- The query list ----------------------------------------------------------------------
 
 void 銷帳表單::建立查詢面板() {
-    查詢_ = new 單據查詢(畫面_.查詢定義(), this);
-    宣告單據查詢(查詢_, 畫面_.排序子句, [this](查詢條件& w) {
-        畫面_.加入篩選(w, chk未兌現->isChecked(), chk已兌現->isChecked(), chk未銷清->isChecked());
+    auto* 查詢 = new 單據查詢(畫面_.查詢定義(), this);
+    QCheckBox* 未兌現 = 查詢->加入篩選(QStringLiteral("chk未兌現"), QStringLiteral("未兌現"));
+    QCheckBox* 已兌現 = 查詢->加入篩選(QStringLiteral("chk已兌現"), QStringLiteral("已兌現"));
+    QCheckBox* 未銷清 = 查詢->加入篩選(QStringLiteral("chk未銷清"), QStringLiteral("未銷清"));
+    單據查詢::互斥(未兌現, 已兌現);
+    宣告單據查詢(查詢, 畫面_.排序子句, [this, 未兌現, 已兌現, 未銷清](查詢條件& w) {
+        畫面_.加入篩選(w, 未兌現->isChecked(), 已兌現->isChecked(), 未銷清->isChecked());
     });
-    chk未兌現 = 查詢_->加入篩選(QStringLiteral("chk未兌現"), QStringLiteral("未兌現"));
-    chk已兌現 = 查詢_->加入篩選(QStringLiteral("chk已兌現"), QStringLiteral("已兌現"));
-    chk未銷清 = 查詢_->加入篩選(QStringLiteral("chk未銷清"), QStringLiteral("未銷清"));
-    單據查詢::互斥(chk未兌現, chk已兌現);
 }
 
 void 銷帳表單::設定查詢條件(int 索引) {

@@ -29,7 +29,6 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class 附屬工具列組;
-class 單據查詢;
 class 報表選擇框;
 
 class 銷帳表單 : public 單據表單 {
@@ -45,22 +44,20 @@ class 銷帳表單 : public 單據表單 {
     QLineEdit *txt已兌現 = nullptr, *txt傳票單號 = nullptr, *txt備註 = nullptr;
     QLineEdit *txt代收單號 = nullptr, *txt代收日期 = nullptr, *txt兌現單號 = nullptr, *txt兌現日期 = nullptr;
     QCheckBox *chk外埠 = nullptr, *chk匯款 = nullptr;
-    QLabel *lbl對象簡稱 = nullptr, *lbl已代收 = nullptr, *lbl已兌現 = nullptr;
+    QLabel *lbl對象簡稱 = nullptr, *lbl已兌現 = nullptr;
     // The totals: 合計, 收款未銷, 總未收款 (the stored ones on a display), and
     // the grid's sums 沖帳合計, 折讓合計, 未收合計.
     QLabel *lbl合計 = nullptr, *lbl未銷 = nullptr, *lbl總未 = nullptr;
     QLabel *lbl沖帳合計 = nullptr, *lbl折讓合計 = nullptr, *lbl未額合計 = nullptr;
-    QToolButton *scmd對象代號 = nullptr, *scmd銀行 = nullptr, *scmd票面銀行 = nullptr;
+    QToolButton* scmd對象代號 = nullptr;
     QPushButton *scmd確定請款年月 = nullptr, *scmd整批銷帳 = nullptr;  // and cmd刪除, cmd輔助
     附屬工具列組* pic附屬工具列 = nullptr;  // Toolbar3: 記錄, 傳票
     試算表格* fml明細 = nullptr;
-    QCheckBox *chk未兌現 = nullptr, *chk已兌現 = nullptr, *chk未銷清 = nullptr;
     // The print panel: the report, by date or number, the partner row
     // (pic客戶 / pic2), the bank row pic1 (detail list), the deduction
     // reason pic3 (deduction list) and the printer kind (sign-back slip).
     報表選擇框* sopt選擇報表 = nullptr;
     QRadioButton* opt選擇[2] = {nullptr, nullptr};
-    QPushButton *scmd對象_報表 = nullptr, *scmd銀行_報表 = nullptr;
     QWidget *pic對象 = nullptr, *pic1 = nullptr, *pic3 = nullptr, *pic印表機 = nullptr;
     QComboBox* cbo選擇報表 = nullptr;
     QRadioButton* sopt印表機[2] = {nullptr, nullptr};
@@ -68,7 +65,6 @@ class 銷帳表單 : public 單據表單 {
     // Form-level state under the names the form uses, over the kit's.
     const QString& 目前銷帳單號() const { return m目前單號; }
     int 明細筆數() const { return m明細筆數; }
-    bool 允許修改單號() const { return m單號可修改; }
     const 銷帳::銷帳設定& 設定() const { return 銷帳::設定(種類_); }
 
     // The open slips of the partner (and month) into the grid.
@@ -116,7 +112,6 @@ class 銷帳表單 : public 單據表單 {
     銷帳::種類 種類_;
     const 銷帳畫面& 畫面_;
     std::optional<銷帳::銷帳單> 原單_;  // the write-off as displayed
-    單據查詢* 查詢_ = nullptr;
 };
 
 // The receipt form under its own control names.
