@@ -18,15 +18,9 @@ enum 範圍框 { 日期起 = 0, 日期迄 = 1, 單號起 = 2, 單號迄 = 3, 對
 }  // namespace
 
 void 銷帳表單::建立列印面板() {
-    QStringList 報表名;
-    bool 有印表機 = false;
-    for (const auto& r : 畫面_.報表們) {
-        報表名 << r.標題;
-        有印表機 = 有印表機 || r.印表機;
-    }
     // The ranges: dates, numbers, the partner's short name, the bank; the
     // panel opens on the last sixty days and the write-off on show.
-    宣告單據列印({.報表 = 報表名,
+    宣告單據列印({.報表 = 報表標題(畫面_.報表們),
                   .選擇框每列 = 2,
                   .選擇時 = [this](int i) { 選擇報表(i); },
                   .範圍 = {{7, true}, {7, true}, {10, false, true}, {10, false, true}, {10}, {20}},
@@ -37,7 +31,6 @@ void 銷帳表單::建立列印面板() {
                           pic列印->txt列印範圍[銀行框]->clear();
                       }});
     auto* p = pic列印;
-    p->setObjectName(QStringLiteral("pic列印"));
     sopt選擇報表 = 列印選擇框;
     // Under the report choice: by date or by number, the partner, the bank,
     // the deduction reason, the printer kind.
@@ -56,7 +49,7 @@ void 銷帳表單::建立列印面板() {
     cbo選擇報表 = 名(new QComboBox, QStringLiteral("cbo選擇報表"));
     cbo選擇報表->setEditable(true);
     pic3 = 加入列印列(p, QStringLiteral("pic3"), QStringLiteral("折讓理由:"), {cbo選擇報表});
-    if (有印表機) pic印表機 = 加入印表機列(p, sopt印表機, 1);
+    if (有印表機報表(畫面_.報表們)) pic印表機 = 加入印表機列(p, sopt印表機, 1);
     // The partner's short name goes into its box, the bank's name into its.
     QLineEdit *對象 = p->txt列印範圍[對象框], *銀行 = p->txt列印範圍[銀行框];
     設定挑選填入(對象鈕,
