@@ -71,6 +71,7 @@ QString 三十天後日期() { return 今日加減(30); }
 QString 三十天前日期() { return 今日加減(-30); }
 QString 六十天前日期() { return 今日加減(-60); }
 QString 一百八十天前日期() { return 今日加減(-180); }
+QString 六十天前月初() { return 六十天前日期().left(5) + QStringLiteral("01"); }
 
 QString 今日日期斜線() {
     const QString s = 今日民國日期();

@@ -27,6 +27,9 @@ QString 三十天後日期();
 QString 三十天前日期();
 QString 六十天前日期();
 QString 一百八十天前日期();
+// The first day of the month sixty days ago: where a list of recent slips
+// starts by default.
+QString 六十天前月初();
 // Today with slashes and without leading zeros: 113/5/7.
 QString 今日日期斜線();
 

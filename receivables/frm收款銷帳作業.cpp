@@ -25,8 +25,6 @@
 #include "platform/forms/附屬工具列.h"
 #include "platform/grid/試算表格.h"
 #include "platform/records/查詢條件.h"
-#include "receivables/付款查詢.h"
-#include "receivables/收款查詢.h"
 
 註冊功能表單類別(frm收款銷帳作業);
 註冊功能表單類別(frm收款銷帳作業1);
@@ -134,10 +132,11 @@ void 銷帳表單::建立畫面(bool 寬版) {
         加入對象挑選鈕("scmd" + 對象 + "代號", 對象 + "視窗", "lbl" + 對象 + "簡稱", 1, 2, 4);
     scmd確定請款年月 = 加入表頭按鈕(QStringLiteral("pic確定請款年月"), QStringLiteral("scmd確定請款年月"),
                                     QStringLiteral("確定"), 0, 6, true);
-    scmd銀行 = 加入挑選鈕("scmd" + 銀行詞, QStringLiteral("銀行視窗"), nullptr, 3, 2);
+    QToolButton* 銀行鈕 = 加入挑選鈕("scmd" + 銀行詞, QStringLiteral("銀行視窗"), nullptr, 3, 2);
+    QToolButton* 票面銀行鈕 = nullptr;
     if (收) {
-        scmd票面銀行 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
-        lbl已代收 = 加入文字標記(QStringLiteral("lbl已代收"), txt代收日期, 7, 8, QStringLiteral("color: red"));
+        票面銀行鈕 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
+        加入文字標記(QStringLiteral("lbl已代收"), txt代收日期, 7, 8, QStringLiteral("color: red"));
     }
     lbl已兌現 = 加入文字標記(QStringLiteral("lbl已兌現"), txt兌現日期, 5, 8, 畫面_.已兌現樣式);
 
@@ -193,10 +192,10 @@ void 銷帳表單::建立畫面(bool 寬版) {
     離開欄位時(txt請款年月, [this] { 補零日期欄位(txt請款年月, 5); });
     QObject::connect(scmd確定請款年月, &QPushButton::clicked, this,
                      [this] { 依客戶與請款年月取得未銷帳明細資料(); });
-    設定挑選填入(scmd銀行, {[this] { return 開啟銀行輔助視窗(txt銀行->text().trimmed(), this); },
+    設定挑選填入(銀行鈕, {[this] { return 開啟銀行輔助視窗(txt銀行->text().trimmed(), this); },
                             {{txt銀行, 1}, {txt會計科目代號, 3}}, txt票面銀行 ? txt票面銀行 : txt現金});
-    if (scmd票面銀行)
-        設定挑選填入(scmd票面銀行,
+    if (票面銀行鈕)
+        設定挑選填入(票面銀行鈕,
                      {[this] { return 開啟銀行輔助視窗_客戶(txt對象代號->text().trimmed(), this); },
                       {{txt票面銀行, 0}, {txt發票人帳號, 1}}, txt現金});
     Enter至明細首格(txt備註);
@@ -246,10 +245,8 @@ void 銷帳表單::窄版面() {
         {"txt已兌現", 7, 5},       {"lbl已兌現", 7, 6},        {"txt備註", 8, 1, 1, 5},
         {"pic合計", 9, 0, 1, 7},   {"pic合計2", 10, 0, 1, 7},
     };
-    QVector<表頭位置> 有的;  // the payment has no cheque collection or bank of the cheque
-    for (const 表頭位置& p : 位置)
-        if (pic表頭->findChild<QWidget*>(QString::fromUtf8(p.名稱))) 有的 << p;
-    窄版面排列(有的, pic基本資料);
+    // The payment has no cheque collection or bank of the cheque.
+    窄版面排列(位置, pic基本資料, {.略過缺少 = true});
 }
 
 void 銷帳表單::建立明細事件() {
@@ -284,13 +281,10 @@ void 銷帳表單::宣告單據步驟() {
     // the grid up to the grid's last column; the stored totals stay while
     // the grid's own sums follow the lines.
     宣告顯示<銷帳::銷帳單, 銷帳明細列>({
-        .讀取 =
-            [this](資料庫連線& cn, const QString& 單號, 銷帳::銷帳單* d) {
-                原單_.reset();  // a write-off not shown is no write-off to change
-                auto 讀到 = 銷帳::讀取(cn, 設定(), 單號);
-                if (讀到) *d = *讀到;
-                return 讀到.has_value();
-            },
+        .讀取 = 選用讀取<銷帳::銷帳單>([this](資料庫連線& cn, const QString& 單號) {
+            原單_.reset();  // a write-off not shown is no write-off to change
+            return 銷帳::讀取(cn, 設定(), 單號);
+        }),
         .填入 =
             [this](const 銷帳::銷帳單& d) {
                 原單_ = d;
@@ -433,7 +427,7 @@ std::optional<QPair<QString, QString>> 銷帳表單::依客戶代號取得客戶
 }
 
 void 銷帳表單::對象可選(bool 可) {
-    for (QLineEdit* 框 : {txt對象代號, txt請款年月}) 可 ? 可編輯欄位(框) : 唯讀欄位(框);
+    設定欄位可編輯({txt對象代號, txt請款年月}, 可);
     scmd對象代號->setEnabled(可);
     scmd確定請款年月->setEnabled(可);
 }
@@ -502,60 +496,18 @@ void 銷帳表單::解除鎖定畫面() {
 // ---- The query list ----------------------------------------------------------------------
 
 void 銷帳表單::建立查詢面板() {
-    查詢_ = new 單據查詢(畫面_.查詢定義(), this);
-    宣告單據查詢(查詢_, 畫面_.排序子句, [this](查詢條件& w) {
-        畫面_.加入篩選(w, chk未兌現->isChecked(), chk已兌現->isChecked(), chk未銷清->isChecked());
+    auto* 查詢 = new 單據查詢(畫面_.查詢定義(), this);
+    QCheckBox* 未兌現 = 查詢->加入篩選(QStringLiteral("chk未兌現"), QStringLiteral("未兌現"));
+    QCheckBox* 已兌現 = 查詢->加入篩選(QStringLiteral("chk已兌現"), QStringLiteral("已兌現"));
+    QCheckBox* 未銷清 = 查詢->加入篩選(QStringLiteral("chk未銷清"), QStringLiteral("未銷清"));
+    單據查詢::互斥(未兌現, 已兌現);
+    宣告單據查詢(查詢, 畫面_.排序子句, [this, 未兌現, 已兌現, 未銷清](查詢條件& w) {
+        畫面_.加入篩選(w, 未兌現->isChecked(), 已兌現->isChecked(), 未銷清->isChecked());
     });
-    chk未兌現 = 查詢_->加入篩選(QStringLiteral("chk未兌現"), QStringLiteral("未兌現"));
-    chk已兌現 = 查詢_->加入篩選(QStringLiteral("chk已兌現"), QStringLiteral("已兌現"));
-    chk未銷清 = 查詢_->加入篩選(QStringLiteral("chk未銷清"), QStringLiteral("未銷清"));
-    單據查詢::互斥(chk未兌現, chk已兌現);
 }
 
 void 銷帳表單::設定查詢條件(int 索引) {
     單據表單::設定查詢條件(索引);
     // The billing month starts from this month.
     if (索引 == 3) pic查詢明細表->txt查詢內容[0]->setText(今日民國日期().left(5));
-}
-
-// ---- The two sides -----------------------------------------------------------------------
-
-const 銷帳畫面& 收款畫面() {
-    static const 銷帳畫面 s{
-        .物件名稱 = "frm收款銷帳作業", .標題 = "收款銷帳作業", .款 = "收", .對象 = "客戶",
-        .單號名稱 = "txt銷帳單號", .銀行名稱 = "txt入帳銀行",
-        .對象標籤 = "客戶代號:", .月份標籤 = "請款年月:",
-        .已兌現樣式 = "color: red",
-        .明細標題 = {"年月", "銷貨單號", "應收金額", "已收金額", "未收金額", "本次沖帳", "折讓金額",
-                     "發票號碼", "備註", "原資料", "原本次沖帳", "原折讓金額", "序", "銷帳單號"},
-        .明細寬 = {6, 11, 11, 11, 11, 10, 10, 11, 20},
-        .對象列名稱 = "pic客戶", .對象列標籤 = "客　　戶:",
-        .報表們 = 收款報表們(),
-        .挑選對象 = &開啟客戶輔助視窗_帳款,
-        .挑選報表對象 = [](const QString& 鍵, QWidget* 父) { return 開啟客戶輔助視窗(鍵, false, 父); },
-        .查詢定義 = &收款查詢::定義, .加入篩選 = &收款查詢::加入篩選, .排序子句 = &收款查詢::排序子句,
-        .準備報表 = &準備收款報表,
-    };
-    return s;
-}
-
-const 銷帳畫面& 付款畫面() {
-    static const 銷帳畫面 s{
-        .物件名稱 = "frm付款銷帳作業", .標題 = "付款銷帳作業", .款 = "付", .對象 = "廠商",
-        .單號名稱 = "txt付款單號", .銀行名稱 = "txt付款銀行",
-        .對象標籤 = "廠商名稱:", .月份標籤 = "付款年月:",
-        .已兌現樣式 = "color: white; background-color: #ff8080",
-        .跳位次序 = {"txt付款單號", "txt廠商代號", "txt日期", "txt支票金額", "txt支票號碼", "txt到期日",
-                     "txt付款銀行", "txt現金", "chk匯款", "txt請款年月", "txt備註"},
-        .明細標題 = {"年月", "採購單號", "應付金額", "已付金額", "未付金額", "本次沖帳", "折讓金額",
-                     "備註", "原資料", "原本次沖漲", "原折讓金額"},
-        .明細寬 = {8, 12, 10, 10, 10, 10, 10, 19.5},
-        .對象列名稱 = "pic2", .對象列標籤 = "廠       商:",
-        .報表們 = 付款報表們(),
-        .挑選對象 = &開啟廠商輔助視窗_帳款,
-        .挑選報表對象 = &開啟廠商輔助視窗,
-        .查詢定義 = &付款查詢::定義, .加入篩選 = &付款查詢::加入篩選, .排序子句 = &付款查詢::排序子句,
-        .準備報表 = &準備付款報表,
-    };
-    return s;
 }

@@ -1,27 +1,23 @@
 #pragma once
 // The write-off form: one design for receipts and payments, declared on the
 // slip-form kit and set up by the side's table of differences (銷帳::銷帳設定)
-// and its screen (銷帳畫面). The header (number, date, month, partner, cash
-// and cheque, bank, remark, the cheque's stamps) stands over the allocation
-// grid fml明細 of the partner's open slips, the totals labels and the batch
-// write-off. Its moves, display, save and delete are the kit's declared
-// steps around the posting: the save and delete post through 銷帳::儲存 /
-// 銷帳::刪除, which read the stored lines inside their transaction; the
-// screen's hidden columns only show what the last save wrote. What the form
-// shows of its rules (the save's checks, the stored header's texts, the
-// totals, the batch write-off, the print ranges) comes from 銷帳輸入規則,
-// its reports from 銷帳報表準備. Below 1024 pixels the same controls stand
-// in three columns with the totals on two lines (窄版面).
+// and its screen (銷帳畫面, in 銷帳畫面.h). The header (number, date, month,
+// partner, cash and cheque, bank, remark, the cheque's stamps) stands over
+// the allocation grid fml明細 of the partner's open slips, the totals labels
+// and the batch write-off. Its moves, display, save and delete are the kit's
+// declared steps around the posting: the save and delete post through
+// 銷帳::儲存 / 銷帳::刪除, which read the stored lines inside their
+// transaction; the screen's hidden columns only show what the last save
+// wrote. What the form shows of its rules (the save's checks, the stored
+// header's texts, the totals, the batch write-off, the print ranges) comes
+// from 銷帳輸入規則, its reports from 銷帳報表準備. Below 1024 pixels the same
+// controls stand in three columns with the totals on two lines (窄版面).
 
 #include <QString>
-#include <QStringList>
-#include <memory>
 #include <optional>
 
 #include "platform/forms/單據表單.h"
-#include "platform/reporting/報表版面.h"
-#include "receivables/收款列印.h"
-#include "receivables/銷帳報表準備.h"
+#include "receivables/銷帳畫面.h"
 #include "receivables/銷帳作業.h"
 #include "receivables/銷帳輸入規則.h"
 
@@ -33,43 +29,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class 附屬工具列組;
-class 單據查詢;
 class 報表選擇框;
-class 查詢條件;
-struct 單據查詢定義;
-
-// The screen of one side. Names and captions follow from its words: 款 "收"
-// (lbl收款未銷, lbl總未收款, lbl未收合計, 收款日期:, the change-log kind 收款),
-// 對象 "客戶" (txt客戶代號, lbl客戶簡稱, scmd客戶代號 "客戶視窗", scmd客戶 and
-// the messages naming the partner), the number box txt銷帳單號 (銷帳單號:,
-// 確定修改銷帳單號?, 取得所有銷帳單號錯誤) and the bank box txt入帳銀行
-// (入帳銀行:, scmd入帳銀行, scmd入帳銀行_報表).
-using 挑選對象函式 = QVector<QVariant> (*)(const QString& 鍵, QWidget* 父);
-struct 銷帳畫面 {
-    QString 物件名稱, 標題;          // frm收款銷帳作業, 收款銷帳作業
-    QString 款, 對象;                // 收, 客戶
-    QString 單號名稱, 銀行名稱;      // txt銷帳單號, txt入帳銀行
-    QString 對象標籤, 月份標籤;      // 客戶代號:, 請款年月:
-    QString 已兌現樣式;              // the look of lbl已兌現
-    QStringList 跳位次序 = {};       // the header's tab order by control name (empty: as declared)
-    QStringList 明細標題;            // the grid's 14 (or 11) headings
-    QVector<double> 明細寬;          // the shown columns' widths
-    QString 對象列名稱, 對象列標籤;  // the print panel's partner row: pic客戶, 客　　戶:
-    QVector<銷帳報表項> 報表們;  // by their numbers (收款報表們)
-    // The partner pick-lists, the chosen row with code and short name first
-    // (empty: none): partners with open slips (the entry) and all partners
-    // (the print panel).
-    挑選對象函式 挑選對象 = nullptr, 挑選報表對象 = nullptr;
-    // The search list.
-    const 單據查詢定義& (*查詢定義)() = nullptr;
-    void (*加入篩選)(查詢條件& w, bool 未兌現, bool 已兌現, bool 未銷清) = nullptr;
-    QString (*排序子句)() = nullptr;
-    // Makes the chosen report ready to print: fills the work rows of the
-    // session where it has them; nullptr when no row meets the criteria.
-    std::unique_ptr<報表版面> (*準備報表)(資料庫連線& cn, int 報表, const 收款列印::條件& c) = nullptr;
-};
-const 銷帳畫面& 收款畫面();
-const 銷帳畫面& 付款畫面();
 
 class 銷帳表單 : public 單據表單 {
   public:
@@ -84,22 +44,20 @@ class 銷帳表單 : public 單據表單 {
     QLineEdit *txt已兌現 = nullptr, *txt傳票單號 = nullptr, *txt備註 = nullptr;
     QLineEdit *txt代收單號 = nullptr, *txt代收日期 = nullptr, *txt兌現單號 = nullptr, *txt兌現日期 = nullptr;
     QCheckBox *chk外埠 = nullptr, *chk匯款 = nullptr;
-    QLabel *lbl對象簡稱 = nullptr, *lbl已代收 = nullptr, *lbl已兌現 = nullptr;
+    QLabel *lbl對象簡稱 = nullptr, *lbl已兌現 = nullptr;
     // The totals: 合計, 收款未銷, 總未收款 (the stored ones on a display), and
     // the grid's sums 沖帳合計, 折讓合計, 未收合計.
     QLabel *lbl合計 = nullptr, *lbl未銷 = nullptr, *lbl總未 = nullptr;
     QLabel *lbl沖帳合計 = nullptr, *lbl折讓合計 = nullptr, *lbl未額合計 = nullptr;
-    QToolButton *scmd對象代號 = nullptr, *scmd銀行 = nullptr, *scmd票面銀行 = nullptr;
+    QToolButton* scmd對象代號 = nullptr;
     QPushButton *scmd確定請款年月 = nullptr, *scmd整批銷帳 = nullptr;  // and cmd刪除, cmd輔助
     附屬工具列組* pic附屬工具列 = nullptr;  // Toolbar3: 記錄, 傳票
     試算表格* fml明細 = nullptr;
-    QCheckBox *chk未兌現 = nullptr, *chk已兌現 = nullptr, *chk未銷清 = nullptr;
     // The print panel: the report, by date or number, the partner row
     // (pic客戶 / pic2), the bank row pic1 (detail list), the deduction
     // reason pic3 (deduction list) and the printer kind (sign-back slip).
     報表選擇框* sopt選擇報表 = nullptr;
     QRadioButton* opt選擇[2] = {nullptr, nullptr};
-    QPushButton *scmd對象_報表 = nullptr, *scmd銀行_報表 = nullptr;
     QWidget *pic對象 = nullptr, *pic1 = nullptr, *pic3 = nullptr, *pic印表機 = nullptr;
     QComboBox* cbo選擇報表 = nullptr;
     QRadioButton* sopt印表機[2] = {nullptr, nullptr};
@@ -107,7 +65,6 @@ class 銷帳表單 : public 單據表單 {
     // Form-level state under the names the form uses, over the kit's.
     const QString& 目前銷帳單號() const { return m目前單號; }
     int 明細筆數() const { return m明細筆數; }
-    bool 允許修改單號() const { return m單號可修改; }
     const 銷帳::銷帳設定& 設定() const { return 銷帳::設定(種類_); }
 
     // The open slips of the partner (and month) into the grid.
@@ -155,7 +112,6 @@ class 銷帳表單 : public 單據表單 {
     銷帳::種類 種類_;
     const 銷帳畫面& 畫面_;
     std::optional<銷帳::銷帳單> 原單_;  // the write-off as displayed
-    單據查詢* 查詢_ = nullptr;
 };
 
 // The receipt form under its own control names.

@@ -18,15 +18,9 @@ enum 範圍框 { 日期起 = 0, 日期迄 = 1, 單號起 = 2, 單號迄 = 3, 對
 }  // namespace
 
 void 銷帳表單::建立列印面板() {
-    QStringList 報表名;
-    bool 有印表機 = false;
-    for (const auto& r : 畫面_.報表們) {
-        報表名 << r.標題;
-        有印表機 = 有印表機 || r.印表機;
-    }
     // The ranges: dates, numbers, the partner's short name, the bank; the
     // panel opens on the last sixty days and the write-off on show.
-    宣告單據列印({.報表 = 報表名,
+    宣告單據列印({.報表 = 報表標題(畫面_.報表們),
                   .選擇框每列 = 2,
                   .選擇時 = [this](int i) { 選擇報表(i); },
                   .範圍 = {{7, true}, {7, true}, {10, false, true}, {10, false, true}, {10}, {20}},
@@ -37,7 +31,6 @@ void 銷帳表單::建立列印面板() {
                           pic列印->txt列印範圍[銀行框]->clear();
                       }});
     auto* p = pic列印;
-    p->setObjectName(QStringLiteral("pic列印"));
     sopt選擇報表 = 列印選擇框;
     // Under the report choice: by date or by number, the partner, the bank,
     // the deduction reason, the printer kind.
@@ -48,20 +41,20 @@ void 銷帳表單::建立列印面板() {
     for (int i = 0; i < 2; ++i)
         opt選擇[i] = 名(new QRadioButton(畫面_.款 + (i ? "款單號:" : "款日期:")), QStringLiteral("opt選擇(%1)").arg(i));
     加入列印列(p, QStringLiteral("pic選擇"), {}, {opt選擇[0], opt選擇[1]});
-    scmd對象_報表 = 名(new QPushButton(畫面_.對象), "scmd" + 畫面_.對象);
-    pic對象 = 加入列印列(p, 畫面_.對象列名稱, 畫面_.對象列標籤, {scmd對象_報表});
+    QPushButton* 對象鈕 = 名(new QPushButton(畫面_.對象), "scmd" + 畫面_.對象);
+    pic對象 = 加入列印列(p, 畫面_.對象列名稱, 畫面_.對象列標籤, {對象鈕});
     const QString 銀行詞 = 畫面_.銀行名稱.mid(3);
-    scmd銀行_報表 = 名(new QPushButton(QStringLiteral("銀行")), "scmd" + 銀行詞 + "_報表");
-    pic1 = 加入列印列(p, QStringLiteral("pic1"), 銀行詞 + ":", {scmd銀行_報表});
+    QPushButton* 銀行鈕 = 名(new QPushButton(QStringLiteral("銀行")), "scmd" + 銀行詞 + "_報表");
+    pic1 = 加入列印列(p, QStringLiteral("pic1"), 銀行詞 + ":", {銀行鈕});
     cbo選擇報表 = 名(new QComboBox, QStringLiteral("cbo選擇報表"));
     cbo選擇報表->setEditable(true);
     pic3 = 加入列印列(p, QStringLiteral("pic3"), QStringLiteral("折讓理由:"), {cbo選擇報表});
-    if (有印表機) pic印表機 = 加入印表機列(p, sopt印表機, 1);
+    if (有印表機報表(畫面_.報表們)) pic印表機 = 加入印表機列(p, sopt印表機, 1);
     // The partner's short name goes into its box, the bank's name into its.
     QLineEdit *對象 = p->txt列印範圍[對象框], *銀行 = p->txt列印範圍[銀行框];
-    設定挑選填入(scmd對象_報表,
+    設定挑選填入(對象鈕,
                  {[this, 對象] { return 畫面_.挑選報表對象(對象->text().trimmed(), this); }, {{對象, 1}}, 對象});
-    設定挑選填入(scmd銀行_報表, {[this] { return 開啟銀行輔助視窗(QString(), this); }, {{銀行, 1}}, 銀行});
+    設定挑選填入(銀行鈕, {[this] { return 開啟銀行輔助視窗(QString(), this); }, {{銀行, 1}}, 銀行});
     p->選擇條件(0);
 }
 
@@ -69,12 +62,12 @@ void 銷帳表單::選擇報表(int 索引) {
     auto* p = pic列印;
     const 銷帳報表項 r = 畫面_.報表們.value(索引);
     設定列印範圍(銷帳::報表列印範圍(r.單筆, txt日期->text(), m目前單號));
-    pic對象->setVisible(r.對象);
-    p->txt列印範圍[對象框]->setVisible(r.對象);
-    pic1->setVisible(r.銀行);
-    pic3->setVisible(r.理由);
-    if (pic印表機) pic印表機->setVisible(r.印表機);
-    p->txt列印範圍[銀行框]->setVisible(r.銀行);
+    // The rows (and range boxes) the report asks for.
+    const std::pair<QWidget*, bool> 顯示[] = {
+        {pic對象, r.對象}, {p->txt列印範圍[對象框], r.對象}, {pic1, r.銀行},
+        {pic3, r.理由},    {pic印表機, r.印表機},           {p->txt列印範圍[銀行框], r.銀行}};
+    for (const auto& [w, 顯] : 顯示)
+        if (w) w->setVisible(顯);
     if (!收款()) {  // the payment: a report choice empties the partner and bank
         p->txt列印範圍[對象框]->clear();
         p->txt列印範圍[銀行框]->clear();

@@ -1,6 +1,8 @@
 // Each side's reports made ready to print from the print panel's criteria.
 #include "receivables/銷帳報表準備.h"
 
+#include <algorithm>
+
 #include "core/工作階段.h"
 #include "core/登入人數.h"
 #include "receivables/rpt付款銷帳核對單.h"
@@ -59,6 +61,16 @@ const QVector<銷帳報表項>& 付款報表們() {
          {int(R::簽回條), {.標題 = "應付帳款簽回條", .對象 = false, .印表機 = true, .單筆 = true}},
          {int(R::扣款折讓表), {.標題 = "扣款折讓表", .理由 = true}}});
     return r;
+}
+
+QStringList 報表標題(const QVector<銷帳報表項>& 報表們) {
+    QStringList 標題;
+    for (const auto& r : 報表們) 標題 << r.標題;
+    return 標題;
+}
+
+bool 有印表機報表(const QVector<銷帳報表項>& 報表們) {
+    return std::any_of(報表們.begin(), 報表們.end(), [](const 銷帳報表項& r) { return r.印表機; });
 }
 
 std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c) {

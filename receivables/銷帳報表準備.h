@@ -5,6 +5,7 @@
 // the criteria. The lists and the sign-back slip read their own rows.
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <memory>
 
@@ -23,6 +24,10 @@ struct 銷帳報表項 {
 // takes (收款列印::報表 / 付款列印::報表).
 const QVector<銷帳報表項>& 收款報表們();
 const QVector<銷帳報表項>& 付款報表們();
+// The reports' captions in their order (the print panel's choice), and
+// whether any of them asks for the printer kind (the panel's printer row).
+QStringList 報表標題(const QVector<銷帳報表項>& 報表們);
+bool 有印表機報表(const QVector<銷帳報表項>& 報表們);
 
 std::unique_ptr<報表版面> 準備收款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);
 std::unique_ptr<報表版面> 準備付款報表(資料庫連線& cn, int 報表, const 收款列印::條件& c);

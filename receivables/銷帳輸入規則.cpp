@@ -69,7 +69,7 @@ std::optional<QString> 點選沖帳(const 銷帳設定& s, const QStringList& �
 }
 
 列印範圍 開啟列印範圍(bool 單筆, const QString& 單號) {
-    return {六十天前日期().left(5) + QStringLiteral("01"), 本月最後一天(), 單號, 單號, 單筆};
+    return {六十天前月初(), 本月最後一天(), 單號, 單號, 單筆};
 }
 
 列印範圍 報表列印範圍(bool 單筆, const QString& 日期, const QString& 單號) {

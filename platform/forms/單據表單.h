@@ -602,6 +602,15 @@ class 單據表單 : public 記錄表單 {
     // items moved, the push buttons in 緊湊 asking only for their captions'
     // room, the window 800 by 600.
     void 窄版面排列(const QVector<表頭位置>& 位置, QWidget* 緊湊);
+    // ---- The narrow layout for the controls a form has
+    // (單據表單_宣告窄版面略過.cpp; the write-off form's, whose payment side
+    // lacks the cheque's collection and bank) ------------------------------
+    // 略過缺少: the places of names not in the header are left out (the
+    // other places move as ever).
+    struct 窄版面選項 {
+        bool 略過缺少 = false;
+    };
+    void 窄版面排列(const QVector<表頭位置>& 位置, QWidget* 緊湊, 窄版面選項 選項);
 
     // ---- Side buttons, print panel, typed totals (after 建立單據) -------
     // The side buttons in the header's grid and Toolbar2 first in

@@ -97,4 +97,18 @@ TEST_F(銷帳報表準備, 報表項依報表編號) {
     }
 }
 
+// The print panel's choice shows the captions in the reports' order; only
+// the payment, with its sign-back slip, has the printer row.
+TEST(銷帳報表項, 標題依序與印表機列) {
+    EXPECT_EQ(報表標題(收款報表們()),
+              QStringList({"收款銷帳核對單", "收款銷帳明細表", "扣款折讓表", "收款未銷明細表"}));
+    EXPECT_EQ(報表標題(付款報表們()),
+              QStringList({"付款銷帳核對單", "付款銷帳明細表", "應付帳款簽回條", "扣款折讓表"}));
+    EXPECT_TRUE(報表標題({}).isEmpty());
+    EXPECT_FALSE(有印表機報表(收款報表們()));
+    EXPECT_TRUE(有印表機報表(付款報表們()));
+    EXPECT_FALSE(有印表機報表({}));
+    EXPECT_TRUE(有印表機報表({{.標題 = "甲"}, {.標題 = "乙", .印表機 = true}}));
+}
+
 }  // namespace

@@ -57,6 +57,22 @@ INSTANTIATE_TEST_SUITE_P(案例, 今日日期,
                              今日案例{QDate(2023, 12, 31), "1121231", "112/12/31", "1130130",
                                       "1121201", "1121101", "1120704"}));
 
+TEST_F(固定今天, 六十天前月初) {
+    struct {
+        QDate 今天;
+        const char* 月初;
+    } 案例[] = {
+        {QDate(2024, 5, 7), "1130301"},   // sixty days back is 8 March
+        {QDate(2024, 3, 1), "1130101"},   // back through a leap February onto 1 January
+        {QDate(2024, 1, 15), "1121101"},  // across the year end
+        {QDate(2010, 1, 1), "0981101"},   // an ROC year below 100 keeps its leading zero
+    };
+    for (const auto& c : 案例) {
+        設今天(c.今天.year(), c.今天.month(), c.今天.day());
+        EXPECT_EQ(六十天前月初(), QString::fromUtf8(c.月初)) << c.今天.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST(檢查日期, 有效與無效) {
     struct {
         const char* 日期;

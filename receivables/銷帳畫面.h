@@ -1,0 +1,52 @@
+#pragma once
+// The write-off form's two screens, receipt and payment: the names and
+// captions each side's words give the form's controls, its grid headings,
+// its reports, pick-lists and search list.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+#include "platform/reporting/報表版面.h"
+#include "receivables/收款列印.h"
+#include "receivables/銷帳報表準備.h"
+
+class QWidget;
+class 資料庫連線;
+class 查詢條件;
+struct 單據查詢定義;
+
+// The screen of one side. Names and captions follow from its words: 款 "收"
+// (lbl收款未銷, lbl總未收款, lbl未收合計, 收款日期:, the change-log kind 收款),
+// 對象 "客戶" (txt客戶代號, lbl客戶簡稱, scmd客戶代號 "客戶視窗", scmd客戶 and
+// the messages naming the partner), the number box txt銷帳單號 (銷帳單號:,
+// 確定修改銷帳單號?, 取得所有銷帳單號錯誤) and the bank box txt入帳銀行
+// (入帳銀行:, scmd入帳銀行, scmd入帳銀行_報表).
+using 挑選對象函式 = QVector<QVariant> (*)(const QString& 鍵, QWidget* 父);
+struct 銷帳畫面 {
+    QString 物件名稱, 標題;          // frm收款銷帳作業, 收款銷帳作業
+    QString 款, 對象;                // 收, 客戶
+    QString 單號名稱, 銀行名稱;      // txt銷帳單號, txt入帳銀行
+    QString 對象標籤, 月份標籤;      // 客戶代號:, 請款年月:
+    QString 已兌現樣式;              // the look of lbl已兌現
+    QStringList 跳位次序 = {};       // the header's tab order by control name (empty: as declared)
+    QStringList 明細標題;            // the grid's 14 (or 11) headings
+    QVector<double> 明細寬;          // the shown columns' widths
+    QString 對象列名稱, 對象列標籤;  // the print panel's partner row: pic客戶, 客　　戶:
+    QVector<銷帳報表項> 報表們;  // by their numbers (收款報表們)
+    // The partner pick-lists, the chosen row with code and short name first
+    // (empty: none): partners with open slips (the entry) and all partners
+    // (the print panel).
+    挑選對象函式 挑選對象 = nullptr, 挑選報表對象 = nullptr;
+    // The search list.
+    const 單據查詢定義& (*查詢定義)() = nullptr;
+    void (*加入篩選)(查詢條件& w, bool 未兌現, bool 已兌現, bool 未銷清) = nullptr;
+    QString (*排序子句)() = nullptr;
+    // Makes the chosen report ready to print: fills the work rows of the
+    // session where it has them; nullptr when no row meets the criteria.
+    std::unique_ptr<報表版面> (*準備報表)(資料庫連線& cn, int 報表, const 收款列印::條件& c) = nullptr;
+};
+const 銷帳畫面& 收款畫面();
+const 銷帳畫面& 付款畫面();
