@@ -11,8 +11,8 @@
 #include <QScopeGuard>
 
 #include "core/工作階段.h"
-#include "core/日期欄位.h"
 #include "core/表單交接.h"
+#include "core/日期欄位.h"
 #include "core/通用工具.h"
 #include "payroll/payslip/frm其他金額.h"
 #include "payroll/payslip/rpt員工薪資表.h"
@@ -36,14 +36,6 @@ using namespace 發薪計算;
 
 QString 連線字串() { return g().g連線字串; }
 
-// The employee a picker handed back (35 columns), none when nothing was chosen.
-std::optional<員工預設> 挑選員工(const 挑選結果& r) {
-    if (r.isEmpty() || r.value(0).toString().trimmed().isEmpty()) return std::nullopt;
-    員工預設 e;
-    for (int i = 0; i < 35; ++i) e << r.value(i).toString().trimmed();
-    return e;
-}
-
 // The name of a control of a pair or trio: 名稱(i).
 QString 具名名(const char* 名稱, int i) {
     return QStringLiteral("%1(%2)").arg(QString::fromUtf8(名稱)).arg(i);
@@ -52,12 +44,6 @@ template <class W>
 W* 具名(W* w, const char* 名稱, int i) {
     w->setObjectName(具名名(名稱, i));
     return w;
-}
-
-// The code and name of an employee found or picked.
-列印對象宣告::對象 代號姓名(const std::optional<員工預設>& e) {
-    if (!e) return std::nullopt;
-    return std::pair{e->value(0).trimmed(), e->value(1).trimmed()};
 }
 
 }  // namespace
@@ -557,17 +543,18 @@ void frm薪資發放系統::開啟查詢結果(const QString& 鍵) {
 
 void frm薪資發放系統::建立列印面板() {
     auto* p = new 列印面板({.條件選項 = {}, .範圍方塊數 = 0}, this);
-    auto* 版 = new QGridLayout;
-    for (auto [文字, 列, 行] : {std::tuple{"發薪日期:", 0, 0}, {"～", 0, 2}, {"員　　工:", 1, 0}, {"～", 2, 0}})
-        版->addWidget(new QLabel(QString::fromUtf8(文字), p), 列, 行);
-    // The pay dates, then each employee end with its picker and name.
+    設定列印面板(p);
+    // Each pay date end, then each employee end with its picker and name:
+    // made in the order Tab reaches them, laid out in rows after.
+    QVector<列印對象框> 員工;
     for (int i = 0; i < 2; ++i) {
         auto* d = 具名(new QLineEdit(p), "txt薪資月份列印", i);
         d->setMaxLength(7);
         安裝按鍵過濾(d, 3);
+        txt薪資月份列印 << d;
         // Printing reads saved slips: the pick-list offers every active
         // employee, not only those still without a slip of some pay date.
-        const auto 員 = 加入列印對象(
+        員工 << 加入列印對象(
             this, p,
             {.代號名 = 具名名("txt員工代號_列印", i), .名稱名 = 具名名("lbl員工姓名_列印", i),
              .鈕名 = 具名名("scmd員工_列印", i), .鈕標題 = QStringLiteral("員工視窗"),
@@ -575,26 +562,21 @@ void frm薪資發放系統::建立列印面板() {
              .挑選 = [this](const QString& 鍵) {
                  return 代號姓名(挑選員工(開啟人事輔助視窗(鍵, QString(), this)));
              }});
-        txt薪資月份列印 << d;
-        txt員工代號_列印 << 員.代號;
-        lbl員工姓名_列印 << 員.名稱;
-        版->addWidget(d, 0, 1 + 2 * i);
-        版->addWidget(員.代號, 1 + i, 1);
-        版->addWidget(員.挑選鈕, 1 + i, 2);
-        版->addWidget(員.名稱, 1 + i, 3);
+        txt員工代號_列印 << 員工[i].代號;
+        lbl員工姓名_列印 << 員工[i].名稱;
     }
-    for (const char* 紙 : {"中一刀", "A4(半張)", "A4"}) {
-        sopt紙張大小 << 具名(new QRadioButton(QString::fromUtf8(紙), p), "sopt紙張大小", sopt紙張大小.size());
-        版->addWidget(sopt紙張大小.last(), 3, sopt紙張大小.size());
-    }
-    p->額外區()->addLayout(版);
-    設定列印面板(p);
+    加入列印列(p, QStringLiteral("pic發薪日期列印"), QStringLiteral("發薪日期:"),
+               {txt薪資月份列印[0], new QLabel(QStringLiteral("～")), txt薪資月份列印[1]});
+    for (int i = 0; i < 2; ++i)
+        加入列印列(p, 具名名("pic員工列印", i), i ? QStringLiteral("～") : QStringLiteral("員　　工:"),
+                   {員工[i].代號, 員工[i].挑選鈕, 員工[i].名稱});
+    // No paper is chosen until the panel opens or a preview runs.
+    sopt紙張大小 = 加入列印選項列(nullptr, QStringLiteral("pic紙張大小"), QStringLiteral("sopt紙張大小"), {},
+                                  {QStringLiteral("中一刀"), QStringLiteral("A4(半張)"), QStringLiteral("A4")}, -1)
+                       .second;
 }
 
-void frm薪資發放系統::選擇預設紙張() {
-    const QString d = g().g員工薪資表預設;
-    sopt紙張大小[d == QStringLiteral("1") ? 1 : d == QStringLiteral("2") ? 2 : 0]->setChecked(true);
-}
+void frm薪資發放系統::選擇預設紙張() { sopt紙張大小[預設紙張(g().g員工薪資表預設)]->setChecked(true); }
 
 // 進入列印畫面's defaults.
 void frm薪資發放系統::準備列印面板() {
@@ -644,18 +626,11 @@ void frm薪資發放系統::列印員工薪資表() {
                 txt員工代號_列印[1]->text()};
     }
     取得加減項名稱();
-    const auto b = 發薪資料庫::整理範圍(範圍);
-    auto& s = g();
-    s.g列印參數5 = b.起日;
-    s.g列印參數6 = b.迄日;
-    s.g列印參數1 = b.起代號;
-    s.g列印參數2 = b.迄代號;
+    發薪資料庫::交付列印範圍(範圍);
     列印資料列([&] { return 發薪資料庫::列印資料(連線字串(), 範圍); },
                [&](const 資料集& 資料) {
-                   s.g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
-                   static const char* const 版面們[] = {"rpt員工薪資表_xp", "rpt員工薪資表_半張",
-                                                        "rpt員工薪資表"};
-                   const QString 版面 = QString::fromUtf8(版面們[qMax(0, 選中選項(sopt紙張大小))]);
+                   g().g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
+                   const QString 版面 = 薪資表版面(選中選項(sopt紙張大小));
                    if (列印輸出)
                        列印輸出(版面, 資料);
                    else

@@ -143,6 +143,27 @@ QString 新單發薪日期(const QString& 上次, const QString& 發薪方式, c
     return 出勤計算::本期發薪日(發薪方式, 發薪日期);
 }
 
+std::optional<員工預設> 挑選員工(const QVector<QVariant>& 列) {
+    if (列.isEmpty() || 列.value(0).toString().trimmed().isEmpty()) return std::nullopt;
+    員工預設 e;
+    for (int i = 0; i < 35; ++i) e << 列.value(i).toString().trimmed();
+    return e;
+}
+
+std::optional<std::pair<QString, QString>> 代號姓名(const std::optional<員工預設>& 員工) {
+    if (!員工) return std::nullopt;
+    return std::pair{員工->value(0).trimmed(), 員工->value(1).trimmed()};
+}
+
+int 預設紙張(const QString& 設定) {
+    return 設定 == QStringLiteral("1") ? 1 : 設定 == QStringLiteral("2") ? 2 : 0;
+}
+
+QString 薪資表版面(int 紙張) {
+    static const char* const 版面[] = {"rpt員工薪資表_xp", "rpt員工薪資表_半張", "rpt員工薪資表"};
+    return QString::fromUtf8(版面[紙張 == 1 || 紙張 == 2 ? 紙張 : 0]);
+}
+
 QString 日月薪(const QString& 存入值) {
     const QString t = 存入值.trimmed();
     if (t == QStringLiteral("月薪") || t == QStringLiteral("日薪") || t == QStringLiteral("時薪"))

@@ -9,8 +9,11 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "platform/records/命名檢查.h"
 
@@ -64,6 +67,17 @@ struct 加減項名稱 {
     QStringList 加項 = QStringList(8);
     QStringList 減項 = QStringList(4);
 };
+// The employee a picker handed back (its 35 columns trimmed), none when
+// nothing was chosen (no row, or a blank code).
+std::optional<員工預設> 挑選員工(const QVector<QVariant>& 列);
+// The code and name of an employee found or picked (trimmed), none without one.
+std::optional<std::pair<QString, QString>> 代號姓名(const std::optional<員工預設>& 員工);
+
+// The paper of the payslip layouts: 0 中一刀, 1 A4(半張), 2 A4. The default
+// paper of the setting ("1" and "2" theirs, anything else 中一刀) and the
+// layout of a paper (none chosen: 中一刀's).
+int 預設紙張(const QString& 設定);
+QString 薪資表版面(int 紙張);
 
 // The attendance of one employee paid with one pay date, as summed from the
 // attendance tables: minutes of overtime, lateness records and minutes, and

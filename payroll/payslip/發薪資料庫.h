@@ -116,6 +116,9 @@ struct 列印範圍 {
     QString 起日, 迄日, 起代號, 迄代號;
 };
 列印範圍 整理範圍(const 列印範圍& 輸入);
+// The bounds of a print (整理範圍) handed to the layouts' headings: the
+// dates as g列印參數5 and 6, the codes as g列印參數1 and 2.
+void 交付列印範圍(const 列印範圍& 範圍);
 // The payslip rows of 員工薪資表 within the bounds, by pay date and code.
 資料集 列印資料(const QString& 連線字串, const 列印範圍& 範圍);
 // The annual leave of the employee in a ROC year ("" year from the pay date).

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/工作階段.h"
 #include "payroll/payslip/發薪資料庫.h"
 #include "platform/database/資料庫.h"
 #include "support/暫存資料庫.h"
@@ -169,6 +170,49 @@ TEST(薪資單輸入, 有員工) {
     EXPECT_TRUE(s.有員工());
     s.設定("員工代號", " ");
     EXPECT_FALSE(s.有員工());
+}
+
+// A picker's row: nothing chosen (no row, a blank code) is none; a short row
+// gives its 35 columns trimmed, the missing ones "".
+TEST(薪資單員工, 挑選結果與代號姓名) {
+    EXPECT_FALSE(發薪計算::挑選員工({}));
+    EXPECT_FALSE(發薪計算::挑選員工({QVariant(" "), QVariant("王小明")}));
+    const auto e = 發薪計算::挑選員工({QVariant(" A1 "), QVariant("王小明 "), QVariant(2)});
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->size(), 35);
+    EXPECT_EQ(e->value(0), "A1");
+    EXPECT_EQ(e->value(2), "2");
+    EXPECT_EQ(e->value(34), "");
+    EXPECT_EQ(發薪計算::代號姓名(e), (std::pair<QString, QString>{"A1", "王小明"}));
+    EXPECT_FALSE(發薪計算::代號姓名(std::nullopt));
+}
+
+// The paper of the setting and the layout of each paper.
+TEST(薪資單列印, 預設紙張與版面) {
+    const std::tuple<QString, int, QString> 例[] = {{"0", 0, "rpt員工薪資表_xp"},
+                                                    {"1", 1, "rpt員工薪資表_半張"},
+                                                    {"2", 2, "rpt員工薪資表"},
+                                                    {"", 0, "rpt員工薪資表_xp"},
+                                                    {"3", 0, "rpt員工薪資表_xp"}};
+    for (const auto& [設定, 紙, 版面] : 例) {
+        EXPECT_EQ(發薪計算::預設紙張(設定), 紙) << 設定.toStdString();
+        EXPECT_EQ(發薪計算::薪資表版面(紙), 版面);
+    }
+    // No paper chosen: the first one's layout.
+    EXPECT_EQ(發薪計算::薪資表版面(-1), "rpt員工薪資表_xp");
+}
+
+// The print's bounds in the layouts' headings: dates 5 and 6, codes 1 and 2,
+// an open end filled in.
+TEST(薪資單列印, 交付列印範圍) {
+    交付列印範圍({" 11307", "11307", "A1 ", ""});
+    EXPECT_EQ(g().g列印參數5, "11307");
+    EXPECT_EQ(g().g列印參數6, "1130799");
+    EXPECT_EQ(g().g列印參數1, "A1");
+    EXPECT_EQ(g().g列印參數2, "zzzzzzzzzz");
+    交付列印範圍({"1130701", "", "A1", "B2"});
+    EXPECT_EQ(g().g列印參數6, "9999999");
+    EXPECT_EQ(g().g列印參數2, "B2");
 }
 
 }  // namespace
