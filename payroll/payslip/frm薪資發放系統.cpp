@@ -505,21 +505,20 @@ void frm薪資發放系統::開啟其他金額() {
 
 void frm薪資發放系統::建立查詢面板() {
     auto* p = new 查詢面板({.條件框名稱 = "frame查詢條件", .條件選項 = {"發薪日期"}, .條件方塊數 = 2}, this);
-    p->lbl查詢名稱[0]->setText(QStringLiteral("發薪日期:"));
-    p->lbl查詢名稱[1]->setText(QStringLiteral("員工名稱:"));
-    p->txt查詢內容[0]->setMaxLength(7);
-    cbo員工代號 = new QComboBox(p);
-    cbo員工代號->setObjectName(QStringLiteral("cbo員工代號"));
+    // The employee list beside the dates, typed into or chosen from; the
+    // whole-form clear and unlock leave it alone.
+    cbo員工代號 = 加入查詢下拉(p, QStringLiteral("cbo員工代號"), {}, false);
     cbo員工代號->setEditable(true);
     設定標記(cbo員工代號, QStringLiteral("-1"));
-    p->txt查詢內容[1]->setMaxLength(7);
-    p->條件框額外區()->addWidget(cbo員工代號);
     設定查詢面板(p);
 }
 
+// The pay dates from the first of the month 180 days back to this month's end.
 void frm薪資發放系統::設定查詢條件(int) {
-    pic查詢明細表->txt查詢內容[0]->setText(一百八十天前日期().left(5) + QStringLiteral("01"));
-    pic查詢明細表->txt查詢內容[1]->setText(本月最後一天());
+    設定查詢範圍(pic查詢明細表, {.起 = 0, .起標籤 = QStringLiteral("發薪日期:"),
+                                .末標籤 = QStringLiteral("員工名稱:"), .長度 = 7,
+                                .起值 = 一百八十天前日期().left(5) + QStringLiteral("01"),
+                                .末值 = 本月最後一天()});
 }
 
 void frm薪資發放系統::開始查詢() {

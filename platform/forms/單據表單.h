@@ -1322,3 +1322,24 @@ struct 具名對象查找設定 {
     bool 未選填入 = false;
 };
 void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d);
+
+// ---- A query panel's own drop-down and filter box (單據表單_宣告查詢下拉.cpp;
+// the invoice form's tax kind and void filter) ------------------------------
+class 查詢面板;
+// A fixed drop-down named 名稱 of 項目 in the criteria frame beside its boxes
+// (a kind that is chosen from a list, not typed), hidden at first with 隱藏.
+QComboBox* 加入查詢下拉(查詢面板* 面板, const QString& 名稱, const QStringList& 項目, bool 隱藏 = true);
+// A check box named 名稱 in the panel's extra area; a click runs 點選 (the
+// list again).
+QCheckBox* 加入查詢勾選(查詢面板* 面板, const QString& 名稱, const QString& 標題,
+                        std::function<void()> 點選);
+// A range of the panel's boxes 起 and 起 + 1: their captions, longest entry
+// (0: as they were) and texts, shown with their captions or hidden.
+struct 查詢範圍框 {
+    int 起;
+    QString 起標籤, 末標籤;
+    int 長度 = 0;
+    QString 起值 = {}, 末值 = {};
+    bool 顯示 = true;
+};
+void 設定查詢範圍(查詢面板* 面板, const 查詢範圍框& d);
