@@ -36,14 +36,9 @@ using namespace 發薪計算;
 
 QString 連線字串() { return g().g連線字串; }
 
-// The name of a control of a pair or trio: 名稱(i).
+// The name of a control of a pair: 名稱(i).
 QString 具名名(const char* 名稱, int i) {
     return QStringLiteral("%1(%2)").arg(QString::fromUtf8(名稱)).arg(i);
-}
-template <class W>
-W* 具名(W* w, const char* 名稱, int i) {
-    w->setObjectName(具名名(名稱, i));
-    return w;
 }
 
 }  // namespace
@@ -547,7 +542,8 @@ void frm薪資發放系統::建立列印面板() {
     // made in the order Tab reaches them, laid out in rows after.
     QVector<列印對象框> 員工;
     for (int i = 0; i < 2; ++i) {
-        auto* d = 具名(new QLineEdit(p), "txt薪資月份列印", i);
+        auto* d = new QLineEdit(p);
+        d->setObjectName(具名名("txt薪資月份列印", i));
         d->setMaxLength(7);
         安裝按鍵過濾(d, 3);
         txt薪資月份列印 << d;
@@ -614,13 +610,9 @@ void frm薪資發放系統::列印員工薪資表() {
         範圍 = {日, 日, 代, 代};
     } else {
         // A pay date of seven digits, else a month.
-        QVector<欄位檢查> 檢查;
-        for (QLineEdit* d : txt薪資月份列印) {
-            補零日期欄位(d);
-            const QString 錯誤 = 發薪計算::列印日期錯誤(d->text());
-            檢查 << 欄位檢查{!錯誤.isEmpty(), 錯誤, false, d};
-        }
-        if (!通過檢查(檢查, this)) return;
+        for (QLineEdit* d : txt薪資月份列印) 補零日期欄位(d);
+        if (!通過檢查(命名檢查表(列印檢查({txt薪資月份列印[0]->text(), txt薪資月份列印[1]->text()})), this))
+            return;
         範圍 = {txt薪資月份列印[0]->text(), txt薪資月份列印[1]->text(), txt員工代號_列印[0]->text(),
                 txt員工代號_列印[1]->text()};
     }

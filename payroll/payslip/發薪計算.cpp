@@ -131,6 +131,16 @@ QString 列印日期錯誤(const QString& 日期) {
                                                      : QStringLiteral("「薪資月份」日期輸入錯誤!");
 }
 
+QVector<命名檢查> 列印檢查(const QStringList& 日期) {
+    QVector<命名檢查> r;
+    for (int i = 0; i < 日期.size(); ++i) {
+        const QString 錯誤 = 列印日期錯誤(日期[i]);
+        r.append({.失敗 = !錯誤.isEmpty(), .訊息 = 錯誤, .嚴重 = false,
+                  .焦點 = QStringLiteral("txt薪資月份列印(%1)").arg(i)});
+    }
+    return r;
+}
+
 int 應到天數(const QString& 發薪方式, const QString& 薪資月份) {
     if (!發薪日期有效(薪資月份)) return 0;
     const QDate d = 參考日期(薪資月份);

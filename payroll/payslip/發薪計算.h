@@ -45,6 +45,9 @@ QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& �
 // A print's pay date box as padded: seven digits a pay date, anything else
 // a month (its first day checked); "" when it holds, else the message.
 QString 列印日期錯誤(const QString& 日期);
+// The print panel's checks of its pay date boxes as padded, in their order
+// (列印日期錯誤, the exclamation icon, the focus on txt薪資月份列印(i)).
+QVector<命名檢查> 列印檢查(const QStringList& 日期);
 // The days due of a pay date (a month counts as its 5th): with the pay-day
 // rule "1" the length of the month that holds the date 30 days earlier,
 // else the length of the date's own month. 0 when the date is not valid.

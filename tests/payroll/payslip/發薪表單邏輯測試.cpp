@@ -215,4 +215,21 @@ TEST(薪資單列印, 交付列印範圍) {
     EXPECT_EQ(g().g列印參數2, "B2");
 }
 
+// The print panel's two pay date boxes checked in their order, each naming
+// its own box: a good date passes, a bad one of either kind fails there.
+TEST(薪資單列印, 列印檢查依方塊) {
+    const auto c = 發薪計算::列印檢查({"1130230", "11307"});
+    ASSERT_EQ(c.size(), 2);
+    EXPECT_TRUE(c[0].失敗);
+    EXPECT_EQ(c[0].訊息, "「發薪月份」日期輸入錯誤!");
+    EXPECT_FALSE(c[0].嚴重);
+    EXPECT_EQ(c[0].焦點, "txt薪資月份列印(0)");
+    EXPECT_FALSE(c[1].失敗);
+    EXPECT_EQ(c[1].焦點, "txt薪資月份列印(1)");
+    const auto d = 發薪計算::列印檢查({"1130701", ""});
+    EXPECT_FALSE(d[0].失敗);
+    EXPECT_TRUE(d[1].失敗);
+    EXPECT_EQ(d[1].訊息, "「薪資月份」日期輸入錯誤!");
+}
+
 }  // namespace
