@@ -195,7 +195,7 @@ void frm薪資發放系統::建立卡片() {
         if (!序.contains(f.控制項)) 序 << f.控制項;
         if (f.控制項 == 方塊(QStringLiteral("實發金額"))) 序 << scmd其他金額;
     }
-    for (int i = 1; i < 序.size(); ++i) setTabOrder(序[i - 1], 序[i]);
+    跳位順序(序);
 
     // Behaviour of the head.
     // Enter on the pay date and the employee code runs their steps (the

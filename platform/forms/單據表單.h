@@ -1343,3 +1343,9 @@ struct 查詢範圍框 {
     bool 顯示 = true;
 };
 void 設定查詢範圍(查詢面板* 面板, const 查詢範圍框& d);
+
+// ---- A tab order the form lists (單據表單_宣告跳位順序.cpp; the pay slip
+// form's header) ---------------------------------------------------------------
+// Tab runs through 序 in its order (Shift+Tab back), each control right after
+// the one before it; the controls not in 序 keep their places around them.
+void 跳位順序(const QVector<QWidget*>& 序);
