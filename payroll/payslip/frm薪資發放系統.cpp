@@ -378,10 +378,9 @@ void frm薪資發放系統::套用名稱() {
 void frm薪資發放系統::首次載入準備() {
     cbo員工代號->clear();
     cbo員工代號->addItem(QString());
-    資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this, [this] {
-        for (const auto& [代, 名] : 發薪資料庫::全部員工(連線字串()))
-            cbo員工代號->addItem(代.leftJustified(12, QLatin1Char(' ')) + 名);
-    });
+    if (const auto 員工 = 連線讀取(QStringLiteral("取得所有員工代號資料錯誤"),
+                                   [](資料庫連線& cn) { return 發薪資料庫::全部員工(cn); }))
+        for (const auto& [代, 名] : *員工) cbo員工代號->addItem(代.leftJustified(12, QLatin1Char(' ')) + 名);
     m上次薪資月份.clear();
     取得加減項名稱();
 }
@@ -437,10 +436,9 @@ void frm薪資發放系統::發薪日期Enter() {
 }
 
 std::optional<員工預設> frm薪資發放系統::依員工代號取得員工資料(const QString& 鍵) {
-    std::optional<員工預設> e;
-    資料庫試行(QStringLiteral("依員工代號取得員工資料錯誤"), this,
-               [&] { e = 發薪資料庫::讀取員工(連線字串(), 鍵); });
-    return e;
+    return 連線讀取(QStringLiteral("依員工代號取得員工資料錯誤"),
+                    [&](資料庫連線& cn) { return 發薪資料庫::讀取員工(cn, 鍵); })
+        .value_or(std::nullopt);
 }
 
 void frm薪資發放系統::員工代號Enter() {
@@ -470,12 +468,11 @@ void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
     const QString 代號 = 單_.值("員工代號").trimmed();
     const QString 日期 = 單_.值("薪資月份").trimmed();
     忙碌游標 忙碌;
-    出勤合計 a;
-    if (!資料庫試行(QStringLiteral("依員工代號取得請假天數錯誤"), this,
-                    [&] { a = 發薪資料庫::讀取出勤(連線字串(), 代號, 日期); }))
-        return;
-    if (加班遲到) 單_.套用加班遲到(a);
-    if (請假) 單_.套用請假(a);
+    const auto a = 連線讀取(QStringLiteral("依員工代號取得請假天數錯誤"),
+                            [&](資料庫連線& cn) { return 發薪資料庫::讀取出勤(cn, 代號, 日期); });
+    if (!a) return;
+    if (加班遲到) 單_.套用加班遲到(*a);
+    if (請假) 單_.套用請假(*a);
     刷新();
 }
 
@@ -575,17 +572,16 @@ void frm薪資發放系統::選擇預設紙張() { sopt紙張大小[預設紙張
 
 // 進入列印畫面's defaults.
 void frm薪資發放系統::準備列印面板() {
-    QVector<QPair<QString, QString>> 員工;
-    if (!資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this,
-                    [&] { 員工 = 發薪資料庫::全部員工(連線字串()); }))
-        return;
-    if (員工.isEmpty()) {
+    const auto 員工 = 連線讀取(QStringLiteral("取得所有員工代號資料錯誤"),
+                               [](資料庫連線& cn) { return 發薪資料庫::全部員工(cn); });
+    if (!員工) return;
+    if (員工->isEmpty()) {
         鎖定畫面();
         提示訊息(QStringLiteral("請先新增「員工資料」!"), QStringLiteral("訊息"), this);
         return;
     }
     for (int i : {0, 1}) {
-        const auto& [代號, 姓名] = i ? 員工.last() : 員工.first();
+        const auto& [代號, 姓名] = i ? 員工->last() : 員工->first();
         txt員工代號_列印[i]->setText(代號);
         lbl員工姓名_列印[i]->setText(姓名);
     }

@@ -233,6 +233,10 @@ namespace {
 
 QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串) {
     資料庫連線 cn(連線字串);
+    return 全部員工(cn);
+}
+
+QVector<QPair<QString, QString>> 全部員工(資料庫連線& cn) {
     QVector<QPair<QString, QString>> r;
     for (auto rs = cn.查詢(QStringLiteral("SELECT 員工代號, 員工姓名 FROM 員工資料 ORDER BY 員工代號"));
          !rs.eof(); rs.MoveNext())

@@ -92,6 +92,7 @@ struct 顯示單 {
 std::optional<顯示單> 讀取顯示(const QString& 連線字串, const QString& 單號);
 // Codes and names of every employee in code order.
 QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串);
+QVector<QPair<QString, QString>> 全部員工(資料庫連線& cn);
 
 // The attendance of an employee paid with exactly that pay date.
 發薪計算::出勤合計 讀取出勤(const QString& 連線字串, const QString& 代號, const QString& 發薪日期);
