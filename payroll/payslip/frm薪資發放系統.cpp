@@ -94,11 +94,12 @@ void frm薪資發放系統::建立卡片() {
         {.名稱 = "cbo日月薪", .種類 = K::下拉, .標籤 = "日  月  薪:", .保留 = true,
          .項目 = {"月薪", "日薪", "時薪"}, .可輸入 = false, .列 = 1, .行 = 0, .成員 = 綁定(cbo日月薪)},
     };
-    // An amount box: 10 characters of digits and the point, named "txt" + its column.
-    const auto 數 = [&](const QString& 名, const QString& 標, int 列, int 行, QString 欄名 = {},
-                        bool 隱藏 = false) {
-        欄 << 卡片欄位{.名稱 = 名, .種類 = K::數字, .欄 = 欄名.isEmpty() ? 名.mid(3) : 欄名,
-                       .標籤 = 標, .長度 = 10, .按鍵 = 3, .隱藏 = 隱藏, .列 = 列, .行 = 行};
+    // An amount box: 10 characters of digits and the point, named "txt" + its
+    // column unless its column is given.
+    const auto 金額 = [](const QString& 名, const QString& 標, int 列 = -1, int 行 = 0, QString 欄名 = {},
+                         bool 隱藏 = false) {
+        return 卡片欄位{.名稱 = 名, .種類 = K::數字, .欄 = 欄名.isEmpty() ? 名.mid(3) : 欄名,
+                        .標籤 = 標, .長度 = 10, .按鍵 = 3, .隱藏 = 隱藏, .列 = 列, .行 = 行};
     };
     // One half: its rows of one box, of two boxes with a unit between (Tab
     // reaches the right one first, as it always did), its custom items and
@@ -109,14 +110,14 @@ void frm薪資發放系統::建立卡片() {
     const auto 半 = [&](int 行, const QVector<列項>& 列們, const QString& 前綴, int 項數) {
         int r = 2;
         for (const 列項& x : 列們) {
-            if (x.名2) 數(QString::fromUtf8(x.名2), {}, r, 行 + 1);
-            數(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r, 行);
+            if (x.名2) 欄 << 金額(QString::fromUtf8(x.名2), {}, r, 行 + 1);
+            欄 << 金額(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r, 行);
             ++r;
         }
         for (int i = 1; i <= 項數; ++i, ++r)
-            數(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行,
+            欄 << 金額(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行,
               QStringLiteral("%1%2元").arg(前綴).arg(i));
-        數(QStringLiteral("txt其他") + 前綴, {}, 0, 3, {}, true);
+        欄 << 金額(QStringLiteral("txt其他") + 前綴, {}, 0, 3, {}, true);
     };
     半(0, {{"本　　薪:", "txt本薪"}, {"全勤獎金:", "txt全勤獎金"}, {"職務加給:", "txt職務加給"},
           {"加班費１:", "txt加班費1時", "txt加班費1元"}, {"加班費２:", "txt加班費2時", "txt加班費2元"}},
@@ -132,9 +133,9 @@ void frm薪資發放系統::建立卡片() {
         if (f.名稱 == QStringLiteral("cbo特休單位"))
             f = {.名稱 = f.名稱, .種類 = K::下拉, .項目 = {QStringLiteral("時"), QStringLiteral("天")},
                  .可輸入 = false, .列 = f.列, .行 = f.行, .成員 = 綁定(cbo特休單位)};
-    數("txt加項合計", "加項合計:", 15, 0);
-    數("txt減項合計", "減項合計:", 15, 2);
-    數("txt實發金額", "實發金額:", 16, 0);
+    欄 << 金額("txt加項合計", "加項合計:", 15, 0);
+    欄 << 金額("txt減項合計", "減項合計:", 15, 2);
+    欄 << 金額("txt實發金額", "實發金額:", 16, 0);
     for (int i = 0; i < 3; ++i) {
         const QString 名 = i ? QStringLiteral("備註%1").arg(i + 1) : QStringLiteral("備註");
         欄 << 卡片欄位{.名稱 = QStringLiteral("txt") + 名, .欄 = 名,
@@ -155,13 +156,9 @@ void frm薪資發放系統::建立卡片() {
                        {"其他金額", "其他金額", "", 16, 5, [this] { 開啟其他金額(); }, &scmd其他金額}}});
     lbl員工姓名 = 加入表頭標籤("lbl員工姓名", 0, 5);
     // The days of a daily pay, the hours of an hourly one.
-    const auto 面板數 = [](const char* 標, const char* 欄名) {
-        return 卡片欄位{.名稱 = QStringLiteral("txt") + QString::fromUtf8(欄名), .種類 = K::數字,
-                        .欄 = QString::fromUtf8(欄名), .標籤 = QString::fromUtf8(標), .長度 = 10, .按鍵 = 3};
-    };
     pic天數 = 加入表頭面板欄位("pic天數", 1, 2, 2,
-                               {面板數("應到天數:", "應到天數"), 面板數("實到天數:", "實到天數")});
-    pic時數 = 加入表頭面板欄位("pic時數", 1, 4, 2, {面板數("工作時數:", "工作時數")});
+                               {金額("txt應到天數", "應到天數:"), 金額("txt實到天數", "實到天數:")});
+    pic時數 = 加入表頭面板欄位("pic時數", 1, 4, 2, {金額("txt工作時數", "工作時數:")});
     // The unit labels show the slip's text of their column, as do the two
     // lists (a text no entry has leaves the list as it is).
     using 標項 = std::tuple<QLabel**, const char*, int, int, const char*>;
@@ -319,15 +316,8 @@ void frm薪資發放系統::宣告單據步驟() {
 
 void frm薪資發放系統::方塊變更(const QString& 欄, const QString& 文字) {
     if (同步中_) return;
-    if (欄 == QStringLiteral("員工代號")) {
-        lbl員工姓名->clear();
-        單_.員工姓名.clear();
-    }
-    if (欄 == QStringLiteral("薪資月份")) {
-        單_.設定發薪日期(文字, 0);
-    } else {
-        單_.設定(欄, 文字);
-    }
+    if (欄 == QStringLiteral("員工代號")) lbl員工姓名->clear();
+    單_.輸入(欄, 文字);
     刷新();
 }
 
@@ -450,9 +440,7 @@ void frm薪資發放系統::員工代號Enter() {
 
 void frm薪資發放系統::載入員工(const 員工預設& 預設) {
     if (預設.value(0).trimmed().isEmpty()) return;
-    同步中_ = true;
     單_.套用員工(預設, 名稱_);
-    同步中_ = false;
     刷新();
     lbl員工姓名->setText(單_.員工姓名);
     日月薪變更();

@@ -379,6 +379,14 @@ void 薪資單::新單(const QString& 上次薪資月份, const QString& 發薪�
     設定發薪日期(日期, 應到天數(發薪方式, 日期));
 }
 
+void 薪資單::輸入(const QString& 欄, const QString& 文字) {
+    if (欄 == QStringLiteral("員工代號")) 員工姓名.clear();
+    if (欄 == QStringLiteral("薪資月份"))
+        設定發薪日期(文字, 0);
+    else
+        設定(欄, 文字);
+}
+
 bool 薪資單::輸入發薪日期(const QString& 薪資月份, const QString& 發薪方式) {
     if (薪資月份.size() != 7 && 薪資月份.size() != 5) {
         設定("實到天數", 值("應到天數"));

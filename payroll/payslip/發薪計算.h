@@ -139,6 +139,10 @@ class 薪資單 {
     bool 輸入發薪日期(const QString& 薪資月份, const QString& 發薪方式);
     // An employee looked up is on the slip (a code and the name found).
     bool 有員工() const;
+    // A box's text changed (by the clerk or the program): another employee
+    // code leaves no name looked up, the pay date becomes the slip's with its
+    // number (the days due as they were), any other column is set.
+    void 輸入(const QString& 欄, const QString& 文字);
 
     QString 員工姓名;
     費率 率;

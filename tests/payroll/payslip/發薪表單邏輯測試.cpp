@@ -232,4 +232,26 @@ TEST(薪資單列印, 列印檢查依方塊) {
     EXPECT_EQ(d[1].訊息, "「薪資月份」日期輸入錯誤!");
 }
 
+// A box's text onto the slip: another code drops the name looked up, the
+// pay date carries the number with it and keeps the days due, any other
+// column follows as set.
+TEST(薪資單輸入, 方塊文字) {
+    發薪計算::薪資單 s;
+    s.新單({}, "2", "05");
+    s.設定("員工代號", "A1");
+    s.員工姓名 = "王小明";
+    const QString 應到 = s.值("應到天數");
+    s.輸入("薪資月份", "1130405");
+    EXPECT_EQ(s.值("薪資月份"), "1130405");
+    EXPECT_EQ(s.值("薪資單號"), "1130405A1");
+    EXPECT_EQ(s.值("應到天數"), 應到);
+    EXPECT_EQ(s.員工姓名, "王小明");
+    s.輸入("本薪", "30000");
+    EXPECT_EQ(s.值("實發金額"), "30000");
+    s.輸入("員工代號", "A2");
+    EXPECT_EQ(s.值("員工代號"), "A2");
+    EXPECT_TRUE(s.員工姓名.isEmpty());
+    EXPECT_FALSE(s.有員工());
+}
+
 }  // namespace
