@@ -370,7 +370,7 @@ void frm薪資發放系統::首次載入準備() {
     cbo員工代號->addItem(QString());
     if (const auto 員工 = 連線讀取(QStringLiteral("取得所有員工代號資料錯誤"),
                                    [](資料庫連線& cn) { return 發薪資料庫::全部員工(cn); }))
-        for (const auto& [代, 名] : *員工) cbo員工代號->addItem(代.leftJustified(12, QLatin1Char(' ')) + 名);
+        for (const auto& [代, 名] : *員工) cbo員工代號->addItem(員工清單項目(代, 名));
     m上次薪資月份.clear();
     取得加減項名稱();
 }
@@ -505,7 +505,7 @@ void frm薪資發放系統::開始查詢() {
     const QString 文字 = cbo員工代號->currentText();
     // An entry chosen from the list names its employee exactly.
     const bool 精確 = !文字.trimmed().isEmpty() && cbo員工代號->findText(文字) > 0;
-    const QString 鍵 = 文字.left(10).trimmed();
+    const QString 鍵 = 員工清單代號(文字);
     const QString 起 = pic查詢明細表->條件(0), 迄 = pic查詢明細表->條件(1);
     執行查詢([=] { return 發薪資料庫::查詢清單(連線字串(), 起, 迄, 鍵, 精確); },
              {0, 1500, 3000, 2900, 2500, 0});

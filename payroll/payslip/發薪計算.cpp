@@ -165,6 +165,12 @@ std::optional<std::pair<QString, QString>> 代號姓名(const std::optional<員�
     return std::pair{員工->value(0).trimmed(), 員工->value(1).trimmed()};
 }
 
+QString 員工清單項目(const QString& 代號, const QString& 姓名) {
+    return 代號.leftJustified(12, QLatin1Char(' ')) + 姓名;
+}
+
+QString 員工清單代號(const QString& 文字) { return 文字.left(10).trimmed(); }
+
 int 預設紙張(const QString& 設定) {
     return 設定 == QStringLiteral("1") ? 1 : 設定 == QStringLiteral("2") ? 2 : 0;
 }

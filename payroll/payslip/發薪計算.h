@@ -76,6 +76,12 @@ std::optional<員工預設> 挑選員工(const QVector<QVariant>& 列);
 // The code and name of an employee found or picked (trimmed), none without one.
 std::optional<std::pair<QString, QString>> 代號姓名(const std::optional<員工預設>& 員工);
 
+// An entry of the query's employee list: the code in 12 columns, then the
+// name; and the code an entry or a typed text names (its first 10
+// characters, trimmed).
+QString 員工清單項目(const QString& 代號, const QString& 姓名);
+QString 員工清單代號(const QString& 文字);
+
 // The paper of the payslip layouts: 0 中一刀, 1 A4(半張), 2 A4. The default
 // paper of the setting ("1" and "2" theirs, anything else 中一刀) and the
 // layout of a paper (none chosen: 中一刀's).

@@ -254,4 +254,13 @@ TEST(薪資單輸入, 方塊文字) {
     EXPECT_FALSE(s.有員工());
 }
 
+// The query's employee list: each entry names its code again, a long code
+// and a typed text too.
+TEST(薪資單查詢, 員工清單項目與代號) {
+    EXPECT_EQ(發薪計算::員工清單項目("A1", "王小明"), "A1          王小明");
+    for (const auto& [代號, 姓名] : {std::pair<QString, QString>{"A1", "王小明"}, {"ABCDEFGHIJ", "陳"}, {"", ""}})
+        EXPECT_EQ(發薪計算::員工清單代號(發薪計算::員工清單項目(代號, 姓名)), 代號);
+    EXPECT_EQ(發薪計算::員工清單代號(" A1 "), "A1");
+}
+
 }  // namespace
