@@ -57,9 +57,7 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
                  .動作 =
                      [this] {
                          選擇預設紙張();
-                         m列印方式 = QStringLiteral("預覽列印");
-                         m列印條件 = QStringLiteral("單筆");
-                         列印員工薪資表();
+                         列印員工薪資表(QStringLiteral("預覽列印"), QStringLiteral("單筆"));
                      },
                  .記錄按鈕 = true}});
     // A new window's own size and place: the slip kit's wide window is for
@@ -579,13 +577,11 @@ void frm薪資發放系統::準備列印面板() {
     txt薪資月份列印[0]->selectAll();
 }
 
-void frm薪資發放系統::列印(const QString& 列印方式) {
-    m列印方式 = 列印方式;
-    m列印條件.clear();
-    列印員工薪資表();
-}
+void frm薪資發放系統::列印(const QString& 列印方式) { 列印員工薪資表(列印方式, {}); }
 
-void frm薪資發放系統::列印員工薪資表() {
+void frm薪資發放系統::列印員工薪資表(const QString& 列印方式, const QString& 列印條件) {
+    m列印方式 = 列印方式;
+    m列印條件 = 列印條件;
     // The print run's choice lasts for this run only.
     const auto 結束 = qScopeGuard([this] { m列印條件.clear(); });
     發薪資料庫::列印範圍 範圍;
