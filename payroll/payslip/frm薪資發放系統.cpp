@@ -11,8 +11,8 @@
 #include <QScopeGuard>
 
 #include "core/工作階段.h"
-#include "core/表單交接.h"
 #include "core/日期欄位.h"
+#include "core/表單交接.h"
 #include "core/通用工具.h"
 #include "payroll/payslip/frm其他金額.h"
 #include "payroll/payslip/rpt員工薪資表.h"
@@ -114,7 +114,7 @@ void frm薪資發放系統::建立卡片() {
         }
         for (int i = 1; i <= 項數; ++i, ++r)
             欄 << 金額(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行,
-              QStringLiteral("%1%2元").arg(前綴).arg(i));
+                       QStringLiteral("%1%2元").arg(前綴).arg(i));
         欄 << 金額(QStringLiteral("txt其他") + 前綴, {}, 0, 3, {}, true);
     };
     半(0, {{"本　　薪:", "txt本薪"}, {"全勤獎金:", "txt全勤獎金"}, {"職務加給:", "txt職務加給"},
