@@ -36,28 +36,9 @@ using namespace 發薪計算;
 
 QString 連線字串() { return g().g連線字串; }
 
-// The employee a picker handed back (35 columns), none when nothing was chosen.
-std::optional<員工預設> 挑選員工(const 挑選結果& r) {
-    if (r.isEmpty() || r.value(0).toString().trimmed().isEmpty()) return std::nullopt;
-    員工預設 e;
-    for (int i = 0; i < 35; ++i) e << r.value(i).toString().trimmed();
-    return e;
-}
-
-// The name of a control of a pair or trio: 名稱(i).
+// The name of a control of a pair: 名稱(i).
 QString 具名名(const char* 名稱, int i) {
     return QStringLiteral("%1(%2)").arg(QString::fromUtf8(名稱)).arg(i);
-}
-template <class W>
-W* 具名(W* w, const char* 名稱, int i) {
-    w->setObjectName(具名名(名稱, i));
-    return w;
-}
-
-// The code and name of an employee found or picked.
-列印對象宣告::對象 代號姓名(const std::optional<員工預設>& e) {
-    if (!e) return std::nullopt;
-    return std::pair{e->value(0).trimmed(), e->value(1).trimmed()};
 }
 
 }  // namespace
@@ -76,9 +57,7 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
                  .動作 =
                      [this] {
                          選擇預設紙張();
-                         m列印方式 = QStringLiteral("預覽列印");
-                         m列印條件 = QStringLiteral("單筆");
-                         列印員工薪資表();
+                         列印員工薪資表(QStringLiteral("預覽列印"), QStringLiteral("單筆"));
                      },
                  .記錄按鈕 = true}});
     // A new window's own size and place: the slip kit's wide window is for
@@ -113,11 +92,12 @@ void frm薪資發放系統::建立卡片() {
         {.名稱 = "cbo日月薪", .種類 = K::下拉, .標籤 = "日  月  薪:", .保留 = true,
          .項目 = {"月薪", "日薪", "時薪"}, .可輸入 = false, .列 = 1, .行 = 0, .成員 = 綁定(cbo日月薪)},
     };
-    // An amount box: 10 characters of digits and the point, named "txt" + its column.
-    const auto 數 = [&](const QString& 名, const QString& 標, int 列, int 行, QString 欄名 = {},
-                        bool 隱藏 = false) {
-        欄 << 卡片欄位{.名稱 = 名, .種類 = K::數字, .欄 = 欄名.isEmpty() ? 名.mid(3) : 欄名,
-                       .標籤 = 標, .長度 = 10, .按鍵 = 3, .隱藏 = 隱藏, .列 = 列, .行 = 行};
+    // An amount box: 10 characters of digits and the point, named "txt" + its
+    // column unless its column is given.
+    const auto 金額 = [](const QString& 名, const QString& 標, int 列 = -1, int 行 = 0, QString 欄名 = {},
+                         bool 隱藏 = false) {
+        return 卡片欄位{.名稱 = 名, .種類 = K::數字, .欄 = 欄名.isEmpty() ? 名.mid(3) : 欄名,
+                        .標籤 = 標, .長度 = 10, .按鍵 = 3, .隱藏 = 隱藏, .列 = 列, .行 = 行};
     };
     // One half: its rows of one box, of two boxes with a unit between (Tab
     // reaches the right one first, as it always did), its custom items and
@@ -128,14 +108,14 @@ void frm薪資發放系統::建立卡片() {
     const auto 半 = [&](int 行, const QVector<列項>& 列們, const QString& 前綴, int 項數) {
         int r = 2;
         for (const 列項& x : 列們) {
-            if (x.名2) 數(QString::fromUtf8(x.名2), {}, r, 行 + 1);
-            數(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r, 行);
+            if (x.名2) 欄 << 金額(QString::fromUtf8(x.名2), {}, r, 行 + 1);
+            欄 << 金額(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r, 行);
             ++r;
         }
         for (int i = 1; i <= 項數; ++i, ++r)
-            數(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行,
-              QStringLiteral("%1%2元").arg(前綴).arg(i));
-        數(QStringLiteral("txt其他") + 前綴, {}, 0, 3, {}, true);
+            欄 << 金額(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行,
+                       QStringLiteral("%1%2元").arg(前綴).arg(i));
+        欄 << 金額(QStringLiteral("txt其他") + 前綴, {}, 0, 3, {}, true);
     };
     半(0, {{"本　　薪:", "txt本薪"}, {"全勤獎金:", "txt全勤獎金"}, {"職務加給:", "txt職務加給"},
           {"加班費１:", "txt加班費1時", "txt加班費1元"}, {"加班費２:", "txt加班費2時", "txt加班費2元"}},
@@ -151,9 +131,9 @@ void frm薪資發放系統::建立卡片() {
         if (f.名稱 == QStringLiteral("cbo特休單位"))
             f = {.名稱 = f.名稱, .種類 = K::下拉, .項目 = {QStringLiteral("時"), QStringLiteral("天")},
                  .可輸入 = false, .列 = f.列, .行 = f.行, .成員 = 綁定(cbo特休單位)};
-    數("txt加項合計", "加項合計:", 15, 0);
-    數("txt減項合計", "減項合計:", 15, 2);
-    數("txt實發金額", "實發金額:", 16, 0);
+    欄 << 金額("txt加項合計", "加項合計:", 15, 0);
+    欄 << 金額("txt減項合計", "減項合計:", 15, 2);
+    欄 << 金額("txt實發金額", "實發金額:", 16, 0);
     for (int i = 0; i < 3; ++i) {
         const QString 名 = i ? QStringLiteral("備註%1").arg(i + 1) : QStringLiteral("備註");
         欄 << 卡片欄位{.名稱 = QStringLiteral("txt") + 名, .欄 = 名,
@@ -174,13 +154,9 @@ void frm薪資發放系統::建立卡片() {
                        {"其他金額", "其他金額", "", 16, 5, [this] { 開啟其他金額(); }, &scmd其他金額}}});
     lbl員工姓名 = 加入表頭標籤("lbl員工姓名", 0, 5);
     // The days of a daily pay, the hours of an hourly one.
-    const auto 面板數 = [](const char* 標, const char* 欄名) {
-        return 卡片欄位{.名稱 = QStringLiteral("txt") + QString::fromUtf8(欄名), .種類 = K::數字,
-                        .欄 = QString::fromUtf8(欄名), .標籤 = QString::fromUtf8(標), .長度 = 10, .按鍵 = 3};
-    };
     pic天數 = 加入表頭面板欄位("pic天數", 1, 2, 2,
-                               {面板數("應到天數:", "應到天數"), 面板數("實到天數:", "實到天數")});
-    pic時數 = 加入表頭面板欄位("pic時數", 1, 4, 2, {面板數("工作時數:", "工作時數")});
+                               {金額("txt應到天數", "應到天數:"), 金額("txt實到天數", "實到天數:")});
+    pic時數 = 加入表頭面板欄位("pic時數", 1, 4, 2, {金額("txt工作時數", "工作時數:")});
     // The unit labels show the slip's text of their column, as do the two
     // lists (a text no entry has leaves the list as it is).
     using 標項 = std::tuple<QLabel**, const char*, int, int, const char*>;
@@ -214,7 +190,7 @@ void frm薪資發放系統::建立卡片() {
         if (!序.contains(f.控制項)) 序 << f.控制項;
         if (f.控制項 == 方塊(QStringLiteral("實發金額"))) 序 << scmd其他金額;
     }
-    for (int i = 1; i < 序.size(); ++i) setTabOrder(序[i - 1], 序[i]);
+    跳位順序(序);
 
     // Behaviour of the head.
     // Enter on the pay date and the employee code runs their steps (the
@@ -338,15 +314,8 @@ void frm薪資發放系統::宣告單據步驟() {
 
 void frm薪資發放系統::方塊變更(const QString& 欄, const QString& 文字) {
     if (同步中_) return;
-    if (欄 == QStringLiteral("員工代號")) {
-        lbl員工姓名->clear();
-        單_.員工姓名.clear();
-    }
-    if (欄 == QStringLiteral("薪資月份")) {
-        單_.設定發薪日期(文字, 0);
-    } else {
-        單_.設定(欄, 文字);
-    }
+    if (欄 == QStringLiteral("員工代號")) lbl員工姓名->clear();
+    單_.輸入(欄, 文字);
     刷新();
 }
 
@@ -397,10 +366,9 @@ void frm薪資發放系統::套用名稱() {
 void frm薪資發放系統::首次載入準備() {
     cbo員工代號->clear();
     cbo員工代號->addItem(QString());
-    資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this, [this] {
-        for (const auto& [代, 名] : 發薪資料庫::全部員工(連線字串()))
-            cbo員工代號->addItem(代.leftJustified(12, QLatin1Char(' ')) + 名);
-    });
+    if (const auto 員工 = 連線讀取(QStringLiteral("取得所有員工代號資料錯誤"),
+                                   [](資料庫連線& cn) { return 發薪資料庫::全部員工(cn); }))
+        for (const auto& [代, 名] : *員工) cbo員工代號->addItem(員工清單項目(代, 名));
     m上次薪資月份.clear();
     取得加減項名稱();
 }
@@ -456,10 +424,9 @@ void frm薪資發放系統::發薪日期Enter() {
 }
 
 std::optional<員工預設> frm薪資發放系統::依員工代號取得員工資料(const QString& 鍵) {
-    std::optional<員工預設> e;
-    資料庫試行(QStringLiteral("依員工代號取得員工資料錯誤"), this,
-               [&] { e = 發薪資料庫::讀取員工(連線字串(), 鍵); });
-    return e;
+    return 連線讀取(QStringLiteral("依員工代號取得員工資料錯誤"),
+                    [&](資料庫連線& cn) { return 發薪資料庫::讀取員工(cn, 鍵); })
+        .value_or(std::nullopt);
 }
 
 void frm薪資發放系統::員工代號Enter() {
@@ -471,9 +438,7 @@ void frm薪資發放系統::員工代號Enter() {
 
 void frm薪資發放系統::載入員工(const 員工預設& 預設) {
     if (預設.value(0).trimmed().isEmpty()) return;
-    同步中_ = true;
     單_.套用員工(預設, 名稱_);
-    同步中_ = false;
     刷新();
     lbl員工姓名->setText(單_.員工姓名);
     日月薪變更();
@@ -489,12 +454,11 @@ void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
     const QString 代號 = 單_.值("員工代號").trimmed();
     const QString 日期 = 單_.值("薪資月份").trimmed();
     忙碌游標 忙碌;
-    出勤合計 a;
-    if (!資料庫試行(QStringLiteral("依員工代號取得請假天數錯誤"), this,
-                    [&] { a = 發薪資料庫::讀取出勤(連線字串(), 代號, 日期); }))
-        return;
-    if (加班遲到) 單_.套用加班遲到(a);
-    if (請假) 單_.套用請假(a);
+    const auto a = 連線讀取(QStringLiteral("依員工代號取得請假天數錯誤"),
+                            [&](資料庫連線& cn) { return 發薪資料庫::讀取出勤(cn, 代號, 日期); });
+    if (!a) return;
+    if (加班遲到) 單_.套用加班遲到(*a);
+    if (請假) 單_.套用請假(*a);
     刷新();
 }
 
@@ -519,28 +483,27 @@ void frm薪資發放系統::開啟其他金額() {
 
 void frm薪資發放系統::建立查詢面板() {
     auto* p = new 查詢面板({.條件框名稱 = "frame查詢條件", .條件選項 = {"發薪日期"}, .條件方塊數 = 2}, this);
-    p->lbl查詢名稱[0]->setText(QStringLiteral("發薪日期:"));
-    p->lbl查詢名稱[1]->setText(QStringLiteral("員工名稱:"));
-    p->txt查詢內容[0]->setMaxLength(7);
-    cbo員工代號 = new QComboBox(p);
-    cbo員工代號->setObjectName(QStringLiteral("cbo員工代號"));
+    // The employee list beside the dates, typed into or chosen from; the
+    // whole-form clear and unlock leave it alone.
+    cbo員工代號 = 加入查詢下拉(p, QStringLiteral("cbo員工代號"), {}, false);
     cbo員工代號->setEditable(true);
     設定標記(cbo員工代號, QStringLiteral("-1"));
-    p->txt查詢內容[1]->setMaxLength(7);
-    p->條件框額外區()->addWidget(cbo員工代號);
     設定查詢面板(p);
 }
 
+// The pay dates from the first of the month 180 days back to this month's end.
 void frm薪資發放系統::設定查詢條件(int) {
-    pic查詢明細表->txt查詢內容[0]->setText(一百八十天前日期().left(5) + QStringLiteral("01"));
-    pic查詢明細表->txt查詢內容[1]->setText(本月最後一天());
+    設定查詢範圍(pic查詢明細表, {.起 = 0, .起標籤 = QStringLiteral("發薪日期:"),
+                                .末標籤 = QStringLiteral("員工名稱:"), .長度 = 7,
+                                .起值 = 一百八十天前日期().left(5) + QStringLiteral("01"),
+                                .末值 = 本月最後一天()});
 }
 
 void frm薪資發放系統::開始查詢() {
     const QString 文字 = cbo員工代號->currentText();
     // An entry chosen from the list names its employee exactly.
     const bool 精確 = !文字.trimmed().isEmpty() && cbo員工代號->findText(文字) > 0;
-    const QString 鍵 = 文字.left(10).trimmed();
+    const QString 鍵 = 員工清單代號(文字);
     const QString 起 = pic查詢明細表->條件(0), 迄 = pic查詢明細表->條件(1);
     執行查詢([=] { return 發薪資料庫::查詢清單(連線字串(), 起, 迄, 鍵, 精確); },
              {0, 1500, 3000, 2900, 2500, 0});
@@ -557,17 +520,19 @@ void frm薪資發放系統::開啟查詢結果(const QString& 鍵) {
 
 void frm薪資發放系統::建立列印面板() {
     auto* p = new 列印面板({.條件選項 = {}, .範圍方塊數 = 0}, this);
-    auto* 版 = new QGridLayout;
-    for (auto [文字, 列, 行] : {std::tuple{"發薪日期:", 0, 0}, {"～", 0, 2}, {"員　　工:", 1, 0}, {"～", 2, 0}})
-        版->addWidget(new QLabel(QString::fromUtf8(文字), p), 列, 行);
-    // The pay dates, then each employee end with its picker and name.
+    設定列印面板(p);
+    // Each pay date end, then each employee end with its picker and name:
+    // made in the order Tab reaches them, laid out in rows after.
+    QVector<列印對象框> 員工;
     for (int i = 0; i < 2; ++i) {
-        auto* d = 具名(new QLineEdit(p), "txt薪資月份列印", i);
+        auto* d = new QLineEdit(p);
+        d->setObjectName(具名名("txt薪資月份列印", i));
         d->setMaxLength(7);
         安裝按鍵過濾(d, 3);
+        txt薪資月份列印 << d;
         // Printing reads saved slips: the pick-list offers every active
         // employee, not only those still without a slip of some pay date.
-        const auto 員 = 加入列印對象(
+        員工 << 加入列印對象(
             this, p,
             {.代號名 = 具名名("txt員工代號_列印", i), .名稱名 = 具名名("lbl員工姓名_列印", i),
              .鈕名 = 具名名("scmd員工_列印", i), .鈕標題 = QStringLiteral("員工視窗"),
@@ -575,40 +540,34 @@ void frm薪資發放系統::建立列印面板() {
              .挑選 = [this](const QString& 鍵) {
                  return 代號姓名(挑選員工(開啟人事輔助視窗(鍵, QString(), this)));
              }});
-        txt薪資月份列印 << d;
-        txt員工代號_列印 << 員.代號;
-        lbl員工姓名_列印 << 員.名稱;
-        版->addWidget(d, 0, 1 + 2 * i);
-        版->addWidget(員.代號, 1 + i, 1);
-        版->addWidget(員.挑選鈕, 1 + i, 2);
-        版->addWidget(員.名稱, 1 + i, 3);
+        txt員工代號_列印 << 員工[i].代號;
+        lbl員工姓名_列印 << 員工[i].名稱;
     }
-    for (const char* 紙 : {"中一刀", "A4(半張)", "A4"}) {
-        sopt紙張大小 << 具名(new QRadioButton(QString::fromUtf8(紙), p), "sopt紙張大小", sopt紙張大小.size());
-        版->addWidget(sopt紙張大小.last(), 3, sopt紙張大小.size());
-    }
-    p->額外區()->addLayout(版);
-    設定列印面板(p);
+    加入列印列(p, QStringLiteral("pic發薪日期列印"), QStringLiteral("發薪日期:"),
+               {txt薪資月份列印[0], new QLabel(QStringLiteral("～")), txt薪資月份列印[1]});
+    for (int i = 0; i < 2; ++i)
+        加入列印列(p, 具名名("pic員工列印", i), i ? QStringLiteral("～") : QStringLiteral("員　　工:"),
+                   {員工[i].代號, 員工[i].挑選鈕, 員工[i].名稱});
+    // No paper is chosen until the panel opens or a preview runs.
+    sopt紙張大小 = 加入列印選項列(nullptr, QStringLiteral("pic紙張大小"), QStringLiteral("sopt紙張大小"), {},
+                                  {QStringLiteral("中一刀"), QStringLiteral("A4(半張)"), QStringLiteral("A4")}, -1)
+                       .second;
 }
 
-void frm薪資發放系統::選擇預設紙張() {
-    const QString d = g().g員工薪資表預設;
-    sopt紙張大小[d == QStringLiteral("1") ? 1 : d == QStringLiteral("2") ? 2 : 0]->setChecked(true);
-}
+void frm薪資發放系統::選擇預設紙張() { sopt紙張大小[預設紙張(g().g員工薪資表預設)]->setChecked(true); }
 
 // 進入列印畫面's defaults.
 void frm薪資發放系統::準備列印面板() {
-    QVector<QPair<QString, QString>> 員工;
-    if (!資料庫試行(QStringLiteral("取得所有員工代號資料錯誤"), this,
-                    [&] { 員工 = 發薪資料庫::全部員工(連線字串()); }))
-        return;
-    if (員工.isEmpty()) {
+    const auto 員工 = 連線讀取(QStringLiteral("取得所有員工代號資料錯誤"),
+                               [](資料庫連線& cn) { return 發薪資料庫::全部員工(cn); });
+    if (!員工) return;
+    if (員工->isEmpty()) {
         鎖定畫面();
         提示訊息(QStringLiteral("請先新增「員工資料」!"), QStringLiteral("訊息"), this);
         return;
     }
     for (int i : {0, 1}) {
-        const auto& [代號, 姓名] = i ? 員工.last() : 員工.first();
+        const auto& [代號, 姓名] = i ? 員工->last() : 員工->first();
         txt員工代號_列印[i]->setText(代號);
         lbl員工姓名_列印[i]->setText(姓名);
     }
@@ -618,13 +577,11 @@ void frm薪資發放系統::準備列印面板() {
     txt薪資月份列印[0]->selectAll();
 }
 
-void frm薪資發放系統::列印(const QString& 列印方式) {
-    m列印方式 = 列印方式;
-    m列印條件.clear();
-    列印員工薪資表();
-}
+void frm薪資發放系統::列印(const QString& 列印方式) { 列印員工薪資表(列印方式, {}); }
 
-void frm薪資發放系統::列印員工薪資表() {
+void frm薪資發放系統::列印員工薪資表(const QString& 列印方式, const QString& 列印條件) {
+    m列印方式 = 列印方式;
+    m列印條件 = 列印條件;
     // The print run's choice lasts for this run only.
     const auto 結束 = qScopeGuard([this] { m列印條件.clear(); });
     發薪資料庫::列印範圍 範圍;
@@ -633,29 +590,18 @@ void frm薪資發放系統::列印員工薪資表() {
         範圍 = {日, 日, 代, 代};
     } else {
         // A pay date of seven digits, else a month.
-        QVector<欄位檢查> 檢查;
-        for (QLineEdit* d : txt薪資月份列印) {
-            補零日期欄位(d);
-            const QString 錯誤 = 發薪計算::列印日期錯誤(d->text());
-            檢查 << 欄位檢查{!錯誤.isEmpty(), 錯誤, false, d};
-        }
-        if (!通過檢查(檢查, this)) return;
+        for (QLineEdit* d : txt薪資月份列印) 補零日期欄位(d);
+        if (!通過檢查(命名檢查表(列印檢查({txt薪資月份列印[0]->text(), txt薪資月份列印[1]->text()})), this))
+            return;
         範圍 = {txt薪資月份列印[0]->text(), txt薪資月份列印[1]->text(), txt員工代號_列印[0]->text(),
                 txt員工代號_列印[1]->text()};
     }
     取得加減項名稱();
-    const auto b = 發薪資料庫::整理範圍(範圍);
-    auto& s = g();
-    s.g列印參數5 = b.起日;
-    s.g列印參數6 = b.迄日;
-    s.g列印參數1 = b.起代號;
-    s.g列印參數2 = b.迄代號;
+    發薪資料庫::交付列印範圍(範圍);
     列印資料列([&] { return 發薪資料庫::列印資料(連線字串(), 範圍); },
                [&](const 資料集& 資料) {
-                   s.g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
-                   static const char* const 版面們[] = {"rpt員工薪資表_xp", "rpt員工薪資表_半張",
-                                                        "rpt員工薪資表"};
-                   const QString 版面 = QString::fromUtf8(版面們[qMax(0, 選中選項(sopt紙張大小))]);
+                   g().g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
+                   const QString 版面 = 薪資表版面(選中選項(sopt紙張大小));
                    if (列印輸出)
                        列印輸出(版面, 資料);
                    else

@@ -79,7 +79,9 @@ class frm薪資發放系統 : public 單據表單 {
     void 載入員工(const 發薪計算::員工預設& 預設);
     void 讀取出勤(bool 加班遲到, bool 請假);
     void 依員工代號取得前月金額();
-    void 列印員工薪資表();
+    // A print run: "列印" or "預覽列印", the panel's range ("") or the slip
+    // shown ("單筆").
+    void 列印員工薪資表(const QString& 列印方式, const QString& 列印條件);
     void 選擇預設紙張();
 
     發薪計算::薪資單 單_;

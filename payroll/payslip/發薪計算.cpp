@@ -131,6 +131,16 @@ QString 列印日期錯誤(const QString& 日期) {
                                                      : QStringLiteral("「薪資月份」日期輸入錯誤!");
 }
 
+QVector<命名檢查> 列印檢查(const QStringList& 日期) {
+    QVector<命名檢查> r;
+    for (int i = 0; i < 日期.size(); ++i) {
+        const QString 錯誤 = 列印日期錯誤(日期[i]);
+        r.append({.失敗 = !錯誤.isEmpty(), .訊息 = 錯誤, .嚴重 = false,
+                  .焦點 = QStringLiteral("txt薪資月份列印(%1)").arg(i)});
+    }
+    return r;
+}
+
 int 應到天數(const QString& 發薪方式, const QString& 薪資月份) {
     if (!發薪日期有效(薪資月份)) return 0;
     const QDate d = 參考日期(薪資月份);
@@ -141,6 +151,33 @@ int 應到天數(const QString& 發薪方式, const QString& 薪資月份) {
 QString 新單發薪日期(const QString& 上次, const QString& 發薪方式, const QString& 發薪日期) {
     if (!上次.trimmed().isEmpty()) return 上次.trimmed();
     return 出勤計算::本期發薪日(發薪方式, 發薪日期);
+}
+
+std::optional<員工預設> 挑選員工(const QVector<QVariant>& 列) {
+    if (列.isEmpty() || 列.value(0).toString().trimmed().isEmpty()) return std::nullopt;
+    員工預設 e;
+    for (int i = 0; i < 35; ++i) e << 列.value(i).toString().trimmed();
+    return e;
+}
+
+std::optional<std::pair<QString, QString>> 代號姓名(const std::optional<員工預設>& 員工) {
+    if (!員工) return std::nullopt;
+    return std::pair{員工->value(0).trimmed(), 員工->value(1).trimmed()};
+}
+
+QString 員工清單項目(const QString& 代號, const QString& 姓名) {
+    return 代號.leftJustified(12, QLatin1Char(' ')) + 姓名;
+}
+
+QString 員工清單代號(const QString& 文字) { return 文字.left(10).trimmed(); }
+
+int 預設紙張(const QString& 設定) {
+    return 設定 == QStringLiteral("1") ? 1 : 設定 == QStringLiteral("2") ? 2 : 0;
+}
+
+QString 薪資表版面(int 紙張) {
+    static const char* const 版面[] = {"rpt員工薪資表_xp", "rpt員工薪資表_半張", "rpt員工薪資表"};
+    return QString::fromUtf8(版面[紙張 == 1 || 紙張 == 2 ? 紙張 : 0]);
 }
 
 QString 日月薪(const QString& 存入值) {
@@ -346,6 +383,14 @@ void 薪資單::新單(const QString& 上次薪資月份, const QString& 發薪�
     設定("日月薪", QStringLiteral("月薪"));
     設定("特休單位", QStringLiteral("時"));
     設定發薪日期(日期, 應到天數(發薪方式, 日期));
+}
+
+void 薪資單::輸入(const QString& 欄, const QString& 文字) {
+    if (欄 == QStringLiteral("員工代號")) 員工姓名.clear();
+    if (欄 == QStringLiteral("薪資月份"))
+        設定發薪日期(文字, 0);
+    else
+        設定(欄, 文字);
 }
 
 bool 薪資單::輸入發薪日期(const QString& 薪資月份, const QString& 發薪方式) {

@@ -9,8 +9,11 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "platform/records/命名檢查.h"
 
@@ -42,6 +45,9 @@ QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& �
 // A print's pay date box as padded: seven digits a pay date, anything else
 // a month (its first day checked); "" when it holds, else the message.
 QString 列印日期錯誤(const QString& 日期);
+// The print panel's checks of its pay date boxes as padded, in their order
+// (列印日期錯誤, the exclamation icon, the focus on txt薪資月份列印(i)).
+QVector<命名檢查> 列印檢查(const QStringList& 日期);
 // The days due of a pay date (a month counts as its 5th): with the pay-day
 // rule "1" the length of the month that holds the date 30 days earlier,
 // else the length of the date's own month. 0 when the date is not valid.
@@ -64,6 +70,23 @@ struct 加減項名稱 {
     QStringList 加項 = QStringList(8);
     QStringList 減項 = QStringList(4);
 };
+// The employee a picker handed back (its 35 columns trimmed), none when
+// nothing was chosen (no row, or a blank code).
+std::optional<員工預設> 挑選員工(const QVector<QVariant>& 列);
+// The code and name of an employee found or picked (trimmed), none without one.
+std::optional<std::pair<QString, QString>> 代號姓名(const std::optional<員工預設>& 員工);
+
+// An entry of the query's employee list: the code in 12 columns, then the
+// name; and the code an entry or a typed text names (its first 10
+// characters, trimmed).
+QString 員工清單項目(const QString& 代號, const QString& 姓名);
+QString 員工清單代號(const QString& 文字);
+
+// The paper of the payslip layouts: 0 中一刀, 1 A4(半張), 2 A4. The default
+// paper of the setting ("1" and "2" theirs, anything else 中一刀) and the
+// layout of a paper (none chosen: 中一刀's).
+int 預設紙張(const QString& 設定);
+QString 薪資表版面(int 紙張);
 
 // The attendance of one employee paid with one pay date, as summed from the
 // attendance tables: minutes of overtime, lateness records and minutes, and
@@ -122,6 +145,10 @@ class 薪資單 {
     bool 輸入發薪日期(const QString& 薪資月份, const QString& 發薪方式);
     // An employee looked up is on the slip (a code and the name found).
     bool 有員工() const;
+    // A box's text changed (by the clerk or the program): another employee
+    // code leaves no name looked up, the pay date becomes the slip's with its
+    // number (the days due as they were), any other column is set.
+    void 輸入(const QString& 欄, const QString& 文字);
 
     QString 員工姓名;
     費率 率;

@@ -1,5 +1,7 @@
 #include "payroll/payslip/發薪資料庫.h"
 
+#include "core/工作階段.h"
+
 namespace 發薪資料庫 {
 
 namespace {
@@ -231,6 +233,10 @@ namespace {
 
 QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串) {
     資料庫連線 cn(連線字串);
+    return 全部員工(cn);
+}
+
+QVector<QPair<QString, QString>> 全部員工(資料庫連線& cn) {
     QVector<QPair<QString, QString>> r;
     for (auto rs = cn.查詢(QStringLiteral("SELECT 員工代號, 員工姓名 FROM 員工資料 ORDER BY 員工代號"));
          !rs.eof(); rs.MoveNext())
@@ -318,6 +324,15 @@ std::optional<QString> 前月金額(const QString& 連線字串, const QString& 
         r.迄日 += QStringLiteral("99");
     if (r.迄代號.isEmpty()) r.迄代號 = QString(10, QLatin1Char('z'));
     return r;
+}
+
+void 交付列印範圍(const 列印範圍& 範圍) {
+    const 列印範圍 b = 整理範圍(範圍);
+    auto& s = g();
+    s.g列印參數5 = b.起日;
+    s.g列印參數6 = b.迄日;
+    s.g列印參數1 = b.起代號;
+    s.g列印參數2 = b.迄代號;
 }
 
 資料集 列印資料(const QString& 連線字串, const 列印範圍& 範圍) {

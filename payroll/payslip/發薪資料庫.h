@@ -92,6 +92,7 @@ struct 顯示單 {
 std::optional<顯示單> 讀取顯示(const QString& 連線字串, const QString& 單號);
 // Codes and names of every employee in code order.
 QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串);
+QVector<QPair<QString, QString>> 全部員工(資料庫連線& cn);
 
 // The attendance of an employee paid with exactly that pay date.
 發薪計算::出勤合計 讀取出勤(const QString& 連線字串, const QString& 代號, const QString& 發薪日期);
@@ -116,6 +117,9 @@ struct 列印範圍 {
     QString 起日, 迄日, 起代號, 迄代號;
 };
 列印範圍 整理範圍(const 列印範圍& 輸入);
+// The bounds of a print (整理範圍) handed to the layouts' headings: the
+// dates as g列印參數5 and 6, the codes as g列印參數1 and 2.
+void 交付列印範圍(const 列印範圍& 範圍);
 // The payslip rows of 員工薪資表 within the bounds, by pay date and code.
 資料集 列印資料(const QString& 連線字串, const 列印範圍& 範圍);
 // The annual leave of the employee in a ROC year ("" year from the pay date).

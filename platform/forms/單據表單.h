@@ -1517,3 +1517,8 @@ void 設定查詢範圍(查詢面板* 面板, const 查詢範圍框& d);
 // form's billing month and slip number) ----------------------------------
 // Text put into one of 欄位 (not blank, typed or set) empties the others.
 void 互斥欄位(const QList<QLineEdit*>& 欄位);
+// ---- A tab order the form lists (單據表單_宣告跳位順序.cpp; the pay slip
+// form's header) ---------------------------------------------------------------
+// Tab runs through 序 in its order (Shift+Tab back), each control right after
+// the one before it; the controls not in 序 keep their places around them.
+void 跳位順序(const QVector<QWidget*>& 序);

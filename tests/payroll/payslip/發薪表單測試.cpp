@@ -488,6 +488,25 @@ class PaySlipFormTest : public QObject {
         QCOMPARE(g().g列印參數6, QString("1130799"));
     }
 
+    // The print panel's Tab order: each pay date end, then that end's
+    // employee box and picker, then the paper.
+    void printPanelTabRunsThroughEachEnd() {
+        開啟();
+        f->執行按鈕("print");
+        QVector<QWidget*> 序;
+        for (int i : {0, 1})
+            序 << f->txt薪資月份列印[i] << f->txt員工代號_列印[i]
+               << f->findChild<QPushButton*>(QStringLiteral("scmd員工_列印(%1)").arg(i));
+        序 << f->sopt紙張大小[0];
+        QVector<QWidget*> 經過;
+        QWidget* w = 序.first();
+        do {
+            if (序.contains(w) && !經過.contains(w)) 經過 << w;
+            w = w->nextInFocusChain();
+        } while (w != 序.first());
+        QCOMPARE(經過, 序);
+    }
+
     // The print panel's pickers offer every active employee: those with a
     // slip of the panel's pay date are the ones a print is for.
     void printPanelPickersListEveryEmployee() {

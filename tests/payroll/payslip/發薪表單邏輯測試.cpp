@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/工作階段.h"
 #include "payroll/payslip/發薪資料庫.h"
 #include "platform/database/資料庫.h"
 #include "support/暫存資料庫.h"
@@ -169,6 +170,97 @@ TEST(薪資單輸入, 有員工) {
     EXPECT_TRUE(s.有員工());
     s.設定("員工代號", " ");
     EXPECT_FALSE(s.有員工());
+}
+
+// A picker's row: nothing chosen (no row, a blank code) is none; a short row
+// gives its 35 columns trimmed, the missing ones "".
+TEST(薪資單員工, 挑選結果與代號姓名) {
+    EXPECT_FALSE(發薪計算::挑選員工({}));
+    EXPECT_FALSE(發薪計算::挑選員工({QVariant(" "), QVariant("王小明")}));
+    const auto e = 發薪計算::挑選員工({QVariant(" A1 "), QVariant("王小明 "), QVariant(2)});
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->size(), 35);
+    EXPECT_EQ(e->value(0), "A1");
+    EXPECT_EQ(e->value(2), "2");
+    EXPECT_EQ(e->value(34), "");
+    EXPECT_EQ(發薪計算::代號姓名(e), (std::pair<QString, QString>{"A1", "王小明"}));
+    EXPECT_FALSE(發薪計算::代號姓名(std::nullopt));
+}
+
+// The paper of the setting and the layout of each paper.
+TEST(薪資單列印, 預設紙張與版面) {
+    const std::tuple<QString, int, QString> 例[] = {{"0", 0, "rpt員工薪資表_xp"},
+                                                    {"1", 1, "rpt員工薪資表_半張"},
+                                                    {"2", 2, "rpt員工薪資表"},
+                                                    {"", 0, "rpt員工薪資表_xp"},
+                                                    {"3", 0, "rpt員工薪資表_xp"}};
+    for (const auto& [設定, 紙, 版面] : 例) {
+        EXPECT_EQ(發薪計算::預設紙張(設定), 紙) << 設定.toStdString();
+        EXPECT_EQ(發薪計算::薪資表版面(紙), 版面);
+    }
+    // No paper chosen: the first one's layout.
+    EXPECT_EQ(發薪計算::薪資表版面(-1), "rpt員工薪資表_xp");
+}
+
+// The print's bounds in the layouts' headings: dates 5 and 6, codes 1 and 2,
+// an open end filled in.
+TEST(薪資單列印, 交付列印範圍) {
+    交付列印範圍({" 11307", "11307", "A1 ", ""});
+    EXPECT_EQ(g().g列印參數5, "11307");
+    EXPECT_EQ(g().g列印參數6, "1130799");
+    EXPECT_EQ(g().g列印參數1, "A1");
+    EXPECT_EQ(g().g列印參數2, "zzzzzzzzzz");
+    交付列印範圍({"1130701", "", "A1", "B2"});
+    EXPECT_EQ(g().g列印參數6, "9999999");
+    EXPECT_EQ(g().g列印參數2, "B2");
+}
+
+// The print panel's two pay date boxes checked in their order, each naming
+// its own box: a good date passes, a bad one of either kind fails there.
+TEST(薪資單列印, 列印檢查依方塊) {
+    const auto c = 發薪計算::列印檢查({"1130230", "11307"});
+    ASSERT_EQ(c.size(), 2);
+    EXPECT_TRUE(c[0].失敗);
+    EXPECT_EQ(c[0].訊息, "「發薪月份」日期輸入錯誤!");
+    EXPECT_FALSE(c[0].嚴重);
+    EXPECT_EQ(c[0].焦點, "txt薪資月份列印(0)");
+    EXPECT_FALSE(c[1].失敗);
+    EXPECT_EQ(c[1].焦點, "txt薪資月份列印(1)");
+    const auto d = 發薪計算::列印檢查({"1130701", ""});
+    EXPECT_FALSE(d[0].失敗);
+    EXPECT_TRUE(d[1].失敗);
+    EXPECT_EQ(d[1].訊息, "「薪資月份」日期輸入錯誤!");
+}
+
+// A box's text onto the slip: another code drops the name looked up, the
+// pay date carries the number with it and keeps the days due, any other
+// column follows as set.
+TEST(薪資單輸入, 方塊文字) {
+    發薪計算::薪資單 s;
+    s.新單({}, "2", "05");
+    s.設定("員工代號", "A1");
+    s.員工姓名 = "王小明";
+    const QString 應到 = s.值("應到天數");
+    s.輸入("薪資月份", "1130405");
+    EXPECT_EQ(s.值("薪資月份"), "1130405");
+    EXPECT_EQ(s.值("薪資單號"), "1130405A1");
+    EXPECT_EQ(s.值("應到天數"), 應到);
+    EXPECT_EQ(s.員工姓名, "王小明");
+    s.輸入("本薪", "30000");
+    EXPECT_EQ(s.值("實發金額"), "30000");
+    s.輸入("員工代號", "A2");
+    EXPECT_EQ(s.值("員工代號"), "A2");
+    EXPECT_TRUE(s.員工姓名.isEmpty());
+    EXPECT_FALSE(s.有員工());
+}
+
+// The query's employee list: each entry names its code again, a long code
+// and a typed text too.
+TEST(薪資單查詢, 員工清單項目與代號) {
+    EXPECT_EQ(發薪計算::員工清單項目("A1", "王小明"), "A1          王小明");
+    for (const auto& [代號, 姓名] : {std::pair<QString, QString>{"A1", "王小明"}, {"ABCDEFGHIJ", "陳"}, {"", ""}})
+        EXPECT_EQ(發薪計算::員工清單代號(發薪計算::員工清單項目(代號, 姓名)), 代號);
+    EXPECT_EQ(發薪計算::員工清單代號(" A1 "), "A1");
 }
 
 }  // namespace
