@@ -176,11 +176,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪除明細"),
                  QStringLiteral("全產品"), QStringLiteral("查所有產品資料(F9)"));
     鈕列->addStretch();
-    auto* 價格視窗 = new QWidget(pic基本資料);
-    價格視窗->setObjectName(QStringLiteral("pic價格視窗"));
-    (new QHBoxLayout(價格視窗))->setContentsMargins(0, 0, 0, 0);
-    lbl庫存數 = 加入標示值(價格視窗, QStringLiteral("庫存數:"), QStringLiteral("lbl庫存數"));
-    lbl成本價 = 加入標示值(價格視窗, QStringLiteral("成本價:"), QStringLiteral("lbl成本價"));
+    auto* 價格視窗 = 加入列面板(pic基本資料, QStringLiteral("pic價格視窗"));
+    std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(價格視窗, 12, false);
     鈕列->addWidget(價格視窗);
     static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
     const 備忘面板 備忘 = 建立備忘面板(this, QStringLiteral("picMEMO"),

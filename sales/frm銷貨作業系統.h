@@ -136,7 +136,6 @@ class frm銷貨作業系統 : public 單據表單 {
     毛利面板 毛利_;
     void 更新毛利();
     // The side steps by their buttons' keys.
-    bool 權限允許(const QString& 細部);
     void 查歷史(const QString& 視窗模式);
     void 查單價();
     void 審單();

@@ -90,18 +90,12 @@ QVector<欄位檢查> frm銷貨作業系統::儲存檢查(bool 修改) {
     if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
     if (txt司機代號->text().isEmpty()) txt司機->clear();
-    return {
-        {修改 && txt銷貨單號->text().trimmed().isEmpty(),
-         QStringLiteral("「銷貨單號」欄位不可為空白!"), true, txt銷貨單號},
-        {lbl客戶簡稱->text().trimmed().isEmpty() || txt異動日期->text().trimmed().isEmpty(),
-         QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"), true, txt客戶代號},
-        {檢查日期(txt異動日期->text()) == 9, QStringLiteral("「銷貨日期」日期輸入錯誤!"), false,
-         txt異動日期},
-        {檢查日期(txt回簽日期->text()) == 9, QStringLiteral("「回簽日期」日期輸入錯誤!"), false,
-         txt回簽日期},
-        {!txt請款年月->text().trimmed().isEmpty() && 檢查日期(txt請款年月->text() + "01") == 9,
-         QStringLiteral("「請款年月」日期輸入錯誤!"), false, txt請款年月},
-    };
+    return 命名檢查表(銷貨輸入::儲存檢查({.修改 = 修改,
+                                          .銷貨單號 = txt銷貨單號->text(),
+                                          .客戶簡稱 = lbl客戶簡稱->text(),
+                                          .異動日期 = txt異動日期->text(),
+                                          .回簽日期 = txt回簽日期->text(),
+                                          .請款年月 = txt請款年月->text()}));
 }
 
 // ---- The header ------------------------------------------------------------------------
@@ -151,20 +145,19 @@ void frm銷貨作業系統::首次載入() {
 
 void frm銷貨作業系統::取得經驗傳承(const QString& 客戶代號, const QString& 顯示) {
     txt經驗傳承->clear();
-    if (!連線試行(g().g連線字串, QStringLiteral("取得經驗傳承錯誤"), this, [&](資料庫連線& cn) {
-            txt經驗傳承->setPlainText(銷貨查詢::經驗傳承(cn, 客戶代號));
-        }))
-        return;
+    const auto 經驗 = 連線讀取(QStringLiteral("取得經驗傳承錯誤"),
+                               [&](資料庫連線& cn) { return 銷貨查詢::經驗傳承(cn, 客戶代號); });
+    if (!經驗) return;
+    txt經驗傳承->setPlainText(*經驗);
     if (!顯示.isEmpty()) picMEMO->show();
 }
 
 void frm銷貨作業系統::儲存經驗傳承(const QString& 客戶代號) {
-    bool 有 = false;
-    if (!連線試行(g().g連線字串, QStringLiteral("儲存經驗傳承錯誤"), this, [&](資料庫連線& cn) {
-            有 = 銷貨查詢::儲存經驗傳承(cn, 客戶代號, txt經驗傳承->toPlainText());
-        }))
-        return;
-    備忘儲存結果(有, QStringLiteral("查無此客戶, MEMO資料未儲存!"), this);
+    儲存備忘(*this, {.錯誤標題 = QStringLiteral("儲存經驗傳承錯誤"),
+                     .無對象訊息 = QStringLiteral("查無此客戶, MEMO資料未儲存!"),
+                     .寫入 = [&](資料庫連線& cn) {
+                         return 銷貨查詢::儲存經驗傳承(cn, 客戶代號, txt經驗傳承->toPlainText());
+                     }});
 }
 
 QString frm銷貨作業系統::查詢客戶(const QString& 鍵) {
@@ -224,12 +217,10 @@ void frm銷貨作業系統::新單據() {
 
 bool frm銷貨作業系統::依客戶代號填入(const QString& 代號, bool 含停用) {
     銷貨客戶 c;
-    bool 有 = false;
-    if (!連線試行(
-            g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
-            [&](資料庫連線& cn) { 有 = 銷貨查詢::客戶(cn, 代號, 含停用, 限定業務員(), &c); }) ||
-        !有)
-        return false;
+    const auto 有 = 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"), [&](資料庫連線& cn) {
+        return 銷貨查詢::客戶(cn, 代號, 含停用, 限定業務員(), &c);
+    });
+    if (!有.value_or(false)) return false;
     填入客戶(c);
     return true;
 }
@@ -434,11 +425,8 @@ void frm銷貨作業系統::計算合計金額() {
     });
     const auto t = 銷貨資料::計算合計(表格轉明細(銷貨明細欄(), m明細筆數), cbo稅率別->currentText(),
                                       交接區().g發票稅率);
+    // Written without the typed totals' steps.
     const QSignalBlocker b1(txt合計), b2(txt稅額), b3(txt總計);
-    if (t.有效) {
-        txt合計->setText(數(t.合計));
-        txt稅額->setText(數(t.稅額));
-        txt總計->setText(數(t.總計));
-    }
+    顯示合計(t);
     lbl成本->setText(數(t.成本));
 }

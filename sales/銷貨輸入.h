@@ -10,6 +10,7 @@
 #include <QVector>
 #include <optional>
 
+#include "platform/records/命名檢查.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
 
@@ -30,6 +31,12 @@ struct 銷貨顯示資料 {
     bool 有客戶 = false;
     銷貨客戶 客戶;  // deactivated ones too, their memo read
     QString 業務名稱, 傳票ID;
+};
+
+// The header boxes a save checks, as the save tidied them.
+struct 銷貨儲存欄位 {
+    bool 修改 = false;  // a stored slip saved again (not 新增, not a copy)
+    QString 銷貨單號, 客戶簡稱, 異動日期, 回簽日期, 請款年月;
 };
 
 namespace 銷貨輸入 {
@@ -79,5 +86,11 @@ bool 讀取顯示(資料庫連線& cn, const QString& 單號, 銷貨顯示資料
 // salesperson 本人業務員代號: 本人業務員訊息 when the slip is another
 // salesperson's; "" when it is the user's own or there is no such slip.
 QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 本人業務員代號);
+
+// The save's header checks in their order, each naming its box: the number
+// of a stored slip, the customer and the date (critical), then the slip
+// date, the return date and the billing month (a month of "YYYMM", checked
+// as its first day) that 檢查日期 refuses (exclamation).
+QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v);
 
 }  // namespace 銷貨輸入

@@ -1117,3 +1117,35 @@ struct 列印對象框 {
     QPushButton* 挑選鈕;
 };
 列印對象框 加入列印對象(QWidget* 表單, QWidget* 面板, const 列印對象宣告& d);
+
+// ---- A party's memo saved (單據表單_宣告備忘儲存.cpp; the sales form's
+// customer memo, the purchase form's vendor memo) ------------------------------
+// 寫入 on the slip's connection writes the memo box's text to the party (false:
+// no party has the code, nothing was written). A database error is said
+// under 錯誤標題 (critical icon); else "MEMO資料儲存完畢!" (title "資料更新"),
+// or 無對象訊息 under 無對象標題 (exclamation; "" : "資料更新").
+struct 備忘儲存宣告 {
+    QString 錯誤標題, 無對象訊息;
+    std::function<bool(資料庫連線&)> 寫入;
+    QString 無對象標題 = {};
+};
+void 儲存備忘(單據表單& 表單, const 備忘儲存宣告& d);
+
+// ---- Rows of the query panel's criteria (單據表單_宣告查詢條件列.cpp; the
+// sales form's dated rows, the invoice form's) ---------------------------------
+// The captions and boxes of the criteria rows 列 (from 0) shown or hidden; a
+// row the panel does not have is passed over.
+class 查詢面板;
+void 顯示查詢條件列(查詢面板* 面板, std::initializer_list<int> 列, bool 顯示);
+
+// ---- A step the rights refuse (單據表單_宣告功能權限.cpp; the sales form's
+// side steps, the write-off form's voucher, the master windows) ---------------
+// Without 允許 "你的權限無法使用該項功能!" (title "訊息", exclamation icon)
+// and false; else true, nothing said.
+bool 功能權限(bool 允許, QWidget* 父視窗);
+
+// ---- A row panel (單據表單_宣告列面板.cpp; the sales and purchase forms'
+// panels under the grid and beside the totals) ----------------------------------
+// An empty panel named 名稱 in 父 laying out its children in a row without
+// margins (the caller places it).
+QWidget* 加入列面板(QWidget* 父, const QString& 名稱);
