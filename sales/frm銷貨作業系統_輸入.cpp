@@ -247,12 +247,8 @@ void frm銷貨作業系統::填入客戶(const 銷貨客戶& c) {
 // A slip with receipts keeps its kind, customer, billing month and tax kind
 // (and its number: 可修改單號); the receipt panel shows the amount.
 void frm銷貨作業系統::收款鎖定(double 已收金額) {
-    for (QWidget* w : std::initializer_list<QWidget*>{cbo單別, txt客戶代號, txt請款年月, cbo稅率別,
-                                                      scmd客戶代號})
-        w->setEnabled(已收金額 == 0);
-    lbl已收金額->setText(QStringLiteral("已收: ") +
-                         QLocale(QLocale::English).toString(已收金額, 'f', 0));
-    pic收款紀錄->setVisible(已收金額 != 0);
+    收付鎖定(this, {pic收款紀錄, lbl已收金額, 銷貨輸入::收款鎖定欄}, 銷貨輸入::已收標籤(已收金額),
+             已收金額 != 0);
 }
 
 // Under 設定5 the salesperson of a slip is not changed.

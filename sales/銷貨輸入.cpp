@@ -1,11 +1,17 @@
 #include "sales/銷貨輸入.h"
 
+#include <QLocale>
+
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "sales/銷貨資料.h"
 #include "slips/傳票過帳.h"
 
 namespace 銷貨輸入 {
+
+QString 已收標籤(double 已收金額) {
+    return QStringLiteral("已收: ") + QLocale(QLocale::English).toString(已收金額, 'f', 0);
+}
 
 QStringList 送貨地址(const 銷貨客戶& c) {
     if (c.客戶代號.isEmpty()) return {};

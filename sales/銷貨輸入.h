@@ -42,6 +42,12 @@ struct 銷貨儲存欄位 {
 namespace 銷貨輸入 {
 
 inline const QString 本人業務員訊息 = QStringLiteral("您的權限只可以查看自己業務員的銷貨單!");
+// The boxes a slip with receipts keeps (its number too, by 可修改單號).
+inline const QStringList 收款鎖定欄{"cbo單別", "txt客戶代號", "txt請款年月", "cbo稅率別",
+                                    "scmd客戶代號"};
+// The receipt panel's text: "已收: " and the amount rounded to a whole
+// number with thousands separators ("已收: 12,346").
+QString 已收標籤(double 已收金額);
 
 // The addresses a slip of the customer may go to: the mailing address after
 // its postcode (trimmed) first, then the three delivery addresses as stored;

@@ -1149,3 +1149,15 @@ bool 功能權限(bool 允許, QWidget* 父視窗);
 // An empty panel named 名稱 in 父 laying out its children in a row without
 // margins (the caller places it).
 QWidget* 加入列面板(QWidget* 父, const QString& 名稱);
+
+// ---- A slip with receipts or payments (單據表單_宣告收付鎖定.cpp; the sales
+// form's receipts, the purchase form's payments) -------------------------------
+// With 鎖定 the boxes named 鎖定欄 (found in 表單; a name it lacks is passed
+// over) are disabled and the panel is shown, else they are enabled and it is
+// hidden; the label takes 文字 either way.
+struct 收付紀錄 {
+    QWidget* 面板;
+    QLabel* 標籤;
+    QStringList 鎖定欄;
+};
+void 收付鎖定(QWidget* 表單, const 收付紀錄& r, const QString& 文字, bool 鎖定);

@@ -259,4 +259,15 @@ TEST(銷貨儲存檢查, 依序檢查表頭) {
     EXPECT_EQ(r[4].訊息, "「請款年月」日期輸入錯誤!");
 }
 
+// The receipt panel's text: the amount as a whole number with thousands
+// separators; the boxes a slip with receipts keeps.
+TEST(銷貨收款標籤, 整數並加千分位) {
+    EXPECT_EQ(銷貨輸入::已收標籤(0), "已收: 0");
+    EXPECT_EQ(銷貨輸入::已收標籤(1200), "已收: 1,200");
+    EXPECT_EQ(銷貨輸入::已收標籤(12345.6), "已收: 12,346");
+    EXPECT_EQ(銷貨輸入::已收標籤(-500), "已收: -500");
+    EXPECT_EQ(銷貨輸入::收款鎖定欄,
+              (QStringList{"cbo單別", "txt客戶代號", "txt請款年月", "cbo稅率別", "scmd客戶代號"}));
+}
+
 }  // namespace
