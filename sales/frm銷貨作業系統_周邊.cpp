@@ -196,14 +196,11 @@ void frm銷貨作業系統::速查(const QString& 單號, const QString& 客戶)
 
 void frm銷貨作業系統::轉發票() {
     if (!功能權限(功能允許(g().g電子發票細部, 1), this)) return;
-    if (chk不開發票->isChecked() &&
-        !詢問訊息(QStringLiteral("此客戶不開發票,是否繼續轉發票列印作業?"), QStringLiteral("詢問"),
-                  this))
-        return;
-    if (chk月結發票->isChecked() &&
-        !詢問訊息(QStringLiteral("此客戶發票是月結方式,是否繼續轉發票列印作業?"),
-                  QStringLiteral("詢問"), this))
-        return;
+    // A customer without invoices, or invoiced monthly, is asked about first.
+    for (auto [勾, 問] : {std::pair{chk不開發票, "此客戶不開發票,是否繼續轉發票列印作業?"},
+                          {chk月結發票, "此客戶發票是月結方式,是否繼續轉發票列印作業?"}})
+        if (勾->isChecked() && !詢問訊息(QString::fromUtf8(問), QStringLiteral("詢問"), this))
+            return;
     // The invoice is made from the stored slip: what was changed on the
     // screen since it was shown goes, after the user agreed.
     if (m已編輯 && !記錄訊息::確定還原(this)) return;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "core/工作階段.h"
+#include "core/日期欄位.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
@@ -84,9 +85,7 @@ void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d, const QVec
 // The checks of a save in their order, after the boxes are tidied: the
 // billing month padded, a code whose name was not found emptied.
 QVector<欄位檢查> frm銷貨作業系統::儲存檢查(bool 修改) {
-    QString 月 = txt請款年月->text();
-    補零日期字串(月, 5);
-    txt請款年月->setText(月);
+    補零日期欄位(txt請款年月, 5);
     if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
     if (txt司機代號->text().isEmpty()) txt司機->clear();
@@ -104,15 +103,13 @@ void frm銷貨作業系統::首次載入() {
     // The Enter steps of these boxes run before Enter moves on.
     按Enter時(txt異動日期, [this] {
         if (txt請款年月->isReadOnly()) return;
-        QString 日 = txt異動日期->text();
-        補零日期字串(日, 7);
-        txt異動日期->setText(日);
-        if (檢查日期(日) == 9) {
+        補零日期欄位(txt異動日期, 7);
+        if (檢查日期(txt異動日期->text()) == 9) {
             警告訊息(QStringLiteral("「銷貨日期」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
             txt異動日期->setFocus();
             return;
         }
-        txt請款年月->setText(取得請款年月(交接區().g結帳日, 日));
+        txt請款年月->setText(取得請款年月(交接區().g結帳日, txt異動日期->text()));
     });
     // The customer, the salesperson and the driver: typed (code or name) or
     // chosen in their pick-lists.
