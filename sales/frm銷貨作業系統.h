@@ -110,7 +110,6 @@ class frm銷貨作業系統 : public 單據表單 {
     void 明細游標已移動() override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 設定查詢條件(int 索引) override;
-    void 開始查詢() override;
     void 準備列印面板() override;
     void 列印(const QString& 列印方式) override;
 
@@ -129,6 +128,8 @@ class frm銷貨作業系統 : public 單據表單 {
     void 收款鎖定(double 已收金額);
     void 固定業務員();
     void 產品挑選(const QString& 鍵);
+    bool 查找產品(int 列, const QString& 代號);
+    bool 挑選未知產品(const QString& 代號);
     多選結果 開啟產品挑選(const QString& 鍵);
     void 加入產品(int 列, const 銷貨產品& p);
     void 查詢單價(const QString& 標題, const std::function<double(資料庫連線&)>& 讀);

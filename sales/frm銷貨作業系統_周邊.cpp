@@ -273,20 +273,9 @@ void frm銷貨作業系統::取得前次發票號碼() {
 // ---- Query and print modes ------------------------------------------------------------
 
 void frm銷貨作業系統::設定查詢條件(int 索引) {
-    查詢_->設定條件(索引);
+    單據表單::設定查詢條件(索引);
     // The invoice and quotation numbers are found whatever their date.
     顯示查詢條件列(pic查詢明細表, {2, 3}, 銷貨清單::有區間(索引));
-}
-
-void frm銷貨作業系統::開始查詢() {
-    const 銷貨清單::篩選 f{chk退貨->isChecked(),   chk未請款->isChecked(), chk成本異常->isChecked(),
-                           chk未審單->isChecked(), chk已審單->isChecked(), chk未回簽->isChecked()};
-    const std::optional<QString> 業務員 =
-        受限制(g(), g().g銷貨作業細部, 8) ? std::optional<QString>(g().g業務員代號) : std::nullopt;
-    const 語法 s = 銷貨清單::組合(查詢_->選擇(), 查詢_->條件文字(), f, 業務員, 查詢_->排序());
-    執行查詢(g().g連線字串, s, 查詢_->欄寬());
-    查詢_->對齊欄位();
-    pic查詢明細表->焦點至表格();
 }
 
 void frm銷貨作業系統::選擇報表(int 索引) {

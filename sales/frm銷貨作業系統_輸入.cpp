@@ -275,27 +275,39 @@ void frm銷貨作業系統::客戶審單複製鈕(bool 可, bool 含客戶) {
 
 // ---- The lines -------------------------------------------------------------------------
 
-void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) {
+// A product entry: found, its line filled; a failed read leaves the entry
+// as typed (the line counts).
+bool frm銷貨作業系統::查找產品(int 列, const QString& 代號) {
+    if (代號.isEmpty()) return false;
+    銷貨產品 p;
+    const auto 有 = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"),
+                             [&](資料庫連線& cn) { return 銷貨查詢::產品(cn, 代號, false, &p); });
+    if (!有) return true;
+    if (*有) 加入產品(列, p);
+    return *有;
+}
+
+// A product entry not found: the pick-list; nothing picked, the totals again
+// (the cell gets its text back).
+bool frm銷貨作業系統::挑選未知產品(const QString& 代號) {
+    const auto 挑 = 開啟產品挑選(代號);
+    if (!挑.已確認) {
+        計算合計金額();
+        return false;
+    }
+    加入挑選產品(挑.列);
+    return true;
+}
+
+void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, const QString&) {
     if (列 < 1) return;
     const QString 代號 = fml明細->文字(列, 2).trimmed();
-    bool 取消 = false;
     const auto 小計 = [&] {
         fml明細->設定數值(列, 7, 四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0));
     };
     // clang-format off
     if (!已截取) 連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, [&](資料庫連線& cn) {
-        銷貨產品 p;
-        if (欄 == 2) {
-            // An entry that names no active product (an empty one too) opens the
-            // pick-list; nothing picked keeps the cell as it was and counts no line.
-            if (!代號.isEmpty() && 銷貨查詢::產品(cn, 代號, false, &p)) {
-                加入產品(列, p);
-            } else if (const auto 挑 = 開啟產品挑選(代號); 挑.已確認) {
-                加入挑選產品(挑.列);
-            } else {
-                取消 = true;
-            }
-        } else if (欄 == 4) {
+        if (欄 == 4) {
             if (!代號.isEmpty()) {
                 依客戶產品與數量取得成本價格(txt客戶代號->text(), 代號, fml明細->數值(列, 4));
                 if (交接區().g查詢單價 > 0) fml明細->設定數值(列, 6, 交接區().g查詢單價);
@@ -314,14 +326,8 @@ void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, co
         }
     });
     // clang-format on
-    if (取消) {
-        // A product that matched nothing and was not picked: the cell keeps
-        // what it held.
-        載入([&] { fml明細->設定文字(列, 欄, 原文字); });
-    } else {
-        if (m明細筆數 < 列) m明細筆數 = 列;
-        設定明細按鈕();
-    }
+    if (m明細筆數 < 列) m明細筆數 = 列;
+    設定明細按鈕();
     計算合計金額();
 }
 

@@ -123,6 +123,11 @@ struct 明細欄位 {
     // cut (the length still measured on what was typed), so "00000000012"
     // keeps "12" and is said too long (false: cut first, as typed).
     bool 捨入後截取 = false;
+    // 查找 runs once the entry is stored, an empty one too, instead of inside
+    // the edit: 查找 true, or 找不到 true (a choice from the pick-list), goes
+    // on to 明細已輸入; else the cell gets back the text it held (written as
+    // the screen is filled) and 明細已輸入 does not run (false: as above).
+    bool 輸入後查找 = false;
 };
 
 // A header field placed on the header's grid at 列, 行 (a label in column
@@ -322,6 +327,11 @@ struct 單據列印宣告 {
     // then 開啟時 fills the boxes (unset: the slip's number to 單號長度
     // "z"); with it the range options leave the boxes editable.
     std::function<void()> 開啟時 = {};
+    // The layouts as a row of this name in the panel's extra area instead of
+    // the group fra選擇報表: the caption "選擇報表:", the options
+    // sopt選擇報表(i), the first chosen, the chosen caption blue and the
+    // others grey (加入列印選項列); 選擇時 runs on a click ("": the group).
+    QString 報表列名稱 = {};
 };
 
 // The cost panel "pic成本" of a slip: 成本:, 毛利:, 毛利率: with the values
@@ -784,10 +794,15 @@ class 單據表單 : public 記錄表單 {
     // are off until 單據功能可用(true). The toolbars come back.
     struct 側邊面板宣告 {
         const char* 面板;
-        int 列, 行, 跨列;
+        int 列 = 0, 行 = 0, 跨列 = 1;
         QVector<單據側邊鈕> 按鈕;
         QVector<附屬工具列定義> 工具列 = {};
         QStringList 需單據 = {};
+        // The panel last in pic基本資料 (under the grid, in every layout; 列,
+        // 行 and 跨列 unused), its buttons taking the focus when clicked, and
+        // the toolbars first in pic基本資料, above the header (the sales
+        // form's; false: as above).
+        bool 明細下 = false;
     };
     附屬工具列組* 宣告側邊面板(const 側邊面板宣告& d);
     // A titled group of options named 名稱(i) in the print panel's extra
@@ -1015,6 +1030,19 @@ class 單據表單 : public 記錄表單 {
         const char* 值;
     };
     QLabel* 加入表頭戳記(const 表頭戳記& d);
+
+    // ---- A grid column's look-up once the entry is stored
+    // (單據表單_宣告輸入後查找.cpp; the sales form's product column) ------------
+  private:
+    // With the column's 輸入後查找 (else true): 查找, then 找不到, with the
+    // stored entry; false when neither took it, the cell's text 原文字 again.
+    bool 輸入後查找(int 列, int 欄, const QString& 原文字);
+
+    // ---- The print layouts as a row of options (單據表單_宣告報表列.cpp; the
+    // sales form's delivery notes) -----------------------------------------
+  private:
+    // The row 報表列名稱 of d's layouts, 選擇時 run on a click.
+    QVector<QRadioButton*> 加入報表列(const 單據列印宣告& d);
 };
 
 // ---- The tax kind (單據表單_宣告稅率別.cpp; the purchase and quotation
@@ -1144,11 +1172,13 @@ void 顯示查詢條件列(查詢面板* 面板, std::initializer_list<int> 列,
 // and false; else true, nothing said.
 bool 功能權限(bool 允許, QWidget* 父視窗);
 
-// ---- A row panel (單據表單_宣告列面板.cpp; the sales and purchase forms'
-// panels under the grid and beside the totals) ----------------------------------
-// An empty panel named 名稱 in 父 laying out its children in a row without
-// margins (the caller places it).
-QWidget* 加入列面板(QWidget* 父, const QString& 名稱);
+// ---- A row panel (單據表單_宣告列面板.cpp; the purchase and sales forms'
+// price windows, the collection form's boxes with their buttons) ------------
+// A panel named 名稱 in 父 ("" no name) that lays its children out in a row
+// without margins, added at the end of 版 when one is given (else the caller
+// places it).
+class QLayout;
+QWidget* 加入列面板(QWidget* 父, const QString& 名稱, QLayout* 版 = nullptr);
 
 // ---- A slip with receipts or payments (單據表單_宣告收付鎖定.cpp; the sales
 // form's receipts, the purchase form's payments) -------------------------------
