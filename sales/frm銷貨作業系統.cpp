@@ -138,8 +138,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         {.標題 = "應收小計", .隱藏 = true},
     });
     // clang-format on
-    for (const auto& f : 表頭_.欄位())
-        if (qobject_cast<QLineEdit*>(f.控制項)) 安裝選取全文(f.控制項);
+    表頭選取全文();
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
     // The looked-up names beside the pick buttons, the stamps, the cost and
@@ -197,9 +196,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     });
     QObject::connect(txt業務代號, &QLineEdit::textChanged, this, [this] { lbl業務名稱->clear(); });
     QObject::connect(txt司機, &QLineEdit::textChanged, this, [this] { txt司機代號->clear(); });
-    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
-        if (!載入中()) 計算合計金額();
-    });
+    變更時([this] { 計算合計金額(); }, {cbo稅率別});
     // Typing an amount: the tax at the customer's rate (none under 零稅 or an
     // older slip's 免稅), the total, the margin; the totals of the lines
     // write the three boxes without these steps.

@@ -1031,6 +1031,20 @@ class 單據表單 : public 記錄表單 {
     };
     QLabel* 加入表頭戳記(const 表頭戳記& d);
 
+    // ---- Header boxes that select their text (單據表單_宣告表頭選取全文.cpp;
+    // the write-off and sales forms') ----------------------------------------
+  protected:
+    // Every line box of the declared header selects its whole text when it
+    // gets the focus (安裝選取全文), but the boxes named in 除外.
+    void 表頭選取全文(const QStringList& 除外 = {});
+
+    // ---- Steps that follow the user's changes, the remark box
+    // (單據表單_宣告變更時.cpp; the quotation and purchase forms') ----------
+    // 動作 runs after the user changed one of 欄位 (a drop-down's choice, a
+    // box's text) or, with 明細, the grid's lines; not while the screen is
+    // being filled (載入: a display, a new slip's defaults).
+    void 變更時(std::function<void()> 動作, const QList<QWidget*>& 欄位, bool 明細 = false);
+
     // ---- A grid column's look-up once the entry is stored
     // (單據表單_宣告輸入後查找.cpp; the sales form's product column) ------------
   private:
@@ -1191,3 +1205,10 @@ struct 收付紀錄 {
     QStringList 鎖定欄;
 };
 void 收付鎖定(QWidget* 表單, const 收付紀錄& r, const QString& 文字, bool 鎖定);
+
+// ---- The remark box of a slip's header (單據表單_宣告變更時.cpp; the
+// quotation and purchase forms') -------------------------------------------
+// The header field 名稱 of several lines at 列, 行 over 跨行 cells of the
+// header's grid, Enter starting a new line rather than the next field.
+卡片欄位 備註表頭欄(const char* 名稱, const char* 標籤, int 列, int 行, int 跨行,
+                    std::function<void(QWidget*)> 成員 = {});
