@@ -189,13 +189,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     picMEMO = 備忘.面板;
     txt經驗傳承 = 備忘.文字;
     // Text changes drop what was looked up for the old text.
-    QObject::connect(txt客戶代號, &QLineEdit::textChanged, this, [this] {
-        lbl客戶簡稱->clear();
-        txt客戶產品->clear();
-        txt經驗傳承->clear();
-    });
-    QObject::connect(txt業務代號, &QLineEdit::textChanged, this, [this] { lbl業務名稱->clear(); });
-    QObject::connect(txt司機, &QLineEdit::textChanged, this, [this] { txt司機代號->clear(); });
+    隨改清除(txt客戶代號, {lbl客戶簡稱, txt客戶產品, txt經驗傳承});
+    隨改清除(txt業務代號, {lbl業務名稱});
+    隨改清除(txt司機, {txt司機代號});
     變更時([this] { 計算合計金額(); }, {cbo稅率別});
     // Typing an amount: the tax at the customer's rate (none under 零稅 or an
     // older slip's 免稅), the total, the margin; the totals of the lines

@@ -1212,3 +1212,11 @@ void 收付鎖定(QWidget* 表單, const 收付紀錄& r, const QString& 文字,
 // header's grid, Enter starting a new line rather than the next field.
 卡片欄位 備註表頭欄(const char* 名稱, const char* 標籤, int 列, int 行, int 跨行,
                     std::function<void(QWidget*)> 成員 = {});
+
+// ---- What was looked up for a box's text, emptied when it changes
+// (單據表單_宣告隨改清除.cpp; the sales form's names and memo, the cashing
+// form's bank) ---------------------------------------------------------------
+// Every change of 來源's text (typed or written) empties each of 目標 in turn
+// (a label, a line box, a box of several lines), so that only the look-ups of
+// the new text fill them again.
+void 隨改清除(QLineEdit* 來源, const QList<QWidget*>& 目標);
