@@ -200,9 +200,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
                 .稅額 = txt稅額,
                 .總計 = txt總計,
                 .稅率 = [this]() -> std::optional<double> {
-                    const QString 稅別 = cbo稅率別->currentText().trimmed();
-                    if (稅別 == QStringLiteral("零稅") || 稅別 == QStringLiteral("免稅")) return 0;
-                    return 交接區().g發票稅率;
+                    return 銷貨輸入::合計稅率(cbo稅率別->currentText(), 交接區().g發票稅率);
                 },
                 .之後 = [this] { 更新毛利(); },
                 .隨寫入 = true});

@@ -102,4 +102,9 @@ QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v) {
     };
 }
 
+double 合計稅率(const QString& 稅別, double 發票稅率) {
+    const QString 別 = 稅別.trimmed();
+    return 別 == QStringLiteral("零稅") || 別 == QStringLiteral("免稅") ? 0 : 發票稅率;
+}
+
 }  // namespace 銷貨輸入

@@ -79,6 +79,9 @@ struct 銷貨列產品 {
 // The invoice tax rate (percent) of the customer whose code or short name
 // equals the text, deactivated ones too; nullopt when none.
 std::optional<double> 客戶發票稅率(資料庫連線& cn, const QString& 代號或簡稱);
+// The rate of typed totals under the tax kind 稅別: 0 under "零稅" and an
+// older slip's "免稅" (trimmed), else the customer's 發票稅率.
+double 合計稅率(const QString& 稅別, double 發票稅率);
 // The record the customer or product master opens on: the code of the
 // customer (deactivated ones too, only 業務員代號's when not empty) or of the
 // product whose code or name equals the text; "" when none.

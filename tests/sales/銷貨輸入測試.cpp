@@ -271,3 +271,17 @@ TEST(銷貨收款標籤, 整數並加千分位) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rate of typed totals: none under 零稅 and an older slip's 免稅, the
+// customer's under the others (an unknown kind too).
+TEST(銷貨合計稅率, 依稅率別) {
+    EXPECT_EQ(銷貨輸入::合計稅率("零稅", 5), 0);
+    EXPECT_EQ(銷貨輸入::合計稅率(" 免稅 ", 5), 0);
+    EXPECT_EQ(銷貨輸入::合計稅率("外稅", 5), 5);
+    EXPECT_EQ(銷貨輸入::合計稅率("內稅", 7.5), 7.5);
+    EXPECT_EQ(銷貨輸入::合計稅率("", 5), 5);
+}
+
+}  // namespace
