@@ -105,7 +105,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // product, a product's name and a cost price the user may not type. An
     // entry in the product column that names no active product (an empty one
     // too) opens the pick-list; nothing picked keeps the cell as it was and
-    // counts no line.
+    // counts no line. A quantity or a unit price typed runs its own step (the
+    // price of the quantity, the warnings, the amount) before the line counts.
     空白Enter停留 = true;
     停用F2 = true;
     const auto 不清除 = [](int) { return false; };
@@ -122,9 +123,11 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
          .找不到 = [this](const QString& 代號) { return 挑選未知產品(代號); }, .輸入後查找 = true},
         {.標題 = "產品名稱", .寬 = 38, .位元組 = 50, .續寫 = true,
          .可清除 = [this](int 列) { return fml明細->文字(列, 2).isEmpty(); }},
-        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true},
+        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true,
+         .查找 = [this](int 列, const QString&) { return 數量已輸入(列); }, .輸入後查找 = true},
         {.標題 = "單位", .寬 = 6, .位元組 = 4, .片語類別 = "A-單位"},
-        {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true},
+        {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true,
+         .查找 = [this](int 列, const QString&) { return 單價已輸入(列); }, .輸入後查找 = true},
         {.標題 = "小計", .寬 = 10, .格式 = "0", .位元組 = 10, .對齊 = 右,
          .過濾 = [](int k) { return 按鍵過濾(k, 1); }, .捨入 = true},
         {.標題 = "成本價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true,

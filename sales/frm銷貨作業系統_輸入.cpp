@@ -299,33 +299,46 @@ bool frm銷貨作業系統::挑選未知產品(const QString& 代號) {
     return true;
 }
 
-void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, const QString&) {
-    if (列 < 1) return;
+// A quantity typed: the customer's price of that quantity (when there is
+// one above 0), the amount, the stock warnings of a new slip.
+bool frm銷貨作業系統::數量已輸入(int 列) {
     const QString 代號 = fml明細->文字(列, 2).trimmed();
-    const auto 小計 = [&] {
-        fml明細->設定數值(列, 7, 四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0));
-    };
-    // clang-format off
-    if (!已截取) 連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, [&](資料庫連線& cn) {
-        if (欄 == 4) {
-            if (!代號.isEmpty()) {
-                依客戶產品與數量取得成本價格(txt客戶代號->text(), 代號, fml明細->數值(列, 4));
-                if (交接區().g查詢單價 > 0) fml明細->設定數值(列, 6, 交接區().g查詢單價);
-            }
-            小計();
-            for (const QString& m : 銷貨輸入::數量庫存警告(
-                     cn, 代號, fml明細->數值(列, 4), cbo單別->currentText(),
-                     m作業模式() == 模式::新增, g().g設定7 == QLatin1String("1")))
-                警告訊息(m, QStringLiteral("警告"), this);
-        } else if (欄 == 6) {
-            if (const QString w = 銷貨輸入::成本警告(cn, 代號, fml明細->數值(列, 6)); !w.isEmpty()) {
-                計算合計金額();
-                警告訊息(w, QStringLiteral("警告"), this);
-            }
-            小計();
+    連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, [&](資料庫連線& cn) {
+        if (!代號.isEmpty()) {
+            依客戶產品與數量取得成本價格(txt客戶代號->text(), 代號, fml明細->數值(列, 4));
+            if (交接區().g查詢單價 > 0) fml明細->設定數值(列, 6, 交接區().g查詢單價);
         }
+        計算小計(列);
+        for (const QString& m : 銷貨輸入::數量庫存警告(cn, 代號, fml明細->數值(列, 4),
+                                                       cbo單別->currentText(), m作業模式() == 模式::新增,
+                                                       g().g設定7 == QLatin1String("1")))
+            警告訊息(m, QStringLiteral("警告"), this);
     });
-    // clang-format on
+    return true;
+}
+
+// A unit price typed: the warning of a price under the cost price (the
+// totals first), the amount.
+bool frm銷貨作業系統::單價已輸入(int 列) {
+    const QString 代號 = fml明細->文字(列, 2).trimmed();
+    連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, [&](資料庫連線& cn) {
+        if (const QString w = 銷貨輸入::成本警告(cn, 代號, fml明細->數值(列, 6)); !w.isEmpty()) {
+            計算合計金額();
+            警告訊息(w, QStringLiteral("警告"), this);
+        }
+        計算小計(列);
+    });
+    return true;
+}
+
+void frm銷貨作業系統::計算小計(int 列) {
+    fml明細->設定數值(列, 7, 四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0));
+}
+
+// Once a cell's steps ran (the product, quantity and price columns' own
+// steps first): the line counts, the totals again.
+void frm銷貨作業系統::明細已輸入(int 列, int, bool, const QString&) {
+    if (列 < 1) return;
     if (m明細筆數 < 列) m明細筆數 = 列;
     設定明細按鈕();
     計算合計金額();
