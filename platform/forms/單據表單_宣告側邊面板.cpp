@@ -2,8 +2,8 @@
 // own, the print panel's option groups and check boxes, a party's pick button
 // with its name, and the declared query list.
 
-#include <QCheckBox>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
