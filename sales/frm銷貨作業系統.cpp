@@ -31,7 +31,6 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/單據查詢.h"
-#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "sales/銷貨清單.h"
 
@@ -103,7 +102,11 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     for (auto& f : 表頭欄位) f.跳位 = 跳位.indexOf(f.名稱);
     // Enter on an empty cell stays (in the product column it opens the
     // product pick-list); F2 does nothing; Delete leaves the number, the
-    // product, a product's name and a cost price the user may not type.
+    // product, a product's name and a cost price the user may not type. An
+    // entry in the product column that names no active product (an empty one
+    // too) opens the pick-list; nothing picked keeps the cell as it was and
+    // counts no line. A quantity or a unit price typed runs its own step (the
+    // price of the quantity, the warnings, the amount) before the line counts.
     空白Enter停留 = true;
     停用F2 = true;
     const auto 不清除 = [](int) { return false; };
@@ -115,12 +118,16 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
          .重複訊息 = "序號重複, 請重新輸入!", .可清除 = 不清除},
         {.標題 = "產品代號", .寬 = 18, .位元組 = 15, .過濾 = 轉大寫,
          .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); }, .續寫 = true,
-         .可清除 = 不清除, .空白Enter = [this](int) { 產品挑選({}); }},
+         .可清除 = 不清除, .空白Enter = [this](int) { 產品挑選({}); },
+         .查找 = [this](int 列, const QString& 代號) { return 查找產品(列, 代號); },
+         .找不到 = [this](const QString& 代號) { return 挑選未知產品(代號); }, .輸入後查找 = true},
         {.標題 = "產品名稱", .寬 = 38, .位元組 = 50, .續寫 = true,
          .可清除 = [this](int 列) { return fml明細->文字(列, 2).isEmpty(); }},
-        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true},
+        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true,
+         .查找 = [this](int 列, const QString&) { return 數量已輸入(列); }, .輸入後查找 = true},
         {.標題 = "單位", .寬 = 6, .位元組 = 4, .片語類別 = "A-單位"},
-        {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true},
+        {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true,
+         .查找 = [this](int 列, const QString&) { return 單價已輸入(列); }, .輸入後查找 = true},
         {.標題 = "小計", .寬 = 10, .格式 = "0", .位元組 = 10, .對齊 = 右,
          .過濾 = [](int k) { return 按鍵過濾(k, 1); }, .捨入 = true},
         {.標題 = "成本價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .捨入 = true,
@@ -133,8 +140,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         {.標題 = "應收小計", .隱藏 = true},
     });
     // clang-format on
-    for (const auto& f : 表頭_.欄位())
-        if (qobject_cast<QLineEdit*>(f.控制項)) 安裝選取全文(f.控制項);
+    表頭選取全文();
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
     // The looked-up names beside the pick buttons, the stamps, the cost and
@@ -176,12 +182,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪除明細"),
                  QStringLiteral("全產品"), QStringLiteral("查所有產品資料(F9)"));
     鈕列->addStretch();
-    auto* 價格視窗 = new QWidget(pic基本資料);
-    價格視窗->setObjectName(QStringLiteral("pic價格視窗"));
-    (new QHBoxLayout(價格視窗))->setContentsMargins(0, 0, 0, 0);
-    lbl庫存數 = 加入標示值(價格視窗, QStringLiteral("庫存數:"), QStringLiteral("lbl庫存數"));
-    lbl成本價 = 加入標示值(價格視窗, QStringLiteral("成本價:"), QStringLiteral("lbl成本價"));
-    鈕列->addWidget(價格視窗);
+    std::tie(lbl庫存數, lbl成本價) =
+        加入庫存成本價(加入列面板(pic基本資料, QStringLiteral("pic價格視窗"), 鈕列), 12, false);
     static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
     const 備忘面板 備忘 = 建立備忘面板(this, QStringLiteral("picMEMO"),
                                        QStringLiteral(" M  E  M  O"), QStringLiteral("txt經驗傳承"),
@@ -189,16 +191,10 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     picMEMO = 備忘.面板;
     txt經驗傳承 = 備忘.文字;
     // Text changes drop what was looked up for the old text.
-    QObject::connect(txt客戶代號, &QLineEdit::textChanged, this, [this] {
-        lbl客戶簡稱->clear();
-        txt客戶產品->clear();
-        txt經驗傳承->clear();
-    });
-    QObject::connect(txt業務代號, &QLineEdit::textChanged, this, [this] { lbl業務名稱->clear(); });
-    QObject::connect(txt司機, &QLineEdit::textChanged, this, [this] { txt司機代號->clear(); });
-    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
-        if (!載入中()) 計算合計金額();
-    });
+    隨改清除(txt客戶代號, {lbl客戶簡稱, txt客戶產品, txt經驗傳承});
+    隨改清除(txt業務代號, {lbl業務名稱});
+    隨改清除(txt司機, {txt司機代號});
+    變更時([this] { 計算合計金額(); }, {cbo稅率別});
     // Typing an amount: the tax at the customer's rate (none under 零稅 or an
     // older slip's 免稅), the total, the margin; the totals of the lines
     // write the three boxes without these steps.
@@ -206,9 +202,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
                 .稅額 = txt稅額,
                 .總計 = txt總計,
                 .稅率 = [this]() -> std::optional<double> {
-                    const QString 稅別 = cbo稅率別->currentText().trimmed();
-                    if (稅別 == QStringLiteral("零稅") || 稅別 == QStringLiteral("免稅")) return 0;
-                    return 交接區().g發票稅率;
+                    return 銷貨輸入::合計稅率(cbo稅率別->currentText(), 交接區().g發票稅率);
                 },
                 .之後 = [this] { 更新毛利(); },
                 .隨寫入 = true});
@@ -265,14 +259,10 @@ void frm銷貨作業系統::建立周邊() {
     加入工具鈕(QStringLiteral("發簡訊"), QStringLiteral("發簡訊"), QStringLiteral("發簡訊"),
                QStringLiteral("save"));
     命令時隱藏(picMEMO);
+    // The panel stays under the grid, in every layout, and its buttons take
+    // the focus when clicked, as the form's own always did.
     // clang-format off
-    附屬工具列 = new 附屬工具列組({
-        {"Toolbar2", {{"查歷史", "查歷史", "查銷貨歷史資料"}, {"查尾筆", "查尾筆", "查銷貨尾筆資料"},
-                      {"查報價", "查報價", "查報價尾筆資料"}, {"查單價", "查單價", "查單價"}}},
-        {"Toolbar3", {{"審單", "審單", "審單"}, {"記錄", "記錄", "記錄"}, {"複製", "複製", "複製"},
-                      {"客戶", "客戶", "客戶管理系統"}, {"產品", "產品", "產品基本資料"},
-                      {"速查", "速查", "速查"}}}}, pic基本資料);
-    宣告側邊面板({.面板 = "pic側邊", .列 = 0, .行 = 0, .跨列 = 1, .按鈕 = {
+    附屬工具列 = 宣告側邊面板({.面板 = "pic側邊", .按鈕 = {
         {"多址", "多址", "", 0, 0, [this] { 多址(); }, &scmd多址},
         {"客戶", "客戶", "客戶管理系統", 0, 1, [this] { 開啟主檔(true); }, &scmd客戶},
         {"產品", "產品", "產品基本資料", 0, 2, [this] { 開啟主檔(false); }, &scmd產品},
@@ -291,19 +281,17 @@ void frm銷貨作業系統::建立周邊() {
          &scmd經驗},
         {"說明", "說明", "", 1, 5, [this] { frm說明(this).exec(); }, &scmd說明},
         {"發票", "發票", "發票列印作業", 1, 6, [this] { 轉發票(); }, &scmd發票},
-        {"發票號碼", "末筆", "末筆發票號碼", 1, 7, [this] { 取得前次發票號碼(); }, &scmd發票號碼}}});
+        {"發票號碼", "末筆", "末筆發票號碼", 1, 7, [this] { 取得前次發票號碼(); }, &scmd發票號碼}},
+        .工具列 = {
+            {"Toolbar2", {{"查歷史", "查歷史", "查銷貨歷史資料"}, {"查尾筆", "查尾筆", "查銷貨尾筆資料"},
+                          {"查報價", "查報價", "查報價尾筆資料"}, {"查單價", "查單價", "查單價"}}},
+            {"Toolbar3", {{"審單", "審單", "審單"}, {"記錄", "記錄", "記錄"}, {"複製", "複製", "複製"},
+                          {"客戶", "客戶", "客戶管理系統"}, {"產品", "產品", "產品基本資料"},
+                          {"速查", "速查", "速查"}}}},
+        .明細下 = true});
     // clang-format on
-    附屬工具列->按下 = [this](const QString& 鍵) { 執行側邊(鍵); };
     Toolbar2 = 附屬工具列->工具列(QStringLiteral("Toolbar2"));
     Toolbar3 = 附屬工具列->工具列(QStringLiteral("Toolbar3"));
-    auto* 版 = static_cast<QVBoxLayout*>(pic基本資料->layout());
-    版->insertWidget(0, 附屬工具列);
-    // The side buttons' panel stays under the grid, in every layout, and its
-    // buttons take the focus when clicked, as the form's own always did.
-    auto* 側邊 = pic表頭->findChild<QWidget*>(QStringLiteral("pic側邊"));
-    表頭_.版面()->removeWidget(側邊);
-    版->addWidget(側邊);
-    for (auto* b : 側邊->findChildren<QPushButton*>()) b->setFocusPolicy(Qt::StrongFocus);
     scmdBOM->setVisible(g().g設定11 == QStringLiteral("1"));
     scmdBOM->setEnabled(false);
     scmd說明->setVisible(g().g設定9 != QStringLiteral("1"));
@@ -319,7 +307,14 @@ void frm銷貨作業系統::建立周邊() {
     // Query mode: six filters (已審單 and 未審單 exclusive) and three orders;
     // option 2 picks a salesperson, the others a customer.
     查詢_ = new 單據查詢(銷貨清單::定義(), this);
-    宣告單據查詢(查詢_, {});
+    宣告單據查詢(
+        查詢_, [this] { return 銷貨清單::排序(查詢_->排序()); },
+        [this](查詢條件& w) {
+            銷貨清單::加入篩選(w,
+                               {chk退貨->isChecked(), chk未請款->isChecked(), chk成本異常->isChecked(),
+                                chk未審單->isChecked(), chk已審單->isChecked(), chk未回簽->isChecked()},
+                               限本人業務員() ? std::optional(g().g業務員代號) : std::nullopt);
+        });
     chk未回簽 = 查詢_->加入篩選(QStringLiteral("chk未回簽"), QStringLiteral("未回簽"));
     chk已審單 = 查詢_->加入篩選(QStringLiteral("chk已審單"), QStringLiteral("已審單"));
     chk未審單 = 查詢_->加入篩選(QStringLiteral("chk未審單"), QStringLiteral("未審單"));
@@ -339,13 +334,11 @@ void frm銷貨作業系統::建立周邊() {
 
     // Print mode: the layout, and the options shown while 選項 is ticked;
     // at first 表1, 中一刀, no amounts, remarks or heading, the large font.
-    宣告單據列印({.轉Excel = true});
-    sopt選擇報表 =
-        加入列印選項列(nullptr, QStringLiteral("pic選擇報表"), QStringLiteral("sopt選擇報表"),
-                       QStringLiteral("選擇報表:"),
-                       {QStringLiteral("表1"), QStringLiteral("套表"), QStringLiteral("表2")}, 0,
-                       true)
-            .second;
+    宣告單據列印({.轉Excel = true,
+                  .報表 = {QStringLiteral("表1"), QStringLiteral("套表"), QStringLiteral("表2")},
+                  .選擇時 = [this](int 索引) { 選擇報表(索引); },
+                  .報表列名稱 = QStringLiteral("pic選擇報表")});
+    sopt選擇報表 = 報表選項;
     std::tie(chk選, pic選) =
         加入列印勾選面板(QStringLiteral("chk選"), QStringLiteral("選項"), QStringLiteral("pic選"));
     const QStringList 是否 = {QStringLiteral("是"), QStringLiteral("否")};
@@ -361,8 +354,6 @@ void frm銷貨作業系統::建立周邊() {
     pic列印->額外區()->addWidget(scmd邊界設定);
     pic列印->選擇條件(0);
     選擇報表(0);
-    for (int i = 0; i < sopt選擇報表.size(); ++i)
-        選項點選時(sopt選擇報表[i], [this, i] { 選擇報表(i); });
     QObject::connect(scmd邊界設定, &QPushButton::clicked, this, [this] {
         顯示註冊表單(QStringLiteral("frm送貨單_邊界設定"), QStringLiteral("邊界設定"), this);
     });
@@ -423,10 +414,7 @@ void frm銷貨作業系統::宣告步驟() {
     });
     宣告儲存({
         .拒絕 = [](單據儲存種類 種類) {
-            using A = 銷貨資料::銷貨動作;
-            const A 動作 = 種類 == 單據儲存種類::複製 ? A::複製
-                           : 種類 == 單據儲存種類::新增 ? A::儲存新增 : A::儲存修改;
-            return 銷貨資料::權限訊息(g().是管理者(), g().g銷貨作業細部, 動作);
+            return 銷貨資料::權限訊息(g().是管理者(), g().g銷貨作業細部, 種類);
         },
         .準備 = [this](單據儲存種類) {
             if (g().g設定4 != QLatin1String("1")) return true;
@@ -452,10 +440,7 @@ void frm銷貨作業系統::宣告步驟() {
     });
     宣告刪除({
         .拒絕 = [this] {
-            const QString 拒絕 =
-                銷貨資料::權限訊息(g().是管理者(), g().g銷貨作業細部, 銷貨資料::銷貨動作::刪除);
-            if (!拒絕.isEmpty()) return 拒絕;
-            return 資料庫::val(m已收金額) != 0 ? 銷貨資料::收款訊息 : QString();
+            return 銷貨資料::刪除拒絕(g().是管理者(), g().g銷貨作業細部, 資料庫::val(m已收金額));
         },
         .刪除 = [this] { return 銷貨資料::刪除(單據環境(g()), m目前單號, m顯示影像); },
     });

@@ -110,7 +110,6 @@ class frm銷貨作業系統 : public 單據表單 {
     void 明細游標已移動() override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 設定查詢條件(int 索引) override;
-    void 開始查詢() override;
     void 準備列印面板() override;
     void 列印(const QString& 列印方式) override;
 
@@ -129,6 +128,11 @@ class frm銷貨作業系統 : public 單據表單 {
     void 收款鎖定(double 已收金額);
     void 固定業務員();
     void 產品挑選(const QString& 鍵);
+    bool 查找產品(int 列, const QString& 代號);
+    bool 挑選未知產品(const QString& 代號);
+    bool 數量已輸入(int 列);
+    bool 單價已輸入(int 列);
+    void 計算小計(int 列);
     多選結果 開啟產品挑選(const QString& 鍵);
     void 加入產品(int 列, const 銷貨產品& p);
     void 查詢單價(const QString& 標題, const std::function<double(資料庫連線&)>& 讀);
@@ -136,7 +140,6 @@ class frm銷貨作業系統 : public 單據表單 {
     毛利面板 毛利_;
     void 更新毛利();
     // The side steps by their buttons' keys.
-    bool 權限允許(const QString& 細部);
     void 查歷史(const QString& 視窗模式);
     void 查單價();
     void 審單();

@@ -20,11 +20,7 @@
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/列印面板.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/單據查詢.h"
-#include "platform/forms/查詢面板.h"
-#include "platform/forms/欄位工具.h"
 #include "platform/system/系統.h"
 #include "sales/frm下單號碼.h"
 #include "sales/frm審單.h"
@@ -33,12 +29,6 @@
 #include "sales/銷貨周邊.h"
 #include "sales/銷貨審單.h"
 #include "sales/銷貨清單.h"
-
-bool frm銷貨作業系統::權限允許(const QString& 細部) {
-    if (功能允許(細部, 1)) return true;
-    警告訊息(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), this);
-    return false;
-}
 
 void frm銷貨作業系統::其他工具鈕(const QString& 鍵) {
     picMEMO->hide();
@@ -132,19 +122,19 @@ void frm銷貨作業系統::複製() {
 }
 
 void frm銷貨作業系統::開啟主檔(bool 客戶) {
-    if (!權限允許(客戶 ? g().g基本資料細部 : g().g產品管理細部)) return;
-    QString 代號;
-    連線試行(
-        g().g連線字串,
-        客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
-             : QStringLiteral("依產品代號取得產品資料錯誤"),
-        this, [&](資料庫連線& cn) {
-            代號 = 客戶 ? 銷貨輸入::客戶主檔代號(cn, txt客戶代號->text().trimmed(), 限定業務員())
-                        : 銷貨輸入::產品主檔代號(cn, fml明細->文字(fml明細->目前列(), 2).trimmed());
-        });
-    開啟主檔視窗(客戶 ? QStringLiteral("frm客戶管理系統") : QStringLiteral("frm產品基本資料"),
-                 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料"), 代號,
-                 this);
+    const QString 表單 = 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料");
+    開啟單據主檔(
+        {.允許 = 功能允許(客戶 ? g().g基本資料細部 : g().g產品管理細部, 1),
+         .錯誤標題 = 客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
+                          : QStringLiteral("依產品代號取得產品資料錯誤"),
+         .讀取 =
+             [&](資料庫連線& cn) {
+                 return 客戶 ? 銷貨輸入::客戶主檔代號(cn, txt客戶代號->text().trimmed(),
+                                                      限定業務員())
+                             : 銷貨輸入::產品主檔代號(
+                                   cn, fml明細->文字(fml明細->目前列(), 2).trimmed());
+             },
+         .開啟 = [&](const QString& 代號) { 開啟主檔視窗("frm" + 表單, 表單, 代號, this); }});
 }
 
 void frm銷貨作業系統::多址() {
@@ -165,13 +155,16 @@ void frm銷貨作業系統::顯示BOM() {
 }
 
 void frm銷貨作業系統::開啟傳票() {
-    if (!權限允許(g().g會計細部)) return;
-    QString 編號;
-    if (!m目前單號.isEmpty() &&
-        !連線試行(g().g連線字串, QStringLiteral("錯誤"), this,
-                  [&](資料庫連線& cn) { 編號 = 銷貨周邊::傳票單號(cn, m原單別, m目前單號); }))
-        return;
-    開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), 編號, this);
+    if (!功能權限(功能允許(g().g會計細部, 1), this)) return;
+    // A failed read of the voucher opens nothing.
+    const auto 編號 = m目前單號.isEmpty()
+                          ? std::optional<QString>(QString())
+                          : 連線讀取(QStringLiteral("錯誤"), [this](資料庫連線& cn) {
+                                return 銷貨周邊::傳票單號(cn, m原單別, m目前單號);
+                            });
+    if (編號)
+        開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), *編號,
+                     this);
 }
 
 void frm銷貨作業系統::傳真() {
@@ -198,26 +191,24 @@ void frm銷貨作業系統::速查(const QString& 單號, const QString& 客戶)
 // ---- The invoice hand-over ------------------------------------------------------------
 
 void frm銷貨作業系統::轉發票() {
-    if (!權限允許(g().g電子發票細部)) return;
-    if (chk不開發票->isChecked() &&
-        !詢問訊息(QStringLiteral("此客戶不開發票,是否繼續轉發票列印作業?"), QStringLiteral("詢問"),
-                  this))
-        return;
-    if (chk月結發票->isChecked() &&
-        !詢問訊息(QStringLiteral("此客戶發票是月結方式,是否繼續轉發票列印作業?"),
-                  QStringLiteral("詢問"), this))
-        return;
+    if (!功能權限(功能允許(g().g電子發票細部, 1), this)) return;
+    // A customer without invoices, or invoiced monthly, is asked about first.
+    for (auto [勾, 問] : {std::pair{chk不開發票, "此客戶不開發票,是否繼續轉發票列印作業?"},
+                          {chk月結發票, "此客戶發票是月結方式,是否繼續轉發票列印作業?"}})
+        if (勾->isChecked() && !詢問訊息(QString::fromUtf8(問), QStringLiteral("詢問"), this))
+            return;
     // The invoice is made from the stored slip: what was changed on the
     // screen since it was shown goes, after the user agreed.
     if (m已編輯 && !記錄訊息::確定還原(this)) return;
     if (!依銷貨單號顯示資料(m目前單號)) return;
     // More than four lines are split over several invoices first, unless the
     // slip has a valid invoice already.
-    bool 不分張 = m明細筆數 <= 4;
-    if (!不分張 && !連線試行(g().g連線字串, QStringLiteral("錯誤"), this,
-                             [&](資料庫連線& cn) { 不分張 = 銷貨周邊::有有效發票(cn, m目前單號); }))
-        return;
-    if (!不分張) {
+    const auto 不分張 = m明細筆數 <= 4 ? std::optional(true)
+                                       : 連線讀取(QStringLiteral("錯誤"), [this](資料庫連線& cn) {
+                                             return 銷貨周邊::有有效發票(cn, m目前單號);
+                                         });
+    if (!不分張) return;
+    if (!*不分張) {
         交接區().g傳回單號 = m目前單號;
         交接區().gPickConfirmed = false;
         if (!顯示註冊表單(QStringLiteral("frm多張發票號碼"), QStringLiteral("多張發票號碼"),
@@ -253,52 +244,34 @@ void frm銷貨作業系統::轉發票() {
 
 void frm銷貨作業系統::發票號碼輪詢() {
     if (m目前單號.isEmpty()) return;
-    std::optional<QString> 號碼;  // none after a failed read: the next tick tries again
-    連線靜默試行(g().g連線字串,
-                 [&](資料庫連線& cn) { 號碼 = 銷貨周邊::發票號碼(cn, m目前單號, m原單別); });
-    if (!號碼 || *號碼 == txt發票號碼->text()) return;
+    // None after a failed read (the next tick tries again) or for a slip no
+    // more stored.
+    const auto 號碼 =
+        連線讀取({}, [&](資料庫連線& cn) { return 銷貨周邊::發票號碼(cn, m目前單號, m原單別); });
+    if (!號碼 || !*號碼 || **號碼 == txt發票號碼->text()) return;
     // The box mirrors the stored slip; its change handler stops the poll.
     const bool 已編輯 = m已編輯;
-    載入([&] { txt發票號碼->setText(*號碼); });
+    載入([&] { txt發票號碼->setText(**號碼); });
     m已編輯 = 已編輯;
     更新顯示影像();
 }
 
 void frm銷貨作業系統::取得前次發票號碼() {
-    QString 號碼;
-    try {
+    const auto 號碼 = 連線讀取(QStringLiteral("取得前次發票號碼錯誤"), [](資料庫連線& cn) {
         忙碌游標 忙;
-        資料庫連線 cn(g().g連線字串);
-        號碼 = 銷貨周邊::前次發票號碼(cn);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("取得前次發票號碼錯誤"), this);
-        return;
-    }
-    if (!號碼.isEmpty()) txt發票號碼->setText(號碼);
+        return 銷貨周邊::前次發票號碼(cn);
+    });
+    if (!號碼) return;
+    if (!號碼->isEmpty()) txt發票號碼->setText(*號碼);
     txt發票號碼->setFocus();
 }
 
 // ---- Query and print modes ------------------------------------------------------------
 
 void frm銷貨作業系統::設定查詢條件(int 索引) {
-    查詢_->設定條件(索引);
+    單據表單::設定查詢條件(索引);
     // The invoice and quotation numbers are found whatever their date.
-    const bool 區間 = 銷貨清單::有區間(索引);
-    for (int i : {2, 3}) {
-        pic查詢明細表->lbl查詢名稱[i]->setVisible(區間);
-        pic查詢明細表->txt查詢內容[i]->setVisible(區間);
-    }
-}
-
-void frm銷貨作業系統::開始查詢() {
-    const 銷貨清單::篩選 f{chk退貨->isChecked(),   chk未請款->isChecked(), chk成本異常->isChecked(),
-                           chk未審單->isChecked(), chk已審單->isChecked(), chk未回簽->isChecked()};
-    const std::optional<QString> 業務員 =
-        受限制(g(), g().g銷貨作業細部, 8) ? std::optional<QString>(g().g業務員代號) : std::nullopt;
-    const 語法 s = 銷貨清單::組合(查詢_->選擇(), 查詢_->條件文字(), f, 業務員, 查詢_->排序());
-    執行查詢(g().g連線字串, s, 查詢_->欄寬());
-    查詢_->對齊欄位();
-    pic查詢明細表->焦點至表格();
+    顯示查詢條件列(pic查詢明細表, {2, 3}, 銷貨清單::有區間(索引));
 }
 
 void frm銷貨作業系統::選擇報表(int 索引) {

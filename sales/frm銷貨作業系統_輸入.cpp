@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "core/工作階段.h"
+#include "core/日期欄位.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
@@ -84,24 +85,16 @@ void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d, const QVec
 // The checks of a save in their order, after the boxes are tidied: the
 // billing month padded, a code whose name was not found emptied.
 QVector<欄位檢查> frm銷貨作業系統::儲存檢查(bool 修改) {
-    QString 月 = txt請款年月->text();
-    補零日期字串(月, 5);
-    txt請款年月->setText(月);
+    補零日期欄位(txt請款年月, 5);
     if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
     if (txt司機代號->text().isEmpty()) txt司機->clear();
-    return {
-        {修改 && txt銷貨單號->text().trimmed().isEmpty(),
-         QStringLiteral("「銷貨單號」欄位不可為空白!"), true, txt銷貨單號},
-        {lbl客戶簡稱->text().trimmed().isEmpty() || txt異動日期->text().trimmed().isEmpty(),
-         QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"), true, txt客戶代號},
-        {檢查日期(txt異動日期->text()) == 9, QStringLiteral("「銷貨日期」日期輸入錯誤!"), false,
-         txt異動日期},
-        {檢查日期(txt回簽日期->text()) == 9, QStringLiteral("「回簽日期」日期輸入錯誤!"), false,
-         txt回簽日期},
-        {!txt請款年月->text().trimmed().isEmpty() && 檢查日期(txt請款年月->text() + "01") == 9,
-         QStringLiteral("「請款年月」日期輸入錯誤!"), false, txt請款年月},
-    };
+    return 命名檢查表(銷貨輸入::儲存檢查({.修改 = 修改,
+                                          .銷貨單號 = txt銷貨單號->text(),
+                                          .客戶簡稱 = lbl客戶簡稱->text(),
+                                          .異動日期 = txt異動日期->text(),
+                                          .回簽日期 = txt回簽日期->text(),
+                                          .請款年月 = txt請款年月->text()}));
 }
 
 // ---- The header ------------------------------------------------------------------------
@@ -110,15 +103,13 @@ void frm銷貨作業系統::首次載入() {
     // The Enter steps of these boxes run before Enter moves on.
     按Enter時(txt異動日期, [this] {
         if (txt請款年月->isReadOnly()) return;
-        QString 日 = txt異動日期->text();
-        補零日期字串(日, 7);
-        txt異動日期->setText(日);
-        if (檢查日期(日) == 9) {
+        補零日期欄位(txt異動日期, 7);
+        if (檢查日期(txt異動日期->text()) == 9) {
             警告訊息(QStringLiteral("「銷貨日期」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
             txt異動日期->setFocus();
             return;
         }
-        txt請款年月->setText(取得請款年月(交接區().g結帳日, 日));
+        txt請款年月->setText(取得請款年月(交接區().g結帳日, txt異動日期->text()));
     });
     // The customer, the salesperson and the driver: typed (code or name) or
     // chosen in their pick-lists.
@@ -151,20 +142,19 @@ void frm銷貨作業系統::首次載入() {
 
 void frm銷貨作業系統::取得經驗傳承(const QString& 客戶代號, const QString& 顯示) {
     txt經驗傳承->clear();
-    if (!連線試行(g().g連線字串, QStringLiteral("取得經驗傳承錯誤"), this, [&](資料庫連線& cn) {
-            txt經驗傳承->setPlainText(銷貨查詢::經驗傳承(cn, 客戶代號));
-        }))
-        return;
+    const auto 經驗 = 連線讀取(QStringLiteral("取得經驗傳承錯誤"),
+                               [&](資料庫連線& cn) { return 銷貨查詢::經驗傳承(cn, 客戶代號); });
+    if (!經驗) return;
+    txt經驗傳承->setPlainText(*經驗);
     if (!顯示.isEmpty()) picMEMO->show();
 }
 
 void frm銷貨作業系統::儲存經驗傳承(const QString& 客戶代號) {
-    bool 有 = false;
-    if (!連線試行(g().g連線字串, QStringLiteral("儲存經驗傳承錯誤"), this, [&](資料庫連線& cn) {
-            有 = 銷貨查詢::儲存經驗傳承(cn, 客戶代號, txt經驗傳承->toPlainText());
-        }))
-        return;
-    備忘儲存結果(有, QStringLiteral("查無此客戶, MEMO資料未儲存!"), this);
+    儲存備忘(*this, {.錯誤標題 = QStringLiteral("儲存經驗傳承錯誤"),
+                     .無對象訊息 = QStringLiteral("查無此客戶, MEMO資料未儲存!"),
+                     .寫入 = [&](資料庫連線& cn) {
+                         return 銷貨查詢::儲存經驗傳承(cn, 客戶代號, txt經驗傳承->toPlainText());
+                     }});
 }
 
 QString frm銷貨作業系統::查詢客戶(const QString& 鍵) {
@@ -224,12 +214,10 @@ void frm銷貨作業系統::新單據() {
 
 bool frm銷貨作業系統::依客戶代號填入(const QString& 代號, bool 含停用) {
     銷貨客戶 c;
-    bool 有 = false;
-    if (!連線試行(
-            g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
-            [&](資料庫連線& cn) { 有 = 銷貨查詢::客戶(cn, 代號, 含停用, 限定業務員(), &c); }) ||
-        !有)
-        return false;
+    const auto 有 = 連線讀取(QStringLiteral("依客戶代號取得客戶資料錯誤"), [&](資料庫連線& cn) {
+        return 銷貨查詢::客戶(cn, 代號, 含停用, 限定業務員(), &c);
+    });
+    if (!有.value_or(false)) return false;
     填入客戶(c);
     return true;
 }
@@ -256,12 +244,8 @@ void frm銷貨作業系統::填入客戶(const 銷貨客戶& c) {
 // A slip with receipts keeps its kind, customer, billing month and tax kind
 // (and its number: 可修改單號); the receipt panel shows the amount.
 void frm銷貨作業系統::收款鎖定(double 已收金額) {
-    for (QWidget* w : std::initializer_list<QWidget*>{cbo單別, txt客戶代號, txt請款年月, cbo稅率別,
-                                                      scmd客戶代號})
-        w->setEnabled(已收金額 == 0);
-    lbl已收金額->setText(QStringLiteral("已收: ") +
-                         QLocale(QLocale::English).toString(已收金額, 'f', 0));
-    pic收款紀錄->setVisible(已收金額 != 0);
+    收付鎖定(this, {pic收款紀錄, lbl已收金額, 銷貨輸入::收款鎖定欄}, 銷貨輸入::已收標籤(已收金額),
+             已收金額 != 0);
 }
 
 // Under 設定5 the salesperson of a slip is not changed.
@@ -291,53 +275,72 @@ void frm銷貨作業系統::客戶審單複製鈕(bool 可, bool 含客戶) {
 
 // ---- The lines -------------------------------------------------------------------------
 
-void frm銷貨作業系統::明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) {
-    if (列 < 1) return;
-    const QString 代號 = fml明細->文字(列, 2).trimmed();
-    bool 取消 = false;
-    const auto 小計 = [&] {
-        fml明細->設定數值(列, 7, 四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0));
-    };
-    // clang-format off
-    if (!已截取) 連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, [&](資料庫連線& cn) {
-        銷貨產品 p;
-        if (欄 == 2) {
-            // An entry that names no active product (an empty one too) opens the
-            // pick-list; nothing picked keeps the cell as it was and counts no line.
-            if (!代號.isEmpty() && 銷貨查詢::產品(cn, 代號, false, &p)) {
-                加入產品(列, p);
-            } else if (const auto 挑 = 開啟產品挑選(代號); 挑.已確認) {
-                加入挑選產品(挑.列);
-            } else {
-                取消 = true;
-            }
-        } else if (欄 == 4) {
-            if (!代號.isEmpty()) {
-                依客戶產品與數量取得成本價格(txt客戶代號->text(), 代號, fml明細->數值(列, 4));
-                if (交接區().g查詢單價 > 0) fml明細->設定數值(列, 6, 交接區().g查詢單價);
-            }
-            小計();
-            for (const QString& m : 銷貨輸入::數量庫存警告(
-                     cn, 代號, fml明細->數值(列, 4), cbo單別->currentText(),
-                     m作業模式() == 模式::新增, g().g設定7 == QLatin1String("1")))
-                警告訊息(m, QStringLiteral("警告"), this);
-        } else if (欄 == 6) {
-            if (const QString w = 銷貨輸入::成本警告(cn, 代號, fml明細->數值(列, 6)); !w.isEmpty()) {
-                計算合計金額();
-                警告訊息(w, QStringLiteral("警告"), this);
-            }
-            小計();
-        }
-    });
-    // clang-format on
-    if (取消) {
-        // A product that matched nothing and was not picked: the cell keeps
-        // what it held.
-        載入([&] { fml明細->設定文字(列, 欄, 原文字); });
-    } else {
-        if (m明細筆數 < 列) m明細筆數 = 列;
-        設定明細按鈕();
+// A product entry: found, its line filled; a failed read leaves the entry
+// as typed (the line counts).
+bool frm銷貨作業系統::查找產品(int 列, const QString& 代號) {
+    if (代號.isEmpty()) return false;
+    銷貨產品 p;
+    const auto 有 = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"),
+                             [&](資料庫連線& cn) { return 銷貨查詢::產品(cn, 代號, false, &p); });
+    if (!有) return true;
+    if (*有) 加入產品(列, p);
+    return *有;
+}
+
+// A product entry not found: the pick-list; nothing picked, the totals again
+// (the cell gets its text back).
+bool frm銷貨作業系統::挑選未知產品(const QString& 代號) {
+    const auto 挑 = 開啟產品挑選(代號);
+    if (!挑.已確認) {
+        計算合計金額();
+        return false;
     }
+    加入挑選產品(挑.列);
+    return true;
+}
+
+// A quantity typed: the customer's price of that quantity (when there is
+// one above 0), the amount, the stock warnings of a new slip.
+bool frm銷貨作業系統::數量已輸入(int 列) {
+    const QString 代號 = fml明細->文字(列, 2).trimmed();
+    連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, [&](資料庫連線& cn) {
+        if (!代號.isEmpty()) {
+            依客戶產品與數量取得成本價格(txt客戶代號->text(), 代號, fml明細->數值(列, 4));
+            if (交接區().g查詢單價 > 0) fml明細->設定數值(列, 6, 交接區().g查詢單價);
+        }
+        計算小計(列);
+        for (const QString& m : 銷貨輸入::數量庫存警告(cn, 代號, fml明細->數值(列, 4),
+                                                       cbo單別->currentText(), m作業模式() == 模式::新增,
+                                                       g().g設定7 == QLatin1String("1")))
+            警告訊息(m, QStringLiteral("警告"), this);
+    });
+    return true;
+}
+
+// A unit price typed: the warning of a price under the cost price (the
+// totals first), the amount.
+bool frm銷貨作業系統::單價已輸入(int 列) {
+    const QString 代號 = fml明細->文字(列, 2).trimmed();
+    連線試行(g().g連線字串, QStringLiteral("依產品代號取得產品資料錯誤"), this, [&](資料庫連線& cn) {
+        if (const QString w = 銷貨輸入::成本警告(cn, 代號, fml明細->數值(列, 6)); !w.isEmpty()) {
+            計算合計金額();
+            警告訊息(w, QStringLiteral("警告"), this);
+        }
+        計算小計(列);
+    });
+    return true;
+}
+
+void frm銷貨作業系統::計算小計(int 列) {
+    fml明細->設定數值(列, 7, 四捨五入(fml明細->數值(列, 4) * fml明細->數值(列, 6), 0));
+}
+
+// Once a cell's steps ran (the product, quantity and price columns' own
+// steps first): the line counts, the totals again.
+void frm銷貨作業系統::明細已輸入(int 列, int, bool, const QString&) {
+    if (列 < 1) return;
+    if (m明細筆數 < 列) m明細筆數 = 列;
+    設定明細按鈕();
     計算合計金額();
 }
 
@@ -434,11 +437,8 @@ void frm銷貨作業系統::計算合計金額() {
     });
     const auto t = 銷貨資料::計算合計(表格轉明細(銷貨明細欄(), m明細筆數), cbo稅率別->currentText(),
                                       交接區().g發票稅率);
+    // Written without the typed totals' steps.
     const QSignalBlocker b1(txt合計), b2(txt稅額), b3(txt總計);
-    if (t.有效) {
-        txt合計->setText(數(t.合計));
-        txt稅額->setText(數(t.稅額));
-        txt總計->setText(數(t.總計));
-    }
+    顯示合計(t);
     lbl成本->setText(數(t.成本));
 }

@@ -123,26 +123,26 @@ QString 排序(int 索引) {
     }
 }
 
+void 加入篩選(查詢條件& w, const 篩選& f, const std::optional<QString>& 業務員) {
+    if (業務員) w.等於(QStringLiteral("銷貨資料.業務員代號"), *業務員);
+    if (f.退貨) w.加入(QStringLiteral("銷貨資料.單別 = '退貨'"));
+    if (f.未請款)
+        w.加入(
+            QStringLiteral("(銷貨資料.請款年月 = '' OR 銷貨資料.請款年月 IS NULL "
+                           "OR val(銷貨資料.合計) = 0)"));
+    if (f.成本異常) w.加入(QStringLiteral("val(銷貨明細.單價) <= val(產品資料.成本價格)"));
+    if (f.未審單) w.加入(QStringLiteral("(銷貨資料.審單 = '' OR 銷貨資料.審單 IS NULL)"));
+    if (f.已審單) w.加入(QStringLiteral("銷貨資料.審單 = 'V'"));
+    if (f.未回簽)
+        w.加入(
+            QStringLiteral("(銷貨資料.回簽 = '0' OR 銷貨資料.回簽 = '' "
+                           "OR 銷貨資料.回簽 IS NULL)"));
+}
+
 語法 組合(int 選項, const QStringList& 文字, const 篩選& f, const std::optional<QString>& 業務員,
           int 排序索引) {
     return 組合單據查詢(
-        定義(), 選項, 文字,
-        [&](查詢條件& w) {
-            if (業務員) w.等於(QStringLiteral("銷貨資料.業務員代號"), *業務員);
-            if (f.退貨) w.加入(QStringLiteral("銷貨資料.單別 = '退貨'"));
-            if (f.未請款)
-                w.加入(
-                    QStringLiteral("(銷貨資料.請款年月 = '' OR 銷貨資料.請款年月 IS NULL "
-                                   "OR val(銷貨資料.合計) = 0)"));
-            if (f.成本異常) w.加入(QStringLiteral("val(銷貨明細.單價) <= val(產品資料.成本價格)"));
-            if (f.未審單) w.加入(QStringLiteral("(銷貨資料.審單 = '' OR 銷貨資料.審單 IS NULL)"));
-            if (f.已審單) w.加入(QStringLiteral("銷貨資料.審單 = 'V'"));
-            if (f.未回簽)
-                w.加入(
-                    QStringLiteral("(銷貨資料.回簽 = '0' OR 銷貨資料.回簽 = '' "
-                                   "OR 銷貨資料.回簽 IS NULL)"));
-        },
-        排序(排序索引));
+        定義(), 選項, 文字, [&](查詢條件& w) { 加入篩選(w, f, 業務員); }, 排序(排序索引));
 }
 
 }  // namespace 銷貨清單

@@ -37,6 +37,11 @@ struct 篩選 {
 // The order of sort option i: 0 by number, 1 by date, 2 by customer.
 QString 排序(int 索引);
 
+// The salesperson's condition (only that salesperson's slips when set, an
+// empty code included), then the filters' in order: the form's own
+// conditions of its declared query.
+void 加入篩選(查詢條件& w, const 篩選& f, const std::optional<QString>& 業務員);
+
 // The statement: kind 選項 on the boxes' texts, the salesperson (only that
 // salesperson's slips when set, an empty code included), the filters in
 // order, then the order.

@@ -386,6 +386,19 @@ QString 權限訊息(bool 管理者, const QString& 細部, 銷貨動作 動作)
     return {};
 }
 
+QString 權限訊息(bool 管理者, const QString& 細部, 單據儲存種類 種類) {
+    const 銷貨動作 動作 = 種類 == 單據儲存種類::複製   ? 銷貨動作::複製
+                          : 種類 == 單據儲存種類::新增 ? 銷貨動作::儲存新增
+                                                       : 銷貨動作::儲存修改;
+    return 權限訊息(管理者, 細部, 動作);
+}
+
+QString 刪除拒絕(bool 管理者, const QString& 細部, double 已收金額) {
+    const QString 拒絕 = 權限訊息(管理者, 細部, 銷貨動作::刪除);
+    if (!拒絕.isEmpty()) return 拒絕;
+    return 已收金額 != 0 ? 收款訊息 : QString();
+}
+
 QString 最新單號(資料庫連線& cn, const QString& 業務員代號) {
     if (業務員代號.isEmpty())
         return cn

@@ -113,6 +113,11 @@ QString 下一單號(資料庫連線& cn, const QString& 前置, bool 依日編�
 // delete; binding only a non-administrator whose string holds the position.
 enum class 銷貨動作 { 儲存新增, 儲存修改, 複製, 刪除 };
 QString 權限訊息(bool 管理者, const QString& 細部, 銷貨動作 動作);
+// The same for a save of kind 種類 (a copy, a new slip, a change).
+QString 權限訊息(bool 管理者, const QString& 細部, 單據儲存種類 種類);
+// A delete's refusal: the rights' first, then a slip with receipts
+// (已收金額 not 0) with 收款訊息; "" lets it go on.
+QString 刪除拒絕(bool 管理者, const QString& 細部, double 已收金額);
 
 // The newest slip (latest date, then highest number), "" when none;
 // 業務員代號 non-empty restricts to that salesperson's slips.

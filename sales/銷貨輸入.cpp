@@ -1,10 +1,17 @@
 #include "sales/銷貨輸入.h"
 
+#include <QLocale>
+
+#include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "sales/銷貨資料.h"
 #include "slips/傳票過帳.h"
 
 namespace 銷貨輸入 {
+
+QString 已收標籤(double 已收金額) {
+    return QStringLiteral("已收: ") + QLocale(QLocale::English).toString(已收金額, 'f', 0);
+}
 
 QStringList 送貨地址(const 銷貨客戶& c) {
     if (c.客戶代號.isEmpty()) return {};
@@ -79,6 +86,25 @@ QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 
     銷貨單 單;
     if (!銷貨資料::讀取(cn, 單號.trimmed(), &單)) return {};
     return 單.表頭.業務員代號.trimmed() == 本人業務員代號 ? QString() : 本人業務員訊息;
+}
+
+QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v) {
+    const auto 錯日期 = [](const QString& 日) { return 檢查日期(日) == 9; };
+    return {
+        {v.修改 && v.銷貨單號.trimmed().isEmpty(), QStringLiteral("「銷貨單號」欄位不可為空白!"),
+         true, "txt銷貨單號"},
+        {v.客戶簡稱.trimmed().isEmpty() || v.異動日期.trimmed().isEmpty(),
+         QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"), true, "txt客戶代號"},
+        {錯日期(v.異動日期), QStringLiteral("「銷貨日期」日期輸入錯誤!"), false, "txt異動日期"},
+        {錯日期(v.回簽日期), QStringLiteral("「回簽日期」日期輸入錯誤!"), false, "txt回簽日期"},
+        {!v.請款年月.trimmed().isEmpty() && 錯日期(v.請款年月 + "01"),
+         QStringLiteral("「請款年月」日期輸入錯誤!"), false, "txt請款年月"},
+    };
+}
+
+double 合計稅率(const QString& 稅別, double 發票稅率) {
+    const QString 別 = 稅別.trimmed();
+    return 別 == QStringLiteral("零稅") || 別 == QStringLiteral("免稅") ? 0 : 發票稅率;
 }
 
 }  // namespace 銷貨輸入

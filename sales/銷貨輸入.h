@@ -10,6 +10,7 @@
 #include <QVector>
 #include <optional>
 
+#include "platform/records/命名檢查.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
 
@@ -32,9 +33,21 @@ struct 銷貨顯示資料 {
     QString 業務名稱, 傳票ID;
 };
 
+// The header boxes a save checks, as the save tidied them.
+struct 銷貨儲存欄位 {
+    bool 修改 = false;  // a stored slip saved again (not 新增, not a copy)
+    QString 銷貨單號, 客戶簡稱, 異動日期, 回簽日期, 請款年月;
+};
+
 namespace 銷貨輸入 {
 
 inline const QString 本人業務員訊息 = QStringLiteral("您的權限只可以查看自己業務員的銷貨單!");
+// The boxes a slip with receipts keeps (its number too, by 可修改單號).
+inline const QStringList 收款鎖定欄{"cbo單別", "txt客戶代號", "txt請款年月", "cbo稅率別",
+                                    "scmd客戶代號"};
+// The receipt panel's text: "已收: " and the amount rounded to a whole
+// number with thousands separators ("已收: 12,346").
+QString 已收標籤(double 已收金額);
 
 // The addresses a slip of the customer may go to: the mailing address after
 // its postcode (trimmed) first, then the three delivery addresses as stored;
@@ -66,6 +79,9 @@ struct 銷貨列產品 {
 // The invoice tax rate (percent) of the customer whose code or short name
 // equals the text, deactivated ones too; nullopt when none.
 std::optional<double> 客戶發票稅率(資料庫連線& cn, const QString& 代號或簡稱);
+// The rate of typed totals under the tax kind 稅別: 0 under "零稅" and an
+// older slip's "免稅" (trimmed), else the customer's 發票稅率.
+double 合計稅率(const QString& 稅別, double 發票稅率);
 // The record the customer or product master opens on: the code of the
 // customer (deactivated ones too, only 業務員代號's when not empty) or of the
 // product whose code or name equals the text; "" when none.
@@ -79,5 +95,11 @@ bool 讀取顯示(資料庫連線& cn, const QString& 單號, 銷貨顯示資料
 // salesperson 本人業務員代號: 本人業務員訊息 when the slip is another
 // salesperson's; "" when it is the user's own or there is no such slip.
 QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 本人業務員代號);
+
+// The save's header checks in their order, each naming its box: the number
+// of a stored slip, the customer and the date (critical), then the slip
+// date, the return date and the billing month (a month of "YYYMM", checked
+// as its first day) that 檢查日期 refuses (exclamation).
+QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v);
 
 }  // namespace 銷貨輸入

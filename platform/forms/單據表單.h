@@ -131,6 +131,11 @@ struct 明細欄位 {
     // 找不到 with the row the entry was typed in (the cursor may have moved on
     // since); used instead of 找不到 when set.
     std::function<bool(int 列, const QString& 文字)> 列找不到 = {};
+    // 查找 runs once the entry is stored, an empty one too, instead of inside
+    // the edit: 查找 true, or 找不到 true (a choice from the pick-list), goes
+    // on to 明細已輸入; else the cell gets back the text it held (written as
+    // the screen is filled) and 明細已輸入 does not run (false: as above).
+    bool 輸入後查找 = false;
 };
 
 // A header field placed on the header's grid at 列, 行 (a label in column
@@ -330,6 +335,11 @@ struct 單據列印宣告 {
     // then 開啟時 fills the boxes (unset: the slip's number to 單號長度
     // "z"); with it the range options leave the boxes editable.
     std::function<void()> 開啟時 = {};
+    // The layouts as a row of this name in the panel's extra area instead of
+    // the group fra選擇報表: the caption "選擇報表:", the options
+    // sopt選擇報表(i), the first chosen, the chosen caption blue and the
+    // others grey (加入列印選項列); 選擇時 runs on a click ("": the group).
+    QString 報表列名稱 = {};
 };
 
 // The cost panel "pic成本" of a slip: 成本:, 毛利:, 毛利率: with the values
@@ -801,10 +811,15 @@ class 單據表單 : public 記錄表單 {
     // are off until 單據功能可用(true). The toolbars come back.
     struct 側邊面板宣告 {
         const char* 面板;
-        int 列, 行, 跨列;
+        int 列 = 0, 行 = 0, 跨列 = 1;
         QVector<單據側邊鈕> 按鈕;
         QVector<附屬工具列定義> 工具列 = {};
         QStringList 需單據 = {};
+        // The panel last in pic基本資料 (under the grid, in every layout; 列,
+        // 行 and 跨列 unused), its buttons taking the focus when clicked, and
+        // the toolbars first in pic基本資料, above the header (the sales
+        // form's; false: as above).
+        bool 明細下 = false;
     };
     附屬工具列組* 宣告側邊面板(const 側邊面板宣告& d);
     // A titled group of options named 名稱(i) in the print panel's extra
@@ -1235,7 +1250,7 @@ class 單據表單 : public 記錄表單 {
     }
 
     // ---- Steps that follow the user's changes (單據表單_宣告變更時.cpp; the
-    // quotation form's totals and deal price) -----------------------------
+    // quotation and sales forms' totals and deal price) --------------------
     // 動作 runs after the user changed one of 欄位 (a drop-down's choice, a
     // box's text) or, with 明細, the grid's lines; not while the screen is
     // being filled (載入: a display, a new slip's defaults).
@@ -1286,6 +1301,18 @@ class 單據表單 : public 記錄表單 {
     // 嚴重, else the exclamation) and the focus on the box it names, its text
     // selected with 全選; whether c failed or not.
     void 說明檢查(命名檢查 c);
+    // ---- A grid column's look-up once the entry is stored
+    // (單據表單_宣告輸入後查找.cpp; the sales form's product column) ------------
+  private:
+    // With the column's 輸入後查找 (else true): 查找, then 找不到, with the
+    // stored entry; false when neither took it, the cell's text 原文字 again.
+    bool 輸入後查找(int 列, int 欄, const QString& 原文字);
+
+    // ---- The print layouts as a row of options (單據表單_宣告報表列.cpp; the
+    // sales form's delivery notes) -----------------------------------------
+  private:
+    // The row 報表列名稱 of d's layouts, 選擇時 run on a click.
+    QVector<QRadioButton*> 加入報表列(const 單據列印宣告& d);
 };
 
 // A header box looked up by Enter with a pick button beside it (單據表單::
@@ -1460,6 +1487,32 @@ struct 具名對象查找設定 {
     bool 打字清除名稱 = false;
 };
 void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d);
+// ---- A party's memo saved (單據表單_宣告備忘儲存.cpp; the sales form's
+// customer memo, the purchase form's vendor memo) ------------------------------
+// 寫入 on the slip's connection writes the memo box's text to the party (false:
+// no party has the code, nothing was written). A database error is said
+// under 錯誤標題 (critical icon); else "MEMO資料儲存完畢!" (title "資料更新"),
+// or 無對象訊息 under 無對象標題 (exclamation; "" : "資料更新").
+struct 備忘儲存宣告 {
+    QString 錯誤標題, 無對象訊息;
+    std::function<bool(資料庫連線&)> 寫入;
+    QString 無對象標題 = {};
+};
+void 儲存備忘(單據表單& 表單, const 備忘儲存宣告& d);
+
+// ---- Rows of the query panel's criteria (單據表單_宣告查詢條件列.cpp; the
+// sales form's dated rows, the invoice form's) ---------------------------------
+// The captions and boxes of the criteria rows 列 (from 0) shown or hidden; a
+// row the panel does not have is passed over.
+class 查詢面板;
+void 顯示查詢條件列(查詢面板* 面板, std::initializer_list<int> 列, bool 顯示);
+
+// ---- A step the rights refuse (單據表單_宣告功能權限.cpp; the sales form's
+// side steps, the write-off form's voucher, the master windows) ---------------
+// Without 允許 "你的權限無法使用該項功能!" (title "訊息", exclamation icon)
+// and false; else true, nothing said.
+bool 功能權限(bool 允許, QWidget* 父視窗);
+
 // ---- A row panel (單據表單_宣告列面板.cpp; the purchase and sales forms'
 // price windows, the collection form's boxes with their buttons) ------------
 // A panel named 名稱 in 父 ("" no name) that lays its children out in a row
@@ -1467,6 +1520,18 @@ void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d
 // places it).
 class QLayout;
 QWidget* 加入列面板(QWidget* 父, const QString& 名稱, QLayout* 版 = nullptr);
+
+// ---- A slip with receipts or payments (單據表單_宣告收付鎖定.cpp; the sales
+// form's receipts, the purchase form's payments) -------------------------------
+// With 鎖定 the boxes named 鎖定欄 (found in 表單; a name it lacks is passed
+// over) are disabled and the panel is shown, else they are enabled and it is
+// hidden; the label takes 文字 either way.
+struct 收付紀錄 {
+    QWidget* 面板;
+    QLabel* 標籤;
+    QStringList 鎖定欄;
+};
+void 收付鎖定(QWidget* 表單, const 收付紀錄& r, const QString& 文字, bool 鎖定);
 
 // ---- The remark box of a slip's header (單據表單_宣告變更時.cpp; the
 // quotation form's) ----------------------------------------------------------
@@ -1522,3 +1587,10 @@ void 互斥欄位(const QList<QLineEdit*>& 欄位);
 // Tab runs through 序 in its order (Shift+Tab back), each control right after
 // the one before it; the controls not in 序 keep their places around them.
 void 跳位順序(const QVector<QWidget*>& 序);
+// ---- What was looked up for a box's text, emptied when it changes
+// (單據表單_宣告隨改清除.cpp; the sales form's names and memo, the cashing
+// form's bank) ---------------------------------------------------------------
+// Every change of 來源's text (typed or written) empties each of 目標 in turn
+// (a label, a line box, a box of several lines), so that only the look-ups of
+// the new text fill them again.
+void 隨改清除(QLineEdit* 來源, const QList<QWidget*>& 目標);

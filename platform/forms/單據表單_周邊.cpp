@@ -69,6 +69,8 @@ void 單據表單::宣告單據列印(const 單據列印宣告& d) {
     // The layouts are a group of their own, apart from the range options.
     if (d.選擇框每列 > 0)
         列印選擇框 = 加入報表選擇框(p, d.報表, d.選擇框每列, d.選擇時);
+    else if (!d.報表.isEmpty() && !d.報表列名稱.isEmpty())
+        報表選項 = 加入報表列(d);
     else if (!d.報表.isEmpty())
         報表選項 = 加入列印選項(QStringLiteral("sopt選擇報表"), QStringLiteral("選擇報表"), d.報表);
     if (!d.範圍.isEmpty())

@@ -2,6 +2,7 @@
 // own, the print panel's option groups and check boxes, a party's pick button
 // with its name, and the declared query list.
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,14 +31,26 @@ QPushButton* 單據表單::建立側邊鈕(const 單據側邊鈕& k, QWidget* �
 附屬工具列組* 單據表單::宣告側邊面板(const 側邊面板宣告& d) {
     側邊_ += d.按鈕;
     需單據_ += d.需單據;
-    auto* 面板 = new QWidget(pic表頭);
+    auto* 基本 = static_cast<QBoxLayout*>(pic基本資料->layout());
+    if (d.明細下 && !d.工具列.isEmpty()) {
+        側邊工具列_ = new 附屬工具列組(d.工具列, pic基本資料);
+        側邊工具列_->按下 = [this](const QString& 鍵) { 執行側邊(鍵); };
+        基本->insertWidget(0, 側邊工具列_);
+    }
+    auto* 面板 = new QWidget(d.明細下 ? pic基本資料 : pic表頭);
     面板->setObjectName(QString::fromUtf8(d.面板));
     auto* 版 = new QGridLayout(面板);
     版->setContentsMargins(0, 0, 0, 0);
-    for (const 單據側邊鈕& k : d.按鈕) 建立側邊鈕(k, 面板, 版)->setFocusPolicy(Qt::NoFocus);
+    for (const 單據側邊鈕& k : d.按鈕) {
+        QPushButton* b = 建立側邊鈕(k, 面板, 版);
+        b->setFocusPolicy(d.明細下 ? Qt::StrongFocus : Qt::NoFocus);
+    }
     緊湊按鈕(面板);
-    表頭_.版面()->addWidget(面板, d.列, d.行, d.跨列, 1);
-    if (!d.工具列.isEmpty()) {
+    if (d.明細下)
+        基本->addWidget(面板);
+    else
+        表頭_.版面()->addWidget(面板, d.列, d.行, d.跨列, 1);
+    if (!d.明細下 && !d.工具列.isEmpty()) {
         側邊工具列_ = new 附屬工具列組(d.工具列, this);
         側邊工具列_->按下 = [this](const QString& 鍵) { 執行側邊(鍵); };
         auto* 區 = new QToolBar(this);

@@ -511,3 +511,41 @@ TEST_F(銷貨測試, 庫存警告) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save's refusal by its kind: a copy and a new slip as 複製 and 儲存新增,
+// a change as 儲存修改.
+TEST(銷貨權限, 儲存種類) {
+    using K = 單據儲存種類;
+    const struct {
+        const char* 細部;
+        K 種類;
+        const char* 訊息;
+    } 例[] = {
+        {"000000001", K::修改, "您的權限不可以修改資料！"},
+        {"000000001", K::新增, ""},
+        {"000000001", K::複製, ""},
+        {"00000000001", K::複製, "您的權限僅可以查詢！"},
+        {"00000000001", K::新增, "您的權限僅可以查詢！"},
+        {"", K::修改, ""},
+    };
+    for (const auto& e : 例)
+        EXPECT_EQ(銷貨資料::權限訊息(false, QString::fromUtf8(e.細部), e.種類),
+                  QString::fromUtf8(e.訊息))
+            << e.細部;
+    EXPECT_TRUE(銷貨資料::權限訊息(true, "00000000101", K::修改).isEmpty());
+}
+
+// A delete's refusal: the rights first, then a slip with receipts (a
+// negative amount of a return too); none for a slip without.
+TEST(銷貨權限, 刪除拒絕) {
+    EXPECT_EQ(銷貨資料::刪除拒絕(false, "000000001", 100), QString("您的權限不可以刪除！"));
+    EXPECT_EQ(銷貨資料::刪除拒絕(false, "", 100), 銷貨資料::收款訊息);
+    EXPECT_EQ(銷貨資料::刪除拒絕(false, "", -50), 銷貨資料::收款訊息);
+    EXPECT_EQ(銷貨資料::刪除拒絕(true, "000000001", 100), 銷貨資料::收款訊息);
+    EXPECT_TRUE(銷貨資料::刪除拒絕(false, "", 0).isEmpty());
+    EXPECT_TRUE(銷貨資料::刪除拒絕(true, "11111111111", 0).isEmpty());
+}
+
+}  // namespace

@@ -776,6 +776,28 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後內容(), QString("確定離開銷貨作業系統嗎？"));
         QVERIFY(!t->編輯中());
     }
+
+    // A product entry whose read fails: the failure said under its title, no
+    // pick-list, the entry kept as typed and the line counted.
+    void aFailedProductReadKeepsTheEntryAsTyped() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        執行("ALTER TABLE 產品資料 RENAME TO 產品資料暫存");
+        bool 開啟了 = false;
+        模態時<frm產品輔助視窗>([&](frm產品輔助視窗& w) {
+            開啟了 = true;
+            w.scmd取消->click();
+        });
+        記錄->清除();
+        輸入格(f->fml明細, 1, 2, "P1");
+        QTRY_COMPARE(f->m明細筆數, 1);
+        QCOMPARE(f->fml明細->文字(1, 2), QString("P1"));
+        QVERIFY(f->fml明細->文字(1, 3).isEmpty());
+        QVERIFY(!記錄->紀錄().isEmpty());
+        QCOMPARE(記錄->紀錄().at(0).標題, QString("依產品代號取得產品資料錯誤"));
+        QVERIFY(!開啟了);
+        執行("ALTER TABLE 產品資料暫存 RENAME TO 產品資料");
+    }
 };
 
 QTEST_MAIN(SalesFormTest)

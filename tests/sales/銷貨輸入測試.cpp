@@ -3,6 +3,9 @@
 // a line's price and quantity, the current line's stock, and the refusal of
 // another salesperson's slip.
 
+#include <functional>
+#include <vector>
+
 #include "sales/銷貨輸入.h"
 #include "銷貨測試資料.h"
 
@@ -204,6 +207,81 @@ TEST_F(銷貨輸入測試, 只可開啟本人業務員的銷貨單) {
     EXPECT_EQ(銷貨輸入::本人業務員訊息, "您的權限只可以查看自己業務員的銷貨單!");
     // No such slip: nothing to refuse (the display says it is not found).
     EXPECT_EQ(銷貨輸入::開啟拒絕(cn, "X99999999", "S2"), "");
+}
+
+// The save's checks: the first failing one is what the user is told, so
+// each case names the check that must fail first (-1: none fails).
+TEST(銷貨儲存檢查, 依序檢查表頭) {
+    const 銷貨儲存欄位 好{.修改 = true,
+                          .銷貨單號 = "A11312001",
+                          .客戶簡稱 = "甲公司",
+                          .異動日期 = "1131201",
+                          .回簽日期 = "",
+                          .請款年月 = "11312"};
+    struct 案例 {
+        const char* 名稱;
+        std::function<void(銷貨儲存欄位&)> 改;
+        int 首個失敗;
+    };
+    const std::vector<案例> 案例們{
+        {"全部正確", [](銷貨儲存欄位&) {}, -1},
+        {"修改時單號空白", [](銷貨儲存欄位& v) { v.銷貨單號 = "  "; }, 0},
+        {"新增時單號空白可", [](銷貨儲存欄位& v) { v.修改 = false, v.銷貨單號 = ""; }, -1},
+        {"無客戶", [](銷貨儲存欄位& v) { v.客戶簡稱 = " "; }, 1},
+        {"無日期", [](銷貨儲存欄位& v) { v.異動日期 = ""; }, 1},
+        {"日期錯誤", [](銷貨儲存欄位& v) { v.異動日期 = "1131301"; }, 2},
+        {"回簽日期錯誤", [](銷貨儲存欄位& v) { v.回簽日期 = "1130230"; }, 3},
+        {"請款年月錯誤", [](銷貨儲存欄位& v) { v.請款年月 = "11313"; }, 4},
+        {"請款年月空白可", [](銷貨儲存欄位& v) { v.請款年月 = " "; }, -1},
+    };
+    for (const auto& c : 案例們) {
+        銷貨儲存欄位 v = 好;
+        c.改(v);
+        const QVector<命名檢查> r = 銷貨輸入::儲存檢查(v);
+        ASSERT_EQ(r.size(), 5) << c.名稱;
+        int 首個 = -1;
+        for (int i = 0; i < r.size() && 首個 < 0; ++i)
+            if (r[i].失敗) 首個 = i;
+        EXPECT_EQ(首個, c.首個失敗) << c.名稱;
+    }
+    // What each check says and where it points.
+    const QVector<命名檢查> r = 銷貨輸入::儲存檢查(好);
+    const QStringList 焦點{"txt銷貨單號", "txt客戶代號", "txt異動日期", "txt回簽日期",
+                           "txt請款年月"};
+    for (int i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(r[i].焦點, 焦點[i]);
+        EXPECT_EQ(r[i].嚴重, i < 2) << i;
+    }
+    EXPECT_EQ(r[0].訊息, "「銷貨單號」欄位不可為空白!");
+    EXPECT_EQ(r[1].訊息, "「客戶」、「銷貨日期」欄位不可為空白!");
+    EXPECT_EQ(r[2].訊息, "「銷貨日期」日期輸入錯誤!");
+    EXPECT_EQ(r[3].訊息, "「回簽日期」日期輸入錯誤!");
+    EXPECT_EQ(r[4].訊息, "「請款年月」日期輸入錯誤!");
+}
+
+// The receipt panel's text: the amount as a whole number with thousands
+// separators; the boxes a slip with receipts keeps.
+TEST(銷貨收款標籤, 整數並加千分位) {
+    EXPECT_EQ(銷貨輸入::已收標籤(0), "已收: 0");
+    EXPECT_EQ(銷貨輸入::已收標籤(1200), "已收: 1,200");
+    EXPECT_EQ(銷貨輸入::已收標籤(12345.6), "已收: 12,346");
+    EXPECT_EQ(銷貨輸入::已收標籤(-500), "已收: -500");
+    EXPECT_EQ(銷貨輸入::收款鎖定欄,
+              (QStringList{"cbo單別", "txt客戶代號", "txt請款年月", "cbo稅率別", "scmd客戶代號"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The rate of typed totals: none under 零稅 and an older slip's 免稅, the
+// customer's under the others (an unknown kind too).
+TEST(銷貨合計稅率, 依稅率別) {
+    EXPECT_EQ(銷貨輸入::合計稅率("零稅", 5), 0);
+    EXPECT_EQ(銷貨輸入::合計稅率(" 免稅 ", 5), 0);
+    EXPECT_EQ(銷貨輸入::合計稅率("外稅", 5), 5);
+    EXPECT_EQ(銷貨輸入::合計稅率("內稅", 7.5), 7.5);
+    EXPECT_EQ(銷貨輸入::合計稅率("", 5), 5);
 }
 
 }  // namespace
