@@ -71,7 +71,6 @@ class frm報價作業系統 : public 單據表單 {
     // 寬版: the wide layout (screens at least 1024 pixels wide).
     frm報價作業系統(QWidget* 父, bool 寬版);
     void 新單據() override;
-    QString 挑選片語(const QString& 類別) override;
     void 列印(const QString& 方式) override;
 
   private:

@@ -129,7 +129,7 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
 void frm報價作業系統::建立查詢() {
     // From the first of the month sixty days ago to the end of this month.
     單據查詢定義 q = 報價清單::定義();
-    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
+    q.起預設 = 六十天前月初;
     q.迄預設 = [] { return 本月最後一天(); };
     查詢_ = new 單據查詢(q, this);
     宣告單據查詢(查詢_, [] { return 報價清單::排序子句; });

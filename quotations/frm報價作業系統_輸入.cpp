@@ -137,6 +137,7 @@ void frm報價作業系統::設定對象() {
 }
 
 void frm報價作業系統::建立報價明細規則() {
+    宣告片語挑選(開啟片語輔助視窗);
     auto* 版 = 表頭_.版面();
     auto* 鈕列 = new QHBoxLayout;
     版->addLayout(鈕列, 6, 6, 1, 2);
@@ -156,10 +157,6 @@ void frm報價作業系統::建立報價明細規則() {
         if (m明細筆數 < e.列) m明細筆數 = e.列;
         設定明細按鈕();
     });
-}
-
-QString frm報價作業系統::挑選片語(const QString& 類別) {
-    return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
 }
 
 // The products chosen follow the last line.
