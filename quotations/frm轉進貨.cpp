@@ -11,6 +11,7 @@
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/單據表單.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "purchases/進貨資料.h"
@@ -42,7 +43,7 @@ frm轉進貨::frm轉進貨(QWidget* 父視窗) : 核心對話框(父視窗) {
     scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral("取消"));
     框與按鈕版面(框, {scmd確定, scmd取消});
     安裝按鍵預覽();
-    connect(txt廠商代號, &QLineEdit::textChanged, this, [this] { lbl廠商簡稱->clear(); });
+    隨改清除(txt廠商代號, {lbl廠商簡稱});
     connect(scmd廠商, &QPushButton::clicked, this, [this] {
         const 挑選結果 r = 開啟廠商輔助視窗(txt廠商代號->text().trimmed(), this);
         if (r.isEmpty() || r[0].toString().isEmpty()) return;
