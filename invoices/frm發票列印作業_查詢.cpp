@@ -28,7 +28,7 @@ void frm發票列印作業::設定查詢條件(int k) {
     // The creation dates from the first of the month 60 days ago to the end of
     // this month; a period has no dates.
     設定查詢範圍(p, {2, "起始建檔日期:", "結束建檔日期:", 9,
-                     發票資料::建檔日期文字(六十天前日期().left(5) + QStringLiteral("01")),
+                     發票資料::建檔日期文字(六十天前月初()),
                      發票資料::建檔日期文字(本月最後一天()), k != 2});
     if (k < 0 || k > 3) return;
     const auto 框 = 發票資料::查詢首框設定(k);
