@@ -18,6 +18,7 @@
 #include "menu/註冊表單開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單據表單.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
@@ -51,7 +52,7 @@ frm統一發票明細::frm統一發票明細(QWidget* 父) : 核心對話框(父
     ssc預覽列印 = 建立按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"));
     ssc回前畫面_列印 = 建立按鈕(QStringLiteral("ssc回前畫面_列印"), QStringLiteral("離　　開"));
     框與按鈕版面(框, {ssc列印, ssc預覽列印, ssc回前畫面_列印});
-    connect(txt發票月份, &QLineEdit::textChanged, this, [this] { txt發票號碼->clear(); });
+    隨改清除(txt發票月份, {txt發票號碼});
     connect(txt發票月份, &QLineEdit::editingFinished, this, [this] {
         QString t = txt發票月份->text();
         補零日期字串(t, 7);
