@@ -93,7 +93,7 @@ frm發票登錄::frm發票登錄(const 宣告& 定義, QWidget* 父)
                .起標籤 = "起始日期:",
                .迄標籤 = "結束日期:",
                .長度 = 7,
-               .起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); },
+               .起預設 = 六十天前月初,
                .迄預設 = [] { return 本月最後一天(); }}};
     q.方塊數 = 4;
     q.轉大寫 = true;
@@ -470,7 +470,7 @@ void frm發票登錄::準備列印面板() {
     auto* p = pic列印;
     for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
     p->lbl列印單筆->setText(m目前發票號碼);
-    p->txt列印範圍[0]->setText(六十天前日期().left(5) + QStringLiteral("01"));
+    p->txt列印範圍[0]->setText(六十天前月初());
     p->txt列印範圍[1]->setText(本月最後一天());
     p->txt列印範圍[2]->clear();
     放入原文(p->txt列印範圍[3], QString(10, QLatin1Char('z')));
