@@ -1,7 +1,6 @@
 // The collection slips' query list (five kinds, three orders, a row opens
 // its slip) and the slip printout (the slip shown, every slip or a range of
 // numbers).
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +24,7 @@
 
 void frm票據代收作業::建立查詢面板() {
     單據查詢定義 q = 代收查詢::定義();
-    q.起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); };
+    q.起預設 = 六十天前月初;
     q.迄預設 = [] { return 本月最後一天(); };
     查詢_ = new 單據查詢(q, this);
     設定查詢面板(查詢_->面板());
@@ -35,11 +34,7 @@ void frm票據代收作業::建立查詢面板() {
     查詢_->scmd客戶查詢->setText(QStringLiteral("客戶視窗"));
     // The kind prefix of the receipt-number kind: never shown, so the empty
     // item the first activation chooses stands (every line with a kind).
-    cbo查詢種類 = new QComboBox(查詢_->面板()->條件框);
-    cbo查詢種類->setObjectName(QStringLiteral("cbo查詢種類"));
-    cbo查詢種類->setEditable(false);
-    查詢_->面板()->條件框額外區()->addWidget(cbo查詢種類);
-    cbo查詢種類->hide();
+    cbo查詢種類 = 加入查詢下拉(查詢_->面板(), QStringLiteral("cbo查詢種類"), {});
     // The customer kinds put the chosen customer's short name into box 0.
     查詢_->挑選 = [this](const QString& 鍵) {
         return 開啟客戶輔助視窗(鍵, false, this).value(1).toString().trimmed();
