@@ -238,7 +238,7 @@ void frm傳票輸入作業::設定查詢條件(int k) {
         p->txt查詢內容[i]->setVisible(true);
         p->txt查詢內容[i]->setMaxLength(7);
     }
-    p->txt查詢內容[2]->setText(六十天前日期().left(5) + QStringLiteral("01"));
+    p->txt查詢內容[2]->setText(六十天前月初());
     p->txt查詢內容[3]->setText(本月最後一天());
     cbo來源->setVisible(false);
     const QString 標籤[] = {QStringLiteral("傳票單號:"), QStringLiteral("科　　目:"),
