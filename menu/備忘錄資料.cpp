@@ -67,7 +67,7 @@ int 刪除(const QString& 連線字串, const QString& 代號) {
     q.區間 = {{.欄 = "備忘錄.日期",
                .起標籤 = "起始日期:",
                .迄標籤 = "結束日期:",
-               .起預設 = [] { return 六十天前日期().left(5) + QStringLiteral("01"); },
+               .起預設 = 六十天前月初,
                .迄預設 = 本月最後一天}};
     q.排序 = QStringLiteral("備忘錄.代號 DESC");
     q.方塊數 = 3;
