@@ -87,7 +87,7 @@ frm未到料明細表::frm未到料明細表(QWidget* 父) : 列印按鈕對話�
 }
 
 void frm未到料明細表::條件已載入() {
-    txt日期_起->setText(六十天前日期().left(5) + QStringLiteral("01"));
+    txt日期_起->setText(六十天前月初());
     txt日期_末->setText(本月最後一天());
     報表條件對話框::條件已載入();
 }
