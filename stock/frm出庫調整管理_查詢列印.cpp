@@ -62,7 +62,7 @@ void 庫存調整表單::設定查詢條件(int k) {
     p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
     p->txt查詢內容[2]->setMaxLength(7);
     p->txt查詢內容[3]->setMaxLength(7);
-    p->txt查詢內容[2]->setText(六十天前日期().left(5) + QStringLiteral("01"));
+    p->txt查詢內容[2]->setText(六十天前月初());
     p->txt查詢內容[3]->setText(本月最後一天());
     const QString 首 =
         種類_ == 種類::出庫 ? QStringLiteral("出庫單號:") : QStringLiteral("入庫單號:");
@@ -88,7 +88,7 @@ void 庫存調整表單::開始查詢() {
 void 庫存調整表單::準備列印面板() {
     auto* p = pic列印;
     p->lbl列印單筆->setText(m目前單號);
-    p->txt列印範圍[0]->setText(六十天前日期().left(5) + QStringLiteral("01"));
+    p->txt列印範圍[0]->setText(六十天前月初());
     p->txt列印範圍[1]->setText(本月最後一天());
     p->txt列印範圍[3]->setText(QString(15, QLatin1Char('z')));
     if (p->選擇() < 0) p->選擇條件(2);
