@@ -1,19 +1,13 @@
 #include "receivables/收款查詢.h"
 
+#include "core/通用工具.h"
 #include "platform/records/查詢條件.h"
-#include "platform/system/系統.h"
-#include "slips/單據編號.h"
 
 namespace 收款查詢 {
 
-QString 預設起() {
-    return 單據編號::民國日期(系統時鐘::今天().addDays(-60)).left(5) + QStringLiteral("01");
-}
+QString 預設起() { return 六十天前月初(); }
 
-QString 預設迄() {
-    const QDate d = 系統時鐘::今天();
-    return 單據編號::民國日期(QDate(d.year(), d.month(), d.daysInMonth()));
-}
+QString 預設迄() { return 本月最後一天(); }
 
 const 單據查詢定義& 定義() {
     static const 單據查詢定義 d = [] {
