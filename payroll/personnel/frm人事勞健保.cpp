@@ -13,6 +13,7 @@
 #include "core/通用工具.h"
 #include "payroll/personnel/員工勞健保.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/單據表單.h"
 #include "platform/forms/對話按鈕.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位事件.h"
@@ -86,7 +87,7 @@ frm人事勞健保::frm人事勞健保(QWidget* 標記, QWidget* 父視窗)
         順序 << (段 == 0 ? txt勞健保轉出日 : txt勞健保轉出日2);
     }
     順序 << scmd確定 << scmd取消;
-    for (int i = 1; i < 順序.size(); ++i) setTabOrder(順序[i - 1], 順序[i]);
+    跳位順序(順序);
     resize(9450 / 15, 5265 / 15);
     畫面置中(this);
     move(x(), 2500 / 15);
