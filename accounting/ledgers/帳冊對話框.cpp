@@ -10,6 +10,7 @@
 #include "masters/accounts/frm會計科目輔助視窗.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
+#include "platform/forms/單據表單.h"
 #include "platform/forms/訊息.h"
 #include "platform/reporting/報表版面.h"
 #include "reports/common/報表頁首版面.h"
@@ -88,11 +89,11 @@ void 帳冊對話框::完成帳冊宣告() {
     完成宣告();
     // Tab order: the dates, the accounts, preview, print, leave, then the
     // pick buttons, so Enter in the last box goes to the preview.
-    QList<QWidget*> 順序 = {txt傳票日期[0], txt傳票日期[1]};
+    QVector<QWidget*> 順序 = {txt傳票日期[0], txt傳票日期[1]};
     if (txt科目代號[0]) 順序 << txt科目代號[0] << txt科目代號[1];
     順序 << ssc預覽列印 << ssc列印 << ssc回前畫面_列印;
     if (scmd科目代號[0]) 順序 << scmd科目代號[0] << scmd科目代號[1];
-    for (int i = 1; i < 順序.size(); ++i) setTabOrder(順序[i - 1], 順序[i]);
+    跳位順序(順序);
     if (!txt科目代號[0]) return;
     // Enter on an account box: the exact code as stored with its name, else
     // the pick-list on the typed text; no choice empties code and name.
