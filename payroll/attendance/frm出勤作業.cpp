@@ -540,15 +540,13 @@ void 出勤表單::設定查詢條件(int k) {
     p->lbl查詢名稱[0]->setText(標籤[k]);
     p->txt查詢內容[0]->setMaxLength(長度[k]);
     p->txt查詢內容[0]->clear();
-    p->lbl查詢名稱[1]->setText(QStringLiteral("起始日期:"));
-    p->lbl查詢名稱[2]->setText(QStringLiteral("結束日期:"));
-    for (int i : {1, 2}) {
-        p->lbl查詢名稱[i]->setVisible(k != 3);
-        p->txt查詢內容[i]->setVisible(k != 3);
-        p->txt查詢內容[i]->setMaxLength(7);
-    }
-    p->txt查詢內容[1]->setText(一百八十天前日期().left(5) + QStringLiteral("01"));
-    p->txt查詢內容[2]->setText(本月最後一天());
+    設定查詢範圍(p, {.起 = 1,
+                     .起標籤 = QStringLiteral("起始日期:"),
+                     .末標籤 = QStringLiteral("結束日期:"),
+                     .長度 = 7,
+                     .起值 = 一百八十天前日期().left(5) + QStringLiteral("01"),
+                     .末值 = 本月最後一天(),
+                     .顯示 = k != 3});
     if (k == 3) p->txt查詢內容[0]->setText(三十天後日期().left(5) + g().g發薪日期);
     p->txt查詢內容[0]->setFocus();
 }
