@@ -30,6 +30,7 @@
 #include "menu/註冊表單開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/單據表單.h"
 #include "platform/forms/報表選擇框.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
@@ -150,10 +151,7 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
     } else if (鍵 == QStringLiteral("停用")) {
         編輯停用日期(txt停用日期, this);
     } else if (鍵 == QStringLiteral("產銷資訊")) {
-        if (!功能允許(s.g產品管理細部, 4)) {
-            警告訊息(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), this);
-            return;
-        }
+        if (!功能權限(功能允許(s.g產品管理細部, 4), this)) return;
         開啟註冊表單(QStringLiteral("frm產品進銷分析"), QStringLiteral("產銷資訊"), this);
     } else if (鍵 == QStringLiteral("excel")) {
         if (顯示註冊表單(QStringLiteral("frm產品資料匯入Excel"), QStringLiteral("匯入excel"),

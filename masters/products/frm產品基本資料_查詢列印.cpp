@@ -20,6 +20,7 @@
 #include "menu/註冊表單開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/單據表單.h"
 #include "platform/forms/報表選擇框.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
@@ -72,12 +73,9 @@ void frm產品基本資料::建立查詢頁() {
     chk低於安全量 =
         加入查詢篩選(QStringLiteral("chk低於安全量"), QStringLiteral("低於安全量"), false);
     chk停用不列 = 加入查詢篩選(QStringLiteral("chk停用不列"), QStringLiteral("停用不列"), true);
-    cbo儲位查詢 = new QComboBox(p);
-    cbo儲位查詢->setObjectName(QStringLiteral("cbo儲位查詢"));
+    cbo儲位查詢 = 加入查詢下拉(p, QStringLiteral("cbo儲位查詢"), {});
     cbo儲位查詢->setEditable(true);
     設定標記(cbo儲位查詢, QStringLiteral("-1"));
-    cbo儲位查詢->hide();
-    p->條件框額外區()->addWidget(cbo儲位查詢);
     宣告片語下拉({{cbo單位, QStringLiteral("A-單位")}, {cbo儲位查詢, QStringLiteral("F-儲位")}});
 }
 
