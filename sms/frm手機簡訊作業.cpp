@@ -24,6 +24,7 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單據表單.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/記錄訊息.h"
@@ -261,10 +262,7 @@ void frm手機簡訊作業::工具鈕(const QString& 鍵) {
         return;
     }
     if (鍵 == QStringLiteral("設定")) {
-        if (!功能允許(g().g系統維護細部, 7)) {
-            顯示訊息(QStringLiteral("你的權限無法使用該項功能!"), 訊息按鈕::確定, 訊息圖示::驚嘆,
-                     QStringLiteral("訊息"), this);
-        } else {
+        if (功能權限(功能允許(g().g系統維護細部, 7), this)) {
             auto* d = new frm手機簡訊設定(this);
             d->exec();
         }
