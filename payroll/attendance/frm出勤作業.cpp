@@ -143,7 +143,7 @@ void 出勤表單::建立畫面() {
     scmd員工代號 = 加入挑選鈕(QStringLiteral("scmd員工代號"), QStringLiteral("員工視窗"), lbl員工姓名, 1, 2, 2);
     scmd員工代號->setText(QStringLiteral("員工視窗"));
     宣告顯示標籤({lbl員工姓名});
-    QObject::connect(txt員工代號, &QLineEdit::textChanged, lbl員工姓名, [this] { lbl員工姓名->clear(); });
+    隨改清除(txt員工代號, {lbl員工姓名});
 
     switch (種類_) {
         case 出勤種類::加班:
