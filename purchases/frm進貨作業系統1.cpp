@@ -29,11 +29,10 @@ int 大寫過濾(int k) { return k >= 'a' && k <= 'z' ? k - 32 : k; }
 }  // namespace
 
 frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單據表單(父) {
-    setWindowTitle(QStringLiteral("採購作業系統"));
-    離開詢問 = QStringLiteral("確定離開採購作業系統嗎？");
-    關閉詢問 = QStringLiteral("確定離開採購作業系統？");
-    顯示錯誤文字 = QStringLiteral("依進貨單號顯示資料發生錯誤!");
-    單據名稱 = QStringLiteral("採購");
+    // The close box asks a question of its own.
+    宣告單據名稱({.標題 = "採購作業系統", .離開詢問 = "確定離開採購作業系統嗎？",
+                  .顯示錯誤文字 = "依進貨單號顯示資料發生錯誤!", .單據名稱 = "採購",
+                  .關閉詢問 = "確定離開採購作業系統？"});
     // The first activation opens a new slip without the newest number.
     首次新增 = true;
     首次讀取最新 = false;
@@ -152,6 +151,8 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
                                  {"產品", "產品", "產品基本資料"}}}},
         .需單據 = {"複製"},
     });
+    // 複製 (side button and Toolbar3) only while a stored slip is shown in 修改.
+    修改時單據功能 = true;
     // The query list on the recent slips; the filters and the order run it
     // again.
     查詢_ = new 單據查詢(進貨輸入規則::清單定義(進貨清單::隱藏價格(g().g銷貨作業細部)), this);
@@ -199,16 +200,6 @@ void frm進貨作業系統1::新單據() {
     for (QLineEdit* t : {txt合計, txt稅額, txt總計}) t->setReadOnly(g().g設定4 == QLatin1String("1"));
     設定明細按鈕();
     txt廠商代號->setFocus();
-}
-
-void frm進貨作業系統1::模式變更(const QString& 模式) {
-    if (模式 == 模式::新增) 複製鈕停用();
-    if (模式 == 模式::修改) 複製鈕啟用();
-}
-
-void frm進貨作業系統1::鎖定畫面() {
-    單據表單::鎖定畫面();
-    複製鈕停用();
 }
 
 namespace {

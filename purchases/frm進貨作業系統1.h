@@ -57,9 +57,6 @@ class frm進貨作業系統1 : public 單據表單 {
     // Prints (false) or previews (true) the slips chosen on the print panel.
     void 列印進貨單(bool 預覽);
     void 進入列印模式() { 執行按鈕(QStringLiteral("print")); }
-    // 複製 (side button and Toolbar3) only while a stored slip is shown in 修改.
-    void 複製鈕停用() { 單據功能可用(false); }
-    void 複製鈕啟用() { 單據功能可用(true); }
 
   protected:
     // 寬版: the wide layout (screens at least 1024 pixels wide).
@@ -70,8 +67,6 @@ class frm進貨作業系統1 : public 單據表單 {
     void 明細已變更(int, int) override { 明細重算(); }
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 列印(const QString& 方式) override { 列印進貨單(方式 != QStringLiteral("列印")); }
-    void 模式變更(const QString& 模式) override;
-    void 鎖定畫面() override;
 
   private:
     void 宣告單據步驟();

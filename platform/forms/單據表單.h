@@ -989,6 +989,9 @@ class 單據表單 : public 記錄表單 {
     // text and the slip word of the messages; "" keeps the kit's default.
     struct 單據名稱宣告 {
         QString 物件名稱, 標題, 離開詢問, 顯示錯誤文字, 單據名稱;
+        // The close box's question when it differs from the leave question
+        // ("": the leave question).
+        QString 關閉詢問 = {};
     };
     void 宣告單據名稱(const 單據名稱宣告& d);
 
@@ -1195,6 +1198,17 @@ class 單據表單 : public 記錄表單 {
     // What shows a cost out of sight: the controls (the cost panel, the
     // current line's cost price) hidden, the grid's columns 欄 hidden.
     void 隱藏成本欄位(const QList<QWidget*>& 控制項, const QList<int>& 欄 = {});
+
+    // ---- The keys of a stored slip by the mode (單據表單_宣告修改時可用.cpp;
+    // the purchase form's 複製) ---------------------------------------------
+  protected:
+    // The keys 需單據 (單據功能可用) on as the mode becomes 修改, off in 新增
+    // and while the screen is locked (false: the form turns them on itself,
+    // after a display).
+    bool 修改時單據功能 = false;
+
+  private:
+    void 依模式單據功能(const QString& 模式);
 };
 
 // A header box looked up by Enter with a pick button beside it (單據表單::
