@@ -74,9 +74,15 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     建立單據(表頭欄位, QStringLiteral("fml明細"), {
         {.標題 = "序", .寬 = 4, .格式 = "0.0", .位元組 = 10, .對齊 = 右, .捨入 = true,
          .重複訊息 = "序號重複, 請重新輸入!", .可清除 = 不清除},
+        // A typed code or name is looked up once stored; not an active
+        // product: the typed text is not kept, the products picked instead
+        // follow the last line; a failed read (said) opens no pick-list.
         {.標題 = "產品代號", .寬 = 16, .位元組 = 15, .過濾 = 大寫過濾,
          .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); }, .續寫 = true,
-         .可清除 = 不清除, .空白Enter = [this](int) { 產品挑選({}); }},
+         .可清除 = 不清除, .空白Enter = [this](int) { 產品挑選({}); },
+         .找不到 = [this](const QString& 文字) { return 產品挑選(文字); }, .輸入後查找 = true,
+         .可失敗查找 = [this](int 列, const QString& 文字) { return 填入產品(列, 文字); }, .先還原 = true,
+         .未取 = [this](int) { 明細重算(); }},
         {.標題 = "產品名稱", .寬 = 38, .位元組 = 50, .續寫 = true,
          .可清除 = [this](int 列) { return fml明細->文字(列, 欄代號).trimmed().isEmpty(); }},
         {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true},

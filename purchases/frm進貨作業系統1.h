@@ -77,7 +77,7 @@ class frm進貨作業系統1 : public 單據表單 {
     QString 查詢人員(const QString& 鍵, QString* 名稱 = nullptr);
     void 儲存特別注意();
     // An active product by code or name put on the line 列 (false: none;
-    // nothing after a failed read, said).
+    // nothing after a failed read, said; true for no text).
     std::optional<bool> 填入產品(int 列, const QString& 代號或名稱);
     // The product pick-list with 鍵; the products chosen follow the last
     // line. False when it was not confirmed.

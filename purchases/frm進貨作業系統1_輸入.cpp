@@ -154,6 +154,7 @@ void frm進貨作業系統1::寫入產品(int 列, const 進貨輸入規則::產
 }
 
 std::optional<bool> frm進貨作業系統1::填入產品(int 列, const QString& 代號或名稱) {
+    if (代號或名稱.isEmpty()) return true;
     const auto p = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
         return 進貨輸入規則::產品提案(cn, txt廠商代號->text(), 代號或名稱, false);
     });
@@ -185,26 +186,14 @@ bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
     return true;
 }
 
-void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) {
+void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, const QString&) {
     if (列 < 1) return;
     const auto 小計 = [this](int 列, double 數量, double 單價) {
         載入([&] { fml明細->設定數值(列, 欄小計, 進貨輸入規則::金額(數量, 單價)); });
     };
-    // A cut entry is kept as cut, without a look-up.
+    // A cut entry is kept as cut, without a look-up; a product code reaches
+    // here found or picked (the column's look-up).
     if (已截取) {
-    } else if (欄 == 欄代號) {
-        const QString 文字 = fml明細->文字(列, 欄代號).trimmed();
-        const std::optional<bool> 有 = 文字.isEmpty() ? std::optional(true) : 填入產品(列, 文字);
-        if (!有.value_or(false)) {
-            // Not an active product: the typed text is not kept; the
-            // products picked instead follow the last line. Without a
-            // choice, or after a failed read (said), the row is no new line.
-            載入([&] { fml明細->設定文字(列, 欄, 原文字); });
-            if (!有 || !產品挑選(文字)) {
-                明細重算();
-                return;
-            }
-        }
     } else if (欄 == 欄數量) {
         const double 數量 = fml明細->數值(列, 欄數量);
         小計(列, 數量, fml明細->數值(列, 欄單價));

@@ -123,7 +123,7 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
             e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(值), c.小數位));
             表格_->設定文字(e.列, e.欄, e.文字);
         }
-        if (c.查找 && !c.查找(e.列, 值)) {
+        if (c.查找 && !c.輸入後查找 && !c.查找(e.列, 值)) {
             // The pick-list once the edit has ended; without a choice the
             // cell is edited again with the text.
             e.取消 = true;
@@ -169,7 +169,11 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
         const bool 截取 = 已截取_;
         const QString 原文字 = 表格_->文字(列, 欄);
         QMetaObject::invokeMethod(
-            this, [this, 列, 欄, 截取, 原文字] { 明細已輸入(列, 欄, 截取, 原文字); },
+            this,
+            [this, 列, 欄, 截取, 原文字] {
+                if (!截取 && !輸入後查找(列, 欄, 原文字)) return;
+                明細已輸入(列, 欄, 截取, 原文字);
+            },
             Qt::QueuedConnection);
     });
 }

@@ -126,6 +126,19 @@ struct 明細欄位 {
     // cut (the length still measured on what was typed), so "00000000012"
     // keeps "12" and is said too long (false: cut first, as typed).
     bool 捨入後截取 = false;
+    // 查找 runs once the entry is stored, an empty one too, instead of inside
+    // the edit: 查找 true, or 找不到 true (a choice from the pick-list), goes
+    // on to 明細已輸入; else the cell gets back the text it held (written as
+    // the screen is filled) and 明細已輸入 does not run (false: as above).
+    bool 輸入後查找 = false;
+    // With 輸入後查找: a look-up that tells a failed read (none: it said why;
+    // no pick-list opens) from nothing found (false), run instead of 查找;
+    // with 先還原 the cell gets back its text before 找不到 runs (the picked
+    // rows follow the lines as they were); 未取 runs with the row when the
+    // entry was not taken (the form's totals again).
+    std::function<std::optional<bool>(int 列, const QString& 文字)> 可失敗查找 = {};
+    bool 先還原 = false;
+    std::function<void(int 列)> 未取 = {};
 };
 
 // A header field placed on the header's grid at 列, 行 (a label in column
@@ -1209,6 +1222,13 @@ class 單據表單 : public 記錄表單 {
 
   private:
     void 依模式單據功能(const QString& 模式);
+
+    // ---- A grid column's look-up once the entry is stored
+    // (單據表單_宣告輸入後查找.cpp; the sales form's product column) ------------
+  private:
+    // With the column's 輸入後查找 (else true): 查找, then 找不到, with the
+    // stored entry; false when neither took it, the cell's text 原文字 again.
+    bool 輸入後查找(int 列, int 欄, const QString& 原文字);
 };
 
 // A header box looked up by Enter with a pick button beside it (單據表單::
