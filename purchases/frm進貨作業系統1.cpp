@@ -307,8 +307,7 @@ QVector<欄位檢查> frm進貨作業系統1::儲存檢查(bool 修改) {
     // A staff code left by Tab is looked up now: a valid one keeps its name,
     // an unknown one is refused.
     for (auto [代號, 名稱] : {std::pair{txt申購人員代號, lbl申購人員}, {txt採購人員代號, lbl採購人員}}) {
-        QString 名;
-        const QString 碼 = 查詢人員(代號->text().trimmed(), &名);
+        const auto [碼, 名] = 查詢人員(代號->text().trimmed());
         名稱->setText(名);
         if (!碼.isEmpty()) 代號->setText(碼);
     }

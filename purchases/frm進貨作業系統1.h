@@ -73,8 +73,9 @@ class frm進貨作業系統1 : public 單據表單 {
     QVector<欄位檢查> 儲存檢查(bool 修改);
     void 建立表頭規則();
     void 建立明細規則();
-    // The exact look-up behind the staff boxes: the code found ("" none).
-    QString 查詢人員(const QString& 鍵, QString* 名稱 = nullptr);
+    // The exact look-up behind the staff boxes: the code found and its name
+    // ("" none).
+    std::pair<QString, QString> 查詢人員(const QString& 鍵);
     void 儲存特別注意();
     // An active product by code or name put on the line 列 (false: none;
     // nothing after a failed read, said; true for no text).

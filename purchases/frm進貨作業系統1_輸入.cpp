@@ -61,22 +61,15 @@ void frm進貨作業系統1::建立表頭規則() {
                         .填入 = [this](const QString& 代號) { 依廠商代號填入(代號, true); },
                         .空白不查 = true, .按鈕下一欄 = txt申購人員代號, .離開時查 = true});
     // A staff pick button lists every member and leaves the focus in the box
-    // it filled.
+    // it filled; the name comes with the code. A failed look-up (said) still
+    // opens the pick-list.
     for (auto [代號, 名稱, 鈕] : {std::tuple{txt申購人員代號, lbl申購人員, scmd申購人員},
                                   {txt採購人員代號, lbl採購人員, scmd採購人員}})
-        設定對象查找(this, {.代號 = 代號, .挑選鈕 = 鈕,
-                            .查詢 = [this](const QString& 鍵) { return 查詢人員(鍵); },
-                            .挑選 = [this](const QString& 鍵) {
-                                return 開啟業務輔助視窗(鍵, false, false, this).value(0).toString().trimmed();
-                            },
-                            .名稱 = 名稱,
-                            .填入 = [this, 代號, 名稱](const QString& 碼) {
-                                QString 名;
-                                查詢人員(碼, &名);
-                                代號->setText(碼);
-                                名稱->setText(名);
-                            },
-                            .空白不查 = true, .按鈕全部 = true, .按鈕下一欄 = 代號, .離開時查 = true});
+        設定具名對象查找(this, {.代號 = 代號, .挑選鈕 = 鈕, .名稱 = 名稱,
+                                .查詢 = [this](const QString& 鍵) { return std::optional(查詢人員(鍵)); },
+                                .挑選 = [this](const QString& 鍵) { return 開啟業務輔助視窗(鍵, false, false, this); },
+                                .按鈕下一欄 = 代號, .空白不查 = true, .按鈕全部 = true, .離開時查 = true,
+                                .隨打清除名稱 = true});
     QObject::connect(txt廠商產品, &QLineEdit::textChanged, this, [this](const QString& t) {
         交接區().g產品視窗範圍 = 進貨輸入規則::產品視窗範圍(t);
     });
@@ -115,11 +108,11 @@ bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool �
     return true;
 }
 
-QString frm進貨作業系統1::查詢人員(const QString& 鍵, QString* 名稱) {
-    QString 碼, 名;
-    連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) { return 進貨查詢::人員(cn, 鍵, &碼, &名); });
-    if (名稱) *名稱 = 名;
-    return 碼;
+std::pair<QString, QString> frm進貨作業系統1::查詢人員(const QString& 鍵) {
+    std::pair<QString, QString> r;
+    連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"),
+             [&](資料庫連線& cn) { return 進貨查詢::人員(cn, 鍵, &r.first, &r.second); });
+    return r;
 }
 
 // ---- The grid -------------------------------------------------------------------------

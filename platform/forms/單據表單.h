@@ -1386,6 +1386,9 @@ struct 具名對象查找設定 {
     QWidget* 下一欄 = nullptr;
     QWidget* 按鈕下一欄 = nullptr;
     bool 未選填入 = false;
+    // 設定對象查找's options of these names (false: as there), and the name
+    // emptied as the user types a code (隨打清除名稱; the purchase form's staff).
+    bool 空白不查 = false, 按鈕全部 = false, 離開時查 = false, 隨打清除名稱 = false;
 };
 void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d);
 // ---- A row panel (單據表單_宣告列面板.cpp; the purchase and sales forms'

@@ -27,6 +27,7 @@ void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d
                                 const QVector<QVariant> r = 挑選(鍵);
                                 return 記下(r.value(0).toString().trimmed(), r.value(1).toString().trimmed());
                             },
+                        .名稱 = d.隨打清除名稱 ? d.名稱 : nullptr,
                         .填入 =
                             [d, 名](const QString& 代號) {
                                 d.代號->setText(代號);
@@ -34,6 +35,9 @@ void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d
                                 if (d.填入後) d.填入後(代號);
                             },
                         .下一欄 = d.下一欄,
+                        .空白不查 = d.空白不查,
                         .未選填入 = d.未選填入,
-                        .按鈕下一欄 = d.按鈕下一欄});
+                        .按鈕全部 = d.按鈕全部,
+                        .按鈕下一欄 = d.按鈕下一欄,
+                        .離開時查 = d.離開時查});
 }
