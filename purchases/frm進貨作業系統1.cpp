@@ -98,9 +98,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     fml明細 = 表格_;
     宣告片語挑選(開啟片語輔助視窗);
     QGridLayout* 版 = 表頭_.版面();
-    pic成本 = 加入表頭面板(QStringLiteral("pic成本"), 5, 0, 2);
-    pic成本->layout()->addWidget(new QLabel(QStringLiteral("成　　本:"), pic成本));
-    pic成本->layout()->addWidget(txt成本);
+    pic成本 = 加入表頭列(QStringLiteral("pic成本"), 5, 0, 2, QStringLiteral("成　　本:"), {txt成本}, false);
     std::tie(scmd廠商代號, lbl廠商簡稱) = 加入對象挑選鈕("scmd廠商代號", "廠商視窗", "lbl廠商簡稱", 1, 2, 2);
     scmd廠商代號->setText(QStringLiteral("…"));
     std::tie(scmd申購人員, lbl申購人員) = 加入對象挑選鈕("scmd申購人員", "員工視窗", "lbl申購人員", 3, 2, 2);
@@ -250,13 +248,11 @@ void frm進貨作業系統1::宣告單據步驟() {
             txt廠商產品->setText(d.廠商.廠商產品);
             txt特別注意->setPlainText(d.廠商.特別注意);
             表頭顯示(pic表頭, h, 表頭對應表());
-            const auto 付款 = 進貨輸入規則::付款顯示(d.單.已付金額);
-            lbl已付金額->setText(付款.標籤);
             txt傳票單號->setText(d.傳票ID);
             // A paid slip keeps its number, vendor, receipt date and tax kind.
+            const auto 付款 = 進貨輸入規則::付款顯示(d.單.已付金額);
             付款鎖定 = 付款.鎖定;
-            pic付款紀錄->setVisible(付款鎖定);
-            for (const QString& 名 : 進貨輸入規則::付款鎖定欄) findChild<QWidget*>(名)->setEnabled(!付款鎖定);
+            收付鎖定(this, {pic付款紀錄, lbl已付金額, 進貨輸入規則::付款鎖定欄}, 付款.標籤, 付款鎖定);
             m異動日期 = h.異動日期;
         },
         .明細 = [](const 進貨顯示& d) { return d.單.明細; },
@@ -268,15 +264,16 @@ void frm進貨作業系統1::宣告單據步驟() {
         },
     });
     宣告儲存({
-        // With fixed totals (設定4) the vendor's tax rate is read again.
+        // With fixed totals (設定4) the vendor's tax rate is read again; a
+        // failed read ends the save.
         .準備 = [this](單據儲存種類) {
-            if (g().g設定4 != QLatin1String("1")) return true;
-            if (!連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this, [&](資料庫連線& cn) {
-                    if (const auto 稅率 = 進貨輸入規則::發票稅率(cn, txt廠商代號->text())) 交接區().g發票稅率 = *稅率;
-                }))
-                return false;
-            重算合計();
-            return true;
+            return 儲存前重讀稅率(*this, {.固定合計 = g().g設定4 == QLatin1String("1"),
+                                          .錯誤標題 = "依廠商代號取得廠商資料錯誤",
+                                          .讀取 = [this](資料庫連線& cn) {
+                                              if (const auto 率 = 進貨輸入規則::發票稅率(cn, txt廠商代號->text()))
+                                                  交接區().g發票稅率 = *率;
+                                          },
+                                          .重算 = [this] { 重算合計(); }, .失敗停止 = true});
         },
         .檢查 = [this](單據儲存種類 種類) { return 儲存檢查(種類 == 單據儲存種類::修改); },
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {

@@ -84,10 +84,11 @@ void frm進貨作業系統1::建立表頭規則() {
 }
 
 void frm進貨作業系統1::儲存特別注意() {
-    連線試行(g().g連線字串, QStringLiteral("儲存特別注意錯誤"), this, [&](資料庫連線& cn) {
-        備忘儲存結果(進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText()),
-                     QStringLiteral("查無此廠商, MEMO資料未儲存!"), QStringLiteral("警告"), this);
-    });
+    儲存備忘(*this, {.錯誤標題 = "儲存特別注意錯誤", .無對象訊息 = "查無此廠商, MEMO資料未儲存!",
+                     .寫入 = [this](資料庫連線& cn) {
+                         return 進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText());
+                     },
+                     .無對象標題 = "警告"});
 }
 
 bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool 含停用) {

@@ -1398,3 +1398,44 @@ void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d
 // places it).
 class QLayout;
 QWidget* 加入列面板(QWidget* 父, const QString& 名稱, QLayout* 版 = nullptr);
+
+// ---- A party's memo saved (單據表單_宣告備忘儲存.cpp; the sales form's
+// customer memo, the purchase form's vendor memo) ------------------------------
+// 寫入 on the slip's connection writes the memo box's text to the party (false:
+// no party has the code, nothing was written). A database error is said
+// under 錯誤標題 (critical icon); else "MEMO資料儲存完畢!" (title "資料更新"),
+// or 無對象訊息 under 無對象標題 (exclamation; "" : "資料更新").
+struct 備忘儲存宣告 {
+    QString 錯誤標題, 無對象訊息;
+    std::function<bool(資料庫連線&)> 寫入;
+    QString 無對象標題 = {};
+};
+void 儲存備忘(單據表單& 表單, const 備忘儲存宣告& d);
+
+// ---- A slip with receipts or payments (單據表單_宣告收付鎖定.cpp; the sales
+// form's receipts, the purchase form's payments) -------------------------------
+// With 鎖定 the boxes named 鎖定欄 (found in 表單; a name it lacks is passed
+// over) are disabled and the panel is shown, else they are enabled and it is
+// hidden; the label takes 文字 either way.
+struct 收付紀錄 {
+    QWidget* 面板;
+    QLabel* 標籤;
+    QStringList 鎖定欄;
+};
+void 收付鎖定(QWidget* 表單, const 收付紀錄& r, const QString& 文字, bool 鎖定);
+
+// ---- The party's tax rate read again before a save with fixed totals
+// (單據表單_宣告稅率重讀.cpp; the purchase and sales forms' 設定4) ------------
+// With 固定合計, 讀取 runs on the slip's connection (it puts the party's rate
+// where the totals find it; a database error is said under 錯誤標題, critical
+// icon), then 重算 the totals; true goes on with the save. With 失敗停止 a
+// failed read ends the save (false, nothing recounted; false: it carries on
+// with the rate it had). Without 固定合計 nothing runs.
+struct 稅率重讀宣告 {
+    bool 固定合計;
+    QString 錯誤標題;
+    std::function<void(資料庫連線&)> 讀取;
+    std::function<void()> 重算;
+    bool 失敗停止 = false;
+};
+bool 儲存前重讀稅率(單據表單& 表單, const 稅率重讀宣告& d);
