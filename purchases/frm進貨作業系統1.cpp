@@ -17,6 +17,7 @@
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/欄位工具.h"
+#include "purchases/進貨查詢.h"
 #include "purchases/進貨清單.h"
 #include "purchases/進貨資料.h"
 
@@ -133,6 +134,14 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     cmd刪除->setEnabled(false);
     cmd輔助->setEnabled(false);
     std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(產品框);
+    // Read silently for the current line (明細游標已移動); none without a product.
+    宣告列庫存({.庫存數 = lbl庫存數, .成本價 = lbl成本價, .代號欄 = 欄代號,
+                .讀 = [](資料庫連線& cn, const QString& 代號) {
+                    進貨產品 p;
+                    進貨查詢::產品(cn, 代號, true, &p);
+                    return std::pair(p.庫存數量, p.成本價格);
+                },
+                .空白清除 = true, .隨游標 = false});
     建立表頭規則();
     建立明細規則();
     宣告顯示標籤({lbl廠商簡稱, lbl申購人員, lbl採購人員, lbl庫存數, lbl成本價, lbl已付金額});
@@ -258,7 +267,7 @@ void frm進貨作業系統1::宣告單據步驟() {
         .明細 = [](const 進貨顯示& d) { return d.單.明細; },
         .欄 = 進貨明細欄(),
         .顯示後 = [this](const 進貨顯示& d) {
-            顯示產品(d.單.明細.isEmpty() ? 0 : 1);
+            顯示列庫存(d.單.明細.isEmpty() ? 0 : 1);
             txt異動日期->setFocus();
             txt異動日期->selectAll();
         },

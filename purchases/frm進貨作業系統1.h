@@ -63,7 +63,7 @@ class frm進貨作業系統1 : public 單據表單 {
     frm進貨作業系統1(QWidget* 父, bool 寬版);
     enum 明細欄 { 欄序 = 1, 欄代號, 欄名稱, 欄數量, 欄單位, 欄單價, 欄小計, 欄成本價格, 欄成本, 欄備註, 欄單號, 欄說明 };
     void 新單據() override;
-    void 明細游標已移動() override { 顯示產品(fml明細->目前列()); }
+    void 明細游標已移動() override { 顯示列庫存(fml明細->目前列()); }
     void 明細已變更(int, int) override { 明細重算(); }
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 列印(const QString& 方式) override { 列印進貨單(方式 != QStringLiteral("列印")); }
@@ -85,7 +85,6 @@ class frm進貨作業系統1 : public 單據表單 {
     bool 產品挑選(const QString& 鍵);
     // A product's code, name, unit, proposed price and cost price on 列.
     void 寫入產品(int 列, const 進貨輸入規則::產品列& p);
-    void 顯示產品(int 列);
     // The side buttons' steps: the history window of the vendor ("全部",
     // "進貨", "詢價"), a master window ("產品", "廠商", "傳票"), quick find, copy.
     void 帶入歷史明細(const QString& 模式);

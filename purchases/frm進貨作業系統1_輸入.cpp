@@ -176,7 +176,7 @@ bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
     m已編輯 = true;
     設定明細按鈕();
     明細重算();
-    顯示產品(fml明細->目前列());
+    顯示列庫存(fml明細->目前列());
     return true;
 }
 
@@ -226,17 +226,6 @@ void frm進貨作業系統1::重算合計() {
         txt成本->setText(數(t.成本));
         顯示合計(t);
     });
-}
-
-void frm進貨作業系統1::顯示產品(int 列) {
-    lbl庫存數->clear();
-    lbl成本價->clear();
-    const QString 代號 = 列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString();
-    if (代號.isEmpty()) return;
-    進貨產品 p;
-    連線讀取({}, [&](資料庫連線& cn) { return 進貨查詢::產品(cn, 代號, true, &p); });
-    lbl庫存數->setText(數(p.庫存數量));
-    lbl成本價->setText(數(p.成本價格));
 }
 
 // ---- Side buttons and printing ------------------------------------------------------------

@@ -1229,6 +1229,31 @@ class 單據表單 : public 記錄表單 {
     // With the column's 輸入後查找 (else true): 查找, then 找不到, with the
     // stored entry; false when neither took it, the cell's text 原文字 again.
     bool 輸入後查找(int 列, int 欄, const QString& 原文字);
+
+    // ---- The current line's stock and cost price (單據表單_宣告列庫存.cpp;
+    // the quotation form's) -----------------------------------------------
+  protected:
+    // The labels (加入庫存成本價) of line 列: the stock 讀 gives for the code
+    // in column 代號欄 (and its cost price), or the cost price of the line's
+    // column 成本價欄; a failed read shows 0. With 空白清除 a line without a
+    // code (or no line) shows nothing and reads nothing. With 隨游標 every
+    // move of the cursor onto a line shows it, a failed read said under
+    // 錯誤標題 ("": silently).
+    struct 列庫存宣告 {
+        QLabel *庫存數, *成本價;
+        int 代號欄;
+        std::function<std::pair<double, double>(資料庫連線&, const QString& 代號)> 讀;
+        int 成本價欄 = 0;
+        QString 錯誤標題 = {};
+        bool 空白清除 = false;
+        bool 隨游標 = true;
+    };
+    void 宣告列庫存(列庫存宣告 d);
+    // The figures of line 列; 說明錯誤: a failed read said under 錯誤標題.
+    void 顯示列庫存(int 列, bool 說明錯誤 = false);
+
+  private:
+    std::optional<列庫存宣告> 列庫存_;
 };
 
 // A header box looked up by Enter with a pick button beside it (單據表單::
