@@ -130,9 +130,8 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     // Under the grid: the line buttons and the current line's stock and cost
     // price, each of a fixed width (the boxes around them stay put).
     auto* 產品框 = 加入列面板(pic基本資料, QStringLiteral("pic價格視窗"), pic基本資料->layout());
-    建立明細按鈕(static_cast<QHBoxLayout*>(產品框->layout()), "刪明細", "刪除明細", "全產品", "查所有產品資料(F9)");
-    cmd刪除->setEnabled(false);
-    cmd輔助->setEnabled(false);
+    建立明細按鈕(static_cast<QHBoxLayout*>(產品框->layout()), {.刪除標題 = "刪明細", .刪除提示 = "刪除明細", .輔助標題 = "全產品",
+                                                               .輔助提示 = "查所有產品資料(F9)", .起初停用 = true});
     std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(產品框);
     // Read silently for the current line (明細游標已移動); none without a product.
     宣告列庫存({.庫存數 = lbl庫存數, .成本價 = lbl成本價, .代號欄 = 欄代號,

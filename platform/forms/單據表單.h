@@ -1344,6 +1344,9 @@ struct 明細按鈕宣告 {
     // The buttons' states set for the cursor at once (both off until it is
     // on a line), not only once it first moves.
     bool 依游標 = false;
+    // Both made disabled, until 設定明細按鈕 sets them for the cursor (the
+    // quotation form's: nothing to delete or pick before a slip is shown).
+    bool 起初停用 = false;
 };
 
 // ---- A print panel's layout choice and range boxes of their own

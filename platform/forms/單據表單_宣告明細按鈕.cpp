@@ -17,6 +17,10 @@ void 單據表單::建立明細按鈕(QBoxLayout* 版面, const 明細按鈕宣�
     };
     cmd刪除 = 鈕(d.刪除名稱, d.刪除標題, d.刪除提示);
     cmd輔助 = 鈕(d.輔助名稱, d.輔助標題, d.輔助提示);
+    if (d.起初停用) {
+        cmd刪除->setEnabled(false);
+        cmd輔助->setEnabled(false);
+    }
     if (d.刪除動作)
         QObject::connect(cmd刪除, &QPushButton::clicked, this, [this] {
             const int 列 = 表格_->目前列();
