@@ -17,6 +17,7 @@
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/欄位工具.h"
+#include "purchases/進貨查詢.h"
 #include "purchases/進貨清單.h"
 #include "purchases/進貨資料.h"
 
@@ -29,11 +30,10 @@ int 大寫過濾(int k) { return k >= 'a' && k <= 'z' ? k - 32 : k; }
 }  // namespace
 
 frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單據表單(父) {
-    setWindowTitle(QStringLiteral("採購作業系統"));
-    離開詢問 = QStringLiteral("確定離開採購作業系統嗎？");
-    關閉詢問 = QStringLiteral("確定離開採購作業系統？");
-    顯示錯誤文字 = QStringLiteral("依進貨單號顯示資料發生錯誤!");
-    單據名稱 = QStringLiteral("採購");
+    // The close box asks a question of its own.
+    宣告單據名稱({.標題 = "採購作業系統", .離開詢問 = "確定離開採購作業系統嗎？",
+                  .顯示錯誤文字 = "依進貨單號顯示資料發生錯誤!", .單據名稱 = "採購",
+                  .關閉詢問 = "確定離開採購作業系統？"});
     // The first activation opens a new slip without the newest number.
     首次新增 = true;
     首次讀取最新 = false;
@@ -75,9 +75,15 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     建立單據(表頭欄位, QStringLiteral("fml明細"), {
         {.標題 = "序", .寬 = 4, .格式 = "0.0", .位元組 = 10, .對齊 = 右, .捨入 = true,
          .重複訊息 = "序號重複, 請重新輸入!", .可清除 = 不清除},
+        // A typed code or name is looked up once stored; not an active
+        // product: the typed text is not kept, the products picked instead
+        // follow the last line; a failed read (said) opens no pick-list.
         {.標題 = "產品代號", .寬 = 16, .位元組 = 15, .過濾 = 大寫過濾,
          .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); }, .續寫 = true,
-         .可清除 = 不清除, .空白Enter = [this](int) { 產品挑選({}); }},
+         .可清除 = 不清除, .空白Enter = [this](int) { 產品挑選({}); },
+         .找不到 = [this](const QString& 文字) { return 產品挑選(文字); }, .輸入後查找 = true,
+         .可失敗查找 = [this](int 列, const QString& 文字) { return 填入產品(列, 文字); }, .先還原 = true,
+         .未取 = [this](int) { 明細重算(); }},
         {.標題 = "產品名稱", .寬 = 38, .位元組 = 50, .續寫 = true,
          .可清除 = [this](int 列) { return fml明細->文字(列, 欄代號).trimmed().isEmpty(); }},
         {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true},
@@ -93,9 +99,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     fml明細 = 表格_;
     宣告片語挑選(開啟片語輔助視窗);
     QGridLayout* 版 = 表頭_.版面();
-    pic成本 = 加入表頭面板(QStringLiteral("pic成本"), 5, 0, 2);
-    pic成本->layout()->addWidget(new QLabel(QStringLiteral("成　　本:"), pic成本));
-    pic成本->layout()->addWidget(txt成本);
+    pic成本 = 加入表頭列(QStringLiteral("pic成本"), 5, 0, 2, QStringLiteral("成　　本:"), {txt成本}, false);
     std::tie(scmd廠商代號, lbl廠商簡稱) = 加入對象挑選鈕("scmd廠商代號", "廠商視窗", "lbl廠商簡稱", 1, 2, 2);
     scmd廠商代號->setText(QStringLiteral("…"));
     std::tie(scmd申購人員, lbl申購人員) = 加入對象挑選鈕("scmd申購人員", "員工視窗", "lbl申購人員", 3, 2, 2);
@@ -126,10 +130,17 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     // Under the grid: the line buttons and the current line's stock and cost
     // price, each of a fixed width (the boxes around them stay put).
     auto* 產品框 = 加入列面板(pic基本資料, QStringLiteral("pic價格視窗"), pic基本資料->layout());
-    建立明細按鈕(static_cast<QHBoxLayout*>(產品框->layout()), "刪明細", "刪除明細", "全產品", "查所有產品資料(F9)");
-    cmd刪除->setEnabled(false);
-    cmd輔助->setEnabled(false);
+    建立明細按鈕(static_cast<QHBoxLayout*>(產品框->layout()), {.刪除標題 = "刪明細", .刪除提示 = "刪除明細", .輔助標題 = "全產品",
+                                                               .輔助提示 = "查所有產品資料(F9)", .起初停用 = true});
     std::tie(lbl庫存數, lbl成本價) = 加入庫存成本價(產品框);
+    // Read silently for the current line (明細游標已移動); none without a product.
+    宣告列庫存({.庫存數 = lbl庫存數, .成本價 = lbl成本價, .代號欄 = 欄代號,
+                .讀 = [](資料庫連線& cn, const QString& 代號) {
+                    進貨產品 p;
+                    進貨查詢::產品(cn, 代號, true, &p);
+                    return std::pair(p.庫存數量, p.成本價格);
+                },
+                .空白清除 = true, .隨游標 = false});
     建立表頭規則();
     建立明細規則();
     宣告顯示標籤({lbl廠商簡稱, lbl申購人員, lbl採購人員, lbl庫存數, lbl成本價, lbl已付金額});
@@ -152,6 +163,8 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
                                  {"產品", "產品", "產品基本資料"}}}},
         .需單據 = {"複製"},
     });
+    // 複製 (side button and Toolbar3) only while a stored slip is shown in 修改.
+    修改時單據功能 = true;
     // The query list on the recent slips; the filters and the order run it
     // again.
     查詢_ = new 單據查詢(進貨輸入規則::清單定義(進貨清單::隱藏價格(g().g銷貨作業細部)), this);
@@ -201,16 +214,6 @@ void frm進貨作業系統1::新單據() {
     txt廠商代號->setFocus();
 }
 
-void frm進貨作業系統1::模式變更(const QString& 模式) {
-    if (模式 == 模式::新增) 複製鈕停用();
-    if (模式 == 模式::修改) 複製鈕啟用();
-}
-
-void frm進貨作業系統1::鎖定畫面() {
-    單據表單::鎖定畫面();
-    複製鈕停用();
-}
-
 namespace {
 
 // The header's controls and the stored slip (the vendor aside: the display
@@ -253,33 +256,32 @@ void frm進貨作業系統1::宣告單據步驟() {
             txt廠商產品->setText(d.廠商.廠商產品);
             txt特別注意->setPlainText(d.廠商.特別注意);
             表頭顯示(pic表頭, h, 表頭對應表());
-            const auto 付款 = 進貨輸入規則::付款顯示(d.單.已付金額);
-            lbl已付金額->setText(付款.標籤);
             txt傳票單號->setText(d.傳票ID);
             // A paid slip keeps its number, vendor, receipt date and tax kind.
+            const auto 付款 = 進貨輸入規則::付款顯示(d.單.已付金額);
             付款鎖定 = 付款.鎖定;
-            pic付款紀錄->setVisible(付款鎖定);
-            for (const QString& 名 : 進貨輸入規則::付款鎖定欄) findChild<QWidget*>(名)->setEnabled(!付款鎖定);
+            收付鎖定(this, {pic付款紀錄, lbl已付金額, 進貨輸入規則::付款鎖定欄}, 付款.標籤, 付款鎖定);
             m異動日期 = h.異動日期;
         },
         .明細 = [](const 進貨顯示& d) { return d.單.明細; },
         .欄 = 進貨明細欄(),
         .顯示後 = [this](const 進貨顯示& d) {
-            顯示產品(d.單.明細.isEmpty() ? 0 : 1);
+            顯示列庫存(d.單.明細.isEmpty() ? 0 : 1);
             txt異動日期->setFocus();
             txt異動日期->selectAll();
         },
     });
     宣告儲存({
-        // With fixed totals (設定4) the vendor's tax rate is read again.
+        // With fixed totals (設定4) the vendor's tax rate is read again; a
+        // failed read ends the save.
         .準備 = [this](單據儲存種類) {
-            if (g().g設定4 != QLatin1String("1")) return true;
-            if (!連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this, [&](資料庫連線& cn) {
-                    if (const auto 稅率 = 進貨輸入規則::發票稅率(cn, txt廠商代號->text())) 交接區().g發票稅率 = *稅率;
-                }))
-                return false;
-            重算合計();
-            return true;
+            return 儲存前重讀稅率(*this, {.固定合計 = g().g設定4 == QLatin1String("1"),
+                                          .錯誤標題 = "依廠商代號取得廠商資料錯誤",
+                                          .讀取 = [this](資料庫連線& cn) {
+                                              if (const auto 率 = 進貨輸入規則::發票稅率(cn, txt廠商代號->text()))
+                                                  交接區().g發票稅率 = *率;
+                                          },
+                                          .重算 = [this] { 重算合計(); }, .失敗停止 = true});
         },
         .檢查 = [this](單據儲存種類 種類) { return 儲存檢查(種類 == 單據儲存種類::修改); },
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
@@ -310,8 +312,7 @@ QVector<欄位檢查> frm進貨作業系統1::儲存檢查(bool 修改) {
     // A staff code left by Tab is looked up now: a valid one keeps its name,
     // an unknown one is refused.
     for (auto [代號, 名稱] : {std::pair{txt申購人員代號, lbl申購人員}, {txt採購人員代號, lbl採購人員}}) {
-        QString 名;
-        const QString 碼 = 查詢人員(代號->text().trimmed(), &名);
+        const auto [碼, 名] = 查詢人員(代號->text().trimmed());
         名稱->setText(名);
         if (!碼.isEmpty()) 代號->setText(碼);
     }

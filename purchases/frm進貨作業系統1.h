@@ -57,39 +57,34 @@ class frm進貨作業系統1 : public 單據表單 {
     // Prints (false) or previews (true) the slips chosen on the print panel.
     void 列印進貨單(bool 預覽);
     void 進入列印模式() { 執行按鈕(QStringLiteral("print")); }
-    // 複製 (side button and Toolbar3) only while a stored slip is shown in 修改.
-    void 複製鈕停用() { 單據功能可用(false); }
-    void 複製鈕啟用() { 單據功能可用(true); }
 
   protected:
     // 寬版: the wide layout (screens at least 1024 pixels wide).
     frm進貨作業系統1(QWidget* 父, bool 寬版);
     enum 明細欄 { 欄序 = 1, 欄代號, 欄名稱, 欄數量, 欄單位, 欄單價, 欄小計, 欄成本價格, 欄成本, 欄備註, 欄單號, 欄說明 };
     void 新單據() override;
-    void 明細游標已移動() override { 顯示產品(fml明細->目前列()); }
+    void 明細游標已移動() override { 顯示列庫存(fml明細->目前列()); }
     void 明細已變更(int, int) override { 明細重算(); }
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 列印(const QString& 方式) override { 列印進貨單(方式 != QStringLiteral("列印")); }
-    void 模式變更(const QString& 模式) override;
-    void 鎖定畫面() override;
 
   private:
     void 宣告單據步驟();
     QVector<欄位檢查> 儲存檢查(bool 修改);
     void 建立表頭規則();
     void 建立明細規則();
-    // The exact look-up behind the staff boxes: the code found ("" none).
-    QString 查詢人員(const QString& 鍵, QString* 名稱 = nullptr);
+    // The exact look-up behind the staff boxes: the code found and its name
+    // ("" none).
+    std::pair<QString, QString> 查詢人員(const QString& 鍵);
     void 儲存特別注意();
     // An active product by code or name put on the line 列 (false: none;
-    // nothing after a failed read, said).
+    // nothing after a failed read, said; true for no text).
     std::optional<bool> 填入產品(int 列, const QString& 代號或名稱);
     // The product pick-list with 鍵; the products chosen follow the last
     // line. False when it was not confirmed.
     bool 產品挑選(const QString& 鍵);
     // A product's code, name, unit, proposed price and cost price on 列.
     void 寫入產品(int 列, const 進貨輸入規則::產品列& p);
-    void 顯示產品(int 列);
     // The side buttons' steps: the history window of the vendor ("全部",
     // "進貨", "詢價"), a master window ("產品", "廠商", "傳票"), quick find, copy.
     void 帶入歷史明細(const QString& 模式);

@@ -61,22 +61,15 @@ void frm進貨作業系統1::建立表頭規則() {
                         .填入 = [this](const QString& 代號) { 依廠商代號填入(代號, true); },
                         .空白不查 = true, .按鈕下一欄 = txt申購人員代號, .離開時查 = true});
     // A staff pick button lists every member and leaves the focus in the box
-    // it filled.
+    // it filled; the name comes with the code. A failed look-up (said) still
+    // opens the pick-list.
     for (auto [代號, 名稱, 鈕] : {std::tuple{txt申購人員代號, lbl申購人員, scmd申購人員},
                                   {txt採購人員代號, lbl採購人員, scmd採購人員}})
-        設定對象查找(this, {.代號 = 代號, .挑選鈕 = 鈕,
-                            .查詢 = [this](const QString& 鍵) { return 查詢人員(鍵); },
-                            .挑選 = [this](const QString& 鍵) {
-                                return 開啟業務輔助視窗(鍵, false, false, this).value(0).toString().trimmed();
-                            },
-                            .名稱 = 名稱,
-                            .填入 = [this, 代號, 名稱](const QString& 碼) {
-                                QString 名;
-                                查詢人員(碼, &名);
-                                代號->setText(碼);
-                                名稱->setText(名);
-                            },
-                            .空白不查 = true, .按鈕全部 = true, .按鈕下一欄 = 代號, .離開時查 = true});
+        設定具名對象查找(this, {.代號 = 代號, .挑選鈕 = 鈕, .名稱 = 名稱,
+                                .查詢 = [this](const QString& 鍵) { return std::optional(查詢人員(鍵)); },
+                                .挑選 = [this](const QString& 鍵) { return 開啟業務輔助視窗(鍵, false, false, this); },
+                                .按鈕下一欄 = 代號, .空白不查 = true, .按鈕全部 = true, .離開時查 = true,
+                                .打字清除名稱 = true});
     QObject::connect(txt廠商產品, &QLineEdit::textChanged, this, [this](const QString& t) {
         交接區().g產品視窗範圍 = 進貨輸入規則::產品視窗範圍(t);
     });
@@ -91,10 +84,11 @@ void frm進貨作業系統1::建立表頭規則() {
 }
 
 void frm進貨作業系統1::儲存特別注意() {
-    連線試行(g().g連線字串, QStringLiteral("儲存特別注意錯誤"), this, [&](資料庫連線& cn) {
-        備忘儲存結果(進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText()),
-                     QStringLiteral("查無此廠商, MEMO資料未儲存!"), QStringLiteral("警告"), this);
-    });
+    儲存備忘(*this, {.錯誤標題 = "儲存特別注意錯誤", .無對象訊息 = "查無此廠商, MEMO資料未儲存!",
+                     .寫入 = [this](資料庫連線& cn) {
+                         return 進貨資料::儲存特別注意(cn, txt廠商代號->text(), txt特別注意->toPlainText());
+                     },
+                     .無對象標題 = "警告"});
 }
 
 bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool 含停用) {
@@ -115,11 +109,11 @@ bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool �
     return true;
 }
 
-QString frm進貨作業系統1::查詢人員(const QString& 鍵, QString* 名稱) {
-    QString 碼, 名;
-    連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) { return 進貨查詢::人員(cn, 鍵, &碼, &名); });
-    if (名稱) *名稱 = 名;
-    return 碼;
+std::pair<QString, QString> frm進貨作業系統1::查詢人員(const QString& 鍵) {
+    std::pair<QString, QString> r;
+    連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"),
+             [&](資料庫連線& cn) { return 進貨查詢::人員(cn, 鍵, &r.first, &r.second); });
+    return r;
 }
 
 // ---- The grid -------------------------------------------------------------------------
@@ -154,6 +148,7 @@ void frm進貨作業系統1::寫入產品(int 列, const 進貨輸入規則::產
 }
 
 std::optional<bool> frm進貨作業系統1::填入產品(int 列, const QString& 代號或名稱) {
+    if (代號或名稱.isEmpty()) return true;
     const auto p = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"), [&](資料庫連線& cn) {
         return 進貨輸入規則::產品提案(cn, txt廠商代號->text(), 代號或名稱, false);
     });
@@ -181,30 +176,18 @@ bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
     m已編輯 = true;
     設定明細按鈕();
     明細重算();
-    顯示產品(fml明細->目前列());
+    顯示列庫存(fml明細->目前列());
     return true;
 }
 
-void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) {
+void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, const QString&) {
     if (列 < 1) return;
     const auto 小計 = [this](int 列, double 數量, double 單價) {
         載入([&] { fml明細->設定數值(列, 欄小計, 進貨輸入規則::金額(數量, 單價)); });
     };
-    // A cut entry is kept as cut, without a look-up.
+    // A cut entry is kept as cut, without a look-up; a product code reaches
+    // here found or picked (the column's look-up).
     if (已截取) {
-    } else if (欄 == 欄代號) {
-        const QString 文字 = fml明細->文字(列, 欄代號).trimmed();
-        const std::optional<bool> 有 = 文字.isEmpty() ? std::optional(true) : 填入產品(列, 文字);
-        if (!有.value_or(false)) {
-            // Not an active product: the typed text is not kept; the
-            // products picked instead follow the last line. Without a
-            // choice, or after a failed read (said), the row is no new line.
-            載入([&] { fml明細->設定文字(列, 欄, 原文字); });
-            if (!有 || !產品挑選(文字)) {
-                明細重算();
-                return;
-            }
-        }
     } else if (欄 == 欄數量) {
         const double 數量 = fml明細->數值(列, 欄數量);
         小計(列, 數量, fml明細->數值(列, 欄單價));
@@ -243,17 +226,6 @@ void frm進貨作業系統1::重算合計() {
         txt成本->setText(數(t.成本));
         顯示合計(t);
     });
-}
-
-void frm進貨作業系統1::顯示產品(int 列) {
-    lbl庫存數->clear();
-    lbl成本價->clear();
-    const QString 代號 = 列 >= 1 ? fml明細->文字(列, 欄代號).trimmed() : QString();
-    if (代號.isEmpty()) return;
-    進貨產品 p;
-    連線讀取({}, [&](資料庫連線& cn) { return 進貨查詢::產品(cn, 代號, true, &p); });
-    lbl庫存數->setText(數(p.庫存數量));
-    lbl成本價->setText(數(p.成本價格));
 }
 
 // ---- Side buttons and printing ------------------------------------------------------------

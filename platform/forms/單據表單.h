@@ -136,6 +136,14 @@ struct 明細欄位 {
     // on to 明細已輸入; else the cell gets back the text it held (written as
     // the screen is filled) and 明細已輸入 does not run (false: as above).
     bool 輸入後查找 = false;
+    // With 輸入後查找: a look-up that tells a failed read (none: it said why;
+    // no pick-list opens) from nothing found (false), run instead of 查找;
+    // with 先還原 the cell gets back its text before 找不到 runs (the picked
+    // rows follow the lines as they were); 未取 runs with the row when the
+    // entry was not taken (the form's totals again).
+    std::function<std::optional<bool>(int 列, const QString& 文字)> 可失敗查找 = {};
+    bool 先還原 = false;
+    std::function<void(int 列)> 未取 = {};
 };
 
 // A header field placed on the header's grid at 列, 行 (a label in column
@@ -1020,6 +1028,9 @@ class 單據表單 : public 記錄表單 {
     // text and the slip word of the messages; "" keeps the kit's default.
     struct 單據名稱宣告 {
         QString 物件名稱, 標題, 離開詢問, 顯示錯誤文字, 單據名稱;
+        // The close box's question when it differs from the leave question
+        // ("": the leave question).
+        QString 關閉詢問 = {};
     };
     void 宣告單據名稱(const 單據名稱宣告& d);
 
@@ -1256,8 +1267,20 @@ class 單據表單 : public 記錄表單 {
     // being filled (載入: a display, a new slip's defaults).
     void 變更時(std::function<void()> 動作, const QList<QWidget*>& 欄位, bool 明細 = false);
 
+    // ---- The keys of a stored slip by the mode (單據表單_宣告修改時可用.cpp;
+    // the purchase form's 複製) ---------------------------------------------
+  protected:
+    // The keys 需單據 (單據功能可用) on as the mode becomes 修改, off in 新增
+    // and while the screen is locked (false: the form turns them on itself,
+    // after a display).
+    bool 修改時單據功能 = false;
+
+  private:
+    void 依模式單據功能(const QString& 模式);
+
     // ---- The current line's stock and cost price (單據表單_宣告列庫存.cpp;
     // the quotation form's) -----------------------------------------------
+  protected:
     // The labels (加入庫存成本價) of line 列: the stock 讀 gives for the code
     // in column 代號欄 (and its cost price), or the cost price of the line's
     // column 成本價欄; a failed read shows 0. With 空白清除 a line without a
@@ -1462,7 +1485,7 @@ struct 列印對象框 {
 // the name in column 1 (a blank code: nothing chosen). Enter goes on to
 // 下一欄, a choice of the pick button to 按鈕下一欄 (none: 下一欄); with
 // 未選填入 Enter with nothing found nor chosen fills "" (both emptied).
-// 空白不查, 按鈕全部 and Enter後 are 設定對象查找's. With 失敗不挑選 a
+// 空白不查, 按鈕全部, Enter後 and 離開時查 are 設定對象查找's. With 失敗不挑選 a
 // look-up that gives none has failed (it said why; "not found" is a blank
 // code) and opens no pick-list. With 補名稱, the box left by the user with
 // a code and no name shown reads the code's name (none: the label stays as
@@ -1484,6 +1507,7 @@ struct 具名對象查找設定 {
     std::function<void()> Enter後 = {};
     bool 失敗不挑選 = false;
     std::function<std::optional<QString>(const QString& 代號)> 補名稱 = {};
+    bool 離開時查 = false;
     bool 打字清除名稱 = false;
 };
 void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d);
@@ -1520,6 +1544,7 @@ bool 功能權限(bool 允許, QWidget* 父視窗);
 // places it).
 class QLayout;
 QWidget* 加入列面板(QWidget* 父, const QString& 名稱, QLayout* 版 = nullptr);
+
 
 // ---- A slip with receipts or payments (單據表單_宣告收付鎖定.cpp; the sales
 // form's receipts, the purchase form's payments) -------------------------------
@@ -1594,3 +1619,18 @@ void 跳位順序(const QVector<QWidget*>& 序);
 // (a label, a line box, a box of several lines), so that only the look-ups of
 // the new text fill them again.
 void 隨改清除(QLineEdit* 來源, const QList<QWidget*>& 目標);
+// ---- The party's tax rate read again before a save with fixed totals
+// (單據表單_宣告稅率重讀.cpp; the purchase and sales forms' 設定4) ------------
+// With 固定合計, 讀取 runs on the slip's connection (it puts the party's rate
+// where the totals find it; a database error is said under 錯誤標題, critical
+// icon), then 重算 the totals; true goes on with the save. With 失敗停止 a
+// failed read ends the save (false, nothing recounted; false: it carries on
+// with the rate it had). Without 固定合計 nothing runs.
+struct 稅率重讀宣告 {
+    bool 固定合計;
+    QString 錯誤標題;
+    std::function<void(資料庫連線&)> 讀取;
+    std::function<void()> 重算;
+    bool 失敗停止 = false;
+};
+bool 儲存前重讀稅率(單據表單& 表單, const 稅率重讀宣告& d);

@@ -49,7 +49,8 @@ void 設定具名對象查找(QWidget* 表單, const 具名對象查找設定& d
                         .未選填入 = d.未選填入,
                         .按鈕全部 = d.按鈕全部,
                         .按鈕下一欄 = d.按鈕下一欄,
-                        .Enter後 = d.Enter後});
+                        .Enter後 = d.Enter後,
+                        .離開時查 = d.離開時查});
     if (!d.補名稱 || !d.名稱) return;
     auto* 單據 = dynamic_cast<單據表單*>(表單);
     QObject::connect(d.代號, &QLineEdit::editingFinished, 表單, [單據, 框 = d.代號, 名稱 = d.名稱, 補 = d.補名稱] {

@@ -20,6 +20,7 @@ void 單據表單::其他工具鈕(const QString& 鍵) {
 }
 
 void 單據表單::模式變更(const QString& 模式) {
+    依模式單據功能(模式);
     const bool 單據畫面 = 模式 == 模式::新增 || 模式 == 模式::修改;
     for (const 單據工具鈕& k : 工具鈕_)
         if (k.單據畫面)

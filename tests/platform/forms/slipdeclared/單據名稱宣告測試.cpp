@@ -57,6 +57,28 @@ class SlipNamesTest : public QObject {
         QCOMPARE(f.錯誤文字(), QString("依代號顯示資料發生錯誤!"));
         QCOMPARE(f.單據字(), QString());
     }
+
+    // The close box's own question (the purchase form's): the leave question
+    // stays, the close box asks the other one.
+    void theCloseBoxAsksItsOwnQuestion() {
+        訊息記錄器 記錄;
+        名稱單據 f({.物件名稱 = "frm丙單", .標題 = "丙單作業", .離開詢問 = "確定離開丙單作業嗎？",
+                    .關閉詢問 = "確定離開丙單作業？"});
+        QCOMPARE(f.離開詢問文字(), QString("確定離開丙單作業嗎？"));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        // Refused: the window stays, having asked the close box's question.
+        記錄.預定回答(訊息回答::否);
+        f.close();
+        QCOMPARE(記錄.最後內容(), QString("確定離開丙單作業？"));
+        QVERIFY(f.isVisible());
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+    void anEmptyCloseQuestionIsTheLeaveQuestion() {
+        名稱單據 f({.物件名稱 = "frm丁單", .標題 = "丁單", .離開詢問 = "確定離開丁單嗎？"});
+        QCOMPARE(f.關閉問(), QString("確定離開丁單嗎？"));
+    }
 };
 
 QTEST_MAIN(SlipNamesTest)
