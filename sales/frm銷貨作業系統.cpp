@@ -142,6 +142,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // clang-format on
     表頭選取全文();
     fml明細 = 表格_;
+    宣告片語挑選(開啟片語輔助視窗);
     fml明細->設定列高Twips(400);
     // The looked-up names beside the pick buttons, the stamps, the cost and
     // margin beside the totals (hidden from a user who may not see costs),

@@ -105,7 +105,6 @@ class frm銷貨作業系統 : public 單據表單 {
     void 其他工具鈕(const QString& 鍵) override;
     bool 可修改單號() const override;
     QString 開啟拒絕(const QString& 單號) override;
-    QString 挑選片語(const QString& 類別) override;
     void 明細已變更(int, int) override { 計算合計金額(); }
     void 明細游標已移動() override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;

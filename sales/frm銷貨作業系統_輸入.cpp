@@ -421,10 +421,6 @@ void frm銷貨作業系統::明細游標已移動() {
     lbl成本價->setText(數(fml明細->數值(列, 8)));
 }
 
-QString frm銷貨作業系統::挑選片語(const QString& 類別) {
-    return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
-}
-
 void frm銷貨作業系統::計算合計金額() {
     補目前序號(1);  // a current line without a number gets the next free one
     載入([&] {

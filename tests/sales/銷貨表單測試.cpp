@@ -20,6 +20,7 @@
 #include "core/工作階段.h"
 #include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/frm產品輔助視窗.h"
+#include "picklists/forms/挑選清單成員.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -692,6 +693,37 @@ class SalesFormTest : public QObject, public SlipFormFixture {
     // An entry in the product column that names no product, an empty one
     // too, opens the pick-list; cancelled, the cell keeps what it held and no
     // line is counted. The stock of a code naming no product reads 0.
+    // F9 in the unit column opens the phrase pick-list on the column's
+    // category; the chosen phrase (trimmed) fills the cell, nothing chosen
+    // leaves it.
+    void f9InTheUnitColumnPicksAPhrase() {
+        for (auto [代號, 內容] : {std::pair{"A-單位001", " 箱 "}, std::pair{"B-顏色001", "紅"}})
+            執行("INSERT INTO 片語資料 (代號, 類別, 內容) VALUES (?, ?, ?)",
+                 {QString::fromUtf8(代號), QString::fromUtf8(代號).left(4), QString::fromUtf8(內容)});
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "2");
+        auto* t = f->fml明細;
+        for (const bool 選 : {false, true}) {
+            int 列數 = -1;
+            模態時<frm片語輔助視窗>([&](frm片語輔助視窗& w) {
+                列數 = w.MSHFlexGrid1->列數();
+                if (!選) {
+                    QTest::keyClick(&w, Qt::Key_Escape);
+                    return;
+                }
+                w.MSHFlexGrid1->設定目前列(1);
+                QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+            });
+            t->setFocus();
+            t->設定作用中儲存格(1, 5);
+            QTest::keyClick(t, Qt::Key_F9);
+            QTRY_COMPARE(列數, 1);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(t->文字(1, 5), 選 ? QString("箱") : QString("個"));
+        }
+    }
+
     void unknownOrEmptyProductEntryOpensThePickList() {
         auto* f = 開啟();
         輸入客戶(f, "C1");
