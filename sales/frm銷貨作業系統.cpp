@@ -223,10 +223,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         fml明細->設定欄隱藏(8, true);
         fml明細->設定欄寬Twips(3, 5150);
     }
-    if (隱藏成本) {
-        pic成本->hide();
-        lbl成本價->hide();
-    }
+    if (隱藏成本) 隱藏成本欄位({pic成本, lbl成本價});
     建立周邊();
     宣告顯示標籤(
         {lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價, lbl已收金額});

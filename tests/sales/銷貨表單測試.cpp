@@ -321,6 +321,37 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("10"));
     }
 
+    // Position 12 of the sales rights keeps costs out of a user's sight (not
+    // the administrator's): the cost panel, the line's cost price and the
+    // cost-price column; without 設定3 the column is hidden too, the costs
+    // shown.
+    void costsHiddenByTheRights_data() {
+        QTest::addColumn<QString>("設定3");
+        QTest::addColumn<bool>("受限");
+        QTest::addColumn<bool>("管理者");
+        QTest::addColumn<bool>("藏成本");
+        QTest::addColumn<bool>("藏欄");
+        QTest::newRow("allowed") << "1" << false << false << false << false;
+        QTest::newRow("restricted") << "1" << true << false << true << true;
+        QTest::newRow("restricted administrator") << "1" << true << true << false << false;
+        QTest::newRow("no cost price typed") << "0" << false << false << false << true;
+    }
+    void costsHiddenByTheRights() {
+        QFETCH(QString, 設定3);
+        QFETCH(bool, 受限);
+        QFETCH(bool, 管理者);
+        QFETCH(bool, 藏成本);
+        QFETCH(bool, 藏欄);
+        g().g設定3 = 設定3;
+        g().g銷貨作業細部 = 受限 ? "000000000001" : "000000000000";
+        if (!管理者) g().g管理者.clear();
+        auto* f = 開啟();
+        QCOMPARE(f->pic成本->isHidden(), 藏成本);
+        QCOMPARE(f->lbl成本價->isHidden(), 藏成本);
+        QCOMPARE(f->fml明細->欄隱藏(8), 藏欄);
+        QVERIFY(f->fml明細->欄隱藏(9));
+    }
+
     void rightsRefuseBeforeAnything() {
         g().g管理者.clear();
         g().g銷貨作業細部 = "00000000001";
