@@ -72,7 +72,9 @@ class frm銷貨作業系統 : public 單據表單 {
     void 儲存銷貨資料(const QString& 種類) { 儲存單據(種類 == QStringLiteral("複製")); }
     bool 依銷貨單號顯示資料(const QString& 單號) { return 依單號顯示(單號.trimmed()); }
     // The stored image taken again (after this form's own writes).
-    void 更新顯示影像();
+    void 更新顯示影像() {
+        重讀顯示影像([](資料庫連線& cn, const QString& 單號) { return 銷貨資料::影像(cn, 單號); });
+    }
     void 計算合計金額();
     void 明細選取變更();
     // The unit price of a product, and of a line's quantity, into g查詢單價
