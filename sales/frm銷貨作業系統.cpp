@@ -49,8 +49,12 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     關閉詢問 = QStringLiteral("確定離開銷貨作業系統？");
     顯示錯誤文字 = QStringLiteral("依銷貨單號顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("銷貨");
-    加入工具鈕(QStringLiteral("下單號"), QStringLiteral("下單號"), QStringLiteral("下單號"),
-               QStringLiteral("last"), true);
+    // Toolbar1's own keys: the order number dialog (one of the record
+    // buttons; 新增 enables it again, 模式變更) and the delivery SMS.
+    宣告工具鈕({{.鍵 = "下單號", .標題 = "下單號", .提示 = "下單號", .之後 = "last",
+                 .動作 = [this] { 下單號(); }, .記錄按鈕 = true},
+                {.鍵 = "發簡訊", .標題 = "發簡訊", .提示 = "發簡訊", .之後 = "save",
+                 .動作 = [this] { 發簡訊(); }}});
     using K = 欄位種類;
     const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     // clang-format off
@@ -254,9 +258,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
 // Toolbar3 above the header, each toolbar key running the side button of the
 // same key; the query list and the delivery note's print panel.
 void frm銷貨作業系統::建立周邊() {
-    加入工具鈕(QStringLiteral("發簡訊"), QStringLiteral("發簡訊"), QStringLiteral("發簡訊"),
-               QStringLiteral("save"));
-    命令時隱藏(picMEMO);
+    命令時隱藏(picMEMO);  // whatever Toolbar1 key is clicked
     // The panel stays under the grid, in every layout, and its buttons take
     // the focus when clicked, as the form's own always did.
     // clang-format off

@@ -104,7 +104,6 @@ class frm銷貨作業系統 : public 單據表單 {
     int 顯示單據(const QString& 單號) override;
     int 顯示記錄(const QString& 鍵) override;
     void 模式變更(const QString& 模式) override;
-    void 其他工具鈕(const QString& 鍵) override;
     bool 可修改單號() const override;
     QString 開啟拒絕(const QString& 單號) override;
     void 明細已變更(int, int) override { 計算合計金額(); }
@@ -140,7 +139,9 @@ class frm銷貨作業系統 : public 單據表單 {
     void 加入挑選產品(const QVector<QVector<QVariant>>& 挑選);
     毛利面板 毛利_;
     void 更新毛利();
-    // The side steps by their buttons' keys.
+    // Toolbar1's keys 下單號 and 發簡訊; the side steps by their buttons' keys.
+    void 下單號();
+    void 發簡訊();
     void 查歷史(const QString& 視窗模式);
     void 查單價();
     void 審單();
