@@ -167,9 +167,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) =
         std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
     static_cast<QBoxLayout*>(pic成本->layout())->addStretch(1);
-    pic收款紀錄 = 加入表頭面板(QStringLiteral("pic收款紀錄"), 7, 6, 3);
-    pic收款紀錄->layout()->addWidget(lbl已收金額 = new QLabel(pic收款紀錄));
+    lbl已收金額 = new QLabel;
     lbl已收金額->setObjectName(QStringLiteral("lbl已收金額"));
+    pic收款紀錄 = 加入表頭列(QStringLiteral("pic收款紀錄"), 7, 6, 3, {}, {lbl已收金額}, false);
     pic收款紀錄->hide();
     // The return stamp dates itself.
     QObject::connect(chk回簽, &QCheckBox::toggled, this,
