@@ -51,10 +51,12 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     單據名稱 = QStringLiteral("銷貨");
     // Toolbar1's own keys: the order number dialog (one of the record
     // buttons; 新增 enables it again, 模式變更) and the delivery SMS.
+    // clang-format off
     宣告工具鈕({{.鍵 = "下單號", .標題 = "下單號", .提示 = "下單號", .之後 = "last",
                  .動作 = [this] { 下單號(); }, .記錄按鈕 = true},
                 {.鍵 = "發簡訊", .標題 = "發簡訊", .提示 = "發簡訊", .之後 = "save",
                  .動作 = [this] { 發簡訊(); }}});
+    // clang-format on
     using K = 欄位種類;
     const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     // clang-format off

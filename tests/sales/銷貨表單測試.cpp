@@ -730,7 +730,8 @@ class SalesFormTest : public QObject, public SlipFormFixture {
     void f9InTheUnitColumnPicksAPhrase() {
         for (auto [代號, 內容] : {std::pair{"A-單位001", " 箱 "}, std::pair{"B-顏色001", "紅"}})
             執行("INSERT INTO 片語資料 (代號, 類別, 內容) VALUES (?, ?, ?)",
-                 {QString::fromUtf8(代號), QString::fromUtf8(代號).left(4), QString::fromUtf8(內容)});
+                 {QString::fromUtf8(代號), QString::fromUtf8(代號).left(4),
+                  QString::fromUtf8(內容)});
         auto* f = 開啟();
         輸入客戶(f, "C1");
         一行(f, 1, "P1", "2");
