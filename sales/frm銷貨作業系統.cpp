@@ -49,8 +49,14 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     關閉詢問 = QStringLiteral("確定離開銷貨作業系統？");
     顯示錯誤文字 = QStringLiteral("依銷貨單號顯示資料發生錯誤!");
     單據名稱 = QStringLiteral("銷貨");
-    加入工具鈕(QStringLiteral("下單號"), QStringLiteral("下單號"), QStringLiteral("下單號"),
-               QStringLiteral("last"), true);
+    // Toolbar1's own keys: the order number dialog (one of the record
+    // buttons; 新增 enables it again, 模式變更) and the delivery SMS.
+    // clang-format off
+    宣告工具鈕({{.鍵 = "下單號", .標題 = "下單號", .提示 = "下單號", .之後 = "last",
+                 .動作 = [this] { 下單號(); }, .記錄按鈕 = true},
+                {.鍵 = "發簡訊", .標題 = "發簡訊", .提示 = "發簡訊", .之後 = "save",
+                 .動作 = [this] { 發簡訊(); }}});
+    // clang-format on
     using K = 欄位種類;
     const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
     // clang-format off
@@ -142,6 +148,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // clang-format on
     表頭選取全文();
     fml明細 = 表格_;
+    宣告片語挑選(開啟片語輔助視窗);
     fml明細->設定列高Twips(400);
     // The looked-up names beside the pick buttons, the stamps, the cost and
     // margin beside the totals (hidden from a user who may not see costs),
@@ -162,9 +169,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) =
         std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
     static_cast<QBoxLayout*>(pic成本->layout())->addStretch(1);
-    pic收款紀錄 = 加入表頭面板(QStringLiteral("pic收款紀錄"), 7, 6, 3);
-    pic收款紀錄->layout()->addWidget(lbl已收金額 = new QLabel(pic收款紀錄));
+    lbl已收金額 = new QLabel;
     lbl已收金額->setObjectName(QStringLiteral("lbl已收金額"));
+    pic收款紀錄 = 加入表頭列(QStringLiteral("pic收款紀錄"), 7, 6, 3, {}, {lbl已收金額}, false);
     pic收款紀錄->hide();
     // The return stamp dates itself.
     QObject::connect(chk回簽, &QCheckBox::toggled, this,
@@ -222,10 +229,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         fml明細->設定欄隱藏(8, true);
         fml明細->設定欄寬Twips(3, 5150);
     }
-    if (隱藏成本) {
-        pic成本->hide();
-        lbl成本價->hide();
-    }
+    if (隱藏成本) 隱藏成本欄位({pic成本, lbl成本價});
     建立周邊();
     宣告顯示標籤(
         {lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價, lbl已收金額});
@@ -256,9 +260,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
 // Toolbar3 above the header, each toolbar key running the side button of the
 // same key; the query list and the delivery note's print panel.
 void frm銷貨作業系統::建立周邊() {
-    加入工具鈕(QStringLiteral("發簡訊"), QStringLiteral("發簡訊"), QStringLiteral("發簡訊"),
-               QStringLiteral("save"));
-    命令時隱藏(picMEMO);
+    命令時隱藏(picMEMO);  // whatever Toolbar1 key is clicked
     // The panel stays under the grid, in every layout, and its buttons take
     // the focus when clicked, as the form's own always did.
     // clang-format off

@@ -72,7 +72,9 @@ class frm銷貨作業系統 : public 單據表單 {
     void 儲存銷貨資料(const QString& 種類) { 儲存單據(種類 == QStringLiteral("複製")); }
     bool 依銷貨單號顯示資料(const QString& 單號) { return 依單號顯示(單號.trimmed()); }
     // The stored image taken again (after this form's own writes).
-    void 更新顯示影像();
+    void 更新顯示影像() {
+        重讀顯示影像([](資料庫連線& cn, const QString& 單號) { return 銷貨資料::影像(cn, 單號); });
+    }
     void 計算合計金額();
     void 明細選取變更();
     // The unit price of a product, and of a line's quantity, into g查詢單價
@@ -102,10 +104,8 @@ class frm銷貨作業系統 : public 單據表單 {
     int 顯示單據(const QString& 單號) override;
     int 顯示記錄(const QString& 鍵) override;
     void 模式變更(const QString& 模式) override;
-    void 其他工具鈕(const QString& 鍵) override;
     bool 可修改單號() const override;
     QString 開啟拒絕(const QString& 單號) override;
-    QString 挑選片語(const QString& 類別) override;
     void 明細已變更(int, int) override { 計算合計金額(); }
     void 明細游標已移動() override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
@@ -139,7 +139,9 @@ class frm銷貨作業系統 : public 單據表單 {
     void 加入挑選產品(const QVector<QVector<QVariant>>& 挑選);
     毛利面板 毛利_;
     void 更新毛利();
-    // The side steps by their buttons' keys.
+    // Toolbar1's keys 下單號 and 發簡訊; the side steps by their buttons' keys.
+    void 下單號();
+    void 發簡訊();
     void 查歷史(const QString& 視窗模式);
     void 查單價();
     void 審單();

@@ -30,25 +30,23 @@
 #include "sales/銷貨審單.h"
 #include "sales/銷貨清單.h"
 
-void frm銷貨作業系統::其他工具鈕(const QString& 鍵) {
-    picMEMO->hide();
-    if (鍵 == QStringLiteral("下單號")) {
-        frm下單號碼(txt下單號碼, cbo請款, this).exec();
-    } else if (鍵 == QStringLiteral("發簡訊")) {
-        // Refused when the basic-data rights are empty or position 6 is "0";
-        // a string too short to hold position 6 allows.
-        if (!g().是管理者() && !功能允許(g().g基本資料細部, 6)) {
-            警告訊息(QStringLiteral("您的權限無法使用此功能！"), QStringLiteral("警告"), this);
-            return;
-        }
-        fml明細->完成編輯();
-        交接區().g簡訊資料 = {QStringLiteral("送貨"), txt客戶代號->text().trimmed(),
-                              銷貨周邊::簡訊產品名稱(表格轉陣列(m明細筆數))};
-        顯示註冊表單(QStringLiteral("frm手機簡訊作業1"), QStringLiteral("發簡訊"), this);
+void frm銷貨作業系統::下單號() { frm下單號碼(txt下單號碼, cbo請款, this).exec(); }
+
+void frm銷貨作業系統::發簡訊() {
+    // Refused when the basic-data rights are empty or position 6 is "0"; a
+    // string too short to hold position 6 allows.
+    if (!g().是管理者() && !功能允許(g().g基本資料細部, 6)) {
+        警告訊息(QStringLiteral("您的權限無法使用此功能！"), QStringLiteral("警告"), this);
+        return;
     }
+    fml明細->完成編輯();
+    交接區().g簡訊資料 = {QStringLiteral("送貨"), txt客戶代號->text().trimmed(),
+                          銷貨周邊::簡訊產品名稱(表格轉陣列(m明細筆數))};
+    顯示註冊表單(QStringLiteral("frm手機簡訊作業1"), QStringLiteral("發簡訊"), this);
 }
 
 void frm銷貨作業系統::模式變更(const QString& 模式) {
+    單據表單::模式變更(模式);
     if (模式 == 模式::新增 || 模式 == 模式::修改) {
         // A new slip (and 修改 until a slip is shown) has nothing to approve,
         // copy, invoice or poll.

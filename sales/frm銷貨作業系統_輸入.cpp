@@ -52,10 +52,6 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     return 單據表單::顯示單據(單號);
 }
 
-void frm銷貨作業系統::更新顯示影像() {
-    連線靜默試行(g().g連線字串, [&](資料庫連線& cn) { m顯示影像 = 銷貨資料::影像(cn, m目前單號); });
-}
-
 void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d, const QVector<表頭對應<銷貨表頭>>& 對應) {
     const 銷貨表頭& h = d.單.表頭;
     const 銷貨客戶& 客戶 = d.客戶;
@@ -419,10 +415,6 @@ void frm銷貨作業系統::明細游標已移動() {
                  scmdBOM->setEnabled(p.有BOM);
              });
     lbl成本價->setText(數(fml明細->數值(列, 8)));
-}
-
-QString frm銷貨作業系統::挑選片語(const QString& 類別) {
-    return 開啟片語輔助視窗(類別, this).value(1).toString().trimmed();
 }
 
 void frm銷貨作業系統::計算合計金額() {

@@ -20,6 +20,7 @@
 #include "core/工作階段.h"
 #include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/frm產品輔助視窗.h"
+#include "picklists/forms/挑選清單成員.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -318,6 +319,37 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->紀錄().at(1).內容, QString("資料刪除完畢!"));
         QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
         QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("10"));
+    }
+
+    // Position 12 of the sales rights keeps costs out of a user's sight (not
+    // the administrator's): the cost panel, the line's cost price and the
+    // cost-price column; without 設定3 the column is hidden too, the costs
+    // shown.
+    void costsHiddenByTheRights_data() {
+        QTest::addColumn<QString>("設定3");
+        QTest::addColumn<bool>("受限");
+        QTest::addColumn<bool>("管理者");
+        QTest::addColumn<bool>("藏成本");
+        QTest::addColumn<bool>("藏欄");
+        QTest::newRow("allowed") << "1" << false << false << false << false;
+        QTest::newRow("restricted") << "1" << true << false << true << true;
+        QTest::newRow("restricted administrator") << "1" << true << true << false << false;
+        QTest::newRow("no cost price typed") << "0" << false << false << false << true;
+    }
+    void costsHiddenByTheRights() {
+        QFETCH(QString, 設定3);
+        QFETCH(bool, 受限);
+        QFETCH(bool, 管理者);
+        QFETCH(bool, 藏成本);
+        QFETCH(bool, 藏欄);
+        g().g設定3 = 設定3;
+        g().g銷貨作業細部 = 受限 ? "000000000001" : "000000000000";
+        if (!管理者) g().g管理者.clear();
+        auto* f = 開啟();
+        QCOMPARE(f->pic成本->isHidden(), 藏成本);
+        QCOMPARE(f->lbl成本價->isHidden(), 藏成本);
+        QCOMPARE(f->fml明細->欄隱藏(8), 藏欄);
+        QVERIFY(f->fml明細->欄隱藏(9));
     }
 
     void rightsRefuseBeforeAnything() {
@@ -692,6 +724,38 @@ class SalesFormTest : public QObject, public SlipFormFixture {
     // An entry in the product column that names no product, an empty one
     // too, opens the pick-list; cancelled, the cell keeps what it held and no
     // line is counted. The stock of a code naming no product reads 0.
+    // F9 in the unit column opens the phrase pick-list on the column's
+    // category; the chosen phrase (trimmed) fills the cell, nothing chosen
+    // leaves it.
+    void f9InTheUnitColumnPicksAPhrase() {
+        for (auto [代號, 內容] : {std::pair{"A-單位001", " 箱 "}, std::pair{"B-顏色001", "紅"}})
+            執行("INSERT INTO 片語資料 (代號, 類別, 內容) VALUES (?, ?, ?)",
+                 {QString::fromUtf8(代號), QString::fromUtf8(代號).left(4),
+                  QString::fromUtf8(內容)});
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "2");
+        auto* t = f->fml明細;
+        for (const bool 選 : {false, true}) {
+            int 列數 = -1;
+            模態時<frm片語輔助視窗>([&](frm片語輔助視窗& w) {
+                列數 = w.MSHFlexGrid1->列數();
+                if (!選) {
+                    QTest::keyClick(&w, Qt::Key_Escape);
+                    return;
+                }
+                w.MSHFlexGrid1->設定目前列(1);
+                QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+            });
+            t->setFocus();
+            t->設定作用中儲存格(1, 5);
+            QTest::keyClick(t, Qt::Key_F9);
+            QTRY_COMPARE(列數, 1);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(t->文字(1, 5), 選 ? QString("箱") : QString("個"));
+        }
+    }
+
     void unknownOrEmptyProductEntryOpensThePickList() {
         auto* f = 開啟();
         輸入客戶(f, "C1");

@@ -295,6 +295,22 @@ class SalesPeripheryTest : public QObject, public SlipFormFixture {
         QCOMPARE(f->txt下單號碼->text(), QString("PO-2025"));
     }
 
+    // Toolbar1's own keys: "下單號" after the moves, "發簡訊" after the save,
+    // each titled and tipped with its key.
+    void toolbar1OwnKeysInPlace() {
+        auto* f = 開啟();
+        QStringList 鍵;
+        for (QAction* a : f->Toolbar1->actions())
+            if (!a->isSeparator()) 鍵 << a->objectName();
+        QCOMPARE(鍵, QStringList({"add", "edit", "search", "print", "reload", "del", "first",
+                                  "previous", "next", "last", "下單號", "save", "發簡訊", "exit"}));
+        for (const char* k : {"下單號", "發簡訊"}) {
+            QAction* a = f->按鈕(QString::fromUtf8(k));
+            QCOMPARE(a->text(), QString::fromUtf8(k));
+            QCOMPARE(a->toolTip(), QString::fromUtf8(k));
+        }
+    }
+
     void memoHiddenByEveryToolbar1Click() {
         註冊替身("frm手機簡訊作業1");
         auto* f = 開啟();
