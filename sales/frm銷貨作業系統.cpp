@@ -44,11 +44,10 @@ bool 限本人業務員() { return 受限制(g(), g().g銷貨作業細部, 8); }
 }  // namespace
 
 frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據表單(父) {
-    setWindowTitle(QStringLiteral("銷貨作業系統"));
-    離開詢問 = QStringLiteral("確定離開銷貨作業系統嗎？");
-    關閉詢問 = QStringLiteral("確定離開銷貨作業系統？");
-    顯示錯誤文字 = QStringLiteral("依銷貨單號顯示資料發生錯誤!");
-    單據名稱 = QStringLiteral("銷貨");
+    // The close box asks a question of its own.
+    宣告單據名稱({.標題 = "銷貨作業系統", .離開詢問 = "確定離開銷貨作業系統嗎？",
+                  .顯示錯誤文字 = "依銷貨單號顯示資料發生錯誤!", .單據名稱 = "銷貨",
+                  .關閉詢問 = "確定離開銷貨作業系統？"});
     // Toolbar1's own keys: the order number dialog (one of the record
     // buttons; 新增 enables it again, 模式變更) and the delivery SMS.
     // clang-format off
@@ -418,16 +417,20 @@ void frm銷貨作業系統::宣告步驟() {
         .拒絕 = [](單據儲存種類 種類) {
             return 銷貨資料::權限訊息(g().是管理者(), g().g銷貨作業細部, 種類);
         },
-        .準備 = [this](單據儲存種類) {
-            if (g().g設定4 != QLatin1String("1")) return true;
-            // The amounts are the lines' own: the customer's tax rate again first.
-            連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this, [&](資料庫連線& cn) {
-                if (const auto 率 = 銷貨輸入::客戶發票稅率(cn, txt客戶代號->text().trimmed()))
-                    交接區().g發票稅率 = *率;
-            });
-            計算合計金額();
-            return true;
-        },
+        // With fixed totals the amounts are the lines' own: the customer's
+        // tax rate again first (a failed read carries on with the rate shown).
+        .準備 =
+            [this](單據儲存種類) {
+                return 儲存前重讀稅率(*this, {.固定合計 = g().g設定4 == QLatin1String("1"),
+                                             .錯誤標題 = "依客戶代號取得客戶資料錯誤",
+                                             .讀取 =
+                                                 [this](資料庫連線& cn) {
+                                                     const QString 代號 = txt客戶代號->text().trimmed();
+                                                     if (const auto 率 = 銷貨輸入::客戶發票稅率(cn, 代號))
+                                                         交接區().g發票稅率 = *率;
+                                                 },
+                                             .重算 = [this] { 計算合計金額(); }});
+            },
         .檢查 = [this](單據儲存種類 種類) { return 儲存檢查(種類 == 單據儲存種類::修改); },
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             銷貨儲存要求 q = 畫面要求(種類, 表頭對應表(), 銷貨明細欄());
