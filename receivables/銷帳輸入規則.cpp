@@ -23,10 +23,8 @@ QVector<命名檢查> 儲存檢查(const 銷帳設定& s, const 畫面內容& v)
     bool 有金額 = false;
     for (const auto& 列 : v.明細)
         有金額 = 有金額 || 資料庫::val(列.value(s.沖帳位)) != 0 || 資料庫::val(列.value(s.折讓位)) != 0;
-    const QString 對象 = s.對象欄.left(2);  // 客戶, 廠商
-    return {{v.修改 && v.單號.trimmed().isEmpty(), s.單號空白訊息, true, "txt" + s.單號欄},
-            {!v.有對象 || v.日期.trimmed().isEmpty(), "「" + 對象 + "」、「日期」欄位不可為空白!", true,
-             "txt" + s.對象欄},
+    return {{v.修改 && v.單號.trimmed().isEmpty(), s.單號空白訊息, true, s.單號框},
+            {!v.有對象 || v.日期.trimmed().isEmpty(), s.對象空白訊息, true, s.對象框},
             {檢查日期(v.日期.trimmed()) == 9, QStringLiteral("「日期」日期輸入錯誤!"), false,
              QStringLiteral("txt日期")},
             {檢查日期(v.到期日.trimmed()) == 9, QStringLiteral("「到期日」日期輸入錯誤!"), false,

@@ -38,7 +38,7 @@ struct 畫面內容 {
     QVector<QStringList> 明細 = {};
 };
 // In order: a change without a number, the partner and the date required
-// (both critical, focus on txt+單號欄 / txt+對象欄), the date and the due
+// (both critical, focus on the side's 單號框 / 對象框), the date and the due
 // date no real date (exclamation), no line with an amount written off or
 // allowed (exclamation, under "警告", no focus).
 QVector<命名檢查> 儲存檢查(const 銷帳設定& s, const 畫面內容& v);

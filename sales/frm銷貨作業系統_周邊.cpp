@@ -120,7 +120,8 @@ void frm銷貨作業系統::複製() {
 }
 
 void frm銷貨作業系統::開啟主檔(bool 客戶) {
-    const QString 表單 = 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料");
+    const QString 表單名 = 客戶 ? QStringLiteral("frm客戶管理系統") : QStringLiteral("frm產品基本資料");
+    const QString 標題 = 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料");
     開啟單據主檔(
         {.允許 = 功能允許(客戶 ? g().g基本資料細部 : g().g產品管理細部, 1),
          .錯誤標題 = 客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
@@ -132,7 +133,7 @@ void frm銷貨作業系統::開啟主檔(bool 客戶) {
                              : 銷貨輸入::產品主檔代號(
                                    cn, fml明細->文字(fml明細->目前列(), 2).trimmed());
              },
-         .開啟 = [&](const QString& 代號) { 開啟主檔視窗("frm" + 表單, 表單, 代號, this); }});
+         .開啟 = [&](const QString& 代號) { 開啟主檔視窗(表單名, 標題, 代號, this); }});
 }
 
 void frm銷貨作業系統::多址() {

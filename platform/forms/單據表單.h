@@ -1470,8 +1470,8 @@ struct 列印對象框 {
 列印對象框 加入列印對象(QWidget* 表單, QWidget* 面板, const 列印對象宣告& d);
 
 // ---- A header field of a composed name and caption (單據表單_宣告表頭欄文字.cpp;
-// the write-off form's, whose names follow from the side's words) -----------
-// 定長表頭欄 with the name and caption as text ("txt" + 對象 + "代號").
+// the write-off form's, whose names come from its side tables) -------------
+// 定長表頭欄 with the name and caption as text (a side table's: txt客戶代號).
 卡片欄位 定長表頭欄(const QString& 名稱, 欄位種類 種類, const QString& 標籤, int 列, int 行,
                     std::function<void(QWidget*)> 成員, int 長度 = 0, bool 唯讀 = false);
 
