@@ -16,9 +16,21 @@
 #include "reports/common/排行名次.h"
 #include "reports/common/排行數量.h"
 
+// The party a ranking reports on: its statement columns and the names and
+// captions of its fields, each written out whole (客戶排行對象(), 廠商排行對象()).
+struct 排行對象名 {
+    QString 代號欄, 簡稱欄, 全銜欄;        // 客戶代號, 客戶簡稱, 客戶全銜
+    QString 代號框, 簡稱框, 全銜框;        // txt客戶代號, txt客戶簡稱, txt客戶全銜
+    QString 代號標籤, 簡稱標籤, 全銜標籤;  // lbl客戶代號, lbl客戶簡稱, lbl客戶全銜
+    QString 全銜標題;                      // 客　　　戶　　　全　　　銜
+    QString 線名, 小計框;                  // lin客戶, txt客戶小計
+};
+const 排行對象名& 客戶排行對象();
+const 排行對象名& 廠商排行對象();
+
 struct 對象排行版式 {
     QString 物件名稱 = {};
-    QString 對象 = {};       // "客戶", "廠商": lbl/txt<對象>代號, 簡稱, 全銜
+    排行對象名 對象 = {};
     QString 金額標題 = {};   // "營　業　額", "採　購　額"
     int 左 = 0;              // where the first column starts; the others follow it
     int 字型大小 = 0;        // the layout's default size (0: the report's)
@@ -56,14 +68,15 @@ class 對象排行版面 : public 報表頁首版面 {
 // amount, a rule between parties, and the totals.
 struct 對象產品排行版式 {
     QString 物件名稱 = {};
-    QString 對象 = {};  // "客戶", "廠商": grouped by <對象>代號, txt<對象>簡稱
+    排行對象名 對象 = {};  // grouped by its code, its short name shown
     QString 對象標籤 = {}, 對象標題 = {};  // the short name's caption: name and text
     QString 入欄 = {}, 入標題 = {};        // "銷貨數量" / "進貨數量" and its caption
+    QString 入標籤名 = {}, 入框 = {}, 入合計框 = {};  // lbl銷貨數量, txt銷貨數量, txt銷貨數量1
     QString 額標題 = {};
     int 左 = 0;             // where the first column starts
     int 字型大小 = 0;       // the layout's default size (0: the report's)
     bool 首規則 = false;    // the rule heads each party (else it closes each)
-    bool 對象小計 = false;  // the hidden party subtotal of the design (txt<對象>小計)
+    bool 對象小計 = false;  // the hidden party subtotal of the design (對象.小計框)
     int 尾高 = 495;
     QString 合計標籤 = {};
 };

@@ -19,7 +19,7 @@ const auto 中 = 水平對齊::置中;
         {QStringLiteral("lbl產品名稱"),
          分組 ? QStringLiteral("產　　品　　名　　稱") : QStringLiteral("產　　　品　　　名　　　稱"),
          v.名.左, v.名.寬, 中},
-        {QStringLiteral("lbl") + v.入欄, v.入標題, v.入.左, v.入.寬, 中},
+        {v.入標籤名, v.入標題, v.入.左, v.入.寬, 中},
         {QStringLiteral("lbl退貨數量"), QStringLiteral("退貨數量"), v.退.左, v.退.寬, 中},
         {QStringLiteral("lbl數量"), QStringLiteral("總數量"), v.總.左, v.總.寬, 中},
         {QStringLiteral("lbl金額"), v.額標題, v.額.左, v.額.寬, 中}};
@@ -42,14 +42,14 @@ const auto 中 = 水平對齊::置中;
     txt產品名稱 = 欄位(Detail, QStringLiteral("txt產品名稱"), v.名.左, v.名.寬, {}, 左, {}, 75);
     txt產品名稱->可伸長 = true;
     if (分組) {
-        欄位(Detail, QStringLiteral("txt") + v.成員欄, v.成員.左, v.成員.寬, v.成員欄, 左, {}, 75);
+        欄位(Detail, v.成員框, v.成員.左, v.成員.寬, v.成員欄, 左, {}, 75);
         if (v.產品小計) {
             // The product subtotal the design keeps hidden.
             txt產品小計 = 欄位(Detail, QStringLiteral("txt產品小計"), 9270, 1215, {}, 右, {}, 540);
             txt產品小計->可見 = false;
         }
     }
-    txt入數量 = 欄位(Detail, QStringLiteral("txt") + v.入欄, v.入.左, v.入.寬, {}, 右, {}, 75);
+    txt入數量 = 欄位(Detail, v.入框, v.入.左, v.入.寬, {}, 右, {}, 75);
     txt退貨數量 = 欄位(Detail, QStringLiteral("txt退貨數量"), v.退.左, v.退.寬, {}, 右, {}, 75);
     txt數量 = 欄位(Detail, QStringLiteral("txt數量"), v.總.左, v.總.寬, {}, 右, {}, 75);
     txt金額 = 欄位(Detail, QStringLiteral("txt金額"), v.額.左, v.額.寬, {}, 右, {}, 75);
@@ -64,7 +64,7 @@ const auto 中 = 水平對齊::置中;
     txt筆數 = 欄位(尾, QStringLiteral("txt筆數"), v.尾左 + 1080, 630, {}, 中, {}, 90);
     標籤(尾, v.件標籤, QStringLiteral("件"), v.尾左 + 1710, 360, 90);
     // Right-aligned, each ending at its column's right edge.
-    txt入數量1 = 欄位(尾, QStringLiteral("txt") + v.入欄 + u'1', v.入合計.左, v.入合計.寬, {}, 右, {}, 90);
+    txt入數量1 = 欄位(尾, v.入合計框, v.入合計.左, v.入合計.寬, {}, 右, {}, 90);
     txt退貨數量1 = 欄位(尾, QStringLiteral("txt退貨數量1"), v.退.左, v.退.寬, {}, 右, {}, 90);
     txt數量1 = 欄位(尾, QStringLiteral("txt數量1"), v.總.左, v.總.寬, {}, 右, {}, 90);
     txt金額合計 = 欄位(尾, 分組 ? QStringLiteral("Field1") : QStringLiteral("txt金額1"), v.額合計.左,

@@ -26,12 +26,13 @@ struct 產品排行版式 {
     QString 物件名稱 = {};
     bool 分組 = false;      // broken down by a member: one group per product
     int 字型大小 = 0;       // the layout's default size; 0: the report's
-    QString 入欄 = {};      // "銷貨數量" / "進貨數量": txt<入欄>, lbl<入欄>, txt<入欄>1
+    QString 入欄 = {};      // "銷貨數量" / "進貨數量"
     QString 入標題 = {}, 額標題 = {};  // their captions
+    QString 入標籤名 = {}, 入框 = {}, 入合計框 = {};  // lbl銷貨數量, txt銷貨數量, txt銷貨數量1
     欄 代 = {}, 名 = {}, 入 = {}, 退 = {}, 總 = {}, 額 = {};
-    // The member's column (分組): its field txt<成員欄> bound to 成員欄, the
+    // The member's column (分組): its field 成員框 bound to 成員欄, the
     // caption's label name and text.
-    QString 成員欄 = {}, 成員標籤 = {}, 成員標題 = {};
+    QString 成員欄 = {}, 成員標籤 = {}, 成員標題 = {}, 成員框 = {};
     欄 成員 = {};
     欄 名次 = {};           // the rank (not 分組)
     bool 產品小計 = false;  // 分組: the hidden product subtotal of the design

@@ -8,6 +8,9 @@ namespace {
                    .入欄 = QStringLiteral("銷貨數量"),
                    .入標題 = QStringLiteral("銷貨數量"),
                    .額標題 = QStringLiteral("營 業 額"),
+                   .入標籤名 = QStringLiteral("lbl銷貨數量"),
+                   .入框 = QStringLiteral("txt銷貨數量"),
+                   .入合計框 = QStringLiteral("txt銷貨數量1"),
                    .成員標籤 = QStringLiteral("lbl成員"),
                    .名次 = {10170, 630},
                    .產品小計 = true,
@@ -20,11 +23,13 @@ namespace {
             v.物件名稱 = QStringLiteral("rpt產品排行榜_客戶");
             v.代 = {90, 1620}, v.名 = {1755, 3870}, v.成員 = {5670, 1170};
             v.成員欄 = QStringLiteral("客戶簡稱"), v.成員標題 = QStringLiteral("客　戶");
+            v.成員框 = QStringLiteral("txt客戶簡稱");
             break;
         case 產品排行表::產品業務:
             v.物件名稱 = QStringLiteral("rpt產品排行榜_業務");
             v.代 = {90, 1620}, v.名 = {1755, 4050}, v.成員 = {5850, 990};
             v.成員欄 = QStringLiteral("業務員名稱"), v.成員標題 = QStringLiteral("業務員");
+            v.成員框 = QStringLiteral("txt業務員名稱");
             break;
         default:
             v.物件名稱 = QStringLiteral("rpt產品排行榜");
