@@ -26,7 +26,7 @@ enum 明細欄 { 代號欄 = 1, 名稱欄 = 2, 數量欄 = 3 };
 庫存調整表單::庫存調整表單(種類 k, QWidget* 父) : 單據表單(父), 種類_(k) {
     const bool 出 = k == 種類::出庫;
     const QString 名 = 出 ? QStringLiteral("出庫調整管理") : QStringLiteral("入庫調整管理");
-    setObjectName(QStringLiteral("frm") + 名);
+    setObjectName(出 ? QStringLiteral("frm出庫調整管理") : QStringLiteral("frm入庫調整管理"));
     setWindowTitle(名);
     setAttribute(Qt::WA_DeleteOnClose);
     離開詢問 = QStringLiteral("確定離開%1嗎？").arg(名);

@@ -39,14 +39,15 @@ const QString 提示 = QStringLiteral("請輸入欲匯入的Excel檔!!");
 }  // namespace
 
 const frm資料匯入Excel::宣告& frm資料匯入Excel::宣告表(匯入種類 種類) {
-    auto 宣 = [](const char* 名) {
-        const QString n = QString::fromUtf8(名);
-        return 宣告{QStringLiteral("frm") + n + QStringLiteral("資料匯入Excel"),
-                    n + QStringLiteral("資料匯入Excel"),
-                    QStringLiteral("將Excel檔匯入到") + n + QStringLiteral("資料"),
-                    QStringLiteral("frm") + n + QStringLiteral("資料匯入說明")};
-    };
-    static const 宣告 表[] = {宣("廠商"), 宣("客戶"), 宣("業務"), 宣("產品")};
+    static const 宣告 表[] = {
+        {QStringLiteral("frm廠商資料匯入Excel"), QStringLiteral("廠商資料匯入Excel"),
+         QStringLiteral("將Excel檔匯入到廠商資料"), QStringLiteral("frm廠商資料匯入說明")},
+        {QStringLiteral("frm客戶資料匯入Excel"), QStringLiteral("客戶資料匯入Excel"),
+         QStringLiteral("將Excel檔匯入到客戶資料"), QStringLiteral("frm客戶資料匯入說明")},
+        {QStringLiteral("frm業務資料匯入Excel"), QStringLiteral("業務資料匯入Excel"),
+         QStringLiteral("將Excel檔匯入到業務資料"), QStringLiteral("frm業務資料匯入說明")},
+        {QStringLiteral("frm產品資料匯入Excel"), QStringLiteral("產品資料匯入Excel"),
+         QStringLiteral("將Excel檔匯入到產品資料"), QStringLiteral("frm產品資料匯入說明")}};
     return 表[static_cast<int>(種類)];
 }
 

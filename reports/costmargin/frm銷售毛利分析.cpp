@@ -20,8 +20,8 @@
 
 銷售毛利分析對話框::銷售毛利分析對話框(毛利分析依 依, QWidget* 父) : 列印按鈕對話框(父), 依_(依) {
     const bool 客戶 = 依 == 毛利分析依::客戶;
-    const QString 表 = 客戶 ? QStringLiteral("客戶銷售毛利分析") : QStringLiteral("業務銷售毛利分析");
-    宣告對話框(QStringLiteral("frm") + 表, 表);
+    宣告對話框(客戶 ? QStringLiteral("frm客戶銷售毛利分析") : QStringLiteral("frm業務銷售毛利分析"),
+               客戶 ? QStringLiteral("客戶銷售毛利分析") : QStringLiteral("業務銷售毛利分析"));
     const auto 日 = 加入日期範圍(單據日期範圍(QStringLiteral("銷貨")));
     txt日期_起 = 日.起;
     txt日期_末 = 日.末;
@@ -95,10 +95,14 @@ void 銷售毛利分析對話框::列印銷售毛利分析(bool 預覽, bool 轉
     交接區().g主檔代號 = c.符號;
     const 彙總陳述 s = 毛利分析陳述(c);
     const bool 客戶 = 依_ == 毛利分析依::客戶;
-    const QString 表 = 客戶 ? QStringLiteral("客戶銷售毛利分析") : QStringLiteral("業務銷售毛利分析");
     執行繫結報表(
         s, 預覽, 轉Excel,
-        [&] { 顯示註冊表單(QStringLiteral("frm") + 表 + QStringLiteral("轉Excel"), 表 + QStringLiteral("轉Excel"), this); },
+        [&] {
+            if (客戶)
+                顯示註冊表單(QStringLiteral("frm客戶銷售毛利分析轉Excel"), QStringLiteral("客戶銷售毛利分析轉Excel"), this);
+            else
+                顯示註冊表單(QStringLiteral("frm業務銷售毛利分析轉Excel"), QStringLiteral("業務銷售毛利分析轉Excel"), this);
+        },
         [&]() -> std::unique_ptr<報表頁首版面> {
             if (客戶) return std::make_unique<rpt客戶銷售毛利分析>(c, g().g公司名稱, g().g連線字串);
             return std::make_unique<rpt業務銷售毛利分析>(c, g().g公司名稱, g().g連線字串);

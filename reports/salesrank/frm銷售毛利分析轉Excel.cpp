@@ -18,9 +18,12 @@ QString 表名(毛利分析依 依) {
 }  // namespace
 
 銷售毛利分析轉Excel::銷售毛利分析轉Excel(毛利分析依 依, QWidget* 父)
-    : Excel匯出視窗(QStringLiteral("frm") + 表名(依) + QStringLiteral("轉Excel"),
-                    表名(依) + QStringLiteral("轉Excel"),
-                    QStringLiteral("將") + 表名(依) + QStringLiteral("轉成Excel檔格式"),
+    : Excel匯出視窗(依 == 毛利分析依::客戶 ? QStringLiteral("frm客戶銷售毛利分析轉Excel")
+                                          : QStringLiteral("frm業務銷售毛利分析轉Excel"),
+                    依 == 毛利分析依::客戶 ? QStringLiteral("客戶銷售毛利分析轉Excel")
+                                          : QStringLiteral("業務銷售毛利分析轉Excel"),
+                    依 == 毛利分析依::客戶 ? QStringLiteral("將客戶銷售毛利分析轉成Excel檔格式")
+                                          : QStringLiteral("將業務銷售毛利分析轉成Excel檔格式"),
                     表名(依) + u'-' + 今日民國日期() + QStringLiteral(".xlsx"), 父),
       條件_(讀取毛利分析(依, g(), 交接區().g單據號碼, 交接區().g主檔代號)) {}
 
