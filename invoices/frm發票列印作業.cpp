@@ -349,12 +349,15 @@ bool frm發票列印作業::查找產品(int 列, const QString& 鍵) {
     const auto 讀到 = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"),
                                [&](資料庫連線& cn) { return 發票資料::查產品(cn, 鍵); });
     if (!讀到) return true;  // a failed read is said and the typed code stays
-    const auto& p = *讀到;
-    if (!p) return false;
-    fml明細->設定文字(列, 代號欄, p->產品代號);
-    fml明細->設定文字(列, 品名欄, p->產品名稱);
-    fml明細->設定文字(列, 單價欄, 數字(p->建議售價));
+    if (!*讀到) return false;
+    填入產品(列, **讀到);
     return true;
+}
+
+// The product's code, name and suggested price into line 列.
+void frm發票列印作業::填入產品(int 列, const 發票資料::產品查找& p) {
+    const 發票明細列 l{p.產品代號, p.產品名稱, 0, p.建議售價, 0};
+    寫入明細列(列, 發票資料::顯示列({l}).first(), 發票資料::顯示欄(), {代號欄, 品名欄, 單價欄});
 }
 
 void frm發票列印作業::明細已輸入(int 列, int 欄, bool 已截取, const QString&) {
@@ -378,9 +381,7 @@ void frm發票列印作業::挑選產品(int 列, const QString& 鍵) {
         fml明細->設定文字(列, 代號欄, QString());
         return;
     }
-    fml明細->設定文字(列, 代號欄, p->產品代號);
-    fml明細->設定文字(列, 品名欄, p->產品名稱);
-    fml明細->設定文字(列, 單價欄, 數字(p->建議售價));
+    填入產品(列, *p);
     if (m明細筆數 < 列) m明細筆數 = 列;
     fml明細->設定作用中儲存格(列, 數量欄);
     計算合計();
