@@ -86,7 +86,6 @@ class 銷帳表單 : public 單據表單 {
 
   private:
     bool 收款() const { return 種類_ == 銷帳::種類::收款; }
-    QString 單號詞() const { return 畫面_.單號名稱.mid(3); }  // 銷帳單號
     void 建立畫面(bool 寬版);
     void 建立明細事件();
     void 建立查詢面板();
