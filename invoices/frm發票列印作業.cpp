@@ -418,11 +418,12 @@ void frm發票列印作業::帶入請款() {
         return;
     }
     m明細筆數 = 1;
-    const 發票明細列 l = 發票資料::請款明細(r);
-    fml明細->設定文字(1, 數量欄, QStringLiteral("1"));
+    // The billing's one line: its quantity before the tax kind is applied,
+    // its price and amount after.
+    const 發票資料::發票顯示列 l = 發票資料::顯示列({發票資料::請款明細(r)}).first();
+    寫入明細列(1, l, 發票資料::顯示欄(), {數量欄});
     套用稅率別(r.稅率別);
-    fml明細->設定文字(1, 單價欄, 數字(l.單價));
-    fml明細->設定文字(1, 金額欄, 數字(l.金額));
+    寫入明細列(1, l, 發票資料::顯示欄(), {單價欄, 金額欄});
     計算合計();
 }
 
