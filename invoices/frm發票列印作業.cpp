@@ -349,12 +349,15 @@ bool frm發票列印作業::查找產品(int 列, const QString& 鍵) {
     const auto 讀到 = 連線讀取(QStringLiteral("依產品代號取得產品資料錯誤"),
                                [&](資料庫連線& cn) { return 發票資料::查產品(cn, 鍵); });
     if (!讀到) return true;  // a failed read is said and the typed code stays
-    const auto& p = *讀到;
-    if (!p) return false;
-    fml明細->設定文字(列, 代號欄, p->產品代號);
-    fml明細->設定文字(列, 品名欄, p->產品名稱);
-    fml明細->設定文字(列, 單價欄, 數字(p->建議售價));
+    if (!*讀到) return false;
+    填入產品(列, **讀到);
     return true;
+}
+
+// The product's code, name and suggested price into line 列.
+void frm發票列印作業::填入產品(int 列, const 發票資料::產品查找& p) {
+    const 發票明細列 l{p.產品代號, p.產品名稱, 0, p.建議售價, 0};
+    寫入明細列(列, 發票資料::顯示列({l}).first(), 發票資料::顯示欄(), {代號欄, 品名欄, 單價欄});
 }
 
 void frm發票列印作業::明細已輸入(int 列, int 欄, bool 已截取, const QString&) {
@@ -378,9 +381,7 @@ void frm發票列印作業::挑選產品(int 列, const QString& 鍵) {
         fml明細->設定文字(列, 代號欄, QString());
         return;
     }
-    fml明細->設定文字(列, 代號欄, p->產品代號);
-    fml明細->設定文字(列, 品名欄, p->產品名稱);
-    fml明細->設定文字(列, 單價欄, 數字(p->建議售價));
+    填入產品(列, *p);
     if (m明細筆數 < 列) m明細筆數 = 列;
     fml明細->設定作用中儲存格(列, 數量欄);
     計算合計();
@@ -417,11 +418,12 @@ void frm發票列印作業::帶入請款() {
         return;
     }
     m明細筆數 = 1;
-    const 發票明細列 l = 發票資料::請款明細(r);
-    fml明細->設定文字(1, 數量欄, QStringLiteral("1"));
+    // The billing's one line: its quantity before the tax kind is applied,
+    // its price and amount after.
+    const 發票資料::發票顯示列 l = 發票資料::顯示列({發票資料::請款明細(r)}).first();
+    寫入明細列(1, l, 發票資料::顯示欄(), {數量欄});
     套用稅率別(r.稅率別);
-    fml明細->設定文字(1, 單價欄, 數字(l.單價));
-    fml明細->設定文字(1, 金額欄, 數字(l.金額));
+    寫入明細列(1, l, 發票資料::顯示欄(), {單價欄, 金額欄});
     計算合計();
 }
 

@@ -76,6 +76,7 @@ class frm發票列印作業 : public 單據表單 {
     // The product of a code or name typed into line 列 (false: none).
     bool 查找產品(int 列, const QString& 鍵);
     void 挑選產品(int 列, const QString& 鍵);
+    void 填入產品(int 列, const 發票資料::產品查找& p);
     void 挑選品名(int 列);
 
     std::optional<發票資料::客戶查找> m客戶;  // the customer last found or chosen

@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <memory>
 
 #include "invoices/frm發票列印作業.h"
 #include "invoices/rpt發票列印作業.h"
@@ -44,18 +43,7 @@ void frm發票列印作業::發票列印(bool 預覽, const QString& 號碼) {
         return;
     if (const QString 無 = 發票資料::無資料訊息(內容); !無.isEmpty())
         return 提示訊息(無, QStringLiteral("訊息"), this);
-    const 發票抬頭 抬頭{內容.公司名稱, 內容.公司地址, 內容.公司電話, 內容.公司統一編號, 內容.上邊界,
-                        內容.左邊界};
-    const QString& 名 = 內容.版面;
-    std::unique_ptr<發票版面> v;
-    if (名 == QStringLiteral("rpt發票列印作業1_xp"))
-        v = std::make_unique<rpt發票列印作業1_xp>(抬頭);
-    else if (名 == QStringLiteral("rpt發票列印作業_xp"))
-        v = std::make_unique<rpt發票列印作業_xp>(抬頭);
-    else if (名 == QStringLiteral("rpt發票列印作業1"))
-        v = std::make_unique<rpt發票列印作業1>(抬頭);
-    else
-        v = std::make_unique<rpt發票列印作業>(抬頭);
+    const std::unique_ptr<發票版面> v = 建立發票版面(內容);
     v->載入();
     v->取得欲列印陣列資料(列印陣列::由列建立(內容.列));
     // Marked once the paper is really asked for: the printer dialog accepted

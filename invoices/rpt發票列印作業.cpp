@@ -1,6 +1,7 @@
 #include "invoices/rpt發票列印作業.h"
 
 #include "core/通用工具.h"
+#include "invoices/發票輸入規則.h"
 #include "platform/reporting/報表控制項.h"
 
 namespace {
@@ -126,4 +127,14 @@ void 發票版面::填入單據值(int r) {
     fld合計->設定文字(QStringLiteral("$ ") + 數字格式化(值(欄合計, r)));
     fld稅額->設定文字(QStringLiteral("$ ") + 數字格式化(值(欄稅額, r)));
     fld總計->設定文字(QStringLiteral("$ ") + 數字格式化(值(欄總計, r)));
+}
+
+std::unique_ptr<發票版面> 建立發票版面(const 發票資料::列印內容& 內容) {
+    const 發票抬頭 抬頭{內容.公司名稱, 內容.公司地址, 內容.公司電話, 內容.公司統一編號, 內容.上邊界,
+                        內容.左邊界};
+    const QString& 名 = 內容.版面;
+    if (名 == QStringLiteral("rpt發票列印作業1_xp")) return std::make_unique<rpt發票列印作業1_xp>(抬頭);
+    if (名 == QStringLiteral("rpt發票列印作業_xp")) return std::make_unique<rpt發票列印作業_xp>(抬頭);
+    if (名 == QStringLiteral("rpt發票列印作業1")) return std::make_unique<rpt發票列印作業1>(抬頭);
+    return std::make_unique<rpt發票列印作業>(抬頭);
 }

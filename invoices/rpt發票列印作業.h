@@ -7,7 +7,13 @@
 // The four layouts differ by family ("1" / "2": the "元" after the unit
 // price, small shifts) and by a company name of one or two lines.
 
+#include <memory>
+
 #include "platform/reporting/補頁明細版面.h"
+
+namespace 發票資料 {
+struct 列印內容;
+}
 
 // What the layout prints above the rows: the firm's heading and margins.
 struct 發票抬頭 {
@@ -61,3 +67,8 @@ class rpt發票列印作業1_xp : public 發票版面 {
     explicit rpt發票列印作業1_xp(const 發票抬頭& a)
         : 發票版面(QStringLiteral("rpt發票列印作業1_xp"), a, true, true) {}
 };
+
+// The layout a print run read (its 版面: rpt發票列印作業, rpt發票列印作業1,
+// rpt發票列印作業_xp or rpt發票列印作業1_xp; any other name the first) with
+// the run's company heading and margins.
+std::unique_ptr<發票版面> 建立發票版面(const 發票資料::列印內容& 內容);

@@ -68,7 +68,7 @@ void 銷帳表單::建立畫面(bool 寬版) {
         單號,
         欄("txt日期", K::民國日期, "日　　期:", 0, 1, 綁定(txt日期), 7),
         月份,
-        欄(畫面_.對象代號名, K::代號, 畫面_.對象標籤, 1, 0, 綁定(txt對象代號), 10),
+        欄(畫面_.對象代號名稱, K::代號, 畫面_.對象標籤, 1, 0, 綁定(txt對象代號), 10),
         欄("txt現金", K::數字, "現　　金:", 2, 0, 綁定(txt現金), 10),
         欄("txt支票金額", K::數字, "支票金額:", 2, 1, 綁定(txt支票金額), 10),
         支票號碼,
@@ -127,10 +127,10 @@ void 銷帳表單::建立畫面(bool 寬版) {
     // The partner's short name beside its pick button; the month's 確定; the
     // banks' pick buttons; the stamps' marks.
     std::tie(scmd對象代號, lbl對象簡稱) =
-        加入對象挑選鈕(畫面_.對象鈕名, 畫面_.對象視窗, 畫面_.對象簡稱名, 1, 2, 4);
+        加入對象挑選鈕(畫面_.對象鈕名稱, 畫面_.對象鈕提示, 畫面_.對象簡稱名稱, 1, 2, 4);
     scmd確定請款年月 = 加入表頭按鈕(QStringLiteral("pic確定請款年月"), QStringLiteral("scmd確定請款年月"),
                                     QStringLiteral("確定"), 0, 6, true);
-    QToolButton* 銀行鈕 = 加入挑選鈕(畫面_.銀行鈕名, QStringLiteral("銀行視窗"), nullptr, 3, 2);
+    QToolButton* 銀行鈕 = 加入挑選鈕(畫面_.銀行鈕名稱, QStringLiteral("銀行視窗"), nullptr, 3, 2);
     QToolButton* 票面銀行鈕 = nullptr;
     if (收) {
         票面銀行鈕 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
@@ -141,9 +141,9 @@ void 銷帳表單::建立畫面(bool 寬版) {
     // The totals under the header; a narrow screen shows the grid's sums on
     // a line of their own.
     const QVector<標示值> 合計{{"合　　計:", "lbl合計", &lbl合計},
-                                {畫面_.未銷標籤, 畫面_.未銷名, &lbl未銷},
-                                {畫面_.總未標籤, 畫面_.總未名, &lbl總未}};
-    const QVector<標示值> 明細合計{{畫面_.未額合計標籤, 畫面_.未額合計名, &lbl未額合計},
+                                {畫面_.未銷標籤, 畫面_.未銷名稱, &lbl未銷},
+                                {畫面_.總未標籤, 畫面_.總未名稱, &lbl總未}};
+    const QVector<標示值> 明細合計{{畫面_.未額合計標籤, 畫面_.未額合計名稱, &lbl未額合計},
                                     {"沖帳合計:", "lbl沖帳合計", &lbl沖帳合計},
                                     {"折讓合計:", "lbl折讓合計", &lbl折讓合計}};
     if (寬版) {
@@ -204,8 +204,8 @@ void 銷帳表單::建立畫面(bool 寬版) {
     : 單據表單(父), 種類_(k), 畫面_(畫面) {
     宣告單據名稱({.物件名稱 = 寬版 ? 畫面.寬版物件名稱 : 畫面.物件名稱,
                   .標題 = 畫面.標題,
-                  .離開詢問 = 畫面.離開詢問,
-                  .顯示錯誤文字 = 畫面.單號顯示錯誤,
+                  .離開詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題),
+                  .顯示錯誤文字 = 畫面.顯示錯誤文字,
                   .單據名稱 = 畫面.單據名稱});
     新增完畢標題 = QStringLiteral("資料儲存");
     停用F2 = true;
@@ -222,15 +222,13 @@ void 銷帳表單::建立畫面(bool 寬版) {
 }
 
 frm付款銷帳作業::frm付款銷帳作業(QWidget* 父)
-    : 銷帳表單(銷帳::種類::付款, 付款畫面(), 主選單::使用寬版面(主選單::螢幕寬度()), 父) {
-    setObjectName(付款畫面().物件名稱);
-}
+    : 銷帳表單(銷帳::種類::付款, 付款畫面(), 主選單::使用寬版面(主選單::螢幕寬度()), 父) {}
 
 void 銷帳表單::窄版面() {
     // Three columns of fields instead of four (a field's box in grid column
     // 2k+1, its caption left of it); the cheque's stamps beside their marks,
     // the totals on two lines.
-    const QByteArray 銀行 = 畫面_.銀行名稱.toUtf8(), 銀行鈕 = 畫面_.銀行鈕名.toUtf8();
+    const QByteArray 銀行 = 畫面_.銀行名稱.toUtf8(), 銀行鈕 = 畫面_.銀行鈕名稱.toUtf8();
     const QVector<表頭位置> 位置{
         {"txt日期", 0, 3},         {"txt請款年月", 0, 5},      {"pic確定請款年月", 0, 6},
         {"txt現金", 2, 1},         {"txt支票金額", 2, 3},      {"txt到期日", 2, 5},
@@ -268,7 +266,7 @@ void 銷帳表單::建立明細事件() {
 void 銷帳表單::宣告單據步驟() {
     // No write-off in a direction is the edge, the first and last too.
     宣告移動(鄰近單號移動(
-        畫面_.單號讀取錯誤, [this](資料庫連線& cn) { return 銷帳::最高單號(cn, 設定()); },
+        畫面_.最新錯誤標題, [this](資料庫連線& cn) { return 銷帳::最高單號(cn, 設定()); },
         [this](資料庫連線& cn, const QString& 方向, const QString& 從) {
             return 銷帳::鄰近單號(cn, 設定(), 方向, 從);
         },
@@ -418,7 +416,7 @@ void 銷帳表單::新單據() {
 }
 
 std::optional<QPair<QString, QString>> 銷帳表單::依客戶代號取得客戶資料(const QString& 鍵) {
-    return 連線讀取(畫面_.對象讀取錯誤, [&](資料庫連線& cn) {
+    return 連線讀取(畫面_.對象錯誤標題, [&](資料庫連線& cn) {
                return 銷帳::查對象(cn, 設定(), 鍵);
            }).value_or(std::nullopt);
 }
@@ -435,10 +433,9 @@ void 銷帳表單::依客戶與請款年月取得未銷帳明細資料() {
     QVector<QStringList> 列們;
     {
         忙碌游標 忙;
-        連線試行(g().g連線字串, 畫面_.未銷讀取錯誤, this,
-                 [&](資料庫連線& cn) {
-                     列們 = 銷帳::未銷明細(cn, 設定(), txt對象代號->text(), txt請款年月->text());
-                 });
+        列們 = 連線讀取(畫面_.未銷錯誤標題, [&](資料庫連線& cn) {
+                   return 銷帳::未銷明細(cn, 設定(), txt對象代號->text(), txt請款年月->text());
+               }).value_or(QVector<QStringList>{});
     }
     // The grid shows the stored line's columns up to its own last one.
     for (auto& 列 : 列們) 列 = 列.mid(0, 畫面_.明細標題.size());

@@ -39,11 +39,11 @@ void 銷帳表單::建立列印面板() {
         return w;
     };
     for (int i = 0; i < 2; ++i)
-        opt選擇[i] = 名(new QRadioButton(i ? 畫面_.單號選項 : 畫面_.日期選項), QStringLiteral("opt選擇(%1)").arg(i));
+        opt選擇[i] = 名(new QRadioButton(i ? 畫面_.單號選擇標籤 : 畫面_.日期選擇標籤), QStringLiteral("opt選擇(%1)").arg(i));
     加入列印列(p, QStringLiteral("pic選擇"), {}, {opt選擇[0], opt選擇[1]});
-    QPushButton* 對象鈕 = 名(new QPushButton(畫面_.對象報表鈕), 畫面_.對象報表鈕名);
+    QPushButton* 對象鈕 = 名(new QPushButton(畫面_.對象), 畫面_.報表對象鈕名稱);
     pic對象 = 加入列印列(p, 畫面_.對象列名稱, 畫面_.對象列標籤, {對象鈕});
-    QPushButton* 銀行鈕 = 名(new QPushButton(QStringLiteral("銀行")), 畫面_.銀行報表鈕名);
+    QPushButton* 銀行鈕 = 名(new QPushButton(QStringLiteral("銀行")), 畫面_.報表銀行鈕名稱);
     pic1 = 加入列印列(p, QStringLiteral("pic1"), 畫面_.銀行標籤, {銀行鈕});
     cbo選擇報表 = 名(new QComboBox, QStringLiteral("cbo選擇報表"));
     cbo選擇報表->setEditable(true);

@@ -9,6 +9,7 @@
 
 #include "invoices/rpt發票列印作業.h"
 #include "invoices/rpt統一發票明細.h"
+#include "invoices/發票輸入規則.h"
 #include "platform/reporting/報表頁.h"
 
 namespace {
@@ -78,6 +79,36 @@ TEST(發票版面, 預覽標題為表單名稱) {
     EXPECT_EQ(rpt發票列印作業(a).報表標題(), "發票列印作業");
     EXPECT_EQ(rpt發票列印作業1(a).報表標題(), "發票列印作業");
     EXPECT_EQ(rpt發票列印作業_xp(a).報表標題(), "發票列印作業");
+}
+
+// A print run's layout by the name it read, with its heading and margins; a
+// name no layout has prints on the first.
+TEST(發票版面, 依列印內容的版面名稱建立版面) {
+    const struct {
+        const char *版面, *物件;
+    } 例[] = {{"rpt發票列印作業", "rpt發票列印作業"},       {"rpt發票列印作業1", "rpt發票列印作業1"},
+              {"rpt發票列印作業_xp", "rpt發票列印作業_xp"}, {"rpt發票列印作業1_xp", "rpt發票列印作業1_xp"},
+              {"", "rpt發票列印作業"},                      {"rpt其他", "rpt發票列印作業"}};
+    for (const auto& c : 例) {
+        發票資料::列印內容 內容;
+        內容.版面 = c.版面;
+        內容.公司名稱 = "乙公司";
+        內容.公司統一編號 = "87654321";
+        內容.上邊界 = 520;
+        內容.左邊界 = 130;
+        for (int i = 0; i < 4; ++i) 內容.列 << 發票列("AB00000003", "品", "10");
+        const auto v = 建立發票版面(內容);
+        ASSERT_TRUE(v) << c.版面;
+        EXPECT_EQ(v->objectName(), c.物件) << c.版面;
+        v->載入();
+        v->取得欲列印陣列資料(列印陣列::由列建立(內容.列));
+        auto& d = v->執行();
+        ASSERT_EQ(d.頁數(), 1) << c.版面;
+        EXPECT_EQ(d.文字(0, "fld公司名稱"), "乙公司") << c.版面;
+        EXPECT_EQ(d.文字(0, "fld統一編號"), "87654321") << c.版面;
+        EXPECT_EQ(v->頁面().上邊界, 520) << c.版面;
+        EXPECT_EQ(v->頁面().左邊界, 130) << c.版面;
+    }
 }
 
 QVector<QVariant> 用量列(const QString& 號碼, const QString& 作廢, const QString& 課稅別,
