@@ -39,10 +39,9 @@ void 出勤表單::建立列印面板() {
     區->addWidget(new QLabel(QStringLiteral("員工:"), p));
     區->addWidget(p->txt列印範圍[2]);
     區->addWidget(人事);
-    QObject::connect(人事, &QPushButton::clicked, this, [this, p] {
-        const 挑選結果 r = 開啟人事輔助視窗(p->txt列印範圍[2]->text(), {}, this);
-        if (!r.value(0).toString().trimmed().isEmpty()) p->txt列印範圍[2]->setText(r.value(1).toString().trimmed());
-    });
+    // The employee picked fills the box with the name.
+    設定挑選填入(人事, {.開啟 = [this, p] { return 開啟人事輔助視窗(p->txt列印範圍[2]->text(), {}, this); },
+                        .填入 = {{p->txt列印範圍[2], 1}}});
     if (種類_ != 出勤種類::遲到) {
         cbo類別列印 = new QComboBox(p);
         cbo類別列印->setObjectName(種類_ == 出勤種類::請假 ? QStringLiteral("cbo請假類別列印")
