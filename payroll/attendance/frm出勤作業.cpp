@@ -228,13 +228,13 @@ void 出勤表單::建立員工查找() {
         .代號 = txt員工代號,
         .挑選鈕 = scmd員工代號,
         .名稱 = lbl員工姓名,
-        .查詢 = [this](const QString& 鍵) {
-            具名對象查找設定::對象 找到;
-            連線試行(g().g連線字串, QStringLiteral("依員工代號取得員工資料錯誤"), this, [&](資料庫連線& cn) {
+        .查詢 = [this](const QString& 鍵) -> 具名對象查找設定::對象 {
+            const auto 找到 = 連線讀取(QStringLiteral("依員工代號取得員工資料錯誤"), [&](資料庫連線& cn) {
                 忙碌游標 忙;
-                if (const auto e = 出勤單據::查員工(cn, 鍵)) 找到 = {{e->代號, e->姓名}};
+                return 出勤單據::查員工(cn, 鍵);
             });
-            return 找到;
+            if (!找到 || !*找到) return std::nullopt;
+            return std::pair{(*找到)->代號, (*找到)->姓名};
         },
         .挑選 = [this](const QString& 鍵) { return 開啟人事輔助視窗(鍵, {}, this); },
         .按鈕下一欄 = txt日期,
@@ -254,30 +254,15 @@ QWidget* 出勤表單::欄位控制項(const QString& 欄) const {
 
 出勤單 出勤表單::畫面資料() const {
     出勤單 s;
-    for (const QString& c : 定義().欄位) {
-        QWidget* w = 欄位控制項(c);
-        if (auto* t = qobject_cast<QLineEdit*>(w))
-            s[c] = t->text();
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            s[c] = l->text();
-        else if (auto* b = qobject_cast<QComboBox*>(w))
-            s[c] = b->currentText();
-    }
+    for (const QString& c : 定義().欄位)
+        if (const QWidget* w = 欄位控制項(c)) s[c] = 控制項文字(w);
     return s;
 }
 
 void 出勤表單::填入畫面(const 出勤單& s) {
     載入([&] {
-        for (const QString& c : 定義().欄位) {
-            QWidget* w = 欄位控制項(c);
-            const QString v = s.value(c);
-            if (auto* t = qobject_cast<QLineEdit*>(w))
-                t->setText(v);
-            else if (auto* l = qobject_cast<QLabel*>(w))
-                l->setText(v);
-            else if (auto* b = qobject_cast<QComboBox*>(w))
-                b->setEditText(v);
-        }
+        for (const QString& c : 定義().欄位)
+            if (QWidget* w = 欄位控制項(c)) 設定控制項文字(w, s.value(c));
     });
 }
 
@@ -290,9 +275,7 @@ void 出勤表單::輸入日期() {
     補零日期字串(t);
     txt日期->setText(t);
     if (檢查日期(t) != 0) {
-        警告訊息(定義().日期錯誤(), QStringLiteral("錯誤"), this);
-        txt日期->setFocus();
-        全選文字(txt日期);
+        說明檢查({.訊息 = 定義().日期錯誤(), .嚴重 = false, .焦點 = txt日期->objectName(), .全選 = true});
         return;
     }
     if (t.isEmpty()) return;
@@ -385,23 +368,16 @@ void 出勤表單::設定複製鈕(bool 可) {
 
 void 出勤表單::宣告單據步驟() {
     const 出勤定義& d = 定義();
-    宣告移動({
-        .最新錯誤標題 = QStringLiteral("取得所有") + d.單號欄 + QStringLiteral("錯誤"),
-        .最新 = [this](資料庫連線& cn) { return 出勤單據::最新單號(cn, 種類_); },
-        .移動 = [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
-            const QString 目標 = 出勤單據::鄰近單號(cn, 種類_, 方向, 顯示日期_, *單號);
-            if (目標.isEmpty()) return 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆") ? 0 : 1;
-            *單號 = 目標;
-            return 0;
-        },
-    });
+    // From the slip shown (its date and number); no first or last slip keeps it.
+    宣告移動(鄰近單號移動(
+        QStringLiteral("取得所有") + d.單號欄 + QStringLiteral("錯誤"),
+        [this](資料庫連線& cn) { return 出勤單據::最新單號(cn, 種類_); },
+        [this](資料庫連線& cn, const QString& 方向, const QString& 從) {
+            return 出勤單據::鄰近單號(cn, 種類_, 方向, 顯示日期_, 從);
+        }));
     宣告顯示<出勤單>({
-        .讀取 = [this](資料庫連線& cn, const QString& 單號, 出勤單* s) {
-            忙碌游標 忙;
-            auto 讀到 = 出勤單據::讀取(cn, 種類_, 單號);
-            if (讀到) *s = *讀到;
-            return 讀到.has_value();
-        },
+        .讀取 = 選用讀取<出勤單>(
+            [this](資料庫連線& cn, const QString& 單號) { return 出勤單據::讀取(cn, 種類_, 單號); }),
         .填入 = [this](const 出勤單& s) {
             填入畫面(s);
             m顯示影像 = 出勤單據::影像(s);
@@ -472,12 +448,9 @@ void 出勤表單::宣告單據步驟() {
                 bool 錯誤 = false;
                 m目前單號 = 最新單號(&錯誤);
             } else if (改號 && 種類_ != 出勤種類::請假) {
-                bool 錯誤 = false;
-                QString 首;
-                連線試行(g().g連線字串, QStringLiteral("移動資料錯誤"), this, [&](資料庫連線& cn) {
-                    首 = 出勤單據::鄰近單號(cn, 種類_, QStringLiteral("第一筆"), {}, {});
-                });
-                Q_UNUSED(錯誤);
+                const QString 首 = 連線讀取(QStringLiteral("移動資料錯誤"), [this](資料庫連線& cn) {
+                                       return 出勤單據::鄰近單號(cn, 種類_, QStringLiteral("第一筆"), {}, {});
+                                   }).value_or(QString());
                 依單號顯示(首.isEmpty() ? r.單號 : 首, false);
             } else {
                 依單號顯示(r.單號, false);

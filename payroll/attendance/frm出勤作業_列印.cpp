@@ -14,6 +14,7 @@
 #include "payroll/attendance/frm出勤作業.h"
 #include "payroll/attendance/rpt出勤報表.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
+#include "reports/common/報表陳述.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
@@ -38,10 +39,9 @@ void 出勤表單::建立列印面板() {
     區->addWidget(new QLabel(QStringLiteral("員工:"), p));
     區->addWidget(p->txt列印範圍[2]);
     區->addWidget(人事);
-    QObject::connect(人事, &QPushButton::clicked, this, [this, p] {
-        const 挑選結果 r = 開啟人事輔助視窗(p->txt列印範圍[2]->text(), {}, this);
-        if (!r.value(0).toString().trimmed().isEmpty()) p->txt列印範圍[2]->setText(r.value(1).toString().trimmed());
-    });
+    // The employee picked fills the box with the name.
+    設定挑選填入(人事, {.開啟 = [this, p] { return 開啟人事輔助視窗(p->txt列印範圍[2]->text(), {}, this); },
+                        .填入 = {{p->txt列印範圍[2], 1}}});
     if (種類_ != 出勤種類::遲到) {
         cbo類別列印 = new QComboBox(p);
         cbo類別列印->setObjectName(種類_ == 出勤種類::請假 ? QStringLiteral("cbo請假類別列印")
@@ -88,9 +88,7 @@ void 出勤表單::列印(const QString& 方式) {
         QString t = p->txt列印範圍[i]->text().trimmed();
         補零日期字串(t);
         if (檢查日期(t) != 0) {
-            警告訊息(QStringLiteral("「") + 定義().日期欄 + QStringLiteral("」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
-            p->txt列印範圍[i]->setFocus();
-            全選文字(p->txt列印範圍[i]);
+            說明檢查({.訊息 = 定義().日期錯誤(), .嚴重 = false, .焦點 = p->txt列印範圍[i]->objectName(), .全選 = true});
             return;
         }
         p->txt列印範圍[i]->setText(t);
@@ -102,11 +100,7 @@ void 出勤表單::列印(const QString& 方式) {
                  ? cbo類別列印->currentText()
                  : QString();
     c.點陣 = cbo印表機 && cbo印表機->currentIndex() == 0;
-    auto& s = g();
-    s.g列印參數5 = c.日起;
-    s.g列印參數6 = c.日末.isEmpty() ? QStringLiteral("9999999") : c.日末;
-    s.g列印參數1 = c.員工;
-    s.g列印參數2 = c.類別;
-    s.g點陣印表機 = c.點陣;
+    寫入列印參數(g(), {{5, c.日起}, {6, c.日末.isEmpty() ? QStringLiteral("9999999") : c.日末}, {1, c.員工}, {2, c.類別}});
+    g().g點陣印表機 = c.點陣;
     出勤報表::列印(g().g連線字串, 種類_, c, 方式 == QStringLiteral("預覽列印"), this);
 }

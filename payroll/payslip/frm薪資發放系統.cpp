@@ -409,10 +409,10 @@ void frm薪資發放系統::發薪日期Enter() {
     const QString t = txt薪資月份->text();
     // A date of seven or five digits is checked; any other text only gives
     // both day boxes the days due kept.
-    if ((t.size() == 7 || t.size() == 5) &&
-        !通過檢查({{!發薪日期有效(t), QStringLiteral("「薪資日期」日期輸入錯誤!"), false, txt薪資月份, true}},
-                  this))
+    if (const 命名檢查 c = 發薪日期輸入檢查(t); c.失敗) {
+        說明檢查(c);
         return;
+    }
     const bool 新日期 = 單_.輸入發薪日期(t, g().g發薪方式);
     刷新();
     // Another pay date for the employee on the slip: that date's attendance

@@ -116,6 +116,14 @@ bool 發薪日期有效(const QString& t) {
     return false;
 }
 
+命名檢查 發薪日期輸入檢查(const QString& t) {
+    return {.失敗 = (t.size() == 7 || t.size() == 5) && !發薪日期有效(t),
+            .訊息 = QStringLiteral("「薪資日期」日期輸入錯誤!"),
+            .嚴重 = false,
+            .焦點 = QStringLiteral("txt薪資月份"),
+            .全選 = true};
+}
+
 QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& 員工代號, const QString& 員工姓名) {
     const bool 空白 = 薪資月份.trimmed().isEmpty() || 員工姓名.trimmed().isEmpty() ||
                       員工代號.trimmed().isEmpty();

@@ -38,6 +38,10 @@ QString 整數(double 值);
 // A pay date as typed: 7 digits yyyMMdd, or a pay month of 5 digits yyyMM
 // (taken as its first day for the check).
 bool 發薪日期有效(const QString& 薪資月份);
+// Enter on the pay date box (padded): a text of 7 or 5 digits that is no pay
+// date fails, said with the exclamation icon, the box focused and its text
+// selected; any other text passes (only the days due follow it).
+命名檢查 發薪日期輸入檢查(const QString& 薪資月份);
 // The save's checks in their order, naming their boxes: a blank pay date,
 // employee code or employee name (none looked up), then a pay date that is
 // no date (said with the exclamation icon, its box focused).

@@ -215,6 +215,25 @@ TEST(薪資單列印, 交付列印範圍) {
     EXPECT_EQ(g().g列印參數2, "B2");
 }
 
+// Enter on the pay date: a date or month of its length that is no date fails
+// on its box, any other length passes untouched.
+TEST(薪資單檢查, 發薪日期輸入) {
+    struct 例 {
+        const char* 日期;
+        bool 失敗;
+    };
+    for (const 例& c : {例{"1130305", false}, 例{"11303", false}, 例{"1130231", true}, 例{"11313", true},
+                        例{"0000000", true}, 例{"113030", false}, 例{"113", false}, 例{"", false}}) {
+        const 命名檢查 k = 發薪計算::發薪日期輸入檢查(c.日期);
+        EXPECT_EQ(k.失敗, c.失敗) << c.日期;
+        EXPECT_EQ(k.訊息, "「薪資日期」日期輸入錯誤!");
+        EXPECT_FALSE(k.嚴重);
+        EXPECT_EQ(k.焦點, "txt薪資月份");
+        EXPECT_TRUE(k.全選);
+        EXPECT_TRUE(k.標題.isEmpty());
+    }
+}
+
 // The print panel's two pay date boxes checked in their order, each naming
 // its own box: a good date passes, a bad one of either kind fails there.
 TEST(薪資單列印, 列印檢查依方塊) {
