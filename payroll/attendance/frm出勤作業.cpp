@@ -30,12 +30,12 @@
 
 出勤表單::出勤表單(出勤種類 種類, QWidget* 父) : 單據表單(父), 種類_(種類) {
     const 出勤定義& d = 定義();
-    setObjectName(QStringLiteral("frm") + d.作業名稱);
+    setObjectName(d.表單名稱);
     setWindowTitle(d.作業名稱);
     setAttribute(Qt::WA_DeleteOnClose);
     單據名稱 = d.名稱;
     新增完畢標題 = QStringLiteral("資料儲存");
-    離開詢問 = QStringLiteral("確定離開") + d.作業名稱 + QStringLiteral("嗎？");
+    離開詢問 = d.離開詢問;
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = QStringLiteral("依") + d.單號欄 + QStringLiteral("顯示資料發生錯誤!");
     建立畫面();

@@ -15,18 +15,18 @@ const 出勤定義 加班定義{
     QStringList{"加班單號", "員工代號", "員工姓名", "加班日期", "發薪月份", "類別", "開始時", "開始分",
                 "結束時", "結束分", "加班工時", "加班時間", "類別2", "開始時2", "開始分2", "結束時2",
                 "結束分2", "加班工時2", "加班時間2", "備註"},
-    QStringLiteral("加班作業系統")};
+    QStringLiteral("加班作業系統"), QStringLiteral("frm加班作業系統"), QStringLiteral("確定離開加班作業系統嗎？")};
 const 出勤定義 請假定義{
     出勤種類::請假, QStringLiteral("請假"), QStringLiteral("請假資料"), QStringLiteral("請假單號"),
     QStringLiteral("請假日期"),
     QStringList{"請假單號", "請假日期", "發薪月份", "員工代號", "員工姓名", "請假類別", "請假原因",
                 "開始時", "開始分", "結束時", "結束分", "請假工時1", "請假工時2"},
-    QStringLiteral("請假作業系統")};
+    QStringLiteral("請假作業系統"), QStringLiteral("frm請假作業系統"), QStringLiteral("確定離開請假作業系統嗎？")};
 const 出勤定義 遲到定義{
     出勤種類::遲到, QStringLiteral("遲到"), QStringLiteral("遲到資料"), QStringLiteral("遲到單號"),
     QStringLiteral("遲到日期"),
     QStringList{"遲到單號", "員工代號", "員工姓名", "遲到日期", "發薪月份", "遲到時間", "備註"},
-    QStringLiteral("遲到扣款作業")};
+    QStringLiteral("遲到扣款作業"), QStringLiteral("frm遲到扣款作業"), QStringLiteral("確定離開遲到扣款作業嗎？")};
 
 // An annual leave of a year without a balance row, not yet answered.
 struct 待確認 {

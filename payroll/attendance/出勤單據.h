@@ -35,6 +35,8 @@ struct 出勤定義 {
     QString 日期欄;  // 加班日期
     QStringList 欄位;  // every column, in the table's order
     QString 作業名稱;  // "加班作業系統", "請假作業系統", "遲到扣款作業"
+    QString 表單名稱;  // "frm加班作業系統", "frm請假作業系統", "frm遲到扣款作業"
+    QString 離開詢問;  // "確定離開加班作業系統嗎？"
     QString 單號重複() const { return 名稱 + QStringLiteral("單號重複!"); }
     QString 用完訊息() const { return 名稱 + QStringLiteral("單號已用完, 無法新增!"); }
     QString 異動訊息() const {
