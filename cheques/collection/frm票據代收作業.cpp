@@ -39,6 +39,18 @@ const QVector<QString 代收明細列::*>& 明細欄() {
     return 欄;
 }
 
+// The header between the screen and the slip, in the order the display
+// fills it (the bank's name before its code and account, which a typed name
+// clears).
+const QVector<表頭對應<代收表頭>>& 表頭欄() {
+    using H = 代收表頭;
+    static const QVector<表頭對應<H>> 欄{
+        {"txt代收單號", &H::代收單號}, {"txt代收日期", &H::代收日期}, {"txt銀行名稱", &H::銀行名稱},
+        {"txt銀行代號", &H::銀行代號}, {"txt帳號", &H::帳號},         {"txt會計科目代號", &H::會計科目代號},
+    };
+    return 欄;
+}
+
 QString 挑選文字(const 挑選結果& r, int i) { return r.value(i).toString().trimmed(); }
 
 }  // namespace
@@ -186,8 +198,9 @@ void frm票據代收作業::新單據() {
 }
 
 代收表頭 frm票據代收作業::畫面表頭() const {
-    return {txt代收單號->text().trimmed(), txt代收日期->text().trimmed(), txt銀行代號->text().trimmed(),
-            txt銀行名稱->text().trimmed(), txt帳號->text().trimmed(),    txt會計科目代號->text().trimmed()};
+    代收表頭 h;
+    表頭修剪讀出(pic表頭, 表頭欄(), &h);
+    return h;
 }
 
 QVector<代收明細列> frm票據代收作業::畫面明細() const { return 表格轉明細(明細欄(), m明細筆數); }
@@ -221,13 +234,9 @@ void frm票據代收作業::宣告單據步驟() {
             return true;
         },
         .填入 = [this](const 代收資料& d) {
-            const 代收表頭& h = d.表頭;
-            txt代收單號->setText(h.代收單號);
-            txt代收日期->setText(h.代收日期);
-            txt銀行名稱->setText(h.銀行名稱);
-            txt銀行代號->setText(h.銀行代號);
-            txt帳號->setText(h.帳號);
-            填入科目(h.會計科目代號, 取得科目名稱(h.會計科目代號));
+            const QString 科目名稱 = 取得科目名稱(d.表頭.會計科目代號);
+            表頭顯示(pic表頭, d.表頭, 表頭欄());
+            lbl科目名稱->setText(科目名稱);
         },
         .明細 = [](const 代收資料& d) { return d.明細; },
         .欄 = 明細欄(),
