@@ -19,6 +19,7 @@
 #include "platform/formats/十進位.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/單據表單.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/報表條件對話框.h"
 #include "platform/forms/查詢面板.h"
@@ -29,14 +30,12 @@
 #include "platform/forms/面板色彩.h"
 #include "platform/grid/清單表格.h"
 #include "platform/reporting/報表資料來源.h"
+#include "reports/common/報表陳述.h"
 
 註冊功能表單類別(frm客戶發票登錄);
 註冊功能表單類別(frm廠商發票登錄);
 
 namespace {
-
-// An amount as the boxes show it: a plain number, "0" for none.
-QString 數字文字(double v) { return QString::number(v, 'g', 15); }
 
 // The layout (at any depth under 根) that holds 元件, or nullptr.
 QLayout* 所在版面(QLayout* 根, QWidget* 元件) {
@@ -256,7 +255,7 @@ void frm發票登錄::挑選列印對象() {
 
 void frm發票登錄::計算稅額() {
     const double 金額 = 資料庫::val(txt金額->text());
-    txt發票稅額->setText(數字文字(發票登錄::稅額(m稅率, 金額)));
+    txt發票稅額->setText(發票登錄::金額文字(發票登錄::稅額(m稅率, 金額)));
     計算總額();
 }
 
@@ -265,7 +264,7 @@ void frm發票登錄::計算總額() {
     if (txt金額->text().isEmpty() && txt發票稅額->text().isEmpty()) return;
     const double 總額 =
         四捨五入(資料庫::val(txt金額->text()) + 資料庫::val(txt發票稅額->text()), 0);
-    txt發票總額->setText(數字文字(總額));
+    txt發票總額->setText(發票登錄::金額文字(總額));
 }
 
 // ---- Record steps -----------------------------------------------------------------
@@ -315,21 +314,7 @@ std::optional<記錄> frm發票登錄::讀取記錄(const QString& 鍵) {
     資料庫連線 cn(連線字串());
     const auto r = 發票登錄::讀取(cn, *登錄_, 發票登錄::鍵的號碼(鍵));
     if (!r) return std::nullopt;
-    const 發票登錄::登錄記錄& x = r->記錄;
-    記錄 m;
-    m.insert(QStringLiteral("發票號碼"), x.發票號碼.trimmed());
-    m.insert(QStringLiteral("發票日期"), x.發票日期.trimmed());
-    m.insert(登錄_->代號欄, r->目前對象 ? r->目前對象->代號 : QString());
-    m.insert(QStringLiteral("金額"), 數字文字(x.金額));
-    m.insert(QStringLiteral("發票稅額"), 數字文字(x.稅額));
-    m.insert(QStringLiteral("發票總額"), 數字文字(x.總額));
-    m.insert(QStringLiteral("說明"), x.說明.trimmed());
-    m.insert(QStringLiteral("折讓"), x.折讓 ? QStringLiteral("1") : QStringLiteral("0"));
-    if (r->目前對象) {
-        m.insert(QStringLiteral("目前簡稱"), r->目前對象->簡稱);
-        m.insert(QStringLiteral("目前稅率"), r->目前對象->稅率);
-    }
-    return m;
+    return 發票登錄::卡片記錄(*登錄_, *r);
 }
 
 int frm發票登錄::顯示記錄(const QString& 鍵) {
@@ -454,13 +439,11 @@ void frm發票登錄::開始查詢() {
 
 void frm發票登錄::開啟查詢結果(const QString& 號碼) {
     QString 鍵 = 號碼.trimmed();
-    try {
-        資料庫連線 cn(連線字串());
+    // A failed read is passed over: the display below reports a row it cannot read.
+    連線靜默試行(連線字串(), [&](資料庫連線& cn) {
         if (const auto r = 發票登錄::讀取(cn, *登錄_, 鍵))
             鍵 = 發票登錄::順序鍵(r->記錄.發票日期, r->記錄.發票號碼);
-    } catch (const 資料庫錯誤&) {
-        // The display below reports a row it cannot read.
-    }
+    });
     標準開啟(鍵);
 }
 
@@ -507,12 +490,7 @@ void frm發票登錄::列印(const QString& 方式) {
     c.號碼起 = 框(2).trimmed();
     c.號碼迄 = 框(3);
     c.對象 = 框(4).trimmed();
-    auto& s = g();
-    s.g列印參數5 = c.日期起;
-    s.g列印參數6 = c.日期迄;
-    s.g列印參數1 = c.號碼起;
-    s.g列印參數2 = 發票登錄::補z(c.號碼迄);
-    s.g列印參數3 = c.對象;
+    寫入列印參數(g(), {{5, c.日期起}, {6, c.日期迄}, {1, c.號碼起}, {2, 發票登錄::補z(c.號碼迄)}, {3, c.對象}});
     QVector<發票登錄::列印列> 列;
     if (!試行(QStringLiteral("印表錯誤"), [&] {
             資料庫連線 cn(連線字串());
@@ -525,19 +503,9 @@ void frm發票登錄::列印(const QString& 方式) {
         記錄訊息::查無任何資料(this);
         return;
     }
-    QVector<QVector<QVariant>> 資料;
-    資料.reserve(列.size());
-    for (const auto& l : 列)
-        資料.push_back({l.發票號碼, l.折讓 ? QStringLiteral("Ｖ") : QString(), l.發票日期, l.簡稱,
-                        l.金額, l.稅額, l.總額, l.說明});
-    const 列印陣列 陣列 = 列印陣列::由列建立(資料, rpt客戶發票明細表::欄名());
-    std::unique_ptr<報表版面> 版面;
-    if (登錄_ == &發票登錄::客戶登錄())
-        版面 = std::make_unique<rpt客戶發票明細表>();
-    else
-        版面 = std::make_unique<rpt廠商發票明細表>();
+    const 列印陣列 陣列 = 列印陣列::由列建立(發票登錄::列印表列(列), rpt客戶發票明細表::欄名());
     try {
-        列印版面(std::move(版面), 陣列, 方式 == QStringLiteral("預覽列印"), this);
+        列印版面(宣告_.版面(), 陣列, 方式 == QStringLiteral("預覽列印"), this);
     } catch (const std::exception& e) {
         錯誤訊息(QString::fromUtf8(e.what()), QStringLiteral("印表錯誤"), this);
     }
@@ -552,7 +520,8 @@ frm客戶發票登錄::frm客戶發票登錄(QWidget* 父)
                    .對象 = QStringLiteral("客戶"),
                    .稅率位置 = 5,
                    .挑選 = [](const QString& 鍵,
-                              QWidget* 父視窗) { return 開啟客戶輔助視窗(鍵, false, 父視窗); }},
+                              QWidget* 父視窗) { return 開啟客戶輔助視窗(鍵, false, 父視窗); },
+                   .版面 = [] { return std::make_unique<rpt客戶發票明細表>(); }},
                   父) {}
 
 frm廠商發票登錄::frm廠商發票登錄(QWidget* 父)
@@ -562,5 +531,6 @@ frm廠商發票登錄::frm廠商發票登錄(QWidget* 父)
            .標題 = QStringLiteral("廠商發票登錄"),
            .對象 = QStringLiteral("廠商"),
            .稅率位置 = 3,
-           .挑選 = [](const QString& 鍵, QWidget* 父視窗) { return 開啟廠商輔助視窗(鍵, 父視窗); }},
+           .挑選 = [](const QString& 鍵, QWidget* 父視窗) { return 開啟廠商輔助視窗(鍵, 父視窗); },
+           .版面 = [] { return std::make_unique<rpt廠商發票明細表>(); }},
           父) {}
