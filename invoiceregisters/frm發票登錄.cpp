@@ -19,6 +19,7 @@
 #include "platform/formats/十進位.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/單據步驟.h"
 #include "platform/forms/單據表單.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/報表條件對話框.h"
@@ -361,18 +362,16 @@ void frm發票登錄::儲存記錄() {
     const 發票登錄::號碼結果 號 = 發票登錄::整理號碼(輸入.號碼, 輸入.折讓, 輸入.日期);
     if (號.狀態 == 發票登錄::號碼檢查::可用 && 檢查日期(輸入.日期) != 9)
         txt發票號碼->setText(號.號碼);
-    if (!查.可存) {
-        if (查.焦點.isEmpty()) {
-            錯誤訊息(查.訊息, 查.標題, this);
-            return;
-        }
-        警告訊息(查.訊息, 查.標題, this);
-        if (QWidget* w = 卡().控制項(查.焦點)) {
-            w->setFocus();
-            全選文字(w);
-        }
+    // A check that names no box is said as an error; one that does, as a
+    // warning with its box focused and selected.
+    if (!查.可存 && !通過檢查({{.失敗 = true,
+                                .訊息 = 查.訊息,
+                                .嚴重 = 查.焦點.isEmpty(),
+                                .焦點 = 查.焦點.isEmpty() ? nullptr : 卡().控制項(查.焦點),
+                                .全選 = true,
+                                .標題 = 查.標題}},
+                              this))
         return;
-    }
     if (已顯示對象) {
         查.記錄.代號 = txt代號->text().trimmed();
         查.記錄.簡稱 = lbl簡稱->text().trimmed();
