@@ -55,8 +55,6 @@ QLabel* 標籤(const QString& 名稱, const QString& 文字, QWidget* 父) {
     return l;
 }
 
-const QString 九 = QStringLiteral("9999999");
-
 }  // namespace
 
 frm發票登錄::frm發票登錄(const 宣告& 定義, QWidget* 父)
@@ -470,25 +468,9 @@ void frm發票登錄::設定列印條件(int 索引) {
 
 void frm發票登錄::列印(const QString& 方式) {
     auto* p = pic列印;
-    auto 框 = [p](int i) { return p->txt列印範圍[i]->text(); };
-    發票登錄::列印條件 c;
-    switch (p->選擇()) {
-        case 0:
-            c.範圍 = 發票登錄::列印範圍::單筆;
-            c.單筆號碼 = m目前發票號碼;
-            break;
-        case 1:
-            c.範圍 = 發票登錄::列印範圍::全部;
-            break;
-        default:
-            c.範圍 = 發票登錄::列印範圍::範圍;
-            break;
-    }
-    c.日期起 = 框(0).trimmed();
-    c.日期迄 = 框(1).trimmed().isEmpty() ? 九 : 框(1).trimmed();
-    c.號碼起 = 框(2).trimmed();
-    c.號碼迄 = 框(3);
-    c.對象 = 框(4).trimmed();
+    QStringList 框;
+    for (QLineEdit* t : p->txt列印範圍) 框 << t->text();
+    const 發票登錄::列印條件 c = 發票登錄::面板列印條件(p->選擇(), m目前發票號碼, 框);
     寫入列印參數(g(), {{5, c.日期起}, {6, c.日期迄}, {1, c.號碼起}, {2, 發票登錄::補z(c.號碼迄)}, {3, c.對象}});
     QVector<發票登錄::列印列> 列;
     if (!試行(QStringLiteral("印表錯誤"), [&] {

@@ -292,6 +292,28 @@ QVector<列印列> 列印資料(資料庫連線& cn, const 登錄定義& d, cons
     return r;
 }
 
+列印條件 面板列印條件(int 選擇, const QString& 單筆號碼, const QStringList& 框) {
+    列印條件 c;
+    switch (選擇) {
+        case 0:
+            c.範圍 = 列印範圍::單筆;
+            c.單筆號碼 = 單筆號碼;
+            break;
+        case 1:
+            c.範圍 = 列印範圍::全部;
+            break;
+        default:
+            c.範圍 = 列印範圍::範圍;
+            break;
+    }
+    c.日期起 = 框.value(0).trimmed();
+    c.日期迄 = 框.value(1).trimmed().isEmpty() ? QStringLiteral("9999999") : 框.value(1).trimmed();
+    c.號碼起 = 框.value(2).trimmed();
+    c.號碼迄 = 框.value(3);
+    c.對象 = 框.value(4).trimmed();
+    return c;
+}
+
 QVector<QVector<QVariant>> 列印表列(const QVector<列印列>& 列) {
     QVector<QVector<QVariant>> 資料;
     資料.reserve(列.size());

@@ -145,6 +145,11 @@ struct 列印條件 {
     QString 號碼起, 號碼迄;   // the end padded with "z" to ten
     QString 對象;           // contained in code or short name
 };
+// The criteria of the print panel: 選擇 0 the invoice 單筆號碼, 1 the whole
+// register, else the range; 框 the panel's five boxes (dates from and to,
+// numbers from and to, the counterpart), trimmed but the last number, an
+// empty last date "9999999".
+列印條件 面板列印條件(int 選擇, const QString& 單筆號碼, const QStringList& 框);
 struct 列印列 {
     QString 發票號碼, 發票日期, 代號, 簡稱, 說明;
     bool 折讓 = false;

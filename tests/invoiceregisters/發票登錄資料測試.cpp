@@ -327,4 +327,23 @@ TEST(發票列印表列, 折讓標記且欄位依版面次序) {
     EXPECT_TRUE(列印表列({}).isEmpty());
 }
 
+TEST(發票面板列印條件, 依選擇與方塊) {
+    const QStringList 框{" 1140301 ", "", " AB ", "CD ", " 甲 "};
+    auto c = 面板列印條件(0, "AB1.", 框);
+    EXPECT_EQ(c.範圍, 列印範圍::單筆);
+    EXPECT_EQ(c.單筆號碼, "AB1.");
+    EXPECT_EQ(面板列印條件(1, "AB1.", 框).範圍, 列印範圍::全部);
+    for (int 選擇 : {2, -1}) {
+        c = 面板列印條件(選擇, "AB1.", 框);
+        EXPECT_EQ(c.範圍, 列印範圍::範圍);
+        EXPECT_TRUE(c.單筆號碼.isEmpty());
+    }
+    EXPECT_EQ(c.日期起, "1140301");
+    EXPECT_EQ(c.日期迄, "9999999");
+    EXPECT_EQ(c.號碼起, "AB");
+    EXPECT_EQ(c.號碼迄, "CD ");  // as typed: the padding with z comes later
+    EXPECT_EQ(c.對象, "甲");
+    EXPECT_EQ(面板列印條件(2, {}, {"", " 1141231 "}).日期迄, "1141231");
+}
+
 }  // namespace
