@@ -330,16 +330,7 @@ void frm票據代收作業::明細新增() {
     QStringList 已選{QString()};
     for (const auto& l : 已有) 已選 << l.銷帳單號.trimmed() + l.種類.trimmed();
     交接區().g已選代號 = 已選;
-    const auto 查詢 = [已有](資料庫連線& cn, const QString&) {
-        QVector<QVector<QVariant>> 列;
-        for (const auto& l : 票據代收::可新增票據(cn, 已有))
-            列 << QVector<QVariant>{l.銷帳單號, l.種類,   l.客戶簡稱, l.票面銀行,
-                                    l.支票金額, l.支票號碼, l.到期日,   l.入帳銀行};
-        return 資料集({QStringLiteral("銷帳單號"), QStringLiteral("種類"), QStringLiteral("客戶"),
-                       QStringLiteral("票面銀行"), QStringLiteral("支票金額"), QStringLiteral("支票號碼"),
-                       QStringLiteral("到期日"), QStringLiteral("入帳銀行")},
-                      列);
-    };
+    const auto 查詢 = [已有](資料庫連線& cn, const QString&) { return 票據代收::可新增票據清單(cn, 已有); };
     const 挑選結果 r = 挑選明細票據(QStringLiteral("frm票據代收作業_新增輔助視窗"), 10400,
                                     {1100, 0, 1000, 1600, 1000, 1500, 900, 2000}, 查詢, this);
     const QString 單號 = 挑選文字(r, 0), 種類 = 挑選文字(r, 1);
