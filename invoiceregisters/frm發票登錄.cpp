@@ -49,6 +49,16 @@ QLayout* 所在版面(QLayout* 根, QWidget* 元件) {
     return nullptr;
 }
 
+// The boxes a save reads as typed.
+const QVector<表頭對應<發票登錄::登錄輸入>>& 輸入欄() {
+    using I = 發票登錄::登錄輸入;
+    static const QVector<表頭對應<I>> 欄{
+        {"txt發票日期", &I::日期}, {"txt說明", &I::說明},         {"txt金額", &I::金額},
+        {"txt發票稅額", &I::稅額}, {"txt發票總額", &I::總額},
+    };
+    return 欄;
+}
+
 QLabel* 標籤(const QString& 名稱, const QString& 文字, QWidget* 父) {
     auto* l = new QLabel(文字, 父);
     l->setObjectName(名稱);
@@ -338,16 +348,12 @@ QString frm發票登錄::畫面號碼() const { return txt發票號碼->text(); 
 void frm發票登錄::儲存記錄() {
     const bool 新增 = 目前模式() == 模式::新增;
     發票登錄::登錄輸入 輸入;
+    表頭讀出(pic基本資料, 輸入欄(), &輸入);
     輸入.號碼 = 畫面號碼();
-    輸入.日期 = txt發票日期->text();
     // A code shown with its name is the one to store (its customer may have
     // been deactivated since); a code typed and never looked up is looked up.
     const bool 已顯示對象 = !lbl簡稱->text().trimmed().isEmpty();
     輸入.代號 = 已顯示對象 ? QString() : txt代號->text();
-    輸入.說明 = txt說明->text();
-    輸入.金額 = txt金額->text();
-    輸入.稅額 = txt發票稅額->text();
-    輸入.總額 = txt發票總額->text();
     輸入.折讓 = chk折讓->isChecked();
     發票登錄::儲存檢查 查;
     if (!試行(新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"), [&] {
