@@ -225,14 +225,11 @@ void frm票據代收作業::宣告單據步驟() {
             return 方向 == QStringLiteral("上一筆") ? 票據代收::上一筆(cn, 從) : 票據代收::下一筆(cn, 從);
         }));
     宣告顯示<代收資料, 代收明細列>({
-        .讀取 = [this](資料庫連線& cn, const QString& 單號, 代收資料* d) {
-            忙碌游標 忙;
+        .讀取 = 選用讀取<代收資料>([this](資料庫連線& cn, const QString& 單號) {
             auto 讀到 = 票據代收::讀取(cn, 單號);  // an empty number is never opened
-            if (!讀到) return false;
-            *d = *讀到;
-            m顯示影像 = 票據代收::影像(*讀到);
-            return true;
-        },
+            if (讀到) m顯示影像 = 票據代收::影像(*讀到);
+            return 讀到;
+        }),
         .填入 = [this](const 代收資料& d) {
             const QString 科目名稱 = 取得科目名稱(d.表頭.會計科目代號);
             表頭顯示(pic表頭, d.表頭, 表頭欄());
