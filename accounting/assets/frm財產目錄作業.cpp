@@ -300,7 +300,9 @@ void frm財產目錄作業::儲存後(bool 新增, bool 改名, const QString& �
 
 void frm財產目錄作業::提列折舊() {
     補零日期欄位(txt日期);
-    if (!通過檢查({{.失敗 = 檢查日期(txt日期->text().trimmed()) == 9, .訊息 = 日期錯誤, .嚴重 = false,
+    if (!通過檢查({{.失敗 = 檢查日期(txt日期->text().trimmed()) == 9,
+                    .訊息 = 日期錯誤,
+                    .嚴重 = false,
                     .焦點 = txt日期}},
                   this))
         return;

@@ -45,8 +45,9 @@ const QVector<QString 代收明細列::*>& 明細欄() {
 const QVector<表頭對應<代收表頭>>& 表頭欄() {
     using H = 代收表頭;
     static const QVector<表頭對應<H>> 欄{
-        {"txt代收單號", &H::代收單號}, {"txt代收日期", &H::代收日期}, {"txt銀行名稱", &H::銀行名稱},
-        {"txt銀行代號", &H::銀行代號}, {"txt帳號", &H::帳號},         {"txt會計科目代號", &H::會計科目代號},
+        {"txt代收單號", &H::代收單號}, {"txt代收日期", &H::代收日期},
+        {"txt銀行名稱", &H::銀行名稱}, {"txt銀行代號", &H::銀行代號},
+        {"txt帳號", &H::帳號},         {"txt會計科目代號", &H::會計科目代號},
     };
     return 欄;
 }
@@ -327,7 +328,9 @@ void frm票據代收作業::明細新增() {
     QStringList 已選{QString()};
     for (const auto& l : 已有) 已選 << l.銷帳單號.trimmed() + l.種類.trimmed();
     交接區().g已選代號 = 已選;
-    const auto 查詢 = [已有](資料庫連線& cn, const QString&) { return 票據代收::可新增票據清單(cn, 已有); };
+    const auto 查詢 = [已有](資料庫連線& cn, const QString&) {
+        return 票據代收::可新增票據清單(cn, 已有);
+    };
     const 挑選結果 r = 挑選明細票據(QStringLiteral("frm票據代收作業_新增輔助視窗"), 10400,
                                     {1100, 0, 1000, 1600, 1000, 1500, 900, 2000}, 查詢, this);
     const QString 單號 = 挑選文字(r, 0), 種類 = 挑選文字(r, 1);

@@ -13,13 +13,13 @@
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
-#include "reports/common/報表陳述.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "reports/common/報表陳述.h"
 
 // ---- Query list -------------------------------------------------------------------------
 
@@ -61,8 +61,8 @@ void frm票據代收作業::建立列印面板() {
 void frm票據代收作業::列印(const QString& 方式) {
     auto* p = pic列印;
     auto& s = g();
-    const 代收查詢::列印條件 c = 代收查詢::列印範圍(qMax(0, p->選擇()), m目前單號, p->txt列印範圍[0]->text(),
-                                                    p->txt列印範圍[1]->text());
+    const 代收查詢::列印條件 c = 代收查詢::列印範圍(
+        qMax(0, p->選擇()), m目前單號, p->txt列印範圍[0]->text(), p->txt列印範圍[1]->text());
     依序寫入列印參數(s, {c.參數1, c.參數2});
     const 語法 q = 代收查詢::列印語法(c);
     列印票據單(q, 方式, this, [&](const QString& 公司名稱) {
