@@ -19,6 +19,8 @@
 #include "platform/formats/十進位.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/單據步驟.h"
+#include "platform/forms/單據表單.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/報表條件對話框.h"
 #include "platform/forms/查詢面板.h"
@@ -29,14 +31,12 @@
 #include "platform/forms/面板色彩.h"
 #include "platform/grid/清單表格.h"
 #include "platform/reporting/報表資料來源.h"
+#include "reports/common/報表陳述.h"
 
 註冊功能表單類別(frm客戶發票登錄);
 註冊功能表單類別(frm廠商發票登錄);
 
 namespace {
-
-// An amount as the boxes show it: a plain number, "0" for none.
-QString 數字文字(double v) { return QString::number(v, 'g', 15); }
 
 // The layout (at any depth under 根) that holds 元件, or nullptr.
 QLayout* 所在版面(QLayout* 根, QWidget* 元件) {
@@ -49,13 +49,21 @@ QLayout* 所在版面(QLayout* 根, QWidget* 元件) {
     return nullptr;
 }
 
+// The boxes a save reads as typed.
+const QVector<表頭對應<發票登錄::登錄輸入>>& 輸入欄() {
+    using I = 發票登錄::登錄輸入;
+    static const QVector<表頭對應<I>> 欄{
+        {"txt發票日期", &I::日期}, {"txt說明", &I::說明},     {"txt金額", &I::金額},
+        {"txt發票稅額", &I::稅額}, {"txt發票總額", &I::總額},
+    };
+    return 欄;
+}
+
 QLabel* 標籤(const QString& 名稱, const QString& 文字, QWidget* 父) {
     auto* l = new QLabel(文字, 父);
     l->setObjectName(名稱);
     return l;
 }
-
-const QString 九 = QStringLiteral("9999999");
 
 }  // namespace
 
@@ -256,7 +264,7 @@ void frm發票登錄::挑選列印對象() {
 
 void frm發票登錄::計算稅額() {
     const double 金額 = 資料庫::val(txt金額->text());
-    txt發票稅額->setText(數字文字(發票登錄::稅額(m稅率, 金額)));
+    txt發票稅額->setText(發票登錄::金額文字(發票登錄::稅額(m稅率, 金額)));
     計算總額();
 }
 
@@ -265,7 +273,7 @@ void frm發票登錄::計算總額() {
     if (txt金額->text().isEmpty() && txt發票稅額->text().isEmpty()) return;
     const double 總額 =
         四捨五入(資料庫::val(txt金額->text()) + 資料庫::val(txt發票稅額->text()), 0);
-    txt發票總額->setText(數字文字(總額));
+    txt發票總額->setText(發票登錄::金額文字(總額));
 }
 
 // ---- Record steps -----------------------------------------------------------------
@@ -315,21 +323,7 @@ std::optional<記錄> frm發票登錄::讀取記錄(const QString& 鍵) {
     資料庫連線 cn(連線字串());
     const auto r = 發票登錄::讀取(cn, *登錄_, 發票登錄::鍵的號碼(鍵));
     if (!r) return std::nullopt;
-    const 發票登錄::登錄記錄& x = r->記錄;
-    記錄 m;
-    m.insert(QStringLiteral("發票號碼"), x.發票號碼.trimmed());
-    m.insert(QStringLiteral("發票日期"), x.發票日期.trimmed());
-    m.insert(登錄_->代號欄, r->目前對象 ? r->目前對象->代號 : QString());
-    m.insert(QStringLiteral("金額"), 數字文字(x.金額));
-    m.insert(QStringLiteral("發票稅額"), 數字文字(x.稅額));
-    m.insert(QStringLiteral("發票總額"), 數字文字(x.總額));
-    m.insert(QStringLiteral("說明"), x.說明.trimmed());
-    m.insert(QStringLiteral("折讓"), x.折讓 ? QStringLiteral("1") : QStringLiteral("0"));
-    if (r->目前對象) {
-        m.insert(QStringLiteral("目前簡稱"), r->目前對象->簡稱);
-        m.insert(QStringLiteral("目前稅率"), r->目前對象->稅率);
-    }
-    return m;
+    return 發票登錄::卡片記錄(*登錄_, *r);
 }
 
 int frm發票登錄::顯示記錄(const QString& 鍵) {
@@ -354,16 +348,12 @@ QString frm發票登錄::畫面號碼() const { return txt發票號碼->text(); 
 void frm發票登錄::儲存記錄() {
     const bool 新增 = 目前模式() == 模式::新增;
     發票登錄::登錄輸入 輸入;
+    表頭讀出(pic基本資料, 輸入欄(), &輸入);
     輸入.號碼 = 畫面號碼();
-    輸入.日期 = txt發票日期->text();
     // A code shown with its name is the one to store (its customer may have
     // been deactivated since); a code typed and never looked up is looked up.
     const bool 已顯示對象 = !lbl簡稱->text().trimmed().isEmpty();
     輸入.代號 = 已顯示對象 ? QString() : txt代號->text();
-    輸入.說明 = txt說明->text();
-    輸入.金額 = txt金額->text();
-    輸入.稅額 = txt發票稅額->text();
-    輸入.總額 = txt發票總額->text();
     輸入.折讓 = chk折讓->isChecked();
     發票登錄::儲存檢查 查;
     if (!試行(新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"), [&] {
@@ -376,18 +366,16 @@ void frm發票登錄::儲存記錄() {
     const 發票登錄::號碼結果 號 = 發票登錄::整理號碼(輸入.號碼, 輸入.折讓, 輸入.日期);
     if (號.狀態 == 發票登錄::號碼檢查::可用 && 檢查日期(輸入.日期) != 9)
         txt發票號碼->setText(號.號碼);
-    if (!查.可存) {
-        if (查.焦點.isEmpty()) {
-            錯誤訊息(查.訊息, 查.標題, this);
-            return;
-        }
-        警告訊息(查.訊息, 查.標題, this);
-        if (QWidget* w = 卡().控制項(查.焦點)) {
-            w->setFocus();
-            全選文字(w);
-        }
+    // A check that names no box is said as an error; one that does, as a
+    // warning with its box focused and selected.
+    if (!查.可存 && !通過檢查({{.失敗 = true,
+                                .訊息 = 查.訊息,
+                                .嚴重 = 查.焦點.isEmpty(),
+                                .焦點 = 查.焦點.isEmpty() ? nullptr : 卡().控制項(查.焦點),
+                                .全選 = true,
+                                .標題 = 查.標題}},
+                              this))
         return;
-    }
     if (已顯示對象) {
         查.記錄.代號 = txt代號->text().trimmed();
         查.記錄.簡稱 = lbl簡稱->text().trimmed();
@@ -454,13 +442,11 @@ void frm發票登錄::開始查詢() {
 
 void frm發票登錄::開啟查詢結果(const QString& 號碼) {
     QString 鍵 = 號碼.trimmed();
-    try {
-        資料庫連線 cn(連線字串());
+    // A failed read is passed over: the display below reports a row it cannot read.
+    連線靜默試行(連線字串(), [&](資料庫連線& cn) {
         if (const auto r = 發票登錄::讀取(cn, *登錄_, 鍵))
             鍵 = 發票登錄::順序鍵(r->記錄.發票日期, r->記錄.發票號碼);
-    } catch (const 資料庫錯誤&) {
-        // The display below reports a row it cannot read.
-    }
+    });
     標準開啟(鍵);
 }
 
@@ -488,31 +474,12 @@ void frm發票登錄::設定列印條件(int 索引) {
 
 void frm發票登錄::列印(const QString& 方式) {
     auto* p = pic列印;
-    auto 框 = [p](int i) { return p->txt列印範圍[i]->text(); };
-    發票登錄::列印條件 c;
-    switch (p->選擇()) {
-        case 0:
-            c.範圍 = 發票登錄::列印範圍::單筆;
-            c.單筆號碼 = m目前發票號碼;
-            break;
-        case 1:
-            c.範圍 = 發票登錄::列印範圍::全部;
-            break;
-        default:
-            c.範圍 = 發票登錄::列印範圍::範圍;
-            break;
-    }
-    c.日期起 = 框(0).trimmed();
-    c.日期迄 = 框(1).trimmed().isEmpty() ? 九 : 框(1).trimmed();
-    c.號碼起 = 框(2).trimmed();
-    c.號碼迄 = 框(3);
-    c.對象 = 框(4).trimmed();
-    auto& s = g();
-    s.g列印參數5 = c.日期起;
-    s.g列印參數6 = c.日期迄;
-    s.g列印參數1 = c.號碼起;
-    s.g列印參數2 = 發票登錄::補z(c.號碼迄);
-    s.g列印參數3 = c.對象;
+    QStringList 框;
+    for (QLineEdit* t : p->txt列印範圍) 框 << t->text();
+    const 發票登錄::列印條件 c = 發票登錄::面板列印條件(p->選擇(), m目前發票號碼, 框);
+    寫入列印參數(
+        g(),
+        {{5, c.日期起}, {6, c.日期迄}, {1, c.號碼起}, {2, 發票登錄::補z(c.號碼迄)}, {3, c.對象}});
     QVector<發票登錄::列印列> 列;
     if (!試行(QStringLiteral("印表錯誤"), [&] {
             資料庫連線 cn(連線字串());
@@ -525,19 +492,9 @@ void frm發票登錄::列印(const QString& 方式) {
         記錄訊息::查無任何資料(this);
         return;
     }
-    QVector<QVector<QVariant>> 資料;
-    資料.reserve(列.size());
-    for (const auto& l : 列)
-        資料.push_back({l.發票號碼, l.折讓 ? QStringLiteral("Ｖ") : QString(), l.發票日期, l.簡稱,
-                        l.金額, l.稅額, l.總額, l.說明});
-    const 列印陣列 陣列 = 列印陣列::由列建立(資料, rpt客戶發票明細表::欄名());
-    std::unique_ptr<報表版面> 版面;
-    if (登錄_ == &發票登錄::客戶登錄())
-        版面 = std::make_unique<rpt客戶發票明細表>();
-    else
-        版面 = std::make_unique<rpt廠商發票明細表>();
+    const 列印陣列 陣列 = 列印陣列::由列建立(發票登錄::列印表列(列), rpt客戶發票明細表::欄名());
     try {
-        列印版面(std::move(版面), 陣列, 方式 == QStringLiteral("預覽列印"), this);
+        列印版面(宣告_.版面(), 陣列, 方式 == QStringLiteral("預覽列印"), this);
     } catch (const std::exception& e) {
         錯誤訊息(QString::fromUtf8(e.what()), QStringLiteral("印表錯誤"), this);
     }
@@ -552,7 +509,8 @@ frm客戶發票登錄::frm客戶發票登錄(QWidget* 父)
                    .對象 = QStringLiteral("客戶"),
                    .稅率位置 = 5,
                    .挑選 = [](const QString& 鍵,
-                              QWidget* 父視窗) { return 開啟客戶輔助視窗(鍵, false, 父視窗); }},
+                              QWidget* 父視窗) { return 開啟客戶輔助視窗(鍵, false, 父視窗); },
+                   .版面 = [] { return std::make_unique<rpt客戶發票明細表>(); }},
                   父) {}
 
 frm廠商發票登錄::frm廠商發票登錄(QWidget* 父)
@@ -562,5 +520,6 @@ frm廠商發票登錄::frm廠商發票登錄(QWidget* 父)
            .標題 = QStringLiteral("廠商發票登錄"),
            .對象 = QStringLiteral("廠商"),
            .稅率位置 = 3,
-           .挑選 = [](const QString& 鍵, QWidget* 父視窗) { return 開啟廠商輔助視窗(鍵, 父視窗); }},
+           .挑選 = [](const QString& 鍵, QWidget* 父視窗) { return 開啟廠商輔助視窗(鍵, 父視窗); },
+           .版面 = [] { return std::make_unique<rpt廠商發票明細表>(); }},
           父) {}

@@ -14,6 +14,7 @@
 // print takes the current invoice, the whole register or the range boxes.
 
 #include <functional>
+#include <memory>
 
 #include "invoiceregisters/發票登錄資料.h"
 #include "platform/forms/主檔表單.h"
@@ -22,6 +23,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class 報表版面;
 
 class frm發票登錄 : public 主檔表單 {
   public:
@@ -55,6 +57,7 @@ class frm發票登錄 : public 主檔表單 {
         QString 對象;      // 客戶 / 廠商
         int 稅率位置;      // the rate's element of the pick-list's row
         std::function<QVector<QVariant>(const QString& 鍵, QWidget* 父)> 挑選;
+        std::function<std::unique_ptr<報表版面>()> 版面;  // rpt客戶發票明細表 / rpt廠商發票明細表
     };
     frm發票登錄(const 宣告& 定義, QWidget* 父);
 

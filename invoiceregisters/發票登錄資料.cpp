@@ -78,6 +78,26 @@ std::optional<顯示記錄> 讀取(資料庫連線& cn, const 登錄定義& d, c
     return r;
 }
 
+QString 金額文字(double v) { return QString::number(v, 'g', 15); }
+
+記錄 卡片記錄(const 登錄定義& d, const 顯示記錄& r) {
+    const 登錄記錄& x = r.記錄;
+    記錄 m;
+    m.insert(QStringLiteral("發票號碼"), x.發票號碼.trimmed());
+    m.insert(QStringLiteral("發票日期"), x.發票日期.trimmed());
+    m.insert(d.代號欄, r.目前對象 ? r.目前對象->代號 : QString());
+    m.insert(QStringLiteral("金額"), 金額文字(x.金額));
+    m.insert(QStringLiteral("發票稅額"), 金額文字(x.稅額));
+    m.insert(QStringLiteral("發票總額"), 金額文字(x.總額));
+    m.insert(QStringLiteral("說明"), x.說明.trimmed());
+    m.insert(QStringLiteral("折讓"), x.折讓 ? QStringLiteral("1") : QStringLiteral("0"));
+    if (r.目前對象) {
+        m.insert(QStringLiteral("目前簡稱"), r.目前對象->簡稱);
+        m.insert(QStringLiteral("目前稅率"), r.目前對象->稅率);
+    }
+    return m;
+}
+
 std::optional<對象> 查對象(資料庫連線& cn, const 登錄定義& d, const QString& 文字值) {
     const QString t = 文字值.trimmed();
     const QString 有效 = d.只限有效
@@ -270,6 +290,37 @@ QVector<列印列> 列印資料(資料庫連線& cn, const 登錄定義& d, cons
         r.push_back(l);
     }
     return r;
+}
+
+列印條件 面板列印條件(int 選擇, const QString& 單筆號碼, const QStringList& 框) {
+    列印條件 c;
+    switch (選擇) {
+        case 0:
+            c.範圍 = 列印範圍::單筆;
+            c.單筆號碼 = 單筆號碼;
+            break;
+        case 1:
+            c.範圍 = 列印範圍::全部;
+            break;
+        default:
+            c.範圍 = 列印範圍::範圍;
+            break;
+    }
+    c.日期起 = 框.value(0).trimmed();
+    c.日期迄 = 框.value(1).trimmed().isEmpty() ? QStringLiteral("9999999") : 框.value(1).trimmed();
+    c.號碼起 = 框.value(2).trimmed();
+    c.號碼迄 = 框.value(3);
+    c.對象 = 框.value(4).trimmed();
+    return c;
+}
+
+QVector<QVector<QVariant>> 列印表列(const QVector<列印列>& 列) {
+    QVector<QVector<QVariant>> 資料;
+    資料.reserve(列.size());
+    for (const auto& l : 列)
+        資料.push_back({l.發票號碼, l.折讓 ? QStringLiteral("Ｖ") : QString(), l.發票日期, l.簡稱, l.金額,
+                        l.稅額, l.總額, l.說明});
+    return 資料;
 }
 
 列印合計 合計(const QVector<列印列>& 列) {

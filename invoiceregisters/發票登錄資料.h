@@ -72,6 +72,14 @@ struct 顯示記錄 {
 
 std::optional<顯示記錄> 讀取(資料庫連線& cn, const 登錄定義& d, const QString& 號碼);
 
+// An amount as the register's boxes show it: a plain number, "0" for none.
+QString 金額文字(double v);
+// A row read as the record form's card takes it, by its columns: the texts
+// trimmed, the amounts as 金額文字, 折讓 "1" or "0", the counterpart's code
+// as its master holds it now (empty when it has none); with a current
+// counterpart also 目前簡稱 and 目前稅率.
+記錄 卡片記錄(const 登錄定義& d, const 顯示記錄& r);
+
 // The counterpart whose code or short name is exactly 文字 (customers active
 // only, vendors any); the code wins over a short name.
 std::optional<對象> 查對象(資料庫連線& cn, const 登錄定義& d, const QString& 文字);
@@ -137,6 +145,11 @@ struct 列印條件 {
     QString 號碼起, 號碼迄;   // the end padded with "z" to ten
     QString 對象;           // contained in code or short name
 };
+// The criteria of the print panel: 選擇 0 the invoice 單筆號碼, 1 the whole
+// register, else the range; 框 the panel's five boxes (dates from and to,
+// numbers from and to, the counterpart), trimmed but the last number, an
+// empty last date "9999999".
+列印條件 面板列印條件(int 選擇, const QString& 單筆號碼, const QStringList& 框);
 struct 列印列 {
     QString 發票號碼, 發票日期, 代號, 簡稱, 說明;
     bool 折讓 = false;
@@ -147,6 +160,9 @@ struct 列印合計 {
 };
 QVector<列印列> 列印資料(資料庫連線& cn, const 登錄定義& d, const 列印條件& 條件);
 列印合計 合計(const QVector<列印列>& 列);
+// The print rows in the layout's columns (發票號碼, 折讓, 發票日期, 簡稱, 金額,
+// 發票稅額, 發票總額, 說明): an allowance marked "Ｖ", an invoice blank.
+QVector<QVector<QVariant>> 列印表列(const QVector<列印列>& 列);
 // The end of a text range padded with "z" to ten characters.
 QString 補z(const QString& 迄);
 

@@ -24,6 +24,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單據步驟.h"
 #include "platform/forms/單據表單.h"
 #include "platform/forms/報表條件對話框.h"
 #include "platform/forms/查詢面板.h"
@@ -260,17 +261,15 @@ bool frm財產目錄作業::儲存前檢查() {
     if (lbl業務員名稱->text().trimmed().isEmpty()) txt業務員代號->clear();
     if (lbl廠商簡稱->text().trimmed().isEmpty()) txt廠商代號->clear();
     if (!檢查日期欄位(QStringLiteral("txt日期"), 日期錯誤)) return false;
-    if (資料庫::val(txt應折期數->text()) == 0) {
-        警告訊息(QStringLiteral("「應折期數」不可為空白或為零!"), QStringLiteral("錯誤"), this);
-        txt應折期數->setFocus();
-        return false;
-    }
-    if (資料庫::val(txt取得成本->text()) == 0) {
-        警告訊息(QStringLiteral("「取得成本」不可為空白或為零!"), QStringLiteral("錯誤"), this);
-        txt取得成本->setFocus();
-        return false;
-    }
-    return true;
+    return 通過檢查({{.失敗 = 資料庫::val(txt應折期數->text()) == 0,
+                      .訊息 = QStringLiteral("「應折期數」不可為空白或為零!"),
+                      .嚴重 = false,
+                      .焦點 = txt應折期數},
+                     {.失敗 = 資料庫::val(txt取得成本->text()) == 0,
+                      .訊息 = QStringLiteral("「取得成本」不可為空白或為零!"),
+                      .嚴重 = false,
+                      .焦點 = txt取得成本}},
+                    this);
 }
 
 void frm財產目錄作業::寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) {
@@ -301,11 +300,12 @@ void frm財產目錄作業::儲存後(bool 新增, bool 改名, const QString& �
 
 void frm財產目錄作業::提列折舊() {
     補零日期欄位(txt日期);
-    if (檢查日期(txt日期->text().trimmed()) == 9) {
-        警告訊息(日期錯誤, QStringLiteral("錯誤"), this);
-        txt日期->setFocus();
+    if (!通過檢查({{.失敗 = 檢查日期(txt日期->text().trimmed()) == 9,
+                    .訊息 = 日期錯誤,
+                    .嚴重 = false,
+                    .焦點 = txt日期}},
+                  this))
         return;
-    }
     // The schedule works on the stored asset: what is typed is saved first.
     if (目前模式() != 模式::修改 || 目前鍵().isEmpty() || 卡().讀入() != 顯示值_) {
         警告訊息(QStringLiteral("請先儲存財產資料, 再提列折舊!"), QStringLiteral("訊息"), this);

@@ -39,6 +39,19 @@ const QVector<QString 代收明細列::*>& 明細欄() {
     return 欄;
 }
 
+// The header between the screen and the slip, in the order the display
+// fills it (the bank's name before its code and account, which a typed name
+// clears).
+const QVector<表頭對應<代收表頭>>& 表頭欄() {
+    using H = 代收表頭;
+    static const QVector<表頭對應<H>> 欄{
+        {"txt代收單號", &H::代收單號}, {"txt代收日期", &H::代收日期},
+        {"txt銀行名稱", &H::銀行名稱}, {"txt銀行代號", &H::銀行代號},
+        {"txt帳號", &H::帳號},         {"txt會計科目代號", &H::會計科目代號},
+    };
+    return 欄;
+}
+
 QString 挑選文字(const 挑選結果& r, int i) { return r.value(i).toString().trimmed(); }
 
 }  // namespace
@@ -186,8 +199,9 @@ void frm票據代收作業::新單據() {
 }
 
 代收表頭 frm票據代收作業::畫面表頭() const {
-    return {txt代收單號->text().trimmed(), txt代收日期->text().trimmed(), txt銀行代號->text().trimmed(),
-            txt銀行名稱->text().trimmed(), txt帳號->text().trimmed(),    txt會計科目代號->text().trimmed()};
+    代收表頭 h;
+    表頭修剪讀出(pic表頭, 表頭欄(), &h);
+    return h;
 }
 
 QVector<代收明細列> frm票據代收作業::畫面明細() const { return 表格轉明細(明細欄(), m明細筆數); }
@@ -212,22 +226,15 @@ void frm票據代收作業::宣告單據步驟() {
             return 方向 == QStringLiteral("上一筆") ? 票據代收::上一筆(cn, 從) : 票據代收::下一筆(cn, 從);
         }));
     宣告顯示<代收資料, 代收明細列>({
-        .讀取 = [this](資料庫連線& cn, const QString& 單號, 代收資料* d) {
-            忙碌游標 忙;
+        .讀取 = 選用讀取<代收資料>([this](資料庫連線& cn, const QString& 單號) {
             auto 讀到 = 票據代收::讀取(cn, 單號);  // an empty number is never opened
-            if (!讀到) return false;
-            *d = *讀到;
-            m顯示影像 = 票據代收::影像(*讀到);
-            return true;
-        },
+            if (讀到) m顯示影像 = 票據代收::影像(*讀到);
+            return 讀到;
+        }),
         .填入 = [this](const 代收資料& d) {
-            const 代收表頭& h = d.表頭;
-            txt代收單號->setText(h.代收單號);
-            txt代收日期->setText(h.代收日期);
-            txt銀行名稱->setText(h.銀行名稱);
-            txt銀行代號->setText(h.銀行代號);
-            txt帳號->setText(h.帳號);
-            填入科目(h.會計科目代號, 取得科目名稱(h.會計科目代號));
+            const QString 科目名稱 = 取得科目名稱(d.表頭.會計科目代號);
+            表頭顯示(pic表頭, d.表頭, 表頭欄());
+            lbl科目名稱->setText(科目名稱);
         },
         .明細 = [](const 代收資料& d) { return d.明細; },
         .欄 = 明細欄(),
@@ -322,14 +329,7 @@ void frm票據代收作業::明細新增() {
     for (const auto& l : 已有) 已選 << l.銷帳單號.trimmed() + l.種類.trimmed();
     交接區().g已選代號 = 已選;
     const auto 查詢 = [已有](資料庫連線& cn, const QString&) {
-        QVector<QVector<QVariant>> 列;
-        for (const auto& l : 票據代收::可新增票據(cn, 已有))
-            列 << QVector<QVariant>{l.銷帳單號, l.種類,   l.客戶簡稱, l.票面銀行,
-                                    l.支票金額, l.支票號碼, l.到期日,   l.入帳銀行};
-        return 資料集({QStringLiteral("銷帳單號"), QStringLiteral("種類"), QStringLiteral("客戶"),
-                       QStringLiteral("票面銀行"), QStringLiteral("支票金額"), QStringLiteral("支票號碼"),
-                       QStringLiteral("到期日"), QStringLiteral("入帳銀行")},
-                      列);
+        return 票據代收::可新增票據清單(cn, 已有);
     };
     const 挑選結果 r = 挑選明細票據(QStringLiteral("frm票據代收作業_新增輔助視窗"), 10400,
                                     {1100, 0, 1000, 1600, 1000, 1500, 900, 2000}, 查詢, this);

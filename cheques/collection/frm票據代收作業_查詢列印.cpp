@@ -19,6 +19,7 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "reports/common/報表陳述.h"
 
 // ---- Query list -------------------------------------------------------------------------
 
@@ -50,7 +51,6 @@ void frm票據代收作業::開始查詢() {
     查詢_->對齊欄位();
 }
 
-
 // ---- Printout -----------------------------------------------------------------------------
 
 void frm票據代收作業::建立列印面板() {
@@ -61,18 +61,10 @@ void frm票據代收作業::建立列印面板() {
 void frm票據代收作業::列印(const QString& 方式) {
     auto* p = pic列印;
     auto& s = g();
-    const int 選擇 = qMax(0, p->選擇());
-    if (選擇 == 0) {
-        s.g列印參數1 = QStringLiteral("-8");
-        s.g列印參數2 = m目前單號;
-    } else if (選擇 == 1) {
-        s.g列印參數1 = QStringLiteral("-9");
-        s.g列印參數2.clear();
-    } else {
-        s.g列印參數1 = p->txt列印範圍[0]->text().trimmed();
-        s.g列印參數2 = p->txt列印範圍[1]->text().trimmed();
-    }
-    const 語法 q = 代收查詢::列印語法({s.g列印參數1, s.g列印參數2});
+    const 代收查詢::列印條件 c = 代收查詢::列印範圍(
+        qMax(0, p->選擇()), m目前單號, p->txt列印範圍[0]->text(), p->txt列印範圍[1]->text());
+    依序寫入列印參數(s, {c.參數1, c.參數2});
+    const 語法 q = 代收查詢::列印語法(c);
     列印票據單(q, 方式, this, [&](const QString& 公司名稱) {
         return std::make_unique<票據代收明細版面>(s.g連線字串, q, 公司名稱);
     });

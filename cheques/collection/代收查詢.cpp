@@ -61,6 +61,12 @@ QString 排序子句(int 排序) {
         排序子句(排序));
 }
 
+列印條件 列印範圍(int 選擇, const QString& 目前單號, const QString& 起, const QString& 迄) {
+    if (選擇 == 0) return {QStringLiteral("-8"), 目前單號};
+    if (選擇 == 1) return {QStringLiteral("-9"), QString()};
+    return {起.trimmed(), 迄.trimmed()};
+}
+
 語法 列印語法(const 列印條件& c) {
     查詢條件 w;
     const QString a = c.參數1.trimmed();

@@ -28,6 +28,9 @@ QString 排序子句(int 排序);
 struct 列印條件 {
     QString 參數1, 參數2;
 };
+// The criteria of the print panel's choice: 0 the slip shown (目前單號), 1
+// every slip, else the range 起..迄 typed (both trimmed).
+列印條件 列印範圍(int 選擇, const QString& 目前單號, const QString& 起, const QString& 迄);
 // The lines of 票據代收明細表 within the criteria, by number and 序.
 語法 列印語法(const 列印條件& c);
 

@@ -188,6 +188,17 @@ QVector<代收明細列> 可新增票據(資料庫連線& cn, const QVector<代�
     return out;
 }
 
+資料集 可新增票據清單(資料庫連線& cn, const QVector<代收明細列>& 已有) {
+    QVector<QVector<QVariant>> 列;
+    for (const auto& l : 可新增票據(cn, 已有))
+        列 << QVector<QVariant>{l.銷帳單號, l.種類,   l.客戶簡稱, l.票面銀行,
+                                l.支票金額, l.支票號碼, l.到期日,   l.入帳銀行};
+    return 資料集({QStringLiteral("銷帳單號"), QStringLiteral("種類"), QStringLiteral("客戶"),
+                   QStringLiteral("票面銀行"), QStringLiteral("支票金額"), QStringLiteral("支票號碼"),
+                   QStringLiteral("到期日"), QStringLiteral("入帳銀行")},
+                  列);
+}
+
 std::optional<代收明細列> 未代收票據(資料庫連線& cn, const QString& 銷帳單號, const QString& 種類) {
     const auto r = 讀未代收(cn, QStringLiteral(" AND 銷帳單號 = ? AND 種類 = ?"),
                             {銷帳單號.trimmed(), 種類.trimmed()});

@@ -22,6 +22,7 @@
 #include "slips/單據作業.h"
 
 class 資料庫連線;
+class 資料集;
 
 struct 代收表頭 {
     QString 代收單號;
@@ -107,6 +108,9 @@ QString 科目名稱(資料庫連線& cn, const QString& 鍵);
 QVector<代收明細列> 未代收票據(資料庫連線& cn);
 // The same without the cheques whose 銷帳單號 and 種類 are a line already.
 QVector<代收明細列> 可新增票據(資料庫連線& cn, const QVector<代收明細列>& 已有);
+// The same as the add window lists them: 銷帳單號, 種類, 客戶 (the short
+// name), 票面銀行, 支票金額, 支票號碼, 到期日, 入帳銀行.
+資料集 可新增票據清單(資料庫連線& cn, const QVector<代收明細列>& 已有);
 // One uncollected cheque by its identity; nothing when it is gone, taken or
 // cashed meanwhile.
 std::optional<代收明細列> 未代收票據(資料庫連線& cn, const QString& 銷帳單號, const QString& 種類);

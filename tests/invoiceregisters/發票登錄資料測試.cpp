@@ -278,4 +278,72 @@ TEST_F(登錄測試, 列印單筆全部與範圍及折讓負數合計) {
     EXPECT_DOUBLE_EQ(v[0].總額, -11);
 }
 
+TEST_F(登錄測試, 卡片記錄取目前對象且金額為純數字) {
+    auto a = 記錄("AB1.", "1140520", true);
+    a.金額 = 1234.5;
+    a.稅額 = 0;
+    a.總額 = 1234.5;
+    a.說明 = " 退貨 ";
+    ASSERT_TRUE(存(a).成功);
+    cn.執行("UPDATE 客戶資料 SET 客戶簡稱 = '甲新' WHERE 客戶代號 = 'C1'");
+    auto r = 讀取(cn, 客戶登錄(), "AB1.");
+    ASSERT_TRUE(r);
+    QVariantMap m = 卡片記錄(客戶登錄(), *r);
+    EXPECT_EQ(m.value("發票號碼").toString(), "AB1.");
+    EXPECT_EQ(m.value("發票日期").toString(), "1140520");
+    EXPECT_EQ(m.value("客戶代號").toString(), "C1");
+    EXPECT_EQ(m.value("金額").toString(), "1234.5");
+    EXPECT_EQ(m.value("發票稅額").toString(), "0");
+    EXPECT_EQ(m.value("發票總額").toString(), "1234.5");
+    EXPECT_EQ(m.value("說明").toString(), "退貨");
+    EXPECT_EQ(m.value("折讓").toString(), "1");
+    EXPECT_EQ(m.value("目前簡稱").toString(), "甲新");
+    EXPECT_DOUBLE_EQ(m.value("目前稅率").toDouble(), 5);
+    // A code no longer in the master shows no code and no current counterpart.
+    cn.執行("UPDATE 客戶發票登錄 SET 客戶代號 = 'NONE'");
+    r = 讀取(cn, 客戶登錄(), "AB1.");
+    ASSERT_TRUE(r);
+    m = 卡片記錄(客戶登錄(), *r);
+    EXPECT_EQ(m.value("客戶代號").toString(), "");
+    EXPECT_FALSE(m.contains("目前簡稱"));
+    EXPECT_FALSE(m.contains("目前稅率"));
+}
+
+TEST(發票列印表列, 折讓標記且欄位依版面次序) {
+    列印列 發票{.發票號碼 = "AB1", .發票日期 = "1140301", .代號 = "C1", .簡稱 = "甲", .說明 = "一"};
+    發票.金額 = 100;
+    發票.稅額 = 5;
+    發票.總額 = 105;
+    列印列 折讓 = 發票;
+    折讓.發票號碼 = "AB1.";
+    折讓.折讓 = true;
+    折讓.金額 = -40;
+    const auto 表 = 列印表列({發票, 折讓});
+    ASSERT_EQ(表.size(), 2);
+    EXPECT_EQ(表[0], (QVector<QVariant>{"AB1", QString(), "1140301", "甲", 100.0, 5.0, 105.0, "一"}));
+    EXPECT_EQ(表[1][0].toString(), "AB1.");
+    EXPECT_EQ(表[1][1].toString(), "Ｖ");
+    EXPECT_DOUBLE_EQ(表[1][4].toDouble(), -40);
+    EXPECT_TRUE(列印表列({}).isEmpty());
+}
+
+TEST(發票面板列印條件, 依選擇與方塊) {
+    const QStringList 框{" 1140301 ", "", " AB ", "CD ", " 甲 "};
+    auto c = 面板列印條件(0, "AB1.", 框);
+    EXPECT_EQ(c.範圍, 列印範圍::單筆);
+    EXPECT_EQ(c.單筆號碼, "AB1.");
+    EXPECT_EQ(面板列印條件(1, "AB1.", 框).範圍, 列印範圍::全部);
+    for (int 選擇 : {2, -1}) {
+        c = 面板列印條件(選擇, "AB1.", 框);
+        EXPECT_EQ(c.範圍, 列印範圍::範圍);
+        EXPECT_TRUE(c.單筆號碼.isEmpty());
+    }
+    EXPECT_EQ(c.日期起, "1140301");
+    EXPECT_EQ(c.日期迄, "9999999");
+    EXPECT_EQ(c.號碼起, "AB");
+    EXPECT_EQ(c.號碼迄, "CD ");  // as typed: the padding with z comes later
+    EXPECT_EQ(c.對象, "甲");
+    EXPECT_EQ(面板列印條件(2, {}, {"", " 1141231 "}).日期迄, "1141231");
+}
+
 }  // namespace
