@@ -38,6 +38,16 @@ QStringList 送貨地址(const 銷貨客戶& c) {
     return p;
 }
 
+銷貨明細列 產品明細列(const 銷貨產品& p, double 單價) {
+    銷貨明細列 r;
+    r.產品代號 = p.產品代號;
+    r.產品名稱 = p.產品名稱;
+    r.單位 = p.單位;
+    r.單價 = 資料庫::數字文字(單價);
+    r.成本價格 = 資料庫::數字文字(p.成本價格);
+    return r;
+}
+
 QString 成本警告(資料庫連線& cn, const QString& 產品代號, double 單價) {
     銷貨產品 p;
     if (!銷貨查詢::產品(cn, 產品代號, true, &p) || p.成本價格 == 0 || p.成本價格 <= 單價) return {};

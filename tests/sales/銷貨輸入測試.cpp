@@ -79,6 +79,29 @@ TEST(銷貨輸入挑選, 挑選列成為產品) {
     EXPECT_EQ(q.建議售價, 0);
 }
 
+TEST(銷貨輸入挑選, 產品填入的明細列) {
+    銷貨產品 p;
+    p.產品代號 = "P1";
+    p.產品名稱 = "螺絲";
+    p.單位 = "盒";
+    p.建議售價 = 20;
+    p.成本價格 = 12.3456;
+    p.庫存數量 = 7;
+    // The price chosen for the customer, not the suggested one; the line's
+    // own entries (number, quantity, amounts, remark) stay empty.
+    const 銷貨明細列 r = 銷貨輸入::產品明細列(p, 18.5);
+    EXPECT_EQ(r.產品代號, "P1");
+    EXPECT_EQ(r.產品名稱, "螺絲");
+    EXPECT_EQ(r.單位, "盒");
+    EXPECT_EQ(r.單價, "18.5");
+    EXPECT_EQ(r.成本價格, "12.3456");
+    for (const QString& 空 : {r.序, r.數量, r.小計, r.成本, r.備註, r.BOM扣庫存}) EXPECT_TRUE(空.isEmpty());
+    // A price of 0 (a product without one) is written as a number.
+    p.成本價格 = 0;
+    EXPECT_EQ(銷貨輸入::產品明細列(p, 0).單價, "0");
+    EXPECT_EQ(銷貨輸入::產品明細列(p, 0).成本價格, "0");
+}
+
 TEST_F(銷貨輸入測試, 單價低於成本價才警告) {
     struct 案例 {
         const char* 名;
