@@ -100,9 +100,8 @@ void frm銷貨作業系統::首次載入() {
     按Enter時(txt異動日期, [this] {
         if (txt請款年月->isReadOnly()) return;
         補零日期欄位(txt異動日期, 7);
-        if (檢查日期(txt異動日期->text()) == 9) {
-            警告訊息(QStringLiteral("「銷貨日期」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
-            txt異動日期->setFocus();
+        if (const 命名檢查 c = 銷貨輸入::銷貨日期檢查(txt異動日期->text()); c.失敗) {
+            說明檢查(c);
             return;
         }
         txt請款年月->setText(取得請款年月(交接區().g結帳日, txt異動日期->text()));

@@ -98,6 +98,10 @@ QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 
     return 單.表頭.業務員代號.trimmed() == 本人業務員代號 ? QString() : 本人業務員訊息;
 }
 
+命名檢查 銷貨日期檢查(const QString& 異動日期) {
+    return {檢查日期(異動日期) == 9, QStringLiteral("「銷貨日期」日期輸入錯誤!"), false, "txt異動日期"};
+}
+
 QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v) {
     const auto 錯日期 = [](const QString& 日) { return 檢查日期(日) == 9; };
     return {
@@ -105,7 +109,7 @@ QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v) {
          true, "txt銷貨單號"},
         {v.客戶簡稱.trimmed().isEmpty() || v.異動日期.trimmed().isEmpty(),
          QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"), true, "txt客戶代號"},
-        {錯日期(v.異動日期), QStringLiteral("「銷貨日期」日期輸入錯誤!"), false, "txt異動日期"},
+        銷貨日期檢查(v.異動日期),
         {錯日期(v.回簽日期), QStringLiteral("「回簽日期」日期輸入錯誤!"), false, "txt回簽日期"},
         {!v.請款年月.trimmed().isEmpty() && 錯日期(v.請款年月 + "01"),
          QStringLiteral("「請款年月」日期輸入錯誤!"), false, "txt請款年月"},

@@ -105,5 +105,8 @@ QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 
 // date, the return date and the billing month (a month of "YYYMM", checked
 // as its first day) that 檢查日期 refuses (exclamation).
 QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v);
+// The slip date's check of the save, also run as Enter leaves the date
+// (before the billing month follows it).
+命名檢查 銷貨日期檢查(const QString& 異動日期);
 
 }  // namespace 銷貨輸入

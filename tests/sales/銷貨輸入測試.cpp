@@ -267,6 +267,20 @@ TEST(銷貨儲存檢查, 依序檢查表頭) {
             if (r[i].失敗) 首個 = i;
         EXPECT_EQ(首個, c.首個失敗) << c.名稱;
     }
+    // The date's check of its own (the Enter step's) is the save's third.
+    for (const char* 日 : {"1131201", "1131301", ""}) {
+        銷貨儲存欄位 v = 好;
+        v.異動日期 = QString::fromUtf8(日);
+        const 命名檢查 c = 銷貨輸入::銷貨日期檢查(v.異動日期);
+        const 命名檢查 存 = 銷貨輸入::儲存檢查(v)[2];
+        EXPECT_EQ(c.失敗, 存.失敗) << 日;
+        EXPECT_EQ(c.訊息, 存.訊息) << 日;
+        EXPECT_EQ(c.焦點, 存.焦點) << 日;
+        EXPECT_FALSE(c.嚴重) << 日;
+    }
+    EXPECT_TRUE(銷貨輸入::銷貨日期檢查("1131301").失敗);
+    EXPECT_FALSE(銷貨輸入::銷貨日期檢查("1131231").失敗);
+
     // What each check says and where it points.
     const QVector<命名檢查> r = 銷貨輸入::儲存檢查(好);
     const QStringList 焦點{"txt銷貨單號", "txt客戶代號", "txt異動日期", "txt回簽日期",
