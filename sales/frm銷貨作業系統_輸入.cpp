@@ -417,16 +417,11 @@ void frm銷貨作業系統::明細游標已移動() {
 
 void frm銷貨作業系統::計算合計金額() {
     補目前序號(1);  // a current line without a number gets the next free one
-    載入([&] {
-        const bool 重算小計 = g().g設定4 == QLatin1String("1");
-        for (int r = 1; r <= m明細筆數; ++r) {
-            const double 數量 = fml明細->數值(r, 4);
-            if (重算小計) fml明細->設定數值(r, 7, 四捨五入(數量 * fml明細->數值(r, 6), 0));
-            fml明細->設定數值(r, 9, 四捨五入(數量 * fml明細->數值(r, 8), 0));
-        }
-    });
-    const auto t = 銷貨資料::計算合計(表格轉明細(銷貨明細欄(), m明細筆數), cbo稅率別->currentText(),
-                                      交接區().g發票稅率);
+    const bool 重算小計 = g().g設定4 == QLatin1String("1");
+    auto 明細 = 表格轉明細(銷貨明細欄(), m明細筆數);
+    const auto t = 銷貨資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率, 重算小計);
+    // 小計 (under 設定4), 成本
+    寫回明細欄(明細, 銷貨明細欄(), 重算小計 ? QVector<int>{7, 9} : QVector<int>{9});
     // Written without the typed totals' steps.
     const QSignalBlocker b1(txt合計), b2(txt稅額), b3(txt總計);
     顯示合計(t);
