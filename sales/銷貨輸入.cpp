@@ -99,7 +99,8 @@ QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 
 }
 
 命名檢查 銷貨日期檢查(const QString& 異動日期) {
-    return {檢查日期(異動日期) == 9, QStringLiteral("「銷貨日期」日期輸入錯誤!"), false, "txt異動日期"};
+    return {檢查日期(異動日期) == 9, QStringLiteral("「銷貨日期」日期輸入錯誤!"), false,
+            "txt異動日期"};
 }
 
 QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v) {

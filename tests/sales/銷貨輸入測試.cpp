@@ -95,7 +95,8 @@ TEST(銷貨輸入挑選, 產品填入的明細列) {
     EXPECT_EQ(r.單位, "盒");
     EXPECT_EQ(r.單價, "18.5");
     EXPECT_EQ(r.成本價格, "12.3456");
-    for (const QString& 空 : {r.序, r.數量, r.小計, r.成本, r.備註, r.BOM扣庫存}) EXPECT_TRUE(空.isEmpty());
+    for (const QString& 空 : {r.序, r.數量, r.小計, r.成本, r.備註, r.BOM扣庫存})
+        EXPECT_TRUE(空.isEmpty());
     // A price of 0 (a product without one) is written as a number.
     p.成本價格 = 0;
     EXPECT_EQ(銷貨輸入::產品明細列(p, 0).單價, "0");
