@@ -403,8 +403,7 @@ void frm銷貨作業系統::宣告步驟() {
             m原單別 = d.單.表頭.單別.trimmed();
             m已收金額 = d.單.已收金額;
             收款鎖定(資料庫::val(d.單.已收金額));
-            if (g().g設定4 == QLatin1String("1"))
-                for (QLineEdit* t : {txt合計, txt稅額, txt總計}) 唯讀欄位(t);
+            if (g().g設定4 == QLatin1String("1")) 設定欄位可編輯({txt合計, txt稅額, txt總計}, false);
             固定業務員();
             明細選取變更();
             txt異動日期->setFocus();

@@ -22,6 +22,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/system/系統.h"
+#include "reports/common/報表陳述.h"
 #include "sales/frm下單號碼.h"
 #include "sales/frm審單.h"
 #include "sales/frm速查_銷貨.h"
@@ -168,8 +169,7 @@ void frm銷貨作業系統::開啟傳票() {
 
 void frm銷貨作業系統::傳真() {
     QString 傳真 = txt傳真號碼->text().trimmed(), 聯絡人 = txt聯絡人->text().trimmed();
-    g().g列印參數5 = 傳真;
-    g().g列印參數6 = 聯絡人;
+    寫入列印參數(g(), {{5, 傳真}, {6, 聯絡人}});
     if (!開啟傳真號碼(傳真, 聯絡人, this)) return;
     txt傳真號碼->setText(傳真);
     txt聯絡人->setText(聯絡人);

@@ -36,6 +36,11 @@ const 填入對應 客戶前段{
     {"txt業務代號", &F::業務員代號}, {"lbl業務名稱", &F::業務員名稱}};
 const 填入對應 客戶後段{{"lbl客戶簡稱", &F::客戶簡稱}, {"chk月結發票", &F::月結發票},
                         {"chk不開發票", &F::不開發票}, {"txt客戶產品", &F::客戶產品}};
+// The boxes the save's checks read.
+const QVector<表頭對應<銷貨儲存欄位>> 檢查欄位{
+    {"txt銷貨單號", &銷貨儲存欄位::銷貨單號}, {"lbl客戶簡稱", &銷貨儲存欄位::客戶簡稱},
+    {"txt異動日期", &銷貨儲存欄位::異動日期}, {"txt回簽日期", &銷貨儲存欄位::回簽日期},
+    {"txt請款年月", &銷貨儲存欄位::請款年月}};
 // clang-format on
 }  // namespace
 
@@ -85,12 +90,9 @@ QVector<欄位檢查> frm銷貨作業系統::儲存檢查(bool 修改) {
     if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
     if (txt司機代號->text().isEmpty()) txt司機->clear();
-    return 命名檢查表(銷貨輸入::儲存檢查({.修改 = 修改,
-                                          .銷貨單號 = txt銷貨單號->text(),
-                                          .客戶簡稱 = lbl客戶簡稱->text(),
-                                          .異動日期 = txt異動日期->text(),
-                                          .回簽日期 = txt回簽日期->text(),
-                                          .請款年月 = txt請款年月->text()}));
+    銷貨儲存欄位 v{.修改 = 修改};
+    表頭讀出(pic表頭, 檢查欄位, &v);
+    return 命名檢查表(銷貨輸入::儲存檢查(v));
 }
 
 // ---- The header ------------------------------------------------------------------------
@@ -100,9 +102,8 @@ void frm銷貨作業系統::首次載入() {
     按Enter時(txt異動日期, [this] {
         if (txt請款年月->isReadOnly()) return;
         補零日期欄位(txt異動日期, 7);
-        if (檢查日期(txt異動日期->text()) == 9) {
-            警告訊息(QStringLiteral("「銷貨日期」日期輸入錯誤!"), QStringLiteral("錯誤"), this);
-            txt異動日期->setFocus();
+        if (const 命名檢查 c = 銷貨輸入::銷貨日期檢查(txt異動日期->text()); c.失敗) {
+            說明檢查(c);
             return;
         }
         txt請款年月->setText(取得請款年月(交接區().g結帳日, txt異動日期->text()));
@@ -379,11 +380,8 @@ void frm銷貨作業系統::加入產品(int 列, const 銷貨產品& p) {
         依客戶代號與產品代號取得成本價格(txt客戶代號->text(), p.產品代號);
         if (交接區().g查詢單價 >= 0) 單價 = 交接區().g查詢單價;
     }
-    fml明細->設定文字(列, 2, p.產品代號);
-    fml明細->設定文字(列, 3, p.產品名稱);
-    fml明細->設定文字(列, 5, p.單位);
-    fml明細->設定數值(列, 6, 單價);
-    fml明細->設定數值(列, 8, p.成本價格);
+    // 代號, 名稱, 單位, 單價, 成本價格
+    寫入明細列(列, 銷貨輸入::產品明細列(p, 單價), 銷貨明細欄(), {2, 3, 5, 6, 8});
 }
 
 // The picked products follow the last line, numbered on from the highest
@@ -419,16 +417,11 @@ void frm銷貨作業系統::明細游標已移動() {
 
 void frm銷貨作業系統::計算合計金額() {
     補目前序號(1);  // a current line without a number gets the next free one
-    載入([&] {
-        const bool 重算小計 = g().g設定4 == QLatin1String("1");
-        for (int r = 1; r <= m明細筆數; ++r) {
-            const double 數量 = fml明細->數值(r, 4);
-            if (重算小計) fml明細->設定數值(r, 7, 四捨五入(數量 * fml明細->數值(r, 6), 0));
-            fml明細->設定數值(r, 9, 四捨五入(數量 * fml明細->數值(r, 8), 0));
-        }
-    });
-    const auto t = 銷貨資料::計算合計(表格轉明細(銷貨明細欄(), m明細筆數), cbo稅率別->currentText(),
-                                      交接區().g發票稅率);
+    const bool 重算小計 = g().g設定4 == QLatin1String("1");
+    auto 明細 = 表格轉明細(銷貨明細欄(), m明細筆數);
+    const auto t = 銷貨資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率, 重算小計);
+    // 小計 (under 設定4), 成本
+    寫回明細欄(明細, 銷貨明細欄(), 重算小計 ? QVector<int>{7, 9} : QVector<int>{9});
     // Written without the typed totals' steps.
     const QSignalBlocker b1(txt合計), b2(txt稅額), b3(txt總計);
     顯示合計(t);

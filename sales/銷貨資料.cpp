@@ -464,4 +464,13 @@ int 移動(資料庫連線& cn, const QString& 方向, const QString& 業務員�
     return r;
 }
 
+合計金額 重算合計(QVector<銷貨明細列>& 明細, const QString& 稅率別, double 稅率, bool 重算小計) {
+    for (銷貨明細列& 列 : 明細) {
+        const double 數量 = val(列.數量);
+        if (重算小計) 列.小計 = 數(四捨五入(數量 * val(列.單價), 0));
+        列.成本 = 數(四捨五入(數量 * val(列.成本價格), 0));
+    }
+    return 計算合計(明細, 稅率別, 稅率);
+}
+
 }  // namespace 銷貨資料

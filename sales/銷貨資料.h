@@ -135,5 +135,9 @@ struct 合計金額 {
     double 合計 = 0, 稅額 = 0, 總計 = 0, 成本 = 0;
 };
 合計金額 計算合計(const QVector<銷貨明細列>& 明細, const QString& 稅率別, double 稅率);
+// The lines' amounts counted again, then their totals (計算合計): each line's
+// 成本 is 數量 × 成本價格 and, with 重算小計 (setting 設定4), its 小計 is
+// 數量 × 單價, rounded to whole numbers.
+合計金額 重算合計(QVector<銷貨明細列>& 明細, const QString& 稅率別, double 稅率, bool 重算小計);
 
 }  // namespace 銷貨資料

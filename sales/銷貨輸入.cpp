@@ -38,6 +38,16 @@ QStringList 送貨地址(const 銷貨客戶& c) {
     return p;
 }
 
+銷貨明細列 產品明細列(const 銷貨產品& p, double 單價) {
+    銷貨明細列 r;
+    r.產品代號 = p.產品代號;
+    r.產品名稱 = p.產品名稱;
+    r.單位 = p.單位;
+    r.單價 = 資料庫::數字文字(單價);
+    r.成本價格 = 資料庫::數字文字(p.成本價格);
+    return r;
+}
+
 QString 成本警告(資料庫連線& cn, const QString& 產品代號, double 單價) {
     銷貨產品 p;
     if (!銷貨查詢::產品(cn, 產品代號, true, &p) || p.成本價格 == 0 || p.成本價格 <= 單價) return {};
@@ -88,6 +98,11 @@ QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 
     return 單.表頭.業務員代號.trimmed() == 本人業務員代號 ? QString() : 本人業務員訊息;
 }
 
+命名檢查 銷貨日期檢查(const QString& 異動日期) {
+    return {檢查日期(異動日期) == 9, QStringLiteral("「銷貨日期」日期輸入錯誤!"), false,
+            "txt異動日期"};
+}
+
 QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v) {
     const auto 錯日期 = [](const QString& 日) { return 檢查日期(日) == 9; };
     return {
@@ -95,7 +110,7 @@ QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v) {
          true, "txt銷貨單號"},
         {v.客戶簡稱.trimmed().isEmpty() || v.異動日期.trimmed().isEmpty(),
          QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"), true, "txt客戶代號"},
-        {錯日期(v.異動日期), QStringLiteral("「銷貨日期」日期輸入錯誤!"), false, "txt異動日期"},
+        銷貨日期檢查(v.異動日期),
         {錯日期(v.回簽日期), QStringLiteral("「回簽日期」日期輸入錯誤!"), false, "txt回簽日期"},
         {!v.請款年月.trimmed().isEmpty() && 錯日期(v.請款年月 + "01"),
          QStringLiteral("「請款年月」日期輸入錯誤!"), false, "txt請款年月"},

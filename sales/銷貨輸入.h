@@ -59,6 +59,10 @@ QStringList 送貨地址(const 銷貨客戶& c);
 // name (2), unit (7) trimmed, suggested price (4) and cost price (3) as val()
 // reads them.
 銷貨產品 挑選產品(const QVector<QVariant>& 列);
+// The line a product fills: its code, name and unit, the unit price chosen
+// for it (the customer's or the suggested one) and its cost price, numbers as
+// the database writes them; the other members empty.
+銷貨明細列 產品明細列(const 銷貨產品& p, double 單價);
 // "單價 < 成本價：" and the cost when the product (deactivated ones too)
 // has a cost price other than 0 above 單價; "" else, and for no product.
 QString 成本警告(資料庫連線& cn, const QString& 產品代號, double 單價);
@@ -101,5 +105,8 @@ QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 
 // date, the return date and the billing month (a month of "YYYMM", checked
 // as its first day) that 檢查日期 refuses (exclamation).
 QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v);
+// The slip date's check of the save, also run as Enter leaves the date
+// (before the billing month follows it).
+命名檢查 銷貨日期檢查(const QString& 異動日期);
 
 }  // namespace 銷貨輸入

@@ -458,6 +458,31 @@ TEST(銷貨合計, 其他稅率別不動) {
         EXPECT_TRUE(銷貨資料::計算合計(明細, QString::fromUtf8(別), 5).有效) << 別;
 }
 
+// The lines' amounts counted again: the cost always, the amount only under
+// 設定4 (else it stays as typed), halves rounded away from zero; the totals
+// follow the amounts as counted.
+TEST(銷貨合計, 重算明細金額) {
+    const QVector<銷貨明細列> 原{{"1", "P1", "", "2.5", "", "10.1", "7", "3.3", "", "", ""},
+                                {"2", "P2", "", "", "", "100", "", "60", "99", "", ""},
+                                {"3", "P3", "", "-1.5", "", "3", "-5", "1", "", "", ""}};
+    QVector<銷貨明細列> 明細 = 原;
+    auto t = 銷貨資料::重算合計(明細, QStringLiteral("外稅"), 5, false);
+    EXPECT_EQ(明細[0].成本, "8");  // 8.25
+    EXPECT_EQ(明細[1].成本, "0");  // no quantity
+    EXPECT_EQ(明細[2].成本, "-2");  // -1.5
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(明細[i].小計, 原[i].小計) << i;
+    EXPECT_EQ(t.合計, 2);
+    EXPECT_EQ(t.成本, 6);
+    明細 = 原;
+    t = 銷貨資料::重算合計(明細, QStringLiteral("外稅"), 5, true);
+    EXPECT_EQ(明細[0].小計, "25");  // 25.25
+    EXPECT_EQ(明細[1].小計, "0");
+    EXPECT_EQ(明細[2].小計, "-5");  // -4.5
+    EXPECT_EQ(t.合計, 20);
+    EXPECT_EQ(t.稅額, 1);
+    EXPECT_EQ(t.總計, 21);
+}
+
 TEST(銷貨權限, 權限字串位置) {
     using A = 銷貨資料::銷貨動作;
     const struct {

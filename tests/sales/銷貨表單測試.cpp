@@ -257,6 +257,31 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT count(*) FROM 銷貨資料"), QString("0"));
     }
 
+    // Enter in the date checks it before the billing month follows it: a
+    // wrong date is said, the month stays as it was.
+    void enterInTheDateChecksItThenFillsTheBillingMonth() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        QCOMPARE(f->txt請款年月->text(), QString("11403"));
+        記錄->清除();
+        f->txt異動日期->setFocus();
+        f->txt異動日期->setText("1140231");
+        QTest::keyClick(f->txt異動日期, Qt::Key_Return);
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), QString("「銷貨日期」日期輸入錯誤!"));
+        QCOMPARE(記錄->最後標題(), QString("錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+        QCOMPARE(f->txt請款年月->text(), QString("11403"));
+        // A date of six digits is padded, then the month follows it.
+        記錄->清除();
+        f->txt異動日期->setFocus();
+        f->txt異動日期->setText("990410");
+        QTest::keyClick(f->txt異動日期, Qt::Key_Return);
+        QVERIFY(記錄->紀錄().isEmpty());
+        QCOMPARE(f->txt異動日期->text(), QString("0990410"));
+        QCOMPARE(f->txt請款年月->text(), QString("09904"));
+    }
+
     void aFailedSaveKeepsWhatWasTyped() {
         執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期) VALUES ('114030007', '1140301')");
         auto* f = 開啟();

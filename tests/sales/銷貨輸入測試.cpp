@@ -79,6 +79,30 @@ TEST(銷貨輸入挑選, 挑選列成為產品) {
     EXPECT_EQ(q.建議售價, 0);
 }
 
+TEST(銷貨輸入挑選, 產品填入的明細列) {
+    銷貨產品 p;
+    p.產品代號 = "P1";
+    p.產品名稱 = "螺絲";
+    p.單位 = "盒";
+    p.建議售價 = 20;
+    p.成本價格 = 12.3456;
+    p.庫存數量 = 7;
+    // The price chosen for the customer, not the suggested one; the line's
+    // own entries (number, quantity, amounts, remark) stay empty.
+    const 銷貨明細列 r = 銷貨輸入::產品明細列(p, 18.5);
+    EXPECT_EQ(r.產品代號, "P1");
+    EXPECT_EQ(r.產品名稱, "螺絲");
+    EXPECT_EQ(r.單位, "盒");
+    EXPECT_EQ(r.單價, "18.5");
+    EXPECT_EQ(r.成本價格, "12.3456");
+    for (const QString& 空 : {r.序, r.數量, r.小計, r.成本, r.備註, r.BOM扣庫存})
+        EXPECT_TRUE(空.isEmpty());
+    // A price of 0 (a product without one) is written as a number.
+    p.成本價格 = 0;
+    EXPECT_EQ(銷貨輸入::產品明細列(p, 0).單價, "0");
+    EXPECT_EQ(銷貨輸入::產品明細列(p, 0).成本價格, "0");
+}
+
 TEST_F(銷貨輸入測試, 單價低於成本價才警告) {
     struct 案例 {
         const char* 名;
@@ -244,6 +268,20 @@ TEST(銷貨儲存檢查, 依序檢查表頭) {
             if (r[i].失敗) 首個 = i;
         EXPECT_EQ(首個, c.首個失敗) << c.名稱;
     }
+    // The date's check of its own (the Enter step's) is the save's third.
+    for (const char* 日 : {"1131201", "1131301", ""}) {
+        銷貨儲存欄位 v = 好;
+        v.異動日期 = QString::fromUtf8(日);
+        const 命名檢查 c = 銷貨輸入::銷貨日期檢查(v.異動日期);
+        const 命名檢查 存 = 銷貨輸入::儲存檢查(v)[2];
+        EXPECT_EQ(c.失敗, 存.失敗) << 日;
+        EXPECT_EQ(c.訊息, 存.訊息) << 日;
+        EXPECT_EQ(c.焦點, 存.焦點) << 日;
+        EXPECT_FALSE(c.嚴重) << 日;
+    }
+    EXPECT_TRUE(銷貨輸入::銷貨日期檢查("1131301").失敗);
+    EXPECT_FALSE(銷貨輸入::銷貨日期檢查("1131231").失敗);
+
     // What each check says and where it points.
     const QVector<命名檢查> r = 銷貨輸入::儲存檢查(好);
     const QStringList 焦點{"txt銷貨單號", "txt客戶代號", "txt異動日期", "txt回簽日期",
