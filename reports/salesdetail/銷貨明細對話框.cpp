@@ -21,26 +21,15 @@
 
 namespace {
 
-QString 表名(銷貨明細依 依) {
+// The dialog's form name and caption by its order.
+std::pair<QString, QString> 表單與標題(銷貨明細依 依) {
     switch (依) {
         case 銷貨明細依::日期:
-            return QStringLiteral("銷貨明細表依日期");
+            return {QStringLiteral("frm銷貨明細表依日期"), QStringLiteral("銷貨明細表依日期")};
         case 銷貨明細依::業務:
-            return QStringLiteral("銷貨明細表依業務");
+            return {QStringLiteral("frm銷貨明細表依業務"), QStringLiteral("銷貨明細表依業務")};
         case 銷貨明細依::客戶:
-            return QStringLiteral("銷貨明細表依客戶");
-    }
-    return {};
-}
-
-QString 表單名(銷貨明細依 依) {
-    switch (依) {
-        case 銷貨明細依::日期:
-            return QStringLiteral("frm銷貨明細表依日期");
-        case 銷貨明細依::業務:
-            return QStringLiteral("frm銷貨明細表依業務");
-        case 銷貨明細依::客戶:
-            return QStringLiteral("frm銷貨明細表依客戶");
+            return {QStringLiteral("frm銷貨明細表依客戶"), QStringLiteral("銷貨明細表依客戶")};
     }
     return {};
 }
@@ -54,7 +43,8 @@ QString 依字(銷貨明細依 依) {
 }  // namespace
 
 銷貨明細對話框::銷貨明細對話框(銷貨明細依 依, QWidget* 父) : 列印按鈕對話框(父), 依_(依) {
-    宣告對話框(表單名(依), 表名(依));
+    const auto [表單, 標題] = 表單與標題(依);
+    宣告對話框(表單, 標題);
     sopt報表 = 加入選項(QStringLiteral("選擇報表:"), QStringLiteral("sopt報表"),
                         {QStringLiteral("明細表"), QStringLiteral("總表")}, 0,
                         [this](int i) { 選擇報表(i); });
