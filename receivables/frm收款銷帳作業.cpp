@@ -25,6 +25,8 @@
 #include "platform/forms/附屬工具列.h"
 #include "platform/grid/試算表格.h"
 #include "platform/records/查詢條件.h"
+#include "receivables/付款查詢.h"
+#include "receivables/收款查詢.h"
 
 註冊功能表單類別(frm收款銷帳作業);
 註冊功能表單類別(frm收款銷帳作業1);
@@ -56,9 +58,9 @@ void 銷帳表單::建立畫面(bool 寬版) {
         f.隱藏 = !收;
         return f;
     };
-    卡片欄位 單號 = 欄(畫面_.單號名稱, K::代號, 畫面_.單號標籤, 0, 0, 綁定(txt單號), 10);
-    單號.解鎖詢問 = 畫面_.單號解鎖詢問;
-    卡片欄位 月份 = 欄("txt請款年月", K::文字, 畫面_.月份標籤, 0, 2, 綁定(txt請款年月), 5);
+    卡片欄位 單號 = 欄(設定().單號框, K::代號, 依種類("銷帳單號:", "付款單號:"), 0, 0, 綁定(txt單號), 10);
+    單號.解鎖詢問 = 依種類("確定修改銷帳單號?", "確定修改付款單號?");
+    卡片欄位 月份 = 欄("txt請款年月", K::文字, 依種類("請款年月:", "付款年月:"), 0, 2, 綁定(txt請款年月), 5);
     月份.按鍵 = 1;
     卡片欄位 支票號碼 = 欄("txt支票號碼", K::文字, "支票號碼:", 2, 2, 綁定(txt支票號碼), 14);
     支票號碼.大寫 = true;
@@ -68,12 +70,12 @@ void 銷帳表單::建立畫面(bool 寬版) {
         單號,
         欄("txt日期", K::民國日期, "日　　期:", 0, 1, 綁定(txt日期), 7),
         月份,
-        欄(畫面_.對象代號名稱, K::代號, 畫面_.對象標籤, 1, 0, 綁定(txt對象代號), 10),
+        欄(設定().對象框, K::代號, 依種類("客戶代號:", "廠商名稱:"), 1, 0, 綁定(txt對象代號), 10),
         欄("txt現金", K::數字, "現　　金:", 2, 0, 綁定(txt現金), 10),
         欄("txt支票金額", K::數字, "支票金額:", 2, 1, 綁定(txt支票金額), 10),
         支票號碼,
         欄("txt到期日", K::民國日期, "到 期 日:", 2, 3, 綁定(txt到期日), 7),
-        欄(畫面_.銀行名稱, K::文字, 畫面_.銀行標籤, 3, 0, 綁定(txt銀行), 20),
+        欄(依種類("txt入帳銀行", "txt付款銀行"), K::文字, 依種類("入帳銀行:", "付款銀行:"), 3, 0, 綁定(txt銀行), 20),
         戳(欄("txt會計科目代號", K::文字, "科目代號:", 3, 2, 綁定(txt會計科目代號), 10)),
     };
     if (收)
@@ -88,7 +90,12 @@ void 銷帳表單::建立畫面(bool 寬版) {
                  << 欄("txt代收日期", K::文字, "代收日期:", 7, 1, 綁定(txt代收日期), 7, true);
     表頭欄位 << 戳(欄("txt兌現單號", K::文字, "兌現單號:", 7, 2, 綁定(txt兌現單號), 10))
              << 戳(欄("txt兌現日期", K::文字, "兌現日期:", 7, 3, 綁定(txt兌現日期), 7));
-    for (auto& f : 表頭欄位) f.跳位 = 畫面_.跳位次序.indexOf(f.名稱);
+    // The payment's header keeps a tab order of its own, the receipt's the
+    // declared one.
+    const QStringList 付款跳位{"txt付款單號", "txt廠商代號", "txt日期", "txt支票金額", "txt支票號碼", "txt到期日",
+                               "txt付款銀行", "txt現金", "chk匯款", "txt請款年月", "txt備註"};
+    if (!收)
+        for (auto& f : 表頭欄位) f.跳位 = 付款跳位.indexOf(f.名稱);
 
     // Shown: the slip's columns (entry only in 本次沖帳, 折讓金額 and the
     // remark); hidden: the stored line's columns from 原資料 on. An amount is
@@ -96,10 +103,17 @@ void 銷帳表單::建立畫面(bool 寬版) {
     // rounded.
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     const int 備註位 = 設定().原資料位 - 1;
+    const QStringList 標題 =
+        收 ? QStringList{"年月", "銷貨單號", "應收金額", "已收金額", "未收金額", "本次沖帳", "折讓金額",
+                         "發票號碼", "備註", "原資料", "原本次沖帳", "原折讓金額", "序", "銷帳單號"}
+           : QStringList{"年月", "採購單號", "應付金額", "已付金額", "未付金額", "本次沖帳", "折讓金額",
+                         "備註", "原資料", "原本次沖漲", "原折讓金額"};
+    const QVector<double> 寬 = 收 ? QVector<double>{6, 11, 11, 11, 11, 10, 10, 11, 20}
+                                  : QVector<double>{8, 12, 10, 10, 10, 10, 10, 19.5};
     QVector<明細欄位> 明細欄;
-    for (int i = 0; i < 畫面_.明細標題.size(); ++i) {
-        明細欄位 c{.標題 = 畫面_.明細標題[i], .隱藏 = i > 備註位, .鎖定 = true};
-        if (i <= 備註位) c.寬 = 畫面_.明細寬.value(i, 11);
+    for (int i = 0; i < 標題.size(); ++i) {
+        明細欄位 c{.標題 = 標題[i], .隱藏 = i > 備註位, .鎖定 = true};
+        if (i <= 備註位) c.寬 = 寬.value(i, 11);
         if (i == 沖帳欄 - 1 || i == 折讓欄 - 1) {
             c.鎖定 = false;
             c.對齊 = 右;
@@ -126,26 +140,29 @@ void 銷帳表單::建立畫面(bool 寬版) {
 
     // The partner's short name beside its pick button; the month's 確定; the
     // banks' pick buttons; the stamps' marks.
-    std::tie(scmd對象代號, lbl對象簡稱) =
-        加入對象挑選鈕(畫面_.對象鈕名稱, 畫面_.對象鈕提示, 畫面_.對象簡稱名稱, 1, 2, 4);
+    std::tie(scmd對象代號, lbl對象簡稱) = 加入對象挑選鈕(依種類("scmd客戶代號", "scmd廠商代號"), 依種類("客戶視窗", "廠商視窗"),
+                                                       依種類("lbl客戶簡稱", "lbl廠商簡稱"), 1, 2, 4);
     scmd確定請款年月 = 加入表頭按鈕(QStringLiteral("pic確定請款年月"), QStringLiteral("scmd確定請款年月"),
                                     QStringLiteral("確定"), 0, 6, true);
-    QToolButton* 銀行鈕 = 加入挑選鈕(畫面_.銀行鈕名稱, QStringLiteral("銀行視窗"), nullptr, 3, 2);
+    QToolButton* 銀行鈕 =
+        加入挑選鈕(依種類("scmd入帳銀行", "scmd付款銀行"), QStringLiteral("銀行視窗"), nullptr, 3, 2);
     QToolButton* 票面銀行鈕 = nullptr;
     if (收) {
         票面銀行鈕 = 加入挑選鈕(QStringLiteral("scmd票面銀行"), QStringLiteral("銀行視窗"), nullptr, 4, 2);
         加入文字標記(QStringLiteral("lbl已代收"), txt代收日期, 7, 8, QStringLiteral("color: red"));
     }
-    lbl已兌現 = 加入文字標記(QStringLiteral("lbl已兌現"), txt兌現日期, 5, 8, 畫面_.已兌現樣式);
+    lbl已兌現 = 加入文字標記(QStringLiteral("lbl已兌現"), txt兌現日期, 5, 8,
+                             依種類("color: red", "color: white; background-color: #ff8080"));
 
     // The totals under the header; a narrow screen shows the grid's sums on
     // a line of their own.
     const QVector<標示值> 合計{{"合　　計:", "lbl合計", &lbl合計},
-                                {畫面_.未銷標籤, 畫面_.未銷名稱, &lbl未銷},
-                                {畫面_.總未標籤, 畫面_.總未名稱, &lbl總未}};
-    const QVector<標示值> 明細合計{{畫面_.未額合計標籤, 畫面_.未額合計名稱, &lbl未額合計},
-                                    {"沖帳合計:", "lbl沖帳合計", &lbl沖帳合計},
-                                    {"折讓合計:", "lbl折讓合計", &lbl折讓合計}};
+                                {依種類("收款未銷:", "付款未銷:"), 依種類("lbl收款未銷", "lbl付款未銷"), &lbl未銷},
+                                {依種類("總未收款:", "總未付款:"), 依種類("lbl總未收款", "lbl總未付款"), &lbl總未}};
+    const QVector<標示值> 明細合計{
+        {依種類("未收合計:", "未付合計:"), 依種類("lbl未收合計", "lbl未付合計"), &lbl未額合計},
+        {"沖帳合計:", "lbl沖帳合計", &lbl沖帳合計},
+        {"折讓合計:", "lbl折讓合計", &lbl折讓合計}};
     if (寬版) {
         加入標示值面板(QStringLiteral("pic合計"), 8, 0, 9, 合計 + 明細合計);
     } else {
@@ -155,7 +172,7 @@ void 銷帳表單::建立畫面(bool 寬版) {
 
     // The satellite toolbar Toolbar3: the change log and the voucher.
     pic附屬工具列 = 宣告側邊({
-        .按鈕 = {{"記錄", "", "", 0, 0, [this] { 開啟單據記錄(*this, 畫面_.記錄種類); }},
+        .按鈕 = {{"記錄", "", "", 0, 0, [this] { 開啟單據記錄(*this, 依種類("收款", "付款")); }},
                  {"傳票", "", "", 0, 0, [this] { 開啟傳票(); }}},
         .工具列 = {{QStringLiteral("記錄"), QStringLiteral("  記錄  "), QStringLiteral("記錄")},
                    {QStringLiteral("傳票"), QStringLiteral("傳票"), QStringLiteral("傳票")}},
@@ -200,13 +217,14 @@ void 銷帳表單::建立畫面(bool 寬版) {
 
 // ---- Set-up ------------------------------------------------------------------------------
 
-銷帳表單::銷帳表單(銷帳::種類 k, const 銷帳畫面& 畫面, bool 寬版, QWidget* 父)
-    : 單據表單(父), 種類_(k), 畫面_(畫面) {
-    宣告單據名稱({.物件名稱 = 寬版 ? 畫面.寬版物件名稱 : 畫面.物件名稱,
-                  .標題 = 畫面.標題,
-                  .離開詢問 = QStringLiteral("確定離開%1嗎？").arg(畫面.標題),
-                  .顯示錯誤文字 = 畫面.顯示錯誤文字,
-                  .單據名稱 = 畫面.單據名稱});
+銷帳表單::銷帳表單(銷帳::種類 k, bool 寬版, QWidget* 父) : 單據表單(父), 種類_(k) {
+    // The payment is one form whatever its layout.
+    const QString 標題 = 依種類("收款銷帳作業", "付款銷帳作業");
+    宣告單據名稱({.物件名稱 = 依種類(寬版 ? "frm收款銷帳作業1" : "frm收款銷帳作業", "frm付款銷帳作業"),
+                  .標題 = 標題,
+                  .離開詢問 = QStringLiteral("確定離開%1嗎？").arg(標題),
+                  .顯示錯誤文字 = 依種類("依銷帳單號顯示資料發生錯誤!", "依付款單號顯示資料發生錯誤!"),
+                  .單據名稱 = 依種類("銷帳", "付款")});
     新增完畢標題 = QStringLiteral("資料儲存");
     停用F2 = true;
     // The receipt's Toolbar1 keys leave the back buttons where the last click
@@ -222,25 +240,26 @@ void 銷帳表單::建立畫面(bool 寬版) {
 }
 
 frm付款銷帳作業::frm付款銷帳作業(QWidget* 父)
-    : 銷帳表單(銷帳::種類::付款, 付款畫面(), 主選單::使用寬版面(主選單::螢幕寬度()), 父) {}
+    : 銷帳表單(銷帳::種類::付款, 主選單::使用寬版面(主選單::螢幕寬度()), 父) {}
 
 void 銷帳表單::窄版面() {
     // Three columns of fields instead of four (a field's box in grid column
     // 2k+1, its caption left of it); the cheque's stamps beside their marks,
     // the totals on two lines.
-    const QByteArray 銀行 = 畫面_.銀行名稱.toUtf8(), 銀行鈕 = 畫面_.銀行鈕名稱.toUtf8();
     const QVector<表頭位置> 位置{
         {"txt日期", 0, 3},         {"txt請款年月", 0, 5},      {"pic確定請款年月", 0, 6},
         {"txt現金", 2, 1},         {"txt支票金額", 2, 3},      {"txt到期日", 2, 5},
         {"txt支票號碼", 3, 1},     {"txt會計科目代號", 3, 3},  {"txt傳票單號", 3, 5},
-        {銀行.constData(), 4, 1},  {銀行鈕.constData(), 4, 2}, {"chk匯款", 4, 5},
+        {"txt入帳銀行", 4, 1},     {"scmd入帳銀行", 4, 2},     {"chk匯款", 4, 5},
+        {"txt付款銀行", 4, 1},     {"scmd付款銀行", 4, 2},
         {"txt票面銀行", 5, 1},     {"scmd票面銀行", 5, 2},     {"chk外埠", 5, 5},
         {"txt發票人帳號", 6, 1},   {"txt代收單號", 6, 3},      {"txt代收日期", 6, 5},
         {"lbl已代收", 6, 6},       {"txt兌現單號", 7, 1},      {"txt兌現日期", 7, 3},
         {"txt已兌現", 7, 5},       {"lbl已兌現", 7, 6},        {"txt備註", 8, 1, 1, 5},
         {"pic合計", 9, 0, 1, 7},   {"pic合計2", 10, 0, 1, 7},
     };
-    // The payment has no cheque collection or bank of the cheque.
+    // Each side's bank; the payment has no cheque collection or bank of the
+    // cheque.
     窄版面排列(位置, pic基本資料, {.略過缺少 = true});
 }
 
@@ -266,7 +285,7 @@ void 銷帳表單::建立明細事件() {
 void 銷帳表單::宣告單據步驟() {
     // No write-off in a direction is the edge, the first and last too.
     宣告移動(鄰近單號移動(
-        畫面_.最新錯誤標題, [this](資料庫連線& cn) { return 銷帳::最高單號(cn, 設定()); },
+        依種類("取得所有銷帳單號錯誤", "取得所有付款單號錯誤"), [this](資料庫連線& cn) { return 銷帳::最高單號(cn, 設定()); },
         [this](資料庫連線& cn, const QString& 方向, const QString& 從) {
             return 銷帳::鄰近單號(cn, 設定(), 方向, 從);
         },
@@ -289,7 +308,7 @@ void 銷帳表單::宣告單據步驟() {
                 txt傳票單號->setText(d.傳票ID);
             },
         .明細 = [this](const 銷帳::銷帳單& d) { return 陣列轉明細(d.明細, 銷帳::明細成員(種類_)); },
-        .欄 = 銷帳::明細成員(種類_).mid(0, 畫面_.明細標題.size()),
+        .欄 = 銷帳::明細成員(種類_).mid(0, fml明細->欄數()),
         .顯示後 =
             [this](const 銷帳::銷帳單&) {
                 對象可選(false);
@@ -368,7 +387,7 @@ QVector<QStringList> 銷帳表單::畫面明細() const {
     QVector<QStringList> 列們;
     for (int r = 1; r <= m明細筆數; ++r) {
         QStringList 格;
-        for (int c = 1; c <= 畫面_.明細標題.size(); ++c) 格 << 格文字(fml明細, r, c);
+        for (int c = 1; c <= fml明細->欄數(); ++c) 格 << 格文字(fml明細, r, c);
         列們 << 格;
     }
     return 列們;
@@ -389,7 +408,10 @@ void 銷帳表單::首次載入() {
                             .挑選鈕 = scmd對象代號,
                             .名稱 = lbl對象簡稱,
                             .查詢 = [this](const QString& 鍵) { return 依客戶代號取得客戶資料(鍵); },
-                            .挑選 = [this](const QString& 鍵) { return 畫面_.挑選對象(鍵, this); },
+                            .挑選 =
+                                [this](const QString& 鍵) {
+                                    return 收款() ? 開啟客戶輔助視窗_帳款(鍵, this) : 開啟廠商輔助視窗_帳款(鍵, this);
+                                },
                             .填入後 = [this](const QString&) { 依客戶與請款年月取得未銷帳明細資料(); },
                             .下一欄 = txt支票金額,
                             .按鈕下一欄 = txt支票金額});
@@ -416,7 +438,7 @@ void 銷帳表單::新單據() {
 }
 
 std::optional<QPair<QString, QString>> 銷帳表單::依客戶代號取得客戶資料(const QString& 鍵) {
-    return 連線讀取(畫面_.對象錯誤標題, [&](資料庫連線& cn) {
+    return 連線讀取(依種類("依客戶代號取得客戶資料錯誤", "依廠商代號取得廠商資料錯誤"), [&](資料庫連線& cn) {
                return 銷帳::查對象(cn, 設定(), 鍵);
            }).value_or(std::nullopt);
 }
@@ -433,12 +455,13 @@ void 銷帳表單::依客戶與請款年月取得未銷帳明細資料() {
     QVector<QStringList> 列們;
     {
         忙碌游標 忙;
-        列們 = 連線讀取(畫面_.未銷錯誤標題, [&](資料庫連線& cn) {
+        列們 = 連線讀取(依種類("依客戶與請款年月取得未銷帳明細資料錯誤", "依廠商與請款年月取得未銷帳明細資料錯誤"),
+                        [&](資料庫連線& cn) {
                    return 銷帳::未銷明細(cn, 設定(), txt對象代號->text(), txt請款年月->text());
                }).value_or(QVector<QStringList>{});
     }
     // The grid shows the stored line's columns up to its own last one.
-    for (auto& 列 : 列們) 列 = 列.mid(0, 畫面_.明細標題.size());
+    for (auto& 列 : 列們) 列 = 列.mid(0, fml明細->欄數());
     if (!列們.isEmpty()) 陣列轉表格(列們);
     m明細筆數 = 列們.size();
     fml明細->設定作用中儲存格(1, 1);
@@ -490,13 +513,14 @@ void 銷帳表單::解除鎖定畫面() {
 // ---- The query list ----------------------------------------------------------------------
 
 void 銷帳表單::建立查詢面板() {
-    auto* 查詢 = new 單據查詢(畫面_.查詢定義(), this);
+    auto* 查詢 = new 單據查詢(收款() ? 收款查詢::定義() : 付款查詢::定義(), this);
     QCheckBox* 未兌現 = 查詢->加入篩選(QStringLiteral("chk未兌現"), QStringLiteral("未兌現"));
     QCheckBox* 已兌現 = 查詢->加入篩選(QStringLiteral("chk已兌現"), QStringLiteral("已兌現"));
     QCheckBox* 未銷清 = 查詢->加入篩選(QStringLiteral("chk未銷清"), QStringLiteral("未銷清"));
     單據查詢::互斥(未兌現, 已兌現);
-    宣告單據查詢(查詢, 畫面_.排序子句, [this, 未兌現, 已兌現, 未銷清](查詢條件& w) {
-        畫面_.加入篩選(w, 未兌現->isChecked(), 已兌現->isChecked(), 未銷清->isChecked());
+    const auto 篩選 = 收款() ? &收款查詢::加入篩選 : &付款查詢::加入篩選;
+    宣告單據查詢(查詢, 收款() ? &收款查詢::排序子句 : &付款查詢::排序子句, [篩選, 未兌現, 已兌現, 未銷清](查詢條件& w) {
+        篩選(w, 未兌現->isChecked(), 已兌現->isChecked(), 未銷清->isChecked());
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The write-off form: one design for receipts and payments, declared on the
-// slip-form kit and set up by the side's table of differences (銷帳::銷帳設定)
-// and its screen (銷帳畫面, in 銷帳畫面.h). The header (number, date, month,
+// slip-form kit and set up by the side's table of differences (銷帳::銷帳設定);
+// where the two screens differ in a name, caption or message the declaration
+// writes both, the receipt's first (依種類). The header (number, date, month,
 // partner, cash and cheque, bank, remark, the cheque's stamps) stands over
 // the allocation grid fml明細 of the partner's open slips, the totals labels
 // and the batch write-off. Its moves, display, save and delete are the kit's
@@ -17,7 +18,6 @@
 #include <optional>
 
 #include "platform/forms/單據表單.h"
-#include "receivables/銷帳畫面.h"
 #include "receivables/銷帳作業.h"
 #include "receivables/銷帳輸入規則.h"
 
@@ -30,10 +30,11 @@ class QRadioButton;
 class QToolButton;
 class 附屬工具列組;
 class 報表選擇框;
+struct 銷帳報表項;
 
 class 銷帳表單 : public 單據表單 {
   public:
-    銷帳表單(銷帳::種類 k, const 銷帳畫面& 畫面, bool 寬版, QWidget* 父 = nullptr);
+    銷帳表單(銷帳::種類 k, bool 寬版, QWidget* 父 = nullptr);
 
     // The header: 單號 銷帳單號 / 付款單號, 對象代號 客戶代號 / 廠商代號, 銀行
     // 入帳銀行 / 付款銀行; the stamps (the receipt's only: 票面銀行,
@@ -86,6 +87,10 @@ class 銷帳表單 : public 單據表單 {
 
   private:
     bool 收款() const { return 種類_ == 銷帳::種類::收款; }
+    // The receipt's text or the payment's, as the side is.
+    QString 依種類(const char* 收款文字, const char* 付款文字) const {
+        return QString::fromUtf8(收款() ? 收款文字 : 付款文字);
+    }
     void 建立畫面(bool 寬版);
     void 建立明細事件();
     void 建立查詢面板();
@@ -94,6 +99,8 @@ class 銷帳表單 : public 單據表單 {
     void 宣告單據步驟();
     // The same controls placed for a screen narrower than 1024 pixels.
     void 窄版面();
+    // The side's reports by their numbers.
+    const QVector<銷帳報表項>& 報表們() const;
     void 選擇報表(int 索引);
     // The print panel's date and number ranges and by date or number.
     void 設定列印範圍(const 銷帳::列印範圍& r);
@@ -109,14 +116,13 @@ class 銷帳表單 : public 單據表單 {
     QVector<QStringList> 畫面明細() const;
 
     銷帳::種類 種類_;
-    const 銷帳畫面& 畫面_;
     std::optional<銷帳::銷帳單> 原單_;  // the write-off as displayed
 };
 
 // The receipt form under its own control names.
 class 收款銷帳表單 : public 銷帳表單 {
   public:
-    收款銷帳表單(bool 寬版, QWidget* 父) : 銷帳表單(銷帳::種類::收款, 收款畫面(), 寬版, 父) {}
+    收款銷帳表單(bool 寬版, QWidget* 父) : 銷帳表單(銷帳::種類::收款, 寬版, 父) {}
     QLineEdit*& txt銷帳單號{txt單號};
     QLineEdit*& txt客戶代號{txt對象代號};
     QLabel*& lbl客戶簡稱{lbl對象簡稱};

@@ -20,13 +20,13 @@ enum 範圍框 { 日期起 = 0, 日期迄 = 1, 單號起 = 2, 單號迄 = 3, 對
 void 銷帳表單::建立列印面板() {
     // The ranges: dates, numbers, the partner's short name, the bank; the
     // panel opens on the last sixty days and the write-off on show.
-    宣告單據列印({.報表 = 報表標題(畫面_.報表們),
+    宣告單據列印({.報表 = 報表標題(報表們()),
                   .選擇框每列 = 2,
                   .選擇時 = [this](int i) { 選擇報表(i); },
                   .範圍 = {{7, true}, {7, true}, {10, false, true}, {10, false, true}, {10}, {20}},
                   .開啟時 =
                       [this] {
-                          設定列印範圍(銷帳::開啟列印範圍(畫面_.報表們.value(sopt選擇報表->選擇()).單筆, m目前單號));
+                          設定列印範圍(銷帳::開啟列印範圍(報表們().value(sopt選擇報表->選擇()).單筆, m目前單號));
                           pic列印->txt列印範圍[對象框]->clear();
                           pic列印->txt列印範圍[銀行框]->clear();
                       }});
@@ -39,27 +39,34 @@ void 銷帳表單::建立列印面板() {
         return w;
     };
     for (int i = 0; i < 2; ++i)
-        opt選擇[i] = 名(new QRadioButton(i ? 畫面_.單號選擇標籤 : 畫面_.日期選擇標籤), QStringLiteral("opt選擇(%1)").arg(i));
+        opt選擇[i] = 名(new QRadioButton(i ? 依種類("收款單號:", "付款單號:") : 依種類("收款日期:", "付款日期:")),
+                        QStringLiteral("opt選擇(%1)").arg(i));
     加入列印列(p, QStringLiteral("pic選擇"), {}, {opt選擇[0], opt選擇[1]});
-    QPushButton* 對象鈕 = 名(new QPushButton(畫面_.對象), 畫面_.報表對象鈕名稱);
-    pic對象 = 加入列印列(p, 畫面_.對象列名稱, 畫面_.對象列標籤, {對象鈕});
-    QPushButton* 銀行鈕 = 名(new QPushButton(QStringLiteral("銀行")), 畫面_.報表銀行鈕名稱);
-    pic1 = 加入列印列(p, QStringLiteral("pic1"), 畫面_.銀行標籤, {銀行鈕});
+    QPushButton* 對象鈕 = 名(new QPushButton(依種類("客戶", "廠商")), 依種類("scmd客戶", "scmd廠商"));
+    pic對象 = 加入列印列(p, 依種類("pic客戶", "pic2"), 依種類("客　　戶:", "廠       商:"), {對象鈕});
+    QPushButton* 銀行鈕 =
+        名(new QPushButton(QStringLiteral("銀行")), 依種類("scmd入帳銀行_報表", "scmd付款銀行_報表"));
+    pic1 = 加入列印列(p, QStringLiteral("pic1"), 依種類("入帳銀行:", "付款銀行:"), {銀行鈕});
     cbo選擇報表 = 名(new QComboBox, QStringLiteral("cbo選擇報表"));
     cbo選擇報表->setEditable(true);
     pic3 = 加入列印列(p, QStringLiteral("pic3"), QStringLiteral("折讓理由:"), {cbo選擇報表});
-    if (有印表機報表(畫面_.報表們)) pic印表機 = 加入印表機列(p, sopt印表機, 1);
+    if (有印表機報表(報表們())) pic印表機 = 加入印表機列(p, sopt印表機, 1);
     // The partner's short name goes into its box, the bank's name into its.
     QLineEdit *對象 = p->txt列印範圍[對象框], *銀行 = p->txt列印範圍[銀行框];
-    設定挑選填入(對象鈕,
-                 {[this, 對象] { return 畫面_.挑選報表對象(對象->text().trimmed(), this); }, {{對象, 1}}, 對象});
+    const auto 挑選對象 = [this, 對象] {
+        const QString 鍵 = 對象->text().trimmed();
+        return 收款() ? 開啟客戶輔助視窗(鍵, false, this) : 開啟廠商輔助視窗(鍵, this);
+    };
+    設定挑選填入(對象鈕, {挑選對象, {{對象, 1}}, 對象});
     設定挑選填入(銀行鈕, {[this] { return 開啟銀行輔助視窗(QString(), this); }, {{銀行, 1}}, 銀行});
     p->選擇條件(0);
 }
 
+const QVector<銷帳報表項>& 銷帳表單::報表們() const { return 收款() ? 收款報表們() : 付款報表們(); }
+
 void 銷帳表單::選擇報表(int 索引) {
     auto* p = pic列印;
-    const 銷帳報表項 r = 畫面_.報表們.value(索引);
+    const 銷帳報表項 r = 報表們().value(索引);
     設定列印範圍(銷帳::報表列印範圍(r.單筆, txt日期->text(), m目前單號));
     // The rows (and range boxes) the report asks for.
     const std::pair<QWidget*, bool> 顯示[] = {
@@ -87,7 +94,7 @@ void 銷帳表單::列印(const QString& 方式) { 列印銷帳報表(方式 == 
 void 銷帳表單::列印銷帳報表(int 預覽) {
     auto* p = pic列印;
     const int 報表 = qMax(0, sopt選擇報表->選擇());
-    const 銷帳報表項 項 = 畫面_.報表們.value(報表);
+    const 銷帳報表項 項 = 報表們().value(報表);
     const auto 框 = [p](int i) { return p->txt列印範圍[i]->text(); };
     const 收款列印::條件 c{opt選擇[0]->isChecked(), 框(日期起), 框(日期迄), 框(單號起), 框(單號迄), 框(對象框),
                            項.理由 ? cbo選擇報表->currentText() : 框(銀行框)};
@@ -96,5 +103,7 @@ void 銷帳表單::列印銷帳報表(int 預覽) {
     列印單據版面(*this, {.預覽 = 預覽 != 0,
                          .錯誤標題 = QStringLiteral("錯誤印表"),
                          .商標 = false,
-                         .準備 = [&](資料庫連線& cn) { return 畫面_.準備報表(cn, 報表, c); }});
+                         .準備 = [&](資料庫連線& cn) {
+                             return 收款() ? 準備收款報表(cn, 報表, c) : 準備付款報表(cn, 報表, c);
+                         }});
 }
