@@ -22,9 +22,6 @@
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
-#include "platform/forms/附屬工具列.h"
-#include "platform/grid/試算表格.h"
-#include "platform/records/查詢條件.h"
 #include "receivables/付款查詢.h"
 #include "receivables/收款查詢.h"
 
@@ -320,10 +317,12 @@ void 銷帳表單::宣告單據步驟() {
         .新單據 = false,
     });
 
-    // The save: the stamps' refusal, the header tidied, the checks in their
-    // order, then one posting of the screen's header and lines.
+    // The save: the stamps' refusal (as the screen shows them; the posting
+    // checks the stored ones), the header tidied, the checks in their order,
+    // then one posting of the screen's header and lines. The delete is
+    // refused alike.
     宣告儲存({
-        .拒絕 = [this](單據儲存種類) { return 鎖定拒絕(); },
+        .拒絕 = [this](單據儲存種類) { return 銷帳::鎖定拒絕(設定(), 畫面表頭()); },
         .準備 =
             [this](單據儲存種類) {
                 // A partner typed but never found is no partner.
@@ -348,7 +347,7 @@ void 銷帳表單::宣告單據步驟() {
             },
     });
 
-    宣告刪除({.拒絕 = [this] { return 鎖定拒絕(); },
+    宣告刪除({.拒絕 = [this] { return 銷帳::鎖定拒絕(設定(), 畫面表頭()); },
               .刪除 = [this]() -> 單據交易::結果 {
                   忙碌游標 忙;
                   return 銷帳::刪除(g().g連線字串, 設定(), m目前單號);
@@ -365,14 +364,13 @@ QString 銷帳表單::最新單號(bool* 錯誤) {
 }
 
 QVector<QPair<QWidget*, QString>> 銷帳表單::表頭對應() const {
-    // The stored header's columns in their order, each the name of its
-    // control without the prefix (txt銷帳單號, lbl收款未銷, chk外埠).
+    // The stored header's columns, each the name of its control without the
+    // prefix (txt銷帳單號, chk外埠): the declared boxes but the voucher's
+    // number (the posting's own), then the stored totals (lbl收款未銷).
     QVector<QPair<QWidget*, QString>> r;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             txt單號, txt對象代號, txt日期, txt支票金額, txt支票號碼, txt到期日, txt銀行, txt票面銀行,
-             txt發票人帳號, chk外埠, txt現金, chk匯款, lbl合計, txt請款年月, txt備註, lbl未銷, lbl總未,
-             txt已兌現, txt會計科目代號, txt代收單號, txt代收日期, txt兌現單號, txt兌現日期})
-        if (w) r << QPair<QWidget*, QString>{w, w->objectName().mid(3)};
+    for (const 卡片欄位& f : 表頭().欄位())
+        if (f.控制項 != txt傳票單號) r.append({f.控制項, f.名稱.mid(3)});
+    for (QLabel* l : {lbl合計, lbl未銷, lbl總未}) r.append({l, l->objectName().mid(3)});
     return r;
 }
 
@@ -391,11 +389,6 @@ QVector<QStringList> 銷帳表單::畫面明細() const {
         列們 << 格;
     }
     return 列們;
-}
-
-QString 銷帳表單::鎖定拒絕() const {
-    // The stamps as the screen shows them; the posting checks the stored ones.
-    return 銷帳::鎖定拒絕(設定(), 畫面表頭());
 }
 
 // ---- Entry: the partner, its open slips, 整批銷帳, the totals ----------------------

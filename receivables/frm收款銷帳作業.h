@@ -14,22 +14,10 @@
 // from 銷帳輸入規則, its reports from 銷帳報表準備. Below 1024 pixels the same
 // controls stand in three columns with the totals on two lines (窄版面).
 
-#include <QString>
-#include <optional>
-
 #include "platform/forms/單據表單.h"
 #include "receivables/銷帳作業.h"
 #include "receivables/銷帳輸入規則.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class 附屬工具列組;
-class 報表選擇框;
 struct 銷帳報表項;
 
 class 銷帳表單 : public 單據表單 {
@@ -105,8 +93,6 @@ class 銷帳表單 : public 單據表單 {
     // The print panel's date and number ranges and by date or number.
     void 設定列印範圍(const 銷帳::列印範圍& r);
     void 開啟傳票();
-    // The refusal of a write-off whose cheque was collected or cashed ("" none).
-    QString 鎖定拒絕() const;
     // The partner of a typed code or short name: its code and short name.
     std::optional<QPair<QString, QString>> 依客戶代號取得客戶資料(const QString& 鍵);
     void 對象可選(bool 可);
