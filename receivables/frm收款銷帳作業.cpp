@@ -16,7 +16,6 @@
 #include "menu/功能表.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
-#include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/查詢面板.h"
@@ -33,12 +32,6 @@ namespace {
 
 // Grid columns (1-based) the form addresses by number.
 enum 明細欄 { 沖帳欄 = 6, 折讓欄 = 7 };
-
-QString 格文字(const 試算表格* t, int 列, int 欄) {
-    const QVariant v = t->值(列, 欄);
-    if (v.typeId() == QMetaType::Double) return 資料庫::數字文字(v.toDouble());
-    return v.toString().trimmed();
-}
 
 }  // namespace
 
@@ -190,16 +183,17 @@ void 銷帳表單::建立畫面(bool 寬版) {
     else
         窄版面();
 
-    // Header handlers: a partner typed anew empties the grid; the banks'
-    // pick-lists; Enter in the remark goes to the first cell of the grid.
+    // Header handlers: a partner typed anew empties the grid; the totals
+    // follow the cash, the cheque and the lines (a display sets them once
+    // filled); the banks' pick-lists; Enter in the remark goes to the first
+    // cell of the grid.
     QObject::connect(txt對象代號, &QLineEdit::textChanged, this, [this] {
         lbl對象簡稱->clear();
         m明細筆數 = 0;
         fml明細->清除範圍(1, 1, fml明細->列數(), fml明細->欄數());
         計算合計();
     });
-    for (QLineEdit* 框 : {txt現金, txt支票金額})
-        QObject::connect(框, &QLineEdit::textChanged, this, [this] { 計算合計(); });
+    變更時([this] { 計算合計(); }, {txt現金, txt支票金額}, true);
     離開欄位時(txt請款年月, [this] { 補零日期欄位(txt請款年月, 5); });
     QObject::connect(scmd確定請款年月, &QPushButton::clicked, this,
                      [this] { 依客戶與請款年月取得未銷帳明細資料(); });
@@ -273,7 +267,6 @@ void 銷帳表單::建立明細事件() {
             計算合計();
         }
     });
-    fml明細->內容變更.連接(this, [this] { 計算合計(); });
 }
 
 // ---- The steps: 取得所有銷帳單號, 移動資料, 依銷帳單號顯示資料, 儲存收款銷帳,
@@ -323,14 +316,10 @@ void 銷帳表單::宣告單據步驟() {
     // refused alike.
     宣告儲存({
         .拒絕 = [this](單據儲存種類) { return 銷帳::鎖定拒絕(設定(), 畫面表頭()); },
-        .準備 =
-            [this](單據儲存種類) {
-                // A partner typed but never found is no partner.
-                if (lbl對象簡稱->text().trimmed().isEmpty()) txt對象代號->clear();
-                return true;
-            },
         .檢查 =
             [this](單據儲存種類 種類) {
+                // A partner typed but never found is no partner.
+                if (lbl對象簡稱->text().trimmed().isEmpty()) txt對象代號->clear();
                 return 命名檢查表(銷帳::儲存檢查(
                     設定(), {.修改 = 種類 == 單據儲存種類::修改, .單號 = txt單號->text(), .日期 = txt日期->text(),
                              .到期日 = txt到期日->text(), .有對象 = !lbl對象簡稱->text().trimmed().isEmpty(),
@@ -382,12 +371,10 @@ QMap<QString, QVariant> 銷帳表單::畫面表頭() const {
 }
 
 QVector<QStringList> 銷帳表單::畫面明細() const {
-    QVector<QStringList> 列們;
-    for (int r = 1; r <= m明細筆數; ++r) {
-        QStringList 格;
-        for (int c = 1; c <= fml明細->欄數(); ++c) 格 << 格文字(fml明細, r, c);
-        列們 << 格;
-    }
+    // The saved lines as the grid holds them, each cell trimmed.
+    QVector<QStringList> 列們 = 表格轉陣列(m明細筆數);
+    for (QStringList& 列 : 列們)
+        for (QString& 格 : 列) 格 = 格.trimmed();
     return 列們;
 }
 
@@ -421,8 +408,6 @@ void 銷帳表單::新單據() {
     原單_.reset();
     txt日期->setText(今日民國日期());
     txt已兌現->setText(QStringLiteral("N"));
-    if (chk外埠) chk外埠->setChecked(false);
-    chk匯款->setChecked(false);
     對象可選(true);
     欄位反白(txt單號);
     for (QLabel* l : {lbl合計, lbl未銷, lbl總未, lbl沖帳合計, lbl折讓合計, lbl未額合計})
