@@ -1,8 +1,9 @@
 #pragma once
-// Each side's print preparation (the write-off form's print run): the chosen report
-// (收款列印::報表 / 付款列印::報表 by number) ready to print, the check
-// slip's work rows filled for this login first; nullptr when no row meets
-// the criteria. The lists and the sign-back slip read their own rows.
+// Each side's print preparation (the write-off form's print run): the
+// chosen report (收款列印::報表 / 付款列印::報表 by number) ready to print,
+// the check slip's work rows filled for this login first; nullptr when no
+// row meets the criteria. The lists and the sign-back slip read their own
+// rows.
 
 #include <QString>
 #include <QStringList>
