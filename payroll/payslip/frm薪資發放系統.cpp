@@ -1,6 +1,5 @@
 #include "payroll/payslip/frm薪資發放系統.h"
 
-#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,11 +18,9 @@
 #include "payroll/personnel/frm人事輔助視窗.h"
 #include "payroll/personnel/員工資料.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/單據對象.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/列印面板.h"
-#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
@@ -77,20 +74,23 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
 
 // The header on eight grid columns: the additions in columns 0 to 3, the
 // deductions in 4 to 7 (a caption, a box, a unit, a second box); every box
-// mirrors the slip's column of its name.
+// and list mirrors the slip's column of its name.
 void frm薪資發放系統::建立卡片() {
     using K = 欄位種類;
     // The pay date and the employee code run their own Enter; the whole-form
-    // clear and unlock leave the pay kind alone (a new slip unlocks it).
+    // clear and unlock leave the pay kind alone (a new slip unlocks it). The
+    // leave's unit is a list in the unit column of its row.
     QVector<卡片欄位> 欄{
-        {.名稱 = "txt薪資月份", .欄 = "薪資月份", .標籤 = "發薪日期:", .長度 = 7, .按鍵 = 3,
+        {.名稱 = "txt薪資月份", .種類 = K::民國日期, .欄 = "薪資月份", .標籤 = "發薪日期:", .按鍵 = 3,
          .Enter = Enter動作::無, .列 = 0, .行 = 0, .成員 = 綁定(txt薪資月份)},
         {.名稱 = "txt員工代號", .種類 = K::代號, .欄 = "員工代號", .標籤 = "員工代號:", .長度 = 10,
          .Enter = Enter動作::無, .列 = 0, .行 = 1, .成員 = 綁定(txt員工代號)},
         {.名稱 = "txt薪資單號", .欄 = "薪資單號", .長度 = 20, .隱藏 = true, .列 = 0, .行 = 3,
          .成員 = 綁定(txt薪資單號)},
-        {.名稱 = "cbo日月薪", .種類 = K::下拉, .標籤 = "日  月  薪:", .保留 = true,
+        {.名稱 = "cbo日月薪", .種類 = K::下拉, .欄 = "日月薪", .標籤 = "日  月  薪:", .保留 = true,
          .項目 = {"月薪", "日薪", "時薪"}, .可輸入 = false, .列 = 1, .行 = 0, .成員 = 綁定(cbo日月薪)},
+        {.名稱 = "cbo特休單位", .種類 = K::下拉, .欄 = "特休單位", .項目 = {"時", "天"}, .可輸入 = false,
+         .列 = 10, .行 = 3, .成員 = 綁定(cbo特休單位)},
     };
     // An amount box: 10 characters of digits and the point, named "txt" + its
     // column unless its column is given.
@@ -124,22 +124,14 @@ void frm薪資發放系統::建立卡片() {
           {"借　　支:", "txt借支"}, {"事　　假:", "txt事假1", "txt事假2"},
           {"病　　假:", "txt病假1", "txt病假2"},
           {"遲到扣款:", "txt遲到扣款1", "txt遲到扣款2"}, {"曠　　職:", "txt曠職1", "txt曠職2"},
-          {"特　　休:", "txt特休", "cbo特休單位"}},
+          {"特　　休:", "txt特休"}},
        QStringLiteral("減項"), 4);
-    // The leave's unit beside it is a list.
-    for (卡片欄位& f : 欄)
-        if (f.名稱 == QStringLiteral("cbo特休單位"))
-            f = {.名稱 = f.名稱, .種類 = K::下拉, .項目 = {QStringLiteral("時"), QStringLiteral("天")},
-                 .可輸入 = false, .列 = f.列, .行 = f.行, .成員 = 綁定(cbo特休單位)};
     欄 << 金額("txt加項合計", "加項合計:", 15, 0);
     欄 << 金額("txt減項合計", "減項合計:", 15, 2);
     欄 << 金額("txt實發金額", "實發金額:", 16, 0);
-    for (int i = 0; i < 3; ++i) {
-        const QString 名 = i ? QStringLiteral("備註%1").arg(i + 1) : QStringLiteral("備註");
-        欄 << 卡片欄位{.名稱 = QStringLiteral("txt") + 名, .欄 = 名,
-                       .標籤 = i ? QString() : QStringLiteral("備　　註:"), .長度 = 100, .列 = 17 + i,
-                       .跨行 = 7};
-    }
+    欄 << 卡片欄位{.名稱 = "txt備註", .欄 = "備註", .標籤 = "備　　註:", .長度 = 100, .列 = 17, .跨行 = 7}
+       << 卡片欄位{.名稱 = "txt備註2", .欄 = "備註2", .長度 = 100, .列 = 18, .跨行 = 7}
+       << 卡片欄位{.名稱 = "txt備註3", .欄 = "備註3", .長度 = 100, .列 = 19, .跨行 = 7};
     建立單頭單據(欄, QStringLiteral("fml明細"));
     移動表頭項({{"cbo特休單位", 10, 6}});
     // The employee's picker and the other amounts, on the slip page (shown in
@@ -152,71 +144,65 @@ void frm薪資發放系統::建立卡片() {
                         },
                         &scmd員工代號},
                        {"其他金額", "其他金額", "", 16, 5, [this] { 開啟其他金額(); }, &scmd其他金額}}});
-    lbl員工姓名 = 加入表頭標籤("lbl員工姓名", 0, 5);
     // The days of a daily pay, the hours of an hourly one.
     pic天數 = 加入表頭面板欄位("pic天數", 1, 2, 2,
                                {金額("txt應到天數", "應到天數:"), 金額("txt實到天數", "實到天數:")});
     pic時數 = 加入表頭面板欄位("pic時數", 1, 4, 2, {金額("txt工作時數", "工作時數:")});
-    // The unit labels show the slip's text of their column, as do the two
-    // lists (a text no entry has leaves the list as it is).
+    // The labels the display fills: the employee's name, the previous net
+    // pay and the unit words, each of these showing the slip's text of its
+    // column.
     using 標項 = std::tuple<QLabel**, const char*, int, int, const char*>;
     for (auto [成員, 名, 列, 行, 欄名] : std::initializer_list<標項>{
+             {&lbl員工姓名, "lbl員工姓名", 0, 5, nullptr}, {&lbl前月金額, "lbl前月金額", 16, 3, nullptr},
              {&lbl加班1, "lbl加班1", 5, 2, "加班費1單"}, {&lbl加班2, "lbl加班2", 6, 2, "加班費2單"},
              {&lbl事假單位, "lbl事假單位", 6, 6, "事假單位"}, {&lbl病假單位, "lbl病假單位", 7, 6, "病假單位"},
-             {&lbl遲到扣款3, "lbl遲到扣款3", 8, 6, "遲到扣款3"}, {&lbl曠職單位, "lbl曠職單位", 9, 6, "曠職單位"},
-             {&lbl前月金額, "lbl前月金額", 16, 3, nullptr}}) {
+             {&lbl遲到扣款3, "lbl遲到扣款3", 8, 6, "遲到扣款3"}, {&lbl曠職單位, "lbl曠職單位", 9, 6, "曠職單位"}}) {
         *成員 = 加入表頭標籤(QString::fromUtf8(名), 列, 行);
+        宣告顯示標籤({*成員});
         if (欄名) 鏡像_.append({*成員, QString::fromUtf8(欄名)});
     }
-    鏡像_.append({cbo日月薪, QStringLiteral("日月薪")});
-    鏡像_.append({cbo特休單位, QStringLiteral("特休單位")});
     for (int i = 1; i <= 8; ++i) lbl加項 << 加入表頭標籤(QStringLiteral("lbl加項%1").arg(i), 6 + i, 0);
     for (int i = 1; i <= 4; ++i) lbl減項 << 加入表頭標籤(QStringLiteral("lbl減項%1").arg(i), 10 + i, 4);
     表頭_.版面()->addWidget(new QLabel(QStringLiteral("前月金額:"), pic表頭), 16, 2);
-    宣告顯示標籤({lbl員工姓名, lbl前月金額, lbl加班1, lbl加班2, lbl事假單位, lbl病假單位, lbl遲到扣款3,
-                  lbl曠職單位});
-    for (const auto& f : 表頭_.欄位())
-        if (auto* t = qobject_cast<QLineEdit*>(f.控制項); t && !f.欄.isEmpty()) {
+    // Every box and list hands the clerk's change to the slip (a text no
+    // entry of a list has leaves the list as it is).
+    for (const auto& f : 表頭_.欄位()) {
+        if (f.欄.isEmpty()) continue;
+        鏡像_.append({f.控制項, f.欄});
+        const auto 變更 = [this, 欄 = f.欄](const QString& s) { 方塊變更(欄, s); };
+        if (auto* c = qobject_cast<QComboBox*>(f.控制項))
+            connect(c, &QComboBox::currentTextChanged, this, 變更);
+        if (auto* t = qobject_cast<QLineEdit*>(f.控制項)) {
             方塊_.insert(f.欄, t);
             // Amounts as narrow as eight digits: the two halves fit the window.
             if (f.種類 == K::數字) 最少字寬(t, 8);
-            connect(t, &QLineEdit::textChanged, this,
-                    [this, 欄 = f.欄](const QString& s) { 方塊變更(欄, s); });
+            connect(t, &QLineEdit::textChanged, this, 變更);
         }
-    // Tab runs down the head, the days or hours, then each half and the totals.
-    QVector<QWidget*> 序{txt薪資月份, txt員工代號, scmd員工代號, cbo日月薪};
-    for (const char* 欄名 : {"應到天數", "實到天數", "工作時數"}) 序 << 方塊(QString::fromUtf8(欄名));
-    for (const auto& f : 表頭_.欄位()) {
-        if (!序.contains(f.控制項)) 序 << f.控制項;
-        if (f.控制項 == 方塊(QStringLiteral("實發金額"))) 序 << scmd其他金額;
     }
-    跳位順序(序);
+    // Tab runs down the head and each half as declared, the employee's
+    // picker after the code, the days or hours after the pay kind, the
+    // leave's unit after the absence and the other amounts after the net pay.
+    跳位順序({txt員工代號, scmd員工代號});
+    跳位順序({cbo日月薪, 方塊("應到天數"), 方塊("實到天數"), 方塊("工作時數")});
+    跳位順序({方塊("曠職1"), cbo特休單位});
+    跳位順序({方塊("實發金額"), scmd其他金額});
 
-    // Behaviour of the head.
     // Enter on the pay date and the employee code runs their steps (the
     // boxes keep their Enter from the form's move-on).
     connect(txt薪資月份, &QLineEdit::returnPressed, this, [this] {
         發薪日期Enter();
         focusNextChild();
     });
-    離開欄位時(txt薪資月份, [this] { 補零日期欄位(txt薪資月份); });
     connect(txt員工代號, &QLineEdit::returnPressed, this, [this] { 員工代號Enter(); });
-    connect(cbo日月薪, &QComboBox::currentTextChanged, this, [this](const QString& s) {
-        if (同步中_) return;
-        if (單_.值("日月薪") != s) 方塊變更("日月薪", s);
-        日月薪變更();
+    // Another leave unit rereads the leave, unless the slip is being loaded;
+    // one chosen from the list does even on a shown slip.
+    connect(cbo特休單位, &QComboBox::currentTextChanged, this, [this] {
+        if (!同步中_ && !單_.載入中) 讀取出勤(false, true);
     });
-    connect(cbo特休單位, &QComboBox::currentTextChanged, this, [this](const QString& s) {
-        if (同步中_) return;
-        方塊變更("特休單位", s);
-        if (!單_.載入中) 讀取出勤(false, true);
-    });
-    // A unit chosen from the list rereads the leave even on a shown slip.
     connect(cbo特休單位, qOverload<int>(&QComboBox::activated), this, [this](int) {
         if (!同步中_) 讀取出勤(false, true);
     });
 }
-
 
 // ---- Moves, display, save and delete ---------------------------------------------
 
@@ -250,28 +236,22 @@ void frm薪資發放系統::宣告單據步驟() {
         .填入 = [this](const 發薪資料庫::顯示單& s) {
             單_.載入中 = true;
             單_.載入(s.列, s.率);
+            單_.員工姓名 = s.姓名;
             m原值 = s.列;
             刷新();
-            日月薪變更();
-            lbl員工姓名->setText(單_.員工姓名 = s.姓名);
             m上次薪資月份 = 單_.值("薪資月份");
             m目前單號 = s.列.value("薪資單號");
             單_.載入中 = false;
         },
         .顯示後 = [this](const 發薪資料庫::顯示單&) {
             依員工代號取得前月金額();
-            txt薪資月份->setFocus();
-            txt薪資月份->selectAll();
+            聚焦欄位(QStringLiteral("txt薪資月份"), true);
         },
         .新單據 = false,
         .有效 = [this](const 發薪資料庫::顯示單&) { return 發薪日期有效(m上次薪資月份); },
     });
     // 儲存發薪資料.
     宣告儲存({
-        .準備 = [this](單據儲存種類) {
-            補零日期欄位(txt薪資月份);
-            return true;
-        },
         .檢查 = [this](單據儲存種類) {
             return 命名檢查表(發薪計算::儲存檢查(txt薪資月份->text(), txt員工代號->text(), lbl員工姓名->text()));
         },
@@ -314,35 +294,31 @@ void frm薪資發放系統::宣告單據步驟() {
 
 void frm薪資發放系統::方塊變更(const QString& 欄, const QString& 文字) {
     if (同步中_) return;
-    if (欄 == QStringLiteral("員工代號")) lbl員工姓名->clear();
     單_.輸入(欄, 文字);
     刷新();
 }
 
+// The boxes, lists and labels show the slip and its employee's name; the
+// days show for a daily pay, the hours for an hourly one.
 void frm薪資發放系統::刷新() {
     同步中_ = true;
-    for (auto it = 方塊_.constBegin(); it != 方塊_.constEnd(); ++it)
-        if (it.value()->text() != 單_.值(it.key())) it.value()->setText(單_.值(it.key()));
-    for (const auto& [w, 欄] : 鏡像_) 設定控制項文字(w, 單_.值(欄));
+    for (const auto& [w, 欄] : 鏡像_)
+        if (控制項文字(w) != 單_.值(欄)) 設定控制項文字(w, 單_.值(欄));
+    lbl員工姓名->setText(單_.員工姓名);
+    const QString 日月薪 = cbo日月薪->currentText().trimmed();
+    pic時數->setVisible(日月薪 == QStringLiteral("時薪"));
+    pic天數->setVisible(日月薪 == QStringLiteral("日薪"));
     同步中_ = false;
 }
 
-void frm薪資發放系統::日月薪變更() {
-    const QString t = cbo日月薪->currentText().trimmed();
-    pic時數->setVisible(t == QStringLiteral("時薪"));
-    pic天數->setVisible(t == QStringLiteral("日薪"));
-}
-
+// The captions in force (none after a failed read), handed over too.
 void frm薪資發放系統::取得加減項名稱() {
-    auto& s = 交接區();
-    QString* 加[] = {&s.g加項名稱1, &s.g加項名稱2, &s.g加項名稱3, &s.g加項名稱4,
-                     &s.g加項名稱5, &s.g加項名稱6, &s.g加項名稱7, &s.g加項名稱8};
-    QString* 減[] = {&s.g減項名稱1, &s.g減項名稱2, &s.g減項名稱3, &s.g減項名稱4};
-    員工資料::加減項名稱 n;
-    資料庫試行(QStringLiteral("取得加減項名稱錯誤"), this,
-               [&] { n = 員工資料::讀取加減項名稱(連線字串()); });
-    for (int i = 0; i < 8; ++i) *加[i] = 名稱_.加項[i] = n.加項.value(i);
-    for (int i = 0; i < 4; ++i) *減[i] = 名稱_.減項[i] = n.減項.value(i);
+    名稱_ = {};
+    資料庫試行(QStringLiteral("取得加減項名稱錯誤"), this, [this] {
+        const 員工資料::加減項名稱 n = 員工資料::讀取加減項名稱(連線字串());
+        名稱_ = {n.加項, n.減項};
+    });
+    交接區().交付加減項名稱(名稱_.加項, 名稱_.減項);
     套用名稱();
 }
 
@@ -397,9 +373,7 @@ void frm薪資發放系統::新單據() {
     QCoreApplication::processEvents();
     單_.新單(m上次薪資月份, g().g發薪方式, g().g發薪日期);
     刷新();
-    日月薪變更();
-    txt薪資月份->setFocus();
-    txt薪資月份->selectAll();
+    聚焦欄位(QStringLiteral("txt薪資月份"), true);
 }
 
 // ---- Pay date and employee ---------------------------------------------------
@@ -409,10 +383,7 @@ void frm薪資發放系統::發薪日期Enter() {
     const QString t = txt薪資月份->text();
     // A date of seven or five digits is checked; any other text only gives
     // both day boxes the days due kept.
-    if (const 命名檢查 c = 發薪日期輸入檢查(t); c.失敗) {
-        說明檢查(c);
-        return;
-    }
+    if (!通過檢查(命名檢查表({發薪日期輸入檢查(t)}), this)) return;
     const bool 新日期 = 單_.輸入發薪日期(t, g().g發薪方式);
     刷新();
     // Another pay date for the employee on the slip: that date's attendance
@@ -440,8 +411,6 @@ void frm薪資發放系統::載入員工(const 員工預設& 預設) {
     if (預設.value(0).trimmed().isEmpty()) return;
     單_.套用員工(預設, 名稱_);
     刷新();
-    lbl員工姓名->setText(單_.員工姓名);
-    日月薪變更();
     讀取出勤(true, true);
     單_.計算合計();
     刷新();
