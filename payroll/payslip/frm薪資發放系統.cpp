@@ -27,18 +27,7 @@
 
 註冊功能表單類別(frm薪資發放系統);
 
-namespace {
-
 using namespace 發薪計算;
-
-QString 連線字串() { return g().g連線字串; }
-
-// The name of a control of a pair: 名稱(i).
-QString 具名名(const char* 名稱, int i) {
-    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(名稱)).arg(i);
-}
-
-}  // namespace
 
 frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
     宣告單據名稱({.物件名稱 = "frm薪資發放系統", .標題 = "薪資發放系統",
@@ -48,7 +37,6 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
     清鎖全表單 = true;
     首次新增 = true;
     首次讀取片語 = false;
-    首次準備 = [this] { 首次載入準備(); };
     // 預覽: the slip shown on the default paper, previewed.
     宣告工具鈕({{.鍵 = "preview", .標題 = "預覽", .提示 = "預覽", .之後 = "print",
                  .動作 =
@@ -85,8 +73,7 @@ void frm薪資發放系統::建立卡片() {
          .Enter = Enter動作::無, .列 = 0, .行 = 0, .成員 = 綁定(txt薪資月份)},
         {.名稱 = "txt員工代號", .種類 = K::代號, .欄 = "員工代號", .標籤 = "員工代號:", .長度 = 10,
          .Enter = Enter動作::無, .列 = 0, .行 = 1, .成員 = 綁定(txt員工代號)},
-        {.名稱 = "txt薪資單號", .欄 = "薪資單號", .長度 = 20, .隱藏 = true, .列 = 0, .行 = 3,
-         .成員 = 綁定(txt薪資單號)},
+        {.名稱 = "txt薪資單號", .欄 = "薪資單號", .長度 = 20, .隱藏 = true, .列 = 0, .行 = 3},
         {.名稱 = "cbo日月薪", .種類 = K::下拉, .欄 = "日月薪", .標籤 = "日  月  薪:", .保留 = true,
          .項目 = {"月薪", "日薪", "時薪"}, .可輸入 = false, .列 = 1, .行 = 0, .成員 = 綁定(cbo日月薪)},
         {.名稱 = "cbo特休單位", .種類 = K::下拉, .欄 = "特休單位", .項目 = {"時", "天"}, .可輸入 = false,
@@ -194,10 +181,10 @@ void frm薪資發放系統::建立卡片() {
         focusNextChild();
     });
     connect(txt員工代號, &QLineEdit::returnPressed, this, [this] { 員工代號Enter(); });
-    // Another leave unit rereads the leave, unless the slip is being loaded;
+    // Another leave unit rereads the leave, unless the slip is being shown;
     // one chosen from the list does even on a shown slip.
     connect(cbo特休單位, &QComboBox::currentTextChanged, this, [this] {
-        if (!同步中_ && !單_.載入中) 讀取出勤(false, true);
+        if (!同步中_) 讀取出勤(false, true);
     });
     connect(cbo特休單位, qOverload<int>(&QComboBox::activated), this, [this](int) {
         if (!同步中_) 讀取出勤(false, true);
@@ -208,18 +195,27 @@ void frm薪資發放系統::建立卡片() {
 
 void frm薪資發放系統::宣告單據步驟() {
     using 發薪資料庫::方向;
+    // After the newest number: the query's employee list and the captions of
+    // the custom items.
+    首次準備 = [this] {
+        cbo員工代號->clear();
+        cbo員工代號->addItem(QString());
+        if (const auto 員工 = 連線讀取(QStringLiteral("取得所有員工代號資料錯誤"),
+                                       [](資料庫連線& cn) { return 發薪資料庫::全部員工(cn); }))
+            for (const auto& [代, 名] : *員工) cbo員工代號->addItem(員工清單項目(代, 名));
+        取得加減項名稱();
+    };
     // 取得所有薪資單號 and 移動資料: the newest number is the one the form
     // works from, a new slip keeps the number of the slip shown; every move
     // unlocks the screen.
     宣告移動({
         .最新錯誤標題 = QStringLiteral("取得所有薪資單號錯誤"),
-        .最新 = [](資料庫連線&) { return 發薪資料庫::移動(連線字串(), 方向::最末筆).value_or(QString()); },
+        .最新 = [this](資料庫連線&) { return 發薪資料庫::移動(單據連線字串(), 方向::最末筆).value_or(QString()); },
         // From the slip shown by keyset; first and last with no slip at all say so.
         .移動 = [this](資料庫連線&, const QString& 名, QString* 單號) {
             const auto 往 = 發薪資料庫::移動方向(名);
-            const auto 號 = 發薪資料庫::移動(連線字串(), 往, *單號);
-            if (號) *單號 = *號;
-            if (號 || 往 == 方向::上一筆 || 往 == 方向::下一筆) return 號 ? 0 : 1;
+            const QString 號 = 發薪資料庫::移動(單據連線字串(), 往, *單號).value_or(QString());
+            if (!號.isEmpty() || 往 == 方向::上一筆 || 往 == 方向::下一筆) return 移動結果(號, 名, 單號);
             記錄訊息::無任何資料(this);
             return 9;
         },
@@ -231,17 +227,15 @@ void frm薪資發放系統::宣告單據步驟() {
     宣告顯示<發薪資料庫::顯示單>({
         .讀取 = 選用讀取<發薪資料庫::顯示單>([this](資料庫連線&, const QString& 鍵) {
             m上次薪資月份.clear();
-            return 發薪資料庫::讀取顯示(連線字串(), 鍵);
+            return 發薪資料庫::讀取顯示(單據連線字串(), 鍵);
         }),
         .填入 = [this](const 發薪資料庫::顯示單& s) {
-            單_.載入中 = true;
             單_.載入(s.列, s.率);
             單_.員工姓名 = s.姓名;
             m原值 = s.列;
             刷新();
             m上次薪資月份 = 單_.值("薪資月份");
             m目前單號 = s.列.value("薪資單號");
-            單_.載入中 = false;
         },
         .顯示後 = [this](const 發薪資料庫::顯示單&) {
             依員工代號取得前月金額();
@@ -260,10 +254,8 @@ void frm薪資發放系統::宣告單據步驟() {
         // under "更新錯誤" or "儲存錯誤".
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             const bool 新增 = 種類 == 單據儲存種類::新增;
-            const auto r = [&] {
-                忙碌游標 忙碌;
-                return 發薪資料庫::儲存薪資單(連線字串(), 新增, m目前單號, m原值, 單_.全部(), 名稱_, 標題);
-            }();
+            忙碌游標 忙碌;
+            const auto r = 發薪資料庫::儲存薪資單(單據連線字串(), 新增, m目前單號, m原值, 單_.全部(), 名稱_, 標題);
             if (!r.成功) return r;
             m上次薪資月份 = r.值.value("薪資月份");
             // A changed slip now lives under the number it was saved with.
@@ -286,7 +278,7 @@ void frm薪資發放系統::宣告單據步驟() {
     宣告刪除({
         .刪除 = [this] {
             忙碌游標 忙碌;
-            return 發薪資料庫::刪除薪資單(連線字串(), m目前單號);
+            return 發薪資料庫::刪除薪資單(單據連線字串(), m目前單號);
         },
         .一律嚴重 = true,
     });
@@ -315,7 +307,7 @@ void frm薪資發放系統::刷新() {
 void frm薪資發放系統::取得加減項名稱() {
     名稱_ = {};
     資料庫試行(QStringLiteral("取得加減項名稱錯誤"), this, [this] {
-        const 員工資料::加減項名稱 n = 員工資料::讀取加減項名稱(連線字串());
+        const 員工資料::加減項名稱 n = 員工資料::讀取加減項名稱(單據連線字串());
         名稱_ = {n.加項, n.減項};
     });
     交接區().交付加減項名稱(名稱_.加項, 名稱_.減項);
@@ -337,26 +329,13 @@ void frm薪資發放系統::套用名稱() {
 
 // ---- Loading, new slip, the screen ---------------------------------------------
 
-// After the newest number: the query's employee list and the captions of the
-// custom items.
-void frm薪資發放系統::首次載入準備() {
-    cbo員工代號->clear();
-    cbo員工代號->addItem(QString());
-    if (const auto 員工 = 連線讀取(QStringLiteral("取得所有員工代號資料錯誤"),
-                                   [](資料庫連線& cn) { return 發薪資料庫::全部員工(cn); }))
-        for (const auto& [代, 名] : *員工) cbo員工代號->addItem(員工清單項目(代, 名));
-    m上次薪資月份.clear();
-    取得加減項名稱();
-}
-
 void frm薪資發放系統::清除畫面() {
     同步中_ = true;
     單據表單::清除畫面();
     單_.清除();
     m原值.clear();
     // The two lists always show one of their entries.
-    cbo日月薪->setCurrentIndex(0);
-    cbo特休單位->setCurrentIndex(0);
+    for (QComboBox* c : {cbo日月薪, cbo特休單位}) c->setCurrentIndex(0);
     同步中_ = false;
 }
 
@@ -434,7 +413,7 @@ void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
 void frm薪資發放系統::依員工代號取得前月金額() {
     lbl前月金額->clear();
     資料庫試行(QStringLiteral("依員工代號取得前月金額錯誤"), this, [this] {
-        const auto v = 發薪資料庫::前月金額(連線字串(), 單_.值("員工代號").trimmed(),
+        const auto v = 發薪資料庫::前月金額(單據連線字串(), 單_.值("員工代號").trimmed(),
                                             單_.值("薪資月份").trimmed(), 目前模式() == 模式::新增);
         if (v) lbl前月金額->setText(*v);
     });
@@ -474,7 +453,7 @@ void frm薪資發放系統::開始查詢() {
     const bool 精確 = !文字.trimmed().isEmpty() && cbo員工代號->findText(文字) > 0;
     const QString 鍵 = 員工清單代號(文字);
     const QString 起 = pic查詢明細表->條件(0), 迄 = pic查詢明細表->條件(1);
-    執行查詢([=] { return 發薪資料庫::查詢清單(連線字串(), 起, 迄, 鍵, 精確); },
+    執行查詢([=, this] { return 發薪資料庫::查詢清單(單據連線字串(), 起, 迄, 鍵, 精確); },
              {0, 1500, 3000, 2900, 2500, 0});
     pic查詢明細表->焦點至表格();
 }
@@ -495,7 +474,7 @@ void frm薪資發放系統::建立列印面板() {
     QVector<列印對象框> 員工;
     for (int i = 0; i < 2; ++i) {
         auto* d = new QLineEdit(p);
-        d->setObjectName(具名名("txt薪資月份列印", i));
+        d->setObjectName(QStringLiteral("txt薪資月份列印(%1)").arg(i));
         d->setMaxLength(7);
         安裝按鍵過濾(d, 3);
         txt薪資月份列印 << d;
@@ -503,8 +482,9 @@ void frm薪資發放系統::建立列印面板() {
         // employee, not only those still without a slip of some pay date.
         員工 << 加入列印對象(
             this, p,
-            {.代號名 = 具名名("txt員工代號_列印", i), .名稱名 = 具名名("lbl員工姓名_列印", i),
-             .鈕名 = 具名名("scmd員工_列印", i), .鈕標題 = QStringLiteral("員工視窗"),
+            {.代號名 = QStringLiteral("txt員工代號_列印(%1)").arg(i),
+             .名稱名 = QStringLiteral("lbl員工姓名_列印(%1)").arg(i),
+             .鈕名 = QStringLiteral("scmd員工_列印(%1)").arg(i), .鈕標題 = QStringLiteral("員工視窗"),
              .查詢 = [this](const QString& 鍵) { return 代號姓名(依員工代號取得員工資料(鍵)); },
              .挑選 = [this](const QString& 鍵) {
                  return 代號姓名(挑選員工(開啟人事輔助視窗(鍵, QString(), this)));
@@ -515,7 +495,8 @@ void frm薪資發放系統::建立列印面板() {
     加入列印列(p, QStringLiteral("pic發薪日期列印"), QStringLiteral("發薪日期:"),
                {txt薪資月份列印[0], new QLabel(QStringLiteral("～")), txt薪資月份列印[1]});
     for (int i = 0; i < 2; ++i)
-        加入列印列(p, 具名名("pic員工列印", i), i ? QStringLiteral("～") : QStringLiteral("員　　工:"),
+        加入列印列(p, QStringLiteral("pic員工列印(%1)").arg(i),
+                   i ? QStringLiteral("～") : QStringLiteral("員　　工:"),
                    {員工[i].代號, 員工[i].挑選鈕, 員工[i].名稱});
     // No paper is chosen until the panel opens or a preview runs.
     sopt紙張大小 = 加入列印選項列(nullptr, QStringLiteral("pic紙張大小"), QStringLiteral("sopt紙張大小"), {},
@@ -541,15 +522,13 @@ void frm薪資發放系統::準備列印面板() {
         lbl員工姓名_列印[i]->setText(姓名);
     }
     for (QLineEdit* d : txt薪資月份列印) d->setText(txt薪資月份->text().trimmed());
-    txt薪資月份列印[0]->setFocus();
     選擇預設紙張();
-    txt薪資月份列印[0]->selectAll();
+    聚焦欄位(QStringLiteral("txt薪資月份列印(0)"), true);
 }
 
 void frm薪資發放系統::列印(const QString& 列印方式) { 列印員工薪資表(列印方式, {}); }
 
 void frm薪資發放系統::列印員工薪資表(const QString& 列印方式, const QString& 列印條件) {
-    m列印方式 = 列印方式;
     m列印條件 = 列印條件;
     // The print run's choice lasts for this run only.
     const auto 結束 = qScopeGuard([this] { m列印條件.clear(); });
@@ -567,14 +546,14 @@ void frm薪資發放系統::列印員工薪資表(const QString& 列印方式, c
     }
     取得加減項名稱();
     發薪資料庫::交付列印範圍(範圍);
-    列印資料列([&] { return 發薪資料庫::列印資料(連線字串(), 範圍); },
+    列印資料列([&] { return 發薪資料庫::列印資料(單據連線字串(), 範圍); },
                [&](const 資料集& 資料) {
                    g().g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
                    const QString 版面 = 薪資表版面(選中選項(sopt紙張大小));
                    if (列印輸出)
                        列印輸出(版面, 資料);
                    else
-                       輸出員工薪資表(版面, 資料, 名稱_, 連線字串(),
-                                      m列印方式 == QStringLiteral("預覽列印"), this);
+                       輸出員工薪資表(版面, 資料, 名稱_, 單據連線字串(),
+                                      列印方式 == QStringLiteral("預覽列印"), this);
                });
 }

@@ -24,7 +24,7 @@ class frm薪資發放系統 : public 單據表單 {
     explicit frm薪資發放系統(QWidget* 父 = nullptr);
 
     // Slip controls (objectName = member name).
-    QLineEdit *txt薪資單號, *txt薪資月份, *txt員工代號;
+    QLineEdit *txt薪資月份, *txt員工代號;
     QPushButton* scmd員工代號;
     QLabel *lbl員工姓名, *lbl前月金額;
     QComboBox *cbo日月薪, *cbo特休單位;
@@ -41,8 +41,8 @@ class frm薪資發放系統 : public 單據表單 {
     // The box of a column, or nullptr.
     QLineEdit* 方塊(const QString& 欄) const { return 方塊_.value(欄); }
     const QString& 目前單號() const { return m目前單號; }
-    // The print run: what the print panel or "preview" chose.
-    QString m列印方式, m列印條件;
+    // The print run's range: the panel's ("") or the slip shown ("單筆").
+    QString m列印條件;
     // The printed output is handed here when set (tests); else printed or
     // previewed.
     std::function<void(const QString& 版面, const 資料集& 資料)> 列印輸出;
@@ -63,7 +63,6 @@ class frm薪資發放系統 : public 單據表單 {
     void 解除鎖定畫面() override;
 
   private:
-    void 首次載入準備();
     void 建立卡片();
     void 宣告單據步驟();
     void 建立查詢面板();
