@@ -96,8 +96,7 @@ void frm薪資發放系統::建立卡片() {
         int r = 2;
         for (const 列項& x : 列們) {
             if (x.名2) 欄 << 金額(QString::fromUtf8(x.名2), {}, r, 行 + 1);
-            欄 << 金額(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r, 行);
-            ++r;
+            欄 << 金額(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r++, 行);
         }
         for (int i = 1; i <= 項數; ++i, ++r)
             欄 << 金額(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行,
@@ -183,12 +182,9 @@ void frm薪資發放系統::建立卡片() {
     connect(txt員工代號, &QLineEdit::returnPressed, this, [this] { 員工代號Enter(); });
     // Another leave unit rereads the leave, unless the slip is being shown;
     // one chosen from the list does even on a shown slip.
-    connect(cbo特休單位, &QComboBox::currentTextChanged, this, [this] {
-        if (!同步中_) 讀取出勤(false, true);
-    });
-    connect(cbo特休單位, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        if (!同步中_) 讀取出勤(false, true);
-    });
+    const auto 重讀請假 = [this] { if (!同步中_) 讀取出勤(false, true); };
+    connect(cbo特休單位, &QComboBox::currentTextChanged, this, 重讀請假);
+    connect(cbo特休單位, qOverload<int>(&QComboBox::activated), this, 重讀請假);
 }
 
 // ---- Moves, display, save and delete ---------------------------------------------
@@ -303,7 +299,8 @@ void frm薪資發放系統::刷新() {
     同步中_ = false;
 }
 
-// The captions in force (none after a failed read), handed over too.
+// The captions in force (none after a failed read), handed over too; an
+// item without one hides its caption and box.
 void frm薪資發放系統::取得加減項名稱() {
     名稱_ = {};
     資料庫試行(QStringLiteral("取得加減項名稱錯誤"), this, [this] {
@@ -311,10 +308,6 @@ void frm薪資發放系統::取得加減項名稱() {
         名稱_ = {n.加項, n.減項};
     });
     交接區().交付加減項名稱(名稱_.加項, 名稱_.減項);
-    套用名稱();
-}
-
-void frm薪資發放系統::套用名稱() {
     auto 套 = [this](const QStringList& 名稱, const QVector<QLabel*>& 標, const QString& 前綴) {
         for (int i = 0; i < 名稱.size(); ++i) {
             const bool 用 = !名稱[i].isEmpty();
@@ -399,11 +392,10 @@ void frm薪資發放系統::載入員工(const 員工預設& 預設) {
 
 // 依員工代號取得加班遲到時間 (加班遲到) and 依員工代號取得請假天數 (請假).
 void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
-    const QString 代號 = 單_.值("員工代號").trimmed();
-    const QString 日期 = 單_.值("薪資月份").trimmed();
     忙碌游標 忙碌;
-    const auto a = 連線讀取(QStringLiteral("依員工代號取得請假天數錯誤"),
-                            [&](資料庫連線& cn) { return 發薪資料庫::讀取出勤(cn, 代號, 日期); });
+    const auto a = 連線讀取(QStringLiteral("依員工代號取得請假天數錯誤"), [this](資料庫連線& cn) {
+        return 發薪資料庫::讀取出勤(cn, 單_.值("員工代號").trimmed(), 單_.值("薪資月份").trimmed());
+    });
     if (!a) return;
     if (加班遲到) 單_.套用加班遲到(*a);
     if (請假) 單_.套用請假(*a);

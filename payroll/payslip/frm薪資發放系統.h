@@ -70,7 +70,6 @@ class frm薪資發放系統 : public 單據表單 {
     // Box changed by the clerk or the program: the slip follows, the boxes show it.
     void 方塊變更(const QString& 欄, const QString& 文字);
     void 刷新();
-    void 套用名稱();
     void 取得加減項名稱();
     // The employee's defaults by code (its failure said), none when not found.
     std::optional<發薪計算::員工預設> 依員工代號取得員工資料(const QString& 鍵);
