@@ -39,11 +39,7 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
     首次讀取片語 = false;
     // 預覽: the slip shown on the default paper, previewed.
     宣告工具鈕({{.鍵 = "preview", .標題 = "預覽", .提示 = "預覽", .之後 = "print",
-                 .動作 =
-                     [this] {
-                         選擇預設紙張();
-                         列印員工薪資表(QStringLiteral("預覽列印"), QStringLiteral("單筆"));
-                     },
+                 .動作 = [this] { 列印員工薪資表(QStringLiteral("預覽列印"), QStringLiteral("單筆")); },
                  .記錄按鈕 = true}});
     // A new window's own size and place: the slip kit's wide window is for
     // slips with a line grid; this one asks only for the room of its slip.
@@ -526,6 +522,8 @@ void frm薪資發放系統::列印員工薪資表(const QString& 列印方式, c
     const auto 結束 = qScopeGuard([this] { m列印條件.clear(); });
     發薪資料庫::列印範圍 範圍;
     if (m列印條件 == QStringLiteral("單筆")) {
+        // The slip shown, on the default paper.
+        選擇預設紙張();
         const QString 日 = txt薪資月份->text().trimmed(), 代 = txt員工代號->text().trimmed();
         範圍 = {日, 日, 代, 代};
     } else {

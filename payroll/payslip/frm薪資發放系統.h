@@ -77,14 +77,15 @@ class frm薪資發放系統 : public 單據表單 {
     void 讀取出勤(bool 加班遲到, bool 請假);
     void 依員工代號取得前月金額();
     // A print run: "列印" or "預覽列印", the panel's range ("") or the slip
-    // shown ("單筆").
+    // shown on the default paper ("單筆").
     void 列印員工薪資表(const QString& 列印方式, const QString& 列印條件);
     void 選擇預設紙張();
 
     發薪計算::薪資單 單_;
     發薪計算::加減項名稱 名稱_;
     QHash<QString, QLineEdit*> 方塊_;
-    // The labels and lists that show a column of the slip besides its boxes.
+    // Every control that shows a column of the slip: the unit labels, the
+    // header's boxes and lists.
     QVector<std::pair<QWidget*, QString>> 鏡像_;
     QString m上次薪資月份;
     發薪資料庫::列值 m原值;  // the slip as read, for the save's check
