@@ -60,6 +60,9 @@ struct 表單交接 {
     QString g加項名稱1, g加項名稱2, g加項名稱3, g加項名稱4, g加項名稱5, g加項名稱6, g加項名稱7,
         g加項名稱8;
     QString g減項名稱1, g減項名稱2, g減項名稱3, g減項名稱4;
+    // The captions of the custom additions (into g加項名稱1..8) and
+    // deductions (g減項名稱1..4) handed over together; one missing is "".
+    void 交付加減項名稱(const QStringList& 加項, const QStringList& 減項);
 
     // Puts every field back to its start value.
     void 重設() { *this = 表單交接{}; }

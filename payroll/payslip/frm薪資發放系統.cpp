@@ -1,6 +1,5 @@
 #include "payroll/payslip/frm薪資發放系統.h"
 
-#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,29 +18,16 @@
 #include "payroll/personnel/frm人事輔助視窗.h"
 #include "payroll/personnel/員工資料.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/單據對象.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/列印面板.h"
-#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
 
 註冊功能表單類別(frm薪資發放系統);
 
-namespace {
-
 using namespace 發薪計算;
-
-QString 連線字串() { return g().g連線字串; }
-
-// The name of a control of a pair: 名稱(i).
-QString 具名名(const char* 名稱, int i) {
-    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(名稱)).arg(i);
-}
-
-}  // namespace
 
 frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
     宣告單據名稱({.物件名稱 = "frm薪資發放系統", .標題 = "薪資發放系統",
@@ -51,14 +37,9 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
     清鎖全表單 = true;
     首次新增 = true;
     首次讀取片語 = false;
-    首次準備 = [this] { 首次載入準備(); };
     // 預覽: the slip shown on the default paper, previewed.
     宣告工具鈕({{.鍵 = "preview", .標題 = "預覽", .提示 = "預覽", .之後 = "print",
-                 .動作 =
-                     [this] {
-                         選擇預設紙張();
-                         列印員工薪資表(QStringLiteral("預覽列印"), QStringLiteral("單筆"));
-                     },
+                 .動作 = [this] { 列印員工薪資表(QStringLiteral("預覽列印"), QStringLiteral("單筆")); },
                  .記錄按鈕 = true}});
     // A new window's own size and place: the slip kit's wide window is for
     // slips with a line grid; this one asks only for the room of its slip.
@@ -77,20 +58,22 @@ frm薪資發放系統::frm薪資發放系統(QWidget* 父) : 單據表單(父) {
 
 // The header on eight grid columns: the additions in columns 0 to 3, the
 // deductions in 4 to 7 (a caption, a box, a unit, a second box); every box
-// mirrors the slip's column of its name.
+// and list mirrors the slip's column of its name.
 void frm薪資發放系統::建立卡片() {
     using K = 欄位種類;
     // The pay date and the employee code run their own Enter; the whole-form
-    // clear and unlock leave the pay kind alone (a new slip unlocks it).
+    // clear and unlock leave the pay kind alone (a new slip unlocks it). The
+    // leave's unit is a list in the unit column of its row.
     QVector<卡片欄位> 欄{
-        {.名稱 = "txt薪資月份", .欄 = "薪資月份", .標籤 = "發薪日期:", .長度 = 7, .按鍵 = 3,
+        {.名稱 = "txt薪資月份", .種類 = K::民國日期, .欄 = "薪資月份", .標籤 = "發薪日期:", .按鍵 = 3,
          .Enter = Enter動作::無, .列 = 0, .行 = 0, .成員 = 綁定(txt薪資月份)},
         {.名稱 = "txt員工代號", .種類 = K::代號, .欄 = "員工代號", .標籤 = "員工代號:", .長度 = 10,
          .Enter = Enter動作::無, .列 = 0, .行 = 1, .成員 = 綁定(txt員工代號)},
-        {.名稱 = "txt薪資單號", .欄 = "薪資單號", .長度 = 20, .隱藏 = true, .列 = 0, .行 = 3,
-         .成員 = 綁定(txt薪資單號)},
-        {.名稱 = "cbo日月薪", .種類 = K::下拉, .標籤 = "日  月  薪:", .保留 = true,
+        {.名稱 = "txt薪資單號", .欄 = "薪資單號", .長度 = 20, .隱藏 = true, .列 = 0, .行 = 3},
+        {.名稱 = "cbo日月薪", .種類 = K::下拉, .欄 = "日月薪", .標籤 = "日  月  薪:", .保留 = true,
          .項目 = {"月薪", "日薪", "時薪"}, .可輸入 = false, .列 = 1, .行 = 0, .成員 = 綁定(cbo日月薪)},
+        {.名稱 = "cbo特休單位", .種類 = K::下拉, .欄 = "特休單位", .項目 = {"時", "天"}, .可輸入 = false,
+         .列 = 10, .行 = 3, .成員 = 綁定(cbo特休單位)},
     };
     // An amount box: 10 characters of digits and the point, named "txt" + its
     // column unless its column is given.
@@ -109,8 +92,7 @@ void frm薪資發放系統::建立卡片() {
         int r = 2;
         for (const 列項& x : 列們) {
             if (x.名2) 欄 << 金額(QString::fromUtf8(x.名2), {}, r, 行 + 1);
-            欄 << 金額(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r, 行);
-            ++r;
+            欄 << 金額(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r++, 行);
         }
         for (int i = 1; i <= 項數; ++i, ++r)
             欄 << 金額(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行,
@@ -124,22 +106,14 @@ void frm薪資發放系統::建立卡片() {
           {"借　　支:", "txt借支"}, {"事　　假:", "txt事假1", "txt事假2"},
           {"病　　假:", "txt病假1", "txt病假2"},
           {"遲到扣款:", "txt遲到扣款1", "txt遲到扣款2"}, {"曠　　職:", "txt曠職1", "txt曠職2"},
-          {"特　　休:", "txt特休", "cbo特休單位"}},
+          {"特　　休:", "txt特休"}},
        QStringLiteral("減項"), 4);
-    // The leave's unit beside it is a list.
-    for (卡片欄位& f : 欄)
-        if (f.名稱 == QStringLiteral("cbo特休單位"))
-            f = {.名稱 = f.名稱, .種類 = K::下拉, .項目 = {QStringLiteral("時"), QStringLiteral("天")},
-                 .可輸入 = false, .列 = f.列, .行 = f.行, .成員 = 綁定(cbo特休單位)};
     欄 << 金額("txt加項合計", "加項合計:", 15, 0);
     欄 << 金額("txt減項合計", "減項合計:", 15, 2);
     欄 << 金額("txt實發金額", "實發金額:", 16, 0);
-    for (int i = 0; i < 3; ++i) {
-        const QString 名 = i ? QStringLiteral("備註%1").arg(i + 1) : QStringLiteral("備註");
-        欄 << 卡片欄位{.名稱 = QStringLiteral("txt") + 名, .欄 = 名,
-                       .標籤 = i ? QString() : QStringLiteral("備　　註:"), .長度 = 100, .列 = 17 + i,
-                       .跨行 = 7};
-    }
+    欄 << 卡片欄位{.名稱 = "txt備註", .欄 = "備註", .標籤 = "備　　註:", .長度 = 100, .列 = 17, .跨行 = 7}
+       << 卡片欄位{.名稱 = "txt備註2", .欄 = "備註2", .長度 = 100, .列 = 18, .跨行 = 7}
+       << 卡片欄位{.名稱 = "txt備註3", .欄 = "備註3", .長度 = 100, .列 = 19, .跨行 = 7};
     建立單頭單據(欄, QStringLiteral("fml明細"));
     移動表頭項({{"cbo特休單位", 10, 6}});
     // The employee's picker and the other amounts, on the slip page (shown in
@@ -152,88 +126,88 @@ void frm薪資發放系統::建立卡片() {
                         },
                         &scmd員工代號},
                        {"其他金額", "其他金額", "", 16, 5, [this] { 開啟其他金額(); }, &scmd其他金額}}});
-    lbl員工姓名 = 加入表頭標籤("lbl員工姓名", 0, 5);
     // The days of a daily pay, the hours of an hourly one.
     pic天數 = 加入表頭面板欄位("pic天數", 1, 2, 2,
                                {金額("txt應到天數", "應到天數:"), 金額("txt實到天數", "實到天數:")});
     pic時數 = 加入表頭面板欄位("pic時數", 1, 4, 2, {金額("txt工作時數", "工作時數:")});
-    // The unit labels show the slip's text of their column, as do the two
-    // lists (a text no entry has leaves the list as it is).
+    // The labels the display fills: the employee's name, the previous net
+    // pay and the unit words, each of these showing the slip's text of its
+    // column.
     using 標項 = std::tuple<QLabel**, const char*, int, int, const char*>;
     for (auto [成員, 名, 列, 行, 欄名] : std::initializer_list<標項>{
+             {&lbl員工姓名, "lbl員工姓名", 0, 5, nullptr}, {&lbl前月金額, "lbl前月金額", 16, 3, nullptr},
              {&lbl加班1, "lbl加班1", 5, 2, "加班費1單"}, {&lbl加班2, "lbl加班2", 6, 2, "加班費2單"},
              {&lbl事假單位, "lbl事假單位", 6, 6, "事假單位"}, {&lbl病假單位, "lbl病假單位", 7, 6, "病假單位"},
-             {&lbl遲到扣款3, "lbl遲到扣款3", 8, 6, "遲到扣款3"}, {&lbl曠職單位, "lbl曠職單位", 9, 6, "曠職單位"},
-             {&lbl前月金額, "lbl前月金額", 16, 3, nullptr}}) {
+             {&lbl遲到扣款3, "lbl遲到扣款3", 8, 6, "遲到扣款3"}, {&lbl曠職單位, "lbl曠職單位", 9, 6, "曠職單位"}}) {
         *成員 = 加入表頭標籤(QString::fromUtf8(名), 列, 行);
+        宣告顯示標籤({*成員});
         if (欄名) 鏡像_.append({*成員, QString::fromUtf8(欄名)});
     }
-    鏡像_.append({cbo日月薪, QStringLiteral("日月薪")});
-    鏡像_.append({cbo特休單位, QStringLiteral("特休單位")});
     for (int i = 1; i <= 8; ++i) lbl加項 << 加入表頭標籤(QStringLiteral("lbl加項%1").arg(i), 6 + i, 0);
     for (int i = 1; i <= 4; ++i) lbl減項 << 加入表頭標籤(QStringLiteral("lbl減項%1").arg(i), 10 + i, 4);
     表頭_.版面()->addWidget(new QLabel(QStringLiteral("前月金額:"), pic表頭), 16, 2);
-    宣告顯示標籤({lbl員工姓名, lbl前月金額, lbl加班1, lbl加班2, lbl事假單位, lbl病假單位, lbl遲到扣款3,
-                  lbl曠職單位});
-    for (const auto& f : 表頭_.欄位())
-        if (auto* t = qobject_cast<QLineEdit*>(f.控制項); t && !f.欄.isEmpty()) {
+    // Every box and list hands the clerk's change to the slip (a text no
+    // entry of a list has leaves the list as it is).
+    for (const auto& f : 表頭_.欄位()) {
+        if (f.欄.isEmpty()) continue;
+        鏡像_.append({f.控制項, f.欄});
+        const auto 變更 = [this, 欄 = f.欄](const QString& s) { 方塊變更(欄, s); };
+        if (auto* c = qobject_cast<QComboBox*>(f.控制項))
+            connect(c, &QComboBox::currentTextChanged, this, 變更);
+        if (auto* t = qobject_cast<QLineEdit*>(f.控制項)) {
             方塊_.insert(f.欄, t);
             // Amounts as narrow as eight digits: the two halves fit the window.
             if (f.種類 == K::數字) 最少字寬(t, 8);
-            connect(t, &QLineEdit::textChanged, this,
-                    [this, 欄 = f.欄](const QString& s) { 方塊變更(欄, s); });
+            connect(t, &QLineEdit::textChanged, this, 變更);
         }
-    // Tab runs down the head, the days or hours, then each half and the totals.
-    QVector<QWidget*> 序{txt薪資月份, txt員工代號, scmd員工代號, cbo日月薪};
-    for (const char* 欄名 : {"應到天數", "實到天數", "工作時數"}) 序 << 方塊(QString::fromUtf8(欄名));
-    for (const auto& f : 表頭_.欄位()) {
-        if (!序.contains(f.控制項)) 序 << f.控制項;
-        if (f.控制項 == 方塊(QStringLiteral("實發金額"))) 序 << scmd其他金額;
     }
-    跳位順序(序);
+    // Tab runs down the head and each half as declared, the employee's
+    // picker after the code, the days or hours after the pay kind, the
+    // leave's unit after the absence and the other amounts after the net pay.
+    跳位順序({txt員工代號, scmd員工代號});
+    跳位順序({cbo日月薪, 方塊("應到天數"), 方塊("實到天數"), 方塊("工作時數")});
+    跳位順序({方塊("曠職1"), cbo特休單位});
+    跳位順序({方塊("實發金額"), scmd其他金額});
 
-    // Behaviour of the head.
     // Enter on the pay date and the employee code runs their steps (the
     // boxes keep their Enter from the form's move-on).
     connect(txt薪資月份, &QLineEdit::returnPressed, this, [this] {
         發薪日期Enter();
         focusNextChild();
     });
-    離開欄位時(txt薪資月份, [this] { 補零日期欄位(txt薪資月份); });
     connect(txt員工代號, &QLineEdit::returnPressed, this, [this] { 員工代號Enter(); });
-    connect(cbo日月薪, &QComboBox::currentTextChanged, this, [this](const QString& s) {
-        if (同步中_) return;
-        if (單_.值("日月薪") != s) 方塊變更("日月薪", s);
-        日月薪變更();
-    });
-    connect(cbo特休單位, &QComboBox::currentTextChanged, this, [this](const QString& s) {
-        if (同步中_) return;
-        方塊變更("特休單位", s);
-        if (!單_.載入中) 讀取出勤(false, true);
-    });
-    // A unit chosen from the list rereads the leave even on a shown slip.
-    connect(cbo特休單位, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        if (!同步中_) 讀取出勤(false, true);
-    });
+    // Another leave unit rereads the leave, unless the slip is being shown;
+    // one chosen from the list does even on a shown slip.
+    const auto 重讀請假 = [this] { if (!同步中_) 讀取出勤(false, true); };
+    connect(cbo特休單位, &QComboBox::currentTextChanged, this, 重讀請假);
+    connect(cbo特休單位, qOverload<int>(&QComboBox::activated), this, 重讀請假);
 }
-
 
 // ---- Moves, display, save and delete ---------------------------------------------
 
 void frm薪資發放系統::宣告單據步驟() {
     using 發薪資料庫::方向;
+    // After the newest number: the query's employee list and the captions of
+    // the custom items.
+    首次準備 = [this] {
+        cbo員工代號->clear();
+        cbo員工代號->addItem(QString());
+        if (const auto 員工 = 連線讀取(QStringLiteral("取得所有員工代號資料錯誤"),
+                                       [](資料庫連線& cn) { return 發薪資料庫::全部員工(cn); }))
+            for (const auto& [代, 名] : *員工) cbo員工代號->addItem(員工清單項目(代, 名));
+        取得加減項名稱();
+    };
     // 取得所有薪資單號 and 移動資料: the newest number is the one the form
     // works from, a new slip keeps the number of the slip shown; every move
     // unlocks the screen.
     宣告移動({
         .最新錯誤標題 = QStringLiteral("取得所有薪資單號錯誤"),
-        .最新 = [](資料庫連線&) { return 發薪資料庫::移動(連線字串(), 方向::最末筆).value_or(QString()); },
+        .最新 = [this](資料庫連線&) { return 發薪資料庫::移動(單據連線字串(), 方向::最末筆).value_or(QString()); },
         // From the slip shown by keyset; first and last with no slip at all say so.
         .移動 = [this](資料庫連線&, const QString& 名, QString* 單號) {
             const auto 往 = 發薪資料庫::移動方向(名);
-            const auto 號 = 發薪資料庫::移動(連線字串(), 往, *單號);
-            if (號) *單號 = *號;
-            if (號 || 往 == 方向::上一筆 || 往 == 方向::下一筆) return 號 ? 0 : 1;
+            const QString 號 = 發薪資料庫::移動(單據連線字串(), 往, *單號).value_or(QString());
+            if (!號.isEmpty() || 往 == 方向::上一筆 || 往 == 方向::下一筆) return 移動結果(號, 名, 單號);
             記錄訊息::無任何資料(this);
             return 9;
         },
@@ -245,33 +219,25 @@ void frm薪資發放系統::宣告單據步驟() {
     宣告顯示<發薪資料庫::顯示單>({
         .讀取 = 選用讀取<發薪資料庫::顯示單>([this](資料庫連線&, const QString& 鍵) {
             m上次薪資月份.clear();
-            return 發薪資料庫::讀取顯示(連線字串(), 鍵);
+            return 發薪資料庫::讀取顯示(單據連線字串(), 鍵);
         }),
         .填入 = [this](const 發薪資料庫::顯示單& s) {
-            單_.載入中 = true;
             單_.載入(s.列, s.率);
+            單_.員工姓名 = s.姓名;
             m原值 = s.列;
             刷新();
-            日月薪變更();
-            lbl員工姓名->setText(單_.員工姓名 = s.姓名);
             m上次薪資月份 = 單_.值("薪資月份");
             m目前單號 = s.列.value("薪資單號");
-            單_.載入中 = false;
         },
         .顯示後 = [this](const 發薪資料庫::顯示單&) {
             依員工代號取得前月金額();
-            txt薪資月份->setFocus();
-            txt薪資月份->selectAll();
+            聚焦欄位(QStringLiteral("txt薪資月份"), true);
         },
         .新單據 = false,
         .有效 = [this](const 發薪資料庫::顯示單&) { return 發薪日期有效(m上次薪資月份); },
     });
     // 儲存發薪資料.
     宣告儲存({
-        .準備 = [this](單據儲存種類) {
-            補零日期欄位(txt薪資月份);
-            return true;
-        },
         .檢查 = [this](單據儲存種類) {
             return 命名檢查表(發薪計算::儲存檢查(txt薪資月份->text(), txt員工代號->text(), lbl員工姓名->text()));
         },
@@ -280,10 +246,8 @@ void frm薪資發放系統::宣告單據步驟() {
         // under "更新錯誤" or "儲存錯誤".
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             const bool 新增 = 種類 == 單據儲存種類::新增;
-            const auto r = [&] {
-                忙碌游標 忙碌;
-                return 發薪資料庫::儲存薪資單(連線字串(), 新增, m目前單號, m原值, 單_.全部(), 名稱_, 標題);
-            }();
+            忙碌游標 忙碌;
+            const auto r = 發薪資料庫::儲存薪資單(單據連線字串(), 新增, m目前單號, m原值, 單_.全部(), 名稱_, 標題);
             if (!r.成功) return r;
             m上次薪資月份 = r.值.value("薪資月份");
             // A changed slip now lives under the number it was saved with.
@@ -306,7 +270,7 @@ void frm薪資發放系統::宣告單據步驟() {
     宣告刪除({
         .刪除 = [this] {
             忙碌游標 忙碌;
-            return 發薪資料庫::刪除薪資單(連線字串(), m目前單號);
+            return 發薪資料庫::刪除薪資單(單據連線字串(), m目前單號);
         },
         .一律嚴重 = true,
     });
@@ -314,39 +278,32 @@ void frm薪資發放系統::宣告單據步驟() {
 
 void frm薪資發放系統::方塊變更(const QString& 欄, const QString& 文字) {
     if (同步中_) return;
-    if (欄 == QStringLiteral("員工代號")) lbl員工姓名->clear();
     單_.輸入(欄, 文字);
     刷新();
 }
 
+// The boxes, lists and labels show the slip and its employee's name; the
+// days show for a daily pay, the hours for an hourly one.
 void frm薪資發放系統::刷新() {
     同步中_ = true;
-    for (auto it = 方塊_.constBegin(); it != 方塊_.constEnd(); ++it)
-        if (it.value()->text() != 單_.值(it.key())) it.value()->setText(單_.值(it.key()));
-    for (const auto& [w, 欄] : 鏡像_) 設定控制項文字(w, 單_.值(欄));
+    for (const auto& [w, 欄] : 鏡像_)
+        if (控制項文字(w) != 單_.值(欄)) 設定控制項文字(w, 單_.值(欄));
+    lbl員工姓名->setText(單_.員工姓名);
+    const QString 日月薪 = cbo日月薪->currentText().trimmed();
+    pic時數->setVisible(日月薪 == QStringLiteral("時薪"));
+    pic天數->setVisible(日月薪 == QStringLiteral("日薪"));
     同步中_ = false;
 }
 
-void frm薪資發放系統::日月薪變更() {
-    const QString t = cbo日月薪->currentText().trimmed();
-    pic時數->setVisible(t == QStringLiteral("時薪"));
-    pic天數->setVisible(t == QStringLiteral("日薪"));
-}
-
+// The captions in force (none after a failed read), handed over too; an
+// item without one hides its caption and box.
 void frm薪資發放系統::取得加減項名稱() {
-    auto& s = 交接區();
-    QString* 加[] = {&s.g加項名稱1, &s.g加項名稱2, &s.g加項名稱3, &s.g加項名稱4,
-                     &s.g加項名稱5, &s.g加項名稱6, &s.g加項名稱7, &s.g加項名稱8};
-    QString* 減[] = {&s.g減項名稱1, &s.g減項名稱2, &s.g減項名稱3, &s.g減項名稱4};
-    員工資料::加減項名稱 n;
-    資料庫試行(QStringLiteral("取得加減項名稱錯誤"), this,
-               [&] { n = 員工資料::讀取加減項名稱(連線字串()); });
-    for (int i = 0; i < 8; ++i) *加[i] = 名稱_.加項[i] = n.加項.value(i);
-    for (int i = 0; i < 4; ++i) *減[i] = 名稱_.減項[i] = n.減項.value(i);
-    套用名稱();
-}
-
-void frm薪資發放系統::套用名稱() {
+    名稱_ = {};
+    資料庫試行(QStringLiteral("取得加減項名稱錯誤"), this, [this] {
+        const 員工資料::加減項名稱 n = 員工資料::讀取加減項名稱(單據連線字串());
+        名稱_ = {n.加項, n.減項};
+    });
+    交接區().交付加減項名稱(名稱_.加項, 名稱_.減項);
     auto 套 = [this](const QStringList& 名稱, const QVector<QLabel*>& 標, const QString& 前綴) {
         for (int i = 0; i < 名稱.size(); ++i) {
             const bool 用 = !名稱[i].isEmpty();
@@ -361,26 +318,13 @@ void frm薪資發放系統::套用名稱() {
 
 // ---- Loading, new slip, the screen ---------------------------------------------
 
-// After the newest number: the query's employee list and the captions of the
-// custom items.
-void frm薪資發放系統::首次載入準備() {
-    cbo員工代號->clear();
-    cbo員工代號->addItem(QString());
-    if (const auto 員工 = 連線讀取(QStringLiteral("取得所有員工代號資料錯誤"),
-                                   [](資料庫連線& cn) { return 發薪資料庫::全部員工(cn); }))
-        for (const auto& [代, 名] : *員工) cbo員工代號->addItem(員工清單項目(代, 名));
-    m上次薪資月份.clear();
-    取得加減項名稱();
-}
-
 void frm薪資發放系統::清除畫面() {
     同步中_ = true;
     單據表單::清除畫面();
     單_.清除();
     m原值.clear();
     // The two lists always show one of their entries.
-    cbo日月薪->setCurrentIndex(0);
-    cbo特休單位->setCurrentIndex(0);
+    for (QComboBox* c : {cbo日月薪, cbo特休單位}) c->setCurrentIndex(0);
     同步中_ = false;
 }
 
@@ -397,9 +341,7 @@ void frm薪資發放系統::新單據() {
     QCoreApplication::processEvents();
     單_.新單(m上次薪資月份, g().g發薪方式, g().g發薪日期);
     刷新();
-    日月薪變更();
-    txt薪資月份->setFocus();
-    txt薪資月份->selectAll();
+    聚焦欄位(QStringLiteral("txt薪資月份"), true);
 }
 
 // ---- Pay date and employee ---------------------------------------------------
@@ -409,10 +351,7 @@ void frm薪資發放系統::發薪日期Enter() {
     const QString t = txt薪資月份->text();
     // A date of seven or five digits is checked; any other text only gives
     // both day boxes the days due kept.
-    if (const 命名檢查 c = 發薪日期輸入檢查(t); c.失敗) {
-        說明檢查(c);
-        return;
-    }
+    if (!通過檢查(命名檢查表({發薪日期輸入檢查(t)}), this)) return;
     const bool 新日期 = 單_.輸入發薪日期(t, g().g發薪方式);
     刷新();
     // Another pay date for the employee on the slip: that date's attendance
@@ -440,8 +379,6 @@ void frm薪資發放系統::載入員工(const 員工預設& 預設) {
     if (預設.value(0).trimmed().isEmpty()) return;
     單_.套用員工(預設, 名稱_);
     刷新();
-    lbl員工姓名->setText(單_.員工姓名);
-    日月薪變更();
     讀取出勤(true, true);
     單_.計算合計();
     刷新();
@@ -451,11 +388,10 @@ void frm薪資發放系統::載入員工(const 員工預設& 預設) {
 
 // 依員工代號取得加班遲到時間 (加班遲到) and 依員工代號取得請假天數 (請假).
 void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
-    const QString 代號 = 單_.值("員工代號").trimmed();
-    const QString 日期 = 單_.值("薪資月份").trimmed();
     忙碌游標 忙碌;
-    const auto a = 連線讀取(QStringLiteral("依員工代號取得請假天數錯誤"),
-                            [&](資料庫連線& cn) { return 發薪資料庫::讀取出勤(cn, 代號, 日期); });
+    const auto a = 連線讀取(QStringLiteral("依員工代號取得請假天數錯誤"), [this](資料庫連線& cn) {
+        return 發薪資料庫::讀取出勤(cn, 單_.值("員工代號").trimmed(), 單_.值("薪資月份").trimmed());
+    });
     if (!a) return;
     if (加班遲到) 單_.套用加班遲到(*a);
     if (請假) 單_.套用請假(*a);
@@ -465,7 +401,7 @@ void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
 void frm薪資發放系統::依員工代號取得前月金額() {
     lbl前月金額->clear();
     資料庫試行(QStringLiteral("依員工代號取得前月金額錯誤"), this, [this] {
-        const auto v = 發薪資料庫::前月金額(連線字串(), 單_.值("員工代號").trimmed(),
+        const auto v = 發薪資料庫::前月金額(單據連線字串(), 單_.值("員工代號").trimmed(),
                                             單_.值("薪資月份").trimmed(), 目前模式() == 模式::新增);
         if (v) lbl前月金額->setText(*v);
     });
@@ -505,7 +441,7 @@ void frm薪資發放系統::開始查詢() {
     const bool 精確 = !文字.trimmed().isEmpty() && cbo員工代號->findText(文字) > 0;
     const QString 鍵 = 員工清單代號(文字);
     const QString 起 = pic查詢明細表->條件(0), 迄 = pic查詢明細表->條件(1);
-    執行查詢([=] { return 發薪資料庫::查詢清單(連線字串(), 起, 迄, 鍵, 精確); },
+    執行查詢([=, this] { return 發薪資料庫::查詢清單(單據連線字串(), 起, 迄, 鍵, 精確); },
              {0, 1500, 3000, 2900, 2500, 0});
     pic查詢明細表->焦點至表格();
 }
@@ -526,7 +462,7 @@ void frm薪資發放系統::建立列印面板() {
     QVector<列印對象框> 員工;
     for (int i = 0; i < 2; ++i) {
         auto* d = new QLineEdit(p);
-        d->setObjectName(具名名("txt薪資月份列印", i));
+        d->setObjectName(QStringLiteral("txt薪資月份列印(%1)").arg(i));
         d->setMaxLength(7);
         安裝按鍵過濾(d, 3);
         txt薪資月份列印 << d;
@@ -534,8 +470,9 @@ void frm薪資發放系統::建立列印面板() {
         // employee, not only those still without a slip of some pay date.
         員工 << 加入列印對象(
             this, p,
-            {.代號名 = 具名名("txt員工代號_列印", i), .名稱名 = 具名名("lbl員工姓名_列印", i),
-             .鈕名 = 具名名("scmd員工_列印", i), .鈕標題 = QStringLiteral("員工視窗"),
+            {.代號名 = QStringLiteral("txt員工代號_列印(%1)").arg(i),
+             .名稱名 = QStringLiteral("lbl員工姓名_列印(%1)").arg(i),
+             .鈕名 = QStringLiteral("scmd員工_列印(%1)").arg(i), .鈕標題 = QStringLiteral("員工視窗"),
              .查詢 = [this](const QString& 鍵) { return 代號姓名(依員工代號取得員工資料(鍵)); },
              .挑選 = [this](const QString& 鍵) {
                  return 代號姓名(挑選員工(開啟人事輔助視窗(鍵, QString(), this)));
@@ -546,7 +483,8 @@ void frm薪資發放系統::建立列印面板() {
     加入列印列(p, QStringLiteral("pic發薪日期列印"), QStringLiteral("發薪日期:"),
                {txt薪資月份列印[0], new QLabel(QStringLiteral("～")), txt薪資月份列印[1]});
     for (int i = 0; i < 2; ++i)
-        加入列印列(p, 具名名("pic員工列印", i), i ? QStringLiteral("～") : QStringLiteral("員　　工:"),
+        加入列印列(p, QStringLiteral("pic員工列印(%1)").arg(i),
+                   i ? QStringLiteral("～") : QStringLiteral("員　　工:"),
                    {員工[i].代號, 員工[i].挑選鈕, 員工[i].名稱});
     // No paper is chosen until the panel opens or a preview runs.
     sopt紙張大小 = 加入列印選項列(nullptr, QStringLiteral("pic紙張大小"), QStringLiteral("sopt紙張大小"), {},
@@ -572,20 +510,20 @@ void frm薪資發放系統::準備列印面板() {
         lbl員工姓名_列印[i]->setText(姓名);
     }
     for (QLineEdit* d : txt薪資月份列印) d->setText(txt薪資月份->text().trimmed());
-    txt薪資月份列印[0]->setFocus();
     選擇預設紙張();
-    txt薪資月份列印[0]->selectAll();
+    聚焦欄位(QStringLiteral("txt薪資月份列印(0)"), true);
 }
 
 void frm薪資發放系統::列印(const QString& 列印方式) { 列印員工薪資表(列印方式, {}); }
 
 void frm薪資發放系統::列印員工薪資表(const QString& 列印方式, const QString& 列印條件) {
-    m列印方式 = 列印方式;
     m列印條件 = 列印條件;
     // The print run's choice lasts for this run only.
     const auto 結束 = qScopeGuard([this] { m列印條件.clear(); });
     發薪資料庫::列印範圍 範圍;
     if (m列印條件 == QStringLiteral("單筆")) {
+        // The slip shown, on the default paper.
+        選擇預設紙張();
         const QString 日 = txt薪資月份->text().trimmed(), 代 = txt員工代號->text().trimmed();
         範圍 = {日, 日, 代, 代};
     } else {
@@ -598,14 +536,14 @@ void frm薪資發放系統::列印員工薪資表(const QString& 列印方式, c
     }
     取得加減項名稱();
     發薪資料庫::交付列印範圍(範圍);
-    列印資料列([&] { return 發薪資料庫::列印資料(連線字串(), 範圍); },
+    列印資料列([&] { return 發薪資料庫::列印資料(單據連線字串(), 範圍); },
                [&](const 資料集& 資料) {
                    g().g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
                    const QString 版面 = 薪資表版面(選中選項(sopt紙張大小));
                    if (列印輸出)
                        列印輸出(版面, 資料);
                    else
-                       輸出員工薪資表(版面, 資料, 名稱_, 連線字串(),
-                                      m列印方式 == QStringLiteral("預覽列印"), this);
+                       輸出員工薪資表(版面, 資料, 名稱_, 單據連線字串(),
+                                      列印方式 == QStringLiteral("預覽列印"), this);
                });
 }

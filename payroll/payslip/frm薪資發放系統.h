@@ -24,7 +24,7 @@ class frm薪資發放系統 : public 單據表單 {
     explicit frm薪資發放系統(QWidget* 父 = nullptr);
 
     // Slip controls (objectName = member name).
-    QLineEdit *txt薪資單號, *txt薪資月份, *txt員工代號;
+    QLineEdit *txt薪資月份, *txt員工代號;
     QPushButton* scmd員工代號;
     QLabel *lbl員工姓名, *lbl前月金額;
     QComboBox *cbo日月薪, *cbo特休單位;
@@ -41,8 +41,8 @@ class frm薪資發放系統 : public 單據表單 {
     // The box of a column, or nullptr.
     QLineEdit* 方塊(const QString& 欄) const { return 方塊_.value(欄); }
     const QString& 目前單號() const { return m目前單號; }
-    // The print run: what the print panel or "preview" chose.
-    QString m列印方式, m列印條件;
+    // The print run's range: the panel's ("") or the slip shown ("單筆").
+    QString m列印條件;
     // The printed output is handed here when set (tests); else printed or
     // previewed.
     std::function<void(const QString& 版面, const 資料集& 資料)> 列印輸出;
@@ -63,7 +63,6 @@ class frm薪資發放系統 : public 單據表單 {
     void 解除鎖定畫面() override;
 
   private:
-    void 首次載入準備();
     void 建立卡片();
     void 宣告單據步驟();
     void 建立查詢面板();
@@ -71,8 +70,6 @@ class frm薪資發放系統 : public 單據表單 {
     // Box changed by the clerk or the program: the slip follows, the boxes show it.
     void 方塊變更(const QString& 欄, const QString& 文字);
     void 刷新();
-    void 日月薪變更();
-    void 套用名稱();
     void 取得加減項名稱();
     // The employee's defaults by code (its failure said), none when not found.
     std::optional<發薪計算::員工預設> 依員工代號取得員工資料(const QString& 鍵);
@@ -80,14 +77,15 @@ class frm薪資發放系統 : public 單據表單 {
     void 讀取出勤(bool 加班遲到, bool 請假);
     void 依員工代號取得前月金額();
     // A print run: "列印" or "預覽列印", the panel's range ("") or the slip
-    // shown ("單筆").
+    // shown on the default paper ("單筆").
     void 列印員工薪資表(const QString& 列印方式, const QString& 列印條件);
     void 選擇預設紙張();
 
     發薪計算::薪資單 單_;
     發薪計算::加減項名稱 名稱_;
     QHash<QString, QLineEdit*> 方塊_;
-    // The labels and lists that show a column of the slip besides its boxes.
+    // Every control that shows a column of the slip: the unit labels, the
+    // header's boxes and lists.
     QVector<std::pair<QWidget*, QString>> 鏡像_;
     QString m上次薪資月份;
     發薪資料庫::列值 m原值;  // the slip as read, for the save's check

@@ -4,7 +4,8 @@
 // and another pay date rereads it; the save and the next slip; a changed
 // slip saved under a new number and then deleted; a delete or save over a
 // slip changed or deleted elsewhere; moves; the other amounts; the query
-// list's exact employee; the preview of the slip on the form.
+// list's exact employee; the preview of the slip on the form; the captions
+// of the custom items handed over.
 
 #include <QAction>
 #include <QApplication>
@@ -417,6 +418,32 @@ class PaySlipFormTest : public QObject {
         });
         f->scmd其他金額->click();
         QCOMPARE(值("其他加項"), QString("12.5"));
+    }
+
+    // The captions in force are handed over (the personnel roster prints
+    // them); a print reads them again, and a failed read says so and hands
+    // over none.
+    void customCaptionsAreHandedOver() {
+        執行("INSERT INTO 自訂加項 (加項1, 加項8) VALUES ('交通津貼', '伙食')");
+        執行("INSERT INTO 自訂減項 (減項4) VALUES ('福利金')");
+        交接區().g減項名稱1 = "舊名稱";
+        開啟();
+        QCOMPARE(交接區().g加項名稱1, QString("交通津貼"));
+        QCOMPARE(交接區().g加項名稱2, QString());
+        QCOMPARE(交接區().g加項名稱8, QString("伙食"));
+        QCOMPARE(交接區().g減項名稱1, QString());
+        QCOMPARE(交接區().g減項名稱4, QString("福利金"));
+        QVERIFY(f->lbl減項[3]->isVisible());
+        執行("DROP TABLE 自訂減項");
+        f->列印輸出 = [](const QString&, const 資料集&) {};
+        f->執行按鈕("print");
+        f->pic列印->ssc列印->click();
+        QVERIFY(std::any_of(記錄->紀錄().begin(), 記錄->紀錄().end(),
+                            [](const 訊息& m) { return m.標題 == "取得加減項名稱錯誤"; }));
+        QCOMPARE(交接區().g加項名稱1, QString());
+        QCOMPARE(交接區().g加項名稱8, QString());
+        QCOMPARE(交接區().g減項名稱4, QString());
+        QVERIFY(!f->lbl加項[0]->isVisible());
     }
 
     void queryListsAChosenEmployeeExactly() {
