@@ -66,14 +66,7 @@ void 庫存調整表單::設定查詢條件(int k) {
     p->txt查詢內容[3]->setText(本月最後一天());
     const QString 首 =
         種類_ == 種類::出庫 ? QStringLiteral("出庫單號:") : QStringLiteral("入庫單號:");
-    const QString 標籤[] = {首, QStringLiteral("產品代號:"), QStringLiteral("產品名稱:"),
-                            QStringLiteral("備　　註:")};
-    const int 長度[] = {9, 15, 50, 50};
-    if (k < 0 || k > 3) return;
-    p->lbl查詢名稱[0]->setText(標籤[k]);
-    p->txt查詢內容[0]->setMaxLength(長度[k]);
-    p->txt查詢內容[0]->clear();
-    p->txt查詢內容[0]->setFocus();
+    設定查詢首框(p, k, {{首, 9}, {"產品代號:", 15}, {"產品名稱:", 50}, {"備　　註:", 50}});
 }
 
 void 庫存調整表單::開始查詢() {

@@ -1634,3 +1634,17 @@ struct 稅率重讀宣告 {
     bool 失敗停止 = false;
 };
 bool 儲存前重讀稅率(單據表單& 表單, const 稅率重讀宣告& d);
+// ---- The query panel's first box chosen by the query kind
+// (單據表單_宣告查詢首框.cpp; the attendance, voucher and stock adjustment
+// forms') ---------------------------------------------------------------------
+// What box 0 of the query panel is for one kind: its caption, its longest
+// entry and the text it starts with ("" : emptied).
+struct 查詢首框種類 {
+    QString 標籤;
+    int 長度;
+    QString 預設 = {};
+};
+// Box 0 of 面板 set for kind k from 種類[k] (caption, longest entry, text),
+// then given the focus unless 聚焦 is false; a kind 種類 lacks (none chosen:
+// -1) changes nothing and gives false.
+bool 設定查詢首框(查詢面板* 面板, int k, const QVector<查詢首框種類>& 種類, bool 聚焦 = true);
