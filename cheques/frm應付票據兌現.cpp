@@ -135,12 +135,6 @@ void 票據兌現表單::允許修改單號() {
     可編輯欄位(txt兌現單號);
 }
 
-兌現儲存要求 票據兌現表單::畫面儲存要求(單據儲存種類 種類) const {
-    兌現儲存要求 q{種類, m目前單號, m顯示影像, {}, {}, 兌現畫面::明細(畫面明細()), {}};
-    表頭修剪讀出(pic表頭, 表頭對應表(), &q.表頭);
-    return q;
-}
-
 // The header's boxes and the stored slip, in the order the display fills
 // them (the bank name first: setting it empties its code and account).
 const QVector<表頭對應<兌現表頭>>& 票據兌現表單::表頭對應表() {
@@ -192,7 +186,8 @@ void 票據兌現表單::宣告單據步驟() {
         },
         .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             忙碌游標 忙;
-            return 票據兌現::儲存(設定(), 單據環境(g()), 畫面儲存要求(種類), 系統時鐘::今天());
+            const auto q = 畫面要求(種類, 表頭對應表(), 兌現畫面::明細(畫面明細()), 表頭讀法::修剪);
+            return 票據兌現::儲存(設定(), 單據環境(g()), q, 系統時鐘::今天());
         },
     });
     // 刪除票據兌現; nothing is deleted while no stored slip is shown: an

@@ -766,6 +766,25 @@ class 單據表單 : public 記錄表單 {
         q.明細 = 表格轉明細(欄, m明細筆數);
         return q;
     }
+    // The same request with the lines given (the screen's lines as the
+    // service takes them) and the header read as is or, with 表頭讀法::修剪,
+    // every text member trimmed (表頭修剪讀出: a service that takes trimmed
+    // header values; the cheque slips').
+    enum class 表頭讀法 { 照讀, 修剪 };
+    template <class H, class L>
+    單據儲存要求<H, L> 畫面要求(單據儲存種類 種類, const QVector<表頭對應<H>>& 對應, QVector<L> 明細,
+                                表頭讀法 讀法) const {
+        單據儲存要求<H, L> q;
+        q.種類 = 種類;
+        q.目前單號 = m目前單號;
+        q.顯示影像 = m顯示影像;
+        if (讀法 == 表頭讀法::修剪)
+            表頭修剪讀出(pic表頭, 對應, &q.表頭);
+        else
+            表頭讀出(pic表頭, 對應, &q.表頭);
+        q.明細 = std::move(明細);
+        return q;
+    }
 
     // Runs code that fills the screen without marking it edited.
     template <class F>
