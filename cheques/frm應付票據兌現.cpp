@@ -92,11 +92,8 @@ void 票據兌現表單::建立畫面() {
     // boxes), or from 銀行視窗. Setting the name empties its code and
     // account: only the look-ups fill them, after the name.
     auto 銀行 = 銀行查找框(txt銀行名稱, scmd銀行代號, this);
-    銀行.填入 = [this](const 兌現銀行& b) {
-        txt銀行名稱->setText(b.名稱);
-        txt銀行代號->setText(b.代號);
-        txt帳號->setText(b.帳號);
-    };
+    銀行.填入欄 = {{txt銀行名稱, &兌現銀行::名稱}, {txt銀行代號, &兌現銀行::代號},
+              {txt帳號, &兌現銀行::帳號}};
     銀行.挑選焦點 = txt到期日_起;
     銀行.隨改清除 = {txt銀行代號, txt帳號};
     銀行.隨寫入清除 = true;

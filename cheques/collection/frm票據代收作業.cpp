@@ -168,7 +168,12 @@ void frm票據代收作業::建立畫面() {
     // behind: a new bank name has no code or account yet, a new account
     // code no name.
     auto 銀行框 = 銀行查找框(txt銀行名稱, scmd銀行代號, this);
-    銀行框.填入 = [this](const 兌現銀行& b) { 填入銀行(b.代號, b.名稱, b.帳號, b.科目); };
+    銀行框.填入欄 = {{txt銀行名稱, &兌現銀行::名稱}, {txt銀行代號, &兌現銀行::代號},
+               {txt帳號, &兌現銀行::帳號}};
+    // The bank's own ledger account replaces the one shown.
+    銀行框.填入 = [this](const 兌現銀行& b) {
+        if (!b.科目.isEmpty()) 填入科目(b.科目, 取得科目名稱(b.科目));
+    };
     銀行框.挑選焦點 = txt會計科目代號;
     銀行框.隨改清除 = {txt銀行代號, txt帳號};
     宣告查找框(銀行框);
@@ -361,15 +366,6 @@ QString frm票據代收作業::取得科目名稱(const QString& 科目) {
 void frm票據代收作業::填入科目(const QString& 代號, const QString& 名稱) {
     txt會計科目代號->setText(代號);
     lbl科目名稱->setText(名稱);
-}
-
-void frm票據代收作業::填入銀行(const QString& 代號, const QString& 名稱, const QString& 帳號,
-                               const QString& 科目) {
-    txt銀行名稱->setText(名稱);
-    txt銀行代號->setText(代號);
-    txt帳號->setText(帳號);
-    // The bank's own ledger account replaces the one shown.
-    if (!科目.isEmpty()) 填入科目(科目, 取得科目名稱(科目));
 }
 
 void frm票據代收作業::會計科目Enter() {

@@ -1155,9 +1155,11 @@ class 單據表單 : public 記錄表單 {
     // The box declared (查找框宣告, after the class).
     template <class T>
     void 宣告查找框(const 查找框宣告<T>& d) {
-        const auto 找到 = [填入 = d.填入](const std::optional<T>& t) {
-            if (t) 填入(*t);
-            return t.has_value();
+        const auto 找到 = [填入 = d.填入, 填入欄 = d.填入欄](const std::optional<T>& t) {
+            if (!t) return false;
+            for (const auto& [框, 欄] : 填入欄) 框->setText((*t).*欄);
+            if (填入) 填入(*t);
+            return true;
         };
         查找框步驟(
             d.框, d.鈕, [找到, 查找 = d.查找, 框 = d.框] { return 找到(查找(框->text())); },
@@ -1374,6 +1376,9 @@ struct 查找框宣告 {
     QWidget* 挑選焦點 = nullptr;
     QVector<QLineEdit*> 隨改清除 = {};
     bool 隨寫入清除 = false;
+    // The boxes what is found fills, each from its member, in order, before
+    // 填入 (a bank's name, code and account).
+    QVector<std::pair<QLineEdit*, QString T::*>> 填入欄 = {};
 };
 
 // A ROC-date box named 名稱 (made for a row that takes it in): 7 characters,
