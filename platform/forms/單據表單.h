@@ -891,6 +891,9 @@ class 單據表單 : public 記錄表單 {
     // button) at the end; nothing moves when the box is not in the panel's
     // range column.
     void 列印範圍列(int 起, const QString& 標題, int 末 = -1, QWidget* 後 = nullptr);
+    // The same row with the spare width's stretch factor 伸展 (0: the boxes
+    // share the spare width with it, as the stock adjustment's rows do).
+    void 列印範圍列(int 起, const QString& 標題, int 末, QWidget* 後, int 伸展);
 
     // ---- A master window on the record the slip names, a read with its
     // failure said (單據表單_宣告主檔.cpp; the purchase and quotation forms')
