@@ -37,7 +37,7 @@ QGridLayout* 主檔表單::列印範圍格(const QVector<列印範圍格列>& �
     auto* 格 = new QGridLayout;
     int 行 = 0;
     for (const 列印範圍格列& r : 列) {
-        QLineEdit* 起 = 框(r.起);
+        QWidget* 起 = r.起 < 0 ? r.控制項 : 框(r.起);
         if (!起) continue;
         格->addWidget(標籤(r.標籤名, r.標題, 面), 行, 0);
         if (QLineEdit* 末 = 框(r.末)) {
@@ -45,7 +45,7 @@ QGridLayout* 主檔表單::列印範圍格(const QVector<列印範圍格列>& �
             格->addWidget(標籤(r.至名, QStringLiteral("～"), 面), 行, 2);
             格->addWidget(末, 行, 3);
         } else {
-            格->addWidget(起, 行, 1, 1, 3);
+            格->addWidget(起, 行, 1, 1, r.單格 ? 1 : 3);
         }
         if (r.後) 格->addWidget(r.後, 行, 4);
         ++行;

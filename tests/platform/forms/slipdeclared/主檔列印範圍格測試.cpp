@@ -1,8 +1,10 @@
 // A master's print range boxes put on captioned rows of a grid in the print
 // panel's extra area: a pair with "～" between, a single box over the pair's
-// columns with a button at the end, the boxes taken out of the panel's own
-// column, a row of a box the panel lacks left out.
+// columns with a button at the end or in its own column alone, a drop-down
+// in place of a box, the boxes taken out of the panel's own column, a row of
+// a box the panel lacks left out.
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +20,8 @@ class 範圍格主檔 : public 主檔表單 {
   public:
     QPushButton* 鈕 = nullptr;
     QGridLayout* 格 = nullptr;
-    範圍格主檔() {
+    QComboBox* cbo = nullptr;
+    explicit 範圍格主檔(bool 單格 = false) {
         資料表.表 = "主檔";
         資料表.鍵欄 = "代號";
         宣告卡片({{.名稱 = "txt代號", .種類 = 欄位種類::代號, .欄 = "代號", .標籤 = "代號:"}});
@@ -26,6 +29,13 @@ class 範圍格主檔 : public 主檔表單 {
         p.面板.範圍方塊數 = 5;
         宣告列印(p);
         鈕 = new QPushButton("客戶視窗", pic列印);
+        cbo = new QComboBox(pic列印);
+        if (單格) {
+            格 = 列印範圍格({{.標題 = "科目:", .起 = 0, .單格 = true},
+                             {.標題 = "借貸:", .起 = -1, .控制項 = cbo, .單格 = true},
+                             {.標題 = "無控制項:", .起 = -1}});
+            return;
+        }
         格 = 列印範圍格({{"lbl號碼", "號碼:", 2, 3, "lbl至"},
                          {"lbl對象", "客戶:", 4, -1, {}, 鈕},
                          {"lbl無", "無此框:", 7}});
@@ -85,6 +95,22 @@ class MasterPrintRangeGridTest : public QObject {
             QCOMPARE(所在(p->layout(), p->txt列印範圍[k]), static_cast<QLayout*>(格));
         QVERIFY(所在(p->layout(), p->txt列印範圍[0]) != 格);
         QCOMPARE(p->findChild<QLabel*>("lbl無"), static_cast<QLabel*>(nullptr));
+    }
+
+    void aBoxAloneAndADropDownStandInTheirOwnColumn() {
+        範圍格主檔 f(true);
+        列印面板* p = f.面板();
+        QGridLayout* 格 = f.格;
+        QCOMPARE(格->rowCount(), 2);  // a row with neither box nor control left out
+        int 列, 行, 列跨, 行跨;
+        格->getItemPosition(格->indexOf(p->txt列印範圍[0]), &列, &行, &列跨, &行跨);
+        QCOMPARE(QList<int>({列, 行, 行跨}), QList<int>({0, 1, 1}));
+        格->getItemPosition(格->indexOf(f.cbo), &列, &行, &列跨, &行跨);
+        QCOMPARE(QList<int>({列, 行, 行跨}), QList<int>({1, 1, 1}));
+        QCOMPARE(qobject_cast<QLabel*>(格->itemAtPosition(1, 0)->widget())->text(),
+                 QString("借貸:"));
+        QCOMPARE(所在(p->layout(), p->txt列印範圍[0]), static_cast<QLayout*>(格));
+        QVERIFY(所在(p->layout(), p->txt列印範圍[1]) != 格);  // the pair's end where it was
     }
 };
 
