@@ -231,24 +231,11 @@ void frm傳票輸入作業::建立查詢面板() {
 
 void frm傳票輸入作業::設定查詢條件(int k) {
     auto* p = pic查詢明細表;
-    p->lbl查詢名稱[2]->setText(QStringLiteral("起始日期:"));
-    p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
-    for (int i : {2, 3}) {
-        p->lbl查詢名稱[i]->setVisible(true);
-        p->txt查詢內容[i]->setVisible(true);
-        p->txt查詢內容[i]->setMaxLength(7);
-    }
-    p->txt查詢內容[2]->setText(六十天前月初());
-    p->txt查詢內容[3]->setText(本月最後一天());
+    設定查詢範圍(p, {2, "起始日期:", "結束日期:", 7, 六十天前月初(), 本月最後一天()});
     cbo來源->setVisible(false);
-    const QString 標籤[] = {QStringLiteral("傳票單號:"), QStringLiteral("科　　目:"),
-                            QStringLiteral("金　　額:"), QStringLiteral("說　　明:"),
-                            QStringLiteral("單　　號:")};
-    const int 長度[] = {11, 30, 20, 50, 10};
-    if (k < 0 || k > 4) return;
-    p->lbl查詢名稱[0]->setText(標籤[k]);
-    p->txt查詢內容[0]->setMaxLength(長度[k]);
-    p->txt查詢內容[0]->clear();
+    設定查詢首框(p, k,
+                 {{"傳票單號:", 11}, {"科　　目:", 30}, {"金　　額:", 20}, {"說　　明:", 50},
+                  {"單　　號:", 10}});
     if (k == 4) {
         p->lbl查詢名稱[2]->setText(QStringLiteral("來　　源:"));
         p->txt查詢內容[2]->setVisible(false);
@@ -256,7 +243,6 @@ void frm傳票輸入作業::設定查詢條件(int k) {
         p->txt查詢內容[3]->setVisible(false);
         cbo來源->setVisible(true);
     }
-    p->txt查詢內容[0]->setFocus();
 }
 
 void frm傳票輸入作業::開始查詢() {

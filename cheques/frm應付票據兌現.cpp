@@ -92,11 +92,8 @@ void 票據兌現表單::建立畫面() {
     // boxes), or from 銀行視窗. Setting the name empties its code and
     // account: only the look-ups fill them, after the name.
     auto 銀行 = 銀行查找框(txt銀行名稱, scmd銀行代號, this);
-    銀行.填入 = [this](const 兌現銀行& b) {
-        txt銀行名稱->setText(b.名稱);
-        txt銀行代號->setText(b.代號);
-        txt帳號->setText(b.帳號);
-    };
+    銀行.填入欄 = {{txt銀行名稱, &兌現銀行::名稱}, {txt銀行代號, &兌現銀行::代號},
+              {txt帳號, &兌現銀行::帳號}};
     銀行.挑選焦點 = txt到期日_起;
     銀行.隨改清除 = {txt銀行代號, txt帳號};
     銀行.隨寫入清除 = true;
@@ -133,12 +130,6 @@ void 票據兌現表單::選銀行可用(bool 可) {
 void 票據兌現表單::允許修改單號() {
     m單號可修改 = true;
     可編輯欄位(txt兌現單號);
-}
-
-兌現儲存要求 票據兌現表單::畫面儲存要求(單據儲存種類 種類) const {
-    兌現儲存要求 q{種類, m目前單號, m顯示影像, {}, {}, 兌現畫面::明細(畫面明細()), {}};
-    表頭修剪讀出(pic表頭, 表頭對應表(), &q.表頭);
-    return q;
 }
 
 // The header's boxes and the stored slip, in the order the display fills
@@ -192,7 +183,8 @@ void 票據兌現表單::宣告單據步驟() {
         },
         .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             忙碌游標 忙;
-            return 票據兌現::儲存(設定(), 單據環境(g()), 畫面儲存要求(種類), 系統時鐘::今天());
+            const auto q = 畫面要求(種類, 表頭對應表(), 兌現畫面::明細(畫面明細()), 表頭讀法::修剪);
+            return 票據兌現::儲存(設定(), 單據環境(g()), q, 系統時鐘::今天());
         },
     });
     // 刪除票據兌現; nothing is deleted while no stored slip is shown: an

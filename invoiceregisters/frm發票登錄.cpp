@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,17 +37,6 @@
 
 namespace {
 
-// The layout (at any depth under 根) that holds 元件, or nullptr.
-QLayout* 所在版面(QLayout* 根, QWidget* 元件) {
-    if (!根) return nullptr;
-    for (int i = 0; i < 根->count(); ++i) {
-        QLayoutItem* it = 根->itemAt(i);
-        if (it->widget() == 元件) return 根;
-        if (QLayout* 子 = 所在版面(it->layout(), 元件)) return 子;
-    }
-    return nullptr;
-}
-
 // The boxes a save reads as typed.
 const QVector<表頭對應<發票登錄::登錄輸入>>& 輸入欄() {
     using I = 發票登錄::登錄輸入;
@@ -57,12 +45,6 @@ const QVector<表頭對應<發票登錄::登錄輸入>>& 輸入欄() {
         {"txt發票稅額", &I::稅額}, {"txt發票總額", &I::總額},
     };
     return 欄;
-}
-
-QLabel* 標籤(const QString& 名稱, const QString& 文字, QWidget* 父) {
-    auto* l = new QLabel(文字, 父);
-    l->setObjectName(名稱);
-    return l;
 }
 
 }  // namespace
@@ -154,7 +136,8 @@ void frm發票登錄::建立卡片() {
     scmd代號->setObjectName(QStringLiteral("scmd") + d.代號欄);
     scmd代號->setFocusPolicy(Qt::NoFocus);
     scmd代號->setAutoDefault(false);
-    lbl簡稱 = 標籤(QStringLiteral("lbl") + d.簡稱欄, {}, 旁);
+    lbl簡稱 = new QLabel(旁);
+    lbl簡稱->setObjectName(QStringLiteral("lbl") + d.簡稱欄);
     lbl簡稱->setFrameShape(QFrame::Box);
     lbl簡稱->setAlignment(Qt::AlignCenter);
     lbl簡稱->setMinimumWidth(200);
@@ -181,6 +164,7 @@ void frm發票登錄::建立卡片() {
 void frm發票登錄::建立列印面板() {
     列印宣告 p;
     p.面板.範圍方塊數 = 5;
+    p.面板.方塊標籤 = {QStringLiteral("發票日期:")};
     p.範圍轉大寫 = false;
     宣告列印(p);
     auto* 面 = pic列印;
@@ -200,23 +184,11 @@ void frm發票登錄::建立列印面板() {
     }
     // The captions: the dates before box 0, the numbers and the counterpart
     // on rows of their own with the pick button beside box 4.
-    if (auto* 範圍 = qobject_cast<QBoxLayout*>(所在版面(面->layout(), 框[0])))
-        範圍->insertWidget(0, 標籤(QStringLiteral("lbl列印日期"), QStringLiteral("發票日期:"), 面));
-    for (int i : {2, 3, 4})
-        if (QLayout* l = 所在版面(面->layout(), 框[i])) l->removeWidget(框[i]);
-    auto* 格 = new QGridLayout;
-    格->addWidget(標籤(QStringLiteral("lbl列印號碼"), QStringLiteral("發票號碼:"), 面), 0, 0);
-    格->addWidget(框[2], 0, 1);
-    格->addWidget(標籤(QStringLiteral("lbl列印至"), QStringLiteral("～"), 面), 0, 2);
-    格->addWidget(框[3], 0, 3);
-    格->addWidget(標籤(QStringLiteral("lbl列印對象"), 登錄_->名稱欄位 + QStringLiteral(":"), 面), 1,
-                  0);
-    格->addWidget(框[4], 1, 1, 1, 3);
     scmd對象 = new QPushButton(宣告_.對象 + QStringLiteral("視窗"), 面);
     scmd對象->setObjectName(QStringLiteral("scmd") + 宣告_.對象);
     scmd對象->setAutoDefault(false);
-    格->addWidget(scmd對象, 1, 4);
-    面->額外區()->addLayout(格);
+    列印範圍格({{"lbl列印號碼", "發票號碼:", 2, 3, "lbl列印至"},
+                {"lbl列印對象", 登錄_->名稱欄位 + QStringLiteral(":"), 4, -1, {}, scmd對象}});
     QObject::connect(scmd對象, &QPushButton::clicked, this, [this] { 挑選列印對象(); });
 }
 

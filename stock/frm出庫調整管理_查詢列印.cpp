@@ -40,14 +40,14 @@ void 庫存調整表單::建立查詢面板() {
 void 庫存調整表單::建立列印面板() {
     列印面板設定 s;
     s.範圍方塊數 = 5;
+    s.方塊標籤 = {(種類_ == 種類::出庫 ? QStringLiteral("出庫") : QStringLiteral("入庫")) +
+                  QStringLiteral("日期:")};
     auto* p = new 列印面板(s);
     設定列印面板(p);
     const int 長度[] = {7, 7, 15, 15, 50};
     for (int i = 0; i < 5; ++i) p->txt列印範圍[i]->setMaxLength(長度[i]);
-    const QString 字 = 種類_ == 種類::出庫 ? QStringLiteral("出庫") : QStringLiteral("入庫");
-    庫存表單::標籤列(p->txt列印範圍[0], 字 + QStringLiteral("日期:"));
-    庫存表單::標籤列(p->txt列印範圍[2], QStringLiteral("產品代號:"), p->txt列印範圍[3]);
-    庫存表單::標籤列(p->txt列印範圍[4], QStringLiteral("產品名稱:"));
+    列印範圍列(2, QStringLiteral("產品代號:"), 3, nullptr, 0);
+    列印範圍列(4, QStringLiteral("產品名稱:"), -1, nullptr, 0);
     庫存表單::日期欄(p->txt列印範圍[0]);
     庫存表單::日期欄(p->txt列印範圍[1]);
     庫存表單::鍵入轉大寫(p->txt列印範圍[2]);
@@ -58,22 +58,10 @@ void 庫存調整表單::建立列印面板() {
 
 void 庫存調整表單::設定查詢條件(int k) {
     auto* p = pic查詢明細表;
-    p->lbl查詢名稱[2]->setText(QStringLiteral("起始日期:"));
-    p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
-    p->txt查詢內容[2]->setMaxLength(7);
-    p->txt查詢內容[3]->setMaxLength(7);
-    p->txt查詢內容[2]->setText(六十天前月初());
-    p->txt查詢內容[3]->setText(本月最後一天());
+    設定查詢範圍(p, {2, "起始日期:", "結束日期:", 7, 六十天前月初(), 本月最後一天()});
     const QString 首 =
         種類_ == 種類::出庫 ? QStringLiteral("出庫單號:") : QStringLiteral("入庫單號:");
-    const QString 標籤[] = {首, QStringLiteral("產品代號:"), QStringLiteral("產品名稱:"),
-                            QStringLiteral("備　　註:")};
-    const int 長度[] = {9, 15, 50, 50};
-    if (k < 0 || k > 3) return;
-    p->lbl查詢名稱[0]->setText(標籤[k]);
-    p->txt查詢內容[0]->setMaxLength(長度[k]);
-    p->txt查詢內容[0]->clear();
-    p->txt查詢內容[0]->setFocus();
+    設定查詢首框(p, k, {{首, 9}, {"產品代號:", 15}, {"產品名稱:", 50}, {"備　　註:", 50}});
 }
 
 void 庫存調整表單::開始查詢() {

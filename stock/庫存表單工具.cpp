@@ -1,6 +1,5 @@
 #include "stock/庫存表單工具.h"
 
-#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,48 +38,6 @@ void 範圍列(QGridLayout* 版面, int 列, const QString& 標籤, QLineEdit* �
         版面->addWidget(new QLabel(QStringLiteral("～"), 起->parentWidget()), 列, 2);
         版面->addWidget(末, 列, 3);
     }
-}
-
-namespace {
-
-// The box layout that holds the widget, searched from 版面 down.
-QBoxLayout* 所在版面(QLayout* 版面, QWidget* w, int* 位置) {
-    if (!版面) return nullptr;
-    for (int i = 0; i < 版面->count(); ++i) {
-        QLayoutItem* 項 = 版面->itemAt(i);
-        if (項->widget() == w) {
-            *位置 = i;
-            return qobject_cast<QBoxLayout*>(版面);
-        }
-        if (QBoxLayout* b = 所在版面(項->layout(), w, 位置)) return b;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-void 標籤列(QLineEdit* 起, const QString& 標題, QLineEdit* 末) {
-    QWidget* 父 = 起->parentWidget();
-    int 位置 = 0;
-    QBoxLayout* 版 = 所在版面(父->layout(), 起, &位置);
-    if (!版) return;
-    auto* l = new QLabel(標題, 父);
-    if (版->direction() == QBoxLayout::LeftToRight && !末) {
-        版->insertWidget(位置, l);
-        return;
-    }
-    版->removeWidget(起);
-    auto* 列 = new QHBoxLayout;
-    列->addWidget(l);
-    列->addWidget(起);
-    if (末) {
-        int 末位置 = 0;
-        if (QBoxLayout* 末版 = 所在版面(父->layout(), 末, &末位置)) 末版->removeWidget(末);
-        列->addWidget(new QLabel(QStringLiteral("～"), 父));
-        列->addWidget(末);
-    }
-    列->addStretch();
-    版->insertLayout(位置, 列);
 }
 
 void 日期欄(QLineEdit* 欄位) {

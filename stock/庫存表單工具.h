@@ -21,9 +21,6 @@ QPushButton* 按鈕(QWidget* 父, const QString& 名稱, const QString& 標題);
 void 範圍列(QGridLayout* 版面, int 列, const QString& 標籤, QLineEdit* 起, QLineEdit* 末);
 // Typed letters become capitals (the form kit's, see 報表條件對話框.h).
 using ::鍵入轉大寫;
-// Puts a row of a label and boxes (with "～" between two) where the first box
-// stands in its layout: the print panel's range rows with their captions.
-void 標籤列(QLineEdit* 起, const QString& 標題, QLineEdit* 末 = nullptr);
 // Digits only; a six-digit date gets a leading "0" when the box is left.
 void 日期欄(QLineEdit* 欄位);
 // Pads the date and checks it: false after "「日期」輸入錯誤!" (the box then

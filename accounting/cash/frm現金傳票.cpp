@@ -198,24 +198,10 @@ void frm現金傳票::建立查詢面板() {
 
 void frm現金傳票::設定查詢條件(int k) {
     auto* p = pic查詢明細表;
-    p->lbl查詢名稱[2]->setText(QStringLiteral("起始日期:"));
-    p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
     const auto 範圍 = 現金傳票::查詢預設日期(系統時鐘::今天());
-    for (int i : {2, 3}) {
-        p->lbl查詢名稱[i]->setVisible(true);
-        p->txt查詢內容[i]->setVisible(true);
-        p->txt查詢內容[i]->setMaxLength(7);
-    }
-    p->txt查詢內容[2]->setText(範圍.first);
-    p->txt查詢內容[3]->setText(範圍.second);
-    const QString 標籤[] = {QStringLiteral("傳票單號:"), QStringLiteral("代　　號:"), QStringLiteral("科　　目:"),
-                            QStringLiteral("說　　明:")};
-    const int 長度[] = {11, 10, 30, 50};
-    if (k < 0 || k > 3) return;
-    p->lbl查詢名稱[0]->setText(標籤[k]);
-    p->txt查詢內容[0]->setMaxLength(長度[k]);
-    p->txt查詢內容[0]->clear();
-    p->txt查詢內容[0]->setFocus();
+    設定查詢範圍(p, {2, "起始日期:", "結束日期:", 7, 範圍.first, 範圍.second});
+    設定查詢首框(p, k,
+                 {{"傳票單號:", 11}, {"代　　號:", 10}, {"科　　目:", 30}, {"說　　明:", 50}});
 }
 
 void frm現金傳票::開始查詢() {

@@ -22,6 +22,7 @@
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/records/列印選擇參數.h"
 #include "platform/reporting/報表查詢來源.h"
 
 namespace {
@@ -69,11 +70,8 @@ void frm現金傳票::列印(const QString& 方式) {
     const bool 預覽 = 方式 != QStringLiteral("列印");
     s.g傳票列數 = 8;
     s.g點陣印表機 = sopt印表機[0]->isChecked();
-    const QString 參數1 = 條件 == 0 ? QStringLiteral("-8") : 條件 == 1 ? QStringLiteral("-9")
-                                                                    : p->txt列印範圍[0]->text().trimmed();
-    const QString 參數2 = 條件 == 0 ? p->lbl列印單筆->text().trimmed()
-                          : 條件 == 1 ? QString()
-                                      : p->txt列印範圍[1]->text().trimmed();
+    const auto [參數1, 參數2] = 列印選擇參數(條件, p->lbl列印單筆->text().trimmed(),
+                                            p->txt列印範圍[0]->text(), p->txt列印範圍[1]->text());
     列印陣列 列;
     {
         忙碌游標 忙;

@@ -168,7 +168,12 @@ void frm票據代收作業::建立畫面() {
     // behind: a new bank name has no code or account yet, a new account
     // code no name.
     auto 銀行框 = 銀行查找框(txt銀行名稱, scmd銀行代號, this);
-    銀行框.填入 = [this](const 兌現銀行& b) { 填入銀行(b.代號, b.名稱, b.帳號, b.科目); };
+    銀行框.填入欄 = {{txt銀行名稱, &兌現銀行::名稱}, {txt銀行代號, &兌現銀行::代號},
+               {txt帳號, &兌現銀行::帳號}};
+    // The bank's own ledger account replaces the one shown.
+    銀行框.填入 = [this](const 兌現銀行& b) {
+        if (!b.科目.isEmpty()) 填入科目(b.科目, 取得科目名稱(b.科目));
+    };
     銀行框.挑選焦點 = txt會計科目代號;
     銀行框.隨改清除 = {txt銀行代號, txt帳號};
     宣告查找框(銀行框);
@@ -269,13 +274,8 @@ void frm票據代收作業::宣告單據步驟() {
         },
         .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             忙碌游標 忙;
-            代收儲存要求 q;
-            q.種類 = 種類;
-            q.目前單號 = m目前單號;
-            q.顯示影像 = m顯示影像;
-            q.表頭 = 畫面表頭();
-            q.明細 = 畫面明細();
-            return 票據代收::儲存(單據環境(g()), q, 系統時鐘::今天());
+            return 票據代收::儲存(單據環境(g()), 畫面要求(種類, 表頭欄(), 畫面明細(), 表頭讀法::修剪),
+                                  系統時鐘::今天());
         },
     });
     // Nothing is deleted while no stored slip is shown: an empty number
@@ -366,15 +366,6 @@ QString frm票據代收作業::取得科目名稱(const QString& 科目) {
 void frm票據代收作業::填入科目(const QString& 代號, const QString& 名稱) {
     txt會計科目代號->setText(代號);
     lbl科目名稱->setText(名稱);
-}
-
-void frm票據代收作業::填入銀行(const QString& 代號, const QString& 名稱, const QString& 帳號,
-                               const QString& 科目) {
-    txt銀行名稱->setText(名稱);
-    txt銀行代號->setText(代號);
-    txt帳號->setText(帳號);
-    // The bank's own ledger account replaces the one shown.
-    if (!科目.isEmpty()) 填入科目(科目, 取得科目名稱(科目));
 }
 
 void frm票據代收作業::會計科目Enter() {

@@ -84,7 +84,6 @@ class frm票據代收作業 : public 單據表單 {
     void 宣告單據步驟();
     void 填入明細(const QVector<代收明細列>& 列);
     void 顯示筆數();
-    void 填入銀行(const QString& 代號, const QString& 名稱, const QString& 帳號, const QString& 科目);
     void 填入科目(const QString& 代號, const QString& 名稱);
     QString 取得科目名稱(const QString& 科目);
     代收表頭 畫面表頭() const;

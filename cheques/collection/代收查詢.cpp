@@ -1,5 +1,6 @@
 #include "cheques/collection/代收查詢.h"
 
+#include "platform/records/列印選擇參數.h"
 #include "platform/records/查詢條件.h"
 
 namespace 代收查詢 {
@@ -62,9 +63,9 @@ QString 排序子句(int 排序) {
 }
 
 列印條件 列印範圍(int 選擇, const QString& 目前單號, const QString& 起, const QString& 迄) {
-    if (選擇 == 0) return {QStringLiteral("-8"), 目前單號};
-    if (選擇 == 1) return {QStringLiteral("-9"), QString()};
-    return {起.trimmed(), 迄.trimmed()};
+    // Any choice but the first two is the range.
+    const auto [參數1, 參數2] = 列印選擇參數(選擇 == 0 || 選擇 == 1 ? 選擇 : 2, 目前單號, 起, 迄);
+    return {參數1, 參數2};
 }
 
 語法 列印語法(const 列印條件& c) {

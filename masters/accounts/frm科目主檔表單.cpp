@@ -31,21 +31,13 @@ void 科目主檔表單::宣告科目列印(列印宣告 宣告) {
     p->Label2->hide();
     cbo科目借貸列印 = new QComboBox(p);
     cbo科目借貸列印->setObjectName(QStringLiteral("cbo科目借貸列印"));
-    auto* 格 = new QGridLayout;
-    const QString 標籤[] = {QStringLiteral("會計科目:"), QStringLiteral("科目名稱:"),
-                            QStringLiteral("科目分類:"), QStringLiteral("借 ／ 貸 :")};
     const int 長度[] = {20, 15, 15};
-    for (int i = 0; i < 4; ++i) {
-        格->addWidget(new QLabel(標籤[i], p), i, 0);
-        QWidget* w = cbo科目借貸列印;
-        if (i < 3) {
-            p->txt列印範圍[i]->setMaxLength(長度[i]);
-            w = p->txt列印範圍[i];
-        }
-        格->addWidget(w, i, 1);
-    }
-    格->setColumnStretch(2, 1);
-    p->額外區()->addLayout(格);
+    for (int i = 0; i < 3; ++i) p->txt列印範圍[i]->setMaxLength(長度[i]);
+    列印範圍格({{.標題 = "會計科目:", .起 = 0, .單格 = true},
+                {.標題 = "科目名稱:", .起 = 1, .單格 = true},
+                {.標題 = "科目分類:", .起 = 2, .單格 = true},
+                {.標題 = "借 ／ 貸 :", .起 = -1, .控制項 = cbo科目借貸列印, .單格 = true}})
+        ->setColumnStretch(2, 1);
 }
 
 void 科目主檔表單::準備列印面板() {

@@ -506,13 +506,12 @@ void 出勤表單::進入查詢() {
 void 出勤表單::設定查詢條件(int k) {
     auto* p = pic查詢明細表;
     const 出勤定義& d = 定義();
-    const QString 標籤[] = {d.單號欄 + QStringLiteral(":"), QStringLiteral("員工代號:"), QStringLiteral("員工姓名:"),
-                            QStringLiteral("發薪日期:")};
-    const int 長度[] = {10, 10, 20, 7};
-    if (k < 0 || k > 3) return;
-    p->lbl查詢名稱[0]->setText(標籤[k]);
-    p->txt查詢內容[0]->setMaxLength(長度[k]);
-    p->txt查詢內容[0]->clear();
+    if (!設定查詢首框(p, k,
+                      {{d.單號欄 + QStringLiteral(":"), 10},
+                       {"員工代號:", 10},
+                       {"員工姓名:", 20},
+                       {"發薪日期:", 7, 三十天後日期().left(5) + g().g發薪日期}}))
+        return;
     設定查詢範圍(p, {.起 = 1,
                      .起標籤 = QStringLiteral("起始日期:"),
                      .末標籤 = QStringLiteral("結束日期:"),
@@ -520,8 +519,6 @@ void 出勤表單::設定查詢條件(int k) {
                      .起值 = 一百八十天前日期().left(5) + QStringLiteral("01"),
                      .末值 = 本月最後一天(),
                      .顯示 = k != 3});
-    if (k == 3) p->txt查詢內容[0]->setText(三十天後日期().left(5) + g().g發薪日期);
-    p->txt查詢內容[0]->setFocus();
 }
 
 void 出勤表單::開始查詢() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <tuple>
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/名冊列印.h"
@@ -12,6 +13,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
 #include "platform/grid/清單表格.h"
+#include "platform/records/列印選擇參數.h"
 #include "platform/records/查詢條件.h"
 
 namespace {
@@ -383,15 +385,9 @@ void 主檔表單::列印(const QString& 方式) {
         return i >= 0 && i < p->txt列印範圍.size() ? p->txt列印範圍[i]->text().trimmed()
                                                    : QString();
     };
-    if (x.範圍 >= 0 && x.範圍 == 列印_.面板.單筆選項) {
-        x.參數[0] = QStringLiteral("-8");
-        x.參數[1] = 列印_.面板.單筆方塊 >= 0 ? 方塊(列印_.面板.單筆方塊) : 目前鍵_;
-    } else if (x.範圍 >= 0 && x.範圍 == 列印_.全部選項) {
-        x.參數[0] = QStringLiteral("-9");
-    } else if (x.範圍 >= 0 && x.範圍 == 列印_.範圍選項) {
-        x.參數[0] = 方塊(0);
-        x.參數[1] = 方塊(1);
-    }
+    std::tie(x.參數[0], x.參數[1]) =
+        列印選擇參數(x.範圍, 列印_.面板.單筆方塊 >= 0 ? 方塊(列印_.面板.單筆方塊) : 目前鍵_, 方塊(0), 方塊(1),
+                     {列印_.面板.單筆選項, 列印_.全部選項, 列印_.範圍選項});
     if (列印_.交付) 列印_.交付(x);
     if (列印_.檢查 && !列印_.檢查(x)) return;
     if (環境().交付列印) 環境().交付列印(x);

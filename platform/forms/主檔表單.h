@@ -30,6 +30,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class 查詢條件;
 class 名冊列印;
@@ -292,6 +293,25 @@ class 主檔表單 : public 記錄表單 {
         QString 文字;
     };
     void 速查改查詢(const QVector<速查條件>& 條件);
+
+    // ---- Print range boxes on captioned rows (主檔表單_列印範圍格.cpp; the
+    // invoice register's) ---------------------------------------------------
+    // One row: the caption 標題 (its label named 標籤名), the box 起, then
+    // "～" (named 至名) and the box 末, or with 末 -1 the box 起 over their
+    // columns (in its own column alone with 單格); 後 (a pick button) at the
+    // end. With 起 -1 the row holds 控制項 in place of a box (a drop-down).
+    struct 列印範圍格列 {
+        QString 標籤名, 標題;
+        int 起;
+        int 末 = -1;
+        QString 至名 = {};
+        QWidget* 後 = nullptr;
+        QWidget* 控制項 = nullptr;
+        bool 單格 = false;
+    };
+    // The rows in a grid added to the print panel's extra area, each box
+    // taken from where it stood; a row whose box the panel lacks is left out.
+    QGridLayout* 列印範圍格(const QVector<列印範圍格列>& 列);
 
   private:
     void 取得片語資料();

@@ -766,6 +766,25 @@ class 單據表單 : public 記錄表單 {
         q.明細 = 表格轉明細(欄, m明細筆數);
         return q;
     }
+    // The same request with the lines given (the screen's lines as the
+    // service takes them) and the header read as is or, with 表頭讀法::修剪,
+    // every text member trimmed (表頭修剪讀出: a service that takes trimmed
+    // header values; the cheque slips').
+    enum class 表頭讀法 { 照讀, 修剪 };
+    template <class H, class L>
+    單據儲存要求<H, L> 畫面要求(單據儲存種類 種類, const QVector<表頭對應<H>>& 對應, QVector<L> 明細,
+                                表頭讀法 讀法) const {
+        單據儲存要求<H, L> q;
+        q.種類 = 種類;
+        q.目前單號 = m目前單號;
+        q.顯示影像 = m顯示影像;
+        if (讀法 == 表頭讀法::修剪)
+            表頭修剪讀出(pic表頭, 對應, &q.表頭);
+        else
+            表頭讀出(pic表頭, 對應, &q.表頭);
+        q.明細 = std::move(明細);
+        return q;
+    }
 
     // Runs code that fills the screen without marking it edited.
     template <class F>
@@ -872,6 +891,9 @@ class 單據表單 : public 記錄表單 {
     // button) at the end; nothing moves when the box is not in the panel's
     // range column.
     void 列印範圍列(int 起, const QString& 標題, int 末 = -1, QWidget* 後 = nullptr);
+    // The same row with the spare width's stretch factor 伸展 (0: the boxes
+    // share the spare width with it, as the stock adjustment's rows do).
+    void 列印範圍列(int 起, const QString& 標題, int 末, QWidget* 後, int 伸展);
 
     // ---- A master window on the record the slip names, a read with its
     // failure said (單據表單_宣告主檔.cpp; the purchase and quotation forms')
@@ -1136,9 +1158,11 @@ class 單據表單 : public 記錄表單 {
     // The box declared (查找框宣告, after the class).
     template <class T>
     void 宣告查找框(const 查找框宣告<T>& d) {
-        const auto 找到 = [填入 = d.填入](const std::optional<T>& t) {
-            if (t) 填入(*t);
-            return t.has_value();
+        const auto 找到 = [填入 = d.填入, 填入欄 = d.填入欄](const std::optional<T>& t) {
+            if (!t) return false;
+            for (const auto& [框, 欄] : 填入欄) 框->setText((*t).*欄);
+            if (填入) 填入(*t);
+            return true;
         };
         查找框步驟(
             d.框, d.鈕, [找到, 查找 = d.查找, 框 = d.框] { return 找到(查找(框->text())); },
@@ -1355,6 +1379,9 @@ struct 查找框宣告 {
     QWidget* 挑選焦點 = nullptr;
     QVector<QLineEdit*> 隨改清除 = {};
     bool 隨寫入清除 = false;
+    // The boxes what is found fills, each from its member, in order, before
+    // 填入 (a bank's name, code and account).
+    QVector<std::pair<QLineEdit*, QString T::*>> 填入欄 = {};
 };
 
 // A ROC-date box named 名稱 (made for a row that takes it in): 7 characters,
@@ -1634,3 +1661,17 @@ struct 稅率重讀宣告 {
     bool 失敗停止 = false;
 };
 bool 儲存前重讀稅率(單據表單& 表單, const 稅率重讀宣告& d);
+// ---- The query panel's first box chosen by the query kind
+// (單據表單_宣告查詢首框.cpp; the attendance, voucher and stock adjustment
+// forms') ---------------------------------------------------------------------
+// What box 0 of the query panel is for one kind: its caption, its longest
+// entry and the text it starts with ("" : emptied).
+struct 查詢首框種類 {
+    QString 標籤;
+    int 長度;
+    QString 預設 = {};
+};
+// Box 0 of 面板 set for kind k from 種類[k] (caption, longest entry, text),
+// then given the focus unless 聚焦 is false; a kind 種類 lacks (none chosen:
+// -1) changes nothing and gives false.
+bool 設定查詢首框(查詢面板* 面板, int k, const QVector<查詢首框種類>& 種類, bool 聚焦 = true);

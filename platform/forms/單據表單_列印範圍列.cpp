@@ -9,6 +9,10 @@
 #include "platform/forms/單據表單.h"
 
 void 單據表單::列印範圍列(int 起, const QString& 標題, int 末, QWidget* 後) {
+    列印範圍列(起, 標題, 末, 後, 1);
+}
+
+void 單據表單::列印範圍列(int 起, const QString& 標題, int 末, QWidget* 後, int 伸展) {
     列印面板* p = pic列印;
     if (!p || 起 < 0 || 起 >= p->txt列印範圍.size() || 末 >= p->txt列印範圍.size()) return;
     QLayoutItem* 欄 = p->layout() ? p->layout()->itemAt(0) : nullptr;
@@ -27,7 +31,7 @@ void 單據表單::列印範圍列(int 起, const QString& 標題, int 末, QWid
         r->addWidget(末框);
     }
     if (後) r->addWidget(後);
-    r->addStretch(1);
+    r->addStretch(伸展);
     左->insertLayout(位置, r);
 }
 
