@@ -288,10 +288,7 @@ void frm進貨作業系統1::宣告單據步驟() {
             進貨儲存要求 q = 畫面要求(種類, 表頭對應表(), 進貨明細欄());
             進貨表頭& h = q.表頭;
             h.廠商代號 = txt廠商代號->text();
-            if (種類 == 單據儲存種類::複製) {
-                h.進貨單號 = 複製單號(*this);
-                h.異動日期 = 交接區().g傳回日期;
-            }
+            複製要求(*this, q, &進貨表頭::進貨單號, &進貨表頭::異動日期);
             // The billing month comes from the vendor's closing day: a look-up
             // that fails ends the save with its message before anything is
             // written.
