@@ -150,14 +150,14 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     附屬工具列 = 宣告側邊面板({
         .面板 = "pic側邊", .列 = 0, .行 = 10, .跨列 = 4,
         .按鈕 = {{"查歷史", "採購史", "查採購歷史資料", 0, 0, [this] { 帶入歷史明細("全部"); }, &scmd查歷史},
-                 {"查尾筆", "查尾筆", "查同產品採購尾筆資料", 0, 1, [this] { 帶入歷史明細("進貨"); }, &scmd查尾筆},
+                 {"查尾筆", "查尾筆", "查同產品採購尾筆資料", 0, 1, [this] { 帶入歷史明細("進貨"); }},
                  {"查詢價", "查詢價", "查廠商詢價記錄", 0, 2, [this] { 帶入歷史明細("詢價"); }, &scmd查詢價},
-                 {"記錄", "記錄", "", 1, 0, [this] { 開啟單據記錄(*this, "進貨"); }, &scmd記錄},
+                 {"記錄", "記錄", "", 1, 0, [this] { 開啟單據記錄(*this, "進貨"); }},
                  {"複製", "複製", "", 1, 1, [this] { 複製(); }, &scmd複製},
-                 {"廠商", "廠商", "廠商管理系統", 1, 2, [this] { 開啟主檔("廠商"); }, &scmd廠商},
-                 {"產品", "產品", "產品基本資料", 2, 0, [this] { 開啟主檔("產品"); }, &scmd產品},
-                 {"速查", "速查", "", 2, 1, [this] { 速查單據(*this, 速查宣告()); }, &scmd速查},
-                 {"傳票", "傳票", "傳票輸入作業", 2, 2, [this] { 開啟主檔("傳票"); }, &scmd傳票}},
+                 {"廠商", "廠商", "廠商管理系統", 1, 2, [this] { 開啟主檔("廠商"); }},
+                 {"產品", "產品", "產品基本資料", 2, 0, [this] { 開啟主檔("產品"); }},
+                 {"速查", "速查", "", 2, 1, [this] { 速查單據(*this, 速查宣告()); }},
+                 {"傳票", "傳票", "傳票輸入作業", 2, 2, [this] { 開啟主檔("傳票"); }}},
         .工具列 = {{"Toolbar2", {{"查歷史", "查歷史", "查採購歷史資料"}, {"查尾筆", "查尾筆", "查同產品採購尾筆資料"}}},
                    {"Toolbar3", {{"複製", "複製", "複製"}, {"記錄", "記錄", "記錄"}, {"廠商", "廠商", "廠商管理系統"},
                                  {"產品", "產品", "產品基本資料"}}}},
@@ -167,14 +167,14 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     修改時單據功能 = true;
     // The query list on the recent slips; the filters and the order run it
     // again.
-    查詢_ = new 單據查詢(進貨輸入規則::清單定義(進貨清單::隱藏價格(g().g銷貨作業細部)), this);
-    宣告單據查詢(查詢_, [this] { return 進貨清單::排序子句(查詢_->排序()); }, [this](查詢條件& w) {
+    auto* 查詢 = new 單據查詢(進貨輸入規則::清單定義(進貨清單::隱藏價格(g().g銷貨作業細部)), this);
+    宣告單據查詢(查詢, [查詢] { return 進貨清單::排序子句(查詢->排序()); }, [this](查詢條件& w) {
         進貨清單::加入篩選(w, chk未到貨->isChecked(), chk成本異常->isChecked());
     });
-    chk未到貨 = 查詢_->加入篩選("chk未到貨", "未到貨");
-    chk成本異常 = 查詢_->加入篩選("chk成本異常", "成本異常");
-    opt排序 = 查詢_->加入排序("opt排序", "排序方式", {"採購單號", "採購日期", "廠商代號"});
-    查詢_->挑選 = [this](const QString& 鍵) { return 開啟廠商輔助視窗(鍵, this).value(1).toString(); };
+    chk未到貨 = 查詢->加入篩選("chk未到貨", "未到貨");
+    chk成本異常 = 查詢->加入篩選("chk成本異常", "成本異常");
+    opt排序 = 查詢->加入排序("opt排序", "排序方式", {"採購單號", "採購日期", "廠商代號"});
+    查詢->挑選 = [this](const QString& 鍵) { return 開啟廠商輔助視窗(鍵, this).value(1).toString(); };
     // The print panel: the layout, the unit prices (the purchase slip only)
     // and the printer kind.
     宣告單據列印({.方塊長度 = {9, 9}});
@@ -216,8 +216,8 @@ void frm進貨作業系統1::新單據() {
 
 namespace {
 
-// The header's controls and the stored slip (the vendor aside: the display
-// shows the vendor's own code), in the order the display fills them.
+// The header's controls and the stored slip, in the order the display fills
+// them (the vendor's code as the vendor has it, 進貨輸入規則::讀取顯示).
 const QVector<表頭對應<進貨表頭>>& 表頭對應表() {
     using H = 進貨表頭;
     static const QVector<表頭對應<H>> 對應{
@@ -229,7 +229,7 @@ const QVector<表頭對應<進貨表頭>>& 表頭對應表() {
         {"cbo稅率別", &H::稅率別, true},         {"txt備註", &H::備註, true},
         {"txt成本", &H::成本},                   {"txt合計", &H::合計},
         {"txt稅額", &H::稅額},                   {"txt總計", &H::總計},
-        {"txt報價單號", &H::報價單號, true},
+        {"txt報價單號", &H::報價單號, true},     {"txt廠商代號", &H::廠商代號},
     };
     return 對應;
 }
@@ -250,7 +250,6 @@ void frm進貨作業系統1::宣告單據步驟() {
         .填入 = [this](const 進貨顯示& d) {
             m顯示影像 = d.戳記;
             const 進貨表頭& h = d.單.表頭;
-            txt廠商代號->setText(d.廠商.廠商代號);
             lbl廠商簡稱->setText(d.廠商.廠商簡稱);
             交接區().g發票稅率 = d.廠商.發票稅率;
             txt廠商產品->setText(d.廠商.廠商產品);
@@ -267,8 +266,7 @@ void frm進貨作業系統1::宣告單據步驟() {
         .欄 = 進貨明細欄(),
         .顯示後 = [this](const 進貨顯示& d) {
             顯示列庫存(d.單.明細.isEmpty() ? 0 : 1);
-            txt異動日期->setFocus();
-            txt異動日期->selectAll();
+            聚焦欄位(QStringLiteral("txt異動日期"), true);
         },
     });
     宣告儲存({
@@ -287,7 +285,6 @@ void frm進貨作業系統1::宣告單據步驟() {
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             進貨儲存要求 q = 畫面要求(種類, 表頭對應表(), 進貨明細欄());
             進貨表頭& h = q.表頭;
-            h.廠商代號 = txt廠商代號->text();
             複製要求(*this, q, &進貨表頭::進貨單號, &進貨表頭::異動日期);
             // The billing month comes from the vendor's closing day: a look-up
             // that fails ends the save with its message before anything is

@@ -20,7 +20,6 @@
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
-class 單據查詢;
 
 class frm進貨作業系統1 : public 單據表單 {
   public:
@@ -37,8 +36,7 @@ class frm進貨作業系統1 : public 單據表單 {
     QWidget *pic付款紀錄, *picMEMO, *pic成本;
     試算表格* fml明細 = nullptr;
     // The side buttons and Toolbar2 ("查歷史", "查尾筆") with Toolbar3.
-    QPushButton *scmd查尾筆, *scmd查詢價, *scmd查歷史, *scmd記錄, *scmd複製, *scmd廠商, *scmd產品,
-        *scmd速查, *scmd傳票;
+    QPushButton *scmd查詢價, *scmd查歷史, *scmd複製;
     附屬工具列組* 附屬工具列 = nullptr;
     // The print panel's choices and the query list's filters.
     QVector<QRadioButton*> sopt選擇報表, sopt印表機, opt排序;
@@ -91,7 +89,6 @@ class frm進貨作業系統1 : public 單據表單 {
     void 開啟主檔(const QString& 鍵);
     單據速查宣告 速查宣告();
     void 複製();
-    單據查詢* 查詢_ = nullptr;
     bool 付款鎖定 = false;
 };
 

@@ -182,16 +182,17 @@ bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
 
 void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, const QString&) {
     if (列 < 1) return;
-    const auto 小計 = [this](int 列, double 數量, double 單價) {
-        載入([&] { fml明細->設定數值(列, 欄小計, 進貨輸入規則::金額(數量, 單價)); });
+    // The line's quantity times its price in 價欄, into the amount's column.
+    const auto 金額 = [this, 列](int 金額欄, int 價欄) {
+        const double 值 = 進貨輸入規則::金額(fml明細->數值(列, 欄數量), fml明細->數值(列, 價欄));
+        載入([&] { fml明細->設定數值(列, 金額欄, 值); });
     };
     // A cut entry is kept as cut, without a look-up; a product code reaches
     // here found or picked (the column's look-up).
     if (已截取) {
     } else if (欄 == 欄數量) {
-        const double 數量 = fml明細->數值(列, 欄數量);
-        小計(列, 數量, fml明細->數值(列, 欄單價));
-        載入([&] { fml明細->設定數值(列, 欄成本, 進貨輸入規則::金額(數量, fml明細->數值(列, 欄成本價格))); });
+        金額(欄小計, 欄單價);
+        金額(欄成本, 欄成本價格);
     } else if (欄 == 欄單價) {
         const double 單價 = fml明細->數值(列, 欄單價);
         const QString 代號 = fml明細->文字(列, 欄代號).trimmed();
@@ -204,7 +205,7 @@ void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, c
             明細重算();
             警告訊息(*警告, QStringLiteral("警告"), this);
         }
-        小計(列, fml明細->數值(列, 欄數量), 單價);
+        金額(欄小計, 欄單價);
     }
     if (m明細筆數 < 列) m明細筆數 = 列;
     設定明細按鈕();
