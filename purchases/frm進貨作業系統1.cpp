@@ -98,7 +98,6 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     });
     fml明細 = 表格_;
     宣告片語挑選(開啟片語輔助視窗);
-    QGridLayout* 版 = 表頭_.版面();
     pic成本 = 加入表頭列(QStringLiteral("pic成本"), 5, 0, 2, QStringLiteral("成　　本:"), {txt成本}, false);
     std::tie(scmd廠商代號, lbl廠商簡稱) = 加入對象挑選鈕("scmd廠商代號", "廠商視窗", "lbl廠商簡稱", 1, 2, 2);
     scmd廠商代號->setText(QStringLiteral("…"));
@@ -117,16 +116,14 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
         最少字寬(box, 字數);
     // The payments panel in the totals row under the side buttons (room the
     // header has anyway), and the vendor's memo, shown while it holds text.
-    pic付款紀錄 = new QWidget(pic表頭);
-    pic付款紀錄->setObjectName(QStringLiteral("pic付款紀錄"));
-    (new QHBoxLayout(pic付款紀錄))->addWidget(lbl已付金額 = new QLabel(pic付款紀錄));
+    lbl已付金額 = new QLabel(pic表頭);
     lbl已付金額->setObjectName(QStringLiteral("lbl已付金額"));
-    版->addWidget(pic付款紀錄, 5, 10, 1, 1);
+    pic付款紀錄 = 加入表頭列(QStringLiteral("pic付款紀錄"), 5, 10, 1, {}, {lbl已付金額}, false);
     const 備忘面板 備忘 = 建立備忘面板(this, {.面板名稱 = "picMEMO", .標題 = {}, .文字名稱 = "txt特別注意",
                                               .儲存名稱 = "cmd儲存特別注意", .嵌入 = pic表頭, .只在新增 = false},
                                        [this] { 儲存特別注意(); });
     std::tie(picMEMO, txt特別注意, cmd儲存特別注意, scmd離開MEMO) = std::tuple(備忘.面板, 備忘.文字, 備忘.儲存, 備忘.離開);
-    版->addWidget(picMEMO, 4, 8, 1, 2);
+    表頭_.版面()->addWidget(picMEMO, 4, 8, 1, 2);
     // Under the grid: the line buttons and the current line's stock and cost
     // price, each of a fixed width (the boxes around them stay put).
     auto* 產品框 = 加入列面板(pic基本資料, QStringLiteral("pic價格視窗"), pic基本資料->layout());
