@@ -36,11 +36,6 @@
 #include "purchases/進貨資料.h"
 #include "purchases/進貨輸入規則.h"
 
-namespace {
-QString 數(double v) { return 資料庫::數字文字(v); }
-double val(const QString& s) { return 資料庫::val(s); }
-}  // namespace
-
 void frm進貨作業系統1::建立表頭規則() {
     QObject::connect(txt廠商代號, &QLineEdit::textEdited, this, [this] {
         lbl廠商簡稱->clear();
@@ -221,10 +216,10 @@ void frm進貨作業系統1::重算合計() {
     QVector<進貨明細列> 明細 = 表格轉明細(進貨明細欄(), m明細筆數);
     const bool 設定4 = g().g設定4 == QLatin1String("1");
     const auto t = 進貨資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率, 設定4);
+    // With fixed totals the lines' amounts are recomputed too.
+    if (設定4) 寫回明細欄(明細, 進貨明細欄(), {欄小計});
     載入([&] {
-        if (設定4)
-            for (int r = 0; r < 明細.size(); ++r) fml明細->設定數值(r + 1, 欄小計, val(明細[r].小計));
-        txt成本->setText(數(t.成本));
+        txt成本->setText(資料庫::數字文字(t.成本));
         顯示合計(t);
     });
 }
