@@ -53,15 +53,13 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
         欄("txt傳票單號", K::文字, "傳票單號:", 2, 3, 綁定(txt傳票單號), 0, true),
         欄("txt申購人員代號", K::代號, "申購人員:", 3, 0, 綁定(txt申購人員代號)),
         欄("txt採購人員代號", K::代號, "採購人員:", 3, 2, 綁定(txt採購人員代號)),
-        欄("txt備註", K::多行文字, "備　　註:", 4, 0, 綁定(txt備註)),
+        備註表頭欄("txt備註", "備　　註:", 4, 0, 7, 綁定(txt備註)),
         欄("txt合計", K::數字, "合　　計:", 5, 1, 綁定(txt合計)),
         欄("txt稅額", K::數字, "稅　　額:", 5, 2, 綁定(txt稅額)),
         欄("txt總計", K::數字, "總　　計:", 5, 3, 綁定(txt總計)),
         欄("txt成本", K::數字, "", 5, 0, 綁定(txt成本), 0, true),
     };
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改進貨單號?");
-    表頭欄位[13].Enter = Enter動作::無;
-    表頭欄位[13].跨行 = 7;
     // The cost of the lines sits in a panel of its own with its caption
     // (pic成本, made with the header), hidden with the cost rights.
     表頭欄位.last().控制項 = txt成本 = new QLineEdit(this);

@@ -48,8 +48,8 @@ class frm進貨作業系統1 : public 單據表單 {
     // Numbering of the current line, then the totals from the grid.
     void 明細重算();
     void 重算合計();
-    // The vendor's fill of the header; false when none matched.
-    bool 依廠商代號填入(const QString& 代號, bool 含停用);
+    // The vendor's fill of the header, deactivated vendors too (none: no change).
+    void 依廠商代號填入(const QString& 代號);
     // A side button or toolbar key ("查歷史", "記錄", "複製", ...).
     void 側邊按鈕(const QString& 鍵) { 執行側邊(鍵); }
     // Prints (false) or previews (true) the slips chosen on the print panel.

@@ -53,7 +53,7 @@ void frm進貨作業系統1::建立表頭規則() {
                         .挑選 = [this](const QString& 鍵) {
                             return 開啟廠商輔助視窗(鍵, this).value(0).toString().trimmed();
                         },
-                        .填入 = [this](const QString& 代號) { 依廠商代號填入(代號, true); },
+                        .填入 = [this](const QString& 代號) { 依廠商代號填入(代號); },
                         .空白不查 = true, .按鈕下一欄 = txt申購人員代號, .離開時查 = true});
     // A staff pick button lists every member and leaves the focus in the box
     // it filled; the name comes with the code. A failed look-up (said) still
@@ -71,9 +71,7 @@ void frm進貨作業系統1::建立表頭規則() {
     QObject::connect(cmd日期, &QPushButton::clicked, this, [this] {
         if (txt帳款確認->isEnabled() && !txt帳款確認->isReadOnly()) txt帳款確認->setText(今日民國日期());
     });
-    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
-        if (!載入中()) 重算合計();
-    });
+    變更時([this] { 重算合計(); }, {cbo稅率別});
     // Typed totals: no tax under 零稅; a typed tax gives the plain sum.
     宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [] { return 交接區().g發票稅率; }), {}, false});
 }
@@ -86,12 +84,12 @@ void frm進貨作業系統1::儲存特別注意() {
                      .無對象標題 = "警告"});
 }
 
-bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool 含停用) {
+void frm進貨作業系統1::依廠商代號填入(const QString& 代號) {
     進貨廠商 v;
     bool 有 = false;
     if (!連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this,
-                  [&](資料庫連線& cn) { 有 = 進貨查詢::廠商(cn, 代號, 含停用, &v); }) || !有)
-        return false;
+                  [&](資料庫連線& cn) { 有 = 進貨查詢::廠商(cn, 代號, true, &v); }) || !有)
+        return;
     txt廠商代號->setText(v.廠商代號);
     lbl廠商簡稱->setText(v.廠商簡稱);
     txt聯絡電話->setText(v.聯絡電話);
@@ -101,7 +99,6 @@ bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool �
     交接區().g發票稅率 = v.發票稅率;
     if (!v.稅率別.isEmpty()) cbo稅率別->setCurrentText(v.稅率別);
     重算合計();
-    return true;
 }
 
 std::pair<QString, QString> frm進貨作業系統1::查詢人員(const QString& 鍵) {
