@@ -34,16 +34,15 @@
 #include "purchases/進貨查詢.h"
 #include "purchases/進貨清單.h"
 #include "purchases/進貨資料.h"
-#include "purchases/進貨輸入規則.h"
 
 void frm進貨作業系統1::建立表頭規則() {
+    // The vendor and the staff: typed (code or name) and looked up when the
+    // box is left, else chosen in their pick-lists; typing a vendor code
+    // empties what came with the vendor.
     QObject::connect(txt廠商代號, &QLineEdit::textEdited, this, [this] {
-        lbl廠商簡稱->clear();
         txt廠商產品->clear();
         txt特別注意->clear();
     });
-    // The vendor and the staff: typed (code or name) and looked up when the
-    // box is left, else chosen in their pick-lists.
     設定對象查找(this, {.代號 = txt廠商代號, .挑選鈕 = scmd廠商代號,
                         .查詢 = [this](const QString& 鍵) {
                             return 連線讀取(QStringLiteral("依廠商代號取得廠商資料錯誤"), [&](資料庫連線& cn) {
@@ -53,7 +52,7 @@ void frm進貨作業系統1::建立表頭規則() {
                         .挑選 = [this](const QString& 鍵) {
                             return 開啟廠商輔助視窗(鍵, this).value(0).toString().trimmed();
                         },
-                        .填入 = [this](const QString& 代號) { 依廠商代號填入(代號); },
+                        .名稱 = lbl廠商簡稱, .填入 = [this](const QString& 代號) { 依廠商代號填入(代號); },
                         .空白不查 = true, .按鈕下一欄 = txt申購人員代號, .離開時查 = true});
     // A staff pick button lists every member and leaves the focus in the box
     // it filled; the name comes with the code. A failed look-up (said) still
@@ -150,8 +149,7 @@ std::optional<bool> frm進貨作業系統1::填入產品(int 列, const QString&
 }
 
 bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
-    交接區().g客戶廠商代號 = txt廠商代號->text().trimmed();
-    const auto r = 開啟產品輔助視窗(鍵, 交接區().g產品視窗範圍, 交接區().g客戶廠商代號, this);
+    const auto r = 開啟產品輔助視窗(鍵, 交接區().g產品視窗範圍, txt廠商代號->text().trimmed(), this);
     if (!r.已確認) return false;
     // The chosen products follow the last line (the grid's last row too),
     // numbered on from the whole part of the highest line number.
