@@ -234,7 +234,7 @@ const QVector<表頭對應<進貨表頭>>& 表頭對應表() {
 void frm進貨作業系統1::宣告單據步驟() {
     宣告移動({
         .最新錯誤標題 = QStringLiteral("取得所有進貨單號錯誤"),
-        .最新 = [](資料庫連線& cn) { return 進貨資料::最新單號(cn); },
+        .最新 = 進貨資料::最新單號,
         .移動 = [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
             return 進貨資料::移動(cn, 方向, m異動日期, 單號);
         },
@@ -244,18 +244,17 @@ void frm進貨作業系統1::宣告單據步驟() {
         .讀取 = 進貨輸入規則::讀取顯示,
         .填入 = [this](const 進貨顯示& d) {
             m顯示影像 = d.戳記;
-            const 進貨表頭& h = d.單.表頭;
             lbl廠商簡稱->setText(d.廠商.廠商簡稱);
             交接區().g發票稅率 = d.廠商.發票稅率;
             txt廠商產品->setText(d.廠商.廠商產品);
             txt特別注意->setPlainText(d.廠商.特別注意);
-            表頭顯示(pic表頭, h, 表頭對應表());
+            表頭顯示(pic表頭, d.單.表頭, 表頭對應表());
             txt傳票單號->setText(d.傳票ID);
             // A paid slip keeps its number, vendor, receipt date and tax kind.
             const auto 付款 = 進貨輸入規則::付款顯示(d.單.已付金額);
             付款鎖定 = 付款.鎖定;
             收付鎖定(this, {pic付款紀錄, lbl已付金額, 進貨輸入規則::付款鎖定欄}, 付款.標籤, 付款鎖定);
-            m異動日期 = h.異動日期;
+            m異動日期 = d.單.表頭.異動日期;
         },
         .明細 = [](const 進貨顯示& d) { return d.單.明細; },
         .欄 = 進貨明細欄(),
