@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <memory>
 #include <tuple>
 
 #include "core/使用者權限.h"
@@ -27,9 +26,7 @@
 #include "platform/system/系統.h"
 #include "purchases/frm歷史資料視窗_進貨.h"
 #include "purchases/frm進貨作業系統1.h"
-#include "purchases/rpt進貨明細表1_xp.h"
-#include "purchases/rpt進貨明細表2_xp.h"
-#include "purchases/rpt進貨明細表_xp.h"
+#include "purchases/rpt進貨明細表基底.h"
 #include "purchases/進貨列印.h"
 #include "purchases/進貨查詢.h"
 #include "purchases/進貨清單.h"
@@ -284,10 +281,6 @@ void frm進貨作業系統1::列印進貨單(bool 預覽) {
                              s.g列印金額 = 進貨列印::不印金額(s.g銷貨作業細部, chk不列印單價->isChecked());
                              return 進貨列印::讀取列印資料(cn, 階段, 選);
                          },
-                         .版面 = [&]() -> std::unique_ptr<報表版面> {
-                             if (報表 == 進貨列印::報表::詢價單1) return std::make_unique<rpt進貨明細表1_xp>();
-                             if (報表 == 進貨列印::報表::詢價單2) return std::make_unique<rpt進貨明細表2_xp>();
-                             return std::make_unique<rpt進貨明細表_xp>();
-                         },
+                         .版面 = [&] { return 進貨列印版面(報表); },
                          .預覽 = 預覽});
 }
