@@ -258,7 +258,7 @@ void frm進貨作業系統1::開啟主檔(const QString& 鍵) {
     // None found: the list on the number, the narrower, else on the vendor.
     return {.種類 = QStringLiteral("進貨"),
             .開啟 = [this] { 顯示註冊表單(QStringLiteral("frm速查_銷貨"), QStringLiteral("速查"), this); },
-            .找 = [](資料庫連線& cn, const QString& 單號, const QString& 名稱) { return 進貨清單::速查(cn, 單號, 名稱); },
+            .找 = 進貨清單::速查,
             .顯示 = [this](const QString& 單號) { 依進貨單號顯示資料(單號); },
             .改查詢 = {{進貨清單::廠商名稱, 1}, {進貨清單::採購單號, 0}}};
 }
