@@ -105,3 +105,17 @@ struct 單據印表宣告 {
     std::function<std::unique_ptr<報表版面>(資料庫連線&)> 準備 = {};
 };
 bool 列印單據版面(單據表單& 表單, const 單據印表宣告& 宣告);
+
+// ---- A copy's number and date in a save's request (the sales and purchase
+// forms' saves) -----------------------------------------------------------
+// A request of a copy (q.種類 複製) takes the copy dialog's number as
+// 複製單號 gives it ("" when the proposal was kept: the save draws it) and
+// its date (g傳回日期) into 單號 and 日期; true for a copy. Any other kind
+// is left as the screen gave it.
+template <class H, class L>
+bool 複製要求(const 單據表單& 表單, 單據儲存要求<H, L>& q, QString H::*單號, QString H::*日期) {
+    if (q.種類 != 單據儲存種類::複製) return false;
+    q.表頭.*單號 = 複製單號(表單);
+    q.表頭.*日期 = 交接區().g傳回日期;
+    return true;
+}

@@ -53,15 +53,13 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
         欄("txt傳票單號", K::文字, "傳票單號:", 2, 3, 綁定(txt傳票單號), 0, true),
         欄("txt申購人員代號", K::代號, "申購人員:", 3, 0, 綁定(txt申購人員代號)),
         欄("txt採購人員代號", K::代號, "採購人員:", 3, 2, 綁定(txt採購人員代號)),
-        欄("txt備註", K::多行文字, "備　　註:", 4, 0, 綁定(txt備註)),
+        備註表頭欄("txt備註", "備　　註:", 4, 0, 7, 綁定(txt備註)),
         欄("txt合計", K::數字, "合　　計:", 5, 1, 綁定(txt合計)),
         欄("txt稅額", K::數字, "稅　　額:", 5, 2, 綁定(txt稅額)),
         欄("txt總計", K::數字, "總　　計:", 5, 3, 綁定(txt總計)),
         欄("txt成本", K::數字, "", 5, 0, 綁定(txt成本), 0, true),
     };
     表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改進貨單號?");
-    表頭欄位[13].Enter = Enter動作::無;
-    表頭欄位[13].跨行 = 7;
     // The cost of the lines sits in a panel of its own with its caption
     // (pic成本, made with the header), hidden with the cost rights.
     表頭欄位.last().控制項 = txt成本 = new QLineEdit(this);
@@ -98,7 +96,6 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     });
     fml明細 = 表格_;
     宣告片語挑選(開啟片語輔助視窗);
-    QGridLayout* 版 = 表頭_.版面();
     pic成本 = 加入表頭列(QStringLiteral("pic成本"), 5, 0, 2, QStringLiteral("成　　本:"), {txt成本}, false);
     std::tie(scmd廠商代號, lbl廠商簡稱) = 加入對象挑選鈕("scmd廠商代號", "廠商視窗", "lbl廠商簡稱", 1, 2, 2);
     scmd廠商代號->setText(QStringLiteral("…"));
@@ -117,16 +114,14 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
         最少字寬(box, 字數);
     // The payments panel in the totals row under the side buttons (room the
     // header has anyway), and the vendor's memo, shown while it holds text.
-    pic付款紀錄 = new QWidget(pic表頭);
-    pic付款紀錄->setObjectName(QStringLiteral("pic付款紀錄"));
-    (new QHBoxLayout(pic付款紀錄))->addWidget(lbl已付金額 = new QLabel(pic付款紀錄));
+    lbl已付金額 = new QLabel(pic表頭);
     lbl已付金額->setObjectName(QStringLiteral("lbl已付金額"));
-    版->addWidget(pic付款紀錄, 5, 10, 1, 1);
+    pic付款紀錄 = 加入表頭列(QStringLiteral("pic付款紀錄"), 5, 10, 1, {}, {lbl已付金額}, false);
     const 備忘面板 備忘 = 建立備忘面板(this, {.面板名稱 = "picMEMO", .標題 = {}, .文字名稱 = "txt特別注意",
                                               .儲存名稱 = "cmd儲存特別注意", .嵌入 = pic表頭, .只在新增 = false},
                                        [this] { 儲存特別注意(); });
     std::tie(picMEMO, txt特別注意, cmd儲存特別注意, scmd離開MEMO) = std::tuple(備忘.面板, 備忘.文字, 備忘.儲存, 備忘.離開);
-    版->addWidget(picMEMO, 4, 8, 1, 2);
+    表頭_.版面()->addWidget(picMEMO, 4, 8, 1, 2);
     // Under the grid: the line buttons and the current line's stock and cost
     // price, each of a fixed width (the boxes around them stay put).
     auto* 產品框 = 加入列面板(pic基本資料, QStringLiteral("pic價格視窗"), pic基本資料->layout());
@@ -150,14 +145,14 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     附屬工具列 = 宣告側邊面板({
         .面板 = "pic側邊", .列 = 0, .行 = 10, .跨列 = 4,
         .按鈕 = {{"查歷史", "採購史", "查採購歷史資料", 0, 0, [this] { 帶入歷史明細("全部"); }, &scmd查歷史},
-                 {"查尾筆", "查尾筆", "查同產品採購尾筆資料", 0, 1, [this] { 帶入歷史明細("進貨"); }, &scmd查尾筆},
+                 {"查尾筆", "查尾筆", "查同產品採購尾筆資料", 0, 1, [this] { 帶入歷史明細("進貨"); }},
                  {"查詢價", "查詢價", "查廠商詢價記錄", 0, 2, [this] { 帶入歷史明細("詢價"); }, &scmd查詢價},
-                 {"記錄", "記錄", "", 1, 0, [this] { 開啟單據記錄(*this, "進貨"); }, &scmd記錄},
+                 {"記錄", "記錄", "", 1, 0, [this] { 開啟單據記錄(*this, "進貨"); }},
                  {"複製", "複製", "", 1, 1, [this] { 複製(); }, &scmd複製},
-                 {"廠商", "廠商", "廠商管理系統", 1, 2, [this] { 開啟主檔("廠商"); }, &scmd廠商},
-                 {"產品", "產品", "產品基本資料", 2, 0, [this] { 開啟主檔("產品"); }, &scmd產品},
-                 {"速查", "速查", "", 2, 1, [this] { 速查單據(*this, 速查宣告()); }, &scmd速查},
-                 {"傳票", "傳票", "傳票輸入作業", 2, 2, [this] { 開啟主檔("傳票"); }, &scmd傳票}},
+                 {"廠商", "廠商", "廠商管理系統", 1, 2, [this] { 開啟主檔("廠商"); }},
+                 {"產品", "產品", "產品基本資料", 2, 0, [this] { 開啟主檔("產品"); }},
+                 {"速查", "速查", "", 2, 1, [this] { 速查單據(*this, 速查宣告()); }},
+                 {"傳票", "傳票", "傳票輸入作業", 2, 2, [this] { 開啟主檔("傳票"); }}},
         .工具列 = {{"Toolbar2", {{"查歷史", "查歷史", "查採購歷史資料"}, {"查尾筆", "查尾筆", "查同產品採購尾筆資料"}}},
                    {"Toolbar3", {{"複製", "複製", "複製"}, {"記錄", "記錄", "記錄"}, {"廠商", "廠商", "廠商管理系統"},
                                  {"產品", "產品", "產品基本資料"}}}},
@@ -167,14 +162,14 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     修改時單據功能 = true;
     // The query list on the recent slips; the filters and the order run it
     // again.
-    查詢_ = new 單據查詢(進貨輸入規則::清單定義(進貨清單::隱藏價格(g().g銷貨作業細部)), this);
-    宣告單據查詢(查詢_, [this] { return 進貨清單::排序子句(查詢_->排序()); }, [this](查詢條件& w) {
+    auto* 查詢 = new 單據查詢(進貨輸入規則::清單定義(進貨清單::隱藏價格(g().g銷貨作業細部)), this);
+    宣告單據查詢(查詢, [查詢] { return 進貨清單::排序子句(查詢->排序()); }, [this](查詢條件& w) {
         進貨清單::加入篩選(w, chk未到貨->isChecked(), chk成本異常->isChecked());
     });
-    chk未到貨 = 查詢_->加入篩選("chk未到貨", "未到貨");
-    chk成本異常 = 查詢_->加入篩選("chk成本異常", "成本異常");
-    opt排序 = 查詢_->加入排序("opt排序", "排序方式", {"採購單號", "採購日期", "廠商代號"});
-    查詢_->挑選 = [this](const QString& 鍵) { return 開啟廠商輔助視窗(鍵, this).value(1).toString(); };
+    chk未到貨 = 查詢->加入篩選("chk未到貨", "未到貨");
+    chk成本異常 = 查詢->加入篩選("chk成本異常", "成本異常");
+    opt排序 = 查詢->加入排序("opt排序", "排序方式", {"採購單號", "採購日期", "廠商代號"});
+    查詢->挑選 = [this](const QString& 鍵) { return 開啟廠商輔助視窗(鍵, this).value(1).toString(); };
     // The print panel: the layout, the unit prices (the purchase slip only)
     // and the printer kind.
     宣告單據列印({.方塊長度 = {9, 9}});
@@ -216,8 +211,8 @@ void frm進貨作業系統1::新單據() {
 
 namespace {
 
-// The header's controls and the stored slip (the vendor aside: the display
-// shows the vendor's own code), in the order the display fills them.
+// The header's controls and the stored slip, in the order the display fills
+// them (the vendor's code as the vendor has it, 進貨輸入規則::讀取顯示).
 const QVector<表頭對應<進貨表頭>>& 表頭對應表() {
     using H = 進貨表頭;
     static const QVector<表頭對應<H>> 對應{
@@ -229,7 +224,7 @@ const QVector<表頭對應<進貨表頭>>& 表頭對應表() {
         {"cbo稅率別", &H::稅率別, true},         {"txt備註", &H::備註, true},
         {"txt成本", &H::成本},                   {"txt合計", &H::合計},
         {"txt稅額", &H::稅額},                   {"txt總計", &H::總計},
-        {"txt報價單號", &H::報價單號, true},
+        {"txt報價單號", &H::報價單號, true},     {"txt廠商代號", &H::廠商代號},
     };
     return 對應;
 }
@@ -239,7 +234,7 @@ const QVector<表頭對應<進貨表頭>>& 表頭對應表() {
 void frm進貨作業系統1::宣告單據步驟() {
     宣告移動({
         .最新錯誤標題 = QStringLiteral("取得所有進貨單號錯誤"),
-        .最新 = [](資料庫連線& cn) { return 進貨資料::最新單號(cn); },
+        .最新 = 進貨資料::最新單號,
         .移動 = [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
             return 進貨資料::移動(cn, 方向, m異動日期, 單號);
         },
@@ -249,26 +244,23 @@ void frm進貨作業系統1::宣告單據步驟() {
         .讀取 = 進貨輸入規則::讀取顯示,
         .填入 = [this](const 進貨顯示& d) {
             m顯示影像 = d.戳記;
-            const 進貨表頭& h = d.單.表頭;
-            txt廠商代號->setText(d.廠商.廠商代號);
             lbl廠商簡稱->setText(d.廠商.廠商簡稱);
             交接區().g發票稅率 = d.廠商.發票稅率;
             txt廠商產品->setText(d.廠商.廠商產品);
             txt特別注意->setPlainText(d.廠商.特別注意);
-            表頭顯示(pic表頭, h, 表頭對應表());
+            表頭顯示(pic表頭, d.單.表頭, 表頭對應表());
             txt傳票單號->setText(d.傳票ID);
             // A paid slip keeps its number, vendor, receipt date and tax kind.
             const auto 付款 = 進貨輸入規則::付款顯示(d.單.已付金額);
             付款鎖定 = 付款.鎖定;
             收付鎖定(this, {pic付款紀錄, lbl已付金額, 進貨輸入規則::付款鎖定欄}, 付款.標籤, 付款鎖定);
-            m異動日期 = h.異動日期;
+            m異動日期 = d.單.表頭.異動日期;
         },
         .明細 = [](const 進貨顯示& d) { return d.單.明細; },
         .欄 = 進貨明細欄(),
         .顯示後 = [this](const 進貨顯示& d) {
             顯示列庫存(d.單.明細.isEmpty() ? 0 : 1);
-            txt異動日期->setFocus();
-            txt異動日期->selectAll();
+            聚焦欄位(QStringLiteral("txt異動日期"), true);
         },
     });
     宣告儲存({
@@ -287,11 +279,7 @@ void frm進貨作業系統1::宣告單據步驟() {
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             進貨儲存要求 q = 畫面要求(種類, 表頭對應表(), 進貨明細欄());
             進貨表頭& h = q.表頭;
-            h.廠商代號 = txt廠商代號->text();
-            if (種類 == 單據儲存種類::複製) {
-                h.進貨單號 = 複製單號(*this);
-                h.異動日期 = 交接區().g傳回日期;
-            }
+            複製要求(*this, q, &進貨表頭::進貨單號, &進貨表頭::異動日期);
             // The billing month comes from the vendor's closing day: a look-up
             // that fails ends the save with its message before anything is
             // written.

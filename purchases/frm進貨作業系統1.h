@@ -20,7 +20,6 @@
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
-class 單據查詢;
 
 class frm進貨作業系統1 : public 單據表單 {
   public:
@@ -37,8 +36,7 @@ class frm進貨作業系統1 : public 單據表單 {
     QWidget *pic付款紀錄, *picMEMO, *pic成本;
     試算表格* fml明細 = nullptr;
     // The side buttons and Toolbar2 ("查歷史", "查尾筆") with Toolbar3.
-    QPushButton *scmd查尾筆, *scmd查詢價, *scmd查歷史, *scmd記錄, *scmd複製, *scmd廠商, *scmd產品,
-        *scmd速查, *scmd傳票;
+    QPushButton *scmd查詢價, *scmd查歷史, *scmd複製;
     附屬工具列組* 附屬工具列 = nullptr;
     // The print panel's choices and the query list's filters.
     QVector<QRadioButton*> sopt選擇報表, sopt印表機, opt排序;
@@ -50,8 +48,8 @@ class frm進貨作業系統1 : public 單據表單 {
     // Numbering of the current line, then the totals from the grid.
     void 明細重算();
     void 重算合計();
-    // The vendor's fill of the header; false when none matched.
-    bool 依廠商代號填入(const QString& 代號, bool 含停用);
+    // The vendor's fill of the header, deactivated vendors too (none: no change).
+    void 依廠商代號填入(const QString& 代號);
     // A side button or toolbar key ("查歷史", "記錄", "複製", ...).
     void 側邊按鈕(const QString& 鍵) { 執行側邊(鍵); }
     // Prints (false) or previews (true) the slips chosen on the print panel.
@@ -91,7 +89,6 @@ class frm進貨作業系統1 : public 單據表單 {
     void 開啟主檔(const QString& 鍵);
     單據速查宣告 速查宣告();
     void 複製();
-    單據查詢* 查詢_ = nullptr;
     bool 付款鎖定 = false;
 };
 

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <memory>
 #include <tuple>
 
 #include "core/使用者權限.h"
@@ -27,28 +26,20 @@
 #include "platform/system/系統.h"
 #include "purchases/frm歷史資料視窗_進貨.h"
 #include "purchases/frm進貨作業系統1.h"
-#include "purchases/rpt進貨明細表1_xp.h"
-#include "purchases/rpt進貨明細表2_xp.h"
-#include "purchases/rpt進貨明細表_xp.h"
+#include "purchases/rpt進貨明細表基底.h"
 #include "purchases/進貨列印.h"
 #include "purchases/進貨查詢.h"
 #include "purchases/進貨清單.h"
 #include "purchases/進貨資料.h"
-#include "purchases/進貨輸入規則.h"
-
-namespace {
-QString 數(double v) { return 資料庫::數字文字(v); }
-double val(const QString& s) { return 資料庫::val(s); }
-}  // namespace
 
 void frm進貨作業系統1::建立表頭規則() {
+    // The vendor and the staff: typed (code or name) and looked up when the
+    // box is left, else chosen in their pick-lists; typing a vendor code
+    // empties what came with the vendor.
     QObject::connect(txt廠商代號, &QLineEdit::textEdited, this, [this] {
-        lbl廠商簡稱->clear();
         txt廠商產品->clear();
         txt特別注意->clear();
     });
-    // The vendor and the staff: typed (code or name) and looked up when the
-    // box is left, else chosen in their pick-lists.
     設定對象查找(this, {.代號 = txt廠商代號, .挑選鈕 = scmd廠商代號,
                         .查詢 = [this](const QString& 鍵) {
                             return 連線讀取(QStringLiteral("依廠商代號取得廠商資料錯誤"), [&](資料庫連線& cn) {
@@ -58,7 +49,7 @@ void frm進貨作業系統1::建立表頭規則() {
                         .挑選 = [this](const QString& 鍵) {
                             return 開啟廠商輔助視窗(鍵, this).value(0).toString().trimmed();
                         },
-                        .填入 = [this](const QString& 代號) { 依廠商代號填入(代號, true); },
+                        .名稱 = lbl廠商簡稱, .填入 = [this](const QString& 代號) { 依廠商代號填入(代號); },
                         .空白不查 = true, .按鈕下一欄 = txt申購人員代號, .離開時查 = true});
     // A staff pick button lists every member and leaves the focus in the box
     // it filled; the name comes with the code. A failed look-up (said) still
@@ -76,9 +67,7 @@ void frm進貨作業系統1::建立表頭規則() {
     QObject::connect(cmd日期, &QPushButton::clicked, this, [this] {
         if (txt帳款確認->isEnabled() && !txt帳款確認->isReadOnly()) txt帳款確認->setText(今日民國日期());
     });
-    QObject::connect(cbo稅率別, &QComboBox::currentTextChanged, this, [this] {
-        if (!載入中()) 重算合計();
-    });
+    變更時([this] { 重算合計(); }, {cbo稅率別});
     // Typed totals: no tax under 零稅; a typed tax gives the plain sum.
     宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [] { return 交接區().g發票稅率; }), {}, false});
 }
@@ -91,12 +80,12 @@ void frm進貨作業系統1::儲存特別注意() {
                      .無對象標題 = "警告"});
 }
 
-bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool 含停用) {
+void frm進貨作業系統1::依廠商代號填入(const QString& 代號) {
     進貨廠商 v;
     bool 有 = false;
     if (!連線試行(g().g連線字串, QStringLiteral("依廠商代號取得廠商資料錯誤"), this,
-                  [&](資料庫連線& cn) { 有 = 進貨查詢::廠商(cn, 代號, 含停用, &v); }) || !有)
-        return false;
+                  [&](資料庫連線& cn) { 有 = 進貨查詢::廠商(cn, 代號, true, &v); }) || !有)
+        return;
     txt廠商代號->setText(v.廠商代號);
     lbl廠商簡稱->setText(v.廠商簡稱);
     txt聯絡電話->setText(v.聯絡電話);
@@ -106,7 +95,6 @@ bool frm進貨作業系統1::依廠商代號填入(const QString& 代號, bool �
     交接區().g發票稅率 = v.發票稅率;
     if (!v.稅率別.isEmpty()) cbo稅率別->setCurrentText(v.稅率別);
     重算合計();
-    return true;
 }
 
 std::pair<QString, QString> frm進貨作業系統1::查詢人員(const QString& 鍵) {
@@ -158,8 +146,7 @@ std::optional<bool> frm進貨作業系統1::填入產品(int 列, const QString&
 }
 
 bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
-    交接區().g客戶廠商代號 = txt廠商代號->text().trimmed();
-    const auto r = 開啟產品輔助視窗(鍵, 交接區().g產品視窗範圍, 交接區().g客戶廠商代號, this);
+    const auto r = 開啟產品輔助視窗(鍵, 交接區().g產品視窗範圍, txt廠商代號->text().trimmed(), this);
     if (!r.已確認) return false;
     // The chosen products follow the last line (the grid's last row too),
     // numbered on from the whole part of the highest line number.
@@ -182,16 +169,17 @@ bool frm進貨作業系統1::產品挑選(const QString& 鍵) {
 
 void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, const QString&) {
     if (列 < 1) return;
-    const auto 小計 = [this](int 列, double 數量, double 單價) {
-        載入([&] { fml明細->設定數值(列, 欄小計, 進貨輸入規則::金額(數量, 單價)); });
+    // The line's quantity times its price in 價欄, into the amount's column.
+    const auto 金額 = [this, 列](int 金額欄, int 價欄) {
+        const double 值 = 進貨輸入規則::金額(fml明細->數值(列, 欄數量), fml明細->數值(列, 價欄));
+        載入([&] { fml明細->設定數值(列, 金額欄, 值); });
     };
     // A cut entry is kept as cut, without a look-up; a product code reaches
     // here found or picked (the column's look-up).
     if (已截取) {
     } else if (欄 == 欄數量) {
-        const double 數量 = fml明細->數值(列, 欄數量);
-        小計(列, 數量, fml明細->數值(列, 欄單價));
-        載入([&] { fml明細->設定數值(列, 欄成本, 進貨輸入規則::金額(數量, fml明細->數值(列, 欄成本價格))); });
+        金額(欄小計, 欄單價);
+        金額(欄成本, 欄成本價格);
     } else if (欄 == 欄單價) {
         const double 單價 = fml明細->數值(列, 欄單價);
         const QString 代號 = fml明細->文字(列, 欄代號).trimmed();
@@ -204,7 +192,7 @@ void frm進貨作業系統1::明細已輸入(int 列, int 欄, bool 已截取, c
             明細重算();
             警告訊息(*警告, QStringLiteral("警告"), this);
         }
-        小計(列, fml明細->數值(列, 欄數量), 單價);
+        金額(欄小計, 欄單價);
     }
     if (m明細筆數 < 列) m明細筆數 = 列;
     設定明細按鈕();
@@ -220,10 +208,10 @@ void frm進貨作業系統1::重算合計() {
     QVector<進貨明細列> 明細 = 表格轉明細(進貨明細欄(), m明細筆數);
     const bool 設定4 = g().g設定4 == QLatin1String("1");
     const auto t = 進貨資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率, 設定4);
+    // With fixed totals the lines' amounts are recomputed too.
+    if (設定4) 寫回明細欄(明細, 進貨明細欄(), {欄小計});
     載入([&] {
-        if (設定4)
-            for (int r = 0; r < 明細.size(); ++r) fml明細->設定數值(r + 1, 欄小計, val(明細[r].小計));
-        txt成本->setText(數(t.成本));
+        txt成本->setText(資料庫::數字文字(t.成本));
         顯示合計(t);
     });
 }
@@ -270,7 +258,7 @@ void frm進貨作業系統1::開啟主檔(const QString& 鍵) {
     // None found: the list on the number, the narrower, else on the vendor.
     return {.種類 = QStringLiteral("進貨"),
             .開啟 = [this] { 顯示註冊表單(QStringLiteral("frm速查_銷貨"), QStringLiteral("速查"), this); },
-            .找 = [](資料庫連線& cn, const QString& 單號, const QString& 名稱) { return 進貨清單::速查(cn, 單號, 名稱); },
+            .找 = 進貨清單::速查,
             .顯示 = [this](const QString& 單號) { 依進貨單號顯示資料(單號); },
             .改查詢 = {{進貨清單::廠商名稱, 1}, {進貨清單::採購單號, 0}}};
 }
@@ -293,10 +281,6 @@ void frm進貨作業系統1::列印進貨單(bool 預覽) {
                              s.g列印金額 = 進貨列印::不印金額(s.g銷貨作業細部, chk不列印單價->isChecked());
                              return 進貨列印::讀取列印資料(cn, 階段, 選);
                          },
-                         .版面 = [&]() -> std::unique_ptr<報表版面> {
-                             if (報表 == 進貨列印::報表::詢價單1) return std::make_unique<rpt進貨明細表1_xp>();
-                             if (報表 == 進貨列印::報表::詢價單2) return std::make_unique<rpt進貨明細表2_xp>();
-                             return std::make_unique<rpt進貨明細表_xp>();
-                         },
+                         .版面 = [&] { return 進貨列印版面(報表); },
                          .預覽 = 預覽});
 }

@@ -4,6 +4,9 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/reporting/輸出格式.h"
+#include "purchases/rpt進貨明細表1_xp.h"
+#include "purchases/rpt進貨明細表2_xp.h"
+#include "purchases/rpt進貨明細表_xp.h"
 
 namespace {
 constexpr int 左框 = 90, 右框 = 10710;
@@ -274,4 +277,16 @@ void rpt進貨明細表基底::填入續頁(int) {
     fld合計->設定文字(星號);
     fld稅額->設定文字(星號);
     fld總計->設定文字(QStringLiteral("接 下 頁"));
+}
+
+std::unique_ptr<rpt進貨明細表基底> 進貨列印版面(進貨列印::報表 種類) {
+    switch (種類) {
+        case 進貨列印::報表::詢價單1:
+            return std::make_unique<rpt進貨明細表1_xp>();
+        case 進貨列印::報表::詢價單2:
+            return std::make_unique<rpt進貨明細表2_xp>();
+        case 進貨列印::報表::採購單:
+            break;
+    }
+    return std::make_unique<rpt進貨明細表_xp>();
 }

@@ -13,6 +13,8 @@
 // page; else 25/28/28), g列印金額 (unit prices, amounts and the purchase
 // order's totals left off), g半張紙 (the paper asked for at the end).
 
+#include <memory>
+
 #include "platform/reporting/補頁明細版面.h"
 #include "purchases/進貨列印.h"
 
@@ -82,3 +84,7 @@ class rpt進貨明細表基底 : public 補頁明細版面 {
 
     int m每頁列數 = 5;
 };
+
+// The printout of a print run's choice: 採購單 rpt進貨明細表_xp, 詢價單1
+// rpt進貨明細表1_xp, 詢價單2 rpt進貨明細表2_xp.
+std::unique_ptr<rpt進貨明細表基底> 進貨列印版面(進貨列印::報表 種類);

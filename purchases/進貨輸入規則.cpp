@@ -11,6 +11,7 @@ namespace 進貨輸入規則 {
 bool 讀取顯示(資料庫連線& cn, const QString& 單號, 進貨顯示* d) {
     if (!進貨資料::讀取(cn, 單號, &d->單) || !進貨查詢::廠商(cn, d->單.表頭.廠商代號, true, &d->廠商))
         return false;
+    d->單.表頭.廠商代號 = d->廠商.廠商代號;
     d->傳票ID = 傳票過帳::讀取ID(cn, QStringLiteral("進") + 單號);
     d->戳記 = 進貨資料::戳記(cn, 單號);
     return true;

@@ -25,8 +25,8 @@ class 資料庫連線;
 namespace 進貨輸入規則 {
 
 // What the display reads: the slip, its vendor (deactivated ones too), the
-// voucher posted for it and its stamp. False when the slip or its vendor is
-// not there.
+// voucher posted for it and its stamp; the slip's vendor code is the vendor's
+// own as the vendor has it. False when the slip or its vendor is not there.
 struct 進貨顯示 {
     進貨單 單;
     進貨廠商 廠商;

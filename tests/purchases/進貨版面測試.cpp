@@ -232,6 +232,32 @@ TEST_F(進貨版面, 點陣在結束時改用設定的半張紙) {
     EXPECT_EQ(r->文件()->頁(0).設定.頁面大小(), QSize(半張紙寬, 半張紙高));
 }
 
+// The print panel's choice prints its own form: the purchase order with
+// its totals, remarks and signatures, the enquiries with their own foot.
+TEST_F(進貨版面, 列印選擇各印其單) {
+    using R = 進貨列印::報表;
+    struct 例 {
+        R 報表;
+        const char* 標題;
+        bool 合計, 簽名, 備註;
+    };
+    for (const 例& e : QList<例>{{R::採購單, "採 購 單", true, true, true},
+                                 {R::詢價單1, "詢 價 單", false, true, false},
+                                 {R::詢價單2, "詢 價 單", false, false, true}}) {
+        QVector<QVector<QVariant>> 列;
+        加入單據(列, "P1", 1, 8);
+        std::unique_ptr<rpt進貨明細表基底> r = 進貨列印版面(e.報表);
+        r->載入();
+        r->取得欲列印陣列資料(列印陣列::由列建立(列));
+        r->執行();
+        const 報表頁 頁 = r->文件()->頁(0);
+        EXPECT_EQ(頁.文字("lbl單別"), e.標題) << int(e.報表);
+        EXPECT_EQ(頁.含有("fld合計"), e.合計) << int(e.報表);
+        EXPECT_EQ(頁.含有("fld申購人員"), e.簽名) << int(e.報表);
+        EXPECT_EQ(頁.含有("fld備註"), e.備註) << int(e.報表);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

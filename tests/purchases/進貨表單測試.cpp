@@ -194,6 +194,24 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT max(序) FROM 記錄_進貨"), QString("2"));
     }
 
+    // With fixed totals (設定4) the totals are not typed: a line's amount
+    // always follows its quantity and price, and the slip is saved so.
+    void fixedTotalsFollowTheLines() {
+        g().g設定4 = "1";
+        auto* f = 開啟();
+        QVERIFY(f->txt合計->isReadOnly());
+        輸入廠商(f, "V1");
+        一行(f, 1, "P1", "2");
+        輸入格(f->fml明細, 1, 7, "70");
+        QTRY_COMPARE(f->fml明細->文字(1, 7), QString("60"));
+        QCOMPARE(f->txt合計->text(), QString("60"));
+        QCOMPARE(f->txt總計->text(), QString("63"));
+        f->txt帳款確認->setText("1140306");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 小計 || '/' || 總計 FROM 進貨明細, 進貨資料"), QString("60/63"));
+    }
+
     void aFailedVendorLookUpStopsTheSave() {
         // The billing month of a received slip comes from the vendor's
         // closing day; when that look-up fails the save stops with the
