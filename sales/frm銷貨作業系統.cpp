@@ -298,7 +298,6 @@ void frm銷貨作業系統::建立周邊() {
     scmd說明->setVisible(g().g設定9 != QStringLiteral("1"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { 發票號碼輪詢(); });
     QObject::connect(txt發票號碼, &QLineEdit::textChanged, this, [this](const QString& t) {
         Timer1->stop();

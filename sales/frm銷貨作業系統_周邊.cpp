@@ -68,8 +68,6 @@ int frm銷貨作業系統::顯示記錄(const QString& 鍵) {
     if (r == 0) {
         客戶審單複製鈕(true, false);
         scmd發票->setEnabled(true);
-        lbl審單->setVisible(txt審單->text().trimmed() == QStringLiteral("V"));
-        scmd發票號碼->setEnabled(txt發票號碼->text().trimmed().isEmpty());
         更新毛利();
     }
     return r;
@@ -154,17 +152,14 @@ void frm銷貨作業系統::顯示BOM() {
     顯示註冊表單(QStringLiteral("frm產品明細資料"), QStringLiteral("產品明細資料"), this);
 }
 
+// The voucher the display shows (none on a new slip).
 void frm銷貨作業系統::開啟傳票() {
-    if (!功能權限(功能允許(g().g會計細部, 1), this)) return;
-    // A failed read of the voucher opens nothing.
-    const auto 編號 = m目前單號.isEmpty()
-                          ? std::optional<QString>(QString())
-                          : 連線讀取(QStringLiteral("錯誤"), [this](資料庫連線& cn) {
-                                return 銷貨周邊::傳票單號(cn, m原單別, m目前單號);
-                            });
-    if (編號)
-        開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), *編號,
-                     this);
+    開啟單據主檔({.允許 = 功能允許(g().g會計細部, 1),
+                  .代號 = txt傳票單號->text().trimmed(),
+                  .開啟 = [this](const QString& 號) {
+                      開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"),
+                                   號, this);
+                  }});
 }
 
 void frm銷貨作業系統::傳真() {
@@ -191,11 +186,9 @@ void frm銷貨作業系統::速查(const QString& 單號, const QString& 客戶)
 
 void frm銷貨作業系統::轉發票() {
     if (!功能權限(功能允許(g().g電子發票細部, 1), this)) return;
-    // A customer without invoices, or invoiced monthly, is asked about first.
-    for (auto [勾, 問] : {std::pair{chk不開發票, "此客戶不開發票,是否繼續轉發票列印作業?"},
-                          {chk月結發票, "此客戶發票是月結方式,是否繼續轉發票列印作業?"}})
-        if (勾->isChecked() && !詢問訊息(QString::fromUtf8(問), QStringLiteral("詢問"), this))
-            return;
+    for (const QString& 問 :
+         銷貨周邊::轉發票詢問(chk不開發票->isChecked(), chk月結發票->isChecked()))
+        if (!詢問訊息(問, QStringLiteral("詢問"), this)) return;
     // The invoice is made from the stored slip: what was changed on the
     // screen since it was shown goes, after the user agreed.
     if (m已編輯 && !記錄訊息::確定還原(this)) return;
@@ -219,12 +212,8 @@ void frm銷貨作業系統::轉發票() {
         載入([&] { txt發票號碼->setText(號碼); });
         更新顯示影像();
     }
-    交接區().g銷貨單號 = txt銷貨單號->text().trimmed();
-    交接區().g稅率別 = cbo稅率別->currentText().trimmed();
-    交接區().g發票號碼 = txt發票號碼->text().trimmed();
-    交接區().g合計 = 資料庫::val(txt合計->text());
-    交接區().g稅額 = 資料庫::val(txt稅額->text());
-    交接區().g總計 = 資料庫::val(txt總計->text());
+    銷貨周邊::交給發票(交接區(), {txt銷貨單號->text(), cbo稅率別->currentText(), txt發票號碼->text(),
+                                  txt合計->text(), txt稅額->text(), txt總計->text()});
     const QString 表單 = QStringLiteral("frm發票列印作業");
     if (QWidget* 開啟中 = 主選單::開啟中功能表單(表單); 開啟中 && 開啟中->isVisible()) {
         錯誤訊息(QStringLiteral("發票列印作業已開啟，請先關閉再執行此功能！"),
@@ -274,7 +263,6 @@ void frm銷貨作業系統::設定查詢條件(int 索引) {
 }
 
 void frm銷貨作業系統::選擇報表(int 索引) {
-    if (索引 >= 0 && 索引 < sopt選擇報表.size()) sopt選擇報表[索引]->setChecked(true);
     if (索引 != 0) {
         // The preprinted form and 表2 print amounts on the dot-matrix paper.
         sopt金額[0]->setChecked(true);
