@@ -294,7 +294,6 @@ void frm銷貨作業系統::建立周邊() {
     Toolbar2 = 附屬工具列->工具列(QStringLiteral("Toolbar2"));
     Toolbar3 = 附屬工具列->工具列(QStringLiteral("Toolbar3"));
     scmdBOM->setVisible(g().g設定11 == QStringLiteral("1"));
-    scmdBOM->setEnabled(false);
     scmd說明->setVisible(g().g設定9 != QStringLiteral("1"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -238,9 +238,7 @@ void frm銷貨作業系統::發票號碼輪詢() {
         連線讀取({}, [&](資料庫連線& cn) { return 銷貨周邊::發票號碼(cn, m目前單號, m原單別); });
     if (!號碼 || !*號碼 || **號碼 == txt發票號碼->text()) return;
     // The box mirrors the stored slip; its change handler stops the poll.
-    const bool 已編輯 = m已編輯;
     載入([&] { txt發票號碼->setText(**號碼); });
-    m已編輯 = 已編輯;
     更新顯示影像();
 }
 
