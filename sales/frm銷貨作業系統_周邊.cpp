@@ -36,10 +36,8 @@ void frm銷貨作業系統::下單號() { frm下單號碼(txt下單號碼, cbo�
 void frm銷貨作業系統::發簡訊() {
     // Refused when the basic-data rights are empty or position 6 is "0"; a
     // string too short to hold position 6 allows.
-    if (!g().是管理者() && !功能允許(g().g基本資料細部, 6)) {
-        警告訊息(QStringLiteral("您的權限無法使用此功能！"), QStringLiteral("警告"), this);
-        return;
-    }
+    if (!g().是管理者() && !功能允許(g().g基本資料細部, 6))
+        return 警告訊息(QStringLiteral("您的權限無法使用此功能！"), QStringLiteral("警告"), this);
     fml明細->完成編輯();
     交接區().g簡訊資料 = {QStringLiteral("送貨"), txt客戶代號->text().trimmed(),
                           銷貨周邊::簡訊產品名稱(表格轉陣列(m明細筆數))};
@@ -97,10 +95,7 @@ void frm銷貨作業系統::查單價() {
 
 void frm銷貨作業系統::審單() {
     const QString 拒絕 = 銷貨審單::權限訊息(g().是管理者(), g().g銷貨作業細部);
-    if (!拒絕.isEmpty()) {
-        警告訊息(拒絕, QStringLiteral("警告"), this);
-        return;
-    }
+    if (!拒絕.isEmpty()) return 警告訊息(拒絕, QStringLiteral("警告"), this);
     交接區().g單據號碼 = m目前單號;
     bool 已儲存 = false;
     // The dialog writes the stored flag: the box mirrors it, the slip on the
@@ -208,26 +203,22 @@ void frm銷貨作業系統::轉發票() {
             !交接區().gPickConfirmed)
             return;
         // The split dialog stored the last invoice number on the slip.
-        const QString 號碼 = 交接區().g主檔代號;
-        載入([&] { txt發票號碼->setText(號碼); });
+        載入([&] { txt發票號碼->setText(交接區().g主檔代號); });
         更新顯示影像();
     }
     銷貨周邊::交給發票(交接區(), {txt銷貨單號->text(), cbo稅率別->currentText(), txt發票號碼->text(),
                                   txt合計->text(), txt稅額->text(), txt總計->text()});
     const QString 表單 = QStringLiteral("frm發票列印作業");
-    if (QWidget* 開啟中 = 主選單::開啟中功能表單(表單); 開啟中 && 開啟中->isVisible()) {
-        錯誤訊息(QStringLiteral("發票列印作業已開啟，請先關閉再執行此功能！"),
-                 QStringLiteral("錯誤"), this);
-        return;
-    }
+    if (QWidget* 開啟中 = 主選單::開啟中功能表單(表單); 開啟中 && 開啟中->isVisible())
+        return 錯誤訊息(QStringLiteral("發票列印作業已開啟，請先關閉再執行此功能！"),
+                        QStringLiteral("錯誤"), this);
+    // The poll runs while the invoice form is open (not at all when it cannot
+    // open); back from it, the slip as stored now, its invoice number included.
     Timer1->start(1000);
-    if (!顯示註冊表單(表單, QStringLiteral("發票列印作業"), this)) {
+    if (顯示註冊表單(表單, QStringLiteral("發票列印作業"), this))
+        依銷貨單號顯示資料(m目前單號);
+    else
         Timer1->stop();
-        return;
-    }
-    // Back from the invoice form: the slip as stored now, its invoice number
-    // included.
-    if (!m目前單號.isEmpty()) 依銷貨單號顯示資料(m目前單號);
 }
 
 void frm銷貨作業系統::發票號碼輪詢() {
@@ -277,12 +268,9 @@ void frm銷貨作業系統::準備列印面板() {
 }
 
 void frm銷貨作業系統::列印(const QString& 列印方式) {
-    if (!列印送貨單服務) {
-        提示訊息(QStringLiteral("「列印送貨單」功能尚未提供!"), QStringLiteral("訊息"), this);
-        return;
-    }
-    if (列印方式 == QStringLiteral("列印") || 列印方式 == QStringLiteral("預覽列印"))
-        列印送貨單服務(*this, 列印方式 == QStringLiteral("預覽列印"), {});
-    else
-        列印送貨單服務(*this, true, QStringLiteral("轉Excel"));
+    if (!列印送貨單服務)
+        return 提示訊息(QStringLiteral("「列印送貨單」功能尚未提供!"), QStringLiteral("訊息"), this);
+    // 列印 prints; 預覽列印 previews; 轉Excel exports on the preview's way.
+    列印送貨單服務(*this, 列印方式 != QStringLiteral("列印"),
+                   列印方式 == QStringLiteral("轉Excel") ? 列印方式 : QString());
 }
