@@ -168,8 +168,7 @@ void frm銷貨作業系統::傳真() {
 單據速查宣告 frm銷貨作業系統::速查宣告() {
     return {.種類 = QStringLiteral("銷貨"),
             .開啟 = [this] { frm速查_銷貨(this).exec(); },
-            .找 = [](資料庫連線& cn, const QString& 單號,
-                     const QString& 客戶) { return 銷貨周邊::速查單號(cn, 單號, 客戶); },
+            .找 = 銷貨周邊::速查單號,
             .顯示 = [this](const QString& 單號) { 依銷貨單號顯示資料(單號); }};
 }
 

@@ -90,6 +90,19 @@ TEST_F(銷貨周邊測試, 有效發票不算作廢的) {
     EXPECT_FALSE(銷貨周邊::有有效發票(cn, "S3"));
 }
 
+TEST_F(銷貨周邊測試, 複製提案是今天前置的下一號) {
+    const QDate 今天(2025, 3, 5);  // ROC 114/03/05
+    EXPECT_EQ(銷貨周邊::今日下一單號(cn, 今天, false), QString("114030001"));
+    EXPECT_EQ(銷貨周邊::今日下一單號(cn, 今天, true), QString("114030501"));
+    // The highest number of the prefix plus one, whatever the slips' dates.
+    加單("114030007", "1140201", "C1");
+    加單("114020099", "1140301", "C1");
+    EXPECT_EQ(銷貨周邊::今日下一單號(cn, 今天, false), QString("114030008"));
+    EXPECT_EQ(銷貨周邊::今日下一單號(cn, 今天, true), QString("114030501"));
+    加單("114030502", "1140301", "C1");
+    EXPECT_EQ(銷貨周邊::今日下一單號(cn, 今天, true), QString("114030503"));
+}
+
 TEST(銷貨周邊, 簡訊產品名稱只取有代號的列) {
     const QVector<QStringList> 明細{{"1", "P1", " 螺絲 "}, {"2", "  ", "備註行"},
                                     {"3", "P2", "螺帽"}, {"4", "P3"}};
