@@ -1,8 +1,8 @@
 // The sales slip form's side steps: the toolbar keys "下單號" and "發簡訊",
 // the side buttons' steps (history take-over, unit prices, approval, copy,
 // the masters, addresses, bill of materials, voucher, fax), the buttons that
-// follow the mode, the invoice hand-over with its poll, the query list and
-// the delivery note's print hand-over.
+// follow the mode, the invoice hand-over with its poll and the delivery
+// note's print hand-over.
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,7 +29,6 @@
 #include "sales/frm銷貨作業系統.h"
 #include "sales/銷貨周邊.h"
 #include "sales/銷貨審單.h"
-#include "sales/銷貨清單.h"
 
 void frm銷貨作業系統::下單號() { frm下單號碼(txt下單號碼, cbo請款, this).exec(); }
 
@@ -242,13 +241,7 @@ void frm銷貨作業系統::取得前次發票號碼() {
     txt發票號碼->setFocus();
 }
 
-// ---- Query and print modes ------------------------------------------------------------
-
-void frm銷貨作業系統::設定查詢條件(int 索引) {
-    單據表單::設定查詢條件(索引);
-    // The invoice and quotation numbers are found whatever their date.
-    顯示查詢條件列(pic查詢明細表, {2, 3}, 銷貨清單::有區間(索引));
-}
+// ---- Print mode ------------------------------------------------------------------------
 
 void frm銷貨作業系統::選擇報表(int 索引) {
     if (索引 != 0) {
