@@ -21,6 +21,7 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單據帶入.h"
 #include "platform/system/系統.h"
 #include "reports/common/報表陳述.h"
 #include "sales/frm下單號碼.h"
@@ -72,18 +73,12 @@ int frm銷貨作業系統::顯示記錄(const QString& 鍵) {
 
 // ---- The side buttons' steps ------------------------------------------------------------
 
+// The window's columns 2..8 into the same columns of new lines.
 void frm銷貨作業系統::查歷史(const QString& 視窗模式) {
-    帶入歷史(*this, {.模式 = 視窗模式,
-                     .代號 = txt客戶代號->text().trimmed(),
-                     .名稱 = lbl客戶簡稱->text().trimmed(),
-                     .開啟 = [&]() -> std::optional<QVector<QVector<QVariant>>> {
-                         fml明細->完成編輯();
-                         const 多選結果 r = 開啟歷史資料視窗(視窗模式, 交接區().g客戶廠商代號,
-                                                             交接區().g客戶廠商名稱, this);
-                         if (!r.已確認) return std::nullopt;
-                         return r.列;
-                     },
-                     .設定 = {.目標欄 = {2, 3, 4, 5, 6, 7, 8}}});
+    fml明細->完成編輯();
+    const 多選結果 r = 開啟歷史資料視窗(視窗模式, txt客戶代號->text().trimmed(),
+                                        lbl客戶簡稱->text().trimmed(), this);
+    if (r.已確認) 帶入歷史明細(*this, r.列, {.目標欄 = {2, 3, 4, 5, 6, 7, 8}});
 }
 
 void frm銷貨作業系統::查單價() {
