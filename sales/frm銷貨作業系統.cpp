@@ -28,6 +28,7 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/對話按鈕.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/單據查詢.h"
@@ -348,8 +349,7 @@ void frm銷貨作業系統::建立周邊() {
     std::tie(pic備註, sopt備註) = 加入列印選項列(pic選, "pic備註", "sopt備註", "列印備註:", 是否, 1);
     std::tie(pic抬頭, sopt抬頭) = 加入列印選項列(pic選, "pic抬頭", "sopt抬頭", "列印抬頭:", 是否, 1);
     // clang-format on
-    scmd邊界設定 = new QPushButton(QStringLiteral("邊界設定"), pic列印);
-    scmd邊界設定->setObjectName(QStringLiteral("scmd邊界設定"));
+    scmd邊界設定 = 對話按鈕(QStringLiteral("scmd邊界設定"), QStringLiteral("邊界設定"), pic列印);
     pic列印->額外區()->addWidget(scmd邊界設定);
     pic列印->選擇條件(0);
     選擇報表(0);
