@@ -46,18 +46,15 @@ void frm銷貨作業系統::發簡訊() {
 
 void frm銷貨作業系統::模式變更(const QString& 模式) {
     單據表單::模式變更(模式);
-    if (模式 == 模式::新增 || 模式 == 模式::修改) {
-        // A new slip (and 修改 until a slip is shown) has nothing to approve,
-        // copy, invoice or poll.
-        Timer1->stop();
-        客戶審單複製鈕(false, false);
-        scmd發票->setEnabled(false);
-        scmdBOM->setEnabled(false);
-    }
-    // Back in 新增 from the query or print panel the order number is open
-    // again (a new slip's own start enables it as well).
-    if (模式 == 模式::新增)
-        if (QAction* a = 按鈕(QStringLiteral("下單號"))) a->setEnabled(true);
+    if (模式 != 模式::新增 && 模式 != 模式::修改) return;
+    // A new slip (and 修改 until a slip is shown) has nothing to approve,
+    // copy, invoice or poll. Back in 新增 from the query or print panel the
+    // order number is open again (a new slip's own start enables it as well).
+    Timer1->stop();
+    客戶審單複製鈕(false, false);
+    scmd發票->setEnabled(false);
+    scmdBOM->setEnabled(false);
+    if (模式 == 模式::新增) 按鈕(QStringLiteral("下單號"))->setEnabled(true);
 }
 
 int frm銷貨作業系統::顯示記錄(const QString& 鍵) {
