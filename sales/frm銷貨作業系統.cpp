@@ -28,6 +28,7 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/對話按鈕.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/單據查詢.h"
@@ -285,20 +286,16 @@ void frm銷貨作業系統::建立周邊() {
         {"發票號碼", "末筆", "末筆發票號碼", 1, 7, [this] { 取得前次發票號碼(); }, &scmd發票號碼}},
         .工具列 = {
             {"Toolbar2", {{"查歷史", "查歷史", "查銷貨歷史資料"}, {"查尾筆", "查尾筆", "查銷貨尾筆資料"},
-                          {"查報價", "查報價", "查報價尾筆資料"}, {"查單價", "查單價", "查單價"}}},
+                          {"查報價", "查報價", "查報價尾筆資料"}, {"查單價", "查單價", "查單價"}}, 綁定(Toolbar2)},
             {"Toolbar3", {{"審單", "審單", "審單"}, {"記錄", "記錄", "記錄"}, {"複製", "複製", "複製"},
                           {"客戶", "客戶", "客戶管理系統"}, {"產品", "產品", "產品基本資料"},
-                          {"速查", "速查", "速查"}}}},
+                          {"速查", "速查", "速查"}}, 綁定(Toolbar3)}},
         .明細下 = true});
     // clang-format on
-    Toolbar2 = 附屬工具列->工具列(QStringLiteral("Toolbar2"));
-    Toolbar3 = 附屬工具列->工具列(QStringLiteral("Toolbar3"));
     scmdBOM->setVisible(g().g設定11 == QStringLiteral("1"));
-    scmdBOM->setEnabled(false);
     scmd說明->setVisible(g().g設定9 != QStringLiteral("1"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { 發票號碼輪詢(); });
     QObject::connect(txt發票號碼, &QLineEdit::textChanged, this, [this](const QString& t) {
         Timer1->stop();
@@ -350,8 +347,7 @@ void frm銷貨作業系統::建立周邊() {
     std::tie(pic備註, sopt備註) = 加入列印選項列(pic選, "pic備註", "sopt備註", "列印備註:", 是否, 1);
     std::tie(pic抬頭, sopt抬頭) = 加入列印選項列(pic選, "pic抬頭", "sopt抬頭", "列印抬頭:", 是否, 1);
     // clang-format on
-    scmd邊界設定 = new QPushButton(QStringLiteral("邊界設定"), pic列印);
-    scmd邊界設定->setObjectName(QStringLiteral("scmd邊界設定"));
+    scmd邊界設定 = 對話按鈕(QStringLiteral("scmd邊界設定"), QStringLiteral("邊界設定"), pic列印);
     pic列印->額外區()->addWidget(scmd邊界設定);
     pic列印->選擇條件(0);
     選擇報表(0);

@@ -109,7 +109,6 @@ class frm銷貨作業系統 : public 單據表單 {
     void 明細已變更(int, int) override { 計算合計金額(); }
     void 明細游標已移動() override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
-    void 設定查詢條件(int 索引) override;
     void 準備列印面板() override;
     void 列印(const QString& 列印方式) override;
 

@@ -1,8 +1,8 @@
 // The sales slip form's side steps: the toolbar keys "下單號" and "發簡訊",
 // the side buttons' steps (history take-over, unit prices, approval, copy,
 // the masters, addresses, bill of materials, voucher, fax), the buttons that
-// follow the mode, the invoice hand-over with its poll, the query list and
-// the delivery note's print hand-over.
+// follow the mode, the invoice hand-over with its poll and the delivery
+// note's print hand-over.
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +21,7 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單據帶入.h"
 #include "platform/system/系統.h"
 #include "reports/common/報表陳述.h"
 #include "sales/frm下單號碼.h"
@@ -29,17 +30,14 @@
 #include "sales/frm銷貨作業系統.h"
 #include "sales/銷貨周邊.h"
 #include "sales/銷貨審單.h"
-#include "sales/銷貨清單.h"
 
 void frm銷貨作業系統::下單號() { frm下單號碼(txt下單號碼, cbo請款, this).exec(); }
 
 void frm銷貨作業系統::發簡訊() {
     // Refused when the basic-data rights are empty or position 6 is "0"; a
     // string too short to hold position 6 allows.
-    if (!g().是管理者() && !功能允許(g().g基本資料細部, 6)) {
-        警告訊息(QStringLiteral("您的權限無法使用此功能！"), QStringLiteral("警告"), this);
-        return;
-    }
+    if (!g().是管理者() && !功能允許(g().g基本資料細部, 6))
+        return 警告訊息(QStringLiteral("您的權限無法使用此功能！"), QStringLiteral("警告"), this);
     fml明細->完成編輯();
     交接區().g簡訊資料 = {QStringLiteral("送貨"), txt客戶代號->text().trimmed(),
                           銷貨周邊::簡訊產品名稱(表格轉陣列(m明細筆數))};
@@ -48,18 +46,15 @@ void frm銷貨作業系統::發簡訊() {
 
 void frm銷貨作業系統::模式變更(const QString& 模式) {
     單據表單::模式變更(模式);
-    if (模式 == 模式::新增 || 模式 == 模式::修改) {
-        // A new slip (and 修改 until a slip is shown) has nothing to approve,
-        // copy, invoice or poll.
-        Timer1->stop();
-        客戶審單複製鈕(false, false);
-        scmd發票->setEnabled(false);
-        scmdBOM->setEnabled(false);
-    }
-    // Back in 新增 from the query or print panel the order number is open
-    // again (a new slip's own start enables it as well).
-    if (模式 == 模式::新增)
-        if (QAction* a = 按鈕(QStringLiteral("下單號"))) a->setEnabled(true);
+    if (模式 != 模式::新增 && 模式 != 模式::修改) return;
+    // A new slip (and 修改 until a slip is shown) has nothing to approve,
+    // copy, invoice or poll. Back in 新增 from the query or print panel the
+    // order number is open again (a new slip's own start enables it as well).
+    Timer1->stop();
+    客戶審單複製鈕(false, false);
+    scmd發票->setEnabled(false);
+    scmdBOM->setEnabled(false);
+    if (模式 == 模式::新增) 按鈕(QStringLiteral("下單號"))->setEnabled(true);
 }
 
 int frm銷貨作業系統::顯示記錄(const QString& 鍵) {
@@ -68,8 +63,6 @@ int frm銷貨作業系統::顯示記錄(const QString& 鍵) {
     if (r == 0) {
         客戶審單複製鈕(true, false);
         scmd發票->setEnabled(true);
-        lbl審單->setVisible(txt審單->text().trimmed() == QStringLiteral("V"));
-        scmd發票號碼->setEnabled(txt發票號碼->text().trimmed().isEmpty());
         更新毛利();
     }
     return r;
@@ -77,18 +70,12 @@ int frm銷貨作業系統::顯示記錄(const QString& 鍵) {
 
 // ---- The side buttons' steps ------------------------------------------------------------
 
+// The window's columns 2..8 into the same columns of new lines.
 void frm銷貨作業系統::查歷史(const QString& 視窗模式) {
-    帶入歷史(*this, {.模式 = 視窗模式,
-                     .代號 = txt客戶代號->text().trimmed(),
-                     .名稱 = lbl客戶簡稱->text().trimmed(),
-                     .開啟 = [&]() -> std::optional<QVector<QVector<QVariant>>> {
-                         fml明細->完成編輯();
-                         const 多選結果 r = 開啟歷史資料視窗(視窗模式, 交接區().g客戶廠商代號,
-                                                             交接區().g客戶廠商名稱, this);
-                         if (!r.已確認) return std::nullopt;
-                         return r.列;
-                     },
-                     .設定 = {.目標欄 = {2, 3, 4, 5, 6, 7, 8}}});
+    fml明細->完成編輯();
+    const 多選結果 r = 開啟歷史資料視窗(視窗模式, txt客戶代號->text().trimmed(),
+                                        lbl客戶簡稱->text().trimmed(), this);
+    if (r.已確認) 帶入歷史明細(*this, r.列, {.目標欄 = {2, 3, 4, 5, 6, 7, 8}});
 }
 
 void frm銷貨作業系統::查單價() {
@@ -99,10 +86,7 @@ void frm銷貨作業系統::查單價() {
 
 void frm銷貨作業系統::審單() {
     const QString 拒絕 = 銷貨審單::權限訊息(g().是管理者(), g().g銷貨作業細部);
-    if (!拒絕.isEmpty()) {
-        警告訊息(拒絕, QStringLiteral("警告"), this);
-        return;
-    }
+    if (!拒絕.isEmpty()) return 警告訊息(拒絕, QStringLiteral("警告"), this);
     交接區().g單據號碼 = m目前單號;
     bool 已儲存 = false;
     // The dialog writes the stored flag: the box mirrors it, the slip on the
@@ -120,21 +104,21 @@ void frm銷貨作業系統::複製() {
                      }});
 }
 
+// The slip's customer or the current line's product, as its master knows it
+// (none found: the master opens on none).
 void frm銷貨作業系統::開啟主檔(bool 客戶) {
-    const QString 表單名 = 客戶 ? QStringLiteral("frm客戶管理系統") : QStringLiteral("frm產品基本資料");
-    const QString 標題 = 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料");
-    開啟單據主檔(
-        {.允許 = 功能允許(客戶 ? g().g基本資料細部 : g().g產品管理細部, 1),
-         .錯誤標題 = 客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
-                          : QStringLiteral("依產品代號取得產品資料錯誤"),
-         .讀取 =
-             [&](資料庫連線& cn) {
-                 return 客戶 ? 銷貨輸入::客戶主檔代號(cn, txt客戶代號->text().trimmed(),
-                                                      限定業務員())
-                             : 銷貨輸入::產品主檔代號(
-                                   cn, fml明細->文字(fml明細->目前列(), 2).trimmed());
-             },
-         .開啟 = [&](const QString& 代號) { 開啟主檔視窗(表單名, 標題, 代號, this); }});
+    const QString 功能 = 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料");
+    const QString 代號 = (客戶 ? txt客戶代號->text() : fml明細->文字(fml明細->目前列(), 2)).trimmed();
+    開啟單據主檔({.允許 = 功能允許(客戶 ? g().g基本資料細部 : g().g產品管理細部, 1),
+                  .錯誤標題 = 客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
+                                   : QStringLiteral("依產品代號取得產品資料錯誤"),
+                  .讀取 = [&](資料庫連線& cn) {
+                      return 客戶 ? 銷貨輸入::客戶主檔代號(cn, 代號, 限定業務員())
+                                  : 銷貨輸入::產品主檔代號(cn, 代號);
+                  },
+                  .開啟 = [&](const QString& 號) {
+                      開啟主檔視窗(QStringLiteral("frm") + 功能, 功能, 號, this);
+                  }});
 }
 
 void frm銷貨作業系統::多址() {
@@ -154,17 +138,14 @@ void frm銷貨作業系統::顯示BOM() {
     顯示註冊表單(QStringLiteral("frm產品明細資料"), QStringLiteral("產品明細資料"), this);
 }
 
+// The voucher the display shows (none on a new slip).
 void frm銷貨作業系統::開啟傳票() {
-    if (!功能權限(功能允許(g().g會計細部, 1), this)) return;
-    // A failed read of the voucher opens nothing.
-    const auto 編號 = m目前單號.isEmpty()
-                          ? std::optional<QString>(QString())
-                          : 連線讀取(QStringLiteral("錯誤"), [this](資料庫連線& cn) {
-                                return 銷貨周邊::傳票單號(cn, m原單別, m目前單號);
-                            });
-    if (編號)
-        開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"), *編號,
-                     this);
+    開啟單據主檔({.允許 = 功能允許(g().g會計細部, 1),
+                  .代號 = txt傳票單號->text().trimmed(),
+                  .開啟 = [this](const QString& 號) {
+                      開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"),
+                                   號, this);
+                  }});
 }
 
 void frm銷貨作業系統::傳真() {
@@ -178,8 +159,7 @@ void frm銷貨作業系統::傳真() {
 單據速查宣告 frm銷貨作業系統::速查宣告() {
     return {.種類 = QStringLiteral("銷貨"),
             .開啟 = [this] { frm速查_銷貨(this).exec(); },
-            .找 = [](資料庫連線& cn, const QString& 單號,
-                     const QString& 客戶) { return 銷貨周邊::速查單號(cn, 單號, 客戶); },
+            .找 = 銷貨周邊::速查單號,
             .顯示 = [this](const QString& 單號) { 依銷貨單號顯示資料(單號); }};
 }
 
@@ -191,11 +171,9 @@ void frm銷貨作業系統::速查(const QString& 單號, const QString& 客戶)
 
 void frm銷貨作業系統::轉發票() {
     if (!功能權限(功能允許(g().g電子發票細部, 1), this)) return;
-    // A customer without invoices, or invoiced monthly, is asked about first.
-    for (auto [勾, 問] : {std::pair{chk不開發票, "此客戶不開發票,是否繼續轉發票列印作業?"},
-                          {chk月結發票, "此客戶發票是月結方式,是否繼續轉發票列印作業?"}})
-        if (勾->isChecked() && !詢問訊息(QString::fromUtf8(問), QStringLiteral("詢問"), this))
-            return;
+    for (const QString& 問 :
+         銷貨周邊::轉發票詢問(chk不開發票->isChecked(), chk月結發票->isChecked()))
+        if (!詢問訊息(問, QStringLiteral("詢問"), this)) return;
     // The invoice is made from the stored slip: what was changed on the
     // screen since it was shown goes, after the user agreed.
     if (m已編輯 && !記錄訊息::確定還原(this)) return;
@@ -215,30 +193,22 @@ void frm銷貨作業系統::轉發票() {
             !交接區().gPickConfirmed)
             return;
         // The split dialog stored the last invoice number on the slip.
-        const QString 號碼 = 交接區().g主檔代號;
-        載入([&] { txt發票號碼->setText(號碼); });
+        載入([&] { txt發票號碼->setText(交接區().g主檔代號); });
         更新顯示影像();
     }
-    交接區().g銷貨單號 = txt銷貨單號->text().trimmed();
-    交接區().g稅率別 = cbo稅率別->currentText().trimmed();
-    交接區().g發票號碼 = txt發票號碼->text().trimmed();
-    交接區().g合計 = 資料庫::val(txt合計->text());
-    交接區().g稅額 = 資料庫::val(txt稅額->text());
-    交接區().g總計 = 資料庫::val(txt總計->text());
+    銷貨周邊::交給發票(交接區(), {txt銷貨單號->text(), cbo稅率別->currentText(), txt發票號碼->text(),
+                                  txt合計->text(), txt稅額->text(), txt總計->text()});
     const QString 表單 = QStringLiteral("frm發票列印作業");
-    if (QWidget* 開啟中 = 主選單::開啟中功能表單(表單); 開啟中 && 開啟中->isVisible()) {
-        錯誤訊息(QStringLiteral("發票列印作業已開啟，請先關閉再執行此功能！"),
-                 QStringLiteral("錯誤"), this);
-        return;
-    }
+    if (QWidget* 開啟中 = 主選單::開啟中功能表單(表單); 開啟中 && 開啟中->isVisible())
+        return 錯誤訊息(QStringLiteral("發票列印作業已開啟，請先關閉再執行此功能！"),
+                        QStringLiteral("錯誤"), this);
+    // The poll runs while the invoice form is open (not at all when it cannot
+    // open); back from it, the slip as stored now, its invoice number included.
     Timer1->start(1000);
-    if (!顯示註冊表單(表單, QStringLiteral("發票列印作業"), this)) {
+    if (顯示註冊表單(表單, QStringLiteral("發票列印作業"), this))
+        依銷貨單號顯示資料(m目前單號);
+    else
         Timer1->stop();
-        return;
-    }
-    // Back from the invoice form: the slip as stored now, its invoice number
-    // included.
-    if (!m目前單號.isEmpty()) 依銷貨單號顯示資料(m目前單號);
 }
 
 void frm銷貨作業系統::發票號碼輪詢() {
@@ -249,9 +219,7 @@ void frm銷貨作業系統::發票號碼輪詢() {
         連線讀取({}, [&](資料庫連線& cn) { return 銷貨周邊::發票號碼(cn, m目前單號, m原單別); });
     if (!號碼 || !*號碼 || **號碼 == txt發票號碼->text()) return;
     // The box mirrors the stored slip; its change handler stops the poll.
-    const bool 已編輯 = m已編輯;
     載入([&] { txt發票號碼->setText(**號碼); });
-    m已編輯 = 已編輯;
     更新顯示影像();
 }
 
@@ -265,16 +233,9 @@ void frm銷貨作業系統::取得前次發票號碼() {
     txt發票號碼->setFocus();
 }
 
-// ---- Query and print modes ------------------------------------------------------------
-
-void frm銷貨作業系統::設定查詢條件(int 索引) {
-    單據表單::設定查詢條件(索引);
-    // The invoice and quotation numbers are found whatever their date.
-    顯示查詢條件列(pic查詢明細表, {2, 3}, 銷貨清單::有區間(索引));
-}
+// ---- Print mode ------------------------------------------------------------------------
 
 void frm銷貨作業系統::選擇報表(int 索引) {
-    if (索引 >= 0 && 索引 < sopt選擇報表.size()) sopt選擇報表[索引]->setChecked(true);
     if (索引 != 0) {
         // The preprinted form and 表2 print amounts on the dot-matrix paper.
         sopt金額[0]->setChecked(true);
@@ -291,12 +252,9 @@ void frm銷貨作業系統::準備列印面板() {
 }
 
 void frm銷貨作業系統::列印(const QString& 列印方式) {
-    if (!列印送貨單服務) {
-        提示訊息(QStringLiteral("「列印送貨單」功能尚未提供!"), QStringLiteral("訊息"), this);
-        return;
-    }
-    if (列印方式 == QStringLiteral("列印") || 列印方式 == QStringLiteral("預覽列印"))
-        列印送貨單服務(*this, 列印方式 == QStringLiteral("預覽列印"), {});
-    else
-        列印送貨單服務(*this, true, QStringLiteral("轉Excel"));
+    if (!列印送貨單服務)
+        return 提示訊息(QStringLiteral("「列印送貨單」功能尚未提供!"), QStringLiteral("訊息"), this);
+    // 列印 prints; 預覽列印 previews; 轉Excel exports on the preview's way.
+    列印送貨單服務(*this, 列印方式 != QStringLiteral("列印"),
+                   列印方式 == QStringLiteral("轉Excel") ? 列印方式 : QString());
 }

@@ -1,5 +1,6 @@
 #include "sales/銷貨周邊.h"
 
+#include "core/表單交接.h"
 #include "platform/database/資料庫.h"
 #include "sales/銷貨資料.h"
 #include "slips/單據編號.h"
@@ -46,23 +47,36 @@ bool 有有效發票(資料庫連線& cn, const QString& 單號) {
                .toInt() > 0;
 }
 
-QString 傳票單號(資料庫連線& cn, const QString& 單別, const QString& 單號) {
-    return cn
-        .單值(QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE 單號 = ? ORDER BY ID DESC"),
-              {單別.trimmed() + 單號})
-        .toString()
-        .trimmed();
-}
-
 QString 今日下一單號(資料庫連線& cn, const QDate& 今天, bool 依日編號) {
     return 銷貨資料::下一單號(cn, 單據編號::前置({}, false, 依日編號, 今天), 依日編號);
 }
 
 QString 簡訊產品名稱(const QVector<QStringList>& 明細) {
-    QStringList 名稱;
-    for (const auto& 列 : 明細)
-        if (!列.value(1).trimmed().isEmpty()) 名稱 << 列.value(2).trimmed();
-    return 名稱.join(QStringLiteral("，"));
+    // The comma goes before a name only once some name came before it: a
+    // line of a code without a name adds nothing of its own.
+    QString 名稱;
+    for (const auto& 列 : 明細) {
+        if (列.value(1).trimmed().isEmpty()) continue;
+        if (!名稱.isEmpty()) 名稱 += QStringLiteral("，");
+        名稱 += 列.value(2).trimmed();
+    }
+    return 名稱;
+}
+
+QStringList 轉發票詢問(bool 不開發票, bool 月結發票) {
+    QStringList 問;
+    if (不開發票) 問 << QStringLiteral("此客戶不開發票,是否繼續轉發票列印作業?");
+    if (月結發票) 問 << QStringLiteral("此客戶發票是月結方式,是否繼續轉發票列印作業?");
+    return 問;
+}
+
+void 交給發票(表單交接& 區, const 發票交接& d) {
+    區.g銷貨單號 = d.銷貨單號.trimmed();
+    區.g稅率別 = d.稅率別.trimmed();
+    區.g發票號碼 = d.發票號碼.trimmed();
+    區.g合計 = 資料庫::val(d.合計);
+    區.g稅額 = 資料庫::val(d.稅額);
+    區.g總計 = 資料庫::val(d.總計);
 }
 
 }  // namespace 銷貨周邊

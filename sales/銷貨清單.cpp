@@ -57,6 +57,9 @@ QString 本月() { return 單據編號::民國日期(系統時鐘::今天()).lef
         o.標籤 = QString::fromUtf8(標籤);
         o.長度 = 長度;
         o.比對 = std::move(比);
+        // The invoice and quotation numbers are found whatever their date:
+        // their kinds hide the range boxes.
+        o.無區間 = 區間.isEmpty();
         o.區間欄 = std::move(區間);
         return o;
     };

@@ -18,7 +18,7 @@ enum 選項 { 銷貨單號, 客戶名稱, 業務員, 發票號碼, 產品代號,
 
 // The twelve columns (日期 and H銷貨單號 hidden; 數量, 單價, 小計 right), the
 // joins, and the kinds with their boxes, labels, lengths and date ranges
-// (none for 發票號碼 and 報價單號; the billing months of this ROC month for
+// (none, the boxes hidden, for 發票號碼 and 報價單號; the billing months of this ROC month for
 // 請款年月; else from the first day of the month sixty days back to the end
 // of this month).
 const 單據查詢定義& 定義();

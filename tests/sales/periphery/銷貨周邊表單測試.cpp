@@ -311,6 +311,33 @@ class SalesPeripheryTest : public QObject, public SlipFormFixture {
         }
     }
 
+    void voucherOpensOnTheOneShown() {
+        QStringList 代號;
+        註冊替身("frm傳票輸入作業", [&](替身視窗& w) {
+            代號 << 交接區().g顯示代號;
+            w.setAttribute(Qt::WA_DeleteOnClose);
+            w.close();
+        });
+        加單("S1", "1140301", "C1", 1);
+        加單("S2", "1140301", "C1", 1);
+        執行("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('11403010001', '1140301', "
+             "'銷貨S1')");
+        auto* f = 開啟();
+        // A new slip and a slip without a voucher open the window on none.
+        const auto 按傳票 = [&](int 次) {
+            f->scmd傳票->click();
+            QTRY_COMPARE(代號.size(), 次);
+            QTRY_VERIFY(!主選單::開啟中功能表單("frm傳票輸入作業"));
+        };
+        按傳票(1);
+        QVERIFY(f->依銷貨單號顯示資料("S2"));
+        按傳票(2);
+        QVERIFY(f->依銷貨單號顯示資料("S1"));
+        QCOMPARE(f->txt傳票單號->text(), QString("11403010001"));
+        按傳票(3);
+        QCOMPARE(代號, QStringList({"", "", "11403010001"}));
+    }
+
     void memoHiddenByEveryToolbar1Click() {
         註冊替身("frm手機簡訊作業1");
         auto* f = 開啟();
