@@ -73,6 +73,12 @@ std::optional<QString> 業務員名稱(資料庫連線& cn, const QString& 代�
     return 名;
 }
 
+std::pair<QString, QString> 業務員(資料庫連線& cn, const QString& 鍵, const QString& 限制) {
+    std::pair<QString, QString> r;
+    銷貨查詢::業務(cn, 鍵, 限制, &r.first, &r.second);
+    return r;
+}
+
 bool 隱藏成本(const QString& 銷貨作業細部, bool 管理者) {
     return 銷貨作業細部.size() >= 12 && 銷貨作業細部[11] == QLatin1Char('1') && !管理者;
 }

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVector>
 #include <optional>
+#include <utility>
 
 #include "quotations/報價資料.h"
 #include "sales/銷貨查詢.h"
@@ -74,6 +75,9 @@ QString 預設備註(資料庫連線& cn);
 // The name of the salesperson coded exactly 代號 (trimmed; within 限制 when
 // that is not empty); none when the look-up finds no one or another code.
 std::optional<QString> 業務員名稱(資料庫連線& cn, const QString& 代號, const QString& 限制);
+// The code and name of the first salesperson whose code or name equals 鍵
+// (within 限制 when that is not empty); a blank code when none.
+std::pair<QString, QString> 業務員(資料庫連線& cn, const QString& 鍵, const QString& 限制);
 
 // The salesperson a look-up is limited to: the user's own (業務員代號) when
 // position 8 of the sales rights is "1", else "" for any.

@@ -254,3 +254,18 @@ TEST_F(報價輸入規則測試, 預設備註與業務員名稱) {
         EXPECT_EQ(業務員名稱(cn, e.代號, e.限制), e.名稱);
     }
 }
+
+// The salesperson a look-up finds by code or name: its code and name, a
+// blank code when none is found (within the limit).
+TEST_F(報價輸入規則測試, 業務員依代號或名稱) {
+    cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S2', '陳業務')");
+    struct 例 {
+        const char *鍵, *限制, *代號, *名稱;
+    };
+    for (const 例& e : {例{"S1", "", "S1", "林業務"}, 例{"陳業務", "", "S2", "陳業務"},
+                        例{"陳業務", "S2", "S2", "陳業務"}, 例{"陳業務", "S1", "", ""},
+                        例{"S9", "", "", ""}}) {
+        SCOPED_TRACE(std::string(e.鍵) + "/" + e.限制);
+        EXPECT_EQ(業務員(cn, e.鍵, e.限制), std::pair(QString(e.代號), QString(e.名稱)));
+    }
+}
