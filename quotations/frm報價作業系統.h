@@ -78,7 +78,9 @@ class frm報價作業系統 : public 單據表單 {
     void 宣告單據步驟();
     void 顯示後(const 報價單& 單);
     報價儲存要求 儲存要求(單據儲存種類 種類) const;
-    static const QVector<表頭對應<報價表頭>>& 表頭對應表();
+    // The header's controls and the stored quotation (the display, the save
+    // and the conversions read the header by it).
+    QVector<表頭對應<報價表頭>> 表頭對應_;
     // The customer and salesperson boxes on the kit's party look-up, the
     // typed totals, the deal price and the cost panel (_輸入.cpp).
     void 建立表頭規則();

@@ -1634,3 +1634,30 @@ struct 稅率重讀宣告 {
     bool 失敗停止 = false;
 };
 bool 儲存前重讀稅率(單據表單& 表單, const 稅率重讀宣告& d);
+// ---- Header fields with the members they are stored in (templates written
+// here; the quotation form's) ------------------------------------------------
+// A header field (定長表頭欄, 稅率別表頭欄, 備註表頭欄, ...) declared with the
+// member of the slip's header struct H it shows and saves: a text (trimmed
+// when shown with 修剪) or a number. The fields for 建立單據 (存放表頭欄位)
+// and the map the display, the save and a conversion read the header by
+// (存放表頭對應) then come from the one list, in its order.
+template <class H>
+struct 存放表頭欄 {
+    卡片欄位 欄;
+    表頭對應<H> 對應;
+    存放表頭欄(卡片欄位 f, QString H::*成員, bool 修剪 = false)
+        : 欄(std::move(f)), 對應(欄.名稱.toUtf8().constData(), 成員, 修剪) {}
+    存放表頭欄(卡片欄位 f, double H::*成員) : 欄(std::move(f)), 對應(欄.名稱.toUtf8().constData(), 成員) {}
+};
+template <class H>
+QVector<卡片欄位> 存放表頭欄位(const QVector<存放表頭欄<H>>& 欄) {
+    QVector<卡片欄位> r;
+    for (const auto& e : 欄) r.append(e.欄);
+    return r;
+}
+template <class H>
+QVector<表頭對應<H>> 存放表頭對應(const QVector<存放表頭欄<H>>& 欄) {
+    QVector<表頭對應<H>> r;
+    for (const auto& e : 欄) r.append(e.對應);
+    return r;
+}
