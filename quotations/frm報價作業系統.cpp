@@ -119,7 +119,7 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     建立表頭規則();
     建立報價明細規則();
     宣告顯示標籤({lbl客戶簡稱, lbl業務名稱, lbl成本, lbl毛利, lbl毛利率, lbl庫存數, lbl成本價});
-    if (報價輸入規則::隱藏成本(g().g銷貨作業細部, g().是管理者())) 隱藏成本欄位({pic成本, lbl成本價}, {9, 10});
+    if (報價輸入規則::隱藏成本(g().g銷貨作業細部, g().是管理者())) 隱藏成本欄位({毛利_.面板, lbl成本價}, {9, 10});
     宣告單據步驟();
     // Narrower than 1024 pixels: the cost panel and the current line's price
     // window go under the remark, so that the side buttons keep a narrow

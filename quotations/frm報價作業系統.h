@@ -17,7 +17,6 @@
 
 class QComboBox;
 class QPlainTextEdit;
-class 單據查詢;
 
 class frm報價作業系統 : public 單據表單 {
   public:
@@ -30,7 +29,6 @@ class frm報價作業系統 : public 單據表單 {
     QComboBox* cbo稅率別;
     QPlainTextEdit* txt備註;
     QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl毛利, *lbl毛利率;
-    QWidget* pic成本;
     QFrame *lne轉銷貨, *lne轉進貨;
     QToolButton *scmd客戶代號, *scmd業務代號;
     QPushButton *scmd成交, *scmd複製, *scmd轉銷貨, *scmd轉進貨, *scmd計算;
@@ -44,7 +42,6 @@ class frm報價作業系統 : public 單據表單 {
     QLabel *lbl庫存數, *lbl成本價;
     // The query panel's deal filters and the print panel's own choices.
     QCheckBox *chk已成交 = nullptr, *chk未成交 = nullptr, *chk不印備註 = nullptr;
-    單據查詢* 查詢_ = nullptr;
     QVector<QRadioButton*> sopt選擇報表;
 
     // The form's names over the kit's state.

@@ -12,7 +12,6 @@
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
-#include "core/通用工具.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
@@ -127,18 +126,14 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
 }
 
 void frm報價作業系統::建立查詢() {
-    // From the first of the month sixty days ago to the end of this month.
-    單據查詢定義 q = 報價清單::定義();
-    q.起預設 = 六十天前月初;
-    q.迄預設 = [] { return 本月最後一天(); };
-    查詢_ = new 單據查詢(q, this);
-    宣告單據查詢(查詢_, [] { return 報價清單::排序子句; });
-    chk已成交 = 查詢_->加入篩選(QStringLiteral("chk已成交"), QStringLiteral("已成交"), 報價清單::已成交條件);
-    chk未成交 = 查詢_->加入篩選(QStringLiteral("chk未成交"), QStringLiteral("未成交"), 報價清單::未成交條件);
+    auto* 查詢 = new 單據查詢(報價輸入規則::清單定義(), this);
+    宣告單據查詢(查詢, [] { return 報價清單::排序子句; });
+    chk已成交 = 查詢->加入篩選(QStringLiteral("chk已成交"), QStringLiteral("已成交"), 報價清單::已成交條件);
+    chk未成交 = 查詢->加入篩選(QStringLiteral("chk未成交"), QStringLiteral("未成交"), 報價清單::未成交條件);
     單據查詢::互斥(chk已成交, chk未成交);
-    查詢_->挑選 = [this](const QString& 鍵) {
-        const 挑選結果 r = 查詢_->選擇() == 2 ? 開啟業務輔助視窗(鍵, false, false, this)
-                                               : 開啟客戶輔助視窗(鍵, false, this);
+    查詢->挑選 = [this, 查詢](const QString& 鍵) {
+        const 挑選結果 r = 查詢->選擇() == 2 ? 開啟業務輔助視窗(鍵, false, false, this)
+                                              : 開啟客戶輔助視窗(鍵, false, this);
         return r.value(1).toString();
     };
 }

@@ -23,7 +23,7 @@
 void frm報價作業系統::建立表頭規則() {
     // The cost panel (hidden with position 12 of the sales rights).
     毛利_ = 加入毛利面板(7, 6, 3);
-    std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) = std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
+    std::tie(lbl成本, lbl毛利, lbl毛利率) = std::tuple(毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
     // The marks beside the conversion buttons follow the slip numbers.
     lne轉銷貨 = 加入單號標記(QStringLiteral("lne轉銷貨"), txt銷貨單號, 1, 8);
     lne轉進貨 = 加入單號標記(QStringLiteral("lne轉進貨"), txt進貨單號, 2, 8);

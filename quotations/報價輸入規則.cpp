@@ -1,7 +1,9 @@
 #include "quotations/報價輸入規則.h"
 
+#include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "quotations/報價清單.h"
 
 namespace 報價輸入規則 {
 
@@ -111,6 +113,13 @@ QString 主檔代號(資料庫連線& cn, bool 客戶, const QString& 代號) {
     銷貨產品 p;
     if (客戶) return 銷貨查詢::客戶(cn, 代號, true, {}, &c) ? c.客戶代號 : QString();
     return 銷貨查詢::產品(cn, 代號, true, &p) ? p.產品代號 : QString();
+}
+
+單據查詢定義 清單定義() {
+    單據查詢定義 q = 報價清單::定義();
+    q.起預設 = 六十天前月初;
+    q.迄預設 = [] { return 本月最後一天(); };
+    return q;
 }
 
 }  // namespace 報價輸入規則

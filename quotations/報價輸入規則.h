@@ -16,6 +16,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/records/單據查詢定義.h"
 #include "quotations/報價資料.h"
 #include "sales/銷貨查詢.h"
 
@@ -109,5 +110,9 @@ QString 列印功能(bool 預覽, const QString& 單號, const QString& 種類);
 // The code of a master window's record: the customer's (客戶, deactivated
 // ones too) or the product's found for 代號 ("" none).
 QString 主檔代號(資料庫連線& cn, bool 客戶, const QString& 代號);
+
+// The query list of the form (報價清單::定義) from the first of the month sixty
+// days ago to the end of this month, by the program's clock.
+單據查詢定義 清單定義();
 
 }  // namespace 報價輸入規則
