@@ -9,7 +9,6 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
-#include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 

@@ -107,15 +107,13 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
     const int 列 = fml明細->目前列();
     const QString 代號 = 客戶 ? txt客戶代號->text().trimmed()
                               : (列 >= 1 ? fml明細->文字(列, 2).trimmed() : QString());
-    const QString 表單 = 客戶 ? QStringLiteral("frm客戶管理系統") : QStringLiteral("frm產品基本資料");
-    const QString 功能 = 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料");
+    const auto 視窗 = 報價輸入規則::主檔(客戶);
     開啟單據主檔({.允許 = 功能允許(客戶 ? g().g基本資料細部 : g().g產品管理細部, 1),
-                  .錯誤標題 = 客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
-                                   : QStringLiteral("依產品代號取得產品資料錯誤"),
+                  .錯誤標題 = 視窗.錯誤標題,
                   .讀取 = [&](資料庫連線& cn) {
                       return 客戶 || 列 >= 1 ? 報價輸入規則::主檔代號(cn, 客戶, 代號) : QString();
                   },
-                  .開啟 = [this, 表單, 功能](const QString& 號) { 開啟主檔視窗(表單, 功能, 號, this); }});
+                  .開啟 = [this, 視窗](const QString& 號) { 開啟主檔視窗(視窗.表單, 視窗.功能, 號, this); }});
 }
 
 單據速查宣告 frm報價作業系統::速查宣告() {

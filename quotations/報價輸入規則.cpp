@@ -115,6 +115,14 @@ QString 主檔代號(資料庫連線& cn, bool 客戶, const QString& 代號) {
     return 銷貨查詢::產品(cn, 代號, true, &p) ? p.產品代號 : QString();
 }
 
+主檔視窗 主檔(bool 客戶) {
+    if (客戶)
+        return {QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"),
+                QStringLiteral("依客戶代號取得客戶資料錯誤")};
+    return {QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"),
+            QStringLiteral("依產品代號取得產品資料錯誤")};
+}
+
 單據查詢定義 清單定義() {
     單據查詢定義 q = 報價清單::定義();
     q.起預設 = 六十天前月初;

@@ -110,6 +110,12 @@ QString 列印功能(bool 預覽, const QString& 單號, const QString& 種類);
 // The code of a master window's record: the customer's (客戶, deactivated
 // ones too) or the product's found for 代號 ("" none).
 QString 主檔代號(資料庫連線& cn, bool 客戶, const QString& 代號);
+// The master window of a side button: the customer's (客戶) or the product's
+// form and function, and the title a failed read of its code is said under.
+struct 主檔視窗 {
+    QString 表單, 功能, 錯誤標題;
+};
+主檔視窗 主檔(bool 客戶);
 
 // The query list of the form (報價清單::定義) from the first of the month sixty
 // days ago to the end of this month, by the program's clock.
