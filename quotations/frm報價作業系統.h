@@ -54,8 +54,8 @@ class frm報價作業系統 : public 單據表單 {
     void 計算成交單價();
     // The conversions of the quotation on screen, with the dialog's results
     // in g傳回單號, g傳回日期 (and g主檔代號 for a purchase).
-    void 轉銷貨(const QString& 建議單號 = {});
-    void 轉進貨(const QString& 建議單號 = {});
+    void 轉銷貨(const QString& 建議單號 = {}) { 轉單(true, 建議單號); }
+    void 轉進貨(const QString& 建議單號 = {}) { 轉單(false, 建議單號); }
     bool 依客戶代號填入(const QString& 代號);
     // A side function by its Toolbar2 key ("複製", "成交", "轉銷貨", "轉進貨",
     // "查尾筆", "查歷史", "客戶") or side name ("產品", "記錄", "速查").
@@ -100,8 +100,7 @@ class frm報價作業系統 : public 單據表單 {
     void 查歷史(bool 尾筆);
     void 開啟主檔(bool 客戶);
     單據速查宣告 速查宣告();
-    轉單要求 轉單內容(const QString& 建議單號, const QString& 細部, const QString& 廠商代號 = {});
-    void 轉單完成(const 轉單結果& r);
+    void 轉單(bool 銷貨, const QString& 建議單號);
     void 建立查詢();
 };
 

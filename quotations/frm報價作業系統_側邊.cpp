@@ -67,27 +67,19 @@ void frm報價作業系統::轉單按鈕(bool 銷貨) {
     if (交接區().g轉單確定) 轉進貨(d.建議單號);
 }
 
-轉單要求 frm報價作業系統::轉單內容(const QString& 建議單號, const QString& 細部, const QString& 廠商代號) {
+// The quotation as the screen shows it, saved or not, into a sales slip or
+// an unconfirmed purchase slip; the quotation is shown again after it.
+void frm報價作業系統::轉單(bool 銷貨, const QString& 建議單號) {
     fml明細->完成編輯();
     轉單要求 q{.單號 = 交接區().g傳回單號, .日期 = 交接區().g傳回日期, .建議單號 = 建議單號,
-               .廠商代號 = 廠商代號, .管理者 = g().是管理者(), .細部 = 細部};
+               .廠商代號 = 銷貨 ? QString() : 交接區().g主檔代號, .管理者 = g().是管理者(),
+               .細部 = 銷貨 ? g().g銷貨作業細部 : g().g進貨作業細部};
     表頭讀出(pic表頭, 表頭對應_, &q.表頭);
     q.明細 = 表格轉明細(報價明細欄(), m明細筆數);
-    return q;
-}
-
-void frm報價作業系統::轉單完成(const 轉單結果& r) {
+    const 轉單結果 r = 銷貨 ? 報價資料::轉銷貨(單據環境(g()), q) : 報價資料::轉進貨(單據環境(g()), q);
     if (!r.成功) return 錯誤訊息(r.訊息, r.標題, this);
     提示訊息(QStringLiteral("資料轉單完畢!"), QStringLiteral("轉單"), this);
     開啟報價單(txt報價單號->text().trimmed());
-}
-
-void frm報價作業系統::轉銷貨(const QString& 建議單號) {
-    轉單完成(報價資料::轉銷貨(單據環境(g()), 轉單內容(建議單號, g().g銷貨作業細部)));
-}
-
-void frm報價作業系統::轉進貨(const QString& 建議單號) {
-    轉單完成(報價資料::轉進貨(單據環境(g()), 轉單內容(建議單號, g().g進貨作業細部, 交接區().g主檔代號)));
 }
 
 void frm報價作業系統::查歷史(bool 尾筆) {
