@@ -110,7 +110,8 @@ void frm報價作業系統::設定對象() {
                             .挑選鈕 = scmd業務代號,
                             .名稱 = lbl業務名稱,
                             .查詢 = [this, 本人業務員](const QString& 鍵) {
-                                return 連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) {
+                                const QString 標題 = QStringLiteral("依業務代號取得業務資料錯誤");
+                                return 連線讀取(標題, [&](資料庫連線& cn) {
                                     return 報價輸入規則::業務員(cn, 鍵, 本人業務員());
                                 });
                             },

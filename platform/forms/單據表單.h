@@ -1647,7 +1647,8 @@ struct 存放表頭欄 {
     表頭對應<H> 對應;
     存放表頭欄(卡片欄位 f, QString H::*成員, bool 修剪 = false)
         : 欄(std::move(f)), 對應(欄.名稱.toUtf8().constData(), 成員, 修剪) {}
-    存放表頭欄(卡片欄位 f, double H::*成員) : 欄(std::move(f)), 對應(欄.名稱.toUtf8().constData(), 成員) {}
+    存放表頭欄(卡片欄位 f, double H::*成員)
+        : 欄(std::move(f)), 對應(欄.名稱.toUtf8().constData(), 成員) {}
 };
 template <class H>
 QVector<卡片欄位> 存放表頭欄位(const QVector<存放表頭欄<H>>& 欄) {
