@@ -1647,8 +1647,10 @@ struct 存放表頭欄 {
     表頭對應<H> 對應;
     存放表頭欄(卡片欄位 f, QString H::*成員, bool 修剪 = false)
         : 欄(std::move(f)), 對應(欄.名稱.toUtf8().constData(), 成員, 修剪) {}
-    存放表頭欄(卡片欄位 f, double H::*成員)
-        : 欄(std::move(f)), 對應(欄.名稱.toUtf8().constData(), 成員) {}
+    存放表頭欄(卡片欄位 f, double H::*成員) : 欄(std::move(f)), 對應(欄.名稱.toUtf8().constData(), 成員) {}
+    // A field in its place in the list that is not stored (the form fills
+    // it itself): it is left out of the map (the sales form's).
+    存放表頭欄(卡片欄位 f) : 欄(std::move(f)), 對應("", static_cast<QString H::*>(nullptr)) {}
 };
 template <class H>
 QVector<卡片欄位> 存放表頭欄位(const QVector<存放表頭欄<H>>& 欄) {
@@ -1659,6 +1661,7 @@ QVector<卡片欄位> 存放表頭欄位(const QVector<存放表頭欄<H>>& 欄)
 template <class H>
 QVector<表頭對應<H>> 存放表頭對應(const QVector<存放表頭欄<H>>& 欄) {
     QVector<表頭對應<H>> r;
-    for (const auto& e : 欄) r.append(e.對應);
+    for (const auto& e : 欄)
+        if (e.對應.文字 || e.對應.數值) r.append(e.對應);
     return r;
 }
