@@ -17,7 +17,6 @@
 
 class QComboBox;
 class QPlainTextEdit;
-class 單據查詢;
 
 class frm報價作業系統 : public 單據表單 {
   public:
@@ -30,7 +29,6 @@ class frm報價作業系統 : public 單據表單 {
     QComboBox* cbo稅率別;
     QPlainTextEdit* txt備註;
     QLabel *lbl客戶簡稱, *lbl業務名稱, *lbl成本, *lbl毛利, *lbl毛利率;
-    QWidget* pic成本;
     QFrame *lne轉銷貨, *lne轉進貨;
     QToolButton *scmd客戶代號, *scmd業務代號;
     QPushButton *scmd成交, *scmd複製, *scmd轉銷貨, *scmd轉進貨, *scmd計算;
@@ -44,7 +42,6 @@ class frm報價作業系統 : public 單據表單 {
     QLabel *lbl庫存數, *lbl成本價;
     // The query panel's deal filters and the print panel's own choices.
     QCheckBox *chk已成交 = nullptr, *chk未成交 = nullptr, *chk不印備註 = nullptr;
-    單據查詢* 查詢_ = nullptr;
     QVector<QRadioButton*> sopt選擇報表;
 
     // The form's names over the kit's state.
@@ -57,8 +54,8 @@ class frm報價作業系統 : public 單據表單 {
     void 計算成交單價();
     // The conversions of the quotation on screen, with the dialog's results
     // in g傳回單號, g傳回日期 (and g主檔代號 for a purchase).
-    void 轉銷貨(const QString& 建議單號 = {});
-    void 轉進貨(const QString& 建議單號 = {});
+    void 轉銷貨(const QString& 建議單號 = {}) { 轉單(true, 建議單號); }
+    void 轉進貨(const QString& 建議單號 = {}) { 轉單(false, 建議單號); }
     bool 依客戶代號填入(const QString& 代號);
     // A side function by its Toolbar2 key ("複製", "成交", "轉銷貨", "轉進貨",
     // "查尾筆", "查歷史", "客戶") or side name ("產品", "記錄", "速查").
@@ -78,7 +75,9 @@ class frm報價作業系統 : public 單據表單 {
     void 宣告單據步驟();
     void 顯示後(const 報價單& 單);
     報價儲存要求 儲存要求(單據儲存種類 種類) const;
-    static const QVector<表頭對應<報價表頭>>& 表頭對應表();
+    // The header's controls and the stored quotation (the display, the save
+    // and the conversions read the header by it).
+    QVector<表頭對應<報價表頭>> 表頭對應_;
     // The customer and salesperson boxes on the kit's party look-up, the
     // typed totals, the deal price and the cost panel (_輸入.cpp).
     void 建立表頭規則();
@@ -101,8 +100,7 @@ class frm報價作業系統 : public 單據表單 {
     void 查歷史(bool 尾筆);
     void 開啟主檔(bool 客戶);
     單據速查宣告 速查宣告();
-    轉單要求 轉單內容(const QString& 建議單號, const QString& 細部, const QString& 廠商代號 = {});
-    void 轉單完成(const 轉單結果& r);
+    void 轉單(bool 銷貨, const QString& 建議單號);
     void 建立查詢();
 };
 

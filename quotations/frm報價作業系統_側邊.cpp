@@ -12,7 +12,6 @@
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
-#include "core/通用工具.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
@@ -68,27 +67,20 @@ void frm報價作業系統::轉單按鈕(bool 銷貨) {
     if (交接區().g轉單確定) 轉進貨(d.建議單號);
 }
 
-轉單要求 frm報價作業系統::轉單內容(const QString& 建議單號, const QString& 細部, const QString& 廠商代號) {
+// The quotation as the screen shows it, saved or not, into a sales slip or
+// an unconfirmed purchase slip; the quotation is shown again after it.
+void frm報價作業系統::轉單(bool 銷貨, const QString& 建議單號) {
     fml明細->完成編輯();
     轉單要求 q{.單號 = 交接區().g傳回單號, .日期 = 交接區().g傳回日期, .建議單號 = 建議單號,
-               .廠商代號 = 廠商代號, .管理者 = g().是管理者(), .細部 = 細部};
-    表頭讀出(pic表頭, 表頭對應表(), &q.表頭);
+               .廠商代號 = 銷貨 ? QString() : 交接區().g主檔代號, .管理者 = g().是管理者(),
+               .細部 = 銷貨 ? g().g銷貨作業細部 : g().g進貨作業細部};
+    表頭讀出(pic表頭, 表頭對應_, &q.表頭);
     q.明細 = 表格轉明細(報價明細欄(), m明細筆數);
-    return q;
-}
-
-void frm報價作業系統::轉單完成(const 轉單結果& r) {
+    const 轉單結果 r =
+        銷貨 ? 報價資料::轉銷貨(單據環境(g()), q) : 報價資料::轉進貨(單據環境(g()), q);
     if (!r.成功) return 錯誤訊息(r.訊息, r.標題, this);
     提示訊息(QStringLiteral("資料轉單完畢!"), QStringLiteral("轉單"), this);
     開啟報價單(txt報價單號->text().trimmed());
-}
-
-void frm報價作業系統::轉銷貨(const QString& 建議單號) {
-    轉單完成(報價資料::轉銷貨(單據環境(g()), 轉單內容(建議單號, g().g銷貨作業細部)));
-}
-
-void frm報價作業系統::轉進貨(const QString& 建議單號) {
-    轉單完成(報價資料::轉進貨(單據環境(g()), 轉單內容(建議單號, g().g進貨作業細部, 交接區().g主檔代號)));
 }
 
 void frm報價作業系統::查歷史(bool 尾筆) {
@@ -108,15 +100,15 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
     const int 列 = fml明細->目前列();
     const QString 代號 = 客戶 ? txt客戶代號->text().trimmed()
                               : (列 >= 1 ? fml明細->文字(列, 2).trimmed() : QString());
-    const QString 表單 = 客戶 ? QStringLiteral("frm客戶管理系統") : QStringLiteral("frm產品基本資料");
-    const QString 功能 = 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料");
+    const auto 視窗 = 報價輸入規則::主檔(客戶);
     開啟單據主檔({.允許 = 功能允許(客戶 ? g().g基本資料細部 : g().g產品管理細部, 1),
-                  .錯誤標題 = 客戶 ? QStringLiteral("依客戶代號取得客戶資料錯誤")
-                                   : QStringLiteral("依產品代號取得產品資料錯誤"),
+                  .錯誤標題 = 視窗.錯誤標題,
                   .讀取 = [&](資料庫連線& cn) {
                       return 客戶 || 列 >= 1 ? 報價輸入規則::主檔代號(cn, 客戶, 代號) : QString();
                   },
-                  .開啟 = [this, 表單, 功能](const QString& 號) { 開啟主檔視窗(表單, 功能, 號, this); }});
+                  .開啟 = [this, 視窗](const QString& 號) {
+                      開啟主檔視窗(視窗.表單, 視窗.功能, 號, this);
+                  }});
 }
 
 單據速查宣告 frm報價作業系統::速查宣告() {
@@ -127,18 +119,14 @@ void frm報價作業系統::開啟主檔(bool 客戶) {
 }
 
 void frm報價作業系統::建立查詢() {
-    // From the first of the month sixty days ago to the end of this month.
-    單據查詢定義 q = 報價清單::定義();
-    q.起預設 = 六十天前月初;
-    q.迄預設 = [] { return 本月最後一天(); };
-    查詢_ = new 單據查詢(q, this);
-    宣告單據查詢(查詢_, [] { return 報價清單::排序子句; });
-    chk已成交 = 查詢_->加入篩選(QStringLiteral("chk已成交"), QStringLiteral("已成交"), 報價清單::已成交條件);
-    chk未成交 = 查詢_->加入篩選(QStringLiteral("chk未成交"), QStringLiteral("未成交"), 報價清單::未成交條件);
+    auto* 查詢 = new 單據查詢(報價輸入規則::清單定義(), this);
+    宣告單據查詢(查詢, [] { return 報價清單::排序子句; });
+    chk已成交 = 查詢->加入篩選(QStringLiteral("chk已成交"), QStringLiteral("已成交"), 報價清單::已成交條件);
+    chk未成交 = 查詢->加入篩選(QStringLiteral("chk未成交"), QStringLiteral("未成交"), 報價清單::未成交條件);
     單據查詢::互斥(chk已成交, chk未成交);
-    查詢_->挑選 = [this](const QString& 鍵) {
-        const 挑選結果 r = 查詢_->選擇() == 2 ? 開啟業務輔助視窗(鍵, false, false, this)
-                                               : 開啟客戶輔助視窗(鍵, false, this);
+    查詢->挑選 = [this, 查詢](const QString& 鍵) {
+        const 挑選結果 r = 查詢->選擇() == 2 ? 開啟業務輔助視窗(鍵, false, false, this)
+                                              : 開啟客戶輔助視窗(鍵, false, this);
         return r.value(1).toString();
     };
 }

@@ -19,12 +19,11 @@
 #include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
 #include "quotations/frm報價作業系統.h"
-#include "sales/銷貨查詢.h"
 
 void frm報價作業系統::建立表頭規則() {
     // The cost panel (hidden with position 12 of the sales rights).
     毛利_ = 加入毛利面板(7, 6, 3);
-    std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) = std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
+    std::tie(lbl成本, lbl毛利, lbl毛利率) = std::tuple(毛利_.成本, 毛利_.毛利, 毛利_.毛利率);
     // The marks beside the conversion buttons follow the slip numbers.
     lne轉銷貨 = 加入單號標記(QStringLiteral("lne轉銷貨"), txt銷貨單號, 1, 8);
     lne轉進貨 = 加入單號標記(QStringLiteral("lne轉進貨"), txt進貨單號, 2, 8);
@@ -110,13 +109,11 @@ void frm報價作業系統::設定對象() {
     設定具名對象查找(this, {.代號 = txt業務代號,
                             .挑選鈕 = scmd業務代號,
                             .名稱 = lbl業務名稱,
-                            .查詢 = [this, 本人業務員](const QString& 鍵) -> 具名對象查找設定::對象 {
-                                std::pair<QString, QString> r;
-                                if (!連線讀取(QStringLiteral("依業務代號取得業務資料錯誤"), [&](資料庫連線& cn) {
-                                        return 銷貨查詢::業務(cn, 鍵, 本人業務員(), &r.first, &r.second);
-                                    }))
-                                    return std::nullopt;
-                                return r;
+                            .查詢 = [this, 本人業務員](const QString& 鍵) {
+                                const QString 標題 = QStringLiteral("依業務代號取得業務資料錯誤");
+                                return 連線讀取(標題, [&](資料庫連線& cn) {
+                                    return 報價輸入規則::業務員(cn, 鍵, 本人業務員());
+                                });
                             },
                             .挑選 = [this](const QString& 鍵) { return 開啟業務輔助視窗(鍵, false, false, this); },
                             .下一欄 = fml明細,

@@ -1,7 +1,9 @@
 #include "quotations/報價輸入規則.h"
 
+#include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "quotations/報價清單.h"
 
 namespace 報價輸入規則 {
 
@@ -73,6 +75,12 @@ std::optional<QString> 業務員名稱(資料庫連線& cn, const QString& 代�
     return 名;
 }
 
+std::pair<QString, QString> 業務員(資料庫連線& cn, const QString& 鍵, const QString& 限制) {
+    std::pair<QString, QString> r;
+    銷貨查詢::業務(cn, 鍵, 限制, &r.first, &r.second);
+    return r;
+}
+
 bool 隱藏成本(const QString& 銷貨作業細部, bool 管理者) {
     return 銷貨作業細部.size() >= 12 && 銷貨作業細部[11] == QLatin1Char('1') && !管理者;
 }
@@ -105,6 +113,21 @@ QString 主檔代號(資料庫連線& cn, bool 客戶, const QString& 代號) {
     銷貨產品 p;
     if (客戶) return 銷貨查詢::客戶(cn, 代號, true, {}, &c) ? c.客戶代號 : QString();
     return 銷貨查詢::產品(cn, 代號, true, &p) ? p.產品代號 : QString();
+}
+
+主檔視窗 主檔(bool 客戶) {
+    if (客戶)
+        return {QStringLiteral("frm客戶管理系統"), QStringLiteral("客戶管理系統"),
+                QStringLiteral("依客戶代號取得客戶資料錯誤")};
+    return {QStringLiteral("frm產品基本資料"), QStringLiteral("產品基本資料"),
+            QStringLiteral("依產品代號取得產品資料錯誤")};
+}
+
+單據查詢定義 清單定義() {
+    單據查詢定義 q = 報價清單::定義();
+    q.起預設 = 六十天前月初;
+    q.迄預設 = [] { return 本月最後一天(); };
+    return q;
 }
 
 }  // namespace 報價輸入規則

@@ -14,7 +14,9 @@
 #include <QVariant>
 #include <QVector>
 #include <optional>
+#include <utility>
 
+#include "platform/records/單據查詢定義.h"
 #include "quotations/報價資料.h"
 #include "sales/銷貨查詢.h"
 
@@ -74,6 +76,9 @@ QString 預設備註(資料庫連線& cn);
 // The name of the salesperson coded exactly 代號 (trimmed; within 限制 when
 // that is not empty); none when the look-up finds no one or another code.
 std::optional<QString> 業務員名稱(資料庫連線& cn, const QString& 代號, const QString& 限制);
+// The code and name of the first salesperson whose code or name equals 鍵
+// (within 限制 when that is not empty); a blank code when none.
+std::pair<QString, QString> 業務員(資料庫連線& cn, const QString& 鍵, const QString& 限制);
 
 // The salesperson a look-up is limited to: the user's own (業務員代號) when
 // position 8 of the sales rights is "1", else "" for any.
@@ -105,5 +110,15 @@ QString 列印功能(bool 預覽, const QString& 單號, const QString& 種類);
 // The code of a master window's record: the customer's (客戶, deactivated
 // ones too) or the product's found for 代號 ("" none).
 QString 主檔代號(資料庫連線& cn, bool 客戶, const QString& 代號);
+// The master window of a side button: the customer's (客戶) or the product's
+// form and function, and the title a failed read of its code is said under.
+struct 主檔視窗 {
+    QString 表單, 功能, 錯誤標題;
+};
+主檔視窗 主檔(bool 客戶);
+
+// The query list of the form (報價清單::定義) from the first of the month sixty
+// days ago to the end of this month, by the program's clock.
+單據查詢定義 清單定義();
 
 }  // namespace 報價輸入規則

@@ -1675,3 +1675,34 @@ struct 查詢首框種類 {
 // then given the focus unless 聚焦 is false; a kind 種類 lacks (none chosen:
 // -1) changes nothing and gives false.
 bool 設定查詢首框(查詢面板* 面板, int k, const QVector<查詢首框種類>& 種類, bool 聚焦 = true);
+// ---- Header fields with the members they are stored in (templates written
+// here; the quotation form's) ------------------------------------------------
+// A header field (定長表頭欄, 稅率別表頭欄, 備註表頭欄, ...) declared with the
+// member of the slip's header struct H it shows and saves: a text (trimmed
+// when shown with 修剪) or a number. The fields for 建立單據 (存放表頭欄位)
+// and the map the display, the save and a conversion read the header by
+// (存放表頭對應) then come from the one list, in its order.
+template <class H>
+struct 存放表頭欄 {
+    卡片欄位 欄;
+    表頭對應<H> 對應;
+    存放表頭欄(卡片欄位 f, QString H::*成員, bool 修剪 = false)
+        : 欄(std::move(f)), 對應(欄.名稱.toUtf8().constData(), 成員, 修剪) {}
+    存放表頭欄(卡片欄位 f, double H::*成員) : 欄(std::move(f)), 對應(欄.名稱.toUtf8().constData(), 成員) {}
+    // A field in its place in the list that is not stored (the form fills
+    // it itself): it is left out of the map (the sales form's).
+    存放表頭欄(卡片欄位 f) : 欄(std::move(f)), 對應("", static_cast<QString H::*>(nullptr)) {}
+};
+template <class H>
+QVector<卡片欄位> 存放表頭欄位(const QVector<存放表頭欄<H>>& 欄) {
+    QVector<卡片欄位> r;
+    for (const auto& e : 欄) r.append(e.欄);
+    return r;
+}
+template <class H>
+QVector<表頭對應<H>> 存放表頭對應(const QVector<存放表頭欄<H>>& 欄) {
+    QVector<表頭對應<H>> r;
+    for (const auto& e : 欄)
+        if (e.對應.文字 || e.對應.數值) r.append(e.對應);
+    return r;
+}

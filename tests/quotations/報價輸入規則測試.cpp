@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system/系統.h"
 #include "quotations/報價清單.h"
 #include "quotations/報價輸入規則.h"
 #include "報價測試資料.h"
@@ -254,3 +255,40 @@ TEST_F(報價輸入規則測試, 預設備註與業務員名稱) {
         EXPECT_EQ(業務員名稱(cn, e.代號, e.限制), e.名稱);
     }
 }
+
+// The salesperson a look-up finds by code or name: its code and name, a
+// blank code when none is found (within the limit).
+TEST_F(報價輸入規則測試, 業務員依代號或名稱) {
+    cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S2', '陳業務')");
+    struct 例 {
+        const char *鍵, *限制, *代號, *名稱;
+    };
+    for (const 例& e : {例{"S1", "", "S1", "林業務"}, 例{"陳業務", "", "S2", "陳業務"},
+                        例{"陳業務", "S2", "S2", "陳業務"}, 例{"陳業務", "S1", "", ""},
+                        例{"S9", "", "", ""}}) {
+        SCOPED_TRACE(std::string(e.鍵) + "/" + e.限制);
+        EXPECT_EQ(業務員(cn, e.鍵, e.限制), std::pair(QString(e.代號), QString(e.名稱)));
+    }
+}
+
+namespace {
+
+// The form's list runs from the first of the month sixty days back to the
+// end of this month, by the program's clock (over a year's end too).
+TEST(報價清單定義, 區間預設依程式時鐘) {
+    struct 例 {
+        QDate 今天;
+        const char *起, *迄;
+    };
+    for (const 例& e : {例{QDate(2025, 3, 15), "1140101", "1140331"},
+                        例{QDate(2025, 1, 10), "1131101", "1140131"}}) {
+        系統時鐘::固定(QDateTime(e.今天, QTime(9, 0)));
+        const 單據查詢定義 q = 報價輸入規則::清單定義();
+        EXPECT_EQ(q.起預設(), e.起);
+        EXPECT_EQ(q.迄預設(), e.迄);
+        EXPECT_EQ(q.來源, 報價清單::定義().來源);
+    }
+    系統時鐘::解除固定();
+}
+
+}  // namespace
