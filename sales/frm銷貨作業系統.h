@@ -116,7 +116,9 @@ class frm銷貨作業系統 : public 單據表單 {
   private:
     void 宣告步驟();
     void 建立周邊();
-    void 顯示表頭(const 銷貨顯示資料& d, const QVector<表頭對應<銷貨表頭>>& 對應);
+    // The stored header's members the header shows, as the fields declare them.
+    QVector<表頭對應<銷貨表頭>> 表頭對應_;
+    void 顯示表頭(const 銷貨顯示資料& d);
     QVector<欄位檢查> 儲存檢查(bool 修改);
     static bool 細部位置(int n);  // position n (from 1) of the sales rights is "1"
     bool 可改成本價() const;

@@ -57,7 +57,7 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     return 單據表單::顯示單據(單號);
 }
 
-void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d, const QVector<表頭對應<銷貨表頭>>& 對應) {
+void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d) {
     const 銷貨表頭& h = d.單.表頭;
     const 銷貨客戶& 客戶 = d.客戶;
     if (d.有客戶) {  // the customer's tax rate and closing day for the slip shown
@@ -68,7 +68,7 @@ void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d, const QVec
     // The customer's addresses first: the stored one is then chosen among them.
     cbo送貨地址->addItems(銷貨輸入::送貨地址(客戶));
     // The stored totals stand.
-    表頭顯示(pic表頭, h, 對應);
+    表頭顯示(pic表頭, h, 表頭對應_);
     // A tax kind outside the list (an older slip's "免稅") is shown as stored,
     // so that a save keeps it; clearing the card gives the list back.
     if (const QString 稅別 = h.稅率別.trimmed(); !稅別.isEmpty() && cbo稅率別->findText(稅別) < 0) {
