@@ -115,9 +115,10 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // product pick-list); F2 does nothing; Delete leaves the number, the
     // product, a product's name and a cost price the user may not type. An
     // entry in the product column that names no active product (an empty one
-    // too) opens the pick-list; nothing picked keeps the cell as it was and
-    // counts no line. A quantity or a unit price typed runs its own step (the
-    // price of the quantity, the warnings, the amount) before the line counts.
+    // too) opens the pick-list; nothing picked keeps the cell as it was,
+    // counts no line and totals the lines again. A quantity or a unit price
+    // typed runs its own step (the price of the quantity, the warnings, the
+    // amount) before the line counts.
     空白Enter停留 = true;
     停用F2 = true;
     const auto 不清除 = [](int) { return false; };
@@ -131,7 +132,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
          .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); }, .續寫 = true,
          .可清除 = 不清除, .空白Enter = [this](int) { 產品挑選({}); },
          .查找 = [this](int 列, const QString& 代號) { return 查找產品(列, 代號); },
-         .找不到 = [this](const QString& 代號) { return 挑選未知產品(代號); }, .輸入後查找 = true},
+         .找不到 = [this](const QString& 代號) { return 產品挑選(代號); }, .輸入後查找 = true,
+         .未取 = [this](int) { 計算合計金額(); }},
         {.標題 = "產品名稱", .寬 = 38, .位元組 = 50, .續寫 = true,
          .可清除 = [this](int 列) { return fml明細->文字(列, 2).isEmpty(); }},
         {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true,

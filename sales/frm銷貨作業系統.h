@@ -24,7 +24,6 @@ class QRadioButton;
 class QTimer;
 class QToolBar;
 class QToolButton;
-struct 多選結果;
 
 class frm銷貨作業系統 : public 單據表單 {
   public:
@@ -129,13 +128,11 @@ class frm銷貨作業系統 : public 單據表單 {
     void 填入員工(const QString& 代號, bool 司機);
     void 收款鎖定(double 已收金額);
     void 固定業務員();
-    void 產品挑選(const QString& 鍵);
+    bool 產品挑選(const QString& 鍵);
     bool 查找產品(int 列, const QString& 代號);
-    bool 挑選未知產品(const QString& 代號);
     bool 數量已輸入(int 列);
     bool 單價已輸入(int 列);
     void 計算小計(int 列);
-    多選結果 開啟產品挑選(const QString& 鍵);
     void 加入產品(int 列, const 銷貨產品& p);
     void 查詢單價(const QString& 標題, const std::function<double(資料庫連線&)>& 讀);
     void 加入挑選產品(const QVector<QVector<QVariant>>& 挑選);

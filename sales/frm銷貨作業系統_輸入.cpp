@@ -284,18 +284,6 @@ bool frm銷貨作業系統::查找產品(int 列, const QString& 代號) {
     return *有;
 }
 
-// A product entry not found: the pick-list; nothing picked, the totals again
-// (the cell gets its text back).
-bool frm銷貨作業系統::挑選未知產品(const QString& 代號) {
-    const auto 挑 = 開啟產品挑選(代號);
-    if (!挑.已確認) {
-        計算合計金額();
-        return false;
-    }
-    加入挑選產品(挑.列);
-    return true;
-}
-
 // A quantity typed: the customer's price of that quantity (when there is
 // one above 0), the amount, the stock warnings of a new slip.
 bool frm銷貨作業系統::數量已輸入(int 列) {
@@ -361,17 +349,16 @@ void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QSt
     });
 }
 
-多選結果 frm銷貨作業系統::開啟產品挑選(const QString& 鍵) {
-    return 開啟產品輔助視窗(
+// The product pick-list (of the customer's products under 客戶產品 "V"):
+// the products picked follow the last line, the totals again.
+bool frm銷貨作業系統::產品挑選(const QString& 鍵) {
+    const 多選結果 挑 = 開啟產品輔助視窗(
         鍵, txt客戶產品->text().trimmed() == QLatin1String("V") ? QStringLiteral("-9") : QString(),
         txt客戶代號->text().trimmed(), this);
-}
-
-void frm銷貨作業系統::產品挑選(const QString& 鍵) {
-    const auto 挑 = 開啟產品挑選(鍵);
-    if (!挑.已確認) return;
+    if (!挑.已確認) return false;
     加入挑選產品(挑.列);
     計算合計金額();
+    return true;
 }
 
 void frm銷貨作業系統::加入產品(int 列, const 銷貨產品& p) {
