@@ -64,7 +64,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // return stamp dates itself when ticked, the driver's name empties its
     // code; the salesperson's name follows.
     // clang-format off
-    表頭存放<H> 表頭 = 表頭存放欄<H>({
+    const QVector<存放表頭欄<H>> 表頭{
         {欄("cbo單別", K::下拉, "單　　別:", 0, 0, 綁定(cbo單別)), &H::單別, true},
         {欄("txt銷貨單號", K::代號, "銷貨單號:", 0, 1, 綁定(txt銷貨單號), 9), &H::銷貨單號},
         {欄("txt異動日期", K::民國日期, "銷貨日期:", 0, 2, 綁定(txt異動日期), 7), &H::異動日期},
@@ -93,10 +93,10 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         {欄("txt合計", K::數字, "合　　計:", 8, 0, 綁定(txt合計)), &H::合計},
         {欄("txt稅額", K::數字, "稅　　額:", 8, 1, 綁定(txt稅額)), &H::稅額},
         {欄("txt總計", K::數字, "總　　計:", 8, 2, 綁定(txt總計)), &H::總計},
-    }, {{"lbl成本", &H::成本}});
+    };
     // clang-format on
-    表頭對應_ = 表頭.對應;
-    QVector<卡片欄位>& 表頭欄位 = 表頭.欄位;
+    表頭對應_ = 存放表頭對應(表頭) << 表頭對應<H>("lbl成本", &H::成本);
+    QVector<卡片欄位> 表頭欄位 = 存放表頭欄位(表頭);
     表頭欄位[0].項目 = {QStringLiteral("銷貨"), QStringLiteral("退貨")};
     表頭欄位[1].解鎖詢問 = QStringLiteral("確定修改銷貨單號?");
     表頭欄位[6].按鍵 = 1;  // digits only in the billing month

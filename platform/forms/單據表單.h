@@ -1634,39 +1634,34 @@ struct 稅率重讀宣告 {
     bool 失敗停止 = false;
 };
 bool 儲存前重讀稅率(單據表單& 表單, const 稅率重讀宣告& d);
-// ---- Header fields that name the stored header's members (templates written
-// here; the sales form's) ----------------------------------------------------
-// A header field (表頭欄, 定長表頭欄, 稅率別表頭欄) with the member of the
-// stored header H it shows and gives back (none: a field the form fills
-// itself); 修剪 trims a text before it is shown.
+// ---- Header fields with the members they are stored in (templates written
+// here; the quotation form's) ------------------------------------------------
+// A header field (定長表頭欄, 稅率別表頭欄, 備註表頭欄, ...) declared with the
+// member of the slip's header struct H it shows and saves: a text (trimmed
+// when shown with 修剪) or a number. The fields for 建立單據 (存放表頭欄位)
+// and the map the display, the save and a conversion read the header by
+// (存放表頭對應) then come from the one list, in its order.
 template <class H>
-struct 表頭存欄 {
-    表頭存欄(卡片欄位 f) : 欄(std::move(f)) {}
-    表頭存欄(卡片欄位 f, QString H::*成員, bool 修剪 = false) : 欄(std::move(f)), 文字(成員), 修剪顯示(修剪) {}
-    表頭存欄(卡片欄位 f, double H::*成員) : 欄(std::move(f)), 數值(成員) {}
+struct 存放表頭欄 {
     卡片欄位 欄;
-    QString H::*文字 = nullptr;
-    double H::*數值 = nullptr;
-    bool 修剪顯示 = false;
-};
-// The fields for 建立單據, and the map of the stored ones in the fields' order
-// (表頭顯示 fills them so, 畫面要求 reads them), 另加 (what beside the fields
-// shows a stored member: a cost label) after them.
-template <class H>
-struct 表頭存放 {
-    QVector<卡片欄位> 欄位;
-    QVector<表頭對應<H>> 對應;
+    表頭對應<H> 對應;
+    存放表頭欄(卡片欄位 f, QString H::*成員, bool 修剪 = false)
+        : 欄(std::move(f)), 對應(欄.名稱.toUtf8().constData(), 成員, 修剪) {}
+    存放表頭欄(卡片欄位 f, double H::*成員) : 欄(std::move(f)), 對應(欄.名稱.toUtf8().constData(), 成員) {}
+    // A field in its place in the list that is not stored (the form fills
+    // it itself): it is left out of the map (the sales form's).
+    存放表頭欄(卡片欄位 f) : 欄(std::move(f)), 對應("", static_cast<QString H::*>(nullptr)) {}
 };
 template <class H>
-表頭存放<H> 表頭存放欄(const QVector<表頭存欄<H>>& 欄, const QVector<表頭對應<H>>& 另加 = {}) {
-    表頭存放<H> r;
-    for (const 表頭存欄<H>& e : 欄) {
-        r.欄位.append(e.欄);
-        if (!e.文字 && !e.數值) continue;
-        表頭對應<H> c = e.數值 ? 表頭對應<H>("", e.數值) : 表頭對應<H>("", e.文字, e.修剪顯示);
-        c.欄位 = e.欄.名稱;
-        r.對應.append(c);
-    }
-    r.對應 += 另加;
+QVector<卡片欄位> 存放表頭欄位(const QVector<存放表頭欄<H>>& 欄) {
+    QVector<卡片欄位> r;
+    for (const auto& e : 欄) r.append(e.欄);
+    return r;
+}
+template <class H>
+QVector<表頭對應<H>> 存放表頭對應(const QVector<存放表頭欄<H>>& 欄) {
+    QVector<表頭對應<H>> r;
+    for (const auto& e : 欄)
+        if (e.對應.文字 || e.對應.數值) r.append(e.對應);
     return r;
 }
