@@ -65,7 +65,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // code; the salesperson's name follows.
     // clang-format off
     const QVector<存放表頭欄<H>> 表頭{
-        {欄("cbo單別", K::下拉, "單　　別:", 0, 0, 綁定(cbo單別)), &H::單別, true},
+        {清單表頭欄("cbo單別", "單　　別:", 0, 0, 綁定(cbo單別), {"銷貨", "退貨"}, "銷貨"), &H::單別, true},
         {欄("txt銷貨單號", K::代號, "銷貨單號:", 0, 1, 綁定(txt銷貨單號), 9), &H::銷貨單號},
         {欄("txt異動日期", K::民國日期, "銷貨日期:", 0, 2, 綁定(txt異動日期), 7), &H::異動日期},
         {欄("txt下單號碼", K::文字, "下單號碼:", 0, 3, 綁定(txt下單號碼)), &H::下單號碼},
@@ -75,7 +75,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         {欄("txt聯絡人", K::文字, "聯 絡 人:", 2, 0, 綁定(txt聯絡人), 20), &H::聯絡人},
         {欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 1, 綁定(txt聯絡電話), 20), &H::聯絡電話},
         {欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 2, 綁定(txt傳真號碼), 20), &H::傳真號碼},
-        {欄("cbo請款", K::下拉, "請　　款:", 2, 3, 綁定(cbo請款)), &H::請款, true},
+        {清單表頭欄("cbo請款", "請　　款:", 2, 3, 綁定(cbo請款), {"Y", "N"}, "N"), &H::請款, true},
         {欄("cbo送貨地址", K::下拉, "送貨地址:", 3, 0, 綁定(cbo送貨地址)), &H::送貨地址},
         {欄("txt業務代號", K::代號, "業務代號:", 4, 0, 綁定(txt業務代號), 10), &H::業務員代號},
         {欄("txt司機", K::文字, "司　　機:", 4, 3, 綁定(txt司機), 10), &H::司機},
@@ -97,14 +97,11 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // clang-format on
     表頭對應_ = 存放表頭對應(表頭) << 表頭對應<H>("lbl成本", &H::成本);
     QVector<卡片欄位> 表頭欄位 = 存放表頭欄位(表頭);
-    表頭欄位[0].項目 = {QStringLiteral("銷貨"), QStringLiteral("退貨")};
     表頭欄位[1].解鎖詢問 = QStringLiteral("確定修改銷貨單號?");
     表頭欄位[6].按鍵 = 1;  // digits only in the billing month
-    表頭欄位[10].項目 = {QStringLiteral("Y"), QStringLiteral("N")};
     表頭欄位[11].跨行 = 5;
     表頭欄位[13].大寫 = 表頭欄位[16].大寫 = true;
     表頭欄位[15].跨行 = 3;
-    for (int i : {0, 10}) 表頭欄位[i].可輸入 = false;
     for (int i : {25, 26, 27}) 表頭欄位[i].按鍵 = 3;  // the amounts: digits and a point
     // The tab order of the header; the other boxes follow as declared.
     const QStringList 跳位{"txt銷貨單號", "cbo單別", "txt異動日期", "txt客戶代號", "txt聯絡電話",

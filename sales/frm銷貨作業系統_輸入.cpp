@@ -183,9 +183,7 @@ void frm銷貨作業系統::填入員工(const QString& 代號, bool 司機) {
 }
 
 void frm銷貨作業系統::新單據() {
-    cbo單別->setCurrentText(QStringLiteral("銷貨"));
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
-    cbo請款->setCurrentText(QStringLiteral("N"));
     txt異動日期->setText(今日民國日期());
     按鈕(QStringLiteral("下單號"))->setEnabled(true);
     客戶審單複製鈕(true);
