@@ -189,13 +189,10 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     txt請款年月->installEventFilter(this);
     // Under the grid: delete the current line, F9 in the grid, the current
     // line's stock and cost price of a fixed width.
-    auto* 鈕列 = new QHBoxLayout;
-    建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪除明細"),
-                 QStringLiteral("全產品"), QStringLiteral("查所有產品資料(F9)"));
-    鈕列->addStretch();
+    QHBoxLayout* 鈕列 = 建立明細按鈕列({}, {.刪除標題 = "刪明細", .刪除提示 = "刪除明細",
+                                            .輔助標題 = "全產品", .輔助提示 = "查所有產品資料(F9)"});
     std::tie(lbl庫存數, lbl成本價) =
         加入庫存成本價(加入列面板(pic基本資料, QStringLiteral("pic價格視窗"), 鈕列), 12, false);
-    static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
     const 備忘面板 備忘 = 建立備忘面板(this, QStringLiteral("picMEMO"),
                                        QStringLiteral(" M  E  M  O"), QStringLiteral("txt經驗傳承"),
                                        [this] { 儲存經驗傳承(txt客戶代號->text().trimmed()); });
