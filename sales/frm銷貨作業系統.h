@@ -135,7 +135,6 @@ class frm銷貨作業系統 : public 單據表單 {
     void 計算小計(int 列);
     void 加入產品(int 列, const 銷貨產品& p);
     void 查詢單價(const QString& 標題, const std::function<double(資料庫連線&)>& 讀);
-    void 加入挑選產品(const QVector<QVector<QVariant>>& 挑選);
     毛利面板 毛利_;
     void 更新毛利();
     // Toolbar1's keys 下單號 and 發簡訊; the side steps by their buttons' keys.

@@ -348,13 +348,15 @@ void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QSt
 }
 
 // The product pick-list (of the customer's products under 客戶產品 "V"):
-// the products picked follow the last line, the totals again.
+// the products picked follow the last line, numbered on from the highest
+// line number; the totals again.
 bool frm銷貨作業系統::產品挑選(const QString& 鍵) {
     const 多選結果 挑 = 開啟產品輔助視窗(
         鍵, txt客戶產品->text().trimmed() == QLatin1String("V") ? QStringLiteral("-9") : QString(),
         txt客戶代號->text().trimmed(), this);
     if (!挑.已確認) return false;
-    加入挑選產品(挑.列);
+    附加挑選列(挑.列, 1, 1,
+               [this](int 列, const QVector<QVariant>& r) { 加入產品(列, 銷貨輸入::挑選產品(r)); });
     計算合計金額();
     return true;
 }
@@ -367,13 +369,6 @@ void frm銷貨作業系統::加入產品(int 列, const 銷貨產品& p) {
     }
     // 代號, 名稱, 單位, 單價, 成本價格
     寫入明細列(列, 銷貨輸入::產品明細列(p, 單價), 銷貨明細欄(), {2, 3, 5, 6, 8});
-}
-
-// The picked products follow the last line, numbered on from the highest
-// line number.
-void frm銷貨作業系統::加入挑選產品(const QVector<QVector<QVariant>>& 挑選) {
-    附加挑選列(挑選, 1, 1,
-               [this](int 列, const QVector<QVariant>& r) { 加入產品(列, 銷貨輸入::挑選產品(r)); });
 }
 
 void frm銷貨作業系統::明細選取變更() {
