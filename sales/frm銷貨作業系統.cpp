@@ -98,7 +98,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     表頭對應_ = 存放表頭對應(表頭) << 表頭對應<H>("lbl成本", &H::成本);
     QVector<卡片欄位> 表頭欄位 = 存放表頭欄位(表頭);
     表頭欄位[1].解鎖詢問 = QStringLiteral("確定修改銷貨單號?");
-    表頭欄位[6].按鍵 = 1;  // digits only in the billing month
+    表頭欄位[5].保留外值 = true;  // a tax kind outside the list kept as stored
+    表頭欄位[6].按鍵 = 1;       // digits only in the billing month
     表頭欄位[11].跨行 = 5;
     表頭欄位[13].大寫 = 表頭欄位[16].大寫 = true;
     表頭欄位[15].跨行 = 3;

@@ -70,11 +70,8 @@ void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d) {
     // The stored totals stand.
     表頭顯示(pic表頭, h, 表頭對應_);
     // A tax kind outside the list (an older slip's "免稅") is shown as stored,
-    // so that a save keeps it; clearing the card gives the list back.
-    if (const QString 稅別 = h.稅率別.trimmed(); !稅別.isEmpty() && cbo稅率別->findText(稅別) < 0) {
-        cbo稅率別->addItem(稅別);
-        cbo稅率別->setCurrentText(稅別);
-    }
+    // so that a save keeps it.
+    表頭_.設定值(QStringLiteral("cbo稅率別"), h.稅率別.trimmed());
     if (!客戶.客戶代號.isEmpty()) {
         表頭顯示(pic表頭, 銷貨輸入::客戶填入(客戶), 客戶後段);
         txt經驗傳承->setPlainText(客戶.經驗傳承);
