@@ -191,7 +191,6 @@ void frm銷貨作業系統::新單據() {
     m已收金額.clear();
     txt經驗傳承->clear();
     picMEMO->hide();  // the labels the display fills were emptied with the screen
-    lbl已請款->hide();
     if (細部位置(8) && !g().g業務員代號.isEmpty()) {
         txt業務代號->setText(g().g業務員代號);
         lbl業務名稱->setText(g().g使用者);
