@@ -243,12 +243,11 @@ void frm銷貨作業系統::固定業務員() {
 
 bool frm銷貨作業系統::可修改單號() const { return 資料庫::val(m已收金額) == 0; }
 
+// None after a failed read (said nothing): the display reports the failure.
 QString frm銷貨作業系統::開啟拒絕(const QString& 單號) {
-    QString 拒絕;  // none after a failed read: the display reports the failure
-    if (細部位置(8))
-        連線靜默試行(g().g連線字串,
-                     [&](資料庫連線& cn) { 拒絕 = 銷貨輸入::開啟拒絕(cn, 單號, g().g業務員代號); });
-    return 拒絕;
+    if (!細部位置(8)) return {};
+    return 連線讀取({}, [&](資料庫連線& cn) { return 銷貨輸入::開啟拒絕(cn, 單號, g().g業務員代號); })
+        .value_or(QString());
 }
 
 // The buttons switched by name, wherever the form has them: the customer's
