@@ -126,7 +126,7 @@ class frm銷貨作業系統 : public 單據表單 {
     QString 查詢業務(const QString& 鍵);
     void 填入客戶(const 銷貨客戶& c);
     void 填入員工(const QString& 代號, bool 司機);
-    void 收款鎖定(double 已收金額);
+    void 收款鎖定(const QString& 已收金額);
     void 固定業務員();
     bool 產品挑選(const QString& 鍵);
     bool 查找產品(int 列, const QString& 代號);

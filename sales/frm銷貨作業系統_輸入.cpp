@@ -180,10 +180,9 @@ void frm銷貨作業系統::新單據() {
     按鈕(QStringLiteral("下單號"))->setEnabled(true);
     客戶審單複製鈕(true);
     客戶審單複製鈕(false, false);
-    收款鎖定(0);
+    收款鎖定({});
     固定業務員();
     m原單別.clear();
-    m已收金額.clear();
     txt經驗傳承->clear();
     picMEMO->hide();  // the labels the display fills were emptied with the screen
     if (細部位置(8) && !g().g業務員代號.isEmpty()) {
@@ -227,11 +226,13 @@ void frm銷貨作業系統::填入客戶(const 銷貨客戶& c) {
     if (!載入中() && m明細筆數 > 0) 計算合計金額();
 }
 
-// A slip with receipts keeps its kind, customer, billing month and tax kind
-// (and its number: 可修改單號); the receipt panel shows the amount.
-void frm銷貨作業系統::收款鎖定(double 已收金額) {
-    收付鎖定(this, {pic收款紀錄, lbl已收金額, 銷貨輸入::收款鎖定欄}, 銷貨輸入::已收標籤(已收金額),
-             已收金額 != 0);
+// The received amount of the slip shown ("" none): a slip with receipts
+// keeps its kind, customer, billing month and tax kind (and its number:
+// 可修改單號); the receipt panel shows the amount.
+void frm銷貨作業系統::收款鎖定(const QString& 已收金額) {
+    m已收金額 = 已收金額;
+    const double 已收 = 資料庫::val(已收金額);
+    收付鎖定(this, {pic收款紀錄, lbl已收金額, 銷貨輸入::收款鎖定欄}, 銷貨輸入::已收標籤(已收), 已收 != 0);
 }
 
 // Under 設定5 the salesperson of a slip is not changed.
