@@ -158,14 +158,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // The looked-up names beside the pick buttons, the stamps, the cost and
     // margin beside the totals (hidden from a user who may not see costs),
     // the received amount of a slip with receipts.
-    std::tie(scmd客戶代號, lbl客戶簡稱) =
-        加入對象挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"),
-                       QStringLiteral("lbl客戶簡稱"), 1, 2);
-    std::tie(scmd業務代號, lbl業務名稱) =
-        加入對象挑選鈕(QStringLiteral("scmd業務代號"), QStringLiteral("員工視窗"),
-                       QStringLiteral("lbl業務名稱"), 4, 2);
-    scmd司機代號 =
-        加入挑選鈕(QStringLiteral("scmd司機代號"), QStringLiteral("員工視窗"), nullptr, 4, 8);
+    std::tie(scmd客戶代號, lbl客戶簡稱) = 加入對象挑選鈕("scmd客戶代號", "客戶視窗", "lbl客戶簡稱", 1, 2);
+    std::tie(scmd業務代號, lbl業務名稱) = 加入對象挑選鈕("scmd業務代號", "員工視窗", "lbl業務名稱", 4, 2);
+    scmd司機代號 = 加入挑選鈕("scmd司機代號", "員工視窗", nullptr, 4, 8);
     移動表頭項({{"lbl客戶簡稱", 1, 2, 1, 2}});  // the short name takes the free cell too
     lbl已請款 = 加入表頭戳記({"lbl已請款", 0, 8, " 已請款", cbo請款, "Y"});
     lbl回簽 = 加入表頭戳記({"lbl回簽", 2, 8, " 已回簽", chk回簽, "1"});
@@ -194,11 +189,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
                                             .輔助標題 = "全產品", .輔助提示 = "查所有產品資料(F9)"});
     std::tie(lbl庫存數, lbl成本價) =
         加入庫存成本價(加入列面板(pic基本資料, QStringLiteral("pic價格視窗"), 鈕列), 12, false);
-    const 備忘面板 備忘 = 建立備忘面板(this, QStringLiteral("picMEMO"),
-                                       QStringLiteral(" M  E  M  O"), QStringLiteral("txt經驗傳承"),
+    const 備忘面板 備忘 = 建立備忘面板(this, "picMEMO", " M  E  M  O", "txt經驗傳承",
                                        [this] { 儲存經驗傳承(txt客戶代號->text().trimmed()); });
-    picMEMO = 備忘.面板;
-    txt經驗傳承 = 備忘.文字;
+    std::tie(picMEMO, txt經驗傳承) = std::pair(備忘.面板, 備忘.文字);
     // Text changes drop what was looked up for the old text.
     隨改清除(txt客戶代號, {lbl客戶簡稱, txt客戶產品, txt經驗傳承});
     隨改清除(txt業務代號, {lbl業務名稱});
