@@ -58,48 +58,52 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
                  .動作 = [this] { 發簡訊(); }}});
     // clang-format on
     using K = 欄位種類;
+    using H = 銷貨表頭;
     const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
+    // The header fields with the stored members they show, in the order the
+    // display fills them: a customer code's change clears its look-ups, the
+    // return stamp dates itself when ticked, the driver's name empties its
+    // code; the salesperson's name follows.
     // clang-format off
-    QVector<卡片欄位> 表頭欄位{
-        欄("cbo單別", K::下拉, "單　　別:", 0, 0, 綁定(cbo單別)),
-        欄("txt銷貨單號", K::代號, "銷貨單號:", 0, 1, 綁定(txt銷貨單號), 9),
-        欄("txt異動日期", K::民國日期, "銷貨日期:", 0, 2, 綁定(txt異動日期), 7),
-        欄("txt下單號碼", K::文字, "下單號碼:", 0, 3, 綁定(txt下單號碼)),
-        欄("txt客戶代號", K::代號, "客戶代號:", 1, 0, 綁定(txt客戶代號), 10),
-        欄("cbo稅率別", K::下拉, "稅 率 別:", 1, 2, 綁定(cbo稅率別)),
-        欄("txt請款年月", K::文字, "請款年月:", 1, 3, 綁定(txt請款年月), 5),
-        欄("txt聯絡人", K::文字, "聯 絡 人:", 2, 0, 綁定(txt聯絡人), 20),
-        欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 1, 綁定(txt聯絡電話), 20),
-        欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 2, 綁定(txt傳真號碼), 20),
-        欄("cbo請款", K::下拉, "請　　款:", 2, 3, 綁定(cbo請款)),
-        欄("cbo送貨地址", K::下拉, "送貨地址:", 3, 0, 綁定(cbo送貨地址)),
-        欄("txt業務代號", K::代號, "業務代號:", 4, 0, 綁定(txt業務代號), 10),
-        欄("txt司機代號", K::代號, "司機代號:", 4, 2, 綁定(txt司機代號)),
-        欄("txt司機", K::文字, "司　　機:", 4, 3, 綁定(txt司機), 10),
-        欄("txt備註", K::文字, "備　　註:", 5, 0, 綁定(txt備註), 80),
-        欄("txt發票號碼", K::文字, "發票號碼:", 5, 2, 綁定(txt發票號碼), 14),
-        欄("txt報價單號", K::文字, "報價單號:", 5, 3, 綁定(txt報價單號)),
-        欄("txt審單", K::文字, "審　　單:", 6, 0, 綁定(txt審單)),
-        欄("chk回簽", K::核取, "回　　簽:", 6, 1, 綁定(chk回簽)),
-        欄("txt回簽日期", K::民國日期, "回簽日期:", 6, 2, 綁定(txt回簽日期), 7),
-        欄("txt客戶產品", K::文字, "客戶產品:", 6, 3, 綁定(txt客戶產品), 1),
-        欄("chk月結發票", K::核取, "月結發票:", 7, 0, 綁定(chk月結發票)),
-        欄("chk不開發票", K::核取, "不開發票:", 7, 1, 綁定(chk不開發票)),
-        欄("txt傳票單號", K::文字, "傳票單號:", 7, 2, 綁定(txt傳票單號), 0, true),
-        欄("txt合計", K::數字, "合　　計:", 8, 0, 綁定(txt合計)),
-        欄("txt稅額", K::數字, "稅　　額:", 8, 1, 綁定(txt稅額)),
-        欄("txt總計", K::數字, "總　　計:", 8, 2, 綁定(txt總計)),
+    const QVector<存放表頭欄<H>> 表頭{
+        {清單表頭欄("cbo單別", "單　　別:", 0, 0, 綁定(cbo單別), {"銷貨", "退貨"}, "銷貨"), &H::單別, true},
+        {欄("txt銷貨單號", K::代號, "銷貨單號:", 0, 1, 綁定(txt銷貨單號), 9), &H::銷貨單號},
+        {欄("txt異動日期", K::民國日期, "銷貨日期:", 0, 2, 綁定(txt異動日期), 7), &H::異動日期},
+        {欄("txt下單號碼", K::文字, "下單號碼:", 0, 3, 綁定(txt下單號碼)), &H::下單號碼},
+        {欄("txt客戶代號", K::代號, "客戶代號:", 1, 0, 綁定(txt客戶代號), 10), &H::客戶代號},
+        {稅率別表頭欄(1, 2, 綁定(cbo稅率別)), &H::稅率別, true},
+        {欄("txt請款年月", K::文字, "請款年月:", 1, 3, 綁定(txt請款年月), 5), &H::請款年月},
+        {欄("txt聯絡人", K::文字, "聯 絡 人:", 2, 0, 綁定(txt聯絡人), 20), &H::聯絡人},
+        {欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 1, 綁定(txt聯絡電話), 20), &H::聯絡電話},
+        {欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 2, 綁定(txt傳真號碼), 20), &H::傳真號碼},
+        {清單表頭欄("cbo請款", "請　　款:", 2, 3, 綁定(cbo請款), {"Y", "N"}, "N"), &H::請款, true},
+        {欄("cbo送貨地址", K::下拉, "送貨地址:", 3, 0, 綁定(cbo送貨地址)), &H::送貨地址},
+        {欄("txt業務代號", K::代號, "業務代號:", 4, 0, 綁定(txt業務代號), 10), &H::業務員代號},
+        {欄("txt司機", K::文字, "司　　機:", 4, 3, 綁定(txt司機), 10), &H::司機},
+        {欄("txt司機代號", K::代號, "司機代號:", 4, 2, 綁定(txt司機代號)), &H::司機代號},
+        {欄("txt備註", K::文字, "備　　註:", 5, 0, 綁定(txt備註), 80), &H::備註},
+        {欄("txt發票號碼", K::文字, "發票號碼:", 5, 2, 綁定(txt發票號碼), 14), &H::發票號碼},
+        {欄("txt報價單號", K::文字, "報價單號:", 5, 3, 綁定(txt報價單號)), &H::報價單號},
+        {欄("txt審單", K::文字, "審　　單:", 6, 0, 綁定(txt審單)), &H::審單},
+        {欄("chk回簽", K::核取, "回　　簽:", 6, 1, 綁定(chk回簽)), &H::回簽, true},
+        {欄("txt回簽日期", K::民國日期, "回簽日期:", 6, 2, 綁定(txt回簽日期), 7), &H::回簽日期},
+        {欄("txt客戶產品", K::文字, "客戶產品:", 6, 3, 綁定(txt客戶產品), 1)},
+        {欄("chk月結發票", K::核取, "月結發票:", 7, 0, 綁定(chk月結發票))},
+        {欄("chk不開發票", K::核取, "不開發票:", 7, 1, 綁定(chk不開發票))},
+        {欄("txt傳票單號", K::文字, "傳票單號:", 7, 2, 綁定(txt傳票單號), 0, true)},
+        {欄("txt合計", K::數字, "合　　計:", 8, 0, 綁定(txt合計)), &H::合計},
+        {欄("txt稅額", K::數字, "稅　　額:", 8, 1, 綁定(txt稅額)), &H::稅額},
+        {欄("txt總計", K::數字, "總　　計:", 8, 2, 綁定(txt總計)), &H::總計},
     };
     // clang-format on
-    表頭欄位[0].項目 = {QStringLiteral("銷貨"), QStringLiteral("退貨")};
+    表頭對應_ = 存放表頭對應(表頭) << 表頭對應<H>("lbl成本", &H::成本);
+    QVector<卡片欄位> 表頭欄位 = 存放表頭欄位(表頭);
     表頭欄位[1].解鎖詢問 = QStringLiteral("確定修改銷貨單號?");
-    表頭欄位[5].項目 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
-    表頭欄位[6].按鍵 = 1;  // digits only in the billing month
-    表頭欄位[10].項目 = {QStringLiteral("Y"), QStringLiteral("N")};
+    表頭欄位[5].保留外值 = true;  // a tax kind outside the list kept as stored
+    表頭欄位[6].按鍵 = 1;       // digits only in the billing month
     表頭欄位[11].跨行 = 5;
-    表頭欄位[14].大寫 = 表頭欄位[16].大寫 = true;
+    表頭欄位[13].大寫 = 表頭欄位[16].大寫 = true;
     表頭欄位[15].跨行 = 3;
-    for (int i : {0, 5, 10}) 表頭欄位[i].可輸入 = false;
     for (int i : {25, 26, 27}) 表頭欄位[i].按鍵 = 3;  // the amounts: digits and a point
     // The tab order of the header; the other boxes follow as declared.
     const QStringList 跳位{"txt銷貨單號", "cbo單別", "txt異動日期", "txt客戶代號", "txt聯絡電話",
@@ -110,9 +114,10 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // product pick-list); F2 does nothing; Delete leaves the number, the
     // product, a product's name and a cost price the user may not type. An
     // entry in the product column that names no active product (an empty one
-    // too) opens the pick-list; nothing picked keeps the cell as it was and
-    // counts no line. A quantity or a unit price typed runs its own step (the
-    // price of the quantity, the warnings, the amount) before the line counts.
+    // too) opens the pick-list; nothing picked keeps the cell as it was,
+    // counts no line and totals the lines again. A quantity or a unit price
+    // typed runs its own step (the price of the quantity, the warnings, the
+    // amount) before the line counts.
     空白Enter停留 = true;
     停用F2 = true;
     const auto 不清除 = [](int) { return false; };
@@ -126,7 +131,8 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
          .F9 = [this](int) { 產品挑選(fml明細->作用中文字().trimmed()); }, .續寫 = true,
          .可清除 = 不清除, .空白Enter = [this](int) { 產品挑選({}); },
          .查找 = [this](int 列, const QString& 代號) { return 查找產品(列, 代號); },
-         .找不到 = [this](const QString& 代號) { return 挑選未知產品(代號); }, .輸入後查找 = true},
+         .找不到 = [this](const QString& 代號) { return 產品挑選(代號); }, .輸入後查找 = true,
+         .未取 = [this](int) { 計算合計金額(); }},
         {.標題 = "產品名稱", .寬 = 38, .位元組 = 50, .續寫 = true,
          .可清除 = [this](int 列) { return fml明細->文字(列, 2).isEmpty(); }},
         {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .捨入 = true,
@@ -153,14 +159,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // The looked-up names beside the pick buttons, the stamps, the cost and
     // margin beside the totals (hidden from a user who may not see costs),
     // the received amount of a slip with receipts.
-    std::tie(scmd客戶代號, lbl客戶簡稱) =
-        加入對象挑選鈕(QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"),
-                       QStringLiteral("lbl客戶簡稱"), 1, 2);
-    std::tie(scmd業務代號, lbl業務名稱) =
-        加入對象挑選鈕(QStringLiteral("scmd業務代號"), QStringLiteral("員工視窗"),
-                       QStringLiteral("lbl業務名稱"), 4, 2);
-    scmd司機代號 =
-        加入挑選鈕(QStringLiteral("scmd司機代號"), QStringLiteral("員工視窗"), nullptr, 4, 8);
+    std::tie(scmd客戶代號, lbl客戶簡稱) = 加入對象挑選鈕("scmd客戶代號", "客戶視窗", "lbl客戶簡稱", 1, 2);
+    std::tie(scmd業務代號, lbl業務名稱) = 加入對象挑選鈕("scmd業務代號", "員工視窗", "lbl業務名稱", 4, 2);
+    scmd司機代號 = 加入挑選鈕("scmd司機代號", "員工視窗", nullptr, 4, 8);
     移動表頭項({{"lbl客戶簡稱", 1, 2, 1, 2}});  // the short name takes the free cell too
     lbl已請款 = 加入表頭戳記({"lbl已請款", 0, 8, " 已請款", cbo請款, "Y"});
     lbl回簽 = 加入表頭戳記({"lbl回簽", 2, 8, " 已回簽", chk回簽, "1"});
@@ -185,18 +186,13 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     txt請款年月->installEventFilter(this);
     // Under the grid: delete the current line, F9 in the grid, the current
     // line's stock and cost price of a fixed width.
-    auto* 鈕列 = new QHBoxLayout;
-    建立明細按鈕(鈕列, QStringLiteral("刪明細"), QStringLiteral("刪除明細"),
-                 QStringLiteral("全產品"), QStringLiteral("查所有產品資料(F9)"));
-    鈕列->addStretch();
+    QHBoxLayout* 鈕列 = 建立明細按鈕列({}, {.刪除標題 = "刪明細", .刪除提示 = "刪除明細",
+                                            .輔助標題 = "全產品", .輔助提示 = "查所有產品資料(F9)"});
     std::tie(lbl庫存數, lbl成本價) =
         加入庫存成本價(加入列面板(pic基本資料, QStringLiteral("pic價格視窗"), 鈕列), 12, false);
-    static_cast<QVBoxLayout*>(pic基本資料->layout())->addLayout(鈕列);
-    const 備忘面板 備忘 = 建立備忘面板(this, QStringLiteral("picMEMO"),
-                                       QStringLiteral(" M  E  M  O"), QStringLiteral("txt經驗傳承"),
+    const 備忘面板 備忘 = 建立備忘面板(this, "picMEMO", " M  E  M  O", "txt經驗傳承",
                                        [this] { 儲存經驗傳承(txt客戶代號->text().trimmed()); });
-    picMEMO = 備忘.面板;
-    txt經驗傳承 = 備忘.文字;
+    std::tie(picMEMO, txt經驗傳承) = std::pair(備忘.面板, 備忘.文字);
     // Text changes drop what was looked up for the old text.
     隨改清除(txt客戶代號, {lbl客戶簡稱, txt客戶產品, txt經驗傳承});
     隨改清除(txt業務代號, {lbl業務名稱});
@@ -237,17 +233,15 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     宣告步驟();
     if (寬版) return;
     // Narrower than 1024 pixels: the header's four columns of fields become
-    // three (a field's box in grid column 2k+1), the stamps beside the third,
-    // the cost panel under the totals; the side buttons ask only for their
-    // captions' room.
+    // three (a field's box in grid column 2k+1; the fields of the first
+    // three columns of rows 0 to 4 keep their places), the stamps beside the
+    // third, the cost panel under the totals; the side buttons ask only for
+    // their captions' room.
     // clang-format off
     窄版面排列({
-        {"cbo單別", 0, 1}, {"txt銷貨單號", 0, 3}, {"txt異動日期", 0, 5}, {"lbl已請款", 0, 6},
-        {"txt客戶代號", 1, 1}, {"lbl客戶簡稱", 1, 2, 1, 3}, {"cbo稅率別", 1, 5},
-        {"txt聯絡人", 2, 1}, {"txt聯絡電話", 2, 3}, {"txt傳真號碼", 2, 5}, {"lbl回簽", 2, 6},
-        {"cbo送貨地址", 3, 1, 1, 5}, {"txt業務代號", 4, 1}, {"lbl業務名稱", 4, 2, 1, 2},
-        {"txt司機代號", 4, 5}, {"scmd司機代號", 4, 6}, {"txt司機", 5, 1}, {"txt請款年月", 5, 3},
-        {"cbo請款", 5, 5}, {"txt下單號碼", 6, 1}, {"txt發票號碼", 6, 3}, {"txt報價單號", 6, 5},
+        {"lbl已請款", 0, 6}, {"lbl客戶簡稱", 1, 2, 1, 3}, {"lbl回簽", 2, 6}, {"lbl業務名稱", 4, 2, 1, 2},
+        {"scmd司機代號", 4, 6}, {"txt司機", 5, 1}, {"txt請款年月", 5, 3}, {"cbo請款", 5, 5},
+        {"txt下單號碼", 6, 1}, {"txt發票號碼", 6, 3}, {"txt報價單號", 6, 5},
         {"txt審單", 7, 1}, {"chk回簽", 7, 3}, {"txt回簽日期", 7, 5}, {"lbl審單", 7, 6},
         {"chk月結發票", 8, 1}, {"chk不開發票", 8, 3}, {"txt客戶產品", 8, 5},
         {"txt備註", 9, 1, 1, 3}, {"txt傳票單號", 9, 5}, {"txt合計", 10, 1}, {"txt稅額", 10, 3},
@@ -356,29 +350,6 @@ void frm銷貨作業系統::建立周邊() {
     });
 }
 
-namespace {
-
-// The header's controls and the stored header, in the order the display
-// fills them (a customer code's change clears its look-ups; the return stamp
-// dates itself when ticked; the salesperson's and driver's names follow).
-const QVector<表頭對應<銷貨表頭>>& 表頭對應表() {
-    using H = 銷貨表頭;
-    // clang-format off
-    static const QVector<表頭對應<H>> 對應{
-        {"cbo單別", &H::單別, true}, {"txt銷貨單號", &H::銷貨單號}, {"txt異動日期", &H::異動日期},
-        {"txt下單號碼", &H::下單號碼}, {"txt客戶代號", &H::客戶代號}, {"cbo稅率別", &H::稅率別, true},
-        {"txt聯絡電話", &H::聯絡電話}, {"txt傳真號碼", &H::傳真號碼}, {"txt聯絡人", &H::聯絡人},
-        {"cbo送貨地址", &H::送貨地址}, {"txt業務代號", &H::業務員代號}, {"txt司機", &H::司機},
-        {"txt司機代號", &H::司機代號}, {"txt備註", &H::備註}, {"txt請款年月", &H::請款年月},
-        {"txt發票號碼", &H::發票號碼}, {"cbo請款", &H::請款, true}, {"txt報價單號", &H::報價單號},
-        {"txt審單", &H::審單}, {"chk回簽", &H::回簽, true}, {"txt回簽日期", &H::回簽日期},
-        {"txt合計", &H::合計}, {"txt稅額", &H::稅額}, {"txt總計", &H::總計}, {"lbl成本", &H::成本},
-    };
-    // clang-format on
-    return 對應;
-}
-
-}  // namespace
 
 // The newest slip, the moves, the display, the save and the delete.
 void frm銷貨作業系統::宣告步驟() {
@@ -392,13 +363,12 @@ void frm銷貨作業系統::宣告步驟() {
     });
     宣告顯示<銷貨顯示資料, 銷貨明細列>({
         .讀取 = 銷貨輸入::讀取顯示,
-        .填入 = [this](const 銷貨顯示資料& d) { 顯示表頭(d, 表頭對應表()); },
+        .填入 = [this](const 銷貨顯示資料& d) { 顯示表頭(d); },
         .明細 = [](const 銷貨顯示資料& d) { return d.單.明細; },
         .欄 = 銷貨明細欄(),
         .顯示後 = [this](const 銷貨顯示資料& d) {
             m原單別 = d.單.表頭.單別.trimmed();
-            m已收金額 = d.單.已收金額;
-            收款鎖定(資料庫::val(d.單.已收金額));
+            收款鎖定(d.單.已收金額);
             if (g().g設定4 == QLatin1String("1")) 設定欄位可編輯({txt合計, txt稅額, txt總計}, false);
             固定業務員();
             明細選取變更();
@@ -428,7 +398,7 @@ void frm銷貨作業系統::宣告步驟() {
             },
         .檢查 = [this](單據儲存種類 種類) { return 儲存檢查(種類 == 單據儲存種類::修改); },
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
-            銷貨儲存要求 q = 畫面要求(種類, 表頭對應表(), 銷貨明細欄());
+            銷貨儲存要求 q = 畫面要求(種類, 表頭對應_, 銷貨明細欄());
             if (種類 == 單據儲存種類::複製) {
                 q.表頭.銷貨單號 = 複製單號(*this);
                 q.表頭.異動日期 = 交接區().g傳回日期;

@@ -24,7 +24,6 @@ class QRadioButton;
 class QTimer;
 class QToolBar;
 class QToolButton;
-struct 多選結果;
 
 class frm銷貨作業系統 : public 單據表單 {
   public:
@@ -115,7 +114,9 @@ class frm銷貨作業系統 : public 單據表單 {
   private:
     void 宣告步驟();
     void 建立周邊();
-    void 顯示表頭(const 銷貨顯示資料& d, const QVector<表頭對應<銷貨表頭>>& 對應);
+    // The stored header's members the header shows, as the fields declare them.
+    QVector<表頭對應<銷貨表頭>> 表頭對應_;
+    void 顯示表頭(const 銷貨顯示資料& d);
     QVector<欄位檢查> 儲存檢查(bool 修改);
     static bool 細部位置(int n);  // position n (from 1) of the sales rights is "1"
     bool 可改成本價() const;
@@ -124,18 +125,15 @@ class frm銷貨作業系統 : public 單據表單 {
     QString 查詢業務(const QString& 鍵);
     void 填入客戶(const 銷貨客戶& c);
     void 填入員工(const QString& 代號, bool 司機);
-    void 收款鎖定(double 已收金額);
+    void 收款鎖定(const QString& 已收金額);
     void 固定業務員();
-    void 產品挑選(const QString& 鍵);
+    bool 產品挑選(const QString& 鍵);
     bool 查找產品(int 列, const QString& 代號);
-    bool 挑選未知產品(const QString& 代號);
     bool 數量已輸入(int 列);
     bool 單價已輸入(int 列);
     void 計算小計(int 列);
-    多選結果 開啟產品挑選(const QString& 鍵);
     void 加入產品(int 列, const 銷貨產品& p);
     void 查詢單價(const QString& 標題, const std::function<double(資料庫連線&)>& 讀);
-    void 加入挑選產品(const QVector<QVector<QVariant>>& 挑選);
     毛利面板 毛利_;
     void 更新毛利();
     // Toolbar1's keys 下單號 and 發簡訊; the side steps by their buttons' keys.

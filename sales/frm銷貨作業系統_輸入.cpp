@@ -36,11 +36,6 @@ const 填入對應 客戶前段{
     {"txt業務代號", &F::業務員代號}, {"lbl業務名稱", &F::業務員名稱}};
 const 填入對應 客戶後段{{"lbl客戶簡稱", &F::客戶簡稱}, {"chk月結發票", &F::月結發票},
                         {"chk不開發票", &F::不開發票}, {"txt客戶產品", &F::客戶產品}};
-// The boxes the save's checks read.
-const QVector<表頭對應<銷貨儲存欄位>> 檢查欄位{
-    {"txt銷貨單號", &銷貨儲存欄位::銷貨單號}, {"lbl客戶簡稱", &銷貨儲存欄位::客戶簡稱},
-    {"txt異動日期", &銷貨儲存欄位::異動日期}, {"txt回簽日期", &銷貨儲存欄位::回簽日期},
-    {"txt請款年月", &銷貨儲存欄位::請款年月}};
 // clang-format on
 }  // namespace
 
@@ -57,7 +52,7 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
     return 單據表單::顯示單據(單號);
 }
 
-void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d, const QVector<表頭對應<銷貨表頭>>& 對應) {
+void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d) {
     const 銷貨表頭& h = d.單.表頭;
     const 銷貨客戶& 客戶 = d.客戶;
     if (d.有客戶) {  // the customer's tax rate and closing day for the slip shown
@@ -68,13 +63,10 @@ void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d, const QVec
     // The customer's addresses first: the stored one is then chosen among them.
     cbo送貨地址->addItems(銷貨輸入::送貨地址(客戶));
     // The stored totals stand.
-    表頭顯示(pic表頭, h, 對應);
+    表頭顯示(pic表頭, h, 表頭對應_);
     // A tax kind outside the list (an older slip's "免稅") is shown as stored,
-    // so that a save keeps it; clearing the card gives the list back.
-    if (const QString 稅別 = h.稅率別.trimmed(); !稅別.isEmpty() && cbo稅率別->findText(稅別) < 0) {
-        cbo稅率別->addItem(稅別);
-        cbo稅率別->setCurrentText(稅別);
-    }
+    // so that a save keeps it.
+    表頭_.設定值(QStringLiteral("cbo稅率別"), h.稅率別.trimmed());
     if (!客戶.客戶代號.isEmpty()) {
         表頭顯示(pic表頭, 銷貨輸入::客戶填入(客戶), 客戶後段);
         txt經驗傳承->setPlainText(客戶.經驗傳承);
@@ -90,9 +82,9 @@ QVector<欄位檢查> frm銷貨作業系統::儲存檢查(bool 修改) {
     if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
     if (txt司機代號->text().isEmpty()) txt司機->clear();
-    銷貨儲存欄位 v{.修改 = 修改};
-    表頭讀出(pic表頭, 檢查欄位, &v);
-    return 命名檢查表(銷貨輸入::儲存檢查(v));
+    return 命名檢查表(銷貨輸入::儲存檢查({.修改 = 修改, .銷貨單號 = txt銷貨單號->text(),
+                                         .客戶簡稱 = lbl客戶簡稱->text(), .異動日期 = txt異動日期->text(),
+                                         .回簽日期 = txt回簽日期->text(), .請款年月 = txt請款年月->text()}));
 }
 
 // ---- The header ------------------------------------------------------------------------
@@ -183,20 +175,16 @@ void frm銷貨作業系統::填入員工(const QString& 代號, bool 司機) {
 }
 
 void frm銷貨作業系統::新單據() {
-    cbo單別->setCurrentText(QStringLiteral("銷貨"));
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
-    cbo請款->setCurrentText(QStringLiteral("N"));
     txt異動日期->setText(今日民國日期());
     按鈕(QStringLiteral("下單號"))->setEnabled(true);
     客戶審單複製鈕(true);
     客戶審單複製鈕(false, false);
-    收款鎖定(0);
+    收款鎖定({});
     固定業務員();
     m原單別.clear();
-    m已收金額.clear();
     txt經驗傳承->clear();
     picMEMO->hide();  // the labels the display fills were emptied with the screen
-    lbl已請款->hide();
     if (細部位置(8) && !g().g業務員代號.isEmpty()) {
         txt業務代號->setText(g().g業務員代號);
         lbl業務名稱->setText(g().g使用者);
@@ -238,11 +226,13 @@ void frm銷貨作業系統::填入客戶(const 銷貨客戶& c) {
     if (!載入中() && m明細筆數 > 0) 計算合計金額();
 }
 
-// A slip with receipts keeps its kind, customer, billing month and tax kind
-// (and its number: 可修改單號); the receipt panel shows the amount.
-void frm銷貨作業系統::收款鎖定(double 已收金額) {
-    收付鎖定(this, {pic收款紀錄, lbl已收金額, 銷貨輸入::收款鎖定欄}, 銷貨輸入::已收標籤(已收金額),
-             已收金額 != 0);
+// The received amount of the slip shown ("" none): a slip with receipts
+// keeps its kind, customer, billing month and tax kind (and its number:
+// 可修改單號); the receipt panel shows the amount.
+void frm銷貨作業系統::收款鎖定(const QString& 已收金額) {
+    m已收金額 = 已收金額;
+    const double 已收 = 資料庫::val(已收金額);
+    收付鎖定(this, {pic收款紀錄, lbl已收金額, 銷貨輸入::收款鎖定欄}, 銷貨輸入::已收標籤(已收), 已收 != 0);
 }
 
 // Under 設定5 the salesperson of a slip is not changed.
@@ -254,12 +244,11 @@ void frm銷貨作業系統::固定業務員() {
 
 bool frm銷貨作業系統::可修改單號() const { return 資料庫::val(m已收金額) == 0; }
 
+// None after a failed read (said nothing): the display reports the failure.
 QString frm銷貨作業系統::開啟拒絕(const QString& 單號) {
-    QString 拒絕;  // none after a failed read: the display reports the failure
-    if (細部位置(8))
-        連線靜默試行(g().g連線字串,
-                     [&](資料庫連線& cn) { 拒絕 = 銷貨輸入::開啟拒絕(cn, 單號, g().g業務員代號); });
-    return 拒絕;
+    if (!細部位置(8)) return {};
+    return 連線讀取({}, [&](資料庫連線& cn) { return 銷貨輸入::開啟拒絕(cn, 單號, g().g業務員代號); })
+        .value_or(QString());
 }
 
 // The buttons switched by name, wherever the form has them: the customer's
@@ -282,18 +271,6 @@ bool frm銷貨作業系統::查找產品(int 列, const QString& 代號) {
     if (!有) return true;
     if (*有) 加入產品(列, p);
     return *有;
-}
-
-// A product entry not found: the pick-list; nothing picked, the totals again
-// (the cell gets its text back).
-bool frm銷貨作業系統::挑選未知產品(const QString& 代號) {
-    const auto 挑 = 開啟產品挑選(代號);
-    if (!挑.已確認) {
-        計算合計金額();
-        return false;
-    }
-    加入挑選產品(挑.列);
-    return true;
 }
 
 // A quantity typed: the customer's price of that quantity (when there is
@@ -361,17 +338,18 @@ void frm銷貨作業系統::依客戶產品與數量取得成本價格(const QSt
     });
 }
 
-多選結果 frm銷貨作業系統::開啟產品挑選(const QString& 鍵) {
-    return 開啟產品輔助視窗(
+// The product pick-list (of the customer's products under 客戶產品 "V"):
+// the products picked follow the last line, numbered on from the highest
+// line number; the totals again.
+bool frm銷貨作業系統::產品挑選(const QString& 鍵) {
+    const 多選結果 挑 = 開啟產品輔助視窗(
         鍵, txt客戶產品->text().trimmed() == QLatin1String("V") ? QStringLiteral("-9") : QString(),
         txt客戶代號->text().trimmed(), this);
-}
-
-void frm銷貨作業系統::產品挑選(const QString& 鍵) {
-    const auto 挑 = 開啟產品挑選(鍵);
-    if (!挑.已確認) return;
-    加入挑選產品(挑.列);
+    if (!挑.已確認) return false;
+    附加挑選列(挑.列, 1, 1,
+               [this](int 列, const QVector<QVariant>& r) { 加入產品(列, 銷貨輸入::挑選產品(r)); });
     計算合計金額();
+    return true;
 }
 
 void frm銷貨作業系統::加入產品(int 列, const 銷貨產品& p) {
@@ -382,13 +360,6 @@ void frm銷貨作業系統::加入產品(int 列, const 銷貨產品& p) {
     }
     // 代號, 名稱, 單位, 單價, 成本價格
     寫入明細列(列, 銷貨輸入::產品明細列(p, 單價), 銷貨明細欄(), {2, 3, 5, 6, 8});
-}
-
-// The picked products follow the last line, numbered on from the highest
-// line number.
-void frm銷貨作業系統::加入挑選產品(const QVector<QVector<QVariant>>& 挑選) {
-    附加挑選列(挑選, 1, 1,
-               [this](int 列, const QVector<QVariant>& r) { 加入產品(列, 銷貨輸入::挑選產品(r)); });
 }
 
 void frm銷貨作業系統::明細選取變更() {

@@ -1706,3 +1706,9 @@ QVector<表頭對應<H>> 存放表頭對應(const QVector<存放表頭欄<H>>& �
         if (e.對應.文字 || e.對應.數值) r.append(e.對應);
     return r;
 }
+// ---- A header drop-down of a fixed list (單據表單_宣告清單表頭欄.cpp; the
+// sales form's kind and billing flag) -----------------------------------------
+// The header field 名稱 at 列, 行: a drop-down of 項目 that takes no typing,
+// 預設 chosen on a new slip ("": none chosen).
+卡片欄位 清單表頭欄(const char* 名稱, const char* 標籤, int 列, int 行, std::function<void(QWidget*)> 成員,
+                    const QStringList& 項目, const QString& 預設 = {});
