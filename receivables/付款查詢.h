@@ -1,8 +1,6 @@
 #pragma once
-// The payment search list: one row per payment (a payment whose lines match
-// several times is listed once), found by number, vendor, payment month,
-// cheque, due date or purchase slip, filtered by its cheque's cashing state
-// and by an unallocated rest, newest number first. No widgets.
+// The payment search list (收付款查詢's payment side): found by number,
+// vendor, payment month, cheque, due date or purchase slip. No widgets.
 
 #include <QString>
 

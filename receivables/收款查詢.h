@@ -1,8 +1,6 @@
 #pragma once
-// The receipt search list: one row per receipt (a receipt whose lines match
-// several times is listed once), found by number, customer, billing month,
-// cheque, due date or sales slip, filtered by its cheque's cashing state and
-// by an unallocated rest, newest number first. No widgets.
+// The receipt search list (收付款查詢's receipt side): found by number,
+// customer, billing month, cheque, due date or sales slip. No widgets.
 
 #include <QString>
 
@@ -21,8 +19,5 @@ const 單據查詢定義& 定義();
 // unallocated rest.
 void 加入篩選(查詢條件& w, bool 未兌現, bool 已兌現, bool 未銷清);
 QString 排序子句();
-// The default range of both write-off lists.
-QString 預設起();
-QString 預設迄();
 
 }  // namespace 收款查詢
