@@ -134,4 +134,27 @@ QString 排序子句(const 邊& e) {
     return e.表 + QStringLiteral(".") + e.單號 + QStringLiteral(" DESC");
 }
 
+template <側 s>
+const 單據查詢定義& 側定義() {
+    static const 單據查詢定義 d = 定義(邊之(s));
+    return d;
+}
+
+template <側 s>
+void 側篩選(查詢條件& w, bool 未兌現, bool 已兌現, bool 未銷清) {
+    加入篩選(邊之(s), w, 未兌現, 已兌現, 未銷清);
+}
+
+template <側 s>
+QString 側排序() {
+    return 排序子句(邊之(s));
+}
+
+template const 單據查詢定義& 側定義<側::收款>();
+template const 單據查詢定義& 側定義<側::付款>();
+template void 側篩選<側::收款>(查詢條件&, bool, bool, bool);
+template void 側篩選<側::付款>(查詢條件&, bool, bool, bool);
+template QString 側排序<側::收款>();
+template QString 側排序<側::付款>();
+
 }  // namespace 收付款查詢

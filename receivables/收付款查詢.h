@@ -36,4 +36,12 @@ const 邊& 邊之(側 s);
 void 加入篩選(const 邊& e, 查詢條件& w, bool 未兌現, bool 已兌現, bool 未銷清);
 QString 排序子句(const 邊& e);
 
+// A side's list as its own functions (收款查詢::定義, 付款查詢::加入篩選, ...).
+template <側 s>
+const 單據查詢定義& 側定義();
+template <側 s>
+void 側篩選(查詢條件& w, bool 未兌現, bool 已兌現, bool 未銷清);
+template <側 s>
+QString 側排序();
+
 }  // namespace 收付款查詢
