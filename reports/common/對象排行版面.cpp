@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/database/資料庫.h"
+#include "reports/common/兩方字表.h"
 
 對象排行版面::對象排行版面(版面表頭宣告 表頭, const 對象排行版式& v, 語法 查詢, QString 連線字串,
                            bool 顯示名次)
@@ -146,10 +147,7 @@ namespace {
 // The two parties' names and captions, the customer's then the vendor's.
 const std::array<排行對象名, 2>& 排行對象們() {
     // clang-format off
-    static const struct {
-        QString 排行對象名::*欄;
-        const char *客戶, *廠商;
-    } 字[] = {
+    static const 兩方字<排行對象名> 字[] = {
         {&排行對象名::代號欄, "客戶代號", "廠商代號"},
         {&排行對象名::簡稱欄, "客戶簡稱", "廠商簡稱"},
         {&排行對象名::全銜欄, "客戶全銜", "廠商全銜"},
@@ -164,14 +162,7 @@ const std::array<排行對象名, 2>& 排行對象們() {
         {&排行對象名::小計框, "txt客戶小計", "txt廠商小計"},
     };
     // clang-format on
-    static const std::array<排行對象名, 2> 兩方 = [] {
-        std::array<排行對象名, 2> r;
-        for (const auto& w : 字) {
-            r[0].*w.欄 = QString::fromUtf8(w.客戶);
-            r[1].*w.欄 = QString::fromUtf8(w.廠商);
-        }
-        return r;
-    }();
+    static const std::array<排行對象名, 2> 兩方 = 兩方字表(字);
     return 兩方;
 }
 
