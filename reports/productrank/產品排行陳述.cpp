@@ -79,11 +79,8 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
         s.明細.加入(QStringLiteral("產品名稱 LIKE ?"), {QStringLiteral("%") + c.產品名稱 + QStringLiteral("%")});
     s.明細.非樣品();
     c.本人.套用(s.明細);
-    const QString 和 = QStringLiteral(
-        "sum(應收數量) AS 數量, sum(應收小計) AS 金額, "
-        "sum(CASE WHEN 單別 = '銷貨' THEN 應收數量 ELSE 0 END) AS 銷貨數量, "
-        "sum(CASE WHEN 單別 = '退貨' THEN 應收數量 ELSE 0 END) AS 退貨數量");
-    s.保留(QStringLiteral("sum(應收數量) <> 0 Or sum(應收小計) <> 0"));
+    const QString 和 = 排行數量和欄();
+    保留有量或額(s);
     const bool 依金額 = c.排序方式 == 1;
     const QString 產品鍵 = QStringLiteral("coalesce(產品代號, '') || coalesce(產品名稱, '')");
     // The member's name is looked up once per group, as the lines' view

@@ -28,11 +28,8 @@
     if (全部) 經排行索引(s.明細);
     s.明細.非樣品();
     c.本人.套用(s.明細);
-    const QString 和 = QStringLiteral(
-        "sum(應收數量) AS 數量, sum(應收小計) AS 金額, "
-        "sum(CASE WHEN 單別 = '銷貨' THEN 應收數量 ELSE 0 END) AS 銷貨數量, "
-        "sum(CASE WHEN 單別 = '退貨' THEN 應收數量 ELSE 0 END) AS 退貨數量");
-    s.保留(QStringLiteral("sum(應收數量) <> 0 Or sum(應收小計) <> 0"));
+    const QString 和 = 排行數量和欄();
+    保留有量或額(s);
     const bool 依金額 = c.排序方式 == 1;
     QString 群組;
     switch (表) {
