@@ -12,10 +12,7 @@ namespace {
 // The vendor ranking's criteria as its dialog hands them over.
 進貨報表條件 廠商排行條件(const 工作階段& s, bool 依產品) {
     進貨報表條件 c;
-    c.起日 = s.g列印參數5.trimmed();
-    c.末日 = s.g列印參數6.trimmed();
-    c.起廠商 = s.g列印參數1.trimmed();
-    c.末廠商 = s.g列印參數2.trimmed();
+    讀取列印參數(s, {{5, &c.起日}, {6, &c.末日}, {1, &c.起廠商}, {2, &c.末廠商}});
     c.排序方式 = s.g排序方式 == 2 ? 2 : 1;
     c.列印選項 = 依產品 ? 5 : 4;
     return c;
