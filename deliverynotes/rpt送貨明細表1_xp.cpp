@@ -6,7 +6,54 @@
 
 namespace {
 constexpr int 列高 = 270;
-}
+constexpr auto 左 = 水平對齊::靠左;
+constexpr auto 中 = 水平對齊::置中;
+constexpr auto 右 = 水平對齊::靠右;
+
+// The customer block: a caption, and its value beside it (moved right in the
+// large layout).
+struct 客戶項 {
+    const char* 標籤名;
+    const char* 標籤;
+    int 左, 上;
+    const char* 欄名;
+    int 欄左, 寬;
+    報表欄位* rpt送貨明細表基底::*欄;
+};
+using 基 = rpt送貨明細表基底;
+// clang-format off
+const 客戶項 客戶區[] = {
+    {"Label8", "客戶名稱:", 90, 1170, "fld客戶名稱", 990, 4140, &基::fld客戶名稱},
+    {"Label34", "客戶編號:", 5130, 1170, "fld客戶代號", 6030, 2250, &基::fld客戶代號},
+    {"Label5", "貨單日期:", 8280, 1170, "fld送貨日期", 9180, 1620, &基::fld送貨日期},
+    {"Label11", "統一編號:", 90, 1440, "fld統一編號", 990, 4140, &基::fld統一編號},
+    {"Label12", "聯絡電話:", 5130, 1440, "fld聯絡電話", 6030, 4770, &基::fld聯絡電話},
+    {"Label41", "連絡地址:", 90, 1710, "fld通訊地址", 990, 7290, &基::fld通訊地址},
+    {"Label7", "貨單編號:", 8280, 1710, "fld送貨單號", 9180, 1620, &基::fld送貨單號},
+    {"Label9", "送貨地址:", 90, 1980, "fld送貨地址", 990, 7290, &基::fld送貨地址},
+    {"Label13", "發票號碼:", 8280, 1980, "fld發票號碼", 9180, 1620, &基::fld發票號碼},
+};
+
+// The line columns: the heading's caption over the line's field.
+struct 明細項 {
+    const char* 標籤名;
+    const char* 標籤;
+    const char* 欄名;
+    int 左, 寬;
+    水平對齊 對齊;
+    報表欄位* rpt送貨明細表1_xp::*欄;
+};
+const 明細項 明細欄[] = {
+    {"Label14", "貨品編號", "fld產品代號", 270, 1710, 左, &基::fld產品代號},
+    {"Label19", "品名規格", "fld產品名稱", 1980, 3780, 左, &基::fld產品名稱},
+    {"Label20", "數量", "fld數量", 5760, 990, 右, &基::fld數量},
+    {"Label21", "單位", "fld單位", 6750, 540, 中, &基::fld單位},
+    {"Label22", "單價", "fld單價", 7290, 990, 右, &基::fld單價},
+    {"Label23", "小計", "fld金額", 8280, 990, 右, &基::fld金額},
+    {"Label43", "註", "fld明細備註", 9360, 1440, 左, &rpt送貨明細表1_xp::fld明細備註},
+};
+// clang-format on
+}  // namespace
 
 rpt送貨明細表1_xp::rpt送貨明細表1_xp(bool 小) {
     文件標題 = QStringLiteral("送貨明細表");
@@ -43,44 +90,19 @@ rpt送貨明細表1_xp::rpt送貨明細表1_xp(bool 小) {
     fld頁次 = 欄位(首, "fld頁次", 10170, 810, 360, 水平對齊::置中);
     標籤(首, "Label40", QStringLiteral("頁"), 10530, 810, 270);
     首->新增線條(QStringLiteral("Line1"), 90, 1080, 10800, 1080);
-    標籤(首, "Label8", QStringLiteral("客戶名稱:"), 90, 1170, 1080);
-    fld客戶名稱 = 欄位(首, "fld客戶名稱", 990 + 右移, 1170, 4140 - 右移);
-    標籤(首, "Label34", QStringLiteral("客戶編號:"), 5130, 1170, 1080);
-    fld客戶代號 = 欄位(首, "fld客戶代號", 6030 + 右移, 1170, 2250 - 右移);
-    標籤(首, "Label5", QStringLiteral("貨單日期:"), 8280, 1170, 1080);
-    fld送貨日期 = 欄位(首, "fld送貨日期", 9180 + 右移, 1170, 1620 - 右移);
-    標籤(首, "Label11", QStringLiteral("統一編號:"), 90, 1440, 1080);
-    fld統一編號 = 欄位(首, "fld統一編號", 990 + 右移, 1440, 4140 - 右移);
-    標籤(首, "Label12", QStringLiteral("聯絡電話:"), 5130, 1440, 1080);
-    fld聯絡電話 = 欄位(首, "fld聯絡電話", 6030 + 右移, 1440, 4770 - 右移);
-    標籤(首, "Label41", QStringLiteral("連絡地址:"), 90, 1710, 1080);
-    fld通訊地址 = 欄位(首, "fld通訊地址", 990 + 右移, 1710, 7290 - 右移);
-    標籤(首, "Label7", QStringLiteral("貨單編號:"), 8280, 1710, 1080);
-    fld送貨單號 = 欄位(首, "fld送貨單號", 9180 + 右移, 1710, 1620 - 右移);
-    標籤(首, "Label9", QStringLiteral("送貨地址:"), 90, 1980, 1080);
-    fld送貨地址 = 欄位(首, "fld送貨地址", 990 + 右移, 1980, 7290 - 右移);
-    標籤(首, "Label13", QStringLiteral("發票號碼:"), 8280, 1980, 1080);
-    fld發票號碼 = 欄位(首, "fld發票號碼", 9180 + 右移, 1980, 1620 - 右移);
+    for (const 客戶項& x : 客戶區) {
+        標籤(首, x.標籤名, QString::fromUtf8(x.標籤), x.左, x.上, 1080);
+        this->*x.欄 = 欄位(首, x.欄名, x.欄左 + 右移, x.上, x.寬 - 右移);
+    }
     首->新增線條(QStringLiteral("Line4"), 90, 2250, 10800, 2250);
-    標籤(首, "Label14", QStringLiteral("貨品編號"), 270, 2340, 1710);
-    標籤(首, "Label19", QStringLiteral("品名規格"), 1980, 2340, 3780);
-    標籤(首, "Label20", QStringLiteral("數量"), 5760, 2340, 990, 水平對齊::靠右);
-    標籤(首, "Label21", QStringLiteral("單位"), 6750, 2340, 540, 水平對齊::置中);
-    標籤(首, "Label22", QStringLiteral("單價"), 7290, 2340, 990, 水平對齊::靠右);
-    標籤(首, "Label23", QStringLiteral("小計"), 8280, 2340, 990, 水平對齊::靠右);
-    標籤(首, "Label43", QStringLiteral("註"), 9360, 2340, 1440);
+    for (const 明細項& c : 明細欄)
+        標籤(首, c.標籤名, QString::fromUtf8(c.標籤), c.左, 2340, c.寬, c.對齊);
     首->新增線條(QStringLiteral("Line5"), 270, 2610, 10620, 2610);
 
     報表區段* 明 = Detail;
     Detail->高度 = 列高;
     建立高度標記(列高, 1935);
-    fld產品代號 = 欄位(明, "fld產品代號", 270, 0, 1710);
-    fld產品名稱 = 欄位(明, "fld產品名稱", 1980, 0, 3780);
-    fld數量 = 欄位(明, "fld數量", 5760, 0, 990, 水平對齊::靠右);
-    fld單位 = 欄位(明, "fld單位", 6750, 0, 540, 水平對齊::置中);
-    fld單價 = 欄位(明, "fld單價", 7290, 0, 990, 水平對齊::靠右);
-    fld金額 = 欄位(明, "fld金額", 8280, 0, 990, 水平對齊::靠右);
-    fld明細備註 = 欄位(明, "fld明細備註", 9360, 0, 1440);
+    for (const 明細項& c : 明細欄) this->*c.欄 = 欄位(明, c.欄名, c.左, 0, c.寬, c.對齊);
     明->新增線條(QStringLiteral("Line13"), 270, 315, 10620, 315);
     標籤(明, "Label44", QStringLiteral("折讓金額:"), 810, 405, 1080);
     標籤(明, "Label45", QStringLiteral("已收金額:"), 810, 675, 1080);

@@ -174,6 +174,48 @@ constexpr auto 右 = 水平對齊::靠右;
     return s;
 }
 
+// A column of the detail list: where it stands and what it prints, with
+// the receipt's caption and column and the payment's (none: the receipt's).
+struct 明細清單格 {
+    int 左, 寬;
+    const char* 格式;
+    水平對齊 對齊;
+    bool 合計;
+    const char *收標題, *收欄, *付標題 = nullptr, *付欄 = nullptr;
+};
+
+// clang-format off
+const 明細清單格 明細清單格們[] = {
+    {90, 單號寬, "", 中, false, "銷帳單號", "銷帳單號", "付款單號", "付款單號"},
+    {日期左, 日期寬, "###/##/##", 中, false, "日　期", "日期"},
+    {名稱左, 1170 - 讓出, "", 左, false, "客　戶", "客戶簡稱", "廠   商", "廠商簡稱"},
+    {3375, 1260, "", 左, false, "支 票 號 碼", "支票號碼"},
+    {4680, 990, "#,##0", 右, true, "支票金額", "支票金額"},
+    {5715, 990, "#,##0", 右, true, "現    金", "現金"},
+    {6750, 900, "###/##/##", 中, false, "到期日", "到期日"},
+    {7695, 2070, "", 左, false, "入   帳   銀   行", "入帳銀行", "付   款   銀   行", "付款銀行"},
+    {9810, 990, "#,##0", 右, true, "合    計", "合計"},
+};
+// clang-format on
+
+// The detail list of receipts or payments: one line a write-off, the count
+// "件" and the sums of cheque, cash and total, the "V" of a remittance.
+清單樣式 明細清單樣式(bool 付款) {
+    清單樣式 s;
+    s.物件名稱 = 付款 ? QStringLiteral("rpt付款銷帳明細表") : QStringLiteral("rpt收款銷帳明細表");
+    s.標題 = 付款 ? QStringLiteral("付款銷帳明細表") : QStringLiteral("收款銷帳明細表");
+    s.日期標題 = 付款 ? QStringLiteral("付款日期：") : QStringLiteral("收款日期：");
+    s.單號標題 = 付款 ? QStringLiteral("付款單號：") : QStringLiteral("銷帳單號：");
+    for (const 明細清單格& c : 明細清單格們) {
+        const bool 付 = 付款 && c.付標題;
+        s.欄們.append({QString::fromUtf8(付 ? c.付標題 : c.收標題), QString::fromUtf8(付 ? c.付欄 : c.收欄),
+                       c.左, c.寬, QString::fromUtf8(c.格式), c.對齊, c.合計});
+    }
+    s.計數字 = QStringLiteral("件");
+    s.匯款標記 = true;
+    return s;
+}
+
 }  // namespace
 
 收款清單版面* 建立收款清單(收款列印::報表 r, const QString& 連線字串, const 收款列印::條件& c,
@@ -181,21 +223,7 @@ constexpr auto 右 = 水平對齊::靠右;
     using R = 收款列印::報表;
     清單樣式 s;
     if (r == R::明細表) {
-        s.物件名稱 = QStringLiteral("rpt收款銷帳明細表");
-        s.標題 = QStringLiteral("收款銷帳明細表");
-        s.日期標題 = QStringLiteral("收款日期：");
-        s.單號標題 = QStringLiteral("銷帳單號：");
-        s.欄們 = {{QStringLiteral("銷帳單號"), QStringLiteral("銷帳單號"), 90, 單號寬, {}, 中},
-                  {QStringLiteral("日　期"), QStringLiteral("日期"), 日期左, 日期寬, 日, 中},
-                  {QStringLiteral("客　戶"), QStringLiteral("客戶簡稱"), 名稱左, 1170 - 讓出, {}, 左},
-                  {QStringLiteral("支 票 號 碼"), QStringLiteral("支票號碼"), 3375, 1260, {}, 左},
-                  {QStringLiteral("支票金額"), QStringLiteral("支票金額"), 4680, 990, 金, 右, true},
-                  {QStringLiteral("現    金"), QStringLiteral("現金"), 5715, 990, 金, 右, true},
-                  {QStringLiteral("到期日"), QStringLiteral("到期日"), 6750, 900, 日, 中},
-                  {QStringLiteral("入   帳   銀   行"), QStringLiteral("入帳銀行"), 7695, 2070, {}, 左},
-                  {QStringLiteral("合    計"), QStringLiteral("合計"), 9810, 990, 金, 右, true}};
-        s.計數字 = QStringLiteral("件");
-        s.匯款標記 = true;
+        s = 明細清單樣式(false);
     } else if (r == R::未銷明細表) {
         s.物件名稱 = QStringLiteral("rpt收款未銷明細表");
         s.標題 = QStringLiteral("收款未銷明細表");
@@ -223,21 +251,6 @@ constexpr auto 右 = 水平對齊::靠右;
 }
 
 收款清單版面* 建立付款明細清單(const QString& 連線字串, const 收款列印::條件& c, const QString& 公司名稱) {
-    清單樣式 s;
-    s.物件名稱 = QStringLiteral("rpt付款銷帳明細表");
-    s.標題 = QStringLiteral("付款銷帳明細表");
-    s.日期標題 = QStringLiteral("付款日期：");
-    s.單號標題 = QStringLiteral("付款單號：");
-    s.欄們 = {{QStringLiteral("付款單號"), QStringLiteral("付款單號"), 90, 單號寬, {}, 中},
-              {QStringLiteral("日　期"), QStringLiteral("日期"), 日期左, 日期寬, 日, 中},
-              {QStringLiteral("廠   商"), QStringLiteral("廠商簡稱"), 名稱左, 1170 - 讓出, {}, 左},
-              {QStringLiteral("支 票 號 碼"), QStringLiteral("支票號碼"), 3375, 1260, {}, 左},
-              {QStringLiteral("支票金額"), QStringLiteral("支票金額"), 4680, 990, 金, 右, true},
-              {QStringLiteral("現    金"), QStringLiteral("現金"), 5715, 990, 金, 右, true},
-              {QStringLiteral("到期日"), QStringLiteral("到期日"), 6750, 900, 日, 中},
-              {QStringLiteral("付   款   銀   行"), QStringLiteral("付款銀行"), 7695, 2070, {}, 左},
-              {QStringLiteral("合    計"), QStringLiteral("合計"), 9810, 990, 金, 右, true}};
-    s.計數字 = QStringLiteral("件");
-    s.匯款標記 = true;
-    return new 收款清單版面(s, 連線字串, 付款列印::清單語法(付款列印::報表::明細表, c), c, 公司名稱);
+    return new 收款清單版面(明細清單樣式(true), 連線字串, 付款列印::清單語法(付款列印::報表::明細表, c), c,
+                            公司名稱);
 }

@@ -3,6 +3,8 @@
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/輸出格式.h"
+#include "receivables/付款列印.h"
+#include "receivables/收款列印.h"
 
 namespace {
 
@@ -124,4 +126,114 @@ void 銷帳核對單版面::填入明細(int r) {
         明細欄位_[i]->設定文字(遮罩(文(樣式_.明細[i].欄), 樣式_.明細[i].格式));
     if (fld年月 && !fld年月->文字().isEmpty()) ++m筆數;
     fld筆數->設定文字(QString::number(m筆數));
+}
+
+// ---- The two sides -----------------------------------------------------------------
+
+namespace {
+
+// A header item of one side: its caption, its field, its print column, its
+// mask and the column shown before it (no caption: no item there).
+struct 表頭邊 {
+    const char* 標籤 = nullptr;
+    const char* 名稱 = "";
+    int 欄 = 0;
+    const char* 格式 = "";
+    int 前欄 = -1;
+};
+// Where a header item stands (the caption's left, the value's left, top,
+// width, size, alignment), with the receipt's and the payment's item there.
+struct 表頭格 {
+    int 標左, 左, 上, 寬, 字;
+    水平對齊 對齊;
+    表頭邊 收, 付;
+};
+// A line column: where it stands, and each side's heading, field and print
+// column.
+struct 明細邊 {
+    const char* 標題;
+    const char* 名稱;
+    int 欄;
+};
+struct 明細格 {
+    int 左, 寬;
+    水平對齊 對齊;
+    const char* 格式;
+    明細邊 收, 付;
+};
+
+const char* const 日 = "###/##/##";
+const char* const 月 = "###/##";
+const char* const 金 = "#,##0";
+const auto 左 = 水平對齊::靠左;
+const auto 右 = 水平對齊::靠右;
+const auto 中 = 水平對齊::置中;
+
+// clang-format off
+const 表頭格 表頭格們[] = {
+    {270, 1440, 1330, 2250, 14, 左, {"銷帳單號:", "fld銷帳單號", 0}, {"付款單號:", "fld付款單號", 0}},
+    {8280, 9450, 1330, 1350, 14, 左, {"銷帳日期:", "fld銷帳日期", 1, 日}, {"付款日期:", "fld付款日期", 1, 日}},
+    {270, 1440, 1870, 2610, 14, 左, {"客戶簡稱:", "fld客戶簡稱", 3, "", 2}, {"廠商簡稱:", "fld廠商簡稱", 3}},
+    {4050, 5220, 1890, 3060, 12, 左, {"支票號碼:", "fld支票號碼", 4}, {"支票號碼:", "fld支票號碼", 4}},
+    {8280, 9450, 1890, 1170, 12, 右, {"支票金額:", "fld支票金額", 5}, {"支票金額:", "fld支票金額", 5, 金}},
+    {270, 1440, 2340, 2610, 12, 左, {"到  期  日:", "fld到期日", 6, 日}, {"到  期  日:", "fld到期日", 6, 日}},
+    {4050, 5220, 2340, 3060, 12, 左, {"入帳銀行:", "fld入帳銀行", 7}, {"付款銀行:", "fld付款銀行", 7}},
+    {8280, 9450, 2340, 1170, 12, 右, {"現        金:", "fld現金", 8}, {"現        金:", "fld現金", 8, 金}},
+    {270, 1440, 2790, 2610, 12, 左, {"請款年月:", "fld請款年月", 10, 月}, {"付款年月:", "fld付款年月", 10, 月}},
+    {4050, 5220, 2790, 3060, 12, 左, {"票面銀行:", "fld票面銀行", 23}, {}},
+    {4050, 5220, 2790, 1170, 12, 右, {}, {"合        計:", "fld合計", 11, 金}},
+    {8280, 9450, 2790, 1170, 12, 右, {"合        計:", "fld合計", 11, 金}, {"付款未銷:", "fld付款未銷", 12, 金}},
+    {270, 1440, 3240, 2610, 12, 左, {"備　　註:", "fld備註", 13}, {}},
+    {4050, 5490, 3240, 2790, 12, 左, {"發票人帳號:", "fld發票人帳號", 24}, {}},
+    {8280, 9450, 3240, 1170, 12, 右, {"收款未銷:", "fld收款未銷", 12, 金}, {}},
+};
+
+const 明細格 明細格們[] = {
+    {135, 855, 中, 月, {"年月", "fld年月", 14}, {"年月", "fld年月", 13}},
+    {1035, 1170, 左, "", {"銷貨單號", "fld送貨單號", 15}, {"採購單號", "fld採購單號", 14}},
+    {2250, 1170, 右, 金, {"應收金額", "fld應收金額", 16}, {"應付金額", "fld應付金額", 15}},
+    {3465, 1170, 右, 金, {"已收金額", "fld已收金額", 17}, {"已付金額", "fld已付金額", 16}},
+    {4680, 1170, 右, 金, {"未收金額", "fld未收金額", 18}, {"未付金額", "fld未付金額", 17}},
+    {5895, 1170, 右, 金, {"本次沖帳", "fld本次沖帳", 19}, {"本次付款", "fld本次沖帳", 18}},
+    {7110, 1170, 右, 金, {"扣款金額", "fld折讓金額", 20}, {"扣款金額", "fld折讓金額", 19}},
+    {8325, 2430, 左, "", {"發  票  號  碼", "fld備註1", 21}, {"備          註", "fld備註", 20}},
+};
+// clang-format on
+
+// One side's slip: its name, title, lines a page, the header's height and
+// the bottom of its box, then the side's items of the tables above.
+核對單樣式 樣式之(const char* 名稱, const char* 標題, int 每頁列數, int 首高, int 框下,
+                  表頭邊 表頭格::*表頭, 明細邊 明細格::*明細) {
+    核對單樣式 m;
+    m.物件名稱 = QString::fromUtf8(名稱);
+    m.標題 = QString::fromUtf8(標題);
+    m.每頁列數 = 每頁列數;
+    m.首高 = 首高;
+    m.框上 = 1710;
+    m.框下 = 框下;
+    for (const 表頭格& x : 表頭格們) {
+        const 表頭邊& e = x.*表頭;
+        if (!e.標籤) continue;
+        m.表頭.append({QString::fromUtf8(e.標籤), x.標左, QString::fromUtf8(e.名稱), e.欄, x.左, x.上,
+                       x.寬, x.字, x.對齊, QString::fromUtf8(e.格式), e.前欄});
+    }
+    m.匯款欄 = 9;
+    m.匯款左 = 9450;
+    m.匯款上 = 2340;
+    for (const 明細格& c : 明細格們) {
+        const 明細邊& e = c.*明細;
+        m.明細.append({QString::fromUtf8(e.標題), QString::fromUtf8(e.名稱), e.欄, c.左, c.寬, c.對齊,
+                       QString::fromUtf8(c.格式)});
+    }
+    return m;
+}
+
+}  // namespace
+
+const 核對單樣式& 核對單樣式之(核對單邊 邊) {
+    static const 核對單樣式 收 = 樣式之("rpt收款銷帳核對單", "收款銷帳核對單", 收款列印::核對單行數,
+                                      4200, 3690, &表頭格::收, &明細格::收);
+    static const 核對單樣式 付 = 樣式之("rpt付款銷帳核對單", "付款銷帳核對單", 付款列印::核對單行數,
+                                      3705, 3195, &表頭格::付, &明細格::付);
+    return 邊 == 核對單邊::收款 ? 收 : 付;
 }

@@ -40,6 +40,11 @@ struct 核對單樣式 {
     QVector<明細項> 明細;
 };
 
+// The two sides' slips, declared in one table: the receipt's (24 lines a
+// slip, 25 print columns) and the payment's (25 lines a page, 21 columns).
+enum class 核對單邊 { 收款, 付款 };
+const 核對單樣式& 核對單樣式之(核對單邊 邊);
+
 class 銷帳核對單版面 : public 補頁明細版面 {
   public:
     explicit 銷帳核對單版面(const 核對單樣式& 樣式);

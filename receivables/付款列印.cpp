@@ -5,25 +5,25 @@
 
 namespace 付款列印 {
 
-int 填入核對單(資料庫連線& cn, const QString& 工作階段, const 收款列印::條件& 原) {
-    const 收款列印::條件 c = 原.正規化();
-    查詢條件 w;
-    收款列印::加入範圍(w, c, QStringLiteral("日期"), QStringLiteral("付款單號"));
-    w.任一包含({QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱")}, c.客戶);
-    const 列印明細::定義 d{.暫存表 = QStringLiteral("付款銷帳明細報表"),
-                           .單號欄 = QStringLiteral("付款單號"),
-                           .表頭表 = QStringLiteral("付款銷帳明細表"),
-                           .明細表 = QStringLiteral("付款銷帳明細"),
-                           .明細欄 = {QStringLiteral("請款年月"), QStringLiteral("進貨單號"),
-                                      QStringLiteral("應付金額"), QStringLiteral("已付金額"),
-                                      QStringLiteral("未付金額"), QStringLiteral("本次沖帳"),
-                                      QStringLiteral("折讓金額"), QStringLiteral("備註")}};
-    return 列印明細::填入列印明細(cn, d, 工作階段, w.條件(), w.參數(), 核對單行數);
+namespace {
+const 收款列印::核對單側 付款核對單{{"付款銷帳明細報表",
+                                     "付款單號",
+                                     "付款銷帳明細表",
+                                     "付款銷帳明細",
+                                     {"請款年月", "進貨單號", "應付金額", "已付金額", "未付金額", "本次沖帳",
+                                      "折讓金額", "備註"}},
+                                    "廠商代號",
+                                    "廠商簡稱",
+                                    "付款銷帳核對單",
+                                    核對單行數};
+}  // namespace
+
+int 填入核對單(資料庫連線& cn, const QString& 工作階段, const 收款列印::條件& c) {
+    return 收款列印::填入側核對單(cn, 工作階段, c, 付款核對單);
 }
 
 資料集 讀取核對單(資料庫連線& cn, const QString& 工作階段) {
-    return cn.查詢(QStringLiteral("SELECT * FROM 付款銷帳核對單 WHERE 工作階段 = ? ORDER BY 付款單號, 序"),
-                   {工作階段});
+    return 收款列印::讀取側核對單(cn, 工作階段, 付款核對單);
 }
 
 語法 清單語法(報表 r, const 收款列印::條件& 原) {

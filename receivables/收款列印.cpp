@@ -35,27 +35,38 @@ void 代號開頭或名稱包含(查詢條件& w, const QString& 代號欄, cons
            參數);
 }
 
-int 填入核對單(資料庫連線& cn, const QString& 工作階段, const 條件& 原) {
+int 填入側核對單(資料庫連線& cn, const QString& 工作階段, const 條件& 原, const 核對單側& 側) {
     const 條件 c = 原.正規化();
     查詢條件 w;
-    加入範圍(w, c, QStringLiteral("日期"), QStringLiteral("銷帳單號"));
-    w.任一包含({QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}, c.客戶);
-    const 列印明細::定義 d{.暫存表 = QStringLiteral("收款銷帳明細報表"),
-                           .單號欄 = QStringLiteral("銷帳單號"),
-                           .表頭表 = QStringLiteral("收款銷帳明細表"),
-                           .明細表 = QStringLiteral("收款銷帳明細"),
-                           .明細欄 = {QStringLiteral("請款年月"), QStringLiteral("銷貨單號"),
-                                      QStringLiteral("應收金額"), QStringLiteral("已收金額"),
-                                      QStringLiteral("未收金額"), QStringLiteral("本次沖帳"),
-                                      QStringLiteral("折讓金額"), QStringLiteral("發票號碼"),
-                                      QStringLiteral("備註")}};
-    return 列印明細::填入列印明細(cn, d, 工作階段, w.條件(), w.參數(), 核對單行數);
+    加入範圍(w, c, QStringLiteral("日期"), 側.明細.單號欄);
+    w.任一包含({側.代號欄, 側.簡稱欄}, c.客戶);
+    return 列印明細::填入列印明細(cn, 側.明細, 工作階段, w.條件(), w.參數(), 側.行數);
 }
 
-資料集 讀取核對單(資料庫連線& cn, const QString& 工作階段) {
-    return cn.查詢(QStringLiteral("SELECT * FROM 收款銷帳核對單 WHERE 工作階段 = ? ORDER BY 銷帳單號, 序"),
+資料集 讀取側核對單(資料庫連線& cn, const QString& 工作階段, const 核對單側& 側) {
+    return cn.查詢(QStringLiteral("SELECT * FROM ") + 側.核對單表 + QStringLiteral(" WHERE 工作階段 = ? ORDER BY ") +
+                       側.明細.單號欄 + QStringLiteral(", 序"),
                    {工作階段});
 }
+
+namespace {
+const 核對單側 收款核對單{{"收款銷帳明細報表",
+                           "銷帳單號",
+                           "收款銷帳明細表",
+                           "收款銷帳明細",
+                           {"請款年月", "銷貨單號", "應收金額", "已收金額", "未收金額", "本次沖帳", "折讓金額",
+                            "發票號碼", "備註"}},
+                          "客戶代號",
+                          "客戶簡稱",
+                          "收款銷帳核對單",
+                          核對單行數};
+}  // namespace
+
+int 填入核對單(資料庫連線& cn, const QString& 工作階段, const 條件& c) {
+    return 填入側核對單(cn, 工作階段, c, 收款核對單);
+}
+
+資料集 讀取核對單(資料庫連線& cn, const QString& 工作階段) { return 讀取側核對單(cn, 工作階段, 收款核對單); }
 
 語法 清單語法(報表 r, const 條件& 原) {
     const 條件 c = 原.正規化();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/database/資料庫.h"
+#include "platform/records/列印明細.h"
 #include "platform/records/記錄定義.h"
 
 class 查詢條件;
@@ -33,6 +34,24 @@ struct 條件 {
 
 // Rows a receipt of n lines takes on the check slip: whole slips, one at least.
 int 補足列數(int n, int 每頁 = 核對單行數);
+
+// The check slip of a side (receipts here, payments in 付款列印): the work
+// table, the write-off number, the tables and line columns it is filled
+// from; the partner's code and short-name columns; the query the slip reads
+// and its lines a slip.
+struct 核對單側 {
+    列印明細::定義 明細;
+    QString 代號欄, 簡稱欄;
+    QString 核對單表;
+    int 行數;
+};
+// In one transaction: the session's work rows of the side deleted, then for
+// each write-off in the range whose partner's code or short name contains
+// the text, its lines by 序 as 序 1, 2, ... and blank rows up to whole slips.
+// Returns the rows written. Throws 資料庫錯誤 with nothing changed.
+int 填入側核對單(資料庫連線& cn, const QString& 工作階段, const 條件& c, const 核對單側& 側);
+// The session's rows of the side's check slip by number, 序.
+資料集 讀取側核對單(資料庫連線& cn, const QString& 工作階段, const 核對單側& 側);
 
 // In one transaction: the session's work rows deleted, then for each receipt
 // chosen (its customer row present; code or short name contains the text) its

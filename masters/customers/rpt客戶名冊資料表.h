@@ -16,38 +16,20 @@
 #include <QString>
 #include <memory>
 
-#include "platform/reporting/名冊卡片.h"
-#include "platform/reporting/名冊簡表.h"
 #include "platform/reporting/報表版面.h"
+#include "platform/reporting/對象名冊.h"
 
 class QWidget;
 struct 工作階段;
 
-class rpt客戶名冊資料表 : public 名冊卡片 {
-  public:
-    rpt客戶名冊資料表();
-};
-
-class rpt客戶名冊資料表_簡表1 : public 名冊簡表 {
-  public:
-    rpt客戶名冊資料表_簡表1();
-};
-class rpt客戶名冊資料表_簡表4 : public 名冊簡表 {
-  public:
-    rpt客戶名冊資料表_簡表4();
-};
-class rpt客戶名冊資料表_簡表5 : public 名冊簡表 {
-  public:
-    rpt客戶名冊資料表_簡表5();
-};
-class rpt客戶名冊資料表_簡表2 : public 名冊簡表 {
-  public:
-    rpt客戶名冊資料表_簡表2();
-};
-class rpt客戶名冊資料表_簡表3 : public 名冊簡表 {
-  public:
-    rpt客戶名冊資料表_簡表3();
-};
+// The customers' rosters of the family, declared in one table.
+const 對象名冊表& 客戶名冊表();
+using rpt客戶名冊資料表 = 對象名冊卡片<客戶名冊表>;
+using rpt客戶名冊資料表_簡表1 = 對象名冊簡表<客戶名冊表, 名冊版::全銜>;
+using rpt客戶名冊資料表_簡表4 = 對象名冊簡表<客戶名冊表, 名冊版::簡稱>;
+using rpt客戶名冊資料表_簡表5 = 對象名冊簡表<客戶名冊表, 名冊版::全部>;
+using rpt客戶名冊資料表_簡表2 = 對象名冊簡表<客戶名冊表, 名冊版::電話>;
+using rpt客戶名冊資料表_簡表3 = 對象名冊簡表<客戶名冊表, 名冊版::聯絡>;
 
 class rpt客戶名冊資料表_簡表6 : public 報表版面 {
   public:

@@ -9,44 +9,26 @@
 //   rpt廠商名冊資料表_簡表5    "簡易報表1" with both names
 //   rpt廠商名冊資料表_簡表2    "簡易報表2": code, short name, phone, fax, tax number
 //   rpt廠商名冊資料表_簡表3    "簡易報表3": with contact, mobile and e-mail
-// The lists (名冊簡表) repeat their heading on every page and end with
+// The lists (名冊簡表, of the family 對象名冊) repeat their heading on every page and end with
 // "合　　計：", the number of vendors and "件"; the card is a 名冊卡片.
 
 #include <QString>
 #include <QVector>
 #include <memory>
 
-#include "platform/reporting/名冊卡片.h"
-#include "platform/reporting/名冊簡表.h"
 #include "platform/reporting/報表版面.h"
+#include "platform/reporting/對象名冊.h"
 
 class QWidget;
 
-class rpt廠商名冊資料表 : public 名冊卡片 {
-  public:
-    rpt廠商名冊資料表();
-};
-
-class rpt廠商名冊資料表_簡表1 : public 名冊簡表 {
-  public:
-    rpt廠商名冊資料表_簡表1();
-};
-class rpt廠商名冊資料表_簡表4 : public 名冊簡表 {
-  public:
-    rpt廠商名冊資料表_簡表4();
-};
-class rpt廠商名冊資料表_簡表5 : public 名冊簡表 {
-  public:
-    rpt廠商名冊資料表_簡表5();
-};
-class rpt廠商名冊資料表_簡表2 : public 名冊簡表 {
-  public:
-    rpt廠商名冊資料表_簡表2();
-};
-class rpt廠商名冊資料表_簡表3 : public 名冊簡表 {
-  public:
-    rpt廠商名冊資料表_簡表3();
-};
+// The vendors' rosters of the family, declared in one table.
+const 對象名冊表& 廠商名冊表();
+using rpt廠商名冊資料表 = 對象名冊卡片<廠商名冊表>;
+using rpt廠商名冊資料表_簡表1 = 對象名冊簡表<廠商名冊表, 名冊版::全銜>;
+using rpt廠商名冊資料表_簡表4 = 對象名冊簡表<廠商名冊表, 名冊版::簡稱>;
+using rpt廠商名冊資料表_簡表5 = 對象名冊簡表<廠商名冊表, 名冊版::全部>;
+using rpt廠商名冊資料表_簡表2 = 對象名冊簡表<廠商名冊表, 名冊版::電話>;
+using rpt廠商名冊資料表_簡表3 = 對象名冊簡表<廠商名冊表, 名冊版::聯絡>;
 
 namespace 廠商名冊 {
 // The layout of a choice: 報表 "簡易報表1", "簡易報表2", "簡易報表3" or

@@ -136,9 +136,11 @@ QString 末產品代號(const QString& 輸入) {
 }
 
 namespace {
-QString* 列印參數欄(工作階段& s, int n) {
-    QString* 欄[] = {&s.g列印參數1, &s.g列印參數2, &s.g列印參數3, &s.g列印參數4,
-                     &s.g列印參數5, &s.g列印參數6, &s.g列印參數7, &s.g列印參數8};
+// g列印參數<n> of a session (a const one: read only).
+template <class 階段>
+auto* 列印參數欄(階段& s, int n) {
+    decltype(&s.g列印參數1) 欄[] = {&s.g列印參數1, &s.g列印參數2, &s.g列印參數3, &s.g列印參數4,
+                                     &s.g列印參數5, &s.g列印參數6, &s.g列印參數7, &s.g列印參數8};
     return n >= 1 && n <= 8 ? 欄[n - 1] : nullptr;
 }
 }  // namespace
@@ -151,6 +153,11 @@ void 寫入列印參數(工作階段& s, std::initializer_list<std::pair<int, QS
 void 依序寫入列印參數(工作階段& s, const QStringList& 參數) {
     for (int i = 0; i < 參數.size(); ++i)
         if (QString* 欄 = 列印參數欄(s, i + 1)) *欄 = 參數[i];
+}
+
+void 讀取列印參數(const 工作階段& s, std::initializer_list<std::pair<int, QString*>> 欄們) {
+    for (const auto& [n, 欄] : 欄們)
+        if (const QString* 值 = 列印參數欄(s, n)) *欄 = 值->trimmed();
 }
 
 本人業務限制 本人業務限制::讀取(const 工作階段& s, const QString& 細部, int 位置) {

@@ -158,6 +158,8 @@ QString 業務員名稱查詢(const QString& 來源 = 排行明細);
 void 寫入列印參數(工作階段& s, std::initializer_list<std::pair<int, QString>> 參數);
 // The same for g列印參數1, 2, ... in order.
 void 依序寫入列印參數(工作階段& s, const QStringList& 參數);
+// The criteria a dialog handed over: g列印參數<n> trimmed into each field.
+void 讀取列印參數(const 工作階段& s, std::initializer_list<std::pair<int, QString*>> 欄們);
 
 // The own-salesperson restriction of a module (受限制 at the position of
 // its detail-rights string): the salesperson code every query keeps, or

@@ -1,6 +1,9 @@
 #include "reports/common/對象排行版面.h"
 
+#include <array>
+
 #include "platform/database/資料庫.h"
+#include "reports/common/兩方字表.h"
 
 對象排行版面::對象排行版面(版面表頭宣告 表頭, const 對象排行版式& v, 語法 查詢, QString 連線字串,
                            bool 顯示名次)
@@ -139,20 +142,79 @@ void 對象產品排行版面::GroupFooter1_Format() {
     合計_.寫入(txt入數量1, txt退貨數量1, txt數量1, Field1);
 }
 
-const 排行對象名& 客戶排行對象() {
-    static const 排行對象名 o{.代號欄 = "客戶代號", .簡稱欄 = "客戶簡稱", .全銜欄 = "客戶全銜",
-                              .代號框 = "txt客戶代號", .簡稱框 = "txt客戶簡稱", .全銜框 = "txt客戶全銜",
-                              .代號標籤 = "lbl客戶代號", .簡稱標籤 = "lbl客戶簡稱", .全銜標籤 = "lbl客戶全銜",
-                              .全銜標題 = "客　　　戶　　　全　　　銜",
-                              .線名 = "lin客戶", .小計框 = "txt客戶小計"};
-    return o;
+namespace {
+
+// The two parties' names and captions, the customer's then the vendor's.
+const std::array<排行對象名, 2>& 排行對象們() {
+    // clang-format off
+    static const 兩方字<排行對象名> 字[] = {
+        {&排行對象名::代號欄, "客戶代號", "廠商代號"},
+        {&排行對象名::簡稱欄, "客戶簡稱", "廠商簡稱"},
+        {&排行對象名::全銜欄, "客戶全銜", "廠商全銜"},
+        {&排行對象名::代號框, "txt客戶代號", "txt廠商代號"},
+        {&排行對象名::簡稱框, "txt客戶簡稱", "txt廠商簡稱"},
+        {&排行對象名::全銜框, "txt客戶全銜", "txt廠商全銜"},
+        {&排行對象名::代號標籤, "lbl客戶代號", "lbl廠商代號"},
+        {&排行對象名::簡稱標籤, "lbl客戶簡稱", "lbl廠商簡稱"},
+        {&排行對象名::全銜標籤, "lbl客戶全銜", "lbl廠商全銜"},
+        {&排行對象名::全銜標題, "客　　　戶　　　全　　　銜", "廠　　　商　　　全　　　銜"},
+        {&排行對象名::線名, "lin客戶", "lin廠商"},
+        {&排行對象名::小計框, "txt客戶小計", "txt廠商小計"},
+    };
+    // clang-format on
+    static const std::array<排行對象名, 2> 兩方 = 兩方字表(字);
+    return 兩方;
 }
 
-const 排行對象名& 廠商排行對象() {
-    static const 排行對象名 o{.代號欄 = "廠商代號", .簡稱欄 = "廠商簡稱", .全銜欄 = "廠商全銜",
-                              .代號框 = "txt廠商代號", .簡稱框 = "txt廠商簡稱", .全銜框 = "txt廠商全銜",
-                              .代號標籤 = "lbl廠商代號", .簡稱標籤 = "lbl廠商簡稱", .全銜標籤 = "lbl廠商全銜",
-                              .全銜標題 = "廠　　　商　　　全　　　銜",
-                              .線名 = "lin廠商", .小計框 = "txt廠商小計"};
-    return o;
+}  // namespace
+
+const 排行對象名& 客戶排行對象() { return 排行對象們()[0]; }
+
+const 排行對象名& 廠商排行對象() { return 排行對象們()[1]; }
+
+// ---- The family's rankings: each field's two values side by side -------------------
+
+版面表頭宣告 對象排行表頭(排行方 方, bool 產品, QString 起日, QString 末日, QString 公司名稱) {
+    const bool 廠 = 方 == 排行方::廠商;
+    const QString 產品標題 = 廠 ? QStringLiteral("廠商產品排行榜") : QStringLiteral("客戶產品排行榜");
+    return {.標題 = 產品 ? 產品標題 : QStringLiteral("營業額排行榜"),
+            .日期標籤 = 廠 ? QStringLiteral("採購日期：") : QStringLiteral("銷貨日期："),
+            .起日 = std::move(起日),
+            .末日 = std::move(末日),
+            .公司名稱 = std::move(公司名稱)};
+}
+
+對象排行版式 對象排行版式之(排行方 方) {
+    const bool 廠 = 方 == 排行方::廠商;
+    return {.物件名稱 = 廠 ? QStringLiteral("rpt營業額排行榜_進貨") : QStringLiteral("rpt營業額排行榜"),
+            .對象 = 廠 ? 廠商排行對象() : 客戶排行對象(),
+            .金額標題 = 廠 ? QStringLiteral("採　購　額") : QStringLiteral("營　業　額"),
+            .左 = 廠 ? 0 : 90,
+            .字型大小 = 廠 ? 0 : 12,
+            .明細字型大小 = 廠 ? 12 : 0,
+            .邊界 = 廠 ? QVector<int>{400, 1000, 300, 200} : QVector<int>{},
+            .尾高 = 廠 ? 480 : 495,
+            .合計標籤 = 廠 ? QStringLiteral("lbl合計") : QStringLiteral("Label22"),
+            .件標籤 = 廠 ? QStringLiteral("lbl件") : QStringLiteral("Label8"),
+            .合計置中 = 廠};
+}
+
+對象產品排行版式 對象產品排行版式之(排行方 方) {
+    const bool 廠 = 方 == 排行方::廠商;
+    return {.物件名稱 = 廠 ? QStringLiteral("rpt營業額排行榜_進貨產品") : QStringLiteral("rpt營業額排行榜_產品"),
+            .對象 = 廠 ? 廠商排行對象() : 客戶排行對象(),
+            .對象標籤 = 廠 ? QStringLiteral("lbl廠商") : QStringLiteral("lbl客戶簡稱"),
+            .對象標題 = 廠 ? QStringLiteral("廠　商") : QStringLiteral("客　戶"),
+            .入欄 = 廠 ? QStringLiteral("進貨數量") : QStringLiteral("銷貨數量"),
+            .入標題 = 廠 ? QStringLiteral("採購數量") : QStringLiteral("銷貨數量"),
+            .入標籤名 = 廠 ? QStringLiteral("lbl進貨數量") : QStringLiteral("lbl銷貨數量"),
+            .入框 = 廠 ? QStringLiteral("txt進貨數量") : QStringLiteral("txt銷貨數量"),
+            .入合計框 = 廠 ? QStringLiteral("txt進貨數量1") : QStringLiteral("txt銷貨數量1"),
+            .額標題 = 廠 ? QStringLiteral("採 購 額") : QStringLiteral("營 業 額"),
+            .左 = 廠 ? 0 : 90,
+            .字型大小 = 廠 ? 0 : 11,
+            .首規則 = 廠,
+            .對象小計 = !廠,
+            .尾高 = 廠 ? 480 : 495,
+            .合計標籤 = 廠 ? QStringLiteral("lbl合計") : QStringLiteral("Label22")};
 }

@@ -6,7 +6,11 @@
 // declares its words and where its columns start:
 //
 //   rpt例(c, 公司, 連線)
-//       : 對象排行版面(表頭, {.物件名稱 = "rpt例", .對象 = "客戶", ...}, 查詢, 連線, 名次) {}
+//       : 對象排行版面(對象排行表頭(排行方::客戶, false, ...), 對象排行版式之(排行方::客戶),
+//                      查詢, 連線, 名次) {}
+//
+// The family's two parties, customers by turnover and vendors by purchases,
+// are declared side by side (對象排行版式之, 對象產品排行版式之).
 
 #include <QString>
 #include <QVector>
@@ -40,6 +44,12 @@ struct 對象排行版式 {
     QString 合計標籤 = {}, 件標籤 = {};  // the names of "合　　計：" and "件"
     bool 合計置中 = false;
 };
+
+enum class 排行方 { 客戶, 廠商 };
+// The heading of a party's ranking (產品: broken down by product).
+版面表頭宣告 對象排行表頭(排行方 方, bool 產品, QString 起日, QString 末日, QString 公司名稱);
+// rpt營業額排行榜 and rpt營業額排行榜_進貨.
+對象排行版式 對象排行版式之(排行方 方);
 
 class 對象排行版面 : public 報表頁首版面 {
   public:
@@ -80,6 +90,9 @@ struct 對象產品排行版式 {
     int 尾高 = 495;
     QString 合計標籤 = {};
 };
+
+// rpt營業額排行榜_產品 and rpt營業額排行榜_進貨產品.
+對象產品排行版式 對象產品排行版式之(排行方 方);
 
 class 對象產品排行版面 : public 報表頁首版面 {
   public:

@@ -30,3 +30,12 @@ bool 彙總陳述::有資料(資料庫連線& cn) const {
     const 語法 q = 存在語法();
     return cn.單值(q.sql, q.參數).toInt() != 0;
 }
+
+QString 排行數量和欄() {
+    return QStringLiteral(
+        "sum(應收數量) AS 數量, sum(應收小計) AS 金額, "
+        "sum(CASE WHEN 單別 = '銷貨' THEN 應收數量 ELSE 0 END) AS 銷貨數量, "
+        "sum(CASE WHEN 單別 = '退貨' THEN 應收數量 ELSE 0 END) AS 退貨數量");
+}
+
+void 保留有量或額(彙總陳述& s) { s.保留(QStringLiteral("sum(應收數量) <> 0 Or sum(應收小計) <> 0")); }

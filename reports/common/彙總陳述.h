@@ -39,3 +39,9 @@ class 彙總陳述 {
     QVariantList 保留參數_;
     語法 分組語法(const QString& 欄) const;
 };
+
+// The sums a sales ranking groups the lines by: 數量, 金額 and the
+// quantities 銷貨數量 and 退貨數量 by the slip kind; 保留有量或額 keeps a
+// group with a quantity or an amount.
+QString 排行數量和欄();
+void 保留有量或額(彙總陳述& s);

@@ -113,16 +113,16 @@ void 銷售毛利分析版面::GroupFooter1_Format() {
     txt筆數->設定文字(QString::number(筆數_));
 }
 
+namespace {
+// The criteria of a run by the layout's own order.
+毛利分析條件 條件依(毛利分析條件 c, 毛利分析依 依) {
+    c.依 = 依;
+    return c;
+}
+}  // namespace
+
 rpt客戶銷售毛利分析::rpt客戶銷售毛利分析(const 毛利分析條件& c, const QString& 公司, const QString& 連線)
-    : 銷售毛利分析版面([&] {
-          毛利分析條件 k = c;
-          k.依 = 毛利分析依::客戶;
-          return k;
-      }(), 公司, 連線) {}
+    : 銷售毛利分析版面(條件依(c, 毛利分析依::客戶), 公司, 連線) {}
 
 rpt業務銷售毛利分析::rpt業務銷售毛利分析(const 毛利分析條件& c, const QString& 公司, const QString& 連線)
-    : 銷售毛利分析版面([&] {
-          毛利分析條件 k = c;
-          k.依 = 毛利分析依::業務;
-          return k;
-      }(), 公司, 連線) {}
+    : 銷售毛利分析版面(條件依(c, 毛利分析依::業務), 公司, 連線) {}

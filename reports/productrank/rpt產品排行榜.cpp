@@ -18,25 +18,20 @@ namespace {
                    .合計標籤 = QStringLiteral("Label22"),
                    .件標籤 = QStringLiteral("Label8")};
     v.分組 = 表 != 產品排行表::產品;
-    switch (表) {
-        case 產品排行表::產品客戶:
-            v.物件名稱 = QStringLiteral("rpt產品排行榜_客戶");
-            v.代 = {90, 1620}, v.名 = {1755, 3870}, v.成員 = {5670, 1170};
-            v.成員欄 = QStringLiteral("客戶簡稱"), v.成員標題 = QStringLiteral("客　戶");
-            v.成員框 = QStringLiteral("txt客戶簡稱");
-            break;
-        case 產品排行表::產品業務:
-            v.物件名稱 = QStringLiteral("rpt產品排行榜_業務");
-            v.代 = {90, 1620}, v.名 = {1755, 4050}, v.成員 = {5850, 990};
-            v.成員欄 = QStringLiteral("業務員名稱"), v.成員標題 = QStringLiteral("業務員");
-            v.成員框 = QStringLiteral("txt業務員名稱");
-            break;
-        default:
-            v.物件名稱 = QStringLiteral("rpt產品排行榜");
-            v.額標題 = QStringLiteral("營  業  額");
-            v.代 = {90, 1710}, v.名 = {1845, 4050}, v.入 = {5940, 990}, v.退 = {6975, 990},
-            v.總 = {8010, 990}, v.額 = {9045, 1080};
-            break;
+    if (v.分組) {
+        // By customer or by salesperson: the member's column after the name.
+        const bool 客戶 = 表 == 產品排行表::產品客戶;
+        v.物件名稱 = 客戶 ? QStringLiteral("rpt產品排行榜_客戶") : QStringLiteral("rpt產品排行榜_業務");
+        v.代 = {90, 1620}, v.名 = {1755, 客戶 ? 3870 : 4050};
+        v.成員 = 客戶 ? 產品排行版式::欄{5670, 1170} : 產品排行版式::欄{5850, 990};
+        v.成員欄 = 客戶 ? QStringLiteral("客戶簡稱") : QStringLiteral("業務員名稱");
+        v.成員標題 = 客戶 ? QStringLiteral("客　戶") : QStringLiteral("業務員");
+        v.成員框 = 客戶 ? QStringLiteral("txt客戶簡稱") : QStringLiteral("txt業務員名稱");
+    } else {
+        v.物件名稱 = QStringLiteral("rpt產品排行榜");
+        v.額標題 = QStringLiteral("營  業  額");
+        v.代 = {90, 1710}, v.名 = {1845, 4050}, v.入 = {5940, 990}, v.退 = {6975, 990},
+        v.總 = {8010, 990}, v.額 = {9045, 1080};
     }
     if (v.分組) v.入 = {6885, 900}, v.退 = {7830, 900}, v.總 = {8775, 900}, v.額 = {9720, 1080};
     // The totals: the quantity sold from 3780 to its column's right edge.

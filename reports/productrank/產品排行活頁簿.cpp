@@ -131,13 +131,9 @@ const 表樣 進貨樣{.日期標籤 = QStringLiteral("採購日期："),
 // The purchase product rankings' criteria as their dialog hands them over.
 進貨報表條件 讀取進貨產品排行(const 工作階段& s, const QString& 產品名稱, bool 依廠商) {
     進貨報表條件 c;
-    c.起日 = s.g列印參數5.trimmed();
-    c.末日 = s.g列印參數6.trimmed();
-    c.起產品 = s.g列印參數1.trimmed();
-    c.末產品 = s.g列印參數2.trimmed();
+    讀取列印參數(s, {{5, &c.起日}, {6, &c.末日}, {1, &c.起產品}, {2, &c.末產品}, {3, &c.起廠商},
+                     {4, &c.末廠商}});
     c.產品名稱 = 產品名稱.trimmed();
-    c.起廠商 = s.g列印參數3.trimmed();
-    c.末廠商 = s.g列印參數4.trimmed();
     c.排序方式 = s.g排序方式 == 2 ? 2 : 1;
     c.列印選項 = 依廠商 ? 5 : 4;
     return c;

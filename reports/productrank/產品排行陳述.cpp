@@ -35,15 +35,9 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
 
 產品排行條件 讀取產品排行條件(const 工作階段& s, const QString& 產品名稱) {
     產品排行條件 c;
-    c.起日 = s.g列印參數5.trimmed();
-    c.末日 = s.g列印參數6.trimmed();
-    c.起產品 = s.g列印參數1.trimmed();
-    c.末產品 = s.g列印參數2.trimmed();
+    讀取列印參數(s, {{5, &c.起日}, {6, &c.末日}, {1, &c.起產品}, {2, &c.末產品}, {3, &c.起客戶},
+                     {4, &c.末客戶}, {7, &c.起業務}, {8, &c.末業務}});
     c.產品名稱 = 產品名稱.trimmed();
-    c.起客戶 = s.g列印參數3.trimmed();
-    c.末客戶 = s.g列印參數4.trimmed();
-    c.起業務 = s.g列印參數7.trimmed();
-    c.末業務 = s.g列印參數8.trimmed();
     c.排序方式 = s.g排序方式;
     c.本人 = 本人業務限制::讀取(s, s.g銷貨作業細部, 8);
     return c;
@@ -79,11 +73,8 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
         s.明細.加入(QStringLiteral("產品名稱 LIKE ?"), {QStringLiteral("%") + c.產品名稱 + QStringLiteral("%")});
     s.明細.非樣品();
     c.本人.套用(s.明細);
-    const QString 和 = QStringLiteral(
-        "sum(應收數量) AS 數量, sum(應收小計) AS 金額, "
-        "sum(CASE WHEN 單別 = '銷貨' THEN 應收數量 ELSE 0 END) AS 銷貨數量, "
-        "sum(CASE WHEN 單別 = '退貨' THEN 應收數量 ELSE 0 END) AS 退貨數量");
-    s.保留(QStringLiteral("sum(應收數量) <> 0 Or sum(應收小計) <> 0"));
+    const QString 和 = 排行數量和欄();
+    保留有量或額(s);
     const bool 依金額 = c.排序方式 == 1;
     const QString 產品鍵 = QStringLiteral("coalesce(產品代號, '') || coalesce(產品名稱, '')");
     // The member's name is looked up once per group, as the lines' view

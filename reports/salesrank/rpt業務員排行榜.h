@@ -29,6 +29,9 @@ class rpt業務員排行榜 : public 報表頁首版面 {
     報表欄位* txt筆數 = nullptr;      // 5, 6: the block's count
     報表欄位* 業務小計 = nullptr;     // 2, 3
 
+    // How a column prints: a text, an amount, the rank, the margin rate.
+    enum class 種類 { 文字, 金額, 名次, 毛利率 };
+
   protected:
     void ActiveReport_Initialize() override;
     void ActiveReport_ReportStart() override;
@@ -39,7 +42,6 @@ class rpt業務員排行榜 : public 報表頁首版面 {
     void GroupFooter2_Format() override;
 
   private:
-    enum class 種類 { 文字, 金額, 名次, 毛利率 };
     struct 欄 {
         QString 名稱, 標題;
         int 左, 寬;

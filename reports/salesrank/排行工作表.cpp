@@ -1,9 +1,12 @@
 #include "reports/salesrank/排行工作表.h"
 
+#include <array>
+
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/database/逐筆查詢.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
+#include "reports/common/兩方字表.h"
 #include "reports/common/分頁工作表.h"
 #include "reports/common/排行名次.h"
 
@@ -104,4 +107,99 @@ double 加入四數(四數合計& t, const 逐筆查詢& q, const QString& 入�
     t.數量 += n;
     t.金額 += a;
     return a;
+}
+
+namespace {
+
+// The two parties' words, the customer's then the vendor's.
+const std::array<對象排行工作表, 2>& 排行工作表們() {
+    // clang-format off
+    static const 兩方字<對象排行工作表> 字[] = {
+        {&對象排行工作表::日期標籤, "銷貨日期：", "採購日期："},
+        {&對象排行工作表::代號欄, "客戶代號", "廠商代號"},
+        {&對象排行工作表::簡稱欄, "客戶簡稱", "廠商簡稱"},
+        {&對象排行工作表::全銜欄, "客戶全銜", "廠商全銜"},
+        {&對象排行工作表::金額標題, "營業額", "採購額"},
+        {&對象排行工作表::產品標題, "客戶產品排行榜", "廠商產品排行榜"},
+        {&對象排行工作表::對象標題, "客戶", "廠商"},
+        {&對象排行工作表::入欄, "銷貨數量", "進貨數量"},
+        {&對象排行工作表::入標題, "銷貨數量", "採購數量"},
+    };
+    // clang-format on
+    static const std::array<對象排行工作表, 2> 兩方 = 兩方字表(字);
+    return 兩方;
+}
+
+}  // namespace
+
+const 對象排行工作表& 客戶排行工作表() { return 排行工作表們()[0]; }
+
+const 對象排行工作表& 廠商排行工作表() { return 排行工作表們()[1]; }
+
+排行活頁簿結果 寫入對象金額排行(Excel工作表& 工作表, 逐筆查詢& q, const 對象排行工作表& o,
+                                const QString& 起日, const QString& 末日, const QString& 公司,
+                                bool 印名次) {
+    分頁工作表宣告 d = 排行表頭(起日, 末日, 公司, QStringLiteral("營業額排行榜"),
+                                {{"A", 12, o.代號欄},
+                                 {"B", 20, o.簡稱欄},
+                                 {"C", 40, o.全銜欄},
+                                 {"D", 10, o.金額標題},
+                                 {"E", 10, QStringLiteral("名次"), true}},
+                                QStringLiteral("D"));
+    d.日期標籤 = o.日期標籤;
+    分頁工作表 表(工作表, std::move(d));
+    return 寫入金額排行(表, q, {.文字欄 = {{"A", o.代號欄}, {"B", o.簡稱欄}, {"C", o.全銜欄}},
+                                  .金額欄 = "D",
+                                  .名次欄 = "E",
+                                  .印名次 = 印名次,
+                                  .金額靠右 = true,
+                                  .計件 = true});
+}
+
+排行活頁簿結果 寫入對象產品排行(Excel工作表& 工作表, 逐筆查詢& q, const 對象排行工作表& o,
+                                const QString& 起日, const QString& 末日, const QString& 公司) {
+    分頁工作表宣告 d = 排行表頭(起日, 末日, 公司, o.產品標題,
+                                {{"A", 10, o.對象標題},
+                                 {"B", 15, QStringLiteral("產品代號")},
+                                 {"C", 30, QStringLiteral("產品名稱")},
+                                 {"D", 9, o.入標題},
+                                 {"E", 9, QStringLiteral("退貨數量")},
+                                 {"F", 9, QStringLiteral("總數量")},
+                                 {"G", 9, o.金額標題}},
+                                QStringLiteral("F"));
+    d.日期標籤 = o.日期標籤;
+    分頁工作表 表(工作表, std::move(d));
+    return 寫入明細排行(表, q,
+                        {.代號欄 = o.代號欄,
+                         .首行欄 = {{"A", o.簡稱欄}},
+                         .行欄 = {{"B", QStringLiteral("產品代號")}, {"C", QStringLiteral("產品名稱")}},
+                         .入欄 = o.入欄,
+                         .數欄 = 4,
+                         .頁次欄 = QStringLiteral("F")});
+}
+
+排行活頁簿結果 寫入明細排行(分頁工作表& 表, 逐筆查詢& q, const 明細排行宣告& d) {
+    // These sheets write their print date as "印表日期: ".
+    auto 改寫 = [&](int 首) { 表.文字(首 + 3, d.頁次欄, QStringLiteral("印表日期: ") + 今日日期斜線()); };
+    改寫(1);
+    排行活頁簿結果 r{true, 0};
+    四數合計 合;
+    QString 前對象;
+    bool 首 = true;
+    do {
+        const int 列 = 新行並改寫表頭(表, 改寫);
+        const QString 對象 = 文字值(q, d.代號欄);
+        if (首 || 對象 != 前對象)
+            for (const auto& [欄, 名] : d.首行欄) 表.文字(列, 欄, 文字值(q, 名));
+        首 = false;
+        前對象 = 對象;
+        for (const auto& [欄, 名] : d.行欄) 表.文字(列, 欄, 文字值(q, 名));
+        加入四數(合, q, d.入欄, 表, 列, d.數欄);
+        ++r.筆數;
+    } while (q.下一筆());
+    const int t = 表.合計列();
+    表.文字(t, "A", QStringLiteral("合　　計："));
+    四數(表, t, d.數欄, 合);
+    表.完成();
+    return r;
 }

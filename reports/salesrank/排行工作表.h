@@ -58,3 +58,40 @@ double 加入四數(四數合計& t, const 逐筆查詢& q, const QString& 入�
 // The figure of a column of the current row (null as 0).
 double 數值(const 逐筆查詢& q, const QString& 欄);
 QString 文字值(const 逐筆查詢& q, const QString& 欄);
+
+// A ranking broken down by its party (a customer, a vendor), from the
+// current row of q on: the cells of the party's first line (column letter,
+// field), the cells of every line, the four figures from column 數欄 on
+// (the quantity in from 入欄), and the totals; the print date as
+// "印表日期: " in 頁次欄 on every page.
+struct 明細排行宣告 {
+    QString 代號欄;  // the party's code: a new party starts where it changes
+    QVector<QPair<QString, QString>> 首行欄, 行欄;
+    QString 入欄;
+    int 數欄 = 4;
+    QString 頁次欄;
+};
+排行活頁簿結果 寫入明細排行(分頁工作表& 表, 逐筆查詢& q, const 明細排行宣告& d);
+
+// The customer and vendor rankings' sheets, one family: a party's words
+// (the sheet titles, the dates' caption, its columns and captions) for the
+// list ranked by amount and the list broken down by product.
+struct 對象排行工作表 {
+    QString 日期標籤;                    // "銷貨日期：", "採購日期："
+    QString 代號欄, 簡稱欄, 全銜欄;      // 客戶代號, 客戶簡稱, 客戶全銜
+    QString 金額標題;                    // "營業額", "採購額"
+    QString 產品標題, 對象標題;          // "客戶產品排行榜"; the first column "客戶"
+    QString 入欄, 入標題;                // 銷貨數量 and its caption
+};
+const 對象排行工作表& 客戶排行工作表();
+const 對象排行工作表& 廠商排行工作表();
+// From the current row of q on: code, short name, full name, the amount and
+// its dense rank (印名次) or none, the count and the total, under the sheet
+// "營業額排行榜".
+排行活頁簿結果 寫入對象金額排行(Excel工作表& 工作表, 逐筆查詢& q, const 對象排行工作表& o,
+                                const QString& 起日, const QString& 末日, const QString& 公司,
+                                bool 印名次);
+// From the current row of q on: the party's short name on its first line,
+// the product's code and name, the four figures, the totals.
+排行活頁簿結果 寫入對象產品排行(Excel工作表& 工作表, 逐筆查詢& q, const 對象排行工作表& o,
+                                const QString& 起日, const QString& 末日, const QString& 公司);

@@ -85,6 +85,13 @@ struct 五和 {
         成本 += 數值(q, QStringLiteral("成本"));
         利潤 += 數值(q, QStringLiteral("利潤"));
     }
+    // The amounts from column C on: all five, or (a product's) the amount,
+    // cost and profit.
+    void 寫入(分頁工作表& 表, int 列, bool 五項 = true) const {
+        const QVector<double> 值 = 五項 ? QVector<double>{合計, 稅額, 總計, 成本, 利潤}
+                                        : QVector<double>{合計, 成本, 利潤};
+        for (int i = 0; i < 值.size(); ++i) 金額格(表, 列, QString(QChar(u'C' + i)), 值[i]);
+    }
 };
 
 // 4: salespeople with cost and profit, margin and rank.
@@ -109,11 +116,7 @@ struct 五和 {
         此.加(q);
         表.文字(列, "A", 文字值(q, QStringLiteral("業務員代號")));
         表.文字(列, "B", 文字值(q, QStringLiteral("業務員名稱")));
-        金額格(表, 列, "C", 此.合計);
-        金額格(表, 列, "D", 此.稅額);
-        金額格(表, 列, "E", 此.總計);
-        金額格(表, 列, "F", 此.成本);
-        金額格(表, 列, "G", 此.利潤);
+        此.寫入(表, 列);
         表.文字(列, "H", 業務毛利率文字(此.利潤, 此.合計) + u'%');
         表.數字(列, "I", double(名次.名次(此.合計)));
         和.加(q);
@@ -121,11 +124,7 @@ struct 五和 {
     } while (q.下一筆());
     const int t = 表.合計列();
     表.文字(t, "A", 合計件數(r.筆數));
-    金額格(表, t, "C", 和.合計);
-    金額格(表, t, "D", 和.稅額);
-    金額格(表, t, "E", 和.總計);
-    金額格(表, t, "F", 和.成本);
-    金額格(表, t, "G", 和.利潤);
+    和.寫入(表, t);
     表.文字(t, "H", 業務毛利率文字(和.利潤, 和.合計) + QStringLiteral(" ％"));
     表.完成();
     return r;
@@ -170,16 +169,7 @@ struct 五和 {
     auto 小計 = [&] {
         const int t = 表.合計列();
         表.文字(t, "A", 合計件數(筆數));
-        金額格(表, t, "C", 和.合計);
-        if (客戶) {
-            金額格(表, t, "D", 和.稅額);
-            金額格(表, t, "E", 和.總計);
-            金額格(表, t, "F", 和.成本);
-            金額格(表, t, "G", 和.利潤);
-        } else {
-            金額格(表, t, "D", 和.成本);
-            金額格(表, t, "E", 和.利潤);
-        }
+        和.寫入(表, t, 客戶);
     };
     do {
         const QString 此業務 = 文字值(q, QStringLiteral("業務員代號"));
@@ -195,21 +185,9 @@ struct 五和 {
         const int 列 = 新行並改寫表頭(表, 改寫);
         五和 此;
         此.加(q);
-        if (客戶) {
-            表.文字(列, "A", 文字值(q, QStringLiteral("客戶代號")));
-            表.文字(列, "B", 文字值(q, QStringLiteral("客戶全銜")));
-            金額格(表, 列, "C", 此.合計);
-            金額格(表, 列, "D", 此.稅額);
-            金額格(表, 列, "E", 此.總計);
-            金額格(表, 列, "F", 此.成本);
-            金額格(表, 列, "G", 此.利潤);
-        } else {
-            表.文字(列, "A", 文字值(q, QStringLiteral("產品代號")));
-            表.文字(列, "B", 文字值(q, QStringLiteral("產品名稱")));
-            金額格(表, 列, "C", 此.合計);
-            金額格(表, 列, "D", 此.成本);
-            金額格(表, 列, "E", 此.利潤);
-        }
+        表.文字(列, "A", 文字值(q, 客戶 ? QStringLiteral("客戶代號") : QStringLiteral("產品代號")));
+        表.文字(列, "B", 文字值(q, 客戶 ? QStringLiteral("客戶全銜") : QStringLiteral("產品名稱")));
+        此.寫入(表, 列, 客戶);
         表.數字(列, 名次欄, double(名次.名次(此.合計)));
         和.加(q);
         ++筆數;

@@ -4,10 +4,7 @@
 
 營業額排行條件 讀取營業額排行(const 工作階段& s) {
     營業額排行條件 c;
-    c.起日 = s.g列印參數5.trimmed();
-    c.末日 = s.g列印參數6.trimmed();
-    c.起客戶 = s.g列印參數1.trimmed();
-    c.末客戶 = s.g列印參數2.trimmed();
+    讀取列印參數(s, {{5, &c.起日}, {6, &c.末日}, {1, &c.起客戶}, {2, &c.末客戶}});
     c.排序方式 = s.g排序方式;
     c.本人 = 本人業務限制::讀取(s, s.g銷貨作業細部, 8);
     return c;
@@ -28,11 +25,8 @@
     if (全部) 經排行索引(s.明細);
     s.明細.非樣品();
     c.本人.套用(s.明細);
-    const QString 和 = QStringLiteral(
-        "sum(應收數量) AS 數量, sum(應收小計) AS 金額, "
-        "sum(CASE WHEN 單別 = '銷貨' THEN 應收數量 ELSE 0 END) AS 銷貨數量, "
-        "sum(CASE WHEN 單別 = '退貨' THEN 應收數量 ELSE 0 END) AS 退貨數量");
-    s.保留(QStringLiteral("sum(應收數量) <> 0 Or sum(應收小計) <> 0"));
+    const QString 和 = 排行數量和欄();
+    保留有量或額(s);
     const bool 依金額 = c.排序方式 == 1;
     QString 群組;
     switch (表) {
