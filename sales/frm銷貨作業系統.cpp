@@ -2,9 +2,8 @@
 // buttons, labels and panels, typed totals, the narrow arrangement; the side
 // buttons with Toolbar2 and Toolbar3, the query and print panels
 // (建立周邊); the moves, display, save and delete (宣告步驟). The steps they
-// name: _輸入 (the display's fill, the save's checks, the parties, a new
-// slip, the lines) and _周邊 (the side buttons' steps, the invoice hand-over,
-// the query list, the print hand-over).
+// name: _輸入 (the display's fill, the parties, a new slip, the lines) and
+// _周邊 (the side buttons' steps, the invoice hand-over, the print hand-over).
 
 #include "sales/frm銷貨作業系統.h"
 
@@ -22,6 +21,7 @@
 #include "core/frm說明.h"
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
+#include "core/日期欄位.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
 #include "menu/註冊表單開啟.h"
@@ -33,6 +33,8 @@
 #include "platform/forms/單據對象.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/欄位工具.h"
+#include "sales/frm下單號碼.h"
+#include "sales/銷貨周邊.h"
 #include "sales/銷貨清單.h"
 
 註冊功能表單類別(frm銷貨作業系統);
@@ -53,9 +55,18 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // buttons; 新增 enables it again, 模式變更) and the delivery SMS.
     // clang-format off
     宣告工具鈕({{.鍵 = "下單號", .標題 = "下單號", .提示 = "下單號", .之後 = "last",
-                 .動作 = [this] { 下單號(); }, .記錄按鈕 = true},
+                 .動作 = [this] { frm下單號碼(txt下單號碼, cbo請款, this).exec(); }, .記錄按鈕 = true},
                 {.鍵 = "發簡訊", .標題 = "發簡訊", .提示 = "發簡訊", .之後 = "save",
-                 .動作 = [this] { 發簡訊(); }}});
+                 .動作 = [this] {
+                     // Refused when the basic-data rights are empty or position 6 is "0"; a
+                     // string too short to hold position 6 allows.
+                     if (!g().是管理者() && !功能允許(g().g基本資料細部, 6))
+                         return 警告訊息(QStringLiteral("您的權限無法使用此功能！"), QStringLiteral("警告"), this);
+                     fml明細->完成編輯();
+                     交接區().g簡訊資料 = {QStringLiteral("送貨"), txt客戶代號->text().trimmed(),
+                                           銷貨周邊::簡訊產品名稱(表格轉陣列(m明細筆數))};
+                     顯示註冊表單(QStringLiteral("frm手機簡訊作業1"), QStringLiteral("發簡訊"), this);
+                 }}});
     // clang-format on
     using K = 欄位種類;
     using H = 銷貨表頭;
@@ -259,20 +270,44 @@ void frm銷貨作業系統::建立周邊() {
     // the focus when clicked, as the form's own always did.
     // clang-format off
     附屬工具列 = 宣告側邊面板({.面板 = "pic側邊", .按鈕 = {
-        {"多址", "多址", "", 0, 0, [this] { 多址(); }, &scmd多址},
+        {"多址", "多址", "", 0, 0, [this] {
+             const 挑選結果 r = 開啟客戶明細輔助視窗(txt客戶代號->text().trimmed(), this);
+             auto 欄 = [&](int i) { return r.value(i).toString().trimmed(); };
+             if (!欄(1).isEmpty()) cbo送貨地址->setCurrentText(欄(1));
+             if (!欄(2).isEmpty()) txt聯絡電話->setText(欄(2));
+             if (!欄(3).isEmpty()) txt傳真號碼->setText(欄(3));
+             if (!欄(0).isEmpty()) txt聯絡人->setText(欄(0));
+             txt發票號碼->setFocus();
+         }, &scmd多址},
         {"客戶", "客戶", "客戶管理系統", 0, 1, [this] { 開啟主檔(true); }, &scmd客戶},
-        {"產品", "產品", "產品基本資料", 0, 2, [this] { 開啟主檔(false); }, &scmd產品},
-        {"BOM", "BOM", "", 0, 3, [this] { 顯示BOM(); }, &scmdBOM},
+        {"產品", "產品", "產品基本資料", 0, 2, [this] { 開啟主檔(false); }},
+        {"BOM", "BOM", "", 0, 3, [this] {
+             const int 列 = fml明細->目前列();
+             交接區().g產品代號 = fml明細->文字(列, 2).trimmed();
+             交接區().g產品名稱 = fml明細->文字(列, 3).trimmed();
+             顯示註冊表單(QStringLiteral("frm產品明細資料"), QStringLiteral("產品明細資料"), this);
+         }, &scmdBOM},
         {"查尾筆", "查尾筆", "查同產品銷貨尾筆資料", 0, 4, [this] { 查歷史("銷貨"); }, &scmd查尾筆},
-        {"查報價", "查報價", "查同產品報價尾筆資料", 0, 5, [this] { 查歷史("報價"); }, &scmd查報價},
+        {"查報價", "查報價", "查同產品報價尾筆資料", 0, 5, [this] { 查歷史("報價"); }},
         {"查歷史", "銷貨史", "查銷貨歷史資料", 0, 6, [this] { 查歷史("全部"); }, &scmd查歷史},
-        {"查單價", "查單價", "查同產品歷史交易單價", 0, 7, [this] { 查單價(); }, &scmd查單價},
+        {"查單價", "查單價", "查同產品歷史交易單價", 0, 7, [this] {
+             const int 列 = fml明細->目前列();
+             開啟單價輔助視窗(txt客戶代號->text().trimmed(), lbl客戶簡稱->text().trimmed(),
+                              fml明細->文字(列, 2), fml明細->文字(列, 3), this);
+         }},
         {"記錄", "記錄", "", 0, 8, [this] { 開啟單據記錄(*this, "銷貨"); }, &scmd記錄},
         {"速查", "速查", "", 0, 9, [this] { 速查單據(*this, 速查宣告()); }, &scmd速查},
-        {"傳票", "傳票", "傳票輸入作業", 1, 0, [this] { 開啟傳票(); }, &scmd傳票},
+        // The voucher the display shows (none on a new slip).
+        {"傳票", "傳票", "傳票輸入作業", 1, 0, [this] {
+             開啟單據主檔({.允許 = 功能允許(g().g會計細部, 1), .代號 = txt傳票單號->text().trimmed(),
+                           .開啟 = [this](const QString& 號) {
+                               開啟主檔視窗(QStringLiteral("frm傳票輸入作業"),
+                                            QStringLiteral("傳票輸入作業"), 號, this);
+                           }});
+         }, &scmd傳票},
         {"審單", "審單", "審單", 1, 1, [this] { 審單(); }, &scmd審單},
         {"複製", "複製", "複製", 1, 2, [this] { 複製(); }, &scmd複製},
-        {"傳真", "傳真", "傳真號碼", 1, 3, [this] { 傳真(); }, &scmd傳真},
+        {"傳真", "傳真", "傳真號碼", 1, 3, [this] { 傳真(); }},
         {"經驗", "經驗", "", 1, 4, [this] { 取得經驗傳承(txt客戶代號->text().trimmed(), "顯示"); },
          &scmd經驗},
         {"說明", "說明", "", 1, 5, [this] { frm說明(this).exec(); }, &scmd說明},
@@ -396,7 +431,18 @@ void frm銷貨作業系統::宣告步驟() {
                                                  },
                                              .重算 = [this] { 計算合計金額(); }});
             },
-        .檢查 = [this](單據儲存種類 種類) { return 儲存檢查(種類 == 單據儲存種類::修改); },
+        // The checks of a save in their order, after the boxes are tidied: the
+        // billing month padded, a code whose name was not found emptied.
+        .檢查 = [this](單據儲存種類 種類) {
+            補零日期欄位(txt請款年月, 5);
+            if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
+            if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
+            if (txt司機代號->text().isEmpty()) txt司機->clear();
+            return 命名檢查表(銷貨輸入::儲存檢查(
+                {.修改 = 種類 == 單據儲存種類::修改, .銷貨單號 = txt銷貨單號->text(),
+                 .客戶簡稱 = lbl客戶簡稱->text(), .異動日期 = txt異動日期->text(),
+                 .回簽日期 = txt回簽日期->text(), .請款年月 = txt請款年月->text()}));
+        },
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             銷貨儲存要求 q = 畫面要求(種類, 表頭對應_, 銷貨明細欄());
             // A copy's billing month follows its new date.

@@ -1,8 +1,7 @@
-// The sales slip form's side steps: the toolbar keys "下單號" and "發簡訊",
-// the side buttons' steps (history take-over, unit prices, approval, copy,
-// the masters, addresses, bill of materials, voucher, fax), the buttons that
-// follow the mode, the invoice hand-over with its poll and the delivery
-// note's print hand-over.
+// The sales slip form's side steps: the side buttons' steps (history
+// take-over, approval, copy, the masters, fax), the buttons that follow the
+// mode, the invoice hand-over with its poll and the delivery note's print
+// hand-over.
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,25 +23,11 @@
 #include "platform/forms/單據帶入.h"
 #include "platform/system/系統.h"
 #include "reports/common/報表陳述.h"
-#include "sales/frm下單號碼.h"
 #include "sales/frm審單.h"
 #include "sales/frm速查_銷貨.h"
 #include "sales/frm銷貨作業系統.h"
 #include "sales/銷貨周邊.h"
 #include "sales/銷貨審單.h"
-
-void frm銷貨作業系統::下單號() { frm下單號碼(txt下單號碼, cbo請款, this).exec(); }
-
-void frm銷貨作業系統::發簡訊() {
-    // Refused when the basic-data rights are empty or position 6 is "0"; a
-    // string too short to hold position 6 allows.
-    if (!g().是管理者() && !功能允許(g().g基本資料細部, 6))
-        return 警告訊息(QStringLiteral("您的權限無法使用此功能！"), QStringLiteral("警告"), this);
-    fml明細->完成編輯();
-    交接區().g簡訊資料 = {QStringLiteral("送貨"), txt客戶代號->text().trimmed(),
-                          銷貨周邊::簡訊產品名稱(表格轉陣列(m明細筆數))};
-    顯示註冊表單(QStringLiteral("frm手機簡訊作業1"), QStringLiteral("發簡訊"), this);
-}
 
 void frm銷貨作業系統::模式變更(const QString& 模式) {
     單據表單::模式變更(模式);
@@ -76,12 +61,6 @@ void frm銷貨作業系統::查歷史(const QString& 視窗模式) {
     const 多選結果 r = 開啟歷史資料視窗(視窗模式, txt客戶代號->text().trimmed(),
                                         lbl客戶簡稱->text().trimmed(), this);
     if (r.已確認) 帶入歷史明細(*this, r.列, {.目標欄 = {2, 3, 4, 5, 6, 7, 8}});
-}
-
-void frm銷貨作業系統::查單價() {
-    const int 列 = fml明細->目前列();
-    開啟單價輔助視窗(txt客戶代號->text().trimmed(), lbl客戶簡稱->text().trimmed(),
-                     fml明細->文字(列, 2), fml明細->文字(列, 3), this);
 }
 
 void frm銷貨作業系統::審單() {
@@ -118,33 +97,6 @@ void frm銷貨作業系統::開啟主檔(bool 客戶) {
                   },
                   .開啟 = [&](const QString& 號) {
                       開啟主檔視窗(QStringLiteral("frm") + 功能, 功能, 號, this);
-                  }});
-}
-
-void frm銷貨作業系統::多址() {
-    const 挑選結果 r = 開啟客戶明細輔助視窗(txt客戶代號->text().trimmed(), this);
-    auto 欄 = [&](int i) { return r.value(i).toString().trimmed(); };
-    if (!欄(1).isEmpty()) cbo送貨地址->setCurrentText(欄(1));
-    if (!欄(2).isEmpty()) txt聯絡電話->setText(欄(2));
-    if (!欄(3).isEmpty()) txt傳真號碼->setText(欄(3));
-    if (!欄(0).isEmpty()) txt聯絡人->setText(欄(0));
-    txt發票號碼->setFocus();
-}
-
-void frm銷貨作業系統::顯示BOM() {
-    const int 列 = fml明細->目前列();
-    交接區().g產品代號 = fml明細->文字(列, 2).trimmed();
-    交接區().g產品名稱 = fml明細->文字(列, 3).trimmed();
-    顯示註冊表單(QStringLiteral("frm產品明細資料"), QStringLiteral("產品明細資料"), this);
-}
-
-// The voucher the display shows (none on a new slip).
-void frm銷貨作業系統::開啟傳票() {
-    開啟單據主檔({.允許 = 功能允許(g().g會計細部, 1),
-                  .代號 = txt傳票單號->text().trimmed(),
-                  .開啟 = [this](const QString& 號) {
-                      開啟主檔視窗(QStringLiteral("frm傳票輸入作業"), QStringLiteral("傳票輸入作業"),
-                                   號, this);
                   }});
 }
 
