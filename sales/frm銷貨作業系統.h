@@ -133,11 +133,7 @@ class frm銷貨作業系統 : public 單據表單 {
     void 更新毛利();
     // The side steps by their buttons' keys.
     void 查歷史(const QString& 視窗模式);
-    void 審單();
-    void 複製();
     void 開啟主檔(bool 客戶);
-    void 傳真();
-    void 選擇報表(int 索引);
 };
 
 // The same form in the layout of screens at least 1024 pixels wide.
