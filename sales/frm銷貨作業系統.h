@@ -14,16 +14,11 @@
 #include "sales/銷貨資料.h"
 #include "sales/銷貨輸入.h"
 
-class QCheckBox;
+// The kit's header declares the other widget classes.
 class QComboBox;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 class QTimer;
 class QToolBar;
-class QToolButton;
 
 class frm銷貨作業系統 : public 單據表單 {
   public:
