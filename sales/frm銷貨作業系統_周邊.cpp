@@ -89,8 +89,8 @@ void frm銷貨作業系統::建立周邊() {
              if (!拒絕.isEmpty()) return 警告訊息(拒絕, QStringLiteral("警告"), this);
              交接區().g單據號碼 = m目前單號;
              bool 已儲存 = false;
-             // The dialog writes the stored flag: the box mirrors it, the slip on the
-             // screen is no more edited than it was.
+             // The dialog writes the stored flag: the box mirrors it, the slip
+             // on the screen is no more edited than it was.
              載入([&] { 已儲存 = frm審單(txt審單, this).exec() == QDialog::Accepted; });
              if (已儲存) 更新顯示影像();
          }, &scmd審單},
