@@ -14,16 +14,11 @@
 #include "sales/銷貨資料.h"
 #include "sales/銷貨輸入.h"
 
-class QCheckBox;
+// The kit's header declares the other widget classes.
 class QComboBox;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 class QTimer;
 class QToolBar;
-class QToolButton;
 
 class frm銷貨作業系統 : public 單據表單 {
   public:
@@ -42,10 +37,9 @@ class frm銷貨作業系統 : public 單據表單 {
     QToolButton *scmd客戶代號{}, *scmd業務代號{}, *scmd司機代號{};
     試算表格* fml明細 = nullptr;
     // The side buttons (scmd + key) and the satellite toolbars.
-    QPushButton *scmd多址{}, *scmd客戶{}, *scmd產品{}, *scmdBOM{}, *scmd查尾筆{}, *scmd查報價{},
-        *scmd查歷史{}, *scmd查單價{}, *scmd記錄{}, *scmd速查{}, *scmd傳票{}, *scmd審單{},
-        *scmd複製{}, *scmd傳真{}, *scmd經驗{}, *scmd說明{}, *scmd發票{}, *scmd發票號碼{},
-        *scmd邊界設定{};
+    QPushButton *scmd多址{}, *scmd客戶{}, *scmdBOM{}, *scmd查尾筆{}, *scmd查歷史{}, *scmd記錄{},
+        *scmd速查{}, *scmd傳票{}, *scmd審單{}, *scmd複製{}, *scmd經驗{}, *scmd說明{}, *scmd發票{},
+        *scmd發票號碼{}, *scmd邊界設定{};
     附屬工具列組* 附屬工具列 = nullptr;
     QToolBar *Toolbar2{}, *Toolbar3{};
     QTimer* Timer1{};  // the invoice-number poll, running after the invoice hand-over
@@ -117,14 +111,10 @@ class frm銷貨作業系統 : public 單據表單 {
     // The stored header's members the header shows, as the fields declare them.
     QVector<表頭對應<銷貨表頭>> 表頭對應_;
     void 顯示表頭(const 銷貨顯示資料& d);
-    QVector<欄位檢查> 儲存檢查(bool 修改);
     static bool 細部位置(int n);  // position n (from 1) of the sales rights is "1"
     bool 可改成本價() const;
     QString 限定業務員() const;
-    QString 查詢客戶(const QString& 鍵);
-    QString 查詢業務(const QString& 鍵);
     void 填入客戶(const 銷貨客戶& c);
-    void 填入員工(const QString& 代號, bool 司機);
     void 收款鎖定(const QString& 已收金額);
     void 固定業務員();
     bool 產品挑選(const QString& 鍵);
@@ -136,19 +126,9 @@ class frm銷貨作業系統 : public 單據表單 {
     void 查詢單價(const QString& 標題, const std::function<double(資料庫連線&)>& 讀);
     毛利面板 毛利_;
     void 更新毛利();
-    // Toolbar1's keys 下單號 and 發簡訊; the side steps by their buttons' keys.
-    void 下單號();
-    void 發簡訊();
+    // The side steps by their buttons' keys.
     void 查歷史(const QString& 視窗模式);
-    void 查單價();
-    void 審單();
-    void 複製();
     void 開啟主檔(bool 客戶);
-    void 多址();
-    void 顯示BOM();
-    void 開啟傳票();
-    void 傳真();
-    void 選擇報表(int 索引);
 };
 
 // The same form in the layout of screens at least 1024 pixels wide.

@@ -75,18 +75,6 @@ void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d) {
     txt傳票單號->setText(d.傳票ID);
 }
 
-// The checks of a save in their order, after the boxes are tidied: the
-// billing month padded, a code whose name was not found emptied.
-QVector<欄位檢查> frm銷貨作業系統::儲存檢查(bool 修改) {
-    補零日期欄位(txt請款年月, 5);
-    if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
-    if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
-    if (txt司機代號->text().isEmpty()) txt司機->clear();
-    return 命名檢查表(銷貨輸入::儲存檢查({.修改 = 修改, .銷貨單號 = txt銷貨單號->text(),
-                                         .客戶簡稱 = lbl客戶簡稱->text(), .異動日期 = txt異動日期->text(),
-                                         .回簽日期 = txt回簽日期->text(), .請款年月 = txt請款年月->text()}));
-}
-
 // ---- The header ------------------------------------------------------------------------
 
 void frm銷貨作業系統::首次載入() {
@@ -105,7 +93,12 @@ void frm銷貨作業系統::首次載入() {
     // clang-format off
     設定對象查找(this, {
         .代號 = txt客戶代號, .挑選鈕 = scmd客戶代號,
-        .查詢 = [this](const QString& 鍵) { return 查詢客戶(鍵); },
+        .查詢 = [this](const QString& 鍵) {
+            銷貨客戶 c;
+            連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
+                     [&](資料庫連線& cn) { 銷貨查詢::客戶(cn, 鍵, false, 限定業務員(), &c); });
+            return c.客戶代號;
+        },
         .挑選 = [this](const QString& 鍵) {
             return 開啟客戶輔助視窗(鍵, 細部位置(8), this).value(0).toString().trimmed();
         },
@@ -117,11 +110,28 @@ void frm銷貨作業系統::首次載入() {
     for (const bool 司機 : {false, true})
         設定對象查找(this, {
             .代號 = 司機 ? txt司機 : txt業務代號, .挑選鈕 = 司機 ? scmd司機代號 : scmd業務代號,
-            .查詢 = [this](const QString& 鍵) { return 查詢業務(鍵); },
+            .查詢 = [this](const QString& 鍵) {
+                QString 代號, 名稱;
+                連線試行(g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"), this,
+                         [&](資料庫連線& cn) { 銷貨查詢::業務(cn, 鍵, 限定業務員(), &代號, &名稱); });
+                return 代號;
+            },
             .挑選 = [this, 司機](const QString& 鍵) {
                 return 開啟業務輔助視窗(鍵, 司機, !司機 && 細部位置(8), this).value(0).toString().trimmed();
             },
-            .填入 = [this, 司機](const QString& 代號) { 填入員工(代號, 司機); },
+            .填入 = [this, 司機](const QString& 代號) {
+                QString 名稱;
+                if (!代號.isEmpty())
+                    連線試行(g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"), this,
+                             [&](資料庫連線& cn) { 名稱 = 銷貨查詢::業務名稱(cn, 代號, false); });
+                if (司機) {
+                    txt司機->setText(名稱);
+                    txt司機代號->setText(代號);
+                } else {
+                    txt業務代號->setText(代號);
+                    lbl業務名稱->setText(名稱);
+                }
+            },
             .空白不查 = true, .未選填入 = true, .按鈕全部 = !司機,
             .按鈕下一欄 = 司機 ? static_cast<QWidget*>(txt業務代號) : cbo送貨地址});
     // clang-format on
@@ -144,34 +154,6 @@ void frm銷貨作業系統::儲存經驗傳承(const QString& 客戶代號) {
                      .寫入 = [&](資料庫連線& cn) {
                          return 銷貨查詢::儲存經驗傳承(cn, 客戶代號, txt經驗傳承->toPlainText());
                      }});
-}
-
-QString frm銷貨作業系統::查詢客戶(const QString& 鍵) {
-    銷貨客戶 c;
-    連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
-             [&](資料庫連線& cn) { 銷貨查詢::客戶(cn, 鍵, false, 限定業務員(), &c); });
-    return c.客戶代號;
-}
-
-QString frm銷貨作業系統::查詢業務(const QString& 鍵) {
-    QString 代號, 名稱;
-    連線試行(g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"), this,
-             [&](資料庫連線& cn) { 銷貨查詢::業務(cn, 鍵, 限定業務員(), &代號, &名稱); });
-    return 代號;
-}
-
-void frm銷貨作業系統::填入員工(const QString& 代號, bool 司機) {
-    QString 名稱;
-    if (!代號.isEmpty())
-        連線試行(g().g連線字串, QStringLiteral("依業務代號取得業務資料錯誤"), this,
-                 [&](資料庫連線& cn) { 名稱 = 銷貨查詢::業務名稱(cn, 代號, false); });
-    if (司機) {
-        txt司機->setText(名稱);
-        txt司機代號->setText(代號);
-    } else {
-        txt業務代號->setText(代號);
-        lbl業務名稱->setText(名稱);
-    }
 }
 
 void frm銷貨作業系統::新單據() {
