@@ -1,18 +1,23 @@
 // The sales slip form's declaration: header fields, grid columns, pick
-// buttons, labels and panels, typed totals, the narrow arrangement; the moves,
-// display, save and delete (宣告步驟). The steps they name are in _輸入 (the
-// display's fill, the parties, a new slip, the lines); the side buttons, the
-// query and print panels are declared in _周邊 (建立周邊) with their steps.
+// buttons, labels and panels, typed totals, the narrow arrangement; the side
+// buttons with Toolbar2 and Toolbar3, the query and print panels (建立周邊),
+// a side button's single-use step written where it is declared; the moves,
+// display, save and delete (宣告步驟). The steps they name: _輸入 (the
+// display's fill, the parties, a new slip, the lines) and _周邊 (the history
+// take-over, the masters, the invoice hand-over, the print hand-over).
 
 #include "sales/frm銷貨作業系統.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <QTimer>
 
+#include "core/frm說明.h"
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "core/日期欄位.h"
@@ -21,14 +26,27 @@
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/列印面板.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/單據對象.h"
+#include "platform/forms/單據查詢.h"
+#include "platform/forms/對話按鈕.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/system/系統.h"
+#include "reports/common/報表陳述.h"
 #include "sales/frm下單號碼.h"
+#include "sales/frm審單.h"
 #include "sales/銷貨周邊.h"
+#include "sales/銷貨審單.h"
+#include "sales/銷貨清單.h"
 
 註冊功能表單類別(frm銷貨作業系統);
 註冊功能表單類別(frm銷貨作業系統1);
+
+namespace {
+
+bool 限本人業務員() { return 受限制(g(), g().g銷貨作業細部, 8); }
+
+}  // namespace
 
 frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據表單(父) {
     // The close box asks a question of its own.
@@ -243,6 +261,163 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         {"txt總計", 10, 5}, {"pic成本", 11, 1, 1, 3}, {"pic收款紀錄", 11, 4, 1, 3},
     }, pic基本資料);
     // clang-format on
+}
+
+// The side buttons (two rows of ten under the grid) with Toolbar2 and
+// Toolbar3 above the header, each toolbar key running the side button of the
+// same key; the query list and the delivery note's print panel.
+void frm銷貨作業系統::建立周邊() {
+    命令時隱藏(picMEMO);  // whatever Toolbar1 key is clicked
+    // The panel stays under the grid, in every layout, and its buttons take
+    // the focus when clicked, as the form's own always did.
+    // clang-format off
+    附屬工具列 = 宣告側邊面板({.面板 = "pic側邊", .按鈕 = {
+        {"多址", "多址", "", 0, 0, [this] {
+             const 挑選結果 r = 開啟客戶明細輔助視窗(txt客戶代號->text().trimmed(), this);
+             auto 欄 = [&](int i) { return r.value(i).toString().trimmed(); };
+             if (!欄(1).isEmpty()) cbo送貨地址->setCurrentText(欄(1));
+             if (!欄(2).isEmpty()) txt聯絡電話->setText(欄(2));
+             if (!欄(3).isEmpty()) txt傳真號碼->setText(欄(3));
+             if (!欄(0).isEmpty()) txt聯絡人->setText(欄(0));
+             txt發票號碼->setFocus();
+         }, &scmd多址},
+        {"客戶", "客戶", "客戶管理系統", 0, 1, [this] { 開啟主檔(true); }, &scmd客戶},
+        {"產品", "產品", "產品基本資料", 0, 2, [this] { 開啟主檔(false); }},
+        {"BOM", "BOM", "", 0, 3, [this] {
+             const int 列 = fml明細->目前列();
+             交接區().g產品代號 = fml明細->文字(列, 2).trimmed();
+             交接區().g產品名稱 = fml明細->文字(列, 3).trimmed();
+             顯示註冊表單(QStringLiteral("frm產品明細資料"), QStringLiteral("產品明細資料"), this);
+         }, &scmdBOM},
+        {"查尾筆", "查尾筆", "查同產品銷貨尾筆資料", 0, 4, [this] { 查歷史("銷貨"); }, &scmd查尾筆},
+        {"查報價", "查報價", "查同產品報價尾筆資料", 0, 5, [this] { 查歷史("報價"); }},
+        {"查歷史", "銷貨史", "查銷貨歷史資料", 0, 6, [this] { 查歷史("全部"); }, &scmd查歷史},
+        {"查單價", "查單價", "查同產品歷史交易單價", 0, 7, [this] {
+             const int 列 = fml明細->目前列();
+             開啟單價輔助視窗(txt客戶代號->text().trimmed(), lbl客戶簡稱->text().trimmed(),
+                              fml明細->文字(列, 2), fml明細->文字(列, 3), this);
+         }},
+        {"記錄", "記錄", "", 0, 8, [this] { 開啟單據記錄(*this, "銷貨"); }, &scmd記錄},
+        {"速查", "速查", "", 0, 9, [this] { 速查單據(*this, 速查宣告()); }, &scmd速查},
+        // The voucher the display shows (none on a new slip).
+        {"傳票", "傳票", "傳票輸入作業", 1, 0, [this] {
+             開啟單據主檔({.允許 = 功能允許(g().g會計細部, 1), .代號 = txt傳票單號->text().trimmed(),
+                           .開啟 = [this](const QString& 號) {
+                               開啟主檔視窗(QStringLiteral("frm傳票輸入作業"),
+                                            QStringLiteral("傳票輸入作業"), 號, this);
+                           }});
+         }, &scmd傳票},
+        {"審單", "審單", "審單", 1, 1, [this] {
+             const QString 拒絕 = 銷貨審單::權限訊息(g().是管理者(), g().g銷貨作業細部);
+             if (!拒絕.isEmpty()) return 警告訊息(拒絕, QStringLiteral("警告"), this);
+             交接區().g單據號碼 = m目前單號;
+             bool 已儲存 = false;
+             // The dialog writes the stored flag: the box mirrors it, the slip
+             // on the screen is no more edited than it was.
+             載入([&] { 已儲存 = frm審單(txt審單, this).exec() == QDialog::Accepted; });
+             if (已儲存) 更新顯示影像();
+         }, &scmd審單},
+        {"複製", "複製", "複製", 1, 2, [this] {
+             複製單據(*this, {.種類 = QStringLiteral("銷貨"),
+                              .錯誤標題 = QStringLiteral("取得銷貨單號流水號錯誤"),
+                              .提案 = [](資料庫連線& cn) {
+                                  return 銷貨周邊::今日下一單號(cn, 系統時鐘::今天(),
+                                                                g().g設定1 == QStringLiteral("1"));
+                              }});
+         }, &scmd複製},
+        {"傳真", "傳真", "傳真號碼", 1, 3, [this] {
+             QString 傳真 = txt傳真號碼->text().trimmed(), 聯絡人 = txt聯絡人->text().trimmed();
+             寫入列印參數(g(), {{5, 傳真}, {6, 聯絡人}});
+             if (!開啟傳真號碼(傳真, 聯絡人, this)) return;
+             txt傳真號碼->setText(傳真);
+             txt聯絡人->setText(聯絡人);
+         }},
+        {"經驗", "經驗", "", 1, 4, [this] { 取得經驗傳承(txt客戶代號->text().trimmed(), "顯示"); },
+         &scmd經驗},
+        {"說明", "說明", "", 1, 5, [this] { frm說明(this).exec(); }, &scmd說明},
+        {"發票", "發票", "發票列印作業", 1, 6, [this] { 轉發票(); }, &scmd發票},
+        {"發票號碼", "末筆", "末筆發票號碼", 1, 7, [this] { 取得前次發票號碼(); }, &scmd發票號碼}},
+        .工具列 = {
+            {"Toolbar2", {{"查歷史", "查歷史", "查銷貨歷史資料"}, {"查尾筆", "查尾筆", "查銷貨尾筆資料"},
+                          {"查報價", "查報價", "查報價尾筆資料"}, {"查單價", "查單價", "查單價"}}, 綁定(Toolbar2)},
+            {"Toolbar3", {{"審單", "審單", "審單"}, {"記錄", "記錄", "記錄"}, {"複製", "複製", "複製"},
+                          {"客戶", "客戶", "客戶管理系統"}, {"產品", "產品", "產品基本資料"},
+                          {"速查", "速查", "速查"}}, 綁定(Toolbar3)}},
+        .明細下 = true});
+    // clang-format on
+    scmdBOM->setVisible(g().g設定11 == QStringLiteral("1"));
+    scmd說明->setVisible(g().g設定9 != QStringLiteral("1"));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    QObject::connect(Timer1, &QTimer::timeout, this, [this] { 發票號碼輪詢(); });
+    QObject::connect(txt發票號碼, &QLineEdit::textChanged, this, [this](const QString& t) {
+        Timer1->stop();
+        scmd發票號碼->setEnabled(t.trimmed().isEmpty());
+    });
+
+    // Query mode: six filters (已審單 and 未審單 exclusive) and three orders;
+    // option 2 picks a salesperson, the others a customer.
+    查詢_ = new 單據查詢(銷貨清單::定義(), this);
+    宣告單據查詢(
+        查詢_, [this] { return 銷貨清單::排序(查詢_->排序()); },
+        [this](查詢條件& w) {
+            銷貨清單::加入篩選(w,
+                               {chk退貨->isChecked(), chk未請款->isChecked(), chk成本異常->isChecked(),
+                                chk未審單->isChecked(), chk已審單->isChecked(), chk未回簽->isChecked()},
+                               限本人業務員() ? std::optional(g().g業務員代號) : std::nullopt);
+        });
+    chk未回簽 = 查詢_->加入篩選(QStringLiteral("chk未回簽"), QStringLiteral("未回簽"));
+    chk已審單 = 查詢_->加入篩選(QStringLiteral("chk已審單"), QStringLiteral("已審單"));
+    chk未審單 = 查詢_->加入篩選(QStringLiteral("chk未審單"), QStringLiteral("未審單"));
+    單據查詢::互斥(chk已審單, chk未審單);
+    chk成本異常 = 查詢_->加入篩選(QStringLiteral("chk成本異常"), QStringLiteral("毛利異常"));
+    chk未請款 = 查詢_->加入篩選(QStringLiteral("chk未請款"), QStringLiteral("未請款"));
+    chk退貨 = 查詢_->加入篩選(QStringLiteral("chk退貨"), QStringLiteral("退貨"));
+    opt排序 = 查詢_->加入排序(
+        QStringLiteral("opt排序"), QStringLiteral("排序"),
+        {QStringLiteral("銷貨單號"), QStringLiteral("銷貨日期"), QStringLiteral("客戶代號")});
+    查詢_->挑選 = [this](const QString& 鍵) {
+        const 挑選結果 r = 查詢_->選擇() == 銷貨清單::業務員
+                               ? 開啟業務輔助視窗(鍵, false, 限本人業務員(), this)
+                               : 開啟客戶輔助視窗(鍵, 限本人業務員(), this);
+        return r.value(1).toString();
+    };
+
+    // Print mode: the layout, and the options shown while 選項 is ticked;
+    // at first 表1, 中一刀, no amounts, remarks or heading, the large font.
+    // The layout chosen shows the options it prints.
+    const auto 選擇報表 = [this](int 索引) {
+        if (索引 != 0) {
+            // The preprinted form and 表2 print amounts on the dot-matrix paper.
+            sopt金額[0]->setChecked(true);
+            sopt紙張大小[0]->setChecked(true);
+        }
+        pic備註->setVisible(索引 == 0);
+        pic紙張大小->setVisible(索引 != 1);
+        pic抬頭->setVisible(索引 == 1);
+    };
+    宣告單據列印({.轉Excel = true,
+                  .報表 = {QStringLiteral("表1"), QStringLiteral("套表"), QStringLiteral("表2")},
+                  .選擇時 = 選擇報表,
+                  .報表列名稱 = QStringLiteral("pic選擇報表")});
+    sopt選擇報表 = 報表選項;
+    std::tie(chk選, pic選) =
+        加入列印勾選面板(QStringLiteral("chk選"), QStringLiteral("選項"), QStringLiteral("pic選"));
+    const QStringList 是否 = {QStringLiteral("是"), QStringLiteral("否")};
+    // clang-format off
+    std::tie(pic字體大小, sopt字體大小) = 加入列印選項列(pic選, "pic字體大小", "sopt字體大小", "字體大小:", {"大(11)", "小(10)"});
+    std::tie(pic作業系統, sopt金額) = 加入列印選項列(pic選, "pic作業系統", "sopt金額", "列印金額:", 是否, 1);
+    std::tie(pic紙張大小, sopt紙張大小) = 加入列印選項列(pic選, "pic紙張大小", "sopt紙張大小", "紙張大小:", {"中一刀", "A4"});
+    std::tie(pic備註, sopt備註) = 加入列印選項列(pic選, "pic備註", "sopt備註", "列印備註:", 是否, 1);
+    std::tie(pic抬頭, sopt抬頭) = 加入列印選項列(pic選, "pic抬頭", "sopt抬頭", "列印抬頭:", 是否, 1);
+    // clang-format on
+    scmd邊界設定 = 對話按鈕(QStringLiteral("scmd邊界設定"), QStringLiteral("邊界設定"), pic列印);
+    pic列印->額外區()->addWidget(scmd邊界設定);
+    pic列印->選擇條件(0);
+    選擇報表(0);
+    QObject::connect(scmd邊界設定, &QPushButton::clicked, this, [this] {
+        顯示註冊表單(QStringLiteral("frm送貨單_邊界設定"), QStringLiteral("邊界設定"), this);
+    });
 }
 
 // The newest slip, the moves, the display, the save and the delete.
