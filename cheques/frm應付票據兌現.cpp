@@ -44,15 +44,19 @@
 
 void 票據兌現表單::建立畫面() {
     using K = 欄位種類;
-    const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
-    QVector<卡片欄位> 表頭欄位{
-        欄("txt兌現單號", K::代號, "兌現單號:", 0, 0, 綁定(txt兌現單號), 10),
-        欄("txt日期", K::民國日期, "日期:", 0, 1, 綁定(txt日期), 7),
-        欄("txt銀行名稱", K::代號, "銀行名稱:", 1, 0, 綁定(txt銀行名稱), 20),
-        欄("txt帳號", K::文字, "帳號:", 1, 1, 綁定(txt帳號), 20, true),
-        欄("txt銀行代號", K::文字, "", 1, 2, 綁定(txt銀行代號), 10, true),
+    using H = 兌現表頭;
+    // Each header field with the member it shows and saves, the bank's name
+    // before its account and code (setting it empties them).
+    const auto 欄 = [](auto 成員, auto... a) { return 存放表頭欄<H>(定長表頭欄(a...), 成員); };
+    QVector<存放表頭欄<H>> 表頭欄位{
+        欄(&H::兌現單號, "txt兌現單號", K::代號, "兌現單號:", 0, 0, 綁定(txt兌現單號), 10),
+        欄(&H::日期, "txt日期", K::民國日期, "日期:", 0, 1, 綁定(txt日期), 7),
+        欄(&H::銀行名稱, "txt銀行名稱", K::代號, "銀行名稱:", 1, 0, 綁定(txt銀行名稱), 20),
+        欄(&H::帳號, "txt帳號", K::文字, "帳號:", 1, 1, 綁定(txt帳號), 20, true),
+        欄(&H::銀行代號, "txt銀行代號", K::文字, "", 1, 2, 綁定(txt銀行代號), 10, true),
     };
-    表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改單號?");
+    表頭欄位[0].欄.解鎖詢問 = QStringLiteral("確定修改單號?");
+    表頭對應_ = 存放表頭對應(表頭欄位);
     const bool 應收 = 設定().有區域;
     const auto 中 = Qt::AlignCenter;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
@@ -73,7 +77,7 @@ void 票據兌現表單::建立畫面() {
     明細 << 兌現日 << 欄位(設定().登記鍵, 12, 中)
          << 欄位(QStringLiteral("會計科目"), 12, 中, true) << 欄位(QStringLiteral("兌現單號"), 12, 中, true)
          << 欄位(QStringLiteral("序"), 12, 中, true) << 欄位(QStringLiteral("修改"), 12, 左, true);
-    建立單據(表頭欄位, QStringLiteral("fml明細"), 明細, 100);
+    建立單據(存放表頭欄位(表頭欄位), QStringLiteral("fml明細"), 明細, 100);
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
 
@@ -132,16 +136,6 @@ void 票據兌現表單::允許修改單號() {
     可編輯欄位(txt兌現單號);
 }
 
-// The header's boxes and the stored slip, in the order the display fills
-// them (the bank name first: setting it empties its code and account).
-const QVector<表頭對應<兌現表頭>>& 票據兌現表單::表頭對應表() {
-    using H = 兌現表頭;
-    static const QVector<表頭對應<H>> 對應{{"txt兌現單號", &H::兌現單號}, {"txt日期", &H::日期},
-                                          {"txt銀行名稱", &H::銀行名稱}, {"txt銀行代號", &H::銀行代號},
-                                          {"txt帳號", &H::帳號}};
-    return 對應;
-}
-
 void 票據兌現表單::宣告單據步驟() {
     // 取得所有兌現單號 and 移動資料, in number order.
     宣告移動(鄰近單號移動(
@@ -156,7 +150,7 @@ void 票據兌現表單::宣告單據步驟() {
             return 兌現畫面::讀取顯示(cn, 設定(), 單號);
         }),
         .填入 = [this](const 兌現顯示& v) {
-            表頭顯示(pic表頭, v.資料.表頭, 表頭對應表());
+            表頭顯示(pic表頭, v.資料.表頭, 表頭對應_);
             m顯示影像 = 票據兌現::影像(v.資料);
         },
         .明細 = [](const 兌現顯示& v) { return v.列; },
@@ -183,7 +177,7 @@ void 票據兌現表單::宣告單據步驟() {
         },
         .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             忙碌游標 忙;
-            const auto q = 畫面要求(種類, 表頭對應表(), 兌現畫面::明細(畫面明細()), 表頭讀法::修剪);
+            const auto q = 畫面要求(種類, 表頭對應_, 兌現畫面::明細(畫面明細()), 表頭讀法::修剪);
             return 票據兌現::儲存(設定(), 單據環境(g()), q, 系統時鐘::今天());
         },
     });

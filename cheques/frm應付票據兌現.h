@@ -83,7 +83,7 @@ class 票據兌現表單 : public 單據表單 {
     void 選銀行可用(bool 可);
     void 點選儲存格(int 列, int 欄);
     void 兌現日編輯結束(編輯結束事件& e);
-    static const QVector<表頭對應<兌現表頭>>& 表頭對應表();
+    QVector<表頭對應<兌現表頭>> 表頭對應_;  // the display's and the save's map
     int 欄號(QString 兌現畫面列::*成員) const { return 兌現畫面::欄號(設定(), 成員); }
 
     票據兌現種類 種類_;

@@ -59,7 +59,7 @@ class frm發票列印作業 : public 單據表單 {
   private:
     // The newest invoice, moves, display, save and delete declared on the kit.
     void 宣告單據步驟();
-    static const QVector<表頭對應<發票表頭>>& 表頭對應表();
+    QVector<表頭對應<發票表頭>> 表頭對應_;  // the display's and the save's map
     void 建立列印面板();
     void 建立查詢面板();
     QVector<欄位檢查> 儲存檢查();

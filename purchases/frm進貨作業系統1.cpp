@@ -38,31 +38,37 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     首次新增 = true;
     首次讀取最新 = false;
     using K = 欄位種類;
-    const auto 欄 = [](auto... a) { return 定長表頭欄(a...); };
-    QVector<卡片欄位> 表頭欄位{
-        欄("txt進貨單號", K::代號, "採購單號:", 0, 0, 綁定(txt進貨單號), 9),
-        欄("txt異動日期", K::民國日期, "採購日期:", 0, 1, 綁定(txt異動日期)),
-        欄("txt帳款確認", K::民國日期, "入庫確認:", 0, 2, 綁定(txt帳款確認)),
-        欄("txt發票號碼", K::文字, "發票號碼:", 0, 3, 綁定(txt發票號碼)),
-        欄("txt廠商代號", K::代號, "廠商代號:", 1, 0, 綁定(txt廠商代號)),
-        稅率別表頭欄(1, 2, 綁定(cbo稅率別)),
-        欄("txt報價單號", K::文字, "報價單號:", 1, 3, 綁定(txt報價單號)),
-        欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 0, 綁定(txt聯絡電話)),
-        欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 1, 綁定(txt傳真號碼)),
-        欄("txt廠商產品", K::文字, "廠商產品:", 2, 2, 綁定(txt廠商產品), 0, true),
-        欄("txt傳票單號", K::文字, "傳票單號:", 2, 3, 綁定(txt傳票單號), 0, true),
-        欄("txt申購人員代號", K::代號, "申購人員:", 3, 0, 綁定(txt申購人員代號)),
-        欄("txt採購人員代號", K::代號, "採購人員:", 3, 2, 綁定(txt採購人員代號)),
-        備註表頭欄("txt備註", "備　　註:", 4, 0, 7, 綁定(txt備註)),
-        欄("txt合計", K::數字, "合　　計:", 5, 1, 綁定(txt合計)),
-        欄("txt稅額", K::數字, "稅　　額:", 5, 2, 綁定(txt稅額)),
-        欄("txt總計", K::數字, "總　　計:", 5, 3, 綁定(txt總計)),
-        欄("txt成本", K::數字, "", 5, 0, 綁定(txt成本), 0, true),
+    using H = 進貨表頭;
+    // Each header field with the member it shows and saves, the texts trimmed
+    // but the vendor's code (as the vendor has it, 進貨輸入規則::讀取顯示).
+    const auto 文 = [](QString H::*成員, auto... a) { return 存放表頭欄<H>(定長表頭欄(a...), 成員, true); };
+    QVector<存放表頭欄<H>> 表頭欄位{
+        文(&H::進貨單號, "txt進貨單號", K::代號, "採購單號:", 0, 0, 綁定(txt進貨單號), 9),
+        文(&H::異動日期, "txt異動日期", K::民國日期, "採購日期:", 0, 1, 綁定(txt異動日期)),
+        文(&H::帳款確認, "txt帳款確認", K::民國日期, "入庫確認:", 0, 2, 綁定(txt帳款確認)),
+        文(&H::發票號碼, "txt發票號碼", K::文字, "發票號碼:", 0, 3, 綁定(txt發票號碼)),
+        {定長表頭欄("txt廠商代號", K::代號, "廠商代號:", 1, 0, 綁定(txt廠商代號)), &H::廠商代號},
+        {稅率別表頭欄(1, 2, 綁定(cbo稅率別)), &H::稅率別, true},
+        文(&H::報價單號, "txt報價單號", K::文字, "報價單號:", 1, 3, 綁定(txt報價單號)),
+        文(&H::聯絡電話, "txt聯絡電話", K::文字, "聯絡電話:", 2, 0, 綁定(txt聯絡電話)),
+        文(&H::傳真號碼, "txt傳真號碼", K::文字, "傳真號碼:", 2, 1, 綁定(txt傳真號碼)),
+        定長表頭欄("txt廠商產品", K::文字, "廠商產品:", 2, 2, 綁定(txt廠商產品), 0, true),
+        定長表頭欄("txt傳票單號", K::文字, "傳票單號:", 2, 3, 綁定(txt傳票單號), 0, true),
+        文(&H::申購人員代號, "txt申購人員代號", K::代號, "申購人員:", 3, 0, 綁定(txt申購人員代號)),
+        文(&H::採購人員代號, "txt採購人員代號", K::代號, "採購人員:", 3, 2, 綁定(txt採購人員代號)),
+        {備註表頭欄("txt備註", "備　　註:", 4, 0, 7, 綁定(txt備註)), &H::備註, true},
+        {定長表頭欄("txt合計", K::數字, "合　　計:", 5, 1, 綁定(txt合計)), &H::合計},
+        {定長表頭欄("txt稅額", K::數字, "稅　　額:", 5, 2, 綁定(txt稅額)), &H::稅額},
+        {定長表頭欄("txt總計", K::數字, "總　　計:", 5, 3, 綁定(txt總計)), &H::總計},
+        {定長表頭欄("txt成本", K::數字, "", 5, 0, 綁定(txt成本), 0, true), &H::成本},
     };
-    表頭欄位[0].解鎖詢問 = QStringLiteral("確定修改進貨單號?");
+    // The staff's names the display fills follow the fields in its map.
+    const auto 對應 = 存放表頭對應(表頭欄位) << 表頭對應<H>("lbl申購人員", &H::申購人員, true)
+                                          << 表頭對應<H>("lbl採購人員", &H::採購人員, true);
+    表頭欄位[0].欄.解鎖詢問 = QStringLiteral("確定修改進貨單號?");
     // The cost of the lines sits in a panel of its own with its caption
     // (pic成本, made with the header), hidden with the cost rights.
-    表頭欄位.last().控制項 = txt成本 = new QLineEdit(this);
+    表頭欄位.last().欄.控制項 = txt成本 = new QLineEdit(this);
     // Enter on an empty cell stays (in the product column it opens the
     // product pick-list); F2 does nothing; Delete leaves the number, the
     // product and a product's name.
@@ -70,7 +76,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     停用F2 = true;
     const auto 不清除 = [](int) { return false; };
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
-    建立單據(表頭欄位, QStringLiteral("fml明細"), {
+    建立單據(存放表頭欄位(表頭欄位), QStringLiteral("fml明細"), {
         {.標題 = "序", .寬 = 4, .格式 = "0.0", .位元組 = 10, .對齊 = 右, .捨入 = true,
          .重複訊息 = "序號重複, 請重新輸入!", .可清除 = 不清除},
         // A typed code or name is looked up once stored; not an active
@@ -139,7 +145,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     建立表頭規則();
     建立明細規則();
     宣告顯示標籤({lbl廠商簡稱, lbl申購人員, lbl採購人員, lbl庫存數, lbl成本價, lbl已付金額});
-    宣告單據步驟();
+    宣告單據步驟(對應);
     // The costs-hidden restriction hides the cost and the prices.
     if (進貨清單::隱藏價格(g().g銷貨作業細部)) 隱藏成本欄位({pic成本, lbl成本價}, {欄單價, 欄小計});
     附屬工具列 = 宣告側邊面板({
@@ -209,29 +215,7 @@ void frm進貨作業系統1::新單據() {
     txt廠商代號->setFocus();
 }
 
-namespace {
-
-// The header's controls and the stored slip, in the order the display fills
-// them (the vendor's code as the vendor has it, 進貨輸入規則::讀取顯示).
-const QVector<表頭對應<進貨表頭>>& 表頭對應表() {
-    using H = 進貨表頭;
-    static const QVector<表頭對應<H>> 對應{
-        {"txt進貨單號", &H::進貨單號, true},     {"txt異動日期", &H::異動日期, true},
-        {"txt聯絡電話", &H::聯絡電話, true},     {"txt傳真號碼", &H::傳真號碼, true},
-        {"txt申購人員代號", &H::申購人員代號, true}, {"lbl申購人員", &H::申購人員, true},
-        {"txt採購人員代號", &H::採購人員代號, true}, {"lbl採購人員", &H::採購人員, true},
-        {"txt發票號碼", &H::發票號碼, true},     {"txt帳款確認", &H::帳款確認, true},
-        {"cbo稅率別", &H::稅率別, true},         {"txt備註", &H::備註, true},
-        {"txt成本", &H::成本},                   {"txt合計", &H::合計},
-        {"txt稅額", &H::稅額},                   {"txt總計", &H::總計},
-        {"txt報價單號", &H::報價單號, true},     {"txt廠商代號", &H::廠商代號},
-    };
-    return 對應;
-}
-
-}  // namespace
-
-void frm進貨作業系統1::宣告單據步驟() {
+void frm進貨作業系統1::宣告單據步驟(const QVector<表頭對應<進貨表頭>>& 對應) {
     宣告移動({
         .最新錯誤標題 = QStringLiteral("取得所有進貨單號錯誤"),
         .最新 = 進貨資料::最新單號,
@@ -242,13 +226,13 @@ void frm進貨作業系統1::宣告單據步驟() {
     using 進貨輸入規則::進貨顯示;
     宣告顯示<進貨顯示, 進貨明細列>({
         .讀取 = 進貨輸入規則::讀取顯示,
-        .填入 = [this](const 進貨顯示& d) {
+        .填入 = [this, 對應](const 進貨顯示& d) {
             m顯示影像 = d.戳記;
             lbl廠商簡稱->setText(d.廠商.廠商簡稱);
             交接區().g發票稅率 = d.廠商.發票稅率;
             txt廠商產品->setText(d.廠商.廠商產品);
             txt特別注意->setPlainText(d.廠商.特別注意);
-            表頭顯示(pic表頭, d.單.表頭, 表頭對應表());
+            表頭顯示(pic表頭, d.單.表頭, 對應);
             txt傳票單號->setText(d.傳票ID);
             // A paid slip keeps its number, vendor, receipt date and tax kind.
             const auto 付款 = 進貨輸入規則::付款顯示(d.單.已付金額);
@@ -276,8 +260,8 @@ void frm進貨作業系統1::宣告單據步驟() {
                                           .重算 = [this] { 重算合計(); }, .失敗停止 = true});
         },
         .檢查 = [this](單據儲存種類 種類) { return 儲存檢查(種類 == 單據儲存種類::修改); },
-        .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
-            進貨儲存要求 q = 畫面要求(種類, 表頭對應表(), 進貨明細欄());
+        .呼叫 = [this, 對應](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
+            進貨儲存要求 q = 畫面要求(種類, 對應, 進貨明細欄());
             進貨表頭& h = q.表頭;
             複製要求(*this, q, &進貨表頭::進貨單號, &進貨表頭::異動日期);
             // The billing month comes from the vendor's closing day: a look-up

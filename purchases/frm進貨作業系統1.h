@@ -54,7 +54,6 @@ class frm進貨作業系統1 : public 單據表單 {
     void 側邊按鈕(const QString& 鍵) { 執行側邊(鍵); }
     // Prints (false) or previews (true) the slips chosen on the print panel.
     void 列印進貨單(bool 預覽);
-    void 進入列印模式() { 執行按鈕(QStringLiteral("print")); }
 
   protected:
     // 寬版: the wide layout (screens at least 1024 pixels wide).
@@ -67,7 +66,7 @@ class frm進貨作業系統1 : public 單據表單 {
     void 列印(const QString& 方式) override { 列印進貨單(方式 != QStringLiteral("列印")); }
 
   private:
-    void 宣告單據步驟();
+    void 宣告單據步驟(const QVector<表頭對應<進貨表頭>>& 對應);
     QVector<欄位檢查> 儲存檢查(bool 修改);
     void 建立表頭規則();
     void 建立明細規則();

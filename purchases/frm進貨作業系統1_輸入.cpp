@@ -36,10 +36,6 @@ void frm進貨作業系統1::建立表頭規則() {
     // The vendor and the staff: typed (code or name) and looked up when the
     // box is left, else chosen in their pick-lists; typing a vendor code
     // empties what came with the vendor.
-    QObject::connect(txt廠商代號, &QLineEdit::textEdited, this, [this] {
-        txt廠商產品->clear();
-        txt特別注意->clear();
-    });
     設定對象查找(this, {.代號 = txt廠商代號, .挑選鈕 = scmd廠商代號,
                         .查詢 = [this](const QString& 鍵) {
                             return 連線讀取(QStringLiteral("依廠商代號取得廠商資料錯誤"), [&](資料庫連線& cn) {
@@ -50,7 +46,8 @@ void frm進貨作業系統1::建立表頭規則() {
                             return 開啟廠商輔助視窗(鍵, this).value(0).toString().trimmed();
                         },
                         .名稱 = lbl廠商簡稱, .填入 = [this](const QString& 代號) { 依廠商代號填入(代號); },
-                        .空白不查 = true, .按鈕下一欄 = txt申購人員代號, .離開時查 = true});
+                        .空白不查 = true, .按鈕下一欄 = txt申購人員代號, .離開時查 = true,
+                        .打字清除 = {txt廠商產品, txt特別注意}});
     // A staff pick button lists every member and leaves the focus in the box
     // it filled; the name comes with the code. A failed look-up (said) still
     // opens the pick-list.

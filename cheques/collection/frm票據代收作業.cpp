@@ -39,19 +39,6 @@ const QVector<QString 代收明細列::*>& 明細欄() {
     return 欄;
 }
 
-// The header between the screen and the slip, in the order the display
-// fills it (the bank's name before its code and account, which a typed name
-// clears).
-const QVector<表頭對應<代收表頭>>& 表頭欄() {
-    using H = 代收表頭;
-    static const QVector<表頭對應<H>> 欄{
-        {"txt代收單號", &H::代收單號}, {"txt代收日期", &H::代收日期},
-        {"txt銀行名稱", &H::銀行名稱}, {"txt銀行代號", &H::銀行代號},
-        {"txt帳號", &H::帳號},         {"txt會計科目代號", &H::會計科目代號},
-    };
-    return 欄;
-}
-
 QString 挑選文字(const 挑選結果& r, int i) { return r.value(i).toString().trimmed(); }
 
 }  // namespace
@@ -99,13 +86,17 @@ void frm票據代收作業::建立畫面() {
     銀行.跨行 = 3;
     卡片欄位 帳號 = 欄("txt帳號", K::文字, "帳　　號:", 20, 2, 1, 綁定(txt帳號));
     帳號.唯讀 = true;
-    const QVector<卡片欄位> 表頭欄位{
-        單號,
-        欄("txt代收日期", K::民國日期, "代收日期:", 7, 0, 1, 綁定(txt代收日期)),
-        銀行,
-        帳號,
-        欄("txt會計科目代號", K::代號, "會計科目:", 10, 2, 0, 綁定(txt會計科目代號)),
+    // Each field with the member it shows and saves; the bank's code beside
+    // its name follows them in the display's map.
+    using H = 代收表頭;
+    const QVector<存放表頭欄<H>> 表頭欄位{
+        {單號, &H::代收單號},
+        {欄("txt代收日期", K::民國日期, "代收日期:", 7, 0, 1, 綁定(txt代收日期)), &H::代收日期},
+        {銀行, &H::銀行名稱},
+        {帳號, &H::帳號},
+        {欄("txt會計科目代號", K::代號, "會計科目:", 10, 2, 0, 綁定(txt會計科目代號)), &H::會計科目代號},
     };
+    表頭欄_ = 存放表頭對應(表頭欄位) << 表頭對應<H>("txt銀行代號", &H::銀行代號);
 
     const auto 中 = Qt::AlignCenter;
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
@@ -126,7 +117,7 @@ void frm票據代收作業::建立畫面() {
         欄位("代收", 5, 中),            欄位("種類", 6, 中, true),      欄位("代收單號", 11, 中, true),
         欄位("序", 5, 中, true),        欄位("修改", 5, 中, true),
     };
-    建立單據(表頭欄位, QStringLiteral("fml明細"), 明細, 1);
+    建立單據(存放表頭欄位(表頭欄位), QStringLiteral("fml明細"), 明細, 1);
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
 
@@ -205,7 +196,7 @@ void frm票據代收作業::新單據() {
 
 代收表頭 frm票據代收作業::畫面表頭() const {
     代收表頭 h;
-    表頭修剪讀出(pic表頭, 表頭欄(), &h);
+    表頭修剪讀出(pic表頭, 表頭欄_, &h);
     return h;
 }
 
@@ -238,7 +229,7 @@ void frm票據代收作業::宣告單據步驟() {
         }),
         .填入 = [this](const 代收資料& d) {
             const QString 科目名稱 = 取得科目名稱(d.表頭.會計科目代號);
-            表頭顯示(pic表頭, d.表頭, 表頭欄());
+            表頭顯示(pic表頭, d.表頭, 表頭欄_);
             lbl科目名稱->setText(科目名稱);
         },
         .明細 = [](const 代收資料& d) { return d.明細; },
@@ -274,7 +265,7 @@ void frm票據代收作業::宣告單據步驟() {
         },
         .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             忙碌游標 忙;
-            return 票據代收::儲存(單據環境(g()), 畫面要求(種類, 表頭欄(), 畫面明細(), 表頭讀法::修剪),
+            return 票據代收::儲存(單據環境(g()), 畫面要求(種類, 表頭欄_, 畫面明細(), 表頭讀法::修剪),
                                   系統時鐘::今天());
         },
     });

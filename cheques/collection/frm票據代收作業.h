@@ -89,5 +89,6 @@ class frm票據代收作業 : public 單據表單 {
     代收表頭 畫面表頭() const;
 
     單據查詢* 查詢_ = nullptr;
+    QVector<表頭對應<代收表頭>> 表頭欄_;  // the display's and the save's map
     代收檢查 檢查_;  // the last save's checks, for its question
 };

@@ -16,6 +16,8 @@
 void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定) {
     QLineEdit* 框 = 設定.代號;
     if (設定.名稱) QObject::connect(框, &QLineEdit::textEdited, 設定.名稱, &QLabel::clear);
+    for (QWidget* w : 設定.打字清除)
+        QObject::connect(框, &QLineEdit::textEdited, w, [w] { 設定控制項文字(w, {}); });
     auto Enter = [設定, 框] {
         if (框->isReadOnly() || !框->isEnabled()) return;
         const QString 鍵 = 框->text().trimmed();

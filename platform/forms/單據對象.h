@@ -17,6 +17,7 @@
 //   備忘面板: a tool window with the memo box and the buttons 儲存 and 離開;
 //   on a new slip it shows itself while the memo box holds text.
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -65,6 +66,10 @@ struct 對象查找設定 {
     // Enter with nothing found nor chosen leaves the focus in the box (after
     // the fill of "" with 未選填入; Enter後 does not run).
     bool 未選留焦點 = false;
+    // What came with the party (line boxes, boxes of several lines,
+    // labels), emptied as the user types in the code box; text put in by
+    // the program leaves them (the purchase form's vendor product and memo).
+    QList<QWidget*> 打字清除 = {};
 };
 
 // Connects Enter in the code box (a read-only or disabled box does nothing),
