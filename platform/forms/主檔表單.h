@@ -301,8 +301,9 @@ class 主檔表單 : public 記錄表單 {
     // columns (in its own column alone with 單格); 後 (a pick button) at the
     // end. With 起 -1 the row holds 控制項 in place of a box (a drop-down).
     struct 列印範圍格列 {
-        QString 標籤名, 標題;
-        int 起;
+        QString 標籤名 = {};
+        QString 標題 = {};
+        int 起 = 0;
         int 末 = -1;
         QString 至名 = {};
         QWidget* 後 = nullptr;
