@@ -56,6 +56,7 @@ void frm銷貨作業系統::查歷史(const QString& 視窗模式) {
 // The slip's customer or the current line's product, as its master knows it
 // (none found: the master opens on none).
 void frm銷貨作業系統::開啟主檔(bool 客戶) {
+    const QString 表單 = 客戶 ? QStringLiteral("frm客戶管理系統") : QStringLiteral("frm產品基本資料");
     const QString 功能 = 客戶 ? QStringLiteral("客戶管理系統") : QStringLiteral("產品基本資料");
     const QString 代號 = (客戶 ? txt客戶代號->text() : fml明細->文字(fml明細->目前列(), 2)).trimmed();
     開啟單據主檔({.允許 = 功能允許(客戶 ? g().g基本資料細部 : g().g產品管理細部, 1),
@@ -66,7 +67,7 @@ void frm銷貨作業系統::開啟主檔(bool 客戶) {
                                   : 銷貨輸入::產品主檔代號(cn, 代號);
                   },
                   .開啟 = [&](const QString& 號) {
-                      開啟主檔視窗(QStringLiteral("frm") + 功能, 功能, 號, this);
+                      開啟主檔視窗(表單, 功能, 號, this);
                   }});
 }
 
