@@ -1551,13 +1551,6 @@ struct 備忘儲存宣告 {
 };
 void 儲存備忘(單據表單& 表單, const 備忘儲存宣告& d);
 
-// ---- Rows of the query panel's criteria (單據表單_宣告查詢條件列.cpp; the
-// sales form's dated rows, the invoice form's) ---------------------------------
-// The captions and boxes of the criteria rows 列 (from 0) shown or hidden; a
-// row the panel does not have is passed over.
-class 查詢面板;
-void 顯示查詢條件列(查詢面板* 面板, std::initializer_list<int> 列, bool 顯示);
-
 // ---- A step the rights refuse (單據表單_宣告功能權限.cpp; the sales form's
 // side steps, the write-off form's voucher, the master windows) ---------------
 // Without 允許 "你的權限無法使用該項功能!" (title "訊息", exclamation icon)
