@@ -38,9 +38,8 @@ void 銷帳表單::建立列印面板() {
         w->setObjectName(名稱);
         return w;
     };
-    for (int i = 0; i < 2; ++i)
-        opt選擇[i] = 名(new QRadioButton(i ? 依種類("收款單號:", "付款單號:") : 依種類("收款日期:", "付款日期:")),
-                        QStringLiteral("opt選擇(%1)").arg(i));
+    opt選擇[0] = 名(new QRadioButton(依種類("收款日期:", "付款日期:")), QStringLiteral("opt選擇(0)"));
+    opt選擇[1] = 名(new QRadioButton(依種類("收款單號:", "付款單號:")), QStringLiteral("opt選擇(1)"));
     加入列印列(p, QStringLiteral("pic選擇"), {}, {opt選擇[0], opt選擇[1]});
     QPushButton* 對象鈕 = 名(new QPushButton(依種類("客戶", "廠商")), 依種類("scmd客戶", "scmd廠商"));
     pic對象 = 加入列印列(p, 依種類("pic客戶", "pic2"), 依種類("客　　戶:", "廠       商:"), {對象鈕});

@@ -10,6 +10,7 @@
 #include "receivables/rpt收款清單.h"
 #include "receivables/rpt收款銷帳核對單.h"
 #include "receivables/付款列印.h"
+#include "reports/common/報表陳述.h"
 
 namespace {
 // The check slip: its rows written for this login and read back for the
@@ -97,11 +98,6 @@ void 記下列印條件(const 收款列印::條件& c, bool 點陣印表機) {
     auto& s = g();
     const 收款列印::條件 n = c.正規化();
     s.g列印選項 = n.依日期 ? 1 : 2;
-    s.g列印參數5 = n.日期起;
-    s.g列印參數6 = n.日期迄;
-    s.g列印參數3 = n.單號起;
-    s.g列印參數4 = n.單號迄;
-    s.g列印參數1 = n.客戶;
-    s.g列印參數2 = n.銀行或理由;
+    寫入列印參數(s, {{5, n.日期起}, {6, n.日期迄}, {3, n.單號起}, {4, n.單號迄}, {1, n.客戶}, {2, n.銀行或理由}});
     s.g點陣印表機 = 點陣印表機;
 }

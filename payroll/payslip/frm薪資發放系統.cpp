@@ -88,7 +88,8 @@ void frm薪資發放系統::建立卡片() {
     struct 列項 {
         const char *標, *名, *名2 = nullptr;
     };
-    const auto 半 = [&](int 行, const QVector<列項>& 列們, const QString& 前綴, int 項數) {
+    const auto 半 = [&](int 行, const QVector<列項>& 列們, const QString& 前綴, int 項數,
+                        const char* 其他) {
         int r = 2;
         for (const 列項& x : 列們) {
             if (x.名2) 欄 << 金額(QString::fromUtf8(x.名2), {}, r, 行 + 1);
@@ -97,17 +98,17 @@ void frm薪資發放系統::建立卡片() {
         for (int i = 1; i <= 項數; ++i, ++r)
             欄 << 金額(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行,
                        QStringLiteral("%1%2元").arg(前綴).arg(i));
-        欄 << 金額(QStringLiteral("txt其他") + 前綴, {}, 0, 3, {}, true);
+        欄 << 金額(QString::fromUtf8(其他), {}, 0, 3, {}, true);
     };
     半(0, {{"本　　薪:", "txt本薪"}, {"全勤獎金:", "txt全勤獎金"}, {"職務加給:", "txt職務加給"},
           {"加班費１:", "txt加班費1時", "txt加班費1元"}, {"加班費２:", "txt加班費2時", "txt加班費2元"}},
-       QStringLiteral("加項"), 8);
+       QStringLiteral("加項"), 8, "txt其他加項");
     半(2, {{"勞  保  費:", "txt勞保費"}, {"健  保  費:", "txt健保費"}, {"所  得  稅:", "txt所得稅"},
           {"借　　支:", "txt借支"}, {"事　　假:", "txt事假1", "txt事假2"},
           {"病　　假:", "txt病假1", "txt病假2"},
           {"遲到扣款:", "txt遲到扣款1", "txt遲到扣款2"}, {"曠　　職:", "txt曠職1", "txt曠職2"},
           {"特　　休:", "txt特休"}},
-       QStringLiteral("減項"), 4);
+       QStringLiteral("減項"), 4, "txt其他減項");
     欄 << 金額("txt加項合計", "加項合計:", 15, 0);
     欄 << 金額("txt減項合計", "減項合計:", 15, 2);
     欄 << 金額("txt實發金額", "實發金額:", 16, 0);

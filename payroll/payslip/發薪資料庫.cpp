@@ -1,6 +1,7 @@
 #include "payroll/payslip/發薪資料庫.h"
 
 #include "core/工作階段.h"
+#include "reports/common/報表陳述.h"
 
 namespace 發薪資料庫 {
 
@@ -328,11 +329,7 @@ std::optional<QString> 前月金額(const QString& 連線字串, const QString& 
 
 void 交付列印範圍(const 列印範圍& 範圍) {
     const 列印範圍 b = 整理範圍(範圍);
-    auto& s = g();
-    s.g列印參數5 = b.起日;
-    s.g列印參數6 = b.迄日;
-    s.g列印參數1 = b.起代號;
-    s.g列印參數2 = b.迄代號;
+    寫入列印參數(g(), {{5, b.起日}, {6, b.迄日}, {1, b.起代號}, {2, b.迄代號}});
 }
 
 資料集 列印資料(const QString& 連線字串, const 列印範圍& 範圍) {
