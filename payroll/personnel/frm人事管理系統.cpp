@@ -355,27 +355,22 @@ void frm人事管理系統::建立查詢列印() {
 }
 
 void frm人事管理系統::取得加減項名稱() {
-    auto& s = 交接區();
-    QString* 加[] = {&s.g加項名稱1, &s.g加項名稱2, &s.g加項名稱3, &s.g加項名稱4,
-                     &s.g加項名稱5, &s.g加項名稱6, &s.g加項名稱7, &s.g加項名稱8};
-    QString* 減[] = {&s.g減項名稱1, &s.g減項名稱2, &s.g減項名稱3, &s.g減項名稱4};
-    for (QString* p : 加) p->clear();
-    for (QString* p : 減) p->clear();
     員工資料::加減項名稱 n;
     const bool 成功 = 試行(QStringLiteral("取得加減項名稱錯誤"),
                            [&] { n = 員工資料::讀取加減項名稱(連線字串()); });
+    if (!成功) n = {};
     auto 套用 = [](const QStringList& 名稱, const QVector<QLabel*>& 標籤,
-                   const QVector<QLineEdit*>& 方塊, QString* const* 全域) {
+                   const QVector<QLineEdit*>& 方塊) {
         for (int i = 0; i < 名稱.size(); ++i) {
             標籤[i]->setText(名稱[i] + QStringLiteral(":"));
             標籤[i]->setVisible(!名稱[i].isEmpty());
             方塊[i]->setVisible(!名稱[i].isEmpty());
-            *全域[i] = 名稱[i];
         }
     };
-    if (!成功) n = {};
-    套用(n.加項, lbl加項, txt加項, 加);
-    套用(n.減項, lbl減項, txt減項, 減);
+    套用(n.加項, lbl加項, txt加項);
+    套用(n.減項, lbl減項, txt減項);
+    // The captions go to the session as well (none after a failed read).
+    交接區().交付加減項名稱(n.加項, n.減項);
 }
 
 void frm人事管理系統::首次載入() {
