@@ -88,27 +88,28 @@ void frm薪資發放系統::建立卡片() {
     struct 列項 {
         const char *標, *名, *名2 = nullptr;
     };
-    const auto 半 = [&](int 行, const QVector<列項>& 列們, const QString& 前綴, int 項數,
-                        const char* 其他) {
+    const auto 半 = [&](int 行, const QVector<列項>& 列們, const QString& 前綴,
+                        const QStringList& 項框, const char* 其他) {
         int r = 2;
         for (const 列項& x : 列們) {
             if (x.名2) 欄 << 金額(QString::fromUtf8(x.名2), {}, r, 行 + 1);
             欄 << 金額(QString::fromUtf8(x.名), QString::fromUtf8(x.標), r++, 行);
         }
-        for (int i = 1; i <= 項數; ++i, ++r)
-            欄 << 金額(QStringLiteral("txt%1%2").arg(前綴).arg(i), {}, r, 行,
-                       QStringLiteral("%1%2元").arg(前綴).arg(i));
+        for (int i = 1; i <= 項框.size(); ++i, ++r)
+            欄 << 金額(項框[i - 1], {}, r, 行, QStringLiteral("%1%2元").arg(前綴).arg(i));
         欄 << 金額(QString::fromUtf8(其他), {}, 0, 3, {}, true);
     };
     半(0, {{"本　　薪:", "txt本薪"}, {"全勤獎金:", "txt全勤獎金"}, {"職務加給:", "txt職務加給"},
           {"加班費１:", "txt加班費1時", "txt加班費1元"}, {"加班費２:", "txt加班費2時", "txt加班費2元"}},
-       QStringLiteral("加項"), 8, "txt其他加項");
+       QStringLiteral("加項"),
+       {"txt加項1", "txt加項2", "txt加項3", "txt加項4", "txt加項5", "txt加項6", "txt加項7", "txt加項8"},
+       "txt其他加項");
     半(2, {{"勞  保  費:", "txt勞保費"}, {"健  保  費:", "txt健保費"}, {"所  得  稅:", "txt所得稅"},
           {"借　　支:", "txt借支"}, {"事　　假:", "txt事假1", "txt事假2"},
           {"病　　假:", "txt病假1", "txt病假2"},
           {"遲到扣款:", "txt遲到扣款1", "txt遲到扣款2"}, {"曠　　職:", "txt曠職1", "txt曠職2"},
           {"特　　休:", "txt特休"}},
-       QStringLiteral("減項"), 4, "txt其他減項");
+       QStringLiteral("減項"), {"txt減項1", "txt減項2", "txt減項3", "txt減項4"}, "txt其他減項");
     欄 << 金額("txt加項合計", "加項合計:", 15, 0);
     欄 << 金額("txt減項合計", "減項合計:", 15, 2);
     欄 << 金額("txt實發金額", "實發金額:", 16, 0);
@@ -144,8 +145,12 @@ void frm薪資發放系統::建立卡片() {
         宣告顯示標籤({*成員});
         if (欄名) 鏡像_.append({*成員, QString::fromUtf8(欄名)});
     }
-    for (int i = 1; i <= 8; ++i) lbl加項 << 加入表頭標籤(QStringLiteral("lbl加項%1").arg(i), 6 + i, 0);
-    for (int i = 1; i <= 4; ++i) lbl減項 << 加入表頭標籤(QStringLiteral("lbl減項%1").arg(i), 10 + i, 4);
+    // The custom items' captions, one row each beside their boxes.
+    for (const char* 名 : {"lbl加項1", "lbl加項2", "lbl加項3", "lbl加項4", "lbl加項5", "lbl加項6",
+                           "lbl加項7", "lbl加項8"})
+        lbl加項 << 加入表頭標籤(QString::fromUtf8(名), 7 + lbl加項.size(), 0);
+    for (const char* 名 : {"lbl減項1", "lbl減項2", "lbl減項3", "lbl減項4"})
+        lbl減項 << 加入表頭標籤(QString::fromUtf8(名), 11 + lbl減項.size(), 4);
     表頭_.版面()->addWidget(new QLabel(QStringLiteral("前月金額:"), pic表頭), 16, 2);
     // Every box and list hands the clerk's change to the slip (a text no
     // entry of a list has leaves the list as it is).
