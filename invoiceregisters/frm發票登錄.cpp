@@ -205,10 +205,7 @@ void frm發票登錄::代號Enter() {
     const QString 文字 = txt代號->text().trimmed();
     std::optional<發票登錄::對象> 找到;
     const QString 標題 = QStringLiteral("依%1代號取得%1資料錯誤").arg(宣告_.對象);
-    試行(標題, [&] {
-        資料庫連線 cn(連線字串());
-        找到 = 發票登錄::查對象(cn, *登錄_, 文字);
-    });
+    試行(標題, [&](資料庫連線& cn) { 找到 = 發票登錄::查對象(cn, *登錄_, 文字); });
     if (找到) {
         設定對象(找到->代號, 找到->簡稱, 找到->稅率);
         return;
@@ -328,10 +325,8 @@ void frm發票登錄::儲存記錄() {
     輸入.代號 = 已顯示對象 ? QString() : txt代號->text();
     輸入.折讓 = chk折讓->isChecked();
     發票登錄::儲存檢查 查;
-    if (!試行(新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"), [&] {
-            資料庫連線 cn(連線字串());
-            查 = 發票登錄::檢查儲存(cn, *登錄_, 輸入);
-        }))
+    if (!試行(新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"),
+              [&](資料庫連線& cn) { 查 = 發票登錄::檢查儲存(cn, *登錄_, 輸入); }))
         return;
     // The number in its stored form goes back into the box once it passed its
     // own checks, so that saving again gives the same number.
@@ -453,8 +448,7 @@ void frm發票登錄::列印(const QString& 方式) {
         g(),
         {{5, c.日期起}, {6, c.日期迄}, {1, c.號碼起}, {2, 發票登錄::補z(c.號碼迄)}, {3, c.對象}});
     QVector<發票登錄::列印列> 列;
-    if (!試行(QStringLiteral("印表錯誤"), [&] {
-            資料庫連線 cn(連線字串());
+    if (!試行(QStringLiteral("印表錯誤"), [&](資料庫連線& cn) {
             列 = 發票登錄::列印資料(cn, *登錄_, c);
             // A company without its record prints an empty heading.
             if (!列.isEmpty()) 公司資料::讀取公司抬頭(連線字串());
