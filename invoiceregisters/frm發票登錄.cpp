@@ -53,7 +53,7 @@ frm發票登錄::frm發票登錄(const 宣告& 定義, QWidget* 父)
     : 主檔表單(父), 登錄_(定義.登錄), 宣告_(定義) {
     setObjectName(定義.物件名稱);
     setWindowTitle(定義.標題);
-    離開詢問 = QStringLiteral("確定離開%1嗎？").arg(定義.標題);
+    離開詢問 = 定義.離開詢問;
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = QStringLiteral("依發票號碼顯示資料發生錯誤!");
     載入錯誤標題 = QStringLiteral("取得所有發票號碼錯誤");
@@ -72,11 +72,9 @@ frm發票登錄::frm發票登錄(const 宣告& 定義, QWidget* 父)
     // The query panel: three kinds over box 0, the date range on boxes 2
     // and 3 (box 1 takes no part), allowances only at a tick.
     查詢定義 q;
-    const QString 代號名 = 定義.對象 + QStringLiteral("代號");
-    const QString 名稱名 = 定義.對象 + QStringLiteral("名稱");
     q.選項 = {{.標題 = "發票號碼", .標籤 = "發票號碼:", .長度 = 10, .取焦點 = false},
-              {.標題 = 代號名, .標籤 = 代號名 + ":", .長度 = 10},
-              {.標題 = 名稱名, .標籤 = 名稱名 + ":", .長度 = 20}};
+              {.標題 = 登錄_->代號欄, .標籤 = 定義.代號欄標籤, .長度 = 10},
+              {.標題 = 登錄_->名稱欄位, .標籤 = 定義.名稱欄標籤, .長度 = 20}};
     q.區間 = {{.欄 = "發票日期",
                .起方塊 = 2,
                .迄方塊 = 3,
@@ -117,8 +115,8 @@ void frm發票登錄::建立卡片() {
          .列 = 0, .行 = 1, .成員 = 綁定(chk折讓)},
         {.名稱 = "txt發票日期", .種類 = 欄位種類::民國日期, .欄 = "發票日期", .標籤 = "發票日期:",
          .列 = 1, .成員 = 綁定(txt發票日期)},
-        {.名稱 = QStringLiteral("txt") + d.代號欄, .種類 = 欄位種類::代號, .欄 = d.代號欄,
-         .標籤 = d.名稱欄位 + ":", .長度 = 10, .列 = 2, .跨行 = 3, .成員 = 綁定(txt代號)},
+        {.名稱 = d.代號框, .種類 = 欄位種類::代號, .欄 = d.代號欄, .標籤 = 宣告_.名稱欄標籤,
+         .長度 = 10, .列 = 2, .跨行 = 3, .成員 = 綁定(txt代號)},
         數字欄("txt金額", "金額", "金　　額:", txt金額),
         數字欄("txt發票稅額", "發票稅額", "發票稅額:", txt發票稅額),
         數字欄("txt發票總額", "發票總額", "發票總額:", txt發票總額),
@@ -132,12 +130,12 @@ void frm發票登錄::建立卡片() {
     auto* 旁 = new QWidget(pic基本資料);
     auto* h = new QHBoxLayout(旁);
     h->setContentsMargins(0, 0, 0, 0);
-    scmd代號 = new QPushButton(宣告_.對象 + QStringLiteral("視窗"), 旁);
-    scmd代號->setObjectName(QStringLiteral("scmd") + d.代號欄);
+    scmd代號 = new QPushButton(宣告_.視窗鈕文字, 旁);
+    scmd代號->setObjectName(宣告_.代號鈕);
     scmd代號->setFocusPolicy(Qt::NoFocus);
     scmd代號->setAutoDefault(false);
     lbl簡稱 = new QLabel(旁);
-    lbl簡稱->setObjectName(QStringLiteral("lbl") + d.簡稱欄);
+    lbl簡稱->setObjectName(宣告_.簡稱標籤);
     lbl簡稱->setFrameShape(QFrame::Box);
     lbl簡稱->setAlignment(Qt::AlignCenter);
     lbl簡稱->setMinimumWidth(200);
@@ -184,11 +182,11 @@ void frm發票登錄::建立列印面板() {
     }
     // The captions: the dates before box 0, the numbers and the counterpart
     // on rows of their own with the pick button beside box 4.
-    scmd對象 = new QPushButton(宣告_.對象 + QStringLiteral("視窗"), 面);
-    scmd對象->setObjectName(QStringLiteral("scmd") + 宣告_.對象);
+    scmd對象 = new QPushButton(宣告_.視窗鈕文字, 面);
+    scmd對象->setObjectName(宣告_.列印對象鈕);
     scmd對象->setAutoDefault(false);
     列印範圍格({{"lbl列印號碼", "發票號碼:", 2, 3, "lbl列印至"},
-                {"lbl列印對象", 登錄_->名稱欄位 + QStringLiteral(":"), 4, -1, {}, scmd對象}});
+                {"lbl列印對象", 宣告_.名稱欄標籤, 4, -1, {}, scmd對象}});
     QObject::connect(scmd對象, &QPushButton::clicked, this, [this] { 挑選列印對象(); });
 }
 
@@ -204,11 +202,7 @@ void frm發票登錄::設定對象(const QString& 代號, const QString& 簡稱,
 void frm發票登錄::代號Enter() {
     const QString 文字 = txt代號->text().trimmed();
     std::optional<發票登錄::對象> 找到;
-    const QString 標題 = QStringLiteral("依%1代號取得%1資料錯誤").arg(宣告_.對象);
-    試行(標題, [&] {
-        資料庫連線 cn(連線字串());
-        找到 = 發票登錄::查對象(cn, *登錄_, 文字);
-    });
+    試行(宣告_.查對象錯誤, [&](資料庫連線& cn) { 找到 = 發票登錄::查對象(cn, *登錄_, 文字); });
     if (找到) {
         設定對象(找到->代號, 找到->簡稱, 找到->稅率);
         return;
@@ -328,10 +322,8 @@ void frm發票登錄::儲存記錄() {
     輸入.代號 = 已顯示對象 ? QString() : txt代號->text();
     輸入.折讓 = chk折讓->isChecked();
     發票登錄::儲存檢查 查;
-    if (!試行(新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"), [&] {
-            資料庫連線 cn(連線字串());
-            查 = 發票登錄::檢查儲存(cn, *登錄_, 輸入);
-        }))
+    if (!試行(新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"),
+              [&](資料庫連線& cn) { 查 = 發票登錄::檢查儲存(cn, *登錄_, 輸入); }))
         return;
     // The number in its stored form goes back into the box once it passed its
     // own checks, so that saving again gives the same number.
@@ -453,8 +445,7 @@ void frm發票登錄::列印(const QString& 方式) {
         g(),
         {{5, c.日期起}, {6, c.日期迄}, {1, c.號碼起}, {2, 發票登錄::補z(c.號碼迄)}, {3, c.對象}});
     QVector<發票登錄::列印列> 列;
-    if (!試行(QStringLiteral("印表錯誤"), [&] {
-            資料庫連線 cn(連線字串());
+    if (!試行(QStringLiteral("印表錯誤"), [&](資料庫連線& cn) {
             列 = 發票登錄::列印資料(cn, *登錄_, c);
             // A company without its record prints an empty heading.
             if (!列.isEmpty()) 公司資料::讀取公司抬頭(連線字串());
@@ -478,7 +469,14 @@ frm客戶發票登錄::frm客戶發票登錄(QWidget* 父)
     : frm發票登錄({.登錄 = &發票登錄::客戶登錄(),
                    .物件名稱 = QStringLiteral("frm客戶發票登錄"),
                    .標題 = QStringLiteral("客戶發票登錄"),
-                   .對象 = QStringLiteral("客戶"),
+                   .離開詢問 = QStringLiteral("確定離開客戶發票登錄嗎？"),
+                   .代號鈕 = QStringLiteral("scmd客戶代號"),
+                   .簡稱標籤 = QStringLiteral("lbl客戶簡稱"),
+                   .列印對象鈕 = QStringLiteral("scmd客戶"),
+                   .視窗鈕文字 = QStringLiteral("客戶視窗"),
+                   .代號欄標籤 = QStringLiteral("客戶代號:"),
+                   .名稱欄標籤 = QStringLiteral("客戶名稱:"),
+                   .查對象錯誤 = QStringLiteral("依客戶代號取得客戶資料錯誤"),
                    .稅率位置 = 5,
                    .挑選 = [](const QString& 鍵,
                               QWidget* 父視窗) { return 開啟客戶輔助視窗(鍵, false, 父視窗); },
@@ -490,7 +488,14 @@ frm廠商發票登錄::frm廠商發票登錄(QWidget* 父)
           {.登錄 = &發票登錄::廠商登錄(),
            .物件名稱 = QStringLiteral("frm廠商發票登錄"),
            .標題 = QStringLiteral("廠商發票登錄"),
-           .對象 = QStringLiteral("廠商"),
+           .離開詢問 = QStringLiteral("確定離開廠商發票登錄嗎？"),
+           .代號鈕 = QStringLiteral("scmd廠商代號"),
+           .簡稱標籤 = QStringLiteral("lbl廠商簡稱"),
+           .列印對象鈕 = QStringLiteral("scmd廠商"),
+           .視窗鈕文字 = QStringLiteral("廠商視窗"),
+           .代號欄標籤 = QStringLiteral("廠商代號:"),
+           .名稱欄標籤 = QStringLiteral("廠商名稱:"),
+           .查對象錯誤 = QStringLiteral("依廠商代號取得廠商資料錯誤"),
            .稅率位置 = 3,
            .挑選 = [](const QString& 鍵, QWidget* 父視窗) { return 開啟廠商輔助視窗(鍵, 父視窗); },
            .版面 = [] { return std::make_unique<rpt廠商發票明細表>(); }},

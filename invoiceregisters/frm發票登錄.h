@@ -54,7 +54,17 @@ class frm發票登錄 : public 主檔表單 {
         const 登錄定義* 登錄;
         QString 物件名稱;  // frm客戶發票登錄
         QString 標題;      // 客戶發票登錄
-        QString 對象;      // 客戶 / 廠商
+        QString 離開詢問;  // 確定離開客戶發票登錄嗎？
+        // The counterpart's controls: the pick button and the name label
+        // beside the code box, the print panel's pick button, and the
+        // button's caption.
+        QString 代號鈕;      // scmd客戶代號
+        QString 簡稱標籤;    // lbl客戶簡稱
+        QString 列印對象鈕;  // scmd客戶
+        QString 視窗鈕文字;  // 客戶視窗
+        QString 代號欄標籤;  // 客戶代號: (the query's)
+        QString 名稱欄標籤;  // 客戶名稱: (the card's, the query's and the print's)
+        QString 查對象錯誤;  // the title of a failed look-up of a typed code
         int 稅率位置;      // the rate's element of the pick-list's row
         std::function<QVector<QVariant>(const QString& 鍵, QWidget* 父)> 挑選;
         std::function<std::unique_ptr<報表版面>()> 版面;  // rpt客戶發票明細表 / rpt廠商發票明細表

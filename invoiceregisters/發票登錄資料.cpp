@@ -24,14 +24,16 @@ const QChar 鍵分隔 = QChar(1);
 const 登錄定義& 客戶登錄() {
     static const 登錄定義 d{QStringLiteral("客戶發票登錄"), QStringLiteral("客戶代號"),
                             QStringLiteral("客戶簡稱"),     QStringLiteral("客戶資料"),
-                            true,                          QStringLiteral("客戶名稱")};
+                            true,                          QStringLiteral("客戶名稱"),
+                            QStringLiteral("txt客戶代號"),  QStringLiteral("「客戶名稱」輸入錯誤!")};
     return d;
 }
 
 const 登錄定義& 廠商登錄() {
     static const 登錄定義 d{QStringLiteral("廠商發票登錄"), QStringLiteral("廠商代號"),
                             QStringLiteral("廠商簡稱"),     QStringLiteral("廠商資料"),
-                            false,                         QStringLiteral("廠商名稱")};
+                            false,                         QStringLiteral("廠商名稱"),
+                            QStringLiteral("txt廠商代號"),  QStringLiteral("「廠商名稱」輸入錯誤!")};
     return d;
 }
 
@@ -142,9 +144,9 @@ std::optional<對象> 查對象(資料庫連線& cn, const 登錄定義& d, cons
     if (!輸入.代號.trimmed().isEmpty()) {
         r.對象值 = 查對象(cn, d, 輸入.代號);
         if (!r.對象值) {
-            r.訊息 = QStringLiteral("「%1」輸入錯誤!").arg(d.名稱欄位);
+            r.訊息 = d.代號錯誤;
             r.標題 = 錯誤;
-            r.焦點 = QStringLiteral("txt") + d.代號欄;
+            r.焦點 = d.代號框;
             return r;
         }
         r.記錄.代號 = r.對象值->代號;

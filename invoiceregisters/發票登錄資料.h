@@ -25,6 +25,8 @@ struct 登錄定義 {
     QString 對象表;      // 客戶資料 / 廠商資料
     bool 只限有效 = true;  // the look-up skips deactivated counterparts
     QString 名稱欄位;    // "客戶名稱" / "廠商名稱", as the messages name the box
+    QString 代號框;      // txt客戶代號 / txt廠商代號, the box a failed look-up focuses
+    QString 代號錯誤;    // the message of a code that names no counterpart
 };
 
 namespace 發票登錄 {

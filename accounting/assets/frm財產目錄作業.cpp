@@ -192,10 +192,7 @@ void frm財產目錄作業::設定查找() {
     const auto 查 = [this](const QString& 標題, auto 讀) {
         return [this, 標題, 讀](const QString& 鍵) {
             財產目錄::對象 o;
-            試行(標題, [&] {
-                資料庫連線 cn(連線字串());
-                o = 讀(cn, 鍵);
-            });
+            試行(標題, [&](資料庫連線& cn) { o = 讀(cn, 鍵); });
             return o.代號.isEmpty() ? 具名對象查找設定::對象() : std::pair{o.代號, o.名稱};
         };
     };

@@ -33,6 +33,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class 查詢條件;
+class 資料庫連線;
 class 名冊列印;
 struct 名冊列印設定;
 #include "platform/grid/表格宣告.h"
@@ -234,6 +235,9 @@ class 主檔表單 : public 記錄表單 {
     // (重複文字 in place of the text when the key is taken) after the
     // rollback, and gives false.
     bool 試行(const QString& 標題, const std::function<void()>& 動作, const QString& 重複文字 = {});
+    // 試行 of a step on one connection to the form's database, opened inside
+    // it (a failure to open is said under 標題 too) (主檔表單_試行連線.cpp).
+    bool 試行(const QString& 標題, const std::function<void(資料庫連線&)>& 動作);
 
     // ---- Record steps (overridable) -------------------------------------
     // The first activation: the phrase drop-downs filled, 修改 on the record
