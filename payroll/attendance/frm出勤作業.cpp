@@ -419,8 +419,8 @@ void 出勤表單::宣告單據步驟() {
         },
         .檢查 = [this](單據儲存種類 種類) -> QVector<欄位檢查> {
             const auto c = 出勤單據::檢查(種類_, 畫面要求(種類));
-            QWidget* 焦點 = c.焦點.isEmpty() ? nullptr : findChild<QWidget*>(c.焦點);
-            return {{!c.通過(), c.訊息, !c.警告, 焦點, c.警告}};
+            return 命名檢查表({{.失敗 = !c.通過(), .訊息 = c.訊息, .嚴重 = !c.警告, .焦點 = c.焦點,
+                                .全選 = c.警告}});
         },
         .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             auto q = 畫面要求(種類);
