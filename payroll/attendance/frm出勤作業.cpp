@@ -28,6 +28,54 @@
 註冊功能表單類別(frm請假作業系統);
 註冊功能表單類別(frm遲到扣款作業);
 
+namespace {
+
+// Each column of a kind's slip with the box that holds it, in the table's
+// order.
+struct 欄位框 {
+    const char* 欄;
+    const char* 框;
+};
+
+const QVector<欄位框>& 畫面欄位(出勤種類 種類) {
+    static const QVector<欄位框> 加班{
+        {"加班單號", "txt加班單號"}, {"員工代號", "txt員工代號"}, {"員工姓名", "lbl員工姓名"},
+        {"加班日期", "txt加班日期"}, {"發薪月份", "txt發薪月份"}, {"類別", "lbl類別"},
+        {"開始時", "txt開始時"},     {"開始分", "txt開始分"},     {"結束時", "txt結束時"},
+        {"結束分", "txt結束分"},     {"加班工時", "txt加班工時"}, {"加班時間", "txt加班時間"},
+        {"類別2", "lbl類別2"},       {"開始時2", "txt開始時2"},   {"開始分2", "txt開始分2"},
+        {"結束時2", "txt結束時2"},   {"結束分2", "txt結束分2"},   {"加班工時2", "txt加班工時2"},
+        {"加班時間2", "txt加班時間2"}, {"備註", "txt備註"},
+    };
+    static const QVector<欄位框> 請假{
+        {"請假單號", "txt請假單號"},   {"請假日期", "txt請假日期"},   {"發薪月份", "txt發薪月份"},
+        {"員工代號", "txt員工代號"},   {"員工姓名", "lbl員工姓名"},   {"請假類別", "cbo請假類別"},
+        {"請假原因", "txt請假原因"},   {"開始時", "txt開始時"},       {"開始分", "txt開始分"},
+        {"結束時", "txt結束時"},       {"結束分", "txt結束分"},       {"請假工時1", "txt請假工時1"},
+        {"請假工時2", "txt請假工時2"},
+    };
+    static const QVector<欄位框> 遲到{
+        {"遲到單號", "txt遲到單號"}, {"員工代號", "txt員工代號"}, {"員工姓名", "lbl員工姓名"},
+        {"遲到日期", "txt遲到日期"}, {"發薪月份", "txt發薪月份"}, {"遲到時間", "txt遲到時間"},
+        {"備註", "txt備註"},
+    };
+    switch (種類) {
+        case 出勤種類::加班: return 加班;
+        case 出勤種類::請假: return 請假;
+        case 出勤種類::遲到: break;
+    }
+    return 遲到;
+}
+
+// The name of the box of column 欄 ("" when the kind has none).
+const char* 框名(出勤種類 種類, const QString& 欄) {
+    for (const 欄位框& f : 畫面欄位(種類))
+        if (欄 == QString::fromUtf8(f.欄)) return f.框;
+    return "";
+}
+
+}  // namespace
+
 出勤表單::出勤表單(出勤種類 種類, QWidget* 父) : 單據表單(父), 種類_(種類) {
     const 出勤定義& d = 定義();
     setObjectName(d.表單名稱);
@@ -98,14 +146,12 @@ void 出勤表單::建立加班時段(int 列, const QString& 尾) {
 void 出勤表單::建立畫面() {
     using K = 欄位種類;
     const 出勤定義& d = 定義();
-    const QByteArray 單號名 = (QStringLiteral("txt") + d.單號欄).toUtf8();
     const QByteArray 單號標籤 = (d.單號欄 + QStringLiteral(":")).toUtf8();
-    const QByteArray 日期名 = (QStringLiteral("txt") + d.日期欄).toUtf8();
     const QByteArray 日期標籤 = (d.日期欄 + QStringLiteral(":")).toUtf8();
     QVector<卡片欄位> 欄{
-        表頭欄(單號名.constData(), K::代號, 單號標籤.constData(), 0, 0, 綁定(txt單號)),
+        表頭欄(框名(種類_, d.單號欄), K::代號, 單號標籤.constData(), 0, 0, 綁定(txt單號)),
         表頭欄("txt員工代號", K::代號, "員工姓名:", 1, 0, 綁定(txt員工代號)),
-        表頭欄(日期名.constData(), K::民國日期, 日期標籤.constData(), 2, 0, 綁定(txt日期)),
+        表頭欄(框名(種類_, d.日期欄), K::民國日期, 日期標籤.constData(), 2, 0, 綁定(txt日期)),
         表頭欄("txt發薪月份", K::民國日期, "發薪日期:", 2, 1, 綁定(txt發薪月份)),
     };
     欄[0].長度 = 10;
@@ -247,9 +293,8 @@ void 出勤表單::建立員工查找() {
 // ---- The slip on the screen --------------------------------------------------------------
 
 QWidget* 出勤表單::欄位控制項(const QString& 欄) const {
-    for (const char* 前 : {"txt", "lbl", "cbo"})
-        if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(前) + 欄)) return w;
-    return nullptr;
+    const char* 名 = 框名(種類_, 欄);
+    return *名 ? findChild<QWidget*>(QString::fromUtf8(名)) : nullptr;
 }
 
 出勤單 出勤表單::畫面資料() const {
