@@ -113,30 +113,36 @@ QLineEdit* 出勤表單::時間框(const QString& 名稱, QWidget* 父) {
     return t;
 }
 
-void 出勤表單::建立加班時段(int 列, const QString& 尾) {
+void 出勤表單::建立加班時段(int 列, const 加班時段名& 名) {
     auto* 類 = new QLabel;
-    類->setObjectName(QStringLiteral("lbl類別") + 尾);
+    類->setObjectName(QString::fromUtf8(名.類別));
     最少字寬(類, 8);
-    auto* h1 = 時間框(QStringLiteral("txt開始時") + 尾);
-    auto* m1 = 時間框(QStringLiteral("txt開始分") + 尾);
-    auto* h2 = 時間框(QStringLiteral("txt結束時") + 尾);
-    auto* m2 = 時間框(QStringLiteral("txt結束分") + 尾);
+    auto* h1 = 時間框(QString::fromUtf8(名.開始時));
+    auto* m1 = 時間框(QString::fromUtf8(名.開始分));
+    auto* h2 = 時間框(QString::fromUtf8(名.結束時));
+    auto* m2 = 時間框(QString::fromUtf8(名.結束分));
     // The minutes are kept but never shown: the form shows the hours.
     auto* 分 = new QLineEdit;
-    分->setObjectName(QStringLiteral("txt加班時間") + 尾);
+    分->setObjectName(QString::fromUtf8(名.加班時間));
     auto* 時 = new QLineEdit;
-    時->setObjectName(QStringLiteral("txt加班工時") + 尾);
+    時->setObjectName(QString::fromUtf8(名.加班工時));
     時->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     最少字寬(時, 8);
     const auto 字 = [](const char* s) { return new QLabel(QString::fromUtf8(s)); };
-    加入表頭列(QStringLiteral("pic加班時段") + 尾, 列, 0, 4, {},
+    加入表頭列(QString::fromUtf8(名.面板), 列, 0, 4, {},
                {類, 字("開始時間:"), h1, 字("："), m1, 字("結束時間:"), h2, 字("："), m2, 分,
                 字("加班工時:"), 時});
     分->setVisible(false);
     唯讀欄位(時);
     宣告顯示標籤({類});
     for (QLineEdit* t : {h1, m1, h2, m2})
-        QObject::connect(t, &QLineEdit::textChanged, this, [this, 尾] { 重算加班(尾); });
+        QObject::connect(t, &QLineEdit::textChanged, this, [=, this] {
+            // The part's minutes and hours follow its times.
+            if (載入中()) return;
+            const auto 段 = 出勤計算::加班時段(h1->text(), m1->text(), h2->text(), m2->text());
+            分->setText(段.分鐘文字());
+            時->setText(段.工時());
+        });
     離開欄位時(h1, [h1] { h1->setText(出勤計算::兩位(h1->text())); });
     離開欄位時(h2, [h2] { h2->setText(出勤計算::兩位(h2->text())); });
     離開欄位時(m1, [m1, h1] { m1->setText(出勤計算::分鐘補零(m1->text(), h1->text())); });
@@ -193,8 +199,10 @@ void 出勤表單::建立畫面() {
 
     switch (種類_) {
         case 出勤種類::加班:
-            建立加班時段(3, {});
-            建立加班時段(4, QStringLiteral("2"));
+            建立加班時段(3, {"pic加班時段", "lbl類別", "txt開始時", "txt開始分", "txt結束時", "txt結束分",
+                             "txt加班時間", "txt加班工時"});
+            建立加班時段(4, {"pic加班時段2", "lbl類別2", "txt開始時2", "txt開始分2", "txt結束時2",
+                             "txt結束分2", "txt加班時間2", "txt加班工時2"});
             break;
         case 出勤種類::請假: {
             // The days and hours, then the times of a stored slip that has
@@ -326,15 +334,6 @@ void 出勤表單::輸入日期() {
     if (t.isEmpty()) return;
     推算發薪_ = 發薪月份(t);
     txt發薪月份->setText(推算發薪_);
-}
-
-void 出勤表單::重算加班(const QString& 尾) {
-    if (載入中()) return;
-    出勤單 s = 畫面資料();
-    const auto t = 出勤計算::加班時段(s.value(QStringLiteral("開始時") + 尾), s.value(QStringLiteral("開始分") + 尾),
-                                      s.value(QStringLiteral("結束時") + 尾), s.value(QStringLiteral("結束分") + 尾));
-    findChild<QLineEdit*>(QStringLiteral("txt加班時間") + 尾)->setText(t.分鐘文字());
-    findChild<QLineEdit*>(QStringLiteral("txt加班工時") + 尾)->setText(t.工時());
 }
 
 // ---- Modes ---------------------------------------------------------------------------------
