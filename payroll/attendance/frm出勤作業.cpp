@@ -85,7 +85,7 @@ const char* 框名(出勤種類 種類, const QString& 欄) {
     新增完畢標題 = QStringLiteral("資料儲存");
     離開詢問 = d.離開詢問;
     關閉詢問 = 離開詢問;
-    顯示錯誤文字 = QStringLiteral("依") + d.單號欄 + QStringLiteral("顯示資料發生錯誤!");
+    顯示錯誤文字 = d.顯示錯誤;
     建立畫面();
     宣告單據步驟();
     建立查詢面板();
@@ -152,16 +152,16 @@ void 出勤表單::建立加班時段(int 列, const 加班時段名& 名) {
 void 出勤表單::建立畫面() {
     using K = 欄位種類;
     const 出勤定義& d = 定義();
-    const QByteArray 單號標籤 = (d.單號欄 + QStringLiteral(":")).toUtf8();
-    const QByteArray 日期標籤 = (d.日期欄 + QStringLiteral(":")).toUtf8();
+    const QByteArray 單號框 = d.單號框.toUtf8(), 單號標籤 = d.單號標籤.toUtf8();
+    const QByteArray 日期框 = d.日期框.toUtf8(), 日期標籤 = d.日期標籤.toUtf8();
     QVector<卡片欄位> 欄{
-        表頭欄(框名(種類_, d.單號欄), K::代號, 單號標籤.constData(), 0, 0, 綁定(txt單號)),
+        表頭欄(單號框.constData(), K::代號, 單號標籤.constData(), 0, 0, 綁定(txt單號)),
         表頭欄("txt員工代號", K::代號, "員工姓名:", 1, 0, 綁定(txt員工代號)),
-        表頭欄(框名(種類_, d.日期欄), K::民國日期, 日期標籤.constData(), 2, 0, 綁定(txt日期)),
+        表頭欄(日期框.constData(), K::民國日期, 日期標籤.constData(), 2, 0, 綁定(txt日期)),
         表頭欄("txt發薪月份", K::民國日期, "發薪日期:", 2, 1, 綁定(txt發薪月份)),
     };
     欄[0].長度 = 10;
-    欄[0].解鎖詢問 = QStringLiteral("確定修改") + d.單號欄 + QStringLiteral("?");
+    欄[0].解鎖詢問 = d.解鎖詢問;
     欄[1].長度 = 10;
     欄[2].長度 = 7;
     欄[3].長度 = 7;
@@ -328,7 +328,7 @@ void 出勤表單::輸入日期() {
     補零日期字串(t);
     txt日期->setText(t);
     if (檢查日期(t) != 0) {
-        說明檢查({.訊息 = 定義().日期錯誤(), .嚴重 = false, .焦點 = txt日期->objectName(), .全選 = true});
+        說明檢查({.訊息 = 定義().日期錯誤, .嚴重 = false, .焦點 = txt日期->objectName(), .全選 = true});
         return;
     }
     if (t.isEmpty()) return;
@@ -414,7 +414,7 @@ void 出勤表單::宣告單據步驟() {
     const 出勤定義& d = 定義();
     // From the slip shown (its date and number); no first or last slip keeps it.
     宣告移動(鄰近單號移動(
-        QStringLiteral("取得所有") + d.單號欄 + QStringLiteral("錯誤"),
+        d.最新錯誤,
         [this](資料庫連線& cn) { return 出勤單據::最新單號(cn, 種類_); },
         [this](資料庫連線& cn, const QString& 方向, const QString& 從) {
             return 出勤單據::鄰近單號(cn, 種類_, 方向, 顯示日期_, 從);
@@ -551,7 +551,7 @@ void 出勤表單::設定查詢條件(int k) {
     auto* p = pic查詢明細表;
     const 出勤定義& d = 定義();
     if (!設定查詢首框(p, k,
-                      {{d.單號欄 + QStringLiteral(":"), 10},
+                      {{d.單號標籤, 10},
                        {"員工代號:", 10},
                        {"員工姓名:", 20},
                        {"發薪日期:", 7, 三十天後日期().left(5) + g().g發薪日期}}))
