@@ -95,18 +95,24 @@ struct 待確認 {
 
 QString 欄(const 出勤單& s, const char* 名) { return s.value(QString::fromUtf8(名)); }
 
-void 整理時間(出勤單& s, const QString& 尾) {
-    const QString 開始時 = QStringLiteral("開始時") + 尾, 開始分 = QStringLiteral("開始分") + 尾;
-    const QString 結束時 = QStringLiteral("結束時") + 尾, 結束分 = QStringLiteral("結束分") + 尾;
+// The columns of one part's times (a leave has the first part only).
+struct 時段欄 {
+    const char *開始時, *開始分, *結束時, *結束分, *加班時間, *加班工時;
+};
+const 時段欄 第一段{"開始時", "開始分", "結束時", "結束分", "加班時間", "加班工時"};
+const 時段欄 第二段{"開始時2", "開始分2", "結束時2", "結束分2", "加班時間2", "加班工時2"};
+
+void 整理時間(出勤單& s, const 時段欄& c) {
+    const QString 開始時 = QString::fromUtf8(c.開始時), 開始分 = QString::fromUtf8(c.開始分);
+    const QString 結束時 = QString::fromUtf8(c.結束時), 結束分 = QString::fromUtf8(c.結束分);
     s[開始時] = 出勤計算::兩位(s.value(開始時));
     s[結束時] = 出勤計算::兩位(s.value(結束時));
     s[開始分] = 出勤計算::分鐘補零(s.value(開始分), s.value(開始時));
     s[結束分] = 出勤計算::分鐘補零(s.value(結束分), s.value(結束時));
 }
 
-出勤計算::時段 時段(const 出勤單& s, const QString& 尾) {
-    return 出勤計算::加班時段(s.value(QStringLiteral("開始時") + 尾), s.value(QStringLiteral("開始分") + 尾),
-                              s.value(QStringLiteral("結束時") + 尾), s.value(QStringLiteral("結束分") + 尾));
+出勤計算::時段 時段(const 出勤單& s, const 時段欄& c) {
+    return 出勤計算::加班時段(欄(s, c.開始時), 欄(s, c.開始分), 欄(s, c.結束時), 欄(s, c.結束分));
 }
 
 // Books 天數 (negative: gives back) on the balance row of the employee and
@@ -162,13 +168,13 @@ void 整理(出勤種類 種類, 出勤單& s) {
     補零日期字串(s[QStringLiteral("發薪月份")]);
     if (s.value(QStringLiteral("員工姓名")).isEmpty()) s[QStringLiteral("員工代號")].clear();
     if (種類 == 出勤種類::遲到) return;
-    整理時間(s, {});
+    整理時間(s, 第一段);
     if (種類 == 出勤種類::請假) return;
-    整理時間(s, QStringLiteral("2"));
-    for (const QString& 尾 : {QString(), QStringLiteral("2")}) {
-        const auto t = 時段(s, 尾);
-        s[QStringLiteral("加班時間") + 尾] = t.分鐘文字();
-        s[QStringLiteral("加班工時") + 尾] = t.工時();
+    整理時間(s, 第二段);
+    for (const 時段欄* c : {&第一段, &第二段}) {
+        const auto t = 時段(s, *c);
+        s[QString::fromUtf8(c->加班時間)] = t.分鐘文字();
+        s[QString::fromUtf8(c->加班工時)] = t.工時();
     }
 }
 
@@ -182,7 +188,7 @@ void 整理(出勤種類 種類, 出勤單& s) {
         return {d.員工日期空白, false, QStringLiteral("txt員工代號")};
     switch (種類) {
         case 出勤種類::加班: {
-            const auto a = 時段(s, {}), b = 時段(s, QStringLiteral("2"));
+            const auto a = 時段(s, 第一段), b = 時段(s, 第二段);
             if (a.錯誤 || b.錯誤)
                 return {QStringLiteral("「加班時間」輸入錯誤!"), false,
                         a.錯誤 ? QStringLiteral("txt開始時") : QStringLiteral("txt開始時2")};
