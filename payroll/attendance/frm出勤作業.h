@@ -2,8 +2,7 @@
 // The overtime, leave and lateness forms: one slip shell (number, employee,
 // date and pay date over the kind's own boxes, no line grid) declared once
 // per kind around the attendance service; the leave form adds the copy on
-// Toolbar2. The query list and the print panel with its layouts are in
-// frm出勤作業_清單.cpp.
+// Toolbar2. The print panel with its layouts is in frm出勤作業_列印.cpp.
 
 #include "payroll/attendance/出勤單據.h"
 #include "platform/forms/單據表單.h"
