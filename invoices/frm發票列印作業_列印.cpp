@@ -22,7 +22,7 @@ void frm發票列印作業::建立列印面板() {
                       const QString 號碼 = m目前單號.isEmpty() ? txt發票號碼->text().trimmed() : m目前單號;
                       pic列印->lbl列印單筆->setText(號碼);
                       放入原文(pic列印->txt列印範圍[0], 號碼);
-                      放入原文(pic列印->txt列印範圍[1], QString(10, QLatin1Char('z')));
+                      放入原文(pic列印->txt列印範圍[1], QStringLiteral("zzzzzzzzzz"));
                       if (pic列印->選擇() < 0) pic列印->選擇條件(0);
                   }});
 }

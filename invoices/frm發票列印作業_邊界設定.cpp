@@ -10,7 +10,8 @@
 #include "invoices/發票資料.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/訊息.h"
+#include "platform/forms/單據步驟.h"
+#include "platform/forms/單據表單.h"
 
 註冊功能表單類別(frm發票列印作業_邊界設定);
 
@@ -30,10 +31,12 @@ frm發票列印作業_邊界設定::frm發票列印作業_邊界設定(QWidget* 
     txt左邊界 = 數字框("txt左邊界");
     版->addRow(QStringLiteral("上邊界:"), txt上邊界);
     版->addRow(QStringLiteral("左邊界:"), txt左邊界);
-    const QString 標題[] = {QStringLiteral("Win 2000"), QStringLiteral("Win XP")};
+    const struct {
+        const char *名稱, *標題;
+    } 選項[] = {{"opt作業系統(0)", "Win 2000"}, {"opt作業系統(1)", "Win XP"}};
     for (int i = 0; i < 2; ++i) {
-        opt作業系統[i] = new QRadioButton(標題[i], 框);
-        opt作業系統[i]->setObjectName(QStringLiteral("opt作業系統(%1)").arg(i));
+        opt作業系統[i] = new QRadioButton(QString::fromUtf8(選項[i].標題), 框);
+        opt作業系統[i]->setObjectName(QString::fromUtf8(選項[i].名稱));
         版->addRow(i == 0 ? QStringLiteral("作業系統:") : QString(), opt作業系統[i]);
     }
     scmd確定 = 建立按鈕(QStringLiteral("scmd確定"), QStringLiteral("確 定"));
@@ -45,13 +48,10 @@ frm發票列印作業_邊界設定::frm發票列印作業_邊界設定(QWidget* 
 }
 
 void frm發票列印作業_邊界設定::首次啟動() {
+    // A failed read is said and the boxes stay empty.
     發票資料::發票設定值 s;
-    try {
-        資料庫連線 cn(發票資料::目前環境().連線字串);
-        s = 發票資料::讀取設定(cn);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("錯誤"), this);
-    }
+    連線試行(發票資料::目前環境().連線字串, QStringLiteral("錯誤"), this,
+             [&](資料庫連線& cn) { s = 發票資料::讀取設定(cn); });
     txt上邊界->setText(s.上邊界);
     txt左邊界->setText(s.左邊界);
     opt作業系統[s.作業系統 == QStringLiteral("2") ? 1 : 0]->setChecked(true);
@@ -62,11 +62,8 @@ void frm發票列印作業_邊界設定::儲存() {
     s.上邊界 = txt上邊界->text().trimmed().isEmpty() ? QStringLiteral("400") : txt上邊界->text().trimmed();
     s.左邊界 = txt左邊界->text().trimmed().isEmpty() ? QStringLiteral("0") : txt左邊界->text().trimmed();
     s.作業系統 = opt作業系統[1]->isChecked() ? QStringLiteral("2") : QStringLiteral("1");
-    try {
-        發票資料::儲存設定(發票資料::目前環境(), s);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("儲存錯誤"), this);
+    if (!資料庫試行(QStringLiteral("儲存錯誤"), this,
+                    [&] { 發票資料::儲存設定(發票資料::目前環境(), s); }))
         return;
-    }
     確認結束();
 }

@@ -28,6 +28,54 @@
 註冊功能表單類別(frm請假作業系統);
 註冊功能表單類別(frm遲到扣款作業);
 
+namespace {
+
+// Each column of a kind's slip with the box that holds it, in the table's
+// order.
+struct 欄位框 {
+    const char* 欄;
+    const char* 框;
+};
+
+const QVector<欄位框>& 畫面欄位(出勤種類 種類) {
+    static const QVector<欄位框> 加班{
+        {"加班單號", "txt加班單號"}, {"員工代號", "txt員工代號"}, {"員工姓名", "lbl員工姓名"},
+        {"加班日期", "txt加班日期"}, {"發薪月份", "txt發薪月份"}, {"類別", "lbl類別"},
+        {"開始時", "txt開始時"},     {"開始分", "txt開始分"},     {"結束時", "txt結束時"},
+        {"結束分", "txt結束分"},     {"加班工時", "txt加班工時"}, {"加班時間", "txt加班時間"},
+        {"類別2", "lbl類別2"},       {"開始時2", "txt開始時2"},   {"開始分2", "txt開始分2"},
+        {"結束時2", "txt結束時2"},   {"結束分2", "txt結束分2"},   {"加班工時2", "txt加班工時2"},
+        {"加班時間2", "txt加班時間2"}, {"備註", "txt備註"},
+    };
+    static const QVector<欄位框> 請假{
+        {"請假單號", "txt請假單號"},   {"請假日期", "txt請假日期"},   {"發薪月份", "txt發薪月份"},
+        {"員工代號", "txt員工代號"},   {"員工姓名", "lbl員工姓名"},   {"請假類別", "cbo請假類別"},
+        {"請假原因", "txt請假原因"},   {"開始時", "txt開始時"},       {"開始分", "txt開始分"},
+        {"結束時", "txt結束時"},       {"結束分", "txt結束分"},       {"請假工時1", "txt請假工時1"},
+        {"請假工時2", "txt請假工時2"},
+    };
+    static const QVector<欄位框> 遲到{
+        {"遲到單號", "txt遲到單號"}, {"員工代號", "txt員工代號"}, {"員工姓名", "lbl員工姓名"},
+        {"遲到日期", "txt遲到日期"}, {"發薪月份", "txt發薪月份"}, {"遲到時間", "txt遲到時間"},
+        {"備註", "txt備註"},
+    };
+    switch (種類) {
+        case 出勤種類::加班: return 加班;
+        case 出勤種類::請假: return 請假;
+        case 出勤種類::遲到: break;
+    }
+    return 遲到;
+}
+
+// The name of the box of column 欄 ("" when the kind has none).
+const char* 框名(出勤種類 種類, const QString& 欄) {
+    for (const 欄位框& f : 畫面欄位(種類))
+        if (欄 == QString::fromUtf8(f.欄)) return f.框;
+    return "";
+}
+
+}  // namespace
+
 出勤表單::出勤表單(出勤種類 種類, QWidget* 父) : 單據表單(父), 種類_(種類) {
     const 出勤定義& d = 定義();
     setObjectName(d.表單名稱);
@@ -37,7 +85,7 @@
     新增完畢標題 = QStringLiteral("資料儲存");
     離開詢問 = d.離開詢問;
     關閉詢問 = 離開詢問;
-    顯示錯誤文字 = QStringLiteral("依") + d.單號欄 + QStringLiteral("顯示資料發生錯誤!");
+    顯示錯誤文字 = d.顯示錯誤;
     建立畫面();
     宣告單據步驟();
     建立查詢面板();
@@ -65,30 +113,36 @@ QLineEdit* 出勤表單::時間框(const QString& 名稱, QWidget* 父) {
     return t;
 }
 
-void 出勤表單::建立加班時段(int 列, const QString& 尾) {
+void 出勤表單::建立加班時段(int 列, const 加班時段名& 名) {
     auto* 類 = new QLabel;
-    類->setObjectName(QStringLiteral("lbl類別") + 尾);
+    類->setObjectName(QString::fromUtf8(名.類別));
     最少字寬(類, 8);
-    auto* h1 = 時間框(QStringLiteral("txt開始時") + 尾);
-    auto* m1 = 時間框(QStringLiteral("txt開始分") + 尾);
-    auto* h2 = 時間框(QStringLiteral("txt結束時") + 尾);
-    auto* m2 = 時間框(QStringLiteral("txt結束分") + 尾);
+    auto* h1 = 時間框(QString::fromUtf8(名.開始時));
+    auto* m1 = 時間框(QString::fromUtf8(名.開始分));
+    auto* h2 = 時間框(QString::fromUtf8(名.結束時));
+    auto* m2 = 時間框(QString::fromUtf8(名.結束分));
     // The minutes are kept but never shown: the form shows the hours.
     auto* 分 = new QLineEdit;
-    分->setObjectName(QStringLiteral("txt加班時間") + 尾);
+    分->setObjectName(QString::fromUtf8(名.加班時間));
     auto* 時 = new QLineEdit;
-    時->setObjectName(QStringLiteral("txt加班工時") + 尾);
+    時->setObjectName(QString::fromUtf8(名.加班工時));
     時->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     最少字寬(時, 8);
     const auto 字 = [](const char* s) { return new QLabel(QString::fromUtf8(s)); };
-    加入表頭列(QStringLiteral("pic加班時段") + 尾, 列, 0, 4, {},
+    加入表頭列(QString::fromUtf8(名.面板), 列, 0, 4, {},
                {類, 字("開始時間:"), h1, 字("："), m1, 字("結束時間:"), h2, 字("："), m2, 分,
                 字("加班工時:"), 時});
     分->setVisible(false);
     唯讀欄位(時);
     宣告顯示標籤({類});
     for (QLineEdit* t : {h1, m1, h2, m2})
-        QObject::connect(t, &QLineEdit::textChanged, this, [this, 尾] { 重算加班(尾); });
+        QObject::connect(t, &QLineEdit::textChanged, this, [=, this] {
+            // The part's minutes and hours follow its times.
+            if (載入中()) return;
+            const auto 段 = 出勤計算::加班時段(h1->text(), m1->text(), h2->text(), m2->text());
+            分->setText(段.分鐘文字());
+            時->setText(段.工時());
+        });
     離開欄位時(h1, [h1] { h1->setText(出勤計算::兩位(h1->text())); });
     離開欄位時(h2, [h2] { h2->setText(出勤計算::兩位(h2->text())); });
     離開欄位時(m1, [m1, h1] { m1->setText(出勤計算::分鐘補零(m1->text(), h1->text())); });
@@ -98,18 +152,16 @@ void 出勤表單::建立加班時段(int 列, const QString& 尾) {
 void 出勤表單::建立畫面() {
     using K = 欄位種類;
     const 出勤定義& d = 定義();
-    const QByteArray 單號名 = (QStringLiteral("txt") + d.單號欄).toUtf8();
-    const QByteArray 單號標籤 = (d.單號欄 + QStringLiteral(":")).toUtf8();
-    const QByteArray 日期名 = (QStringLiteral("txt") + d.日期欄).toUtf8();
-    const QByteArray 日期標籤 = (d.日期欄 + QStringLiteral(":")).toUtf8();
+    const QByteArray 單號框 = d.單號框.toUtf8(), 單號標籤 = d.單號標籤.toUtf8();
+    const QByteArray 日期框 = d.日期框.toUtf8(), 日期標籤 = d.日期標籤.toUtf8();
     QVector<卡片欄位> 欄{
-        表頭欄(單號名.constData(), K::代號, 單號標籤.constData(), 0, 0, 綁定(txt單號)),
+        表頭欄(單號框.constData(), K::代號, 單號標籤.constData(), 0, 0, 綁定(txt單號)),
         表頭欄("txt員工代號", K::代號, "員工姓名:", 1, 0, 綁定(txt員工代號)),
-        表頭欄(日期名.constData(), K::民國日期, 日期標籤.constData(), 2, 0, 綁定(txt日期)),
+        表頭欄(日期框.constData(), K::民國日期, 日期標籤.constData(), 2, 0, 綁定(txt日期)),
         表頭欄("txt發薪月份", K::民國日期, "發薪日期:", 2, 1, 綁定(txt發薪月份)),
     };
     欄[0].長度 = 10;
-    欄[0].解鎖詢問 = QStringLiteral("確定修改") + d.單號欄 + QStringLiteral("?");
+    欄[0].解鎖詢問 = d.解鎖詢問;
     欄[1].長度 = 10;
     欄[2].長度 = 7;
     欄[3].長度 = 7;
@@ -147,8 +199,10 @@ void 出勤表單::建立畫面() {
 
     switch (種類_) {
         case 出勤種類::加班:
-            建立加班時段(3, {});
-            建立加班時段(4, QStringLiteral("2"));
+            建立加班時段(3, {"pic加班時段", "lbl類別", "txt開始時", "txt開始分", "txt結束時", "txt結束分",
+                             "txt加班時間", "txt加班工時"});
+            建立加班時段(4, {"pic加班時段2", "lbl類別2", "txt開始時2", "txt開始分2", "txt結束時2",
+                             "txt結束分2", "txt加班時間2", "txt加班工時2"});
             break;
         case 出勤種類::請假: {
             // The days and hours, then the times of a stored slip that has
@@ -247,9 +301,8 @@ void 出勤表單::建立員工查找() {
 // ---- The slip on the screen --------------------------------------------------------------
 
 QWidget* 出勤表單::欄位控制項(const QString& 欄) const {
-    for (const char* 前 : {"txt", "lbl", "cbo"})
-        if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(前) + 欄)) return w;
-    return nullptr;
+    const char* 名 = 框名(種類_, 欄);
+    return *名 ? findChild<QWidget*>(QString::fromUtf8(名)) : nullptr;
 }
 
 出勤單 出勤表單::畫面資料() const {
@@ -275,21 +328,12 @@ void 出勤表單::輸入日期() {
     補零日期字串(t);
     txt日期->setText(t);
     if (檢查日期(t) != 0) {
-        說明檢查({.訊息 = 定義().日期錯誤(), .嚴重 = false, .焦點 = txt日期->objectName(), .全選 = true});
+        說明檢查({.訊息 = 定義().日期錯誤, .嚴重 = false, .焦點 = txt日期->objectName(), .全選 = true});
         return;
     }
     if (t.isEmpty()) return;
     推算發薪_ = 發薪月份(t);
     txt發薪月份->setText(推算發薪_);
-}
-
-void 出勤表單::重算加班(const QString& 尾) {
-    if (載入中()) return;
-    出勤單 s = 畫面資料();
-    const auto t = 出勤計算::加班時段(s.value(QStringLiteral("開始時") + 尾), s.value(QStringLiteral("開始分") + 尾),
-                                      s.value(QStringLiteral("結束時") + 尾), s.value(QStringLiteral("結束分") + 尾));
-    findChild<QLineEdit*>(QStringLiteral("txt加班時間") + 尾)->setText(t.分鐘文字());
-    findChild<QLineEdit*>(QStringLiteral("txt加班工時") + 尾)->setText(t.工時());
 }
 
 // ---- Modes ---------------------------------------------------------------------------------
@@ -370,7 +414,7 @@ void 出勤表單::宣告單據步驟() {
     const 出勤定義& d = 定義();
     // From the slip shown (its date and number); no first or last slip keeps it.
     宣告移動(鄰近單號移動(
-        QStringLiteral("取得所有") + d.單號欄 + QStringLiteral("錯誤"),
+        d.最新錯誤,
         [this](資料庫連線& cn) { return 出勤單據::最新單號(cn, 種類_); },
         [this](資料庫連線& cn, const QString& 方向, const QString& 從) {
             return 出勤單據::鄰近單號(cn, 種類_, 方向, 顯示日期_, 從);
@@ -419,8 +463,8 @@ void 出勤表單::宣告單據步驟() {
         },
         .檢查 = [this](單據儲存種類 種類) -> QVector<欄位檢查> {
             const auto c = 出勤單據::檢查(種類_, 畫面要求(種類));
-            QWidget* 焦點 = c.焦點.isEmpty() ? nullptr : findChild<QWidget*>(c.焦點);
-            return {{!c.通過(), c.訊息, !c.警告, 焦點, c.警告}};
+            return 命名檢查表({{.失敗 = !c.通過(), .訊息 = c.訊息, .嚴重 = !c.警告, .焦點 = c.焦點,
+                                .全選 = c.警告}});
         },
         .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             auto q = 畫面要求(種類);
@@ -507,7 +551,7 @@ void 出勤表單::設定查詢條件(int k) {
     auto* p = pic查詢明細表;
     const 出勤定義& d = 定義();
     if (!設定查詢首框(p, k,
-                      {{d.單號欄 + QStringLiteral(":"), 10},
+                      {{d.單號標籤, 10},
                        {"員工代號:", 10},
                        {"員工姓名:", 20},
                        {"發薪日期:", 7, 三十天後日期().left(5) + g().g發薪日期}}))

@@ -2,8 +2,7 @@
 // The overtime, leave and lateness forms: one slip shell (number, employee,
 // date and pay date over the kind's own boxes, no line grid) declared once
 // per kind around the attendance service; the leave form adds the copy on
-// Toolbar2. The query list and the print panel with its layouts are in
-// frm出勤作業_清單.cpp.
+// Toolbar2. The print panel with its layouts is in frm出勤作業_列印.cpp.
 
 #include "payroll/attendance/出勤單據.h"
 #include "platform/forms/單據表單.h"
@@ -60,12 +59,17 @@ class 出勤表單 : public 單據表單 {
     // A box of hours or minutes (two digits) in 父, or made for a row that
     // takes it in.
     QLineEdit* 時間框(const QString& 名稱, QWidget* 父 = nullptr);
-    void 建立加班時段(int 列, const QString& 尾);
+    // The names of one overtime part's row and boxes.
+    struct 加班時段名 {
+        const char *面板, *類別, *開始時, *開始分, *結束時, *結束分, *加班時間, *加班工時;
+    };
+    // The row of an overtime part at 列; its minutes and hours follow its
+    // times as they are typed.
+    void 建立加班時段(int 列, const 加班時段名& 名);
     void 建立查詢面板();
     void 建立列印面板();
     void 宣告單據步驟();
     出勤單據::出勤儲存要求 畫面要求(單據儲存種類 種類) const;
-    void 重算加班(const QString& 尾);
     void 設定複製鈕(bool 可);
     QString 發薪月份(const QString& 日期) const;
 

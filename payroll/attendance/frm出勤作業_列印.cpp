@@ -88,7 +88,7 @@ void 出勤表單::列印(const QString& 方式) {
         QString t = p->txt列印範圍[i]->text().trimmed();
         補零日期字串(t);
         if (檢查日期(t) != 0) {
-            說明檢查({.訊息 = 定義().日期錯誤(), .嚴重 = false, .焦點 = p->txt列印範圍[i]->objectName(), .全選 = true});
+            說明檢查({.訊息 = 定義().日期錯誤, .嚴重 = false, .焦點 = p->txt列印範圍[i]->objectName(), .全選 = true});
             return;
         }
         p->txt列印範圍[i]->setText(t);

@@ -10,23 +10,83 @@
 namespace {
 
 const 出勤定義 加班定義{
-    出勤種類::加班, QStringLiteral("加班"), QStringLiteral("加班資料"), QStringLiteral("加班單號"),
-    QStringLiteral("加班日期"),
-    QStringList{"加班單號", "員工代號", "員工姓名", "加班日期", "發薪月份", "類別", "開始時", "開始分",
-                "結束時", "結束分", "加班工時", "加班時間", "類別2", "開始時2", "開始分2", "結束時2",
-                "結束分2", "加班工時2", "加班時間2", "備註"},
-    QStringLiteral("加班作業系統"), QStringLiteral("frm加班作業系統"), QStringLiteral("確定離開加班作業系統嗎？")};
+    .種類 = 出勤種類::加班,
+    .名稱 = QStringLiteral("加班"),
+    .資料表 = QStringLiteral("加班資料"),
+    .單號欄 = QStringLiteral("加班單號"),
+    .日期欄 = QStringLiteral("加班日期"),
+    .欄位 = QStringList{"加班單號", "員工代號", "員工姓名",  "加班日期",  "發薪月份",
+                        "類別",     "開始時",   "開始分",    "結束時",    "結束分",
+                        "加班工時", "加班時間", "類別2",     "開始時2",   "開始分2",
+                        "結束時2",  "結束分2",  "加班工時2", "加班時間2", "備註"},
+    .作業名稱 = QStringLiteral("加班作業系統"),
+    .表單名稱 = QStringLiteral("frm加班作業系統"),
+    .離開詢問 = QStringLiteral("確定離開加班作業系統嗎？"),
+    .單號框 = QStringLiteral("txt加班單號"),
+    .日期框 = QStringLiteral("txt加班日期"),
+    .單號標籤 = QStringLiteral("加班單號:"),
+    .日期標籤 = QStringLiteral("加班日期:"),
+    .解鎖詢問 = QStringLiteral("確定修改加班單號?"),
+    .顯示錯誤 = QStringLiteral("依加班單號顯示資料發生錯誤!"),
+    .最新錯誤 = QStringLiteral("取得所有加班單號錯誤"),
+    .單號重複 = QStringLiteral("加班單號重複!"),
+    .用完訊息 = QStringLiteral("加班單號已用完, 無法新增!"),
+    .異動訊息 = QStringLiteral("此筆加班單已被其他使用者異動, 請先還原再修改!"),
+    .日期錯誤 = QStringLiteral("「加班日期」日期輸入錯誤!"),
+    .單號空白 = QStringLiteral("「加班單號」欄位不可為空白!"),
+    .員工日期空白 = QStringLiteral("「員工」、「加班日期」欄位不可為空白!"),
+};
 const 出勤定義 請假定義{
-    出勤種類::請假, QStringLiteral("請假"), QStringLiteral("請假資料"), QStringLiteral("請假單號"),
-    QStringLiteral("請假日期"),
-    QStringList{"請假單號", "請假日期", "發薪月份", "員工代號", "員工姓名", "請假類別", "請假原因",
-                "開始時", "開始分", "結束時", "結束分", "請假工時1", "請假工時2"},
-    QStringLiteral("請假作業系統"), QStringLiteral("frm請假作業系統"), QStringLiteral("確定離開請假作業系統嗎？")};
+    .種類 = 出勤種類::請假,
+    .名稱 = QStringLiteral("請假"),
+    .資料表 = QStringLiteral("請假資料"),
+    .單號欄 = QStringLiteral("請假單號"),
+    .日期欄 = QStringLiteral("請假日期"),
+    .欄位 =
+        QStringList{"請假單號", "請假日期", "發薪月份", "員工代號", "員工姓名", "請假類別",
+                    "請假原因", "開始時", "開始分", "結束時", "結束分", "請假工時1", "請假工時2"},
+    .作業名稱 = QStringLiteral("請假作業系統"),
+    .表單名稱 = QStringLiteral("frm請假作業系統"),
+    .離開詢問 = QStringLiteral("確定離開請假作業系統嗎？"),
+    .單號框 = QStringLiteral("txt請假單號"),
+    .日期框 = QStringLiteral("txt請假日期"),
+    .單號標籤 = QStringLiteral("請假單號:"),
+    .日期標籤 = QStringLiteral("請假日期:"),
+    .解鎖詢問 = QStringLiteral("確定修改請假單號?"),
+    .顯示錯誤 = QStringLiteral("依請假單號顯示資料發生錯誤!"),
+    .最新錯誤 = QStringLiteral("取得所有請假單號錯誤"),
+    .單號重複 = QStringLiteral("請假單號重複!"),
+    .用完訊息 = QStringLiteral("請假單號已用完, 無法新增!"),
+    .異動訊息 = QStringLiteral("此筆請假單已被其他使用者異動, 請先還原再修改!"),
+    .日期錯誤 = QStringLiteral("「請假日期」日期輸入錯誤!"),
+    .單號空白 = QStringLiteral("「請假單號」欄位不可為空白!"),
+    .員工日期空白 = QStringLiteral("「員工」、「請假日期」欄位不可為空白!"),
+};
 const 出勤定義 遲到定義{
-    出勤種類::遲到, QStringLiteral("遲到"), QStringLiteral("遲到資料"), QStringLiteral("遲到單號"),
-    QStringLiteral("遲到日期"),
-    QStringList{"遲到單號", "員工代號", "員工姓名", "遲到日期", "發薪月份", "遲到時間", "備註"},
-    QStringLiteral("遲到扣款作業"), QStringLiteral("frm遲到扣款作業"), QStringLiteral("確定離開遲到扣款作業嗎？")};
+    .種類 = 出勤種類::遲到,
+    .名稱 = QStringLiteral("遲到"),
+    .資料表 = QStringLiteral("遲到資料"),
+    .單號欄 = QStringLiteral("遲到單號"),
+    .日期欄 = QStringLiteral("遲到日期"),
+    .欄位 =
+        QStringList{"遲到單號", "員工代號", "員工姓名", "遲到日期", "發薪月份", "遲到時間", "備註"},
+    .作業名稱 = QStringLiteral("遲到扣款作業"),
+    .表單名稱 = QStringLiteral("frm遲到扣款作業"),
+    .離開詢問 = QStringLiteral("確定離開遲到扣款作業嗎？"),
+    .單號框 = QStringLiteral("txt遲到單號"),
+    .日期框 = QStringLiteral("txt遲到日期"),
+    .單號標籤 = QStringLiteral("遲到單號:"),
+    .日期標籤 = QStringLiteral("遲到日期:"),
+    .解鎖詢問 = QStringLiteral("確定修改遲到單號?"),
+    .顯示錯誤 = QStringLiteral("依遲到單號顯示資料發生錯誤!"),
+    .最新錯誤 = QStringLiteral("取得所有遲到單號錯誤"),
+    .單號重複 = QStringLiteral("遲到單號重複!"),
+    .用完訊息 = QStringLiteral("遲到單號已用完, 無法新增!"),
+    .異動訊息 = QStringLiteral("此筆遲到單已被其他使用者異動, 請先還原再修改!"),
+    .日期錯誤 = QStringLiteral("「遲到日期」日期輸入錯誤!"),
+    .單號空白 = QStringLiteral("「遲到單號」欄位不可為空白!"),
+    .員工日期空白 = QStringLiteral("「員工」、「遲到日期」欄位不可為空白!"),
+};
 
 // An annual leave of a year without a balance row, not yet answered.
 struct 待確認 {
@@ -35,18 +95,24 @@ struct 待確認 {
 
 QString 欄(const 出勤單& s, const char* 名) { return s.value(QString::fromUtf8(名)); }
 
-void 整理時間(出勤單& s, const QString& 尾) {
-    const QString 開始時 = QStringLiteral("開始時") + 尾, 開始分 = QStringLiteral("開始分") + 尾;
-    const QString 結束時 = QStringLiteral("結束時") + 尾, 結束分 = QStringLiteral("結束分") + 尾;
+// The columns of one part's times (a leave has the first part only).
+struct 時段欄 {
+    const char *開始時, *開始分, *結束時, *結束分, *加班時間, *加班工時;
+};
+const 時段欄 第一段{"開始時", "開始分", "結束時", "結束分", "加班時間", "加班工時"};
+const 時段欄 第二段{"開始時2", "開始分2", "結束時2", "結束分2", "加班時間2", "加班工時2"};
+
+void 整理時間(出勤單& s, const 時段欄& c) {
+    const QString 開始時 = QString::fromUtf8(c.開始時), 開始分 = QString::fromUtf8(c.開始分);
+    const QString 結束時 = QString::fromUtf8(c.結束時), 結束分 = QString::fromUtf8(c.結束分);
     s[開始時] = 出勤計算::兩位(s.value(開始時));
     s[結束時] = 出勤計算::兩位(s.value(結束時));
     s[開始分] = 出勤計算::分鐘補零(s.value(開始分), s.value(開始時));
     s[結束分] = 出勤計算::分鐘補零(s.value(結束分), s.value(結束時));
 }
 
-出勤計算::時段 時段(const 出勤單& s, const QString& 尾) {
-    return 出勤計算::加班時段(s.value(QStringLiteral("開始時") + 尾), s.value(QStringLiteral("開始分") + 尾),
-                              s.value(QStringLiteral("結束時") + 尾), s.value(QStringLiteral("結束分") + 尾));
+出勤計算::時段 時段(const 出勤單& s, const 時段欄& c) {
+    return 出勤計算::加班時段(欄(s, c.開始時), 欄(s, c.開始分), 欄(s, c.結束時), 欄(s, c.結束分));
 }
 
 // Books 天數 (negative: gives back) on the balance row of the employee and
@@ -78,7 +144,7 @@ void 退回(資料庫連線& cn, const 出勤單& 存) {
             const QString& 標題) {
     const auto s = 出勤單據::讀取(cn, 種類, 單號);
     if (!s) throw 單據失敗(出勤單據::已不存在訊息, 標題);
-    if (!顯示影像.isEmpty() && 出勤單據::影像(*s) != 顯示影像) throw 單據失敗(出勤(種類).異動訊息(), 標題);
+    if (!顯示影像.isEmpty() && 出勤單據::影像(*s) != 顯示影像) throw 單據失敗(出勤(種類).異動訊息, 標題);
     return *s;
 }
 
@@ -102,13 +168,13 @@ void 整理(出勤種類 種類, 出勤單& s) {
     補零日期字串(s[QStringLiteral("發薪月份")]);
     if (s.value(QStringLiteral("員工姓名")).isEmpty()) s[QStringLiteral("員工代號")].clear();
     if (種類 == 出勤種類::遲到) return;
-    整理時間(s, {});
+    整理時間(s, 第一段);
     if (種類 == 出勤種類::請假) return;
-    整理時間(s, QStringLiteral("2"));
-    for (const QString& 尾 : {QString(), QStringLiteral("2")}) {
-        const auto t = 時段(s, 尾);
-        s[QStringLiteral("加班時間") + 尾] = t.分鐘文字();
-        s[QStringLiteral("加班工時") + 尾] = t.工時();
+    整理時間(s, 第二段);
+    for (const 時段欄* c : {&第一段, &第二段}) {
+        const auto t = 時段(s, *c);
+        s[QString::fromUtf8(c->加班時間)] = t.分鐘文字();
+        s[QString::fromUtf8(c->加班工時)] = t.工時();
     }
 }
 
@@ -117,14 +183,12 @@ void 整理(出勤種類 種類, 出勤單& s) {
     const 出勤單& s = q.資料;
     const QString 日期 = s.value(d.日期欄).trimmed();
     if (q.種類 == 單據儲存種類::修改 && s.value(d.單號欄).trimmed().isEmpty())
-        return {QStringLiteral("「") + d.單號欄 + QStringLiteral("」欄位不可為空白!"), false,
-                QStringLiteral("txt") + d.單號欄};
+        return {d.單號空白, false, d.單號框};
     if (s.value(QStringLiteral("員工代號")).trimmed().isEmpty() || 日期.isEmpty())
-        return {QStringLiteral("「員工」、「") + d.日期欄 + QStringLiteral("」欄位不可為空白!"), false,
-                QStringLiteral("txt員工代號")};
+        return {d.員工日期空白, false, QStringLiteral("txt員工代號")};
     switch (種類) {
         case 出勤種類::加班: {
-            const auto a = 時段(s, {}), b = 時段(s, QStringLiteral("2"));
+            const auto a = 時段(s, 第一段), b = 時段(s, 第二段);
             if (a.錯誤 || b.錯誤)
                 return {QStringLiteral("「加班時間」輸入錯誤!"), false,
                         a.錯誤 ? QStringLiteral("txt開始時") : QStringLiteral("txt開始時2")};
@@ -143,7 +207,7 @@ void 整理(出勤種類 種類, 出勤單& s) {
                 return {QStringLiteral("請填入「遲到時間」!"), false, QStringLiteral("txt遲到時間")};
             break;
     }
-    if (檢查日期(日期) != 0) return {d.日期錯誤(), true, QStringLiteral("txt") + d.日期欄};
+    if (檢查日期(日期) != 0) return {d.日期錯誤, true, d.日期框};
     if (!出勤計算::發薪月份存值(欄(s, "發薪月份")))
         return {QStringLiteral("「發薪月份」日期輸入錯誤!"), true, QStringLiteral("txt發薪月份")};
     return {};
@@ -193,7 +257,7 @@ QString 影像(const 出勤單& s) {
 
     出勤儲存結果 結果;
     try {
-    static_cast<單據交易::結果&>(結果) = 單據交易::執行(連線字串, {d.單號重複(), 標題}, [&](資料庫連線& cn) {
+    static_cast<單據交易::結果&>(結果) = 單據交易::執行(連線字串, {d.單號重複, 標題}, [&](資料庫連線& cn) {
         std::optional<出勤單> 原;
         if (q.種類 == 單據儲存種類::修改) 原 = 現存(cn, 種類, 原單號, q.顯示影像, 標題);
 
@@ -234,7 +298,7 @@ QString 影像(const 出勤單& s) {
 
         QString 單號 = s.value(d.單號欄);
         if (單號.isEmpty() && !原)
-            單號 = 單據編號::下一單號(cn, {d.資料表, d.單號欄, d.用完訊息(), 3}, 日期, true);
+            單號 = 單據編號::下一單號(cn, {d.資料表, d.單號欄, d.用完訊息, 3}, 日期, true);
         s[d.單號欄] = 單號;
         QVariantList 值;
         for (const QString& c : d.欄位) 值 << s.value(c);
@@ -267,7 +331,7 @@ QString 影像(const 出勤單& s) {
 單據交易::結果 刪除(const QString& 連線字串, 出勤種類 種類, const QString& 單號, const QString& 顯示影像) {
     const 出勤定義& d = 出勤(種類);
     const QString 標題 = QStringLiteral("刪除錯誤");
-    return 單據交易::執行(連線字串, {d.單號重複(), 標題}, [&](資料庫連線& cn) {
+    return 單據交易::執行(連線字串, {d.單號重複, 標題}, [&](資料庫連線& cn) {
         const 出勤單 原 = 現存(cn, 種類, 單號.trimmed(), 顯示影像, 標題);
         cn.執行(QStringLiteral("DELETE FROM ") + d.資料表 + QStringLiteral(" WHERE ") + d.單號欄 + QStringLiteral(" = ?"),
                 {單號.trimmed()});

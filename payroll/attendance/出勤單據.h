@@ -37,12 +37,20 @@ struct 出勤定義 {
     QString 作業名稱;  // "加班作業系統", "請假作業系統", "遲到扣款作業"
     QString 表單名稱;  // "frm加班作業系統", "frm請假作業系統", "frm遲到扣款作業"
     QString 離開詢問;  // "確定離開加班作業系統嗎？"
-    QString 單號重複() const { return 名稱 + QStringLiteral("單號重複!"); }
-    QString 用完訊息() const { return 名稱 + QStringLiteral("單號已用完, 無法新增!"); }
-    QString 異動訊息() const {
-        return QStringLiteral("此筆") + 名稱 + QStringLiteral("單已被其他使用者異動, 請先還原再修改!");
-    }
-    QString 日期錯誤() const { return QStringLiteral("「") + 日期欄 + QStringLiteral("」日期輸入錯誤!"); }
+    // The number's and the date's boxes and captions (the query's too).
+    QString 單號框;    // "txt加班單號"
+    QString 日期框;    // "txt加班日期"
+    QString 單號標籤;  // "加班單號:"
+    QString 日期標籤;  // "加班日期:"
+    QString 解鎖詢問;  // "確定修改加班單號?"
+    QString 顯示錯誤;  // "依加班單號顯示資料發生錯誤!"
+    QString 最新錯誤;  // "取得所有加班單號錯誤"
+    QString 單號重複;  // "加班單號重複!"
+    QString 用完訊息;  // "加班單號已用完, 無法新增!"
+    QString 異動訊息;  // "此筆加班單已被其他使用者異動, 請先還原再修改!"
+    QString 日期錯誤;  // "「加班日期」日期輸入錯誤!"
+    QString 單號空白;  // "「加班單號」欄位不可為空白!"
+    QString 員工日期空白;  // "「員工」、「加班日期」欄位不可為空白!"
 };
 const 出勤定義& 出勤(出勤種類 種類);
 
