@@ -210,6 +210,30 @@ QString Excel讀取問題::位置() const {
     return QStringLiteral("工作表「%1」儲存格 %2").arg(工作表, 格位址(列, 欄));
 }
 
+xls遺漏儲存格 比對xls儲存格(const xls活頁簿紀錄& 紀錄, const Excel讀取結果& 讀到) {
+    xls遺漏儲存格 遺漏;
+    for (qsizetype i = 0; i < 紀錄.工作表.size(); ++i) {
+        const xls工作表紀錄& 登記 = 紀錄.工作表[i];
+        if (登記.種類 != Excel工作表種類::工作表 || 登記.有值格.isEmpty()) continue;
+        const Excel讀取工作表* 表 = i < 讀到.工作表.size() ? &讀到.工作表[i] : nullptr;
+        const QString 名稱 = 表 ? 表->名稱 : 登記.名稱;
+        for (const quint32 位 : 登記.有值格) {
+            Excel讀取問題 格;
+            格.工作表 = 名稱;
+            格.列 = static_cast<int>(位 >> 8) + 1;
+            格.欄 = static_cast<int>(位 & 0xFF) + 1;
+            if (表 && 表->有值(格.列, 格.欄)) continue;
+            // A cell the reader named as unreadable is not lost unsaid.
+            const bool 已說明 = std::any_of(讀到.問題.cbegin(), 讀到.問題.cend(), [&](const auto& p) {
+                return p.工作表 == 格.工作表 && p.列 == 格.列 && p.欄 == 格.欄;
+            });
+            if (已說明) continue;
+            if (遺漏.數++ == 0) 遺漏.首格 = 格.位置();
+        }
+    }
+    return 遺漏;
+}
+
 bool Excel讀取結果::列有問題(const QString& 工作表名稱, int 列) const {
     for (const Excel讀取問題& p : 問題)
         if (p.列 == 列 && p.工作表 == 工作表名稱) return true;
@@ -1164,6 +1188,15 @@ Excel讀取結果 讀xls(const QString& 路徑) {
     if (紀錄.無活頁簿) return 失敗(QStringLiteral("檔案中沒有活頁簿"));
     if (!紀錄.成功) return 失敗(損壞);
     const QString 程式 = xls轉換程式();
+    // Cells the record reader walked that a reader's result lacks: the file
+    // is not what that reader made of it. Refused, never read short.
+    const auto 遺漏失敗 = [](const xls遺漏儲存格& 遺漏) {
+        return 失敗(QStringLiteral("檔案中有 %L1 格讀不出來（第一格：%2），檔案可能已損壞；"
+                                   "請在 Excel 中開啟並另存為 .xlsx 後再匯入")
+                        .arg(遺漏.數)
+                        .arg(遺漏.首格));
+    };
+    xls遺漏儲存格 轉換遺漏;
     QString 提醒;
     if (!程式.isEmpty()) {
         QTemporaryDir 資料夾;
@@ -1171,9 +1204,16 @@ Excel讀取結果 讀xls(const QString& 路徑) {
             資料夾.isValid() ? 轉換xls(程式, 路徑, 紀錄.biff8, 資料夾) : QString();
         if (!轉換後.isEmpty()) {
             Excel讀取結果 結果 = 讀取活頁簿檔(轉換後, true, &紀錄);
-            if (結果.成功) return 結果;
+            if (結果.成功) {
+                轉換遺漏 = 比對xls儲存格(紀錄, 結果);
+                if (轉換遺漏.數 == 0) return 結果;
+            }
         }
-        提醒 = QStringLiteral("此 .xls 檔無法以 LibreOffice 轉換，只讀出了儲存格的值：");
+        // What the converter could not convert, or converted short, FreeXL
+        // reads as it is stored.
+        提醒 = 轉換遺漏.數 > 0
+                   ? QStringLiteral("LibreOffice 轉換此 .xls 檔時漏掉了儲存格，改為只讀出儲存格的值：")
+                   : QStringLiteral("此 .xls 檔無法以 LibreOffice 轉換，只讀出了儲存格的值：");
     } else {
         提醒 = QStringLiteral(
             "此電腦沒有安裝 LibreOffice（libreoffice-calc-nogui），舊版 .xls "
@@ -1188,6 +1228,8 @@ Excel讀取結果 讀xls(const QString& 路徑) {
     for (const xls工作表紀錄& 表 : 紀錄.工作表) {
         if (表.種類 != Excel工作表種類::工作表)
             見過非工作表 = true;
+        else if (見過非工作表 && 轉換遺漏.數 > 0)
+            return 遺漏失敗(轉換遺漏);
         else if (見過非工作表)
             return 失敗(QStringLiteral(
                 "圖表工作表排在資料工作表之前，這種舊版 .xls 檔只能經 LibreOffice 讀取；"
@@ -1195,12 +1237,17 @@ Excel讀取結果 讀xls(const QString& 路徑) {
     }
     Excel讀取結果 結果 = 在子程序以FreeXL讀取(路徑, 紀錄);
     if (結果.成功) 套用xls紀錄(&結果, 紀錄);
-    if (結果.成功)
+    if (結果.成功) {
+        if (const xls遺漏儲存格 遺漏 = 比對xls儲存格(紀錄, 結果); 遺漏.數 > 0)
+            return 遺漏失敗(遺漏);
         結果.提醒 = 提醒;
-    else if (!程式.isEmpty())
+    } else if (轉換遺漏.數 > 0) {
+        結果 = 遺漏失敗(轉換遺漏);
+    } else if (!程式.isEmpty()) {
         // Neither the converter's Excel import nor FreeXL could load it.
         結果 = 失敗(損壞);
-    else if (結果.錯誤 != 密碼保護)
+    }
+    if (!結果.成功 && 程式.isEmpty() && 結果.錯誤 != 密碼保護)
         // FreeXL refuses some valid workbooks (BIFF5 rich text, an empty text cell...).
         結果.錯誤 += QStringLiteral(
             "（若檔案在 Excel 中可以開啟：另存為 .xlsx，或安裝 LibreOffice 後再試）");

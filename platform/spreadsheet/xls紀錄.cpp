@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -243,7 +245,58 @@ struct 全域資訊 {
     bool biff8 = true;
     qint64 字串數 = -1;  // -1: no shared string table
     qint64 格式數 = 0;
+    std::vector<bool> 空字串;  // for each shared string: whether it is ""
 };
+
+// The bytes a record must hold for the fields read from it, here or by the
+// library the file goes to after (0: none). A record of Excel 97 and later
+// is never shorter than one of Excel 5 and 95: with biff8 false, the
+// smallest either may be.
+qint64 最少長度(quint16 型, bool biff8) {
+    switch (型) {
+        case BOF:
+        case BOF舊:
+            return 4;  // version, kind
+        case 公式:
+            return 22;  // row, column, format, result, flags, cache, formula length
+        case 0x0203:
+            return 14;  // NUMBER
+        case 0x027E:
+            return 10;  // RK
+        case 0x00BD:
+            return 12;  // MULRK: row, first column, one format and value, last column
+        case 0x00BE:
+            return 8;  // MULBLANK
+        case 0x0201:
+            return 6;  // BLANK
+        case 0x00FD:
+            return 10;  // LABELSST
+        case 0x0204:
+        case 0x00D6:
+            return biff8 ? 9 : 8;  // LABEL, RSTRING: the length and (BIFF8) its flags
+        case 布林錯誤:
+            return 8;
+        case 0x0200:
+            return biff8 ? 12 : 10;  // DIMENSIONS
+        case 表目錄:
+            return biff8 ? 8 : 7;
+        case 0x00E0:
+            return 16;  // XF
+        case 0x041E:
+            return 3;  // FORMAT
+        case 代碼頁:
+        case 0x0022:
+            return 2;  // CODEPAGE, DATEMODE
+        case 公式字串:
+            return 2;
+        case 0x00FC:
+            return 8;  // SST
+        case 表選項:
+            return 1;
+        default:
+            return 0;
+    }
+}
 
 // Whether a record of a worksheet is a cell (and so names a row, a column
 // and a cell format in its first six bytes).
@@ -271,6 +324,8 @@ bool 是儲存格(quint16 型) {
 // that fits its record.
 bool 儲存格完整(quint16 型, const QByteArray& d, const 全域資訊& 全域) {
     constexpr int 最大欄數 = 256;
+    // Row, column and format: every cell record starts with them.
+    if (d.size() < qMax<qint64>(6, 最少長度(型, 全域.biff8))) return false;
     const int 欄 = 讀16(d, 2);
     if (欄 >= 最大欄數) return false;
     const auto 格式可用 = [&](int xf) { return 全域.格式數 == 0 || xf < 全域.格式數; };
@@ -289,10 +344,43 @@ bool 儲存格完整(quint16 型, const QByteArray& d, const 全域資訊& 全�
     if (型 == 0x0204 || 型 == 0x00D6) {
         const qint64 字數 = 讀16(d, 6);
         if (!全域.biff8) return 8 + 字數 <= d.size();
-        if (d.size() < 9) return false;
         return 9 + 字數 * ((d[8] & 1) ? 2 : 1) <= d.size();
     }
+    // The formula's tokens, of the length it gives.
+    if (型 == 公式) return 22 + qint64(讀16(d, 20)) <= d.size();
     return true;
+}
+
+quint32 格位(quint32 列, quint32 欄) { return 列 << 8 | 欄; }
+
+// The cells a complete cell record holds a value in (a formula's comes
+// with its result).
+void 記下有值格(quint16 型, const QByteArray& d, const 全域資訊& 全域, QVector<quint32>* 格) {
+    const quint32 列 = 讀16(d, 0), 欄 = 讀16(d, 2);
+    switch (型) {
+        case 0x0203:  // NUMBER
+            if (std::isfinite(qFromLittleEndian<double>(d.constData() + 6))) 格->push_back(格位(列, 欄));
+            break;
+        case 0x027E:  // RK
+        case 布林錯誤:
+            格->push_back(格位(列, 欄));
+            break;
+        case 0x00BD:  // MULRK
+            for (qint64 k = 0; k < (d.size() - 6) / 6; ++k)
+                格->push_back(格位(列, 欄 + static_cast<quint32>(k)));
+            break;
+        case 0x00FD: {  // LABELSST
+            const quint32 索引 = 讀32(d, 6);
+            if (索引 >= 全域.空字串.size() || !全域.空字串[索引]) 格->push_back(格位(列, 欄));
+            break;
+        }
+        case 0x0204:  // LABEL
+        case 0x00D6:  // RSTRING
+            if (讀16(d, 6) > 0) 格->push_back(格位(列, 欄));
+            break;
+        default:  // BLANK, MULBLANK: no value
+            break;
+    }
 }
 
 // Whether a sheet's DIMENSIONS record gives a range a sheet can have.
@@ -315,7 +403,7 @@ bool 範圍合理(const QByteArray& d, bool biff8) {
 
 // The shared string table (SST and its CONTINUE records) walked string by
 // string: how many strings it holds, or -1 when a string runs past its end.
-qint64 共用字串數(const QVector<QByteArray>& 片) {
+qint64 共用字串數(const QVector<QByteArray>& 片, std::vector<bool>* 空字串) {
     if (片.isEmpty() || 片[0].size() < 8) return -1;
     const quint32 宣告數 = 讀32(片[0], 4);
     int 片號 = 0;
@@ -340,6 +428,7 @@ qint64 共用字串數(const QVector<QByteArray>& 片) {
         const QByteArray& p = 片[片號];
         if (位 + 3 > p.size()) return -1;
         qint64 剩 = 讀16(p, 位);
+        空字串->push_back(剩 == 0);
         const quint8 旗標 = static_cast<quint8>(p[位 + 2]);
         位 += 3;
         qint64 格式段 = 0, 延伸 = 0;
@@ -397,6 +486,10 @@ bool 讀工作表(紀錄讀者& 讀, const 全域資訊& 全域, const 舊文字
         }
         if (層 != 1) continue;  // a chart inside the sheet
         const QByteArray& d = r.資料;
+        // A worksheet's records are refused shorter than their fields (a
+        // sheet's substream need not be where the walk of the whole stream
+        // checked them); those of other sheets are read where long enough.
+        if (有儲存格 && d.size() < 最少長度(r.型, biff8)) return false;
         // A formula's text result comes right after it (a shared or array
         // formula's definition may come between): anything else, or a
         // result with no formula before it, is a record lost or changed.
@@ -410,6 +503,7 @@ bool 讀工作表(紀錄讀者& 讀, const 全域資訊& 全域, const 舊文字
         } else if (是儲存格(r.型)) {
             見過儲存格 = true;
             if (!儲存格完整(r.型, d, 全域)) return false;
+            記下有值格(r.型, d, 全域, &表->有值格);
         } else if (r.型 == 公式字串 && 待字串 < 0) {
             return false;
         }
@@ -445,21 +539,27 @@ bool 讀工作表(紀錄讀者& 讀, const 全域資訊& 全域, const 舊文字
                 v.型 = xls儲存值::種類::數字;
                 v.數 = qFromLittleEndian<double>(d.constData() + 6);
             }
+            if (有儲存格 && v.型 != xls儲存值::種類::空白 && v.型 != xls儲存值::種類::文字 &&
+                (v.型 != xls儲存值::種類::數字 || std::isfinite(v.數)))
+                表->有值格.push_back(格位(v.列 - 1, v.欄 - 1));
             表->儲存值.push_back(v);
         } else if (r.型 == 公式字串 && 待字串 >= 0) {
             xls儲存值& v = 表->儲存值[待字串];
             待字串 = -1;
-            if (d.size() < 2) continue;
+            if (d.size() < 2) return false;
             const int 字數 = 讀16(d, 0);
             if (biff8) {
-                if (d.size() < 3) continue;
-                const quint8 旗標 = static_cast<quint8>(d[2]);
+                if (字數 > 0 && d.size() < 3) return false;
+                const quint8 旗標 = 字數 > 0 ? static_cast<quint8>(d[2]) : 0;
                 QVector<QByteArray> 片{d};
                 while (讀.下一型() == 接續 && 讀.下一筆(&r)) 片 << r.資料;  // r, d: the next
                 v.文 = 讀BIFF8字串(片, 3, 字數, 旗標);
+                if (v.文.size() < 字數) return false;  // characters past the record
             } else {
+                if (2 + 字數 > d.size()) return false;
                 v.文 = 舊.解碼(d.mid(2, 字數));
             }
+            if (有儲存格 && !v.文.isEmpty()) 表->有值格.push_back(格位(v.列 - 1, v.欄 - 1));
         } else if (r.型 == 布林錯誤 && d.size() >= 8) {
             xls儲存值 v;
             v.列 = 讀16(d, 0) + 1;
@@ -479,85 +579,43 @@ bool 讀工作表(紀錄讀者& 讀, const 全域資訊& 全域, const 舊文字
 }
 
 // Whether a record is shorter than the fields every reader takes from it, or
-// runs past the end of the stream (the smallest size of BIFF5 and BIFF8).
+// runs past the end of the stream.
 bool 有損壞紀錄(const QByteArray& 串流) {
     for (qint64 i = 0; i + 4 <= 串流.size();) {
         const quint16 型 = 讀16(串流, i);
         const qint64 長 = 讀16(串流, i + 2);
         if (i + 4 + 長 > 串流.size()) return true;
-        qint64 最少 = 0;
-        switch (型) {
-            case BOF:
-                最少 = 4;
-                break;
-            case 公式:
-                最少 = 20;
-                break;
-            case 0x0203:
-                最少 = 14;
-                break;  // NUMBER
-            case 0x027E:
-                最少 = 10;
-                break;  // RK
-            case 0x00BD:
-                最少 = 12;
-                break;  // MULRK
-            case 0x00BE:
-                最少 = 8;
-                break;  // MULBLANK
-            case 0x0201:
-                最少 = 6;
-                break;  // BLANK
-            case 0x00FD:
-                最少 = 10;
-                break;  // LABELSST
-            case 0x0204:
-            case 0x00D6:
-                最少 = 8;
-                break;  // LABEL, RSTRING
-            case 布林錯誤:
-                最少 = 8;
-                break;
-            case 0x0200:
-                最少 = 10;
-                break;  // DIMENSIONS
-            case 表目錄:
-                最少 = 7;
-                break;
-            case 0x00E0:
-                最少 = 16;
-                break;  // XF
-            case 0x041E:
-                最少 = 3;
-                break;  // FORMAT
-            case 代碼頁:
-            case 0x0022:
-                最少 = 2;
-                break;  // CODEPAGE, DATEMODE
-            case 公式字串:
-                最少 = 2;
-                break;
-            case 0x00FC:
-                最少 = 8;
-                break;  // SST
-            default:
-                break;
-        }
-        if (長 < 最少) return true;
+        if (長 < 最少長度(型, false)) return true;
         if (型 == 0x00BD && (長 - 6) % 6 != 0) return true;
         i += 4 + 長;
     }
     return false;
 }
 
+// Whether each of 位置 is where a record starts, walking the stream from its
+// first record: a sheet's substream found elsewhere (inside another record)
+// holds records the walk of the whole stream never checked.
+bool 在紀錄起點(const QByteArray& 串流, QVector<quint32> 位置) {
+    std::sort(位置.begin(), 位置.end());
+    qint64 i = 0;
+    for (const quint32 位 : std::as_const(位置)) {
+        while (i < 位 && i + 4 <= 串流.size()) i += 4 + 讀16(串流, i + 2);
+        if (i != 位) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
     xls活頁簿紀錄 結果;
-    if (有損壞紀錄(串流)) {
-        結果.損壞 = true;
-        return 結果;
-    }
+    // Damaged: nothing of what was read so far is handed out.
+    const auto 損壞 = [] {
+        xls活頁簿紀錄 壞;
+        壞.損壞 = true;
+        return 壞;
+    };
+    if (有損壞紀錄(串流)) return 損壞();
     紀錄讀者 讀(串流);
     紀錄 r;
     if (!讀.下一筆(&r) || r.型 != BOF || r.資料.size() < 4) return 結果;
@@ -570,25 +628,24 @@ xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
     QVector<quint32> 位置;
     while (讀.下一筆(&r) && r.型 != 結尾) {
         const QByteArray& d = r.資料;
-        if (r.型 == BOF || r.型 == BOF舊) return 結果;  // the globals never ended
-        if (r.型 == 加密) {                             // nothing readable without the password
-            結果.加密 = true;
-            return 結果;
+        if (r.型 == BOF || r.型 == BOF舊) return {};  // the globals never ended
+        if (r.型 == 加密) {                         // nothing readable without the password
+            xls活頁簿紀錄 密;
+            密.加密 = true;
+            return 密;
         }
-        if (r.型 == 代碼頁 && d.size() >= 2) 舊.設定代碼頁(讀16(d, 0));
+        if (d.size() < 最少長度(r.型, biff8)) return 損壞();
+        if (r.型 == 代碼頁) 舊.設定代碼頁(讀16(d, 0));
         if (r.型 == 0x00E0) ++全域.格式數;
         if (r.型 == 0x00FC && biff8) {
-            if (全域.字串數 >= 0) return 結果;  // a second table
+            if (全域.字串數 >= 0) return {};  // a second table
             QVector<QByteArray> 片{d};
             while (讀.下一型() == 接續 && 讀.下一筆(&r)) 片 << r.資料;
-            全域.字串數 = 共用字串數(片);
-            if (全域.字串數 < 0) {
-                結果.損壞 = true;
-                return 結果;
-            }
+            全域.字串數 = 共用字串數(片, &全域.空字串);
+            if (全域.字串數 < 0) return 損壞();
             continue;
         }
-        if (r.型 != 表目錄 || d.size() < 7) continue;
+        if (r.型 != 表目錄) continue;
         xls工作表紀錄 表;
         表.隱藏 = (d[4] & 0x03) != 0;
         const quint8 型 = static_cast<quint8>(d[5]);
@@ -596,29 +653,28 @@ xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
                   : 型 == 2 ? Excel工作表種類::圖表
                             : Excel工作表種類::其他;
         const int 字數 = static_cast<uchar>(d[6]);
+        // A name that runs past its record: a sheet no reader can name.
         if (biff8) {
-            if (d.size() < 8) continue;
             表.名稱 = 讀BIFF8字串({d}, 8, 字數, static_cast<quint8>(d[7]));
+            if (表.名稱.size() < 字數) return 損壞();
         } else {
+            if (7 + 字數 > d.size()) return 損壞();
             表.名稱 = 舊.解碼(d.mid(7, 字數));
         }
         位置 << 讀32(d, 0);
         結果.工作表.push_back(表);
     }
-    if (r.型 != 結尾 || 結果.工作表.isEmpty()) return 結果;
+    if (r.型 != 結尾 || 結果.工作表.isEmpty()) return {};
+    if (!在紀錄起點(串流, 位置)) return 損壞();
     for (int i = 0; i < 結果.工作表.size(); ++i) {
         xls工作表紀錄& 表 = 結果.工作表[i];
         const Excel工作表種類 登記 = 表.種類;
         讀.移到(位置[i]);
-        if (!讀工作表(讀, 全域, 舊, &表)) {
-            xls活頁簿紀錄 壞;
-            壞.損壞 = true;
-            return 壞;
-        }
+        if (!讀工作表(讀, 全域, 舊, &表)) return 損壞();
         // Excel 4.0 macro sheets and modules are listed as such even where
         // their substream looks like a worksheet's.
         if (登記 != Excel工作表種類::工作表) 表.種類 = 登記;
-        if (表.種類 != Excel工作表種類::工作表) 表.儲存值.clear();
+        if (表.種類 != Excel工作表種類::工作表) 表.儲存值.clear(), 表.有值格.clear();
     }
     結果.成功 = true;
     return 結果;

@@ -27,6 +27,11 @@ struct xls工作表紀錄 {
     Excel工作表種類 種類 = Excel工作表種類::工作表;
     bool 隱藏 = false;
     QVector<xls儲存值> 儲存值;  // formula results and TRUE/FALSE/error cells, in file order
+    // Every cell of a worksheet that holds a value (a number, a text that is
+    // not empty, TRUE/FALSE, an error, a formula with a result), as
+    // 列 << 8 | 欄 counted from 0, in file order: what any reader of the file
+    // must give.
+    QVector<quint32> 有值格;
 };
 
 struct xls活頁簿紀錄 {
@@ -45,5 +50,14 @@ struct xls活頁簿紀錄 {
 };
 
 xls活頁簿紀錄 讀取xls紀錄(const QString& 路徑);
+
+// The cells with a value 紀錄 walked that 讀到 (what another reader made of
+// the same file, its sheets in the order 紀錄 lists them) neither gives nor
+// lists as unreadable: how many, and where the first is.
+struct xls遺漏儲存格 {
+    qint64 數 = 0;
+    QString 首格;  // 工作表「價目」儲存格 B3
+};
+xls遺漏儲存格 比對xls儲存格(const xls活頁簿紀錄& 紀錄, const Excel讀取結果& 讀到);
 // The same from the workbook stream itself (without its compound file).
 xls活頁簿紀錄 解析xls串流(const QByteArray& 串流);

@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <tuple>
 
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/spreadsheet/Excel讀取.h"
+#include "platform/spreadsheet/xls紀錄.h"
 #include "support/檔案大小上限.h"
 #include "測試檔案.h"
 
@@ -891,6 +893,161 @@ TEST(Excel讀取, xls圖表工作表在前時匯入其後的工作表) {
         EXPECT_EQ(r.第一個工作表()->名稱, QStringLiteral("資料"));
         EXPECT_EQ(r.第一個工作表()->文字(2, 1), QStringLiteral("P1"));
     }
+}
+
+// What the converter hands back is compared with the cells the record
+// reader walked: a sheet it emptied or cells it lost are read by FreeXL
+// instead (and the result says so), or, where FreeXL cannot read the file,
+// refused naming the first cell lost. Never a short sheet taken for a read.
+TEST(Excel讀取, 轉換少了儲存格時改讀儲存值或拒絕) {
+    const QVector<測試xls::表> 一表 = {
+        {QStringLiteral("價目"),
+         {{QStringLiteral("代號"), QStringLiteral("單價")},
+          {QStringLiteral("P1"), 12.5},
+          {QStringLiteral("P2"), 7.0}}}};
+    const QVector<測試xls::表> 圖在前 = {
+        {QStringLiteral("圖"), {}, 2, 0},
+        {QStringLiteral("資料"), {{QStringLiteral("代號")}, {QStringLiteral("P1")}}},
+    };
+    // The converter's workbook: the sheets named, empty but the last, which
+    // holds 末表xml.
+    const auto 轉換 = [](const QStringList& 表名, const QByteArray& 末表xml) {
+        QMap<QString, QByteArray> m = 手寫活頁簿({});
+        QString 表們, 關係;
+        for (int i = 1; i <= 表名.size(); ++i) {
+            表們 += QStringLiteral(R"(<sheet name="%1" sheetId="%2" r:id="rId%2"/>)")
+                        .arg(表名[i - 1])
+                        .arg(i);
+            關係 += QStringLiteral(
+                        R"(<Relationship Id="rId%1" Type="x/worksheet" Target="worksheets/sheet%1.xml"/>)")
+                        .arg(i);
+            m[QStringLiteral("xl/worksheets/sheet%1.xml").arg(i)] =
+                i == 表名.size() ? 末表xml : QByteArray(R"(<worksheet><sheetData/></worksheet>)");
+        }
+        m[QStringLiteral("xl/workbook.xml")] =
+            (QStringLiteral(
+                 R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)") +
+             表們 + QStringLiteral("</sheets></workbook>"))
+                .toUtf8();
+        m[QStringLiteral("xl/_rels/workbook.xml.rels")] =
+            (QStringLiteral(
+                 R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)") +
+             關係 + QStringLiteral("</Relationships>"))
+                .toUtf8();
+        return m;
+    };
+    const QByteArray 全 =
+        R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>代號</t></is></c><c r="B1" t="inlineStr"><is><t>單價</t></is></c></row><row r="2"><c r="A2" t="inlineStr"><is><t>P1</t></is></c><c r="B2"><v>12.5</v></c></row><row r="3"><c r="A3" t="inlineStr"><is><t>P2</t></is></c><c r="B3"><v>7</v></c></row></sheetData></worksheet>)";
+    const QByteArray 少一格 =
+        R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>代號</t></is></c><c r="B1" t="inlineStr"><is><t>單價</t></is></c></row><row r="2"><c r="A2" t="inlineStr"><is><t>P1</t></is></c></row><row r="3"><c r="A3" t="inlineStr"><is><t>P2</t></is></c><c r="B3"><v>7</v></c></row></sheetData></worksheet>)";
+    const QByteArray 空表 = R"(<worksheet><sheetData/></worksheet>)";
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("價目.xls"));
+    ASSERT_TRUE(寫檔(檔, 測試xls::複合檔(測試xls::工作簿串流(一表))));
+    const struct {
+        const char* 名稱;
+        QByteArray 轉換表;
+        bool 改讀;  // read by FreeXL instead of the converter
+    } 案例[] = {
+        {"whole", 全, false},
+        {"a cell lost", 少一格, true},
+        {"the sheet emptied", 空表, true},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        bool 轉換過 = false;
+        const Excel讀取結果 r =
+            讀取xls經(true, 目錄.path(), 轉換({QStringLiteral("價目")}, c.轉換表), 檔, &轉換過);
+        ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+        EXPECT_TRUE(轉換過);
+        ASSERT_EQ(r.工作表.size(), 1);
+        const Excel讀取工作表& t = r.工作表[0];
+        EXPECT_EQ(t.已填儲存格().size(), 6u);
+        EXPECT_EQ(t.文字(2, 2), QStringLiteral("12.5"));
+        EXPECT_EQ(t.文字(3, 1), QStringLiteral("P2"));
+        EXPECT_EQ(r.提醒.startsWith(QStringLiteral("LibreOffice 轉換此 .xls 檔時漏掉了儲存格")),
+                  c.改讀)
+            << r.提醒.toStdString();
+    }
+
+    // FreeXL cannot read sheets after a chart sheet: the loss is refused,
+    // naming the first cell lost.
+    const QString 圖檔 = 目錄.filePath(QStringLiteral("圖在前.xls"));
+    ASSERT_TRUE(寫檔(圖檔, 測試xls::複合檔(測試xls::工作簿串流(圖在前))));
+    const QByteArray 資料少 =
+        R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>代號</t></is></c></row></sheetData></worksheet>)";
+    bool 轉換過 = false;
+    const Excel讀取結果 r = 讀取xls經(
+        true, 目錄.path(), 轉換({QStringLiteral("圖"), QStringLiteral("資料")}, 資料少), 圖檔, &轉換過);
+    EXPECT_FALSE(r.成功);
+    EXPECT_TRUE(r.工作表.isEmpty());
+    EXPECT_EQ(首行(r), QStringLiteral("無法讀取 Excel 檔「圖在前.xls」：檔案中有 1 格讀不出來"
+                                      "（第一格：工作表「資料」儲存格 A2），檔案可能已損壞；"
+                                      "請在 Excel 中開啟並另存為 .xlsx 後再匯入"));
+}
+
+// The comparison itself: every cell with a value the record reader walked
+// must be in what another reader gave, or named by it as unreadable; empty
+// texts and blank cells need not be.
+TEST(Excel讀取, 比對xls儲存格找出遺漏的格) {
+    const QByteArray 串流 = 測試xls::工作簿串流(
+        QStringLiteral("價目"),
+        {{QStringLiteral("代號"), QString()}, {QStringLiteral("P1"), 12.5, true}});
+    const xls活頁簿紀錄 紀錄 = 解析xls串流(串流);
+    ASSERT_TRUE(紀錄.成功);
+    const auto 讀到 = [](std::initializer_list<std::pair<int, int>> 格, QVector<Excel讀取問題> 問題 = {}) {
+        Excel讀取結果 r;
+        r.成功 = true;
+        Excel讀取工作表 t;
+        t.名稱 = QStringLiteral("價目");
+        for (const auto& [列, 欄] : 格) t.設定(列, 欄, {QStringLiteral("x"), QStringLiteral("x")});
+        r.工作表 << t;
+        r.問題 = std::move(問題);
+        return r;
+    };
+    const struct {
+        const char* 名稱;
+        Excel讀取結果 結果;
+        qint64 數;
+        const char* 首格;
+    } 案例[] = {
+        {"all there", 讀到({{1, 1}, {2, 1}, {2, 2}, {2, 3}}), 0, ""},
+        {"the number lost", 讀到({{1, 1}, {2, 1}, {2, 3}}), 1, "工作表「價目」儲存格 B2"},
+        {"the number named unreadable",
+         讀到({{1, 1}, {2, 1}, {2, 3}}, {{QStringLiteral("價目"), 2, 2, QStringLiteral("x")}}), 0, ""},
+        {"nothing", 讀到({}), 4, "工作表「價目」儲存格 A1"},
+        {"no sheet", Excel讀取結果{}, 4, "工作表「價目」儲存格 A1"},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        const xls遺漏儲存格 遺漏 = 比對xls儲存格(紀錄, c.結果);
+        EXPECT_EQ(遺漏.數, c.數);
+        EXPECT_EQ(遺漏.首格, QString::fromUtf8(c.首格));
+    }
+}
+
+// With LibreOffice installed: a sheet whose BOF gives an older version, which
+// the converter reads as no cells, still comes back whole.
+TEST(Excel讀取, 轉換程式讀空的工作表仍讀出全部儲存格) {
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const QString 原程式 = xls轉換程式();
+    設定xls轉換程式(QStringLiteral("*"));
+    const auto 還原 = qScopeGuard([&] { 設定xls轉換程式(原程式); });
+    QVector<QVector<QVariant>> 列們 = {{QStringLiteral("代號"), QStringLiteral("單價")}};
+    for (int i = 1; i <= 40; ++i) 列們 << QVector<QVariant>{QStringLiteral("P%1").arg(i), i * 1.5};
+    QByteArray 串流 = 測試xls::工作簿串流(QStringLiteral("價目"), 列們);
+    const qsizetype 表頭 = 紀錄位置(串流, 0x0809, 1);
+    ASSERT_GT(表頭, 0);
+    qToLittleEndian<quint16>(0x0400, 串流.data() + 表頭 + 4);
+    QTemporaryDir 目錄;
+    const QString 檔 = 目錄.filePath(QStringLiteral("舊版本.xls"));
+    ASSERT_TRUE(寫檔(檔, 測試xls::複合檔(串流)));
+    const Excel讀取結果 r = 讀取Excel檔(檔);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    ASSERT_FALSE(r.工作表.isEmpty());
+    EXPECT_EQ(r.工作表[0].已填儲存格().size(), 82u);
+    EXPECT_EQ(r.工作表[0].文字(41, 1), QStringLiteral("P40"));
 }
 
 TEST(Excel讀取, 讀不出的數字只略過那一格並說出位置) {
