@@ -46,6 +46,33 @@ QVector<匯入欄> 對象欄(const char* 鍵, const char* 簡稱, const char* �
 }
 
 bool 是日期規則(欄規則 r) { return r == 欄規則::建檔日期 || r == 欄規則::人事日期; }
+bool 是數字規則(欄規則 r) { return r == 欄規則::稅率 || r == 欄規則::結帳日 || r == 欄規則::數字; }
+
+}  // namespace
+
+QString 數字文字(const QString& 文字) {
+    QString t = 文字;
+    for (QChar& c : t) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９')
+            c = QChar(u'0' + (u - u'０'));
+        else if (u == u'＋')
+            c = u'+';
+        else if (u == u'－' || u == u'−')
+            c = u'-';
+        else if (u == u'，')
+            c = u',';
+        else if (u == u'．')
+            c = u'.';
+        else if (u == u'％')
+            c = u'%';
+        else if (u == u'\u3000')
+            c = u' ';
+    }
+    return 去除XML空白(t);
+}
+
+namespace {
 
 // The prefix (before the first ASCII digit) and the number its tail begins with.
 bool 分開代號(const QString& 代號, QString* 前置, qint64* 數, int* 寬) {
@@ -203,12 +230,13 @@ QString 儲存格文字(const Excel讀取工作表& 表, int 列, int 欄, bool 
             QString t;
             if (c.規則 == 欄規則::稅率) {
                 // A cell shown as "5%" holds 0.05: the number as shown.
-                const QString 顯示 = 去除XML空白(表.文字(r, i + 1));
-                t = 顯示.contains(u'%') ? 顯示 : 去除XML空白(儲存格文字(表, r, i + 1, false));
+                const QString 顯示 = 數字文字(表.文字(r, i + 1));
+                t = 顯示.contains(u'%') ? 顯示 : 數字文字(儲存格文字(表, r, i + 1, false));
                 全[i] = 讀[i] = t;
                 continue;
             }
-            全[i] = t = 去除XML空白(儲存格文字(表, r, i + 1, 是日期規則(c.規則)));
+            const QString 原文 = 儲存格文字(表, r, i + 1, 是日期規則(c.規則));
+            全[i] = t = 是數字規則(c.規則) ? 數字文字(原文) : 去除XML空白(原文);
             if (c.截取 > 0) t = t.left(c.截取);
             if (d.取第一行) t = 取第一行(t);
             讀[i] = t;
@@ -281,12 +309,25 @@ QString 儲存格文字(const Excel讀取工作表& 表, int 列, int 欄, bool 
                         break;
                     }
                     // A day of the month, as read ("5日" stays): the number it
-                    // begins with, whole and from 1 to 31.
+                    // begins with, whole and from 1 to 31. Wider than its
+                    // field, the day alone is kept ("31abc" and "031" keep 31,
+                    // where the first characters would give "31" and "03").
                     const double 日 = 資料庫::val(全[i]);
-                    if (!全[i].at(0).isDigit() || 日 != std::floor(日) || 日 < 1 || 日 > 31)
+                    const QChar 首 = 全[i].at(0);
+                    if (!首.isDigit() || 首.unicode() >= 128 || 日 != std::floor(日) || 日 < 1 ||
+                        日 > 31) {
                         拒絕(i, QStringLiteral("結帳日不是 1 到 31 的日子, 此列未匯入"));
-                    else
+                    } else if (c.截取 > 0 && 全[i].size() > c.截取) {
+                        bool 完整 = false;
+                        數字值(全[i], &完整);
+                        t = 純數字文字(日);
+                        改了(i,
+                             完整 ? QStringLiteral("超過 %1 字, 只存入 %2").arg(c.截取).arg(t)
+                                  : QStringLiteral("不是數字, 只存入 %1").arg(t),
+                             t);
+                    } else {
                         文字規則(i);
+                    }
                     break;
                 }
                 case 欄規則::數字: {
@@ -296,10 +337,30 @@ QString 儲存格文字(const Excel讀取工作表& 表, int 列, int 欄, bool 
                     }
                     bool 完整 = false;
                     t = 純數字文字(數字值(全[i], &完整));
-                    if (c.截取 > 0 && t.size() > c.截取)
-                        拒絕(i, QStringLiteral("數字超過 %1 位, 此列未匯入").arg(c.截取));
-                    else if (!完整)
+                    // Wider than its field: its first characters, when the
+                    // places lost are decimals (10/3 keeps 3.33333333); a
+                    // whole part that does not fit would store another
+                    // magnitude, and refuses the row.
+                    bool 截了 = false;
+                    if (c.截取 > 0 && t.size() > c.截取) {
+                        const qsizetype 點 = t.indexOf(u'.');
+                        if ((點 < 0 ? t.size() : 點) > c.截取) {
+                            拒絕(i, QStringLiteral("數字超過 %1 位, 此列未匯入").arg(c.截取));
+                            break;
+                        }
+                        // The characters kept, as they read: never formatted
+                        // again (1234567.89 is not 1234567.8899999999).
+                        t.truncate(c.截取);
+                        if (t.contains(u'.')) {
+                            while (t.endsWith(u'0')) t.chop(1);
+                            if (t.endsWith(u'.')) t.chop(1);
+                        }
+                        截了 = true;
+                    }
+                    if (!完整)
                         改了(i, QStringLiteral("不是數字, 改為 %1").arg(t), t);
+                    else if (截了)
+                        改了(i, QStringLiteral("超過 %1 位, 只存入 %2").arg(c.截取).arg(t), t);
                     break;
                 }
                 case 欄規則::建檔日期:

@@ -68,6 +68,11 @@ struct 清單項目 {
 // places are read ("1,200" is 1200). 完整 false when the text is no number
 // as a whole: the value is then the number it begins with, or 0.
 double 數字值(const QString& 文字, bool* 完整);
+// A number's text as clerks type it: full-width digits, sign, separator,
+// point and percent read as their ASCII forms, blanks around it (the
+// full-width U+3000 included) removed. Only number columns are read so; a
+// text keeps its full-width blanks.
+QString 數字文字(const QString& 文字);
 
 // The user's limit: only customers of his own salesperson.
 struct 匯入環境 {

@@ -433,6 +433,119 @@ TEST(匯入數字, 千分位與無法讀取及超出範圍的值一一列出) {
         EXPECT_EQ(庫.欄("廠商資料", "廠商全銜", "廠商代號", c), "<null>") << c;
 }
 
+// What the products table holds after an import: code, field, value.
+struct 產品值 {
+    const char* 代號;
+    const char* 欄位;
+    const char* 值;
+};
+void 核對產品(匯入測試庫& 庫, std::initializer_list<產品值> 存) {
+    for (const auto& e : 存)
+        EXPECT_EQ(庫.欄("產品資料", QString::fromUtf8(e.欄位), "產品代號", e.代號),
+                  QString::fromUtf8(e.值))
+            << e.代號 << e.欄位;
+}
+
+// Numbers as clerks type them: full-width digits, sign, separator and
+// point, and full-width blanks around the number, read as the number; a
+// text keeps its full-width blanks. Nothing of it is listed: the number is
+// the one typed.
+TEST(匯入數字, 全形數字與全形空白照數字讀) {
+    匯入測試庫 庫;
+    const QString 產品 = 庫.活頁簿({
+        {文("P1"), 文("　茶　"), 文("１２００"), 文("　1200　"), 空, 文("－５")},
+        {文("P2"), 文("乙"), 文("１，２００．５"), 文("＋７"), 空, 文("\u3000１２\u3000")},
+    });
+    const 匯入結果 r = 庫.匯入(匯入種類::產品, 產品);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    EXPECT_EQ(r.筆數, 2);
+    EXPECT_TRUE(r.清單.isEmpty()) << 清單文字(r).join('|').toStdString();
+    核對產品(庫, {{"P1", "成本價格", "1200"},
+                  {"P1", "建議售價", "1200"},
+                  {"P1", "庫存數量", "-5"},
+                  {"P1", "產品名稱", "　茶　"},
+                  {"P2", "成本價格", "1200.5"},
+                  {"P2", "建議售價", "7"},
+                  {"P2", "庫存數量", "12"}});
+
+    // Vendors: the tax rate (K) and the closing day (S).
+    const auto 列 = [](const char* 代號, const char* 稅率, const char* 結帳日) {
+        試算列 其餘(17);
+        其餘[7] = 文(稅率);
+        其餘[15] = 文(結帳日);
+        return 廠商列(文(代號), 空, 文("公司"), 其餘);
+    };
+    const QString 廠商 = 庫.活頁簿({列("V1", "５", "３１"), 列("V2", "５％", "　５　"),
+                                    列("V3", "　１０　", "２５")});
+    const 匯入結果 v = 庫.匯入(匯入種類::廠商, 廠商);
+    ASSERT_TRUE(v.成功) << v.錯誤.toStdString();
+    EXPECT_EQ(v.筆數, 3);
+    EXPECT_TRUE(v.清單.isEmpty()) << 清單文字(v).join('|').toStdString();
+    const struct {
+        const char* 代號;
+        const char* 稅率;
+        const char* 結帳日;
+    } 廠[] = {{"V1", "5", "31"}, {"V2", "5", "5"}, {"V3", "10", "25"}};
+    for (const auto& e : 廠) {
+        EXPECT_EQ(庫.欄("廠商資料", "發票稅率", "廠商代號", e.代號), e.稅率) << e.代號;
+        EXPECT_EQ(庫.欄("廠商資料", "結帳日", "廠商代號", e.代號), e.結帳日) << e.代號;
+    }
+}
+
+// A value wider than its field is cut as reading it says, and the list says
+// what was kept: a number loses the decimals past the width (a whole part
+// that does not fit still refuses its row, as above); a closing day keeps
+// the day it begins with, not its first two characters.
+TEST(匯入數字, 比欄寬的值截短並說明存入什麼) {
+    匯入測試庫 庫;
+    const QString 產品 = 庫.活頁簿({
+        {文("P1"), 文("甲"), 10.0 / 3, 文("-2.718281828459"), 空, 文("1234567.891")},
+        {文("P2"), 文("乙"), 文("3.14159265358kg")},
+    });
+    const 匯入結果 r = 庫.匯入(匯入種類::產品, 產品);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    EXPECT_EQ(r.筆數, 2);
+    EXPECT_EQ(清單文字(r), QStringList({"2:C:超過 10 位, 只存入 3.33333333",
+                                        "2:D:超過 10 位, 只存入 -2.7182818",
+                                        "2:F:超過 10 位, 只存入 1234567.89",
+                                        "3:C:不是數字, 改為 3.14159265"}));
+    核對產品(庫, {{"P1", "成本價格", "3.33333333"},
+                  {"P1", "建議售價", "-2.7182818"},
+                  {"P1", "庫存數量", "1234567.89"},
+                  {"P2", "成本價格", "3.14159265"}});
+    EXPECT_EQ(r.清單[0].存入, "3.33333333");
+
+    const struct {
+        const char* 代號;
+        const char* 結帳日;
+        const char* 存入;
+        const char* 原因;  // "": not listed
+    } 日[] = {
+        {"V1", "31abc", "31", "不是數字, 只存入 31"},
+        {"V2", "3abc", "3", "不是數字, 只存入 3"},
+        {"V3", "031", "31", "超過 2 字, 只存入 31"},
+        {"V4", "5日", "5日", ""},
+        {"V5", "３１日", "31", "不是數字, 只存入 31"},
+    };
+    QVector<試算列> 列們;
+    for (const auto& e : 日) {
+        試算列 其餘(17);
+        其餘[15] = 文(e.結帳日);
+        列們 << 廠商列(文(e.代號), 空, 文("公司"), 其餘);
+    }
+    const 匯入結果 v = 庫.匯入(匯入種類::廠商, 庫.活頁簿(列們));
+    ASSERT_TRUE(v.成功) << v.錯誤.toStdString();
+    EXPECT_EQ(v.筆數, int(std::size(日)));
+    QStringList 預期;
+    for (int i = 0; i < int(std::size(日)); ++i) {
+        const auto& e = 日[i];
+        EXPECT_EQ(庫.欄("廠商資料", "結帳日", "廠商代號", e.代號), QString::fromUtf8(e.存入))
+            << e.代號;
+        if (*e.原因) 預期 << QStringLiteral("%1:S:%2").arg(i + 2).arg(QString::fromUtf8(e.原因));
+    }
+    EXPECT_EQ(清單文字(v), 預期);
+}
+
 TEST(匯入數字, 整段才是數字) {
     const struct {
         const char* 文字;
