@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSet>
 #include <QStringList>
 #include <cerrno>
 
+#include "core/修復資料庫.h"
 #include "core/共用模式.h"
 #include "platform/database/錯誤說明.h"
 
@@ -62,6 +65,34 @@ QString 還原(const QString& v) {
         }
     }
     return r;
+}
+
+// The keys the first start fills in with fresh secrets when a file prepared
+// by hand leaves them out.
+const 鍵 產生的鍵[] = {
+    {"Database", "Password", &安裝設定::資料庫密碼},
+    {"Login", "InitialAdminPassword", &安裝設定::管理者初始密碼},
+    {"Service", "Password", &安裝設定::服務密碼},
+    {"Company", "Name", &安裝設定::公司名稱},
+};
+
+QString 鍵名(const 鍵& k) { return QLatin1String(k.段) + QLatin1Char('/') + QLatin1String(k.名); }
+
+// The settings a file holds, and which keys it names (an empty value
+// included), as "段/名" in the spelling of 全部鍵.
+安裝設定 讀取內容(const QString& 路徑, QSet<QString>* 有的鍵 = nullptr);
+
+void 寫滿(int fd, const QByteArray& 位元組, bool* ok) {
+    qsizetype 已寫 = 0;
+    while (*ok && 已寫 < 位元組.size()) {
+        const ssize_t w = ::write(fd, 位元組.constData() + 已寫, 位元組.size() - 已寫);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            *ok = false;
+        } else {
+            已寫 += w;
+        }
+    }
 }
 
 void 確保亂數() {
@@ -116,17 +147,8 @@ void 安裝設定::建立檔案(const QString& 路徑, int 權限) const {
     if (fd < 0)
         throw 安裝設定錯誤(錯誤說明::檔案錯誤(QStringLiteral("無法建立安裝設定檔"), 路徑, errno));
     ::fchmod(fd, 權限 & 0640);  // whatever the umask took away
-    qsizetype 已寫 = 0;
     bool ok = true;
-    while (已寫 < 位元組.size()) {
-        ssize_t w = ::write(fd, 位元組.constData() + 已寫, 位元組.size() - 已寫);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        已寫 += w;
-    }
+    寫滿(fd, 位元組, &ok);
     if (ok && ::fsync(fd) != 0) ok = false;
     ::close(fd);
     if (!ok) {
@@ -136,7 +158,9 @@ void 安裝設定::建立檔案(const QString& 路徑, int 權限) const {
     }
 }
 
-安裝設定 安裝設定::讀取(const QString& 路徑) {
+namespace {
+
+安裝設定 讀取內容(const QString& 路徑, QSet<QString>* 有的鍵) {
     const int fd = ::open(QFile::encodeName(路徑).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw 安裝設定錯誤(錯誤說明::檔案錯誤(QStringLiteral("無法讀取安裝設定檔"), 路徑, errno));
@@ -162,10 +186,86 @@ void 安裝設定::建立檔案(const QString& 路徑, int 權限) const {
         const QString 名 = 行.left(eq).trimmed();
         for (const 鍵& k : 全部鍵) {
             if (段.compare(QLatin1String(k.段), Qt::CaseInsensitive) == 0 &&
-                名.compare(QLatin1String(k.名), Qt::CaseInsensitive) == 0)
+                名.compare(QLatin1String(k.名), Qt::CaseInsensitive) == 0) {
                 s.*k.欄 = 還原(行.mid(eq + 1));
+                if (有的鍵) 有的鍵->insert(鍵名(k));
+            }
         }
     }
+    return s;
+}
+
+// A file prepared by hand before the first start (its [Company] section, its
+// [SMS] host) gets the secrets it leaves out, and the company name a new file
+// has when it names none, while no database stands beside it: they are
+// appended, the user's lines kept as written, and the file replaced whole
+// (never half written). Under a lock, so that two workstations starting at
+// once on a shared folder add one set of secrets. A key written with an empty
+// value is the user's and stays: the reading refuses an empty database key.
+void 補齊手寫檔案(const QString& 程式資料夾, const QString& 路徑, bool 共用, bool* 補過) {
+    const auto 缺少 = [&](安裝設定* 目前) {
+        QSet<QString> 有的鍵;
+        *目前 = 讀取內容(路徑, &有的鍵);
+        QVector<const 鍵*> 缺;
+        if (有的鍵.contains(QStringLiteral("Database/Password")) && 目前->資料庫密碼.isEmpty())
+            return 缺;  // refused as it is
+        for (const 鍵& k : 產生的鍵)
+            if (!有的鍵.contains(鍵名(k))) 缺 << &k;
+        return 缺;
+    };
+    const QFileInfo 資料庫(資料庫檔案路徑(程式資料夾));
+    if (資料庫.exists() && 資料庫.size() > 0) return;  // its key is the one the file had
+    安裝設定 目前;
+    if (缺少(&目前).isEmpty()) return;
+
+    QLockFile 鎖(路徑 + QStringLiteral(".lock"));
+    鎖.setStaleLockTime(30000);
+    if (!鎖.tryLock(15000))
+        throw 安裝設定錯誤(QStringLiteral("無法補齊安裝設定檔 %1: 另一個程式正在寫入它").arg(路徑));
+    // Read again under the lock: another copy may have completed it.
+    const QVector<const 鍵*> 缺 = 缺少(&目前);
+    if (缺.isEmpty()) return;
+    const 安裝設定 新 = 安裝設定::產生();
+    QFile 原檔(路徑);
+    if (!原檔.open(QIODevice::ReadOnly))
+        throw 安裝設定錯誤(QStringLiteral("無法讀取安裝設定檔 %1").arg(路徑));
+    QByteArray 內容 = 原檔.readAll();
+    原檔.close();
+    if (!內容.isEmpty() && !內容.endsWith('\n')) 內容 += '\n';
+    QString 補 = QStringLiteral(
+        "\n# Added by the first start: keep this file private, it holds the\n"
+        "# database password and the initial administrator password.\n");
+    for (const 鍵* k : 缺)
+        補 += QStringLiteral("[%1]\n%2=%3\n").arg(QLatin1String(k->段), QLatin1String(k->名),
+                                                  跳脫(新.*(k->欄)));
+    內容 += 補.toUtf8();
+
+    const QString 暫存 = 路徑 + QStringLiteral(".new");
+    const QByteArray 暫存名 = QFile::encodeName(暫存);
+    ::unlink(暫存名.constData());  // one a failed start left behind
+    const int 權限 = 共用 ? 0640 : 0600;
+    const int fd = ::open(暫存名.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 權限);
+    if (fd < 0)
+        throw 安裝設定錯誤(錯誤說明::檔案錯誤(QStringLiteral("無法補齊安裝設定檔"), 路徑, errno));
+    ::fchmod(fd, 權限);
+    bool ok = true;
+    寫滿(fd, 內容, &ok);
+    if (ok && ::fsync(fd) != 0) ok = false;
+    int e = errno;
+    ::close(fd);
+    if (ok && ::rename(暫存名.constData(), QFile::encodeName(路徑).constData()) != 0)
+        ok = false, e = errno;
+    if (!ok) {
+        ::unlink(暫存名.constData());
+        throw 安裝設定錯誤(錯誤說明::檔案錯誤(QStringLiteral("無法補齊安裝設定檔"), 路徑, e));
+    }
+    if (補過) *補過 = true;
+}
+
+}  // namespace
+
+安裝設定 安裝設定::讀取(const QString& 路徑) {
+    安裝設定 s = 讀取內容(路徑);
     // An empty key would leave the database unencrypted.
     if (s.資料庫密碼.isEmpty())
         throw 安裝設定錯誤(QStringLiteral("安裝設定檔 %1 缺少資料庫密碼").arg(路徑));
@@ -190,9 +290,12 @@ void 安裝設定::建立檔案(const QString& 路徑, int 權限) const {
             // Another copy may have created it in between; read that one.
             if (!QFileInfo::exists(路徑)) throw;
         }
-    } else if (st.st_uid == ::geteuid()) {
-        const mode_t 應有 = (st.st_mode & 0700) | (共用 ? 0040 : 0);
-        if ((st.st_mode & 0777) != 應有) ::chmod(p.constData(), 應有);
+    } else {
+        if (st.st_uid == ::geteuid()) {
+            const mode_t 應有 = (st.st_mode & 0700) | (共用 ? 0040 : 0);
+            if ((st.st_mode & 0777) != 應有) ::chmod(p.constData(), 應有);
+        }
+        補齊手寫檔案(程式資料夾, 路徑, 共用, 已新建);
     }
     return 讀取(路徑);
 }

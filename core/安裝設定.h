@@ -3,8 +3,9 @@
 // are not kept in the database. They live in one file in the program folder,
 // "Tallyforge.ini", readable only by its owner (and its group in a shared
 // installation). When the file is absent the
-// program creates it with fresh random secrets. Nothing here is ever logged or
-// shown by the program.
+// program creates it with fresh random secrets; a file a firm prepared with
+// its [Company] section alone is completed with them on the first start.
+// Nothing here is ever logged or shown by the program.
 //
 //   [Database]  Password              the key of Tallyforge.mdb and its copies
 //   [Login]     InitialAdminPassword  the password of "admin" in a new database
@@ -42,12 +43,16 @@ struct 安裝設定 {
     static QString 檔案路徑(const QString& 程式資料夾);
 
     // Reads the settings of the program folder; when the file does not exist,
-    // first creates it (mode 0600) with fresh random secrets. A file that
-    // others may read is made private. In a program folder shared by a group
-    // (共用模式.h) the file is 0640 instead: every account of the group reads
-    // the database password from it. Throws 安裝設定錯誤, saying which file
-    // and why, when the file cannot be created or read, or holds no database
-    // password.
+    // first creates it (mode 0600) with fresh random secrets. A file prepared
+    // by hand before the first start (only [Company], say) is completed while
+    // no database stands beside it: the secrets it leaves out, and the
+    // company name when it names none, are appended to it, its own lines
+    // kept. A file that others may read is made private. In a program folder
+    // shared by a group (共用模式.h) the file is 0640 instead: every account
+    // of the group reads the database password from it. 已新建: the file was
+    // created or completed. Throws 安裝設定錯誤, saying which file and why,
+    // when the file cannot be created, completed or read, or holds no
+    // database password.
     static 安裝設定 讀取或建立(const QString& 程式資料夾, bool* 已新建 = nullptr);
     // Reads an existing file (throws 安裝設定錯誤).
     static 安裝設定 讀取(const QString& 路徑);

@@ -97,3 +97,96 @@ TEST(安裝設定, 他人可讀的檔案改為僅擁有者可讀) {
     安裝設定::讀取或建立(d.path());
     EXPECT_EQ(權限(路徑), 0600);
 }
+
+// A firm prepares the file before the first start with its company (and
+// perhaps its SMS host) alone: the first start adds the secrets it leaves
+// out, keeps every line the firm wrote, and reads the company as written.
+// With a database already beside it, a file without the database key opens
+// nothing: refused and left alone. A key written empty stays the user's.
+TEST(安裝設定, 只有公司資料的手寫檔案在第一次啟動時補齊) {
+    const QByteArray 手寫 =
+        "; 大成貿易的設定\n"
+        "[Company]\n"
+        "Name=大成貿易有限公司\n"
+        "Address=台北市中山北路一段1號\n"
+        "Phone=02-2345-6789\n"
+        "Fax=02-2345-6780\n"
+        "TaxId=12345675\n"
+        "Note=本公司帳號：台灣銀行中山分行 012-345678\\n請於25日前匯款\n"
+        "[SMS]\n"
+        "GatewayHost=sms.example.com";  // no line break at the end
+    const struct {
+        const char* 名稱;
+        QByteArray 內容;
+        QByteArray 資料庫;  // null: no database file
+        bool 補齊;
+        const char* 公司名稱;
+    } 案例[] = {
+        {"only [Company] and [SMS]", 手寫, {}, true, "大成貿易有限公司"},
+        {"an empty database file", 手寫, QByteArray(""), true, "大成貿易有限公司"},
+        {"a company without a name", "[Company]\nPhone=02-1\n", {}, true, "Tallyforge"},
+        {"a database beside it", 手寫, QByteArray("SQLite format 3\0", 16), false, ""},
+        {"a database key written empty", "[Database]\nPassword=\n[Company]\nName=甲\n", {},
+         false, ""},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        QTemporaryDir d;
+        const QString 路徑 = 安裝設定::檔案路徑(d.path());
+        {
+            QFile f(路徑);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.內容);
+        }
+        ::chmod(QFile::encodeName(路徑).constData(), 0644);
+        if (!c.資料庫.isNull()) {
+            QFile db(d.path() + "/Tallyforge.mdb");
+            ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+            db.write(c.資料庫);
+        }
+        bool 新建 = false;
+        if (!c.補齊) {
+            EXPECT_THROW(安裝設定::讀取或建立(d.path(), &新建), 安裝設定錯誤);
+            QFile f(路徑);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), c.內容);
+            continue;
+        }
+        const 安裝設定 s = 安裝設定::讀取或建立(d.path(), &新建);
+        EXPECT_TRUE(新建);
+        EXPECT_EQ(權限(路徑), 0600);
+        for (const QString* v : {&s.資料庫密碼, &s.管理者初始密碼, &s.服務密碼})
+            EXPECT_TRUE(QRegularExpression("^[A-Za-z2-9]{12,}$").match(*v).hasMatch())
+                << v->toStdString();
+        EXPECT_GE(s.資料庫密碼.size(), 32);
+        EXPECT_EQ(s.公司名稱, QString::fromUtf8(c.公司名稱));
+        if (c.內容 == 手寫) {
+            EXPECT_EQ(s.公司地址, "台北市中山北路一段1號");
+            EXPECT_EQ(s.公司電話, "02-2345-6789");
+            EXPECT_EQ(s.公司傳真, "02-2345-6780");
+            EXPECT_EQ(s.公司統一編號, "12345675");
+            EXPECT_EQ(s.公司附註, "本公司帳號：台灣銀行中山分行 012-345678\n請於25日前匯款");
+            EXPECT_EQ(s.簡訊主機, "sms.example.com");
+        }
+        // The firm's lines come first, as written; nothing is left beside the file.
+        QFile f(路徑);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().startsWith(c.內容));
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden),
+                  c.資料庫.isNull() ? QStringList{"Tallyforge.ini"}
+                                    : QStringList({"Tallyforge.ini", "Tallyforge.mdb"}));
+        // The next start reads the same secrets and adds nothing.
+        const QByteArray 補後 = [&] {
+            f.seek(0);
+            return f.readAll();
+        }();
+        const 安裝設定 再讀 = 安裝設定::讀取或建立(d.path(), &新建);
+        EXPECT_FALSE(新建);
+        EXPECT_EQ(再讀.資料庫密碼, s.資料庫密碼);
+        EXPECT_EQ(再讀.管理者初始密碼, s.管理者初始密碼);
+        EXPECT_EQ(再讀.服務密碼, s.服務密碼);
+        QFile g(路徑);
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll(), 補後);
+    }
+}
