@@ -27,6 +27,7 @@
 #include "platform/forms/單據表單.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/forms/視窗範圍.h"
 #include "platform/forms/記錄訊息.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
@@ -148,7 +149,11 @@ frm手機簡訊作業::frm手機簡訊作業(QWidget* 父) : QWidget(父, Qt::Wi
     connect(scmd廠商, &QPushButton::clicked, this, [this] { 挑選對象(false); });
     connect(scmd通訊錄, &QPushButton::clicked, this, [this] { 通訊錄(); });
     connect(scmd傳送訊息, &QPushButton::clicked, this, [this] { 傳送訊息(); });
+    // Laid out first: the size it asks for, never larger than the screen,
+    // centred and inside it (the screen of 800 x 600 included).
+    調整視窗大小(this, sizeHint());
     畫面置中(this);
+    移入可用範圍(this);
 }
 
 frm手機簡訊作業::~frm手機簡訊作業() = default;

@@ -18,6 +18,7 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/forms/視窗範圍.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "sms/簡訊表單共用.h"
@@ -76,7 +77,11 @@ frm手機簡訊作業1::frm手機簡訊作業1(QWidget* 父) : QDialog(父) {
     connect(scmd傳送訊息, &QPushButton::clicked, this, [this] { 傳送訊息(); });
     connect(scmdEMAIL, &QPushButton::clicked, this, [this] { 寄送EMAIL(); });
     connect(scmd離開, &QPushButton::clicked, this, [this] { close(); });
+    // Laid out first: the size it asks for, never larger than the screen,
+    // centred and inside it (the screen of 800 x 600 included).
+    調整視窗大小(this, sizeHint());
     畫面置中(this);
+    移入可用範圍(this);
 }
 
 frm手機簡訊作業1::~frm手機簡訊作業1() = default;

@@ -120,7 +120,10 @@ QString 連線訊息(short 狀態, const QString& 閘道文字) {
         case -2: return QStringLiteral("查server dns -> ip 錯誤！");
         case -3: return QStringLiteral("Socket初始化錯誤！");
         case -4: return QStringLiteral("Socket 傳送/接收資料錯誤！");
-        default: return 閘道文字;
+        default:
+            // A status the gateway gives no words for: never an empty box.
+            return 閘道文字.isEmpty() ? QStringLiteral("簡訊主機回應狀態 %1，沒有說明！").arg(狀態)
+                                      : 閘道文字;
     }
 }
 
@@ -135,7 +138,10 @@ QString 失敗原因(short 狀態, const QString& 閘道文字) {
         case corvane::kStatusRequestSize: return QStringLiteral(" [簡訊內容或號碼過長!]");
         case corvane::kStatusForeignReply:
             return QStringLiteral(" [簡訊主機回應無法辨識!]");
-        default: return QStringLiteral(" [") + 閘道文字 + QStringLiteral("!]");
+        default:
+            return QStringLiteral(" [") +
+                   (閘道文字.isEmpty() ? QStringLiteral("簡訊主機回應狀態 %1").arg(狀態) : 閘道文字) +
+                   QStringLiteral("!]");
     }
 }
 

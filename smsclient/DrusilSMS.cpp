@@ -21,6 +21,10 @@ namespace {
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
+// How long a host that has said nothing is given to answer once the request
+// has ended.
+constexpr milliseconds kLateAnswer{500};
+
 // A text argument in the gateway's code page; null counts as empty.
 std::string Arg(const char* text) { return text ? ToCp950(text) : std::string(); }
 
@@ -237,12 +241,24 @@ bool DrusilSMS::SendRequest() {
     return true;
 }
 
-std::size_t DrusilSMS::ReceiveReply() {
+std::size_t DrusilSMS::ReceiveReply(bool* late) {
     reply_.fill(0);
+    *late = false;
     ssize_t n;
     do {
         n = recv(socket_, reply_.data(), reply_.size(), 0);
     } while (n < 0 && errno == EINTR);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        // Nothing within the receive time. A service that reads up to a line
+        // end or the end of its input (a plain HTTP server) answers only once
+        // the request has ended: what it says then names it; the gateway
+        // answers every request without that.
+        shutdown(socket_, SHUT_WR);
+        if (WaitFor(socket_, POLLIN, std::max(timeouts_.rest, kLateAnswer))) {
+            n = recv(socket_, reply_.data(), reply_.size(), MSG_DONTWAIT);
+            *late = n > 0;
+        }
+    }
     if (n <= 0) return 0;
 
     // A reply of one byte or more counts; but a record split over several
@@ -261,6 +277,19 @@ std::size_t DrusilSMS::ReceiveReply() {
     return got;
 }
 
+std::size_t DrusilSMS::ReadWhatCame() {
+    reply_.fill(0);
+    if (socket_ < 0) return 0;
+    std::size_t got = 0;
+    while (got < reply_.size() && WaitFor(socket_, POLLIN, timeouts_.rest)) {
+        const ssize_t n = recv(socket_, reply_.data() + got, reply_.size() - got, MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
 short DrusilSMS::Exchange(RecordFit fit, bool keepSender) {
     // Nothing that does not fit the record is sent; the connection stays.
     if (fit == RecordFit::kParametersTooLong) {
@@ -271,13 +300,20 @@ short DrusilSMS::Exchange(RecordFit fit, bool keepSender) {
         message_ = kTextMessageTooLong;
         return kStatusRequestSize;
     }
-    if (!SendRequest()) return Fail(kStatusTransfer, kTextSend);
-    const std::size_t got = ReceiveReply();
-    if (got == 0) return Fail(kStatusTransfer, kTextReceive);
     // Not the gateway: nothing of it is a status or a text. The bytes go back
     // as readable text for the caller's detail line.
-    if (!IsGatewayReply(reply_))
+    const auto foreign = [this](std::size_t got) {
         return Fail(kStatusForeignReply, EscapeBytes(reply_.data(), got).c_str());
+    };
+    if (!SendRequest()) {
+        // A host that spoke and closed before taking the request.
+        if (const std::size_t came = ReadWhatCame(); came > 0) return foreign(came);
+        return Fail(kStatusTransfer, kTextSend);
+    }
+    bool late = false;
+    const std::size_t got = ReceiveReply(&late);
+    if (got == 0) return Fail(kStatusTransfer, kTextReceive);
+    if (late || !IsGatewayReply(reply_, got)) return foreign(got);
     const ReplyFields reply = ReadReply(reply_);
     message_ = FromCp950(reply.text);
     if (keepSender && reply.status == 0) sender_ = FromCp950(reply.senderNumber);

@@ -76,8 +76,12 @@ class CORVANE_EXPORT DrusilSMS final : public IDrusilSMS {
     short Fail(short status, const char* text);
     bool Connect(const sockaddr_in& address);
     bool SendRequest();
-    // The number of bytes that came, 0 when nothing did.
-    std::size_t ReceiveReply();
+    // The number of bytes that came, 0 when nothing did. late: they came only
+    // after nothing had within the receive time and the sending direction
+    // was shut down (a service that answers at the end of the request).
+    std::size_t ReceiveReply(bool* late);
+    // What the host sent although the request could not be sent whole.
+    std::size_t ReadWhatCame();
     // Sends the built request and reads its reply; refuses a request that
     // did not fit its record without sending anything.
     short Exchange(RecordFit fit, bool keepSender = false);

@@ -105,13 +105,20 @@ ReplyFields ReadReply(const ReplyRecord& record) {
     return f;
 }
 
-bool IsGatewayReply(const ReplyRecord& record) {
+bool IsGatewayReply(const ReplyRecord& record, std::size_t size) {
     for (size_t i = kSenderOffset; i < kSenderOffset + kSenderSize; ++i) {
         const unsigned char c = record[i];
         if (c == 0) break;
         if (c < 0x20 || c == 0x7F) return false;
     }
-    return true;
+    size = std::min(size, record.size());
+    if (size < 2) return true;  // a status alone
+    for (size_t i = 0; i < size; ++i) {
+        const unsigned char c = record[i];
+        const bool text = (c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n' || c == '\t';
+        if (!text) return true;
+    }
+    return false;
 }
 
 std::string EscapeBytes(const unsigned char* data, std::size_t size) {

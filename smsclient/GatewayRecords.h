@@ -74,11 +74,14 @@ struct ReplyFields {
 
 ReplyFields ReadReply(const ReplyRecord& record);
 
-// Whether a reply can be the gateway's record: its sender field, up to its
-// first NUL, holds no control byte. Another service answering on the
-// gateway's port fails this: a web server's "HTTP/1.1 400 Bad Request\r\n..."
-// puts its line breaks there.
-bool IsGatewayReply(const ReplyRecord& record);
+// Whether a reply of `size` bytes can be the gateway's record: its sender
+// field, up to its first NUL, holds no control byte, and it is not a line of
+// text: a record holds binary fields and NUL-terminated texts, so two bytes or
+// more with no NUL, all printable ASCII (or CR, LF, tab), are another
+// service's words. A web server's "HTTP/1.1 400 Bad Request\r\n..." puts its
+// line breaks in the sender field; "NO", or a one-line JSON reply, is text
+// from its first byte to its last.
+bool IsGatewayReply(const ReplyRecord& record, std::size_t size);
 
 // Bytes as one line of readable text: printable ASCII as it is (a backslash
 // doubled), CR, LF and tab as \r, \n and \t, every other byte as \xHH.

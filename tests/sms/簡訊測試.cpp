@@ -217,6 +217,58 @@ TEST_F(閘道夾具, 不認識的登入狀態顯示閘道文字) {
     EXPECT_EQ(r.訊息, QStringLiteral("帳號停用"));
 }
 
+// A status the gateway gives no text for: the box says which, never empty.
+TEST_F(閘道夾具, 不認識又沒有文字的狀態說出狀態) {
+    閘道.Script({Answer::Record(77)});
+    傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.已連線);
+    EXPECT_EQ(r.訊息, QStringLiteral("簡訊主機回應狀態 77，沒有說明！"));
+    閘道.Script({Answer::Record(0), Answer::Record(42)});
+    r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("Hi")}));
+    EXPECT_TRUE(r.已連線);
+    EXPECT_EQ(r.訊息, QStringLiteral("0911 [簡訊主機回應狀態 42!]"));
+}
+
+// Every reply that is not the gateway's, however short, at the log-in and
+// while sending: named as such with the host and port, its bytes on the
+// detail line alone, never shown as the gateway's words.
+TEST_F(閘道夾具, 各種不是閘道的回應都說明主機) {
+    const auto 位元組 = [](const std::string& s) { return gateway::Bytes(s.begin(), s.end()); };
+    const std::string json = R"({"error":"bad_request","message":"expected a JSON body with number and text"})";
+    const struct {
+        const char* 名稱;
+        Answer 回應;
+        QString 詳細;
+    } 案例[] = {
+        {"NO", Answer::Raw(位元組("NO")), QStringLiteral("詳細：NO")},
+        {"JSON", Answer::Raw(位元組(json)), QStringLiteral("詳細：") + QString::fromStdString(json)},
+        {"HTTP at the end of the request",
+         Answer::AtClose(位元組("HTTP/1.0 400 Bad request\r\n\r\n")),
+         QStringLiteral("詳細：HTTP/1.0 400 Bad request\\r\\n\\r\\n")},
+    };
+    const QString 主機行 = QStringLiteral("簡訊主機回應無法辨識：127.0.0.1 埠 %1 ")
+                               .arg(QString::fromStdString(閘道.portText()));
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        閘道.Script({c.回應});
+        傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("Hi")}));
+        EXPECT_FALSE(r.已連線);
+        QStringList 行 = r.訊息.split(QLatin1Char('\n'));
+        ASSERT_EQ(行.size(), 2) << r.訊息.toStdString();
+        EXPECT_TRUE(行[0].startsWith(主機行)) << 行[0].toStdString();
+        EXPECT_EQ(行[1], c.詳細);
+
+        閘道.Script({Answer::Record(0), c.回應});
+        r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("Hi")}));
+        EXPECT_TRUE(r.已連線);
+        行 = r.訊息.split(QLatin1Char('\n'));
+        ASSERT_EQ(行.size(), 3) << r.訊息.toStdString();
+        EXPECT_EQ(行[0], QStringLiteral("0911 [簡訊主機回應無法辨識!]"));
+        EXPECT_TRUE(行[1].startsWith(主機行)) << 行[1].toStdString();
+        EXPECT_EQ(行[2], c.詳細);
+    }
+}
+
 // A web server on the gateway's host and port: its reply is named as not the
 // gateway's, with the host, and its bytes stand readable on a detail line.
 TEST_F(閘道夾具, 不是閘道的回應說明主機並列出位元組) {

@@ -24,6 +24,7 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
+#include "platform/forms/視窗範圍.h"
 #include "sms/frm手機簡訊作業.h"
 #include "sms/frm手機簡訊作業1.h"
 #include "sms/frm大宗郵件明細_信封抬頭.h"
@@ -103,6 +104,27 @@ class SmsFormsTest : public QObject {
             QVERIFY2(問題.isEmpty(), qPrintable(f->objectName() + ": " + 問題.join('\n')));
             delete f;
         }
+    }
+    // On a screen of 800 x 600 the SMS forms open inside it, their texts
+    // whole; on a larger one too.
+    void smsFormsOpenInsideTheScreen() {
+        for (const QRect 螢幕 : {QRect(0, 0, 800, 600), QRect(0, 0, 1280, 1024)}) {
+            設定可用螢幕範圍([螢幕] { return 螢幕; });
+            QWidget* 表單們[] = {new frm手機簡訊作業, new frm手機簡訊作業1};
+            for (QWidget* f : 表單們) {
+                顯示(f);
+                const QRect 框 = f->frameGeometry();
+                QVERIFY2(螢幕.contains(框),
+                         qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 on %6x%7")
+                                        .arg(f->objectName())
+                                        .arg(框.x()).arg(框.y()).arg(框.width()).arg(框.height())
+                                        .arg(螢幕.width()).arg(螢幕.height())));
+                const QStringList 問題 = 版面問題(f);
+                QVERIFY2(問題.isEmpty(), qPrintable(f->objectName() + ": " + 問題.join('\n')));
+                delete f;
+            }
+        }
+        設定可用螢幕範圍({});
     }
     void cleanup() {
         手機簡訊::重設傳送環境();

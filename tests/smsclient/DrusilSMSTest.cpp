@@ -394,6 +394,53 @@ TEST_F(DrusilSMSTest, ReplyOfAnotherServiceIsReportedWithItsBytes) {
     EXPECT_TRUE(gateway_.WaitClosed(gateway_.connections().size() - 1));
 }
 
+// Replies of services that are not the gateway, however short and whatever
+// their first bytes: each is named foreign with its bytes, at the log-in and
+// at a later request; a gateway record with a printable status stays the
+// gateway's.
+TEST_F(DrusilSMSTest, TextRepliesAndAnswersAtTheEndAreForeign) {
+    const std::string json =
+        R"({"error":"bad_request","message":"expected a JSON body with the fields number and text"})";
+    ASSERT_GT(json.size(), corvane::kReplyTextOffset);
+    const auto bytes = [](const std::string& s) { return gateway::Bytes(s.begin(), s.end()); };
+    struct Case {
+        const char* name;
+        Answer answer;
+        std::string readable;
+    };
+    const Case cases[] = {
+        {"two bytes", Answer::Raw(bytes("NO")), "NO"},
+        {"a line of JSON", Answer::Raw(bytes(json)), json},
+        {"a short JSON", Answer::Raw(bytes(R"({"ok":false})")), R"({"ok":false})"},
+        {"a word and its line end", Answer::Raw(bytes("ERROR\n")), "ERROR\\n"},
+        {"a web server answering at the end of the request",
+         Answer::AtClose(bytes("HTTP/1.0 400 Bad request\r\n\r\n")),
+         "HTTP/1.0 400 Bad request\\r\\n\\r\\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gateway_.Script({c.answer});
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(LogIn(client_), corvane::kStatusForeignReply);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1500));
+        EXPECT_EQ(client_.Get_Message(), c.readable);
+        EXPECT_FALSE(client_.connected());
+
+        ASSERT_EQ(LogIn(client_), 0);
+        gateway_.Script({c.answer});
+        EXPECT_EQ(client_.SendMsg("0912345678", "text"), corvane::kStatusForeignReply);
+        EXPECT_EQ(client_.Get_Message(), c.readable);
+        EXPECT_FALSE(client_.connected());
+    }
+    // The gateway's own record, its status a printable byte and its text
+    // plain ASCII: NULs and binary fields make it a record.
+    ASSERT_EQ(LogIn(client_), 0);
+    gateway_.Script({Answer::Record('N', "OK")});
+    EXPECT_EQ(client_.SendMsg("0912345678", "text"), 'N');
+    EXPECT_EQ(client_.Get_Message(), "OK");
+    EXPECT_TRUE(client_.connected());
+}
+
 TEST_F(DrusilSMSTest, ConnectionClosedWithoutReplyIsAReceiveFailure) {
     ASSERT_EQ(LogIn(client_), 0);
     gateway_.Script({Answer::Close()});

@@ -84,6 +84,12 @@ Answer Answer::Silent() {
     return a;
 }
 
+Answer Answer::AtClose(Bytes bytes) {
+    Answer a = Raw(std::move(bytes));
+    a.kind = Kind::AtClose;
+    return a;
+}
+
 TestGateway::TestGateway() {
     listener_ = BindLoopback(port_);
     if (listen(listener_, 8) != 0) {
@@ -159,6 +165,8 @@ void TestGateway::Serve() {
 void TestGateway::ServeConnection(int fd) {
     Bytes pending;
     bool silent = false;
+    const Bytes* atClose = nullptr;
+    Answer last;
     for (;;) {
         {
             std::lock_guard lock(mutex_);
@@ -170,6 +178,7 @@ void TestGateway::ServeConnection(int fd) {
         ssize_t n = recv(fd, buffer, sizeof buffer, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            if (atClose) SendAll(fd, *atClose);
             std::lock_guard lock(mutex_);
             connections_.back().closedByClient = true;
             connections_.back().trailingBytes = pending.size();
@@ -189,8 +198,10 @@ void TestGateway::ServeConnection(int fd) {
             if (silent) continue;
             Answer answer = NextAnswer();
             if (answer.kind == Answer::Kind::Close) return;
-            if (answer.kind == Answer::Kind::Silent) {
+            if (answer.kind == Answer::Kind::Silent || answer.kind == Answer::Kind::AtClose) {
                 silent = true;
+                last = std::move(answer);
+                if (last.kind == Answer::Kind::AtClose) atClose = &last.pieces.front();
                 continue;
             }
             for (std::size_t i = 0; i < answer.pieces.size(); ++i) {

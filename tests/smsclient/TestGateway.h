@@ -24,7 +24,7 @@ using std::chrono::milliseconds;
 
 // One scripted answer to one request.
 struct Answer {
-    enum class Kind { Reply, Close, Silent };
+    enum class Kind { Reply, Close, Silent, AtClose };
     Kind kind = Kind::Reply;
     std::vector<Bytes> pieces;  // written one after another
     milliseconds pause{0};      // between the pieces
@@ -43,6 +43,9 @@ struct Answer {
     static Answer Close();
     // Never answers; keeps reading until the client closes.
     static Answer Silent();
+    // As a plain HTTP server that reads up to a line end: answers nothing
+    // until the client shuts down its side, then writes the bytes and closes.
+    static Answer AtClose(Bytes bytes);
 };
 
 struct Connection {

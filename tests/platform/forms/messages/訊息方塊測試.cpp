@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -67,6 +69,39 @@ private slots:
         });
         提示訊息(QStringLiteral("好"), QStringLiteral("取得所有使用者資料錯誤"));
         QVERIFY2(寬 > 標題寬 + 100, qPrintable(QStringLiteral("%1 <= %2").arg(寬).arg(標題寬)));
+    }
+
+    // A line with no space to break at (a foreign reply's bytes, a one-line
+    // JSON) wraps inside the box: the box stays on the screen and shows
+    // every character.
+    void lineWithoutSpacesWrapsInsideTheScreen() {
+        const QString 細 = QStringLiteral("詳細：") +
+                           QStringLiteral(R"({"error":"bad_request","message":"expected_json"})")
+                               .repeated(5);
+        const QString 內容 = QStringLiteral("簡訊主機回應無法辨識：127.0.0.1 埠 8000 回應的不是簡訊閘道的資料!\n") + 細;
+        QRect 框, 螢幕;
+        QString 顯示;
+        int 文字寬 = 0, 標籤寬 = 0;
+        等訊息框([&](QMessageBox* box) {
+            框 = box->frameGeometry();
+            螢幕 = box->screen()->availableGeometry();
+            顯示 = box->text();
+            // The lines as the label breaks them, in the width it has.
+            if (auto* 標籤 = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                標籤寬 = 標籤->contentsRect().width();
+                文字寬 = 標籤->fontMetrics()
+                             .boundingRect(QRect(0, 0, 標籤寬, 100000), Qt::TextWordWrap,
+                                           標籤->text())
+                             .width();
+            }
+            box->accept();
+        });
+        錯誤訊息(內容, QStringLiteral("錯誤"));
+        QVERIFY2(框.width() <= 螢幕.width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(框.width()).arg(螢幕.width())));
+        QVERIFY(標籤寬 > 0);
+        QVERIFY2(文字寬 <= 標籤寬, qPrintable(QStringLiteral("%1 > %2").arg(文字寬).arg(標籤寬)));
+        QCOMPARE(顯示.remove(QChar(0x200B)), 內容);
     }
 
     void closedWithoutButtonGivesCancellingAnswer() {
