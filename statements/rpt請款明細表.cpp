@@ -3,6 +3,7 @@
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
+#include "platform/reporting/報表繪製.h"
 #include "platform/reporting/補頁明細版面.h"
 
 namespace {
@@ -395,7 +396,13 @@ void rpt請款明細表::GroupFooter2_Format() {
     值("txt合計")->設定值(t.未稅);
     值("txt稅額")->設定值(t.稅額);
     值("txt總計")->設定值(t.總計);
-    值("lbl系統設定")->設定文字(交付_.系統設定文字);
+    // A company note longer than its box (an account number after the bank)
+    // goes on on the lines below, the footer growing with it: never cut. One
+    // that fits keeps its box and the footer its height.
+    報表文字* 附註 = 值("lbl系統設定");
+    附註->設定文字(交付_.系統設定文字);
+    附註->可伸長 = 量測文字高度(附註->文字(), 附註->字型, 附註->寬, true, false) >
+                   量測文字高度(附註->文字(), 附註->字型, 附註->寬, false, false);
     值("txt請款備註")->設定文字(交付_.備註預設值);
 
     const QString 客戶 = 值("txt客戶代號")->文字().trimmed();

@@ -122,7 +122,7 @@ class 請款頁面 : public ::testing::Test {
         x.公司地址 = QStringLiteral("新北市汐止區新台五路一段八十八號二十樓");
         x.公司電話 = QStringLiteral("02-2696-1234");
         x.公司傳真 = QStringLiteral("02-2696-1235");
-        x.系統設定文字 = QStringLiteral("匯款請至台灣銀行城中分行");
+        x.系統設定文字 = 公司附註;
         x.備註預設值 = QStringLiteral("請於每月二十五日前付款，逾期恕不另行通知，謝謝惠顧！");
         x.紙張 = 紙張;
         x.連線字串 = 庫.連線字串();
@@ -139,7 +139,22 @@ class 請款頁面 : public ::testing::Test {
         return r;
     }
 
+    // A layout printed on the rows the dialog reads, with the balance lines
+    // as given (P: the earlier balance, R: this month's receipts).
+    std::unique_ptr<報表版面> 印出(const QString& 版面, const 選項& o, const char* 紙, const char* P,
+                                 const char* R) {
+        請款明細交付 x = 交付(o, QString::fromUtf8(紙));
+        x.開關.列印前期未收 = QString::fromUtf8(P);
+        x.開關.列印本期已收 = QString::fromUtf8(R);
+        auto v = 請款版面(版面)(x);
+        v->載入();
+        v->取得欲列印陣列資料(x.列印陣列資料);
+        v->執行();
+        return v;
+    }
+
     測試庫 庫;
+    QString 公司附註 = QStringLiteral("匯款請至台灣銀行城中分行");
 };
 
 TEST_F(請款頁面, 每個版面文字不重疊不被截且不壓線) {
@@ -161,13 +176,8 @@ TEST_F(請款頁面, 每個版面文字不重疊不被截且不壓線) {
                     if (o.欄位 == 列印欄位::備註 || o.欄位 == 列印欄位::發票號碼) o.欄位 = f;
                     else if (f != 列印欄位::備註) continue;
                     o.統編 = c.統編;
-                    請款明細交付 x = 交付(o, QString::fromUtf8(紙));
-                    x.開關.列印前期未收 = QString::fromUtf8(c.P);
-                    x.開關.列印本期已收 = QString::fromUtf8(c.R);
-                    auto v = 請款版面(it.key())(x);
-                    v->載入();
-                    v->取得欲列印陣列資料(x.列印陣列資料);
-                    const 報表文件& d = v->執行();
+                    const auto v = 印出(it.key(), o, 紙, c.P, c.R);
+                    const 報表文件& d = *v->文件();
                     ASSERT_TRUE(d.錯誤().isEmpty()) << d.錯誤().toStdString();
                     ASSERT_GE(d.頁數(), 2);
                     const QStringList 問題 = 各頁問題(d);
@@ -176,6 +186,38 @@ TEST_F(請款頁面, 每個版面文字不重疊不被截且不壓線) {
                         << int(f) << "\n"
                         << 問題.join('\n').toStdString();
                 }
+}
+
+// A company note longer than its box (an account number after the bank):
+// every layout prints it whole, on as many lines as it needs, and nothing
+// else is cut or covered for it.
+TEST_F(請款頁面, 過長的公司附註換行印出不被截) {
+    公司附註 = QStringLiteral("本公司帳號：台灣銀行中山分行 012-345678");
+    const QMap<QString, 選項> 表 = 各版面選項();
+    const struct {
+        const char *名, *P, *R;
+        bool 統編;
+    } 情形們[] = {{"balances", "1", "1", false}, {"tax ID down", "", "", true}};
+    for (auto it = 表.cbegin(); it != 表.cend(); ++it)
+        for (const char* 紙 : {"A4", "中一刀"})
+            for (const auto& c : 情形們) {
+                SCOPED_TRACE(it.key().toStdString() + " " + 紙 + " " + c.名);
+                選項 o = it.value();
+                o.統編 = c.統編;
+                const auto v = 印出(it.key(), o, 紙, c.P, c.R);
+                const 報表文件& d = *v->文件();
+                ASSERT_TRUE(d.錯誤().isEmpty()) << d.錯誤().toStdString();
+                ASSERT_GE(d.頁數(), 1);
+                int 印出 = 0;
+                for (int i = 0; i < d.頁數(); ++i)
+                    for (const 繪製項* 項 : d.頁(i).尋找(QStringLiteral("lbl系統設定"))) {
+                        EXPECT_EQ(d.解析文字(*項), 公司附註);
+                        ++印出;
+                    }
+                EXPECT_GE(印出, 1);
+                const QStringList 問題 = 各頁問題(d);
+                EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
+            }
 }
 
 // The vendor payable statement on A4: two slips of one vendor's month and a
