@@ -145,15 +145,10 @@ class 工作站 {
             bool 成 = false;
             try {
                 成 = 一步();
-            } catch (const 發薪資料庫::已被異動&) {
-                看(false, 發薪資料庫::已被異動訊息());
             } catch (const 資料庫錯誤& e) {
-                // Thrown past a service (a read outside its transaction, a
-                // pay slip's save): the work was rolled back. A duplicate key
-                // is said as the form says it.
-                看(false, e.種類() == 錯誤種類::重複鍵 && QByteArray(種_).startsWith("新薪資")
-                              ? QStringLiteral("薪資月份、員工重複!")
-                              : e.訊息());
+                // Thrown past a service (a read outside its transaction):
+                // nothing was written.
+                看(false, e.訊息());
             }
             if (成) 記一筆(記錄_, QByteArray(種_));
         }
@@ -193,20 +188,23 @@ class 工作站 {
     bool 一步() {
         static const 動作 表[] = {
             {"新銷貨", 6, &工作站::新銷貨},
-            {"改銷貨", 2, &工作站::改銷貨},
+            {"改銷貨", 1, &工作站::改銷貨},
+            {"銷貨改金額", 2, &工作站::銷貨改金額},
             {"銷貨改號", 1, &工作站::銷貨改號},
             {"銷貨改單別", 1, &工作站::銷貨改單別},
-            {"刪銷貨", 1, &工作站::刪銷貨},
+            {"刪銷貨", 2, &工作站::刪銷貨},
             {"新進貨", 4, &工作站::新進貨},
-            {"改進貨", 2, &工作站::改進貨},
+            {"改進貨", 1, &工作站::改進貨},
+            {"進貨改金額", 2, &工作站::進貨改金額},
             {"進貨改號", 1, &工作站::進貨改號},
             {"進貨改帳款確認", 1, &工作站::進貨改帳款確認},
-            {"刪進貨", 1, &工作站::刪進貨},
+            {"刪進貨", 2, &工作站::刪進貨},
             {"新出庫", 2, &工作站::新出庫},
             {"新入庫", 2, &工作站::新入庫},
             {"改或刪庫存", 2, &工作站::改或刪庫存},
             {"改刪連結庫存", 1, &工作站::改刪連結庫存},
             {"改刪連結單據", 1, &工作站::改刪連結單據},
+            {"新報價", 2, &工作站::新報價},
             {"報價轉銷貨", 2, &工作站::報價轉銷貨},
             {"新收款現金", 2, &工作站::新收款現金},
             {"新收款票據", 3, &工作站::新收款票據},
@@ -221,6 +219,8 @@ class 工作站 {
             {"應收票據兌現", 2, &工作站::應收兌現},
             {"應付票據兌現", 2, &工作站::應付兌現},
             {"刪兌現", 1, &工作站::刪兌現},
+            {"整批兌現", 1, &工作站::整批兌現},
+            {"整批還原", 2, &工作站::整批還原},
             {"開發票", 2, &工作站::開發票},
             {"分張開立", 2, &工作站::分張開立},
             {"作廢發票", 1, &工作站::作廢發票},
@@ -294,58 +294,128 @@ class 工作站 {
     // numbering of the months goes on as it was.
     QString 打號(char 字) { return QString(QChar(字)) + QString::number(1000000 + 亂(9000000)); }
 
-    static QVector<銷貨明細列> 銷貨列(const QVector<QPair<QString, int>>& m) {
-        QVector<銷貨明細列> r;
-        for (int i = 0; i < m.size(); ++i)
-            r.append({QString::number(i + 1), m[i].first, m[i].first + QStringLiteral("名"),
-                      QString::number(m[i].second), QStringLiteral("個"), QStringLiteral("100"),
-                      QString::number(m[i].second * 100), QStringLiteral("60"),
-                      QString::number(m[i].second * 60), QString(), QString()});
+    // A line of a sales or purchase slip (the two grids share their first
+    // nine columns): 量 units of 產品 at 價 each, costed at 60.
+    template <class 列>
+    static 列 一列(int 序, const QString& 產品, int 量, int 價) {
+        列 l;
+        l.序 = QString::number(序);
+        l.產品代號 = 產品;
+        l.產品名稱 = 產品 + QStringLiteral("名");
+        l.數量 = QString::number(量);
+        l.單位 = QStringLiteral("個");
+        l.單價 = QString::number(價);
+        l.小計 = QString::number(量 * 價);
+        l.成本價格 = QStringLiteral("60");
+        l.成本 = QString::number(量 * 60);
+        return l;
+    }
+    template <class 列>
+    static QVector<列> 各列(const QVector<QPair<QString, int>>& m) {
+        QVector<列> r;
+        for (int i = 0; i < m.size(); ++i) r.append(一列<列>(i + 1, m[i].first, m[i].second, 100));
         return r;
     }
-    static void 定總額(double 合計, double& 合, double& 稅, double& 總) {
-        合 = 合計;
-        稅 = 四捨五入(合計 * 0.05, 0);
-        總 = 合 + 稅;
+    static QVector<銷貨明細列> 銷貨列(const QVector<QPair<QString, int>>& m) {
+        return 各列<銷貨明細列>(m);
+    }
+    static QVector<進貨明細列> 進貨列(const QVector<QPair<QString, int>>& m) {
+        return 各列<進貨明細列>(m);
+    }
+    // The amount changed as a clerk changes it: a line added, one taken
+    // away (of two or more) or one re-priced, the rest as stored; the
+    // amount goes up or down by it.
+    template <class 列>
+    void 改金額(QVector<列>& 明細) {
+        static const int 單價們[] = {40, 80, 120, 150, 250};
+        const int 如何 = 明細.isEmpty() ? 0 : 明細.size() > 1 ? 亂(3) : 2 * 亂(2);
+        if (如何 == 0)
+            明細.append(一列<列>(0, 產品們[亂(產品們.size())], 1 + 亂(3), 100));
+        else if (如何 == 1)
+            明細.removeAt(亂(明細.size()));
+        else
+            明細[亂(明細.size())].單價 = QString::number(單價們[亂(5)]);
+        for (int i = 0; i < 明細.size(); ++i) 明細[i].序 = QString::number(i + 1);
+    }
+    // The header's totals as the slip form counts them from the lines
+    // (each 小計 and 成本 counted again; 外稅 at the customers' 5%).
+    template <class 表頭, class 合計金額>
+    static void 填總額(表頭& h, const 合計金額& t) {
+        h.合計 = t.合計;
+        h.稅額 = t.稅額;
+        h.總計 = t.總計;
+        h.成本 = t.成本;
+    }
+    static void 定總額(銷貨表頭& h, QVector<銷貨明細列>& 明細) {
+        填總額(h, 銷貨資料::重算合計(明細, h.稅率別, 5, true));
+    }
+    static void 定總額(進貨表頭& h, QVector<進貨明細列>& 明細) {
+        填總額(h, 進貨資料::重算合計(明細, h.稅率別, 5, true));
     }
 
-    // A sales slip near the newest: the last one, then a few steps back.
-    QString 挑銷貨(資料庫連線& cn) {
-        QString 號;
-        銷貨資料::移動(cn, QStringLiteral("最末筆"), {}, &號);
-        for (int i = 亂(6); i > 0 && !號.isEmpty(); --i)
-            銷貨資料::移動(cn, QStringLiteral("上一筆"), {}, &號);
-        return 號;
-    }
-    QString 挑進貨(資料庫連線& cn) {
-        QString 號 = 進貨資料::最新單號(cn);
-        for (int i = 亂(6); i > 0 && !號.isEmpty(); --i) {
-            進貨單 單;
-            if (!進貨資料::讀取(cn, 號, &單)) break;
-            進貨資料::移動(cn, QStringLiteral("上一筆"), 單.表頭.異動日期, &號);
-        }
-        return 號;
-    }
-
-    // Renumbering, a 單別 change and clearing 帳款確認 are refused on a slip
-    // that write-offs name, and the newest slips mostly are: those changes
-    // take one of the newest dozen slips no receipt or payment line names
-    // (nor a received or paid amount), or the slip 挑銷貨 / 挑進貨 gives when
-    // every slip is written off.
-    QString 挑未銷帳(資料庫連線& cn, bool 銷) {
-        static const QString 銷貨語句 = QStringLiteral(
-            "SELECT 銷貨單號 FROM 銷貨資料 h WHERE coalesce(val(h.已收金額), 0) = 0 AND NOT EXISTS "
-            "(SELECT 1 FROM 收款銷帳明細 d WHERE trim(d.銷貨單號) = trim(h.銷貨單號)) "
-            "ORDER BY h.異動日期 DESC, h.銷貨單號 DESC LIMIT 12");
-        static const QString 進貨語句 = QStringLiteral(
-            "SELECT 進貨單號 FROM 進貨資料 h WHERE coalesce(val(h.已付金額), 0) = 0 AND NOT EXISTS "
-            "(SELECT 1 FROM 付款銷帳明細 d WHERE trim(d.進貨單號) = trim(h.進貨單號)) "
-            "ORDER BY h.異動日期 DESC, h.進貨單號 DESC LIMIT 12");
+    // One of the first columns a statement gives, taken at random; "" when
+    // it gives none.
+    QString 任取(資料庫連線& cn, const QString& sql) {
         QStringList 號們;
-        for (資料集 rs = cn.查詢(銷 ? 銷貨語句 : 進貨語句); !rs.eof(); rs.MoveNext())
-            號們 << rs.文字(0);
-        if (號們.isEmpty()) return 銷 ? 挑銷貨(cn) : 挑進貨(cn);
-        return 號們[亂(號們.size())];
+        for (資料集 rs = cn.查詢(sql); !rs.eof(); rs.MoveNext()) 號們 << rs.文字(0).trimmed();
+        return 號們.isEmpty() ? QString() : 號們[亂(號們.size())];
+    }
+    // The states a slip is picked in, so that every change and delete meets
+    // each of them: one of the last saved, nothing written off, partly and
+    // fully settled, with a valid invoice and without one (sales; a purchase
+    // slip not received in its place). Among the last saved of a state:
+    // what the other stations are working on.
+    enum class 狀態 { 最新, 未沖, 部分, 結清, 有發票, 無發票 };
+    static constexpr int 狀態數 = 6;
+    狀態 亂狀態() { return static_cast<狀態>(亂(狀態數)); }
+    QString 挑單(資料庫連線& cn, bool 銷, 狀態 s) {
+        const QString 已 = 銷 ? QStringLiteral("coalesce(val(h.已收金額), 0)")
+                              : QStringLiteral("coalesce(val(h.已付金額), 0)");
+        const QString 應 = 銷 ? QStringLiteral("val(h.應收總計)") : QStringLiteral("val(h.總計)");
+        const QString 有效發票 = QStringLiteral(
+            "EXISTS (SELECT 1 FROM 發票列印作業 f WHERE f.銷貨單號 = h.銷貨單號 AND "
+            "coalesce(trim(f.作廢), '') <> 'Y')");
+        QString 條件;
+        int 筆 = 24;
+        switch (s) {
+            case 狀態::未沖:
+                條件 =
+                    已 + (銷 ? QStringLiteral(" = 0 AND NOT EXISTS (SELECT 1 FROM 收款銷帳明細 d "
+                                              "WHERE d.銷貨單號 = h.銷貨單號)")
+                             : QStringLiteral(" = 0 AND NOT EXISTS (SELECT 1 FROM 付款銷帳明細 d "
+                                              "WHERE d.進貨單號 = h.進貨單號)"));
+                break;
+            case 狀態::部分:
+                條件 = QStringLiteral("%1 <> 0 AND abs(%1) < abs(%2) - 0.005").arg(已, 應);
+                break;
+            case 狀態::結清:
+                條件 = QStringLiteral("%1 <> 0 AND abs(%1) >= abs(%2) - 0.005").arg(已, 應);
+                break;
+            case 狀態::有發票:
+                條件 = 銷 ? 有效發票 : QStringLiteral("trim(coalesce(h.帳款確認, '')) = ''");
+                break;
+            case 狀態::無發票:
+                // The few the invoice kinds race the changes and deletes for.
+                條件 = 銷 ? QStringLiteral("NOT ") + 有效發票 : QStringLiteral("1 = 1");
+                筆 = 8;
+                break;
+            default:
+                條件 = QStringLiteral("1 = 1");
+                筆 = 6;
+        }
+        const QString 號 =
+            任取(cn, QStringLiteral("SELECT h.%1 FROM %2 h WHERE %3 ORDER BY h.rowid DESC LIMIT %4")
+                         .arg(銷 ? QStringLiteral("銷貨單號") : QStringLiteral("進貨單號"),
+                              銷 ? QStringLiteral("銷貨資料") : QStringLiteral("進貨資料"), 條件)
+                         .arg(筆));
+        return 號.isEmpty() && s != 狀態::最新 ? 挑單(cn, 銷, 狀態::最新) : 號;
+    }
+    QString 挑銷貨(資料庫連線& cn) { return 挑單(cn, true, 亂狀態()); }
+    QString 挑進貨(資料庫連線& cn) { return 挑單(cn, false, 亂狀態()); }
+    // A clerk's screen: the slip was read a moment before the save.
+    void 看一下() {
+        const int 毫秒 = 亂(30);
+        if (毫秒 > 0) QThread::msleep(static_cast<unsigned long>(毫秒));
     }
 
     bool 新銷貨() {
@@ -358,20 +428,18 @@ class 工作站 {
         h.稅率別 = QStringLiteral("外稅");
         h.請款 = QStringLiteral("N");
         h.回簽 = QStringLiteral("0");
-        const auto m = 亂明細();
-        q.明細 = 銷貨列(m);
-        int 量 = 0;
-        for (const auto& l : m) 量 += l.second;
-        定總額(量 * 100, h.合計, h.稅額, h.總計);
+        q.明細 = 銷貨列(亂明細());
+        定總額(h, q.明細);
         const auto 存 = 銷貨資料::儲存(環境(), q, QStringLiteral("儲存錯誤"));
         return 看(存.成功, 存.訊息);
     }
-    // A change as the form makes it from the stored slip: 如何 0 moves its
-    // goods, 1 types a new number over it, 2 turns a sale into a return or
-    // back.
+    // A change as the form makes it from the stored slip, picked in any
+    // state: 如何 0 moves its goods to other products at 100 each, 1 types a
+    // new number over it, 2 turns a sale into a return or back, 3 changes
+    // its amount (改金額). The totals are counted from the lines.
     bool 改銷貨(int 如何, QString 號 = {}) {
         資料庫連線 cn(字串_);
-        if (號.isEmpty()) 號 = 如何 == 0 ? 挑銷貨(cn) : 挑未銷帳(cn, true);
+        if (號.isEmpty()) 號 = 挑銷貨(cn);
         銷貨單 單;
         if (號.isEmpty() || !銷貨資料::讀取(cn, 號, &單)) return false;
         int 量 = 0;
@@ -381,14 +449,12 @@ class 工作站 {
         q.目前單號 = 號;
         q.顯示影像 = 銷貨資料::影像(單);
         q.表頭 = 單.表頭;
-        q.明細 = 如何 == 0 ? 銷貨列(重分(qMax(1, 量))) : 單.明細;
-        if (量 < 1) {
-            q.明細 = 銷貨列(重分(1));
-            定總額(100, q.表頭.合計, q.表頭.稅額, q.表頭.總計);
-        }
+        q.明細 = 如何 == 0 || 單.明細.isEmpty() ? 銷貨列(重分(qMax(1, 量))) : 單.明細;
         if (如何 == 1) q.表頭.銷貨單號 = 打號('R');
         if (如何 == 2)
             q.表頭.單別 = 銷貨資料::是銷貨(單.表頭.單別) ? QStringLiteral("退貨") : QStringLiteral("銷貨");
+        if (如何 == 3) 改金額(q.明細);
+        定總額(q.表頭, q.明細);
         q.表頭.備註 = QStringLiteral("改 %1").arg(亂(1000));
         const auto 存 = 銷貨資料::儲存(環境(), q, QStringLiteral("更新錯誤"));
         return 看(存.成功, 存.訊息);
@@ -396,6 +462,7 @@ class 工作站 {
     bool 改銷貨() { return 改銷貨(0); }
     bool 銷貨改號() { return 改銷貨(1); }
     bool 銷貨改單別() { return 改銷貨(2); }
+    bool 銷貨改金額() { return 改銷貨(3); }
     bool 刪銷貨(QString 號 = {}) {
         資料庫連線 cn(字串_);
         if (號.isEmpty()) 號 = 挑銷貨(cn);
@@ -405,15 +472,6 @@ class 工作站 {
     }
     bool 刪銷貨() { return 刪銷貨(QString()); }
 
-    static QVector<進貨明細列> 進貨列(const QVector<QPair<QString, int>>& m) {
-        QVector<進貨明細列> r;
-        for (int i = 0; i < m.size(); ++i)
-            r.append({QString::number(i + 1), m[i].first, m[i].first + QStringLiteral("名"),
-                      QString::number(m[i].second), QStringLiteral("個"), QStringLiteral("100"),
-                      QString::number(m[i].second * 100), QStringLiteral("60"),
-                      QString::number(m[i].second * 60), QString()});
-        return r;
-    }
     bool 新進貨() {
         進貨儲存要求 q;
         q.種類 = 進貨儲存種類::新增;
@@ -423,19 +481,16 @@ class 工作站 {
         if (亂(4) != 0) h.帳款確認 = h.異動日期;
         h.廠商代號 = 廠商們[亂(廠商們.size())];
         h.稅率別 = QStringLiteral("外稅");
-        const auto m = 亂明細();
-        q.明細 = 進貨列(m);
-        int 量 = 0;
-        for (const auto& l : m) 量 += l.second;
-        定總額(量 * 100, h.合計, h.稅額, h.總計);
+        q.明細 = 進貨列(亂明細());
+        定總額(h, q.明細);
         const auto r = 進貨資料::儲存(環境(), q, QStringLiteral("儲存錯誤"));
         return 看(r.成功, r.訊息);
     }
     // 如何 0 moves its goods, 1 types a new number, 2 receives an unreceived
-    // slip or takes a received one's receipt back.
+    // slip or takes a received one's receipt back, 3 changes its amount.
     bool 改進貨(int 如何, QString 號 = {}) {
         資料庫連線 cn(字串_);
-        if (號.isEmpty()) 號 = 如何 == 2 ? 挑未銷帳(cn, false) : 挑進貨(cn);
+        if (號.isEmpty()) 號 = 挑進貨(cn);
         進貨單 單;
         if (號.isEmpty() || !進貨資料::讀取(cn, 號, &單)) return false;
         int 量 = 0;
@@ -445,11 +500,7 @@ class 工作站 {
         q.目前單號 = 號;
         q.顯示影像 = 進貨資料::戳記(cn, 號);
         q.表頭 = 單.表頭;
-        q.明細 = 如何 == 0 ? 進貨列(重分(qMax(1, 量))) : 單.明細;
-        if (量 < 1) {
-            q.明細 = 進貨列(重分(1));
-            定總額(100, q.表頭.合計, q.表頭.稅額, q.表頭.總計);
-        }
+        q.明細 = 如何 == 0 || 單.明細.isEmpty() ? 進貨列(重分(qMax(1, 量))) : 單.明細;
         if (如何 == 1) q.表頭.進貨單號 = 打號('Q');
         if (如何 == 2) {
             if (q.表頭.帳款確認.trimmed().isEmpty()) {
@@ -460,12 +511,15 @@ class 工作站 {
                 q.表頭.請款年月.clear();
             }
         }
+        if (如何 == 3) 改金額(q.明細);
+        定總額(q.表頭, q.明細);
         const auto 存 = 進貨資料::儲存(環境(), q, QStringLiteral("更新錯誤"));
         return 看(存.成功, 存.訊息);
     }
     bool 改進貨() { return 改進貨(0); }
     bool 進貨改號() { return 改進貨(1); }
     bool 進貨改帳款確認() { return 改進貨(2); }
+    bool 進貨改金額() { return 改進貨(3); }
     bool 刪進貨(QString 號 = {}) {
         資料庫連線 cn(字串_);
         if (號.isEmpty()) 號 = 挑進貨(cn);
@@ -562,34 +616,12 @@ class 工作站 {
         return 銷 ? 改銷貨(如何 == 2 ? 1 : 0, 號) : 改進貨(如何 == 2 ? 1 : 0, 號);
     }
 
-    bool 報價轉銷貨() {
-        報價作業環境 e;
-        e.連線字串 = 字串_;
-        e.使用者 = QStringLiteral("壓力");
-        e.時刻 = 時刻();
-        報價儲存要求 q;
-        q.種類 = 報價儲存種類::新增;
-        報價表頭& h = q.表頭;
-        h.報價日期 = 日期();
-        h.客戶代號 = 客戶們[亂(客戶們.size())];
-        h.稅率別 = QStringLiteral("外稅");
-        const auto m = 亂明細();
-        int 量 = 0;
-        for (int i = 0; i < m.size(); ++i) {
-            量 += m[i].second;
-            q.明細.append({QString::number(i + 1), m[i].first, m[i].first + QStringLiteral("名"),
-                           QString(), QString::number(m[i].second), QStringLiteral("個"),
-                           QStringLiteral("100"), QString::number(m[i].second * 100),
-                           QStringLiteral("60"), QString::number(m[i].second * 60), QString(),
-                           QString()});
-        }
-        定總額(量 * 100, h.合計, h.稅額, h.總計);
-        const 報價儲存結果 存 = 報價資料::儲存(e, q, QStringLiteral("儲存錯誤"));
-        if (!看(存.成功, 存.訊息)) return false;
+    // A quotation converted into a sales slip as its screen shows it (the
+    // 銷貨單號 it was read with), under the number the dialog proposes.
+    bool 轉銷貨(const 報價表頭& 表頭, const QVector<報價明細列>& 明細) {
         轉單要求 t;
-        t.表頭 = h;
-        t.表頭.報價單號 = 存.單號;
-        t.明細 = q.明細;
+        t.表頭 = 表頭;
+        t.明細 = 明細;
         t.日期 = 日期();
         {
             資料庫連線 cn(字串_);
@@ -600,6 +632,45 @@ class 工作站 {
         t.細部 = QStringLiteral("1");
         const auto 轉 = 報價資料::轉銷貨(環境(), t);
         return 看(轉.成功, 轉.訊息);
+    }
+    // A new quotation, converted at once half of the time; the others wait
+    // for 報價轉銷貨.
+    bool 新報價() {
+        報價儲存要求 q;
+        q.種類 = 報價儲存種類::新增;
+        報價表頭& h = q.表頭;
+        h.報價日期 = 日期();
+        h.客戶代號 = 客戶們[亂(客戶們.size())];
+        h.稅率別 = QStringLiteral("外稅");
+        const auto m = 亂明細();
+        for (int i = 0; i < m.size(); ++i)
+            q.明細.append({QString::number(i + 1), m[i].first, m[i].first + QStringLiteral("名"),
+                           QString(), QString::number(m[i].second), QStringLiteral("個"),
+                           QStringLiteral("100"), QString::number(m[i].second * 100),
+                           QStringLiteral("60"), QString::number(m[i].second * 60), QString(),
+                           QString()});
+        填總額(h, 報價資料::重算合計(q.明細, h.稅率別, 5, true));
+        const 報價儲存結果 存 = 報價資料::儲存(環境(), q, QStringLiteral("儲存錯誤"));
+        if (!看(存.成功, 存.訊息)) return false;
+        if (亂(2)) return true;
+        h.報價單號 = 存.單號;
+        return 轉銷貨(h, q.明細);
+    }
+    // One of the newest quotations no slip was made from, converted from a
+    // screen read a moment before: two stations converting one quotation
+    // (the run never answers the question of a second conversion: every
+    // screen it converts from shows none).
+    bool 報價轉銷貨() {
+        報價單 單;
+        {
+            資料庫連線 cn(字串_);
+            const QString 號 = 任取(cn, QStringLiteral("SELECT 報價單號 FROM 報價作業 WHERE "
+                                                       "coalesce(trim(銷貨單號), '') = '' "
+                                                       "ORDER BY 報價單號 DESC LIMIT 4"));
+            if (號.isEmpty() || !報價資料::讀取(cn, 號, &單)) return false;
+        }
+        看一下();
+        return 轉銷貨(單.表頭, 單.明細);
     }
 
     // Receipts against customers' sales slips, payments against vendors'
@@ -680,12 +751,47 @@ class 工作站 {
     bool 新收款票據() { return 新銷帳(銷帳::種類::收款, true); }
     bool 新付款現金() { return 新銷帳(銷帳::種類::付款, false); }
     bool 新付款票據() { return 新銷帳(銷帳::種類::付款, true); }
-    // A write-off near the newest.
+    // A receipt or payment picked in any state, among the last saved of it:
+    // in cash only, with a cheque still held, handed to the bank (receipts),
+    // cashed (on a cashing slip or by the batch), or one of the last saved.
     QString 挑銷帳(const 銷帳::銷帳設定& s) {
+        QString 條件 = QStringLiteral("1 = 1");
+        int 筆 = 24;
+        const bool 收 = s.表頭表 == QStringLiteral("收款銷帳資料");
+        switch (亂(5)) {
+            case 0:
+                條件 = QStringLiteral("coalesce(val(h.%1), 0) = 0").arg(s.票據欄);
+                break;
+            case 1:
+                條件 = QStringLiteral(
+                           "coalesce(val(h.%1), 0) <> 0 AND coalesce(trim(h.已兌現), '') <> "
+                           "'Y'%2")
+                           .arg(s.票據欄,
+                                收 ? QStringLiteral(" AND coalesce(trim(h.代收單號), '') = ''")
+                                   : QString());
+                break;
+            case 2:
+                if (收) {
+                    條件 = QStringLiteral("coalesce(trim(h.代收單號), '') <> ''");
+                    break;
+                }
+                [[fallthrough]];
+            case 3:
+                條件 = QStringLiteral("trim(h.已兌現) = 'Y'");
+                break;
+            default:
+                筆 = 4;
+        }
         資料庫連線 cn(字串_);
-        QString 號 = 銷帳::最高單號(cn, s);
-        for (int i = 亂(4); i > 0 && !號.isEmpty(); --i) 號 = 銷帳::上一筆(cn, s, 號);
-        return 號;
+        const QString 號 =
+            任取(cn, QStringLiteral("SELECT h.%1 FROM %2 h WHERE %3 ORDER BY h.rowid "
+                                    "DESC LIMIT %4")
+                         .arg(s.單號欄, s.表頭表, 條件)
+                         .arg(筆));
+        if (!號.isEmpty()) return 號;
+        QString 最高 = 銷帳::最高單號(cn, s);
+        for (int i = 亂(4); i > 0 && !最高.isEmpty(); --i) 最高 = 銷帳::上一筆(cn, s, 最高);
+        return 最高;
     }
     // A change as the screen makes it: the stored lines and the partner's
     // open slips, written off anew; the cheque stays as it was while the
@@ -798,24 +904,46 @@ class 工作站 {
     bool 刪兌現() {
         const auto& s = 票據兌現::單據設定(亂(2) ? 票據兌現種類::應收 : 票據兌現種類::應付);
         資料庫連線 cn(字串_);
-        const QString 號 =
-            cn.單值(QStringLiteral("SELECT max(兌現單號) FROM ") + s.表頭表).toString().trimmed();
+        const QString 號 = 任取(cn, QStringLiteral("SELECT 兌現單號 FROM %1 ORDER BY rowid DESC "
+                                                   "LIMIT 6")
+                                        .arg(s.表頭表));
         if (號.isEmpty()) return false;
         const auto d = 票據兌現::讀取(cn, s, 號);
         if (!d) return false;
         const auto r = 票據兌現::刪除(s, 字串_, 號, 票據兌現::影像(*d));
         return 看(r.成功, r.訊息);
     }
+    // The batch run up to a due date about a month behind the day's (the
+    // later cheques stay to be cashed one by one, changed or deleted with
+    // their receipts), and its undo: the voucher of one cheque it cashed
+    // deleted, which takes the cheque's cashing back.
+    bool 整批兌現() {
+        const auto r = 票據兌現::整批兌現(字串_, 單據編號::民國日期(日_.addDays(-30)));
+        return 看(r.成功, r.訊息) && r.兌現張數 > 0;
+    }
+    bool 整批還原() {
+        QString ID;
+        {
+            資料庫連線 cn(字串_);
+            ID = 任取(cn, QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE 單號 LIKE '收兌%' OR "
+                                         "單號 LIKE '付兌%' ORDER BY rowid DESC LIMIT 12"));
+        }
+        if (ID.isEmpty()) return false;
+        const auto r = 轉帳傳票::刪除(環境(), ID);
+        return 看(r.成功, r.訊息);
+    }
 
     發票環境 發票環境值() const { return {字串_, 時刻(), QStringLiteral("壓力")}; }
-    // One invoice for a sales slip near the newest, as the invoice form fills
-    // it from the slip (its first four lines), under the number it proposes.
+    // One invoice for one of the newest slips without one, as the invoice
+    // form fills it from the slip (its first four lines), under the number it
+    // proposes, saved a moment later: the slip may have been deleted,
+    // renumbered, changed or split at another station meanwhile.
     bool 開發票() {
         const 發票環境 e = 發票環境值();
         發票資料::儲存要求 q;
         {
             資料庫連線 cn(字串_);
-            const QString 號 = 挑銷貨(cn);
+            const QString 號 = 挑單(cn, true, 狀態::無發票);
             if (號.isEmpty()) return false;
             const 發票資料::銷貨帶入 b = 發票資料::讀取銷貨(cn, 號);
             if (!b.有銷貨 || b.明細.isEmpty()) return false;
@@ -835,6 +963,7 @@ class 工作站 {
             h.稅額 = m.稅額;
             h.總計 = m.總計;
         }
+        看一下();
         const auto r = 發票資料::儲存(e, q);
         return 看(r.成功, r.訊息);
     }
@@ -842,9 +971,10 @@ class 工作站 {
         QString 號;
         {
             資料庫連線 cn(字串_);
-            號 = 挑銷貨(cn);
+            號 = 挑單(cn, true, 狀態::無發票);
         }
         if (號.isEmpty()) return false;
+        看一下();
         const auto r = 發票資料::分張開立(發票環境值(), 號);
         return 看(r.成功, r.訊息);
     }
@@ -1008,10 +1138,10 @@ class 工作站 {
         單.設定(QStringLiteral("其他加項"), QString::number(100 * 亂(20)));
         單.計算合計();
         發薪資料庫::列值 值 = 單.全部();
-        值.insert(QStringLiteral("薪資單號"), 日期() + 員工);
         值.insert(QStringLiteral("員工代號"), 員工);
-        發薪資料庫::儲存(字串_, true, {}, {}, 發薪資料庫::儲存形式(值, 名稱));
-        return true;
+        const auto r =
+            發薪資料庫::儲存薪資單(字串_, true, {}, {}, 值, 名稱, QStringLiteral("儲存錯誤"));
+        return 看(r.成功, r.訊息);
     }
     std::optional<QString> 挑薪資單() {
         auto 號 = 發薪資料庫::移動(字串_, 發薪資料庫::方向::最末筆);
@@ -1035,13 +1165,15 @@ class 工作站 {
         發薪計算::加減項名稱 名稱;
         for (int i = 0; i < 8; ++i) 名稱.加項[i] = 原->value(QStringLiteral("加項%1").arg(i + 1));
         for (int i = 0; i < 4; ++i) 名稱.減項[i] = 原->value(QStringLiteral("減項%1").arg(i + 1));
-        發薪資料庫::儲存(字串_, false, *號, *原, 發薪資料庫::儲存形式(值, 名稱));
-        return true;
+        const auto r =
+            發薪資料庫::儲存薪資單(字串_, false, *號, *原, 值, 名稱, QStringLiteral("更新錯誤"));
+        return 看(r.成功, r.訊息);
     }
     bool 刪薪資單() {
         const auto 號 = 挑薪資單();
         if (!號) return false;
-        return 看(發薪資料庫::刪除(字串_, *號), 發薪資料庫::已不存在訊息());
+        const auto r = 發薪資料庫::刪除薪資單(字串_, *號);
+        return 看(r.成功, r.訊息);
     }
 
     QString 字串_;
@@ -1341,6 +1473,25 @@ QHash<QString, double> 準備(const QString& 檔案) {
     return 期初;
 }
 
+// What holds for this run beside the books: the children convert a
+// quotation only from a screen that shows no slip made from it (they never
+// answer the question of a second conversion), so no quotation is the
+// origin of two sales slips at once; a slip deleted unlinks its quotation,
+// and a later conversion from the screen that shows it so is another
+// quotation's only slip again.
+QStringList 轉單檢查(const QString& 字串) {
+    QStringList 違反;
+    資料庫連線 cn(字串);
+    for (資料集 rs = cn.查詢(
+             QStringLiteral("SELECT trim(報價單號), count(*), group_concat(trim(銷貨單號), ', ') "
+                            "FROM 銷貨資料 WHERE coalesce(trim(報價單號), '') <> '' "
+                            "GROUP BY trim(報價單號) HAVING count(*) > 1"));
+         !rs.eof(); rs.MoveNext())
+        違反 << QStringLiteral("報價作業 %1: 沒有再次轉單, 卻轉成 %2 張銷貨單 (%3)")
+                    .arg(rs.文字(0), rs.文字(1), rs.文字(2));
+    return 違反;
+}
+
 int 父行程(const QString& 程式, const QStringList& a) {
     const int 行程數 =
         qBound(1, 參數(a, QStringLiteral("--procs"), QStringLiteral("2")).toInt(), 8);
@@ -1415,7 +1566,7 @@ int 父行程(const QString& 程式, const QStringList& a) {
             int st = 0;
             if (!殺(子[i], 檔, nullptr, &st)) 報結束(i, st);
         }
-        const QStringList v = 帳冊不變量::檢查(字串, 期初);
+        const QStringList v = 帳冊不變量::檢查(字串, 期初) + 轉單檢查(字串);
         資料庫::清空連線池();
         std::printf("check after %d kills: %d saves committed, %lld violations\n", 已殺,
                     合計(已存筆數(資料夾)), static_cast<long long>(v.size()));
@@ -1496,6 +1647,16 @@ int 父行程(const QString& 程式, const QStringList& a) {
         排.append({合計(*it), QStringLiteral("%1 (%2)").arg(it.key(), 種們.join(QStringLiteral(", ")))});
     }
     std::sort(排.begin(), 排.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    // Saves and refusals per kind of work, side by side.
+    QMap<QString, int> 拒種;
+    for (auto it = 拒.begin(); it != 拒.end(); ++it)
+        拒種[it.key().left(it.key().indexOf(QLatin1Char('\t')))] += it.value();
+    QStringList 種名 = 筆.keys() + 拒種.keys();
+    種名.removeDuplicates();
+    std::sort(種名.begin(), 種名.end());
+    std::printf("saves / refusals per kind:\n");
+    for (const QString& k : 種名)
+        std::printf("  %-16s %6d saved %6d refused\n", qPrintable(k), 筆.value(k), 拒種.value(k));
     std::printf("refusals per reason: %d in all\n", 合計(拒));
     for (const auto& r : 排) std::printf("  %6d  %s\n", r.first, qPrintable(r.second));
     // The last check's violations by kind (the numbers they name as "#").

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "accounting/cash/現金傳票.h"
 #include "cheques/票據兌現.h"
@@ -278,28 +279,44 @@ void 比合計(const QString& 表, const QString& 號, const QString& 稅別, do
     報(u"總計", 總, 合 + 稅);
 }
 
+// A sales slip's receivable columns, of the header or of a line: each the
+// amount it mirrors, negated on any kind but "銷貨" (a return).
+struct 應收欄 {
+    const char16_t* 欄;
+    double 有, 額;
+};
+void 比應收(const QString& 誰, const QString& 單別, std::initializer_list<應收欄> 欄們,
+            QStringList& 違反) {
+    const double 號 = 單別 == QStringLiteral("銷貨") ? 1 : -1;
+    for (const auto& e : 欄們)
+        if (!同額(e.有, 號 * e.額))
+            違反 << QStringLiteral("%1: %2 %3, 應為 %4 (%5)")
+                        .arg(誰, QString::fromUtf16(e.欄), 數(e.有), 數(號 * e.額), 單別);
+}
+
 void 檢查單據合計(資料庫連線& cn, QStringList& 違反) {
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT trim(h.銷貨單號), trim(h.單別), trim(h.稅率別), h.合計, "
                                  "h.稅額, h.總計, h.應收合計, h.應收稅額, h.應收總計, "
                                  "(SELECT total(val(d.小計)) FROM 銷貨明細 d "
                                  "WHERE d.銷貨單號 = h.銷貨單號) FROM 銷貨資料 h"))) {
-        const QString 表 = QStringLiteral("銷貨資料");
         const double 合 = 資料庫::val(r[3]), 稅 = 資料庫::val(r[4]), 總 = 資料庫::val(r[5]);
-        比合計(表, r[0], r[2], 合, 稅, 總, 資料庫::val(r[9]), 違反);
-        // The receivable columns: the amounts themselves, negated on a return.
-        const double 號 = r[1] == QStringLiteral("銷貨") ? 1 : -1;
-        const struct {
-            const char16_t* 欄;
-            double 有, 應;
-        } 應收[] = {{u"應收合計", 資料庫::val(r[6]), 號 * 合},
-                    {u"應收稅額", 資料庫::val(r[7]), 號 * 稅},
-                    {u"應收總計", 資料庫::val(r[8]), 號 * 總}};
-        for (const auto& e : 應收)
-            if (!同額(e.有, e.應))
-                違反 << QStringLiteral("%1 %2: %3 %4, 應為 %5 (%6)")
-                            .arg(表, r[0], QString::fromUtf16(e.欄), 數(e.有), 數(e.應), r[1]);
+        比合計(QStringLiteral("銷貨資料"), r[0], r[2], 合, 稅, 總, 資料庫::val(r[9]), 違反);
+        比應收(QStringLiteral("銷貨資料 ") + r[0], r[1],
+               {{u"應收合計", 資料庫::val(r[6]), 合},
+                {u"應收稅額", 資料庫::val(r[7]), 稅},
+                {u"應收總計", 資料庫::val(r[8]), 總}},
+               違反);
     }
+    // Every line's 應收數量 and 應收小計: its 數量 and 小計 under the slip's sign.
+    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.銷貨單號), d.序, trim(h.單別), "
+                                                 "d.數量, d.小計, d.應收數量, d.應收小計 "
+                                                 "FROM 銷貨明細 d JOIN 銷貨資料 h "
+                                                 "ON h.銷貨單號 = d.銷貨單號")))
+        比應收(QStringLiteral("銷貨明細 %1-%2").arg(r[0], r[1]), r[2],
+               {{u"應收數量", 資料庫::val(r[5]), 資料庫::val(r[3])},
+                {u"應收小計", 資料庫::val(r[6]), 資料庫::val(r[4])}},
+               違反);
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT trim(h.進貨單號), trim(h.稅率別), h.合計, h.稅額, h.總計, "
                                  "(SELECT total(val(d.小計)) FROM 進貨明細 d "
@@ -420,16 +437,21 @@ void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, QVector<應有傳
 // them than a split four lines to an invoice gives, of its lines or of the
 // lines the invoices themselves carry (a slip changed after its split, to
 // fewer lines, keeps its invoices: they still hold the lines they were issued
-// with), and together no more than the slip's amount (合計, or 總計 of a
-// tax-inside slip; half a unit of rounding an invoice).
+// with). Their amount is not held against the slip's: the sales entry takes
+// a change of an invoiced slip, lowered below its invoices too, and the
+// invoices stay as they were issued. Every invoice's link names a slip that
+// is there: the sales entry moves the link with a renumbered slip and
+// empties it when it deletes the slip.
 void 檢查發票(資料庫連線& cn, QStringList& 違反) {
     struct 單據發票 {
         int 張數 = 0;
         int 明細數 = 0;  // the lines the invoices carry
-        double 金額 = 0;
         QStringList 號碼;
     };
     QMap<QString, 單據發票> 各單;
+    QSet<QString> 銷貨單們;
+    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(銷貨單號) FROM 銷貨資料")))
+        銷貨單們 << r[0];
     for (const auto& r : 列們(
              cn, QStringLiteral("SELECT trim(h.發票號碼), trim(h.課稅別), trim(h.內稅), "
                                 "trim(h.作廢), h.合計, h.稅額, h.總計, "
@@ -451,29 +473,38 @@ void 檢查發票(資料庫連線& cn, QStringList& 違反) {
             違反 << QStringLiteral("%1: %2 %3, 明細金額 %4")
                         .arg(誰, 含稅 ? QStringLiteral("總計") : QStringLiteral("合計"), 數(底),
                              數(明細和));
-        if (r[7].isEmpty() || r[3] == QStringLiteral("Y")) continue;
+        if (r[7].isEmpty()) continue;
+        // The link names a slip that is there under that number: the sales
+        // entry empties it when it deletes the slip and moves it when it
+        // renumbers one, void invoices included.
+        if (!銷貨單們.contains(r[7])) {
+            違反 << QStringLiteral("%1%2: 銷貨單號 %3 不存在")
+                        .arg(誰,
+                             r[3] == QStringLiteral("Y") ? QStringLiteral(" (作廢)") : QString(),
+                             r[7]);
+            continue;
+        }
+        if (r[3] == QStringLiteral("Y")) continue;
         單據發票& 單 = 各單[r[7]];
         ++單.張數;
         單.明細數 += r[9].toInt();
-        單.金額 += 底;
         單.號碼 << r[0];
     }
     for (auto it = 各單.begin(); it != 各單.end(); ++it) {
-        const auto 列 = 列們(cn, QStringLiteral("SELECT trim(h.稅率別), h.合計, h.總計, "
-                                                "(SELECT count(*) FROM 銷貨明細 d WHERE "
-                                                "d.銷貨單號 = h.銷貨單號) FROM 銷貨資料 h "
-                                                "WHERE trim(h.銷貨單號) = ?"),
-                                 {it.key()});
-        if (列.isEmpty()) continue;
-        const QStringList& h = 列.first();
+        const int 單明細數 =
+            cn.單值(QStringLiteral("SELECT count(*) FROM 銷貨明細 d JOIN 銷貨資料 h "
+                                   "ON d.銷貨單號 = h.銷貨單號 "
+                                   "WHERE trim(h.銷貨單號) = ?"),
+                    {it.key()})
+                .toInt();
         const QString 誰 = QStringLiteral("銷貨資料 %1: 有效發票 %2")
                                .arg(it.key(), it->號碼.join(QStringLiteral(", ")));
-        const int 最多 = std::max({1, (h[3].toInt() + 3) / 4, (it->明細數 + 3) / 4});
+        const int 最多 = std::max({1, (單明細數 + 3) / 4, (it->明細數 + 3) / 4});
         if (it->張數 > 最多)
-            違反 << QStringLiteral("%1 共 %2 張, 一次分張最多 %3 張").arg(誰).arg(it->張數).arg(最多);
-        const double 單額 = 資料庫::val(h[0] == QStringLiteral("內稅") ? h[2] : h[1]);
-        if (std::fabs(it->金額) > std::fabs(單額) + 0.5 * it->張數 + 0.005)
-            違反 << QStringLiteral("%1 金額 %2 超過銷貨單 %3").arg(誰, 數(it->金額), 數(單額));
+            違反 << QStringLiteral("%1 共 %2 張, 一次分張最多 %3 張")
+                        .arg(誰)
+                        .arg(it->張數)
+                        .arg(最多);
     }
 }
 

@@ -25,7 +25,8 @@
 //   - every sales and purchase slip's header adds its lines up under its tax
 //     kind (外稅 and 零稅: 合計 is the lines' 小計; 內稅: 總計 is; 總計 is 合計
 //     + 稅額; 零稅 has no tax), and a sales slip's 應收合計 / 應收稅額 /
-//     應收總計 are its amounts, negated on a return;
+//     應收總計 are its amounts, each line's 應收數量 / 應收小計 its 數量 /
+//     小計, negated on any kind but "銷貨";
 //   - no slip is written off past its total: 已收金額 ≤ 應收總計 and
 //     已付金額 ≤ 總計, the mirror (≥) on a return's negative total;
 //   - every receipt's and payment's 合計 is 現金 + 支票金額 and its unapplied
@@ -39,8 +40,12 @@
 //     on top) or 總計 (內稅 "1"), 零稅率 and 免稅 carry no tax; a sales slip's
 //     valid (not void) invoices are one split at most: no more of them than
 //     its lines, or the lines they carry themselves, four to an invoice give
-//     (a slip changed to fewer lines after its split keeps its invoices),
-//     together no more than its amount;
+//     (a slip changed to fewer lines after its split keeps its invoices);
+//     their amount is not held against the slip's, which the sales entry
+//     lets a clerk change under its invoices; every invoice, void or not,
+//     that names a slip names one that is there under that number (the
+//     sales entry moves the link with a renumbered slip and empties it when
+//     it deletes one);
 //   - every cheque of a receipt or payment is received, collected or cashed
 //     as its slips say: a collection stamp (代收單號, 代收日期) is on that
 //     collection slip's lines and every line stamps its receipt; a cashing

@@ -39,8 +39,9 @@ void 寫入基本帳(資料庫連線& cn) {
         "INSERT INTO 銷貨資料 (銷貨單號, 單別, 稅率別, 合計, 稅額, 總計, 應收合計, 應收稅額, "
         "應收總計, 已收金額, 請款) VALUES ('S1', '銷貨', '外稅', '300', '15', '315', '300', "
         "'15', '315', '100', 'N');"
-        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, 小計, 應收小計, BOM扣庫存) VALUES "
-        "('S1', 1, 'P1', '2', '200', '200', '1'), ('S1', 2, 'P1', '1', '100', '100', '1');"
+        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, 小計, 應收數量, 應收小計, BOM扣庫存) "
+        "VALUES ('S1', 1, 'P1', '2', '200', '2', '200', '1'), "
+        "('S1', 2, 'P1', '1', '100', '1', '100', '1');"
         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T1', '1140520', '銷貨S1');"
         "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
         "貸方單號) VALUES ('T1', 1, '1201', '315', '銷貨S1', '4101', '300', '銷貨S1'), "
@@ -411,10 +412,14 @@ TEST(帳冊不變量, 每種偏差都被指出) {
         {"receivable total with the wrong sign",
          "UPDATE 銷貨資料 SET 應收總計 = '-315' WHERE 銷貨單號 = 'S1'",
          "應收總計 -315.00, 應為 315.00"},
+        {"a line's receivable amount not signed by its slip's kind",
+         "UPDATE 銷貨明細 SET 應收小計 = '-100' WHERE 銷貨單號 = 'S1' AND 序 = 2",
+         "銷貨明細 S1-2: 應收小計 -100.00, 應為 100.00 (銷貨)"},
         {"receipt cash off its total", "UPDATE 收款銷帳資料 SET 現金 = '90' WHERE 銷帳單號 = 'R1'",
          "收款銷帳資料 R1: 合計 100.00, 現金 + 支票金額 90.00"},
         {"receipt unapplied amount off its lines",
-         "UPDATE 收款銷帳資料 SET 收款未銷 = '0' WHERE 銷帳單號 = 'R1'", "收款銷帳資料 R1: 收款未銷"},
+         "UPDATE 收款銷帳資料 SET 收款未銷 = '0' WHERE 銷帳單號 = 'R1'",
+         "收款銷帳資料 R1: 收款未銷"},
         {"voucher grown on both sides",
          "UPDATE 轉帳傳票作業明細 SET 借方金額 = '415', 貸方金額 = '400' WHERE ID = 'T1' AND NO = "
          "1",
@@ -439,6 +444,9 @@ TEST(帳冊不變量, 每種偏差都被指出) {
         {"invoice amounts not adding up",
          "UPDATE 發票列印作業 SET 總計 = 總計 + 1 WHERE 發票號碼 = 'AB00000001'",
          "發票 AB00000001: 合計 200.00 + 稅額 10.00, 總計 211.00"},
+        {"an invoice naming a slip that is gone",
+         "UPDATE 發票列印作業 SET 銷貨單號 = 'S9' WHERE 發票號碼 = 'AB00000001'",
+         "發票 AB00000001: 銷貨單號 S9 不存在"},
         {"a void invoice made valid beside the split",
          "UPDATE 發票列印作業 SET 作廢 = 'N' WHERE 作廢 = 'Y'", "一次分張最多 2 張"},
         {"a collected cheque's stamp lost", "UPDATE 收款銷帳資料 SET 代收單號 = ''",
@@ -549,6 +557,92 @@ TEST(帳冊不變量, 分張後改少明細的銷貨單不報發票張數) {
     v = 帳冊不變量::檢查(db.連線字串(), 初);
     EXPECT_TRUE(v.join('\n').contains(QStringLiteral("共 2 張, 一次分張最多 1 張")))
         << v.join('\n').toStdString();
+}
+
+// An invoice keeps its link only to a slip that is there: the sales entry
+// moves it with a renumbered slip and empties it when it deletes one (a
+// void invoice too), so neither leaves an invoice naming a slip that is
+// gone; the check agrees.
+TEST(帳冊不變量, 開過發票的銷貨單改號或刪除後發票不指向不存在的單) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    const QString 改號 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P2"), 1, 100)});
+    const QString 刪 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P2"), 1, 100)});
+    帳.發票本();
+    for (const QString& 號 : {改號, 刪}) {
+        ASSERT_TRUE(
+            帳.發票(號, {{QStringLiteral("P2"), QStringLiteral("P2名"), 1, 100, 100}}, true))
+            << 帳.訊息.toStdString();
+        ASSERT_TRUE(帳.分張(號)) << 帳.訊息.toStdString();
+    }
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
+    ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
+    {
+        資料庫連線 cn(db.連線字串());
+        銷貨單 單;
+        ASSERT_TRUE(銷貨資料::讀取(cn, 改號, &單));
+        銷貨儲存要求 q;
+        q.種類 = 單據儲存種類::修改;
+        q.目前單號 = 改號;
+        q.顯示影像 = 銷貨資料::影像(單);
+        q.表頭 = 單.表頭;
+        q.表頭.銷貨單號 = QStringLiteral("R0000001");
+        q.明細 = 單.明細;
+        const auto r = 銷貨資料::儲存(帳.環境, q, QStringLiteral("更新錯誤"));
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        const auto d = 銷貨資料::刪除(帳.環境, 刪, 銷貨資料::影像(cn, 刪));
+        ASSERT_TRUE(d.成功) << d.訊息.toStdString();
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 發票列印作業 WHERE 銷貨單號 = 'R0000001'").toInt(),
+                  2);
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 發票列印作業 WHERE 銷貨單號 IN (?, ?)", {改號, 刪})
+                      .toInt(),
+                  0);
+    }
+    const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+}
+
+// The sales entry takes a change of an invoiced slip that lowers it below
+// its invoice (the invoice stays as issued, to be voided and issued again):
+// the check agrees and reports nothing of the invoice's amount.
+TEST(帳冊不變量, 開過發票的銷貨單改低金額後不報發票金額) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    const QString 號 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P2"), 3, 100)});
+    帳.發票本();
+    ASSERT_TRUE(帳.分張(號)) << 帳.訊息.toStdString();
+    {
+        資料庫連線 cn(db.連線字串());
+        銷貨單 單;
+        ASSERT_TRUE(銷貨資料::讀取(cn, 號, &單));
+        銷貨儲存要求 q;
+        q.種類 = 單據儲存種類::修改;
+        q.目前單號 = 號;
+        q.顯示影像 = 銷貨資料::影像(單);
+        q.表頭 = 單.表頭;
+        q.明細 = {全功能帳::銷貨列(1, QStringLiteral("P2"), 1, 100)};
+        const auto 合 = 銷貨資料::計算合計(q.明細, q.表頭.稅率別, 5);
+        q.表頭.合計 = 合.合計;
+        q.表頭.稅額 = 合.稅額;
+        q.表頭.總計 = 合.總計;
+        q.表頭.成本 = 合.成本;
+        const auto r = 銷貨資料::儲存(帳.環境, q, QStringLiteral("更新錯誤"));
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        EXPECT_EQ(cn.單值("SELECT 合計 FROM 發票列印作業 WHERE 銷貨單號 = ? AND 作廢 = 'N'", {號})
+                      .toString(),
+                  "300");
+    }
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
+    const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
 }
 
 // A receipt deleted after a collection listed its cheque: the collection
