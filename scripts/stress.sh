@@ -8,7 +8,10 @@
 # and every violation (goal: none); a child that ends by itself (a used-up
 # number series, the engine's own text, a crash) fails the run. The seed
 # replays the kill schedule and the children's choices only, not the
-# interleaving. Build first (scripts/build.sh).
+# interleaving. Build first (scripts/build.sh). TALLYFORGE_STRESS_ONLY (kinds,
+# comma-separated, as the run names them) narrows the mix, e.g. to the sales
+# and invoice kinds:
+#   TALLYFORGE_STRESS_ONLY=新銷貨,改銷貨,銷貨改金額,銷貨改號,銷貨改單別,刪銷貨,開發票,分張開立,作廢發票,刪發票
 #   bash scripts/stress.sh [processes (2-4, default 3)] [kills (default 1000)] [seed]
 set -euo pipefail
 cd "$(dirname "$0")/.."

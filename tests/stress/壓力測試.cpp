@@ -7,17 +7,27 @@
 //   tallyforge_stress [--procs 2] [--kills 30] [--every 10] [--max-delay-ms 150]
 //                     [--seed N] [--dir FOLDER]
 //
-// The mix: sales, purchase and stock slips saved, changed, renumbered
-// (typed numbers), their 單別 and 帳款確認 changed and deleted; quotations
-// converted; receipts and payments by cash and by cheque, changed and
-// deleted; received cheques handed to a bank (票據代收) and cheques of both
-// sides cashed, contending with the receipts' and payments' changes;
-// invoices issued one at a time and split four lines to a form (分張開立)
-// for slips other children change, voided and deleted; cash and transfer
-// vouchers typed by hand (some under typed numbers), changed and deleted;
-// pay slips; stock slips linked to sales and purchase slips (made in the
-// preparation, as converted files hold them) refused by the stock service and
-// dropped or relinked by their slips' services.
+// The mix: sales, purchase and stock slips saved, changed (goods moved,
+// amounts raised and lowered by a line added, taken away or re-priced),
+// renumbered (typed numbers), their 單別 and 帳款確認 changed and deleted,
+// each picked in every state it can be in (nothing written off, partly and
+// fully settled, invoiced or not, received or not, one of the last saved);
+// quotations saved and converted, some at once, some later from a screen
+// read a moment before (two stations converting one); receipts and
+// payments by cash and by cheque, changed and deleted, picked in cash, with
+// a cheque held, collected or cashed; received cheques handed to a bank
+// (票據代收) and cheques of both sides cashed on slips and by the batch run,
+// whose undo deletes a batch cashing's voucher, contending with the
+// receipts' and payments' changes; invoices issued one at a time and split
+// four lines to a form (分張開立) a moment after the slip was read, for the
+// few newest slips without one that other children delete, renumber and
+// change, voided and deleted; cash and transfer vouchers typed by hand
+// (some under typed numbers), changed and deleted; pay slips saved, changed
+// and deleted through the pay slip form's own save and delete; stock slips
+// linked to sales and purchase slips (made in the preparation, as converted
+// files hold them) refused by the stock service and dropped or relinked by
+// their slips' services. Beside the books the run checks that no quotation
+// became two sales slips: no screen it converts from shows a slip made.
 //
 // A service's refusal for a reason that contention gives (stale record,
 // already invoiced, cheque already cashed, ...) is counted by reason; one
@@ -31,7 +41,8 @@
 // file are read (SQLite's POSIX locks: the reserved byte while a write
 // transaction is open, the pending byte or the exclusive lock while it
 // commits) and it is killed. The run prints each kill's phase and the kills
-// per phase, the saves committed per kind and the refusals per reason.
+// per phase, the saves committed and the refusals per kind and the refusals
+// per reason.
 //
 // Every seed is printed (the run's and each child's start). --seed replays
 // the kill schedule only (which child, the delay after its start, whether
