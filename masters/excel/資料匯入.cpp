@@ -46,7 +46,10 @@ QVector<匯入欄> 對象欄(const char* 鍵, const char* 簡稱, const char* �
 }
 
 bool 是日期規則(欄規則 r) { return r == 欄規則::建檔日期 || r == 欄規則::人事日期; }
-bool 是數字規則(欄規則 r) { return r == 欄規則::稅率 || r == 欄規則::結帳日 || r == 欄規則::數字; }
+// Columns whose values are typed as numbers: a date (1130305) is one too.
+bool 是數字規則(欄規則 r) {
+    return r == 欄規則::稅率 || r == 欄規則::結帳日 || r == 欄規則::數字 || 是日期規則(r);
+}
 
 }  // namespace
 

@@ -468,14 +468,17 @@ TEST(匯入數字, 全形數字與全形空白照數字讀) {
                   {"P2", "建議售價", "7"},
                   {"P2", "庫存數量", "12"}});
 
-    // Vendors: the tax rate (K) and the closing day (S).
-    const auto 列 = [](const char* 代號, const char* 稅率, const char* 結帳日) {
+    // Vendors: the tax rate (K), the creation date (R) and the closing day (S).
+    const auto 列 = [](const char* 代號, const char* 稅率, const char* 結帳日,
+                       const char* 建檔 = "") {
         試算列 其餘(17);
         其餘[7] = 文(稅率);
+        其餘[14] = 文(建檔);
         其餘[15] = 文(結帳日);
         return 廠商列(文(代號), 空, 文("公司"), 其餘);
     };
-    const QString 廠商 = 庫.活頁簿({列("V1", "５", "３１"), 列("V2", "５％", "　５　"),
+    const QString 廠商 = 庫.活頁簿({列("V1", "５", "３１", "１１３０３０５"),
+                                    列("V2", "５％", "　５　", "　1120101　"),
                                     列("V3", "　１０　", "２５")});
     const 匯入結果 v = 庫.匯入(匯入種類::廠商, 廠商);
     ASSERT_TRUE(v.成功) << v.錯誤.toStdString();
@@ -490,6 +493,8 @@ TEST(匯入數字, 全形數字與全形空白照數字讀) {
         EXPECT_EQ(庫.欄("廠商資料", "發票稅率", "廠商代號", e.代號), e.稅率) << e.代號;
         EXPECT_EQ(庫.欄("廠商資料", "結帳日", "廠商代號", e.代號), e.結帳日) << e.代號;
     }
+    EXPECT_EQ(庫.欄("廠商資料", "建檔日期", "廠商代號", "V1"), "1130305");
+    EXPECT_EQ(庫.欄("廠商資料", "建檔日期", "廠商代號", "V2"), "1120101");
 }
 
 // A value wider than its field is cut as reading it says, and the list says
