@@ -313,7 +313,10 @@ short DrusilSMS::Exchange(RecordFit fit, bool keepSender) {
     bool late = false;
     const std::size_t got = ReceiveReply(&late);
     if (got == 0) return Fail(kStatusTransfer, kTextReceive);
-    if (late || !IsGatewayReply(reply_, got)) return foreign(got);
+    if (!IsGatewayReply(reply_, got)) return foreign(got);
+    // A record that came only after the receive time: too late to be the
+    // answer to this request.
+    if (late) return Fail(kStatusTransfer, kTextReceive);
     const ReplyFields reply = ReadReply(reply_);
     message_ = FromCp950(reply.text);
     if (keepSender && reply.status == 0) sender_ = FromCp950(reply.senderNumber);

@@ -432,6 +432,11 @@ TEST_F(DrusilSMSTest, TextRepliesAndAnswersAtTheEndAreForeign) {
         EXPECT_EQ(client_.Get_Message(), c.readable);
         EXPECT_FALSE(client_.connected());
     }
+    // A record that comes only once the request has ended is the gateway's,
+    // too late: a receive failure, not another service.
+    gateway_.Script({Answer::AtClose(Answer::Record(0, "late").pieces.front())});
+    EXPECT_EQ(LogIn(client_), corvane::kStatusTransfer);
+    EXPECT_EQ(client_.Get_Message(), "Socket Receive Data Error!");
     // The gateway's own record, its status a printable byte and its text
     // plain ASCII: NULs and binary fields make it a record.
     ASSERT_EQ(LogIn(client_), 0);
