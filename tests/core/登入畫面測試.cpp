@@ -20,6 +20,7 @@
 #include "core/frm登入畫面1.h"
 #include "core/frm系統設定.h"
 #include "core/修復資料庫.h"
+#include "core/公司資料.h"
 #include "core/啟動程序.h"
 #include "core/安裝設定.h"
 #include "core/新資料庫.h"
@@ -141,6 +142,7 @@ class LoginFormTest : public QObject {
     void errorsShowUnderTheNormalPointer();
 
     void startUpCreatesDatabaseAndLogsAdminIn();
+    void startUpCompletesAFirmsPreparedSettings();
     void startUpPicksLayoutByWidth();
     void sharedFolderKeepsFilesToTheGroup();
     void secondCopyEndsSilently();
@@ -715,6 +717,55 @@ void LoginFormTest::startUpCreatesDatabaseAndLogsAdminIn() {
     資料庫使用鎖::釋放(程式.path() + "/Tallyforge.mdb");
     系統資訊::設定電腦名稱(std::nullopt);
     系統資訊::設定使用者名稱(std::nullopt);
+    g().重設();
+    交接區().重設();
+}
+
+// A new firm's folder holding only the settings file it prepared: [Company]
+// and [SMS]. The first start completes the file instead of refusing it, and
+// the new database's company record is the firm's; admin logs in with the
+// password the start added.
+void LoginFormTest::startUpCompletesAFirmsPreparedSettings() {
+    QTemporaryDir 程式, 鎖;
+    const QByteArray 手寫 =
+        "[Company]\nName=大成貿易有限公司\nAddress=台北市中山北路一段1號\nPhone=02-2345-6789\n"
+        "Fax=02-2345-6780\nTaxId=12345675\nNote=本公司帳號：台灣銀行中山分行 012-345678\n"
+        "[SMS]\nGatewayHost=sms.example.com\n";
+    {
+        QFile f(安裝設定::檔案路徑(程式.path()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(手寫);
+    }
+    訊息記錄器 記錄;
+    QPointer<QWidget> 主選單;
+    登入畫面::設定主選單開啟器([&]() -> QWidget* { return 主選單 = new QWidget; });
+    {
+        啟動程序 s({鎖.path(), [] { return 1280; }});
+        QCOMPARE(s.Main(程式.path()), 啟動程序::結果::已顯示登入畫面);
+        QVERIFY2(記錄.紀錄().isEmpty(), qPrintable(記錄.最後內容()));
+        const 安裝設定 設定 = 安裝設定::讀取(安裝設定::檔案路徑(程式.path()));
+        QCOMPARE(設定.簡訊主機, QString("sms.example.com"));
+        const auto 公司 = 公司資料::讀取(g().g連線字串);
+        QVERIFY(公司.has_value());
+        QCOMPARE(公司->公司名稱, QString("大成貿易有限公司"));
+        QCOMPARE(公司->公司地址, QString("台北市中山北路一段1號"));
+        QCOMPARE(公司->電話, QString("02-2345-6789"));
+        QCOMPARE(公司->傳真, QString("02-2345-6780"));
+        QCOMPARE(公司->統一編號, QString("12345675"));
+        QCOMPARE(公司->系統設定, QString("本公司帳號：台灣銀行中山分行 012-345678"));
+        登入畫面* f = s.登入表單();
+        QVERIFY(f);
+        f->結束程式 = [] {};
+        f->txt密碼->setText(設定.管理者初始密碼);
+        QTest::keyClick(f->txt密碼, Qt::Key_Return);
+        QVERIFY2(記錄.紀錄().isEmpty(), qPrintable(記錄.最後內容()));
+        QVERIFY(!主選單.isNull());
+        處理延後刪除();
+    }
+    delete 主選單;
+    登入畫面::設定主選單開啟器(nullptr);
+    資料庫::清空連線池();
+    資料庫使用鎖::釋放(程式.path() + "/Tallyforge.mdb");
     g().重設();
     交接區().重設();
 }
