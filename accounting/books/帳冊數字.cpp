@@ -20,6 +20,13 @@ double 整(double v) { return 四捨五入(v, 4); }
 
 QString 段號(const QString& 分類代號) { return 分類代號.trimmed().left(1); }
 
+// The profit of both statements: the accounts of classes whose code begins
+// with 4 to 8 (the profit and loss statement's five sections). An account
+// of no class, of another or not in the chart belongs to neither.
+bool 是損益段(const QString& 段) {
+    return 段.size() == 1 && 段[0] >= QLatin1Char('4') && 段[0] <= QLatin1Char('8');
+}
+
 // The chart's class names by code.
 QMap<QString, QString> 分類名稱(資料庫連線& cn) {
     QMap<QString, QString> m;
@@ -190,8 +197,9 @@ const 分類段& 損益表資料::段(int 第) const {
     }
     const auto d = 月份日期(起月, 迄月);
     for (const 科目合計& a : 各科目合計(cn, d.first, d.second)) {
-        const int 第 = 段號(a.分類代號).toInt() - 4;
-        if (第 < 0 || 第 > 4) continue;
+        const QString 段 = 段號(a.分類代號);
+        if (!是損益段(段)) continue;
+        const int 第 = 段.toInt() - 4;
         const bool 貸方性 = 第 == 0 || 第 == 3;  // revenue and non-operating income
         const double 淨額 = 整(貸方性 ? a.貸 - a.借 : a.借 - a.貸);
         段們[第]->合計 += 淨額;
@@ -227,7 +235,7 @@ bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QSt
         if (s == QStringLiteral("1") || s == QStringLiteral("2") || s == QStringLiteral("3")) {
             const double 金額 = 整(s == QStringLiteral("1") ? a.借 - a.貸 : a.貸 - a.借);
             類[s.toInt() - 1][a.分類代號].append({a.會計科目, a.科目名稱, 金額});
-        } else {
+        } else if (是損益段(s)) {
             b.本期損益 += a.末段淨貸;
             b.前期損益 += a.貸 - a.借 - a.末段淨貸;
         }

@@ -8,7 +8,8 @@
 //   const auto p = 帳冊數字::損益表(cn, "11301", "11312", false);
 //   p.本期損益;                       // 41 - 51 - 61 + 71 - 81 by first digit
 //   const auto b = 帳冊數字::資產負債表(cn, "11301", "11312");
-//   b.資產總額 == b.負債股東總額;      // whenever every voucher balances
+//   b.資產總額 == b.負債股東總額;      // whenever every voucher balances on
+//                                     // accounts of the chart's classes 1-8
 
 #include <QPair>
 #include <QString>
@@ -75,11 +76,13 @@ struct 損益表資料 {
 // Whether the months hold postings of profit and loss classes.
 bool 有損益資料(資料庫連線& cn, const QString& 起月, const QString& 迄月);
 
-// The balance sheet of the months' movements. The profit is credit - debit
-// over every posting outside sections 1-3 (accounts not in the chart
-// included): 本期損益 that of the last month, 前期損益 that of the months
-// before it. 3211 takes 前期損益 and 3213 本期損益, each once, in the
-// chart's class of that account.
+// The balance sheet of the months' movements. The profit is that of the
+// profit and loss statement, by the same rule: credit - debit over the
+// postings of the accounts whose class begins with 4 to 8 (an account of no
+// class, another class or not in the chart is in neither statement):
+// 本期損益 that of the last month, 前期損益 that of the months before it, so
+// 損益表(起..迄).本期損益 == 本期損益 + 前期損益. 3211 takes 前期損益 and 3213 本期損益, each once,
+// in the chart's class of that account.
 struct 資產負債表資料 {
     double 本期損益 = 0;
     double 前期損益 = 0;

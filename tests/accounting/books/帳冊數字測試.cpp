@@ -147,8 +147,8 @@ TEST_F(帳冊數字測試, 損益明細的負數顯示選項) {
 }
 
 TEST_F(帳冊數字測試, 資產負債表任何月份範圍都平衡) {
-    // a posting on an account the chart does not hold still counts as profit
-    轉帳("11302200001", "1130220", {{"1101", "10", "9901"}});
+    // a posting on non-operating income counts as profit
+    轉帳("11302200001", "1130220", {{"1101", "10", "7101"}});
     struct 案例 {
         const char *起, *迄;
         double 資產, 負債, 本期, 前期;
@@ -183,6 +183,36 @@ TEST_F(帳冊數字測試, 資產負債表任何月份範圍都平衡) {
     EXPECT_EQ(b.權益[1].分類名稱, "保留盈餘");
     EXPECT_DOUBLE_EQ(b.權益[1].合計, 4060);
     EXPECT_EQ(b.資產[0].科目[0].科目名稱, "現金");
+}
+
+// One profit, by one rule, in both statements: the accounts whose class
+// begins with 4 to 8. Postings on an account not in the chart, of no class
+// or of another class are in neither (the voucher services refuse such
+// lines; older files may hold them), so they show as what keeps the sheet
+// from balancing, never as a second profit.
+TEST_F(帳冊數字測試, 損益表與資產負債表的本期損益同一規則) {
+    cn.執行(
+        "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES ('9101', '其他', "
+        "'91', '貸方'), "
+        "('9201', '未分類', '', '貸方')");
+    轉帳("11302200001", "1130220", {{"1101", "10", "9901"}});  // not in the chart
+    轉帳("11302210001", "1130221", {{"1101", "20", "9101"}});  // class 91
+    轉帳("11302220001", "1130222", {{"9201", "40", "1101"}});  // no class
+    struct 案例 {
+        const char *起, *迄;
+        double 外;  // the outside postings on cash, net, in the sheet's months
+    };
+    for (const 案例& c :
+         {案例{"11301", "11301", 0}, 案例{"11302", "11302", -10}, 案例{"11301", "11302", -10},
+          案例{"11301", "11303", -10}, 案例{"11212", "11401", -10}}) {
+        SCOPED_TRACE(std::string(c.起) + ".." + c.迄);
+        const auto p = 帳冊數字::損益表(cn, c.起, c.迄, false);
+        const auto b = 帳冊數字::資產負債表(cn, c.起, c.迄);
+        EXPECT_DOUBLE_EQ(p.本期損益, b.本期損益 + b.前期損益);
+        EXPECT_DOUBLE_EQ(b.資產總額 - b.負債股東總額, c.外);
+        // the last month's profit alone is the statement of that month
+        EXPECT_DOUBLE_EQ(帳冊數字::損益表(cn, c.迄, c.迄, false).本期損益, b.本期損益);
+    }
 }
 
 TEST_F(帳冊數字測試, 資產負債表無資料時列出分類) {
@@ -242,7 +272,11 @@ TEST_F(帳冊數字測試, 未列科目取期間分錄的最大名稱) {
     轉帳列("11303030001", "1130303", "4101", "x", "1901", "丁名");   // a credit side, after 乙名
     轉帳列("11305010001", "1130501", "1901", "戊名", "2901", "戊名");  // after the range
     轉帳列("11303040001", "1130304", "19011", "己名", "1101", "x");   // another account
-    現金(現金傳票種類::支出, "1130305", {{"2901", "10"}});                // names itself 2901名
+    // a cash line an older file holds (the save refuses an account not in the chart): 2901名
+    cn.執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期, 合計) VALUES ('Z1', '1130305', '10')");
+    cn.執行(
+        "INSERT INTO 現金支出明細 (傳票單號, 序, 會計科目, 科目名稱, 金額, 說明) "
+        "VALUES ('Z1', 1, '2901', '2901名', '10', '說明')");
 
     const auto 名稱們 = [&](const QString& 起日, const QString& 迄日) {
         QHash<QString, QString> m;
