@@ -25,7 +25,14 @@ const 資料表定義& 資料表() {
         .欄位 = {"會計科目", "科目名稱", "分類代號", "科目分類", "借貸"},
         .更新須有原列 = true,
         .改名連動 = {{"轉帳傳票作業明細", "借方代號", {{"借方科目", "科目名稱"}}, false},
-                     {"轉帳傳票作業明細", "貸方代號", {{"貸方科目", "科目名稱"}}, false}}};
+                     {"轉帳傳票作業明細", "貸方代號", {{"貸方科目", "科目名稱"}}, false}},
+        // An account a voucher line posts on stays: the books would show
+        // its postings on an account of no statement. A transfer side's code
+        // posts on the account it trims to.
+        .使用中 = {{"轉帳傳票作業明細", "trim(借方代號)", "『轉帳傳票』"},
+                   {"轉帳傳票作業明細", "trim(貸方代號)", "『轉帳傳票』"},
+                   {"現金支出明細", "trim(會計科目)", "『現金支出傳票』"},
+                   {"現金收入明細", "trim(會計科目)", "『現金收入傳票』"}}};
     return d;
 }
 
@@ -92,8 +99,11 @@ void 更新(const QString& 連線字串, const QString& 原代號, const 會計�
     記錄程序::更新(連線字串, 資料表(), 原代號, 轉記錄(資料));
 }
 
-int 刪除(const QString& 連線字串, const QString& 代號) {
-    return 記錄程序::刪除(連線字串, 資料表(), 代號).筆數;
+刪除結果 刪除(const QString& 連線字串, const QString& 代號) {
+    if (const QString 訊息 = 刪除檢查(代號); !訊息.isEmpty()) return {0, 訊息};
+    const auto r = 記錄程序::刪除(連線字串, 資料表(), 代號);
+    if (!r.使用中功能.isEmpty()) return {0, 記錄程序::使用中訊息(r.使用中功能)};
+    return {r.筆數, {}};
 }
 
 查詢定義 查詢() {

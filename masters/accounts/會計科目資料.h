@@ -65,8 +65,15 @@ void 新增(const QString& 連線字串, const 會計科目& 資料);
 // under 原代號 is updated in place. A new code already used, or an account no
 // longer there, throws and leaves accounts and lines as they were.
 void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料);
-// Deletes the account of a code (no use check); the number of rows deleted.
-int 刪除(const QString& 連線字串, const QString& 代號);
+// Deletes the account of a code in one transaction; the number of rows
+// deleted. Refused, nothing deleted, with its message: a fixed account
+// ("固定科目不可刪除!") or one a voucher line posts on ("『轉帳傳票』中包含此筆
+// 相關資料, 故無法刪除資料!", the cash vouchers likewise).
+struct 刪除結果 {
+    int 筆數 = 0;
+    QString 訊息;  // the refusal; empty when the delete went ahead
+};
+刪除結果 刪除(const QString& 連線字串, const QString& 代號);
 
 // The list panel: 會計科目, 科目名稱, the class as code, two blanks and
 // description (named 科目分類), 借貸 and 會計科目 again as H會計科目, by

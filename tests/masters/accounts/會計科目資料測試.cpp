@@ -154,11 +154,53 @@ TEST_F(會計科目資料測試, 新增重複代號被拒) {
     EXPECT_EQ(會計科目資料::讀取(cs(), "AB")->科目名稱, "甲");
 }
 
-TEST_F(會計科目資料測試, 刪除不查使用處) {
-    加入傳票明細(1, "1102", "1101");
-    EXPECT_EQ(會計科目資料::刪除(cs(), "1102"), 1);
-    EXPECT_FALSE(會計科目資料::讀取(cs(), "1102"));
-    EXPECT_EQ(傳票明細(), QStringList({"1102/舊名|1101/舊名"}));
+// An account a voucher line posts on is never deleted, whoever asks: the
+// books would show its postings on no account of the chart. Nor is a fixed
+// account, whatever the caller checked first.
+TEST_F(會計科目資料測試, 傳票明細使用中與固定科目不可刪除) {
+    {
+        資料庫連線 cn(cs());
+        for (const char* 代號 : {"6101", "6102", "6103", "6104", "6105", "6106"})
+            cn.執行(
+                "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+                "VALUES (?, '費用', '61', '營業費用', '借方')",
+                {QString::fromLatin1(代號)});
+        cn.執行(
+            "INSERT INTO 現金支出明細 (傳票單號, 序, 會計科目, 金額) VALUES ('P1', 1, '6103', "
+            "'5')");
+        cn.執行(
+            "INSERT INTO 現金收入明細 (傳票單號, 序, 會計科目, 金額) VALUES ('R1', 1, '6104', "
+            "'5')");
+    }
+    加入傳票明細(1, "6101", "1102");
+    加入傳票明細(2, "1202", "6102");
+    加入傳票明細(3, " 6105", "1102");  // a side posts on the account its code trims to
+    struct 案例 {
+        const char* 代號;
+        QString 訊息;
+    };
+    const QVector<案例> 表{
+        {"6101", "『轉帳傳票』中包含此筆相關資料, 故無法刪除資料!"},
+        {"6102", "『轉帳傳票』中包含此筆相關資料, 故無法刪除資料!"},
+        {"6105", "『轉帳傳票』中包含此筆相關資料, 故無法刪除資料!"},
+        {"6103", "『現金支出傳票』中包含此筆相關資料, 故無法刪除資料!"},
+        {"6104", "『現金收入傳票』中包含此筆相關資料, 故無法刪除資料!"},
+        {"1101", "固定科目不可刪除!"},
+        {" 4101 ", "固定科目不可刪除!"},
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.代號);
+        const auto r = 會計科目資料::刪除(cs(), c.代號);
+        EXPECT_EQ(r.筆數, 0);
+        EXPECT_EQ(r.訊息, c.訊息);
+        EXPECT_TRUE(會計科目資料::讀取(cs(), c.代號));
+    }
+    // an account no line uses goes, and only it
+    const auto r = 會計科目資料::刪除(cs(), "6106");
+    EXPECT_EQ(r.筆數, 1);
+    EXPECT_EQ(r.訊息, "");
+    EXPECT_FALSE(會計科目資料::讀取(cs(), "6106"));
+    EXPECT_EQ(傳票明細().size(), 3);
 }
 
 TEST_F(會計科目資料測試, 代號文字排序與下一代號) {
