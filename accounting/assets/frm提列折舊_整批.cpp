@@ -55,7 +55,7 @@ int frm提列折舊_整批::提列折舊() {
     補零日期欄位(txt年月, 5);
     const QString 月 = txt年月->text().trimmed();
     if (!財產折舊::年月有效(月)) {
-        警告訊息(QStringLiteral("「年月」輸入錯誤!"), QStringLiteral("錯誤"), this);
+        警告訊息(財產折舊::年月錯誤訊息, QStringLiteral("錯誤"), this);
         txt年月->setFocus();
         全選文字(txt年月);
         return 1;

@@ -25,17 +25,19 @@ QString 民國年月(const QDate& d) {
         .arg(d.month(), 2, 10, QLatin1Char('0'));
 }
 
-// The asset's stored cost and months; none when the asset is gone.
+// The asset's stored cost and months; none when the asset is gone. 鍵 is
+// compared as given: the window's number trimmed, the batch run's key as
+// stored (older and converted files hold numbers with trailing blanks).
 struct 財產值 {
     QString 日期;
     double 取得成本 = 0;
     int 應折期數 = 0;
 };
-std::optional<財產值> 讀取財產(資料庫連線& cn, const QString& 財產編號) {
+std::optional<財產值> 讀取財產(資料庫連線& cn, const QString& 鍵) {
     const 資料集 rs =
         cn.查詢(QStringLiteral("SELECT coalesce(日期, ''), val(取得成本), val(應折期數) "
                                "FROM 財產目錄資料 WHERE 財產編號 = ?"),
-                {財產編號.trimmed()});
+                {鍵});
     if (rs.空的()) return std::nullopt;
     return 財產值{rs.文字(0).trimmed(), rs.值(1).toDouble(), int(rs.值(2).toDouble())};
 }
@@ -100,7 +102,7 @@ QStringList 排程年月(const QString& 取得日期, int 月數) {
 
 排程 讀取排程(資料庫連線& cn, const QString& 財產編號) {
     排程 r;
-    const auto a = 讀取財產(cn, 財產編號);
+    const auto a = 讀取財產(cn, 財產編號.trimmed());
     if (!a) return r;
     r.財產存在 = true;
     const 資料集 rs = cn.查詢(
@@ -154,13 +156,23 @@ QStringList 排程年月(const QString& 取得日期, int 月數) {
 整批結果 整批提列(資料庫連線& cn, const QString& 年月) {
     整批結果 r;
     const QString M = 年月.trimmed();
+    // A month text that is no month would mark every month it sorts after.
+    if (!年月有效(M)) {
+        r.訊息 = 年月錯誤訊息;
+        return r;
+    }
     交易 t(cn);
     const 資料集 資產 =
         cn.查詢(QStringLiteral("SELECT 財產編號 FROM 財產目錄資料 "
                                "WHERE val(應折期數) - val(已折期數) > 0 ORDER BY 財產編號"));
     for (const auto& row : 資產.全部列()) {
-        const QString 編號 = row[0].toString().trimmed();
+        // The asset by its stored key, blanks and all; its number shown trimmed.
+        const QString 編號 = row[0].toString();
         const auto a = 讀取財產(cn, 編號);
+        if (!a) {
+            r.訊息 = QStringLiteral("財產編號「%1」讀取錯誤, 無法提列折舊!").arg(編號.trimmed());
+            return r;
+        }
         const bool 有排程 =
             cn.單值(QStringLiteral("SELECT EXISTS(SELECT 1 FROM 財產目錄明細 WHERE 財產編號 = ?)"),
                     {編號})
@@ -168,7 +180,7 @@ QStringList 排程年月(const QString& 取得日期, int 月數) {
         if (!有排程) {
             const QStringList 月 = 排程年月(a->日期, a->應折期數);
             if (月.isEmpty()) {
-                r.訊息 = QStringLiteral("財產編號「%1」取得日期錯誤!").arg(編號);
+                r.訊息 = QStringLiteral("財產編號「%1」取得日期錯誤!").arg(編號.trimmed());
                 return r;
             }
             if (月.first() > M) continue;  // nothing to mark yet: no schedule kept

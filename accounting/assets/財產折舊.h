@@ -85,7 +85,10 @@ struct 儲存結果 {
 // processed when a scheduled month up to 年月 is still "N": every month up
 // to 年月 is marked and its totals recomputed, 提列日期 the last marked
 // month. An asset that needs a schedule but has no real acquisition date
-// rolls the whole run back.
+// rolls the whole run back, and so does one that cannot be read by the key
+// it is stored under (each named, trimmed); a 年月 that is no ROC month
+// writes nothing (年月錯誤訊息).
+inline const QString 年月錯誤訊息 = QStringLiteral("「年月」輸入錯誤!");
 struct 整批結果 {
     bool 成功 = false;
     int 筆數 = 0;

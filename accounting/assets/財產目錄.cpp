@@ -1,5 +1,7 @@
 #include "accounting/assets/財產目錄.h"
 
+#include <tuple>
+
 #include "accounting/assets/財產折舊.h"
 #include "platform/database/資料庫.h"
 
@@ -10,6 +12,24 @@ namespace {
 const QStringList 數字欄 = {QStringLiteral("應折期數"), QStringLiteral("取得成本")};
 
 double 數值(const QVariant& v) { return v.toString().trimmed().toDouble(); }
+
+// The party a record names by its code (trimmed): none named, the code the
+// asset is stored with already, or one the table holds; else the message.
+QString 對象檢查(資料庫連線& cn, const 記錄& 資料, const QString& 原編號, const QString& 欄,
+                 const QString& 表, const QString& 標題) {
+    const QString 代號 = 資料.value(欄).toString().trimmed();
+    if (代號.isEmpty()) return {};
+    if (!原編號.isEmpty() &&
+        cn.單值(QStringLiteral("SELECT trim(coalesce(%1, '')) FROM 財產目錄資料 WHERE 財產編號 = ?")
+                    .arg(欄),
+                {原編號})
+                .toString() == 代號)
+        return {};
+    if (!cn.查詢(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(表, 欄), {代號})
+             .空的())
+        return {};
+    return QStringLiteral("「%1」代號「%2」不存在!").arg(標題, 代號);
+}
 
 }  // namespace
 
@@ -58,6 +78,18 @@ std::optional<記錄> 讀取(const QString& 連線字串, const QString& 財產�
     const QString 舊 = 原編號.trimmed();
     try {
         交易 t(cn);
+        // The vendor and the custodian exist as shown (one the asset already
+        // names passes: an older file may name one since removed).
+        for (const auto& [欄, 表, 標題] :
+             {std::tuple{QStringLiteral("廠商代號"), QStringLiteral("廠商資料"),
+                         QStringLiteral("購買廠商")},
+              std::tuple{QStringLiteral("業務員代號"), QStringLiteral("業務資料"),
+                         QStringLiteral("管理人")}})
+            if (const QString 訊息 = 對象檢查(cn, 資料, 舊, 欄, 表, 標題); !訊息.isEmpty()) {
+                r.結果 = 儲存結果::對象不存在;
+                r.訊息 = 訊息;
+                return r;
+            }
         if (舊.isEmpty()) {
             記錄程序::新增(cn, 定義(), 資料);
             cn.執行(QStringLiteral(

@@ -31,7 +31,7 @@ QString 下一財產編號(const QString& 連線字串);
 std::optional<記錄> 讀取(const QString& 連線字串, const QString& 財產編號);
 
 struct 儲存結果 {
-    enum 種類 { 完成, 重複, 已提列, 已刪除 };
+    enum 種類 { 完成, 重複, 已提列, 已刪除, 對象不存在 };
     種類 結果 = 完成;
     QString 訊息;  // the message of a refusal
 };
@@ -39,7 +39,9 @@ struct 儲存結果 {
 // plain digits of their numeric value. New (原編號 empty): 已折期數 and
 // 累積折舊 0, 殘值 the cost, no 提列日期. A change writes the edited
 // columns and 殘值 = cost − the stored 累積折舊, and refuses a changed date,
-// months or cost once the asset has a 提列日期.
+// months or cost once the asset has a 提列日期. A vendor or custodian code
+// that neither its table holds nor the asset already names is refused
+// (對象不存在, "「購買廠商」代號「V9」不存在!"), nothing written.
 儲存結果 儲存(資料庫連線& cn, const QString& 原編號, 記錄 資料);
 
 // The register's list: the six conditions (number, name, acquisition dates,

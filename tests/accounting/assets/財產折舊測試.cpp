@@ -221,6 +221,85 @@ TEST_F(財產資料測試, 整批遇取得日期錯誤全部復原) {
     EXPECT_TRUE(明細("A1").isEmpty());
 }
 
+// Older and converted files hold numbers with trailing blanks: the batch
+// run reads and writes each asset by the key it is stored under, so such an
+// asset is depreciated like any other and the rest with it.
+TEST_F(財產資料測試, 整批依儲存的編號讀寫含尾端空白的財產) {
+    財產("A1", "1121115", "12000", "12");
+    財產("A2", "1121115", "1200", "12");
+    cn.執行("UPDATE 財產目錄資料 SET 財產編號 = 'A1 ' WHERE 財產編號 = 'A1'");
+    const auto r = 整批提列(cn, "11302");
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(r.筆數, 2);
+    EXPECT_EQ(合計("A1 "), "4/4000/8000/11302");
+    EXPECT_EQ(明細("A1 ").size(), 12);
+    EXPECT_EQ(明細("A1 ")[3], "11302Y#4");
+    EXPECT_EQ(合計("A2"), "4/400/800/11302");
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 財產目錄明細 WHERE 財產編號 = 'A1'").toInt(), 0);
+}
+
+TEST_F(財產資料測試, 整批的年月不是月份時什麼都不寫) {
+    財產("A1", "1121115", "12000", "12");
+    for (const QString 月 : {"11313", "", "1130", "11302x", "abcde"}) {
+        SCOPED_TRACE(月.toStdString());
+        const auto r = 整批提列(cn, 月);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 年月錯誤訊息);
+        EXPECT_EQ(合計("A1"), "0/0/12000/");
+        EXPECT_TRUE(明細("A1").isEmpty());
+    }
+}
+
+// The register stores a vendor and a custodian only as they exist: a code
+// neither table holds is refused with nothing written, unless the asset
+// already names it (an older file may name one removed since).
+TEST_F(財產資料測試, 廠商與管理人代號須存在) {
+    cn.執行(
+        "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 停用日期) VALUES ('V1', '甲', ''), ('V2', '乙', "
+        "'1130101')");
+    cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '王')");
+    財產("A1", "1121115", "12000", "12");
+    cn.執行("UPDATE 財產目錄資料 SET 廠商代號 = 'V0', 業務員代號 = 'S0' WHERE 財產編號 = 'A1'");
+    struct 案例 {
+        const char* 名稱;
+        QString 原, 廠商, 管理人;
+        財產目錄::儲存結果::種類 結果;
+        QString 訊息;
+    };
+    const QVector<案例> 表{
+        {"new, unknown vendor", "", "V9", "S1", 財產目錄::儲存結果::對象不存在,
+         "「購買廠商」代號「V9」不存在!"},
+        {"new, unknown custodian", "", "V1", "S9", 財產目錄::儲存結果::對象不存在,
+         "「管理人」代號「S9」不存在!"},
+        {"change onto an unknown vendor", "A1", " V8 ", "S0", 財產目錄::儲存結果::對象不存在,
+         "「購買廠商」代號「V8」不存在!"},
+        {"change keeping the removed ones it names", "A1", "V0", "S0", 財產目錄::儲存結果::完成,
+         ""},
+        {"a stopped vendor still exists", "A1", "V2", "S1", 財產目錄::儲存結果::完成, ""},
+        {"new, none named", "", "", "", 財產目錄::儲存結果::完成, ""},
+    };
+    int n = 0;
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.名稱);
+        const QString 編號 = c.原.isEmpty() ? QString("B%1").arg(++n) : c.原;
+        const int 前 = cn.單值("SELECT count(*) FROM 財產目錄資料").toInt();
+        記錄 r{{"財產編號", 編號},      {"日期", "1121115"}, {"財產名稱", "設備"},
+               {"取得成本", "12000"},   {"應折期數", "12"},  {"廠商代號", c.廠商},
+               {"業務員代號", c.管理人}};
+        const auto s = 財產目錄::儲存(cn, c.原, r);
+        EXPECT_EQ(s.結果, c.結果);
+        EXPECT_EQ(s.訊息, c.訊息);
+        if (c.結果 != 財產目錄::儲存結果::完成) {
+            EXPECT_EQ(cn.單值("SELECT count(*) FROM 財產目錄資料").toInt(), 前);
+            if (!c.原.isEmpty()) {
+                EXPECT_EQ(欄(c.原, "廠商代號"), "V0");
+            }
+        } else {
+            EXPECT_EQ(欄(編號, "廠商代號"), c.廠商.trimmed());
+        }
+    }
+}
+
 TEST_F(財產資料測試, 下一財產編號依數值) {
     EXPECT_EQ(財產目錄::下一財產編號(庫.連線字串()), "");
     財產("A0099", "1130101", "100", "1");
