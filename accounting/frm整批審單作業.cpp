@@ -67,7 +67,7 @@ void frm整批審單作業::整批審單() {
         補零日期字串(t, 5);
         e->setText(t);
         if (檢查日期(t + QStringLiteral("01")) == 9) {
-            警告訊息(QStringLiteral("「年月」日期輸入錯誤！"), QStringLiteral("錯誤"), this);
+            警告訊息(轉帳傳票::年月錯誤訊息, QStringLiteral("錯誤"), this);
             e->setFocus();
             e->selectAll();
             return;

@@ -17,10 +17,9 @@ const QString 表頭欄 = QStringLiteral("ID, DATE, 單號, 審單");
 const QString 明細欄 = QStringLiteral(
     "借方代號, 借方科目, 借方金額, 借方單號, 說明, 貸方代號, 貸方科目, 貸方金額, 貸方單號, 貸方說明");
 
-// An amount in ten-thousandths, so sums compare exactly (0.1 + 0.2 is 0.3).
-qint64 萬分(const QString& 金額) {
-    return static_cast<qint64>(四捨五入(資料庫::val(金額) * 10000.0, 0));
-}
+// An amount as stored (rounded once to the places the books keep), in
+// ten-thousandths, so sums compare exactly (0.1 + 0.2 is 0.3).
+qint64 萬分(const QString& 金額) { return 傳票過帳::萬分(金額); }
 
 QString 序訊息(int n, const QString& 尾) {
     return QStringLiteral("序「") + QString::number(n) + 尾;
@@ -42,13 +41,31 @@ QString 序訊息(int n, const QString& 尾) {
 }
 
 // A line as the form stores it: cells trimmed, amounts as the plain text of
-// their value.
+// their value rounded to the places the books keep.
 傳票分錄 正規(const 傳票分錄& e) {
-    return {e.借方代號.trimmed(), e.借方科目.trimmed(),
-            傳票過帳::金額文字(資料庫::val(e.借方金額)), e.借方單號.trimmed(),
-            e.說明.trimmed(), e.貸方代號.trimmed(), e.貸方科目.trimmed(),
-            傳票過帳::金額文字(資料庫::val(e.貸方金額)), e.貸方單號.trimmed(),
+    return {e.借方代號.trimmed(),
+            e.借方科目.trimmed(),
+            傳票過帳::入帳文字(e.借方金額),
+            e.借方單號.trimmed(),
+            e.說明.trimmed(),
+            e.貸方代號.trimmed(),
+            e.貸方科目.trimmed(),
+            傳票過帳::入帳文字(e.貸方金額),
+            e.貸方單號.trimmed(),
             e.貸方說明.trimmed()};
+}
+
+// A stored line's side on no account of the chart, said as the form's own
+// line checks say theirs.
+void 核對科目(資料庫連線& cn, const QVector<傳票分錄>& 明細) {
+    const auto 缺 = 傳票過帳::查核科目(cn, 明細);
+    if (!缺) return;
+    const QString 欄 = 缺->借方 ? QStringLiteral("「借方科目」") : QStringLiteral("「貸方科目」");
+    const QString 尾 = 缺->代號.isEmpty()
+                           ? QStringLiteral("」") + 欄 + QStringLiteral("欄位不可為空白!")
+                           : QStringLiteral("」") + 欄 + QStringLiteral("「") + 缺->代號 +
+                                 QStringLiteral("」不在會計科目資料中!");
+    throw 單據失敗(序訊息(缺->序, 尾), QStringLiteral("警告"));
 }
 
 void 寫明細(資料庫連線& cn, const QString& ID, const QVector<傳票分錄>& 明細) {
@@ -186,6 +203,8 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
                 結果.焦點 = c.焦點;
                 throw 單據失敗(c.訊息, c.標題);
             }
+            // Every side posts on an account the chart holds now.
+            核對科目(cn, 明細);
             if (新增 && ID.isEmpty()) ID = 單據編號::下一傳票ID(cn, 日期);
             if (複製 && !q.建議單號.isEmpty() && ID == q.建議單號.trimmed())
                 ID = 單據編號::下一傳票ID(cn, ID.left(7));
@@ -213,13 +232,18 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
     return 結果;
 }
 
-單據交易::結果 刪除(const 單據作業環境& 環境, const QString& 編號) {
+單據交易::結果 刪除(const 單據作業環境& 環境, const QString& 編號, const QString& 顯示影像) {
     const QString ID = 編號.trimmed();
     return 單據交易::執行(環境.連線字串, {QStringLiteral("單號重複!"), QStringLiteral("刪除錯誤")},
                           [&](資料庫連線& cn) {
         const 資料集 h = cn.查詢(QStringLiteral("SELECT 單號, 審單 FROM 轉帳傳票作業 WHERE ID = ?"), {ID});
         if (h.空的())
             throw 單據失敗(QStringLiteral("此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!"));
+        // Only the voucher the screen showed: changed since, it is refused.
+        if (!顯示影像.isEmpty()) {
+            const auto 現存 = 讀取(cn, ID);
+            if (!現存 || 影像(*現存) != 顯示影像) throw 單據失敗(異動訊息);
+        }
         if (h.文字(QStringLiteral("審單")).trimmed() == QStringLiteral("V"))
             throw 單據失敗(已審單訊息, QStringLiteral("錯誤"));
         // The reference as stored, never the editable box: a hand voucher
@@ -244,6 +268,10 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
 
 單據交易::結果 整批審單(const QString& 連線字串, const QString& 月起, const QString& 月末) {
     return 單據交易::執行(連線字串, {{}, QStringLiteral("整批審單錯誤")}, [&](資料庫連線& cn) {
+        // A text that is no month would approve whatever sorts between.
+        for (const QString& 月 : {月起.trimmed(), 月末.trimmed()})
+            if (月.size() != 5 || 檢查日期(月 + QStringLiteral("01")) == 9)
+                throw 單據失敗(年月錯誤訊息, QStringLiteral("錯誤"));
         const QVariantList p{月起.trimmed(), 月末.trimmed()};
         cn.執行(QStringLiteral("UPDATE 轉帳傳票作業 SET 審單 = 'V' "
                                "WHERE substr(DATE, 1, 5) BETWEEN ? AND ?"), p);

@@ -57,7 +57,8 @@ struct 檢查結果 {
 // was stored approved (a copy is never locked).
 檢查結果 檢查(const 轉帳傳票儲存要求& q, bool 顯示時已審單);
 
-// The totals of the lines, summed exactly in ten-thousandths.
+// The totals of the lines, each amount rounded as it is stored (to the
+// places the books keep), summed exactly in ten-thousandths.
 struct 借貸合計 {
     double 借方 = 0;
     double 貸方 = 0;
@@ -81,20 +82,27 @@ QString 建議單號(資料庫連線& cn, const QString& 今日);
 
 // The checks of 檢查 run again inside the save (all but the approval lock,
 // which is the stored voucher's): an unbalanced voucher, one without a date,
-// or a copy without a number is refused with their message and title.
+// or a copy without a number is refused with their message and title, and
+// so is a side that carries an amount without an account (blanks count as
+// none) or names one the chart does not hold ("序「2」「貸方科目」「9901」不在
+// 會計科目資料中!"). Amounts are stored rounded to the places the books keep.
 // 新增: an empty ID is drawn from the date inside the save; 修改: 目前單號 is the voucher shown and
 // 顯示影像 what it held (a change since is refused), a new ID in 表頭 renames it; 複製: 表頭 holds
 // the copy's number and date (a number still equal to 建議單號 is drawn again), without reference
 // or approval, the lines' references emptied.
 轉帳傳票儲存結果 儲存(const 單據作業環境& 環境, 轉帳傳票儲存要求 q);
 
-// Deletes a voucher with its lines. Refused when it is stored approved; a
-// stored reference "收兌"/"付兌" + number un-cashes the cheque of that
-// receipt or payment unless a cashing slip holds it.
-單據交易::結果 刪除(const 單據作業環境& 環境, const QString& ID);
+// Deletes a voucher with its lines. Refused when it is gone, changed since
+// it was shown (顯示影像, what 影像 gave then; "" skips that check) or stored
+// approved; a stored reference "收兌"/"付兌" + number un-cashes the cheque of
+// that receipt or payment unless a cashing slip holds it.
+單據交易::結果 刪除(const 單據作業環境& 環境, const QString& ID, const QString& 顯示影像 = {});
 
 // Approves every transfer voucher dated in the months 月起..月末 (5-digit
 // ROC months) and the cash vouchers of those months, in one transaction.
+// Either text not a month (trimmed: five characters, its first day a real
+// date) is refused with 年月錯誤訊息, nothing approved.
+inline const QString 年月錯誤訊息 = QStringLiteral("「年月」日期輸入錯誤！");
 單據交易::結果 整批審單(const QString& 連線字串, const QString& 月起, const QString& 月末);
 
 // The search of the voucher form: one row per line (a voucher without lines

@@ -1,6 +1,7 @@
 #include "slips/傳票過帳.h"
 
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "slips/單據交易.h"
 #include "slips/單據記錄.h"
 
@@ -24,6 +25,10 @@ QVariant 值或無(const QString& s) { return s.isEmpty() ? QVariant() : QVarian
 
 void 寫入(資料庫連線& cn, const QString& ID, const QString& 日期, const QString& 參考,
           const QVector<傳票分錄>& 分錄) {
+    if (const auto 缺 = 查核科目(cn, 分錄)) throw 單據失敗(科目訊息(ID, *缺));
+    const auto 額 = [](const QString& s) {
+        return s.trimmed().isEmpty() ? QVariant() : QVariant(入帳文字(s));
+    };
     try {
         cn.執行(QStringLiteral("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES (?, ?, ?)"),
                 {ID, 日期, 參考});
@@ -39,8 +44,8 @@ void 寫入(資料庫連線& cn, const QString& ID, const QString& 日期, const
             QStringLiteral("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 借方單號, "
                            "說明, 貸方代號, 貸方科目, 貸方金額, 貸方單號, 貸方說明, ID, NO) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {值或無(e.借方代號), 值或無(e.借方科目), 值或無(e.借方金額), 值或無(e.借方單號),
-             值或無(e.說明), 值或無(e.貸方代號), 值或無(e.貸方科目), 值或無(e.貸方金額),
+            {值或無(e.借方代號), 值或無(e.借方科目), 額(e.借方金額), 值或無(e.借方單號),
+             值或無(e.說明), 值或無(e.貸方代號), 值或無(e.貸方科目), 額(e.貸方金額),
              值或無(e.貸方單號), 值或無(e.貸方說明), ID, ++no});
     }
 }
@@ -50,5 +55,41 @@ QString 重複訊息(const QString& ID) {
 }
 
 QString 金額文字(double 金額) { return 資料庫::數字文字(金額); }
+
+double 入帳金額(double 金額) { return 四捨五入(金額, 帳冊位數); }
+
+QString 入帳文字(const QString& 金額) { return 金額文字(入帳金額(資料庫::val(金額))); }
+
+qint64 萬分(const QString& 金額) {
+    return static_cast<qint64>(四捨五入(入帳金額(資料庫::val(金額)) * 10000.0, 0));
+}
+
+bool 科目存在(資料庫連線& cn, const QString& 代號) {
+    const QString k = 代號.trimmed();
+    return !k.isEmpty() &&
+           !cn.查詢(QStringLiteral("SELECT 1 FROM 會計科目資料 WHERE 會計科目 = ? LIMIT 1"), {k})
+                .空的();
+}
+
+std::optional<科目缺漏> 查核科目(資料庫連線& cn, const QVector<傳票分錄>& 分錄) {
+    for (int i = 0; i < 分錄.size(); ++i) {
+        const 傳票分錄& e = 分錄[i];
+        for (const bool 借 : {true, false}) {
+            const QString 代號 = (借 ? e.借方代號 : e.貸方代號).trimmed();
+            const bool 有額 = 萬分(借 ? e.借方金額 : e.貸方金額) != 0;
+            if (代號.isEmpty() ? 有額 : !科目存在(cn, 代號)) return 科目缺漏{i + 1, 借, 代號};
+        }
+    }
+    return std::nullopt;
+}
+
+QString 科目訊息(const QString& ID, const 科目缺漏& 缺) {
+    const QString 邊 = 缺.借方 ? QStringLiteral("借方") : QStringLiteral("貸方");
+    const QString 何 = 缺.代號.isEmpty() ? 邊 + QStringLiteral("科目空白")
+                                         : 邊 + QStringLiteral("科目「") + 缺.代號 +
+                                               QStringLiteral("」不在會計科目資料中");
+    return QStringLiteral("傳票單號「") + ID + QStringLiteral("」序「") + QString::number(缺.序) +
+           QStringLiteral("」") + 何 + QStringLiteral(", 無法產生傳票!");
+}
 
 }  // namespace 傳票過帳

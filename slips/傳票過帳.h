@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVector>
+#include <optional>
 
 class 資料庫連線;
 
@@ -21,12 +22,39 @@ QString 讀取ID(資料庫連線& cn, const QString& 參考);
 // Deletes the vouchers of the reference with their lines, by the vouchers'
 // IDs.
 void 刪除(資料庫連線& cn, const QString& 參考);
-// Writes a header and its lines numbered from 1. An ID already taken throws
-// 單據失敗 with 重複訊息(ID).
+// Writes a header and its lines numbered from 1, every amount rounded to
+// the places the books keep. An ID already taken throws 單據失敗 with
+// 重複訊息(ID); a side that carries an amount without an account, or names
+// an account the chart does not hold, throws 單據失敗 with 科目訊息 and
+// nothing of the voucher is written.
 void 寫入(資料庫連線& cn, const QString& ID, const QString& 日期, const QString& 參考,
           const QVector<傳票分錄>& 分錄);
 QString 重複訊息(const QString& ID);
 // An amount as the voucher stores it: the plain text of the number.
 QString 金額文字(double 金額);
+
+// The places the books keep: a voucher line's amount is rounded once to
+// them (四捨五入) when it is written, so the lines' sums compare exactly and
+// the monthly totals, kept in ten-thousandths, equal the lines.
+inline constexpr int 帳冊位數 = 4;
+double 入帳金額(double 金額);
+// The text of an amount as a voucher line stores it: its value rounded to
+// 帳冊位數 places, in plain digits.
+QString 入帳文字(const QString& 金額);
+// The value of an amount text rounded as it is stored, in ten-thousandths.
+qint64 萬分(const QString& 金額);
+
+// Whether the chart of accounts holds the code (trimmed).
+bool 科目存在(資料庫連線& cn, const QString& 代號);
+// The first side of the lines that posts on no account of the chart: an
+// amount other than 0 on a side whose code is empty (trimmed), or a code
+// the chart does not hold. 序 counts the lines from 1.
+struct 科目缺漏 {
+    int 序 = 0;
+    bool 借方 = true;
+    QString 代號;  // trimmed; empty: no account given
+};
+std::optional<科目缺漏> 查核科目(資料庫連線& cn, const QVector<傳票分錄>& 分錄);
+QString 科目訊息(const QString& ID, const 科目缺漏& 缺);
 
 }  // namespace 傳票過帳

@@ -26,17 +26,18 @@ namespace {
 
 const QString 明細欄 = QStringLiteral("會計科目, 科目名稱, 金額, 分類代號, 科目分類, 說明");
 
-// An amount in ten-thousandths, so sums compare exactly (0.1 + 0.2 is 0.3).
-qint64 萬分(const QString& 金額) {
-    return static_cast<qint64>(四捨五入(資料庫::val(金額) * 10000.0, 0));
-}
+// An amount as stored (rounded once to the places the books keep), in
+// ten-thousandths, so sums compare exactly (0.1 + 0.2 is 0.3).
+qint64 萬分(const QString& 金額) { return 傳票過帳::萬分(金額); }
 
 // A line as it is stored: cells trimmed, the amount the plain text of its
-// value.
+// value rounded to the places the books keep.
 現金傳票明細 正規(const 現金傳票明細& e) {
-    return {e.會計科目.trimmed(), e.科目名稱.trimmed(), 傳票過帳::金額文字(資料庫::val(e.金額)),
+    return {e.會計科目.trimmed(), e.科目名稱.trimmed(), 傳票過帳::入帳文字(e.金額),
             e.分類代號.trimmed(), e.科目分類.trimmed(), e.說明.trimmed()};
 }
+
+QString 序訊息(int 序, const QString& 尾) { return QStringLiteral("序「%1」").arg(序) + 尾; }
 
 QString 日期補零(const QString& 日期) {
     QString d = 日期.trimmed();
@@ -95,10 +96,14 @@ bool 審單鎖定(bool 勾審單, const QString& 原審單值) {
         const auto& e = q.明細[i];
         if (空白列(e)) continue;
         有明細 = true;
-        if (萬分(e.金額) == 0) {
-            const QString 訊息 = QStringLiteral("序「%1」金額不可為零!").arg(i + 1);
-            return {訊息, QStringLiteral("警告"), true, {}};
-        }
+        QString 尾;
+        if (萬分(e.金額) == 0)
+            尾 = QStringLiteral("金額不可為零!");
+        else if (e.會計科目.trimmed().isEmpty())
+            尾 = 科目空白訊息;
+        else if (e.會計科目.trimmed() == 現金科目)
+            尾 = 現金科目訊息;
+        if (!尾.isEmpty()) return {序訊息(i + 1, 尾), QStringLiteral("警告"), true, {}};
     }
     if (!有明細) return {QStringLiteral("傳票明細不可為空白!"), QStringLiteral("警告"), true, {}};
     return {};
@@ -205,6 +210,15 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
             }
             if (!q.表頭.合計.trimmed().isEmpty() && 萬分(q.表頭.合計) != 萬分(總計))
                 throw 單據失敗(合計不符訊息, QStringLiteral("警告"));
+            // Every line's account is in the chart now (named by its row,
+            // as the checks name theirs).
+            for (int i = 0; i < q.明細.size(); ++i) {
+                const QString 代號 = q.明細[i].會計科目.trimmed();
+                if (!空白列(q.明細[i]) && !傳票過帳::科目存在(cn, 代號))
+                    throw 單據失敗(
+                        序訊息(i + 1, QStringLiteral("會計科目「") + 代號 + 科目不存在訊息),
+                        QStringLiteral("警告"));
+            }
             if (新增 && 單號.isEmpty()) 單號 = 下一單號(cn, 種類, 日期.isEmpty() ? 今日 : 日期);
             if (複製 && !q.建議單號.trimmed().isEmpty() && 單號 == q.建議單號.trimmed())
                 單號 = 下一單號(cn, 種類, 今日);

@@ -77,6 +77,9 @@ inline const QString 已審單訊息 = QStringLiteral("此筆資料已審單, �
 inline const QString 異動訊息 = QStringLiteral("此筆傳票已被其他使用者異動, 請先還原再修改!");
 inline const QString 重複訊息 = QStringLiteral("傳票單號重複!");
 inline const QString 合計不符訊息 = QStringLiteral("合計金額與明細金額不符, 不能儲存!");
+inline const QString 科目空白訊息 = QStringLiteral("會計科目不可為空白!");
+inline const QString 現金科目訊息 = QStringLiteral("會計科目不可為現金科目「1101」!");
+inline const QString 科目不存在訊息 = QStringLiteral("」不在會計科目資料中!");
 inline const QString 現金科目 = QStringLiteral("1101");
 inline const QString 現金名稱 = QStringLiteral("現金");
 
@@ -100,7 +103,8 @@ bool 審單鎖定(bool 勾審單, const QString& 原審單值);
 bool 空白列(const 現金傳票明細& e);
 
 // The checks of a save in their order (a copy's date is the copy's own). A
-// refused line is named by its row in 明細 ("序「2」金額不可為零!").
+// refused line is named by its row in 明細 ("序「2」金額不可為零!"): an amount
+// of 0, no account, or cash itself (1101 is the voucher's other side).
 檢查結果 檢查(const 現金傳票儲存要求& q, const QString& 原審單值);
 
 // The sum of the lines' amounts as plain text ("0" with none), summed
@@ -128,8 +132,10 @@ QString 下一單號(資料庫連線& cn, 現金傳票種類 種類, const QStri
 QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, const QString& 今日);
 
 // The checks of 檢查 run again inside the save (all but the audit lock,
-// which is the stored voucher's), and a 表頭.合計 that is not the lines' sum
-// is refused with 合計不符訊息; untouched rows are not stored.
+// which is the stored voucher's), a 表頭.合計 that is not the lines' sum is
+// refused with 合計不符訊息, and a line whose account the chart does not
+// hold with "序「n」會計科目「x」不在會計科目資料中!"; untouched rows are not
+// stored, amounts are stored rounded to the places the books keep.
 // 新增: an empty number is drawn from the date inside the save; 修改:
 // 目前單號 is the voucher shown and 顯示影像 what it held (gone or changed
 // since: refused), a new number in 表頭 renames it; 複製: 表頭 holds the

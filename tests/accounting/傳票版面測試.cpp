@@ -24,6 +24,11 @@ class 傳票版面測試 : public ::testing::Test {
         環境.時刻 = QDateTime(QDate(2024, 5, 3), QTime(9, 0));
         g().g傳票標題 = "轉帳傳票";
         g().g點陣印表機 = false;
+        // the receivable account the vouchers debit, beyond the new file's chart
+        資料庫連線 cn(庫.連線字串());
+        cn.執行(
+            "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+            "VALUES ('1131', '應收帳款', '11', '流動資產', '借方')");
     }
     void 新增(const QString& ID, const QString& 日期, int 借行數, const QString& 借名 = "應收帳款") {
         轉帳傳票儲存要求 q;

@@ -39,10 +39,20 @@ class 轉帳傳票測試 : public ::testing::Test {
     void SetUp() override {
         環境.連線字串 = 庫.連線字串();
         環境.時刻 = QDateTime(QDate(2024, 5, 3), QTime(9, 0));
+        // the accounts the cases post on beyond the new file's chart
+        for (const char* 代號 : {"0102", "1103", "2101", "5101", "6101"})
+            加科目(QString::fromLatin1(代號));
     }
     void 執行(const QString& sql, const QVariantList& p = {}) {
         資料庫連線 cn(庫.連線字串());
         cn.執行(sql, p);
+    }
+    void 加科目(const QString& 代號) {
+        執行(
+            "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+            "SELECT ?, '科目', '11', '流動資產', '借方' WHERE NOT EXISTS "
+            "(SELECT 1 FROM 會計科目資料 WHERE 會計科目 = ?)",
+            {代號, 代號});
     }
     QVariant 單值(const QString& sql, const QVariantList& p = {}) {
         資料庫連線 cn(庫.連線字串());
@@ -174,6 +184,7 @@ TEST_F(轉帳傳票測試, 服務自己拒絕不平衡與無日期無單號) {
         QVector<傳票分錄> 明細;
         QString 訊息;
     };
+    // clang-format off
     const QVector<案例> 表{
         {"new, 1500 against 1000", 單據儲存種類::新增, "", "1130503",
          {借("1101", "1500"), 貸("4101", "1000")}, "借貸不合不能儲存!"},
@@ -188,7 +199,21 @@ TEST_F(轉帳傳票測試, 服務自己拒絕不平衡與無日期無單號) {
         {"copy without date", 單據儲存種類::複製, "11305030009", "", {}, "「日期」欄位不可為空白!"},
         {"copy with a bad date", 單據儲存種類::複製, "11305030009", "1131332", {},
          "「日期」日期輸入錯誤!"},
+        // every side on an account of the chart, whatever the caller checked
+        {"debit on an account the chart lacks", 單據儲存種類::新增, "", "1130503",
+         {借("9901", "10"), 貸("4101", "10")}, "序「1」「借方科目」「9901」不在會計科目資料中!"},
+        {"change onto a credit account the chart lacks", 單據儲存種類::修改, "11305030001", "1130503",
+         {借("1101", "10"), 貸("9902", "10")}, "序「2」「貸方科目」「9902」不在會計科目資料中!"},
+        {"copy onto an account the chart lacks", 單據儲存種類::複製, "11305030009", "1130503",
+         {借("1101", "10"), 貸("41010", "10")}, "序「2」「貸方科目」「41010」不在會計科目資料中!"},
+        {"an amount on a code of blanks", 單據儲存種類::新增, "", "1130503",
+         {借("1101", "10"), 貸("  ", "10")}, "序「2」「貸方科目」欄位不可為空白!"},
+        {"a code of blanks on its own", 單據儲存種類::新增, "", "1130503",
+         {借("1101", "10"), 貸("4101", "10"), 借(" ", "0")}, "序「3」「借方金額」欄位不可為零!"},
+        {"half a ten-thousandth over", 單據儲存種類::新增, "", "1130503",
+         {借("1101", "100.00005"), 貸("4101", "100")}, "借貸不合不能儲存!"},
     };
+    // clang-format on
     for (const auto& c : 表) {
         SCOPED_TRACE(c.名稱);
         轉帳傳票儲存要求 q;
@@ -334,6 +359,99 @@ TEST_F(轉帳傳票測試, 刪除依儲存的參考退兌現且已審單拒絕) 
     EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = 'V6'").toInt(), 2);
 }
 
+// Each amount is rounded once, to the places the books keep, when it is
+// stored: the stored sides then balance exactly and the monthly totals are
+// the lines' own sums.
+TEST_F(轉帳傳票測試, 金額依帳冊位數入帳且借貸完全相等) {
+    struct 案例 {
+        const char* 名稱;
+        QVector<傳票分錄> 明細;
+        QStringList 存;  // the stored amounts, debit then credit of each line
+    };
+    const QVector<案例> 表{
+        {"a hundred-thousandth below the places",
+         {借("1101", "100.00004"), 貸("4101", "100")},
+         {"100", "0", "0", "100"}},
+        {"a half rounds away from zero",
+         {借("1102", "104.99895"), 貸("4101", "100"), 貸("2301", "4.99895")},
+         {"104.999", "0", "0", "100", "0", "4.999"}},
+        {"tenths that add up exactly",
+         {借("1101", "0.1"), 借("1102", "0.2"), 貸("4101", "0.3")},
+         {"0.1", "0", "0.2", "0", "0", "0.3"}},
+    };
+    int n = 0;
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.名稱);
+        const QString 日期 = "1130" + QString::number(++n + 4) + "03";
+        const QString ID = 日期 + "0001";
+        const auto r = 新增(ID, 日期, c.明細);
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        QStringList 存;
+        for (const auto& e : 讀(ID).明細) 存 << e.借方金額 << e.貸方金額;
+        EXPECT_EQ(存, c.存);
+        const 資料集 t = [&] {
+            資料庫連線 cn(庫.連線字串());
+            return cn.查詢("SELECT sum(借方金額), sum(貸方金額) FROM 科目餘額表 WHERE 傳票單號 = ?",
+                           {ID});
+        }();
+        // (summed as the engine sums doubles: compared in ten-thousandths)
+        EXPECT_EQ(qRound64(t.值(0).toDouble() * 10000), qRound64(t.值(1).toDouble() * 10000));
+    }
+    // the month rows hold exactly what the lines hold, account by account
+    資料庫連線 cn(庫.連線字串());
+    for (資料集 m = cn.查詢("SELECT 會計科目, 年月, 借方, 貸方 FROM 科目月計"); !m.eof();
+         m.MoveNext()) {
+        const 資料集 l = cn.查詢(
+            "SELECT coalesce(sum(借方金額), 0), coalesce(sum(貸方金額), 0) FROM 科目餘額表 "
+            "WHERE 會計科目 = ? AND substr(日期, 1, 5) = ?",
+            {m.文字(0), m.文字(1)});
+        EXPECT_EQ(m.值(2).toLongLong(), qRound64(l.值(0).toDouble() * 10000))
+            << m.文字(0).toStdString();
+        EXPECT_EQ(m.值(3).toLongLong(), qRound64(l.值(1).toDouble() * 10000))
+            << m.文字(0).toStdString();
+        EXPECT_EQ(QString::number(m.值(2).toLongLong() / 10000.0, 'g', 15),
+                  QString::number(l.值(0).toDouble(), 'g', 15))
+            << m.文字(0).toStdString();
+    }
+}
+
+// A delete takes what the screen showed: a voucher changed or deleted since
+// is refused with nothing deleted; without a screen image (a caller that
+// read nothing) only the stored voucher's own locks hold.
+TEST_F(轉帳傳票測試, 刪除只刪畫面上的那張) {
+    ASSERT_TRUE(新增("V1", "1130503", {借("1101", "100"), 貸("4101", "100")}).成功);
+    const QString 畫面 = 轉帳傳票::影像(讀("V1"));
+    // another station changes it to 5000
+    轉帳傳票儲存要求 q;
+    q.種類 = 單據儲存種類::修改;
+    q.目前單號 = "V1";
+    q.顯示影像 = 畫面;
+    q.表頭 = {"V1", "1130503", {}, false};
+    q.明細 = {借("1101", "5000"), 貸("4101", "5000")};
+    ASSERT_TRUE(轉帳傳票::儲存(環境, q).成功);
+    struct 案例 {
+        const char* 名稱;
+        QString ID, 影像;
+        QString 訊息;
+    };
+    const QVector<案例> 表{
+        {"changed since shown", "V1", 畫面, 轉帳傳票::異動訊息},
+        {"an image of another voucher", "V1", 轉帳傳票::影像(轉帳傳票資料{}), 轉帳傳票::異動訊息},
+        {"gone", "V9", 畫面, "此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!"},
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.名稱);
+        const auto r = 轉帳傳票::刪除(環境, c.ID, c.影像);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, c.訊息);
+        EXPECT_EQ(r.標題, "刪除錯誤");
+        EXPECT_EQ(讀("V1").明細[0].借方金額, "5000");
+        EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = 'V1'").toInt(), 2);
+    }
+    ASSERT_TRUE(轉帳傳票::刪除(環境, "V1", 轉帳傳票::影像(讀("V1"))).成功);
+    EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業").toInt(), 0);
+}
+
 TEST_F(轉帳傳票測試, 整批審單依月份含現金傳票) {
     執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('A', '1130131'), ('B', '1130201'), ('C', '1130301'), "
          "('D', NULL)");
@@ -348,6 +466,21 @@ TEST_F(轉帳傳票測試, 整批審單依月份含現金傳票) {
     // a reversed range approves nothing
     ASSERT_TRUE(轉帳傳票::整批審單(庫.連線字串(), "11312", "11301").成功);
     EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 審單 = 'V'").toInt(), 2);
+    // a text that is no month approves nothing, whoever calls
+    執行("UPDATE 轉帳傳票作業 SET 審單 = NULL");
+    for (const auto& [起, 末] : QVector<QPair<QString, QString>>{{"11313", "11312"},
+                                                                 {"", "11312"},
+                                                                 {"11301", " "},
+                                                                 {"1130", "11312"},
+                                                                 {"11301", "1131z"},
+                                                                 {"00000", "99999"}}) {
+        SCOPED_TRACE((起 + ".." + 末).toStdString());
+        const auto r = 轉帳傳票::整批審單(庫.連線字串(), 起, 末);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 轉帳傳票::年月錯誤訊息);
+        EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 審單 = 'V'").toInt(), 0);
+        EXPECT_EQ(單值("SELECT count(*) FROM 現金支出資料 WHERE 審單 = 'V'").toInt(), 1);
+    }
 }
 
 struct 列印案例 {
@@ -355,27 +488,46 @@ struct 列印案例 {
     QVector<傳票分錄> 明細;
     int N;
     QStringList 科目;  // the rows' accounts in print order ("" a blank row)
+    bool 舊檔 = false;  // written as stored, past the save
 };
 
 TEST_F(轉帳傳票測試, 列印列借方貸方後補滿整頁) {
     QVector<傳票分錄> 九行;
-    for (int i = 0; i < 9; ++i) 九行 << 借(QString("11%1").arg(i), "1");
+    for (int i = 0; i < 9; ++i) {
+        九行 << 借(QString("11%1").arg(i), "1");
+        加科目(QString("11%1").arg(i));
+    }
     傳票分錄 兩邊 = 借("1101", "5");
     兩邊.貸方代號 = "4101";
     兩邊.貸方金額 = "5";
     const QVector<列印案例> 案例{
-        {"3 debit + 2 credit, 8 a page", {借("1101", "1"), 借("1102", "1"), 借("1103", "1"), 貸("4101", "2"), 貸("4102", "1")},
-         8, {"1101", "1102", "1103", "4101", "4102", "", "", ""}},
+        {"3 debit + 2 credit, 8 a page",
+         {借("1101", "1"), 借("1102", "1"), 借("1103", "1"), 貸("4101", "2"), 貸("4102", "1")},
+         8,
+         {"1101", "1102", "1103", "4101", "4102", "", "", ""}},
         {"two-sided lines", {兩邊, 兩邊}, 8, {"1101", "1101", "4101", "4101", "", "", "", ""}},
         {"none", {}, 12, QStringList(12, "")},
-        {"blank code no row", {傳票分錄{.借方代號 = "  ", .借方金額 = "5", .貸方代號 = "  ", .貸方金額 = "5"}}, 8,
-         QStringList(8, "")},
+        // as an older file may hold it: the save refuses amounts on no account
+        {"blank code no row",
+         {傳票分錄{.借方代號 = "  ", .借方金額 = "5", .貸方代號 = "  ", .貸方金額 = "5"}},
+         8,
+         QStringList(8, ""),
+         true},
     };
     for (const auto& c : 案例) {
         SCOPED_TRACE(c.名稱);
         執行("DELETE FROM 轉帳傳票作業");
         執行("DELETE FROM 轉帳傳票作業明細");
-        ASSERT_TRUE(新增("V1", "1130503", c.明細).成功);
+        if (c.舊檔) {
+            執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('V1', '1130503')");
+            int no = 0;
+            for (const auto& e : c.明細)
+                執行(
+                    "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方代號, 貸方金額, ID, NO) "
+                    "VALUES (?, ?, ?, ?, 'V1', ?)",
+                    {e.借方代號, e.借方金額, e.貸方代號, e.貸方金額, ++no});
+        } else
+            ASSERT_TRUE(新增("V1", "1130503", c.明細).成功);
         資料庫連線 cn(庫.連線字串());
         轉帳傳票::寫入列印列(cn, "站1", {"V1"}, c.N);
         資料集 r = 轉帳傳票::讀取列印列(cn, "站1");
@@ -407,8 +559,14 @@ TEST_F(轉帳傳票測試, 列印列借方貸方後補滿整頁) {
 
 TEST_F(轉帳傳票測試, 列印列超過兩百行仍依序) {
     QVector<傳票分錄> 明細;
-    for (int i = 0; i < 250; ++i) 明細 << 借(QString("D%1").arg(i, 3, 10, QChar('0')), "1");
-    for (int i = 0; i < 5; ++i) 明細 << 貸(QString("C%1").arg(i), "50");
+    for (int i = 0; i < 250; ++i) {
+        明細 << 借(QString("D%1").arg(i, 3, 10, QChar('0')), "1");
+        加科目(明細.last().借方代號);
+    }
+    for (int i = 0; i < 5; ++i) {
+        明細 << 貸(QString("C%1").arg(i), "50");
+        加科目(明細.last().貸方代號);
+    }
     ASSERT_TRUE(新增("V1", "1130503", 明細).成功);
     資料庫連線 cn(庫.連線字串());
     轉帳傳票::寫入列印列(cn, "站1", {"V1"}, 8);

@@ -80,6 +80,14 @@ class 全功能帳 {
         環境.連線字串 = 字串;
         環境.使用者 = QStringLiteral("王小明");
         環境.時刻 = QDateTime(QDate(2025, 5, 20), QTime(9, 5, 7));
+        // the expense accounts the vouchers post on, beyond the new file's chart
+        資料庫連線 cn(字串);
+        for (const QString& 代號 : {QStringLiteral("6101"), QStringLiteral("6102")})
+            cn.執行(QStringLiteral(
+                        "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+                        "SELECT ?, '費用', '61', '營業費用', '借方' WHERE NOT EXISTS "
+                        "(SELECT 1 FROM 會計科目資料 WHERE 會計科目 = ?)"),
+                    {代號, 代號});
     }
 
     const QString 字串;

@@ -70,6 +70,12 @@ class 科目月計測試 : public ::testing::Test {
         環境.連線字串 = 庫.連線字串();
         環境.使用者 = "王小明";
         環境.時刻 = QDateTime(QDate(2024, 5, 3), QTime(9, 0));
+        // the accounts the writes post on beyond the new file's chart
+        for (const char* 代號 : {"2144", "6101", "6102", "6103"})
+            cn.執行(
+                "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+                "VALUES (?, '科目', '61', '營業費用', '借方')",
+                {QString::fromLatin1(代號)});
     }
     // The totals equal the lines: what the invariant finds is the failure.
     void 應相符(const char* 步驟) {

@@ -22,6 +22,12 @@ class 現金傳票測試 : public ::testing::TestWithParam<現金傳票種類> {
     void SetUp() override {
         環境.連線字串 = 庫.連線字串();
         環境.時刻 = QDateTime(QDate(2024, 5, 3), QTime(9, 0));
+        // the accounts the cases post on beyond the new file's chart
+        for (const char* 代號 :
+             {"5101", "6101", "6102", "6103", "6104", "6105", "6106", "6107", "6108", "6109"})
+            執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+                 "VALUES (?, '科目', '61', '營業費用', '借方')",
+                 {QString::fromLatin1(代號)});
     }
     現金傳票種類 種類() const { return GetParam(); }
     QString 表頭表() const { return 現金傳票規則of(種類()).表頭表; }
@@ -94,6 +100,17 @@ TEST(現金傳票檢查, 依序擋下) {
         {"a zero line below an untouched row is named by its row", 單據儲存種類::新增, "", "1130503",
          {列("6101", "10"), {}, 列("6102", "")}, false, "", "序「3」金額不可為零!", "警告"},
         {"sub-cent amount is not zero", 單據儲存種類::新增, "", "1130503", {列("6101", "0.01")}, false, "", "", ""},
+        // an amount is what it is stored as: rounded to the places the books keep
+        {"below the places the books keep", 單據儲存種類::新增, "", "1130503", {列("6101", "0.00004")}, false,
+         "", "序「1」金額不可為零!", "警告"},
+        {"no account", 單據儲存種類::新增, "", "1130503", {列("6101", "10"), 列(" ", "5")}, false, "",
+         "序「2」會計科目不可為空白!", "警告"},
+        // cash is the voucher's other side: a line on it would count in the
+        // cash book and net to nothing in the ledger
+        {"a line on cash", 單據儲存種類::新增, "", "1130503", {列(" 1101", "5")}, false, "",
+         "序「1」會計科目不可為現金科目「1101」!", "警告"},
+        {"a copy's line on cash", 單據儲存種類::複製, "", "1130503", {列("6101", "5"), 列("1101", "5")}, false,
+         "0", "序「2」會計科目不可為現金科目「1101」!", "警告"},
     };
     for (const auto& c : 案例表) {
         現金傳票儲存要求 q;
@@ -162,6 +179,19 @@ TEST_P(現金傳票測試, 服務略過空白列且拒絕不符的合計) {
         {"a zero line", 單據儲存種類::新增, "1130503", "", {列("6101", "0")}, "序「1」金額不可為零!"},
         {"untouched rows alone", 單據儲存種類::新增, "1130503", "", {{}}, "傳票明細不可為空白!"},
         {"no date", 單據儲存種類::新增, "", "", {列("6101", "1")}, "「日期」欄位不可為空白!"},
+        // every line on an account of the chart other than cash, whatever the caller checked
+        {"new, no account", 單據儲存種類::新增, "1130503", "", {列("6101", "1"), 列("", "2")},
+         "序「2」會計科目不可為空白!"},
+        {"change, onto cash", 單據儲存種類::修改, "1130503", "", {列("1101", "1")},
+         "序「1」會計科目不可為現金科目「1101」!"},
+        {"new, an account the chart lacks", 單據儲存種類::新增, "1130503", "", {列("6101", "1"), {}, 列("9901", "2")},
+         "序「3」會計科目「9901」不在會計科目資料中!"},
+        {"change, an account the chart lacks", 單據儲存種類::修改, "1130503", "", {列("61010", "1")},
+         "序「1」會計科目「61010」不在會計科目資料中!"},
+        {"copy, an account the chart lacks", 單據儲存種類::複製, "1130503", "", {列("6199", "1")},
+         "序「1」會計科目「6199」不在會計科目資料中!"},
+        {"new, a total of more places than the books keep", 單據儲存種類::新增, "1130503", "150.00005",
+         {列("6101", "100"), 列("6102", "50")}, 現金傳票::合計不符訊息},
     };
     for (const auto& c : 表) {
         SCOPED_TRACE(c.名稱);
@@ -176,6 +206,25 @@ TEST_P(現金傳票測試, 服務略過空白列且拒絕不符的合計) {
         EXPECT_EQ(單值("SELECT count(*) FROM " + 表頭表()).toInt(), 1);
         EXPECT_EQ(現金傳票::影像(*讀(r.單號)), 存前);
     }
+}
+
+// Each amount is stored rounded once to the places the books keep, the
+// total the sum of what is stored.
+TEST_P(現金傳票測試, 金額依帳冊位數入帳) {
+    現金傳票儲存要求 q;
+    q.表頭 = {"", "1130503", false, "104.999"};
+    q.明細 = {列("6101", "100.00004"), 列("6102", "4.99895")};
+    const auto r = 現金傳票::儲存(環境, 種類(), q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    const auto v = 讀(r.單號);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->明細[0].金額, "100");
+    EXPECT_EQ(v->明細[1].金額, "4.999");
+    EXPECT_EQ(v->合計, "104.999");
+    // the month rows hold the lines' own figures
+    const QString 側 = 種類() == 現金傳票種類::收入 ? "貸方" : "借方";
+    EXPECT_EQ(單值("SELECT " + 側 + " FROM 科目月計 WHERE 會計科目 = '6102'").toLongLong(), 49990);
+    EXPECT_EQ(單值("SELECT sum(" + 側 + "金額) FROM 科目餘額表 WHERE 會計科目 = '6102'").toString(), "4.999");
 }
 
 TEST_P(現金傳票測試, 單號用完與重複時整筆不寫) {
@@ -382,7 +431,7 @@ TEST_P(現金傳票測試, 查詢依條件且含無明細的傳票) {
 }
 
 TEST_P(現金傳票測試, 科目改名帶入明細且使用中不可刪除) {
-    執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類) VALUES ('6101', '房租', '61', '營業費用')");
+    執行("UPDATE 會計科目資料 SET 科目名稱 = '房租', 分類代號 = '61', 科目分類 = '營業費用' WHERE 會計科目 = '6101'");
     ASSERT_TRUE(新增("X1", "1130502", {列("6101", "1")}).成功);
     執行("UPDATE 會計科目資料 SET 會計科目 = '6199', 科目名稱 = '租金', 分類代號 = '62' WHERE 會計科目 = '6101'");
     const auto v = 讀("X1");
