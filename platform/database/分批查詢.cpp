@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <sqlcipher/sqlite3.h>
 #include <algorithm>
 
 #include "platform/database/資料庫.h"
@@ -564,4 +565,38 @@ int 分批查詢::筆數() {
     const QVariantList p = 分批_ ? 來源參數_ + 條件參數_ : 參數_;
     筆數_ = cn.單值(計數語法(), p).toInt();
     return *筆數_;
+}
+
+std::optional<分批查詢::計數工作> 分批查詢::準備計數() {
+    if (已知筆數()) return std::nullopt;
+    資料庫連線 cn(字串_);
+    略去聯結(cn);
+    return 計數工作{字串_, 計數語法(), 分批_ ? 來源參數_ + 條件參數_ : 參數_};
+}
+
+namespace {
+int 查看取消(void* 旗標) { return static_cast<const std::atomic<bool>*>(旗標)->load() ? 1 : 0; }
+
+// Takes the handler off the handle again however the count ends: the
+// handle goes back to the pool.
+struct 取消處理 {
+    sqlite3* db;
+    取消處理(sqlite3* d, const std::atomic<bool>& 取消) : db(d) {
+        sqlite3_progress_handler(db, 1000, 查看取消,
+                                 const_cast<void*>(static_cast<const void*>(&取消)));
+    }
+    ~取消處理() { sqlite3_progress_handler(db, 0, nullptr, nullptr); }
+};
+}  // namespace
+
+std::optional<int> 執行計數(const 分批查詢::計數工作& 工作, const std::atomic<bool>& 取消) {
+    if (取消) return std::nullopt;
+    資料庫連線 cn(工作.連線字串);
+    try {
+        取消處理 處理(cn.原生(), 取消);
+        return cn.單值(工作.sql, 工作.參數).toInt();
+    } catch (const 資料庫錯誤&) {
+        if (取消) return std::nullopt;
+        throw;
+    }
 }

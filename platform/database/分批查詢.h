@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <atomic>
 #include <optional>
 
 class 資料庫連線;
@@ -53,6 +54,18 @@ class 分批查詢 {
     // The count when it is known without a statement: the list was read to
     // its end, or counted already.
     std::optional<int> 已知筆數() const;
+    // The count of 筆數 as a statement another thread can run on its own
+    // connection while this list goes on being read here: none when the
+    // count is known already. Prepared here (it may read the schema), run
+    // through 執行計數, and handed back with 記下筆數.
+    struct 計數工作 {
+        QString 連線字串;
+        QString sql;
+        QVariantList 參數;
+    };
+    std::optional<計數工作> 準備計數();
+    void 記下筆數(int 筆數) { 筆數_ = 筆數; }
+
     // Whether the list is read in batches (false: read whole).
     bool 分批() const { return 分批_; }
 
@@ -112,3 +125,8 @@ class 分批查詢 {
     QVector<QVariant> 末鍵_;
     int 末鍵同列_ = 0;
 };
+
+// Runs a count prepared by 分批查詢::準備計數 on a connection of the calling
+// thread. When 取消 turns true the statement is stopped and nullopt comes
+// back; otherwise the count. Throws 資料庫錯誤 when the count itself fails.
+std::optional<int> 執行計數(const 分批查詢::計數工作& 工作, const std::atomic<bool>& 取消);

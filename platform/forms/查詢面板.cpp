@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include "platform/database/分批查詢.h"
@@ -213,6 +215,7 @@ int 查詢面板::載入結果(const 資料集& 結果, const QVector<int>& 欄�
 int 查詢面板::載入結果(const QStringList& 欄名, const QVector<QVector<QVariant>>& 列,
                        const QVector<int>& 欄寬) {
     ++載入代_;
+    停止計數();
     MSHFlexGrid1->設定資料(欄名, 列);
     MSHFlexGrid1->設定欄寬(欄寬);
     // A list shown for the first time starts at row 1.
@@ -224,6 +227,7 @@ int 查詢面板::載入結果(const QStringList& 欄名, const QVector<QVector<
 int 查詢面板::載入結果(std::shared_ptr<分批查詢> 查詢, const QVector<int>& 欄寬,
                        std::function<void(int 筆數)> 筆數已知) {
     const int 代 = ++載入代_;
+    停止計數();
     MSHFlexGrid1->設定來源(查詢);
     MSHFlexGrid1->設定欄寬(欄寬);
     if (MSHFlexGrid1->列數() > 0 && MSHFlexGrid1->目前列() == 0) MSHFlexGrid1->設定目前列(1);
@@ -233,30 +237,56 @@ int 查詢面板::載入結果(std::shared_ptr<分批查詢> 查詢, const QVect
         return MSHFlexGrid1->列數();
     }
     if (筆數已知) 筆數已知(-1);
+    const auto 工作 = 查詢->準備計數();
+    if (!工作) return MSHFlexGrid1->列數();
+    auto 取消 = std::make_shared<std::atomic<bool>>(false);
+    計數取消_ = 取消;
+    // The answer comes back to this thread through the application object,
+    // which outlives the panel; the panel itself is looked at only here.
+    QPointer<查詢面板> 面板(this);
     std::weak_ptr<分批查詢> 弱(查詢);
-    QTimer::singleShot(0, this, [this, 代, 弱, 筆數已知 = std::move(筆數已知)] {
-        const auto q = 弱.lock();
-        if (代 != 載入代_ || !q) return;
-        // The first batch is painted before the count holds the screen.
-        if (MSHFlexGrid1->isVisible()) MSHFlexGrid1->viewport()->repaint();
-        try {
-            const int n = q->筆數();
-            if (代 == 載入代_ && 筆數已知) 筆數已知(n);
-        } catch (const 資料庫錯誤& e) {
-            錯誤訊息(e.訊息(), QStringLiteral("開始查詢錯誤"), this);
+    auto 回報 = [面板, 代, 弱, 取消, 筆數已知 = std::move(筆數已知)](std::optional<int> n,
+                                                               QString 錯誤) {
+        if (!面板 || *取消 || 代 != 面板->載入代_) return;
+        if (!錯誤.isEmpty()) {
+            錯誤訊息(錯誤, QStringLiteral("開始查詢錯誤"), 面板);
+            return;
         }
+        if (!n) return;
+        if (const auto q = 弱.lock()) q->記下筆數(*n);
+        if (筆數已知) 筆數已知(*n);
+    };
+    QThreadPool::globalInstance()->start([工作 = *工作, 取消, 回報 = std::move(回報)]() mutable {
+        std::optional<int> n;
+        QString 錯誤;
+        try {
+            n = 執行計數(工作, *取消);
+        } catch (const 資料庫錯誤& e) {
+            錯誤 = e.訊息();
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [回報 = std::move(回報), n, 錯誤]() mutable { 回報(n, 錯誤); }, Qt::QueuedConnection);
     });
     return MSHFlexGrid1->列數();
 }
 
 int 查詢面板::載入結果(std::shared_ptr<分批查詢> 查詢, const QVector<int>& 欄寬) {
     ++載入代_;
+    停止計數();
     MSHFlexGrid1->設定來源(查詢);
     MSHFlexGrid1->設定欄寬(欄寬);
     if (MSHFlexGrid1->列數() > 0 && MSHFlexGrid1->目前列() == 0) MSHFlexGrid1->設定目前列(1);
     const int 筆數 = 查詢->筆數();
     列數已載入(MSHFlexGrid1->列數());
     return 筆數;
+}
+
+查詢面板::~查詢面板() { 停止計數(); }
+
+void 查詢面板::停止計數() {
+    if (計數取消_) *計數取消_ = true;
+    計數取消_.reset();
 }
 
 void 查詢面板::列數已載入(int 列數) { scmd看此資料->setEnabled(列數 > 0); }

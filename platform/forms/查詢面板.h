@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <atomic>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -95,12 +96,15 @@ class 查詢面板 : public QWidget {
     // The same without waiting for the count: 筆數已知 gets the whole list's
     // count at once when the first batch read the list to its end, else -1
     // at once and the count once the first batch is on the screen (the count
-    // of a long list takes as long as reading it); a list loaded meanwhile
-    // drops the older count. A count that fails says so as a batch does; a
-    // first batch that fails throws before 筆數已知 is called. Returns the
-    // rows shown.
+    // of a long list takes as long as reading it). The count runs on a
+    // thread of its own with a connection of its own, so the form goes on
+    // taking keys while it runs; a list loaded meanwhile, or the panel
+    // closed, stops the older count and drops it. A count that fails says so
+    // as a batch does; a first batch that fails throws before 筆數已知 is
+    // called. Returns the rows shown.
     int 載入結果(std::shared_ptr<分批查詢> 查詢, const QVector<int>& 欄寬,
                  std::function<void(int 筆數)> 筆數已知);
+    ~查詢面板() override;
     // The key of the current row: its last column, trimmed.
     QString 目前鍵() const;
     void 焦點至表格();
@@ -123,6 +127,8 @@ class 查詢面板 : public QWidget {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    // Stops the count of an earlier load, if one is running.
+    void 停止計數();
     int 一列寬() const;
     void 排列鈕列(int 寬);
     void 放置條件框();
@@ -137,4 +143,6 @@ class 查詢面板 : public QWidget {
     QWidget* 表格區_;
     QStringList 保存_;
     int 載入代_ = 0;  // which load a deferred count belongs to
+    // Turned true to stop the running count (shared with its thread).
+    std::shared_ptr<std::atomic<bool>> 計數取消_;
 };

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/database/分批查詢.h"
 #include "support/暫存資料庫.h"
 #include "測試工具.h"
@@ -257,3 +261,50 @@ TEST_F(分批查詢測試, 替代依探測在第一次讀取時選定) {
 }
 
 }  // namespace
+
+// The count prepared here and run on another thread is the list's own count,
+// leaves the list free to go on reading, and is known once handed back; a
+// list known already needs no count.
+TEST_F(分批查詢測試, 另一執行緒的計數與筆數相同) {
+    分批查詢 q(db.連線字串(), 列表 + QStringLiteral(" ORDER BY 單據.日期 DESC, 單據.單號, 明細.序"),
+               {});
+    q.下一批(5);
+    const auto 工作 = q.準備計數();
+    ASSERT_TRUE(工作.has_value());
+    std::atomic<bool> 取消{false};
+    std::optional<int> n;
+    std::thread t([&] { n = 執行計數(*工作, 取消); });
+    const auto 第二批 = q.下一批(5);
+    t.join();
+    EXPECT_EQ(第二批.size(), 5);
+    ASSERT_TRUE(n.has_value());
+    分批查詢 對照(db.連線字串(), 列表, {});
+    EXPECT_EQ(*n, 對照.筆數());
+    EXPECT_FALSE(q.已知筆數().has_value());
+    q.記下筆數(*n);
+    EXPECT_EQ(q.已知筆數(), *n);
+    EXPECT_FALSE(q.準備計數().has_value());
+}
+
+// A count stopped from outside ends without an error and without a figure,
+// and the connection it ran on serves the next statement.
+TEST_F(分批查詢測試, 取消的計數停下而連線可再用) {
+    const 分批查詢::計數工作 無盡{
+        db.連線字串(),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                       "SELECT count(*) FROM n"),
+        {}};
+    std::atomic<bool> 取消{false};
+    std::optional<int> n{-5};
+    std::thread t([&] { n = 執行計數(無盡, 取消); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    取消 = true;
+    t.join();
+    EXPECT_FALSE(n.has_value());
+    資料庫連線 cn(db.連線字串());
+    EXPECT_EQ(cn.單值(QStringLiteral("SELECT count(*) FROM 客戶")).toInt(), 3);
+    // A count that fails for itself says so.
+    std::atomic<bool> 不取消{false};
+    EXPECT_THROW(執行計數({db.連線字串(), QStringLiteral("SELECT count(*) FROM 無此表"), {}}, 不取消),
+                 資料庫錯誤);
+}

@@ -2,10 +2,16 @@
 // reads whole is counted at once; a longer one shows its first batch and
 // says its count once the event loop runs, after the first rows are painted;
 // a list loaded meanwhile drops the older count; a count that fails says so
-// under "開始查詢錯誤" and reports nothing.
+// under "開始查詢錯誤" and reports nothing; the count runs off the window's
+// thread, so the list takes keys while a slow count is pending.
 #include <QtTest>
 
+#include <sqlcipher/sqlite3.h>
+
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
@@ -13,6 +19,31 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "support/暫存資料庫.h"
+
+namespace {
+// 閘門() holds a count that runs off the window's thread until the test
+// opens it (or a few seconds pass, so that a fault shows as a failure and
+// not as a hang); on the window's thread it passes at once and notes that it
+// was called there after the list was loaded.
+std::atomic<bool> g閘門關閉{false};
+std::atomic<bool> g已載入{false};
+std::atomic<bool> g載入後主緒計數{false};
+
+void 閘門(sqlite3_context* c, int, sqlite3_value**) {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        if (g已載入) g載入後主緒計數 = true;
+    } else {
+        const auto 限 = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (g閘門關閉 && std::chrono::steady_clock::now() < 限)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    sqlite3_result_int(c, 1);
+}
+
+int 登錄閘門(sqlite3* db, char**, const void*) {
+    return sqlite3_create_function(db, "閘門", 0, SQLITE_UTF8, nullptr, 閘門, nullptr, nullptr);
+}
+}  // namespace
 
 class QueryCountTest : public QObject {
     Q_OBJECT
@@ -23,6 +54,7 @@ class QueryCountTest : public QObject {
     void longListCountedAfterFirstBatch();
     void newerListDropsOlderCount();
     void failingCountSaysSo();
+    void slowCountLeavesTheListAnswering();
 
   private:
     std::unique_ptr<暫存資料庫> db;
@@ -100,6 +132,37 @@ void QueryCountTest::failingCountSaysSo() {
     QCOMPARE(記錄.最後標題(), QStringLiteral("開始查詢錯誤"));
     QCOMPARE(回報, QVector<int>{-1});
     QCOMPARE(面板->MSHFlexGrid1->列數(), 清單表格::批量);
+}
+
+void QueryCountTest::slowCountLeavesTheListAnswering() {
+    // Every connection opened from here on knows 閘門().
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(登錄閘門));
+    資料庫::清空連線池();
+    g閘門關閉 = true;
+    g已載入 = false;
+    g載入後主緒計數 = false;
+    const int 列 = 面板->載入結果(
+        std::make_shared<分批查詢>(
+            db->連線字串(),
+            QStringLiteral("SELECT 代號, 名稱, 代號 AS H代號 FROM 清單 WHERE 閘門() = 1 "
+                           "AND 代號 >= ? ORDER BY 代號 DESC"),
+            QVariantList{QStringLiteral("K0001")}),
+        {1400, 3000, 0}, [this](int n) { 回報.append(n); });
+    g已載入 = true;
+    QCOMPARE(列, 清單表格::批量);
+    QTest::qWait(50);
+    // The list moves on a key while its count waits.
+    面板->MSHFlexGrid1->setFocus();
+    QCOMPARE(面板->MSHFlexGrid1->目前列(), 1);
+    QTest::keyClick(面板->MSHFlexGrid1, Qt::Key_Down);
+    QCOMPARE(面板->MSHFlexGrid1->目前列(), 2);
+    QCOMPARE(回報, QVector<int>{-1});
+    QVERIFY(!g載入後主緒計數);
+    g閘門關閉 = false;
+    QTRY_COMPARE(回報, (QVector<int>{-1, 1000}));
+    QVERIFY(!g載入後主緒計數);
+    sqlite3_reset_auto_extension();
+    資料庫::清空連線池();
 }
 
 QTEST_MAIN(QueryCountTest)
