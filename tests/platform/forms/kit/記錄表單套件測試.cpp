@@ -703,7 +703,7 @@ void KitTest::queryInBatches() {
     等待載入(f);
     f->執行按鈕("search");
     auto* g = f->pic查詢明細表->MSHFlexGrid1;
-    QCOMPARE(f->狀態面板(2)->text(), QString("4991"));
+    QTRY_COMPARE(f->狀態面板(2)->text(), QString("4991"));
     QVERIFY2(g->列數() <= 2 * 清單表格::批量, qPrintable(QString::number(g->列數())));
     QCOMPARE(g->目前列(), 1);
     QCOMPARE(g->文字(1, 0), QString("K05000"));
