@@ -1,8 +1,8 @@
 // The query panel's count of a list read in batches: a list its first batch
 // reads whole is counted at once; a longer one shows its first batch and
-// says its count once the event loop runs, after the first rows are painted;
-// a list loaded meanwhile drops the older count; a count that fails says so
-// under "開始查詢錯誤" and reports nothing; the count runs off the window's
+// says its count once the event loop runs; a list loaded meanwhile drops the
+// older count; a count that fails says so under "開始查詢錯誤" and reports
+// nothing; the count runs off the window's
 // thread, so the list takes keys while a slow count is pending.
 #include <QtTest>
 
@@ -28,10 +28,15 @@ namespace {
 std::atomic<bool> g閘門關閉{false};
 std::atomic<bool> g已載入{false};
 std::atomic<bool> g載入後主緒計數{false};
+// Off the window's thread, 閘門() fails instead (a count that fails).
+std::atomic<bool> g計數出錯{false};
 
 void 閘門(sqlite3_context* c, int, sqlite3_value**) {
     if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
         if (g已載入) g載入後主緒計數 = true;
+    } else if (g計數出錯) {
+        sqlite3_result_error(c, "磁碟已滿", -1);
+        return;
     } else {
         const auto 限 = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (g閘門關閉 && std::chrono::steady_clock::now() < 限)
@@ -122,16 +127,25 @@ void QueryCountTest::newerListDropsOlderCount() {
 }
 
 void QueryCountTest::failingCountSaysSo() {
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(登錄閘門));
+    資料庫::清空連線池();
+    g計數出錯 = true;
     訊息記錄器 記錄;
-    載入(QStringLiteral("K0001"));
-    {
-        資料庫連線 cn(db->連線字串());
-        cn.執行(QStringLiteral("DROP TABLE 清單"));
-    }
+    面板->載入結果(
+        std::make_shared<分批查詢>(
+            db->連線字串(),
+            QStringLiteral("SELECT 代號, 名稱, 代號 AS H代號 FROM 清單 WHERE 閘門() = 1 "
+                           "AND 代號 >= ? ORDER BY 代號 DESC"),
+            QVariantList{QStringLiteral("K0001")}),
+        {1400, 3000, 0}, [this](int n) { 回報.append(n); });
     QTRY_COMPARE(記錄.紀錄().size(), 1);
+    QCOMPARE(記錄.最後內容(), QStringLiteral("磁碟已滿"));
     QCOMPARE(記錄.最後標題(), QStringLiteral("開始查詢錯誤"));
     QCOMPARE(回報, QVector<int>{-1});
     QCOMPARE(面板->MSHFlexGrid1->列數(), 清單表格::批量);
+    g計數出錯 = false;
+    sqlite3_reset_auto_extension();
+    資料庫::清空連線池();
 }
 
 void QueryCountTest::slowCountLeavesTheListAnswering() {
