@@ -29,6 +29,23 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
             }
         QFAIL(qPrintable("no button " + 鍵));
     }
+    // Voucher 11305010001 as stored: cash debited, sales credited 金額, its
+    // approval mark 審單; the next form opened shows it.
+    void 存傳票(const QString& 審單, const QString& 金額) {
+        執行(
+            "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號, 審單) VALUES ('11305010001', '1130501', '', "
+            "?)",
+            {審單.isEmpty() ? QVariant() : QVariant(審單)});
+        執行(
+            "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方金額, ID, NO) "
+            "VALUES ('1101', '現金', ?, '0', '11305010001', 1)",
+            {金額});
+        執行(
+            "INSERT INTO 轉帳傳票作業明細 (貸方代號, 貸方科目, 借方金額, 貸方金額, ID, NO) "
+            "VALUES ('4101', '銷貨收入', '0', ?, '11305010001', 2)",
+            {金額});
+        交接區().g顯示代號 = "11305010001";
+    }
     void 科目(const QString& 代號, const QString& 名稱) {
         執行("INSERT OR REPLACE INTO 會計科目資料 (會計科目, 科目名稱) VALUES (?, ?)", {代號, 名稱});
     }
@@ -112,12 +129,7 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
     }
 
     void approvalLockAndDelete() {
-        執行("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號, 審單) VALUES ('11305010001', '1130501', '', 'V')");
-        執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方金額, ID, NO) "
-             "VALUES ('1101', '現金', '5', '0', '11305010001', 1)");
-        執行("INSERT INTO 轉帳傳票作業明細 (貸方代號, 貸方科目, 借方金額, 貸方金額, ID, NO) "
-             "VALUES ('4101', '銷貨收入', '0', '5', '11305010001', 2)");
-        交接區().g顯示代號 = "11305010001";
+        存傳票("V", "5");
         auto* f = 開啟<frm傳票輸入作業>();
         QVERIFY(交接區().g顯示代號.isEmpty());
         QCOMPARE(f->txt單號->text(), QString("11305010001"));
@@ -140,6 +152,21 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
         f->執行按鈕("del");
         QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
         QCOMPARE(單值("SELECT count(*) FROM 轉帳傳票作業明細"), QString("0"));
+    }
+
+    // Another station changed the voucher after this screen showed it: the
+    // delete is refused and the voucher stays as that station stored it.
+    void deleteOfAVoucherChangedElsewhereIsRefused() {
+        存傳票({}, "100");
+        auto* f = 開啟<frm傳票輸入作業>();
+        QCOMPARE(f->txt借方金額->text(), QString("100"));
+        執行("UPDATE 轉帳傳票作業明細 SET 借方金額 = '5000' WHERE NO = 1");
+        執行("UPDATE 轉帳傳票作業明細 SET 貸方金額 = '5000' WHERE NO = 2");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("此筆傳票已被其他使用者異動, 請先還原再修改!"));
+        QCOMPARE(單值("SELECT group_concat(借方金額 || '/' || 貸方金額) FROM 轉帳傳票作業明細"),
+                 QString("5000/0,0/5000"));
     }
 
     void quickFindOfAMissingNumber() {

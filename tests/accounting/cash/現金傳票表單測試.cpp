@@ -66,6 +66,27 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT group_concat(金額 || ':' || 分類代號) FROM " + 表 + "明細"), QString("100:61,50:61"));
     }
 
+    // Cash is the voucher's other side: a line on it is refused, the form
+    // saying which line under "警告", nothing stored.
+    void lineOnCashIsRefused_data() { newVoucherTypedAndSaved_data(); }
+    void lineOnCashIsRefused() {
+        QFETCH(bool, 收入);
+        auto* f = 開(收入);
+        輸入格(f->fml明細, 1, 1, "6101");
+        輸入格(f->fml明細, 1, 3, "100");
+        輸入格(f->fml明細, 2, 1, "1101");
+        輸入格(f->fml明細, 2, 3, "50");
+        QTRY_COMPARE(f->txt合計->text(), QString("150"));
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("序「2」會計科目不可為現金科目「1101」!"));
+        QCOMPARE(記錄->最後標題(), QString("警告"));
+        const QString 表 = 收入 ? "現金收入" : "現金支出";
+        QCOMPARE(單值("SELECT count(*) FROM " + 表 + "資料"), QString("0"));
+        輸入格(f->fml明細, 2, 1, "6101");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+    }
+
     // Enter on the last typed cell leaves the cursor on the empty row below:
     // that row is no line, and the voucher saves as the screen shows it.
     void enterOnTheLastLineLeavesNoEmptyLine() {
