@@ -218,7 +218,8 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
                 const auto 現存 = 讀取(cn, 原);
                 if (!現存)
                     throw 單據失敗(QStringLiteral("此筆資料已不存在(可能已被其他使用者刪除), 無法更新!"));
-                if (!q.顯示影像.isEmpty() && 影像(*現存) != q.顯示影像) throw 單據失敗(異動訊息);
+                // A change only over the voucher as shown (no image: none shown).
+                if (影像(*現存) != q.顯示影像) throw 單據失敗(異動訊息);
                 if (ID != 原 && 存在(cn, ID)) throw 單據失敗(QStringLiteral("單號重複!"));
                 cn.執行(QStringLiteral("DELETE FROM 轉帳傳票作業明細 WHERE ID = ?"), {原});
                 cn.執行(QStringLiteral("UPDATE 轉帳傳票作業 SET ID = ?, DATE = ?, 單號 = ?, 審單 = ? WHERE ID = ?"),

@@ -87,7 +87,7 @@ QString 建議單號(資料庫連線& cn, const QString& 今日);
 // none) or names one the chart does not hold ("序「2」「貸方科目」「9901」不在
 // 會計科目資料中!"). Amounts are stored rounded to the places the books keep.
 // 新增: an empty ID is drawn from the date inside the save; 修改: 目前單號 is the voucher shown and
-// 顯示影像 what it held (a change since is refused), a new ID in 表頭 renames it; 複製: 表頭 holds
+// 顯示影像 what it held (a change since, or no image, is refused), a new ID in 表頭 renames it; 複製: 表頭 holds
 // the copy's number and date (a number still equal to 建議單號 is drawn again), without reference
 // or approval, the lines' references emptied.
 轉帳傳票儲存結果 儲存(const 單據作業環境& 環境, 轉帳傳票儲存要求 q);

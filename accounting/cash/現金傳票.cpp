@@ -65,10 +65,13 @@ void 刪明細(資料庫連線& cn, const 現金傳票規則& 規則, const QStr
     cn.執行(QStringLiteral("DELETE FROM ") + 規則.明細表 + QStringLiteral(" WHERE 傳票單號 = ?"), {單號});
 }
 
-// The stored voucher still as the screen was shown from it.
-void 核對(資料庫連線& cn, 現金傳票種類 種類, const QString& 單號, const QString& 顯示影像) {
+// The stored voucher still as the screen was shown from it; 須有影像: no
+// image is no screen (a change needs one, a delete may go without).
+void 核對(資料庫連線& cn, 現金傳票種類 種類, const QString& 單號, const QString& 顯示影像,
+          bool 須有影像) {
     const auto 現存 = 讀取(cn, 種類, 單號);
-    if (!現存 || (!顯示影像.isEmpty() && 影像(*現存) != 顯示影像)) throw 單據失敗(異動訊息);
+    if (!現存 || ((須有影像 || !顯示影像.isEmpty()) && 影像(*現存) != 顯示影像))
+        throw 單據失敗(異動訊息);
 }
 
 }  // namespace
@@ -231,7 +234,7 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
                         {單號, 日期, 審單, 總計});
             } else {
                 const QString 原 = q.目前單號.trimmed();
-                核對(cn, 種類, 原, q.顯示影像);
+                核對(cn, 種類, 原, q.顯示影像, true);
                 if (單號 != 原 && 存在(cn, 規則, 單號)) throw 單據失敗(重複訊息);
                 刪明細(cn, 規則, 原);
                 cn.執行(QStringLiteral("UPDATE ") + 規則.表頭表 +
@@ -249,7 +252,7 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
     const auto& 規則 = 現金傳票規則of(種類);
     const QString 單號 = 編號.trimmed();
     return 單據交易::執行(環境.連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
-        核對(cn, 種類, 單號, 顯示影像);
+        核對(cn, 種類, 單號, 顯示影像, false);
         cn.執行(QStringLiteral("DELETE FROM ") + 規則.表頭表 + QStringLiteral(" WHERE 傳票單號 = ?"), {單號});
         刪明細(cn, 規則, 單號);
     });

@@ -138,7 +138,7 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
 // stored, amounts are stored rounded to the places the books keep.
 // 新增: an empty number is drawn from the date inside the save; 修改:
 // 目前單號 is the voucher shown and 顯示影像 what it held (gone or changed
-// since: refused), a new number in 表頭 renames it; 複製: 表頭 holds the
+// since, or no image given: refused), a new number in 表頭 renames it; 複製: 表頭 holds the
 // copy's number and date, a number left empty or equal to 建議單號 is drawn
 // again (from the copy's date, today's for the proposal), never audited.
 // The lines are stored 序 1..n, 合計 their sum.

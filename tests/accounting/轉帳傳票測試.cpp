@@ -291,6 +291,11 @@ TEST_F(轉帳傳票測試, 修改改號拒絕舊畫面與他處審單) {
     r = 轉帳傳票::儲存(環境, q);
     EXPECT_EQ(r.訊息, 轉帳傳票::異動訊息);
     EXPECT_TRUE(讀("11305030009").表頭.審單);
+    // without the screen's image: no screen showed it, refused the same
+    q.顯示影像.clear();
+    r = 轉帳傳票::儲存(環境, q);
+    EXPECT_EQ(r.訊息, 轉帳傳票::異動訊息);
+    EXPECT_EQ(讀("11305030009").明細[0].借方金額, "20");
     // shown approved, unticked and saved: un-approved on purpose
     q.顯示影像 = 轉帳傳票::影像(讀("11305030009"));
     r = 轉帳傳票::儲存(環境, q);

@@ -236,6 +236,51 @@ TEST_F(科目月計測試, 每種寫入都保持月計等於傳票明細且重�
     EXPECT_EQ(cn.單值("SELECT count(*) FROM 科目月計").toInt(), 0);
 }
 
+// A slip's voucher through the posting service: each side on an account of
+// the chart, or nothing of it is written; each amount rounded once to the
+// places the books keep, so the month rows are the lines' own figures.
+TEST_F(科目月計測試, 自動傳票只過帳科目表的科目且金額依帳冊位數) {
+    struct 案例 {
+        const char* 名稱;
+        QVector<傳票分錄> 分錄;
+        QString 訊息;
+    };
+    const QVector<案例> 表{
+        {"an amount on no account", {借("", "5"), 貸("4101", "5")},
+         "傳票單號「T1」序「1」借方科目空白, 無法產生傳票!"},
+        {"an amount on a code of blanks", {借("1201", "5"), 貸("  ", "5")},
+         "傳票單號「T1」序「2」貸方科目空白, 無法產生傳票!"},
+        {"an account the chart lacks", {借("1201", "5"), 貸("4199", "5")},
+         "傳票單號「T1」序「2」貸方科目「4199」不在會計科目資料中, 無法產生傳票!"},
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.名稱);
+        交易 t(cn);
+        try {
+            傳票過帳::寫入(cn, "T1", "1130110", "銷貨S9", c.分錄);
+            ADD_FAILURE() << "written";
+        } catch (const 單據失敗& e) {
+            EXPECT_EQ(e.訊息(), c.訊息);
+        }
+        t.認可();
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業").toInt(), 0);
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 科目月計").toInt(), 0);
+    }
+    {
+        交易 t(cn);
+        傳票過帳::寫入(cn, "T2", "1130110", "銷貨S9",
+                       {借("1201", "104.99895"), 貸("4101", "100"), 貸("2301", " 4.99895 ")});
+        t.認可();
+    }
+    EXPECT_EQ(cn.單值("SELECT group_concat(coalesce(借方金額, '') || '/' || coalesce(貸方金額, '')) "
+                      "FROM 轉帳傳票作業明細 WHERE ID = 'T2'")
+                  .toString(),
+              "104.999/0,0/100,0/4.999");
+    EXPECT_EQ(月計("1201", "11301"), "1049990/0/1");
+    EXPECT_EQ(月計("2301", "11301"), "0/49990/1");
+    應相符("rounded slip voucher");
+}
+
 TEST_F(科目月計測試, 整張傳票的寫入失敗時月計一併復原) {
     轉帳傳票儲存要求 q;
     q.表頭 = {"", "1130215", "", false};

@@ -290,6 +290,15 @@ TEST_P(現金傳票測試, 他處異動後的舊畫面不得儲存或刪除) {
         {"a line added", "S3", "INSERT INTO " + 明細表 + " (會計科目, 金額, 傳票單號, 序) VALUES ('6102', '1', 'S3', 2)"},
         {"deleted", "S4", "DELETE FROM " + 表頭表() + " WHERE 傳票單號 = 'S4'"},
     };
+    // a change without the screen's image: no screen showed it
+    {
+        ASSERT_TRUE(新增("S0", "1130503", {列("6101", "100")}).成功);
+        auto q = 修改("S0", "S0", {列("6101", "5")});
+        q.顯示影像.clear();
+        const auto r = 現金傳票::儲存(環境, 種類(), q);
+        EXPECT_EQ(r.訊息, 現金傳票::異動訊息);
+        EXPECT_EQ(讀("S0")->明細[0].金額, "100");
+    }
     for (const auto& c : 案例表) {
         ASSERT_TRUE(新增(c.單號, "1130503", {列("6101", "100")}).成功);
         auto q = 修改(c.單號, c.單號, {列("6101", "5")});
