@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <cmath>
 
 #include "platform/database/今天來源.h"
 #include "platform/database/資料庫.h"
@@ -58,24 +57,48 @@ void 取消兌現(資料庫連線& cn, const 票據兌現設定& s, const QStrin
             {登記單號, 兌現單號});
 }
 
-// Stamps a line's cheque: only a register row that still holds the listed
-// amount and is uncashed, or cashed by this slip.
-void 兌現(資料庫連線& cn, const 票據兌現設定& s, const 兌現明細列& l, const QString& 兌現單號) {
-    const 資料集 r = cn.查詢(QStringLiteral("SELECT 支票金額, 兌現日期, 兌現單號 FROM ") +
+QString 已異動訊息(const 票據兌現設定& s, const QString& 登記單號) {
+    return s.登記鍵 + QLatin1Char(' ') + 登記單號 + QStringLiteral(" 的支票已兌現或已異動!");
+}
+
+// A line's cheque as its register holds it now: refused unless the row is
+// there, still uncashed or cashed by this slip, and holds the cheque the
+// line shows (party, number, due date and amount). Returns the amount as
+// the register holds it, rounded as the books keep it: what the line and
+// its voucher are written with, whatever the caller's text carried.
+double 核對支票(資料庫連線& cn, const 票據兌現設定& s, const 兌現明細列& l,
+                const QString& 兌現單號) {
+    const 資料集 r = cn.查詢(QStringLiteral("SELECT 支票金額, 兌現日期, 兌現單號, ") +
+                                 欄(s.對象代號欄) + QStringLiteral(", 支票號碼, 到期日 FROM ") +
                                  欄(s.登記表) + QStringLiteral(" WHERE ") + 欄(s.登記鍵) +
                                  QStringLiteral(" = ?"),
                              {l.登記單號});
-    const bool 可兌現 =
-        !r.空的() && std::fabs(r.數值(QStringLiteral("支票金額")) - 資料庫::val(l.支票金額)) < 0.005 &&
-        (r.文字(QStringLiteral("兌現日期")).trimmed().isEmpty() ||
-         r.文字(QStringLiteral("兌現單號")).trimmed() == 兌現單號);
-    if (!可兌現)
-        throw 單據失敗(s.登記鍵 + QLatin1Char(' ') + l.登記單號 +
-                       QStringLiteral(" 的支票已兌現或已異動!"));
+    if (r.空的()) throw 單據失敗(已異動訊息(s, l.登記單號));
+    auto 文字 = [&](int i) { return r.文字(i).trimmed(); };
+    const double 金額 = 四捨五入(r.數值(QStringLiteral("支票金額")), 4);
+    const bool 同一張 = 金額 == 四捨五入(資料庫::val(l.支票金額), 4) && 文字(3) == l.對象代號 &&
+                        文字(4) == l.支票號碼 && 文字(5) == l.到期日;
+    const bool 未被他單兌現 = 文字(1).isEmpty() || 文字(2) == 兌現單號;
+    if (!同一張 || !未被他單兌現) throw 單據失敗(已異動訊息(s, l.登記單號));
+    return 金額;
+}
+
+// Stamps a line's cheque (checked by 核對支票 first).
+void 兌現(資料庫連線& cn, const 票據兌現設定& s, const 兌現明細列& l, const QString& 兌現單號) {
     cn.執行(QStringLiteral("UPDATE ") + 欄(s.登記表) +
                 QStringLiteral(" SET 已兌現 = 'Y', 兌現日期 = ?, 兌現單號 = ? WHERE ") +
                 欄(s.登記鍵) + QStringLiteral(" = ?"),
             {l.兌現日, 兌現單號, l.登記單號});
+}
+
+// The bank account a voucher books on must be in the chart: a voucher line
+// on an account the chart lacks unbalances the ledgers.
+void 核對銀行科目(資料庫連線& cn, const 票據兌現設定& s, const QString& 登記單號,
+                  const QString& 會計科目) {
+    const QString 科目 = 票據兌現::銀行科目(s, 會計科目);
+    if (cn.查詢(QStringLiteral("SELECT 1 FROM 會計科目資料 WHERE 會計科目 = ?"), {科目}).空的())
+        throw 單據失敗(s.登記鍵 + QLatin1Char(' ') + 登記單號 + QStringLiteral(" 的會計科目「") +
+                       科目 + QStringLiteral("」不存在!"));
 }
 
 struct 傳票狀態 {
@@ -124,6 +147,7 @@ void 寫傳票(資料庫連線& cn, const 票據兌現設定& s, const 兌現明
     const double 金額 = 資料庫::val(l.支票金額);
     if (!舊.ID.isEmpty()) 傳票過帳::刪除(cn, 參考);
     if (金額 == 0) return;
+    核對銀行科目(cn, s, l.登記單號, l.會計科目);
     const QString ID = 舊.ID.isEmpty() ? 單據編號::下一傳票ID(cn, l.兌現日) : 舊.ID;
     傳票過帳::寫入(cn, ID, l.兌現日, 參考,
                    {兌現分錄(cn, s, l.對象簡稱, l.會計科目, 金額, l.兌現日, 參考)});
@@ -284,8 +308,7 @@ QString 影像(const 兌現資料& d) {
             bool 全部重寫 = false;
             if (修改) {
                 const auto 舊 = 讀取(cn, s, 原單號);
-                if (!舊 || (!q.顯示影像.isEmpty() && 影像(*舊) != q.顯示影像))
-                    throw 單據失敗(異動訊息);
+                if (!舊 || 影像(*舊) != q.顯示影像) throw 單據失敗(異動訊息);
                 for (const auto& l : 舊->明細) {
                     舊明細.insert(QString::number(l.序.toInt()), l);
                     序計數 = std::max(序計數, l.序.toInt());
@@ -324,6 +347,7 @@ QString 影像(const 兌現資料& d) {
                     throw 單據失敗(s.登記鍵 + QLatin1Char(' ') + l.登記單號 +
                                    QStringLiteral(" 的支票已兌現或已異動!"));
                 登記.insert(l.登記單號);
+                l.支票金額 = 傳票過帳::金額文字(核對支票(cn, s, l, h.兌現單號));
                 留下.insert(l.序);
                 存入 << l;
             }
@@ -374,7 +398,7 @@ QString 影像(const 兌現資料& d) {
     if (單號.isEmpty()) return {false, false, 異動訊息, QStringLiteral("刪除錯誤")};
     return 單據交易::執行(連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
         const auto 舊 = 讀取(cn, s, 單號);
-        if (!舊 || (!顯示影像.isEmpty() && 影像(*舊) != 顯示影像)) throw 單據失敗(異動訊息);
+        if (!舊 || 影像(*舊) != 顯示影像) throw 單據失敗(異動訊息);
         cn.執行(QStringLiteral("DELETE FROM ") + 欄(s.明細表) + QStringLiteral(" WHERE 兌現單號 = ?"),
                 {單號});
         cn.執行(QStringLiteral("DELETE FROM ") + 欄(s.表頭表) + QStringLiteral(" WHERE 兌現單號 = ?"),
@@ -466,7 +490,7 @@ double 合計(const QVector<兌現明細列>& 明細) {
     double t = 0;
     for (const auto& l : 明細)
         if (!l.兌現日.trimmed().isEmpty()) t += 資料庫::val(l.支票金額);
-    return t;
+    return 四捨五入(t, 4);
 }
 
 整批結果 整批兌現(const QString& 連線字串, const QString& 到期日) {
@@ -500,6 +524,7 @@ double 合計(const QVector<兌現明細列>& 明細) {
                                 {代號, 代號})
                             .toString()
                             .trimmed();
+                    核對銀行科目(cn, s, 單號, row[4].toString());
                     傳票過帳::刪除(cn, R);
                     const QString ID = 單據編號::下一傳票ID(cn, D);
                     傳票過帳::寫入(cn, ID, D, R,

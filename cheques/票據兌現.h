@@ -116,14 +116,19 @@ QString 影像(const 兌現資料& 資料);
 
 // 新增: an empty number is drawn inside; 修改: 目前單號 is the slip shown
 // and 顯示影像 what it held (a change since is refused); a new number in
-// 表頭 renumbers it (every line's voucher is rewritten). The request is not
-// changed: the result's 明細 holds the dated lines as stored.
+// 表頭 renumbers it (every line's voucher is rewritten). Inside the
+// transaction every dated line's cheque is read from its register: refused
+// unless it is there, uncashed or cashed by this slip, and the cheque the
+// line shows (party, number, due date, amount); the line and its voucher
+// take the register's amount. A voucher's bank account must be in the
+// chart. The request is not changed: the result's 明細
+// holds the dated lines as stored.
 兌現儲存結果 儲存(const 票據兌現設定& s, const 單據作業環境& 環境, const 兌現儲存要求& q,
                   const QDate& 今天);
 
 // Deletes the slip, un-stamps its cheques and deletes its vouchers; refused
 // for an empty number and for a slip changed or gone since it was shown
-// (顯示影像 "" skips that check).
+// (an empty 顯示影像 never matches a stored slip).
 單據交易::結果 刪除(const 票據兌現設定& s, const QString& 連線字串, const QString& 兌現單號,
                     const QString& 顯示影像);
 
@@ -150,13 +155,15 @@ int 依到期日兌現(QVector<兌現明細列>& 明細, const QString& 起, con
                  const QString& 預設兌現日);
 // What is said when no line falls in the range.
 QString 無到期資料訊息(const QString& 起, const QString& 迄);
-// The total of a slip: the cheque amounts of its dated lines.
+// The total of a slip: the cheque amounts of its dated lines, rounded to the
+// four places the books keep.
 double 合計(const QVector<兌現明細列>& 明細);
 
 // The batch run: every received, then every issued cheque with an amount,
 // a due date on or before 到期日 (text) and no cashing date, by number, gets
 // its voucher ("收兌"/"付兌" + number, an earlier one replaced) on its own due
-// date and is stamped cashed on it; its slip number is left. One transaction;
+// date and is stamped cashed on it; its slip number is left. A cheque whose
+// bank account the chart lacks stops the run. One transaction;
 // the remaining uncashed cheques are counted inside it. Failure: title
 // "票據兌現作業錯誤", nothing kept.
 struct 整批結果 : 單據交易::結果 {

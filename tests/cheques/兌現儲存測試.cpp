@@ -187,6 +187,8 @@ TEST_P(兌現測試, 其他重複鍵以文字說明並全部復原) {
     const int 前 = 傳票數();
     cn.執行("CREATE UNIQUE INDEX 測試_一單一票號 ON " + s.明細表 + " (兌現單號, 支票號碼)");
     auto 同號 = [&](const QString& 單號) {
+        cn.執行("UPDATE " + s.登記表 + " SET 支票號碼 = 'AA0000123' WHERE " + s.登記鍵 + " = ?",
+                {單號});
         auto l = 列(單號, "1150312");
         l.支票號碼 = "AA0000123";
         return l;
@@ -209,7 +211,9 @@ TEST_P(兌現測試, 其他重複鍵以文字說明並全部復原) {
         EXPECT_TRUE(登記("K2", "兌現單號").isEmpty());
         EXPECT_TRUE(登記("K3", "兌現單號").isEmpty());
         EXPECT_EQ(傳票數(), 傳票);
-        if (改) EXPECT_EQ(登記("K4", "已兌現"), "Y");  // the stored slip as it was
+        if (改) {
+            EXPECT_EQ(登記("K4", "已兌現"), "Y");  // the stored slip as it was
+        }
     }
     EXPECT_EQ(傳票數(), 前 + 1);  // K4's, saved before the failing change
 }
@@ -247,7 +251,8 @@ TEST_P(兌現測試, 刪除只取消本單兌現並依字面前綴刪除傳票) 
     EXPECT_EQ(登記("K4", "已兌現"), "Y");
     EXPECT_EQ(傳票數(), 2);
     EXPECT_FALSE(票據兌現::讀取(cn, s, "115031_001"));
-    ASSERT_TRUE(票據兌現::刪除(s, db.連線字串(), a.單號, {}).成功);
+    ASSERT_TRUE(
+        票據兌現::刪除(s, db.連線字串(), a.單號, 票據兌現::影像(*票據兌現::讀取(cn, s, a.單號))).成功);
     EXPECT_EQ(傳票數(), 0);
     EXPECT_EQ(cn.單值("SELECT count(*) FROM " + s.明細表).toInt(), 0);
     傳票皆平衡();
