@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <cmath>
 
 #include "core/通用工具.h"
 #include "platform/database/今天來源.h"
@@ -89,7 +88,7 @@ std::optional<收款支票> 讀收款支票(資料庫連線& cn, const QString& 
 // and the same cheque.
 bool 如畫面所示(const 收款支票& c, const 代收明細列& l) {
     return c.兌現日期.isEmpty() && c.支票金額 > 0 && !c.到期日.isEmpty() &&
-           std::fabs(c.支票金額 - 資料庫::val(l.支票金額)) < 0.005 && c.支票號碼 == l.支票號碼 &&
+           四捨五入(c.支票金額, 4) == 四捨五入(資料庫::val(l.支票金額), 4) && c.支票號碼 == l.支票號碼 &&
            c.到期日 == l.到期日 && c.票面銀行 == l.票面銀行 && c.客戶代號 == l.客戶代號;
 }
 
@@ -296,8 +295,7 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
             int 序計數 = 0;
             if (修改) {
                 const auto 舊 = 讀取(cn, 原單號);
-                if (!舊 || (!q.顯示影像.isEmpty() && 影像(*舊) != q.顯示影像))
-                    throw 單據失敗(異動訊息);
+                if (!舊 || 影像(*舊) != q.顯示影像) throw 單據失敗(異動訊息);
                 舊明細 = 舊->明細;
                 for (const auto& l : 舊明細) {
                     舊序.insert(l.序);
@@ -317,6 +315,13 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
                 if (讀取(cn, h.代收單號)) throw 單據失敗(重複訊息);
             }
             單號 = h.代收單號;
+            // The account the receipts are stamped with (the one their
+            // cashing books on) must be in the chart.
+            if (cn.查詢(QStringLiteral("SELECT 1 FROM 會計科目資料 WHERE 會計科目 = ?"),
+                        {h.會計科目代號})
+                    .空的())
+                throw 單據失敗(QStringLiteral("「會計科目」") + h.會計科目代號 +
+                               QStringLiteral(" 資料不存在!"));
 
             cn.執行(QStringLiteral("INSERT INTO 票據代收資料 (代收單號, 代收日期, 銀行代號, 銀行名稱, "
                                    "帳號, 會計科目代號) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -342,18 +347,20 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
                 已用序.insert(l.序);
                 l.入帳銀行 = h.銀行名稱;
                 l.代收單號 = h.代收單號;
-                l.支票金額 = 傳票過帳::金額文字(資料庫::val(l.支票金額));
+                l.支票金額 = 傳票過帳::金額文字(四捨五入(資料庫::val(l.支票金額), 4));
                 存入 << l;
             }
 
-            for (const auto& l : 存入) {
+            for (auto& l : 存入) {
+                const auto c = l.種類 == 銷帳 ? 讀收款支票(cn, l.銷帳單號) : std::nullopt;
+                // The line takes the amount its receipt holds.
+                if (c && c->代收單號.isEmpty() && 如畫面所示(*c, l))
+                    l.支票金額 = 傳票過帳::金額文字(四捨五入(c->支票金額, 4));
                 cn.執行(QStringLiteral("INSERT INTO 票據代收明細 (代收單號, 序, 銷帳單號, 客戶代號, "
                                        "客戶簡稱, 票面銀行, 支票金額, 支票號碼, 到期日, 入帳銀行, 種類) "
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         {h.代收單號, l.序.toInt(), l.銷帳單號, l.客戶代號, l.客戶簡稱, l.票面銀行,
                          l.支票金額, l.支票號碼, l.到期日, l.入帳銀行, l.種類});
-                if (l.種類 != 銷帳) continue;
-                const auto c = 讀收款支票(cn, l.銷帳單號);
                 if (!c) continue;  // the receipt is gone: the line is kept, nothing stamped
                 if (!c->代收單號.isEmpty() && c->代收單號 != h.代收單號)
                     throw 單據失敗(QStringLiteral("銷帳單號 ") + l.銷帳單號 +
@@ -395,7 +402,7 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
     if (單號.isEmpty()) return {false, false, 異動訊息, QStringLiteral("刪除錯誤")};
     return 單據交易::執行(連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
         const auto 舊 = 讀取(cn, 單號);
-        if (!舊 || (!顯示影像.isEmpty() && 影像(*舊) != 顯示影像)) throw 單據失敗(異動訊息);
+        if (!舊 || 影像(*舊) != 顯示影像) throw 單據失敗(異動訊息);
         cn.執行(QStringLiteral("DELETE FROM 票據代收資料 WHERE 代收單號 = ?"), {單號});
         cn.執行(QStringLiteral("DELETE FROM 票據代收明細 WHERE 代收單號 = ?"), {單號});
         cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 代收單號 = '', 代收日期 = '' "

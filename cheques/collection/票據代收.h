@@ -128,11 +128,15 @@ QString 下一筆(資料庫連線& cn, const QString& 代收單號);
 QString 上一筆(資料庫連線& cn, const QString& 代收單號);
 
 // 新增: an empty number is drawn inside; 修改: 目前單號 is the slip shown
-// and 顯示影像 what it held; a new number in 表頭 renumbers it. The result's
-// 明細 holds the lines as stored.
+// and 顯示影像 what it held; a new number in 表頭 renumbers it. Inside the
+// transaction: the account must be in the chart; a receipt's cheque joining
+// the slip must still be on its receipt as the line shows it, and its line
+// takes the receipt's amount. The result's 明細
+// holds the lines as stored.
 代收儲存結果 儲存(const 單據作業環境& 環境, const 代收儲存要求& q, const QDate& 今天);
 // Deletes the slip shown and releases the receipts it stamped. An empty
-// number, a slip gone or changed since it was shown is refused.
+// number, a slip gone or changed since it was shown, or a delete without
+// what was shown (an empty 顯示影像), is refused.
 單據交易::結果 刪除(const QString& 連線字串, const QString& 代收單號, const QString& 顯示影像);
 
 }  // namespace 票據代收
