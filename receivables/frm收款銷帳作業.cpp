@@ -338,7 +338,9 @@ void 銷帳表單::宣告單據步驟() {
     宣告刪除({.拒絕 = [this] { return 銷帳::鎖定拒絕(設定(), 畫面表頭()); },
               .刪除 = [this]() -> 單據交易::結果 {
                   忙碌游標 忙;
-                  return 銷帳::刪除(g().g連線字串, 設定(), m目前單號);
+                  // The delete carries the write-off as shown, as a change does.
+                  if (!原單_) return {false, false, 設定().未顯示訊息, QStringLiteral("刪除錯誤")};
+                  return 銷帳::刪除(g().g連線字串, 設定(), m目前單號, *原單_);
               }});
 }
 

@@ -80,6 +80,7 @@ const 銷帳設定& 設定(種類 k) {
         s.超額訊息 = QStringLiteral("銷貨單號 %1 的沖帳與折讓超過未收金額!");
         s.反向訊息 = QStringLiteral("銷貨單號 %1 的沖帳與折讓會使已收金額%2零!");
         s.不存在訊息 = QStringLiteral("銷貨單號 %1 已不存在!");
+        s.他方訊息 = QStringLiteral("銷貨單號 %1 不是此客戶的單據!");
         s.異動訊息 = 已被異動訊息;
         s.未顯示訊息 = QStringLiteral("此筆銷帳資料未經顯示, 無法更新, 請先還原再修改!");
         s.單號空白訊息 = QStringLiteral("「銷帳單號」欄位不可為空白!");
@@ -145,6 +146,7 @@ const 銷帳設定& 設定(種類 k) {
         s.超額訊息 = QStringLiteral("採購單號 %1 的沖帳與折讓超過未付金額!");
         s.反向訊息 = QStringLiteral("採購單號 %1 的沖帳與折讓會使已付金額%2零!");
         s.不存在訊息 = QStringLiteral("採購單號 %1 已不存在!");
+        s.他方訊息 = QStringLiteral("採購單號 %1 不是此廠商的單據!");
         s.異動訊息 = QStringLiteral("此筆付款資料已被其他使用者異動, 請先還原再修改!");
         s.未顯示訊息 = QStringLiteral("此筆付款資料未經顯示, 無法更新, 請先還原再修改!");
         s.單號空白訊息 = QStringLiteral("「付款單號」欄位不可為空白!");
@@ -342,6 +344,7 @@ QVector<std::optional<double>> 整批銷帳(double 合計, const QVector<double>
         m.總未收款 += 未 - 沖 - 折;
     }
     m.收款未銷 = m.合計 - m.沖帳;
+    for (double* v : {&m.合計, &m.收款未銷, &m.總未收款, &m.沖帳, &m.折讓, &m.未收}) *v = 四捨五入(*v, 4);
     return m;
 }
 
@@ -439,7 +442,7 @@ QMap<QString, double> 各單金額(const 銷帳設定& s, const QVector<QStringL
 // further across zero (below it; above it on a return), and a new or changed
 // amount on a slip that is gone.
 void 過帳單據(資料庫連線& cn, const 銷帳設定& s, const QMap<QString, double>& 舊,
-              const QMap<QString, double>& 新, bool 檢查) {
+              const QMap<QString, double>& 新, bool 檢查, const QString& 對象 = {}) {
     QStringList 單們 = 舊.keys();
     for (const auto& k : 新.keys())
         if (!單們.contains(k)) 單們 << k;
@@ -448,14 +451,17 @@ void 過帳單據(資料庫連線& cn, const 銷帳設定& s, const QMap<QString
         const double o = 舊.value(單), n = 新.value(單);
         if (相等(o, n)) continue;
         const QString 應額表 = s.應額表.isEmpty() ? s.單據表 : s.應額表;
-        資料集 rs = cn.查詢(QStringLiteral("SELECT (SELECT a.%1 FROM %5 a WHERE a.%4 = t.%4), t.%2 "
+        資料集 rs = cn.查詢(QStringLiteral("SELECT (SELECT a.%1 FROM %5 a WHERE a.%4 = t.%4), t.%2, t.%6 "
                                            "FROM %3 t WHERE t.%4 = ?")
-                                .arg(名(s.應額欄), 名(s.已額欄), 名(s.單據表), 名(s.單據欄), 名(應額表)),
+                                .arg(名(s.應額欄), 名(s.已額欄), 名(s.單據表), 名(s.單據欄), 名(應額表),
+                                     名(s.對象欄)),
                             {單});
         if (rs.空的()) {
             if (檢查 && n != 0) throw 單據失敗(s.不存在訊息.arg(單));
             continue;
         }
+        // A new or changed amount only on the partner's own slips.
+        if (檢查 && n != 0 && rs.文字(2).trimmed() != 對象) throw 單據失敗(s.他方訊息.arg(單));
         const double 總計 = 資料庫::val(rs.文字(0));
         const double 之前 = 資料庫::val(rs.文字(1));
         const double 之後 = 資料庫::val(資料庫::數字文字(之前 - o + n));
@@ -478,6 +484,43 @@ void 過帳單據(資料庫連線& cn, const 銷帳設定& s, const QMap<QString
                      已結清(總計, 之後) ? QStringLiteral("Y") : QStringLiteral("N"), 單});
         }
     }
+}
+
+// The grid rows with their amount figures (應額, 已額, 未額) as the file
+// holds them, not as the caller typed them: a row of a stored line keeps
+// what that line holds; any other row takes its slip's total and received
+// amount now, and what is open of them; a row on a slip that is missing or
+// another partner's counts nothing open. Amounts are rounded to the books'
+// four places.
+QVector<QStringList> 依檔案的列(資料庫連線& cn, const 銷帳設定& s, const QString& 對象,
+                                const QVector<QStringList>& 要求列, const QVector<QStringList>& 舊明細) {
+    const QString 應額表 = s.應額表.isEmpty() ? s.單據表 : s.應額表;
+    QVector<QStringList> out;
+    for (const QStringList& 原 : 要求列) {
+        QStringList 格 = 原;
+        while (格.size() < s.明細欄.size()) 格 << QString();
+        for (auto& c : 格) c = c.trimmed();
+        const QString 單 = 格[s.單據位];
+        const auto 舊 = std::find_if(舊明細.cbegin(), 舊明細.cend(),
+                                     [&](const QStringList& l) { return l.value(s.單據位) == 單; });
+        if (舊 != 舊明細.cend()) {
+            for (int i : {s.應額位, s.已額位, s.未額位}) 格[i] = 舊->value(i);
+        } else {
+            const 資料集 r = cn.查詢(
+                QStringLiteral("SELECT (SELECT a.%1 FROM %5 a WHERE a.%4 = t.%4), t.%2 FROM %3 t "
+                               "WHERE t.%4 = ? AND t.%6 = ?")
+                    .arg(名(s.應額欄), 名(s.已額欄), 名(s.單據表), 名(s.單據欄), 名(應額表), 名(s.對象欄)),
+                {單, 對象});
+            const double 應 = r.空的() ? 0 : 四捨五入(資料庫::val(r.文字(0)), 4);
+            const double 已 = r.空的() ? 0 : 四捨五入(資料庫::val(r.文字(1)), 4);
+            格[s.應額位] = 資料庫::數字文字(應);
+            格[s.已額位] = 資料庫::數字文字(已);
+            格[s.未額位] = 資料庫::數字文字(四捨五入(應 - 已, 4));
+        }
+        for (int i : s.金額位) 格[i] = 資料庫::數字文字(四捨五入(資料庫::val(格[i]), 4));
+        out << 格;
+    }
+    return out;
 }
 
 void 檢查鎖定(const 銷帳設定& s, const 銷帳單& 存) {
@@ -505,28 +548,22 @@ void 重複鍵為錯誤(F&& 工作) {
     QString 單號 = 要求.表頭.value(s.單號欄).toString().trimmed();
     const QString 舊 = 要求.目前單號.trimmed();
     const QString 日期 = 要求.表頭.value(s.日期欄).toString().trimmed();
-    const double 現金 = 資料庫::val(要求.表頭.value(s.現金欄).toString());
-    const double 票據 = 資料庫::val(要求.表頭.value(s.票據欄).toString());
-
-    // The lines written: grid rows with an amount, 序 = the row.
-    QVector<QStringList> 新明細;
-    for (int r = 0; r < 要求.明細.size(); ++r) {
-        const QStringList& 列 = 要求.明細[r];
-        if (資料庫::val(列.value(s.沖帳位)) == 0 && 資料庫::val(列.value(s.折讓位)) == 0) continue;
-        QStringList 格 = 列;
-        while (格.size() < s.明細欄.size()) 格 << QString();
-        for (auto& c : 格) c = c.trimmed();
-        for (int i : s.金額位) 格[i] = 資料庫::數字文字(資料庫::val(格[i]));
-        格[s.原資料位] = QStringLiteral("Y");
-        格[s.原沖帳位] = 格[s.沖帳位];
-        格[s.原折讓位] = 格[s.折讓位];
-        格[s.序位] = QString::number(r + 1);
-        新明細 << 格;
-    }
-    const 合計值 合 = 計算合計(s, 現金, 票據, 要求.明細);
+    const double 現金 = 四捨五入(資料庫::val(要求.表頭.value(s.現金欄).toString()), 4);
+    const double 票據 = 四捨五入(資料庫::val(要求.表頭.value(s.票據欄).toString()), 4);
+    const QString 對象 = 要求.表頭.value(s.對象欄).toString().trimmed();
 
     auto r = 單據交易::執行(連線字串, {s.單號重複訊息, 標題}, [&](資料庫連線& cn) {
         QVector<QStringList> 舊明細;
+        // The partner must be in the file as the screen named it, the date
+        // given; a saved write-off keeps its partner.
+        if (日期.isEmpty() || 對象.isEmpty() ||
+            cn.查詢(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(名(s.對象表), 名(s.對象欄)), {對象})
+                .空的())
+            throw 單據失敗(s.對象空白訊息);
+        const QString 科目 = 要求.表頭.value(QStringLiteral("會計科目代號")).toString().trimmed();
+        if (!科目.isEmpty() &&
+            cn.查詢(QStringLiteral("SELECT 1 FROM 會計科目資料 WHERE 會計科目 = ?"), {科目}).空的())
+            throw 單據失敗(QStringLiteral("「會計科目」%1 資料不存在!").arg(科目));
         if (要求.新增) {
             if (單號.isEmpty()) 單號 = 下一單號(cn, s, 單號前置(日期));
             if (單號存在(cn, s, 單號)) throw 單據失敗(s.單號重複訊息);
@@ -539,19 +576,34 @@ void 重複鍵為錯誤(F&& 工作) {
                 throw 單據失敗(s.異動訊息);
             if (單號.isEmpty()) throw 單據失敗(s.單號空白訊息);
             if (單號 != 舊 && 單號存在(cn, s, 單號)) throw 單據失敗(s.單號重複訊息);
+            if (存->文字(s.對象欄) != 對象) throw 單據失敗(s.異動訊息);
             舊明細 = 存->明細;
         }
-        過帳單據(cn, s, 各單金額(s, 舊明細), 各單金額(s, 新明細), true);
+        const QVector<QStringList> 列們 = 依檔案的列(cn, s, 對象, 要求.明細, 舊明細);
+        // The lines written: grid rows with an amount, 序 = the row.
+        QVector<QStringList> 新明細;
+        for (int r = 0; r < 列們.size(); ++r) {
+            QStringList 格 = 列們[r];
+            if (資料庫::val(格[s.沖帳位]) == 0 && 資料庫::val(格[s.折讓位]) == 0) continue;
+            格[s.原資料位] = QStringLiteral("Y");
+            格[s.原沖帳位] = 格[s.沖帳位];
+            格[s.原折讓位] = 格[s.折讓位];
+            格[s.序位] = QString::number(r + 1);
+            新明細 << 格;
+        }
+        const 合計值 合 = 計算合計(s, 現金, 票據, 列們);
+        過帳單據(cn, s, 各單金額(s, 舊明細), 各單金額(s, 新明細), true, 對象);
 
         重複鍵為錯誤([&] {
             QString 前傳票ID;
             QMap<QString, QVariant> 值;
             for (const auto& c : s.文字欄) 值.insert(c, 要求.表頭.value(c).toString().trimmed());
-            for (const auto& c : s.數字欄) 值.insert(c, 資料庫::val(要求.表頭.value(c).toString()));
+            for (const auto& c : s.數字欄)
+                值.insert(c, 四捨五入(資料庫::val(要求.表頭.value(c).toString()), 4));
             值[s.合計欄] = 合.合計;
             值[s.未銷欄名] = 合.收款未銷;
             值[s.總未欄] = 合.總未收款;
-            值[s.對象欄] = 要求.表頭.value(s.對象欄).toString().trimmed();
+            值[s.對象欄] = 對象;
             QStringList 欄們, 標記;
             QVariantList 參數;
             for (auto it = 值.cbegin(); it != 值.cend(); ++it) {
@@ -640,12 +692,15 @@ void 重複鍵為錯誤(F&& 工作) {
     return out;
 }
 
-結果 刪除(const QString& 連線字串, const 銷帳設定& s, const QString& 單號) {
+namespace {
+
+結果 刪除銷帳(const QString& 連線字串, const 銷帳設定& s, const QString& 單號, const 銷帳單* 原單) {
     const QString 號 = 單號.trimmed();
     auto r = 單據交易::執行(連線字串, {s.單號重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
         auto 存 = 讀取原樣(cn, s, 號);
         if (!存) throw 單據失敗(s.已刪除訊息);
         檢查鎖定(s, *存);
+        if (原單 && (存->表頭 != 原單->表頭 || 存->明細 != 原單->明細)) throw 單據失敗(s.異動訊息);
         for (int i = 0; i < s.連結表.size(); ++i) {
             if (cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(名(s.連結表[i]), 名(s.單號欄)),
                         {號})
@@ -666,6 +721,16 @@ void 重複鍵為錯誤(F&& 工作) {
         out.標題 = QStringLiteral("資料刪除");
     }
     return out;
+}
+
+}  // namespace
+
+結果 刪除(const QString& 連線字串, const 銷帳設定& s, const QString& 單號, const 銷帳單& 原單) {
+    return 刪除銷帳(連線字串, s, 單號, &原單);
+}
+
+結果 刪除(const QString& 連線字串, const 銷帳設定& s, const QString& 單號) {
+    return 刪除銷帳(連線字串, s, 單號, nullptr);
 }
 
 }  // namespace 銷帳

@@ -18,7 +18,12 @@
 //     before: below zero on a slip, above zero on a return (whose total and
 //     written-off amounts are negative);
 //   - a change carries the write-off as its screen showed it (原單); one
-//     shown and changed elsewhere meanwhile, or not carried, is refused.
+//     shown and changed elsewhere meanwhile, or not carried, is refused;
+//   - the partner is in the file (a saved write-off keeps its own), every
+//     new or changed amount is on one of its own slips, and a line's amount
+//     figures (應額, 已額, 未額) and the header's totals are worked out from
+//     the file inside the transaction, not taken from the caller;
+//   - amounts are rounded once, to the books' four places, as written.
 //
 //   auto r = 銷帳::儲存(連線字串, 銷帳::設定(銷帳::種類::收款), 要求);
 //   if (!r.成功) 顯示(r.訊息, r.標題);
@@ -92,6 +97,7 @@ struct 銷帳設定 {
     QString 超額訊息;    // "銷貨單號 %1 的沖帳與折讓超過未收金額!"
     QString 反向訊息;  // "銷貨單號 %1 的沖帳與折讓會使已收金額%2零!" (%2 小於; 大於 on a return)
     QString 不存在訊息;  // "銷貨單號 %1 已不存在!"
+    QString 他方訊息;    // "銷貨單號 %1 不是此客戶的單據!"
     QString 異動訊息;    // "此筆銷帳資料已被其他使用者異動, 請先還原再修改!"
     QString 未顯示訊息;  // a change that does not carry the write-off shown
     QString 單號空白訊息;  // "「銷帳單號」欄位不可為空白!"
@@ -184,6 +190,11 @@ struct 結果 : 單據交易::結果 {
 };
 
 結果 儲存(const QString& 連線字串, const 銷帳設定& s, const 儲存要求& 要求);
+// Deletes the write-off 單號 as 原單 showed it: refused when it is gone or
+// differs from 原單 now (another station changed it), as a change is.
+結果 刪除(const QString& 連線字串, const 銷帳設定& s, const QString& 單號, const 銷帳單& 原單);
+// The delete without a screen image, for callers that hold none (the stress
+// run and the books' invariant tests); a form deletes with what it showed.
 結果 刪除(const QString& 連線字串, const 銷帳設定& s, const QString& 單號);
 
 extern const QString 已被異動訊息;

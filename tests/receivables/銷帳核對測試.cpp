@@ -1,0 +1,192 @@
+// A receipt or payment save and delete called by a caller the form does not
+// guard: a partner the file does not have, an amount on another partner's
+// slip, amount figures typed past the file's, a screen no longer showing the
+// stored write-off. Each is refused under the save's title with nothing
+// written; the figures the service stores are the file's.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/system/系統.h"
+#include "receivables/銷帳作業.h"
+#include "銷帳測試資料.h"
+
+namespace {
+
+class 銷帳核對 : public 銷帳夾具, public ::testing::WithParamInterface<銷帳::種類> {
+  protected:
+    銷帳核對() : 銷帳夾具(GetParam(), 收() ? "C1" : "V1") {}
+    static bool 收() { return GetParam() == 銷帳::種類::收款; }
+
+    void SetUp() override {
+        系統時鐘::固定(QDateTime(QDate(2025, 5, 20), QTime(9, 30, 0)));
+        for (const auto& [代號, 簡稱] : {std::pair{"1", "甲商"}, std::pair{"2", "乙商"}}) {
+            const QString 號 = (收() ? "C" : "V") + QString(代號);
+            if (收())
+                加客戶(cn, 號, 簡稱);
+            else
+                cn.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES (?, ?)", {號, 簡稱});
+        }
+        加單("S1", 對象(1), "1000");
+        加單("S2", 對象(2), "500");
+    }
+    void TearDown() override { 系統時鐘::解除固定(); }
+
+    static QString 對象(int n) { return (收() ? "C" : "V") + QString::number(n); }
+    void 加單(const QString& 單號, const QString& 對象, const QString& 總計) {
+        if (收())
+            加銷貨(cn, 單號, 對象, 總計);
+        else
+            cn.執行("INSERT INTO 進貨資料 (進貨單號, 廠商代號, 請款年月, 總計, 已付金額, 帳款確認) "
+                    "VALUES (?, ?, '11405', ?, '0', 'Y')",
+                    {單號, 對象, 總計});
+    }
+    QString 已額(const QString& 單) {
+        return 單值文字(cn, "SELECT " + s.已額欄 + " FROM " + s.單據表 + " WHERE " + s.單據欄 + " = ?",
+                        {單});
+    }
+    銷帳::儲存要求 新要求(const QVector<沖>& 沖們) {
+        銷帳::儲存要求 q;
+        q.表頭 = 表頭({}, 沖帳和(沖們));
+        q.明細 = 格(沖們);
+        q.使用者 = "王";
+        return q;
+    }
+    // A grid row of a slip typed by the caller, figures and all.
+    QStringList 手打列(const QString& 單, const QString& 應, const QString& 已, const QString& 未,
+                      double 沖帳) {
+        QStringList r(s.明細欄.size());
+        r[s.單據位] = 單;
+        r[s.應額位] = 應;
+        r[s.已額位] = 已;
+        r[s.未額位] = 未;
+        r[s.沖帳位] = 資料庫::數字文字(沖帳);
+        return r;
+    }
+    int 單數() { return 筆數(cn, "SELECT count(*) FROM " + s.表頭表); }
+    int 傳票數() { return 筆數(cn, "SELECT count(*) FROM 轉帳傳票作業"); }
+};
+
+struct 惡意案例 {
+    const char* 名稱;
+    std::function<void(銷帳::儲存要求&, const 銷帳::銷帳設定&)> 改;
+    std::function<QString(const 銷帳::銷帳設定&)> 訊息;
+};
+
+TEST_P(銷帳核對, 對象與單據不符或鍵不存在的新單被拒且不留資料) {
+    const QList<惡意案例> 案例{
+        {"partner not in the file",
+         [](銷帳::儲存要求& q, const 銷帳::銷帳設定& s) { q.表頭[s.對象欄] = "X9"; },
+         [](const 銷帳::銷帳設定& s) { return s.對象空白訊息; }},
+        {"no date",
+         [](銷帳::儲存要求& q, const 銷帳::銷帳設定& s) { q.表頭[s.日期欄] = " "; },
+         [](const 銷帳::銷帳設定& s) { return s.對象空白訊息; }},
+        {"amount on another partner's slip",
+         [](銷帳::儲存要求& q, const 銷帳::銷帳設定& s) {
+             QStringList r(s.明細欄.size());
+             r[s.單據位] = "S2";
+             r[s.沖帳位] = "100";
+             q.明細 << r;
+         },
+         [](const 銷帳::銷帳設定& s) { return s.他方訊息.arg("S2"); }},
+        {"account not in the chart",
+         [](銷帳::儲存要求& q, const 銷帳::銷帳設定&) { q.表頭["會計科目代號"] = "9999"; },
+         [](const 銷帳::銷帳設定&) { return QString("「會計科目」9999 資料不存在!"); }},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        auto q = 新要求({{"S1", 300}});
+        c.改(q, s);
+        const auto r = 銷帳::儲存(db.連線字串(), s, q);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, c.訊息(s));
+        EXPECT_EQ(r.標題, "儲存錯誤");
+        EXPECT_EQ(單數(), 0);
+        EXPECT_EQ(已額("S1"), "0");
+        EXPECT_EQ(已額("S2"), "0");
+        EXPECT_EQ(傳票數(), 0);
+    }
+}
+
+TEST_P(銷帳核對, 改單不能換對象) {
+    const auto r = 新單({{"S1", 300}}, {}, {}, 0, {});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    auto q = 改單要求(r.單號, {{"S1", 200}});
+    q.表頭[s.對象欄] = 對象(2);
+    const auto r2 = 銷帳::儲存(db.連線字串(), s, q);
+    EXPECT_FALSE(r2.成功);
+    EXPECT_EQ(r2.訊息, s.異動訊息);
+    EXPECT_EQ(r2.標題, "更新錯誤");
+    EXPECT_EQ(已額("S1"), "300");
+    EXPECT_EQ(單值文字(cn, "SELECT " + s.對象欄 + " FROM " + s.表頭表), 對象(1));
+}
+
+// The figures of a line and the header's totals come from the file: a row
+// typed with a slip total of 5000 is stored with the slip's 1000 and what
+// another write-off left open; a row on a slip that does not exist counts
+// nothing open.
+TEST_P(銷帳核對, 明細金額與表頭合計依檔案計算) {
+    ASSERT_TRUE(新單({{"S1", 100}}, {}, {}, 0, {}).成功);
+    auto q = 新要求({});
+    q.明細 = {手打列("S1", "5000", "0", "5000", 400), 手打列("S9", "9000", "0", "9000", 0)};
+    q.表頭[s.現金欄] = "400";
+    const auto r = 銷帳::儲存(db.連線字串(), s, q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    const 資料集 d = cn.查詢("SELECT * FROM " + s.明細表 + " WHERE " + s.單號欄 + " = ?", {r.單號});
+    EXPECT_EQ(d.文字(s.明細欄[s.應額位]), "1000");
+    EXPECT_EQ(d.文字(s.明細欄[s.已額位]), "100");
+    EXPECT_EQ(d.文字(s.明細欄[s.未額位]), "900");
+    const 資料集 h = cn.查詢("SELECT * FROM " + s.表頭表 + " WHERE " + s.單號欄 + " = ?", {r.單號});
+    EXPECT_EQ(h.數值(s.總未欄), 500);  // 900 open less 400
+    EXPECT_EQ(h.數值(s.合計欄), 400);
+    EXPECT_EQ(h.數值(s.未銷欄名), 0);
+    EXPECT_EQ(已額("S1"), "500");
+    // A change keeps what its stored line holds, whatever the caller types.
+    auto c = 改單要求(r.單號, {{"S1", 300}});
+    c.明細[0][s.未額位] = "7777";
+    ASSERT_TRUE(銷帳::儲存(db.連線字串(), s, c).成功);
+    EXPECT_EQ(單值文字(cn, "SELECT " + s.明細欄[s.未額位] + " FROM " + s.明細表 + " WHERE " + s.單號欄 +
+                               " = ?",
+                       {r.單號}),
+              "900");
+    EXPECT_EQ(cn.單值("SELECT " + s.總未欄 + " FROM " + s.表頭表 + " WHERE " + s.單號欄 + " = ?",
+                      {r.單號})
+                  .toDouble(),
+              600);
+}
+
+TEST_P(銷帳核對, 金額與合計只到帳冊的四位) {
+    auto q = 新要求({{"S1", 100.00004}});
+    q.表頭[s.現金欄] = "0.1";
+    q.表頭[s.票據欄] = "0.2";
+    const auto r = 銷帳::儲存(db.連線字串(), s, q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(cn.單值("SELECT " + s.合計欄 + " FROM " + s.表頭表).toDouble(), 0.3);
+    EXPECT_EQ(單值文字(cn, "SELECT 本次沖帳 FROM " + s.明細表), "100");
+    EXPECT_EQ(已額("S1"), "100");
+}
+
+TEST_P(銷帳核對, 刪除依畫面所示而他站改過被拒) {
+    const auto r = 新單({{"S1", 300}}, {}, {}, 0, {});
+    ASSERT_TRUE(r.成功);
+    const auto 原 = 銷帳::讀取(cn, s, r.單號);
+    ASSERT_TRUE(原);
+    ASSERT_TRUE(改單(r.單號, {{"S1", 200}}).成功);  // another station
+    const auto d = 銷帳::刪除(db.連線字串(), s, r.單號, *原);
+    EXPECT_FALSE(d.成功);
+    EXPECT_EQ(d.訊息, s.異動訊息);
+    EXPECT_EQ(d.標題, "刪除錯誤");
+    EXPECT_EQ(已額("S1"), "200");
+    EXPECT_EQ(單數(), 1);
+    ASSERT_TRUE(銷帳::刪除(db.連線字串(), s, r.單號, *銷帳::讀取(cn, s, r.單號)).成功);
+    EXPECT_EQ(已額("S1"), "0");
+    EXPECT_EQ(單數(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(兩側, 銷帳核對, ::testing::Values(銷帳::種類::收款, 銷帳::種類::付款),
+                         [](const auto& i) {
+                             return std::string(i.param == 銷帳::種類::收款 ? "receipt" : "payment");
+                         });
+
+}  // namespace
