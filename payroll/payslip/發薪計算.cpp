@@ -106,6 +106,25 @@ const QStringList& 減項欄位() {
     return c;
 }
 
+三項合計 計算三項合計(const QHash<QString, QString>& 值) {
+    double 加 = 0, 減 = 0;
+    for (const QString& c : 加項欄位()) 加 += 取數(值.value(c));
+    for (const QString& c : 減項欄位()) 減 += 取數(值.value(c));
+    加 = 捨入(加, 0);
+    減 = 捨入(減, 0);
+    return {數字(加), 數字(減), 數字(加 - 減)};
+}
+
+QString 合計不符訊息(const QHash<QString, QString>& 值) {
+    const 三項合計 t = 計算三項合計(值);
+    auto 同 = [&](const char* 欄, const QString& 應) {
+        return 四捨五入(取數(值.value(QString::fromUtf8(欄))) - 取數(應), 4) == 0;
+    };
+    if (同("加項合計", t.加項合計) && 同("減項合計", t.減項合計) && 同("實發金額", t.實發金額))
+        return {};
+    return QStringLiteral("「加項合計」、「減項合計」、「實發金額」必須等於各項金額的合計!");
+}
+
 QString 數字(const QString& 文字) { return 純數字文字(取數(文字)); }
 QString 數字(double 值) { return 純數字文字(值); }
 QString 整數(double 值) { return 純數字文字(捨入(值, 0)); }
@@ -273,14 +292,10 @@ void 薪資單::計算合計() {
 }
 
 void 薪資單::算合計() {
-    double 加 = 0, 減 = 0;
-    for (const QString& c : 加項欄位()) 加 += 取數(值(c));
-    for (const QString& c : 減項欄位()) 減 += 取數(值(c));
-    加 = 捨入(加, 0);
-    減 = 捨入(減, 0);
-    值_.insert(QStringLiteral("加項合計"), 數字(加));
-    值_.insert(QStringLiteral("減項合計"), 數字(減));
-    值_.insert(QStringLiteral("實發金額"), 數字(加 - 減));
+    const 三項合計 t = 計算三項合計(值_);
+    值_.insert(QStringLiteral("加項合計"), t.加項合計);
+    值_.insert(QStringLiteral("減項合計"), t.減項合計);
+    值_.insert(QStringLiteral("實發金額"), t.實發金額);
 }
 
 void 薪資單::清除() {

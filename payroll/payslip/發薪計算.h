@@ -28,6 +28,17 @@ bool 文字欄位(const QString& 欄);
 const QStringList& 加項欄位();
 const QStringList& 減項欄位();
 
+// The three totals of a slip's values: 加項合計 and 減項合計 the sums of the
+// additions and the deductions, each rounded to a whole number, 實發金額
+// the one less the other; written plainly.
+struct 三項合計 {
+    QString 加項合計, 減項合計, 實發金額;
+};
+三項合計 計算三項合計(const QHash<QString, QString>& 值);
+// "" when the three totals 值 holds are those of its items, else what the
+// save says.
+QString 合計不符訊息(const QHash<QString, QString>& 值);
+
 // A number read from a text as the queries read it (leading number, else 0)
 // and written plainly: "" -> "0", "12.50" -> "12.5".
 QString 數字(const QString& 文字);

@@ -85,13 +85,23 @@ void 儲存(const QString& 連線字串, bool 新增, const QString& 原單號, 
     t.認可();
 }
 
+namespace {
+// Whether the row stored under 單號 holds 原值 as it was read; false when
+// there is none.
+bool 仍如原值(資料庫連線& cn, const QString& 單號, const 列值& 原值) {
+    auto rs = cn.快取查詢(讀單語法(), {單號});
+    if (rs.eof()) return false;
+    const 列值 現值 = 列成值(rs);
+    for (const QString& c : 發薪計算::欄位())
+        if (現值.value(c) != 原值.value(c)) return false;
+    return true;
+}
+}  // namespace
+
 void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const 列值& 原值, const 列值& 值) {
+    if (const QString 不符 = 發薪計算::合計不符訊息(值); !不符.isEmpty()) throw 單據失敗(不符);
     if (!新增) {
-        auto rs = cn.快取查詢(讀單語法(), {原單號});
-        if (rs.eof()) throw 已被異動();
-        const 列值 現值 = 列成值(rs);
-        for (const QString& c : 發薪計算::欄位())
-            if (現值.value(c) != 原值.value(c)) throw 已被異動();
+        if (!仍如原值(cn, 原單號, 原值)) throw 已被異動();
         cn.快取執行(QStringLiteral("DELETE FROM 發薪資料 WHERE 薪資單號 = ?"), {原單號});
     }
     QVariantList 參數;
@@ -107,20 +117,40 @@ void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const �
     值 = 儲存形式(值, 名稱);
     存檔結果 r;
     static_cast<單據交易::結果&>(r) =
-        單據交易::執行(連線字串, {QStringLiteral("薪資月份、員工重複!"), 標題},
-                       [&](資料庫連線& cn) { 儲存(cn, 新增, 原單號, 原值, 值); });
+        單據交易::執行(連線字串, {QStringLiteral("薪資月份、員工重複!"), 標題}, [&](資料庫連線& cn) {
+            // The slip is paid to an employee in the file, on a pay date.
+            const QString 代號 = 值.value(QStringLiteral("員工代號"));
+            if (值.value(QStringLiteral("薪資月份")).isEmpty() || 代號.isEmpty() ||
+                !cn.快取單值(QStringLiteral("SELECT 1 FROM 員工資料 WHERE 員工代號 = ?"), {代號}).isValid())
+                throw 單據失敗(QStringLiteral("「薪資月份」、「員工」欄位不可為空白!"));
+            儲存(cn, 新增, 原單號, 原值, 值);
+        });
     if (!r.成功) return r;
     r.單號 = 值.value(單號欄);
     r.值 = 值;
     return r;
 }
 
-單據交易::結果 刪除薪資單(const QString& 連線字串, const QString& 單號) {
+namespace {
+單據交易::結果 刪除單(const QString& 連線字串, const QString& 單號, const 列值* 原值) {
     bool 有 = false;
-    auto r = 單據交易::執行(連線字串, {{}, QStringLiteral("刪除錯誤")},
-                            [&](資料庫連線& cn) { 有 = 刪除(cn, 單號); });
+    auto r = 單據交易::執行(連線字串, {{}, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
+        有 = cn.快取單值(QStringLiteral("SELECT 1 FROM 發薪資料 WHERE 薪資單號 = ?"), {單號}).isValid();
+        if (!有) return;
+        if (原值 && !仍如原值(cn, 單號, *原值)) throw 單據失敗(已被異動訊息());
+        刪除(cn, 單號);
+    });
     if (r.成功 && !有) r = {.訊息 = 已不存在訊息(), .標題 = r.標題};
     return r;
+}
+}  // namespace
+
+單據交易::結果 刪除薪資單(const QString& 連線字串, const QString& 單號, const 列值& 原值) {
+    return 刪除單(連線字串, 單號, &原值);
+}
+
+單據交易::結果 刪除薪資單(const QString& 連線字串, const QString& 單號) {
+    return 刪除單(連線字串, 單號, nullptr);
 }
 
 bool 刪除(const QString& 連線字串, const QString& 單號) {

@@ -37,7 +37,8 @@ QString 已不存在訊息();
 // Writes one slip in one transaction. 新增: inserts 值. Else the row stored
 // under 原單號 must still hold 原值 (as it was read for the form), else
 // 已被異動 is thrown; it is replaced by 值 (which may carry a new number).
-// A taken number throws 資料庫錯誤 of kind 重複鍵; nothing is written then.
+// A taken number throws 資料庫錯誤 of kind 重複鍵; totals that are not those
+// of the items (發薪計算::合計不符訊息) throw 單據失敗; nothing is written then.
 void 儲存(const QString& 連線字串, bool 新增, const QString& 原單號, const 列值& 原值,
           const 列值& 值);
 // The same inside the caller's transaction on its connection (a run that
@@ -47,8 +48,10 @@ void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const �
 // stored form (儲存形式) under the number of their pay date and employee,
 // written as 儲存 writes them. A taken pay date and employee is said as
 // "薪資月份、員工重複!", a slip changed elsewhere since it was read as
-// 已被異動訊息(), any other failure with the database's text, each under
-// 標題; nothing is written then. 單號 and 值 are the number and the row
+// 已被異動訊息(), a pay date or employee code missing or not in the file as
+// "「薪資月份」、「員工」欄位不可為空白!", totals not those of the items as
+// 發薪計算::合計不符訊息, any other failure with the database's text, each
+// under 標題; nothing is written then. 單號 and 值 are the number and the row
 // saved (empty on a failure).
 struct 存檔結果 : 單據交易::結果 {
     QString 單號;
@@ -56,8 +59,12 @@ struct 存檔結果 : 單據交易::結果 {
 };
 存檔結果 儲存薪資單(const QString& 連線字串, bool 新增, const QString& 原單號, const 列值& 原值,
                    const 列值& 畫面, const 發薪計算::加減項名稱& 名稱, const QString& 標題);
-// The slip form's delete in one transaction: a slip no longer there is said
-// as 已不存在訊息(), a database failure with its text, under "刪除錯誤".
+// The slip form's delete in one transaction of the slip as it was read
+// (原值): a slip no longer there is said as 已不存在訊息(), one changed
+// since as 已被異動訊息(), a database failure with its text, under "刪除錯誤".
+單據交易::結果 刪除薪資單(const QString& 連線字串, const QString& 單號, const 列值& 原值);
+// The same without what was read, for callers that hold no screen (the
+// stress run); the form deletes with what it showed.
 單據交易::結果 刪除薪資單(const QString& 連線字串, const QString& 單號);
 // Deletes a slip in one transaction; false when there was no such row.
 bool 刪除(const QString& 連線字串, const QString& 單號);

@@ -15,16 +15,27 @@ using namespace 發薪資料庫;
 
 namespace {
 
+// A slip whose base pay is its net amount (the totals those of the items).
 列值 畫面(const QString& 日期, const QString& 代號, const QString& 實發 = "100") {
-    return {{"薪資月份", 日期}, {"員工代號", 代號}, {"日月薪", "月薪"}, {"實發金額", 實發}};
+    return {{"薪資月份", 日期}, {"員工代號", 代號}, {"日月薪", "月薪"},
+            {"本薪", 實發},     {"加項合計", 實發},  {"實發金額", 實發}};
+}
+
+// The database's connection string, with employee A1 in the file.
+QString 有員工的庫(const 暫存資料庫& db) {
+    資料庫連線 cn(db.連線字串());
+    cn.執行("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('A1', '甲')");
+    return db.連線字串();
 }
 
 TEST(薪資單存檔, 新增依日期與員工編號並存入儲存形式) {
     暫存資料庫 db;
-    const QString cs = db.連線字串();
+    const QString cs = 有員工的庫(db);
     發薪計算::加減項名稱 名稱;
     名稱.加項[0] = "交通費";
-    const auto r = 儲存薪資單(cs, true, {}, {}, 畫面(" 1130305", "A1 ", "100.50"), 名稱, "儲存錯誤");
+    auto v = 畫面(" 1130305", "A1 ", "100");
+    v.insert("工作時數", "100.50");
+    const auto r = 儲存薪資單(cs, true, {}, {}, v, 名稱, "儲存錯誤");
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(r.單號, "1130305A1");
     EXPECT_EQ(r.值.value("薪資月份"), "1130305");
@@ -32,12 +43,12 @@ TEST(薪資單存檔, 新增依日期與員工編號並存入儲存形式) {
     const auto 存 = 讀取(cs, "1130305A1");
     ASSERT_TRUE(存);
     EXPECT_EQ(*存, r.值);
-    EXPECT_EQ(存->value("實發金額"), "100.5");
+    EXPECT_EQ(存->value("工作時數"), "100.5");
 }
 
 TEST(薪資單存檔, 重複與他處異動說明且不寫入) {
     暫存資料庫 db;
-    const QString cs = db.連線字串();
+    const QString cs = 有員工的庫(db);
     ASSERT_TRUE(儲存薪資單(cs, true, {}, {}, 畫面("1130305", "A1"), {}, "儲存錯誤").成功);
     // The same employee and pay date again.
     auto r = 儲存薪資單(cs, true, {}, {}, 畫面("1130305", "A1", "5"), {}, "儲存錯誤");
@@ -59,7 +70,7 @@ TEST(薪資單存檔, 重複與他處異動說明且不寫入) {
 
 TEST(薪資單存檔, 修改日期搬到新單號) {
     暫存資料庫 db;
-    const QString cs = db.連線字串();
+    const QString cs = 有員工的庫(db);
     const auto 新 = 儲存薪資單(cs, true, {}, {}, 畫面("1130305", "A1"), {}, "儲存錯誤");
     ASSERT_TRUE(新.成功);
     const auto r = 儲存薪資單(cs, false, 新.單號, 新.值, 畫面("1130405", "A1", "200"), {}, "更新錯誤");
@@ -71,12 +82,12 @@ TEST(薪資單存檔, 修改日期搬到新單號) {
 
 TEST(薪資單刪除, 已不存在則說明) {
     暫存資料庫 db;
-    const QString cs = db.連線字串();
+    const QString cs = 有員工的庫(db);
     ASSERT_TRUE(儲存薪資單(cs, true, {}, {}, 畫面("1130305", "A1"), {}, "儲存錯誤").成功);
-    EXPECT_TRUE(刪除薪資單(cs, "1130305A1").成功);
+    EXPECT_TRUE(刪除薪資單(cs, "1130305A1", *讀取(cs, "1130305A1")).成功);
     EXPECT_FALSE(讀取(cs, "1130305A1"));
     // Deleted meanwhile by another workstation.
-    const auto r = 刪除薪資單(cs, "1130305A1");
+    const auto r = 刪除薪資單(cs, "1130305A1", {});
     EXPECT_FALSE(r.成功);
     EXPECT_EQ(r.訊息, 已不存在訊息());
     EXPECT_EQ(r.標題, "刪除錯誤");

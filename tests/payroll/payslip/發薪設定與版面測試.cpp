@@ -45,6 +45,11 @@ class PaySettingsLayoutTest : public QObject {
         發薪資料庫::列值 r{{"薪資單號", 日期 + 代號}, {"薪資月份", 日期}, {"員工代號", 代號},
                            {"日月薪", "月薪"}, {"應到天數", "30"}, {"實到天數", "30"}};
         for (auto it = 其他.begin(); it != 其他.end(); ++it) r.insert(it.key(), it.value());
+        // The totals those of the items, as the slip works them out.
+        const auto 合 = 發薪計算::計算三項合計(r);
+        r.insert("加項合計", 合.加項合計);
+        r.insert("減項合計", 合.減項合計);
+        r.insert("實發金額", 合.實發金額);
         發薪資料庫::儲存(cs(), true, {}, {}, 發薪資料庫::儲存形式(r, {}));
         // The stored captions as the slip kept them.
         for (auto it = 其他.begin(); it != 其他.end(); ++it)

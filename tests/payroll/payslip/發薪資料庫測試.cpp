@@ -38,6 +38,9 @@ void 加入員工(const QString& cs, const QString& 代號, const QString& 姓�
     r.insert("薪資月份", 日期);
     r.insert("員工代號", 代號);
     r.insert("日月薪", "月薪");
+    // A base pay of the net amount, so the totals are those of the items.
+    r.insert("本薪", 實發);
+    r.insert("加項合計", 實發);
     r.insert("實發金額", 實發);
     return 儲存形式(r, {});
 }
@@ -248,7 +251,13 @@ TEST(前月金額, 新單取最新否則取之前) {
     暫存資料庫 db;
     const QString cs = db.連線字串();
     儲存(cs, true, {}, {}, 單("1130205", "A1", "100"));
-    儲存(cs, true, {}, {}, 單("1130305", "A1", "200.50"));
+    {
+        // A net pay with decimals, as a converted file holds it (a slip's own
+        // totals are whole numbers).
+        資料庫連線 cn(cs);
+        cn.執行("INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號, 實發金額) "
+                "VALUES ('1130305A1', '1130305', 'A1', '200.50')");
+    }
     儲存(cs, true, {}, {}, 單("1130405", "A1", "300"));
     EXPECT_EQ(前月金額(cs, "A1", "", true).value_or("-"), "300");
     EXPECT_EQ(前月金額(cs, "A1", "1130405", false).value_or("-"), "200.5");
