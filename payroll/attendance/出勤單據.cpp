@@ -144,7 +144,7 @@ void 退回(資料庫連線& cn, const 出勤單& 存) {
             const QString& 標題) {
     const auto s = 出勤單據::讀取(cn, 種類, 單號);
     if (!s) throw 單據失敗(出勤單據::已不存在訊息, 標題);
-    if (!顯示影像.isEmpty() && 出勤單據::影像(*s) != 顯示影像) throw 單據失敗(出勤(種類).異動訊息, 標題);
+    if (出勤單據::影像(*s) != 顯示影像) throw 單據失敗(出勤(種類).異動訊息, 標題);
     return *s;
 }
 
@@ -256,10 +256,23 @@ QString 影像(const 出勤單& s) {
     const QString 原單號 = q.目前單號.trimmed();
 
     出勤儲存結果 結果;
+    // The form's checks hold for any caller: nothing blank, no hours, no
+    // time or date that is none.
+    出勤儲存要求 整理後 = q;
+    整理後.資料 = s;
+    if (const 檢查結果 c = 檢查(種類, 整理後); !c.通過()) {
+        結果.訊息 = c.訊息;
+        結果.標題 = QStringLiteral("錯誤");
+        結果.焦點 = c.焦點;
+        return 結果;
+    }
     try {
     static_cast<單據交易::結果&>(結果) = 單據交易::執行(連線字串, {d.單號重複, 標題}, [&](資料庫連線& cn) {
         std::optional<出勤單> 原;
         if (q.種類 == 單據儲存種類::修改) 原 = 現存(cn, 種類, 原單號, q.顯示影像, 標題);
+        // The employee is in the file.
+        if (cn.查詢(QStringLiteral("SELECT 1 FROM 員工資料 WHERE 員工代號 = ?"), {員工}).空的())
+            throw 單據失敗(d.員工日期空白, QStringLiteral("錯誤"));
 
         // One slip per employee and date (and type, on leave).
         QString 條件 = QStringLiteral(" WHERE 員工代號 = ? AND ") + d.日期欄 + QStringLiteral(" = ?");

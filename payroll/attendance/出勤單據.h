@@ -73,7 +73,7 @@ struct 發薪設定 {
 struct 出勤儲存要求 {
     單據儲存種類 種類 = 單據儲存種類::新增;
     QString 目前單號;  // 修改: the number the slip was shown under
-    QString 顯示影像;  // 修改: what it held then ("" skips the check)
+    QString 顯示影像;  // 修改: what it held then (required: "" matches no slip)
     出勤單 資料;
     // 複製 (leave): the new date; the number is drawn for it and the pay
     // date follows it by 設定.
@@ -113,8 +113,9 @@ std::optional<出勤單> 讀取(資料庫連線& cn, 出勤種類 種類, const 
 // What a shown slip held, to compare at its save or delete.
 QString 影像(const 出勤單& s);
 
-// Writes the slip (checks of 檢查 are the caller's; the ones needing the
-// table run here): 新增 draws an empty number from the date, 修改 rewrites
+// Writes the slip. The checks of 檢查 run here again (refused under "錯誤"
+// with the box), and the ones needing the table (the employee in the file,
+// duplicates, a day's hours): 新增 draws an empty number from the date, 修改 rewrites
 // the row of 目前單號 (renamed to the number in 資料), 複製 writes a new
 // slip on 複製日期. A leave of annual-leave type gives back what the stored
 // slip booked and books its days on the balance row of its employee and

@@ -289,7 +289,8 @@ TEST_F(出勤單據測試, 特休假的記帳與退回) {
     EXPECT_EQ(特休("A02", "113"), "0/7");
     EXPECT_EQ(讀(出勤種類::請假, a.單號)["請假類別"], "特休假");
     // Delete gives back what is stored, whatever a form showed.
-    ASSERT_TRUE(出勤單據::刪除(庫.連線字串(), 出勤種類::請假, a.單號, {}).成功);
+    ASSERT_TRUE(
+        出勤單據::刪除(庫.連線字串(), 出勤種類::請假, a.單號, 出勤單據::影像(讀(出勤種類::請假, a.單號))).成功);
     EXPECT_EQ(特休("A01", "113"), "2/8");
 }
 
@@ -400,6 +401,64 @@ TEST_F(出勤單據測試, 重複檢查與瀏覽走索引) {
                            "遲到資料"));
     EXPECT_TRUE(依索引搜尋(查詢計畫(cn, "SELECT count(*) FROM 加班資料 WHERE 員工代號 = ? AND 發薪月份 = ?", {"A", "1"}),
                            "加班資料"));
+}
+
+// A save called by a caller the form does not guard: the form's checks and
+// the employee in the file hold inside the service; a change or delete
+// without what was shown is refused. Nothing is written.
+TEST_F(出勤單據測試, 表單的檢查與員工存在在服務內也成立) {
+    struct 案例 {
+        const char* 名稱;
+        出勤種類 種類;
+        出勤單 單;
+        QString 訊息;
+    };
+    auto 改 = [](出勤單 s, const QString& 欄, const QString& 值) {
+        s[欄] = 值;
+        return s;
+    };
+    const QList<案例> 表{
+        {"overtime of an employee not in the file", 出勤種類::加班,
+         改(加班("A01", "1130503"), "員工代號", "Z9"), 出勤(出勤種類::加班).員工日期空白},
+        {"leave of an employee not in the file", 出勤種類::請假,
+         改(請假("A01", "1130503", "事假", "1", "0"), "員工代號", "Z9"), 出勤(出勤種類::請假).員工日期空白},
+        {"lateness without an employee", 出勤種類::遲到, 改(遲到("A01", "1130503"), "員工代號", ""),
+         出勤(出勤種類::遲到).員工日期空白},
+        {"overtime ending where it starts", 出勤種類::加班,
+         改(改(加班("A01", "1130503"), "結束時", "18"), "結束分", "00"), "請填入「加班時間」!"},
+        {"leave of no hours", 出勤種類::請假, 請假("A01", "1130503", "事假", "0", "0"), "請填入「請假工時」!"},
+        {"lateness of no minutes", 出勤種類::遲到, 遲到("A01", "1130503", "0"), "請填入「遲到時間」!"},
+        {"a date that is none", 出勤種類::遲到, 遲到("A01", "1130231"), 出勤(出勤種類::遲到).日期錯誤},
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.名稱);
+        const auto& d = 出勤(c.種類);
+        const int 前 = 單值("SELECT count(*) FROM " + d.資料表).toInt();
+        const auto r = 新增(c.種類, c.單);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, c.訊息);
+        EXPECT_EQ(r.標題, "錯誤");
+        EXPECT_EQ(單值("SELECT count(*) FROM " + d.資料表).toInt(), 前);
+    }
+    EXPECT_EQ(特休("A01", "113"), "2/8");
+}
+
+TEST_F(出勤單據測試, 未帶畫面影像的修改與刪除被拒) {
+    const auto a = 新增(出勤種類::遲到, 遲到("A01", "1130503"));
+    ASSERT_TRUE(a.成功) << a.訊息.toStdString();
+    出勤儲存要求 q;
+    q.種類 = 單據儲存種類::修改;
+    q.目前單號 = a.單號;
+    q.資料 = 讀(出勤種類::遲到, a.單號);
+    q.資料["遲到時間"] = "030";
+    const auto r = 出勤單據::儲存(庫.連線字串(), 出勤種類::遲到, q);
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 出勤(出勤種類::遲到).異動訊息);
+    EXPECT_EQ(r.標題, "更新錯誤");
+    const auto d = 出勤單據::刪除(庫.連線字串(), 出勤種類::遲到, a.單號, {});
+    EXPECT_FALSE(d.成功);
+    EXPECT_EQ(d.訊息, 出勤(出勤種類::遲到).異動訊息);
+    EXPECT_EQ(讀(出勤種類::遲到, a.單號)["遲到時間"], "007");
 }
 
 }  // namespace
