@@ -100,6 +100,11 @@ bool 仍如原值(資料庫連線& cn, const QString& 單號, const 列值& 原�
 
 void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const 列值& 原值, const 列值& 值) {
     if (const QString 不符 = 發薪計算::合計不符訊息(值); !不符.isEmpty()) throw 單據失敗(不符);
+    // One slip per pay date and employee: the number is the two of them, so
+    // the key refuses a second.
+    if (值.value(單號欄).trimmed() !=
+        值.value(QStringLiteral("薪資月份")).trimmed() + 值.value(QStringLiteral("員工代號")).trimmed())
+        throw 單據失敗(QStringLiteral("「薪資單號」必須是「薪資月份」加「員工代號」!"));
     if (!新增) {
         if (!仍如原值(cn, 原單號, 原值)) throw 已被異動();
         cn.快取執行(QStringLiteral("DELETE FROM 發薪資料 WHERE 薪資單號 = ?"), {原單號});

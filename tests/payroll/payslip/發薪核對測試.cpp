@@ -67,11 +67,23 @@ TEST_F(發薪核對, 合計不符或員工不存在的薪資單被拒且不寫�
     EXPECT_EQ(讀取(cs, r.單號)->value("實發金額"), "29401");
 }
 
-TEST_F(發薪核對, 直接寫入的合計也要相符) {
-    列值 v{{"薪資單號", "1130305A1"}, {"薪資月份", "1130305"}, {"員工代號", "A1"},
-           {"本薪", "100"},           {"加項合計", "100"},     {"實發金額", "90"}};
-    EXPECT_THROW(儲存(cs, true, {}, {}, 儲存形式(v, {})), 單據失敗);
-    EXPECT_EQ(筆數(), 0);
+// Written without the form's save: the totals must still be the items', and
+// the number the pay date and the employee (else one employee could be paid
+// twice in a pay date under two numbers).
+TEST_F(發薪核對, 直接寫入的合計與單號也要相符) {
+    const 列值 好{{"薪資單號", "1130305A1"}, {"薪資月份", "1130305"}, {"員工代號", "A1"},
+                 {"本薪", "100"},           {"加項合計", "100"},     {"實發金額", "100"}};
+    const QList<std::pair<const char*, 列值>> 表{
+        {"net pay off", [&] { auto v = 好; v.insert("實發金額", "90"); return v; }()},
+        {"number not the pay date and employee", [&] { auto v = 好; v.insert("薪資單號", "X1"); return v; }()},
+    };
+    for (const auto& [名稱, v] : 表) {
+        SCOPED_TRACE(名稱);
+        EXPECT_THROW(儲存(cs, true, {}, {}, 儲存形式(v, {})), 單據失敗);
+        EXPECT_EQ(筆數(), 0);
+    }
+    儲存(cs, true, {}, {}, 儲存形式(好, {}));
+    EXPECT_EQ(筆數(), 1);
 }
 
 TEST_F(發薪核對, 刪除依讀出時的內容而他站改過被拒) {
