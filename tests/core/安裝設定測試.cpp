@@ -125,6 +125,8 @@ TEST(安裝設定, 只有公司資料的手寫檔案在第一次啟動時補齊)
         {"only [Company] and [SMS]", 手寫, {}, true, "大成貿易有限公司"},
         {"an empty database file", 手寫, QByteArray(""), true, "大成貿易有限公司"},
         {"a company without a name", "[Company]\nPhone=02-1\n", {}, true, "Tallyforge"},
+        {"saved with a byte-order mark and CRLF", "\xEF\xBB\xBF[Company]\r\nName=乙商行\r\n", {},
+         true, "乙商行"},
         {"a database beside it", 手寫, QByteArray("SQLite format 3\0", 16), false, ""},
         {"a database key written empty", "[Database]\nPassword=\n[Company]\nName=甲\n", {},
          false, ""},
