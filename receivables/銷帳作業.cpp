@@ -1,5 +1,6 @@
 #include "receivables/銷帳作業.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -81,6 +82,7 @@ const 銷帳設定& 設定(種類 k) {
         s.反向訊息 = QStringLiteral("銷貨單號 %1 的沖帳與折讓會使已收金額%2零!");
         s.不存在訊息 = QStringLiteral("銷貨單號 %1 已不存在!");
         s.他方訊息 = QStringLiteral("銷貨單號 %1 不是此客戶的單據!");
+        s.重列訊息 = QStringLiteral("銷貨單號 %1 在明細中重複!");
         s.異動訊息 = 已被異動訊息;
         s.未顯示訊息 = QStringLiteral("此筆銷帳資料未經顯示, 無法更新, 請先還原再修改!");
         s.單號空白訊息 = QStringLiteral("「銷帳單號」欄位不可為空白!");
@@ -147,6 +149,7 @@ const 銷帳設定& 設定(種類 k) {
         s.反向訊息 = QStringLiteral("採購單號 %1 的沖帳與折讓會使已付金額%2零!");
         s.不存在訊息 = QStringLiteral("採購單號 %1 已不存在!");
         s.他方訊息 = QStringLiteral("採購單號 %1 不是此廠商的單據!");
+        s.重列訊息 = QStringLiteral("採購單號 %1 在明細中重複!");
         s.異動訊息 = QStringLiteral("此筆付款資料已被其他使用者異動, 請先還原再修改!");
         s.未顯示訊息 = QStringLiteral("此筆付款資料未經顯示, 無法更新, 請先還原再修改!");
         s.單號空白訊息 = QStringLiteral("「付款單號」欄位不可為空白!");
@@ -496,11 +499,15 @@ QVector<QStringList> 依檔案的列(資料庫連線& cn, const 銷帳設定& s,
                                 const QVector<QStringList>& 要求列, const QVector<QStringList>& 舊明細) {
     const QString 應額表 = s.應額表.isEmpty() ? s.單據表 : s.應額表;
     QVector<QStringList> out;
+    QSet<QString> 已列;
     for (const QStringList& 原 : 要求列) {
         QStringList 格 = 原;
         while (格.size() < s.明細欄.size()) 格 << QString();
         for (auto& c : 格) c = c.trimmed();
         const QString 單 = 格[s.單據位];
+        // A slip is one row: twice, its open amount would count twice.
+        if (!單.isEmpty() && 已列.contains(單)) throw 單據失敗(s.重列訊息.arg(單));
+        已列.insert(單);
         const auto 舊 = std::find_if(舊明細.cbegin(), 舊明細.cend(),
                                      [&](const QStringList& l) { return l.value(s.單據位) == 單; });
         if (舊 != 舊明細.cend()) {

@@ -98,6 +98,7 @@ struct 銷帳設定 {
     QString 反向訊息;  // "銷貨單號 %1 的沖帳與折讓會使已收金額%2零!" (%2 小於; 大於 on a return)
     QString 不存在訊息;  // "銷貨單號 %1 已不存在!"
     QString 他方訊息;    // "銷貨單號 %1 不是此客戶的單據!"
+    QString 重列訊息;    // "銷貨單號 %1 在明細中重複!"
     QString 異動訊息;    // "此筆銷帳資料已被其他使用者異動, 請先還原再修改!"
     QString 未顯示訊息;  // a change that does not carry the write-off shown
     QString 單號空白訊息;  // "「銷帳單號」欄位不可為空白!"

@@ -90,6 +90,13 @@ TEST_P(銷帳核對, 對象與單據不符或鍵不存在的新單被拒且不�
              q.明細 << r;
          },
          [](const 銷帳::銷帳設定& s) { return s.他方訊息.arg("S2"); }},
+        {"one slip on two rows",
+         [](銷帳::儲存要求& q, const 銷帳::銷帳設定& s) {
+             QStringList r(s.明細欄.size());
+             r[s.單據位] = "S1";
+             q.明細 << r;
+         },
+         [](const 銷帳::銷帳設定& s) { return s.重列訊息.arg("S1"); }},
         {"account not in the chart",
          [](銷帳::儲存要求& q, const 銷帳::銷帳設定&) { q.表頭["會計科目代號"] = "9999"; },
          [](const 銷帳::銷帳設定&) { return QString("「會計科目」9999 資料不存在!"); }},
