@@ -933,14 +933,18 @@ class 工作站 {
         return 看(r.成功, r.訊息) && r.兌現張數 > 0;
     }
     bool 整批還原() {
-        QString ID;
+        std::optional<轉帳傳票資料> d;
         {
             資料庫連線 cn(字串_);
-            ID = 任取(cn, QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE 單號 LIKE '收兌%' OR "
-                                         "單號 LIKE '付兌%' ORDER BY rowid DESC LIMIT 12"));
+            const QString ID =
+                任取(cn, QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE 單號 LIKE "
+                                        "'收兌%' OR 單號 LIKE '付兌%' ORDER BY rowid "
+                                        "DESC LIMIT 12"));
+            if (ID.isEmpty()) return false;
+            d = 轉帳傳票::讀取(cn, ID);
         }
-        if (ID.isEmpty()) return false;
-        const auto r = 轉帳傳票::刪除(環境(), ID);
+        if (!d) return false;
+        const auto r = 轉帳傳票::刪除(環境(), d->表頭.ID, 轉帳傳票::影像(*d));
         return 看(r.成功, r.訊息);
     }
 
@@ -1131,7 +1135,7 @@ class 工作站 {
     bool 刪轉帳傳票() {
         const auto d = 挑轉帳傳票();
         if (!d) return false;
-        const auto r = 轉帳傳票::刪除(環境(), d->表頭.ID);
+        const auto r = 轉帳傳票::刪除(環境(), d->表頭.ID, 轉帳傳票::影像(*d));
         return 看(r.成功, r.訊息);
     }
 
