@@ -1187,7 +1187,9 @@ class 工作站 {
     bool 刪薪資單() {
         const auto 號 = 挑薪資單();
         if (!號) return false;
-        const auto r = 發薪資料庫::刪除薪資單(字串_, *號);
+        const auto 原 = 發薪資料庫::讀取(字串_, *號);
+        if (!原) return false;
+        const auto r = 發薪資料庫::刪除薪資單(字串_, *號, *原);
         return 看(r.成功, r.訊息);
     }
 
