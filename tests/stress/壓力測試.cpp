@@ -853,7 +853,13 @@ class 工作站 {
         const auto& s = 銷帳::設定(k);
         const QString 號 = 挑銷帳(s);
         if (號.isEmpty()) return false;
-        const auto r = 銷帳::刪除(字串_, s, 號);
+        std::optional<銷帳::銷帳單> 原;
+        {
+            資料庫連線 cn(字串_);
+            原 = 銷帳::讀取(cn, s, 號);
+        }
+        if (!原) return false;
+        const auto r = 銷帳::刪除(字串_, s, 號, *原);
         return 看(r.成功, r.訊息);
     }
     bool 刪收款() { return 刪銷帳(銷帳::種類::收款); }
