@@ -2,6 +2,7 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "sales/銷貨輸入.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據移動.h"
 #include "slips/單據編號.h"
@@ -97,11 +98,42 @@ void 檢查收款(資料庫連線& cn, const 銷貨單& 舊, const QString& 目�
         throw 單據失敗(總計收款訊息);
 }
 
+// Amounts that may not be typed (設定4): every line's amount is its quantity
+// times its price and the totals follow the lines under the tax kind at the
+// customer's rate, as the form computes them before it saves; an older
+// slip's other tax kind keeps its totals.
+void 依明細計算(資料庫連線& cn, 銷貨表頭& h, QVector<銷貨明細列>& 明細) {
+    const double 發票稅率 = val(
+        cn.單值(QStringLiteral("SELECT 發票稅率 FROM 客戶資料 WHERE 客戶代號 = ?"), {h.客戶代號})
+            .toString());
+    const 合計金額 t = 重算合計(明細, h.稅率別, 銷貨輸入::合計稅率(h.稅率別, 發票稅率), true);
+    h.成本 = 四捨五入(t.成本, 0);
+    if (!t.有效) return;
+    h.合計 = t.合計;
+    h.稅額 = t.稅額;
+    h.總計 = t.總計;
+}
+
+// The header's money to the places the books keep, then the checks every
+// slip must pass whoever the caller: the total is the amount before tax plus
+// the tax (the voucher balances by it), and the customer is on record.
+void 檢查表頭(資料庫連線& cn, 銷貨表頭& h, QString* 焦點) {
+    for (double* d : {&h.成本, &h.合計, &h.稅額, &h.總計}) *d = 帳冊金額(*d);
+    if (!總計相符(h.合計, h.稅額, h.總計)) {
+        *焦點 = QStringLiteral("txt總計");
+        throw 單據失敗(總計不符訊息, QStringLiteral("錯誤"));
+    }
+    if (cn.單值(QStringLiteral("SELECT 1 FROM 客戶資料 WHERE 客戶代號 = ?"), {h.客戶代號})
+            .isNull()) {
+        *焦點 = QStringLiteral("txt客戶代號");
+        throw 單據失敗(客戶不存在訊息.arg(h.客戶代號), QStringLiteral("錯誤"));
+    }
+}
+
 // The stored slip, refused when it is gone or changed since it was shown.
 銷貨單 讀取未變(資料庫連線& cn, const QString& 單號, const QString& 顯示影像) {
     銷貨單 舊;
-    if (!讀取(cn, 單號, &舊) || (!顯示影像.isEmpty() && 影像(舊) != 顯示影像))
-        throw 單據失敗(異動訊息);
+    if (!讀取(cn, 單號, &舊) || 影像(舊) != 顯示影像) throw 單據失敗(異動訊息);
     return 舊;
 }
 
@@ -113,8 +145,14 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 銷貨表頭
         銷貨明細列& 列 = 明細[i];
         const QString 代號 = 列.產品代號.trimmed();
         const double 數量 = val(列.數量);
-        const double 單價 = val(列.單價);
-        const double 小計 = val(列.小計);
+        const double 單價 = 帳冊金額(val(列.單價));
+        const double 小計 = 帳冊金額(val(列.小計));
+        const double 成本價格 = 帳冊金額(val(列.成本價格));
+        const double 成本 = 帳冊金額(val(列.成本));
+        列.單價 = 數(單價);
+        列.小計 = 數(小計);
+        列.成本價格 = 數(成本價格);
+        列.成本 = 數(成本);
         列.BOM扣庫存 = 庫存過帳::決定扣庫存(cn, 代號, 數量, 出貨, 元件扣庫存);
         if (複製) 列.序 = QString::number(i + 1);
         cn.執行(
@@ -122,8 +160,8 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 銷貨表頭
                            "成本價格, 成本, 備註, BOM扣庫存, 銷貨單號, 應收數量, 應收小計) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {val(列.序), 代號, 列.產品名稱.trimmed(), 數(數量), 列.單位.trimmed(), 數(單價),
-             數(小計), val(列.成本價格), val(列.成本), 列.備註.trimmed(), 列.BOM扣庫存, 單號,
-             數(號 * 數量), 數(號 * 小計)});
+             數(小計), 成本價格, 成本, 列.備註.trimmed(), 列.BOM扣庫存, 單號, 數(號 * 數量),
+             數(號 * 小計)});
         庫存過帳::移動(cn, 代號, 列.BOM扣庫存, -號 * 數量);
         if (!代號.isEmpty() && 單價 != 0) {
             if (cn.執行(QStringLiteral("UPDATE 客戶產品成本價 SET 成本價格 = ? "
@@ -266,6 +304,8 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
     auto 工作 = [&](資料庫連線& cn) {
         明細 = 要求.明細;
         if (要求.交易前工作) 要求.交易前工作(cn, h);
+        if (環境.固定金額) 依明細計算(cn, h, 明細);
+        檢查表頭(cn, h, &結果.焦點);
         單號 = h.銷貨單號;
         QString 原傳票ID;
         QString 原參考;
@@ -337,6 +377,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
         結果.單號 = 單號;
         結果.傳票ID = 傳票ID;
         結果.明細 = 明細;
+        結果.焦點.clear();
     }
     return 結果;
 }

@@ -83,7 +83,15 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單);
 QString 影像(const 銷貨單& 單);
 QString 影像(資料庫連線& cn, const QString& 單號);
 
-// Saves a slip with every posting in one transaction. A changed slip keeps
+// Saves a slip with every posting in one transaction. Its money (prices,
+// line amounts, cost, totals) is stored to the places the books keep
+// (帳冊金額). With 固定金額 (設定4) the service computes the amounts itself:
+// each line's 小計 is 數量 × 單價 rounded to a whole number and the totals
+// follow the lines under the tax kind at the customer's 發票稅率 (重算合計;
+// an older slip's other tax kind keeps its totals), whatever the caller
+// handed. Inside the transaction a total that is not 合計 + 稅額 is
+// refused with 總計不符訊息 and a customer not on record with
+// 客戶不存在訊息 (slips/單據作業.h), both under "錯誤" with the box in 焦點. A changed slip keeps
 // its received amount. Its settled flag is stored as shown, except on a slip
 // that receipts write off (a received amount, or a receipt line with an
 // amount naming it): there it is the write-offs' flag ("Y" once the received

@@ -114,6 +114,10 @@ QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v) {
         {錯日期(v.回簽日期), QStringLiteral("「回簽日期」日期輸入錯誤!"), false, "txt回簽日期"},
         {!v.請款年月.trimmed().isEmpty() && 錯日期(v.請款年月 + "01"),
          QStringLiteral("「請款年月」日期輸入錯誤!"), false, "txt請款年月"},
+        // A total typed by hand recomputes nothing: the voucher would not
+        // balance.
+        {!總計相符(資料庫::val(v.合計), 資料庫::val(v.稅額), 資料庫::val(v.總計)), 總計不符訊息,
+         true, "txt總計"},
     };
 }
 

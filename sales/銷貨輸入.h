@@ -37,6 +37,7 @@ struct 銷貨顯示資料 {
 struct 銷貨儲存欄位 {
     bool 修改 = false;  // a stored slip saved again (not 新增, not a copy)
     QString 銷貨單號, 客戶簡稱, 異動日期, 回簽日期, 請款年月;
+    QString 合計, 稅額, 總計;  // the amount boxes' texts
 };
 
 namespace 銷貨輸入 {
@@ -103,7 +104,8 @@ QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 
 // The save's header checks in their order, each naming its box: the number
 // of a stored slip, the customer and the date (critical), then the slip
 // date, the return date and the billing month (a month of "YYYMM", checked
-// as its first day) that 檢查日期 refuses (exclamation).
+// as its first day) that 檢查日期 refuses (exclamation), last a total that
+// is not 合計 + 稅額 (critical, focus txt總計).
 QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v);
 // The slip date's check of the save, also run as Enter leaves the date
 // (before the billing month follows it).

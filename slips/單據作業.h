@@ -42,3 +42,21 @@ inline bool 總計低於已額(double 原總計, double 新總計, double 已額
     auto 異號 = [&](double 總計) { return 四捨五入(總計, 4) * 已 < 0; };
     return 超過總計(新總計, 已額) || (異號(新總計) && !異號(原總計));
 }
+
+// The places the books keep of an amount: a slip's money (prices, line
+// amounts, totals) is rounded to them once, as it is written, so a voucher
+// line never holds more than the ledgers and their monthly totals add up.
+constexpr int 帳冊小數位 = 4;
+inline double 帳冊金額(double 值) { return 四捨五入(值, 帳冊小數位); }
+
+// Whether a slip's total is its amount before tax plus its tax, to the
+// places the books keep: the one rule every slip's voucher balances by.
+inline bool 總計相符(double 合計, double 稅額, double 總計) {
+    return 帳冊金額(合計 + 稅額) == 帳冊金額(總計);
+}
+inline const QString 總計不符訊息 = QStringLiteral("「總計」必須等於「合計」加「稅額」!");
+
+// A slip or invoice whose customer (vendor) is not on record (deleted by another
+// station since it was shown, or a code nobody could have picked).
+inline const QString 客戶不存在訊息 = QStringLiteral("客戶「%1」不存在, 無法儲存!");
+inline const QString 廠商不存在訊息 = QStringLiteral("廠商「%1」不存在, 無法儲存!");

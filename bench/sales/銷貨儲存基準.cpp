@@ -419,6 +419,10 @@ void BM_修改單儲存(benchmark::State& state) {
             m.表頭 = 表頭();
             m.表頭.銷貨單號 = 服務號;
             m.明細 = 明細(i + 1);
+            {
+                資料庫連線 cn(環境().連線字串);
+                m.顯示影像 = 銷貨資料::影像(cn, 服務號);  // what the form shows
+            }
             t.start();
             const auto res = 銷貨資料::儲存(環境(), m, QStringLiteral("更新錯誤"));
             服務 += t.nsecsElapsed() / 1e9;

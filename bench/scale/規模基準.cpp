@@ -176,6 +176,10 @@ void BM_修改銷貨單(benchmark::State& state) {
         m.表頭 = 表頭();
         m.表頭.銷貨單號 = f.改單號;
         m.明細 = 明細(f, i + 1);
+        {
+            資料庫連線 cn(f.連線字串);
+            m.顯示影像 = 銷貨資料::影像(cn, f.改單號);  // what the form shows
+        }
         return 計時([&] {
             const auto r = 銷貨資料::儲存(環境(f), m, QStringLiteral("更新錯誤"));
             if (!r.成功) throw std::runtime_error(r.訊息.toStdString());
@@ -187,8 +191,13 @@ BENCHMARK(BM_修改銷貨單)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 void BM_刪除銷貨單(benchmark::State& state) {
     兩檔(state, 10, [](基準檔& f, int i) {
         const QString 號 = 存新單(f, i);
+        QString 影像;
+        {
+            資料庫連線 cn(f.連線字串);
+            影像 = 銷貨資料::影像(cn, 號);  // what the form shows
+        }
         return 計時([&] {
-            const auto r = 銷貨資料::刪除(環境(f), 號, {});
+            const auto r = 銷貨資料::刪除(環境(f), 號, 影像);
             if (!r.成功) throw std::runtime_error(r.訊息.toStdString());
         });
     });

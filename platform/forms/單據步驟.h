@@ -33,7 +33,7 @@
 #include "platform/records/單據作業形狀.h"
 
 // The posting services' environment from the session (g()): its connection,
-// the numbering and voucher settings (設定1, 設定8, 設定11 "1"), the user and
+// the numbering, amount and voucher settings (設定1, 設定4, 設定8, 設定11 "1"), the user and
 // the program clock's time of the save.
 template <class 工作階段>
 單據作業環境 單據環境(const 工作階段& s) {
@@ -42,6 +42,7 @@ template <class 工作階段>
     e.依日編號 = s.g設定1 == QLatin1String("1");
     e.不產生傳票 = s.g設定8 == QLatin1String("1");
     e.元件扣庫存 = s.g設定11 == QLatin1String("1");
+    e.固定金額 = s.g設定4 == QLatin1String("1");
     e.使用者 = s.g使用者;
     e.時刻 = 系統時鐘::現在();
     return e;

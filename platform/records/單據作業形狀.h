@@ -45,6 +45,7 @@ struct 單據作業環境 {
     bool 依日編號 = false;    // 設定1 "1": numbers by day, not by month
     bool 不產生傳票 = false;  // 設定8 "1": no automatic voucher
     bool 元件扣庫存 = false;  // 設定11 "1": a product's components leave stock
+    bool 固定金額 = false;    // 設定4 "1": amounts follow quantity × price, not typed
     QString 使用者;
     QDateTime 時刻;  // the save's time (the program's clock)
 };

@@ -7,6 +7,8 @@
 
 class 進貨測試 : public 單據服務測試<進貨儲存要求, &進貨資料::儲存> {
   protected:
+    QString 目前影像(const QString& 單號) override { return 進貨資料::戳記(cn, 單號); }
+
     void SetUp() override {
         單據服務測試::SetUp();
         cn.執行(

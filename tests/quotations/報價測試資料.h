@@ -9,6 +9,8 @@
 
 class 報價測試 : public 單據服務測試<報價儲存要求, &報價資料::儲存> {
   protected:
+    QString 目前影像(const QString& 單號) override { return 報價資料::影像(cn, 單號); }
+
     銷貨作業環境 銷貨環境;
     進貨作業環境 進貨環境;
 

@@ -382,6 +382,133 @@ TEST_F(銷貨測試, 複製成新單) {
     EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料 WHERE 銷貨單號 = ?", {原號}), "AB00000001");
 }
 
+// A caller that hands the save figures or keys no clerk could have saved,
+// new or changed: refused inside the save with nothing written, the box
+// named. A stored slip of 2 Q at 100 (200 + 10) stands throughout.
+TEST_F(銷貨測試, 不符的總計與不存在的客戶整筆拒絕) {
+    const auto 原 = 存新單(表頭("銷貨", 200, 10), {列("1", "Q", 2, 100)});
+    ASSERT_TRUE(原.成功);
+    const struct {
+        const char* 情形;
+        bool 修改;
+        double 合計, 稅額, 總計;
+        const char* 客戶;
+        QString 訊息, 焦點;
+    } 表[] = {
+        {"總計多於合計加稅額", false, 1000, 50, 1100, "C1", 總計不符訊息, "txt總計"},
+        {"總計少於合計加稅額", false, 1000, 50, 1000, "C1", 總計不符訊息, "txt總計"},
+        {"退貨的總計不符", false, 300, 15, 300, "C1", 總計不符訊息, "txt總計"},
+        {"差在第四位小數", false, 100, 5, 105.0001, "C1", 總計不符訊息, "txt總計"},
+        {"修改成不符的總計", true, 1000, 50, 1100, "C1", 總計不符訊息, "txt總計"},
+        {"客戶不存在", false, 1000, 50, 1050, "C9", 客戶不存在訊息.arg("C9"), "txt客戶代號"},
+        {"修改成不存在的客戶", true, 1000, 50, 1050, "C9", 客戶不存在訊息.arg("C9"), "txt客戶代號"},
+    };
+    const QString 傳票前 = 傳票們();
+    const QString 影像前 = 銷貨資料::影像(cn, 原.單號);
+    const QString 庫存前 = 庫存(cn, "Q");
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.情形);
+        auto h = 表頭(QString(c.情形).startsWith("退貨") ? "退貨" : "銷貨", c.合計, c.稅額);
+        h.總計 = c.總計;
+        h.客戶代號 = c.客戶;
+        if (c.修改) h.銷貨單號 = 原.單號;
+        const auto r = c.修改 ? 存修改(原.單號, h, {列("1", "Q", 5, 200)}, 影像前)
+                              : 存新單(h, {列("1", "Q", 5, 200)});
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, c.訊息);
+        EXPECT_EQ(r.標題, "錯誤");
+        EXPECT_EQ(r.焦點, c.焦點);
+        EXPECT_EQ(值("SELECT count(*) FROM 銷貨資料"), "1");
+        EXPECT_EQ(銷貨資料::影像(cn, 原.單號), 影像前);
+        EXPECT_EQ(傳票們(), 傳票前);
+        EXPECT_EQ(庫存(cn, "Q"), 庫存前);
+    }
+    // A change or delete that carries no image of what was shown is a
+    // screen that showed nothing: refused like a stale one.
+    auto h = 表頭("銷貨", 200, 10);
+    h.銷貨單號 = 原.單號;
+    const auto r = 存修改(原.單號, h, {列("1", "Q", 5, 200)}, QString());
+    EXPECT_EQ(r.訊息, 銷貨資料::異動訊息);
+    EXPECT_EQ(銷貨資料::刪除(環境, 原.單號, QString()).訊息, 銷貨資料::異動訊息);
+    EXPECT_EQ(銷貨資料::影像(cn, 原.單號), 影像前);
+    EXPECT_EQ(庫存(cn, "Q"), 庫存前);
+}
+
+// Nothing in the sales slip's save locks a slip by its invoice (only its
+// receipts do): a slip with a valid invoice is changed like any other, its
+// total may fall below the invoice's, and the invoice keeps naming it.
+TEST_F(銷貨測試, 有有效發票的銷貨單可修改且可低於發票金額) {
+    const auto r = 存新單(表頭("銷貨", 200, 10), {列("1", "Q", 2, 100)});
+    ASSERT_TRUE(r.成功);
+    cn.執行(
+        "INSERT INTO 發票列印作業 (發票號碼, 客戶代號, 作廢, 合計, 稅額, 總計, 銷貨單號) "
+        "VALUES ('AB00000001', 'C1', 'N', 200, 10, 210, ?)",
+        {r.單號});
+    cn.執行("UPDATE 銷貨資料 SET 發票號碼 = 'AB00000001'");
+    auto h = 表頭("銷貨", 100, 5);
+    h.銷貨單號 = r.單號;
+    h.發票號碼 = "AB00000001";
+    const auto r2 = 存修改(r.單號, h, {列("1", "Q", 1, 100)}, 銷貨資料::影像(cn, r.單號));
+    ASSERT_TRUE(r2.成功) << r2.訊息.toStdString();
+    EXPECT_EQ(值("SELECT 總計 || '/' || 發票號碼 FROM 銷貨資料"), "105/AB00000001");
+    EXPECT_EQ(值("SELECT 銷貨單號 || '/' || (總計 = 210) FROM 發票列印作業"), r.單號 + "/1");
+}
+
+// Amounts that may not be typed (設定4): whatever the caller hands, each
+// line's amount is its quantity times its price and the totals follow the
+// lines at the customer's rate, the voucher with them.
+TEST_F(銷貨測試, 固定金額時明細與合計由服務計算) {
+    cn.執行("UPDATE 客戶資料 SET 發票稅率 = '5' WHERE 客戶代號 = 'C1'");
+    環境.固定金額 = true;
+    const struct {
+        const char* 稅率別;
+        const char* 合計稅額總計;
+    } 表[] = {
+        {"外稅", "333/17/350"}, {"內稅", "317/16/333"}, {"零稅", "333/0/333"}, {"免稅", "9/1/10"}};
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.稅率別);
+        auto h = 表頭("銷貨", 9, 1);  // handed: 9 + 1 = 10
+        h.稅率別 = c.稅率別;
+        auto 一 = 列("1", "Q", 3, 100.4);
+        一.小計 = "999";  // typed, not 3 × 100.4
+        auto 二 = 列("2", "P", 1, 31.6);
+        一.成本 = 二.成本 = "0";
+        const auto r = 存新單(h, {一, 二});
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        EXPECT_EQ(值("SELECT 合計 || '/' || 稅額 || '/' || 總計 FROM 銷貨資料 WHERE 銷貨單號 = ?",
+                     {r.單號}),
+                  c.合計稅額總計);
+        EXPECT_EQ(值("SELECT group_concat(小計 || ':' || 成本) FROM 銷貨明細 WHERE 銷貨單號 = ?",
+                     {r.單號}),
+                  "301:5.0,32:2.0");  // cost stored as a number
+        EXPECT_EQ(值("SELECT 成本 FROM 銷貨資料 WHERE 銷貨單號 = ?", {r.單號}), "7");
+    }
+}
+
+// Money is stored to the places the books keep, once, as it is written: the
+// slip, its lines and its voucher hold the same rounded figures, and the
+// voucher balances exactly.
+TEST_F(銷貨測試, 金額以帳冊位數寫入) {
+    auto h = 表頭("銷貨", 99.99895, 5);
+    h.總計 = 104.99895;
+    auto l = 列("1", "Q", 1, 0);
+    l.單價 = l.小計 = "99.99895";
+    l.成本價格 = "1.234567";
+    l.成本 = "1.234567";
+    const auto r = 存新單(h, {l});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(值("SELECT 合計 || '/' || 稅額 || '/' || 總計 || '/' || 應收總計 FROM 銷貨資料"),
+              "99.999/5/104.999/104.999");
+    EXPECT_EQ(值("SELECT 單價 || '/' || 小計 || '/' || 成本價格 || '/' || 成本 || '/' || 應收小計 "
+                 "FROM 銷貨明細"),
+              "99.999/99.999/1.2346/1.2346/99.999");
+    EXPECT_EQ(
+        值("SELECT group_concat(coalesce(借方金額, '') || ':' || coalesce(貸方金額, ''), ' ') "
+           "FROM 轉帳傳票作業明細"),
+        "104.999:99.999 :5");
+    EXPECT_EQ(r.明細[0].小計, "99.999");
+}
+
 TEST_F(銷貨測試, 重複單號或序號整筆復原) {
     ASSERT_TRUE(存新單(表頭(), {列("1", "Q", 1, 100)}).成功);
     const QString 庫存前 = 庫存(cn, "Q");

@@ -43,7 +43,7 @@ TEST_F(銷貨測試, 刪除還原全部) {
     EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = ?", {"銷貨" + 號}), "0");
     EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業明細"), "2");  // the other slip's voucher
     // The last slip of the quotation gone: the link is emptied.
-    ASSERT_TRUE(銷貨資料::刪除(環境, "114050001", {}).成功);
+    ASSERT_TRUE(銷貨資料::刪除(環境, "114050001", 銷貨資料::影像(cn, "114050001")).成功);
     EXPECT_TRUE(cn.單值("SELECT 銷貨單號 FROM 報價作業").isNull());
     EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業明細"), "0");
 }
@@ -53,7 +53,7 @@ TEST_F(銷貨測試, 退貨刪除再扣庫存_已收款拒絕) {
     ASSERT_TRUE(r.成功);
     EXPECT_EQ(庫存(cn, "P"), "8");
     cn.執行("UPDATE 銷貨資料 SET 已收金額 = '100'");
-    auto d = 銷貨資料::刪除(環境, r.單號, {});
+    auto d = 銷貨資料::刪除(環境, r.單號, 銷貨資料::影像(cn, r.單號));
     EXPECT_FALSE(d.成功);
     EXPECT_EQ(d.訊息, 銷貨資料::收款訊息);
     EXPECT_EQ(d.標題, "警告");

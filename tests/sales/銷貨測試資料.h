@@ -8,6 +8,8 @@
 
 class 銷貨測試 : public 單據服務測試<銷貨儲存要求, &銷貨資料::儲存> {
   protected:
+    QString 目前影像(const QString& 單號) override { return 銷貨資料::影像(cn, 單號); }
+
     void SetUp() override {
         單據服務測試::SetUp();
         cn.執行(

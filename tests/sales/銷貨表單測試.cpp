@@ -674,6 +674,31 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT 稅額 FROM 銷貨資料"), 設定4 == "1" ? QString("15") : QString("13"));
     }
 
+    // A total typed by hand recomputes nothing: the save says so before it
+    // asks or writes, points at the total, and a total put right saves.
+    void aTypedTotalThatIsNotAmountPlusTaxIsRefused() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "P1", "3");
+        QTRY_VERIFY(!f->txt總計->text().isEmpty());
+        const QString 應有 = f->txt總計->text();
+        f->txt總計->setFocus();
+        f->txt總計->selectAll();
+        QTest::keyClicks(f->txt總計, "99999");
+        QCOMPARE(f->txt總計->text(), QString("99999"));
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("「總計」必須等於「合計」加「稅額」!"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt總計));
+        QCOMPARE(單值("SELECT count(*) FROM 銷貨資料"), QString("0"));
+        QCOMPARE(單值("SELECT count(*) FROM 轉帳傳票作業"), QString("0"));
+        QCOMPARE(f->txt總計->text(), QString("99999"));  // what was typed stays
+        f->txt總計->selectAll();
+        QTest::keyClicks(f->txt總計, 應有);
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 總計 FROM 銷貨資料"), 應有);
+    }
+
     void anotherTaxKindKeepsItsTotalsAndIsSavedAsStored_data() {
         QTest::addColumn<QString>("稅率別");
         QTest::addColumn<QString>("打入稅額");  // of a typed 合計 of 300 at the rate 5
@@ -687,7 +712,7 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QFETCH(QString, 打入稅額);
         執行(
             "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 稅率別, 合計, 稅額, 總計) "
-            "VALUES ('114030001', '1140301', 'C1', '銷貨', ?, '7', '8', '9')",
+            "VALUES ('114030001', '1140301', 'C1', '銷貨', ?, '7', '2', '9')",
             {稅率別});
         執行(
             "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計) "
@@ -700,14 +725,14 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         輸入格(f->fml明細, 1, 4, "2");
         QTRY_COMPARE(f->fml明細->數值(1, 7), 200.0);
         QCOMPARE(f->txt合計->text(), QString("7"));
-        QCOMPARE(f->txt稅額->text(), QString("8"));
+        QCOMPARE(f->txt稅額->text(), QString("2"));
         QCOMPARE(f->txt總計->text(), QString("9"));
         記錄->清除();
         QTest::keyClick(f, Qt::Key_F8);
         QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
         QCOMPARE(單值("SELECT coalesce(稅率別, '') || '/' || 合計 || '/' || 稅額 || '/' || 總計 "
                       "FROM 銷貨資料"),
-                 稅率別 + "/7/8/9");
+                 稅率別 + "/7/2/9");
         QCOMPARE(f->cbo稅率別->currentText(), 稅率別);
         // A typed amount: the tax on top of it, none under 免稅.
         f->txt合計->setFocus();

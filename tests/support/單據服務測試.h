@@ -19,6 +19,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVector>
+#include <optional>
 
 #include "platform/database/資料庫.h"
 #include "slips/單據作業.h"
@@ -73,14 +74,18 @@ class 單據服務測試 : public ::testing::Test {
         return 儲存函式(環境, q, "儲存錯誤");
     }
 
+    // What the form would show of the slip stored as 單號 now: the image its
+    // service compares a change or delete with.
+    virtual QString 目前影像(const QString& 單號) = 0;
+
     // A change of the slip stored as 目前單號; 影像 what the form showed
-    // ("" skips the check that nobody changed it since).
+    // (none: the slip as stored now, as a form that just showed it).
     結果型 存修改(const QString& 目前單號, const 表頭型& h, const QVector<列型>& 明細,
-                  const QString& 影像 = {}) {
+                  const std::optional<QString>& 影像 = std::nullopt) {
         要求型 q;
         q.種類 = 單據儲存種類::修改;
         q.目前單號 = 目前單號;
-        q.顯示影像 = 影像;
+        q.顯示影像 = 影像 ? *影像 : 目前影像(目前單號);
         q.表頭 = h;
         q.明細 = 明細;
         return 儲存函式(環境, q, "更新錯誤");

@@ -261,7 +261,7 @@ QStringList 列內容(QLayout* 列) {
 
 // A session with the values the environment reads.
 struct 假工作階段 {
-    QString g連線字串, g使用者, g設定1, g設定8, g設定11;
+    QString g連線字串, g使用者, g設定1, g設定8, g設定11, g設定4;
 };
 
 }  // namespace
@@ -881,18 +881,20 @@ class SlipDeclaredTest : public QObject {
         QTest::addColumn<bool>("依日編號");
         QTest::addColumn<bool>("不產生傳票");
         QTest::addColumn<bool>("元件扣庫存");
-        QTest::newRow("全開") << "1" << true << true << true;
-        QTest::newRow("全關") << "0" << false << false << false;
-        QTest::newRow("空白") << "" << false << false << false;
-        QTest::newRow("其他") << "2" << false << false << false;
+        QTest::addColumn<bool>("固定金額");
+        QTest::newRow("全開") << "1" << true << true << true << true;
+        QTest::newRow("全關") << "0" << false << false << false << false;
+        QTest::newRow("空白") << "" << false << false << false << false;
+        QTest::newRow("其他") << "2" << false << false << false << false;
     }
     void theEnvironmentComesFromTheSession() {
         QFETCH(QString, 設定);
         QFETCH(bool, 依日編號);
         QFETCH(bool, 不產生傳票);
         QFETCH(bool, 元件扣庫存);
+        QFETCH(bool, 固定金額);
         系統時鐘::固定(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
-        const 假工作階段 s{"cs", "王小明", 設定, 設定, 設定};
+        const 假工作階段 s{"cs", "王小明", 設定, 設定, 設定, 設定};
         const 單據作業環境 e = 單據環境(s);
         系統時鐘::解除固定();
         QCOMPARE(e.連線字串, QString("cs"));
@@ -900,6 +902,7 @@ class SlipDeclaredTest : public QObject {
         QCOMPARE(e.依日編號, 依日編號);
         QCOMPARE(e.不產生傳票, 不產生傳票);
         QCOMPARE(e.元件扣庫存, 元件扣庫存);
+        QCOMPARE(e.固定金額, 固定金額);
         QCOMPARE(e.時刻, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
     }
 };
