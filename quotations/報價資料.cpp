@@ -25,6 +25,8 @@ const 單號規則 規則{QStringLiteral("報價作業"), QStringLiteral("報價
 QString 數(double v) { return 資料庫::數字文字(v); }
 double val(const QString& s) { return 資料庫::val(s); }
 QString Y() { return QStringLiteral("Y"); }
+// Money as stored: to the places the books keep.
+QString 金(double v) { return 數(帳冊金額(v)); }
 
 const QString 表頭欄位 = QStringLiteral(
     "報價單號, 報價日期, 成交, 銷貨單號, 進貨單號, 客戶代號, 聯絡電話, 傳真電話, 行動電話, 聯絡人, "
@@ -39,8 +41,8 @@ QVariant 值或無(const QString& s) { return s.isEmpty() ? QVariant() : QVarian
 QVariantList 表頭值(const 報價表頭& h) {
     return {h.報價單號, h.報價日期,   h.成交,      值或無(h.銷貨單號), 值或無(h.進貨單號),
             h.客戶代號, h.聯絡電話,   h.傳真電話,  h.行動電話,         h.聯絡人,
-            h.印件名稱, h.成品規格,   數(h.數量),  數(h.成交單價),     數(h.成交總價),
-            h.稅率別,   數(h.成本),   數(h.合計),  數(h.稅額),         數(h.總計),
+            h.印件名稱, h.成品規格,   數(h.數量),  金(h.成交單價),     金(h.成交總價),
+            h.稅率別,   金(h.成本),   金(h.合計),  金(h.稅額),         金(h.總計),
             h.備註,     h.業務員代號, h.業務員名稱};
 }
 
@@ -66,7 +68,7 @@ QString 補零(const QString& 日期) {
 void 確認未變(資料庫連線& cn, const QString& 單號, const QString& 顯示影像,
               const QString& 成交訊息) {
     const QString 現在 = 影像(cn, 單號);
-    if (現在.isEmpty() || (!顯示影像.isEmpty() && 現在 != 顯示影像)) throw 單據失敗(異動訊息);
+    if (現在.isEmpty() || 現在 != 顯示影像) throw 單據失敗(異動訊息);
     const QString 成交 =
         cn.單值(QStringLiteral("SELECT trim(coalesce(成交, '')) FROM 報價作業 WHERE 報價單號 = ?"),
                 {單號})
@@ -81,8 +83,8 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const QVector<報�
         cn.執行(QStringLiteral("INSERT INTO 報價明細 (") + 明細欄位 +
                     QStringLiteral(", 報價單號) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {序, 列.代號.trimmed(), 列.內容.trimmed(), 列.規格.trimmed(), 數(val(列.數量)),
-                 列.單位.trimmed(), 數(val(列.單價)), 數(val(列.金額)), val(列.成本價格),
-                 val(列.成本), 列.備註.trimmed(), 單號});
+                 列.單位.trimmed(), 金(val(列.單價)), 金(val(列.金額)), 帳冊金額(val(列.成本價格)),
+                 帳冊金額(val(列.成本)), 列.備註.trimmed(), 單號});
     }
 }
 
@@ -104,6 +106,17 @@ QString 轉單單號(const 轉單要求& q, bool 依日編號, 取號 下一個)
     const QString 建議 = q.建議單號.trimmed();
     if (建議.isEmpty() || 單號 != 建議) return 單號;
     return 下一個(建議.left(建議.size() - (依日編號 ? 2 : 4)));
+}
+
+// A conversion starts from the slip number the screen showed: when another
+// station converted the stored quotation meanwhile (or undid it), the
+// screen's question about a repeated conversion was asked on the wrong
+// facts, and the stale screen is refused. A quotation not stored goes on.
+void 確認轉單未變(資料庫連線& cn, const QString& 報價單號, const QString& 欄, const QString& 顯示) {
+    const QVariant 存 = cn.單值(
+        QStringLiteral("SELECT trim(coalesce(%1, '')) FROM 報價作業 WHERE 報價單號 = ?").arg(欄),
+        {報價單號});
+    if (!存.isNull() && 存.toString() != 顯示.trimmed()) throw 單據失敗(異動訊息);
 }
 
 }  // namespace
@@ -228,6 +241,10 @@ QString 下一單號(資料庫連線& cn, const QString& 前置) {
     auto 工作 = [&](資料庫連線& cn) {
         報價表頭 寫 = h;
         單號 = 寫.報價單號;
+        // The customer the checks found is still on record.
+        if (cn.單值(QStringLiteral("SELECT 1 FROM 客戶資料 WHERE 客戶代號 = ?"), {寫.客戶代號})
+                .isNull())
+            throw 單據失敗(客戶不存在訊息.arg(寫.客戶代號), QStringLiteral("錯誤"));
         if (修改) {
             const QString& 舊號 = 要求.目前單號;
             確認未變(cn, 舊號, 要求.顯示影像, 成交不可修改);
@@ -416,9 +433,7 @@ QString 請款年月(const QString& 結帳日, const QString& 日期) {
     報價表頭 q = 要求.表頭;
     修剪(q);
     QString 拒絕 = 轉單檢查(要求, true);
-    if (拒絕.isEmpty() &&
-        進貨資料::整數金額((q.合計 + q.稅額) * 100) != 進貨資料::整數金額(q.總計 * 100))
-        拒絕 = 進貨資料::總計訊息;
+    if (拒絕.isEmpty() && !總計相符(q.合計, q.稅額, q.總計)) 拒絕 = 總計不符訊息;
     銷貨儲存要求 s;
     s.種類 = 銷貨儲存種類::新增;
     銷貨表頭& h = s.表頭;
@@ -461,6 +476,7 @@ QString 請款年月(const QString& 結帳日, const QString& 日期) {
                        列.成本價格, 列.成本, 列.備註, QString()});
     }
     s.交易前工作 = [&](資料庫連線& cn, 銷貨表頭& 表) {
+        確認轉單未變(cn, q.報價單號, QStringLiteral("銷貨單號"), q.銷貨單號);
         表.銷貨單號 = 轉單單號(要求, 環境.依日編號, [&](const QString& 前) {
             return 銷貨資料::下一單號(cn, 前, 環境.依日編號);
         });
@@ -534,6 +550,7 @@ QString 請款年月(const QString& 結帳日, const QString& 日期) {
     h.廠商代號 = 廠商;
     h.報價單號 = q.報價單號;
     s.交易前工作 = [&](資料庫連線& cn, 進貨表頭& 表) {
+        確認轉單未變(cn, q.報價單號, QStringLiteral("進貨單號"), q.進貨單號);
         表.進貨單號 = 轉單單號(要求, 環境.依日編號, [&](const QString& 前) {
             return 進貨資料::下一單號(cn, 前, 環境.依日編號);
         });

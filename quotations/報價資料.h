@@ -150,7 +150,11 @@ bool 可轉單(bool 管理者, const QString& 細部, bool 銷貨);
 // The conversions. Both refuse before writing: rights of the target, an
 // empty number or date, a bad date, a partner not found, no line, and for a
 // sale 總計 ≠ 合計 + 稅額. Then one transaction links the quotation and posts
-// the slip through its service; "新銷貨單號重複!" / "新採購單號重複!" under
+// the slip through its service. Inside it a quotation whose stored 銷貨單號
+// (進貨單號) is not the one the screen showed (another station converted it
+// since) is refused with 異動訊息, nothing written: the screen's question on
+// a repeated conversion was asked on what it showed.
+// "新銷貨單號重複!" / "新採購單號重複!" under
 // "轉銷貨錯誤" / "轉進貨錯誤" for a duplicate, nothing kept.
 轉單結果 轉銷貨(const 單據作業環境& 環境, const 轉單要求& 要求);
 轉單結果 轉進貨(const 單據作業環境& 環境, const 轉單要求& 要求);

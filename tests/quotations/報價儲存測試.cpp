@@ -215,7 +215,7 @@ TEST_F(報價測試, 刪除被拒時不動) {
     EXPECT_EQ(d.訊息, 報價資料::異動訊息);
     EXPECT_EQ(d.標題, "刪除錯誤");
     cn.執行("UPDATE 報價作業 SET 成交 = 'Y'");
-    d = 報價資料::刪除(環境, r.單號, {});
+    d = 報價資料::刪除(環境, r.單號, 報價資料::影像(cn, r.單號));
     EXPECT_EQ(d.訊息, 報價資料::成交不可刪除);
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 報價明細"), 1);
 }
@@ -345,5 +345,26 @@ INSTANTIATE_TEST_SUITE_P(
                       速查案例{"客戶已不存在", "114030004", "GONE", ""},
                       速查案例{"萬用字元照字面", "", "甲%", ""},
                       速查案例{"兩者皆空", "", "", ""}));
+
+}  // namespace
+
+namespace {
+
+// Money is stored to the places the books keep, once, as it is written: a
+// conversion then carries no more places into a slip than the slip keeps.
+TEST_F(報價測試, 金額以帳冊位數寫入) {
+    auto h = 表頭(99.99895, 5);
+    h.總計 = 104.99895;
+    h.成交單價 = 1.234567;
+    auto l = 列("1", "P", 1, 0);
+    l.單價 = l.金額 = "99.99895";
+    l.成本價格 = l.成本 = "0.123456";
+    const auto r = 存新單(h, {l});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(值("SELECT 合計 || '/' || 稅額 || '/' || 總計 || '/' || 成交單價 FROM 報價作業"),
+              "99.999/5/104.999/1.2346");
+    EXPECT_EQ(值("SELECT 單價 || '/' || 金額 || '/' || 成本價格 || '/' || 成本 FROM 報價明細"),
+              "99.999/99.999/0.1235/0.1235");
+}
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST_F(轉單測試, 轉銷貨元件扣庫存走共用判斷) {
     EXPECT_EQ(庫存(cn, "P"), "-1");
     cn.執行("UPDATE 產品資料 SET 庫存數量 = '100' WHERE 產品代號 IN ('A', 'B')");
     q.單號 = "114052602";
+    q.表頭.銷貨單號 = r.單號;  // the screen shows the first conversion
     r = 報價資料::轉銷貨(銷貨環境, q);
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(值("SELECT BOM扣庫存 FROM 銷貨明細 WHERE 銷貨單號 = '114052602'"), "2");
@@ -132,20 +133,42 @@ TEST_F(轉單測試, 單號重複時全部復原連結也不留) {
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業"), 0);
 }
 
-TEST_F(轉單測試, 同一建議單號轉兩次得兩個單號) {
+// One proposal converted twice: a second station's screen, still showing
+// the quotation unconverted, is refused (nothing written, stock taken once);
+// a screen that shows the first slip (the repeated conversion asked and
+// confirmed there) converts again under the proposal drawn anew.
+TEST_F(轉單測試, 舊畫面再轉單被拒看過已轉單號才可再轉) {
     auto q = 要求("114050001", "1140526");
     q.建議單號 = "114050001";
     const auto a = 報價資料::轉銷貨(銷貨環境, q);
-    const auto b = 報價資料::轉銷貨(銷貨環境, q);
-    ASSERT_TRUE(a.成功 && b.成功) << b.訊息.toStdString();
+    ASSERT_TRUE(a.成功) << a.訊息.toStdString();
     EXPECT_EQ(a.單號, "114050001");
+    const QString 庫存P = 庫存(cn, "P");
+    const auto 舊 = 報價資料::轉銷貨(銷貨環境, q);
+    EXPECT_FALSE(舊.成功);
+    EXPECT_EQ(舊.訊息, 報價資料::異動訊息);
+    EXPECT_EQ(舊.標題, "轉銷貨錯誤");
+    EXPECT_EQ(值("SELECT count(*) FROM 銷貨資料"), "1");
+    EXPECT_EQ(庫存(cn, "P"), 庫存P);
+    EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業"), "1");
+    EXPECT_EQ(值("SELECT 銷貨單號 FROM 報價作業"), "114050001");
+    q.表頭.銷貨單號 = a.單號;
+    const auto b = 報價資料::轉銷貨(銷貨環境, q);
+    ASSERT_TRUE(b.成功) << b.訊息.toStdString();
     EXPECT_EQ(b.單號, "114050002");
     EXPECT_EQ(值("SELECT 銷貨單號 FROM 報價作業"), "114050002");
-    // Two purchase conversions from one proposal as well.
+    // The purchase conversion likewise, by the purchase number shown.
     q.建議單號 = q.單號 = "114050001";
     const auto c = 報價資料::轉進貨(進貨環境, q);
+    ASSERT_TRUE(c.成功) << c.訊息.toStdString();
+    const auto 舊進 = 報價資料::轉進貨(進貨環境, q);
+    EXPECT_FALSE(舊進.成功);
+    EXPECT_EQ(舊進.訊息, 報價資料::異動訊息);
+    EXPECT_EQ(舊進.標題, "轉進貨錯誤");
+    EXPECT_EQ(值("SELECT count(*) FROM 進貨資料"), "1");
+    q.表頭.進貨單號 = c.單號;
     const auto d = 報價資料::轉進貨(進貨環境, q);
-    ASSERT_TRUE(c.成功 && d.成功) << d.訊息.toStdString();
+    ASSERT_TRUE(d.成功) << d.訊息.toStdString();
     EXPECT_NE(c.單號, d.單號);
 }
 
@@ -209,6 +232,7 @@ TEST_F(轉單測試, 轉進貨依廠商稅別且空白算外稅) {
     EXPECT_EQ(單.表頭.總計, 1050);
     q.廠商代號 = "V3";
     q.單號 = "114052602";
+    q.表頭.進貨單號 = r.單號;  // the screen shows the first conversion
     q.明細 = {列("1", "", 1, 0, 1000)};
     r = 報價資料::轉進貨(進貨環境, q);
     ASSERT_TRUE(進貨資料::讀取(cn, r.單號, &單));
