@@ -10,6 +10,7 @@
 #include "platform/formats/十進位.h"
 #include "platform/system/系統.h"
 #include "slips/單據交易.h"
+#include "slips/單據作業.h"
 
 namespace 發票資料 {
 
@@ -24,18 +25,26 @@ const QString 表頭欄位 = QStringLiteral(
     "稅額, 總計, 備註1, 備註2, 備註3, 銷貨單號, 請款年月, 篩選銷貨單號, 列印");
 
 QVariantList 表頭值(const 發票表頭& h) {
-    return {h.發票號碼.trimmed(), h.建檔日期.trimmed(), h.建檔時間.trimmed(),
-            h.發票月份.trimmed(), h.客戶代號.trimmed(), h.統一編號.trimmed(),
-            h.課稅別.trimmed(),   h.作廢.trimmed(),     h.內稅.trimmed(),
-            h.合計,               h.稅額,               h.總計,
-            h.備註1.trimmed(),    h.備註2.trimmed(),    h.備註3.trimmed(),
-            h.銷貨單號.trimmed(), h.請款年月.trimmed(), h.篩選銷貨單號.trimmed(),
-            h.列印.trimmed()};
+    return {
+        h.發票號碼.trimmed(), h.建檔日期.trimmed(),     h.建檔時間.trimmed(), h.發票月份.trimmed(),
+        h.客戶代號.trimmed(), h.統一編號.trimmed(),     h.課稅別.trimmed(),   h.作廢.trimmed(),
+        h.內稅.trimmed(),     帳冊金額(h.合計),         帳冊金額(h.稅額),     帳冊金額(h.總計),
+        h.備註1.trimmed(),    h.備註2.trimmed(),        h.備註3.trimmed(),    h.銷貨單號.trimmed(),
+        h.請款年月.trimmed(), h.篩選銷貨單號.trimmed(), h.列印.trimmed()};
+}
+
+// The lines' money to the places the books keep, as they are written.
+QVector<發票明細列> 帳冊明細(QVector<發票明細列> 明細) {
+    for (auto& l : 明細) {
+        l.單價 = 帳冊金額(l.單價);
+        l.金額 = 帳冊金額(l.金額);
+    }
+    return 明細;
 }
 
 void 寫入明細(資料庫連線& cn, const QString& 號碼, const QVector<發票明細列>& 明細) {
     int 序 = 0;
-    for (const auto& l : 明細)
+    for (const auto& l : 帳冊明細(明細))
         cn.執行(QStringLiteral("INSERT INTO 發票明細 (品名代號, 發票品名, 數量, 單價, 金額, 序, "
                                "發票號碼) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                 {l.品名代號.trimmed(), l.發票品名.trimmed(), l.數量, l.單價, l.金額, ++序, 號碼});
@@ -127,12 +136,75 @@ QString 銷貨有效發票(資料庫連線& cn, const QString& 銷貨單號) {
                         {銷貨單號.trimmed()}));
 }
 
-// Refuses a second set of invoices for a slip that another save or split
-// issued meanwhile: run inside the write transaction, after the lock.
-void 確認未開立(資料庫連線& cn, const QString& 銷貨單號) {
-    if (const QString 已有 = 銷貨有效發票(cn, 銷貨單號); !已有.isEmpty())
-        throw 單據失敗(已開立訊息.arg(銷貨單號.trimmed(), 已有));
+// Refuses a valid invoice for a slip that is not stored under that number
+// (gone, or renumbered since the form was filled: a renumber carries the
+// slip's invoices to its new number), and a second set of invoices for a
+// slip that another save or split issued meanwhile (除外: the invoice being
+// saved again). Run inside the write transaction, after the lock.
+void 確認銷貨存在(資料庫連線& cn, const QString& 銷貨單號) {
+    if (cn.單值(QStringLiteral("SELECT 1 FROM 銷貨資料 WHERE 銷貨單號 = ?"), {銷貨單號.trimmed()})
+            .isNull())
+        throw 單據失敗(銷貨單不存在訊息.arg(銷貨單號.trimmed()));
 }
+
+void 確認未開立(資料庫連線& cn, const QString& 銷貨單號, const QString& 除外 = {}) {
+    const QString 單號 = 銷貨單號.trimmed();
+    確認銷貨存在(cn, 單號);
+    const QString 已有 =
+        文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 銷貨單號 = ? AND "
+                                    "coalesce(trim(作廢), '') <> 'Y' AND 發票號碼 <> ?"),
+                     {單號, 除外.trimmed()}));
+    if (!已有.isEmpty()) throw 單據失敗(已開立訊息.arg(單號, 已有));
+}
+
+bool 相同金額(const 發票金額& a, const 發票表頭& h) {
+    return 帳冊金額(a.合計) == h.合計 && 帳冊金額(a.稅額) == h.稅額 && 帳冊金額(a.總計) == h.總計;
+}
+
+bool 相同明細(const QVector<發票明細列>& a, const QVector<發票明細列>& b) {
+    if (a.size() != b.size()) return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i].品名代號.trimmed() != b[i].品名代號.trimmed() ||
+            a[i].發票品名.trimmed() != b[i].發票品名.trimmed() || a[i].數量 != b[i].數量 ||
+            a[i].單價 != b[i].單價 || a[i].金額 != b[i].金額)
+            return false;
+    return true;
+}
+
+// What the save writes must be what the totals rule makes of the lines, or,
+// for a stored invoice saved again with its lines and totals untouched
+// (voided, remarks changed), what it holds (a split's invoice carries its
+// customer's rate); and the buyer must be on record.
+void 確認表頭(資料庫連線& cn, 發票表頭& h, const QVector<發票明細列>& 明細,
+              const QString& 原號 = {}) {
+    const 發票金額 應 = 計算金額(帳冊明細(明細), h.課稅別, h.內稅.trimmed() == QStringLiteral("1"));
+    h.合計 = 帳冊金額(h.合計);
+    h.稅額 = 帳冊金額(h.稅額);
+    h.總計 = 帳冊金額(h.總計);
+    const auto 存著 = [&] {
+        if (原號.isEmpty()) return false;
+        auto rs = cn.查詢(QStringLiteral("SELECT 合計, 稅額, 總計 FROM 發票列印作業 WHERE "
+                                         "發票號碼 = ?"),
+                          {原號});
+        if (rs.空的()) return false;
+        const 發票金額 存{rs.數值(QStringLiteral("合計")), rs.數值(QStringLiteral("稅額")),
+                          rs.數值(QStringLiteral("總計"))};
+        QVector<發票明細列> 存明細;
+        for (auto d = cn.查詢(QStringLiteral("SELECT 品名代號, 發票品名, 數量, 單價, 金額 FROM "
+                                             "發票明細 WHERE 發票號碼 = ? ORDER BY 序"),
+                              {原號});
+             !d.eof(); d.MoveNext())
+            存明細.push_back({d.文字(0), d.文字(1), d.數值(QStringLiteral("數量")),
+                              d.數值(QStringLiteral("單價")), d.數值(QStringLiteral("金額"))});
+        return 相同金額(存, h) && 相同明細(存明細, 明細);
+    };
+    if (!相同金額(應, h) && !存著()) throw 單據失敗(金額不符訊息);
+    if (cn.單值(QStringLiteral("SELECT 1 FROM 客戶資料 WHERE 客戶代號 = ?"), {h.客戶代號.trimmed()})
+            .isNull())
+        throw 單據失敗(客戶不存在訊息.arg(h.客戶代號.trimmed()));
+}
+
+bool 有效(const QString& 作廢) { return 作廢.trimmed() != QStringLiteral("Y"); }
 
 QString 列戳記(const 資料集& rs) {
     QStringList p;
@@ -275,8 +347,8 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                     h.發票號碼 = n;
                     r.另取號碼 = true;
                 }
-                if (!h.銷貨單號.trimmed().isEmpty() && h.作廢.trimmed() != QStringLiteral("Y"))
-                    確認未開立(cn, h.銷貨單號);
+                確認表頭(cn, h, 要求.明細);
+                if (!h.銷貨單號.trimmed().isEmpty() && 有效(h.作廢)) 確認未開立(cn, h.銷貨單號);
                 h.列印 = QStringLiteral("N");
                 cn.執行(QStringLiteral("INSERT INTO 發票列印作業 (") + 表頭欄位 +
                             QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -287,13 +359,17 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                 const QString 原號 = 要求.原號碼.trimmed();
                 if (戳記(cn, 原號) != 要求.原戳記 || 要求.原戳記.isEmpty())
                     throw 單據失敗(已被異動訊息);
-                auto 舊 = cn.查詢(QStringLiteral("SELECT 列印, 銷貨單號 FROM 發票列印作業 WHERE "
-                                                 "發票號碼 = ?"),
+                auto 舊 = cn.查詢(QStringLiteral("SELECT 列印, 銷貨單號, 作廢 FROM 發票列印作業 "
+                                                 "WHERE 發票號碼 = ?"),
                                   {原號});
                 原銷貨單號 = 舊.文字(1).trimmed();
+                const bool 原有效 = 有效(舊.文字(2));
                 if (舊.文字(0).trimmed() == QStringLiteral("Y")) {
                     // Printed: the paper stands; only the void flag and the
-                    // number move.
+                    // number move. Made valid again, it is one of its
+                    // slip's invoices once more: the slip must be there.
+                    if (!原有效 && 有效(h.作廢) && !原銷貨單號.isEmpty())
+                        確認銷貨存在(cn, 原銷貨單號);
                     cn.執行(QStringLiteral("UPDATE 發票列印作業 SET 發票號碼 = ?, 作廢 = ? WHERE "
                                            "發票號碼 = ?"),
                             {h.發票號碼, h.作廢.trimmed(), 原號});
@@ -301,10 +377,16 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                             {h.發票號碼, 原號});
                     h.銷貨單號 = 原銷貨單號;
                 } else {
-                    // A link to another slip is a new invoice of that slip.
-                    if (!h.銷貨單號.trimmed().isEmpty() && h.銷貨單號.trimmed() != 原銷貨單號 &&
-                        h.作廢.trimmed() != QStringLiteral("Y"))
-                        確認未開立(cn, h.銷貨單號);
+                    // A link to another slip is a new invoice of that slip;
+                    // a void invoice made valid is one of its own slip's
+                    // again (a split's set), the slip still there.
+                    確認表頭(cn, h, 要求.明細, 原號);
+                    if (!h.銷貨單號.trimmed().isEmpty() && 有效(h.作廢)) {
+                        if (h.銷貨單號.trimmed() != 原銷貨單號)
+                            確認未開立(cn, h.銷貨單號, 原號);
+                        else if (!原有效)
+                            確認銷貨存在(cn, h.銷貨單號);
+                    }
                     h.列印 = 舊.文字(0).trimmed().isEmpty() ? QStringLiteral("N")
                                                             : 舊.文字(0).trimmed();
                     cn.執行(QStringLiteral("DELETE FROM 發票明細 WHERE 發票號碼 = ?"), {原號});
@@ -330,10 +412,11 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
     return r;
 }
 
-刪除結果 刪除(const 發票環境& 環境, const QString& 號碼) {
+刪除結果 刪除(const 發票環境& 環境, const QString& 號碼, const QString& 原戳記) {
     const QString n = 號碼.trimmed();
     const auto t = 單據交易::執行(環境.連線字串, {QString(), QStringLiteral("刪除錯誤")},
                                   [&](資料庫連線& cn) {
+                                      if (戳記(cn, n) != 原戳記) throw 單據失敗(已被異動訊息);
                                       auto rs = cn.查詢(QStringLiteral("SELECT 列印, 銷貨單號 FROM "
                                                                        "發票列印作業 WHERE 發票號碼 = ?"),
                                                         {n});

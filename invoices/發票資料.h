@@ -69,6 +69,11 @@ inline const QString 已列印不可刪除訊息 =
     QStringLiteral("此發票已列印, 不可刪除, 請改為作廢!");
 // The slip and the invoice it already has.
 inline const QString 已開立訊息 = QStringLiteral("銷貨單 %1 已開立發票 %2, 不可重複開立!");
+// An invoice naming a slip that is not stored under that number.
+inline const QString 銷貨單不存在訊息 = QStringLiteral("銷貨單 %1 不存在, 不可開立發票!");
+// Header totals that are not what the totals rule makes of the lines.
+inline const QString 金額不符訊息 =
+    QStringLiteral("發票的「合計」、「稅額」、「總計」與明細不符, 請重新計算!");
 inline const QString 期別已被異動訊息 =
     QStringLiteral("發票月份資料已被其他使用者異動, 請重新開啟!");
 
@@ -135,9 +140,15 @@ struct 儲存結果 {
     QString 訊息, 標題;
 };
 
-// Saves an invoice in one transaction (a new valid invoice of a slip that has
-// a valid one already is refused): header (列印 "N" when new), lines 序
-// 1..n, the link of the old and the new slip.
+// Saves an invoice in one transaction: header (列印 "N" when new), lines 序
+// 1..n, the link of the old and the new slip; money to the books' places.
+// Refused inside the transaction, nothing written: header totals that are
+// not 計算金額 of the lines (金額不符訊息; a stored invoice saved again
+// with its lines and totals as stored keeps them), a customer not on record
+// (客戶不存在訊息), a valid invoice naming a slip not stored under that
+// number (銷貨單不存在訊息: new, relinked, or a void one made valid, printed
+// or not), and a new or relinked valid invoice of a slip with another valid
+// invoice (已開立訊息). A printed invoice's totals stand as stored.
 儲存結果 儲存(const 發票環境& 環境, const 儲存要求& 要求);
 
 struct 刪除結果 {
@@ -145,9 +156,10 @@ struct 刪除結果 {
     QString 訊息, 標題;
 };
 
-// Deletes an invoice with its lines and relinks its slip; a printed invoice
-// is refused.
-刪除結果 刪除(const 發票環境& 環境, const QString& 發票號碼);
+// Deletes an invoice with its lines and relinks its slip, taking it only as
+// it was shown (原戳記, the stamp it was read with; changed or gone since:
+// 已被異動訊息); a printed invoice is refused.
+刪除結果 刪除(const 發票環境& 環境, const QString& 發票號碼, const QString& 原戳記);
 
 // ---- The split -----------------------------------------------------------
 struct 分張結果 {
@@ -159,10 +171,10 @@ struct 分張結果 {
     bool 警告 = false;  // the refusal is a warning, not an error
 };
 
-// Refused when the slip has a valid invoice already (another workstation's
-// split or save). Issues the slip's lines four to an invoice, numbers drawn afresh for each,
-// amounts at the customer's rate (0 or empty counts as 5), in one
-// transaction; the slip then names its highest valid invoice.
+// Refused when the slip is not stored under the number (銷貨單不存在訊息) or
+// has a valid invoice already (another workstation's split or save). Issues the slip's lines four
+// to an invoice, numbers drawn afresh for each, amounts at the customer's rate (0 or empty counts
+// as 5), in one transaction; the slip then names its highest valid invoice.
 分張結果 分張開立(const 發票環境& 環境, const QString& 銷貨單號);
 
 // ---- Printing ------------------------------------------------------------

@@ -299,7 +299,7 @@ bool 單號存在(資料庫連線& cn, 種類 k, const QString& 單號) {
     return r;
 }
 
-結果 刪除(const QString& 連線字串, 種類 k, const QString& 單號) {
+結果 刪除(const QString& 連線字串, 種類 k, const QString& 單號, const 單據& 原單據) {
     const auto& c = 設定(k);
     const QString 號 = 單號.trimmed();
     try {
@@ -308,6 +308,8 @@ bool 單號存在(資料庫連線& cn, 種類 k, const QString& 單號) {
         auto 存 = 讀取(cn, k, 號);
         if (!存) return 結果於(結果::已不存在, 已不存在訊息, QStringLiteral("刪除錯誤"));
         if (!存->來源.isEmpty()) return 結果於(結果::來源拒絕, c.拒絕訊息, QStringLiteral("警告"));
+        if (!相同單據(*存, 原單據))
+            return 結果於(結果::已被異動, 已被異動訊息, QStringLiteral("刪除錯誤"));
         退回庫存(cn, k, *存);
         cn.執行(QStringLiteral("DELETE FROM ") + c.表頭表 + QStringLiteral(" WHERE 單號 = ?"),
                 {號});

@@ -148,8 +148,10 @@ struct 結果 {
 // back, writes the header and lines and applies the new lines to stock.
 結果 儲存(const QString& 連線字串, 種類 k, const 儲存要求& 要求);
 // Deletes the slip and takes its stored lines back out of (into) stock, in
-// one transaction. A linked slip is refused.
-結果 刪除(const QString& 連線字串, 種類 k, const QString& 單號);
+// one transaction, only as it was shown: 原單據 is the slip as displayed
+// (header and lines); one changed elsewhere since is refused with
+// 已被異動訊息, one deleted with 已不存在訊息. A linked slip is refused.
+結果 刪除(const QString& 連線字串, 種類 k, const QString& 單號, const 單據& 原單據);
 
 extern const QString 已被異動訊息;
 extern const QString 已不存在訊息;

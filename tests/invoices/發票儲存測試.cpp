@@ -2,6 +2,9 @@
 // slip's link; a change elsewhere since display refuses the 修改 save; a
 // printed invoice is never deleted; the totals at the fixed rate.
 
+#include <functional>
+
+#include "sales/銷貨資料.h"
 #include "發票測試資料.h"
 
 namespace {
@@ -20,7 +23,7 @@ TEST_F(發票測試, 新增寫入表頭明細與銷貨連結) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->客戶簡稱, "甲");
     EXPECT_EQ(f->明細.size(), 3);
-    EXPECT_DOUBLE_EQ(f->表頭.總計, 105);
+    EXPECT_DOUBLE_EQ(f->表頭.總計, 79);  // three lines of 25 and their 5%
 }
 
 TEST_F(發票測試, 客戶不存在的發票不能顯示) {
@@ -119,22 +122,198 @@ TEST_F(發票測試, 刪除重新連結銷貨且已列印不可刪) {
     加銷貨("S1", "C1", "外稅", {100});
     ASSERT_TRUE(存新(表頭("AB00000001", "S1")).成功);
     加發票("AB00000002", "1140506", "N", "應稅", 100, 5, 105, "S1");  // a split's second one
-    auto r = 發票資料::刪除(環境, "AB00000002");
+    auto r = 發票資料::刪除(環境, "AB00000002", 發票資料::戳記(cn, "AB00000002"));
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料"), "AB00000001");
     EXPECT_EQ(值("SELECT count(*) FROM 發票明細 WHERE 發票號碼 = 'AB00000002'"), "0");
     cn.執行("UPDATE 發票列印作業 SET 列印 = 'Y'");
-    r = 發票資料::刪除(環境, "AB00000001");
+    r = 發票資料::刪除(環境, "AB00000001", 發票資料::戳記(cn, "AB00000001"));
     EXPECT_FALSE(r.成功);
     EXPECT_EQ(r.訊息, 發票資料::已列印不可刪除訊息);
     EXPECT_EQ(r.標題, "刪除錯誤");
     EXPECT_EQ(值("SELECT count(*) FROM 發票列印作業"), "1");
     cn.執行("UPDATE 發票列印作業 SET 列印 = 'N'");
-    ASSERT_TRUE(發票資料::刪除(環境, "AB00000001").成功);
+    ASSERT_TRUE(發票資料::刪除(環境, "AB00000001", 發票資料::戳記(cn, "AB00000001")).成功);
     EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料"), "");
     // The deleted highest number is proposed again.
     加範圍("1140506", "AB00000001");
     EXPECT_EQ(發票資料::下一發票號碼(cn, "1140506"), "AB00000001");
+}
+
+// A caller that hands the save what no clerk could have saved, or saves
+// from a screen the file has moved past: refused inside the transaction,
+// nothing written. S1 has one valid invoice AB00000001; two void ones name
+// S8, a slip deleted since.
+TEST_F(發票測試, 不符的金額與不存在的鍵整筆拒絕) {
+    加銷貨("S1", "C1", "外稅", {100});
+    加銷貨("S2", "C1", "外稅", {100});
+    ASSERT_TRUE(存新(表頭("AB00000001", "S1"), 1).成功);
+    加發票("AB00000002", "1140506", "Y", "應稅", 25, 1, 26, "S8");       // void, unprinted
+    加發票("AB00000003", "1140506", "Y", "應稅", 25, 1, 26, "S8", "Y");  // void, printed
+    cn.執行(
+        "INSERT INTO 發票明細 (發票號碼, 序, 發票品名, 數量, 單價, 金額) VALUES "
+        "('AB00000002', 1, '品1', 1, 25, 25), ('AB00000003', 1, '品1', 1, 25, 25)");
+    struct 案例 {
+        const char* 情形;
+        const char* 原號;  // "" a new invoice
+        std::function<void(發票資料::儲存要求&)> 改;
+        QString 訊息;
+    };
+    const auto 總計 = [](double 合, double 稅, double 總) {
+        return [=](發票資料::儲存要求& q) { q.表頭.合計 = 合, q.表頭.稅額 = 稅, q.表頭.總計 = 總; };
+    };
+    const std::vector<案例> 表{
+        {"合計不是明細之和", "", 總計(100, 5, 105), 發票資料::金額不符訊息},
+        {"總計不是合計加稅額", "", 總計(25, 1, 30), 發票資料::金額不符訊息},
+        {"稅額不是五趴", "", 總計(25, 0, 25), 發票資料::金額不符訊息},
+        {"內稅卻照外稅算", "", [](發票資料::儲存要求& q) { q.表頭.內稅 = "1"; },
+         發票資料::金額不符訊息},
+        {"修改時金額不符", "AB00000001", 總計(1000, 50, 1050), 發票資料::金額不符訊息},
+        {"客戶不存在", "", [](發票資料::儲存要求& q) { q.表頭.客戶代號 = "C9"; },
+         客戶不存在訊息.arg("C9")},
+        {"銷貨單已不存在", "", [](發票資料::儲存要求& q) { q.表頭.銷貨單號 = "S9"; },
+         發票資料::銷貨單不存在訊息.arg("S9")},
+        {"改連到不存在的銷貨單", "AB00000001",
+         [](發票資料::儲存要求& q) { q.表頭.銷貨單號 = "S9"; },
+         發票資料::銷貨單不存在訊息.arg("S9")},
+        {"連到已有發票的銷貨單", "", [](發票資料::儲存要求& q) { q.表頭.銷貨單號 = "S1"; },
+         發票資料::已開立訊息.arg("S1", "AB00000001")},
+        {"作廢的改回有效而銷貨單已不存在", "AB00000002",
+         [](發票資料::儲存要求& q) { q.表頭.作廢 = "N"; }, 發票資料::銷貨單不存在訊息.arg("S8")},
+        {"已列印作廢的改回有效而銷貨單已不存在", "AB00000003",
+         [](發票資料::儲存要求& q) { q.表頭.作廢 = "N"; }, 發票資料::銷貨單不存在訊息.arg("S8")},
+    };
+    const auto 全部 = [&] {
+        return 值("SELECT group_concat(x, ';') FROM (SELECT 發票號碼 || 作廢 || 合計 || '/' || "
+                  "銷貨單號 || '/' || 客戶代號 AS x FROM 發票列印作業 ORDER BY 發票號碼)") +
+               值("SELECT count(*) || '/' || sum(金額) FROM 發票明細") +
+               值("SELECT group_concat(發票號碼) FROM 銷貨資料");
+    };
+    const QString 前 = 全部();
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.情形);
+        const bool 修改 = *c.原號 != 0;
+        發票資料::儲存要求 q;
+        q.種類 = 修改 ? 發票資料::儲存種類::修改 : 發票資料::儲存種類::新增;
+        q.明細 = 明細(1);
+        q.表頭 = 依明細(表頭(修改 ? c.原號 : "AB00000009", "S2"), q.明細);
+        if (修改) {
+            const auto f = 發票資料::讀取(cn, c.原號);
+            ASSERT_TRUE(f);
+            q.表頭 = f->表頭;
+            q.明細 = f->明細;
+            q.原號碼 = c.原號;
+            q.原戳記 = f->戳記;
+        }
+        c.改(q);
+        const auto r = 發票資料::儲存(環境, q);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, c.訊息);
+        EXPECT_EQ(r.標題, 修改 ? "更新錯誤" : "儲存錯誤");
+        EXPECT_EQ(全部(), 前);
+    }
+}
+
+// A split's invoice carries its customer's rate, not the form's 5%: saved
+// again as stored (voided, a remark) it keeps its totals; with a line
+// changed, its totals must be the lines' again.
+TEST_F(發票測試, 存著的金額原樣再存可以改了明細須重算) {
+    加範圍("1140506", "AB00000001");
+    cn.執行("UPDATE 客戶資料 SET 發票稅率 = 10 WHERE 客戶代號 = 'C1'");
+    加銷貨("S1", "C1", "外稅", {100});
+    ASSERT_TRUE(發票資料::分張開立(環境, "S1").成功);
+    auto f = 發票資料::讀取(cn, "AB00000001");
+    ASSERT_TRUE(f);
+    EXPECT_DOUBLE_EQ(f->表頭.稅額, 10);
+    const auto 存 = [&](const std::function<void(發票資料::儲存要求&)>& 改) {
+        const auto g = 發票資料::讀取(cn, "AB00000001");
+        發票資料::儲存要求 q;
+        q.種類 = 發票資料::儲存種類::修改;
+        q.表頭 = g->表頭;
+        q.明細 = g->明細;
+        q.原號碼 = "AB00000001";
+        q.原戳記 = g->戳記;
+        改(q);
+        return 發票資料::儲存(環境, q);
+    };
+    auto r = 存([](發票資料::儲存要求& q) { q.表頭.備註1 = "改備註"; });
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    r = 存([](發票資料::儲存要求& q) { q.明細[0].金額 = q.明細[0].單價 = 90; });
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 發票資料::金額不符訊息);
+    r = 存([](發票資料::儲存要求& q) { q.表頭.作廢 = "Y"; });
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(值("SELECT 作廢 || 合計 || '/' || 稅額 || '/' || 總計 || 備註1 FROM 發票列印作業"),
+              "Y100.0/10.0/110.0改備註");
+}
+
+// The delete takes the invoice as it was shown: changed or deleted by
+// another station since, it is refused and the file keeps what it holds.
+TEST_F(發票測試, 刪除他處異動過的發票被拒) {
+    加銷貨("S1", "C1", "外稅", {100});
+    ASSERT_TRUE(存新(表頭("AB00000001", "S1"), 2).成功);
+    const QString 顯示 = 發票資料::戳記(cn, "AB00000001");
+    cn.執行("UPDATE 發票明細 SET 金額 = 30 WHERE 序 = 1");  // another station's change
+    auto r = 發票資料::刪除(環境, "AB00000001", 顯示);
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 發票資料::已被異動訊息);
+    EXPECT_EQ(r.標題, "刪除錯誤");
+    EXPECT_EQ(值("SELECT count(*) FROM 發票明細"), "2");
+    EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料"), "AB00000001");
+    const QString 再顯示 = 發票資料::戳記(cn, "AB00000001");
+    cn.執行("DELETE FROM 發票列印作業");
+    r = 發票資料::刪除(環境, "AB00000001", 再顯示);
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, 發票資料::已被異動訊息);
+}
+
+// The form filled an invoice from slip X; another station renumbers X to Y
+// (the sales service carries X's invoices to Y) or deletes it. The invoice
+// for X is refused, and Y's split then gives the sale its only valid
+// invoices.
+TEST_F(發票測試, 銷貨單改號或刪除後以舊號開立被拒) {
+    加範圍("1140506", "AB00000001");
+    for (const bool 刪除 : {false, true}) {
+        SCOPED_TRACE(刪除 ? "deleted" : "renumbered");
+        cn.執行("DELETE FROM 銷貨資料");
+        cn.執行("DELETE FROM 銷貨明細");
+        加銷貨("X1", "C1", "外稅", {300});
+        const 發票資料::銷貨帶入 帶 = 發票資料::讀取銷貨(cn, "X1");
+        ASSERT_TRUE(帶.有銷貨);
+        單據作業環境 銷環境{.連線字串 = db.連線字串(), .使用者 = "李", .時刻 = 環境.時刻};
+        銷貨單 單;
+        ASSERT_TRUE(銷貨資料::讀取(cn, "X1", &單));
+        if (刪除) {
+            ASSERT_TRUE(銷貨資料::刪除(銷環境, "X1", 銷貨資料::影像(單)).成功);
+        } else {
+            銷貨儲存要求 改;
+            改.種類 = 單據儲存種類::修改;
+            改.目前單號 = "X1";
+            改.顯示影像 = 銷貨資料::影像(單);
+            改.表頭 = 單.表頭;
+            改.表頭.銷貨單號 = "Y1";
+            改.明細 = 單.明細;
+            const auto s = 銷貨資料::儲存(銷環境, 改, "更新錯誤");
+            ASSERT_TRUE(s.成功) << s.訊息.toStdString();
+        }
+        發票資料::儲存要求 q;
+        q.明細 = 帶.明細;
+        q.表頭 = 依明細(表頭(發票資料::下一發票號碼(cn, "1140506"), "X1"), q.明細);
+        const QString 發票前 = 值("SELECT count(*) FROM 發票列印作業");
+        const auto r = 發票資料::儲存(環境, q);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 發票資料::銷貨單不存在訊息.arg("X1"));
+        EXPECT_EQ(值("SELECT count(*) FROM 發票列印作業"), 發票前);
+        const auto 分 = 發票資料::分張開立(環境, "X1");
+        EXPECT_FALSE(分.成功);
+        EXPECT_EQ(分.訊息, 發票資料::銷貨單不存在訊息.arg("X1"));
+        if (刪除) continue;
+        ASSERT_TRUE(發票資料::分張開立(環境, "Y1").成功);
+        EXPECT_EQ(值("SELECT count(*) FROM 發票列印作業 WHERE 作廢 <> 'Y' AND 銷貨單號 NOT IN "
+                     "(SELECT 銷貨單號 FROM 銷貨資料)"),
+                  "0");
+        EXPECT_EQ(值("SELECT count(*) FROM 發票列印作業 WHERE 作廢 <> 'Y'"), "1");
+    }
 }
 
 struct 金額案例 {

@@ -73,10 +73,20 @@ class 發票測試 : public ::testing::Test {
         return r;
     }
 
+    // The header with the totals rule's figures of the lines, as the form's
+    // save puts them there before it writes.
+    static 發票表頭 依明細(發票表頭 h, const QVector<發票明細列>& 明細) {
+        const 發票金額 m = 發票資料::計算金額(明細, h.課稅別, h.內稅.trimmed() == "1");
+        h.合計 = m.合計;
+        h.稅額 = m.稅額;
+        h.總計 = m.總計;
+        return h;
+    }
+
     發票資料::儲存結果 存新(const 發票表頭& h, int 行數 = 1, const QString& 提議 = {}) {
         發票資料::儲存要求 q;
-        q.表頭 = h;
         q.明細 = 明細(行數);
+        q.表頭 = 依明細(h, q.明細);
         q.提議號碼 = 提議;
         return 發票資料::儲存(環境, q);
     }
@@ -85,8 +95,8 @@ class 發票測試 : public ::testing::Test {
                               const QString& 戳記) {
         發票資料::儲存要求 q;
         q.種類 = 發票資料::儲存種類::修改;
-        q.表頭 = h;
         q.明細 = 明細(行數);
+        q.表頭 = 依明細(h, q.明細);
         q.原號碼 = 原號;
         q.原戳記 = 戳記;
         return 發票資料::儲存(環境, q);

@@ -112,7 +112,7 @@ TEST_P(庫存調整測試, 新增修改刪除時庫存精確移動) {
     EXPECT_EQ(r.訊息, QStringLiteral("資料儲存完畢!"));
     EXPECT_EQ(r.標題, QStringLiteral("資料更新"));
     EXPECT_EQ(庫存(QStringLiteral("P1")), 預期(10, 2.5));
-    auto d = 刪除(cs(), GetParam(), QStringLiteral("A1"));
+    auto d = 刪除(cs(), GetParam(), QStringLiteral("A1"), 顯示(QStringLiteral("A1")));
     ASSERT_TRUE(d.成功了()) << d.訊息.toStdString();
     EXPECT_EQ(d.訊息, QStringLiteral("資料刪除完畢!"));
     EXPECT_EQ(d.標題, QStringLiteral("資料刪除"));
@@ -162,7 +162,7 @@ TEST_P(庫存調整測試, 庫存案例表) {
             EXPECT_EQ(庫存(it.key()), 預期(e.起.value(it.key()), it.value()))
                 << it.key().toStdString();
         // delete brings every product back to its start
-        ASSERT_TRUE(刪除(cs(), GetParam(), 號).成功了());
+        ASSERT_TRUE(刪除(cs(), GetParam(), 號, 顯示(號)).成功了());
         for (auto it = e.起.begin(); it != e.起.end(); ++it)
             EXPECT_EQ(庫存(it.key()), 庫存過帳::庫存文字(it.value())) << it.key().toStdString();
     }
@@ -208,8 +208,15 @@ TEST_P(庫存調整測試, 他站已異動時拒絕且庫存與明細一致) {
     EXPECT_EQ(庫存(QStringLiteral("P1")), 預期(10, 1));
     EXPECT_DOUBLE_EQ(表中數量(QStringLiteral("P1")), 1);
 
-    // a delete after a failed display (nothing shown) takes back the stored lines
-    auto d = 刪除(cs(), GetParam(), QStringLiteral("W1"));
+    // a delete from the stale screen is refused too, nothing changes
+    auto 舊刪 = 刪除(cs(), GetParam(), QStringLiteral("W1"), 甲顯示);
+    EXPECT_EQ(舊刪.結果值, 結果::已被異動);
+    EXPECT_EQ(舊刪.訊息, 已被異動訊息);
+    EXPECT_EQ(舊刪.標題, QStringLiteral("刪除錯誤"));
+    EXPECT_EQ(庫存(QStringLiteral("P1")), 預期(10, 1));
+    EXPECT_DOUBLE_EQ(表中數量(QStringLiteral("P1")), 1);
+    // shown again, the delete takes back the stored lines
+    auto d = 刪除(cs(), GetParam(), QStringLiteral("W1"), 顯示(QStringLiteral("W1")));
     ASSERT_TRUE(d.成功了());
     EXPECT_EQ(庫存(QStringLiteral("P1")), QStringLiteral("10"));
 
@@ -217,7 +224,7 @@ TEST_P(庫存調整測試, 他站已異動時拒絕且庫存與明細一致) {
     auto g = 修改(QStringLiteral("W1"), 甲顯示, slip(QStringLiteral("W1"), {line("P1", "3")}));
     EXPECT_EQ(g.結果值, 結果::已不存在);
     EXPECT_EQ(g.標題, QStringLiteral("更新錯誤"));
-    auto g2 = 刪除(cs(), GetParam(), QStringLiteral("W1"));
+    auto g2 = 刪除(cs(), GetParam(), QStringLiteral("W1"), 甲顯示);
     EXPECT_EQ(g2.結果值, 結果::已不存在);
     EXPECT_EQ(g2.標題, QStringLiteral("刪除錯誤"));
     EXPECT_EQ(庫存(QStringLiteral("P1")), QStringLiteral("10"));
@@ -290,7 +297,8 @@ TEST_P(庫存調整測試, 有來源的單據不能修改或刪除) {
     EXPECT_EQ(
         修改(QStringLiteral("L1"), 無來源, slip(QStringLiteral("L1"), {line("P1", "3")})).結果值,
         結果::來源拒絕);
-    EXPECT_EQ(刪除(cs(), GetParam(), QStringLiteral("L1")).結果值, 結果::來源拒絕);
+    EXPECT_EQ(刪除(cs(), GetParam(), QStringLiteral("L1"), 顯示(QStringLiteral("L1"))).結果值,
+              結果::來源拒絕);
     EXPECT_EQ(庫存(QStringLiteral("P1")), QStringLiteral("10"));
     EXPECT_EQ(單值(QStringLiteral("SELECT count(*) FROM ") + c.明細表).toInt(), 1);
 }

@@ -567,14 +567,15 @@ class 工作站 {
     // Changes or deletes the stock slip 號 as the stock form does (a linked
     // one is refused there).
     bool 改或刪庫存(庫存調整::種類 k, const QString& 號) {
-        if (亂(2)) {
-            const auto r = 庫存調整::刪除(字串_, k, 號);
-            return 看(r.成功了(), r.訊息);
-        }
+        const bool 刪 = 亂(2);
         std::optional<庫存調整::單據> 原;
         {
             資料庫連線 cn(字串_);
             原 = 庫存調整::讀取(cn, k, 號);
+        }
+        if (刪) {
+            const auto r = 庫存調整::刪除(字串_, k, 號, 原.value_or(庫存調整::單據{}));
+            return 看(r.成功了(), r.訊息);
         }
         if (!原) return false;
         庫存調整::儲存要求 r;
@@ -1023,13 +1024,14 @@ class 工作站 {
         return 看(r.成功, r.訊息);
     }
     bool 刪發票() {
-        QString 號;
+        QString 號, 戳記;
         {
             資料庫連線 cn(字串_);
             號 = 挑發票(cn);
+            戳記 = 發票資料::戳記(cn, 號);
         }
         if (號.isEmpty()) return false;
-        const auto r = 發票資料::刪除(發票環境值(), 號);
+        const auto r = 發票資料::刪除(發票環境值(), 號, 戳記);
         return 看(r.成功, r.訊息);
     }
 
