@@ -71,8 +71,7 @@ void 檢查付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單�
 // The stored slip, refused when it is gone or saved or paid since it was shown.
 進貨單 讀取未變(資料庫連線& cn, const QString& 單號, const QString& 顯示戳記) {
     進貨單 舊;
-    if (!讀取(cn, 單號, &舊) || (!顯示戳記.isEmpty() && 戳記(cn, 單號) != 顯示戳記))
-        throw 單據失敗(異動訊息);
+    if (!讀取(cn, 單號, &舊) || 戳記(cn, 單號) != 顯示戳記) throw 單據失敗(異動訊息);
     return 舊;
 }
 
@@ -81,19 +80,18 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 進貨表頭
     for (const auto& 列 : 明細) {
         const QString 代號 = 列.產品代號.trimmed();
         const double 數量 = val(列.數量);
-        const double 單價 = val(列.單價);
+        const double 單價 = 帳冊金額(val(列.單價));
         cn.執行(QStringLiteral(
                     "INSERT INTO 進貨明細 (序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, "
                     "成本價格, 成本, 備註, 進貨單號) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {val(列.序), 代號, 列.產品名稱.trimmed(), 數(數量),
-                 列.單位.trimmed(), 數(單價), 數(val(列.小計)),
-                 數(val(列.成本價格)), 數(val(列.成本)),
-                 列.備註.trimmed(), 單號});
+                {val(列.序), 代號, 列.產品名稱.trimmed(), 數(數量), 列.單位.trimmed(), 數(單價),
+                 數(帳冊金額(val(列.小計))), 數(帳冊金額(val(列.成本價格))),
+                 數(帳冊金額(val(列.成本))), 列.備註.trimmed(), 單號});
         if (記價) 記錄價格(cn, h.廠商代號, 簡稱, h.異動日期, 代號, 數量, 單價);
     }
 }
 
-bool 總計相符(const 進貨表頭& h) { return std::fabs(h.合計 + h.稅額 - h.總計) < 0.00005; }
+bool 總計相符(const 進貨表頭& h) { return ::總計相符(h.合計, h.稅額, h.總計); }
 
 }  // namespace
 
@@ -182,19 +180,26 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單) {
 }
 
 QString 戳記(資料庫連線& cn, const QString& 單號) {
-    const QVariant 已付 = cn.單值(
-        QStringLiteral("SELECT coalesce(trim(已付金額), '') FROM 進貨資料 WHERE 進貨單號 = ?"),
-        {單號});
-    if (已付.isNull()) return {};
+    進貨單 單;
+    if (!讀取(cn, 單號, &單)) return {};
     const int 記錄數 =
         cn.單值(QStringLiteral("SELECT count(*) FROM 記錄_進貨 WHERE 進貨單號 = ?"), {單號})
             .toInt();
-    return QString::number(記錄數) + QLatin1Char('|') + 數(val(已付.toString()));
+    QStringList 部分{QString::number(記錄數), 數(val(單.已付金額))};
+    for (const QVariant& v : 表頭值(單.表頭)) 部分 << v.toString();
+    for (const auto& 列 : 單.明細) {
+        QStringList 格;
+        for (QString 進貨明細列::*m : 進貨明細欄()) 格 << 列.*m;
+        部分 << 格.join(QChar(0x1F));
+    }
+    return 部分.join(QChar(0x1E));
 }
 
 進貨儲存結果 儲存(const 進貨作業環境& 環境, 進貨儲存要求 要求, const QString& 錯誤標題) {
     進貨儲存結果 結果;
     修剪(要求.表頭);
+    for (double* d : {&要求.表頭.成本, &要求.表頭.合計, &要求.表頭.稅額, &要求.表頭.總計})
+        *d = 帳冊金額(*d);
     const bool 複製 = 要求.種類 == 進貨儲存種類::複製;
     const bool 修改 = 要求.種類 == 進貨儲存種類::修改;
     if (!總計相符(要求.表頭)) {
@@ -214,6 +219,11 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
         }
         if (!已入庫(h)) h.請款年月.clear();
         if (要求.交易前工作) 要求.交易前工作(cn, h);
+        // The vendor is on record as the slip was shown (another station may
+        // have deleted it since).
+        if (cn.單值(QStringLiteral("SELECT 1 FROM 廠商資料 WHERE 廠商代號 = ?"), {h.廠商代號})
+                .isNull())
+            throw 單據失敗(廠商不存在訊息.arg(h.廠商代號), QStringLiteral("錯誤"));
         單號 = h.進貨單號;
         QString 原傳票ID;
         if (修改) {

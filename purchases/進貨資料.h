@@ -62,16 +62,20 @@ inline const QString 確認付款訊息 =
     QStringLiteral("此筆資料已有相關付款資料, 「帳款確認」不可清除!");
 inline const QString 總計付款訊息 =
     QStringLiteral("此筆資料已有相關付款資料, 總計不可小於已付金額!");
-inline const QString 總計訊息 = QStringLiteral("「總計」必須等於「合計」加「稅額」!");
+inline const QString& 總計訊息 = 總計不符訊息;
 inline const QString 權限訊息 = QStringLiteral("您的權限不可以刪除！");
 
 // Reads a slip; false when there is none.
 bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單);
-// What says whether a slip was saved or paid elsewhere since it was shown:
-// its change-log count and its paid amount; "" when there is no such slip.
+// What says whether a slip was saved, paid or otherwise changed elsewhere
+// since it was shown: its change-log count, its paid amount, its stored
+// header and lines, as one text; "" when there is no such slip.
 QString 戳記(資料庫連線& cn, const QString& 單號);
 
-// Saves a slip with every posting in one transaction. A changed slip that
+// Saves a slip with every posting in one transaction, its money stored to
+// the places the books keep (帳冊金額). A total that is not 合計 + 稅額 is
+// refused with 總計訊息 before anything, a vendor not on record with
+// 廠商不存在訊息 inside the transaction, both under "錯誤". A changed slip that
 // payments write off (a paid amount, or a payment line with an amount naming
 // it) is refused with 確認付款訊息 when its 帳款確認 is cleared and with
 // 總計付款訊息 when its new total falls below the paid amount (總計低於已額),

@@ -315,6 +315,76 @@ TEST_F(進貨測試, 總計不等於合計加稅額不存) {
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 進貨資料"), 0);
 }
 
+// A caller the form would not have let through, or a station whose screen
+// the file has moved past: refused with nothing written. A received slip of
+// 2 A at 100 stands throughout; "改" cases change it, the others add one.
+TEST_F(進貨測試, 不符的總計不存在的廠商與舊畫面整筆拒絕) {
+    const auto 原 = 存新單(表頭("1140521", 200, 10), {列("1", "A", 2, 100)});
+    ASSERT_TRUE(原.成功);
+    const QString 戳 = 進貨資料::戳記(cn, 原.單號);
+    struct 案例 {
+        const char* 情形;
+        bool 修改;
+        double 總計;
+        const char* 廠商;
+        const char* 他處;  // what another station wrote after the screen showed the slip
+        QString 訊息;
+    };
+    const std::vector<案例> 表{
+        {"總計不符", false, 1100, "V1", "", 進貨資料::總計訊息},
+        {"改成不符的總計", true, 1100, "V1", "", 進貨資料::總計訊息},
+        {"廠商不存在", false, 1050, "V9", "", 廠商不存在訊息.arg("V9")},
+        {"改成不存在的廠商", true, 1050, "V9", "", 廠商不存在訊息.arg("V9")},
+        {"他處直接改了總計", true, 1050, "V1", "UPDATE 進貨資料 SET 總計 = '315'",
+         進貨資料::異動訊息},
+        {"他處改了明細數量", true, 1050, "V1", "UPDATE 進貨明細 SET 數量 = '3'",
+         進貨資料::異動訊息},
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.情形);
+        if (*c.他處) cn.執行(c.他處);
+        const QString 前 = 進貨資料::戳記(cn, 原.單號) + 傳票們() + 庫存(cn, "A") +
+                           值("SELECT count(*) FROM 進貨資料");
+        auto h = 表頭("1140521");
+        h.總計 = c.總計;
+        h.廠商代號 = c.廠商;
+        if (c.修改) h.進貨單號 = 原.單號;
+        const auto r = c.修改 ? 存修改(原.單號, h, {列("1", "A", 7, 100)}, 戳)
+                              : 存新單(h, {列("1", "A", 7, 100)});
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, c.訊息);
+        EXPECT_EQ(進貨資料::戳記(cn, 原.單號) + 傳票們() + 庫存(cn, "A") +
+                      值("SELECT count(*) FROM 進貨資料"),
+                  前);
+    }
+    // The delete from the stale screen as well, and one that shows nothing.
+    for (const QString& 顯示 : {戳, QString()}) {
+        const auto d = 進貨資料::刪除(環境, 原.單號, 顯示);
+        EXPECT_FALSE(d.成功);
+        EXPECT_EQ(d.訊息, 進貨資料::異動訊息);
+    }
+    auto h = 表頭("1140521");
+    h.進貨單號 = 原.單號;
+    EXPECT_EQ(存修改(原.單號, h, {列("1", "A", 7, 100)}, QString()).訊息, 進貨資料::異動訊息);
+    EXPECT_EQ(值("SELECT count(*) FROM 進貨資料"), "1");
+}
+
+// Money is stored to the places the books keep, once, as it is written.
+TEST_F(進貨測試, 金額以帳冊位數寫入) {
+    auto h = 表頭("1140521", 99.99895, 5);
+    h.總計 = 104.99895;
+    auto l = 列("1", "A", 1, 0);
+    l.單價 = l.小計 = "99.99895";
+    const auto r = 存新單(h, {l});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(值("SELECT 合計 || '/' || 稅額 || '/' || 總計 FROM 進貨資料"), "99.999/5/104.999");
+    EXPECT_EQ(值("SELECT 單價 || '/' || 小計 FROM 進貨明細"), "99.999/99.999");
+    EXPECT_EQ(
+        值("SELECT group_concat(coalesce(借方金額, '') || ':' || coalesce(貸方金額, ''), ' ') "
+           "FROM 轉帳傳票作業明細"),
+        "99.999:104.999 5:");
+}
+
 TEST_F(進貨測試, 重複序號不存) {
     const auto r = 存新單(表頭("1140521"), {列("1", "A", 1, 100), 列("1", "B", 1, 100)});
     EXPECT_FALSE(r.成功);
