@@ -25,19 +25,32 @@ const QString 表頭欄位 = QStringLiteral(
     "稅額, 總計, 備註1, 備註2, 備註3, 銷貨單號, 請款年月, 篩選銷貨單號, 列印");
 
 QVariantList 表頭值(const 發票表頭& h) {
-    return {
-        h.發票號碼.trimmed(), h.建檔日期.trimmed(),     h.建檔時間.trimmed(), h.發票月份.trimmed(),
-        h.客戶代號.trimmed(), h.統一編號.trimmed(),     h.課稅別.trimmed(),   h.作廢.trimmed(),
-        h.內稅.trimmed(),     帳冊金額(h.合計),         帳冊金額(h.稅額),     帳冊金額(h.總計),
-        h.備註1.trimmed(),    h.備註2.trimmed(),        h.備註3.trimmed(),    h.銷貨單號.trimmed(),
-        h.請款年月.trimmed(), h.篩選銷貨單號.trimmed(), h.列印.trimmed()};
+    return {h.發票號碼.trimmed(),
+            h.建檔日期.trimmed(),
+            h.建檔時間.trimmed(),
+            h.發票月份.trimmed(),
+            h.客戶代號.trimmed(),
+            h.統一編號.trimmed(),
+            h.課稅別.trimmed(),
+            h.作廢.trimmed(),
+            h.內稅.trimmed(),
+            傳票過帳::入帳金額(h.合計),
+            傳票過帳::入帳金額(h.稅額),
+            傳票過帳::入帳金額(h.總計),
+            h.備註1.trimmed(),
+            h.備註2.trimmed(),
+            h.備註3.trimmed(),
+            h.銷貨單號.trimmed(),
+            h.請款年月.trimmed(),
+            h.篩選銷貨單號.trimmed(),
+            h.列印.trimmed()};
 }
 
 // The lines' money to the places the books keep, as they are written.
 QVector<發票明細列> 帳冊明細(QVector<發票明細列> 明細) {
     for (auto& l : 明細) {
-        l.單價 = 帳冊金額(l.單價);
-        l.金額 = 帳冊金額(l.金額);
+        l.單價 = 傳票過帳::入帳金額(l.單價);
+        l.金額 = 傳票過帳::入帳金額(l.金額);
     }
     return 明細;
 }
@@ -158,7 +171,8 @@ void 確認未開立(資料庫連線& cn, const QString& 銷貨單號, const QSt
 }
 
 bool 相同金額(const 發票金額& a, const 發票表頭& h) {
-    return 帳冊金額(a.合計) == h.合計 && 帳冊金額(a.稅額) == h.稅額 && 帳冊金額(a.總計) == h.總計;
+    return 傳票過帳::入帳金額(a.合計) == h.合計 && 傳票過帳::入帳金額(a.稅額) == h.稅額 &&
+           傳票過帳::入帳金額(a.總計) == h.總計;
 }
 
 bool 相同明細(const QVector<發票明細列>& a, const QVector<發票明細列>& b) {
@@ -178,9 +192,9 @@ bool 相同明細(const QVector<發票明細列>& a, const QVector<發票明細�
 void 確認表頭(資料庫連線& cn, 發票表頭& h, const QVector<發票明細列>& 明細,
               const QString& 原號 = {}) {
     const 發票金額 應 = 計算金額(帳冊明細(明細), h.課稅別, h.內稅.trimmed() == QStringLiteral("1"));
-    h.合計 = 帳冊金額(h.合計);
-    h.稅額 = 帳冊金額(h.稅額);
-    h.總計 = 帳冊金額(h.總計);
+    h.合計 = 傳票過帳::入帳金額(h.合計);
+    h.稅額 = 傳票過帳::入帳金額(h.稅額);
+    h.總計 = 傳票過帳::入帳金額(h.總計);
     const auto 存著 = [&] {
         if (原號.isEmpty()) return false;
         auto rs = cn.查詢(QStringLiteral("SELECT 合計, 稅額, 總計 FROM 發票列印作業 WHERE "

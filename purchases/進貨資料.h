@@ -73,7 +73,7 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單);
 QString 戳記(資料庫連線& cn, const QString& 單號);
 
 // Saves a slip with every posting in one transaction, its money stored to
-// the places the books keep (帳冊金額). A total that is not 合計 + 稅額 is
+// the places the books keep (傳票過帳::入帳金額). A total that is not 合計 + 稅額 is
 // refused with 總計訊息 before anything, a vendor not on record with
 // 廠商不存在訊息 inside the transaction, both under "錯誤". A changed slip that
 // payments write off (a paid amount, or a payment line with an amount naming

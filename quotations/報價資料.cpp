@@ -26,7 +26,7 @@ QString 數(double v) { return 資料庫::數字文字(v); }
 double val(const QString& s) { return 資料庫::val(s); }
 QString Y() { return QStringLiteral("Y"); }
 // Money as stored: to the places the books keep.
-QString 金(double v) { return 數(帳冊金額(v)); }
+QString 金(double v) { return 數(傳票過帳::入帳金額(v)); }
 
 const QString 表頭欄位 = QStringLiteral(
     "報價單號, 報價日期, 成交, 銷貨單號, 進貨單號, 客戶代號, 聯絡電話, 傳真電話, 行動電話, 聯絡人, "
@@ -83,8 +83,9 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const QVector<報�
         cn.執行(QStringLiteral("INSERT INTO 報價明細 (") + 明細欄位 +
                     QStringLiteral(", 報價單號) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {序, 列.代號.trimmed(), 列.內容.trimmed(), 列.規格.trimmed(), 數(val(列.數量)),
-                 列.單位.trimmed(), 金(val(列.單價)), 金(val(列.金額)), 帳冊金額(val(列.成本價格)),
-                 帳冊金額(val(列.成本)), 列.備註.trimmed(), 單號});
+                 列.單位.trimmed(), 金(val(列.單價)), 金(val(列.金額)),
+                 傳票過帳::入帳金額(val(列.成本價格)), 傳票過帳::入帳金額(val(列.成本)),
+                 列.備註.trimmed(), 單號});
     }
 }
 

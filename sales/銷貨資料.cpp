@@ -118,7 +118,7 @@ void 依明細計算(資料庫連線& cn, 銷貨表頭& h, QVector<銷貨明細�
 // slip must pass whoever the caller: the total is the amount before tax plus
 // the tax (the voucher balances by it), and the customer is on record.
 void 檢查表頭(資料庫連線& cn, 銷貨表頭& h, QString* 焦點) {
-    for (double* d : {&h.成本, &h.合計, &h.稅額, &h.總計}) *d = 帳冊金額(*d);
+    for (double* d : {&h.成本, &h.合計, &h.稅額, &h.總計}) *d = 傳票過帳::入帳金額(*d);
     if (!總計相符(h.合計, h.稅額, h.總計)) {
         *焦點 = QStringLiteral("txt總計");
         throw 單據失敗(總計不符訊息, QStringLiteral("錯誤"));
@@ -145,10 +145,10 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 銷貨表頭
         銷貨明細列& 列 = 明細[i];
         const QString 代號 = 列.產品代號.trimmed();
         const double 數量 = val(列.數量);
-        const double 單價 = 帳冊金額(val(列.單價));
-        const double 小計 = 帳冊金額(val(列.小計));
-        const double 成本價格 = 帳冊金額(val(列.成本價格));
-        const double 成本 = 帳冊金額(val(列.成本));
+        const double 單價 = 傳票過帳::入帳金額(val(列.單價));
+        const double 小計 = 傳票過帳::入帳金額(val(列.小計));
+        const double 成本價格 = 傳票過帳::入帳金額(val(列.成本價格));
+        const double 成本 = 傳票過帳::入帳金額(val(列.成本));
         列.單價 = 數(單價);
         列.小計 = 數(小計);
         列.成本價格 = 數(成本價格);

@@ -85,7 +85,7 @@ QString 影像(資料庫連線& cn, const QString& 單號);
 
 // Saves a slip with every posting in one transaction. Its money (prices,
 // line amounts, cost, totals) is stored to the places the books keep
-// (帳冊金額). With 固定金額 (設定4) the service computes the amounts itself:
+// (傳票過帳::入帳金額). With 固定金額 (設定4) the service computes the amounts itself:
 // each line's 小計 is 數量 × 單價 rounded to a whole number and the totals
 // follow the lines under the tax kind at the customer's 發票稅率 (重算合計;
 // an older slip's other tax kind keeps its totals), whatever the caller

@@ -14,6 +14,7 @@
 
 #include "platform/formats/十進位.h"
 #include "platform/records/單據作業形狀.h"
+#include "slips/傳票過帳.h"
 #include "slips/單據交易.h"
 
 // The settled flag a write-off gives a slip: settled ("Y") once its received
@@ -43,16 +44,14 @@ inline bool 總計低於已額(double 原總計, double 新總計, double 已額
     return 超過總計(新總計, 已額) || (異號(新總計) && !異號(原總計));
 }
 
-// The places the books keep of an amount: a slip's money (prices, line
-// amounts, totals) is rounded to them once, as it is written, so a voucher
-// line never holds more than the ledgers and their monthly totals add up.
-constexpr int 帳冊小數位 = 4;
-inline double 帳冊金額(double 值) { return 四捨五入(值, 帳冊小數位); }
+// A slip's money (prices, line amounts, totals) is rounded once, as it is
+// written, to the places the books keep (傳票過帳::入帳金額), so its voucher
+// lines hold what the slip holds.
 
 // Whether a slip's total is its amount before tax plus its tax, to the
 // places the books keep: the one rule every slip's voucher balances by.
 inline bool 總計相符(double 合計, double 稅額, double 總計) {
-    return 帳冊金額(合計 + 稅額) == 帳冊金額(總計);
+    return 傳票過帳::入帳金額(合計 + 稅額) == 傳票過帳::入帳金額(總計);
 }
 inline const QString 總計不符訊息 = QStringLiteral("「總計」必須等於「合計」加「稅額」!");
 
