@@ -10,8 +10,6 @@ namespace {
 
 const QString 楷體 = QStringLiteral("標楷體");
 
-QString 鍵(const QString& 客戶, const QString& 年月) { return 客戶 + QLatin1Char('\n') + 年月; }
-
 // A number as the shortest text that reads back as it (no exponent for the
 // quantities a statement holds).
 QString 數字文字(double 值) { return QString::number(值, 'g', 15); }
@@ -229,16 +227,15 @@ void rpt請款明細表::取得欲列印陣列資料(const 列印陣列& 陣列)
     累計_ = {};
     查詢_.clear();
     const bool 餘額 = 列印(交付_.開關.列印前期未收) || 列印(交付_.開關.列印本期已收);
-    資料庫連線 cn(交付_.連線字串);
+    // The footers' look-ups of every statement at once, before the first page.
+    QVector<請款合計::帳單> 帳單們;
     for (int r = 0; r <= 最後列_; ++r) {
         const QString 客戶 = 陣列.文字(4, r), 年月 = 陣列.文字(3, r);
-        const QString k = 鍵(客戶, 年月);
-        if (查詢_.contains(k)) continue;
-        查詢結果 q;
-        q.發票明細 = 請款合計::發票明細文字(cn, 客戶, 年月);
-        if (餘額) q.餘額 = 請款合計::取得前期未收本期已收(cn, 客戶, 年月);
-        查詢_.insert(k, q);
+        if (r > 0 && 客戶 == 陣列.文字(4, r - 1) && 年月 == 陣列.文字(3, r - 1)) continue;
+        帳單們.append({客戶, 年月});
     }
+    資料庫連線 cn(交付_.連線字串);
+    查詢_ = 請款合計::讀取帳單查詢(cn, 帳單們, 餘額);
 }
 
 void rpt請款明細表::ActiveReport_ReportStart() {
@@ -407,7 +404,7 @@ void rpt請款明細表::GroupFooter2_Format() {
 
     const QString 客戶 = 值("txt客戶代號")->文字().trimmed();
     const QString 年月 = 值("txt請款年月")->文字().trimmed();
-    const 查詢結果 q = 查詢_.value(鍵(客戶, 年月));
+    const 請款合計::帳單查詢 q = 查詢_.value(請款合計::帳單鍵(客戶, 年月));
     值("txt發票明細")->設定文字(q.發票明細);
     const bool 有發票 = !q.發票明細.trimmed().isEmpty();
     const bool 有備註 = !交付_.備註預設值.trimmed().isEmpty();

@@ -138,11 +138,6 @@ class rpt請款明細表 : public 報表版面 {
     void GroupFooter2_Format() override;
 
   private:
-    struct 查詢結果 {
-        QString 發票明細;
-        請款合計::前期本期 餘額;
-    };
-
     void 建立表頭();
     void 建立欄();
     void 建立明細暫存();
@@ -157,7 +152,7 @@ class rpt請款明細表 : public 報表版面 {
     const 請款版面宣告& 宣告_;
     請款明細交付 交付_;
     QHash<QString, 報表控制項*> 控制項_;
-    QHash<QString, 查詢結果> 查詢_;  // 客戶代號 + '\n' + 請款年月
+    QHash<QString, 請款合計::帳單查詢> 查詢_;  // by 請款合計::帳單鍵
 
     int 最後列_ = -1;
     int 列_ = 0;

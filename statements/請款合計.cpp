@@ -64,4 +64,100 @@ QString 發票明細文字(資料庫連線& cn, const QString& 客戶代號, con
     return v.isEmpty() ? QString() : QStringLiteral("發票明細:  ") + v;
 }
 
+QString 帳單鍵(const QString& 客戶代號, const QString& 請款年月) {
+    return 客戶代號 + QLatin1Char('\n') + 請款年月;
+}
+
+namespace {
+
+// Customers per statement, with the month well inside the engine's 999
+// parameters.
+constexpr int 每批客戶 = 900;
+
+// "(?, ?, ...)" of the customers, their codes appended to 參數.
+QString 客戶清單(QVariantList& 參數, const QStringList& 客戶們) {
+    QString s = QStringLiteral("(");
+    for (qsizetype i = 0; i < 客戶們.size(); ++i) {
+        s += i ? QStringLiteral(", ?") : QStringLiteral("?");
+        參數.append(客戶們[i]);
+    }
+    return s + QLatin1Char(')');
+}
+
+}  // namespace
+
+語法 帳單發票語法(const QString& 年月, const QStringList& 客戶們) {
+    // The customer and month are the table's key: one row at most.
+    語法 q;
+    q.參數 = {年月};
+    q.sql = QStringLiteral("SELECT 客戶代號, 發票明細 FROM 客戶發票明細 WHERE 請款年月 = ? AND "
+                           "客戶代號 IN ") +
+            客戶清單(q.參數, 客戶們);
+    return q;
+}
+
+語法 帳單前期語法(const QString& 年月, const QStringList& 客戶們) {
+    // The customers' open slips of earlier months only, through their own
+    // index (the term as the index states it): a settled slip's open amount
+    // is exactly 0, so the sums are those of the one-customer statement, the
+    // others added in the same order (customer, month, slip), to the last bit.
+    語法 q;
+    q.參數 = {年月};
+    q.sql = QStringLiteral("SELECT s.客戶代號, sum(u.未收金額) FROM 銷貨資料 s "
+                           "JOIN 銷貨未銷明細 u ON u.銷貨單號 = s.銷貨單號 "
+                           "WHERE s.已收金額 IS NOT s.應收總計 AND s.請款年月 < ? AND s.客戶代號 IN ") +
+            客戶清單(q.參數, 客戶們) + QStringLiteral(" GROUP BY s.客戶代號");
+    return q;
+}
+
+語法 帳單本期語法(const QString& 年月, const QStringList& 客戶們) {
+    // The month's slips of each customer in the order the one-customer
+    // statement adds them.
+    語法 q;
+    q.參數 = {年月};
+    q.sql = QStringLiteral("SELECT 客戶代號, sum(已收金額) FROM 銷貨未銷明細 WHERE 請款年月 = ? AND "
+                           "客戶代號 IN ") +
+            客戶清單(q.參數, 客戶們) + QStringLiteral(" GROUP BY 客戶代號");
+    return q;
+}
+
+QHash<QString, 帳單查詢> 讀取帳單查詢(資料庫連線& cn, const QVector<帳單>& 帳單們, bool 含餘額) {
+    QHash<QString, 帳單查詢> r;
+    // The customers of each billing month, in first-seen order, each once.
+    QVector<QString> 年月序;
+    QHash<QString, QStringList> 客戶們;
+    for (const 帳單& b : 帳單們) {
+        const QString k = 帳單鍵(b.客戶代號, b.請款年月);
+        if (r.contains(k)) continue;
+        r.insert(k, {});
+        if (!客戶們.contains(b.請款年月)) 年月序.append(b.請款年月);
+        客戶們[b.請款年月].append(b.客戶代號);
+    }
+    for (const QString& 年月 : 年月序) {
+        const QStringList& 全部 = 客戶們[年月];
+        for (qsizetype 起 = 0; 起 < 全部.size(); 起 += 每批客戶) {
+            const QStringList 批 = 全部.mid(起, 每批客戶);
+            const 語法 f = 帳單發票語法(年月, 批);
+            for (資料集 rs = cn.查詢(f.sql, f.參數); !rs.eof(); rs.MoveNext()) {
+                auto it = r.find(帳單鍵(rs.文字(0), 年月));
+                if (it == r.end()) continue;
+                const QString v = rs.文字(1).trimmed();
+                it->發票明細 = v.isEmpty() ? QString() : QStringLiteral("發票明細:  ") + v;
+            }
+            if (!含餘額) continue;
+            const 語法 p = 帳單前期語法(年月, 批);
+            for (資料集 rs = cn.查詢(p.sql, p.參數); !rs.eof(); rs.MoveNext()) {
+                auto it = r.find(帳單鍵(rs.文字(0), 年月));
+                if (it != r.end()) it->餘額.前期未收 = rs.值(1).toDouble();
+            }
+            const 語法 b = 帳單本期語法(年月, 批);
+            for (資料集 rs = cn.查詢(b.sql, b.參數); !rs.eof(); rs.MoveNext()) {
+                auto it = r.find(帳單鍵(rs.文字(0), 年月));
+                if (it != r.end()) it->餘額.本期已收 = rs.值(1).toDouble();
+            }
+        }
+    }
+    return r;
+}
+
 }  // namespace 請款合計

@@ -4,8 +4,12 @@
 // previous open balance and the amount received, the total line of the four
 // balance switches, and the invoice-list line. No widgets.
 
+#include <QHash>
 #include <QSet>
 #include <QString>
+#include <QVector>
+
+#include "platform/records/記錄定義.h"
 
 class 資料庫連線;
 
@@ -63,5 +67,31 @@ struct 總計列 {
 // "發票明細:  " and the trimmed 發票明細 of the first 客戶發票明細 row of the
 // customer's month; "" when there is none or it is blank. Throws 資料庫錯誤.
 QString 發票明細文字(資料庫連線& cn, const QString& 客戶代號, const QString& 請款年月);
+
+// What a statement footer looks up for one customer and billing month: the
+// invoice line (as 發票明細文字) and the balances (as
+// 取得前期未收本期已收; zeros when not asked for).
+struct 帳單查詢 {
+    QString 發票明細;
+    前期本期 餘額;
+};
+struct 帳單 {
+    QString 客戶代號, 請款年月;
+};
+// The key of 讀取帳單查詢's answer: 客戶代號 + '\n' + 請款年月.
+QString 帳單鍵(const QString& 客戶代號, const QString& 請款年月);
+// The look-ups of every statement of a run at once, with the figures and
+// texts the one-customer functions give: a few statements per billing month
+// (customers taken in chunks of bound parameters), not one per customer.
+// 含餘額: the balances are read too. A statement repeated in 帳單 is read
+// once; every one asked for has an entry. Throws 資料庫錯誤.
+QHash<QString, 帳單查詢> 讀取帳單查詢(資料庫連線& cn, const QVector<帳單>& 帳單們, bool 含餘額);
+// The statements it runs for a billing month and a chunk of customers:
+// 客戶代號 and 發票明細 of the month's invoice notes; 客戶代號 and 前期未收 of
+// the customers with open slips before the month; 客戶代號 and 本期已收 of
+// the customers with slips in it.
+語法 帳單發票語法(const QString& 請款年月, const QStringList& 客戶們);
+語法 帳單前期語法(const QString& 請款年月, const QStringList& 客戶們);
+語法 帳單本期語法(const QString& 請款年月, const QStringList& 客戶們);
 
 }  // namespace 請款合計

@@ -49,7 +49,11 @@
 #include "sales/銷貨清單.h"
 #include "sales/銷貨查詢.h"
 #include "sales/銷貨資料.h"
+#include "core/公司資料.h"
+#include "platform/reporting/報表查詢來源.h"
+#include "statements/rpt請款明細表.h"
 #include "statements/請款明細.h"
+#include "statements/請款版面登錄.h"
 #include "bench/common/期間界定.h"
 #include "data/資料模型.h"
 #include "purchases/進貨清單.h"
@@ -744,6 +748,53 @@ void BM_請款明細表1(benchmark::State& state) { 請款明細表(state, 請�
 BENCHMARK(BM_請款明細表1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_請款明細表2(benchmark::State& state) { 請款明細表(state, 請款明細::報表種類::表2); }
 BENCHMARK(BM_請款明細表2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The statement of every customer for one billing month, its first page as
+// the print button runs it: the rows read into the print array with the
+// company heading, the default remark and the switches (both balances
+// printed: the footers' look-ups at their heaviest), the layout of the
+// options handed the rows, and its first page laid out.
+void 請款明細表首頁(benchmark::State& state, 請款明細::報表種類 種類) {
+    註冊請款明細表版面();
+    請款明細::選項 o;
+    o.種類 = 種類;
+    const 語法 q = 請款明細::查詢語法(o, "11411", "11411", "", QString(10, u'z'));
+    請款明細交付 x;
+    首頁(
+        state, 3, q,
+        [&](資料庫連線& cn) {
+            x = {};
+            x.選項 = o;
+            x.紙張 = QStringLiteral("A4");
+            x.列印陣列資料 = 轉為列印陣列(cn.查詢(q.sql, q.參數));
+            if (const auto 公司 = 公司資料::讀取(cn.連線字串())) {
+                x.公司名稱 = 公司->公司名稱.trimmed();
+                x.系統設定文字 = 公司->系統設定.trimmed();
+            }
+            x.備註預設值 = 請款明細::讀取備註預設(cn);
+            x.開關 = 請款明細::讀取系統開關(cn);
+            x.開關.列印前期未收 = x.開關.列印本期已收 = QStringLiteral("1");
+            return !x.列印陣列資料.是空的();
+        },
+        [&](const 基準檔& f) {
+            x.連線字串 = f.連線字串;
+            const 請款版面工廠 工廠 = 請款版面(請款明細::版面名稱(o));
+            if (!工廠) throw std::runtime_error("no statement layout");
+            std::unique_ptr<報表版面> r = 工廠(x);
+            r->載入();
+            r->取得欲列印陣列資料(x.列印陣列資料);
+            return r;
+        });
+}
+void BM_請款明細表首頁(benchmark::State& state) {
+    請款明細表首頁(state, state.range(0) == 1 ? 請款明細::報表種類::表1 : 請款明細::報表種類::表2);
+}
+BENCHMARK(BM_請款明細表首頁)
+    ->ArgName("表")
+    ->DenseRange(1, 2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_產品排行榜(benchmark::State& state) {
     產品排行輸入 in;

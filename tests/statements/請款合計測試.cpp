@@ -114,4 +114,77 @@ TEST(發票明細, 第一列修剪後加上標題) {
     EXPECT_EQ(發票明細文字(cn, "C2", "11304"), QString());
 }
 
+// The look-ups of a whole run against the one-customer functions, over more
+// customers than one statement takes: slips before, in and after the month,
+// returns, fractional and partly received amounts, slips without a billing
+// month or with a blank one, customers with an invoice note, a blank note, a
+// note without text, none, and customers the file does not have.
+TEST(帳單查詢, 整批與逐一客戶相同) {
+    測試庫 庫;
+    庫.執行("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 9000) "
+           "INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 請款年月, 應收總計, 已收金額) "
+           "SELECT printf('S%05d', k), printf('C%04d', 1 + (k * 7) % 2000), "
+           "CASE WHEN k % 13 = 0 THEN NULL WHEN k % 17 = 0 THEN '' "
+           "ELSE printf('113%02d', 1 + (k * 5) % 12) END, "
+           "CAST((CASE WHEN k % 7 = 0 THEN -1 ELSE 1 END) * ((k * 37) % 5000) / 10.0 AS TEXT), "
+           "CASE k % 4 WHEN 0 THEN '0' WHEN 1 THEN CAST((CASE WHEN k % 7 = 0 THEN -1 ELSE 1 END) "
+           "* ((k * 37) % 5000) / 10.0 AS TEXT) WHEN 2 THEN CAST((k % 50) + 0.3 AS TEXT) "
+           "ELSE '' END FROM n");
+    庫.執行("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 2000) "
+           "INSERT INTO 客戶發票明細 (客戶代號, 請款年月, 發票明細) "
+           "SELECT printf('C%04d', k), '11306', CASE k % 4 WHEN 0 THEN printf('  AB%08d ', k) "
+           "WHEN 1 THEN '   ' WHEN 2 THEN NULL ELSE printf('CD%08d', k) END FROM n "
+           "WHERE k % 5 <> 0");
+    // settled under texts that differ, amounts left empty, a text that reads as 0
+    庫.執行("INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 請款年月, 應收總計, 已收金額) VALUES "
+           "('T1', 'C0002', '11302', '100', '100.0'), ('T2', 'C0002', '11303', NULL, NULL), "
+           "('T3', 'C0002', '11304', '250.5', NULL), ('T4', 'C0002', '11306', NULL, '80'), "
+           "('T5', 'C0002', '11305', 'abc', ''), ('T6', 'C0002', '11305', ' 40 ', '40')");
+    庫.執行("INSERT INTO 客戶發票明細 (客戶代號, 請款年月, 發票明細) VALUES ('C0003', '11301', 'X1'), "
+           "('C0003', '', ' 空月 ')");
+    ASSERT_GT(庫.筆數("銷貨資料", "請款年月 < '11306' AND 應收總計 <> 已收金額"), 1000);
+
+    QVector<帳單> 帳單們;
+    for (int c = 1; c <= 2050; ++c) 帳單們.append({QString::asprintf("C%04d", c), "11306"});
+    for (const char* 年月 : {"11301", "11312", "11401", "", "11306"})
+        for (int c = 1; c <= 60; ++c) 帳單們.append({QString::asprintf("C%04d", c), 年月});
+    帳單們.append({QString(), "11306"});  // a slip without a customer
+
+    資料庫連線 cn(庫.連線字串());
+    for (const bool 含餘額 : {true, false}) {
+        const QHash<QString, 帳單查詢> r = 讀取帳單查詢(cn, 帳單們, 含餘額);
+        int 有發票 = 0, 有前期 = 0, 有本期 = 0;
+        for (const 帳單& b : 帳單們) {
+            const auto it = r.constFind(帳單鍵(b.客戶代號, b.請款年月));
+            ASSERT_NE(it, r.constEnd()) << b.客戶代號.toStdString() << " " << b.請款年月.toStdString();
+            const QString 說明 = b.客戶代號 + " " + b.請款年月;
+            EXPECT_EQ(it->發票明細, 發票明細文字(cn, b.客戶代號, b.請款年月)) << 說明.toStdString();
+            const 前期本期 e = 含餘額 ? 取得前期未收本期已收(cn, b.客戶代號, b.請款年月) : 前期本期{};
+            // exactly: the same sums in the same order
+            EXPECT_EQ(it->餘額.前期未收, e.前期未收) << 說明.toStdString();
+            EXPECT_EQ(it->餘額.本期已收, e.本期已收) << 說明.toStdString();
+            有發票 += !it->發票明細.isEmpty();
+            有前期 += it->餘額.前期未收 != 0;
+            有本期 += it->餘額.本期已收 != 0;
+        }
+        // the fixture reaches every branch
+        EXPECT_GT(有發票, 700) << 有發票;
+        EXPECT_EQ(有前期 > 1000, 含餘額) << 有前期;
+        EXPECT_EQ(有本期 > 200, 含餘額) << 有本期;
+    }
+    EXPECT_TRUE(讀取帳單查詢(cn, {}, true).isEmpty());
+}
+
+TEST(帳單查詢, 讀取失敗是錯誤) {
+    測試庫 庫;
+    資料庫連線 cn(庫.連線字串());
+    const QVector<帳單> 帳單們{{"C1", "11304"}};
+    EXPECT_NO_THROW(讀取帳單查詢(cn, 帳單們, false));
+    庫.執行("DROP VIEW 銷貨未銷明細");
+    EXPECT_NO_THROW(讀取帳單查詢(cn, 帳單們, false));  // the balances are not asked for
+    EXPECT_THROW(讀取帳單查詢(cn, 帳單們, true), 資料庫錯誤);
+    庫.執行("DROP TABLE 客戶發票明細");
+    EXPECT_THROW(讀取帳單查詢(cn, 帳單們, false), 資料庫錯誤);
+}
+
 }  // namespace

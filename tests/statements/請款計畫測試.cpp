@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "statements/廠商應付明細.h"
+#include "statements/請款合計.h"
 #include "statements/請款明細.h"
 #include "support/十年統計計畫.h"
 
@@ -66,6 +67,33 @@ TEST_P(請款計畫測試, 廠商應付明細依付款月份或一家廠商讀�
         EXPECT_TRUE(經索引讀取(p, "進貨資料", e.索引)) << 說明(q.sql, p);
         EXPECT_FALSE(p.join(u'\n').contains("SCAN TABLE 進貨資料")) << 說明(q.sql, p);
         EXPECT_TRUE(不掃描(p, "進貨資料") && 不掃描(p, "進貨明細")) << 說明(q.sql, p);
+    }
+}
+
+// The footers' look-ups of a run: each customer's invoice note sought by its
+// key, its open slips of earlier months and its slips of the month walked
+// through an index on the customer first, in order (the sums grouped as
+// read, no sorting: they add up as the one-customer statements do), never
+// the slips of every customer.
+TEST_P(請款計畫測試, 帳單查詢依客戶索引讀取) {
+    QStringList 客戶們;
+    for (int i = 1; i <= 900; ++i) 客戶們 << QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0'));
+    for (const QStringList& c : {QStringList{"C1"}, 客戶們}) {
+        const 語法 f = 請款合計::帳單發票語法("11411", c);
+        const QStringList pf = 查詢計畫(cn, f.sql, f.參數);
+        EXPECT_TRUE(經索引讀取(pf, "客戶發票明細", "sqlite_autoindex_客戶發票明細_1")) << 說明(f.sql, pf);
+        const struct {
+            語法 q;
+            const char* 索引;
+        } 餘額[] = {{請款合計::帳單前期語法("11411", c), "銷貨資料_客戶未收"},
+                    {請款合計::帳單本期語法("11411", c), "銷貨資料_客戶請款年月"}};
+        for (const auto& e : 餘額) {
+            const QStringList p = 查詢計畫(cn, e.q.sql, e.q.參數);
+            EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).contains(QStringLiteral("INDEX ") + e.索引 + u' '))
+                << 說明(e.q.sql, p);
+            EXPECT_TRUE(不掃描(p, "銷貨資料")) << 說明(e.q.sql, p);
+            EXPECT_FALSE(p.join(u'\n').contains("TEMP B-TREE")) << 說明(e.q.sql, p);
+        }
     }
 }
 
