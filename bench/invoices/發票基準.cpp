@@ -120,21 +120,39 @@ void BM_取號(benchmark::State& state) {
     資料庫連線 cn(db.連線字串);
     sqlite3* h = 資料庫::開啟新連線(db.檔案, db.密碼);
     {
-        原始陳述 最高(h, "SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票月份 = ?");
+        // What the draw runs: the period's ranges, its highest own number,
+        // the highest number inside each range whatever its period, and the
+        // look-up that the number drawn is free (the one look-up here: the
+        // number after the highest is never taken in this file).
         原始陳述 範圍(h, "SELECT 發票號碼 FROM 發票月份資料 WHERE 發票月份 = ? ORDER BY 發票號碼");
+        原始陳述 最高(h, "SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票月份 = ?");
+        原始陳述 範圍最高(h, "SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票號碼 >= ? AND 發票號碼 <= ?");
+        原始陳述 空號(h, "SELECT 1 FROM 發票列印作業 WHERE 發票號碼 = ?");
         for (auto _ : state) {
             QElapsedTimer t;
             double 服務 = 0, 原始 = 0;
+            int 原始陳述數 = 0;
             for (int p = 0; p < 期數; ++p) {
                 t.start();
-                benchmark::DoNotOptimize(發票資料::下一發票號碼(cn, 期別(p)));
+                const QString n = 發票資料::下一發票號碼(cn, 期別(p));
                 服務 += t.nsecsElapsed() / 1e9;
+                if (n.isEmpty()) throw std::runtime_error("no number drawn");
                 t.start();
-                const auto m = 最高.執行({期別(p)});
                 const auto r = 範圍.執行({期別(p)});
-                benchmark::DoNotOptimize(m.size() + r.size());
+                const auto m = 最高.執行({期別(p)});
+                size_t 列 = r.size() + m.size();
+                for (const QStringList& s : r) {
+                    const QString 末 = s[0].left(2) + QStringLiteral("%1").arg(
+                                                          s[0].mid(2).toLongLong() + 發票資料::每本張數 - 1,
+                                                          8, 10, QLatin1Char('0'));
+                    列 += 範圍最高.執行({s[0], 末}).size();
+                }
+                列 += 空號.執行({n}).size();
+                benchmark::DoNotOptimize(列);
                 原始 += t.nsecsElapsed() / 1e9;
+                原始陳述數 = 3 + int(r.size());
             }
+            state.counters["原始陳述數"] = 原始陳述數;
             報告(state, 服務, 原始);
         }
     }
