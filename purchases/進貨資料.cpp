@@ -205,6 +205,7 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
     if (!總計相符(要求.表頭)) {
         結果.訊息 = 總計訊息;
         結果.標題 = QStringLiteral("錯誤");
+        結果.焦點 = QStringLiteral("txt總計");
         return 結果;
     }
     QString 單號, 傳票ID;
@@ -222,8 +223,10 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
         // The vendor is on record as the slip was shown (another station may
         // have deleted it since).
         if (cn.單值(QStringLiteral("SELECT 1 FROM 廠商資料 WHERE 廠商代號 = ?"), {h.廠商代號})
-                .isNull())
+                .isNull()) {
+            結果.焦點 = QStringLiteral("txt廠商代號");
             throw 單據失敗(廠商不存在訊息.arg(h.廠商代號), QStringLiteral("錯誤"));
+        }
         單號 = h.進貨單號;
         QString 原傳票ID;
         if (修改) {

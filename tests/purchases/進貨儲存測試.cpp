@@ -329,16 +329,17 @@ TEST_F(進貨測試, 不符的總計不存在的廠商與舊畫面整筆拒絕) 
         const char* 廠商;
         const char* 他處;  // what another station wrote after the screen showed the slip
         QString 訊息;
+        const char* 焦點;  // the box the form is sent to
     };
     const std::vector<案例> 表{
-        {"總計不符", false, 1100, "V1", "", 進貨資料::總計訊息},
-        {"改成不符的總計", true, 1100, "V1", "", 進貨資料::總計訊息},
-        {"廠商不存在", false, 1050, "V9", "", 廠商不存在訊息.arg("V9")},
-        {"改成不存在的廠商", true, 1050, "V9", "", 廠商不存在訊息.arg("V9")},
+        {"總計不符", false, 1100, "V1", "", 進貨資料::總計訊息, "txt總計"},
+        {"改成不符的總計", true, 1100, "V1", "", 進貨資料::總計訊息, "txt總計"},
+        {"廠商不存在", false, 1050, "V9", "", 廠商不存在訊息.arg("V9"), "txt廠商代號"},
+        {"改成不存在的廠商", true, 1050, "V9", "", 廠商不存在訊息.arg("V9"), "txt廠商代號"},
         {"他處直接改了總計", true, 1050, "V1", "UPDATE 進貨資料 SET 總計 = '315'",
-         進貨資料::異動訊息},
-        {"他處改了明細數量", true, 1050, "V1", "UPDATE 進貨明細 SET 數量 = '3'",
-         進貨資料::異動訊息},
+         進貨資料::異動訊息, ""},
+        {"他處改了明細數量", true, 1050, "V1", "UPDATE 進貨明細 SET 數量 = '3'", 進貨資料::異動訊息,
+         ""},
     };
     for (const auto& c : 表) {
         SCOPED_TRACE(c.情形);
@@ -353,6 +354,7 @@ TEST_F(進貨測試, 不符的總計不存在的廠商與舊畫面整筆拒絕) 
                               : 存新單(h, {列("1", "A", 7, 100)});
         EXPECT_FALSE(r.成功);
         EXPECT_EQ(r.訊息, c.訊息);
+        EXPECT_EQ(r.焦點, c.焦點);
         EXPECT_EQ(進貨資料::戳記(cn, 原.單號) + 傳票們() + 庫存(cn, "A") +
                       值("SELECT count(*) FROM 進貨資料"),
                   前);
