@@ -271,7 +271,7 @@ bool frm財產目錄作業::儲存前檢查() {
 
 void frm財產目錄作業::寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) {
     資料庫連線 cn(連線字串());
-    const auto r = 財產目錄::儲存(cn, 新增 ? QString() : 原鍵, 資料);
+    const auto r = 財產目錄::儲存(cn, 新增 ? QString() : 原鍵, 資料, 新增 ? QString() : 顯示影像());
     switch (r.結果) {
         case 財產目錄::儲存結果::完成:
             return;
@@ -280,6 +280,13 @@ void frm財產目錄作業::寫入記錄(bool 新增, const QString& 原鍵, con
         default:
             throw 資料庫錯誤(錯誤種類::一般錯誤, 0, r.訊息);
     }
+}
+
+記錄程序::刪除結果 frm財產目錄作業::刪除資料(const QString& 鍵) {
+    資料庫連線 cn(連線字串());
+    const auto r = 財產目錄::刪除(cn, 鍵, 顯示影像());
+    if (!r.訊息.isEmpty()) throw 資料庫錯誤(錯誤種類::一般錯誤, 0, r.訊息);
+    return {r.筆數, {}};
 }
 
 void frm財產目錄作業::儲存後(bool 新增, bool 改名, const QString& 鍵) {

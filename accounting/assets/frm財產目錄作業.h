@@ -52,6 +52,8 @@ class frm財產目錄作業 : public 主檔表單 {
     bool 儲存前檢查() override;
     void 寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) override;
     void 儲存後(bool 新增, bool 改名, const QString& 鍵) override;
+    // The asset and its schedule, when stored as the screen shows it.
+    記錄程序::刪除結果 刪除資料(const QString& 鍵) override;
     void 其他工具鈕(const QString& 鍵) override;
     void 設定查詢條件(int 索引) override;
     void 查詢額外條件(查詢條件& w) override;

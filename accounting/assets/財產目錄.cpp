@@ -4,6 +4,7 @@
 
 #include "accounting/assets/財產折舊.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/記錄影像.h"
 
 namespace 財產目錄 {
 
@@ -57,6 +58,17 @@ QString 下一財產編號(const QString& 連線字串) {
 
 std::optional<記錄> 讀取(const QString& 連線字串, const QString& 財產編號) {
     資料庫連線 cn(連線字串);
+    return 讀取(cn, 財產編號);
+}
+
+QString 影像(const 記錄& 資料) { return 記錄影像(資料, 定義().欄位); }
+
+QString 影像(資料庫連線& cn, const QString& 財產編號) {
+    const auto r = 讀取(cn, 財產編號);
+    return r ? 影像(*r) : QString();
+}
+
+std::optional<記錄> 讀取(資料庫連線& cn, const QString& 財產編號) {
     const 資料集 rs = cn.查詢(QStringLiteral("SELECT * FROM 財產目錄資料 WHERE 財產編號 = ?"),
                               {財產編號.trimmed()});
     if (rs.空的()) return std::nullopt;
@@ -70,7 +82,7 @@ std::optional<記錄> 讀取(const QString& 連線字串, const QString& 財產�
     return r;
 }
 
-儲存結果 儲存(資料庫連線& cn, const QString& 原編號, 記錄 資料) {
+儲存結果 儲存(資料庫連線& cn, const QString& 原編號, 記錄 資料, const QString& 顯示影像) {
     儲存結果 r;
     for (const QString& c : 數字欄) 資料[c] = 財產折舊::數字文字(數值(資料.value(c)));
     const QString 編號 = 資料.value(QStringLiteral("財產編號")).toString().trimmed();
@@ -78,6 +90,21 @@ std::optional<記錄> 讀取(const QString& 連線字串, const QString& 財產�
     const QString 舊 = 原編號.trimmed();
     try {
         交易 t(cn);
+        // A change writes over the asset as it was shown, or nothing.
+        if (!舊.isEmpty()) {
+            switch (記錄程序::比對影像(讀取(cn, 舊), 定義().欄位, 顯示影像)) {
+                case 影像比對::相符:
+                    break;
+                case 影像比對::已刪除:
+                    r.結果 = 儲存結果::已刪除;
+                    r.訊息 = 記錄程序::原列不存在訊息();
+                    return r;
+                case 影像比對::已異動:
+                    r.結果 = 儲存結果::已異動;
+                    r.訊息 = 異動訊息;
+                    return r;
+            }
+        }
         // The vendor and the custodian exist as shown (one the asset already
         // names passes: an older file may name one since removed).
         for (const auto& [欄, 表, 標題] :
@@ -186,11 +213,13 @@ namespace {
         文字);
 }
 
-記錄程序::刪除結果 刪除(資料庫連線& cn, const QString& 財產編號) {
+刪除結果 刪除(資料庫連線& cn, const QString& 財產編號, const QString& 顯示影像) {
     交易 t(cn);
+    if (記錄程序::比對影像(讀取(cn, 財產編號), 定義().欄位, 顯示影像) != 影像比對::相符)
+        return {0, 異動訊息};
     const auto r = 記錄程序::刪除(cn, 定義(), 財產編號);
     t.認可();
-    return r;
+    return {r.筆數, {}};
 }
 
 }  // namespace 財產目錄

@@ -9,6 +9,7 @@
 #include "core/工作階段.h"
 #include "masters/accounts/frm科目分類選擇.h"
 #include "masters/accounts/rpt會計科目資料表.h"
+#include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/欄位事件.h"
@@ -132,6 +133,23 @@ bool frm會計科目資料::可刪除() {
     if (訊息.isEmpty()) return true;
     錯誤訊息(訊息, QStringLiteral("錯誤"), this);
     return false;
+}
+
+void frm會計科目資料::寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) {
+    const auto a = 會計科目資料::轉會計科目(資料);
+    if (新增)
+        會計科目資料::新增(連線字串(), a);
+    else
+        會計科目資料::更新(連線字串(), 原鍵, a, 顯示影像());
+}
+
+記錄程序::刪除結果 frm會計科目資料::刪除資料(const QString& 鍵) {
+    const auto r = 會計科目資料::刪除(連線字串(), 鍵, 顯示影像());
+    // An account in use keeps the kit's warning; any other refusal is an
+    // error of the delete.
+    if (!r.使用中功能.isEmpty()) return {0, r.使用中功能};
+    if (!r.訊息.isEmpty()) throw 資料庫錯誤(錯誤種類::一般錯誤, 0, r.訊息);
+    return {r.筆數, {}};
 }
 
 void frm會計科目資料::套用分類(const 會計科目資料::科目分類& c) {

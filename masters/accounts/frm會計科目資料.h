@@ -44,6 +44,9 @@ class frm會計科目資料 : public 科目主檔表單 {
     記錄 組成記錄(const QString& 鍵) override;
     bool 儲存前檢查() override;
     bool 可刪除() override;
+    // The chart's own save and delete, with the account as it was shown.
+    void 寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) override;
+    記錄程序::刪除結果 刪除資料(const QString& 鍵) override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
 

@@ -2,18 +2,19 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
+#include "platform/records/記錄影像.h"
 
 namespace 會計科目資料 {
 
 namespace {
 QString 文字(const 記錄& r, const char* 欄) { return r.value(QString::fromUtf8(欄)).toString(); }
 
+}  // namespace
+
 會計科目 轉會計科目(const 記錄& r) {
     return {文字(r, "會計科目"), 文字(r, "科目名稱"), 文字(r, "分類代號"), 文字(r, "科目分類"),
             文字(r, "借貸")};
 }
-
-}  // namespace
 
 const 資料表定義& 資料表() {
     // Every save of a change carries the code and the name into both sides of
@@ -95,14 +96,39 @@ void 新增(const QString& 連線字串, const 會計科目& 資料) {
     記錄程序::新增(連線字串, 資料表(), 轉記錄(資料));
 }
 
-void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料) {
-    記錄程序::更新(連線字串, 資料表(), 原代號, 轉記錄(資料));
+QString 影像(const QString& 連線字串, const QString& 代號) {
+    const auto r = 記錄程序::讀取(連線字串, 資料表(), 代號);
+    return r ? 記錄影像(*r, 資料表().欄位) : QString();
 }
 
-刪除結果 刪除(const QString& 連線字串, const QString& 代號) {
+void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料,
+          const QString& 顯示影像) {
+    const QString 舊 = 原代號.trimmed();
+    const bool 改代號 = 資料.會計科目.trimmed() != 舊;
+    if (const QString 訊息 = 儲存檢查(改代號, 舊, 資料); !訊息.isEmpty())
+        throw 資料庫錯誤(錯誤種類::一般錯誤, 0, 訊息);
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    switch (記錄程序::比對影像(cn, 資料表(), 舊, 顯示影像)) {
+        case 影像比對::相符:
+            break;
+        case 影像比對::已刪除:
+            throw 資料庫錯誤(錯誤種類::一般錯誤, 0, 記錄程序::原列不存在訊息());
+        case 影像比對::已異動:
+            throw 資料庫錯誤(錯誤種類::一般錯誤, 0, 異動訊息);
+    }
+    記錄程序::更新(cn, 資料表(), 舊, 轉記錄(資料));
+    t.認可();
+}
+
+刪除結果 刪除(const QString& 連線字串, const QString& 代號, const QString& 顯示影像) {
     if (const QString 訊息 = 刪除檢查(代號); !訊息.isEmpty()) return {0, 訊息};
-    const auto r = 記錄程序::刪除(連線字串, 資料表(), 代號);
-    if (!r.使用中功能.isEmpty()) return {0, 記錄程序::使用中訊息(r.使用中功能)};
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    if (記錄程序::比對影像(cn, 資料表(), 代號, 顯示影像) != 影像比對::相符) return {0, 異動訊息};
+    const auto r = 記錄程序::刪除(cn, 資料表(), 代號);
+    if (!r.使用中功能.isEmpty()) return {0, 記錄程序::使用中訊息(r.使用中功能), r.使用中功能};
+    t.認可();
     return {r.筆數, {}};
 }
 

@@ -29,6 +29,7 @@ struct 會計科目 {
 // voucher-line rewrite on every change.
 const 資料表定義& 資料表();
 記錄 轉記錄(const 會計科目& a);
+會計科目 轉會計科目(const 記錄& r);
 
 // The accounts the postings and statements name by code: their codes can be
 // neither changed nor deleted.
@@ -58,22 +59,35 @@ QString 儲存檢查(bool 允許修改, const QString& 目前代號, const 記�
 // The check before a delete: "固定科目不可刪除!" or empty.
 QString 刪除檢查(const QString& 代號);
 
+// What a change or a delete hands back of the account shown: the image of
+// the stored row (記錄影像 over the table's columns), empty when none.
+QString 影像(const QString& 連線字串, const QString& 代號);
+// "此筆會計科目已被其他使用者異動, 請先還原再修改!"
+inline const QString 異動訊息 = QStringLiteral("此筆會計科目已被其他使用者異動, 請先還原再修改!");
+
 // Stores a new account, every text trimmed.
 void 新增(const QString& 連線字串, const 會計科目& 資料);
 // In one transaction: every transfer-voucher line whose debit or credit code
 // is 原代號 gets the new code and name on that side, then the account stored
-// under 原代號 is updated in place. A new code already used, or an account no
-// longer there, throws and leaves accounts and lines as they were.
-void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料);
+// under 原代號 is updated in place. 顯示影像 is the account's 影像 when it was
+// shown. Throws and leaves accounts and lines as they were: a new code
+// already used (重複鍵), an account no longer there (原列不存在訊息), one
+// changed since it was shown or no image (異動訊息), a blank field or a
+// fixed account's code changed (儲存檢查's message).
+void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料,
+          const QString& 顯示影像);
 // Deletes the account of a code in one transaction; the number of rows
 // deleted. Refused, nothing deleted, with its message: a fixed account
-// ("固定科目不可刪除!") or one a voucher line posts on ("『轉帳傳票』中包含此筆
-// 相關資料, 故無法刪除資料!", the cash vouchers likewise).
+// ("固定科目不可刪除!"), one gone or changed since it was shown (顯示影像, its
+// 影像 then; none given counts as changed: 異動訊息), or one a voucher line
+// posts on ("『轉帳傳票』中包含此筆相關資料, 故無法刪除資料!", the cash vouchers
+// likewise; 使用中功能 names "『轉帳傳票』").
 struct 刪除結果 {
     int 筆數 = 0;
     QString 訊息;  // the refusal; empty when the delete went ahead
+    QString 使用中功能 = {};
 };
-刪除結果 刪除(const QString& 連線字串, const QString& 代號);
+刪除結果 刪除(const QString& 連線字串, const QString& 代號, const QString& 顯示影像);
 
 // The list panel: 會計科目, 科目名稱, the class as code, two blanks and
 // description (named 科目分類), 借貸 and 會計科目 again as H會計科目, by

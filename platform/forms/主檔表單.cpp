@@ -15,6 +15,7 @@
 #include "platform/grid/清單表格.h"
 #include "platform/records/列印選擇參數.h"
 #include "platform/records/查詢條件.h"
+#include "platform/records/記錄影像.h"
 
 namespace {
 記錄表單環境& 環境() {
@@ -172,6 +173,7 @@ std::optional<記錄> 主檔表單::讀取記錄(const QString& 鍵) {
 int 主檔表單::顯示記錄(const QString& 鍵) {
     忙碌游標 忙碌;
     目前鍵_ = 鍵.trimmed();
+    顯示影像_.clear();
     清除畫面();
     卡片_.鎖定鍵欄();
     std::optional<記錄> r;
@@ -185,6 +187,7 @@ int 主檔表單::顯示記錄(const QString& 鍵) {
         更新附屬按鈕();
         return 9;
     }
+    顯示影像_ = 記錄影像(*r, 資料表.欄位);
     卡片_.寫出(*r);
     記錄已顯示(*r);
     更新附屬按鈕();
@@ -209,6 +212,7 @@ QString 主檔表單::取得下一代號() {
 void 主檔表單::新增記錄() {
     開始卡片模式(模式::新增);
     目前鍵_.clear();
+    顯示影像_.clear();
     顯示筆數();
     設定記錄按鈕(false, true);
     卡片_.套用預設();
@@ -256,6 +260,16 @@ void 主檔表單::儲存記錄() {
             新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"),
             [&] { 寫入記錄(新增, 原鍵, r); }, 重複訊息))
         return;
+    if (!新增) {
+        // The screen now shows what was stored; a record that cannot be read
+        // back leaves no image, and the next change is refused.
+        try {
+            const std::optional<記錄> 存 = 讀取記錄(鍵);
+            顯示影像_ = 存 ? 記錄影像(*存, 資料表.欄位) : QString();
+        } catch (const 資料庫錯誤&) {
+            顯示影像_.clear();
+        }
+    }
     新增 ? 記錄訊息::儲存完畢(this) : 記錄訊息::更新完畢(this);
     儲存後(新增, !新增 && 鍵 != 原鍵, 鍵);
 }
@@ -275,13 +289,15 @@ bool 主檔表單::可刪除() {
     return false;
 }
 
+記錄程序::刪除結果 主檔表單::刪除資料(const QString& 鍵) {
+    return 記錄程序::刪除(連線字串(), 資料表, 鍵);
+}
+
 void 主檔表單::刪除記錄() {
     if (!可刪除()) return;
     if (!記錄訊息::確定刪除(this)) return;
     記錄程序::刪除結果 結果;
-    if (!試行(QStringLiteral("刪除錯誤"),
-              [&] { 結果 = 記錄程序::刪除(連線字串(), 資料表, 目前鍵_); }))
-        return;
+    if (!試行(QStringLiteral("刪除錯誤"), [&] { 結果 = 刪除資料(目前鍵_); })) return;
     if (!結果.使用中功能.isEmpty()) {
         if (使用中訊息文字.isEmpty())
             警告訊息(記錄程序::使用中訊息(結果.使用中功能), QStringLiteral("警告"), this);

@@ -116,6 +116,11 @@ class 主檔表單 : public 記錄表單 {
     const QString& 鍵欄位名稱() const { return 鍵欄位; }
     const QString& 重複訊息文字() const { return 重複訊息; }
     const 資料表定義& 資料表宣告() const { return 資料表; }
+    // The record on the screen as it was read when the card was filled, over
+    // the declared table's columns (記錄影像; empty in 新增 and when nothing
+    // could be shown). A successful change takes it again. The forms whose
+    // service compares what was shown hand it to the save and the delete.
+    const QString& 顯示影像() const { return 顯示影像_; }
 
     // The quick search (宣告速查): the record of an exact match opened in
     // 修改, else the query page on the declared options.
@@ -285,6 +290,10 @@ class 主檔表單 : public 記錄表單 {
     // The delete's rights check (a refusal shows its own message; default:
     // 刪除權限).
     virtual bool 可刪除();
+    // Deletes the record of 鍵 after the question (default: the declared
+    // table's delete); a refusal of the service throws 資料庫錯誤, whose text
+    // is shown under "刪除錯誤".
+    virtual 記錄程序::刪除結果 刪除資料(const QString& 鍵);
     // The form's own conditions of the list query (a filter check box).
     virtual void 查詢額外條件(查詢條件&) {}
 
@@ -325,6 +334,7 @@ class 主檔表單 : public 記錄表單 {
     查詢定義 查詢_;
     列印宣告 列印_;
     QString 目前鍵_ = {};
+    QString 顯示影像_ = {};
     int 查詢選項_ = -1;
     速查框* 速查框_ = nullptr;
     速查宣告 速查_;

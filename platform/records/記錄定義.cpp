@@ -3,6 +3,7 @@
 #include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
+#include "platform/records/記錄影像.h"
 
 namespace {
 
@@ -63,6 +64,10 @@ QStringList 所有鍵(const QString& 連線字串, const 資料表定義& d) {
 
 std::optional<記錄> 讀取(const QString& 連線字串, const 資料表定義& d, const QString& 鍵) {
     資料庫連線 cn(連線字串);
+    return 讀取(cn, d, 鍵);
+}
+
+std::optional<記錄> 讀取(資料庫連線& cn, const 資料表定義& d, const QString& 鍵) {
     auto rs = cn.查詢(QStringLiteral("SELECT ") + 欄清單(d) + QStringLiteral(" FROM ") + d.表 +
                           QStringLiteral(" WHERE ") + d.鍵欄 + QStringLiteral(" = ?"),
                       {鍵.trimmed()});

@@ -286,7 +286,7 @@ TEST_F(財產資料測試, 廠商與管理人代號須存在) {
         記錄 r{{"財產編號", 編號},      {"日期", "1121115"}, {"財產名稱", "設備"},
                {"取得成本", "12000"},   {"應折期數", "12"},  {"廠商代號", c.廠商},
                {"業務員代號", c.管理人}};
-        const auto s = 財產目錄::儲存(cn, c.原, r);
+        const auto s = 財產目錄::儲存(cn, c.原, r, 財產目錄::影像(cn, c.原));
         EXPECT_EQ(s.結果, c.結果);
         EXPECT_EQ(s.訊息, c.訊息);
         if (c.結果 != 財產目錄::儲存結果::完成) {
@@ -296,6 +296,83 @@ TEST_F(財產資料測試, 廠商與管理人代號須存在) {
             }
         } else {
             EXPECT_EQ(欄(編號, "廠商代號"), c.廠商.trimmed());
+        }
+    }
+}
+
+// A caller that hands the save or the delete something other than what the
+// register showed: refused inside the transaction, the asset and its
+// schedule as the other station left them. A depreciation run since writes
+// none of the register's columns and does not make the screen stale.
+TEST_F(財產資料測試, 變更與刪除只對顯示時的財產) {
+    enum 動作 { 儲存, 刪除 };
+    struct 案例 {
+        const char* 名稱;
+        動作 做;
+        const char* 別處;  // what another station does after the screen was filled
+        bool 帶影像;
+        財產目錄::儲存結果::種類 結果;
+        QString 訊息;
+    };
+    using 種 = 財產目錄::儲存結果;
+    const QString 異動 = "此筆財產已被其他使用者異動, 請先還原再修改!";
+    const QString 不存在 = "此筆資料已不存在(可能已被其他使用者刪除), 無法更新!";
+    const QVector<案例> 表{
+        {"save as shown", 儲存, "", true, 種::完成, ""},
+        {"save after a rename elsewhere", 儲存, "UPDATE 財產目錄資料 SET 財產名稱 = '別處'", true,
+         種::已異動, 異動},
+        {"save after a remark changed elsewhere", 儲存, "UPDATE 財產目錄資料 SET 說明 = '出售'",
+         true, 種::已異動, 異動},
+        {"save without an image", 儲存, "", false, 種::已異動, 異動},
+        {"save of an asset deleted elsewhere", 儲存, "DELETE FROM 財產目錄資料", true, 種::已刪除,
+         不存在},
+        {"save after a depreciation run elsewhere", 儲存,
+         "UPDATE 財產目錄資料 SET 已折期數 = '1', 累積折舊 = '1000', 殘值 = '11000', "
+         "提列日期 = '11211'",
+         true, 種::完成, ""},
+        {"delete as shown", 刪除, "", true, 種::完成, ""},
+        {"delete after a change elsewhere", 刪除, "UPDATE 財產目錄資料 SET 取得成本 = '9000'", true,
+         種::已異動, 異動},
+        {"delete without an image", 刪除, "", false, 種::已異動, 異動},
+        {"delete of an asset deleted elsewhere", 刪除, "DELETE FROM 財產目錄資料", true, 種::已異動,
+         異動},
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.名稱);
+        cn.執行("DELETE FROM 財產目錄資料");
+        cn.執行("DELETE FROM 財產目錄明細");
+        財產("A1", "1121115", "12000", "12");
+        cn.執行(
+            "INSERT INTO 財產目錄明細 (年月, 提列, 財產編號, 序) VALUES ('11211', 'Y', 'A1', 1)");
+        const QString 顯示 = c.帶影像 ? 財產目錄::影像(cn, "A1") : QString();
+        ASSERT_FALSE(財產目錄::影像(cn, "A1").isEmpty());
+        if (*c.別處) cn.執行(QString::fromUtf8(c.別處));
+        const auto 之前 = 財產目錄::讀取(cn, "A1");
+        QString 訊息;
+        if (c.做 == 儲存) {
+            記錄 r{{"財產編號", "A1"},
+                   {"日期", "1121115"},
+                   {"財產名稱", "新名"},
+                   {"取得成本", "12000"},
+                   {"應折期數", "12"}};
+            const auto s = 財產目錄::儲存(cn, "A1", r, 顯示);
+            EXPECT_EQ(s.結果, c.結果);
+            訊息 = s.訊息;
+        } else {
+            const auto s = 財產目錄::刪除(cn, "A1", 顯示);
+            EXPECT_EQ(s.筆數, s.訊息.isEmpty() ? 1 : 0);
+            訊息 = s.訊息;
+        }
+        EXPECT_EQ(訊息, c.訊息);
+        if (!c.訊息.isEmpty()) {
+            EXPECT_EQ(財產目錄::讀取(cn, "A1"), 之前);
+            EXPECT_EQ(明細("A1").size(), 1);
+        } else if (c.做 == 儲存) {
+            EXPECT_EQ(欄("A1", "財產名稱"), "新名");
+            EXPECT_EQ(明細("A1").size(), 1);
+        } else {
+            EXPECT_FALSE(財產目錄::讀取(cn, "A1"));
+            EXPECT_TRUE(明細("A1").isEmpty());
         }
     }
 }
@@ -319,7 +396,7 @@ TEST_F(財產資料測試, 修改改號連動明細且不覆寫折舊合計) {
            {"財產名稱", "新名"},
            {"取得成本", "12000"},
            {"應折期數", "12"}};
-    ASSERT_EQ(財產目錄::儲存(cn, "A1", r).結果, 財產目錄::儲存結果::完成);
+    ASSERT_EQ(財產目錄::儲存(cn, "A1", r, 財產目錄::影像(cn, "A1")).結果, 財產目錄::儲存結果::完成);
     EXPECT_EQ(合計("A9"), "2/2000/10000/11212");
     EXPECT_EQ(明細("A9").size(), 12);
     EXPECT_TRUE(明細("A1").isEmpty());
@@ -328,16 +405,17 @@ TEST_F(財產資料測試, 修改改號連動明細且不覆寫折舊合計) {
              {"日期", "1121116"}, {"應折期數", "24"}, {"取得成本", "12001"}}) {
         記錄 x = r;
         x[欄位] = 值;
-        const auto s = 財產目錄::儲存(cn, "A9", x);
+        const auto s = 財產目錄::儲存(cn, "A9", x, 財產目錄::影像(cn, "A9"));
         EXPECT_EQ(s.結果, 財產目錄::儲存結果::已提列) << 欄位.toStdString();
         EXPECT_EQ(s.訊息, "此筆財產已提列折舊, 不可修改取得日期、應折期數、取得成本!");
     }
     EXPECT_EQ(欄("A9", "應折期數"), "12");
     r["財產編號"] = "A2";
-    EXPECT_EQ(財產目錄::儲存(cn, "A9", r).結果, 財產目錄::儲存結果::重複);
+    EXPECT_EQ(財產目錄::儲存(cn, "A9", r, 財產目錄::影像(cn, "A9")).結果, 財產目錄::儲存結果::重複);
     EXPECT_EQ(明細("A9").size(), 12);
-    EXPECT_EQ(財產目錄::儲存(cn, "ZZ", r).結果, 財產目錄::儲存結果::已刪除);
-    EXPECT_EQ(財產目錄::刪除(cn, "A9").筆數, 1);
+    EXPECT_EQ(財產目錄::儲存(cn, "ZZ", r, 財產目錄::影像(cn, "A9")).結果,
+              財產目錄::儲存結果::已刪除);
+    EXPECT_EQ(財產目錄::刪除(cn, "A9", 財產目錄::影像(cn, "A9")).筆數, 1);
     EXPECT_TRUE(明細("A9").isEmpty());
 }
 

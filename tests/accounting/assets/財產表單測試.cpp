@@ -1,7 +1,8 @@
 // The fixed-asset windows through their widgets: the register's new number
 // and save checks, a save refused after depreciation and one that keeps a
 // batch run's totals, the schedule window from the acquisition month, the
-// batch run twice, the query panel and the printed register's page model.
+// batch run twice, a stale screen refused, the query panel and the printed
+// register's page model.
 
 #include <QAction>
 #include <QCheckBox>
@@ -183,6 +184,47 @@ class AssetFormsTest : public QObject, public AssetFixture {
                  QString("此筆財產已提列折舊, 不可修改取得日期、應折期數、取得成本!"));
         QCOMPARE(庫->值("SELECT 取得成本 FROM 財產目錄資料 WHERE 財產編號 = 'A1'"),
                  QString("12000"));
+    }
+
+    // Another station changes the asset on the screen: the save and the
+    // delete are refused with the stale-record message under their titles,
+    // nothing written; restored, the screen saves twice and deletes.
+    void staleScreenIsRefused() {
+        庫->財產("A1", "1121115", "12", "12000");
+        庫->執行(
+            "INSERT INTO 財產目錄明細 (年月, 提列, 財產編號, 序) VALUES ('11211', 'Y', 'A1', 1)");
+        開啟();
+        QVERIFY(f->執行按鈕("edit"));
+        QCOMPARE(f->txt財產編號->text(), QString("A1"));
+        const QString 異動 = "此筆財產已被其他使用者異動, 請先還原再修改!";
+        庫->執行("UPDATE 財產目錄資料 SET 說明 = '出售' WHERE 財產編號 = 'A1'");
+        f->txt財產名稱->setText("新名稱");
+        記錄->清除();
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(訊息(), (QStringList{"確定更新此筆資料?", 異動}));
+        QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
+        QCOMPARE(庫->值("SELECT 財產名稱 || '|' || 說明 FROM 財產目錄資料"), QString("設備|出售"));
+        QCOMPARE(f->txt財產名稱->text(), QString("新名稱"));
+        記錄->清除();
+        QVERIFY(f->執行按鈕("del"));
+        QCOMPARE(記錄->最後內容(), 異動);
+        QCOMPARE(記錄->最後標題(), QString("刪除錯誤"));
+        QCOMPARE(庫->值("SELECT count(*) FROM 財產目錄明細 WHERE 財產編號 = 'A1'"), QString("1"));
+
+        QVERIFY(f->執行按鈕("reload"));
+        QCOMPARE(f->txt說明->text(), QString("出售"));
+        for (const QString 名 : {"新名稱", "又一名"}) {
+            f->txt財產名稱->setText(名);
+            記錄->清除();
+            QVERIFY(f->執行按鈕("save"));
+            QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+            QCOMPARE(庫->值("SELECT 財產名稱 FROM 財產目錄資料"), 名);
+        }
+        記錄->清除();
+        QVERIFY(f->執行按鈕("del"));
+        QVERIFY(訊息().contains("資料刪除完畢!"));
+        QCOMPARE(庫->值("SELECT count(*) FROM 財產目錄資料"), QString("0"));
+        QCOMPARE(庫->值("SELECT count(*) FROM 財產目錄明細"), QString("0"));
     }
 
     void lookUpsFillOrEmpty() {

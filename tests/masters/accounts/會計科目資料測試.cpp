@@ -42,6 +42,8 @@ class 會計科目資料測試 : public ::testing::Test {
         cn.執行("DELETE FROM 會計科目資料");
     }
     void 加入(const 會計科目& a) { 會計科目資料::新增(cs(), a); }
+    // The account as a screen showing it now would hand it back.
+    QString 影像(const QString& 代號) const { return 會計科目資料::影像(cs(), 代號); }
 };
 
 // ---- Fixed accounts -------------------------------------------------------
@@ -98,7 +100,8 @@ TEST_F(會計科目資料測試, 改名寫入兩邊的傳票明細) {
     加入傳票明細(1, "4101", "1201");
     加入傳票明細(2, "1201", "4101");
     加入傳票明細(3, "1101", "2201");
-    會計科目資料::更新(cs(), "4101", {"4101", "營業收入淨額", "41", "營業收入", "貸方"});
+    會計科目資料::更新(cs(), "4101", {"4101", "營業收入淨額", "41", "營業收入", "貸方"},
+                       影像("4101"));
     EXPECT_EQ(傳票明細(), QStringList({"4101/營業收入淨額|1201/舊名", "1201/舊名|4101/營業收入淨額",
                                        "1101/舊名|2201/舊名"}));
     auto a = 會計科目資料::讀取(cs(), "4101");
@@ -109,7 +112,8 @@ TEST_F(會計科目資料測試, 改名寫入兩邊的傳票明細) {
 TEST_F(會計科目資料測試, 改代號就地更新並寫入傳票明細) {
     加入傳票明細(1, "1102", "1202");
     加入傳票明細(2, "1202", "1102");
-    會計科目資料::更新(cs(), "1102", {" 1103 ", " 台銀存款 ", "11", "流動資產", "借方"});
+    會計科目資料::更新(cs(), "1102", {" 1103 ", " 台銀存款 ", "11", "流動資產", "借方"},
+                       影像("1102"));
     EXPECT_FALSE(會計科目資料::讀取(cs(), "1102"));
     auto a = 會計科目資料::讀取(cs(), "1103");
     ASSERT_TRUE(a);
@@ -122,7 +126,7 @@ TEST_F(會計科目資料測試, 重複代號全部復原) {
     加入傳票明細(2, "1202", "1102");
     const QStringList 之前 = 傳票明細();
     try {
-        會計科目資料::更新(cs(), "1102", {"1201", "新名", "11", "流動資產", "借方"});
+        會計科目資料::更新(cs(), "1102", {"1201", "新名", "11", "流動資產", "借方"}, 影像("1102"));
         FAIL() << "a duplicate code was saved";
     } catch (const 資料庫錯誤& e) {
         EXPECT_EQ(e.種類(), 錯誤種類::重複鍵);
@@ -136,9 +140,106 @@ TEST_F(會計科目資料測試, 重複代號全部復原) {
 TEST_F(會計科目資料測試, 已被刪除的科目更新失敗且傳票明細不變) {
     加入傳票明細(1, "9001", "1101");
     const QStringList 之前 = 傳票明細();
-    EXPECT_THROW(會計科目資料::更新(cs(), "9001", {"9002", "名", "11", "流動資產", "借方"}),
-                 資料庫錯誤);
+    EXPECT_THROW(
+        會計科目資料::更新(cs(), "9001", {"9002", "名", "11", "流動資產", "借方"}, 影像("9001")),
+        資料庫錯誤);
     EXPECT_EQ(傳票明細(), 之前);
+}
+
+// A caller that hands the save or the delete something other than what a
+// screen showed: the service reads the account inside its transaction and
+// refuses, the account and the voucher lines as the other station left them.
+TEST_F(會計科目資料測試, 變更與刪除只對顯示時的科目) {
+    enum 動作 { 儲存, 刪除 };
+    struct 案例 {
+        const char* 名稱;
+        動作 做;
+        // What another station does after the screen was filled.
+        const char* 別處;
+        bool 帶影像;
+        QString 訊息;  // empty: accepted
+    };
+    const QString 異動 = "此筆會計科目已被其他使用者異動, 請先還原再修改!";
+    const QString 不存在 = "此筆資料已不存在(可能已被其他使用者刪除), 無法更新!";
+    const QVector<案例> 表{
+        {"save as shown", 儲存, "", true, ""},
+        {"save after a rename of the name elsewhere", 儲存,
+         "UPDATE 會計科目資料 SET 科目名稱 = '別處' WHERE 會計科目 = '1102'", true, 異動},
+        {"save after a change of the side elsewhere", 儲存,
+         "UPDATE 會計科目資料 SET 借貸 = '貸方' WHERE 會計科目 = '1102'", true, 異動},
+        {"save without an image", 儲存, "", false, 異動},
+        {"save of an account deleted elsewhere", 儲存,
+         "DELETE FROM 會計科目資料 WHERE 會計科目 = '1102'", true, 不存在},
+        {"delete as shown", 刪除, "", true, ""},
+        {"delete after a change elsewhere", 刪除,
+         "UPDATE 會計科目資料 SET 分類代號 = '12' WHERE 會計科目 = '1102'", true, 異動},
+        {"delete without an image", 刪除, "", false, 異動},
+        {"delete of an account deleted elsewhere", 刪除,
+         "DELETE FROM 會計科目資料 WHERE 會計科目 = '1102'", true, 異動},
+    };
+    for (const 案例& c : 表) {
+        SCOPED_TRACE(c.名稱);
+        db = std::make_unique<暫存資料庫>();
+        // A line on the account shows the save's rewrite (and would keep a
+        // delete from going ahead: the delete's lines are on other accounts).
+        加入傳票明細(1, c.做 == 儲存 ? "1102" : "1201", "1202");
+        const QString 顯示 = c.帶影像 ? 影像("1102") : QString();
+        ASSERT_FALSE(影像("1102").isEmpty());
+        if (*c.別處) {
+            資料庫連線 cn(cs());
+            cn.執行(QString::fromUtf8(c.別處));
+        }
+        const QString 之前 = 影像("1102");
+        const QStringList 明細之前 = 傳票明細();
+        QString 訊息;
+        if (c.做 == 儲存) {
+            try {
+                會計科目資料::更新(cs(), "1102", {"1102", "台銀", "11", "流動資產", "借方"}, 顯示);
+            } catch (const 資料庫錯誤& e) {
+                訊息 = e.訊息();
+            }
+        } else {
+            const auto r = 會計科目資料::刪除(cs(), "1102", 顯示);
+            訊息 = r.訊息;
+            EXPECT_EQ(r.筆數, 訊息.isEmpty() ? 1 : 0);
+        }
+        EXPECT_EQ(訊息, c.訊息);
+        if (!c.訊息.isEmpty()) {
+            EXPECT_EQ(影像("1102"), 之前);
+            EXPECT_EQ(傳票明細(), 明細之前);
+        } else if (c.做 == 儲存) {
+            EXPECT_EQ(會計科目資料::讀取(cs(), "1102")->科目名稱, "台銀");
+            EXPECT_EQ(傳票明細(), QStringList{"1102/台銀|1202/舊名"});
+        } else {
+            EXPECT_FALSE(會計科目資料::讀取(cs(), "1102"));
+        }
+    }
+}
+
+// The checks a form makes before the save run again in the service.
+TEST_F(會計科目資料測試, 儲存在服務中再檢查固定科目與空白欄位) {
+    struct 案例 {
+        const char* 原;
+        會計科目 資料;
+        QString 訊息;
+    };
+    const QVector<案例> 表{
+        {"1101", {"1109", "現金", "11", "流動資產", "借方"}, "固定科目不可修改!"},
+        {"4101", {" 4199 ", "銷貨收入", "41", "營業收入", "貸方"}, "固定科目不可修改!"},
+        {"1102", {"1102", " ", "11", "流動資產", "借方"}, "所有欄位皆不可為空白!"},
+        {"1102", {"1102", "銀行", "11", "", "借方"}, "所有欄位皆不可為空白!"},
+    };
+    for (const 案例& c : 表) {
+        SCOPED_TRACE(c.原);
+        const QString 之前 = 影像(c.原);
+        try {
+            會計科目資料::更新(cs(), c.原, c.資料, 之前);
+            ADD_FAILURE() << "saved";
+        } catch (const 資料庫錯誤& e) {
+            EXPECT_EQ(e.訊息(), c.訊息);
+        }
+        EXPECT_EQ(影像(c.原), 之前);
+    }
 }
 
 TEST_F(會計科目資料測試, 新增重複代號被拒) {
@@ -190,13 +291,13 @@ TEST_F(會計科目資料測試, 傳票明細使用中與固定科目不可刪�
     };
     for (const auto& c : 表) {
         SCOPED_TRACE(c.代號);
-        const auto r = 會計科目資料::刪除(cs(), c.代號);
+        const auto r = 會計科目資料::刪除(cs(), c.代號, 影像(c.代號));
         EXPECT_EQ(r.筆數, 0);
         EXPECT_EQ(r.訊息, c.訊息);
         EXPECT_TRUE(會計科目資料::讀取(cs(), c.代號));
     }
     // an account no line uses goes, and only it
-    const auto r = 會計科目資料::刪除(cs(), "6106");
+    const auto r = 會計科目資料::刪除(cs(), "6106", 影像("6106"));
     EXPECT_EQ(r.筆數, 1);
     EXPECT_EQ(r.訊息, "");
     EXPECT_FALSE(會計科目資料::讀取(cs(), "6106"));

@@ -2,8 +2,9 @@
 // their real widgets on a database made for each test: opening on the
 // highest code or on an empty table, the proposed codes, the class look-up
 // and pick-list, the fixed accounts, the save that carries a code and name
-// into the voucher lines, duplicates, the query conditions, the print panels
-// and leaving. Also the forms' registration with the main menu.
+// into the voucher lines, duplicates, a stale screen refused, the query
+// conditions, the print panels and leaving. Also the forms' registration
+// with the main menu.
 
 #include <QAction>
 #include <QApplication>
@@ -206,6 +207,51 @@ class AccountFormsTest : public QObject {
         f->執行按鈕("del");
         QCOMPARE(記錄->最後內容(), QString("固定科目不可刪除!"));
         QVERIFY(會計科目資料::讀取(cs(), "1101"));
+    }
+
+    // Another station changes or deletes the account on the screen: the save
+    // and the delete are refused with the stale-record message under their
+    // titles, nothing written; restored, the screen saves, and saves again.
+    void staleScreenIsRefused() {
+        會計科目資料::新增(cs(), {"9", "雜項", "81", "營業外費用", "借方"});
+        auto f = 開啟<frm會計科目資料>();
+        QCOMPARE(f->txt會計科目->text(), QString("9"));
+        const QString 異動 = "此筆會計科目已被其他使用者異動, 請先還原再修改!";
+        auto 別處 = [this](const QString& sql) {
+            資料庫連線 cn(cs());
+            cn.執行(sql);
+        };
+        別處("UPDATE 會計科目資料 SET 科目名稱 = '別處' WHERE 會計科目 = '9'");
+        f->txt科目名稱->setText("新名");
+        記錄->清除();
+        f->執行按鈕("save");
+        QCOMPARE(內容(), (QStringList{"確定更新此筆資料?", 異動}));
+        QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
+        QCOMPARE(會計科目資料::讀取(cs(), "9")->科目名稱, QString("別處"));
+        QCOMPARE(f->txt科目名稱->text(), QString("新名"));  // the screen kept
+        記錄->清除();
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), 異動);
+        QCOMPARE(記錄->最後標題(), QString("刪除錯誤"));
+        QVERIFY(會計科目資料::讀取(cs(), "9"));
+
+        // Restored: the stored account shown, saved twice in a row.
+        f->執行按鈕("reload");
+        QCOMPARE(f->txt科目名稱->text(), QString("別處"));
+        for (const QString 名 : {"新名", "又一名"}) {
+            f->txt科目名稱->setText(名);
+            記錄->清除();
+            f->執行按鈕("save");
+            QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+            QCOMPARE(會計科目資料::讀取(cs(), "9")->科目名稱, 名);
+        }
+        // Deleted elsewhere: the save says so, nothing comes back.
+        別處("DELETE FROM 會計科目資料 WHERE 會計科目 = '9'");
+        f->txt科目名稱->setText("復活");
+        記錄->清除();
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已不存在(可能已被其他使用者刪除), 無法更新!"));
+        QVERIFY(!會計科目資料::讀取(cs(), "9"));
     }
 
     void codeChangeRewritesVoucherLines() {

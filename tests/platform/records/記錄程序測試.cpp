@@ -6,6 +6,7 @@
 
 #include "platform/records/查詢條件.h"
 #include "platform/records/記錄定義.h"
+#include "platform/records/記錄影像.h"
 #include "platform/records/首筆鍵.h"
 #include "support/暫存資料庫.h"
 
@@ -147,6 +148,52 @@ TEST(下一流水號, CountsOnlyCodesOfThePrefixAndWidth) {
     EXPECT_EQ(下一流水號({}, "11305", 2), "1130501");
     EXPECT_EQ(下一流水號({"1130509", "1130510", "113051X", "113051"}, "11305", 2), "1130511");
     EXPECT_EQ(下一流水號({"1130599"}, "11305", 2), "");
+}
+
+// Two records give the same image exactly when the compared columns hold
+// the same values: no shift of text across a boundary, no missing column
+// passing for an empty one, other columns ignored.
+TEST(記錄影像, EqualExactlyWhenTheComparedColumnsAgree) {
+    const QStringList 欄{"甲", "乙"};
+    const 記錄 基{{"甲", "ab"}, {"乙", "c"}, {"丙", "x"}};
+    struct 案例 {
+        const char* 名稱;
+        記錄 另;
+        bool 相同;
+    };
+    const QVector<案例> 表{
+        {"the same values", {{"甲", "ab"}, {"乙", "c"}}, true},
+        {"a column outside the list differs", {{"甲", "ab"}, {"乙", "c"}, {"丙", "y"}}, true},
+        {"text moved across the boundary", {{"甲", "a"}, {"乙", "bc"}}, false},
+        {"a trailing blank", {{"甲", "ab "}, {"乙", "c"}}, false},
+        {"a column missing", {{"甲", "ab"}}, false},
+        {"missing against empty", {{"甲", "ab"}, {"乙", ""}}, false},
+        {"a value that spells the next column", {{"甲", "ab1:乙"}, {"乙", "c"}}, false},
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.名稱);
+        EXPECT_EQ(記錄影像(基, 欄) == 記錄影像(c.另, 欄), c.相同);
+    }
+    EXPECT_NE(記錄影像({{"甲", ""}}, 欄), 記錄影像({}, 欄));
+}
+
+TEST_F(記錄程序測試, ImageComparedWithTheStoredRowInsideTheCallersTransaction) {
+    記錄程序::新增(cs(), d, {{"代號", "A01"}, {"簡稱", "甲"}, {"備註", "行"}});
+    const QString 影像 = 記錄影像(*記錄程序::讀取(cs(), d, "A01"), d.欄位);
+    資料庫連線 cn(cs());
+    EXPECT_EQ(記錄程序::比對影像(cn, d, "A01", 影像), 影像比對::相符);
+    EXPECT_EQ(記錄程序::比對影像(cn, d, " A01 ", 影像), 影像比對::相符);
+    EXPECT_EQ(記錄程序::比對影像(cn, d, "A01", QString()), 影像比對::已異動);
+    EXPECT_EQ(記錄程序::比對影像(cn, d, "ZZ", 影像), 影像比對::已刪除);
+    {
+        交易 t(cn);
+        cn.執行("UPDATE 主檔 SET 備註 = '行 ' WHERE 代號 = 'A01'");
+        // The untrimmed column's blank counts; the change is seen in the
+        // transaction that made it.
+        EXPECT_EQ(記錄程序::比對影像(cn, d, "A01", 影像), 影像比對::已異動);
+    }
+    EXPECT_EQ(記錄程序::比對影像(cn, d, "A01", 影像), 影像比對::相符);  // rolled back
+    EXPECT_EQ(記錄程序::已被異動訊息(), "此筆資料已被其他使用者異動, 請先還原再修改!");
 }
 
 TEST_F(記錄程序測試, NextCodeOverAColumn) {
