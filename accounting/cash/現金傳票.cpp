@@ -252,7 +252,7 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
     const auto& 規則 = 現金傳票規則of(種類);
     const QString 單號 = 編號.trimmed();
     return 單據交易::執行(環境.連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
-        核對(cn, 種類, 單號, 顯示影像, false);
+        核對(cn, 種類, 單號, 顯示影像, true);
         cn.執行(QStringLiteral("DELETE FROM ") + 規則.表頭表 + QStringLiteral(" WHERE 傳票單號 = ?"), {單號});
         刪明細(cn, 規則, 單號);
     });

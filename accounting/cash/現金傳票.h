@@ -145,9 +145,9 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
 現金傳票儲存結果 儲存(const 單據作業環境& 環境, 現金傳票種類 種類, 現金傳票儲存要求 q);
 
 // Deletes the voucher with its lines; refused when it is gone or changed
-// since it was shown (顯示影像 "" skips that check).
+// since it was shown (顯示影像, what 影像 gave then; no image given: refused).
 單據交易::結果 刪除(const 單據作業環境& 環境, 現金傳票種類 種類, const QString& 單號,
-                    const QString& 顯示影像 = {});
+                    const QString& 顯示影像);
 
 // The search of the voucher form: header left-joined to its lines, one row
 // per line, newest first. 種類 0 number (contains), 1 account code (begins
