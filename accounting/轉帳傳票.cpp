@@ -240,10 +240,11 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
         const 資料集 h = cn.查詢(QStringLiteral("SELECT 單號, 審單 FROM 轉帳傳票作業 WHERE ID = ?"), {ID});
         if (h.空的())
             throw 單據失敗(QStringLiteral("此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!"));
-        // Only the voucher the screen showed: changed since, it is refused.
-        if (!顯示影像.isEmpty()) {
+        // Only the voucher the screen showed: changed since, or no image
+        // (no screen showed it), it is refused.
+        {
             const auto 現存 = 讀取(cn, ID);
-            if (!現存 || 影像(*現存) != 顯示影像) throw 單據失敗(異動訊息);
+            if (!現存 || 顯示影像.isEmpty() || 影像(*現存) != 顯示影像) throw 單據失敗(異動訊息);
         }
         if (h.文字(QStringLiteral("審單")).trimmed() == QStringLiteral("V"))
             throw 單據失敗(已審單訊息, QStringLiteral("錯誤"));

@@ -93,10 +93,10 @@ QString 建議單號(資料庫連線& cn, const QString& 今日);
 轉帳傳票儲存結果 儲存(const 單據作業環境& 環境, 轉帳傳票儲存要求 q);
 
 // Deletes a voucher with its lines. Refused when it is gone, changed since
-// it was shown (顯示影像, what 影像 gave then; "" skips that check) or stored
+// it was shown (顯示影像, what 影像 gave then; no image given is refused) or stored
 // approved; a stored reference "收兌"/"付兌" + number un-cashes the cheque of
 // that receipt or payment unless a cashing slip holds it.
-單據交易::結果 刪除(const 單據作業環境& 環境, const QString& ID, const QString& 顯示影像 = {});
+單據交易::結果 刪除(const 單據作業環境& 環境, const QString& ID, const QString& 顯示影像);
 
 // Approves every transfer voucher dated in the months 月起..月末 (5-digit
 // ROC months) and the cash vouchers of those months, in one transaction.

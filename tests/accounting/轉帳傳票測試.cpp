@@ -345,7 +345,7 @@ TEST_F(轉帳傳票測試, 刪除依儲存的參考退兌現且已審單拒絕) 
     for (const auto& c : 表) {
         SCOPED_TRACE(c.ID.toStdString());
         ASSERT_TRUE(新增(c.ID, "1130503", {}, false, c.參考).成功);
-        ASSERT_TRUE(轉帳傳票::刪除(環境, c.ID).成功);
+        ASSERT_TRUE(轉帳傳票::刪除(環境, c.ID, 轉帳傳票::影像(讀(c.ID))).成功);
         EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業 WHERE ID = ?", {c.ID}).toInt(), 0);
         EXPECT_EQ(單值("SELECT 已兌現 FROM " + c.表 + " WHERE " + c.鍵 + " = ?", {c.號}).toString(),
                   c.退兌現 ? "N" : "Y");
@@ -353,12 +353,12 @@ TEST_F(轉帳傳票測試, 刪除依儲存的參考退兌現且已審單拒絕) 
     // the box typed over on a hand voucher un-cashes nothing: the stored reference counts
     執行("UPDATE 收款銷帳資料 SET 已兌現 = 'Y' WHERE 銷帳單號 = 'R2'");
     ASSERT_TRUE(新增("V5", "1130503", {}, false, "").成功);
-    ASSERT_TRUE(轉帳傳票::刪除(環境, "V5").成功);
+    ASSERT_TRUE(轉帳傳票::刪除(環境, "V5", 轉帳傳票::影像(讀("V5"))).成功);
     EXPECT_EQ(單值("SELECT 已兌現 FROM 收款銷帳資料 WHERE 銷帳單號 = 'R2'").toString(), "Y");
     // approved in the file: refused whatever the screen shows
     ASSERT_TRUE(新增("V6", "1130503", {借("1101", "1"), 貸("4101", "1")}).成功);
     執行("UPDATE 轉帳傳票作業 SET 審單 = 'V' WHERE ID = 'V6'");
-    const auto r = 轉帳傳票::刪除(環境, "V6");
+    const auto r = 轉帳傳票::刪除(環境, "V6", 轉帳傳票::影像(讀("V6")));
     EXPECT_FALSE(r.成功);
     EXPECT_EQ(r.訊息, 轉帳傳票::已審單訊息);
     EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = 'V6'").toInt(), 2);
@@ -420,9 +420,9 @@ TEST_F(轉帳傳票測試, 金額依帳冊位數入帳且借貸完全相等) {
     }
 }
 
-// A delete takes what the screen showed: a voucher changed or deleted since
-// is refused with nothing deleted; without a screen image (a caller that
-// read nothing) only the stored voucher's own locks hold.
+// A delete takes what the screen showed: a voucher changed or deleted since,
+// or a delete without a screen image (a caller that read nothing), is
+// refused with nothing deleted.
 TEST_F(轉帳傳票測試, 刪除只刪畫面上的那張) {
     ASSERT_TRUE(新增("V1", "1130503", {借("1101", "100"), 貸("4101", "100")}).成功);
     const QString 畫面 = 轉帳傳票::影像(讀("V1"));
@@ -442,6 +442,7 @@ TEST_F(轉帳傳票測試, 刪除只刪畫面上的那張) {
     const QVector<案例> 表{
         {"changed since shown", "V1", 畫面, 轉帳傳票::異動訊息},
         {"an image of another voucher", "V1", 轉帳傳票::影像(轉帳傳票資料{}), 轉帳傳票::異動訊息},
+        {"no image", "V1", "", 轉帳傳票::異動訊息},
         {"gone", "V9", 畫面, "此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!"},
     };
     for (const auto& c : 表) {
