@@ -44,7 +44,6 @@ class frm傳票輸入作業 : public 傳票單據表單 {
     void 新單據() override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
-    void 準備列印面板() override;
     void 列印(const QString& 方式) override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 明細已變更(int 列, int 欄) override;

@@ -23,20 +23,15 @@
 #include "platform/reporting/報表查詢來源.h"
 
 void frm傳票輸入作業::建立列印面板() {
-    auto* p = new 列印面板(列印面板設定{});
-    p->setObjectName(QStringLiteral("pic列印"));
-    設定列印面板(p);
-    sopt選擇報表 = 加入報表選擇框(p, {QStringLiteral("傳票格式1"), QStringLiteral("傳票格式2")}, 2);
-    傳票表單::加入印表機選項(p, sopt印表機);
-    p->選擇條件(0);
-}
-
-void frm傳票輸入作業::準備列印面板() {
-    auto* p = pic列印;
-    for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
-    p->lbl列印單筆->setText(m目前單號);
-    p->txt列印範圍[0]->setText(m目前單號);
-    放入原文(p->txt列印範圍[1], QString(11, QLatin1Char('z')));
+    // Opens on the voucher shown to eleven "z"; the single and the whole
+    // print lock the range boxes, the range unlocks them and goes to the
+    // first.
+    宣告單據列印({.報表 = {QStringLiteral("傳票格式1"), QStringLiteral("傳票格式2")},
+                  .單號長度 = 11,
+                  .選擇框每列 = 2});
+    sopt選擇報表 = 列印選擇框;
+    傳票表單::加入印表機選項(pic列印, sopt印表機);
+    pic列印->選擇條件(0);
 }
 
 void frm傳票輸入作業::列印(const QString& 方式) {

@@ -22,6 +22,7 @@ QLineEdit* 月份框(const char* 名稱, QWidget* 父) {
     e->setObjectName(QString::fromUtf8(名稱));
     e->setMaxLength(5);
     安裝按鍵過濾(e, 1);
+    安裝選取全文(e);
     QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
         QString t = e->text();
         補零日期字串(t, 5);
@@ -80,7 +81,7 @@ void frm整批審單作業::整批審單() {
         r = 轉帳傳票::整批審單(g().g連線字串, txt年月_起->text(), txt年月_末->text());
     }
     if (r.成功)
-        提示訊息(QStringLiteral("整批審單成功!!"), QStringLiteral("執行結果"), this);
+        警告訊息(QStringLiteral("整批審單成功!!"), QStringLiteral("執行結果"), this);
     else
         錯誤訊息(r.訊息, QStringLiteral("整批審單錯誤"), this);
 }

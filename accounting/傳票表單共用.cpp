@@ -48,9 +48,8 @@ void 傳票單據表單::設定複製鈕(bool 可) {
     if (QAction* a = Toolbar2 ? Toolbar2->按鈕(QStringLiteral("複製")) : nullptr) a->setEnabled(可);
 }
 
-void 傳票單據表單::詢問並複製(const std::function<QString(資料庫連線&)>& 提案) {
-    複製單據(*this, {.種類 = QStringLiteral("傳票"), .錯誤標題 = QStringLiteral("取得單號流水號錯誤"),
-                     .提案 = 提案});
+void 傳票單據表單::詢問並複製(const std::function<QString(資料庫連線&)>& 提案, const QString& 錯誤標題) {
+    複製單據(*this, {.種類 = QStringLiteral("傳票"), .錯誤標題 = 錯誤標題, .提案 = 提案});
 }
 
 單據速查宣告 傳票單據表單::速查宣告() {
@@ -137,8 +136,10 @@ const QString 十字元 = QStringLiteral("最多只可輸入10個字元!");
 
 明細欄位 代號欄(std::function<void(int)> F9) {
     return {.標題 = QStringLiteral("代號"), .寬 = 8, .位元組 = 10, .對齊 = Qt::AlignCenter,
-            .F9 = std::move(F9), .超長訊息 = 十字元};
+            .過濾 = 轉大寫, .F9 = std::move(F9), .超長訊息 = 十字元};
 }
+
+bool 不清除(int) { return false; }
 
 明細欄位 科目欄(const QString& 標題, std::function<void(int)> F9) {
     return {.標題 = 標題, .寬 = 20, .過濾 = [](int c) { return c == '\r' || c == '\n' ? c : 0; },

@@ -41,7 +41,8 @@ class 傳票單據表單 : public 單據表單 {
     void 建立附屬工具列(const QString& 速查種類);
     void 設定複製鈕(bool 可);
     // The copy dialog on 提案's number; saved as a copy when confirmed.
-    void 詢問並複製(const std::function<QString(資料庫連線&)>& 提案);
+    void 詢問並複製(const std::function<QString(資料庫連線&)>& 提案,
+                    const QString& 錯誤標題 = QStringLiteral("取得單號流水號錯誤"));
     virtual bool 傳票存在(資料庫連線& cn, const QString& 單號) = 0;
 
     void 首次載入() override;
@@ -66,14 +67,16 @@ namespace 傳票表單 {
 卡片欄位 審單欄位(int 行, QCheckBox*& 成員);
 
 // The columns the voucher grids share, each with its F9 pick-list (run
-// with the current row): the account code (10 characters, centred), the
-// account name (nothing typed but Enter), the whole amount (10 digits,
-// rounded, right-aligned) and the line text (50 characters, an edit
-// continuing the text).
+// with the current row): the account code (10 characters, typed letters
+// upper-cased, centred), the account name (nothing typed but Enter), the
+// whole amount (10 digits, rounded, right-aligned) and the line text (50
+// characters, an edit continuing the text). 不清除 is the 可清除 of a column
+// that Delete leaves alone.
 明細欄位 代號欄(std::function<void(int)> F9);
 明細欄位 科目欄(const QString& 標題, std::function<void(int)> F9);
 明細欄位 金額欄();
 明細欄位 說明欄(const QString& 標題, double 寬, std::function<void(int)> F9);
+bool 不清除(int 列);
 
 // A read-only total box (right-aligned, named 名) after its label.
 QLineEdit* 加入合計框(QWidget* 父, QHBoxLayout* 版, const QString& 名, const QString& 標);

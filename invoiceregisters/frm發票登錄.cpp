@@ -87,6 +87,8 @@ frm發票登錄::frm發票登錄(const 宣告& 定義, QWidget* 父)
     q.轉大寫 = true;
     查詢面板設定 面板;
     面板.條件框名稱 = QStringLiteral("frame查詢條件");
+    面板.確定標題 = QStringLiteral(" 確 定     ");
+    面板.取消標題 = QStringLiteral(" 取 消     ");
     宣告查詢(q, 面板);
     chk查詢折讓 = 加入查詢篩選(QStringLiteral("chk查詢折讓"), QStringLiteral("折讓"), false);
     pic查詢明細表->lbl查詢名稱[1]->hide();
@@ -288,7 +290,9 @@ QStringList frm發票登錄::讀取所有鍵() {
 std::optional<記錄> frm發票登錄::讀取記錄(const QString& 鍵) {
     資料庫連線 cn(連線字串());
     const auto r = 發票登錄::讀取(cn, *登錄_, 發票登錄::鍵的號碼(鍵));
+    m顯示影像.reset();
     if (!r) return std::nullopt;
+    m顯示影像 = r->記錄;
     return 發票登錄::卡片記錄(*登錄_, *r);
 }
 
@@ -348,13 +352,14 @@ void frm發票登錄::儲存記錄() {
     } else if (!txt代號->text().isEmpty()) {
         txt代號->clear();
     }
+    // A total that is not amount plus tax is stored once the clerk says so.
     if (查.總額不符 && !詢問訊息(發票登錄::總額不符詢問, QStringLiteral("詢問"), this)) return;
     if (!新增 && !記錄訊息::確定更新(this)) return;
     const QString 原號碼 = 新增 ? QString() : 發票登錄::鍵的號碼(目前鍵());
     發票登錄::儲存結果 存;
     {
         忙碌游標 忙碌;
-        存 = 發票登錄::儲存(連線字串(), *登錄_, 查.記錄, 原號碼);
+        存 = 發票登錄::儲存(連線字串(), *登錄_, 查.記錄, 原號碼, m顯示影像, 查.總額不符);
     }
     if (!存.成功) {
         錯誤訊息(存.訊息, 存.標題, this);
@@ -376,7 +381,7 @@ void frm發票登錄::刪除記錄() {
     發票登錄::儲存結果 結果;
     {
         忙碌游標 忙碌;
-        結果 = 發票登錄::刪除(連線字串(), *登錄_, 發票登錄::鍵的號碼(目前鍵()));
+        結果 = 發票登錄::刪除(連線字串(), *登錄_, 發票登錄::鍵的號碼(目前鍵()), m顯示影像);
     }
     if (!結果.成功) {
         錯誤訊息(結果.訊息, 結果.標題, this);
@@ -441,9 +446,6 @@ void frm發票登錄::列印(const QString& 方式) {
     QStringList 框;
     for (QLineEdit* t : p->txt列印範圍) 框 << t->text();
     const 發票登錄::列印條件 c = 發票登錄::面板列印條件(p->選擇(), m目前發票號碼, 框);
-    寫入列印參數(
-        g(),
-        {{5, c.日期起}, {6, c.日期迄}, {1, c.號碼起}, {2, 發票登錄::補z(c.號碼迄)}, {3, c.對象}});
     QVector<發票登錄::列印列> 列;
     if (!試行(QStringLiteral("印表錯誤"), [&](資料庫連線& cn) {
             列 = 發票登錄::列印資料(cn, *登錄_, c);
@@ -455,6 +457,9 @@ void frm發票登錄::列印(const QString& 方式) {
         記錄訊息::查無任何資料(this);
         return;
     }
+    // The heading states the dates of what is printed, not the boxes'.
+    const auto [起, 迄] = 發票登錄::抬頭日期(c, 列);
+    寫入列印參數(g(), {{5, 起}, {6, 迄}, {1, c.號碼起}, {2, 發票登錄::補z(c.號碼迄)}, {3, c.對象}});
     const 列印陣列 陣列 = 列印陣列::由列建立(發票登錄::列印表列(列), rpt客戶發票明細表::欄名());
     try {
         列印版面(宣告_.版面(), 陣列, 方式 == QStringLiteral("預覽列印"), this);

@@ -1,5 +1,7 @@
 #include "invoiceregisters/rpt客戶發票明細表.h"
 
+#include "core/工作階段.h"
+
 const QStringList& rpt客戶發票明細表::欄名() {
     static const QStringList 名 = {"發票號碼", "折讓",     "發票日期", "簡稱",
                                    "金額",     "發票稅額", "發票總額", "說明"};
@@ -31,4 +33,12 @@ rpt客戶發票明細表::rpt客戶發票明細表(bool 客戶)
     txt發票總額1 = 加入合計欄(尾, QStringLiteral("發票總額"), 6840, 1080, 330);
     txt筆數 = 加入件數(尾, 330);
     尾->新增線條(QStringLiteral("Line3"), 90, 480, 10800, 480);
+}
+
+void rpt客戶發票明細表::GroupHeader1_Format() {
+    發票清單版面::GroupHeader1_Format();
+    const bool 有迄 = !g().g列印參數6.isEmpty();
+    日期標籤->可見 = 有迄 || !g().g列印參數5.isEmpty();
+    日期至->可見 = 有迄;
+    日期迄->可見 = 有迄;
 }

@@ -6,6 +6,10 @@
 // note is marked "Ｖ" and its amounts come negated in its rows, so the sums
 // at the end subtract it; the count counts every row.
 //
+// The heading states the dates of what was printed: the range g列印參數5 to
+// g列印參數6, one date alone when g列印參數6 is empty (a single invoice), and
+// no dates at all when both are empty (the whole register).
+//
 // The rows are handed in as a print array with the columns 發票號碼, 折讓
 // ("Ｖ" or empty), 發票日期, 簡稱, 金額, 發票稅額, 發票總額, 說明.
 
@@ -26,6 +30,7 @@ class rpt客戶發票明細表 : public 發票清單版面 {
 
   protected:
     explicit rpt客戶發票明細表(bool 客戶);
+    void GroupHeader1_Format() override;
 };
 
 class rpt廠商發票明細表 : public rpt客戶發票明細表 {

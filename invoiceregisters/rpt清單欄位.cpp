@@ -77,10 +77,10 @@ const 發票清單抬頭& 發票清單抬頭之(發票清單 k) {
         txt印表日期 = 首->新增欄位(QStringLiteral("txt印表日期"), 9720, a.印表上, a.印表寬, h);
     };
     if (a.頁次在前) 頁次();
-    首->新增標籤(QStringLiteral("Label日期"), a.日期標籤, 90, a.日期上, 1260, h);
+    日期標籤 = 首->新增標籤(QStringLiteral("Label日期"), a.日期標籤, 90, a.日期上, 1260, h);
     日期起 = 首->新增欄位(a.日期起名, 1350, a.日期上, 1080, h);
-    首->新增標籤(QStringLiteral("Label至"), QStringLiteral("～"), 2430, a.日期上, 360, h)->對齊 =
-        水平對齊::置中;
+    日期至 = 首->新增標籤(QStringLiteral("Label至"), QStringLiteral("～"), 2430, a.日期上, 360, h);
+    日期至->對齊 = 水平對齊::置中;
     日期迄 = 首->新增欄位(a.日期迄名, 2790, a.日期上, 1080, h);
     for (auto* f : {日期起, 日期迄}) f->輸出格式 = QStringLiteral("###/##/##");
     if (!a.頁次在前) 頁次();

@@ -55,7 +55,9 @@ class 發票清單版面 : public 報表版面 {
     // detail, and its footer.
     explicit 發票清單版面(發票清單 k);
     報表區段* 首;
+    報表標籤* 日期標籤;
     報表欄位* 日期起;
+    報表標籤* 日期至;
     報表欄位* 日期迄;
 
     void ActiveReport_ReportStart() override;

@@ -157,22 +157,39 @@ std::optional<對象> 查對象(資料庫連線& cn, const 登錄定義& d, cons
     return r;
 }
 
+namespace {
+// The row under 號碼 is still the one shown: gone is 已被刪除訊息, another
+// is 已被異動訊息.
+void 核對影像(資料庫連線& cn, const 登錄定義& d, const QString& 號碼,
+              const std::optional<登錄記錄>& 原影像) {
+    const auto 現在 = 讀取(cn, d, 號碼);
+    if (!現在) throw 單據失敗(已被刪除訊息);
+    if (!原影像 || 現在->記錄 != *原影像) throw 單據失敗(已被異動訊息);
+}
+}  // namespace
+
 儲存結果 儲存(const QString& 連線字串, const 登錄定義& d, const 登錄記錄& 記錄,
-              const QString& 原號碼) {
+              const QString& 原號碼, const std::optional<登錄記錄>& 原影像, bool 總額已確認) {
     const bool 新增 = 原號碼.isEmpty();
     儲存結果 r;
     const auto t = 單據交易::執行(
         連線字串,
         {QStringLiteral("發票號碼重複!"), 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤")},
         [&](資料庫連線& cn) {
-            if (!新增 &&
-                cn.執行(QStringLiteral("DELETE FROM %1 WHERE 發票號碼 = ?").arg(d.資料表), {原號碼}) == 0)
-                throw 單據失敗(已被刪除訊息);
+            if (!新增) 核對影像(cn, d, 原號碼, 原影像);
+            const QString 代號 = 記錄.代號.trimmed();
+            if (!代號.isEmpty() &&
+                cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(d.對象表, d.代號欄), {代號})
+                    .isNull())
+                throw 單據失敗(d.代號錯誤);
+            if (!總額已確認 && 四捨五入(記錄.總額, 4) != 四捨五入(記錄.金額 + 記錄.稅額, 4))
+                throw 單據失敗(總額不符訊息);
+            if (!新增) cn.執行(QStringLiteral("DELETE FROM %1 WHERE 發票號碼 = ?").arg(d.資料表), {原號碼});
             cn.執行(QStringLiteral("INSERT INTO %1 (發票號碼, 發票日期, %2, %3, 金額, 發票稅額, "
                                    "發票總額, 說明, 折讓) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                         .arg(d.資料表, d.代號欄, d.簡稱欄),
-                    {記錄.發票號碼, 記錄.發票日期.trimmed(), 記錄.代號.trimmed(), 記錄.簡稱.trimmed(),
-                     記錄.金額, 記錄.稅額, 記錄.總額, 記錄.說明.trimmed(),
+                    {記錄.發票號碼, 記錄.發票日期.trimmed(), 代號, 記錄.簡稱.trimmed(), 記錄.金額,
+                     記錄.稅額, 記錄.總額, 記錄.說明.trimmed(),
                      記錄.折讓 ? QStringLiteral("1") : QStringLiteral("0")});
         });
     r.成功 = t.成功;
@@ -182,15 +199,13 @@ std::optional<對象> 查對象(資料庫連線& cn, const 登錄定義& d, cons
     return r;
 }
 
-儲存結果 刪除(const QString& 連線字串, const 登錄定義& d, const QString& 號碼) {
+儲存結果 刪除(const QString& 連線字串, const 登錄定義& d, const QString& 號碼,
+              const std::optional<登錄記錄>& 原影像) {
     儲存結果 r;
-    const auto t = 單據交易::執行(連線字串, {QString(), QStringLiteral("刪除錯誤")},
-                                  [&](資料庫連線& cn) {
-                                      if (cn.執行(QStringLiteral("DELETE FROM %1 WHERE 發票號碼 = ?")
-                                                      .arg(d.資料表),
-                                                  {號碼}) == 0)
-                                          throw 單據失敗(已被刪除訊息);
-                                  });
+    const auto t = 單據交易::執行(連線字串, {QString(), QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
+        核對影像(cn, d, 號碼, 原影像);
+        cn.執行(QStringLiteral("DELETE FROM %1 WHERE 發票號碼 = ?").arg(d.資料表), {號碼});
+    });
     r.成功 = t.成功;
     r.訊息 = t.訊息;
     r.標題 = t.標題;
@@ -247,7 +262,7 @@ QStringList 所有順序鍵(資料庫連線& cn, const 登錄定義& d) {
 QVector<int> 查詢欄寬() { return {1400, 500, 900, 1000, 1000, 1000, 1000, 1000, 2100, 0}; }
 
 QString 補z(const QString& 迄) {
-    QString s = 迄.trimmed();
+    QString s = 迄;
     while (s.size() < 10) s += QLatin1Char('z');
     return s;
 }
@@ -264,8 +279,9 @@ QVector<列印列> 列印資料(資料庫連線& cn, const 登錄定義& d, cons
         const QString 日迄 = 條件.日期迄.trimmed().isEmpty() ? QStringLiteral("9999999") : 條件.日期迄.trimmed();
         w.介於(QStringLiteral("發票日期"), 條件.日期起.trimmed(), 日迄);
         w.介於(QStringLiteral("發票號碼"), 條件.號碼起.trimmed(), 補z(條件.號碼迄));
-        if (!條件.對象.trimmed().isEmpty())
-            w.任一包含({d.代號欄, d.簡稱欄}, 條件.對象.trimmed());
+        // An empty text still asks for a code or a short name: a row with
+        // neither is left out.
+        w.任一包含({d.代號欄, d.簡稱欄}, 條件.對象.trimmed());
         break;
     }
     }
@@ -292,6 +308,19 @@ QVector<列印列> 列印資料(資料庫連線& cn, const 登錄定義& d, cons
         r.push_back(l);
     }
     return r;
+}
+
+std::pair<QString, QString> 抬頭日期(const 列印條件& 條件, const QVector<列印列>& 列) {
+    switch (條件.範圍) {
+        case 列印範圍::單筆:
+            return {列.isEmpty() ? QString() : 列.first().發票日期, QString()};
+        case 列印範圍::全部:
+            return {};
+        case 列印範圍::範圍:
+            break;
+    }
+    return {條件.日期起.trimmed(),
+            條件.日期迄.trimmed().isEmpty() ? QStringLiteral("9999999") : 條件.日期迄.trimmed()};
 }
 
 列印條件 面板列印條件(int 選擇, const QString& 單筆號碼, const QStringList& 框) {
@@ -386,7 +415,7 @@ QVector<QVector<QVariant>> 列印表列(const QVector<列印列>& 列) {
     const QString 十z(10, QLatin1Char('z'));
     // The period bounds the list unless one invoice or customer does.
     s.界定範圍({條件.月報 ? QStringLiteral("f.發票月份") : QStringLiteral("f.建檔日期"), 條件.起, 末, 開放末},
-               {{QStringLiteral("f.發票號碼"), 條件.號碼起, 補z(條件.號碼迄), 十z},
+               {{QStringLiteral("f.發票號碼"), 條件.號碼起, 或開放(條件.號碼迄, 十z), 十z},
                 {QStringLiteral("f.客戶代號"), 條件.客戶起,
                  條件.客戶迄.trimmed().isEmpty() ? 十z : 條件.客戶迄.trimmed(), 十z}});
     if (!條件.作廢要列印) s.加入(QStringLiteral("f.作廢 = 'N'"));

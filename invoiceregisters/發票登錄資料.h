@@ -38,6 +38,9 @@ inline const QString 已被刪除訊息 =
     QStringLiteral("此筆資料已被其他使用者刪除, 請重新查詢!");
 inline const QString 總額不符詢問 =
     QStringLiteral("發票總額不等於金額加稅額, 是否繼續?");
+inline const QString 已被異動訊息 =
+    QStringLiteral("此筆資料已被其他使用者異動, 請重新查詢!");
+inline const QString 總額不符訊息 = QStringLiteral("發票總額不等於金額加稅額!");
 
 // ---- The number rule ---------------------------------------------------------
 enum class 號碼檢查 { 可用, 空白, 過長 };
@@ -58,6 +61,7 @@ struct 登錄記錄 {
     double 金額 = 0, 稅額 = 0, 總額 = 0;
     QString 說明;
     bool 折讓 = false;
+    bool operator==(const 登錄記錄&) const = default;
 };
 
 struct 對象 {
@@ -113,12 +117,19 @@ struct 儲存結果 {
     QString 號碼;  // the number stored
 };
 // 原號碼 empty: a new row. Otherwise the row stored under 原號碼 is replaced
-// (deleted and inserted in one transaction); when another workstation
-// deleted it meanwhile nothing is written.
+// (deleted and inserted in one transaction), and only while it is still
+// 原影像, the row as 讀取 gave it when it was shown: a row deleted meanwhile
+// is 已被刪除訊息, one changed meanwhile (or no image at all) 已被異動訊息.
+// Inside the transaction too: a counterpart code names a stored
+// counterpart (else d.代號錯誤), and a total that is not amount plus tax is
+// refused (總額不符訊息) unless the clerk confirmed it (總額已確認).
+// Nothing is written on a refusal.
 儲存結果 儲存(const QString& 連線字串, const 登錄定義& d, const 登錄記錄& 記錄,
-              const QString& 原號碼);
-// Deletes the one row; when it is gone already, says so.
-儲存結果 刪除(const QString& 連線字串, const 登錄定義& d, const QString& 號碼);
+              const QString& 原號碼, const std::optional<登錄記錄>& 原影像, bool 總額已確認);
+// Deletes the one row while it is still 原影像; when it is gone already or
+// changed since, says so and deletes nothing.
+儲存結果 刪除(const QString& 連線字串, const 登錄定義& d, const QString& 號碼,
+              const std::optional<登錄記錄>& 原影像);
 
 // ---- Record order: 發票日期, 發票號碼 ------------------------------------------
 // The newest number; "" when the register is empty.
@@ -144,8 +155,9 @@ struct 列印條件 {
     列印範圍 範圍 = 列印範圍::範圍;
     QString 單筆號碼;
     QString 日期起, 日期迄;   // "9999999" when the end is empty
-    QString 號碼起, 號碼迄;   // the end padded with "z" to ten
-    QString 對象;           // contained in code or short name
+    QString 號碼起, 號碼迄;   // the end as typed, padded with "z" to ten by 補z
+    QString 對象;           // contained in code or short name; empty: any row
+                            // with a code or a short name
 };
 // The criteria of the print panel: 選擇 0 the invoice 單筆號碼, 1 the whole
 // register, else the range; 框 the panel's five boxes (dates from and to,
@@ -161,11 +173,16 @@ struct 列印合計 {
     double 金額 = 0, 稅額 = 0, 總額 = 0;
 };
 QVector<列印列> 列印資料(資料庫連線& cn, const 登錄定義& d, const 列印條件& 條件);
+// The dates the printed heading states for the rows 列 printed under 條件:
+// the range's two ends, the single invoice's date and an empty end, or two
+// empty texts for the whole register.
+std::pair<QString, QString> 抬頭日期(const 列印條件& 條件, const QVector<列印列>& 列);
 列印合計 合計(const QVector<列印列>& 列);
 // The print rows in the layout's columns (發票號碼, 折讓, 發票日期, 簡稱, 金額,
 // 發票稅額, 發票總額, 說明): an allowance marked "Ｖ", an invoice blank.
 QVector<QVector<QVariant>> 列印表列(const QVector<列印列>& 列);
-// The end of a text range padded with "z" to ten characters.
+// The last number of the print panel as typed (not trimmed: "CD " gives
+// "CD zzzzzzz") padded with "z" to ten characters; a full box is kept.
 QString 補z(const QString& 迄);
 
 // ---- Lists of sales slips --------------------------------------------------------
@@ -184,7 +201,7 @@ struct 客戶檢查 {
 struct 明細條件 {
     bool 月報 = false;          // ranges over 發票月份, else over 建檔日期
     QString 起, 迄;             // an empty end: "9999999" / "999-99-99"
-    QString 號碼起, 號碼迄;     // the end padded with "z"
+    QString 號碼起, 號碼迄;     // the end trimmed; ten "z" when empty
     QString 客戶起, 客戶迄;     // the end: ten "z" when empty
     int 排序 = 1;               // 1 period and number, 2 customer first
     bool 作廢要列印 = false;

@@ -151,16 +151,26 @@ void frm報價作業系統::宣告單據步驟() {
         .讀取錯誤標題 = QStringLiteral("依報價單號顯示資料錯誤"),
     });
     宣告儲存({
+        // An accepted quotation is refused before its lines are recomputed
+        // (the service refuses it again); a copy of it is allowed.
+        .拒絕 = [this](單據儲存種類 種類) {
+            return 種類 == 單據儲存種類::修改 && txt成交->text().trimmed() == QLatin1String("Y")
+                       ? 報價資料::成交不可修改
+                       : QString();
+        },
         .準備 = [this](單據儲存種類) {
             if (g().g設定4 == QLatin1String("1")) 明細重算();
             return true;
         },
         // The service's checks come before the question, so a refused entry
-        // is not asked.
+        // is not asked; a date that is none is a warning under "錯誤".
         .檢查 = [this](單據儲存種類 種類) {
             if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
             報價儲存要求 q = 儲存要求(種類);
-            return 服務檢查(報價資料::儲存檢查(單據環境(g()), q, 儲存錯誤標題()));
+            QVector<欄位檢查> 檢 = 服務檢查(報價資料::儲存檢查(單據環境(g()), q, 儲存錯誤標題()));
+            for (欄位檢查& k : 檢)
+                if (k.訊息 == QStringLiteral("「報價日期」日期輸入錯誤!")) k.嚴重 = false;
+            return 檢;
         },
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             const auto r = 報價資料::儲存(單據環境(g()), 儲存要求(種類), 標題);

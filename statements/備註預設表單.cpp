@@ -1,6 +1,7 @@
 #include "statements/備註預設表單.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,4 +75,9 @@ bool 備註預設表單::event(QEvent* e) {
         已啟動_ = true;
     }
     return 設定表單::event(e);
+}
+
+bool 備註預設表單::預覽按鍵(QWidget* 控制項, QKeyEvent* k) {
+    if (k->key() != Qt::Key_Escape) return false;
+    return 設定表單::預覽按鍵(控制項, k);
 }

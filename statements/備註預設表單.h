@@ -5,7 +5,8 @@
 // activated while the box holds no unsaved typing, and stored (without the
 // blanks at its ends) in one transaction. A failed save keeps the old row,
 // and the window stays open with the text; Esc, 取消 and the close box close
-// it without saving. Errors under "錯誤".
+// it without saving. Every other key (F8 too) goes to the box: only 確定
+// saves. Errors under "錯誤".
 
 #include "platform/forms/設定表單.h"
 
@@ -26,6 +27,7 @@ class 備註預設表單 : public 設定表單 {
     void 組成記錄(記錄& r) override;
     void 已儲存(const 記錄&) override;
     bool event(QEvent* e) override;
+    bool 預覽按鍵(QWidget* 控制項, QKeyEvent* k) override;
 
   private:
     bool 已啟動_ = false;

@@ -8,6 +8,7 @@
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/訊息.h"
 
 註冊功能表單類別(frm現金帳);
 
@@ -34,7 +35,10 @@ void frm現金帳::列印現金帳(bool 預覽) {
     執行報表({.存在 =
                   [&](資料庫連線& cn) {
                       const auto& s = g();
-                      帳 = 帳冊數字::現金帳(cn, s.g列印參數5, s.g列印參數6);
+                      // A failed opening balance is said; the book runs on from 0.
+                      帳 = 帳冊數字::現金帳(cn, s.g列印參數5, s.g列印參數6, [this](const QString& 訊息) {
+                          錯誤訊息(訊息, QStringLiteral("查詢錯誤"), this);
+                      });
                       return !帳.列.isEmpty();
                   },
               .輸出 =

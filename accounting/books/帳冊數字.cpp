@@ -318,10 +318,17 @@ bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QSt
     return b;
 }
 
-現金帳資料 現金帳(資料庫連線& cn, const QString& 起日, const QString& 迄日) {
+現金帳資料 現金帳(資料庫連線& cn, const QString& 起日, const QString& 迄日,
+                  const std::function<void(const QString& 訊息)>& 期初失敗) {
     現金帳資料 r;
     const 語句 期初 = 現金帳期初語句(起日);
-    r.期初 = 整(cn.單值(期初.sql, 期初.參數).toDouble());
+    try {
+        r.期初 = 整(cn.單值(期初.sql, 期初.參數).toDouble());
+    } catch (const 資料庫錯誤& e) {
+        if (!期初失敗) throw;
+        期初失敗(e.訊息());
+        r.期初 = 0;
+    }
     const 語句 s = 現金帳語句(起日, 迄日);
     資料集 q = cn.查詢(s.sql, s.參數);
     double 餘 = r.期初;

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVector>
+#include <functional>
 
 class 資料庫連線;
 
@@ -109,6 +110,9 @@ struct 現金帳資料 {
     double 期初 = 0;
     QVector<現金帳列> 列;
 };
-現金帳資料 現金帳(資料庫連線& cn, const QString& 起日, const QString& 迄日);
+// With 期初失敗 a failed read of the opening balance is handed its text and
+// the book runs on from 0; without it the failure is thrown.
+現金帳資料 現金帳(資料庫連線& cn, const QString& 起日, const QString& 迄日,
+                  const std::function<void(const QString& 訊息)>& 期初失敗 = {});
 
 }  // namespace 帳冊數字

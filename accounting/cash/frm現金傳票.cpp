@@ -54,10 +54,18 @@ void frm現金傳票::建立畫面() {
         傳票表單::日期欄位(QStringLiteral("異動日期"), txt日期),
         傳票表單::審單欄位(2, chk審單),
     };
-    const auto 科目F9 = [this](int 列) { 挑選科目(列); };
+    // F9 (and 輔助) in the code and the text only; Delete leaves the
+    // account's columns alone, so a line never loses its account by a key.
+    明細欄位 代號 = 傳票表單::代號欄([this](int 列) { 挑選科目(列); });
+    代號.寬 = 10;
+    代號.對齊 = Qt::AlignLeft | Qt::AlignVCenter;
+    代號.可清除 = 傳票表單::不清除;
+    明細欄位 科目 = 傳票表單::科目欄(QStringLiteral("科目"), {});
+    科目.寬 = 28.5;
+    科目.可清除 = 傳票表單::不清除;
     const QVector<明細欄位> 欄{
-        傳票表單::代號欄(科目F9),
-        傳票表單::科目欄(QStringLiteral("科目"), 科目F9),
+        代號,
+        科目,
         傳票表單::金額欄(),
         // Kept with the line but not shown: the class name beside it says it.
         {.標題 = QStringLiteral("分類代號"),
@@ -65,8 +73,8 @@ void frm現金傳票::建立畫面() {
          .隱藏 = true,
          .鎖定 = true,
          .對齊 = Qt::AlignCenter},
-        {.標題 = QStringLiteral("分類"), .寬 = 12, .鎖定 = true},
-        傳票表單::說明欄(QStringLiteral("說明"), 30, [this](int 列) { 挑選摘要(列); }),
+        {.標題 = QStringLiteral("分類"), .寬 = 11, .鎖定 = true, .可清除 = 傳票表單::不清除},
+        傳票表單::說明欄(QStringLiteral("說明"), 29, [this](int 列) { 挑選摘要(列); }),
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 欄);
     fml明細 = 表格_;
@@ -105,7 +113,7 @@ void frm現金傳票::新單據() {
 void frm現金傳票::宣告單據步驟() {
     const 現金傳票種類 k = 種類_;
     宣告移動({
-        .最新錯誤標題 = QStringLiteral("取得所有單號錯誤"),
+        .最新錯誤標題 = QStringLiteral("取得所有傳票單號錯誤"),
         .最新 = [k](資料庫連線& cn) { return 現金傳票::最新單號(cn, k); },
         .移動 = [k](資料庫連線& cn, const QString& 方向, QString* 單號) {
             return 移動結果(現金傳票::鄰近單號(cn, k, 方向, *單號), 方向, 單號, true);
@@ -176,7 +184,8 @@ void frm現金傳票::計算合計() {
 
 void frm現金傳票::複製傳票() {
     const 現金傳票種類 k = 種類_;
-    詢問並複製([k](資料庫連線& cn) { return 現金傳票::下一單號(cn, k, 今日民國日期()); });
+    詢問並複製([k](資料庫連線& cn) { return 現金傳票::下一單號(cn, k, 今日民國日期()); },
+               QStringLiteral("取得傳票單號流水號錯誤"));
 }
 
 bool frm現金傳票::傳票存在(資料庫連線& cn, const QString& 單號) {

@@ -1,7 +1,7 @@
 // The cash voucher form's line grid: the line buttons, the total, the
 // account look-up of a typed code (the pick-list when no account has it)
 // filling the code, account and class columns, the account and text
-// pick-lists on F9, and Delete clearing the code with its account and class.
+// pick-lists on F9 in the code and the text.
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,17 +24,6 @@ enum 欄 { 代號 = 1, 科目 = 2, 金額 = 3, 分類代號 = 4, 分類 = 5, 說
 void frm現金傳票::建立明細() {
     QHBoxLayout* 下 = 建立明細按鈕列({}, QStringLiteral("明細刪除"));
     txt合計 = 傳票表單::加入合計框(pic基本資料, 下, QStringLiteral("txt合計"), QStringLiteral("合計:"));
-    // Delete on the code or the account clears the account's columns
-    // together; the amount and the text stay.
-    fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
-        if (e.按鍵 != Qt::Key_Delete || fml明細->編輯中()) return;
-        const int 列 = fml明細->目前列(), c = fml明細->目前欄();
-        if ((c == 代號 || c == 科目) && 檢查上一列()) {
-            for (int k : {代號, 科目, 分類代號, 分類}) fml明細->設定文字(列, k, QString());
-            e.按鍵 = 0;
-            計算合計();
-        }
-    });
 }
 
 void frm現金傳票::更新列數() {

@@ -282,11 +282,13 @@ void frm票據代收作業::宣告單據步驟() {
 
 void frm票據代收作業::載入未代收票據() {
     QVector<代收明細列> 列;
-    const bool 成功 = 連線試行(g().g連線字串, QStringLiteral("顯示資料錯誤"), this,
-                               [&](資料庫連線& cn) {
-                                   忙碌游標 忙;
-                                   列 = 票據代收::未代收票據(cn);
-                               });
+    const bool 成功 = 連線試行(
+        g().g連線字串, QStringLiteral("顯示資料錯誤"), this,
+        [&](資料庫連線& cn) {
+            忙碌游標 忙;
+            列 = 票據代收::未代收票據(cn);
+        },
+        true);
     填入明細(成功 ? 列 : QVector<代收明細列>{});
     if (成功 && !列.isEmpty()) fml明細->setFocus();
 }
@@ -328,12 +330,15 @@ void frm票據代收作業::明細新增() {
     if (單號.isEmpty()) return;
     // Nothing is added for a cheque taken or cashed since the list was
     // read, or one the slip holds already; the new line becomes current.
-    附加讀取明細(已有, 明細欄(), QStringLiteral("明細新增錯誤"), [&](資料庫連線& cn) {
-        std::optional<代收明細列> c = 票據代收::未代收票據(cn, 單號, 種類);
-        for (const auto& l : 已有)
-            if (l.銷帳單號.trimmed() == 單號 && l.種類.trimmed() == 種類) c.reset();
-        return c;
-    });
+    附加讀取明細(
+        已有, 明細欄(), QStringLiteral("明細新增錯誤"),
+        [&](資料庫連線& cn) {
+            std::optional<代收明細列> c = 票據代收::未代收票據(cn, 單號, 種類);
+            for (const auto& l : 已有)
+                if (l.銷帳單號.trimmed() == 單號 && l.種類.trimmed() == 種類) c.reset();
+            return c;
+        },
+        0, true);
 }
 
 void frm票據代收作業::明細銀行(int 列) {

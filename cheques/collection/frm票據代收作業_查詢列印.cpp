@@ -31,7 +31,8 @@ void frm票據代收作業::建立查詢面板() {
     設定查詢面板(查詢_->面板());
     查詢_->重新查詢 = [this] { 開始查詢(); };
     opt排序 = 查詢_->加入排序(QStringLiteral("opt排序"), QStringLiteral("排序方式"),
-                              {QStringLiteral("代收日期"), QStringLiteral("到期日"), QStringLiteral("入帳銀行")});
+                              {QStringLiteral("代收日期"), QStringLiteral("到期日"), QStringLiteral("入帳銀行")},
+                              true);
     查詢_->scmd客戶查詢->setText(QStringLiteral("客戶視窗"));
     // The kind prefix of the receipt-number kind: never shown, so the empty
     // item the first activation chooses stands (every line with a kind).

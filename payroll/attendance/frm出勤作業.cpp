@@ -254,6 +254,7 @@ void 出勤表單::建立畫面() {
             auto* 分 = findChild<QLineEdit*>(QStringLiteral("txt遲到時間"));
             分->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             安裝按鍵過濾(分, 1);
+            加入單位標籤(分, QStringLiteral("lbl遲到時間單位"), QStringLiteral("分"));
             break;
         }
     }
@@ -485,7 +486,9 @@ void 出勤表單::宣告單據步驟() {
             return 存;
         },
         .儲存後 = [this](const 單據存檔& r) {
-            const bool 改號 = 目前模式() == 模式::修改 && m單號可修改 && r.單號 != m目前單號;
+            // Once renaming was allowed, the overtime and lateness forms go
+            // back to the first slip whether or not the number changed.
+            const bool 改號 = 目前模式() == 模式::修改 && m單號可修改;
             if (目前模式() == 模式::新增) {
                 m目前單號 = r.單號;
                 新增記錄();

@@ -72,7 +72,7 @@ void frm薪資發放系統::建立卡片() {
         {.名稱 = "txt薪資單號", .欄 = "薪資單號", .長度 = 20, .隱藏 = true, .列 = 0, .行 = 3},
         {.名稱 = "cbo日月薪", .種類 = K::下拉, .欄 = "日月薪", .標籤 = "日  月  薪:", .保留 = true,
          .項目 = {"月薪", "日薪", "時薪"}, .可輸入 = false, .列 = 1, .行 = 0, .成員 = 綁定(cbo日月薪)},
-        {.名稱 = "cbo特休單位", .種類 = K::下拉, .欄 = "特休單位", .項目 = {"時", "天"}, .可輸入 = false,
+        {.名稱 = "cbo特休單位", .種類 = K::下拉, .欄 = "特休單位", .項目 = {"時", "天"}, .可輸入 = true,
          .列 = 10, .行 = 3, .成員 = 綁定(cbo特休單位)},
     };
     // An amount box: 10 characters of digits and the point, named "txt" + its
@@ -219,6 +219,8 @@ void frm薪資發放系統::宣告單據步驟() {
         },
         .新單留目前 = true,
         .一律解鎖 = true,
+        // A failed step back or on is followed by the edge message.
+        .失敗如邊界 = true,
     });
     // 依薪資單號顯示資料: the slip with its employee's rates and name, read
     // quietly; a slip of a bad pay date fails once shown.
@@ -234,6 +236,11 @@ void frm薪資發放系統::宣告單據步驟() {
             刷新();
             m上次薪資月份 = 單_.值("薪資月份");
             m目前單號 = s.列.value("薪資單號");
+            // The days of the month that holds the day 30 days before the pay
+            // date (a pay month counts from its first day).
+            const QString 月 = m上次薪資月份.trimmed();
+            const QDate 日 = 民國日期轉日期(月.size() == 5 ? 月 + QStringLiteral("01") : 月);
+            m應到天數 = 日.isValid() ? 日.addDays(-30).daysInMonth() : 0;
         },
         .顯示後 = [this](const 發薪資料庫::顯示單&) {
             依員工代號取得前月金額();
@@ -346,6 +353,7 @@ void frm薪資發放系統::解除鎖定畫面() {
 void frm薪資發放系統::新單據() {
     QCoreApplication::processEvents();
     單_.新單(m上次薪資月份, g().g發薪方式, g().g發薪日期);
+    m應到天數 = 單_.值("應到天數").toInt();
     刷新();
     聚焦欄位(QStringLiteral("txt薪資月份"), true);
 }
@@ -358,7 +366,15 @@ void frm薪資發放系統::發薪日期Enter() {
     // A date of seven or five digits is checked; any other text only gives
     // both day boxes the days due kept.
     if (!通過檢查(命名檢查表({發薪日期輸入檢查(t)}), this)) return;
+    if (t.size() != 7 && t.size() != 5) {
+        // Nothing to work out: both day boxes get the days due kept.
+        單_.設定(QStringLiteral("應到天數"), QString::number(m應到天數));
+        單_.設定(QStringLiteral("實到天數"), QString::number(m應到天數));
+        刷新();
+        return;
+    }
     const bool 新日期 = 單_.輸入發薪日期(t, g().g發薪方式);
+    if (新日期) m應到天數 = 單_.值("應到天數").toInt();
     刷新();
     // Another pay date for the employee on the slip: that date's attendance
     // and previous net pay.
@@ -393,14 +409,24 @@ void frm薪資發放系統::載入員工(const 員工預設& 預設) {
 }
 
 // 依員工代號取得加班遲到時間 (加班遲到) and 依員工代號取得請假天數 (請假).
+// Each read sets its quantities to 0 first, then fills them, or says why
+// not under its own title and leaves them at 0; the leave is read after a
+// failed overtime read all the same.
 void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
     忙碌游標 忙碌;
-    const auto a = 連線讀取(QStringLiteral("依員工代號取得請假天數錯誤"), [this](資料庫連線& cn) {
-        return 發薪資料庫::讀取出勤(cn, 單_.值("員工代號").trimmed(), 單_.值("薪資月份").trimmed());
-    });
-    if (!a) return;
-    if (加班遲到) 單_.套用加班遲到(*a);
-    if (請假) 單_.套用請假(*a);
+    const auto 讀 = [this](const QString& 標題, std::initializer_list<const char*> 數量) {
+        for (const char* 欄 : 數量) 單_.設定(QString::fromUtf8(欄), QStringLiteral("0"));
+        return 連線讀取(標題, [this](資料庫連線& cn) {
+            return 發薪資料庫::讀取出勤(cn, 單_.值("員工代號").trimmed(), 單_.值("薪資月份").trimmed());
+        });
+    };
+    if (加班遲到)
+        if (const auto a = 讀(QStringLiteral("依員工代號取得加班遲到時間錯誤"),
+                              {"加班費1時", "加班費2時", "遲到扣款1"}))
+            單_.套用加班遲到(*a);
+    if (請假)
+        if (const auto a = 讀(QStringLiteral("依員工代號取得請假天數錯誤"), {"事假1", "病假1", "曠職1", "特休"}))
+            單_.套用請假(*a);
     刷新();
 }
 
@@ -502,7 +528,7 @@ void frm薪資發放系統::選擇預設紙張() { sopt紙張大小[預設紙張
 
 // 進入列印畫面's defaults.
 void frm薪資發放系統::準備列印面板() {
-    const auto 員工 = 連線讀取(QStringLiteral("取得所有員工代號資料錯誤"),
+    const auto 員工 = 連線讀取(QStringLiteral("取得所有員工資料錯誤"),
                                [](資料庫連線& cn) { return 發薪資料庫::全部員工(cn); });
     if (!員工) return;
     if (員工->isEmpty()) {

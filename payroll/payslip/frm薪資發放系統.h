@@ -88,6 +88,9 @@ class frm薪資發放系統 : public 單據表單 {
     // header's boxes and lists.
     QVector<std::pair<QWidget*, QString>> 鏡像_;
     QString m上次薪資月份;
+    // The days due last worked out for the slip: a new slip's, a shown
+    // slip's (the month 30 days before its pay date), an entered pay date's.
+    int m應到天數 = 0;
     發薪資料庫::列值 m原值;  // the slip as read, for the save's check
     bool 同步中_ = false;
 };

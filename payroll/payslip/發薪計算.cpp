@@ -147,7 +147,10 @@ QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& �
     const bool 空白 = 薪資月份.trimmed().isEmpty() || 員工姓名.trimmed().isEmpty() ||
                       員工代號.trimmed().isEmpty();
     return {{.失敗 = 空白, .訊息 = QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
-            {.失敗 = !發薪日期有效(薪資月份), .訊息 = QStringLiteral("「薪資月份」日期輸入錯誤!"),
+            // Seven characters a date, any other length a date once "01"
+            // follows (a month yyyMM, or yyMM).
+            {.失敗 = 檢查日期(薪資月份.size() == 7 ? 薪資月份 : 薪資月份 + QStringLiteral("01")) != 0,
+             .訊息 = QStringLiteral("「薪資月份」日期輸入錯誤!"),
              .嚴重 = false, .焦點 = QStringLiteral("txt薪資月份")}};
 }
 

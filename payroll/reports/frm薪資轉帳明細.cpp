@@ -6,6 +6,7 @@
 
 #include "core/工作階段.h"
 #include "core/表單交接.h"
+#include "core/通用工具.h"
 #include "payroll/attendance/出勤計算.h"
 #include "payroll/reports/frm薪資轉帳明細媒體匯出.h"
 #include "payroll/reports/rpt薪資轉帳明細.h"
@@ -40,7 +41,10 @@ frm薪資轉帳明細::frm薪資轉帳明細(QWidget* 父) : 報表條件對話�
 }
 
 void frm薪資轉帳明細::條件已載入() {
-    txt薪資月份->setText(出勤計算::本期發薪日(g().g發薪方式, g().g發薪日期));
+    // The run about to be transferred: this month's pay day, or the month's
+    // last day when pay is at the month's end.
+    txt薪資月份->setText(g().g發薪方式 == QStringLiteral("1") ? 今日民國日期().left(5) + g().g發薪日期
+                                                             : 本月最後一天());
     txt薪資月份->setFocus();
     全選文字(txt薪資月份);
 }

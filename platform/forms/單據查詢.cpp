@@ -88,7 +88,7 @@ void 單據查詢::互斥(QCheckBox* a, QCheckBox* b) {
 }
 
 QVector<QRadioButton*> 單據查詢::加入排序(const QString& 名稱, const QString& 框標題,
-                                          const QStringList& 標題) {
+                                          const QStringList& 標題, bool 如確定) {
     auto* 框 = new QGroupBox(框標題, 面板_);
     框->setObjectName(名稱 + QStringLiteral("框"));
     auto* 版面 = new QHBoxLayout(框);
@@ -98,8 +98,11 @@ QVector<QRadioButton*> 單據查詢::加入排序(const QString& 名稱, const Q
         r->setObjectName(QStringLiteral("%1(%2)").arg(名稱).arg(i));
         版面->addWidget(r);
         排序_.append(r);
-        選項點選時(r, [this] {
-            if (重新查詢) 重新查詢();
+        選項點選時(r, [this, 如確定] {
+            if (如確定)
+                面板_->確定查詢();
+            else if (重新查詢)
+                重新查詢();
         });
     }
     if (!排序_.isEmpty()) 排序_[0]->setChecked(true);

@@ -54,9 +54,11 @@ class 單據查詢 {
     // (without a second run of the list).
     static void 互斥(QCheckBox* a, QCheckBox* b);
     // Sort options in a frame titled 框標題, named 名稱(i), the first chosen;
-    // choosing one runs the list again.
+    // choosing one runs the list again, or with 如確定 does what 確定 does
+    // (the criteria frame goes back, the buttons come back, the list runs
+    // and gets the focus).
     QVector<QRadioButton*> 加入排序(const QString& 名稱, const QString& 框標題,
-                                    const QStringList& 標題);
+                                    const QStringList& 標題, bool 如確定 = false);
     // The chosen sort option (0 when none was added).
     int 排序() const;
 

@@ -65,15 +65,16 @@ bool 通過檢查(const QVector<欄位檢查>& 檢查表, QWidget* 父視窗);
 void 顯示單據失敗(const QString& 訊息, const QString& 標題, QWidget* 父視窗);
 
 // Runs 步驟 with a connection to 連線字串. A database failure is said with
-// the critical icon under 標題 and false comes back; other exceptions pass.
+// the critical icon (以警告: the exclamation icon) under 標題 and false comes
+// back; other exceptions pass.
 template <class F>
-bool 連線試行(const QString& 連線字串, const QString& 標題, QWidget* 父視窗, F&& 步驟) {
+bool 連線試行(const QString& 連線字串, const QString& 標題, QWidget* 父視窗, F&& 步驟, bool 以警告 = false) {
     try {
         資料庫連線 cn(連線字串);
         std::forward<F>(步驟)(cn);
         return true;
     } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), 標題, 父視窗);
+        以警告 ? 警告訊息(e.訊息(), 標題, 父視窗) : 錯誤訊息(e.訊息(), 標題, 父視窗);
         return false;
     }
 }

@@ -275,6 +275,10 @@ struct 單據移動宣告 {
     bool 新單留目前 = false;
     // Every move unlocks the screen first (false: first and last only).
     bool 一律解鎖 = false;
+    // A previous or next move the database failed (said under "移動資料錯誤")
+    // then ends as at the edge: the number box locked again and the edge
+    // message (false: nothing follows the error).
+    bool 失敗如邊界 = false;
 };
 
 // A side button of a slip: a push button named "scmd" + 鍵 in the header's
@@ -605,6 +609,9 @@ class 單據表單 : public 記錄表單 {
     // name) beside it.
     QToolButton* 加入挑選鈕(const QString& 名稱, const QString& 提示, QWidget* 旁, int 列, int 行,
                             int 跨行 = 1);
+    // A unit caption named 名稱 ("分", "天") right beside the header box
+    // 欄位, in the box's own cell.
+    QLabel* 加入單位標籤(QWidget* 欄位, const QString& 名稱, const QString& 單位);
 
     // ---- The narrow layout of a slip (same controls, other places) -------
     // Moves the header grid's item that holds the control 名稱 (a declared
@@ -912,14 +919,15 @@ class 單據表單 : public 記錄表單 {
     };
     void 開啟單據主檔(const 主檔視窗宣告& d);
     // A read on the slip's connection (單據連線字串): what 讀 gives, or
-    // nothing after a database error said under 標題 (critical icon; an
-    // empty 標題: the error is passed over in silence).
+    // nothing after a database error said under 標題 (critical icon, or the
+    // exclamation icon 以警告; an empty 標題: the error is passed over in
+    // silence).
     template <class F>
-    auto 連線讀取(const QString& 標題, F&& 讀)
+    auto 連線讀取(const QString& 標題, F&& 讀, bool 以警告 = false)
         -> std::optional<std::decay_t<decltype(讀(std::declval<資料庫連線&>()))>> {
         std::optional<std::decay_t<decltype(讀(std::declval<資料庫連線&>()))>> r;
         if (!標題.isEmpty()) {
-            連線試行(單據連線字串(), 標題, this, [&](資料庫連線& cn) { r = 讀(cn); });
+            連線試行(單據連線字串(), 標題, this, [&](資料庫連線& cn) { r = 讀(cn); }, 以警告);
             return r;
         }
         try {
@@ -1178,15 +1186,16 @@ class 單據表單 : public 記錄表單 {
     // cashing and collection forms' 明細新增) -----------------------------------
   protected:
     // 讀 reads the line on the slip's connection (a database error said
-    // under 錯誤標題 with the critical icon); none (taken or changed since
+    // under 錯誤標題 with the critical icon, or the exclamation icon
+    // 以警告); none (taken or changed since
     // the list was read) or an error changes nothing and gives false. Else
     // 列 and the line after them replace the lines (取代明細), the row 作用列
     // (0: the new last line) is current in column 1, the grid buttons are
     // set and the grid takes the focus.
     template <class L, class F>
     bool 附加讀取明細(QVector<L> 列, const QVector<QString L::*>& 欄, const QString& 錯誤標題, F&& 讀,
-                      int 作用列 = 0) {
-        const auto 讀到 = 連線讀取(錯誤標題, std::forward<F>(讀));
+                      int 作用列 = 0, bool 以警告 = false) {
+        const auto 讀到 = 連線讀取(錯誤標題, std::forward<F>(讀), 以警告);
         if (!讀到 || !*讀到) return false;
         列 << **讀到;
         附加後顯示(明細轉陣列(列, 欄), 作用列);

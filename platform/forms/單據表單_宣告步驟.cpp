@@ -66,6 +66,24 @@ QToolButton* 單據表單::加入挑選鈕(const QString& 名稱, const QString&
     return b;
 }
 
+QLabel* 單據表單::加入單位標籤(QWidget* 欄位, const QString& 名稱, const QString& 單位) {
+    QGridLayout* 版 = 表頭_.版面();
+    const int i = 欄位 && 版 ? 版->indexOf(欄位) : -1;
+    if (i < 0) return nullptr;
+    int 列 = 0, 行 = 0, 跨列 = 1, 跨行 = 1;
+    版->getItemPosition(i, &列, &行, &跨列, &跨行);
+    版->removeWidget(欄位);
+    auto* 格 = new QWidget(pic表頭);
+    auto* 列版 = new QHBoxLayout(格);
+    列版->setContentsMargins(0, 0, 0, 0);
+    列版->addWidget(欄位, 1);
+    auto* l = new QLabel(單位, 格);
+    l->setObjectName(名稱);
+    列版->addWidget(l);
+    版->addWidget(格, 列, 行, 跨列, 跨行);
+    return l;
+}
+
 void 單據表單::儲存完畢訊息(bool 複製) {
     提示訊息(複製 ? QStringLiteral("資料複製完畢!")
                   : (目前模式() == 模式::新增 ? QStringLiteral("資料儲存完畢!")

@@ -69,9 +69,9 @@
     框版面->addLayout(條件框額外區_);
     auto* 確定列 = new QHBoxLayout;
     確定列->addStretch();
-    scmd確定 = new QPushButton(QStringLiteral("確定"), 條件框);
+    scmd確定 = new QPushButton(設定.確定標題, 條件框);
     scmd確定->setObjectName(QStringLiteral("scmd確定"));
-    scmd取消 = new QPushButton(QStringLiteral("取消"), 條件框);
+    scmd取消 = new QPushButton(設定.取消標題, 條件框);
     scmd取消->setObjectName(QStringLiteral("scmd取消"));
     確定列->addWidget(scmd確定);
     確定列->addWidget(scmd取消);
@@ -106,12 +106,10 @@
     connect(scmd取消, &QPushButton::clicked, this, [this] {
         顯示條件框(false);
         啟用按鈕(true);
+        // An empty list has no row to open.
+        列數已載入(MSHFlexGrid1->列數());
     });
-    connect(scmd確定, &QPushButton::clicked, this, [this] {
-        顯示條件框(false);
-        啟用按鈕(true);
-        if (確定) 確定();
-    });
+    connect(scmd確定, &QPushButton::clicked, this, &查詢面板::確定查詢);
     connect(scmd看此資料, &QPushButton::clicked, this, &查詢面板::開啟目前列);
     connect(scmd回前畫面_查詢, &QPushButton::clicked, this, [this] {
         if (回前畫面) 回前畫面();
@@ -119,6 +117,12 @@
     MSHFlexGrid1->開啟列.連接(this, [this](int, 清單表格::開啟來源) { 開啟目前列(); });
     MSHFlexGrid1->讀取失敗.連接(
         this, [this](const QString& 訊息) { 錯誤訊息(訊息, QStringLiteral("開始查詢錯誤"), this); });
+}
+
+void 查詢面板::確定查詢() {
+    顯示條件框(false);
+    啟用按鈕(true);
+    if (確定) 確定();
 }
 
 void 查詢面板::啟用按鈕(bool 啟用) {

@@ -43,6 +43,9 @@ struct 查詢面板設定 {
     QStringList 條件選項;
     // Number of lbl查詢名稱 / txt查詢內容 pairs.
     int 條件方塊數 = 4;
+    // Captions of scmd確定 and scmd取消.
+    QString 確定標題 = QStringLiteral("確定");
+    QString 取消標題 = QStringLiteral("取消");
 };
 
 class 查詢面板 : public QWidget {
@@ -68,6 +71,9 @@ class 查詢面板 : public QWidget {
 
     // The three panel buttons 查詢條件, 看此資料, 回前畫面.
     void 啟用按鈕(bool 啟用);
+    // What scmd確定 does: the frame goes back, the three buttons are enabled
+    // and the form runs its query (確定).
+    void 確定查詢();
     // In front of the grid (true) or behind it.
     void 顯示條件框(bool 在前);
     bool 條件框在前() const;

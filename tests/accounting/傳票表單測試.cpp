@@ -14,6 +14,7 @@
 #include "accounting/frm整批審單作業.h"
 #include "core/frm複製資料.h"
 #include "masters/accounts/frm會計科目輔助視窗.h"
+#include "platform/forms/列印面板.h"
 #include "platform/forms/附屬工具列.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
@@ -97,6 +98,58 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
         QTRY_VERIFY(開過);
         QTRY_VERIFY(f->fml明細->文字(1, 1).isEmpty());
         QVERIFY(f->fml明細->文字(1, 2).isEmpty());
+    }
+
+    // A code typed in lower case is the account's (no pick-list); Delete on
+    // a code or an account clears that side's pair, the amount stays.
+    void typedCodeUpperCasedAndDeleteClearsItsPair() {
+        科目("A101", "零用金");
+        auto* f = 開啟<frm傳票輸入作業>();
+        auto* t = f->fml明細;
+        模態守衛<frm會計科目輔助視窗> 挑選([](frm會計科目輔助視窗& w) { w.reject(); });
+        鍵入格(t, 1, 1, "a101");
+        QTRY_COMPARE(t->文字(1, 2), QString("零用金"));
+        QCOMPARE(t->文字(1, 1), QString("A101"));
+        鍵入格(t, 1, 6, "4101");
+        QTRY_COMPARE(t->文字(1, 7), QString("銷貨收入"));
+        輸入格(t, 1, 3, "5");
+        輸入格(t, 1, 8, "5");
+        QCoreApplication::processEvents();
+        QVERIFY(挑選.開啟時.isEmpty());
+        t->setFocus();
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClick(t, Qt::Key_Delete);
+        QCOMPARE(t->文字(1, 1) + "|" + t->文字(1, 2) + "|" + t->文字(1, 3), QString("||5"));
+        t->設定作用中儲存格(1, 7);
+        QTest::keyClick(t, Qt::Key_Delete);
+        QCOMPARE(t->文字(1, 6) + "|" + t->文字(1, 7) + "|" + t->文字(1, 8), QString("||5"));
+    }
+
+    // Entering the print panel unlocks both range boxes; the single and the
+    // whole print lock them and leave the focus, the range unlocks them and
+    // goes to the first.
+    void printRangeOptionsLockTheBoxes() {
+        執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('11305010001', '1130501')");
+        交接區().g顯示代號 = "11305010001";
+        auto* f = 開啟<frm傳票輸入作業>();
+        f->執行按鈕("print");
+        auto* p = f->findChild<列印面板*>("pic列印");
+        QVERIFY(p && p->isVisible());
+        QCOMPARE(p->lbl列印單筆->text(), QString("11305010001"));
+        QCOMPARE(p->txt列印範圍[0]->text(), QString("11305010001"));
+        QCOMPARE(p->txt列印範圍[1]->text(), QString(11, 'z'));
+        for (QLineEdit* b : p->txt列印範圍) QVERIFY(!b->isReadOnly());
+        const std::pair<int, bool> 表[] = {{0, true}, {2, false}, {1, true}, {2, false}, {0, true}};
+        for (const auto& [選項, 唯讀] : 表) {
+            p->ssc預覽列印->setFocus();
+            p->sopt條件設定[選項]->click();
+            for (QLineEdit* b : p->txt列印範圍) QCOMPARE(b->isReadOnly(), 唯讀);
+            QWidget* 焦點 = 唯讀 ? static_cast<QWidget*>(p->ssc預覽列印) : p->txt列印範圍[0];
+            QTRY_COMPARE(QApplication::focusWidget(), 焦點);
+        }
+        // Back in the print mode the boxes are editable again, whatever was chosen.
+        f->執行按鈕("print");
+        for (QLineEdit* b : p->txt列印範圍) QVERIFY(!b->isReadOnly());
     }
 
     // The copy dialog's boxes are checked as a new voucher's: a copy without
@@ -202,7 +255,16 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
         記錄->預定回答(訊息回答::是);
         d->scmd確定->click();
         QCOMPARE(記錄->最後內容(), QString("整批審單成功!!"));
+        QCOMPARE(記錄->最後標題(), QString("執行結果"));
+        QVERIFY(記錄->紀錄().last().圖示 == 訊息圖示::驚嘆);
         QCOMPARE(d->txt年月_起->text(), QString("01301"));
+        // Each month box selects its text when it gets the focus.
+        for (QLineEdit* e : {d->txt年月_末, d->txt年月_起}) {
+            e->deselect();
+            d->activateWindow();
+            e->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(e->selectedText(), e->text());
+        }
         QCOMPARE(單值("SELECT group_concat(ID) FROM 轉帳傳票作業 WHERE 審單 = 'V'"), QString("A,B"));
         QVERIFY(d->isVisible());
     }

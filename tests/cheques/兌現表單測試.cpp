@@ -40,10 +40,6 @@ class CashingSlipFormTest : public QObject, public SlipFormFixture {
         if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
         return f;
     }
-    static void 點格(試算表格* t, int 列, int 欄) {
-        const QRect r = t->visualRect(t->model()->index(列 - 1, 欄 - 1));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
-    }
     static int 日欄(票據兌現表單* f) { return f->設定().有區域 ? 10 : 9; }
     static int 改欄(票據兌現表單* f) { return f->設定().有區域 ? 15 : 14; }
     static void 選銀行(票據兌現表單* f, const QString& 鍵) {

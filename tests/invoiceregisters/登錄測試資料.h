@@ -39,7 +39,17 @@ class 登錄測試 : public ::testing::Test {
         return r;
     }
 
+    // The row under 原號 as a screen shows it now.
+    std::optional<發票登錄::登錄記錄> 影像(const QString& 原號) {
+        if (原號.isEmpty()) return std::nullopt;
+        const auto x = 發票登錄::讀取(cn, 發票登錄::客戶登錄(), 原號);
+        return x ? std::optional(x->記錄) : std::nullopt;
+    }
+    // A save as a clerk who was shown the row now and confirmed its total.
     發票登錄::儲存結果 存(const 發票登錄::登錄記錄& r, const QString& 原號 = {}) {
-        return 發票登錄::儲存(db.連線字串(), 發票登錄::客戶登錄(), r, 原號);
+        return 發票登錄::儲存(db.連線字串(), 發票登錄::客戶登錄(), r, 原號, 影像(原號), true);
+    }
+    發票登錄::儲存結果 刪(const QString& 號碼) {
+        return 發票登錄::刪除(db.連線字串(), 發票登錄::客戶登錄(), 號碼, 影像(號碼));
     }
 };

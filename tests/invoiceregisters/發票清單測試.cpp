@@ -150,8 +150,15 @@ TEST_F(清單測試, 明細清單作廢計件不計金額且品名逐行) {
     月.月報 = true;
     月.起 = "1140304";
     月.客戶起 = "C2";
-    月.號碼迄 = "AA";
-    EXPECT_EQ(號碼(列(月)), "AA09");
+    EXPECT_EQ(號碼(列(月)), "AA09,AB01");
+    // A typed last number is the bound as typed (trimmed), not padded with
+    // "z"; only an empty one opens the end.
+    const std::pair<const char*, const char*> 末號[] = {
+        {"AA", ""}, {"AA09", "AA09"}, {" AA09 ", "AA09"}, {"AB01", "AA09,AB01"}, {"  ", "AA09,AB01"}};
+    for (const auto& [迄, 應得] : 末號) {
+        月.號碼迄 = 迄;
+        EXPECT_EQ(號碼(列(月)), QString(應得)) << 迄;
+    }
 }
 
 TEST(請款年月, 依案例整理) {

@@ -257,6 +257,33 @@ class InvoiceRegisterFormTest : public QObject {
         QVERIFY(!訊息們().contains("資料刪除完畢!"));
     }
 
+    // A row another station changed after it was shown is neither written
+    // over nor deleted.
+    void rowChangedElsewhere() {
+        加入("AB1", "1140310");
+        frm客戶發票登錄 f;
+        開啟(f);
+        f.執行按鈕("edit");
+        執行("UPDATE 客戶發票登錄 SET 金額 = 200, 發票總額 = 205");
+        f.txt說明->setText("改");
+        記錄->清除();
+        f.執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已被其他使用者異動, 請重新查詢!"));
+        QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
+        QCOMPARE(值("SELECT CAST(金額 AS INTEGER) || '/' || coalesce(說明, '') FROM 客戶發票登錄"),
+                 QString("200/"));
+        記錄->清除();
+        f.執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已被其他使用者異動, 請重新查詢!"));
+        QCOMPARE(值("SELECT count(*) FROM 客戶發票登錄"), QString("1"));
+        // Shown again, the row saves.
+        f.執行按鈕("reload");
+        f.txt說明->setText("改");
+        f.執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(值("SELECT CAST(金額 AS INTEGER) || '/' || 說明 FROM 客戶發票登錄"), QString("200/改"));
+    }
+
     void counterpartAndTax() {
         frm客戶發票登錄 f;
         開啟(f);
@@ -399,15 +426,43 @@ class InvoiceRegisterFormTest : public QObject {
         QCOMPARE(f.目前發票號碼(), QString("XY9"));
     }
 
+    // 取消 gives back the buttons, 看此資料 only over a list with rows.
+    void queryCancelKeepsAnEmptyListClosed() {
+        加入("OLD", "1131201");
+        frm客戶發票登錄 f;
+        開啟(f);
+        f.執行按鈕("search");
+        auto* p = f.pic查詢明細表;
+        QCOMPARE(p->scmd確定->text(), QString(" 確 定     "));
+        QCOMPARE(p->scmd取消->text(), QString(" 取 消     "));
+        QCOMPARE(p->MSHFlexGrid1->列數(), 0);
+        QVERIFY(!p->scmd看此資料->isEnabled());
+        for (const bool 有列 : {false, true}) {
+            p->scmd查詢條件->click();
+            for (QPushButton* b : {p->scmd查詢條件, p->scmd看此資料, p->scmd回前畫面_查詢})
+                QVERIFY(!b->isEnabled());
+            p->scmd取消->click();
+            QVERIFY(p->scmd查詢條件->isEnabled());
+            QVERIFY(p->scmd回前畫面_查詢->isEnabled());
+            QCOMPARE(p->scmd看此資料->isEnabled(), 有列);
+            // Then a run that finds the old invoice.
+            p->txt查詢內容[2]->setText("1130101");
+            p->scmd確定->click();
+            QCOMPARE(p->MSHFlexGrid1->列數(), 1);
+        }
+    }
+
     void printScopes() {
         加入("AB1", "1140310");
         加入("AB1.", "1140311", "1");
         加入("XY9", "1140312");
         加入("OLD", "1131201");
+        加入("AB12345678", "1140309");
+        加入("AB12345678.", "1140309", "1");
         frm客戶發票登錄 f;
         開啟(f);
-        QStringList 號碼, 總額, 日期;
-        QString 版面;
+        QStringList 號碼, 總額;
+        QString 版面, 抬頭;
         報表輸出::設定預覽處理([&](報表版面& r) {
             版面 = r.objectName();
             號碼.clear();
@@ -415,7 +470,10 @@ class InvoiceRegisterFormTest : public QObject {
             for (int i = 0; i < d.頁數(); ++i)
                 for (const auto* x : d.頁(i).尋找("txt發票號碼")) 號碼 << x->內容;
             總額 = QStringList{d.文字(0, "txt發票總額1")};
-            日期 = QStringList{d.文字(0, "txt日期1"), d.文字(0, "txt日期2")};
+            // The heading's date line as printed: what is hidden is not there.
+            抬頭.clear();
+            for (const char* n : {"Label日期", "txt日期1", "Label至", "txt日期2"})
+                if (d.頁(0).含有(n)) 抬頭 += d.文字(0, n);
         });
         f.執行按鈕("print");
         auto* p = f.pic列印;
@@ -428,13 +486,21 @@ class InvoiceRegisterFormTest : public QObject {
         p->txt列印範圍[1]->clear();
         p->ssc預覽列印->click();
         QCOMPARE(版面, QString("rpt客戶發票明細表"));
-        QCOMPARE(號碼, (QStringList{"AB1", "AB1.", "XY9"}));
+        QCOMPARE(號碼, (QStringList{"AB12345678", "AB12345678.", "AB1", "AB1.", "XY9"}));
         QCOMPARE(總額, QStringList{"105"});
-        QCOMPARE(日期, (QStringList{"114/01/01", "999/99/99"}));
-        // A last number typed in full is not padded: the allowance lies above it.
-        p->txt列印範圍[3]->setText("AB1");
+        QCOMPARE(抬頭, QString("發票日期：114/01/01～999/99/99"));
+        // A short last number is padded with "z": every number it begins.
+        p->txt列印範圍[3]->setText("AB");
         p->ssc預覽列印->click();
-        QCOMPARE(號碼, (QStringList{"AB1", "AB1."}));
+        QCOMPARE(號碼, (QStringList{"AB12345678", "AB12345678.", "AB1", "AB1."}));
+        // A last number typed in full is not padded: its allowance lies above it.
+        p->txt列印範圍[3]->setText("AB12345678");
+        p->ssc預覽列印->click();
+        QCOMPARE(號碼, (QStringList{"AB12345678", "AB1", "AB1."}));
+        // Typed spaces are kept before the padding: "AB1 zzzzzz" lies below "AB1." and "AB12…".
+        p->txt列印範圍[3]->setText("AB1 ");
+        p->ssc預覽列印->click();
+        QCOMPARE(號碼, QStringList{"AB1"});
         // The pick button puts the short name of the customer chosen.
         挑選回答[0] = "C2";
         挑選回答[1] = "乙";
@@ -443,13 +509,19 @@ class InvoiceRegisterFormTest : public QObject {
         QCOMPARE(挑選鍵.last(), QString("乙X"));
         QCOMPARE(p->txt列印範圍[4]->text(), QString("乙"));
         p->txt列印範圍[4]->clear();
-        // The single invoice and the whole register.
+        // The single invoice and the whole register; each heading states the
+        // dates of what it prints, whatever the range boxes hold.
         p->sopt條件設定[0]->click();
         p->ssc預覽列印->click();
         QCOMPARE(號碼, QStringList{"XY9"});
+        QCOMPARE(抬頭, QString("發票日期：114/03/12"));
         p->sopt條件設定[1]->click();
         p->ssc預覽列印->click();
-        QCOMPARE(號碼, (QStringList{"OLD", "AB1", "AB1.", "XY9"}));
+        QCOMPARE(號碼, (QStringList{"OLD", "AB12345678", "AB12345678.", "AB1", "AB1.", "XY9"}));
+        QCOMPARE(抬頭, QString());
+        p->sopt條件設定[2]->click();
+        p->ssc預覽列印->click();
+        QCOMPARE(抬頭, QString("發票日期：114/01/01～999/99/99"));
         // Nothing selected: no layout.
         p->sopt條件設定[2]->click();
         p->txt列印範圍[4]->setText("無此客戶");

@@ -66,7 +66,7 @@ TEST_F(登錄測試, 修改改號取代原列而重號時兩列不動) {
     EXPECT_EQ(值("SELECT count(*) FROM 客戶發票登錄"), "2");
     EXPECT_EQ(值("SELECT 金額 FROM 客戶發票登錄 WHERE 發票號碼 = 'AB1'"), "100");
     // Ticking it on the invoice moves the row to the number with ".".
-    ASSERT_TRUE(發票登錄::刪除(db.連線字串(), 客戶登錄(), "AB1.").成功);
+    ASSERT_TRUE(刪("AB1.").成功);
     r = 存(記錄("AB1.", "1140520", true), "AB1");
     ASSERT_TRUE(r.成功);
     EXPECT_EQ(r.號碼, "AB1.");
@@ -81,10 +81,67 @@ TEST_F(登錄測試, 他處刪除後修改與刪除都不寫入並說明) {
     EXPECT_EQ(r.訊息, 已被刪除訊息);
     EXPECT_EQ(r.標題, "更新錯誤");
     EXPECT_EQ(值("SELECT count(*) FROM 客戶發票登錄"), "0");
-    r = 發票登錄::刪除(db.連線字串(), 客戶登錄(), "AB1");
+    r = 刪("AB1");
     EXPECT_FALSE(r.成功);
     EXPECT_EQ(r.訊息, 已被刪除訊息);
     EXPECT_EQ(r.標題, "刪除錯誤");
+}
+
+// A caller that is not the form gets no more than the form: each refusal is
+// said under its title and writes nothing.
+TEST_F(登錄測試, 不可信的呼叫者寫入前逐項拒絕) {
+    ASSERT_TRUE(存(記錄("AB1")).成功);
+    const auto 原 = 影像("AB1");
+    ASSERT_TRUE(原);
+    auto 別人改過 = *原;
+    別人改過.說明 = "別人改的";
+    auto 無此客戶 = 記錄("AB1");
+    無此客戶.代號 = "C404";
+    auto 總額不合 = 記錄("AB1");
+    總額不合.總額 = 106;
+    auto 新總額不合 = 記錄("AB9");
+    新總額不合.總額 = 1;
+    auto 新無此客戶 = 記錄("AB9");
+    新無此客戶.代號 = "C404";
+    struct 例 {
+        const char* 名;
+        發票登錄::登錄記錄 記錄;
+        QString 原號;
+        std::optional<發票登錄::登錄記錄> 影像;
+        bool 總額已確認;
+        QString 訊息, 標題;
+    };
+    const 例 例們[] = {
+        {"stale image", 記錄("AB1"), "AB1", 別人改過, true, 已被異動訊息, "更新錯誤"},
+        {"no image", 記錄("AB1"), "AB1", std::nullopt, true, 已被異動訊息, "更新錯誤"},
+        {"missing customer", 無此客戶, "AB1", 原, true, "「客戶名稱」輸入錯誤!", "更新錯誤"},
+        {"total not confirmed", 總額不合, "AB1", 原, false, 總額不符訊息, "更新錯誤"},
+        {"new, total not confirmed", 新總額不合, "", std::nullopt, false, 總額不符訊息, "儲存錯誤"},
+        {"new, missing customer", 新無此客戶, "", std::nullopt, true, "「客戶名稱」輸入錯誤!", "儲存錯誤"},
+    };
+    for (const 例& e : 例們) {
+        const auto r = 發票登錄::儲存(db.連線字串(), 客戶登錄(), e.記錄, e.原號, e.影像, e.總額已確認);
+        EXPECT_FALSE(r.成功) << e.名;
+        EXPECT_EQ(r.訊息, e.訊息) << e.名;
+        EXPECT_EQ(r.標題, e.標題) << e.名;
+        EXPECT_EQ(值("SELECT group_concat(發票號碼 || '/' || 客戶代號 || '/' || CAST(發票總額 AS INTEGER) "
+                      "|| '/' || coalesce(說明, '')) FROM 客戶發票登錄"),
+                  "AB1/C1/105/")
+            << e.名;
+    }
+    // A total the clerk confirmed is stored as typed.
+    EXPECT_TRUE(發票登錄::儲存(db.連線字串(), 客戶登錄(), 總額不合, "AB1", 原, true).成功);
+    EXPECT_EQ(值("SELECT CAST(發票總額 AS INTEGER) FROM 客戶發票登錄"), "106");
+    // A delete over a stale image, or none, deletes nothing.
+    for (const auto& 影 : {std::optional(別人改過), std::optional<發票登錄::登錄記錄>()}) {
+        const auto r = 發票登錄::刪除(db.連線字串(), 客戶登錄(), "AB1", 影);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 已被異動訊息);
+        EXPECT_EQ(r.標題, "刪除錯誤");
+    }
+    EXPECT_EQ(值("SELECT count(*) FROM 客戶發票登錄"), "1");
+    EXPECT_TRUE(刪("AB1").成功);
+    EXPECT_EQ(值("SELECT count(*) FROM 客戶發票登錄"), "0");
 }
 
 TEST_F(登錄測試, 更新失敗時原列保留) {
@@ -179,7 +236,7 @@ TEST_F(登錄測試, 廠商登錄寫入廠商欄位) {
     auto r = 記錄("CD1");
     r.代號 = "V1";
     r.簡稱 = "丙";
-    ASSERT_TRUE(發票登錄::儲存(db.連線字串(), 廠商登錄(), r, {}).成功);
+    ASSERT_TRUE(發票登錄::儲存(db.連線字串(), 廠商登錄(), r, {}, std::nullopt, false).成功);
     EXPECT_EQ(值("SELECT 廠商代號 || 廠商簡稱 || 折讓 FROM 廠商發票登錄"), "V1丙0");
     EXPECT_EQ(值("SELECT count(*) FROM 客戶發票登錄"), "0");
 }
@@ -266,16 +323,78 @@ TEST_F(登錄測試, 列印單筆全部與範圍及折讓負數合計) {
     範.對象 = "";
     範.日期起 = "1140302";
     EXPECT_EQ(號碼(列印資料(cn, 客戶登錄(), 範)), "AB1.,CD1");
-    EXPECT_EQ(補z("AB1"), "AB1zzzzzzz");
+    // A typed space is kept before the padding: "CD zzzzzzz" lies below "CD1".
+    範.日期起 = "";
+    範.號碼迄 = "CD ";
+    EXPECT_EQ(號碼(列印資料(cn, 客戶登錄(), 範)), "AB1,AB1.");
+    範.號碼迄 = "";
     // An older row flagged with another number than 1 is an allowance too.
-    cn.執行("INSERT INTO 客戶發票登錄 (發票號碼, 發票日期, 金額, 發票稅額, 發票總額, 折讓) VALUES "
-            "('OLD.', '1140101', 10, 1, 11, '-1')");
+    cn.執行("INSERT INTO 客戶發票登錄 (發票號碼, 發票日期, 客戶代號, 金額, 發票稅額, 發票總額, 折讓) VALUES "
+            "('OLD.', '1140101', 'C1', 10, 1, 11, '-1')");
     範 = 列印條件{};
     範.日期迄 = "1140101";
     v = 列印資料(cn, 客戶登錄(), 範);
     ASSERT_EQ(號碼(v), "OLD.");
     EXPECT_TRUE(v[0].折讓);
     EXPECT_DOUBLE_EQ(v[0].總額, -11);
+}
+
+TEST(發票列印補z, 依輸入補到十碼) {
+    const std::pair<const char*, const char*> 案例[] = {
+        {"", "zzzzzzzzzz"},           {"AB", "ABzzzzzzzz"},
+        {"CD ", "CD zzzzzzz"},        {" AB", " ABzzzzzzz"},
+        {"AB12345678", "AB12345678"}, {"AB1234567.", "AB1234567."},
+    };
+    for (const auto& [輸入, 應得] : 案例) EXPECT_EQ(補z(輸入), QString(應得)) << 輸入;
+}
+
+TEST_F(登錄測試, 列印對象空白只略去代號與簡稱皆無之列) {
+    ASSERT_TRUE(存(記錄("AB1", "1140301")).成功);
+    cn.執行("INSERT INTO 客戶發票登錄 (發票號碼, 發票日期, 客戶代號, 客戶簡稱, 金額, 發票稅額, 發票總額, "
+            "折讓) VALUES ('NN1', '1140302', NULL, NULL, 1, 0, 1, '0'), "
+            "('NC1', '1140303', 'C7', NULL, 1, 0, 1, '0'), ('NS1', '1140304', NULL, '散客', 1, 0, 1, '0')");
+    auto 號碼 = [&](const QString& 對象) {
+        列印條件 c;
+        c.對象 = 對象;
+        QStringList s;
+        for (const auto& l : 列印資料(cn, 客戶登錄(), c)) s << l.發票號碼;
+        return s.join(",");
+    };
+    EXPECT_EQ(號碼(""), "AB1,NC1,NS1");
+    EXPECT_EQ(號碼("  "), "AB1,NC1,NS1");
+    EXPECT_EQ(號碼("散"), "NS1");
+    EXPECT_EQ(號碼("C"), "AB1,NC1");
+    // The whole register has no counterpart condition at all.
+    列印條件 全;
+    全.範圍 = 列印範圍::全部;
+    EXPECT_EQ(列印資料(cn, 客戶登錄(), 全).size(), 4);
+}
+
+TEST(發票列印抬頭日期, 依列印範圍) {
+    列印列 一筆;
+    一筆.發票號碼 = "AB1";
+    一筆.發票日期 = "1140312";
+    列印條件 c;
+    c.日期起 = "1140101";
+    c.日期迄 = "1140331";
+    struct 案例 {
+        列印範圍 範圍;
+        QString 迄;
+        QString 應起, 應迄;
+    };
+    const 案例 表[] = {
+        {列印範圍::範圍, "1140331", "1140101", "1140331"},
+        {列印範圍::範圍, "", "1140101", "9999999"},
+        {列印範圍::單筆, "1140331", "1140312", ""},
+        {列印範圍::全部, "1140331", "", ""},
+    };
+    for (const 案例& k : 表) {
+        c.範圍 = k.範圍;
+        c.日期迄 = k.迄;
+        const auto [起, 迄] = 抬頭日期(c, {一筆});
+        EXPECT_EQ(起, k.應起) << static_cast<int>(k.範圍);
+        EXPECT_EQ(迄, k.應迄) << static_cast<int>(k.範圍);
+    }
 }
 
 TEST_F(登錄測試, 卡片記錄取目前對象且金額為純數字) {
@@ -342,6 +461,7 @@ TEST(發票面板列印條件, 依選擇與方塊) {
     EXPECT_EQ(c.日期迄, "9999999");
     EXPECT_EQ(c.號碼起, "AB");
     EXPECT_EQ(c.號碼迄, "CD ");  // as typed: the padding with z comes later
+    EXPECT_EQ(補z(c.號碼迄), "CD zzzzzzz");
     EXPECT_EQ(c.對象, "甲");
     EXPECT_EQ(面板列印條件(2, {}, {"", " 1141231 "}).日期迄, "1141231");
 }

@@ -89,14 +89,38 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         QVERIFY(f->txt客戶代號->isReadOnly());
         QVERIFY(!f->scmd客戶代號->isEnabled());
         QCOMPARE(單值("SELECT 成交 FROM 報價作業"), QString("Y"));
-        // A deal is neither saved nor deleted.
+        // A deal is neither saved nor deleted; its refusal comes before the
+        // lines are recomputed (amounts that may not be changed).
+        // (The recomputation would put the lines' sum back into 合計.)
+        g().g設定4 = "1";
+        f->txt合計->setText("999");
         QTest::keyClick(f, Qt::Key_F8);
         QCOMPARE(記錄->最後內容(), QString("此筆報價單已成交故不可修改!"));
+        QCOMPARE(記錄->最後標題(), QString("警告"));
+        QCOMPARE(f->txt合計->text(), QString("999"));
+        g().g設定4.clear();
         記錄->清除();
         QTest::keyClick(f, Qt::Key_F3);
         QCOMPARE(記錄->最後內容(), QString("此筆報價單已成交故不可刪除！"));
         QCOMPARE(記錄->紀錄().size(), 1);
         QCOMPARE(單值("SELECT count(*) FROM 報價作業"), QString("1"));
+    }
+
+    // A date that is none: a warning under "錯誤", the date box focused,
+    // nothing stored.
+    void aBadDateIsAWarning() {
+        f = 開啟();
+        f->txt客戶代號->setFocus();
+        QTest::keyClicks(f->txt客戶代號, "C1");
+        f->txt聯絡人->setFocus();
+        QCoreApplication::processEvents();
+        f->txt報價日期->setText("1140231");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("「報價日期」日期輸入錯誤!"));
+        QCOMPARE(記錄->最後標題(), QString("錯誤"));
+        QVERIFY(記錄->紀錄().last().圖示 == 訊息圖示::驚嘆);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt報價日期));
+        QCOMPARE(單值("SELECT count(*) FROM 報價作業"), QString("0"));
     }
 
     void aConvertedQuotationKeepsItsDealFlag() {

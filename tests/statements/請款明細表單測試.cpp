@@ -370,6 +370,24 @@ class StatementFormsTest : public QObject {
         QTRY_VERIFY(w->isVisible());
         QCoreApplication::processEvents();
         QCOMPARE(w->txt備註->toPlainText(), QString());
+        // F8 is the box's, not a save; Esc closes without saving.
+        w->txt備註->setFocus();
+        w->txt備註->setPlainText("草稿");
+        QTest::keyClick(w->txt備註, Qt::Key_F8);
+        QCoreApplication::processEvents();
+        QVERIFY(w->isVisible());
+        QVERIFY(記錄.紀錄().isEmpty());
+        QTest::keyClick(w->txt備註, Qt::Key_Escape);
+        QTRY_VERIFY(!w->isVisible());
+        {
+            資料庫連線 cn(庫_->連線字串());
+            QCOMPARE(cn.單值("SELECT count(*) FROM " + 表).toInt(), 0);
+        }
+        delete w;
+        w = 新視窗();
+        w->show();
+        QTRY_VERIFY(w->isVisible());
+        QCoreApplication::processEvents();
         w->txt備註->setPlainText("  第一行\n第二行  ");
         w->scmd確定->click();
         QTRY_VERIFY(!w->isVisible());

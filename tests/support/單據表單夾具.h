@@ -91,6 +91,20 @@ struct 單據表單夾具 {
         t->編輯框()->setText(文字);
         t->完成編輯();
     }
+    // A click on the cell, as the clerk's mouse gives it.
+    static void 點格(試算表格* t, int 列, int 欄) {
+        const QRect r = t->visualRect(t->model()->index(列 - 1, 欄 - 1));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // Types 文字 into the cell key by key (the first key opens the edit, as
+    // a clerk's does), then Enter.
+    static void 鍵入格(試算表格* t, int 列, int 欄, const QString& 文字) {
+        t->setFocus();
+        t->設定作用中儲存格(列, 欄);
+        for (QChar c : 文字)
+            QTest::keyClick(t->編輯中() ? static_cast<QWidget*>(t->編輯框()) : t, c.toLatin1());
+        QTest::keyClick(t->編輯中() ? static_cast<QWidget*>(t->編輯框()) : t, Qt::Key_Return);
+    }
 };
 
 // The fixture's name for a test class that derives from it (moc reads base

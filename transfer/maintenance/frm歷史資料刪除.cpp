@@ -81,21 +81,29 @@ void frm歷史資料刪除::開始() {
     scmd開始->setEnabled(false);
     scmd離開->setEnabled(false);
     [&] {
-        維護::歷史刪除筆數 筆數;
-        try {
-            資料庫連線 cn(g().g連線字串);
-            筆數 = 維護::計算歷史刪除筆數(cn, 年月);
-        } catch (const 資料庫錯誤& e) {
-            顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("資料刪除錯誤"), this);
-            return;
-        }
+        // The documents a run would delete, counted now.
+        auto 計數 = [&](QString* 說明) {
+            try {
+                資料庫連線 cn(g().g連線字串);
+                *說明 = 維護::歷史刪除第一問(年月, 維護::計算歷史刪除筆數(cn, 年月));
+                return true;
+            } catch (const 資料庫錯誤& e) {
+                顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("資料刪除錯誤"), this);
+                return false;
+            }
+        };
         // OK and Cancel, Cancel pressed by Enter.
         auto 問 = [this](const QString& 內容) {
             return 顯示訊息(內容, 訊息按鈕::確定取消, 訊息圖示::詢問, QStringLiteral("詢問"), this,
                             1) == 訊息回答::確定;
         };
-        if (!問(維護::歷史刪除第一問(年月, 筆數))) return;
-        if (!問(維護::歷史刪除第二問(年月))) return;
+        QString 第一問;
+        if (!計數(&第一問) || !問(第一問)) return;
+        // The last question states the count read again: another station
+        // may have saved old documents while the first was open.
+        QString 再數;
+        if (!計數(&再數)) return;
+        if (!問(維護::歷史刪除第二問(年月) + 再數.mid(再數.indexOf(QLatin1Char('\n'))))) return;
         QString 時間戳;
         if (!執行維護作業(this, QStringLiteral("刪除"), QStringLiteral("資料刪除錯誤"),
                           [&](資料庫連線& cn) { 時間戳 = 維護::刪除歷史資料(cn, 年月); }))

@@ -246,6 +246,19 @@ TEST_F(帳冊數字測試, 現金帳期初與累計餘額含轉帳) {
                      cn.單值("SELECT sum(借方金額 - 貸方金額) FROM 科目餘額表 WHERE 會計科目 = '1101'").toDouble());
 }
 
+TEST_F(帳冊數字測試, 現金帳期初讀不到時說明並從零累計) {
+    cn.執行("ALTER TABLE 科目月計 RENAME TO 科目月計_移開");
+    EXPECT_THROW(帳冊數字::現金帳(cn, "1130110", "1130131"), 資料庫錯誤);
+    QStringList 說明;
+    const auto r = 帳冊數字::現金帳(cn, "1130110", "1130131", [&](const QString& m) { 說明 << m; });
+    ASSERT_EQ(說明.size(), 1);
+    EXPECT_FALSE(說明[0].isEmpty());
+    EXPECT_DOUBLE_EQ(r.期初, 0);
+    ASSERT_EQ(r.列.size(), 3);
+    EXPECT_DOUBLE_EQ(r.列[0].餘額, 5000);
+    EXPECT_DOUBLE_EQ(r.列[2].餘額, 2500);
+}
+
 TEST_F(帳冊數字測試, 資料庫錯誤不產生半套數字) {
     cn.執行("DROP VIEW 日記帳");
     cn.執行("DROP VIEW 各月餘額表");

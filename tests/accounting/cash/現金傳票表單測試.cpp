@@ -9,12 +9,15 @@
 #include <QtTest>
 
 #include "accounting/cash/frm現金傳票.h"
+#include "core/frm複製資料.h"
+#include "masters/accounts/frm會計科目輔助視窗.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/報表選擇框.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/reporting/報表頁.h"
 #include "platform/reporting/報表版面.h"
 #include "support/單據表單夾具.h"
+#include "support/模態時.h"
 
 class CashVoucherFormTest : public QObject, public SlipFormFixture {
     Q_OBJECT
@@ -152,6 +155,54 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
 
     // The voucher itself on the shared voucher layout, then the list by
     // date of the voucher's month.
+    // The grid's keys by column: a code typed in lower case finds its
+    // account; F9 and 輔助 work in the code and the text only; Delete leaves
+    // the code, the account and the class alone (the amount is the grid's).
+    void gridKeysByColumn() {
+        執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類) "
+             "VALUES ('A101', '零用金', '11', '流動資產')");
+        auto* f = 開(false);
+        auto* t = f->fml明細;
+        模態守衛<frm會計科目輔助視窗> 挑選([](frm會計科目輔助視窗& w) { w.reject(); },
+                                         [t] { return t->目前欄(); });
+        鍵入格(t, 1, 1, "a101");
+        QTRY_COMPARE(t->文字(1, 2), QString("零用金"));
+        QCOMPARE(t->文字(1, 1), QString("A101"));
+        QCOMPARE(t->文字(1, 5), QString("流動資產"));
+        輸入格(t, 1, 3, "100");
+        輸入格(t, 1, 6, "文具");
+        QCoreApplication::processEvents();
+        struct 欄況 {
+            int 欄;
+            bool 輔助;
+            QString 刪除後;
+        };
+        const 欄況 表[] = {{1, true, "A101"},  {2, false, "零用金"}, {5, false, "流動資產"},
+                           {3, false, ""},     {6, true, ""}};
+        for (const 欄況& k : 表) {
+            t->setFocus();
+            點格(t, 1, k.欄);
+            QCOMPARE(t->目前欄(), k.欄);
+            QCOMPARE(f->cmd輔助->isEnabled(), k.輔助);
+            if (!k.輔助) QTest::keyClick(t, Qt::Key_F9);
+            QTest::keyClick(t, Qt::Key_Delete);
+            QCOMPARE(t->文字(1, k.欄), k.刪除後);
+        }
+        QCOMPARE(t->文字(1, 2), QString("零用金"));
+        QCOMPARE(t->文字(1, 4), QString("11"));
+        // F9 in the code of the next row opens the accounts: the only opening.
+        點格(t, 2, 1);
+        QTest::keyClick(t, Qt::Key_F9);
+        QTRY_COMPARE(挑選.開啟時, QVector<int>{1});
+        // The columns as wide as the voucher sheet has them, the code left.
+        const double 字 = t->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        const std::pair<int, double> 寬[] = {{1, 10}, {2, 28.5}, {3, 10}, {5, 11}, {6, 29}};
+        for (const auto& [欄, 字數] : 寬) QCOMPARE(t->欄寬(欄), qRound(字數 * 字));
+        QCOMPARE(Qt::Alignment(t->model()->index(0, 0).data(Qt::TextAlignmentRole).toInt()) &
+                     Qt::AlignHorizontal_Mask,
+                 Qt::AlignLeft);
+    }
+
     void printPanel() {
         執行("INSERT INTO 現金收入資料 (傳票單號, 異動日期, 合計) VALUES ('11305010001', '1130501', '5')");
         執行("INSERT INTO 現金收入明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) "
@@ -182,6 +233,26 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(版面, QString("rpt現金收入明細表"));
         QCOMPARE(印出, QStringList{"11305010001"});
         報表輸出::設定預覽處理(nullptr);
+    }
+
+    // The number reads that fail say so under their own titles: the copy's
+    // next number, and the newest voucher the edit key opens.
+    void numberReadsFailUnderTheirTitles() {
+        執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期, 合計) VALUES ('11305010001', '1130501', '5')");
+        交接區().g顯示代號 = "11305010001";
+        auto* f = 開(false);
+        QCOMPARE(f->txt傳票單號->text(), QString("11305010001"));
+        執行("ALTER TABLE 現金支出資料 RENAME TO 現金支出資料_移開");
+        記錄->清除();
+        模態時<frm複製資料>([](frm複製資料& d) { d.reject(); });
+        f->複製傳票();
+        QVERIFY(!記錄->紀錄().isEmpty());
+        QCOMPARE(記錄->紀錄().first().標題, QString("取得傳票單號流水號錯誤"));
+        記錄->清除();
+        f->執行按鈕("edit");
+        QVERIFY(!記錄->紀錄().isEmpty());
+        QCOMPARE(記錄->紀錄().first().標題, QString("取得所有傳票單號錯誤"));
+        執行("ALTER TABLE 現金支出資料_移開 RENAME TO 現金支出資料");
     }
 
     void quickFindOfAMissingNumber() {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "cheques/collection/frm整批代收.h"
@@ -35,10 +36,6 @@ class CollectionSlipFormTest : public QObject, public SlipFormFixture {
         f->show();
         if (!QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000)) qWarning("form not started");
         return f;
-    }
-    static void 點格(試算表格* t, int 列, int 欄) {
-        const QRect r = t->visualRect(t->model()->index(列 - 1, 欄 - 1));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
     }
     static void 選銀行(frm票據代收作業* f, const QString& 鍵) {
         f->txt銀行名稱->setFocus();
@@ -311,6 +308,19 @@ class CollectionSlipFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(p->txt查詢內容[0]->text(), QString("永和"));
         p->scmd確定->click();
         QCOMPARE(清單->model()->rowCount(), 3);
+
+        // A sort option clicked while the criteria are open acts as 確定:
+        // the frame goes back, the buttons come back, the list runs and
+        // takes the focus.
+        p->scmd查詢條件->click();
+        QVERIFY(p->條件框在前());
+        p->scmd確定->setFocus();
+        f->opt排序[1]->click();
+        QVERIFY(!p->條件框在前());
+        for (QPushButton* b : {p->scmd查詢條件, p->scmd看此資料, p->scmd回前畫面_查詢}) QVERIFY(b->isEnabled());
+        QCOMPARE(清單->model()->rowCount(), 3);
+        QTRY_COMPARE(f->focusWidget(), static_cast<QWidget*>(清單));
+        f->opt排序[0]->click();
 
         清單->setFocus();
         清單->setCurrentIndex(清單->model()->index(1, 0));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <thread>
 
 #include "payroll/attendance/出勤單據.h"
@@ -98,15 +99,32 @@ TEST_F(出勤單據測試, 第九百九十九號之後單號已用完) {
 }
 
 TEST_F(出勤單據測試, 兩台工作站同時新增取得不同單號) {
-    出勤儲存結果 a, b;
-    std::thread t1([&] { a = 新增(出勤種類::加班, 加班("A01", "1130503")); });
-    std::thread t2([&] { b = 新增(出勤種類::加班, 加班("A02", "1130503")); });
-    t1.join();
-    t2.join();
-    ASSERT_TRUE(a.成功) << a.訊息.toStdString();
-    ASSERT_TRUE(b.成功) << b.訊息.toStdString();
-    EXPECT_NE(a.單號, b.單號);
-    EXPECT_EQ(QStringList({a.單號, b.單號}).join(",").split(",").size(), 2);
+    // Both saves start at once, day after day, so that they do meet.
+    for (int 日 = 1; 日 <= 8; ++日) {
+        const QString 日期 = QStringLiteral("11305%1").arg(日, 2, 10, QLatin1Char('0'));
+        出勤儲存結果 a, b;
+        std::latch 起跑(2);
+        std::thread t1([&] {
+            起跑.arrive_and_wait();
+            a = 新增(出勤種類::加班, 加班("A01", 日期));
+        });
+        std::thread t2([&] {
+            起跑.arrive_and_wait();
+            b = 新增(出勤種類::加班, 加班("A02", 日期));
+        });
+        t1.join();
+        t2.join();
+        ASSERT_TRUE(a.成功) << a.訊息.toStdString();
+        ASSERT_TRUE(b.成功) << b.訊息.toStdString();
+        QStringList 單號{a.單號, b.單號};
+        單號.sort();
+        EXPECT_EQ(單號, (QStringList{日期 + "001", 日期 + "002"}));
+        EXPECT_EQ(單值("SELECT group_concat(員工代號 || ':' || 加班單號) FROM (SELECT * FROM 加班資料 "
+                       "WHERE 加班日期 = ? ORDER BY 員工代號)",
+                       {日期})
+                      .toString(),
+                  QStringLiteral("A01:%1,A02:%2").arg(a.單號, b.單號));
+    }
 }
 
 TEST_F(出勤單據測試, 加班的兩段與查詢檢視) {

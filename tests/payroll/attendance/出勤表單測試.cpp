@@ -247,25 +247,60 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         w.close();
     }
 
+    // Once renaming is allowed, a 修改 save goes back to the first slip,
+    // whether the number was changed or kept.
+    void renameShowsTheFirstSlip_data() {
+        QTest::addColumn<QString>("種類");
+        QTest::addColumn<QString>("新單號");
+        QTest::newRow("overtime renamed") << "加班" << "1131202009";
+        QTest::newRow("overtime kept") << "加班" << "";
+        QTest::newRow("lateness renamed") << "遲到" << "1131202009";
+        QTest::newRow("lateness kept") << "遲到" << "";
+    }
     void renameShowsTheFirstSlip() {
-        執行("INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 類別, 開始時, 開始分, 結束時, 結束分, "
-             "加班時間, 加班工時, 類別2) VALUES "
-             "('1131201001', 'A01', '王大明', '1131201', '1140105', '加班費1', '18', '00', '19', '00', '60', '1', '加班費2'), "
-             "('1131202001', 'A02', '李小華', '1131202', '1140105', '加班費1', '18', '00', '20', '00', '120', '2', '加班費2')");
-        auto* f = 開啟<frm加班作業系統>();
+        QFETCH(QString, 種類);
+        QFETCH(QString, 新單號);
+        出勤表單* f = nullptr;
+        if (種類 == "加班") {
+            執行("INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 類別, 開始時, 開始分, 結束時, 結束分, "
+                 "加班時間, 加班工時, 類別2) VALUES "
+                 "('1131201001', 'A01', '王大明', '1131201', '1140105', '加班費1', '18', '00', '19', '00', '60', '1', '加班費2'), "
+                 "('1131202001', 'A02', '李小華', '1131202', '1140105', '加班費1', '18', '00', '20', '00', '120', '2', '加班費2')");
+            f = 開啟<frm加班作業系統>();
+        } else {
+            執行("INSERT INTO 遲到資料 (遲到單號, 員工代號, 員工姓名, 遲到日期, 發薪月份, 遲到時間, 備註) VALUES "
+                 "('1131201001', 'A01', '王大明', '1131201', '1140105', '10', ''), "
+                 "('1131202001', 'A02', '李小華', '1131202', '1140105', '20', '')");
+            f = 開啟<frm遲到扣款作業>();
+        }
         f->執行按鈕("edit");
         QCOMPARE(f->txt單號->text(), QString("1131202001"));
         QVERIFY(f->txt單號->isReadOnly());
         記錄->預定回答(訊息回答::是);
         QTest::mouseClick(f->txt單號, Qt::LeftButton);
-        QCOMPARE(記錄->最後內容(), QString("確定修改加班單號?"));
+        QCOMPARE(記錄->最後內容(), QString("確定修改%1單號?").arg(種類));
         QVERIFY(!f->txt單號->isReadOnly());
-        f->txt單號->setText("1131202009");
+        if (!新單號.isEmpty()) f->txt單號->setText(新單號);
         記錄->預定回答(訊息回答::是);
         f->執行按鈕("save");
         QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
-        QCOMPARE(單值("SELECT group_concat(加班單號, ',') FROM (SELECT 加班單號 FROM 加班資料 ORDER BY 加班單號)"), QString("1131201001,1131202009"));
-        QCOMPARE(f->txt單號->text(), QString("1131201001"));  // the first slip after a rename
+        QCOMPARE(單值(QString("SELECT group_concat(%1單號, ',') FROM (SELECT %1單號 FROM %1資料 ORDER BY %1單號)").arg(種類)),
+                 QString("1131201001,") + (新單號.isEmpty() ? QString("1131202001") : 新單號));
+        QCOMPARE(f->txt單號->text(), QString("1131201001"));
+    }
+
+    // The minutes box carries its unit right beside it.
+    void latenessMinutesUnit() {
+        auto* f = 開啟<frm遲到扣款作業>();
+        auto* 分 = 框(f, "txt遲到時間");
+        auto* 單位 = f->findChild<QLabel*>("lbl遲到時間單位");
+        QVERIFY(分 && 單位);
+        QCOMPARE(單位->text(), QString("分"));
+        QVERIFY(單位->isVisible());
+        const QRect 框區(分->mapTo(f, QPoint(0, 0)), 分->size());
+        const QRect 標區(單位->mapTo(f, QPoint(0, 0)), 單位->size());
+        QVERIFY(標區.left() >= 框區.right());
+        QVERIFY(標區.top() < 框區.bottom() && 標區.bottom() > 框區.top());
     }
 
     void leavePrintPanel() {

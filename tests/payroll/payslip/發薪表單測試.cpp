@@ -169,6 +169,50 @@ class PaySlipFormTest : public QObject {
         QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
     }
 
+    // Each attendance read sets its quantities to 0 first and says a
+    // failure under its own title; the leave is read after a failed
+    // overtime read. The annual-leave unit takes typing.
+    void attendanceReadsFailEachUnderItsTitle() {
+        執行("INSERT INTO 請假資料 (請假單號, 員工代號, 發薪月份, 請假類別, 請假工時1, 請假工時2) "
+             "VALUES ('L1', 'A1', '1130705', '事假', '1', '4')");
+        執行("INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES ('O1', 'A1', "
+             "'1130705', '90')");
+        開啟();
+        QVERIFY(f->cbo特休單位->isEditable());
+        選員工("A1");
+        QCOMPARE(值("加班費1時") + "|" + 值("事假1"), QString("1.5|1.5"));
+        執行("ALTER TABLE 加班資料 RENAME TO 加班資料_移開");
+        記錄->清除();
+        選員工("A1");
+        QStringList 標題;
+        for (const auto& m : 記錄->紀錄()) 標題 << m.標題;
+        QCOMPARE(標題, (QStringList{"依員工代號取得加班遲到時間錯誤", "依員工代號取得請假天數錯誤"}));
+        for (const char* 欄 : {"加班費1時", "加班費1元", "遲到扣款1", "事假1", "事假2"})
+            QCOMPARE(值(欄), QString("0"));
+        執行("ALTER TABLE 加班資料_移開 RENAME TO 加班資料");
+    }
+
+    // Enter on a pay date of neither 7 nor 5 characters writes the days due
+    // last worked out into both day boxes, whatever the boxes hold: a new
+    // slip's, then a shown slip's (the month 30 days before its pay date).
+    void payDateOfAnotherLengthGivesTheKeptDaysDue() {
+        開啟();
+        QCOMPARE(值("應到天數"), QString("30"));
+        f->方塊("應到天數")->setText("25");
+        f->方塊("實到天數")->setText("24");
+        發薪日期("");
+        QCOMPARE(值("應到天數") + "|" + 值("實到天數"), QString("30|30"));
+        // A saved slip of 5 March of a leap year: 4 February, 29 days.
+        發薪日期("1130305");
+        選員工("A1");
+        f->執行按鈕("save");
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt薪資月份->text(), QString("1130305"));
+        f->方塊("應到天數")->setText("20");
+        發薪日期("113");
+        QCOMPARE(值("應到天數") + "|" + 值("實到天數"), QString("29|29"));
+    }
+
     void saveRefusesAnEmployeeNotLookedUp() {
         開啟();
         QTest::keyClicks(f->txt員工代號, "a1");
@@ -287,6 +331,37 @@ class PaySlipFormTest : public QObject {
         QCOMPARE(f->目前單號(), QString("1130805A1"));
         f->執行按鈕("next");
         QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在最後一筆!"));
+    }
+
+    // A move the database fails: the error under its title, then for
+    // previous and next the edge message as at the end of the list; the
+    // slip stays.
+    void aFailedMoveSaysWhereTheFormStands() {
+        開啟();
+        for (const char* d : {"1130605", "1130705"}) {
+            發薪日期(d);
+            選員工("A1");
+            f->執行按鈕("save");
+        }
+        f->執行按鈕("edit");
+        QCOMPARE(f->目前單號(), QString("1130705A1"));
+        執行("ALTER TABLE 發薪資料 RENAME TO 發薪資料_移開");
+        const std::pair<const char*, QStringList> 例[] = {
+            {"previous", {"移動資料錯誤", "訊息:目前的資料錄位置在第一筆!"}},
+            {"next", {"移動資料錯誤", "訊息:目前的資料錄位置在最後一筆!"}},
+            {"first", {"移動資料錯誤"}},
+            {"last", {"移動資料錯誤"}},
+        };
+        for (const auto& [鍵, 應有] : 例) {
+            記錄->清除();
+            f->執行按鈕(鍵);
+            QStringList 有;
+            for (const auto& m : 記錄->紀錄())
+                有 << (m.標題 == "移動資料錯誤" ? m.標題 : m.標題 + ":" + m.內容);
+            QCOMPARE(有, 應有);
+            QCOMPARE(f->目前單號(), QString("1130705A1"));
+        }
+        執行("ALTER TABLE 發薪資料_移開 RENAME TO 發薪資料");
     }
 
     // The slip number the form works from: the newest after the form opens
@@ -513,6 +588,19 @@ class PaySlipFormTest : public QObject {
         f->pic列印->ssc列印->click();
         QCOMPARE(筆數, 2);
         QCOMPARE(g().g列印參數6, QString("1130799"));
+    }
+
+    // Entering the print panel reads every employee for the range's ends; a
+    // failed read says so under its own title.
+    void printPanelEmployeeReadFails() {
+        開啟();
+        執行("ALTER TABLE 員工資料 RENAME TO 員工資料_移開");
+        記錄->清除();
+        f->執行按鈕("print");
+        QVERIFY(!記錄->紀錄().isEmpty());
+        QCOMPARE(記錄->紀錄().first().標題, QString("取得所有員工資料錯誤"));
+        QVERIFY(記錄->紀錄().first().圖示 == 訊息圖示::錯誤);
+        執行("ALTER TABLE 員工資料_移開 RENAME TO 員工資料");
     }
 
     // The print panel's Tab order: each pay date end, then that end's

@@ -109,7 +109,10 @@ TEST(薪資單檢查, 儲存前的空白與日期) {
     for (const 例& c : {例{"1130305", "A1", "王一", false, false}, 例{"11303", "A1", "王一", false, false},
                         例{" ", "A1", "王一", true, true}, 例{"1130305", "", "王一", true, false},
                         例{"1130305", "A1", " ", true, false}, 例{"1130231", "A1", "王一", false, true},
-                        例{"113030", "A1", "王一", false, true}}) {
+                        例{"113030", "A1", "王一", false, true},
+                        // Any other length is a date once "01" follows it.
+                        例{"1303", "A1", "王一", false, false}, 例{"1313", "A1", "王一", false, true},
+                        例{"11313", "A1", "王一", false, true}}) {
         const auto k = 發薪計算::儲存檢查(c.日期, c.代號, c.姓名);
         ASSERT_EQ(k.size(), 2);
         EXPECT_EQ(k[0].失敗, c.空白) << c.日期 << c.代號 << c.姓名;

@@ -336,6 +336,31 @@ class PayrollReportsTest : public QObject {
         w.close();
     }
 
+    // The dialog proposes the run about to be transferred: this month's
+    // pay day, or the month's last day; early in January that is January's.
+    void transferDialogProposesThisMonthsRun() {
+        狀況資料();
+        const struct {
+            QDate 今日;
+            const char* 方式;
+            const char* 日;
+            const char* 應得;
+        } 例[] = {{QDate(2025, 1, 3), "1", "05", "1140105"},
+                  {QDate(2025, 3, 20), "1", "10", "1140310"},
+                  {QDate(2024, 2, 3), "2", "05", "1130229"},
+                  {QDate(2025, 12, 31), "2", "05", "1141231"}};
+        for (const auto& e : 例) {
+            系統時鐘::固定(QDateTime(e.今日, QTime(9, 0)));
+            g().g發薪方式 = e.方式;
+            g().g發薪日期 = e.日;
+            frm薪資轉帳明細 w;
+            w.show();
+            QVERIFY(QTest::qWaitFor([&w] { return w.條件已就緒(); }, 5000));
+            QCOMPARE(w.txt薪資月份->text(), QString(e.應得));
+            w.close();
+        }
+    }
+
     void transferDialogAndMediaWindow() {
         狀況資料();
         QVERIFY(主選單::已註冊功能表單("frm薪資轉帳明細"));
@@ -344,7 +369,7 @@ class PayrollReportsTest : public QObject {
         frm薪資轉帳明細 w;
         w.show();
         QVERIFY(QTest::qWaitFor([&w] { return w.條件已就緒(); }, 5000));
-        QCOMPARE(w.txt薪資月份->text(), QString("1140405"));  // pays March, as the slips do
+        QCOMPARE(w.txt薪資月份->text(), QString("1140305"));  // this month's run
         QVERIFY(w.sopt轉帳帳號[0]->isChecked());
 
         for (const char* 錯 : {"", "1121131", "11213"}) {

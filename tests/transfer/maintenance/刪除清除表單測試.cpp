@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "core/工作階段.h"
@@ -83,7 +84,7 @@ class DeleteClearFormsTest : public QObject {
         const auto& m = 記錄->紀錄();
         QCOMPARE(m.size(), 3);
         QCOMPARE(m[0].內容, QString("確定刪除115年2月之前的所有歷史資料?\n\n共 2 張單據將被刪除。"));
-        QCOMPARE(m[1].內容, QString("您是否確定要刪除115年2月之前的所有歷史資料?"));
+        QCOMPARE(m[1].內容, QString("您是否確定要刪除115年2月之前的所有歷史資料?\n\n共 2 張單據將被刪除。"));
         for (int i : {0, 1}) {
             QVERIFY(m[i].按鈕 == 訊息按鈕::確定取消);
             QCOMPARE(m[i].預設按鈕, 1);
@@ -95,6 +96,31 @@ class DeleteClearFormsTest : public QObject {
         QCOMPARE(值("SELECT 刪除時間 FROM 系統資料"), 收到);
         QCOMPARE(備份(), QStringList({"Tallyforge-刪除前-1150307-090504.mdb"}));
         QVERIFY(f.scmd開始->isEnabled() && f.scmd離開->isEnabled());
+    }
+
+    // The count in the last question is read when it is asked: slips saved
+    // by another station while the first question was open are counted.
+    void historyLastQuestionCountsAgain() {
+        struct 插話記錄器 : 訊息記錄器 {
+            std::function<void(const 訊息&)> 顯示時;
+            訊息回答 顯示(const 訊息& m, QWidget* 父) override {
+                if (顯示時) 顯示時(m);
+                return 訊息記錄器::顯示(m, 父);
+            }
+        } 插話;
+        插話.顯示時 = [&](const 訊息& m) {
+            if (m.內容.startsWith("確定刪除"))
+                執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期) VALUES ('S4', '1150110'), "
+                     "('S5', '1150111'), ('S6', '1150112')");
+        };
+        frm歷史資料刪除 f;
+        f.txt年月->setText("11502");
+        f.scmd開始->click();
+        const auto& m = 插話.紀錄();
+        QCOMPARE(m.size(), 3);
+        QVERIFY(m[0].內容.endsWith("共 2 張單據將被刪除。"));
+        QVERIFY(m[1].內容.endsWith("共 5 張單據將被刪除。"));
+        QCOMPARE(值("SELECT group_concat(銷貨單號) FROM 銷貨資料"), QString("S3"));
     }
 
     void historyPadsFourDigits() {
