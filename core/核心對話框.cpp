@@ -5,11 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/日期欄位.h"
 #include "core/通用工具.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
-#include "core/日期欄位.h"
+#include "platform/grid/試算表格.h"
 
 核心對話框::核心對話框(QWidget* 父視窗) : QDialog(父視窗) {
     setModal(true);
@@ -44,7 +45,10 @@ bool 核心對話框::預覽按鍵(QWidget* 控制項, QKeyEvent* k) {
 bool 核心對話框::eventFilter(QObject* 物件, QEvent* e) {
     if (e->type() == QEvent::KeyPress && 物件->isWidgetType()) {
         auto* w = static_cast<QWidget*>(物件);
-        if (w->window() == this && 預覽按鍵(w, static_cast<QKeyEvent*>(e))) return true;
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Esc in an edited cell or an open list of a grid only ends that.
+        if (k->key() == Qt::Key_Escape && 試算表格::由表格處理Esc(w)) return false;
+        if (w->window() == this && 預覽按鍵(w, k)) return true;
     }
     return QDialog::eventFilter(物件, e);
 }

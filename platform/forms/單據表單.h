@@ -559,6 +559,10 @@ class 單據表單 : public 記錄表單 {
             依單號顯示(鍵.trimmed());
     }
     bool 有目前記錄() const override { return !m目前單號.isEmpty(); }
+    // A new slip or a shown one changed on the screen and not saved.
+    bool 有未存編輯() const override {
+        return m已編輯 && (目前模式() == 模式::新增 || 目前模式() == 模式::修改);
+    }
     // A slip's status bar is blank and flat outside the query list (which
     // shows its count); a slip keeps no record count.
     void 顯示狀態列(const QString& 名稱) override;

@@ -1,6 +1,5 @@
-// The slip form's grid beside its declared columns: Esc while a cell is
-// being edited belongs to the cell; a form's keys may leave the back
-// buttons' mode alone.
+// The slip form's grid beside its declared columns: a form's keys may leave
+// the back buttons' mode alone.
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -8,14 +7,9 @@
 #include "platform/forms/單據表單.h"
 
 bool 單據表單::eventFilter(QObject* 物件, QEvent* e) {
-    // The grid's editor takes Esc (the edit ends); the leave question waits
-    // for an Esc outside an edit.
-    const auto 過濾 = [&] {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
-            表格_ && 表格_->編輯中())
-            return false;
-        return 記錄表單::eventFilter(物件, e);
-    };
+    // (Esc in an edited cell or an open list is the grid's: the record form
+    // leaves it alone.)
+    const auto 過濾 = [&] { return 記錄表單::eventFilter(物件, e); };
     if (!按鍵保留前一模式 || e->type() != QEvent::KeyPress) return 過濾();
     const QString 模式 = 前一模式_;
     const QPointer<QWidget> 焦點 = 前一焦點;

@@ -18,9 +18,10 @@
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/forms/視窗範圍.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
-#include "platform/forms/視窗範圍.h"
+#include "platform/grid/試算表格.h"
 
 namespace {
 
@@ -307,7 +308,7 @@ void 記錄表單::關閉表單() {
 }
 
 void 記錄表單::詢問後離開() {
-    if (離開詢問.isEmpty() || 記錄訊息::確定離開(離開詢問, this)) 關閉表單();
+    if (離開詢問.isEmpty() || 記錄訊息::確定離開(離開詢問, this, 有未存編輯())) 關閉表單();
 }
 
 // ---- The shared steps -----------------------------------------------------
@@ -578,6 +579,9 @@ bool 記錄表單::eventFilter(QObject* 物件, QEvent* e) {
         !e->spontaneous() && e == 上次按鍵_ && 上次接收者_ && 上次接收者_->parentWidget() == w;
     上次按鍵_ = e;
     上次接收者_ = w;
+    // Esc in an edited cell or an open list of a grid only ends that.
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Escape && 試算表格::由表格處理Esc(w)) return false;
     if (!傳遞中) 預覽按鍵(static_cast<QKeyEvent*>(e));
     // The key still reaches the control.
     return false;
@@ -615,7 +619,7 @@ void 記錄表單::closeEvent(QCloseEvent* e) {
     // program asks only the form's own close question.
     const QString 問句 =
         !關閉詢問.isEmpty() ? 關閉詢問 : (e->spontaneous() ? 離開詢問 : QString());
-    if (!關閉中_ && !問句.isEmpty() && !記錄訊息::確定離開(問句, this)) {
+    if (!關閉中_ && !問句.isEmpty() && !記錄訊息::確定離開(問句, this, 有未存編輯())) {
         e->ignore();
         return;
     }

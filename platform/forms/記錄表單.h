@@ -191,6 +191,9 @@ class 記錄表單 : public QMainWindow {
     // True when a stored record is on the screen (the back button enables the
     // record buttons in 修改 only then).
     virtual bool 有目前記錄() const { return !游標_.空的(); }
+    // True while the screen holds edits not saved: the leave questions then
+    // have No as the button Enter presses.
+    virtual bool 有未存編輯() const { return false; }
     // Previous on the first or next on the last record, before the message.
     virtual void 到達邊界() {}
     // Status panels 2 and 4 in 新增 and 修改.

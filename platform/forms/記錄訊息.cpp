@@ -37,7 +37,9 @@ bool 儲存前詢問(const 儲存詢問& 問, bool 修改, QWidget* 父) {
     return !修改 || 確定更新(父);
 }
 
-bool 確定離開(const QString& 問句, QWidget* 父) { return 詢問訊息(問句, 詢問標題(父), 父); }
+bool 確定離開(const QString& 問句, QWidget* 父, bool 預設否) {
+    return 詢問訊息(問句, 詢問標題(父), 父, 預設否);
+}
 
 void 儲存完畢(QWidget* 父) {
     提示訊息(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"), 父);

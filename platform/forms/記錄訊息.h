@@ -41,8 +41,9 @@ bool 確定儲存(QWidget* 父 = nullptr);
 // stored record changed), else none. True when the save goes on.
 bool 儲存前詢問(const 儲存詢問& 問, bool 修改, QWidget* 父 = nullptr);
 // A leave question such as "確定離開備忘錄嗎？" under the asking form's
-// caption (詢問標題).
-bool 確定離開(const QString& 問句, QWidget* 父 = nullptr);
+// caption (詢問標題). 預設否: Enter answers No (the form holds edits not
+// saved; a stray Enter must not throw them away).
+bool 確定離開(const QString& 問句, QWidget* 父 = nullptr, bool 預設否 = false);
 
 // "資料儲存完畢!" under "資料儲存", "資料更新完畢!" under "資料更新",
 // "資料刪除完畢!" under "資料刪除"; information icon.

@@ -10,6 +10,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
+#include "platform/grid/試算表格.h"
 
 設定表單::設定表單(QWidget* 父, bool 分隔) : QMainWindow(父) {
     Toolbar1 = new QToolBar(this);
@@ -78,12 +79,13 @@ bool 設定表單::儲存() { return 程序().儲存(); }
     return p;
 }
 
-bool 設定表單::預覽按鍵(QWidget*, QKeyEvent* k) {
+bool 設定表單::預覽按鍵(QWidget* w, QKeyEvent* k) {
     if (k->key() == Qt::Key_F8 && !(k->modifiers() & ~Qt::KeypadModifier)) {
         儲存();
         return true;
     }
-    if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+    if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier &&
+        !試算表格::由表格處理Esc(w)) {
         close();
         return true;
     }

@@ -40,9 +40,9 @@ bool 字元鍵(int 鍵) {
     表格.按下鍵.連接(this, [this](按下鍵事件& e) {
         if (e.按鍵 == 0) return;
         if (!閘開()) {
-            // Esc still abandons an edit (one started by a double click).
-            const bool 放棄編輯 = e.按鍵 == Qt::Key_Escape && 表格_.編輯中();
-            if (!游標鍵(e.按鍵) && !字元鍵(e.按鍵) && !放棄編輯) e.按鍵 = 0;
+            // (Esc abandoning an edit, one started by a double click, is
+            // the grid's own and never comes here.)
+            if (!游標鍵(e.按鍵) && !字元鍵(e.按鍵)) e.按鍵 = 0;
             return;
         }
         const 欄規則* r = 規則(表格_.目前欄());

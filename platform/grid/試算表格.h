@@ -7,8 +7,9 @@
 //
 // Events (表格事件 members, connected with 連接; the event objects are passed
 // by reference, so a handler can change them):
-//   按下鍵   every key pressed on the grid or in its cell editor, first;
-//            setting 按鍵 to 0 discards the key.
+//   按下鍵   every key pressed on the grid or in its cell editor, first
+//            (but an Esc the grid holds, see 持有Esc); setting 按鍵 to 0
+//            discards the key.
 //   按鍵     a typed character (also Backspace 8, Enter 13 and, while
 //            editing, Esc 27) after the column's key filter; the handler may
 //            change the code or set it to 0 to discard the key.
@@ -33,7 +34,8 @@
 // Keyboard: Enter ends an edit and moves on to the next visible column, at the
 // end of a row to the first visible column of the next row; Tab and
 // Shift+Tab move right and left; F2 and a double-click edit the cell with its
-// text; Delete empties the active cell; Esc abandons an edit.
+// text; Delete empties the active cell; Esc abandons an edit or closes an
+// open list object, and only that (see 持有Esc).
 
 #include <QColor>
 #include <QComboBox>
@@ -237,6 +239,18 @@ class TfSpreadsheetGrid : public QTableView {
     // its list opening downwards with room for 可見項目數 entries.
     void 放置下拉選單(int 識別碼, int 列, int 欄, int 到欄, int 可見項目數);
     void 隱藏下拉選單();
+    // Whether a list object is shown over a cell.
+    bool 下拉選單開啟() const;
+
+    // --- Esc ------------------------------------------------------------------
+    // Esc belongs to the grid while a cell is edited or a list is open: it
+    // abandons the edit or closes the list, and nothing else. Such an Esc is
+    // not reported through 按下鍵, no shortcut of the window takes it, and the
+    // window's key previews leave it alone (they ask 由表格處理Esc first).
+    bool 持有Esc() const { return 編輯中_ || 下拉選單開啟(); }
+    // True when 接收者 (a key's receiver) is a grid that holds Esc, or its
+    // cell editor or one of its list objects.
+    static bool 由表格處理Esc(const QObject* 接收者);
 
     // Changes made inside the scope are reported by one 內容變更 at its end.
     class 批次 {
@@ -279,6 +293,8 @@ class TfSpreadsheetGrid : public QTableView {
     enum class 移動 { 不動, 下一格, 右, 左, 上, 下 };
 
     bool 處理按鍵(QKeyEvent* e);
+    // An Esc shortcut check the grid claims (the override accepted).
+    bool 是表格的Esc(QEvent* e);
     bool 編輯框已有(QEvent* e);
     void 轉給編輯框(QEvent* e);
     bool 編輯作用中儲存格() const;

@@ -54,3 +54,9 @@ void 試算表格::隱藏下拉選單() {
     for (const auto& 選單 : std::as_const(下拉選單_))
         if (選單) 選單->hide();
 }
+
+bool 試算表格::下拉選單開啟() const {
+    for (const auto& 選單 : std::as_const(下拉選單_))
+        if (選單 && 選單->isVisible()) return true;
+    return false;
+}

@@ -317,6 +317,7 @@ class 試算表格編輯框 : public QLineEdit {
   protected:
     // Tab belongs to the grid, not to the focus chain.
     bool event(QEvent* e) override {
+        if (表格_->是表格的Esc(e)) return true;
         if (e->type() == QEvent::KeyPress && 是Tab(static_cast<QKeyEvent*>(e))) {
             keyPressEvent(static_cast<QKeyEvent*>(e));
             return true;

@@ -120,7 +120,27 @@ QString 試算表格::過濾字串(const QString& 字串) {
     return 結果;
 }
 
+bool 試算表格::由表格處理Esc(const QObject* 接收者) {
+    for (auto* w = qobject_cast<const QWidget*>(接收者); w; w = w->parentWidget()) {
+        if (auto* 表格 = qobject_cast<const 試算表格*>(w)) return 表格->持有Esc();
+        if (w->isWindow()) break;
+    }
+    return false;
+}
+
 bool 試算表格::處理按鍵(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && 持有Esc()) {
+        // The edit or the open list takes Esc, and nothing else does: the
+        // window's keys never see it (a second Esc is theirs).
+        if (!編輯中_) {
+            隱藏下拉選單();
+            return true;
+        }
+        按鍵事件 k{27};
+        處理事件([&] { 按鍵.發出(k); });
+        if (k.按鍵 == 27) 取消編輯();
+        return true;
+    }
     按下鍵事件 下{e->key(), e->modifiers()};
     處理事件([&] { 按下鍵.發出(下); });
     if (下.按鍵 == 0) return true;
@@ -131,20 +151,12 @@ bool 試算表格::處理按鍵(QKeyEvent* e) {
         字元 = 13;
     else if (鍵 == Qt::Key_Backspace)
         字元 = 8;
-    else if (鍵 == Qt::Key_Escape)
-        字元 = 編輯中_ ? 27 : 0;
     else if (!e->text().isEmpty()) {
         const auto 碼 = e->text().toUcs4();
         if (!碼.isEmpty() && QChar::isPrint(碼[0])) 字元 = int(碼[0]);
     }
     const int 原字元 = 字元;
-    if (字元 == 27) {
-        按鍵事件 k{27};
-        處理事件([&] { 按鍵.發出(k); });
-        字元 = k.按鍵;
-    } else if (字元 != 0) {
-        字元 = 過濾字元(字元);
-    }
+    if (字元 != 0) 字元 = 過濾字元(字元);
     if (原字元 != 0 && 字元 == 0) return true;
 
     if (編輯中_) {
@@ -153,12 +165,6 @@ bool 試算表格::處理按鍵(QKeyEvent* e) {
             case Qt::Key_Enter:
                 if (字元 == 13) {
                     結束編輯程序(移動::下一格);
-                    return true;
-                }
-                break;
-            case Qt::Key_Escape:
-                if (字元 == 27) {
-                    取消編輯();
                     return true;
                 }
                 break;
@@ -224,11 +230,21 @@ bool 試算表格::處理按鍵(QKeyEvent* e) {
 }
 
 bool 試算表格::event(QEvent* e) {
+    if (是表格的Esc(e)) return true;
     if (e->type() == QEvent::KeyPress && 是Tab(static_cast<QKeyEvent*>(e))) {
         keyPressEvent(static_cast<QKeyEvent*>(e));
         return true;
     }
     return QTableView::event(e);
+}
+
+bool 試算表格::是表格的Esc(QEvent* e) {
+    // A shortcut of the window on Esc waits while the grid holds it.
+    if (e->type() != QEvent::ShortcutOverride || !持有Esc() ||
+        static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape)
+        return false;
+    e->accept();
+    return true;
 }
 
 bool 試算表格::編輯框已有(QEvent* e) {

@@ -19,20 +19,20 @@
 #include <memory>
 
 #include "core/工作階段.h"
-#include "platform/forms/功能表單登錄.h"
+#include "core/表單交接.h"
 #include "picklists/forms/frm產品輔助視窗.h"
 #include "picklists/forms/挑選清單成員.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/視窗範圍.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
 #include "purchases/frm進貨作業系統1.h"
+#include "support/單據表單夾具.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
 #include "support/模態看守.h"
-#include "support/單據表單夾具.h"
-#include "core/表單交接.h"
 
 namespace {
 
@@ -365,6 +365,23 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
                 f->lbl已付金額->fontMetrics().horizontalAdvance(f->lbl已付金額->text()));
         QCOMPARE(f->size(), 原大小);
         QCOMPARE(表頭->minimumSizeHint().width(), 原表頭寬);
+    }
+
+    // Quantity and Enter put the cursor in the unit cell with its list open.
+    // Esc there closes the list and keeps the slip: no question; the next
+    // Esc asks, with No as the answer Enter gives, since the slip is not
+    // saved. In both arrangements, on a new slip and on a stored one in 修改.
+    void escInTheUnitListKeepsTheSlip_data() { 排列與模式表(); }
+    void escInTheUnitListKeepsTheSlip() {
+        QFETCH(bool, wide);
+        QFETCH(bool, stored);
+        執行("INSERT INTO 片語資料 (代號, 類別, 內容) VALUES ('A-單位001', 'A-單位', '箱')");
+        auto* f = 開啟排列<frm進貨作業系統1, frm進貨作業系統1, frm進貨作業系統>(wide);
+        輸入廠商(f, "V1");
+        auto* t = f->fml明細;
+        一行(f, 1, "P1", "2");
+        if (stored) 儲存後修改(f, t);
+        單位清單Esc只關清單(f, t, f->m單位選單, "確定離開採購作業系統嗎？");
     }
 
     void deleteMovesToTheNewestAndEdgesAreSaid() {

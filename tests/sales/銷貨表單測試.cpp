@@ -18,19 +18,19 @@
 #include <memory>
 
 #include "core/工作階段.h"
-#include "platform/forms/功能表單登錄.h"
+#include "core/表單交接.h"
 #include "picklists/forms/frm產品輔助視窗.h"
 #include "picklists/forms/挑選清單成員.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
 #include "sales/frm銷貨作業系統.h"
+#include "support/單據表單夾具.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
-#include "support/單據表單夾具.h"
-#include "core/表單交接.h"
 
 class SalesFormTest : public QObject, public SlipFormFixture {
     Q_OBJECT
@@ -752,6 +752,23 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QTest::keyClick(f, Qt::Key_Escape);
         QCOMPARE(記錄->最後內容(), QString("確定離開銷貨作業系統嗎？"));
         QVERIFY(f->isVisible());
+    }
+
+    // Quantity and Enter put the cursor in the unit cell with its list open.
+    // Esc there closes the list and keeps the slip: no question; the next
+    // Esc asks, with No as the answer Enter gives, since the slip is not
+    // saved. In both arrangements, on a new slip and on a stored one in 修改.
+    void escInTheUnitListKeepsTheSlip_data() { 排列與模式表(); }
+    void escInTheUnitListKeepsTheSlip() {
+        QFETCH(bool, wide);
+        QFETCH(bool, stored);
+        執行("INSERT INTO 片語資料 (代號, 類別, 內容) VALUES ('A-單位001', 'A-單位', '箱')");
+        auto* f = 開啟排列<frm銷貨作業系統, frm銷貨作業系統1, frm銷貨作業系統>(wide);
+        輸入客戶(f, "C1");
+        auto* t = f->fml明細;
+        一行(f, 1, "P1", "2");
+        if (stored) 儲存後修改(f, t);
+        單位清單Esc只關清單(f, t, f->m單位選單, "確定離開銷貨作業系統嗎？");
     }
 
     void exitButtonAsksAsEscDoes() {

@@ -16,6 +16,8 @@
 //       }
 //   };
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QPointer>
@@ -25,6 +27,8 @@
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/視窗範圍.h"
+#include "platform/forms/記錄表單.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
@@ -104,6 +108,68 @@ struct 單據表單夾具 {
         for (QChar c : 文字)
             QTest::keyClick(t->編輯中() ? static_cast<QWidget*>(t->編輯框()) : t, c.toLatin1());
         QTest::keyClick(t->編輯中() ? static_cast<QWidget*>(t->編輯框()) : t, Qt::Key_Return);
+    }
+
+    // The rows of a test over both arrangements ("wide"), on a new slip and
+    // on a stored one in 修改 ("stored").
+    static void 排列與模式表() {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("narrow, new") << false << false;
+        QTest::newRow("narrow, edit") << false << true;
+        QTest::newRow("wide, new") << true << false;
+        QTest::newRow("wide, edit") << true << true;
+    }
+    // A slip form in the wide arrangement (寬, on a screen of 1280 by 1024)
+    // or the narrow one (窄), shown and its window active.
+    template <class 基, class 寬, class 窄>
+    基* 開啟排列(bool 寬版) {
+        if (寬版) 設定可用螢幕範圍([] { return QRect(0, 0, 1280, 1024); });
+        基* f = 寬版 ? static_cast<基*>(開啟<寬>()) : static_cast<基*>(開啟<窄>());
+        設定可用螢幕範圍({});
+        f->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(f)); }();
+        return f;
+    }
+    // F8 saves the new slip on the screen; 修改 then shows it, line 1 kept.
+    void 儲存後修改(記錄表單* f, 試算表格* t) {
+        const QString 產品 = t->文字(1, 2);
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        f->執行按鈕(QStringLiteral("edit"));
+        QTRY_COMPARE(t->文字(1, 2), 產品);
+        QCOMPARE(f->目前模式(), QString("修改"));
+    }
+
+    // A quantity typed with Enter in line 1 (column 4) moves on to the unit
+    // cell (column 5) with the unit list 選單 open: the first Esc closes the
+    // list and nothing else (no message, the form and the line as they
+    // were); the second asks 問句 with No the answer Enter gives (the slip
+    // holds edits), answered No. Call it with the window active; 選單 is
+    // the form's list id, made when the list first shows.
+    void 單位清單Esc只關清單(QWidget* 表單, 試算表格* t, const int& 選單, const QString& 問句) {
+        記錄->清除();
+        t->setFocus();
+        t->設定作用中儲存格(1, 4);
+        QTest::keyClicks(t, "3");
+        QTest::keyClick(t->編輯框(), Qt::Key_Return);
+        QTRY_COMPARE(t->目前欄(), 5);
+        auto* 清單 = t->下拉選單物件(選單);
+        QTRY_VERIFY(清單 && 清單->isVisible());
+        const QString 產品 = t->文字(1, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY2(記錄->紀錄().isEmpty(), qPrintable(記錄->最後內容()));
+        QVERIFY(!清單->isVisible());
+        QVERIFY(表單->isVisible());
+        QCOMPARE(t->文字(1, 2), 產品);
+        QCOMPARE(t->數值(1, 4), 3.0);
+        記錄->預定回答(訊息回答::否);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), 問句);
+        QCOMPARE(記錄->紀錄().last().預設按鈕, 1);
+        QVERIFY(表單->isVisible());
+        QCOMPARE(t->數值(1, 4), 3.0);
     }
 };
 

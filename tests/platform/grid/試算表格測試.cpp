@@ -555,6 +555,67 @@ TEST_F(試算表格測試, 下拉選單物件) {
     EXPECT_FALSE(選單->isVisible());
 }
 
+// Esc over an open list closes the list and only that: no handler of the
+// keys hears it, the cell keeps its text, the cell stays where it was. With
+// no list and no edit, Esc is the window's again (the key handlers hear it).
+TEST_F(試算表格測試, Esc只關閉開啟的清單) {
+    const int id = 表格->建立下拉選單物件(表格->objectName());
+    auto* 選單 = 表格->下拉選單物件(id);
+    選單->addItems({"個", "箱"});
+    表格->設定文字(1, 5, "個");
+    表格->設定作用中儲存格(1, 5);
+    表格->放置下拉選單(id, 1, 5, 5, 2);
+    選單->show();
+    QStringList 聽到;
+    表格->按下鍵.連接(&情境, [&](按下鍵事件& e) {
+        if (e.按鍵 == Qt::Key_Escape) 聽到 << "按下鍵";
+    });
+    表格->按鍵.連接(&情境, [&](按鍵事件& e) {
+        if (e.按鍵 == 27) 聽到 << "按鍵";
+    });
+    EXPECT_TRUE(表格->下拉選單開啟());
+    EXPECT_TRUE(表格->持有Esc());
+    EXPECT_TRUE(試算表格::由表格處理Esc(表格));
+    EXPECT_TRUE(試算表格::由表格處理Esc(選單));
+    EXPECT_FALSE(試算表格::由表格處理Esc(其他));
+    按(Qt::Key_Escape);
+    EXPECT_FALSE(選單->isVisible());
+    EXPECT_FALSE(表格->持有Esc());
+    EXPECT_FALSE(試算表格::由表格處理Esc(表格));
+    EXPECT_TRUE(聽到.isEmpty()) << 聽到.join(',').toStdString();
+    EXPECT_EQ(表格->文字(1, 5), "個");
+    EXPECT_EQ(表格->目前列(), 1);
+    EXPECT_EQ(表格->目前欄(), 5);
+    按(Qt::Key_Escape);
+    EXPECT_EQ(聽到, QStringList{"按下鍵"});
+}
+
+// Esc in an edit: the edit is abandoned (the typed-character handler may
+// still keep it going by discarding the 27), never seen as a key of the
+// window; the editor counts as the grid.
+TEST_F(試算表格測試, 編輯中的Esc只放棄編輯) {
+    表格->設定文字(1, 3, "螺絲");
+    表格->設定作用中儲存格(1, 3);
+    int 按下 = 0;
+    bool 擋下 = true;
+    表格->按下鍵.連接(&情境, [&](按下鍵事件& e) {
+        if (e.按鍵 == Qt::Key_Escape) ++按下;
+    });
+    表格->按鍵.連接(&情境, [&](按鍵事件& e) {
+        if (e.按鍵 == 27 && 擋下) e.按鍵 = 0;
+    });
+    輸入("釘");
+    ASSERT_TRUE(表格->編輯中());
+    EXPECT_TRUE(試算表格::由表格處理Esc(表格->編輯框()));
+    按(Qt::Key_Escape);
+    EXPECT_TRUE(表格->編輯中());
+    擋下 = false;
+    按(Qt::Key_Escape);
+    EXPECT_FALSE(表格->編輯中());
+    EXPECT_EQ(表格->文字(1, 3), "螺絲");
+    EXPECT_EQ(按下, 0);
+}
+
 TEST_F(試算表格測試, 樣式合併) {
     儲存格樣式 s;
     s.填色 = QColor(255, 255, 192);
