@@ -16,6 +16,7 @@
 #include "menu/功能表.h"
 #include "menu/註冊表單開啟.h"
 #include "picklists/forms/挑選視窗開啟.h"
+#include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/查詢面板.h"
@@ -55,17 +56,22 @@ void 銷帳表單::建立畫面(bool 寬版) {
     卡片欄位 支票號碼 = 欄("txt支票號碼", K::文字, "支票號碼:", 2, 2, 綁定(txt支票號碼), 14);
     支票號碼.大寫 = true;
     卡片欄位 備註 = 欄("txt備註", K::文字, "備　　註:", 6, 0, 綁定(txt備註), 250);
+    // The receipt's amounts take digits only, the payment's a minus sign too.
+    卡片欄位 現金 = 欄("txt現金", K::數字, "現　　金:", 2, 0, 綁定(txt現金), 10);
+    卡片欄位 支票金額 = 欄("txt支票金額", K::數字, "支票金額:", 2, 1, 綁定(txt支票金額), 10);
+    現金.按鍵 = 支票金額.按鍵 = 收 ? 1 : 7;
     備註.跨行 = 5;
     QVector<卡片欄位> 表頭欄位{
         單號,
         欄("txt日期", K::民國日期, "日　　期:", 0, 1, 綁定(txt日期), 7),
         月份,
         欄(設定().對象框, K::代號, 依種類("客戶代號:", "廠商名稱:"), 1, 0, 綁定(txt對象代號), 10),
-        欄("txt現金", K::數字, "現　　金:", 2, 0, 綁定(txt現金), 10),
-        欄("txt支票金額", K::數字, "支票金額:", 2, 1, 綁定(txt支票金額), 10),
+        現金,
+        支票金額,
         支票號碼,
         欄("txt到期日", K::民國日期, "到 期 日:", 2, 3, 綁定(txt到期日), 7),
-        欄(依種類("txt入帳銀行", "txt付款銀行"), K::文字, 依種類("入帳銀行:", "付款銀行:"), 3, 0, 綁定(txt銀行), 20),
+        欄(依種類("txt入帳銀行", "txt付款銀行"), K::文字, 依種類("入帳銀行:", "付款銀行:"), 3, 0,
+           綁定(txt銀行), 20),
         戳(欄("txt會計科目代號", K::文字, "科目代號:", 3, 2, 綁定(txt會計科目代號), 10)),
     };
     if (收)
@@ -258,9 +264,16 @@ void 銷帳表單::建立明細事件() {
     fml明細->按鍵.連接(this, [this](按鍵事件& e) {
         if (e.按鍵 != 13 && fml明細->目前列() > m明細筆數) e.按鍵 = 0;
     });
-    // A click in an empty 本次沖帳 writes off what is open on the line.
+    // A click in an empty 本次沖帳 writes off what is open on the line; on
+    // the receipt a row below the lines, which owes nothing, gets 0.
     fml明細->點選.連接(this, [this](int 列, int 欄) {
-        if (欄 != 沖帳欄 || 列 < 1 || 列 > m明細筆數 || !fml明細->可輸入()) return;
+        if (欄 != 沖帳欄 || 列 < 1 || !fml明細->可輸入()) return;
+        if (列 > m明細筆數) {
+            if (!收款() || 資料庫::val(fml明細->文字(列, 沖帳欄)) != 0) return;
+            fml明細->設定文字(列, 沖帳欄, QStringLiteral("0"));
+            計算合計();
+            return;
+        }
         if (const auto 未收 = 銷帳::點選沖帳(設定(), 畫面明細().value(列 - 1))) {
             fml明細->設定文字(列, 沖帳欄, *未收);
             計算合計();

@@ -67,6 +67,17 @@ class PaymentFormTest : public QObject, public WriteOffFormFixture {
         QCOMPARE(單值("SELECT count(*) FROM 進貨資料 WHERE 已付金額 <> '0'"), QString("0"));
     }
 
+    // The payment's cash and cheque boxes take digits and the minus sign; a
+    // point or a plus typed is refused.
+    void theAmountBoxesTakeDigitsAndMinus() {
+        auto* f = 開啟();
+        QVERIFY(f->執行按鈕("add"));
+        for (QLineEdit* 框 : {f->txt現金, f->txt支票金額}) {
+            QCOMPARE(鍵入後(框, "1.5+2"), QString("152"));
+            QCOMPARE(鍵入後(框, "-30"), QString("-30"));
+        }
+    }
+
     void theGridHasElevenColumns() {
         auto* f = 開啟();
         QCOMPARE(f->fml明細->欄數(), 11);

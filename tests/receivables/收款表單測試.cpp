@@ -173,6 +173,46 @@ class ReceiptFormTest : public QObject, public WriteOffFormFixture {
         }
     }
 
+    // The cash and cheque boxes take digits only: a point, a sign or a plus
+    // typed is refused, and the total is the sum of the digits typed.
+    void theAmountBoxesTakeDigitsOnly() {
+        auto* f = 開啟();
+        QVERIFY(f->執行按鈕("add"));
+        for (QLineEdit* 框 : {f->txt現金, f->txt支票金額}) QCOMPARE(鍵入後(框, "1.5-2+0"), QString("1520"));
+        QCOMPARE(f->lbl合計->text(), QString("3040"));
+    }
+
+    // A click in an empty 本次沖帳 of a line writes off what the line still
+    // owes, a click in a filled one changes nothing; in a row below the
+    // lines (none loaded, or the grid emptied by typing a code) it puts 0.
+    void aClickInTheWriteOffCell() {
+        執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C2', '乙商行')");
+        auto* f = 開啟();
+        QVERIFY(f->執行按鈕("add"));
+        auto* t = f->fml明細;
+        const auto 點格 = [t](int 列, int 欄) {
+            const QRect r = t->visualRect(t->model()->index(列 - 1, 欄 - 1));
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+        };
+        輸入客戶(f, "C1");
+        點格(2, 6);
+        QCOMPARE(t->文字(2, 6), QString("500"));
+        QCOMPARE(f->lbl沖帳合計->text(), QString("500"));
+        輸入格(t, 2, 6, "100");
+        點格(2, 6);
+        QCOMPARE(t->文字(2, 6), QString("100"));
+        輸入客戶(f, "C2");
+        QCOMPARE(f->明細筆數(), 0);
+        點格(1, 6);
+        QCOMPARE(t->文字(1, 6), QString("0"));
+        f->txt客戶代號->setFocus();
+        f->txt客戶代號->setText("C");
+        QCOMPARE(t->文字(1, 6), QString(""));
+        點格(3, 6);
+        QCOMPARE(t->文字(3, 6), QString("0"));
+        QCOMPARE(f->明細筆數(), 0);
+    }
+
     void theVoucherKeyNeedsAccountingRights() {
         auto* f = 開啟();
         新收款(f, "300");
