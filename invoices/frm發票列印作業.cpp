@@ -47,17 +47,20 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
         欄(&H::發票號碼, "txt發票號碼", K::代號, "發票號碼:", 0, 0, 綁定(txt發票號碼), 10),
         欄(&H::建檔日期, "txt建檔日期", K::文字, "建檔日期:", 0, 1, 綁定(txt建檔日期), 10),
         欄(&H::發票月份, "txt發票月份", K::文字, "發票月份:", 0, 2, 綁定(txt發票月份), 7),
-        欄(&H::客戶代號, "txt客戶代號", K::代號, "客戶代號:", 1, 0, 綁定(txt客戶代號), 10),
+        欄(&H::客戶代號, "txt客戶代號", K::代號, "客戶名稱:", 1, 0, 綁定(txt客戶代號), 10),
         欄(&H::統一編號, "txt統一編號", K::文字, "統一編號:", 1, 2, 綁定(txt統一編號), 15),
-        {清單表頭欄("cbo課稅別", "課 稅 別:", 2, 0, 綁定(cbo課稅別), 發票資料::課稅別(), 應稅), &H::課稅別},
+        {清單表頭欄("cbo課稅別", "課  稅  別:", 2, 0, 綁定(cbo課稅別), 發票資料::課稅別(), 應稅),
+         &H::課稅別},
         {清單表頭欄("cbo作廢", "作　　廢:", 2, 1, 綁定(cbo作廢), {"N", "Y"}, "N"), &H::作廢},
         欄(&H::內稅, "chk內稅", K::核取, "內　　稅:", 2, 2, 綁定(chk內稅)),
-        欄(&H::備註1, "txt備註1", K::文字, "備 註 1:", 3, 0, 綁定(txt備註1), 50),
-        欄(&H::備註2, "txt備註2", K::文字, "備 註 2:", 4, 0, 綁定(txt備註2), 50),
-        欄(&H::備註3, "txt備註3", K::文字, "備 註 3:", 5, 0, 綁定(txt備註3), 50),
+        // One caption for the three remark lines.
+        欄(&H::備註1, "txt備註1", K::文字, "備　　註:", 3, 0, 綁定(txt備註1), 50),
+        欄(&H::備註2, "txt備註2", K::文字, "", 4, 0, 綁定(txt備註2), 50),
+        欄(&H::備註3, "txt備註3", K::文字, "", 5, 0, 綁定(txt備註3), 50),
         欄(&H::銷貨單號, "txt銷貨單號", K::代號, "銷貨單號:", 6, 0, 綁定(txt銷貨單號), 9, true),
         欄(&H::請款年月, "txt請款年月", K::文字, "請款年月:", 6, 1, 綁定(txt請款年月), 5),
-        欄(&H::篩選銷貨單號, "txt篩選銷貨單號", K::代號, "銷貨單號:", 6, 2, 綁定(txt篩選銷貨單號), 9),
+        欄(&H::篩選銷貨單號, "txt篩選銷貨單號", K::代號, "銷貨單號:", 6, 2, 綁定(txt篩選銷貨單號),
+           9),
     };
     // The labels the display fills follow the fields in its map.
     表頭對應_ = 存放表頭對應(表頭欄位) << 表頭對應<H>("lbl建檔時間", &H::建檔時間) << 表頭對應<H>("lbl合計", &H::合計)
@@ -71,22 +74,36 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     const auto 可改 = [this](int) { return m明細可編輯; };
     // A code is looked up (the product list when not found); F9 picks a
     // product in the code, a phrase in the name; Delete on the code or the
-    // name empties both.
+    // name empties both; an edit of either goes on from the cell's text.
     QVector<明細欄位> 明細欄{
-        {.標題 = "品名代號", .寬 = 14, .位元組 = 20, .過濾 = 轉大寫,
-         .F9 = [this](int 列) { 挑選產品(列, fml明細->文字(列, 代號欄).trimmed()); }, .可清除 = 可改,
+        {.標題 = "品名代號",
+         .寬 = 19,
+         .位元組 = 20,
+         .過濾 = 轉大寫,
+         .F9 = [this](int 列) { 挑選產品(列, fml明細->文字(列, 代號欄).trimmed()); },
+         .續寫 = true,
+         .可清除 = 可改,
          .查找 = [this](int 列, const QString& 鍵) { return 查找產品(列, 鍵); },
          .連同清除 = {1, 2},
-         .列找不到 = [this](int 列, const QString& 鍵) {
-             挑選產品(列, 鍵);
-             設定明細按鈕();
-             return true;
-         }},
-        {.標題 = "發票品名", .寬 = 36, .位元組 = 50, .F9 = [this](int 列) { 挑選品名(列); }, .可清除 = 可改,
+         .列找不到 =
+             [this](int 列, const QString& 鍵) {
+                 挑選產品(列, 鍵);
+                 設定明細按鈕();
+                 return true;
+             }},
+        {.標題 = "發票品名",
+         .寬 = 40,
+         .位元組 = 50,
+         .F9 = [this](int 列) { 挑選品名(列); },
+         .續寫 = true,
+         .可清除 = 可改,
          .連同清除 = {1, 2}},
-        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
-        {.標題 = "單價", .寬 = 12, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
-        {.標題 = "金額", .寬 = 12, .位元組 = 10, .對齊 = 右,
+        {.標題 = "數量", .寬 = 10.5, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
+        {.標題 = "單價", .寬 = 10.5, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .過濾 = 數字鍵},
+        {.標題 = "金額",
+         .寬 = 11,
+         .位元組 = 10,
+         .對齊 = 右,
          .過濾 = [](int c) { return 按鍵過濾(c, 1); }},
     };
     建立單據(存放表頭欄位(表頭欄位), QStringLiteral("fml明細"), 明細欄, 發票資料::每張明細);
@@ -99,8 +116,10 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     scmd確定請款年月 = 加入表頭按鈕(QStringLiteral("pic請款"), QStringLiteral("scmd確定請款年月"),
                                     QStringLiteral("確定"), 6, 6);
     加入標示值列(加入表頭面板(QStringLiteral("pic合計"), 7, 0, 6),
-                 {{"合計:", "lbl合計", &lbl合計}, {"稅額:", "lbl稅額", &lbl稅額}, {"總計:", "lbl總計", &lbl總計}});
-    建立明細按鈕列({}, QStringLiteral("刪除"));
+                 {{"合       計:", "lbl合計", &lbl合計},
+                  {"稅       額:", "lbl稅額", &lbl稅額},
+                  {"總       計:", "lbl總計", &lbl總計}});
+    建立明細按鈕列({}, QStringLiteral("明細刪除"));
     明細可編輯條件([this] { return m明細可編輯; });  // a printed invoice's lines stay as printed
     建立查詢面板();
     建立列印面板();
@@ -108,15 +127,27 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     宣告顯示標籤({lbl建檔時間, lbl合計, lbl稅額, lbl總計, lbl客戶簡稱});
 
     // Enter looks the customer up by code or short name (a failed read ends
-    // there), else picks; a pick left without a choice empties the box and
-    // the name, the focus kept. The button picks on the text typed.
-    設定對象查找(this, {.代號 = txt客戶代號, .挑選鈕 = scmd客戶代號,
-                        .挑選 = [this](const QString& 鍵) { return 挑選客戶(鍵); },
-                        .填入 = [this](const QString& 代號) {
-                            填入客戶(代號.isEmpty() ? std::nullopt : m客戶);
-                        },
-                        .下一欄 = txt統一編號, .未選填入 = true,
-                        .查找 = [this](const QString& 鍵) { return 查找客戶(鍵); }, .未選留焦點 = true});
+    // there), else picks; a pick left without a choice empties the box, the
+    // name and the tax number, the focus kept. The button picks on the text
+    // typed; a choice there moves on to the creation date.
+    設定對象查找(
+        this,
+        {.代號 = txt客戶代號,
+         .挑選鈕 = scmd客戶代號,
+         .挑選 = [this](const QString& 鍵) { return 挑選客戶(鍵); },
+         .填入 = [this](const QString& 代號) { 填入客戶(代號.isEmpty() ? std::nullopt : m客戶); },
+         .下一欄 = txt統一編號,
+         .未選填入 = true,
+         .按鈕下一欄 = txt建檔日期,
+         .查找 = [this](const QString& 鍵) { return 查找客戶(鍵); },
+         .未選留焦點 = true});
+    // The name and the tax number belong to the customer looked up: any
+    // change of the code (typed or put in) empties them, so a code typed
+    // over a chosen one is not saved under the old customer's name.
+    connect(txt客戶代號, &QLineEdit::textChanged, this, [this] {
+        lbl客戶簡稱->clear();
+        txt統一編號->clear();
+    });
     connect(txt建檔日期, &QLineEdit::returnPressed, this, [this] { 建檔日期輸入(); });
     // The billing month and the slip number are two ways of one fill.
     互斥欄位({txt請款年月, txt篩選銷貨單號});
@@ -312,14 +343,13 @@ QString frm發票列印作業::挑選客戶(const QString& 鍵) {
     return m客戶 ? m客戶->客戶代號 : QString();
 }
 
-// The customer with its name, tax number and rate; none empties the code and
-// the name alone.
+// The customer with its name, tax number and rate; none empties the code,
+// the name and the tax number, and the rate is 0.
 void frm發票列印作業::填入客戶(const std::optional<發票資料::客戶查找>& c) {
     txt客戶代號->setText(c ? c->客戶代號 : QString());
     lbl客戶簡稱->setText(c ? c->客戶簡稱 : QString());
-    if (!c) return;
-    txt統一編號->setText(c->統一編號);
-    交接區().g發票稅率 = c->發票稅率;
+    txt統一編號->setText(c ? c->統一編號 : QString());
+    交接區().g發票稅率 = c ? c->發票稅率 : 0;
 }
 
 void frm發票列印作業::套用稅率別(const QString& 稅) {
@@ -359,11 +389,9 @@ void frm發票列印作業::挑選產品(int 列, const QString& 鍵) {
     const bool 開 = 顯示註冊表單(QStringLiteral("frm產品輔助視窗_發票"), QStringLiteral("產品輔助視窗"),
                                  this);
     const auto p = 開 ? 發票資料::產品挑選(交接區().gPickRow) : std::nullopt;
-    if (!p) {
-        // Nothing chosen: the entry is refused.
-        fml明細->設定文字(列, 代號欄, QString());
-        return;
-    }
+    // Nothing chosen: the cell keeps what it held (an entry that named no
+    // product was refused when its edit ended).
+    if (!p) return;
     填入產品(列, *p);
     if (m明細筆數 < 列) m明細筆數 = 列;
     fml明細->設定作用中儲存格(列, 數量欄);

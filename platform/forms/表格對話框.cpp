@@ -1,15 +1,23 @@
 #include "platform/forms/表格對話框.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/對話按鈕.h"
+#include "platform/forms/按鈕列.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/記錄訊息.h"
+#include "platform/forms/離開儲存工具列.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
 
@@ -63,6 +71,9 @@ void 表格對話框::建立(const 表格對話框宣告& d) {
     按鈕列_->addStretch(1);
     QPushButton* 確定 = 建鈕(d.確定);
     QPushButton* 取消 = 建鈕(d.取消);
+    離開詢問_ = d.離開詢問;
+    完畢訊息_ = d.完畢訊息;
+    if (d.工具列) 建立工具列(d);
     resize(d.寬, d.高);
     畫面置中(this);
 
@@ -74,6 +85,18 @@ void 表格對話框::建立(const 表格對話框宣告& d) {
     });
     fml明細->編輯結束.連接(this, [this](編輯結束事件& e) { 結束編輯(e); });
     fml明細->選取變更.連接(this, [this] { 更新按鈕(); });
+    fml明細->內容變更.連接(this, [this] {
+        if (!載入中_) 已編輯_ = true;
+    });
+    // The grid keeps the keys it is given; Esc outside an edit or an open
+    // list (those are the grid's own) is the window's leave question.
+    if (!離開詢問_.isEmpty())
+        fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
+            if (e.按鍵 != Qt::Key_Escape || (e.修飾鍵 & ~Qt::KeypadModifier)) return;
+            e.按鍵 = 0;
+            QMetaObject::invokeMethod(
+                this, [this] { 詢問後離開(); }, Qt::QueuedConnection);
+        });
     if (確定)
         connect(確定, &QPushButton::clicked, this, [this] {
             if (儲存資料()) accept();
@@ -88,6 +111,67 @@ void 表格對話框::建立(const 表格對話框宣告& d) {
 }
 
 QPushButton* 表格對話框::按鈕(const QString& 名稱) const { return findChild<QPushButton*>(名稱); }
+
+void 表格對話框::建立工具列(const 表格對話框宣告& d) {
+    Toolbar1 = 建立離開儲存工具列(
+        this,
+        [this] {
+            // "離開" leaves at once, unsaved.
+            關閉中_ = true;
+            reject();
+        },
+        [this] { 工具列儲存(); });
+    for (QAction* a : Toolbar1->actions())
+        if (a->objectName() == QStringLiteral("exit")) a->setText(d.離開標題);
+    版面_->setMenuBar(Toolbar1);
+    StatusBar1 = 對話狀態列(this);
+    const QDate 今 = 系統時鐘::今天();
+    const QStringList 文字{
+        QStringLiteral("總筆數"), QStringLiteral("0"), QString(), QStringLiteral("系統日期"),
+        QStringLiteral("%1/%2/%3").arg(今.year() - 1911).arg(今.month()).arg(今.day())};
+    for (int i = 0; i < 文字.size(); ++i) {
+        auto* l = new QLabel(文字[i], StatusBar1);
+        l->setObjectName(QStringLiteral("狀態%1").arg(i + 1));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 8);
+        StatusBar1->addWidget(l, i == 2 ? 1 : 0);
+        狀態_ << l;
+    }
+    版面_->addWidget(StatusBar1);
+}
+
+QLabel* 表格對話框::狀態面板(int 第幾) const { return 狀態_.value(第幾 - 1, nullptr); }
+
+void 表格對話框::顯示筆數() {
+    if (auto* l = 狀態面板(2)) l->setText(QString::number(列數_));
+}
+
+void 表格對話框::工具列儲存() {
+    if (!儲存資料()) return;
+    if (!完畢訊息_.isEmpty()) 提示訊息(完畢訊息_, QStringLiteral("資料儲存"), this);
+}
+
+bool 表格對話框::確定離開() {
+    // Over changes not saved, Enter answers No.
+    return 離開詢問_.isEmpty() || 記錄訊息::確定離開(離開詢問_, this, 已編輯_);
+}
+
+void 表格對話框::詢問後離開() {
+    if (關閉中_ || !確定離開()) return;
+    關閉中_ = true;
+    reject();
+}
+
+void 表格對話框::closeEvent(QCloseEvent* e) {
+    if (!關閉中_ && !確定離開()) {
+        e->ignore();
+        return;
+    }
+    關閉中_ = true;
+    QDialog::closeEvent(e);
+}
 
 const 表格欄* 表格對話框::欄(int 欄) const {
     return 欄 >= 1 && 欄 <= 欄_.size() ? &欄_[欄 - 1] : nullptr;
@@ -134,6 +218,12 @@ bool Enter移往下一欄(QWidget* 對話框, QKeyEvent* e) {
 void 表格對話框::keyPressEvent(QKeyEvent* e) {
     // The grid moves on by itself; elsewhere Enter moves on as Tab does.
     if (Enter移往下一欄(this, e)) return;
+    if (e->key() == Qt::Key_Escape && !離開詢問_.isEmpty() &&
+        !(e->modifiers() & ~Qt::KeypadModifier)) {
+        e->accept();
+        詢問後離開();
+        return;
+    }
     QDialog::keyPressEvent(e);  // Esc closes unsaved
 }
 
@@ -143,6 +233,7 @@ void 表格對話框::顯示資料() {
     fml明細->設定作用中儲存格(1, 1);
     fml明細->捲動至(1, 1);
     列數_ = 0;
+    載入中_ = true;
     try {
         忙碌游標 忙碌;
         QVector<QVector<QVariant>> 陣列;
@@ -161,7 +252,10 @@ void 表格對話框::顯示資料() {
         fml明細->設定可輸入(false);
         錯誤訊息(e.訊息(), 讀取錯誤標題_, this);
     }
+    載入中_ = false;
+    已編輯_ = false;
     明細已重排();
+    顯示筆數();
     更新按鈕();
 }
 
@@ -245,6 +339,7 @@ void 表格對話框::結束編輯(編輯結束事件& e) {
     }
     fml明細->setFocus();
     if (!e.取消) 計入目前列();
+    顯示筆數();
     更新按鈕();
 }
 
@@ -256,7 +351,9 @@ void 表格對話框::刪除明細() {
     if (唯讀_ || fml明細->目前列() > 列數_ || 列數_ == 0) return;
     fml明細->刪除列(fml明細->目前列());
     --列數_;
+    已編輯_ = true;
     明細已重排();
+    顯示筆數();
     更新按鈕();
     fml明細->setFocus();
 }
@@ -281,6 +378,7 @@ bool 表格對話框::儲存資料() {
         錯誤訊息(儲存錯誤文字(e), 儲存錯誤標題_, this);
         return false;
     }
+    已編輯_ = false;
     已儲存();
     return true;
 }

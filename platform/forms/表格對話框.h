@@ -12,6 +12,12 @@
 // window open as edited). Enter moves on as Tab does in every control; Esc
 // closes unsaved. A dialog whose load failed is read only: nothing can be
 // typed or deleted, and OK closes it without writing.
+//
+// A window of its own that edits a whole table (the invoice periods) takes
+// the toolbar frame instead of OK and Cancel (表格對話框宣告::工具列): Toolbar1
+// with "離開" and "儲存", the five-panel status bar ("總筆數", the line count,
+// an empty panel, "系統日期", today), F8 and "儲存" saving with the window
+// left open, "離開" closing at once, Esc and the close box asking first.
 // (No Q_OBJECT: moc takes no class names outside ASCII.)
 
 #include <QDialog>
@@ -22,8 +28,12 @@
 #include "platform/grid/表格宣告.h"
 
 class QBoxLayout;
+class QLabel;
 class QPushButton;
+class QStatusBar;
+class QToolBar;
 class QVBoxLayout;
+class QCloseEvent;
 class QKeyEvent;
 class 資料庫錯誤;
 struct 編輯結束事件;
@@ -88,6 +98,14 @@ struct 表格對話框宣告 {
     bool 外框 = false;  // the grid inside a raised frame SSFrame1
     QString 讀取錯誤標題 = QStringLiteral("顯示資料錯誤");
     QString 儲存錯誤標題 = QStringLiteral("儲存錯誤");
+    // The toolbar frame (see above); 確定 and 取消 are then usually none.
+    bool 工具列 = false;
+    QString 離開標題 = QStringLiteral("離開");  // the "exit" button's caption
+    // Asked (Yes, No) on Esc and on the close box, not on "離開"; No keeps
+    // the window as it is. Empty: Esc closes unsaved.
+    QString 離開詢問 = {};
+    // Shown after a save from the toolbar or F8, under "資料儲存".
+    QString 完畢訊息 = QStringLiteral("資料儲存完畢!");
 };
 
 // A dialog's key press: Enter (not pressed with Ctrl, Alt or Shift) moves the
@@ -99,8 +117,15 @@ class 表格對話框 : public QDialog {
   public:
     試算表格* fml明細 = nullptr;
 
+    QToolBar* Toolbar1 = nullptr;      // with 工具列
+    QStatusBar* StatusBar1 = nullptr;  // with 工具列
+    // Status panel 1 to 5 (with 工具列), else nullptr.
+    QLabel* 狀態面板(int 第幾) const;
+
     int 列數() const { return 列數_; }
     bool 唯讀() const { return 唯讀_; }
+    // True while the grid holds changes not saved since the load.
+    bool 已編輯() const { return 已編輯_; }
     // The load: the grid cleared and filled with 讀取's rows; a failed read
     // shows the error under the declared title and leaves the dialog read only.
     void 顯示資料();
@@ -150,8 +175,14 @@ class 表格對話框 : public QDialog {
 
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
   private:
+    void 建立工具列(const 表格對話框宣告& d);
+    void 工具列儲存();
+    void 顯示筆數();
+    bool 確定離開();
+    void 詢問後離開();
     void 按鍵(int& 鍵);
     void 按下鍵(int& 鍵);
     void 結束編輯(編輯結束事件& e);
@@ -168,4 +199,10 @@ class 表格對話框 : public QDialog {
     int 列數_ = 0;
     bool 唯讀_ = false;
     bool 首次_ = true;
+    bool 已編輯_ = false;
+    bool 載入中_ = false;
+    bool 關閉中_ = false;
+    QString 離開詢問_;
+    QString 完畢訊息_;
+    QVector<QLabel*> 狀態_;
 };

@@ -3,6 +3,7 @@
 // hand-over, printing that marks only once the preview opens, the split
 // dialog's hand-back.
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "core/工作階段.h"
@@ -21,12 +24,16 @@
 #include "invoices/frm統一發票明細.h"
 #include "invoices/rpt發票列印作業.h"
 #include "invoices/rpt統一發票明細.h"
+#include "masters/products/frm產品輔助視窗_發票.h"
+#include "picklists/forms/挑選清單成員.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/reporting/報表輸出.h"
 #include "support/單據表單夾具.h"
+#include "support/模態時.h"
+#include "support/表單關閉.h"
 
 class InvoiceFormTest : public QObject, public SlipFormFixture {
     Q_OBJECT
@@ -187,6 +194,128 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         QVERIFY(記錄->最後內容().startsWith("(1)「發票號碼」"));
         QCOMPARE(f->txt客戶代號->text(), QString());
         QCOMPARE(單值("SELECT count(*) FROM 發票列印作業"), QString("0"));
+    }
+
+    // The name and the tax number belong to the customer looked up: a code
+    // typed over a chosen one empties them, and the save then refuses the
+    // code that was never looked up.
+    void aCodeTypedOverAChosenCustomerIsNotSavedUnderItsName() {
+        auto* f = 開啟<frm發票列印作業>();
+        填客戶(f);
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("甲"));
+        QCOMPARE(f->txt統一編號->text(), QString("12345678"));
+        f->txt客戶代號->setFocus();
+        f->txt客戶代號->selectAll();
+        QTest::keyClicks(f->txt客戶代號, "ZZ9");
+        QCOMPARE(f->lbl客戶簡稱->text(), QString());
+        QCOMPARE(f->txt統一編號->text(), QString());
+        填一行(f);
+        記錄->清除();
+        QVERIFY(f->執行按鈕("save"));
+        QVERIFY(記錄->最後內容().startsWith("(1)「發票號碼」"));
+        QCOMPARE(單值("SELECT count(*) FROM 發票列印作業"), QString("0"));
+        // Put in by the program, the same.
+        填客戶(f);
+        f->txt客戶代號->setText("C2");
+        QCOMPARE(f->lbl客戶簡稱->text(), QString());
+        QCOMPARE(f->txt統一編號->text(), QString());
+    }
+
+    // Enter on a code no customer has opens the pick-list; closed without a
+    // choice, the buyer is emptied: code, name, tax number and rate. The pick
+    // button: a choice moves on to the creation date, none changes nothing.
+    void theBuyerPickedOrNot() {
+        auto* f = 開啟<frm發票列印作業>();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        填客戶(f);
+        QCOMPARE(交接區().g發票稅率, 5.0);
+        bool 開了 = false;
+        模態時<frm客戶輔助視窗>([&](frm客戶輔助視窗& w) {
+            開了 = true;
+            w.reject();
+        });
+        f->txt客戶代號->setText("NOPE");
+        f->txt統一編號->setText("87654321");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+        QTRY_VERIFY(開了);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(f->txt客戶代號->text(), QString());
+        QCOMPARE(f->lbl客戶簡稱->text(), QString());
+        QCOMPARE(f->txt統一編號->text(), QString());
+        QCOMPARE(交接區().g發票稅率, 0.0);
+
+        for (const bool 選 : {true, false}) {
+            if (!選) f->txt統一編號->setText("99999999");
+            f->txt備註1->setFocus();
+            開了 = false;
+            模態時<frm客戶輔助視窗>([&](frm客戶輔助視窗& w) {
+                開了 = true;
+                if (!選) return w.reject();
+                w.MSHFlexGrid1->設定目前列(1);
+                QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+            });
+            f->scmd客戶代號->click();
+            QTRY_VERIFY(開了);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(f->txt客戶代號->text(), QString("C1"));
+            QCOMPARE(f->lbl客戶簡稱->text(), QString("甲"));
+            QCOMPARE(f->txt統一編號->text(), 選 ? QString("12345678") : QString("99999999"));
+            QCOMPARE(f->focusWidget(), 選 ? static_cast<QWidget*>(f->txt建檔日期)
+                                          : static_cast<QWidget*>(f->txt備註1));
+        }
+    }
+
+    // F9 in the code cell with the product pick-list closed without a choice
+    // changes nothing; an edit of the code or of the name goes on from the
+    // cell's text.
+    void productPickCancelledAndEditsFromTheCellsText() {
+        執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 建議售價) VALUES ('P1', '螺絲', '12')");
+        auto* f = 開啟<frm發票列印作業>();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        填客戶(f);
+        auto* t = f->fml明細;
+        輸入(t, 1, 1, "P1");
+        QCOMPARE(t->文字(1, 2), QString("螺絲"));
+        bool 開了 = false;
+        模態時<frm產品輔助視窗_發票>([&](frm產品輔助視窗_發票& w) {
+            開了 = true;
+            w.reject();
+        });
+        t->setFocus();
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClick(t, Qt::Key_F9);
+        QTRY_VERIFY(開了);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(t->文字(1, 1), QString("P1"));
+        QCOMPARE(t->文字(1, 2), QString("螺絲"));
+        for (int 欄 : {1, 2}) {
+            t->setFocus();
+            t->設定作用中儲存格(1, 欄);
+            QTest::keyClicks(t, "X");
+            QVERIFY(t->編輯中());
+            QCOMPARE(t->編輯文字(), t->文字(1, 欄) + "X");
+            QTest::keyClick(t->編輯框(), Qt::Key_Escape);
+        }
+    }
+
+    // The captions and the grid's widths as the form shows them.
+    void captionsAndColumnWidths() {
+        auto* f = 開啟<frm發票列印作業>();
+        QStringList 標籤;
+        for (auto* l : f->pic基本資料->findChildren<QLabel*>())
+            if (l->isVisibleTo(f)) 標籤 << l->text();
+        for (const char* c : {"客戶名稱:", "課  稅  別:", "合       計:", "稅       額:",
+                              "總       計:", "統一編號:", "建檔日期:", "發票月份:", "發票號碼:"})
+            QVERIFY2(標籤.count(QString::fromUtf8(c)) == 1, c);
+        QCOMPARE(標籤.count("備　　註:"), 1);
+        QVERIFY(!標籤.contains("客戶代號:"));
+        QCOMPARE(f->findChild<QPushButton*>("scmd刪除")->text(), QString("明細刪除"));
+        auto* t = f->fml明細;
+        const int 零 = t->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        const QVector<std::pair<int, double>> 寬{{1, 19}, {2, 40}, {3, 10.5}, {4, 10.5}, {5, 11}};
+        for (auto [欄, 字] : 寬) QCOMPARE(t->欄寬(欄), qRound(字 * 零));
     }
 
     void aProposalTakenElsewhereIsDrawnAgain() {
@@ -404,6 +533,105 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
                      "ORDER BY 1)"),
                  QString("0140506CD00000001,1140304AB00000001"));
         d->close();
+    }
+
+    // The period editor's own window: Toolbar1 with 離開 and 儲存, one
+    // delete button, the five status panels with the count; F8 and 儲存 save
+    // and say so with the window left open; Esc and the close box ask
+    // (No the default over unsaved changes), 離開 does not.
+    void periodEditorWindowSavesAndAsksBeforeLeaving() {
+        auto* d = new frm發票月份資料;
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        開啟的 << d;
+        QPointer<frm發票月份資料> 窗(d);
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QVERIFY(d->Toolbar1);
+        QStringList 鈕;
+        for (QAction* a : d->Toolbar1->actions())
+            if (!a->isSeparator()) 鈕 << a->objectName() + "|" + a->text() + "|" + a->toolTip();
+        QCOMPARE(鈕, QStringList({"exit|   離開   |離開(ESC)", "save|儲存|儲存(F8)"}));
+        QVERIFY(!d->findChild<QPushButton*>("scmd確定"));
+        QVERIFY(!d->findChild<QPushButton*>("scmd取消"));
+        QCOMPARE(d->findChild<QPushButton*>("cmd刪除")->text(), QString("明細刪除"));
+        QStringList 面板;
+        for (int i = 1; i <= 5; ++i) 面板 << d->狀態面板(i)->text();
+        QCOMPARE(面板, QStringList({"總筆數", "1", "", "系統日期", "114/3/5"}));
+        auto* t = d->fml明細;
+        const int 零 = t->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        QCOMPARE(t->欄寬(1), qRound(15.0 * 零));
+        QCOMPARE(t->欄寬(2), qRound(22.0 * 零));
+        // After the load the cursor is past the last range, on a new line.
+        QCOMPARE(t->目前列(), 2);
+        QCOMPARE(t->目前欄(), 1);
+
+        輸入格(t, 2, 1, "1140506");
+        輸入格(t, 2, 2, "cd00000001");
+        QCOMPARE(d->狀態面板(2)->text(), QString("2"));
+        // Esc in the grid asks; over unsaved changes Enter means No.
+        記錄->清除();
+        記錄->預定回答(訊息回答::否);
+        QTest::keyClick(t, Qt::Key_Escape);
+        QTRY_COMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), QString("確定離開發票月份資料嗎？"));
+        QCOMPARE(記錄->紀錄().last().預設按鈕, 1);
+        QVERIFY(窗 && 窗->isVisible());
+        // F8 saves and stays.
+        記錄->清除();
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(記錄->最後標題(), QString("資料儲存"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::資訊);
+        QVERIFY(窗 && 窗->isVisible());
+        QCOMPARE(單值("SELECT count(*) FROM 發票月份資料"), QString("2"));
+        // The toolbar's 儲存 the same; the close box asks, now with Yes the
+        // default (nothing unsaved), and No keeps the window.
+        d->刪除明細();
+        QCOMPARE(d->狀態面板(2)->text(), QString("1"));
+        記錄->清除();
+        d->Toolbar1->actions().at(1)->trigger();
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT count(*) FROM 發票月份資料"), QString("1"));
+        記錄->清除();
+        記錄->預定回答(訊息回答::否);
+        QVERIFY(!按關閉鈕(d));
+        QCOMPARE(記錄->最後內容(), QString("確定離開發票月份資料嗎？"));
+        QCOMPARE(記錄->紀錄().last().預設按鈕, 0);
+        QVERIFY(窗 && 窗->isVisible());
+        // 離開 asks nothing.
+        記錄->清除();
+        d->Toolbar1->actions().at(0)->trigger();
+        QTRY_VERIFY(!窗 || !窗->isVisible());
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
+    // A repeated pair is refused under "儲存錯誤" as an error; a failed load
+    // is said under "錯誤".
+    void periodEditorErrorTitles() {
+        auto* d = new frm發票月份資料;
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        開啟的 << d;
+        d->show();
+        輸入格(d->fml明細, 2, 1, "1140304");
+        輸入格(d->fml明細, 2, 2, "AB00000001");
+        記錄->清除();
+        QVERIFY(!d->儲存資料());
+        QCOMPARE(記錄->最後內容(), QString("「發票月份」、「發票號碼」重複!"));
+        QCOMPARE(記錄->最後標題(), QString("儲存錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        d->close();
+        執行("ALTER TABLE 發票月份資料 RENAME TO 發票月份資料暫存");
+        記錄->清除();
+        auto* e = new frm發票月份資料;
+        e->setAttribute(Qt::WA_DeleteOnClose);
+        開啟的 << e;
+        e->show();
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        執行("ALTER TABLE 發票月份資料暫存 RENAME TO 發票月份資料");
     }
 
     void periodEditorRefusesWhenChangedElsewhere() {
