@@ -40,6 +40,20 @@ frm產品排行榜::frm產品排行榜(QWidget* 父) : 產品排行對話框(父
     結束面板();
     pic客戶->setVisible(false);
     pic業務->setVisible(false);
+    // A box shows its whole code; a name put beside it takes the room its
+    // row has (a long one is cut there) and never widens the dialog.
+    for (const 代號範圍* r : {&客戶, &業務}) {
+        for (QLineEdit* t : {r->起, r->末})
+            if (t)
+                t->setMinimumWidth(
+                    t->fontMetrics().horizontalAdvance(QString(t->maxLength(), QLatin1Char('W'))) +
+                    12);
+        for (QLabel* l : {r->起簡稱, r->末簡稱})
+            if (l) {
+                l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
+                l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(4, QChar(0x7532))));
+            }
+    }
     const auto 選 =
         加入排行選擇({.排序 = {QStringLiteral("營業額"), QStringLiteral("產品代號")},
                       .報表 = {QStringLiteral("產品排行榜"), QStringLiteral("產品客戶排行榜"),

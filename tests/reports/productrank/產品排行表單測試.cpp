@@ -12,13 +12,15 @@
 
 #include "core/表單交接.h"
 #include "picklists/forms/挑選視窗.h"
-#include "platform/grid/清單表格.h"
 #include "platform/forms/Excel匯出視窗.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/視窗範圍.h"
+#include "platform/grid/清單表格.h"
 #include "reports/productrank/frm產品排行榜.h"
 #include "reports/productrank/frm產品排行榜轉Excel.h"
 #include "reports/purchase/報表表單環境.h"
 #include "support/模態時.h"
+#include "support/版面檢查.h"
 
 class ProductRankFormsTest : public QObject {
     Q_OBJECT
@@ -193,6 +195,42 @@ class ProductRankFormsTest : public QObject {
         QCOMPARE(g().g列印參數7, QString("E0"));
         QCOMPARE(g().g列印參數8, QString("E1x"));
         QCOMPARE(f->業務.起->text(), QString("E0"));
+    }
+
+    // The code boxes show a whole code of ten characters, and a name put
+    // beside them moves nothing: the dialog keeps its width and its buttons
+    // their places, on both panels, at both screen sizes.
+    void codeBoxesHoldWholeCodesAndNamesMoveNothing_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+    }
+    void codeBoxesHoldWholeCodesAndNamesMoveNothing() {
+        QFETCH(QSize, screen);
+        設定可用螢幕範圍([screen] { return QRect(QPoint(0, 0), screen); });
+        auto* f = 環境.開啟<frm產品排行榜>();
+        設定可用螢幕範圍({});
+        for (int 選項 : {1, 2}) {
+            f->sopt選擇報表[選項]->click();
+            const 代號範圍& r = 選項 == 1 ? f->客戶 : f->業務;
+            for (QLineEdit* t : {r.起, r.末}) {
+                t->setText("A002B001CD");
+                t->setCursorPosition(0);
+            }
+            QCoreApplication::processEvents();
+            const QStringList 問題 = 版面問題(f);
+            QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
+            QVector<QPoint> 位置;
+            const QList<QPushButton*> 鈕 = {f->ssc列印, f->ssc預覽列印, f->ssc轉Excel檔};
+            for (auto* b : 鈕) 位置 << b->mapTo(f, QPoint(0, 0));
+            const int 寬 = f->width();
+            for (QLabel* l : {r.起簡稱, r.末簡稱}) l->setText("甲乙丙丁戊己庚辛壬癸子丑");
+            QCoreApplication::processEvents();
+            QCOMPARE(f->width(), 寬);
+            for (int i = 0; i < 鈕.size(); ++i) QCOMPARE(鈕[i]->mapTo(f, QPoint(0, 0)), 位置[i]);
+            QVERIFY(f->width() <= screen.width());
+            for (QLabel* l : {r.起簡稱, r.末簡稱}) l->clear();
+        }
     }
 
     void noCustomerStopsTheFirstActivation() {
