@@ -85,19 +85,21 @@ rpt送貨明細表1_xp::rpt送貨明細表1_xp(bool 小) {
         f->自動換行 = false;
         return f;
     };
+    // Every rule lies 45 twips below the line of text over it (as under a
+    // line of the detail), clear of its ink.
     報表區段* 首 = PageHeader;
     標籤(首, "Label6", QStringLiteral("第"), 9900, 810, 270);
     fld頁次 = 欄位(首, "fld頁次", 10170, 810, 360, 水平對齊::置中);
     標籤(首, "Label40", QStringLiteral("頁"), 10530, 810, 270);
-    首->新增線條(QStringLiteral("Line1"), 90, 1080, 10800, 1080);
+    首->新增線條(QStringLiteral("Line1"), 90, 1125, 10800, 1125);
     for (const 客戶項& x : 客戶區) {
         標籤(首, x.標籤名, QString::fromUtf8(x.標籤), x.左, x.上, 1080);
         this->*x.欄 = 欄位(首, x.欄名, x.欄左 + 右移, x.上, x.寬 - 右移);
     }
-    首->新增線條(QStringLiteral("Line4"), 90, 2250, 10800, 2250);
+    首->新增線條(QStringLiteral("Line4"), 90, 2295, 10800, 2295);
     for (const 明細項& c : 明細欄)
         標籤(首, c.標籤名, QString::fromUtf8(c.標籤), c.左, 2340, c.寬, c.對齊);
-    首->新增線條(QStringLiteral("Line5"), 270, 2610, 10620, 2610);
+    首->新增線條(QStringLiteral("Line5"), 270, 2655, 10620, 2655);
 
     報表區段* 明 = Detail;
     Detail->高度 = 列高;
@@ -113,10 +115,10 @@ rpt送貨明細表1_xp::rpt送貨明細表1_xp(bool 小) {
     lbl營業稅 = 標籤(明, "lbl營業稅", {}, 7920, 675, 1350, 水平對齊::靠右);
     標籤(明, "Label28", QStringLiteral("總計金額:"), 7110, 945, 1080);
     lbl總計 = 標籤(明, "lbl總計", {}, 7920, 945, 1350, 水平對齊::靠右);
-    明->新增線條(QStringLiteral("Line24"), 90, 1215, 10800, 1215);
+    明->新增線條(QStringLiteral("Line24"), 90, 1260, 10800, 1260);
     標籤(明, "Label47", QStringLiteral("貨單附註:"), 810, 1305, 1080);
     fld備註 = 欄位(明, "fld備註", 1800 + 右移, 1305, 9000 - 右移);
-    明->新增線條(QStringLiteral("Line25"), 90, 1575, 10800, 1575);
+    明->新增線條(QStringLiteral("Line25"), 90, 1620, 10800, 1620);
     標籤(明, "Label48", QStringLiteral("審　核："), 90, 1665, 990);
     標籤(明, "Label49", QStringLiteral("經　辦："), 2160, 1665, 990);
     標籤(明, "Label50", QStringLiteral("會　計："), 4230, 1665, 990);

@@ -48,6 +48,10 @@ rpt明細分類帳::rpt明細分類帳(bool 期初) : 期初_(期初) {
                     {"餘　　額", "txt餘額", "", 9135, 1665}},
                    {.題上 = 1905, .題高 = 360, .線上 = 2270, .欄上 = 45});
     格[0]->對齊 = 格[1]->對齊 = 水平對齊::置中;
+    // A voucher number of eleven characters (a typed one too, letters and
+    // all) prints whole in the column: in 9-point type, not cut at its ends.
+    格[0]->字型.大小 = 9;
+    格[0]->自動換行 = false;
     格[1]->輸出格式 = QStringLiteral("###/##/##");
     txt說明 = 格[2];
     txt借方金額 = 格[3];

@@ -77,6 +77,30 @@ class 送貨單版面 : public ::testing::Test {
         r->執行();
         return r;
     }
+    // Every layout of the family by name, each run on the rows given.
+    struct 家族 {
+        const char* 名稱;
+        std::function<std::unique_ptr<rpt送貨明細表基底>(const QVector<QVector<QVariant>>&)> 執行;
+    };
+    QVector<家族> 家族們() {
+        auto 版 = [this]<class T>(const char* 名稱, T*) {
+            return 家族{名稱, [this](const QVector<QVector<QVariant>>& 列) {
+                            return std::unique_ptr<rpt送貨明細表基底>(執行<T>(列).release());
+                        }};
+        };
+        return {
+            版("rpt送貨明細表_xp", (rpt送貨明細表_xp*)nullptr),
+            版("rpt送貨明細表_小_xp", (rpt送貨明細表_小_xp*)nullptr),
+            版("rpt送貨明細表_印備註_xp", (rpt送貨明細表_印備註_xp*)nullptr),
+            版("rpt送貨明細表_印備註_小_xp", (rpt送貨明細表_印備註_小_xp*)nullptr),
+            版("rpt送貨明細表1_xp", (rpt送貨明細表1_xp*)nullptr),
+            版("rpt送貨明細表1_小_xp", (rpt送貨明細表1_小_xp*)nullptr),
+            版("rpt送貨明細表_Kelmora", (rpt送貨明細表_Kelmora*)nullptr),
+            版("rpt送貨明細表_Kelmora_小", (rpt送貨明細表_Kelmora_小*)nullptr),
+            版("rpt送貨明細表_套表_xp", (rpt送貨明細表_套表_xp*)nullptr),
+            版("rpt送貨明細表_套表_小_xp", (rpt送貨明細表_套表_小_xp*)nullptr),
+        };
+    }
 };
 
 // Each family on the half sheet: 13 lines make two pages of 8 bands, page 1
@@ -291,27 +315,7 @@ TEST_F(送貨單版面, 套表的邊界抬頭與半張紙) {
 TEST_F(送貨單版面, 各版面文字不重疊不被截且不壓線) {
     g().g促銷資訊 = "買一送一";
     g().g公司傳真 = "02-2222";
-    struct 家族 {
-        const char* 名稱;
-        std::function<std::unique_ptr<rpt送貨明細表基底>(const QVector<QVector<QVariant>>&)> 執行;
-    };
-    auto 版 = [this]<class T>(const char* 名稱, T*) {
-        return 家族{名稱, [this](const QVector<QVector<QVariant>>& 列) {
-                        return std::unique_ptr<rpt送貨明細表基底>(執行<T>(列).release());
-                    }};
-    };
-    const 家族 表[] = {
-        版("rpt送貨明細表_xp", (rpt送貨明細表_xp*)nullptr),
-        版("rpt送貨明細表_小_xp", (rpt送貨明細表_小_xp*)nullptr),
-        版("rpt送貨明細表_印備註_xp", (rpt送貨明細表_印備註_xp*)nullptr),
-        版("rpt送貨明細表_印備註_小_xp", (rpt送貨明細表_印備註_小_xp*)nullptr),
-        版("rpt送貨明細表1_xp", (rpt送貨明細表1_xp*)nullptr),
-        版("rpt送貨明細表1_小_xp", (rpt送貨明細表1_小_xp*)nullptr),
-        版("rpt送貨明細表_Kelmora", (rpt送貨明細表_Kelmora*)nullptr),
-        版("rpt送貨明細表_Kelmora_小", (rpt送貨明細表_Kelmora_小*)nullptr),
-        版("rpt送貨明細表_套表_xp", (rpt送貨明細表_套表_xp*)nullptr),
-        版("rpt送貨明細表_套表_小_xp", (rpt送貨明細表_套表_小_xp*)nullptr),
-    };
+    const QVector<家族> 表 = 家族們();
     for (const bool 半張 : {true, false}) {
         g().g點陣印表機 = 半張;
         g().g送貨單列數 = 半張 ? 8 : 38;
@@ -328,6 +332,35 @@ TEST_F(送貨單版面, 各版面文字不重疊不被截且不壓線) {
             ASSERT_GE(d.頁數(), 2) << f.名稱;
             for (int i = 0; i < d.頁數(); ++i) {
                 const QStringList 問題 = 頁面問題(d.頁(i), &d);
+                EXPECT_TRUE(問題.isEmpty()) << f.名稱 << (半張 ? " half sheet\n" : " A4\n")
+                                            << 問題.join('\n').toStdString();
+            }
+        }
+    }
+}
+
+// 表1 and 表2 keep their rules clear of their texts, on the half sheet and on
+// A4: no caption stands on a rule and no rule runs along a line's baseline
+// (the totals block, the footnote, the signature line).
+TEST_F(送貨單版面, 表一表二的線不貼著文字) {
+    g().g促銷資訊 = "買一送一";
+    const QStringList 表一表二{"rpt送貨明細表_xp", "rpt送貨明細表_小_xp", "rpt送貨明細表1_xp",
+                               "rpt送貨明細表1_小_xp"};
+    QVector<家族> 表;
+    for (const 家族& f : 家族們())
+        if (表一表二.contains(QString::fromUtf8(f.名稱))) 表 << f;
+    ASSERT_EQ(表.size(), 4);
+    for (const bool 半張 : {true, false}) {
+        g().g點陣印表機 = 半張;
+        g().g送貨單列數 = 半張 ? 8 : 38;
+        QVector<QVector<QVariant>> 列;
+        加入單據(列, "114050001", 半張 ? 10 : 40, g().g送貨單列數);
+        for (auto& l : 列) l[rpt送貨明細表基底::欄明細備註] = "明細備註文字";
+        for (const 家族& f : 表) {
+            const auto r = f.執行(列);
+            const 報表文件& d = *r->文件();
+            for (int i = 0; i < d.頁數(); ++i) {
+                const QStringList 問題 = 頁面貼線問題(d.頁(i), &d, 5);
                 EXPECT_TRUE(問題.isEmpty()) << f.名稱 << (半張 ? " half sheet\n" : " A4\n")
                                             << 問題.join('\n').toStdString();
             }

@@ -286,6 +286,37 @@ inline QStringList 穿過文字的線(const 報表頁& 頁, const QVector<頁面
     return 問題;
 }
 
+// The rules of a page that pass closer than 間距 twips to a text's ink (or
+// through it) where they run along it: a caption standing on a rule, or a
+// rule along its baseline, reads as struck or underlined. Opt-in, for the
+// layouts that keep their rules clear of their texts.
+inline QStringList 貼字的線(const 報表頁& 頁, const QVector<頁面文字>& 文字, double 間距) {
+    QStringList 問題;
+    for (const 繪製項& 項 : 頁.項目) {
+        if (項.類 != 繪製項::種類::線) continue;
+        const QLineF 線(項.線段);
+        for (const 頁面文字& t : 文字) {
+            const QRectF& 墨 = t.墨;
+            if (墨.isEmpty()) continue;
+            // How far the rule stays from the ink across it (0: through it).
+            double 距 = -1;
+            if (線.y1() == 線.y2() && qMax(線.x1(), 線.x2()) > 墨.left() &&
+                qMin(線.x1(), 線.x2()) < 墨.right())
+                距 = qMax(0.0, qMax(墨.top() - 線.y1(), 線.y1() - 墨.bottom()));
+            else if (線.x1() == 線.x2() && qMax(線.y1(), 線.y2()) > 墨.top() &&
+                     qMin(線.y1(), 線.y2()) < 墨.bottom())
+                距 = qMax(0.0, qMax(墨.left() - 線.x1(), 線.x1() - 墨.right()));
+            if (距 >= 0 && 距 < 間距)
+                問題 << QStringLiteral("page %1: rule %2 runs %3 twips from %4")
+                            .arg(頁.頁碼)
+                            .arg(項.名稱)
+                            .arg(qFloor(距))
+                            .arg(項名(t));
+        }
+    }
+    return 問題;
+}
+
 // The shown texts of a page, measured; 文件 resolves the page-count texts.
 inline QVector<頁面文字> 頁面文字們(const 報表頁& 頁, const 報表文件* 文件) {
     QVector<頁面文字> 文字;
@@ -350,9 +381,15 @@ inline QStringList 頁面間距問題(const 報表頁& 頁, const 報表文件* 
     return 問題;
 }
 
+// The rules of one printed page that pass closer than 間距 twips to a text.
+inline QStringList 頁面貼線問題(const 報表頁& 頁, const 報表文件* 文件, double 間距) {
+    return 貼字的線(頁, 頁面文字們(頁, 文件), 間距);
+}
+
 }  // namespace 版面檢查
 
 using 版面檢查::頁面問題;
+using 版面檢查::頁面貼線問題;
 
 inline QStringList 版面問題(QWidget* 視窗) {
     using namespace 版面檢查;

@@ -1,0 +1,69 @@
+// The subsidiary ledger's two layouts on the page model: a voucher number of
+// eleven characters (the width the numbering types) prints whole in its
+// column, and no text of the pages is cut, lies over another or under a rule.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "accounting/ledgers/rpt明細分類帳.h"
+#include "core/工作階段.h"
+#include "platform/reporting/報表文件.h"
+#include "platform/reporting/報表資料來源.h"
+#include "support/版面檢查.h"
+
+namespace {
+
+const QStringList 欄名{"日期",     "傳票單號", "類別", "序",       "序1",
+                       "會計科目", "科目名稱", "說明", "貸方說明", "借方金額",
+                       "貸方金額", "期初餘額", "借貸"};
+
+// 行數 postings of the cash account, voucher numbers drawn and typed
+// (letters in the tail), amounts of six figures.
+QVector<QVector<QVariant>> 分錄(int 行數) {
+    QVector<QVector<QVariant>> 列;
+    const QStringList 號{"1151219ABCD", "11512190001", "1151219XYZQ", "115121900"};
+    for (int i = 0; i < 行數; ++i)
+        列.push_back({"1151219", 號[i % 號.size()], "3.轉帳", i + 1, 1, "1101", "現金",
+                      "收回貨款及其他應收款項", "", 123456.0, 0.0, 987654.0, "借方"});
+    return 列;
+}
+
+template <class 版面>
+std::unique_ptr<報表版面> 執行(const QVector<QVector<QVariant>>& 列) {
+    auto r = std::make_unique<版面>();
+    r->載入();
+    r->取得欲列印陣列資料(列印陣列::由列建立(列, 欄名));
+    r->執行();
+    return r;
+}
+
+class 明細分類帳版面 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g().g公司名稱 = QStringLiteral("測試股份有限公司");
+        g().g列印參數5 = QStringLiteral("1151201");
+        g().g列印參數6 = QStringLiteral("1151231");
+    }
+};
+
+TEST_F(明細分類帳版面, 十一碼傳票號碼整碼印出且頁面無截字疊字壓線) {
+    for (bool 期初 : {true, false}) {
+        const auto r = 期初 ? 執行<rpt明細分類帳>(分錄(40)) : 執行<rpt明細分類帳1>(分錄(40));
+        const 報表文件& d = *r->文件();
+        ASSERT_GE(d.頁數(), 2) << 期初;
+        QStringList 號碼;
+        for (int i = 0; i < d.頁數(); ++i) {
+            const 報表頁 p = d.頁(i);
+            for (const 繪製項* 項 : p.尋找("txt傳票單號")) 號碼 << 項->內容;
+            const QStringList 問題 = 頁面問題(p, &d);
+            EXPECT_TRUE(問題.isEmpty()) << (期初 ? "表1" : "表2") << " page " << i << "\n"
+                                        << 問題.join('\n').toStdString();
+        }
+        EXPECT_EQ(號碼.size(), 40);
+        EXPECT_TRUE(號碼.contains("1151219ABCD"));
+        EXPECT_TRUE(號碼.contains("1151219XYZQ"));
+    }
+}
+
+}  // namespace
