@@ -21,15 +21,22 @@
 
 namespace {
 
-// The dialog's form name and caption by its order.
-std::pair<QString, QString> 表單與標題(銷貨明細依 依) {
+// The names by the dialog's order: the dialog's form and caption, its Excel
+// window's form and caption.
+struct 依名稱 {
+    QString 表單, 標題, Excel表單, Excel標題;
+};
+依名稱 依之名稱(銷貨明細依 依) {
     switch (依) {
         case 銷貨明細依::日期:
-            return {QStringLiteral("frm銷貨明細表依日期"), QStringLiteral("銷貨明細表依日期")};
+            return {QStringLiteral("frm銷貨明細表依日期"), QStringLiteral("銷貨明細表依日期"),
+                    QStringLiteral("frm銷貨依日期轉Excel"), QStringLiteral("銷貨依日期轉Excel")};
         case 銷貨明細依::業務:
-            return {QStringLiteral("frm銷貨明細表依業務"), QStringLiteral("銷貨明細表依業務")};
+            return {QStringLiteral("frm銷貨明細表依業務"), QStringLiteral("銷貨明細表依業務"),
+                    QStringLiteral("frm銷貨依業務轉Excel"), QStringLiteral("銷貨依業務轉Excel")};
         case 銷貨明細依::客戶:
-            return {QStringLiteral("frm銷貨明細表依客戶"), QStringLiteral("銷貨明細表依客戶")};
+            return {QStringLiteral("frm銷貨明細表依客戶"), QStringLiteral("銷貨明細表依客戶"),
+                    QStringLiteral("frm銷貨依客戶轉Excel"), QStringLiteral("銷貨依客戶轉Excel")};
     }
     return {};
 }
@@ -43,8 +50,7 @@ QString 依字(銷貨明細依 依) {
 }  // namespace
 
 銷貨明細對話框::銷貨明細對話框(銷貨明細依 依, QWidget* 父) : 列印按鈕對話框(父), 依_(依) {
-    const auto [表單, 標題] = 表單與標題(依);
-    宣告對話框(表單, 標題);
+    宣告對話框(依之名稱(依).表單, 依之名稱(依).標題);
     sopt報表 = 加入選項(QStringLiteral("選擇報表:"), QStringLiteral("sopt報表"),
                         {QStringLiteral("明細表"), QStringLiteral("總表")}, 0,
                         [this](int i) { 選擇報表(i); });
@@ -133,16 +139,16 @@ void 銷貨明細對話框::印表(bool 預覽, bool 轉Excel) {
 // ---- The Excel windows ----------------------------------------------------------
 
 銷貨明細轉Excel::銷貨明細轉Excel(銷貨明細依 依, 銷貨明細條件 條件, QString 公司名稱, bool 不印成本,
-                               QWidget* 父)
-    : Excel匯出視窗(QStringLiteral("frm銷貨依%1轉Excel").arg(依字(依)),
-                    QStringLiteral("銷貨依%1轉Excel").arg(依字(依)),
-                    QStringLiteral("將%1(%2)轉成Excel檔格式")
-                        .arg(條件.明細() ? QStringLiteral("銷貨明細表") : QStringLiteral("銷貨總表"),
-                             依字(依)),
-                    QStringLiteral("%1(%2)-%3.xlsx")
-                        .arg(條件.明細() ? QStringLiteral("銷貨明細表") : QStringLiteral("銷貨總表"),
-                             依字(依), 今日民國日期()),
-                    父),
+                                 QWidget* 父)
+    : Excel匯出視窗(
+          依之名稱(依).Excel表單, 依之名稱(依).Excel標題,
+          QStringLiteral("將%1(%2)轉成Excel檔格式")
+              .arg(條件.明細() ? QStringLiteral("銷貨明細表") : QStringLiteral("銷貨總表"),
+                   依字(依)),
+          QStringLiteral("%1(%2)-%3.xlsx")
+              .arg(條件.明細() ? QStringLiteral("銷貨明細表") : QStringLiteral("銷貨總表"),
+                   依字(依), 今日民國日期()),
+          父),
       依_(依),
       條件_(std::move(條件)),
       公司名稱_(std::move(公司名稱)),

@@ -12,10 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QRegularExpression>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "core/使用者權限.h"
@@ -24,8 +25,8 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
-#include "platform/reporting/報表輸出.h"
 #include "platform/reporting/報表版面.h"
+#include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "reports/salesdetail/銷貨明細對話框.h"
 #include "reports/salesdetail/銷貨明細版面.h"
@@ -320,6 +321,36 @@ class SalesDetailFormsTest : public QObject {
         QCOMPARE(記錄->最後標題(), QString("印表錯誤"));
         QVERIFY(記錄->最後內容().contains("銷貨明細表"));
         QCOMPARE(預覽.size(), 1);
+    }
+
+    // Each dialog's Excel window under its own name and caption.
+    void eachDialogsExcelWindowByName() {
+        加單("S01", "C1", "E1");
+        const struct {
+            std::function<QWidget*()> 開;
+            QString 名稱, 標題;
+        } 例[] = {
+            {[this] { return 開啟<frm銷貨明細表依日期>(); }, "frm銷貨依日期轉Excel",
+             "銷貨依日期轉Excel"},
+            {[this] { return 開啟<frm銷貨明細表依業務>(); }, "frm銷貨依業務轉Excel",
+             "銷貨依業務轉Excel"},
+            {[this] { return 開啟<frm銷貨明細表依客戶>(); }, "frm銷貨依客戶轉Excel",
+             "銷貨依客戶轉Excel"},
+        };
+        for (const auto& e : 例) {
+            auto* f = static_cast<銷貨明細對話框*>(e.開());
+            QString 名稱, 標題;
+            模態時<銷貨明細轉Excel>([&](銷貨明細轉Excel& w) {
+                名稱 = w.objectName();
+                標題 = w.windowTitle();
+                w.reject();
+            });
+            f->ssc轉Excel檔->click();
+            QCOMPARE(名稱, e.名稱);
+            QCOMPARE(標題, e.標題);
+            f->close();
+            QApplication::processEvents();
+        }
     }
 
     void byCustomerCostChoiceIsReadAtTheRun() {
