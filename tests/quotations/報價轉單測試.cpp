@@ -51,16 +51,23 @@ TEST_F(轉單測試, 轉銷貨寫單據庫存客戶價傳票記錄並成交) {
     EXPECT_EQ(值("SELECT 成交 || 銷貨單號 FROM 報價作業"), "Y" + r.單號);
 }
 
+// With components deducted (設定11), the conversion takes the slip
+// services' one judgement: 6 of P, which holds 5, need 12 of A (holding 10)
+// and 18 of B, so the components do not cover it and P itself goes below
+// zero; once A and B hold enough, the components are deducted and P stays.
 TEST_F(轉單測試, 轉銷貨元件扣庫存走共用判斷) {
     銷貨環境.元件扣庫存 = true;
     auto q = 要求();
-    q.明細 = {列("1", "P", 6, 10)};  // P holds 5: A covers 12 of 10? no, so P goes below zero
+    q.明細 = {列("1", "P", 6, 10)};
     q.表頭.合計 = 60;
     q.表頭.稅額 = 3;
     q.表頭.總計 = 63;
     auto r = 報價資料::轉銷貨(銷貨環境, q);
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(值("SELECT BOM扣庫存 FROM 銷貨明細 WHERE 銷貨單號 = ?", {r.單號}), "1");
     EXPECT_EQ(庫存(cn, "P"), "-1");
+    EXPECT_EQ(庫存(cn, "A"), "10");
+    EXPECT_EQ(庫存(cn, "B"), "1");
     cn.執行("UPDATE 產品資料 SET 庫存數量 = '100' WHERE 產品代號 IN ('A', 'B')");
     q.單號 = "114052602";
     q.表頭.銷貨單號 = r.單號;  // the screen shows the first conversion

@@ -409,7 +409,9 @@ TEST_F(付款, 傳票依現金票據折讓) {
     }
 }
 
-TEST_F(付款, 刪除帶走兩張傳票與孤兒明細) {
+// The payment's own voucher and the cashing voucher (付兌) of its cheque go
+// with it, each with its lines.
+TEST_F(付款, 刪除帶走付款與付兌兩張傳票及其明細) {
     加進貨(cn, "P1", "V1", "1000");
     auto r = 新付款({{"P1", 1000, 0}});
     ASSERT_TRUE(r.成功);
