@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "core/使用者權限.h"
@@ -40,14 +41,19 @@ frm產品排行榜::frm產品排行榜(QWidget* 父) : 產品排行對話框(父
     結束面板();
     pic客戶->setVisible(false);
     pic業務->setVisible(false);
-    // A box shows its whole code; a name put beside it takes the room its
-    // row has (a long one is cut there) and never widens the dialog.
+    // A box shows its whole code (its digits and a letter's room to spare),
+    // the pick buttons only their "..."; a name put beside a box takes the
+    // room its row has (a long one is cut there) and never widens the
+    // dialog.
     for (const 代號範圍* r : {&客戶, &業務}) {
         for (QLineEdit* t : {r->起, r->末})
-            if (t)
-                t->setMinimumWidth(
-                    t->fontMetrics().horizontalAdvance(QString(t->maxLength(), QLatin1Char('W'))) +
-                    12);
+            if (t) {
+                const QFontMetrics fm = t->fontMetrics();
+                t->setMinimumWidth(fm.horizontalAdvance(QString(t->maxLength(), QLatin1Char('0'))) +
+                                   fm.horizontalAdvance(QLatin1Char('W')) + 12);
+            }
+        for (QPushButton* b : {r->起按鈕, r->末按鈕})
+            if (b) b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
         for (QLabel* l : {r->起簡稱, r->末簡稱})
             if (l) {
                 l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
