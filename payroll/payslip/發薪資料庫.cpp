@@ -99,6 +99,11 @@ bool 仍如原值(資料庫連線& cn, const QString& 單號, const 列值& 原�
 }  // namespace
 
 void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const 列值& 原值, const 列值& 值) {
+    // The slip is paid to an employee in the file, on a pay date.
+    const QString 代號 = 值.value(QStringLiteral("員工代號")).trimmed();
+    if (值.value(QStringLiteral("薪資月份")).trimmed().isEmpty() || 代號.isEmpty() ||
+        !cn.快取單值(QStringLiteral("SELECT 1 FROM 員工資料 WHERE 員工代號 = ?"), {代號}).isValid())
+        throw 單據失敗(QStringLiteral("「薪資月份」、「員工」欄位不可為空白!"));
     if (const QString 不符 = 發薪計算::合計不符訊息(值); !不符.isEmpty()) throw 單據失敗(不符);
     // One slip per pay date and employee: the number is the two of them, so
     // the key refuses a second.
@@ -122,14 +127,8 @@ void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const �
     值 = 儲存形式(值, 名稱);
     存檔結果 r;
     static_cast<單據交易::結果&>(r) =
-        單據交易::執行(連線字串, {QStringLiteral("薪資月份、員工重複!"), 標題}, [&](資料庫連線& cn) {
-            // The slip is paid to an employee in the file, on a pay date.
-            const QString 代號 = 值.value(QStringLiteral("員工代號"));
-            if (值.value(QStringLiteral("薪資月份")).isEmpty() || 代號.isEmpty() ||
-                !cn.快取單值(QStringLiteral("SELECT 1 FROM 員工資料 WHERE 員工代號 = ?"), {代號}).isValid())
-                throw 單據失敗(QStringLiteral("「薪資月份」、「員工」欄位不可為空白!"));
-            儲存(cn, 新增, 原單號, 原值, 值);
-        });
+        單據交易::執行(連線字串, {QStringLiteral("薪資月份、員工重複!"), 標題},
+                       [&](資料庫連線& cn) { 儲存(cn, 新增, 原單號, 原值, 值); });
     if (!r.成功) return r;
     r.單號 = 值.value(單號欄);
     r.值 = 值;

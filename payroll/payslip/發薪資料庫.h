@@ -37,9 +37,11 @@ QString 已不存在訊息();
 // Writes one slip in one transaction. 新增: inserts 值. Else the row stored
 // under 原單號 must still hold 原值 (as it was read for the form), else
 // 已被異動 is thrown; it is replaced by 值 (which may carry a new number).
-// A taken number throws 資料庫錯誤 of kind 重複鍵; totals that are not those
-// of the items (發薪計算::合計不符訊息), or a number that is not the pay date
-// followed by the employee code, throw 單據失敗; nothing is written then.
+// A taken number throws 資料庫錯誤 of kind 重複鍵; a pay date or employee
+// code missing or not in the file ("「薪資月份」、「員工」欄位不可為空白!"),
+// totals that are not those of the items (發薪計算::合計不符訊息), or a number
+// that is not the pay date followed by the employee code, throw 單據失敗;
+// nothing is written then.
 void 儲存(const QString& 連線字串, bool 新增, const QString& 原單號, const 列值& 原值,
           const 列值& 值);
 // The same inside the caller's transaction on its connection (a run that

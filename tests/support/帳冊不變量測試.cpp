@@ -88,6 +88,9 @@ class 全功能帳 {
                         "SELECT ?, '費用', '61', '營業費用', '借方' WHERE NOT EXISTS "
                         "(SELECT 1 FROM 會計科目資料 WHERE 會計科目 = ?)"),
                     {代號, 代號});
+        // the employee paid and the bank the cheques are collected and cashed at
+        cn.執行(QStringLiteral("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('E01', '甲')"));
+        cn.執行(QStringLiteral("INSERT INTO 銀行資料 (銀行代號, 銀行名稱, 帳號) VALUES ('01', '台銀', '123')"));
     }
 
     const QString 字串;

@@ -67,21 +67,49 @@ TEST_F(發薪核對, 合計不符或員工不存在的薪資單被拒且不寫�
     EXPECT_EQ(讀取(cs, r.單號)->value("實發金額"), "29401");
 }
 
-// Written without the form's save: the totals must still be the items', and
-// the number the pay date and the employee (else one employee could be paid
-// twice in a pay date under two numbers).
+// Written without the form's save: the totals must still be the items', the
+// number the pay date and the employee (else one employee could be paid
+// twice in a pay date under two numbers), and the employee one in the file.
 TEST_F(發薪核對, 直接寫入的合計與單號也要相符) {
     const 列值 好{{"薪資單號", "1130305A1"}, {"薪資月份", "1130305"}, {"員工代號", "A1"},
                  {"本薪", "100"},           {"加項合計", "100"},     {"實發金額", "100"}};
-    const QList<std::pair<const char*, 列值>> 表{
-        {"net pay off", [&] { auto v = 好; v.insert("實發金額", "90"); return v; }()},
-        {"number not the pay date and employee", [&] { auto v = 好; v.insert("薪資單號", "X1"); return v; }()},
+    auto 改 = [&](std::initializer_list<std::pair<const char*, const char*>> 變) {
+        列值 r = 好;
+        for (const auto& [k, v] : 變) r.insert(k, v);
+        return r;
     };
-    for (const auto& [名稱, v] : 表) {
+    const QList<std::tuple<const char*, 列值, QString>> 表{
+        {"net pay off", 改({{"實發金額", "90"}}), 不符訊息},
+        {"number not the pay date and employee", 改({{"薪資單號", "X1"}}),
+         "「薪資單號」必須是「薪資月份」加「員工代號」!"},
+        {"employee not in the file", 改({{"薪資單號", "1130305Z9"}, {"員工代號", "Z9"}}), 空白訊息},
+        {"no employee", 改({{"薪資單號", "1130305"}, {"員工代號", " "}}), 空白訊息},
+        {"no pay date", 改({{"薪資單號", "A1"}, {"薪資月份", ""}}), 空白訊息},
+    };
+    for (const auto& [名稱, v, 訊息] : 表) {
         SCOPED_TRACE(名稱);
-        EXPECT_THROW(儲存(cs, true, {}, {}, 儲存形式(v, {})), 單據失敗);
+        try {
+            儲存(cs, true, {}, {}, 儲存形式(v, {}));
+            ADD_FAILURE() << "saved";
+        } catch (const 單據失敗& e) {
+            EXPECT_EQ(e.訊息(), 訊息);
+        }
         EXPECT_EQ(筆數(), 0);
     }
+    // A change onto an employee gone since is refused the same way, the
+    // stored slip kept.
+    儲存(cs, true, {}, {}, 儲存形式(好, {}));
+    const 列值 讀出 = *讀取(cs, "1130305A1");
+    {
+        資料庫連線 cn(cs);
+        cn.執行("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('B2', '乙')");
+        cn.執行("DELETE FROM 員工資料 WHERE 員工代號 = 'B2'");
+    }
+    EXPECT_THROW(儲存(cs, false, "1130305A1", 讀出,
+                      儲存形式(改({{"薪資單號", "1130305B2"}, {"員工代號", "B2"}}), {})),
+                 單據失敗);
+    EXPECT_EQ(讀取(cs, "1130305A1"), 讀出);
+    刪除(cs, "1130305A1");
     儲存(cs, true, {}, {}, 儲存形式(好, {}));
     EXPECT_EQ(筆數(), 1);
 }

@@ -32,6 +32,19 @@ void 加入員工(const QString& cs, const QString& 代號, const QString& 姓�
             值);
 }
 
+void 加入員工們(const QString& cs, std::initializer_list<const char*> 代號) {
+    for (const char* c : 代號) 加入員工(cs, c, c);
+}
+
+// A slip of an employee who has left the file since it was saved.
+void 存離職員工單(const QString& cs, const 列值& 值) {
+    const QString 代號 = 值.value("員工代號");
+    加入員工(cs, 代號, 代號);
+    儲存(cs, true, {}, {}, 值);
+    資料庫連線 cn(cs);
+    cn.執行(QStringLiteral("DELETE FROM 員工資料 WHERE 員工代號 = ?"), {代號});
+}
+
 列值 單(const QString& 日期, const QString& 代號, const QString& 實發 = "100") {
     列值 r;
     r.insert("薪資單號", 日期 + 代號);
@@ -91,6 +104,7 @@ TEST(發薪資料表, 儲存形式) {
 TEST(發薪資料儲存, 新增修改搬移與重複) {
     暫存資料庫 db;
     const QString cs = db.連線字串();
+    加入員工們(cs, {"A1"});
     儲存(cs, true, {}, {}, 單("1130305", "A1"));
     儲存(cs, true, {}, {}, 單("1130405", "A1"));
     // A second slip of one employee and pay date is refused, nothing written.
@@ -118,6 +132,7 @@ TEST(發薪資料儲存, 新增修改搬移與重複) {
 TEST(發薪資料儲存, 同一交易中多張全有或全無) {
     暫存資料庫 db;
     const QString cs = db.連線字串();
+    加入員工們(cs, {"A1", "A2", "A3"});
     {
         資料庫連線 cn(cs);
         交易 t(cn);
@@ -138,6 +153,7 @@ TEST(發薪資料儲存, 同一交易中多張全有或全無) {
 TEST(發薪資料儲存, 他人已異動或刪除則不寫入) {
     暫存資料庫 db;
     const QString cs = db.連線字串();
+    加入員工們(cs, {"A1"});
     儲存(cs, true, {}, {}, 單("1130305", "A1"));
     const 列值 顯示時 = *讀取(cs, "1130305A1");
     // Another workstation saves first.
@@ -158,6 +174,7 @@ TEST(發薪資料儲存, 他人已異動或刪除則不寫入) {
 TEST(發薪資料儲存, 他處變更結構後照常儲存) {
     暫存資料庫 db;
     const QString cs = db.連線字串();
+    加入員工們(cs, {"A1"});
     儲存(cs, true, {}, {}, 單("1130305", "A1", "100"));
     EXPECT_EQ(讀取(cs, "1130305A1")->value("實發金額"), "100");
     {
@@ -180,6 +197,7 @@ TEST(發薪資料儲存, 他處變更結構後照常儲存) {
 TEST(發薪資料儲存, 同月兩次填存不重複) {
     暫存資料庫 db;
     const QString cs = db.連線字串();
+    加入員工們(cs, {"A1", "A2", "A3"});
     for (int 次 = 0; 次 < 2; ++次)
         for (const char* 代 : {"A1", "A2", "A3"}) {
             const QString 號 = QString("1130305") + 代;
@@ -193,6 +211,7 @@ TEST(發薪資料儲存, 同月兩次填存不重複) {
 TEST(發薪資料移動, 依單號順序與已刪除的目前單) {
     暫存資料庫 db;
     const QString cs = db.連線字串();
+    加入員工們(cs, {"A1", "A2", "A3"});
     for (const char* 號 : {"A1", "A2", "A3"}) 儲存(cs, true, {}, {}, 單("1130305", 號));
     EXPECT_EQ(移動(cs, 方向::第一筆).value_or(""), "1130305A1");
     EXPECT_EQ(移動(cs, 方向::最末筆).value_or(""), "1130305A3");
@@ -250,6 +269,7 @@ TEST(出勤讀取, 依員工與發薪日期加總) {
 TEST(前月金額, 新單取最新否則取之前) {
     暫存資料庫 db;
     const QString cs = db.連線字串();
+    加入員工們(cs, {"A1"});
     儲存(cs, true, {}, {}, 單("1130205", "A1", "100"));
     {
         // A net pay with decimals, as a converted file holds it (a slip's own
@@ -296,7 +316,7 @@ TEST(讀取顯示, 單據與員工費率) {
     const QString cs = db.連線字串();
     加入員工(cs, "A1", "王小明 ", {{"月薪", "30000"}, {"事假", "400"}});
     儲存(cs, true, {}, {}, 單("1130705", "A1", "27900"));
-    儲存(cs, true, {}, {}, 單("1130705", "B9"));
+    存離職員工單(cs, 單("1130705", "B9"));
     const auto a = 讀取顯示(cs, "1130705A1");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->列.value("實發金額"), "27900");
@@ -317,9 +337,15 @@ TEST(查詢清單, 條件與排序) {
     加入員工(cs, "A1", "王小明", {{"轉帳帳號", "123"}});
     加入員工(cs, "A10", "李%大");
     加入員工(cs, "B2", "陳A1");
+    加入員工(cs, "GONE", "GONE");
     for (const char* 代 : {"A1", "A10", "B2", "GONE"}) {
         儲存(cs, true, {}, {}, 單("1130305", 代));
         儲存(cs, true, {}, {}, 單("1130405", 代));
+    }
+    {
+        // GONE has left the file since its slips were saved.
+        資料庫連線 cn(cs);
+        cn.執行("DELETE FROM 員工資料 WHERE 員工代號 = 'GONE'");
     }
     儲存(cs, true, {}, {}, 單("1130505", "A1"));
     auto 代號 = [](資料集 rs) {
@@ -362,7 +388,7 @@ TEST(列印, 範圍與員工薪資表) {
     加入員工(cs, "A1", "王小明", {{"日薪", "1000"}, {"身份證號", "A123456789"}});
     儲存(cs, true, {}, {}, 單("11303", "A1"));
     儲存(cs, true, {}, {}, 單("1130305", "A1"));
-    儲存(cs, true, {}, {}, 單("1130305", "GONE"));
+    存離職員工單(cs, 單("1130305", "GONE"));
     儲存(cs, true, {}, {}, 單("1130405", "A1"));
     // A pay month as the last date keeps its own slips.
     auto rs = 列印資料(cs, {"11303", "11303", "", ""});
