@@ -234,6 +234,13 @@ QString 科目名稱(資料庫連線& cn, const QString& 科目) {
     return r.空的() ? QString() : r.文字(0).trimmed();
 }
 
+void 核對銀行代號(資料庫連線& cn, const QString& 銀行代號) {
+    const QString 代號 = 銀行代號.trimmed();
+    if (代號.isEmpty()) return;
+    if (cn.查詢(QStringLiteral("SELECT 1 FROM 銀行資料 WHERE 銀行代號 = ?"), {代號}).空的())
+        throw 單據失敗(QStringLiteral("「銀行代號」") + 代號 + QStringLiteral(" 資料不存在!"));
+}
+
 QString 傳票參考(const 票據兌現設定& s, const QString& 兌現單號, const QString& 序) {
     return s.參考字 + 兌現單號 + QLatin1Char('-') + QString::number(序.trimmed().toInt());
 }
@@ -301,6 +308,7 @@ QString 影像(const 兌現資料& d) {
             for (QString* f : {&h.兌現單號, &h.日期, &h.銀行代號, &h.銀行名稱, &h.帳號})
                 *f = f->trimmed();
             if (h.銀行代號.isEmpty()) h.銀行名稱.clear();
+            核對銀行代號(cn, h.銀行代號);
             const QString 原單號 = 修改 ? q.目前單號.trimmed() : QString();
             if (修改 && 原單號.isEmpty()) throw 單據失敗(異動訊息);
             QHash<QString, 兌現明細列> 舊明細;  // by 序

@@ -98,6 +98,10 @@ QString 區域文字(const QString& 外埠);
 QString 銀行科目(const 票據兌現設定& s, const QString& 會計科目);
 // An account's name, looked up by code, else by name; "" when none.
 QString 科目名稱(資料庫連線& cn, const QString& 科目);
+// A slip's bank code (trimmed) must be empty or one 銀行資料 holds; else
+// 單據失敗 "「銀行代號」<code> 資料不存在!". Run inside the save's
+// transaction.
+void 核對銀行代號(資料庫連線& cn, const QString& 銀行代號);
 // The voucher reference of a line: word + number + "-" + 序.
 QString 傳票參考(const 票據兌現設定& s, const QString& 兌現單號, const QString& 序);
 // The vouchers whose reference begins with a slip's prefix: two bounds on
@@ -121,8 +125,8 @@ QString 影像(const 兌現資料& 資料);
 // unless it is there, uncashed or cashed by this slip, and the cheque the
 // line shows (party, number, due date, amount); the line and its voucher
 // take the register's amount. A voucher's bank account must be in the
-// chart. The request is not changed: the result's 明細
-// holds the dated lines as stored.
+// chart, the slip's bank code in 銀行資料 (核對銀行代號). The request is
+// not changed: the result's 明細 holds the dated lines as stored.
 兌現儲存結果 儲存(const 票據兌現設定& s, const 單據作業環境& 環境, const 兌現儲存要求& q,
                   const QDate& 今天);
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "cheques/票據兌現.h"
 #include "core/通用工具.h"
 #include "platform/database/今天來源.h"
 #include "platform/database/資料庫.h"
@@ -285,6 +286,7 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
                  {&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號})
                 *f = f->trimmed();
             if (h.銀行代號.isEmpty()) h.銀行名稱.clear();
+            票據兌現::核對銀行代號(cn, h.銀行代號);
             if (h.會計科目代號.isEmpty()) h.會計科目代號 = 預設科目;
             if (票據科目(h.會計科目代號)) throw 單據失敗(QStringLiteral("「會計科目」不可為票據科目!"));
             const QString 原單號 = 修改 ? q.目前單號.trimmed() : QString();

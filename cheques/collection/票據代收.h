@@ -129,7 +129,8 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號);
 
 // 新增: an empty number is drawn inside; 修改: 目前單號 is the slip shown
 // and 顯示影像 what it held; a new number in 表頭 renumbers it. Inside the
-// transaction: the account must be in the chart; a receipt's cheque joining
+// transaction: the account must be in the chart, a bank code one 銀行資料
+// holds (票據兌現::核對銀行代號); a receipt's cheque joining
 // the slip must still be on its receipt as the line shows it, and its line
 // takes the receipt's amount. The result's 明細
 // holds the lines as stored.

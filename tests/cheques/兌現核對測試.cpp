@@ -36,6 +36,9 @@ TEST_P(兌現測試, 與登記不符或鍵不存在的新單被拒且不留資�
         {"account not in the chart",
          [](bool, 兌現明細列& l, 兌現儲存要求&) { l.會計科目 = "9999"; },
          "%1 K1 的會計科目「9999」不存在!"},
+        {"bank not in the file",
+         [](bool, 兌現明細列&, 兌現儲存要求& q) { q.表頭.銀行代號 = " 99 "; },
+         "「銀行代號」99 資料不存在!"},
     };
     for (const auto& c : 案例) {
         SCOPED_TRACE(c.名稱);

@@ -1,5 +1,5 @@
 // A collection save or delete called by a caller the form does not guard: an
-// account the chart does not have, a cheque shown otherwise than its
+// account the chart or a bank the file does not have, a cheque shown otherwise than its
 // receipt holds it, a change or delete without what was shown. Each is
 // refused with nothing written; a line keeps its receipt's amount.
 
@@ -25,6 +25,8 @@ TEST_F(代收測試, 鍵不存在或與收款不符的新單被拒且不蓋章) 
     const QList<惡意案例> 案例{
         {"account not in the chart", [](代收儲存要求& q) { q.表頭.會計科目代號 = "9999"; },
          "「會計科目」9999 資料不存在!"},
+        {"bank not in the file", [](代收儲存要求& q) { q.表頭.銀行代號 = " 99 "; },
+         "「銀行代號」99 資料不存在!"},
         {"amount not the receipt's", [&](代收儲存要求& q) { 第一張(q).支票金額 = "1000.4"; }, 不符},
         {"another customer", [&](代收儲存要求& q) { 第一張(q).客戶代號 = "C9"; }, 不符},
     };
