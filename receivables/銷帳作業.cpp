@@ -701,13 +701,13 @@ void 重複鍵為錯誤(F&& 工作) {
 
 namespace {
 
-結果 刪除銷帳(const QString& 連線字串, const 銷帳設定& s, const QString& 單號, const 銷帳單* 原單) {
+結果 刪除銷帳(const QString& 連線字串, const 銷帳設定& s, const QString& 單號, const 銷帳單& 原單) {
     const QString 號 = 單號.trimmed();
     auto r = 單據交易::執行(連線字串, {s.單號重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
         auto 存 = 讀取原樣(cn, s, 號);
         if (!存) throw 單據失敗(s.已刪除訊息);
         檢查鎖定(s, *存);
-        if (原單 && (存->表頭 != 原單->表頭 || 存->明細 != 原單->明細)) throw 單據失敗(s.異動訊息);
+        if (存->表頭 != 原單.表頭 || 存->明細 != 原單.明細) throw 單據失敗(s.異動訊息);
         for (int i = 0; i < s.連結表.size(); ++i) {
             if (cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(名(s.連結表[i]), 名(s.單號欄)),
                         {號})
@@ -733,11 +733,7 @@ namespace {
 }  // namespace
 
 結果 刪除(const QString& 連線字串, const 銷帳設定& s, const QString& 單號, const 銷帳單& 原單) {
-    return 刪除銷帳(連線字串, s, 單號, &原單);
-}
-
-結果 刪除(const QString& 連線字串, const 銷帳設定& s, const QString& 單號) {
-    return 刪除銷帳(連線字串, s, 單號, nullptr);
+    return 刪除銷帳(連線字串, s, 單號, 原單);
 }
 
 }  // namespace 銷帳

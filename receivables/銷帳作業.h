@@ -193,10 +193,8 @@ struct 結果 : 單據交易::結果 {
 結果 儲存(const QString& 連線字串, const 銷帳設定& s, const 儲存要求& 要求);
 // Deletes the write-off 單號 as 原單 showed it: refused when it is gone or
 // differs from 原單 now (another station changed it), as a change is.
+// An empty 原單 never matches a stored write-off.
 結果 刪除(const QString& 連線字串, const 銷帳設定& s, const QString& 單號, const 銷帳單& 原單);
-// The delete without a screen image, for callers that hold none (the stress
-// run and the books' invariant tests); a form deletes with what it showed.
-結果 刪除(const QString& 連線字串, const 銷帳設定& s, const QString& 單號);
 
 extern const QString 已被異動訊息;
 extern const QString 已不存在訊息;

@@ -136,12 +136,12 @@ void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const �
 }
 
 namespace {
-單據交易::結果 刪除單(const QString& 連線字串, const QString& 單號, const 列值* 原值) {
+單據交易::結果 刪除單(const QString& 連線字串, const QString& 單號, const 列值& 原值) {
     bool 有 = false;
     auto r = 單據交易::執行(連線字串, {{}, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
         有 = cn.快取單值(QStringLiteral("SELECT 1 FROM 發薪資料 WHERE 薪資單號 = ?"), {單號}).isValid();
         if (!有) return;
-        if (原值 && !仍如原值(cn, 單號, *原值)) throw 單據失敗(已被異動訊息());
+        if (!仍如原值(cn, 單號, 原值)) throw 單據失敗(已被異動訊息());
         刪除(cn, 單號);
     });
     if (r.成功 && !有) r = {.訊息 = 已不存在訊息(), .標題 = r.標題};
@@ -150,11 +150,7 @@ namespace {
 }  // namespace
 
 單據交易::結果 刪除薪資單(const QString& 連線字串, const QString& 單號, const 列值& 原值) {
-    return 刪除單(連線字串, 單號, &原值);
-}
-
-單據交易::結果 刪除薪資單(const QString& 連線字串, const QString& 單號) {
-    return 刪除單(連線字串, 單號, nullptr);
+    return 刪除單(連線字串, 單號, 原值);
 }
 
 bool 刪除(const QString& 連線字串, const QString& 單號) {

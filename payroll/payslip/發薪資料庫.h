@@ -64,11 +64,9 @@ struct 存檔結果 : 單據交易::結果 {
                    const 列值& 畫面, const 發薪計算::加減項名稱& 名稱, const QString& 標題);
 // The slip form's delete in one transaction of the slip as it was read
 // (原值): a slip no longer there is said as 已不存在訊息(), one changed
-// since as 已被異動訊息(), a database failure with its text, under "刪除錯誤".
+// since (or an empty 原值) as 已被異動訊息(), a database failure with its
+// text, under "刪除錯誤".
 單據交易::結果 刪除薪資單(const QString& 連線字串, const QString& 單號, const 列值& 原值);
-// The same without what was read, for callers that hold no screen (the
-// stress run); the form deletes with what it showed.
-單據交易::結果 刪除薪資單(const QString& 連線字串, const QString& 單號);
 // Deletes a slip in one transaction; false when there was no such row.
 bool 刪除(const QString& 連線字串, const QString& 單號);
 // The same inside the caller's transaction on its connection.

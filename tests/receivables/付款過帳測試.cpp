@@ -99,7 +99,7 @@ TEST_F(付款, 過帳序列) {
             else if (x.動作 == 'c')
                 r = 改付款(第一, {{"P1", x.沖帳, x.折讓}});
             else
-                r = 銷帳::刪除(db.連線字串(), s, 第一);
+                r = 刪除如讀出(db.連線字串(), s, 第一);
             EXPECT_EQ(r.成功, x.成功) << r.訊息.toStdString();
             if (第一.isEmpty() && r.成功) 第一 = r.單號;
             EXPECT_EQ(已付("P1"), x.已付);
@@ -252,7 +252,7 @@ TEST_F(付款, 他站改過或已兌現的畫面不可覆寫) {
     // Cashed meanwhile: neither the save nor the delete goes through.
     auto 畫面 = 改付款要求(r.單號, {{"P1", 500}});
     cn.執行("UPDATE 付款銷帳資料 SET 兌現日期 = '1140521', 兌現單號 = 'X1'");
-    for (const auto& r3 : {銷帳::儲存(db.連線字串(), s, 畫面), 銷帳::刪除(db.連線字串(), s, r.單號)}) {
+    for (const auto& r3 : {銷帳::儲存(db.連線字串(), s, 畫面), 刪除如讀出(db.連線字串(), s, r.單號)}) {
         EXPECT_FALSE(r3.成功);
         EXPECT_EQ(r3.訊息, "此筆資料已兌現，故無法「修改」或「刪除」!");
         EXPECT_EQ(r3.標題, "警告");
@@ -405,7 +405,7 @@ TEST_F(付款, 傳票依現金票據折讓) {
             EXPECT_EQ(單值文字(cn, "SELECT DATE FROM 轉帳傳票作業"), "1140520");
             EXPECT_TRUE(cn.單值("SELECT 審單 FROM 轉帳傳票作業").isNull());
         }
-        ASSERT_TRUE(銷帳::刪除(db.連線字串(), s, r.單號).成功);
+        ASSERT_TRUE(刪除如讀出(db.連線字串(), s, r.單號).成功);
     }
 }
 
@@ -417,7 +417,7 @@ TEST_F(付款, 刪除帶走付款與付兌兩張傳票及其明細) {
     ASSERT_TRUE(r.成功);
     cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('11405209000', '1140520', ?)", {"付兌" + r.單號});
     cn.執行("INSERT INTO 轉帳傳票作業明細 (ID, NO) VALUES ('11405209000', 1)");
-    auto d = 銷帳::刪除(db.連線字串(), s, r.單號);
+    auto d = 刪除如讀出(db.連線字串(), s, r.單號);
     ASSERT_TRUE(d.成功) << d.訊息.toStdString();
     EXPECT_EQ(d.訊息, "資料刪除完畢!");
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業"), 0);

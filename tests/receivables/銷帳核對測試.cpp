@@ -180,12 +180,15 @@ TEST_P(銷帳核對, 刪除依畫面所示而他站改過被拒) {
     const auto 原 = 銷帳::讀取(cn, s, r.單號);
     ASSERT_TRUE(原);
     ASSERT_TRUE(改單(r.單號, {{"S1", 200}}).成功);  // another station
-    const auto d = 銷帳::刪除(db.連線字串(), s, r.單號, *原);
-    EXPECT_FALSE(d.成功);
-    EXPECT_EQ(d.訊息, s.異動訊息);
-    EXPECT_EQ(d.標題, "刪除錯誤");
-    EXPECT_EQ(已額("S1"), "200");
-    EXPECT_EQ(單數(), 1);
+    // The stale image, and none at all: both refused, nothing deleted.
+    for (const 銷帳::銷帳單& 所示 : {*原, 銷帳::銷帳單{}}) {
+        const auto d = 銷帳::刪除(db.連線字串(), s, r.單號, 所示);
+        EXPECT_FALSE(d.成功);
+        EXPECT_EQ(d.訊息, s.異動訊息);
+        EXPECT_EQ(d.標題, "刪除錯誤");
+        EXPECT_EQ(已額("S1"), "200");
+        EXPECT_EQ(單數(), 1);
+    }
     ASSERT_TRUE(銷帳::刪除(db.連線字串(), s, r.單號, *銷帳::讀取(cn, s, r.單號)).成功);
     EXPECT_EQ(已額("S1"), "0");
     EXPECT_EQ(單數(), 0);

@@ -25,6 +25,17 @@ inline void 加銷貨(資料庫連線& cn, const QString& 單號, const QString&
             {單號, 客戶, 月份, 總計, QStringLiteral("INV") + 單號});
 }
 
+// The delete as the form makes it: with the write-off as it reads now (an
+// empty one when it is gone, which the delete refuses).
+inline 銷帳::結果 刪除如讀出(const QString& 連線字串, const 銷帳::銷帳設定& s, const QString& 單號) {
+    std::optional<銷帳::銷帳單> 原;
+    {
+        資料庫連線 cn(連線字串);
+        原 = 銷帳::讀取(cn, s, 單號);
+    }
+    return 銷帳::刪除(連線字串, s, 單號, 原.value_or(銷帳::銷帳單{}));
+}
+
 inline int 筆數(資料庫連線& cn, const QString& sql, const QVariantList& 參數 = {}) {
     return cn.單值(sql, 參數).toInt();
 }

@@ -110,10 +110,10 @@ TEST_F(收款與銷貨, 沖回為零的銷貨單不可刪除) {
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 收款銷帳明細"), 2);
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 收款銷帳資料 WHERE val(收款未銷) = 0"), 2);
     EXPECT_EQ(單值文字(cn, "SELECT 庫存數量 FROM 產品資料"), "98");
-    ASSERT_TRUE(銷帳::刪除(db.連線字串(), s, 回.單號).成功);
+    ASSERT_TRUE(刪除如讀出(db.連線字串(), s, 回.單號).成功);
     EXPECT_FALSE(
         銷貨資料::刪除(環境, 單.單號, 銷貨資料::影像(cn, 單.單號)).成功);  // 100 received again
-    ASSERT_TRUE(銷帳::刪除(db.連線字串(), s, 收.單號).成功);
+    ASSERT_TRUE(刪除如讀出(db.連線字串(), s, 收.單號).成功);
     d = 銷貨資料::刪除(環境, 單.單號, 銷貨資料::影像(cn, 單.單號));
     EXPECT_TRUE(d.成功) << d.訊息.toStdString();
     EXPECT_EQ(單值文字(cn, "SELECT 庫存數量 FROM 產品資料"), "100");

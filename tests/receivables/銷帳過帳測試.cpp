@@ -102,7 +102,7 @@ TEST_F(收款, 過帳序列) {
             else if (x.動作 == 'c')
                 r = 改收款(第一, {{"S1", x.沖帳, x.折讓}});
             else
-                r = 銷帳::刪除(db.連線字串(), s, 第一);
+                r = 刪除如讀出(db.連線字串(), s, 第一);
             EXPECT_EQ(r.成功, x.成功) << r.訊息.toStdString();
             if (第一.isEmpty() && r.成功) 第一 = r.單號;
             EXPECT_EQ(已收("S1"), x.已收);
@@ -202,7 +202,7 @@ TEST_F(收款, 刪除後越過零或總計的收款拒絕) {
         ASSERT_TRUE(二.成功) << 二.訊息.toStdString();
         if (e.第三 != 0) ASSERT_TRUE(新收款({{"S1", e.第三}}).成功);
         const QString 之前 = 已收("S1");
-        const auto r = 銷帳::刪除(db.連線字串(), s, 二.單號);
+        const auto r = 刪除如讀出(db.連線字串(), s, 二.單號);
         EXPECT_EQ(r.成功, QString(e.訊息).isEmpty()) << r.訊息.toStdString();
         if (r.成功) {
             檢查一致();
@@ -501,21 +501,21 @@ TEST_F(收款, 刪除拒絕鎖定與票據連結) {
     ASSERT_TRUE(新收款({{"S1", 500}}, "D001").成功);
     cn.執行("INSERT INTO 票據代收明細 (代收單號, 序, 銷帳單號) VALUES ('K1', 1, 'D001')");
     cn.執行("INSERT INTO 應收票據兌現明細 (兌現單號, 序, 銷帳單號) VALUES ('D1', 1, 'D001')");
-    auto r = 銷帳::刪除(db.連線字串(), s, "D001");
+    auto r = 刪除如讀出(db.連線字串(), s, "D001");
     EXPECT_EQ(r.訊息, "『票據代收作業』中包含此筆相關資料, 故無法刪除資料!");
     EXPECT_EQ(r.標題, "警告");
     cn.執行("DELETE FROM 票據代收明細");
-    r = 銷帳::刪除(db.連線字串(), s, "D001");
+    r = 刪除如讀出(db.連線字串(), s, "D001");
     EXPECT_EQ(r.訊息, "『應收票據兌現』中包含此筆相關資料, 故無法刪除資料!");
     cn.執行("DELETE FROM 應收票據兌現明細");
     cn.執行("UPDATE 收款銷帳資料 SET 兌現日期 = '1140601'");
-    r = 銷帳::刪除(db.連線字串(), s, "D001");
+    r = 刪除如讀出(db.連線字串(), s, "D001");
     EXPECT_EQ(r.訊息, "此筆資料已兌現，故無法「修改」或「刪除」!");
     EXPECT_EQ(已收("S1"), "500");
     cn.執行("UPDATE 收款銷帳資料 SET 兌現日期 = ''");
     cn.執行("INSERT INTO 轉帳傳票作業 (ID, 單號) VALUES ('11406010001', '收兌D001')");
     cn.執行("INSERT INTO 轉帳傳票作業明細 (ID, NO) VALUES ('11406010001', 1)");
-    r = 銷帳::刪除(db.連線字串(), s, "D001");
+    r = 刪除如讀出(db.連線字串(), s, "D001");
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(r.訊息, "資料刪除完畢!");
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業"), 0);
@@ -523,7 +523,7 @@ TEST_F(收款, 刪除拒絕鎖定與票據連結) {
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 記錄_收款"), 0);
     EXPECT_EQ(已收("S1"), "0");
     // A receipt deleted meanwhile.
-    r = 銷帳::刪除(db.連線字串(), s, "D001");
+    r = 刪除如讀出(db.連線字串(), s, "D001");
     EXPECT_FALSE(r.成功);
     EXPECT_EQ(r.標題, "刪除錯誤");
 }
@@ -578,7 +578,7 @@ TEST_F(收款, 傳票依現金票據折讓) {
             EXPECT_EQ(單值文字(cn, "SELECT DATE FROM 轉帳傳票作業"), "1140520");
             EXPECT_TRUE(cn.單值("SELECT 審單 FROM 轉帳傳票作業").isNull());
         }
-        銷帳::刪除(db.連線字串(), s, r.單號);
+        刪除如讀出(db.連線字串(), s, r.單號);
     }
 }
 

@@ -676,7 +676,14 @@ TEST(帳冊不變量, 代收單留下已刪收款的明細後新收款不沿用�
     }
     ASSERT_TRUE(l);
     l->代收 = QStringLiteral("V");
-    const auto d = 銷帳::刪除(db.連線字串(), 銷帳::設定(銷帳::種類::收款), 收);
+    const auto& 收款 = 銷帳::設定(銷帳::種類::收款);
+    std::optional<銷帳::銷帳單> 原;
+    {
+        資料庫連線 cn(db.連線字串());
+        原 = 銷帳::讀取(cn, 收款, 收);
+    }
+    ASSERT_TRUE(原);
+    const auto d = 銷帳::刪除(db.連線字串(), 收款, 收, *原);
     ASSERT_TRUE(d.成功) << d.訊息.toStdString();
     代收儲存要求 q;
     q.表頭 = {QString(), QStringLiteral("1140521"), QStringLiteral("01"), QStringLiteral("台銀"),
