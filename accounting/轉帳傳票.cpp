@@ -260,7 +260,12 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
         if (表.isEmpty()) return;
         const QString 鍵 = 表 == QStringLiteral("收款銷帳資料") ? QStringLiteral("銷帳單號")
                                                                : QStringLiteral("付款單號");
-        // A cheque a cashing slip holds stays cashed: that slip owns it.
+        // A cheque a cashing slip holds stays cashed: that slip owns it. So
+        // does one another voucher under the same reference still books:
+        // un-cashed, the next batch run would book it a second time.
+        if (cn.單值(QStringLiteral("SELECT 1 FROM 轉帳傳票作業 WHERE 單號 = ? LIMIT 1"), {參考})
+                .isValid())
+            return;
         cn.執行(QStringLiteral("UPDATE ") + 表 +
                     QStringLiteral(" SET 已兌現 = 'N', 兌現日期 = '' WHERE ") + 鍵 +
                     QStringLiteral(" = ? AND coalesce(trim(兌現單號), '') = ''"),

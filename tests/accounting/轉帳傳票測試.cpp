@@ -350,6 +350,20 @@ TEST_F(轉帳傳票測試, 刪除依儲存的參考退兌現且已審單拒絕) 
         EXPECT_EQ(單值("SELECT 已兌現 FROM " + c.表 + " WHERE " + c.鍵 + " = ?", {c.號}).toString(),
                   c.退兌現 ? "N" : "Y");
     }
+    // two vouchers under one batch reference (a hand voucher given it): the
+    // cheque stays cashed while either still books it, whichever goes first
+    for (const QString 先 : {"V7", "V8"}) {
+        SCOPED_TRACE(先.toStdString());
+        執行("UPDATE 收款銷帳資料 SET 已兌現 = 'Y', 兌現日期 = '1130501' WHERE 銷帳單號 = 'R1'");
+        ASSERT_TRUE(新增("V7", "1130501", {}, false, "收兌R1").成功);
+        ASSERT_TRUE(新增("V8", "1130503", {}, false, "收兌R1").成功);
+        const QString 後 = 先 == "V7" ? "V8" : "V7";
+        ASSERT_TRUE(轉帳傳票::刪除(環境, 先, 轉帳傳票::影像(讀(先))).成功);
+        EXPECT_EQ(單值("SELECT 已兌現 FROM 收款銷帳資料 WHERE 銷帳單號 = 'R1'").toString(), "Y");
+        EXPECT_EQ(單值("SELECT 兌現日期 FROM 收款銷帳資料 WHERE 銷帳單號 = 'R1'").toString(), "1130501");
+        ASSERT_TRUE(轉帳傳票::刪除(環境, 後, 轉帳傳票::影像(讀(後))).成功);
+        EXPECT_EQ(單值("SELECT 已兌現 FROM 收款銷帳資料 WHERE 銷帳單號 = 'R1'").toString(), "N");
+    }
     // the box typed over on a hand voucher un-cashes nothing: the stored reference counts
     執行("UPDATE 收款銷帳資料 SET 已兌現 = 'Y' WHERE 銷帳單號 = 'R2'");
     ASSERT_TRUE(新增("V5", "1130503", {}, false, "").成功);
