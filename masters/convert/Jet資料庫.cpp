@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
@@ -383,7 +384,7 @@ bool 是Jet檔(const QString& 路徑) {
         if (種 == 結尾塊) {
             int k = -1;
             s >> k >> 尾.說明;
-            if (s.status() != QDataStream::Ok || k < 0 || k > int(失敗::過大)) return false;
+            if (s.status() != QDataStream::Ok || k < 0 || k > int(最後失敗)) return false;
             尾.種類 = 失敗(k);
             有尾 = true;
             return true;
@@ -398,30 +399,88 @@ bool 是Jet檔(const QString& 路徑) {
     return 有頭 ? 頭 : 失敗為(失敗::損毀, 舊資料庫損毀);
 }
 
-讀取結果 讀取Jet資料表(const QString& 路徑, const QString& 表, const QString& 排序欄) {
-    讀取結果 全;
+逐列來源 開啟排序Jet資料表(const QString& 路徑, const QString& 表, const QString& 排序欄) {
+    struct 暫存 {
+        QTemporaryFile 檔;
+        struct 位 {
+            bool 空;
+            QString 鍵;
+            qint64 起;
+        };
+        std::vector<位> 位們;
+        size_t 下個 = 0;
+    };
+    auto t = std::make_shared<暫存>();
+    if (!t->檔.open())
+        return 失敗來源(失敗::損毀, QStringLiteral("無法建立暫存檔：") + t->檔.errorString());
+    讀取結果 頭;
     int 排序 = -1;
+    std::optional<讀取錯誤> 超過;
     const 讀取結果 r = 逐列讀取Jet資料表(
         路徑, 表,
-        [&](const 讀取結果& 頭) {
-            全 = 頭;
+        [&](const 讀取結果& h) {
+            頭 = h;
             排序 = 頭.欄位索引(排序欄);
-            return 排序 >= 0;
+            if (排序 >= 0 && 頭.總列數 > 筆數上限)
+                超過 = 讀取錯誤{失敗::過大, 筆數過多說明(路徑, 頭.總列數)};
+            return 排序 >= 0 && !超過;
         },
         [&](讀取列& 列) {
-            全.列 << std::move(列);
+            if (qint64(t->位們.size()) >= 筆數上限) {
+                超過 = 讀取錯誤{失敗::過大, 筆數過多說明(路徑, -1)};
+                return false;
+            }
+            const QVariant& 鍵 = 列.值.value(排序);
+            t->位們.push_back({鍵.isNull(), 鍵.isNull() ? QString() : 鍵.toString(), t->檔.pos()});
+            const QByteArray b = 列位元組(列);
+            QByteArray 長;
+            QDataStream(&長, QIODevice::WriteOnly) << qint32(b.size());
+            if (t->檔.pos() + b.size() > 檔案上限) {
+                超過 = 讀取錯誤{失敗::過大, QStringLiteral("「%1」的資料表「%2」超過 512 MiB")
+                                                .arg(QFileInfo(路徑).fileName(), 表)};
+                return false;
+            }
+            if (t->檔.write(長 + b) != 長.size() + b.size()) {
+                超過 =
+                    讀取錯誤{失敗::損毀, QStringLiteral("無法寫入暫存檔：") + t->檔.errorString()};
+                return false;
+            }
             return true;
         });
-    if (!r.成功()) return r;
-    if (排序 < 0) return 失敗為(失敗::無此欄位, 排序欄);
+    if (超過) return 失敗來源(超過->種類, 超過->說明);
+    if (!r.成功()) return 失敗來源(r.種類, r.說明);
+    if (排序 < 0) return 失敗來源(失敗::無此欄位, 排序欄);
     // Nulls first, then by text; rows of equal keys keep their file order.
-    std::stable_sort(全.列.begin(), 全.列.end(), [排序](const 讀取列& a, const 讀取列& b) {
-        const QVariant& x = a.值[排序];
-        const QVariant& y = b.值[排序];
-        if (x.isNull() || y.isNull()) return x.isNull() && !y.isNull();
-        return x.toString() < y.toString();
+    std::stable_sort(t->位們.begin(), t->位們.end(), [](const 暫存::位& a, const 暫存::位& b) {
+        if (a.空 || b.空) return a.空 && !b.空;
+        return a.鍵 < b.鍵;
     });
-    return 全;
+    for (auto& p : t->位們) p.鍵 = QString();  // the keys are no longer needed
+    頭.列.clear();
+    頭.總列數 = qint64(t->位們.size());
+    逐列來源 來源;
+    來源.表頭 = 頭;
+    來源.下一列 = [t](讀取列& 列) {
+        if (t->下個 >= t->位們.size()) return false;
+        const qint64 起 = t->位們[t->下個++].起;
+        QDataStream s(&t->檔);
+        qint32 長 = 0, 序號 = 0;
+        if (!t->檔.seek(起) || (s >> 長, s.status() != QDataStream::Ok) || 長 < 0)
+            throw 讀取錯誤{失敗::損毀, 舊資料庫損毀};
+        const QByteArray b = t->檔.read(長);
+        QDataStream r(b);
+        列 = 讀取列();
+        r >> 序號 >> 列.值 >> 列.拒絕原因;
+        if (b.size() != 長 || r.status() != QDataStream::Ok)
+            throw 讀取錯誤{失敗::損毀, 舊資料庫損毀};
+        列.序號 = 序號;
+        return true;
+    };
+    return 來源;
+}
+
+讀取結果 讀取Jet資料表(const QString& 路徑, const QString& 表, const QString& 排序欄) {
+    return 全部讀取(開啟排序Jet資料表(路徑, 表, 排序欄));
 }
 
 讀取結果 讀取Jet資料表名稱(const QString& 路徑) {
@@ -439,7 +498,7 @@ bool 是Jet檔(const QString& 路徑) {
     讀取結果 r;
     int 種類 = -1;
     s >> 種類 >> r.說明 >> r.欄位;
-    if (s.status() != QDataStream::Ok || 種類 < 0 || 種類 > int(失敗::過大))
+    if (s.status() != QDataStream::Ok || 種類 < 0 || 種類 > int(最後失敗))
         return 失敗為(失敗::損毀, 舊資料庫損毀);
     r.種類 = 失敗(種類);
     return r;

@@ -34,8 +34,14 @@ inline constexpr int 批次列數 = 256;
 讀取結果 逐列讀取Jet資料表(const QString& 路徑, const QString& 表, const 表頭回呼& 表頭,
                            const 列回呼& 每列);
 
-// Every row of the table at once, ordered by the text of 排序欄 (nulls
-// first, then file order). Failures as above, and 無此欄位 (排序欄).
+// The rows of the table ordered by the text of 排序欄 (nulls first, then
+// file order), handed out one at a time: while the child reads, the rows
+// go to a temporary file and only their keys and places stay in memory.
+// Failures as above, 無此欄位 (排序欄), and 過大 (more than 筆數上限 rows
+// or 檔案上限 bytes kept aside).
+逐列來源 開啟排序Jet資料表(const QString& 路徑, const QString& 表, const QString& 排序欄);
+
+// Every row of the table at once, in that order.
 讀取結果 讀取Jet資料表(const QString& 路徑, const QString& 表, const QString& 排序欄);
 
 // The names of the user tables, in catalogue order, in 欄位; 損毀 as above.

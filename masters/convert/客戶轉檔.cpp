@@ -54,25 +54,25 @@ const char* const 必要欄位[] = {"CUST", "NAME", "COMPANY", "DATE", "PAY",  "
 
 轉檔::轉檔結果 匯入客戶DBF資料(const 轉檔設定& 設定) {
     轉檔::轉檔結果 r;
-    舊檔::讀取結果 檔;
-    if (!轉檔::讀取來源(設定.來源路徑, &舊檔::讀取DBF, 路徑錯誤, 檔, r)) return r;
+    舊檔::逐列來源 來源;
     QStringList 必要;
     for (const char* f : 必要欄位) 必要 << QString::fromUtf8(f);
+    // In the order of CUST; without the field, the fields missing named.
+    const auto 開啟 = [](const QString& p) { return 轉檔::依鍵開啟DBF(p, QStringLiteral("CUST")); };
+    if (!轉檔::讀取來源(設定.來源路徑, 開啟, 路徑錯誤, 來源, r)) return r;
+    const 舊檔::讀取結果& 檔 = 來源.表頭;
     if (!轉檔::檢查欄位(檔, 必要, 格式錯誤, r)) return r;
     auto 欄 = [&](const char* f) { return 檔.欄位索引(QString::fromUtf8(f)); };
-    const int CUST = 欄("CUST"), DAY = 欄("DAY");
-    std::stable_sort(檔.列.begin(), 檔.列.end(), [&](const 舊檔::讀取列& a, const 舊檔::讀取列& b) {
-        return a.原始.value(CUST) < b.原始.value(CUST);
-    });
+    const int DAY = 欄("DAY");
 
     QStringList 代號們;
     bool 已讀代號 = false;
     轉檔::執行設定 s = 轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("客戶資料"),
-                                       QStringLiteral("客戶代號"), 路徑錯誤, 檔.列.size(), {});
+                                        QStringLiteral("客戶代號"), 路徑錯誤, int(檔.總列數), {});
     QString 上一代號;
     int 上次已匯入 = 0;
-    s.準備 = [&](資料庫連線& cn, int i) {
-        const 舊檔::讀取列& 列 = 檔.列[i];
+    s.準備 = [&](資料庫連線& cn, int) {
+        const 舊檔::讀取列 列 = 轉檔::下一筆來源(來源);
         auto 文 = [&](const char* f, int 寬 = -1) {
             const QString t = 列.值.value(欄(f)).toString().trimmed();
             return 寬 < 0 ? t : 截取字串(t, 寬).trimmed();
@@ -222,17 +222,19 @@ const 客戶欄 客戶欄們[] = {
 
 轉檔::轉檔結果 匯入客戶TXT資料(const 轉檔設定& 設定) {
     轉檔::轉檔結果 r;
-    舊檔::讀取結果 檔;
-    if (!轉檔::讀取來源(設定.來源路徑, &舊檔::讀取文字檔, 路徑錯誤, 檔, r)) return r;
+    舊檔::逐列來源 來源;
+    if (!轉檔::讀取來源(設定.來源路徑, &舊檔::開啟文字檔, 路徑錯誤, 來源, r)) return r;
+    const 舊檔::讀取結果& 檔 = 來源.表頭;
     if (檔.欄位.size() < 32) {
         r.錯誤 = 格式錯誤 + QStringLiteral("\n只有 %1 欄，需要 32 欄").arg(檔.欄位.size());
         return r;
     }
-    轉檔::執行設定 s = 轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("客戶資料"),
-                                       QStringLiteral("客戶代號"), 路徑錯誤, 檔.列.size(), 設定.進度);
+    轉檔::執行設定 s =
+        轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("客戶資料"),
+                         QStringLiteral("客戶代號"), 路徑錯誤, int(檔.總列數), 設定.進度);
     const QStringList 稅別們 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
-    s.準備 = [&](資料庫連線&, int i) {
-        const 舊檔::讀取列& 列 = 檔.列[i];
+    s.準備 = [&](資料庫連線&, int) {
+        const 舊檔::讀取列 列 = 轉檔::下一筆來源(來源);
         轉檔::暫存記錄 x = 暫存客戶([&](int 位置, const char*) { return 列.值.value(位置).toString(); },
                                     true, 稅別們);
         if (!列.拒絕原因.isEmpty()) x.原因 = 列.拒絕原因;
@@ -243,19 +245,22 @@ const 客戶欄 客戶欄們[] = {
 
 轉檔::轉檔結果 匯入客戶MDB資料(const 轉檔設定& 設定) {
     轉檔::轉檔結果 r;
-    舊檔::讀取結果 檔;
+    舊檔::逐列來源 來源;
     if (!轉檔::讀取舊資料庫來源(設定.來源路徑, 設定.密碼, QStringLiteral("客戶資料"),
-                                QStringLiteral("客戶代號"), 路徑錯誤, 格式錯誤, 檔, r))
+                                QStringLiteral("客戶代號"), 路徑錯誤, 格式錯誤, 設定.目標路徑,
+                                {.繼續 = 設定.繼續}, 來源, r))
         return r;
+    const 舊檔::讀取結果& 檔 = 來源.表頭;
     const QStringList 必要 = {"客戶代號", "客戶簡稱", "客戶全銜", "建檔日期", "收款方式",
                               "負責人",   "聯絡人",   "發票稅率", "電話1",    "電話2",
                               "結帳日",   "行動電話", "傳真號碼", "統一編號", "通訊地址",
                               "送貨地址1", "送貨地址2", "送貨地址3", "EMAIL",  "備註"};
     if (!轉檔::檢查欄位(檔, 必要, 格式錯誤, r)) return r;
-    轉檔::執行設定 s = 轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("客戶資料"),
-                                       QStringLiteral("客戶代號"), 路徑錯誤, 檔.列.size(), 設定.進度);
-    s.準備 = [&](資料庫連線&, int i) {
-        const 舊檔::讀取列& 列 = 檔.列[i];
+    轉檔::執行設定 s =
+        轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("客戶資料"),
+                         QStringLiteral("客戶代號"), 路徑錯誤, int(檔.總列數), 設定.進度);
+    s.準備 = [&](資料庫連線&, int) {
+        const 舊檔::讀取列 列 = 轉檔::下一筆來源(來源);
         // An optional column the older table lacks reads as null.
         auto 原 = [&](const char* f) { return 轉檔::舊資料庫值(檔, 列, QString::fromUtf8(f)); };
         轉檔::暫存記錄 x = 暫存客戶([&](int, const char* 欄) { return 原(欄); }, false, {});

@@ -44,6 +44,8 @@ struct 轉檔設定 {
     QString 目標路徑;
     QString 密碼;
     std::function<void(const 轉檔::轉檔結果&)> 進度 = {};
+    // Asked while an older database is read (false: stop, 已取消).
+    std::function<bool()> 繼續 = {};
 };
 
 轉檔::轉檔結果 匯入客戶DBF資料(const 轉檔設定& 設定);

@@ -9,21 +9,21 @@ namespace 產品轉檔 {
 
 轉檔::轉檔結果 匯入產品DBF資料(const 客戶轉檔::轉檔設定& 設定) {
     轉檔::轉檔結果 r;
-    舊檔::讀取結果 檔;
-    if (!轉檔::讀取來源(設定.來源路徑, &舊檔::讀取DBF, 路徑錯誤, 檔, r)) return r;
+    舊檔::逐列來源 來源;
+    // In the order of CODE; without the field, it is named missing.
+    const auto 開啟 = [](const QString& p) { return 轉檔::依鍵開啟DBF(p, QStringLiteral("CODE")); };
+    if (!轉檔::讀取來源(設定.來源路徑, 開啟, 路徑錯誤, 來源, r)) return r;
+    const 舊檔::讀取結果& 檔 = 來源.表頭;
     // CODE always; the other fields only when there is a record to read.
     const QStringList 欄位 = {QStringLiteral("CODE"),  QStringLiteral("DESC"),  QStringLiteral("DATE"),
                               QStringLiteral("PRIC1"), QStringLiteral("PRIC2"), QStringLiteral("SQTY"),
                               QStringLiteral("UNIT"),  QStringLiteral("REM")};
-    if (!轉檔::檢查欄位(檔, 檔.列.isEmpty() ? 欄位.mid(0, 1) : 欄位, 格式錯誤, r)) return r;
-    const int CODE = 檔.欄位索引(QStringLiteral("CODE"));
-    std::stable_sort(檔.列.begin(), 檔.列.end(), [&](const 舊檔::讀取列& a, const 舊檔::讀取列& b) {
-        return a.原始.value(CODE) < b.原始.value(CODE);
-    });
-    轉檔::執行設定 s = 轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("產品資料"),
-                                       QStringLiteral("產品代號"), 路徑錯誤, 檔.列.size(), 設定.進度);
-    s.準備 = [&](資料庫連線&, int i) {
-        const 舊檔::讀取列& 列 = 檔.列[i];
+    if (!轉檔::檢查欄位(檔, 檔.總列數 == 0 ? 欄位.mid(0, 1) : 欄位, 格式錯誤, r)) return r;
+    轉檔::執行設定 s =
+        轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("產品資料"),
+                         QStringLiteral("產品代號"), 路徑錯誤, int(檔.總列數), 設定.進度);
+    s.準備 = [&](資料庫連線&, int) {
+        const 舊檔::讀取列 列 = 轉檔::下一筆來源(來源);
         auto 值 = [&](const char* f) { return 列.值.value(檔.欄位索引(QString::fromUtf8(f))); };
         auto 文 = [&](const char* f, int 寬) { return 截取字串(值(f).toString().trimmed(), 寬).trimmed(); };
         // Numbers are read whole and never cut to a buffer width.
@@ -53,17 +53,20 @@ namespace 產品轉檔 {
 
 轉檔::轉檔結果 匯入產品MDB資料(const 客戶轉檔::轉檔設定& 設定) {
     轉檔::轉檔結果 r;
-    舊檔::讀取結果 檔;
+    舊檔::逐列來源 來源;
     if (!轉檔::讀取舊資料庫來源(設定.來源路徑, 設定.密碼, QStringLiteral("產品資料"),
-                                QStringLiteral("產品代號"), 路徑錯誤, 格式錯誤, 檔, r))
+                                QStringLiteral("產品代號"), 路徑錯誤, 格式錯誤, 設定.目標路徑,
+                                {.繼續 = 設定.繼續}, 來源, r))
         return r;
+    const 舊檔::讀取結果& 檔 = 來源.表頭;
     if (!轉檔::檢查欄位(檔, {"產品代號", "產品名稱", "建檔日期", "成本價格", "建議售價", "安全存量", "單位", "備註"},
                         格式錯誤, r))
         return r;
-    轉檔::執行設定 s = 轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("產品資料"),
-                                       QStringLiteral("產品代號"), 路徑錯誤, 檔.列.size(), 設定.進度);
-    s.準備 = [&](資料庫連線&, int i) {
-        const 舊檔::讀取列& 列 = 檔.列[i];
+    轉檔::執行設定 s =
+        轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("產品資料"),
+                         QStringLiteral("產品代號"), 路徑錯誤, int(檔.總列數), 設定.進度);
+    s.準備 = [&](資料庫連線&, int) {
+        const 舊檔::讀取列 列 = 轉檔::下一筆來源(來源);
         // A tolerated column the older table lacks reads as empty.
         auto 原 = [&](const char* f) { return 轉檔::舊資料庫值(檔, 列, QString::fromUtf8(f)); };
         auto 文 = [&](const char* f, int 寬) { return 截取字串(原(f).trimmed(), 寬).trimmed(); };
@@ -80,7 +83,8 @@ namespace 產品轉檔 {
         x.設(QStringLiteral("單位"), 文("單位", 4));
         x.設(QStringLiteral("儲位"), 文("儲位", 20));
         x.設(QStringLiteral("備註"), 文("備註", 100));
-        for (const char* c : {"備註2", "備註3", "備註4", "備註5", "備註6"}) x.設(QString::fromUtf8(c), 文(c, 100));
+        for (const char* c : {"備註2", "備註3", "備註4", "備註5", "備註6"})
+            x.設(QString::fromUtf8(c), 文(c, 100));
         x.設(QStringLiteral("產品說明"), 原("產品說明"));
         x.設(QStringLiteral("停用日期"), 文("停用日期", 7));
         x.設(QStringLiteral("BOM"), QStringLiteral("N"));

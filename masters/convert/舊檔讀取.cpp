@@ -1,11 +1,15 @@
 #include "masters/convert/舊檔讀取.h"
 
+#include <shapefil.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <type_traits>
-#include <shapefil.h>
+#include <vector>
 
 #include "platform/system/系統.h"
 
@@ -60,66 +64,152 @@ quint32 小端(const QByteArray& b, int 位置, int 長) {
     return {};
 }
 
+QString 檔名(const QString& 路徑) { return QFileInfo(路徑).fileName(); }
+
+struct 關閉DBF {
+    void operator()(DBFHandle h) const { DBFClose(h); }
+};
+using DBF把手 = std::unique_ptr<std::remove_pointer_t<DBFHandle>, 關閉DBF>;
+
+// An open table: its fields and where each lies in a record.
+struct DBF表 {
+    DBF把手 h;
+    QVector<int> 起點, 寬度;
+    int 記錄數 = 0;  // in the file, deleted ones included
+};
+
+// One record's values from its bytes.
+讀取列 解碼DBF記錄(const DBF表& t, const 讀取結果& 頭, const char* 記錄, int n) {
+    讀取列 列;
+    列.序號 = n + 1;
+    const int 欄數 = t.起點.size();
+    列.值.reserve(欄數);
+    列.原始.reserve(欄數);
+    for (int i = 0; i < 欄數; ++i) {
+        // The record's bytes as stored: values keep their leading blanks
+        // (an address's postcode is read from them), the padding is dropped.
+        QByteArray 位元組(記錄 + t.起點[i], t.寬度[i]);
+        while (!位元組.isEmpty() && (位元組.back() == ' ' || 位元組.back() == '\0')) 位元組.chop(1);
+        const char 型 = 頭.型別[i];
+        if (型 != 'C') 位元組 = 位元組.trimmed();
+        列.原始 << 位元組;
+        // An empty date is blanks, or zeros as shapelib writes a null one.
+        if (位元組.trimmed().isEmpty() || (型 == 'D' && 位元組 == "00000000")) {
+            列.值 << QVariant();
+            continue;
+        }
+        if (型 == 'D') {
+            列.值 << QVariant(
+                QDate::fromString(QString::fromLatin1(位元組), QStringLiteral("yyyyMMdd")));
+            continue;
+        }
+        const Big5::嚴格結果 文 = Big5::嚴格解碼(位元組);
+        if (!文.完整) 列.拒絕原因 = 無法解讀;
+        列.值 << QVariant(文.文字);
+    }
+    return 列;
+}
+
+// The record's key bytes, as 解碼DBF記錄 keeps them.
+std::string DBF鍵(const DBF表& t, char 型, const char* 記錄, int 欄) {
+    QByteArray b(記錄 + t.起點[欄], t.寬度[欄]);
+    while (!b.isEmpty() && (b.back() == ' ' || b.back() == '\0')) b.chop(1);
+    if (型 != 'C') b = b.trimmed();
+    return b.toStdString();
+}
+
 }  // namespace
 
-讀取結果 讀取DBF(const QString& 路徑) {
+QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
+    if (筆數 < 0)
+        return QStringLiteral("「%1」的資料超過轉檔上限 %2 筆").arg(檔名(路徑)).arg(筆數上限);
+    return QStringLiteral("「%1」有 %2 筆資料，超過轉檔上限 %3 筆")
+        .arg(檔名(路徑))
+        .arg(筆數)
+        .arg(筆數上限);
+}
+
+逐列來源 失敗來源(失敗 種類, const QString& 說明) {
+    逐列來源 r;
+    r.表頭 = 失敗於(種類, 說明);
+    return r;
+}
+
+讀取結果 全部讀取(const 逐列來源& 來源) {
+    if (!來源.成功()) return 來源.表頭;
+    讀取結果 r = 來源.表頭;
+    try {
+        讀取列 列;
+        while (來源.下一列(列)) r.列 << std::move(列);
+    } catch (const 讀取錯誤& e) {
+        return 失敗於(e.種類, e.說明);
+    }
+    return r;
+}
+
+逐列來源 開啟DBF(const QString& 路徑, const QString& 排序欄) {
     QFile 檔(路徑);
     if (QFileInfo(路徑).isDir() || !檔.open(QIODevice::ReadOnly))
-        return 失敗於(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
-    讀取結果 r = 檢查DBF表頭(檔);
+        return 失敗來源(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
+    讀取結果 頭 = 檢查DBF表頭(檔);
     檔.close();
-    if (!r.成功()) return r;
-    struct 關閉 {
-        void operator()(DBFHandle h) const { DBFClose(h); }
-    };
-    std::unique_ptr<std::remove_pointer_t<DBFHandle>, 關閉> h(DBFOpen(QFile::encodeName(路徑).constData(), "rb"));
-    if (!h) return 失敗於(失敗::損毀, QStringLiteral("不是 DBF 檔"));
-    const int 欄數 = DBFGetFieldCount(h.get());
-    QVector<int> 起點, 寬度;
+    if (!頭.成功()) return 失敗來源(頭.種類, 頭.說明);
+    auto t = std::make_shared<DBF表>();
+    t->h.reset(DBFOpen(QFile::encodeName(路徑).constData(), "rb"));
+    if (!t->h) return 失敗來源(失敗::損毀, QStringLiteral("不是 DBF 檔"));
+    DBFHandle h = t->h.get();
+    const int 欄數 = DBFGetFieldCount(h);
     int 位置 = 1;  // after the deletion mark
     for (int i = 0; i < 欄數; ++i) {
         char 名[XBASE_FLDNAME_LEN_READ + 1] = {};
         int 寬 = 0, 小數 = 0;
-        DBFGetFieldInfo(h.get(), i, 名, &寬, &小數);
-        r.欄位 << QString::fromLatin1(名).toUpper();
-        r.型別 << DBFGetNativeFieldType(h.get(), i);
-        起點 << 位置;
-        寬度 << 寬;
+        DBFGetFieldInfo(h, i, 名, &寬, &小數);
+        頭.欄位 << QString::fromLatin1(名).toUpper();
+        頭.型別 << DBFGetNativeFieldType(h, i);
+        t->起點 << 位置;
+        t->寬度 << 寬;
         位置 += 寬;
     }
-    const int 筆數 = DBFGetRecordCount(h.get());
-    for (int n = 0; n < 筆數; ++n) {
-        if (DBFIsRecordDeleted(h.get(), n)) continue;
-        // The record's bytes as stored: values keep their leading blanks
-        // (an address's postcode is read from them), the padding is dropped.
-        const char* 記錄 = DBFReadTuple(h.get(), n);
-        if (!記錄)
-            return 失敗於(失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(n));
-        讀取列 列;
-        列.序號 = n + 1;
-        for (int i = 0; i < 欄數; ++i) {
-            QByteArray 位元組(記錄 + 起點[i], 寬度[i]);
-            while (!位元組.isEmpty() && (位元組.back() == ' ' || 位元組.back() == '\0')) 位元組.chop(1);
-            const char 型 = r.型別[i];
-            if (型 != 'C') 位元組 = 位元組.trimmed();
-            列.原始 << 位元組;
-            // An empty date is blanks, or zeros as shapelib writes a null one.
-            if (位元組.trimmed().isEmpty() || (型 == 'D' && 位元組 == "00000000")) {
-                列.值 << QVariant();
-                continue;
-            }
-            if (型 == 'D') {
-                列.值 << QVariant(QDate::fromString(QString::fromLatin1(位元組), QStringLiteral("yyyyMMdd")));
-                continue;
-            }
-            const Big5::嚴格結果 t = Big5::嚴格解碼(位元組);
-            if (!t.完整) 列.拒絕原因 = 無法解讀;
-            列.值 << QVariant(t.文字);
-        }
-        r.列 << 列;
+    t->記錄數 = DBFGetRecordCount(h);
+    // Refused before a record is read: the header's count bounds the work.
+    if (t->記錄數 > 筆數上限) return 失敗來源(失敗::過大, 筆數過多說明(路徑, t->記錄數));
+    const int 鍵欄 = 排序欄.isEmpty() ? -1 : 頭.欄位索引(排序欄);
+    if (!排序欄.isEmpty() && 鍵欄 < 0) return 失敗來源(失敗::無此欄位, 排序欄);
+
+    // One look at every record: the deletion marks and, to sort by, the keys.
+    auto 順序 = std::make_shared<std::vector<int>>();
+    std::vector<std::pair<std::string, int>> 鍵們;
+    for (int n = 0; n < t->記錄數; ++n) {
+        const char* 記錄 = DBFReadTuple(h, n);
+        if (!記錄) return 失敗來源(失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(n));
+        if (記錄[0] == '*') continue;
+        if (鍵欄 >= 0)
+            鍵們.emplace_back(DBF鍵(*t, 頭.型別[鍵欄], 記錄, 鍵欄), n);
+        else
+            順序->push_back(n);
     }
+    if (鍵欄 >= 0) {
+        std::stable_sort(鍵們.begin(), 鍵們.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        順序->reserve(鍵們.size());
+        for (const auto& [鍵, n] : 鍵們) 順序->push_back(n);
+    }
+    頭.總列數 = qint64(順序->size());
+    逐列來源 r;
+    r.表頭 = 頭;
+    auto 下個 = std::make_shared<size_t>(0);
+    r.下一列 = [t, 順序, 下個, 頭](讀取列& 列) {
+        if (*下個 >= 順序->size()) return false;
+        const int n = (*順序)[(*下個)++];
+        const char* 記錄 = DBFReadTuple(t->h.get(), n);
+        if (!記錄) throw 讀取錯誤{失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(n)};
+        列 = 解碼DBF記錄(*t, 頭, 記錄, n);
+        return true;
+    };
     return r;
 }
+
+讀取結果 讀取DBF(const QString& 路徑) { return 全部讀取(開啟DBF(路徑)); }
 
 namespace {
 
@@ -135,108 +225,195 @@ bool 有非ASCII(const QByteArray& b) {
     return false;
 }
 
-}  // namespace
+// One record of raw values and the line it begins on.
+struct 原始紀錄 {
+    int 行 = 0;
+    QVector<QByteArray> 值;
+};
 
-讀取結果 讀取文字檔(const QString& 路徑) {
-    QFile 檔(路徑);
-    if (QFileInfo(路徑).isDir() || !檔.open(QIODevice::ReadOnly))
-        return 失敗於(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
-    if (檔.size() > 檔案上限) return 失敗於(失敗::過大, QStringLiteral("檔案超過 512 MiB"));
-    QByteArray 內容 = 檔.readAll();
-    bool utf8 = false;
-    if (內容.startsWith("\xEF\xBB\xBF")) {
-        內容.remove(0, 3);
-        utf8 = true;
-    } else
-        utf8 = 有非ASCII(內容) && 是UTF8(內容);
+// The records of a text file read forward through a buffer of its own;
+// the bytes that end a value or a record are ASCII and never the second
+// byte of a Big5 character.
+class 文字掃描 {
+  public:
+    explicit 文字掃描(const QString& 路徑) : 檔_(路徑) {}
+    bool 開啟() {
+        if (QFileInfo(檔_.fileName()).isDir() || !檔_.open(QIODevice::ReadOnly)) return false;
+        if (看(0) == 0xEF && 看(1) == 0xBB && 看(2) == 0xBF) {
+            位置_ += 3;
+            有BOM_ = true;
+        }
+        return true;
+    }
+    qint64 大小() const { return 檔_.size(); }
+    bool 有BOM() const { return 有BOM_; }
 
-    // Records of raw fields; the bytes that end a field or a record are
-    // ASCII and never the second byte of a Big5 character.
-    struct 原始紀錄 {
-        int 行 = 0;
-        QVector<QByteArray> 值;
-    };
-    QVector<原始紀錄> 紀錄;
-    const int n = 內容.size();
-    int 行 = 1, i = 0;
-    while (i < n) {
-        原始紀錄 rec;
-        rec.行 = 行;
-        QByteArray 值;
-        bool 空行 = true;
-        int 行首 = i;
+    // The next record into rec: true; false at the end; a failure thrown.
+    bool 下一筆(原始紀錄& rec) {
         for (;;) {
-            if (i >= n) break;
-            const char c = 內容[i];
-            if (c == '"' && 值.isEmpty()) {
-                空行 = false;
-                const int 起行 = 行;
-                ++i;
-                for (;;) {
-                    if (i >= n)
-                        return 失敗於(失敗::損毀, QStringLiteral("第 %1 行的引號未結束").arg(起行));
-                    if (內容[i] == '"') {
-                        if (i + 1 < n && 內容[i + 1] == '"') {
-                            值 += '"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    if (內容[i] == '\n') ++行;
-                    值 += 內容[i++];
-                    if (值.size() > 行上限)
-                        return 失敗於(失敗::過大, QStringLiteral("第 %1 行超過 1 MiB").arg(起行));
-                }
-                continue;
-            }
-            if (c == ',') {
-                空行 = false;
+            if (看(0) < 0) return false;
+            rec.行 = 行_;
+            rec.值.clear();
+            QByteArray 值;
+            bool 空行 = true;
+            qint64 長 = 0;  // the record's bytes so far
+            auto 計 = [&](qint64 n) {
+                長 += n;
+                if (長 > 行上限)
+                    throw 讀取錯誤{失敗::過大, QStringLiteral("第 %1 行超過 1 MiB").arg(rec.行)};
+            };
+            auto 收 = [&] {
+                if (rec.值.size() >= 欄數上限)
+                    throw 讀取錯誤{失敗::過大,
+                                   QStringLiteral("第 %1 行超過 %2 欄").arg(rec.行).arg(欄數上限)};
                 rec.值 << 值;
                 值.clear();
-                ++i;
-                continue;
+            };
+            for (;;) {
+                const int c = 看(0);
+                if (c < 0) break;
+                if (c == '"' && 值.isEmpty()) {
+                    空行 = false;
+                    const int 起行 = 行_;
+                    前進(1);
+                    計(1);
+                    for (;;) {
+                        const int q = 看(0);
+                        if (q < 0)
+                            throw 讀取錯誤{失敗::損毀,
+                                           QStringLiteral("第 %1 行的引號未結束").arg(起行)};
+                        if (q == '"') {
+                            if (看(1) == '"') {
+                                值 += '"';
+                                前進(2);
+                                計(2);
+                                continue;
+                            }
+                            前進(1);
+                            計(1);
+                            break;
+                        }
+                        if (q == '\n') ++行_;
+                        值 += char(q);
+                        前進(1);
+                        計(1);
+                    }
+                    continue;
+                }
+                if (c == ',') {
+                    空行 = false;
+                    收();
+                    前進(1);
+                    計(1);
+                    continue;
+                }
+                if (c == '\n' || (c == '\r' && 看(1) == '\n')) {
+                    前進(c == '\r' ? 2 : 1);
+                    ++行_;
+                    break;
+                }
+                空行 = false;
+                值 += char(c);
+                前進(1);
+                計(1);
             }
-            if (c == '\n' || (c == '\r' && i + 1 < n && 內容[i + 1] == '\n')) {
-                i += c == '\r' ? 2 : 1;
-                ++行;
-                break;
-            }
-            空行 = false;
-            值 += c;
-            ++i;
-            if (i - 行首 > 行上限)
-                return 失敗於(失敗::過大, QStringLiteral("第 %1 行超過 1 MiB").arg(rec.行));
+            if (空行) continue;
+            收();
+            return true;
         }
-        if (空行) continue;
-        rec.值 << 值;
-        紀錄 << rec;
     }
 
-    讀取結果 r;
-    auto 解 = [&](const QByteArray& b, bool* 好) {
+  private:
+    // The byte k ahead, or -1 past the end.
+    int 看(int k) {
+        while (位置_ + k >= 緩衝_.size()) {
+            if (結束_) return -1;
+            緩衝_.remove(0, 位置_);
+            位置_ = 0;
+            const QByteArray 塊 = 檔_.read(1 << 16);
+            if (塊.isEmpty()) 結束_ = true;
+            緩衝_ += 塊;
+        }
+        return quint8(緩衝_[位置_ + k]);
+    }
+    void 前進(int n) { 位置_ += n; }
+
+    QFile 檔_;
+    QByteArray 緩衝_;
+    qsizetype 位置_ = 0;
+    bool 結束_ = false;
+    bool 有BOM_ = false;
+    int 行_ = 1;
+};
+
+}  // namespace
+
+逐列來源 開啟文字檔(const QString& 路徑) {
+    // The first pass: the file checked whole, its records counted and its
+    // encoding told, one record held at a time.
+    bool utf8 = false;
+    qint64 紀錄數 = 0;
+    {
+        文字掃描 掃描(路徑);
+        if (!掃描.開啟()) return 失敗來源(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
+        if (掃描.大小() > 檔案上限) return 失敗來源(失敗::過大, QStringLiteral("檔案超過 512 MiB"));
+        bool 非ASCII = false, 是 = true;
+        try {
+            原始紀錄 rec;
+            while (掃描.下一筆(rec)) {
+                if (++紀錄數 > 筆數上限 + 1) return 失敗來源(失敗::過大, 筆數過多說明(路徑, -1));
+                for (const QByteArray& b : rec.值)
+                    if (有非ASCII(b)) {
+                        非ASCII = true;
+                        是 = 是 && 是UTF8(b);
+                    }
+            }
+        } catch (const 讀取錯誤& e) {
+            return 失敗來源(e.種類, e.說明);
+        }
+        utf8 = 掃描.有BOM() || (非ASCII && 是);
+    }
+
+    auto 掃描 = std::make_shared<文字掃描>(路徑);
+    if (!掃描->開啟()) return 失敗來源(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
+    auto 解 = [utf8](const QByteArray& b, bool* 好) {
         if (utf8) return QString::fromUtf8(b);
         const Big5::嚴格結果 t = Big5::嚴格解碼(b);
         if (!t.完整) *好 = false;
         return t.文字;
     };
-    for (int k = 0; k < 紀錄.size(); ++k) {
-        bool 好 = true;
-        QStringList 值;
-        for (const QByteArray& b : 紀錄[k].值) 值 << 解(b, &好);
-        if (k == 0) {
-            if (!好) return 失敗於(失敗::損毀, QStringLiteral("第 1 行") + 無法解讀);
-            for (const QString& t : 值) r.欄位 << t.trimmed();
-            continue;
+    逐列來源 r;
+    try {
+        原始紀錄 rec;
+        if (掃描->下一筆(rec)) {
+            bool 好 = true;
+            QStringList 欄;
+            for (const QByteArray& b : rec.值) 欄 << 解(b, &好).trimmed();
+            if (!好) return 失敗來源(失敗::損毀, QStringLiteral("第 1 行") + 無法解讀);
+            r.表頭.欄位 = 欄;
         }
-        讀取列 列;
-        列.序號 = 紀錄[k].行;
-        for (int c = 0; c < r.欄位.size(); ++c) 列.值 << QVariant(值.value(c));
-        if (!好) 列.拒絕原因 = 無法解讀;
-        r.列 << 列;
+    } catch (const 讀取錯誤& e) {
+        return 失敗來源(e.種類, e.說明);
     }
+    r.表頭.總列數 = qMax<qint64>(0, 紀錄數 - 1);
+    const int 欄數 = r.表頭.欄位.size();
+    r.下一列 = [掃描, 解, 欄數](讀取列& 列) {
+        原始紀錄 rec;
+        if (!掃描->下一筆(rec)) return false;
+        bool 好 = true;
+        列 = 讀取列();
+        列.序號 = rec.行;
+        列.值.reserve(欄數);
+        for (int c = 0; c < 欄數; ++c)
+            列.值 << QVariant(c < rec.值.size() ? 解(rec.值[c], &好) : QString());
+        // Values beyond the headings are not read, so not judged either.
+        for (int c = 欄數; c < rec.值.size(); ++c) 解(rec.值[c], &好);
+        if (!好) 列.拒絕原因 = 無法解讀;
+        return true;
+    };
     return r;
 }
+
+讀取結果 讀取文字檔(const QString& 路徑) { return 全部讀取(開啟文字檔(路徑)); }
 
 }  // namespace 舊檔

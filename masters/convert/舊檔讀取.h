@@ -1,6 +1,10 @@
 #pragma once
 // Readers of an older system's files for the conversions: dBase III tables
-// and comma-separated text files, read whole into rows of texts. A reader
+// and comma-separated text files, handed out one row at a time (逐列來源),
+// so that what a reader holds is bounded by a row (and, for a sorted dBase
+// table, by its keys), not by the file; or read whole for small files. A
+// file beyond 檔案上限 or holding more than 筆數上限 rows is refused by
+// name, before any row is handed out. A reader
 // never crashes on a damaged, truncated or wrongly encoded file: it answers
 // with a failure kind and a text that says what is wrong, and a row whose
 // bytes do not decode is refused on its own (nothing is turned into "?").
@@ -17,10 +21,20 @@
 
 namespace 舊檔 {
 
-enum class 失敗 { 無, 無法開啟, 無此資料表, 無此欄位, 損毀, 過大 };
+enum class 失敗 { 無, 無法開啟, 無此資料表, 無此欄位, 損毀, 過大, 已取消, 逾時 };
+inline constexpr 失敗 最後失敗 = 失敗::逾時;
 
 inline constexpr qint64 檔案上限 = 512LL * 1024 * 1024;
+// A text record's bytes (commas and quotes included) and its values.
 inline constexpr int 行上限 = 1024 * 1024;
+inline constexpr int 欄數上限 = 4096;
+// The rows one conversion takes: far beyond a firm's customers or products.
+inline constexpr qint64 筆數上限 = 1000000;
+
+// "「cust.dbf」有 3000000 筆資料，超過轉檔上限 1000000 筆": the refusal of a
+// file with too many rows, naming it; 筆數 -1 when the reading stopped at
+// the first row too many ("「客戶.txt」的資料超過轉檔上限 1000000 筆").
+QString 筆數過多說明(const QString& 路徑, qint64 筆數);
 
 inline const QString 無法解讀 = QStringLiteral("文字無法以 Big5 解讀");
 
@@ -51,15 +65,53 @@ struct 讀取結果 {
 using 表頭回呼 = std::function<bool(const 讀取結果& 表頭)>;
 using 列回呼 = std::function<bool(讀取列& 列)>;
 
+// A failure found after the first row was handed out (a file changed or
+// damaged under the reader, a reading cancelled or timed out).
+struct 讀取錯誤 {
+    失敗 種類 = 失敗::損毀;
+    QString 說明;
+};
+
+// A source handed out row by row. 表頭: the columns, their kinds and
+// 總列數 (the rows 下一列 will hand out), or the failure that kept it from
+// opening. 下一列 fills the next row and answers false after the last;
+// it throws 讀取錯誤.
+struct 逐列來源 {
+    讀取結果 表頭;
+    std::function<bool(讀取列&)> 下一列 = [](讀取列&) { return false; };
+    bool 成功() const { return 表頭.成功(); }
+};
+逐列來源 失敗來源(失敗 種類, const QString& 說明);
+
+// Every row of a source gathered (small files and tests); a 讀取錯誤
+// becomes the answer's failure.
+讀取結果 全部讀取(const 逐列來源& 來源);
+
+// How long an older database's reading may go without a row (-1: no
+// limit), and whether to go on (false: 已取消). 繼續 is asked every few
+// dozen milliseconds, also inside a query that returns no row yet.
+struct 讀取限制 {
+    int 限時毫秒 = 120000;
+    std::function<bool()> 繼續 = {};
+};
+
 // A dBase III table: fields, then the records in file order, deleted ones
 // skipped. The header's lengths are checked against the file's size first.
 讀取結果 讀取DBF(const QString& 路徑);
+// The same row by row; with 排序欄 in the order of that field's raw bytes
+// (records of equal keys in file order), the keys alone held (無此欄位 when
+// the file has no such field).
+逐列來源 開啟DBF(const QString& 路徑, const QString& 排序欄 = {});
 
 // A text file: commas, the first line the headings (its count is the
 // number of columns), CR LF or LF, empty lines skipped, values in double
 // quotes may hold commas, line breaks and doubled quotes; missing values
 // are empty. UTF-8 with a BOM, or valid UTF-8 with non-ASCII bytes, is read
-// as UTF-8, anything else as strict Big5.
+// as UTF-8, anything else as strict Big5. A record longer than 行上限
+// bytes or of more than 欄數上限 values is refused (過大).
 讀取結果 讀取文字檔(const QString& 路徑);
+// The same row by row: the file is read through once to check it, count its
+// records and tell its encoding, and then again as the rows are taken.
+逐列來源 開啟文字檔(const QString& 路徑);
 
 }  // namespace 舊檔

@@ -2,13 +2,19 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 #include <optional>
 
 #include "masters/convert/Jet資料庫.h"
+#include "platform/database/執行限制.h"
 #include "platform/database/資料庫.h"
 #include "platform/database/逐筆查詢.h"
 
 namespace 舊檔 {
+
+QString 讀取逾時說明(const QString& 表) {
+    return QStringLiteral("讀取舊資料庫的「%1」逾時，已停止讀取").arg(表);
+}
 
 namespace {
 
@@ -24,39 +30,42 @@ QString 引號(const QString& 名) {
            QLatin1Char('"');
 }
 
-// A SQLCipher file's table stepped one row at a time, in storage order or
-// by 排序欄 when one is given. Only the file's own errors become 損毀: what
-// the callbacks throw passes on untouched.
-讀取結果 逐列讀取SQLCipher(const QString& 路徑, const QString& 密碼, const QString& 表,
-                          const std::optional<QString>& 排序欄, const 表頭回呼& 表頭,
-                          const 列回呼& 每列) {
-    讀取結果 頭;
-    std::optional<資料庫連線> cn;
-    std::optional<逐筆查詢> q;
-    try {
-        cn.emplace(連線設定::組成(路徑, 密碼));
-        if (!cn->資料表存在(表)) return 失敗為(失敗::無此資料表, 表);
-        for (資料集 欄 = cn->查詢(QStringLiteral("PRAGMA table_info(") + 引號(表) + u')');
-             !欄.eof(); 欄.MoveNext())
-            頭.欄位 << 欄.文字(QStringLiteral("name"));
-        if (排序欄 && !頭.欄位.contains(*排序欄)) return 失敗為(失敗::無此欄位, *排序欄);
-        頭.總列數 = cn->查詢(QStringLiteral("SELECT count(*) FROM ") + 引號(表)).值(0).toLongLong();
-        q.emplace(*cn, QStringLiteral("SELECT * FROM ") + 引號(表) +
-                           (排序欄 ? QStringLiteral(" ORDER BY ") + 引號(*排序欄) : QString()));
-    } catch (const 資料庫錯誤&) {
-        return 失敗為(失敗::損毀, 舊資料庫損毀);
+// An open reading of a SQLCipher file's table: the connection, the bound on
+// it, and the cursor, released in the reverse order.
+struct SQLCipher讀取 {
+    // An immutable handle never sees a later change of its file: none is
+    // kept in the pool once the reading is over.
+    ~SQLCipher讀取() {
+        q.reset();
+        限.reset();
+        cn.reset();
+        if (!連線字串.isEmpty()) 資料庫::清空連線池(連線字串);
     }
-    if (!表頭(頭)) return 頭;
-    for (int n = 1;; ++n) {
+    QString 連線字串;
+    std::optional<資料庫連線> cn;
+    std::optional<執行限制> 限;
+    std::optional<逐筆查詢> q;
+    QString 表;
+    int 欄數 = 0;
+    int 序號 = 0;
+
+    // A failure of the file, or the bound that stopped it.
+    讀取錯誤 錯誤() const {
+        if (限 && 限->已取消()) return {失敗::已取消, 讀取已取消};
+        if (限 && 限->已逾時()) return {失敗::逾時, 讀取逾時說明(表)};
+        return {失敗::損毀, 舊資料庫損毀};
+    }
+    bool 下一列(讀取列& 列) {
         try {
-            if (!q->下一筆()) break;
+            if (!q->下一筆()) return false;
         } catch (const 資料庫錯誤&) {
-            return 失敗為(失敗::損毀, 舊資料庫損毀);
+            throw 錯誤();
         }
-        讀取列 列;
-        列.序號 = n;
-        列.值.reserve(頭.欄位.size());
-        for (int i = 0; i < 頭.欄位.size(); ++i) {
+        限->向前();
+        列 = 讀取列();
+        列.序號 = ++序號;
+        列.值.reserve(欄數);
+        for (int i = 0; i < 欄數; ++i) {
             const QVariant v = q->值(i);
             const int 型 = v.typeId();
             if (型 == QMetaType::Double || 型 == QMetaType::LongLong || 型 == QMetaType::Int)
@@ -64,43 +73,85 @@ QString 引號(const QString& 名) {
             else
                 列.值 << v;
         }
-        if (!每列(列)) break;
+        return true;
     }
-    return 頭;
-}
+};
 
-// Every row handed over, gathered.
-讀取結果 收集(const std::function<讀取結果(const 表頭回呼&, const 列回呼&)>& 讀) {
-    讀取結果 全;
-    const 讀取結果 r = 讀(
-        [&](const 讀取結果& 頭) {
-            全 = 頭;
-            return true;
-        },
-        [&](讀取列& 列) {
-            全.列 << std::move(列);
-            return true;
-        });
-    return r.成功() ? 全 : r;
+// A SQLCipher file's table opened for reading, in storage order or by
+// 排序欄 when one is given. Only the file's own errors become 損毀.
+std::pair<讀取結果, std::shared_ptr<SQLCipher讀取>> 開啟SQLCipher(
+    const QString& 路徑, const QString& 密碼, const QString& 表,
+    const std::optional<QString>& 排序欄, const 讀取限制& 限制) {
+    讀取結果 頭;
+    auto s = std::make_shared<SQLCipher讀取>();
+    s->表 = 表;
+    try {
+        s->連線字串 = 連線設定::組成唯讀(路徑, 密碼);
+        s->cn.emplace(s->連線字串);
+        s->限.emplace(*s->cn, 限制.限時毫秒, 限制.繼續);
+        // A view of the name is no table: its query may be anything.
+        if (s->cn
+                ->單值(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                      "AND name = ?"),
+                       {表})
+                .toLongLong() == 0)
+            return {失敗為(失敗::無此資料表, 表), nullptr};
+        for (資料集 欄 = s->cn->查詢(QStringLiteral("PRAGMA table_info(") + 引號(表) + u')');
+             !欄.eof(); 欄.MoveNext())
+            頭.欄位 << 欄.文字(QStringLiteral("name"));
+        if (排序欄 && !頭.欄位.contains(*排序欄)) return {失敗為(失敗::無此欄位, *排序欄), nullptr};
+        頭.總列數 =
+            s->cn->查詢(QStringLiteral("SELECT count(*) FROM ") + 引號(表)).值(0).toLongLong();
+        s->限->向前();
+        s->q.emplace(*s->cn,
+                     QStringLiteral("SELECT * FROM ") + 引號(表) +
+                         (排序欄 ? QStringLiteral(" ORDER BY ") + 引號(*排序欄) : QString()));
+        s->欄數 = 頭.欄位.size();
+    } catch (const 資料庫錯誤&) {
+        const 讀取錯誤 e = s->錯誤();
+        return {失敗為(e.種類, e.說明), nullptr};
+    }
+    return {頭, s};
 }
 
 }  // namespace
 
 讀取結果 逐列讀取舊資料表(const QString& 路徑, const QString& 密碼, const QString& 表,
-                          const 表頭回呼& 表頭, const 列回呼& 每列) {
+                          const 表頭回呼& 表頭, const 列回呼& 每列, const 讀取限制& 限制) {
     // Never opened for writing, so a missing file is never created.
     if (!QFileInfo(路徑).isFile()) return 失敗為(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
     if (是Jet檔(路徑)) return 逐列讀取Jet資料表(路徑, 表, 表頭, 每列);
-    return 逐列讀取SQLCipher(路徑, 密碼, 表, std::nullopt, 表頭, 每列);
+    auto [頭, s] = 開啟SQLCipher(路徑, 密碼, 表, std::nullopt, 限制);
+    if (!s) return 頭;
+    if (!表頭(頭)) return 頭;
+    try {
+        for (;;) {
+            讀取列 列;
+            if (!s->下一列(列) || !每列(列)) break;
+        }
+    } catch (const 讀取錯誤& e) {
+        return 失敗為(e.種類, e.說明);
+    }
+    return 頭;
+}
+
+逐列來源 開啟舊資料表(const QString& 路徑, const QString& 密碼, const QString& 表,
+                      const QString& 排序欄, const 讀取限制& 限制) {
+    if (!QFileInfo(路徑).isFile())
+        return 失敗來源(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
+    if (是Jet檔(路徑)) return 開啟排序Jet資料表(路徑, 表, 排序欄);
+    auto [頭, s] = 開啟SQLCipher(路徑, 密碼, 表, 排序欄, 限制);
+    if (!s) return 失敗來源(頭.種類, 頭.說明);
+    if (頭.總列數 > 筆數上限) return 失敗來源(失敗::過大, 筆數過多說明(路徑, 頭.總列數));
+    逐列來源 r;
+    r.表頭 = 頭;
+    r.下一列 = [s](讀取列& 列) { return s->下一列(列); };
+    return r;
 }
 
 讀取結果 讀取舊資料表(const QString& 路徑, const QString& 密碼, const QString& 表,
-                      const QString& 排序欄) {
-    if (!QFileInfo(路徑).isFile()) return 失敗為(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
-    if (是Jet檔(路徑)) return 讀取Jet資料表(路徑, 表, 排序欄);
-    return 收集([&](const 表頭回呼& 頭, const 列回呼& 列) {
-        return 逐列讀取SQLCipher(路徑, 密碼, 表, 排序欄, 頭, 列);
-    });
+                      const QString& 排序欄, const 讀取限制& 限制) {
+    return 全部讀取(開啟舊資料表(路徑, 密碼, 表, 排序欄, 限制));
 }
 
 }  // namespace 舊檔

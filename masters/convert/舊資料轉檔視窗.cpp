@@ -72,8 +72,11 @@ QLabel* 計數(const QString& 名稱, QWidget* 父) {
     auto* 鈕列 = new QHBoxLayout;
     cmd開始 = 對話按鈕(QStringLiteral("cmd開始"), QStringLiteral("開始匯入"), this);
     cmd離開 = 對話按鈕(QStringLiteral("cmd離開"), QStringLiteral("回前畫面"), this);
+    cmd取消 = 對話按鈕(QStringLiteral("cmd取消"), QStringLiteral("取消"), this);
+    cmd取消->setEnabled(false);
     鈕列->addStretch();
     鈕列->addWidget(cmd開始);
+    鈕列->addWidget(cmd取消);
     鈕列->addWidget(cmd離開);
     版->addLayout(鈕列, 3, 0, 1, 4);
 
@@ -98,6 +101,7 @@ QLabel* 計數(const QString& 名稱, QWidget* 父) {
             [this, 選檔] { 選檔(txt新資料庫路徑, QStringLiteral("資料庫檔(*.mdb)")); });
     connect(cmd開始, &QPushButton::clicked, this, [this] { 開始(); });
     connect(cmd離開, &QPushButton::clicked, this, [this] { reject(); });
+    connect(cmd取消, &QPushButton::clicked, this, [this] { 取消_ = true; });
     resize(620, 460);
     畫面置中(this);
 }
@@ -119,18 +123,28 @@ void 舊資料轉檔視窗::開始() {
     if (!轉換) return;
     cmd開始->setEnabled(false);
     cmd離開->setEnabled(false);
+    cmd取消->setEnabled(true);
     執行中_ = true;
+    取消_ = false;
     QCoreApplication::processEvents();
     轉檔::轉檔結果 r;
     {
         忙碌游標 忙;
-        r = 轉換(來源, 目標, g().g資料庫密碼, [this](const 轉檔::轉檔結果& 進) {
-            顯示(進);
-            QCoreApplication::processEvents();
-        });
+        r = 轉換(
+            來源, 目標, g().g資料庫密碼,
+            [this](const 轉檔::轉檔結果& 進) {
+                顯示(進);
+                QCoreApplication::processEvents();
+                if (取消_) throw 轉檔::轉檔失敗{轉檔已取消};
+            },
+            [this] {
+                QCoreApplication::processEvents();
+                return !取消_;
+            });
     }
     顯示(r);
     執行中_ = false;
+    cmd取消->setEnabled(false);
     cmd開始->setEnabled(true);
     cmd離開->setEnabled(true);
     if (r.完成)

@@ -4,7 +4,7 @@
 // "MDB 資料", "TXT 資料"), the source and target paths with "..." each,
 // the counters (total, refused, appended), "開始匯入" and "回前畫面", and
 // the list of refused records. A run takes both paths trimmed, turns both
-// buttons off and refuses the close box until it ends.
+// buttons off and refuses the close box until it ends; 取消 stops it.
 
 #include <QDialog>
 #include <QStringList>
@@ -26,9 +26,11 @@ struct 轉檔視窗宣告 {
     struct 來源 {
         QString 選項;  // "DBF 資料"
         QString 篩選;  // the file dialog's filter
-        // The converter: source path, target path, password, progress.
+        // The converter: source path, target path, password, progress, and
+        // whether to go on while an older database is read.
         std::function<轉檔::轉檔結果(const QString&, const QString&, const QString&,
-                                     const std::function<void(const 轉檔::轉檔結果&)>&)>
+                                     const std::function<void(const 轉檔::轉檔結果&)>&,
+                                     const std::function<bool()>&)>
             轉換 = {};
     };
     QVector<來源> 來源們;
@@ -39,9 +41,12 @@ using 轉檔進度 = std::function<void(const 轉檔::轉檔結果&)>;
 // A converter taking the window's two paths, the password and the progress.
 template <轉檔::轉檔結果 (*轉)(const 客戶轉檔::轉檔設定&)>
 轉檔::轉檔結果 轉檔來源(const QString& 來源, const QString& 目標, const QString& 密碼,
-                        const 轉檔進度& p) {
-    return 轉({來源, 目標, 密碼, p});
+                        const 轉檔進度& p, const std::function<bool()>& 繼續) {
+    return 轉({來源, 目標, 密碼, p, 繼續});
 }
+
+// The message of a run stopped by 取消.
+inline const QString 轉檔已取消 = QStringLiteral("已取消轉檔");
 
 class 舊資料轉檔視窗 : public QDialog {
   public:
@@ -57,6 +62,9 @@ class 舊資料轉檔視窗 : public QDialog {
     QLabel* lbl已轉檔筆數;
     QPushButton* cmd開始;
     QPushButton* cmd離開;
+    // Enabled only while a run goes on: stops it after the record at hand
+    // (those written stay) or while an older database is read.
+    QPushButton* cmd取消;
     QListWidget* 清單;
 
     // The click of "開始匯入".
@@ -71,4 +79,5 @@ class 舊資料轉檔視窗 : public QDialog {
     void 顯示(const 轉檔::轉檔結果& r);
     轉檔視窗宣告 宣告_;
     bool 執行中_ = false;
+    bool 取消_ = false;
 };

@@ -1,13 +1,17 @@
 #include "masters/convert/轉檔執行.h"
 
+#include <sys/stat.h>
+
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 #include <memory>
+#include <new>
 
 #include "core/通用工具.h"
+#include "masters/convert/客戶轉檔.h"
 #include "masters/convert/舊資料庫.h"
 #include "platform/database/資料庫.h"
 
@@ -37,8 +41,26 @@ QString 檢查寬度(const 暫存記錄& 記錄, const QHash<QString, int>& 寬,
 }
 
 QString DBF日期(const QVariant& 值, QString* 原因) {
-    if (值.isNull()) return 今日民國日期();
-    const QDate d = 值.toDate();
+    const bool 日期欄 = 值.typeId() == QMetaType::QDate;
+    if (值.isNull() || (!日期欄 && 值.toString().trimmed().isEmpty())) return 今日民國日期();
+    QDate d;
+    if (日期欄)
+        d = 值.toDate();
+    else {
+        // A date kept in a character field.
+        static const QRegularExpression 分隔(
+            QStringLiteral("^(\\d{4})[/-](\\d{1,2})[/-](\\d{1,2})$"));
+        const QString t = 值.toString().trimmed();
+        if (const auto m = 分隔.match(t); m.hasMatch())
+            d = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        else if (t.size() == 8)
+            d = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+        else if (t.size() == 7 || t.size() == 6) {
+            QString 錯;
+            const QString 民國 = 客戶轉檔::文字檔日期(t, &錯);
+            if (錯.isEmpty()) return 民國;
+        }
+    }
     if (!d.isValid() || d.year() < 1912) {
         *原因 = QStringLiteral("日期錯誤");
         return {};
@@ -46,19 +68,42 @@ QString DBF日期(const QVariant& 值, QString* 原因) {
     return 日期轉民國日期(d);
 }
 
-bool 讀取來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QString&), const QString& 路徑錯誤,
-              舊檔::讀取結果& 檔, 轉檔結果& r) {
+bool 讀取來源(const QString& 路徑, const std::function<舊檔::逐列來源(const QString&)>& 開啟,
+              const QString& 路徑錯誤, 舊檔::逐列來源& 檔, 轉檔結果& r) {
     const QFileInfo 來源(路徑);
     if (!來源.absoluteDir().exists())
         r.錯誤 = QStringLiteral("資料庫路徑錯誤!");
     else if (!來源.isFile())
         r.錯誤 = 路徑錯誤;
     else {
-        檔 = 讀(路徑);
+        檔 = 開啟(路徑);
         if (檔.成功()) return true;
-        r.錯誤 = 檔.種類 == 舊檔::失敗::無法開啟 ? 路徑錯誤 : 檔.說明;
+        r.錯誤 = 檔.表頭.種類 == 舊檔::失敗::無法開啟 ? 路徑錯誤 : 檔.表頭.說明;
     }
     return false;
+}
+
+bool 同一檔案(const QString& 甲, const QString& 乙) {
+    const QFileInfo a(甲), b(乙);
+    if (!a.exists() || !b.exists()) return false;
+    if (a.canonicalFilePath() == b.canonicalFilePath()) return true;
+    struct stat sa {
+    }, sb{};
+    return ::stat(QFile::encodeName(甲).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(乙).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+舊檔::逐列來源 依鍵開啟DBF(const QString& 路徑, const QString& 鍵欄) {
+    舊檔::逐列來源 s = 舊檔::開啟DBF(路徑, 鍵欄);
+    if (s.表頭.種類 == 舊檔::失敗::無此欄位) s = 舊檔::開啟DBF(路徑);
+    return s;
+}
+
+舊檔::讀取列 下一筆來源(舊檔::逐列來源& 檔) {
+    舊檔::讀取列 列;
+    if (!檔.下一列(列)) throw 轉檔失敗{QStringLiteral("來源檔在轉檔中被變更")};
+    return 列;
 }
 
 QString 舊資料庫值(const 舊檔::讀取結果& 檔, const 舊檔::讀取列& 列, const QString& 名稱) {
@@ -72,17 +117,41 @@ QString 舊資料庫值(const 舊檔::讀取結果& 檔, const 舊檔::讀取列
 
 bool 讀取舊資料庫來源(const QString& 路徑, const QString& 密碼, const QString& 表,
                       const QString& 鍵欄, const QString& 路徑錯誤, const QString& 格式錯誤,
-                      舊檔::讀取結果& 檔, 轉檔結果& r) {
-    檔 = 舊檔::讀取舊資料表(路徑, 密碼, 表, 鍵欄);
+                      const QString& 目標路徑, const 舊檔::讀取限制& 限制, 舊檔::逐列來源& 檔,
+                      轉檔結果& r) {
+    檔 = 舊檔::開啟舊資料表(路徑, 密碼, 表, 鍵欄, 限制);
     r.驚嘆圖示 = true;
-    switch (檔.種類) {
-    case 舊檔::失敗::無: return true;
-    case 舊檔::失敗::無法開啟: r.錯誤 = QStringLiteral("資料庫路徑錯誤!"); break;
-    case 舊檔::失敗::無此資料表: r.錯誤 = 路徑錯誤; break;
-    case 舊檔::失敗::無此欄位: r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 檔.說明; break;
-    default:
-        r.錯誤 = 檔.說明;
-        r.驚嘆圖示 = false;
+    switch (檔.表頭.種類) {
+        case 舊檔::失敗::無:
+            if (同一檔案(路徑, 目標路徑)) {
+                // The run writes the file it reads: the rows are taken first
+                // (at most 筆數上限 of them), as the file stood.
+                auto 全 = std::make_shared<舊檔::讀取結果>(舊檔::全部讀取(檔));
+                if (!全->成功()) {
+                    r.錯誤 = 全->說明;
+                    r.驚嘆圖示 = false;
+                    return false;
+                }
+                auto 下個 = std::make_shared<int>(0);
+                檔.下一列 = [全, 下個](舊檔::讀取列& 列) {
+                    if (*下個 >= 全->列.size()) return false;
+                    列 = std::move(全->列[(*下個)++]);
+                    return true;
+                };
+            }
+            return true;
+        case 舊檔::失敗::無法開啟:
+            r.錯誤 = QStringLiteral("資料庫路徑錯誤!");
+            break;
+        case 舊檔::失敗::無此資料表:
+            r.錯誤 = 路徑錯誤;
+            break;
+        case 舊檔::失敗::無此欄位:
+            r.錯誤 = 格式錯誤 + QStringLiteral("\n缺少欄位：") + 檔.表頭.說明;
+            break;
+        default:
+            r.錯誤 = 檔.表頭.說明;
+            r.驚嘆圖示 = false;
     }
     return false;
 }
@@ -188,8 +257,12 @@ QString 清單文字(const QString& 項, const QString& 原因) {
     } catch (const 轉檔失敗& e) {
         r.錯誤 = e.訊息;
         r.驚嘆圖示 = e.驚嘆圖示;
+    } catch (const 舊檔::讀取錯誤& e) {
+        r.錯誤 = e.說明;
     } catch (const 資料庫錯誤& e) {
         r.錯誤 = e.訊息();
+    } catch (const std::bad_alloc&) {
+        r.錯誤 = QStringLiteral("記憶體不足，轉檔已停止");
     }
     if (!r.完成 && 目前 >= 0)
         r.錯誤 += QStringLiteral("\n（停在第 %1 筆）").arg(目前 + 1);

@@ -75,19 +75,34 @@ struct 執行設定 {
 // when the file does not exist or the key does not open it.
 轉檔結果 執行(const 執行設定& 設定);
 
-// The source file read whole; false (and the message in r) when its folder
-// ("資料庫路徑錯誤!") or the file (路徑錯誤) is missing, or the reader failed
-// (its own text).
-bool 讀取來源(const QString& 路徑, 舊檔::讀取結果 (*讀)(const QString&), const QString& 路徑錯誤,
-              舊檔::讀取結果& 檔, 轉檔結果& r);
+// The source file opened (rows handed out one at a time by 檔.下一列);
+// false (and the message in r) when its folder ("資料庫路徑錯誤!") or the
+// file (路徑錯誤) is missing, or the reader failed (its own text, which
+// names a file too large).
+bool 讀取來源(const QString& 路徑, const std::function<舊檔::逐列來源(const QString&)>& 開啟,
+              const QString& 路徑錯誤, 舊檔::逐列來源& 檔, 轉檔結果& r);
 
-// An older database's table read whole by its code column; false (and the
+// A dBase file opened in the order of its field 鍵欄; without the field,
+// opened in file order, so that the check of the fields names it missing.
+舊檔::逐列來源 依鍵開啟DBF(const QString& 路徑, const QString& 鍵欄);
+
+// An older database's table opened by its code column; false (and the
 // message in r) when the file is missing ("資料庫路徑錯誤!"), has no such
 // table (路徑錯誤) or column (格式錯誤, named), these three with the
-// exclamation icon, or is damaged or under another key (its own text).
+// exclamation icon, or is damaged, under another key, too large, too slow
+// or its reading cancelled (its own text). A source that is the target
+// itself is read whole before the run writes to it.
 bool 讀取舊資料庫來源(const QString& 路徑, const QString& 密碼, const QString& 表,
                       const QString& 鍵欄, const QString& 路徑錯誤, const QString& 格式錯誤,
-                      舊檔::讀取結果& 檔, 轉檔結果& r);
+                      const QString& 目標路徑, const 舊檔::讀取限制& 限制, 舊檔::逐列來源& 檔,
+                      轉檔結果& r);
+
+// Both paths name one existing file.
+bool 同一檔案(const QString& 甲, const QString& 乙);
+
+// The next row of a source whose 總列數 the run counts on; a source that
+// ends early (changed under the run) fails the run.
+舊檔::讀取列 下一筆來源(舊檔::逐列來源& 檔);
 
 // False (and 格式錯誤 naming the missing ones in r) when a field is missing.
 bool 檢查欄位(const 舊檔::讀取結果& 檔, const QStringList& 欄位, const QString& 格式錯誤,
@@ -98,8 +113,10 @@ bool 檢查欄位(const 舊檔::讀取結果& 檔, const QStringList& 欄位, co
 // its zero date and anything before 1912 nothing; other values as read.
 QString 舊資料庫值(const 舊檔::讀取結果& 檔, const 舊檔::讀取列& 列, const QString& 名稱);
 
-// A DBF date field in ROC form: today when empty; refused ("日期錯誤")
-// when it is no date or before 1912.
+// A DBF date in ROC form: today when empty; a date field as it is, a
+// character field in the text forms the program reads (yyyyMMdd,
+// yyyy/M/d or yyyy-M-d, a ROC date of 7 digits or 6 padded); refused
+// ("日期錯誤") when it is no date or before 1912.
 QString DBF日期(const QVariant& 值, QString* 原因);
 
 // A check box's value read as a number and rounded half to even: "0", "1"

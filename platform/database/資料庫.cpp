@@ -150,12 +150,18 @@ QString 引用值(const QString& v) {
         else if (k == QLatin1String("password") ||
                  k == QLatin1String("jet oledb:database password"))
             r.密碼 = v;
+        else if (k == QLatin1String("mode"))
+            r.唯讀 = v.trimmed().compare(QLatin1String("read"), Qt::CaseInsensitive) == 0;
     }
     return r;
 }
 
 QString 連線設定::組成(const QString& 檔案, const QString& 密碼) {
     return QStringLiteral("Data Source=%1;Password=%2").arg(引用值(檔案), 引用值(密碼));
+}
+
+QString 連線設定::組成唯讀(const QString& 檔案, const QString& 密碼) {
+    return 組成(檔案, 密碼) + QStringLiteral(";Mode=Read");
 }
 
 資料庫連線::資料庫連線(const QString& 連線字串) : 字串_(連線字串) {
@@ -181,7 +187,9 @@ QString 連線設定::組成(const QString& 檔案, const QString& 密碼) {
         關閉連線(c.db, std::move(c.快取));  // the file was replaced or removed meanwhile
     }
     if (!db_) {
-        db_ = 資料庫::開啟新連線(檔案, 連線設定::解析(連線字串).密碼);
+        const 連線設定 設定 = 連線設定::解析(連線字串);
+        db_ =
+            設定.唯讀 ? 資料庫::開啟唯讀連線(檔案, 設定.密碼) : 資料庫::開啟新連線(檔案, 設定.密碼);
         id = 識別(檔案);
     }
     {

@@ -63,10 +63,17 @@ class 資料庫錯誤 : public std::runtime_error {
 struct 連線設定 {
     QString 檔案;
     QString 密碼;
+    // "Mode=Read": the file is only read. It is opened read-only, and, when
+    // no journal lies beside it, as immutable: nothing of it is written,
+    // locked or changed (not its journal mode either), so a file of another
+    // program's making stays exactly as it was.
+    bool 唯讀 = false;
     static 連線設定 解析(const QString& 連線字串);
     // A value holding ";", '"' or blanks at either end is written in double
     // quotes ("" for a quote inside); 解析 reads both forms.
     static QString 組成(const QString& 檔案, const QString& 密碼);
+    // The same with "Mode=Read".
+    static QString 組成唯讀(const QString& 檔案, const QString& 密碼);
 };
 
 // A static, read-only result set held in memory, with the cursor moves of a
@@ -222,6 +229,8 @@ constexpr int 頁快取KB = 64 * 1024;
 // Opens a fresh, unpooled handle (throws 資料庫錯誤); the caller closes it with
 // sqlite3_close. Used by the pool and by compaction.
 sqlite3* 開啟新連線(const QString& 檔案, const QString& 密碼);
+// The same, only for reading (連線設定::唯讀).
+sqlite3* 開啟唯讀連線(const QString& 檔案, const QString& 密碼);
 // Closes the idle pooled connections of every connection string naming the
 // file (whatever the key), and keeps those in use from going back.
 void 清空檔案連線(const QString& 檔案);

@@ -1,9 +1,10 @@
 // The pool of open handles by connection string, and opening a handle.
-#include "platform/database/資料庫內部.h"
-
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
+
+#include "platform/database/資料庫內部.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -87,7 +88,11 @@ int 閒置連線數(const QString& 連線字串) {
     return it == 池().項目.end() ? 0 : static_cast<int>(it.value().閒置.size());
 }
 
-sqlite3* 開啟新連線(const QString& 檔案, const QString& 密碼) {
+namespace {
+
+// The file checked, opened by 名稱 with 旗標 and unlocked by its key (checked
+// on the first read).
+sqlite3* 開啟並解鎖(const QString& 檔案, const QString& 密碼, const QByteArray& 名稱, int 旗標) {
     QFileInfo fi(檔案);
     if (檔案.isEmpty() || !fi.exists() || !fi.isFile())
         throw 資料庫錯誤(錯誤種類::一般錯誤, SQLITE_CANTOPEN,
@@ -97,8 +102,7 @@ sqlite3* 開啟新連線(const QString& 檔案, const QString& 密碼) {
         throw 資料庫錯誤(錯誤種類::一般錯誤, SQLITE_NOTADB,
                          QStringLiteral("資料庫檔案是空的: ") + 檔案);
     sqlite3* db = nullptr;
-    QByteArray path = QFile::encodeName(檔案);
-    int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(名稱.constData(), &db, 旗標, nullptr);
     if (rc != SQLITE_OK) 關閉並拋出(db, rc);
     QByteArray key = 密碼.toUtf8();
     rc = sqlite3_key(db, key.constData(), key.size());
@@ -107,12 +111,12 @@ sqlite3* 開啟新連線(const QString& 檔案, const QString& 密碼) {
     // The key is only checked on the first read.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) 關閉並拋出(db, rc);
-    // Workstations share the file over the network: rollback journal only.
+    return db;
+}
+
+// The page cache and the SQL functions of every handle.
+sqlite3* 完成開啟(sqlite3* db) {
     try {
-        if (直接讀值(db, "PRAGMA journal_mode=DELETE")
-                .compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
-            throw 資料庫錯誤(錯誤種類::一般錯誤, SQLITE_CANTOPEN,
-                             QStringLiteral("無法將資料庫設為共用模式: ") + 檔案);
         // A negative size is in KiB, whatever the page size.
         直接讀值(db, QStringLiteral("PRAGMA cache_size = %1").arg(-頁快取KB).toUtf8().constData());
     } catch (...) {
@@ -121,6 +125,35 @@ sqlite3* 開啟新連線(const QString& 檔案, const QString& 密碼) {
     }
     註冊函式(db);
     return db;
+}
+
+}  // namespace
+
+sqlite3* 開啟新連線(const QString& 檔案, const QString& 密碼) {
+    sqlite3* db = 開啟並解鎖(檔案, 密碼, QFile::encodeName(檔案), SQLITE_OPEN_READWRITE);
+    // Workstations share the file over the network: rollback journal only.
+    try {
+        if (直接讀值(db, "PRAGMA journal_mode=DELETE")
+                .compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+            throw 資料庫錯誤(錯誤種類::一般錯誤, SQLITE_CANTOPEN,
+                             QStringLiteral("無法將資料庫設為共用模式: ") + 檔案);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    return 完成開啟(db);
+}
+
+sqlite3* 開啟唯讀連線(const QString& 檔案, const QString& 密碼) {
+    // Immutable: no lock, no journal and no change of the file. A journal
+    // beside it holds pages the file still needs, so then only read-only.
+    const QString 絕對 = QFileInfo(檔案).absoluteFilePath();
+    const bool 有日誌 = QFileInfo::exists(絕對 + QStringLiteral("-journal")) ||
+                        QFileInfo::exists(絕對 + QStringLiteral("-wal"));
+    const QByteArray uri =
+        QByteArrayLiteral("file:") + QUrl::toPercentEncoding(絕對, "/") +
+        (有日誌 ? QByteArrayLiteral("?mode=ro") : QByteArrayLiteral("?immutable=1"));
+    return 完成開啟(開啟並解鎖(檔案, 密碼, uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
 }
 
 bool 可開啟(const QString& 檔案, const QString& 密碼, QString* 錯誤文字) {

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <stdexcept>
 
 #include "core/工作階段.h"
 #include "core/登入人數.h"
@@ -70,7 +71,9 @@ frm資料轉檔::frm資料轉檔(QWidget* 父) : QDialog(父) {
     版->addWidget(Frame2, 2, 0, 1, 3);
     scmd開始 = 對話按鈕(QStringLiteral("scmd開始"), QStringLiteral("開始轉檔"), this);
     scmd離開 = 對話按鈕(QStringLiteral("scmd離開"), QStringLiteral("回前畫面"), this);
-    版->addLayout(靠右按鈕列({scmd開始, scmd離開}), 3, 0, 1, 3);
+    cmd取消 = 對話按鈕(QStringLiteral("cmd取消"), QStringLiteral("取消"), this);
+    cmd取消->setEnabled(false);
+    版->addLayout(靠右按鈕列({scmd開始, cmd取消, scmd離開}), 3, 0, 1, 3);
     StatusBar1 = 對話狀態列(this);
     // Each panel in a sunken frame of its own, its text clear of the frame:
     // the warning, the table and the rows done read as three texts.
@@ -97,11 +100,21 @@ frm資料轉檔::frm資料轉檔(QWidget* 父) : QDialog(父) {
     });
     connect(scmd開始, &QPushButton::clicked, this, [this] { 開始(); });
     connect(scmd離開, &QPushButton::clicked, this, [this] { reject(); });
+    connect(cmd取消, &QPushButton::clicked, this, [this] { 取消_ = true; });
     畫面置中(this);
 }
 
 void frm資料轉檔::reject() {
     if (!執行中_) QDialog::reject();  // never closed while the run holds the database
+}
+
+void frm資料轉檔::設執行中(bool 是) {
+    執行中_ = 是;
+    if (是) 取消_ = false;
+    scmd開始->setEnabled(!是);
+    scmd離開->setEnabled(!是);
+    cmd開啟舊資料庫檔案->setEnabled(!是);
+    cmd取消->setEnabled(是);
 }
 
 void frm資料轉檔::開始() {
@@ -111,7 +124,20 @@ void frm資料轉檔::開始() {
         return;
     }
     const 工作階段& s = g();
-    const QString 問題 = 檢查來源(s.g連線字串, 路徑, s.g資料庫密碼);
+    // Every reading of the older file can be stopped: the window repaints
+    // and takes a click of 取消 meanwhile.
+    舊檔::讀取限制 限制;
+    限制.繼續 = [this] {
+        QCoreApplication::processEvents();
+        return !取消_;
+    };
+    設執行中(true);
+    QString 問題;
+    {
+        忙碌游標 忙;
+        問題 = 檢查來源(s.g連線字串, 路徑, s.g資料庫密碼, 限制);
+    }
+    設執行中(false);
     if (問題 == 來源為目前資料庫) {
         錯誤訊息(問題, QStringLiteral("訊息"), this);
         return;
@@ -137,13 +163,14 @@ void frm資料轉檔::開始() {
         錯誤訊息(e.訊息(), 轉檔錯誤標題, this);
         return;
     }
-    選項.進度 = [this](const 轉檔進度& p) { 顯示進度(p, false); };
+    選項.進度 = [this](const 轉檔進度& p) {
+        顯示進度(p, false);
+        if (取消_) throw std::runtime_error(QStringLiteral("已取消轉檔").toStdString());
+    };
+    選項.讀取限制 = 限制;
 
-    scmd開始->setEnabled(false);
-    scmd離開->setEnabled(false);
-    cmd開啟舊資料庫檔案->setEnabled(false);
     lbl總進度->clear();
-    執行中_ = true;
+    設執行中(true);
     更新次數_ = 0;
     上次更新_.invalidate();
     轉檔結果 r;
@@ -151,10 +178,7 @@ void frm資料轉檔::開始() {
         忙碌游標 忙;
         r = 資料轉檔(s.g連線字串, s.g程式資料夾, 選項);
     }
-    執行中_ = false;
-    scmd開始->setEnabled(true);
-    scmd離開->setEnabled(true);
-    cmd開啟舊資料庫檔案->setEnabled(true);
+    設執行中(false);
     顯示結果(r);
     accept();
 }
@@ -168,8 +192,8 @@ void frm資料轉檔::顯示進度(const 轉檔進度& p, bool 立即) {
     lbl總進度->setText(百分比(p.表序, p.表數));
     狀態欄[1]->setText(p.表);
     狀態欄[2]->setText(p.列數 > 0 ? 百分比(p.列序, p.列數) : QString());
-    // Repaint only: no click reaches the form while the run holds the database.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Every button but 取消 is off and the close box refused meanwhile.
+    QCoreApplication::processEvents();
 }
 
 void frm資料轉檔::顯示結果(const 轉檔結果& r) {

@@ -33,6 +33,8 @@ class frm資料轉檔 : public QDialog {
     QLabel* lbl總進度 = nullptr;
     QPushButton* scmd開始 = nullptr;
     QPushButton* scmd離開 = nullptr;
+    // Enabled only while the run goes on: stops it, the database unchanged.
+    QPushButton* cmd取消 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     std::array<QLabel*, 3> 狀態欄{};  // panels 1 to 3 of StatusBar1
 
@@ -49,10 +51,12 @@ class frm資料轉檔 : public QDialog {
     void reject() override;
 
   private:
+    void 設執行中(bool 是);
     void 顯示進度(const 維護::轉檔進度& p, bool 立即);
     void 顯示結果(const 維護::轉檔結果& r);
 
     bool 執行中_ = false;
+    bool 取消_ = false;
     QElapsedTimer 上次更新_;
     int 更新次數_ = 0;
 };

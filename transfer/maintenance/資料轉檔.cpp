@@ -22,6 +22,7 @@
 #include "platform/system/系統.h"
 #include "transfer/maintenance/安全執行.h"
 #include "transfer/maintenance/檢核銷貨資料.h"
+#include "transfer/maintenance/發薪設定檢查.h"
 
 namespace 維護 {
 
@@ -233,7 +234,10 @@ class 表複製 {
             [&](舊檔::讀取列& 列) {
                 單別表_.insert(修剪(列.值.value(號)), 修剪(列.值.value(別)));
                 return true;
-            });
+            },
+            選項_.讀取限制);
+        if (r.種類 == 舊檔::失敗::已取消 || r.種類 == 舊檔::失敗::逾時)
+            throw std::runtime_error(r.說明.toStdString());
         if (!r.成功()) 單別表_.clear();
     }
 
@@ -364,7 +368,8 @@ class 轉檔執行 {
                     報告(p);
                     複製->加入(列);
                     return true;
-                });
+                },
+                選項_.讀取限制);
             if (舊.種類 == 舊檔::失敗::無此資料表) {
                 結果_.紀錄.append({表, {}, {}, {}, QStringLiteral("舊資料庫沒有此資料表")});
                 continue;
@@ -502,10 +507,38 @@ class 轉檔執行 {
         const 資料集 設定 = cn_.查詢(QStringLiteral("SELECT * FROM 設定 LIMIT 1"));
         for (int i = 1; i <= 11; ++i)
             g.設定 << 設定.文字(QStringLiteral("設定%1").arg(i)).trimmed();
+        發薪設定();
         const 資料集 發薪 = cn_.查詢(QStringLiteral("SELECT * FROM 發薪日期設定 LIMIT 1"));
         g.發薪方式 = 發薪.文字(QStringLiteral("發薪方式")).trimmed();
         g.發薪日期 = 發薪.文字(QStringLiteral("發薪日期")).trimmed();
         g.員工薪資表預設 = 發薪.文字(QStringLiteral("員工薪資表預設")).trimmed();
+    }
+
+    // The pay-day row copied from the older file, held to the rule of its
+    // settings form: one row, a pay day of 01 to 28 under rule "1", a layout
+    // of the list. Each value refused is recorded with the one kept instead.
+    void 發薪設定() {
+        const QString 表 = QStringLiteral("發薪日期設定");
+        const 資料集 列們 = cn_.查詢(QStringLiteral(
+            "SELECT rowid, 發薪方式, 發薪日期, 員工薪資表預設 FROM 發薪日期設定 ORDER BY rowid"));
+        if (列們.空的()) return;
+        if (列們.RecordCount() > 1) {
+            cn_.執行(QStringLiteral("DELETE FROM 發薪日期設定 WHERE rowid <> ?"), {列們.值(0)});
+            結果_.紀錄.append({表,
+                               {},
+                               {},
+                               {},
+                               QStringLiteral("舊資料庫有 %1 筆發薪日期設定，只保留第一筆")
+                                   .arg(列們.RecordCount())});
+        }
+        const 發薪設定值 原{列們.文字(1), 列們.文字(2), 列們.文字(3)};
+        QVector<設定更正> 更正;
+        const 發薪設定值 新 = 檢查發薪設定(原, &更正);
+        if (更正.isEmpty()) return;
+        cn_.執行(QStringLiteral("UPDATE 發薪日期設定 SET 發薪方式 = ?, 發薪日期 = ?, "
+                                "員工薪資表預設 = ? WHERE rowid = ?"),
+                 {新.發薪方式, 新.發薪日期, 新.員工薪資表預設, 列們.值(0)});
+        for (const 設定更正& e : 更正) 結果_.紀錄.append({表, {}, e.欄, e.原值, e.原因});
     }
 
     // Purchase slips of a layout without 帳款確認: the vendor's telephone and
@@ -617,15 +650,23 @@ bool 同一檔案(const QString& 甲, const QString& 乙) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-QString 檢查來源(const QString& 連線字串, const QString& 來源, const QString& 來源密碼) {
+QString 檢查來源(const QString& 連線字串, const QString& 來源, const QString& 來源密碼,
+                 const 舊檔::讀取限制& 限制) {
     if (同一檔案(連線設定::解析(連線字串).檔案, 來源)) return 來源為目前資料庫;
     // A look at one table tells whether the reader can open the file at all.
     const auto r = 舊檔::逐列讀取舊資料表(
         來源, 來源密碼, QStringLiteral("使用者資料"), [](const 舊檔::讀取結果&) { return false; },
-        [](舊檔::讀取列&) { return false; });
-    if (r.種類 == 舊檔::失敗::無法開啟 || r.種類 == 舊檔::失敗::損毀 || r.種類 == 舊檔::失敗::過大)
-        return r.說明;
-    return {};
+        [](舊檔::讀取列&) { return false; }, 限制);
+    switch (r.種類) {
+        case 舊檔::失敗::無法開啟:
+        case 舊檔::失敗::損毀:
+        case 舊檔::失敗::過大:
+        case 舊檔::失敗::已取消:
+        case 舊檔::失敗::逾時:
+            return r.說明;
+        default:
+            return {};
+    }
 }
 
 轉檔結果 執行轉檔步驟(資料庫連線& cn, const 轉檔選項& 選項) {
@@ -662,9 +703,9 @@ void 寫入轉檔報告(const QString& 路徑, const QString& 來源, const QVec
     struct 釋放來源 {
         QString 連線字串;
         ~釋放來源() { 資料庫::清空連線池(連線字串); }
-    } 釋放{連線設定::組成(選項.來源, 選項.來源密碼)};
+    } 釋放{連線設定::組成唯讀(選項.來源, 選項.來源密碼)};
     轉檔結果 結果;
-    結果.訊息 = 檢查來源(連線字串, 選項.來源, 選項.來源密碼);
+    結果.訊息 = 檢查來源(連線字串, 選項.來源, 選項.來源密碼, 選項.讀取限制);
     if (!結果.訊息.isEmpty()) return 結果;
     const auto 框 = 安全執行(連線字串, 備份資料夾, QStringLiteral("轉檔"),
                              [&](資料庫連線& cn) { 結果 = 執行轉檔步驟(cn, 選項); });

@@ -31,6 +31,7 @@
 #include <functional>
 
 #include "core/安裝設定.h"
+#include "masters/convert/舊檔讀取.h"
 
 class 資料庫連線;
 
@@ -68,6 +69,10 @@ struct 轉檔選項 {
     // Called at every table and row; may throw to stop the run (nothing is
     // then changed).
     std::function<void(const 轉檔進度&)> 進度;
+    // The bound of every reading of the older file (its check included):
+    // a query that goes on that long without a row, or that 繼續 stops,
+    // ends the run with nothing changed.
+    舊檔::讀取限制 讀取限制;
 };
 
 // The session values the run settles; put into the session after the commit.
@@ -94,9 +99,11 @@ struct 轉檔結果 {
 bool 同一檔案(const QString& 甲, const QString& 乙);
 
 // Checks the source before anything is asked or copied: the current
-// database itself, or a file the older-database reader cannot open (its
-// text). Empty text when the source can be converted.
-QString 檢查來源(const QString& 連線字串, const QString& 來源, const QString& 來源密碼);
+// database itself, or a file the older-database reader cannot open, or
+// whose reading went past 限制 (its text). Empty text when the source can
+// be converted.
+QString 檢查來源(const QString& 連線字串, const QString& 來源, const QString& 來源密碼,
+                 const 舊檔::讀取限制& 限制 = {});
 
 // The whole run: the source checked, a backup into 備份資料夾, the steps in
 // one transaction; after the commit the report file and the session values

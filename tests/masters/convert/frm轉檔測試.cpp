@@ -152,6 +152,28 @@ class ConversionFormTest : public QObject {
         w.cmd離開->click();
         QVERIFY(!w.isVisible());
     }
+
+    // 取消, on only while a run goes on, stops it after the record at hand:
+    // the customers written stay, the message says where it stopped.
+    void cancelStopsAfterTheRecordAtHand() {
+        QVector<QVector<QByteArray>> 列;
+        for (int i = 0; i < 40; ++i)
+            列 << QVector<QByteArray>{QByteArray("K") + QByteArray::number(100 + i), "n", "N"};
+        const QString p = 來源(列);
+        frm客戶基本資料_轉檔 w;
+        w.show();
+        QVERIFY(!w.cmd取消->isEnabled());
+        w.txt舊資料庫路徑->setText(p);
+        QTimer::singleShot(0, &w, [&] { w.cmd取消->click(); });
+        w.cmd開始->click();
+        QCOMPARE(記錄->最後標題(), QString("轉檔錯誤"));
+        QVERIFY2(記錄->最後內容().startsWith("已取消轉檔"), qPrintable(記錄->最後內容()));
+        const int 已匯入 = w.lbl已轉檔筆數->text().toInt();
+        QVERIFY(已匯入 >= 1 && 已匯入 < 40);
+        QCOMPARE(庫->筆數("客戶資料"), 已匯入);
+        QVERIFY(!w.cmd取消->isEnabled());
+        QVERIFY(w.cmd開始->isEnabled() && w.cmd離開->isEnabled());
+    }
 };
 
 QTEST_MAIN(ConversionFormTest)

@@ -114,6 +114,44 @@ TEST_F(客戶轉檔測試, 欄位值規則) {
     for (const 例& e : 例表) EXPECT_EQ(值(e.代號, e.欄), e.值) << e.代號 << " " << e.欄;
 }
 
+// DATE kept in a character field: read in the text forms of a date, a
+// Gregorian one of eight digits or with separators, or a ROC one; what is
+// no date is refused as before.
+TEST_F(客戶轉檔測試, 文字欄位的日期) {
+    QVector<DBF測試欄> 欄 = 客戶欄;
+    for (DBF測試欄& f : 欄)
+        if (qstrcmp(f.名, "DATE") == 0) f = {"DATE", 10, 'C'};
+    struct 例 {
+        const char* 代號;
+        QByteArray 日期;
+        QString 期望;  // empty: refused
+    } 例表[] = {
+        {"D1", "20030507", "0920507"},
+        {"D2", "2003/5/7", "0920507"},
+        {"D3", "2003-05-07", "0920507"},
+        {"D4", " 20120101 ", "1010101"},
+        {"D5", "0920507", "0920507"},
+        {"D6", "920507", "0920507"},
+        {"D7", "", "1130305"},
+        {"D8", "20031301", ""},
+        {"D9", "2003/02/30", ""},
+        {"DA", "19110101", ""},
+        {"DB", "May 7", ""},
+    };
+    QVector<QVector<QByteArray>> 列;
+    for (const 例& e : 例表)
+        列 << 記錄({{"CUST", e.代號}, {"COMPANY", e.代號}, {"DATE", e.日期}}, 欄);
+    const 轉檔::轉檔結果 r = 轉(來源(列, 欄));
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    for (const 例& e : 例表) {
+        if (e.期望.isEmpty())
+            EXPECT_TRUE(r.清單.contains(QString(e.代號) + "「日期錯誤」")) << e.代號;
+        else
+            EXPECT_EQ(值(e.代號, "建檔日期"), e.期望) << e.代號;
+    }
+    EXPECT_EQ(r.已匯入, 7);
+}
+
 // Codes: duplicates are refused without a reason; a codeless customer gets
 // the next code of the target by number, unless its phone, fax or (with
 // neither) its full name is the target's already.
@@ -132,7 +170,9 @@ TEST_F(客戶轉檔測試, 代號與重複) {
     });
     轉檔::轉檔結果 r = 轉(p);
     ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
-    EXPECT_EQ(r.已匯入 + r.重複, r.總筆數);
+    EXPECT_EQ(r.總筆數, 8);
+    EXPECT_EQ(r.已匯入, 3);  // 新甲, 新丁, 長一
+    EXPECT_EQ(r.重複, 5);
     // Codeless records come first (empty CUST sorts first), in file order.
     EXPECT_EQ(r.清單, QStringList({"新乙「電話或傳真已存在」", "新丙「電話或傳真已存在」",
                                    "新戊「電話或傳真已存在」", "重九", "長二"}));

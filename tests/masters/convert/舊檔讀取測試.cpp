@@ -84,7 +84,10 @@ TEST_F(舊檔測試, DBF記錄依檔案順序略過刪除者) {
     EXPECT_EQ(r.列[0].原始[1], 中文);
     EXPECT_EQ(r.列[0].值[2].toString(), "1234.50");
     EXPECT_EQ(r.列[0].值[3].toDate(), QDate(2024, 3, 5));
-    EXPECT_TRUE(r.列[1].值[3].canConvert<QDate>());
+    // A date the file holds but that is no date stays a date, not an empty
+    // value (which the conversions would take for today).
+    EXPECT_EQ(r.列[1].值[3].typeId(), QMetaType::QDate);
+    EXPECT_FALSE(r.列[1].值[3].isNull());
     EXPECT_FALSE(r.列[1].值[3].toDate().isValid());  // 13th month
     EXPECT_EQ(r.列[2].拒絕原因, "文字無法以 Big5 解讀");
     EXPECT_TRUE(r.列[0].拒絕原因.isEmpty());
@@ -186,6 +189,114 @@ TEST_F(舊檔測試, 文字檔損毀與過大) {
         EXPECT_EQ(r.說明, e.說明) << e.名;
     }
     EXPECT_EQ(讀取文字檔(目錄.filePath("無此檔.txt")).種類, 失敗::無法開啟);
+}
+
+// Row by row in the order of a field's raw bytes: deleted records skipped,
+// equal keys in file order, the count known before the first row.
+TEST_F(舊檔測試, DBF依鍵逐列) {
+    const QString p = 寫DBF({{"C3", "a", ""},
+                             {"C1", "b", ""},
+                             {"C2", "c", "", true},
+                             {"C1", "d", ""},
+                             {"", "e", ""},
+                             {"C10", "f", ""}});
+    逐列來源 來源 = 開啟DBF(p, "cust");
+    ASSERT_TRUE(來源.成功()) << 來源.表頭.說明.toStdString();
+    EXPECT_EQ(來源.表頭.總列數, 5);
+    EXPECT_TRUE(來源.表頭.列.isEmpty());
+    QStringList 名, 序;
+    讀取列 列;
+    while (來源.下一列(列)) {
+        名 << 列.值[1].toString();
+        序 << QString::number(列.序號);
+    }
+    EXPECT_EQ(名, QStringList({"e", "b", "d", "f", "a"}));
+    EXPECT_EQ(序, QStringList({"5", "2", "4", "6", "1"}));
+    EXPECT_FALSE(來源.下一列(列));
+    EXPECT_EQ(開啟DBF(p, "CODE").表頭.種類, 失敗::無此欄位);
+}
+
+// A header that claims more records than a conversion takes is refused by
+// the file's name before any record is read: the file (sparse, so it costs
+// no disk) passes every other check of the header.
+TEST_F(舊檔測試, DBF筆數過多) {
+    const qint64 筆數 = 3000000;
+    QByteArray 頭(65, '\0');
+    頭[0] = 0x03;
+    for (int i = 0; i < 4; ++i) 頭[4 + i] = char((筆數 >> (8 * i)) & 0xff);
+    頭[8] = 65;
+    頭[10] = 18;  // the deletion mark and one field of 17
+    頭.replace(32, 4, "CUST");
+    頭[32 + 11] = 'C';
+    頭[32 + 16] = 17;
+    頭[64] = 0x0D;
+    const QString p = 寫檔(頭, "big.dbf");
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(65 + 筆數 * 18));
+    }
+    const QString 說明 = "「big.dbf」有 3000000 筆資料，超過轉檔上限 1000000 筆";
+    for (const 逐列來源& 來源 : {開啟DBF(p), 開啟DBF(p, "CUST")}) {
+        EXPECT_EQ(來源.表頭.種類, 失敗::過大);
+        EXPECT_EQ(來源.表頭.說明, 說明);
+    }
+    const 讀取結果 r = 讀取DBF(p);
+    EXPECT_EQ(r.種類, 失敗::過大);
+    EXPECT_TRUE(r.列.isEmpty());
+}
+
+// A record's commas count toward its bytes, and its values are bounded: a
+// line made only of commas is refused, not split into millions of values.
+TEST_F(舊檔測試, 文字檔逗號行) {
+    struct 例 {
+        const char* 名;
+        QByteArray 內容;
+        QString 說明;
+    } 例表[] = {
+        {"commas", "A,B\n" + QByteArray(2 * 1024 * 1024, ',') + "\n", "第 2 行超過 4096 欄"},
+        {"commas after a long value",
+         "A,B\n" + QByteArray(1024 * 1024 - 10, 'x') + QByteArray(20, ',') + "\n",
+         "第 2 行超過 1 MiB"},
+        {"many values", "A,B\nC1,x\n" + QByteArray(欄數上限, ',') + "\n", "第 3 行超過 4096 欄"},
+        {"many headings", QByteArray(欄數上限 + 5, ',') + "\nC1\n", "第 1 行超過 4096 欄"},
+    };
+    for (const 例& e : 例表) {
+        const 讀取結果 r = 讀取文字檔(寫檔(e.內容));
+        EXPECT_EQ(r.種類, 失敗::過大) << e.名;
+        EXPECT_EQ(r.說明, e.說明) << e.名;
+        EXPECT_TRUE(r.列.isEmpty()) << e.名;
+    }
+    // Just within both bounds: read.
+    const 讀取結果 r = 讀取文字檔(寫檔("A,B\nC1," + QByteArray(欄數上限 - 2, ',') + "\n"));
+    ASSERT_TRUE(r.成功()) << r.說明.toStdString();
+    ASSERT_EQ(r.列.size(), 1);
+    EXPECT_EQ(r.列[0].值.size(), 2);
+}
+
+// The text file row by row: the count before the first row, the same rows
+// as the whole reading; a file with too many records refused by name.
+TEST_F(舊檔測試, 文字檔逐列) {
+    const QString p = 寫檔("CODE,NAME\r\nC1,\"a\r\nb\"\r\n\r\nC2,y\r\nC3\r\n");
+    逐列來源 來源 = 開啟文字檔(p);
+    ASSERT_TRUE(來源.成功()) << 來源.表頭.說明.toStdString();
+    EXPECT_EQ(來源.表頭.欄位, QStringList({"CODE", "NAME"}));
+    EXPECT_EQ(來源.表頭.總列數, 3);
+    QStringList 值;
+    QVector<int> 行;
+    讀取列 列;
+    while (來源.下一列(列)) {
+        值 << 列.值[0].toString() + "=" + 列.值[1].toString();
+        行 << 列.序號;
+    }
+    EXPECT_EQ(值, QStringList({"C1=a\r\nb", "C2=y", "C3="}));
+    EXPECT_EQ(行, QVector<int>({2, 5, 6}));
+
+    QByteArray 多 = "A\n";
+    多 += QByteArray("x\n").repeated(int(筆數上限) + 1);
+    const 逐列來源 過多 = 開啟文字檔(寫檔(多, "多.txt"));
+    EXPECT_EQ(過多.表頭.種類, 失敗::過大);
+    EXPECT_EQ(過多.表頭.說明, "「多.txt」的資料超過轉檔上限 1000000 筆");
 }
 
 }  // namespace

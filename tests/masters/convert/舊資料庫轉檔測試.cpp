@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include "Jet測試檔.h"
 #include "masters/convert/客戶轉檔.h"
 #include "masters/convert/產品轉檔.h"
 #include "masters/convert/舊資料庫.h"
+#include "platform/database/執行限制.h"
 #include "platform/database/資料庫.h"
 #include "support/暫存資料庫.h"
 #include "support/測試庫.h"
-#include "Jet測試檔.h"
 
 namespace {
 
@@ -192,6 +195,117 @@ TEST_F(舊資料庫轉檔測試, Jet來源的產品) {
     const 轉檔::轉檔結果 缺 = 產品(寫檔(QStringLiteral("缺.mdb"), 寫Jet4({缺欄})));
     EXPECT_EQ(缺.錯誤, "產品檔格式錯誤!\n缺少欄位：產品名稱、建檔日期、成本價格、建議售價、安全存量、單位、備註");
     EXPECT_TRUE(缺.驚嘆圖示);
+}
+
+// A view under a table's name is no table: its query may never end (a
+// recursive one counts for ever), so it is refused as a missing table
+// before anything of it runs.
+TEST_F(舊資料庫轉檔測試, 檢視不是資料表) {
+    const char* 無盡 =
+        " AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+        "SELECT x AS %1 FROM c";
+    舊.執行("DROP TABLE 客戶資料");
+    舊.執行(QString("CREATE VIEW 客戶資料" + QString(無盡).arg("客戶代號")));
+    舊.執行("DROP TABLE 產品資料");
+    舊.執行(QString("CREATE VIEW 產品資料" + QString(無盡).arg("產品代號")));
+    const 轉檔::轉檔結果 c = 客戶(設定之(舊).檔案);
+    EXPECT_FALSE(c.完成);
+    EXPECT_EQ(c.錯誤, "客戶檔路徑錯誤!");
+    EXPECT_EQ(產品(設定之(舊).檔案).錯誤, "產品檔路徑錯誤!");
+    const 舊檔::讀取結果 r = 舊檔::逐列讀取舊資料表(
+        設定之(舊).檔案, 設定之(舊).密碼, "客戶資料", [](const 舊檔::讀取結果&) { return true; },
+        [](舊檔::讀取列&) { return true; });
+    EXPECT_EQ(r.種類, 舊檔::失敗::無此資料表);
+}
+
+// The older file is only read: one kept in WAL mode comes out byte for byte
+// as it was (a read-write open would have set its journal mode and so
+// rewritten its header).
+TEST_F(舊資料庫轉檔測試, 舊檔不被改寫) {
+    舊.執行("INSERT INTO 客戶資料 (客戶代號, 客戶全銜) VALUES ('W1', '甲')");
+    const QString 檔 = 設定之(舊).檔案;
+    {
+        資料庫連線 cn(舊.連線字串());
+        ASSERT_EQ(sqlite3_exec(cn.原生(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    資料庫::清空連線池();
+    auto 內容 = [&] {
+        QFile f(檔);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const QByteArray 之前 = 內容();
+    const 轉檔::轉檔結果 r = 客戶(檔);
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.已匯入, 1);
+    資料庫::清空連線池();
+    EXPECT_EQ(內容(), 之前);
+    EXPECT_FALSE(QFile::exists(檔 + "-wal"));
+}
+
+// A reading stops when the window says so (繼續 false), inside a query as
+// well as between rows, and a conversion stopped so writes nothing.
+TEST_F(舊資料庫轉檔測試, 讀取可取消) {
+    {
+        資料庫連線 cn(舊.連線字串());
+        交易 t(cn);
+        for (int i = 0; i < 3000; ++i)
+            cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶全銜) VALUES (?, ?)",
+                    {QString("K%1").arg(i, 5, 10, QChar('0')), QString("名%1").arg(i)});
+        t.認可();
+    }
+    int 問 = 0, 列數 = 0;
+    舊檔::讀取限制 限制;
+    限制.繼續 = [&] { return ++問 < 2; };
+    const 舊檔::讀取結果 r = 舊檔::逐列讀取舊資料表(
+        設定之(舊).檔案, 設定之(舊).密碼, "客戶資料", [](const 舊檔::讀取結果&) { return true; },
+        [&](舊檔::讀取列&) {
+            ++列數;
+            QThread::msleep(1);  // the window's work between rows
+            return true;
+        },
+        限制);
+    EXPECT_EQ(r.種類, 舊檔::失敗::已取消);
+    EXPECT_EQ(r.說明, 舊檔::讀取已取消);
+    EXPECT_EQ(問, 2);
+    EXPECT_GT(列數, 0);
+    EXPECT_LT(列數, 3000);
+
+    // The customer conversion, stopped while it reads: the customers
+    // committed before stay, the run ends with the reason.
+    const 連線設定 c = 設定之(目標);
+    const 轉檔::轉檔結果 停 =
+        客戶轉檔::匯入客戶MDB資料({設定之(舊).檔案, c.檔案, c.密碼, {}, [] { return false; }});
+    EXPECT_FALSE(停.完成);
+    EXPECT_TRUE(停.錯誤.startsWith(舊檔::讀取已取消)) << 停.錯誤.toStdString();
+    EXPECT_EQ(目標.筆數("客戶資料"), 停.已匯入);
+    EXPECT_LT(停.已匯入, 3000);
+}
+
+// A query that gives no row within the time is given up: the bound itself,
+// on a query that never ends.
+TEST(執行限制測試, 逾時與取消) {
+    暫存資料庫 庫(false);
+    const QString 無盡 =
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+        "SELECT count(*) FROM c";
+    資料庫連線 cn(庫.連線字串());
+    {
+        執行限制 限(cn, 200);
+        EXPECT_THROW(cn.單值(無盡), 資料庫錯誤);
+        EXPECT_TRUE(限.已逾時());
+        EXPECT_FALSE(限.已取消());
+    }
+    {
+        int 問 = 0;
+        執行限制 限(cn, -1, [&] { return ++問 < 3; });
+        EXPECT_THROW(cn.單值(無盡), 資料庫錯誤);
+        EXPECT_TRUE(限.已取消());
+        EXPECT_EQ(問, 3);
+    }
+    // Gone with the object: the connection runs as before.
+    EXPECT_EQ(cn.單值("SELECT 41 + 1").toInt(), 42);
 }
 
 }  // namespace

@@ -6,16 +6,17 @@
 #include <sodium.h>
 #include <sys/wait.h>
 
-#include <cerrno>
-
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <cerrno>
 
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "masters/convert/Jet測試檔.h"
 #include "masters/convert/Jet資料庫.h"
 #include "masters/convert/舊資料庫.h"
+#include "transfer/maintenance/發薪設定檢查.h"
 #include "transfer/maintenance/資料轉檔.h"
 #include "維護測試夾具.h"
 
@@ -512,4 +513,107 @@ TEST_F(資料轉檔測試, 舊資料表不需排序欄) {
     EXPECT_EQ(欄("SELECT count(*) FROM 片語資料"), QStringList({"0"}));
     EXPECT_TRUE(有紀錄(r, "片語資料", "", "舊資料表沒有相同的欄位"));
     EXPECT_FALSE(有紀錄(r, "產品調價記錄", "", "舊資料表沒有相同的欄位"));
+}
+
+// A pay-day row from an older file is held to the rule of its settings
+// form; each value refused is said with what is kept instead.
+TEST(發薪設定檢查, 依設定表單規則) {
+    struct 例 {
+        發薪設定值 原;
+        發薪設定值 新;
+        QStringList 更正欄;
+    } 例表[] = {
+        {{"1", "05", "0"}, {"1", "05", "0"}, {}},
+        {{" 1 ", "28", "2"}, {"1", "28", "2"}, {}},
+        {{"2", "", ""}, {"2", "", ""}, {}},
+        {{"2", "31", "-1"}, {"2", "31", "-1"}, {}},  // month end reads no day
+        {{"1", "5", "1"}, {"1", "05", "1"}, {"發薪日期"}},
+        {{"1", "31", "0"}, {"2", "31", "0"}, {"發薪方式"}},
+        {{"1", "29", "0"}, {"2", "29", "0"}, {"發薪方式"}},
+        {{"1", "", "0"}, {"1", "05", "0"}, {"發薪日期"}},
+        {{"1", "00", "0"}, {"1", "05", "0"}, {"發薪日期"}},
+        {{"1", "ab", "0"}, {"1", "05", "0"}, {"發薪日期"}},
+        {{"1", "123", "0"}, {"1", "05", "0"}, {"發薪日期"}},
+        {{"X", "05", "0"}, {"2", "05", "0"}, {"發薪方式"}},
+        {{"", "", ""}, {"2", "", ""}, {"發薪方式"}},
+        {{"1", "10", "7"}, {"1", "10", "0"}, {"員工薪資表預設"}},
+        {{"3", "99", "A"}, {"2", "99", "0"}, {"發薪方式", "員工薪資表預設"}},
+    };
+    for (const 例& e : 例表) {
+        SCOPED_TRACE(
+            (e.原.發薪方式 + "|" + e.原.發薪日期 + "|" + e.原.員工薪資表預設).toStdString());
+        QVector<設定更正> 更正;
+        const 發薪設定值 新 = 檢查發薪設定(e.原, &更正);
+        EXPECT_EQ(新.發薪方式, e.新.發薪方式);
+        EXPECT_EQ(新.發薪日期, e.新.發薪日期);
+        EXPECT_EQ(新.員工薪資表預設, e.新.員工薪資表預設);
+        QStringList 欄;
+        for (const 設定更正& c : 更正) {
+            欄 << c.欄;
+            EXPECT_FALSE(c.原因.isEmpty());
+        }
+        EXPECT_EQ(欄, e.更正欄);
+    }
+}
+
+// Copied from an older file, the pay day 31 under rule "1" would make every
+// new attendance slip's pay month a date that does not exist: the run keeps
+// month end instead, says so, and the session takes what was kept.
+TEST_F(資料轉檔測試, 發薪日期設定依規則轉入) {
+    for (const char* sql :
+         {"CREATE TABLE 發薪日期設定 (發薪方式 TEXT, 發薪日期 TEXT, 員工薪資表預設 TEXT)",
+          "INSERT INTO 發薪日期設定 VALUES ('1', '31', '1'), ('1', '10', '0')"})
+        舊執行(QString::fromUtf8(sql));
+    const 轉檔結果 r = 資料轉檔(db.連線字串(), 程式資料夾.path(), 選項());
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(欄("SELECT 發薪方式 || '|' || 發薪日期 || '|' || 員工薪資表預設 FROM 發薪日期設定"),
+              QStringList({"2|31|1"}));
+    EXPECT_EQ(g().g發薪方式, "2");
+    EXPECT_TRUE(有紀錄(r, "發薪日期設定", "", "大於 28 日"));
+    EXPECT_TRUE(有紀錄(r, "發薪日期設定", "", "只保留第一筆"));
+
+    舊執行("DELETE FROM 發薪日期設定");
+    舊執行("INSERT INTO 發薪日期設定 VALUES ('1', '5', '2')");
+    const 轉檔結果 r2 = 資料轉檔(db.連線字串(), 程式資料夾.path(), 選項());
+    ASSERT_TRUE(r2.成功) << r2.訊息.toStdString();
+    EXPECT_EQ(欄("SELECT 發薪方式 || '|' || 發薪日期 FROM 發薪日期設定"), QStringList({"1|05"}));
+    EXPECT_EQ(g().g發薪日期, "05");
+    EXPECT_TRUE(有紀錄(r2, "發薪日期設定", "", "補為兩位數"));
+}
+
+// The check of the source and the walk read only real tables: an older
+// file whose 使用者資料 is a view that never ends converts, the view taken
+// for a missing table.
+TEST_F(資料轉檔測試, 舊檔的檢視不當資料表) {
+    建立舊版(*this);
+    舊執行("DROP TABLE 使用者資料");
+    舊執行(
+        "CREATE VIEW 使用者資料 AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+        "FROM c) SELECT x AS 使用者 FROM c");
+    EXPECT_EQ(檢查來源(db.連線字串(), 舊.檔案(), 舊.密碼()), QString());
+    const 轉檔結果 r = 資料轉檔(db.連線字串(), 程式資料夾.path(), 選項());
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_TRUE(有紀錄(r, "使用者資料", "", "舊資料庫沒有此資料表"));
+}
+
+// Stopped by the window (取消) while the older file is read: nothing of the
+// current database changes.
+TEST_F(資料轉檔測試, 讀取取消則資料庫不變) {
+    建立舊版(*this);
+    {
+        資料庫連線 cn(舊.連線字串());
+        交易 t(cn);
+        for (int i = 0; i < 3000; ++i)
+            cn.執行("INSERT INTO 產品資料 VALUES (?, '多', '1', NULL)", {QString("Q%1").arg(i)});
+        t.認可();
+    }
+    const QStringList 之前 = 各表筆數();
+    轉檔選項 o = 選項();
+    o.讀取限制.繼續 = [] { return false; };
+    o.讀取限制.限時毫秒 = -1;
+    o.進度 = [](const 轉檔進度&) { QThread::msleep(2); };  // slow enough to be asked
+    const 轉檔結果 r = 資料轉檔(db.連線字串(), 程式資料夾.path(), o);
+    EXPECT_FALSE(r.成功);
+    EXPECT_TRUE(r.訊息.contains(舊檔::讀取已取消)) << r.訊息.toStdString();
+    EXPECT_EQ(各表筆數(), 之前);
 }

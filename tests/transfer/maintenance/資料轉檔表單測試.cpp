@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -251,6 +252,27 @@ class ConversionFormTest : public QObject {
         QCOMPARE(客戶筆數(), 1);
         QCOMPARE(g().g使用者, QString("amy"));
         QVERIFY(備份檔().isEmpty());
+    }
+
+    // 取消 is the one button on while the run goes on; a click stops the
+    // run, says so under the conversion's title and leaves the data as it was.
+    void cancelStopsTheRun() {
+        frm資料轉檔 f;
+        f.show();
+        QVERIFY(!f.cmd取消->isEnabled());
+        f.txt舊資料庫路徑->setText(舊->檔案());
+        bool 只有取消 = false;
+        QTimer::singleShot(0, &f, [&] {
+            只有取消 = f.cmd取消->isEnabled() && !f.scmd開始->isEnabled() &&
+                       !f.scmd離開->isEnabled() && !f.cmd開啟舊資料庫檔案->isEnabled();
+            f.cmd取消->click();
+        });
+        f.scmd開始->click();
+        QVERIFY(只有取消);
+        QCOMPARE(記錄->最後標題(), QString("資料庫轉檔錯誤"));
+        QVERIFY2(記錄->最後內容().contains("取消"), qPrintable(記錄->最後內容()));
+        QCOMPARE(客戶筆數(), 1);
+        QVERIFY(!f.cmd取消->isEnabled());
     }
 };
 
