@@ -1,6 +1,7 @@
 #include "transfer/maintenance/歷史資料刪除.h"
 
 #include <QList>
+#include <stdexcept>
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
@@ -119,6 +120,13 @@ void 刪除單據與明細(資料庫連線& cn, const 歷史單據表& t, const 
 }
 
 QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
+    // The cut-off is compared as text: anything but a year-month (an empty
+    // text, "999", a 13th month) would reach other rows than it says.
+    const QString y = 年月.trimmed();
+    bool 數字 = y.size() == 5;
+    for (QChar c : y) 數字 = 數字 && c >= u'0' && c <= u'9';
+    if (!數字 || 檢查日期(y + QStringLiteral("01")) == 9)
+        throw std::runtime_error(QStringLiteral("「年月」日期輸入錯誤!").toStdString());
     for (const auto& t : 歷史單據表清單())
         刪除單據與明細(cn, t, t.發票 ? 發票截止(年月) : 日期截止(年月));
     const QDateTime 現在 = 系統時鐘::現在();

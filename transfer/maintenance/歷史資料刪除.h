@@ -51,7 +51,9 @@ QString 維護時間文字();
 // 維護時間文字() + "  (Y)".
 QString 刪除時間文字(const QString& 年月);
 
-// The deletion run on cn (the caller holds the transaction). Writes
+// The deletion run on cn (the caller holds the transaction); a 年月 that is
+// no year-month of five digits is refused (std::runtime_error "「年月」日期
+// 輸入錯誤!") before anything is deleted. Writes
 // 公司基本資料.歷史資料刪除 ("yyyy/MM/dd HH:mm:ss") and 系統資料.刪除時間;
 // returns the timestamp for the maintenance form's label.
 QString 刪除歷史資料(資料庫連線& cn, const QString& 年月);

@@ -1,7 +1,10 @@
 #include "transfer/maintenance/清除資料庫資料.h"
 
+#include <stdexcept>
+
 #include "accounting/books/科目月計.h"
 #include "core/新資料庫.h"
+#include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "transfer/maintenance/歷史資料刪除.h"
 
@@ -83,7 +86,13 @@ void 清除傳票(資料庫連線& cn, const QString& 日期) {
         {"現金收入資料", "異動日期", "現金收入明細", "傳票單號"},
         {"現金支出資料", "異動日期", "現金支出明細", "傳票單號"},
     };
-    for (const auto& t : 傳票們) 刪除單據與明細(cn, t, 日期.trimmed());
+    // Compared as text: only a ROC date of seven digits cuts where it says.
+    const QString d = 日期.trimmed();
+    bool 數字 = d.size() == 7;
+    for (QChar c : d) 數字 = 數字 && c >= u'0' && c <= u'9';
+    if (!數字 || 檢查日期(d) == 9)
+        throw std::runtime_error(QStringLiteral("「傳票日期」輸入錯誤!").toStdString());
+    for (const auto& t : 傳票們) 刪除單據與明細(cn, t, d);
 }
 
 QString 產品庫存歸零(資料庫連線& cn) {

@@ -34,7 +34,9 @@ void 補入單列設定預設(資料庫連線& cn);
 
 // Deletes the transfer, cash receipt and cash payment vouchers dated up to
 // 日期 (7-digit ROC, compared as text; a blank date is kept), each followed by
-// the purge of its lines left without a voucher.
+// the purge of its lines left without a voucher. A 日期 that is no ROC date
+// of seven digits is refused (std::runtime_error "「傳票日期」輸入錯誤!")
+// before anything is deleted.
 void 清除傳票(資料庫連線& cn, const QString& 日期);
 
 // Sets every product's 庫存數量 to "0" and writes 系統資料.產品歸零時間;

@@ -89,6 +89,21 @@ TEST_F(歷史刪除, 後段失敗時全部不變) {
     EXPECT_EQ(欄("SELECT 刪除時間 FROM 系統資料"), QStringList({"D"}));
 }
 
+// The service takes no caller's word for the year-month: one that is no
+// month (which compared as text would reach other rows) deletes nothing.
+TEST_F(歷史刪除, 年月不是年月則拒絕) {
+    for (const char* 年月 : {"", "115", "1150", "11513", "11500", "11a03", "115031", "-1503"}) {
+        SCOPED_TRACE(年月);
+        const auto r = 安全執行(db.連線字串(), 程式資料夾.path(), "刪除",
+                                [&](資料庫連線& cn) { 刪除歷史資料(cn, QString::fromUtf8(年月)); });
+        EXPECT_FALSE(r.成功);
+        EXPECT_TRUE(r.訊息.startsWith("「年月」日期輸入錯誤!")) << r.訊息.toStdString();
+        EXPECT_EQ(欄("SELECT count(*) FROM 銷貨資料"), QStringList({"5"}));
+        EXPECT_EQ(欄("SELECT count(*) FROM 發票列印作業"), QStringList({"2"}));
+        EXPECT_EQ(欄("SELECT 歷史資料刪除 FROM 公司基本資料"), QStringList({"old"}));
+    }
+}
+
 TEST_F(歷史刪除, 維護時間只寫非空白的欄位) {
     {
         資料庫連線 cn(db.連線字串());

@@ -36,6 +36,25 @@ TEST_F(清除資料, 傳票刪到當日並清除無表頭明細) {
     EXPECT_EQ(欄("SELECT count(*) FROM 銷貨資料"), QStringList({"1"}));  // not a voucher
 }
 
+// The service takes no caller's word for the date: one that is no date
+// (which compared as text would reach other vouchers) deletes nothing.
+TEST_F(清除資料, 傳票日期不是日期則拒絕) {
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('T1', '1150310')");
+        cn.執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期) VALUES ('P1', '1150101')");
+    }
+    for (const char* 日期 : {"", "Z", "9999999", "115031", "1151301", "1150230", "11503100"}) {
+        SCOPED_TRACE(日期);
+        const auto r = 安全執行(db.連線字串(), 程式資料夾.path(), "清除",
+                                [&](資料庫連線& cn) { 清除傳票(cn, QString::fromUtf8(日期)); });
+        EXPECT_FALSE(r.成功);
+        EXPECT_TRUE(r.訊息.startsWith("「傳票日期」輸入錯誤!")) << r.訊息.toStdString();
+        EXPECT_EQ(欄("SELECT count(*) FROM 轉帳傳票作業"), QStringList({"1"}));
+        EXPECT_EQ(欄("SELECT count(*) FROM 現金支出資料"), QStringList({"1"}));
+    }
+}
+
 TEST_F(清除資料, 庫存歸零只改庫存數量並記下時間) {
     {
         資料庫連線 cn(db.連線字串());
