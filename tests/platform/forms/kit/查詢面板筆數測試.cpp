@@ -4,10 +4,9 @@
 // older count; a count that fails says so under "開始查詢錯誤" and reports
 // nothing; the count runs off the window's
 // thread, so the list takes keys while a slow count is pending.
-#include <QtTest>
-
 #include <sqlcipher/sqlite3.h>
 
+#include <QtTest>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -73,6 +72,16 @@ class QueryCountTest : public QObject {
                            "ORDER BY 代號 DESC"),
             QVariantList{起});
     }
+    // The whole list of K0001 on, filtered through 閘門().
+    int 載入閘門清單() {
+        return 面板->載入結果(
+            std::make_shared<分批查詢>(
+                db->連線字串(),
+                QStringLiteral("SELECT 代號, 名稱, 代號 AS H代號 FROM 清單 WHERE 閘門() = 1 "
+                               "AND 代號 >= ? ORDER BY 代號 DESC"),
+                QVariantList{QStringLiteral("K0001")}),
+            {1400, 3000, 0}, [this](int n) { 回報.append(n); });
+    }
     int 載入(const QString& 起) {
         return 面板->載入結果(清單(起), {1400, 3000, 0}, [this](int n) { 回報.append(n); });
     }
@@ -131,13 +140,7 @@ void QueryCountTest::failingCountSaysSo() {
     資料庫::清空連線池();
     g計數出錯 = true;
     訊息記錄器 記錄;
-    面板->載入結果(
-        std::make_shared<分批查詢>(
-            db->連線字串(),
-            QStringLiteral("SELECT 代號, 名稱, 代號 AS H代號 FROM 清單 WHERE 閘門() = 1 "
-                           "AND 代號 >= ? ORDER BY 代號 DESC"),
-            QVariantList{QStringLiteral("K0001")}),
-        {1400, 3000, 0}, [this](int n) { 回報.append(n); });
+    載入閘門清單();
     QTRY_COMPARE(記錄.紀錄().size(), 1);
     QCOMPARE(記錄.最後內容(), QStringLiteral("磁碟已滿"));
     QCOMPARE(記錄.最後標題(), QStringLiteral("開始查詢錯誤"));
@@ -155,13 +158,7 @@ void QueryCountTest::slowCountLeavesTheListAnswering() {
     g閘門關閉 = true;
     g已載入 = false;
     g載入後主緒計數 = false;
-    const int 列 = 面板->載入結果(
-        std::make_shared<分批查詢>(
-            db->連線字串(),
-            QStringLiteral("SELECT 代號, 名稱, 代號 AS H代號 FROM 清單 WHERE 閘門() = 1 "
-                           "AND 代號 >= ? ORDER BY 代號 DESC"),
-            QVariantList{QStringLiteral("K0001")}),
-        {1400, 3000, 0}, [this](int n) { 回報.append(n); });
+    const int 列 = 載入閘門清單();
     g已載入 = true;
     QCOMPARE(列, 清單表格::批量);
     QTest::qWait(50);
