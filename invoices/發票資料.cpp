@@ -170,6 +170,22 @@ void 確認未開立(資料庫連線& cn, const QString& 銷貨單號, const QSt
     if (!已有.isEmpty()) throw 單據失敗(已開立訊息.arg(單號, 已有));
 }
 
+bool 有效(const QString& 作廢) { return 作廢.trimmed() != QStringLiteral("Y"); }
+
+// A link the save writes afresh (a new invoice's, or another slip than the
+// stored one) names a slip stored under that number, void or valid: the
+// sales entry keeps every invoice's link on its slip (moved with a
+// renumber, emptied with a delete), so a void invoice must not bring in a
+// link no slip answers to either. A valid one must also be the slip's only
+// valid set (除外: the invoice being saved again).
+void 確認新連結(資料庫連線& cn, const 發票表頭& h, const QString& 除外 = {}) {
+    if (h.銷貨單號.trimmed().isEmpty()) return;
+    if (有效(h.作廢))
+        確認未開立(cn, h.銷貨單號, 除外);
+    else
+        確認銷貨存在(cn, h.銷貨單號);
+}
+
 bool 相同金額(const 發票金額& a, const 發票表頭& h) {
     return 傳票過帳::入帳金額(a.合計) == h.合計 && 傳票過帳::入帳金額(a.稅額) == h.稅額 &&
            傳票過帳::入帳金額(a.總計) == h.總計;
@@ -217,8 +233,6 @@ void 確認表頭(資料庫連線& cn, 發票表頭& h, const QVector<發票明�
             .isNull())
         throw 單據失敗(客戶不存在訊息.arg(h.客戶代號.trimmed()));
 }
-
-bool 有效(const QString& 作廢) { return 作廢.trimmed() != QStringLiteral("Y"); }
 
 QString 列戳記(const 資料集& rs) {
     QStringList p;
@@ -362,7 +376,7 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                     r.另取號碼 = true;
                 }
                 確認表頭(cn, h, 要求.明細);
-                if (!h.銷貨單號.trimmed().isEmpty() && 有效(h.作廢)) 確認未開立(cn, h.銷貨單號);
+                確認新連結(cn, h);
                 h.列印 = QStringLiteral("N");
                 cn.執行(QStringLiteral("INSERT INTO 發票列印作業 (") + 表頭欄位 +
                             QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -395,12 +409,10 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                     // a void invoice made valid is one of its own slip's
                     // again (a split's set), the slip still there.
                     確認表頭(cn, h, 要求.明細, 原號);
-                    if (!h.銷貨單號.trimmed().isEmpty() && 有效(h.作廢)) {
-                        if (h.銷貨單號.trimmed() != 原銷貨單號)
-                            確認未開立(cn, h.銷貨單號, 原號);
-                        else if (!原有效)
-                            確認銷貨存在(cn, h.銷貨單號);
-                    }
+                    if (h.銷貨單號.trimmed() != 原銷貨單號)
+                        確認新連結(cn, h, 原號);
+                    else if (!h.銷貨單號.trimmed().isEmpty() && 有效(h.作廢) && !原有效)
+                        確認銷貨存在(cn, h.銷貨單號);
                     h.列印 = 舊.文字(0).trimmed().isEmpty() ? QStringLiteral("N")
                                                             : 舊.文字(0).trimmed();
                     cn.執行(QStringLiteral("DELETE FROM 發票明細 WHERE 發票號碼 = ?"), {原號});

@@ -145,10 +145,11 @@ struct 儲存結果 {
 // Refused inside the transaction, nothing written: header totals that are
 // not 計算金額 of the lines (金額不符訊息; a stored invoice saved again
 // with its lines and totals as stored keeps them), a customer not on record
-// (客戶不存在訊息), a valid invoice naming a slip not stored under that
-// number (銷貨單不存在訊息: new, relinked, or a void one made valid, printed
-// or not), and a new or relinked valid invoice of a slip with another valid
-// invoice (已開立訊息). A printed invoice's totals stand as stored.
+// (客戶不存在訊息), a slip not stored under the number the invoice names
+// (銷貨單不存在訊息: a new or relinked invoice, void or valid, or a void one
+// made valid, printed or not), and a new or relinked valid invoice of a slip
+// with another valid invoice (已開立訊息). A printed invoice's totals stand
+// as stored.
 儲存結果 儲存(const 發票環境& 環境, const 儲存要求& 要求);
 
 struct 刪除結果 {

@@ -182,6 +182,17 @@ TEST_F(發票測試, 不符的金額與不存在的鍵整筆拒絕) {
          [](發票資料::儲存要求& q) { q.表頭.作廢 = "N"; }, 發票資料::銷貨單不存在訊息.arg("S8")},
         {"已列印作廢的改回有效而銷貨單已不存在", "AB00000003",
          [](發票資料::儲存要求& q) { q.表頭.作廢 = "N"; }, 發票資料::銷貨單不存在訊息.arg("S8")},
+        // A void invoice is one of its slip's too: the sales entry moves and
+        // empties its link, so none may bring in a slip that is not there.
+        {"作廢的新發票連到不存在的銷貨單", "",
+         [](發票資料::儲存要求& q) { q.表頭.作廢 = "Y", q.表頭.銷貨單號 = "S9"; },
+         發票資料::銷貨單不存在訊息.arg("S9")},
+        {"作廢發票改連到不存在的銷貨單", "AB00000002",
+         [](發票資料::儲存要求& q) { q.表頭.銷貨單號 = "S9"; },
+         發票資料::銷貨單不存在訊息.arg("S9")},
+        {"作廢同時改連到不存在的銷貨單", "AB00000001",
+         [](發票資料::儲存要求& q) { q.表頭.作廢 = "Y", q.表頭.銷貨單號 = "S9"; },
+         發票資料::銷貨單不存在訊息.arg("S9")},
     };
     const auto 全部 = [&] {
         return 值("SELECT group_concat(x, ';') FROM (SELECT 發票號碼 || 作廢 || 合計 || '/' || "
@@ -212,6 +223,31 @@ TEST_F(發票測試, 不符的金額與不存在的鍵整筆拒絕) {
         EXPECT_EQ(r.標題, 修改 ? "更新錯誤" : "儲存錯誤");
         EXPECT_EQ(全部(), 前);
     }
+}
+
+// What a void invoice may still do: be issued for a slip that has its valid
+// invoice (it is not one of the set), and be saved again with the link it
+// holds, even one an older file left naming a slip that is gone.
+TEST_F(發票測試, 作廢發票連到存在的銷貨單或原樣再存可以) {
+    加銷貨("S1", "C1", "外稅", {100});
+    ASSERT_TRUE(存新(表頭("AB00000001", "S1"), 1).成功);
+    auto h = 依明細(表頭("AB00000002", "S1"), 明細(1));
+    h.作廢 = "Y";
+    auto r = 發票資料::儲存(環境, {.表頭 = h, .明細 = 明細(1)});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料"), "AB00000001");
+    加發票("AB00000003", "1140506", "Y", "應稅", 25, 1, 26, "S8");
+    cn.執行("INSERT INTO 發票明細 (發票號碼, 序, 發票品名, 數量, 單價, 金額) VALUES "
+            "('AB00000003', 1, '品1', 1, 25, 25)");
+    const auto f = 發票資料::讀取(cn, "AB00000003");
+    ASSERT_TRUE(f);
+    發票資料::儲存要求 q{.種類 = 發票資料::儲存種類::修改, .表頭 = f->表頭, .明細 = f->明細,
+                         .原號碼 = "AB00000003", .原戳記 = f->戳記};
+    q.表頭.備註1 = "補註";
+    r = 發票資料::儲存(環境, q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(值("SELECT 銷貨單號 || 備註1 FROM 發票列印作業 WHERE 發票號碼 = 'AB00000003'"),
+              "S8補註");
 }
 
 // A split's invoice carries its customer's rate, not the form's 5%: saved
