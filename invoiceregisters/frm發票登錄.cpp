@@ -62,6 +62,8 @@ frm發票登錄::frm發票登錄(const 宣告& 定義, QWidget* 父)
     新增焦點欄位 = QStringLiteral("txt發票號碼");
     移動重讀 = true;
     兩端解鎖 = true;
+    // A change or a delete carries the row as it was shown over these columns.
+    資料表.欄位 = 發票登錄::影像欄位();
     按鈕(QStringLiteral("add"))->setText(QStringLiteral("新增  "));
     按鈕(QStringLiteral("edit"))->setText(QStringLiteral("修改  "));
     按鈕(QStringLiteral("first"))->setText(QStringLiteral("  第一筆  "));
@@ -290,9 +292,7 @@ QStringList frm發票登錄::讀取所有鍵() {
 std::optional<記錄> frm發票登錄::讀取記錄(const QString& 鍵) {
     資料庫連線 cn(連線字串());
     const auto r = 發票登錄::讀取(cn, *登錄_, 發票登錄::鍵的號碼(鍵));
-    m顯示影像.reset();
     if (!r) return std::nullopt;
-    m顯示影像 = r->記錄;
     return 發票登錄::卡片記錄(*登錄_, *r);
 }
 
@@ -359,7 +359,7 @@ void frm發票登錄::儲存記錄() {
     發票登錄::儲存結果 存;
     {
         忙碌游標 忙碌;
-        存 = 發票登錄::儲存(連線字串(), *登錄_, 查.記錄, 原號碼, m顯示影像, 查.總額不符);
+        存 = 發票登錄::儲存(連線字串(), *登錄_, 查.記錄, 原號碼, 顯示影像(), 查.總額不符);
     }
     if (!存.成功) {
         錯誤訊息(存.訊息, 存.標題, this);
@@ -381,7 +381,7 @@ void frm發票登錄::刪除記錄() {
     發票登錄::儲存結果 結果;
     {
         忙碌游標 忙碌;
-        結果 = 發票登錄::刪除(連線字串(), *登錄_, 發票登錄::鍵的號碼(目前鍵()), m顯示影像);
+        結果 = 發票登錄::刪除(連線字串(), *登錄_, 發票登錄::鍵的號碼(目前鍵()), 顯示影像());
     }
     if (!結果.成功) {
         錯誤訊息(結果.訊息, 結果.標題, this);

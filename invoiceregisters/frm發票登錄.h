@@ -104,9 +104,6 @@ class frm發票登錄 : public 主檔表單 {
     宣告 宣告_;
     QString m目前發票號碼;
     double m稅率 = 0;
-    // The row as it was read for the screen: a change or a delete is taken
-    // only while the stored row is still this one.
-    std::optional<發票登錄::登錄記錄> m顯示影像;
 };
 
 class frm客戶發票登錄 : public frm發票登錄 {

@@ -6,6 +6,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "platform/records/查詢條件.h"
+#include "platform/records/記錄影像.h"
 #include "platform/system/系統.h"
 #include "reports/common/報表陳述.h"
 #include "slips/單據交易.h"
@@ -88,6 +89,8 @@ QString 金額文字(double v) { return QString::number(v, 'g', 15); }
     m.insert(QStringLiteral("發票號碼"), x.發票號碼.trimmed());
     m.insert(QStringLiteral("發票日期"), x.發票日期.trimmed());
     m.insert(d.代號欄, r.目前對象 ? r.目前對象->代號 : QString());
+    m.insert(QStringLiteral("登錄代號"), x.代號.trimmed());
+    m.insert(QStringLiteral("登錄簡稱"), x.簡稱.trimmed());
     m.insert(QStringLiteral("金額"), 金額文字(x.金額));
     m.insert(QStringLiteral("發票稅額"), 金額文字(x.稅額));
     m.insert(QStringLiteral("發票總額"), 金額文字(x.總額));
@@ -99,6 +102,14 @@ QString 金額文字(double v) { return QString::number(v, 'g', 15); }
     }
     return m;
 }
+
+QStringList 影像欄位() {
+    return {QStringLiteral("發票號碼"), QStringLiteral("發票日期"), QStringLiteral("登錄代號"),
+            QStringLiteral("登錄簡稱"), QStringLiteral("金額"),     QStringLiteral("發票稅額"),
+            QStringLiteral("發票總額"), QStringLiteral("說明"),     QStringLiteral("折讓")};
+}
+
+QString 影像(const 登錄定義& d, const 顯示記錄& r) { return 記錄影像(卡片記錄(d, r), 影像欄位()); }
 
 std::optional<對象> 查對象(資料庫連線& cn, const 登錄定義& d, const QString& 文字值) {
     const QString t = 文字值.trimmed();
@@ -160,16 +171,22 @@ std::optional<對象> 查對象(資料庫連線& cn, const 登錄定義& d, cons
 namespace {
 // The row under 號碼 is still the one shown: gone is 已被刪除訊息, another
 // is 已被異動訊息.
-void 核對影像(資料庫連線& cn, const 登錄定義& d, const QString& 號碼,
-              const std::optional<登錄記錄>& 原影像) {
+void 核對影像(資料庫連線& cn, const 登錄定義& d, const QString& 號碼, const QString& 原影像) {
     const auto 現在 = 讀取(cn, d, 號碼);
-    if (!現在) throw 單據失敗(已被刪除訊息);
-    if (!原影像 || 現在->記錄 != *原影像) throw 單據失敗(已被異動訊息);
+    switch (記錄程序::比對影像(現在 ? std::optional(卡片記錄(d, *現在)) : std::nullopt, 影像欄位(),
+                               原影像)) {
+        case 影像比對::相符:
+            return;
+        case 影像比對::已刪除:
+            throw 單據失敗(已被刪除訊息);
+        case 影像比對::已異動:
+            throw 單據失敗(已被異動訊息);
+    }
 }
 }  // namespace
 
 儲存結果 儲存(const QString& 連線字串, const 登錄定義& d, const 登錄記錄& 記錄,
-              const QString& 原號碼, const std::optional<登錄記錄>& 原影像, bool 總額已確認) {
+              const QString& 原號碼, const QString& 原影像, bool 總額已確認) {
     const bool 新增 = 原號碼.isEmpty();
     儲存結果 r;
     const auto t = 單據交易::執行(
@@ -200,7 +217,7 @@ void 核對影像(資料庫連線& cn, const 登錄定義& d, const QString& 號
 }
 
 儲存結果 刪除(const QString& 連線字串, const 登錄定義& d, const QString& 號碼,
-              const std::optional<登錄記錄>& 原影像) {
+              const QString& 原影像) {
     儲存結果 r;
     const auto t = 單據交易::執行(連線字串, {QString(), QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
         核對影像(cn, d, 號碼, 原影像);

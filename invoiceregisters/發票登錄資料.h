@@ -82,9 +82,16 @@ std::optional<顯示記錄> 讀取(資料庫連線& cn, const 登錄定義& d, c
 QString 金額文字(double v);
 // A row read as the record form's card takes it, by its columns: the texts
 // trimmed, the amounts as 金額文字, 折讓 "1" or "0", the counterpart's code
-// as its master holds it now (empty when it has none); with a current
-// counterpart also 目前簡稱 and 目前稅率.
+// as its master holds it now (empty when it has none); the code and short
+// name the row keeps as 登錄代號 and 登錄簡稱; with a current counterpart
+// also 目前簡稱 and 目前稅率.
 記錄 卡片記錄(const 登錄定義& d, const 顯示記錄& r);
+// The keys of the card record a screen's image covers (記錄影像): the row as
+// stored, which another station's save or delete changes, not the
+// counterpart's master.
+QStringList 影像欄位();
+// The image of a row as a screen showing it holds it.
+QString 影像(const 登錄定義& d, const 顯示記錄& r);
 
 // The counterpart whose code or short name is exactly 文字 (customers active
 // only, vendors any); the code wins over a short name.
@@ -117,19 +124,20 @@ struct 儲存結果 {
     QString 號碼;  // the number stored
 };
 // 原號碼 empty: a new row. Otherwise the row stored under 原號碼 is replaced
-// (deleted and inserted in one transaction), and only while it is still
-// 原影像, the row as 讀取 gave it when it was shown: a row deleted meanwhile
-// is 已被刪除訊息, one changed meanwhile (or no image at all) 已被異動訊息.
+// (deleted and inserted in one transaction), and only while its image is
+// still 原影像, the 影像 of the row when it was shown: a row deleted
+// meanwhile is 已被刪除訊息, one changed meanwhile (or no image at all)
+// 已被異動訊息.
 // Inside the transaction too: a counterpart code names a stored
 // counterpart (else d.代號錯誤), and a total that is not amount plus tax is
 // refused (總額不符訊息) unless the clerk confirmed it (總額已確認).
 // Nothing is written on a refusal.
 儲存結果 儲存(const QString& 連線字串, const 登錄定義& d, const 登錄記錄& 記錄,
-              const QString& 原號碼, const std::optional<登錄記錄>& 原影像, bool 總額已確認);
+              const QString& 原號碼, const QString& 原影像, bool 總額已確認);
 // Deletes the one row while it is still 原影像; when it is gone already or
 // changed since, says so and deletes nothing.
 儲存結果 刪除(const QString& 連線字串, const 登錄定義& d, const QString& 號碼,
-              const std::optional<登錄記錄>& 原影像);
+              const QString& 原影像);
 
 // ---- Record order: 發票日期, 發票號碼 ------------------------------------------
 // The newest number; "" when the register is empty.

@@ -39,11 +39,11 @@ class 登錄測試 : public ::testing::Test {
         return r;
     }
 
-    // The row under 原號 as a screen shows it now.
-    std::optional<發票登錄::登錄記錄> 影像(const QString& 原號) {
-        if (原號.isEmpty()) return std::nullopt;
+    // The image of the row under 原號 as a screen shows it now; "" when none.
+    QString 影像(const QString& 原號) {
+        if (原號.isEmpty()) return {};
         const auto x = 發票登錄::讀取(cn, 發票登錄::客戶登錄(), 原號);
-        return x ? std::optional(x->記錄) : std::nullopt;
+        return x ? 發票登錄::影像(發票登錄::客戶登錄(), *x) : QString();
     }
     // A save as a clerk who was shown the row now and confirmed its total.
     發票登錄::儲存結果 存(const 發票登錄::登錄記錄& r, const QString& 原號 = {}) {

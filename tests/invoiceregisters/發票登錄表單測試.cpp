@@ -78,6 +78,18 @@ class InvoiceRegisterFormTest : public QObject {
         return l;
     }
 
+    // The register opened on AB1 in 修改, another station's statement run,
+    // then 說明 typed and saved.
+    void 他處異動後儲存(frm客戶發票登錄& f, const QString& 他處) {
+        加入("AB1", "1140310");
+        開啟(f);
+        f.執行按鈕("edit");
+        執行(他處);
+        f.txt說明->setText("改");
+        記錄->清除();
+        f.執行按鈕("save");
+    }
+
   private slots:
     void init() {
         db = std::make_unique<暫存資料庫>();
@@ -240,14 +252,8 @@ class InvoiceRegisterFormTest : public QObject {
     }
 
     void rowDeletedElsewhere() {
-        加入("AB1", "1140310");
         frm客戶發票登錄 f;
-        開啟(f);
-        f.執行按鈕("edit");
-        執行("DELETE FROM 客戶發票登錄");
-        f.txt說明->setText("改");
-        記錄->清除();
-        f.執行按鈕("save");
+        他處異動後儲存(f, "DELETE FROM 客戶發票登錄");
         QCOMPARE(記錄->最後內容(), QString("此筆資料已被其他使用者刪除, 請重新查詢!"));
         QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
         QCOMPARE(值("SELECT count(*) FROM 客戶發票登錄"), QString("0"));  // not written back
@@ -260,14 +266,8 @@ class InvoiceRegisterFormTest : public QObject {
     // A row another station changed after it was shown is neither written
     // over nor deleted.
     void rowChangedElsewhere() {
-        加入("AB1", "1140310");
         frm客戶發票登錄 f;
-        開啟(f);
-        f.執行按鈕("edit");
-        執行("UPDATE 客戶發票登錄 SET 金額 = 200, 發票總額 = 205");
-        f.txt說明->setText("改");
-        記錄->清除();
-        f.執行按鈕("save");
+        他處異動後儲存(f, "UPDATE 客戶發票登錄 SET 金額 = 200, 發票總額 = 205");
         QCOMPARE(記錄->最後內容(), QString("此筆資料已被其他使用者異動, 請重新查詢!"));
         QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
         QCOMPARE(值("SELECT CAST(金額 AS INTEGER) || '/' || coalesce(說明, '') FROM 客戶發票登錄"),
@@ -282,6 +282,21 @@ class InvoiceRegisterFormTest : public QObject {
         f.執行按鈕("save");
         QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
         QCOMPARE(值("SELECT CAST(金額 AS INTEGER) || '/' || 說明 FROM 客戶發票登錄"), QString("200/改"));
+    }
+
+    // The screen's image is the register row's: the counterpart's master
+    // changed meanwhile leaves the screen current, and a saved change is the
+    // image the next change is taken against.
+    void masterChangedIsNoStaleRow() {
+        frm客戶發票登錄 f;
+        他處異動後儲存(f, "UPDATE 客戶資料 SET 客戶簡稱 = '甲新', 發票稅率 = 10");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        f.執行按鈕("edit");
+        f.txt說明->setText("再改");
+        記錄->清除();
+        f.執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(值("SELECT 說明 FROM 客戶發票登錄"), QString("再改"));
     }
 
     void counterpartAndTax() {

@@ -91,10 +91,13 @@ TEST_F(登錄測試, 他處刪除後修改與刪除都不寫入並說明) {
 // said under its title and writes nothing.
 TEST_F(登錄測試, 不可信的呼叫者寫入前逐項拒絕) {
     ASSERT_TRUE(存(記錄("AB1")).成功);
-    const auto 原 = 影像("AB1");
-    ASSERT_TRUE(原);
-    auto 別人改過 = *原;
-    別人改過.說明 = "別人改的";
+    const QString 原 = 影像("AB1");
+    ASSERT_FALSE(原.isEmpty());
+    // The image of a screen that showed the row as another station left it.
+    auto 顯示 = 發票登錄::讀取(cn, 客戶登錄(), "AB1");
+    ASSERT_TRUE(顯示);
+    顯示->記錄.說明 = "別人改的";
+    const QString 別人改過 = 發票登錄::影像(客戶登錄(), *顯示);
     auto 無此客戶 = 記錄("AB1");
     無此客戶.代號 = "C404";
     auto 總額不合 = 記錄("AB1");
@@ -107,17 +110,17 @@ TEST_F(登錄測試, 不可信的呼叫者寫入前逐項拒絕) {
         const char* 名;
         發票登錄::登錄記錄 記錄;
         QString 原號;
-        std::optional<發票登錄::登錄記錄> 影像;
+        QString 影像;
         bool 總額已確認;
         QString 訊息, 標題;
     };
     const 例 例們[] = {
         {"stale image", 記錄("AB1"), "AB1", 別人改過, true, 已被異動訊息, "更新錯誤"},
-        {"no image", 記錄("AB1"), "AB1", std::nullopt, true, 已被異動訊息, "更新錯誤"},
+        {"no image", 記錄("AB1"), "AB1", {}, true, 已被異動訊息, "更新錯誤"},
         {"missing customer", 無此客戶, "AB1", 原, true, "「客戶名稱」輸入錯誤!", "更新錯誤"},
         {"total not confirmed", 總額不合, "AB1", 原, false, 總額不符訊息, "更新錯誤"},
-        {"new, total not confirmed", 新總額不合, "", std::nullopt, false, 總額不符訊息, "儲存錯誤"},
-        {"new, missing customer", 新無此客戶, "", std::nullopt, true, "「客戶名稱」輸入錯誤!", "儲存錯誤"},
+        {"new, total not confirmed", 新總額不合, "", {}, false, 總額不符訊息, "儲存錯誤"},
+        {"new, missing customer", 新無此客戶, "", {}, true, "「客戶名稱」輸入錯誤!", "儲存錯誤"},
     };
     for (const 例& e : 例們) {
         const auto r = 發票登錄::儲存(db.連線字串(), 客戶登錄(), e.記錄, e.原號, e.影像, e.總額已確認);
@@ -133,7 +136,7 @@ TEST_F(登錄測試, 不可信的呼叫者寫入前逐項拒絕) {
     EXPECT_TRUE(發票登錄::儲存(db.連線字串(), 客戶登錄(), 總額不合, "AB1", 原, true).成功);
     EXPECT_EQ(值("SELECT CAST(發票總額 AS INTEGER) FROM 客戶發票登錄"), "106");
     // A delete over a stale image, or none, deletes nothing.
-    for (const auto& 影 : {std::optional(別人改過), std::optional<發票登錄::登錄記錄>()}) {
+    for (const QString& 影 : {別人改過, QString()}) {
         const auto r = 發票登錄::刪除(db.連線字串(), 客戶登錄(), "AB1", 影);
         EXPECT_FALSE(r.成功);
         EXPECT_EQ(r.訊息, 已被異動訊息);
@@ -236,7 +239,7 @@ TEST_F(登錄測試, 廠商登錄寫入廠商欄位) {
     auto r = 記錄("CD1");
     r.代號 = "V1";
     r.簡稱 = "丙";
-    ASSERT_TRUE(發票登錄::儲存(db.連線字串(), 廠商登錄(), r, {}, std::nullopt, false).成功);
+    ASSERT_TRUE(發票登錄::儲存(db.連線字串(), 廠商登錄(), r, {}, {}, false).成功);
     EXPECT_EQ(值("SELECT 廠商代號 || 廠商簡稱 || 折讓 FROM 廠商發票登錄"), "V1丙0");
     EXPECT_EQ(值("SELECT count(*) FROM 客戶發票登錄"), "0");
 }
@@ -424,6 +427,7 @@ TEST_F(登錄測試, 卡片記錄取目前對象且金額為純數字) {
     ASSERT_TRUE(r);
     m = 卡片記錄(客戶登錄(), *r);
     EXPECT_EQ(m.value("客戶代號").toString(), "");
+    EXPECT_EQ(m.value("登錄代號").toString(), "NONE");
     EXPECT_FALSE(m.contains("目前簡稱"));
     EXPECT_FALSE(m.contains("目前稅率"));
 }
