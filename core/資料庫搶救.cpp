@@ -535,6 +535,15 @@ const 搶救表結果* 搶救結果::找(const QString& 名稱) const {
             執行(目標.db, QStringLiteral("INSERT INTO main.科目月計 (會計科目, 年月, 借方, 貸方, 筆數) "
                                         "SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM main.科目月計_重算"));
         }
+        // The sales rankings' sums (each table and its view share their
+        // columns' order).
+        for (const char* 表 : {"銷貨排行月計_產品", "銷貨排行年計_產品", "銷貨排行月計_產品客戶",
+                               "銷貨排行月計_產品業務", "銷貨排行月計_客戶業務"}) {
+            const QString t = QString::fromUtf8(表);
+            if (!可查詢(目標.db, t) || !可查詢(目標.db, t + QStringLiteral("_重算"))) continue;
+            執行(目標.db, QStringLiteral("DELETE FROM main.") + t);
+            執行(目標.db, QStringLiteral("INSERT INTO main.%1 SELECT * FROM main.%1_重算").arg(t));
+        }
         執行(目標.db, QStringLiteral("PRAGMA main.user_version = %1").arg(結果.版本));
         執行(目標.db, QStringLiteral("COMMIT"));
         QStringList 名稱 = 各表.keys();

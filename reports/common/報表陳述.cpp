@@ -85,12 +85,12 @@ void 報表陳述::加入(const QString& 條件, const QVariantList& 參數) { �
 語法 報表陳述::查詢語法() const {
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(欄位, 來源) + 條件_.子句();
     if (!排序.isEmpty()) sql += QStringLiteral(" ORDER BY ") + 排序;
-    return {sql, 條件_.參數()};
+    return {sql, 來源參數 + 條件_.參數()};
 }
 
 語法 報表陳述::存在語法() const {
     return {QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1%2)").arg(來源, 條件_.子句()),
-            條件_.參數()};
+            來源參數 + 條件_.參數()};
 }
 
 bool 報表陳述::有資料(資料庫連線& cn) const {

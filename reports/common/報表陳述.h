@@ -30,7 +30,8 @@ class 報表陳述 {
   public:
     explicit 報表陳述(QString 來源 = {}) : 來源(std::move(來源)) {}
 
-    QString 來源;  // the saved query or table
+    QString 來源;           // the saved query or table, or a derived table with its alias
+    QVariantList 來源參數;  // the "?" parameters of 來源, bound before the conditions'
     QString 欄位 = QStringLiteral("*");
     QString 排序;  // without "ORDER BY"; empty: none
 

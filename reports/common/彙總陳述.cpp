@@ -11,7 +11,7 @@ void 彙總陳述::保留(const QString& 條件, const QVariantList& 參數) {
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(欄, 明細.來源) + 明細.條件().子句();
     if (!群組.isEmpty()) sql += QStringLiteral(" GROUP BY ") + 群組;
     if (!保留_.isEmpty()) sql += QStringLiteral(" HAVING ") + 保留_.join(QStringLiteral(" AND "));
-    return {sql, 明細.條件().參數() + 保留參數_};
+    return {sql, 明細.來源參數 + 明細.條件().參數() + 保留參數_};
 }
 
 語法 彙總陳述::查詢語法() const {
@@ -31,11 +31,16 @@ bool 彙總陳述::有資料(資料庫連線& cn) const {
     return cn.單值(q.sql, q.參數).toInt() != 0;
 }
 
-QString 排行數量和欄() {
+QString 排行數量和欄(const 排行金額& e) {
     return QStringLiteral(
-        "sum(應收數量) AS 數量, sum(應收小計) AS 金額, "
-        "sum(CASE WHEN 單別 = '銷貨' THEN 應收數量 ELSE 0 END) AS 銷貨數量, "
-        "sum(CASE WHEN 單別 = '退貨' THEN 應收數量 ELSE 0 END) AS 退貨數量");
+               "sum(%1) / 10000.0 AS 數量, sum(%2) / 10000.0 AS 金額, "
+               "sum(CASE WHEN 單別 = '銷貨' THEN %1 ELSE 0 END) / 10000.0 AS 銷貨數量, "
+               "sum(CASE WHEN 單別 = '退貨' THEN %1 ELSE 0 END) / 10000.0 AS 退貨數量")
+        .arg(e.量, e.額);
 }
 
-void 保留有量或額(彙總陳述& s) { s.保留(QStringLiteral("sum(應收數量) <> 0 Or sum(應收小計) <> 0")); }
+void 保留有量或額(彙總陳述& s, const 排行金額& e) {
+    s.保留(QStringLiteral("sum(%1) <> 0 Or sum(%2) <> 0").arg(e.量, e.額));
+}
+
+QString 排行金額和(const 排行金額& e) { return QStringLiteral("sum(%1) / 10000.0").arg(e.額); }

@@ -40,8 +40,21 @@ class 彙總陳述 {
     語法 分組語法(const QString& 欄) const;
 };
 
-// The sums a sales ranking groups the lines by: 數量, 金額 and the
+// A sales ranking's quantity and amount of a row in whole ten-thousandths:
+// a line's (its amount rounded to four decimals, as the kept monthly sums
+// count it) or a row of the sums (排行月計.h), whose columns already are.
+// Summed as integers, the lines and the sums give the same figures to the
+// last bit, whatever the order the rows come in.
+struct 排行金額 {
+    QString 量, 額;
+};
+inline const 排行金額 排行明細金額{QStringLiteral("CAST(round(應收數量 * 10000) AS INTEGER)"),
+                                   QStringLiteral("CAST(round(應收小計 * 10000) AS INTEGER)")};
+inline const 排行金額 排行月計金額{QStringLiteral("應收數量"), QStringLiteral("應收小計")};
+
+// The sums a sales ranking groups the rows by: 數量, 金額 and the
 // quantities 銷貨數量 and 退貨數量 by the slip kind; 保留有量或額 keeps a
-// group with a quantity or an amount.
-QString 排行數量和欄();
-void 保留有量或額(彙總陳述& s);
+// group with a quantity or an amount; 排行金額和 is the amount's sum alone.
+QString 排行數量和欄(const 排行金額& e = 排行明細金額);
+void 保留有量或額(彙總陳述& s, const 排行金額& e = 排行明細金額);
+QString 排行金額和(const 排行金額& e);

@@ -1,6 +1,7 @@
 #include "reports/productrank/產品排行陳述.h"
 
 #include "core/工作階段.h"
+#include "reports/common/排行月計.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
     return c;
 }
 
-彙總陳述 產品排行陳述(產品排行表 表, const 產品排行條件& c) {
+彙總陳述 產品排行陳述(產品排行表 表, const 產品排行條件& c, bool 依明細) {
     彙總陳述 s(排行明細);
     // The member's range (customer or salesperson) counts only in its table,
     // and only when either end is given.
@@ -55,30 +56,47 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
     QList<報表陳述::範圍項> 代號 = {產品範圍項(c.起產品, c.末產品)};
     if (!成員.isEmpty() && (!起成員.isEmpty() || !末成員.isEmpty()))
         代號.append(代號範圍項(成員, 起成員, 末成員));
-    // Over every date and product the ranking per product reads the lines
-    // in product order through 銷貨明細_產品名稱單號金額 (which holds every
-    // column of the lines it reads) and each line's slip through
-    // 銷貨資料_單號屬性 (銷貨全期排行明細), so the groups come summed one
-    // after another and only the products are sorted by their sums. Any
-    // other run reads as before.
-    const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日);
-    const bool 全部 = 表 == 產品排行表::產品 && 範圍開放(期間) && 範圍開放(代號.first());
-    s.明細.界定範圍(期間, 代號, {}, 全部 ? 0 : 報表陳述::不依序);
-    if (全部) {
-        經排行索引(s.明細);
-        s.明細.來源 = 全期排行明細;
+    // Without a part of the name or the own-salesperson restriction (which
+    // the kept sums do not answer) a run reads the sums of its whole months
+    // and the lines of its partial ones.
+    const bool 月計 = !依明細 && c.產品名稱.isEmpty() && !c.本人.限制;
+    const QString 名來源 = 月計 ? 排行月計::別名 : 排行明細;
+    if (月計) {
+        排行月計::套用(s.明細,
+                       表 == 產品排行表::產品客戶   ? 排行月計::維度::產品客戶
+                       : 表 == 產品排行表::產品業務 ? 排行月計::維度::產品業務
+                                                    : 排行月計::維度::產品,
+                       c.起日, c.末日);
+        for (const 報表陳述::範圍項& r : 代號) 排行月計::代號範圍(s.明細, r.欄, r.起, r.末);
+    } else {
+        // Over every date and product the ranking per product reads the
+        // lines in product order through 銷貨明細_產品名稱單號金額 (which
+        // holds every column of the lines it reads) and each line's slip
+        // through 銷貨資料_單號屬性 (銷貨全期排行明細), so the groups come
+        // summed one after another and only the products are sorted by
+        // their sums. Any other run reads as before.
+        const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日);
+        const bool 全部 = 表 == 產品排行表::產品 && 範圍開放(期間) && 範圍開放(代號.first());
+        s.明細.界定範圍(期間, 代號, {}, 全部 ? 0 : 報表陳述::不依序);
+        if (全部) {
+            經排行索引(s.明細);
+            s.明細.來源 = 全期排行明細;
+        }
+        // "%" and "_" typed into the name keep their wildcard meaning.
+        if (!c.產品名稱.isEmpty())
+            s.明細.加入(QStringLiteral("產品名稱 LIKE ?"),
+                        {QStringLiteral("%") + c.產品名稱 + QStringLiteral("%")});
+        s.明細.非樣品();
+        c.本人.套用(s.明細);
     }
-    // "%" and "_" typed into the name keep their wildcard meaning.
-    if (!c.產品名稱.isEmpty())
-        s.明細.加入(QStringLiteral("產品名稱 LIKE ?"), {QStringLiteral("%") + c.產品名稱 + QStringLiteral("%")});
-    s.明細.非樣品();
-    c.本人.套用(s.明細);
-    const QString 和 = 排行數量和欄();
-    保留有量或額(s);
+    const 排行金額& 額 = 月計 ? 排行月計金額 : 排行明細金額;
+    const QString 和 = 排行數量和欄(額);
+    保留有量或額(s, 額);
     const bool 依金額 = c.排序方式 == 1;
     const QString 產品鍵 = QStringLiteral("coalesce(產品代號, '') || coalesce(產品名稱, '')");
     // The member's name is looked up once per group, as the lines' view
-    // leaves the customers and salespeople out.
+    // leaves the customers and salespeople out. Groups of one code and
+    // amount keep the order of their names.
     auto 明細 = [&](const QString& 代號, const QString& 名稱, const QString& 名稱查詢) {
         const QString 群組 = QStringLiteral("產品代號, 產品名稱, ") + 代號;
         s.欄位 = 產品鍵 + QStringLiteral(" AS PKEY, ") + 群組 + QStringLiteral(", ") + 名稱查詢 +
@@ -90,15 +108,17 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
     switch (表) {
         case 產品排行表::產品客戶:
             明細(QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"),
-                 客戶欄查詢(QStringLiteral("客戶簡稱")));
+                 客戶欄查詢(QStringLiteral("客戶簡稱"), 名來源));
             break;
         case 產品排行表::產品業務:
-            明細(QStringLiteral("業務員代號"), QStringLiteral("業務員名稱"), 業務員名稱查詢());
+            明細(QStringLiteral("業務員代號"), QStringLiteral("業務員名稱"),
+                 業務員名稱查詢(名來源));
             break;
         default:
             s.欄位 = QStringLiteral("產品代號, 產品名稱, ") + 和;
             s.群組 = QStringLiteral("產品代號, 產品名稱");
-            s.排序 = 依金額 ? QStringLiteral("金額 DESC, 產品代號") : QStringLiteral("產品代號");
+            s.排序 = 依金額 ? QStringLiteral("金額 DESC, 產品代號, 產品名稱")
+                            : QStringLiteral("產品代號, 產品名稱");
             break;
     }
     return s;

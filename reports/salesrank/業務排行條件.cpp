@@ -4,6 +4,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "reports/common/排行月計.h"
 
 namespace {
 
@@ -45,46 +46,68 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
     return c;
 }
 
-彙總陳述 業務排行陳述(const 業務排行條件& c) {
+彙總陳述 業務排行陳述(const 業務排行條件& c, bool 依明細) {
     const bool 單據 = c.排行 == 業務排行::業務成本 || c.排行 == 業務排行::客戶成本;
-    // Table 1 (its amounts only) over every date and salesperson reads the
-    // rankings' narrow lines, the names looked up once per group: its slips
-    // in salesperson order (the salesperson range bounds the run; by
-    // customer through 銷貨資料_業務員客戶日期單號), each slip's lines
-    // through 銷貨明細_單號金額產品, grouped by the codes (a name is its
-    // code's), so the groups come summed one after another and only they
-    // are sorted by their sums. Any other run reads as before.
     const bool 表一 =
         c.排行 == 業務排行::業務 || c.排行 == 業務排行::業務客戶 || c.排行 == 業務排行::業務產品;
     const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日);
     const 報表陳述::範圍項 業務範圍 = 代號範圍項(QStringLiteral("業務員代號"), c.起業務, c.末業務);
-    const bool 全部 = 表一 && 範圍開放(期間) && 範圍開放(業務範圍);
+    // Table 1 (its amounts only) without the own-salesperson restriction
+    // (which the kept sums do not answer) reads the sums of its whole
+    // months and the lines of its partial ones, grouped by the codes (a
+    // name is its code's).
+    const bool 月計 = 表一 && !依明細 && !c.本人.限制;
+    // Table 1 over every date and salesperson reads the rankings' narrow
+    // lines, the names looked up once per group: its slips in salesperson
+    // order (the salesperson range bounds the run; by customer through
+    // 銷貨資料_業務員客戶日期單號), each slip's lines through
+    // 銷貨明細_單號金額產品, grouped by the codes, so the groups come summed
+    // one after another and only they are sorted by their sums. Any other
+    // run reads as before.
+    const bool 全部 = !月計 && 表一 && 範圍開放(期間) && 範圍開放(業務範圍);
     彙總陳述 s(單據 ? QStringLiteral("請款明細1") : 全部 ? 排行明細 : QStringLiteral("銷貨明細表"));
-    s.明細.界定範圍(期間, {業務範圍}, 單據 ? 報表陳述::單據來源{} : 銷貨單據,
-                    全部 ? 0 : 報表陳述::不依序);
-    if (全部) 經排行索引(s.明細);
-    s.明細.非樣品();
-    c.本人.套用(s.明細);
+    if (月計) {
+        排行月計::套用(
+            s.明細,
+            c.排行 == 業務排行::業務產品 ? 排行月計::維度::產品業務 : 排行月計::維度::客戶業務,
+            c.起日, c.末日);
+        排行月計::代號範圍(s.明細, 業務範圍.欄, 業務範圍.起, 業務範圍.末);
+    } else {
+        s.明細.界定範圍(期間, {業務範圍}, 單據 ? 報表陳述::單據來源{} : 銷貨單據,
+                        全部 ? 0 : 報表陳述::不依序);
+        if (全部) 經排行索引(s.明細);
+        s.明細.非樣品();
+        c.本人.套用(s.明細);
+    }
+    const QString 名來源 = 月計 ? 排行月計::別名 : 排行明細;
+    const bool 依代號 = 全部 || 月計;
+    const 排行金額& 額 = 月計 ? 排行月計金額 : 排行明細金額;
+    const QString 金額 = 排行金額和(額) + QStringLiteral(" AS 金額");
+    const QString 金額非零 = QStringLiteral("sum(%1) <> 0").arg(額.額);
     const QString 業務 = QStringLiteral("業務員代號, 業務員名稱");
-    const QString 業務名 = QStringLiteral("業務員代號, %1 AS 業務員名稱").arg(業務員名稱查詢());
+    const QString 業務名 =
+        QStringLiteral("業務員代號, %1 AS 業務員名稱").arg(業務員名稱查詢(名來源));
     switch (c.排行) {
         case 業務排行::業務客戶:
         case 業務排行::業務產品: {
-            const QString 細 = c.排行 == 業務排行::業務客戶 ? QStringLiteral("客戶代號, 客戶簡稱")
-                                                            : QStringLiteral("產品代號, 產品名稱");
-            s.欄位 = 業務 + QStringLiteral(", ") + 細 + QStringLiteral(", sum(應收小計) AS 金額");
+            const bool 客戶 = c.排行 == 業務排行::業務客戶;
+            const QString 細 =
+                客戶 ? QStringLiteral("客戶代號, 客戶簡稱") : QStringLiteral("產品代號, 產品名稱");
+            s.欄位 = 業務 + QStringLiteral(", ") + 細 + QStringLiteral(", ") + 金額;
             s.群組 = 業務 + QStringLiteral(", ") + 細;
-            if (全部) {
-                const bool 客戶 = c.排行 == 業務排行::業務客戶;
+            if (依代號) {
                 s.欄位 = 業務名 + QStringLiteral(", ") +
                          (客戶 ? QStringLiteral("客戶代號, %1 AS 客戶簡稱")
-                                     .arg(客戶欄查詢(QStringLiteral("客戶簡稱")))
+                                     .arg(客戶欄查詢(QStringLiteral("客戶簡稱"), 名來源))
                                : 細) +
-                         QStringLiteral(", sum(應收小計) AS 金額");
+                         QStringLiteral(", ") + 金額;
                 s.群組 = QStringLiteral("業務員代號, ") + (客戶 ? QStringLiteral("客戶代號") : 細);
             }
-            s.保留(QStringLiteral("sum(應收小計) <> 0"));
-            s.排序 = QStringLiteral("業務員代號, 金額 DESC, ") + 細.section(u',', 0, 0);
+            s.保留(金額非零);
+            // Groups of one product code and amount keep the order of
+            // their names.
+            s.排序 = QStringLiteral("業務員代號, 金額 DESC, ") +
+                     (客戶 ? QStringLiteral("客戶代號") : QStringLiteral("產品代號, 產品名稱"));
             break;
         }
         case 業務排行::業務成本:
@@ -109,9 +132,9 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
             s.排序 = QStringLiteral("業務員代號, 合計 DESC, 產品代號");
             break;
         default:
-            s.欄位 = (全部 ? 業務名 : 業務) + QStringLiteral(", sum(應收小計) AS 金額");
-            s.群組 = 全部 ? QStringLiteral("業務員代號") : 業務;
-            s.保留(QStringLiteral("sum(應收小計) <> 0"));
+            s.欄位 = (依代號 ? 業務名 : 業務) + QStringLiteral(", ") + 金額;
+            s.群組 = 依代號 ? QStringLiteral("業務員代號") : 業務;
+            s.保留(金額非零);
             s.排序 = QStringLiteral("金額 DESC, 業務員代號");
             break;
     }

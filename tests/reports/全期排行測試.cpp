@@ -98,7 +98,10 @@ class 全期排行測試 : public ::testing::Test {
         const QList<QStringList> 新列 = 列(q.sql, q.參數), 舊列 = 列(舊);
         EXPECT_FALSE(舊列.isEmpty()) << 舊.toStdString();
         EXPECT_EQ(新列, 舊列) << q.sql.toStdString() << "\n" << 舊.toStdString();
-        EXPECT_TRUE(q.sql.contains(QStringLiteral("銷貨單號 = 銷貨單號"))) << q.sql.toStdString();
+        // Unrestricted, the run reads the kept monthly sums (排行月計測試).
+        EXPECT_TRUE(q.sql.contains(本人 ? QStringLiteral("銷貨單號 = 銷貨單號")
+                                        : QStringLiteral("銷貨排行月計")))
+            << q.sql.toStdString();
         EXPECT_EQ(s.有資料(cn), !舊列.isEmpty());
     }
 };
@@ -171,15 +174,17 @@ TEST_F(全期排行測試, 業務排行表一同舊列) {
         }
 }
 
-// A period, a code range or one code keeps the statement it had: over the
-// sales lines with their names, without the rankings' term.
+// Under the own-salesperson restriction (which the kept sums do not
+// answer) a period, a code range or one code keeps the statement it had:
+// over the sales lines with their names, without the rankings' term.
 TEST_F(全期排行測試, 有範圍時陳述如舊) {
-    營業額排行條件 年{.起日 = "1140101", .末日 = "1141231"};
+    營業額排行條件 年{.起日 = "1140101", .末日 = "1141231", .本人 = 本人限制(true)};
     EXPECT_EQ(營業額排行陳述(營業額排行表::客戶, 年).明細.來源, QStringLiteral("銷貨明細表"));
     營業額排行條件 一位{.起客戶 = "C1", .末客戶 = "C1"};
     EXPECT_FALSE(
         營業額排行陳述(營業額排行表::客戶, 一位).查詢語法().sql.contains("銷貨單號 = 銷貨單號"));
-    EXPECT_EQ(業務排行陳述(建立業務排行條件({}, {}, "E1", "E2", 業務排行::業務, {})).明細.來源,
+    EXPECT_EQ(業務排行陳述(建立業務排行條件({}, {}, "E1", "E2", 業務排行::業務, 本人限制(true)))
+                  .明細.來源,
               QStringLiteral("銷貨明細表"));
     EXPECT_FALSE(產品排行陳述(產品排行表::產品,
                               建立產品排行條件({.起產品 = "P1", .末產品 = "P1"}, 產品排行表::產品))

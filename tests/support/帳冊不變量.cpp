@@ -14,6 +14,7 @@
 #include "purchases/進貨資料.h"
 #include "receivables/銷帳作業.h"
 #include "sales/銷貨資料.h"
+#include "support/排行月計檢查.h"
 #include "support/科目月計檢查.h"
 
 namespace 帳冊不變量 {
@@ -679,6 +680,7 @@ QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& �
     檢查薪資(cn, 違反);
     檢查編號與明細(cn, 違反);
     違反 << 科目月計檢查::檢查(連線字串);
+    違反 << 排行月計檢查::檢查(連線字串);
     return 違反;
 }
 

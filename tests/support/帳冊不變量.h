@@ -64,6 +64,8 @@
 //     back;
 //   - the per-account monthly totals 科目月計 equal the voucher lines
 //     (科目月計檢查.h);
+//   - the sales rankings' kept sums (銷貨排行月計_*, 銷貨排行年計_產品)
+//     equal the sales lines (排行月計檢查.h);
 //   - PRAGMA integrity_check is "ok".
 //
 // Not checked: a tax amount against a rate. The rate is read from the

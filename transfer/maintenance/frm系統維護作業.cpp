@@ -16,6 +16,7 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "reports/common/排行月計.h"
 #include "transfer/maintenance/frm歷史資料刪除.h"
 #include "transfer/maintenance/frm資料匯入.h"
 #include "transfer/maintenance/frm資料匯出.h"
@@ -154,11 +155,13 @@ void frm系統維護作業::資料重整() {
         忙碌游標 忙;
         QApplication::processEvents();
         答覆 = 修復資料庫(g());
-        // The repaired file's monthly totals refilled from its voucher lines.
+        // The repaired file's monthly totals refilled from its voucher lines,
+        // the rankings' sums from its sales lines.
         if (答覆 == 0) {
             try {
                 資料庫連線 cn(g().g連線字串);
                 重建科目月計(cn);
+                排行月計::重建(cn);
             } catch (const 資料庫錯誤& e) {
                 答覆 = 9;
                 顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("修復資料庫錯誤"), this);

@@ -6,6 +6,7 @@
 #include "core/新資料庫.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
+#include "reports/common/排行月計.h"
 #include "transfer/maintenance/歷史資料刪除.h"
 
 namespace 維護 {
@@ -56,10 +57,11 @@ void 清除全部資料(資料庫連線& cn, bool 保留片語科目) {
             cn.執行(QStringLiteral("DELETE FROM ") + 識別名(原名));
         }
     }
-    // The monthly totals were emptied in name order among the voucher tables,
-    // whose triggers then took their postings out once more: refilled from
-    // what is left.
+    // The monthly totals and the rankings' sums were emptied in name order
+    // among the voucher and sales tables, whose triggers then took their
+    // rows out once more: refilled from what is left.
     科目月計::重建(cn);
+    排行月計::重建(cn);
     補入單列設定預設(cn);
 }
 

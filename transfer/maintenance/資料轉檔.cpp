@@ -20,6 +20,7 @@
 #include "platform/database/重複陳述.h"
 #include "platform/formats/十進位.h"
 #include "platform/system/系統.h"
+#include "reports/common/排行月計.h"
 #include "transfer/maintenance/安全執行.h"
 #include "transfer/maintenance/檢核銷貨資料.h"
 #include "transfer/maintenance/發薪設定檢查.h"
@@ -328,11 +329,15 @@ class 轉檔執行 {
         : cn_(cn), 選項_(選項), 結果_(結果) {}
 
     void 逐表複製() {
-        // The monthly totals are neither emptied nor copied: the voucher
-        // tables' triggers take the old postings out and put the copied in.
-        static const QSet<QString> 保留 = {QStringLiteral("科目分類預設值"),
-                                           QStringLiteral("會計科目預設值"),
-                                           QStringLiteral("SYSUSER"), QStringLiteral("科目月計")};
+        // The monthly totals and the rankings' sums are neither emptied nor
+        // copied: the voucher and sales tables' triggers take the old rows
+        // out and put the copied in.
+        static const QSet<QString> 保留 = [] {
+            QSet<QString> r = {QStringLiteral("科目分類預設值"), QStringLiteral("會計科目預設值"),
+                               QStringLiteral("SYSUSER"), QStringLiteral("科目月計")};
+            for (const QString& t : 排行月計::表們()) r.insert(t);
+            return r;
+        }();
         QStringList 表們;
         for (auto rs =
                  cn_.查詢(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "

@@ -1,0 +1,335 @@
+// The sales rankings read the whole months (and a product's whole years) of
+// their period from the kept sums and only the lines of its partial
+// months. Every ranking that reads them must give the rows, in the order,
+// to the last bit, that its statement over the lines gives, over periods
+// cut mid-month and mid-year, on a book that holds what the criteria treat
+// apart: returns, samples (and a remark that only looks like one), blank,
+// NULL and trailing-blank codes, a code with two product names, a line
+// without its slip, a slip without a date, dates of odd lengths, amounts
+// with more decimals than the sums keep. The sums follow every write of
+// the sales tables, a rebuild refills them, and a file upgraded to them
+// gets them filled from its lines.
+#include <gtest/gtest.h>
+
+#include "data/資料模型.h"
+#include "platform/database/資料庫.h"
+#include "reports/common/排行月計.h"
+#include "reports/productrank/產品排行陳述.h"
+#include "reports/salesrank/業務排行條件.h"
+#include "reports/turnover/營業額排行陳述.h"
+#include "support/排行月計檢查.h"
+#include "support/暫存資料庫.h"
+
+namespace {
+
+void 填入帳簿(資料庫連線& cn) {
+    cn.執行腳本(
+        "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜) VALUES "
+        "('C1', '甲', '甲公司'), ('C2', '乙', '乙公司'), ('C3', '丙', NULL), ('', '空白', "
+        "'空白客戶');"
+        "INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E1', '王'), ('E2', '李'), ('', "
+        "'無名');");
+    // slip, date, kind, customer, salesperson, remark ("-" for NULL)
+    const QStringList 單據[] = {
+        {"S01", "1121215", "銷貨", "C1", "E1", ""},
+        {"S02", "1130105", "銷貨", "C2", "E1", "-"},
+        {"S03", "1130115", "退貨", "C1", "E2", ""},
+        {"S04", "1130120", "銷貨", "C1", "E2", "樣品"},
+        {"S05", "1130131", "銷貨", "C1 ", "E2 ", ""},
+        {"S06", "1130201", "銷貨", "", "", ""},
+        {"S07", "1130214", "銷貨", "C9", "E9", "樣品 "},
+        {"S08", "1130215", "退貨", "C2", "E1", ""},
+        {"S09", "-", "銷貨", "C3", "E2", ""},
+        {"S10", "99999999", "銷貨", "C2", "E2", ""},
+        {"S11", "1130616", "銷貨", "C3", "E1", ""},
+        {"S12", "1131231", "銷貨", "-", "-", ""},
+        {"S13", "1140101", "銷貨", "C1", "E1", ""},
+        {"S14", "1140310", "銷貨", "C2", "E2", ""},
+        {"S15", "1140311", "退貨", "C1", "E1", ""},
+        {"S16", "", "銷貨", "C2", "E1", ""},
+        {"S17", "113", "銷貨", "C1", "E2", ""},
+        {"S18", "1130615", "銷貨", "C2", "-", ""},
+        {"S19", "1150105", "其他", "C3", "E2", ""},
+        {"S20", "1130110", "銷貨", "C2", "E1", "樣品"},
+    };
+    for (const QStringList& s : 單據)
+        cn.執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號, 備註) "
+            "VALUES (?, nullif(?, '-'), ?, nullif(?, '-'), nullif(?, '-'), nullif(?, '-'))",
+            {s[0], s[1], s[2], s[3], s[4], s[5]});
+    // slip, line, product, name ("-" for NULL), quantity, amount
+    const QStringList 明細[] = {
+        {"S01", "1", "P1", "螺絲", "10", "1000"},
+        {"S01", "2", "P2", "螺帽", "5", "250.5"},
+        {"S02", "1", "P1", "螺絲", "3", "300.1"},
+        {"S02", "2", "P1", "螺絲釘", "2", "300.1"},
+        {"S02", "3", "P3", "", "1", "99.25"},
+        {"S03", "1", "P1", "螺絲", "-2", "-200.2"},
+        {"S04", "1", "P2", "螺帽", "100", "9999"},
+        {"S05", "1", "P1 ", "螺絲", "4", "400"},
+        {"S06", "1", "P2", "螺帽", "6", "333.3"},
+        {"S06", "2", "", "雜項", "1", "10"},
+        {"S06", "3", "-", "-", "1", "0.1"},
+        {"S07", "1", "P4", "墊片", "7", "70.7"},
+        {"S08", "1", "P4", "墊片", "-7", "-70.7"},
+        {"S09", "1", "P3", "", "8", "800"},
+        {"S10", "1", "P2", "螺帽", "9", "900"},
+        {"S11", "1", "P3", "", "2", "20.125"},
+        {"S11", "2", "P5", "墊圈", "0", "0"},
+        {"S12", "1", "P2", "螺帽", "1", "0.2"},
+        {"S99", "1", "P1", "螺絲", "1000", "100000"},
+        {"S13", "1", "P1", "螺絲", "1.23456", "0.00005"},
+        {"S13", "2", "P2", "螺帽", "3", "0.3"},
+        {"S14", "1", "P1", "螺絲", "2", "300.1"},
+        {"S14", "2", "P3", "", "1", "99.25"},
+        {"S15", "1", "P2", "螺帽", "-3", "-0.3"},
+        {"S16", "1", "P1", "螺絲", "5", "50"},
+        {"S17", "1", "P2", "螺帽", "2", "20"},
+        {"S18", "1", "P1", "螺絲釘", "1", "0.7"},
+        {"S19", "1", "P1", "螺絲", "1", "11"},
+        {"S20", "1", "P3", "", "4", "44"},
+        {"S14", "3", "P2", "螺帽", "abc", "1,5"},
+    };
+    for (const QStringList& d : 明細)
+        cn.執行(
+            "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 應收數量, 應收小計) "
+            "VALUES (?, ?, nullif(?, '-'), nullif(?, '-'), ?, ?)",
+            {d[0], d[1].toInt(), d[2], d[3], d[4], d[5]});
+}
+
+class 排行月計測試 : public ::testing::Test {
+  protected:
+    暫存資料庫 db;
+    資料庫連線 cn{db.連線字串()};
+
+    void SetUp() override { 填入帳簿(cn); }
+
+    // Each value as text, a number to the last bit.
+    QList<QStringList> 列(const 語法& q) {
+        QList<QStringList> r;
+        for (auto rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext()) {
+            QStringList v;
+            for (int i = 0; i < rs.欄位數(); ++i) {
+                const QVariant x = rs.值(i);
+                v << (x.isNull()                        ? QStringLiteral("<null>")
+                      : x.typeId() == QMetaType::Double ? QString::number(x.toDouble(), 'g', 17)
+                                                        : x.toString());
+            }
+            r << v;
+        }
+        return r;
+    }
+
+    // The run from the sums gives the lines' rows in their order.
+    void 比較(const 彙總陳述& 月計, const 彙總陳述& 明細) {
+        const 語法 q = 月計.查詢語法();
+        ASSERT_TRUE(q.sql.contains(QStringLiteral("銷貨排行月計"))) << q.sql.toStdString();
+        const 語法 舊 = 明細.查詢語法();
+        ASSERT_FALSE(舊.sql.contains(QStringLiteral("銷貨排行月計"))) << 舊.sql.toStdString();
+        const QList<QStringList> 新列 = 列(q), 舊列 = 列(舊);
+        EXPECT_EQ(新列, 舊列) << q.sql.toStdString() << "\n" << 舊.sql.toStdString();
+        EXPECT_EQ(月計.有資料(cn), !舊列.isEmpty());
+        ++比較數;
+        if (!舊列.isEmpty()) ++有列數;
+    }
+    int 比較數 = 0, 有列數 = 0;
+};
+
+struct 期間 {
+    const char *起, *末;
+};
+// Every date; a year, a month and a day cut mid-month; across years; from a
+// month's first day; dates of three characters; an empty and a reversed
+// range; the slips past every real date.
+const 期間 期間們[] = {
+    {"", ""},
+    {"", "9999999"},
+    {"1130101", "1131231"},
+    {"1130110", "1130215"},
+    {"1130115", "1130115"},
+    {"1130105", "1130131"},
+    {"1121216", "1140310"},
+    {"1121215", "1150105"},
+    {"1130201", "1140311"},
+    {"113", "1130615"},
+    {"", "113"},
+    {"1130616", "1130615"},
+    {"1140101", "99999999"},
+    {"1130120", "114"},
+};
+
+TEST_F(排行月計測試, 產品排行同明細) {
+    struct 代號例 {
+        const char *起產品, *末產品, *起客戶, *末客戶, *起業務, *末業務;
+    };
+    const 代號例 代號們[] = {
+        {"", "", "", "", "", ""},
+        {"P1", "P1", "C1", "C2", "E1", ""},
+        {"P", "P2", "", "C", "", "E1"},
+    };
+    for (const 期間& p : 期間們)
+        for (const 代號例& k : 代號們)
+            for (const 產品排行表 表 :
+                 {產品排行表::產品, 產品排行表::產品客戶, 產品排行表::產品業務})
+                for (bool 依代號 : {false, true}) {
+                    SCOPED_TRACE(std::string(p.起) + "-" + p.末 + " " + k.起產品 + " " +
+                                 std::to_string(int(表)) + std::to_string(依代號));
+                    產品排行輸入 in{.起日 = p.起,
+                                    .末日 = p.末,
+                                    .起產品 = k.起產品,
+                                    .末產品 = k.末產品,
+                                    .起客戶 = k.起客戶,
+                                    .末客戶 = k.末客戶,
+                                    .起業務 = k.起業務,
+                                    .末業務 = k.末業務,
+                                    .依代號 = 依代號};
+                    const 產品排行條件 c = 建立產品排行條件(in, 表);
+                    比較(產品排行陳述(表, c), 產品排行陳述(表, c, true));
+                }
+    EXPECT_GT(有列數, 比較數 / 2);
+}
+
+TEST_F(排行月計測試, 客戶營業額排行同明細) {
+    const 期間 客戶們[] = {{"", ""}, {"C1", "C1"}, {"", "C1 "}, {"C2", ""}};
+    for (const 期間& p : 期間們)
+        for (const 期間& k : 客戶們)
+            for (const 營業額排行表 表 :
+                 {營業額排行表::客戶, 營業額排行表::客戶產品, 營業額排行表::客戶業務})
+                for (qint16 排序 : {1, 2}) {
+                    SCOPED_TRACE(std::string(p.起) + "-" + p.末 + " " + k.起 + "-" + k.末 + " " +
+                                 std::to_string(int(表)) + std::to_string(排序));
+                    營業額排行條件 c{.起日 = p.起,
+                                     .末日 = *p.末 ? p.末 : 開放末日,
+                                     .起客戶 = k.起,
+                                     .末客戶 = *k.末 ? k.末 : 開放末代號,
+                                     .排序方式 = 排序};
+                    比較(營業額排行陳述(表, c), 營業額排行陳述(表, c, true));
+                }
+    EXPECT_GT(有列數, 比較數 / 2);
+}
+
+TEST_F(排行月計測試, 業務排行表一同明細) {
+    const 期間 業務們[] = {{"", ""}, {"E1", "E1"}, {"", "E2 "}};
+    for (const 期間& p : 期間們)
+        for (const 期間& k : 業務們)
+            for (const 業務排行 排行 : {業務排行::業務, 業務排行::業務客戶, 業務排行::業務產品}) {
+                SCOPED_TRACE(std::string(p.起) + "-" + p.末 + " " + k.起 + " " +
+                             std::to_string(int(排行)));
+                const 業務排行條件 c = 建立業務排行條件(p.起, p.末, k.起, k.末, 排行, {});
+                比較(業務排行陳述(c), 業務排行陳述(c, true));
+            }
+    EXPECT_GT(有列數, 比較數 / 2);
+}
+
+// What the sums cannot answer keeps the lines: a part of the product name,
+// the own salesperson, and table 2 of the salesperson rankings (costs).
+TEST_F(排行月計測試, 月計答不了的條件讀明細) {
+    const 本人業務限制 本人{true, QStringLiteral("E1")};
+    產品排行條件 名稱 = 建立產品排行條件({}, 產品排行表::產品);
+    名稱.產品名稱 = QStringLiteral("螺絲");
+    產品排行條件 限制 = 建立產品排行條件({}, 產品排行表::產品客戶);
+    限制.本人 = 本人;
+    營業額排行條件 營業{.本人 = 本人};
+    const 彙總陳述 明細們[] = {
+        產品排行陳述(產品排行表::產品, 名稱),
+        產品排行陳述(產品排行表::產品客戶, 限制),
+        營業額排行陳述(營業額排行表::客戶, 營業),
+        業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::業務客戶, 本人)),
+        業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::業務成本, {})),
+        業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::產品成本, {})),
+    };
+    for (const 彙總陳述& s : 明細們) {
+        EXPECT_FALSE(s.查詢語法().sql.contains(QStringLiteral("銷貨排行月計")))
+            << s.查詢語法().sql.toStdString();
+        EXPECT_NO_THROW(列(s.查詢語法()));
+    }
+}
+
+// The sums follow every write of the sales tables: a slip's date, kind,
+// customer, salesperson and remark, its number, a line's product, name and
+// amounts, its slip's number, lines added before their slip, deletes.
+TEST_F(排行月計測試, 月計隨每筆寫入) {
+    ASSERT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+    const char* 寫入們[] = {
+        "UPDATE 銷貨資料 SET 異動日期 = '1130301' WHERE 銷貨單號 = 'S02'",
+        "UPDATE 銷貨資料 SET 單別 = '退貨' WHERE 銷貨單號 = 'S01'",
+        "UPDATE 銷貨資料 SET 客戶代號 = 'C2', 業務員代號 = NULL WHERE 銷貨單號 = 'S05'",
+        "UPDATE 銷貨資料 SET 備註 = '樣品' WHERE 銷貨單號 = 'S06'",
+        "UPDATE 銷貨資料 SET 備註 = NULL WHERE 銷貨單號 = 'S04'",
+        "UPDATE 銷貨資料 SET 異動日期 = NULL WHERE 銷貨單號 = 'S11'",
+        "UPDATE 銷貨資料 SET 異動日期 = '1130707' WHERE 銷貨單號 = 'S09'",
+        "UPDATE 銷貨資料 SET 銷貨單號 = 'S21' WHERE 銷貨單號 = 'S13'",
+        "UPDATE 銷貨明細 SET 銷貨單號 = 'S21' WHERE 銷貨單號 = 'S13'",
+        "UPDATE 銷貨明細 SET 應收小計 = '123.45', 應收數量 = '7' WHERE 銷貨單號 = 'S14' AND 序 = 1",
+        "UPDATE 銷貨明細 SET 產品代號 = 'P9', 產品名稱 = NULL WHERE 銷貨單號 = 'S01' AND 序 = 2",
+        "UPDATE 銷貨明細 SET 銷貨單號 = 'S12', 序 = 5 WHERE 銷貨單號 = 'S99'",
+        "UPDATE 銷貨明細 SET 序 = 9 WHERE 銷貨單號 = 'S06' AND 序 = 3",
+        "UPDATE 銷貨明細 SET 備註 = 'x' WHERE 銷貨單號 = 'S06'",
+        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 應收數量, 應收小計) "
+        "VALUES ('S30', 1, 'P1', '螺絲', '2', '20')",
+        "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號) "
+        "VALUES ('S30', '1130303', '銷貨', 'C1', 'E1')",
+        "DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S02' AND 序 = 2",
+        "DELETE FROM 銷貨資料 WHERE 銷貨單號 = 'S08'",
+        "DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S08'",
+        "DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S10'",
+        "DELETE FROM 銷貨資料 WHERE 銷貨單號 = 'S10'",
+    };
+    for (const char* w : 寫入們) {
+        SCOPED_TRACE(w);
+        cn.執行(QString::fromUtf8(w));
+        EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+    }
+    // A rolled-back write leaves the sums as they were.
+    {
+        交易 t(cn);
+        cn.執行("DELETE FROM 銷貨資料 WHERE 銷貨單號 = 'S01'");
+    }
+    EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+    const 產品排行條件 c = 建立產品排行條件({}, 產品排行表::產品);
+    比較(產品排行陳述(產品排行表::產品, c), 產品排行陳述(產品排行表::產品, c, true));
+    cn.執行("DELETE FROM 銷貨明細");
+    cn.執行("DELETE FROM 銷貨資料");
+    for (const QString& t : 排行月計::表們())
+        EXPECT_EQ(cn.單值(QStringLiteral("SELECT count(*) FROM ") + t).toInt(), 0)
+            << t.toStdString();
+}
+
+// The check sees a wrong row and a missing one; the rebuild refills them.
+TEST_F(排行月計測試, 檢查與重建) {
+    cn.執行(
+        "UPDATE 銷貨排行月計_產品 SET 金額 = 金額 + 1 WHERE 產品代號 = 'P1' AND 年月 = '11301'");
+    cn.執行("DELETE FROM 銷貨排行年計_產品 WHERE 產品代號 = 'P2'");
+    cn.執行(
+        "INSERT INTO 銷貨排行月計_客戶業務 (年月, 單別, 樣品, 客戶代號, 業務員代號, 數量, 金額, "
+        "筆數) "
+        "VALUES ('10001', '銷貨', 0, 'X', 'Y', 1, 1, 1)");
+    const QStringList 違反 = 排行月計檢查::檢查(db.連線字串());
+    EXPECT_GE(違反.size(), 3) << 違反.join('\n').toStdString();
+    EXPECT_TRUE(違反.join('\n').contains(QStringLiteral("銷貨排行月計_產品 P1/螺絲/11301")))
+        << 違反.join('\n').toStdString();
+    排行月計::重建(cn);
+    EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+}
+
+// A file made before the sums gets them from its lines on upgrade.
+TEST(排行月計升級, 舊檔升級後月計同明細) {
+    暫存資料庫 db(false);
+    QList<資料模型::遷移> 舊;
+    for (const 資料模型::遷移& m : 資料模型::全部遷移())
+        if (m.版本 < 760) 舊 << m;
+    QFile::remove(db.檔案());
+    資料模型::準備資料庫(db.檔案(), db.密碼(), 舊);
+    {
+        資料庫連線 cn(db.連線字串());
+        ASSERT_FALSE(cn.資料表存在(QStringLiteral("銷貨排行月計_產品")));
+        填入帳簿(cn);
+    }
+    資料庫::清空連線池(db.連線字串());
+    EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼()), 資料模型::準備結果::已升級);
+    EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+    資料庫連線 cn(db.連線字串());
+    EXPECT_GT(cn.單值("SELECT count(*) FROM 銷貨排行月計_產品客戶").toInt(), 10);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// What must hold of the sales rankings' kept sums in a firm's file: every
+// row of the month tables (銷貨排行月計_*) and of the product's year table
+// is the sum (in ten-thousandths, each line rounded to four decimals) and
+// the number of the sales lines of its group, month or year, slip kind and
+// sample mark, and every such group with lines has its row. Summed here
+// from the lines and slips themselves, not through the rebuild's views, so
+// a wrong view is caught too.
+
+#include <QString>
+#include <QStringList>
+
+namespace 排行月計檢查 {
+
+// Every violation as one line of text naming the table and the group; empty
+// when the sums equal the lines.
+QStringList 檢查(const QString& 連線字串);
+
+}  // namespace 排行月計檢查
