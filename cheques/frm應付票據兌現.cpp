@@ -138,15 +138,21 @@ void 票據兌現表單::允許修改單號() {
 
 void 票據兌現表單::宣告單據步驟() {
     // 取得所有兌現單號 and 移動資料, in number order; every move unlocks the
-    // screen first, and a failed step back or on ends as at the edge.
-    單據移動宣告 移動 = 鄰近單號移動(
-        QStringLiteral("取得所有兌現單號錯誤"), [this](資料庫連線& cn) { return 兌現畫面::最新單號(cn, 設定()); },
-        [this](資料庫連線& cn, const QString& 方向, const QString& 從) {
-            return 兌現畫面::鄰近單號(cn, 設定(), 方向, 從);
-        });
-    移動.一律解鎖 = true;
-    移動.失敗如邊界 = true;
-    宣告移動(移動);
+    // screen first, a failed step back or on ends as at the edge, and first
+    // or last with no slip stored leave the screen as it was.
+    宣告移動({
+        .最新錯誤標題 = QStringLiteral("取得所有兌現單號錯誤"),
+        .最新 = [this](資料庫連線& cn) { return 兌現畫面::最新單號(cn, 設定()); },
+        .移動 = [this](資料庫連線& cn, const QString& 方向, QString* 單號) {
+            const QString 目標 = 兌現畫面::鄰近單號(cn, 設定(), 方向, *單號);
+            if (目標.isEmpty())  // first or last finds none: no slip is stored
+                return 方向 == QStringLiteral("第一筆") || 方向 == QStringLiteral("最末筆") ? 2 : 1;
+            *單號 = 目標;
+            return 0;
+        },
+        .一律解鎖 = true,
+        .失敗如邊界 = true,
+    });
     // 依兌現單號顯示資料.
     宣告顯示<兌現顯示, 兌現畫面列>({
         .讀取 = 選用讀取<兌現顯示>([this](資料庫連線& cn, const QString& 單號) -> std::optional<兌現顯示> {

@@ -18,6 +18,11 @@ namespace {
 // shows as 0.3 and a balanced set of accounts nets to exactly 0.
 double 整(double v) { return 四捨五入(v, 4); }
 
+// An amount as a statement hands it on: written out with its 15
+// significant digits and read back, so a sum of 0.1 + 0.2 is 0.3 and
+// nothing is rounded to fewer places.
+double 經文字(double v) { return 資料庫::val(資料庫::數字文字(v)); }
+
 QString 段號(const QString& 分類代號) { return 分類代號.trimmed().left(1); }
 
 // The profit of both statements: the accounts of classes whose code begins
@@ -173,7 +178,11 @@ bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月
 }
 
 QPair<QString, QString> 月份日期(const QString& 起月, const QString& 迄月) {
-    return {起月.trimmed() + QStringLiteral("00"), 迄月.trimmed() + QStringLiteral("99")};
+    // A month's own text lies before every longer date of it; after it, a
+    // text that follows every date that begins with it.
+    const QString 起 = 起月.trimmed().left(5), 迄 = 迄月.trimmed().left(5);
+    static const QString 最後字元 = QString::fromUcs4(U"\U0010FFFF", 1);
+    return {起, 迄.size() == 5 ? 迄 + 最後字元 : 迄};
 }
 
 const 分類段& 損益表資料::段(int 第) const {
@@ -201,18 +210,20 @@ const 分類段& 損益表資料::段(int 第) const {
         if (!是損益段(段)) continue;
         const int 第 = 段.toInt() - 4;
         const bool 貸方性 = 第 == 0 || 第 == 3;  // revenue and non-operating income
-        const double 淨額 = 整(貸方性 ? a.貸 - a.借 : a.借 - a.貸);
+        const double 淨額 = 經文字(貸方性 ? a.貸 - a.借 : a.借 - a.貸);
         段們[第]->合計 += 淨額;
         if (淨額 == 0) continue;
         double 列示 = 淨額;
         if (第 <= 1 && !負數顯示)
-            列示 = 整(a.借貸 == QStringLiteral("借方") ? a.借 - a.貸 : a.貸 - a.借);
+            列示 = 經文字(a.借貸 == QStringLiteral("借方") ? a.借 - a.貸 : a.貸 - a.借);
         段們[第]->科目.append({a.會計科目, a.科目名稱, 列示});
     }
-    for (分類段* s : 段們) s->合計 = 整(s->合計);
-    p.銷貨毛利 = 整(p.營業收入.合計 - p.銷貨成本.合計);
-    p.營業利益 = 整(p.銷貨毛利 - p.營業費用.合計);
-    p.本期損益 = 整(p.營業利益 + p.營業外收益.合計 - p.營業外費用.合計);
+    // The class sums and the three results as they stand, not rounded to
+    // any number of places.
+    for (分類段* s : 段們) s->合計 = 經文字(s->合計);
+    p.銷貨毛利 = 經文字(p.營業收入.合計 - p.銷貨成本.合計);
+    p.營業利益 = 經文字(p.銷貨毛利 - p.營業費用.合計);
+    p.本期損益 = 經文字(p.營業利益 + p.營業外收益.合計 - p.營業外費用.合計);
     return p;
 }
 
@@ -230,7 +241,7 @@ bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QSt
     const auto 類名 = 分類名稱(cn);
     // Per section: class code -> its accounts, in code order.
     QMap<QString, QVector<科目金額>> 類[3];
-    for (const 科目合計& a : 各科目合計(cn, d.first, d.second, 迄月.trimmed() + QStringLiteral("00"))) {
+    for (const 科目合計& a : 各科目合計(cn, d.first, d.second, 月份日期(迄月, 迄月).first)) {
         const QString s = 段號(a.分類代號);
         if (s == QStringLiteral("1") || s == QStringLiteral("2") || s == QStringLiteral("3")) {
             const double 金額 = 整(s == QStringLiteral("1") ? a.借 - a.貸 : a.貸 - a.借);

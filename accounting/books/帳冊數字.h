@@ -21,9 +21,11 @@ class 資料庫連線;
 
 namespace 帳冊數字 {
 
-// A range of 5-digit ROC months as the 7-digit dates they hold (both ends
-// included), so the date indexes serve the filter: 11301..11303 is
-// "1130100".."1130399".
+// A range of 5-digit ROC months as the bounds (both included) of the date
+// texts they hold, so the date indexes serve the filter: a date belongs to
+// the month of its first five characters, whatever its length ("11303",
+// "1130315" and "113031501" are all of 11303). 11301..11303 is "11301" up
+// to "11303" followed by the highest character.
 QPair<QString, QString> 月份日期(const QString& 起月, const QString& 迄月);
 
 // A statement with its bound values.

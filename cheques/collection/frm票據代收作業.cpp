@@ -184,6 +184,10 @@ void frm票據代收作業::建立畫面() {
 
 void frm票據代收作業::新單據() {
     txt代收單號->clear();
+    // The bank's code and account beside its name go with it: a new slip
+    // shows no bank and stores none.
+    txt銀行代號->clear();
+    txt帳號->clear();
     可編輯欄位(txt代收單號);
     // A new slip takes its bank; a stored one keeps it (the display locks it).
     可編輯欄位(txt銀行名稱);
@@ -249,8 +253,13 @@ void frm票據代收作業::宣告單據步驟() {
     // when the lines name another bank, stands in for the update question.
     宣告儲存({
         .檢查 = [this](單據儲存種類 種類) -> QVector<欄位檢查> {
+            // A bank is stored only as the screen shows it: its name with its code.
+            if (txt銀行代號->text().trimmed().isEmpty() || txt銀行名稱->text().trimmed().isEmpty()) {
+                txt銀行名稱->clear();
+                txt銀行代號->clear();
+                txt帳號->clear();
+            }
             代收表頭 h = 畫面表頭();
-            if (txt銀行代號->text().isEmpty()) txt銀行名稱->clear();
             const bool 科目空白 = h.會計科目代號.isEmpty();
             檢查_ = 票據代收::檢查(h, 畫面明細(), 種類 == 單據儲存種類::修改);
             txt代收日期->setText(h.代收日期);

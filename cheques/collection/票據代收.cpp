@@ -285,7 +285,11 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
             for (QString* f :
                  {&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號})
                 *f = f->trimmed();
-            if (h.銀行代號.isEmpty()) h.銀行名稱.clear();
+            // The bank is its code with its name: either alone is none, and a
+            // slip is never stored without one.
+            if (h.銀行代號.isEmpty() || h.銀行名稱.isEmpty()) h.銀行代號 = h.銀行名稱 = h.帳號 = QString();
+            if (h.代收日期.isEmpty() || h.銀行名稱.isEmpty())
+                throw 單據失敗(QStringLiteral("「代收日期」、「銀行名稱」欄位不可為空白!"));
             票據兌現::核對銀行代號(cn, h.銀行代號);
             if (h.會計科目代號.isEmpty()) h.會計科目代號 = 預設科目;
             if (票據科目(h.會計科目代號)) throw 單據失敗(QStringLiteral("「會計科目」不可為票據科目!"));

@@ -373,15 +373,11 @@ void frm薪資發放系統::發薪日期Enter() {
         刷新();
         return;
     }
-    const bool 新日期 = 單_.輸入發薪日期(t, g().g發薪方式);
-    if (新日期) m應到天數 = 單_.值("應到天數").toInt();
+    // The days due of the date into both day boxes; the attendance, the
+    // previous net pay and the employee's fields stay as they are until the
+    // employee is chosen again.
+    if (單_.輸入發薪日期(t, g().g發薪方式)) m應到天數 = 單_.值("應到天數").toInt();
     刷新();
-    // Another pay date for the employee on the slip: that date's attendance
-    // and previous net pay.
-    if (新日期 && 單_.有員工()) {
-        讀取出勤(true, true);
-        依員工代號取得前月金額();
-    }
 }
 
 std::optional<員工預設> frm薪資發放系統::依員工代號取得員工資料(const QString& 鍵) {

@@ -431,11 +431,14 @@ bool 單據表單::依單號顯示(const QString& 單號, bool 檢查權限) {
 
 void 單據表單::移動記錄(移動方向 方向) {
     // First and last unlock a screen a failed display locked; previous and
-    // next leave it as it is.
+    // next leave it as it is. With no slip stored to go to (2) the screen
+    // stays as it was.
     const bool 兩端 = 方向 == 移動方向::第一筆 || 方向 == 移動方向::最末筆;
-    if (兩端 || 移動宣告_.一律解鎖) 解除鎖定畫面();
+    if (!兩端 && 移動宣告_.一律解鎖) 解除鎖定畫面();
     QString 號 = m目前單號;
     int 結果 = 移動單號(方向, &號);
+    if (結果 == 2) return;
+    if (兩端) 解除鎖定畫面();
     if (結果 == 9 && !兩端 && 移動宣告_.失敗如邊界) 結果 = 1;
     switch (結果) {
         case 0:

@@ -267,7 +267,7 @@ struct 單據移動宣告 {
     QString 最新錯誤標題;                           // "取得所有銷貨單號錯誤"
     std::function<QString(資料庫連線&)> 最新 = {};  // "" when there is none
     // From *單號 by "第一筆", "上一筆", "下一筆" or "最末筆": 0 with the
-    // target in *單號, 1 at the edge.
+    // target in *單號, 1 at the edge, 2 none stored (nothing changes).
     std::function<int(資料庫連線&, const QString& 方向, QString* 單號)> 移動 = {};
     // The newest slip read becomes the slip the form works from (m目前單號;
     // a failed read keeps it) and a new slip keeps it: the moves and the way

@@ -257,6 +257,16 @@ int 量測文字高度(const QString& 文字, const 報表字型& 字型, int �
     return static_cast<int>(std::ceil(r.height()));
 }
 
+double 容納字級(const QString& 文字, const 報表字型& 字型, int 寬, double 下限) {
+    報表字型 f = 字型;
+    const auto 寬度 = [&] {
+        const QFontMetricsF fm(報表繪製字型(f));
+        return fm.boundingRect(QRectF(0, 0, qMax(1, 寬), 1e7), Qt::AlignLeft | Qt::AlignTop, 文字).width();
+    };
+    while (f.大小 > 下限 && 寬度() > 寬) f.大小 = qMax(下限, f.大小 - 0.5);
+    return f.大小;
+}
+
 void 繪製報表頁(QPainter& p, const 報表頁& 頁, const 報表文件& 文件, double 每緹裝置單位,
                 QPointF 原點) {
     p.save();

@@ -17,6 +17,11 @@ QFont 報表繪製字型(const 報表字型& 字型);
 // The height in twips that the text needs in a box of the given width.
 int 量測文字高度(const QString& 文字, const 報表字型& 字型, int 寬, bool 換行, bool 直書);
 
+// The size in points at which a one-line text fits a box of the width: the
+// font's own when it fits, else the largest half point down to 下限 that does
+// (下限 itself when none does).
+double 容納字級(const QString& 文字, const 報表字型& 字型, int 寬, double 下限);
+
 // Draws the page. 每緹裝置單位: device units per twip (the painter's device
 // resolution / 1440); 原點: where the paper's top left corner lies on the device.
 void 繪製報表頁(QPainter& 畫筆, const 報表頁& 頁, const 報表文件& 文件, double 每緹裝置單位,

@@ -17,6 +17,7 @@
 #include "cheques/frm票號查詢.h"
 #include "picklists/forms/挑選視窗.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/欄位工具.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/reporting/報表版面.h"
@@ -484,6 +485,67 @@ class CashingSlipFormTest : public QObject, public SlipFormFixture {
         p->ssc預覽列印->click();
         QCOMPARE(記錄->最後內容(), QString("資料庫中沒有符合條件的資料!"));
         報表輸出::設定預覽處理({});
+    }
+
+    // Page Up and Page Down unlock the screen before they move; a move the
+    // database fails ends as at the edge, the number box read-only again;
+    // first and last with no slip stored leave the screen as it was.
+    void movesUnlockFirstAndStopAtTheEdges() {
+        auto* f = 開表單(false);
+        for (int i = 0; i < 2; ++i) {
+            f->執行按鈕("add");
+            列出(f);
+            點格(f->fml明細, 1, 9);
+            f->執行按鈕("save");
+        }
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt兌現單號->text(), QString("1150310002"));
+        // The previous slip cannot be shown: the screen is locked.
+        執行("ALTER TABLE 應付票據兌現明細 RENAME TO 明細_移開");
+        QTest::keyClick(f->txt日期, Qt::Key_PageUp);
+        QCOMPARE(記錄->最後內容(), QString("依兌現單號顯示資料發生錯誤!"));
+        QVERIFY(已鎖定(f->txt日期));
+        執行("ALTER TABLE 明細_移開 RENAME TO 應付票據兌現明細");
+        // Before the first slip: unlocked, the number box read-only.
+        QTest::keyClick(f->txt日期, Qt::Key_PageUp);
+        QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在第一筆!"));
+        QVERIFY(!已鎖定(f->txt日期));
+        QVERIFY(f->txt兌現單號->isReadOnly());
+        f->執行按鈕("last");
+        QCOMPARE(f->txt兌現單號->text(), QString("1150310002"));
+        // A move the database fails: its error, then the edge.
+        f->允許修改單號();
+        QVERIFY(!f->txt兌現單號->isReadOnly());
+        執行("ALTER TABLE 應付票據兌現資料 RENAME TO 表頭_移開");
+        記錄->清除();
+        QTest::keyClick(f->txt日期, Qt::Key_PageDown);
+        QStringList 標題;
+        for (const auto& m : 記錄->紀錄()) 標題 << m.標題;
+        QCOMPARE(標題, (QStringList{"移動資料錯誤", "訊息"}));
+        QCOMPARE(記錄->最後內容(), QString("目前的資料錄位置在最後一筆!"));
+        QVERIFY(f->txt兌現單號->isReadOnly());
+        QCOMPARE(f->txt兌現單號->text(), QString("1150310002"));
+        執行("ALTER TABLE 表頭_移開 RENAME TO 應付票據兌現資料");
+        // Locked again, then every slip deleted elsewhere: first and last
+        // change nothing, say nothing.
+        執行("ALTER TABLE 應付票據兌現明細 RENAME TO 明細_移開");
+        f->執行按鈕("first");
+        QVERIFY(已鎖定(f->txt日期));
+        執行("ALTER TABLE 明細_移開 RENAME TO 應付票據兌現明細");
+        執行("DELETE FROM 應付票據兌現明細");
+        執行("DELETE FROM 應付票據兌現資料");
+        QCOMPARE(單值("SELECT count(*) FROM 應付票據兌現資料"), QString("0"));
+        const QString 日期 = f->txt日期->text();
+        for (const auto 鍵 : {Qt::Key_Home, Qt::Key_End}) {
+            記錄->清除();
+            QTest::keyClick(f->txt日期, 鍵, Qt::ControlModifier);
+            QStringList 訊息們;
+            for (const auto& m : 記錄->紀錄()) 訊息們 << m.標題 + ":" + m.內容;
+            QCOMPARE(訊息們, QStringList());
+            QVERIFY(已鎖定(f->txt日期));
+            QCOMPARE(f->txt日期->text(), 日期);
+            QCOMPARE(f->目前模式(), QString("修改"));
+        }
     }
 
     void escapeAsksTheSidesQuestion() {

@@ -131,6 +131,33 @@ TEST_F(帳冊數字測試, 損益表依分類首碼計算) {
     }
 }
 
+// A posting belongs to the month of its date's first five characters,
+// whatever the date's length: in the profit and loss, its existence check
+// and the balance sheet alike.
+TEST_F(帳冊數字測試, 月份依日期前五碼不論日期長短) {
+    轉帳("T5", "11303", {{"1131", "10", "4101"}});
+    轉帳("T6", "113031", {{"1131", "20", "4101"}});
+    轉帳("T8", "11303999", {{"1131", "40", "4101"}});
+    轉帳("T9", "1130", {{"1131", "80", "4101"}});
+    struct 案例 {
+        const char *起, *迄;
+        double 收入;
+        bool 有;
+    };
+    for (const 案例& c : {案例{"11303", "11303", 70, true}, 案例{"11302", "11302", 0, true},
+                          案例{"11304", "11304", 0, false}, 案例{"11301", "11303", 7870, true},
+                          案例{"11303", "11312", 70, true}}) {
+        const auto p = 帳冊數字::損益表(cn, c.起, c.迄, false);
+        EXPECT_DOUBLE_EQ(p.營業收入.合計, c.收入) << c.起 << c.迄;
+        EXPECT_EQ(帳冊數字::有損益資料(cn, c.起, c.迄), c.有) << c.起 << c.迄;
+    }
+    EXPECT_DOUBLE_EQ(帳冊數字::損益表(cn, "11303", "11303", false).本期損益, 70);
+    const auto b = 帳冊數字::資產負債表(cn, "11303", "11303");
+    EXPECT_DOUBLE_EQ(b.本期損益, 70);
+    EXPECT_DOUBLE_EQ(科目(b.資產, "1131"), 70);
+    EXPECT_DOUBLE_EQ(帳冊數字::資產負債表(cn, "11301", "11303").本期損益, 70);
+}
+
 TEST_F(帳冊數字測試, 損益明細的負數顯示選項) {
     auto 金額 = [](const 帳冊數字::分類段& s, const QString& 代號) {
         for (const auto& k : s.科目)
@@ -324,8 +351,8 @@ TEST_F(帳冊數字測試, 未列科目取期間分錄的最大名稱) {
 
 TEST_F(帳冊數字測試, 月份條件走日期索引) {
     const auto d = 帳冊數字::月份日期("11301", "11302");
-    EXPECT_EQ(d.first, "1130100");
-    EXPECT_EQ(d.second, "1130299");
+    EXPECT_EQ(d.first, "11301");
+    EXPECT_EQ(d.second, "11302" + QString::fromUcs4(U"\U0010FFFF", 1));
     const auto 計畫 = 查詢計畫(cn, "SELECT sum(借方金額) FROM 科目餘額表 WHERE 日期 BETWEEN ? AND ?",
                                {d.first, d.second});
     EXPECT_TRUE(依索引搜尋(計畫, "現金支出資料")) << 計畫.join('\n').toStdString();

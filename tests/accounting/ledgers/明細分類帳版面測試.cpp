@@ -66,4 +66,32 @@ TEST_F(明細分類帳版面, 十一碼傳票號碼整碼印出且頁面無截�
     }
 }
 
+// The widest figures a ledger reaches: totals and balances of a thousand
+// million, a negative opening and end of the same size, in the 14-point
+// totals too. Every amount prints whole within its box.
+TEST_F(明細分類帳版面, 十億的合計與餘額整個印在框內) {
+    auto 列 = [](const char* 號, double 借, double 貸) {
+        return QVector<QVariant>{"1151219", 號, "3.轉帳", 1, 1, "1101", "現金", "大額", "",
+                                 借, 貸, -999999999.99, "借方"};
+    };
+    const QVector<QVector<QVariant>> 列們{列("11512190001", 500000000.0, 0.0), 列("11512190002", 500000000.0, 0.0),
+                                         列("11512190003", 0.0, 999999999.99)};
+    for (bool 期初 : {true, false}) {
+        const auto r = 期初 ? 執行<rpt明細分類帳>(列們) : 執行<rpt明細分類帳1>(列們);
+        const 報表文件& d = *r->文件();
+        ASSERT_EQ(d.頁數(), 1) << 期初;
+        const 報表頁 p = d.頁(0);
+        const QStringList 問題 = 頁面問題(p, &d);
+        EXPECT_TRUE(問題.isEmpty()) << (期初 ? "表1" : "表2") << "\n" << 問題.join('\n').toStdString();
+        auto 文字 = [&](const char* 名) {
+            const auto 項 = p.尋找(QString::fromUtf8(名));
+            return 項.isEmpty() ? QString() : 項.first()->內容;
+        };
+        EXPECT_EQ(文字("txt借方合計"), "1,000,000,000");
+        EXPECT_EQ(文字("txt貸方合計"), "1,000,000,000");
+        EXPECT_EQ(文字("txt期末餘額"), 期初 ? "-1,000,000,000" : "0");
+        if (期初) EXPECT_EQ(文字("txt期初餘額"), "-999,999,999.99");
+    }
+}
+
 }  // namespace

@@ -178,6 +178,25 @@ TEST_F(代收測試, 新單只存勾選的支票並蓋在收款上) {
     EXPECT_EQ(單號們(票據代收::未代收票據(cn)), (QStringList{"R2"}));
 }
 
+// The service takes a bank as its code with its name: a code without a
+// name, a name without a code or no date is refused whoever calls.
+TEST_F(代收測試, 銀行代號與名稱缺一即拒存) {
+    struct 案例 {
+        const char *代號, *名稱, *日期;
+    };
+    for (const 案例& c : {案例{"01", "", "1150310"}, 案例{"", "台銀", "1150310"}, 案例{"01", "台銀", ""}}) {
+        auto q = 新單(勾({"R1"}));
+        q.表頭.銀行代號 = c.代號;
+        q.表頭.銀行名稱 = c.名稱;
+        q.表頭.代收日期 = c.日期;
+        const auto r = 存(q);
+        EXPECT_FALSE(r.成功) << c.代號 << "|" << c.名稱 << "|" << c.日期;
+        EXPECT_EQ(r.訊息, "「代收日期」、「銀行名稱」欄位不可為空白!") << c.代號 << "|" << c.名稱;
+    }
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 票據代收資料").toInt(), 0);
+    EXPECT_EQ(收款欄("R1", "代收單號"), "");
+}
+
 TEST_F(代收測試, 空白科目存成1102而票據科目被拒) {
     auto q = 新單(勾({"R1"}));
     q.表頭.會計科目代號 = "";

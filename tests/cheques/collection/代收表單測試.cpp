@@ -388,6 +388,63 @@ class CollectionSlipFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(f->fml明細->文字(2, frm票據代收作業::欄入帳銀行), QString("台銀"));
     }
 
+    // The cheques a new slip lists and the one a line adds read under their
+    // own titles, each failure a warning; nothing is listed or added.
+    void chequeReadsFailAsWarnings() {
+        auto* f = 開表單();
+        f->fml明細->setFocus();
+        f->fml明細->設定作用中儲存格(1, 1);
+        f->cmd刪除->click();
+        QCOMPARE(勾選(f), (QStringList{"R2", "R1"}));
+        模態時<挑選視窗>([this](挑選視窗& w) {
+            執行("ALTER TABLE 收款銷帳資料 RENAME TO 收款_移開");
+            QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+        });
+        記錄->清除();
+        f->scmd明細新增->click();
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("明細新增錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+        QCOMPARE(勾選(f), (QStringList{"R2", "R1"}));
+        記錄->清除();
+        f->執行按鈕("add");
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("顯示資料錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+        QVERIFY(勾選(f).isEmpty());
+        執行("ALTER TABLE 收款_移開 RENAME TO 收款銷帳資料");
+    }
+
+    // 還原 and then 新增: the new slip shows no bank, and its code goes with
+    // the name, so the slip cannot be saved under the bank of the one before.
+    void aNewSlipAfterReloadHoldsNoBank() {
+        auto* f = 開表單();
+        選銀行(f, "01");
+        點格(f->fml明細, 1, frm票據代收作業::欄代收);
+        f->執行按鈕("save");
+        QCOMPARE(f->txt銀行代號->text(), QString("01"));
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("reload");
+        QCOMPARE(f->txt銀行代號->text(), QString("01"));
+        f->執行按鈕("add");
+        QCOMPARE(f->txt銀行名稱->text(), QString());
+        QCOMPARE(f->txt銀行代號->text(), QString());
+        QCOMPARE(f->txt帳號->text(), QString());
+        點格(f->fml明細, 1, frm票據代收作業::欄代收);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("「代收日期」、「銀行名稱」欄位不可為空白!"));
+        QCOMPARE(單值("SELECT count(*) FROM 票據代收資料"), QString("1"));
+        // A code left behind a name cleared by hand is no bank either.
+        選銀行(f, "02");
+        QCOMPARE(f->txt銀行代號->text(), QString("02"));
+        f->txt銀行名稱->setText("");
+        f->txt銀行代號->setText("02");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("「代收日期」、「銀行名稱」欄位不可為空白!"));
+        QCOMPARE(f->txt銀行代號->text(), QString());
+        QCOMPARE(單值("SELECT count(*) FROM 票據代收資料"), QString("1"));
+    }
+
     void printPanelAndToolbarPreview() {
         auto* f = 開表單();
         選銀行(f, "01");

@@ -227,23 +227,32 @@ class PaySlipFormTest : public QObject {
         QCOMPARE(單值("SELECT COUNT(*) FROM 發薪資料"), QString("0"));
     }
 
-    void anotherPayDateRereadsTheAttendance() {
+    // Enter on another pay date gives the slip that date's number and days
+    // due in both day boxes; the attendance and the previous net pay stay
+    // those read when the employee was chosen, until the employee is chosen
+    // again.
+    void anotherPayDateKeepsTheAttendanceUntilTheEmployeeIsChosenAgain() {
         執行("INSERT INTO 請假資料 (請假單號, 員工代號, 發薪月份, 請假類別, 請假工時1, 請假工時2) "
              "VALUES ('L1', 'A1', '1130805', '病假', '2', '0')");
         開啟();
         選員工("A1");
         QCOMPARE(值("病假1"), QString("0"));
         QCOMPARE(值("全勤獎金"), QString("2000"));
+        f->lbl前月金額->setText("123");
         發薪日期("1130805");
         QCOMPARE(值("薪資單號"), QString("1130805A1"));
-        QCOMPARE(值("應到天數"), QString("31"));
-        QCOMPARE(值("病假1"), QString("2"));
-        QCOMPARE(值("病假2"), QString("1000"));
-        QCOMPARE(值("全勤獎金"), QString("0"));
-        QCOMPARE(值("實到天數"), QString("29"));
+        QCOMPARE(值("應到天數") + "|" + 值("實到天數"), QString("31|31"));
+        QCOMPARE(值("病假1") + "|" + 值("病假2") + "|" + 值("全勤獎金"), QString("0|0|2000"));
+        QCOMPARE(f->lbl前月金額->text(), QString("123"));
         // A bad date says so and changes nothing.
+        f->方塊("實到天數")->setText("30");
         發薪日期("1130230");
         QCOMPARE(記錄->最後內容(), QString("「薪資日期」日期輸入錯誤!"));
+        QCOMPARE(值("應到天數") + "|" + 值("實到天數"), QString("31|30"));
+        // The employee chosen again: the attendance of the date on the slip.
+        發薪日期("1130805");
+        選員工("A1");
+        QCOMPARE(值("病假1") + "|" + 值("病假2") + "|" + 值("全勤獎金"), QString("2|1000|0"));
         QCOMPARE(值("實到天數"), QString("29"));
     }
 
