@@ -178,8 +178,7 @@ void frm薪資發放系統::建立卡片() {
     // Enter on the pay date and the employee code runs their steps (the
     // boxes keep their Enter from the form's move-on).
     connect(txt薪資月份, &QLineEdit::returnPressed, this, [this] {
-        發薪日期Enter();
-        focusNextChild();
+        if (發薪日期Enter()) focusNextChild();
     });
     connect(txt員工代號, &QLineEdit::returnPressed, this, [this] { 員工代號Enter(); });
     // Another leave unit rereads the leave, unless the slip is being shown;
@@ -360,24 +359,25 @@ void frm薪資發放系統::新單據() {
 
 // ---- Pay date and employee ---------------------------------------------------
 
-void frm薪資發放系統::發薪日期Enter() {
+bool frm薪資發放系統::發薪日期Enter() {
     補零日期欄位(txt薪資月份);
     const QString t = txt薪資月份->text();
     // A date of seven or five digits is checked; any other text only gives
     // both day boxes the days due kept.
-    if (!通過檢查(命名檢查表({發薪日期輸入檢查(t)}), this)) return;
+    if (!通過檢查(命名檢查表({發薪日期輸入檢查(t)}), this)) return false;
     if (t.size() != 7 && t.size() != 5) {
         // Nothing to work out: both day boxes get the days due kept.
         單_.設定(QStringLiteral("應到天數"), QString::number(m應到天數));
         單_.設定(QStringLiteral("實到天數"), QString::number(m應到天數));
         刷新();
-        return;
+        return true;
     }
     // The days due of the date into both day boxes; the attendance, the
     // previous net pay and the employee's fields stay as they are until the
     // employee is chosen again.
     if (單_.輸入發薪日期(t, g().g發薪方式)) m應到天數 = 單_.值("應到天數").toInt();
     刷新();
+    return true;
 }
 
 std::optional<員工預設> frm薪資發放系統::依員工代號取得員工資料(const QString& 鍵) {

@@ -48,7 +48,7 @@ class frm薪資發放系統 : public 單據表單 {
     std::function<void(const QString& 版面, const 資料集& 資料)> 列印輸出;
 
     // The pay date's Enter and the employee code's Enter (also the tests').
-    void 發薪日期Enter();
+    bool 發薪日期Enter();  // false: a bad date, said, the box keeps the focus
     void 員工代號Enter();
     void 開啟其他金額();
 

@@ -244,11 +244,14 @@ class PaySlipFormTest : public QObject {
         QCOMPARE(值("應到天數") + "|" + 值("實到天數"), QString("31|31"));
         QCOMPARE(值("病假1") + "|" + 值("病假2") + "|" + 值("全勤獎金"), QString("0|0|2000"));
         QCOMPARE(f->lbl前月金額->text(), QString("123"));
-        // A bad date says so and changes nothing.
+        // A bad date says so, changes nothing and keeps the focus, its text
+        // selected for typing over.
         f->方塊("實到天數")->setText("30");
         發薪日期("1130230");
         QCOMPARE(記錄->最後內容(), QString("「薪資日期」日期輸入錯誤!"));
         QCOMPARE(值("應到天數") + "|" + 值("實到天數"), QString("31|30"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt薪資月份));
+        QCOMPARE(f->txt薪資月份->selectedText(), QString("1130230"));
         // The employee chosen again: the attendance of the date on the slip.
         發薪日期("1130805");
         選員工("A1");
