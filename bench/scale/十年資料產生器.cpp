@@ -46,8 +46,8 @@ QString 數(qint64 n) { return QString::number(n); }
 
 // The slips of one kind as SQL over n(i), i = 0 .. 數 - 1: the month index
 // (i * 120 / 數), the serial within the month, the date, the number and the
-// voucher ID. 首碼 sets the serial's range in the ID, so two kinds never
-// share one.
+// voucher ID (as 日, 號, 傳票, 月, 序). 首碼 sets the serial's range in the
+// ID, so two kinds never share one.
 QString 單據欄(int 筆, int 首碼) {
     const QString 月 = 填("(i * 120 / {n})", {{"n", 數(筆)}});
     const QString 首 = 填("(({月} * {n} + 119) / 120)", {{"月", 月}, {"n", 數(筆)}});
@@ -56,7 +56,7 @@ QString 單據欄(int 筆, int 首碼) {
                          "1 + ({序} - 1) * 28 / ({n} / 120 + 1))",
                          {{"月", 月}, {"序", 序}, {"n", 數(筆)}});
     return 填("{日} AS 日, printf('%03d%02d%04d', 105 + {月} / 12, {月} % 12 + 1, {序}) AS 號, "
-             "{日} || printf('%04d', {首碼} + {序}) AS 傳票",
+             "{日} || printf('%04d', {首碼} + {序}) AS 傳票, {月} AS 月, {序} AS 序",
              {{"日", 日}, {"月", 月}, {"序", 序}, {"首碼", 數(首碼)}});
 }
 
@@ -119,7 +119,196 @@ void 產生薪資資料(資料庫連線& cn, const 十年資料規模& k) {
             "CASE WHEN j % 5 = 0 OR j % 3 = 0 THEN 0 ELSE 1000 END AS 獎 FROM (" + 員月 + "))");
 }
 
+// ---- Names ----------------------------------------------------------------------
+// A name of its own for every index: the index times a number prime to the
+// product of the lists' sizes, read as digits in the mixed radix of the
+// lists, picks one word of each ("_" is no word). Neighbouring codes get
+// unrelated names, and no two indexes below the product share one (past it
+// the round is added as a number).
+QString 組名(qint64 i, qint64 乘數, std::initializer_list<const char16_t*> 詞表) {
+    QVector<QStringList> 表;
+    qint64 總 = 1;
+    for (const char16_t* 詞 : 詞表) {
+        表 << QString::fromUtf16(詞).split(QLatin1Char(' '));
+        總 *= 表.last().size();
+    }
+    qint64 k = (i % 總) * 乘數 % 總;
+    QString 名;
+    for (const QStringList& 詞 : 表) {
+        const QString& w = 詞[int(k % 詞.size())];
+        k /= 詞.size();
+        if (w != QStringLiteral("_")) 名 += w;
+    }
+    if (i >= 總) 名 += QString::number(i / 總 + 1);
+    return 名;
+}
+
+// A product: brand, make, item and size, 4 to 16 characters.
+QString 產品名(qint64 i) {
+    return 組名(i, 7919,
+                {u"大同 聲寶 東元 三洋 歌林 普騰 國際 象印 虎牌 膳魔師 百樂 雄獅 三菱 斑馬 利百代 "
+                 u"白金 得力 統一 味全 光泉 義美 黑松 泰山 金蘭 萬家香 桂格 舒潔 五月花 春風 南僑",
+                 u"_ 特級 加大 迷你 環保 經典 豪華型 不鏽鋼 強化玻璃 抗菌 輕量 防水 家庭號 業務用 "
+                 u"超細 耐熱",
+                 u"保溫杯 電鍋 原子筆 鋼筆 筆記本 資料夾 計算機 延長線 電風扇 吹風機 衛生紙 洗碗精 "
+                 u"醬油 沙拉油 咖啡豆 茶葉 礦泉水 餅乾 泡麵 燕麥片 螺絲起子 捲尺 膠帶 剪刀 釘書機 "
+                 u"便條紙 墨水匣 碳粉匣 滑鼠 鍵盤 隨身碟 電池 燈泡 插座 水壺 便當盒 砧板 菜刀 拖把 "
+                 u"垃圾袋",
+                 u"_ 500ml 1公升 1.5公升 12入 24入裝 大 中 小 黑色 藍色 紅色 白色 0.5mm 6尺 A4 3號 "
+                 u"10吋 16吋 2公斤 600g 3入組 兩用 加厚 _"});
+}
+
+// A firm's full name: place, trade name, trade and kind, 7 to 13 characters.
+// The short name is the first three (6 or 7), every third one with the kind.
+struct 商號 {
+    QString 簡稱, 全銜;
+};
+商號 商號名(qint64 i, qint64 乘數, const char16_t* 行業) {
+    const char16_t* 地 = u"台北 新北 桃園 新竹 台中 彰化 嘉義 台南 高雄 屏東 宜蘭 花蓮 基隆 苗栗 雲林 南投";
+    const char16_t* 字號 =
+        u"永豐 大興 協和 信義 振興 金龍 順發 福記 宏達 建成 富貴 長春 成功 和平 新光 德昌 泰和 "
+        u"益民 聯合 東興 正大 華南 萬通 勝利 合興 源昌 瑞豐 隆昌 錦華 寶島 國泰 仁愛 三友 志成 "
+        u"長榮 美華 裕隆 榮興 慶豐 九如";
+    const QStringList 類 = QString::fromUtf16(u"行 商行 社 企業社 有限公司 股份有限公司").split(u' ');
+    const QString 基 = 組名(i, 乘數, {地, 字號, 行業});
+    const QString 種 = 類[int((i * 31 + i / 7) % 類.size())];
+    return {i % 3 == 0 ? 基 + 種 : 基, 基 + 種};
+}
+商號 客戶名(qint64 i) {
+    return 商號名(i, 7919, u"五金 文具 電器 食品 百貨 貿易 實業 機械 建材 塑膠 印刷 藥局 超市 書局 企業");
+}
+商號 廠商名(qint64 i) {
+    return 商號名(i, 104729, u"製造 工業 化工 紙業 食品 電子 金屬 塑膠 紡織 貿易 實業 包裝 印刷 機電 五金");
+}
+
+QString 人名(qint64 i) {
+    return 組名(i, 7919,
+                {u"陳 林 黃 張 李 王 吳 劉 蔡 楊 許 鄭 謝 郭 洪 曾 邱 廖 賴 周 徐 蘇 葉 莊",
+                 u"志明 淑芬 俊傑 美玲 家豪 雅婷 建宏 怡君 冠宇 佩珊 宗翰 惠如 承恩 詩涵 哲瑋 "
+                 u"欣怡 文雄 秀英 國華 麗華 信宏 思穎 柏翰 鈺婷 明輝 玉蘭 政宏 心怡 子軒 雅雯"});
+}
+
+// ---- Write-offs -----------------------------------------------------------------
+// How far a slip is written off (狀 over its temporary table's 月, 序 and i):
+// 0 open, 1 in full, 2 half, 3 in full less a small allowance (10 to 99, as
+// a firm rounds its amount down). The newest two months are not collected
+// yet; of the rest about one slip in 40 stays open, two are half paid and
+// one settled less an allowance, and every year has at least one of each
+// (its first slip of March settled less an allowance, of June half paid, of
+// September left open), whatever the size.
+const char* const 收狀 =
+    "CASE WHEN 月 >= 118 THEN 0 WHEN 序 = 1 AND 月 % 12 = 8 THEN 0 "
+    "WHEN 序 = 1 AND 月 % 12 = 5 THEN 2 WHEN 序 = 1 AND 月 % 12 = 2 THEN 3 "
+    "ELSE CASE (i * 17 + 月 * 5) % 40 WHEN 7 THEN 0 WHEN 19 THEN 2 WHEN 31 THEN 2 "
+    "WHEN 23 THEN 3 ELSE 1 END END";
+
+// The slips of one side as a temporary table {溫}: the columns of 單據欄 and
+// of 選 (which names the partner's index as 方序 and the lines as 行),
+// the amount due 應 (行 times {每行}), how they are written off (狀, 沖 and
+// 折) and the write-off that takes them: one per partner and month, dated
+// in the next month on a day of the partner's (1 to 28), numbered that date
+// and the partner's serial of that day (銷號, 銷日).
+void 建立單據表(資料庫連線& cn, const QString& 溫, int 筆, int 首碼, const QString& 選,
+                int 每行) {
+    const QString 應 = 填("(行 * {每})", {{"每", 數(每行)}});
+    cn.執行(填("CREATE TEMP TABLE {溫} AS ", {{"溫", 溫}}) + 序列(筆) +
+            填("SELECT b.*, {應} AS 應, CASE 狀 WHEN 3 THEN 10 + {應} % 90 ELSE 0 END AS 折, "
+               "CASE 狀 WHEN 1 THEN {應} WHEN 2 THEN {應} / 2 WHEN 3 THEN {應} - 10 - {應} % 90 "
+               "ELSE 0 END AS 沖, "
+               "printf('%03d%02d%02d', 105 + (月 + 1) / 12, (月 + 1) % 12 + 1, 1 + 方序 % 28) "
+               "AS 銷日, 方序 / 28 + 1 AS 銷序 "
+               "FROM (SELECT a.*, {狀} AS 狀 FROM (SELECT i, {欄}, {選} FROM n) a) b",
+               {{"應", 應}, {"狀", QString::fromUtf8(收狀)}, {"欄", 單據欄(筆, 首碼)}, {"選", 選}}));
+    cn.執行(填("CREATE INDEX {溫}_銷 ON {溫} (方序, 月, i)", {{"溫", 溫}}));
+}
+
+// Voucher lines as the posting services write them: 選 (the lines' columns
+// in the order below, as SELECT lists over v, united) over the vouchers v.
+void 寫入傳票明細(資料庫連線& cn, const QString& v, const QString& 選) {
+    cn.執行(QStringLiteral("WITH v AS (") + v +
+            ") INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 借方單號, 說明, 貸方代號, "
+            "貸方科目, 貸方金額, 貸方單號, 貸方說明, ID, NO) SELECT " +
+            選);
+}
+
+// A slip's voucher from its side's temporary table {溫}: 一 and 二 its two
+// lines' columns over 行 (the slip's lines), 參 and 說; 字 the reference's
+// prefix, the partner's short name from {對象表}.
+void 寫入單據傳票(資料庫連線& cn, const QString& 溫, const QString& 字, const QString& 對象表,
+                  const QString& 對象欄, const QString& 簡稱欄, const QString& 一, const QString& 二) {
+    寫入傳票明細(cn,
+                 填("SELECT 傳票, 行, '{字}' || 號 AS 參, 號 || ' , ' || c.{簡稱} AS 說 FROM {溫} s "
+                    "JOIN {對象表} c ON c.{對象欄} = s.方",
+                    {{"字", 字}, {"簡稱", 簡稱欄}, {"溫", 溫}, {"對象表", 對象表}, {"對象欄", 對象欄}}),
+                 一 + ", 傳票, 1 FROM v UNION ALL SELECT " + 二 + ", 傳票, 2 FROM v");
+}
+
+// The write-offs of one side from its temporary table: the headers (cash
+// only, each the sum of its lines, nothing left unapplied), the lines in
+// slip order, a change-log row and the voucher of each, as the write-off
+// service writes them (numbered from {首碼} on the write-off's date).
+struct 銷帳側 {
+    const char *溫, *表頭表, *明細表, *記錄表, *單號欄, *對象欄, *單據欄, *應額欄, *已額欄, *未額欄,
+        *未銷欄, *總未欄, *對象表, *簡稱欄, *字;
+    int 首碼;
+    // The voucher's first line and its allowance line (where 折 is not 0),
+    // both over the write-off's 現 (cash), 折 (allowances), 參 (reference)
+    // and 說 (description).
+    const char *第一行, *折讓行;
+};
+
+void 寫入銷帳(資料庫連線& cn, const 銷帳側& s) {
+    const std::initializer_list<std::pair<const char*, QString>> 名 = {
+        {"溫", s.溫},       {"表頭表", s.表頭表}, {"明細表", s.明細表}, {"記錄表", s.記錄表},
+        {"單號欄", s.單號欄}, {"對象欄", s.對象欄}, {"單據欄", s.單據欄}, {"應額欄", s.應額欄},
+        {"已額欄", s.已額欄}, {"未額欄", s.未額欄}, {"未銷欄", s.未銷欄}, {"總未欄", s.總未欄},
+        {"對象表", s.對象表}, {"簡稱欄", s.簡稱欄}, {"字", s.字},       {"首碼", 數(s.首碼)}};
+    auto 執行 = [&](const char* sql) {
+        QString t = QString::fromUtf8(sql);
+        // twice: a place's value may name another place
+        cn.執行(填(填(t, 名), 名));
+    };
+    執行("INSERT INTO {明細表} (請款年月, {單據欄}, {應額欄}, {已額欄}, {未額欄}, 本次沖帳, "
+         "折讓金額, 備註, 序, {單號欄}) "
+         "SELECT substr(日, 1, 5), 號, 應, '0', 應, 沖, 折, '', "
+         "(SELECT count(*) FROM {溫} t WHERE t.方序 = s.方序 AND t.月 = s.月 AND t.狀 <> 0 "
+         "AND t.i <= s.i), 銷日 || printf('%03d', 銷序) FROM {溫} s WHERE 狀 <> 0");
+    執行("CREATE TEMP TABLE {溫}銷 AS SELECT 銷日 || printf('%03d', 銷序) AS 號, 銷日 AS 日, "
+         "銷序 AS 序, 方 AS 方, substr(min(日), 1, 5) AS 月份, sum(沖) AS 現, sum(折) AS 折, "
+         "sum(應 - 沖 - 折) AS 未 FROM {溫} WHERE 狀 <> 0 GROUP BY 方序, 月");
+    執行("INSERT INTO {表頭表} ({單號欄}, {對象欄}, 日期, 現金, 支票金額, 合計, 請款年月, "
+         "{未銷欄}, {總未欄}, 備註, 已兌現) "
+         "SELECT 號, 方, 日, 現, 0, 現, 月份, 0, 未, '', '' FROM {溫}銷");
+    執行("INSERT INTO {記錄表} ({單號欄}, 序, 人員, 時間) "
+         "SELECT 號, 1, '產生', 日 || '-10:00:00' FROM {溫}銷");
+    執行("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) "
+         "SELECT 日 || printf('%04d', {首碼} + 序), 日, '{字}' || 號 FROM {溫}銷");
+    寫入傳票明細(cn,
+                 填(填("SELECT 日 || printf('%04d', {首碼} + 序) AS ID, 現, 折, '{字}' || 號 AS 參, "
+                       "號 || ' , ' || c.{簡稱欄} AS 說 FROM {溫}銷 x JOIN {對象表} c ON c.{對象欄} = x.方",
+                       名),
+                    名),
+                 QString::fromUtf8(s.第一行) + ", ID, 1 FROM v UNION ALL SELECT " + s.折讓行 +
+                     ", ID, 2 FROM v WHERE 折 <> 0");
+    執行("DROP TABLE {溫}銷");
+}
+
+// Cash against the receivables (payables), the allowances on a line of their own.
+const 銷帳側 收款側{"銷", "收款銷帳資料", "收款銷帳明細", "記錄_收款", "銷帳單號", "客戶代號", "銷貨單號",
+                    "應收金額", "已收金額", "未收金額", "收款未銷", "總未收款", "客戶資料", "客戶簡稱",
+                    "收", 7000, "'1101', '現金', 現, 參, 說, '1201', '應收帳款', 現 + 折, 參, 說",
+                    "'4102', '銷貨退回折讓', 折, 參, 說, '', '', '0', '', ''"};
+const 銷帳側 付款側{"進", "付款銷帳資料", "付款銷帳明細", "記錄_付款", "付款單號", "廠商代號", "進貨單號",
+                    "應付金額", "已付金額", "未付金額", "付款未銷", "總未付款", "廠商資料", "廠商簡稱",
+                    "付", 9000, "'2201', '應付帳款', 現 + 折, 參, 說, '1101', '現金', 現, 參, 說",
+                    "'', '', '0', '', '', '5202', '進貨退出折讓', 折, 參, 說"};
+
 }  // namespace
+
+double 十年資料規模::期初庫存(const QString& 產品代號) const {
+    // the popular product starts with enough for every slip's first line
+    return 產品代號 == QStringLiteral("P00001") ? 1000 + 2.0 * 銷貨單 : 1000;
+}
 
 void 產生十年資料(const QString& 檔案, const QString& 密碼, const 十年資料規模& k) {
     if (QFile::exists(檔案)) throw std::runtime_error("the file exists");
@@ -127,75 +316,103 @@ void 產生十年資料(const QString& 檔案, const QString& 密碼, const 十�
     資料庫連線 cn(連線設定::組成(檔案, 密碼));
     交易 t(cn);
     const std::initializer_list<std::pair<const char*, QString>> 規模值 = {
-        {"產品", 數(k.產品)}, {"客戶", 數(k.客戶)}, {"廠商", 數(k.廠商)}};
+        {"產品", 數(k.產品)}, {"客戶", 數(k.客戶)}, {"廠商", 數(k.廠商)}, {"銷貨單", 數(k.銷貨單)}};
     auto 執行 = [&](const QString& sql) { cn.執行(填(sql, 規模值)); };
 
-    執行(序列(k.產品) +
-         "INSERT INTO 產品資料 (產品代號, 產品名稱, 成本價格, 建議售價, 庫存數量, 安全存量, 單位) "
-         "SELECT printf('P%05d', i + 1), '產品' || (i + 1), '60', '100', '1000', '0', '個' "
-         "FROM n");
-    執行(序列(k.客戶) +
-         "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 通訊地址, 送貨地址1) "
-         "SELECT printf('C%05d', i + 1), '客戶' || (i + 1), '地址' || i, '送貨' || i FROM n");
-    執行(序列(20) +
-         "INSERT INTO 業務資料 (業務員代號, 業務員名稱) SELECT printf('E%02d', i + 1), "
-         "'業務' || (i + 1) FROM n");
-    執行(序列(k.廠商) +
-         "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) SELECT printf('V%04d', i + 1), "
-         "'廠商' || (i + 1) FROM n");
+    // The masters, one row at a time under their generated names.
+    for (int i = 0; i < k.產品; ++i) {
+        const QString 代號 = QStringLiteral("P%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+        cn.執行(QStringLiteral("INSERT INTO 產品資料 (產品代號, 產品名稱, 成本價格, 建議售價, "
+                               "庫存數量, 安全存量, 單位) VALUES (?, ?, '60', '100', ?, '0', '個')"),
+                {代號, 產品名(i), 資料庫::數字文字(k.期初庫存(代號))});
+    }
+    for (int i = 0; i < k.客戶; ++i) {
+        const 商號 名 = 客戶名(i);
+        cn.執行(QStringLiteral("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜, 通訊地址, "
+                               "送貨地址1) VALUES (?, ?, ?, ?, ?)"),
+                {QStringLiteral("C%1").arg(i + 1, 5, 10, QLatin1Char('0')), 名.簡稱, 名.全銜,
+                 QStringLiteral("地址%1").arg(i), QStringLiteral("送貨%1").arg(i)});
+    }
+    for (int i = 0; i < 20; ++i)
+        cn.執行(QStringLiteral("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES (?, ?)"),
+                {QStringLiteral("E%1").arg(i + 1, 2, 10, QLatin1Char('0')), 人名(i)});
+    for (int i = 0; i < k.廠商; ++i) {
+        const 商號 名 = 廠商名(i);
+        cn.執行(QStringLiteral("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 廠商全銜) VALUES (?, ?, ?)"),
+                {QStringLiteral("V%1").arg(i + 1, 4, 10, QLatin1Char('0')), 名.簡稱, 名.全銜});
+    }
 
     // Sales slips: 1 to 12 lines (6.5 on average), the busy customer every
-    // tenth slip, billed in their own month, by 20 salespeople in turn; every slip but the newest 10% received in full, except one
-    // slip in 10,000 whose received amount is left wrong.
-    cn.執行(QStringLiteral("CREATE TEMP TABLE 銷 AS ") + 序列(k.銷貨單) +
-            填("SELECT i, {欄}, CASE WHEN i % 10 = 0 THEN 'C00001' "
-               "ELSE printf('C%05d', i % {客戶} + 1) END AS 客, 1 + (i * 7) % 12 AS 行, "
-               "i * 10 < 9 * {n} AS 收 FROM n",
-               {{"欄", 單據欄(k.銷貨單, 0)}, {"客戶", 數(k.客戶)}, {"n", 數(k.銷貨單)}}));
+    // tenth slip, billed in their own month, by 20 salespeople in turn; each
+    // line carries its product's name, as the sales entry stores it. Written
+    // off as 收狀 says; with 留錯已收, one slip in 10,000 keeps a wrong
+    // received amount.
+    const QString 客序 = 填("CASE WHEN i % 10 = 0 THEN 0 ELSE i % {客戶} END", 規模值);
+    建立單據表(cn, QStringLiteral("銷"), k.銷貨單, 0,
+               客序 + " AS 方序, printf('C%05d', " + 客序 + " + 1) AS 方, 1 + (i * 7) % 12 AS 行",
+               210);
     執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 請款年月, 單別, 客戶代號, 稅率別, 業務員代號, "
          "合計, 稅額, 總計, 應收合計, 應收稅額, 應收總計, 已收金額, 付訂, 請款, 回簽) "
-         "SELECT 號, 日, substr(日, 1, 5), '銷貨', 客, '外稅', printf('E%02d', i % 20 + 1), 行 * 200, 行 * 10, 行 * 210, 行 * 200, 行 * 10, "
-         "行 * 210, CASE WHEN i % 10000 = 5 THEN '1' WHEN 收 THEN 行 * 210 ELSE '0' END, '0', "
-         "'N', '0' FROM 銷");
+         "SELECT 號, 日, substr(日, 1, 5), '銷貨', 方, '外稅', printf('E%02d', i % 20 + 1), "
+         "行 * 200, 行 * 10, 應, 行 * 200, 行 * 10, 應, " +
+         QString::fromUtf8(k.留錯已收 ? "CASE WHEN i % 10000 = 5 THEN '1' ELSE 沖 + 折 END, '0', "
+                                        "CASE WHEN i % 10000 = 5 THEN 'N' "
+                                      : "沖 + 折, '0', CASE ") +
+         "WHEN 狀 IN (1, 3) THEN 'Y' ELSE 'N' END, '0' FROM 銷");
     執行("WITH RECURSIVE m(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM m WHERE j < 12) "
          "INSERT INTO 銷貨明細 (序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, 成本, "
          "BOM扣庫存, 銷貨單號, 應收數量, 應收小計) "
-         "SELECT j, CASE WHEN j = 1 AND s.i % 5 = 0 THEN 'P00001' "
-         "ELSE printf('P%05d', (s.i * 13 + j * 7) % {產品} + 1) END, '', '2', '個', "
-         "CAST(90 + (s.i + j) % 20 AS TEXT), '200', 60, 120, '1', s.號, '2', '200' "
-         "FROM 銷 s JOIN m ON m.j <= s.行");
-    執行("INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 應收金額, 本次沖帳, 折讓金額) "
-         "SELECT 'R' || 號, 1, 號, 行 * 210, 行 * 210, '0' FROM 銷 WHERE 收");
+         "SELECT j, 代, (SELECT p.產品名稱 FROM 產品資料 p WHERE p.產品代號 = x.代), '2', '個', "
+         "CAST(90 + (i + j) % 20 AS TEXT), '200', 60, 120, '1', 號, '2', '200' "
+         "FROM (SELECT m.j, s.i, s.號, CASE WHEN m.j = 1 AND s.i % 5 = 0 THEN 'P00001' "
+         "ELSE printf('P%05d', (s.i * 13 + m.j * 7) % {產品} + 1) END AS 代 "
+         "FROM 銷 s JOIN m ON m.j <= s.行) x");
     執行("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) SELECT 傳票, 日, '銷貨' || 號 FROM 銷");
-    執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, "
-         "貸方金額, ID, NO) "
-         "SELECT '1201', '應收帳款', 行 * 210, '4101', '銷貨收入', 行 * 200, 傳票, 1 FROM 銷 "
-         "UNION ALL SELECT NULL, NULL, NULL, '2301', '銷項稅額', 行 * 10, 傳票, 2 FROM 銷");
+    // The sales service's entries: the receivable against the sales on the
+    // first line, the tax on the second.
+    寫入單據傳票(cn, QStringLiteral("銷"), QStringLiteral("銷貨"), QStringLiteral("客戶資料"),
+                 QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"),
+                 QStringLiteral("'1201', '應收帳款', 行 * 210, 參, 說, '4101', '銷貨收入', 行 * 200, 參, 說"),
+                 QStringLiteral("'', '', '', '', '', '2301', '銷項稅額', 行 * 10, 參, 說"));
     執行("INSERT INTO 記錄_銷貨 (銷貨單號, 序, 人員, 時間) "
          "SELECT 號, 1, '產生', 日 || '-09:00:00' FROM 銷");
+    寫入銷帳(cn, 收款側);
 
-    // Purchase slips: 1 to 8 lines, paid except the newest 10%.
-    cn.執行(QStringLiteral("CREATE TEMP TABLE 進 AS ") + 序列(k.進貨單) +
-            填("SELECT i, {欄}, printf('V%04d', i % {廠商} + 1) AS 廠, 1 + (i * 5) % 8 AS 行, "
-               "i * 10 < 9 * {n} AS 付 FROM n",
-               {{"欄", 單據欄(k.進貨單, 5000)}, {"廠商", 數(k.廠商)}, {"n", 數(k.進貨單)}}));
+    // Purchase slips: 1 to 8 lines, received on their date and paid as 收狀
+    // says, a month to pay in each.
+    建立單據表(cn, QStringLiteral("進"), k.進貨單, 5000,
+               填("i % {廠商} AS 方序, printf('V%04d', i % {廠商} + 1) AS 方, 1 + (i * 5) % 8 AS 行",
+                  規模值),
+               126);
     執行("UPDATE 進 SET 號 = 'B' || substr(號, 2)");
-    執行("INSERT INTO 進貨資料 (進貨單號, 廠商代號, 異動日期, 帳款確認, 稅率別, 合計, 稅額, 總計, "
-         "已付金額) SELECT 號, 廠, 日, 日, '外稅', 行 * 120, 行 * 6, 行 * 126, "
-         "CASE WHEN 付 THEN 行 * 126 ELSE '0' END FROM 進");
+    執行("INSERT INTO 進貨資料 (進貨單號, 廠商代號, 異動日期, 帳款確認, 請款年月, 稅率別, 合計, "
+         "稅額, 總計, 已付金額) SELECT 號, 方, 日, 日, substr(日, 1, 5), '外稅', 行 * 120, 行 * 6, "
+         "應, 沖 + 折 FROM 進");
     執行("WITH RECURSIVE m(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM m WHERE j < 8) "
          "INSERT INTO 進貨明細 (序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, 成本價格, 成本, "
-         "進貨單號) SELECT j, printf('P%05d', (s.i * 11 + j * 3) % {產品} + 1), '', '2', '個', "
-         "'60', '120', '60', '120', s.號 FROM 進 s JOIN m ON m.j <= s.行");
-    執行("INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號, 應付金額, 本次沖帳, 折讓金額) "
-         "SELECT 'F' || 號, 1, 號, 行 * 126, 行 * 126, '0' FROM 進 WHERE 付");
+         "進貨單號) SELECT j, 代, (SELECT p.產品名稱 FROM 產品資料 p WHERE p.產品代號 = x.代), "
+         "'2', '個', '60', '120', '60', '120', 號 "
+         "FROM (SELECT m.j, s.號, printf('P%05d', (s.i * 11 + m.j * 3) % {產品} + 1) AS 代 "
+         "FROM 進 s JOIN m ON m.j <= s.行) x");
     執行("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) SELECT 傳票, 日, '進' || 號 FROM 進");
-    執行("INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, "
-         "貸方金額, ID, NO) "
-         "SELECT '5101', '進貨', 行 * 120, '2101', '應付帳款', 行 * 126, 傳票, 1 FROM 進 "
-         "UNION ALL SELECT '1301', '進項稅額', 行 * 6, NULL, NULL, NULL, 傳票, 2 FROM 進");
+    // The purchase service's entries: purchases against the payable, the tax
+    // on a line of its own.
+    寫入單據傳票(cn, QStringLiteral("進"), QStringLiteral("進"), QStringLiteral("廠商資料"),
+                 QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱"),
+                 QStringLiteral("'5201', '進貨', 行 * 120, 參, 說, '2201', '應付帳款', 行 * 126, 參, 說"),
+                 QStringLiteral("'1301', '進項稅額', 行 * 6, 參, 說, '', '', '', '', ''"));
     執行("INSERT INTO 記錄_進貨 (進貨單號, 序, 人員, 時間) "
          "SELECT 號, 1, '產生', 日 || '-09:00:00' FROM 進");
+    寫入銷帳(cn, 付款側);
+
+    // Every product's stock: its opening less what the sales lines took,
+    // plus what the purchases brought.
+    執行("CREATE TEMP TABLE 動 (代 TEXT PRIMARY KEY, 量 REAL)");
+    執行("INSERT INTO 動 SELECT 代, total(量) FROM (SELECT 產品代號 AS 代, -CAST(數量 AS REAL) AS 量 "
+         "FROM 銷貨明細 UNION ALL SELECT 產品代號, CAST(數量 AS REAL) FROM 進貨明細) GROUP BY 代");
+    執行("UPDATE 產品資料 SET 庫存數量 = CAST(CAST(庫存數量 AS REAL) + (SELECT 量 FROM 動 "
+         "WHERE 代 = 產品資料.產品代號) AS INTEGER) WHERE 產品代號 IN (SELECT 代 FROM 動)");
+    執行("DROP TABLE 動");
     執行("DROP TABLE 銷");
     執行("DROP TABLE 進");
     產生薪資資料(cn, k);

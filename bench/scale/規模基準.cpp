@@ -319,9 +319,9 @@ void BM_進貨歷史清單(benchmark::State& state) {
 BENCHMARK(BM_進貨歷史清單)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The books of the firm's last year and of all ten: a fill of the session's
-// work table and the rows the book then prints. The generated firm posts
-// nothing on cash, so the cash account's general ledger times the fill
-// (every account's opening and year) and an empty selection.
+// work table and the rows the book then prints. The cash account's general
+// ledger times the fill (every account's opening and year) and the cash
+// postings of every receipt and payment of the range.
 const QString 帳冊階段 = QStringLiteral("bench");
 
 double 試算表(基準檔& f, const QString& 起日, const QString& 迄日) {
@@ -486,8 +486,8 @@ BENCHMARK(BM_進貨查詢清單)
 
 // The voucher query list the same way (種類 0 number, 1 account): every
 // date, one month, every date by the receivables account (on every sales
-// voucher), every date by the cash account (on none: the generated firm
-// posts nothing on cash), one month by the cash account.
+// voucher), every date by the bank account (in the chart, on no line: the
+// generated firm banks nothing), one month by the bank account.
 struct 傳票清單情形 {
     int 種類;
     const char* 值;
@@ -496,7 +496,7 @@ struct 傳票清單情形 {
 };
 const 傳票清單情形 傳票清單情形們[] = {
     {0, "", "0000000", "9999999"}, {0, "", "1141201", "1141231"}, {1, "1201", "0000000", "9999999"},
-    {1, "1101", "0000000", "9999999"}, {1, "1101", "1141201", "1141231"},
+    {1, "1102", "0000000", "9999999"}, {1, "1102", "1141201", "1141231"},
 };
 
 void BM_傳票查詢清單(benchmark::State& state) {
@@ -871,9 +871,8 @@ void BM_發票請款帶入檢視(benchmark::State& state) {
 }
 BENCHMARK(BM_發票請款帶入檢視)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The monthly payment totals of one month. The generator's purchase slips
-// carry no month, so the month is empty: the case times its bounded read
-// (the grouped view walked every purchase slip to find none).
+// The monthly payment totals of one month (every vendor's slips of the
+// month, received and open).
 void BM_每月付款總表(benchmark::State& state) {
     未結報表::每月條件 c;
     c.帳 = 未結報表::帳別::應付;
