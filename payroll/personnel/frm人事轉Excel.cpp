@@ -83,9 +83,17 @@ void 填寫員工名冊(Excel工作表& 表, const 資料集& rs, bool 表二, c
     排.新區塊();
     int 件 = 0;
     int 列 = 4;
+    // Every cell up to the totals row is centred vertically; done as the
+    // rows are reached, since a long sheet's rows are written out behind it.
+    int 已置中 = 0;
+    auto 垂直置中至 = [&](int 末列) {
+        if (末列 > 已置中) 表.範圍(已置中 + 1, 1, 末列, X).垂直對齊(Excel垂直::置中);
+        已置中 = qMax(已置中, 末列);
+    };
     資料集 r = rs;
     for (r.MoveFirst(); !r.eof(); r.MoveNext()) {
         列 = 排.下一行();
+        垂直置中至(列 - 1);
         ++件;
         for (int c = 0; c < X; ++c) {
             const QString 名 = QString::fromUtf8(欄[c].欄);
@@ -117,7 +125,7 @@ void 填寫員工名冊(Excel工作表& 表, const 資料集& rs, bool 表二, c
                 QStringLiteral("合　　計：") + QString::number(件) + QStringLiteral(" 件"));
     合併靠左(表.範圍(合計, 1, 合計, 2));
     表.範圍(合計, 1, 合計, X).邊框(Excel邊::下, Excel框線::中);
-    表.範圍(1, 1, 合計, X).垂直對齊(Excel垂直::置中);
+    垂直置中至(合計);
 }
 
 frm人事轉Excel::frm人事轉Excel(bool 表二, QWidget* 父)

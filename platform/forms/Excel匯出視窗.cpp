@@ -1,6 +1,7 @@
 #include "platform/forms/Excel匯出視窗.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/spreadsheet/匯出檔案.h"
 
 namespace {
@@ -75,7 +77,17 @@ void Excel匯出視窗::開始() {
     StatusBar1->showMessage(QStringLiteral("轉檔中請稍候!!"));
     // Painted now: the export keeps the event loop waiting until it is done.
     StatusBar1->repaint();
-    產生Excel報表(路徑);
+    {
+        // A long sheet tells the rows written so far, a few times a second.
+        QElapsedTimer 上次;
+        Excel匯出期間 期間(路徑, [this, 上次](qint64 列數) mutable {
+            if (上次.isValid() && 上次.elapsed() < 250) return;
+            上次.start();
+            StatusBar1->showMessage(QStringLiteral("轉檔中請稍候!!  已寫入 %L1 列").arg(列數));
+            StatusBar1->repaint();
+        });
+        產生Excel報表(路徑);
+    }
     StatusBar1->showMessage(提示);
     scmd開始->setEnabled(true);
     scmd離開->setEnabled(true);
@@ -97,7 +109,8 @@ void Excel匯出視窗::匯出活頁簿(const QString& 路徑, const QString& �
             提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
             break;
         case 匯出結果::成功:
-            警告訊息(QStringLiteral("檔案存放在：") + 路徑, 名稱 + QStringLiteral("轉Excel成功"), this);
+            警告訊息(QStringLiteral("檔案存放在：") + 路徑, 名稱 + QStringLiteral("轉Excel成功"),
+                     this);
             break;
         case 匯出結果::失敗:
             錯誤訊息(錯誤, 名稱 + QStringLiteral("轉Excel錯誤"), this);

@@ -1,7 +1,5 @@
 #include "platform/spreadsheet/Excel活頁簿.h"
 
-#include "platform/spreadsheet/匯出檔案.h"
-
 #include <xlsxwriter.h>
 #include <zip.h>
 
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "platform/spreadsheet/Excel讀取.h"
+#include "platform/spreadsheet/匯出檔案.h"
 
 namespace {
 
@@ -75,6 +74,31 @@ QString 儲存格格式::鍵() const {
                        鍵值(縮排),     鍵值(文字方向), 鍵值(左框),   鍵值(右框),     鍵值(上框),
                        鍵值(下框),     鍵值(框線色),   鍵值(背景色), 鍵值(數字格式)}
         .join(QLatin1Char('|'));
+}
+
+namespace {
+
+template <typename T>
+size_t 雜湊(const std::optional<T>& v) {
+    if (!v) return 0x5bd1e995u;
+    if constexpr (std::is_same_v<T, QColor>)
+        return ::qHash(v->rgba()) + 1;
+    else if constexpr (std::is_enum_v<T>)
+        return ::qHash(static_cast<int>(*v)) + 1;
+    else
+        return ::qHash(*v) + 1;
+}
+
+}  // namespace
+
+size_t qHash(const 儲存格格式& f, size_t 種子) noexcept {
+    for (const size_t h :
+         {雜湊(f.字型名稱), 雜湊(f.字型大小), 雜湊(f.粗體), 雜湊(f.斜體), 雜湊(f.底線),
+          雜湊(f.字色), 雜湊(f.水平), 雜湊(f.垂直), 雜湊(f.自動換行), 雜湊(f.縮小字型),
+          雜湊(f.縮排), 雜湊(f.文字方向), 雜湊(f.左框), 雜湊(f.右框), 雜湊(f.上框), 雜湊(f.下框),
+          雜湊(f.框線色), 雜湊(f.背景色), 雜湊(f.數字格式)})
+        種子 ^= h + 0x9e3779b9u + (種子 << 6) + (種子 >> 2);
+    return 種子;
 }
 
 void Excel版面設定::設定邊界公分(double 左, double 右, double 上, double 下) {
@@ -149,14 +173,40 @@ QRect 解析位址(const QString& 位址) {
 
 // ---- Sheet ----
 
-Excel工作表::儲存格& Excel工作表::取得儲存格(int 列, int 欄) { return 儲存格_[{列, 欄}]; }
+Excel工作表::儲存格& Excel工作表::取得儲存格(int 列, int 欄) {
+    if (!可改(列, 欄)) return 丟棄格_ = {};
+    推進(列);
+    return 儲存格_[{列, 欄}];
+}
+
+bool Excel工作表::可改(int 列, int 欄) {
+    if (列 >= 已寫出列_ || !簿_) return true;
+    簿_->串流失敗(QStringLiteral("工作表「%1」的 %2%3 在第 %3 列已寫入檔案之後才改，活頁簿不完整"
+                                 "（一張工作表只保留最後 %4 列可改）")
+                      .arg(名稱_, 欄名(qMax(1, 欄)))
+                      .arg(列)
+                      .arg(簿_->保留列數()));
+    return false;
+}
+
+void Excel工作表::推進(int 列) {
+    if (!簿_ || 列 <= 最遠列_) return;
+    最遠列_ = 列;
+    const int 保留 = 簿_->保留列數();
+    if (保留 <= 0) return;
+    // Rows go out in batches, so a sheet pays for the writer's call per row
+    // only once the band is full.
+    const int 批次 = 保留 / 8 + 1;
+    if (最遠列_ - 已寫出列_ < 保留 + 批次) return;
+    if (!簿_->串流_ && !簿_->開始串流()) return;
+    寫出至(最遠列_ - 保留);
+}
 
 quint32 Excel工作表::登記格式(const 儲存格格式& 格式) {
-    const QString 鍵 = 格式.鍵();
-    if (auto it = 格式索引_.constFind(鍵); it != 格式索引_.cend()) return *it;
+    if (auto it = 格式索引_.constFind(格式); it != 格式索引_.cend()) return *it;
     const auto 號 = static_cast<quint32>(格式表_.size());
     格式表_.push_back(格式);
-    格式索引_.insert(鍵, 號);
+    格式索引_.insert(格式, 號);
     return 號;
 }
 
@@ -215,6 +265,7 @@ void Excel工作表::寫入值(int 列, int 欄, const QVariant& 值) {
 }
 
 void Excel工作表::清除(int 列, int 欄) {
+    if (!可改(列, 欄)) return;
     auto it = 儲存格_.find({列, 欄});
     if (it != 儲存格_.end()) it->值 = QVariant();
 }
@@ -253,6 +304,8 @@ Excel範圍 Excel工作表::範圍(const QString& 位址) {
         末列 = qMax(末列, it.key().first);
         末欄 = qMax(末欄, it.key().second);
     }
+    // Rows already written out are part of the sheet (and refused when changed).
+    末列 = qMax(末列, 已寫出列_ - 1);
     if (整欄) r.setBottom(qMax(末列, 1));
     if (整列) r.setRight(qMax(末欄, 1));
     return {this, r};
@@ -269,8 +322,8 @@ Excel範圍 Excel工作表::選取(const QString& 位址) {
     const QRect r = 選取_.區域();
     if (r.isValid() && r.width() == 1 && r.height() == 1)
         for (const int i : 列合併_.value(r.top()))
-            if (合併_[i].isValid() && 合併_[i].contains(r.topLeft()))
-                選取_ = Excel範圍(this, 合併_[i]);
+            if (合併(i).isValid() && 合併(i).contains(r.topLeft()))
+                選取_ = Excel範圍(this, 合併(i));
     return 選取_;
 }
 
@@ -281,40 +334,55 @@ void Excel工作表::設定欄寬(int 欄, double 寬) {
 void Excel工作表::設定欄寬(const QString& 欄, double 寬) { 設定欄寬(欄號(欄), 寬); }
 
 void Excel工作表::設定列高(int 列, double 點數) {
-    if (列 >= 1 && 列 <= 最大列) 列高_[列] = 點數;
+    if (列 < 1 || 列 > 最大列 || !可改(列, 1)) return;
+    推進(列);
+    列高_[列] = 點數;
 }
 
 void Excel工作表::設定預設列高(double 點數) {
+    if (已寫出列_ > 1) {
+        簿_->串流失敗(
+            QStringLiteral("工作表「%1」在列已寫入檔案之後才設定列高，活頁簿不完整").arg(名稱_));
+        return;
+    }
     預設列高_ = 點數;
     列高_.clear();  // as Cells.RowHeight: every row
 }
 
 void Excel工作表::加入合併(const QRect& 區域) {
+    if (!可改(區域.top(), 區域.left())) return;
+    // A merge begun in the file stays.
+    for (int 列 = 區域.top(); 列 <= 區域.bottom(); ++列)
+        for (const int i : 列合併_.value(列))
+            if (合併(i).isValid() && 合併(i).intersects(區域) && 合併(i).top() < 已寫出列_ &&
+                !可改(合併(i).top(), 合併(i).left()))
+                return;
     // A new merge replaces the merges it overlaps, as Excel does.
     for (int 列 = 區域.top(); 列 <= 區域.bottom(); ++列) {
         const auto it = 列合併_.constFind(列);
         if (it == 列合併_.cend()) continue;
         for (const int i : *it) {
-            if (合併_[i].isValid() && 合併_[i].intersects(區域)) {
-                合併_[i] = QRect();
+            if (合併(i).isValid() && 合併(i).intersects(區域)) {
+                合併(i) = QRect();
                 ++已取代_;
                 有效合併過期_ = true;
             }
         }
     }
     if (區域.width() > 1 || 區域.height() > 1) {
-        const int i = static_cast<int>(合併_.size());
+        const int i = 合併基底_ + static_cast<int>(合併_.size());
         合併_.push_back(區域);
         for (int 列 = 區域.top(); 列 <= 區域.bottom(); ++列) {
             QVector<int>& 這列 = 列合併_[列];
             // Drop the replaced entries of a row that keeps being merged anew.
-            這列.erase(std::remove_if(這列.begin(), 這列.end(),
-                                      [&](int j) { return !合併_[j].isValid(); }),
-                       這列.end());
+            這列.erase(
+                std::remove_if(這列.begin(), 這列.end(), [&](int j) { return !合併(j).isValid(); }),
+                這列.end());
             這列.push_back(i);
         }
         有效合併過期_ = true;
     }
+    推進(區域.bottom());
 }
 
 const QVector<QRect>& Excel工作表::合併範圍() const {
@@ -474,11 +542,30 @@ void 寫入顯示數字(Excel工作表& 表, int 列, int 欄, const QString& �
 
 // ---- Workbook ----
 
-Excel活頁簿::Excel活頁簿() {
-    工作表_.push_back(std::make_unique<Excel工作表>(QStringLiteral("Sheet1")));
+namespace {
+const Excel匯出期間*& 目前匯出期間() {
+    static const Excel匯出期間* 目前 = nullptr;
+    return 目前;
+}
+}  // namespace
+
+Excel匯出期間::Excel匯出期間(const QString& 路徑_, std::function<void(qint64)> 進度_)
+    : 路徑(路徑_), 進度(std::move(進度_)), 外層_(目前匯出期間()) {
+    目前匯出期間() = this;
 }
 
-Excel活頁簿::~Excel活頁簿() = default;
+Excel匯出期間::~Excel匯出期間() { 目前匯出期間() = 外層_; }
+
+const Excel匯出期間* Excel匯出期間::目前() { return 目前匯出期間(); }
+
+Excel活頁簿::Excel活頁簿() {
+    工作表_.push_back(std::make_unique<Excel工作表>(QStringLiteral("Sheet1")));
+    工作表_.back()->簿_ = this;
+    if (const Excel匯出期間* 期間 = Excel匯出期間::目前()) {
+        預定路徑_ = 期間->路徑;
+        進度_ = 期間->進度;
+    }
+}
 
 Excel工作表& Excel活頁簿::工作表(int 索引) { return *工作表_.at(qBound(0, 索引, 工作表數() - 1)); }
 
@@ -487,7 +574,10 @@ Excel工作表& Excel活頁簿::新增工作表(const QString& 名稱) {
     for (const auto& 表 : 工作表_) 已用 << 表->名稱();
     const QString 名 = 名稱.isEmpty() ? QStringLiteral("Sheet%1").arg(工作表數() + 1) : 名稱;
     工作表_.push_back(std::make_unique<Excel工作表>(有效工作表名稱(名, 已用)));
-    return *工作表_.back();
+    Excel工作表& 表 = *工作表_.back();
+    表.簿_ = this;
+    if (串流_) 串流加入(表);
+    return 表;
 }
 
 QString 有效工作表名稱(const QString& 名稱, const QStringList& 已用名稱) {
@@ -550,8 +640,7 @@ class 格式表 {
     explicit 格式表(lxw_workbook* 簿) : 簿_(簿) {}
 
     lxw_format* 取得(const 儲存格格式& f) {
-        const QString 鍵 = f.鍵();
-        if (auto it = 表_.constFind(鍵); it != 表_.constEnd()) return *it;
+        if (auto it = 表_.constFind(f); it != 表_.constEnd()) return *it;
         lxw_format* x = workbook_add_format(簿_);
         if (f.字型名稱) format_set_font_name(x, f.字型名稱->toUtf8().constData());
         if (f.字型大小) format_set_font_size(x, *f.字型大小);
@@ -575,13 +664,13 @@ class 格式表 {
             format_set_bg_color(x, 色值(*f.背景色));
         }
         if (f.數字格式) format_set_num_format(x, f.數字格式->toUtf8().constData());
-        表_.insert(鍵, x);
+        表_.insert(f, x);
         return x;
     }
 
   private:
     lxw_workbook* 簿_;
-    QHash<QString, lxw_format*> 表_;
+    QHash<儲存格格式, lxw_format*> 表_;
 };
 
 // A text that holds "_x0041_" as it stands: its "_" is stored as "_x005F_", or
@@ -701,110 +790,90 @@ bool 換入長文字(const QByteArray& 檔名, const QVector<長文字>& 長文�
     return true;
 }
 
-lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel工作表& 表, QStringList* 截斷,
-                     QVector<長文字>* 長文字們) {
-    lxw_worksheet* ws = workbook_add_worksheet(簿, 表.名稱().toUtf8().constData());
-    if (!ws) return LXW_ERROR_PARAMETER_VALIDATION;
-    const 儲存格格式& 預設 = 表.預設格式();
+// One cell, with the workbook's format f of its own. 長文字們 null: the texts
+// go into the cells themselves, as rows written out have no shared table to
+// patch, so a text whose stored form is over the writer's limit is cut to it
+// (and named among the cut cells).
+lxw_error 寫入一格(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& 表, int 列號, int 欄號,
+                   const Excel工作表::儲存格& 格, lxw_format* f, QStringList* 截斷,
+                   QVector<長文字>* 長文字們) {
+    const lxw_row_t 列 = 列號 - 1;
+    const lxw_col_t 欄 = 欄號 - 1;
+    const auto 格式 = [&] { return 表.預設格式().疊加(表.本身格式(格)); };
+    const QVariant& v = 格.值;
+    const int 型別 = v.typeId();
+    // A cell holds no "not a number" or infinity (Excel would call the file
+    // damaged): such a quotient by zero is left blank.
+    if (型別 == QMetaType::Double && std::isfinite(v.toDouble()))
+        return worksheet_write_number(ws, 列, 欄, v.toDouble(), f);
+    if (型別 == QMetaType::QString && !v.toString().isEmpty()) {
+        // The limit is on the text Excel shows, before a literal "_xHHHH_"
+        // gets its "_" escaped.
+        const QString 全文 = v.toString();
+        QString 文字 = 截至上限(全文);
+        QString 存 = 保留底線(文字);
+        if (!長文字們)
+            while (字元數(存) > Excel儲存格字數上限) {
+                文字 = 截至上限(文字.left(文字.size() - (字元數(存) - Excel儲存格字數上限)));
+                存 = 保留底線(文字);
+            }
+        if (文字.size() < 全文.size())
+            *截斷 << QStringLiteral("%1!%2%3").arg(表.名稱(), 欄名(欄號)).arg(列號);
+        if (字元數(存) <= Excel儲存格字數上限)
+            return worksheet_write_string(ws, 列, 欄, 存.toUtf8().constData(), f);
+        const QString 記號 =
+            QStringLiteral("TF-%1-%2")
+                .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+                .arg(長文字們->size());
+        長文字們->push_back({記號, 儲存形式(文字)});
+        return worksheet_write_string(ws, 列, 欄, 記號.toUtf8().constData(), f);
+    }
+    if (型別 == QMetaType::Bool) return worksheet_write_boolean(ws, 列, 欄, v.toBool(), f);
+    if (型別 == QMetaType::QTime) {
+        // A time of day: the fraction of a day, under a time format.
+        const QTime 時 = v.toTime();
+        if (!時.isValid()) return worksheet_write_blank(ws, 列, 欄, f);
+        lxw_format* 時間格式 = f;
+        if (!格式().數字格式) {
+            儲存格格式 帶格式 = 格式();
+            帶格式.數字格式 = 時.second() == 0 && 時.msec() == 0 ? QStringLiteral("h:mm")
+                                                                 : QStringLiteral("h:mm:ss");
+            時間格式 = 格式們.取得(帶格式);
+        }
+        return worksheet_write_number(ws, 列, 欄, 時.msecsSinceStartOfDay() / 86400000.0, 時間格式);
+    }
+    if (型別 == QMetaType::QDate || 型別 == QMetaType::QDateTime) {
+        const QDateTime t =
+            型別 == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+        if (!Excel可存日期(t)) {
+            // Before Excel's first day: the date as text, as Excel keeps it.
+            const QString 文字 = t.isValid() ? t.toString(QStringLiteral("yyyy/M/d")) : QString();
+            return 文字.isEmpty()
+                       ? worksheet_write_blank(ws, 列, 欄, f)
+                       : worksheet_write_string(ws, 列, 欄, 文字.toUtf8().constData(), f);
+        }
+        lxw_format* 日期格式 = f;
+        if (!格式().數字格式) {
+            儲存格格式 帶格式 = 格式();
+            const QTime 時 = t.time();
+            帶格式.數字格式 = 時 == QTime(0, 0) ? QStringLiteral("yyyy/m/d")
+                              : 時.second() == 0 && 時.msec() == 0
+                                  ? QStringLiteral("yyyy/m/d h:mm")
+                                  : QStringLiteral("yyyy/m/d h:mm:ss");
+            日期格式 = 格式們.取得(帶格式);
+        }
+        lxw_datetime 值 = 日期值(t);
+        return worksheet_write_datetime(ws, 列, 欄, &值, 日期格式);
+    }
+    return worksheet_write_blank(ws, 列, 欄, f);
+}
+
+bool 寫入成功(lxw_error e) { return e == LXW_NO_ERROR || e == LXW_ERROR_NULL_PARAMETER_IGNORED; }
+
+// Column widths, page set-up, page breaks and the header and footer margins.
+lxw_error 寫入版面(lxw_worksheet* ws, const Excel工作表& 表) {
     for (auto it = 表.欄寬().cbegin(); it != 表.欄寬().cend(); ++it)
         worksheet_set_column(ws, it.key() - 1, it.key() - 1, it.value(), nullptr);
-    if (表.預設列高()) worksheet_set_default_row(ws, *表.預設列高(), LXW_FALSE);
-    for (auto it = 表.列高().cbegin(); it != 表.列高().cend(); ++it)
-        worksheet_set_row(ws, it.key() - 1, it.value(), nullptr);
-    for (const QRect& r : 表.合併範圍()) {
-        const lxw_error e =
-            worksheet_merge_range(ws, r.top() - 1, r.left() - 1, r.bottom() - 1, r.right() - 1, "",
-                                  格式們.取得(表.格式(r.top(), r.left())));
-        if (e != LXW_NO_ERROR) return e;
-    }
-    // The workbook's format of each of the sheet's own, found once.
-    QVector<lxw_format*> 本表格式(表.格式數(), nullptr);
-    QVector<bool> 已找(表.格式數(), false);
-    for (auto it = 表.儲存格們().cbegin(); it != 表.儲存格們().cend(); ++it) {
-        const lxw_row_t 列 = it.key().first - 1;
-        const lxw_col_t 欄 = it.key().second - 1;
-        const quint32 號 = it->格式號;
-        if (!已找[號]) {
-            本表格式[號] = 格式們.取得(預設.疊加(表.本身格式(*it)));
-            已找[號] = true;
-        }
-        lxw_format* f = 本表格式[號];
-        const auto 格式 = [&] { return 預設.疊加(表.本身格式(*it)); };
-        const QVariant& v = it->值;
-        lxw_error e = LXW_NO_ERROR;
-        const int 型別 = v.typeId();
-        // A cell holds no "not a number" or infinity (Excel would call the file
-        // damaged): such a quotient by zero is left blank.
-        if (型別 == QMetaType::Double && std::isfinite(v.toDouble())) {
-            e = worksheet_write_number(ws, 列, 欄, v.toDouble(), f);
-        } else if (型別 == QMetaType::QString && !v.toString().isEmpty()) {
-            // The limit is on the text Excel shows, before a literal "_xHHHH_"
-            // gets its "_" escaped.
-            const QString 全文 = v.toString();
-            const QString 文字 = 截至上限(全文);
-            if (文字.size() < 全文.size())
-                *截斷 << QStringLiteral("%1!%2%3")
-                             .arg(表.名稱(), 欄名(it.key().second))
-                             .arg(it.key().first);
-            const QString 存 = 保留底線(文字);
-            if (字元數(存) <= Excel儲存格字數上限) {
-                e = worksheet_write_string(ws, 列, 欄, 存.toUtf8().constData(), f);
-            } else {
-                const QString 記號 =
-                    QStringLiteral("TF-%1-%2")
-                        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-                        .arg(長文字們->size());
-                長文字們->push_back({記號, 儲存形式(文字)});
-                e = worksheet_write_string(ws, 列, 欄, 記號.toUtf8().constData(), f);
-            }
-        } else if (型別 == QMetaType::Bool) {
-            e = worksheet_write_boolean(ws, 列, 欄, v.toBool(), f);
-        } else if (型別 == QMetaType::QTime) {
-            // A time of day: the fraction of a day, under a time format.
-            const QTime 時 = v.toTime();
-            if (!時.isValid()) {
-                e = worksheet_write_blank(ws, 列, 欄, f);
-            } else {
-                lxw_format* 時間格式 = f;
-                if (!格式().數字格式) {
-                    儲存格格式 帶格式 = 格式();
-                    帶格式.數字格式 = 時.second() == 0 && 時.msec() == 0
-                                          ? QStringLiteral("h:mm")
-                                          : QStringLiteral("h:mm:ss");
-                    時間格式 = 格式們.取得(帶格式);
-                }
-                e = worksheet_write_number(ws, 列, 欄, 時.msecsSinceStartOfDay() / 86400000.0,
-                                           時間格式);
-            }
-        } else if (型別 == QMetaType::QDate || 型別 == QMetaType::QDateTime) {
-            const QDateTime t =
-                型別 == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-            if (!Excel可存日期(t)) {
-                // Before Excel's first day: the date as text, as Excel keeps it.
-                const QString 文字 =
-                    t.isValid() ? t.toString(QStringLiteral("yyyy/M/d")) : QString();
-                e = 文字.isEmpty()
-                        ? worksheet_write_blank(ws, 列, 欄, f)
-                        : worksheet_write_string(ws, 列, 欄, 文字.toUtf8().constData(), f);
-            } else {
-                lxw_format* 日期格式 = f;
-                if (!格式().數字格式) {
-                    儲存格格式 帶格式 = 格式();
-                    const QTime 時 = t.time();
-                    帶格式.數字格式 = 時 == QTime(0, 0) ? QStringLiteral("yyyy/m/d")
-                                      : 時.second() == 0 && 時.msec() == 0
-                                          ? QStringLiteral("yyyy/m/d h:mm")
-                                          : QStringLiteral("yyyy/m/d h:mm:ss");
-                    日期格式 = 格式們.取得(帶格式);
-                }
-                lxw_datetime 值 = 日期值(t);
-                e = worksheet_write_datetime(ws, 列, 欄, &值, 日期格式);
-            }
-        } else {
-            e = worksheet_write_blank(ws, 列, 欄, f);
-        }
-        if (e != LXW_NO_ERROR && e != LXW_ERROR_NULL_PARAMETER_IGNORED) return e;
-    }
     const Excel版面設定& 版 = 表.版面();
     worksheet_set_paper(ws, static_cast<uint8_t>(版.紙張));
     if (版.橫向)
@@ -835,6 +904,36 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
     return LXW_NO_ERROR;
 }
 
+lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel工作表& 表, QStringList* 截斷,
+                     QVector<長文字>* 長文字們) {
+    lxw_worksheet* ws = workbook_add_worksheet(簿, 表.名稱().toUtf8().constData());
+    if (!ws) return LXW_ERROR_PARAMETER_VALIDATION;
+    const 儲存格格式& 預設 = 表.預設格式();
+    if (表.預設列高()) worksheet_set_default_row(ws, *表.預設列高(), LXW_FALSE);
+    for (auto it = 表.列高().cbegin(); it != 表.列高().cend(); ++it)
+        worksheet_set_row(ws, it.key() - 1, it.value(), nullptr);
+    for (const QRect& r : 表.合併範圍()) {
+        const lxw_error e =
+            worksheet_merge_range(ws, r.top() - 1, r.left() - 1, r.bottom() - 1, r.right() - 1, "",
+                                  格式們.取得(表.格式(r.top(), r.left())));
+        if (e != LXW_NO_ERROR) return e;
+    }
+    // The workbook's format of each of the sheet's own, found once.
+    QVector<lxw_format*> 本表格式(表.格式數(), nullptr);
+    QVector<bool> 已找(表.格式數(), false);
+    for (auto it = 表.儲存格們().cbegin(); it != 表.儲存格們().cend(); ++it) {
+        const quint32 號 = it->格式號;
+        if (!已找[號]) {
+            本表格式[號] = 格式們.取得(預設.疊加(表.本身格式(*it)));
+            已找[號] = true;
+        }
+        const lxw_error e = 寫入一格(ws, 格式們, 表, it.key().first, it.key().second, *it,
+                                     本表格式[號], 截斷, 長文字們);
+        if (!寫入成功(e)) return e;
+    }
+    return 寫入版面(ws, 表);
+}
+
 QString 暫存檔名(const QString& 目標) {
     const QFileInfo 資訊(目標);
     return 資訊.absolutePath() + QStringLiteral("/.~") + 資訊.completeBaseName() +
@@ -842,7 +941,202 @@ QString 暫存檔名(const QString& 目標) {
                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
+// Moves a finished file over the target; across file systems through a copy
+// beside the target, renamed over it only when complete.
+bool 移到目標(const QString& 來源, const QString& 目標, QString* 原因) {
+    namespace fs = std::filesystem;
+    const fs::path 源(QFile::encodeName(來源).toStdString());
+    const fs::path 標(QFile::encodeName(QFileInfo(目標).absoluteFilePath()).toStdString());
+    std::error_code 錯;
+    fs::rename(源, 標, 錯);
+    if (!錯) return true;
+    if (錯 != std::errc::cross_device_link) {
+        *原因 = QString::fromLocal8Bit(錯.message().c_str());
+        return false;
+    }
+    const QString 旁 = 暫存檔名(QFileInfo(目標).absoluteFilePath());
+    const fs::path 旁路(QFile::encodeName(旁).toStdString());
+    錯.clear();
+    fs::copy_file(源, 旁路, 錯);
+    if (!錯) fs::rename(旁路, 標, 錯);
+    if (錯) {
+        *原因 = QString::fromLocal8Bit(錯.message().c_str());
+        QFile::remove(旁);
+        return false;
+    }
+    QFile::remove(來源);
+    return true;
+}
+
 }  // namespace
+
+// ---- Rows written out as a sheet grows ----
+
+struct Excel活頁簿::串流狀態 {
+    lxw_workbook* 簿 = nullptr;
+    std::unique_ptr<格式表> 格式們;
+    QString 暫存;           // the workbook file being written
+    QByteArray 暫存資料夾;  // the writer's own temporary files
+    QString 錯誤;           // the first reason the workbook cannot be complete
+    qint64 已寫出 = 0;
+    bool 已結束 = false;  // closed (saved, or given up)
+};
+
+Excel活頁簿::~Excel活頁簿() {
+    if (串流_ && 串流_->簿 && !串流_->已結束) lxw_workbook_free(串流_->簿);
+}
+
+QString Excel活頁簿::寫入錯誤() const { return 串流_ ? 串流_->錯誤 : QString(); }
+
+void Excel活頁簿::串流失敗(const QString& 原因) {
+    if (!串流_) 串流_ = std::make_unique<串流狀態>();
+    if (串流_->錯誤.isEmpty()) 串流_->錯誤 = 原因;
+}
+
+bool Excel活頁簿::開始串流() {
+    串流_ = std::make_unique<串流狀態>();
+    串流狀態& s = *串流_;
+    const QFileInfo 預定(預定路徑_);
+    const bool 有預定 = !預定路徑_.trimmed().isEmpty() && QFileInfo(預定.absolutePath()).isDir();
+    const QString 資料夾 = 有預定 ? 預定.absolutePath() : QDir::tempPath();
+    s.暫存 =
+        暫存檔名(QDir(資料夾).filePath(有預定 ? 預定.fileName() : QStringLiteral("活頁簿.xlsx")));
+    s.暫存資料夾 = QFile::encodeName(資料夾);
+    lxw_workbook_options 選項{};
+    選項.constant_memory = LXW_TRUE;
+    選項.tmpdir = s.暫存資料夾.data();
+    s.簿 = workbook_new_opt(QFile::encodeName(s.暫存).constData(), &選項);
+    if (!s.簿) {
+        串流失敗(QStringLiteral("無法建立活頁簿"));
+        return false;
+    }
+    s.格式們 = std::make_unique<格式表>(s.簿);
+    for (const auto& 表 : 工作表_) 串流加入(*表);
+    return true;
+}
+
+void Excel活頁簿::串流加入(Excel工作表& 表) {
+    if (!串流_->簿 || 串流_->已結束) return;
+    表.串流表_ = workbook_add_worksheet(串流_->簿, 表.名稱().toUtf8().constData());
+    if (!表.串流表_) 串流失敗(QStringLiteral("無法加入工作表「%1」").arg(表.名稱()));
+}
+
+void Excel工作表::寫出至(int 末列) {
+    if (末列 < 已寫出列_) return;
+    Excel活頁簿::串流狀態& s = *簿_->串流_;
+    lxw_worksheet* ws = s.已結束 ? nullptr : 串流表_;
+    auto 失敗 = [&](lxw_error e) {
+        if (!寫入成功(e))
+            簿_->串流失敗(
+                QStringLiteral("工作表「%1」：%2").arg(名稱_, QString::fromUtf8(lxw_strerror(e))));
+    };
+    if (ws) {
+        // The sheet's own settings go with its first rows and stay.
+        if (已寫出列_ == 1) {
+            寫出預設_ = 預設格式_;
+            if (預設列高_) worksheet_set_default_row(ws, *預設列高_, LXW_FALSE);
+        } else if (!(預設格式_ == 寫出預設_)) {
+            簿_->串流失敗(QStringLiteral("工作表「%1」在列已寫入檔案之後才改預設格式，活頁簿不完整")
+                              .arg(名稱_));
+        }
+        if (串流格式_.size() < 格式表_.size()) 串流格式_.resize(格式表_.size(), nullptr);
+    }
+    格式表& 格式們 = *s.格式們;
+    auto 本表格式 = [&](quint32 號) {
+        if (!串流格式_[號]) 串流格式_[號] = 格式們.取得(預設格式_.疊加(格式表_[號]));
+        return static_cast<lxw_format*>(串流格式_[號]);
+    };
+    QVector<int> 已寫欄;
+    for (int 列 = 已寫出列_; 列 <= 末列; ++列) {
+        if (const auto h = 列高_.constFind(列); h != 列高_.cend()) {
+            if (ws) 失敗(worksheet_set_row(ws, 列 - 1, *h, nullptr));
+            列高_.erase(h);
+        }
+        // Merges that begin here: written as ranges only (the writer's own
+        // padding would move it past rows not yet written); each cell of a
+        // merge without one of its own gets the top-left cell's format.
+        const QVector<int> 合併們 = 列合併_.take(列);
+        for (const int i : 合併們) {
+            const QRect& r = 合併(i);
+            if (!r.isValid() || r.top() != 列 || !ws) continue;
+            合併填入格式_.insert(i, 格式們.取得(格式(r.top(), r.left())));
+            失敗(worksheet_merge_range(ws, r.top() - 1, r.left() - 1, r.bottom() - 1, r.right() - 1,
+                                       "", nullptr));
+        }
+        已寫欄.clear();
+        auto it = 儲存格_.lowerBound({列, 0});
+        while (it != 儲存格_.end() && it.key().first == 列) {
+            if (ws)
+                失敗(寫入一格(ws, 格式們, *this, 列, it.key().second, *it, 本表格式(it->格式號),
+                              &簿_->截斷_, nullptr));
+            已寫欄.push_back(it.key().second);
+            it = 儲存格_.erase(it);
+        }
+        for (const int i : 合併們) {
+            const QRect& r = 合併(i);
+            if (!r.isValid()) continue;
+            if (ws)
+                if (const auto f = 合併填入格式_.constFind(i); f != 合併填入格式_.cend())
+                    for (int 欄 = r.left(); 欄 <= r.right(); ++欄)
+                        if (!std::binary_search(已寫欄.cbegin(), 已寫欄.cend(), 欄))
+                            失敗(worksheet_write_blank(ws, 列 - 1, 欄 - 1,
+                                                       static_cast<lxw_format*>(*f)));
+            if (r.bottom() == 列) 合併填入格式_.remove(i);
+        }
+        ++s.已寫出;
+    }
+    已寫出列_ = 末列 + 1;
+    // Merges wholly written out leave the front of the list.
+    int 前 = 0;
+    while (前 < 合併_.size() && (!合併_[前].isValid() || 合併_[前].bottom() < 已寫出列_)) ++前;
+    if (前 > 0 && (前 >= 1024 || 前 == 合併_.size())) {
+        for (int k = 0; k < 前; ++k)
+            if (!合併_[k].isValid()) --已取代_;
+        合併_.remove(0, 前);
+        合併基底_ += 前;
+        有效合併過期_ = true;
+    }
+    if (簿_->進度_) 簿_->進度_(s.已寫出);
+}
+
+bool Excel活頁簿::儲存串流(const QString& 路徑, QString* 錯誤) const {
+    auto 失敗 = [&](const QString& 原因) {
+        if (錯誤) *錯誤 = 原因;
+        return false;
+    };
+    串流狀態& s = *串流_;
+    if (s.已結束)
+        return 失敗(s.錯誤.isEmpty() ? QStringLiteral("活頁簿已寫入檔案，無法再儲存一次") : s.錯誤);
+    // The rest of every sheet, then its layout.
+    for (const auto& 表 : 工作表_) {
+        if (!表->串流表_) continue;
+        int 末 = 表->最遠列_;
+        if (!表->儲存格_.isEmpty()) 末 = qMax(末, 表->儲存格_.lastKey().first);
+        if (!表->列高_.isEmpty()) 末 = qMax(末, 表->列高_.lastKey());
+        表->寫出至(末);
+        if (const lxw_error e = 寫入版面(表->串流表_, *表); e != LXW_NO_ERROR)
+            const_cast<Excel活頁簿*>(this)->串流失敗(QString::fromUtf8(lxw_strerror(e)));
+    }
+    s.已結束 = true;
+    lxw_workbook* 簿 = s.簿;
+    s.簿 = nullptr;
+    if (!s.錯誤.isEmpty()) {
+        lxw_workbook_free(簿);
+        return 失敗(匯出檔案::寫入錯誤(路徑, s.錯誤));
+    }
+    if (const lxw_error e = workbook_close(簿); e != LXW_NO_ERROR) {
+        QFile::remove(s.暫存);
+        s.錯誤 = QString::fromUtf8(lxw_strerror(e));
+        return 失敗(匯出檔案::寫入錯誤(路徑, s.錯誤));
+    }
+    QString 原因;
+    if (!移到目標(s.暫存, 路徑, &原因)) {
+        QFile::remove(s.暫存);
+        s.錯誤 = 原因;
+        return 失敗(匯出檔案::寫入錯誤(路徑, 原因));
+    }
+    return true;
+}
 
 bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
     auto 失敗 = [&](const QString& 原因) {
@@ -852,6 +1146,7 @@ bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
     const QFileInfo 目標(路徑);
     if (路徑.trimmed().isEmpty()) return 失敗(QStringLiteral("沒有指定檔名"));
     if (const QString 不可 = 匯出檔案::資料夾錯誤(路徑); !不可.isEmpty()) return 失敗(不可);
+    if (串流_) return 儲存串流(路徑, 錯誤);
 
     const QString 暫存 = 暫存檔名(目標.absoluteFilePath());
     const QByteArray 暫存位元組 = QFile::encodeName(暫存);

@@ -1,9 +1,20 @@
 #pragma once
-// Writing Excel workbooks (.xlsx). The sheet is kept in memory, so cells can
-// be formatted after they are written (as exports build a sheet: write, then
-// select a range and merge, centre, rule it), and the file is written once at
-// the end: to a temporary file in the target folder, renamed over the target
-// only when complete, so a failed export leaves an existing workbook as it was.
+// Writing Excel workbooks (.xlsx). A sheet keeps its cells in memory, so cells
+// can be formatted after they are written (as exports build a sheet: write,
+// then select a range and merge, centre, rule it), and the file is finished
+// at the end: a temporary file, renamed over the target only when complete,
+// so a failed export leaves an existing workbook as it was.
+//
+// A long sheet is written out as it grows, so its memory does not grow with
+// its rows: once a sheet reaches 保留列數 rows past the first one still held,
+// the rows more than 保留列數 above the furthest row touched go to the file,
+// in order, and leave memory (their texts are stored in the cells, not in a
+// shared table). Cells, formats, merges and heights of those rows can no
+// longer change: a write, format, merge or height there is refused, and the
+// save then fails with 寫入錯誤 naming the first such cell, so a workbook never
+// loses a cell silently. The sheet-wide default format and row height are
+// fixed once rows have gone out. Reading a cell that has gone out (值, 格式)
+// answers an empty cell.
 //
 // Every cell is written explicitly as text, a number, a boolean or a date: a
 // code "0012" stays text, and a text that starts with "=" is never taken as a
@@ -25,6 +36,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+struct lxw_worksheet;
+class Excel活頁簿;
 
 enum class Excel水平 : quint8 { 一般, 靠左, 置中, 靠右, 填滿, 左右對齊, 跨欄置中, 分散對齊 };
 enum class Excel垂直 : quint8 { 靠下, 置中, 靠上, 上下對齊, 分散對齊 };
@@ -52,14 +66,15 @@ struct 儲存格格式 {
     QString 鍵() const;  // identifies equal formats
     bool operator==(const 儲存格格式&) const = default;
 };
+size_t qHash(const 儲存格格式& 格式, size_t 種子 = 0) noexcept;
 
 struct Excel版面設定 {
     int 紙張 = 9;  // paper-size code: 9 = A4, 1 = Letter
     bool 橫向 = false;
     double 左邊界 = 0.7, 右邊界 = 0.7, 上邊界 = 0.75, 下邊界 = 0.75;  // inches
     double 頁首邊界 = 0.3, 頁尾邊界 = 0.3;
-    int 縮放 = 100;        // print scale in percent (10-400)
-    QVector<int> 分頁列;   // rows (1-based) that start a new printed page
+    int 縮放 = 100;       // print scale in percent (10-400)
+    QVector<int> 分頁列;  // rows (1-based) that start a new printed page
     // Margins in centimetres, as the exports give them.
     void 設定邊界公分(double 左, double 右, double 上, double 下);
 };
@@ -162,16 +177,39 @@ class Excel工作表 {
     void 改格式(const QRect& 區域, const std::function<void(儲存格格式&, int, int)>& 改);
     void 加入合併(const QRect& 區域);
 
+    // The first row still held in memory (1 until rows have gone out).
+    int 首個保留列() const { return 已寫出列_; }
+
   private:
+    friend class Excel活頁簿;
+    // Rows written out to the file: false (and the workbook told) for a row
+    // that has gone out; else the row is noted as the furthest touched and
+    // rows far enough above it go out.
+    bool 可改(int 列, int 欄);
+    void 推進(int 列);
+    void 寫出至(int 末列);
+    const QRect& 合併(int 號) const { return 合併_[號 - 合併基底_]; }
+    QRect& 合併(int 號) { return 合併_[號 - 合併基底_]; }
+
     QString 名稱_;
+    Excel活頁簿* 簿_ = nullptr;
+    lxw_worksheet* 串流表_ = nullptr;
+    int 已寫出列_ = 1, 最遠列_ = 0;
+    QVector<void*> 串流格式_;         // the writer's format of each own format
+    QHash<int, void*> 合併填入格式_;  // merges begun in the file: their cells' format
+    儲存格格式 寫出預設_;
+    儲存格 丟棄格_;
     QMap<QPair<int, int>, 儲存格> 儲存格_;  // (row, column)
     quint32 登記格式(const 儲存格格式& 格式);
     QVector<儲存格格式> 格式表_{儲存格格式{}};
-    QHash<QString, quint32> 格式索引_{{儲存格格式{}.鍵(), 0}};
+    QHash<儲存格格式, quint32> 格式索引_{{儲存格格式{}, 0}};
     // Merges as made, a replaced one left invalid in its place, and for each
     // row the merges that cover it: a new merge is compared only with the
     // merges of its own rows, so the millionth costs what the first did.
+    // Merges wholly written out leave the front; 合併基底_ is the number of
+    // the first one kept.
     QVector<QRect> 合併_;
+    int 合併基底_ = 0;
     QHash<int, QVector<int>> 列合併_;
     int 已取代_ = 0;
     mutable QVector<QRect> 有效合併_;
@@ -189,6 +227,23 @@ class Excel活頁簿 {
     ~Excel活頁簿();
     Excel活頁簿(const Excel活頁簿&) = delete;
     Excel活頁簿& operator=(const Excel活頁簿&) = delete;
+
+    // Rows a sheet keeps in memory above its furthest row before they are
+    // written out (see the top of this file); 0 keeps every row until the
+    // save. Set before the first cell is written.
+    static constexpr int 預設保留列數 = 10000;
+    void 設定保留列數(int 列數) { 保留列數_ = qMax(0, 列數); }
+    int 保留列數() const { return 保留列數_; }
+    // The path the workbook will be saved to, when known before it is filled:
+    // rows written out go to a temporary file in its folder (else in the
+    // system's temporary folder, moved at the save).
+    void 預定儲存路徑(const QString& 路徑) { 預定路徑_ = 路徑; }
+    // Told the number of rows written out so far, as a long sheet is written.
+    void 設定進度(std::function<void(qint64 已寫出列數)> 進度) { 進度_ = std::move(進度); }
+    bool 逐列寫出中() const { return 串流_ != nullptr; }
+    // Why the workbook cannot be saved complete (a cell changed after its row
+    // went out, the file could not be written); empty when it can.
+    QString 寫入錯誤() const;
 
     // The first sheet exists from the start ("Sheet1"). A new sheet's name is
     // made one Excel takes (see 有效工作表名稱).
@@ -209,8 +264,39 @@ class Excel活頁簿 {
     QString 截斷提醒() const;
 
   private:
+    friend class Excel工作表;
+    struct 串流狀態;
+    // Starts writing rows out (the first time a sheet needs it).
+    bool 開始串流();
+    void 串流加入(Excel工作表& 表);
+    void 串流失敗(const QString& 原因);
+    bool 儲存串流(const QString& 路徑, QString* 錯誤) const;
+
     std::vector<std::unique_ptr<Excel工作表>> 工作表_;
     mutable QStringList 截斷_;
+    int 保留列數_ = 預設保留列數;
+    QString 預定路徑_;
+    std::function<void(qint64)> 進度_;
+    std::unique_ptr<串流狀態> 串流_;
+};
+
+// While one lives, every workbook made takes its planned path and its
+// progress from it: an export window keeps one around its export, so that
+// whichever writer fills the workbook, rows written out go beside the target
+// and the window shows how many.
+class Excel匯出期間 {
+  public:
+    Excel匯出期間(const QString& 路徑, std::function<void(qint64 已寫出列數)> 進度);
+    ~Excel匯出期間();
+    Excel匯出期間(const Excel匯出期間&) = delete;
+    Excel匯出期間& operator=(const Excel匯出期間&) = delete;
+
+    static const Excel匯出期間* 目前();
+    QString 路徑;
+    std::function<void(qint64)> 進度;
+
+  private:
+    const Excel匯出期間* 外層_;
 };
 
 constexpr int Excel儲存格字數上限 = 32767;

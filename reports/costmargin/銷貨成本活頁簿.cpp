@@ -25,20 +25,25 @@ void 寫數字(分頁工作表& 表, int 列, double 金額, double 成本) {
     表.數字(列, QStringLiteral("G"), 成本);
     表.數字(列, QStringLiteral("H"), 金額 - 成本);
     表.數字(列, QStringLiteral("I"), 成本毛利率(金額 - 成本, 金額));
-    表.表().範圍(QStringLiteral("F") + r + QStringLiteral(":H") + r).數字格式(QStringLiteral("#,##0"));
-    表.表().範圍(QStringLiteral("I") + r).數字格式(金額 == 0 ? QStringLiteral("0") : QStringLiteral("0.00"));
+    表.表()
+        .範圍(QStringLiteral("F") + r + QStringLiteral(":H") + r)
+        .數字格式(QStringLiteral("#,##0"));
+    表.表()
+        .範圍(QStringLiteral("I") + r)
+        .數字格式(金額 == 0 ? QStringLiteral("0") : QStringLiteral("0.00"));
     靠右(表.表().範圍(QStringLiteral("F") + r + QStringLiteral(":I") + r));
 }
 
 // "0315" → "3/15".
 QString 月日(const QString& 日期) {
-    return 格式化輸出(QVariant(qlonglong(資料庫::val(日期.trimmed().right(4)))), QStringLiteral("##/##"));
+    return 格式化輸出(QVariant(qlonglong(資料庫::val(日期.trimmed().right(4)))),
+                      QStringLiteral("##/##"));
 }
 
 }  // namespace
 
-銷貨成本活頁簿結果 填入銷貨成本活頁簿(資料庫連線& cn, const 銷貨成本條件& c, const QString& 公司名稱,
-                                       Excel活頁簿& 簿) {
+銷貨成本活頁簿結果 填入銷貨成本活頁簿(資料庫連線& cn, const 銷貨成本條件& c,
+                                      const QString& 公司名稱, Excel活頁簿& 簿) {
     銷貨成本活頁簿結果 結果;
     const 語法 q = 銷貨成本陳述(c).查詢語法();
     逐筆查詢 rs(cn, q.sql, q.參數);
@@ -71,12 +76,23 @@ QString 月日(const QString& 日期) {
     分頁工作表 表(簿.工作表(), sd);
     const int N = sd.頁列數;
 
-    // The salesperson each page's heading names.
-    QMap<int, QString> 頁業務;
+    // The heading's own texts (page, the salesperson by salesperson, the
+    // print date), written when a page gets its first row, which names the
+    // page's salesperson.
+    int 已記頁 = 0;
     QString 業務代號 = 字(QStringLiteral("業務員代號"));
     QString 業務名稱 = 字(QStringLiteral("業務員名稱"));
     auto 記頁 = [&] {
-        if (!頁業務.contains(表.頁次())) 頁業務.insert(表.頁次(), 業務名稱);
+        if (表.頁次() == 已記頁) return;
+        已記頁 = 表.頁次();
+        const int 首 = N * (已記頁 - 1) + 1;
+        表.表().寫入文字(QStringLiteral("H%1").arg(首 + 2),
+                         QStringLiteral("頁　　次:%1").arg(已記頁));
+        if (依業務)
+            表.表().寫入文字(QStringLiteral("A%1").arg(首 + 3),
+                             QStringLiteral("業  務  員：") + 業務名稱);
+        表.表().寫入文字(QStringLiteral("H%1").arg(首 + 3),
+                         QStringLiteral("印表日期: ") + 今日日期斜線());
     };
     記頁();
 
@@ -105,8 +121,9 @@ QString 月日(const QString& 日期) {
         if (單號 != 前單號 || 組.單數 == 0) {
             ++組.單數;
             表.文字(r, QStringLiteral("A"), 單號);
-            表.文字(r, QStringLiteral("B"), 依業務 ? 月日(字(QStringLiteral("異動日期")))
-                                                   : 字(QStringLiteral("業務員名稱")));
+            表.文字(
+                r, QStringLiteral("B"),
+                依業務 ? 月日(字(QStringLiteral("異動日期"))) : 字(QStringLiteral("業務員名稱")));
             表.文字(r, QStringLiteral("C"), 字(QStringLiteral("客戶簡稱")));
         }
         前單號 = 單號;
@@ -118,16 +135,6 @@ QString 月日(const QString& 日期) {
         組.成本 += 成本;
     } while (rs.下一筆());
     寫合計();
-
-    // The heading's own texts: page, the salesperson (by salesperson) and
-    // the print date.
-    for (auto it = 頁業務.cbegin(); it != 頁業務.cend(); ++it) {
-        const int 首 = N * (it.key() - 1) + 1;
-        表.表().寫入文字(QStringLiteral("H%1").arg(首 + 2), QStringLiteral("頁　　次:%1").arg(it.key()));
-        if (依業務)
-            表.表().寫入文字(QStringLiteral("A%1").arg(首 + 3), QStringLiteral("業  務  員：") + it.value());
-        表.表().寫入文字(QStringLiteral("H%1").arg(首 + 3), QStringLiteral("印表日期: ") + 今日日期斜線());
-    }
     表.完成();
     return 結果;
 }

@@ -33,13 +33,16 @@ QString 月日(const QString& 日期) { return 民國日期遮罩(日期).right(
 
 QString 千分位(double v) { return 格式化輸出(QVariant(v), QStringLiteral("###,###,##0")); }
 
-// The caption of E merged over E to 末 on every page's caption row.
-void 合併品名標題(分頁工作表& 表, const QString& 末) {
+// The caption of E merged over E to 末 on the caption row of every page
+// begun since the last call (*已合併 the pages done), as the pages open: a
+// long sheet's rows are written out behind it.
+void 合併品名標題(分頁工作表& 表, const QString& 末, int* 已合併) {
     const auto& d = 表.宣告();
-    for (int 頁 = 1; 頁 <= 表.頁次(); ++頁) {
+    for (int 頁 = *已合併 + 1; 頁 <= 表.頁次(); ++頁) {
         const QString r = QString::number(d.頁列數 * (頁 - 1) + d.表頭列數);
         合併置中(表.表().範圍(QStringLiteral("E") + r + u':' + 末 + r));
     }
+    *已合併 = 表.頁次();
 }
 
 分頁工作表宣告 進貨表宣告(const QString& 標題, const 進貨報表條件& c, const QString& 公司名稱) {
@@ -57,7 +60,7 @@ void 合併品名標題(分頁工作表& 表, const QString& 末) {
 }  // namespace
 
 進貨活頁簿結果 填入進貨明細活頁簿(資料庫連線& cn, const 進貨報表條件& c, const QString& 公司名稱,
-                                   Excel活頁簿& 簿) {
+                                  Excel活頁簿& 簿) {
     進貨活頁簿結果 結果;
     列讀取 r(cn, 進貨明細陳述(c).查詢語法());
     if (!r.下一筆()) return 結果;
@@ -75,12 +78,13 @@ void 合併品名標題(分頁工作表& 表, const QString& 末) {
                  {"B", 6, QStringLiteral("日期"), true},
                  {"C", 10, QStringLiteral("廠 商")}};
     sd.欄 += QVector<工作表欄>{{"D", 12, QStringLiteral("產 品 代 號")},
-                              {"E", 12, QStringLiteral("產　品　名　稱")},
-                              {"F", 12, QString()},
-                              {"G", 9, QStringLiteral("數 量")},
-                              {"H", 9, QStringLiteral("單 價")},
-                              {"I", 9, QStringLiteral("小 計")}};
+                               {"E", 12, QStringLiteral("產　品　名　稱")},
+                               {"F", 12, QString()},
+                               {"G", 9, QStringLiteral("數 量")},
+                               {"H", 9, QStringLiteral("單 價")},
+                               {"I", 9, QStringLiteral("小 計")}};
     分頁工作表 表(簿.工作表(), sd);
+    int 已合併 = 0;
 
     double 數量 = 0, 合計 = 0, 稅額 = 0, 總計 = 0;
     QString 前單號, 前廠商;
@@ -92,13 +96,15 @@ void 合併品名標題(分頁工作表& 表, const QString& 末) {
         const bool 新單 = 首列 || 單號 != 前單號;
         const bool 新廠商 = 首列 || 廠商 != 前廠商;
         const int 列 = 表.新行();
+        合併品名標題(表, QStringLiteral("F"), &已合併);
         if (依廠商) {
             表.文字(列, QStringLiteral("A"), 新廠商 ? r.字(QStringLiteral("廠商簡稱")) : QString());
             表.文字(列, QStringLiteral("B"), 單號);
             表.文字(列, QStringLiteral("C"), 月日(r.字(QStringLiteral("異動日期"))));
         } else {
             表.文字(列, QStringLiteral("A"), 新單 ? 單號 : QString());
-            表.文字(列, QStringLiteral("B"), 新單 ? 月日(r.字(QStringLiteral("異動日期"))) : QString());
+            表.文字(列, QStringLiteral("B"),
+                    新單 ? 月日(r.字(QStringLiteral("異動日期"))) : QString());
             表.文字(列, QStringLiteral("C"), 新單 ? r.字(QStringLiteral("廠商簡稱")) : QString());
         }
         表.文字(列, QStringLiteral("D"), r.字(QStringLiteral("產品代號")));
@@ -128,14 +134,14 @@ void 合併品名標題(分頁工作表& 表, const QString& 末) {
                      QStringLiteral("數量：") + 數字格式化(資料庫::數字文字(數量)) + 空 +
                          QStringLiteral("合計：") + 千分位(合計) + 空 + QStringLiteral("稅額：") +
                          千分位(稅額) + 空 + QStringLiteral("總計：") + 千分位(總計));
-    合併品名標題(表, QStringLiteral("F"));
+    合併品名標題(表, QStringLiteral("F"), &已合併);
     表.完成();
     結果.筆數 = 組數;
     return 結果;
 }
 
 進貨活頁簿結果 填入未到料活頁簿(資料庫連線& cn, const 進貨報表條件& c, const QString& 公司名稱,
-                                 Excel活頁簿& 簿) {
+                                Excel活頁簿& 簿) {
     進貨活頁簿結果 結果;
     列讀取 r(cn, 未到料陳述(c).查詢語法());
     if (!r.下一筆()) return 結果;
@@ -152,6 +158,7 @@ void 合併品名標題(分頁工作表& 表, const QString& 末) {
              {"H", 9, QString()},
              {"I", 9, QStringLiteral("數 量")}};
     分頁工作表 表(簿.工作表(), sd);
+    int 已合併 = 0;
 
     QString 前單號;
     bool 首列 = true;
@@ -160,8 +167,10 @@ void 合併品名標題(分頁工作表& 表, const QString& 末) {
         const QString 單號 = r.字(QStringLiteral("進貨單號"));
         const bool 首行 = 首列 || 單號 != 前單號;
         const int 列 = 表.新行();
+        合併品名標題(表, QStringLiteral("H"), &已合併);
         表.文字(列, QStringLiteral("A"), 首行 ? 單號 : QString());
-        表.文字(列, QStringLiteral("B"), 首行 ? 民國日期遮罩(r.字(QStringLiteral("異動日期"))) : QString());
+        表.文字(列, QStringLiteral("B"),
+                首行 ? 民國日期遮罩(r.字(QStringLiteral("異動日期"))) : QString());
         表.文字(列, QStringLiteral("C"), 首行 ? r.字(QStringLiteral("廠商簡稱")) : QString());
         表.文字(列, QStringLiteral("D"), r.字(QStringLiteral("產品代號")));
         表.文字(列, QStringLiteral("E"), r.字(QStringLiteral("產品名稱")));
@@ -174,7 +183,7 @@ void 合併品名標題(分頁工作表& 表, const QString& 末) {
 
     const int t = 表.合計列();
     表.文字(t, QStringLiteral("A"), QStringLiteral("合　　計：  %1 件").arg(筆數));
-    合併品名標題(表, QStringLiteral("H"));
+    合併品名標題(表, QStringLiteral("H"), &已合併);
     表.完成();
     結果.筆數 = 筆數;
     return 結果;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -39,18 +40,20 @@ class 例對話框 : public 報表條件對話框 {
         加入文字欄("內:", "txt內", 10);
         結束面板();
         連 = 加入勾選("chk面板", "面板", 面板);
-        名 = 加入文字欄("客戶名稱:", "txt客戶名稱", 20, true,
-                        [this](const QString& 鍵) {
-                            挑選鍵 = 鍵;
-                            return 挑選答;
-                        },
-                        "scmd客戶代號");
+        名 = 加入文字欄(
+            "客戶名稱:", "txt客戶名稱", 20, true,
+            [this](const QString& 鍵) {
+                挑選鍵 = 鍵;
+                return 挑選答;
+            },
+            "scmd客戶代號");
         加入離開按鈕();
         完成宣告();
     }
     bool 執行(std::function<bool(資料庫連線&)> 存在) {
         輸出過 = false;
-        return 執行報表({.存在 = std::move(存在), .輸出 = [this](const 列印陣列&) { 輸出過 = true; }});
+        return 執行報表(
+            {.存在 = std::move(存在), .輸出 = [this](const 列印陣列&) { 輸出過 = true; }});
     }
     QVector<QRadioButton*> 選項;
     QCheckBox* 勾 = nullptr;
@@ -144,7 +147,8 @@ class ReportKitTest : public QObject {
         QVERIFY(f->輸出過);
         QCOMPARE(g().g公司名稱, QString("測試公司"));
         記錄->清除();
-        QVERIFY(!f->執行([](資料庫連線& cn) { return cn.單值("SELECT * FROM 沒有這個表").toBool(); }));
+        QVERIFY(
+            !f->執行([](資料庫連線& cn) { return cn.單值("SELECT * FROM 沒有這個表").toBool(); }));
         QCOMPARE(記錄->最後標題(), QString("印表錯誤"));
         QVERIFY(!f->輸出過);
     }
@@ -153,8 +157,9 @@ class ReportKitTest : public QObject {
     // last run's heading is left for a layout to show.
     void noCompanyRowStopsTheRun() {
         執行("DELETE FROM 公司基本資料");
-        執行("INSERT INTO 公司基本資料 (公司名稱, 公司地址, 電話, 傳真) "
-             "VALUES ('測試公司', '台北市', '02-1234', '02-5678')");
+        執行(
+            "INSERT INTO 公司基本資料 (公司名稱, 公司地址, 電話, 傳真) "
+            "VALUES ('測試公司', '台北市', '02-1234', '02-5678')");
         auto* f = new 例對話框;
         f->show();
         QTRY_VERIFY(f->條件已就緒());
@@ -194,17 +199,19 @@ class ReportKitTest : public QObject {
             QString 內容;  // empty: any text
         };
         const QVector<例> 例們 = {
-            {"none", 路徑, [](const QString&, QString*) { return Excel匯出視窗::匯出結果::無資料; }, "訊息",
-             "資料庫中沒有符合條件的資料!"},
+            {"none", 路徑, [](const QString&, QString*) { return Excel匯出視窗::匯出結果::無資料; },
+             "訊息", "資料庫中沒有符合條件的資料!"},
             {"saved", 路徑, 寫入簿, "表一轉Excel成功", "檔案存放在：" + 路徑},
             {"folder is a file", 路徑 + "/內.xlsx", 寫入簿, "表一轉Excel錯誤", {}},
-            {"database error", 路徑,
+            {"database error",
+             路徑,
              [this](const QString&, QString*) {
                  資料庫連線 cn(db->連線字串());
                  cn.查詢("SELECT * FROM 沒有這個表");
                  return Excel匯出視窗::匯出結果::成功;
              },
-             "表一轉Excel錯誤", {}},
+             "表一轉Excel錯誤",
+             {}},
         };
         for (const 例& e : 例們) {
             記錄->清除();
@@ -219,6 +226,33 @@ class ReportKitTest : public QObject {
         }
         // The failures left the saved workbook as it was.
         QVERIFY(QFile::exists(路徑));
+    }
+
+    // A long export tells the rows written so far in the status bar while
+    // it writes, and the window's prompt comes back after it.
+    void excelWindowShowsProgressOfALongExport() {
+        QTemporaryDir 夾;
+        const QString 路徑 = 夾.filePath("長.xlsx");
+        例匯出 w;
+        QStringList 看到;
+        w.寫入 = [&](const QString& p, QString* e) {
+            Excel活頁簿 簿;
+            for (int r = 1; r <= 3 * Excel活頁簿::預設保留列數; ++r) {
+                簿.工作表().寫入數字(r, 1, r);
+                if (r % 1000 == 0) 看到 << w.StatusBar1->currentMessage();
+            }
+            return 簿.儲存(p, e) ? Excel匯出視窗::匯出結果::成功 : Excel匯出視窗::匯出結果::失敗;
+        };
+        const QString 提示 = w.StatusBar1->currentMessage();
+        w.txt存放Excel檔路徑->setText(路徑);
+        w.scmd開始->click();
+        QCOMPARE(記錄->最後標題(), QString("表一轉Excel成功"));
+        QCOMPARE(看到.first(), QString("轉檔中請稍候!!"));
+        const QString 末 = 看到.last();
+        QVERIFY2(末.startsWith("轉檔中請稍候!!  已寫入 ") && 末.endsWith(" 列"), qPrintable(末));
+        QCOMPARE(w.StatusBar1->currentMessage(), 提示);
+        // Nothing was left beside the workbook.
+        QCOMPARE(QDir(夾.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"長.xlsx"});
     }
 
     // An account without a documents folder: the window proposes a file in
@@ -240,7 +274,8 @@ class ReportKitTest : public QObject {
         w.txt存放Excel檔路徑->setText(QDir(缺).filePath("例.xlsx"));
         w.scmd開始->click();
         QCOMPARE(記錄->最後標題(), QString("表一轉Excel錯誤"));
-        QVERIFY2(記錄->最後內容().contains(QDir::toNativeSeparators(缺)), qPrintable(記錄->最後內容()));
+        QVERIFY2(記錄->最後內容().contains(QDir::toNativeSeparators(缺)),
+                 qPrintable(記錄->最後內容()));
     }
 
   private:

@@ -1,0 +1,327 @@
+// A long sheet written out row by row as it grows: the file must be the one
+// the whole sheet held in memory gives (cells, formats, merges, heights,
+// widths, page set-up), memory must stay within the band kept, and a change
+// to a row already written out must fail the save, never vanish.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "platform/spreadsheet/Excel活頁簿.h"
+#include "platform/spreadsheet/Excel讀取.h"
+#include "platform/spreadsheet/Excel頁區塊.h"
+#include "測試檔案.h"
+
+namespace {
+
+QStringList 全部符合(const QString& 文字, const QString& 樣式, int 組 = 0) {
+    QStringList 結果;
+    auto it =
+        QRegularExpression(樣式, QRegularExpression::DotMatchesEverythingOption).globalMatch(文字);
+    while (it.hasNext()) 結果 << it.next().captured(組);
+    return 結果;
+}
+
+QString 第一個(const QString& 文字, const QString& 樣式, int 組 = 1) {
+    return QRegularExpression(樣式, QRegularExpression::DotMatchesEverythingOption)
+        .match(文字)
+        .captured(組);
+}
+
+// A sheet as Excel would show it, independent of how the writer numbered its
+// styles and stored its texts: each cell's value and full format, each row's
+// height, the merges, and the rest of the sheet's XML as it stands.
+struct 工作表內容 {
+    QMap<QString, QString> 格;  // "B3" -> format | value
+    QMap<QString, QString> 列;  // "3" -> row attributes other than its number and spans
+    QSet<QString> 合併;
+    QString 表頭, 表尾;
+    bool operator==(const 工作表內容&) const = default;
+};
+
+工作表內容 讀出內容(const QString& 檔, int 第幾表) {
+    const QString 樣式 = QString::fromUtf8(讀取部件(檔, QStringLiteral("xl/styles.xml")));
+    QMap<QString, QString> 數字格式;
+    for (const QString& m : 全部符合(樣式, QStringLiteral("<numFmt [^>]*/>")))
+        數字格式.insert(第一個(m, QStringLiteral("numFmtId=\"(\\d+)\"")),
+                        第一個(m, QStringLiteral("formatCode=\"([^\"]*)\"")));
+    const QStringList 字型 = 全部符合(第一個(樣式, QStringLiteral("<fonts[^>]*>(.*)</fonts>")),
+                                      QStringLiteral("<font\\b.*?</font>|<font/>"));
+    const QStringList 填色 = 全部符合(第一個(樣式, QStringLiteral("<fills[^>]*>(.*)</fills>")),
+                                      QStringLiteral("<fill\\b.*?</fill>|<fill/>"));
+    const QStringList 框線 = 全部符合(第一個(樣式, QStringLiteral("<borders[^>]*>(.*)</borders>")),
+                                      QStringLiteral("<border\\b.*?</border>|<border/>"));
+    QStringList 格式;
+    for (const QString& xf : 全部符合(第一個(樣式, QStringLiteral("<cellXfs[^>]*>(.*)</cellXfs>")),
+                                      QStringLiteral("<xf [^>]*/>|<xf [^>]*>.*?</xf>"))) {
+        auto 號 = [&](const char* 名) {
+            return 第一個(xf, QStringLiteral("%1=\"(\\d+)\"").arg(QLatin1String(名))).toInt();
+        };
+        const QString 數 = 第一個(xf, QStringLiteral("numFmtId=\"(\\d+)\""));
+        QString 其餘 = QString(xf).remove(
+            QRegularExpression(QStringLiteral(" (numFmtId|fontId|fillId|borderId|xfId)=\"\\d+\"")));
+        格式 << 數字格式.value(數, 數) + u'|' + 字型.value(號("fontId")) + u'|' +
+                    填色.value(號("fillId")) + u'|' + 框線.value(號("borderId")) + u'|' + 其餘;
+    }
+    QStringList 共用;
+    for (const QString& si :
+         全部符合(QString::fromUtf8(讀取部件(檔, QStringLiteral("xl/sharedStrings.xml"))),
+                  QStringLiteral("<si>(.*?)</si>"), 1))
+        共用 << 第一個(si, QStringLiteral("<t[^>]*>(.*)</t>"));
+
+    const QString 表 =
+        QString::fromUtf8(讀取部件(檔, QStringLiteral("xl/worksheets/sheet%1.xml").arg(第幾表)));
+    工作表內容 結果;
+    結果.表頭 = 第一個(表, QStringLiteral("^(.*)<sheetData"));
+    結果.表尾 = 第一個(表, QStringLiteral("</sheetData>(.*)$"))
+                    .remove(QRegularExpression(QStringLiteral("<mergeCell [^>]*/>")));
+    for (const QString& m : 全部符合(表, QStringLiteral("<mergeCell ref=\"([^\"]+)\"/>"), 1))
+        結果.合併 << m;
+    // A row at the sheet's default height is the same whether it says so or not.
+    const QString 預設高 = 第一個(結果.表頭, QStringLiteral("defaultRowHeight=\"([^\"]+)\""));
+    for (const QString& r : 全部符合(表, QStringLiteral("<row [^>]*>"))) {
+        const QString 號 = 第一個(r, QStringLiteral(" r=\"(\\d+)\""));
+        QString 屬性 =
+            QString(r).remove(QRegularExpression(QStringLiteral(" (r|spans)=\"[^\"]*\"")));
+        屬性.remove(QStringLiteral(" ht=\"%1\" customHeight=\"1\"").arg(預設高));
+        結果.列.insert(號, 屬性);
+    }
+    const QRegularExpression 格樣式(QStringLiteral("<c r=\"([A-Z]+\\d+)\"([^>]*?)(/>|>(.*?)</c>)"));
+    auto it = 格樣式.globalMatch(表);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const QString 屬性 = m.captured(2);
+        const QString s = 第一個(屬性, QStringLiteral(" s=\"(\\d+)\""));
+        const QString t = 第一個(屬性, QStringLiteral(" t=\"(\\w+)\""));
+        const QString 內 = m.captured(4);
+        QString 值;
+        if (t == QLatin1String("s"))
+            值 = QStringLiteral("文字:") +
+                 共用.value(第一個(內, QStringLiteral("<v>(\\d+)</v>")).toInt());
+        else if (t == QLatin1String("inlineStr"))
+            值 = QStringLiteral("文字:") + 第一個(內, QStringLiteral("<t[^>]*>(.*)</t>"));
+        else
+            值 = t + u':' + 第一個(內, QStringLiteral("<v>(.*)</v>"));
+        結果.格.insert(m.captured(1), 格式.value(s.isEmpty() ? 0 : s.toInt()) + u'|' + 值);
+    }
+    return 結果;
+}
+
+// A report sheet of pages as the exports lay them out: a heading merged over
+// the columns on a taller row, captions ruled above and below, lines with a
+// merged pair of columns and a bottom rule, a three-row merge holding only
+// its top-left text, every kind of value, a second sheet filled alongside,
+// and a text over a cell's limit.
+void 填入報表(Excel活頁簿& 簿, int 頁數) {
+    Excel工作表& 表 = 簿.工作表();
+    Excel工作表& 摘要 = 簿.新增工作表(QStringLiteral("摘要"));
+    表.設定預設列高(20);
+    表.預設格式().垂直 = Excel垂直::置中;
+    表.設定欄寬(QStringLiteral("A"), 12);
+    表.設定欄寬(QStringLiteral("F"), 30);
+    設定頁區塊版面(表);
+    int 摘要列 = 0;
+    for (int 頁 = 1; 頁 <= 頁數; ++頁) {
+        const int 首 = 頁區塊首列(頁);
+        合併置中(表.範圍(首, 1, 首, 7));
+        表.設定列高(首, 23);
+        表.範圍(首, 1, 首, 1).字型(QStringLiteral("標楷體"), 20, true);
+        表.寫入文字(首, 1, QStringLiteral("公司 %1").arg(頁));
+        表.寫入文字(首 + 1, 7, QStringLiteral("頁　　次：%1").arg(頁));
+        表.範圍(首 + 2, 1, 首 + 2, 7)
+            .邊框(Excel邊::上, Excel框線::中)
+            .邊框(Excel邊::下, Excel框線::細);
+        for (int c = 1; c <= 7; ++c) 表.寫入文字(首 + 2, c, QStringLiteral("欄%1").arg(c));
+        合併置中(表.範圍(首 + 3, 8, 首 + 5, 8));
+        表.寫入文字(首 + 3, 8, QStringLiteral("三列"));
+        表.範圍(首 + 3, 8, 首 + 5, 8).邊框(Excel邊::右, Excel框線::粗);
+        for (int i = 0; i < 30; ++i) {
+            const int r = 首 + 3 + i;
+            表.寫入文字(r, 1, QStringLiteral("%1").arg(r, 6, 10, QLatin1Char('0')));
+            表.寫入數字(r, 2, r * 1.25);
+            寫入顯示數字(表, r, 3, QStringLiteral("1,234.50"), QStringLiteral("NT$ "));
+            表.寫入值(r, 4, QDate(2024, 1 + i % 12, 1 + i));
+            表.寫入值(r, 5, i % 2 == 0);
+            表.寫入文字(r, 6, QStringLiteral("名稱 _x0041_ \x01 & <%1>").arg(i));
+            合併靠左(表.範圍(r, 6, r, 7));
+            表.範圍(r, 1, r, 7).邊框(Excel邊::下, Excel框線::細);
+            if (i == 7)
+                表.範圍(r, 2, r, 2).背景色(QColor(255, 255, 0)).數字格式(QStringLiteral("0.000"));
+            // A merge whose other cells hold nothing take the top-left's format.
+            if (i % 5 == 0) {
+                表.範圍(r, 9, r, 9).粗體().背景色(QColor(0, 128, 255));
+                表.寫入數字(r, 9, i);
+                表.範圍(r, 9, r + 1, 10).合併();
+            }
+            if (i % 10 == 0) 摘要.寫入文字(++摘要列, 1, QStringLiteral("頁%1行%2").arg(頁).arg(i));
+        }
+        const int 合計 = 首 + 33;
+        合併置中(表.範圍(合計, 1, 合計, 2));
+        表.寫入文字(合計, 1, QStringLiteral("合　　計："));
+        表.寫入數字(合計, 3, 頁 * 100.0);
+        表.範圍(合計, 1, 合計, 7).邊框(Excel邊::下, Excel框線::中);
+        表.設定列高(合計, 30);
+        if (頁 == 2) 表.寫入文字(合計 + 1, 1, QString(Excel儲存格字數上限 + 10, QChar(u'長')));
+        表.版面().分頁列 << 首 + Excel頁區塊列數;
+    }
+    摘要.設定欄寬(1, 20);
+    摘要.寫入數字(摘要列 + 1, 2, 42);
+}
+
+TEST(Excel逐列寫出, 逐列寫出的檔與整張留在記憶體的檔逐格相同) {
+    QTemporaryDir 夾;
+    const QString 全部 = 夾.filePath(QStringLiteral("全部.xlsx"));
+    const QString 逐列 = 夾.filePath(QStringLiteral("逐列.xlsx"));
+    Excel活頁簿 甲;
+    甲.設定保留列數(0);
+    填入報表(甲, 12);
+    EXPECT_FALSE(甲.逐列寫出中());
+    QString 錯誤;
+    ASSERT_TRUE(甲.儲存(全部, &錯誤)) << 錯誤.toStdString();
+
+    Excel活頁簿 乙;
+    乙.設定保留列數(5);
+    乙.預定儲存路徑(逐列);
+    填入報表(乙, 12);
+    EXPECT_TRUE(乙.逐列寫出中());
+    EXPECT_GT(乙.工作表().首個保留列(), 400);
+    ASSERT_TRUE(乙.儲存(逐列, &錯誤)) << 錯誤.toStdString();
+    // The rows went out inline, not through a shared table.
+    EXPECT_TRUE(讀取部件(逐列, QStringLiteral("xl/sharedStrings.xml")).isEmpty());
+
+    for (int 表 = 1; 表 <= 2; ++表) {
+        const 工作表內容 a = 讀出內容(全部, 表), b = 讀出內容(逐列, 表);
+        EXPECT_GT(a.格.size(), 表 == 1 ? 2500 : 30);
+        EXPECT_EQ(a.表頭, b.表頭);
+        EXPECT_EQ(a.表尾, b.表尾);
+        EXPECT_TRUE(a.合併 == b.合併) << a.合併.size() << " " << b.合併.size();
+        EXPECT_EQ(a.列.size(), b.列.size());
+        for (auto it = a.列.cbegin(); it != a.列.cend(); ++it)
+            EXPECT_EQ(it.value(), b.列.value(it.key())) << 表 << " row " << it.key().toStdString();
+        EXPECT_EQ(a.格.size(), b.格.size());
+        for (auto it = a.格.cbegin(); it != a.格.cend(); ++it)
+            EXPECT_EQ(it.value(), b.格.value(it.key())) << 表 << " " << it.key().toStdString();
+    }
+    EXPECT_EQ(甲.截斷儲存格(), 乙.截斷儲存格());
+    EXPECT_EQ(乙.截斷儲存格(), QStringList{QStringLiteral("Sheet1!A76")});
+    // The project's reader reads the inline texts as Excel shows them.
+    const Excel讀取結果 讀 = 讀取xlsx(逐列);
+    ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+    EXPECT_EQ(讀.工作表[0].文字(1, 1), QStringLiteral("公司 1"));
+    EXPECT_EQ(讀.工作表[0].文字(頁區塊首列(12) + 3 + 4, 6),
+              QStringLiteral("名稱 _x0041_ \x01 & <4>"));
+    EXPECT_EQ(讀.工作表[1].文字(1, 1), QStringLiteral("頁1行0"));
+}
+
+TEST(Excel逐列寫出, 改已寫出的列是錯誤而非悄悄丟掉) {
+    struct 情形 {
+        const char* 名稱;
+        std::function<void(Excel工作表&)> 改;
+        QString 位址;
+    };
+    const QVector<情形> 情形們{
+        {"寫入", [](Excel工作表& t) { t.寫入文字(3, 2, QStringLiteral("遲到")); },
+         QStringLiteral("B3")},
+        {"格式", [](Excel工作表& t) { t.範圍(QStringLiteral("A10:C10")).粗體(); },
+         QStringLiteral("A10")},
+        {"合併", [](Excel工作表& t) { t.範圍(20, 4, 60, 5).合併(); }, QStringLiteral("D20")},
+        {"整欄",
+         [](Excel工作表& t) { t.範圍(QStringLiteral("C:C")).數字格式(QStringLiteral("0")); },
+         QStringLiteral("C1")},
+        {"列高", [](Excel工作表& t) { t.設定列高(7, 40); }, QStringLiteral("A7")},
+        {"清除", [](Excel工作表& t) { t.清除(5, 1); }, QStringLiteral("A5")},
+    };
+    for (const 情形& c : 情形們) {
+        SCOPED_TRACE(c.名稱);
+        QTemporaryDir 夾;
+        const QString 路徑 = 夾.filePath(QStringLiteral("報表.xlsx"));
+        ASSERT_TRUE(寫檔(路徑, "舊檔"));
+        Excel活頁簿 簿;
+        簿.設定保留列數(10);
+        Excel工作表& 表 = 簿.工作表();
+        for (int r = 1; r <= 100; ++r) 表.寫入數字(r, 1, r);
+        // Rows still held take changes.
+        表.寫入文字(95, 2, QStringLiteral("可改"));
+        EXPECT_TRUE(簿.寫入錯誤().isEmpty());
+        c.改(表);
+        EXPECT_TRUE(簿.寫入錯誤().contains(c.位址)) << 簿.寫入錯誤().toStdString();
+        QString 錯誤;
+        EXPECT_FALSE(簿.儲存(路徑, &錯誤));
+        EXPECT_TRUE(錯誤.contains(c.位址)) << 錯誤.toStdString();
+        // The old file stays as it was, and no temporary file is left.
+        EXPECT_EQ(讀檔(路徑), QByteArray("舊檔"));
+        EXPECT_EQ(QDir(夾.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+TEST(Excel逐列寫出, 記憶體只留一段列且進度隨寫出增加) {
+    QTemporaryDir 夾;
+    const QString 路徑 = 夾.filePath(QStringLiteral("大表.xlsx"));
+    Excel活頁簿 簿;
+    簿.設定保留列數(100);
+    qint64 上次 = 0;
+    int 次數 = 0;
+    簿.設定進度([&](qint64 n) {
+        EXPECT_GT(n, 上次);
+        上次 = n;
+        ++次數;
+    });
+    Excel工作表& 表 = 簿.工作表();
+    constexpr int 列數 = 20000;
+    qsizetype 最多格 = 0, 最多合併 = 0;
+    for (int r = 1; r <= 列數; ++r) {
+        表.寫入文字(r, 1, QStringLiteral("客戶%1").arg(r));
+        合併靠左(表.範圍(r, 1, r, 2));
+        表.寫入數字(r, 3, r);
+        表.寫入值(r, 4, QDate(2020, 1, 1).addDays(r));
+        表.範圍(r, 1, r, 4).邊框(Excel邊::下);
+        最多格 = qMax(最多格, 表.儲存格們().size());
+        最多合併 = qMax(最多合併, 表.合併範圍().size());
+    }
+    EXPECT_LE(最多格, (100 + 100 / 8 + 2) * 4);
+    EXPECT_LE(最多合併, 100 + 100 / 8 + 2 + 1024);
+    EXPECT_GT(次數, 10);
+    QString 錯誤;
+    ASSERT_TRUE(簿.儲存(路徑, &錯誤)) << 錯誤.toStdString();
+    EXPECT_EQ(上次, 列數);
+    const Excel讀取結果 讀 = 讀取xlsx(路徑);
+    ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+    const Excel讀取工作表& 讀表 = 讀.工作表[0];
+    EXPECT_EQ(讀表.列數(), 列數);
+    for (const int r : {1, 101, 9999, 列數}) {
+        EXPECT_EQ(讀表.文字(r, 1), QStringLiteral("客戶%1").arg(r));
+        EXPECT_EQ(讀表.值(r, 3).toDouble(), r);
+    }
+    const QString 表xml =
+        QString::fromUtf8(讀取部件(路徑, QStringLiteral("xl/worksheets/sheet1.xml")));
+    EXPECT_EQ(表xml.count(QStringLiteral("<mergeCell ")), 列數);
+    EXPECT_TRUE(表xml.contains(QStringLiteral("<mergeCell ref=\"A20000:B20000\"/>")));
+    // Saved once: a second save has nothing left to write.
+    EXPECT_FALSE(簿.儲存(夾.filePath(QStringLiteral("再存.xlsx")), &錯誤));
+    EXPECT_FALSE(QFile::exists(夾.filePath(QStringLiteral("再存.xlsx"))));
+}
+
+TEST(Excel逐列寫出, 沒有預定路徑時經暫存資料夾存到目標且失敗不留檔) {
+    QTemporaryDir 夾;
+    Excel活頁簿 簿;
+    簿.設定保留列數(3);
+    for (int r = 1; r <= 50; ++r) 簿.工作表().寫入數字(r, 1, r);
+    ASSERT_TRUE(簿.逐列寫出中());
+    QString 錯誤;
+    // A folder that does not exist: refused, and the workbook can still be saved.
+    EXPECT_FALSE(簿.儲存(夾.filePath(QStringLiteral("無/a.xlsx")), &錯誤));
+    EXPECT_TRUE(錯誤.contains(QStringLiteral("資料夾不存在")));
+    const QString 路徑 = 夾.filePath(QStringLiteral("a.xlsx"));
+    ASSERT_TRUE(簿.儲存(路徑, &錯誤)) << 錯誤.toStdString();
+    const Excel讀取結果 讀 = 讀取xlsx(路徑);
+    ASSERT_TRUE(讀.成功);
+    EXPECT_EQ(讀.工作表[0].列數(), 50);
+    EXPECT_EQ(QDir(夾.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+}  // namespace
