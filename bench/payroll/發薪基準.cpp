@@ -221,11 +221,13 @@ void BM_發薪儲存(benchmark::State& state) {
         };
         for (int m = 1; m <= 發薪次數; ++m)
             for (int i = 1; i <= 員工數; ++i) {
+                // The texts of the form's boxes.
+                const QString 員 = 代號(i), 日 = 發薪日(m);
                 發薪計算::薪資單 s;
-                const auto 預設 = 量([&] { return 發薪資料庫::讀取員工(cn, 代號(i)); });
+                const auto 預設 = 量([&] { return 發薪資料庫::讀取員工(cn, 員); });
                 if (預設) s.套用員工(*預設, 名稱);
-                s.設定發薪日期(發薪日(m), 發薪計算::應到天數(QStringLiteral("1"), 發薪日(m)));
-                const auto 合 = 量([&] { return 發薪資料庫::讀取出勤(cn, 代號(i), 發薪日(m)); });
+                s.設定發薪日期(日, 發薪計算::應到天數(QStringLiteral("1"), 日));
+                const auto 合 = 量([&] { return 發薪資料庫::讀取出勤(cn, 員, 日); });
                 s.套用加班遲到(合);
                 s.套用請假(合);
                 s.計算合計();
@@ -251,8 +253,11 @@ void BM_發薪儲存(benchmark::State& state) {
             .arg(欄.join(QLatin1Char(',')),
                  QStringList(欄.size(), QStringLiteral("?")).join(QLatin1Char(',')));
     QVector<sqlite3_stmt*> 讀;
+    // The attendance, the employee's row, and the save's check that the
+    // employee is in the file.
     for (const QString& q :
-         出勤語法() + QStringList{QStringLiteral("SELECT * FROM 員工資料 WHERE 員工代號 = ?")}) {
+         出勤語法() + QStringList{QStringLiteral("SELECT * FROM 員工資料 WHERE 員工代號 = ?"),
+                                  QStringLiteral("SELECT 1 FROM 員工資料 WHERE 員工代號 = ?")}) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(h, q.toUtf8().constData(), -1, &st, nullptr);
         讀 << st;
@@ -268,8 +273,10 @@ void BM_發薪儲存(benchmark::State& state) {
             綁定(讀[k], 鍵);
             n += 逐列讀完(讀[k]);
         }
-        綁定(讀[3], {鍵[0]});
-        n += 逐列讀完(讀[3]);
+        for (int k = 3; k < 5; ++k) {
+            綁定(讀[k], {鍵[0]});
+            n += 逐列讀完(讀[k]);
+        }
         QVariantList 參數;
         for (const QString& c : 欄) 參數 << 值.value(c);
         綁定(寫, 參數);

@@ -1,6 +1,7 @@
 #include "payroll/payslip/發薪計算.h"
 
 #include <QDate>
+#include <QSet>
 #include <cmath>
 
 #include "core/通用工具.h"
@@ -29,35 +30,52 @@ QStringList 建立欄位() {
 
 // The leave kinds read, their quantity, deduction and unit columns.
 struct 假別 {
-    const char* 數量;
-    const char* 扣款;
-    const char* 單位;
+    QString 數量, 扣款, 單位;
 };
-constexpr 假別 四假[] = {{"事假1", "事假2", "事假單位"},
-                         {"病假1", "病假2", "病假單位"},
-                         {"曠職1", "曠職2", "曠職單位"},
-                         {"特休", nullptr, "特休單位"}};
+const std::array<假別, 4>& 四假() {
+    static const std::array<假別, 4> k{
+        {{QStringLiteral("事假1"), QStringLiteral("事假2"), QStringLiteral("事假單位")},
+         {QStringLiteral("病假1"), QStringLiteral("病假2"), QStringLiteral("病假單位")},
+         {QStringLiteral("曠職1"), QStringLiteral("曠職2"), QStringLiteral("曠職單位")},
+         {QStringLiteral("特休"), QString(), QStringLiteral("特休單位")}}};
+    return k;
+}
 // The quantities that cost a deduction and the bonus, with their rates.
 struct 扣款項 {
-    const char* 數量;
-    const char* 扣款;
+    QString 數量, 扣款;
     double 費率::*率;
 };
-constexpr 扣款項 扣款清單[] = {{"事假1", "事假2", &費率::事假},
-                               {"病假1", "病假2", &費率::病假},
-                               {"遲到扣款1", "遲到扣款2", &費率::遲到扣款},
-                               {"曠職1", "曠職2", &費率::曠職}};
+const std::array<扣款項, 4>& 扣款清單() {
+    static const std::array<扣款項, 4> k{
+        {{QStringLiteral("事假1"), QStringLiteral("事假2"), &費率::事假},
+         {QStringLiteral("病假1"), QStringLiteral("病假2"), &費率::病假},
+         {QStringLiteral("遲到扣款1"), QStringLiteral("遲到扣款2"), &費率::遲到扣款},
+         {QStringLiteral("曠職1"), QStringLiteral("曠職2"), &費率::曠職}}};
+    return k;
+}
+// The numbered columns: the captions 加項1..8 and 減項1..4 and their amounts.
+QStringList 編號欄(const char* 格式, int 個數) {
+    QStringList r;
+    for (int i = 1; i <= 個數; ++i) r << QString::fromUtf8(格式).arg(i);
+    return r;
+}
+const QStringList& 加項金額欄() {
+    static const QStringList c = 編號欄("加項%1元", 8);
+    return c;
+}
+const QStringList& 減項金額欄() {
+    static const QStringList c = 編號欄("減項%1元", 4);
+    return c;
+}
+
+// What a change of a column sets off (薪資單::反應), looked up once.
+enum class 反應種類 { 無, 實到天數, 工作時數, 日月薪, 加班, 扣款, 合計 };
+struct 欄反應 {
+    反應種類 種類 = 反應種類::無;
+    int 序 = 0;  // which overtime (0, 1) or deduction (扣款清單)
+};
 
 double 取數(const QString& s) { return 資料庫::val(s); }
-
-// 四捨五入 for the slip's figures, most of which are zero or whole already:
-// those are their own rounding (四捨五入 gives +0 for any zero, and a whole
-// number below 10^15 back as it is), so they skip its decimal text.
-double 捨入(double 值, int 小數位數) {
-    if (值 == 0) return 0.0;
-    if (std::fabs(值) < 1e15 && std::trunc(值) == 值) return 值;
-    return 四捨五入(值, 小數位數);
-}
 
 // The date a pay date stands for: its own day, a month its 5th.
 QDate 參考日期(const QString& t) {
@@ -77,9 +95,9 @@ const QStringList& 欄位() {
 }
 
 bool 文字欄位(const QString& 欄) {
-    static const QStringList 文字{"薪資單號", "薪資月份", "員工代號", "日月薪",  "加班費1單",
-                                  "加班費2單", "事假單位", "病假單位", "遲到扣款3", "曠職單位",
-                                  "特休單位", "備註",     "備註2",    "備註3"};
+    static const QSet<QString> 文字{"薪資單號",  "薪資月份", "員工代號", "日月薪",    "加班費1單",
+                                    "加班費2單", "事假單位", "病假單位", "遲到扣款3", "曠職單位",
+                                    "特休單位",  "備註",     "備註2",    "備註3"};
     if (文字.contains(欄)) return true;
     // The captions 加項1..8 and 減項1..4 (their amounts end in 元).
     return (欄.startsWith(QStringLiteral("加項")) || 欄.startsWith(QStringLiteral("減項"))) &&
@@ -89,8 +107,7 @@ bool 文字欄位(const QString& 欄) {
 const QStringList& 加項欄位() {
     static const QStringList c = [] {
         QStringList r{"本薪", "全勤獎金", "職務加給", "加班費1元", "加班費2元"};
-        for (int i = 1; i <= 8; ++i) r << QStringLiteral("加項%1元").arg(i);
-        r << "其他加項";
+        r << 加項金額欄() << "其他加項";
         return r;
     }();
     return c;
@@ -99,8 +116,8 @@ const QStringList& 加項欄位() {
 const QStringList& 減項欄位() {
     static const QStringList c = [] {
         QStringList r{"所得稅", "勞保費", "健保費", "事假2", "病假2", "遲到扣款2", "曠職2"};
-        for (int i = 1; i <= 4; ++i) r << QStringLiteral("減項%1元").arg(i);
-        r << "借支" << "其他減項";
+        r << 減項金額欄() << "借支"
+          << "其他減項";
         return r;
     }();
     return c;
@@ -110,24 +127,25 @@ const QStringList& 減項欄位() {
     double 加 = 0, 減 = 0;
     for (const QString& c : 加項欄位()) 加 += 取數(值.value(c));
     for (const QString& c : 減項欄位()) 減 += 取數(值.value(c));
-    加 = 捨入(加, 0);
-    減 = 捨入(減, 0);
+    加 = 四捨五入(加, 0);
+    減 = 四捨五入(減, 0);
     return {數字(加), 數字(減), 數字(加 - 減)};
 }
 
 QString 合計不符訊息(const QHash<QString, QString>& 值) {
     const 三項合計 t = 計算三項合計(值);
-    auto 同 = [&](const char* 欄, const QString& 應) {
-        return 四捨五入(取數(值.value(QString::fromUtf8(欄))) - 取數(應), 4) == 0;
+    auto 同 = [&](const QString& 欄, const QString& 應) {
+        return 四捨五入(取數(值.value(欄)) - 取數(應), 4) == 0;
     };
-    if (同("加項合計", t.加項合計) && 同("減項合計", t.減項合計) && 同("實發金額", t.實發金額))
+    if (同(QStringLiteral("加項合計"), t.加項合計) && 同(QStringLiteral("減項合計"), t.減項合計) &&
+        同(QStringLiteral("實發金額"), t.實發金額))
         return {};
     return QStringLiteral("「加項合計」、「減項合計」、「實發金額」必須等於各項金額的合計!");
 }
 
 QString 數字(const QString& 文字) { return 純數字文字(取數(文字)); }
 QString 數字(double 值) { return 純數字文字(值); }
-QString 整數(double 值) { return 純數字文字(捨入(值, 0)); }
+QString 整數(double 值) { return 純數字文字(四捨五入(值, 0)); }
 
 bool 發薪日期有效(const QString& t) {
     if (t.size() == 7) return 檢查日期(t) == 0;
@@ -217,7 +235,7 @@ QString 日月薪(const QString& 存入值) {
     return t == QStringLiteral("2") ? QStringLiteral("日薪") : QStringLiteral("月薪");
 }
 
-double 請假天數(double 日, double 時) { return 捨入(日, 3) + 捨入(時 / 8.0, 3); }
+double 請假天數(double 日, double 時) { return 四捨五入(日, 3) + 四捨五入(時 / 8.0, 3); }
 
 void 薪資單::設定(const QString& 欄, const QString& 文字) {
     if (值_.value(欄) == 文字 && 值_.contains(欄)) return;
@@ -225,49 +243,77 @@ void 薪資單::設定(const QString& 欄, const QString& 文字) {
     if (!載入中) 反應(欄);
 }
 
+namespace {
+欄反應 反應於(const QString& 欄) {
+    static const QHash<QString, 欄反應> 表 = [] {
+        QHash<QString, 欄反應> t;
+        // In the order the reactions are tried: the first kind of a column holds.
+        auto 加 = [&](const QString& c, 反應種類 k, int 序 = 0) {
+            if (!t.contains(c)) t.insert(c, {k, 序});
+        };
+        加(QStringLiteral("實到天數"), 反應種類::實到天數);
+        加(QStringLiteral("工作時數"), 反應種類::工作時數);
+        加(QStringLiteral("日月薪"), 反應種類::日月薪);
+        加(QStringLiteral("加班費1時"), 反應種類::加班, 0);
+        加(QStringLiteral("加班費2時"), 反應種類::加班, 1);
+        for (int i = 0; i < int(扣款清單().size()); ++i) 加(扣款清單()[i].數量, 反應種類::扣款, i);
+        for (const QString& c : 加項欄位()) 加(c, 反應種類::合計);
+        for (const QString& c : 減項欄位()) 加(c, 反應種類::合計);
+        return t;
+    }();
+    return 表.value(欄);
+}
+}  // namespace
+
 void 薪資單::反應(const QString& 欄) {
-    if (欄 == QStringLiteral("實到天數")) {
-        if (值("日月薪").trimmed() == QStringLiteral("日薪")) 計算本薪();
-        return;
+    const 欄反應 r = 反應於(欄);
+    switch (r.種類) {
+        case 反應種類::無:
+            return;
+        case 反應種類::實到天數:
+            if (值(QStringLiteral("日月薪")).trimmed() == QStringLiteral("日薪")) 計算本薪();
+            return;
+        case 反應種類::工作時數:
+            if (值(QStringLiteral("日月薪")).trimmed() == QStringLiteral("時薪")) 計算本薪();
+            計算合計();
+            return;
+        case 反應種類::日月薪:
+            if (值(QStringLiteral("日月薪")).trimmed() != QStringLiteral("時薪"))
+                設定(QStringLiteral("工作時數"), QString());
+            計算本薪();
+            計算合計();
+            return;
+        case 反應種類::加班: {
+            const bool 一 = r.序 == 0;
+            設定(一 ? QStringLiteral("加班費1元") : QStringLiteral("加班費2元"),
+                 整數(取數(值(欄)) * (一 ? 率.加班費1 : 率.加班費2)));
+            計算合計();
+            return;
+        }
+        case 反應種類::扣款: {
+            const 扣款項& k = 扣款清單()[r.序];
+            設定(k.扣款, 整數(取數(值(欄)) * (率.*k.率)));
+            bool 全勤 = true;
+            for (const 扣款項& q : 扣款清單())
+                if (取數(值(q.數量)) != 0) 全勤 = false;
+            設定(QStringLiteral("全勤獎金"), 全勤 ? 數字(率.全勤獎金) : QStringLiteral("0"));
+            計算合計();
+            return;
+        }
+        case 反應種類::合計:
+            計算合計();
+            return;
     }
-    if (欄 == QStringLiteral("工作時數")) {
-        if (值("日月薪").trimmed() == QStringLiteral("時薪")) 計算本薪();
-        計算合計();
-        return;
-    }
-    if (欄 == QStringLiteral("日月薪")) {
-        if (值("日月薪").trimmed() != QStringLiteral("時薪")) 設定("工作時數", QString());
-        計算本薪();
-        計算合計();
-        return;
-    }
-    if (欄 == QStringLiteral("加班費1時") || 欄 == QStringLiteral("加班費2時")) {
-        const bool 一 = 欄 == QStringLiteral("加班費1時");
-        設定(一 ? "加班費1元" : "加班費2元", 整數(取數(值(欄)) * (一 ? 率.加班費1 : 率.加班費2)));
-        計算合計();
-        return;
-    }
-    for (const 扣款項& k : 扣款清單) {
-        if (欄 != QString::fromUtf8(k.數量)) continue;
-        設定(QString::fromUtf8(k.扣款), 整數(取數(值(欄)) * (率.*k.率)));
-        bool 全勤 = true;
-        for (const 扣款項& q : 扣款清單)
-            if (取數(值(QString::fromUtf8(q.數量))) != 0) 全勤 = false;
-        設定("全勤獎金", 全勤 ? 數字(率.全勤獎金) : QStringLiteral("0"));
-        計算合計();
-        return;
-    }
-    if (加項欄位().contains(欄) || 減項欄位().contains(欄)) 計算合計();
 }
 
 void 薪資單::計算本薪() {
-    const QString 種類 = 值("日月薪").trimmed();
+    const QString 種類 = 值(QStringLiteral("日月薪")).trimmed();
     if (種類 == QStringLiteral("時薪"))
-        設定("本薪", 整數(取數(值("工作時數")) * 率.時薪));
+        設定(QStringLiteral("本薪"), 整數(取數(值(QStringLiteral("工作時數"))) * 率.時薪));
     else if (種類 == QStringLiteral("日薪"))
-        設定("本薪", 整數(取數(值("實到天數")) * 率.日薪));
+        設定(QStringLiteral("本薪"), 整數(取數(值(QStringLiteral("實到天數"))) * 率.日薪));
     else
-        設定("本薪", 數字(率.月薪));
+        設定(QStringLiteral("本薪"), 數字(率.月薪));
 }
 
 class 薪資單::合計延後 {
@@ -321,93 +367,95 @@ void 薪資單::套用員工(const 員工預設& 預設, const 加減項名稱& 
     合計延後 延後(*this);
     auto 欄 = [&](int i) { return i < 預設.size() ? 預設[i].trimmed() : QString(); };
     auto 數 = [&](int i) { return 取數(欄(i)); };
-    設定("員工代號", 欄(0));
+    設定(QStringLiteral("員工代號"), 欄(0));
     員工姓名 = 欄(1);
-    設定("薪資單號", 值("薪資月份") + 值("員工代號"));
+    設定(QStringLiteral("薪資單號"),
+         值(QStringLiteral("薪資月份")) + 值(QStringLiteral("員工代號")));
     // The pay kind first, while the rates are still the previous employee's:
     // the base pay is set again below with the new ones.
-    設定("日月薪", 欄(2).isEmpty() ? QStringLiteral("月薪") : 欄(2));
+    設定(QStringLiteral("日月薪"), 欄(2).isEmpty() ? QStringLiteral("月薪") : 欄(2));
     率.月薪 = 數(3);
     率.日薪 = 數(4);
     率.時薪 = 數(5);
     率.全勤獎金 = 數(6);
     率.加班費1 = 數(8);
-    設定("加班費1單", 欄(9));
+    設定(QStringLiteral("加班費1單"), 欄(9));
     率.加班費2 = 數(10);
-    設定("加班費2單", 欄(11));
+    設定(QStringLiteral("加班費2單"), 欄(11));
     for (int i = 0; i < 8; ++i)
         if (!名稱.加項.value(i).trimmed().isEmpty())
-            設定(QStringLiteral("加項%1元").arg(i + 1), 數字(欄(i < 4 ? 12 + i : 31 + i - 4)));
+            設定(加項金額欄()[i], 數字(欄(i < 4 ? 12 + i : 31 + i - 4)));
     率.事假 = 數(19);
-    設定("事假單位", 欄(20));
+    設定(QStringLiteral("事假單位"), 欄(20));
     率.病假 = 數(21);
-    設定("病假單位", 欄(22));
+    設定(QStringLiteral("病假單位"), 欄(22));
     率.遲到扣款 = 數(23);
-    設定("遲到扣款3", 欄(24));
+    設定(QStringLiteral("遲到扣款3"), 欄(24));
     率.曠職 = 數(25);
-    設定("曠職單位", 欄(26));
+    設定(QStringLiteral("曠職單位"), 欄(26));
     for (int i = 0; i < 4; ++i)
-        if (!名稱.減項.value(i).trimmed().isEmpty())
-            設定(QStringLiteral("減項%1元").arg(i + 1), 數字(欄(27 + i)));
-    設定("全勤獎金", 數字(率.全勤獎金));
-    設定("職務加給", 數字(欄(7)));
-    設定("勞保費", 數字(欄(16)));
-    設定("健保費", 數字(欄(17)));
-    設定("所得稅", 數字(欄(18)));
+        if (!名稱.減項.value(i).trimmed().isEmpty()) 設定(減項金額欄()[i], 數字(欄(27 + i)));
+    設定(QStringLiteral("全勤獎金"), 數字(率.全勤獎金));
+    設定(QStringLiteral("職務加給"), 數字(欄(7)));
+    設定(QStringLiteral("勞保費"), 數字(欄(16)));
+    設定(QStringLiteral("健保費"), 數字(欄(17)));
+    設定(QStringLiteral("所得稅"), 數字(欄(18)));
     計算本薪();
 }
 
 void 薪資單::套用加班遲到(const 出勤合計& 合計) {
     合計延後 延後(*this);
-    設定("加班費1時", QStringLiteral("0"));
-    設定("加班費2時", QStringLiteral("0"));
-    設定("遲到扣款1", QStringLiteral("0"));
-    auto 加班 = [&](const char* 欄, const char* 單位, double 分) {
-        const bool 以分 = 值(QString::fromUtf8(單位)).trimmed() == QStringLiteral("分");
-        設定(QString::fromUtf8(欄), 以分 ? 整數(分) : 數字(捨入(分 / 60.0, 2)));
+    設定(QStringLiteral("加班費1時"), QStringLiteral("0"));
+    設定(QStringLiteral("加班費2時"), QStringLiteral("0"));
+    設定(QStringLiteral("遲到扣款1"), QStringLiteral("0"));
+    auto 加班 = [&](const QString& 欄, const QString& 單位, double 分) {
+        const bool 以分 = 值(單位).trimmed() == QStringLiteral("分");
+        設定(欄, 以分 ? 整數(分) : 數字(四捨五入(分 / 60.0, 2)));
     };
-    加班("加班費1時", "加班費1單", 合計.加班1分);
-    加班("加班費2時", "加班費2單", 合計.加班2分);
-    設定("遲到扣款1", 值("遲到扣款3").trimmed() == QStringLiteral("次")
-                          ? 數字(double(合計.遲到筆數))
-                          : 整數(合計.遲到分));
+    加班(QStringLiteral("加班費1時"), QStringLiteral("加班費1單"), 合計.加班1分);
+    加班(QStringLiteral("加班費2時"), QStringLiteral("加班費2單"), 合計.加班2分);
+    設定(QStringLiteral("遲到扣款1"),
+         值(QStringLiteral("遲到扣款3")).trimmed() == QStringLiteral("次")
+             ? 數字(double(合計.遲到筆數))
+             : 整數(合計.遲到分));
 }
 
 void 薪資單::套用請假(const 出勤合計& 合計) {
     合計延後 延後(*this);
     double 總日 = 0;
-    for (const 假別& k : 四假) 設定(QString::fromUtf8(k.數量), QStringLiteral("0"));
+    for (const 假別& k : 四假()) 設定(k.數量, QStringLiteral("0"));
     for (int i = 0; i < 4; ++i) {
-        const 假別& k = 四假[i];
+        const 假別& k = 四假()[i];
         const double D = 請假天數(合計.請假日[i], 合計.請假時[i]);
         總日 += D;
-        QString 單位 = 值(QString::fromUtf8(k.單位)).trimmed();
+        QString 單位 = 值(k.單位).trimmed();
         if (單位.isEmpty()) {
             單位 = QStringLiteral("天");
-            設定(QString::fromUtf8(k.單位), 單位);
+            設定(k.單位, 單位);
         }
         if (單位 == QStringLiteral("時"))
-            設定(QString::fromUtf8(k.數量), 整數(D * 8));
+            設定(k.數量, 整數(D * 8));
         else if (單位 == QStringLiteral("天"))
-            設定(QString::fromUtf8(k.數量), 數字(D));
+            設定(k.數量, 數字(D));
     }
-    設定("實到天數", 數字(捨入(取數(值("應到天數")) - 總日, 3)));
+    設定(QStringLiteral("實到天數"),
+         數字(四捨五入(取數(值(QStringLiteral("應到天數"))) - 總日, 3)));
 }
 
 void 薪資單::設定發薪日期(const QString& 薪資月份, int 應到) {
     合計延後 延後(*this);
-    設定("薪資月份", 薪資月份);
-    if (!載入中) 設定("薪資單號", 薪資月份 + 值("員工代號"));
+    設定(QStringLiteral("薪資月份"), 薪資月份);
+    if (!載入中) 設定(QStringLiteral("薪資單號"), 薪資月份 + 值(QStringLiteral("員工代號")));
     if (應到 > 0) {
-        設定("應到天數", QString::number(應到));
-        設定("實到天數", QString::number(應到));
+        設定(QStringLiteral("應到天數"), QString::number(應到));
+        設定(QStringLiteral("實到天數"), QString::number(應到));
     }
 }
 
 void 薪資單::新單(const QString& 上次薪資月份, const QString& 發薪方式, const QString& 發薪日期) {
     const QString 日期 = 新單發薪日期(上次薪資月份, 發薪方式, 發薪日期);
-    設定("日月薪", QStringLiteral("月薪"));
-    設定("特休單位", QStringLiteral("時"));
+    設定(QStringLiteral("日月薪"), QStringLiteral("月薪"));
+    設定(QStringLiteral("特休單位"), QStringLiteral("時"));
     設定發薪日期(日期, 應到天數(發薪方式, 日期));
 }
 
@@ -421,7 +469,7 @@ void 薪資單::輸入(const QString& 欄, const QString& 文字) {
 
 bool 薪資單::輸入發薪日期(const QString& 薪資月份, const QString& 發薪方式) {
     if (薪資月份.size() != 7 && 薪資月份.size() != 5) {
-        設定("實到天數", 值("應到天數"));
+        設定(QStringLiteral("實到天數"), 值(QStringLiteral("應到天數")));
         return false;
     }
     if (!發薪日期有效(薪資月份)) return false;
@@ -429,6 +477,8 @@ bool 薪資單::輸入發薪日期(const QString& 薪資月份, const QString& �
     return true;
 }
 
-bool 薪資單::有員工() const { return !員工姓名.isEmpty() && !值("員工代號").trimmed().isEmpty(); }
+bool 薪資單::有員工() const {
+    return !員工姓名.isEmpty() && !值(QStringLiteral("員工代號")).trimmed().isEmpty();
+}
 
 }  // namespace 發薪計算

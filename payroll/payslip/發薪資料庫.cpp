@@ -41,10 +41,15 @@ const QString& 插入語法() {
                  QStringList(發薪計算::欄位().size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     return q;
 }
+// The employee of that code or name with the lowest code: each looked up
+// through its own index, then the one row by its key (an OR of the two
+// would gather and sort the matches first).
 const QString& 員工預設語法() {
     static const QString q =
-        QStringLiteral("SELECT %1 FROM 員工資料 WHERE 員工代號 = ? OR 員工姓名 = ? "
-                       "ORDER BY 員工代號 LIMIT 1")
+        QStringLiteral(
+            "SELECT %1 FROM 員工資料 WHERE 員工代號 = (SELECT min(代號) FROM "
+            "(SELECT 員工代號 AS 代號 FROM 員工資料 WHERE 員工代號 = ? UNION ALL "
+            "SELECT 員工代號 FROM 員工資料 WHERE 員工姓名 = ?))")
             .arg(員工預設欄位().join(QStringLiteral(", ")));
     return q;
 }
@@ -61,13 +66,24 @@ QString 包含樣式(const QString& 鍵) {
 }  // namespace
 
 列值 儲存形式(const 列值& 畫面, const 發薪計算::加減項名稱& 名稱) {
+    // Each column with whether it is kept as text, and the caption columns,
+    // worked out once.
+    static const QVector<QPair<QString, bool>> 欄 = [] {
+        QVector<QPair<QString, bool>> r;
+        for (const QString& c : 發薪計算::欄位()) r.append({c, 發薪計算::文字欄位(c)});
+        return r;
+    }();
+    static const QStringList 加項名 = {"加項1", "加項2", "加項3", "加項4",
+                                       "加項5", "加項6", "加項7", "加項8"};
+    static const QStringList 減項名 = {"減項1", "減項2", "減項3", "減項4"};
     列值 r;
-    for (const QString& c : 發薪計算::欄位())
-        r.insert(c, 發薪計算::文字欄位(c) ? 畫面.value(c).trimmed() : 發薪計算::數字(畫面.value(c)));
-    for (int i = 0; i < 8; ++i)
-        r.insert(QStringLiteral("加項%1").arg(i + 1), 名稱.加項.value(i).trimmed());
-    for (int i = 0; i < 4; ++i)
-        r.insert(QStringLiteral("減項%1").arg(i + 1), 名稱.減項.value(i).trimmed());
+    r.reserve(欄.size());
+    for (const auto& [c, 文字] : 欄) {
+        const QString v = 畫面.value(c);
+        r.insert(c, 文字 ? v.trimmed() : 發薪計算::數字(v));
+    }
+    for (int i = 0; i < 加項名.size(); ++i) r.insert(加項名[i], 名稱.加項.value(i).trimmed());
+    for (int i = 0; i < 減項名.size(); ++i) r.insert(減項名[i], 名稱.減項.value(i).trimmed());
     return r;
 }
 

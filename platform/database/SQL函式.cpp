@@ -26,26 +26,34 @@ QString 參數文字(sqlite3_value* v) {
 }
 
 // The common texts of amounts and quantities ("200", "-12.50元", " 3"),
-// read straight from their bytes: blanks, an optional "-", at most 15
-// digits with an optional "." and at least one digit after it, then
-// anything but an exponent. Such a number is m / 10^k with m and 10^k exact
-// doubles, so the division gives the nearest double, as the full reading
-// through val does; every other text (a "+", an exponent, more digits)
-// takes that reading. A report sums millions of them.
-bool 讀簡單數字(const unsigned char* t, int n, double& 值) {
-    int i = 0;
+// read straight from their characters (bytes of UTF-8 or UTF-16 units):
+// blanks, an optional "-", at most 15 digits with an optional "." and at
+// least one digit after it, then anything but an exponent. Such a number is
+// m / 10^k with m and 10^k exact doubles, so the division gives the nearest
+// double, as the full reading (資料庫內部::完整讀數) does; every other text
+// (a "+", an exponent, more digits) takes that reading. A report sums
+// millions of them, a pay slip reads each of its figures a few times.
+template <typename 字元>
+bool 讀簡單數字(const 字元* t, qsizetype n, double& 值) {
+    qsizetype i = 0;
     while (i < n && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
     const bool 負 = i < n && t[i] == '-';
     if (負) ++i;
     qint64 m = 0;
     int 位數 = 0, 小數 = 0;
-    for (; i < n && t[i] >= '0' && t[i] <= '9'; ++i, ++位數) m = m * 10 + (t[i] - '0');
+    for (; i < n && t[i] >= '0' && t[i] <= '9'; ++i, ++位數) {
+        if (位數 == 15) return false;
+        m = m * 10 + (t[i] - '0');
+    }
     if (i < n && t[i] == '.') {
         ++i;
-        for (; i < n && t[i] >= '0' && t[i] <= '9'; ++i, ++位數, ++小數) m = m * 10 + (t[i] - '0');
+        for (; i < n && t[i] >= '0' && t[i] <= '9'; ++i, ++位數, ++小數) {
+            if (位數 == 15) return false;
+            m = m * 10 + (t[i] - '0');
+        }
         if (小數 == 0) return false;
     }
-    if (位數 == 0 || 位數 > 15 || (i < n && (t[i] == 'e' || t[i] == 'E'))) return false;
+    if (位數 == 0 || (i < n && (t[i] == 'e' || t[i] == 'E'))) return false;
     static constexpr double 十冪[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     值 = static_cast<double>(m) / 十冪[小數];
@@ -68,7 +76,7 @@ double 參數數值(sqlite3_value* v) {
     const unsigned char* t = sqlite3_value_text(v);
     double 值 = 0;
     if (t && 讀簡單數字(t, sqlite3_value_bytes(v), 值)) return 值;
-    return 資料庫::val(參數文字(v));
+    return 完整讀數(參數文字(v));
 }
 
 // A whole number as an integer result, a number out of the integer range as
@@ -256,6 +264,16 @@ QString 數字文字(double 值) {
 }
 
 double val(const QString& 文字) {
+    double 值 = 0;
+    if (讀簡單數字(文字.utf16(), 文字.size(), 值)) return 值;
+    return 資料庫內部::完整讀數(文字);
+}
+
+}  // namespace 資料庫
+
+namespace 資料庫內部 {
+
+double 完整讀數(const QString& 文字) {
     int i = 0;
     const int n = 文字.size();
     auto 空白 = [&](QChar c) {
@@ -294,4 +312,4 @@ double val(const QString& 文字) {
     return ok ? d : 0;
 }
 
-}  // namespace 資料庫
+}  // namespace 資料庫內部

@@ -17,6 +17,11 @@ namespace 資料庫內部 {
 
 extern std::atomic<int> g忙碌逾時毫秒;
 
+// val's reading of any text, digit by digit (a sign, digits, a decimal
+// part, an exponent); 資料庫::val and the SQL function take it for the texts
+// their short reading of plain amounts leaves.
+double 完整讀數(const QString& 文字);
+
 // At most this many idle handles are kept per connection string.
 constexpr std::size_t k閒置上限 = 16;
 

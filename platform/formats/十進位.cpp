@@ -60,6 +60,10 @@
 
 double 四捨五入(double 值, int 小數位數) {
     if (!std::isfinite(值)) return 值;
+    // Zero (either sign) and a whole number below 10^15 are their own
+    // rounding at any width: their 15 digits are all there is.
+    if (值 == 0) return 0.0;
+    if (std::fabs(值) < 1e15 && std::trunc(值) == 值) return 值;
     const 十進位數 d = 十進位四捨五入(值, 小數位數);
     QString t = d.整數;
     if (!d.小數.isEmpty()) t += QLatin1Char('.') + d.小數;

@@ -288,6 +288,9 @@ QString 日期格式(const QDate& 日, const QTime& 時, const QString& 格式) 
 
 QString 純數字文字(double 數值) {
     if (數值 == 0) return QStringLiteral("0");
+    // A whole number below 10^15 (most amounts) is its integer's digits.
+    if (std::fabs(數值) < 1e15 && std::trunc(數值) == 數值)
+        return QString::number(static_cast<qint64>(數值));
     QString 文字 = QString::number(數值, 'f', 10);
     if (文字.contains(QLatin1Char('.'))) {
         while (文字.endsWith(QLatin1Char('0'))) 文字.chop(1);

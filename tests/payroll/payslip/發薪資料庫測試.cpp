@@ -308,6 +308,28 @@ TEST(員工讀取, 依代號或姓名含離職) {
     EXPECT_EQ(無.月薪, 0);
 }
 
+// A text that is one employee's code and others' name, or the name of
+// several, gives the employee of the lowest code among them.
+TEST(員工讀取, 代號姓名皆合取最小代號) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    加入員工(cs, "B2", "同名");
+    加入員工(cs, "A9", "同名");
+    加入員工(cs, "C1", "B2");
+    加入員工(cs, "D1", "D0");
+    加入員工(cs, "D0", "丁");
+    const std::pair<const char*, const char*> 表[] = {
+        {"同名", "A9"}, {"B2", "B2"}, {"D0", "D0"}, {"C1", "C1"}, {"丁", "D0"}};
+    for (const auto& [鍵, 代號] : 表) {
+        const auto e = 讀取員工(cs, QString::fromUtf8(鍵));
+        ASSERT_TRUE(e) << 鍵;
+        EXPECT_EQ(e->at(0), QString::fromUtf8(代號)) << 鍵;
+    }
+    加入員工(cs, "A1", "B2");
+    EXPECT_EQ(讀取員工(cs, "B2")->at(0), "A1");
+    EXPECT_FALSE(讀取員工(cs, ""));
+}
+
 // The slip as the form shows it: the row with its employee's rates and name
 // read together; an employee gone leaves rates of 0 and no name; no slip,
 // nothing.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <random>
 
@@ -110,9 +111,10 @@ TEST_F(SQL函式, 各函式的結果) {
     }
 }
 
-// val in SQL reads the common amount texts from their bytes; every text
-// gives the number, and the type (whole numbers as integers), that the full
-// reading 資料庫::val gives.
+// val in SQL reads the common amount texts from their bytes, and 資料庫::val
+// from their characters; every text gives the number, and the type (whole
+// numbers as integers), that the full reading gives, and an amount the
+// nearest double to its decimal text.
 TEST_F(SQL函式, val的快讀與完整讀法同值) {
     const char* 文字們[] = {
         "0", "-0", "200", "-200", "007", "  12", "\t\r\n5", "12.50", "-12.50", "12.00", "-0.5", ".5",
@@ -138,6 +140,10 @@ TEST_F(SQL函式, val的快讀與完整讀法同值) {
         if (亂() % 2)
             for (int k = 亂() % 8, 首 = 1; k > 0 || 首; --k, 首 = 0) 文 += 首 ? QChar(u'.') : QChar(char16_t(u'0' + 亂() % 10));
         const double 期望 = 資料庫::val(文);
+        const QByteArray 位元 = 文.toLatin1();
+        double 最近 = 0;
+        std::from_chars(位元.constData(), 位元.constData() + 位元.size(), 最近);
+        ASSERT_EQ(期望, 最近) << 文.toStdString();
         const QVariant v = cn.單值(QStringLiteral("SELECT val(?)"), {文});
         ASSERT_EQ(v.toDouble(), 期望) << 文.toStdString();
     }

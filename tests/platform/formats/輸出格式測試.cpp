@@ -103,6 +103,19 @@ TEST(純數字文字, 不分組保留小數) {
     EXPECT_EQ(純數字文字(2.5), QStringLiteral("2.5"));
     EXPECT_EQ(純數字文字(-1234567.125), QStringLiteral("-1234567.125"));
     EXPECT_EQ(純數字文字(0), QStringLiteral("0"));
+    // whole numbers on both sides of 10^15, and a negative zero
+    const std::pair<double, const char*> 整數[] = {
+        {-0.0, "0"},
+        {-36000, "-36000"},
+        {999999999999999.0, "999999999999999"},
+        {-999999999999999.0, "-999999999999999"},
+        {1e15, "1000000000000000"},
+        {-1e16, "-10000000000000000"},
+        {1e20, "100000000000000000000"},
+        {0.1 + 0.2, "0.3"},
+        {999999999999999.5, "999999999999999.5"},
+    };
+    for (const auto& [v, t] : 整數) EXPECT_EQ(純數字文字(v), QString::fromUtf8(t)) << t;
 }
 
 // Formats of any shape (a layout's typo, a format read from a settings table)
