@@ -5,8 +5,14 @@
 // the three customer turnover tables over the last year into a workbook;
 // the turnover summary's build over the three years by billing month and by
 // sales date. Each against raw SQLite reading the same rows the shortest
-// way: the statement bounded by the year's slips through the date index
-// (the summary's build: its own statement). 比例 is
+// way: the ranking's statement over the lines (依明細) bounded by the
+// year's slips through the date index (the summary's build: its own
+// statement); a ranking itself reads the kept monthly sums.
+//
+// BM_全期首頁: the first page of the product, customer turnover and
+// salesperson rankings (per salesperson, by customer) over every date and
+// over a period cut mid-month, from the kept sums, against the statement
+// over the lines the same run read before the sums (明細秒, raw). 比例 is
 // the report's time over the raw read's; 峰值MB the process's peak resident
 // memory after it (the generation's included).
 #include <QElapsedTimer>
@@ -20,6 +26,7 @@
 #include "reports/productrank/產品排行陳述.h"
 #include "reports/salesrank/rpt業務員排行榜.h"
 #include "reports/salesrank/業務排行條件.h"
+#include "reports/turnover/rpt營業額排行榜.h"
 #include "reports/turnover/rpt營業額排行榜_業務.h"
 #include "reports/turnover/營業額排行活頁簿.h"
 #include "reports/turnover/營業額排行陳述.h"
@@ -49,9 +56,10 @@ void 記錄(benchmark::State& state, double 報表秒, const 彙總陳述& s) {
 }
 
 // The first page as the preview shows it: the layout made, loaded and run
-// until one page is made. The raw read is the whole statement's.
+// until one page is made, timed as the iteration's time. Returns the
+// seconds.
 template <typename 建立>
-void 首頁(benchmark::State& state, 建立 建立版面, const 彙總陳述& q) {
+double 首頁秒(benchmark::State& state, 建立 建立版面) {
     double 秒 = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -64,7 +72,23 @@ void 首頁(benchmark::State& state, 建立 建立版面, const 彙總陳述& q)
         state.SetIterationTime(秒);
         state.counters["頁數"] = r->文件() ? r->文件()->頁數() : 0;
     }
-    記錄(state, 秒, q);
+    return 秒;
+}
+
+// The first page; the raw read is the whole statement's.
+template <typename 建立>
+void 首頁(benchmark::State& state, 建立 建立版面, const 彙總陳述& q) {
+    記錄(state, 首頁秒(state, 建立版面), q);
+}
+
+// A ranking's first page from the sums, against its statement over the
+// lines, read raw (what the run read before the sums); 月計讀取秒 is the
+// raw read of the statement over the sums.
+template <typename 建立>
+void 月計首頁(benchmark::State& state, 建立 建立版面, const 彙總陳述& 月計, const 彙總陳述& 明細) {
+    const double 秒 = 首頁秒(state, 建立版面);
+    state.counters["月計讀取秒"] = 原始讀取秒(排行資料().檔案, 排行資料().密碼, 月計.查詢語法());
+    記錄報表與原始(state, 秒, 原始讀取秒(排行資料().檔案, 排行資料().密碼, 明細.查詢語法()));
 }
 
 // The generation, made before any benchmark runs.
@@ -79,14 +103,14 @@ BENCHMARK(BM_產生資料庫)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 void BM_首頁_業務客戶(benchmark::State& state) {
     const 業務排行條件 c = 業務條件(業務排行::業務客戶);
     首頁(state, [&c] { return 建立業務排行版面(c, 公司, 排行資料().連線字串); },
-         業務排行陳述(c));
+         業務排行陳述(c, true));
 }
 BENCHMARK(BM_首頁_業務客戶)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_首頁_營業額業務(benchmark::State& state) {
     const 營業額排行條件 c = 營業額條件();
     首頁(state, [&c] { return std::make_unique<rpt營業額排行榜_業務>(c, 公司, 排行資料().連線字串); },
-         營業額排行陳述(營業額排行表::客戶業務, c));
+         營業額排行陳述(營業額排行表::客戶業務, c, true));
 }
 BENCHMARK(BM_首頁_營業額業務)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -112,9 +136,52 @@ std::unique_ptr<產品銷售排行版面> 產品排行版面(產品排行表 表
 void BM_首頁_產品排行(benchmark::State& state) {
     const auto 表 = static_cast<產品排行表>(state.range(0));
     const 產品排行條件 c = 產品條件(表);
-    首頁(state, [&] { return 產品排行版面(表, c); }, 產品排行陳述(表, c));
+    首頁(state, [&] { return 產品排行版面(表, c); }, 產品排行陳述(表, c, true));
 }
 BENCHMARK(BM_首頁_產品排行)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first page over every date (期間 0) or 1120215 to 1140915 (期間 1):
+// the product ranking 表1 (0), the customer turnover ranking 表1 (1), the
+// salesperson rankings per salesperson (2) and by customer (3).
+void BM_全期首頁(benchmark::State& state) {
+    const bool 期間 = state.range(1) != 0;
+    const QString 起 = 期間 ? QStringLiteral("1120215") : QString(),
+                  末 = 期間 ? QStringLiteral("1140915") : QString();
+    switch (state.range(0)) {
+        case 0: {
+            產品排行輸入 in;
+            in.起日 = 起;
+            in.末日 = 末;
+            const 產品排行條件 c = 建立產品排行條件(in, 產品排行表::產品);
+            月計首頁(
+                state, [&] { return 產品排行版面(產品排行表::產品, c); },
+                產品排行陳述(產品排行表::產品, c), 產品排行陳述(產品排行表::產品, c, true));
+            break;
+        }
+        case 1: {
+            營業額排行條件 c;
+            c.起日 = 起;
+            c.末日 = 期間 ? 末 : 開放末日;
+            月計首頁(
+                state, [&] { return std::make_unique<rpt營業額排行榜>(c, 公司, 排行資料().連線字串); },
+                營業額排行陳述(營業額排行表::客戶, c), 營業額排行陳述(營業額排行表::客戶, c, true));
+            break;
+        }
+        default: {
+            const 業務排行條件 c = 建立業務排行條件(
+                起, 末, {}, {}, state.range(0) == 2 ? 業務排行::業務 : 業務排行::業務客戶, {});
+            月計首頁(
+                state, [&] { return 建立業務排行版面(c, 公司, 排行資料().連線字串); }, 業務排行陳述(c),
+                業務排行陳述(c, true));
+        }
+    }
+}
+BENCHMARK(BM_全期首頁)
+    ->ArgNames({"表", "期間"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A product ranking (表1 to 表3) over the last year, all its pages through
 // the page model.
@@ -122,7 +189,7 @@ void BM_產品排行(benchmark::State& state) {
     const auto 表 = static_cast<產品排行表>(state.range(0));
     const 產品排行條件 c = 產品條件(表);
     const double 秒 = 版面全頁秒(state, [&] { return 產品排行版面(表, c); });
-    記錄(state, 秒, 產品排行陳述(表, c));
+    記錄(state, 秒, 產品排行陳述(表, c, true));
 }
 BENCHMARK(BM_產品排行)->DenseRange(1, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -131,7 +198,7 @@ BENCHMARK(BM_產品排行)->DenseRange(1, 3)->Iterations(1)->UseManualTime()->Un
 void BM_業務排行(benchmark::State& state) {
     const 業務排行條件 c = 業務條件(static_cast<業務排行>(state.range(0)));
     const double 秒 = 版面全頁秒(state, [&] { return 建立業務排行版面(c, 公司, 排行資料().連線字串); });
-    記錄(state, 秒, 業務排行陳述(c));
+    記錄(state, 秒, 業務排行陳述(c, true));
 }
 BENCHMARK(BM_業務排行)->DenseRange(1, 6)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -141,7 +208,7 @@ void BM_營業額業務版面(benchmark::State& state) {
     const 營業額排行條件 c = 營業額條件();
     const double 秒 =
         版面全頁秒(state, [&] { return std::make_unique<rpt營業額排行榜_業務>(c, 公司, 排行資料().連線字串); });
-    記錄(state, 秒, 營業額排行陳述(營業額排行表::客戶業務, c));
+    記錄(state, 秒, 營業額排行陳述(營業額排行表::客戶業務, c, true));
 }
 BENCHMARK(BM_營業額業務版面)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -154,7 +221,7 @@ void BM_營業額排行活頁簿(benchmark::State& state) {
     const double 秒 = 活頁簿秒(state, 排行資料().連線字串, [&](資料庫連線& cn, Excel活頁簿& 簿) {
         return 填入營業額排行活頁簿(cn, 表, c, 公司, 簿).筆數;
     });
-    記錄(state, 秒, 營業額排行陳述(表, c));
+    記錄(state, 秒, 營業額排行陳述(表, c, true));
 }
 BENCHMARK(BM_營業額排行活頁簿)->DenseRange(1, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

@@ -88,13 +88,16 @@ void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末
             段們 << 和自(t.表, QStringLiteral("%1 > ? AND %1 < ?").arg(月欄), {首月, 末月});
         } else {
             段們 << 和自(t.年表, QStringLiteral("+年 > ? AND +年 < ?"), {首年, 末年});
-            // The first year's months after the first month, the last
-            // year's before the last month.
+            // The first year's months after the first month (none when the
+            // first year is shorter than three characters: it is then 起日
+            // itself, a month of its own), the last year's before the last
+            // month.
             const QString 次年 = 次界(首年, 3);
-            段們 << (次年.isEmpty()
-                         ? 和自(t.表, QStringLiteral("年月 > ? AND substr(年月, 1, 3) = ?"),
-                                {首月, 首年})
-                         : 和自(t.表, QStringLiteral("年月 > ? AND 年月 < ?"), {首月, 次年}));
+            if (!次年.isEmpty())
+                段們 << 和自(t.表, QStringLiteral("年月 > ? AND 年月 < ?"), {首月, 次年});
+            else if (首年.size() == 3)
+                段們 << 和自(t.表, QStringLiteral("年月 > ? AND substr(年月, 1, 3) = ?"),
+                              {首月, 首年});
             段們 << 和自(t.表, QStringLiteral("年月 >= ? AND 年月 < ?"), {末年, 末月});
         }
         // The first month's lines from 起日 (up to 末日 when it is also the

@@ -206,12 +206,16 @@ TEST_P(報表計畫測試, 月計排行的零頭月經日期索引讀取) {
         業務排行陳述(建立業務排行條件("1140115", "1141215", {}, {}, 業務排行::業務產品, {}))
             .查詢語法(),
         業務排行陳述(建立業務排行條件("", "", {}, {}, 業務排行::業務客戶, {})).查詢語法(),
+        產品排行陳述(產品排行表::產品, 建立產品排行條件({}, 產品排行表::產品)).查詢語法(),
     };
     for (const 語法& q : 例們) {
         const QStringList p = 計畫(q);
         ASSERT_TRUE(q.sql.contains("銷貨排行月計")) << 說明(q.sql, p);
         EXPECT_TRUE(經索引讀取(p, "銷貨資料", "銷貨資料_日期單號")) << 說明(q.sql, p);
         EXPECT_TRUE(不掃描(p, "銷貨資料") && 不掃描(p, "銷貨明細")) << 說明(q.sql, p);
+        // Over every date no month is read by an open range of the month
+        // index (the product's years come from the years' table).
+        EXPECT_FALSE(p.join(u'\n').contains("(年月>?)")) << 說明(q.sql, p);
         if (q.參數.value(0).toString().left(3) == q.參數.value(1).toString().left(3)) {
             EXPECT_FALSE(p.join(u'\n').contains("SCAN TABLE 銷貨排行月計")) << 說明(q.sql, p);
         }
