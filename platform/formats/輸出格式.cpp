@@ -83,6 +83,15 @@ void 十進位捨入(double 數值, int 位數, QString* 整數, QString* 小數
 }
 
 QString 數字格式(double 數值, const QString& 格式) {
+    // The amounts' format of nearly every report: the whole number grouped by
+    // thousands, a minus unless it rounds to 0. What the general reading
+    // below gives, without taking the format apart for every value.
+    if (std::isfinite(數值) && std::fabs(數值) < 1e15 && 格式 == u"#,##0") {
+        const double 整 = 四捨五入(std::fabs(數值), 0);
+        if (整 == 0) return QStringLiteral("0");
+        const QString 位 = 加千分位(QString::number(static_cast<qint64>(整)));
+        return 數值 < 0 ? QLatin1Char('-') + 位 : 位;
+    }
     const QStringList 段落 = 分段(格式);
     QString 段 = 段落[0];
     bool 加負號 = false;

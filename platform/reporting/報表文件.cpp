@@ -16,30 +16,47 @@ namespace {
 // and a page is one write and one read.
 class 頁編碼器 {
   public:
-    explicit 頁編碼器(QByteArray& 緩衝) : 緩衝_(緩衝) {}
+    // Writes into 緩衝 from its start; 完成 cuts it to what was written. The
+    // bytes go straight into the buffer (its room kept from page to page):
+    // a page holds hundreds of items of some thirty fields each.
+    explicit 頁編碼器(QByteArray& 緩衝) : 緩衝_(緩衝) {
+        擴充(qMax<qsizetype>(緩衝_.capacity(), 4096));
+    }
+    void 完成() { 緩衝_.truncate(用_); }
 
     template <typename T>
     void 數(T 值) {
         static_assert(std::is_trivially_copyable_v<T>);
-        緩衝_.append(reinterpret_cast<const char*>(&值), sizeof 值);
+        放(&值, sizeof 值);
     }
     void 字串(const QString& s) {
         數<qint32>(s.isNull() ? -1 : static_cast<qint32>(s.size()));
-        緩衝_.append(reinterpret_cast<const char*>(s.constData()), s.size() * qsizetype(sizeof(QChar)));
+        放(s.constData(), s.size() * qsizetype(sizeof(QChar)));
     }
     void 位元組(const QByteArray& b) {
         數<qint32>(b.isNull() ? -1 : static_cast<qint32>(b.size()));
-        緩衝_.append(b);
+        放(b.constData(), b.size());
     }
     void 矩形(const QRect& r) {
-        數<qint32>(r.left());
-        數<qint32>(r.top());
-        數<qint32>(r.right());
-        數<qint32>(r.bottom());
+        const qint32 v[] = {r.left(), r.top(), r.right(), r.bottom()};
+        放(v, sizeof v);
     }
 
   private:
+    void 放(const void* p, qsizetype n) {
+        if (n <= 0) return;
+        if (n > 容量_ - 用_) 擴充(qMax(容量_ * 2, 用_ + n));
+        std::memcpy(起_ + 用_, p, size_t(n));
+        用_ += n;
+    }
+    void 擴充(qsizetype 容量) {
+        緩衝_.resize(容量);
+        起_ = 緩衝_.data();
+        容量_ = 容量;
+    }
     QByteArray& 緩衝_;
+    char* 起_ = nullptr;
+    qsizetype 用_ = 0, 容量_ = 0;
 };
 
 class 頁解碼器 {
@@ -206,9 +223,9 @@ void 報表文件::放入快取(int 索引, 報表頁 頁) const {
 }
 
 void 報表文件::寫入暫存(const 報表頁& 頁) {
-    編碼_.resize(0);
     頁編碼器 e(編碼_);
     編碼(e, 頁);
+    e.完成();
     // Reading a page moves the file's position; pages are appended at the end.
     if (暫存_->pos() != 暫存尾_) 暫存_->seek(暫存尾_);
     if (暫存_->write(編碼_) != 編碼_.size()) {

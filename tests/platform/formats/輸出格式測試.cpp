@@ -98,6 +98,40 @@ TEST(解析數字文字, 接受與拒絕) {
         EXPECT_FALSE(解析數字文字(QString::fromUtf8(非數字), &v)) << 非數字;
 }
 
+// The amounts' format "#,##0" gives what its general reading gives (the same
+// format with an empty second section takes it): halves, values that round
+// to 0, signs, texts, and the edge of 15 digits.
+TEST(格式化輸出, 千分位整數如通用讀法) {
+    QVariantList 值們{0.0,
+                      -0.0,
+                      0.4999,
+                      -0.5,
+                      0.5,
+                      1.5,
+                      -2.5,
+                      999.5,
+                      -999.4,
+                      1000,
+                      -1000,
+                      1234567.891,
+                      -1234567.5,
+                      15 * 4.1,
+                      1.005,
+                      999999999999999.0,
+                      -999999999999999.4,
+                      1e15,
+                      123456789012345678.0,
+                      QStringLiteral("36000"),
+                      QStringLiteral("-12.50"),
+                      QStringLiteral("1,234.5"),
+                      QStringLiteral("abc"),
+                      QStringLiteral(" 7 ")};
+    for (int i = -3000; i <= 3000; i += 7) 值們 << i * 12.345 << i / 8.0 << i * 1000003.0;
+    for (const QVariant& v : 值們)
+        EXPECT_EQ(格式化輸出(v, QStringLiteral("#,##0")), 格式化輸出(v, QStringLiteral("#,##0;")))
+            << v.toString().toStdString();
+}
+
 TEST(純數字文字, 不分組保留小數) {
     EXPECT_EQ(純數字文字(13), QStringLiteral("13"));
     EXPECT_EQ(純數字文字(2.5), QStringLiteral("2.5"));
