@@ -357,32 +357,34 @@ void Excel工作表::加入合併(const QRect& 區域) {
             if (合併(i).isValid() && 合併(i).intersects(區域) && 合併(i).top() < 已寫出列_ &&
                 !可改(合併(i).top(), 合併(i).left()))
                 return;
-    // A new merge replaces the merges it overlaps, as Excel does.
-    for (int 列 = 區域.top(); 列 <= 區域.bottom(); ++列) {
-        const auto it = 列合併_.constFind(列);
-        if (it == 列合併_.cend()) continue;
-        for (const int i : *it) {
-            if (合併(i).isValid() && 合併(i).intersects(區域)) {
-                合併(i) = QRect();
-                ++已取代_;
-                有效合併過期_ = true;
+    // A new merge replaces the merges it overlaps, as Excel does; a replaced
+    // merge leaves the lists of all its rows.
+    QVector<int> 取代;
+    for (int 列 = 區域.top(); 列 <= 區域.bottom(); ++列)
+        for (const int i : 列合併_.value(列))
+            if (合併(i).isValid() && 合併(i).intersects(區域) && !取代.contains(i)) 取代 << i;
+    for (const int i : 取代) {
+        const QRect 舊 = 合併(i);
+        改合併(i) = QRect();
+        ++已取代_;
+        有效合併過期_ = true;
+        for (int 列 = 舊.top(); 列 <= 舊.bottom(); ++列)
+            if (auto it = 列合併_.find(列); it != 列合併_.end()) {
+                it->removeAll(i);
+                if (it->isEmpty()) 列合併_.erase(it);
             }
-        }
     }
     if (區域.width() > 1 || 區域.height() > 1) {
         const int i = 合併基底_ + static_cast<int>(合併_.size());
         合併_.push_back(區域);
         for (int 列 = 區域.top(); 列 <= 區域.bottom(); ++列) {
-            QVector<int>& 這列 = 列合併_[列];
-            // Drop the replaced entries of a row that keeps being merged anew.
-            這列.erase(
-                std::remove_if(這列.begin(), 這列.end(), [&](int j) { return !合併(j).isValid(); }),
-                這列.end());
-            這列.push_back(i);
+            列合併_[列].push_back(i);
         }
         有效合併過期_ = true;
     }
-    推進(區域.bottom());
+    // Its other rows count as touched when they are written: a tall merge
+    // does not push rows above it out.
+    推進(區域.top());
 }
 
 const QVector<QRect>& Excel工作表::合併範圍() const {
@@ -982,8 +984,23 @@ struct Excel活頁簿::串流狀態 {
     bool 已結束 = false;  // closed (saved, or given up)
 };
 
+// Gives up a workbook being written: the writer's free leaves each sheet's
+// temporary file open (its space held until the program ends), so they are
+// closed first.
+static void 放棄活頁簿(lxw_workbook* 簿, const std::vector<std::unique_ptr<Excel工作表>>& 工作表們,
+                       const std::function<lxw_worksheet*(const Excel工作表&)>& 串流表) {
+    for (const auto& 表 : 工作表們)
+        if (lxw_worksheet* ws = 串流表(*表); ws && ws->optimize_tmpfile) {
+            fclose(ws->optimize_tmpfile);
+            ws->optimize_tmpfile = nullptr;
+            ws->file = nullptr;
+        }
+    lxw_workbook_free(簿);
+}
+
 Excel活頁簿::~Excel活頁簿() {
-    if (串流_ && 串流_->簿 && !串流_->已結束) lxw_workbook_free(串流_->簿);
+    if (串流_ && 串流_->簿 && !串流_->已結束)
+        放棄活頁簿(串流_->簿, 工作表_, [](const Excel工作表& t) { return t.串流表_; });
 }
 
 QString Excel活頁簿::寫入錯誤() const { return 串流_ ? 串流_->錯誤 : QString(); }
@@ -1114,6 +1131,8 @@ bool Excel活頁簿::儲存串流(const QString& 路徑, QString* 錯誤) const 
         if (!表->儲存格_.isEmpty()) 末 = qMax(末, 表->儲存格_.lastKey().first);
         if (!表->列高_.isEmpty()) 末 = qMax(末, 表->列高_.lastKey());
         表->寫出至(末);
+        if (表->已寫出列_ == 1 && 表->預設列高_)
+            worksheet_set_default_row(表->串流表_, *表->預設列高_, LXW_FALSE);
         if (const lxw_error e = 寫入版面(表->串流表_, *表); e != LXW_NO_ERROR)
             const_cast<Excel活頁簿*>(this)->串流失敗(QString::fromUtf8(lxw_strerror(e)));
     }
@@ -1121,7 +1140,7 @@ bool Excel活頁簿::儲存串流(const QString& 路徑, QString* 錯誤) const 
     lxw_workbook* 簿 = s.簿;
     s.簿 = nullptr;
     if (!s.錯誤.isEmpty()) {
-        lxw_workbook_free(簿);
+        放棄活頁簿(簿, 工作表_, [](const Excel工作表& t) { return t.串流表_; });
         return 失敗(匯出檔案::寫入錯誤(路徑, s.錯誤));
     }
     if (const lxw_error e = workbook_close(簿); e != LXW_NO_ERROR) {

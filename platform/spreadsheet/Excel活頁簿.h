@@ -188,8 +188,12 @@ class Excel工作表 {
     bool 可改(int 列, int 欄);
     void 推進(int 列);
     void 寫出至(int 末列);
-    const QRect& 合併(int 號) const { return 合併_[號 - 合併基底_]; }
-    QRect& 合併(int 號) { return 合併_[號 - 合併基底_]; }
+    const QRect& 合併(int 號) const {
+        static const QRect 無;
+        號 -= 合併基底_;
+        return 號 >= 0 && 號 < 合併_.size() ? 合併_[號] : 無;
+    }
+    QRect& 改合併(int 號) { return 合併_[號 - 合併基底_]; }
 
     QString 名稱_;
     Excel活頁簿* 簿_ = nullptr;

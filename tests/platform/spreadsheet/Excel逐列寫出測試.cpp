@@ -306,6 +306,30 @@ TEST(Excel逐列寫出, 記憶體只留一段列且進度隨寫出增加) {
     EXPECT_FALSE(QFile::exists(夾.filePath(QStringLiteral("再存.xlsx"))));
 }
 
+// A tall merge replaced by a short one leaves the rows below: they must not
+// still name it once the merges written out have left the list.
+TEST(Excel逐列寫出, 被取代的高合併不留在它的各列) {
+    QTemporaryDir 夾;
+    const QString 路徑 = 夾.filePath(QStringLiteral("取代.xlsx"));
+    Excel活頁簿 簿;
+    簿.設定保留列數(10);
+    Excel工作表& 表 = 簿.工作表();
+    表.範圍(1, 1, 3000, 1).合併();
+    表.範圍(1, 1, 1, 2).合併();
+    for (int r = 2; r <= 3000; ++r) {
+        表.寫入數字(r, 1, r);
+        表.範圍(r, 3, r, 4).合併();
+    }
+    QString 錯誤;
+    ASSERT_TRUE(簿.儲存(路徑, &錯誤)) << 錯誤.toStdString();
+    const QString 表xml =
+        QString::fromUtf8(讀取部件(路徑, QStringLiteral("xl/worksheets/sheet1.xml")));
+    EXPECT_EQ(表xml.count(QStringLiteral("<mergeCell ")), 3000);
+    EXPECT_TRUE(表xml.contains(QStringLiteral("<mergeCell ref=\"A1:B1\"/>")));
+    EXPECT_FALSE(表xml.contains(QStringLiteral("<mergeCell ref=\"A1:A3000\"/>")));
+    EXPECT_TRUE(表xml.contains(QStringLiteral("<mergeCell ref=\"C3000:D3000\"/>")));
+}
+
 TEST(Excel逐列寫出, 沒有預定路徑時經暫存資料夾存到目標且失敗不留檔) {
     QTemporaryDir 夾;
     Excel活頁簿 簿;
