@@ -1,6 +1,7 @@
 #include "十年資料產生器.h"
 
 #include <QFile>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "data/資料模型.h"
 #include "platform/database/資料庫.h"
+#include "reports/common/排行月計.h"
 
 十年資料規模 十年資料規模::依比例(double 比例) {
     十年資料規模 r;
@@ -347,6 +349,18 @@ void 產生十年資料(const QString& 檔案, const QString& 密碼, const 十�
     // line carries its product's name, as the sales entry stores it. Written
     // off as 收狀 says; with 留錯已收, one slip in 10,000 keeps a wrong
     // received amount.
+    // The rankings' monthly sums follow every slip and line inserted, a row
+    // at a time; the bulk insert goes without those triggers and the sums are
+    // refilled from the lines after it, as the maintenance step refills them.
+    QStringList 排行觸發名, 排行觸發;
+    for (auto rs = cn.查詢(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' "
+                                         "AND tbl_name IN ('銷貨資料', '銷貨明細') "
+                                         "AND name LIKE '%排行月計%'"));
+         !rs.eof(); rs.MoveNext()) {
+        排行觸發名 << rs.文字(0);
+        排行觸發 << rs.文字(1);
+    }
+    for (const QString& 名 : 排行觸發名) cn.執行(QStringLiteral("DROP TRIGGER \"%1\"").arg(名));
     const QString 客序 = 填("CASE WHEN i % 10 = 0 THEN 0 ELSE i % {客戶} END", 規模值);
     建立單據表(cn, QStringLiteral("銷"), k.銷貨單, 0,
                客序 + " AS 方序, printf('C%05d', " + 客序 + " + 1) AS 方, 1 + (i * 7) % 12 AS 行",
@@ -377,6 +391,8 @@ void 產生十年資料(const QString& 檔案, const QString& 密碼, const 十�
     執行("INSERT INTO 記錄_銷貨 (銷貨單號, 序, 人員, 時間) "
          "SELECT 號, 1, '產生', 日 || '-09:00:00' FROM 銷");
     寫入銷帳(cn, 收款側);
+    for (const QString& sql : 排行觸發) cn.執行(sql);
+    排行月計::重建(cn);
 
     // Purchase slips: 1 to 8 lines, received on their date and paid as 收狀
     // says, a month to pay in each.

@@ -275,12 +275,19 @@ double 首批時間(const 基準檔& f, const 挑選清單::清單查詢& q) {
     });
 }
 
+// The name the sales lines of a product carry (the grid's, which the price
+// history matches with the code): the product's own, the same on both files.
+QString 產品名稱(const QString& 代號) {
+    資料庫連線 cn(大檔().連線字串);
+    return cn.單值(QStringLiteral("SELECT 產品名稱 FROM 產品資料 WHERE 產品代號 = ?"), {代號}).toString();
+}
+
 void BM_單價歷史清單(benchmark::State& state) {
-    兩檔(state, 10, [](基準檔& f, int) {
+    const QString 名稱 = 產品名稱(QStringLiteral("P00001"));
+    兩檔(state, 10, [&](基準檔& f, int) {
         資料庫連線 cn(f.連線字串);
         return 計時([&] {
-            挑選清單::單價歷史清單(cn, QStringLiteral("C00001"), QStringLiteral("P00001"),
-                                   QString());
+            挑選清單::單價歷史清單(cn, QStringLiteral("C00001"), QStringLiteral("P00001"), 名稱);
         });
     });
 }
@@ -300,7 +307,7 @@ void BM_歷史清單首頁(benchmark::State& state) {
     const 挑選清單::清單查詢 q =
         state.range(0) == 0
             ? 挑選清單::單價歷史清單查詢(QStringLiteral("C00001"), QStringLiteral("P00001"),
-                                        QStringLiteral(""))
+                                        產品名稱(QStringLiteral("P00001")))
             : 挑選清單::銷貨歷史清單查詢(QStringLiteral("C00001"));
     兩檔(state, 10, [&](基準檔& f, int) { return 首批時間(f, q); });
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/scale/十年資料產生器.h"
+#include "data/資料模型.h"
 #include "platform/database/資料庫.h"
 #include "support/帳冊不變量.h"
 
@@ -65,6 +66,21 @@ class 十年資料產生器測試 : public ::testing::Test {
 
 TEST_F(十年資料產生器測試, 帳冊不變量都成立) {
     EXPECT_EQ(帳冊不變量::檢查(檔->連線字串, 期初(檔->規模)).join(u'\n').toStdString(), "");
+}
+
+// The file keeps every trigger a new file has, as it has them (the bulk
+// insert goes without some of them for a while).
+TEST_F(十年資料產生器測試, 觸發程序與新檔相同) {
+    QTemporaryDir 夾;
+    const QString 新檔 = 夾.path() + QStringLiteral("/new.mdb");
+    (void)資料模型::準備資料庫(新檔, 密碼);
+    const QString sql = QStringLiteral("SELECT name || ': ' || sql FROM sqlite_master "
+                                       "WHERE type = 'trigger' ORDER BY name");
+    資料庫連線 新(連線設定::組成(新檔, 密碼)), cn(檔->連線字串);
+    const std::string 應有 = 欄文(新, sql);
+    EXPECT_NE(應有.find("排行月計"), std::string::npos);
+    EXPECT_EQ(欄文(cn, sql), 應有);
+    資料庫::清空連線池(連線設定::組成(新檔, 密碼));
 }
 
 // Every sales and purchase line names a product on file and carries that
