@@ -12,7 +12,8 @@
 // BM_全期首頁: the first page of the product, customer turnover and
 // salesperson rankings (per salesperson, by customer) over every date and
 // over a period cut mid-month, from the kept sums, against the statement
-// over the lines the same run read before the sums (明細秒, raw). 比例 is
+// over the lines the same run read before the sums (raw); BM_明細排行首頁:
+// the runs that keep reading the lines. 比例 is
 // the report's time over the raw read's; 峰值MB the process's peak resident
 // memory after it (the generation's included).
 #include <QElapsedTimer>
@@ -182,6 +183,47 @@ BENCHMARK(BM_全期首頁)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// What the kept sums do not answer reads the lines: the first page over
+// every date of the product ranking 表1 with a part of the name ("產品19",
+// about 1,100 of the products) (0), and under the own-salesperson
+// restriction (E01) of the product ranking 表1 (1), the customer turnover
+// ranking 表1 (2) and the salesperson ranking by customer (3). The raw read
+// is the statement's own.
+void BM_明細排行首頁(benchmark::State& state) {
+    const 本人業務限制 本人{true, 排行資料庫::業務代號(1)};
+    switch (state.range(0)) {
+        case 0:
+        case 1: {
+            產品排行條件 c = 建立產品排行條件({}, 產品排行表::產品);
+            if (state.range(0) == 0)
+                c.產品名稱 = QStringLiteral("產品19");
+            else
+                c.本人 = 本人;
+            const 彙總陳述 s = 產品排行陳述(產品排行表::產品, c);
+            記錄報表與原始(state, 首頁秒(state, [&] { return 產品排行版面(產品排行表::產品, c); }),
+                           原始讀取秒(排行資料().檔案, 排行資料().密碼, s.查詢語法()));
+            break;
+        }
+        case 2: {
+            營業額排行條件 c;
+            c.本人 = 本人;
+            const 彙總陳述 s = 營業額排行陳述(營業額排行表::客戶, c);
+            記錄報表與原始(
+                state,
+                首頁秒(state, [&] { return std::make_unique<rpt營業額排行榜>(c, 公司, 排行資料().連線字串); }),
+                原始讀取秒(排行資料().檔案, 排行資料().密碼, s.查詢語法()));
+            break;
+        }
+        default: {
+            const 業務排行條件 c = 建立業務排行條件({}, {}, {}, {}, 業務排行::業務客戶, 本人);
+            const 彙總陳述 s = 業務排行陳述(c);
+            記錄報表與原始(state, 首頁秒(state, [&] { return 建立業務排行版面(c, 公司, 排行資料().連線字串); }),
+                           原始讀取秒(排行資料().檔案, 排行資料().密碼, s.查詢語法()));
+        }
+    }
+}
+BENCHMARK(BM_明細排行首頁)->DenseRange(0, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A product ranking (表1 to 表3) over the last year, all its pages through
 // the page model.

@@ -13,22 +13,8 @@ struct 表定義 {
 };
 
 表定義 定義(維度 d) {
-    switch (d) {
-        case 維度::產品客戶:
-            return {QStringLiteral("銷貨排行月計_產品客戶"),
-                    {},
-                    QStringLiteral("產品代號, 產品名稱, 客戶代號")};
-        case 維度::產品業務:
-            return {QStringLiteral("銷貨排行月計_產品業務"),
-                    {},
-                    QStringLiteral("產品代號, 產品名稱, 業務員代號")};
-        case 維度::客戶業務:
-            return {QStringLiteral("銷貨排行月計_客戶業務"),
-                    {},
-                    QStringLiteral("客戶代號, 業務員代號")};
-        case 維度::產品:
-            break;
-    }
+    if (d == 維度::客戶業務)
+        return {QStringLiteral("銷貨排行月計_客戶業務"), {}, QStringLiteral("客戶代號, 業務員代號")};
     return {QStringLiteral("銷貨排行月計_產品"), QStringLiteral("銷貨排行年計_產品"),
             QStringLiteral("產品代號, 產品名稱")};
 }
@@ -138,7 +124,6 @@ void 代號範圍(報表陳述& s, const QString& 欄, const QString& 起, const
 
 QStringList 表們() {
     return {QStringLiteral("銷貨排行月計_產品"), QStringLiteral("銷貨排行年計_產品"),
-            QStringLiteral("銷貨排行月計_產品客戶"), QStringLiteral("銷貨排行月計_產品業務"),
             QStringLiteral("銷貨排行月計_客戶業務")};
 }
 

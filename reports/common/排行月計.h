@@ -1,16 +1,17 @@
 #pragma once
-// The sales rankings' sums kept ahead of time (data migration 0760): per
-// month and slip kind, samples apart, the receivable quantity and amount of
-// the sales lines in ten-thousandths and their count, by product (code and
-// name), product and customer, product and salesperson, customer and
-// salesperson, and by product per year; kept by the sales tables' triggers
-// in the transaction of every write.
+// The sales rankings' sums kept ahead of time (data migrations 0760 to
+// 0762): per month and slip kind, samples apart, the receivable quantity
+// and amount of the sales lines in ten-thousandths and their count, by
+// product (code and name) and by customer and salesperson, and by product
+// per year; kept by the sales tables' triggers in the transaction of every
+// write. (A product by customer or by salesperson has nearly a row per
+// line: those rankings read the lines.)
 //
 // A ranking over a period reads from 來源 in place of its lines: the rows of
 // the whole years and months of the period from the sums, the lines of its
 // first and last partial months from 銷貨排行明細, sample slips left out.
-// The source has the columns 單別, the dimension's codes (產品代號,
-// 產品名稱, 客戶代號, 業務員代號 as it holds them) and 應收數量, 應收小計 in
+// The source has the columns 單別, the dimension's codes (產品代號 and
+// 產品名稱, or 客戶代號 and 業務員代號, as the lines hold them) and 應收數量, 應收小計 in
 // ten-thousandths (排行月計金額); grouped and summed it gives what the lines
 // of the period give, each line rounded to four decimals.
 //
@@ -27,7 +28,7 @@ class 報表陳述;
 
 namespace 排行月計 {
 
-enum class 維度 { 產品, 產品客戶, 產品業務, 客戶業務 };
+enum class 維度 { 產品, 客戶業務 };
 
 // The alias of the source in the statement (for the names looked up per
 // group).

@@ -56,17 +56,15 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
     QList<報表陳述::範圍項> 代號 = {產品範圍項(c.起產品, c.末產品)};
     if (!成員.isEmpty() && (!起成員.isEmpty() || !末成員.isEmpty()))
         代號.append(代號範圍項(成員, 起成員, 末成員));
-    // Without a part of the name or the own-salesperson restriction (which
-    // the kept sums do not answer) a run reads the sums of its whole months
-    // and the lines of its partial ones.
-    const bool 月計 = !依明細 && c.產品名稱.isEmpty() && !c.本人.限制;
+    // The ranking per product without a part of the name or the
+    // own-salesperson restriction (which the kept sums do not answer) reads
+    // the sums of its whole years and months and the lines of its partial
+    // ones; by customer or salesperson a product has nearly a row per line,
+    // and those read the lines.
+    const bool 月計 = !依明細 && 表 == 產品排行表::產品 && c.產品名稱.isEmpty() && !c.本人.限制;
     const QString 名來源 = 月計 ? 排行月計::別名 : 排行明細;
     if (月計) {
-        排行月計::套用(s.明細,
-                       表 == 產品排行表::產品客戶   ? 排行月計::維度::產品客戶
-                       : 表 == 產品排行表::產品業務 ? 排行月計::維度::產品業務
-                                                    : 排行月計::維度::產品,
-                       c.起日, c.末日);
+        排行月計::套用(s.明細, 排行月計::維度::產品, c.起日, c.末日);
         for (const 報表陳述::範圍項& r : 代號) 排行月計::代號範圍(s.明細, r.欄, r.起, r.末);
     } else {
         // Over every date and product the ranking per product reads the

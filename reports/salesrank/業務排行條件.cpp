@@ -52,11 +52,12 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
         c.排行 == 業務排行::業務 || c.排行 == 業務排行::業務客戶 || c.排行 == 業務排行::業務產品;
     const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日);
     const 報表陳述::範圍項 業務範圍 = 代號範圍項(QStringLiteral("業務員代號"), c.起業務, c.末業務);
-    // Table 1 (its amounts only) without the own-salesperson restriction
-    // (which the kept sums do not answer) reads the sums of its whole
-    // months and the lines of its partial ones, grouped by the codes (a
-    // name is its code's).
-    const bool 月計 = 表一 && !依明細 && !c.本人.限制;
+    // Table 1 (its amounts only) per salesperson and by customer, without
+    // the own-salesperson restriction (which the kept sums do not answer),
+    // reads the sums of its whole months and the lines of its partial
+    // ones, grouped by the codes (a name is its code's); by product a
+    // salesperson has nearly a row per line, and that one reads the lines.
+    const bool 月計 = 表一 && c.排行 != 業務排行::業務產品 && !依明細 && !c.本人.限制;
     // Table 1 over every date and salesperson reads the rankings' narrow
     // lines, the names looked up once per group: its slips in salesperson
     // order (the salesperson range bounds the run; by customer through
@@ -67,10 +68,7 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
     const bool 全部 = !月計 && 表一 && 範圍開放(期間) && 範圍開放(業務範圍);
     彙總陳述 s(單據 ? QStringLiteral("請款明細1") : 全部 ? 排行明細 : QStringLiteral("銷貨明細表"));
     if (月計) {
-        排行月計::套用(
-            s.明細,
-            c.排行 == 業務排行::業務產品 ? 排行月計::維度::產品業務 : 排行月計::維度::客戶業務,
-            c.起日, c.末日);
+        排行月計::套用(s.明細, 排行月計::維度::客戶業務, c.起日, c.末日);
         排行月計::代號範圍(s.明細, 業務範圍.欄, 業務範圍.起, 業務範圍.末);
     } else {
         s.明細.界定範圍(期間, {業務範圍}, 單據 ? 報表陳述::單據來源{} : 銷貨單據,

@@ -47,7 +47,8 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s);
 // The statement of the ranking: its columns (業務員代號, 業務員名稱, the
 // breakdown's code and name, the sums), the groups kept (a sum not 0) and
 // the order.
-// Table 1 without the own-salesperson restriction reads the kept monthly
+// Table 1 per salesperson and by customer without the own-salesperson
+// restriction reads the kept monthly
 // sums (排行月計.h) unless 依明細; the figures and the order are the same.
 彙總陳述 業務排行陳述(const 業務排行條件& c, bool 依明細 = false);
 

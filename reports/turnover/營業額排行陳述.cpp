@@ -14,10 +14,12 @@
 彙總陳述 營業額排行陳述(營業額排行表 表, const 營業額排行條件& c, bool 依明細) {
     const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日);
     const 報表陳述::範圍項 客戶 = 代號範圍項(QStringLiteral("客戶代號"), c.起客戶, c.末客戶);
-    // Without the own-salesperson restriction (which the kept sums do not
-    // answer) a run reads the sums of its whole months and the lines of
-    // its partial ones, grouped by the codes (the names are the codes').
-    const bool 月計 = !依明細 && !c.本人.限制;
+    // 表1 and 表3 without the own-salesperson restriction (which the kept
+    // sums do not answer) read the sums of their whole months and the lines
+    // of their partial ones, grouped by the codes (the names are the
+    // codes'); by product a customer has nearly a row per line, and 表2
+    // reads the lines.
+    const bool 月計 = !依明細 && 表 != 營業額排行表::客戶產品 && !c.本人.限制;
     // 表1 over every date and customer reads the rankings' narrow lines,
     // each customer's names looked up once: its slips in customer order
     // (the customer range bounds the run), each slip's lines through
@@ -27,10 +29,7 @@
     const bool 全部 = !月計 && 表 == 營業額排行表::客戶 && 範圍開放(期間) && 範圍開放(客戶);
     彙總陳述 s(全部 ? 排行明細 : QStringLiteral("銷貨明細表"));
     if (月計) {
-        排行月計::套用(
-            s.明細,
-            表 == 營業額排行表::客戶產品 ? 排行月計::維度::產品客戶 : 排行月計::維度::客戶業務,
-            c.起日, c.末日);
+        排行月計::套用(s.明細, 排行月計::維度::客戶業務, c.起日, c.末日);
         排行月計::代號範圍(s.明細, 客戶.欄, 客戶.起, 客戶.末);
     } else {
         s.明細.界定範圍(期間, {客戶}, 銷貨單據, 全部 ? 0 : 報表陳述::不依序);

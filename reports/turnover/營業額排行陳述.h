@@ -32,6 +32,6 @@ struct 營業額排行條件 {
 // (largest first, then code) or by code. 表2 / 表3: 客戶代號, 客戶簡稱, then
 // 產品代號, 產品名稱 / 業務員代號, 業務員名稱, then the sums; customers by
 // code, within one by 金額 (then code) or by code.
-// A run without the own-salesperson restriction reads the kept monthly
+// 表1 and 表3 without the own-salesperson restriction read the kept monthly
 // sums (排行月計.h) unless 依明細; the figures and the order are the same.
 彙總陳述 營業額排行陳述(營業額排行表 表, const 營業額排行條件& c, bool 依明細 = false);

@@ -98,9 +98,10 @@ class 全期排行測試 : public ::testing::Test {
         const QList<QStringList> 新列 = 列(q.sql, q.參數), 舊列 = 列(舊);
         EXPECT_FALSE(舊列.isEmpty()) << 舊.toStdString();
         EXPECT_EQ(新列, 舊列) << q.sql.toStdString() << "\n" << 舊.toStdString();
-        // Unrestricted, the run reads the kept monthly sums (排行月計測試).
-        EXPECT_TRUE(q.sql.contains(本人 ? QStringLiteral("銷貨單號 = 銷貨單號")
-                                        : QStringLiteral("銷貨排行月計")))
+        // Unrestricted, a run the kept monthly sums serve reads them
+        // (排行月計測試).
+        EXPECT_TRUE(q.sql.contains(QStringLiteral("銷貨單號 = 銷貨單號")) ||
+                    (!本人 && q.sql.contains(QStringLiteral("銷貨排行月計"))))
             << q.sql.toStdString();
         EXPECT_EQ(s.有資料(cn), !舊列.isEmpty());
     }

@@ -120,10 +120,11 @@ class 排行月計測試 : public ::testing::Test {
         return r;
     }
 
-    // The run from the sums gives the lines' rows in their order.
-    void 比較(const 彙總陳述& 月計, const 彙總陳述& 明細) {
+    // The run from the sums gives the lines' rows in their order; a run
+    // that the sums do not serve (讀月計 false) reads the lines.
+    void 比較(const 彙總陳述& 月計, const 彙總陳述& 明細, bool 讀月計 = true) {
         const 語法 q = 月計.查詢語法();
-        ASSERT_TRUE(q.sql.contains(QStringLiteral("銷貨排行月計"))) << q.sql.toStdString();
+        ASSERT_EQ(q.sql.contains(QStringLiteral("銷貨排行月計")), 讀月計) << q.sql.toStdString();
         const 語法 舊 = 明細.查詢語法();
         ASSERT_FALSE(舊.sql.contains(QStringLiteral("銷貨排行月計"))) << 舊.sql.toStdString();
         const QList<QStringList> 新列 = 列(q), 舊列 = 列(舊);
@@ -184,7 +185,7 @@ TEST_F(排行月計測試, 產品排行同明細) {
                                     .末業務 = k.末業務,
                                     .依代號 = 依代號};
                     const 產品排行條件 c = 建立產品排行條件(in, 表);
-                    比較(產品排行陳述(表, c), 產品排行陳述(表, c, true));
+                    比較(產品排行陳述(表, c), 產品排行陳述(表, c, true), 表 == 產品排行表::產品);
                 }
     EXPECT_GT(有列數, 比較數 / 2);
 }
@@ -203,7 +204,8 @@ TEST_F(排行月計測試, 客戶營業額排行同明細) {
                                      .起客戶 = k.起,
                                      .末客戶 = *k.末 ? k.末 : 開放末代號,
                                      .排序方式 = 排序};
-                    比較(營業額排行陳述(表, c), 營業額排行陳述(表, c, true));
+                    比較(營業額排行陳述(表, c), 營業額排行陳述(表, c, true),
+                         表 != 營業額排行表::客戶產品);
                 }
     EXPECT_GT(有列數, 比較數 / 2);
 }
@@ -216,13 +218,14 @@ TEST_F(排行月計測試, 業務排行表一同明細) {
                 SCOPED_TRACE(std::string(p.起) + "-" + p.末 + " " + k.起 + " " +
                              std::to_string(int(排行)));
                 const 業務排行條件 c = 建立業務排行條件(p.起, p.末, k.起, k.末, 排行, {});
-                比較(業務排行陳述(c), 業務排行陳述(c, true));
+                比較(業務排行陳述(c), 業務排行陳述(c, true), 排行 != 業務排行::業務產品);
             }
     EXPECT_GT(有列數, 比較數 / 2);
 }
 
 // What the sums cannot answer keeps the lines: a part of the product name,
-// the own salesperson, and table 2 of the salesperson rankings (costs).
+// the own salesperson, a product by customer or salesperson (nearly a row
+// per line), and table 2 of the salesperson rankings (costs).
 TEST_F(排行月計測試, 月計答不了的條件讀明細) {
     const 本人業務限制 本人{true, QStringLiteral("E1")};
     產品排行條件 名稱 = 建立產品排行條件({}, 產品排行表::產品);
@@ -236,6 +239,9 @@ TEST_F(排行月計測試, 月計答不了的條件讀明細) {
         營業額排行陳述(營業額排行表::客戶, 營業),
         業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::業務客戶, 本人)),
         業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::業務成本, {})),
+        產品排行陳述(產品排行表::產品業務, 建立產品排行條件({}, 產品排行表::產品業務)),
+        營業額排行陳述(營業額排行表::客戶產品, {}),
+        業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::業務產品, {})),
         業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::產品成本, {})),
     };
     for (const 彙總陳述& s : 明細們) {
@@ -329,7 +335,7 @@ TEST(排行月計升級, 舊檔升級後月計同明細) {
     EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼()), 資料模型::準備結果::已升級);
     EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
     資料庫連線 cn(db.連線字串());
-    EXPECT_GT(cn.單值("SELECT count(*) FROM 銷貨排行月計_產品客戶").toInt(), 10);
+    EXPECT_GT(cn.單值("SELECT count(*) FROM 銷貨排行月計_客戶業務").toInt(), 10);
 }
 
 }  // namespace
