@@ -8,6 +8,8 @@
 DROP TRIGGER IF EXISTS 銷貨排行月計_異動_加入;
 DROP VIEW IF EXISTS 銷貨排行月計_產品客戶_重算;
 DROP VIEW IF EXISTS 銷貨排行月計_產品業務_重算;
+DROP INDEX IF EXISTS 銷貨排行月計_產品客戶_鍵;
+DROP INDEX IF EXISTS 銷貨排行月計_產品業務_鍵;
 DROP TABLE IF EXISTS 銷貨排行月計_產品客戶;
 DROP TABLE IF EXISTS 銷貨排行月計_產品業務;
 CREATE TRIGGER 銷貨排行月計_異動_加入 INSTEAD OF INSERT ON 銷貨排行月計_異動
