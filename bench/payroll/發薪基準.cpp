@@ -253,10 +253,11 @@ void BM_發薪儲存(benchmark::State& state) {
             .arg(欄.join(QLatin1Char(',')),
                  QStringList(欄.size(), QStringLiteral("?")).join(QLatin1Char(',')));
     QVector<sqlite3_stmt*> 讀;
-    // The attendance, the employee's row, and the save's check that the
+    // The attendance, the employee's defaults looked up as the fill looks
+    // them up (the typed key as code or name), and the save's check that the
     // employee is in the file.
     for (const QString& q :
-         出勤語法() + QStringList{QStringLiteral("SELECT * FROM 員工資料 WHERE 員工代號 = ?"),
+         出勤語法() + QStringList{發薪資料庫::員工預設語法(),
                                   QStringLiteral("SELECT 1 FROM 員工資料 WHERE 員工代號 = ?")}) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(h, q.toUtf8().constData(), -1, &st, nullptr);
@@ -273,10 +274,10 @@ void BM_發薪儲存(benchmark::State& state) {
             綁定(讀[k], 鍵);
             n += 逐列讀完(讀[k]);
         }
-        for (int k = 3; k < 5; ++k) {
-            綁定(讀[k], {鍵[0]});
-            n += 逐列讀完(讀[k]);
-        }
+        綁定(讀[3], {鍵[0], 鍵[0]});
+        n += 逐列讀完(讀[3]);
+        綁定(讀[4], {鍵[0]});
+        n += 逐列讀完(讀[4]);
         QVariantList 參數;
         for (const QString& c : 欄) 參數 << 值.value(c);
         綁定(寫, 參數);

@@ -238,8 +238,14 @@ QString 日月薪(const QString& 存入值) {
 double 請假天數(double 日, double 時) { return 四捨五入(日, 3) + 四捨五入(時 / 8.0, 3); }
 
 void 薪資單::設定(const QString& 欄, const QString& 文字) {
-    if (值_.value(欄) == 文字 && 值_.contains(欄)) return;
-    值_.insert(欄, 文字);
+    const auto 處 = 值_.find(欄);
+    if (處 != 值_.end()) {
+        if (*處 == 文字) return;
+        *處 = 文字;
+    } else {
+        值_.insert(欄, 文字);
+    }
+    合計已算_ = false;
     if (!載入中) 反應(欄);
 }
 
@@ -341,14 +347,19 @@ void 薪資單::計算合計() {
 }
 
 void 薪資單::算合計() {
+    // The totals follow from the other values only: none changed since they
+    // were last worked out, they stand.
+    if (合計已算_) return;
     const 三項合計 t = 計算三項合計(值_);
     值_.insert(QStringLiteral("加項合計"), t.加項合計);
     值_.insert(QStringLiteral("減項合計"), t.減項合計);
     值_.insert(QStringLiteral("實發金額"), t.實發金額);
+    合計已算_ = true;
 }
 
 void 薪資單::清除() {
     值_.clear();
+    合計已算_ = false;
     員工姓名.clear();
     率 = {};
 }
@@ -357,6 +368,7 @@ void 薪資單::載入(const QHash<QString, QString>& 列, const 費率& 費率�
     const bool 之前 = 載入中;
     載入中 = true;
     值_.clear();
+    合計已算_ = false;
     for (const QString& c : 欄位()) 值_.insert(c, 列.value(c).trimmed());
     值_.insert(QStringLiteral("日月薪"), 日月薪(列.value(QStringLiteral("日月薪"))));
     率 = 費率值;

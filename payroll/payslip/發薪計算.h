@@ -179,6 +179,7 @@ class 薪資單 {
     QHash<QString, QString> 值_;
     int 延後層_ = 0;
     bool 合計待算_ = false;
+    bool 合計已算_ = false;  // the totals are those of the values as they are
 };
 
 }  // namespace 發薪計算

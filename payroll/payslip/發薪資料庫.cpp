@@ -41,6 +41,17 @@ const QString& 插入語法() {
                  QStringList(發薪計算::欄位().size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     return q;
 }
+// A LIKE pattern in which the typed "%", "_" and "\" stand for themselves.
+QString 包含樣式(const QString& 鍵) {
+    QString t = 鍵;
+    t.replace(QStringLiteral("\\"), QStringLiteral("\\\\"))
+        .replace(QStringLiteral("%"), QStringLiteral("\\%"))
+        .replace(QStringLiteral("_"), QStringLiteral("\\_"));
+    return QStringLiteral("%") + t + QStringLiteral("%");
+}
+
+}  // namespace
+
 // The employee of that code or name with the lowest code: each looked up
 // through its own index, then the one row by its key (an OR of the two
 // would gather and sort the matches first).
@@ -53,17 +64,6 @@ const QString& 員工預設語法() {
             .arg(員工預設欄位().join(QStringLiteral(", ")));
     return q;
 }
-
-// A LIKE pattern in which the typed "%", "_" and "\" stand for themselves.
-QString 包含樣式(const QString& 鍵) {
-    QString t = 鍵;
-    t.replace(QStringLiteral("\\"), QStringLiteral("\\\\"))
-        .replace(QStringLiteral("%"), QStringLiteral("\\%"))
-        .replace(QStringLiteral("_"), QStringLiteral("\\_"));
-    return QStringLiteral("%") + t + QStringLiteral("%");
-}
-
-}  // namespace
 
 列值 儲存形式(const 列值& 畫面, const 發薪計算::加減項名稱& 名稱) {
     // Each column with whether it is kept as text, and the caption columns,

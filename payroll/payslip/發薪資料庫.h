@@ -85,6 +85,8 @@ std::optional<QString> 移動(const QString& 連線字串, 方向 往, const QSt
 // The employee's pay defaults (35 columns in the picker's order) by exact
 // code or exact name, departed employees included.
 std::optional<發薪計算::員工預設> 讀取員工(const QString& 連線字串, const QString& 鍵);
+// The statement it runs, the key bound twice (as code, then as name).
+const QString& 員工預設語法();
 std::optional<發薪計算::員工預設> 讀取員工(資料庫連線& cn, const QString& 鍵);
 // The rates the recalculation uses, of an employee (all 0 when gone), and
 // the name ("" when gone).

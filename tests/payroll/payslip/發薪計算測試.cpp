@@ -329,6 +329,31 @@ TEST(合計, 每一步之後合計已是其值) {
     EXPECT_EQ(s.值("實到天數"), "29");
 }
 
+// The totals asked for again follow the values as they are then: a total
+// typed over, a slip loaded or emptied since, an item changed back and forth.
+TEST(合計, 再算時依當下的值) {
+    薪資單 s;
+    auto 再算 = [&](const char* 加項合計, const char* 實發金額) {
+        s.計算合計();
+        EXPECT_EQ(s.值("加項合計"), QString::fromUtf8(加項合計));
+        EXPECT_EQ(s.值("實發金額"), QString::fromUtf8(實發金額));
+    };
+    s.設定("本薪", "1000");
+    s.設定("勞保費", "100");
+    再算("1000", "900");
+    s.設定("加項合計", "999");
+    s.設定("實發金額", "1");
+    再算("1000", "900");
+    s.載入({{"本薪", "2000"}, {"加項合計", "5"}, {"減項合計", "1"}, {"實發金額", "4"}}, {});
+    EXPECT_EQ(s.值("實發金額"), "4");
+    再算("2000", "2000");
+    s.清除();
+    再算("0", "0");
+    s.設定("本薪", "300");
+    s.設定("本薪", "0");
+    再算("0", "0");
+}
+
 TEST(發薪日期, 改日期重設天數與單號) {
     薪資單 s;
     s.設定("員工代號", "A01");
