@@ -2,10 +2,11 @@
 -- characters of the slip's date, yyyMM) and slip kind, samples (a slip whose
 -- remark is '樣品') apart, the receivable quantity and amount of the sales
 -- lines and their number, by product (its code and the name the line
--- carries), by product and customer, by product and salesperson and by
--- customer and salesperson; and by product per year (the first three
--- characters), as a product sells in few months of a year and its months
--- alone would hold nearly as many rows as the lines. A ranking reads the
+-- carries) and by customer and salesperson; and by product per year (the
+-- first three characters), as a product sells in few months of a year and
+-- its months alone hold nearly as many rows as the lines. (A product by
+-- customer or by salesperson would hold nearly a row per line: those
+-- rankings read the lines.) A ranking reads the
 -- whole months (years) of its period here and only the lines of its first
 -- and last partial months.
 --
@@ -48,35 +49,7 @@ CREATE TABLE IF NOT EXISTS 銷貨排行年計_產品 (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS 銷貨排行年計_產品_鍵 ON 銷貨排行年計_產品 (產品代號, 產品名稱, 年, 單別, 樣品);
 
-CREATE TABLE IF NOT EXISTS 銷貨排行月計_產品客戶 (
-    年月 TEXT NOT NULL,
-    單別 TEXT,
-    樣品 INTEGER NOT NULL,
-    產品代號 TEXT,
-    產品名稱 TEXT,
-    客戶代號 TEXT,
-    數量 INTEGER NOT NULL DEFAULT 0,
-    金額 INTEGER NOT NULL DEFAULT 0,
-    筆數 INTEGER NOT NULL DEFAULT 0
-);
-CREATE UNIQUE INDEX IF NOT EXISTS 銷貨排行月計_產品客戶_鍵 ON 銷貨排行月計_產品客戶 (產品代號, 產品名稱, 客戶代號, 年月, 單別, 樣品);
--- A ranking within one year reads its whole months by their month.
-CREATE INDEX IF NOT EXISTS 銷貨排行月計_產品客戶_年月 ON 銷貨排行月計_產品客戶 (年月);
 
-CREATE TABLE IF NOT EXISTS 銷貨排行月計_產品業務 (
-    年月 TEXT NOT NULL,
-    單別 TEXT,
-    樣品 INTEGER NOT NULL,
-    產品代號 TEXT,
-    產品名稱 TEXT,
-    業務員代號 TEXT,
-    數量 INTEGER NOT NULL DEFAULT 0,
-    金額 INTEGER NOT NULL DEFAULT 0,
-    筆數 INTEGER NOT NULL DEFAULT 0
-);
-CREATE UNIQUE INDEX IF NOT EXISTS 銷貨排行月計_產品業務_鍵 ON 銷貨排行月計_產品業務 (產品代號, 產品名稱, 業務員代號, 年月, 單別, 樣品);
--- A ranking within one year reads its whole months by their month.
-CREATE INDEX IF NOT EXISTS 銷貨排行月計_產品業務_年月 ON 銷貨排行月計_產品業務 (年月);
 
 CREATE TABLE IF NOT EXISTS 銷貨排行月計_客戶業務 (
     年月 TEXT NOT NULL,
@@ -119,15 +92,7 @@ SELECT 年, 單別, 樣品, 產品代號, 產品名稱, sum(數量) AS 數量, s
   FROM 銷貨排行月計_明細
  GROUP BY 產品代號, 產品名稱, 年, 單別, 樣品;
 
-CREATE VIEW IF NOT EXISTS 銷貨排行月計_產品客戶_重算 AS
-SELECT 年月, 單別, 樣品, 產品代號, 產品名稱, 客戶代號, sum(數量) AS 數量, sum(金額) AS 金額, count(*) AS 筆數
-  FROM 銷貨排行月計_明細
- GROUP BY 產品代號, 產品名稱, 客戶代號, 年月, 單別, 樣品;
 
-CREATE VIEW IF NOT EXISTS 銷貨排行月計_產品業務_重算 AS
-SELECT 年月, 單別, 樣品, 產品代號, 產品名稱, 業務員代號, sum(數量) AS 數量, sum(金額) AS 金額, count(*) AS 筆數
-  FROM 銷貨排行月計_明細
- GROUP BY 產品代號, 產品名稱, 業務員代號, 年月, 單別, 樣品;
 
 CREATE VIEW IF NOT EXISTS 銷貨排行月計_客戶業務_重算 AS
 SELECT 年月, 單別, 樣品, 客戶代號, 業務員代號, sum(數量) AS 數量, sum(金額) AS 金額, count(*) AS 筆數
@@ -140,11 +105,7 @@ SELECT 年月, 單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆�
 INSERT INTO 銷貨排行年計_產品 (年, 單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆數)
 SELECT 年, 單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆數 FROM 銷貨排行年計_產品_重算;
 
-INSERT INTO 銷貨排行月計_產品客戶 (年月, 單別, 樣品, 產品代號, 產品名稱, 客戶代號, 數量, 金額, 筆數)
-SELECT 年月, 單別, 樣品, 產品代號, 產品名稱, 客戶代號, 數量, 金額, 筆數 FROM 銷貨排行月計_產品客戶_重算;
 
-INSERT INTO 銷貨排行月計_產品業務 (年月, 單別, 樣品, 產品代號, 產品名稱, 業務員代號, 數量, 金額, 筆數)
-SELECT 年月, 單別, 樣品, 產品代號, 產品名稱, 業務員代號, 數量, 金額, 筆數 FROM 銷貨排行月計_產品業務_重算;
 
 INSERT INTO 銷貨排行月計_客戶業務 (年月, 單別, 樣品, 客戶代號, 業務員代號, 數量, 金額, 筆數)
 SELECT 年月, 單別, 樣品, 客戶代號, 業務員代號, 數量, 金額, 筆數 FROM 銷貨排行月計_客戶業務_重算;
@@ -170,18 +131,6 @@ BEGIN
     UPDATE 銷貨排行年計_產品 SET 數量 = 數量 + NEW.數量, 金額 = 金額 + NEW.金額, 筆數 = 筆數 + NEW.筆數
      WHERE 年 IS NEW.年 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱;
     DELETE FROM 銷貨排行年計_產品 WHERE 年 IS NEW.年 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 筆數 = 0;
-    INSERT INTO 銷貨排行月計_產品客戶 (年月, 單別, 樣品, 產品代號, 產品名稱, 客戶代號, 數量, 金額, 筆數)
-    SELECT NEW.年月, NEW.單別, NEW.樣品, NEW.產品代號, NEW.產品名稱, NEW.客戶代號, 0, 0, 0
-     WHERE NOT EXISTS (SELECT 1 FROM 銷貨排行月計_產品客戶 WHERE 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 客戶代號 IS NEW.客戶代號);
-    UPDATE 銷貨排行月計_產品客戶 SET 數量 = 數量 + NEW.數量, 金額 = 金額 + NEW.金額, 筆數 = 筆數 + NEW.筆數
-     WHERE 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 客戶代號 IS NEW.客戶代號;
-    DELETE FROM 銷貨排行月計_產品客戶 WHERE 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 客戶代號 IS NEW.客戶代號 AND 筆數 = 0;
-    INSERT INTO 銷貨排行月計_產品業務 (年月, 單別, 樣品, 產品代號, 產品名稱, 業務員代號, 數量, 金額, 筆數)
-    SELECT NEW.年月, NEW.單別, NEW.樣品, NEW.產品代號, NEW.產品名稱, NEW.業務員代號, 0, 0, 0
-     WHERE NOT EXISTS (SELECT 1 FROM 銷貨排行月計_產品業務 WHERE 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 業務員代號 IS NEW.業務員代號);
-    UPDATE 銷貨排行月計_產品業務 SET 數量 = 數量 + NEW.數量, 金額 = 金額 + NEW.金額, 筆數 = 筆數 + NEW.筆數
-     WHERE 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 業務員代號 IS NEW.業務員代號;
-    DELETE FROM 銷貨排行月計_產品業務 WHERE 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 業務員代號 IS NEW.業務員代號 AND 筆數 = 0;
     INSERT INTO 銷貨排行月計_客戶業務 (年月, 單別, 樣品, 客戶代號, 業務員代號, 數量, 金額, 筆數)
     SELECT NEW.年月, NEW.單別, NEW.樣品, NEW.客戶代號, NEW.業務員代號, 0, 0, 0
      WHERE NOT EXISTS (SELECT 1 FROM 銷貨排行月計_客戶業務 WHERE 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 客戶代號 IS NEW.客戶代號 AND 業務員代號 IS NEW.業務員代號);

@@ -11,12 +11,6 @@ DROP INDEX IF EXISTS 銷貨排行月計_產品_鍵;
 CREATE UNIQUE INDEX 銷貨排行月計_產品_鍵 ON 銷貨排行月計_產品 (年月, 產品代號, 產品名稱, 單別, 樣品);
 DROP INDEX IF EXISTS 銷貨排行年計_產品_鍵;
 CREATE UNIQUE INDEX 銷貨排行年計_產品_鍵 ON 銷貨排行年計_產品 (年, 產品代號, 產品名稱, 單別, 樣品);
-DROP INDEX IF EXISTS 銷貨排行月計_產品客戶_年月;
-DROP INDEX IF EXISTS 銷貨排行月計_產品客戶_鍵;
-CREATE UNIQUE INDEX 銷貨排行月計_產品客戶_鍵 ON 銷貨排行月計_產品客戶 (年月, 產品代號, 產品名稱, 客戶代號, 單別, 樣品);
-DROP INDEX IF EXISTS 銷貨排行月計_產品業務_年月;
-DROP INDEX IF EXISTS 銷貨排行月計_產品業務_鍵;
-CREATE UNIQUE INDEX 銷貨排行月計_產品業務_鍵 ON 銷貨排行月計_產品業務 (年月, 產品代號, 產品名稱, 業務員代號, 單別, 樣品);
 DROP INDEX IF EXISTS 銷貨排行月計_客戶業務_年月;
 DROP INDEX IF EXISTS 銷貨排行月計_客戶業務_鍵;
 CREATE UNIQUE INDEX 銷貨排行月計_客戶業務_鍵 ON 銷貨排行月計_客戶業務 (年月, 客戶代號, 業務員代號, 單別, 樣品);
@@ -36,18 +30,6 @@ BEGIN
     UPDATE 銷貨排行年計_產品 SET 數量 = 數量 + NEW.數量, 金額 = 金額 + NEW.金額, 筆數 = 筆數 + NEW.筆數
      WHERE 年 IS NEW.年 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱;
     DELETE FROM 銷貨排行年計_產品 WHERE NEW.筆數 < 0 AND 年 IS NEW.年 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 筆數 = 0;
-    INSERT INTO 銷貨排行月計_產品客戶 (年月, 單別, 樣品, 產品代號, 產品名稱, 客戶代號, 數量, 金額, 筆數)
-    SELECT NEW.年月, NEW.單別, NEW.樣品, NEW.產品代號, NEW.產品名稱, NEW.客戶代號, 0, 0, 0
-     WHERE NEW.筆數 > 0 AND NOT EXISTS (SELECT 1 FROM 銷貨排行月計_產品客戶 WHERE 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 客戶代號 IS NEW.客戶代號);
-    UPDATE 銷貨排行月計_產品客戶 SET 數量 = 數量 + NEW.數量, 金額 = 金額 + NEW.金額, 筆數 = 筆數 + NEW.筆數
-     WHERE 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 客戶代號 IS NEW.客戶代號;
-    DELETE FROM 銷貨排行月計_產品客戶 WHERE NEW.筆數 < 0 AND 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 客戶代號 IS NEW.客戶代號 AND 筆數 = 0;
-    INSERT INTO 銷貨排行月計_產品業務 (年月, 單別, 樣品, 產品代號, 產品名稱, 業務員代號, 數量, 金額, 筆數)
-    SELECT NEW.年月, NEW.單別, NEW.樣品, NEW.產品代號, NEW.產品名稱, NEW.業務員代號, 0, 0, 0
-     WHERE NEW.筆數 > 0 AND NOT EXISTS (SELECT 1 FROM 銷貨排行月計_產品業務 WHERE 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 業務員代號 IS NEW.業務員代號);
-    UPDATE 銷貨排行月計_產品業務 SET 數量 = 數量 + NEW.數量, 金額 = 金額 + NEW.金額, 筆數 = 筆數 + NEW.筆數
-     WHERE 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 業務員代號 IS NEW.業務員代號;
-    DELETE FROM 銷貨排行月計_產品業務 WHERE NEW.筆數 < 0 AND 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 產品代號 IS NEW.產品代號 AND 產品名稱 IS NEW.產品名稱 AND 業務員代號 IS NEW.業務員代號 AND 筆數 = 0;
     INSERT INTO 銷貨排行月計_客戶業務 (年月, 單別, 樣品, 客戶代號, 業務員代號, 數量, 金額, 筆數)
     SELECT NEW.年月, NEW.單別, NEW.樣品, NEW.客戶代號, NEW.業務員代號, 0, 0, 0
      WHERE NEW.筆數 > 0 AND NOT EXISTS (SELECT 1 FROM 銷貨排行月計_客戶業務 WHERE 年月 IS NEW.年月 AND 單別 IS NEW.單別 AND 樣品 IS NEW.樣品 AND 客戶代號 IS NEW.客戶代號 AND 業務員代號 IS NEW.業務員代號);

@@ -1,5 +1,6 @@
 -- The rankings' sums by product and customer and by product and
--- salesperson (0760) dropped: a customer buys a product about once a month,
+-- salesperson, which 0760 and 0761 made in their first form, dropped where
+-- a file has them: a customer buys a product about once a month,
 -- so each held nearly a row per sales line (on a ten-year firm 1.9 million
 -- rows for 2 million lines, together some 600 MB), cost every slip write
 -- its look-ups and read a ranking no faster than the lines. Those rankings
