@@ -99,7 +99,27 @@ bool 分開代號(const QString& 代號, QString* 前置, qint64* 數, int* 寬)
 
 }  // namespace
 
+namespace {
+// A plain amount as a whole ("-12.5", "300", ".5", "5."): an optional minus,
+// at most 15 ASCII digits with at most one point. What both readings below
+// take as a number, read by val's short reading to the same double.
+bool 簡單數字(const QString& t) {
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && t[i] == u'-') ++i;
+    int 整 = 0, 小 = 0;
+    for (; i < n && t[i] >= u'0' && t[i] <= u'9'; ++i) ++整;
+    if (i < n && t[i] == u'.')
+        for (++i; i < n && t[i] >= u'0' && t[i] <= u'9'; ++i) ++小;
+    return i == n && (整 > 0 || 小 > 0) && 整 + 小 <= 15;
+}
+}  // namespace
+
 double 數字值(const QString& 文字, bool* 完整) {
+    if (簡單數字(文字)) {
+        *完整 = true;
+        return 資料庫::val(文字);
+    }
     // Thousands separators only where they belong: "1,200" and "-12,345.5",
     // not "1,2" or "12,00".
     static const QRegularExpression 千分位(QStringLiteral("^[+-]?\\d{1,3}(,\\d{3})+(\\.\\d*)?$"));
