@@ -354,13 +354,21 @@ QLineEdit* 報表條件對話框::加入文字欄(const QString& 標籤, const Q
     return t;
 }
 
-QWidget* 報表條件對話框::開始面板(const QString& 名稱) {
+QWidget* 報表條件對話框::開始面板(const QString& 名稱, QWidget* 同位於) {
     auto* p = new QWidget(this);
     p->setObjectName(名稱);
     auto* 版 = new QGridLayout(p);
     版->setContentsMargins(0, 0, 0, 0);
-    主條件版面_->addWidget(p, 條件列數_, 0, 1, 4);
-    主條件列數_ = 條件列數_ + 1;
+    const int 位置 = 同位於 ? 主條件版面_->indexOf(同位於) : -1;
+    if (位置 >= 0) {
+        int 列 = 0, 欄 = 0, 列數 = 0, 欄數 = 0;
+        主條件版面_->getItemPosition(位置, &列, &欄, &列數, &欄數);
+        主條件版面_->addWidget(p, 列, 0, 1, 4);
+        主條件列數_ = 條件列數_;
+    } else {
+        主條件版面_->addWidget(p, 條件列數_, 0, 1, 4);
+        主條件列數_ = 條件列數_ + 1;
+    }
     條件版面_ = 版;
     條件列數_ = 0;
     return p;

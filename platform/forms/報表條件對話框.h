@@ -238,8 +238,9 @@ class 報表條件對話框 : public QWidget {
                           const QString& 按鈕名稱 = {},
                           const QString& 按鈕標題 = QStringLiteral("..."));
     // A panel of criteria rows that a dialog shows or hides (pic產品): the
-    // rows declared until 結束面板 go into it.
-    QWidget* 開始面板(const QString& 名稱);
+    // rows declared until 結束面板 go into it. With 同位於 it takes the place
+    // of that earlier panel (one of the two is shown at a time).
+    QWidget* 開始面板(const QString& 名稱, QWidget* 同位於 = nullptr);
     void 結束面板();
     // A row of options (sopt單別(0)...): the chosen caption blue, the
     // others grey; 預設 chosen when the dialog opens; 選擇時 after a click.

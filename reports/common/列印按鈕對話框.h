@@ -46,7 +46,8 @@ class 列印按鈕對話框 : public 報表條件對話框 {
     // The ranking dialogs' choices: "排序方式:" (sopt排序) and "選擇報表"
     // (sopt選擇報表), the first option of each chosen. Choosing report i
     // renames the second order 第二排序[i] and shows 面板[i] alone (a null
-    // panel: none).
+    // panel: none). A hidden panel keeps its room, so the dialog keeps its
+    // size and its buttons their places whichever report is chosen.
     struct 排行選擇宣告 {
         QStringList 排序 = {};
         QStringList 報表 = {};
@@ -58,6 +59,12 @@ class 列印按鈕對話框 : public 報表條件對話框 {
     };
     排行選擇 加入排行選擇(const 排行選擇宣告& d) {
         排行選擇 r;
+        for (QWidget* p : d.面板)
+            if (p) {
+                QSizePolicy sp = p->sizePolicy();
+                sp.setRetainSizeWhenHidden(true);
+                p->setSizePolicy(sp);
+            }
         r.排序 = 加入選項(QStringLiteral("排序方式:"), QStringLiteral("sopt排序"), d.排序, 0);
         r.報表 = 加入選項(QStringLiteral("選擇報表"), QStringLiteral("sopt選擇報表"), d.報表, 0,
                           [排序 = r.排序, d](int i) {

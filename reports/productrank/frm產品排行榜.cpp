@@ -32,7 +32,7 @@ frm產品排行榜::frm產品排行榜(QWidget* 父) : 產品排行對話框(父
     客.預設首末 = 客.執行時核對 = false;
     客戶 = 加入代號範圍(客);
     結束面板();
-    pic業務 = 開始面板(QStringLiteral("pic業務"));
+    pic業務 = 開始面板(QStringLiteral("pic業務"), pic客戶);  // in the customer panel's place
     代號範圍宣告 業 = 業務代號範圍(業務挑選(this), 限本人業務(), g().g業務員代號);
     業.起按鈕名稱 = QStringLiteral("scmd業務代號(0)");
     業.末按鈕名稱 = QStringLiteral("scmd業務代號(1)");

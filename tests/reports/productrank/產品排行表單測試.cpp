@@ -233,6 +233,37 @@ class ProductRankFormsTest : public QObject {
         }
     }
 
+    // The customer and salesperson panels share one place, kept while
+    // hidden: choosing any of the three reports leaves the dialog's size and
+    // its buttons where they were, at both screen sizes.
+    void choosingAReportMovesNothing_data() { codeBoxesHoldWholeCodesAndNamesMoveNothing_data(); }
+    void choosingAReportMovesNothing() {
+        QFETCH(QSize, screen);
+        設定可用螢幕範圍([screen] { return QRect(QPoint(0, 0), screen); });
+        auto* f = 環境.開啟<frm產品排行榜>();
+        設定可用螢幕範圍({});
+        const QList<QPushButton*> 鈕 = {f->ssc列印, f->ssc預覽列印, f->ssc轉Excel檔,
+                                        f->ssc回前畫面_列印};
+        const auto 量 = [&] {
+            QCoreApplication::processEvents();
+            QVector<QPoint> 位置;
+            for (auto* b : 鈕) 位置 << b->mapTo(f, QPoint(0, 0));
+            return std::pair{f->size(), 位置};
+        };
+        const auto 起初 = 量();
+        for (int 選項 : {1, 2, 0, 2, 1}) {
+            f->sopt選擇報表[選項]->click();
+            QCOMPARE(量(), 起初);
+            QCOMPARE(f->pic客戶->isVisible(), 選項 == 1);
+            QCOMPARE(f->pic業務->isVisible(), 選項 == 2);
+            if (選項)
+                QCOMPARE((選項 == 1 ? f->pic客戶 : f->pic業務)->geometry().top(),
+                         (選項 == 1 ? f->pic業務 : f->pic客戶)->geometry().top());
+        }
+        QVERIFY(f->width() <= screen.width());
+        QVERIFY(f->height() <= screen.height());
+    }
+
     void noCustomerStopsTheFirstActivation() {
         環境.執行("DELETE FROM 客戶資料");
         環境.執行("DELETE FROM 業務資料");
