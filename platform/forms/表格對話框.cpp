@@ -260,6 +260,8 @@ void 表格對話框::顯示資料() {
 }
 
 void 表格對話框::按鍵(int& 鍵) {
+    // Esc abandoning an edit is the grid's own: no column rule filters it.
+    if (鍵 == 27) return;
     if (!檢查上一列()) {
         鍵 = 0;
         警告訊息(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("警告"), this);

@@ -304,6 +304,41 @@ class GridDialogKitTest : public QObject {
         QCOMPARE(d->F9列, (QVector<int>{2, 2}));
     }
 
+    // Esc in an edit abandons it whatever the column lets through: the cell
+    // keeps what it held and the edit is over (a digits-only column once
+    // swallowed Esc and left the edit open with the typed text).
+    void escAbandonsTheEditInEveryColumn_data() {
+        QTest::addColumn<int>("欄");
+        QTest::addColumn<QString>("原有");
+        QTest::addColumn<QString>("按鍵文字");
+        QTest::newRow("code, upper-cased") << 1 << ""
+                                           << "ab";
+        QTest::newRow("digits and a point") << 3 << "7"
+                                            << "1.5";
+        QTest::newRow("digits only") << 4 << ""
+                                     << "115";
+        QTest::newRow("anything") << 5 << "舊"
+                                  << "x";
+    }
+    void escAbandonsTheEditInEveryColumn() {
+        QFETCH(int, 欄);
+        QFETCH(QString, 原有);
+        QFETCH(QString, 按鍵文字);
+        開啟();
+        auto* t = d->fml明細;
+        t->設定文字(1, 欄, 原有);
+        t->setFocus();
+        t->設定作用中儲存格(1, 欄);
+        QTest::keyClick(t, Qt::Key_F2);
+        QTest::keyClicks(t->編輯框(), 按鍵文字);
+        QVERIFY(t->編輯中());
+        QTest::keyClick(t->編輯框(), Qt::Key_Escape);
+        QVERIFY(!t->編輯中());
+        QCOMPARE(t->文字(1, 欄), 原有);
+        QVERIFY(d->isVisible());
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
     void theDeleteKeyByColumn() {
         開啟({{"A1", "甲", "1", "", "x"}});
         auto* t = d->fml明細;
