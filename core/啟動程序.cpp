@@ -4,14 +4,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLockFile>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <cerrno>
+#include <exception>
+#include <thread>
 
 #include "core/frm登入畫面.h"
 #include "core/frm登入畫面1.h"
@@ -51,14 +59,66 @@ int 主螢幕寬度() {
     return s ? s->geometry().width() : 1024;
 }
 
+// Shown over the whole program while an older file is upgraded: a busy bar,
+// nothing to press, and neither Esc nor the close box ends it.
+class 資料庫更新視窗 : public QDialog {
+  public:
+    資料庫更新視窗() {
+        setObjectName(QStringLiteral("進度資料庫更新"));
+        setWindowTitle(QStringLiteral("資料庫更新"));
+        setWindowModality(Qt::ApplicationModal);
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        auto* 版面 = new QVBoxLayout(this);
+        auto* 文字 = new QLabel(QStringLiteral("資料庫更新中，請稍候!"), this);
+        文字->setObjectName(QStringLiteral("lbl訊息"));
+        auto* 進度 = new QProgressBar(this);
+        進度->setObjectName(QStringLiteral("bar進度"));
+        進度->setRange(0, 0);
+        進度->setTextVisible(false);
+        版面->addWidget(文字);
+        版面->addWidget(進度);
+        setMinimumWidth(320);
+    }
+
+  protected:
+    void reject() override {}
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
+// Upgrades the file on a thread of its own (the database layer opens its own
+// connection there) while this thread keeps the window painted; what the
+// upgrade throws is thrown here again.
+void 升級資料庫(const QString& 檔案, const QString& 密碼) {
+    資料庫更新視窗 視窗;
+    視窗.show();
+    QEventLoop 迴圈;
+    std::exception_ptr 錯誤;
+    std::thread 工作([&] {
+        try {
+            資料模型::準備資料庫(檔案, 密碼);
+        } catch (...) {
+            錯誤 = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&迴圈, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    迴圈.exec();
+    工作.join();
+    if (錯誤) std::rethrow_exception(錯誤);
+}
+
 // The database exists and is of this program's version afterwards, unless it
 // cannot be read: that the login finds out and repairs.
 bool 準備資料庫檔案(const QString& 檔案, const 安裝設定& 設定) {
     try {
         // A missing or empty file becomes a new database; one that another
-        // workstation has just made is taken as it is.
-        if (!新資料庫::建立或取代空檔(檔案, 設定.資料庫密碼, 設定))
-            資料模型::準備資料庫(檔案, 設定.資料庫密碼);
+        // workstation has just made is taken as it is. Reading the version
+        // fails as the upgrade would, for a wrong key or a damaged file.
+        if (!新資料庫::建立或取代空檔(檔案, 設定.資料庫密碼, 設定)) {
+            if (資料模型::檔案版本(檔案, 設定.資料庫密碼) < 資料模型::目前版本())
+                升級資料庫(檔案, 設定.資料庫密碼);
+            else
+                資料模型::準備資料庫(檔案, 設定.資料庫密碼);
+        }
     } catch (const 資料庫錯誤& e) {
         if (e.種類() == 錯誤種類::一般錯誤 && QFileInfo::exists(檔案)) return true;
         錯誤訊息(e.訊息(), QStringLiteral("資料庫錯誤"));

@@ -148,6 +148,12 @@ int 讀取版本(資料庫連線& cn) { return cn.單值(QStringLiteral("PRAGMA 
 
 }  // namespace
 
+int 檔案版本(const QString& 檔案, const QString& 密碼) {
+    if (!QFileInfo::exists(檔案)) return 0;
+    資料庫連線 cn(連線設定::組成(檔案, 密碼));
+    return 讀取版本(cn);
+}
+
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼) {
     return 準備資料庫(檔案, 密碼, 全部遷移());
 }

@@ -23,6 +23,10 @@ QList<遷移> 全部遷移();
 void 檢查遷移清單(const QList<遷移>& 清單);
 // The version a database of this program has.
 int 目前版本();
+// The version an existing file has, only read (0 when there is no file).
+// Throws 資料庫錯誤 as 準備資料庫 does when the file cannot be opened, the key
+// is wrong or another workstation keeps it locked.
+int 檔案版本(const QString& 檔案, const QString& 密碼);
 
 enum class 準備結果 { 已建立, 已升級, 已是最新 };
 

@@ -7,6 +7,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QAbstractButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -97,6 +101,47 @@ class 游標訊息記錄 : public 訊息服務 {
     訊息服務* 先前_;
 };
 
+// Watches for the upgrade's progress window while a start-up runs: what it
+// showed, and whether this thread still ran its events under it.
+struct 更新視窗觀察 : QObject {
+    更新視窗觀察() { qApp->installEventFilter(this); }
+    ~更新視窗觀察() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == QStringLiteral("進度資料庫更新")) {
+            auto* w = static_cast<QWidget*>(o);
+            ++顯示次數;
+            標題 = w->windowTitle();
+            模式 = w->windowModality();
+            if (auto* l = w->findChild<QLabel*>()) 文字 = l->text();
+            if (auto* b = w->findChild<QProgressBar*>())
+                忙碌列 = b->minimum() == 0 && b->maximum() == 0;
+            沒有按鈕 = w->findChildren<QAbstractButton*>().isEmpty();
+            if (檔案版本) 顯示時版本 = 檔案版本();
+        }
+        return false;
+    }
+    // Some window of that name still exists.
+    static bool 尚存() {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QStringLiteral("進度資料庫更新")) return true;
+        return false;
+    }
+    std::function<int()> 檔案版本;
+    int 顯示次數 = 0;
+    int 顯示時版本 = -1;
+    QString 標題, 文字;
+    Qt::WindowModality 模式 = Qt::NonModal;
+    bool 忙碌列 = false, 沒有按鈕 = false;
+};
+
+// Marks whether this thread ran its queued calls while the window was up.
+struct 事件迴圈探針 {
+    事件迴圈探針() : 視窗下執行(std::make_shared<bool>(false)) {
+        QTimer::singleShot(0, qApp, [r = 視窗下執行] { *r = 更新視窗觀察::尚存(); });
+    }
+    std::shared_ptr<bool> 視窗下執行;
+};
+
 QStringList 內容(const 訊息記錄器& r) {
     QStringList l;
     for (const 訊息& m : r.紀錄()) l << m.內容;
@@ -148,6 +193,9 @@ class LoginFormTest : public QObject {
     void secondCopyEndsSilently();
     void existingDatabaseWithoutSettingsIsRefused();
     void newerDatabaseIsRefusedAndLeftAlone();
+    void olderDatabaseIsUpgradedUnderAProgressWindow();
+    void currentDatabaseShowsNoProgressWindow();
+    void failedUpgradeIsReportedAsBefore();
 };
 
 void LoginFormTest::threePresses_data() {
@@ -883,6 +931,121 @@ void LoginFormTest::newerDatabaseIsRefusedAndLeftAlone() {
     QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::錯誤);
     QVERIFY(s.登入表單() == nullptr);
     QCOMPARE(env.檔案內容(), 原內容);
+}
+
+// A file of an older version: the start-up upgrades it on another thread
+// under a modal window that shows the program is busy, then the login shows.
+void LoginFormTest::olderDatabaseIsUpgradedUnderAProgressWindow() {
+    登入畫面環境 env;
+    QTemporaryDir 程式, 鎖;
+    安裝設定 設定 = 安裝設定::產生();
+    設定.建立檔案(安裝設定::檔案路徑(程式.path()));
+    const QString 檔案 = 程式.path() + "/Tallyforge.mdb";
+    const auto 全部 = 資料模型::全部遷移();
+    const auto 舊清單 = 全部.mid(0, 全部.size() - 3);
+    資料模型::準備資料庫(檔案, 設定.資料庫密碼, 舊清單);
+    資料庫::清空連線池();
+    訊息記錄器 記錄;
+    更新視窗觀察 觀察;
+    觀察.檔案版本 = [&] { return 資料模型::檔案版本(檔案, 設定.資料庫密碼); };
+    {
+        事件迴圈探針 探針;
+        啟動程序 s({鎖.path(), [] { return 1280; }});
+        QCOMPARE(s.Main(程式.path()), 啟動程序::結果::已顯示登入畫面);
+        QVERIFY2(記錄.紀錄().isEmpty(), qPrintable(記錄.最後內容()));
+        QCOMPARE(觀察.顯示次數, 1);
+        QCOMPARE(觀察.顯示時版本, 舊清單.last().版本);
+        QCOMPARE(觀察.標題, QString("資料庫更新"));
+        QCOMPARE(觀察.文字, QString("資料庫更新中，請稍候!"));
+        QCOMPARE(觀察.模式, Qt::ApplicationModal);
+        QVERIFY(觀察.忙碌列);
+        QVERIFY(觀察.沒有按鈕);
+        QVERIFY(*探針.視窗下執行);
+        QVERIFY(!更新視窗觀察::尚存());
+        QCOMPARE(資料模型::檔案版本(檔案, 設定.資料庫密碼), 資料模型::目前版本());
+        QVERIFY(s.登入表單());
+        QVERIFY(s.登入表單()->isVisible());
+        s.登入表單()->結束程式 = [] {};
+    }
+    資料庫::清空連線池();
+    資料庫使用鎖::釋放(檔案);
+    處理延後刪除();
+    交接區().重設();
+}
+
+// A current file and a new one start as they did: no window comes up.
+void LoginFormTest::currentDatabaseShowsNoProgressWindow() {
+    for (const bool 新檔 : {true, false}) {
+        登入畫面環境 env;
+        QTemporaryDir 鎖;
+        const QString 資料夾 = 新檔 ? 鎖.path() + "/程式" : env.db.資料夾();
+        QDir().mkpath(資料夾);
+        if (!新檔) {
+            安裝設定 設定 = 安裝設定::產生();
+            設定.資料庫密碼 = env.db.密碼();
+            設定.建立檔案(安裝設定::檔案路徑(資料夾));
+            資料庫::清空連線池();
+        }
+        訊息記錄器 記錄;
+        更新視窗觀察 觀察;
+        {
+            啟動程序 s({鎖.path(), [] { return 1280; }});
+            QCOMPARE(s.Main(資料夾), 啟動程序::結果::已顯示登入畫面);
+            QVERIFY2(記錄.紀錄().isEmpty(), qPrintable(記錄.最後內容()));
+            QCOMPARE(觀察.顯示次數, 0);
+            QVERIFY(s.登入表單());
+            s.登入表單()->結束程式 = [] {};
+        }
+        資料庫::清空連線池();
+        資料庫使用鎖::釋放(資料夾 + "/Tallyforge.mdb");
+        處理延後刪除();
+        交接區().重設();
+    }
+}
+
+// An upgrade that fails on its thread ends the start-up with the message and
+// the result the same upgrade gives when run directly, and the window is gone.
+void LoginFormTest::failedUpgradeIsReportedAsBefore() {
+    登入畫面環境 env;
+    QTemporaryDir 程式, 鎖, 對照;
+    安裝設定 設定 = 安裝設定::產生();
+    設定.建立檔案(安裝設定::檔案路徑(程式.path()));
+    const QString 檔案 = 程式.path() + "/Tallyforge.mdb";
+    const auto 全部 = 資料模型::全部遷移();
+    資料模型::準備資料庫(檔案, 設定.資料庫密碼, 全部.mid(0, 全部.size() - 1));
+    {
+        // The last script drops a view where this file has a table.
+        資料庫連線 cn(連線設定::組成(檔案, 設定.資料庫密碼));
+        cn.執行(QStringLiteral("CREATE TABLE 銷貨排行月計_產品客戶_重算 (x)"));
+    }
+    資料庫::清空連線池();
+    const QString 副本 = 對照.path() + "/Tallyforge.mdb";
+    QVERIFY(QFile::copy(檔案, 副本));
+    QString 預期;
+    try {
+        資料模型::準備資料庫(副本, 設定.資料庫密碼);
+    } catch (const 資料庫錯誤& e) {
+        預期 = e.訊息();
+    }
+    QVERIFY(!預期.isEmpty());
+    資料庫::清空連線池();
+    訊息記錄器 記錄;
+    更新視窗觀察 觀察;
+    {
+        啟動程序 s({鎖.path(), [] { return 1280; }});
+        const auto r = s.Main(程式.path());
+        QCOMPARE(觀察.顯示次數, 1);
+        QVERIFY(!更新視窗觀察::尚存());
+        QCOMPARE(r, 啟動程序::結果::無法啟動);
+        QCOMPARE(記錄.紀錄().size(), 1);
+        QCOMPARE(記錄.最後內容(), 預期);
+        QCOMPARE(記錄.紀錄().last().標題, QString("資料庫錯誤"));
+        QVERIFY(s.登入表單() == nullptr);
+        QCOMPARE(資料模型::檔案版本(檔案, 設定.資料庫密碼), 全部[全部.size() - 2].版本);
+    }
+    資料庫::清空連線池();
+    處理延後刪除();
+    交接區().重設();
 }
 
 QTEST_MAIN(LoginFormTest)

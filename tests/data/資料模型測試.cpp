@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -158,6 +159,26 @@ TEST_F(資料模型測試, 前一版的檔案升級後與新檔結構相同) {
     資料模型::準備資料庫(新, k密碼);
     EXPECT_EQ(版本(舊), 資料模型::目前版本());
     EXPECT_EQ(結構(舊), 結構(新));
+}
+
+// The version is only read: no file is made where there is none, and a wrong
+// key fails as opening the file does.
+TEST_F(資料模型測試, 檔案版本只讀取) {
+    const QString f = 檔案();
+    EXPECT_EQ(資料模型::檔案版本(f, k密碼), 0);
+    EXPECT_FALSE(QFileInfo::exists(f));
+    資料模型::準備資料庫(f, k密碼, {v1, v2});
+    資料庫::清空連線池();
+    const QByteArray 前 = 雜湊(f);
+    EXPECT_EQ(資料模型::檔案版本(f, k密碼), 2);
+    資料庫::清空連線池();
+    EXPECT_EQ(雜湊(f), 前);
+    try {
+        資料模型::檔案版本(f, QStringLiteral("另一把鑰匙"));
+        ADD_FAILURE() << "a wrong key read a version";
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_EQ(e.種類(), 錯誤種類::一般錯誤);
+    }
 }
 
 TEST_F(資料模型測試, 較舊檔案以一個交易升級並保留資料) {
