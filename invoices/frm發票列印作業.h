@@ -83,5 +83,7 @@ class frm發票列印作業 : public 單據表單 {
     QString m提議號碼;
     QString m原戳記;
     QString m原號碼;
+    // The slip the invoice is filled from or shown with, as read then.
+    QString m銷貨影像;
     bool m明細可編輯 = true;
 };

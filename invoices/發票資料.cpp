@@ -9,6 +9,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "platform/system/系統.h"
+#include "sales/銷貨資料.h"
 #include "slips/單據交易.h"
 #include "slips/單據作業.h"
 
@@ -172,18 +173,39 @@ void 確認未開立(資料庫連線& cn, const QString& 銷貨單號, const QSt
 
 bool 有效(const QString& 作廢) { return 作廢.trimmed() != QStringLiteral("Y"); }
 
+QString 影像之(const 銷貨單& 單) {
+    銷貨單 c = 單;
+    c.表頭.發票號碼.clear();
+    return 銷貨資料::影像(c);
+}
+
+// The slip under the number is the one the invoice was filled from or shown
+// with: a slip deleted and its number retaken by the next sale answers to
+// the key alone. An invoice that carries no image has shown no slip.
+void 確認同一銷貨(資料庫連線& cn, const QString& 銷貨單號, const QString& 影像) {
+    if (影像.isEmpty() || 銷貨影像(cn, 銷貨單號) != 影像) throw 單據失敗(銷貨已異動訊息);
+}
+
 // A link the save writes afresh (a new invoice's, or another slip than the
 // stored one) names a slip stored under that number, void or valid: the
 // sales entry keeps every invoice's link on its slip (moved with a
 // renumber, emptied with a delete), so a void invoice must not bring in a
 // link no slip answers to either. A valid one must also be the slip's only
 // valid set (除外: the invoice being saved again).
-void 確認新連結(資料庫連線& cn, const 發票表頭& h, const QString& 除外 = {}) {
+void 確認新連結(資料庫連線& cn, const 發票表頭& h, const QString& 影像, const QString& 除外 = {}) {
     if (h.銷貨單號.trimmed().isEmpty()) return;
     if (有效(h.作廢))
         確認未開立(cn, h.銷貨單號, 除外);
     else
         確認銷貨存在(cn, h.銷貨單號);
+    確認同一銷貨(cn, h.銷貨單號, 影像);
+}
+
+// A void invoice made valid is one of its slip's invoices again: the slip
+// must be there, and be the one the form showed with the invoice.
+void 確認重新有效(資料庫連線& cn, const QString& 銷貨單號, const QString& 影像) {
+    確認銷貨存在(cn, 銷貨單號);
+    確認同一銷貨(cn, 銷貨單號, 影像);
 }
 
 bool 相同金額(const 發票金額& a, const 發票表頭& h) {
@@ -335,7 +357,13 @@ std::optional<發票> 讀取(資料庫連線& cn, const QString& 號碼) {
         f.明細.push_back({d.文字(0).trimmed(), d.文字(1).trimmed(), d.數值(QStringLiteral("數量")),
                           d.數值(QStringLiteral("單價")), d.數值(QStringLiteral("金額"))});
     f.戳記 = 戳記(cn, n);
+    if (!h.銷貨單號.isEmpty()) f.銷貨影像 = 銷貨影像(cn, h.銷貨單號);
     return f;
+}
+
+QString 銷貨影像(資料庫連線& cn, const QString& 銷貨單號) {
+    銷貨單 單;
+    return 銷貨資料::讀取(cn, 銷貨單號.trimmed(), &單) ? 影像之(單) : QString();
 }
 
 QString 最新發票號碼(資料庫連線& cn) {
@@ -376,7 +404,7 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                     r.另取號碼 = true;
                 }
                 確認表頭(cn, h, 要求.明細);
-                確認新連結(cn, h);
+                確認新連結(cn, h, 要求.銷貨影像);
                 h.列印 = QStringLiteral("N");
                 cn.執行(QStringLiteral("INSERT INTO 發票列印作業 (") + 表頭欄位 +
                             QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -397,7 +425,7 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                     // number move. Made valid again, it is one of its
                     // slip's invoices once more: the slip must be there.
                     if (!原有效 && 有效(h.作廢) && !原銷貨單號.isEmpty())
-                        確認銷貨存在(cn, 原銷貨單號);
+                        確認重新有效(cn, 原銷貨單號, 要求.銷貨影像);
                     cn.執行(QStringLiteral("UPDATE 發票列印作業 SET 發票號碼 = ?, 作廢 = ? WHERE "
                                            "發票號碼 = ?"),
                             {h.發票號碼, h.作廢.trimmed(), 原號});
@@ -410,9 +438,9 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                     // again (a split's set), the slip still there.
                     確認表頭(cn, h, 要求.明細, 原號);
                     if (h.銷貨單號.trimmed() != 原銷貨單號)
-                        確認新連結(cn, h, 原號);
+                        確認新連結(cn, h, 要求.銷貨影像, 原號);
                     else if (!h.銷貨單號.trimmed().isEmpty() && 有效(h.作廢) && !原有效)
-                        確認銷貨存在(cn, h.銷貨單號);
+                        確認重新有效(cn, h.銷貨單號, 要求.銷貨影像);
                     h.列印 = 舊.文字(0).trimmed().isEmpty() ? QStringLiteral("N")
                                                             : 舊.文字(0).trimmed();
                     cn.執行(QStringLiteral("DELETE FROM 發票明細 WHERE 發票號碼 = ?"), {原號});
@@ -821,25 +849,28 @@ QVector<期別列> 期別清單(資料庫連線& cn, const QString& 期別條件
     銷貨帶入 r;
     const QString s = 銷貨單號.trimmed();
     r.有效發票 = 銷貨有效發票(cn, s);
-    auto d = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 數量, 單價, 小計 FROM 銷貨明細 WHERE "
-                                    "銷貨單號 = ? ORDER BY 序 LIMIT 4"),
-                     {s});
-    for (; !d.eof(); d.MoveNext())
-        r.明細.push_back({d.文字(0).trimmed(), d.文字(1).trimmed(), 資料庫::val(d.文字(2)),
-                          資料庫::val(d.文字(3)), 資料庫::val(d.文字(4))});
-    auto h = cn.查詢(QStringLiteral("SELECT s.客戶代號, c.客戶簡稱, c.統一編號, c.發票稅率, s.合計, "
-                                    "s.稅額, s.總計 FROM 銷貨資料 s JOIN 客戶資料 c ON c.客戶代號 = "
-                                    "s.客戶代號 WHERE s.銷貨單號 = ?"),
-                     {s});
+    // Lines, totals and the image from one read of the slip, so that what
+    // the form fills is what the save compares.
+    銷貨單 單;
+    if (!銷貨資料::讀取(cn, s, &單)) return r;
+    for (const 銷貨明細列& l : 單.明細) {
+        if (r.明細.size() == 每張明細) break;
+        r.明細.push_back({l.產品代號.trimmed(), l.產品名稱.trimmed(), 資料庫::val(l.數量),
+                          資料庫::val(l.單價), 資料庫::val(l.小計)});
+    }
+    r.影像 = 影像之(單);
+    auto h = cn.查詢(QStringLiteral("SELECT 客戶代號, 客戶簡稱, 統一編號, 發票稅率 FROM 客戶資料 "
+                                    "WHERE 客戶代號 = ?"),
+                     {單.表頭.客戶代號});
     if (!h.空的()) {
         r.有銷貨 = true;
         r.客戶代號 = h.文字(0).trimmed();
         r.客戶簡稱 = h.文字(1).trimmed();
         r.統一編號 = h.文字(2).trimmed();
         r.發票稅率 = 資料庫::val(h.文字(3));
-        r.合計 = 資料庫::val(h.文字(4));
-        r.稅額 = 資料庫::val(h.文字(5));
-        r.總計 = 資料庫::val(h.文字(6));
+        r.合計 = 單.表頭.合計;
+        r.稅額 = 單.表頭.稅額;
+        r.總計 = 單.表頭.總計;
     }
     return r;
 }

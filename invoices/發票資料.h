@@ -41,6 +41,8 @@ struct 發票 {
     double 發票稅率 = 0;
     // What another workstation must not have changed since this was read.
     QString 戳記;
+    // The slip the invoice names as it was read with it (銷貨影像).
+    QString 銷貨影像;
 };
 
 struct 發票金額 {
@@ -71,6 +73,9 @@ inline const QString 已列印不可刪除訊息 =
 inline const QString 已開立訊息 = QStringLiteral("銷貨單 %1 已開立發票 %2, 不可重複開立!");
 // An invoice naming a slip that is not stored under that number.
 inline const QString 銷貨單不存在訊息 = QStringLiteral("銷貨單 %1 不存在, 不可開立發票!");
+// An invoice naming a slip that is no longer the one it was filled from.
+inline const QString 銷貨已異動訊息 =
+    QStringLiteral("此筆銷貨單已被其他使用者異動, 請重新查詢!");
 // Header totals that are not what the totals rule makes of the lines.
 inline const QString 金額不符訊息 =
     QStringLiteral("發票的「合計」、「稅額」、「總計」與明細不符, 請重新計算!");
@@ -112,6 +117,12 @@ std::optional<發票> 讀取(資料庫連線& cn, const QString& 發票號碼);
 // "" when the invoice is gone.
 QString 戳記(資料庫連線& cn, const QString& 發票號碼);
 
+// What an invoice built from a slip carries of it: the slip's stored header
+// and lines as one text (the sales slip's 影像) but for its invoice number,
+// which the invoices themselves write; "" when no slip is stored under the
+// number. Numbers are freed and retaken: the save compares this, not the key.
+QString 銷貨影像(資料庫連線& cn, const QString& 銷貨單號);
+
 // The newest invoice (建檔日期, 建檔時間, 發票月份, 發票號碼 descending); "" when none.
 QString 最新發票號碼(資料庫連線& cn);
 
@@ -131,6 +142,9 @@ struct 儲存要求 {
     // 修改: the number the invoice had when shown and its stamp then.
     QString 原號碼;
     QString 原戳記;
+    // The slip 表頭.銷貨單號 names as the form read it (銷貨影像), for a new
+    // link (a new invoice, a relink) and a void invoice made valid again.
+    QString 銷貨影像;
 };
 
 struct 儲存結果 {
@@ -147,9 +161,12 @@ struct 儲存結果 {
 // with its lines and totals as stored keeps them), a customer not on record
 // (客戶不存在訊息), a slip not stored under the number the invoice names
 // (銷貨單不存在訊息: a new or relinked invoice, void or valid, or a void one
-// made valid, printed or not), and a new or relinked valid invoice of a slip
-// with another valid invoice (已開立訊息). A printed invoice's totals stand
-// as stored.
+// made valid, printed or not), a new or relinked valid invoice of a slip
+// with another valid invoice (已開立訊息), and in those same cases a slip
+// under the number that is not the one 銷貨影像 shows (銷貨已異動訊息: deleted
+// and its number retaken, or changed since the form read it). A printed
+// invoice's totals stand as stored. The buyer of an unprinted invoice is the
+// clerk's to change; it is not compared with the slip's.
 儲存結果 儲存(const 發票環境& 環境, const 儲存要求& 要求);
 
 struct 刪除結果 {
@@ -263,6 +280,7 @@ struct 銷貨帶入 {
     bool 有銷貨 = false;
     QString 客戶代號, 客戶簡稱, 統一編號;
     double 發票稅率 = 0, 合計 = 0, 稅額 = 0, 總計 = 0;
+    QString 影像;  // 銷貨影像 of the slip these lines came from; "" when none
 };
 銷貨帶入 讀取銷貨(資料庫連線& cn, const QString& 銷貨單號);
 

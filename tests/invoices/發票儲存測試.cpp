@@ -233,7 +233,8 @@ TEST_F(發票測試, 作廢發票連到存在的銷貨單或原樣再存可以) 
     ASSERT_TRUE(存新(表頭("AB00000001", "S1"), 1).成功);
     auto h = 依明細(表頭("AB00000002", "S1"), 明細(1));
     h.作廢 = "Y";
-    auto r = 發票資料::儲存(環境, {.表頭 = h, .明細 = 明細(1)});
+    auto r = 發票資料::儲存(
+        環境, {.表頭 = h, .明細 = 明細(1), .銷貨影像 = 發票資料::銷貨影像(cn, "S1")});
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料"), "AB00000001");
     加發票("AB00000003", "1140506", "Y", "應稅", 25, 1, 26, "S8");
@@ -350,6 +351,159 @@ TEST_F(發票測試, 銷貨單改號或刪除後以舊號開立被拒) {
                   "0");
         EXPECT_EQ(值("SELECT count(*) FROM 發票列印作業 WHERE 作廢 <> 'Y'"), "1");
     }
+}
+
+// Station A fills or shows an invoice from slip S5 (C2, 7 × 100 = 735 with
+// its tax). Station B, on its own connection, deletes S5 and the next slip
+// (C1, 2 × 100 = 210) takes the number, or B changes S5's lines. A's save
+// then names a slip that is not the one it read: refused, nothing written,
+// for a new invoice, a relink and a void invoice made valid, printed or not.
+// (B's delete keeps the void invoice's link, as an older file's did.)
+TEST_F(發票測試, 銷貨單被刪號碼被別的客戶取走後舊畫面存檔被拒) {
+    enum class 他處 { 刪後重取, 刪後重取留連結, 改明細 };
+    struct 案例 {
+        const char* 情形;
+        他處 b;
+        const char* 原號;  // "" a new invoice
+        std::function<void(發票資料::儲存要求&, const 發票資料::銷貨帶入&)> 改;
+    };
+    const auto 取帶入 = [](發票資料::儲存要求& q, const 發票資料::銷貨帶入& 帶) {
+        q.表頭.客戶代號 = 帶.客戶代號;
+        q.表頭.銷貨單號 = "S5";
+        q.明細 = 帶.明細;
+        q.銷貨影像 = 帶.影像;
+    };
+    const auto 改回有效 = [](發票資料::儲存要求& q, const 發票資料::銷貨帶入&) { q.表頭.作廢 = "N"; };
+    const std::vector<案例> 表{
+        {"新發票, 銷貨單刪後號碼被取走", 他處::刪後重取, "", 取帶入},
+        {"新發票, 銷貨單明細被改", 他處::改明細, "", 取帶入},
+        {"改連結到號碼被取走的銷貨單", 他處::刪後重取, "AB00000001", 取帶入},
+        {"作廢的改回有效而銷貨單號被取走", 他處::刪後重取留連結, "AB00000002", 改回有效},
+        {"已列印作廢的改回有效而銷貨單號被取走", 他處::刪後重取留連結, "AB00000003", 改回有效},
+    };
+    資料庫連線 乙(db.連線字串());  // station B
+    const auto 全部 = [&] {
+        return 值("SELECT group_concat(x, ';') FROM (SELECT 發票號碼 || 作廢 || 合計 || '/' || "
+                  "銷貨單號 || '/' || 客戶代號 AS x FROM 發票列印作業 ORDER BY 發票號碼)") +
+               值("SELECT count(*) || '/' || sum(金額) FROM 發票明細") +
+               值("SELECT group_concat(銷貨單號 || '=' || coalesce(發票號碼, '')) FROM 銷貨資料");
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.情形);
+        for (const char* t : {"發票列印作業", "發票明細", "銷貨資料", "銷貨明細"})
+            cn.執行(QString("DELETE FROM %1").arg(t));
+        加銷貨("S5", "C2", "外稅", QVector<double>(1, 700));
+        cn.執行("UPDATE 銷貨明細 SET 數量 = '7', 單價 = '100' WHERE 銷貨單號 = 'S5'");
+        cn.執行("UPDATE 銷貨資料 SET 合計 = '700', 稅額 = '35', 總計 = '735'");
+        // AB00000001 valid, of no slip; AB00000002 (and 03, printed) issued for S5, voided.
+        ASSERT_TRUE(存新(表頭("AB00000001"), 1).成功);
+        for (const char* n : {"AB00000002", "AB00000003"}) {
+            auto h = 表頭(n, "S5");
+            h.客戶代號 = "C2";
+            ASSERT_TRUE(存新(h, 1).成功);
+            h.作廢 = "Y";
+            ASSERT_TRUE(存修改(n, h, 1, 發票資料::戳記(cn, n)).成功);
+        }
+        cn.執行("UPDATE 發票列印作業 SET 列印 = 'Y' WHERE 發票號碼 = 'AB00000003'");
+
+        // Station A reads.
+        const bool 修改 = *c.原號 != 0;
+        const 發票資料::銷貨帶入 帶 = 發票資料::讀取銷貨(cn, "S5");
+        ASSERT_EQ(帶.客戶代號, "C2");
+        發票資料::儲存要求 q;
+        if (修改) {
+            const auto f = 發票資料::讀取(cn, c.原號);
+            ASSERT_TRUE(f);
+            q = 修改要求(*f);
+        } else {
+            q.表頭 = 表頭("AB00000009");
+        }
+        c.改(q, 帶);
+        q.表頭 = 依明細(q.表頭, q.明細);
+
+        // Station B.
+        if (c.b == 他處::改明細) {
+            乙.執行("UPDATE 銷貨明細 SET 數量 = '8', 小計 = '800' WHERE 銷貨單號 = 'S5'");
+        } else {
+            if (c.b == 他處::刪後重取) {
+                銷貨單 單;
+                ASSERT_TRUE(銷貨資料::讀取(乙, "S5", &單));
+                const 單據作業環境 銷環境{.連線字串 = db.連線字串(), .使用者 = "李", .時刻 = 環境.時刻};
+                ASSERT_TRUE(銷貨資料::刪除(銷環境, "S5", 銷貨資料::影像(單)).成功);
+            } else {
+                乙.執行("DELETE FROM 銷貨資料 WHERE 銷貨單號 = 'S5'");
+                乙.執行("DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S5'");
+            }
+            乙.執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 稅率別, 合計, 稅額, 總計) "
+                    "VALUES ('S5', '1140302', 'C1', '外稅', '200', '10', '210')");
+            乙.執行("INSERT INTO 銷貨明細 (序, 產品代號, 產品名稱, 數量, 單價, 小計, 銷貨單號) "
+                    "VALUES (1, 'P9', '品9', '2', '100', '200', 'S5')");
+        }
+
+        const QString 前 = 全部();
+        const auto r = 發票資料::儲存(環境, q);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 發票資料::銷貨已異動訊息);
+        EXPECT_EQ(r.標題, 修改 ? "更新錯誤" : "儲存錯誤");
+        EXPECT_EQ(全部(), 前);
+        EXPECT_EQ(值("SELECT coalesce(發票號碼, '') FROM 銷貨資料 WHERE 銷貨單號 = 'S5'"), "");
+
+        // Read again, the slip under the number is invoiced as it now is.
+        if (修改) continue;
+        const 發票資料::銷貨帶入 新帶 = 發票資料::讀取銷貨(cn, "S5");
+        發票資料::儲存要求 再;
+        再.表頭 = 表頭("AB00000009");
+        取帶入(再, 新帶);
+        再.表頭 = 依明細(再.表頭, 再.明細);
+        const auto r2 = 發票資料::儲存(環境, 再);
+        EXPECT_TRUE(r2.成功) << r2.訊息.toStdString();
+        if (!r2.成功) continue;
+        EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料 WHERE 銷貨單號 = 'S5'"), "AB00000009");
+        EXPECT_EQ(值("SELECT 客戶代號 FROM 發票列印作業 WHERE 發票號碼 = 'AB00000009'"),
+                  新帶.客戶代號);
+    }
+}
+
+// What the comparison leaves to the clerk and the invoices: the buyer of an
+// unprinted invoice, and the slip's own invoice number, which another
+// invoice of its set moves (B voids X2 while A shows the void X1; X1 made
+// valid again is still taken).
+TEST_F(發票測試, 買受人可改且同組發票的異動不算銷貨單異動) {
+    加範圍("1140506", "AB00000001");
+    加銷貨("S5", "C2", "外稅", QVector<double>(6, 20));
+    const 發票資料::銷貨帶入 帶 = 發票資料::讀取銷貨(cn, "S5");
+    auto h = 表頭("AB00000009", "S5");  // buyer C1, not the slip's C2
+    發票資料::儲存要求 q{.表頭 = h, .明細 = 帶.明細, .銷貨影像 = 帶.影像};
+    q.表頭 = 依明細(q.表頭, q.明細);
+    auto r = 發票資料::儲存(環境, q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    auto f = 發票資料::讀取(cn, "AB00000009");
+    ASSERT_TRUE(f);
+    q = 修改要求(*f);
+    q.表頭.客戶代號 = "C2";
+    r = 發票資料::儲存(環境, q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(值("SELECT 客戶代號 FROM 發票列印作業 WHERE 發票號碼 = 'AB00000009'"), "C2");
+
+    // The split set of S6: X1 = AB00000010, X2 = AB00000011.
+    加銷貨("S6", "C1", "外稅", QVector<double>(5, 20));
+    ASSERT_TRUE(發票資料::分張開立(環境, "S6").成功);
+    f = 發票資料::讀取(cn, "AB00000010");
+    ASSERT_TRUE(f);
+    q = 修改要求(*f);
+    q.表頭.作廢 = "Y";
+    ASSERT_TRUE(發票資料::儲存(環境, q).成功);
+    f = 發票資料::讀取(cn, "AB00000010");  // A shows the void X1
+    auto x2 = 發票資料::讀取(cn, "AB00000011");
+    ASSERT_TRUE(f && x2);
+    x2->表頭.作廢 = "Y";  // B voids X2: the slip's invoice number goes
+    ASSERT_TRUE(發票資料::儲存(環境, 修改要求(*x2)).成功);
+    EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料 WHERE 銷貨單號 = 'S6'"), "");
+    q = 修改要求(*f);
+    q.表頭.作廢 = "N";
+    r = 發票資料::儲存(環境, q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料 WHERE 銷貨單號 = 'S6'"), "AB00000010");
 }
 
 struct 金額案例 {

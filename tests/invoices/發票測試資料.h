@@ -88,6 +88,7 @@ class 發票測試 : public ::testing::Test {
         q.明細 = 明細(行數);
         q.表頭 = 依明細(h, q.明細);
         q.提議號碼 = 提議;
+        q.銷貨影像 = 發票資料::銷貨影像(cn, h.銷貨單號);  // the slip as the form read it
         return 發票資料::儲存(環境, q);
     }
 
@@ -99,7 +100,14 @@ class 發票測試 : public ::testing::Test {
         q.表頭 = 依明細(h, q.明細);
         q.原號碼 = 原號;
         q.原戳記 = 戳記;
+        q.銷貨影像 = 發票資料::銷貨影像(cn, h.銷貨單號);
         return 發票資料::儲存(環境, q);
+    }
+
+    // The 修改 save of a shown invoice, as the form asks for it.
+    static 發票資料::儲存要求 修改要求(const 發票& f) {
+        return {.種類 = 發票資料::儲存種類::修改, .表頭 = f.表頭, .明細 = f.明細,
+                .原號碼 = f.表頭.發票號碼, .原戳記 = f.戳記, .銷貨影像 = f.銷貨影像};
     }
 
     QString 值(const QString& sql, const QVariantList& 參數 = {}) {

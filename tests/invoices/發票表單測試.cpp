@@ -53,6 +53,23 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         輸入(f->fml明細, 1, 4, 單價);
     }
 
+    // A slip of one line, written as another station's sales entry left it.
+    void 加單行銷貨(const QString& 客戶, const QString& 數量, const QString& 合計,
+                    const QString& 稅額, const QString& 總計) {
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 稅率別, 合計, 稅額, 總計) VALUES ('S1', ?, "
+             "'外稅', ?, ?, ?)",
+             {客戶, 合計, 稅額, 總計});
+        執行("INSERT INTO 銷貨明細 (序, 產品代號, 產品名稱, 數量, 單價, 小計, 銷貨單號) VALUES (1, "
+             "'P1', '品1', ?, '100', ?, 'S1')",
+             {數量, 合計});
+    }
+    // The sales slip form's hand-over of S1.
+    frm發票列印作業* 交接S1() {
+        交接區().g銷貨單號 = "S1";
+        交接區().g稅率別 = "外稅";
+        return 開啟<frm發票列印作業>();
+    }
+
   private slots:
     void init() {
         開始();
@@ -363,6 +380,51 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         auto* g2 = 開啟<frm發票列印作業>();
         QCOMPARE(g2->目前模式(), QString("修改"));
         QCOMPARE(g2->txt發票號碼->text(), QString("AB00000001"));
+    }
+
+    // The slip handed over is deleted at another station and the next sale,
+    // another customer's, takes its number: the invoice filled from the old
+    // slip is refused on save and nothing is written.
+    void aSlipRetakenSinceTheHandOverRefusesTheSave() {
+        執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜, 統一編號, 發票稅率) VALUES "
+             "('C2', '乙', '乙公司', '87654321', 5)");
+        加單行銷貨("C2", "7", "700", "35", "735");
+        auto* f = 交接S1();
+        QCOMPARE(f->txt客戶代號->text(), QString("C2"));
+        執行("DELETE FROM 銷貨資料");
+        執行("DELETE FROM 銷貨明細");
+        加單行銷貨("C1", "2", "200", "10", "210");
+        QVERIFY(f->執行按鈕("save"));
+        bool 告知 = false;
+        for (const auto& m : 記錄->紀錄())
+            告知 = 告知 || (m.內容 == 發票資料::銷貨已異動訊息 && m.標題 == "儲存錯誤");
+        QVERIFY(告知);
+        QCOMPARE(單值("SELECT count(*) FROM 發票列印作業"), QString("0"));
+        QCOMPARE(單值("SELECT coalesce(發票號碼, '') FROM 銷貨資料"), QString(""));
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->txt銷貨單號->text(), QString("S1"));  // the form keeps what was entered
+    }
+
+    // The slip's invoice opened from the hand-over, voided and made valid
+    // again on the form: the form hands the slip it shows with the invoice.
+    void aSlipsInvoiceVoidedAndMadeValidAgain() {
+        加單行銷貨("C1", "2", "200", "10", "210");
+        auto* f = 交接S1();
+        記錄->預定回答(訊息回答::確定);
+        記錄->預定回答(訊息回答::否);
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(單值("SELECT 發票號碼 FROM 銷貨資料"), QString("AB00000001"));
+        f->close();
+        auto* g2 = 交接S1();
+        QCOMPARE(g2->目前模式(), QString("修改"));
+        for (const char* 作廢 : {"Y", "N"}) {
+            g2->cbo作廢->setCurrentText(作廢);
+            記錄->預定回答(訊息回答::是);    // 確定更新此筆資料?
+            記錄->預定回答(訊息回答::確定);  // 資料更新完畢!
+            QVERIFY(g2->執行按鈕("save"));
+            QCOMPARE(單值("SELECT 作廢 FROM 發票列印作業"), QString(作廢));
+        }
+        QCOMPARE(單值("SELECT 發票號碼 FROM 銷貨資料"), QString("AB00000001"));
     }
 
     void previewMarksPrintedAndLocksTheInvoice() {

@@ -185,6 +185,7 @@ class 全功能帳 {
         q.表頭.統一編號 = QStringLiteral("12345678");
         q.表頭.作廢 = 作廢 ? QStringLiteral("Y") : QStringLiteral("N");
         q.表頭.銷貨單號 = 銷貨單號;
+        q.銷貨影像 = 發票資料::銷貨影像(cn, 銷貨單號);
         const auto 額 = 發票資料::計算金額(明細, q.表頭.課稅別, false);
         q.表頭.合計 = 額.合計;
         q.表頭.稅額 = 額.稅額;
