@@ -112,8 +112,14 @@ QString 轉單單號(const 轉單要求& q, bool 依日編號, 取號 下一個)
 // A conversion starts from the slip number the screen showed: when another
 // station converted the stored quotation meanwhile (or undid it), the
 // screen's question about a repeated conversion was asked on the wrong
-// facts, and the stale screen is refused. A quotation not stored goes on.
-void 確認轉單未變(資料庫連線& cn, const QString& 報價單號, const QString& 欄, const QString& 顯示) {
+// facts, and the stale screen is refused. A screen that showed no stored
+// quotation goes on while none is stored under its number.
+void 確認轉單未變(資料庫連線& cn, const QString& 報價單號, const QString& 欄, const QString& 顯示,
+                  const QString& 顯示影像) {
+    // The quotation under the number is the one the screen was filled with:
+    // a number freed and retaken by the next quotation answers to the key
+    // alone, and the conversion would link another customer's quotation.
+    if (影像(cn, 報價單號) != 顯示影像) throw 單據失敗(異動訊息);
     const QVariant 存 = cn.單值(
         QStringLiteral("SELECT trim(coalesce(%1, '')) FROM 報價作業 WHERE 報價單號 = ?").arg(欄),
         {報價單號});
@@ -477,7 +483,7 @@ QString 請款年月(const QString& 結帳日, const QString& 日期) {
                        列.成本價格, 列.成本, 列.備註, QString()});
     }
     s.交易前工作 = [&](資料庫連線& cn, 銷貨表頭& 表) {
-        確認轉單未變(cn, q.報價單號, QStringLiteral("銷貨單號"), q.銷貨單號);
+        確認轉單未變(cn, q.報價單號, QStringLiteral("銷貨單號"), q.銷貨單號, 要求.顯示影像);
         表.銷貨單號 = 轉單單號(要求, 環境.依日編號, [&](const QString& 前) {
             return 銷貨資料::下一單號(cn, 前, 環境.依日編號);
         });
@@ -551,7 +557,7 @@ QString 請款年月(const QString& 結帳日, const QString& 日期) {
     h.廠商代號 = 廠商;
     h.報價單號 = q.報價單號;
     s.交易前工作 = [&](資料庫連線& cn, 進貨表頭& 表) {
-        確認轉單未變(cn, q.報價單號, QStringLiteral("進貨單號"), q.進貨單號);
+        確認轉單未變(cn, q.報價單號, QStringLiteral("進貨單號"), q.進貨單號, 要求.顯示影像);
         表.進貨單號 = 轉單單號(要求, 環境.依日編號, [&](const QString& 前) {
             return 進貨資料::下一單號(cn, 前, 環境.依日編號);
         });

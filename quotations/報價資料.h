@@ -60,6 +60,9 @@ struct 轉單要求 {
     QString 廠商代號;    // purchase only
     bool 管理者 = false;
     QString 細部;  // the rights of the target slip (銷貨作業細部 / 進貨作業細部)
+    // The stored quotation as the screen was filled with it (報價資料::影像);
+    // "" for a screen that shows none.
+    QString 顯示影像;
 };
 
 struct 轉單結果 : 單據交易::結果 {
@@ -150,10 +153,13 @@ bool 可轉單(bool 管理者, const QString& 細部, bool 銷貨);
 // The conversions. Both refuse before writing: rights of the target, an
 // empty number or date, a bad date, a partner not found, no line, and for a
 // sale 總計 ≠ 合計 + 稅額. Then one transaction links the quotation and posts
-// the slip through its service. Inside it a quotation whose stored 銷貨單號
-// (進貨單號) is not the one the screen showed (another station converted it
-// since) is refused with 異動訊息, nothing written: the screen's question on
-// a repeated conversion was asked on what it showed.
+// the slip through its service. Inside it a quotation that is not the one
+// the screen was filled with (顯示影像: deleted and its number retaken by
+// another quotation, changed, or converted at another station since; or one
+// stored under the number of a screen that showed none), and one whose
+// stored 銷貨單號 (進貨單號) is not the one the screen shows, are refused with
+// 異動訊息, nothing written: the screen's question on a repeated conversion
+// was asked on what it showed, and the link goes onto the quotation shown.
 // "新銷貨單號重複!" / "新採購單號重複!" under
 // "轉銷貨錯誤" / "轉進貨錯誤" for a duplicate, nothing kept.
 轉單結果 轉銷貨(const 單據作業環境& 環境, const 轉單要求& 要求);

@@ -24,6 +24,7 @@ class 轉單測試 : public 報價測試 {
         q.日期 = 日期;
         q.細部 = "1";
         q.廠商代號 = "V1";
+        q.顯示影像 = 報價資料::影像(cn, 報價號);
         return q;
     }
 };
@@ -71,6 +72,7 @@ TEST_F(轉單測試, 轉銷貨元件扣庫存走共用判斷) {
     cn.執行("UPDATE 產品資料 SET 庫存數量 = '100' WHERE 產品代號 IN ('A', 'B')");
     q.單號 = "114052602";
     q.表頭.銷貨單號 = r.單號;  // the screen shows the first conversion
+    q.顯示影像 = 報價資料::影像(cn, 報價號);
     r = 報價資料::轉銷貨(銷貨環境, q);
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(值("SELECT BOM扣庫存 FROM 銷貨明細 WHERE 銷貨單號 = '114052602'"), "2");
@@ -160,12 +162,14 @@ TEST_F(轉單測試, 舊畫面再轉單被拒看過已轉單號才可再轉) {
     EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業"), "1");
     EXPECT_EQ(值("SELECT 銷貨單號 FROM 報價作業"), "114050001");
     q.表頭.銷貨單號 = a.單號;
+    q.顯示影像 = 報價資料::影像(cn, 報價號);  // shown again after the first
     const auto b = 報價資料::轉銷貨(銷貨環境, q);
     ASSERT_TRUE(b.成功) << b.訊息.toStdString();
     EXPECT_EQ(b.單號, "114050002");
     EXPECT_EQ(值("SELECT 銷貨單號 FROM 報價作業"), "114050002");
     // The purchase conversion likewise, by the purchase number shown.
     q.建議單號 = q.單號 = "114050001";
+    q.顯示影像 = 報價資料::影像(cn, 報價號);
     const auto c = 報價資料::轉進貨(進貨環境, q);
     ASSERT_TRUE(c.成功) << c.訊息.toStdString();
     const auto 舊進 = 報價資料::轉進貨(進貨環境, q);
@@ -174,9 +178,59 @@ TEST_F(轉單測試, 舊畫面再轉單被拒看過已轉單號才可再轉) {
     EXPECT_EQ(舊進.標題, "轉進貨錯誤");
     EXPECT_EQ(值("SELECT count(*) FROM 進貨資料"), "1");
     q.表頭.進貨單號 = c.單號;
+    q.顯示影像 = 報價資料::影像(cn, 報價號);
     const auto d = 報價資料::轉進貨(進貨環境, q);
     ASSERT_TRUE(d.成功) << d.訊息.toStdString();
     EXPECT_NE(c.單號, d.單號);
+}
+
+// Station A's screen shows quotation Q (C1's). Station B deletes Q and the
+// next quotation, C2's, takes its number; or B changes Q's lines; or A's
+// screen showed no stored quotation at all. A's conversion is refused,
+// nothing written: no slip, and the quotation under the number is neither
+// marked dealt nor linked.
+TEST_F(轉單測試, 報價單被刪號碼被取走後舊畫面轉單被拒) {
+    enum class 他處 { 刪後重取, 改明細, 未顯示 };
+    int 第 = 10;
+    for (const bool 銷貨 : {true, false})
+        for (const 他處 b : {他處::刪後重取, 他處::改明細, 他處::未顯示}) {
+            SCOPED_TRACE(std::string(銷貨 ? "sale " : "purchase ") + std::to_string(int(b)));
+            for (const char* t : {"報價作業", "報價明細", "記錄_報價"})
+                cn.執行(QString("DELETE FROM %1").arg(t));
+            const auto 存 = 存新單(表頭(), {列("1", "P", 2, 100), 列("1.5", "Q", 3, 10)});
+            ASSERT_TRUE(存.成功) << 存.訊息.toStdString();
+            報價號 = 存.單號;
+            const QString 單號 = QString("1140526%1").arg(第++);
+            auto q = 要求(單號);  // station A reads
+            if (b == 他處::未顯示) q.顯示影像.clear();
+            資料庫連線 乙(db.連線字串());
+            if (b == 他處::改明細) {
+                乙.執行("UPDATE 報價明細 SET 數量 = '9' WHERE 代號 = 'P'");
+            } else if (b == 他處::刪後重取) {
+                ASSERT_TRUE(報價資料::刪除(環境, 報價號, 報價資料::影像(乙, 報價號)).成功);
+                auto h = 表頭(200, 10);
+                h.客戶代號 = "C2";
+                const auto 新 = 存新單(h, {列("1", "Q", 2, 100)});
+                ASSERT_TRUE(新.成功) << 新.訊息.toStdString();
+                ASSERT_EQ(新.單號, 報價號);  // the freed number, retaken
+            }
+            const auto 狀態 = [&] {
+                return 值("SELECT 客戶代號 || coalesce(成交, '') || '/' || coalesce(銷貨單號, '') || "
+                          "'/' || coalesce(進貨單號, '') FROM 報價作業") +
+                       值("SELECT count(*) FROM 銷貨資料") + "/" + 值("SELECT count(*) FROM 進貨資料") +
+                       "/" + 值("SELECT count(*) FROM 轉帳傳票作業") + "/" + 庫存(cn, "P");
+            };
+            const QString 前 = 狀態();
+            const auto r = 銷貨 ? 報價資料::轉銷貨(銷貨環境, q) : 報價資料::轉進貨(進貨環境, q);
+            EXPECT_FALSE(r.成功);
+            EXPECT_EQ(r.訊息, 報價資料::異動訊息);
+            EXPECT_EQ(r.標題, 銷貨 ? "轉銷貨錯誤" : "轉進貨錯誤");
+            EXPECT_EQ(狀態(), 前);
+            // Shown again, the quotation under the number converts.
+            q = 要求(單號);
+            const auto 再 = 銷貨 ? 報價資料::轉銷貨(銷貨環境, q) : 報價資料::轉進貨(進貨環境, q);
+            ASSERT_TRUE(再.成功) << 再.訊息.toStdString();
+        }
 }
 
 TEST_F(轉單測試, 轉進貨未確認不動庫存用建議單價) {
@@ -240,6 +294,7 @@ TEST_F(轉單測試, 轉進貨依廠商稅別且空白算外稅) {
     q.廠商代號 = "V3";
     q.單號 = "114052602";
     q.表頭.進貨單號 = r.單號;  // the screen shows the first conversion
+    q.顯示影像 = 報價資料::影像(cn, 報價號);
     q.明細 = {列("1", "", 1, 0, 1000)};
     r = 報價資料::轉進貨(進貨環境, q);
     ASSERT_TRUE(進貨資料::讀取(cn, r.單號, &單));

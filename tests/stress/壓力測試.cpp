@@ -630,10 +630,11 @@ class 工作站 {
 
     // A quotation converted into a sales slip as its screen shows it (the
     // 銷貨單號 it was read with), under the number the dialog proposes.
-    bool 轉銷貨(const 報價表頭& 表頭, const QVector<報價明細列>& 明細) {
+    bool 轉銷貨(const 報價表頭& 表頭, const QVector<報價明細列>& 明細, const QString& 影像) {
         轉單要求 t;
         t.表頭 = 表頭;
         t.明細 = 明細;
+        t.顯示影像 = 影像;
         t.日期 = 日期();
         {
             資料庫連線 cn(字串_);
@@ -666,7 +667,12 @@ class 工作站 {
         if (!看(存.成功, 存.訊息)) return false;
         if (亂(2)) return true;
         h.報價單號 = 存.單號;
-        return 轉銷貨(h, q.明細);
+        QString 影像;
+        {
+            資料庫連線 cn(字串_);
+            影像 = 報價資料::影像(cn, 存.單號);  // the form shows what it saved
+        }
+        return 轉銷貨(h, q.明細, 影像);
     }
     // One of the newest quotations no slip was made from, converted from a
     // screen read a moment before: two stations converting one quotation
@@ -674,15 +680,17 @@ class 工作站 {
     // screen it converts from shows none).
     bool 報價轉銷貨() {
         報價單 單;
+        QString 影像;
         {
             資料庫連線 cn(字串_);
             const QString 號 = 任取(cn, QStringLiteral("SELECT 報價單號 FROM 報價作業 WHERE "
                                                        "coalesce(trim(銷貨單號), '') = '' "
                                                        "ORDER BY 報價單號 DESC LIMIT 4"));
             if (號.isEmpty() || !報價資料::讀取(cn, 號, &單)) return false;
+            影像 = 報價資料::影像(cn, 號);
         }
         看一下();
-        return 轉銷貨(單.表頭, 單.明細);
+        return 轉銷貨(單.表頭, 單.明細, 影像);
     }
 
     // Receipts against customers' sales slips, payments against vendors'
