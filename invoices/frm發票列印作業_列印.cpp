@@ -49,7 +49,8 @@ void frm發票列印作業::發票列印(bool 預覽, const QString& 號碼) {
     // Marked once the paper is really asked for: the printer dialog accepted
     // or the preview about to open.
     if (!預覽 && !v->列印(true, this)) return;
-    if (!資料庫試行(QStringLiteral("印表錯誤"), this, [&] { 發票資料::標記已列印(環境, 內容.號碼); })) return;
+    if (const auto r = 發票資料::標記已列印(環境, 內容.號碼, 內容.戳記); !r.成功)
+        return 錯誤訊息(r.訊息, r.標題, this);
     if (預覽) v->預覽(this);
     設定表頭可編輯(false);
     唯讀欄位(txt發票號碼);

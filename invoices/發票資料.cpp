@@ -602,46 +602,54 @@ QStringList 選取發票(資料庫連線& cn, const 列印選擇& 選擇) {
     return r;
 }
 
-QVector<QVector<QVariant>> 準備列印(const 發票環境& 環境, const QStringList& 號碼) {
+QVector<QVector<QVariant>> 準備列印(const 發票環境& 環境, const QStringList& 號碼,
+                                   QStringList* 戳記們) {
     資料庫連線 cn(環境.連線字串);
-    {
-        交易 t(cn);
-        cn.執行(QStringLiteral("DELETE FROM 發票明細報表 WHERE 工作階段 = ?"), {環境.工作階段});
-        for (const QString& n : 號碼) {
-            // The invoice's lines, then blank rows up to the next whole form.
-            cn.執行(QStringLiteral("INSERT INTO 發票明細報表 (工作階段, 發票號碼, 序, 品名代號, "
-                                   "發票品名, 數量, 單價, 金額) SELECT ?, 發票號碼, (SELECT count(*) "
-                                   "FROM 發票明細 e WHERE e.發票號碼 = d.發票號碼 AND e.序 <= d.序), "
-                                   "coalesce(品名代號, ''), coalesce(發票品名, ''), "
-                                   "coalesce(cstr(數量), ''), coalesce(cstr(單價), ''), "
-                                   "coalesce(cstr(金額), '') FROM 發票明細 d WHERE 發票號碼 = ?"),
-                    {環境.工作階段, n});
-            const int 行數 = cn.單值(QStringLiteral("SELECT count(*) FROM 發票明細 WHERE 發票號碼 = ?"),
-                                     {n})
-                                 .toInt();
-            const int 到 = 行數 == 0 ? 每張明細 : (行數 + 每張明細 - 1) / 每張明細 * 每張明細;
-            for (int k = 行數 + 1; k <= 到; ++k)
-                cn.執行(QStringLiteral("INSERT INTO 發票明細報表 (工作階段, 發票號碼, 序) VALUES "
-                                       "(?, ?, ?)"),
-                        {環境.工作階段, n, k});
-        }
-        t.認可();
+    交易 t(cn);
+    cn.執行(QStringLiteral("DELETE FROM 發票明細報表 WHERE 工作階段 = ?"), {環境.工作階段});
+    if (戳記們) 戳記們->clear();
+    for (const QString& n : 號碼) {
+        // The invoice's lines, then blank rows up to the next whole form.
+        cn.執行(QStringLiteral("INSERT INTO 發票明細報表 (工作階段, 發票號碼, 序, 品名代號, "
+                               "發票品名, 數量, 單價, 金額) SELECT ?, 發票號碼, (SELECT count(*) "
+                               "FROM 發票明細 e WHERE e.發票號碼 = d.發票號碼 AND e.序 <= d.序), "
+                               "coalesce(品名代號, ''), coalesce(發票品名, ''), "
+                               "coalesce(cstr(數量), ''), coalesce(cstr(單價), ''), "
+                               "coalesce(cstr(金額), '') FROM 發票明細 d WHERE 發票號碼 = ?"),
+                {環境.工作階段, n});
+        const int 行數 = cn.單值(QStringLiteral("SELECT count(*) FROM 發票明細 WHERE 發票號碼 = ?"),
+                                 {n})
+                             .toInt();
+        const int 到 = 行數 == 0 ? 每張明細 : (行數 + 每張明細 - 1) / 每張明細 * 每張明細;
+        for (int k = 行數 + 1; k <= 到; ++k)
+            cn.執行(QStringLiteral("INSERT INTO 發票明細報表 (工作階段, 發票號碼, 序) VALUES "
+                                   "(?, ?, ?)"),
+                    {環境.工作階段, n, k});
+        if (戳記們) 戳記們->append(戳記(cn, n));
     }
+    // Read under the same lock: the paper and the stamps are of one state.
     auto rs = cn.查詢(QStringLiteral("SELECT 發票號碼, 建檔日期, 建檔時間, 客戶代號, 客戶全銜, "
                                      "統一編號, 課稅別, 發票品名, 數量, 單價, 金額, 備註1, 備註2, "
                                      "備註3, 合計, 稅額, 總計 FROM 發票列印作業查詢 WHERE 工作階段 "
                                      "= ? ORDER BY 發票號碼, 序"),
                       {環境.工作階段});
-    return rs.全部列();
+    auto 列 = rs.全部列();
+    t.認可();
+    return 列;
 }
 
-void 標記已列印(const 發票環境& 環境, const QStringList& 號碼) {
-    資料庫連線 cn(環境.連線字串);
-    交易 t(cn);
-    for (const QString& n : 號碼)
-        cn.執行(QStringLiteral("UPDATE 發票列印作業 SET 列印 = 'Y' WHERE 發票號碼 = ? AND 作廢 = 'N'"),
-                {n});
-    t.認可();
+單據交易::結果 標記已列印(const 發票環境& 環境, const QStringList& 號碼, const QStringList& 戳記們) {
+    return 單據交易::執行(環境.連線字串, {QString(), QStringLiteral("印表錯誤")}, [&](資料庫連線& cn) {
+        // The invoices printed are the ones read for the paper: a number
+        // freed and retaken, or an invoice changed since, is not what the
+        // paper shows and must not be locked as printed.
+        if (戳記們.size() != 號碼.size()) throw 單據失敗(已被異動訊息);
+        for (int i = 0; i < 號碼.size(); ++i)
+            if (戳記們[i].isEmpty() || 戳記(cn, 號碼[i]) != 戳記們[i]) throw 單據失敗(已被異動訊息);
+        for (const QString& n : 號碼)
+            cn.執行(QStringLiteral("UPDATE 發票列印作業 SET 列印 = 'Y' WHERE 發票號碼 = ? AND 作廢 = 'N'"),
+                    {n});
+    });
 }
 
 發票設定值 讀取設定(資料庫連線& cn) {

@@ -13,6 +13,8 @@
 #include <QVector>
 #include <optional>
 
+#include "slips/單據交易.h"
+
 class 資料庫連線;
 
 // One line of an invoice, in the column order of 發票明細.
@@ -208,11 +210,18 @@ QStringList 選取發票(資料庫連線& cn, const 列印選擇& 選擇);
 
 // Refills this session's 發票明細報表 rows for the invoices, every invoice
 // padded with blank rows to whole forms of four; then reads the print rows
-// (the 17 columns of 發票列印作業查詢, by rows) of this session.
-QVector<QVector<QVariant>> 準備列印(const 發票環境& 環境, const QStringList& 發票號碼);
+// (the 17 columns of 發票列印作業查詢, by rows) of this session. 戳記, when
+// given, gets each invoice's 戳記 as the rows were read (one transaction),
+// for 標記已列印.
+QVector<QVector<QVariant>> 準備列印(const 發票環境& 環境, const QStringList& 發票號碼,
+                                   QStringList* 戳記 = nullptr);
 
-// Marks the invoices printed in one transaction.
-void 標記已列印(const 發票環境& 環境, const QStringList& 發票號碼);
+// Marks the invoices printed in one transaction, each only as it was read
+// for the paper (戳記, one per number, as 準備列印 gave them): an invoice
+// deleted and its number retaken, or changed, since is not the one printed,
+// and the whole marking is refused with 已被異動訊息 (title "印表錯誤").
+單據交易::結果 標記已列印(const 發票環境& 環境, const QStringList& 發票號碼,
+                          const QStringList& 戳記);
 
 struct 發票設定值 {
     QString 上邊界 = QStringLiteral("400");

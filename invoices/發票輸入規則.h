@@ -117,6 +117,7 @@ struct 查詢首框 {
 // of the settings' family. Throws 資料庫錯誤.
 struct 列印內容 {
     QStringList 號碼;
+    QStringList 戳記;  // each invoice as its rows were read, for 標記已列印
     QVector<QVector<QVariant>> 列;
     QString 公司名稱, 公司地址, 公司電話, 公司統一編號;
     int 上邊界 = 0, 左邊界 = 0;

@@ -44,9 +44,52 @@ TEST_F(發票測試, 選取只含有效發票且範圍依文字比較) {
               QStringList({"AB00000003"}));
     EXPECT_TRUE(發票資料::選取發票(cn, {選::範圍, {}, "AB00000003", "AB00000001"}).isEmpty());
     EXPECT_TRUE(發票資料::選取發票(cn, {選::單筆, "AB00000002", {}, {}}).isEmpty());
-    發票資料::標記已列印(環境, {"AB00000001", "AB00000002"});
+    ASSERT_TRUE(發票資料::標記已列印(環境, {"AB00000001", "AB00000002"},
+                                     {發票資料::戳記(cn, "AB00000001"), 發票資料::戳記(cn, "AB00000002")})
+                    .成功);
     EXPECT_EQ(值("SELECT group_concat(列印) FROM (SELECT 列印 FROM 發票列印作業 ORDER BY 發票號碼)"),
               "Y,N,N");
+}
+
+// The paper is read, then the printer dialog waits on the clerk. Another
+// station deletes the unprinted invoice and the next new one (another
+// buyer's) takes its number, or changes its lines: the marking is refused,
+// nothing is marked, and the invoice under the number stays changeable.
+TEST_F(發票測試, 列印後號碼被取走或發票被改則不標記已列印) {
+    for (const bool 重取 : {true, false}) {
+        SCOPED_TRACE(重取 ? "retaken" : "changed");
+        cn.執行("DELETE FROM 發票列印作業");
+        cn.執行("DELETE FROM 發票明細");
+        ASSERT_TRUE(存新(表頭("AB00000001"), 2).成功);
+        ASSERT_TRUE(存新(表頭("AB00000002"), 1).成功);
+        QStringList 戳記;
+        const auto 列 = 發票資料::準備列印(環境, {"AB00000001", "AB00000002"}, &戳記);
+        ASSERT_EQ(列.size(), 8);
+        ASSERT_EQ(戳記.size(), 2);
+        EXPECT_EQ(戳記[0], 發票資料::戳記(cn, "AB00000001"));
+        資料庫連線 乙(db.連線字串());
+        if (重取) {
+            ASSERT_TRUE(發票資料::刪除(環境, "AB00000001", 發票資料::戳記(乙, "AB00000001")).成功);
+            auto h = 表頭("AB00000001");
+            h.客戶代號 = "C2";
+            ASSERT_TRUE(存新(h, 3).成功);
+        } else {
+            乙.執行("UPDATE 發票明細 SET 發票品名 = '改' WHERE 發票號碼 = 'AB00000001'");
+        }
+        const auto r = 發票資料::標記已列印(環境, {"AB00000001", "AB00000002"}, 戳記);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 發票資料::已被異動訊息);
+        EXPECT_EQ(r.標題, "印表錯誤");
+        EXPECT_EQ(值("SELECT group_concat(列印) FROM 發票列印作業"), "N,N");
+        // Read again, the paper is of what is stored, and marks.
+        const auto 再列 = 發票資料::準備列印(環境, {"AB00000001", "AB00000002"}, &戳記);
+        ASSERT_TRUE(發票資料::標記已列印(環境, {"AB00000001", "AB00000002"}, 戳記).成功);
+        EXPECT_EQ(值("SELECT group_concat(列印) FROM 發票列印作業"), "Y,Y");
+        // A caller that hands no stamps marks nothing.
+        cn.執行("UPDATE 發票列印作業 SET 列印 = 'N'");
+        EXPECT_FALSE(發票資料::標記已列印(環境, {"AB00000001"}, {}).成功);
+        EXPECT_EQ(值("SELECT group_concat(列印) FROM 發票列印作業"), "N,N");
+    }
 }
 
 TEST_F(發票測試, 邊界設定預設與版面選擇) {
