@@ -69,6 +69,7 @@ const char* const 必要欄位[] = {"CUST", "NAME", "COMPANY", "DATE", "PAY",  "
     bool 已讀代號 = false;
     轉檔::執行設定 s = 轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("客戶資料"),
                                         QStringLiteral("客戶代號"), 路徑錯誤, int(檔.總列數), {});
+    s.附註 = 檔.附註;
     QString 上一代號;
     int 上次已匯入 = 0;
     s.準備 = [&](資料庫連線& cn, int) {
@@ -232,6 +233,7 @@ const 客戶欄 客戶欄們[] = {
     轉檔::執行設定 s =
         轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("客戶資料"),
                          QStringLiteral("客戶代號"), 路徑錯誤, int(檔.總列數), 設定.進度);
+    s.附註 = 檔.附註;
     const QStringList 稅別們 = {QStringLiteral("外稅"), QStringLiteral("內稅"), QStringLiteral("零稅")};
     s.準備 = [&](資料庫連線&, int) {
         const 舊檔::讀取列 列 = 轉檔::下一筆來源(來源);

@@ -22,6 +22,7 @@ namespace 產品轉檔 {
     轉檔::執行設定 s =
         轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("產品資料"),
                          QStringLiteral("產品代號"), 路徑錯誤, int(檔.總列數), 設定.進度);
+    s.附註 = 檔.附註;
     s.準備 = [&](資料庫連線&, int) {
         const 舊檔::讀取列 列 = 轉檔::下一筆來源(來源);
         auto 值 = [&](const char* f) { return 列.值.value(檔.欄位索引(QString::fromUtf8(f))); };

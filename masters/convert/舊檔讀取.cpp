@@ -37,18 +37,20 @@ quint32 小端(const QByteArray& b, int 位置, int 長) {
 }
 
 // The header and field descriptors, checked against each other and against
-// the file's size before shapelib reads anything.
-讀取結果 檢查DBF表頭(QFile& 檔) {
+// the file's size before shapelib reads anything. 表頭筆數: the count the
+// header gives; 完整筆數: the whole records the file holds after it.
+讀取結果 檢查DBF表頭(QFile& 檔, qint64* 表頭筆數, qint64* 完整筆數) {
     const qint64 大小 = 檔.size();
     const QString 非DBF = QStringLiteral("不是 DBF 檔");
-    if (大小 > 檔案上限) return 失敗於(失敗::過大, QStringLiteral("檔案超過 512 MiB"));
+    if (大小 > 檔案上限) return 失敗於(失敗::過大, QStringLiteral("超過 512 MiB"));
     const QByteArray 頭 = 檔.read(32);
     if (頭.size() < 32) return 失敗於(失敗::損毀, 非DBF);
     const quint8 版本 = quint8(頭[0]) & 0x07;
     const qint64 筆數 = 小端(頭, 4, 4);
     const int 表頭長 = int(小端(頭, 8, 2));
     const int 記錄長 = int(小端(頭, 10, 2));
-    if (版本 != 3 || 表頭長 < 33 || 記錄長 < 1 || 表頭長 > 大小) return 失敗於(失敗::損毀, 非DBF);
+    // A record is its deletion mark and at least one byte of a field.
+    if (版本 != 3 || 表頭長 < 33 || 記錄長 < 2 || 表頭長 > 大小) return 失敗於(失敗::損毀, 非DBF);
     const QByteArray 欄 = 檔.read(表頭長 - 32);
     if (欄.size() != 表頭長 - 32) return 失敗於(失敗::損毀, 非DBF);
     int 總長 = 1;  // the deletion mark
@@ -58,13 +60,20 @@ quint32 小端(const QByteArray& b, int 位置, int 長) {
         ++欄數;
     }
     if (欄數 == 0 || 總長 != 記錄長) return 失敗於(失敗::損毀, 非DBF);
-    const qint64 完整筆數 = (大小 - 表頭長) / 記錄長;
-    if (完整筆數 < 筆數)
-        return 失敗於(失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(完整筆數));
+    const qint64 完整 = (大小 - 表頭長) / 記錄長;
+    if (完整 < 筆數)
+        return 失敗於(失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(完整));
+    *表頭筆數 = 筆數;
+    *完整筆數 = 完整;
     return {};
 }
 
 QString 檔名(const QString& 路徑) { return QFileInfo(路徑).fileName(); }
+
+// A failure of the file as a source that names it.
+逐列來源 檔案失敗(const QString& 路徑, 失敗 種類, const QString& 說明) {
+    return 失敗來源(種類, 檔案說明(路徑, 說明));
+}
 
 struct 關閉DBF {
     void operator()(DBFHandle h) const { DBFClose(h); }
@@ -82,6 +91,7 @@ struct DBF表 {
 讀取列 解碼DBF記錄(const DBF表& t, const 讀取結果& 頭, const char* 記錄, int n) {
     讀取列 列;
     列.序號 = n + 1;
+    if (記錄[0] != ' ') 列.拒絕原因 = 刪除記號錯誤;  // '*' never comes here
     const int 欄數 = t.起點.size();
     列.值.reserve(欄數);
     列.原始.reserve(欄數);
@@ -104,7 +114,7 @@ struct DBF表 {
             continue;
         }
         const Big5::嚴格結果 文 = Big5::嚴格解碼(位元組);
-        if (!文.完整) 列.拒絕原因 = 無法解讀;
+        if (!文.完整 && 列.拒絕原因.isEmpty()) 列.拒絕原因 = 無法解讀;
         列.值 << QVariant(文.文字);
     }
     return 列;
@@ -119,6 +129,10 @@ std::string DBF鍵(const DBF表& t, char 型, const char* 記錄, int 欄) {
 }
 
 }  // namespace
+
+QString 檔案說明(const QString& 路徑, const QString& 說明) {
+    return QStringLiteral("「%1」").arg(檔名(路徑)) + 說明;
+}
 
 QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
     if (筆數 < 0)
@@ -151,13 +165,24 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
     QFile 檔(路徑);
     if (QFileInfo(路徑).isDir() || !檔.open(QIODevice::ReadOnly))
         return 失敗來源(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
-    讀取結果 頭 = 檢查DBF表頭(檔);
+    qint64 表頭筆數 = 0, 完整筆數 = 0;
+    讀取結果 頭 = 檢查DBF表頭(檔, &表頭筆數, &完整筆數);
     檔.close();
-    if (!頭.成功()) return 失敗來源(頭.種類, 頭.說明);
+    if (!頭.成功()) return 檔案失敗(路徑, 頭.種類, 頭.說明);
+    // Refused before a record is read: the count of whole records bounds the work.
+    if (完整筆數 > 筆數上限) return 失敗來源(失敗::過大, 筆數過多說明(路徑, 完整筆數));
     auto t = std::make_shared<DBF表>();
     t->h.reset(DBFOpen(QFile::encodeName(路徑).constData(), "rb"));
-    if (!t->h) return 失敗來源(失敗::損毀, QStringLiteral("不是 DBF 檔"));
+    if (!t->h) return 檔案失敗(路徑, 失敗::損毀, QStringLiteral("不是 DBF 檔"));
     DBFHandle h = t->h.get();
+    // What the file holds is read, not what its header counts: shapelib
+    // reads records up to its count, so it is given the file's.
+    h->nRecords = int(完整筆數);
+    if (完整筆數 != 表頭筆數)
+        頭.附註 << 檔案說明(路徑, QStringLiteral("的表頭記載 %1 筆，檔案中有 %2 筆完整的記錄，"
+                                                  "已依檔案讀取 %2 筆")
+                                       .arg(表頭筆數)
+                                       .arg(完整筆數));
     const int 欄數 = DBFGetFieldCount(h);
     int 位置 = 1;  // after the deletion mark
     for (int i = 0; i < 欄數; ++i) {
@@ -171,8 +196,6 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
         位置 += 寬;
     }
     t->記錄數 = DBFGetRecordCount(h);
-    // Refused before a record is read: the header's count bounds the work.
-    if (t->記錄數 > 筆數上限) return 失敗來源(失敗::過大, 筆數過多說明(路徑, t->記錄數));
     const int 鍵欄 = 排序欄.isEmpty() ? -1 : 頭.欄位索引(排序欄);
     if (!排序欄.isEmpty() && 鍵欄 < 0) return 失敗來源(失敗::無此欄位, 排序欄);
 
@@ -181,7 +204,7 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
     std::vector<std::pair<std::string, int>> 鍵們;
     for (int n = 0; n < t->記錄數; ++n) {
         const char* 記錄 = DBFReadTuple(h, n);
-        if (!記錄) return 失敗來源(失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(n));
+        if (!記錄) return 檔案失敗(路徑, 失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(n));
         if (記錄[0] == '*') continue;
         if (鍵欄 >= 0)
             鍵們.emplace_back(DBF鍵(*t, 頭.型別[鍵欄], 記錄, 鍵欄), n);
@@ -198,11 +221,13 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
     逐列來源 r;
     r.表頭 = 頭;
     auto 下個 = std::make_shared<size_t>(0);
-    r.下一列 = [t, 順序, 下個, 頭](讀取列& 列) {
+    r.下一列 = [t, 順序, 下個, 頭, 路徑](讀取列& 列) {
         if (*下個 >= 順序->size()) return false;
         const int n = (*順序)[(*下個)++];
         const char* 記錄 = DBFReadTuple(t->h.get(), n);
-        if (!記錄) throw 讀取錯誤{失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(n)};
+        if (!記錄)
+            throw 讀取錯誤{失敗::損毀,
+                           檔案說明(路徑, QStringLiteral("第 %1 筆之後的資料不完整").arg(n))};
         列 = 解碼DBF記錄(*t, 頭, 記錄, n);
         return true;
     };
@@ -213,10 +238,19 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
 
 namespace {
 
-bool 是UTF8(const QByteArray& b) {
+// The bytes as strict UTF-8: the text, and whether every byte decoded.
+QString 嚴格UTF8(const QByteArray& b, bool* 好) {
     QStringDecoder d(QStringDecoder::Utf8);
     const QString 文字 = d.decode(b);  // decodes only when made a QString
-    return !d.hasError();
+    if (d.hasError()) *好 = false;
+    return 文字;
+}
+
+// A character UTF-8 writes in three bytes or more (every Chinese one).
+bool 有三位元組字(const QString& t) {
+    for (QChar c : t)
+        if (c.unicode() >= 0x800) return true;
+    return false;
 }
 
 bool 有非ASCII(const QByteArray& b) {
@@ -350,38 +384,61 @@ class 文字掃描 {
 
 逐列來源 開啟文字檔(const QString& 路徑) {
     // The first pass: the file checked whole, its records counted and its
-    // encoding told, one record held at a time.
+    // encoding told from all of them, one record held at a time.
     bool utf8 = false;
     qint64 紀錄數 = 0;
+    QStringList 附註;
     {
         文字掃描 掃描(路徑);
         if (!掃描.開啟()) return 失敗來源(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
-        if (掃描.大小() > 檔案上限) return 失敗來源(失敗::過大, QStringLiteral("檔案超過 512 MiB"));
-        bool 非ASCII = false, 是 = true;
+        if (掃描.大小() > 檔案上限)
+            return 檔案失敗(路徑, 失敗::過大, QStringLiteral("超過 512 MiB"));
+        bool 非ASCII = false, 有中文UTF8 = false;
+        qint64 UTF8壞 = 0, Big5壞 = 0;  // records that do not decode so
         try {
             原始紀錄 rec;
             while (掃描.下一筆(rec)) {
                 if (++紀錄數 > 筆數上限 + 1) return 失敗來源(失敗::過大, 筆數過多說明(路徑, -1));
-                for (const QByteArray& b : rec.值)
-                    if (有非ASCII(b)) {
-                        非ASCII = true;
-                        是 = 是 && 是UTF8(b);
-                    }
+                bool u好 = true, b好 = true;
+                for (const QByteArray& b : rec.值) {
+                    if (!有非ASCII(b)) continue;
+                    非ASCII = true;
+                    const QString t = 嚴格UTF8(b, &u好);
+                    有中文UTF8 = 有中文UTF8 || (u好 && 有三位元組字(t));
+                    b好 = b好 && Big5::嚴格解碼(b).完整;
+                }
+                UTF8壞 += u好 ? 0 : 1;
+                Big5壞 += b好 ? 0 : 1;
             }
         } catch (const 讀取錯誤& e) {
-            return 失敗來源(e.種類, e.說明);
+            return 檔案失敗(路徑, e.種類, e.說明);
         }
-        utf8 = 掃描.有BOM() || (非ASCII && 是);
+        if (掃描.有BOM())
+            utf8 = true;
+        else if (!非ASCII)
+            utf8 = false;  // ASCII reads the same either way
+        else if (UTF8壞 == 0 && Big5壞 == 0) {
+            // Both read every record: Big5 pairs that are valid two-byte UTF-8
+            // (蘇 is "Ī") against UTF-8, which writes Chinese in three bytes.
+            utf8 = 有中文UTF8;
+            附註 << 檔案說明(
+                路徑, utf8 ? QStringLiteral("的文字以 UTF-8 或 Big5 都能解讀，已以 UTF-8 讀取")
+                           : QStringLiteral("的文字以 UTF-8 或 Big5 都能解讀，已以 Big5 讀取；"
+                                            "若內容是 UTF-8，請存成有 BOM 的 UTF-8 後再轉一次"));
+        } else {
+            utf8 = UTF8壞 < Big5壞;
+        }
     }
 
     auto 掃描 = std::make_shared<文字掃描>(路徑);
     if (!掃描->開啟()) return 失敗來源(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
     auto 解 = [utf8](const QByteArray& b, bool* 好) {
-        if (utf8) return QString::fromUtf8(b);
+        if (utf8) return 嚴格UTF8(b, 好);
         const Big5::嚴格結果 t = Big5::嚴格解碼(b);
         if (!t.完整) *好 = false;
         return t.文字;
     };
+    const QString 無法 = utf8 ? 無法以UTF8解讀 : 無法解讀;
     逐列來源 r;
     try {
         原始紀錄 rec;
@@ -389,26 +446,31 @@ class 文字掃描 {
             bool 好 = true;
             QStringList 欄;
             for (const QByteArray& b : rec.值) 欄 << 解(b, &好).trimmed();
-            if (!好) return 失敗來源(失敗::損毀, QStringLiteral("第 1 行") + 無法解讀);
+            if (!好) return 檔案失敗(路徑, 失敗::損毀, QStringLiteral("第 1 行") + 無法);
             r.表頭.欄位 = 欄;
         }
     } catch (const 讀取錯誤& e) {
-        return 失敗來源(e.種類, e.說明);
+        return 檔案失敗(路徑, e.種類, e.說明);
     }
     r.表頭.總列數 = qMax<qint64>(0, 紀錄數 - 1);
+    r.表頭.附註 = 附註;
     const int 欄數 = r.表頭.欄位.size();
-    r.下一列 = [掃描, 解, 欄數](讀取列& 列) {
+    r.下一列 = [掃描, 解, 欄數, 無法, 路徑](讀取列& 列) {
         原始紀錄 rec;
-        if (!掃描->下一筆(rec)) return false;
+        try {
+            if (!掃描->下一筆(rec)) return false;
+        } catch (const 讀取錯誤& e) {
+            throw 讀取錯誤{e.種類, 檔案說明(路徑, e.說明)};
+        }
         bool 好 = true;
         列 = 讀取列();
         列.序號 = rec.行;
         列.值.reserve(欄數);
         for (int c = 0; c < 欄數; ++c)
             列.值 << QVariant(c < rec.值.size() ? 解(rec.值[c], &好) : QString());
-        // Values beyond the headings are not read, so not judged either.
+        // Values beyond the headings are not taken, but judged all the same.
         for (int c = 欄數; c < rec.值.size(); ++c) 解(rec.值[c], &好);
-        if (!好) 列.拒絕原因 = 無法解讀;
+        if (!好) 列.拒絕原因 = 無法;
         return true;
     };
     return r;

@@ -30,6 +30,12 @@ inline constexpr int 行上限 = 1024 * 1024;
 inline constexpr int 欄數上限 = 4096;
 // The rows one conversion takes: far beyond a firm's customers or products.
 inline constexpr qint64 筆數上限 = 1000000;
+// The rows of one table the whole-database conversion takes: far beyond a
+// firm's slips or their lines over decades.
+inline constexpr qint64 整庫筆數上限 = 5000000;
+// One value of an older database (a memo, a picture): its bytes at most.
+inline constexpr qint64 值上限 = qint64(4) << 20;
+inline const QString 值過大 = QStringLiteral("資料超過 4 MiB");
 
 // "「cust.dbf」有 3000000 筆資料，超過轉檔上限 1000000 筆": the refusal of a
 // file with too many rows, naming it; 筆數 -1 when the reading stopped at
@@ -37,6 +43,12 @@ inline constexpr qint64 筆數上限 = 1000000;
 QString 筆數過多說明(const QString& 路徑, qint64 筆數);
 
 inline const QString 無法解讀 = QStringLiteral("文字無法以 Big5 解讀");
+inline const QString 無法以UTF8解讀 = QStringLiteral("文字無法以 UTF-8 解讀");
+// A dBase record whose deletion mark is neither a blank (live) nor "*".
+inline const QString 刪除記號錯誤 = QStringLiteral("刪除記號錯誤");
+
+// A refusal of the file, naming it: "「cust.dbf」不是 DBF 檔".
+QString 檔案說明(const QString& 路徑, const QString& 說明);
 
 struct 讀取列 {
     int 序號 = 0;              // 1-based: the record in the file, or the text file's line
@@ -53,6 +65,10 @@ struct 讀取結果 {
     QVector<char> 型別;  // DBF field types ('C', 'N', 'D', ...)
     QVector<讀取列> 列;
     qint64 總列數 = 0;  // a table read row by row: the rows it holds, known before the first
+    // What the reader decided where the file left it open, for the user to
+    // read with the outcome: a record count not the header's, the encoding
+    // taken for a text that reads both ways. Each names the file.
+    QStringList 附註;
     bool 成功() const { return 種類 == 失敗::無; }
     // -1 when absent; DBF names compare without case.
     int 欄位索引(const QString& 名稱) const;
@@ -97,6 +113,11 @@ struct 讀取限制 {
 
 // A dBase III table: fields, then the records in file order, deleted ones
 // skipped. The header's lengths are checked against the file's size first.
+// The records read are those the file holds whole (its length gives their
+// count): a header that counts fewer (a program stopped between appending a
+// record and updating the header), or none, is noted in 附註; one that
+// counts more than the file holds is refused. A record whose deletion mark
+// is neither a blank nor "*" is refused on its own (刪除記號錯誤).
 讀取結果 讀取DBF(const QString& 路徑);
 // The same row by row; with 排序欄 in the order of that field's raw bytes
 // (records of equal keys in file order), the keys alone held (無此欄位 when
@@ -106,8 +127,13 @@ struct 讀取限制 {
 // A text file: commas, the first line the headings (its count is the
 // number of columns), CR LF or LF, empty lines skipped, values in double
 // quotes may hold commas, line breaks and doubled quotes; missing values
-// are empty. UTF-8 with a BOM, or valid UTF-8 with non-ASCII bytes, is read
-// as UTF-8, anything else as strict Big5. A record longer than 行上限
+// are empty. The encoding is told from the whole file: UTF-8 with a BOM;
+// else the one of UTF-8 and strict Big5 that reads every record (Big5 text
+// is often valid two-byte UTF-8 as well, while UTF-8 writes a Chinese
+// character in three bytes: a file that reads both ways is taken as UTF-8
+// when its UTF-8 reading holds such a character, else as Big5, and 附註
+// says which was taken); when neither reads every record, the one that
+// reads more, the others refused on their own. A record longer than 行上限
 // bytes or of more than 欄數上限 values is refused (過大).
 讀取結果 讀取文字檔(const QString& 路徑);
 // The same row by row: the file is read through once to check it, count its

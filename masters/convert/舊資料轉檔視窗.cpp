@@ -147,12 +147,15 @@ void 舊資料轉檔視窗::開始() {
     cmd取消->setEnabled(false);
     cmd開始->setEnabled(true);
     cmd離開->setEnabled(true);
+    // What the reader decided for the file is said with the outcome.
+    const QString 附註 =
+        r.附註.isEmpty() ? QString() : QStringLiteral("\n\n") + r.附註.join(QLatin1Char('\n'));
     if (r.完成)
-        提示訊息(QStringLiteral("轉檔完畢!"), QStringLiteral("訊息"), this);
+        提示訊息(QStringLiteral("轉檔完畢!") + 附註, QStringLiteral("訊息"), this);
     else if (r.驚嘆圖示)
-        警告訊息(r.錯誤, QStringLiteral("轉檔錯誤"), this);
+        警告訊息(r.錯誤 + 附註, QStringLiteral("轉檔錯誤"), this);
     else
-        錯誤訊息(r.錯誤, QStringLiteral("轉檔錯誤"), this);
+        錯誤訊息(r.錯誤 + 附註, QStringLiteral("轉檔錯誤"), this);
 }
 
 void 舊資料轉檔視窗::closeEvent(QCloseEvent* e) {

@@ -126,7 +126,16 @@ bool 讀取舊資料庫來源(const QString& 路徑, const QString& 密碼, cons
             if (同一檔案(路徑, 目標路徑)) {
                 // The run writes the file it reads: the rows are taken first
                 // (at most 筆數上限 of them), as the file stood.
-                auto 全 = std::make_shared<舊檔::讀取結果>(舊檔::全部讀取(檔));
+                std::shared_ptr<舊檔::讀取結果> 全;
+                try {
+                    全 = std::make_shared<舊檔::讀取結果>(舊檔::全部讀取(檔));
+                } catch (const std::bad_alloc&) {
+                    // Read before the run's own frame: its failure is caught here.
+                    檔 = {};
+                    r.錯誤 = QStringLiteral("記憶體不足，轉檔已停止");
+                    r.驚嘆圖示 = false;
+                    return false;
+                }
                 if (!全->成功()) {
                     r.錯誤 = 全->說明;
                     r.驚嘆圖示 = false;
@@ -198,6 +207,7 @@ QString 清單文字(const QString& 項, const QString& 原因) {
 轉檔結果 執行(const 執行設定& 設定) {
     轉檔結果 r;
     r.總筆數 = 設定.筆數;
+    r.附註 = 設定.附註;
     const QString 路徑錯誤 = QStringLiteral("資料庫路徑錯誤!");
     // A missing target is never created as an empty database.
     if (!QFileInfo(設定.目標路徑).isFile()) {

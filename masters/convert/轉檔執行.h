@@ -29,6 +29,7 @@ struct 轉檔結果 {
     bool 完成 = false;
     QString 錯誤;          // when not 完成: the message under "轉檔錯誤"
     bool 驚嘆圖示 = false;  // else the critical icon
+    QStringList 附註;       // what the source's reader decided (舊檔::讀取結果::附註)
 };
 
 // One source record made ready for the target table.
@@ -59,6 +60,7 @@ struct 執行設定 {
     QString 鍵欄;
     QString 無此表訊息;  // the target has no such table
     int 筆數 = 0;
+    QStringList 附註;  // the source's, handed on to the outcome
     // Stages record i on the target's connection (the code serial reads it).
     std::function<暫存記錄(資料庫連線& 目標, int i)> 準備;
     // After each record (the window's counters).

@@ -235,7 +235,7 @@ TEST_F(客戶轉檔測試, 失敗) {
         {"no folder", 目錄.filePath("無/cust.dbf"), {}, "資料庫路徑錯誤!"},
         {"no file", 目錄.filePath("CUST2.DBF"), {}, "客戶檔路徑錯誤!"},
         {"missing field", 缺, {}, "客戶檔格式錯誤!\n缺少欄位：NAME"},
-        {"damaged", 壞, {}, "不是 DBF 檔"},
+        {"damaged", 壞, {}, "「cust.dbf」不是 DBF 檔"},
         {"no target", 好, 目錄.filePath("無此庫.mdb"), "資料庫路徑錯誤!"},
         {"not a database", 好, 他庫, "資料庫路徑錯誤!"},
     };
@@ -350,6 +350,28 @@ TEST_F(客戶轉檔測試, 文字檔值規則) {
         {"T2", "停用日期", ""},
     };
     for (const 例& e : 例表) EXPECT_EQ(值(e.代號, e.欄), e.值) << e.代號 << " " << e.欄;
+}
+
+// A Big5 file whose names are each valid two-byte UTF-8 (蘇 is "Ī" so
+// read) converts its names as Big5, and the run says which was taken.
+TEST_F(客戶轉檔測試, 文字檔Big5名稱也是UTF8) {
+    QByteArray 內容 = 標題列();
+    內容 += 文字列({{1, "T1"}, {3, "蘇"}});
+    內容 += 文字列({{1, "T2"}, {3, "羅簡"}});
+    const QString p = 目錄.filePath("客戶.txt");
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(內容);
+    f.close();
+    const 連線設定 c = 連線設定::解析(庫.連線字串());
+    const 轉檔::轉檔結果 r = 匯入客戶TXT資料({p, c.檔案, c.密碼});
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.已匯入, 2);
+    EXPECT_EQ(值("T1", "客戶全銜"), "蘇");
+    EXPECT_EQ(值("T2", "客戶全銜"), "羅簡");
+    ASSERT_EQ(r.附註.size(), 1);
+    EXPECT_TRUE(r.附註[0].startsWith("「客戶.txt」的文字以 UTF-8 或 Big5 都能解讀，已以 Big5 讀取"))
+        << r.附註[0].toStdString();
 }
 
 TEST_F(客戶轉檔測試, 文字檔欄數不足) {

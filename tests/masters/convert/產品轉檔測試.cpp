@@ -75,6 +75,32 @@ TEST_F(產品轉檔測試, 欄位值與排序) {
     for (const 例& e : 例表) EXPECT_EQ(值(e.代號, e.欄), e.值) << e.代號 << " " << e.欄;
 }
 
+// A file whose header counts fewer records than it holds (a program stopped
+// between appending and updating the header) converts every record and
+// says so; a record with a damaged deletion mark is listed, not taken as live.
+TEST_F(產品轉檔測試, 表頭筆數落後於檔案) {
+    const QString p = 目錄.filePath("cr100.dbf");
+    ASSERT_TRUE(寫DBF檔(p, 產品欄, {{"P1", "a"}, {"P2", "b"}, {"P3", "c"}, {"P4", "d"}}));
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray b = f.readAll();
+    b[4] = 2;  // the header's count: 2 of the 4
+    const int 表頭長 = quint8(b[8]) | (quint8(b[9]) << 8);
+    const int 記錄長 = quint8(b[10]) | (quint8(b[11]) << 8);
+    b[表頭長 + 3 * 記錄長] = 'x';  // P4's mark
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(b), b.size());
+    f.close();
+    const 連線設定 c = 連線設定::解析(庫.連線字串());
+    const 轉檔::轉檔結果 r = 產品轉檔::匯入產品DBF資料({p, c.檔案, c.密碼});
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.總筆數, 4);
+    EXPECT_EQ(r.已匯入, 3);
+    EXPECT_EQ(r.清單, QStringList({"P4「刪除記號錯誤」"}));
+    EXPECT_EQ(值("P3", "產品名稱"), "c");
+    EXPECT_EQ(r.附註, QStringList({"「cr100.dbf」的表頭記載 2 筆，檔案中有 4 筆完整的記錄，已依檔案讀取 4 筆"}));
+}
+
 // Only CODE is needed of a file without records; with records every field.
 TEST_F(產品轉檔測試, 欄位缺少) {
     const QVector<DBF測試欄> 只有代號 = {{"CODE"}};

@@ -6,6 +6,7 @@
 #include <shapefil.h>
 
 #include "masters/convert/舊檔讀取.h"
+#include "platform/system/系統.h"
 
 using namespace 舊檔;
 
@@ -125,7 +126,8 @@ TEST_F(舊檔測試, DBF損毀) {
     for (const 例& e : 例表) {
         const 讀取結果 r = 讀取DBF(寫檔(e.內容, QString::fromUtf8(e.名) + ".dbf"));
         EXPECT_EQ(r.種類, e.種類) << e.名;
-        EXPECT_EQ(r.說明, e.說明) << e.名;
+        // Every refusal names the file.
+        EXPECT_EQ(r.說明, "「" + QString::fromUtf8(e.名) + ".dbf」" + e.說明) << e.名;
         EXPECT_TRUE(r.列.isEmpty());
     }
     EXPECT_EQ(讀取DBF(目錄.filePath("無此檔.dbf")).種類, 失敗::無法開啟);
@@ -186,7 +188,7 @@ TEST_F(舊檔測試, 文字檔損毀與過大) {
     for (const 例& e : 例表) {
         const 讀取結果 r = 讀取文字檔(寫檔(e.內容));
         EXPECT_EQ(r.種類, e.種類) << e.名;
-        EXPECT_EQ(r.說明, e.說明) << e.名;
+        EXPECT_EQ(r.說明, "「客戶.txt」" + e.說明) << e.名;
     }
     EXPECT_EQ(讀取文字檔(目錄.filePath("無此檔.txt")).種類, 失敗::無法開啟);
 }
@@ -264,7 +266,7 @@ TEST_F(舊檔測試, 文字檔逗號行) {
     for (const 例& e : 例表) {
         const 讀取結果 r = 讀取文字檔(寫檔(e.內容));
         EXPECT_EQ(r.種類, 失敗::過大) << e.名;
-        EXPECT_EQ(r.說明, e.說明) << e.名;
+        EXPECT_EQ(r.說明, "「客戶.txt」" + e.說明) << e.名;
         EXPECT_TRUE(r.列.isEmpty()) << e.名;
     }
     // Just within both bounds: read.
@@ -297,6 +299,106 @@ TEST_F(舊檔測試, 文字檔逐列) {
     const 逐列來源 過多 = 開啟文字檔(寫檔(多, "多.txt"));
     EXPECT_EQ(過多.表頭.種類, 失敗::過大);
     EXPECT_EQ(過多.表頭.說明, "「多.txt」的資料超過轉檔上限 1000000 筆");
+}
+
+// A dBase file as it lies: the header's 32 bytes, one field CODE (C 4), the
+// terminator, then records of a mark and four bytes, built byte by byte.
+QByteArray DBF位元組(quint32 表頭筆數, const QVector<QByteArray>& 記錄們) {
+    QByteArray 頭(65, '\0');
+    頭[0] = 0x03;
+    for (int i = 0; i < 4; ++i) 頭[4 + i] = char((表頭筆數 >> (8 * i)) & 0xff);
+    頭[8] = 65;
+    頭[10] = 5;
+    頭.replace(32, 4, "CODE");
+    頭[32 + 11] = 'C';
+    頭[32 + 16] = 4;
+    頭[64] = 0x0D;
+    for (const QByteArray& r : 記錄們) 頭 += r;
+    return 頭 + '\x1A';
+}
+
+// The records read are those the file holds, whatever its header counts,
+// and the difference is said; a record with a mark that is neither a blank
+// nor "*" is refused on its own.
+TEST_F(舊檔測試, DBF依檔案實有筆數) {
+    const QVector<QByteArray> 三筆 = {" P1  ", " P2  ", " P3  "};
+    struct 例 {
+        const char* 名;
+        quint32 表頭筆數;
+        QVector<QByteArray> 記錄;
+        QStringList 代號;
+        QStringList 拒絕;
+        QStringList 附註;
+    } 例表[] = {
+        {"header behind", 2, 三筆, {"P1", "P2", "P3"}, {"", "", ""},
+         {"「behind.dbf」的表頭記載 2 筆，檔案中有 3 筆完整的記錄，已依檔案讀取 3 筆"}},
+        {"header zero", 0, 三筆, {"P1", "P2", "P3"}, {"", "", ""},
+         {"「behind.dbf」的表頭記載 0 筆，檔案中有 3 筆完整的記錄，已依檔案讀取 3 筆"}},
+        {"header right", 3, 三筆, {"P1", "P2", "P3"}, {"", "", ""}, {}},
+        {"marks", 4, {" P1  ", "*P2  ", "xP3  ", QByteArray("\0P4  ", 5)}, {"P1", "P3", "P4"},
+         {"", "刪除記號錯誤", "刪除記號錯誤"}, {}},
+    };
+    for (const 例& e : 例表) {
+        SCOPED_TRACE(e.名);
+        const QString p = 寫檔(DBF位元組(e.表頭筆數, e.記錄), "behind.dbf");
+        逐列來源 來源 = 開啟DBF(p, "CODE");
+        ASSERT_TRUE(來源.成功()) << 來源.表頭.說明.toStdString();
+        EXPECT_EQ(來源.表頭.總列數, e.代號.size());
+        EXPECT_EQ(來源.表頭.附註, e.附註);
+        const 讀取結果 r = 讀取DBF(p);
+        ASSERT_TRUE(r.成功());
+        QStringList 代號, 拒絕;
+        for (const 讀取列& l : r.列) 代號 << l.值[0].toString(), 拒絕 << l.拒絕原因;
+        EXPECT_EQ(代號, e.代號);
+        EXPECT_EQ(拒絕, e.拒絕);
+    }
+    // A header counting more than the file holds is still refused.
+    EXPECT_EQ(讀取DBF(寫檔(DBF位元組(4, 三筆), "ahead.dbf")).說明,
+              "「ahead.dbf」第 3 筆之後的資料不完整");
+}
+
+// The encoding is told from the whole file. Big5 names whose pairs are each
+// valid two-byte UTF-8 (蘇 C4 AC, 羅 C3 B9, 簡 C2 B2) are read as Big5 and
+// the choice is said; UTF-8 Chinese (three bytes each) as UTF-8.
+TEST_F(舊檔測試, 文字檔編碼依整個檔案) {
+    const QByteArray 蘇 = Big5::編碼("蘇"), 羅簡 = Big5::編碼("羅簡");
+    ASSERT_EQ(蘇, QByteArray::fromHex("c4ac"));  // "Ĭ" read as UTF-8
+    const QString 取Big5 =
+        "「客戶.txt」的文字以 UTF-8 或 Big5 都能解讀，已以 Big5 讀取；若內容是 UTF-8，"
+        "請存成有 BOM 的 UTF-8 後再轉一次";
+    struct 例 {
+        const char* 名;
+        QByteArray 內容;
+        QStringList 名稱;
+        QStringList 拒絕;
+        QStringList 附註;
+    } 例表[] = {
+        {"big5 that is also utf-8", "CODE,NAME\nC1," + 蘇 + "\nC2," + 羅簡 + "\n", {"蘇", "羅簡"},
+         {"", ""}, {取Big5}},
+        {"big5 one pair not utf-8", "CODE,NAME\nC1," + 蘇 + "\nC2," + 中文 + "\n", {"蘇", "中文"},
+         {"", ""}, {}},
+        {"utf-8 chinese", "CODE,NAME\nC1,蘇\nC2,羅簡\n", {"蘇", "羅簡"}, {"", ""}, {}},
+        {"utf-8 chinese that is also big5", "CODE,NAME\nC1,中大\n", {"中大"}, {""},
+         {"「客戶.txt」的文字以 UTF-8 或 Big5 都能解讀，已以 UTF-8 讀取"}},
+        // One bad line: the encoding that reads the others, that line refused.
+        {"utf-8 with one bad line", "CODE,NAME\nC1,蘇\nC2,羅\nC3," + 壞位元組 + "\n",
+         {"蘇", "羅", ""}, {"", "", "文字無法以 UTF-8 解讀"}, {}},
+        {"bom", "\xEF\xBB\xBF" "CODE,NAME\nC1,é\nC2," + 中文 + "\n", {"é", ""},
+         {"", "文字無法以 UTF-8 解讀"}, {}},
+    };
+    for (const 例& e : 例表) {
+        SCOPED_TRACE(e.名);
+        const 逐列來源 來源 = 開啟文字檔(寫檔(e.內容));
+        ASSERT_TRUE(來源.成功()) << 來源.表頭.說明.toStdString();
+        EXPECT_EQ(來源.表頭.附註, e.附註);
+        const 讀取結果 r = 全部讀取(來源);
+        ASSERT_TRUE(r.成功());
+        QStringList 名稱, 拒絕;
+        for (const 讀取列& l : r.列)
+            名稱 << (l.拒絕原因.isEmpty() ? l.值[1].toString() : QString()), 拒絕 << l.拒絕原因;
+        EXPECT_EQ(名稱, e.名稱);
+        EXPECT_EQ(拒絕, e.拒絕);
+    }
 }
 
 }  // namespace
