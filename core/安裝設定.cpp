@@ -10,12 +10,14 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSet>
+#include <QStringDecoder>
 #include <QStringList>
 #include <cerrno>
 
 #include "core/修復資料庫.h"
 #include "core/共用模式.h"
 #include "platform/database/錯誤說明.h"
+#include "platform/system/系統.h"
 
 namespace {
 
@@ -54,17 +56,53 @@ QString 跳脫(const QString& v) {
     return r;
 }
 
+// The escapes 跳脫 writes (\\, \n, \r) read back; any other backslash is
+// the text's own and stays (a folder "C:\tmp" in a note reads as written).
 QString 還原(const QString& v) {
     QString r;
     for (int i = 0; i < v.size(); ++i) {
-        if (v[i] == QLatin1Char('\\') && i + 1 < v.size()) {
-            QChar n = v[++i];
+        const QChar n = i + 1 < v.size() ? v[i + 1] : QChar();
+        if (v[i] == QLatin1Char('\\') &&
+            (n == QLatin1Char('\\') || n == QLatin1Char('n') || n == QLatin1Char('r'))) {
             r += n == QLatin1Char('n') ? QChar('\n') : n == QLatin1Char('r') ? QChar('\r') : n;
+            ++i;
         } else {
             r += v[i];
         }
     }
     return r;
+}
+
+// A settings file is a few hundred bytes; anything this large is not one.
+constexpr qint64 檔案上限 = 1024 * 1024;
+
+// The file's text: UTF-8 (a BOM allowed). A file an editor saved in the
+// system code page is read as Big5 when every line that is not ASCII is
+// Big5 and none is UTF-8; otherwise the first line that is not UTF-8 is
+// named. Nothing is ever replaced by U+FFFD.
+QString 設定檔文字(QByteArray 位元組, const QString& 路徑) {
+    if (位元組.startsWith("\xEF\xBB\xBF")) 位元組.remove(0, 3);
+    const QList<QByteArray> 行列 = 位元組.split('\n');
+    int 首個非UTF8 = 0;
+    bool 有UTF8 = false, 全是Big5 = true;
+    for (int i = 0; i < 行列.size(); ++i) {
+        const QByteArray& 行 = 行列[i];
+        bool 非ASCII = false;
+        for (char c : 行) 非ASCII = 非ASCII || quint8(c) >= 0x80;
+        if (!非ASCII) continue;
+        QStringDecoder d(QStringDecoder::Utf8);
+        const QString t = d.decode(行);
+        if (!d.hasError()) {
+            有UTF8 = true;
+            continue;
+        }
+        if (首個非UTF8 == 0) 首個非UTF8 = i + 1;
+        全是Big5 = 全是Big5 && Big5::嚴格解碼(行).完整;
+    }
+    if (首個非UTF8 == 0) return QString::fromUtf8(位元組);
+    if (!有UTF8 && 全是Big5) return Big5::嚴格解碼(位元組).文字;
+    throw 安裝設定錯誤(
+        QStringLiteral("安裝設定檔 %1 第 %2 行不是 UTF-8 文字，請以 UTF-8 編碼存檔").arg(路徑).arg(首個非UTF8));
 }
 
 // The keys the first start fills in with fresh secrets when a file prepared
@@ -169,7 +207,10 @@ namespace {
         ::close(fd);
         throw 安裝設定錯誤(QStringLiteral("無法讀取安裝設定檔 %1").arg(路徑));
     }
-    const QStringList 行列 = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    const QByteArray 位元組 = f.read(檔案上限 + 1);
+    if (位元組.size() > 檔案上限)
+        throw 安裝設定錯誤(QStringLiteral("安裝設定檔 %1 超過 1 MiB，不是安裝設定檔").arg(路徑));
+    const QStringList 行列 = 設定檔文字(位元組, 路徑).split(QLatin1Char('\n'));
     安裝設定 s;
     QString 段;
     for (QString 行 : 行列) {
@@ -187,7 +228,8 @@ namespace {
         for (const 鍵& k : 全部鍵) {
             if (段.compare(QLatin1String(k.段), Qt::CaseInsensitive) == 0 &&
                 名.compare(QLatin1String(k.名), Qt::CaseInsensitive) == 0) {
-                s.*k.欄 = 還原(行.mid(eq + 1));
+                // "Name = Firm A": the blanks around the value are the layout's.
+                s.*k.欄 = 還原(行.mid(eq + 1).trimmed());
                 if (有的鍵) 有的鍵->insert(鍵名(k));
             }
         }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "core/安裝設定.h"
+#include "platform/system/系統.h"
 #include "登入測試環境.h"
 
 namespace {
@@ -74,7 +75,8 @@ TEST(安裝設定, 讀取手寫的檔案與多行文字) {
     f.write("; comment\r\n[database]\r\n password = abc=def \r\n[Login]\nInitialAdminPassword=x\n");
     f.close();
     const 安裝設定 h = 安裝設定::讀取(d.path() + "/hand.ini");
-    EXPECT_EQ(h.資料庫密碼, " abc=def ");
+    // The blanks around the value are the layout's, not the key's.
+    EXPECT_EQ(h.資料庫密碼, "abc=def");
     EXPECT_EQ(h.管理者初始密碼, "x");
 }
 
@@ -190,5 +192,54 @@ TEST(安裝設定, 只有公司資料的手寫檔案在第一次啟動時補齊)
         QFile g(路徑);
         ASSERT_TRUE(g.open(QIODevice::ReadOnly));
         EXPECT_EQ(g.readAll(), 補後);
+    }
+}
+
+// What a hand-written file holds is read as written or refused by its line:
+// blanks around a value dropped, a backslash that starts no known escape
+// kept, a file in the system code page read as Big5, a file that is neither
+// UTF-8 nor Big5 throughout (or mixes them) refused, never turned into U+FFFD.
+TEST(安裝設定, 手寫檔案的編碼空白與跳脫) {
+    const QByteArray 大同 = Big5::編碼("大同貿易");
+    const QByteArray 頭 = "[Database]\nPassword=k1\n[Company]\n";
+    const struct {
+        const char* 名稱;
+        QByteArray 內容;
+        const char* 公司名稱;  // nullptr: refused
+        const char* 附註;
+        const char* 錯誤;
+    } 案例[] = {
+        {"blanks around values", 頭 + "Name = Firm A \t\nNote=  \\n 行  \n", "Firm A", "\n 行", ""},
+        {"unknown escape kept", 頭 + "Name=A\nNote=C:\\tmp\\new\\\\x\\\n", "A", "C:\\tmp\new\\x\\", ""},
+        {"big5 throughout", 頭 + "Name=" + 大同 + "\nNote=" + Big5::編碼("附註") + "\n", "大同貿易",
+         "附註", ""},
+        {"utf-8", 頭 + "Name=大同貿易\n", "大同貿易", "", ""},
+        {"not utf-8 nor big5", 頭 + "Name=ok\nNote=\xff\xfe\n", nullptr, "", "第 5 行不是 UTF-8 文字"},
+        {"big5 beside utf-8", 頭 + "Name=大同\nNote=" + 大同 + "\n", nullptr, "", "第 5 行不是 UTF-8 文字"},
+        {"too large", 頭 + "Note=" + QByteArray(2 * 1024 * 1024, 'x') + "\n", nullptr, "", "超過 1 MiB"},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        QTemporaryDir d;
+        const QString 路徑 = d.path() + "/hand.ini";
+        {
+            QFile f(路徑);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.內容);
+        }
+        if (!c.公司名稱) {
+            try {
+                安裝設定::讀取(路徑);
+                ADD_FAILURE() << "read";
+            } catch (const 安裝設定錯誤& e) {
+                EXPECT_TRUE(e.訊息().contains(路徑)) << e.訊息().toStdString();
+                EXPECT_TRUE(e.訊息().contains(QString::fromUtf8(c.錯誤))) << e.訊息().toStdString();
+            }
+            continue;
+        }
+        const 安裝設定 s = 安裝設定::讀取(路徑);
+        EXPECT_EQ(s.資料庫密碼, "k1");
+        EXPECT_EQ(s.公司名稱, QString::fromUtf8(c.公司名稱));
+        EXPECT_EQ(s.公司附註, QString::fromUtf8(c.附註));
     }
 }
