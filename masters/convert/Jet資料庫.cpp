@@ -26,7 +26,7 @@ namespace {
 // A table of customers or products reads in seconds; a reader silent for
 // this long is taken as hung.
 constexpr int 讀取逾時毫秒 = 120000;
-constexpr size_t 備註緩衝 = size_t(4) << 20;  // a memo's text, UTF-8
+constexpr size_t 備註緩衝 = size_t(值上限);  // a memo's text, UTF-8
 constexpr unsigned long 目錄定義頁 = 2;       // the catalogue's definition page
 constexpr size_t 一般緩衝 = 16384;            // a text of one page, UTF-8
 
@@ -43,11 +43,66 @@ enum 塊種 : qint8 { 表頭塊 = 1, 列塊 = 2, 結尾塊 = 3 };
 // A batch is sent once it holds this many bytes (or 批次列數 rows).
 constexpr qsizetype 批次位元組 = qsizetype(1) << 20;
 
+// A row as bytes: its number, its values each behind a kind (null, text,
+// bytes), its refusal. The same form goes to the sorted reading's
+// temporary file.
+enum 值種 : quint8 { 空值 = 0, 文字值 = 1, 位元組值 = 2 };
+
+void 寫列(QDataStream& s, const 讀取列& 列) {
+    s << qint32(列.序號) << quint32(列.值.size());
+    for (const QVariant& v : 列.值) {
+        if (v.isNull())
+            s << quint8(空值);
+        else if (v.typeId() == QMetaType::QByteArray)
+            s << quint8(位元組值) << v.toByteArray();
+        else
+            s << quint8(文字值) << v.toString();
+    }
+    s << 列.拒絕原因;
+}
+
 QByteArray 列位元組(const 讀取列& 列) {
     QByteArray b;
     QDataStream s(&b, QIODevice::WriteOnly);
-    s << qint32(列.序號) << 列.值 << 列.拒絕原因;
+    寫列(s, 列);
     return b;
+}
+
+qint64 剩餘(const QDataStream& s) { return s.device() ? s.device()->bytesAvailable() : 0; }
+
+// A row read back; false when the bytes are not one (欄數: the values it
+// must hold, -1 for any number the bytes can carry).
+bool 讀列(QDataStream& s, int 欄數, 讀取列& 列) {
+    列 = 讀取列();
+    qint32 序號 = 0;
+    quint32 n = 0;
+    s >> 序號 >> n;
+    // Each value takes one byte at least: a count beyond the bytes left is a lie.
+    if (s.status() != QDataStream::Ok || 序號 < 0 || qint64(n) > 剩餘(s) ||
+        (欄數 >= 0 && n != quint32(欄數)))
+        return false;
+    列.序號 = 序號;
+    列.值.reserve(int(n));
+    for (quint32 i = 0; i < n; ++i) {
+        quint8 種 = 0xFF;
+        s >> 種;
+        if (種 == 空值) {
+            列.值 << QVariant();
+        } else if (種 == 文字值) {
+            QString t;
+            s >> t;
+            列.值 << QVariant(t);
+        } else if (種 == 位元組值) {
+            QByteArray b;
+            s >> b;
+            列.值 << QVariant(b);
+        } else {
+            return false;
+        }
+        if (s.status() != QDataStream::Ok) return false;
+    }
+    s >> 列.拒絕原因;
+    return s.status() == QDataStream::Ok;
 }
 
 // ----- in the child: libmdb -----
@@ -300,11 +355,7 @@ bool 送出資料表(const QString& 路徑, const QString& 表,
     const 讀取結果 r = 逐列讀表(
         路徑, 表,
         [&](const 讀取結果& 頭) {
-            QByteArray 塊;
-            QDataStream(&塊, QIODevice::WriteOnly)
-                << qint8(表頭塊) << 頭.欄位 << QByteArray(頭.型別.constData(), 頭.型別.size())
-                << 頭.總列數;
-            斷 = !送出(塊);
+            斷 = !送出(Jet塊::表頭(頭));
             return !斷;
         },
         [&](讀取列& 列) {
@@ -313,9 +364,7 @@ bool 送出資料表(const QString& 路徑, const QString& 表,
             return !斷;
         });
     if (斷 || !送批()) return false;
-    QByteArray 塊;
-    QDataStream(&塊, QIODevice::WriteOnly) << qint8(結尾塊) << int(r.種類) << r.說明;
-    return 送出(塊);
+    return 送出(Jet塊::結尾(r.種類, r.說明));
 }
 
 讀取結果 讀表名(const QString& 路徑) {
@@ -348,55 +397,14 @@ bool 是Jet檔(const QString& 路徑) {
 讀取結果 逐列讀取Jet資料表(const QString& 路徑, const QString& 表, const 表頭回呼& 表頭,
                            const 列回呼& 每列) {
     if (auto 不能 = 不能讀取(路徑)) return *不能;
-    讀取結果 頭, 尾;
-    bool 有頭 = false, 有尾 = false, 呼叫者停止 = false;
-    // A piece out of order or cut short is the child's fault: the file's.
-    const auto 收到 = [&](const QByteArray& 塊) {
-        QDataStream s(塊);
-        qint8 種 = 0;
-        s >> 種;
-        if (有尾) return false;
-        if (種 == 表頭塊 && !有頭) {
-            QByteArray 型別;
-            s >> 頭.欄位 >> 型別 >> 頭.總列數;
-            if (s.status() != QDataStream::Ok || 頭.總列數 < 0) return false;
-            頭.型別 = QVector<char>(型別.cbegin(), 型別.cend());
-            有頭 = true;
-            呼叫者停止 = !表頭(頭);
-            return !呼叫者停止;
-        }
-        if (種 == 列塊 && 有頭) {
-            qint32 k = 0;
-            s >> k;
-            for (qint32 i = 0; i < k; ++i) {
-                讀取列 列;
-                qint32 序號 = 0;
-                s >> 序號 >> 列.值 >> 列.拒絕原因;
-                if (s.status() != QDataStream::Ok) return false;
-                列.序號 = 序號;
-                if (!每列(列)) {
-                    呼叫者停止 = true;
-                    return false;
-                }
-            }
-            return s.status() == QDataStream::Ok;
-        }
-        if (種 == 結尾塊) {
-            int k = -1;
-            s >> k >> 尾.說明;
-            if (s.status() != QDataStream::Ok || k < 0 || k > int(最後失敗)) return false;
-            尾.種類 = 失敗(k);
-            有尾 = true;
-            return true;
-        }
-        return false;
-    };
+    Jet塊::解讀 解(表頭, 每列);
     const 子程序結果 結 = 在子程序串流(
-        [&](const 送出函式& 送出) { return 送出資料表(路徑, 表, 送出); }, 收到, 讀取逾時毫秒);
-    if (呼叫者停止) return 頭;
-    if (結 != 子程序結果::完成 || !有尾) return 失敗為(失敗::損毀, 舊資料庫損毀);
-    if (!尾.成功()) return 尾;
-    return 有頭 ? 頭 : 失敗為(失敗::損毀, 舊資料庫損毀);
+        [&](const 送出函式& 送出) { return 送出資料表(路徑, 表, 送出); },
+        [&](const QByteArray& 塊) { return 解.收到(塊); }, 讀取逾時毫秒);
+    if (解.呼叫者停止) return 解.頭;
+    if (結 != 子程序結果::完成 || !解.有尾) return 失敗為(失敗::損毀, 舊資料庫損毀);
+    if (!解.尾.成功()) return 解.尾;
+    return 解.有頭 ? 解.頭 : 失敗為(失敗::損毀, 舊資料庫損毀);
 }
 
 逐列來源 開啟排序Jet資料表(const QString& 路徑, const QString& 表, const QString& 排序欄) {
@@ -464,16 +472,12 @@ bool 是Jet檔(const QString& 路徑) {
         if (t->下個 >= t->位們.size()) return false;
         const qint64 起 = t->位們[t->下個++].起;
         QDataStream s(&t->檔);
-        qint32 長 = 0, 序號 = 0;
+        qint32 長 = 0;
         if (!t->檔.seek(起) || (s >> 長, s.status() != QDataStream::Ok) || 長 < 0)
             throw 讀取錯誤{失敗::損毀, 舊資料庫損毀};
         const QByteArray b = t->檔.read(長);
         QDataStream r(b);
-        列 = 讀取列();
-        r >> 序號 >> 列.值 >> 列.拒絕原因;
-        if (b.size() != 長 || r.status() != QDataStream::Ok)
-            throw 讀取錯誤{失敗::損毀, 舊資料庫損毀};
-        列.序號 = 序號;
+        if (b.size() != 長 || !讀列(r, -1, 列)) throw 讀取錯誤{失敗::損毀, 舊資料庫損毀};
         return true;
     };
     return 來源;
@@ -503,5 +507,83 @@ bool 是Jet檔(const QString& 路徑) {
     r.種類 = 失敗(種類);
     return r;
 }
+
+namespace Jet塊 {
+
+QByteArray 表頭(const 讀取結果& 頭) {
+    QByteArray 塊;
+    QDataStream s(&塊, QIODevice::WriteOnly);
+    s << qint8(表頭塊) << quint32(頭.欄位.size());
+    for (const QString& 名 : 頭.欄位) s << 名;
+    s << QByteArray(頭.型別.constData(), 頭.型別.size()) << 頭.總列數;
+    return 塊;
+}
+
+QByteArray 列批(const QVector<讀取列>& 列們) {
+    QByteArray 塊;
+    QDataStream s(&塊, QIODevice::WriteOnly);
+    s << qint8(列塊) << qint32(列們.size());
+    for (const 讀取列& 列 : 列們) 寫列(s, 列);
+    return 塊;
+}
+
+QByteArray 結尾(失敗 種類, const QString& 說明) {
+    QByteArray 塊;
+    QDataStream(&塊, QIODevice::WriteOnly) << qint8(結尾塊) << int(種類) << 說明;
+    return 塊;
+}
+
+bool 解讀::收到(const QByteArray& 塊) {
+    QDataStream s(塊);
+    qint8 種 = 0;
+    s >> 種;
+    if (有尾 || 呼叫者停止) return false;
+    if (種 == 表頭塊 && !有頭) {
+        quint32 n = 0;
+        s >> n;
+        // A name takes four bytes at least.
+        if (s.status() != QDataStream::Ok || qint64(n) > 剩餘(s) / 4) return false;
+        for (quint32 i = 0; i < n; ++i) {
+            QString 名;
+            s >> 名;
+            if (s.status() != QDataStream::Ok) return false;
+            頭.欄位 << 名;
+        }
+        QByteArray 型別;
+        s >> 型別 >> 頭.總列數;
+        if (s.status() != QDataStream::Ok || 頭.總列數 < 0 || 型別.size() != 頭.欄位.size() ||
+            !s.atEnd())
+            return false;
+        頭.型別 = QVector<char>(型別.cbegin(), 型別.cend());
+        有頭 = true;
+        呼叫者停止 = !表頭_(頭);
+        return !呼叫者停止;
+    }
+    if (種 == 列塊 && 有頭) {
+        qint32 k = 0;
+        s >> k;
+        if (s.status() != QDataStream::Ok || k < 0 || k > 批次列數) return false;
+        for (qint32 i = 0; i < k; ++i) {
+            讀取列 列;
+            if (!讀列(s, int(頭.欄位.size()), 列)) return false;
+            if (!每列_(列)) {
+                呼叫者停止 = true;
+                return false;
+            }
+        }
+        return s.atEnd();
+    }
+    if (種 == 結尾塊) {
+        int k = -1;
+        s >> k >> 尾.說明;
+        if (s.status() != QDataStream::Ok || k < 0 || k > int(最後失敗)) return false;
+        尾.種類 = 失敗(k);
+        有尾 = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Jet塊
 
 }  // namespace 舊檔

@@ -47,4 +47,32 @@ inline constexpr int 批次列數 = 256;
 // The names of the user tables, in catalogue order, in 欄位; 損毀 as above.
 讀取結果 讀取Jet資料表名稱(const QString& 路徑);
 
+// The pieces the child sends, as the parent reads them. The child is as
+// untrusted as the file it reads: every count is bounded by the bytes of
+// its piece before anything is reserved, a row holds as many values as the
+// heading has columns, and a value is null, text or bytes, nothing else.
+// (Public for the tests, which hand the parent pieces the child never
+// sends.)
+namespace Jet塊 {
+QByteArray 表頭(const 讀取結果& 頭);
+QByteArray 列批(const QVector<讀取列>& 列們);
+QByteArray 結尾(失敗 種類, const QString& 說明);
+
+// One reading's pieces in order: 收到 hands the heading to 表頭回呼 and each
+// row to 列回呼, and answers false for a piece that is out of order, cut
+// short or holds what the child never sends (the file's fault), or once a
+// callback stopped the reading (呼叫者停止).
+class 解讀 {
+  public:
+    解讀(const 表頭回呼& 表頭, const 列回呼& 每列) : 表頭_(表頭), 每列_(每列) {}
+    bool 收到(const QByteArray& 塊);
+    讀取結果 頭, 尾;
+    bool 有頭 = false, 有尾 = false, 呼叫者停止 = false;
+
+  private:
+    const 表頭回呼& 表頭_;
+    const 列回呼& 每列_;
+};
+}  // namespace Jet塊
+
 }  // namespace 舊檔

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <memory>
 #include <optional>
 
@@ -46,7 +47,7 @@ struct SQLCipher讀取 {
     std::optional<執行限制> 限;
     std::optional<逐筆查詢> q;
     QString 表;
-    int 欄數 = 0;
+    int 欄數 = 0;  // the table's columns; the query has one more, the longest value's bytes
     int 序號 = 0;
 
     // A failure of the file, or the bound that stopped it.
@@ -65,6 +66,8 @@ struct SQLCipher讀取 {
         列 = 讀取列();
         列.序號 = ++序號;
         列.值.reserve(欄數);
+        // A value beyond 值上限 came as null: the row is refused, not read short.
+        if (q->值(欄數).toLongLong() > 值上限) 列.拒絕原因 = 值過大;
         for (int i = 0; i < 欄數; ++i) {
             const QVariant v = q->值(i);
             const int 型 = v.typeId();
@@ -89,22 +92,37 @@ std::pair<讀取結果, std::shared_ptr<SQLCipher讀取>> 開啟SQLCipher(
         s->連線字串 = 連線設定::組成唯讀(路徑, 密碼);
         s->cn.emplace(s->連線字串);
         s->限.emplace(*s->cn, 限制.限時毫秒, 限制.繼續);
-        // A view of the name is no table: its query may be anything.
-        if (s->cn
-                ->單值(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
-                                      "AND name = ?"),
-                       {表})
-                .toLongLong() == 0)
+        // A view of the name is no table: its query may be anything. The
+        // catalogue's type alone is the file's word (a file written under
+        // writable_schema can call a view a table): its statement tells.
+        static const QRegularExpression 建表(QStringLiteral("^\\s*CREATE\\s+TABLE\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        const QVariant 語法 = s->cn->單值(
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {表});
+        if (!語法.isValid() || !建表.match(語法.toString()).hasMatch())
             return {失敗為(失敗::無此資料表, 表), nullptr};
         for (資料集 欄 = s->cn->查詢(QStringLiteral("PRAGMA table_info(") + 引號(表) + u')');
              !欄.eof(); 欄.MoveNext())
             頭.欄位 << 欄.文字(QStringLiteral("name"));
+        if (頭.欄位.isEmpty()) return {失敗為(失敗::無此資料表, 表), nullptr};
         if (排序欄 && !頭.欄位.contains(*排序欄)) return {失敗為(失敗::無此欄位, *排序欄), nullptr};
         頭.總列數 =
             s->cn->查詢(QStringLiteral("SELECT count(*) FROM ") + 引號(表)).值(0).toLongLong();
         s->限->向前();
+        // Each value beyond 值上限 is read as null, and the longest value's
+        // bytes come last, so that no such value reaches the program.
+        QStringList 選取, 長度{QStringLiteral("0"), QStringLiteral("0")};
+        for (const QString& 名 : std::as_const(頭.欄位)) {
+            const QString 位元組 = QStringLiteral("coalesce(length(CAST(%1 AS BLOB)), 0)").arg(引號(名));
+            選取 << QStringLiteral("CASE WHEN %1 > %2 THEN NULL ELSE %3 END AS %3")
+                        .arg(位元組)
+                        .arg(值上限)
+                        .arg(引號(名));
+            長度 << 位元組;
+        }
+        選取 << QStringLiteral("max(%1)").arg(長度.join(u','));
         s->q.emplace(*s->cn,
-                     QStringLiteral("SELECT * FROM ") + 引號(表) +
+                     QStringLiteral("SELECT ") + 選取.join(u',') + QStringLiteral(" FROM ") + 引號(表) +
                          (排序欄 ? QStringLiteral(" ORDER BY ") + 引號(*排序欄) : QString()));
         s->欄數 = 頭.欄位.size();
     } catch (const 資料庫錯誤&) {

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -106,6 +107,12 @@ class 表複製 {
 
     void 加入(const 舊檔::讀取列& 列) {
         if (!插入_) return;
+        // A row the reader could not read whole (a text that does not decode,
+        // a value beyond its bound) is never taken in part.
+        if (!列.拒絕原因.isEmpty()) {
+            記錄(列鍵(列), QString(), QString(), QStringLiteral("未轉入：") + 列.拒絕原因);
+            return;
+        }
         if (井欄_ >= 0 && 列.值.value(井欄_).toString().contains(QLatin1Char('#'))) {
             記錄(列鍵(列), 單號欄(), 修剪(列.值.value(井欄_)), QStringLiteral("單號含「#」，不轉入"));
             return;
@@ -356,9 +363,15 @@ class 轉檔執行 {
             // The rows go in as they are read, in the older file's order.
             std::optional<表複製> 複製;
             bool 無相同欄位 = false;
+            qint64 過多 = 0;  // the rows found beyond the bound (-1: counted while read)
             const 舊檔::讀取結果 舊 = 舊檔::逐列讀取舊資料表(
                 選項_.來源, 選項_.來源密碼, 表,
                 [&](const 舊檔::讀取結果& 頭) {
+                    // Refused before a row is copied, as the masters' conversions are.
+                    if (頭.總列數 > 選項_.筆數上限) {
+                        過多 = 頭.總列數;
+                        return false;
+                    }
                     無相同欄位 = std::none_of(名.cbegin(), 名.cend(), [&](const QString& c) {
                         return 頭.欄位索引(c) >= 0;
                     });
@@ -369,12 +382,25 @@ class 轉檔執行 {
                     return true;
                 },
                 [&](舊檔::讀取列& 列) {
-                    ++p.列序;
+                    if (++p.列序 > 選項_.筆數上限) {
+                        過多 = -1;
+                        return false;
+                    }
                     報告(p);
                     複製->加入(列);
                     return true;
                 },
                 選項_.讀取限制);
+            if (過多 != 0)
+                throw std::runtime_error(
+                    (過多 > 0 ? QStringLiteral("舊資料庫的「%1」有 %2 筆資料，超過轉檔上限 %3 筆")
+                                    .arg(表)
+                                    .arg(過多)
+                                    .arg(選項_.筆數上限)
+                              : QStringLiteral("舊資料庫的「%1」超過轉檔上限 %2 筆")
+                                    .arg(表)
+                                    .arg(選項_.筆數上限))
+                        .toStdString());
             if (舊.種類 == 舊檔::失敗::無此資料表) {
                 結果_.紀錄.append({表, {}, {}, {}, QStringLiteral("舊資料庫沒有此資料表")});
                 continue;
@@ -713,7 +739,15 @@ void 寫入轉檔報告(const QString& 路徑, const QString& 來源, const QVec
     結果.訊息 = 檢查來源(連線字串, 選項.來源, 選項.來源密碼, 選項.讀取限制);
     if (!結果.訊息.isEmpty()) return 結果;
     const auto 框 = 安全執行(連線字串, 備份資料夾, QStringLiteral("轉檔"),
-                             [&](資料庫連線& cn) { 結果 = 執行轉檔步驟(cn, 選項); });
+                             [&](資料庫連線& cn) {
+                                 try {
+                                     結果 = 執行轉檔步驟(cn, 選項);
+                                 } catch (const std::bad_alloc&) {
+                                     // Nothing is changed: the frame rolls back.
+                                     throw std::runtime_error(
+                                         QStringLiteral("記憶體不足，轉檔已停止").toStdString());
+                                 }
+                             });
     結果.備份檔 = 框.備份檔;
     if (!框.成功) {
         結果.成功 = false;

@@ -73,6 +73,9 @@ struct 轉檔選項 {
     // a query that goes on that long without a row, or that 繼續 stops,
     // ends the run with nothing changed.
     舊檔::讀取限制 讀取限制;
+    // The rows one older table may hold: a table beyond it ends the run
+    // with nothing changed, before any of its rows is copied.
+    qint64 筆數上限 = 舊檔::整庫筆數上限;
 };
 
 // The session values the run settles; put into the session after the commit.

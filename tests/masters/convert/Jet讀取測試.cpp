@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDataStream>
 #include <QFile>
+#include <QPoint>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
@@ -42,6 +44,80 @@ TEST(Jet子程序, 答覆或失敗) {
         if (r && e.有答) {
             EXPECT_EQ(*r, e.工作());
         }
+    }
+}
+
+// The parent reads the child's pieces as it would a file: a count larger
+// than its piece, a row of another width or a value of a kind the child
+// never sends is refused before anything is reserved or handed on.
+TEST(Jet塊, 不信任子程序送來的塊) {
+    讀取結果 頭;
+    頭.欄位 = {"代號", "名稱"};
+    頭.型別 = {'C', 'B'};
+    頭.總列數 = 2;
+    讀取列 甲;
+    甲.序號 = 1;
+    甲.值 = {QVariant(QString("P1")), QVariant(QByteArray("\x01\x02"))};
+    讀取列 乙;
+    乙.序號 = 2;
+    乙.值 = {QVariant(), QVariant(QString(""))};
+    乙.拒絕原因 = "文字無法以 Big5 解讀";
+    // Pieces written byte by byte as a hostile child would.
+    const auto 塊 = [](auto&&... 欄) {
+        QByteArray b;
+        QDataStream s(&b, QIODevice::WriteOnly);
+        (s << ... << 欄);
+        return b;
+    };
+    const QByteArray 好頭 = Jet塊::表頭(頭);
+    struct 例 {
+        const char* 名;
+        QVector<QByteArray> 塊們;
+        bool 全收;
+    } 例表[] = {
+        {"good", {好頭, Jet塊::列批({甲, 乙}), Jet塊::結尾(失敗::無, {})}, true},
+        {"heading counts 2^31 names", {塊(qint8(1), quint32(0x7fffffff), QString("a"))}, false},
+        {"kinds not one per column",
+         {塊(qint8(1), quint32(2), QString("a"), QString("b"), QByteArray("C"), qint64(0))}, false},
+        {"rows before the heading", {Jet塊::列批({甲})}, false},
+        {"a batch larger than the child sends", {好頭, 塊(qint8(2), qint32(批次列數 + 1))}, false},
+        {"a row counting 2^31 values",
+         {好頭, 塊(qint8(2), qint32(1), qint32(1), quint32(0x7fffffff), quint8(0))}, false},
+        {"a row of three values",
+         {好頭, 塊(qint8(2), qint32(1), qint32(1), quint32(3), quint8(0), quint8(0), quint8(0),
+                  QString())},
+         false},
+        {"a value of another kind",
+         {好頭, 塊(qint8(2), qint32(1), qint32(1), quint32(2), quint8(0), quint8(7),
+                  QVariant(QPoint(1, 2)), QString())},
+         false},
+        {"bytes after the rows", {好頭, Jet塊::列批({甲}) + "x"}, false},
+        {"a second heading", {好頭, 好頭}, false},
+    };
+    for (const 例& e : 例表) {
+        SCOPED_TRACE(e.名);
+        QVector<讀取列> 列們;
+        bool 有頭 = false;
+        Jet塊::解讀 解(
+            [&](const 讀取結果&) { return 有頭 = true; },
+            [&](讀取列& 列) {
+                列們 << 列;
+                return true;
+            });
+        bool 全收 = true;
+        for (const QByteArray& b : e.塊們) 全收 = 全收 && 解.收到(b);
+        EXPECT_EQ(全收, e.全收);
+        if (!e.全收) continue;
+        EXPECT_TRUE(有頭);
+        EXPECT_EQ(解.頭.欄位, 頭.欄位);
+        EXPECT_EQ(解.頭.型別, 頭.型別);
+        ASSERT_EQ(列們.size(), 2);
+        EXPECT_EQ(列們[0].值, 甲.值);
+        EXPECT_EQ(列們[0].值[1].typeId(), QMetaType::QByteArray);
+        EXPECT_TRUE(列們[1].值[0].isNull());
+        EXPECT_EQ(列們[1].值[1].typeId(), QMetaType::QString);
+        EXPECT_EQ(列們[1].拒絕原因, 乙.拒絕原因);
+        EXPECT_TRUE(解.有尾);
     }
 }
 

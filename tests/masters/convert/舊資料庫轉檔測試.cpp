@@ -218,6 +218,41 @@ TEST_F(舊資料庫轉檔測試, 檢視不是資料表) {
     EXPECT_EQ(r.種類, 舊檔::失敗::無此資料表);
 }
 
+// A view the catalogue calls a table (written under writable_schema) is
+// still no table: its statement tells, and nothing of it is run.
+TEST_F(舊資料庫轉檔測試, 目錄謊稱資料表的檢視) {
+    舊.執行("DROP TABLE 客戶資料");
+    舊.執行("CREATE VIEW 客戶資料 AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+            "SELECT x AS 客戶代號 FROM c");
+    {
+        資料庫連線 cn(舊.連線字串());
+        for (const char* sql : {"PRAGMA writable_schema = ON",
+                                "UPDATE sqlite_master SET type = 'table' WHERE name = '客戶資料'",
+                                "PRAGMA writable_schema = OFF"})
+            ASSERT_EQ(sqlite3_exec(cn.原生(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    資料庫::清空連線池();
+    const 舊檔::讀取結果 r = 舊檔::逐列讀取舊資料表(
+        設定之(舊).檔案, 設定之(舊).密碼, "客戶資料", [](const 舊檔::讀取結果&) { return true; },
+        [](舊檔::讀取列&) { return true; }, {.限時毫秒 = 3000});
+    EXPECT_EQ(r.種類, 舊檔::失敗::無此資料表) << r.說明.toStdString();
+    EXPECT_EQ(客戶(設定之(舊).檔案).錯誤, "客戶檔路徑錯誤!");
+}
+
+// A value beyond 4 MiB is never read into the program: its row is refused
+// by name and the others convert.
+TEST_F(舊資料庫轉檔測試, 超過上限的值拒絕該列) {
+    舊.執行("INSERT INTO 客戶資料 (客戶代號, 客戶全銜, 經驗傳承) VALUES ('M1', '甲', 'a'), "
+            "('M2', '乙', ?), ('M3', '丙', ?)",
+            {QString((4 << 20) + 1, u'x'), QString(4 << 20, u'y')});
+    const 轉檔::轉檔結果 r = 客戶(設定之(舊).檔案);
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.已匯入, 2);
+    EXPECT_EQ(r.清單, QStringList({"乙「資料超過 4 MiB」"}));
+    EXPECT_EQ(值("客戶資料", "客戶代號", "M3", "經驗傳承").size(), 4 << 20);
+    EXPECT_EQ(值("客戶資料", "客戶代號", "M2", "客戶全銜"), "<null>");
+}
+
 // The older file is only read: one kept in WAL mode comes out byte for byte
 // as it was (a read-write open would have set its journal mode and so
 // rewritten its header).

@@ -617,3 +617,29 @@ TEST_F(資料轉檔測試, 讀取取消則資料庫不變) {
     EXPECT_TRUE(r.訊息.contains(舊檔::讀取已取消)) << r.訊息.toStdString();
     EXPECT_EQ(各表筆數(), 之前);
 }
+
+// An older table holding more rows than the conversion takes ends the run
+// before its rows are copied: nothing changes.
+TEST_F(資料轉檔測試, 舊資料表筆數超過上限則資料庫不變) {
+    建立舊版(*this);
+    const QStringList 之前 = 各表筆數();
+    轉檔選項 o = 選項();
+    o.筆數上限 = 2;
+    const 轉檔結果 r = 資料轉檔(db.連線字串(), 程式資料夾.path(), o);
+    EXPECT_FALSE(r.成功);
+    EXPECT_TRUE(r.訊息.contains("筆資料，超過轉檔上限 2 筆")) << r.訊息.toStdString();
+    EXPECT_TRUE(r.訊息.endsWith("資料庫未變更。")) << r.訊息.toStdString();
+    EXPECT_EQ(各表筆數(), 之前);
+}
+
+// A value beyond the reader's bound never reaches the program: its row is
+// not taken over and the report names it; the rows around it are.
+TEST_F(資料轉檔測試, 超過上限的值整列不轉入) {
+    建立舊版(*this);
+    舊執行("INSERT INTO 產品資料 VALUES ('P3', ?, '1', NULL), ('P4', '尺', '1', NULL)",
+           {QString((4 << 20) + 1, u'x')});
+    const 轉檔結果 r = 資料轉檔(db.連線字串(), 程式資料夾.path(), 選項());
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_TRUE(有紀錄(r, "產品資料", "P3", "資料超過 4 MiB"));
+    EXPECT_EQ(欄("SELECT 產品代號 FROM 產品資料 ORDER BY 產品代號"), QStringList({"P1", "P2", "P4"}));
+}
