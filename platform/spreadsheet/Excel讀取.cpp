@@ -1015,11 +1015,18 @@ void 套用xls紀錄(Excel讀取結果* 結果, const xls活頁簿紀錄& 紀錄
                         表->名稱 = 名;
                         if (登記) 表->種類 = 種類, 表->隱藏 = 隱藏;
                     }
-                    if (登記)
+                    if (登記) {
                         for (const xls儲存值& v : 登記->儲存值) {
                             Excel讀取儲存格 格;
                             if (儲存值格(v, *一般, false, &格)) 表->設定(v.列, v.欄, std::move(格));
                         }
+                        // Elapsed times keep their whole hours ("255:10:10"), where
+                        // FreeXL gives the time of day alone.
+                        for (const xls儲存值& v : 登記->經過時間)
+                            if (表->有值(v.列, v.欄))
+                                表->設定(v.列, v.欄,
+                                         數字儲存格(v.數, *Excel數字格式::取得(v.文), false));
+                    }
                     return true;
                 });
 }

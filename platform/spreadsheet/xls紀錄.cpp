@@ -1,11 +1,13 @@
 #include "platform/spreadsheet/xls紀錄.h"
 
 #include <QDataStream>
+#include <QHash>
 #include <QFile>
 #include <QStringDecoder>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -246,7 +248,32 @@ struct 全域資訊 {
     qint64 字串數 = -1;  // -1: no shared string table
     qint64 格式數 = 0;
     std::vector<bool> 空字串;  // for each shared string: whether it is ""
+    QHash<int, QString> 格式碼;  // the workbook's own number formats by number
+    QVector<int> XF格式;         // each cell format's number format
+    // The elapsed-time format of a cell format, or an empty text.
+    QString 經過時間(int xf) const {
+        if (xf < 0 || xf >= XF格式.size()) return {};
+        const int 號 = XF格式[xf];
+        // Of the built-in formats only 46 counts elapsed time.
+        const QString 碼 = 格式碼.contains(號) ? 格式碼.value(號)
+                           : 號 == 46        ? QStringLiteral("[h]:mm:ss")
+                                             : QString();
+        return 是經過時間格式(碼) ? 碼 : QString();
+    }
 };
+
+// An RK value: a number in 30 bits, an integer or the high bits of a
+// double, perhaps a hundredth.
+double RK值(quint32 rk) {
+    double v;
+    if (rk & 0x02) {
+        v = static_cast<double>(static_cast<qint32>(rk) >> 2);
+    } else {
+        const quint64 位元 = static_cast<quint64>(rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&v, &位元, sizeof v);
+    }
+    return (rk & 0x01) ? v / 100 : v;
+}
 
 // The bytes a record must hold for the fields read from it, here or by the
 // library the file goes to after (0: none). A record of Excel 97 and later
@@ -383,6 +410,29 @@ void 記下有值格(quint16 型, const QByteArray& d, const 全域資訊& 全�
     }
 }
 
+// The numbers of a complete cell record that are under an elapsed-time format.
+void 記下經過時間(quint16 型, const QByteArray& d, const 全域資訊& 全域, QVector<xls儲存值>* 值們) {
+    const int 列 = 讀16(d, 0), 欄 = 讀16(d, 2);
+    const auto 記 = [&](int 第, int xf, double 數) {
+        const QString 碼 = 全域.經過時間(xf);
+        if (碼.isEmpty() || !std::isfinite(數)) return;
+        xls儲存值 v;
+        v.列 = 列 + 1;
+        v.欄 = 第 + 1;
+        v.型 = xls儲存值::種類::數字;
+        v.數 = 數;
+        v.文 = 碼;
+        值們->push_back(v);
+    };
+    if (型 == 0x0203)
+        記(欄, 讀16(d, 4), qFromLittleEndian<double>(d.constData() + 6));
+    else if (型 == 0x027E)
+        記(欄, 讀16(d, 4), RK值(讀32(d, 6)));
+    else if (型 == 0x00BD)
+        for (qint64 k = 0; k < (d.size() - 6) / 6; ++k)
+            記(欄 + int(k), 讀16(d, 4 + 6 * k), RK值(讀32(d, 6 + 6 * k)));
+}
+
 // Whether a sheet's DIMENSIONS record gives a range a sheet can have.
 bool 範圍合理(const QByteArray& d, bool biff8) {
     QDataStream s(d);
@@ -504,6 +554,7 @@ bool 讀工作表(紀錄讀者& 讀, const 全域資訊& 全域, const 舊文字
             見過儲存格 = true;
             if (!儲存格完整(r.型, d, 全域)) return false;
             記下有值格(r.型, d, 全域, &表->有值格);
+            記下經過時間(r.型, d, 全域, &表->經過時間);
         } else if (r.型 == 公式字串 && 待字串 < 0) {
             return false;
         }
@@ -636,7 +687,17 @@ xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
         }
         if (d.size() < 最少長度(r.型, biff8)) return 損壞();
         if (r.型 == 代碼頁) 舊.設定代碼頁(讀16(d, 0));
-        if (r.型 == 0x00E0) ++全域.格式數;
+        if (r.型 == 0x00E0) {
+            ++全域.格式數;
+            全域.XF格式 << 讀16(d, 2);
+        }
+        if (r.型 == 0x041E && d.size() >= 3) {  // FORMAT: a number format's code
+            const int 號 = 讀16(d, 0);
+            if (biff8 && d.size() >= 5)
+                全域.格式碼.insert(號, 讀BIFF8字串({d}, 5, 讀16(d, 2), static_cast<quint8>(d[4])));
+            else if (!biff8)
+                全域.格式碼.insert(號, 舊.解碼(d.mid(3, static_cast<uchar>(d[2]))));
+        }
         if (r.型 == 0x00FC && biff8) {
             if (全域.字串數 >= 0) return {};  // a second table
             QVector<QByteArray> 片{d};
@@ -674,10 +735,33 @@ xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
         // Excel 4.0 macro sheets and modules are listed as such even where
         // their substream looks like a worksheet's.
         if (登記 != Excel工作表種類::工作表) 表.種類 = 登記;
-        if (表.種類 != Excel工作表種類::工作表) 表.儲存值.clear(), 表.有值格.clear();
+        if (表.種類 != Excel工作表種類::工作表)
+            表.儲存值.clear(), 表.有值格.clear(), 表.經過時間.clear();
     }
     結果.成功 = true;
     return 結果;
+}
+
+bool 是經過時間格式(const QString& 格式碼) {
+    bool 引號內 = false;
+    for (int i = 0; i < 格式碼.size(); ++i) {
+        const QChar c = 格式碼[i];
+        if (c == u'"') {
+            引號內 = !引號內;
+        } else if (引號內) {
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;  // the next character is literal (or a fill or a space)
+        } else if (c == u'[') {
+            const int 末 = 格式碼.indexOf(u']', i);
+            if (末 < 0) return false;
+            const QString 內 = 格式碼.mid(i + 1, 末 - i - 1).toLower();
+            if (!內.isEmpty() && (內.count(內[0]) == 內.size()) &&
+                (內[0] == u'h' || 內[0] == u'm' || 內[0] == u's'))
+                return true;
+            i = 末;
+        }
+    }
+    return false;
 }
 
 xls活頁簿紀錄 讀取xls紀錄(const QString& 路徑) {

@@ -19,7 +19,7 @@ struct xls儲存值 {
     int 欄 = 0;
     種類 型 = 種類::空白;
     double 數 = 0;  // 數字; 布林 as 0 or 1
-    QString 文;     // 文字; 錯誤 as Excel shows it ("#REF!")
+    QString 文;     // 文字; 錯誤 as Excel shows it ("#REF!"); 經過時間: the cell's format
 };
 
 struct xls工作表紀錄 {
@@ -27,6 +27,9 @@ struct xls工作表紀錄 {
     Excel工作表種類 種類 = Excel工作表種類::工作表;
     bool 隱藏 = false;
     QVector<xls儲存值> 儲存值;  // formula results and TRUE/FALSE/error cells, in file order
+    // The numbers under an elapsed-time format ([h]:mm:ss): FreeXL shows
+    // them as a time of day and drops their whole days. 文 holds the format.
+    QVector<xls儲存值> 經過時間;
     // Every cell of a worksheet that holds a value (a number, a text that is
     // not empty, TRUE/FALSE, an error, a formula with a result), as
     // 列 << 8 | 欄 counted from 0, in file order: what any reader of the file
@@ -50,6 +53,9 @@ struct xls活頁簿紀錄 {
 };
 
 xls活頁簿紀錄 讀取xls紀錄(const QString& 路徑);
+
+// Whether a number format counts elapsed time: an [h], [m] or [s] field.
+bool 是經過時間格式(const QString& 格式碼);
 
 // The cells with a value 紀錄 walked that 讀到 (what another reader made of
 // the same file, its sheets in the order 紀錄 lists them) neither gives nor

@@ -500,6 +500,36 @@ TEST(Excel讀取, xls文字數字與日期) {
     EXPECT_EQ(r.值(3, 3).toDateTime().date(), QDate(2024, 1, 5));
 }
 
+// FreeXL gives a cell under an elapsed-time format as a time of day; the
+// whole hours are kept (10 days and 15:10:10 under [h]:mm:ss or a format
+// of the workbook's own "[hh]:mm:ss").
+TEST(Excel讀取, xls經過時間保留整數小時) {
+    QTemporaryDir 目錄;
+    const QString 原程式 = xls轉換程式();
+    設定xls轉換程式(QString());  // FreeXL alone
+    const double 數 = 10 + (15 * 3600 + 10 * 60 + 10) / 86400.0;
+    const QString 檔 = 目錄.filePath(QStringLiteral("工時.xls"));
+    ASSERT_TRUE(測試xls::寫入(檔, QStringLiteral("工時"),
+                              {{QStringLiteral("內建"), QVariant::fromValue(測試xls::經過時間{數})},
+                               {QStringLiteral("自訂"),
+                                QVariant::fromValue(測試xls::經過時間{數, true})},
+                               {QStringLiteral("短"),
+                                QVariant::fromValue(測試xls::經過時間{0.5, true})}}));
+    const Excel讀取結果 讀 = 讀取Excel檔(檔);
+    設定xls轉換程式(原程式);
+    ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+    ASSERT_EQ(讀.工作表.size(), 1);
+    const Excel讀取工作表& r = 讀.工作表[0];
+    EXPECT_EQ(r.文字(1, 2), QStringLiteral("255:10:10"));
+    EXPECT_EQ(r.文字(2, 2), QStringLiteral("255:10:10"));
+    EXPECT_EQ(r.文字(3, 2), QStringLiteral("12:00:00"));
+    EXPECT_TRUE(是經過時間格式(QStringLiteral("[hh]:mm:ss")));
+    EXPECT_TRUE(是經過時間格式(QStringLiteral("[m]:ss")));
+    EXPECT_FALSE(是經過時間格式(QStringLiteral("[Red]hh:mm")));
+    EXPECT_FALSE(是經過時間格式(QStringLiteral("[$-404]e/m/d")));
+    EXPECT_FALSE(是經過時間格式(QStringLiteral("\"[h]\"0")));
+}
+
 TEST(Excel讀取, 非Excel檔與缺檔給出錯誤) {
     QTemporaryDir 目錄;
     const Excel讀取結果 缺 = 讀取Excel檔(目錄.filePath(QStringLiteral("沒有.xlsx")));

@@ -93,6 +93,12 @@ struct 公式 {
 struct 錯誤碼 {
     quint8 碼;
 };
+// A number under an elapsed-time format: the built-in [h]:mm:ss (46), or the
+// workbook's own "[hh]:mm:ss".
+struct 經過時間 {
+    double 數;
+    bool 自訂 = false;
+};
 
 // One sheet: 種類 as BOUNDSHEET gives it (0 worksheet, 2 chart), 隱藏 its
 // visibility (1 hidden). Cells: QString (shared strings), double, QDate (a
@@ -124,7 +130,19 @@ inline QByteArray 工作簿串流(const QVector<表>& 表們) {
     QByteArray dm;
     u16(dm, 0);
     紀錄(全域, 0x0022, dm);
-    for (int 格式 : {0, 14}) {
+    bool 有經過時間 = false;
+    for (const 表& t : 表們)
+        for (const auto& 列 : t.列們)
+            for (const QVariant& v : 列)
+                有經過時間 = 有經過時間 || v.metaType() == QMetaType::fromType<經過時間>();
+    if (有經過時間) {
+        QByteArray f;
+        const QString 碼 = QStringLiteral("[hh]:mm:ss");
+        u16(f, 164), u16(f, 碼.size()), f.append('\1'), f.append(utf16(碼));
+        紀錄(全域, 0x041E, f);
+    }
+    // Cell formats 0 (General), 1 (a date); with elapsed times 2 and 3.
+    for (int 格式 : 有經過時間 ? QVector<int>{0, 14, 46, 164} : QVector<int>{0, 14}) {
         QByteArray xf(20, '\0');
         qToLittleEndian<quint16>(static_cast<quint16>(格式), xf.data() + 2);
         紀錄(全域, 0x00E0, xf);
@@ -217,6 +235,11 @@ inline QByteArray 工作簿串流(const QVector<表>& 表們) {
                     u16(d, 式.size()), d.append(式);
                     紀錄(表, 0x0006, d);
                     表.append(字串紀錄);
+                } else if (v.metaType() == QMetaType::fromType<經過時間>()) {
+                    const 經過時間 e = v.value<經過時間>();
+                    u16(d, e.自訂 ? 3 : 2);
+                    數字(e.數);
+                    紀錄(表, 0x0203, d);
                 } else if (v.isValid()) {
                     const bool 日期 = v.typeId() == QMetaType::QDate;
                     u16(d, 日期 ? 1 : 0);
