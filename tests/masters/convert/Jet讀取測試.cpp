@@ -156,8 +156,9 @@ TEST(Jet子程序, 分塊送達與提早停止) {
             e.工作,
             [&](const QByteArray& 塊) {
                 ++塊數;
-                if (塊.size() > 1)
+                if (塊.size() > 1) {
                     EXPECT_EQ(塊, QByteArray::number(塊數).repeated(塊數 * 30000)) << e.名;
+                }
                 return 塊數 != e.收到幾塊停;
             },
             2000);
