@@ -8,6 +8,7 @@
 
 #include "accounting/cash/現金傳票.h"
 #include "cheques/票據兌現.h"
+#include "invoices/發票資料.h"
 #include "payroll/payslip/發薪計算.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
@@ -54,11 +55,12 @@ void 記入(科目額& m, const QString& 邊, const QString& 代號, double 額)
 }
 
 // A voucher some stored record implies: its reference, the record it
-// belongs to and its accounts and amounts.
+// belongs to, its accounts and amounts and its date (the record's).
 struct 應有傳票 {
     QString 參;
     QString 誰;
     科目額 額;
+    QString 日期;
 };
 
 void 檢查庫存(資料庫連線& cn, const QHash<QString, double>& 期初, QStringList& 違反) {
@@ -131,7 +133,15 @@ void 檢查銷帳(資料庫連線& cn, const QString& 單據表, const QString& 
         if (應 >= 0 ? 已 > 應 + 0.005 : 已 < 應 - 0.005)
             違反 << QStringLiteral("%1 %2: %3 %4 超過 %5 %6")
                         .arg(單據表, r[0], 已額欄, 數(已), 應額欄, 數(應));
-        if (請款欄.isEmpty() || !合計.contains(r[0])) continue;
+        if (請款欄.isEmpty()) continue;
+        // A slip no receipt line names has received nothing: marked billed,
+        // the statements leave it out and nobody is ever billed for it.
+        if (!合計.contains(r[0])) {
+            if (r[3].trimmed() == QStringLiteral("Y"))
+                違反 << QStringLiteral("%1 %2: %3 為 'Y', 沒有收款銷帳明細沖它 (%4 %5 / %6)")
+                            .arg(單據表, r[0], 請款欄, 已額欄, 數(已), 數(應));
+            continue;
+        }
         const bool 結清 = 已 != 0 && (應 >= 0 ? 已 >= 應 - 1e-9 : 已 <= 應 + 1e-9);
         const QString 應旗 = 結清 ? QStringLiteral("Y") : QStringLiteral("N");
         if (r[3].trimmed() != 應旗)
@@ -326,23 +336,27 @@ void 檢查單據合計(資料庫連線& cn, QStringList& 違反) {
                資料庫::val(r[4]), 資料庫::val(r[5]), 違反);
 }
 
-// Every stored voucher by its reference: its accounts and amounts, and every
-// side whose slip number names another reference. Only references with one
-// voucher are kept; two or none are reported by the count.
+// Every stored voucher by its reference: its accounts and amounts, its
+// date, and every side whose slip number names another reference. Only
+// references with one voucher are kept; two or none are reported by the
+// count.
 struct 存傳票 {
     科目額 額;
     QStringList 錯參;
+    QString 日期;
 };
 
 QHash<QString, 存傳票> 讀傳票(資料庫連線& cn) {
     QHash<QString, 存傳票> r;
     for (const auto& 列 :
          列們(cn, QStringLiteral("SELECT trim(h.單號), d.借方代號, d.借方金額, d.借方單號, "
-                                 "d.貸方代號, d.貸方金額, d.貸方單號 FROM 轉帳傳票作業 h "
+                                 "d.貸方代號, d.貸方金額, d.貸方單號, "
+                                 "trim(coalesce(h.DATE, '')) FROM 轉帳傳票作業 h "
                                  "JOIN 轉帳傳票作業明細 d ON d.ID = h.ID WHERE trim(h.單號) IN "
                                  "(SELECT trim(單號) FROM 轉帳傳票作業 GROUP BY trim(單號) "
                                  "HAVING count(*) = 1)"))) {
         存傳票& v = r[列[0]];
+        v.日期 = 列[7];
         const double 借 = 資料庫::val(列[2]), 貸 = 資料庫::val(列[5]);
         記入(v.額, QStringLiteral("借"), 列[1], 借);
         記入(v.額, QStringLiteral("貸"), 列[4], 貸);
@@ -352,11 +366,17 @@ QHash<QString, 存傳票> 讀傳票(資料庫連線& cn) {
     return r;
 }
 
-// The stored voucher of the reference against the one its slip implies.
+// The stored voucher of the reference against the one its slip implies:
+// its accounts and amounts, and its date, which every posting service writes
+// as its record's (a voucher dated away from its slip lands in another
+// month's books).
 void 比傳票(const QHash<QString, 存傳票>& 存, const QString& 參, const 科目額& 應,
-            const QString& 誰, QStringList& 違反) {
+            const QString& 日期, const QString& 誰, QStringList& 違反) {
     const auto it = 存.constFind(參);
     if (it == 存.constEnd()) return;
+    if (it->日期 != 日期.trimmed())
+        違反 << QStringLiteral("%1: 傳票 %2 的日期 %3, 單據日期 %4")
+                    .arg(誰, 參, it->日期, 日期.trimmed());
     for (const QString& 錯 : it->錯參)
         違反 << QStringLiteral("%1: 傳票 %2 的一行指向 %3").arg(誰, 參, 錯);
     QStringList 科目 = 應.keys() + it->額.keys();
@@ -376,7 +396,7 @@ void 檢查單據傳票(資料庫連線& cn, const QHash<QString, 存傳票>& �
         if (!銷貨資料::讀取(cn, r[0], &單)) continue;
         const QString 號 = r[0].trimmed();
         比傳票(存, 銷貨資料::傳票參考(單.表頭.單別, 號),
-               分錄科目額(銷貨資料::自動傳票分錄(號, 單.表頭, {})),
+               分錄科目額(銷貨資料::自動傳票分錄(號, 單.表頭, {})), 單.表頭.異動日期,
                QStringLiteral("銷貨資料 ") + 號, 違反);
     }
     for (const auto& r :
@@ -384,8 +404,10 @@ void 檢查單據傳票(資料庫連線& cn, const QHash<QString, 存傳票>& �
         進貨單 單;
         if (!進貨資料::讀取(cn, r[0], &單)) continue;
         const QString 號 = r[0].trimmed();
+        // A purchase is posted when received: its voucher carries the
+        // receipt date.
         比傳票(存, 進貨資料::傳票參考(號), 分錄科目額(進貨資料::自動傳票分錄(號, 單.表頭, {})),
-               QStringLiteral("進貨資料 ") + 號, 違反);
+               單.表頭.帳款確認, QStringLiteral("進貨資料 ") + 號, 違反);
     }
 }
 
@@ -404,8 +426,9 @@ void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, QVector<應有傳
         和.second += 資料庫::val(r[2]);
     }
     for (const auto& r :
-         列們(cn, QStringLiteral("SELECT trim(%1), %2, %3, %4, %5 FROM %6")
-                      .arg(s.單號欄, s.現金欄, s.票據欄, s.合計欄, s.未銷欄名, s.表頭表))) {
+         列們(cn,
+              QStringLiteral("SELECT trim(%1), %2, %3, %4, %5, trim(coalesce(%7, '')) FROM %6")
+                  .arg(s.單號欄, s.現金欄, s.票據欄, s.合計欄, s.未銷欄名, s.表頭表, s.日期欄))) {
         const double 現 = 資料庫::val(r[1]), 票 = 資料庫::val(r[2]), 合 = 資料庫::val(r[3]);
         const auto [沖, 折] = 線.value(r[0]);
         const QString 誰 = s.表頭表 + QLatin1Char(' ') + r[0];
@@ -426,7 +449,75 @@ void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, QVector<應有傳
         const 科目額 額 = 分錄科目額(s.分錄(m));
         bool 有額 = false;
         for (const double v : 額) 有額 = 有額 || !同額(v, 0);
-        if (有額) 傳票.append({m.參考, 誰, 額});
+        if (有額) 傳票.append({m.參考, 誰, 額, r[5]});
+    }
+}
+
+// Every receipt (payment) writes off its own partner's slips only: the
+// write-off service refuses an amount on another's slip, and the slip forms
+// lock the customer (vendor) of a slip once something is received (paid) on
+// it. A receipt's lines on a slip that add up to nothing, or a slip with
+// nothing received, are left alone: the slip's partner may be changed there.
+void 檢查銷帳對象(資料庫連線& cn, 銷帳::種類 k, QStringList& 違反) {
+    const auto& s = 銷帳::設定(k);
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT trim(d.%1), trim(coalesce(h.%2, '')), trim(d.%3), "
+                                 "trim(coalesce(t.%2, '')), total(val(d.本次沖帳) + "
+                                 "val(d.折讓金額)), t.%4 FROM %5 d JOIN %6 h ON h.%1 = d.%1 "
+                                 "JOIN %7 t ON t.%3 = d.%3 GROUP BY d.%1, d.%3")
+                      .arg(s.單號欄, s.對象欄, s.單據欄, s.已額欄, s.明細表, s.表頭表, s.單據表))) {
+        if (r[1] == r[3] || 同額(資料庫::val(r[4]), 0) || 同額(資料庫::val(r[5]), 0)) continue;
+        違反 << QStringLiteral("%1 %2 (%3 %4): 沖 %5 %6 的 %7, 它的%3為 %8")
+                    .arg(s.表頭表, r[0], s.對象欄, r[1], s.單據表, r[2], 數(資料庫::val(r[4])),
+                         r[3]);
+    }
+}
+
+// Every voucher line is on an account the books keep: a transfer side that
+// carries an amount names an account, and every account a side names is in
+// the chart; a cash voucher line names an account of the chart other than
+// cash itself (1101 is the voucher's other side). No line is on 3213, the
+// profit of the period, which the statements compute and never post. Each
+// would unbalance the ledger, split the profit or drift the cash book.
+void 檢查傳票科目(資料庫連線& cn, QStringList& 違反) {
+    QSet<QString> 科目表;
+    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(會計科目) FROM 會計科目資料")))
+        科目表 << r[0];
+    const QString 本期損益 = QStringLiteral("3213");
+    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(h.ID), trim(coalesce(h.單號, '')), "
+                                                 "d.NO, trim(coalesce(d.借方代號, '')), "
+                                                 "d.借方金額, trim(coalesce(d.貸方代號, '')), "
+                                                 "d.貸方金額 FROM 轉帳傳票作業明細 d JOIN "
+                                                 "轉帳傳票作業 h ON h.ID = d.ID"))) {
+        const QString 誰 = QStringLiteral("傳票 %1 (%2) 序 %3").arg(r[0], r[1], r[2]);
+        for (const bool 借 : {true, false}) {
+            const QString& 代號 = r[借 ? 3 : 5];
+            const double 額 = 資料庫::val(r[借 ? 4 : 6]);
+            const QString 邊 = 借 ? QStringLiteral("借方") : QStringLiteral("貸方");
+            if (代號.isEmpty()) {
+                if (!同額(額, 0)) 違反 << QStringLiteral("%1: %2 %3 沒有科目").arg(誰, 邊, 數(額));
+            } else if (!科目表.contains(代號)) {
+                違反 << QStringLiteral("%1: %2科目 %3 不在會計科目資料").arg(誰, 邊, 代號);
+            } else if (代號 == 本期損益) {
+                違反 << QStringLiteral("%1: %2科目 %3 (本期損益) 不可過帳").arg(誰, 邊, 代號);
+            }
+        }
+    }
+    for (現金傳票種類 k : {現金傳票種類::支出, 現金傳票種類::收入}) {
+        const 現金傳票規則& 規則 = 現金傳票規則of(k);
+        for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.傳票單號), d.序, "
+                                                     "trim(coalesce(d.會計科目, '')) FROM %1 d")
+                                          .arg(規則.明細表))) {
+            const QString 誰 = QStringLiteral("%1 %2-%3").arg(規則.明細表, r[0], r[1]);
+            if (r[2].isEmpty())
+                違反 << QStringLiteral("%1: 沒有會計科目").arg(誰);
+            else if (r[2] == 現金傳票::現金科目)
+                違反 << QStringLiteral("%1: 會計科目為現金科目 %2").arg(誰, r[2]);
+            else if (!科目表.contains(r[2]))
+                違反 << QStringLiteral("%1: 會計科目 %2 不在會計科目資料").arg(誰, r[2]);
+            else if (r[2] == 本期損益)
+                違反 << QStringLiteral("%1: 會計科目 %2 (本期損益) 不可過帳").arg(誰, r[2]);
+        }
     }
 }
 
@@ -438,11 +529,23 @@ void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, QVector<應有傳
 // them than a split four lines to an invoice gives, of its lines or of the
 // lines the invoices themselves carry (a slip changed after its split, to
 // fewer lines, keeps its invoices: they still hold the lines they were issued
-// with). Their amount is not held against the slip's: the sales entry takes
+// with). Two or more valid invoices are a split: four lines each but the
+// last, and no two of them the same lines (unless the slip holds those
+// lines that many times over); a copied invoice is two issues of its lines.
+// Their amount is not held against the slip's: the sales entry takes
 // a change of an invoiced slip, lowered below its invoices too, and the
 // invoices stay as they were issued. Every invoice's link names a slip that
 // is there: the sales entry moves the link with a renumbered slip and
 // empties it when it deletes the slip.
+// A line as an invoice carries it, and as the slip line it was issued
+// from: code, name, quantity, price and amount.
+QString 明細鍵(const QString& 代號, const QString& 名稱, const QString& 數量, const QString& 單價,
+               const QString& 金額) {
+    return QStringList{代號, 名稱, 資料庫::數字文字(資料庫::val(數量)),
+                       資料庫::數字文字(資料庫::val(單價)), 資料庫::數字文字(資料庫::val(金額))}
+        .join(QLatin1Char('|'));
+}
+
 void 檢查發票(資料庫連線& cn, QStringList& 違反) {
     struct 單據發票 {
         int 張數 = 0;
@@ -450,6 +553,12 @@ void 檢查發票(資料庫連線& cn, QStringList& 違反) {
         QStringList 號碼;
     };
     QMap<QString, 單據發票> 各單;
+    QHash<QString, QStringList> 發票明細;  // every invoice's lines, in order
+    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(發票號碼), "
+                                                 "trim(coalesce(品名代號, '')), "
+                                                 "trim(coalesce(發票品名, '')), 數量, 單價, 金額 "
+                                                 "FROM 發票明細 ORDER BY 發票號碼, 序")))
+        發票明細[r[0]] << 明細鍵(r[1], r[2], r[3], r[4], r[5]);
     QSet<QString> 銷貨單們;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(銷貨單號) FROM 銷貨資料")))
         銷貨單們 << r[0];
@@ -506,6 +615,43 @@ void 檢查發票(資料庫連線& cn, QStringList& 違反) {
                         .arg(誰)
                         .arg(it->張數)
                         .arg(最多);
+        if (it->張數 < 2) continue;
+        // Two or more are a split: four lines to an invoice, the last one
+        // may carry fewer.
+        QStringList 不足;
+        for (const QString& 號 : it->號碼)
+            if (發票明細.value(號).size() != 發票資料::每張明細) 不足 << 號;
+        if (不足.size() > 1)
+            違反 << QStringLiteral("%1: %2 不是 %3 列, 一次分張只有最後一張可以較少")
+                        .arg(誰, 不足.join(QStringLiteral(", ")))
+                        .arg(發票資料::每張明細);
+        // A split issues every line once: no two of its invoices carry the
+        // same lines, unless the slip holds those lines that many times
+        // over (a slip of repeated lines split into equal invoices).
+        QMap<QString, QStringList> 同明細;
+        for (const QString& 號 : it->號碼) 同明細[發票明細.value(號).join(QLatin1Char('\n'))] << 號;
+        QHash<QString, int> 單線;
+        bool 已讀 = false;
+        for (auto g = 同明細.cbegin(); g != 同明細.cend(); ++g) {
+            if (g->size() < 2) continue;
+            if (!已讀) {
+                for (const auto& r : 列們(cn,
+                                          QStringLiteral("SELECT trim(coalesce(產品代號, '')), "
+                                                         "trim(coalesce(產品名稱, '')), 數量, "
+                                                         "單價, 小計 FROM 銷貨明細 WHERE "
+                                                         "trim(銷貨單號) = ?"),
+                                          {it.key()}))
+                    ++單線[明細鍵(r[0], r[1], r[2], r[3], r[4])];
+                已讀 = true;
+            }
+            QHash<QString, int> 每張;
+            for (const QString& l : 發票明細.value(g->first())) ++每張[l];
+            bool 有這麼多 = !每張.isEmpty();
+            for (auto l = 每張.cbegin(); l != 每張.cend(); ++l)
+                有這麼多 = 有這麼多 && 單線.value(l.key()) >= l.value() * g->size();
+            if (!有這麼多)
+                違反 << QStringLiteral("%1: %2 的明細相同").arg(誰, g->join(QStringLiteral(", ")));
+        }
     }
 }
 
@@ -560,7 +706,7 @@ QVector<應有傳票> 檢查票據(資料庫連線& cn, QStringList& 違反) {
                             .arg(誰, s.登記鍵, r[2], r[4], 數(額), it->兌現單號, it->兌現日期,
                                  數(it->額));
             if (額 != 0)
-                傳票.append({票據兌現::傳票參考(s, r[0], r[1]), 誰, 兌現額(s, r[5], 額)});
+                傳票.append({票據兌現::傳票參考(s, r[0], r[1]), 誰, 兌現額(s, r[5], 額), r[4]});
         }
         for (auto it = 登記.cbegin(); it != 登記.cend(); ++it) {
             const QString 誰 = s.登記表 + QLatin1Char(' ') + it.key();
@@ -578,7 +724,7 @@ QVector<應有傳票> 檢查票據(資料庫連線& cn, QStringList& 違反) {
                                 .arg(誰, c.兌現單號, 在.join(QStringLiteral(", ")));
             } else if (已兌 && c.額 != 0) {
                 傳票.append({s.批次參考字 + it.key(), 誰 + QStringLiteral(" 整批兌現"),
-                             兌現額(s, c.會計科目, c.額)});
+                             兌現額(s, c.會計科目, c.額), c.兌現日期});
             }
         }
     }
@@ -674,7 +820,10 @@ QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& �
     檢查單據合計(cn, 違反);
     const QHash<QString, 存傳票> 傳票們 = 讀傳票(cn);
     檢查單據傳票(cn, 傳票們, 違反);
-    for (const auto& e : 應有們) 比傳票(傳票們, e.參, e.額, e.誰, 違反);
+    for (const auto& e : 應有們) 比傳票(傳票們, e.參, e.額, e.日期, e.誰, 違反);
+    檢查銷帳對象(cn, 銷帳::種類::收款, 違反);
+    檢查銷帳對象(cn, 銷帳::種類::付款, 違反);
+    檢查傳票科目(cn, 違反);
     檢查發票(cn, 違反);
     檢查現金傳票(cn, 違反);
     檢查薪資(cn, 違反);

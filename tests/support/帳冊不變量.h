@@ -13,15 +13,25 @@
 //   - every sales slip's 已收金額 is Σ(本次沖帳 + 折讓金額) of the receipt
 //     lines that name it, and its 請款 follows the write-off rule ("Y" once
 //     the received amount is not 0 and has reached 應收總計 on its side of
-//     zero, else "N") wherever a receipt line names it; every purchase
-//     slip's 已付金額 likewise from the payment lines;
-//   - every voucher balances and has its ID and its date, and every posting
-//     has exactly the vouchers it writes (a sales slip with a total, a
-//     purchase slip with a total once received, a receipt or payment whose
-//     entries from the write-off service's own builder carry an amount, a
-//     cashed cheque), none orphaned: allowances that cancel out (a sale's
-//     +36 against a return's −36) on a receipt of no money give no entry
-//     with an amount, and the save writes no voucher for them;
+//     zero, else "N") wherever a receipt line names it, and it is never "Y"
+//     on a slip no receipt line names (the statements leave a billed slip
+//     out); every purchase slip's 已付金額 likewise from the payment lines;
+//   - every receipt (payment) writes off its own customer's (vendor's)
+//     slips: where it takes an amount off a slip with something received
+//     (paid) on it, the slip's partner is the receipt's;
+//   - every voucher balances and has its ID and its date, every side with an
+//     amount names an account, every account a side names is in the chart,
+//     and every cash voucher line names an account of the chart that is not
+//     cash (1101); no line of either is on 3213, the profit of the period
+//     that the statements compute. Every posting has exactly the vouchers it
+//     writes (a sales slip with a total, a purchase slip with a total once
+//     received, a receipt or payment whose entries from the write-off
+//     service's own builder carry an amount, a cashed cheque), none
+//     orphaned, each dated as its record (a sales slip's 異動日期, a purchase
+//     slip's 帳款確認, a receipt's or payment's 日期, a cashing line's 兌現日,
+//     a batch cashing's 兌現日期): allowances that cancel out (a sale's +36
+//     against a return's −36) on a receipt of no money give no entry with an
+//     amount, and the save writes no voucher for them;
 //   - every sales and purchase slip's header adds its lines up under its tax
 //     kind (外稅 and 零稅: 合計 is the lines' 小計; 內稅: 總計 is; 總計 is 合計
 //     + 稅額; 零稅 has no tax), and a sales slip's 應收合計 / 應收稅額 /
@@ -41,6 +51,8 @@
 //     valid (not void) invoices are one split at most: no more of them than
 //     its lines, or the lines they carry themselves, four to an invoice give
 //     (a slip changed to fewer lines after its split keeps its invoices);
+//     two or more carry four lines each but one, and no two of them the same
+//     lines unless the slip holds those lines that many times over;
 //     their amount is not held against the slip's, which the sales entry
 //     lets a clerk change under its invoices; every invoice, void or not,
 //     that names a slip names one that is there under that number (the
@@ -72,6 +84,11 @@
 // company's or the customer's master at the save and may have changed since,
 // so a slip's or an invoice's 稅額 is taken as stored; only how the amounts
 // add up around it is checked.
+//
+// Nor an invoice against its slip beyond the link and the split: the invoice
+// entry lets a clerk change an invoice's buyer and lower its amounts, and the
+// sales entry lets one change a slip under its invoices, so an invoice's
+// buyer and amounts are not held against the slip's.
 //
 // 期初庫存 is the stock of every product before the first slip (a product
 // not in it starts at 0).

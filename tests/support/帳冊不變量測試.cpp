@@ -36,9 +36,9 @@ void 寫入基本帳(資料庫連線& cn) {
         "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜, 統一編號, 發票稅率) VALUES "
         "('C1', '甲公司', '甲公司', '12345678', '5');"
         "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '乙廠');"
-        "INSERT INTO 銷貨資料 (銷貨單號, 單別, 稅率別, 合計, 稅額, 總計, 應收合計, 應收稅額, "
-        "應收總計, 已收金額, 請款) VALUES ('S1', '銷貨', '外稅', '300', '15', '315', '300', "
-        "'15', '315', '100', 'N');"
+        "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 稅率別, 合計, 稅額, 總計, "
+        "應收合計, 應收稅額, 應收總計, 已收金額, 請款) VALUES ('S1', '1140520', '銷貨', 'C1', "
+        "'外稅', '300', '15', '315', '300', '15', '315', '100', 'N');"
         "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, 小計, 應收數量, 應收小計, BOM扣庫存) "
         "VALUES ('S1', 1, 'P1', '2', '200', '2', '200', '1'), "
         "('S1', 2, 'P1', '1', '100', '1', '100', '1');"
@@ -46,26 +46,26 @@ void 寫入基本帳(資料庫連線& cn) {
         "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
         "貸方單號) VALUES ('T1', 1, '1201', '315', '銷貨S1', '4101', '300', '銷貨S1'), "
         "('T1', 2, NULL, NULL, NULL, '2301', '15', '銷貨S1');"
-        "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 現金, 支票金額, 合計, 收款未銷) VALUES "
-        "('R1', 'C1', '100', '0', '100', '10');"
+        "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 日期, 現金, 支票金額, 合計, 收款未銷) "
+        "VALUES ('R1', 'C1', '1140520', '100', '0', '100', '10');"
         "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) VALUES "
         "('R1', 1, 'S1', '90', '10');"
         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T2', '1140520', '收R1');"
         "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
         "貸方單號) VALUES ('T2', 1, '1101', '100', '收R1', '1201', '110', '收R1'), "
         "('T2', 2, '4102', '10', '收R1', NULL, '0', NULL);"
-        "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 現金, 支票金額, 合計, 收款未銷) VALUES "
-        "('R2', 'C1', '0', '0', '0', '0');"
+        "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 日期, 現金, 支票金額, 合計, 收款未銷) "
+        "VALUES ('R2', 'C1', '1140520', '0', '0', '0', '0');"
         "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) VALUES "
         "('R2', 1, 'S1', '0', '36'), ('R2', 2, 'S1', '0', '-36');"
-        "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 合計, 稅額, 總計, 已付金額, 帳款確認) VALUES "
-        "('Q1', 'V1', '200', '10', '210', '200', '1140520');"
+        "INSERT INTO 進貨資料 (進貨單號, 異動日期, 廠商代號, 合計, 稅額, 總計, 已付金額, 帳款確認) "
+        "VALUES ('Q1', '1140518', 'V1', '200', '10', '210', '200', '1140520');"
         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T3', '1140520', '進Q1');"
         "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
         "貸方單號) VALUES ('T3', 1, '5201', '200', '進Q1', '2201', '210', '進Q1'), "
         "('T3', 2, '1301', '10', '進Q1', NULL, NULL, NULL);"
-        "INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 現金, 支票金額, 合計, 付款未銷) VALUES "
-        "('F1', 'V1', '200', '0', '200', '0');"
+        "INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 日期, 現金, 支票金額, 合計, 付款未銷) "
+        "VALUES ('F1', 'V1', '1140520', '200', '0', '200', '0');"
         "INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號, 本次沖帳, 折讓金額) VALUES "
         "('F1', 1, 'Q1', '200', '0');"
         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T4', '1140520', '付F1');"
@@ -313,7 +313,8 @@ class 全功能帳 {
 
 // The sound file: the stored rows above and a firm's day through the
 // services. Stock from 期初: P2 10 − 2 sold − 1 out by the linked slip + 3
-// bought; P3 20 − 5 sold over two invoices.
+// bought; P3 20 − 5 sold over two invoices − 3 on a slip of three lines
+// invoiced once, which also sells a P1.
 QString 寫入全功能帳(const QString& 連線字串) {
     {
         資料庫連線 cn(連線字串);
@@ -330,6 +331,14 @@ QString 寫入全功能帳(const QString& 連線字串) {
     帳.發票(一單, {{QStringLiteral("P2"), QStringLiteral("P2名"), 2, 100, 200}}, false);
     帳.分張(分張單);
     帳.發票(分張單, {{QString(), QStringLiteral("打錯"), 1, 900, 900}}, true);
+    const QString 三列單 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P1"), 1, 100),
+                                    全功能帳::銷貨列(2, QStringLiteral("P3"), 2, 100),
+                                    全功能帳::銷貨列(3, QStringLiteral("P3"), 1, 80)});
+    帳.發票(三列單,
+            {{QStringLiteral("P1"), QStringLiteral("P1名"), 1, 100, 100},
+             {QStringLiteral("P3"), QStringLiteral("P3名"), 2, 100, 200},
+             {QStringLiteral("P3"), QStringLiteral("P3名"), 1, 80, 80}},
+            false);
     const QString 收到 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 50, QStringLiteral("1140901"));
     const QString 代收 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 60, QStringLiteral("1140901"));
     const QString 兌現 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 70, QStringLiteral("1140525"));
@@ -351,7 +360,7 @@ TEST(帳冊不變量, 用過每種表單的帳不報任何偏差) {
     ASSERT_EQ(寫入全功能帳(db.連線字串()), QString());
     資料庫連線 cn(db.連線字串());
     // Every kind is there, as the services wrote it.
-    EXPECT_EQ(cn.單值("SELECT count(*) FROM 發票列印作業 WHERE 作廢 = 'N'").toInt(), 3);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 發票列印作業 WHERE 作廢 = 'N'").toInt(), 4);
     EXPECT_EQ(cn.單值("SELECT count(*) FROM 發票列印作業 WHERE 作廢 = 'Y'").toInt(), 1);
     EXPECT_EQ(cn.單值("SELECT count(*) FROM 收款銷帳資料 WHERE 代收單號 <> ''").toInt(), 1);
     EXPECT_EQ(cn.單值("SELECT count(*) FROM 收款銷帳資料 WHERE 兌現單號 <> ''").toInt(), 1);
@@ -479,6 +488,81 @@ TEST(帳冊不變量, 每種偏差都被指出) {
          "UPDATE 轉帳傳票作業 SET DATE = '' WHERE trim(coalesce(單號, '')) = ''", "沒有日期"},
         {"a pay slip's net pay off its items", "UPDATE 發薪資料 SET 實發金額 = '29000'",
          "發薪資料 1140520E01: 實發金額 29000.00, 各項應為 28650.00"},
+        {"a slip no receipt names marked billed",
+         "UPDATE 銷貨資料 SET 請款 = 'Y' WHERE 銷貨單號 NOT IN (SELECT 銷貨單號 FROM 收款銷帳明細)",
+         "請款 為 'Y', 沒有收款銷帳明細沖它"},
+        {"a second valid invoice copied on a slip of three lines",
+         "INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, 統一編號, "
+         "課稅別, 作廢, 內稅, 合計, 稅額, 總計, 銷貨單號, 列印) SELECT 'AB00000099', 建檔日期, "
+         "建檔時間, 發票月份, 客戶代號, 統一編號, 課稅別, 作廢, 內稅, 合計, 稅額, 總計, 銷貨單號, "
+         "'N' FROM 發票列印作業 WHERE 發票號碼 = (SELECT 發票號碼 FROM 發票明細 GROUP BY "
+         "發票號碼 HAVING count(*) = 3);"
+         "INSERT INTO 發票明細 (品名代號, 發票品名, 數量, 單價, 金額, 序, 發票號碼) SELECT "
+         "品名代號, 發票品名, 數量, 單價, 金額, 序, 'AB00000099' FROM 發票明細 WHERE 發票號碼 = "
+         "(SELECT 發票號碼 FROM 發票明細 GROUP BY 發票號碼 HAVING count(*) = 3)",
+         "AB00000099 的明細相同"},
+        {"a second valid invoice of two of a three-line slip's lines",
+         "INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, 統一編號, "
+         "課稅別, 作廢, 內稅, 合計, 稅額, 總計, 銷貨單號, 列印) SELECT 'AB00000099', 建檔日期, "
+         "建檔時間, 發票月份, 客戶代號, 統一編號, 課稅別, 作廢, 內稅, 300, 15, 315, 銷貨單號, "
+         "'N' FROM 發票列印作業 WHERE 發票號碼 = (SELECT 發票號碼 FROM 發票明細 GROUP BY "
+         "發票號碼 HAVING count(*) = 3);"
+         "INSERT INTO 發票明細 (品名代號, 發票品名, 數量, 單價, 金額, 序, 發票號碼) SELECT "
+         "品名代號, 發票品名, 數量, 單價, 金額, 序, 'AB00000099' FROM 發票明細 WHERE 序 <= 2 AND "
+         "發票號碼 = (SELECT 發票號碼 FROM 發票明細 GROUP BY 發票號碼 HAVING count(*) = 3)",
+         "AB00000099 不是 4 列"},
+        {"a split's full invoice copied",
+         "INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, 統一編號, "
+         "課稅別, 作廢, 內稅, 合計, 稅額, 總計, 銷貨單號, 列印) SELECT 'AB00000099', 建檔日期, "
+         "建檔時間, 發票月份, 客戶代號, 統一編號, 課稅別, 作廢, 內稅, 合計, 稅額, 總計, 銷貨單號, "
+         "'N' FROM 發票列印作業 WHERE 發票號碼 = (SELECT 發票號碼 FROM 發票明細 GROUP BY "
+         "發票號碼 HAVING count(*) = 4);"
+         "INSERT INTO 發票明細 (品名代號, 發票品名, 數量, 單價, 金額, 序, 發票號碼) SELECT "
+         "品名代號, 發票品名, 數量, 單價, 金額, 序, 'AB00000099' FROM 發票明細 WHERE 發票號碼 = "
+         "(SELECT 發票號碼 FROM 發票明細 GROUP BY 發票號碼 HAVING count(*) = 4)",
+         "AB00000099 的明細相同"},
+        {"a receipt's customer changed under its lines",
+         "UPDATE 收款銷帳資料 SET 客戶代號 = 'C2' WHERE 銷帳單號 = 'R1'",
+         "收款銷帳資料 R1 (客戶代號 C2): 沖 銷貨資料 S1 的 100.00, 它的客戶代號為 C1"},
+        {"a received slip's customer changed",
+         "UPDATE 銷貨資料 SET 客戶代號 = 'C2' WHERE 銷貨單號 = 'S1'",
+         "收款銷帳資料 R1 (客戶代號 C1): 沖 銷貨資料 S1 的 100.00, 它的客戶代號為 C2"},
+        {"a paid slip's vendor changed",
+         "UPDATE 進貨資料 SET 廠商代號 = 'V2' WHERE 進貨單號 = 'Q1'",
+         "付款銷帳資料 F1 (廠商代號 V1): 沖 進貨資料 Q1 的 200.00, 它的廠商代號為 V2"},
+        {"a typed voucher's line on an account the chart lacks",
+         "UPDATE 轉帳傳票作業明細 SET 借方代號 = '6199' WHERE ID IN (SELECT ID FROM 轉帳傳票作業 "
+         "WHERE trim(coalesce(單號, '')) = '')",
+         "借方科目 6199 不在會計科目資料"},
+        {"a typed voucher's side with an amount and no account",
+         "UPDATE 轉帳傳票作業明細 SET 借方代號 = NULL WHERE ID IN (SELECT ID FROM 轉帳傳票作業 "
+         "WHERE trim(coalesce(單號, '')) = '')",
+         "序 1: 借方 300.00 沒有科目"},
+        {"a typed voucher's line on the profit of the period",
+         "UPDATE 轉帳傳票作業明細 SET 貸方代號 = '3213' WHERE ID IN (SELECT ID FROM 轉帳傳票作業 "
+         "WHERE trim(coalesce(單號, '')) = '')",
+         "貸方科目 3213 (本期損益)"},
+        {"a cash line on an account the chart lacks",
+         "UPDATE 現金支出明細 SET 會計科目 = '6199' WHERE 序 = 2",
+         "會計科目 6199 不在會計科目資料"},
+        {"a cash line with no account", "UPDATE 現金支出明細 SET 會計科目 = '' WHERE 序 = 2",
+         "-2: 沒有會計科目"},
+        {"a cash line on cash", "UPDATE 現金支出明細 SET 會計科目 = '1101' WHERE 序 = 1",
+         "會計科目為現金科目 1101"},
+        {"a cash line on the profit of the period",
+         "UPDATE 現金支出明細 SET 會計科目 = '3213' WHERE 序 = 1", "會計科目 3213 (本期損益)"},
+        {"a sales slip's voucher dated in another month",
+         "UPDATE 轉帳傳票作業 SET DATE = '1140620' WHERE ID = 'T1'",
+         "銷貨資料 S1: 傳票 銷貨S1 的日期 1140620, 單據日期 1140520"},
+        {"a receipt's voucher dated in another year",
+         "UPDATE 轉帳傳票作業 SET DATE = '1130520' WHERE 單號 = '收R1'",
+         "收款銷帳資料 R1: 傳票 收R1 的日期 1130520, 單據日期 1140520"},
+        {"a purchase voucher dated on the slip's day, not its receipt's",
+         "UPDATE 轉帳傳票作業 SET DATE = '1140518' WHERE 單號 = '進Q1'",
+         "進貨資料 Q1: 傳票 進Q1 的日期 1140518, 單據日期 1140520"},
+        {"a cashing voucher dated away from its cashing",
+         "UPDATE 轉帳傳票作業 SET DATE = '1140601' WHERE 單號 LIKE '收票兌%'",
+         "的日期 1140601, 單據日期 1140526"},
     };
     暫存資料庫 樣本;
     ASSERT_EQ(寫入全功能帳(樣本.連線字串()), QString());
@@ -494,7 +578,7 @@ TEST(帳冊不變量, 每種偏差都被指出) {
             cn.執行腳本(QString::fromUtf8(e.破壞));
         }
         const QStringList v = 帳冊不變量::檢查(db.連線字串(), 期初);
-        ASSERT_FALSE(v.isEmpty()) << e.說明;
+        EXPECT_FALSE(v.isEmpty()) << e.說明;
         EXPECT_TRUE(v.join('\n').contains(QString::fromUtf8(e.指出)))
             << e.說明 << ": " << v.join('\n').toStdString();
     }
@@ -568,6 +652,44 @@ TEST(帳冊不變量, 分張後改少明細的銷貨單不報發票張數) {
     }
     v = 帳冊不變量::檢查(db.連線字串(), 初);
     EXPECT_TRUE(v.join('\n').contains(QStringLiteral("共 2 張, 一次分張最多 1 張")))
+        << v.join('\n').toStdString();
+}
+
+// A slip of eight equal lines split over two invoices: the two carry the
+// same four lines, each issued once from the slip's own repeated lines, and
+// the books stand. The same lines invoiced again on a third valid invoice
+// are issued twice and are reported.
+TEST(帳冊不變量, 八列相同的銷貨單分張後兩張明細相同不報) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    QVector<銷貨明細列> 八列;
+    for (int i = 1; i <= 8; ++i) 八列 << 全功能帳::銷貨列(i, QStringLiteral("P3"), 1, 100);
+    const QString 號 = 帳.銷貨(八列);
+    帳.發票本();
+    ASSERT_TRUE(帳.分張(號)) << 帳.訊息.toStdString();
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}, {"P3", 20}};
+    QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+    {
+        資料庫連線 cn(db.連線字串());
+        ASSERT_EQ(cn.單值("SELECT count(*) FROM 發票列印作業 WHERE 銷貨單號 = ?", {號}).toInt(), 2);
+        cn.執行腳本(QStringLiteral(
+            "INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, 統一編號, "
+            "課稅別, 作廢, 內稅, 合計, 稅額, 總計, 銷貨單號, 列印) SELECT 'AB00000099', 建檔日期, "
+            "建檔時間, 發票月份, 客戶代號, 統一編號, 課稅別, 作廢, 內稅, 合計, 稅額, 總計, "
+            "銷貨單號, "
+            "'N' FROM 發票列印作業 WHERE 發票號碼 = 'AB00000001';"
+            "INSERT INTO 發票明細 (品名代號, 發票品名, 數量, 單價, 金額, 序, 發票號碼) SELECT "
+            "品名代號, 發票品名, 數量, 單價, 金額, 序, 'AB00000099' FROM 發票明細 WHERE 發票號碼 = "
+            "'AB00000001'"));
+    }
+    v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(
+        v.join('\n').contains(QStringLiteral("AB00000001, AB00000002, AB00000099 的明細相同")))
         << v.join('\n').toStdString();
 }
 
